@@ -1,0 +1,70 @@
+// Host values with the fallbacks of a Linux installation.
+#include "host/hostenv.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+static bool Is_Directory(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Walks up from the running executable's folder to the first folder that
+// holds "exec/": that is the build tree's program folder.
+static std::string Find_Exec_Folder(void) {
+  char self[PATH_MAX];
+  const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+  if (n <= 0) return std::string();
+  self[n] = '\0';
+  std::string dir(self);
+  for (;;) {
+    const std::size_t slash = dir.find_last_of('/');
+    if (slash == std::string::npos || slash == 0) return std::string();
+    dir.erase(slash);
+    if (Is_Directory(dir + "/exec")) return dir + "/exec";
+  }
+}
+
+static bool Make_Folders(const std::string& path) {
+  for (std::size_t pos = 1; pos <= path.size(); ++pos) {
+    if (pos == path.size() || path[pos] == '/') {
+      const std::string part = path.substr(0, pos);
+      if (!Is_Directory(part) && mkdir(part.c_str(), 0700) != 0 && !Is_Directory(part))
+        return false;
+    }
+  }
+  return true;
+}
+
+static const char* Keep(std::string& slot, const std::string& value) {
+  slot = value;
+  return slot.empty() ? nullptr : slot.c_str();
+}
+
+const char* JOVGetEnv(const char* name) {
+  static std::string exec_value, data_value, dram_value, temp_value;
+  if (!name) return nullptr;
+  const char* set = std::getenv(name);
+  if (set && *set) return set;
+  if (std::strcmp(name, "EXEC") == 0) return Keep(exec_value, Find_Exec_Folder());
+  if (std::strcmp(name, "DATA") == 0) {
+    const char* exec = JOVGetEnv("EXEC");
+    return Keep(data_value, exec ? exec : "");
+  }
+  if (std::strcmp(name, "DRAM") == 0) {
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) return nullptr;
+    const std::string path = std::string(home) + "/.local/share/hohlprofil";
+    return Keep(dram_value, Make_Folders(path) ? path : "");
+  }
+  if (std::strcmp(name, "TEMP") == 0) {
+    const char* tmp = std::getenv("TMPDIR");
+    return Keep(temp_value, tmp && *tmp ? tmp : "/tmp");
+  }
+  return nullptr;
+}

@@ -1,0 +1,76 @@
+// Text tools around data files and print-list text: the version check of a
+// data block, blank encoding and trimming of fixed-width texts, the inline
+// colours of the print list, the verdict markers that end every check line,
+// relation signs, ready-made result lines and the removal of escapes.
+//
+// Results of the marker and sign operations are static texts, valid until the
+// same operation runs again; different operations may be combined in one
+// formatted print.
+#pragma once
+
+#include "jovlib/olipara.h"
+
+// Bytes of the print-list font (not code page 850 letters).
+inline constexpr char OLI_FONT_LESS_EQUAL = '\xF3';
+inline constexpr char OLI_FONT_GREATER_EQUAL = '\xF2';
+
+// When set, the verdict markers are empty and set no flag.
+extern int OLI_Markers_Off;
+// Set by every red failure marker; nothing resets it during a run.
+extern int Any_Check_Failed;
+// Set by checks that want the EC 3-1-8 advice printed once.
+extern int EC3_Advice_Pending;
+// Text that every check line begins with; kept empty.
+extern const char* OLI_Indent_Prefix;
+
+// Data files and fixed-width texts.
+int Check_Data_Version(int stored, int supported, int import_file);
+int Tilde_To_Blank(char* text);
+int Blank_To_Tilde(char* text);
+int Trim_String(char* text);
+int Remove_Blanks(char* text);
+int Pad_String(char* text, int size);
+void Upper_String(char* text);
+void Replace_Field_Text(char* target, const char* source, int size);
+
+// Text colours as print-list escapes.
+const char* Get_OLI_Grey_On(void);
+const char* Get_OLI_Purple_On(void);
+const char* Get_OLI_Blue_On(void);
+const char* Get_OLI_Red_On(void);
+const char* Get_OLI_Colour_Off(void);
+
+// Verdict markers.
+const char* Get_OK_Marker(void);
+const char* Get_Not_OK_Marker(void);
+const char* Get_EC3_Condition_Marker(void);
+const char* Get_Failed_Marker(void);
+const char* Get_Advice_Marker(void);
+
+// Coloured texts (not affected by the markers switch).
+const char* Mark_Text_Failed(const char* text);
+const char* Mark_Text_Purple(const char* text);
+const char* Mark_Text_Grey(const char* text);
+const char* Get_Proof_Passed_Text(void);
+const char* Get_Capacity_Failed_Text(void);
+
+// Relation signs between a value and its limit.
+const char* Get_LE_Check_Sign(double value, double limit);
+const char* Get_GE_Check_Sign(double value, double limit);
+const char* Get_Less_Sign_LE(float value, float limit);
+const char* Get_Greater_Sign_GE(float value, float limit);
+
+// Result lines; each returns the result of its last Write_OLI_Text.
+int Print_OK_Line(OLIFile* file, const char* text);
+int Print_Failed_Line(OLIFile* file, const char* text);
+int Print_Calc_Error_Line(OLIFile* file, const char* text);
+int Print_Data_Check_Error_Line(OLIFile* file, const char* text);
+int Print_Proof_Not_Done_Line(OLIFile* file, const char* reference);
+int Print_Not_Calculated_Line(OLIFile* file, const char* text);
+int Print_Advice_Line(OLIFile* file, const char* message);
+int Print_EC3_1_8_Advice(OLIFile* file);
+
+// Removes escapes and/or converts code page 850 to code page 1252, in place.
+void Strip_OLI_Escapes(char* text, int strip, int convert);
+void Set_OLI_Markers_Off(int off);
+void Get_Values_18_24(int ignored, double* first, double* second);

@@ -1,0 +1,57 @@
+// Code page 850: compile-time literals and the run-time conversions.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "host/cp850.h"
+
+struct LiteralCase {
+  const char* converted;
+  std::string bytes;
+};
+
+TEST(CodePageLiterals, BecomeTheExactBytes) {
+  const LiteralCase cases[] = {
+      {"Prüfung"_cp, "Pr\x81" "fung"},
+      {"Größe"_cp, "Gr\x94\xE1" "e"},
+      {"«Text»"_cp, "\xAE" "Text\xAF"},
+      {"²"_cp, "\xFD"},
+      {"§"_cp, "\xF5"},
+      {"╬Hok"_cp, "\xCEHok"},
+      {"plain ASCII"_cp, "plain ASCII"},
+      {""_cp, ""},
+  };
+  for (const LiteralCase& c : cases) EXPECT_EQ(std::string(c.converted), c.bytes);
+}
+
+TEST(CodePageLiterals, GermanLettersBothWays) {
+  const struct {
+    const char* utf8;
+    unsigned char byte;
+  } pairs[] = {{"Ä", 0x8E}, {"Ö", 0x99}, {"Ü", 0x9A}, {"ß", 0xE1},
+               {"ä", 0x84}, {"ö", 0x94}, {"ü", 0x81}, {"µ", 0xE6}, {"°", 0xF8}};
+  for (const auto& p : pairs) {
+    const std::string one(1, static_cast<char>(p.byte));
+    EXPECT_EQ(cp850::From_Utf8(p.utf8), one) << p.utf8;
+    EXPECT_EQ(cp850::To_Utf8(one.c_str()), p.utf8) << int(p.byte);
+  }
+}
+
+TEST(CodePageConversion, EveryHighByteSurvivesARoundTrip) {
+  for (int b = 0x80; b <= 0xFF; ++b) {
+    const std::string one(1, static_cast<char>(b));
+    const std::string utf8 = cp850::To_Utf8(one.c_str());
+    EXPECT_GE(utf8.size(), 2u) << b;
+    EXPECT_EQ(cp850::From_Utf8(utf8.c_str()), one) << b;
+  }
+}
+
+TEST(CodePageConversion, AsciiAndLineFeedsStayAsTheyAre) {
+  EXPECT_EQ(cp850::To_Utf8("a\nb\t~"), "a\nb\t~");
+  EXPECT_EQ(cp850::From_Utf8("a\nb\t~"), "a\nb\t~");
+}
+
+TEST(CodePageConversion, CharactersWithoutCounterpartBecomeQuestionMarks) {
+  EXPECT_EQ(cp850::From_Utf8("€ ≤"), "? ?");
+  EXPECT_EQ(cp850::From_Utf8("a\xFF" "b"), "a?b");  // not UTF-8 at all
+}
