@@ -1,14 +1,52 @@
 # Sources of each layer, lowest first.  A file includes only from its own layer
-# or lower ones.
+# or lower ones.  Folders that feed two layers split by file name below.
 
-hp_glob(HOST_SOURCES ${CMAKE_SOURCE_DIR}/host/*.cpp)
+set(S ${CMAKE_SOURCE_DIR})
+
+hp_glob(HOST_SOURCES ${S}/host/*.cpp)
 hp_layer(host SOURCES ${HOST_SOURCES})
 
-hp_glob(SUPPORT_SOURCES
-  ${CMAKE_SOURCE_DIR}/itools/*.cpp
-  ${CMAKE_SOURCE_DIR}/material/*.cpp
-  ${CMAKE_SOURCE_DIR}/jovlib/*.cpp)
+hp_glob(SUPPORT_SOURCES ${S}/itools/*.cpp ${S}/material/*.cpp ${S}/jovlib/*.cpp)
 hp_layer(support DEPS host SOURCES ${SUPPORT_SOURCES})
 
-hp_glob(WIDGETS_SOURCES ${CMAKE_SOURCE_DIR}/widgets/*.cpp)
+hp_glob(WIDGETS_SOURCES ${S}/widgets/*.cpp)
 hp_layer(widgets DEPS support SOURCES ${WIDGETS_SOURCES})
+
+# Design parameters: the national annexes, the grade catalogues of the section
+# library and the material, plate and factor records of the steel library.
+set(ZARNEXTR_PARAMETER_PATTERNS ${S}/zarnextr/stguete*.cpp ${S}/zarnextr/alguete*.cpp)
+set(STAHL_PARAMETER_PATTERNS ${S}/stahl_ec3/ec3param*.cpp)
+hp_glob(PARAMETERS_SOURCES ${S}/nad/*.cpp ${ZARNEXTR_PARAMETER_PATTERNS} ${STAHL_PARAMETER_PATTERNS})
+hp_layer(parameters DEPS widgets support SOURCES ${PARAMETERS_SOURCES})
+
+hp_glob(SECTIONS_SOURCES ${S}/zarnextr/*.cpp)
+hp_glob(ZARNEXTR_PARAMETER_FILES ${ZARNEXTR_PARAMETER_PATTERNS})
+if(ZARNEXTR_PARAMETER_FILES)
+  list(REMOVE_ITEM SECTIONS_SOURCES ${ZARNEXTR_PARAMETER_FILES})
+endif()
+hp_layer(sections DEPS parameters widgets support SOURCES ${SECTIONS_SOURCES})
+
+hp_glob(STEEL_SOURCES ${S}/stahl_ec3/*.cpp)
+hp_glob(STAHL_PARAMETER_FILES ${STAHL_PARAMETER_PATTERNS})
+if(STAHL_PARAMETER_FILES)
+  list(REMOVE_ITEM STEEL_SOURCES ${STAHL_PARAMETER_FILES})
+endif()
+hp_layer(steel DEPS sections parameters widgets support SOURCES ${STEEL_SOURCES})
+
+hp_glob(JOINTS_SOURCES ${S}/stahl_ec3/hohlprofil/*.cpp)
+hp_layer(joints DEPS steel sections parameters widgets support SOURCES ${JOINTS_SOURCES})
+
+hp_glob(SCENE_SOURCES ${S}/JOVDraw3d/*.cpp)
+hp_layer(scene DEPS sections parameters support SOURCES ${SCENE_SOURCES})
+
+# The module program: app/ holds main and the shell's pages.
+hp_glob(APP_SOURCES ${S}/app/*.cpp)
+if(APP_SOURCES)
+  add_executable(hohlprofil ${APP_SOURCES})
+  target_include_directories(hohlprofil PRIVATE ${S})
+  foreach(layer scene joints steel sections parameters widgets support host)
+    if(TARGET ${layer})
+      target_link_libraries(hohlprofil PRIVATE ${layer})
+    endif()
+  endforeach()
+endif()
