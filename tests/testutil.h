@@ -74,3 +74,31 @@ class ScopedEnv {
   std::string name_, old_;
   bool had_ = false;
 };
+
+// A temporary file that holds the given bytes, open for reading and writing
+// at its start; removed when closed.
+class FileWith {
+ public:
+  explicit FileWith(const std::string& bytes) {
+    file_ = std::tmpfile();
+    if (file_) {
+      std::fwrite(bytes.data(), 1, bytes.size(), file_);
+      std::rewind(file_);
+    }
+  }
+  ~FileWith() {
+    if (file_) std::fclose(file_);
+  }
+  FileWith(const FileWith&) = delete;
+  FileWith& operator=(const FileWith&) = delete;
+  FILE* get() { return file_; }
+  // The bytes from the current position to the end.
+  std::string Rest() {
+    std::string rest;
+    for (int c; (c = std::getc(file_)) != EOF;) rest += static_cast<char>(c);
+    return rest;
+  }
+
+ private:
+  FILE* file_ = nullptr;
+};

@@ -1,0 +1,163 @@
+// Keyword lines, bounded lines, quoted and delimited texts of the program's
+// text files.
+#include "itools/textfile.h"
+
+#include <cctype>
+#include <cstring>
+
+#include "host/cp850.h"
+
+enum { KEYWORD_COMPARED_MAX = 100, KEYWORD_LINE_SIZE = 511 };
+
+// One character of a line; a carriage return before a line feed reads as
+// the line feed, so CRLF files read like LF files.
+static int Next_Line_Char(FILE* file) {
+  const int c = std::getc(file);
+  if (c != '\r') return c;
+  const int next = std::getc(file);
+  if (next == '\n') return '\n';
+  if (next != EOF) std::ungetc(next, file);
+  return c;
+}
+
+// Reads one line into buffer (at most size - 1 characters, the rest of the
+// line skipped).  Returns the number stored, or -1 when the file was already
+// at its end.
+static int Read_Line(FILE* file, char* buffer, int size) {
+  int n = 0;
+  int c = Next_Line_Char(file);
+  if (c == EOF) {
+    buffer[0] = '\0';
+    return -1;
+  }
+  for (; c != EOF && c != '\n'; c = Next_Line_Char(file))
+    if (n < size - 1) buffer[n++] = static_cast<char>(c);
+  buffer[n] = '\0';
+  return n;
+}
+
+/* ---- keyword lines and lines ---- */
+
+int Find_Keyword_Line_Value(const char* keyword, FILE* file, int* value) {
+  if (!keyword || !file) return 0;
+  std::rewind(file);
+  const size_t length = std::strlen(keyword);
+  char line[KEYWORD_LINE_SIZE];
+  while (Read_Line(file, line, sizeof line) >= 0) {
+    if (std::strncmp(line, keyword, length) != 0) continue;
+    int number;
+    if (value && std::sscanf(line + length, "%d", &number) == 1) *value = number;
+    return 1;
+  }
+  return 0;
+}
+
+int Seek_Keyword_Line(FILE* file, const char* keyword, int rewind_first) {
+  if (!file || !keyword || !*keyword) return 0;
+  size_t k = std::strlen(keyword);
+  if (k > KEYWORD_COMPARED_MAX) k = KEYWORD_COMPARED_MAX;
+  if (rewind_first) std::rewind(file);
+  char head[KEYWORD_COMPARED_MAX];
+  for (;;) {
+    size_t n = 0;
+    int c = 0;
+    while (n < k) {
+      c = Next_Line_Char(file);
+      if (c == EOF) return 0;
+      if (c == '\n') break;
+      head[n++] = static_cast<char>(c);
+    }
+    if (n < k) continue;  // too short: its line break is already read
+    Skip_Rest_Of_Line(file);
+    if (std::memcmp(head, keyword, k) == 0) return 1;
+  }
+}
+
+int Skip_Rest_Of_Line(FILE* file) {
+  int c;
+  do c = std::getc(file);
+  while (c != EOF && c != '\n');
+  return c;
+}
+
+int Read_Line_Bounded(FILE* file, char* buffer, int size) {
+  if (!buffer || size < 1) return -1;
+  if (!file) {
+    buffer[0] = '\0';
+    return 1;
+  }
+  const int n = Read_Line(file, buffer, size);
+  return (n < 0 ? 0 : n) + 1;
+}
+
+char* Read_Line_No_Newline(char* buffer, int size, FILE* file) {
+  if (!buffer || size < 1 || !file) return nullptr;
+  if (!std::fgets(buffer, size, file)) return nullptr;
+  size_t n = std::strlen(buffer);
+  if (n > 0 && buffer[n - 1] == '\n') {
+    buffer[--n] = '\0';
+    if (n > 0 && buffer[n - 1] == '\r') buffer[--n] = '\0';
+  }
+  return buffer;
+}
+
+/* ---- quoted and delimited texts ---- */
+
+int Skip_White_Space_Char(FILE* file) {
+  int c;
+  do c = std::getc(file);
+  while (c == ' ' || c == '\t' || c == '\n' || c == '\r');
+  return c;
+}
+
+int Read_Quoted_Text(FILE* file, char* buffer) {
+  if (!file || !buffer) return -1;
+  buffer[0] = '\0';
+  if (Skip_White_Space_Char(file) != CP850_LEFT_GUILLEMET) return -1;
+  int n = 0;
+  while (n < QUOTED_TEXT_SIZE - 1) {  // the rest of a longer text stays in the file
+    const int c = Next_Line_Char(file);
+    if (c == EOF || c == CP850_RIGHT_GUILLEMET) break;
+    buffer[n++] = static_cast<char>(c);
+  }
+  buffer[n] = '\0';
+  return n;
+}
+
+int Read_Quoted_String(FILE* file, char* buffer) {
+  if (!buffer) return 0;
+  buffer[0] = '\0';
+  if (!file) return 0;
+  if (Skip_White_Space_Char(file) != CP850_LEFT_GUILLEMET) return 0;
+  int n = 0;
+  for (int read = 0; read < QUOTED_STRING_SIZE; ++read) {
+    const int c = Next_Line_Char(file);
+    if (c == EOF || c == CP850_RIGHT_GUILLEMET) break;
+    if (n < QUOTED_STRING_SIZE - 1) buffer[n++] = static_cast<char>(c);  // the 100th is dropped
+  }
+  buffer[n] = '\0';
+  return n;
+}
+
+int Write_Quoted_String(FILE* file, const char* text) {
+  return Write_Delimited_String(file, text, CP850_LEFT_GUILLEMET, CP850_RIGHT_GUILLEMET);
+}
+
+int Read_Delimited_String(FILE* file, char* buffer, int size, int opening, int closing) {
+  if (!file || !buffer || size < 1) return -1;
+  buffer[0] = '\0';
+  int c;
+  do c = std::getc(file);
+  while (c != EOF && std::isspace(c));
+  if (c == EOF || c != (opening & 0xFF)) return 0;
+  int n = 0;
+  for (c = Next_Line_Char(file); c != EOF && c != (closing & 0xFF); c = Next_Line_Char(file))
+    if (n < size - 1) buffer[n++] = static_cast<char>(c);
+  buffer[n] = '\0';
+  return n;
+}
+
+int Write_Delimited_String(FILE* file, const char* text, int opening, int closing) {
+  if (!file) return 1;
+  return std::fprintf(file, "%c%s%c", opening, text ? text : "", closing) > 0 ? 0 : 1;
+}

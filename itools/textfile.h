@@ -1,0 +1,28 @@
+// Reading and writing the conventions shared by the program's text files:
+// keyword lines that open sections, lines read with a fixed maximum length,
+// and texts framed by « » (0xAE, 0xAF) or other delimiters.
+//
+// Readers never overrun the caller's buffer: an over-long line or text is cut
+// as each operation says.  Files with CRLF line ends read like LF files: a
+// carriage return right before a line feed is taken as part of the line end.
+#pragma once
+
+#include <cstdio>
+
+// Keyword lines and lines.
+int Find_Keyword_Line_Value(const char* keyword, FILE* file, int* value);
+int Seek_Keyword_Line(FILE* file, const char* keyword, int rewind_first);
+int Skip_Rest_Of_Line(FILE* file);
+int Read_Line_Bounded(FILE* file, char* buffer, int size);
+char* Read_Line_No_Newline(char* buffer, int size, FILE* file);
+
+// Quoted and delimited texts.  Read_Quoted_Text needs a buffer of 256
+// characters, Read_Quoted_String one of 100.
+int Skip_White_Space_Char(FILE* file);
+int Read_Quoted_Text(FILE* file, char* buffer);
+int Read_Quoted_String(FILE* file, char* buffer);
+int Write_Quoted_String(FILE* file, const char* text);
+int Read_Delimited_String(FILE* file, char* buffer, int size, int opening, int closing);
+int Write_Delimited_String(FILE* file, const char* text, int opening, int closing);
+
+enum { QUOTED_TEXT_SIZE = 256, QUOTED_STRING_SIZE = 100 };

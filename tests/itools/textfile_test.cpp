@@ -1,0 +1,207 @@
+// Keyword lines, bounded lines and quoted texts of the program's text files.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "host/cp850.h"
+#include "itools/textfile.h"
+#include "testutil.h"
+
+static std::string Letters(int n) {  // "abc...zabc..." of n characters
+  std::string s;
+  for (int i = 0; i < n; ++i) s += static_cast<char>('a' + i % 26);
+  return s;
+}
+
+static std::string Quoted(const std::string& text) { return "\xAE" + text + "\xAF"; }
+
+TEST(QuotedTexts, GuillemetsFrameTextsThatMayHoldBlanks) {
+  FileWith f("\n  " + Quoted("Stahl S235") + "\n");
+  char text[QUOTED_TEXT_SIZE];
+  EXPECT_EQ(Read_Quoted_Text(f.get(), text), 10);
+  EXPECT_STREQ(text, "Stahl S235");
+  EXPECT_EQ(f.Rest(), "\n");  // the closing guillemet is consumed
+
+  FileWith g("  " + Quoted("Prüfung"_cp) + "x");
+  char name[QUOTED_STRING_SIZE];
+  EXPECT_EQ(Read_Quoted_String(g.get(), name), 7);
+  EXPECT_STREQ(name, "Prüfung"_cp);
+  EXPECT_EQ(g.Rest(), "x");
+}
+
+TEST(QuotedTexts, MissingOpeningGuillemetConsumesTheCharacter) {
+  char text[QUOTED_TEXT_SIZE];
+  FileWith f("  Stahl");
+  EXPECT_EQ(Read_Quoted_Text(f.get(), text), -1);
+  EXPECT_EQ(f.Rest(), "tahl");
+
+  char name[QUOTED_STRING_SIZE] = "old";
+  FileWith g("\tStahl");
+  EXPECT_EQ(Read_Quoted_String(g.get(), name), 0);
+  EXPECT_STREQ(name, "");
+  EXPECT_EQ(g.Rest(), "tahl");
+}
+
+TEST(QuotedTexts, EndOfFileEndsTheText) {
+  char name[QUOTED_STRING_SIZE];
+  FileWith f("\xAE");
+  EXPECT_EQ(Read_Quoted_String(f.get(), name), 0);
+  EXPECT_STREQ(name, "");
+  FileWith g("\xAE" "ab");
+  EXPECT_EQ(Read_Quoted_String(g.get(), name), 2);
+  EXPECT_STREQ(name, "ab");
+}
+
+TEST(QuotedTexts, OverlongTextsAreCutAtTheBuffer) {
+  // Quoted string: 150 characters keep 99, the 100th is dropped and the
+  // next read starts at the 101st.
+  const std::string long_text = Letters(150);
+  FileWith f(Quoted(long_text));
+  char name[QUOTED_STRING_SIZE];
+  EXPECT_EQ(Read_Quoted_String(f.get(), name), 99);
+  EXPECT_EQ(std::string(name), long_text.substr(0, 99));
+  EXPECT_EQ(f.Rest(), long_text.substr(100) + "\xAF");
+
+  // Exactly 100 characters: the 100th is dropped, the closing mark stays.
+  FileWith g(Quoted(Letters(100)));
+  EXPECT_EQ(Read_Quoted_String(g.get(), name), 99);
+  EXPECT_EQ(g.Rest(), "\xAF");
+
+  // Quoted text: 255 characters are kept, the 256th stays in the file.
+  const std::string longer = Letters(300);
+  FileWith h(Quoted(longer));
+  char text[QUOTED_TEXT_SIZE];
+  EXPECT_EQ(Read_Quoted_Text(h.get(), text), 255);
+  EXPECT_EQ(std::string(text), longer.substr(0, 255));
+  EXPECT_EQ(h.Rest(), longer.substr(255) + "\xAF");
+}
+
+TEST(QuotedTexts, CrlfLinesReadLikeLfLines) {
+  FileWith f("\r\n\r\n" + Quoted("a\r\nb") + "\r\n" + Quoted("c"));
+  char text[QUOTED_TEXT_SIZE];
+  EXPECT_EQ(Read_Quoted_Text(f.get(), text), 3);
+  EXPECT_STREQ(text, "a\nb");
+  EXPECT_EQ(Read_Quoted_Text(f.get(), text), 1);
+  EXPECT_STREQ(text, "c");
+}
+
+TEST(QuotedTexts, WritersFrameWithTheGivenMarks) {
+  MemFile out;
+  EXPECT_EQ(Write_Quoted_String(out.get(), nullptr), 0);
+  EXPECT_EQ(Write_Quoted_String(out.get(), "S 355"), 0);
+  EXPECT_EQ(Write_Delimited_String(out.get(), "x y", '(', ')'), 0);
+  EXPECT_EQ(out.Text(), "\xAE\xAF\xAE" "S 355\xAF(x y)");
+  EXPECT_EQ(Write_Quoted_String(nullptr, "a"), 1);
+  EXPECT_EQ(Write_Delimited_String(nullptr, "a", '(', ')'), 1);
+}
+
+TEST(DelimitedTexts, ReadUpToTheClosingMarkAndCutAtTheBuffer) {
+  char text[4];
+  FileWith f("  \n(abcdef) rest");
+  EXPECT_EQ(Read_Delimited_String(f.get(), text, sizeof text, '(', ')'), 3);
+  EXPECT_STREQ(text, "abc");
+  EXPECT_EQ(f.Rest(), " rest");  // the rest skipped up to and with ')'
+
+  FileWith g(" x(ab)");
+  EXPECT_EQ(Read_Delimited_String(g.get(), text, sizeof text, '(', ')'), 0);
+  EXPECT_STREQ(text, "");
+  EXPECT_EQ(g.Rest(), "(ab)");
+
+  FileWith h("\xAE" "ab\xAF");  // marks above 0x7F compare as bytes
+  EXPECT_EQ(Read_Delimited_String(h.get(), text, sizeof text, 0xAE, 0xAF), 2);
+  EXPECT_STREQ(text, "ab");
+
+  EXPECT_EQ(Read_Delimited_String(nullptr, text, sizeof text, '(', ')'), -1);
+  EXPECT_EQ(Read_Delimited_String(g.get(), text, 0, '(', ')'), -1);
+}
+
+TEST(KeywordLines, SeekLeavesTheFileAtTheNextLine) {
+  // 15-character keyword right after a line of its first 14 characters.
+  FileWith f("ACTIV_NADNAME_\nACTIV_NADNAME_X tail\nfirst row\n");
+  EXPECT_EQ(Seek_Keyword_Line(f.get(), "ACTIV_NADNAME_X", 1), 1);
+  char line[32];
+  EXPECT_EQ(Read_Line_Bounded(f.get(), line, sizeof line), 10);
+  EXPECT_STREQ(line, "first row");
+  EXPECT_EQ(Seek_Keyword_Line(f.get(), "ACTIV_NADNAME_X", 0), 0);  // no rewind: not found
+  EXPECT_EQ(Seek_Keyword_Line(f.get(), "ACTIV_NADNAME_X", 1), 1);
+
+  // Only the first 100 characters of a keyword are compared.
+  const std::string keyword = Letters(100) + std::string(20, '1');
+  FileWith g("x\n" + Letters(100) + std::string(20, '2') + "\nnext\n");
+  EXPECT_EQ(Seek_Keyword_Line(g.get(), keyword.c_str(), 1), 1);
+  EXPECT_EQ(g.Rest(), "next\n");
+
+  EXPECT_EQ(Seek_Keyword_Line(f.get(), "", 1), 0);
+  EXPECT_EQ(Seek_Keyword_Line(nullptr, "X", 1), 0);
+  EXPECT_EQ(Seek_Keyword_Line(f.get(), nullptr, 1), 0);
+}
+
+TEST(KeywordLines, CrlfFilesSeekLikeLfFiles) {
+  FileWith f("#EC\r\n#EC0\r\n1 2\r\n");
+  EXPECT_EQ(Seek_Keyword_Line(f.get(), "#EC0", 1), 1);
+  char line[32];
+  EXPECT_EQ(Read_Line_Bounded(f.get(), line, sizeof line), 4);
+  EXPECT_STREQ(line, "1 2");
+}
+
+TEST(KeywordLines, FindKeywordLineValueSearchesFromTheTop) {
+  FileWith f("NAME 3\nACTIV_NADNAME 7\r\n" + std::string("\xAE") + "x\xAF\n");
+  std::fseek(f.get(), 0, SEEK_END);
+  int value = -1;
+  EXPECT_EQ(Find_Keyword_Line_Value("ACTIV_NADNAME", f.get(), &value), 1);
+  EXPECT_EQ(value, 7);
+  char name[QUOTED_STRING_SIZE];
+  EXPECT_EQ(Read_Quoted_String(f.get(), name), 1);  // stands after the keyword line
+
+  value = -1;
+  EXPECT_EQ(Find_Keyword_Line_Value("NAME", f.get(), nullptr), 1);
+  EXPECT_EQ(Find_Keyword_Line_Value("#EC0", f.get(), &value), 0);
+  EXPECT_EQ(value, -1);
+
+  FileWith g("KEY\nKEY x\n");
+  EXPECT_EQ(Find_Keyword_Line_Value("KEY", g.get(), &value), 1);
+  EXPECT_EQ(value, -1);  // no number after the keyword: left alone
+  EXPECT_EQ(Find_Keyword_Line_Value("KEY", nullptr, &value), 0);
+}
+
+TEST(KeywordLines, RestOfAnOverlongLineIsNoLineOfItsOwn) {
+  // 510 characters fill the line buffer; "KEY 3" is their continuation.
+  FileWith f(std::string(510, 'x') + "KEY 3\nKEY 4\n");
+  int value = 0;
+  EXPECT_EQ(Find_Keyword_Line_Value("KEY", f.get(), &value), 1);
+  EXPECT_EQ(value, 4);
+}
+
+TEST(Lines, BoundedReadSkipsTheRestOfTheLine) {
+  FileWith f("abcdef\nxy\r\n\nlast");
+  char line[4];
+  const struct {
+    int result;
+    const char* text;
+  } expected[] = {{4, "abc"}, {3, "xy"}, {1, ""}, {4, "las"}, {1, ""}};
+  for (const auto& e : expected) {
+    EXPECT_EQ(Read_Line_Bounded(f.get(), line, sizeof line), e.result);
+    EXPECT_STREQ(line, e.text);
+  }
+  EXPECT_EQ(Read_Line_Bounded(nullptr, line, sizeof line), 1);
+  EXPECT_STREQ(line, "");
+  EXPECT_EQ(Read_Line_Bounded(f.get(), nullptr, 4), -1);
+  EXPECT_EQ(Read_Line_Bounded(f.get(), line, 0), -1);
+}
+
+TEST(Lines, LineWithoutNewlineAndSkipToLineEnd) {
+  FileWith f("ab\r\ncd\nrest of line\nz");
+  char line[8];
+  EXPECT_STREQ(Read_Line_No_Newline(line, sizeof line, f.get()), "ab");
+  EXPECT_STREQ(Read_Line_No_Newline(line, sizeof line, f.get()), "cd");
+  EXPECT_EQ(Skip_Rest_Of_Line(f.get()), '\n');
+  EXPECT_EQ(Skip_Rest_Of_Line(f.get()), EOF);
+  EXPECT_EQ(Read_Line_No_Newline(line, sizeof line, f.get()), nullptr);
+  EXPECT_EQ(Read_Line_No_Newline(line, sizeof line, nullptr), nullptr);
+}
+
+TEST(Lines, SkipWhiteSpaceReturnsTheFirstOtherCharacter) {
+  FileWith f(" \t\r\n x1");
+  EXPECT_EQ(Skip_White_Space_Char(f.get()), 'x');
+  EXPECT_EQ(f.Rest(), "1");
+}
