@@ -3,11 +3,9 @@
 
 #include <array>
 #include <cmath>
-#include <cstddef>
 
 #include "itools/trackmem.h"
-
-enum { USER_TABLE_GROWTH = 10 };
+#include "zarnextr/stguete_table.h"
 
 static const char Unknown_Grade_Name[] = "?????";  // shared, never freed
 
@@ -86,11 +84,7 @@ static constexpr SteelGradeRecord Default_Grade_DIN =
     Steel_Row(STEEL_GRADE_ROW_COUNT, Unknown_Grade_Name, 240, 215, 40, 100, 360, 0.95);
 
 // The user grades; each row owns its name unless it is Unknown_Grade_Name.
-static struct {
-  SteelGradeRecord* rows;
-  int count;
-  int capacity;
-} User_Steel_Grade_Table;
+static UserRowTable<SteelGradeRecord> User_Steel_Grade_Table;
 
 static int Is_EN_Value_Set(SteelGradeId id) {
   return (static_cast<unsigned>(id) >> 16) == STEEL_GRADE_VALUE_SET_EN;
@@ -98,13 +92,7 @@ static int Is_EN_Value_Set(SteelGradeId id) {
 
 static SteelGradeRecord* Find_User_Steel_Grade(SteelGradeId id, int* position) {
   const int key = (id & STEEL_GRADE_NUMBER_MASK) | STEEL_GRADE_USER_FLAG;
-  for (int i = 0; i < User_Steel_Grade_Table.count; ++i) {
-    if (User_Steel_Grade_Table.rows[i].id == key) {
-      if (position) *position = i;
-      return &User_Steel_Grade_Table.rows[i];
-    }
-  }
-  return nullptr;
+  return Find_User_Row(&User_Steel_Grade_Table, key, position);
 }
 
 static void Free_Grade_Name(SteelGradeRecord* row) {
@@ -172,19 +160,9 @@ SteelGradeId Add_User_Steel_Grade(const SteelGradeRecord* src) {
   SteelGradeRecord* slot = Find_User_Steel_Grade(row.id, nullptr);
   if (slot) {
     Free_Grade_Name(slot);
-  } else {
-    if (User_Steel_Grade_Table.count == User_Steel_Grade_Table.capacity) {
-      const int capacity = User_Steel_Grade_Table.count + USER_TABLE_GROWTH;
-      void* rows = Tracked_Realloc(__FILE__, __LINE__, "null", User_Steel_Grade_Table.rows,
-                                   sizeof(SteelGradeRecord) * static_cast<size_t>(capacity));
-      if (!rows) {
-        Free_Grade_Name(&row);
-        return 0;
-      }
-      User_Steel_Grade_Table.rows = static_cast<SteelGradeRecord*>(rows);
-      User_Steel_Grade_Table.capacity = capacity;
-    }
-    slot = &User_Steel_Grade_Table.rows[User_Steel_Grade_Table.count++];
+  } else if (!(slot = Append_User_Row(&User_Steel_Grade_Table))) {
+    Free_Grade_Name(&row);
+    return 0;
   }
   *slot = row;
   return row.id;
@@ -195,9 +173,7 @@ int Remove_User_Steel_Grade(SteelGradeId id) {
   SteelGradeRecord* row = Find_User_Steel_Grade(id, &position);
   if (!row) return 0;
   Free_Grade_Name(row);
-  SteelGradeRecord* rows = User_Steel_Grade_Table.rows;
-  for (int i = position + 1; i < User_Steel_Grade_Table.count; ++i) rows[i - 1] = rows[i];
-  --User_Steel_Grade_Table.count;
+  Remove_User_Row(&User_Steel_Grade_Table, position);
   return 1;
 }
 
