@@ -1,0 +1,264 @@
+// EN 1993 annex block (keeps the EC3_1 and EC3_8 parameters of an annex).
+#include "nad/nad_ec3.h"
+
+#include <cstdarg>
+
+#include "nad/nad_search.h"
+
+enum { EC3_1_VERSION = 5, EC3_8_VERSION = 4 };
+
+static const char EC3_1_Heading[] = " EC3-1 Parameter";
+static const char EC3_8_Heading[] = " EC3-8 Parameter";
+static const char EC3_Old_Heading[] = " EC3 Parameter";
+static const char Record_Stop[] = "#NAD";  // next record of the old collection
+
+/* ---- EC3_1: EN 1993-1-1 and EN 1993-1-2 ---- */
+
+NadEC3_1Block* Init_NAD_EC3_1_Block(NadEC3_1Block* b) {
+  if (!b) return nullptr;
+  *b = NadEC3_1Block{EC3_1_VERSION, 1.0, 1.0, 1.25, 1.0, 1.0, 1.25, 0, 1.0, 0.4, 0.75, 0, 1.0, 1, 1.0,
+                     {350, 300, 250, 200, 150}, {300, 250, 200, 150, 100}};
+  return b;
+}
+
+NadEC3_1Block* Init_NAD_EC3_1_Block_DE(NadEC3_1Block* b) {
+  if (!b) return nullptr;
+  *b = NadEC3_1Block{EC3_1_VERSION, 1.0, 1.1, 1.25, 1.0, 1.0, 1.15, 1, 1.0, 0.4, 0.75, 0, 1.0, 1, 1.0,
+                     {600, 550, 350, 250, 150}, {600, 550, 350, 250, 150}};
+  return b;
+}
+
+int Write_NAD_EC3_1_Block(FILE* file, const NadEC3_1Block* b) {
+  if (!file || !b) return 0;
+  std::fprintf(file, " %d %lf %lf %lf %lf %lf %lf %d %lf\n", EC3_1_VERSION, b->gM0, b->gM1, b->gM2,
+               b->gM0acc, b->gM1acc, b->gM2acc, b->applyF, b->gMfi);
+  std::fprintf(file, " %lf %lf %d %lf %d %lf\n", b->lambdaLT0, b->betaLT, b->fGiven, b->f,
+               b->kcFromTable, b->kc);
+  for (double v : b->e0Elastic) std::fprintf(file, " %lf", v);
+  for (double v : b->e0Plastic) std::fprintf(file, " %lf", v);
+  return std::fprintf(file, "\n");
+}
+
+// 1 when every value that the stored version must hold was read.
+static int Read_EC3_1_Body(FILE* file, NadEC3_1Block* b) {
+  if (std::fscanf(file, "%d", &b->version) != 1) return 0;
+  if (!Read_NAD_Doubles(file, {&b->gM0, &b->gM1, &b->gM2})) return 0;
+  if (b->version >= 1 && !Read_NAD_Doubles(file, {&b->gM0acc, &b->gM1acc, &b->gM2acc})) return 0;
+  if (b->version >= 2 && std::fscanf(file, "%d", &b->applyF) != 1) return 0;
+  if (b->version >= 3 && !Read_NAD_Doubles(file, {&b->gMfi})) return 0;
+  if (b->version >= 4 && std::fscanf(file, "%lf%lf%d%lf%d%lf", &b->lambdaLT0, &b->betaLT,
+                                     &b->fGiven, &b->f, &b->kcFromTable, &b->kc) != 6)
+    return 0;
+  if (b->version >= 5) {  // imperfections: what is missing keeps its default
+    double* e = b->e0Elastic;
+    double* p = b->e0Plastic;
+    Read_NAD_Doubles(file, {&e[0], &e[1], &e[2], &e[3], &e[4], &p[0], &p[1], &p[2], &p[3], &p[4]});
+  }
+  return 1;
+}
+
+int Read_NAD_EC3_1_Block(FILE* file, NadEC3_1Block* b) {
+  if (!file || !b) return 1;
+  Init_NAD_EC3_1_Block(b);
+  b->version = 0;
+  if (!Read_EC3_1_Body(file, b)) {
+    if (NadTraceSwitch) Trace_NAD_EC3_1(" EC3_1:              (failed)\n");
+    return 1;
+  }
+  if (NadTraceSwitch) Trace_NAD_EC3_1(" EC3_1: version=%2d  (ok)\n", b->version);
+  return 0;
+}
+
+int Compare_NAD_EC3_1_Blocks(const NadEC3_1Block* a, const NadEC3_1Block* b) {
+  if (!a || !b) return 1;
+  if (a->version < 2 || b->version < 2) return 0;  // too old to tell
+  if (a->applyF != b->applyF || a->fGiven != b->fGiven || a->kcFromTable != b->kcFromTable) return 1;
+  const double NadEC3_1Block::* const values[] = {
+      &NadEC3_1Block::gM0,    &NadEC3_1Block::gM1,       &NadEC3_1Block::gM2,
+      &NadEC3_1Block::gM0acc, &NadEC3_1Block::gM1acc,    &NadEC3_1Block::gM2acc,
+      &NadEC3_1Block::gMfi,   &NadEC3_1Block::lambdaLT0, &NadEC3_1Block::betaLT,
+      &NadEC3_1Block::f,      &NadEC3_1Block::kc};
+  for (auto v : values)
+    if (NAD_Values_Differ(a->*v, b->*v)) return 1;
+  for (int i = 0; i < 5; ++i)
+    if (NAD_Values_Differ(a->e0Elastic[i], b->e0Elastic[i]) ||
+        NAD_Values_Differ(a->e0Plastic[i], b->e0Plastic[i]))
+      return 1;
+  return 0;
+}
+
+void Copy_NAD_EC3_1_Block(NadEC3_1Block* to, const NadEC3_1Block* from) {
+  if (!to || !from) return;
+  const int version = to->version;
+  *to = *from;
+  to->version = version;
+}
+
+/* ---- EC3_8: EN 1993-1-8, -1-5, -1-9 and -6 ---- */
+
+NadEC3_8Block* Init_NAD_EC3_8_Block(NadEC3_8Block* b) {
+  if (!b) return nullptr;
+  *b = NadEC3_8Block{EC3_8_VERSION, 1.25, 1.0, 1.0, 1.0, 1.1, 1.1, 3, 1.2, {1.0, 1.15, 1.15, 1.35}, 1.0};
+  return b;
+}
+
+NadEC3_8Block* Init_NAD_EC3_8_Block_DE(NadEC3_8Block* b) { return Init_NAD_EC3_8_Block(b); }
+
+int Write_NAD_EC3_8_Block(FILE* file, const NadEC3_8Block* b) {
+  if (!file || !b) return 0;
+  std::fprintf(file, " %d %lf %lf %lf %lf %lf %lf\n", EC3_8_VERSION, b->gM3, b->gM4, b->gM5,
+               b->gM6ser, b->gM7, b->gM3ser);
+  std::fprintf(file, " %d %lf\n", b->shearLagNote, b->eta);
+  std::fprintf(file, " %lf %lf %lf %lf\n", b->gMf[0], b->gMf[1], b->gMf[2], b->gMf[3]);
+  return std::fprintf(file, " %lf\n", b->gMser);
+}
+
+static int Read_EC3_8_Factors(FILE* file, NadEC3_8Block* b) {
+  return Read_NAD_Doubles(file, {&b->gM3, &b->gM4, &b->gM5, &b->gM6ser, &b->gM7, &b->gM3ser});
+}
+
+static int Read_EC3_8_Body(FILE* file, NadEC3_8Block* b, int* version) {
+  if (std::fscanf(file, "%d", version) != 1) return 0;
+  if (!Read_EC3_8_Factors(file, b)) return 0;
+  if (*version >= 2 && std::fscanf(file, "%d%lf", &b->shearLagNote, &b->eta) != 2) return 0;
+  if (*version >= 3 && !Read_NAD_Doubles(file, {&b->gMf[0], &b->gMf[1], &b->gMf[2], &b->gMf[3]}))
+    return 0;
+  if (*version >= 4 && !Read_NAD_Doubles(file, {&b->gMser})) return 0;
+  return 1;
+}
+
+int Read_NAD_EC3_8_Block(FILE* file, NadEC3_8Block* b) {
+  if (!file || !b) return 1;
+  Init_NAD_EC3_8_Block(b);
+  b->version = 0;
+  int version = 0;
+  if (!Read_EC3_8_Body(file, b, &version)) {
+    if (NadTraceSwitch) Trace_NAD_EC3_8(" EC3_8:              (failed)\n");
+    return 1;
+  }
+  b->version = version;
+  if (NadTraceSwitch) Trace_NAD_EC3_8(" EC3_8: version=%2d  (ok)\n", b->version);
+  return 0;
+}
+
+int Compare_NAD_EC3_8_Blocks(const NadEC3_8Block* a, const NadEC3_8Block* b) {
+  if (!a || !b) return 1;
+  if (a->version < 1 || b->version < 1) return 0;  // too old to tell
+  if (a->shearLagNote != b->shearLagNote) return 1;
+  const double NadEC3_8Block::* const values[] = {
+      &NadEC3_8Block::gM3, &NadEC3_8Block::gM4,    &NadEC3_8Block::gM5, &NadEC3_8Block::gM6ser,
+      &NadEC3_8Block::gM7, &NadEC3_8Block::gM3ser, &NadEC3_8Block::eta, &NadEC3_8Block::gMser};
+  for (auto v : values)
+    if (NAD_Values_Differ(a->*v, b->*v)) return 1;
+  for (int i = 0; i < 4; ++i)
+    if (NAD_Values_Differ(a->gMf[i], b->gMf[i])) return 1;
+  return 0;
+}
+
+void Copy_NAD_EC3_8_Block(NadEC3_8Block* to, const NadEC3_8Block* from) {
+  if (!to || !from) return;
+  const int version = to->version;
+  *to = *from;
+  to->version = version;
+}
+
+static int Trace_Line(const char* format, va_list args) {
+  const int n = std::vprintf(format, args);
+  std::fflush(stdout);
+  return n;
+}
+
+int Trace_NAD_EC3_1(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  const int n = Trace_Line(format, args);
+  va_end(args);
+  return n;
+}
+
+int Trace_NAD_EC3_8(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  const int n = Trace_Line(format, args);
+  va_end(args);
+  return n;
+}
+
+int NAD_EC3_1_Noop(void) { return 0; }
+int NAD_EC3_8_Noop(void) { return 0; }
+
+/* ---- the container ---- */
+
+NadEC3Block* Init_NAD_EC3_Block(NadEC3Block* block) {
+  if (!block) return nullptr;
+  block->naVariant = 0;
+  Init_NAD_EC3_1_Block(&block->ec3_1);
+  Init_NAD_EC3_8_Block(&block->ec3_8);
+  return block;
+}
+
+NadEC3Block* Init_NAD_EC3_Block_DE(NadEC3Block* block) {
+  if (!block) return nullptr;
+  block->naVariant = 1;
+  Init_NAD_EC3_1_Block_DE(&block->ec3_1);
+  Init_NAD_EC3_8_Block_DE(&block->ec3_8);
+  return block;
+}
+
+void Set_NAD_EC3_Variant(NadEC3Block* block, int naVariant) {
+  if (block) block->naVariant = naVariant;
+}
+
+int Write_NAD_EC3_Block(FILE* file, const NadEC3Block* block) {
+  if (!file || !block) return 0;
+  std::fprintf(file, "%s\n", EC3_1_Heading);
+  Write_NAD_EC3_1_Block(file, &block->ec3_1);
+  std::fprintf(file, "%s\n", EC3_8_Heading);
+  return Write_NAD_EC3_8_Block(file, &block->ec3_8);
+}
+
+// Both sub-blocks under their headings, as annex files and the newer form
+// of the old collection hold them.
+static int Read_EC3_Sub_Blocks(FILE* file, NadEC3Block* block) {
+  int found = Find_Block_Keyword(file, EC3_1_Heading, Record_Stop, nullptr);
+  if (found != 1) return found;
+  const int result = Read_NAD_EC3_1_Block(file, &block->ec3_1);
+  if (result != 0) return result;
+  found = Find_Block_Keyword(file, EC3_8_Heading, Record_Stop, nullptr);
+  if (found != 1) return found;
+  return Read_NAD_EC3_8_Block(file, &block->ec3_8);
+}
+
+int Read_NAD_EC3_Block(FILE* file, NadEC3Block* block, int status) {
+  if (!file || !block) return status;
+  Init_NAD_EC3_Block(block);
+  block->ec3_1.version = 0;
+  block->ec3_8.version = 0;
+  if (status == 1) return Read_EC3_Sub_Blocks(file, block);
+
+  int count;
+  if (Find_Block_Keyword(file, EC3_Old_Heading, Record_Stop, nullptr) == 1) {
+    if ((count = std::fscanf(file, "%d", &block->naVariant)) != 1) return count;
+    return Read_EC3_Sub_Blocks(file, block);
+  }
+  // The oldest form: the variant, an EC3_1 body and the six joint factors.
+  const int found = Find_Block_Keyword(file, EC3_8_Heading, Record_Stop, nullptr);
+  if (found != 1) return found;
+  if ((count = std::fscanf(file, "%d", &block->naVariant)) != 1) return count;
+  const int result = Read_NAD_EC3_1_Block(file, &block->ec3_1);
+  if (result != 0) return result;
+  Read_EC3_8_Factors(file, &block->ec3_8);
+  return 0;
+}
+
+int Compare_NAD_EC3_Blocks(const NadEC3Block* a, const NadEC3Block* b) {
+  if (!a || !b) return 1;
+  return a->naVariant != b->naVariant || Compare_NAD_EC3_1_Blocks(&a->ec3_1, &b->ec3_1) ||
+         Compare_NAD_EC3_8_Blocks(&a->ec3_8, &b->ec3_8);
+}
+
+void Copy_NAD_EC3_Block(NadEC3Block* to, const NadEC3Block* from) {
+  if (!to || !from) return;
+  Copy_NAD_EC3_1_Block(&to->ec3_1, &from->ec3_1);
+  Copy_NAD_EC3_8_Block(&to->ec3_8, &from->ec3_8);
+}

@@ -1,0 +1,45 @@
+// Annex section line search (finds a keyword line before a stop line).
+#include "nad/nad_search.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "itools/textfile.h"
+
+enum { BLOCK_LINE_SIZE = 300 };
+
+int NadTraceSwitch = 0;
+
+static int Begins_With(const char* line, const char* head) {
+  return std::strncmp(line, head, std::strlen(head)) == 0;
+}
+
+int Find_Block_Keyword(FILE* file, const char* keyword, const char* stop, int* value) {
+  if (!file || !keyword) return 0;
+  fpos_t start;
+  if (std::fgetpos(file, &start) != 0) return 0;
+  char line[BLOCK_LINE_SIZE];
+  while (std::fgets(line, sizeof line, file)) {
+    // A longer line is still one line: its rest must not count as a line start.
+    if (!std::strchr(line, '\n')) Skip_Rest_Of_Line(file);
+    if (Begins_With(line, keyword)) {
+      if (value) std::sscanf(line + std::strlen(keyword), "%d", value);
+      return 1;
+    }
+    if (stop && Begins_With(line, stop)) {
+      std::fsetpos(file, &start);
+      return 2;
+    }
+    if (NadTraceSwitch && std::strlen(line) > 1) std::printf("***** Spooling *****: %s", line);
+  }
+  std::fsetpos(file, &start);
+  return 0;
+}
+
+int Read_NAD_Doubles(FILE* file, std::initializer_list<double*> targets) {
+  for (double* target : targets)
+    if (std::fscanf(file, "%lf", target) != 1) return 0;
+  return 1;
+}
+
+int NAD_Values_Differ(double a, double b) { return !(std::fabs(a - b) <= 0.0001); }

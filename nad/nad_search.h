@@ -1,0 +1,23 @@
+// The line search of the annex section readers and the annex trace switch.
+#pragma once
+
+#include <cstdio>
+#include <initializer_list>
+
+// Non-zero: annex activation and the block readers write trace lines to the
+// standard output.  0 at start; nothing in the program sets it.
+extern int NadTraceSwitch;
+
+// Reads lines from the current position until one begins with keyword: 1,
+// the file standing after that line, and *value (when given) set from a
+// number following the keyword on that line.  A line beginning with stop
+// (null: none; tested after the keyword) gives 2, at the end of the file 0;
+// both return the file to where the search began.
+int Find_Block_Keyword(FILE* file, const char* keyword, const char* stop, int* value);
+
+// Reads one "%lf" number into each target in turn, stopping at the first that
+// does not convert; 1 when all were read.
+int Read_NAD_Doubles(FILE* file, std::initializer_list<double*> targets);
+
+// 1 when a and b differ by more than 0.0001 (a NaN always differs).
+int NAD_Values_Differ(double a, double b);

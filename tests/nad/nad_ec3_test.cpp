@@ -1,0 +1,297 @@
+// The EN 1993 annex block: defaults, text form, older versions, the old
+// annex collection, comparison (1 = the blocks differ) and copy.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "nad/nad_ec3.h"
+#include "nad/nad_search.h"
+#include "nadtext.h"
+
+static const char kEC3_1Defaults[] =
+    " 5 1.000000 1.000000 1.250000 1.000000 1.000000 1.250000 0 1.000000\n"
+    " 0.400000 0.750000 0 1.000000 1 1.000000\n"
+    " 350.000000 300.000000 250.000000 200.000000 150.000000"
+    " 300.000000 250.000000 200.000000 150.000000 100.000000\n";
+static const char kEC3_8Defaults[] =
+    " 4 1.250000 1.000000 1.000000 1.000000 1.100000 1.100000\n"
+    " 3 1.200000\n"
+    " 1.000000 1.150000 1.150000 1.350000\n"
+    " 1.000000\n";
+
+class EC3Block : public ::testing::Test {
+ protected:
+  void TearDown() override { NadTraceSwitch = 0; }
+};
+
+TEST_F(EC3Block, DefaultBodiesAreWrittenExactly) {
+  NadEC3_1Block b1;
+  NadEC3_8Block b8;
+  NadEC3Block b;
+  EXPECT_EQ(Written(Write_NAD_EC3_1_Block, Init_NAD_EC3_1_Block(&b1)), kEC3_1Defaults);
+  EXPECT_EQ(Written(Write_NAD_EC3_8_Block, Init_NAD_EC3_8_Block(&b8)), kEC3_8Defaults);
+  EXPECT_EQ(Written(Write_NAD_EC3_Block, Init_NAD_EC3_Block(&b)),
+            std::string(" EC3-1 Parameter\n") + kEC3_1Defaults + " EC3-8 Parameter\n" + kEC3_8Defaults);
+  EXPECT_EQ(b.naVariant, 0);  // the variant comes from the annex header, not the body
+}
+
+TEST_F(EC3Block, SecondDefaultSetDiffersInTheGermanValues) {
+  NadEC3Block de;
+  Init_NAD_EC3_Block_DE(&de);
+  EXPECT_EQ(de.naVariant, 1);
+  EXPECT_EQ(Written(Write_NAD_EC3_1_Block, &de.ec3_1),
+            " 5 1.000000 1.100000 1.250000 1.000000 1.000000 1.150000 1 1.000000\n"
+            " 0.400000 0.750000 0 1.000000 1 1.000000\n"
+            " 600.000000 550.000000 350.000000 250.000000 150.000000"
+            " 600.000000 550.000000 350.000000 250.000000 150.000000\n");
+  EXPECT_EQ(Written(Write_NAD_EC3_8_Block, &de.ec3_8), kEC3_8Defaults);
+  EXPECT_EQ(Init_NAD_EC3_1_Block(nullptr), nullptr);
+  EXPECT_EQ(Init_NAD_EC3_8_Block_DE(nullptr), nullptr);
+  EXPECT_EQ(Init_NAD_EC3_Block(nullptr), nullptr);
+}
+
+TEST_F(EC3Block, WrittenSectionReadsBackEqual) {
+  for (auto init : {Init_NAD_EC3_Block, Init_NAD_EC3_Block_DE}) {
+    NadEC3Block written, read;
+    init(&written);
+    written.ec3_8.eta = 1.0;
+    written.ec3_1.kc = 0.86;
+    FileWith f(Written(Write_NAD_EC3_Block, &written));
+    read.naVariant = 5;
+    EXPECT_EQ(Read_NAD_EC3_Block(f.get(), &read, 1), 0);
+    EXPECT_EQ(read.naVariant, 0);  // never taken from the section
+    EXPECT_EQ(read.ec3_1.version, 5);
+    EXPECT_EQ(read.ec3_8.version, 4);
+    EXPECT_EQ(read.ec3_8.eta, 1.0);
+    read.naVariant = written.naVariant;
+    EXPECT_EQ(Compare_NAD_EC3_Blocks(&written, &read), 0);  // 0: equal
+  }
+}
+
+TEST_F(EC3Block, OlderEC3_1VersionsKeepTheDefaultsOfLaterValues) {
+  NadEC3_1Block b;
+  FileWith v3(" 3 1.05 1.1 1.25 1 1 1.15 1 1.2\n");
+  EXPECT_EQ(Read_NAD_EC3_1_Block(v3.get(), &b), 0);
+  EXPECT_EQ(b.version, 3);
+  EXPECT_EQ(b.gM0, 1.05);
+  EXPECT_EQ(b.gM2acc, 1.15);
+  EXPECT_EQ(b.applyF, 1);
+  EXPECT_EQ(b.gMfi, 1.2);
+  EXPECT_EQ(b.lambdaLT0, 0.4);
+  EXPECT_EQ(b.betaLT, 0.75);
+  EXPECT_EQ(b.e0Elastic[0], 350);
+  EXPECT_EQ(b.e0Plastic[4], 100);
+
+  FileWith v0(" 0 1.1 1.2 1.3 9 9 9\n");
+  EXPECT_EQ(Read_NAD_EC3_1_Block(v0.get(), &b), 0);
+  EXPECT_EQ(b.gM2, 1.3);
+  EXPECT_EQ(b.gM0acc, 1.0);  // version 0 holds three factors only
+
+  FileWith v4(" 4 1 1 1.25 1 1 1.25 0 1.1\n 0.2 0.9 1 0.95 0 0.8\n 1 2 3\n");
+  EXPECT_EQ(Read_NAD_EC3_1_Block(v4.get(), &b), 0);
+  EXPECT_EQ(b.lambdaLT0, 0.2);
+  EXPECT_EQ(b.kcFromTable, 0);
+  EXPECT_EQ(b.kc, 0.8);
+  EXPECT_EQ(b.e0Elastic[0], 350);  // imperfections come with version 5
+}
+
+TEST_F(EC3Block, TruncatedImperfectionsDoNotFailTheEC3_1Read) {
+  NadEC3_1Block b;
+  FileWith f(" 5 1 1 1.25 1 1 1.25 0 1\n 0.4 0.75 0 1 1 1\n 500 400 300\n");
+  EXPECT_EQ(Read_NAD_EC3_1_Block(f.get(), &b), 0);
+  EXPECT_EQ(b.e0Elastic[2], 300);
+  EXPECT_EQ(b.e0Elastic[3], 200);
+  EXPECT_EQ(b.e0Plastic[0], 300);
+}
+
+TEST_F(EC3Block, DamagedEC3_1BodyFailsAndKeepsWhatWasRead) {
+  const struct {
+    const char* body;
+    int version;
+    double gM1, gMfi, betaLT;
+  } cases[] = {
+      {"", 0, 1.0, 1.0, 0.75},
+      {" x", 0, 1.0, 1.0, 0.75},
+      {" 2 1.1 1.2", 2, 1.2, 1.0, 0.75},
+      {" 3 1 1.1 1.25 1 1 1.25 1", 3, 1.1, 1.0, 0.75},
+      {" 4 1 1.1 1.25 1 1 1.25 1 1.3 0.3 0.8 0 1.0 1", 4, 1.1, 1.3, 0.8},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.body);
+    NadEC3_1Block b;
+    FileWith f(c.body);
+    EXPECT_EQ(Read_NAD_EC3_1_Block(f.get(), &b), 1);
+    EXPECT_EQ(b.version, c.version);
+    EXPECT_EQ(b.gM1, c.gM1);
+    EXPECT_EQ(b.gMfi, c.gMfi);
+    EXPECT_EQ(b.betaLT, c.betaLT);
+    EXPECT_EQ(b.kc, 1.0);
+  }
+}
+
+TEST_F(EC3Block, OldEC3_8VersionKeepsTheLaterDefaults) {
+  NadEC3_8Block b;
+  FileWith f(" 1 1.3 1.1 1.05 1.0 1.2 1.15\n");
+  EXPECT_EQ(Read_NAD_EC3_8_Block(f.get(), &b), 0);
+  EXPECT_EQ(b.version, 1);
+  EXPECT_EQ(b.gM3, 1.3);
+  EXPECT_EQ(b.gM3ser, 1.15);
+  EXPECT_EQ(b.shearLagNote, 3);
+  EXPECT_EQ(b.eta, 1.2);
+  EXPECT_EQ(b.gMf[1], 1.15);
+  EXPECT_EQ(b.gMf[3], 1.35);
+  EXPECT_EQ(b.gMser, 1.0);
+}
+
+TEST_F(EC3Block, TraceLinesOfTheSubBlockReaders) {
+  NadTraceSwitch = 1;
+  NadEC3_8Block b;
+  FileWith cut(" 4 1.25 1 1 1 1.1 1.1\n 2 1.0\n 1.1 1.2\n");
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(Read_NAD_EC3_8_Block(cut.get(), &b), 1);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), " EC3_8:              (failed)\n");
+  EXPECT_EQ(b.version, 0);
+  EXPECT_EQ(b.shearLagNote, 2);
+  EXPECT_EQ(b.gMf[1], 1.2);
+  EXPECT_EQ(b.gMf[2], 1.15);
+
+  NadEC3_1Block b1;
+  FileWith ok(kEC3_1Defaults);
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(Read_NAD_EC3_1_Block(ok.get(), &b1), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), " EC3_1: version= 5  (ok)\n");
+
+  NadTraceSwitch = 0;
+  FileWith quiet("");
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(Read_NAD_EC3_1_Block(quiet.get(), &b1), 1);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+}
+
+// Compare_NAD_EC3_*: 1 means the blocks differ, 0 that they count as equal.
+TEST_F(EC3Block, CompareAnswersOneWhenTheBlocksDiffer) {
+  NadEC3_1Block a, b;
+  Init_NAD_EC3_1_Block(&a);
+  Init_NAD_EC3_1_Block(&b);
+  EXPECT_EQ(Compare_NAD_EC3_1_Blocks(&a, &b), 0);
+  b.e0Plastic[4] = 100.00009;
+  EXPECT_EQ(Compare_NAD_EC3_1_Blocks(&a, &b), 0);
+  b.e0Plastic[4] = 101;
+  EXPECT_EQ(Compare_NAD_EC3_1_Blocks(&a, &b), 1);
+  Init_NAD_EC3_1_Block(&b);
+  b.kcFromTable = 0;
+  EXPECT_EQ(Compare_NAD_EC3_1_Blocks(&a, &b), 1);
+  b.version = 1;  // too old to tell: counted as equal
+  a.version = 1;
+  a.gM0 = 1.1;
+  EXPECT_EQ(Compare_NAD_EC3_1_Blocks(&a, &b), 0);
+  EXPECT_EQ(Compare_NAD_EC3_1_Blocks(&a, nullptr), 1);
+
+  NadEC3_8Block c, d;
+  Init_NAD_EC3_8_Block(&c);
+  Init_NAD_EC3_8_Block_DE(&d);
+  EXPECT_EQ(Compare_NAD_EC3_8_Blocks(&c, &d), 0);
+  d.gMf[3] = 1.25;
+  EXPECT_EQ(Compare_NAD_EC3_8_Blocks(&c, &d), 1);
+  d.version = 0;
+  EXPECT_EQ(Compare_NAD_EC3_8_Blocks(&c, &d), 0);
+  EXPECT_EQ(Compare_NAD_EC3_8_Blocks(nullptr, &d), 1);
+
+  NadEC3Block e, g;
+  Init_NAD_EC3_Block(&e);
+  Init_NAD_EC3_Block(&g);
+  EXPECT_EQ(Compare_NAD_EC3_Blocks(&e, &g), 0);
+  g.naVariant = 1;
+  EXPECT_EQ(Compare_NAD_EC3_Blocks(&e, &g), 1);
+  g.naVariant = 0;
+  g.ec3_8.eta = 1.0;
+  EXPECT_EQ(Compare_NAD_EC3_Blocks(&e, &g), 1);
+}
+
+TEST_F(EC3Block, CopyTakesEveryValueButTheVersions) {
+  NadEC3Block from, to;
+  Init_NAD_EC3_Block_DE(&from);
+  from.ec3_8.eta = 1.0;
+  Init_NAD_EC3_Block(&to);
+  to.ec3_1.version = 2;
+  to.ec3_8.version = 1;
+  Copy_NAD_EC3_Block(&to, &from);
+  EXPECT_EQ(to.naVariant, 0);  // not copied
+  EXPECT_EQ(to.ec3_1.version, 2);
+  EXPECT_EQ(to.ec3_8.version, 1);
+  EXPECT_EQ(to.ec3_1.gM1, 1.1);
+  EXPECT_EQ(to.ec3_1.e0Plastic[0], 600);
+  EXPECT_EQ(to.ec3_8.eta, 1.0);
+  Copy_NAD_EC3_Block(&to, nullptr);
+  Copy_NAD_EC3_1_Block(nullptr, &from.ec3_1);
+}
+
+TEST_F(EC3Block, AnnexSectionWithoutEC3_8HeadingKeepsItsDefaults) {
+  NadEC3Block b;
+  Init_NAD_EC3_Block(&b);
+  b.ec3_8.eta = 1.0;
+  FileWith f(std::string(" EC3-1 Parameter\n") + kEC3_1Defaults + "\n\n#EC5\n 10\n");
+  EXPECT_EQ(Read_NAD_EC3_Block(f.get(), &b, 1), 0);  // end of file: search result 0
+  EXPECT_EQ(b.ec3_1.version, 5);
+  EXPECT_EQ(b.ec3_8.version, 0);
+  EXPECT_EQ(b.ec3_8.eta, 1.2);
+
+  FileWith empty("\n");
+  EXPECT_EQ(Read_NAD_EC3_Block(empty.get(), &b, 1), 0);
+  EXPECT_EQ(b.ec3_1.version, 0);
+  EXPECT_EQ(b.ec3_1.gM2, 1.25);
+
+  // A failed EC3_1 body leaves EC3_8 unread.
+  FileWith broken(std::string(" EC3-1 Parameter\n 5 x\n EC3-8 Parameter\n") + kEC3_8Defaults);
+  EXPECT_EQ(Read_NAD_EC3_Block(broken.get(), &b, 1), 1);
+  EXPECT_EQ(b.ec3_8.version, 0);
+  EXPECT_EQ(Read_NAD_EC3_Block(nullptr, &b, 7), 7);
+}
+
+TEST_F(EC3Block, OldCollectionRecordWithTheEC3Heading) {
+  FileWith f(std::string(" EC3 Parameter\n 1\n EC3-1 Parameter\n") +
+             " 5 1 1.1 1.25 1 1 1.15 1 1\n 0.4 0.75 0 1 1 1\n 600 550 350 250 150 600 550 350 250 150\n"
+             " EC3-8 Parameter\n" + kEC3_8Defaults + "#NAD 2\n");
+  NadEC3Block b;
+  EXPECT_EQ(Read_NAD_EC3_Block(f.get(), &b, 0), 0);
+  EXPECT_EQ(b.naVariant, 1);
+  EXPECT_EQ(b.ec3_1.gM1, 1.1);
+  EXPECT_EQ(b.ec3_8.version, 4);
+}
+
+TEST_F(EC3Block, OldestCollectionFormGivesTheSixJointFactors) {
+  FileWith f(" EC3-8 Parameter\n 1\n 3 1.05 1.1 1.25 1 1 1.15 1 1.2\n 1.3 1.1 1.05 1.0 1.2 1.15\n"
+             "#NAD 2\n EC3 Parameter\n 0\n");
+  NadEC3Block b;
+  EXPECT_EQ(Read_NAD_EC3_Block(f.get(), &b, 0), 0);
+  EXPECT_EQ(b.naVariant, 1);
+  EXPECT_EQ(b.ec3_1.version, 3);
+  EXPECT_EQ(b.ec3_1.gMfi, 1.2);
+  EXPECT_EQ(b.ec3_8.gM3, 1.3);
+  EXPECT_EQ(b.ec3_8.gM6ser, 1.0);
+  EXPECT_EQ(b.ec3_8.gM3ser, 1.15);
+  EXPECT_EQ(b.ec3_8.eta, 1.2);
+  EXPECT_EQ(b.ec3_8.gMf[3], 1.35);
+  EXPECT_EQ(b.ec3_8.gMser, 1.0);
+  EXPECT_EQ(b.ec3_8.version, 0);
+}
+
+TEST_F(EC3Block, OldCollectionSearchStopsAtTheNextRecord) {
+  FileWith f(" name\n#NAD 2\n EC3-8 Parameter\n 1\n");
+  NadEC3Block b;
+  EXPECT_EQ(Read_NAD_EC3_Block(f.get(), &b, 0), 2);
+  EXPECT_EQ(b.naVariant, 0);
+  EXPECT_EQ(b.ec3_1.version, 0);
+  EXPECT_EQ(f.Rest(), " name\n#NAD 2\n EC3-8 Parameter\n 1\n");
+}
+
+TEST_F(EC3Block, SmallOperations) {
+  NadEC3Block b;
+  Set_NAD_EC3_Variant(&b, 3);
+  EXPECT_EQ(b.naVariant, 3);
+  Set_NAD_EC3_Variant(nullptr, 3);
+  EXPECT_EQ(NAD_EC3_1_Noop(), 0);
+  EXPECT_EQ(NAD_EC3_8_Noop(), 0);
+  EXPECT_EQ(Written(Write_NAD_EC3_Block, static_cast<const NadEC3Block*>(nullptr)), "");
+  EXPECT_EQ(Write_NAD_EC3_1_Block(nullptr, &b.ec3_1), 0);
+}
