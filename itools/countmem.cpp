@@ -60,9 +60,7 @@ void* Realloc_Counted_Memory(void* block, size_t size, int zero) {
   return Resize_Block(block, Total_Of(size), zero);
 }
 
-void* Alloc_Zeroed_Counted_Memory(size_t size) {
-  return Resize_Block(nullptr, Total_Of(size), 1);
-}
+void* Alloc_Zeroed_Counted_Memory(size_t size) { return Resize_Block(nullptr, Total_Of(size), 1); }
 
 double** Alloc_Row_Pointer_Matrix(double** block, int n, int m) {
   static_assert(sizeof(double*) % alignof(double) == 0, "rows follow the pointers unaligned");

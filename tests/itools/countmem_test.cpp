@@ -1,11 +1,11 @@
 // Counted allocators: counting, extra bytes, matrices and the out-of-memory stop.
+#include "itools/countmem.h"
+
 #include <gtest/gtest.h>
 #include <malloc.h>
 
 #include <cstdint>
 #include <cstring>
-
-#include "itools/countmem.h"
 
 // A refused request must reach the allocator's own stop; without this the
 // sanitizer would end the program itself on a request it cannot serve.
