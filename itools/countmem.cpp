@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "host/hostmsg.h"
+#include "itools/toolsmsg.h"
 #include "itools/trackmem.h"
 
 static int Live_Blocks = 0;
@@ -16,8 +16,7 @@ static int Extra_Bytes = 0;
 // Reports through a static text only: the heap has just failed, and the
 // report must not ask the counted allocators for memory again.
 [[noreturn]] static void Stop_Out_Of_Memory(void) {
-  static const char report[] = "Speicher nicht aussreichend!";
-  PrintMessage(report);
+  Output_Fixed_Message("Speicher nicht aussreichend!");
   std::fflush(stdout);
   std::fflush(stderr);
   _exit(0);

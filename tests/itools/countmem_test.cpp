@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "itools/toolsmsg.h"
+
 // A refused request must reach the allocator's own stop; without this the
 // sanitizer would end the program itself on a request it cannot serve.
 extern "C" const char* __asan_default_options() { return "allocator_may_return_null=1"; }
@@ -131,4 +133,13 @@ TEST_F(CountedAllocation, ARefusedRequestStopsWithStatusZero) {
               "Speicher nicht aussreichend!");
   EXPECT_EXIT(Alloc_Row_Pointer_Matrix(nullptr, 1 << 30, 1 << 30), ::testing::ExitedWithCode(0),
               "Speicher nicht aussreichend!");
+
+  // While messages are collected the report still reaches the screen: a
+  // collected line would end with the process unseen.
+  const int channel = Open_Message_Channel();
+  Set_Message_Mode(2);
+  EXPECT_EXIT(Realloc_Counted_Memory(nullptr, SIZE_MAX / 2, 0), ::testing::ExitedWithCode(0),
+              "Speicher nicht aussreichend!");
+  Set_Message_Mode(0);
+  Close_Message_Channel(channel);
 }

@@ -1,9 +1,9 @@
 // Rounding to decimals, table interpolation and small numeric functions.
+#include "itools/rounding.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-#include "itools/rounding.h"
 
 TEST(RoundToDecimals, HalvesRoundUpward) {
   const struct {
@@ -11,13 +11,13 @@ TEST(RoundToDecimals, HalvesRoundUpward) {
     int n;
     double rounded;
   } cases[] = {
-      {2.5, 0, 3},        // floor(2.5 + 0.5) = 3
-      {-2.5, 0, -2},      // floor(-2.5 + 0.5) = -2: upward, not away from zero
-      {0.125, 2, 0.13},   // floor(12.5 + 0.5) / 100 = 13 / 100
-      {-0.125, 2, -0.12}, // floor(-12.5 + 0.5) / 100 = -12 / 100
-      {1.44, 1, 1.4},     // floor(14.4 + 0.5) / 10 = 14 / 10
-      {-0.4, 0, 0},       // floor(0.1) = 0
-      {7.6, -1, 8},       // no negative decimals: taken as 0
+      {2.5, 0, 3},         // floor(2.5 + 0.5) = 3
+      {-2.5, 0, -2},       // floor(-2.5 + 0.5) = -2: upward, not away from zero
+      {0.125, 2, 0.13},    // floor(12.5 + 0.5) / 100 = 13 / 100
+      {-0.125, 2, -0.12},  // floor(-12.5 + 0.5) / 100 = -12 / 100
+      {1.44, 1, 1.4},      // floor(14.4 + 0.5) / 10 = 14 / 10
+      {-0.4, 0, 0},        // floor(0.1) = 0
+      {7.6, -1, 8},        // no negative decimals: taken as 0
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(Round_To_Decimals(c.x, c.n), c.rounded) << c.x;
 }
@@ -50,11 +50,11 @@ TEST(TableInterpolation, OneColumnAscendingAndDescending) {
     int extrapolate;
     double value;
   } cases[] = {
-      {15, 0, 3},    // 2 + (4 - 2)(15 - 10)/10
-      {25, 0, 4},    // beyond the last key: the last value
-      {25, 1, 5},    // 2 + (4 - 2)(25 - 10)/10
-      {-5, 0, 1},    // before the first key: the first value
-      {-5, 1, 0.5},  // 1 + (2 - 1)(-5 - 0)/10
+      {15, 0, 3},                 // 2 + (4 - 2)(15 - 10)/10
+      {25, 0, 4},                 // beyond the last key: the last value
+      {25, 1, 5},                 // 2 + (4 - 2)(25 - 10)/10
+      {-5, 0, 1},                 // before the first key: the first value
+      {-5, 1, 0.5},               // 1 + (2 - 1)(-5 - 0)/10
       {20.000001, 0, 4.0000002},  // within 1e-5 of the end: still interpolated
   };
   for (const auto& c : cases)
@@ -63,9 +63,11 @@ TEST(TableInterpolation, OneColumnAscendingAndDescending) {
 
   // Descending keys 20, 10, 0 in the third of three columns, values in the first.
   const double down[] = {4, -9, 20, 2, -9, 10, 1, -9, 0};
-  EXPECT_DOUBLE_EQ(Interpolate_Table_Column(down, 3, 3, 15, 2, 0, 0), 3);  // 4 + (2 - 4)(15 - 20)/(10 - 20)
+  EXPECT_DOUBLE_EQ(Interpolate_Table_Column(down, 3, 3, 15, 2, 0, 0),
+                   3);  // 4 + (2 - 4)(15 - 20)/(10 - 20)
   EXPECT_DOUBLE_EQ(Interpolate_Table_Column(down, 3, 3, -10, 2, 0, 0), 1);
-  EXPECT_DOUBLE_EQ(Interpolate_Table_Column(down, 3, 3, -10, 2, 0, 1), 0);  // 2 + (1 - 2)(-10 - 10)/(0 - 10)
+  EXPECT_DOUBLE_EQ(Interpolate_Table_Column(down, 3, 3, -10, 2, 0, 1),
+                   0);  // 2 + (1 - 2)(-10 - 10)/(0 - 10)
 
   // Equal keys with different values have no interpolation.
   const double flat[] = {0, 1, 0, 2};

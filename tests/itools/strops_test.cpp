@@ -1,10 +1,10 @@
 // Trimming, padding, bounded copies and static formatting.
+#include "itools/strops.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
-
-#include "itools/strops.h"
 
 TEST(StringCopies, BoundedCopyFillsTheRestWithNul) {
   char d[11];
@@ -30,11 +30,8 @@ TEST(StringCopies, TrimAndPadByFlags) {
     int length;
   } cases[] = {
       {"  ab ", 6, 7, "ab   ", 5},  // trimmed both sides, padded to 5
-      {"  ab ", 6, 0, "  ab ", 5},
-      {"  ab ", 6, 1, "ab ", 3},
-      {"  ab ", 6, 2, "  ab", 4},
-      {"  ab ", 6, 4, "  ab ", 5},
-      {"\tabcdef", 4, 1, "ab", 2},  // copied ("\tab") before trimming
+      {"  ab ", 6, 0, "  ab ", 5}, {"  ab ", 6, 1, "ab ", 3},   {"  ab ", 6, 2, "  ab", 4},
+      {"  ab ", 6, 4, "  ab ", 5}, {"\tabcdef", 4, 1, "ab", 2},  // copied ("\tab") before trimming
       {nullptr, 4, 4, "   ", 3},
   };
   for (const auto& c : cases) {

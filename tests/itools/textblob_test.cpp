@@ -1,9 +1,10 @@
 // Text blobs: the chunked file form, reading back, and headers that lie.
+#include "itools/textblob.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "itools/textblob.h"
 #include "testutil.h"
 
 static std::string Written(const char* blob) {
@@ -21,14 +22,19 @@ static std::string Read_Back(const std::string& bytes) {
 }
 
 TEST(TextBlobs, WrittenInQuotedChunksWithLineFeedsAsControlBytes) {
-  EXPECT_EQ(Written("a\nb"), "TXB3\n\xAE" "a\x01" "b\xAF\n");
+  EXPECT_EQ(Written("a\nb"),
+            "TXB3\n\xAE"
+            "a\x01"
+            "b\xAF\n");
   EXPECT_EQ(Written(""), "TXB0\n");
   EXPECT_EQ(Written(nullptr), "TXB0\n");
 
   const std::string hundred(100, 'x');
   EXPECT_EQ(Written(hundred.c_str()), "TXB100\n\xAE" + hundred + "\xAF\n");
   const std::string hundred_one = hundred + "y";
-  EXPECT_EQ(Written(hundred_one.c_str()), "TXB101\n\xAE" + hundred + "\xAF\n\xAE" "y\xAF\n");
+  EXPECT_EQ(Written(hundred_one.c_str()), "TXB101\n\xAE" + hundred +
+                                              "\xAF\n\xAE"
+                                              "y\xAF\n");
 
   const std::string feeds(150, '\n');
   EXPECT_EQ(Written(feeds.c_str()), "TXB150\n\xAE" + std::string(100, '\x01') + "\xAF\n\xAE" +
@@ -42,16 +48,23 @@ TEST(TextBlobs, ReadBackAsWritten) {
                                "Zeile 1\nZeile 2\n\n" + std::string(250, 'q')};
   for (const auto& text : texts) EXPECT_EQ(Read_Back(Written(text.c_str())), text);
   EXPECT_EQ(Read_Back("TXB0\n"), "(null)");  // the empty text comes back absent
-  EXPECT_EQ(Read_Back(" \n\r\nTXB3\r\n\xAE" "a\x01" "b\xAF\r\n"), "a\nb");  // CRLF file
+  EXPECT_EQ(Read_Back(" \n\r\nTXB3\r\n\xAE"
+                      "a\x01"
+                      "b\xAF\r\n"),
+            "a\nb");  // CRLF file
 }
 
 TEST(TextBlobs, MissingOrBadHeadersGiveNull) {
-  EXPECT_EQ(Read_Back("XB3\n\xAE" "abc\xAF\n"), "(null)");
+  EXPECT_EQ(Read_Back("XB3\n\xAE"
+                      "abc\xAF\n"),
+            "(null)");
   EXPECT_EQ(Read_Back("TXB-3\n"), "(null)");
   EXPECT_EQ(Read_Back("TXBx\n"), "(null)");
   EXPECT_EQ(Read_Back(""), "(null)");
   // more than 100000 chunks of 255 bytes could hold: refused, nothing allocated
-  EXPECT_EQ(Read_Back("TXB2000000000\n\xAE" "ab\xAF\n"), "(null)");
+  EXPECT_EQ(Read_Back("TXB2000000000\n\xAE"
+                      "ab\xAF\n"),
+            "(null)");
   EXPECT_EQ(Read_Text_Blob(nullptr), nullptr);
 
   FileWith f("  Q1");
@@ -60,9 +73,15 @@ TEST(TextBlobs, MissingOrBadHeadersGiveNull) {
 }
 
 TEST(TextBlobs, LyingLengthsCannotOverrunTheText) {
-  EXPECT_EQ(Read_Back("TXB2\n\xAE" "abcdef\xAF\n"), "ab");  // chunk cut at the declared length
-  EXPECT_EQ(Read_Back("TXB500\n\xAE" "ab\xAF\n\xAE\xAF\n"), "ab");  // chunks ended early
-  EXPECT_EQ(Read_Back("TXB4\n\xAE" "ab"), "ab");  // the file ended inside a chunk
+  EXPECT_EQ(Read_Back("TXB2\n\xAE"
+                      "abcdef\xAF\n"),
+            "ab");  // chunk cut at the declared length
+  EXPECT_EQ(Read_Back("TXB500\n\xAE"
+                      "ab\xAF\n\xAE\xAF\n"),
+            "ab");  // chunks ended early
+  EXPECT_EQ(Read_Back("TXB4\n\xAE"
+                      "ab"),
+            "ab");  // the file ended inside a chunk
   // a chunk longer than the chunk buffer: 255 bytes, then the rest is no chunk
   const std::string long_chunk(300, 'k');
   EXPECT_EQ(Read_Back("TXB300\n\xAE" + long_chunk + "\xAF\n"), long_chunk.substr(0, 255));

@@ -1,10 +1,11 @@
 // Keyword lines, bounded lines and quoted texts of the program's text files.
+#include "itools/textfile.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "host/cp850.h"
-#include "itools/textfile.h"
 #include "testutil.h"
 
 static std::string Letters(int n) {  // "abc...zabc..." of n characters
@@ -47,7 +48,9 @@ TEST(QuotedTexts, EndOfFileEndsTheText) {
   FileWith f("\xAE");
   EXPECT_EQ(Read_Quoted_String(f.get(), name), 0);
   EXPECT_STREQ(name, "");
-  FileWith g("\xAE" "ab");
+  FileWith g(
+      "\xAE"
+      "ab");
   EXPECT_EQ(Read_Quoted_String(g.get(), name), 2);
   EXPECT_STREQ(name, "ab");
 }
@@ -90,7 +93,9 @@ TEST(QuotedTexts, WritersFrameWithTheGivenMarks) {
   EXPECT_EQ(Write_Quoted_String(out.get(), nullptr), 0);
   EXPECT_EQ(Write_Quoted_String(out.get(), "S 355"), 0);
   EXPECT_EQ(Write_Delimited_String(out.get(), "x y", '(', ')'), 0);
-  EXPECT_EQ(out.Text(), "\xAE\xAF\xAE" "S 355\xAF(x y)");
+  EXPECT_EQ(out.Text(),
+            "\xAE\xAF\xAE"
+            "S 355\xAF(x y)");
   EXPECT_EQ(Write_Quoted_String(nullptr, "a"), 1);
   EXPECT_EQ(Write_Delimited_String(nullptr, "a", '(', ')'), 1);
 }
@@ -107,7 +112,9 @@ TEST(DelimitedTexts, ReadUpToTheClosingMarkAndCutAtTheBuffer) {
   EXPECT_STREQ(text, "");
   EXPECT_EQ(g.Rest(), "(ab)");
 
-  FileWith h("\xAE" "ab\xAF");  // marks above 0x7F compare as bytes
+  FileWith h(
+      "\xAE"
+      "ab\xAF");  // marks above 0x7F compare as bytes
   EXPECT_EQ(Read_Delimited_String(h.get(), text, sizeof text, 0xAE, 0xAF), 2);
   EXPECT_STREQ(text, "ab");
 

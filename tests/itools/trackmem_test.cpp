@@ -1,9 +1,9 @@
 // Tracked allocation and the out-of-memory stop.
+#include "itools/trackmem.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
-
-#include "itools/trackmem.h"
 
 TEST(TrackedAllocation, ForwardsToTheHeap) {
   char* block = static_cast<char*>(Tracked_Malloc(__FILE__, __LINE__, "null", 16));
