@@ -1,0 +1,15 @@
+// File services of the tools library: writing to a file only while it is
+// open, replacing a text throughout a file, and the test whether the
+// cross-section program is installed.
+#pragma once
+
+#include <cstdio>
+
+// fprintf when file is not null; 0 otherwise.
+int Fprintf_If_Open(FILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// Replaces every occurrence of pattern in every line of the file; returns the
+// number of replacements, -1 on any failure (the file is then unchanged).
+int Replace_Text_In_File(const char* path, const char* pattern, const char* replacement);
+// 1 when "9V-TAVO/T" exists in the program folder (environment value EXEC);
+// tested on the first call only.
+int Is_TAVO_Installed(void);
