@@ -3,8 +3,12 @@
 
 set(S ${CMAKE_SOURCE_DIR})
 
+# The host layer draws with cairo (fonts through FreeType), shows its screen
+# in an SDL2 window and reads it back from an X11 display in the display tests.
+find_package(Threads REQUIRED)
+pkg_check_modules(HOST_GRAPHICS REQUIRED IMPORTED_TARGET cairo freetype2 sdl2 x11)
 hp_glob(HOST_SOURCES ${S}/host/*.cpp)
-hp_layer(host SOURCES ${HOST_SOURCES})
+hp_layer(host SOURCES ${HOST_SOURCES} LIBS PkgConfig::HOST_GRAPHICS Threads::Threads)
 
 hp_glob(SUPPORT_SOURCES ${S}/itools/*.cpp ${S}/material/*.cpp ${S}/jovlib/*.cpp)
 hp_layer(support DEPS host SOURCES ${SUPPORT_SOURCES})

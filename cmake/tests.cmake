@@ -18,6 +18,7 @@ foreach(dir ${HP_TEST_DIRS})
   target_compile_definitions(${exe} PRIVATE
     HP_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures"
     HP_EXEC_DIR="${HP_EXEC_DIR}")
+  add_dependencies(${exe} hp_exec)  # tests read the program folder
   add_test(NAME ${folder} COMMAND ${exe})
   set_tests_properties(${folder} PROPERTIES ENVIRONMENT
     "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1")

@@ -1,0 +1,49 @@
+# The program folder build/exec (EXEC): the files of data/, the bitmaps our
+# generator draws, and the stand-in host programs and tools of host/tools.
+# Later work only drops files into data/ or host/tools/ (or adds a bitmap to
+# tools/bitmaps.cpp and its name to HP_GENERATED_BITMAPS).
+
+# Every file of data/, copied when it changes.
+file(GLOB_RECURSE HP_DATA_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*)
+set(HP_EXEC_FILES "")
+foreach(src ${HP_DATA_FILES})
+  file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/data ${src})
+  set(dst ${HP_EXEC_DIR}/${rel})
+  add_custom_command(OUTPUT ${dst}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${src} ${dst}
+    DEPENDS ${src}
+    COMMENT "program folder: ${rel}")
+  list(APPEND HP_EXEC_FILES ${dst})
+endforeach()
+
+# Bitmaps drawn at build time, so that no picture is kept in the sources.
+set(HP_GENERATED_BITMAPS Anima2.bmp animsandclock.bmp)
+pkg_check_modules(HP_TOOL_CAIRO REQUIRED IMPORTED_TARGET cairo)
+add_executable(hp_bitmaps ${CMAKE_SOURCE_DIR}/tools/bitmaps.cpp)
+target_link_libraries(hp_bitmaps PRIVATE PkgConfig::HP_TOOL_CAIRO)
+set(HP_BITMAP_OUTPUTS "")
+foreach(name ${HP_GENERATED_BITMAPS})
+  list(APPEND HP_BITMAP_OUTPUTS ${HP_EXEC_DIR}/${name})
+endforeach()
+add_custom_command(OUTPUT ${HP_BITMAP_OUTPUTS}
+  COMMAND hp_bitmaps ${HP_EXEC_DIR}
+  DEPENDS hp_bitmaps
+  COMMENT "program folder: drawing the bitmaps")
+list(APPEND HP_EXEC_FILES ${HP_BITMAP_OUTPUTS})
+
+add_custom_target(hp_exec ALL DEPENDS ${HP_EXEC_FILES})
+
+# host/tools/NAME.cpp becomes EXEC/NAME, host/tools/SUB/NAME.cpp EXEC/SUB/NAME.
+file(GLOB_RECURSE HP_TOOL_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/host/tools/*.cpp)
+foreach(src ${HP_TOOL_SOURCES})
+  file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/host/tools ${src})
+  get_filename_component(sub ${rel} DIRECTORY)
+  get_filename_component(name ${rel} NAME_WE)
+  string(MAKE_C_IDENTIFIER "tool_${sub}_${name}" target)
+  add_executable(${target} ${src})
+  set_target_properties(${target} PROPERTIES OUTPUT_NAME ${name}
+    RUNTIME_OUTPUT_DIRECTORY ${HP_EXEC_DIR}/${sub})
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${target} PRIVATE ${HP_LAYERS})
+  add_dependencies(hp_exec ${target})
+endforeach()

@@ -1,0 +1,273 @@
+// Processes and files of the host window library: host programs started
+// through posix_spawn with an argument vector, their watch and end, file
+// copies and DOS-style folder scans.
+#include "host/hostproc.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "host/hostenv.h"
+#include "host/hostintern.h"
+
+extern char** environ;
+
+// Children started without waiting; each is collected once it has ended.
+struct Child {
+  pid_t pid;
+  bool running;
+};
+static std::vector<Child> children;
+
+static std::string Program_Path(const char* path) {
+  std::string p = Host_Program_File(path);
+  struct stat st;
+  if (stat(p.c_str(), &st) != 0 && p.size() > 4) {
+    std::string tail = p.substr(p.size() - 4);
+    for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (tail == ".exe") p = Host_Find_Path(p.substr(0, p.size() - 4));
+  }
+  return p;
+}
+
+static pid_t Spawn(const std::string& program, char* const argv[], const char* output_path) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (output_path) {
+    posix_spawn_file_actions_addopen(&actions, 1, output_path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW,
+                                     0600);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  }
+  char* fallback[2] = {const_cast<char*>(program.c_str()), nullptr};
+  pid_t pid = -1;
+  const int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr,
+                             argv && argv[0] ? argv : fallback, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  return rc == 0 ? pid : -1;
+}
+
+static int Wait_For(pid_t pid) {
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0)
+    if (errno != EINTR) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int JOVSpawnv(int mode, const char* path, char* const argv[]) {
+  if (!path || !*path) return -1;
+  const pid_t pid = Spawn(Program_Path(path), argv, nullptr);
+  if (pid <= 0) return -1;
+  if (mode == 0) return Wait_For(pid);
+  children.push_back(Child{pid, true});
+  return static_cast<int>(pid);
+}
+
+int Host_Run_Program(const char* path, char* const argv[], const char* output_path) {
+  if (!path || !*path || !output_path) return -1;
+  const pid_t pid = Spawn(Program_Path(path), argv, output_path);
+  return pid > 0 ? Wait_For(pid) : -1;
+}
+
+static Child* Child_Of(int pid) {
+  for (Child& c : children)
+    if (c.pid == pid) return &c;
+  return nullptr;
+}
+
+// Collects a child that has ended; true while it runs.
+static bool Still_Running(Child& c) {
+  if (!c.running) return false;
+  int status = 0;
+  const pid_t r = waitpid(c.pid, &status, WNOHANG);
+  if (r == 0) return true;
+  c.running = false;
+  return false;
+}
+
+int CheckJOVProcess(int pid, int) {
+  Child* c = pid > 0 ? Child_Of(pid) : nullptr;
+  return c && Still_Running(*c) ? 5 : 0;
+}
+
+int TerminateJOVProcess(int pid, int) {
+  Child* c = pid > 0 ? Child_Of(pid) : nullptr;
+  if (!c) return 0;
+  if (!Still_Running(*c)) return 1;
+  kill(c->pid, SIGTERM);
+  for (int i = 0; i < 100 && Still_Running(*c); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  if (Still_Running(*c)) {
+    kill(c->pid, SIGKILL);
+    int status = 0;
+    waitpid(c->pid, &status, 0);
+    c->running = false;
+  }
+  return 1;
+}
+
+int ShowJOVProcessWindow(int pid, int) { return CheckJOVProcess(pid, 0) == 5 ? 1 : 0; }
+
+int FindJOVWindow(const char* title, int length) {
+  if (!title || length <= 0 || !*title) return 0;
+  for (auto it = children.rbegin(); it != children.rend(); ++it)
+    if (Still_Running(*it)) return static_cast<int>(it->pid);
+  return 0;
+}
+
+// --- Files -------------------------------------------------------------------------------
+
+static std::string Slashes(const char* path) {
+  std::string p = path ? path : "";
+  for (char& c : p)
+    if (c == '\\') c = '/';
+  return p;
+}
+
+int JOVCopyFile(const char* source, const char* destination, int fail_if_exists) {
+  const std::string from = Slashes(source), to = Slashes(destination);
+  if (from.empty() || to.empty()) return 0;
+  const int in = open(from.c_str(), O_RDONLY);
+  if (in < 0) return 0;
+  const int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | (fail_if_exists ? O_EXCL : O_TRUNC);
+  const int out = open(to.c_str(), flags, 0644);
+  if (out < 0) {
+    close(in);
+    return 0;
+  }
+  char buffer[65536];
+  bool ok = true;
+  for (;;) {
+    const ssize_t n = read(in, buffer, sizeof buffer);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ok = false;
+      break;
+    }
+    for (ssize_t done = 0; done < n;) {
+      const ssize_t w = write(out, buffer + done, static_cast<std::size_t>(n - done));
+      if (w < 0 && errno == EINTR) continue;
+      if (w <= 0) {
+        ok = false;
+        break;
+      }
+      done += w;
+    }
+    if (!ok) break;
+  }
+  close(in);
+  if (close(out) != 0) ok = false;
+  return ok ? 1 : 0;
+}
+
+int JOVRemoveFile(const char* path) {
+  const std::string p = Slashes(path);
+  return !p.empty() && unlink(p.c_str()) == 0 ? 1 : 0;
+}
+
+// --- Folder scans ----------------------------------------------------------------------------
+
+static bool Match(const char* p, const char* n) {
+  for (; *p; ++p, ++n) {
+    if (*p == '*') {
+      while (p[1] == '*') ++p;
+      for (const char* rest = n;; ++rest) {
+        if (Match(p + 1, rest)) return true;
+        if (!*rest) return false;
+      }
+    }
+    if (!*n) return false;
+    if (*p != '?' &&
+        std::tolower(static_cast<unsigned char>(*p)) != std::tolower(static_cast<unsigned char>(*n)))
+      return false;
+  }
+  return *n == '\0';
+}
+
+int DOS_Name_Matches(const char* pattern, const char* name) {
+  if (!pattern || !name) return 0;
+  if (std::strcmp(pattern, "*.*") == 0) return 1;
+  return Match(pattern, name) ? 1 : 0;
+}
+
+struct FindState {
+  std::vector<std::string> names;
+  std::vector<int> directories;
+  std::vector<long long> sizes;
+  std::size_t next = 0;
+};
+
+static int Take_Next(DOSFindRecord* record) {
+  FindState* state = static_cast<FindState*>(record->internal);
+  if (!state || state->next >= state->names.size()) return 1;
+  const std::size_t i = state->next++;
+  record->name = state->names[i].data();
+  record->is_directory = state->directories[i];
+  record->size = state->sizes[i];
+  return 0;
+}
+
+// kind: 0 files and folders, 1 files, 2 folders.
+static int Find_First(const char* pattern, DOSFindRecord* record, int kind) {
+  if (!record) return 1;
+  record->name = nullptr;
+  record->is_directory = 0;
+  record->size = 0;
+  record->internal = nullptr;
+  const std::string p = Slashes(pattern);
+  if (p.empty()) return 1;
+  const std::size_t slash = p.find_last_of('/');
+  std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : p.substr(0, slash);
+  const std::string name_pattern = slash == std::string::npos ? p : p.substr(slash + 1);
+  folder = Host_Find_Path(folder);
+  FindState* state = new FindState;
+  record->internal = state;
+  DIR* dir = opendir(folder.c_str());
+  if (!dir) return 1;
+  std::vector<std::string> found;
+  while (dirent* e = readdir(dir)) {
+    if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+    if (DOS_Name_Matches(name_pattern.c_str(), e->d_name)) found.emplace_back(e->d_name);
+  }
+  closedir(dir);
+  std::sort(found.begin(), found.end());
+  for (const std::string& name : found) {
+    struct stat st;
+    if (stat((folder + "/" + name).c_str(), &st) != 0) continue;
+    const bool is_dir = S_ISDIR(st.st_mode);
+    if ((kind == 1 && is_dir) || (kind == 2 && !is_dir)) continue;
+    state->names.push_back(name);
+    state->directories.push_back(is_dir ? 1 : 0);
+    state->sizes.push_back(static_cast<long long>(st.st_size));
+  }
+  return Take_Next(record);
+}
+
+int DOSFindFirst(const char* pattern, DOSFindRecord* record) { return Find_First(pattern, record, 0); }
+int DOSFindFirstFile(const char* pattern, DOSFindRecord* record) { return Find_First(pattern, record, 1); }
+int DOSFindFirstDirectory(const char* pattern, DOSFindRecord* record) {
+  return Find_First(pattern, record, 2);
+}
+int DOSFindNext(DOSFindRecord* record) { return record ? Take_Next(record) : 1; }
+
+int DOSFindClose(DOSFindRecord* record) {
+  if (!record) return 0;
+  delete static_cast<FindState*>(record->internal);
+  record->internal = nullptr;
+  record->name = nullptr;
+  return 0;
+}

@@ -1,0 +1,58 @@
+// Processes and files of the host window library: starting host programs,
+// watching and ending them, copying and removing files and scanning folders
+// with DOS wildcards.
+#pragma once
+
+// Starts a program with an argument vector (null-terminated, argv[0] the
+// program) through posix_spawn, never through a shell and never looked up
+// on PATH.  A relative path is taken in the program folder (host value
+// "EXEC"); backslashes are folder separators; a name ending in ".exe" that
+// does not exist is taken without that ending.  Modes: 0 waits for the end
+// and returns the exit status (-1 when the program could not be started or
+// did not end normally); 1 and 2 return at once with the process id (above
+// 0), or -1 when it could not be started.
+int JOVSpawnv(int mode, const char* path, char* const argv[]);
+// The same in mode 0 with the program's standard output and error written
+// to a file (created or emptied).
+int Host_Run_Program(const char* path, char* const argv[], const char* output_path);
+// 5 while a process started by JOVSpawnv runs, 0 when it has ended (or is
+// not one of ours).  The flag is unused.
+int CheckJOVProcess(int pid, int flag);
+// Ends a process started by JOVSpawnv (SIGTERM, after one second SIGKILL)
+// and collects it; 1 when it is gone.
+int TerminateJOVProcess(int pid, int flag);
+// Host programs show one window each; a window cannot be raised from here:
+// returns 1 while the process runs, else 0.
+int ShowJOVProcessWindow(int pid, int mode);
+// Whether the window of a host program is open.  The titles of other
+// programs' windows cannot be seen here: a host program started without
+// waiting counts as having its window open while it runs; returns its
+// process id, 0 when none runs (or the title is empty).
+int FindJOVWindow(const char* title, int length);
+
+// Copies a file (the destination is not followed when it is a symbolic
+// link); with fail_if_exists nonzero an existing destination is kept and
+// the copy fails.  1 on success.
+int JOVCopyFile(const char* source, const char* destination, int fail_if_exists);
+int JOVRemoveFile(const char* path);  // 1 when removed
+
+// Folder scans with DOS patterns: the folder part of the pattern is taken
+// as it is (backslashes are separators), the name part may hold '*' (any
+// run of characters) and '?' (one character), compared without regard to
+// case; "*.*" matches every name.  "." and ".." are never found.  Names come
+// in byte order.  The functions return 0 when a name was found (its name,
+// without folder, in record->name), nonzero when none is left; Close frees
+// the record's list (also after a failed search).
+struct DOSFindRecord {
+  char* name;        // the name found last
+  int is_directory;
+  long long size;
+  void* internal;
+};
+int DOSFindFirst(const char* pattern, DOSFindRecord* record);           // files and folders
+int DOSFindFirstFile(const char* pattern, DOSFindRecord* record);       // files only
+int DOSFindFirstDirectory(const char* pattern, DOSFindRecord* record);  // folders only
+int DOSFindNext(DOSFindRecord* record);
+int DOSFindClose(DOSFindRecord* record);
+// The name part rule alone: 1 when the name matches the pattern.
+int DOS_Name_Matches(const char* pattern, const char* name);

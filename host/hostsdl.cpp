@@ -1,0 +1,288 @@
+// The window of the host window library: an SDL2 window that shows the
+// screen surface and turns real mouse and keyboard input into events, and,
+// on an X11 display, reading pixels back and sending input through the
+// display server for the display tests.
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "host/cp850.h"
+#include "host/hostdraw.h"
+#include "host/hostevent.h"
+#include "host/hostintern.h"
+
+static SDL_Window* window = nullptr;
+static SDL_Cursor* cursor = nullptr;
+static std::string window_title = "hohlprofil";
+
+bool Host_Window_Is_Open(void) { return window != nullptr; }
+int Host_Window_Open(void) { return window != nullptr; }
+
+int Host_Open_Window(void) {
+  std::lock_guard<std::recursive_mutex> lock(Host_Mutex());
+  if (window) return 1;
+  const char* headless = std::getenv("HOHLPROFIL_HEADLESS");
+  if (headless && *headless) return 0;
+  const char* display = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if (!(display && *display) && !(wayland && *wayland)) return 0;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return 0;
+  Host_Screen();
+  window = SDL_CreateWindow(window_title.c_str(), SDL_WINDOWPOS_CENTERED,
+                            SDL_WINDOWPOS_CENTERED, NPIXEL_X, NPIXEL_Y, SDL_WINDOW_SHOWN);
+  if (!window) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return 0;
+  }
+  SDL_StartTextInput();
+  pxFlsh();
+  return 1;
+}
+
+void Host_Close_Window(void) {
+  std::lock_guard<std::recursive_mutex> lock(Host_Mutex());
+  if (!window) return;
+  SDL_StopTextInput();
+  if (cursor) SDL_FreeCursor(cursor);
+  cursor = nullptr;
+  SDL_DestroyWindow(window);
+  window = nullptr;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  SDL_Quit();
+}
+
+void Host_Window_Show(const uint32_t* pixels, int width, int height, int stride) {
+  if (!window) return;
+  SDL_Surface* target = SDL_GetWindowSurface(window);
+  if (!target) return;
+  SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<uint32_t*>(pixels), width, height, 32, stride * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (!source) return;
+  SDL_BlitSurface(source, nullptr, target, nullptr);
+  SDL_FreeSurface(source);
+  SDL_UpdateWindowSurface(window);
+}
+
+void Host_Window_Title(const std::string& utf8) {
+  window_title = utf8;
+  if (window) SDL_SetWindowTitle(window, utf8.c_str());
+}
+
+void Host_Window_Warp(int x, int y) {
+  if (window) SDL_WarpMouseInWindow(window, x, y);
+}
+
+void Host_Window_Cursor(int shape) {
+  if (!window) return;
+  SDL_SystemCursor id = SDL_SYSTEM_CURSOR_ARROW;
+  switch (shape) {
+    case 1: id = SDL_SYSTEM_CURSOR_IBEAM; break;
+    case 2: id = SDL_SYSTEM_CURSOR_CROSSHAIR; break;
+    case 6: id = SDL_SYSTEM_CURSOR_WAIT; break;
+    case 7: id = SDL_SYSTEM_CURSOR_SIZEALL; break;
+    case 18: id = SDL_SYSTEM_CURSOR_HAND; break;
+    default: break;
+  }
+  SDL_Cursor* next = SDL_CreateSystemCursor(id);
+  if (!next) return;
+  SDL_SetCursor(next);
+  if (cursor) SDL_FreeCursor(cursor);
+  cursor = next;
+}
+
+void Host_Window_Pointer(bool on) {
+  if (window) SDL_ShowCursor(on ? SDL_ENABLE : SDL_DISABLE);
+}
+
+int Host_Window_Modifiers(void) {
+  const SDL_Keymod mod = SDL_GetModState();
+  return ((mod & KMOD_SHIFT) ? 2 : 0) | ((mod & KMOD_CTRL) ? 4 : 0) | ((mod & KMOD_ALT) ? 8 : 0);
+}
+
+bool Host_Window_Set_Clipboard(const std::string& utf8) {
+  return window && SDL_SetClipboardText(utf8.c_str()) == 0;
+}
+
+bool Host_Window_Get_Clipboard(std::string* utf8) {
+  if (!window || !SDL_HasClipboardText()) return false;
+  char* text = SDL_GetClipboardText();
+  if (!text) return false;
+  *utf8 = text;
+  SDL_free(text);
+  return true;
+}
+
+// Host key code of a key that produces no text, 0 for others.
+static int Key_Code(const SDL_Keysym& k) {
+  const bool ctrl = (k.mod & KMOD_CTRL) != 0;
+  switch (k.sym) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return 13;
+    case SDLK_ESCAPE: return 27;
+    case SDLK_BACKSPACE: return 8;
+    case SDLK_TAB: return 9;
+    case SDLK_HOME: return ctrl ? 375 : 327;
+    case SDLK_END: return ctrl ? 373 : 335;
+    case SDLK_UP: return 328;
+    case SDLK_DOWN: return 336;
+    case SDLK_LEFT: return 331;
+    case SDLK_RIGHT: return 333;
+    case SDLK_PAGEUP: return 329;
+    case SDLK_PAGEDOWN: return 337;
+    case SDLK_INSERT: return 338;
+    case SDLK_DELETE: return 339;
+    default: break;
+  }
+  if (k.sym >= SDLK_F1 && k.sym <= SDLK_F10) return 315 + (k.sym - SDLK_F1);
+  if (ctrl && k.sym >= SDLK_a && k.sym <= SDLK_z) return 1 + (k.sym - SDLK_a);
+  return 0;
+}
+
+static std::string pending_text;  // code page 850 bytes of text input not yet delivered
+
+static bool Translate(const SDL_Event& ev, HostEvent* e) {
+  *e = HostEvent();
+  switch (ev.type) {
+    case SDL_MOUSEMOTION:
+      e->kind = EV_MOVE;
+      e->x = ev.motion.x;
+      e->y = ev.motion.y;
+      return true;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (ev.button.button != SDL_BUTTON_LEFT && ev.button.button != SDL_BUTTON_RIGHT)
+        return false;
+      e->kind = ev.type == SDL_MOUSEBUTTONDOWN ? EV_DOWN : EV_UP;
+      e->button = ev.button.button == SDL_BUTTON_LEFT ? 1 : 2;
+      e->x = ev.button.x;
+      e->y = ev.button.y;
+      return true;
+    case SDL_MOUSEWHEEL:
+      if (ev.wheel.y == 0) return false;
+      e->kind = EV_WHEEL;
+      e->wheel = ev.wheel.y;
+      return true;
+    case SDL_KEYDOWN:
+      e->key = Key_Code(ev.key.keysym);
+      if (!e->key) return false;
+      e->kind = EV_KEY;
+      return true;
+    case SDL_TEXTINPUT:
+      pending_text += cp850::From_Utf8(ev.text.text);
+      return false;
+    case SDL_QUIT:
+      e->kind = EV_CLOSE;
+      return true;
+    case SDL_WINDOWEVENT:
+      if (ev.window.event == SDL_WINDOWEVENT_CLOSE) {
+        e->kind = EV_CLOSE;
+        return true;
+      }
+      if (ev.window.event == SDL_WINDOWEVENT_EXPOSED) pxFlsh();
+      return false;
+    default:
+      return false;
+  }
+}
+
+bool Host_Window_Next_Event(HostEvent* e, int timeout_ms) {
+  if (!window) return false;
+  const Uint32 start = SDL_GetTicks();
+  for (;;) {
+    if (!pending_text.empty()) {
+      *e = HostEvent();
+      e->kind = EV_KEY;
+      e->key = static_cast<unsigned char>(pending_text[0]);
+      pending_text.erase(0, 1);
+      return true;
+    }
+    const int left = timeout_ms - static_cast<int>(SDL_GetTicks() - start);
+    SDL_Event ev;
+    const int got = left > 0 ? SDL_WaitEventTimeout(&ev, left) : SDL_PollEvent(&ev);
+    if (!got) return false;
+    if (Translate(ev, e)) return true;
+  }
+}
+
+// --- Display server side (X11) ---------------------------------------------------
+
+static bool X11_Of_Window(Display** display, Window* xwindow) {
+  if (!window) return false;
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+  *display = info.info.x11.display;
+  *xwindow = info.info.x11.window;
+  return *display != nullptr;
+}
+
+int Host_Window_Read_Pixel(int x, int y) {
+  std::lock_guard<std::recursive_mutex> lock(Host_Mutex());
+  Display* display = nullptr;
+  Window xwindow = 0;
+  if (!X11_Of_Window(&display, &xwindow)) return -1;
+  XSync(display, False);
+  XImage* image = XGetImage(display, xwindow, x, y, 1, 1, AllPlanes, ZPixmap);
+  if (!image) return -1;
+  const unsigned long pixel = XGetPixel(image, 0, 0);
+  auto channel = [pixel](unsigned long mask) {
+    if (!mask) return 0;
+    int shift = 0;
+    while (!((mask >> shift) & 1)) ++shift;
+    const unsigned long max = mask >> shift;
+    return static_cast<int>(((pixel & mask) >> shift) * 255 / max);
+  };
+  const int rgb = (channel(image->red_mask) << 16) | (channel(image->green_mask) << 8) |
+                  channel(image->blue_mask);
+  XDestroyImage(image);
+  return rgb;
+}
+
+int Host_Window_Inject_Click(int x, int y) {
+  std::lock_guard<std::recursive_mutex> lock(Host_Mutex());
+  Display* display = nullptr;
+  Window xwindow = 0;
+  if (!X11_Of_Window(&display, &xwindow)) return 0;
+  XWarpPointer(display, None, xwindow, 0, 0, 0, 0, x, y);
+  XSync(display, False);
+  for (int press = 1; press >= 0; --press) {
+    XEvent ev;
+    std::memset(&ev, 0, sizeof ev);
+    ev.xbutton.type = press ? ButtonPress : ButtonRelease;
+    ev.xbutton.display = display;
+    ev.xbutton.window = xwindow;
+    ev.xbutton.root = DefaultRootWindow(display);
+    ev.xbutton.x = x;
+    ev.xbutton.y = y;
+    ev.xbutton.button = Button1;
+    ev.xbutton.state = press ? 0 : Button1Mask;
+    ev.xbutton.same_screen = True;
+    ev.xbutton.time = CurrentTime;
+    XSendEvent(display, xwindow, True, press ? ButtonPressMask : ButtonReleaseMask, &ev);
+  }
+  XFlush(display);
+  return 1;
+}
+
+int Host_Window_Inject_Close(void) {
+  std::lock_guard<std::recursive_mutex> lock(Host_Mutex());
+  Display* display = nullptr;
+  Window xwindow = 0;
+  if (!X11_Of_Window(&display, &xwindow)) return 0;
+  XEvent ev;
+  std::memset(&ev, 0, sizeof ev);
+  ev.xclient.type = ClientMessage;
+  ev.xclient.window = xwindow;
+  ev.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+  ev.xclient.format = 32;
+  ev.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+  ev.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display, xwindow, False, NoEventMask, &ev);
+  XFlush(display);
+  return 1;
+}

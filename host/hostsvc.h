@@ -1,0 +1,56 @@
+// Services of the host window library: user settings, pauses, the
+// clipboard, the help viewer, the current object of the host and the file
+// chooser.
+#pragma once
+
+// User settings live in the file "settings.txt" in the user data folder
+// (host value "DRAM"), one "key=value" per line.  JOVGetUserString copies
+// the value (cut to size - 1 bytes) and returns 1 when the key is there,
+// else 0 with an empty buffer.  JOVSetUserString writes or replaces a key
+// (the file is written anew through a temporary file); 1 on success.  Keys
+// hold no '=' and no line break.
+int JOVGetUserString(const char* key, char* buffer, int size);
+int JOVSetUserString(const char* key, const char* value);
+
+void JOVSleep(int milliseconds);
+
+// The clipboard holds code page 850 text: the window's clipboard when a
+// window is open, else one of the process.  Get copies at most size - 1
+// bytes and returns their count; Set returns 1.
+int JOVGetClipboardText(char* buffer, int size);
+int JOVSetClipboardText(const char* text);
+
+// Help files are text files (UTF-8) of topics:
+//     #TOPIC key
+//     lines of the topic ...
+// up to the next "#TOPIC" line.  Init_Helpview names the help file: it is
+// looked for in the folder given, then in the program folder; 1 when found.
+// Helpview shows a topic: in a window as a box, else its lines go to the
+// message output (standard error); 1 when the topic was found.
+int Init_Helpview(const char* folder, const char* file);
+int Helpview(const char* key);
+
+// The host's current object.  Main names the component with
+// Set_CurOb_Component (its base path): the private data path is the base's
+// folder, the basic name its file name.  Texts that the host does not
+// supply are null.
+void Set_CurOb_Component(const char* base);
+const char* CurOb_Privat_Datapath(void);
+const char* CurOb_Basicname(void);
+const char* CurOb_Filername(void);     // null
+const char* CurOb_Suffixname(void);    // null
+const char* CurOb_Programname(void);   // "hohlprofil"
+const char* CurOb_Programstring(void); // "hohlprofil"
+const char* CurOb_Versionstring(void); // null
+const char* CurOb_Programpath(void);   // the program folder without closing slash
+int CurOb_Application_Number(void);    // 170
+int CurOb_Object_Id(void);             // 0
+
+// The file chooser.  Init keeps the title, start folder, filter, the
+// caller's name buffer (size bytes) and the mode (8196 for writing, 4105
+// for reading: a file to read must exist).  JOVGetFileNameEx lets the user
+// choose: 1 with the name in the buffer, 0 when cancelled.  From the
+// scripted source the next "file" is the choice.
+void InitJOVGetFileNameEx(const char* title, const char* folder, const char* filter,
+                          char* buffer, int size, int mode);
+int JOVGetFileNameEx(void);
