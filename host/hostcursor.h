@@ -1,6 +1,4 @@
-// The host's mouse cursor: a number that selects the cursor's shape (0 the
-// arrow, 6 the hourglass of long waits).
+// The host's mouse cursor (a number that selects its shape): see hostevent.h.
 #pragma once
 
-int currentMouseCursor(void);
-void setMouseCursor(int cursor);
+#include "host/hostevent.h"

@@ -1,9 +1,7 @@
 // The function that the property sheets call from time to time while they
-// wait for an event (one at a time; null: none).
+// wait for an event: see hostsheet.h.
 #pragma once
 
-typedef void (*PSCallSometimesFunc)(void);
+#include "host/hostsheet.h"
 
-void Set_CallSometimesFunc_to_PS(PSCallSometimesFunc function);
-// The function registered last, for the sheets' event loop.
-PSCallSometimesFunc Get_CallSometimesFunc_of_PS(void);
+typedef void (*PSCallSometimesFunc)(void);

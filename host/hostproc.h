@@ -44,7 +44,7 @@ int JOVRemoveFile(const char* path);  // 1 when removed
 // without folder, in record->name), nonzero when none is left; Close frees
 // the record's list (also after a failed search).
 struct DOSFindRecord {
-  char* name;        // the name found last
+  const char* name;  // the name found last
   int is_directory;
   long long size;
   void* internal;

@@ -77,8 +77,10 @@ void Set_Prop_Sheet_Edit_Float_Auto_Mode(void);  // Tab in a float field goes on
 // The sheet return flag: while *flag is nonzero, Edit_Prop_Sheet returns 0
 // (the caller clears it).  Null unregisters.
 void Set_Prop_Sheet_ReturnFlag(int* flag);
-// The periodic function, called at every timer tick while a sheet waits.
+// The periodic function, called at every timer tick while a sheet waits
+// (one at a time; null: none); Get gives the one registered last.
 void Set_CallSometimesFunc_to_PS(void (*fct)(void));
+void (*Get_CallSometimesFunc_of_PS(void))(void);
 // The always-called function, called while a sheet waits, before every
 // event; Activate_Call_Allways_Function switches it on (1) and off (0).
 void Define_Call_Allways_Function(void (*fct)(void));

@@ -105,7 +105,7 @@ int Delete_Base_Files(const char* wildcard_suffix) {
   const size_t name_start = slash ? size_t(slash - pattern) + 1 : 0;
   int deleted = 0;
   DOSFindRecord find;
-  for (int found = DOSFindFirstFile(pattern, &find); found; found = DOSFindNext(&find)) {
+  for (int rc = DOSFindFirstFile(pattern, &find); rc == 0; rc = DOSFindNext(&find)) {
     char path[BASE_PATH_MAX + 1];
     const int n = std::snprintf(path, sizeof path, "%.*s%s", int(name_start), pattern, find.name);
     if (n < 0 || n > BASE_PATH_MAX) continue;

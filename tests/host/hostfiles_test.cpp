@@ -43,7 +43,7 @@ TEST(HostFileCopy, ReplacesOrKeepsTheDestination) {
 static std::vector<std::string> Found(const std::string& pattern) {
   std::vector<std::string> names;
   DOSFindRecord find;
-  for (int found = DOSFindFirstFile(pattern.c_str(), &find); found; found = DOSFindNext(&find))
+  for (int rc = DOSFindFirstFile(pattern.c_str(), &find); rc == 0; rc = DOSFindNext(&find))
     names.push_back(find.name);
   DOSFindClose(&find);
   std::sort(names.begin(), names.end());
