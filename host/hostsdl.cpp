@@ -31,14 +31,12 @@ int Host_Open_Window(void) {
   const char* display = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
   if (!(display && *display) && !(wayland && *wayland)) return 0;
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");  // the first click counts
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return 0;
   Host_Screen();
   window = SDL_CreateWindow(window_title.c_str(), SDL_WINDOWPOS_CENTERED,
                             SDL_WINDOWPOS_CENTERED, NPIXEL_X, NPIXEL_Y, SDL_WINDOW_SHOWN);
-  if (!window) {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return 0;
-  }
+  if (!window) return 0;
   SDL_StartTextInput();
   pxFlsh();
   return 1;
@@ -52,8 +50,8 @@ void Host_Close_Window(void) {
   cursor = nullptr;
   SDL_DestroyWindow(window);
   window = nullptr;
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  SDL_Quit();
+  // The video subsystem stays for a window opened again; its libraries stay
+  // loaded until the process ends.
 }
 
 void Host_Window_Show(const uint32_t* pixels, int width, int height, int stride) {

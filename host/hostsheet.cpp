@@ -68,6 +68,7 @@ struct Sheet {
   bool active = false;
   void* under = nullptr;
   std::vector<std::unique_ptr<Element>> elements;
+  ~Sheet() { Free_Screen_Rectangle(under); }
 };
 
 static std::vector<std::unique_ptr<Sheet>> sheets;
@@ -550,7 +551,8 @@ void Undefine_Prop_Sheet(void) {
   if (sheets.empty()) return;
   Hide_Tool_Tip();
   Sheet* s = sheets.back().get();
-  if (s->under) Restore_Screen_Rectangle(s->under);
+  Restore_Screen_Rectangle(s->under);
+  s->under = nullptr;
   sheets.pop_back();
   pxFlsh();
 }
@@ -648,7 +650,7 @@ static void Move_Sheet(Sheet& s, int mx, int my) {
   const Box b = Sheet_Box(s);
   std::vector<unsigned char> pixels(static_cast<std::size_t>(pxQSvR(b.x0, b.y0, b.x1, b.y1)));
   pxSvRc(b.x0, b.y0, b.x1, b.y1, pixels.data());
-  if (s.under) Restore_Screen_Rectangle(s.under);
+  Restore_Screen_Rectangle(s.under);
   s.dx += mx;
   s.dy += my;
   const Box n = Sheet_Box(s);

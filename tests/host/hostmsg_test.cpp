@@ -1,0 +1,64 @@
+// Message boxes and questions without a window: lines to the message
+// output, questions answered by the script or by their default.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "host/cp850.h"
+#include "host/hostwin.h"
+
+namespace {
+
+std::string lines;
+void Sink(const char* text) { lines += std::string(text) + "|"; }
+
+class Messages : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Host_Reset_State();
+    lines.clear();
+    Set_Host_Message_Sink(Sink);
+  }
+  void TearDown() override {
+    Set_Host_Message_Sink(nullptr);
+    Host_Reset_State();
+  }
+};
+
+}  // namespace
+
+TEST_F(Messages, QuestionTakesTheScriptedAnswerOrItsDefault) {
+  struct Case { int scripted; int default_yes; int yes; } cases[] = {
+      {-1, 1, 1}, {-1, 0, 0}, {1, 0, 1}, {0, 1, 0}, {1, 1, 1}};
+  for (const Case& c : cases) {
+    lines.clear();
+    if (c.scripted >= 0) Host_Push_Answer(c.scripted);
+    Init_Message();
+    Set_Message_Symbol(0, 1, 0, 0);
+    Fill_Message("Gleiches Bauteil");
+    Fill_Message("wie zuvor?");
+    EXPECT_EQ(Answer_is_Yes(c.default_yes) != 0, c.yes != 0) << c.scripted << c.default_yes;
+    EXPECT_EQ(lines, "Gleiches Bauteil|wie zuvor?|");
+  }
+}
+
+TEST_F(Messages, BoxesWriteTheirLinesWithoutTitle) {
+  Init_Message();
+  Set_Message_Title("Lesefehler");
+  Fill_Message("Die Eingabedaten können nicht gelesen werden!"_cp);
+  Fill_Message("Der Datenzustand wird auf");
+  Draw_Message();
+  EXPECT_EQ(lines, std::string("Die Eingabedaten können nicht gelesen werden!"_cp) +
+                       "|Der Datenzustand wird auf|");
+  lines.clear();
+  Draw_Message();  // shown once: the lines are gone
+  EXPECT_EQ(lines, "");
+  Init_Message();
+  Fill_Message("    Warte auf");
+  Show_Message();
+  Quit_Message();
+  EXPECT_EQ(lines, "    Warte auf|");
+  lines.clear();
+  PrintMessage("!! ACHTUNG !!\nzwei Zeilen");
+  EXPECT_EQ(lines, "!! ACHTUNG !!\nzwei Zeilen|");  // one notice, as given
+}

@@ -1,0 +1,137 @@
+// Host programs started for real, watched and ended; folder scans with DOS
+// wildcards; removing files.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "host/hostwin.h"
+#include "testutil.h"
+
+namespace {
+
+std::string Text_Of(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Waits up to two seconds for a process started without waiting to end.
+bool Ends_Soon(int pid) {
+  for (int i = 0; i < 200; ++i) {
+    if (CheckJOVProcess(pid, 0) != 5) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
+}  // namespace
+
+TEST(HostPrograms, WaitingModeReturnsTheExitStatus) {
+  char true_arg[] = "true", false_arg[] = "false";
+  char* true_argv[] = {true_arg, nullptr};
+  char* false_argv[] = {false_arg, nullptr};
+  struct Case { const char* path; char** argv; int status; } cases[] = {
+      {"/bin/true", true_argv, 0},
+      {"/bin/false", false_argv, 1},
+      {"/bin/no-such-program", true_argv, -1},
+      {"true", true_argv, -1},  // never looked up on PATH
+  };
+  TempDir empty;
+  ScopedEnv exec("EXEC", empty.path().c_str());
+  for (const Case& c : cases) EXPECT_EQ(JOVSpawnv(0, c.path, c.argv), c.status) << c.path;
+}
+
+TEST(HostPrograms, ProgramsOfTheProgramFolderWithoutTheirWindowsEnding) {
+  TempDir dir;
+  mkdir(dir.File("9V-TAVO").c_str(), 0700);
+  ASSERT_EQ(symlink("/bin/true", dir.File("9V-TAVO/T").c_str()), 0);
+  ScopedEnv exec("EXEC", dir.path().c_str());
+  char arg[] = "T";
+  char* argv[] = {arg, nullptr};
+  EXPECT_EQ(JOVSpawnv(0, "9V-TAVO\\T.exe", argv), 0);
+  EXPECT_EQ(JOVSpawnv(0, "9V-TAVO/t.EXE", argv), 0);  // case as on Windows
+  EXPECT_EQ(JOVSpawnv(0, (dir.path() + "/9V-TAVO/T").c_str(), argv), 0);
+}
+
+TEST(HostPrograms, NoWaitAndPidModesAreWatchedAndEnded) {
+  char sleep_arg[] = "sleep", long_time[] = "30", short_time[] = "0.1";
+  char* long_argv[] = {sleep_arg, long_time, nullptr};
+  char* short_argv[] = {sleep_arg, short_time, nullptr};
+  for (int mode : {1, 2}) {
+    const int pid = JOVSpawnv(mode, "/bin/sleep", long_argv);
+    ASSERT_GT(pid, 0) << mode;
+    EXPECT_EQ(CheckJOVProcess(pid, 0), 5) << mode;
+    EXPECT_EQ(ShowJOVProcessWindow(pid, 5), 1) << mode;
+    EXPECT_EQ(FindJOVWindow("Vevevodaduzav", 13), pid) << mode;
+    EXPECT_EQ(TerminateJOVProcess(pid, 0), 1) << mode;
+    EXPECT_EQ(CheckJOVProcess(pid, 0), 0) << mode;
+    EXPECT_EQ(FindJOVWindow("Vevevodaduzav", 13), 0) << mode;
+  }
+  const int pid = JOVSpawnv(2, "/bin/sleep", short_argv);
+  ASSERT_GT(pid, 0);
+  EXPECT_TRUE(Ends_Soon(pid));
+  EXPECT_EQ(TerminateJOVProcess(pid, 0), 1);  // already gone
+  EXPECT_EQ(CheckJOVProcess(getpid(), 0), 0);  // not a child of ours
+}
+
+TEST(HostPrograms, OutputOfAProgramGoesToItsFile) {
+  TempDir dir;
+  char echo_arg[] = "echo", word[] = "hallo";
+  char* argv[] = {echo_arg, word, nullptr};
+  EXPECT_EQ(Host_Run_Program("/bin/echo", argv, dir.File("prot.txt").c_str()), 0);
+  EXPECT_EQ(Text_Of(dir.File("prot.txt")), "hallo\n");
+}
+
+TEST(FolderScans, DosWildcardsMatchWithoutRegardToCase) {
+  struct Case { const char* pattern; const char* name; int match; } cases[] = {
+      {"*", "abc", 1},          {"*.*", "ohne_punkt", 1}, {"APP*.DEF", "app0170.def", 1},
+      {"APP*.DEF", "APP.DEF", 1}, {"APP*.DEF", "APP12.DEX", 0}, {"?BC", "abc", 1},
+      {"?BC", "bc", 0},         {"a*b*c", "axxbyyc", 1},  {"a*b*c", "axxbyy", 0},
+      {"*_03.KTV", "B001_03.ktv", 1}, {"x", "X", 1},     {"", "a", 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(DOS_Name_Matches(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
+}
+
+TEST(FolderScans, FilesAndFoldersAreFoundApart) {
+  TempDir dir;
+  for (const char* name : {"APP0170.DEF", "app0145.def", "readme.txt"})
+    std::ofstream(dir.File(name)) << "x";
+  mkdir(dir.File("NAD").c_str(), 0700);
+  mkdir(dir.File("Deutschland").c_str(), 0700);
+  auto scan = [&](int (*first)(const char*, DOSFindRecord*), const std::string& pattern) {
+    std::vector<std::string> names;
+    DOSFindRecord find;
+    for (int rc = first(pattern.c_str(), &find); rc == 0; rc = DOSFindNext(&find))
+      names.push_back(find.name);
+    DOSFindClose(&find);
+    return names;
+  };
+  using Names = std::vector<std::string>;
+  EXPECT_EQ(scan(DOSFindFirstFile, dir.File("APP*.DEF")), (Names{"APP0170.DEF", "app0145.def"}));
+  EXPECT_EQ(scan(DOSFindFirstDirectory, dir.File("*.*")), (Names{"Deutschland", "NAD"}));
+  EXPECT_EQ(scan(DOSFindFirst, dir.File("*")).size(), 5u);
+  EXPECT_EQ(scan(DOSFindFirstFile, dir.path() + "\\*.TXT"), (Names{"readme.txt"}));
+  EXPECT_EQ(scan(DOSFindFirstFile, dir.File("nichts*")), Names{});
+  EXPECT_EQ(scan(DOSFindFirstFile, dir.File("fehlt/*")), Names{});
+}
+
+TEST(HostFiles, RemoveAndCopyWithoutFollowingLinks) {
+  TempDir dir;
+  std::ofstream(dir.File("a.txt")) << "inhalt";
+  std::ofstream(dir.File("ziel.txt")) << "alt";
+  ASSERT_EQ(symlink(dir.File("ziel.txt").c_str(), dir.File("link.txt").c_str()), 0);
+  EXPECT_EQ(JOVCopyFile(dir.File("a.txt").c_str(), dir.File("link.txt").c_str(), 0), 0);
+  EXPECT_EQ(Text_Of(dir.File("ziel.txt")), "alt");
+  EXPECT_EQ(JOVRemoveFile(dir.File("a.txt").c_str()), 1);
+  EXPECT_EQ(JOVRemoveFile(dir.File("a.txt").c_str()), 0);
+}
