@@ -42,4 +42,10 @@ int Read_NAD_Doubles(FILE* file, std::initializer_list<double*> targets) {
   return 1;
 }
 
+int Read_NAD_Ints(FILE* file, std::initializer_list<int*> targets) {
+  for (int* target : targets)
+    if (std::fscanf(file, "%d", target) != 1) return 0;
+  return 1;
+}
+
 int NAD_Values_Differ(double a, double b) { return !(std::fabs(a - b) <= 0.0001); }
