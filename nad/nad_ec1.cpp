@@ -1,0 +1,257 @@
+// EN 1991 annex block (keeps the wind and snow tables of an annex).
+#include "nad/nad_ec1.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "host/hostenv.h"
+#include "itools/trackmem.h"
+#include "nad/nad_search.h"
+
+enum {
+  SHAPE_LINE_SIZE = 199,
+  VALUE_LINE_SIZE = 299,
+  MAX_TABLE_SIDE = 1000,        // rows or columns of one table
+  MAX_TABLE_VALUES = 100000,
+  TAB99_COUNT = 10,
+};
+
+static const char User_Value_Title[] = "benutzerdefiniert, editierbar";
+
+static int Begins_With(const char* line, const char* head) {
+  return std::strncmp(line, head, std::strlen(head)) == 0;
+}
+
+// The next line without its line end; 0 at the end of the file.
+static int Read_Text_Line(FILE* file, char* line, int size) {
+  if (!std::fgets(line, size, file)) return 0;
+  line[std::strcspn(line, "\r\n")] = '\0';
+  return 1;
+}
+
+static char* Copy_Text(const char* text) { return Tracked_Strdup(__FILE__, __LINE__, "null", text); }
+
+static void Free_Table(NadEC1Table* t) {
+  if (!t) return;
+  for (char* text : {t->title1, t->title2, t->valueTitle, t->extraWord})
+    Tracked_Free(__FILE__, __LINE__, "null", text);
+  Tracked_Free(__FILE__, __LINE__, "null", t->values);
+  Tracked_Free(__FILE__, __LINE__, "null", t);
+}
+
+static int Table_Size(const NadEC1Table* t) { return t->columns * t->rows; }
+
+// One table after its heading line; null when a line or number does not
+// read, the shape is out of bounds or memory runs out.
+static NadEC1Table* Read_Table_Shape(FILE* file) {
+  NadEC1Table* t =
+      static_cast<NadEC1Table*>(Tracked_Calloc(__FILE__, __LINE__, "null", 1, sizeof(NadEC1Table)));
+  if (!t) return nullptr;
+  char line[SHAPE_LINE_SIZE];
+  char word[SHAPE_LINE_SIZE];
+  const int ok =
+      Read_Text_Line(file, line, sizeof line) && (t->title1 = Copy_Text(line)) != nullptr &&
+      Read_Text_Line(file, line, sizeof line) && (t->title2 = Copy_Text(line)) != nullptr &&
+      std::fscanf(file, "%d%d%d%d", &t->group1[0], &t->group1[1], &t->group1[2], &t->group1[3]) == 4 &&
+      std::fscanf(file, "%d%d%d%d", &t->group2[0], &t->group2[1], &t->group2[2], &t->group2[3]) == 4 &&
+      std::fscanf(file, "%d%d%198s", &t->columns, &t->rows, word) == 3 &&
+      t->columns >= 1 && t->columns <= MAX_TABLE_SIDE && t->rows >= 1 && t->rows <= MAX_TABLE_SIDE &&
+      Table_Size(t) <= MAX_TABLE_VALUES && (t->extraWord = Copy_Text(word)) != nullptr &&
+      (t->values = static_cast<double*>(
+           Tracked_Calloc(__FILE__, __LINE__, "null", Table_Size(t), sizeof(double)))) != nullptr;
+  if (!ok) {
+    Free_Table(t);
+    return nullptr;
+  }
+  t->group2[0] -= t->group1[0];
+  t->group2[1] -= t->group1[1];
+  return t;
+}
+
+int Load_NAD_EC1_Shapes(NadEC1Block* block) {
+  if (!block) return 0;
+  std::memset(block->tab99, 0, sizeof block->tab99);
+  for (NadEC1Table*& t : block->tables) t = nullptr;
+  const char* data = JOVGetEnv("DATA");
+  if (!data) return 0;
+  FILE* file = std::fopen((std::string(data) + "/NAD/WUSL-Tabs.def").c_str(), "r");
+  if (!file) return 0;
+  int count = 0;
+  char line[SHAPE_LINE_SIZE];
+  while (Read_Text_Line(file, line, sizeof line)) {
+    int n;
+    if (!Begins_With(line, "#TAB") || std::sscanf(line + 4, "%d", &n) != 1 || n < 1 || n > NAD_EC1_TABLES)
+      continue;
+    NadEC1Table* t = Read_Table_Shape(file);
+    if (!t) break;  // the rest of the file is not trusted
+    Free_Table(block->tables[n - 1]);  // a table defined twice: the later one holds
+    block->tables[n - 1] = t;
+    ++count;
+  }
+  std::fclose(file);
+  return count;
+}
+
+static void Switch_Off(NadEC1Table* t) {
+  if (!t) return;
+  Tracked_Free(__FILE__, __LINE__, "null", t->valueTitle);
+  t->valueTitle = nullptr;
+  t->set = 0;
+}
+
+// The values of one table after its "~TAB" line; set only when all were read.
+static void Read_Table_Values(FILE* file, NadEC1Table* t) {
+  char line[VALUE_LINE_SIZE];
+  if (!Read_Text_Line(file, line, sizeof line)) return;
+  Switch_Off(t);
+  t->valueTitle = Copy_Text(line);
+  for (int i = 0; i < Table_Size(t); ++i)
+    if (std::fscanf(file, "%lf", &t->values[i]) != 1) return;
+  t->set = 1;
+  if (NadTraceSwitch) std::printf(".");
+}
+
+static void Read_Tab99(FILE* file, NadEC1Block* block) {
+  int count, unused;
+  if (std::fscanf(file, "%d%d", &count, &unused) != 2) return;
+  if (count > TAB99_COUNT) count = TAB99_COUNT;
+  for (int i = 0; i < count; ++i)
+    if (std::fscanf(file, "%d", &block->tab99[i]) != 1) return;
+}
+
+// The lines of the entry after its mode, up to and including the next "#NAD".
+static void Read_Entry(FILE* file, NadEC1Block* block) {
+  char line[VALUE_LINE_SIZE];
+  while (Read_Text_Line(file, line, sizeof line)) {
+    if (Begins_With(line, "#NAD")) return;
+    int n, unused;
+    if (Begins_With(line, "~DATA")) {
+      int s1, s2;
+      if (std::fscanf(file, "%d%d%d", &unused, &s1, &s2) == 3) {
+        block->setting1 = s1;
+        block->setting2 = s2;
+      }
+    } else if (Begins_With(line, "~TAB") && std::sscanf(line + 4, "%d", &n) == 1) {
+      if (n == 99)
+        Read_Tab99(file, block);
+      else if (n >= 1 && n <= NAD_EC1_TABLES && block->tables[n - 1])
+        Read_Table_Values(file, block->tables[n - 1]);
+    }
+  }
+}
+
+void Select_NAD_EC1_Values(int fileNumber, const char* name, NadEC1Block* block) {
+  if (!name || !block) return;
+  const char* folder = JOVGetEnv(fileNumber ? "DRAM" : "DATA");
+  if (!folder) return;
+  const std::string path =
+      std::string(folder) + (fileNumber ? "/WUSL-NADs.def" : "/NAD/WUSL-Tabs.val");
+  FILE* file = std::fopen(path.c_str(), "r");
+  if (!file) return;
+  if (NadTraceSwitch) std::printf(" EC1: searching %s\n", name);
+  char line[VALUE_LINE_SIZE];
+  while (Read_Text_Line(file, line, sizeof line)) {
+    if (!Begins_With(line, "#NAD")) continue;
+    if (!Read_Text_Line(file, line, sizeof line)) break;
+    if (!Begins_With(line, name)) continue;
+    int mode;
+    if (std::fscanf(file, "%d", &mode) == 1) block->mode = mode;
+    if (NadTraceSwitch) std::printf(" EC1: reading ... ");
+    Read_Entry(file, block);  // consumes the next "#NAD": that entry is not examined
+    if (NadTraceSwitch) std::printf("\n");
+  }
+  std::fclose(file);
+}
+
+void Init_NAD_EC1_Block(NadEC1Block* block) {
+  if (!block) return;
+  block->setting1 = 2;
+  block->setting2 = 2;
+  Select_NAD_EC1_Values(0, "EC-Standardparameter", block);
+}
+
+void Set_NAD_EC1_Mode(NadEC1Block* block, int naVariant) {
+  if (!block) return;
+  block->mode = naVariant ? 2 : 1;
+  Switch_Off(block->tables[naVariant ? 8 : 7]);  // table 9 or table 8
+}
+
+int Write_NAD_EC1_User_Values(int append, const char* name, const NadEC1Block* block) {
+  if (!name || !block) return 0;
+  const char* dram = JOVGetEnv("DRAM");
+  if (!dram) return 0;
+  FILE* file = std::fopen((std::string(dram) + "/WUSL-NADs.def").c_str(), append ? "a" : "w");
+  if (!file) return 0;
+  std::fprintf(file, "#NAD\n");
+  std::fprintf(file, "%s\n", name);
+  std::fprintf(file, "%d\n\n", block->mode);
+  std::fprintf(file, "~DATA\n");
+  std::fprintf(file, "%d %d %d\n\n", 1, block->setting1, block->setting2);
+  for (int n = 0; n < NAD_EC1_TABLES; ++n) {
+    const NadEC1Table* t = block->tables[n];
+    if (!t || !t->set) continue;
+    std::fprintf(file, "~TAB%d\n", n + 1);
+    std::fprintf(file, "%s\n", t->valueTitle ? t->valueTitle : "");
+    for (int r = 0; r < t->rows; ++r) {
+      for (int c = 0; c < t->columns; ++c) std::fprintf(file, " %6.3f", t->values[r * t->columns + c]);
+      std::fprintf(file, "\n");
+    }
+    std::fprintf(file, "\n");
+  }
+  std::fprintf(file, "~TAB99\n %d 0", TAB99_COUNT);
+  for (int v : block->tab99) std::fprintf(file, " %d", v);
+  std::fprintf(file, "\n\n");
+  const int failed = std::ferror(file);
+  return std::fclose(file) == 0 && !failed ? 1 : 0;
+}
+
+static int Shared_Size(const NadEC1Table* a, const NadEC1Table* b) {
+  const int na = Table_Size(a), nb = Table_Size(b);
+  return na < nb ? na : nb;
+}
+
+int Compare_NAD_EC1_Blocks(const NadEC1Block* a, const NadEC1Block* b) {
+  if (!a || !b) return 1;
+  for (int n = 0; n < NAD_EC1_TABLES; ++n) {
+    const NadEC1Table* ta = a->tables[n];
+    const NadEC1Table* tb = b->tables[n];
+    if (!ta || !tb) continue;
+    if (ta->set != tb->set) return 1;
+    if (!ta->set) continue;
+    for (int i = 0; i < Shared_Size(ta, tb); ++i)
+      if (NAD_Values_Differ(ta->values[i], tb->values[i])) return 1;
+  }
+  if (std::memcmp(a->tab99, b->tab99, sizeof a->tab99) != 0) return 1;
+  return a->setting1 != b->setting1 || a->setting2 != b->setting2;
+}
+
+void Copy_NAD_EC1_Block(NadEC1Block* to, const NadEC1Block* from) {
+  if (!to || !from) return;
+  for (int n = 0; n < NAD_EC1_TABLES; ++n) {
+    NadEC1Table* target = to->tables[n];
+    const NadEC1Table* source = from->tables[n];
+    if (!target || !source) continue;
+    if (!source->set) {
+      target->set = 0;
+      continue;
+    }
+    std::memcpy(target->values, source->values, Shared_Size(target, source) * sizeof(double));
+    Switch_Off(target);
+    target->valueTitle = Copy_Text(User_Value_Title);
+    target->set = 1;
+  }
+  std::memcpy(to->tab99, from->tab99, sizeof to->tab99);
+  to->setting1 = from->setting1;
+  to->setting2 = from->setting2;
+}
+
+void Free_NAD_EC1_Tables(NadEC1Block* block) {
+  if (!block) return;
+  for (NadEC1Table*& t : block->tables) {
+    Free_Table(t);
+    t = nullptr;
+  }
+}
+
+int NAD_EC1_Noop(void) { return 0; }

@@ -1,0 +1,163 @@
+// National annex files (writes and reads a whole annex record).
+#include "nad/nad_file.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "host/cp850.h"
+#include "host/hostenv.h"
+#include "itools/strops.h"
+#include "itools/textfile.h"
+
+static const char Version_Line[] = "NAD/Version 1\n\n";
+
+void Init_NAD_Record(NadRecord* r) {
+  if (!r) return;
+  r->flagPicture = 19;
+  r->userAnnex = 0;
+  r->naVariant = 0;
+  Copy_String_Bounded(r->name, "EC-Standard", sizeof r->name);
+  Init_NAD_EC0_Block(&r->ec0);
+  Init_NAD_EC1_Block(&r->ec1);
+  Init_NAD_EC2_Block(&r->ec2);
+  Init_NAD_EC3_Block(&r->ec3);
+  Init_NAD_EC5_Block(&r->ec5);
+  Init_NAD_EC6_Block(&r->ec6);
+  Init_NAD_EC9_Block(&r->ec9);
+}
+
+void Init_NAD_Record_German(NadRecord* r) {
+  if (!r) return;
+  Init_NAD_Record(r);
+  r->flagPicture = 18;
+  r->naVariant = 1;
+  Copy_String_Bounded(r->name, "Deutschland", sizeof r->name);
+  Init_NAD_EC2_Block_DE(&r->ec2);
+  Init_NAD_EC3_Block_DE(&r->ec3);
+  Init_NAD_EC5_Block_DE(&r->ec5);
+  Init_NAD_EC6_Block_DE(&r->ec6);
+  Init_NAD_EC9_Block_DE(&r->ec9);
+}
+
+int Write_NAD_Record(FILE* file, const NadRecord* r) {
+  if (!file || !r) return 0;
+  std::fputs(Version_Line, file);
+  std::fprintf(file, " %d %c%s%c %d\n", r->flagPicture, CP850_LEFT_GUILLEMET, r->name,
+               CP850_RIGHT_GUILLEMET, r->naVariant);
+  std::fprintf(file, "\n\n#EC0\n");
+  Write_NAD_EC0_Block(file, &r->ec0);
+  std::fprintf(file, "\n\n#EC2\n");
+  Write_NAD_EC2_Block(file, &r->ec2);
+  std::fprintf(file, "\n\n#EC3\n");
+  Write_NAD_EC3_Block(file, &r->ec3);
+  std::fprintf(file, "\n\n#EC5\n");
+  Write_NAD_EC5_Block(file, &r->ec5);
+  std::fprintf(file, "\n\n#EC6\n");
+  Write_NAD_EC6_Block(file, &r->ec6);
+  std::fprintf(file, "\n\n#EC9\n");
+  return Write_NAD_EC9_Block(file, &r->ec9);
+}
+
+// Finds a section from the start of the file; the file then stands after its
+// keyword line.
+static int Find_Section(FILE* file, const char* keyword) {
+  return Find_Keyword_Line_Value(keyword, file, nullptr);
+}
+
+int Read_NAD_Record(FILE* file, NadRecord* r, int* damaged) {
+  if (damaged) *damaged = 0;
+  if (!file || !r) return 0;
+  int version;
+  if (std::fscanf(file, "NAD/Version %d", &version) != 1) return 0;
+
+  int flag, naVariant;
+  char name[QUOTED_STRING_SIZE];
+  if (std::fscanf(file, "%d", &flag) == 1) r->flagPicture = flag;
+  Read_Quoted_String(file, name);
+  Copy_String_Bounded(r->name, name, sizeof r->name);  // a longer name is cut
+  if (std::fscanf(file, "%d", &naVariant) == 1) r->naVariant = naVariant;
+
+  int bad = 0;
+  if (Find_Section(file, "#EC0") && !Read_NAD_EC0_Block(file, &r->ec0, 1)) bad |= NAD_SECTION_EC0;
+  if (Find_Section(file, "#EC2") && Read_NAD_EC2_Block(file, &r->ec2) < 0) bad |= NAD_SECTION_EC2;
+  if (Find_Section(file, "#EC3") && Read_NAD_EC3_Block(file, &r->ec3, 1) != 0) bad |= NAD_SECTION_EC3;
+  if (Find_Section(file, "#EC5") && Read_NAD_EC5_Block(file, &r->ec5, 1) < 0) bad |= NAD_SECTION_EC5;
+  if (Find_Section(file, "#EC6")) {
+    const NadEC6Block before = r->ec6;
+    if (Read_NAD_EC6_Block(file, &r->ec6) != 0) {  // its reader leaves zeros: keep what was there
+      r->ec6 = before;
+      bad |= NAD_SECTION_EC6;
+    }
+  }
+  if (Find_Section(file, "#EC9") && Read_NAD_EC9_Block(file, &r->ec9) != 0) bad |= NAD_SECTION_EC9;
+  if (damaged) *damaged = bad;
+  return 1;
+}
+
+// "%s/NADS/%d.NAD" of the user data folder, or "" without one.
+static std::string User_Annex_Path(int fileNumber) {
+  const char* dram = JOVGetEnv("DRAM");
+  if (!dram) return std::string();
+  return std::string(dram) + "/NADS/" + std::to_string(fileNumber) + ".NAD";
+}
+
+int Load_NAD_File(int fileNumber, const char* builtinName, NadRecord* r) {
+  if (!r) return 0;
+  std::string path;
+  if (fileNumber != 0) {
+    path = User_Annex_Path(fileNumber);
+  } else {
+    const char* data = JOVGetEnv("DATA");
+    if (data && builtinName) path = std::string(data) + "/NAD/" + builtinName + ".NAD";
+  }
+  if (path.empty()) return 0;
+  FILE* file = std::fopen(path.c_str(), "r");
+  if (!file) return 0;
+  if (!Read_NAD_Record(file, r)) {
+    std::fclose(file);
+    return 0;
+  }
+  r->userAnnex = fileNumber > 0 ? 1 : 0;
+  Select_NAD_EC1_Values(fileNumber, r->name, &r->ec1);
+  Set_NAD_EC1_Mode(&r->ec1, r->naVariant);
+  Set_NAD_EC2_Variant(&r->ec2, r->naVariant);
+  Set_NAD_EC3_Variant(&r->ec3, r->naVariant);
+  Set_NAD_EC5_Variant(&r->ec5, r->naVariant);
+  Set_NAD_EC6_Variant(&r->ec6, r->naVariant);
+  Set_NAD_EC9_Variant(&r->ec9, r->naVariant);
+  std::fclose(file);
+  return 1;
+}
+
+int Write_NAD_File(const char* path, const NadRecord* r) {
+  if (!path || !r) return 0;
+  std::string temp = std::string(path) + ".XXXXXX";
+  const int fd = mkstemp(temp.data());
+  if (fd < 0) return 0;
+  fchmod(fd, 0644);
+  FILE* file = fdopen(fd, "w");
+  if (!file) {
+    close(fd);
+    unlink(temp.c_str());
+    return 0;
+  }
+  Write_NAD_Record(file, r);
+  const int failed = std::ferror(file);
+  if (std::fclose(file) != 0 || failed || std::rename(temp.c_str(), path) != 0) {
+    unlink(temp.c_str());
+    return 0;
+  }
+  return 1;
+}
+
+int Save_User_NAD_File(int fileNumber, const NadRecord* r) {
+  if (fileNumber < 1) return 0;
+  const std::string path = User_Annex_Path(fileNumber);
+  if (path.empty()) return 0;
+  if (!r) return std::remove(path.c_str()) == 0 ? 1 : 0;
+  return Write_NAD_File(path.c_str(), r);
+}

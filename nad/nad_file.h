@@ -1,0 +1,69 @@
+// National annex files: the record of one annex with all its parameter
+// blocks, and the text file that holds it ("NAD/Version 1", the header line
+// with flag picture, «name» and national variant, then the sections "#EC0",
+// "#EC2", "#EC3", "#EC5", "#EC6" and "#EC9").  The built-in annexes lie in
+// the folder NAD of the host data folder (Standard.NAD, Deutschland.NAD),
+// the user's annexes in the folder NADS of the user data folder, numbered
+// 1, 2, ... without gaps.
+#pragma once
+
+#include <cstdio>
+
+#include "nad/nad_ec0.h"
+#include "nad/nad_ec1.h"
+#include "nad/nad_ec2.h"
+#include "nad/nad_ec3.h"
+#include "nad/nad_ec5.h"
+#include "nad/nad_ec6.h"
+#include "nad/nad_ec9.h"
+
+enum { NAD_NAME_SIZE = 28 };
+
+struct NadRecord {
+  int flagPicture;  // flag cell: 19 EC standard, 18 Germany; -1 before the first reset
+  int userAnnex;    // 1 when loaded from a user annex file
+  int naVariant;    // 0 recommended values, non-zero German national rules
+  char name[NAD_NAME_SIZE];  // from the file header, cut to 27 characters
+  NadEC0Block ec0;
+  NadEC1Block ec1;
+  NadEC2Block ec2;
+  NadEC3Block ec3;
+  NadEC5Block ec5;
+  NadEC6Block ec6;
+  NadEC9Block ec9;
+};
+
+// Bits of the damaged-section mask of Read_NAD_Record.
+enum {
+  NAD_SECTION_EC0 = 1,
+  NAD_SECTION_EC2 = 2,
+  NAD_SECTION_EC3 = 4,
+  NAD_SECTION_EC5 = 8,
+  NAD_SECTION_EC6 = 16,
+  NAD_SECTION_EC9 = 32,
+};
+
+// The built-in defaults: flag 19, name "EC-Standard", variant 0 and every
+// block at its recommended values.  The EC1 tables the record holds are kept
+// (their values are reset), so a record must start zeroed ("NadRecord r{}").
+void Init_NAD_Record(NadRecord* record);
+// The defaults with the header " 18 «Deutschland» 1" and the German sets.
+void Init_NAD_Record_German(NadRecord* record);
+
+// The result of the last section writer.
+int Write_NAD_Record(FILE* file, const NadRecord* record);
+// Reads the header and every section found over the values the record holds:
+// 1 when the file begins with "NAD/Version" and a number, else 0 and nothing
+// is read.  A section whose body is damaged is marked in *damaged (when
+// given); its block then holds what could be read and the defaults for the
+// rest, never zeros.
+int Read_NAD_Record(FILE* file, NadRecord* record, int* damaged = nullptr);
+// Loads user annex n (n > 0) or the built-in annex of the given name (n = 0);
+// 1 when the file was opened and read.
+int Load_NAD_File(int fileNumber, const char* builtinName, NadRecord* record);
+// Writes the record to user annex n, or deletes that file for a null record;
+// 1 on success, 0 otherwise (no "DRAM" value, the file cannot be written).
+int Save_User_NAD_File(int fileNumber, const NadRecord* record);
+// Writes the record to path through a temporary file in the same folder, so
+// that a failed write leaves no file behind; 1 on success.
+int Write_NAD_File(const char* path, const NadRecord* record);
