@@ -1,5 +1,6 @@
 # The program folder build/exec (EXEC): the files of data/, the bitmaps our
-# generator draws, and the stand-in host programs and tools of host/tools.
+# generator draws, the built-in annex files our annex writer writes, and the
+# stand-in host programs and tools of host/tools.
 # Later work only drops files into data/ or host/tools/ (or adds a bitmap to
 # tools/bitmaps.cpp and its name to HP_GENERATED_BITMAPS).
 
@@ -30,6 +31,17 @@ add_custom_command(OUTPUT ${HP_BITMAP_OUTPUTS}
   DEPENDS hp_bitmaps
   COMMENT "program folder: drawing the bitmaps")
 list(APPEND HP_EXEC_FILES ${HP_BITMAP_OUTPUTS})
+
+# The built-in annex files NAD/Standard.NAD and NAD/Deutschland.NAD, written
+# by our own annex writer from the annex record's initialisers.
+add_executable(nadwrite ${CMAKE_SOURCE_DIR}/tools/nadwrite.cpp)
+target_link_libraries(nadwrite PRIVATE parameters)
+set(HP_NAD_FILES ${HP_EXEC_DIR}/NAD/Standard.NAD ${HP_EXEC_DIR}/NAD/Deutschland.NAD)
+add_custom_command(OUTPUT ${HP_NAD_FILES}
+  COMMAND nadwrite ${HP_EXEC_DIR}/NAD
+  DEPENDS nadwrite
+  COMMENT "program folder: writing the built-in annex files")
+list(APPEND HP_EXEC_FILES ${HP_NAD_FILES})
 
 add_custom_target(hp_exec ALL DEPENDS ${HP_EXEC_FILES})
 

@@ -6,22 +6,12 @@
 
 #include <sys/stat.h>
 
-#include <fstream>
 #include <string>
 
 #include "nad/nad_ec1.h"
-#include "testutil.h"
+#include "nadtext.h"
 
 namespace {
-
-void Write_File(const std::string& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
-
-std::string Read_File(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 const char kShapes[] =
     "Wind- und Schneetabellen\n"

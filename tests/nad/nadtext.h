@@ -1,7 +1,9 @@
-// The text that an annex block writer produced.
+// Texts of the annex tests: what a block writer produced, and whole files.
 #pragma once
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "testutil.h"
@@ -11,4 +13,20 @@ std::string Written(int (*writer)(FILE*, const Block*), const Block* block) {
   MemFile out;
   writer(out.get(), block);
   return out.Text();
+}
+
+template <typename Block>
+std::string Written(void (*writer)(FILE*, const Block*), const Block* block) {
+  MemFile out;
+  writer(out.get(), block);
+  return out.Text();
+}
+
+inline void Write_File(const std::string& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+inline std::string Read_File(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
 }

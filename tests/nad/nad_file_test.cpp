@@ -1,0 +1,271 @@
+// Annex files: the frame (version line, header, sections in any order), the
+// whole record written and read back, damaged sections, loading by number
+// or built-in name, user annex files, and the two shipped annex files.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstring>
+#include <string>
+
+#include "host/cp850.h"
+#include "nad/nad_file.h"
+#include "nad/nad_search.h"
+#include "nadtext.h"
+
+namespace {
+
+bool Exists(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0;
+}
+
+std::string Text_Of(const NadRecord& r) {
+  MemFile out;
+  Write_NAD_Record(out.get(), &r);
+  return out.Text();
+}
+
+const char kHeader[] = "NAD/Version 1\n\n 19 \xAE" "EC-Standard\xAF 0\n";
+const char* const kKeywords[] = {"#EC0", "#EC2", "#EC3", "#EC5", "#EC6", "#EC9"};
+
+// The section bodies of a file text by keyword (each with the two line feeds
+// in front of the next keyword removed).
+std::string Section(const std::string& text, const std::string& keyword) {
+  size_t start = text.find("\n" + keyword + "\n");
+  if (start == std::string::npos) return "";
+  start += keyword.size() + 2;
+  size_t end = text.find("\n\n#", start);
+  return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+void Expect_Same_Blocks(const NadRecord& a, const NadRecord& b) {
+  EXPECT_EQ(a.flagPicture, b.flagPicture);
+  EXPECT_EQ(a.naVariant, b.naVariant);
+  EXPECT_STREQ(a.name, b.name);
+  EXPECT_EQ(Compare_NAD_EC0_Blocks(&a.ec0, &b.ec0), 0);
+  EXPECT_EQ(Compare_NAD_EC2_Blocks(&a.ec2, &b.ec2), 0);
+  EXPECT_EQ(Compare_NAD_EC3_Blocks(&a.ec3, &b.ec3), 0);
+  EXPECT_EQ(Compare_NAD_EC5_Blocks(&a.ec5, &b.ec5), 0);
+  EXPECT_EQ(Equal_NAD_EC6_Blocks(&a.ec6, &b.ec6), 1);
+  EXPECT_EQ(Equal_NAD_EC9_Blocks(&a.ec9, &b.ec9), 1);
+}
+
+class AnnexFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Init_NAD_Record(&defaults);
+    Init_NAD_Record(&record);
+  }
+  NadRecord defaults{}, record{};
+};
+
+}  // namespace
+
+TEST_F(AnnexFile, ResetRecordIsWrittenWithItsSectionsInOrder) {
+  const std::string text = Text_Of(defaults);
+  ASSERT_EQ(text.substr(0, sizeof kHeader - 1), kHeader);
+  size_t last = 0;
+  for (const char* keyword : kKeywords) {
+    const size_t at = text.find(std::string("\n\n") + keyword + "\n");
+    ASSERT_NE(at, std::string::npos) << keyword;
+    EXPECT_GT(at, last) << keyword;
+    last = at;
+  }
+  EXPECT_EQ(text.find("#EC0"), sizeof kHeader - 1 + 2);
+  // Each section holds its block's text as the block writer makes it.
+  EXPECT_EQ(Section(text, "#EC0"), Written(Write_NAD_EC0_Block, &defaults.ec0));
+  EXPECT_EQ(Section(text, "#EC3"), Written(Write_NAD_EC3_Block, &defaults.ec3));
+  EXPECT_EQ(Section(text, "#EC9"), Written(Write_NAD_EC9_Block, &defaults.ec9));
+  EXPECT_EQ(Section(text, "#EC5"), Written(Write_NAD_EC5_Block, &defaults.ec5));
+}
+
+TEST_F(AnnexFile, WrittenRecordReadsBackEqual) {
+  NadRecord written{};
+  Init_NAD_Record_German(&written);
+  written.ec0.railPsi[3][0] = 0.9;
+  written.ec2.kP = 1.25;
+  written.ec9.C = 1.1;
+  std::strcpy(written.name, "Mit  zwei Blanks ");
+  FileWith f(Text_Of(written));
+  int damaged = -1;
+  EXPECT_EQ(Read_NAD_Record(f.get(), &record, &damaged), 1);
+  EXPECT_EQ(damaged, 0);
+  EXPECT_STREQ(record.name, "Mit  zwei Blanks ");  // framed by « »: blanks stay
+  // The sections' copies of the variant come from the loader, not the file.
+  record.ec2.naVariant = record.ec3.naVariant = record.ec5.naVariant = record.ec6.naVariant =
+      record.ec9.naVariant = 1;
+  Expect_Same_Blocks(written, record);
+  EXPECT_EQ(record.ec0.railPsi[3][0], 0.9);
+}
+
+TEST_F(AnnexFile, SectionsInReverseOrderReadTheSame) {
+  NadRecord written{};
+  Init_NAD_Record_German(&written);
+  const std::string text = Text_Of(written);
+  std::string reversed = text.substr(0, text.find("\n\n#EC0"));
+  for (int i = 5; i >= 0; --i)
+    reversed += std::string("\n\n") + kKeywords[i] + "\n" + Section(text, kKeywords[i]);
+  FileWith inOrder(text), inReverse(reversed);
+  NadRecord other{};
+  Init_NAD_Record(&other);
+  EXPECT_EQ(Read_NAD_Record(inOrder.get(), &record), 1);
+  EXPECT_EQ(Read_NAD_Record(inReverse.get(), &other), 1);
+  EXPECT_EQ(Text_Of(record), Text_Of(other));
+  EXPECT_EQ(other.ec3.ec3_1.gM1, 1.1);
+}
+
+TEST_F(AnnexFile, HeaderOnlyFileGivesTheHeaderAndAllDefaults) {
+  FileWith f("NAD/Version 3\n\n 7 \xAEHolz und Beton\xAF 1\n");  // any version number
+  EXPECT_EQ(Read_NAD_Record(f.get(), &record), 1);
+  EXPECT_EQ(record.flagPicture, 7);
+  EXPECT_STREQ(record.name, "Holz und Beton");
+  EXPECT_EQ(record.naVariant, 1);
+  record.flagPicture = 19;
+  record.naVariant = 0;
+  std::strcpy(record.name, "EC-Standard");
+  EXPECT_EQ(Text_Of(record), Text_Of(defaults));
+}
+
+TEST_F(AnnexFile, FileWithoutVersionLineIsRefused) {
+  for (const char* text : {"", "NAD/Version x\n", " NAD/Version 1\n", "#EC0\n 9 9\n"}) {
+    FileWith f(text);
+    record.flagPicture = 5;
+    EXPECT_EQ(Read_NAD_Record(f.get(), &record), 0) << text;
+    EXPECT_EQ(record.flagPicture, 5);
+  }
+}
+
+TEST_F(AnnexFile, LongNameIsCutToTheNameField) {
+  FileWith f("NAD/Version 1\n 18 \xAE" + std::string(60, 'n') + "\xAF 1\n");
+  EXPECT_EQ(Read_NAD_Record(f.get(), &record), 1);
+  EXPECT_EQ(std::string(record.name), std::string(27, 'n'));
+  EXPECT_EQ(record.naVariant, 1);
+}
+
+TEST_F(AnnexFile, DamagedSectionsAreReportedAndNeverLeaveZeros) {
+  FileWith f(std::string(kHeader) + "\n\n#EC6\n 1\n 0\n 1.4 x\n\n\n#EC2\n 2 2 2\n\n\n#EC9\n 5\n");
+  int damaged = 0;
+  EXPECT_EQ(Read_NAD_Record(f.get(), &record, &damaged), 1);
+  EXPECT_EQ(damaged, NAD_SECTION_EC6 | NAD_SECTION_EC2 | NAD_SECTION_EC9);
+  EXPECT_EQ(Equal_NAD_EC6_Blocks(&record.ec6, &defaults.ec6), 1);  // not zeros
+  EXPECT_EQ(record.ec6.gMpersistent, 1.5);
+  EXPECT_EQ(record.ec2.version, 20);
+  EXPECT_EQ(record.ec9.gM0, 1.1);
+
+  FileWith v0(std::string(kHeader) + "\n\n#EC6\n 0\n 0\n");  // a version-0 masonry section
+  EXPECT_EQ(Read_NAD_Record(v0.get(), &record, &damaged), 1);
+  EXPECT_EQ(damaged, NAD_SECTION_EC6);
+  EXPECT_EQ(record.ec6.gMseismic, 1.5);
+}
+
+class AnnexFolders : public AnnexFile {
+ protected:
+  void SetUp() override {
+    AnnexFile::SetUp();
+    mkdir(data.File("NAD").c_str(), 0755);
+    mkdir(dram.File("NADS").c_str(), 0755);
+  }
+  TempDir data, dram;
+  ScopedEnv dataEnv{"DATA", data.path().c_str()};
+  ScopedEnv dramEnv{"DRAM", dram.path().c_str()};
+};
+
+TEST_F(AnnexFolders, LoadingCopiesTheHeaderVariantIntoTheBlocks) {
+  NadRecord german{};
+  Init_NAD_Record_German(&german);
+  german.ec2.naVariant = german.ec5.naVariant = 0;  // the body's copies do not count
+  Write_File(data.File("NAD/Deutschland.NAD"), Text_Of(german));
+  EXPECT_EQ(Load_NAD_File(0, "Deutschland", &record), 1);
+  EXPECT_EQ(record.userAnnex, 0);
+  EXPECT_EQ(record.flagPicture, 18);
+  EXPECT_EQ(record.ec2.naVariant, 1);
+  EXPECT_EQ(record.ec3.naVariant, 1);
+  EXPECT_EQ(record.ec5.naVariant, 1);
+  EXPECT_EQ(record.ec6.naVariant, 1);
+  EXPECT_EQ(record.ec9.naVariant, 1);
+  EXPECT_EQ(record.ec1.mode, 2);
+  EXPECT_EQ(Load_NAD_File(0, "Standard", &record), 0);  // no such file
+  EXPECT_EQ(Load_NAD_File(2, nullptr, &record), 0);
+}
+
+TEST_F(AnnexFolders, UserAnnexFilesAreSavedLoadedAndDeleted) {
+  NadRecord mine{};
+  Init_NAD_Record(&mine);
+  std::strcpy(mine.name, "Meine");
+  mine.flagPicture = 3;
+  mine.ec5.gMClt = 1.2;
+  EXPECT_EQ(Save_User_NAD_File(2, &mine), 1);
+  EXPECT_EQ(Read_File(dram.File("NADS/2.NAD")), Text_Of(mine));
+  EXPECT_EQ(Load_NAD_File(2, nullptr, &record), 1);
+  EXPECT_EQ(record.userAnnex, 1);
+  EXPECT_STREQ(record.name, "Meine");
+  EXPECT_EQ(record.ec5.gMClt, 1.2);
+  EXPECT_EQ(Save_User_NAD_File(2, nullptr), 1);
+  EXPECT_FALSE(Exists(dram.File("NADS/2.NAD")));
+  EXPECT_EQ(Save_User_NAD_File(2, nullptr), 0);  // nothing to delete
+  EXPECT_EQ(Save_User_NAD_File(0, &mine), 0);
+}
+
+TEST_F(AnnexFolders, FailedWriteLeavesNoFile) {
+  rmdir(dram.File("NADS").c_str());
+  EXPECT_EQ(Save_User_NAD_File(1, &defaults), 0);
+  EXPECT_FALSE(Exists(dram.File("NADS/1.NAD")));
+  EXPECT_EQ(Write_NAD_File(data.File("NAD/missing/x.NAD").c_str(), &defaults), 0);
+}
+
+TEST_F(AnnexFolders, GermanConcreteDefaultsComeFromTheInstalledAnnexOncePerRun) {
+  NadEC2Block b;
+  Init_NAD_EC2_Block_German(&b);  // no file yet: the built-in German set
+  EXPECT_EQ(b.naVariant, 1);
+  EXPECT_EQ(b.cotThetaMaxBridge, 1.75);
+  EXPECT_EQ(b.gammaC[0], 1.5);
+
+  NadRecord german{};
+  Init_NAD_Record_German(&german);
+  german.ec2.cotThetaMaxBridge = 1.5;
+  Write_File(data.File("NAD/Deutschland.NAD"), Text_Of(german));
+  Init_NAD_EC2_Block_German(&b);
+  EXPECT_EQ(b.cotThetaMaxBridge, 1.5);
+  german.ec2.cotThetaMaxBridge = 2.0;
+  Write_File(data.File("NAD/Deutschland.NAD"), Text_Of(german));
+  Init_NAD_EC2_Block_German(&b);
+  EXPECT_EQ(b.cotThetaMaxBridge, 1.5);  // read once
+}
+
+TEST(ShippedAnnexFiles, StandardAndGermanAnnexAsTheInitialisersWriteThem) {
+  const std::string folder = std::string(HP_EXEC_DIR) + "/NAD/";
+  FILE* standard = std::fopen((folder + "Standard.NAD").c_str(), "r");
+  FILE* german = std::fopen((folder + "Deutschland.NAD").c_str(), "r");
+  ASSERT_NE(standard, nullptr);
+  ASSERT_NE(german, nullptr);
+  NadRecord s{}, d{};
+  Init_NAD_Record(&s);
+  Init_NAD_Record(&d);
+  EXPECT_EQ(Read_NAD_Record(standard, &s), 1);
+  EXPECT_EQ(Read_NAD_Record(german, &d), 1);
+  std::fclose(standard);
+  std::fclose(german);
+  EXPECT_EQ(Read_File(folder + "Standard.NAD").substr(0, sizeof kHeader - 1), kHeader);
+  const char germanHeader[] = "NAD/Version 1\n\n 18 \xAE" "Deutschland\xAF 1\n";
+  EXPECT_EQ(Read_File(folder + "Deutschland.NAD").substr(0, sizeof germanHeader - 1), germanHeader);
+  EXPECT_EQ(d.flagPicture, 18);
+  EXPECT_STREQ(d.name, "Deutschland");
+  EXPECT_EQ(d.naVariant, 1);
+  // EN 1993-1-1 recommends gamma_M1 1.0, the German annex 1.1; gamma_M2 in
+  // the accidental situation 1.25 and 1.15; the bow imperfections L/e0 of
+  // curves a0 to d 350/300/250/200/150 and 600/550/350/250/150.
+  EXPECT_EQ(s.ec3.ec3_1.gM1, 1.0);
+  EXPECT_EQ(d.ec3.ec3_1.gM1, 1.1);
+  EXPECT_EQ(s.ec3.ec3_1.gM2acc, 1.25);
+  EXPECT_EQ(d.ec3.ec3_1.gM2acc, 1.15);
+  const double recommended[5] = {350, 300, 250, 200, 150}, german5[5] = {600, 550, 350, 250, 150};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(s.ec3.ec3_1.e0Elastic[i], recommended[i]);
+    EXPECT_EQ(d.ec3.ec3_1.e0Elastic[i], german5[i]);
+  }
+  EXPECT_EQ(s.ec3.ec3_8.gM5, d.ec3.ec3_8.gM5);  // the joint factors agree
+  // Masonry: the German annex's accidental and seismic gamma_M.
+  EXPECT_EQ(d.ec6.gMaccidental, 1.3);
+  EXPECT_EQ(s.ec6.gMaccidental, 1.5);
+}

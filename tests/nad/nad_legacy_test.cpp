@@ -1,0 +1,204 @@
+// The old annex collection: the one-time migration into numbered annex
+// files, the old list, and matching the annex embedded in an old component
+// data file.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "nad/nad_file.h"
+#include "nad/nad_legacy.h"
+#include "nadtext.h"
+
+namespace {
+
+bool Is_Folder(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+int Entries(const std::string& folder) {
+  int n = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) n += entry.exists();
+  return n;
+}
+
+// The values of one old record: EC2 body, EC3 in its newer old form, EC5
+// under its heading, then the load factors.
+std::string Values(double kP, int ec3Variant, double gM1, double permanentSup) {
+  NadEC2Block ec2;
+  NadEC3Block ec3;
+  NadEC5Block ec5;
+  Init_NAD_EC2_Block(&ec2);
+  Init_NAD_EC3_Block(&ec3);
+  Init_NAD_EC5_Block(&ec5);
+  ec2.kP = kP;
+  ec3.ec3_1.gM1 = gM1;
+  std::string s = Written(Write_NAD_EC2_Block, &ec2);
+  s += " EC3 Parameter\n " + std::to_string(ec3Variant) + "\n" + Written(Write_NAD_EC3_Block, &ec3);
+  s += " EC5 Parameter\n" + Written(Write_NAD_EC5_Block, &ec5);
+  s += " Lastfaktoren 1\n";
+  char pair[40];
+  std::snprintf(pair, sizeof pair, " %.2f 1.00\n", permanentSup);
+  s += pair;
+  for (int i = 1; i < 28; ++i) s += " 1.00 0.00\n";
+  for (int i = 0; i < 12; ++i) s += " 0.70 0.50 0.30\n";
+  return s;
+}
+
+std::string Record(int flag, const std::string& name, const std::string& values) {
+  return "#NAD\n " + std::to_string(flag) + " \xAE" + name + "\xAF\n" + values;
+}
+
+class OldCollection : public ::testing::Test {
+ protected:
+  void SetUp() override { Reset_Legacy_NAD_EC2_List(); }
+  void TearDown() override { Reset_Legacy_NAD_EC2_List(); }
+  std::string Collection() const { return dram.File("NADs-EC2.DEF"); }
+  std::string Nads() const { return dram.File("NADS"); }
+
+  TempDir dram;
+  ScopedEnv dramEnv{"DRAM", dram.path().c_str()};
+  const std::string three = "Gesammelte Anhänge\n" + Record(5, "Erste", Values(1.2, 0, 1.05, 1.35)) +
+                            Record(18, "Zweite mit einem sehr langen Namen", Values(1.3, 1, 1.1, 1.35)) +
+                            Record(7, "Dritte", Values(1.4, 0, 1.0, 1.5));
+};
+
+}  // namespace
+
+TEST_F(OldCollection, MigrationWritesOneAnnexFilePerRecordInOrder) {
+  Write_File(Collection(), three);
+  EXPECT_EQ(Safeguard_Proper_Version(), 0);
+  ASSERT_TRUE(Is_Folder(Nads()));
+  EXPECT_EQ(Entries(Nads()), 3);
+  EXPECT_EQ(Read_File(Collection()), three);  // the collection stays
+
+  const char* names[] = {"Erste", "Zweite mit einem sehr lange", "Dritte"};  // 27 characters at most
+  const int flags[] = {5, 18, 7};
+  const double kP[] = {1.2, 1.3, 1.4};
+  for (int n = 1; n <= 3; ++n) {
+    const std::string text = Read_File(Nads() + "/" + std::to_string(n) + ".NAD");
+    const std::string header = "NAD/Version 1\n\n " + std::to_string(flags[n - 1]) + " \xAE" +
+                               names[n - 1] + "\xAF 0\n";
+    EXPECT_EQ(text.substr(0, header.size()), header) << n;
+    NadRecord r{}, defaults{};
+    Init_NAD_Record(&r);
+    Init_NAD_Record(&defaults);
+    ASSERT_EQ(Load_NAD_File(n, nullptr, &r), 1);
+    EXPECT_EQ(r.ec2.kP, kP[n - 1]);
+    EXPECT_EQ(Equal_NAD_EC6_Blocks(&r.ec6, &defaults.ec6), 1);  // not in the collection
+    EXPECT_EQ(Equal_NAD_EC9_Blocks(&r.ec9, &defaults.ec9), 1);
+  }
+  NadRecord r{};
+  Init_NAD_Record(&r);
+  Load_NAD_File(3, nullptr, &r);
+  EXPECT_EQ(r.ec0.building[0][0][0], 1.5);  // from the load factors
+  EXPECT_EQ(r.ec0.bridge[0][8][0], 1.45);  // the collection has no bridge factors
+  Load_NAD_File(2, nullptr, &r);
+  EXPECT_EQ(r.ec3.ec3_1.gM1, 1.1);
+  EXPECT_EQ(r.naVariant, 0);
+
+  // The folder is the marker: the next run does nothing.
+  Write_File(Collection(), Record(4, "Neu", Values(1, 0, 1, 1)));
+  EXPECT_EQ(Safeguard_Proper_Version(), 0);
+  EXPECT_EQ(Entries(Nads()), 3);
+}
+
+TEST_F(OldCollection, WithoutCollectionTheAnnexFolderIsMadeEmpty) {
+  EXPECT_EQ(Safeguard_Proper_Version(), 0);
+  EXPECT_TRUE(Is_Folder(Nads()));
+  EXPECT_EQ(Entries(Nads()), 0);
+  EXPECT_EQ(Entries(dram.path()), 1);
+}
+
+TEST_F(OldCollection, FailedMigrationLeavesNoMarkerAndIsTriedAgain) {
+  Write_File(Collection(), three);
+  // Files may grow to 2000 bytes: the first annex file (about 4400) fails.
+  struct rlimit old, small = {2000, 2000};
+  getrlimit(RLIMIT_FSIZE, &old);
+  small.rlim_max = old.rlim_max;
+  void (*oldHandler)(int) = signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &small);
+  testing::internal::CaptureStdout();
+  const int result = Safeguard_Proper_Version();
+  std::fflush(stdout);
+  const std::string printed = testing::internal::GetCapturedStdout();
+  setrlimit(RLIMIT_FSIZE, &old);
+  signal(SIGXFSZ, oldHandler);
+  EXPECT_GT(result, 0);
+  EXPECT_EQ(printed, "Safeguard_Proper_Version: ERROR 4\n");
+  EXPECT_FALSE(Is_Folder(Nads()));
+  EXPECT_EQ(Entries(dram.path()), 1);  // nothing left behind but the collection
+
+  EXPECT_EQ(Safeguard_Proper_Version(), 0);
+  EXPECT_EQ(Entries(Nads()), 3);
+}
+
+TEST_F(OldCollection, MigrationErrorsWithoutAUsableUserFolder) {
+  Write_File(dram.File("file"), "x");
+  ScopedEnv notAFolder("DRAM", dram.File("file").c_str());
+  testing::internal::CaptureStdout();
+  EXPECT_GT(Safeguard_Proper_Version(), 0);
+  std::fflush(stdout);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Safeguard_Proper_Version: ERROR 2\n");
+  testing::internal::CaptureStdout();
+  Print_Safeguard_Error(1);
+  std::fflush(stdout);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Safeguard_Proper_Version: ERROR 1\n");
+}
+
+TEST_F(OldCollection, OldListMakesTheGermanRecordActive) {
+  Write_File(Collection(), three);
+  const LegacyNadRecord* active = Load_Legacy_NAD_EC2_List();
+  ASSERT_NE(active, nullptr);
+  EXPECT_STREQ(active->name, "Zweite mit einem sehr lan");  // 25 characters
+  EXPECT_EQ(active->origin, 1);
+  EXPECT_EQ(active->ec3.naVariant, 1);
+  EXPECT_EQ(active->ec3.ec3_1.gM1, 1.1);
+  EXPECT_EQ(active->ec2.kP, 1.3);
+  const LegacyNadRecord* head = active->previous->previous;
+  ASSERT_NE(head, nullptr);
+  EXPECT_EQ(head->origin, 0);
+  EXPECT_STREQ(head->name, "EC-Standardparameter");
+  EXPECT_EQ(head->loadFactors[0], 1.35);  // the load-factor defaults
+  EXPECT_EQ(head->loadFactors[91], 0.5);  // psi2 of "sonstige Einwirkungen"
+  EXPECT_EQ(active->next->loadFactors[0], 1.5);
+  EXPECT_STREQ(Get_Legacy_NAD_EC2_Name(), "Zweite mit einem sehr lan");
+}
+
+TEST_F(OldCollection, WithoutCollectionTheListHoldsTheDefaultRecord) {
+  EXPECT_STREQ(Get_Legacy_NAD_EC2_Name(), "EC-Standardparameter");
+  EXPECT_EQ(Load_Legacy_NAD_EC2_List()->next, nullptr);
+}
+
+TEST_F(OldCollection, OldDataFileAnnexIsMatchedToACollectionRecord) {
+  // The first and third records of the collection, without the German one.
+  Write_File(Collection(), Record(5, "Erste", Values(1.2, 0, 1.05, 1.35)) +
+                               Record(7, "Dritte", Values(1.4, 0, 1.0, 1.5)));
+  FileWith equalToThird("Bauteil\nACTIV_NAD_EC2\n" + Values(1.4, 0, 1.0, 1.5) + "\nENDE\n");
+  EXPECT_EQ(Read_ACTIV_NAD_EC2(equalToThird.get()), 1);
+  EXPECT_STREQ(Get_Legacy_NAD_EC2_Name(), "Dritte");
+
+  FileWith matchesNothing("ACTIV_NAD_EC2\n" + Values(1.4, 0, 1.0, 1.45));
+  EXPECT_EQ(Read_ACTIV_NAD_EC2(matchesNothing.get()), 1);
+  EXPECT_STREQ(Get_Legacy_NAD_EC2_Name(), "lokale Definitionen");
+  const LegacyNadRecord* kept = Load_Legacy_NAD_EC2_List();
+  EXPECT_EQ(kept->flagPicture, 17);
+  EXPECT_EQ(kept->origin, 2);
+
+  FileWith none("ACTIV_NADNAME\n\xAE" "Deutschland\xAF\n");
+  EXPECT_EQ(Read_ACTIV_NAD_EC2(none.get()), 0);
+  EXPECT_STREQ(Get_Legacy_NAD_EC2_Name(), "lokale Definitionen");
+}
+
+TEST_F(OldCollection, GermanVariantInBothRecordsMatchesWhateverTheValues) {
+  Write_File(Collection(), three);
+  FileWith german("ACTIV_NAD_EC2\n" + Values(2.0, 1, 1.2, 1.0));
+  EXPECT_EQ(Read_ACTIV_NAD_EC2(german.get()), 1);
+  EXPECT_STREQ(Get_Legacy_NAD_EC2_Name(), "Zweite mit einem sehr lan");
+}
