@@ -82,6 +82,7 @@ int Read_JOVParamHeader(FILE* file, JOVParamHeader* header) {
   if (!Scan_Type(file, &header->type) || !Scan_Int(file, "%ld", &header->number)) return 0;
   char name[JOVPARAM_NAME_MAX + 1];
   Read_Delimited_String(file, name, sizeof name, CP850_LEFT_GUILLEMET, CP850_RIGHT_GUILLEMET);
+  if (std::feof(file)) return 0;  // the name ran into the end of the file: cut off
   if (!(header->name = Copy_Text(name))) return 0;
   int row[2];
   Read_Int_Row(file, row, 2);  // both 0 when the rest of the line holds no numbers
@@ -306,6 +307,7 @@ int Read_JOVParamList(FILE* file, int int_count, int double_count, int text_coun
   for (int i = 0; i < in_file[2]; ++i) {
     char text[QUOTED_STRING_SIZE];
     Read_Quoted_String(file, text);  // a missing opening guillemet gives the empty text
+    if (std::feof(file)) return 0;    // no text left, or one cut off by the end of the file
     if (i < list->text_count && !(list->texts[i] = Copy_Text(text))) return 0;
   }
   return 1;

@@ -102,7 +102,7 @@ TEST(ParameterHeaders, CommentFollowsAndIsPassedUpToItsEndLine) {
 }
 
 TEST(ParameterHeaders, BadLinesAndLongNames) {
-  const char* bad[] = {"", "x 1 \xAEn\xAF 1 0\n", "0x3\n", "0x3 q\n",
+  const char* bad[] = {"", "x 1 \xAEn\xAF 1 0\n", "0x3\n", "0x3 q\n", "3 4 \xAEname 5 0\n",
                        "0x100000000 1 \xAEn\xAF 1 0\n", "3 99999999999 \xAEn\xAF 1 0\n"};
   for (const char* text : bad) {
     FileWith f(text);
@@ -204,6 +204,8 @@ TEST(ParameterLists, MissingValuesAndBadCountsFailTheRead) {
       "-1 0 0\n",          // negative count
       "100001 0 0\n",      // more than a list may hold: nothing is allocated
       "0 2000000000 0\n",
+      "0 0 2\n\xAEok\xAF\n",    // the second text is missing
+      "0 0 1\n\xAE" "abc",        // cut off before its closing guillemet
   };
   for (const char* text : bad) {
     FileWith f(text);
