@@ -1,0 +1,236 @@
+// Keyword-block files: the tolerant block reader, the column reader, the
+// file-name dialog, the block writer and the circular-section sample file.
+#include "itools/keyblock.h"
+
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+#include "host/cp850.h"
+#include "host/hostfiledlg.h"
+#include "host/hostmsg.h"
+#include "itools/strops.h"
+#include "itools/textfile.h"
+
+static const char separators[] = " ;";
+
+/* ---- reading ---- */
+
+// Converts one token as the standard "%f" does, a ',' taken for '.'.
+static int Convert_Token(const char* p, size_t length, double* value) {
+  char token[KEYWORD_LINE_MAX + 1];
+  if (length > KEYWORD_LINE_MAX) length = KEYWORD_LINE_MAX;
+  for (size_t i = 0; i < length; ++i) token[i] = p[i] == ',' ? '.' : p[i];
+  token[length] = '\0';
+  float f;
+  if (std::sscanf(token, "%f", &f) != 1) return 0;
+  *value = f;  // single precision, as the users' files have always been read
+  return 1;
+}
+
+int Read_Keyword_Block_Rows(FILE* file, double* values, int n, int stride, int capacity,
+                            char* texts, int text_width, int key, int* row_count) {
+  if (!file || n < 1 || n > KEYWORD_ROW_NUMBERS_MAX) return 0;
+  if (n >= capacity || !values || stride < 0) {
+    if (row_count) *row_count = 0;
+    return 0;
+  }
+  if (text_width < 1) texts = nullptr;
+  key &= 0xFF;
+
+  int rows = 0, base = 0, column = 0, current_key = -1;
+  long block_end = -1;  // after the last line of the wanted block seen so far
+  char line[KEYWORD_LINE_MAX + 1];
+  bool full = false;
+  while (!full) {
+    if (Read_Line_Bounded(file, line, sizeof line) <= 1 && std::feof(file)) break;
+    if (line[0] == '#') {
+      if (block_end >= 0) {  // the wanted block is over: the next read starts here
+        std::fseek(file, block_end, SEEK_SET);
+        break;
+      }
+      current_key = static_cast<unsigned char>(line[1]);
+      continue;
+    }
+    if (current_key != key) continue;
+    block_end = std::ftell(file);
+    if (block_end < 0) block_end = 0;  // not seekable: still marks the block as seen
+    for (const char* p = line; !full;) {
+      p += std::strspn(p, separators);
+      if (!*p) break;
+      const size_t length = std::strcspn(p, separators);
+      if (!Convert_Token(p, length, &values[base + column])) {
+        full = true;  // a malformed number ends the block
+        break;
+      }
+      p += length;
+      if (++column < n) continue;
+      column = 0;
+      if (texts) {
+        p += std::strspn(p, separators);
+        Copy_String_Bounded(texts + size_t(rows) * size_t(text_width), p, text_width);
+        p += std::strlen(p);
+      }
+      ++rows;
+      base += stride;
+      full = base + n > capacity || (rows + 1) * n > capacity;
+    }
+  }
+  if (row_count) *row_count = rows;
+  return rows > 0 ? 1 : 0;
+}
+
+int Read_Keyword_Block_Columns(FILE* file, double* first, double* second, double* third,
+                               int columns, int* row_count, int max_rows, int key) {
+  static double staging[KEYWORD_STAGING_SIZE];
+  if (!file || columns < 1 || columns > 3) return 0;
+  long capacity = long(columns) * (max_rows < 0 ? 0 : max_rows);
+  if (capacity > KEYWORD_STAGING_SIZE) capacity = KEYWORD_STAGING_SIZE;
+  int rows = 0;
+  const int result = Read_Keyword_Block_Rows(file, staging, columns, columns, int(capacity),
+                                             nullptr, 0, key, &rows);
+  double* targets[3] = {first, second, third};
+  for (int c = 0; c < columns; ++c)
+    for (int r = 0; targets[c] && r < rows; ++r) targets[c][r] = staging[r * columns + c];
+  if (row_count) *row_count = rows;
+  return result;
+}
+
+int Read_Prompted_Keyword_Block(double* values, int* row_count, int n, int stride, int max_rows,
+                                char* texts, int text_width, int key) {
+  FILE* file = Open_Prompted_File(0);
+  if (!file) return 1;
+  long capacity = long(n) * (max_rows < 0 ? 0 : max_rows);
+  if (capacity > INT_MAX) capacity = INT_MAX;
+  const int result =
+      Read_Keyword_Block_Rows(file, values, n, stride, int(capacity), texts, text_width, key,
+                              row_count);
+  std::fclose(file);
+  return result;
+}
+
+const char* Read_Line_Trimmed(FILE* file, int max_length) {
+  static char buffer[KEYWORD_LINE_MAX + 1];
+  if (max_length > KEYWORD_LINE_MAX) max_length = KEYWORD_LINE_MAX;
+  int n = 0;
+  while (file && n < max_length) {
+    const int c = std::getc(file);
+    if (c == EOF || c == '\n') break;
+    buffer[n++] = static_cast<char>(c);
+  }
+  while (n > 0 && (buffer[n - 1] == ' ' || buffer[n - 1] == '\r')) --n;  // CRLF files too
+  buffer[n] = '\0';
+  return buffer;
+}
+
+/* ---- the file-name dialog ---- */
+
+static char prompted_name[PROMPTED_NAME_SIZE];   // the last entered name
+static char chooser_folder[PROMPTED_NAME_SIZE];  // of the last chosen file
+static char chosen_name[PROMPTED_NAME_SIZE];
+static bool chooser_ready = false;
+static int sheet_x = -1, sheet_y = -1;  // centred the first time
+
+static void Choose_File(int write_flag) {
+  if (!chooser_ready) {
+    InitJOVGetFileNameEx("Dateiname", "alle Dateien (*.*)", chosen_name, sizeof chosen_name);
+    chooser_ready = true;
+  }
+  const char* folder = chooser_folder[0] ? chooser_folder : "/";
+  if (!JOVGetFileNameEx(folder, write_flag ? FILE_CHOOSER_WRITE_MODE : FILE_CHOOSER_READ_MODE))
+    return;
+  Copy_String_Bounded(prompted_name, chosen_name, sizeof prompted_name);
+  Copy_String_Bounded(chooser_folder, chosen_name, sizeof chooser_folder);
+  char* slash = std::strrchr(chooser_folder, '/');
+  if (slash)
+    slash[slash == chooser_folder ? 1 : 0] = '\0';  // the root keeps its slash
+  else
+    chooser_folder[0] = '\0';
+}
+
+FILE* Open_Prompted_File(int write_flag) {
+  char title[64];
+  std::snprintf(title, sizeof title, "%s%s", "DATEI ÖFFNEN ZUM "_cp,
+                write_flag ? "SCHREIBEN" : "LESEN");
+  for (;;) {
+    const int button =
+        Ask_File_Name_Sheet(title, "Bitte geben Sie den Dateinamen mit dem gesamten Pfad ein:",
+                            prompted_name, sizeof prompted_name, &sheet_x, &sheet_y);
+    if (button == FILE_PROMPT_OK) break;
+    if (button != FILE_PROMPT_EXPLORER) return nullptr;
+    Choose_File(write_flag);
+  }
+  prompted_name[Trimmed_Length(prompted_name)] = '\0';
+  FILE* file = std::fopen(prompted_name, write_flag ? "w" : "r");
+  if (!file) {
+    char message[PROMPTED_NAME_SIZE + 64];
+    std::snprintf(message, sizeof message, "Die Datei: %s kann nicht geöffnet werden."_cp,
+                  prompted_name);
+    PrintMessage(message);
+  }
+  return file;
+}
+
+void Report_Reading_Unavailable(void) { PrintMessage("Lesen z.Zt. nicht möglich"_cp); }
+
+/* ---- writing ---- */
+
+int Write_Keyword_Block(FILE* file, const double* first, const double* second,
+                        const double* third, int columns, int rows, const char* key) {
+  if (!file || columns < 1 || columns > 3) return 0;
+  const double* sources[3] = {first, second, third};
+  std::fprintf(file, "#%s\n", key ? key : "");
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < columns; ++c) std::fprintf(file, " %f", sources[c] ? sources[c][r] : 0.0);
+    std::fputc('\n', file);
+  }
+  std::fputc('\n', file);
+  return std::ferror(file) ? 0 : 1;
+}
+
+// Letters of the two comment lines that the sample file has always carried
+// in code page 1252.
+static const char CP1252_SMALL_O_UMLAUT = '\xF6';
+static const char CP1252_SMALL_A_UMLAUT = '\xE4';
+
+static void Write_Circle(FILE* file, const char* heading, double radius, int points) {
+  const double step = 2 * std::numbers::pi / points;
+  std::fprintf(file, "%s\n", heading);
+  for (int k = 0; k < points; ++k)
+    std::fprintf(file, " %f %f\n", radius * std::cos(k * step), radius * std::sin(k * step));
+  std::fputc('\n', file);
+}
+
+int Write_Circle_Section_Keyword_File(double outer_radius, double hole_radius, double outer_cover,
+                                      double inner_cover, int line_flag, int points) {
+  FILE* file = Open_Prompted_File(1);
+  if (!file) return 0;
+  if (points < 1) points = 32;
+  std::fprintf(file,
+               "#Kommentar\n"
+               " Die Daten sind steuerwortbezogen abzulegen. Die Steuerworte werden mit '#' am "
+               "Anfang einer Zeile\n"
+               " eingeleitet. Der Text im Anschluss an das Steuerwort wird ignoriert.\n"
+               " In den folgenden Zeilen k%cnnen bis zu 6 verschiedene Argumente folgen, die "
+               "mittels eines Leerzeichens,\n"
+               " Semikolons oder Zeilenumbruchs getrennt sind. Es wird bis zum n%cchsten "
+               "Steuerwort gelesen.\n"
+               "\n",
+               CP1252_SMALL_O_UMLAUT, CP1252_SMALL_A_UMLAUT);
+  Write_Circle(file, "#Berandung (je 2 Argumente: y-,z-Koordinate in cm)", outer_radius, points);
+  Write_Circle(file,
+               line_flag ? "#Linienbewehrungszug 1 (je 2 Argumente: y-,z-Koordinate in cm)"
+                         : "#Einzelbewehrungsgruppe 1 (je 2 Argumente: y-,z-Koordinate in cm)",
+               outer_radius - outer_cover, points);
+  if (hole_radius > 0.01) {
+    Write_Circle(file, "#Aussparung (je 2 Argumente: y-,z-Koordinate in cm)", hole_radius,
+                 points);
+    Write_Circle(file,
+                 line_flag ? "#Linienbewehrungszug 2 (je 2 Argumente: y-,z-Koordinate in cm)"
+                           : "#Einzelbewehrungsgruppe 2 (je 2 Argumente: y-,z-Koordinate in cm)",
+                 hole_radius + inner_cover, points);
+  }
+  const bool failed = std::ferror(file) != 0;
+  return std::fclose(file) == 0 && !failed ? 1 : 0;  // a lost write is not reported as done
+}

@@ -1,0 +1,48 @@
+// Keyword-block data files: plain text files in which a line starting with
+// '#' opens the block named by its second character, and the lines of a
+// block carry rows of numbers, optionally followed by a text.  Users write
+// them by hand or with a spreadsheet, so the reader is tolerant: numbers are
+// separated by blanks or ';', a ',' is read as a decimal point, and one line
+// may hold several rows.
+//
+// Also here: the file-name dialog that asks for such a file, the writer of
+// number blocks and the sample file of a circular section.  The line, token,
+// staging and result buffers are static.
+#pragma once
+
+#include <cstdio>
+
+enum {
+  KEYWORD_ROW_NUMBERS_MAX = 20,  // numbers per row
+  KEYWORD_LINE_MAX = 255,        // characters of a line taken in
+  KEYWORD_STAGING_SIZE = 30000,  // values of a block through the column reader
+  PROMPTED_NAME_SIZE = 261,      // the file-name dialog's name buffer
+};
+
+// Reads the rows of the block with the given key from the current position:
+// n numbers per row (1 to 20) at values[row * stride], never beyond capacity
+// values nor more than capacity / n rows; with a text array, the rest of each
+// row's line goes to texts + row * text_width (cut to text_width - 1).  1 when
+// a row was read.
+int Read_Keyword_Block_Rows(FILE* file, double* values, int n, int stride, int capacity,
+                            char* texts, int text_width, int key, int* row_count);
+// Columns 1 to 3 of a block of 1 to 3 numbers per row, at most max_rows rows
+// and KEYWORD_STAGING_SIZE numbers.
+int Read_Keyword_Block_Columns(FILE* file, double* first, double* second, double* third,
+                               int columns, int* row_count, int max_rows, int key);
+// Asks for the file and reads the block from its top; 1 when no file was chosen.
+int Read_Prompted_Keyword_Block(double* values, int* row_count, int n, int stride, int max_rows,
+                                char* texts, int text_width, int key);
+// The file-name dialog; the open file, or null when cancelled or not opened.
+FILE* Open_Prompted_File(int write_flag);
+int Write_Keyword_Block(FILE* file, const double* first, const double* second,
+                        const double* third, int columns, int rows, const char* key);
+int Write_Circle_Section_Keyword_File(double outer_radius, double hole_radius, double outer_cover,
+                                      double inner_cover, int line_flag, int points);
+void Report_Reading_Unavailable(void);
+// At most max_length (up to 255) characters of the line, trailing blanks
+// removed, in a static buffer that the next call overwrites.
+const char* Read_Line_Trimmed(FILE* file, int max_length);
+
+// The chooser modes the dialog passes to the host's file chooser.
+enum { FILE_CHOOSER_WRITE_MODE = 8196, FILE_CHOOSER_READ_MODE = 4105 };

@@ -1,0 +1,342 @@
+// Keyword-block files: the tolerant block reader, the column reader, the
+// block writer, the file-name dialog with scripted answers and the sample
+// file of a circular section.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "host/hostfiledlg.h"
+#include "host/hostmsg.h"
+#include "itools/keyblock.h"
+#include "testutil.h"
+
+namespace {
+
+struct Rows {
+  int result = -1;
+  int count = -1;
+  std::vector<double> values;
+  std::vector<std::string> texts;
+};
+
+// Reads the block of key from the file's text, n numbers a row.
+Rows Read(FILE* f, int n, int capacity = 100, int text_width = 0, int key = 'S') {
+  Rows rows;
+  rows.values.assign(size_t(capacity > 0 ? capacity : 1), -99);
+  std::vector<char> texts(size_t(text_width > 0 ? text_width : 1) * 100, 'x');
+  rows.result = Read_Keyword_Block_Rows(f, rows.values.data(), n, n, capacity,
+                                        text_width ? texts.data() : nullptr, text_width, key,
+                                        &rows.count);
+  for (int r = 0; text_width && r < rows.count; ++r)
+    rows.texts.emplace_back(texts.data() + size_t(r) * size_t(text_width));
+  rows.values.resize(size_t(rows.count > 0 ? rows.count * n : 0));
+  return rows;
+}
+
+Rows Read(const std::string& text, int n, int capacity = 100, int text_width = 0) {
+  FileWith f(text);
+  return Read(f.get(), n, capacity, text_width);
+}
+
+std::string File_Text(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::string messages;
+void Capture_Message(const char* text) { messages += std::string(text) + "\n"; }
+
+class PromptedFiles : public testing::Test {
+ protected:
+  void SetUp() override {
+    Clear_File_Dialog_Script();
+    messages.clear();
+    Set_Host_Message_Sink(Capture_Message);
+  }
+  void TearDown() override {
+    Clear_File_Dialog_Script();
+    Set_Host_Message_Sink(nullptr);
+  }
+  TempDir dir;
+};
+
+}  // namespace
+
+TEST(KeywordBlocks, NumbersAreSeparatedByBlanksAndSemicolonsWithDecimalCommas) {
+  const Rows rows = Read("#S Schnittgroessen\n1,5;2 3\n", 3);
+  EXPECT_EQ(rows.result, 1);
+  ASSERT_EQ(rows.count, 1);
+  EXPECT_EQ(rows.values, (std::vector<double>{1.5, 2, 3}));
+
+  // single precision: 0.1 is the float nearest to 0.1
+  const Rows tenth = Read("#S\n0,1\n", 1);
+  ASSERT_EQ(tenth.count, 1);
+  EXPECT_EQ(tenth.values[0], double(0.1f));
+  EXPECT_NE(tenth.values[0], 0.1);
+}
+
+TEST(KeywordBlocks, RowsAcrossAndWithinLines) {
+  const struct {
+    const char* text;
+    int n;
+    std::vector<double> values;
+  } cases[] = {
+      {"#S\n1 2 3 4\n", 2, {1, 2, 3, 4}},                   // two rows on one line
+      {"#S\n1 2\n3\n", 3, {1, 2, 3}},                       // a row goes on on the next line
+      {"1 1\n#A\n7 7\n#S\n;;  5;\n\n6\n#A\n8\n", 1, {5, 6}},  // other blocks and blank lines
+      {"#S\r\n1 2\r\n3 4\r\n", 2, {1, 2, 3, 4}},            // CRLF lines
+      {"#S\n1 2\n1 x 3\n5 6\n", 2, {1, 2}},                 // "x" ends the block
+      {"#S\n-1e3 +2,25E1\n", 2, {-1000, 22.5}},
+  };
+  for (const auto& c : cases) {
+    const Rows rows = Read(c.text, c.n);
+    EXPECT_EQ(rows.values, c.values) << c.text;
+    EXPECT_EQ(rows.result, 1) << c.text;
+  }
+}
+
+TEST(KeywordBlocks, RowTextsFollowTheNumbers) {
+  const Rows rows = Read("#S\n1 2 LF 1\n3;4 ;  Kombination 2  \n5 6\n", 2, 100, 41);
+  ASSERT_EQ(rows.count, 3);
+  EXPECT_EQ(rows.values, (std::vector<double>{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(rows.texts, (std::vector<std::string>{"LF 1", "Kombination 2  ", ""}));
+
+  const Rows cut = Read("#S\n1 2 abcdefgh 9 9\n", 2, 100, 5);  // width 5: 4 characters
+  ASSERT_EQ(cut.count, 1);
+  EXPECT_EQ(cut.texts[0], "abcd");
+}
+
+TEST(KeywordBlocks, TheNextBlockOfTheSameKeyIsReadByTheNextCall) {
+  FileWith f("#S erster\n1 2\n\n#S zweiter\n3 4\n#T\n5 6\n");
+  const Rows first = Read(f.get(), 2);
+  EXPECT_EQ(first.values, (std::vector<double>{1, 2}));
+  const Rows second = Read(f.get(), 2);
+  EXPECT_EQ(second.values, (std::vector<double>{3, 4}));
+  const Rows none = Read(f.get(), 2);
+  EXPECT_EQ(none.result, 0);
+  EXPECT_EQ(none.count, 0);
+}
+
+TEST(KeywordBlocks, LimitsOfTheReader) {
+  {  // n out of 1 to 20: nothing is read, the row count untouched
+    for (int n : {0, 21, -1}) {
+      FileWith f("#S\n1\n");
+      int count = 77;
+      double values[30];
+      EXPECT_EQ(Read_Keyword_Block_Rows(f.get(), values, n, 1, 30, nullptr, 0, 'S', &count), 0);
+      EXPECT_EQ(count, 77) << n;
+    }
+  }
+  {  // n not below the capacity: row count 0
+    FileWith f("#S\n1 2\n");
+    int count = 77;
+    double values[2];
+    EXPECT_EQ(Read_Keyword_Block_Rows(f.get(), values, 2, 2, 2, nullptr, 0, 'S', &count), 0);
+    EXPECT_EQ(count, 0);
+  }
+  // capacity 6 with 2 a row: three rows, the rest stays unread
+  EXPECT_EQ(Read("#S\n1 2 3 4 5 6 7 8 9 10\n", 2, 6).values,
+            (std::vector<double>{1, 2, 3, 4, 5, 6}));
+  // a missing block
+  const Rows missing = Read("#T\n1 2\n", 2);
+  EXPECT_EQ(missing.result, 0);
+  EXPECT_EQ(missing.count, 0);
+  // a line longer than 255 characters: its rest is skipped
+  std::string line;
+  for (int i = 0; i < 150; ++i) line += "1 ";
+  const Rows longline = Read("#S\n" + line + "\n2\n", 1, 1000);
+  EXPECT_EQ(longline.count, 129);  // "1" at 0, 2, ..., 254, then the 2 of the next line
+  EXPECT_EQ(longline.values.back(), 2);
+  EXPECT_EQ(Read_Keyword_Block_Rows(nullptr, nullptr, 1, 1, 10, nullptr, 0, 'S', nullptr), 0);
+}
+
+TEST(KeywordBlocks, ColumnsAreHandedToTheirArrays) {
+  FileWith f("#Q\n1 10 100\n2 20 200\n3 30 300\n");
+  double first[3], third[3];
+  int count = 0;
+  ASSERT_EQ(Read_Keyword_Block_Columns(f.get(), first, nullptr, third, 3, &count, 3, 'Q'), 1);
+  ASSERT_EQ(count, 3);
+  EXPECT_EQ(first[2], 3);
+  EXPECT_EQ(third[0], 100);
+  EXPECT_EQ(third[2], 300);
+  EXPECT_EQ(Read_Keyword_Block_Columns(f.get(), first, nullptr, third, 4, &count, 3, 'Q'), 0);
+
+  // the staging buffer holds 30000 numbers: 10000 rows of three
+  std::string many = "#Q\n";
+  for (int i = 0; i < 10005; ++i) many += "1 2 3\n";
+  FileWith big(many);
+  std::vector<double> a(20000), b(20000), c(20000);
+  ASSERT_EQ(Read_Keyword_Block_Columns(big.get(), a.data(), b.data(), c.data(), 3, &count, 20000,
+                                       'Q'),
+            1);
+  EXPECT_EQ(count, 10000);
+}
+
+TEST(KeywordBlocks, WrittenBlocks) {
+  const double x[3] = {1, 2.5, -3}, y[3] = {2, 0, 1e-7};
+  const struct {
+    int columns, rows;
+    const char* text;
+  } cases[] = {
+      {2, 1, "#S\n 1.000000 2.000000\n\n"},
+      {2, 3, "#S\n 1.000000 2.000000\n 2.500000 0.000000\n -3.000000 0.000000\n\n"},
+      {1, 0, "#S\n\n"},
+      {3, 1, "#S\n 1.000000 2.000000 0.000000\n\n"},  // no third array: zeros
+  };
+  for (const auto& c : cases) {
+    MemFile out;
+    ASSERT_EQ(Write_Keyword_Block(out.get(), x, y, nullptr, c.columns, c.rows, "S"), 1);
+    EXPECT_EQ(out.Text(), c.text);
+  }
+  MemFile out;
+  EXPECT_EQ(Write_Keyword_Block(out.get(), x, y, nullptr, 0, 1, "S"), 0);
+  EXPECT_EQ(Write_Keyword_Block(nullptr, x, y, nullptr, 2, 1, "S"), 0);
+
+  // written and read back
+  MemFile round;
+  Write_Keyword_Block(round.get(), x, y, nullptr, 2, 3, "S");
+  EXPECT_EQ(Read(round.Text(), 2).values, (std::vector<double>{1, 2, 2.5, 0, -3, 0}));
+}
+
+TEST(KeywordBlocks, LinesTrimmedToAMaximum) {
+  FileWith f("abc   \r\nxyzuvw\n" + std::string(300, 'q') + "\n");
+  EXPECT_STREQ(Read_Line_Trimmed(f.get(), 255), "abc");
+  EXPECT_STREQ(Read_Line_Trimmed(f.get(), 3), "xyz");  // the rest stays
+  EXPECT_STREQ(Read_Line_Trimmed(f.get(), 80), "uvw");
+  EXPECT_EQ(std::string(Read_Line_Trimmed(f.get(), 1000)), std::string(255, 'q'));
+  EXPECT_STREQ(Read_Line_Trimmed(nullptr, 10), "");
+}
+
+TEST_F(PromptedFiles, TheNameIsTypedOrChosen) {
+  const std::string path = dir.File("lasten.txt");
+  std::ofstream(path) << "#S\n1 2 3 4 Lk 1\n";
+
+  Script_File_Name_Sheet(FILE_PROMPT_OK, (path + "   ").c_str());  // trailing blanks cut
+  FILE* f = Open_Prompted_File(0);
+  ASSERT_NE(f, nullptr);
+  std::fclose(f);
+
+  Script_File_Name_Sheet(FILE_PROMPT_CANCEL, nullptr);
+  EXPECT_EQ(Open_Prompted_File(0), nullptr);
+  EXPECT_EQ(Open_Prompted_File(0), nullptr);  // nothing scripted: cancelled
+
+  // the explorer button: the chooser starts at the root, then in the folder
+  // of the file chosen last; its name replaces the field's text
+  Script_File_Name_Sheet(FILE_PROMPT_EXPLORER, "anderer Name");
+  Script_JOVGetFileNameEx(path.c_str());
+  Script_File_Name_Sheet(FILE_PROMPT_OK, nullptr);
+  f = Open_Prompted_File(0);
+  ASSERT_NE(f, nullptr);
+  std::fclose(f);
+  EXPECT_EQ(Last_JOVGetFileNameEx_Mode(), FILE_CHOOSER_READ_MODE);
+  Script_File_Name_Sheet(FILE_PROMPT_EXPLORER, nullptr);
+  Script_JOVGetFileNameEx(nullptr);  // the chooser cancelled: the field stays
+  Script_File_Name_Sheet(FILE_PROMPT_OK, nullptr);
+  f = Open_Prompted_File(1);
+  ASSERT_NE(f, nullptr);
+  std::fclose(f);
+  EXPECT_EQ(Last_JOVGetFileNameEx_Folder(), dir.path());
+  EXPECT_EQ(Last_JOVGetFileNameEx_Mode(), FILE_CHOOSER_WRITE_MODE);
+  EXPECT_EQ(messages, "");
+
+  Script_File_Name_Sheet(FILE_PROMPT_OK, (dir.path() + "/fehlt/x.txt").c_str());
+  EXPECT_EQ(Open_Prompted_File(0), nullptr);
+  EXPECT_EQ(messages, "Die Datei: " + dir.path() + "/fehlt/x.txt kann nicht ge\x94" "ffnet werden.\n");
+}
+
+TEST_F(PromptedFiles, PromptedBlocksAreReadFromTheTop) {
+  const std::string path = dir.File("lasten.txt");
+  std::ofstream(path) << "#S\n1 2 Lk 1\n3 4 Lk 2\n5 6 Lk 3\n";
+  double values[4] = {0, 0, 0, 0};
+  char names[2 * 41];
+  int count = 0;
+  Script_File_Name_Sheet(FILE_PROMPT_OK, path.c_str());
+  ASSERT_EQ(Read_Prompted_Keyword_Block(values, &count, 2, 2, 2, names, 41, 'S'), 1);
+  EXPECT_EQ(count, 2);  // at most two rows
+  EXPECT_EQ(values[3], 4);
+  EXPECT_STREQ(names + 41, "Lk 2");
+
+  count = 5;
+  EXPECT_EQ(Read_Prompted_Keyword_Block(values, &count, 2, 2, 2, names, 41, 'S'), 1);
+  EXPECT_EQ(count, 5);  // no file chosen: nothing read
+
+  Report_Reading_Unavailable();
+  EXPECT_EQ(messages, "Lesen z.Zt. nicht m\x94glich\n");
+}
+
+TEST_F(PromptedFiles, CircularSectionSampleFile) {
+  // two points a circle: (r, 0) and (r cos 180, r sin 180) = (-r, +1.2e-16 r)
+  const std::string path = dir.File("kreis.txt");
+  Script_File_Name_Sheet(FILE_PROMPT_OK, path.c_str());
+  ASSERT_EQ(Write_Circle_Section_Keyword_File(10, 3, 2, 1, 1, 2), 1);
+  EXPECT_EQ(File_Text(path),
+            "#Kommentar\n"
+            " Die Daten sind steuerwortbezogen abzulegen. Die Steuerworte werden mit '#' am "
+            "Anfang einer Zeile\n"
+            " eingeleitet. Der Text im Anschluss an das Steuerwort wird ignoriert.\n"
+            " In den folgenden Zeilen k\xF6nnen bis zu 6 verschiedene Argumente folgen, die "
+            "mittels eines Leerzeichens,\n"
+            " Semikolons oder Zeilenumbruchs getrennt sind. Es wird bis zum n\xE4" "chsten "
+            "Steuerwort gelesen.\n"
+            "\n"
+            "#Berandung (je 2 Argumente: y-,z-Koordinate in cm)\n"
+            " 10.000000 0.000000\n -10.000000 0.000000\n\n"
+            "#Linienbewehrungszug 1 (je 2 Argumente: y-,z-Koordinate in cm)\n"
+            " 8.000000 0.000000\n -8.000000 0.000000\n\n"  // 10 - 2
+            "#Aussparung (je 2 Argumente: y-,z-Koordinate in cm)\n"
+            " 3.000000 0.000000\n -3.000000 0.000000\n\n"
+            "#Linienbewehrungszug 2 (je 2 Argumente: y-,z-Koordinate in cm)\n"
+            " 4.000000 0.000000\n -4.000000 0.000000\n\n");  // 3 + 1
+
+  // no hole, single bars, 32 points when none are asked for; the file reads
+  // back as blocks: "#E" holds the bars on the circle of radius 10 - 2
+  Script_File_Name_Sheet(FILE_PROMPT_OK, path.c_str());
+  ASSERT_EQ(Write_Circle_Section_Keyword_File(10, 0.01, 2, 1, 0, 0), 1);
+  const std::string text = File_Text(path);
+  EXPECT_EQ(text.find("#Aussparung"), std::string::npos);
+  EXPECT_NE(text.find("#Einzelbewehrungsgruppe 1 (je 2"), std::string::npos);
+  FileWith f(text);
+  const Rows bars = Read(f.get(), 2, 100, 0, 'E');
+  ASSERT_EQ(bars.count, 32);
+  EXPECT_NEAR(bars.values[16], 0, 1e-6);  // k = 8 of 32: 8 (cos 90, sin 90) = (0, 8)
+  EXPECT_NEAR(bars.values[17], 8, 1e-6);
+
+  EXPECT_EQ(Write_Circle_Section_Keyword_File(10, 0, 2, 1, 0, 4), 0);  // cancelled
+}
+
+TEST(KeywordBlocks, GarbledFilesStayWithinTheCallersArrays) {
+  const std::string block = "vorher\n#S Lasten\n1,5;2 Lk 1\n3 4;Lk 2\n\n5 6 Lk 3\n#T\n7 8\n";
+  const char pieces[] = "#S;, 0123456789eE+-.\n\r\xAE";
+  uint64_t state = 0x1234567u;  // xorshift, fixed seed
+  auto next = [&state] {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    return size_t(state >> 16);
+  };
+  for (int round = 0; round < 1000; ++round) {
+    std::string bytes = block;
+    for (int e = 0; e < 3; ++e) {
+      const size_t at = next() % bytes.size();
+      if (next() % 2)
+        bytes[at] = pieces[next() % (sizeof pieces - 1)];
+      else
+        bytes.insert(at, std::string(next() % 300, pieces[next() % (sizeof pieces - 1)]));
+    }
+    FileWith f(bytes);
+    // exactly sized arrays: 3 rows of 2 numbers and 3 texts of 8 bytes
+    std::vector<double> values(6);
+    std::vector<char> texts(3 * 8);
+    int count = -1;
+    Read_Keyword_Block_Rows(f.get(), values.data(), 2, 2, 6, texts.data(), 8, 'S', &count);
+    ASSERT_GE(count, 0);
+    ASSERT_LE(count, 3) << round;
+    for (int r = 0; r < count; ++r) ASSERT_LT(std::strlen(texts.data() + 8 * r), 8u);
+  }
+}
