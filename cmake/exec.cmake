@@ -18,7 +18,7 @@ foreach(src ${HP_DATA_FILES})
 endforeach()
 
 # Bitmaps drawn at build time, so that no picture is kept in the sources.
-set(HP_GENERATED_BITMAPS Anima2.bmp animsandclock.bmp)
+set(HP_GENERATED_BITMAPS Anima2.bmp animsandclock.bmp expl_but.bmp)
 pkg_check_modules(HP_TOOL_CAIRO REQUIRED IMPORTED_TARGET cairo)
 add_executable(hp_bitmaps ${CMAKE_SOURCE_DIR}/tools/bitmaps.cpp)
 target_link_libraries(hp_bitmaps PRIVATE PkgConfig::HP_TOOL_CAIRO)

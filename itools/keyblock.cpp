@@ -8,8 +8,7 @@
 #include <numbers>
 
 #include "host/cp850.h"
-#include "host/hostfiledlg.h"
-#include "host/hostmsg.h"
+#include "host/hostwin.h"
 #include "itools/strops.h"
 #include "itools/textfile.h"
 
@@ -126,20 +125,58 @@ const char* Read_Line_Trimmed(FILE* file, int max_length) {
 
 /* ---- the file-name dialog ---- */
 
+// Layout of the sheet, relative to its top-left corner.
+enum {
+  SHEET_WIDTH = 430, SHEET_HEIGHT = 123,
+  FIELD_X0 = 12, FIELD_Y0 = 50, FIELD_X1 = 384, FIELD_Y1 = 70,
+  FIELD_CHARACTERS = 45,  // shown at once; the field scrolls up to the whole name
+  EXPLORER_X = 392, EXPLORER_Y = 48,
+  BUTTON_Y = 88, CANCEL_X = 12, OK_X = 386,
+};
+// Codes of the sheet's elements.
+enum { CODE_CANCEL = 1, CODE_OK = 2, CODE_EXPLORER = 3, CODE_FIELD = 4 };
+
+static const char explorer_bitmap[] = "expl_but.bmp";
+
 static char prompted_name[PROMPTED_NAME_SIZE];   // the last entered name
 static char chooser_folder[PROMPTED_NAME_SIZE];  // of the last chosen file
 static char chosen_name[PROMPTED_NAME_SIZE];
-static bool chooser_ready = false;
-static int sheet_x = -1, sheet_y = -1;  // centred the first time
+static int sheet_x = -1, sheet_y = -1;  // where the user left the sheet; -1: centre it
+
+static void Draw_Name_Field(int x0, int y0) {
+  const int fx0 = x0 + FIELD_X0, fy0 = y0 + FIELD_Y0, fx1 = x0 + FIELD_X1, fy1 = y0 + FIELD_Y1;
+  pxFgc(WHITE_CI);
+  pxRect(fx0, fy0, fx1, fy1);
+  Draw_Funny_Area_to_PS(2, fx0, fy0, fx1, fy1, 0);
+  int vx0, vy0, vx1, vy1;
+  pxQVwp(&vx0, &vy0, &vx1, &vy1);
+  pxView(fx0 + 2, fy0 + 2, fx1 - 2, fy1 - 2);
+  Pop_RFont(0);
+  pxFgc(BLACK_CI);
+  pxText(fx0 + 4, fy1 - 6, prompted_name, -1);
+  Push_RFont();
+  pxView(vx0, vy0, vx1, vy1);
+}
+
+// The explorer button shows the bitmap, taken from the screen.
+static void Add_Explorer_Button(int x0, int y0) {
+  int w = 24, h = 18;
+  Host_Bitmap_Size(explorer_bitmap, &w, &h);
+  const JOVRaster face = {w, h, nullptr, nullptr, 0};
+  const int x = x0 + EXPLORER_X, y = y0 + EXPLORER_Y;
+  const int button = Add_Single_Button_to_PS(x, y, 1, CODE_EXPLORER, 0, &face, nullptr);
+  pxFgc(BUTTON_CI);
+  pxRect(x, y, x + w + 3, y + h + 3);
+  pxDrawTransparentDIB(explorer_bitmap, x + 2, y + 2, x + w + 1, y + h + 1, 201, 0, 255, 0, 255);
+  Snap_Colored_Layout_of_Single_Button(button);
+}
 
 static void Choose_File(int write_flag) {
-  if (!chooser_ready) {
-    InitJOVGetFileNameEx("Dateiname", "alle Dateien (*.*)", chosen_name, sizeof chosen_name);
-    chooser_ready = true;
-  }
-  const char* folder = chooser_folder[0] ? chooser_folder : "/";
-  if (!JOVGetFileNameEx(folder, write_flag ? FILE_CHOOSER_WRITE_MODE : FILE_CHOOSER_READ_MODE))
-    return;
+  Copy_String_Bounded(chosen_name, prompted_name, sizeof chosen_name);
+  InitJOVGetFileNameEx("Dateiname", chooser_folder[0] ? chooser_folder : "/",
+                       "alle Dateien (*.*)", chosen_name, sizeof chosen_name,
+                       write_flag ? FILE_CHOOSER_WRITE_MODE : FILE_CHOOSER_READ_MODE);
+  if (!JOVGetFileNameEx()) return;
   Copy_String_Bounded(prompted_name, chosen_name, sizeof prompted_name);
   Copy_String_Bounded(chooser_folder, chosen_name, sizeof chooser_folder);
   char* slash = std::strrchr(chooser_folder, '/');
@@ -149,18 +186,57 @@ static void Choose_File(int write_flag) {
     chooser_folder[0] = '\0';
 }
 
-FILE* Open_Prompted_File(int write_flag) {
+// Runs the sheet until OK or cancel; 1 for OK.
+static int Ask_File_Name(int write_flag) {
   char title[64];
   std::snprintf(title, sizeof title, "%s%s", "DATEI ÖFFNEN ZUM "_cp,
                 write_flag ? "SCHREIBEN" : "LESEN");
-  for (;;) {
-    const int button =
-        Ask_File_Name_Sheet(title, "Bitte geben Sie den Dateinamen mit dem gesamten Pfad ein:",
-                            prompted_name, sizeof prompted_name, &sheet_x, &sheet_y);
-    if (button == FILE_PROMPT_OK) break;
-    if (button != FILE_PROMPT_EXPLORER) return nullptr;
-    Choose_File(write_flag);
+  if (sheet_x < 0) {
+    sheet_x = (NPIXEL_X - SHEET_WIDTH) / 2;
+    sheet_y = (NPIXEL_Y - SHEET_HEIGHT) / 2;
   }
+  const int x0 = sheet_x, y0 = sheet_y;
+  int dx = 0, dy = 0;
+  Define_Prop_Sheet(x0, y0, x0 + SHEET_WIDTH - 1, y0 + SHEET_HEIGHT - 1, 1, 1, title, 0, 0);
+  Prop_Sheet_Displacement(&dx, &dy);
+  Set_Windows_OK_Button(CODE_OK);
+  Set_Windows_Break_Button(CODE_CANCEL);
+  pxFgc(BLACK_CI);
+  Draw_Funny_Text_to_PS(x0 + FIELD_X0, y0 + 42,
+                        "Bitte geben Sie den Dateinamen mit dem gesamten Pfad ein:", 0x1000, 0);
+  Draw_Name_Field(x0, y0);
+  Add_Escape_Area_to_PS(x0 + FIELD_X0, y0 + FIELD_Y0, x0 + FIELD_X1, y0 + FIELD_Y1, 1, CODE_FIELD);
+  Add_Explorer_Button(x0, y0);
+  Add_Single_Button_to_PS(x0 + CANCEL_X, y0 + BUTTON_Y, 1, CODE_CANCEL, 0, SYMBOLIC_BREAK_RASTER,
+                          nullptr);
+  Add_Single_Button_to_PS(x0 + OK_X, y0 + BUTTON_Y, 1, CODE_OK, 0, SYMBOLIC_OK_RASTER, nullptr);
+  Activate_Prop_Sheet();
+  int answer = -1;
+  while (answer < 0) {
+    switch (Edit_Prop_Sheet()) {
+      case CODE_OK: answer = 1; break;
+      case CODE_FIELD:
+        Set_Short_Edit_Text_Scrollmode(PROMPTED_NAME_SIZE - 1);
+        Short_Edit_Text(x0 + dx + FIELD_X0 + 2, y0 + dy + FIELD_Y0 + 2, prompted_name,
+                        FIELD_CHARACTERS, 0);
+        Draw_Name_Field(x0 + dx, y0 + dy);
+        if (LAST_SHEET_EDIT_KEY == 13) answer = 1;  // Enter in the field confirms
+        break;
+      case CODE_EXPLORER:
+        Choose_File(write_flag);
+        Draw_Name_Field(x0 + dx, y0 + dy);
+        break;
+      default: answer = 0; break;  // cancel, Esc, the close button
+    }
+  }
+  Undefine_Prop_Sheet();
+  sheet_x = x0 + dx;
+  sheet_y = y0 + dy;
+  return answer;
+}
+
+FILE* Open_Prompted_File(int write_flag) {
+  if (!Ask_File_Name(write_flag)) return nullptr;
   prompted_name[Trimmed_Length(prompted_name)] = '\0';
   FILE* file = std::fopen(prompted_name, write_flag ? "w" : "r");
   if (!file) {

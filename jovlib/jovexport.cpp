@@ -5,7 +5,7 @@
 #include <climits>
 #include <cstring>
 
-#include "host/hostcurob.h"
+#include "host/hostsvc.h"
 #include "itools/strops.h"
 #include "itools/textfile.h"
 #include "itools/trackmem.h"

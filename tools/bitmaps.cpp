@@ -5,6 +5,8 @@
 //                      ring of dots on the key colour 255/255/0.
 //   animsandclock.bmp  the sand clock: 12 cells of 31 x 61 pixels side by
 //                      side, an hourglass running down, key 192/192/192.
+//   expl_but.bmp       the explorer button of the file-name dialog: an open
+//                      yellow folder of 24 x 18 pixels, key 255/0/255.
 #include <cairo.h>
 
 #include <cmath>
@@ -156,13 +158,38 @@ static bool Write_Sand_Clock(const std::string& folder) {
   return ok;
 }
 
+// An open folder: the back with its tab, a sheet of paper, the front flap.
+static bool Write_Explorer_Button(const std::string& folder) {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 24, 18);
+  cairo_t* cr = Canvas(s, 1.0, 0.0, 1.0);
+  cairo_set_source_rgb(cr, 0.80, 0.60, 0.10);     // back and tab
+  cairo_rectangle(cr, 1, 3, 8, 3);
+  cairo_rectangle(cr, 1, 5, 20, 12);
+  cairo_fill(cr);
+  cairo_set_source_rgb(cr, 1.0, 1.0, 1.0);  // paper
+  cairo_rectangle(cr, 4, 1, 14, 10);
+  cairo_fill(cr);
+  cairo_set_source_rgb(cr, 1.0, 0.85, 0.25);  // front flap
+  cairo_move_to(cr, 1, 17);
+  cairo_line_to(cr, 5, 8);
+  cairo_line_to(cr, 23, 8);
+  cairo_line_to(cr, 20, 17);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+  cairo_destroy(cr);
+  const bool ok = Write_BMP(s, folder + "/expl_but.bmp");
+  cairo_surface_destroy(s);
+  return ok;
+}
+
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
     return 2;
   }
   const std::string folder = argv[1];
-  if (!Write_Wait_Animation(folder) || !Write_Sand_Clock(folder)) {
+  if (!Write_Wait_Animation(folder) || !Write_Sand_Clock(folder) ||
+      !Write_Explorer_Button(folder)) {
     std::fprintf(stderr, "bitmaps: cannot write into %s\n", folder.c_str());
     return 1;
   }

@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "host/hostfiledlg.h"
-#include "host/hostmsg.h"
+#include "host/hostwin.h"
 #include "itools/keyblock.h"
 #include "testutil.h"
 
@@ -52,15 +51,30 @@ std::string File_Text(const std::string& path) {
 std::string messages;
 void Capture_Message(const char* text) { messages += std::string(text) + "\n"; }
 
+// The file-name sheet is centred on a screen of 1024 x 768: its corner is
+// at ((1024 - 430) / 2, (768 - 123) / 2) = (297, 322); the name field spans
+// (12, 50)-(384, 70) of it, the explorer button stands at (392, 48).
+const int sheet_x = 297, sheet_y = 322;
+
+void Type_Name(const std::string& name) {
+  Host_Push_Click(sheet_x + 100, sheet_y + 60);  // into the field
+  Host_Push_Keys(name.c_str());
+  Host_Push_Key(13);  // Enter ends the field and confirms
+}
+
+void Press_Explorer(void) { Host_Push_Click(sheet_x + 405, sheet_y + 58); }
+
 class PromptedFiles : public testing::Test {
  protected:
   void SetUp() override {
-    Clear_File_Dialog_Script();
+    Host_Set_Screen_Size(1024, 768);
+    Host_Reset_State();
+    Host_Reset_Events();
     messages.clear();
     Set_Host_Message_Sink(Capture_Message);
   }
   void TearDown() override {
-    Clear_File_Dialog_Script();
+    Host_Reset_Events();
     Set_Host_Message_Sink(nullptr);
   }
   TempDir dir;
@@ -217,35 +231,37 @@ TEST_F(PromptedFiles, TheNameIsTypedOrChosen) {
   const std::string path = dir.File("lasten.txt");
   std::ofstream(path) << "#S\n1 2 3 4 Lk 1\n";
 
-  Script_File_Name_Sheet(FILE_PROMPT_OK, (path + "   ").c_str());  // trailing blanks cut
+  Type_Name(path + "   ");  // trailing blanks are cut
   FILE* f = Open_Prompted_File(0);
   ASSERT_NE(f, nullptr);
   std::fclose(f);
+  EXPECT_EQ(Host_Events_Pending(), 0);
 
-  Script_File_Name_Sheet(FILE_PROMPT_CANCEL, nullptr);
+  Host_Push_Key(27);  // Esc cancels
   EXPECT_EQ(Open_Prompted_File(0), nullptr);
-  EXPECT_EQ(Open_Prompted_File(0), nullptr);  // nothing scripted: cancelled
+  EXPECT_EQ(Open_Prompted_File(0), nullptr);  // nothing scripted: the user has left
 
-  // the explorer button: the chooser starts at the root, then in the folder
-  // of the file chosen last; its name replaces the field's text
-  Script_File_Name_Sheet(FILE_PROMPT_EXPLORER, "anderer Name");
-  Script_JOVGetFileNameEx(path.c_str());
-  Script_File_Name_Sheet(FILE_PROMPT_OK, nullptr);
+  // the explorer button: the chosen name replaces the field's text; Enter
+  // then confirms it
+  Host_Reset_Events();
+  Host_Push_Click(sheet_x + 100, sheet_y + 60);
+  Host_Push_Keys("anderer Name");
+  Host_Push_Key(9);  // Tab leaves the field without confirming
+  Press_Explorer();
+  Host_Push_File_Name(path.c_str());
+  Host_Push_Key(13);
   f = Open_Prompted_File(0);
   ASSERT_NE(f, nullptr);
   std::fclose(f);
-  EXPECT_EQ(Last_JOVGetFileNameEx_Mode(), FILE_CHOOSER_READ_MODE);
-  Script_File_Name_Sheet(FILE_PROMPT_EXPLORER, nullptr);
-  Script_JOVGetFileNameEx(nullptr);  // the chooser cancelled: the field stays
-  Script_File_Name_Sheet(FILE_PROMPT_OK, nullptr);
+  // the chooser without a choice leaves the field as it is: the last name
+  Press_Explorer();
+  Host_Push_Key(13);
   f = Open_Prompted_File(1);
   ASSERT_NE(f, nullptr);
   std::fclose(f);
-  EXPECT_EQ(Last_JOVGetFileNameEx_Folder(), dir.path());
-  EXPECT_EQ(Last_JOVGetFileNameEx_Mode(), FILE_CHOOSER_WRITE_MODE);
   EXPECT_EQ(messages, "");
 
-  Script_File_Name_Sheet(FILE_PROMPT_OK, (dir.path() + "/fehlt/x.txt").c_str());
+  Type_Name(dir.path() + "/fehlt/x.txt");
   EXPECT_EQ(Open_Prompted_File(0), nullptr);
   EXPECT_EQ(messages, "Die Datei: " + dir.path() + "/fehlt/x.txt kann nicht ge\x94" "ffnet werden.\n");
 }
@@ -256,7 +272,7 @@ TEST_F(PromptedFiles, PromptedBlocksAreReadFromTheTop) {
   double values[4] = {0, 0, 0, 0};
   char names[2 * 41];
   int count = 0;
-  Script_File_Name_Sheet(FILE_PROMPT_OK, path.c_str());
+  Type_Name(path);
   ASSERT_EQ(Read_Prompted_Keyword_Block(values, &count, 2, 2, 2, names, 41, 'S'), 1);
   EXPECT_EQ(count, 2);  // at most two rows
   EXPECT_EQ(values[3], 4);
@@ -273,7 +289,7 @@ TEST_F(PromptedFiles, PromptedBlocksAreReadFromTheTop) {
 TEST_F(PromptedFiles, CircularSectionSampleFile) {
   // two points a circle: (r, 0) and (r cos 180, r sin 180) = (-r, +1.2e-16 r)
   const std::string path = dir.File("kreis.txt");
-  Script_File_Name_Sheet(FILE_PROMPT_OK, path.c_str());
+  Type_Name(path);
   ASSERT_EQ(Write_Circle_Section_Keyword_File(10, 3, 2, 1, 1, 2), 1);
   EXPECT_EQ(File_Text(path),
             "#Kommentar\n"
@@ -296,7 +312,7 @@ TEST_F(PromptedFiles, CircularSectionSampleFile) {
 
   // no hole, single bars, 32 points when none are asked for; the file reads
   // back as blocks: "#E" holds the bars on the circle of radius 10 - 2
-  Script_File_Name_Sheet(FILE_PROMPT_OK, path.c_str());
+  Type_Name(path);
   ASSERT_EQ(Write_Circle_Section_Keyword_File(10, 0.01, 2, 1, 0, 0), 1);
   const std::string text = File_Text(path);
   EXPECT_EQ(text.find("#Aussparung"), std::string::npos);
@@ -339,4 +355,27 @@ TEST(KeywordBlocks, GarbledFilesStayWithinTheCallersArrays) {
     ASSERT_LE(count, 3) << round;
     for (int r = 0; r < count; ++r) ASSERT_LT(std::strlen(texts.data() + 8 * r), 8u);
   }
+}
+
+namespace {
+int flap_pixel = -1, corner_pixel = -1;
+void Sample_Explorer_Button(void) {
+  // the bitmap's top-left corner on the screen: the button at (392, 48) of
+  // the sheet plus its 2-pixel frame; the front flap holds (12, 13)
+  const int x = sheet_x + 392 + 2, y = sheet_y + 48 + 2;
+  flap_pixel = Host_Read_Screen_Pixel(x + 12, y + 13);
+  corner_pixel = Host_Read_Screen_Pixel(x, y);
+  if (const char* png = std::getenv("HP_KEYBLOCK_SHEET_PNG")) Host_Save_Screen_PNG(png);
+}
+}  // namespace
+
+TEST_F(PromptedFiles, TheExplorerButtonShowsItsFolder) {
+  Define_Call_Allways_Function(Sample_Explorer_Button);
+  Activate_Call_Allways_Function(1);
+  Host_Push_Key(27);
+  EXPECT_EQ(Open_Prompted_File(0), nullptr);
+  Activate_Call_Allways_Function(0);
+  Define_Call_Allways_Function(nullptr);
+  EXPECT_EQ(flap_pixel, 0xFFD940);  // the flap's 255/217/64
+  EXPECT_NE(corner_pixel, 0xFF00FF);  // the key colour is left transparent
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "host/hostsvc.h"
 #include "jovlib/jovexport.h"
 #include "testutil.h"
 
@@ -148,9 +149,14 @@ TEST(ExportBlocks, BlockWithSeveralPayloadTypesReadsBack) {
   ASSERT_EQ(Write_End_Of_JOVExportBlock(f, 4), 1);
   const std::string text = out.Text();
 
+  // then the texts of the host's current object: filer, basic, suffix and
+  // program name, program string and version
   std::string expected_header =
       "\n#DXP_HEADER\n\n0x2 1 \xAEJOVExportObject_Header\xAF 0 0\n0\n3 0 6\n 1 170 0\n";
-  for (int i = 0; i < 6; ++i) expected_header += "\xAE\xAF\n";  // texts the host lacks
+  for (const char* text : {CurOb_Filername(), CurOb_Basicname(), CurOb_Suffixname(),
+                           CurOb_Programname(), CurOb_Programstring(), CurOb_Versionstring()})
+    expected_header += "\xAE" + std::string(text ? text : "") + "\xAF\n";
+  EXPECT_STREQ(CurOb_Programname(), "hohlprofil");
   EXPECT_EQ(text.substr(0, expected_header.size()), expected_header);
   const std::string end_object = "\n0x1 4 \xAE" "End_Of_JOVExportBlock\xAF -1 0\n0\n0 0 0\n";
   ASSERT_GE(text.size(), end_object.size());
