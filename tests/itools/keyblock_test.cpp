@@ -324,6 +324,8 @@ TEST_F(PromptedFiles, CircularSectionSampleFile) {
   EXPECT_NEAR(bars.values[17], 8, 1e-6);
 
   EXPECT_EQ(Write_Circle_Section_Keyword_File(10, 0, 2, 1, 0, 4), 0);  // cancelled
+  Type_Name("/dev/full");  // opens, but every write fails: not reported as written
+  EXPECT_EQ(Write_Circle_Section_Keyword_File(10, 0, 2, 1, 0, 4), 0);
 }
 
 TEST(KeywordBlocks, GarbledFilesStayWithinTheCallersArrays) {
