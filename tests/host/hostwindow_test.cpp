@@ -117,6 +117,14 @@ TEST(Window, OpensShowsTheScreenTakesAClickAndCloses) {
   EXPECT_EQ(Host_Events_Exhausted(), 0);  // both came from the window
   Undefine_Prop_Sheet();
 
+  // In a window a question is a box on the screen; Enter takes its default.
+  const int under_box = Host_Read_Screen_Pixel(160, 120);
+  Init_Message();
+  Fill_Message("Aktuelle Bearbeitung abbrechen?");
+  Host_Push_Key(13);
+  EXPECT_EQ(Answer_is_Yes(1), 1);
+  EXPECT_EQ(Host_Read_Screen_Pixel(160, 120), under_box);
+
   Host_Close_Window();
   EXPECT_EQ(Host_Window_Open(), 0);
   EXPECT_EQ(Host_Window_Read_Pixel(50, 50), -1);
