@@ -16,6 +16,8 @@
 #include "host/hostevent.h"
 #include "host/hostintern.h"
 
+using Lock = std::lock_guard<std::recursive_mutex>;
+
 static SDL_Window* window = nullptr;
 static SDL_Cursor* cursor = nullptr;
 static std::string window_title = "hohlprofil";
@@ -24,7 +26,7 @@ bool Host_Window_Is_Open(void) { return window != nullptr; }
 int Host_Window_Open(void) { return window != nullptr; }
 
 int Host_Open_Window(void) {
-  std::lock_guard<std::recursive_mutex> lock(Host_Mutex());
+  Lock lock(Host_Mutex());
   if (window) return 1;
   const char* headless = std::getenv("HOHLPROFIL_HEADLESS");
   if (headless && *headless) return 0;
@@ -43,7 +45,7 @@ int Host_Open_Window(void) {
 }
 
 void Host_Close_Window(void) {
-  std::lock_guard<std::recursive_mutex> lock(Host_Mutex());
+  Lock lock(Host_Mutex());
   if (!window) return;
   SDL_StopTextInput();
   if (cursor) SDL_FreeCursor(cursor);
@@ -55,6 +57,7 @@ void Host_Close_Window(void) {
 }
 
 void Host_Window_Show(const uint32_t* pixels, int width, int height, int stride) {
+  Lock lock(Host_Mutex());
   if (!window) return;
   SDL_Surface* target = SDL_GetWindowSurface(window);
   if (!target) return;
@@ -67,15 +70,18 @@ void Host_Window_Show(const uint32_t* pixels, int width, int height, int stride)
 }
 
 void Host_Window_Title(const std::string& utf8) {
+  Lock lock(Host_Mutex());
   window_title = utf8;
   if (window) SDL_SetWindowTitle(window, utf8.c_str());
 }
 
 void Host_Window_Warp(int x, int y) {
+  Lock lock(Host_Mutex());
   if (window) SDL_WarpMouseInWindow(window, x, y);
 }
 
 void Host_Window_Cursor(int shape) {
+  Lock lock(Host_Mutex());
   if (!window) return;
   SDL_SystemCursor id = SDL_SYSTEM_CURSOR_ARROW;
   switch (shape) {
@@ -94,19 +100,23 @@ void Host_Window_Cursor(int shape) {
 }
 
 void Host_Window_Pointer(bool on) {
+  Lock lock(Host_Mutex());
   if (window) SDL_ShowCursor(on ? SDL_ENABLE : SDL_DISABLE);
 }
 
 int Host_Window_Modifiers(void) {
+  Lock lock(Host_Mutex());
   const SDL_Keymod mod = SDL_GetModState();
   return ((mod & KMOD_SHIFT) ? 2 : 0) | ((mod & KMOD_CTRL) ? 4 : 0) | ((mod & KMOD_ALT) ? 8 : 0);
 }
 
 bool Host_Window_Set_Clipboard(const std::string& utf8) {
+  Lock lock(Host_Mutex());
   return window && SDL_SetClipboardText(utf8.c_str()) == 0;
 }
 
 bool Host_Window_Get_Clipboard(std::string* utf8) {
+  Lock lock(Host_Mutex());
   if (!window || !SDL_HasClipboardText()) return false;
   char* text = SDL_GetClipboardText();
   if (!text) return false;
@@ -188,22 +198,30 @@ static bool Translate(const SDL_Event& ev, HostEvent* e) {
   }
 }
 
+// Polls rather than blocks, so that the drawing lock is held around every
+// call into SDL (the wait animation shows its frames from its own thread).
 bool Host_Window_Next_Event(HostEvent* e, int timeout_ms) {
-  if (!window) return false;
   const Uint32 start = SDL_GetTicks();
   for (;;) {
-    if (!pending_text.empty()) {
-      *e = HostEvent();
-      e->kind = EV_KEY;
-      e->key = static_cast<unsigned char>(pending_text[0]);
-      pending_text.erase(0, 1);
-      return true;
+    {
+      Lock lock(Host_Mutex());
+      if (!window) return false;
+      if (!pending_text.empty()) {
+        *e = HostEvent();
+        e->kind = EV_KEY;
+        e->key = static_cast<unsigned char>(pending_text[0]);
+        pending_text.erase(0, 1);
+        return true;
+      }
+      SDL_Event ev;
+      if (SDL_PollEvent(&ev)) {
+        if (Translate(ev, e)) return true;
+        continue;
+      }
     }
     const int left = timeout_ms - static_cast<int>(SDL_GetTicks() - start);
-    SDL_Event ev;
-    const int got = left > 0 ? SDL_WaitEventTimeout(&ev, left) : SDL_PollEvent(&ev);
-    if (!got) return false;
-    if (Translate(ev, e)) return true;
+    if (left <= 0) return false;
+    SDL_Delay(left < 5 ? static_cast<Uint32>(left) : 5);
   }
 }
 
@@ -220,7 +238,7 @@ static bool X11_Of_Window(Display** display, Window* xwindow) {
 }
 
 int Host_Window_Read_Pixel(int x, int y) {
-  std::lock_guard<std::recursive_mutex> lock(Host_Mutex());
+  Lock lock(Host_Mutex());
   Display* display = nullptr;
   Window xwindow = 0;
   if (!X11_Of_Window(&display, &xwindow)) return -1;
@@ -242,7 +260,7 @@ int Host_Window_Read_Pixel(int x, int y) {
 }
 
 int Host_Window_Inject_Click(int x, int y) {
-  std::lock_guard<std::recursive_mutex> lock(Host_Mutex());
+  Lock lock(Host_Mutex());
   Display* display = nullptr;
   Window xwindow = 0;
   if (!X11_Of_Window(&display, &xwindow)) return 0;
@@ -268,7 +286,7 @@ int Host_Window_Inject_Click(int x, int y) {
 }
 
 int Host_Window_Inject_Close(void) {
-  std::lock_guard<std::recursive_mutex> lock(Host_Mutex());
+  Lock lock(Host_Mutex());
   Display* display = nullptr;
   Window xwindow = 0;
   if (!X11_Of_Window(&display, &xwindow)) return 0;

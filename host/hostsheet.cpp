@@ -449,6 +449,9 @@ static void Show_Tool_Tip_Of(const Sheet& s, const Element& e) {
 // --- Graphics mode and frame -----------------------------------------------------
 
 void Init_Grafik_Mode(void) {
+  const char* size = std::getenv("HOHLPROFIL_SCREEN");
+  int w = 0, h = 0;
+  if (size && std::sscanf(size, "%dx%d", &w, &h) == 2) Host_Set_Screen_Size(w, h);
   Host_Screen();
   Init_RFont();
   Host_Open_Window();

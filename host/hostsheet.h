@@ -22,8 +22,9 @@
 
 // --- Graphics mode and frame --------------------------------------------------
 
-// Creates the screen, selects font 0x1000, opens the window when a display
-// is there (hostevent.h) and reads the event script named by the
+// Creates the screen (of the size "WIDTHxHEIGHT" in the environment value
+// HOHLPROFIL_SCREEN when set), selects font 0x1000, opens the window when a
+// display is there (hostevent.h) and reads the event script named by the
 // environment value HOHLPROFIL_EVENTS.
 void Init_Grafik_Mode(void);
 // Closes the window; with the environment value HOHLPROFIL_SCREENSHOT set,
