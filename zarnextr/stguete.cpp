@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "host/hostdraw.h"
+#include "host/hostsheet.h"
 #include "itools/trackmem.h"
 #include "zarnextr/stguete_table.h"
 
@@ -193,4 +195,15 @@ const SteelGradeRecord* Get_User_Steel_Grade_at(int position) {
 SteelGradeId Get_Steel_Grade_Id_at(int position, const SteelGradeId* ids, int n) {
   if (!ids || position < 0 || position >= n) return 5;
   return ids[position];
+}
+
+int Fill_Steel_Grade_Choice_List(JOVStringList* list, const SteelGradeId* ids, int n,
+                                 SteelGradeId key) {
+  if (!ids || n < 1) return 0;
+  int chosen = 0;
+  for (int i = 0; i < n; ++i) {
+    Fill_Stringlist_of_PS(list, Get_Steel_Grade_Name(ids[i]), BLACK_CI);
+    if (ids[i] == key) chosen = i;
+  }
+  return chosen;
 }

@@ -58,3 +58,9 @@ int Get_User_Steel_Grade_Count(void);
 const SteelGradeRecord* Get_User_Steel_Grade_at(int position);
 
 SteelGradeId Get_Steel_Grade_Id_at(int position, const SteelGradeId* ids, int n);
+
+// Appends the names of the n grades to a property-sheet string list, in
+// black; returns the last position whose id equals key (0 when none does).
+struct JOVStringList;
+int Fill_Steel_Grade_Choice_List(JOVStringList* list, const SteelGradeId* ids, int n,
+                                 SteelGradeId key);

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string>
 
+#include "host/hostdraw.h"
+#include "host/hostsheet.h"
 #include "zarnextr/stguete.h"
 
 class SteelGrades : public ::testing::Test {
@@ -242,4 +244,19 @@ TEST_F(SteelGrades, IdAtAPositionOfAChoiceList) {
   EXPECT_EQ(Get_Steel_Grade_Id_at(3, ids, 3), 5);
   EXPECT_EQ(Get_Steel_Grade_Id_at(-1, ids, 3), 5);
   EXPECT_EQ(Get_Steel_Grade_Id_at(0, nullptr, 3), 5);
+}
+
+TEST_F(SteelGrades, ChoiceListTakesTheNamesInBlackAndMarksTheLastMatchingKey) {
+  const SteelGradeId ids[] = {EN | 5, EN | 7, EN | 5};
+  JOVStringList list = {};
+  EXPECT_EQ(Fill_Steel_Grade_Choice_List(&list, ids, 3, EN | 5), 2);
+  ASSERT_EQ(list.count, 3);
+  EXPECT_STREQ(list.texts[0], "S235");
+  EXPECT_STREQ(list.texts[1], "S355");
+  EXPECT_EQ(list.colours[1], BLACK_CI);
+  EXPECT_EQ(Fill_Steel_Grade_Choice_List(&list, ids, 3, 5), 0);  // DIN 5 is no entry
+  EXPECT_EQ(Fill_Steel_Grade_Choice_List(&list, nullptr, 3, EN | 5), 0);
+  EXPECT_EQ(Fill_Steel_Grade_Choice_List(&list, ids, 0, EN | 5), 0);
+  EXPECT_EQ(list.count, 6);  // the empty calls added nothing
+  Free_Stringlist_of_PS(&list);
 }
