@@ -355,8 +355,12 @@ int Prepare_XMasque_Curves_One_Side(XMasque* mask, int side) {
     if (side == 1) {  // no compression stresses
       for (int k = 0; k < c.count && c.segments[k].end <= 0.0; ++k) c.segments[k] = Fresh_Segment();
     } else if (side == 2) {  // no tension stresses
-      for (int k = c.count - 1; k >= 0 && c.segments[k].end > 0.0; --k)
-        c.segments[k] = Fresh_Segment();
+      for (int k = c.count - 1; k >= 0 && c.segments[k].end > 0.0; --k) {
+        if (k == 0 || c.segments[k - 1].end < 0.0)
+          c.segments[k].end = 0.0;  // reaches from compression into tension: keep its compression
+        else
+          c.segments[k] = Fresh_Segment();
+      }
     }
   }
   if (ok) mask->flags |= XMASQUE_CURVES_READY;

@@ -393,7 +393,8 @@ TEST_F(MaterialCurves, OneSidedTablesKeepOnlyOneSide) {
 
   ASSERT_EQ(Prepare_XMasque_Curves_One_Side(m, 2), 1);  // compression only
   EXPECT_EQ(Stress_At(steel, -200.0), -235000.0);
-  EXPECT_EQ(Stress_At(steel, -0.5), 0.0);  // the elastic line reached into tension
+  EXPECT_NEAR(Stress_At(steel, -0.5), -105000.0, 1e-6);  // the elastic line up to 0
+  EXPECT_EQ(Stress_At(steel, 0.0), 0.0);
   EXPECT_EQ(Stress_At(steel, 0.5), 0.0);
   EXPECT_EQ(Stress_At(steel, 100.0), 0.0);
 
