@@ -41,6 +41,8 @@ int Calc_XMasque_Point_Stress(const XMasque* mask, const XMasqueGroup* group,
                               const StrainPlane* plane, double y, double z, double* strain,
                               double* stress);
 
+// All four values finite: a plane the analysis can take.
+int Is_Finite_Strain_Plane(const StrainPlane* plane);
 // The material's own prestrain plane (polar), its strain and curvature times
 // scale, expressed in the mask's current reference system.  Returns 1 when
 // the plane has a strain or a curvature, else 0 with the zero plane.

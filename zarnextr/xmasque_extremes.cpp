@@ -145,7 +145,7 @@ int Scan_XMasque_Group_Strains(XMasque* mask, const StrainPlane* plane, const XM
 
 int Scan_XMasque_Strain_Extremes(XMasque* mask, const StrainPlane* plane,
                                  XMasqueStrainExtremes* record) {
-  if (!mask || !plane || !record) return 0;
+  if (!mask || !Is_Finite_Strain_Plane(plane) || !record) return 0;
   const double M = XMASQUE_FLOAT_MAX;
   *record = XMasqueStrainExtremes{plane->v[SP_ANGLE], M, -M, M, -M, 0, 0, 0, 0};
   const double a = plane->v[SP_ANGLE];

@@ -196,8 +196,10 @@ static void Find_Tangent(XMasqueHullTable* t) {
 int Convex_Hull(XMasque* mask) {
   if (!mask) return 0;
   int w = 1;
-  for (int i = 0; i < Count_XMasque_Nodes(mask); ++i)
-    w += Get_XMasque_Ref_Count(Get_XMasque_Node(mask, i));
+  for (int i = 0; i < Count_XMasque_Nodes(mask); ++i) {
+    const int refs = Get_XMasque_Ref_Count(Get_XMasque_Node(mask, i));
+    if (refs > 0) w += refs;  // counts are kept by callers; a negative one adds no point
+  }
   XMasqueHullTable* t = mask->hull;
   if (!t || t->capacity < w) {
     void* block = Tracked_Realloc(__FILE__, __LINE__, "null", t, Hull_Block_Size(w));

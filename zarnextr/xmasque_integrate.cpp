@@ -78,6 +78,10 @@ struct Piece {
   const XMasqueCurveSegment* segment;
 };
 
+struct Gauss_Point {
+  double y, z, sigma, E;
+};
+
 }  // namespace
 
 // The pieces of the line (ya, za)-(yb, zb) that carry stress, in the order of
@@ -117,10 +121,6 @@ static int Cut_Line(const XMasqueCurve* curve, double ya, double za, double yb, 
 }
 
 // Stress and tangent at the k-th point of the three-point rule on a piece.
-struct Gauss_Point {
-  double y, z, sigma, E;
-};
-
 static Gauss_Point Piece_Point(const Piece& q, int k, double eps0, double kappa, bool tangent) {
   Gauss_Point g = {q.y1 + GAUSS3_POINTS[k] * (q.y2 - q.y1), q.z1 + GAUSS3_POINTS[k] * (q.z2 - q.z1),
                    0.0, 0.0};

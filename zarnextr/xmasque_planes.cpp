@@ -93,6 +93,13 @@ int Shift_Polar_Strain_Plane_by_Block(const StrainPlane* plane, const double* sy
   return Shift_Polar_Strain_Plane(plane, system[0], system[1], system[2], out, option);
 }
 
+int Is_Finite_Strain_Plane(const StrainPlane* plane) {
+  if (!plane) return 0;
+  for (double v : plane->v)
+    if (!std::isfinite(v)) return 0;
+  return 1;
+}
+
 // The prestrain plane of a material is taken, like the groups' initial
 // planes, in the input coordinates of the mask; the analysis turns the
 // reference system into every load direction, so the plane must follow that
@@ -150,10 +157,10 @@ int Calc_XMasque_Point_Stress(const XMasque* /*mask*/, const XMasqueGroup* group
     const StrainPlane& g = group->initial;  // as stored: neither flag is consulted
     e -= p.v[SP_W] * (g.v[SP_EPS0] + g.v[SP_KY] * y + g.v[SP_KZ] * z);
   }
-  if (strain) *strain = e;
-  if (stress) {
-    *stress = 0.0;
-    if (m) Evaluate_XMasque_Curve(&m->curve, e, stress, nullptr);
-  }
-  return 1;
+  double sigma = 0.0;
+  if (m) Evaluate_XMasque_Curve(&m->curve, e, &sigma, nullptr);
+  const bool finite = std::isfinite(e) && std::isfinite(sigma);
+  if (strain) *strain = finite ? e : 0.0;
+  if (stress) *stress = finite ? sigma : 0.0;
+  return finite ? 1 : 0;
 }

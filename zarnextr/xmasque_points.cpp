@@ -35,8 +35,9 @@ int Calc_Plane_Strain_at_Point(const XMasque* /*mask*/, const StrainPlane* plane
                                double z, double* strain) {
   if (!plane || !strain) return 0;
   const double a = plane->v[SP_ANGLE];
-  *strain = plane->v[SP_POLAR_EPS0] + plane->v[SP_KAPPA] * (y * std::cos(a) + z * std::sin(a));
-  return 1;
+  const double e = plane->v[SP_POLAR_EPS0] + plane->v[SP_KAPPA] * (y * std::cos(a) + z * std::sin(a));
+  *strain = std::isfinite(e) ? e : 0.0;
+  return std::isfinite(e) ? 1 : 0;
 }
 
 int Calc_Material_Stress_at_Strain(const XMasqueMaterial* material, double strain,
@@ -140,6 +141,14 @@ int Get_XMasque_Node_Bounds(const XMasque* mask, double* out, int coordinates) {
 // ---------------------------------------------------------------------------
 // Force vectors in another system
 
+// Forces built from non-finite values are no result: zeros and 0.
+static int Finite_Forces(XMasqueForces* f) {
+  if (std::isfinite(f->N) && std::isfinite(f->My) && std::isfinite(f->Mz) && std::isfinite(f->R3))
+    return 1;
+  *f = XMasqueForces{0.0, 0.0, 0.0, 0.0};
+  return 0;
+}
+
 int Transform_Forces_to_System(const XMasqueForces* source, double y, double z, double angle,
                                XMasqueForces* target, int option) {
   if (!source || !target) return 0;
@@ -156,7 +165,7 @@ int Transform_Forces_to_System(const XMasqueForces* source, double y, double z, 
     target->My = My1;
     target->Mz = Mz1;
   }
-  return 1;
+  return Finite_Forces(target);
 }
 
 int Transform_Forces_to_System_Block(const XMasqueForces* source, const double* system,
@@ -180,7 +189,7 @@ int Transform_Forces_from_System(const XMasqueForces* source, double y, double z
   *target = f;
   target->My = My1 + s[1] * f.N;
   target->Mz = Mz1 - s[0] * f.N;
-  return 1;
+  return Finite_Forces(target);
 }
 
 int Transform_Forces_from_System_Block(const XMasqueForces* source, const double* system,

@@ -125,7 +125,7 @@ static void Apply_Weights(XMasqueTangentBlock* b, const double* w, bool tangent)
 
 int Integrate_XMasque_Strain_Plane(XMasque* mask, const StrainPlane* plane,
                                    XMasqueTangentBlock* accumulator, double factor, int flags) {
-  if (!mask || !plane || !accumulator) return 0;
+  if (!mask || !Is_Finite_Strain_Plane(plane) || !accumulator) return 0;
   const double a = plane->v[SP_ANGLE];
   const bool tangent = (flags & XMASQUE_WITH_TANGENT) != 0;
   double saved[3];

@@ -113,6 +113,16 @@ static bool Is_Selected(const XMasqueGroup* g, int selection) {
   return (selection & XMASQUE_SELECT_OTHER) != 0;
 }
 
+// Values built from non-finite coordinates are no result: zeros and 0.
+static int Finite_Values(double* block, int n, int ok) {
+  for (int i = 0; i < n; ++i)
+    if (!std::isfinite(block[i])) {
+      for (int k = 0; k < n; ++k) block[k] = 0.0;
+      return 0;
+    }
+  return ok;
+}
+
 int Calc_XMasque_Section_Values(XMasque* mask, int selection, int level, double* block) {
   if (!block) return 0;
   for (int i = 0; i < 10; ++i) block[i] = 0.0;
@@ -130,7 +140,7 @@ int Calc_XMasque_Section_Values(XMasque* mask, int selection, int level, double*
     block[SV_YC] /= A;
     block[SV_ZC] /= A;
   }
-  if (level == 1) return ok;
+  if (level == 1) return Finite_Values(block, 10, ok);
 
   const double yc = block[SV_YC], zc = block[SV_ZC];
   const double Iy = block[SV_ZZ] - A * zc * zc;
@@ -139,7 +149,7 @@ int Calc_XMasque_Section_Values(XMasque* mask, int selection, int level, double*
   if (std::fabs(Iyz) <= 1e-10 * (std::fabs(Iy) + std::fabs(Iz))) {
     block[SV_I1] = Iy;
     block[SV_I2] = Iz;
-    return ok;
+    return Finite_Values(block, 10, ok);
   }
   const double G = std::sqrt((Iy - Iz) * (Iy - Iz) + 4.0 * Iyz * Iyz);
   const double Imax = (Iy + Iz + G) / 2.0, Imin = (Iy + Iz - G) / 2.0;
@@ -158,7 +168,7 @@ int Calc_XMasque_Section_Values(XMasque* mask, int selection, int level, double*
     block[SV_I2] = Imin;
     block[SV_ANGLE] = M;
   }
-  return ok;
+  return Finite_Values(block, 10, ok);
 }
 
 int Calc_XMasque_Mean_Initial_Strain(XMasque* mask, int selection, StrainPlane* out) {
@@ -194,5 +204,5 @@ int Calc_XMasque_Mean_Initial_Strain(XMasque* mask, int selection, StrainPlane* 
     out->v[SP_ANGLE] = std::atan2(b, -a);
     if (out->v[SP_ANGLE] < 0.0) out->v[SP_ANGLE] += 2 * PI;
   }
-  return ok;
+  return Finite_Values(out->v, 4, ok);
 }

@@ -215,6 +215,31 @@ TEST_F(GroupIntegration, PointsTakeTheStressAtTheirStrainAndTheInitialStrainOnRe
   EXPECT_NEAR(Tangent_Entry(b, 3, 3), -0.151875, 1e-15);
 }
 
+TEST_F(GroupIntegration, StrainSideFactorsScaleTheStressesOfEachSide) {
+  // Upper side (strain above 0): strains × 2, stresses × 3.  A constant
+  // stress 1 over the unit square at strain 0.5 becomes 3; the linear stress
+  // ε of a point at strain 0.5 is evaluated at 1 and becomes 3.
+  StrainSideFactors f;
+  Get_Strain_Side_Factors(&f);
+  f.upper[0] = 2;
+  f.upper[1] = 3;
+  f.flags = 2;
+  Set_Strain_Side_Factors(&f);
+  MaskHolder h;
+  XMasqueMaterial* steel = Add_Steel(h.m, 1);
+  XMasqueCurve unit = One_Segment_Curve(CURVE_CONSTANT, 1.0);
+  unit.plane = Polar(0, 0.5, 0);
+  const XMasqueTangentBlock b =
+      Integrate_Face(Add_Polygon_Face(h.m, steel, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}), unit);
+  EXPECT_NEAR(b.forces[XMASQUE_N], 3, 1e-14);
+  XMasqueCurve linear = One_Segment_Curve(CURVE_LINEAR, 0, 1);
+  linear.plane = Polar(0, 0.5, 0);
+  XMasqueTangentBlock p = Zero();
+  Integrate_XMasque_Point_Group(nullptr, &linear, Add_Point(h.m, steel, 0, 0, 1)->members, 1.0,
+                                &p, 0);
+  EXPECT_NEAR(p.forces[XMASQUE_N], 3, 1e-14);
+}
+
 TEST_F(GroupIntegration, ResultBlocksAreAddedWithNullOperandsAsZero) {
   XMasqueTangentBlock a = Zero(), s;
   for (int i = 0; i < 4; ++i) a.forces[i] = i + 1;

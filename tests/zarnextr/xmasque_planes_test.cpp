@@ -144,4 +144,8 @@ TEST_F(StrainPlanes, TheStrainAtAPointTakesPrestrainAndInitialStrain) {
   EXPECT_EQ(stress, 0.0);
   Calc_XMasque_Point_Stress(h.m, g, nullptr, 0.1, 0.2, &strain, nullptr);  // zero plane
   EXPECT_NEAR(strain, 2 * (0.25 + 0.1), 1e-12);
+  const StrainPlane undefined = Polar(0, std::nan(""), 0);
+  EXPECT_EQ(Calc_XMasque_Point_Stress(h.m, g, &undefined, 0.1, 0.2, &strain, &stress), 0);
+  EXPECT_EQ(strain, 0.0);
+  EXPECT_EQ(stress, 0.0);
 }

@@ -84,6 +84,37 @@ TEST_F(Resultants, GroupFactorsScaleOrRemoveTheirGroups) {
   EXPECT_NEAR(Forces(h.m, q, 5.0).N, steel_N + 0.01 * -22500, 1e-9);
 }
 
+TEST_F(Resultants, AGroupOfUnknownShapeFailsWhileTheOthersStillCount) {
+  MaskHolder h;
+  XMasqueMaterial* steel = Add_Steel(h.m, 1);
+  Add_Point(h.m, steel, 0, 0, 0.001);
+  Add_Point(h.m, steel, 0, 0, 0.001)->subtype = 9;
+  XMasqueForces f;
+  const StrainPlane p = Polar(0, 0.5, 0);
+  EXPECT_EQ(Calc_XMasque_Resultants(h.m, &p, 1.0, &f), 0);
+  EXPECT_NEAR(f.N, 105, 1e-9);  // 210000 × 0.5 × 0.001 from the point group
+  Get_XMasque_Group(h.m, 1)->subtype = XMASQUE_POINT_GROUP;
+}
+
+TEST_F(Resultants, AnUnusableLawGivesNoResultInsteadOfAnUndefinedOne) {
+  MaskHolder h;
+  XMasqueMaterial* steel = Add_Steel(h.m, 1);
+  Add_Rectangle(h.m, steel, 0, 1, 0, 1);
+  XMasqueMaterialLaw law = steel->law;
+  law.betaZ = std::nan("");
+  Set_XMasque_Material_Law(h.m, steel, &law);
+  XMasqueForces f = {1, 1, 1, 1};
+  const StrainPlane p = Polar(0, 0.5, 1);
+  EXPECT_EQ(Calc_XMasque_Resultants(h.m, &p, 1.0, &f), 0);
+  EXPECT_EQ(f.N, 0.0);
+  EXPECT_EQ(f.My, 0.0);
+  const StrainPlane undefined = Polar(0, std::nan(""), 0);
+  Init_Bilinear_Steel_Law(210000, 235, 150, 0, &law);
+  Set_XMasque_Material_Law(h.m, steel, &law);
+  EXPECT_EQ(Calc_XMasque_Resultants(h.m, &undefined, 1.0, &f), 0);
+  EXPECT_EQ(f.N, 0.0);
+}
+
 TEST_F(Resultants, AReferenceMaterialIsIntegratedOnceMoreWithItsValue) {
   // A steel point of 0.001 at strain 0.5: elastic, 210000 × 0.5 × 0.001 =
   // 105 kN.  The reference material of the same law with the value -1
