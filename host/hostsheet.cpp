@@ -586,6 +586,7 @@ void Set_Prop_Sheet_Edit_Float_Auto_Mode(void) {
 }
 
 void Set_Prop_Sheet_ReturnFlag(int* flag) { return_flag = flag; }
+int* Get_Prop_Sheet_ReturnFlag(void) { return return_flag; }
 void Set_CallSometimesFunc_to_PS(void (*fct)(void)) { sometimes_fct = fct; }
 void (*Get_CallSometimesFunc_of_PS(void))(void) { return sometimes_fct; }
 void Define_Call_Allways_Function(void (*fct)(void)) { always_fct = fct; }

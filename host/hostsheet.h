@@ -78,6 +78,7 @@ void Set_Prop_Sheet_Edit_Float_Auto_Mode(void);  // Tab in a float field goes on
 // The sheet return flag: while *flag is nonzero, Edit_Prop_Sheet returns 0
 // (the caller clears it).  Null unregisters.
 void Set_Prop_Sheet_ReturnFlag(int* flag);
+int* Get_Prop_Sheet_ReturnFlag(void);  // the flag registered last
 // The periodic function, called at every timer tick while a sheet waits
 // (one at a time; null: none); Get gives the one registered last.
 void Set_CallSometimesFunc_to_PS(void (*fct)(void));

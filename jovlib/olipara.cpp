@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "host/hostoli.h"
 #include "host/hoststdio.h"
 
 enum {
@@ -235,6 +236,14 @@ int Write_Current_OLI_Tabs(OLIFile* file, void*) {
   return Write_OLI_Tab_List(file, 0, tab_units, tab_positions, tab_count);
 }
 
+// The host's layout directives stand on lines of their own: they end an
+// open text line first, and the text goes on in a new line.
+static void End_Open_Line(OLIFile* file) {
+  if (para_state != PARA_IN_LINE || !file) return;
+  OLI_Print(file, "\n");
+  para_state = PARA_LINE_START;
+}
+
 // Writes the text line by line into the open paragraph.
 static int Write_Text_Lines(OLIFile* file, const char* text, size_t length) {
   const char* p = text;
@@ -245,6 +254,7 @@ static int Write_Text_Lines(OLIFile* file, const char* text, size_t length) {
     if (para_state != PARA_IN_LINE) {
       if (OLI_Print(file, " ") < 0) return -1;
       para_state = PARA_IN_LINE;
+      Set_OLI_Open_Line_Closer(End_Open_Line);
     }
     if (piece > 0 && OLI_Print(file, "%.*s", static_cast<int>(piece), p) < 0) return -1;
     if (!nl) break;

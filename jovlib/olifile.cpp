@@ -1,0 +1,292 @@
+// The print list of the component: header, close, position title, module
+// codes, table cells and the symbol graphic.
+#include "jovlib/olifile.h"
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "host/cp850.h"
+#include "host/hostoli.h"
+#include "host/hostsvc.h"
+#include "itools/ioliwrt.h"
+#include "itools/strops.h"
+#include "itools/textfile.h"
+#include "itools/toolsfile.h"
+#include "jovlib/basepath.h"
+#include "jovlib/modctx.h"
+#include "jovlib/oliheading.h"
+#include "jovlib/olitext.h"
+#include "jovlib/progversion.h"
+
+enum {
+  APPLICATION_NUMBER = 170,
+  POSITION_NUMBER_MAX = 6,
+  POSITION_TITLE_MAX = 50,
+  FIRST_LINE_SIZE = 101,   // 100 characters
+  NUMBER_LINE_SIZE = 11,   // 10 characters
+  FOLDER_SIZE = BASE_PATH_MAX + 1,
+};
+
+/* ---- module codes ---- */
+
+static void Write_Code(char* code, const char* ours) {
+  if (!code) return;
+  const bool known = CurOb_Application_Number() == APPLICATION_NUMBER;
+  std::memcpy(code, known ? ours : "??", 2);
+  code[2] = '\0';
+}
+
+void Get_Module_Code(char* code) { Write_Code(code, "YJ"); }
+void Get_Module_Number_Code(char* code) { Write_Code(code, "20"); }
+
+// The other group's tables are not part of this module.
+void Get_Group_Letter_Code(char* code) {
+  if (code) std::memcpy(code, "??", 3);
+}
+
+void Get_Group_Number_Code(char* code) {
+  if (code) std::memcpy(code, "??", 3);
+}
+
+/* ---- opening and closing ---- */
+
+static void Write_Contents_Line(OLIFile* file, const char* number, const char* title) {
+  std::string line;
+  if (*number) {
+    line = std::string(" POS. ") + number;
+    if (*title) line += std::string(": ") + title;
+  } else if (*title) {
+    line = std::string(" ") + title;
+  }
+  OLI_Print(file, "#CONTENTS\n%s\n", line.c_str());
+}
+
+// The module title beside the contents line, from 13 cm on.
+static void Write_Module_Title(OLIFile* file) {
+  char number_code[3];
+  Get_Module_Number_Code(number_code);
+  const std::string folder = std::string("9Z-AR3") + number_code;
+  const char* version = Read_Program_Version(folder.c_str());
+  if (!version) return;
+  std::string title = version;
+  char module_code[3];
+  Get_Module_Code(module_code);
+  for (size_t i = 6; i < 8 && i < title.size(); ++i) title[i] = module_code[i - 6];
+
+  OLI_storeYPosition(file, 1);
+  OLI_setMarginsCM(file, 1, 13.0f, 0.0f);
+  OLI_Print(file, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n ╬S%s\n#END_OF_TEXT\n"_cp, title.c_str());
+  OLI_restoreYPosition(file, 1);
+  OLI_setMarginsCM(file, 1, 0.0f, 0.0f);
+}
+
+OLIFile* Open_OLI_File(const char* number, const char* title, int first, double space_cm,
+                       int no_numbers) {
+  OLIFile* file = Open_Base_File(Module_File_Context.print_list_name, "w");
+  if (!file) return nullptr;
+  Init_OLI_Heading_Numbers(0, 0, no_numbers ? 3 : 1);
+  Set_OLI_Heading_Depth(6);
+  Set_OLI_Bookmark_Depth(1);
+  Reset_OLI_Margins();
+  if (first == 0) OLI_Print(file, "#NEWPAGE\n");
+  // A block left open by an earlier print list is dropped, not closed into
+  // this file.
+  End_OLI_Text(nullptr);
+  Reset_OLI_Para_Format();
+  OLI_reserveSpaceCM(file, static_cast<float>(space_cm));
+  Write_Contents_Line(file, number ? number : "", title ? title : "");
+  Write_Module_Title(file);
+  return file;
+}
+
+OLIFile* Open_OLI_File_Simple(const char* number, const char* title, int first) {
+  OLIFile* file = Open_Base_File(Module_File_Context.print_list_name, "w");
+  if (!file) return nullptr;
+  if (first == 0) OLI_Print(file, "#NEWPAGE\n");
+  OLI_setFlags(file, 896);
+  OLI_setLayout(file, 4115);
+  OLI_Print(file, "#CONTENTS\n POS. %s: %s\n", number ? number : "", title ? title : "");
+  return file;
+}
+
+int Close_OLI_File(OLIFile* file) {
+  if (!file) return 0;
+  End_OLI_Text(file);
+  // Buffered writes fail late: the error flag remembers earlier failures,
+  // the flush and the close report the last ones.
+  const bool failed = std::ferror(file) || std::fflush(file) != 0;
+  const int closed = std::fclose(file);
+  return failed || closed != 0 ? EOF : 0;
+}
+
+/* ---- position title ---- */
+
+// One line without its line end, cut to size - 1 characters (the rest of
+// the line is passed over); false at the end of the file.
+static bool Read_Cut_Line(FILE* file, char* buffer, int size) {
+  if (!std::fgets(buffer, size, file)) return false;
+  size_t n = std::strlen(buffer);
+  if (n > 0 && buffer[n - 1] == '\n') {
+    buffer[--n] = '\0';
+    if (n > 0 && buffer[n - 1] == '\r') buffer[--n] = '\0';
+  } else if (!std::feof(file)) {
+    Skip_Rest_Of_Line(file);
+  }
+  return true;
+}
+
+int Read_Position_File(const char* path) {
+  char* number = Module_File_Context.position_number;
+  char* title = Module_File_Context.position_title;
+  number[0] = title[0] = '\0';
+  FILE* file = path ? std::fopen(path, "r") : nullptr;
+  if (!file) return 1;
+  char first[FIRST_LINE_SIZE], second[NUMBER_LINE_SIZE], third[FIRST_LINE_SIZE];
+  int result = 1;
+  if (!Read_Cut_Line(file, first, sizeof first)) {
+    result = 1;
+  } else if (Read_Cut_Line(file, second, sizeof second)) {
+    Copy_String_Bounded(number, second, POSITION_NUMBER_MAX + 1);
+    if (Read_Cut_Line(file, third, sizeof third)) {
+      Copy_String_Bounded(title, third, POSITION_TITLE_MAX + 1);
+      result = 0;
+    }
+  } else {
+    char* colon = std::strchr(first, ':');
+    if (colon) {
+      *colon = '\0';
+      Copy_String_Bounded(title, colon + 1, POSITION_TITLE_MAX + 1);
+    }
+    Copy_String_Bounded(number, first, POSITION_NUMBER_MAX + 1);
+    result = 0;
+  }
+  std::fclose(file);
+  return result;
+}
+
+// The first four characters of the base's file name, in the base's folder.
+int Read_Position_Title(const char* base) {
+  if (!base) return 1;
+  const char* slash = std::strrchr(base, '/');
+  const int folder_length = slash ? static_cast<int>(slash - base) + 1 : 0;
+  const char* name = base + folder_length;
+  const int name_length = static_cast<int>(strnlen(name, 4));
+  char path[FOLDER_SIZE];
+  const int n = std::snprintf(path, sizeof path, "%.*s%.*s%s", folder_length, base, name_length,
+                              name, Module_File_Context.text_file_name);
+  if (n < 0 || n >= static_cast<int>(sizeof path)) {
+    Module_File_Context.position_number[0] = Module_File_Context.position_title[0] = '\0';
+    return 1;
+  }
+  return Read_Position_File(path);
+}
+
+/* ---- files ---- */
+
+const char* Get_File_Folder(const char* path) {
+  static char folder[FOLDER_SIZE];
+  folder[0] = '\0';
+  if (!path) return folder;
+  std::string full = path;
+  if (full.empty() || full[0] != '/') {
+    char cwd[FOLDER_SIZE];
+    if (getcwd(cwd, sizeof cwd)) full = std::string(cwd) + "/" + full;
+  }
+  const size_t slash = full.rfind('/');
+  if (slash != std::string::npos && slash + 1 < sizeof folder) {
+    std::memcpy(folder, full.data(), slash + 1);
+    folder[slash + 1] = '\0';
+  }
+  return folder;
+}
+
+int Copy_Text_File(const char* source, const char* target) {
+  if (!source || !target || access(source, F_OK) != 0) return 1;
+  FILE* in = std::fopen(source, "r");
+  if (!in) return 1;
+  FILE* out = std::fopen(target, "w");
+  if (!out) {
+    std::fclose(in);
+    return 1;
+  }
+  for (int c; (c = std::getc(in)) != EOF;)
+    if (std::putc(c, out) == EOF) break;
+  const bool failed = std::ferror(in) || std::ferror(out) || std::fflush(out) != 0;
+  std::fclose(in);
+  const int closed = std::fclose(out);
+  return failed || closed != 0 ? 1 : 0;
+}
+
+/* ---- symbol graphic and cells ---- */
+
+void Write_OLI_Symbol_Graphic(OLIFile* file, const char* name, double width, double height) {
+  if (!file || !name || !*name || width < 1.0 || height < 0.5) return;
+  Fprintf_If_Open(file, "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n");
+  Fprintf_If_Open(file, "0 %lf 0 %lf\n", width, height);
+  Fprintf_If_Open(file, "27 0 %lf %%FONT%%\\%s.ocm\n", height, name);
+  Fprintf_If_Open(file, "-1\n");
+}
+
+int Write_OLI_Cell(OLIFile* file, int index, int per_line, const char* text) {
+  if (!file || !text || !*text) return index;
+  if (per_line <= 0) per_line = 3;
+  if (index > 0) Write_OLI_Text(file, "%s", index % per_line ? ";  " : "\n");
+  return Write_OLI_Text(file, "%s", text);
+}
+
+static bool Near(double a, double b, double tolerance) { return std::fabs(a - b) <= tolerance; }
+
+// format holds one number conversion; underlined when marked.
+static void Write_Number(OLIFile* file, const char* format, double value, bool underline) {
+  if (underline) Fprintf_If_Open(file, "%s", "╬u"_cp);
+  Fprintf_If_Open(file, format, value);
+  if (underline) Fprintf_If_Open(file, "%s", "╬r"_cp);
+}
+
+static void Write_Ratio_Cell(OLIFile* file, double governing, double value, const char* format,
+                             const char* zero, bool red_above_one) {
+  if (!file) return;
+  if (governing < -1.1) {
+    Fprintf_If_Open(file, " ");
+    Fprintf_If_Open(file, format, value);
+  } else if (value > 0.0001) {
+    const bool red = red_above_one && value > 1.001;
+    Fprintf_If_Open(file, " %s", red ? Get_OLI_Red_On() : "");
+    Write_Number(file, format, value, Near(value, governing, 0.0001));
+    if (red) Fprintf_If_Open(file, "%s", Get_OLI_Colour_Off());
+  } else if (value > -0.0001) {
+    Fprintf_If_Open(file, "%s", zero);
+  } else {
+    Fprintf_If_Open(file, "%s  Fehler%s", Get_OLI_Red_On(), Get_OLI_Colour_Off());
+  }
+}
+
+void Write_OLI_Utilisation_Cell(OLIFile* file, double governing, double value) {
+  Write_Ratio_Cell(file, governing, value, "%7.3lf", "   ---  ", true);
+}
+
+void Write_OLI_Value_Cell(OLIFile* file, double governing, double value) {
+  Write_Ratio_Cell(file, governing, value, "%7.2lf", "    --- ", false);
+}
+
+void Write_OLI_Extreme_Cell(OLIFile* file, double minimum, double maximum, double value) {
+  if (!file) return;
+  Fprintf_If_Open(file, " ");
+  Write_Number(file, "%8.2lf", value, Near(value, minimum, 0.001) || Near(value, maximum, 0.001));
+}
+
+void Write_OLI_Extreme_Cell_Fine(OLIFile* file, double minimum, double maximum, double value) {
+  if (!file) return;
+  Fprintf_If_Open(file, " ");
+  Write_Number(file, "%8.3lf", value,
+               Near(value, minimum, 0.0001) || Near(value, maximum, 0.0001));
+}
+
+void Write_OLI_Cell_8_1(OLIFile* file, double value) { Fprintf_If_Open(file, " %8.1lf", value); }
+void Write_OLI_Cell_7_1(OLIFile* file, double value) { Fprintf_If_Open(file, " %7.1lf", value); }
+void Write_OLI_Cell_6_1(OLIFile* file, double value) { Fprintf_If_Open(file, " %6.1lf", value); }
+void Write_OLI_Cell_4_1(OLIFile* file, double value) { Fprintf_If_Open(file, " %4.1lf", value); }
+void Write_OLI_Cell_9_2(OLIFile* file, double value) { Fprintf_If_Open(file, " %9.2lf", value); }
