@@ -34,7 +34,7 @@ static int Max_Filling(void) { return 3 * plot.colours + 2; }
 
 /* ---- header ---- */
 
-static const double pen_widths[7] = {0.18, 0.20, 0.35, 0.50, 0.75, 1.00, 0.02};
+static const double PlotPenTable[7] = {0.18, 0.20, 0.35, 0.50, 0.75, 1.00, 0.02};
 
 struct PlotFont {
   const char* name;  // blanks included
@@ -57,7 +57,7 @@ static void Write_Banner(FILE* f, const char* title, double width, double height
 // The seven pens of every colour 0 .. colour count.
 static void Write_Pen_Lines(FILE* f) {
   for (int c = 0; c <= plot.colours; ++c)
-    for (int w = 0; w < 7; ++w) Plot_Printf(f, " %d  %lf %d\n", 7 * c + w, pen_widths[w], c);
+    for (int w = 0; w < 7; ++w) Plot_Printf(f, " %d  %lf %d\n", 7 * c + w, PlotPenTable[w], c);
 }
 
 // grey: fonts 0 to 9 with a second blank before the number and the height,

@@ -1,0 +1,313 @@
+// The print list of the component: its header byte for byte, closing and a
+// full disk, the position text file, module codes, cells and the symbol
+// graphic.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "host/cp850.h"
+#include "host/hostoli.h"
+#include "itools/ioliwrt.h"
+#include "itools/oligraphic.h"
+#include "jovlib/basepath.h"
+#include "jovlib/modctx.h"
+#include "jovlib/olifile.h"
+#include "jovlib/oliheading.h"
+#include "jovlib/olipara.h"
+#include "jovlib/olitext.h"
+#include "printlist_reset.h"
+#include "testutil.h"
+
+namespace {
+
+std::string Read_File(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void Write_File(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+class PrintListFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Restart_Print_List_Writers();
+    Set_Base_Name(dir.File("Bauteil").c_str());
+    std::snprintf(Module_File_Context.print_list_name, sizeof Module_File_Context.print_list_name,
+                  "_%02d.OLI", 1);
+    std::snprintf(Module_File_Context.text_file_name, sizeof Module_File_Context.text_file_name,
+                  "_%02d.TXT", 1);
+  }
+  void TearDown() override { Set_Base_Name(""); }
+  std::string List() { return Read_File(dir.File("Bauteil_01.OLI")); }
+  // A program folder whose module folder holds VERSION.
+  void Version(const std::string& first_line) {
+    mkdir(dir.File("9Z-AR320").c_str(), 0700);
+    Write_File(dir.File("9Z-AR320/VERSION"), first_line + "\n");
+  }
+
+  TempDir dir;
+};
+
+}  // namespace
+
+TEST_F(PrintListFile, HeaderWithContentsLineAndModuleTitle) {
+  ScopedEnv exec("EXEC", dir.path().c_str());
+  Version("9Z-AR3?? Hohlprofilknoten 1.0");  // characters 7 and 8 become the module code
+  OLIFile* f = Open_OLI_File("12", "Knoten A", 1, 6.0, 0);
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(Close_OLI_File(f), 0);
+  EXPECT_EQ(List(), "#OLI_reserveSpaceCM 6.000000\n#CONTENTS\n POS. 12: Knoten A\n"
+                    "#OLI_storeYPosition 1\n#OLI_setMarginsCM 1 13.000000 0.000000\n"
+                    "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n" +
+                        std::string(" ╬S9Z-AR3YJ Hohlprofilknoten 1.0\n"_cp) +
+                        "#END_OF_TEXT\n#OLI_restoreYPosition 1\n"
+                        "#OLI_setMarginsCM 1 0.000000 0.000000\n");
+}
+
+TEST_F(PrintListFile, ContentsLineVariantsAndNoTitleWithoutVersion) {
+  ScopedEnv exec("EXEC", nullptr);
+  const struct {
+    const char *number, *title, *line;
+  } cases[] = {
+      {"12", "Knoten A", " POS. 12: Knoten A"},
+      {"12", "", " POS. 12"},
+      {"", "Knoten A", " Knoten A"},
+      {"", "", ""},
+  };
+  for (const auto& c : cases) {
+    OLIFile* f = Open_OLI_File(c.number, c.title, 1, 16.0, 0);
+    ASSERT_NE(f, nullptr);
+    Close_OLI_File(f);
+    EXPECT_EQ(List(), std::string("#OLI_reserveSpaceCM 16.000000\n#CONTENTS\n") + c.line + "\n");
+  }
+}
+
+TEST_F(PrintListFile, LaterPrintsBeginWithAPageBreak) {
+  OLIFile* f = Open_OLI_File("1", "x", 0, 6.0, 0);
+  ASSERT_NE(f, nullptr);
+  Close_OLI_File(f);
+  EXPECT_EQ(List().substr(0, 38), "#NEWPAGE\n#OLI_reserveSpaceCM 6.000000\n");
+}
+
+TEST_F(PrintListFile, ABlockLeftOpenBeforeIsNotClosedIntoTheNewFile) {
+  MemFile old;
+  Write_OLI_Text(old.get(), "offen");
+  OLIFile* f = Open_OLI_File("1", "x", 1, 6.0, 0);
+  ASSERT_NE(f, nullptr);
+  Write_OLI_Text(f, "neu\n");
+  Close_OLI_File(f);
+  EXPECT_EQ(List(), "#OLI_reserveSpaceCM 6.000000\n#CONTENTS\n POS. 1: x\n"
+                    "\n#SHOWPARA\n0x0\n4\n-1\n neu\n#END_OF_TEXT\n0x0\n-1\n");
+}
+
+TEST_F(PrintListFile, HeadingsRestartAfterANewFile) {
+  for (int print = 0; print < 2; ++print) {
+    OLIFile* f = Open_OLI_File("1", "x", print == 0, 6.0, 0);
+    ASSERT_NE(f, nullptr);
+    Print_OLI_Heading(f, 1, "A");
+    Print_OLI_Heading(f, 2, "B");
+    Print_OLI_Heading(f, 2, "C");
+    Print_OLI_Heading(f, 1, "D");
+    EXPECT_STREQ(Get_OLI_Heading_Number(), "2.");
+    Close_OLI_File(f);
+    const std::string list = List();
+    std::vector<std::string> kinds;
+    for (size_t at = list.find("#OLI_setBookmark "); at != std::string::npos;
+         at = list.find("#OLI_setBookmark ", at + 1))
+      kinds.push_back(list.substr(at + 17, 2));
+    EXPECT_EQ(kinds, (std::vector<std::string>{"16", "0 ", "0 ", "17", "16"}));
+    EXPECT_NE(list.find("#OLI_setBookmark 0 «╬@1.2. C»\n"_cp), std::string::npos);
+    EXPECT_NE(list.find(" ╬H╬@1.1. B╬r\n"_cp), std::string::npos);  // a blank, no tab
+  }
+}
+
+TEST_F(PrintListFile, NoFileWhenItCannotBeOpened) {
+  Set_Base_Name(dir.File("fehlt/Bauteil").c_str());
+  EXPECT_EQ(Open_OLI_File("1", "x", 1, 6.0, 0), nullptr);
+  EXPECT_EQ(Open_OLI_File_Simple("1", "x", 1), nullptr);
+}
+
+TEST_F(PrintListFile, CloseEndsTheOpenBlock) {
+  OLIFile* f = Open_OLI_File("", "", 1, 6.0, 0);
+  Write_OLI_Text(f, "Text");
+  EXPECT_EQ(Close_OLI_File(f), 0);
+  const std::string list = List();
+  EXPECT_EQ(list.substr(list.size() - 26), " Text\n#END_OF_TEXT\n0x0\n-1\n");
+  EXPECT_EQ(Close_OLI_File(nullptr), 0);
+}
+
+TEST_F(PrintListFile, AFullDiskIsReportedByTheClose) {
+  for (int lines : {1, 2000}) {  // failing in the close, and already while writing
+    OLIFile* f = std::fopen("/dev/full", "w");
+    ASSERT_NE(f, nullptr);
+    for (int i = 0; i < lines; ++i) Write_OLI_Text(f, "Zeile %d des Nachweises\n", i);
+    EXPECT_EQ(Close_OLI_File(f), EOF) << lines;
+  }
+}
+
+TEST_F(PrintListFile, ShortHeader) {
+  OLIFile* f = Open_OLI_File_Simple("12", "", 0);
+  ASSERT_NE(f, nullptr);
+  Close_OLI_File(f);
+  EXPECT_EQ(List(), "#NEWPAGE\n#OLI_setFlags 896\n#OLI_setLayout 4115\n#CONTENTS\n POS. 12: \n");
+}
+
+TEST_F(PrintListFile, PositionTextFile) {
+  const struct {
+    const char* bytes;
+    int result;
+    const char *number, *title;
+  } cases[] = {
+      {"Kopf\n12\nKnoten A\n", 0, "12", "Knoten A"},
+      {"Kopf\r\n7\r\nRahmen\r\n", 0, "7", "Rahmen"},
+      {"12a:Rahmenecke\n", 0, "12a", "Rahmenecke"},
+      {"1234567890:x\n", 0, "123456", "x"},
+      {"Kopf\n1234567\nT\n", 0, "123456", "T"},
+      {"Kopf\n12345678901234\nTitel\n", 0, "123456", "Titel"},  // the rest of line 2 is passed over
+      {"Kopf\n12\n", 1, "12", ""},
+      {"", 1, "", ""},
+  };
+  for (const auto& c : cases) {
+    Write_File(dir.File("Baut_01.TXT"), c.bytes);
+    std::snprintf(Module_File_Context.position_title, 51, "alt");
+    EXPECT_EQ(Read_Position_Title(dir.File("Bauteil").c_str()), c.result) << c.bytes;
+    EXPECT_STREQ(Module_File_Context.position_number, c.number) << c.bytes;
+    EXPECT_STREQ(Module_File_Context.position_title, c.title) << c.bytes;
+  }
+  Write_File(dir.File("Baut_01.TXT"), "Kopf\n1\n" + std::string(60, 't') + "\n");
+  EXPECT_EQ(Read_Position_File(dir.File("Baut_01.TXT").c_str()), 0);
+  EXPECT_EQ(std::string(Module_File_Context.position_title), std::string(50, 't'));
+  EXPECT_EQ(Read_Position_File(dir.File("fehlt.TXT").c_str()), 1);
+  EXPECT_STREQ(Module_File_Context.position_number, "");
+}
+
+TEST_F(PrintListFile, PositionFileNamedFromTheBasesFileName) {
+  // Four characters of the file name, not of the path, in the base's folder.
+  mkdir(dir.File("Projektordner").c_str(), 0700);
+  Write_File(dir.File("Projektordner/ab_01.TXT"), "1:kurz\n");
+  EXPECT_EQ(Read_Position_Title(dir.File("Projektordner/ab").c_str()), 0);
+  EXPECT_STREQ(Module_File_Context.position_title, "kurz");
+  EXPECT_EQ(Read_Position_Title(std::string(300, 'a').c_str()), 1);
+  EXPECT_EQ(Read_Position_Title(nullptr), 1);
+}
+
+TEST(ModuleCodes, ThisModuleAndTheOthers) {
+  char code[3];
+  Get_Module_Code(code);
+  EXPECT_STREQ(code, "YJ");
+  Get_Module_Number_Code(code);
+  EXPECT_STREQ(code, "20");
+  Get_Group_Letter_Code(code);
+  EXPECT_STREQ(code, "??");
+  Get_Group_Number_Code(code);
+  EXPECT_STREQ(code, "??");
+}
+
+TEST(FileFolder, FolderOfTheFullPath) {
+  EXPECT_STREQ(Get_File_Folder("/a/b/c.txt"), "/a/b/");
+  EXPECT_STREQ(Get_File_Folder(nullptr), "");
+  char cwd[300];
+  ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+  EXPECT_EQ(std::string(Get_File_Folder("c.txt")), std::string(cwd) + "/");
+}
+
+TEST(TextFileCopy, CopiesOrSaysWhyNot) {
+  TempDir dir;
+  Write_File(dir.File("a.txt"), "eins\nzwei\n");
+  EXPECT_EQ(Copy_Text_File(dir.File("a.txt").c_str(), dir.File("b.txt").c_str()), 0);
+  EXPECT_EQ(Read_File(dir.File("b.txt")), "eins\nzwei\n");
+  EXPECT_EQ(Copy_Text_File(dir.File("fehlt.txt").c_str(), dir.File("c.txt").c_str()), 1);
+  EXPECT_EQ(Copy_Text_File(dir.File("a.txt").c_str(), dir.File("no/c.txt").c_str()), 1);
+  EXPECT_EQ(Copy_Text_File(dir.File("a.txt").c_str(), "/dev/full"), 1);  // not reported as copied
+}
+
+TEST(SymbolGraphic, OneSymbolBlockOrNothing) {
+  MemFile out;
+  Write_OLI_Symbol_Graphic(out.get(), "Knoten", 2.0, 1.5);
+  EXPECT_EQ(out.Text(),
+            "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 2.000000 0 1.500000\n"
+            "27 0 1.500000 %FONT%\\Knoten.ocm\n-1\n");
+  MemFile none;
+  Write_OLI_Symbol_Graphic(none.get(), "Knoten", 0.9, 1.5);
+  Write_OLI_Symbol_Graphic(none.get(), "Knoten", 2.0, 0.4);
+  Write_OLI_Symbol_Graphic(none.get(), "", 2.0, 1.5);
+  Write_OLI_Symbol_Graphic(none.get(), nullptr, 2.0, 1.5);
+  EXPECT_EQ(none.Text(), "");
+}
+
+TEST(TableCells, CellsOfThreeALine) {
+  Restart_OLI_Para_Writer();
+  MemFile out;
+  const char* cells[] = {"a", "b", "50%", "d"};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(Write_OLI_Cell(out.get(), i, 0, cells[i]), 0);
+  EXPECT_EQ(Write_OLI_Cell(out.get(), 7, 3, ""), 7);
+  EXPECT_EQ(Write_OLI_Cell(nullptr, 5, 3, "x"), 5);
+  End_OLI_Text(out.get());
+  EXPECT_EQ(out.Text(), "\n#SHOWPARA\n0x0\n4\n-1\n a;  b;  50%\n d\n#END_OF_TEXT\n0x0\n-1\n");
+}
+
+TEST(TableCells, UtilisationAndValueCells) {
+  const std::string red = Get_OLI_Red_On(), off = Get_OLI_Colour_Off();
+  const struct {
+    void (*write)(OLIFile*, double, double);
+    double governing, value;
+    std::string text;
+  } cases[] = {
+      {Write_OLI_Utilisation_Cell, 1.2, 1.2, " " + red + "╬u  1.200╬r"_cp + off},
+      {Write_OLI_Utilisation_Cell, 1.2, 0.8, "   0.800"},
+      {Write_OLI_Utilisation_Cell, 0.8, 0.8, " ╬u  0.800╬r"_cp},
+      {Write_OLI_Utilisation_Cell, 1.2, 0.0, "   ---  "},
+      {Write_OLI_Utilisation_Cell, 1.2, -1.0, red + "  Fehler" + off},
+      {Write_OLI_Utilisation_Cell, -2.0, -1.0, "  -1.000"},  // no governing value
+      {Write_OLI_Value_Cell, 1.0, 1.5, "    1.50"},              // never red
+      {Write_OLI_Value_Cell, 1.5, 1.5, " ╬u   1.50╬r"_cp},
+      {Write_OLI_Value_Cell, 1.5, 0.00005, "    --- "},
+      {Write_OLI_Value_Cell, 1.5, -0.5, red + "  Fehler" + off},
+  };
+  for (const auto& c : cases) {
+    MemFile out;
+    c.write(out.get(), c.governing, c.value);
+    EXPECT_EQ(out.Text(), c.text) << c.governing << " " << c.value;
+  }
+}
+
+TEST(TableCells, ExtremesAndFixedFormats) {
+  MemFile out;
+  Write_OLI_Extreme_Cell(out.get(), 1.0, 5.0, 5.0005);  // within 0.001 of the maximum
+  Write_OLI_Extreme_Cell(out.get(), 1.0, 5.0, 3.0);
+  Write_OLI_Extreme_Cell_Fine(out.get(), 1.0, 5.0, 5.0002);  // not within 0.0001
+  Write_OLI_Extreme_Cell_Fine(out.get(), 1.0, 5.0, 1.00005);
+  Write_OLI_Cell_8_1(out.get(), 3.14159);
+  Write_OLI_Cell_7_1(out.get(), 3.14159);
+  Write_OLI_Cell_6_1(out.get(), 3.14159);
+  Write_OLI_Cell_4_1(out.get(), 3.14159);
+  Write_OLI_Cell_9_2(out.get(), 3.14159);
+  Write_OLI_Cell_9_2(nullptr, 1.0);
+  EXPECT_EQ(out.Text(), " ╬u    5.00╬r     3.00    5.000 ╬u   1.000╬r"_cp +
+                            std::string("      3.1     3.1    3.1  3.1      3.14"));
+}
+
+TEST(DirectiveLines, ADirectiveEndsTheOpenTextLineAndTheTextGoesOn) {
+  Restart_OLI_Para_Writer();
+  MemFile out;
+  Write_OLI_Text(out.get(), "Zeile");
+  OLI_setYPositionCM(out.get(), 1, -0.5f);
+  OLI_setFlags(out.get(), 640);  // the line is ended once only
+  Write_OLI_Text(out.get(), "weiter\n");
+  OLI_setFlags(out.get(), 896);  // at the start of a line nothing is added
+  End_OLI_Text(out.get());
+  EXPECT_EQ(out.Text(),
+            "\n#SHOWPARA\n0x0\n4\n-1\n Zeile\n#OLI_setYPositionCM 1 -0.500000\n"
+            "#OLI_setFlags 640\n weiter\n#OLI_setFlags 896\n#END_OF_TEXT\n0x0\n-1\n");
+}
