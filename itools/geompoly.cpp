@@ -305,9 +305,11 @@ int Offset_Polygon_By_Bisectors(int n, double x[], double y[], double d) {
 
 enum { OFFSET_POINTS_MAX = 99 };
 
+namespace {
 struct ShiftedSegment {
   double x0, y0, x1, y1;
 };
+}  // namespace
 
 // Where the shifted segments a and b meet; parallel: halfway between the two
 // shifted copies of their common vertex.

@@ -6,10 +6,12 @@
 #include <cmath>
 #include <vector>
 
+namespace {
 struct SectionCase {
   std::vector<double> x, y;
   double area, cx, cy, perimeter, ix, iy, ixx, iyy, ixy;
 };
+}  // namespace
 
 // Unit square counter-clockwise: c = 0, 1, 1, 0 for its four edges;
 // ∫x = (1·2 + 1·1)/6 = 0.5, ∫x² = (1·3 + 1·1)/12 = 1/3,
