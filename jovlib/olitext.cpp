@@ -14,6 +14,8 @@ int OLI_Markers_Off = 0;
 int Any_Check_Failed = 0;
 int EC3_Advice_Pending = 0;
 const char* OLI_Indent_Prefix = "";
+const char* OLI_Multiplication_Sign = "╬/.╬r"_cp;
+const char* OLI_Mult_Dot = "╬/.╬r"_cp;
 
 enum { MARKED_TEXT_MAX = 200, RESULT_BUFFER = 256 };
 

@@ -22,6 +22,10 @@ extern int Any_Check_Failed;
 extern int EC3_Advice_Pending;
 // Text that every check line begins with; kept empty.
 extern const char* OLI_Indent_Prefix;
+// The raised-dot multiplication sign written between factors of a formula
+// line (a superscript full stop).  Both names denote the same text.
+extern const char* OLI_Multiplication_Sign;
+extern const char* OLI_Mult_Dot;
 
 // Data files and fixed-width texts.
 int Check_Data_Version(int stored, int supported, int import_file);

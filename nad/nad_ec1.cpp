@@ -7,6 +7,7 @@
 
 #include "host/hostenv.h"
 #include "itools/trackmem.h"
+#include "nad/nad_active.h"
 #include "nad/nad_search.h"
 
 enum {
@@ -162,6 +163,10 @@ void Select_NAD_EC1_Values(int fileNumber, const char* name, NadEC1Block* block)
     if (NadTraceSwitch) std::printf("\n");
   }
   std::fclose(file);
+}
+
+void Select_NAD_EC1_DIN1055_Set(void) {
+  Select_NAD_EC1_Values(0, "DIN 1055-(4+5)", Get_NAD_EC1_Block());
 }
 
 void Init_NAD_EC1_Block(NadEC1Block* block) {

@@ -37,6 +37,9 @@ void Init_NAD_EC1_Block(NadEC1Block* block);
 // The values of the named annex from the user values file (file number not
 // 0) or the built-in one (0); what the entry does not mention stays.
 void Select_NAD_EC1_Values(int fileNumber, const char* name, NadEC1Block* block);
+// The values of the built-in entry "DIN 1055-(4+5)" into the active annex's
+// block.
+void Select_NAD_EC1_DIN1055_Set(void);
 // Mode 2 and table 9 off for a national variant, mode 1 and table 8 off
 // otherwise.
 void Set_NAD_EC1_Mode(NadEC1Block* block, int naVariant);

@@ -1,0 +1,36 @@
+// Symbols of the print-list font.  The font draws some code page 850 bytes
+// as Greek letters and signs.  Inside a "..."_cp literal the macros below
+// stand for those bytes (each is the code page 850 glyph of its byte), so
+// that a format such as
+//     "Querschnitte " OLI_GAMMA "╬\\M0╬r = %.2lf\n"_cp
+// holds the byte 0xC0 where the print list shows a gamma.
+#pragma once
+
+#include "host/cp850.h"
+
+#define OLI_ALPHA "║"        // 0xBA alpha
+#define OLI_BETA "╗"         // 0xBB beta
+#define OLI_CHI "╝"          // 0xBC chi
+#define OLI_GAMMA "└"        // 0xC0 gamma
+#define OLI_ETA "┴"          // 0xC1 eta
+#define OLI_LAMBDA_BAR "┼"   // 0xC5 lambda with a bar
+#define OLI_DIAMETER "î"     // 0x8C diameter sign
+#define OLI_CUBED "·"        // 0xFA superscript three
+
+inline constexpr char OLI_FONT_ALPHA = '\xBA';
+inline constexpr char OLI_FONT_BETA = '\xBB';
+inline constexpr char OLI_FONT_CHI = '\xBC';
+inline constexpr char OLI_FONT_GAMMA = '\xC0';
+inline constexpr char OLI_FONT_ETA = '\xC1';
+inline constexpr char OLI_FONT_LAMBDA_BAR = '\xC5';
+inline constexpr char OLI_FONT_DIAMETER = '\x8C';
+inline constexpr char OLI_FONT_CUBED = '\xFA';
+
+static_assert(OLI_ALPHA ""_cp[0] == OLI_FONT_ALPHA);
+static_assert(OLI_BETA ""_cp[0] == OLI_FONT_BETA);
+static_assert(OLI_CHI ""_cp[0] == OLI_FONT_CHI);
+static_assert(OLI_GAMMA ""_cp[0] == OLI_FONT_GAMMA);
+static_assert(OLI_ETA ""_cp[0] == OLI_FONT_ETA);
+static_assert(OLI_LAMBDA_BAR ""_cp[0] == OLI_FONT_LAMBDA_BAR);
+static_assert(OLI_DIAMETER ""_cp[0] == OLI_FONT_DIAMETER);
+static_assert(OLI_CUBED ""_cp[0] == OLI_FONT_CUBED);

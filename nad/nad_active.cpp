@@ -1,0 +1,317 @@
+// Active national annex (keeps the one annex record of the run, the
+// registry of annexes and the active name).
+#include "nad/nad_active.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "host/cp850.h"
+#include "host/hostenv.h"
+#include "host/hostmsg.h"
+#include "itools/strops.h"
+#include "itools/textfile.h"
+#include "itools/trackmem.h"
+#include "jovlib/modctx.h"
+#include "jovlib/olitext.h"
+#include "nad/nad_appreg.h"
+#include "nad/nad_legacy.h"
+#include "nad/nad_search.h"
+
+enum { HEADER_LINE_SIZE = 200, PRINT_TEXT_SIZE = 400 };
+
+static const char Standard_Name[] = "EC-Standardparameter";
+static const char Germany_Name[] = "Deutschland";
+static const char Local_Name[] = "lokale Definitionen";
+static const int Standard_Flag = 19;
+static const int Germany_Flag = 18;
+
+static NadRecord Initial_Record(void) {
+  NadRecord r{};
+  r.flagPicture = r.userAnnex = r.naVariant = -1;
+  return r;
+}
+
+static NadRecord ActiveNadRecord = Initial_Record();
+static char* ActiveNadName = nullptr;
+static int ActiveNadFlagPicture = -1;
+static int NadEC1TablesPending = 1;
+static int Active_File_Read = 0;
+
+static char* Registry_Name[NAD_REGISTRY_MAX];
+static int Registry_Flag[NAD_REGISTRY_MAX];
+static int Registry_File[NAD_REGISTRY_MAX];
+static int Registry_Count = 0;
+
+static NadMissingWarning Missing_Warning = nullptr;
+static NadSelectionSheet Selection_Sheet = nullptr;
+
+static char* Copy_Text(const char* text) {
+  char* copy = Tracked_Strdup(__FILE__, __LINE__, "null", text);
+  if (!copy) Abort_Out_Of_Memory();
+  return copy;
+}
+
+static void Free_Text(char*& text) {
+  Tracked_Free(__FILE__, __LINE__, "null", text);
+  text = nullptr;
+}
+
+// ActiveNadName is replaced, never edited in place.
+static void Replace_Active_Name(const char* name) {
+  char* copy = Copy_Text(name);
+  Free_Text(ActiveNadName);
+  ActiveNadName = copy;
+}
+
+static void Add_Registry_Entry(const char* name, int flag, int fileNumber) {
+  Registry_Name[Registry_Count] = Copy_Text(name);
+  Registry_Flag[Registry_Count] = flag;
+  Registry_File[Registry_Count] = fileNumber;
+  ++Registry_Count;
+}
+
+// Header of user annex n: the version line, the flag picture and the name.
+static int Read_User_Annex_Header(const std::string& path, int* flag, char* name) {
+  FILE* file = std::fopen(path.c_str(), "r");
+  if (!file) return 0;
+  char line[HEADER_LINE_SIZE];
+  if (std::fgets(line, sizeof line, file) && !std::strchr(line, '\n')) Skip_Rest_Of_Line(file);
+  *flag = 0;
+  if (std::fscanf(file, " %d", flag) != 1) *flag = 0;
+  Read_Quoted_String(file, name);
+  std::fclose(file);
+  return 1;
+}
+
+const char* Scan_NAD_Registry(void) {
+  Safeguard_Proper_Version();
+  if (Registry_Count == 0) {
+    Add_Registry_Entry(Standard_Name, Standard_Flag, 0);
+    Add_Registry_Entry(Germany_Name, Germany_Flag, 0);
+  } else {
+    for (int i = 2; i < Registry_Count; ++i) Free_Text(Registry_Name[i]);
+    Registry_Count = 2;
+  }
+  const char* dram = JOVGetEnv("DRAM");
+  if (!dram) return nullptr;
+  const std::string folder = std::string(dram) + "/NADS/";
+  // The numbers are dense: the first missing one ends the list.  A full
+  // registry takes no more annexes.
+  for (int n = 1; Registry_Count < NAD_REGISTRY_MAX; ++n) {
+    int flag;
+    char name[QUOTED_STRING_SIZE];
+    if (!Read_User_Annex_Header(folder + std::to_string(n) + ".NAD", &flag, name)) break;
+    Add_Registry_Entry(name, flag, n);
+  }
+  if (!ActiveNadName) ActiveNadName = Copy_Text(Germany_Name);
+  return ActiveNadName;
+}
+
+static int Find_Registry_Entry(const char* name) {
+  if (!name) return -1;
+  for (int i = 0; i < Registry_Count; ++i)
+    if (std::strcmp(Registry_Name[i], name) == 0) return i;
+  return -1;
+}
+
+void Reset_Active_NAD_Record(void) {
+  if (NadEC1TablesPending) Load_NAD_EC1_Shapes(&ActiveNadRecord.ec1);
+  Init_NAD_Record(&ActiveNadRecord);
+  NadEC1TablesPending = 0;
+}
+
+int Activate_NAD(void) {
+  int index = Find_Registry_Entry(ActiveNadName);
+  int fileNumber = 0;
+  if (index >= 0) {
+    ActiveNadFlagPicture = Registry_Flag[index];
+    fileNumber = Registry_File[index];
+  } else {
+    if (NadTraceSwitch)
+      std::printf("Can't find %s, taking Deutschland instead\n", ActiveNadName ? ActiveNadName : "");
+    Replace_Active_Name(Germany_Name);
+    index = 1;
+    const int known = Registry_Count > 1;
+    ActiveNadFlagPicture = known ? Registry_Flag[1] : Germany_Flag;
+    fileNumber = known ? Registry_File[1] : 0;
+  }
+  const char* builtin = index == 0 ? "Standard" : Germany_Name;
+  Reset_Active_NAD_Record();
+  Active_File_Read = Load_NAD_File(fileNumber, builtin, &ActiveNadRecord);
+  return Active_File_Read;
+}
+
+void Ensure_Active_NAD(void) {
+  if (ActiveNadName) return;
+  Scan_NAD_Registry();
+  Replace_Active_Name(Germany_Name);
+  if (NadTraceSwitch) std::printf("\nSET: Preparing %s ...\n", ActiveNadName);
+  Activate_NAD();
+}
+
+// Batch runs and runs without the warning sheet say it on standard error.
+static int Warn_Missing_Annex(const char* requested) {
+  if (!Batch_Mode_Flag && Missing_Warning) {
+    if (Missing_Warning(requested, ActiveNadName) && Selection_Sheet) return Selection_Sheet();
+    return 0;
+  }
+  char line[PRINT_TEXT_SIZE];
+  std::snprintf(line, sizeof line,
+                "Das mit dem Programm verknüpfte NAD «%s» kann nicht gefunden werden; "
+                "es wird auf das NAD «%s» umgeschaltet."_cp,
+                requested, ActiveNadName);
+  Host_Message_Line(line);
+  return 0;
+}
+
+int Activate_NAD_by_Name(const char* name) {
+  Scan_NAD_Registry();
+  Free_Text(ActiveNadName);
+  if (!name) {
+    ActiveNadName = Copy_Text(Germany_Name);
+    return Activate_NAD();
+  }
+  const int local = std::strcmp(name, Local_Name) == 0;
+  ActiveNadName = Copy_Text(local ? Germany_Name : name);
+  Activate_NAD();
+  if (local || std::strcmp(ActiveNadName, name) == 0) return 0;
+  return Warn_Missing_Annex(name);
+}
+
+/* ---- names ---- */
+
+const char* Get_Active_NAD_Name(void) {
+  Scan_Application_Registry();
+  Ensure_Active_NAD();
+  return ActiveNadName;
+}
+
+const char* Get_Active_NAD_Display_Name(void) {
+  static char display[QUOTED_STRING_SIZE + 24];
+  const char* name = Get_Active_NAD_Name();
+  if (std::strcmp(name, Germany_Name) == 0 || std::strcmp(name, Standard_Name) == 0) return name;
+  std::snprintf(display, sizeof display, "%s (benutzerdefiniert)", name);
+  return display;
+}
+
+int Get_Active_NAD_Flag(void) {
+  Scan_Application_Registry();
+  Ensure_Active_NAD();
+  return ActiveNadFlagPicture;
+}
+
+int Is_Active_NAD_File_Read(void) {
+  Get_Active_NAD_Name();
+  return Active_File_Read;
+}
+
+// Line breaks and the escape byte would break a print-list record.
+static const char* Printable_Name(const char* name) {
+  static char text[QUOTED_STRING_SIZE];
+  int n = 0;
+  for (const char* p = name; *p && n < static_cast<int>(sizeof text) - 1; ++p)
+    if (*p != '\n' && *p != '\r' && static_cast<unsigned char>(*p) != OLI_ESCAPE_BYTE) text[n++] = *p;
+  text[n] = '\0';
+  return text;
+}
+
+const char* Get_Active_NAD_Print_Name(void) {
+  const char* name = Get_Active_NAD_Name();
+  return Printable_Name(Is_Active_NAD_File_Read() ? name : Standard_Name);
+}
+
+const char* Get_NAD_File_Advice_Row(void) {
+  static char row[PRINT_TEXT_SIZE];
+  if (Is_Active_NAD_File_Read()) return "";
+  std::snprintf(row, sizeof row,
+                " Datei des nationalen Anhangs %s nicht lesbar: es gelten die %s  %s",
+                Printable_Name(ActiveNadName), Standard_Name, Get_Advice_Marker());
+  return row;
+}
+
+/* ---- blocks ---- */
+
+static NadRecord* Active_Record(void) {
+  Scan_Application_Registry();
+  Ensure_Active_NAD();
+  if (ActiveNadRecord.flagPicture < 0) Reset_Active_NAD_Record();
+  return &ActiveNadRecord;
+}
+
+NadEC0Block* Get_NAD_EC0_Block(void) { return &Active_Record()->ec0; }
+NadEC1Block* Get_NAD_EC1_Block(void) { return &Active_Record()->ec1; }
+NadEC2Block* Get_NAD_EC2_Block(void) { return &Active_Record()->ec2; }
+NadEC3Block* Get_NAD_EC3_Block(void) { return &Active_Record()->ec3; }
+NadEC5Block* Get_NAD_EC5_Block(void) { return &Active_Record()->ec5; }
+NadEC6Block* Get_NAD_EC6_Block(void) { return &Active_Record()->ec6; }
+NadEC9Block* Get_NAD_EC9_Block(void) { return &Active_Record()->ec9; }
+int Get_NAD_Variant(void) { return Active_Record()->naVariant; }
+
+/* ---- the annex block of component data files ---- */
+
+int Read_ACTIV_NADNAME(FILE* file) {
+  char name[QUOTED_STRING_SIZE];
+  if (file && Find_Keyword_Line_Value("ACTIV_NADNAME", file, nullptr) &&
+      Read_Quoted_String(file, name) >= 1)
+    return Activate_NAD_by_Name(name);
+  Scan_NAD_Registry();
+  Replace_Active_Name(Germany_Name);
+  return Activate_NAD();
+}
+
+int Write_ACTIV_NADNAME(FILE* file) {
+  if (!file) return 1;
+  Ensure_Active_NAD();
+  if (std::fprintf(file, "\n\nACTIV_NADNAME\n") < 0) return 1;
+  if (std::fprintf(file, "%c%s%c\n", CP850_LEFT_GUILLEMET, ActiveNadName, CP850_RIGHT_GUILLEMET) < 0)
+    return 1;
+  return 0;
+}
+
+int Write_Active_NAD_Name(FILE* file) { return Write_ACTIV_NADNAME(file); }
+
+/* ---- selection ---- */
+
+int Select_NAD(void) {
+  Ensure_Active_NAD();
+  if (!Batch_Mode_Flag && Selection_Sheet) return Selection_Sheet();
+  return Activate_NAD();
+}
+
+void NAD_Startup_Hook(void) {}
+
+int Save_Active_NAD_Copy(const char* path) {
+  if (!path) return 0;
+  return Write_NAD_File((std::string(path) + "_EC2.NAD").c_str(), Active_Record());
+}
+
+int Get_NAD_Registry_Count(void) { return Registry_Count; }
+
+const char* Get_NAD_Registry_Name(int index) {
+  return index >= 0 && index < Registry_Count ? Registry_Name[index] : nullptr;
+}
+
+int Get_NAD_Registry_Flag(int index) {
+  return index >= 0 && index < Registry_Count ? Registry_Flag[index] : -1;
+}
+
+void Set_Active_NAD_Name(const char* name) {
+  if (name) Replace_Active_Name(name);
+}
+
+void Set_NAD_Selection_Sheets(NadMissingWarning warning, NadSelectionSheet sheet) {
+  Missing_Warning = warning;
+  Selection_Sheet = sheet;
+}
+
+void Restart_Active_NAD(void) {
+  for (int i = 0; i < Registry_Count; ++i) Free_Text(Registry_Name[i]);
+  Registry_Count = 0;
+  Free_Text(ActiveNadName);
+  Free_NAD_EC1_Tables(&ActiveNadRecord.ec1);
+  ActiveNadRecord = Initial_Record();
+  ActiveNadFlagPicture = -1;
+  NadEC1TablesPending = 1;
+  Active_File_Read = 0;
+}

@@ -1,0 +1,94 @@
+// The active national annex: the one annex record the module computes with,
+// the registry of the annexes that can be chosen (the built-ins
+// "EC-Standardparameter" and "Deutschland", then the user's annex files),
+// activation by name, the lazy getters through which everything else reads
+// the parameter blocks, and the "ACTIV_NADNAME" block of component data
+// files.  "Deutschland" is the fallback whenever no annex or an unknown one
+// is named.
+#pragma once
+
+#include <cstdio>
+
+#include "nad/nad_file.h"
+
+enum { NAD_REGISTRY_MAX = 300 };
+
+// Rebuilds the registry (after the one-time migration of the old annex
+// collection); returns the active name, or null without a user data folder.
+const char* Scan_NAD_Registry(void);
+// Activates the active name (an unknown name silently becomes
+// "Deutschland"): the record is reset to the built-in defaults and the
+// annex file read over them.  1 when the file was read, 0 when the record
+// stays at the defaults.
+int Activate_NAD(void);
+// Activates the annex a data file names; an unknown name activates
+// "Deutschland" and shows the missing-annex warning (a line on standard
+// error in batch mode).  "lokale Definitionen" means "Deutschland".
+int Activate_NAD_by_Name(const char* name);
+// Activates "Deutschland" when nothing was chosen yet.
+void Ensure_Active_NAD(void);
+// Back to the built-in defaults of every block; no file is read.
+void Reset_Active_NAD_Record(void);
+
+const char* Get_Active_NAD_Name(void);
+// The name for print-outs: the built-ins as they are, a user annex with
+// " (benutzerdefiniert)" appended (static buffer).
+const char* Get_Active_NAD_Display_Name(void);
+int Get_Active_NAD_Flag(void);
+
+// The blocks of the active annex; never null.
+NadEC0Block* Get_NAD_EC0_Block(void);
+NadEC1Block* Get_NAD_EC1_Block(void);
+NadEC2Block* Get_NAD_EC2_Block(void);
+NadEC3Block* Get_NAD_EC3_Block(void);
+NadEC5Block* Get_NAD_EC5_Block(void);
+NadEC6Block* Get_NAD_EC6_Block(void);
+NadEC9Block* Get_NAD_EC9_Block(void);
+int Get_NAD_Variant(void);
+
+// Whether the last activation read the annex file.  When it did not, the
+// blocks hold the built-in recommended values although the active name may
+// say otherwise, and print-outs must say so.
+int Is_Active_NAD_File_Read(void);
+// The name of the values in use, as print-outs head them: the active name
+// when its file was read, else "EC-Standardparameter"; line breaks and the
+// print-list escape byte removed (static buffer).
+const char* Get_Active_NAD_Print_Name(void);
+// When the annex file could not be read: one print-list table row (raw
+// text, without line end) saying so, with the advice marker; else "".
+const char* Get_NAD_File_Advice_Row(void);
+
+// The annex block of the component data file.  Reading activates the annex
+// found (or "Deutschland") and returns the activation's result; writing
+// returns 0 when written, 1 on a write error.
+int Read_ACTIV_NADNAME(FILE* file);
+int Write_ACTIV_NADNAME(FILE* file);
+int Write_Active_NAD_Name(FILE* file);
+
+// The selection sheet (button 8 of the button bar): the result of the
+// activation it ends with.  Without a sheet the active annex is activated
+// again.
+int Select_NAD(void);
+void NAD_Startup_Hook(void);
+// Writes the active record as annex file text to path + "_EC2.NAD"; 1 when
+// written, 0 otherwise.
+int Save_Active_NAD_Copy(const char* path);
+
+// The registry as the selection sheet lists it.
+int Get_NAD_Registry_Count(void);
+const char* Get_NAD_Registry_Name(int index);  // null outside the registry
+int Get_NAD_Registry_Flag(int index);          // -1 outside the registry
+// Makes a copy of name the active name (activated by the next Activate_NAD).
+void Set_Active_NAD_Name(const char* name);
+
+// The sheets of the annex selection, installed by their owner.  The warning
+// gets the requested and the active name and answers 1 when the user asks
+// to choose another annex; the sheet answers the result of its activation.
+// Without them (and always in batch mode) the warning is a line on standard
+// error and no sheet opens.
+typedef int (*NadMissingWarning)(const char* requested, const char* active);
+typedef int (*NadSelectionSheet)(void);
+void Set_NAD_Selection_Sheets(NadMissingWarning warning, NadSelectionSheet sheet);
+
+// Forgets the active annex and the registry: the state of a new run.
+void Restart_Active_NAD(void);

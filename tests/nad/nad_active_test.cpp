@@ -1,0 +1,284 @@
+// The active annex: the first getter activates "Deutschland", the registry
+// of built-in and user annexes, activation by name with its fallbacks and
+// warning, the "ACTIV_NADNAME" block, an annex file that cannot be read, the
+// selection entry and the DIN 1055 wind and snow set.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "host/cp850.h"
+#include "host/hostmsg.h"
+#include "jovlib/modctx.h"
+#include "jovlib/olitext.h"
+#include "nad/nad_active.h"
+#include "nad/nad_appreg.h"
+#include "nadtext.h"
+
+namespace {
+
+std::vector<std::string> Messages;
+void Collect(const char* line) { Messages.push_back(line); }
+
+std::string Warned_Requested, Warned_Active;
+int Warning_Answer = 0;
+int Sheet_Calls = 0;
+int Warning(const char* requested, const char* active) {
+  Warned_Requested = requested;
+  Warned_Active = active;
+  return Warning_Answer;
+}
+int Sheet(void) {
+  ++Sheet_Calls;
+  return 7;
+}
+
+class ActiveAnnex : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Restart_Active_NAD();
+    Reset_Application_Registry();
+    Set_NAD_Selection_Sheets(nullptr, nullptr);
+    Set_Host_Message_Sink(Collect);
+    Messages.clear();
+    Warned_Requested.clear();
+    Warning_Answer = 0;
+    Sheet_Calls = 0;
+    Batch_Mode_Flag = 0;
+    mkdir((dram.path() + "/NADS").c_str(), 0755);  // no migration to do
+  }
+  void TearDown() override {
+    Restart_Active_NAD();
+    Reset_Application_Registry();
+    Set_NAD_Selection_Sheets(nullptr, nullptr);
+    Set_Host_Message_Sink(nullptr);
+    Batch_Mode_Flag = 0;
+  }
+
+  // User annex n with the given header and gamma_M0.
+  std::string User_Annex(int n, const char* name, int flag, double gM0) {
+    NadRecord r{};
+    Init_NAD_Record(&r);
+    Copy_Name(r, name);
+    r.flagPicture = flag;
+    r.ec3.ec3_1.gM0 = gM0;
+    const std::string path = dram.File("NADS/" + std::to_string(n) + ".NAD");
+    EXPECT_EQ(Write_NAD_File(path.c_str(), &r), 1);
+    return path;
+  }
+  static void Copy_Name(NadRecord& r, const char* name) {
+    std::strncpy(r.name, name, sizeof r.name - 1);
+  }
+
+  TempDir dram, exec;
+  ScopedEnv dataEnv{"DATA", HP_EXEC_DIR};
+  ScopedEnv dramEnv{"DRAM", dram.path().c_str()};
+  ScopedEnv execEnv{"EXEC", exec.path().c_str()};  // no application descriptions
+};
+
+}  // namespace
+
+TEST_F(ActiveAnnex, FirstGetterActivatesGermanyFromItsBuiltInFile) {
+  const NadEC3Block* ec3 = Get_NAD_EC3_Block();
+  EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");
+  EXPECT_STREQ(Get_Active_NAD_Display_Name(), "Deutschland");
+  EXPECT_EQ(Get_Active_NAD_Flag(), 18);
+  EXPECT_EQ(Is_Active_NAD_File_Read(), 1);
+  // The German values differ from the defaults: the shipped file was read.
+  EXPECT_EQ(ec3->ec3_1.gM1, 1.1);
+  EXPECT_EQ(ec3->naVariant, 1);
+  EXPECT_EQ(Get_NAD_Variant(), 1);
+  EXPECT_EQ(Get_NAD_EC9_Block()->naVariant, 1);
+  EXPECT_STREQ(Get_Active_NAD_Print_Name(), "Deutschland");
+  EXPECT_STREQ(Get_NAD_File_Advice_Row(), "");
+  EXPECT_EQ(Get_NAD_Registry_Count(), 2);
+  EXPECT_STREQ(Get_NAD_Registry_Name(0), "EC-Standardparameter");
+  EXPECT_EQ(Get_NAD_Registry_Flag(0), 19);
+}
+
+TEST_F(ActiveAnnex, RegistryScanStopsAtTheFirstMissingUserFile) {
+  User_Annex(1, "Meine", 5, 1.05);
+  User_Annex(3, "Dahinter", 6, 1.2);
+  EXPECT_STREQ(Scan_NAD_Registry(), "Deutschland");
+  ASSERT_EQ(Get_NAD_Registry_Count(), 3);
+  EXPECT_STREQ(Get_NAD_Registry_Name(2), "Meine");
+  EXPECT_EQ(Get_NAD_Registry_Flag(2), 5);
+  EXPECT_EQ(Get_NAD_Registry_Name(3), nullptr);
+  EXPECT_EQ(Get_NAD_Registry_Flag(3), -1);
+  // A rescan rebuilds the user entries.
+  std::remove(dram.File("NADS/1.NAD").c_str());
+  Scan_NAD_Registry();
+  EXPECT_EQ(Get_NAD_Registry_Count(), 2);
+}
+
+TEST_F(ActiveAnnex, UserAnnexIsActivatedByNameAndShownAsUserDefined) {
+  User_Annex(1, "Meine", 5, 1.05);
+  EXPECT_EQ(Activate_NAD_by_Name("Meine"), 0);
+  EXPECT_STREQ(Get_Active_NAD_Name(), "Meine");
+  EXPECT_STREQ(Get_Active_NAD_Display_Name(), "Meine (benutzerdefiniert)");
+  EXPECT_EQ(Get_Active_NAD_Flag(), 5);
+  EXPECT_EQ(Get_NAD_EC3_Block()->ec3_1.gM0, 1.05);
+  EXPECT_TRUE(Messages.empty());
+}
+
+TEST_F(ActiveAnnex, WrittenBlockReadsBackToTheSameAnnex) {
+  MemFile german;
+  EXPECT_EQ(Write_ACTIV_NADNAME(german.get()), 0);
+  EXPECT_EQ(german.Text(), "\n\nACTIV_NADNAME\n\xAE" "Deutschland\xAF\n");
+
+  User_Annex(1, "Meine", 5, 1.05);
+  Activate_NAD_by_Name("Meine");
+  FileWith data("joint data before\n");
+  std::fseek(data.get(), 0, SEEK_END);
+  EXPECT_EQ(Write_Active_NAD_Name(data.get()), 0);
+  std::fprintf(data.get(), "\njoint data after\n");
+
+  Restart_Active_NAD();
+  EXPECT_EQ(Read_ACTIV_NADNAME(data.get()), 0);  // the block may stand anywhere
+  EXPECT_STREQ(Get_Active_NAD_Name(), "Meine");
+  EXPECT_EQ(Get_NAD_EC3_Block()->ec3_1.gM0, 1.05);
+}
+
+TEST_F(ActiveAnnex, DataFileWithoutANameActivatesGermany) {
+  User_Annex(1, "Meine", 5, 1.05);
+  for (const char* text : {"no annex block\n", "ACTIV_NADNAME\n\xAE\xAF\n", "ACTIV_NADNAME\n"}) {
+    Activate_NAD_by_Name("Meine");
+    FileWith data(text);
+    EXPECT_EQ(Read_ACTIV_NADNAME(data.get()), 1) << text;  // Germany's file was read
+    EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland") << text;
+  }
+  Activate_NAD_by_Name("Meine");
+  EXPECT_EQ(Activate_NAD_by_Name(nullptr), 1);
+  EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");
+  EXPECT_TRUE(Messages.empty());
+}
+
+TEST_F(ActiveAnnex, LocalDefinitionsActivateGermanyWithoutAWarning) {
+  Set_NAD_Selection_Sheets(Warning, Sheet);
+  EXPECT_EQ(Activate_NAD_by_Name("lokale Definitionen"), 0);
+  EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");
+  EXPECT_EQ(Get_NAD_EC3_Block()->naVariant, 1);
+  EXPECT_TRUE(Warned_Requested.empty());
+  EXPECT_TRUE(Messages.empty());
+}
+
+TEST_F(ActiveAnnex, UnknownNameInBatchModeFallsBackWithALineOnStandardError) {
+  Set_NAD_Selection_Sheets(Warning, Sheet);
+  Batch_Mode_Flag = 1;
+  // Letter case counts: "deutschland" is not a registry name.
+  EXPECT_EQ(Activate_NAD_by_Name("deutschland"), 0);
+  EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");
+  EXPECT_EQ(Is_Active_NAD_File_Read(), 1);
+  ASSERT_EQ(Messages.size(), 1u);
+  EXPECT_EQ(Messages[0],
+            "Das mit dem Programm verknüpfte NAD «deutschland» kann nicht gefunden werden; "
+            "es wird auf das NAD «Deutschland» umgeschaltet."_cp);
+  EXPECT_TRUE(Warned_Requested.empty());  // no sheet in batch mode
+  EXPECT_EQ(Sheet_Calls, 0);
+}
+
+TEST_F(ActiveAnnex, UnknownNameShowsTheWarningAndMayOpenTheSelection) {
+  Set_NAD_Selection_Sheets(Warning, Sheet);
+  EXPECT_EQ(Activate_NAD_by_Name("Verschwunden"), 0);
+  EXPECT_EQ(Warned_Requested, "Verschwunden");
+  EXPECT_EQ(Warned_Active, "Deutschland");
+  EXPECT_EQ(Sheet_Calls, 0);
+  Warning_Answer = 1;  // the user asks to choose another annex
+  EXPECT_EQ(Activate_NAD_by_Name("Verschwunden"), 7);
+  EXPECT_EQ(Sheet_Calls, 1);
+  EXPECT_TRUE(Messages.empty());
+}
+
+TEST_F(ActiveAnnex, SelectionReactivatesTheAnnexWithoutASheet) {
+  User_Annex(1, "Meine", 5, 1.05);
+  Activate_NAD_by_Name("Meine");
+  Get_NAD_EC3_Block()->ec3_1.gM0 = 3.0;  // the file is read again
+  EXPECT_EQ(Select_NAD(), 1);
+  EXPECT_EQ(Get_NAD_EC3_Block()->ec3_1.gM0, 1.05);
+  Set_NAD_Selection_Sheets(Warning, Sheet);
+  EXPECT_EQ(Select_NAD(), 7);
+  Batch_Mode_Flag = 1;
+  EXPECT_EQ(Select_NAD(), 1);
+  EXPECT_EQ(Sheet_Calls, 1);
+}
+
+TEST_F(ActiveAnnex, SectionMissingFromTheUserFileKeepsTheBuiltInDefaults) {
+  NadRecord r{};
+  Init_NAD_Record(&r);
+  Copy_Name(r, "Ohne EC6");
+  r.ec6.gMpersistent = 9.0;
+  MemFile text;
+  Write_NAD_Record(text.get(), &r);
+  std::string file = text.Text();
+  const size_t from = file.find("\n\n#EC6\n"), to = file.find("\n\n#EC9\n");
+  file.erase(from, to - from);
+  Write_File(dram.File("NADS/1.NAD"), file);
+  User_Annex(2, "Mit EC6", 5, 1.0);
+
+  Activate_NAD_by_Name("Mit EC6");
+  Get_NAD_EC6_Block()->gMpersistent = 5.0;
+  Activate_NAD_by_Name("Ohne EC6");
+  NadEC6Block defaults{};
+  Init_NAD_EC6_Block(&defaults);
+  EXPECT_EQ(Get_NAD_EC6_Block()->gMpersistent, defaults.gMpersistent);
+}
+
+TEST_F(ActiveAnnex, UnreadableAnnexFileKeepsTheDefaultsAndSaysSo) {
+  TempDir emptyData;
+  ScopedEnv noFiles("DATA", emptyData.path().c_str());
+  const NadEC3Block* ec3 = Get_NAD_EC3_Block();
+  EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");
+  EXPECT_EQ(Is_Active_NAD_File_Read(), 0);
+  EXPECT_EQ(ec3->ec3_1.gM1, 1.0);  // the recommended value, not Germany's 1.1
+  EXPECT_EQ(ec3->naVariant, 0);
+  EXPECT_STREQ(Get_Active_NAD_Print_Name(), "EC-Standardparameter");
+  EXPECT_EQ(std::string(Get_NAD_File_Advice_Row()),
+            std::string(" Datei des nationalen Anhangs Deutschland nicht lesbar: es gelten die "
+                        "EC-Standardparameter  ") +
+                Get_Advice_Marker());
+}
+
+TEST_F(ActiveAnnex, PrintNameLosesLineBreaksAndTheEscapeByte) {
+  User_Annex(1, "Zwei\nZeilen\xCE" "H", 5, 1.0);
+  Activate_NAD_by_Name("Zwei\nZeilen\xCE" "H");
+  EXPECT_STREQ(Get_Active_NAD_Print_Name(), "ZweiZeilenH");
+}
+
+TEST_F(ActiveAnnex, CopyOfTheActiveRecordIsAnAnnexFile) {
+  User_Annex(1, "Meine", 5, 1.05);
+  Activate_NAD_by_Name("Meine");
+  EXPECT_EQ(Save_Active_NAD_Copy(dram.File("kopie").c_str()), 1);
+  NadRecord back{};
+  Init_NAD_Record(&back);
+  FILE* f = std::fopen(dram.File("kopie_EC2.NAD").c_str(), "r");
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(Read_NAD_Record(f, &back), 1);
+  std::fclose(f);
+  EXPECT_STREQ(back.name, "Meine");
+  EXPECT_EQ(back.ec3.ec3_1.gM0, 1.05);
+  EXPECT_EQ(Save_Active_NAD_Copy(dram.File("no/such/folder/x").c_str()), 0);
+}
+
+TEST_F(ActiveAnnex, DIN1055SetIsReadIntoTheActiveAnnex) {
+  TempDir data;
+  mkdir((data.path() + "/NAD").c_str(), 0755);
+  NadRecord german{};
+  Init_NAD_Record_German(&german);
+  ASSERT_EQ(Write_NAD_File(data.File("NAD/Deutschland.NAD").c_str(), &german), 1);
+  Write_File(data.File("NAD/WUSL-Tabs.def"), "#TAB1\nWind\nvb\n 0 0 0 0\n 0 0 0 0\n 2 1 w\n");
+  Write_File(data.File("NAD/WUSL-Tabs.val"),
+             "#NAD\nEC-Standardparameter\n1\n~TAB1\nEmpfehlung\n 1 2\n"
+             "#NAD\nDIN 1055-(4+5)\n2\n~TAB1\nDIN 1055-4\n 24 27\n");
+  ScopedEnv dataEnv2("DATA", data.path().c_str());
+  const NadEC1Table* wind = Get_NAD_EC1_Block()->tables[0];
+  ASSERT_NE(wind, nullptr);  // the shapes were loaded at the first reset
+  EXPECT_EQ(wind->values[1], 2);  // Germany has no entry: the defaults stay
+  Select_NAD_EC1_DIN1055_Set();
+  EXPECT_EQ(wind->values[0], 24);
+  EXPECT_EQ(wind->values[1], 27);
+  EXPECT_STREQ(wind->valueTitle, "DIN 1055-4");
+  EXPECT_EQ(Get_NAD_EC1_Block()->mode, 2);
+}
