@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <string>
@@ -16,6 +17,7 @@
 #include "jovlib/olitext.h"
 #include "nad/nad_active.h"
 #include "nad/nad_appreg.h"
+#include "nad/nad_search.h"
 #include "nadtext.h"
 
 namespace {
@@ -281,4 +283,26 @@ TEST_F(ActiveAnnex, DIN1055SetIsReadIntoTheActiveAnnex) {
   EXPECT_EQ(wind->values[1], 27);
   EXPECT_STREQ(wind->valueTitle, "DIN 1055-4");
   EXPECT_EQ(Get_NAD_EC1_Block()->mode, 2);
+}
+
+TEST_F(ActiveAnnex, TraceSwitchReportsPreparationAndFallback) {
+  std::fflush(stdout);
+  FILE* capture = std::tmpfile();
+  const int saved = dup(fileno(stdout));
+  dup2(fileno(capture), fileno(stdout));
+  NadTraceSwitch = 1;
+  Get_NAD_EC3_Block();
+  Set_Active_NAD_Name("Niemand");
+  Activate_NAD();
+  NadTraceSwitch = 0;
+  std::fflush(stdout);
+  dup2(saved, fileno(stdout));
+  close(saved);
+  std::rewind(capture);
+  std::string text;
+  for (int c; (c = std::getc(capture)) != EOF;) text += static_cast<char>(c);
+  std::fclose(capture);
+  EXPECT_NE(text.find("\nSET: Preparing Deutschland ...\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("Can't find Niemand, taking Deutschland instead\n"), std::string::npos) << text;
+  EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");
 }
