@@ -259,7 +259,8 @@ static const References* References_Of(NormCode code) {
 int Get_Norm_References(NormCode code, const char* lines[NORM_REFERENCES_MAX]) {
   static char slots[REFERENCE_SLOTS][REFERENCE_SIZE];
   for (char* slot : slots) slot[0] = '\0';
-  const int german = std::strcmp(Get_Active_NAD_Name(), "Deutschland") == 0;
+  // The German annex is cited only when its values are the ones in use.
+  const int german = std::strcmp(Get_Active_NAD_Print_Name(), "Deutschland") == 0;
   if (code < 0 || code >= NORM_CODE_COUNT) {  // unknown: one empty line
     if (lines) lines[0] = slots[0];
     return 1;

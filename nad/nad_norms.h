@@ -51,5 +51,6 @@ enum { NORM_REFERENCES_MAX = 6 };
 // non-zero; "" for a code without a designation.
 const char* Get_Norm_Designation(NormCode code, int withEdition, int shortForm);
 // The literature lines of a standard, with the lines of the German national
-// annex while "Deutschland" is active: their count, lines[0..count-1] set.
+// annex while "Deutschland" is active and its file was read: their count,
+// lines[0..count-1] set.
 int Get_Norm_References(NormCode code, const char* lines[NORM_REFERENCES_MAX]);

@@ -120,3 +120,11 @@ TEST_F(NormTexts, FireLinesFollowThePreStandardFlag) {
   Set_DIN1045_Edition_Flag(1);
   EXPECT_EQ(Get_Norm_References(1, lines), 4);
 }
+
+TEST_F(NormTexts, UnreadGermanAnnexIsNotCited) {
+  TempDir emptyData;
+  ScopedEnv noFiles("DATA", emptyData.path().c_str());
+  const char* lines[NORM_REFERENCES_MAX] = {};
+  EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");
+  EXPECT_EQ(Get_Norm_References(12, lines), 4);  // the recommended values are in use
+}
