@@ -26,34 +26,6 @@ class Screen : public ::testing::Test {
   }
 };
 
-// A 24-bit BMP of rows given top row first as 0xRRGGBB values.
-void Write_BMP(const std::string& path, int w, int h, const std::vector<uint32_t>& px) {
-  const int row = (w * 3 + 3) & ~3;
-  std::vector<unsigned char> out(54 + row * h, 0);
-  auto put32 = [&](int at, uint32_t v) {
-    for (int i = 0; i < 4; ++i) out[at + i] = (v >> (8 * i)) & 0xFF;
-  };
-  out[0] = 'B';
-  out[1] = 'M';
-  put32(2, static_cast<uint32_t>(out.size()));
-  put32(10, 54);
-  put32(14, 40);
-  put32(18, static_cast<uint32_t>(w));
-  put32(22, static_cast<uint32_t>(h));
-  out[26] = 1;
-  out[28] = 24;
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const uint32_t c = px[(h - 1 - y) * w + x];
-      unsigned char* p = &out[54 + y * row + x * 3];
-      p[0] = c & 0xFF;
-      p[1] = (c >> 8) & 0xFF;
-      p[2] = (c >> 16) & 0xFF;
-    }
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(out.data()),
-                                              static_cast<std::streamsize>(out.size()));
-}
-
 std::vector<int> Snapshot(void) {
   std::vector<int> all;
   for (int y = 0; y < NPIXEL_Y; ++y)

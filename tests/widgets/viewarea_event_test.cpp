@@ -1,0 +1,288 @@
+// View-area events driven through the scripted source: clicks on items,
+// in-place editing and moving on to the next field, short keys from the
+// user settings, hover images and tool tips.
+#include <string>
+#include <vector>
+
+#include "itools/feedback.h"
+#include "widgets/widgettest.h"
+
+namespace {
+
+using ViewAreaEvents = ViewAreaTest;
+
+std::vector<int> int_calls;
+void Record_Int(int v) { int_calls.push_back(v); }
+std::vector<double> real_calls;
+void Record_Real(double* v) { real_calls.push_back(*v); }
+
+// Samples of the screen taken at every timer tick while a loop waits.
+struct Sampler {
+  int x = 0, y = 0;
+  std::vector<int> pixels;
+};
+Sampler sampler;
+void Sample(void*, unsigned, unsigned, unsigned long) {
+  sampler.pixels.push_back(Host_Read_Screen_Pixel(sampler.x, sampler.y));
+}
+
+}  // namespace
+
+TEST_F(ViewAreaEvents, ClickTogglesAnEnabledCheckItemOnly) {
+  const int slot = Open_Area();
+  int on = 1, off = 0, value = 0, locked = 0;
+  Add_Check_Item_to_Area(slot, 40, 30, "Prüfen", 0x1003, BLACK_CI, &value, &on);
+  Set_Value_Callback_to_Last_Item(slot, Record_Int);
+  Add_Check_Item_to_Area(slot, 40, 60, "Gesperrt", 0x1003, BLACK_CI, &locked, &off);
+  Show_View_Area(slot);
+  int_calls.clear();
+  // The glyph lies from 20 px left of the anchor to 2 px below it.
+  Host_Push_Click(SX(25), SY(28));
+  EXPECT_EQ(Handle_View_Area_Event(slot), 1);
+  EXPECT_EQ(value, 1);
+  Host_Push_Click(SX(45), SY(25));  // on its text
+  EXPECT_EQ(Handle_View_Area_Event(slot), 1);
+  EXPECT_EQ(value, 0);
+  EXPECT_EQ(int_calls, (std::vector<int>{1, 0}));
+  Host_Push_Click(SX(25), SY(58));
+  EXPECT_EQ(Handle_View_Area_Event(slot), 0);
+  EXPECT_EQ(locked, 0);
+  EXPECT_EQ(M_LEFT, 0);  // the release was waited for
+}
+
+TEST_F(ViewAreaEvents, HitBoxesOfClickableItems) {
+  int on = 1, value = 0, target = 0, option = 0;
+  struct Case {
+    const char* name;
+    int x, y;  // click, content coordinates
+    int result;
+  };
+  // A check item without text at (100, 30): hit from x 80 to 91, y 20 to 32.
+  const Case check_cases[] = {{"left end", 80, 25, 1}, {"right end", 91, 25, 1},
+                              {"just right", 92, 25, 0}, {"above", 85, 19, 0},
+                              {"bottom", 85, 32, 1}};
+  for (const Case& c : check_cases) {
+    Restart_View_Areas();
+    Host_Reset_State();
+    const int slot = Open_Area();
+    Add_Check_Item_to_Area(slot, 100, 30, nullptr, 0x1003, BLACK_CI, &value, &on);
+    Show_View_Area(slot);
+    Host_Push_Click(SX(c.x), SY(c.y));
+    EXPECT_EQ(Handle_View_Area_Event(slot), c.result) << c.name;
+  }
+  // A numeric field is clickable only with its anchor at least 12 px below
+  // the top of the view.
+  double number = 1.0;
+  for (int y : {11, 12}) {
+    Restart_View_Areas();
+    Host_Reset_State();
+    const int slot = Open_Area();
+    Add_Float_Field_to_Area(slot, 100, y, &number, "%6.2f", 0x1003, BLACK_CI, &on);
+    Show_View_Area(slot);
+    Host_Push_Click(SX(102), SY(y) + 2);
+    Host_Push_Key(27);  // ends the editor when it opens
+    EXPECT_EQ(Handle_View_Area_Event(slot), y == 12 ? 1 : 0) << y;
+  }
+  // Option items set their own value; hot spots store theirs, also a pointer.
+  Restart_View_Areas();
+  Host_Reset_State();
+  const int slot = Open_Area();
+  Add_Option_Item_to_Area(slot, 100, 30, "A", 0x1003, BLACK_CI, 1, &option, &on);
+  Add_Option_Item_to_Area(slot, 100, 50, "B", 0x1003, BLACK_CI, 2, &option, &on);
+  Add_Hot_Spot_to_Area(slot, 200, 100, 260, 130, 7, &target);
+  static int record = 42;
+  void* picked = nullptr;
+  Add_Hot_Spot_to_Area(slot, 300, 100, 360, 130, &record, &picked);
+  Show_View_Area(slot);
+  Host_Push_Click(SX(85), SY(45));
+  EXPECT_EQ(Handle_View_Area_Event(slot), 1);
+  EXPECT_EQ(option, 2);
+  Host_Push_Click(SX(260), SY(130));
+  EXPECT_EQ(Handle_View_Area_Event(slot), 1);
+  EXPECT_EQ(target, 7);
+  Host_Push_Click(SX(330), SY(110));
+  EXPECT_EQ(Handle_View_Area_Event(slot), 1);
+  EXPECT_EQ(picked, &record);
+}
+
+TEST_F(ViewAreaEvents, SelectedTextIsResetByAnyClick) {
+  const int slot = Open_Area();
+  int target = 0;
+  Add_Selectable_Text_to_Area(slot, 50, 40, "eins", 0x1003, BLACK_CI, 0, 12, 1, &target);
+  Add_Selectable_Text_to_Area(slot, 50, 60, "zwei", 0x1003, BLACK_CI, 0, 12, 2, &target);
+  Show_View_Area(slot);
+  Host_Push_Click(SX(55), SY(58));
+  EXPECT_EQ(Handle_View_Area_Event(slot), 1);
+  EXPECT_EQ(target, 2);
+  Host_Push_Click(SX(400), SY(300));  // on nothing
+  EXPECT_EQ(Handle_View_Area_Event(slot), 1);
+  EXPECT_EQ(target, 0);
+  Host_Push_Click(SX(400), SY(300));  // nothing was selected
+  EXPECT_EQ(Handle_View_Area_Event(slot), 0);
+}
+
+TEST_F(ViewAreaEvents, NumericFieldEditsAndTabMovesToTheNextEditableField) {
+  const int slot = Open_Area();
+  int on = 1, off = 0, check = 0;
+  double a = 1.5, skipped = 9.0, b = 2.0;
+  Add_Float_Field_to_Area(slot, 60, 30, &a, "%8.3f", 0x1003, BLACK_CI, &on);
+  Set_Value_Callback_to_Last_Item(slot, Record_Real);
+  Add_Check_Item_to_Area(slot, 60, 60, "dazwischen", 0x1003, BLACK_CI, &check, &on);
+  Add_Float_Field_to_Area(slot, 60, 90, &skipped, "%8.3f", 0x1003, BLACK_CI, &off);
+  Add_Float_Field_to_Area(slot, 60, 120, &b, "%8.3f", 0x1003, BLACK_CI, &on);
+  Show_View_Area(slot);
+  real_calls.clear();
+  Host_Push_Click(SX(64), SY(25));
+  Host_Push_Keys("3,25");
+  Host_Push_Key(9);  // Tab: go on
+  Host_Push_Keys("4.5");
+  Host_Push_Key(13);
+  EXPECT_EQ(Handle_View_Area_Event(slot), 1);
+  EXPECT_DOUBLE_EQ(a, 3.25);
+  EXPECT_DOUBLE_EQ(skipped, 9.0);
+  EXPECT_DOUBLE_EQ(b, 4.5);
+  EXPECT_EQ(check, 0);
+  EXPECT_EQ(real_calls, (std::vector<double>{3.25}));
+  EXPECT_EQ(Host_Events_Pending(), 0);
+}
+
+TEST_F(ViewAreaEvents, NextFieldIsScrolledIntoView) {
+  const int slot = Open_Area(0, 1);
+  int on = 1;
+  double a = 1.0, b = 2.0;
+  char name[9] = "Knoten  ";
+  Add_Float_Field_to_Area(slot, 60, 30, &a, "%8.3f", 0x1003, BLACK_CI, &on);
+  Add_Text_Field_to_Area(slot, 60, 1000, name, 0x1003, BLACK_CI, &on);
+  Add_Float_Field_to_Area(slot, 60, 1040, &b, "%8.3f", 0x1003, BLACK_CI, &on);
+  Show_View_Area(slot);
+  Host_Push_Click(SX(64), SY(25));
+  Host_Push_Key(9);
+  Host_Push_Keys("K7");
+  Host_Push_Key(13);
+  EXPECT_EQ(Handle_View_Area_Event(slot), 1);
+  EXPECT_STREQ(name, "K7");
+  // Below the window: ny = Y0 + y0 + 5 - Y1 = 40 + 1000 + 5 - 440.
+  int x = -1, y = -1;
+  Get_View_Area_Scroll_Position(slot, &x, &y);
+  EXPECT_EQ(x, 0);
+  EXPECT_EQ(y, 605);
+}
+
+TEST_F(ViewAreaEvents, ShortKeysComeFromTheUserSettings) {
+  struct Case {
+    const char* name;
+    const char* settings;
+    int key;
+    bool bind;
+    int result, target;
+    bool key_left;
+  };
+  const Case cases[] = {
+      {"Esc bound", "UseSheetBreakShortKey=1\n", 27, true, 1, 5, false},
+      {"Esc unbound", "UseSheetBreakShortKey=1\n", 27, false, 0, 0, true},
+      {"Esc switched off", "UseSheetBreakShortKey=0\nUseSheetOkShortKey=1\n", 27, true, 0, 0, true},
+      {"Esc setting not a number", "UseSheetBreakShortKey=ja\n", 27, true, 0, 0, true},
+      {"Enter", "UseSheetOkShortKey=1\n", 13, true, 1, 6, false},
+      {"F1 is 315", "UseSheetHelpShortKey=1\n", 315, true, 1, 7, false},
+      {"another key", "UseSheetBreakShortKey=1\n", 'a', true, 0, 0, true},
+  };
+  for (const Case& c : cases) {
+    Restart_View_Areas();
+    Host_Reset_State();
+    Settings(c.settings);
+    const int slot = Open_Area();
+    int target = 0;
+    if (c.bind) {
+      Set_View_Area_Break_Key_Target(slot, 5, &target);
+      Set_View_Area_Ok_Key_Target(slot, 6, &target);
+      Set_View_Area_Help_Key_Target(slot, 7, &target);
+    }
+    Show_View_Area(slot);
+    Host_Push_Mouse_Move(SX(100), SY(100));
+    Host_Push_Key(c.key);
+    EXPECT_EQ(Handle_View_Area_Event(slot), c.result) << c.name;
+    EXPECT_EQ(target, c.target) << c.name;
+    EXPECT_EQ(hitkey() == c.key, c.key_left) << c.name;
+  }
+}
+
+TEST_F(ViewAreaEvents, ToolTipAppearsWhileHoveringAHotSpot) {
+  const int slot = Open_Area();
+  int target = 0;
+  Add_Hot_Spot_to_Area(slot, 100, 100, 150, 130, 3, &target);
+  Set_Hot_Spot_Cursor(slot, 18);
+  Set_Hot_Spot_Tooltip(slot, "Hinweis", 0x1000, BLACK_CI, 0);
+  Show_View_Area(slot);
+  // The tool tip's box starts at the mouse, 20 px lower: (140, 170).
+  sampler = Sampler{142, 172, {}};
+  SetTimer(nullptr, 77, 1000, Sample);
+  std::vector<int> cursors;
+  Host_Push_Mouse_Move(SX(120), SY(110));
+  Host_Push_Tick();
+  Host_Push_Mouse_Move(SX(300), SY(300));
+  EXPECT_EQ(Handle_View_Area_Event(slot), 0);  // the source ran dry: the mouse left
+  KillTimer(nullptr, 77);
+  ASSERT_EQ(sampler.pixels.size(), 1u);
+  EXPECT_EQ(sampler.pixels[0], 0xFFFFFF);  // the tool tip's white
+  EXPECT_EQ(Pixel(142, 172), 0xFFFBF0);   // taken away again
+  EXPECT_EQ(currentMouseCursor(), 0);
+  EXPECT_EQ(target, 0);
+}
+
+TEST_F(ViewAreaEvents, ToolTipNearTheCornerEndsBeforeTheScreenEdges) {
+  Pop_RFont(0x1000);
+  const int w = Get_Text_Pixel_Width("zwei Zeilen"), line = RFONT_HEIGHT;
+  Push_RFont();
+  M_XPOS = 630;
+  M_YPOS = 470;
+  Show_Tool_Tip("eins\nzwei Zeilen", 1);
+  // right = 640 - 9, left = right - (w + 10); bottom = 480 - 9, top = bottom - (2 lines + 5).
+  EXPECT_EQ(Pixel(631, 471), 0x000000);
+  EXPECT_EQ(Pixel(631 - (w + 10), 471 - (2 * line + 5)), 0x000000);
+  EXPECT_EQ(Pixel(629, 469), 0xFFFFFF);
+  EXPECT_EQ(Pixel(632, 472), 0xFFFFFF);  // the screen's own white, untouched
+  Show_Tool_Tip("eins\nzwei Zeilen", 0);
+  EXPECT_EQ(Pixel(631, 471), 0xFFFFFF);
+}
+
+TEST_F(ViewAreaEvents, BitmapButtonShowsHoverAndPressedImagesAndStoresItsId) {
+  const int slot = Open_Area();
+  const std::string strip = Strip("knopf.bmp", 20, 20, 1, {0x808080, 0x00C000, 0xFFFF00, 0xFF0000});
+  int on = 1, clicked = 0;
+  Add_Bitmap_Button_to_Area(slot, 100, 100, 20, 20, strip.c_str(), 0, 15, 18, "Knopf", 4, &clicked, &on);
+  Show_View_Area(slot);
+  sampler = Sampler{SX(110), SY(110), {}};
+  EXPECT_EQ(Pixel(sampler.x, sampler.y), 0x00C000);  // normal
+  SetTimer(nullptr, 78, 1000, Sample);
+  Host_Push_Mouse_Move(SX(110), SY(110));
+  Host_Push_Tick();
+  Host_Push_Mouse_Button(1, 1, SX(110), SY(110));
+  Host_Push_Tick();
+  Host_Push_Mouse_Button(1, 0, SX(110), SY(110));
+  EXPECT_EQ(Handle_View_Area_Event(slot), 1);
+  KillTimer(nullptr, 78);
+  EXPECT_EQ(clicked, 4);
+  EXPECT_EQ(sampler.pixels, (std::vector<int>{0xFFFF00, 0xFF0000}));  // hover, pressed
+  EXPECT_EQ(Pixel(sampler.x, sampler.y), 0x00C000);
+  on = 0;  // disabled buttons are not hit
+  clicked = 0;
+  Host_Push_Click(SX(110), SY(110));
+  EXPECT_EQ(Handle_View_Area_Event(slot), 0);
+  EXPECT_EQ(clicked, 0);
+}
+
+TEST_F(ViewAreaEvents, TrackingReturnsAtOnceWhileItsFlagIsSet) {
+  const int slot = Open_Area();
+  int flag = 1;
+  Set_View_Area_Tracking_Flag(slot, &flag);
+  Show_View_Area(slot);
+  Host_Push_Mouse_Move(SX(50), SY(50));
+  Track_View_Area(slot);
+  EXPECT_EQ(Host_Events_Pending(), 1);  // nothing was taken
+  flag = 0;
+  Host_Push_Tick();  // a timed wait of the tracking loop ends at a tick
+  Host_Push_Key('x');
+  Set_View_Area_Key_Return(slot, 1);
+  Track_View_Area(slot);
+  EXPECT_EQ(hitkey(), 'x');
+}

@@ -1,0 +1,67 @@
+// The fixture of the widget tests: a 640 x 480 headless screen, a framed
+// sheet over all of it with one view area, user settings in a folder of
+// their own, and the scripted event source.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "host/hostwin.h"
+#include "testutil.h"
+#include "widgets/viewarea.h"
+
+class ViewAreaTest : public ::testing::Test {
+ protected:
+  // The area's window on the screen: (kX0, kY0)-(kX1, kY1); it has no sliders.
+  static constexpr int kX0 = 20, kY0 = 40, kX1 = 600, kY1 = 440;
+
+  void SetUp() override {
+    Host_Set_Screen_Size(640, 480);
+    Host_Reset_State();
+    Restart_View_Areas();
+    Host_Clear_Screen(15);
+  }
+  void TearDown() override {
+    Restart_View_Areas();
+    Host_Reset_State();
+  }
+
+  // User settings, read by the first area the test creates.
+  void Settings(const std::string& lines) {
+    std::ofstream(dram.File("settings.txt")) << lines;
+  }
+
+  // The sheet and its area; returns the slot.
+  int Open_Area(int hslider = 0, int vslider = 0) {
+    Define_Prop_Sheet(0, 0, 639, 479, 1, 0, "Test", 10, 1);
+    Add_Escape_Area_to_PS(kX0, kY0, kX1, kY1, 1, 100);
+    const int slot = Create_Scrollable_View_Area(kX0, kY0, kX1, kY1, hslider, vslider);
+    Activate_Prop_Sheet();
+    return slot;
+  }
+
+  // Screen point of a content point of an unscrolled area.
+  static int SX(int x) { return kX0 + x; }
+  static int SY(int y) { return kY0 + y; }
+
+  static int Pixel(int x, int y) { return Host_Read_Screen_Pixel(x, y); }
+
+  // A strip of cells (w x h) in rows x columns, every cell of a column in
+  // that column's colour; returns its path.
+  std::string Strip(const std::string& name, int w, int h, int rows,
+                    const std::vector<uint32_t>& column_colours) {
+    const int columns = static_cast<int>(column_colours.size());
+    std::vector<uint32_t> px(static_cast<size_t>(w * columns * h * rows));
+    for (int y = 0; y < h * rows; ++y)
+      for (int x = 0; x < w * columns; ++x) px[static_cast<size_t>(y * w * columns + x)] = column_colours[x / w];
+    const std::string path = dram.File(name);
+    Write_BMP(path, w * columns, h * rows, px);
+    return path;
+  }
+
+  TempDir dram;
+  ScopedEnv dram_env{"DRAM", dram.path().c_str()};
+};
