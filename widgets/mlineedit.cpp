@@ -415,9 +415,11 @@ void Editor_Key(MultiLineEditor* e, int key) {
       e->caret = line + 1 < e->line_count ? Line_End_Caret(e, line) : Caret_Limit(e);
       break;
     case 375:
+      Clear_Selection(e);
       e->caret = e->text;
       break;
     case 373:
+      Clear_Selection(e);
       e->caret = Caret_Limit(e);
       break;
     case 331:

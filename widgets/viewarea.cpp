@@ -268,25 +268,24 @@ void Set_View_Area_Hover_Rectangle(int slot, int x0, int y0, int x1, int y1) {
   a->hover_y1 = y1;
 }
 
-void Set_View_Area_Break_Key_Target(int slot, int value, int* target) {
+static void Bind_Key(int slot, int ScrollableViewArea::*value_field,
+                     int* ScrollableViewArea::*target_field, int value, int* target) {
   if (ScrollableViewArea* a = View_Area_Record(slot)) {
-    a->esc_value = value;
-    a->esc_target = target;
+    a->*value_field = value;
+    a->*target_field = target;
   }
+}
+
+void Set_View_Area_Break_Key_Target(int slot, int value, int* target) {
+  Bind_Key(slot, &ScrollableViewArea::esc_value, &ScrollableViewArea::esc_target, value, target);
 }
 
 void Set_View_Area_Ok_Key_Target(int slot, int value, int* target) {
-  if (ScrollableViewArea* a = View_Area_Record(slot)) {
-    a->enter_value = value;
-    a->enter_target = target;
-  }
+  Bind_Key(slot, &ScrollableViewArea::enter_value, &ScrollableViewArea::enter_target, value, target);
 }
 
 void Set_View_Area_Help_Key_Target(int slot, int value, int* target) {
-  if (ScrollableViewArea* a = View_Area_Record(slot)) {
-    a->f1_value = value;
-    a->f1_target = target;
-  }
+  Bind_Key(slot, &ScrollableViewArea::f1_value, &ScrollableViewArea::f1_target, value, target);
 }
 
 // --- Scrolling and geometry ------------------------------------------------------------

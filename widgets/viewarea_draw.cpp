@@ -93,15 +93,15 @@ static void Text_With_Copy(int x, int y, const char* text, bool bold) {
   if (bold) pxText(x + 1, y, text, -1);
 }
 
-// A soft shadow: the item colour blended into the background.
-static int Shadow_Colour(int background, int colour, double share) {
+// A soft shadow: the item colour blended into the background, per channel
+// percent of the colour, truncated.
+static int Shadow_Colour(int background, int colour, int percent) {
   int br = 0, bg = 0, bb = 0, cr = 0, cg = 0, cb = 0;
   RGB_Of(background, &br, &bg, &bb);
   RGB_Of(colour, &cr, &cg, &cb);
-  const double keep = 1.0 - share;
-  return Nearest_RGB_Color(static_cast<int>(keep * br + share * cr),
-                           static_cast<int>(keep * bg + share * cg),
-                           static_cast<int>(keep * bb + share * cb));
+  const int keep = 100 - percent;
+  return Nearest_RGB_Color((keep * br + percent * cr) / 100, (keep * bg + percent * cg) / 100,
+                           (keep * bb + percent * cb) / 100);
 }
 
 static void Draw_Text_Item(const ViewAreaItem& it, const Placement& p, int background) {
@@ -109,7 +109,7 @@ static void Draw_Text_Item(const ViewAreaItem& it, const Placement& p, int backg
   if (sy < p.wy0 || sy > p.wy1 + 12 || sx > p.wx1) return;
   Pop_RFont(it.font);
   if (it.x1 == 2 || it.x1 == 3) {
-    pxFgc(Shadow_Colour(background, it.colour, it.x1 == 2 ? 0.35 : 0.1));
+    pxFgc(Shadow_Colour(background, it.colour, it.x1 == 2 ? 35 : 10));
     Text_With_Copy(sx + 1, sy, it.text, false);
   }
   pxFgc(it.colour);

@@ -16,16 +16,6 @@ void Record_Int(int v) { int_calls.push_back(v); }
 std::vector<double> real_calls;
 void Record_Real(double* v) { real_calls.push_back(*v); }
 
-// Samples of the screen taken at every timer tick while a loop waits.
-struct Sampler {
-  int x = 0, y = 0;
-  std::vector<int> pixels;
-};
-Sampler sampler;
-void Sample(void*, unsigned, unsigned, unsigned long) {
-  sampler.pixels.push_back(Host_Read_Screen_Pixel(sampler.x, sampler.y));
-}
-
 }  // namespace
 
 TEST_F(ViewAreaEvents, ClickTogglesAnEnabledCheckItemOnly) {
@@ -214,16 +204,12 @@ TEST_F(ViewAreaEvents, ToolTipAppearsWhileHoveringAHotSpot) {
   Set_Hot_Spot_Tooltip(slot, "Hinweis", 0x1000, BLACK_CI, 0);
   Show_View_Area(slot);
   // The tool tip's box starts at the mouse, 20 px lower: (140, 170).
-  sampler = Sampler{142, 172, {}};
-  SetTimer(nullptr, 77, 1000, Sample);
-  std::vector<int> cursors;
+  Sample_At_Ticks({{142, 172}});
   Host_Push_Mouse_Move(SX(120), SY(110));
   Host_Push_Tick();
   Host_Push_Mouse_Move(SX(300), SY(300));
   EXPECT_EQ(Handle_View_Area_Event(slot), 0);  // the source ran dry: the mouse left
-  KillTimer(nullptr, 77);
-  ASSERT_EQ(sampler.pixels.size(), 1u);
-  EXPECT_EQ(sampler.pixels[0], 0xFFFFFF);  // the tool tip's white
+  EXPECT_EQ(samples, std::vector<int>{0xFFFFFF});  // the tool tip's white
   EXPECT_EQ(Pixel(142, 172), 0xFFFBF0);   // taken away again
   EXPECT_EQ(currentMouseCursor(), 0);
   EXPECT_EQ(target, 0);
@@ -251,19 +237,17 @@ TEST_F(ViewAreaEvents, BitmapButtonShowsHoverAndPressedImagesAndStoresItsId) {
   int on = 1, clicked = 0;
   Add_Bitmap_Button_to_Area(slot, 100, 100, 20, 20, strip.c_str(), 0, 15, 18, "Knopf", 4, &clicked, &on);
   Show_View_Area(slot);
-  sampler = Sampler{SX(110), SY(110), {}};
-  EXPECT_EQ(Pixel(sampler.x, sampler.y), 0x00C000);  // normal
-  SetTimer(nullptr, 78, 1000, Sample);
+  EXPECT_EQ(Pixel(SX(110), SY(110)), 0x00C000);  // normal
+  Sample_At_Ticks({{SX(110), SY(110)}});
   Host_Push_Mouse_Move(SX(110), SY(110));
   Host_Push_Tick();
   Host_Push_Mouse_Button(1, 1, SX(110), SY(110));
   Host_Push_Tick();
   Host_Push_Mouse_Button(1, 0, SX(110), SY(110));
   EXPECT_EQ(Handle_View_Area_Event(slot), 1);
-  KillTimer(nullptr, 78);
   EXPECT_EQ(clicked, 4);
-  EXPECT_EQ(sampler.pixels, (std::vector<int>{0xFFFF00, 0xFF0000}));  // hover, pressed
-  EXPECT_EQ(Pixel(sampler.x, sampler.y), 0x00C000);
+  EXPECT_EQ(samples, (std::vector<int>{0xFFFF00, 0xFF0000}));  // hover, pressed
+  EXPECT_EQ(Pixel(SX(110), SY(110)), 0x00C000);
   on = 0;  // disabled buttons are not hit
   clicked = 0;
   Host_Push_Click(SX(110), SY(110));

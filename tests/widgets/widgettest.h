@@ -6,12 +6,21 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "host/hostwin.h"
 #include "testutil.h"
 #include "widgets/viewarea.h"
+
+// What a test does at each scripted timer tick, while a loop of the
+// widgets waits (see ViewAreaTest::On_Tick).
+inline std::function<void()> tick_action;
+inline void Run_Tick_Action(void*, unsigned, unsigned, unsigned long) {
+  if (tick_action) tick_action();
+}
 
 class ViewAreaTest : public ::testing::Test {
  protected:
@@ -25,9 +34,27 @@ class ViewAreaTest : public ::testing::Test {
     Host_Clear_Screen(15);
   }
   void TearDown() override {
+    KillTimer(nullptr, kTickTimer);
+    tick_action = nullptr;
     Restart_View_Areas();
     Host_Reset_State();
   }
+
+  // Runs the action at every "tick" of the scripted source.
+  void On_Tick(std::function<void()> action) {
+    tick_action = std::move(action);
+    SetTimer(nullptr, kTickTimer, 100000, Run_Tick_Action);
+  }
+
+  // The pixels at the points, read at every tick.
+  void Sample_At_Ticks(const std::vector<std::pair<int, int>>& points) {
+    samples.clear();
+    On_Tick([this, points] {
+      for (const auto& p : points) samples.push_back(Pixel(p.first, p.second));
+    });
+  }
+  std::vector<int> samples;
+  static constexpr unsigned kTickTimer = 4711;
 
   // User settings, read by the first area the test creates.
   void Settings(const std::string& lines) {
