@@ -270,3 +270,40 @@ TEST_F(ViewAreaEvents, TrackingReturnsAtOnceWhileItsFlagIsSet) {
   Track_View_Area(slot);
   EXPECT_EQ(hitkey(), 'x');
 }
+
+TEST_F(ViewAreaEvents, PageLoopRebuildsTheAreaAfterEveryEventOfAMovedSheet) {
+  Define_Prop_Sheet(50, 50, 450, 400, 1, 0, "Seite", 10, 1);
+  const int escape = Add_Escape_Area_to_PS(60, 100, 440, 390, 1, 100);
+  Set_Escape_Area_to_MouseMoveEvent(escape, 1);
+  Set_Windows_Break_Button(2);
+  const int slot = Create_Scrollable_View_Area(60, 100, 440, 390, 0, 1);
+  Activate_Prop_Sheet();
+  int on = 1, value = 0, passes = 0, changes = 0;
+  // The user drags the sheet 30 px right and 20 px down by its title bar,
+  // then clicks the check box at its new place and closes the window.
+  Host_Push_Mouse_Move(100, 60);
+  Host_Push_Mouse_Button(1, 1, 100, 60);
+  Host_Push_Mouse_Move(130, 80);
+  Host_Push_Mouse_Button(1, 0, 130, 80);
+  Host_Push_Mouse_Move(60 + 30 + 100, 100 + 20 + 100);
+  Host_Push_Click(60 + 30 + 25, 100 + 20 + 28);
+  Host_Push_Close();
+  for (;;) {
+    ++passes;
+    Clear_View_Area(slot);
+    Add_Check_Item_to_Area(slot, 40, 30, value ? "an" : "aus", 0x1003, BLACK_CI, &value, &on);
+    Show_View_Area(slot);
+    const int code = Edit_Prop_Sheet();
+    if (code == 2) break;
+    if (code == 100) changes += Handle_View_Area_Event(slot);
+  }
+  EXPECT_EQ(value, 1);
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(passes, 2);
+  int x = 0, y = 0;
+  Get_View_Area_Screen_Origin(slot, &x, &y);
+  EXPECT_EQ(x, 90);
+  EXPECT_EQ(y, 120);
+  Delete_View_Area(slot);
+  Undefine_Prop_Sheet();
+}
