@@ -68,6 +68,8 @@ TEST_F(MultiLineEditing, KeysEditTheBufferInPlace) {
       {"Down to the next line", "ab\ncd\n", std::vector<int>{kHome, kDown} + Keys("X"), "ab\nXcd\n"},
       {"Ctrl+End", "ab\ncd\n", std::vector<int>{kCtrlEnd} + Keys("X"), "ab\ncdX\n"},
       {"Tab and Esc change nothing", "ab\n", {9, 27}, "ab\n"},
+      {"a text without a final line feed is typed into at its end", "ab", std::vector<int>{kEnd} + Keys("c"), "abc"},
+      {"an empty buffer", "", Keys("ab"), "ab"},
       {"a full editor ignores typing", "abcdefg\n", std::vector<int>{kEnd} + Keys("xyz"), "abcdefg\n"},
   };
   for (const Case& c : cases) {
