@@ -45,7 +45,7 @@ TEST_F(ApplicationRegistry, RuleStringsOfTheRunningApplication) {
   EXPECT_EQ(Find_Current_Application(), 170);
   EXPECT_EQ(NadShowAllRules, 0);
   EXPECT_EQ(Has_NAD_Rule_Strings(), 1);
-  // Part 0 "1101": rules 0, 1 and 3 shown, rule 2 not, rule 4 lies beyond.
+  // First rule word "1101": rules 0, 1 and 3 shown, rule 2 not, rule 4 lies beyond.
   const int expected[] = {1, 1, 0, 1, 0};
   for (int rule = 0; rule < 5; ++rule) EXPECT_EQ(Is_NAD_Rule_Visible(0, rule), expected[rule]) << rule;
   for (int rule = 0; rule < 5; ++rule) EXPECT_EQ(Is_NAD_Rule_Visible(1, rule), 1);  // "0": no string
