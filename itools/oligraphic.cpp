@@ -166,20 +166,22 @@ void CM_To_OLI_Graphic_Units(double cm, double* x, double* y) {
   if (y) *y = cm / OLI_Graphic.y_scale;
 }
 
-static void Turn_Point(double* x, double* y) {
+void Turn_OLI_Graphic_Point(double* x, double* y) {
   Transform_Points_To_Local(x, y, 1, 0.0, 0.0, OLI_Graphic.rotation, 1.0);
 }
 
+double OLI_Plot_Y(double y) { return OLI_Graphic.y_mirror == 2 ? OLI_Graphic.y_sum - y : y; }
+
 void OLI_Graphic_Position(double x, double y, double* px, double* py) {
-  Turn_Point(&x, &y);
+  Turn_OLI_Graphic_Point(&x, &y);
   if (px) *px = x * OLI_Graphic.x_scale;
   if (py) *py = y * OLI_Graphic.y_scale;
 }
 
 void OLI_Plot_Position(double x, double y, double* px, double* py) {
-  Turn_Point(&x, &y);
+  Turn_OLI_Graphic_Point(&x, &y);
   if (px) *px = x;
-  if (py) *py = OLI_Graphic.y_mirror == 2 ? OLI_Graphic.y_sum - y : y;
+  if (py) *py = OLI_Plot_Y(y);
 }
 
 int Choose_OLI_Scale(double width, double height, double model_width, double model_height, int n,

@@ -96,6 +96,11 @@ void OLI_Graphic_Position(double x, double y, double* px, double* py);
 // The point turned by the drawing rotation, y mirrored as the window asks:
 // where the plot file receives it.
 void OLI_Plot_Position(double x, double y, double* px, double* py);
+// The point turned by the drawing rotation, in place (drawing units).
+void Turn_OLI_Graphic_Point(double* x, double* y);
+// A y already turned (or meant unturned), mirrored for the plot file when
+// the window's y axis points up.
+double OLI_Plot_Y(double y);
 // The first i for which the drawing fits at 1 : list[i]; -1 with a message
 // when none does.
 int Choose_OLI_Scale(double width, double height, double model_width, double model_height, int n,
