@@ -30,12 +30,15 @@ int OLI_Plot_Anchor(int vertical, int horizontal) {
 static const char* Text_Or_Empty(const char* text) { return text ? text : ""; }
 
 // Record 14: the text angle less the drawing rotation, in degrees.
+// Adding 0 turns a negative zero (an angle of 0 times the angle sign -1)
+// into 0, so that no "-0.000000" reaches a file.
 static void Write_Text_Angle_Record(void) {
-  Write_OLI_Graphic_Record(" 14 %lf 0\n", (OLI_Graphic.text_angle - OLI_Graphic.rotation) * kDegrees);
+  Write_OLI_Graphic_Record(" 14 %lf 0\n",
+                           (OLI_Graphic.text_angle - OLI_Graphic.rotation) * kDegrees + 0.0);
 }
 
 static double Plot_Text_Angle(void) {
-  return (OLI_Graphic.rotation + OLI_Graphic.text_angle) * kDegrees;
+  return (OLI_Graphic.rotation + OLI_Graphic.text_angle) * kDegrees + 0.0;
 }
 
 // Record 9 (or 10 along the text angle) at a point already in cm.
