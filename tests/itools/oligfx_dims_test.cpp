@@ -13,7 +13,7 @@
 
 namespace {
 
-class Dimensions : public GraphicTest {
+class DimensionLines : public GraphicTest {
  protected:
   void SetUp() override {
     GraphicTest::SetUp();
@@ -36,7 +36,7 @@ class Dimensions : public GraphicTest {
   }
 };
 
-TEST_F(Dimensions, OneDimensionWritesItsLinesTicksAndBothTexts) {
+TEST_F(DimensionLines, OneDimensionWritesItsLinesTicksAndBothTexts) {
   Begin(0, 0, 20, 10);
   // 12.34 to 0.1 is 12.3: "12" and the tenths "3".  h = 0.2, scales 1:
   // line from -h to 12.34 + h; extension lines from y 4h to -2h; ticks
@@ -63,7 +63,7 @@ TEST_F(Dimensions, OneDimensionWritesItsLinesTicksAndBothTexts) {
             " 31\n"_cp);
 }
 
-TEST_F(Dimensions, LabelsOfTheDimensionWriters) {
+TEST_F(DimensionLines, LabelsOfTheDimensionWriters) {
   struct Case {
     const char* what;
     double (*draw)(double length);
@@ -100,7 +100,7 @@ TEST_F(Dimensions, LabelsOfTheDimensionWriters) {
   }
 }
 
-TEST_F(Dimensions, MetresWithTheWholeFlagAndTheScaledWholeNumbers) {
+TEST_F(DimensionLines, MetresWithTheWholeFlagAndTheScaledWholeNumbers) {
   Set_OLI_Dimension_Ends(OLI_DIM_WHOLE);
   Begin(0, 0, 2000, 100);
   Draw_OLI_Dimension_Metres(0, 0, 0.5, 0, 0.2);         // metres below 1 m too
@@ -108,7 +108,7 @@ TEST_F(Dimensions, MetresWithTheWholeFlagAndTheScaledWholeNumbers) {
   EXPECT_EQ(Texts(), (std::vector<std::string>{"0.50", "1234"}));
 }
 
-TEST_F(Dimensions, TooShortLengthsDrawNothing) {
+TEST_F(DimensionLines, TooShortLengthsDrawNothing) {
   Begin(0, 0, 20, 10);
   EXPECT_EQ(Draw_OLI_Dimension_Metres(0, 0, 0.004, 0, 0.2), 0.0);
   EXPECT_EQ(Records(), "");
@@ -121,7 +121,7 @@ TEST_F(Dimensions, TooShortLengthsDrawNothing) {
   EXPECT_EQ(Records(), " 30\n 31\n");
 }
 
-TEST_F(Dimensions, EndFlagsLeaveOutEndsOrDrawDots) {
+TEST_F(DimensionLines, EndFlagsLeaveOutEndsOrDrawDots) {
   Begin(0, 0, 20, 10);
   Set_OLI_Dimension_Ends(OLI_DIM_NO_FIRST_END | OLI_DIM_NO_SECOND_END);
   Draw_OLI_Dimension(0, 0, 5, 0, 0.2, 0);
@@ -140,7 +140,7 @@ TEST_F(Dimensions, EndFlagsLeaveOutEndsOrDrawDots) {
   EXPECT_EQ(r[6].rfind(" 18 32 0.037500 0.000000 ", 0), 0u);
 }
 
-TEST_F(Dimensions, RaisedTextsAlternateBetweenTwoLevels) {
+TEST_F(DimensionLines, RaisedTextsAlternateBetweenTwoLevels) {
   Begin(0, 0, 20, 10);
   // Length 5, minimum 10: raised.  Levels 2.0 (factor 2.8) and 3.2 (4.0):
   // the text at y = 2 h x factor = 0.56 and 0.8 with h = 0.1.
@@ -167,7 +167,7 @@ TEST_F(Dimensions, RaisedTextsAlternateBetweenTwoLevels) {
     EXPECT_EQ(Draw_OLI_Dimension_Line(0, 0, 5, 0, 0.1, "a", "", 10, 0), 2.0);
 }
 
-TEST_F(Dimensions, SidesPutWideTextsBeforeOrAfterTheLine) {
+TEST_F(DimensionLines, SidesPutWideTextsBeforeOrAfterTheLine) {
   // (0, 0) to (3, 0), h = 2: "3" is 1 x 2 x 2 = 4 wide, more than 3.  Before
   // the first point: x = 0 - 1 x 2; after the second: 3 + 2; raised by
   // 2 h x 0.8 = 3.2.
@@ -185,13 +185,13 @@ TEST_F(Dimensions, SidesPutWideTextsBeforeOrAfterTheLine) {
   }
 }
 
-TEST_F(Dimensions, OffsetMovesTheLineToTheLeftOfItsDirection) {
+TEST_F(DimensionLines, OffsetMovesTheLineToTheLeftOfItsDirection) {
   Begin(0, 0, 20, 10);
   Draw_OLI_Dimension_Offset(0, 0, 10, 0, 1.5, 0.2, 0);
   EXPECT_EQ(Lines_Of(Records())[3], " 1  -0.200000 1.500000 10.200000 1.500000");
 }
 
-TEST_F(Dimensions, ADownwardWindowTurnsTicksAndTextAngle) {
+TEST_F(DimensionLines, ADownwardWindowTurnsTicksAndTextAngle) {
   Begin(0, 10, 20, 0);  // y2 below y1: y-down flag, angle sign -1
   Draw_OLI_Dimension(0, 0, 5, 0, 0.2, 0);
   const auto r = Lines_Of(Records());
@@ -199,7 +199,7 @@ TEST_F(Dimensions, ADownwardWindowTurnsTicksAndTextAngle) {
   EXPECT_EQ(r[10], " 14 -180.000000 0");  // (0 + pi) x -1
 }
 
-TEST_F(Dimensions, TheGroupRestoresRotationPenAndFont) {
+TEST_F(DimensionLines, TheGroupRestoresRotationPenAndFont) {
   Begin_With_Plot(0, 0, 20, 10);
   OLI_Graphic.rotation = 0.25;
   Draw_OLI_Dimension(0, 0, 5, 0, 0.2, 0);
@@ -211,7 +211,7 @@ TEST_F(Dimensions, TheGroupRestoresRotationPenAndFont) {
   EXPECT_NE(plot.find("-text / 1 2 2 2 1 5 "), std::string::npos);  // the value in font 2
 }
 
-TEST_F(Dimensions, ChainDimensionSortsProjectedPointsAlongTheLine) {
+TEST_F(DimensionLines, ChainDimensionSortsProjectedPointsAlongTheLine) {
   const double x[3] = {0, 3, 1}, y[3] = {0, 0.5, -2};
   struct Case {
     double ax, ay, bx, by;

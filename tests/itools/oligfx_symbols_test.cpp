@@ -12,7 +12,7 @@
 
 namespace {
 
-class Symbols : public GraphicTest {
+class GraphicSymbols : public GraphicTest {
  protected:
   void SetUp() override {
     GraphicTest::SetUp();
@@ -25,7 +25,7 @@ class Symbols : public GraphicTest {
   }
 };
 
-TEST_F(Symbols, AxisCrossRecords) {
+TEST_F(GraphicSymbols, AxisCrossRecords) {
   Begin(-5, -5, 5, 5);
   // Size 1 at scale 1: L = 1, p = 0.2; shafts to L - p/2 = 0.9, heads from
   // L - p = 0.8 at +-p/2, labels 1.5 p = 0.3 beside the tips.
@@ -46,7 +46,7 @@ TEST_F(Symbols, AxisCrossRecords) {
             " 31\n"_cp);
 }
 
-TEST_F(Symbols, AxisCrossTextHeightGrowsAboveThreeQuarters) {
+TEST_F(GraphicSymbols, AxisCrossTextHeightGrowsAboveThreeQuarters) {
   Begin(-5, -5, 5, 5);
   Draw_OLI_Axis_Cross(0, 0, "y", "z", 2, 0);
   EXPECT_EQ(Lines_Of(Records())[4], " 13 0.500000");  // 0.25 x 2
@@ -55,7 +55,7 @@ TEST_F(Symbols, AxisCrossTextHeightGrowsAboveThreeQuarters) {
   EXPECT_EQ(Lines_Of(Records())[4], " 13 0.187500");
 }
 
-TEST_F(Symbols, WithFillPatternsOffHeadsAndTrianglesStayOpen) {
+TEST_F(GraphicSymbols, WithFillPatternsOffHeadsAndTrianglesStayOpen) {
   Begin(-5, -5, 5, 5);
   Set_OLI_Fill_Patterns_On(0);
   Draw_OLI_Axis_Cross(0, 0, "y", "z", 1, 0.3);
@@ -67,7 +67,7 @@ TEST_F(Symbols, WithFillPatternsOffHeadsAndTrianglesStayOpen) {
   EXPECT_EQ(Count(" 20 "), 4);
 }
 
-TEST_F(Symbols, AxisArrowMeasuresItsLengthAlongItsDirection) {
+TEST_F(GraphicSymbols, AxisArrowMeasuresItsLengthAlongItsDirection) {
   Begin(-5, -5, 5, 5, 2.0, 1.0);
   // Size 1, x scale 2, y scale 1: px = 0.1, py = 0.2.  Along pi/2 the length
   // is 1 / y scale = 1 and the shaft ends at 1 - px/2 = 0.95 (times y scale
@@ -87,7 +87,7 @@ TEST_F(Symbols, AxisArrowMeasuresItsLengthAlongItsDirection) {
   EXPECT_NEAR(shafts[2][3], 0.0, 1e-6);
 }
 
-TEST_F(Symbols, LevelTriangleOpensAwayFromTheWindowsYAxis) {
+TEST_F(GraphicSymbols, LevelTriangleOpensAwayFromTheWindowsYAxis) {
   // y upwards (y1 > y2): the corners lie below the point, the text too.
   Begin(0, 10, 10, 0);
   Draw_OLI_Level_Triangle(5, 5, "+1.00", 1, 1);
@@ -108,7 +108,7 @@ TEST_F(Symbols, LevelTriangleOpensAwayFromTheWindowsYAxis) {
             " 18 3 5.000000 5.000000 5.160000 5.220000 4.840000 5.220000 ");
 }
 
-TEST_F(Symbols, LevelLineWritesItsTwoTextsWithTheirSettings) {
+TEST_F(GraphicSymbols, LevelLineWritesItsTwoTextsWithTheirSettings) {
   Begin(0, 0, 10, 10);
   Draw_OLI_Level_Line(1, 1, 3, "+0.00", "OK Decke", 0, 1);
   const auto r = Lines_Of(Records());
@@ -124,7 +124,7 @@ TEST_F(Symbols, LevelLineWritesItsTwoTextsWithTheirSettings) {
   EXPECT_EQ(r[16], " 3 1.250000 1.100000 «OK Decke»"_cp);
 }
 
-TEST_F(Symbols, LevelTriangleWithBarsAddsTwoBarsBelowThePoint) {
+TEST_F(GraphicSymbols, LevelTriangleWithBarsAddsTwoBarsBelowThePoint) {
   Begin(0, 0, 10, 10);
   Draw_OLI_Level_Triangle_Bars(0, 0, "x", 1);
   const auto r = Lines_Of(Records());
@@ -134,7 +134,7 @@ TEST_F(Symbols, LevelTriangleWithBarsAddsTwoBarsBelowThePoint) {
   EXPECT_EQ(r[r.size() - 1], " 31");
 }
 
-TEST_F(Symbols, SupportTriangleTurnsByMinusItsAngle) {
+TEST_F(GraphicSymbols, SupportTriangleTurnsByMinusItsAngle) {
   Begin(-5, -5, 5, 5);
   Draw_OLI_Support_Triangle(0, 0, 0, 3, 1, 1, 1);
   const auto r = Lines_Of(Records());
@@ -155,7 +155,7 @@ TEST_F(Symbols, SupportTriangleTurnsByMinusItsAngle) {
   EXPECT_EQ(Count(" 1  "), 3);
 }
 
-TEST_F(Symbols, HatchedBaseHasSixStrokes) {
+TEST_F(GraphicSymbols, HatchedBaseHasSixStrokes) {
   Begin(-5, -5, 5, 5);
   // a = 0.15, b = 0.1, step 0.05: stroke k from (-0.15 + 0.05 k, 0) to
   // (-0.15 + 0.05 (k - 1), 0.1).

@@ -86,7 +86,7 @@ std::string Hex(const std::string& bytes) {
   return hex;
 }
 
-class Pictures : public ::testing::Test {
+class PictureRecords : public ::testing::Test {
  protected:
   std::string Write(const std::string& name, const std::string& bytes) {
     const std::string path = dir.File(name);
@@ -104,7 +104,7 @@ class Pictures : public ::testing::Test {
   MemFile out;
 };
 
-TEST_F(Pictures, RecordWithDefaultsAndWithEveryOption) {
+TEST_F(PictureRecords, RecordWithDefaultsAndWithEveryOption) {
   EXPECT_EQ(Write_OLI_Picture_Ref(out.get(), 1.5, 2, "bilder/ansicht.png", nullptr), 0);
   OLIPictureRef all = OLI_Default_Picture_Ref;
   all.flags = 0x20 | 0x1 | 0x4;
@@ -116,7 +116,7 @@ TEST_F(Pictures, RecordWithDefaultsAndWithEveryOption) {
   EXPECT_EQ(Write_OLI_Picture_Ref(nullptr, 0, 0, "p", nullptr), -1);
 }
 
-TEST_F(Pictures, EmbeddedPictureOf130BytesWithItsInformationRecord) {
+TEST_F(PictureRecords, EmbeddedPictureOf130BytesWithItsInformationRecord) {
   // 8 signature + 25 IHDR + 21 pHYs + 64 text chunk + 12 IEND = 130 bytes;
   // 4 x 2 pixels at 3780 dots per metre = 96 dpi (3780 x 0.0254 = 96.01):
   // 4 x 2.54 / 96 = 0.1058 cm, 2 x 2.54 / 96 = 0.0529 cm.
@@ -136,7 +136,7 @@ TEST_F(Pictures, EmbeddedPictureOf130BytesWithItsInformationRecord) {
                             Hex(png.substr(128)) + "}\n");
 }
 
-TEST_F(Pictures, EmbeddedPictureOfWholeLinesEndsWithALoneBrace) {
+TEST_F(PictureRecords, EmbeddedPictureOfWholeLinesEndsWithALoneBrace) {
   const std::string bytes(128, '\x5a');
   const std::string path = Write("b.bmp", bytes);
   OLIPictureRef ref = OLI_Default_Picture_Ref;
@@ -146,14 +146,14 @@ TEST_F(Pictures, EmbeddedPictureOfWholeLinesEndsWithALoneBrace) {
                             Hex(bytes.substr(64)) + "\n}\n");
 }
 
-TEST_F(Pictures, PictureThatCannotBeReadLeavesTheRecordWithoutData) {
+TEST_F(PictureRecords, PictureThatCannotBeReadLeavesTheRecordWithoutData) {
   OLIPictureRef ref = OLI_Default_Picture_Ref;
   ref.flags = 0x1000;
   EXPECT_EQ(Write_OLI_Picture_Ref(out.get(), 0, 0, dir.File("fehlt.png").c_str(), &ref), -1);
   EXPECT_EQ(out.Text(), "75 4096 0 0 «.png»\n"_cp);
 }
 
-TEST_F(Pictures, ProbeReportsSizeAndResolutionOfPngAndBmp) {
+TEST_F(PictureRecords, ProbeReportsSizeAndResolutionOfPngAndBmp) {
   struct Case {
     std::string name, bytes;
     int width, height, dpi;
@@ -179,7 +179,7 @@ TEST_F(Pictures, ProbeReportsSizeAndResolutionOfPngAndBmp) {
   EXPECT_EQ(Files_In_Temp(), 0);  // the result files are gone
 }
 
-TEST_F(Pictures, ProbeFailuresKeepTheDefaults) {
+TEST_F(PictureRecords, ProbeFailuresKeepTheDefaults) {
   OLI_GRAPHIC_Picture_Info info;
   const std::string text = Write("notiz.txt", "kein Bild");
   EXPECT_EQ(Probe_Picture_Info(text.c_str(), &info), 0);
@@ -205,7 +205,7 @@ TEST_F(Pictures, ProbeFailuresKeepTheDefaults) {
   EXPECT_EQ(Files_In_Temp(), 0);
 }
 
-TEST_F(Pictures, InformationRecordReadsBackAndRefusesOtherKeywords) {
+TEST_F(PictureRecords, InformationRecordReadsBackAndRefusesOtherKeywords) {
   OLI_GRAPHIC_Picture_Info info = OLI_Default_Picture_Info;
   std::snprintf(info.name, sizeof info.name, "Knoten 3D");
   info.pixels[0] = 1024;
@@ -243,7 +243,7 @@ TEST_F(Pictures, InformationRecordReadsBackAndRefusesOtherKeywords) {
   }
 }
 
-TEST_F(Pictures, ToolPathInTheProgramFolder) {
+TEST_F(PictureRecords, ToolPathInTheProgramFolder) {
   char path[PICTURE_TOOL_PATH_SIZE];
   EXPECT_STREQ(Format_Picture_Tool_Path(path, "/opt/exec"), "/opt/exec/imgprobe");
   const std::string deep(PICTURE_TOOL_PATH_SIZE, 'd');
@@ -257,7 +257,7 @@ int Write_Title(FILE* file, void* data) {
 
 int Refuse(FILE*, void*) { return 0; }
 
-TEST_F(Pictures, GraphicHeadersWrittenByHand) {
+TEST_F(PictureRecords, GraphicHeadersWrittenByHand) {
   EXPECT_EQ(Write_OLI_Graphic_Header(out.get(), nullptr), 0);
   OLIGraphicHeader h = OLI_Default_Graphic_Header;
   h.flags = OLI_HEADER_SECOND_WINDOW;
