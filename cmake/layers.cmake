@@ -28,7 +28,10 @@ hp_glob(ZARNEXTR_PARAMETER_FILES ${ZARNEXTR_PARAMETER_PATTERNS})
 if(ZARNEXTR_PARAMETER_FILES)
   list(REMOVE_ITEM SECTIONS_SOURCES ${ZARNEXTR_PARAMETER_FILES})
 endif()
-hp_layer(sections DEPS parameters widgets support SOURCES ${SECTIONS_SOURCES})
+# The mask engine's solver is formed from MINPACK's building blocks.
+pkg_check_modules(CMINPACK REQUIRED IMPORTED_TARGET cminpack)
+hp_layer(sections DEPS parameters widgets support SOURCES ${SECTIONS_SOURCES}
+         LIBS PkgConfig::CMINPACK)
 
 hp_glob(STEEL_SOURCES ${S}/stahl_ec3/*.cpp)
 hp_glob(STAHL_PARAMETER_FILES ${STAHL_PARAMETER_PATTERNS})
