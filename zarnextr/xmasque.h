@@ -110,8 +110,8 @@ int Multiply_Factor_Sets(double* target, const double* factors);
 int Apply_Material_Factor_Set(double* vector);
 
 // Puts every process-wide block of the engine back to its start value: the
-// engine flag word, the strain-side factors, the material factor set and the
-// prestrain scale.
+// engine flag word, the strain-side factors, the material factor set, the
+// prestrain scale and the solvers' shared state.
 void Reset_XMasque_Engine_State(void);
 
 // ---------------------------------------------------------------------------

@@ -1,10 +1,12 @@
 // Process-wide state of the mask engine: the engine flag word with the tests
 // of initial strain planes built on it, the strain-side factors, the material
-// factor set (weights of the resultant components) and the prestrain scale.
+// factor set (weights of the resultant components) and the prestrain scale;
+// the reset also puts the solvers' shared state back.
 // Everything runs on the GUI thread; callers restore what they change.
 #include <cstring>
 
 #include "zarnextr/xmasque.h"
+#include "zarnextr/xmasque_solver.h"
 
 static int XMasqueEngineFlags = 0;  // bit 0x10000: initial strains take part
 
@@ -25,6 +27,7 @@ void Reset_XMasque_Engine_State(void) {
   side_factors = initial_side_factors;
   Set_Material_Factor_Set(nullptr);
   MaterialPrestrainScale = 1.0;
+  Reset_XMasque_Solver_State();
 }
 
 int Get_XMasque_Engine_Flags(void) { return XMasqueEngineFlags; }
