@@ -18,8 +18,9 @@ foreach(src ${HP_DATA_FILES})
 endforeach()
 
 # Bitmaps drawn at build time, so that no picture is kept in the sources.
-set(HP_GENERATED_BITMAPS Anima2.bmp animsandclock.bmp expl_but.bmp)
-pkg_check_modules(HP_TOOL_CAIRO REQUIRED IMPORTED_TARGET cairo)
+set(HP_GENERATED_BITMAPS Anima2.bmp animsandclock.bmp expl_but.bmp Buttons.bmp act_but.bmp
+    Glory3.bmp UComment.bmp)
+pkg_check_modules(HP_TOOL_CAIRO REQUIRED IMPORTED_TARGET cairo fontconfig)
 add_executable(hp_bitmaps ${CMAKE_SOURCE_DIR}/tools/bitmaps.cpp)
 target_link_libraries(hp_bitmaps PRIVATE PkgConfig::HP_TOOL_CAIRO)
 set(HP_BITMAP_OUTPUTS "")
