@@ -19,7 +19,7 @@ endforeach()
 
 # Bitmaps drawn at build time, so that no picture is kept in the sources.
 set(HP_GENERATED_BITMAPS Anima2.bmp animsandclock.bmp expl_but.bmp Buttons.bmp act_but.bmp
-    Glory3.bmp UComment.bmp)
+    Glory3.bmp UComment.bmp NAD/EuroFlags.bmp NAD/Buttons.bmp)
 pkg_check_modules(HP_TOOL_CAIRO REQUIRED IMPORTED_TARGET cairo fontconfig)
 add_executable(hp_bitmaps ${CMAKE_SOURCE_DIR}/tools/bitmaps.cpp)
 target_link_libraries(hp_bitmaps PRIVATE PkgConfig::HP_TOOL_CAIRO)

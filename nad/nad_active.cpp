@@ -17,6 +17,7 @@
 #include "nad/nad_appreg.h"
 #include "nad/nad_legacy.h"
 #include "nad/nad_search.h"
+#include "nad/nad_sheets.h"
 
 enum { HEADER_LINE_SIZE = 200, PRINT_TEXT_SIZE = 400 };
 
@@ -279,7 +280,9 @@ int Select_NAD(void) {
   return Activate_NAD();
 }
 
-void NAD_Startup_Hook(void) {}
+// Main calls this once the screen is there: from then on a missing annex
+// and the annex button open their sheets.
+void NAD_Startup_Hook(void) { Set_NAD_Selection_Sheets(Show_NAD_Missing_Warning, Edit_NAD_Selection_Sheet); }
 
 int Save_Active_NAD_Copy(const char* path) {
   if (!path) return 0;

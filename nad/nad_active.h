@@ -69,6 +69,8 @@ int Write_Active_NAD_Name(FILE* file);
 // activation it ends with.  Without a sheet the active annex is activated
 // again.
 int Select_NAD(void);
+// Installs the selection sheet and the missing-annex warning (nad_sheets.h);
+// main calls it once after the screen is set up, never in batch mode.
 void NAD_Startup_Hook(void);
 // Writes the active record as annex file text to path + "_EC2.NAD"; 1 when
 // written, 0 otherwise.

@@ -153,6 +153,11 @@ void Set_NAD_Display_Options(int optimise, int entryIndex) {
   NadShowAllRules = Found ? 0 : 1;
 }
 
+int Get_NAD_Display_Options(int* entryIndex) {
+  if (entryIndex) *entryIndex = Found_Index;
+  return Found;
+}
+
 void Reset_Application_Registry(void) {
   for (int i = 0; i < Entry_Count; ++i) {
     Tracked_Free(__FILE__, __LINE__, "null", Entries[i].name);

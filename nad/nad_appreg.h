@@ -32,5 +32,8 @@ const ApplicationEntry* Get_Application_Entry(int index);
 // What the display options ask: all rules (optimise 0), or the rules of the
 // entry of the given index.  An index outside the table shows all rules.
 void Set_NAD_Display_Options(int optimise, int entryIndex);
+// What the display options are now: 1 (rules of the entry stored through
+// entryIndex) or 0 (all rules, entryIndex 0).
+int Get_NAD_Display_Options(int* entryIndex);
 // Forgets the scan and its entries; the next scan reads the folder anew.
 void Reset_Application_Registry(void);
