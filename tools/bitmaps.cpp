@@ -775,6 +775,21 @@ static void Pencil_Cell(cairo_t* cr, int x, int y, CellState s) {
   cairo_fill(cr);
 }
 
+// The cancel and confirm symbols at the size of 20-pixel buttons.
+static void Symbol_Small_Cancel(cairo_t* cr, double cx, double cy, CellState s) {
+  Line(cr, cx - 5, cy - 5, cx + 5, cy + 5, 3, kRed, s);
+  Line(cr, cx - 5, cy + 5, cx + 5, cy - 5, 3, kRed, s);
+}
+
+static void Symbol_Small_Confirm(cairo_t* cr, double cx, double cy, CellState s) {
+  cairo_move_to(cr, cx - 6, cy);
+  cairo_line_to(cr, cx - 2, cy + 5);
+  cairo_line_to(cr, cx + 6, cy - 6);
+  cairo_set_line_width(cr, 3);
+  Ink(cr, kGreen, s);
+  cairo_stroke(cr);
+}
+
 // A list of three annexes with their flags.
 static void Symbol_Annex_List(cairo_t* cr, double cx, double cy, CellState s) {
   const Rgb flags[3] = {Rgb8(0, 51, 153), Rgb8(221, 0, 0), Rgb8(0, 146, 70)};
@@ -790,8 +805,8 @@ static bool Write_Annex_Buttons(const std::string& folder) {
   cairo_t* cr = Crisp_Canvas(s, 1.0, 251 / 255.0, 240 / 255.0);
   static const CellState kColumns[] = {INACTIVE, NORMAL, HOVER, PRESSED};
   for (int col = 0; col < 4; ++col) {
-    Button_Cell(cr, col * 20, 435, 20, 20, kColumns[col], Symbol_Cancel, 0, 0xFFFBF0);
-    Button_Cell(cr, col * 20, 458, 20, 21, kColumns[col], Symbol_Confirm, 0, 0xFFFBF0);
+    Button_Cell(cr, col * 20, 435, 20, 20, kColumns[col], Symbol_Small_Cancel, 0, 0xFFFBF0);
+    Button_Cell(cr, col * 20, 458, 20, 21, kColumns[col], Symbol_Small_Confirm, 0, 0xFFFBF0);
     Pointer_Cell(cr, col * 42, 577, kColumns[col]);
     Pencil_Cell(cr, col * 9, 587, kColumns[col]);
     Button_Cell(cr, col * 40, 598, 40, 41, kColumns[col], Symbol_Annex_List, 0, 0xFFFBF0);
