@@ -119,6 +119,28 @@ void Replace_Keeping_Attributes(char* text, const char* pattern, const char* rep
   Tracked_Free(__FILE__, __LINE__, "null", work);
 }
 
+void Copy_Visible_Text(char* target, int size, const char* text, int max_visible) {
+  if (!target || size < 1) return;
+  int used = 0, shown = 0;
+  for (const char* p = text ? text : ""; *p;) {
+    int length = 1;
+    const bool escape = *p == ESCAPE;
+    if (escape) {
+      const char* end = p[1] == '{' ? std::strchr(p + 2, '}') : nullptr;
+      length = end ? static_cast<int>(end - p) + 1 : p[1] ? 2 : 1;
+    }
+    if (!escape && shown++ >= max_visible) {
+      ++p;
+      continue;
+    }
+    if (used + length >= size) break;
+    std::memcpy(target + used, p, static_cast<size_t>(length));
+    used += length;
+    p += length;
+  }
+  target[used] = '\0';
+}
+
 /* ---- numbers ---- */
 
 static bool Is_Digit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }

@@ -42,6 +42,11 @@ int Is_OLI_S_Span_Open(const char* text, int pos);       // ╬s
 void Replace_Keeping_Attributes(char* text, const char* pattern, const char* replacement,
                                 int size);
 
+// Copies the text into target (size bytes) with at most max_visible shown
+// characters; every escape (╬x, ╬{...}) is kept whole, also those after the
+// cut, so that attributes stay closed.
+void Copy_Visible_Text(char* target, int size, const char* text, int max_visible);
+
 // Settings.
 void Set_OLI_Trim_Zeros(int on);  // 1: trailing zeros of numbers are dropped
 int Get_OLI_Trim_Zeros(void);

@@ -119,19 +119,9 @@ static size_t Escape_Length(const char* text) {
 
 // Copies at most max_visible shown characters; escapes stay whole.
 static void Put_Visible(Line& line, const char* text, int max_visible) {
-  int shown = 0;
-  for (const char* p = text; *p;) {
-    const size_t escape = Escape_Length(p);
-    if (escape) {
-      Put(line, p, escape);
-      p += escape;
-      continue;
-    }
-    if (shown >= max_visible) break;
-    Put(line, p, 1);
-    ++shown;
-    ++p;
-  }
+  char cut[OLI_TABLE_CELL_SIZE];
+  Copy_Visible_Text(cut, sizeof cut, text, max_visible);
+  Put(line, cut);
 }
 
 // The text padded with blanks to width shown characters.

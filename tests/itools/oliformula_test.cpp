@@ -195,3 +195,12 @@ TEST(Attributes, ReplacementIsCutToTheSize) {
   Replace_Keeping_Attributes(tiny, "\xFD", "12345", sizeof tiny);
   EXPECT_STREQ(tiny, "a1234");
 }
+
+TEST(Attributes, VisibleCopyKeepsEveryEscape) {
+  char text[32];
+  Copy_Visible_Text(text, sizeof text, "╬bLangname╬r und ╬{C 768}mehr"_cp, 4);
+  EXPECT_STREQ(text, "╬bLang╬r╬{C 768}"_cp);  // the bold span still closes
+  char small[5];
+  Copy_Visible_Text(small, sizeof small, "abcdef", 10);
+  EXPECT_STREQ(small, "abcd");
+}

@@ -12,7 +12,7 @@
 
 namespace {
 
-class Symbols : public ::testing::Test {
+class SymbolBlocks : public ::testing::Test {
  protected:
   void SetUp() override {
     Restart_All_OLI_Writers();
@@ -28,7 +28,7 @@ const char* Load_Case_Name(int j) { return j == 0 ? "G" : "Q%d"; }
 
 }  // namespace
 
-TEST_F(Symbols, InlineLinesAndFramesAreClamped) {
+TEST_F(SymbolBlocks, InlineLinesAndFramesAreClamped) {
   Write_OLI_Inline_Line(out.get(), -1, 0.5, 2, 0.25);
   Write_OLI_Inline_Rule(out.get(), 1.7);
   Write_OLI_Inline_Double_Rule(out.get(), 0.5);
@@ -45,7 +45,7 @@ TEST_F(Symbols, InlineLinesAndFramesAreClamped) {
   Write_OLI_Inline_Rule(nullptr, 0.5);  // no file, nothing
 }
 
-TEST_F(Symbols, SymbolBlocksWithPrefixAndFrame) {
+TEST_F(SymbolBlocks, SymbolBlocksWithPrefixAndFrame) {
   Set_OLI_Symbol_Prefix("Bolzen\\");
   Write_OLI_Symbol_Block(out.get(), 2.5, 1.5, "M16\n╬b.ocm"_cp);
   Write_OLI_Framed_Symbol_Block(out.get(), 2.0, 1.5, "Logo.ocm");
@@ -61,7 +61,7 @@ TEST_F(Symbols, SymbolBlocksWithPrefixAndFrame) {
             "-1\n#OLI_setYPositionCM 1 -0.300000\n");
 }
 
-TEST_F(Symbols, FactorFormulasGroupLoadCasesWithTheSameFactors) {
+TEST_F(SymbolBlocks, FactorFormulasGroupLoadCasesWithTheSameFactors) {
   OLICombinationSet set;
   ASSERT_EQ(Init_OLI_Combination_Set(4, 3, &set), 0);
   char formula[200];
@@ -86,7 +86,7 @@ TEST_F(Symbols, FactorFormulasGroupLoadCasesWithTheSameFactors) {
   EXPECT_EQ(set.combinations, nullptr);
 }
 
-TEST_F(Symbols, CombinationTable) {
+TEST_F(SymbolBlocks, CombinationTable) {
   OLICombinationSet set;
   Init_OLI_Combination_Set(2, 2, &set);
   set.name_switch = 0;
@@ -108,7 +108,7 @@ TEST_F(Symbols, CombinationTable) {
   Free_OLI_Combination_Set(&set);
 }
 
-TEST_F(Symbols, CombinationNamesAreCutToThirtyCharacters) {
+TEST_F(SymbolBlocks, CombinationNamesAreCutToThirtyCharacters) {
   OLICombinationSet set;
   Init_OLI_Combination_Set(1, 11, &set);
   const char* names[11];
