@@ -28,12 +28,10 @@ static uint32_t Le(const unsigned char* p, int bytes) {
 
 static const long kMaxBitmapFile = 64L * 1024 * 1024;
 
-// Reads an uncompressed BMP of 1, 4, 8, 24 or 32 bits.  Every size in the
-// file is checked against the file before it is used.
-static std::unique_ptr<Bitmap> Read_BMP(const std::string& path) {
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return nullptr;
+static std::vector<unsigned char> Read_File_Bytes(const std::string& path) {
   std::vector<unsigned char> data;
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return data;
   if (std::fseek(f, 0, SEEK_END) == 0) {
     const long size = std::ftell(f);
     if (size > 54 && size <= kMaxBitmapFile) {
@@ -43,6 +41,12 @@ static std::unique_ptr<Bitmap> Read_BMP(const std::string& path) {
     }
   }
   std::fclose(f);
+  return data;
+}
+
+// Decodes an uncompressed BMP of 1, 4, 8, 24 or 32 bits.  Every size in the
+// data is checked against the data before it is used.
+static std::unique_ptr<Bitmap> Decode_BMP(const std::vector<unsigned char>& data) {
   if (data.size() < 54 || data[0] != 'B' || data[1] != 'M') return nullptr;
   const uint32_t offset = Le(&data[10], 4), header = Le(&data[14], 4);
   if (header < 40 || 14 + uint64_t(header) > data.size()) return nullptr;
@@ -91,6 +95,17 @@ static std::unique_ptr<Bitmap> Read_BMP(const std::string& path) {
   return bmp;
 }
 
+bool Host_Decode_BMP(const unsigned char* bytes, std::size_t size, int* width, int* height,
+                     std::vector<uint32_t>* pixels) {
+  if (!bytes || size > static_cast<std::size_t>(kMaxBitmapFile)) return false;
+  std::unique_ptr<Bitmap> bmp = Decode_BMP(std::vector<unsigned char>(bytes, bytes + size));
+  if (!bmp) return false;
+  *width = bmp->width;
+  *height = bmp->height;
+  *pixels = std::move(bmp->pixels);
+  return true;
+}
+
 // The bitmap of a file, read again when the file changed.
 static const Bitmap* Load(const char* file) {
   static std::map<std::string, std::unique_ptr<Bitmap>> cache;
@@ -101,7 +116,7 @@ static const Bitmap* Load(const char* file) {
   const long long stamp = (static_cast<long long>(st.st_mtime) << 24) ^ st.st_size;
   auto found = cache.find(path);
   if (found != cache.end() && found->second->stamp == stamp) return found->second.get();
-  std::unique_ptr<Bitmap> bmp = Read_BMP(path);
+  std::unique_ptr<Bitmap> bmp = Decode_BMP(Read_File_Bytes(path));
   if (!bmp) return nullptr;
   bmp->stamp = stamp;
   Bitmap* result = bmp.get();

@@ -87,6 +87,11 @@ static cairo_font_face_t* Face_Of(const char* file) {
   return face;
 }
 
+cairo_font_face_t* Host_Font_Face(const char* file) {
+  Lock lock(Host_Mutex());
+  return Face_Of(file);
+}
+
 static cairo_scaled_font_t* Scaled_Font(const char* file, double sx, double sy, bool hinted) {
   static std::map<std::string, cairo_scaled_font_t*> cache;
   char key[160];

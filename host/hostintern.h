@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <mutex>
 #include <string>
+#include <vector>
 
 // The drawing lock (recursive) and the screen it guards.
 std::recursive_mutex& Host_Mutex(void);
@@ -45,6 +46,15 @@ void Host_Window_Show(const uint32_t* pixels, int width, int height, int stride)
 std::string Host_Program_File(const char* name);
 // The same lookup for any path (no folder added).
 std::string Host_Find_Path(const std::string& path);
+
+// A font face of the DejaVu folder by its file name ("DejaVuSans.ttf"),
+// kept for the run.
+cairo_font_face_t* Host_Font_Face(const char* file);
+
+// Decodes an uncompressed BMP held in memory into 0xRRGGBB pixels, top row
+// first; false for anything else or beyond the bounds (16384 pixels a side).
+bool Host_Decode_BMP(const unsigned char* bytes, std::size_t size, int* width, int* height,
+                     std::vector<uint32_t>* pixels);
 
 // Text for cairo, SDL or the terminal.
 std::string Host_Utf8(const char* cp850, int n);

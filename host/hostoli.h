@@ -77,3 +77,14 @@ int MT_String_Length(const char* text);
 // FORMAT_NUMBER_SIZE characters; returns it.
 enum { FORMAT_NUMBER_SIZE = 64 };
 char* formatNumber(double value, int flags, int width, int unused, int decimals, char* text);
+
+// The viewer and the printer of print lists (host/oliview.cpp).  Both
+// render the print list at path into a PDF beside it: the same name with
+// ".pdf" in place of its extension.  Quick_OLI_View opens the PDF with the
+// desktop's opener (xdg-open) and Quick_OLI_Print hands it to the system's
+// print command (lp), each found on PATH and started without a shell;
+// without that program the message says where the PDF is.  base (the
+// component base) is not needed.  1 when the PDF was written, else 0 (with
+// a message).
+int Quick_OLI_View(const char* base, const char* path);
+int Quick_OLI_Print(const char* base, const char* path);

@@ -18,16 +18,20 @@ enum {
   MAX_POSITIONS = 200,
   MAX_ROWS = 100000,
   MAX_ROW_CHARS = 1000,
+  MAX_LAYOUT_NUMBERS = 16,
   TABLE_CLOSE_CODE = 9001,
   CELL_MARGIN = 4,
 };
 
 struct OLITable {
   std::vector<std::string> headings;
+  int heading_counts[3] = {0, 0, 0};  // lines of the first, second and third heading style
   int header_rows = 0;
+  std::vector<long> layout;  // the numbers of the layout line
   std::vector<double> positions;
   std::vector<std::string> rows;
   std::vector<bool> line_after;  // a thin line follows the row
+  bool closed = false;           // ended by "#END_OF_TEXT"
 };
 
 static OLITableColours table_colours = {15, 7, 8, 0};
@@ -69,6 +73,13 @@ static std::string Visible_Text(const std::string& text) {
   return shown;
 }
 
+// The line starts another block or a directive: a table that reaches it
+// was not closed.
+static bool Starts_Other_Block(const std::string& line) {
+  return line.compare(0, 5, "#SHOW") == 0 || line.compare(0, 8, "#NEWPAGE") == 0 ||
+         line.compare(0, 9, "#CONTENTS") == 0 || line.compare(0, 5, "#OLI_") == 0;
+}
+
 // A line drawn by escapes only, such as the table writers' thin lines.
 static bool Is_Thin_Line(const std::string& row) {
   return row.find(static_cast<char>(OLI_ESCAPE_BYTE)) != std::string::npos &&
@@ -102,9 +113,10 @@ OLITable* readOLITableFromFILE(FILE* file) {
   const std::vector<long> counts = Integers_Of(line, 3);
   if (counts.size() != 3) return nullptr;
   long headings = 0;
-  for (long n : counts) {
-    if (n < 0 || n > MAX_HEADINGS) return nullptr;
-    headings += n;
+  for (int i = 0; i < 3; ++i) {
+    if (counts[i] < 0 || counts[i] > MAX_HEADINGS) return nullptr;
+    table->heading_counts[i] = static_cast<int>(counts[i]);
+    headings += counts[i];
   }
   if (headings > MAX_HEADINGS) return nullptr;
   for (long i = 0; i < headings; ++i) {
@@ -113,8 +125,9 @@ OLITable* readOLITableFromFILE(FILE* file) {
   }
 
   if (!Read_Line(file, &line)) return nullptr;
-  const std::vector<long> layout = Integers_Of(line, 5);
+  const std::vector<long> layout = Integers_Of(line, MAX_LAYOUT_NUMBERS);
   if (layout.size() < 4) return nullptr;
+  table->layout = layout;
   if (layout[0] < 0 || layout[0] > MAX_ROWS) return nullptr;
   table->header_rows = static_cast<int>(layout[0]);
   const long separators = layout.size() > 4 ? layout[4] : 0;
@@ -129,9 +142,24 @@ OLITable* readOLITableFromFILE(FILE* file) {
       table->positions.push_back(v);
       p = end;
     }
+  } else if (layout.size() > 4) {
+    // Tables of several columns without separators write an empty
+    // position line; rows always begin with a blank.
+    const long at = std::ftell(file);
+    if (Read_Line(file, &line) && !line.empty() && at >= 0) std::fseek(file, at, SEEK_SET);
   }
 
-  while (Read_Line(file, &line) && line.compare(0, 12, "#END_OF_TEXT") != 0) {
+  for (;;) {
+    const long at = std::ftell(file);
+    if (!Read_Line(file, &line)) break;
+    if (line.compare(0, 12, "#END_OF_TEXT") == 0) {
+      table->closed = true;
+      break;
+    }
+    if (Starts_Other_Block(line) && at >= 0) {
+      std::fseek(file, at, SEEK_SET);  // left for the reader of that block
+      break;
+    }
     if (Is_Thin_Line(line)) {
       if (!table->line_after.empty()) table->line_after.back() = true;
       continue;
@@ -157,6 +185,40 @@ const char* Get_OLI_Table_Heading(const OLITable* table, int index) {
 }
 
 int Count_OLI_Table_Header_Rows(const OLITable* table) { return table ? table->header_rows : 0; }
+
+int Get_OLI_Table_Heading_Style(const OLITable* table, int index) {
+  if (!table || index < 0) return -1;
+  for (int style = 0; style < 3; ++style) {
+    if (index < table->heading_counts[style]) return style;
+    index -= table->heading_counts[style];
+  }
+  return -1;
+}
+
+int Count_OLI_Table_Layout_Numbers(const OLITable* table) {
+  return table ? static_cast<int>(table->layout.size()) : 0;
+}
+
+long Get_OLI_Table_Layout_Number(const OLITable* table, int index) {
+  if (!table || index < 0 || index >= Count_OLI_Table_Layout_Numbers(table)) return 0;
+  return table->layout[index];
+}
+
+int Count_OLI_Table_Positions(const OLITable* table) {
+  return table ? static_cast<int>(table->positions.size()) : 0;
+}
+
+double Get_OLI_Table_Position(const OLITable* table, int index) {
+  if (!table || index < 0 || index >= Count_OLI_Table_Positions(table)) return 0;
+  return table->positions[index];
+}
+
+int Is_OLI_Table_Line_After(const OLITable* table, int index) {
+  if (!table || index < 0 || index >= Count_OLI_Table_Rows(table)) return 0;
+  return table->line_after[index] ? 1 : 0;
+}
+
+int Is_OLI_Table_Closed(const OLITable* table) { return table && table->closed ? 1 : 0; }
 
 int Count_OLI_Table_Rows(const OLITable* table) {
   return table ? static_cast<int>(table->rows.size()) : 0;

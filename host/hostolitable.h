@@ -10,6 +10,11 @@
 //    P1 ... PN     the separator positions, only when N is above 0
 //    row           table rows up to "#END_OF_TEXT" or the end of the file;
 //                  a row holding only escapes is a thin line
+// A layout line with a separator count of 0 may be followed by an empty
+// position line (tables of several columns without separators).  A line
+// that starts another block ("#SHOW...", "#NEWPAGE", "#CONTENTS") or a
+// directive ("#OLI_") ends a table that was not closed; that line is left
+// unread.
 // Limits: 30 heading lines, 200 separator positions, 100000 rows, rows of
 // 1000 characters (longer lines are cut); a block beyond them is refused.
 #pragma once
@@ -54,3 +59,17 @@ const char* Get_OLI_Table_Heading(const OLITable* table, int index);
 int Count_OLI_Table_Header_Rows(const OLITable* table);
 int Count_OLI_Table_Rows(const OLITable* table);  // header rows included
 const char* Get_OLI_Table_Row(const OLITable* table, int index);
+// 0, 1 or 2: the heading style of a heading line (large single line, list
+// title, small line); -1 out of range.
+int Get_OLI_Table_Heading_Style(const OLITable* table, int index);
+// The numbers of the layout line (header rows, unit row flag, -1, -1,
+// separator count, extra numbers); 0 out of range.
+int Count_OLI_Table_Layout_Numbers(const OLITable* table);
+long Get_OLI_Table_Layout_Number(const OLITable* table, int index);
+// Separator positions, in characters from the left edge.
+int Count_OLI_Table_Positions(const OLITable* table);
+double Get_OLI_Table_Position(const OLITable* table, int index);
+// 1 when a thin line follows the row.
+int Is_OLI_Table_Line_After(const OLITable* table, int index);
+// 1 when the block ended with "#END_OF_TEXT".
+int Is_OLI_Table_Closed(const OLITable* table);

@@ -1,0 +1,111 @@
+// The host's viewer and printer of print lists: the print list is rendered
+// into a PDF beside it, which the desktop's opener shows or the system's
+// print command prints.  Those two are system programs, looked up on PATH
+// (the only programs not taken from the program folder) and started
+// through posix_spawn with an argument vector, never through a shell.
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "host/hostmsg.h"
+#include "host/hostoli.h"
+#include "host/oliview_read.h"
+#include "host/oliview_render.h"
+
+extern char** environ;
+
+// The PDF beside the print list: its extension replaced by ".pdf".
+static std::string Pdf_Path(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::size_t dot = path.rfind('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash) ||
+      dot == (slash == std::string::npos ? 0 : slash + 1))
+    return path + ".pdf";
+  return path.substr(0, dot) + ".pdf";
+}
+
+// A system program on PATH, or empty.
+static std::string Find_On_Path(const char* program) {
+  const char* path = std::getenv("PATH");
+  if (!path) return std::string();
+  const std::string dirs(path);
+  std::size_t start = 0;
+  while (start <= dirs.size()) {
+    std::size_t end = dirs.find(':', start);
+    if (end == std::string::npos) end = dirs.size();
+    const std::string dir = dirs.substr(start, end - start);
+    start = end + 1;
+    if (dir.empty() || dir[0] != '/') continue;  // the current folder is never searched
+    const std::string candidate = dir + "/" + program;
+    struct stat st;
+    if (stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+        access(candidate.c_str(), X_OK) == 0)
+      return candidate;
+  }
+  return std::string();
+}
+
+// Runs the program with the PDF as its one argument and waits for it: its
+// exit status, -1 when it could not be started or did not end normally.
+static int Run_With(const std::string& program, const char* name, const std::string& pdf) {
+  char* argv[] = {const_cast<char*>(name), const_cast<char*>(pdf.c_str()), nullptr};
+  pid_t pid;
+  if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) return -1;
+  int status;
+  while (waitpid(pid, &status, 0) < 0)
+    if (errno != EINTR) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+static void Say(const char* format, const std::string& path) {
+  char text[1200];
+  std::snprintf(text, sizeof text, format, path.c_str());
+  PrintMessage(text);
+}
+
+// Renders the print list; the PDF's path, or empty after a message.
+static std::string Render(const char* path) {
+  if (!path || !*path) return std::string();
+  OLIViewDoc doc;
+  if (!OLIView_Read_File(path, &doc)) {
+    Say("Die Druckliste %s kann nicht gelesen werden.", path);
+    return std::string();
+  }
+  const std::string pdf = Pdf_Path(path);
+  OLIViewResult result;
+  if (!OLIView_Write_PDF(&doc, pdf.c_str(), &result)) {
+    Say("Das PDF %s kann nicht geschrieben werden.", pdf);
+    return std::string();
+  }
+  return pdf;
+}
+
+static int Render_And_Hand_Over(const char* path, const char* program, const char* without,
+                                const char* failed) {
+  const std::string pdf = Render(path);
+  if (pdf.empty()) return 0;
+  const std::string found = Find_On_Path(program);
+  if (found.empty())
+    Say(without, pdf);
+  else if (Run_With(found, program, pdf) != 0)
+    Say(failed, pdf);
+  return 1;
+}
+
+int Quick_OLI_View(const char*, const char* path) {
+  return Render_And_Hand_Over(path, "xdg-open", "Die Druckliste liegt als PDF vor: %s",
+                              "Das PDF %s konnte nicht angezeigt werden.");
+}
+
+int Quick_OLI_Print(const char*, const char* path) {
+  return Render_And_Hand_Over(path, "lp",
+                              "Kein Druckbefehl gefunden; die Druckliste liegt als PDF vor: %s",
+                              "Das PDF %s konnte nicht gedruckt werden.");
+}

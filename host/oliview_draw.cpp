@@ -1,0 +1,714 @@
+// Drawing of the print-list viewer: texts with their escapes (pieces,
+// fonts, measures) and figures (the records of a graphic block, fill
+// patterns, symbol drawings and pictures).  Every number that reaches cairo
+// is checked first: a cairo context in an error state would draw nothing
+// more, so a damaged record must never reach it.
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/cp850.h"
+#include "host/hostintern.h"
+#include "host/oliview_intern.h"
+#include "host/oliview_table.h"
+
+static const double kPi = 3.14159265358979323846;
+
+/* ---- texts ---- */
+
+static int Shown_Chars(const std::string& bytes) {
+  int n = 0;
+  for (unsigned char b : bytes) n += b >= 0x20 && b != 0x7F;
+  return n;
+}
+
+static OVColour Clamped_RGB(double r, double g, double b) {
+  auto part = [](double v) { return v < 0 ? 0.0 : v > 255 ? 1.0 : v / 255.0; };
+  return {part(r), part(g), part(b)};
+}
+
+// "{C 1 r g b}", "{<0xCE>L s x1 y1 x2 y2}", "{<0xCE>R code x1 x2 y1 y2}".
+static void Command(const std::string& body, OVTextState* state, std::vector<OVPiece>* pieces) {
+  std::size_t i = 0;
+  if (i < body.size() && static_cast<unsigned char>(body[i]) == OLI_ESCAPE_BYTE) ++i;
+  if (i >= body.size()) return;
+  const char letter = body[i++];
+  double n[5] = {-1, -1, -1, -1, -1};
+  int count = 0;
+  const std::string rest = body.substr(i);
+  const char* p = rest.c_str();
+  while (count < 5) {
+    char* end;
+    const double v = std::strtod(p, &end);
+    if (end == p || !std::isfinite(v)) break;
+    n[count++] = v;
+    p = end;
+  }
+  if (letter == 'C') {
+    state->colour = (count == 4 && n[0] == 1) ? Clamped_RGB(n[1], n[2], n[3]) : OV_BLACK;
+  } else if (letter == 'L' || letter == 'R') {
+    OVPiece piece;
+    piece.kind = letter == 'L' ? PIECE_LINE : PIECE_FRAME;
+    std::copy(n, n + 5, piece.numbers);
+    piece.colour = state->colour;
+    pieces->push_back(piece);
+  }
+}
+
+void OV_Split_Text(OLIViewDoc*, int, const std::string& text, OVTextState* state,
+                   bool split_words, std::vector<OVPiece>* pieces) {
+  std::string run;
+  auto add = [&](const std::string& bytes, bool blank) {
+    OVPiece piece;
+    piece.utf8 = OLIV_Text_Utf8(bytes.data(), bytes.size());
+    piece.chars = Shown_Chars(bytes);
+    piece.attrs = state->attrs;
+    piece.colour = state->colour;
+    piece.blank = blank;
+    if (piece.chars > 0) pieces->push_back(std::move(piece));
+  };
+  auto flush = [&]() {
+    if (run.empty()) return;
+    if (!split_words) {
+      add(run, run.find_first_not_of(' ') == std::string::npos);
+    } else {
+      std::size_t i = 0;
+      while (i < run.size()) {
+        const bool blank = run[i] == ' ';
+        std::size_t j = i;
+        while (j < run.size() && (run[j] == ' ') == blank) ++j;
+        add(run.substr(i, j - i), blank);
+        i = j;
+      }
+    }
+    run.clear();
+  };
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const unsigned char b = static_cast<unsigned char>(text[i]);
+    if (b != OLI_ESCAPE_BYTE) {
+      run += static_cast<char>(b);
+      continue;
+    }
+    if (i + 1 >= text.size()) break;  // a lone escape at the end is dropped
+    const unsigned char letter = static_cast<unsigned char>(text[++i]);
+    const OLIVEscape* escape = OLIV_Escape(letter);
+    if (!escape) continue;  // letters the module does not write are dropped
+    flush();
+    switch (escape->action) {
+      case ESC_ATTRIBUTE:
+        if (escape->attributes & (ATTR_SUB | ATTR_SUP)) state->attrs &= ~(ATTR_SUB | ATTR_SUP);
+        state->attrs |= escape->attributes;
+        break;
+      case ESC_END:
+        state->attrs = 0;
+        break;
+      case ESC_TAB: {
+        OVPiece tab;
+        tab.kind = PIECE_TAB;
+        pieces->push_back(tab);
+        break;
+      }
+      case ESC_NUMBER_MARK:
+        state->heading = true;
+        break;
+      case ESC_COMMAND: {
+        std::size_t close = text.find('}', i + 1);
+        const std::size_t line_end = text.find('\n', i + 1);
+        if (close == std::string::npos || (line_end != std::string::npos && line_end < close))
+          close = line_end == std::string::npos ? text.size() : line_end;
+        Command(text.substr(i + 1, close - i - 1), state, pieces);
+        i = close < text.size() && text[close] == '}' ? close : close - 1;
+        break;
+      }
+    }
+  }
+  flush();
+}
+
+std::string OV_Visible_Utf8(const std::string& text) {
+  OVTextState state;
+  std::vector<OVPiece> pieces;
+  OV_Split_Text(nullptr, 0, text, &state, false, &pieces);
+  std::string out;
+  for (const OVPiece& p : pieces)
+    if (p.kind == PIECE_TEXT) out += p.utf8;
+    else if (p.kind == PIECE_TAB) out += ' ';
+  return out;
+}
+
+static double Piece_Em(const OVFont& font, unsigned attrs) {
+  double em = font.em;
+  if (attrs & (ATTR_SUB | ATTR_SUP)) em *= font.mono ? OLIV_TABLE_SCRIPT_SIZE : OLIV_SCRIPT_SIZE;
+  if (attrs & ATTR_SMALL) em *= OLIV_SMALL_SIZE;
+  return em;
+}
+
+static const char* Piece_Face(const OVFont& font, unsigned attrs) {
+  const bool bold = font.bold || (attrs & ATTR_BOLD);
+  const bool italic = attrs & ATTR_ITALIC;
+  return font.mono ? OLIV_Mono_Face(bold, italic) : OLIV_Sans_Face(bold, italic);
+}
+
+static cairo_font_options_t* Font_Options(void) {
+  static cairo_font_options_t* options = nullptr;
+  if (!options) {
+    options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  }
+  return options;
+}
+
+// Scaled fonts for measuring, by face and em (identity transformation).
+static cairo_scaled_font_t* Measuring_Font(const char* face, double em) {
+  static std::map<std::pair<const char*, long>, cairo_scaled_font_t*> cache;
+  const auto key = std::make_pair(face, std::lround(em * 1e5));
+  const auto found = cache.find(key);
+  if (found != cache.end()) return found->second;
+  cairo_matrix_t font_matrix, ctm;
+  cairo_matrix_init_scale(&font_matrix, em, em);
+  cairo_matrix_init_identity(&ctm);
+  cairo_scaled_font_t* font =
+      cairo_scaled_font_create(Host_Font_Face(face), &font_matrix, &ctm, Font_Options());
+  cache[key] = font;
+  return font;
+}
+
+double OV_Text_Width(const OVFont& font, unsigned attrs, const std::string& utf8) {
+  if (utf8.empty()) return 0;
+  cairo_text_extents_t extents;
+  cairo_scaled_font_text_extents(Measuring_Font(Piece_Face(font, attrs), Piece_Em(font, attrs)),
+                                 utf8.c_str(), &extents);
+  return std::isfinite(extents.x_advance) ? extents.x_advance : 0;
+}
+
+void OV_Measure(const OVFont& font, std::vector<OVPiece>* pieces) {
+  for (OVPiece& p : *pieces)
+    if (p.kind == PIECE_TEXT) p.width = OV_Text_Width(font, p.attrs, p.utf8);
+}
+
+void OV_Set_Colour(cairo_t* cr, OVColour colour) {
+  cairo_set_source_rgb(cr, colour.r, colour.g, colour.b);
+}
+
+void OV_Add_Text_Item(OVCanvas* c, double x, double y, double x_end, const std::string& utf8) {
+  if (!c->texts || utf8.find_first_not_of(' ') == std::string::npos) return;
+  c->texts->push_back({c->page, x, y, x_end, utf8});
+}
+
+void OV_Draw_Piece(OVCanvas* c, const OVFont& font, const OVPiece& piece, double x,
+                   double baseline) {
+  if (piece.kind != PIECE_TEXT) return;
+  double y = baseline;
+  if (piece.attrs & ATTR_SUB) y += OLIV_SUB_DROP * font.em;
+  if (piece.attrs & ATTR_SUP) y -= OLIV_SUP_RISE * font.em;
+  if (!piece.blank) OV_Add_Text_Item(c, x, baseline, x + piece.width, piece.utf8);
+  cairo_t* cr = c->cr;
+  if (!cr) return;
+  OV_Set_Colour(cr, piece.colour);
+  if (!piece.blank) {
+    cairo_set_font_face(cr, Host_Font_Face(Piece_Face(font, piece.attrs)));
+    cairo_set_font_size(cr, Piece_Em(font, piece.attrs));
+    cairo_set_font_options(cr, Font_Options());
+    cairo_move_to(cr, x, y);
+    cairo_show_text(cr, piece.utf8.c_str());
+    cairo_new_path(cr);
+  }
+  if (piece.attrs & ATTR_UNDERLINE) {
+    cairo_set_line_width(cr, 0.05 * font.em);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    cairo_move_to(cr, x, y + 0.12 * font.em);
+    cairo_line_to(cr, x + piece.width, y + 0.12 * font.em);
+    cairo_stroke(cr);
+  }
+}
+
+/* ---- fill patterns ---- */
+
+static OVColour Tint(OVColour c, double share) {
+  return {1 - share * (1 - c.r), 1 - share * (1 - c.g), 1 - share * (1 - c.b)};
+}
+
+static void Hatch(cairo_t* cr, double x1, double y1, double x2, double y2, double angle,
+                  double spacing) {
+  const double a = angle * kPi / 180;
+  const double dx = std::cos(a), dy = -std::sin(a);  // along the lines (paper y down)
+  const double nx = -dy, ny = dx;                    // across them
+  const double cx[4] = {x1, x2, x1, x2}, cy[4] = {y1, y1, y2, y2};
+  double t0 = 1e300, t1 = -1e300, d0 = 1e300, d1 = -1e300;
+  for (int i = 0; i < 4; ++i) {
+    const double t = cx[i] * nx + cy[i] * ny, d = cx[i] * dx + cy[i] * dy;
+    t0 = std::min(t0, t), t1 = std::max(t1, t), d0 = std::min(d0, d), d1 = std::max(d1, d);
+  }
+  for (double k = std::ceil(t0 / spacing); k * spacing <= t1; ++k) {
+    const double px = k * spacing * nx, py = k * spacing * ny;
+    cairo_move_to(cr, px + (d0 - 1) * dx, py + (d0 - 1) * dy);
+    cairo_line_to(cr, px + (d1 + 1) * dx, py + (d1 + 1) * dy);
+  }
+}
+
+void OV_Fill_Path(cairo_t* cr, int k, OVColour fill) {
+  OLIVPattern pattern = OLIV_Fill_Pattern(k);
+  double x1, y1, x2, y2;
+  cairo_fill_extents(cr, &x1, &y1, &x2, &y2);
+  if (pattern.kind == PAT_HATCH || pattern.kind == PAT_CROSS || pattern.kind == PAT_DOTS) {
+    const double across = std::hypot(x2 - x1, y2 - y1) / pattern.spacing;
+    const double count = pattern.kind == PAT_DOTS
+                             ? ((x2 - x1) / pattern.spacing + 1) * ((y2 - y1) / pattern.spacing + 1)
+                             : across;
+    if (count > 20000) pattern = {PAT_TINT, 0, 0, 0, 0.3};  // too fine to draw line by line
+  }
+  switch (pattern.kind) {
+    case PAT_BLANK:
+      OV_Set_Colour(cr, OV_WHITE);
+      cairo_fill(cr);
+      return;
+    case PAT_SOLID:
+      OV_Set_Colour(cr, fill);
+      cairo_fill(cr);
+      return;
+    case PAT_TINT:
+      OV_Set_Colour(cr, Tint(fill, pattern.tint));
+      cairo_fill(cr);
+      return;
+    default:
+      break;
+  }
+  cairo_save(cr);
+  cairo_clip(cr);
+  OV_Set_Colour(cr, fill);
+  cairo_set_dash(cr, nullptr, 0, 0);
+  if (pattern.kind == PAT_DOTS) {
+    const double s = pattern.spacing, d = pattern.width;
+    for (double y = std::floor(y1 / s) * s; y <= y2; y += s)
+      for (double x = std::floor(x1 / s) * s; x <= x2; x += s)
+        cairo_rectangle(cr, x - d / 2, y - d / 2, d, d);
+    cairo_fill(cr);
+  } else {
+    cairo_set_line_width(cr, pattern.width);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    Hatch(cr, x1, y1, x2, y2, pattern.angle, pattern.spacing);
+    if (pattern.kind == PAT_CROSS) Hatch(cr, x1, y1, x2, y2, -pattern.angle, pattern.spacing);
+    cairo_stroke(cr);
+  }
+  cairo_restore(cr);
+}
+
+/* ---- figures ---- */
+
+// The settings of the records, saved and restored by groups.
+struct GState {
+  OVColour pen = OV_BLACK;
+  OVColour fill = OV_BLACK;
+  double width = OLIV_Line_Width_Code(1);
+  std::vector<double> dash;
+  int pattern = 64;
+  double text_em = OLIV_DEFAULT_TEXT_HEIGHT / OLIV_CAP_HEIGHT;
+  bool text_bold = false;
+  bool knockout = false;
+  double angle = 0;  // degrees
+};
+
+struct Frame {
+  double left, top, scale;
+  double x1, y2;
+  bool right, up;
+};
+
+static const double kFar = 1000;  // cm from the page: such a point is not drawn
+
+static bool Map(const Frame& f, double px, double py, double* x, double* y) {
+  *x = f.left + f.scale * (f.right ? px - f.x1 : f.x1 - px);
+  *y = f.top + f.scale * (f.up ? f.y2 - py : py - f.y2);
+  return std::fabs(*x) < kFar && std::fabs(*y) < kFar;
+}
+
+double OV_Figure_Width(const OLIViewGraphic& g) { return std::fabs(g.window[1] - g.window[0]); }
+double OV_Figure_Height(const OLIViewGraphic& g) { return std::fabs(g.window[3] - g.window[2]); }
+
+static void Stroke(cairo_t* cr, const GState& s, double scale) {
+  double width = s.width * scale;
+  if (width < OLIV_MIN_LINE_CM) width = OLIV_MIN_LINE_CM;
+  cairo_set_line_width(cr, width);
+  OV_Set_Colour(cr, s.pen);
+  if (s.dash.empty()) {
+    cairo_set_dash(cr, nullptr, 0, 0);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  } else {
+    std::vector<double> dash(s.dash);
+    for (double& d : dash) d *= scale;
+    cairo_set_dash(cr, dash.data(), static_cast<int>(dash.size()), 0);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+  }
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke(cr);
+}
+
+static void Set_Dash(GState* s, const std::vector<double>& lengths) {
+  s->dash.clear();
+  double sum = 0;
+  for (double v : lengths) {
+    if (v < 0 || v > 100) return;  // solid
+    sum += v;
+  }
+  if (sum > 0.001) s->dash = lengths;
+}
+
+// A text of records 2, 3, 9 and 10 with its anchor on the page.
+static void Figure_Text(OVCanvas* c, const GState& s, double scale, double x, double y, int code,
+                        double angle, const std::string& text) {
+  OVFont font;
+  font.bold = s.text_bold;
+  font.em = s.text_em * scale;
+  if (!(font.em > 0.005)) return;
+  OVTextState state;
+  state.colour = s.pen;
+  std::vector<OVPiece> pieces;
+  OV_Split_Text(c->doc, 0, text, &state, false, &pieces);
+  OV_Measure(font, &pieces);
+  double width = 0;
+  for (const OVPiece& p : pieces) width += p.width;
+  if (code & OLIV_TEXT_TURNED) angle += 90;
+  int h = code & (OLIV_TEXT_LEFT_END | OLIV_TEXT_CENTRE | OLIV_TEXT_RIGHT_END);
+  int v = code & (OLIV_TEXT_BOTTOM | OLIV_TEXT_MIDDLE | OLIV_TEXT_TOP);
+  angle = std::remainder(angle, 360.0);  // (-180, 180]
+  if (angle > 90.0001 || angle <= -90.0001) {  // never upside down
+    angle = std::remainder(angle + 180, 360.0);
+    if (h & OLIV_TEXT_LEFT_END) h = OLIV_TEXT_RIGHT_END;
+    else if (h & OLIV_TEXT_RIGHT_END) h = OLIV_TEXT_LEFT_END;
+    else if (!h) h = OLIV_TEXT_RIGHT_END;
+    if (v & OLIV_TEXT_TOP) v = OLIV_TEXT_BOTTOM;
+    else if (v & OLIV_TEXT_BOTTOM || !v) v = OLIV_TEXT_TOP;
+  }
+  const double cap = font.em * OLIV_CAP_HEIGHT;
+  const double dx = (h & OLIV_TEXT_CENTRE) ? -width / 2 : (h & OLIV_TEXT_RIGHT_END) ? -width : 0;
+  const double dy = (v & OLIV_TEXT_MIDDLE) ? cap / 2 : (v & OLIV_TEXT_TOP) ? cap : 0;
+  const double a = angle * kPi / 180;
+  if (std::fabs(std::sin(a)) < 0.01) {  // level texts join the page text
+    const std::string shown = OV_Visible_Utf8(text);
+    OV_Add_Text_Item(c, x + dx, y + dy, x + dx + width, shown);
+  }
+  cairo_t* cr = c->cr;
+  if (!cr) return;
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_rotate(cr, -a);
+  if (s.knockout) {
+    const double pad = 0.15 * cap;
+    OV_Set_Colour(cr, OV_WHITE);
+    cairo_rectangle(cr, dx - pad, dy - cap - pad, width + 2 * pad, cap + 0.25 * font.em + 2 * pad);
+    cairo_fill(cr);
+  }
+  OVCanvas inner = *c;
+  inner.texts = nullptr;
+  double px = dx;
+  for (const OVPiece& p : pieces) {
+    OV_Draw_Piece(&inner, font, p, px, dy);
+    px += p.width;
+  }
+  cairo_restore(cr);
+}
+
+/* ---- symbol drawings ---- */
+
+static std::shared_ptr<OLIViewGraphic> Symbol(OVCanvas* c, const std::string& record_text) {
+  static std::map<std::string, std::shared_ptr<OLIViewGraphic>> cache;
+  std::string name = record_text;
+  const std::size_t cut = name.find_last_of("\\/");
+  if (cut != std::string::npos) name = name.substr(cut + 1);
+  if (name.empty() || name == "." || name == "..") return nullptr;
+  const auto found = cache.find(name);
+  if (found != cache.end()) return found->second;
+  const std::string path = Host_Program_File(("FONT/" + name).c_str());
+  std::shared_ptr<OLIViewGraphic> g = OLIView_Read_Symbol(path.c_str());
+  if (!g) OLIView_Warn(c->doc, 0, "symbol drawing %s not found in the program folder", name.c_str());
+  cache[name] = g;
+  return g;
+}
+
+static void Missing_Box(OVCanvas* c, double x, double y, double w, double h, double scale,
+                        const std::string& name, bool crossed) {
+  cairo_t* cr = c->cr;
+  if (!cr) return;
+  cairo_save(cr);
+  const double dash[2] = {0.1 * scale, 0.08 * scale};
+  cairo_set_dash(cr, dash, 2, 0);
+  cairo_set_line_width(cr, 0.01);
+  OV_Set_Colour(cr, {0.4, 0.4, 0.4});
+  cairo_rectangle(cr, x, y, w, h);
+  if (crossed) {
+    cairo_move_to(cr, x, y);
+    cairo_line_to(cr, x + w, y + h);
+    cairo_move_to(cr, x + w, y);
+    cairo_line_to(cr, x, y + h);
+  }
+  cairo_stroke(cr);
+  cairo_restore(cr);
+  GState s;
+  s.text_em = 0.15 / OLIV_CAP_HEIGHT;
+  s.pen = {0.4, 0.4, 0.4};
+  OVCanvas quiet = *c;
+  quiet.texts = nullptr;
+  Figure_Text(&quiet, s, scale, x + 0.05 * scale, y + 0.25 * scale, OLIV_TEXT_LEFT_END, 0, name);
+}
+
+/* ---- pictures ---- */
+
+struct PngSource {
+  const std::vector<unsigned char>* data;
+  std::size_t at;
+};
+
+static cairo_status_t Read_Png(void* closure, unsigned char* out, unsigned int length) {
+  PngSource* s = static_cast<PngSource*>(closure);
+  if (s->at + length > s->data->size()) return CAIRO_STATUS_READ_ERROR;
+  std::memcpy(out, s->data->data() + s->at, length);
+  s->at += length;
+  return CAIRO_STATUS_SUCCESS;
+}
+
+// A picture as an image surface, or null.
+static cairo_surface_t* Decode_Picture(const std::vector<unsigned char>& data) {
+  if (data.size() > 8 && std::memcmp(data.data(), "\x89PNG", 4) == 0) {
+    PngSource source = {&data, 0};
+    cairo_surface_t* s = cairo_image_surface_create_from_png_stream(Read_Png, &source);
+    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS && cairo_image_surface_get_width(s) > 0 &&
+        cairo_image_surface_get_height(s) > 0)
+      return s;
+    cairo_surface_destroy(s);
+    return nullptr;
+  }
+  int w, h;
+  std::vector<uint32_t> pixels;
+  if (!Host_Decode_BMP(data.data(), data.size(), &w, &h, &pixels)) return nullptr;
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+  if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(s);
+    return nullptr;
+  }
+  cairo_surface_flush(s);
+  unsigned char* base = cairo_image_surface_get_data(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  for (int y = 0; y < h; ++y) {
+    uint32_t* row = reinterpret_cast<uint32_t*>(base + static_cast<std::ptrdiff_t>(y) * stride);
+    for (int x = 0; x < w; ++x) row[x] = 0xFF000000u | pixels[static_cast<std::size_t>(y) * w + x];
+  }
+  cairo_surface_mark_dirty(s);
+  return s;
+}
+
+static bool Read_Picture_File(const std::string& path, std::vector<unsigned char>* data) {
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  bool ok = std::fseek(f, 0, SEEK_END) == 0;
+  const long size = ok ? std::ftell(f) : -1;
+  ok = size > 0 && size <= OLIV_MAX_PICTURE_BYTES;
+  if (ok) {
+    std::rewind(f);
+    data->resize(static_cast<std::size_t>(size));
+    ok = std::fread(data->data(), 1, data->size(), f) == data->size();
+  }
+  std::fclose(f);
+  return ok;
+}
+
+static std::string Picture_Path(const OVCanvas* c, std::string path) {
+  for (char& ch : path)
+    if (ch == '\\') ch = '/';
+  if (path.compare(0, 7, "%FONT%/") == 0) return Host_Program_File(("FONT/" + path.substr(7)).c_str());
+  if (!path.empty() && path[0] != '/') path = c->doc->folder + "/" + path;
+  return Host_Find_Path(path);
+}
+
+static void Picture(OVCanvas* c, const Frame& f, const OLIViewRecord& rec) {
+  const std::vector<double>& n = rec.numbers;
+  const int flags = static_cast<int>(n[0]);
+  double x, y;
+  if (!Map(f, n[1], n[2], &x, &y)) return;
+  std::size_t i = 3;
+  double dpi = OLIV_DEFAULT_PICTURE_DPI, sx = 1, sy = 1, box_w = 0, box_h = 0;
+  if (flags & OLIV_PICTURE_RESOLUTION) dpi = n[i++];
+  if (flags & OLIV_PICTURE_SCALE) sx = n[i], sy = n[i + 1], i += 2;
+  if (flags & OLIV_PICTURE_BOX) box_w = n[i], box_h = n[i + 1], i += 2;
+  if (!(dpi > 1 && dpi < 100000)) dpi = OLIV_DEFAULT_PICTURE_DPI;
+  const std::string name = OV_Visible_Utf8(rec.text);
+  std::vector<unsigned char> data;
+  cairo_surface_t* image = nullptr;
+  if (rec.embedded) {
+    image = Decode_Picture(rec.data);
+  } else if (Read_Picture_File(Picture_Path(c, rec.text), &data)) {
+    image = Decode_Picture(data);
+  }
+  double w = box_w > 0 ? box_w : 3, h = box_h > 0 ? box_h : 2;
+  if (image) {
+    const int pw = cairo_image_surface_get_width(image), ph = cairo_image_surface_get_height(image);
+    w = pw / dpi * 2.54 * (sx > 0 && sx < 100 ? sx : 1);
+    h = ph / dpi * 2.54 * (sy > 0 && sy < 100 ? sy : 1);
+    if (box_w > 0 && box_h > 0) {
+      const double fit = std::min(box_w / w, box_h / h);
+      w *= fit, h *= fit;
+    }
+  } else {
+    OLIView_Warn(c->doc, rec.line, "picture %s cannot be read (a crossed box stands for it)",
+                 rec.text.c_str());
+  }
+  w *= f.scale, h *= f.scale;
+  if (!image || !(w > 0.001 && h > 0.001 && w < kFar && h < kFar)) {
+    Missing_Box(c, x, y, w > 0.001 && w < kFar ? w : 3, h > 0.001 && h < kFar ? h : 2, f.scale,
+                name, true);
+  } else if (c->cr) {
+    cairo_t* cr = c->cr;
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, w / cairo_image_surface_get_width(image),
+                h / cairo_image_surface_get_height(image));
+    cairo_set_source_surface(cr, image, 0, 0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+  }
+  if (image) cairo_surface_destroy(image);
+}
+
+/* ---- the records ---- */
+
+static void Record(OVCanvas* c, const Frame& f, const OLIViewRecord& rec, GState* s,
+                   std::vector<GState>* stack, int depth) {
+  cairo_t* cr = c->cr;
+  const std::vector<double>& n = rec.numbers;
+  double x1, y1, x2, y2;
+  switch (rec.code) {
+    case 1:
+      if (!Map(f, n[0], n[1], &x1, &y1) || !Map(f, n[2], n[3], &x2, &y2) || !cr) return;
+      cairo_move_to(cr, x1, y1);
+      cairo_line_to(cr, x2, y2);
+      Stroke(cr, *s, f.scale);
+      return;
+    case 2:
+    case 3:
+      if (!Map(f, n[0], n[1], &x1, &y1)) return;
+      Figure_Text(c, *s, f.scale, x1, y1, OLIV_TEXT_BOTTOM | OLIV_TEXT_LEFT_END,
+                  rec.code == 3 ? s->angle : 0, rec.text);
+      return;
+    case 9:
+    case 10: {
+      if (!Map(f, n[0], n[1], &x1, &y1) || !Map(f, n[2], n[3], &x2, &y2)) return;
+      const int code = static_cast<int>(n[4]);
+      double x = x1, y = y1;
+      if (std::fabs(x2 - x1) > 1e-6 || std::fabs(y2 - y1) > 1e-6) {  // aligned in a box
+        x = (code & OLIV_TEXT_CENTRE) ? (x1 + x2) / 2
+            : (code & OLIV_TEXT_RIGHT_END) ? std::max(x1, x2) : std::min(x1, x2);
+        y = (code & OLIV_TEXT_MIDDLE) ? (y1 + y2) / 2
+            : (code & OLIV_TEXT_TOP) ? std::min(y1, y2) : std::max(y1, y2);
+      }
+      Figure_Text(c, *s, f.scale, x, y, code, rec.code == 10 ? s->angle : 0, rec.text);
+      return;
+    }
+    case 4:
+      s->width = OLIV_Line_Width_Code(static_cast<int>(n[0]));
+      return;
+    case 6:
+      s->width = std::min(std::max(n[0], OLIV_MIN_LINE_CM), OLIV_MAX_LINE_CM);
+      return;
+    case 7: {
+      const OLIVStyle& style = OLIV_Style(static_cast<int>(n[0]));
+      s->text_em = style.points * OLIV_POINT_CM;
+      s->text_bold = style.bold;
+      return;
+    }
+    case 8:
+      s->knockout = static_cast<int>(n[0]) == 6;
+      return;
+    case 13:
+      s->text_em = std::min(std::max(n[0], 0.01), 20.0) / OLIV_CAP_HEIGHT;
+      return;
+    case 14:
+      s->angle = n[0];
+      return;
+    case 18: {
+      const std::size_t points = n.size() / 2;
+      if (points < 3 || !cr) return;
+      for (std::size_t i = 0; i < points; ++i) {
+        if (!Map(f, n[2 * i], n[2 * i + 1], &x1, &y1)) {
+          cairo_new_path(cr);
+          return;
+        }
+        if (i == 0) cairo_move_to(cr, x1, y1);
+        else cairo_line_to(cr, x1, y1);
+      }
+      cairo_close_path(cr);
+      OV_Fill_Path(cr, s->pattern, s->fill);
+      return;
+    }
+    case 20:
+      s->pattern = static_cast<int>(n[0]);
+      return;
+    case 24:
+      if (!Map(f, n[0], n[1], &x1, &y1) || !Map(f, n[2], n[3], &x2, &y2) || !cr) return;
+      cairo_rectangle(cr, std::min(x1, x2), std::min(y1, y2), std::fabs(x2 - x1),
+                      std::fabs(y2 - y1));
+      OV_Fill_Path(cr, s->pattern, s->fill);
+      return;
+    case 27: {
+      if (!Map(f, n[0], n[1], &x1, &y1)) return;
+      std::shared_ptr<OLIViewGraphic> symbol = Symbol(c, rec.text);
+      if (symbol && depth < 2) {
+        OV_Draw_Figure(c, *symbol, x1, y1, f.scale, depth + 1);
+      } else {
+        std::string name = rec.text;
+        const std::size_t cut = name.find_last_of("\\/");
+        if (cut != std::string::npos) name = name.substr(cut + 1);
+        Missing_Box(c, x1, y1, f.scale, f.scale, f.scale, name, false);
+      }
+      return;
+    }
+    case 30:
+      if (stack->size() < 64) stack->push_back(*s);
+      return;
+    case 31:
+      if (!stack->empty()) {
+        *s = stack->back();
+        stack->pop_back();
+      }
+      return;
+    case 38:
+      Set_Dash(s, n);
+      return;
+    case 50:
+      s->pen = Clamped_RGB(n[0], n[1], n[2]);
+      return;
+    case 51:
+      s->fill = Clamped_RGB(n[0], n[1], n[2]);
+      return;
+    case 75:
+      Picture(c, f, rec);
+      return;
+    default:  // records without a visible effect
+      return;
+  }
+}
+
+void OV_Draw_Figure(OVCanvas* c, const OLIViewGraphic& g, double left, double top, double scale,
+                    int depth) {
+  Frame f;
+  f.left = left;
+  f.top = top;
+  f.scale = scale;
+  f.x1 = g.window[0];
+  f.y2 = g.window[3];
+  f.right = g.window[1] >= g.window[0];
+  f.up = g.window[3] > g.window[2];
+  GState state;
+  std::vector<GState> stack;
+  if (c->cr) cairo_save(c->cr);
+  for (const OLIViewRecord& rec : g.records) Record(c, f, rec, &state, &stack, depth);
+  if (c->cr) {
+    cairo_new_path(c->cr);
+    cairo_restore(c->cr);
+  }
+}

@@ -1,0 +1,83 @@
+// What the viewer's layout (oliview_render.cpp) and its drawing of texts
+// and figures (oliview_draw.cpp) share.  Lengths are cm on the page, y
+// downwards from the top edge.
+#pragma once
+
+#include <cairo.h>
+
+#include <string>
+#include <vector>
+
+#include "host/oliview_read.h"
+#include "host/oliview_render.h"
+
+struct OVColour {
+  double r, g, b;
+};
+inline constexpr OVColour OV_BLACK = {0, 0, 0};
+inline constexpr OVColour OV_WHITE = {1, 1, 1};
+
+// Where drawing goes: cr is null while the layout only measures.
+struct OVCanvas {
+  cairo_t* cr;
+  OLIViewDoc* doc;
+  int page;  // from 1
+  std::vector<OLIViewTextItem>* texts;  // null: texts are not collected
+};
+
+/* ---- texts with escapes ---- */
+
+enum OVPieceKind { PIECE_TEXT, PIECE_TAB, PIECE_LINE, PIECE_FRAME };
+// A word, a run of blanks, a tab or a line or frame command of a text line.
+struct OVPiece {
+  OVPieceKind kind = PIECE_TEXT;
+  std::string utf8;
+  int chars = 0;  // characters shown
+  unsigned attrs = 0;
+  bool blank = false;
+  OVColour colour = OV_BLACK;
+  double numbers[5] = {0, 0, 0, 0, 0};  // code and four measures of a command
+  double width = 0;
+};
+
+// Attributes and colour run on from one line of a paragraph to the next.
+struct OVTextState {
+  unsigned attrs = 0;
+  OVColour colour = OV_BLACK;
+  bool heading = false;  // 0xCE @ was met
+};
+
+// The font of a text: fixed (tables) or proportional, its weight and em.
+struct OVFont {
+  bool mono = false;
+  bool bold = false;
+  double em = 0.3;  // cm
+};
+
+// Splits code page 850 text with escapes into pieces; with split_words each
+// word and each run of blanks is a piece of its own.
+void OV_Split_Text(OLIViewDoc* doc, int line, const std::string& text, OVTextState* state,
+                   bool split_words, std::vector<OVPiece>* pieces);
+// The text as shown, without escapes, in UTF-8.
+std::string OV_Visible_Utf8(const std::string& text);
+// Measures every text piece.
+void OV_Measure(const OVFont& font, std::vector<OVPiece>* pieces);
+double OV_Text_Width(const OVFont& font, unsigned attrs, const std::string& utf8);
+// Draws one text piece with its left end of the baseline at (x, baseline).
+void OV_Draw_Piece(OVCanvas* c, const OVFont& font, const OVPiece& piece, double x,
+                   double baseline);
+void OV_Add_Text_Item(OVCanvas* c, double x, double y, double x_end, const std::string& utf8);
+void OV_Set_Colour(cairo_t* cr, OVColour colour);
+
+/* ---- fills and figures ---- */
+
+// Fills the current path of cr with fill pattern k in the fill colour and
+// clears the path.
+void OV_Fill_Path(cairo_t* cr, int k, OVColour fill);
+// Draws a figure whose window's top left corner lies at (left, top), its
+// lengths times scale; depth counts symbol drawings inside symbol drawings.
+void OV_Draw_Figure(OVCanvas* c, const OLIViewGraphic& g, double left, double top, double scale,
+                    int depth);
+// Width and height of a figure's window in cm.
+double OV_Figure_Width(const OLIViewGraphic& g);
+double OV_Figure_Height(const OLIViewGraphic& g);

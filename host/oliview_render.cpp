@@ -1,0 +1,901 @@
+// Layout of the print-list viewer: pages, the page head, paragraphs with
+// their tabs and wrapping, tables, figures, the directives of the host's
+// print-list library and the bookmark tree; then the targets (PDF with its
+// outline, PNG pages, page text).  A document is laid out twice: the first
+// pass only counts the pages, so that every page head can say "von N".
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "host/cp850.h"
+#include "host/hostolitable.h"
+#include "host/oliview_intern.h"
+#include "host/oliview_table.h"
+
+static const double kEps = 1e-6;
+static const double kPointsPerCm = 72.0 / 2.54;
+
+struct Slot {
+  bool used = false;
+  int page = 0;
+  double y = 0;
+};
+
+struct Bookmark {
+  int kind;
+  std::string title;
+};
+
+struct Layout {
+  OLIViewDoc* doc = nullptr;
+  OLIViewResult* out = nullptr;
+  OVCanvas canvas = {nullptr, nullptr, 0, nullptr};
+  cairo_surface_t* pdf = nullptr;      // PDF target
+  std::string png_folder;              // PNG target
+  double dpi = 0;
+  cairo_surface_t* png = nullptr;
+  int total_pages = 0;                 // from the first pass; 0 in it
+  bool stopped = false;                // too many pages
+  bool png_failed = false;
+  // the page
+  int page = 0;
+  bool page_open = false;
+  bool page_empty = true;
+  double y = OLIV_BODY_TOP;
+  double lowest = OLIV_BODY_TOP;
+  std::string page_contents;
+  // layout state of the print list
+  double left = 0, right = 0;
+  std::vector<std::pair<double, double>> margin_stack;
+  Slot slots[10];
+  unsigned flags = OLIV_FLAGS_AT_START;
+  std::string contents, module_title;
+  bool expect_title = false;
+  double contents_y = 0;
+  double pending_space = 0;
+  bool heading_next = false;  // a bookmark announced a heading
+  // bookmarks
+  std::vector<Bookmark> pending;
+  int outline_node = -1;
+  bool after_heading_figure = false;
+  int heading_page = 0;
+  double heading_y = 0;
+};
+
+/* ---- pages ---- */
+
+static std::string Trimmed(const std::string& s) {
+  const std::size_t a = s.find_first_not_of(' ');
+  if (a == std::string::npos) return std::string();
+  return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+static void Draw_Head(Layout* L) {
+  OVCanvas* c = &L->canvas;
+  OVFont font;
+  font.em = OLIV_HEAD_POINTS * OLIV_POINT_CM;
+  char number[64];
+  std::snprintf(number, sizeof number, OLIV_Page_Number_Format(), L->page,
+                L->total_pages > 0 ? L->total_pages : L->page);
+  const std::string left = Trimmed(OV_Visible_Utf8(L->page_contents));
+  const std::string middle = Trimmed(OV_Visible_Utf8(L->module_title));
+  const double x0 = OLIV_TEXT_LEFT, x1 = OLIV_TEXT_LEFT + OLIV_TEXT_WIDTH;
+  auto piece = [&](const std::string& text) {
+    OVPiece p;
+    p.utf8 = text;
+    p.width = OV_Text_Width(font, 0, text);
+    return p;
+  };
+  const OVPiece a = piece(left), b = piece(middle), n = piece(number);
+  if (!left.empty()) OV_Draw_Piece(c, font, a, x0, OLIV_HEAD_BASELINE);
+  if (!middle.empty()) OV_Draw_Piece(c, font, b, (x0 + x1 - b.width) / 2, OLIV_HEAD_BASELINE);
+  OV_Draw_Piece(c, font, n, x1 - n.width, OLIV_HEAD_BASELINE);
+  if (cairo_t* cr = c->cr) {
+    cairo_set_line_width(cr, 0.01);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    OV_Set_Colour(cr, OV_BLACK);
+    cairo_move_to(cr, x0, OLIV_HEAD_RULE);
+    cairo_line_to(cr, x1, OLIV_HEAD_RULE);
+    cairo_stroke(cr);
+  }
+}
+
+static void Open_Page(Layout* L) {
+  if (L->page >= OLIV_MAX_PAGES) {
+    if (!L->stopped)
+      OLIView_Warn(L->doc, 0, "more than %d pages: the rest is left out", OLIV_MAX_PAGES);
+    L->stopped = true;
+    return;
+  }
+  ++L->page;
+  L->page_open = true;
+  L->page_empty = true;
+  L->y = L->lowest = OLIV_BODY_TOP;
+  L->page_contents = L->contents;
+  L->canvas.page = L->page;
+  if (!L->png_folder.empty()) {
+    const int w = static_cast<int>(std::lround(OLIV_PAGE_WIDTH / 2.54 * L->dpi));
+    const int h = static_cast<int>(std::lround(OLIV_PAGE_HEIGHT / 2.54 * L->dpi));
+    L->png = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    cairo_t* cr = cairo_create(L->png);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_scale(cr, L->dpi / 2.54, L->dpi / 2.54);
+    L->canvas.cr = cr;
+  }
+}
+
+static void Finish_Page(Layout* L) {
+  if (!L->page_open) return;
+  Draw_Head(L);
+  L->page_open = false;
+  if (L->pdf) {
+    cairo_show_page(L->canvas.cr);
+  } else if (L->png) {
+    char name[64];
+    std::snprintf(name, sizeof name, "/page-%03d.png", L->page);
+    cairo_destroy(L->canvas.cr);
+    L->canvas.cr = nullptr;
+    if (cairo_surface_write_to_png(L->png, (L->png_folder + name).c_str()) != CAIRO_STATUS_SUCCESS)
+      L->png_failed = true;
+    cairo_surface_destroy(L->png);
+    L->png = nullptr;
+  }
+}
+
+static void Ensure_Page(Layout* L) {
+  if (!L->page_open && !L->stopped) Open_Page(L);
+}
+
+// Room for h cm below the writing position, on a new page when needed.
+static void Need(Layout* L, double h) {
+  Ensure_Page(L);
+  if (L->stopped) return;
+  if (L->y + h > OLIV_BODY_BOTTOM + kEps && !(L->page_empty && L->y <= OLIV_BODY_TOP + kEps)) {
+    Finish_Page(L);
+    Open_Page(L);
+  }
+}
+
+static void Resolve_Bookmarks(Layout* L, int page, double y) {
+  for (const Bookmark& b : L->pending) {
+    if (b.kind == 17) {
+      if (L->outline_node >= 0) L->outline_node = L->out->outline[L->outline_node].parent;
+      continue;
+    }
+    const bool node = b.kind == 16;
+    L->out->outline.push_back({L->outline_node, b.title, page, y, node});
+    if (node) L->outline_node = static_cast<int>(L->out->outline.size()) - 1;
+  }
+  L->pending.clear();
+}
+
+// Something is placed at the writing position.
+static void Anchor(Layout* L) {
+  if (!L->pending.empty()) Resolve_Bookmarks(L, L->page, L->y);
+  L->page_empty = false;
+  L->after_heading_figure = false;
+  L->heading_next = false;
+}
+
+static void Reached(Layout* L, double bottom) { L->lowest = std::max(L->lowest, bottom); }
+
+/* ---- text lines ---- */
+
+struct Placed {
+  const OVPiece* piece;
+  double x;
+};
+
+static double Next_Tab(const OLIViewPara& para, double x0, double x, double em) {
+  if (para.tab_kind == 1) {
+    for (const OLIViewTab& t : para.tabs) {
+      const double stop = x0 + OLIV_Length_Cm(t.unit, t.position, para.style, true);
+      if (stop > x + 0.01) return stop;
+    }
+    return x + 0.25 * em;  // past the last stop: one blank
+  }
+  double step = OLIV_DEFAULT_TAB_CM;
+  if (para.tab_kind == 2 && !para.tabs.empty())
+    step = OLIV_Length_Cm(para.tabs[0].unit, para.tabs[0].position, para.style, true);
+  if (!(step > 0.05)) step = OLIV_DEFAULT_TAB_CM;
+  const double k = std::floor((x - x0) / step + 0.01) + 1;
+  return x0 + k * step;
+}
+
+static double Box_X(double v, bool low, double x0, double x1) {
+  if (v < 0) return low ? x0 : x1;
+  return x0 + std::min(v, 1.0) * (x1 - x0);
+}
+
+static double Box_Y(double v, double y0, double y1) {
+  if (v < 0) return (y0 + y1) / 2;
+  return y0 + std::min(v, 1.0) * (y1 - y0);
+}
+
+// Inline lines and frames of one line, in the line box x0..x1, y0..y1.
+static void Draw_Commands(Layout* L, const std::vector<Placed>& line, double x0, double x1,
+                          double y0, double y1, bool frames) {
+  cairo_t* cr = L->canvas.cr;
+  if (!cr) return;
+  for (const Placed& p : line) {
+    const OVPiece& q = *p.piece;
+    if ((q.kind == PIECE_FRAME) != frames || (q.kind != PIECE_FRAME && q.kind != PIECE_LINE))
+      continue;
+    cairo_set_dash(cr, nullptr, 0, 0);
+    cairo_set_line_width(cr, 0.01);
+    if (q.kind == PIECE_LINE) {
+      cairo_move_to(cr, Box_X(q.numbers[1], true, x0, x1), Box_Y(q.numbers[2], y0, y1));
+      cairo_line_to(cr, Box_X(q.numbers[3], false, x0, x1), Box_Y(q.numbers[4], y0, y1));
+      OV_Set_Colour(cr, q.colour);
+      cairo_stroke(cr);
+      continue;
+    }
+    const double fx0 = Box_X(q.numbers[1], true, x0, x1), fx1 = Box_X(q.numbers[2], false, x0, x1);
+    const double fy0 = q.numbers[3] < 0 ? y0 : Box_Y(q.numbers[3], y0, y1);
+    const double fy1 = q.numbers[4] < 0 ? y1 : Box_Y(q.numbers[4], y0, y1);
+    const int code = static_cast<int>(q.numbers[0]);
+    if (code >= 3840) {
+      cairo_rectangle(cr, fx0, fy0, fx1 - fx0, fy1 - fy0);
+      OV_Fill_Path(cr, code - 3840, q.colour);
+    }
+    cairo_rectangle(cr, fx0, fy0, fx1 - fx0, fy1 - fy0);
+    OV_Set_Colour(cr, q.colour);
+    cairo_stroke(cr);
+  }
+}
+
+// The baseline of a line of height h below y: the capitals in the middle.
+static double Baseline(double y, double h, double em) { return y + h / 2 + em * OLIV_CAP_HEIGHT / 2; }
+
+// One placed line of text: frames, words, lines.
+static void Draw_Line(Layout* L, const OVFont& font, const std::vector<Placed>& line,
+                      double x0, double x1, double h, double baseline = -1) {
+  const double y0 = L->y;
+  if (baseline < 0) baseline = Baseline(y0, h, font.em);
+  Draw_Commands(L, line, x0, x1, y0, y0 + h, true);
+  for (const Placed& p : line) OV_Draw_Piece(&L->canvas, font, *p.piece, p.x, baseline);
+  Draw_Commands(L, line, x0, x1, y0, y0 + h, false);
+}
+
+// Splits a text line into the lines it takes between the margins.
+static std::vector<std::vector<Placed>> Wrap(const OLIViewPara& para, const OVFont& font,
+                                             const std::vector<OVPiece>& pieces, double x0,
+                                             double x1, double indent2) {
+  std::vector<std::vector<Placed>> lines(1);
+  double x = x0;
+  bool word = false, continued = false;
+  for (const OVPiece& p : pieces) {
+    if (p.kind == PIECE_TAB) {
+      x = Next_Tab(para, x0, x, font.em);
+      continue;
+    }
+    if (p.kind != PIECE_TEXT) {
+      lines.back().push_back({&p, x});
+      continue;
+    }
+    if (!p.blank && word && x + p.width > x1 + kEps) {
+      lines.emplace_back();
+      x = x0 + indent2;
+      word = false;
+      continued = true;
+    }
+    if (p.blank && continued && !word) continue;  // no blanks at the start of a wrapped line
+    lines.back().push_back({&p, x});
+    x += p.width;
+    word = word || !p.blank;
+  }
+  return lines;
+}
+
+static OVFont Para_Font(const OLIViewPara& para, bool bold) {
+  const OLIVStyle& style = OLIV_Style(para.style);
+  OVFont font;
+  font.em = style.points * OLIV_POINT_CM;
+  font.bold = style.bold || bold;
+  return font;
+}
+
+static double Para_Line_Height(const OLIViewPara& para) {
+  return OLIV_Style(para.style).line_cm * para.line_factor;
+}
+
+// The edges of paragraph text: the left edge with the indent, the right one.
+static void Para_Edges(const Layout* L, const OLIViewPara& para, double* x0, double* x1) {
+  *x0 = OLIV_TEXT_LEFT + L->left + OLIV_Length_Cm(para.indent_unit, para.indent, para.style, true);
+  *x1 = OLIV_TEXT_LEFT + OLIV_TEXT_WIDTH - L->right;
+  if (*x1 < *x0 + 1) *x1 = *x0 + 1;  // a margin at the text width: marks beside the text
+}
+
+static void Lay_Text_Line(Layout* L, const OLIViewPara& para, OVTextState* state,
+                          const std::string& text, int line_no, bool bold = false) {
+  if (L->stopped) return;
+  const OVFont font = Para_Font(para, bold);
+  double x0, x1;
+  Para_Edges(L, para, &x0, &x1);
+  std::vector<OVPiece> pieces;
+  OV_Split_Text(L->doc, line_no, text, state, true, &pieces);
+  state->attrs = 0;  // spans end with their line (the verdict markers leave theirs open)
+  OV_Measure(font, &pieces);
+  const double indent2 = OLIV_Length_Cm(para.indent2_unit, para.indent2, para.style, true);
+  const double h = Para_Line_Height(para);
+  for (const std::vector<Placed>& line : Wrap(para, font, pieces, x0, x1, indent2)) {
+    Need(L, h);
+    if (L->stopped) return;
+    Anchor(L);
+    Draw_Line(L, font, line, x0, x1, h);
+    L->y += h;
+    Reached(L, L->y);
+  }
+}
+
+/* ---- directives ---- */
+
+static void Set_Bookmark(Layout* L, const OLIViewDirective& d) {
+  const int kind = static_cast<int>(d.numbers[0]);
+  if (kind == 15) return;
+  Bookmark b = {kind, Trimmed(OV_Visible_Utf8(d.text))};
+  L->pending.push_back(b);
+  if (kind != 17) L->heading_next = true;
+  if (L->after_heading_figure) {  // the bookmark of a graphic heading follows its block
+    Resolve_Bookmarks(L, L->heading_page, L->heading_y);
+    L->heading_next = false;
+  }
+}
+
+static int Slot_Of(Layout* L, const OLIViewDirective& d) {
+  const double v = d.numbers[0];
+  if (v < 0 || v > 9 || v != std::floor(v)) {
+    OLIView_Warn(L->doc, 0, "position slot %g out of range (0 to 9)", v);
+    return -1;
+  }
+  return static_cast<int>(v);
+}
+
+static void Do_Directive(Layout* L, const OLIViewDirective& d) {
+  const std::string& name = d.name;
+  if (name == "setYPositionCM") {
+    Ensure_Page(L);
+    const int mode = static_cast<int>(d.numbers[0]);
+    const double v = d.numbers[1];
+    if (mode == 1) L->y += v;
+    else if (mode == 4) L->y = std::max(L->y, L->lowest) + v;
+    else if (mode == 0) L->y = OLIV_BODY_TOP + v;
+    else OLIView_Warn(L->doc, 0, "y position mode %d not known (ignored)", mode);
+    L->y = std::min(std::max(L->y, OLIV_BODY_TOP), OLIV_BODY_BOTTOM + 1);
+  } else if (name == "reserveSpaceCM") {
+    Need(L, std::max(d.numbers[0], 0.0));
+  } else if (name == "setMarginsCM") {
+    L->left = std::min(std::max(d.numbers[1], -2.0), OLIV_TEXT_WIDTH);
+    L->right = std::min(std::max(d.numbers[2], -1.0), OLIV_TEXT_WIDTH);
+  } else if (name == "storeYPosition") {
+    const int slot = Slot_Of(L, d);
+    if (slot < 0) return;
+    Ensure_Page(L);
+    L->slots[slot] = {true, L->page, L->y};
+    L->lowest = L->y;
+  } else if (name == "restoreYPosition") {
+    const int slot = Slot_Of(L, d);
+    if (slot < 0) return;
+    if (L->slots[slot].used && L->slots[slot].page == L->page && L->page_open)
+      L->y = L->slots[slot].y;
+  } else if (name == "pushMargins") {
+    if (L->margin_stack.size() < 16) L->margin_stack.push_back({L->left, L->right});
+  } else if (name == "popMargins") {
+    if (!L->margin_stack.empty()) {
+      L->left = L->margin_stack.back().first;
+      L->right = L->margin_stack.back().second;
+      L->margin_stack.pop_back();
+    }
+  } else if (name == "setBookmark") {
+    Set_Bookmark(L, d);
+  } else if (name == "setFlags") {
+    L->flags = static_cast<unsigned>(static_cast<long long>(d.numbers[0]));
+  }
+  // setLayout, setConvertionFlags and resetMaxMargin have no visible effect.
+}
+
+/* ---- paragraphs ---- */
+
+static bool Is_Heading_Text(const std::string& text) {
+  return text.find("\xCE@") != std::string::npos;
+}
+
+// Items from a paragraph's beginning to its end; returns the index after it.
+static std::size_t Lay_Paragraph(Layout* L, std::size_t i) {
+  const std::vector<OLIViewItem>& items = L->doc->items;
+  const OLIViewPara& para = items[i].para;
+  std::size_t end = i + 1;
+  int lines = 0;
+  bool heading = L->heading_next;
+  while (end < items.size() && items[end].kind != OV_PARA_END &&
+         items[end].kind != OV_PARA_BEGIN) {
+    if (items[end].kind == OV_TEXT_LINE) {
+      ++lines;
+      heading = heading || Is_Heading_Text(items[end].text);
+    }
+    ++end;
+  }
+  L->expect_title = false;
+  const double h = Para_Line_Height(para);
+  const double space = L->pending_space + OLIV_Length_Cm(para.space_unit, para.space, para.style, false);
+  L->pending_space = 0;
+  Ensure_Page(L);
+  if (!(L->page_empty && L->y <= OLIV_BODY_TOP + kEps)) L->y += space;
+  double keep = 0;
+  if (heading || (para.flags & OLIV_PARA_KEEP_WITH_NEXT)) keep = lines * h + OLIV_HEADING_KEEP_CM;
+  else if (para.flags & OLIV_PARA_KEEP_LINES) keep = lines * h;
+  if (keep > 0 && keep <= OLIV_BODY_BOTTOM - OLIV_BODY_TOP) Need(L, keep);
+  OVTextState state;
+  for (std::size_t k = i + 1; k < end; ++k) {
+    if (items[k].kind == OV_TEXT_LINE) Lay_Text_Line(L, para, &state, items[k].text, items[k].line);
+    else if (items[k].kind == OV_DIRECTIVE) Do_Directive(L, items[k].directive);
+  }
+  if (end < items.size() && items[end].kind == OV_PARA_END) {
+    L->pending_space = items[end].close_space;
+    L->y += OLIV_Length_Cm(para.space2_unit, para.space2, para.style, false);
+    ++end;
+  }
+  return end;
+}
+
+/* ---- tables ---- */
+
+static bool Has_Escape(const char* row, char letter) {
+  for (const char* p = row; *p && p[1]; ++p)
+    if (static_cast<unsigned char>(*p) == OLI_ESCAPE_BYTE && p[1] == letter) return true;
+  return false;
+}
+
+// Characters a row takes in the fixed font (scripts count 0.8).
+static double Row_Chars(const char* row) {
+  OVTextState state;
+  std::vector<OVPiece> pieces;
+  OV_Split_Text(nullptr, 0, row, &state, false, &pieces);
+  double n = 0;
+  for (const OVPiece& p : pieces)
+    n += p.kind == PIECE_TAB ? 1 : p.chars * ((p.attrs & (ATTR_SUB | ATTR_SUP)) ? OLIV_TABLE_SCRIPT_SIZE : 1);
+  return n;
+}
+
+static void Table_Headings(Layout* L, const OLITable* t) {
+  for (int i = 0; i < Count_OLI_Table_Headings(t); ++i) {
+    OLIViewPara para;
+    const int kind = Get_OLI_Table_Heading_Style(t, i);
+    para.style = kind == 0 ? 5 : kind == 1 ? 4 : 3;
+    OVTextState state;
+    Lay_Text_Line(L, para, &state, Get_OLI_Table_Heading(t, i), 0, kind == 1);
+  }
+}
+
+// The module title row of the file header, on the contents line.
+static void Table_As_Title(Layout* L, const OLITable* t) {
+  L->module_title = Get_OLI_Table_Row(t, 0);
+  OLIViewPara para;
+  para.style = OLIV_PLAIN_TABLE_STYLE;
+  const double saved = L->y;
+  L->y = L->contents_y;
+  const double h = OLIV_Style(5).line_cm;
+  const OVFont font = Para_Font(para, false);
+  double x0, x1;
+  Para_Edges(L, para, &x0, &x1);
+  OVTextState state;
+  std::vector<OVPiece> pieces;
+  OV_Split_Text(L->doc, 0, L->module_title, &state, true, &pieces);
+  OV_Measure(font, &pieces);
+  const double baseline = Baseline(L->y, h, OLIV_Style(5).points * OLIV_POINT_CM);
+  for (const std::vector<Placed>& line : Wrap(para, font, pieces, x0, x1 + 1.5, 0)) {
+    Draw_Line(L, font, line, x0, x1, h, baseline);
+    break;  // one line beside the contents
+  }
+  L->y = saved;
+}
+
+struct TableGeometry {
+  double x0, width, em, cw, row_h;
+  int header;  // rows of the header block (header rows and unit row)
+};
+
+static void Draw_Rule(Layout* L, double x0, double x1, double y, double width) {
+  cairo_t* cr = L->canvas.cr;
+  if (!cr) return;
+  cairo_set_dash(cr, nullptr, 0, 0);
+  cairo_set_line_width(cr, width);
+  OV_Set_Colour(cr, OV_BLACK);
+  cairo_move_to(cr, x0, y);
+  cairo_line_to(cr, x1, y);
+  cairo_stroke(cr);
+}
+
+static void Table_Row(Layout* L, const OLITable* t, const TableGeometry& g, int row, bool bold) {
+  OVFont font;
+  font.mono = true;
+  font.bold = bold;
+  font.em = g.em;
+  OVTextState state;
+  std::vector<OVPiece> pieces;
+  OV_Split_Text(L->doc, 0, Get_OLI_Table_Row(t, row), &state, false, &pieces);
+  OV_Measure(font, &pieces);
+  std::vector<Placed> line;
+  double x = g.x0;
+  for (const OVPiece& p : pieces) {
+    if (p.kind == PIECE_TAB) {
+      x += g.cw;
+      continue;
+    }
+    line.push_back({&p, x});
+    x += p.width;
+  }
+  Draw_Line(L, font, line, g.x0, g.x0 + g.width, g.row_h);
+}
+
+// Closes the part of a table on one page: the rule below, the separators.
+static void Close_Table_Part(Layout* L, const OLITable* t, const TableGeometry& g, double top) {
+  Draw_Rule(L, g.x0, g.x0 + g.width, L->y, 0.02);
+  cairo_t* cr = L->canvas.cr;
+  if (!cr) return;
+  cairo_set_line_width(cr, 0.01);
+  for (int i = 0; i < Count_OLI_Table_Positions(t); ++i) {
+    const double x = g.x0 + Get_OLI_Table_Position(t, i) * g.cw;
+    if (x < g.x0 - 2 || x > g.x0 + g.width + 2) continue;
+    cairo_move_to(cr, x, top);
+    cairo_line_to(cr, x, L->y);
+  }
+  cairo_stroke(cr);
+}
+
+static void Table_Header(Layout* L, const OLITable* t, const TableGeometry& g) {
+  if (cairo_t* cr = L->canvas.cr) {
+    OV_Set_Colour(cr, {0.92, 0.92, 0.92});
+    cairo_rectangle(cr, g.x0, L->y, g.width, g.header * g.row_h);
+    cairo_fill(cr);
+  }
+  Draw_Rule(L, g.x0, g.x0 + g.width, L->y, 0.02);
+  const int header_rows = Count_OLI_Table_Header_Rows(t);
+  for (int r = 0; r < g.header; ++r) {
+    Table_Row(L, t, g, r, r < header_rows);
+    L->y += g.row_h;
+  }
+  if (g.header > 0) Draw_Rule(L, g.x0, g.x0 + g.width, L->y, 0.015);
+}
+
+static void Lay_Column_Table(Layout* L, const OLITable* t) {
+  const int rows = Count_OLI_Table_Rows(t);
+  const int layout_numbers = Count_OLI_Table_Layout_Numbers(t);
+  const bool compact = layout_numbers > 5 && Get_OLI_Table_Layout_Number(t, layout_numbers - 1) == 2;
+  TableGeometry g;
+  g.x0 = OLIV_TEXT_LEFT + L->left;
+  const int unit_row = Get_OLI_Table_Layout_Number(t, 1) == 1 ? 1 : 0;
+  g.header = std::min(rows, Count_OLI_Table_Header_Rows(t) + unit_row);
+  double chars = 0;
+  for (int r = 0; r < rows; ++r) chars = std::max(chars, Row_Chars(Get_OLI_Table_Row(t, r)));
+  for (int i = 0; i < Count_OLI_Table_Positions(t); ++i)
+    chars = std::max(chars, std::min(Get_OLI_Table_Position(t, i), 400.0));
+  OVFont probe;
+  probe.mono = true;
+  probe.em = 1;
+  const double advance = OV_Text_Width(probe, 0, "0");  // of the em
+  const double room = OLIV_TEXT_WIDTH - L->left - L->right + 1.0;
+  g.em = (compact ? OLIV_TABLE_COMPACT_POINTS : OLIV_TABLE_POINTS) * OLIV_POINT_CM;
+  if (chars > 0 && chars * advance * g.em > room)
+    g.em = std::max(OLIV_TABLE_MIN_POINTS * OLIV_POINT_CM, room / (chars * advance));
+  g.cw = advance * g.em;
+  g.width = (chars + 0.5) * g.cw;
+  g.row_h = g.em * OLIV_TABLE_ROW_FACTOR;
+  const double total = rows * g.row_h;
+  if ((L->flags & OLIV_FLAG_KEEP_TABLES) && total <= OLIV_BODY_BOTTOM - OLIV_BODY_TOP)
+    Need(L, total);
+  else
+    Need(L, std::min(rows, g.header + 1) * g.row_h);
+  if (L->stopped) return;
+  Anchor(L);
+  double top = L->y;
+  Table_Header(L, t, g);
+  for (int r = g.header; r < rows; ++r) {
+    if (L->y + g.row_h > OLIV_BODY_BOTTOM + kEps) {
+      Close_Table_Part(L, t, g, top);
+      Finish_Page(L);
+      Open_Page(L);
+      if (L->stopped) return;
+      Anchor(L);
+      top = L->y;
+      Table_Header(L, t, g);
+    }
+    Table_Row(L, t, g, r, false);
+    L->y += g.row_h;
+    if (Is_OLI_Table_Line_After(t, r) && r + 1 < rows)
+      Draw_Rule(L, g.x0, g.x0 + g.width, L->y, 0.01);
+  }
+  Close_Table_Part(L, t, g, top);
+  Reached(L, L->y);
+}
+
+// The room below a table or a figure, which the writers' moves take back.
+static void Block_Foot(Layout* L) {
+  if (!L->page_open) return;
+  L->y += OLIV_BLOCK_FOOT_CM;
+  Reached(L, L->y);
+}
+
+static void Lay_Table(Layout* L, const OLITable* t) {
+  const int rows = Count_OLI_Table_Rows(t);
+  if (L->expect_title && rows >= 1 && Count_OLI_Table_Header_Rows(t) == 0 &&
+      Count_OLI_Table_Positions(t) == 0 && Has_Escape(Get_OLI_Table_Row(t, 0), 'S')) {
+    L->expect_title = false;
+    Table_As_Title(L, t);
+    return;
+  }
+  L->expect_title = false;
+  Table_Headings(L, t);
+  if (rows > 0 && (Count_OLI_Table_Header_Rows(t) > 0 || Count_OLI_Table_Positions(t) > 0)) {
+    Lay_Column_Table(L, t);
+    Block_Foot(L);
+    return;
+  }
+  OLIViewPara para;  // plain rows look like formula lines
+  para.style = OLIV_PLAIN_TABLE_STYLE;
+  for (int r = 0; r < rows; ++r) {
+    OVTextState state;
+    Lay_Text_Line(L, para, &state, Get_OLI_Table_Row(t, r), 0);
+    if (Is_OLI_Table_Line_After(t, r)) {
+      double x0, x1;
+      Para_Edges(L, para, &x0, &x1);
+      Draw_Rule(L, x0, x1, L->y, 0.01);
+    }
+  }
+  Block_Foot(L);
+}
+
+/* ---- figures ---- */
+
+static bool Is_Heading_Figure(const OLIViewGraphic& g) {
+  if (OV_Figure_Height(g) > 1.2) return false;
+  bool style = false, text = false;
+  for (const OLIViewRecord& r : g.records) {
+    if (r.code == 7) style = true;
+    else if (r.code == 2 || r.code == 3 || r.code == 9 || r.code == 10) text = true;
+    else if (r.code != 4 && r.code != 6 && r.code != 8 && r.code != 13 && r.code != 14) return false;
+  }
+  return style && text;
+}
+
+static void Lay_Figure(Layout* L, const OLIViewGraphic& g) {
+  L->expect_title = false;
+  const double w = OV_Figure_Width(g), h = OV_Figure_Height(g);
+  double titles = 0;
+  for (int i = 0; i < 6; ++i)
+    if (g.title_present[i]) titles += i < 3 ? OLIV_Style(4).line_cm : OLIV_Style(3).line_cm;
+  const double left = OLIV_TEXT_LEFT + L->left;
+  double scale = 1;
+  const double tallest = OLIV_BODY_BOTTOM - OLIV_BODY_TOP - titles;
+  if (h > tallest && h > 0) scale = std::max(tallest, 1.0) / h;
+  const double widest = OLIV_PAGE_WIDTH - 0.5 - std::max(left, 0.0);
+  if (w * scale > widest && w > 0) scale = std::max(widest, 1.0) / w;
+  const bool heading = Is_Heading_Figure(g);
+  const double total = titles + h * scale;
+  Need(L, heading ? total + OLIV_HEADING_KEEP_CM : total);
+  if (L->stopped) return;
+  Anchor(L);
+  OVTextState state;
+  for (int i = 0; i < 3; ++i) {
+    if (!g.title_present[i]) continue;
+    OLIViewPara para;
+    Lay_Text_Line(L, para, &state, g.titles[i], 0, true);
+  }
+  const double top = L->y;
+  OV_Draw_Figure(&L->canvas, g, left, top, scale, 0);
+  L->y += h * scale;
+  Reached(L, L->y);
+  for (int i = 3; i < 6; ++i) {
+    if (!g.title_present[i]) continue;
+    OLIViewPara para;
+    para.style = 3;
+    Lay_Text_Line(L, para, &state, g.titles[i], 0);
+  }
+  Block_Foot(L);
+  if (heading) {
+    L->after_heading_figure = true;
+    L->heading_page = L->page;
+    L->heading_y = top;
+  }
+}
+
+/* ---- the document ---- */
+
+static void Lay_Contents(Layout* L, const std::string& text) {
+  L->contents = text;
+  Ensure_Page(L);
+  if (L->page_empty) L->page_contents = text;
+  L->expect_title = true;
+  OLIViewPara para;
+  para.style = 5;
+  if (Trimmed(text).empty()) {
+    L->contents_y = L->y;
+    return;
+  }
+  Need(L, OLIV_Style(5).line_cm);
+  if (L->page_empty) L->page_contents = text;
+  L->contents_y = L->y;
+  OVTextState state;
+  const double left = L->left;
+  L->left = 0;
+  Lay_Text_Line(L, para, &state, Trimmed(text), 0);
+  L->left = left;
+  L->expect_title = true;
+}
+
+static void Run(Layout* L) {
+  const std::vector<OLIViewItem>& items = L->doc->items;
+  std::size_t i = 0;
+  while (i < items.size() && !L->stopped) {
+    const OLIViewItem& item = items[i];
+    switch (item.kind) {
+      case OV_PARA_BEGIN:
+        i = Lay_Paragraph(L, i);
+        continue;
+      case OV_PAGE_BREAK:
+        if (L->page_open && !L->page_empty) Finish_Page(L);
+        break;
+      case OV_CONTENTS:
+        Lay_Contents(L, item.text);
+        break;
+      case OV_TABLE:
+        Lay_Table(L, item.table.get());
+        break;
+      case OV_GRAPHIC:
+        Lay_Figure(L, *item.graphic);
+        break;
+      case OV_DIRECTIVE:
+        Do_Directive(L, item.directive);
+        break;
+      case OV_STRAY_TEXT: {
+        OLIViewPara para;
+        OVTextState state;
+        Lay_Text_Line(L, para, &state, item.text, item.line);
+        break;
+      }
+      case OV_TEXT_LINE:
+      case OV_PARA_END:
+        break;
+    }
+    ++i;
+  }
+  if (!L->stopped) {
+    Ensure_Page(L);  // an empty print list still gives one page
+    if (!L->pending.empty()) Resolve_Bookmarks(L, L->page, L->y);
+  }
+  Finish_Page(L);
+  L->out->pages = L->page;
+}
+
+// The first pass: the number of pages, nothing drawn or said.
+static int Count_Pages(OLIViewDoc* doc) {
+  OLIViewResult result;
+  Layout L;
+  L.doc = doc;
+  L.out = &result;
+  L.canvas.doc = doc;
+  const bool quiet = doc->quiet;
+  doc->quiet = true;
+  Run(&L);
+  doc->quiet = quiet;
+  return result.pages;
+}
+
+static void Start(Layout* L, OLIViewDoc* doc, OLIViewResult* result) {
+  *result = OLIViewResult();
+  L->doc = doc;
+  L->out = result;
+  L->canvas.doc = doc;
+  L->canvas.texts = &result->texts;
+  L->total_pages = Count_Pages(doc);
+}
+
+void OLIView_Lay_Out(OLIViewDoc* doc, OLIViewResult* result) {
+  Layout L;
+  Start(&L, doc, result);
+  Run(&L);
+}
+
+static std::string Outline_Link(const OLIViewOutlineEntry& e) {
+  char link[96];
+  std::snprintf(link, sizeof link, "page=%d pos=[%.2f %.2f]", e.page,
+                OLIV_TEXT_LEFT * kPointsPerCm, std::max(0.0, e.y - 0.3) * kPointsPerCm);
+  return link;
+}
+
+int OLIView_Write_PDF(OLIViewDoc* doc, const char* pdf_path, OLIViewResult* result) {
+  Layout L;
+  Start(&L, doc, result);
+  cairo_surface_t* pdf = cairo_pdf_surface_create(pdf_path, OLIV_PAGE_WIDTH * kPointsPerCm,
+                                                  OLIV_PAGE_HEIGHT * kPointsPerCm);
+  if (cairo_surface_status(pdf) != CAIRO_STATUS_SUCCESS) {
+    OLIView_Warn(doc, 0, "cannot write %s", pdf_path);
+    cairo_surface_destroy(pdf);
+    return 0;
+  }
+  cairo_pdf_surface_set_metadata(pdf, CAIRO_PDF_METADATA_CREATOR, "oliview");
+  L.pdf = pdf;
+  L.canvas.cr = cairo_create(pdf);
+  cairo_scale(L.canvas.cr, kPointsPerCm, kPointsPerCm);
+  Run(&L);
+  std::vector<int> ids;
+  for (const OLIViewOutlineEntry& e : result->outline) {
+    const int parent = e.parent >= 0 ? ids[e.parent] : CAIRO_PDF_OUTLINE_ROOT;
+    ids.push_back(cairo_pdf_surface_add_outline(
+        pdf, parent, e.title.c_str(), Outline_Link(e).c_str(),
+        e.node ? CAIRO_PDF_OUTLINE_FLAG_OPEN : static_cast<cairo_pdf_outline_flags_t>(0)));
+  }
+  const cairo_status_t drawn = cairo_status(L.canvas.cr);
+  cairo_destroy(L.canvas.cr);
+  cairo_surface_finish(pdf);
+  const cairo_status_t written = cairo_surface_status(pdf);
+  cairo_surface_destroy(pdf);
+  if (drawn != CAIRO_STATUS_SUCCESS || written != CAIRO_STATUS_SUCCESS) {
+    OLIView_Warn(doc, 0, "writing %s failed: %s", pdf_path,
+                 cairo_status_to_string(drawn != CAIRO_STATUS_SUCCESS ? drawn : written));
+    return 0;
+  }
+  return 1;
+}
+
+int OLIView_Write_PNG(OLIViewDoc* doc, const char* folder, double dpi, OLIViewResult* result) {
+  if (!(dpi >= 10 && dpi <= 1200)) {
+    OLIView_Warn(doc, 0, "resolution %g dpi out of range (10 to 1200)", dpi);
+    return 0;
+  }
+  mkdir(folder, 0777);
+  Layout L;
+  Start(&L, doc, result);
+  L.png_folder = folder;
+  L.dpi = dpi;
+  Run(&L);
+  if (L.png_failed) {
+    OLIView_Warn(doc, 0, "cannot write the pages into %s", folder);
+    return 0;
+  }
+  return 1;
+}
+
+std::string OLIView_Page_Text(const OLIViewResult& result) {
+  static const double kColumn = 0.2;  // cm per character of the text
+  std::string out;
+  std::vector<OLIViewTextItem> items = result.texts;
+  std::stable_sort(items.begin(), items.end(),
+                   [](const OLIViewTextItem& a, const OLIViewTextItem& b) {
+                     if (a.page != b.page) return a.page < b.page;
+                     return a.y < b.y;
+                   });
+  std::size_t i = 0;
+  for (int page = 1; page <= result.pages; ++page) {
+    if (page > 1) out += '\f';
+    while (i < items.size() && items[i].page == page) {
+      std::size_t j = i + 1;  // one line: baselines within 0.1 cm
+      while (j < items.size() && items[j].page == page && items[j].y - items[i].y < 0.1) ++j;
+      std::vector<OLIViewTextItem> line(items.begin() + static_cast<std::ptrdiff_t>(i),
+                                        items.begin() + static_cast<std::ptrdiff_t>(j));
+      std::stable_sort(line.begin(), line.end(),
+                       [](const OLIViewTextItem& a, const OLIViewTextItem& b) { return a.x < b.x; });
+      std::string text;
+      double end = OLIV_TEXT_LEFT;
+      for (std::size_t k = 0; k < line.size(); ++k) {
+        const double gap = line[k].x - end;
+        int blanks = static_cast<int>(std::lround(gap / kColumn));
+        if (k > 0 && gap > 0.04 && blanks < 1) blanks = 1;
+        if (blanks > 0) text.append(static_cast<std::size_t>(std::min(blanks, 200)), ' ');
+        text += line[k].text;
+        end = std::max(end, line[k].x_end);
+      }
+      out += text;
+      out += '\n';
+      i = j;
+    }
+  }
+  return out;
+}
