@@ -417,7 +417,7 @@ static void Figure_Text(OVCanvas* c, const GState& s, double scale, double x, do
 
 /* ---- symbol drawings ---- */
 
-static std::shared_ptr<OLIViewGraphic> Symbol(OVCanvas* c, const std::string& record_text) {
+static std::shared_ptr<OLIViewGraphic> Symbol(const std::string& record_text) {
   static std::map<std::string, std::shared_ptr<OLIViewGraphic>> cache;
   std::string name = record_text;
   const std::size_t cut = name.find_last_of("\\/");
@@ -427,7 +427,6 @@ static std::shared_ptr<OLIViewGraphic> Symbol(OVCanvas* c, const std::string& re
   if (found != cache.end()) return found->second;
   const std::string path = Host_Program_File(("FONT/" + name).c_str());
   std::shared_ptr<OLIViewGraphic> g = OLIView_Read_Symbol(path.c_str());
-  if (!g) OLIView_Warn(c->doc, 0, "symbol drawing %s not found in the program folder", name.c_str());
   cache[name] = g;
   return g;
 }
@@ -569,6 +568,9 @@ static void Picture(OVCanvas* c, const Frame& f, const OLIViewRecord& rec) {
     cairo_scale(cr, w / cairo_image_surface_get_width(image),
                 h / cairo_image_surface_get_height(image));
     cairo_set_source_surface(cr, image, 0, 0);
+    // Coarse pictures keep their pixels sharp; fine ones are smoothed.
+    if (w / cairo_image_surface_get_width(image) > 0.05)
+      cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
     cairo_paint(cr);
     cairo_restore(cr);
   }
@@ -656,13 +658,16 @@ static void Record(OVCanvas* c, const Frame& f, const OLIViewRecord& rec, GState
       return;
     case 27: {
       if (!Map(f, n[0], n[1], &x1, &y1)) return;
-      std::shared_ptr<OLIViewGraphic> symbol = Symbol(c, rec.text);
+      std::shared_ptr<OLIViewGraphic> symbol = Symbol(rec.text);
       if (symbol && depth < 2) {
         OV_Draw_Figure(c, *symbol, x1, y1, f.scale, depth + 1);
       } else {
         std::string name = rec.text;
         const std::size_t cut = name.find_last_of("\\/");
         if (cut != std::string::npos) name = name.substr(cut + 1);
+        if (!symbol)
+          OLIView_Warn(c->doc, rec.line, "symbol drawing %s not found in the program folder",
+                       name.c_str());
         Missing_Box(c, x1, y1, f.scale, f.scale, f.scale, name, false);
       }
       return;

@@ -614,7 +614,6 @@ static void Read_Graphic_Block(Reader* r) {
   auto g = std::make_shared<OLIViewGraphic>();
   if (!Read_Graphic_Header(r, g.get())) {
     OLIView_Warn(r->doc, at, "damaged graphic block header (block skipped)");
-    Next_Line(r);
     Resync(r);
     return;
   }
@@ -721,7 +720,9 @@ std::shared_ptr<OLIViewGraphic> OLIView_Read_Symbol(const char* path) {
   OLIViewDoc doc;
   doc.name = path ? path : "";
   std::string data;
+  doc.quiet = true;  // a missing drawing is the caller's to say
   if (!Read_Whole_File(path, &data, &doc)) return nullptr;
+  doc.quiet = false;
   Reader r = {&doc, &data, 0, 1};
   if (!Starts_With(Current_Line(r), "#OCM")) {
     OLIView_Warn(&doc, 1, "not a symbol drawing");

@@ -100,7 +100,8 @@ int OLIView_Read_File(const char* path, OLIViewDoc* doc);
 // The same for bytes in memory; name is used in warnings.
 int OLIView_Read_Buffer(const char* data, std::size_t size, const char* name, OLIViewDoc* doc);
 // Reads a symbol drawing: "#OCM", the window line "x1 x2 y1 y2" (cm) and
-// drawing records as in a figure, up to "-1".  Null when unreadable.
+// drawing records as in a figure, up to "-1".  Null when unreadable (a
+// missing file without a warning, a damaged one with).
 std::shared_ptr<OLIViewGraphic> OLIView_Read_Symbol(const char* path);
 
 // Where warnings go: one UTF-8 line each; null restores standard error.

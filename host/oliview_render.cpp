@@ -230,9 +230,9 @@ static void Draw_Commands(Layout* L, const std::vector<Placed>& line, double x0,
       continue;
     cairo_set_dash(cr, nullptr, 0, 0);
     cairo_set_line_width(cr, 0.01);
-    if (q.kind == PIECE_LINE) {
-      cairo_move_to(cr, Box_X(q.numbers[1], true, x0, x1), Box_Y(q.numbers[2], y0, y1));
-      cairo_line_to(cr, Box_X(q.numbers[3], false, x0, x1), Box_Y(q.numbers[4], y0, y1));
+    if (q.kind == PIECE_LINE) {  // x1 x2 y1 y2, as the rules "-1 -1 y y" show
+      cairo_move_to(cr, Box_X(q.numbers[1], true, x0, x1), Box_Y(q.numbers[3], y0, y1));
+      cairo_line_to(cr, Box_X(q.numbers[2], false, x0, x1), Box_Y(q.numbers[4], y0, y1));
       OV_Set_Colour(cr, q.colour);
       cairo_stroke(cr);
       continue;
@@ -542,7 +542,7 @@ static void Close_Table_Part(Layout* L, const OLITable* t, const TableGeometry& 
   if (!cr) return;
   cairo_set_line_width(cr, 0.01);
   for (int i = 0; i < Count_OLI_Table_Positions(t); ++i) {
-    const double x = g.x0 + Get_OLI_Table_Position(t, i) * g.cw;
+    const double x = g.x0 + (Get_OLI_Table_Position(t, i) + 0.5) * g.cw;  // inside the blank
     if (x < g.x0 - 2 || x > g.x0 + g.width + 2) continue;
     cairo_move_to(cr, x, top);
     cairo_line_to(cr, x, L->y);

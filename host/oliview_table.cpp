@@ -75,9 +75,10 @@ static const OLIVEscape kEscapes[] = {
      "invisible; marks the paragraph as a heading (kept with what follows)"},
     {'{', ESC_COMMAND, 0, "colours, lines and frames inside a line",
      "{C 1 r g b}: text colour r g b from here on; {C 768} (or any other C form): the default "
-     "black; {<0xCE>L s x1 y1 x2 y2}: a thin line inside the line box, x from the paragraph's "
-     "left edge (0) to the right edge of the text (1), y from the top (0) to the bottom (1) "
-     "of the line, -1 for x meaning the whole width; {<0xCE>R code x1 x2 y1 y2}: a frame "
+     "black; {<0xCE>L s x1 x2 y1 y2}: a thin line inside the line box from (x1, y1) to (x2, "
+     "y2), x from the paragraph's left edge (0) to the right edge of the text (1), y from the "
+     "top (0) to the bottom (1) of the line, -1 for x1 the left and for x2 the right edge (the "
+     "table writers' rules \"-1 -1 y y\" fix this order); {<0xCE>R code x1 x2 y1 y2}: a frame "
      "inside the line box in the same measures, filled with fill pattern code - 3840 when "
      "code is 3840 or more, drawn behind the text; other commands are dropped"},
 };
@@ -331,8 +332,9 @@ static const struct {
     {"#SHOWTABLE", "tables with header rows or separators: fixed font 8 pt (7 pt with the layout "
                    "extra number 2, smaller down to 5 pt when the widest row needs it), header "
                    "rows bold on a light grey band, rules above, below the header and at the "
-                   "end, vertical rules at the separator positions (in the blank that opens "
-                   "the next cell), thin-line rows as rules; split over pages with the header "
+                   "end, vertical rules at the separator positions (counted in characters from "
+                   "the first cell; the rule stands in the middle of the character there, the "
+                   "blank that opens the next cell), thin-line rows as rules; split over pages with the header "
                    "rows repeated. Plain tables (no header rows, no separators) look like "
                    "formula lines. Heading lines: first style as style 5, second bold style 4, "
                    "third style 3. A module title row (0xCE S) right after #CONTENTS also "

@@ -95,3 +95,36 @@ TEST(TableColours, SetColoursAreReadBack) {
   EXPECT_EQ(getOLITableColours(nullptr), 0);
   setOLITableColours(&old);
 }
+
+TEST(TableReader, LayoutNumbersPositionsHeadingStylesAndLinesForTheViewer) {
+  TableOf t("#SHOWTABLE\n 1 1 1\n gross\n Liste\n klein\n 1 1 -1 -1 2 0 0 0 0 0 0 0 2\n"
+            " 5.000000 12.500000\n Kopf\n Einheit\n Zeile\n" +
+            std::string(" ╬{╬L 0 -1 -1 0.5 0.5 }\n"_cp) + " letzte\n#END_OF_TEXT\n");
+  ASSERT_NE(t.table, nullptr);
+  EXPECT_EQ(Get_OLI_Table_Heading_Style(t.table, 0), 0);
+  EXPECT_EQ(Get_OLI_Table_Heading_Style(t.table, 1), 1);
+  EXPECT_EQ(Get_OLI_Table_Heading_Style(t.table, 2), 2);
+  EXPECT_EQ(Get_OLI_Table_Heading_Style(t.table, 3), -1);
+  ASSERT_EQ(Count_OLI_Table_Layout_Numbers(t.table), 13);
+  EXPECT_EQ(Get_OLI_Table_Layout_Number(t.table, 1), 1);   // a unit row follows
+  EXPECT_EQ(Get_OLI_Table_Layout_Number(t.table, 12), 2);  // the last extra number
+  ASSERT_EQ(Count_OLI_Table_Positions(t.table), 2);
+  EXPECT_DOUBLE_EQ(Get_OLI_Table_Position(t.table, 1), 12.5);
+  EXPECT_EQ(Is_OLI_Table_Line_After(t.table, 2), 1);
+  EXPECT_EQ(Is_OLI_Table_Line_After(t.table, 3), 0);
+  EXPECT_EQ(Is_OLI_Table_Closed(t.table), 1);
+}
+
+TEST(TableReader, AnEmptyPositionLineIsNoRowAndAnotherBlockEndsAnOpenTable) {
+  // Two columns without separators: " R U -1 -1 0" and an empty line.
+  TableOf t("#SHOWTABLE\n 0 0 0\n 1 0 -1 -1 0\n\n Kopf\n 1  2\n#SHOWPARA\n0x0\n");
+  ASSERT_NE(t.table, nullptr);
+  ASSERT_EQ(Count_OLI_Table_Rows(t.table), 2);
+  EXPECT_STREQ(Get_OLI_Table_Row(t.table, 0), "Kopf");
+  EXPECT_EQ(Is_OLI_Table_Closed(t.table), 0);
+  EXPECT_EQ(t.file.Rest(), "#SHOWPARA\n0x0\n");  // left for the next block's reader
+  // One column: the layout line has its count, no position line follows.
+  TableOf one("#SHOWTABLE\n 0 0 0\n 1 0 -1 -1 0\n Kopf\n 1\n#END_OF_TEXT\n");
+  ASSERT_NE(one.table, nullptr);
+  EXPECT_EQ(Count_OLI_Table_Rows(one.table), 2);
+}

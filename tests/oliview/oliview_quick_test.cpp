@@ -1,0 +1,128 @@
+// The host's viewer and printer of print lists and the oliview tool: the
+// PDF beside the print list, handed to the desktop's opener or the print
+// command found on PATH (started without a shell), or its path said when
+// there is none; the tool's outputs and exit statuses.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "host/hostmsg.h"
+#include "host/hostoli.h"
+#include "host/hostproc.h"
+#include "oliview/oliview_testutil.h"
+
+namespace {
+
+std::vector<std::string>& Messages() {
+  static std::vector<std::string> lines;
+  return lines;
+}
+
+void Message_Sink(const char* text) { Messages().push_back(text); }
+
+class QuickView : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Messages().clear();
+    Set_Host_Message_Sink(Message_Sink);
+    Write_Bytes(dir.File("Bauteil_01.OLI"),
+                "#CONTENTS\n POS. 1: A\n#SHOWPARA\n0x0\n4\n-1\n Text\n#END_OF_TEXT\n0x0\n-1\n");
+    mkdir(dir.File("bin").c_str(), 0700);
+  }
+  void TearDown() override { Set_Host_Message_Sink(nullptr); }
+  // A stand-in for a system program: it notes its arguments in NAME.args.
+  void Fake(const char* name) {
+    const std::string path = dir.File("bin/") + name;
+    Write_Bytes(path, "#!/bin/sh\necho \"$@\" > \"$0.args\"\n");
+    chmod(path.c_str(), 0700);
+  }
+  TempDir dir;
+};
+
+}  // namespace
+
+TEST_F(QuickView, TheOpenerGetsThePdfBesideThePrintList) {
+  Fake("xdg-open");
+  ScopedEnv path("PATH", dir.File("bin").c_str());
+  EXPECT_EQ(Quick_OLI_View(dir.File("Bauteil").c_str(), dir.File("Bauteil_01.OLI").c_str()), 1);
+  const std::string pdf = dir.File("Bauteil_01.pdf");
+  EXPECT_EQ(Read_Bytes(pdf).compare(0, 5, "%PDF-"), 0);
+  EXPECT_EQ(Read_Bytes(dir.File("bin/xdg-open.args")), pdf + "\n");
+  EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(QuickView, ThePrinterGetsThePdf) {
+  Fake("lp");
+  ScopedEnv path("PATH", ("relative:" + dir.File("bin")).c_str());  // a relative folder is skipped
+  EXPECT_EQ(Quick_OLI_Print(nullptr, dir.File("Bauteil_01.OLI").c_str()), 1);
+  EXPECT_EQ(Read_Bytes(dir.File("bin/lp.args")), dir.File("Bauteil_01.pdf") + "\n");
+}
+
+TEST_F(QuickView, WithoutTheProgramThePdfsPathIsSaid) {
+  ScopedEnv path("PATH", dir.File("bin").c_str());
+  EXPECT_EQ(Quick_OLI_View(nullptr, dir.File("Bauteil_01.OLI").c_str()), 1);
+  EXPECT_EQ(Quick_OLI_Print(nullptr, dir.File("Bauteil_01.OLI").c_str()), 1);
+  ASSERT_EQ(Messages().size(), 2u);
+  EXPECT_EQ(Messages()[0], "Die Druckliste liegt als PDF vor: " + dir.File("Bauteil_01.pdf"));
+  EXPECT_EQ(Messages()[1], "Kein Druckbefehl gefunden; die Druckliste liegt als PDF vor: " +
+                               dir.File("Bauteil_01.pdf"));
+}
+
+TEST_F(QuickView, AMissingPrintListIsSaidAndNothingIsOpened) {
+  Fake("xdg-open");
+  ScopedEnv path("PATH", dir.File("bin").c_str());
+  EXPECT_EQ(Quick_OLI_View(nullptr, dir.File("Fehlt_01.OLI").c_str()), 0);
+  EXPECT_EQ(Quick_OLI_View(nullptr, nullptr), 0);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_NE(Messages()[0].find("Fehlt_01.OLI kann nicht gelesen werden"), std::string::npos);
+  EXPECT_EQ(access(dir.File("bin/xdg-open.args").c_str(), F_OK), -1);
+}
+
+TEST_F(QuickView, ThePdfNameReplacesOnlyTheFilesExtension) {
+  ScopedEnv path("PATH", dir.File("bin").c_str());
+  mkdir(dir.File("a.b").c_str(), 0700);
+  Write_Bytes(dir.File("a.b/Liste"), Read_Bytes(dir.File("Bauteil_01.OLI")));
+  Write_Bytes(dir.File("Bauteil.TMP"), Read_Bytes(dir.File("Bauteil_01.OLI")));
+  EXPECT_EQ(Quick_OLI_View(nullptr, dir.File("a.b/Liste").c_str()), 1);
+  EXPECT_EQ(Quick_OLI_View(nullptr, dir.File("Bauteil.TMP").c_str()), 1);
+  EXPECT_EQ(access(dir.File("a.b/Liste.pdf").c_str(), F_OK), 0);
+  EXPECT_EQ(access(dir.File("Bauteil.pdf").c_str(), F_OK), 0);
+}
+
+namespace {
+
+// Runs the program folder's oliview; its exit status, output in out.
+int Oliview(const std::vector<std::string>& args, const std::string& out) {
+  std::vector<char*> argv = {const_cast<char*>("oliview")};
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  return Host_Run_Program(HP_EXEC_DIR "/oliview", argv.data(), out.c_str());
+}
+
+}  // namespace
+
+TEST_F(QuickView, TheToolWritesPdfPngOrText) {
+  const std::string list = dir.File("Bauteil_01.OLI"), out = dir.File("out.txt");
+  EXPECT_EQ(Oliview({list, "--text"}, out), 0);
+  EXPECT_NE(Read_Bytes(out).find("POS. 1: A"), std::string::npos);
+  EXPECT_NE(Read_Bytes(out).find("\nText\n"), std::string::npos);
+  EXPECT_EQ(Oliview({list, "-o", dir.File("x.pdf")}, out), 0);
+  EXPECT_EQ(Read_Bytes(dir.File("x.pdf")).compare(0, 5, "%PDF-"), 0);
+  EXPECT_EQ(Oliview({list}, out), 0);  // beside the print list
+  EXPECT_EQ(access(dir.File("Bauteil_01.pdf").c_str(), F_OK), 0);
+  EXPECT_EQ(Oliview({list, "--png", dir.File("png"), "--dpi", "30"}, out), 0);
+  Png page(dir.File("png/page-001.png"));
+  ASSERT_TRUE(page.ok());
+  EXPECT_EQ(page.width(), 248);  // 21 cm at 30 dpi: 21 / 2.54 x 30 = 248.03
+  EXPECT_EQ(Oliview({"--rules"}, out), 0);
+  EXPECT_NE(Read_Bytes(out).find("Graphic records"), std::string::npos);
+  EXPECT_EQ(Oliview({}, out), 2);
+  EXPECT_EQ(Oliview({list, "--text", "-o", "x.pdf"}, out), 2);
+  EXPECT_EQ(Oliview({list, "--bunt"}, out), 2);
+  EXPECT_EQ(Oliview({dir.File("fehlt.OLI"), "--text"}, out), 1);
+  EXPECT_NE(Read_Bytes(out).find("cannot read the file"), std::string::npos);
+}
