@@ -22,6 +22,13 @@
 #include "host/oliview_read.h"
 #include "host/oliview_render.h"
 #include "itools/ioliwrt.h"
+#include "itools/oligfx_arcs.h"
+#include "itools/oligfx_dims.h"
+#include "itools/oligfx_lines.h"
+#include "itools/oligfx_symbols.h"
+#include "itools/oligfx_text.h"
+#include "itools/olipicture.h"
+#include "itools/olisymbols.h"
 #include "itools/oliformula.h"
 #include "itools/oligraphic.h"
 #include "itools/olirows.h"
@@ -38,8 +45,8 @@
 
 namespace {
 
-// A green picture of 4 x 4 pixels as PNG bytes.
-std::string Green_Png(const std::string& path) {
+// A green picture of 4 x 4 pixels.
+void Green_Png(const std::string& path) {
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 4, 4);
   cairo_t* cr = cairo_create(s);
   cairo_set_source_rgb(cr, 0, 160 / 255.0, 0);
@@ -47,7 +54,6 @@ std::string Green_Png(const std::string& path) {
   cairo_destroy(cr);
   cairo_surface_write_to_png(s, path.c_str());
   cairo_surface_destroy(s);
-  return Read_Bytes(path);
 }
 
 class Proof : public ::testing::Test {
@@ -57,6 +63,7 @@ class Proof : public ::testing::Test {
     Restart_OLI_Formula();
     Restart_OLI_Rows();
     Restart_OLI_Table();
+    Restart_OLI_Symbols();
     OLI_Markers_Off = 0;
     Make_Program_Folder(dir);
     setenv("EXEC", dir.path().c_str(), 1);
@@ -139,9 +146,12 @@ void Write_First(OLIFile* f) {
   Set_OLI_Trim_Zeros(1);
   Print_OLI_Formula(f, "A = 12.500 cm%c", OLI_SQUARE_BYTE);
   Print_OLI_Check_Line(f, "Ausnutzung", 1.2, "<=", 1.0, 2, "", "", "nicht erfüllt"_cp);
-  Write_OLI_Text(f, "Relation %s und %s ╬{╬R 3845 -1 -1 -1 -1} gerahmt\n"_cp,
-                 Get_Less_Sign_LE(1.0f, 1.0f), Get_Greater_Sign_GE(2.0f, 2.0f));
-  Write_OLI_Text(f, "Inline-Linie ╬{╬L 0 -1 -1 0.5 0.5 }\n"_cp);
+  Write_OLI_Text(f, "Relation %s und %s", Get_Less_Sign_LE(1.0f, 1.0f),
+                 Get_Greater_Sign_GE(2.0f, 2.0f));
+  Write_OLI_Inline_Frame_Full(f, 1, 5);
+  Write_OLI_Text(f, "gerahmt\nUnterstrichen");
+  Write_OLI_Inline_Rule(f, 1.0);
+  Write_OLI_Text(f, "\n");
   End_OLI_Text(f);
   const int slot = Store_OLI_Y_Slot(f);
   Set_OLI_Left_Margin(f, 10.0);
@@ -162,62 +172,71 @@ void Write_First(OLIFile* f) {
   Close_OLI_Bookmarks(f);
 }
 
-// The figure of every record kind: window 10 x 5 cm, y upwards.
+// The figure of every record kind: window 10 x 5 cm, y upwards.  Records
+// 21, 23 and 34 are written by the section drawings, whose writers are not
+// in this program yet: they stand as those writers write them.
 void Write_Figure(OLIFile* f, const std::string& png) {
   Begin_OLI_Graphic(f, 0.0, 0.0, 10.0, 5.0, 1.0, 1.0, 0.0, nullptr);
   Begin_OLI_Graphic_Group();
   Set_OLI_Pen_RGB(0, 0, 0);
   Set_OLI_Fill_RGB(0, 0, 0);
-  Write_OLI_Graphic_Record(" 4 %d\n", 2);
-  Write_OLI_Graphic_Record(" 6 %lf\n", 0.03);
   Set_OLI_Dash_Style(0);
-  Write_OLI_Graphic_Record(" 1  %lf %lf %lf %lf\n", 1.0, 4.0, 9.0, 4.0);
+  Draw_OLI_Line(1.0, 4.0, 9.0, 4.0);
   Set_OLI_Fill_Pattern(64);
-  Write_OLI_Graphic_Record(" 24  %lf %lf %lf %lf\n", 2.0, 2.0, 4.0, 1.0);
-  Write_OLI_Graphic_Record(" 13 %lf\n", 0.3);
-  Write_OLI_Graphic_Record(" 8 %d\n", 6);
-  Write_OLI_Graphic_Record(" 7 %d\n", 4);
-  Write_OLI_Graphic_Record(" 9 %lf %lf %lf %lf %d «%s»\n"_cp, 5.0, 2.5, 5.0, 2.5, 210, "Mitte");
-  Write_OLI_Graphic_Record(" 14 %lf 0\n", 30.0);
-  Write_OLI_Graphic_Record(" 10 %lf %lf %lf %lf %d «%s»\n"_cp, 7.0, 1.0, 7.0, 1.0, 201, "schräg"_cp);
-  Write_OLI_Graphic_Record(" 3 %lf %lf «%s»\n"_cp, 7.5, 2.0, "entlang");
-  Write_OLI_Graphic_Record(" 2 %lf %lf «%s»\n"_cp, 0.5, 0.5, "links");
+  Fill_OLI_Rectangle(2.0, 1.0, 4.0, 2.0);
+  Draw_OLI_Text_Aligned(5.0, 2.5, 4, 4, "%s", "Mitte");
+  Set_OLI_Text_Angle(30.0 * 3.14159265358979323846 / 180);
+  Draw_OLI_Text_Rotated_Aligned(7.0, 1.0, 0, 3, "%s", "schräg"_cp);
+  Draw_OLI_Text_Angled(7.5, 2.0, "entlang");
+  Draw_OLI_Text(0.5, 0.5, "links");
+  Draw_OLI_Boxed_Number(9.0, 1.5, 0.25, 7);
   Set_OLI_Fill_Pattern(11);
-  Write_OLI_Graphic_Record(" 18 %d", 3);  // one point a line, as section drawings write
-  Write_OLI_Graphic_Record("\n %f %f\n %f %f\n %f %f\n", 6.0, 1.0, 8.0, 1.0, 7.0, 2.0);
-  Write_OLI_Graphic_Record(" 16 %lf\n 21 1\n 23 %d %d\n", 2.0, 1, 0);
-  Write_OLI_Graphic_Record(" 34 %f %f Global_Node_Mask\n", 1.0, 1.0);
+  const double tx[3] = {6.0, 8.0, 7.0}, ty[3] = {1.0, 1.0, 2.0};
+  Fill_OLI_Triangle(tx, ty);
+  Draw_OLI_Arc(9.0, 4.6, 0.6, 0.0, 360.0);
+  Fill_OLI_Circle(9.5, 2.5, 0.4);
+  Write_OLI_Graphic_Record(" 21 1\n 23 %d %d\n 34 %f %f Global_Node_Mask\n", 1, 0, 1.0, 1.0);
   Set_OLI_Fill_Definition(5, 19);
   Write_OLI_Record_61();
   Write_OLI_Record_59();
   Write_OLI_Record_60();
   Set_OLI_Dash_Style(1);
-  Write_OLI_Graphic_Record(" 1  %lf %lf %lf %lf\n", 0.5, 0.2, 9.5, 0.2);
-  Write_OLI_Graphic_Record(" 27 %.1f %.1f %%FONT%%\\%s\n", 8.0, 4.5, "DURCHM.OCM");
+  Draw_OLI_Line(0.5, 0.2, 9.5, 0.2);
   // The picture, embedded, in a box of 1 x 1 cm with its top left at (0.5, 3).
-  Write_OLI_Graphic_Record("75 %d %.6g %.6g %.6g %.6g «%s»\n{"_cp, 0x1000 | 0x2, 0.5, 3.0, 1.0, 1.0,
-                           ".png");
-  for (std::size_t i = 0; i < png.size(); ++i)
-    Write_OLI_Graphic_Record("%.2x%s", static_cast<unsigned char>(png[i]),
-                             (i + 1) % 64 == 0 ? "\n" : "");
-  Write_OLI_Graphic_Record("}\n");
+  const OLIPictureRef picture = {OLI_PICTURE_EMBED | 0x2, 300, {1, 1}, {1, 1}};
+  Write_OLI_Picture_Ref(f, 0.5, 3.0, png.c_str(), &picture);
   End_OLI_Graphic_Group();
   Write_OLI_Graphic_Record(" -1\n");
 }
 
-// The second print list: a new page, graphic headings and symbol blocks,
-// a figure on a page of its own and a long paragraph.
+// The second print list: a new page, graphic headings and formula lines,
+// symbol blocks, a figure with titles, dimensions and symbols, a picture
+// block written by hand, then a figure on a page of its own and a long
+// paragraph.
 void Write_Second(OLIFile* f, const std::string& png) {
   Set_OLI_Heading_Mode(300);  // headings and formula lines as graphic blocks
   Print_OLI_Heading(f, 1, "Skizze");
   Print_OLI_Formula(f, "l = 2.500 m");
   Set_OLI_Heading_Mode(338);
   Write_OLI_Symbol_Graphic(f, "UserCommentLogo", 1.2, 1.2);
+  Write_OLI_Symbol_Block(f, 1.0, 0.5, "DURCHM.OCM");
   OLIGraphicTitles titles = {};
   std::snprintf(titles.lines[1], OLI_TITLE_SIZE, "Ansicht");
   std::snprintf(titles.lines[5], OLI_TITLE_SIZE, "Maßstab 1:10"_cp);
-  Begin_OLI_Graphic(f, 0.0, 2.0, 4.0, 0.0, 1.0, 1.0, 0.0, &titles);
-  Write_OLI_Graphic_Record(" 1  %lf %lf %lf %lf\n -1\n", 0.0, 0.0, 4.0, 2.0);
+  Begin_OLI_Graphic(f, 0.0, 2.0, 6.0, 0.0, 1.0, 1.0, 0.0, &titles);  // y downwards
+  Draw_OLI_Line(0.0, 0.0, 4.0, 2.0);
+  Draw_OLI_Dimension(0.5, 1.8, 3.5, 1.8, 0.1, 0);
+  Draw_OLI_Level_Line(4.5, 1.0, 1.0, "+0.00", "OK", 11, 1.0);
+  Draw_OLI_Axis_Cross(5.5, 0.5, "y", "z", 0.5, 0.0);
+  Draw_OLI_Framed_Text_Thick(1.0, 0.5, 0.25, 1.0, "A");
+  Write_OLI_Graphic_Record(" -1\n");
+  OLIGraphicHeader header = OLI_Default_Graphic_Header;
+  header.x2 = 2.0;
+  header.y2 = 1.0;
+  Write_OLI_Graphic_Header(f, &header);
+  const OLIPictureRef picture = {OLI_PICTURE_EMBED | 0x2, 300, {1, 1}, {1.0, 1.0}};
+  Write_OLI_Picture_Ref(f, 0.0, 1.0, png.c_str(), &picture);
+  Write_OLI_Graphic_Header_End(f);
   Reserve_OLI_Lines(f, 100);  // more than a page: the figure starts the next one
   Write_Figure(f, png);
   Print_OLI_Heading(f, 1, "Ergebnis");
@@ -230,7 +249,8 @@ std::string Proof::Write_Proof() {
   Write_First(first);
   EXPECT_EQ(Close_OLI_File(first), 0);
   OLIFile* second = Open(2, "13", "Knoten B", 0);
-  Write_Second(second, Green_Png(dir.File("gruen.png")));
+  Green_Png(dir.File("gruen.png"));
+  Write_Second(second, dir.File("gruen.png"));
   EXPECT_EQ(Close_OLI_File(second), 0);
   // The host shows the print lists of one print as one document.
   const std::string path = dir.File("Beweis.OLI");
@@ -280,7 +300,7 @@ TEST_F(Proof, PagesOutlineAndTextOnTheRightPages) {
       {1, "POS. 12: Knoten A"}, {1, "9Z-AR3YJ Hohlprofilknoten 1.0"}, {1, "1. Eingabe"},
       {1, "Gurt: RHS 200x10"}, {1, "Spalte C"}, {1, "1.1. Werte"}, {1, "Strebe"},
       {1, "Querschnitt ausreichend"}, {1, "nicht ok !!"}, {1, "A = 12.5 cm2"},
-      {1, "Relation \u2264 und \u2265"}, {1, "Seite 1 von 4"},
+      {1, "Relation \u2264 und \u2265"}, {1, "Unterstrichen"}, {1, "Seite 1 von 4"},
       {2, "POS. 13: Knoten B"}, {2, "Skizze"}, {2, "Ansicht"}, {2, "Maßstab 1:10"},
       {3, "Mitte"}, {3, "Zeile 1 des"}, {4, "Zeile 80 des"}, {4, "Knoten ausreichend"},
       {4, "Seite 4 von 4"},
