@@ -20,7 +20,7 @@ static const OLIVStyle kStyles[] = {
     {8.5, false, 0.38, "style 0: as the formula style"},
     {8.5, false, 0.38, "style 1: as the formula style"},
     {5.5, false, 0.25, "style 2: tiny print"},
-    {7.0, false, 0.286, "style 3: small lines, notices, footnotes, user remarks"},
+    {7.0, false, 0.286, "style 3: small lines, notices, footnotes, notes below tables"},
     {9.0, false, 0.38, "style 4: body text and headings of levels 2 to 6 (their title emphasised)"},
     {12.0, true, 0.50, "style 5: large lines and level-1 headings, bold"},
     {8.5, false, 0.38, "style 6: as the formula style"},
@@ -141,7 +141,11 @@ static const OLIVRecordRule kRecords[] = {
     {27, SHAPE_SYMBOL, 2, "symbol drawing",
      "the drawing %FONT%\\NAME from the FONT folder of the program folder (name without "
      "regard to case, folders in the name ignored) at its own size, its top left corner at "
-     "the point; a missing drawing is a dashed 1 cm box with its name"},
+     "the point; a missing drawing is a dashed 1 cm box with its name.  The drawings are "
+     "our own, in the record format of a figure: \"#OCM\", the window line, records, "
+     "\"-1\"; shipped: UserCommentLogo.ocm (speech bubble, 1.2 cm), DURCHM.OCM (diameter "
+     "sign, 0.25 cm), hohllasten_T, _X, _K, _KT, _DY, _DK, _RE, _TT, _XX.ocm (the joints' "
+     "load conventions, 3.5 x 2.5 cm, 3.0 cm high for X and XX)"},
     {30, SHAPE_NUMBERS, 0, "group begins",
      "saves pen and fill colour, line width, dash, fill pattern and the text settings"},
     {31, SHAPE_NUMBERS, 0, "group ends", "restores what its group saved"},
@@ -161,9 +165,10 @@ static const OLIVRecordRule kRecords[] = {
      "a PNG or BMP picture, embedded (flag 0x1000: hexadecimal bytes in braces) or named by "
      "its path (relative paths from the print list's folder), its top left corner at the "
      "point; size: the box of the second pair in cm (flags 0x2, 0x4, 0x8), else its pixels at "
-     "the resolution of the integer (flags 0x10, 0x20; 300 dpi otherwise), times the first "
-     "pair (flag 0x1); always kept in proportion and inside the box; an unreadable picture "
-     "is a crossed box with its name"},
+     "the resolution of the integer (flags 0x10, 0x20; 300 dpi otherwise) times the first "
+     "pair (flag 0x1: factors in x and y), fitted into the box keeping its proportions; "
+     "pictures coarser than 0.05 cm a pixel keep sharp pixels; an unreadable picture is a "
+     "crossed box with its name"},
 };
 
 const OLIVRecordRule* OLIV_Record_Rule(int code) {

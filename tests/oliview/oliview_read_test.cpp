@@ -189,7 +189,18 @@ TEST(ViewerReader, SymbolDrawingsAndTheirWindow) {
   EXPECT_EQ(OLIView_Read_Symbol(dir.File("C.ocm").c_str()), nullptr);
   OLIView_Set_Warning_Sink(nullptr);
   EXPECT_EQ(Warnings().size(), 1u);  // the damaged one; the missing one is its user's to say
-  // The drawings of the program folder read without a warning.
-  for (const char* name : {"UserCommentLogo.ocm", "DURCHM.OCM"})
-    EXPECT_NE(OLIView_Read_Symbol((std::string(HP_EXEC_DIR "/FONT/") + name).c_str()), nullptr);
+  // The drawings of the program folder read without a warning: the
+  // remark's logo, the diameter sign and the joints' load conventions.
+  Warnings().clear();
+  OLIView_Set_Warning_Sink(Collect_Warning);
+  for (const char* name : {"UserCommentLogo.ocm", "DURCHM.OCM", "hohllasten_T.ocm",
+                           "hohllasten_X.ocm", "hohllasten_K.ocm", "hohllasten_KT.ocm",
+                           "hohllasten_DY.ocm", "hohllasten_DK.ocm", "hohllasten_RE.ocm",
+                           "hohllasten_TT.ocm", "hohllasten_XX.ocm"}) {
+    auto symbol = OLIView_Read_Symbol((std::string(HP_EXEC_DIR "/FONT/") + name).c_str());
+    ASSERT_NE(symbol, nullptr) << name;
+    EXPECT_FALSE(symbol->records.empty()) << name;
+  }
+  OLIView_Set_Warning_Sink(nullptr);
+  EXPECT_TRUE(Warnings().empty());
 }
