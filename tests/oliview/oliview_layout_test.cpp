@@ -238,3 +238,26 @@ TEST(ViewerLayout, BookmarkTreeFollowsOpenEntryAndClose) {
   EXPECT_EQ(l.result.outline[3].page, 2);
   EXPECT_NEAR(l.result.outline[0].y, 2.0, 1e-6);
 }
+
+TEST(ViewerLayout, AUserRemarkStandsBesideItsLogoAndTheTextGoesOnBelowBoth) {
+  // The remark block: flags, the stored position, the logo block (1.2 cm,
+  // y downwards), margin 1.4 cm, back to the stored position, the remark,
+  // margins back, then the position below the lower of logo and remark.
+  ScopedEnv exec("EXEC", HP_EXEC_DIR);
+  Laid l("#OLI_setFlags 16777216\n#OLI_setFlags 134217728\n#OLI_setFlags 512\n"
+         "#OLI_storeYPosition 1\n#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0.0 1.2 1.2 0.0\n"
+         "27 0.0 0.0 %FONT%\\UserCommentLogo.ocm\n-1\n#OLI_pushMargins 0\n"
+         "#OLI_setMarginsCM 1 1.400000 0.000000\n#OLI_restoreYPosition 1\n"
+         "#SHOWPARA\n0x0\n4\n-1\n Bemerkung\n#END_OF_TEXT\n0x2000\n-1\n#OLI_popMargins\n"
+         "#OLI_setYPositionCM 4 0.000000\n#OLI_setFlags 33554432\n" +
+         Para("Danach"));
+  EXPECT_EQ(l.doc.warnings, 0);
+  const OLIViewTextItem* remark = l.Item("Bemerkung");
+  const OLIViewTextItem* after = l.Item("Danach");
+  ASSERT_NE(remark, nullptr);
+  ASSERT_NE(after, nullptr);
+  EXPECT_NEAR(remark->x, 2.5 + 1.4, 1e-6);
+  EXPECT_LT(remark->y, 2.0 + 1.2);  // beside the logo, which spans 2.0 to 3.2 cm
+  EXPECT_NEAR(after->x, 2.5, 1e-6);
+  EXPECT_GT(after->y, 2.0 + 1.2 + 0.6);  // below the logo and the room after it
+}
