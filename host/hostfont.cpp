@@ -225,11 +225,31 @@ void Push_RFont(void) {
   Set_RFont(font);
 }
 
+// The window fonts draw some code page 850 bytes as the symbols of the
+// print list's font (gamma, beta, the diameter sign, ...), not as the
+// box-drawing and accented letters of the code page; no German text uses
+// those bytes.
+static std::string Screen_Utf8(const char* text, int chars) {
+  static const struct {
+    unsigned char byte;
+    const char* utf8;
+  } kSymbols[] = {{0x8C, "\u2300"}, {0xBA, "\u03B1"}, {0xBB, "\u03B2"}, {0xBC, "\u03C7"}, {0xC0, "\u03B3"},
+                  {0xC1, "\u03B7"}, {0xC5, "\u03BB"}, {0xEC, "\u221E"}, {0xF3, "\u2264"}};
+  std::string out;
+  for (int i = 0; i < chars; ++i) {
+    const char* symbol = nullptr;
+    for (const auto& s : kSymbols)
+      if (static_cast<unsigned char>(text[i]) == s.byte) symbol = s.utf8;
+    out += symbol ? std::string(symbol) : Host_Utf8(text + i, 1);
+  }
+  return out;
+}
+
 void pxQTxX(const char* text, int n, int* x1, int* x2) {
   Lock lock(Host_Mutex());
   const int chars = Char_Count(text, n);
   const FontEntry& e = Entry_Of(current_font);
-  const double adv = Advance_Of(Screen_Font(e), Host_Utf8(text, chars), e.cell, 0, chars);
+  const double adv = Advance_Of(Screen_Font(e), Screen_Utf8(text, chars), e.cell, 0, chars);
   if (x1) *x1 = 0;
   if (x2) *x2 = static_cast<int>(std::lround(adv));
 }
@@ -246,7 +266,7 @@ static bool Lay_Out(const char* text, int n, ScreenText* out) {
   if (chars == 0) return false;
   const FontEntry& e = Entry_Of(current_font);
   out->font = Screen_Font(e);
-  const std::string utf8 = Host_Utf8(text, chars);
+  const std::string utf8 = Screen_Utf8(text, chars);
   out->glyphs = Glyphs_Of(out->font, utf8, e.cell, 0);
   out->advance = Advance_Of(out->font, utf8, e.cell, 0, chars);
   return true;
@@ -335,7 +355,7 @@ static cairo_scaled_font_t* Graphic_Font(void) {
 void pxQGTX(const char* text, int n, int* x1, int* x2) {
   Lock lock(Host_Mutex());
   const int chars = Char_Count(text, n);
-  const double adv = Advance_Of(Graphic_Font(), Host_Utf8(text, chars), 0,
+  const double adv = Advance_Of(Graphic_Font(), Screen_Utf8(text, chars), 0,
                                 graphic_spacing * graphic_height, chars);
   if (x1) *x1 = 0;
   if (x2) *x2 = static_cast<int>(std::lround(adv));
@@ -346,7 +366,7 @@ void pxGBTt(int x, int y, const char* text, int n, int flags) {
   const int chars = Char_Count(text, n);
   if (chars == 0) return;
   cairo_scaled_font_t* font = Graphic_Font();
-  const std::string utf8 = Host_Utf8(text, chars);
+  const std::string utf8 = Screen_Utf8(text, chars);
   const double spacing = graphic_spacing * graphic_height;
   Place_Text(font, Glyphs_Of(font, utf8, 0, spacing), Advance_Of(font, utf8, 0, spacing, chars),
              x, y, x, y, flags, graphic_angle);

@@ -1,0 +1,85 @@
+// The fixture of the editor tests: the widget test screen and view area,
+// the shipped annex files with a fresh user folder, the sketch palette and
+// an empty field-id table, and lookups of the items an editor added.
+#pragma once
+
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+#include "nad/nad_active.h"
+#include "nad/nad_appreg.h"
+#include "stahl_ec3/ec3param_gradeedit.h"
+#include "stahl_ec3/ec3param_plateedit.h"
+#include "widgets/sketchpal.h"
+#include "widgets/widgettest.h"
+
+class EditorPage : public ViewAreaTest {
+ protected:
+  void SetUp() override {
+    ViewAreaTest::SetUp();
+    Restart_Active_NAD();
+    Reset_Application_Registry();
+    mkdir((dram.path() + "/NADS").c_str(), 0755);
+    Init_Sketch_Palette();
+    Reset_PS_Field_Id_Table();
+    Restart_Grade_Editors();
+    Set_Editor_Label_Mode(0);
+  }
+  void TearDown() override {
+    Restart_Active_NAD();
+    Reset_Application_Registry();
+    Set_Editor_Label_Mode(0);
+    ViewAreaTest::TearDown();
+  }
+
+  // What a page builder does before it builds the page again.
+  void Rebuild(int slot) {
+    Clear_View_Area(slot);
+    Reset_PS_Field_Id_Table();
+    Set_Grade_Editor_Counter(0);
+  }
+
+  static std::vector<const ViewAreaItem*> Items(int slot, int type = 0) {
+    std::vector<const ViewAreaItem*> items;
+    for (const ViewAreaItem* it = View_Area_Record(slot)->first; it; it = it->next)
+      if (type == 0 || it->type == type) items.push_back(it);
+    return items;
+  }
+  // The first text item with the text; null when there is none.
+  static const ViewAreaItem* Text(int slot, const std::string& text) {
+    for (const ViewAreaItem* it : Items(slot, VA_TEXT))
+      if (text == it->text) return it;
+    return nullptr;
+  }
+  // The numeric field bound to the value; null when there is none.
+  static const ViewAreaItem* Field(int slot, const double* value) {
+    for (const ViewAreaItem* it : Items(slot, VA_FLOAT_FIELD))
+      if (it->real_value == value) return it;
+    return nullptr;
+  }
+  static bool Enabled(const ViewAreaItem* it) { return it && Is_View_Area_Item_Enabled(it); }
+
+  // Whether a pixel near the colour lies in the screen box: the strokes of
+  // a text drawn in that colour.
+  static bool Ink_Of(int rgb, int x0, int y0, int x1, int y1) {
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x) {
+        const int p = Pixel(x, y);
+        const int dr = ((p >> 16) & 0xFF) - ((rgb >> 16) & 0xFF), dg = ((p >> 8) & 0xFF) - ((rgb >> 8) & 0xFF),
+                  db = (p & 0xFF) - (rgb & 0xFF);
+        if (dr * dr + dg * dg + db * db < 30 * 30) return true;
+      }
+    return false;
+  }
+  // The same around a text item's anchor of an unscrolled area: the box
+  // of its first characters.
+  static bool Ink_At(int rgb, const ViewAreaItem* it, int width = 30) {
+    return it && Ink_Of(rgb, SX(it->x0), SY(it->y0) - 10, SX(it->x0) + width, SY(it->y0) + 1);
+  }
+
+  ScopedEnv data_env{"DATA", HP_EXEC_DIR};
+  TempDir exec;
+  ScopedEnv exec_env{"EXEC", exec.path().c_str()};
+};
