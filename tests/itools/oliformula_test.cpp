@@ -21,12 +21,6 @@ class FormulaLines : public ::testing::Test {
   MemFile out;
 };
 
-// A paragraph block of one line in a style, as the paragraph writer
-// frames it.
-std::string Para(int style, const std::string& line) {
-  return "\n#SHOWPARA\n0x0\n" + std::to_string(style) + "\n-1\n " + line +
-         "\n#END_OF_TEXT\n0x0\n-1\n";
-}
 
 }  // namespace
 
