@@ -64,13 +64,22 @@ void Host_Push_Mouse_Move(int x, int y) {
   Push(e);
 }
 
-void Host_Push_Mouse_Button(int button, int down, int x, int y) {
+static HostEvent Button_Event(int button, int down, int x, int y) {
   HostEvent e;
   e.kind = down ? EV_DOWN : EV_UP;
   e.button = button == 2 ? 2 : 1;
   e.x = x;
   e.y = y;
-  Push(e);
+  return e;
+}
+
+void Host_Push_Mouse_Button(int button, int down, int x, int y) {
+  Push(Button_Event(button, down, x, y));
+}
+
+void Host_Push_Front_Mouse_Button(int button, int down, int x, int y) {
+  queue.push_front(Button_Event(button, down, x, y));
+  exhausted = false;
 }
 
 void Host_Push_Click(int x, int y) {

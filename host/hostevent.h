@@ -125,6 +125,10 @@ int KillTimer(void* window, unsigned id);
 
 void Host_Push_Mouse_Move(int x, int y);
 void Host_Push_Mouse_Button(int button, int down, int x, int y);  // 1 left, 2 right
+// The same taken before everything queued: a module that presses a button
+// itself (M_LEFT = 1, so that the next pass of its loop handles a press)
+// queues the release that the real button state implies.
+void Host_Push_Front_Mouse_Button(int button, int down, int x, int y);
 void Host_Push_Click(int x, int y);
 void Host_Push_Key(int code);
 void Host_Push_Keys(const char* cp850_text);

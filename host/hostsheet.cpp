@@ -1271,7 +1271,9 @@ int Menue_Manager(JOVMenu* menu) {
   } else {
     return 0;
   }
-  if (menu->items[chosen - 1].action) menu->items[chosen - 1].action();
+  const JOVMenuItem& item = menu->items[chosen - 1];
+  if (item.submenu && Menue_Manager(item.submenu) == 0) return 0;  // opens where the mouse is
+  if (item.action) item.action();
   return chosen;
 }
 

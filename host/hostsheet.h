@@ -211,7 +211,7 @@ struct JOVMenu;
 struct JOVMenuItem {
   const char* text;
   int active;
-  JOVMenu* submenu;   // unused
+  JOVMenu* submenu;   // shown when the item is chosen (null: none)
   const char* label;  // identifier, unused
   int flags;
   JOVMenuAction action;
@@ -224,8 +224,10 @@ struct JOVMenu {
   int reserved[4];
 };
 // Shows the menu at the mouse; a click on an active item runs its action.
-// Returns the item's number from 1, 0 when none was chosen.  From the
-// scripted source the next "choice" is the item's number.
+// An item with a submenu shows the submenu, and counts as chosen only when
+// an item of the submenu was chosen.  Returns the item's number from 1, 0
+// when none was chosen.  From the scripted source the next "choice" is the
+// item's number (then the next one that of the submenu's item).
 int Menue_Manager(JOVMenu* menu);
 
 // --- Decorations ----------------------------------------------------------------------

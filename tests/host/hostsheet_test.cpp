@@ -329,6 +329,21 @@ TEST_F(Sheets, PopupMenuRunsTheChosenAction) {
   }
 }
 
+TEST_F(Sheets, PopupMenuItemWithASubmenuRunsTheSubmenusChoice) {
+  JOVMenuItem sub_items[1] = {{"aufsteigend", 1, nullptr, " ", 0, Menu_Action}};
+  JOVMenu sub{1, 11, 1, 0, 1, sub_items, {0, 0, 0, 0}};
+  JOVMenuItem items[1] = {{"Spalte sortieren", 1, &sub, " ", 0, nullptr}};
+  JOVMenu menu{1, 16, 1, 0, 1, items, {0, 0, 0, 0}};
+  menu_runs = 0;
+  Host_Push_Choice(1);
+  Host_Push_Choice(1);
+  EXPECT_EQ(Menue_Manager(&menu), 1);
+  EXPECT_EQ(menu_runs, 1);
+  Host_Push_Choice(1);  // nothing chosen in the submenu
+  EXPECT_EQ(Menue_Manager(&menu), 0);
+  EXPECT_EQ(menu_runs, 1);
+}
+
 TEST_F(Sheets, StringListsKeepCopies) {
   JOVStringList list{0, 0, nullptr, nullptr};
   char text[8] = "S235";
