@@ -60,7 +60,10 @@ int OLI_pushMargins(FILE* file, int flags) {
   return Write_Directive(file, "pushMargins", " %d", flags);
 }
 
-int OLI_popMargins(FILE* file) { return Write_Directive(file, "popMargins", "%s", ""); }
+int OLI_popMargins(FILE* file, int flags) {
+  if (flags == 0) return Write_Directive(file, "popMargins", "%s", "");
+  return Write_Directive(file, "popMargins", " %d", flags);
+}
 
 int OLI_setBookmark(FILE* file, int kind, const char* text) {
   if (!text) return Write_Directive(file, "setBookmark", " %d", kind);

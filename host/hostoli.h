@@ -20,9 +20,10 @@
 //   #OLI_setMarginsCM MODE LEFT RIGHT   margins of the following text
 //   #OLI_storeYPosition SLOT       keeps the writing position in slot 0..9
 //   #OLI_restoreYPosition SLOT     goes back to the position of the slot
-//   #OLI_pushMargins FLAGS         saves the margins (0x100000: the user
-//                                  comment's block)
-//   #OLI_popMargins                restores the margins saved last
+//   #OLI_pushMargins FLAGS         saves the margins
+//   #OLI_popMargins [FLAGS]        restores the margins saved last (the
+//                                  flags written when not 0; 0x100000 at
+//                                  the end of the user comment's block)
 //   #OLI_setBookmark KIND [«TEXT»] 16 opens a node with the text, 17 closes
 //                                  one, 15 with an empty text follows a
 //                                  graphic heading, 0 or another kind adds
@@ -50,7 +51,7 @@ int OLI_setMarginsCM(FILE* file, int mode, float left, float right);
 int OLI_storeYPosition(FILE* file, int slot);
 int OLI_restoreYPosition(FILE* file, int slot);
 int OLI_pushMargins(FILE* file, int flags = 0);
-int OLI_popMargins(FILE* file);
+int OLI_popMargins(FILE* file, int flags = 0);
 int OLI_setBookmark(FILE* file, int kind, const char* text);
 int OLI_setFlags(FILE* file, int flags);
 int OLI_setLayout(FILE* file, int layout);

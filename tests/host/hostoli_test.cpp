@@ -19,6 +19,7 @@ TEST(PrintListDirectives, EveryLayoutCallWritesItsLine) {
   OLI_restoreYPosition(f, 9);
   OLI_pushMargins(f, 0x100000);
   OLI_popMargins(f);
+  OLI_popMargins(f, 0x100000);
   OLI_setBookmark(f, 16, "Eingabe");
   OLI_setBookmark(f, 17, nullptr);
   OLI_setBookmark(f, 15, "");
@@ -33,7 +34,8 @@ TEST(PrintListDirectives, EveryLayoutCallWritesItsLine) {
             "#OLI_storeYPosition 1\n"
             "#OLI_restoreYPosition 9\n"
             "#OLI_pushMargins 1048576\n"
-            "#OLI_popMargins\n" +
+            "#OLI_popMargins\n"
+            "#OLI_popMargins 1048576\n" +
                 std::string("#OLI_setBookmark 16 «Eingabe»\n"_cp) +
                 "#OLI_setBookmark 17\n" + std::string("#OLI_setBookmark 15 «»\n"_cp) +
                 "#OLI_setFlags 896\n"
