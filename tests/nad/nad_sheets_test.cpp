@@ -145,6 +145,24 @@ TEST_F(AnnexSheets, TheOpenSheetFramesTheActiveRowAndShowsTheFlags) {
   EXPECT_EQ(samples[6], 0x003399);
 }
 
+TEST_F(AnnexSheets, TheShellsReturnFlagDoesNotEndTheSheetsWaits) {
+  int shell_flag = 1;  // set by the shell's timer while a sheet is open
+  Set_Prop_Sheet_ReturnFlag(&shell_flag);
+  User_Annex(1, "Meine", 5, 1.05);
+  Ensure_Active_NAD();
+  Host_Push_Click(Row_X(), Row_Y(2));
+  Host_Push_Click(kOkX, kOkY);
+  EXPECT_EQ(Edit_NAD_Selection_Sheet(), 1);
+  EXPECT_STREQ(Get_Active_NAD_Name(), "Meine");
+  Host_Push_Key(13);
+  EXPECT_EQ(Show_NAD_Missing_Warning("a", "b"), 0);
+  Host_Push_Key(27);
+  EXPECT_EQ(Edit_NAD_Display_Options(), 0);
+  EXPECT_EQ(Host_Events_Pending(), 0);
+  EXPECT_EQ(Get_Prop_Sheet_ReturnFlag(), &shell_flag);  // handed back
+  Set_Prop_Sheet_ReturnFlag(nullptr);
+}
+
 TEST_F(AnnexSheets, TheHeaderButtonStartsTheAnnexEditorWithTheActiveName) {
   const std::string marker = dram.File("vuz.txt");
   ScopedEnv marker_env{"HOHLPROFIL_VUZ_MARKER", marker.c_str()};
