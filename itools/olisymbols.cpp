@@ -81,9 +81,11 @@ void Write_OLI_Framed_Symbol_Block(FILE* file, double width_cm, double height_cm
 
 static double Clamp_Unit(double v) { return v < 0.0 ? 0.0 : v > 1.0 ? 1.0 : v; }
 
+// The line record holds both x values before both y values, as the rules
+// below show ("-1 -1 y y" is a full-width rule at height y).
 void Write_OLI_Inline_Line(FILE* file, double x1, double y1, double x2, double y2) {
-  Fprintf_If_Open(file, " ╬{╬L 0 %f %f %f %f } "_cp, Clamp_Unit(x1), Clamp_Unit(y1),
-                  Clamp_Unit(x2), Clamp_Unit(y2));
+  Fprintf_If_Open(file, " ╬{╬L 0 %f %f %f %f } "_cp, Clamp_Unit(x1), Clamp_Unit(x2),
+                  Clamp_Unit(y1), Clamp_Unit(y2));
 }
 
 void Write_OLI_Inline_Rule(FILE* file, double y) {

@@ -35,7 +35,8 @@ TEST_F(SymbolBlocks, InlineLinesAndFramesAreClamped) {
   Write_OLI_Inline_Frame(out.get(), 0, 70, 0.1, 0.9, 0.8, 0.2);
   Write_OLI_Inline_Frame(out.get(), 1, 5, 0, 1, -1, 2);
   Write_OLI_Inline_Frame_Full(out.get(), 1, 70);
-  EXPECT_EQ(out.Text(), std::string(" ╬{╬L 0 0.000000 0.500000 1.000000 0.250000 } "_cp) +
+  // (x1, y1) = (-1, 0.5) and (x2, y2) = (2, 0.25), clamped and written x1 x2 y1 y2.
+  EXPECT_EQ(out.Text(), std::string(" ╬{╬L 0 0.000000 1.000000 0.500000 0.250000 } "_cp) +
                             " ╬{╬L 0 -1 -1 1.000000 1.000000 }"_cp +
                             " ╬{╬L 0 -1 -1 0.400000 0.400000 } "_cp +
                             " ╬{╬L 0 -1 -1 0.600000 0.600000 } "_cp +
