@@ -6,7 +6,7 @@
 
 namespace cp850 {
 
-static void Append_Utf8(std::string& out, char32_t cp) {
+void Append_Utf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {
     out += static_cast<char>(cp);
   } else if (cp < 0x800) {

@@ -111,6 +111,7 @@ struct Literal {
 
 // Runtime conversions for the host layer (screen, terminal, PDF).  Bytes and
 // characters without a counterpart become '?'.
+void Append_Utf8(std::string& out, char32_t code_point);
 std::string To_Utf8(const char* cp850_text);
 std::string To_Utf8(const char* cp850_text, std::size_t length);
 std::string From_Utf8(const char* utf8_text);

@@ -303,17 +303,7 @@ std::string OLIV_Text_Utf8(const char* text, std::size_t length) {
       out += symbol;
       continue;
     }
-    const char32_t cp = cp850::Code_Point_Of(b);
-    if (cp < 0x80) {
-      out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-      out += static_cast<char>(0xC0 | (cp >> 6));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-      out += static_cast<char>(0xE0 | (cp >> 12));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
+    cp850::Append_Utf8(out, cp850::Code_Point_Of(b));
   }
   return out;
 }
