@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "host/cp850.h"
+#include "itools/geompoly.h"
 #include "itools/transforms.h"
 
 struct PlotState {
@@ -148,13 +149,8 @@ static void Start_Drawing(FILE* file, double x1, double y1, double x2, double y2
   double x[4] = {x1, x2, x1, x2};
   double y[4] = {y1, y1, y2, y2};
   Transform_Points_To_Local(x, y, 4, 0.0, 0.0, angle, 1.0);
-  double xmin = x[0], xmax = x[0], ymin = y[0], ymax = y[0];
-  for (int i = 1; i < 4; ++i) {
-    if (x[i] < xmin) xmin = x[i];
-    if (x[i] > xmax) xmax = x[i];
-    if (y[i] < ymin) ymin = y[i];
-    if (y[i] > ymax) ymax = y[i];
-  }
+  double xmin, ymin, xmax, ymax;
+  Calc_Bounding_Box(4, x, y, &xmin, &ymin, &xmax, &ymax);
   header(file, title, -xmin, -ymin, (xmax - xmin) * plot_scale, (ymax - ymin) * plot_scale);
   Plot_Printf(file, "*ENTITIES\n-setcoorsys 0\n-setlayer %d\n", 0);
   plot.pen = plot.filling = plot.linetype = plot.font = 0;

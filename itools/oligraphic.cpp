@@ -8,6 +8,7 @@
 
 #include "host/cp850.h"
 #include "host/hostdraw.h"
+#include "itools/geompoly.h"
 #include "itools/ioliplot.h"
 #include "itools/rounding.h"
 #include "itools/toolsmsg.h"
@@ -66,13 +67,8 @@ void Begin_OLI_Graphic(FILE* stream, double x1, double y1, double x2, double y2,
     double x[4] = {x1, x2, x2, x1};
     double y[4] = {y1, y1, y2, y2};
     Transform_Points_To_Local(x, y, 4, 0.0, 0.0, rotation, 1.0);
-    double xmin = x[0], xmax = x[0], ymin = y[0], ymax = y[0];
-    for (int i = 1; i < 4; ++i) {
-      xmin = std::fmin(xmin, x[i]);
-      xmax = std::fmax(xmax, x[i]);
-      ymin = std::fmin(ymin, y[i]);
-      ymax = std::fmax(ymax, y[i]);
-    }
+    double xmin, ymin, xmax, ymax;
+    Calc_Bounding_Box(4, x, y, &xmin, &ymin, &xmax, &ymax);
     const bool x_up = x2 > x1, y_up = y2 > y1;
     x1 = x_up ? xmin : xmax;
     x2 = x_up ? xmax : xmin;
