@@ -125,17 +125,10 @@ int Close_OLI_File(OLIFile* file) {
 /* ---- position title ---- */
 
 // One line without its line end, cut to size - 1 characters (the rest of
-// the line is passed over); false at the end of the file.
+// the line is passed over); false at the end of the file.  Nothing stored
+// with the end of the file reached means there was no line left.
 static bool Read_Cut_Line(FILE* file, char* buffer, int size) {
-  if (!std::fgets(buffer, size, file)) return false;
-  size_t n = std::strlen(buffer);
-  if (n > 0 && buffer[n - 1] == '\n') {
-    buffer[--n] = '\0';
-    if (n > 0 && buffer[n - 1] == '\r') buffer[--n] = '\0';
-  } else if (!std::feof(file)) {
-    Skip_Rest_Of_Line(file);
-  }
-  return true;
+  return !(Read_Line_Bounded(file, buffer, size) == 1 && std::feof(file));
 }
 
 int Read_Position_File(const char* path) {
