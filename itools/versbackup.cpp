@@ -194,6 +194,7 @@ int Copy_Text_File_Bytes(const char* destination, const char* source) {
   }
   int failed = 0;
   for (int c; !failed && (c = std::getc(in)) != EOF;) failed = std::putc(c, out) == EOF;
+  if (std::ferror(in)) failed = 1;  // an end of reading that was no end of the file
   std::fclose(in);
   if (std::fclose(out) != 0) failed = 1;
   return failed;

@@ -230,6 +230,8 @@ TEST_F(Backups, FilesAreCopiedByteByByte) {
   EXPECT_EQ(File_Bytes(dir.File("dst")), bytes);
   EXPECT_EQ(Copy_Text_File_Bytes(dir.File("dst").c_str(), dir.File("missing").c_str()), 1);
   EXPECT_EQ(Copy_Text_File_Bytes(dir.File("no/dst").c_str(), dir.File("src").c_str()), 1);
+  // A folder opens for reading but cannot be read: not reported as copied.
+  EXPECT_EQ(Copy_Text_File_Bytes(dir.File("dst").c_str(), dir.path().c_str()), 1);
 
   Set_Base_Name(base.c_str());
   Put_File(base + ".DAT", bytes);
