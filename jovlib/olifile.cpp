@@ -15,6 +15,7 @@
 #include "itools/strops.h"
 #include "itools/textfile.h"
 #include "itools/toolsfile.h"
+#include "itools/versbackup.h"
 #include "jovlib/basepath.h"
 #include "jovlib/modctx.h"
 #include "jovlib/oliheading.h"
@@ -197,20 +198,7 @@ const char* Get_File_Folder(const char* path) {
 }
 
 int Copy_Text_File(const char* source, const char* target) {
-  if (!source || !target || access(source, F_OK) != 0) return 1;
-  FILE* in = std::fopen(source, "r");
-  if (!in) return 1;
-  FILE* out = std::fopen(target, "w");
-  if (!out) {
-    std::fclose(in);
-    return 1;
-  }
-  for (int c; (c = std::getc(in)) != EOF;)
-    if (std::putc(c, out) == EOF) break;
-  const bool failed = std::ferror(in) || std::ferror(out) || std::fflush(out) != 0;
-  std::fclose(in);
-  const int closed = std::fclose(out);
-  return failed || closed != 0 ? 1 : 0;
+  return Copy_Text_File_Bytes(target, source);
 }
 
 /* ---- symbol graphic and cells ---- */
