@@ -119,16 +119,20 @@ void Replace_Keeping_Attributes(char* text, const char* pattern, const char* rep
   Tracked_Free(__FILE__, __LINE__, "null", work);
 }
 
+int OLI_Escape_Length(const char* text) {
+  if (!text || *text != ESCAPE) return 0;
+  if (!text[1]) return 1;
+  if (text[1] != '{') return 2;
+  const char* close = std::strchr(text + 2, '}');
+  return static_cast<int>(close ? close - text + 1 : std::strlen(text));
+}
+
 void Copy_Visible_Text(char* target, int size, const char* text, int max_visible) {
   if (!target || size < 1) return;
   int used = 0, shown = 0;
   for (const char* p = text ? text : ""; *p;) {
-    int length = 1;
-    const bool escape = *p == ESCAPE;
-    if (escape) {
-      const char* end = p[1] == '{' ? std::strchr(p + 2, '}') : nullptr;
-      length = end ? static_cast<int>(end - p) + 1 : p[1] ? 2 : 1;
-    }
+    const int escape = OLI_Escape_Length(p);
+    const int length = escape ? escape : 1;
     if (!escape && shown++ >= max_visible) {
       ++p;
       continue;

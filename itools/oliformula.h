@@ -42,6 +42,12 @@ int Is_OLI_S_Span_Open(const char* text, int pos);       // ╬s
 void Replace_Keeping_Attributes(char* text, const char* pattern, const char* replacement,
                                 int size);
 
+// Bytes of the escape that starts the text: 2 for 0xCE and a letter, a
+// braced command up to its closing brace (to the end of the text without
+// one, as MT_String_Length counts it), 1 for 0xCE at the very end; 0 when
+// the text starts no escape.
+int OLI_Escape_Length(const char* text);
+
 // Copies the text into target (size bytes) with at most max_visible shown
 // characters; every escape (╬x, ╬{...}) is kept whole, also those after the
 // cut, so that attributes stay closed.

@@ -108,15 +108,6 @@ static void Put_Format(Line& line, const char* format, ...) {
   if (n > 0) line.length += std::strlen(line.text + line.length);
 }
 
-// Length in bytes of the escape at text (0 when it starts none).
-static size_t Escape_Length(const char* text) {
-  if (static_cast<unsigned char>(text[0]) != OLI_ESCAPE_BYTE) return 0;
-  if (!text[1]) return 1;
-  if (text[1] != '{') return 2;
-  const char* close = std::strchr(text + 2, '}');
-  return close ? static_cast<size_t>(close - text) + 1 : std::strlen(text);
-}
-
 // Copies at most max_visible shown characters; escapes stay whole.
 static void Put_Visible(Line& line, const char* text, int max_visible) {
   char cut[OLI_TABLE_CELL_SIZE];
@@ -229,7 +220,7 @@ int Visible_Text_Width(const char* text) {
   int raised = 0;
   bool inside = false;
   for (const char* p = text; *p;) {
-    const size_t escape = Escape_Length(p);
+    const int escape = OLI_Escape_Length(p);
     if (escape == 2 && (p[1] == '\\' || p[1] == '/')) inside = true;
     if (escape == 2 && p[1] == 'r') inside = false;
     if (escape) {

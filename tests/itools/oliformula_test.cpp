@@ -190,6 +190,17 @@ TEST(Attributes, ReplacementIsCutToTheSize) {
   EXPECT_STREQ(tiny, "a1234");
 }
 
+TEST(Attributes, EscapeLengths) {
+  const struct {
+    const char* text;
+    int length;
+  } cases[] = {
+      {"╬bx"_cp, 2},        {"╬{C 768}x"_cp, 8}, {"╬{C 1"_cp, 5},  // unclosed: to the end
+      {"╬"_cp, 1},          {"x╬b"_cp, 0},       {nullptr, 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(OLI_Escape_Length(c.text), c.length) << c.length;
+}
+
 TEST(Attributes, VisibleCopyKeepsEveryEscape) {
   char text[32];
   Copy_Visible_Text(text, sizeof text, "╬bLangname╬r und ╬{C 768}mehr"_cp, 4);
