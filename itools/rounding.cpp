@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "itools/sorting.h"
+
 enum { TABLE_DECIMALS_MAX = 13, PRINTED_NUMBER_SIZE = 200, BISECTION_STEPS_MAX = 100 };
 
 static const double Powers_Of_Ten[19] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,
@@ -101,10 +103,7 @@ int Count_Decimal_Digits(int n) {
 // Index of the first largest (sign 1) or smallest (sign -1) value.
 static int Extreme_Index(int n, const double values[], int sign) {
   if (n < 1 || !values) return -1;
-  int best = 0;
-  for (int i = 1; i < n; ++i)
-    if (sign * (values[i] - values[best]) > 0) best = i;
-  return best;
+  return Find_Extreme_Index(n, values, sign > 0);
 }
 
 double Find_Max_Value(int n, const double values[]) {
