@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "itools/sorting.h"
+
 static const double EPS = 1e-6;
 
 int Interpolate_In_Interval(double x1, double y1, double x2, double y2, double x, double* y) {
@@ -63,11 +65,7 @@ double Point_Distance(double x1, double y1, double x2, double y2) {
   return sum > 0 ? std::sqrt(sum) : 0;
 }
 
-void Exchange_Doubles(double* a, double* b) {
-  const double t = *a;
-  *a = *b;
-  *b = t;
-}
+void Exchange_Doubles(double* a, double* b) { Swap_Doubles(a, b); }
 
 double Choose_Drawing_Scale(double w, double h, double room_w, double room_h, int free_scale) {
   const double pw = room_w > 0.999 ? 100 * w / room_w : 0;
