@@ -2,15 +2,14 @@
 // headers written by hand.
 #include "itools/olipicture.h"
 
-#include <cstdarg>
 #include <cstring>
 
 #include "host/cp850.h"
 #include "host/hostenv.h"
 #include "host/hostproc.h"
-#include "host/hoststdio.h"
 #include "itools/textfile.h"
 #include "jovlib/basepath.h"
+#include "jovlib/olipara.h"
 
 const OLIPictureRef OLI_Default_Picture_Ref = {0, 300, {1.0, 1.0}, {10.0, 10.0}};
 const OLI_GRAPHIC_Picture_Info OLI_Default_Picture_Info = {"???", {0, 0}, 300, {0.0, 0.0}};
@@ -18,25 +17,6 @@ const OLIGraphicHeader OLI_Default_Graphic_Header = {
     0, nullptr, nullptr, 1, 0.0, 10.0, 0.0, 5.0, 50.0, {0.0, 0.0, 0.0, 0.0}, nullptr};
 
 static const char kInfoKeyword[] = "OLI_GRAPHIC_Picture_Info";
-
-// Text through the host's formatted write (the plain one before a table is
-// registered); false when it failed.
-static bool Put_Text(FILE* file, const char* text) {
-  if (JOV_STDIO_FCT && JOV_STDIO_FCT->print) return JOV_STDIO_FCT->print(file, "%s", text) >= 0;
-  return std::fputs(text, file) >= 0;
-}
-
-static bool Put(FILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
-
-// Numbers and short words only: the line is formatted here first.
-static bool Put(FILE* file, const char* format, ...) {
-  char line[256];
-  va_list ap;
-  va_start(ap, format);
-  const int n = std::vsnprintf(line, sizeof line, format, ap);
-  va_end(ap);
-  return n >= 0 && n < static_cast<int>(sizeof line) && Put_Text(file, line);
-}
 
 /* ---- picture records ---- */
 
@@ -55,7 +35,7 @@ static int Embed_File(FILE* file, const char* path) {
   static const char kHex[] = "0123456789abcdef";
   unsigned char bytes[OLI_PICTURE_HEX_PER_LINE];
   char line[2 * OLI_PICTURE_HEX_PER_LINE + 2];
-  bool ok = Put_Text(file, "{");
+  bool ok = OLI_Print(file, "{") >= 0;
   size_t n;
   while (ok && (n = std::fread(bytes, 1, sizeof bytes, picture)) > 0) {
     size_t k = 0;
@@ -65,11 +45,11 @@ static int Embed_File(FILE* file, const char* path) {
     }
     if (n == sizeof bytes) line[k++] = '\n';
     line[k] = '\0';
-    ok = Put_Text(file, line);
+    ok = OLI_Print(file, "%s", line) >= 0;
   }
   const bool read_failed = std::ferror(picture) != 0;
   std::fclose(picture);
-  if (ok) ok = Put_Text(file, "}\n");
+  if (ok) ok = OLI_Print(file, "}\n") >= 0;
   return ok && !read_failed ? 0 : -1;
 }
 
@@ -79,15 +59,16 @@ int Write_OLI_Picture_Ref(FILE* file, double x, double y, const char* path,
   const OLIPictureRef& o = options ? *options : OLI_Default_Picture_Ref;
   if (!path) path = "";
   const bool embed = (o.flags & OLI_PICTURE_EMBED) != 0;
-  bool ok = Put(file, "75 %d %.6g %.6g", o.flags, x, y);
-  if (o.flags & OLI_PICTURE_INTEGER) ok = ok && Put(file, " %d", o.integer);
-  if (o.flags & OLI_PICTURE_FIRST_PAIR) ok = ok && Put(file, " %.6g %.6g", o.first[0], o.first[1]);
+  bool ok = OLI_Print(file, "75 %d %.6g %.6g", o.flags, x, y) >= 0;
+  if (o.flags & OLI_PICTURE_INTEGER) ok = ok && OLI_Print(file, " %d", o.integer) >= 0;
+  if (o.flags & OLI_PICTURE_FIRST_PAIR)
+    ok = ok && OLI_Print(file, " %.6g %.6g", o.first[0], o.first[1]) >= 0;
   if (o.flags & OLI_PICTURE_SECOND_PAIR)
-    ok = ok && Put(file, " %.6g %.6g", o.second[0], o.second[1]);
-  ok = ok && Put_Text(file, " ");
+    ok = ok && OLI_Print(file, " %.6g %.6g", o.second[0], o.second[1]) >= 0;
+  ok = ok && OLI_Print(file, " ") >= 0;
   ok = ok && Write_Delimited_String(file, embed ? Extension_Of(path) : path,
                                     CP850_LEFT_GUILLEMET, CP850_RIGHT_GUILLEMET) == 0;
-  ok = ok && Put_Text(file, "\n");
+  ok = ok && OLI_Print(file, "\n") >= 0;
   if (!ok) return -1;
   return embed ? Embed_File(file, path) : 0;
 }
@@ -159,26 +140,26 @@ int Probe_Picture_Info(const char* picture, OLI_GRAPHIC_Picture_Info* info) {
 /* ---- graphic headers ---- */
 
 static bool Write_Part(FILE* file, OLIGraphicPartWriter writer, void* data) {
-  return writer ? writer(file, data) != 0 : Put_Text(file, "0 0 0\n");
+  return writer ? writer(file, data) != 0 : OLI_Print(file, "0 0 0\n") >= 0;
 }
 
 int Write_OLI_Graphic_Header(FILE* file, const OLIGraphicHeader* header) {
   if (!file) return -1;
   const OLIGraphicHeader& h = header ? *header : OLI_Default_Graphic_Header;
-  bool ok = Put_Text(file, "\n\n#SHOWGRAFIC\n");
+  bool ok = OLI_Print(file, "\n\n#SHOWGRAFIC\n") >= 0;
   ok = ok && Write_Part(file, h.title_writer, h.data);
   ok = ok && Write_Part(file, h.footer_writer, h.data);
-  if (ok && h.flags != 0) ok = Put(file, "-999 %d ", h.flags);
-  ok = ok && Put(file, "%d\n", h.mode);
+  if (ok && h.flags != 0) ok = OLI_Print(file, "-999 %d ", h.flags) >= 0;
+  ok = ok && OLI_Print(file, "%d\n", h.mode) >= 0;
   if (ok && (h.flags & OLI_HEADER_SECOND_WINDOW))
-    ok = Put(file, "%.6g %.6g %.6g %.6g\n", h.second_window[0], h.second_window[1],
-             h.second_window[2], h.second_window[3]);
-  ok = ok && Put(file, "%.6g %.6g %.6g %.6g\n", h.x1, h.x2, h.y1, h.y2);
-  if (ok && h.mode == 3) ok = Put(file, "%.6g\n", h.extra);
+    ok = OLI_Print(file, "%.6g %.6g %.6g %.6g\n", h.second_window[0], h.second_window[1],
+                   h.second_window[2], h.second_window[3]) >= 0;
+  ok = ok && OLI_Print(file, "%.6g %.6g %.6g %.6g\n", h.x1, h.x2, h.y1, h.y2) >= 0;
+  if (ok && h.mode == 3) ok = OLI_Print(file, "%.6g\n", h.extra) >= 0;
   return ok ? 0 : -1;
 }
 
 int Write_OLI_Graphic_Header_End(FILE* file) {
   if (!file) return -1;
-  return Put_Text(file, "0\n\n") ? 0 : -1;
+  return OLI_Print(file, "0\n\n") >= 0 ? 0 : -1;
 }
