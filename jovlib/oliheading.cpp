@@ -75,8 +75,6 @@ static std::string Bookmark_Text(const char* number, const char* title) {
   return std::string("╬@"_cp) + number + " " + title;
 }
 
-static void Set_Left_Margin(OLIFile* file, double cm) { Set_OLI_Left_Margin(file, cm); }
-
 void Write_OLI_Text_Heading(OLIFile* file, int level, const char* title, int bookmark, int kind) {
   if (level < 1) return;
   if (!title) title = "";
@@ -87,7 +85,7 @@ void Write_OLI_Text_Heading(OLIFile* file, int level, const char* title, int boo
   if (!file) return;
 
   if (heading.print) {
-    if (!heading.no_hanging) Set_Left_Margin(file, heading.base_indent_text);
+    if (!heading.no_hanging) Set_OLI_Left_Margin(file, heading.base_indent_text);
     OLI_setYPositionCM(file, 1, 0.254f);
     OLI_reserveSpaceCM(file, 3.0f);
   }
@@ -114,7 +112,7 @@ void Write_OLI_Text_Heading(OLIFile* file, int level, const char* title, int boo
   } else {
     End_OLI_Text(file);
   }
-  if (!heading.no_hanging) Set_Left_Margin(file, hanging + heading.base_indent_text);
+  if (!heading.no_hanging) Set_OLI_Left_Margin(file, hanging + heading.base_indent_text);
 }
 
 void Write_OLI_Graphic_Heading(OLIFile* file, int level, const char* title, int bookmark,
@@ -133,7 +131,7 @@ void Write_OLI_Graphic_Heading(OLIFile* file, int level, const char* title, int 
 
   const double hanging = Hanging_Width();
   if (heading.print) {
-    Set_Left_Margin(file, heading.base_indent_graphic);
+    Set_OLI_Left_Margin(file, heading.base_indent_graphic);
     OLI_reserveSpaceCM(file, 3.0f);
     Fprintf_If_Open(file, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n");
     Fprintf_If_Open(file, "%d\n", -1);
@@ -166,7 +164,7 @@ void Write_OLI_Graphic_Heading(OLIFile* file, int level, const char* title, int 
   }
   if (!heading.print) return;
   OLI_setYPositionCM(file, 1, -0.6f);
-  Set_Left_Margin(file, heading.no_hanging ? 0.0 : hanging);
+  Set_OLI_Left_Margin(file, heading.no_hanging ? 0.0 : hanging);
 }
 
 /* ---- the callers' entries ---- */
