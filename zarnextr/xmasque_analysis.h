@@ -158,7 +158,8 @@ struct XMasqueHullTable {
 
 int Convex_Hull(XMasque* mask);
 int Ensure_XMasque_Hull(XMasque* mask);
-// query = {direction offset, parameter t in [0, 33]}; result polar.
+// query = {direction offset, parameter t in [0, 33]}; result polar.  0
+// with the zero plane when no table could be built.
 int Get_XMasque_Hull_Plane(XMasque* mask, const double* query, StrainPlane* result);
 int Add_Hull_Point(XMasqueHullTable* table, int upper, double y, double value, XMasqueNode* node,
                    XMasqueGroup* group);

@@ -193,8 +193,17 @@ static void Find_Tangent(XMasqueHullTable* t) {
   t->kappa_tangent = dy != 0.0 ? (t->upper[j].value - t->lower[i].value) / dy : 1.0;
 }
 
+// A build that could not place every point leaves an empty table, which no
+// query takes for a hull.
+static int Abandon_Hull(XMasqueHullTable* t) {
+  t->lower_count = t->upper_count = 0;
+  t->highest_lower = t->tangent_lower = t->tangent_upper = t->highest_upper = -1;
+  return 0;
+}
+
 int Convex_Hull(XMasque* mask) {
   if (!mask) return 0;
+  mask->flags &= ~XMASQUE_HULL_VALID;  // until this build has ended well
   int w = 1;
   for (int i = 0; i < Count_XMasque_Nodes(mask); ++i) {
     const int refs = Get_XMasque_Ref_Count(Get_XMasque_Node(mask, i));
@@ -206,7 +215,6 @@ int Convex_Hull(XMasque* mask) {
     if (!block) {
       Tracked_Free(__FILE__, __LINE__, "null", t);
       mask->hull = nullptr;
-      mask->flags &= ~XMASQUE_HULL_VALID;
       return 0;
     }
     t = mask->hull = static_cast<XMasqueHullTable*>(block);
@@ -245,13 +253,14 @@ int Convex_Hull(XMasque* mask) {
         y_min = std::fmin(y_min, t->lower[k].y);
         y_max = std::fmax(y_max, t->lower[k].y);
       }
-    if (!ok) return 0;
+    if (!ok) return Abandon_Hull(t);
   }
   // Uniform compression may reach only the plateau strain: the fibre at
   // 1 - e2/lo1 of the class-1 extent carries that limit.
   if (plateau && y_min <= y_max && lo1 < e2 && lo1 < 0.0) {
     const double f = (lo1 - e2) / lo1;
-    if (!Add_Hull_Point(t, 0, f * y_max + (1.0 - f) * y_min, e2, nullptr, nullptr)) return 0;
+    if (!Add_Hull_Point(t, 0, f * y_max + (1.0 - f) * y_min, e2, nullptr, nullptr))
+      return Abandon_Hull(t);
   }
 
   t->highest_lower = t->tangent_lower = t->tangent_upper = t->highest_upper = -1;
@@ -305,9 +314,9 @@ int Get_XMasque_Hull_Plane(XMasque* mask, const double* query, StrainPlane* resu
   double saved[3];
   if (d != 0.0) Turn_XMasque_Reference(mask, d, saved);
   Prepare_XMasque(mask, 0);
-  Ensure_XMasque_Hull(mask);
-  int ok = 1;
-  if (const XMasqueHullTable* H = mask->hull) {
+  int ok = Ensure_XMasque_Hull(mask);
+  if (!ok) *result = StrainPlane{};  // no table, or one that could not be built: no plane
+  if (const XMasqueHullTable* H = ok ? mask->hull : nullptr) {
     double kappa, eps0 = 0.0;
     int v;
     if (t <= 16.0) {

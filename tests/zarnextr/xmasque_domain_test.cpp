@@ -208,6 +208,46 @@ TEST_F(LimitHull, OnePointPerCoordinateAndTheTableFollowsTheDirection) {
   EXPECT_EQ(Ensure_XMasque_Hull(h.m), 1);
 }
 
+// A further face over the four edges of a steel face (limit 20) of the
+// mask; the nodes count only their two edges.
+static void Add_Face_on_Edges(XMasque* m, const XMasqueGroup* face) {
+  XMasqueGroup* twin = New_XMasque_Face(Count_XMasque_Groups(m) + 1, face->material);
+  Add_Group_to_XMasque(m, twin);
+  for (int i = 0; i < Count_XMasque_Face_Edges(face); ++i)
+    Add_Edge_to_XMasque_Face(twin, Get_XMasque_Face_Edge(face, i));
+}
+
+TEST_F(LimitHull, ATableThatCannotHoldEveryPointGivesNoPlane) {
+  // The table holds 1 + 4 nodes × 2 edges = 9 points.  Two faces over the
+  // same edges bring 8 lower points, three faces 12: that build fails, and
+  // a query must then report no plane rather than one from a table that
+  // is full of unsorted points.
+  MaskHolder h;
+  const XMasqueGroup* face = Add_Rectangle(h.m, Add_Steel(h.m, 1, 235, 20), -0.5, 0.5, 0, 0.2);
+  Add_Face_on_Edges(h.m, face);
+  Set_XMasque_Use_Hull(h.m, 1);
+  const double state[2] = {0, 8};
+  StrainPlane p = Polar(9, 9, 9, 9);
+  ASSERT_EQ(Calc_XMasque_Domain_Strain_Plane(h.m, state, &p), 1);
+  EXPECT_NEAR(p.v[SP_POLAR_EPS0], -10, 1e-12);  // as for one face: kappa 20 about (-0.5, -20)
+
+  Add_Face_on_Edges(h.m, face);
+  const double turned[2] = {0.3, 8};  // another direction: the table is built again
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    SCOPED_TRACE(attempt);
+    p = Polar(9, 9, 9, 9);
+    EXPECT_EQ(Get_XMasque_Hull_Plane(h.m, turned, &p), 0);
+    for (double v : p.v) EXPECT_EQ(v, 0.0);
+    EXPECT_FALSE(h.m->flags & XMASQUE_HULL_VALID);
+  }
+  EXPECT_EQ(Ensure_XMasque_Hull(h.m), 0);
+  EXPECT_EQ(Calc_XMasque_Domain_Strain_Plane(h.m, state, &p), 0);
+  XMasqueForces f;
+  EXPECT_EQ(Calc_XMasque_Domain_Resultants(h.m, state, 1.0, &f), 0);
+  Set_XMasque_Use_Hull(h.m, 0);  // the strain limits still give the plane
+  EXPECT_EQ(Calc_XMasque_Domain_Strain_Plane(h.m, state, &p), 1);
+}
+
 TEST_F(LimitHull, PrestrainsThatOutreachTheTensionLimitAreReported) {
   // Materials' prestrains enter with the mask flag: steel ±20 shifted by 50
   // has its highest tension limit -30 below the concrete's -2.
