@@ -100,13 +100,6 @@ static void Force_Equilibrium_Callback_4(int*, double* x, double* fvec, double* 
   Force_Equilibrium_Callback(4, x, fvec, fjac, *ldfjac, request);
 }
 
-static void Set_State_Plane(XMasqueStrainState* state, const StrainPlane& p) {
-  state->angle = p.v[SP_ANGLE];
-  state->eps0 = p.v[SP_POLAR_EPS0];
-  state->kappa = p.v[SP_KAPPA];
-  state->w = p.v[SP_W];
-}
-
 int Solve_Strain_Plane_for_Forces(XMasque* mask, const XMasqueForces* forces,
                                   const XMasqueSolverParams* params, double factor,
                                   XMasqueStrainState* state, int mode) {
@@ -125,13 +118,13 @@ int Solve_Strain_Plane_for_Forces(XMasque* mask, const XMasqueForces* forces,
                            s->scales[3] * C.R3};
   s->forces = &T;
 
-  StrainPlane plane = {{state->angle, state->eps0, state->kappa, state->w}, 0, 0};
+  StrainPlane plane = Get_Strain_State_Plane(state);
   if (!(mode & XMASQUE_WARM_START)) Start_Strain_Plane_for_Forces(forces, &plane);
   const int n = XMasque_Uses_Initial_Strains(mask) ? 4 : 3;
   state->status =
       Solve_Plane_Unknowns(n == 3 ? Force_Equilibrium_Callback_3 : Force_Equilibrium_Callback_4,
                            n, P, &plane, &state->residual, &state->iterations);
-  Set_State_Plane(state, plane);
+  Set_Strain_State_Plane(state, &plane);
   End_XMasque_Solve();
   return state->status == 0;
 }
@@ -161,7 +154,9 @@ int Calc_XMasque_Strain_Plane(XMasque* mask, const XMasqueForces* forces, double
       // shrunk alike so that a linear section would be in equilibrium.
       const double h = 1.0 / (lambda * g);
       XMasqueStrainState attempt = *state;
-      Set_State_Plane(&attempt, StrainPlane{{U.angle, h * U.eps0, h * U.kappa, h * U.w}, 0, 0});
+      const StrainPlane ultimate = Get_Ultimate_Result_Plane(&U);
+      const StrainPlane start = Scale_Strain_Plane(&ultimate, h);
+      Set_Strain_State_Plane(&attempt, &start);
       MaterialPrestrainScale = h;
       ok = Solve_Strain_Plane_for_Forces(mask, forces, params, factor, &attempt,
                                          mode | XMASQUE_WARM_START);

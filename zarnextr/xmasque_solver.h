@@ -176,7 +176,13 @@ XMasqueForces Forces_about_Point(const XMasqueForces* forces, double y, double z
 // derivatives of (N, My, Mz, R3), moments about (y, z).
 void Unknown_Tangent_Column(const XMasqueTangentBlock* tangent, int j, double y, double z,
                             double* column);
-// The plane and the resultants of a result record.
+// The plane and the resultants of a result record, the plane of a strain
+// state.
 StrainPlane Get_Ultimate_Result_Plane(const XMasqueUltimateResult* result);
 void Set_Ultimate_Result_Plane(XMasqueUltimateResult* result, const StrainPlane* plane);
 void Set_Ultimate_Result_Forces(XMasqueUltimateResult* result, const XMasqueForces* forces);
+StrainPlane Get_Strain_State_Plane(const XMasqueStrainState* state);
+void Set_Strain_State_Plane(XMasqueStrainState* state, const StrainPlane* plane);
+// The plane with eps0, kappa and w times h and its angle kept: a polar
+// plane scaled towards (h < 1) or away from the zero plane.
+StrainPlane Scale_Strain_Plane(const StrainPlane* plane, double h);

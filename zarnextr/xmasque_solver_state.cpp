@@ -243,6 +243,23 @@ void Set_Ultimate_Result_Plane(XMasqueUltimateResult* result, const StrainPlane*
   result->w = plane->v[SP_W];
 }
 
+StrainPlane Get_Strain_State_Plane(const XMasqueStrainState* state) {
+  return StrainPlane{{state->angle, state->eps0, state->kappa, state->w}, 0, 0};
+}
+
+void Set_Strain_State_Plane(XMasqueStrainState* state, const StrainPlane* plane) {
+  state->angle = plane->v[SP_ANGLE];
+  state->eps0 = plane->v[SP_POLAR_EPS0];
+  state->kappa = plane->v[SP_KAPPA];
+  state->w = plane->v[SP_W];
+}
+
+StrainPlane Scale_Strain_Plane(const StrainPlane* plane, double h) {
+  return StrainPlane{
+      {plane->v[SP_ANGLE], h * plane->v[SP_POLAR_EPS0], h * plane->v[SP_KAPPA], h * plane->v[SP_W]},
+      0, 0};
+}
+
 void Set_Ultimate_Result_Forces(XMasqueUltimateResult* result, const XMasqueForces* forces) {
   result->N = forces->N;
   result->My = forces->My;

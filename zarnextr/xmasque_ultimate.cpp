@@ -77,10 +77,6 @@ static double Utilisation_of(XMasque* mask, const StrainPlane& p, int* ok) {
   return *ok ? u[2] : 0.0;
 }
 
-static StrainPlane Plane_of(const XMasqueStrainState& s) {
-  return StrainPlane{{s.angle, s.eps0, s.kappa, s.w}, 0, 0};
-}
-
 // A trial of the bracketing search.
 struct Bracket {
   double mu = -1.0, u = -1.0;
@@ -88,26 +84,24 @@ struct Bracket {
   bool Exists() const { return mu >= 0.0 && u >= 0.0; }
 };
 
-// Start plane of a trial at mu from the points found so far.
+// Start plane of a trial at mu from the points found so far: between two
+// points their planes interpolated (the curvature vectors combine, not the
+// angles), beside one its plane scaled by the multipliers.
 static bool Warm_Start(const Bracket& L, const Bracket& H, double mu, XMasqueStrainState* start) {
+  StrainPlane plane;
   if (L.Exists() && H.Exists()) {
     const double w = (mu - L.mu) / (H.mu - L.mu);
-    const XMasqueStrainState &l = L.state, &h = H.state;
-    const double ky = w * h.kappa * std::cos(h.angle) + (1 - w) * l.kappa * std::cos(l.angle);
-    const double kz = w * h.kappa * std::sin(h.angle) + (1 - w) * l.kappa * std::sin(l.angle);
-    start->eps0 = w * h.eps0 + (1 - w) * l.eps0;
-    start->w = w * h.w + (1 - w) * l.w;
-    start->kappa = std::sqrt(ky * ky + kz * kz);
-    start->angle = start->kappa != 0.0 ? std::atan2(kz, ky) : 0.0;
-    return std::isfinite(w);
+    if (!std::isfinite(w)) return false;
+    const StrainPlane h = Get_Strain_State_Plane(&H.state), l = Get_Strain_State_Plane(&L.state);
+    const StrainPlane a = Scale_Strain_Plane(&h, w), b = Scale_Strain_Plane(&l, 1 - w);
+    Add_Strain_Planes(&a, &b, &plane);
+  } else {
+    const Bracket* p = L.Exists() && L.mu > 0.0 ? &L : H.Exists() && H.mu > 0.0 ? &H : nullptr;
+    if (!p) return false;
+    const StrainPlane own = Get_Strain_State_Plane(&p->state);
+    plane = Scale_Strain_Plane(&own, mu / p->mu);
   }
-  const Bracket* p = L.Exists() && L.mu > 0.0 ? &L : H.Exists() && H.mu > 0.0 ? &H : nullptr;
-  if (!p) return false;
-  const double r = mu / p->mu;
-  *start = p->state;
-  start->eps0 *= r;
-  start->kappa *= r;
-  start->w *= r;
+  Set_Strain_State_Plane(start, &plane);
   return true;
 }
 
@@ -185,7 +179,7 @@ int Calc_XMasque_Ultimate_Load_Factor(XMasque* mask, const XMasqueForces* forces
       continue;
     }
     int measured = 0;
-    const double u = Utilisation_of(mask, Plane_of(state), &measured);
+    const double u = Utilisation_of(mask, Get_Strain_State_Plane(&state), &measured);
     if (measured) {
       if (!near && std::fabs(target - u) <= 3.0 * target) near = true;
       Bracket& b = u <= target ? L : H;
@@ -195,7 +189,7 @@ int Calc_XMasque_Ultimate_Load_Factor(XMasque* mask, const XMasqueForces* forces
       warm = true;
     }
     if (near) {  // close enough for the direct solve, warm from this plane
-      const StrainPlane start = Plane_of(state);
+      const StrainPlane start = Get_Strain_State_Plane(&state);
       Set_Ultimate_Result_Plane(result, &start);
       if (Solve_Ultimate_Plane_in_Direction(mask, &F, params, factor, yc, zc, result,
                                             mode | XMASQUE_WARM_START, target) &&
@@ -224,7 +218,7 @@ int Calc_XMasque_Ultimate_Load_Factor(XMasque* mask, const XMasqueForces* forces
   }
 
   if (L.Exists()) {  // the highest multiplier found at or below the target
-    const StrainPlane P = Plane_of(L.state);
+    const StrainPlane P = Get_Strain_State_Plane(&L.state);
     XMasqueForces R;
     Calc_XMasque_Resultants(mask, &P, factor, &R);
     Set_Ultimate_Result_Plane(result, &P);

@@ -8,11 +8,6 @@
 
 #include "zarnextr/xmasque_solver.h"
 
-static StrainPlane Scaled_Plane(const StrainPlane& p, double h) {
-  return StrainPlane{{p.v[SP_ANGLE], h * p.v[SP_POLAR_EPS0], h * p.v[SP_KAPPA], h * p.v[SP_W]},
-                     0, 0};
-}
-
 // Utilisation of a plane; the target when it cannot be measured, so that
 // the utilisation equation vanishes there.
 static double Utilisation_or_Target(XMasque* mask, const StrainPlane& p, double target) {
@@ -33,7 +28,7 @@ static void Prefit_Initial_Strain_Factor(XMasque* mask, const XMasqueForces& F, 
   for (int round = 0; round < 10; ++round) {
     const StrainPlane current = Get_Ultimate_Result_Plane(result);
     if (!Calc_XMasque_Strain_Utilisation(mask, &current, u) || u[2] <= 0.0) return;
-    const StrainPlane P1 = Scaled_Plane(current, target / u[2]);
+    const StrainPlane P1 = Scale_Strain_Plane(&current, target / u[2]);
     Calc_XMasque_Resultants(mask, &P1, factor, &R1);
     const double r0[4] = {R0.N, R0.My, R0.Mz, R0.R3}, r1[4] = {R1.N, R1.My, R1.Mz, R1.R3};
     const double f[4] = {F.N, F.My, F.Mz, F.R3};
@@ -48,7 +43,7 @@ static void Prefit_Initial_Strain_Factor(XMasque* mask, const XMasqueForces& F, 
     const double det = g00 * g11 - g01 * g01;
     if (!(std::fabs(det) > 1e-12 * g00 * g11)) return;  // singular normal equations
     const double a = (h0 * g11 - h1 * g01) / det, b = (h1 * g00 - h0 * g01) / det;
-    const StrainPlane A = Scaled_Plane(P0, a), B = Scaled_Plane(P1, b);
+    const StrainPlane A = Scale_Strain_Plane(&P0, a), B = Scale_Strain_Plane(&P1, b);
     StrainPlane sum;
     Add_Strain_Planes(&A, &B, &sum);
     if (!Is_Finite_Strain_Plane(&sum)) return;
