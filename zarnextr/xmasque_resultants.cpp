@@ -3,15 +3,8 @@
 // solver of the engine drives.  The reference system is turned so that each
 // group sees a strain that grows along y only; the results are turned back.
 #include <cmath>
-#include <cstring>
 
 #include "zarnextr/xmasque_analysis.h"
-
-static XMasqueTangentBlock Zero_Block() {
-  XMasqueTangentBlock b;
-  std::memset(&b, 0, sizeof b);
-  return b;
-}
 
 // Results of a system turned by angle, expressed in the system it was turned
 // from: (My, Mz) and the ky, kz rows and columns of J turn alike.
@@ -78,7 +71,7 @@ int Integrate_XMasque_Group(XMasque* mask, XMasqueMaterial* material, const Stra
   XMasqueCurve& curve = material->curve;
   curve.plane = StrainPlane{{0.0, composed.v[SP_POLAR_EPS0], composed.v[SP_KAPPA], 0.0}, 0, 0};
 
-  XMasqueTangentBlock local = Zero_Block();
+  XMasqueTangentBlock local = {};
   XMasqueTangentBlock* target = (c4 || turned) ? &local : accumulator;
   const int ok = Integrate_XMasque_Group_Rule(group, &curve, nullptr, factor, target, flags);
 
@@ -132,7 +125,7 @@ int Integrate_XMasque_Strain_Plane(XMasque* mask, const StrainPlane* plane,
   if (a != 0.0) Turn_XMasque_Reference(mask, a, saved);
   Prepare_XMasque(mask, 0);
 
-  XMasqueTangentBlock local = Zero_Block();
+  XMasqueTangentBlock local = {};
   int ok = 1;
   for (int i = 0; i < Count_XMasque_Groups(mask); ++i) {
     XMasqueGroup* g = Get_XMasque_Group(mask, i);
@@ -150,7 +143,7 @@ int Integrate_XMasque_Strain_Plane(XMasque* mask, const StrainPlane* plane,
     }
     XMasqueMaterial* r = m->reference;
     if (r && r != m && m->reference_value != 0.0) {
-      XMasqueTangentBlock second = Zero_Block();
+      XMasqueTangentBlock second = {};
       if (!Integrate_XMasque_Group(mask, r, plane, g, m->reference_value * f, &second, flags))
         ok = 0;
       else
@@ -171,7 +164,7 @@ int Integrate_XMasque_Strain_Plane(XMasque* mask, const StrainPlane* plane,
 int Calc_XMasque_Resultants(XMasque* mask, const StrainPlane* plane, double factor,
                             XMasqueForces* out) {
   if (!out) return 0;
-  XMasqueTangentBlock b = Zero_Block();
+  XMasqueTangentBlock b = {};
   const int ok = (mask && plane) ? Integrate_XMasque_Strain_Plane(mask, plane, &b, factor, 1) : 0;
   *out = XMasqueForces{b.forces[0], b.forces[1], b.forces[2], b.forces[3]};
   return ok;
@@ -180,7 +173,7 @@ int Calc_XMasque_Resultants(XMasque* mask, const StrainPlane* plane, double fact
 int Calc_XMasque_Resultants_Tangent(XMasque* mask, const StrainPlane* plane, double factor,
                                     XMasqueTangentBlock* out) {
   if (!out) return 0;
-  *out = Zero_Block();
+  *out = XMasqueTangentBlock{};
   if (!mask || !plane) return 0;
   return Integrate_XMasque_Strain_Plane(mask, plane, out, factor, 255);
 }

@@ -37,12 +37,6 @@ static const XMasqueCurve unit_stress_curve = Unit_Curve(CURVE_CONSTANT, 1.0, 0.
 static XMasqueCurve unit_linear_curve = Unit_Curve(CURVE_LINEAR, 0.0, 1.0, 0.0);
 static XMasqueCurve initial_linear_curve = Unit_Curve(CURVE_LINEAR, 0.0, 0.0, -1.0);
 
-static XMasqueTangentBlock Zero_Block() {
-  XMasqueTangentBlock b;
-  std::memset(&b, 0, sizeof b);
-  return b;
-}
-
 int Add_XMasque_Group_Section_Values(XMasque* mask, XMasqueGroup* group, int level,
                                      double* block) {
   if (!mask || !group || !block) return 0;
@@ -50,7 +44,7 @@ int Add_XMasque_Group_Section_Values(XMasque* mask, XMasqueGroup* group, int lev
   const double f = group->factors.contribution;
   if (f == 0.0) return 1;
 
-  XMasqueTangentBlock b = Zero_Block();
+  XMasqueTangentBlock b = {};
   if (!Integrate_XMasque_Group_Rule(group, &unit_stress_curve, nullptr, f, &b, 0)) return 0;
   block[SV_AREA] += b.forces[XMASQUE_N];
   block[SV_YC] -= b.forces[XMASQUE_MZ];
@@ -60,7 +54,7 @@ int Add_XMasque_Group_Section_Values(XMasque* mask, XMasqueGroup* group, int lev
   // Stress = y gives ∫y² dA and ∫yz dA; in the system turned by π/2, where
   // the old z is the new y, it gives ∫z² dA.
   unit_linear_curve.plane.v[SP_ANGLE] = 0.0;
-  b = Zero_Block();
+  b = XMasqueTangentBlock{};
   if (!Integrate_XMasque_Group_Rule(group, &unit_linear_curve, nullptr, f, &b, 0)) return 0;
   block[SV_YY] -= b.forces[XMASQUE_MZ];
   block[SV_YZ] += b.forces[XMASQUE_MY];
@@ -68,7 +62,7 @@ int Add_XMasque_Group_Section_Values(XMasque* mask, XMasqueGroup* group, int lev
   double saved[3];
   Turn_XMasque_Reference(mask, PI / 2, saved);
   Prepare_XMasque(mask, 0);
-  b = Zero_Block();
+  b = XMasqueTangentBlock{};
   const int ok = Integrate_XMasque_Group_Rule(group, &unit_linear_curve, nullptr, f, &b, 0);
   Copy_XMasque_Reference(mask, saved, 0);
   Prepare_XMasque(mask, 0);
@@ -92,7 +86,7 @@ int Add_XMasque_Group_Section_Values(XMasque* mask, XMasqueGroup* group, int lev
     Transform_Strain_Plane(&p, 0.0, 0.0, angle, &p);
     initial_linear_curve.plane.v[SP_ANGLE] = 0.0;
   }
-  b = Zero_Block();
+  b = XMasqueTangentBlock{};
   const int ok3 = Integrate_XMasque_Group_Rule(group, &initial_linear_curve, &p, f, &b, 0);
   if (turned) {
     Copy_XMasque_Reference(mask, saved, 0);
