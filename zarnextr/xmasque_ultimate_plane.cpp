@@ -61,7 +61,6 @@ static void Ultimate_Plane_Callback(int n, double* x, double* fvec, double* fjac
   if (!s->basis_built) Build_Force_Direction_Basis(nullptr);
   const int m = n;  // components of the resultant that enter: N, My, Mz[, R3]
   const StrainPlane plane = Plane_from_Unknowns(x, n);
-  const double u = Utilisation_or_Target(s->mask, plane, s->target);
 
   XMasqueTangentBlock T;
   int ok;
@@ -101,7 +100,7 @@ static void Ultimate_Plane_Callback(int n, double* x, double* fvec, double* fjac
       fvec[k] = dot(s->basis[k + 1], nv);
       sum += fvec[k] * fvec[k];
     }
-    fvec[n - 1] = s->target - u;
+    fvec[n - 1] = s->target - Utilisation_or_Target(s->mask, plane, s->target);
     sum += fvec[n - 1] * fvec[n - 1];
     if (sum <= s->tolerance_squared) *request = HYBRJ_STOP;
     return;
