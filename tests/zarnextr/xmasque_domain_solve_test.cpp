@@ -6,11 +6,6 @@
 
 using DomainSolve = MaskEngine;
 
-// Steel rectangle 0.1 (y) × 0.2 (z), centred, S 235 with limit strain 150.
-static void Add_Steel_Rectangle(XMasque* m) {
-  Add_Rectangle(m, Add_Steel(m, 1), -0.05, 0.05, -0.1, 0.1);
-}
-
 TEST_F(DomainSolve, TheStartParameterFollowsTheShareOfTheNormalForce) {
   // t = 16 + (30/π) atan2(N, |M|): pure bending 16, pure compression
   // 16 - 15 = 1; beyond 24° of tension it is 20.  The angle turns the

@@ -67,7 +67,7 @@ TEST_F(ForcePlane, ElasticForcesGiveTheElasticPlane) {
 
 TEST_F(ForcePlane, AWarmStartAtTheSolutionStopsAtOnce) {
   MaskHolder h;
-  Add_Rectangle(h.m, Add_Steel(h.m, 1), -0.05, 0.05, -0.1, 0.1);
+  Add_Steel_Rectangle(h.m);
   const StrainPlane p = Polar(1.2, 0.3, 20);  // partly plastic
   XMasqueForces f;
   ASSERT_EQ(Calc_XMasque_Resultants(h.m, &p, 1.0, &f), 1);
@@ -85,7 +85,7 @@ TEST_F(ForcePlane, TheColdStartIsASmallCompressionAtTheCentroid) {
   // No forces on a mask without initial strains: {0, -0.0001, 0, 0}, and
   // the equation scales stay 1.
   MaskHolder h;
-  Add_Rectangle(h.m, Add_Steel(h.m, 1), -0.05, 0.05, -0.1, 0.1);
+  Add_Steel_Rectangle(h.m);
   solver->mask = h.m;
   XMasqueForces zero = {0, 0, 0, 0};
   StrainPlane p;
@@ -145,7 +145,7 @@ TEST_F(ForcePlane, ForcesBeyondTheCapacityFailWithTheirStatus) {
   // My 300 > M_u = 234.996: no plane carries it.  The plane is still
   // written, and without the fallback nothing else is tried.
   MaskHolder h;
-  Add_Rectangle(h.m, Add_Steel(h.m, 1), -0.05, 0.05, -0.1, 0.1);
+  Add_Steel_Rectangle(h.m);
   XMasqueForces f = {0, 300, 0, 0};
   XMasqueStrainState alone = {};
   Set_Solver_Counting(1);

@@ -20,9 +20,9 @@ TEST_F(MaskLaws, ShapeRatiosAndSlopes) {
       {9, 0.5, 2, 0.75, 1.0},                  // an unlisted type is the power shape
       {-5, 0.5, 2, 0.75, 1.0},
       {4, 0.5, 2, 0.75, 1.0},                  // Sargin with k = 2 is the parabola
-      {4, 0.5, 3, 1.25 / 1.5, 1.75 / 2.25},    // 0.5 × 2.5 / 1.5 ; (3 - 1 - 0.25) / 1.5²
+      {4, 0.5, 3, 1.25 / 1.5, 1.75 / 2.25},    // 0.5 × 2.5 / 1.5 = 0.8333 ; (3 - 1 - 0.25) / 1.5²
       {4, 1.2, 3, 1.0, 0.0},
-      {5, 0.5, 0, 1.5 / 2.125, 5.25 / (2.125 * 2.125)},  // 0.70588235 ; 6 × 0.875 / 2.125²
+      {5, 0.5, 0, 1.5 / 2.125, 5.25 / (2.125 * 2.125)},  // 0.70588235 ; 6 × 0.875 / 2.125² = 1.1626
       {5, 1.0, 0, 1.0, 0.0},
       {6, 0.6, 0, 0.2, 0.75},                  // 1 - sqrt(0.64) ; 0.6 / 0.8
       {6, 1.0, 0, 1.0, 0.0},
@@ -37,8 +37,6 @@ TEST_F(MaskLaws, ShapeRatiosAndSlopes) {
     EXPECT_NEAR(Calc_Curve_Stress_Ratio(c.type, c.eta, c.k), c.ratio, 1e-12);
     EXPECT_NEAR(Calc_Curve_Stress_Ratio_Slope(c.type, c.eta, c.k), c.slope, 1e-12);
   }
-  EXPECT_NEAR(1.5 / 2.125, 0.70588, 1e-5);
-  EXPECT_NEAR(1.25 / 1.5, 0.8333, 1e-4);
 }
 
 // -10 up to -2; the line 5 ε up to 0; no stress up to 1; 2 (ε - 1) up to 3.

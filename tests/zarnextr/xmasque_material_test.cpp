@@ -48,7 +48,6 @@ TEST_F(MaskMaterials, BilinearSteelLawFollowsItsConstruction) {
     EXPECT_EQ(law.spare[0], 0.0);
     EXPECT_EQ(law.spare[1], 0.0);
   }
-  EXPECT_NEAR(235000.0 / 210000, 1.119047619, 1e-9);  // eps_y of S 235
   EXPECT_EQ(Init_Bilinear_Steel_Law(210000, 235, 0, 0, nullptr), 0);
 }
 

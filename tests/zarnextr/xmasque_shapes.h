@@ -67,6 +67,14 @@ inline XMasqueGroup* Add_Rectangle(XMasque* m, XMasqueMaterial* material, double
   return Add_Polygon_Face(m, material, outline, id);
 }
 
+// The steel rectangle 0.1 (y) × 0.2 (z) centred on the origin, S 235 with
+// the limit strain 150 (the bilinear law without hardening: fy = 235000
+// kN/m², eps_y = 235/210 = 1.1190476 per mille): A = 0.02, Npl = 4700 kN,
+// Mpl,y = fy b h²/4 = 235 kNm.
+inline void Add_Steel_Rectangle(XMasque* m) {
+  Add_Rectangle(m, Add_Steel(m, 1), -0.05, 0.05, -0.1, 0.1);
+}
+
 inline XMasqueGroup* Add_Circle(XMasque* m, XMasqueMaterial* material, double yc, double zc,
                                 double r) {
   XMasqueNode* n = New_XMasque_Node(0, yc, zc);

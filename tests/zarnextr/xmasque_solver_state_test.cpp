@@ -63,7 +63,7 @@ TEST_F(SolverState, EquationScalesGiveTheForcesUnitLengthInTheSectionStiffnesses
   // s_N = sqrt(50/v) = 5.056940e-3, s_M = sqrt(14552.14/v) = 0.0862713,
   // s_R3 = sqrt(1/v) = 1/1398.290 = 7.151594e-4.
   MaskHolder h;
-  Add_Rectangle(h.m, Add_Steel(h.m, 1), -0.05, 0.05, -0.1, 0.1);
+  Add_Steel_Rectangle(h.m);
   s->mask = h.m;
   XMasqueForces f = {100, 10, 0, 0};
   Set_Force_Equation_Scales(&f);
@@ -157,7 +157,7 @@ TEST_F(SolverState, CountersCountOnlyWhileSwitchedOn) {
   // An elastic bending solve (My 100 < the elastic moment 156.7) is linear:
   // the start, one Jacobian and the Newton point that meets the bound.
   MaskHolder h;
-  Add_Rectangle(h.m, Add_Steel(h.m, 1), -0.05, 0.05, -0.1, 0.1);
+  Add_Steel_Rectangle(h.m);
   XMasqueForces f = {0, 100, 0, 0};
   XMasqueStrainState st = {};
   EXPECT_EQ(Set_Solver_Counting(1), 0);

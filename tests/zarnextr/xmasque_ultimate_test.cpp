@@ -11,14 +11,6 @@ using Ultimate = MaskEngine;
 
 namespace {
 
-// Steel S 235 with the limit strain 150 (the bilinear law without
-// hardening): fy = 235000 kN/m², eps_y = 235/210 = 1.1190476 per mille.
-constexpr double FY = 235000;
-
-// The rectangle 0.1 (y) × 0.2 (z) centred on the origin: A = 0.02,
-// Npl = 4700 kN, Mpl,y = fy b h²/4 = 235 kNm.
-void Add_Steel_Rectangle(XMasque* m) { Add_Rectangle(m, Add_Steel(m, 1), -0.05, 0.05, -0.1, 0.1); }
-
 double Utilisation(XMasque* m, const XMasqueUltimateResult& r) {
   const StrainPlane p = Polar(r.angle, r.eps0, r.kappa, r.w);
   double u[3] = {0, 0, 0};
