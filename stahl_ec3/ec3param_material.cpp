@@ -156,8 +156,8 @@ static int Nearest_Grade_Row(double fy, double t) {
   return best;
 }
 
-// Values typed by the user; 1 when implausible.  The negated comparisons
-// also refuse values that are not numbers.
+// Values typed by the user; 1 when implausible.  A value that is not a
+// number is refused like one out of range.
 static int Update_User_Values(MaterialRecord* m, double t, OLIFile* pl, int box, const char* prefix) {
   int invalid = 0;
   if (m->kind == MATERIAL_KIND_ALUMINIUM) {
@@ -168,7 +168,7 @@ static int Update_User_Values(MaterialRecord* m, double t, OLIFile* pl, int box,
              "%s%s0,2%%-Dehngrenze f╬\\o╬r = %.1lf N/mm² < %.0lf N/mm²  %s\n"_cp,
              "%s0,2%%-Dehngrenze fo = %.1lf N/mm² < %.0lf N/mm²"_cp, m->fy, 1.0);
       invalid = 1;
-    } else if (m->fu < m->fy - 1) {
+    } else if (m->fu < m->fy - 1 || std::isnan(m->fu)) {
       Report(pl, box, prefix,
              "%s%sZugfestigkeit f╬\\u╬r = %.1lf N/mm² < f╬\\o╬r = %.0lf N/mm²  %s\n"_cp,
              "%sZugfestigkeit fu = %.1lf N/mm² < fo = %.0lf N/mm²"_cp, m->fu, m->fy);
@@ -188,7 +188,7 @@ static int Update_User_Values(MaterialRecord* m, double t, OLIFile* pl, int box,
              "%sStreckgrenze fy = %.1lf N/mm² < %.0lf N/mm²"_cp, m->fy, 1.0);
       invalid = 1;
     }
-    if (m->fy - 0.001 > m->fu) {
+    if (m->fy - 0.001 > m->fu || std::isnan(m->fu)) {
       Report(pl, box, prefix,
              "%s%sZugfestigkeit f╬\\u╬r = %.1lf N/mm² < Streckgrenze f╬\\y╬r = %.1lf N/mm²  %s\n"_cp,
              "%sZugfestigkeit fu = %.1lf N/mm² < Streckgrenze fy = %.1lf N/mm²"_cp, m->fu, m->fy);

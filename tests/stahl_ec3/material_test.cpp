@@ -151,6 +151,9 @@ TEST_F(Material, UserValuesFailingEveryCheck) {
       {0, 235, 360, 0.5, "E-Modul E = 0.5 N/mm² < 1.0 N/mm²"_cp},
       {2, 0.5, 300, 70000, "0,2%-Dehngrenze fo = 0.5 N/mm² < 1 N/mm²"_cp},
       {2, 200, 198, 70000, "Zugfestigkeit fu = 198.0 N/mm² < fo = 200 N/mm²"_cp},
+      // A tensile strength that is not a number is no strength either.
+      {0, 300, NAN, 210000, "Zugfestigkeit fu = nan N/mm² < Streckgrenze fy = 300.0 N/mm²"_cp},
+      {2, 200, NAN, 70000, "Zugfestigkeit fu = nan N/mm² < fo = 200 N/mm²"_cp},
   };
   for (const Case& c : cases) {
     Message_Lines.clear();
