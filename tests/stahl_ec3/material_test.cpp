@@ -10,8 +10,6 @@
 #include "annexenv.h"
 #include "host/cp850.h"
 #include "stahl_ec3/ec3param_material.h"
-#include "zarnextr/alguete.h"
-#include "zarnextr/stguete.h"
 
 namespace {
 
@@ -91,20 +89,30 @@ TEST_F(Material, NegativeGradeBecomesS235AndIsInvalid) {
   EXPECT_EQ(m.fy, 235);
 }
 
+// Grade 2 maps to catalogue row 7, read in the DIN 18800 value set:
+// "S355 (St52)" with fy 360 up to 40 mm, 335 above, fu 490, betaW 0.8.
+// Grades 3, 7 and 11 are lowered by one first: 7 becomes 6, row 33
+// "S420 N/NL" with fy 420 (t <= 40 mm), fu 520, betaW 0.6.
 TEST_F(Material, CatalogueGradesTakeTheDin18800Values) {
   Grade(MATERIAL_KIND_CATALOGUE, 2, 50.0);
-  const SteelGradeRecord* row = Get_Steel_Grade_Record(7);  // S355, value set 0
-  EXPECT_EQ(m.fy, Get_Steel_Grade_fy(7, 50.0));
-  EXPECT_EQ(m.fy40, Get_Steel_Grade_fy(7, 1.0));
-  EXPECT_EQ(m.fy80, Get_Steel_Grade_fy(7, 41.0));
-  EXPECT_EQ(m.fyOver80, Get_Steel_Grade_fy(7, 81.0));
-  EXPECT_EQ(m.fu, row->fu);
-  EXPECT_EQ(m.fuOver80, row->fu);
-  EXPECT_EQ(m.betaW, row->betaW);
-  // Grades 3, 7 and 11 are lowered by one.
+  EXPECT_EQ(m.fy, 335);
+  EXPECT_EQ(m.fy40, 360);
+  EXPECT_EQ(m.fy80, 335);
+  EXPECT_EQ(m.fyOver80, 335);
+  EXPECT_EQ(m.fu, 490);
+  EXPECT_EQ(m.fu40, 490);
+  EXPECT_EQ(m.fuOver80, 490);
+  EXPECT_EQ(m.betaW, 0.8);
+  EXPECT_EQ(m.E, 210000);
+  EXPECT_EQ(m.alphaT, 1.2);
   Grade(MATERIAL_KIND_CATALOGUE, 7, 10.0);
   EXPECT_EQ(m.grade, 6);
-  EXPECT_EQ(m.fy, Get_Steel_Grade_fy(33, 10.0));  // S420 N/NL
+  EXPECT_EQ(m.fy, 420);
+  EXPECT_EQ(m.fu, 520);
+  EXPECT_EQ(m.betaW, 0.6);
+  Grade(MATERIAL_KIND_CATALOGUE, 3, 10.0);  // S450 becomes S355
+  EXPECT_EQ(m.grade, 2);
+  EXPECT_EQ(m.fy, 360);
 }
 
 TEST_F(Material, AluminiumAlloyValues) {
