@@ -6,6 +6,7 @@
 #include <string>
 
 #include "host/hostenv.h"
+#include "itools/textfile.h"
 #include "itools/trackmem.h"
 #include "nad/nad_active.h"
 #include "nad/nad_search.h"
@@ -19,17 +20,6 @@ enum {
 };
 
 static const char User_Value_Title[] = "benutzerdefiniert, editierbar";
-
-static int Begins_With(const char* line, const char* head) {
-  return std::strncmp(line, head, std::strlen(head)) == 0;
-}
-
-// The next line without its line end; 0 at the end of the file.
-static int Read_Text_Line(FILE* file, char* line, int size) {
-  if (!std::fgets(line, size, file)) return 0;
-  line[std::strcspn(line, "\r\n")] = '\0';
-  return 1;
-}
 
 static char* Copy_Text(const char* text) { return Tracked_Strdup(__FILE__, __LINE__, "null", text); }
 
@@ -52,8 +42,8 @@ static NadEC1Table* Read_Table_Shape(FILE* file) {
   char line[SHAPE_LINE_SIZE];
   char word[SHAPE_LINE_SIZE];
   const int ok =
-      Read_Text_Line(file, line, sizeof line) && (t->title1 = Copy_Text(line)) != nullptr &&
-      Read_Text_Line(file, line, sizeof line) && (t->title2 = Copy_Text(line)) != nullptr &&
+      Read_Line_No_Newline(line, sizeof line, file) && (t->title1 = Copy_Text(line)) != nullptr &&
+      Read_Line_No_Newline(line, sizeof line, file) && (t->title2 = Copy_Text(line)) != nullptr &&
       std::fscanf(file, "%d%d%d%d", &t->group1[0], &t->group1[1], &t->group1[2], &t->group1[3]) == 4 &&
       std::fscanf(file, "%d%d%d%d", &t->group2[0], &t->group2[1], &t->group2[2], &t->group2[3]) == 4 &&
       std::fscanf(file, "%d%d%198s", &t->columns, &t->rows, word) == 3 &&
@@ -80,9 +70,10 @@ int Load_NAD_EC1_Shapes(NadEC1Block* block) {
   if (!file) return 0;
   int count = 0;
   char line[SHAPE_LINE_SIZE];
-  while (Read_Text_Line(file, line, sizeof line)) {
+  while (Read_Line_No_Newline(line, sizeof line, file)) {
     int n;
-    if (!Begins_With(line, "#TAB") || std::sscanf(line + 4, "%d", &n) != 1 || n < 1 || n > NAD_EC1_TABLES)
+    if (!NAD_Line_Begins_With(line, "#TAB") || std::sscanf(line + 4, "%d", &n) != 1 || n < 1 ||
+        n > NAD_EC1_TABLES)
       continue;
     NadEC1Table* t = Read_Table_Shape(file);
     if (!t) break;  // the rest of the file is not trusted
@@ -104,7 +95,7 @@ static void Switch_Off(NadEC1Table* t) {
 // The values of one table after its "~TAB" line; set only when all were read.
 static void Read_Table_Values(FILE* file, NadEC1Table* t) {
   char line[VALUE_LINE_SIZE];
-  if (!Read_Text_Line(file, line, sizeof line)) return;
+  if (!Read_Line_No_Newline(line, sizeof line, file)) return;
   Switch_Off(t);
   t->valueTitle = Copy_Text(line);
   for (int i = 0; i < Table_Size(t); ++i)
@@ -124,16 +115,16 @@ static void Read_Tab99(FILE* file, NadEC1Block* block) {
 // The lines of the entry after its mode, up to and including the next "#NAD".
 static void Read_Entry(FILE* file, NadEC1Block* block) {
   char line[VALUE_LINE_SIZE];
-  while (Read_Text_Line(file, line, sizeof line)) {
-    if (Begins_With(line, "#NAD")) return;
+  while (Read_Line_No_Newline(line, sizeof line, file)) {
+    if (NAD_Line_Begins_With(line, "#NAD")) return;
     int n, unused;
-    if (Begins_With(line, "~DATA")) {
+    if (NAD_Line_Begins_With(line, "~DATA")) {
       int s1, s2;
       if (std::fscanf(file, "%d%d%d", &unused, &s1, &s2) == 3) {
         block->setting1 = s1;
         block->setting2 = s2;
       }
-    } else if (Begins_With(line, "~TAB") && std::sscanf(line + 4, "%d", &n) == 1) {
+    } else if (NAD_Line_Begins_With(line, "~TAB") && std::sscanf(line + 4, "%d", &n) == 1) {
       if (n == 99)
         Read_Tab99(file, block);
       else if (n >= 1 && n <= NAD_EC1_TABLES && block->tables[n - 1])
@@ -152,10 +143,10 @@ void Select_NAD_EC1_Values(int fileNumber, const char* name, NadEC1Block* block)
   if (!file) return;
   if (NadTraceSwitch) std::printf(" EC1: searching %s\n", name);
   char line[VALUE_LINE_SIZE];
-  while (Read_Text_Line(file, line, sizeof line)) {
-    if (!Begins_With(line, "#NAD")) continue;
-    if (!Read_Text_Line(file, line, sizeof line)) break;
-    if (!Begins_With(line, name)) continue;
+  while (Read_Line_No_Newline(line, sizeof line, file)) {
+    if (!NAD_Line_Begins_With(line, "#NAD")) continue;
+    if (!Read_Line_No_Newline(line, sizeof line, file)) break;
+    if (!NAD_Line_Begins_With(line, name)) continue;
     int mode;
     if (std::fscanf(file, "%d", &mode) == 1) block->mode = mode;
     if (NadTraceSwitch) std::printf(" EC1: reading ... ");

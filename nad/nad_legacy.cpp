@@ -41,10 +41,6 @@ static int List_Count = 0;
 static LegacyNadRecord* Active_Legacy = nullptr;
 static int List_Loaded = 0;
 
-static int Begins_With(const char* line, const char* head) {
-  return std::strncmp(line, head, std::strlen(head)) == 0;
-}
-
 static int Is_Directory(const std::string& path) {
   struct stat st;
   return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
@@ -91,7 +87,7 @@ static int Convert_Collection(FILE* collection, const std::string& folder) {
   int n = 1;
   while (std::fgets(line, sizeof line, collection)) {
     if (!std::strchr(line, '\n')) Skip_Rest_Of_Line(collection);
-    if (!Begins_With(line, "#NAD")) continue;
+    if (!NAD_Line_Begins_With(line, "#NAD")) continue;
     Read_Collection_Record(collection, &record);
     const std::string path = folder + "/" + std::to_string(n) + ".NAD";
     if (!Write_NAD_File(path.c_str(), &record)) return 0;
@@ -226,7 +222,7 @@ LegacyNadRecord* Load_Legacy_NAD_EC2_List(void) {
     char line[LIST_LINE_SIZE];
     while (std::fgets(line, sizeof line, file)) {
       if (!std::strchr(line, '\n')) Skip_Rest_Of_Line(file);
-      if (!Begins_With(line, "#NAD")) continue;
+      if (!NAD_Line_Begins_With(line, "#NAD")) continue;
       LegacyNadRecord* r = New_Legacy_Record(0, 1, "");
       if (!r) Abort_Out_Of_Memory();
       Append(r);

@@ -10,7 +10,7 @@ enum { BLOCK_LINE_SIZE = 300 };
 
 int NadTraceSwitch = 0;
 
-static int Begins_With(const char* line, const char* head) {
+int NAD_Line_Begins_With(const char* line, const char* head) {
   return std::strncmp(line, head, std::strlen(head)) == 0;
 }
 
@@ -22,11 +22,11 @@ int Find_Block_Keyword(FILE* file, const char* keyword, const char* stop, int* v
   while (std::fgets(line, sizeof line, file)) {
     // A longer line is still one line: its rest must not count as a line start.
     if (!std::strchr(line, '\n')) Skip_Rest_Of_Line(file);
-    if (Begins_With(line, keyword)) {
+    if (NAD_Line_Begins_With(line, keyword)) {
       if (value) std::sscanf(line + std::strlen(keyword), "%d", value);
       return 1;
     }
-    if (stop && Begins_With(line, stop)) {
+    if (stop && NAD_Line_Begins_With(line, stop)) {
       std::fsetpos(file, &start);
       return 2;
     }

@@ -21,5 +21,8 @@ int Read_NAD_Doubles(FILE* file, std::initializer_list<double*> targets);
 // The same for "%d" numbers.
 int Read_NAD_Ints(FILE* file, std::initializer_list<int*> targets);
 
+// 1 when line begins with head.
+int NAD_Line_Begins_With(const char* line, const char* head);
+
 // 1 when a and b differ by more than 0.0001 (a NaN always differs).
 int NAD_Values_Differ(double a, double b);
