@@ -23,9 +23,6 @@ enum {
   NOTE_FONT = 4098,
 };
 
-enum { ITEM_FACTORS = 0, ITEM_TENSION = 1, ITEM_SHORT = 2, ITEM_JOINTS = 3, ITEM_ACCIDENTAL = 4, ITEM_LTB = 5,
-       ITEM_PLATES = 6, ITEM_FATIGUE = 7, ITEM_CRANES = 8, ITEM_FIRE = 9, ITEM_IMPERFECTIONS = 10 };
-
 enum { SECTION_1_1, SECTION_1_2, SECTION_1_8, SECTION_1_5, SECTION_1_9, SECTION_6, SECTION_COUNT };
 
 static int Section_Open[SECTION_COUNT] = {1, 1, 1, 1, 1, 1};
@@ -124,25 +121,25 @@ static void Imperfection_Rows(EditorPage& p, NadEC3_1Block* b) {
 
 static void Factor_Rows(EditorPage& p, NadEC3_1Block* b) {
   Row(p, "6.1", "Allgemeines", nullptr);
-  if (Item(ITEM_FACTORS)) {
-    const int short_heading = Item(ITEM_SHORT);
+  if (Item(NAD_EC3_ITEM_FACTORS)) {
+    const int short_heading = Item(NAD_EC3_ITEM_SHORT_HEADING);
     Row(p, "(1)", short_heading ? nullptr : "ständige und vorüber-"_cp, "Teilsicherheitsbeiwerte für"_cp);
     Row(p, nullptr, short_heading ? nullptr : "gehende Situation", "Baustahl");
     Factor_Row(p, nullptr, "M0", &b->gM0, "Querschnittsversagen");
     Factor_Row(p, nullptr, "M1", &b->gM1, "Stabilitätsversagen"_cp);
-    if (Item(ITEM_TENSION)) {
+    if (Item(NAD_EC3_ITEM_TENSION)) {
       Factor_Row(p, nullptr, "M2", &b->gM2, "Bruchversagen infolge Zug");
       if (short_heading) {
         Row(p, nullptr, nullptr, "Beanspruchbarkeit von Schraube,");
         Row(p, nullptr, nullptr, "Schweißnaht, Blech auf Lochleibung"_cp);
       }
     }
-    if (Item(ITEM_ACCIDENTAL)) {
+    if (Item(NAD_EC3_ITEM_ACCIDENTAL)) {
       Row(p, nullptr, "außergewöhnliche"_cp, nullptr);
       Row(p, nullptr, "Situation", nullptr);
       Factor_Row(p, nullptr, "M0", &b->gM0acc, "Querschnittsversagen");
       Factor_Row(p, nullptr, "M1", &b->gM1acc, "Stabilitätsversagen"_cp);
-      if (Item(ITEM_TENSION)) Factor_Row(p, nullptr, "M2", &b->gM2acc, "Bruchversagen infolge Zug");
+      if (Item(NAD_EC3_ITEM_TENSION)) Factor_Row(p, nullptr, "M2", &b->gM2acc, "Bruchversagen infolge Zug");
     }
   }
 }
@@ -192,11 +189,11 @@ static void Buckling_Rows(EditorPage& p, NadEC3_1Block* b, int grey) {
 
 static void EC3_1_Sections(EditorPage& p, NadEC3_1Block* b) {
   if (Section(p, "EN 1993-1-1 (Eurocode 3, Grundnorm)", SECTION_1_1)) {
-    if (Item(ITEM_IMPERFECTIONS)) Imperfection_Rows(p, b);
-    if (Item(ITEM_FACTORS) || Item(ITEM_LTB)) Factor_Rows(p, b);
-    if (Item(ITEM_LTB)) Buckling_Rows(p, b, p.grey);
+    if (Item(NAD_EC3_ITEM_IMPERFECTIONS)) Imperfection_Rows(p, b);
+    if (Item(NAD_EC3_ITEM_FACTORS) || Item(NAD_EC3_ITEM_LTB)) Factor_Rows(p, b);
+    if (Item(NAD_EC3_ITEM_LTB)) Buckling_Rows(p, b, p.grey);
   }
-  if (Item(ITEM_FIRE) && Section(p, "EN 1993-1-2 (Eurocode 3, Brandfall)", SECTION_1_2)) {
+  if (Item(NAD_EC3_ITEM_FIRE) && Section(p, "EN 1993-1-2 (Eurocode 3, Brandfall)", SECTION_1_2)) {
     Row(p, "2.3", "Mechanisches Verhalten", nullptr);
     Factor_Row(p, "(1)", "M,fi", &b->gMfi, "Materialsicherheit (Brandfall)");
   }
@@ -205,7 +202,7 @@ static void EC3_1_Sections(EditorPage& p, NadEC3_1Block* b) {
 /* ---- EN 1993-1-8, -1-5, -1-9 and -6 ---- */
 
 static void EC3_8_Sections(EditorPage& p, NadEC3_8Block* b) {
-  if (Item(ITEM_FACTORS) && Item(ITEM_SHORT) && Item(ITEM_JOINTS) &&
+  if (Item(NAD_EC3_ITEM_FACTORS) && Item(NAD_EC3_ITEM_SHORT_HEADING) && Item(NAD_EC3_ITEM_JOINTS) &&
       Section(p, "EN 1993-1-8 (Eurocode 3, Anschlüsse)"_cp, SECTION_1_8)) {
     Row(p, "2.2", "Allgemeine Anforderungen", nullptr);
     Row(p, "(2)", nullptr, "Teilsicherheitsbeiwerte für"_cp);
@@ -217,7 +214,7 @@ static void EC3_8_Sections(EditorPage& p, NadEC3_8Block* b) {
     Factor_Row(p, nullptr, "M7", &b->gM7, "Vorspannung hochfester Schrauben");
     Factor_Row(p, nullptr, "M5", &b->gM5, "Hohlprofile in Fachwerken");
   }
-  if (Item(ITEM_PLATES) && Section(p, "EN 1993-1-5 (Eurocode 3, Plattenbeulen)", SECTION_1_5)) {
+  if (Item(NAD_EC3_ITEM_PLATES) && Section(p, "EN 1993-1-5 (Eurocode 3, Plattenbeulen)", SECTION_1_5)) {
     Row(p, "3.3", "Schubverzerrungen", nullptr);
     Row(p, "(1)", "Anmerk.", "Anmerkungen");
     Add_Option_Item_to_Area(p.slot, PARAMETER_X + 75, p.y - ROW + TEXT_BASE, "2", VALUE_FONT, BLACK_CI, 2,
@@ -227,7 +224,7 @@ static void EC3_8_Sections(EditorPage& p, NadEC3_8Block* b) {
     Row(p, "5.1", "Schubbeulen", nullptr);
     Value_Row(p, "(2)", OLI_ETA ""_cp, nullptr, &b->eta, "%5.2f", "Beiwert");
   }
-  if (Item(ITEM_FATIGUE) && Section(p, "EN 1993-1-9 (Eurocode 3, Ermüdung)"_cp, SECTION_1_9)) {
+  if (Item(NAD_EC3_ITEM_FATIGUE) && Section(p, "EN 1993-1-9 (Eurocode 3, Ermüdung)"_cp, SECTION_1_9)) {
     Row(p, "3", "Bemessungskonzepte", nullptr);
     Row(p, "(7)", nullptr, "Teilsicherheitsbeiwerte für"_cp);
     Row(p, nullptr, nullptr, "die Ermüdungsfestigkeit"_cp);
@@ -242,7 +239,7 @@ static void EC3_8_Sections(EditorPage& p, NadEC3_8Block* b) {
     Field(p, PARAMETER_X, &b->gMf[1], "%5.2f", &Values_Enabled);
     Field(p, SECOND_FIELD_X, &b->gMf[3], "%5.2f", &Values_Enabled);
   }
-  if (Item(ITEM_CRANES) && Section(p, "EN 1993-6 (Eurocode 3, Kranbahnen)", SECTION_6)) {
+  if (Item(NAD_EC3_ITEM_CRANES) && Section(p, "EN 1993-6 (Eurocode 3, Kranbahnen)", SECTION_6)) {
     Row(p, "7.5", "Elastisches Verhalten", nullptr);
     Factor_Row(p, "(1)", "M,ser", &b->gMser, "Materialsicherheit (GZG)");
   }

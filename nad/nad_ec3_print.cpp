@@ -10,21 +10,7 @@
 #include "nad/nad_appreg.h"
 #include "nad/nad_norms.h"
 
-enum {
-  ITEM_FACTORS = 0,       // partial factors of 6.1(1); with ITEM_JOINTS the EN 1993-1-8 table
-  ITEM_TENSION = 1,       // gamma_M2 for fracture in tension
-  ITEM_SHORT_HEADING = 2, // short heading and the lines on bolts, welds and plates
-  ITEM_JOINTS = 3,
-  ITEM_ACCIDENTAL = 4,
-  ITEM_LTB = 5,           // lateral-torsional buckling
-  ITEM_PLATES = 6,        // EN 1993-1-5
-  ITEM_FATIGUE = 7,       // EN 1993-1-9
-  ITEM_CRANES = 8,        // EN 1993-6
-  ITEM_FIRE = 9,          // EN 1993-1-2
-  ITEM_IMPERFECTIONS = 10,
-  EC3_PART = 3,
-  LABEL_SIZE = 16,
-};
+enum { EC3_PART = 3, LABEL_SIZE = 16 };
 
 static int Print_Items[NAD_EC3_PRINT_ITEMS];
 
@@ -105,24 +91,25 @@ static void Print_Imperfection_Rows(OLIFile* file, const NadEC3_1Block* b) {
 }
 
 static void Print_Factor_Rows(OLIFile* file, const NadEC3_1Block* b) {
-  if (Print_Items[ITEM_SHORT_HEADING])
+  if (Print_Items[NAD_EC3_ITEM_SHORT_HEADING])
     OLI_Print(file, "%s", " 6.1(1)                                     Teilsicherheitsbeiwerte für Baustahl\n"_cp);
   else
     OLI_Print(file, "%s", " 6.1(1)       ständige/vorüberg. Situation  Teilsicherheitsbeiwerte für Baustahl\n"_cp);
   Print_Factor_Row(file, Numbered(0), b->gM0, "Querschnittsversagen");
   Print_Factor_Row(file, Numbered(1), b->gM1, "Stabilitätsversagen"_cp);
-  if (Print_Items[ITEM_TENSION]) {
+  if (Print_Items[NAD_EC3_ITEM_TENSION]) {
     Print_Factor_Row(file, Numbered(2), b->gM2, "Bruchversagen infolge Zug");
-    if (Print_Items[ITEM_SHORT_HEADING]) {
+    if (Print_Items[NAD_EC3_ITEM_SHORT_HEADING]) {
       OLI_Print(file, "%s", "                                            bzw. Beanspruchbarkeit von Schrauben,\n");
       OLI_Print(file, "%s", "                                            Schweißnähten, Blechen auf Lochleibung\n"_cp);
     }
   }
-  if (!Print_Items[ITEM_ACCIDENTAL]) return;
+  if (!Print_Items[NAD_EC3_ITEM_ACCIDENTAL]) return;
   OLI_Print(file, "%s", "              außergewöhnliche Situation    Teilsicherheitsbeiwerte für Baustahl\n"_cp);
   Print_Factor_Row(file, Numbered(0), b->gM0acc, "Querschnittsversagen");
   Print_Factor_Row(file, Numbered(1), b->gM1acc, "Stabilitätsversagen"_cp);
-  if (Print_Items[ITEM_TENSION]) Print_Factor_Row(file, Numbered(2), b->gM2acc, "Bruchversagen infolge Zug");
+  if (Print_Items[NAD_EC3_ITEM_TENSION])
+    Print_Factor_Row(file, Numbered(2), b->gM2acc, "Bruchversagen infolge Zug");
 }
 
 static void Print_Buckling_Rows(OLIFile* file, const NadEC3_1Block* b) {
@@ -167,11 +154,11 @@ int Print_NAD_EC3_1_Parameters(OLIFile* file) {
   if (!ec3) return 0;
   const NadEC3_1Block* b = &ec3->ec3_1;
   Begin_Value_Table(file, NORM_EC3_1_1);
-  if (Print_Items[ITEM_IMPERFECTIONS]) Print_Imperfection_Rows(file, b);
-  if (Print_Items[ITEM_FACTORS]) Print_Factor_Rows(file, b);
-  if (Print_Items[ITEM_LTB]) Print_Buckling_Rows(file, b);
+  if (Print_Items[NAD_EC3_ITEM_IMPERFECTIONS]) Print_Imperfection_Rows(file, b);
+  if (Print_Items[NAD_EC3_ITEM_FACTORS]) Print_Factor_Rows(file, b);
+  if (Print_Items[NAD_EC3_ITEM_LTB]) Print_Buckling_Rows(file, b);
   int result = End_Table(file);
-  if (Print_Items[ITEM_FIRE]) {
+  if (Print_Items[NAD_EC3_ITEM_FIRE]) {
     Begin_Value_Table(file, NORM_EC3_1_2);
     OLI_Print(file, "%s", " 2.3(1)       Brandfall                     Teilsicherheitsbeiwert für\n"_cp);
     Print_Factor_Row(file, "M,fi", b->gMfi, "mechanisches Versagen");
@@ -181,8 +168,8 @@ int Print_NAD_EC3_1_Parameters(OLIFile* file) {
 }
 
 int Print_NAD_EC3_8_Parameters(OLIFile* file) {
-  const NadEC3Block* ec3 = Block_To_Print(file, ITEM_JOINTS);
-  if (!ec3 || !Print_Items[ITEM_FACTORS]) return 0;
+  const NadEC3Block* ec3 = Block_To_Print(file, NAD_EC3_ITEM_JOINTS);
+  if (!ec3 || !Print_Items[NAD_EC3_ITEM_FACTORS]) return 0;
   const NadEC3_8Block* b = &ec3->ec3_8;
   Begin_Value_Table(file, NORM_EC3_1_8);
   OLI_Print(file, "%s", " 2.2(2)                                     Teilsicherheitsbeiwerte für Anschlüsse\n"_cp);
@@ -196,7 +183,7 @@ int Print_NAD_EC3_8_Parameters(OLIFile* file) {
 }
 
 int Print_NAD_EC3_1_5_Parameters(OLIFile* file) {
-  const NadEC3Block* ec3 = Block_To_Print(file, ITEM_PLATES);
+  const NadEC3Block* ec3 = Block_To_Print(file, NAD_EC3_ITEM_PLATES);
   if (!ec3) return 0;
   Begin_Value_Table(file, NORM_EC3_1_5);
   OLI_Print(file, " 3.1(1)       Anmerkung %d                   zur Berücksichtigung der Schubverzerrungen\n"_cp,
@@ -208,7 +195,7 @@ int Print_NAD_EC3_1_5_Parameters(OLIFile* file) {
 }
 
 int Print_NAD_EC3_1_9_Parameters(OLIFile* file) {
-  const NadEC3Block* ec3 = Block_To_Print(file, ITEM_FATIGUE);
+  const NadEC3Block* ec3 = Block_To_Print(file, NAD_EC3_ITEM_FATIGUE);
   if (!ec3) return 0;
   const double* gMf = ec3->ec3_8.gMf;
   Begin_Value_Table(file, NORM_EC3_1_9);
@@ -224,7 +211,7 @@ int Print_NAD_EC3_1_9_Parameters(OLIFile* file) {
 }
 
 int Print_NAD_EC3_6_Parameters(OLIFile* file) {
-  const NadEC3Block* ec3 = Block_To_Print(file, ITEM_CRANES);
+  const NadEC3Block* ec3 = Block_To_Print(file, NAD_EC3_ITEM_CRANES);
   if (!ec3) return 0;
   Begin_Value_Table(file, NORM_EC3_6);
   OLI_Print(file, " 7.5(1)       " OLI_GAMMA "╬\\M,ser╬r  = %-5.2lf               Teilsicherheitsbeiwert (GZG)\n"_cp,
