@@ -29,13 +29,6 @@ class DimensionChains : public GraphicTest {
   void Add(std::initializer_list<std::pair<double, double>> points) {
     for (const auto& p : points) ASSERT_EQ(Add_OLI_Dimension_Point(chain, p.first, p.second), 1);
   }
-  std::vector<std::string> Texts() {
-    std::vector<std::string> texts;
-    const std::string r = Records();
-    for (size_t open = r.find('\xAE'); open != std::string::npos; open = r.find('\xAE', open + 1))
-      texts.push_back(r.substr(open + 1, r.find('\xAF', open) - open - 1));
-    return texts;
-  }
   // The dimension lines (the first line record of each group).
   std::vector<std::vector<double>> Dimension_Lines() {
     std::vector<std::vector<double>> lines;

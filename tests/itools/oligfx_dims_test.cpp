@@ -19,14 +19,6 @@ class DimensionLines : public GraphicTest {
     GraphicTest::SetUp();
     Set_OLI_Colour_Mode(0);
   }
-  // The framed texts of the block, in order.
-  std::vector<std::string> Texts() {
-    std::vector<std::string> texts;
-    const std::string r = Records();
-    for (size_t open = r.find('\xAE'); open != std::string::npos; open = r.find('\xAE', open + 1))
-      texts.push_back(r.substr(open + 1, r.find('\xAF', open) - open - 1));
-    return texts;
-  }
   // The points of the text records 10 (the value), in order.
   std::vector<std::vector<double>> Value_Points() {
     std::vector<std::vector<double>> points;
