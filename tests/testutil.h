@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,19 @@ class MemFile {
   size_t size_ = 0;
   FILE* file_ = nullptr;
 };
+
+// The bytes of a file (empty when it cannot be read).
+inline std::string Read_File_Bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// A file holding exactly these bytes.
+inline void Write_File_Bytes(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
 
 // A fresh folder under TMPDIR (or /tmp), removed with everything in it.
 class TempDir {

@@ -9,7 +9,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,13 +17,6 @@
 #include "testutil.h"
 
 extern char** environ;
-
-static std::string Read_All(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // Runs /usr/bin/7za with the arguments in folder; its exit status.
 static int Run_7za(const std::string& folder, std::vector<std::string> args) {
@@ -69,24 +61,24 @@ TEST_F(ArchiveExtraction, UnpacksTheNamedFilesWithoutFolders) {
   Reset_Live_Block_Count();
   setMouseCursor(2);
   EXPECT_EQ(Extract_From_7z_Archive(archive.c_str(), "AAAA.EX2", out.c_str()), 0);
-  EXPECT_EQ(Read_All(work.File("out/AAAA.EX2")), "Austausch\n");
+  EXPECT_EQ(Read_File_Bytes(work.File("out/AAAA.EX2")), "Austausch\n");
   EXPECT_FALSE(std::filesystem::exists(work.File("out/B.TXT")));
   EXPECT_EQ(currentMouseCursor(), 2);  // the wait cursor is gone again
   EXPECT_EQ(Get_Live_Block_Count(), 0);
-  EXPECT_NE(Read_All(work.File("7zprot.txt")).find("Everything is Ok"), std::string::npos);
+  EXPECT_NE(Read_File_Bytes(work.File("7zprot.txt")).find("Everything is Ok"), std::string::npos);
 
   // Two names, one in a folder of the archive: unpacked flat; the old copy
   // is overwritten without a question.
   std::ofstream(work.File("out/AAAA.EX2")) << "alt\n";
   EXPECT_EQ(Extract_From_7z_Archive(archive.c_str(), "AAAA.EX2 sub/B.TXT", out.c_str()), 0);
-  EXPECT_EQ(Read_All(work.File("out/AAAA.EX2")), "Austausch\n");
-  EXPECT_EQ(Read_All(work.File("out/B.TXT")), "zweite\n");
+  EXPECT_EQ(Read_File_Bytes(work.File("out/AAAA.EX2")), "Austausch\n");
+  EXPECT_EQ(Read_File_Bytes(work.File("out/B.TXT")), "zweite\n");
 }
 
 TEST_F(ArchiveExtraction, NamesBeginningWithADashAreNames) {
   // "-o.txt" read as a switch would name another output folder.
   EXPECT_EQ(Extract_From_7z_Archive(archive.c_str(), "-o.txt", out.c_str()), 0);
-  EXPECT_EQ(Read_All(work.File("out/-o.txt")), "Strich\n");
+  EXPECT_EQ(Read_File_Bytes(work.File("out/-o.txt")), "Strich\n");
 }
 
 TEST_F(ArchiveExtraction, RefusalsRunNothing) {
@@ -123,5 +115,5 @@ TEST_F(ArchiveExtraction, TheProtocolIsNotWrittenThroughALink) {
   std::ofstream(work.File("fremd.txt")) << "fremd\n";
   std::filesystem::create_symlink(work.File("fremd.txt"), work.File("7zprot.txt"));
   EXPECT_EQ(Extract_From_7z_Archive(archive.c_str(), "AAAA.EX2", out.c_str()), 5);
-  EXPECT_EQ(Read_All(work.File("fremd.txt")), "fremd\n");
+  EXPECT_EQ(Read_File_Bytes(work.File("fremd.txt")), "fremd\n");
 }

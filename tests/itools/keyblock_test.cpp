@@ -5,7 +5,6 @@
 
 #include <cstring>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -39,13 +38,6 @@ Rows Read(FILE* f, int n, int capacity = 100, int text_width = 0, int key = 'S')
 Rows Read(const std::string& text, int n, int capacity = 100, int text_width = 0) {
   FileWith f(text);
   return Read(f.get(), n, capacity, text_width);
-}
-
-std::string File_Text(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 std::string messages;
@@ -291,7 +283,7 @@ TEST_F(PromptedFiles, CircularSectionSampleFile) {
   const std::string path = dir.File("kreis.txt");
   Type_Name(path);
   ASSERT_EQ(Write_Circle_Section_Keyword_File(10, 3, 2, 1, 1, 2), 1);
-  EXPECT_EQ(File_Text(path),
+  EXPECT_EQ(Read_File_Bytes(path),
             "#Kommentar\n"
             " Die Daten sind steuerwortbezogen abzulegen. Die Steuerworte werden mit '#' am "
             "Anfang einer Zeile\n"
@@ -314,7 +306,7 @@ TEST_F(PromptedFiles, CircularSectionSampleFile) {
   // back as blocks: "#E" holds the bars on the circle of radius 10 - 2
   Type_Name(path);
   ASSERT_EQ(Write_Circle_Section_Keyword_File(10, 0.01, 2, 1, 0, 0), 1);
-  const std::string text = File_Text(path);
+  const std::string text = Read_File_Bytes(path);
   EXPECT_EQ(text.find("#Aussparung"), std::string::npos);
   EXPECT_NE(text.find("#Einzelbewehrungsgruppe 1 (je 2"), std::string::npos);
   FileWith f(text);

@@ -5,21 +5,8 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "testutil.h"
-
-static std::string Read_All(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-static void Write_All(const std::string& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
 
 static long Files_In(const TempDir& dir) {
   const std::filesystem::directory_iterator entries(dir.path());
@@ -36,40 +23,40 @@ TEST(ConditionalWrite, OnlyIntoAnOpenFile) {
 TEST(TextReplacement, EveryOccurrenceInEveryLine) {
   TempDir dir;
   const std::string path = dir.File("pos.txt");
-  Write_All(path, "IPE 200 an IPE 300\nkein Treffer\nIPEIPE");
+  Write_File_Bytes(path, "IPE 200 an IPE 300\nkein Treffer\nIPEIPE");
   chmod(path.c_str(), 0640);
   EXPECT_EQ(Replace_Text_In_File(path.c_str(), "IPE", "HEA"), 4);
-  EXPECT_EQ(Read_All(path), "HEA 200 an HEA 300\nkein Treffer\nHEAHEA");
+  EXPECT_EQ(Read_File_Bytes(path), "HEA 200 an HEA 300\nkein Treffer\nHEAHEA");
   struct stat st;
   stat(path.c_str(), &st);
   EXPECT_EQ(st.st_mode & 0777, 0640u);  // the file keeps its permissions
   EXPECT_EQ(Files_In(dir), 1);          // no temporary file left
 
   EXPECT_EQ(Replace_Text_In_File(path.c_str(), "xyz", "abc"), 0);  // no pattern: unchanged
-  EXPECT_EQ(Read_All(path), "HEA 200 an HEA 300\nkein Treffer\nHEAHEA");
+  EXPECT_EQ(Read_File_Bytes(path), "HEA 200 an HEA 300\nkein Treffer\nHEAHEA");
   EXPECT_EQ(Replace_Text_In_File(path.c_str(), "HEA", ""), 4);
-  EXPECT_EQ(Read_All(path), " 200 an  300\nkein Treffer\n");
+  EXPECT_EQ(Read_File_Bytes(path), " 200 an  300\nkein Treffer\n");
 }
 
 TEST(TextReplacement, FailuresLeaveTheFileAsItWas) {
   TempDir dir;
   const std::string path = dir.File("lang.txt");
   EXPECT_EQ(Replace_Text_In_File(path.c_str(), "a", "b"), -1);  // missing file
-  Write_All(path, "a a\n");
+  Write_File_Bytes(path, "a a\n");
   EXPECT_EQ(Replace_Text_In_File(nullptr, "a", "b"), -1);
   EXPECT_EQ(Replace_Text_In_File(path.c_str(), nullptr, "b"), -1);
   EXPECT_EQ(Replace_Text_In_File(path.c_str(), "", "b"), -1);  // an empty pattern never ends
   // 1000 replacements of 10 characters outgrow a line of 4095: rather than
   // cut the line the file stays as it was.
-  Write_All(path, std::string(1000, 'a') + "\n");
+  Write_File_Bytes(path, std::string(1000, 'a') + "\n");
   EXPECT_EQ(Replace_Text_In_File(path.c_str(), "a", "0123456789"), -1);
-  EXPECT_EQ(Read_All(path), std::string(1000, 'a') + "\n");
+  EXPECT_EQ(Read_File_Bytes(path), std::string(1000, 'a') + "\n");
   EXPECT_EQ(Files_In(dir), 1);
   // A folder that cannot take the temporary file: the original stays.
   chmod(dir.path().c_str(), 0500);
   if (access(dir.path().c_str(), W_OK) != 0) {  // not as root
     EXPECT_EQ(Replace_Text_In_File(path.c_str(), "a", "b"), -1);
-    EXPECT_EQ(Read_All(path), std::string(1000, 'a') + "\n");
+    EXPECT_EQ(Read_File_Bytes(path), std::string(1000, 'a') + "\n");
   }
   chmod(dir.path().c_str(), 0700);
 }
@@ -95,6 +82,6 @@ TEST(TAVOInstallation, TheProgramFileInTheProgramFolder) {
   Expect_TAVO_Answer(exec.path().c_str(), 0);
   Expect_TAVO_Answer(nullptr, 0);
   std::filesystem::create_directory(exec.File("9V-TAVO"));
-  Write_All(exec.File("9V-TAVO/T"), "");
+  Write_File_Bytes(exec.File("9V-TAVO/T"), "");
   Expect_TAVO_Answer(exec.path().c_str(), 1);
 }

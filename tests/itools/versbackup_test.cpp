@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -33,15 +31,6 @@ static int Read_Data(FILE* file) {
   return Reader_Answer;
 }
 
-static void Put_File(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-static std::string File_Bytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 static const std::vector<std::string> QUESTION = {
     "Es existiert noch eine temporäre Sicherung, die während"_cp,
@@ -81,9 +70,9 @@ class Backups : public ::testing::Test {
            !File_Exists(Cmp().c_str());
   }
   void Put_All_Backups(const std::string& bak) {
-    Put_File(Bak(), bak);
-    Put_File(Clcbak(), "clc");
-    Put_File(Cmp(), "cmp");
+    Write_File_Bytes(Bak(), bak);
+    Write_File_Bytes(Clcbak(), "clc");
+    Write_File_Bytes(Cmp(), "cmp");
   }
   TempDir dir;
   std::string base;
@@ -94,8 +83,8 @@ TEST_F(Backups, WrittenWithTheOwnersWriter) {
   EXPECT_EQ(Write_Bak_Backup(), 0);
   EXPECT_EQ(Write_Clcbak_Backup(), 0);
   EXPECT_EQ(Backup_Exists(), 1);
-  EXPECT_EQ(File_Bytes(Bak()), Current_Data);
-  EXPECT_EQ(File_Bytes(Clcbak()), Current_Data);
+  EXPECT_EQ(Read_File_Bytes(Bak()), Current_Data);
+  EXPECT_EQ(Read_File_Bytes(Clcbak()), Current_Data);
   EXPECT_EQ(Data_Differs_From_Bak(), 0);
   EXPECT_EQ(Data_Differs_From_Clcbak(), 0);
   FILE* bak = Open_Bak_Backup();
@@ -104,7 +93,7 @@ TEST_F(Backups, WrittenWithTheOwnersWriter) {
   Current_Data += "x";
   EXPECT_EQ(Data_Differs_From_Bak(), 1);
   EXPECT_EQ(Read_Bak_With(Read_Data), 0);
-  EXPECT_EQ(Loaded_Data, File_Bytes(Clcbak()));
+  EXPECT_EQ(Loaded_Data, Read_File_Bytes(Clcbak()));
   EXPECT_EQ(Remove_Bak_Backup(), 0);
   EXPECT_EQ(Backup_Exists(), 0);
   EXPECT_EQ(Read_Bak_With(Read_Data), 1);  // missing
@@ -143,8 +132,8 @@ TEST_F(Backups, FilesCompareByteByByte) {
       {std::string("\0\xFF", 2), std::string("\0\xFF", 2), 0},
   };
   for (const Case& c : cases) {
-    Put_File(dir.File("a"), c.a);
-    Put_File(dir.File("b"), c.b);
+    Write_File_Bytes(dir.File("a"), c.a);
+    Write_File_Bytes(dir.File("b"), c.b);
     EXPECT_EQ(Compare_Text_Files(dir.File("a").c_str(), dir.File("b").c_str()), c.expected)
         << c.a << "|" << c.b;
   }
@@ -156,11 +145,11 @@ TEST_F(Backups, ReferenceAndRequiredFilesAreNamedFromTheBase) {
                                     "_01.req"),
             0);
   EXPECT_EQ(Data_Differs_From_Reference(), 1);  // no reference yet
-  Put_File(base + "_01.ref", Current_Data);
+  Write_File_Bytes(base + "_01.ref", Current_Data);
   EXPECT_EQ(Data_Differs_From_Reference(), 0);
-  Put_File(Clcbak(), Current_Data);
+  Write_File_Bytes(Clcbak(), Current_Data);
   EXPECT_EQ(Data_Differs_From_Clcbak(), 1);  // the required file is missing
-  Put_File(base + "_01.req", "");
+  Write_File_Bytes(base + "_01.req", "");
   EXPECT_EQ(Data_Differs_From_Clcbak(), 0);
 }
 
@@ -213,7 +202,7 @@ TEST_F(Backups, RecoveryThatCannotReadTheBackupKeepsIt) {
   std::vector<std::string> expected = QUESTION;
   expected.push_back("FEHLER: Datensatz der temporären Sicherung nicht lesbar!!"_cp);
   EXPECT_EQ(Host_Lines, expected);
-  EXPECT_EQ(File_Bytes(Bak()), "kaputt");
+  EXPECT_EQ(Read_File_Bytes(Bak()), "kaputt");
   EXPECT_TRUE(File_Exists(Clcbak().c_str()));
 }
 
@@ -225,18 +214,18 @@ TEST_F(Backups, RecoveryWithoutAUserTakesTheBackup) {
 
 TEST_F(Backups, FilesAreCopiedByteByByte) {
   const std::string bytes("a\0b\xFF\r\n", 6);
-  Put_File(dir.File("src"), bytes);
+  Write_File_Bytes(dir.File("src"), bytes);
   EXPECT_EQ(Copy_Text_File_Bytes(dir.File("dst").c_str(), dir.File("src").c_str()), 0);
-  EXPECT_EQ(File_Bytes(dir.File("dst")), bytes);
+  EXPECT_EQ(Read_File_Bytes(dir.File("dst")), bytes);
   EXPECT_EQ(Copy_Text_File_Bytes(dir.File("dst").c_str(), dir.File("missing").c_str()), 1);
   EXPECT_EQ(Copy_Text_File_Bytes(dir.File("no/dst").c_str(), dir.File("src").c_str()), 1);
   // A folder opens for reading but cannot be read: not reported as copied.
   EXPECT_EQ(Copy_Text_File_Bytes(dir.File("dst").c_str(), dir.path().c_str()), 1);
 
   Set_Base_Name(base.c_str());
-  Put_File(base + ".DAT", bytes);
+  Write_File_Bytes(base + ".DAT", bytes);
   EXPECT_EQ(Copy_Base_File_Kept(".SAV", ".DAT"), 0);
-  EXPECT_EQ(File_Bytes(base + ".SAV"), bytes);
+  EXPECT_EQ(Read_File_Bytes(base + ".SAV"), bytes);
   EXPECT_EQ(Copy_Base_File_Kept(std::string(BASE_PATH_MAX, 's').c_str(), ".DAT"), 1);
   Set_Base_Name("");
 }

@@ -7,8 +7,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,17 +25,6 @@
 
 namespace {
 
-std::string Read_File(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void Write_File(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
 class PrintListFile : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -49,11 +36,11 @@ class PrintListFile : public ::testing::Test {
                   "_%02d.TXT", 1);
   }
   void TearDown() override { Set_Base_Name(""); }
-  std::string List() { return Read_File(dir.File("Bauteil_01.OLI")); }
+  std::string List() { return Read_File_Bytes(dir.File("Bauteil_01.OLI")); }
   // A program folder whose module folder holds VERSION.
   void Version(const std::string& first_line) {
     mkdir(dir.File("9Z-AR320").c_str(), 0700);
-    Write_File(dir.File("9Z-AR320/VERSION"), first_line + "\n");
+    Write_File_Bytes(dir.File("9Z-AR320/VERSION"), first_line + "\n");
   }
 
   TempDir dir;
@@ -179,13 +166,13 @@ TEST_F(PrintListFile, PositionTextFile) {
       {"", 1, "", ""},
   };
   for (const auto& c : cases) {
-    Write_File(dir.File("Baut_01.TXT"), c.bytes);
+    Write_File_Bytes(dir.File("Baut_01.TXT"), c.bytes);
     std::snprintf(Module_File_Context.position_title, 51, "alt");
     EXPECT_EQ(Read_Position_Title(dir.File("Bauteil").c_str()), c.result) << c.bytes;
     EXPECT_STREQ(Module_File_Context.position_number, c.number) << c.bytes;
     EXPECT_STREQ(Module_File_Context.position_title, c.title) << c.bytes;
   }
-  Write_File(dir.File("Baut_01.TXT"), "Kopf\n1\n" + std::string(60, 't') + "\n");
+  Write_File_Bytes(dir.File("Baut_01.TXT"), "Kopf\n1\n" + std::string(60, 't') + "\n");
   EXPECT_EQ(Read_Position_File(dir.File("Baut_01.TXT").c_str()), 0);
   EXPECT_EQ(std::string(Module_File_Context.position_title), std::string(50, 't'));
   EXPECT_EQ(Read_Position_File(dir.File("fehlt.TXT").c_str()), 1);
@@ -195,7 +182,7 @@ TEST_F(PrintListFile, PositionTextFile) {
 TEST_F(PrintListFile, PositionFileNamedFromTheBasesFileName) {
   // Four characters of the file name, not of the path, in the base's folder.
   mkdir(dir.File("Projektordner").c_str(), 0700);
-  Write_File(dir.File("Projektordner/ab_01.TXT"), "1:kurz\n");
+  Write_File_Bytes(dir.File("Projektordner/ab_01.TXT"), "1:kurz\n");
   EXPECT_EQ(Read_Position_Title(dir.File("Projektordner/ab").c_str()), 0);
   EXPECT_STREQ(Module_File_Context.position_title, "kurz");
   EXPECT_EQ(Read_Position_Title(std::string(300, 'a').c_str()), 1);
@@ -224,9 +211,9 @@ TEST(FileFolder, FolderOfTheFullPath) {
 
 TEST(TextFileCopy, CopiesOrSaysWhyNot) {
   TempDir dir;
-  Write_File(dir.File("a.txt"), "eins\nzwei\n");
+  Write_File_Bytes(dir.File("a.txt"), "eins\nzwei\n");
   EXPECT_EQ(Copy_Text_File(dir.File("a.txt").c_str(), dir.File("b.txt").c_str()), 0);
-  EXPECT_EQ(Read_File(dir.File("b.txt")), "eins\nzwei\n");
+  EXPECT_EQ(Read_File_Bytes(dir.File("b.txt")), "eins\nzwei\n");
   EXPECT_EQ(Copy_Text_File(dir.File("fehlt.txt").c_str(), dir.File("c.txt").c_str()), 1);
   EXPECT_EQ(Copy_Text_File(dir.File("a.txt").c_str(), dir.File("no/c.txt").c_str()), 1);
   EXPECT_EQ(Copy_Text_File(dir.File("a.txt").c_str(), "/dev/full"), 1);  // not reported as copied
