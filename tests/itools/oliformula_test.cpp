@@ -16,8 +16,8 @@ namespace {
 
 class FormulaLines : public ::testing::Test {
  protected:
-  void SetUp() override { Restart_All_OLI_Writers(); }
-  void TearDown() override { Restart_All_OLI_Writers(); }
+  void SetUp() override { Restart_Print_List_Writers(); }
+  void TearDown() override { Restart_Print_List_Writers(); }
   MemFile out;
 };
 

@@ -15,8 +15,7 @@ namespace {
 class Lists : public ::testing::Test {
  protected:
   void SetUp() override {
-    Restart_All_OLI_Writers();
-    Restart_OLI_Lists();
+    Restart_Print_List_Writers();
   }
   void TearDown() override { SetUp(); }
   MemFile out;

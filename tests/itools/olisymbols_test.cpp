@@ -15,9 +15,7 @@ namespace {
 class SymbolBlocks : public ::testing::Test {
  protected:
   void SetUp() override {
-    Restart_All_OLI_Writers();
-    Restart_OLI_Table();
-    Restart_OLI_Symbols();
+    Restart_Print_List_Writers();
   }
   void TearDown() override { SetUp(); }
   MemFile out;

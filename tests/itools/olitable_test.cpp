@@ -23,14 +23,12 @@ void Collect(const char* text) { messages.push_back(text); }
 class TableWriter : public ::testing::Test {
  protected:
   void SetUp() override {
-    Restart_All_OLI_Writers();
-    Restart_OLI_Table();
+    Restart_Print_List_Writers();
     messages.clear();
   }
   void TearDown() override {
     Free_OLI_Table_Columns(&columns);
-    Restart_OLI_Table();
-    Restart_All_OLI_Writers();
+    Restart_Print_List_Writers();
     Set_Host_Message_Sink(nullptr);
   }
   OLITableColumn* Columns(int n) {

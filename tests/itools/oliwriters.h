@@ -1,23 +1,10 @@
-// Every print-list writer back to the state of a new process.
+// Print-list writers back to the state of a new process, and the paragraph
+// block that frames one line.
 #pragma once
 
 #include <string>
 
-#include "itools/ioliwrt.h"
-#include "itools/oliformula.h"
-#include "itools/oligraphic.h"
-#include "itools/olirows.h"
-#include "jovlib/oliheading.h"
-#include "jovlib/olipara.h"
-
-inline void Restart_All_OLI_Writers(void) {
-  Restart_OLI_Para_Writer();
-  Restart_OLI_Headings();
-  Restart_OLI_Layout();
-  Restart_OLI_Graphic();
-  Restart_OLI_Formula();
-  Restart_OLI_Rows();
-}
+#include "jovlib/printlist_reset.h"
 
 // A paragraph block of one line in a style, as the paragraph writer frames
 // it.

@@ -2,7 +2,12 @@
 #pragma once
 
 #include "itools/ioliwrt.h"
+#include "itools/oliformula.h"
 #include "itools/oligraphic.h"
+#include "itools/olilists.h"
+#include "itools/olirows.h"
+#include "itools/olisymbols.h"
+#include "itools/olitable.h"
 #include "jovlib/oliheading.h"
 #include "jovlib/olipara.h"
 
@@ -11,4 +16,9 @@ inline void Restart_Print_List_Writers(void) {
   Restart_OLI_Headings();
   Restart_OLI_Layout();
   Restart_OLI_Graphic();
+  Restart_OLI_Formula();
+  Restart_OLI_Rows();
+  Restart_OLI_Table();
+  Restart_OLI_Lists();
+  Restart_OLI_Symbols();
 }
