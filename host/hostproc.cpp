@@ -142,9 +142,16 @@ int JOVCopyFile(const char* source, const char* destination, int fail_if_exists)
   if (from.empty() || to.empty()) return 0;
   const int in = open(from.c_str(), O_RDONLY);
   if (in < 0) return 0;
-  const int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | (fail_if_exists ? O_EXCL : O_TRUNC);
+  // Emptied only once it is known not to be the source itself (a copy onto
+  // itself, also through another name, would lose the file).
+  const int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | (fail_if_exists ? O_EXCL : 0);
   const int out = open(to.c_str(), flags, 0644);
-  if (out < 0) {
+  struct stat source_stat, destination_stat;
+  if (out < 0 || fstat(in, &source_stat) != 0 || fstat(out, &destination_stat) != 0 ||
+      (source_stat.st_dev == destination_stat.st_dev &&
+       source_stat.st_ino == destination_stat.st_ino) ||
+      ftruncate(out, 0) != 0) {
+    if (out >= 0) close(out);
     close(in);
     return 0;
   }

@@ -32,7 +32,8 @@ int FindJOVWindow(const char* title, int length);
 
 // Copies a file (the destination is not followed when it is a symbolic
 // link); with fail_if_exists nonzero an existing destination is kept and
-// the copy fails.  1 on success.
+// the copy fails; a copy onto the source itself (also through another name
+// of the same file) fails and leaves it as it was.  1 on success.
 int JOVCopyFile(const char* source, const char* destination, int fail_if_exists);
 int JOVRemoveFile(const char* path);  // 1 when removed
 

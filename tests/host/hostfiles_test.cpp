@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -38,6 +39,17 @@ TEST(HostFileCopy, ReplacesOrKeepsTheDestination) {
 
   EXPECT_EQ(JOVCopyFile(dir.File("none").c_str(), copy.c_str(), 0), 0);
   EXPECT_EQ(JOVCopyFile(nullptr, copy.c_str(), 0), 0);
+}
+
+TEST(HostFileCopy, CopyOntoItselfFailsAndKeepsTheFile) {
+  TempDir dir;
+  const std::string source = dir.File("a.INP"), other_name = dir.File("b.INP");
+  Write_File(source, "inhalt");
+  ASSERT_EQ(link(source.c_str(), other_name.c_str()), 0);
+  for (const std::string& destination : {source, other_name, dir.path() + "/./a.INP"}) {
+    EXPECT_EQ(JOVCopyFile(source.c_str(), destination.c_str(), 0), 0) << destination;
+    EXPECT_EQ(File_Text(source), "inhalt") << destination;
+  }
 }
 
 static std::vector<std::string> Found(const std::string& pattern) {
