@@ -3,12 +3,9 @@
 // print command prints.  Those two are system programs, looked up on PATH
 // (the only programs not taken from the program folder) and started
 // through posix_spawn with an argument vector, never through a shell.
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,20 +13,9 @@
 
 #include "host/hostmsg.h"
 #include "host/hostoli.h"
+#include "host/hostproc.h"
 #include "host/oliview_read.h"
 #include "host/oliview_render.h"
-
-extern char** environ;
-
-// The PDF beside the print list: its extension replaced by ".pdf".
-static std::string Pdf_Path(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  const std::size_t dot = path.rfind('.');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash) ||
-      dot == (slash == std::string::npos ? 0 : slash + 1))
-    return path + ".pdf";
-  return path.substr(0, dot) + ".pdf";
-}
 
 // A system program on PATH, or empty.
 static std::string Find_On_Path(const char* program) {
@@ -52,18 +38,6 @@ static std::string Find_On_Path(const char* program) {
   return std::string();
 }
 
-// Runs the program with the PDF as its one argument and waits for it: its
-// exit status, -1 when it could not be started or did not end normally.
-static int Run_With(const std::string& program, const char* name, const std::string& pdf) {
-  char* argv[] = {const_cast<char*>(name), const_cast<char*>(pdf.c_str()), nullptr};
-  pid_t pid;
-  if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) return -1;
-  int status;
-  while (waitpid(pid, &status, 0) < 0)
-    if (errno != EINTR) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 static void Say(const char* format, const std::string& path) {
   char text[1200];
   std::snprintf(text, sizeof text, format, path.c_str());
@@ -78,7 +52,7 @@ static std::string Render(const char* path) {
     Say("Die Druckliste %s kann nicht gelesen werden.", path);
     return std::string();
   }
-  const std::string pdf = Pdf_Path(path);
+  const std::string pdf = OLIView_Pdf_Path(path);
   OLIViewResult result;
   if (!OLIView_Write_PDF(&doc, pdf.c_str(), &result)) {
     Say("Das PDF %s kann nicht geschrieben werden.", pdf);
@@ -92,9 +66,10 @@ static int Render_And_Hand_Over(const char* path, const char* program, const cha
   const std::string pdf = Render(path);
   if (pdf.empty()) return 0;
   const std::string found = Find_On_Path(program);
+  char* argv[] = {const_cast<char*>(program), const_cast<char*>(pdf.c_str()), nullptr};
   if (found.empty())
     Say(without, pdf);
-  else if (Run_With(found, program, pdf) != 0)
+  else if (JOVSpawnv(0, found.c_str(), argv) != 0)  // waits for it
     Say(failed, pdf);
   return 1;
 }

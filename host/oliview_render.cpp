@@ -810,6 +810,14 @@ static std::string Outline_Link(const OLIViewOutlineEntry& e) {
   return link;
 }
 
+std::string OLIView_Pdf_Path(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::size_t dot = path.rfind('.');
+  const std::size_t name = slash == std::string::npos ? 0 : slash + 1;
+  if (dot == std::string::npos || dot <= name) return path + ".pdf";  // ".name" has none
+  return path.substr(0, dot) + ".pdf";
+}
+
 int OLIView_Write_PDF(OLIViewDoc* doc, const char* pdf_path, OLIViewResult* result) {
   Layout L;
   Start(&L, doc, result);

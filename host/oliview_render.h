@@ -35,6 +35,9 @@ struct OLIViewResult {
 
 // Lays out without drawing.
 void OLIView_Lay_Out(OLIViewDoc* doc, OLIViewResult* result);
+// The PDF beside a print list: its path with ".pdf" in place of the file's
+// extension (appended when the file name has none).
+std::string OLIView_Pdf_Path(const std::string& print_list);
 // Renders into a PDF file: 1 written, 0 not (with a warning).
 int OLIView_Write_PDF(OLIViewDoc* doc, const char* pdf_path, OLIViewResult* result);
 // Renders each page into FOLDER/page-001.png ... at the resolution: 1

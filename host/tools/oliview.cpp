@@ -21,12 +21,6 @@ static int Usage(void) {
   return 2;
 }
 
-static std::string Beside(const std::string& path) {
-  const std::size_t slash = path.rfind('/'), dot = path.rfind('.');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return path + ".pdf";
-  return path.substr(0, dot) + ".pdf";
-}
-
 int main(int argc, char** argv) {
   if (argc == 2 && std::strcmp(argv[1], "--rules") == 0) {
     OLIV_Print_Table(stdout);
@@ -63,6 +57,6 @@ int main(int argc, char** argv) {
     return std::fflush(stdout) == 0 ? 0 : 1;
   }
   if (!png.empty()) return OLIView_Write_PNG(&doc, png.c_str(), dpi, &result) ? 0 : 1;
-  if (pdf.empty()) pdf = Beside(input);
+  if (pdf.empty()) pdf = OLIView_Pdf_Path(input);
   return OLIView_Write_PDF(&doc, pdf.c_str(), &result) ? 0 : 1;
 }
