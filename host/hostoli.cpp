@@ -14,25 +14,31 @@ static OLIOpenLineCloser open_line_closer = nullptr;
 
 void Set_OLI_Open_Line_Closer(OLIOpenLineCloser closer) { open_line_closer = closer; }
 
-// One directive line; the arguments are formatted after the name.
-static int Write_Directive(FILE* file, const char* name, const char* format, ...)
-    __attribute__((format(printf, 3, 4)));
-
-static int Write_Directive(FILE* file, const char* name, const char* format, ...) {
+// One directive line: "#OLI_", the name and the arguments as given.
+static int Put_Directive(FILE* file, const char* name, const char* arguments) {
   if (!file) return 0;
   if (open_line_closer) open_line_closer(file);
-  char arguments[128];
-  va_list ap;
-  va_start(ap, format);
-  const int n = std::vsnprintf(arguments, sizeof arguments, format, ap);
-  va_end(ap);
-  if (n < 0 || n >= static_cast<int>(sizeof arguments)) return 0;
   int written;
   if (JOV_STDIO_FCT && JOV_STDIO_FCT->print)
     written = JOV_STDIO_FCT->print(file, "#OLI_%s%s\n", name, arguments);
   else
     written = std::fprintf(file, "#OLI_%s%s\n", name, arguments);
   return written < 0 ? 0 : 1;
+}
+
+// The same with the arguments formatted after the name.
+static int Write_Directive(FILE* file, const char* name, const char* format, ...)
+    __attribute__((format(printf, 3, 4)));
+
+static int Write_Directive(FILE* file, const char* name, const char* format, ...) {
+  if (!file) return 0;
+  char arguments[128];
+  va_list ap;
+  va_start(ap, format);
+  const int n = std::vsnprintf(arguments, sizeof arguments, format, ap);
+  va_end(ap);
+  if (n < 0 || n >= static_cast<int>(sizeof arguments)) return 0;
+  return Put_Directive(file, name, arguments);
 }
 
 int OLI_setYPositionCM(FILE* file, int mode, float cm) {
@@ -67,18 +73,12 @@ int OLI_popMargins(FILE* file, int flags) {
 
 int OLI_setBookmark(FILE* file, int kind, const char* text) {
   if (!text) return Write_Directive(file, "setBookmark", " %d", kind);
-  if (!file) return 0;
   // A line break would end the directive early.
-  std::string framed(1, static_cast<char>(CP850_LEFT_GUILLEMET));
-  for (const char* p = text; *p; ++p) framed += (*p == '\n' || *p == '\r') ? ' ' : *p;
-  framed += static_cast<char>(CP850_RIGHT_GUILLEMET);
-  if (open_line_closer) open_line_closer(file);
-  int written;
-  if (JOV_STDIO_FCT && JOV_STDIO_FCT->print)
-    written = JOV_STDIO_FCT->print(file, "#OLI_setBookmark %d %s\n", kind, framed.c_str());
-  else
-    written = std::fprintf(file, "#OLI_setBookmark %d %s\n", kind, framed.c_str());
-  return written < 0 ? 0 : 1;
+  std::string arguments = " " + std::to_string(kind) + " ";
+  arguments += static_cast<char>(CP850_LEFT_GUILLEMET);
+  for (const char* p = text; *p; ++p) arguments += (*p == '\n' || *p == '\r') ? ' ' : *p;
+  arguments += static_cast<char>(CP850_RIGHT_GUILLEMET);
+  return Put_Directive(file, "setBookmark", arguments.c_str());
 }
 
 int OLI_setFlags(FILE* file, int flags) { return Write_Directive(file, "setFlags", " %d", flags); }
