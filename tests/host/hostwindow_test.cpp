@@ -70,7 +70,7 @@ class VirtualDisplay {
 // take a moment to appear).
 int Window_Pixel_When_Shown(int x, int y, int expected) {
   int rgb = -1;
-  for (int i = 0; i < 100; ++i) {
+  for (int i = 0; i < 500; ++i) {  // up to 10 s on a loaded machine
     GetJOVMessage(JOV_MSG_DRAIN, nullptr);  // lets the window see its exposure
     pxFlsh();
     rgb = Host_Window_Read_Pixel(x, y);

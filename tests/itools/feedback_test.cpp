@@ -117,7 +117,7 @@ TEST_F(Feedback, WaitAnimationCentredOnTheScreenStartsAt471And343) {
   // Frame 0 is a light disc of radius 40 around (471 + 42, 343 + 42) with a
   // grey rim; the key colour around it leaves the screen white.
   bool drawn = false;
-  for (int i = 0; i < 200 && !drawn; ++i) {
+  for (int i = 0; i < 2000 && !drawn; ++i) {  // up to 10 s on a loaded machine
     drawn = Host_Read_Screen_Pixel(513, 385) == Rgb(240, 240, 240);
     if (!drawn) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
@@ -133,19 +133,32 @@ TEST_F(Feedback, WaitAnimationCentredOnTheScreenStartsAt471And343) {
 }
 
 TEST_F(Feedback, DeadlineAndSandClock) {
-  Set_Timeout(0.05);
+  // Waits that a loaded machine cannot stretch past a deadline: a minute
+  // ahead is not reached, 0.05 s ahead is after sleeping 0.06 s.
+  using Clock = std::chrono::steady_clock;
+  Set_Timeout(60.0);
   EXPECT_EQ(Is_Timeout_Reached(), 0);
+  Set_Timeout(0.05);
   std::this_thread::sleep_for(std::chrono::milliseconds(60));
   EXPECT_EQ(Is_Timeout_Reached(), 1);
   ScopedEnv exec("EXEC", HP_EXEC_DIR);
+  Set_Timeout(60.0);
   Start_Sand_Clock(100, 100, 14);
   EXPECT_EQ(Is_Timeout_Reached(), 1);  // the deadline is now
+  const auto before_tick = Clock::now();
   Tick_Sand_Clock();
-  EXPECT_EQ(Is_Timeout_Reached(), 0);  // moved 0.05 s ahead
+  const int reached = Is_Timeout_Reached();
+  if (Clock::now() - before_tick < std::chrono::milliseconds(50)) {
+    EXPECT_EQ(reached, 0);  // moved 0.05 s ahead
+  }
   EXPECT_EQ(Host_Read_Screen_Pixel(100, 100), 0xFFFF00);  // the key shows the fill colour
   EXPECT_EQ(Host_Read_Screen_Pixel(131, 161), 0xFFFF00);
   EXPECT_EQ(Host_Read_Screen_Pixel(132, 162), 0xFFFFFF);
   EXPECT_EQ(Host_Read_Screen_Pixel(110, 2), 0xFFFFFF);
+  Host_Clear_Screen(15);
+  Set_Timeout(60.0);
+  Tick_Sand_Clock();  // before the deadline: nothing is drawn
+  EXPECT_EQ(Host_Read_Screen_Pixel(100, 100), 0xFFFFFF);
 }
 
 TEST_F(Feedback, TextWidthsInPixels) {

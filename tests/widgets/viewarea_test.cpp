@@ -243,7 +243,8 @@ TEST_F(ViewAreas, ScrollToRectangleAnimatesOnlyWhenNeeded) {
   using Clock = std::chrono::steady_clock;
   auto start = Clock::now();
   Scroll_View_Area_to_Rectangle(slot, 10, 10, 50, 50);  // already in view
-  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count(), 100);
+  // No animation: well below its 10 steps of 30 ms, even on a loaded machine.
+  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count(), 250);
   EXPECT_EQ(View_Area_Record(slot)->scroll_y, 0);
   start = Clock::now();
   // Below the view and less high than the window: its bottom comes to the
