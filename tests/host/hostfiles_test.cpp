@@ -1,10 +1,9 @@
-// File copies and folder scans with DOS wildcards.
+// File copies and removals, folder scans with DOS wildcards.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -52,27 +51,53 @@ TEST(HostFileCopy, CopyOntoItselfFailsAndKeepsTheFile) {
   }
 }
 
-static std::vector<std::string> Found(const std::string& pattern) {
+TEST(HostFileCopy, RemoveAndCopyWithoutFollowingLinks) {
+  TempDir dir;
+  Write_File(dir.File("a.txt"), "inhalt");
+  Write_File(dir.File("ziel.txt"), "alt");
+  ASSERT_EQ(symlink(dir.File("ziel.txt").c_str(), dir.File("link.txt").c_str()), 0);
+  EXPECT_EQ(JOVCopyFile(dir.File("a.txt").c_str(), dir.File("link.txt").c_str(), 0), 0);
+  EXPECT_EQ(File_Text(dir.File("ziel.txt")), "alt");
+  EXPECT_EQ(JOVRemoveFile(dir.File("a.txt").c_str()), 1);
+  EXPECT_EQ(JOVRemoveFile(dir.File("a.txt").c_str()), 0);
+}
+
+TEST(HostFolderScan, DosWildcardsMatchWithoutRegardToCase) {
+  struct Case { const char* pattern; const char* name; int match; } cases[] = {
+      {"*", "abc", 1},          {"*.*", "ohne_punkt", 1}, {"APP*.DEF", "app0170.def", 1},
+      {"APP*.DEF", "APP.DEF", 1}, {"APP*.DEF", "APP12.DEX", 0}, {"?BC", "abc", 1},
+      {"?BC", "bc", 0},         {"a*b*c", "axxbyyc", 1},  {"a*b*c", "axxbyy", 0},
+      {"*_03.KTV", "B001_03.ktv", 1}, {"x", "X", 1},     {"", "a", 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(DOS_Name_Matches(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
+}
+
+// The names a scan finds, in the order it gives them.
+static std::vector<std::string> Scan(int (*first)(const char*, DOSFindRecord*),
+                                     const std::string& pattern) {
   std::vector<std::string> names;
   DOSFindRecord find;
-  for (int rc = DOSFindFirstFile(pattern.c_str(), &find); rc == 0; rc = DOSFindNext(&find))
+  for (int rc = first(pattern.c_str(), &find); rc == 0; rc = DOSFindNext(&find))
     names.push_back(find.name);
   DOSFindClose(&find);
-  std::sort(names.begin(), names.end());
   return names;
 }
 
-TEST(HostFolderScan, DosWildcardsWithoutRegardToCase) {
+TEST(HostFolderScan, FilesAndFoldersAreFoundApartInByteOrder) {
   TempDir dir;
-  for (const char* name : {"OBJ_03.TMP", "obj_03b.tmp", "OBJ_04.TMP", "abc", "abbc", "axxbyyc"})
-    Write_File(dir.File(name), "");
-  mkdir(dir.File("OBJ_03D.TMP").c_str(), 0700);  // folders are not files
+  for (const char* name :
+       {"APP0170.DEF", "app0145.def", "readme.txt", "OBJ_03.TMP", "obj_03b.tmp", "OBJ_04.TMP"})
+    Write_File(dir.File(name), "x");
+  for (const char* name : {"NAD", "Deutschland", "OBJ_03D.TMP"}) mkdir(dir.File(name).c_str(), 0700);
 
   using Names = std::vector<std::string>;
-  EXPECT_EQ(Found(dir.File("OBJ_03*.TMP")), (Names{"OBJ_03.TMP", "obj_03b.tmp"}));
-  EXPECT_EQ(Found(dir.File("A?C")), (Names{"abc"}));
-  EXPECT_EQ(Found(dir.File("a*b*c")), (Names{"abbc", "abc", "axxbyyc"}));
-  EXPECT_EQ(Found(dir.File("*")).size(), 6u);
-  EXPECT_EQ(Found(dir.File("none*")), Names{});
-  EXPECT_EQ(Found(dir.File("missing/*")), Names{});
+  EXPECT_EQ(Scan(DOSFindFirstFile, dir.File("APP*.DEF")), (Names{"APP0170.DEF", "app0145.def"}));
+  EXPECT_EQ(Scan(DOSFindFirstFile, dir.File("OBJ_03*.TMP")), (Names{"OBJ_03.TMP", "obj_03b.tmp"}));
+  EXPECT_EQ(Scan(DOSFindFirstDirectory, dir.File("*.*")),
+            (Names{"Deutschland", "NAD", "OBJ_03D.TMP"}));
+  EXPECT_EQ(Scan(DOSFindFirst, dir.File("*")).size(), 9u);
+  EXPECT_EQ(Scan(DOSFindFirstFile, dir.path() + "\\*.TXT"), (Names{"readme.txt"}));
+  EXPECT_EQ(Scan(DOSFindFirstFile, dir.File("nichts*")), Names{});
+  EXPECT_EQ(Scan(DOSFindFirstFile, dir.File("fehlt/*")), Names{});
 }

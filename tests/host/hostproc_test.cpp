@@ -1,5 +1,4 @@
-// Host programs started for real, watched and ended; folder scans with DOS
-// wildcards; removing files.
+// Host programs started for real, watched and ended.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -89,49 +88,4 @@ TEST(HostPrograms, OutputOfAProgramGoesToItsFile) {
   char* argv[] = {echo_arg, word, nullptr};
   EXPECT_EQ(Host_Run_Program("/bin/echo", argv, dir.File("prot.txt").c_str()), 0);
   EXPECT_EQ(Text_Of(dir.File("prot.txt")), "hallo\n");
-}
-
-TEST(FolderScans, DosWildcardsMatchWithoutRegardToCase) {
-  struct Case { const char* pattern; const char* name; int match; } cases[] = {
-      {"*", "abc", 1},          {"*.*", "ohne_punkt", 1}, {"APP*.DEF", "app0170.def", 1},
-      {"APP*.DEF", "APP.DEF", 1}, {"APP*.DEF", "APP12.DEX", 0}, {"?BC", "abc", 1},
-      {"?BC", "bc", 0},         {"a*b*c", "axxbyyc", 1},  {"a*b*c", "axxbyy", 0},
-      {"*_03.KTV", "B001_03.ktv", 1}, {"x", "X", 1},     {"", "a", 0},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(DOS_Name_Matches(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
-}
-
-TEST(FolderScans, FilesAndFoldersAreFoundApart) {
-  TempDir dir;
-  for (const char* name : {"APP0170.DEF", "app0145.def", "readme.txt"})
-    std::ofstream(dir.File(name)) << "x";
-  mkdir(dir.File("NAD").c_str(), 0700);
-  mkdir(dir.File("Deutschland").c_str(), 0700);
-  auto scan = [&](int (*first)(const char*, DOSFindRecord*), const std::string& pattern) {
-    std::vector<std::string> names;
-    DOSFindRecord find;
-    for (int rc = first(pattern.c_str(), &find); rc == 0; rc = DOSFindNext(&find))
-      names.push_back(find.name);
-    DOSFindClose(&find);
-    return names;
-  };
-  using Names = std::vector<std::string>;
-  EXPECT_EQ(scan(DOSFindFirstFile, dir.File("APP*.DEF")), (Names{"APP0170.DEF", "app0145.def"}));
-  EXPECT_EQ(scan(DOSFindFirstDirectory, dir.File("*.*")), (Names{"Deutschland", "NAD"}));
-  EXPECT_EQ(scan(DOSFindFirst, dir.File("*")).size(), 5u);
-  EXPECT_EQ(scan(DOSFindFirstFile, dir.path() + "\\*.TXT"), (Names{"readme.txt"}));
-  EXPECT_EQ(scan(DOSFindFirstFile, dir.File("nichts*")), Names{});
-  EXPECT_EQ(scan(DOSFindFirstFile, dir.File("fehlt/*")), Names{});
-}
-
-TEST(HostFiles, RemoveAndCopyWithoutFollowingLinks) {
-  TempDir dir;
-  std::ofstream(dir.File("a.txt")) << "inhalt";
-  std::ofstream(dir.File("ziel.txt")) << "alt";
-  ASSERT_EQ(symlink(dir.File("ziel.txt").c_str(), dir.File("link.txt").c_str()), 0);
-  EXPECT_EQ(JOVCopyFile(dir.File("a.txt").c_str(), dir.File("link.txt").c_str(), 0), 0);
-  EXPECT_EQ(Text_Of(dir.File("ziel.txt")), "alt");
-  EXPECT_EQ(JOVRemoveFile(dir.File("a.txt").c_str()), 1);
-  EXPECT_EQ(JOVRemoveFile(dir.File("a.txt").c_str()), 0);
 }
