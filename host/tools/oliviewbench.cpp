@@ -1,7 +1,8 @@
 // oliviewbench: how fast the viewer renders a long proof.  Writes a print
 // list of about PAGES pages (100 unless given) of paragraphs with escapes
-// and verdicts, column tables and hatched figures into the temporary
-// folder, renders it into a PDF there and says the time taken.  A
+// and verdicts, column tables and hatched figures into a new folder of its
+// own in the temporary folder, renders it into a PDF there and says the
+// time taken and where the PDF is.  A
 // benchmark, not a test: it judges nothing.
 //   oliviewbench [PAGES]
 #include <unistd.h>
@@ -55,7 +56,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   const char* tmp = std::getenv("TMPDIR");
-  const std::string folder = tmp && *tmp ? tmp : "/tmp";
+  std::string folder = std::string(tmp && *tmp ? tmp : "/tmp") + "/oliviewbench.XXXXXX";
+  if (!mkdtemp(folder.data())) {  // a folder of our own: no name in TEMP is trusted
+    std::fprintf(stderr, "oliviewbench: cannot make a folder in %s\n", tmp && *tmp ? tmp : "/tmp");
+    return 1;
+  }
   const std::string list = folder + "/oliviewbench.OLI", pdf = folder + "/oliviewbench.pdf";
   std::string text = "#CONTENTS\n POS. 1: Messung\n";
   for (int i = 1; i <= pages; ++i) text += Page_Part(i);
