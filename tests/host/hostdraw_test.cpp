@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -155,18 +154,14 @@ TEST_F(Screen, BitmapsAreFoundInTheProgramFolderWithoutRegardToCase) {
 TEST_F(Screen, DamagedBitmapFilesAreRefused) {
   TempDir dir;
   Write_BMP(dir.File("good.bmp"), 4, 4, std::vector<uint32_t>(16, 0x123456));
-  std::string data;
-  {
-    std::ifstream in(dir.File("good.bmp"), std::ios::binary);
-    data.assign(std::istreambuf_iterator<char>(in), {});
-  }
+  const std::string data = Read_File_Bytes(dir.File("good.bmp"));
   struct Case { const char* name; std::string bytes; } cases[] = {
       {"truncated", data.substr(0, data.size() - 10)},
       {"not a bitmap", "XX" + data.substr(2)},
       {"huge width", data.substr(0, 18) + std::string("\xff\xff\xff\x7f", 4) + data.substr(22)},
   };
   for (const Case& c : cases) {
-    std::ofstream(dir.File("bad.bmp"), std::ios::binary) << c.bytes;
+    Write_File_Bytes(dir.File("bad.bmp"), c.bytes);
     EXPECT_EQ(pxDrawTransparentDIB(dir.File("bad.bmp").c_str(), 0, 0, 9, 9, 201, -1, -1, -1, -1), 0)
         << c.name;
   }
@@ -264,8 +259,5 @@ TEST_F(Screen, PolygonsCirclesAndPatternsFill) {
 TEST_F(Screen, ScreenIsSavedAsPng) {
   TempDir dir;
   ASSERT_EQ(Host_Save_Screen_PNG(dir.File("s.png").c_str()), 1);
-  std::ifstream in(dir.File("s.png"), std::ios::binary);
-  char head[8] = {0};
-  in.read(head, 8);
-  EXPECT_EQ(std::string(head + 1, 3), "PNG");
+  EXPECT_EQ(Read_File_Bytes(dir.File("s.png")).substr(0, 4), "\x89PNG");
 }

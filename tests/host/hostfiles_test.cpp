@@ -4,37 +4,24 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "host/hostfiles.h"
 #include "testutil.h"
 
-static void Write_File(const std::string& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
-
-static std::string File_Text(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 TEST(HostFileCopy, ReplacesOrKeepsTheDestination) {
   TempDir dir;
   const std::string source = dir.File("a.INP"), copy = dir.File("b.INP");
-  Write_File(source, std::string(70000, 'x') + "end");  // more than one copy buffer
+  Write_File_Bytes(source, std::string(70000, 'x') + "end");  // more than one copy buffer
   EXPECT_NE(JOVCopyFile(source.c_str(), copy.c_str(), 0), 0);
-  EXPECT_EQ(File_Text(copy), File_Text(source));
+  EXPECT_EQ(Read_File_Bytes(copy), Read_File_Bytes(source));
 
-  Write_File(copy, "old");
+  Write_File_Bytes(copy, "old");
   EXPECT_EQ(JOVCopyFile(source.c_str(), copy.c_str(), 1), 0);
-  EXPECT_EQ(File_Text(copy), "old");
+  EXPECT_EQ(Read_File_Bytes(copy), "old");
   EXPECT_NE(JOVCopyFile(source.c_str(), copy.c_str(), 0), 0);
-  EXPECT_EQ(File_Text(copy), File_Text(source));
+  EXPECT_EQ(Read_File_Bytes(copy), Read_File_Bytes(source));
 
   EXPECT_EQ(JOVCopyFile(dir.File("none").c_str(), copy.c_str(), 0), 0);
   EXPECT_EQ(JOVCopyFile(nullptr, copy.c_str(), 0), 0);
@@ -43,21 +30,21 @@ TEST(HostFileCopy, ReplacesOrKeepsTheDestination) {
 TEST(HostFileCopy, CopyOntoItselfFailsAndKeepsTheFile) {
   TempDir dir;
   const std::string source = dir.File("a.INP"), other_name = dir.File("b.INP");
-  Write_File(source, "inhalt");
+  Write_File_Bytes(source, "inhalt");
   ASSERT_EQ(link(source.c_str(), other_name.c_str()), 0);
   for (const std::string& destination : {source, other_name, dir.path() + "/./a.INP"}) {
     EXPECT_EQ(JOVCopyFile(source.c_str(), destination.c_str(), 0), 0) << destination;
-    EXPECT_EQ(File_Text(source), "inhalt") << destination;
+    EXPECT_EQ(Read_File_Bytes(source), "inhalt") << destination;
   }
 }
 
 TEST(HostFileCopy, RemoveAndCopyWithoutFollowingLinks) {
   TempDir dir;
-  Write_File(dir.File("a.txt"), "inhalt");
-  Write_File(dir.File("ziel.txt"), "alt");
+  Write_File_Bytes(dir.File("a.txt"), "inhalt");
+  Write_File_Bytes(dir.File("ziel.txt"), "alt");
   ASSERT_EQ(symlink(dir.File("ziel.txt").c_str(), dir.File("link.txt").c_str()), 0);
   EXPECT_EQ(JOVCopyFile(dir.File("a.txt").c_str(), dir.File("link.txt").c_str(), 0), 0);
-  EXPECT_EQ(File_Text(dir.File("ziel.txt")), "alt");
+  EXPECT_EQ(Read_File_Bytes(dir.File("ziel.txt")), "alt");
   EXPECT_EQ(JOVRemoveFile(dir.File("a.txt").c_str()), 1);
   EXPECT_EQ(JOVRemoveFile(dir.File("a.txt").c_str()), 0);
 }
@@ -88,7 +75,7 @@ TEST(HostFolderScan, FilesAndFoldersAreFoundApartInByteOrder) {
   TempDir dir;
   for (const char* name :
        {"APP0170.DEF", "app0145.def", "readme.txt", "OBJ_03.TMP", "obj_03b.tmp", "OBJ_04.TMP"})
-    Write_File(dir.File(name), "x");
+    Write_File_Bytes(dir.File(name), "x");
   for (const char* name : {"NAD", "Deutschland", "OBJ_03D.TMP"}) mkdir(dir.File(name).c_str(), 0700);
 
   using Names = std::vector<std::string>;

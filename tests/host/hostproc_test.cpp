@@ -5,8 +5,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -15,13 +13,6 @@
 #include "testutil.h"
 
 namespace {
-
-std::string Text_Of(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // Waits up to two seconds for a process started without waiting to end.
 bool Ends_Soon(int pid) {
@@ -87,5 +78,5 @@ TEST(HostPrograms, OutputOfAProgramGoesToItsFile) {
   char echo_arg[] = "echo", word[] = "hallo";
   char* argv[] = {echo_arg, word, nullptr};
   EXPECT_EQ(Host_Run_Program("/bin/echo", argv, dir.File("prot.txt").c_str()), 0);
-  EXPECT_EQ(Text_Of(dir.File("prot.txt")), "hallo\n");
+  EXPECT_EQ(Read_File_Bytes(dir.File("prot.txt")), "hallo\n");
 }

@@ -123,7 +123,7 @@ TEST(ViewerLayout, HeadingsOfTheWritersStayWithTheirText) {
   Write_OLI_Text(f, "Text darunter\n");
   End_OLI_Text(f);
   std::fclose(f);
-  Laid l(Read_Bytes(path));
+  Laid l(Read_File_Bytes(path));
   EXPECT_EQ(l.Page_Of("Verbindung"), 2);
   EXPECT_EQ(l.Page_Of("Text darunter"), 2);
   EXPECT_EQ(l.Last_Line(1), "Zeile 66");

@@ -11,7 +11,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -254,7 +253,7 @@ std::string Proof::Write_Proof() {
   EXPECT_EQ(Close_OLI_File(second), 0);
   // The host shows the print lists of one print as one document.
   const std::string path = dir.File("Beweis.OLI");
-  Write_Bytes(path, Read_Bytes(dir.File("Bauteil_01.OLI")) + Read_Bytes(dir.File("Bauteil_02.OLI")));
+  Write_File_Bytes(path, Read_File_Bytes(dir.File("Bauteil_01.OLI")) + Read_File_Bytes(dir.File("Bauteil_02.OLI")));
   return path;
 }
 
@@ -289,7 +288,7 @@ TEST_F(Proof, PagesOutlineAndTextOnTheRightPages) {
     EXPECT_EQ(result.outline[i].node, outline[i].node);
   }
   // The outline reached the PDF.
-  const std::string pdf = Read_Bytes(dir.File("Beweis.pdf"));
+  const std::string pdf = Read_File_Bytes(dir.File("Beweis.pdf"));
   for (const Expected& e : outline)
     EXPECT_NE(pdf.find(std::string("/Title (") + e.title + ")"), std::string::npos) << e.title;
 

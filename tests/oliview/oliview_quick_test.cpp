@@ -29,7 +29,7 @@ class QuickView : public ::testing::Test {
   void SetUp() override {
     Messages().clear();
     Set_Host_Message_Sink(Message_Sink);
-    Write_Bytes(dir.File("Bauteil_01.OLI"),
+    Write_File_Bytes(dir.File("Bauteil_01.OLI"),
                 "#CONTENTS\n POS. 1: A\n#SHOWPARA\n0x0\n4\n-1\n Text\n#END_OF_TEXT\n0x0\n-1\n");
     mkdir(dir.File("bin").c_str(), 0700);
   }
@@ -37,7 +37,7 @@ class QuickView : public ::testing::Test {
   // A stand-in for a system program: it notes its arguments in NAME.args.
   void Fake(const char* name) {
     const std::string path = dir.File("bin/") + name;
-    Write_Bytes(path, "#!/bin/sh\necho \"$@\" > \"$0.args\"\n");
+    Write_File_Bytes(path, "#!/bin/sh\necho \"$@\" > \"$0.args\"\n");
     chmod(path.c_str(), 0700);
   }
   TempDir dir;
@@ -50,8 +50,8 @@ TEST_F(QuickView, TheOpenerGetsThePdfBesideThePrintList) {
   ScopedEnv path("PATH", dir.File("bin").c_str());
   EXPECT_EQ(Quick_OLI_View(dir.File("Bauteil").c_str(), dir.File("Bauteil_01.OLI").c_str()), 1);
   const std::string pdf = dir.File("Bauteil_01.pdf");
-  EXPECT_EQ(Read_Bytes(pdf).compare(0, 5, "%PDF-"), 0);
-  EXPECT_EQ(Read_Bytes(dir.File("bin/xdg-open.args")), pdf + "\n");
+  EXPECT_EQ(Read_File_Bytes(pdf).compare(0, 5, "%PDF-"), 0);
+  EXPECT_EQ(Read_File_Bytes(dir.File("bin/xdg-open.args")), pdf + "\n");
   EXPECT_TRUE(Messages().empty());
 }
 
@@ -59,7 +59,7 @@ TEST_F(QuickView, ThePrinterGetsThePdf) {
   Fake("lp");
   ScopedEnv path("PATH", ("relative:" + dir.File("bin")).c_str());  // a relative folder is skipped
   EXPECT_EQ(Quick_OLI_Print(nullptr, dir.File("Bauteil_01.OLI").c_str()), 1);
-  EXPECT_EQ(Read_Bytes(dir.File("bin/lp.args")), dir.File("Bauteil_01.pdf") + "\n");
+  EXPECT_EQ(Read_File_Bytes(dir.File("bin/lp.args")), dir.File("Bauteil_01.pdf") + "\n");
 }
 
 TEST_F(QuickView, WithoutTheProgramThePdfsPathIsSaid) {
@@ -85,8 +85,8 @@ TEST_F(QuickView, AMissingPrintListIsSaidAndNothingIsOpened) {
 TEST_F(QuickView, ThePdfNameReplacesOnlyTheFilesExtension) {
   ScopedEnv path("PATH", dir.File("bin").c_str());
   mkdir(dir.File("a.b").c_str(), 0700);
-  Write_Bytes(dir.File("a.b/Liste"), Read_Bytes(dir.File("Bauteil_01.OLI")));
-  Write_Bytes(dir.File("Bauteil.TMP"), Read_Bytes(dir.File("Bauteil_01.OLI")));
+  Write_File_Bytes(dir.File("a.b/Liste"), Read_File_Bytes(dir.File("Bauteil_01.OLI")));
+  Write_File_Bytes(dir.File("Bauteil.TMP"), Read_File_Bytes(dir.File("Bauteil_01.OLI")));
   EXPECT_EQ(Quick_OLI_View(nullptr, dir.File("a.b/Liste").c_str()), 1);
   EXPECT_EQ(Quick_OLI_View(nullptr, dir.File("Bauteil.TMP").c_str()), 1);
   EXPECT_EQ(access(dir.File("a.b/Liste.pdf").c_str(), F_OK), 0);
@@ -108,10 +108,10 @@ int Oliview(const std::vector<std::string>& args, const std::string& out) {
 TEST_F(QuickView, TheToolWritesPdfPngOrText) {
   const std::string list = dir.File("Bauteil_01.OLI"), out = dir.File("out.txt");
   EXPECT_EQ(Oliview({list, "--text"}, out), 0);
-  EXPECT_NE(Read_Bytes(out).find("POS. 1: A"), std::string::npos);
-  EXPECT_NE(Read_Bytes(out).find("\nText\n"), std::string::npos);
+  EXPECT_NE(Read_File_Bytes(out).find("POS. 1: A"), std::string::npos);
+  EXPECT_NE(Read_File_Bytes(out).find("\nText\n"), std::string::npos);
   EXPECT_EQ(Oliview({list, "-o", dir.File("x.pdf")}, out), 0);
-  EXPECT_EQ(Read_Bytes(dir.File("x.pdf")).compare(0, 5, "%PDF-"), 0);
+  EXPECT_EQ(Read_File_Bytes(dir.File("x.pdf")).compare(0, 5, "%PDF-"), 0);
   EXPECT_EQ(Oliview({list}, out), 0);  // beside the print list
   EXPECT_EQ(access(dir.File("Bauteil_01.pdf").c_str(), F_OK), 0);
   EXPECT_EQ(Oliview({list, "--png", dir.File("png"), "--dpi", "30"}, out), 0);
@@ -119,10 +119,10 @@ TEST_F(QuickView, TheToolWritesPdfPngOrText) {
   ASSERT_TRUE(page.ok());
   EXPECT_EQ(page.width(), 248);  // 21 cm at 30 dpi: 21 / 2.54 x 30 = 248.03
   EXPECT_EQ(Oliview({"--rules"}, out), 0);
-  EXPECT_NE(Read_Bytes(out).find("Graphic records"), std::string::npos);
+  EXPECT_NE(Read_File_Bytes(out).find("Graphic records"), std::string::npos);
   EXPECT_EQ(Oliview({}, out), 2);
   EXPECT_EQ(Oliview({list, "--text", "-o", "x.pdf"}, out), 2);
   EXPECT_EQ(Oliview({list, "--bunt"}, out), 2);
   EXPECT_EQ(Oliview({dir.File("fehlt.OLI"), "--text"}, out), 1);
-  EXPECT_NE(Read_Bytes(out).find("cannot read the file"), std::string::npos);
+  EXPECT_NE(Read_File_Bytes(out).find("cannot read the file"), std::string::npos);
 }

@@ -177,8 +177,8 @@ TEST(ViewerReader, UnknownRecordsAndDamagedBlocksAreSkippedWithAWarning) {
 
 TEST(ViewerReader, SymbolDrawingsAndTheirWindow) {
   TempDir dir;
-  Write_Bytes(dir.File("A.ocm"), "#OCM\n0 1.2 1.2 0\n 1 0 0 1 1\n -1\n");
-  Write_Bytes(dir.File("B.ocm"), "#SHOWGRAFIC\n");
+  Write_File_Bytes(dir.File("A.ocm"), "#OCM\n0 1.2 1.2 0\n 1 0 0 1 1\n -1\n");
+  Write_File_Bytes(dir.File("B.ocm"), "#SHOWGRAFIC\n");
   auto a = OLIView_Read_Symbol(dir.File("A.ocm").c_str());
   ASSERT_NE(a, nullptr);
   EXPECT_DOUBLE_EQ(a->window[2], 1.2);

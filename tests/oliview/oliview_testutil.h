@@ -8,30 +8,17 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "host/hostproc.h"
 #include "testutil.h"
 
-inline std::string Read_Bytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-inline void Write_Bytes(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
 // A program folder in dir: the module's VERSION file and the symbol
 // drawings of the build's program folder.
 inline void Make_Program_Folder(const TempDir& dir) {
   mkdir(dir.File("9Z-AR320").c_str(), 0700);
-  Write_Bytes(dir.File("9Z-AR320/VERSION"), "9Z-AR3?? Hohlprofilknoten 1.0\n");
+  Write_File_Bytes(dir.File("9Z-AR320/VERSION"), "9Z-AR3?? Hohlprofilknoten 1.0\n");
   [[maybe_unused]] const int linked = symlink(HP_EXEC_DIR "/FONT", dir.File("FONT").c_str());
 }
 
@@ -60,7 +47,7 @@ inline std::vector<std::string> Pdf_Pages(const std::string& pdf, const TempDir&
   char* argv[] = {const_cast<char*>("pdftotext"), const_cast<char*>("-layout"),
                   const_cast<char*>(pdf.c_str()), const_cast<char*>(out.c_str()), nullptr};
   if (JOVSpawnv(0, "/usr/bin/pdftotext", argv) != 0) return {};
-  return Pages(Read_Bytes(out));
+  return Pages(Read_File_Bytes(out));
 }
 
 struct Word {
@@ -79,7 +66,7 @@ inline std::vector<Word> Pdf_Words(const std::string& pdf, int page, const TempD
                   nullptr};
   std::vector<Word> words;
   if (JOVSpawnv(0, "/usr/bin/pdftotext", argv) != 0) return words;
-  const std::string html = Read_Bytes(out);
+  const std::string html = Read_File_Bytes(out);
   std::size_t at = 0;
   while ((at = html.find("<word xMin=\"", at)) != std::string::npos) {
     Word w;
