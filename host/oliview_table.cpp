@@ -287,7 +287,9 @@ static const struct {
     {0xFD, "\u00B2"},  // superscript two
 };
 
-const char* OLIV_Symbol_Utf8(unsigned char byte) {
+// The UTF-8 text of a print-list font symbol byte, or null when the byte
+// shows its code page 850 letter.
+static const char* Symbol_Utf8(unsigned char byte) {
   for (const auto& s : kSymbols)
     if (s.byte == byte) return s.utf8;
   return nullptr;
@@ -299,7 +301,7 @@ std::string OLIV_Text_Utf8(const char* text, std::size_t length) {
   for (std::size_t i = 0; i < length; ++i) {
     const unsigned char b = static_cast<unsigned char>(text[i]);
     if (b < 0x20 || b == 0x7F) continue;
-    if (const char* symbol = OLIV_Symbol_Utf8(b)) {
+    if (const char* symbol = Symbol_Utf8(b)) {
       out += symbol;
       continue;
     }

@@ -162,9 +162,6 @@ inline constexpr double OLIV_HEADING_KEEP_CM = 2 * 0.38;
 
 /* ---- text ---- */
 
-// The UTF-8 text of a print-list font symbol byte, or null when the byte
-// shows its code page 850 letter.
-const char* OLIV_Symbol_Utf8(unsigned char byte);
 // Code page 850 text as UTF-8 with the print-list font's symbols; control
 // bytes are left out.
 std::string OLIV_Text_Utf8(const char* text, std::size_t length);

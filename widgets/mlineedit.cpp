@@ -374,7 +374,8 @@ static void Paste(MultiLineEditor* e) {
   }
 }
 
-void Editor_Key(MultiLineEditor* e, int key) {
+// One key of the editing loop (host key code).
+static void Editor_Key(MultiLineEditor* e, int key) {
   Clamp_Caret(e);
   const int line = e->line_count > 0 ? Line_Of(e, e->caret) : 0;
   switch (key) {

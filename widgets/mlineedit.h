@@ -41,5 +41,3 @@ void Delete_Editor_Selection(MultiLineEditor* editor);
 void Insert_Special_Character(void);
 // Width of the first n characters in the editor's font (8 n - 3 in font 0).
 int Get_Editor_Text_Extent(const MultiLineEditor* editor, const char* text, int n);
-// Handles one key of the editing loop (host key code).
-void Editor_Key(MultiLineEditor* editor, int key);
