@@ -6,22 +6,17 @@
 // file.
 #include "itools/archive.h"
 
-#include <fcntl.h>
 #include <limits.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 
 #include "host/hostcursor.h"
+#include "host/hostproc.h"
 #include "itools/countmem.h"
-
-extern char** environ;
 
 enum {
   EXTRACT_DONE = 0,
@@ -35,23 +30,6 @@ enum {
 
 static const char ARCHIVER[] = "/usr/bin/7za";
 static const char PROTOCOL_NAME[] = "7zprot.txt";
-
-// Runs argv with standard output and standard error into protocol; 1 when
-// the archiver ended with status 0.
-static int Run_Archiver(char* const argv[], int protocol) {
-  posix_spawn_file_actions_t actions;
-  if (posix_spawn_file_actions_init(&actions) != 0) return 0;
-  posix_spawn_file_actions_adddup2(&actions, protocol, STDOUT_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, protocol, STDERR_FILENO);
-  pid_t child;
-  const int started = posix_spawn(&child, ARCHIVER, &actions, nullptr, argv, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (started != 0) return 0;
-  int status = 0;
-  while (waitpid(child, &status, 0) < 0)
-    if (errno != EINTR) return 0;
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
 
 // The argument vector 7za e -o<folder> -y -- <archive> <names...> in one
 // counted block (the caller frees it with Free_And_Null).
@@ -89,16 +67,12 @@ int Extract_From_7z_Archive(const char* archive, const char* names, const char* 
   setMouseCursor(WAIT_CURSOR);
   int result = EXTRACT_FAILED;
   char protocol_path[PATH_MAX];
-  const int protocol =
-      std::snprintf(protocol_path, sizeof protocol_path, "%s/%s", temp, PROTOCOL_NAME) < PATH_MAX
-          ? open(protocol_path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600)
-          : -1;
-  if (protocol >= 0) {
+  if (std::snprintf(protocol_path, sizeof protocol_path, "%s/%s", temp, PROTOCOL_NAME) < PATH_MAX) {
     char* block = nullptr;
     char** argv = Make_Arguments(archive, names ? names : "", folder, &block);
-    if (Run_Archiver(argv, protocol)) result = EXTRACT_DONE;
+    // The protocol takes both outputs; it is not opened through a link.
+    if (Host_Run_Program(ARCHIVER, argv, protocol_path) == 0) result = EXTRACT_DONE;
     Free_And_Null(&block);
-    close(protocol);
   }
   setMouseCursor(cursor);
   return result;
