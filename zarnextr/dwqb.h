@@ -151,7 +151,7 @@ struct DWQBLine {
   int id;
   DWQBNode* start;  // null when no node carried the id
   DWQBNode* end;
-  int type;         // 1: a line the outlines and the result buffer treat specially
+  int type;         // 1: a bare line, whose faces form no outline of the section
   DWQBLineParams param;
   double tm;        // mean thickness (ta + te)/2
   DWQBLineGeometry geometry;

@@ -151,7 +151,7 @@ void Calc_DWQB_Section_Values(const DWQBResultNode* tree, const DWQBSectionSums*
 
 enum {
   DWQB_RECORD_LINE = 1,          // a line of type 0
-  DWQB_RECORD_SPECIAL_LINE = 2,  // a line of type 1
+  DWQB_RECORD_BARE_LINE = 2,  // a line of type 1: centre-line integrals only
   DWQB_RECORD_GROUP = 3,         // the root, the shear root or a part
 };
 
@@ -198,6 +198,9 @@ struct DWQBResultNode {
   double sums[DWQB_SUM_COUNT];
   double values[DWQB_LINE_VALUE_COUNT];  // line records only
 };
+
+// A group record that stands for one connected part.
+typedef DWQBResultNode DWQBPart;
 
 // Grows the result buffer for the given numbers of parts and lines (the
 // process ends when memory runs out), clears it and places the empty root

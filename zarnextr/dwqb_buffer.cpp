@@ -105,7 +105,7 @@ DWQBResultNode* Add_DWQB_Result_Line(DWQBResultNode* part, DWQBLine* line) {
   assert(root && part && root->count > 0 && part == root->members[root->count - 1]);
   assert(shear_root->count < lines_expected);
   DWQBResultNode* record = next_line++;
-  record->kind = line && line->type == 1 ? DWQB_RECORD_SPECIAL_LINE : DWQB_RECORD_LINE;
+  record->kind = line && line->type == 1 ? DWQB_RECORD_BARE_LINE : DWQB_RECORD_LINE;
   record->count = 1;
   record->line = line;
   if (line) line->record = record;

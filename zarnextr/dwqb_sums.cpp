@@ -20,7 +20,7 @@ void Sum_DWQB_Result_Tree(DWQBResultNode* group) {
     if (!member) continue;
     Sum_DWQB_Result_Tree(member);
     const double* m = member->sums;
-    int outlines = member->kind != DWQB_RECORD_SPECIAL_LINE;
+    int outlines = member->kind != DWQB_RECORD_BARE_LINE;
     if (outlines) Add_Range(s, DWQB_S_A, DWQB_S_ZZZ, m);
     Add_Range(s, DWQB_S_CENTRE_LINE, DWQB_S_CENTRE_LINE + 9, m);
     s[DWQB_S_IT_OPEN] += m[DWQB_S_IT_OPEN];

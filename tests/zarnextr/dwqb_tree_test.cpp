@@ -41,7 +41,7 @@ TEST_F(ResultTree, PartsHoldSlicesOfOneListOfLineRecords) {
     EXPECT_EQ(record->line, lines[i]);
     EXPECT_EQ(lines[i]->record, record);
     EXPECT_EQ(record->count, 1);
-    EXPECT_EQ(record->kind, i == 3 ? DWQB_RECORD_SPECIAL_LINE : DWQB_RECORD_LINE);
+    EXPECT_EQ(record->kind, i == 3 ? DWQB_RECORD_BARE_LINE : DWQB_RECORD_LINE);
   }
   // The records lie in one block: root, shear root, parts, line records.
   EXPECT_EQ(shear, root + 1);
