@@ -109,6 +109,18 @@ double Calc_Line_Angle_Full_Circle(double x1, double y1, double x2, double y2) {
   return angle < 0 ? angle + TWO_PI : angle;
 }
 
+void Calc_Line_Direction(double x1, double y1, double x2, double y2, double* c, double* s) {
+  const double length = std::hypot(x2 - x1, y2 - y1);
+  if (length > 0.0) {
+    *c = (x2 - x1) / length;
+    *s = (y2 - y1) / length;
+    return;
+  }
+  const double angle = Calc_Line_Angle(x1, y1, x2, y2);
+  *c = std::cos(angle);
+  *s = std::sin(angle);
+}
+
 double Calc_Angle_Between_Lines(double x1, double y1, double x2, double y2, double x3, double y3,
                                 double x4, double y4) {
   const double ux = x2 - x1, uy = y2 - y1, vx = x4 - x3, vy = y4 - y3;

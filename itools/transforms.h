@@ -28,6 +28,10 @@ void Flip_Points_Y_And_Orient(int n, const double x[], const double y[], double 
 double Calc_Line_Angle(double x1, double y1, double x2, double y2);
 // Direction of P1->P2 in [0, 2pi).
 double Calc_Line_Angle_Full_Circle(double x1, double y1, double x2, double y2);
+// Cosine and sine of the direction of P1->P2 from its components, so that
+// lines along the axes get exact zeros; coinciding points give those of
+// Calc_Line_Angle.
+void Calc_Line_Direction(double x1, double y1, double x2, double y2, double* c, double* s);
 // Angle in [0, pi] between P1->P2 and P3->P4 (neither of length 0).
 double Calc_Angle_Between_Lines(double x1, double y1, double x2, double y2, double x3, double y3,
                                 double x4, double y4);

@@ -13,6 +13,14 @@
 #include "itools/oligraphic.h"
 #include "testutil.h"
 
+// The texts framed by « » in a piece of print list, in order.
+inline std::vector<std::string> Framed_Texts(const std::string& r) {
+  std::vector<std::string> texts;
+  for (size_t open = r.find('\xAE'); open != std::string::npos; open = r.find('\xAE', open + 1))
+    texts.push_back(r.substr(open + 1, r.find('\xAF', open) - open - 1));
+  return texts;
+}
+
 class GraphicTest : public ::testing::Test {
  protected:
   void SetUp() override { Restart_OLI_Graphic(); }
@@ -40,13 +48,7 @@ class GraphicTest : public ::testing::Test {
   // The records written after the block header.
   std::string Records() { return out.Text().substr(header_size_); }
   // The texts framed by « » in the records, in order.
-  std::vector<std::string> Texts() {
-    std::vector<std::string> texts;
-    const std::string r = Records();
-    for (size_t open = r.find('\xAE'); open != std::string::npos; open = r.find('\xAE', open + 1))
-      texts.push_back(r.substr(open + 1, r.find('\xAF', open) - open - 1));
-    return texts;
-  }
+  std::vector<std::string> Texts() { return Framed_Texts(Records()); }
   // The plot lines written after the drawing's start (selections are not
   // written, only entities).
   std::string Plot() {

@@ -83,6 +83,27 @@ TEST(LineAngles, DirectionsOfLines) {
   }
 }
 
+TEST(LineAngles, DirectionComponentsAreExactAlongTheAxes) {
+  const struct {
+    double x2, y2, c, s;
+  } cases[] = {
+      {0, 2, 0, 1},    // upwards: an exact 0, not the cosine of pi/2
+      {0, -3, 0, -1},  // downwards
+      {-5, 0, -1, 0},
+      {3, 4, 0.6, 0.8},  // the 3-4-5 triangle
+      {0, 0, 0, -1},     // coinciding points: the direction 3pi/2 of Calc_Line_Angle
+  };
+  for (const auto& c : cases) {
+    double cs, sn;
+    Calc_Line_Direction(0, 0, c.x2, c.y2, &cs, &sn);
+    EXPECT_NEAR(cs, c.c, 1e-15) << c.x2 << "," << c.y2;
+    EXPECT_NEAR(sn, c.s, 1e-15) << c.x2 << "," << c.y2;
+    if (c.x2 == 0 && c.y2 != 0) {
+      EXPECT_EQ(cs, 0.0);
+    }
+  }
+}
+
 TEST(LineAngles, AngleBetweenLines) {
   EXPECT_NEAR(Calc_Angle_Between_Lines(0, 0, 1, 0, 0, 0, 0, 3), PI / 2, 1e-12);
   EXPECT_NEAR(Calc_Angle_Between_Lines(0, 0, 1, 0, 5, 5, 3, 5), PI, 1e-12);  // c = -2 / (1 * 2)
