@@ -56,8 +56,8 @@ void Draw_OLI_Arrow_At(double x, double y, double angle, double g, double h, dou
 
 void Draw_OLI_Arrow_Between(double x1, double y1, double x2, double y2, double h, double w,
                             int kind) {
-  Draw_OLI_Arrow_At(x1, y1, std::atan2(y2 - y1, x2 - x1) + M_PI, std::hypot(x2 - x1, y2 - y1), h,
-                    w, kind);
+  Draw_OLI_Arrow_At(x1, y1, std::atan2(y2 - y1, x2 - x1) + M_PI, std::hypot(x2 - x1, y2 - y1), h, w,
+                    kind);
 }
 
 void Draw_OLI_Labelled_Arrow(double x, double y, double angle, double g, double h, double w,

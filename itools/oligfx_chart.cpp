@@ -70,8 +70,8 @@ static void Draw_Ticks(const OLIChart* c, int vertical_axis, double tx, double t
       ChartTick t;
       if (vertical_axis) {
         const bool right = c->x_direction == 1;
-        t = {right ? -1.5 * tx : 1.5 * tx, v, 4, right ? 1 : 3,
-             {-tx, v, tx, v}, {c->xmin, v, c->xmax, v}};
+        t = {right ? -1.5 * tx : 1.5 * tx, v, 4, right ? 1 : 3, {-tx, v, tx, v},
+             {c->xmin, v, c->xmax, v}};
       } else {
         const bool up = c->y_direction == 0;
         const double y = up ? -2.0 * ty : (sign < 0 ? 1.5 * ty : -1.5 * ty);

@@ -17,13 +17,13 @@
 enum { OLI_CHART_LABEL_SIZE = 100 };
 
 struct OLIChart {
-  double width, height;  // of the whole chart on paper, cm
+  double width, height;                                         // of the whole chart on paper, cm
   double top_margin, right_margin, bottom_margin, left_margin;  // cm
-  double xmin, xmax, ymin, ymax;  // value ranges
+  double xmin, xmax, ymin, ymax;                                // value ranges
   int x_direction;  // 1: x grows to the right; else to the left (3 also aligns the x label right)
   int y_direction;  // 0: y grows upwards; else downwards (2 also puts the y label above)
-  double x_step, y_step;  // tick distances; none when not positive
-  int grid;               // nonzero: a dashed grid line at every tick
+  double x_step, y_step;               // tick distances; none when not positive
+  int grid;                            // nonzero: a dashed grid line at every tick
   char x_label[OLI_CHART_LABEL_SIZE];  // zero-terminated, code page 850
   char y_label[OLI_CHART_LABEL_SIZE];
 };

@@ -62,8 +62,8 @@ static void Draw_Leader(double x1, double y1, double x2, double y2, double h, bo
   End_OLI_Graphic_Group();
 }
 
-void Draw_OLI_Leader_Text(double x1, double y1, double x2, double y2, double h,
-                          const char* format, ...) {
+void Draw_OLI_Leader_Text(double x1, double y1, double x2, double y2, double h, const char* format,
+                          ...) {
   va_list ap;
   va_start(ap, format);
   Draw_Leader(x1, y1, x2, y2, h, false, 0, format, ap);

@@ -11,8 +11,8 @@
 // The underline is (n + 1) h long on paper for n characters; the text
 // left-aligned after p2, or right-aligned before the far end when the
 // leader goes there.  No text height record.
-void Draw_OLI_Leader_Text(double x1, double y1, double x2, double y2, double h,
-                          const char* format, ...) __attribute__((format(printf, 6, 7)));
+void Draw_OLI_Leader_Text(double x1, double y1, double x2, double y2, double h, const char* format,
+                          ...) __attribute__((format(printf, 6, 7)));
 // The text height written, an underline (n + 2) 0.82 h long, the text
 // always left-aligned after p2, and for kind 0 a flag triangle of side h
 // behind the text.

@@ -94,7 +94,8 @@ static void Draw_Open_Load(double x1, double y1, double x2, double y2, double q1
   Draw_OLI_Line(x1, y1, x2, y2);
   if (direction == LOAD_HORIZONTAL) Draw_OLI_Line(x1 - q1, y1, x2 - q2, y2);
   if (direction == LOAD_VERTICAL) Draw_OLI_Line(x1, y1 + q1, x2, y2 + q2);
-  if (direction == LOAD_NORMAL) Draw_OLI_Line(x1 - q1 * ey, y1 + q1 * ex, x2 - q2 * ey, y2 + q2 * ex);
+  if (direction == LOAD_NORMAL)
+    Draw_OLI_Line(x1 - q1 * ey, y1 + q1 * ex, x2 - q2 * ey, y2 + q2 * ex);
   for (int j = 0; j <= m; ++j) {
     const double px = x1 + j * s * ex, py = y1 + j * s * ey;
     const double q = q1 - j * (q1 - q2) / m;

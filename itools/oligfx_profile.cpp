@@ -136,12 +136,14 @@ static int Draw_Profile(double x1, double y1, double x2, double y2, const double
   Write_OLI_Graphic_Record(" 13 %lf\n", 0.8 * h);
   if (r > 1e-5) {
     if (through_zero) Draw_OLI_Text_Rotated(zero_x, ymax + 0.08 + 0.4 * h, "0");
-    if (vmin < 0.0)
-      for (int i = 1; -i * step >= vmin; ++i)
-        Draw_Profile_Tick(xmin + k * (-i * step - vmin), ymax, h, decimals, -i * step);
-    if (!negative)
-      for (int i = 1; i * step <= vmax; ++i)
-        if (i * step > vmin) Draw_Profile_Tick(xmin + k * (i * step - vmin), ymax, h, decimals, i * step);
+    for (int i = 1; vmin < 0.0 && -(i * step) >= vmin; ++i) {
+      const double v = -(i * step);
+      Draw_Profile_Tick(xmin + k * (v - vmin), ymax, h, decimals, v);
+    }
+    for (int i = 1; !negative && i * step <= vmax; ++i) {
+      const double v = i * step;
+      if (v > vmin) Draw_Profile_Tick(xmin + k * (v - vmin), ymax, h, decimals, v);
+    }
   }
 
   Write_OLI_Graphic_Record(" 7 %d\n", 7);

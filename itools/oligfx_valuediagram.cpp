@@ -122,8 +122,7 @@ void Draw_OLI_Value_Diagram(const OLIValueDiagram* d) {
     const bool extremum = Differ_In_Sign(previous, current);
     if (extremum || i == 0 || i == n - 1)
       Draw_OLI_Text_Aligned(lx[i], ly[i], 4, 4, "%.*f", d->decimals, d->values[i]);
-    if (extremum)
-      Draw_Sign_Mark((bx[i] + ox[i]) / 2.0, (by[i] + oy[i]) / 2.0, d->values[i]);
+    if (extremum) Draw_Sign_Mark((bx[i] + ox[i]) / 2.0, (by[i] + oy[i]) / 2.0, d->values[i]);
     previous = current;
   }
 

@@ -13,17 +13,12 @@
 
 namespace {
 
-class ForceArrows : public GraphicTest {
+class ForceArrows : public MonochromeGraphicTest {
  protected:
-  void SetUp() override {
-    GraphicTest::SetUp();
-    Set_OLI_Colour_Mode(0);
-  }
   // The numbers of every record whose line starts with the prefix.
   std::vector<std::vector<double>> Numbers(const char* prefix) {
     std::vector<std::vector<double>> all;
-    for (const std::string& l : Lines_Of(Records()))
-      if (l.rfind(prefix, 0) == 0) all.push_back(Numbers_Of(l));
+    for (const std::string& l : Lines_Starting(Records(), prefix)) all.push_back(Numbers_Of(l));
     return all;
   }
 };

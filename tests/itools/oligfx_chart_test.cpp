@@ -12,11 +12,10 @@
 
 namespace {
 
-class Charts : public GraphicTest {
+class Charts : public MonochromeGraphicTest {
  protected:
   void SetUp() override {
-    GraphicTest::SetUp();
-    Set_OLI_Colour_Mode(0);
+    MonochromeGraphicTest::SetUp();
     Init_OLI_Chart(&chart);
   }
   // The lines after the block header (5 lines) of what was written.

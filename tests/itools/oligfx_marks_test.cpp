@@ -12,13 +12,7 @@
 
 namespace {
 
-class AnnotationMarks : public GraphicTest {
- protected:
-  void SetUp() override {
-    GraphicTest::SetUp();
-    Set_OLI_Colour_Mode(0);
-  }
-};
+class AnnotationMarks : public MonochromeGraphicTest {};
 
 TEST_F(AnnotationMarks, DoubleArrowLineLeavesAGapForTheMiddleText) {
   Begin(-5, -5, 5, 5, 2.0, 2.0);
@@ -108,8 +102,7 @@ TEST_F(AnnotationMarks, RebarMarkNeedsFiveUnitsAndKnownIndices) {
   };
   for (const auto& c : cases) {
     Begin(-10, -10, 10, 10);
-    Draw_OLI_Rebar_Mark(0, 0, c.x2, 0, 0.1, c.grade, c.diameter_index, 15, 11, 0.03, 2,
-                        c.position);
+    Draw_OLI_Rebar_Mark(0, 0, c.x2, 0, 0.1, c.grade, c.diameter_index, 15, 11, 0.03, 2, c.position);
     if (c.texts.empty())
       EXPECT_EQ(Records(), "") << c.x2 << " " << c.grade << " " << c.diameter_index;
     else

@@ -18,11 +18,6 @@ class GraphicSymbols : public GraphicTest {
     GraphicTest::SetUp();
     Set_OLI_Colour_Mode(0);
   }
-  int Count(const char* prefix) {
-    int n = 0;
-    for (const std::string& l : Lines_Of(Records())) n += l.rfind(prefix, 0) == 0;
-    return n;
-  }
 };
 
 TEST_F(GraphicSymbols, AxisCrossRecords) {

@@ -14,16 +14,15 @@
 
 namespace {
 
-class ValueDiagram : public GraphicTest {
+class ValueDiagram : public MonochromeGraphicTest {
  protected:
   void SetUp() override {
-    GraphicTest::SetUp();
-    Set_OLI_Colour_Mode(0);
+    MonochromeGraphicTest::SetUp();
     Init_OLI_Value_Diagram(&d, 0);
   }
   void TearDown() override {
     Free_OLI_Value_Diagram(&d);
-    GraphicTest::TearDown();
+    MonochromeGraphicTest::TearDown();
   }
   // The horizontal axis (0, 0)-(10, 0) with these stations.
   void Set(const std::vector<double>& positions, const std::vector<double>& values) {
@@ -116,8 +115,8 @@ TEST_F(ValueDiagram, EndsAndExtremesAreLabelledAndExtremesMarked) {
     std::vector<double> values;
     std::vector<std::string> texts;
   } cases[] = {
-      {{1, 3, 2}, {"1.00", "3.00", "+", "2.00"}},        // the maximum in the middle
-      {{3, 1, 2}, {"3.00", "+", "1.00", "+", "2.00"}},   // falling after the first
+      {{1, 3, 2}, {"1.00", "3.00", "+", "2.00"}},       // the maximum in the middle
+      {{3, 1, 2}, {"3.00", "+", "1.00", "+", "2.00"}},  // falling after the first
       {{-1, -3, -2}, {"-1.00", "-", "-3.00", "-", "-2.00"}},
       {{2, 2, 2}, {"2.00", "2.00"}},  // zero differences are not negative
   };
