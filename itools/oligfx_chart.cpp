@@ -142,6 +142,7 @@ void End_OLI_Chart(void) {
 void Draw_OLI_Curve_Graphic(FILE* print_list, int n, const double x[], const double y[],
                             int x_direction, int y_direction, double width, double height) {
   if (!OLI_Graphic.chart_valid || n < 1) return;
+  assert(x && y);
   const double xr0 = std::fmin(0.0, x[Find_Extreme_Index(n, x, 0)]);
   const double xr1 = std::fmax(0.0, x[Find_Extreme_Index(n, x, 1)]);
   const double yr0 = std::fmin(0.0, y[Find_Extreme_Index(n, y, 0)]);

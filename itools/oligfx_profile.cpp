@@ -2,6 +2,7 @@
 // steps, axis label and title.
 #include "itools/oligfx_profile.h"
 
+#include <cassert>
 #include <cmath>
 #include <cstdio>
 
@@ -58,6 +59,7 @@ static int Draw_Profile(double x1, double y1, double x2, double y2, const double
                         const char* title, double h) {
   const bool even = positions == nullptr;
   if (n < 2 || n > OLI_PROFILE_MAX_STATIONS) return 0;
+  assert(values);
   // A value of no finite size would step its ticks without end.
   if (!All_Finite(n, values) || (!even && !All_Finite(n, positions))) return 0;
   double pmin = 1e30, pmax = -1e30;
