@@ -13,9 +13,9 @@ static void Select_Plot_Line(int pen, int linetype) {
   Set_Plot_Linetype(linetype);
 }
 
-// A filled part: its pattern, its plot filling, then the polygon while
+// A filled shape: its pattern, its plot filling, then the polygon while
 // fill patterns are on.
-static void Fill_Part(int pattern, int plot_filling, int n, const double x[], const double y[]) {
+static void Fill_Shape(int pattern, int plot_filling, int n, const double x[], const double y[]) {
   Set_OLI_Fill_Pattern(pattern);
   if (Is_Plot_File_Open()) {
     Select_Plot_Line(1, 0);
@@ -24,10 +24,10 @@ static void Fill_Part(int pattern, int plot_filling, int n, const double x[], co
   Fill_OLI_Polygon(n, x, y);
 }
 
-static void Fill_Rectangle_Part(int pattern, int plot_filling, double xa, double xb, double ya,
-                                double yb) {
+static void Fill_Rectangle_Shape(int pattern, int plot_filling, double xa, double xb, double ya,
+                                 double yb) {
   const double x[4] = {xa, xb, xb, xa}, y[4] = {ya, ya, yb, yb};
-  Fill_Part(pattern, plot_filling, 4, x, y);
+  Fill_Shape(pattern, plot_filling, 4, x, y);
 }
 
 // Kinds 0 and 1: the block beside the point, three bands and the axis.
@@ -35,13 +35,13 @@ static void Draw_Block(bool right, double d, double x, double y, bool flipped) {
   const double side = right ? 1.0 : -1.0;
   const double xb = x + 4.0 * side, xa = xb + side * d / 2.0;
   const double yb = y - d / 2.0, yt = y + d / 2.0;
-  Fill_Rectangle_Part(1, 4, right ? x : xb, right ? xb : x, yb - 4.0, yt + 4.0);
+  Fill_Rectangle_Shape(1, 4, right ? x : xb, right ? xb : x, yb - 4.0, yt + 4.0);
   // The outer bands swap their patterns when flipped, so that the hatch
   // keeps its direction on paper.
-  Fill_Rectangle_Part(flipped ? 1 : 19, flipped ? 4 : 1, xa, xb, yb, yb + d / 4.0);
-  Fill_Rectangle_Part(11, 3, xa, xb, yb + d / 4.0, yb + 0.75 * d);
-  Fill_Rectangle_Part(flipped ? 19 : 1, flipped ? 1 : 4, xa, xb, yb + 0.75 * d, yt);
-  if (right) Fill_Rectangle_Part(20, 3, xa, xa + 5.0, yb + 0.16 * d, yt - 0.16 * d);
+  Fill_Rectangle_Shape(flipped ? 1 : 19, flipped ? 4 : 1, xa, xb, yb, yb + d / 4.0);
+  Fill_Rectangle_Shape(11, 3, xa, xb, yb + d / 4.0, yb + 0.75 * d);
+  Fill_Rectangle_Shape(flipped ? 19 : 1, flipped ? 1 : 4, xa, xb, yb + 0.75 * d, yt);
+  if (right) Fill_Rectangle_Shape(20, 3, xa, xa + 5.0, yb + 0.16 * d, yt - 0.16 * d);
   Write_OLI_Graphic_Record(" 6 %lf\n", 0.015);
   Set_OLI_Dash_Style(3);
   if (Is_Plot_File_Open()) Set_Plot_Linetype(2);
@@ -54,7 +54,7 @@ static void Fill_Hexagon(double a, double b, double c, int pattern, int plot_fil
                          double y) {
   const double hx[6] = {x + a, x, x - a, x - a, x, x + a};
   const double hy[6] = {y - b, y - c, y - b, y + b, y + c, y + b};
-  Fill_Part(pattern, plot_filling, 6, hx, hy);
+  Fill_Shape(pattern, plot_filling, 6, hx, hy);
 }
 
 static void Draw_Cross(double d, double x, double y) {

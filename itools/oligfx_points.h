@@ -5,8 +5,8 @@
 // without (7) a hook.
 //
 // One graphic group each.  The symbol chooses the plot file's pen, line
-// type and filling for its parts, so that the plot gets the same hatching;
-// filled parts are written while fill patterns are on.  In a window whose
+// type and filling for its shapes, so that the plot gets the same hatching;
+// filled shapes are written while fill patterns are on.  In a window whose
 // y1 is not below its y2 the symbol is flipped.  Sizes are drawing units.
 #pragma once
 

@@ -143,7 +143,7 @@ TEST_F(Charts, XTicksWithGridBelowAnUpwardYAxis) {
 }
 
 TEST_F(Charts, YTicksBesideTheAxisByTheXDirection) {
-  // y from 0 to 100, step 50: one tick at 50 (2 cm).  x to the right: the
+  // y from 0 to 100, ticks every 50: one tick at 50 (2 cm).  x to the right: the
   // label 1.5 tx left of the axis, right-aligned (212); x to the left: 1.5 tx
   // on the other side, left-aligned (209).  tx = 2.5 units = 0.1 cm.
   const struct {

@@ -1,6 +1,6 @@
 // Point symbols: the hatched block on exact records, its patterns turned
 // over in a falling window, the plot hatching it selects, hexagons, shafts
-// and crosses, and the parts left out with fill patterns off.
+// and crosses, and the shapes left out with fill patterns off.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -54,7 +54,7 @@ TEST_F(PointSymbols, BlockPatternsTurnOverInAFallingWindow) {
 }
 
 TEST_F(PointSymbols, BlockFacingRightAddsAPlateAndSelectsThePlotHatching) {
-  // d = 2 at (0, 0): xb = 4, xa = 5; the fifth part from 5 to 10 between
+  // d = 2 at (0, 0): xb = 4, xa = 5; the fifth shape from 5 to 10 between
   // -1 + 0.32 and 1 - 0.32; the axis from xb - d = 2 to xa + d = 7 with
   // pen 1 and the plot's dash-dot line type 2.
   Begin_With_Plot(-20, -20, 20, 20);
