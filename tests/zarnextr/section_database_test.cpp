@@ -1,0 +1,216 @@
+// Rolled-section database: record bytes, the search by first and second
+// names, the run's cache, damaged files, and the library lookup with and
+// without the section manager.
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "catalogue_fixture.h"
+#include "itools/trackmem.h"
+
+class SectionDatabase : public CatalogueFolder {};
+
+TEST_F(SectionDatabase, RecordBytesFollowTheLayoutAndReadBackWithTheCorrections) {
+  // 'U' is shape code 1; flag byte: bit 7 set, bits 3-5 = 5, bits 0-2 = 2.
+  SectionDatabaseRecord r = {};
+  r.name1 = const_cast<char*>("AB");
+  r.name2 = const_cast<char*>("C");
+  r.shape = 'U';
+  r.code = 15;
+  r.flag_a = 1;
+  r.field_c = 5;
+  r.field_d = 2;
+  r.values[0] = 1.0f;
+  r.values[12] = 0.5f;  // stored as ten times the value
+  unsigned char out[SECTION_DB_RECORD_SIZE];
+  ASSERT_EQ(Encode_Section_Database_Record(&r, 0, out), 1);
+  std::string expected(200, '\0');
+  expected.replace(0, 8, std::string("\x10\x02\x01\x0F\xAA" "ABC", 8));
+  expected.replace(44, 4, std::string("\x00\x00\x80\x3F", 4));       // 1.0f
+  expected.replace(44 + 48, 4, std::string("\x00\x00\xA0\x40", 4));  // 5.0f
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(out), 200), expected);
+
+  FileWith file(expected);
+  SectionDatabaseRecord back = {};
+  ASSERT_EQ(Read_Section_Database_Record(file.get(), &back), 1);
+  EXPECT_STREQ(back.name1, "AB");
+  EXPECT_STREQ(back.name2, "C");
+  EXPECT_EQ(back.shape, 'U');
+  EXPECT_EQ(back.code, 15);
+  EXPECT_EQ(back.flag_a, 1);
+  EXPECT_EQ(back.flag_b, 0);
+  EXPECT_EQ(back.field_c, 5);
+  EXPECT_EQ(back.field_d, 2);
+  EXPECT_FLOAT_EQ(back.values[12], 0.5f);
+  Free_Section_Database_Names(&back);
+}
+
+TEST_F(SectionDatabase, EncodedNamesDecodeWithTheirParameter) {
+  // Parameter 3 shifts name byte i by 3 (i + 1): 'A' + 3, 'B' + 6, 'C' + 9.
+  const std::string bytes = Record_Bytes({"AB", "C", 'K'}, 3);
+  EXPECT_EQ(bytes.substr(0, 8), std::string("\x53\x02\x01\x00\x00" "DHL", 8));
+  FileWith file(bytes);
+  SectionDatabaseRecord back = {};
+  ASSERT_EQ(Read_Section_Database_Record(file.get(), &back), 1);
+  EXPECT_STREQ(back.name1, "AB");
+  EXPECT_STREQ(back.name2, "C");
+  EXPECT_EQ(back.shape, 'K');
+  Free_Section_Database_Names(&back);
+}
+
+TEST_F(SectionDatabase, EveryFirstAndSecondNameIsFoundInAnyLetterCase) {
+  Write_Database({{"A1", "alpha"}, {"B2", "beta"}, {"C3", "gamma"}, {"D4", "delta"},
+                  {"E5", "epsilon"}, {"F6", "zeta"}, {"G7", "eta"}});
+  const char* keys[][2] = {{"A1", "A1"}, {"b2", "B2"}, {"C3", "C3"}, {"d4", "D4"},
+                           {"E5", "E5"}, {"F6", "F6"}, {"g7", "G7"}, {"ALPHA", "A1"},
+                           {"Gamma", "C3"}, {"eta", "G7"}};
+  for (const auto& k : keys) {
+    SCOPED_TRACE(k[0]);
+    SectionDatabaseRecord* r = Search_Section_Database(k[0]);
+    ASSERT_NE(r, nullptr);
+    EXPECT_STREQ(r->name1, k[1]);
+    Free_Section_Database_Names(r);
+    Tracked_Free(__FILE__, __LINE__, "null", r);
+  }
+  EXPECT_EQ(Search_Section_Database("H8"), nullptr);
+  EXPECT_EQ(Search_Section_Database(nullptr), nullptr);
+}
+
+TEST_F(SectionDatabase, FirstAndLastRecordsAreFoundWithoutBisection) {
+  // Not sorted: the bisection (mid 2 "B", then 3 "C") cannot reach "Z",
+  // while the first and the last record are compared before it.
+  Write_Database({{"M", nullptr}, {"Z", nullptr}, {"B", nullptr}, {"C", nullptr}, {"Q", nullptr}});
+  EXPECT_NE(Get_Section_Database_Record("M"), nullptr);
+  EXPECT_NE(Get_Section_Database_Record("Q"), nullptr);
+  EXPECT_EQ(Get_Section_Database_Record("Z"), nullptr);
+}
+
+TEST_F(SectionDatabase, SmallDatabasesGoFromTheEndsStraightToTheScanOfSecondNames) {
+  Write_Database({{"ONE", "EINS"}});
+  EXPECT_NE(Get_Section_Database_Record("ONE"), nullptr);
+  EXPECT_NE(Get_Section_Database_Record("eins"), nullptr);
+  Reset_Section_Database_State();
+  Write_Database({{"ONE", "EINS"}, {"TWO", "ZWEI"}});
+  EXPECT_NE(Get_Section_Database_Record("TWO"), nullptr);
+  EXPECT_NE(Get_Section_Database_Record("zwei"), nullptr);
+  EXPECT_EQ(Get_Section_Database_Record("DREI"), nullptr);
+}
+
+TEST_F(SectionDatabase, RepeatedLookupsInOtherLetterCaseHitTheCacheWithoutTheFile) {
+  Write_Database({{"HE200A", "HEA200"}, {"IPE140", "IPE 140"}});
+  SectionDatabaseRecord* first = Get_Section_Database_Record("IPE140");
+  ASSERT_NE(first, nullptr);
+  ASSERT_EQ(std::remove(dir_.File("ProfilData.bin").c_str()), 0);
+  EXPECT_EQ(Get_Section_Database_Record("ipe140"), first);
+  EXPECT_EQ(Get_Section_Database_Record("Ipe 140"), first);
+  EXPECT_EQ(Get_Section_Database_Record("HE200A"), nullptr);  // never looked up
+}
+
+TEST_F(SectionDatabase, ReadCorrectionsGiveTheZWidthAndTenthsOfValues12And13) {
+  // A Z stores (b + t_w)/2: 10.5 with t_w 1 is the width 2·10.5 - 1 = 20.
+  std::string bytes = Record_Bytes({"Z200", nullptr, 'Z'});
+  auto put = [&](int k, float v) {
+    unsigned char b[4];
+    Put_Catalogue_Float(b, v);
+    bytes.replace(44 + 4 * k, 4, reinterpret_cast<char*>(b), 4);
+  };
+  put(1, 10.5f);
+  put(2, 1.0f);
+  put(12, 30.0f);
+  put(13, -4.0f);
+  Write_File_Bytes(dir_.File("ProfilData.bin"), bytes);
+  const SectionDatabaseRecord* r = Get_Section_Database_Record("Z200");
+  ASSERT_NE(r, nullptr);
+  EXPECT_FLOAT_EQ(r->values[1], 20.0f);
+  EXPECT_FLOAT_EQ(r->values[12], 3.0f);
+  EXPECT_FLOAT_EQ(r->values[13], -0.4f);
+}
+
+TEST_F(SectionDatabase, DamagedRecordsGiveNoNamesNoShapeAndNoReadPastTheFile) {
+  // Name lengths 30 + 20 exceed the 39 name bytes: no names, never found.
+  std::string bytes = Record_Bytes({"GOOD", "GUT"}) + Record_Bytes({"X", "Y"}) +
+                      Record_Bytes({"LAST", nullptr});
+  bytes[200 + 1] = 30;
+  bytes[200 + 2] = 20;
+  Write_File_Bytes(dir_.File("ProfilData.bin"), bytes);
+  EXPECT_EQ(Get_Section_Database_Record("X"), nullptr);
+  EXPECT_EQ(Get_Section_Database_Record("Y"), nullptr);
+  EXPECT_NE(Get_Section_Database_Record("gut"), nullptr);  // the scan passes the damaged record
+
+  // A head byte above 159 has no shape letter.
+  std::string head = Record_Bytes({"H", nullptr, 'O'});
+  head[0] = static_cast<char>(0xA0);
+  FileWith damaged(head);
+  SectionDatabaseRecord r = {};
+  r.shape = 'D';
+  ASSERT_EQ(Read_Section_Database_Record(damaged.get(), &r), 1);
+  EXPECT_EQ(r.shape, 0);
+  // A cut-off record is not read and leaves the record as it was.
+  FileWith cut(Record_Bytes({"I", nullptr}).substr(0, 150));
+  EXPECT_EQ(Read_Section_Database_Record(cut.get(), &r), 0);
+  EXPECT_STREQ(r.name1, "H");
+  Free_Section_Database_Names(&r);
+}
+
+TEST_F(SectionDatabase, ShortFilesAndCutOffTailsAreHandledAsWholeRecords) {
+  Write_File_Bytes(dir_.File("ProfilData.bin"), Record_Bytes({"ONLY", nullptr}).substr(0, 199));
+  EXPECT_EQ(Get_Section_Database_Record("ONLY"), nullptr);
+  // Three records and half a fourth: the last whole record is the third.
+  Write_File_Bytes(dir_.File("ProfilData.bin"),
+                   Record_Bytes({"A", nullptr}) + Record_Bytes({"B", nullptr}) +
+                       Record_Bytes({"C", "SEE"}) + Record_Bytes({"D", nullptr}).substr(0, 100));
+  EXPECT_NE(Get_Section_Database_Record("C"), nullptr);
+  EXPECT_NE(Get_Section_Database_Record("SEE"), nullptr);
+  EXPECT_EQ(Get_Section_Database_Record("D"), nullptr);
+}
+
+TEST_F(SectionDatabase, ManagerCountsOnlyWhenEnabledAndInstalledAndIsTestedOnce) {
+  Install_Manager();
+  EXPECT_EQ(Is_Profile_Manager_Available(), 0);  // not enabled
+  Enable_Profile_Manager();
+  EXPECT_EQ(Is_Profile_Manager_Available(), 1);
+  ASSERT_EQ(std::remove(dir_.File("Raridav").c_str()), 0);
+  EXPECT_EQ(Is_Profile_Manager_Available(), 1);  // the first answer holds for the run
+
+  Reset_Section_Database_State();
+  Enable_Profile_Manager();
+  EXPECT_EQ(Is_Profile_Manager_Available(), 0);
+  Install_Manager();
+  EXPECT_EQ(Is_Profile_Manager_Available(), 0);
+}
+
+TEST_F(SectionDatabase, LibraryEntriesTakeTheSecondNameAndSkipTheShearCentre) {
+  Enable_Installed_Manager();
+  std::vector<std::pair<int, float>> values;
+  for (int k = 0; k < 39; ++k) values.push_back({k, static_cast<float>(k)});
+  Write_Database({{"IPE140", "IPE 140", 'D', 1, values},
+                  {"NEW", nullptr, 'U', 15, values},
+                  {"ZZ", "SECOND NAME LONGER THAN 18", 'F', 50, values}});
+  ProfileLibraryEntry* e = Find_Library_Profile("ipe140");
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->shape, 'D');
+  EXPECT_STREQ(e->name, "IPE 140");
+  EXPECT_FLOAT_EQ(e->values[8], 8.0f);
+  EXPECT_FLOAT_EQ(e->values[9], 10.0f);   // record value 9 is not carried
+  EXPECT_FLOAT_EQ(e->values[11], 12.0f);  // record value 12
+  EXPECT_FLOAT_EQ(e->values[26], 27.0f);
+  EXPECT_STREQ(Find_Library_Profile("NEW")->name, "neues Profil   ");
+  EXPECT_STREQ(Find_Library_Profile("ZZ")->name, "SECOND NAME LONGER");
+  EXPECT_EQ(Find_Library_Profile("MISSING"), nullptr);
+  EXPECT_EQ(Find_Library_Profile(nullptr), nullptr);
+}
+
+TEST_F(SectionDatabase, LibraryLookupWithoutManagerTakesTheFirstTableNameWithThePrefix) {
+  Write_Table({{"IPE140", 'D', 16.0f}, {"IPE160", 'D', 20.0f}, {"U140", 'U', 20.4f}});
+  const ProfileLibraryEntry* e = Find_Library_Profile("  ipe1 ");
+  ASSERT_NE(e, nullptr);
+  EXPECT_STREQ(e->name, "IPE1           ");  // the query, not the table's name
+  EXPECT_FLOAT_EQ(e->values[4], 16.0f);
+  EXPECT_EQ(e->shape, 'D');
+  EXPECT_FLOAT_EQ(Find_Library_Profile("ipe16")->values[4], 20.0f);
+  EXPECT_EQ(Find_Library_Profile("IPE2"), nullptr);
+  EXPECT_EQ(Find_Library_Profile("   "), nullptr);
+  ASSERT_EQ(std::remove(dir_.File("PROFIL").c_str()), 0);
+  EXPECT_EQ(Find_Library_Profile("U140"), nullptr);
+}
