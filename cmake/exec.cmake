@@ -1,6 +1,7 @@
 # The program folder build/exec (EXEC): the files of data/, the bitmaps our
-# generator draws, the built-in annex files our annex writer writes, and the
-# stand-in host programs and tools of host/tools.
+# generator draws, the built-in annex files our annex writer writes, the
+# section catalogues our catalogue generator computes, and the stand-in host
+# programs and tools of host/tools.
 # Later work only drops files into data/ or host/tools/ (or adds a bitmap to
 # tools/bitmaps.cpp and its name to HP_GENERATED_BITMAPS).
 
@@ -43,6 +44,20 @@ add_custom_command(OUTPUT ${HP_NAD_FILES}
   DEPENDS nadwrite
   COMMENT "program folder: writing the built-in annex files")
 list(APPEND HP_EXEC_FILES ${HP_NAD_FILES})
+
+# The section catalogues ProfilData.bin and PROFIL, computed by our own
+# generator from the table of published section dimensions.
+add_executable(profgen ${CMAKE_SOURCE_DIR}/tools/profgen.cpp
+               ${CMAKE_SOURCE_DIR}/tools/profgen_region.cpp
+               ${CMAKE_SOURCE_DIR}/tools/profgen_shapes.cpp)
+target_link_libraries(profgen PRIVATE sections)
+set(HP_SECTION_TABLE ${CMAKE_SOURCE_DIR}/tools/section_dimensions.txt)
+set(HP_CATALOGUE_FILES ${HP_EXEC_DIR}/ProfilData.bin ${HP_EXEC_DIR}/PROFIL)
+add_custom_command(OUTPUT ${HP_CATALOGUE_FILES}
+  COMMAND profgen ${HP_SECTION_TABLE} ${HP_EXEC_DIR}
+  DEPENDS profgen ${HP_SECTION_TABLE}
+  COMMENT "program folder: computing the section catalogues")
+list(APPEND HP_EXEC_FILES ${HP_CATALOGUE_FILES})
 
 add_custom_target(hp_exec ALL DEPENDS ${HP_EXEC_FILES})
 
