@@ -4,6 +4,8 @@
 // the dimensions; nothing is copied from a catalogue.
 //
 //     profgen TABLE FOLDER
+#include "tools/profgen.h"
+
 #include <strings.h>
 
 #include <algorithm>
@@ -14,7 +16,6 @@
 #include <sstream>
 #include <string>
 
-#include "tools/profgen.h"
 #include "zarnextr/profil.h"
 #include "zarnextr/profildb.h"
 
@@ -46,11 +47,11 @@ static bool Check_Names(const std::vector<CatalogueEntry>& entries) {
   std::set<std::string> names, table_names;
   for (const CatalogueEntry& e : entries) {
     const std::string& t = e.table_name;
-    if (e.name1.size() + e.name2.size() > SECTION_DB_NAME_BYTES ||
-        t.size() > PROFIL_NAME_MAX || t.find(' ') != std::string::npos ||
-        !names.insert(Lower(e.name1)).second || !names.insert(Lower(e.name2)).second ||
-        (!t.empty() && !table_names.insert(t).second)) {
-      std::fprintf(stderr, "profgen: the names of %s are too long or not unique\n", e.name1.c_str());
+    if (e.name1.size() + e.name2.size() > SECTION_DB_NAME_BYTES || t.size() > PROFIL_NAME_MAX ||
+        t.find(' ') != std::string::npos || !names.insert(Lower(e.name1)).second ||
+        !names.insert(Lower(e.name2)).second || (!t.empty() && !table_names.insert(t).second)) {
+      std::fprintf(stderr, "profgen: the names of %s are too long or not unique\n",
+                   e.name1.c_str());
       return false;
     }
   }
@@ -111,7 +112,8 @@ static bool Write_Table(const std::string& path, std::vector<CatalogueEntry> ent
     float values[PROFIL_VALUE_COUNT];
     Fill_Profile_Table_Values_from_Record(&r, values);
     const char type[PROFIL_TYPE_SIZE] = {' ', ' ', ' ', entries[i].shape, '\0'};
-    Encode_PROFIL_Record(entries[i].table_name.c_str(), values, type, &bytes[i * PROFIL_RECORD_SIZE]);
+    Encode_PROFIL_Record(entries[i].table_name.c_str(), values, type,
+                         &bytes[i * PROFIL_RECORD_SIZE]);
   }
   return Write_File(path, bytes);
 }

@@ -10,8 +10,8 @@
 // outlines run counter-clockwise (y right, z up), holes clockwise.
 struct OutlinePiece {
   bool arc;
-  double y0, z0, y1, z1;          // line
-  double cy, cz, r, a0, sweep;    // arc: centre, radius, start angle, signed sweep
+  double y0, z0, y1, z1;        // line
+  double cy, cz, r, a0, sweep;  // arc: centre, radius, start angle, signed sweep
 };
 
 struct Region {
@@ -53,7 +53,7 @@ struct CatalogueEntry {
   std::string name1, name2, table_name;  // table_name empty: not in PROFIL
   char shape;
   int code;
-  float values[39];                      // database values, cm units
+  float values[39];  // database values, cm units
 };
 
 // Appends the entries of one row of the table of dimensions; false with a

@@ -83,7 +83,9 @@ static const double Gauss_Weight[8] = {0.0506142681451881, 0.1111905172266872, 0
 
 // The contour integrals ∮ f dz of the six moments between u0 and u1.
 static void Integrate_Piece(const OutlinePiece& p, double u0, double u1, AreaMoments* m) {
-  const int parts = p.arc ? std::max(1, static_cast<int>(std::ceil(std::fabs(p.sweep) * (u1 - u0) / (Pi / 8)))) : 1;
+  const int parts =
+      p.arc ? std::max(1, static_cast<int>(std::ceil(std::fabs(p.sweep) * (u1 - u0) / (Pi / 8))))
+            : 1;
   const double step = (u1 - u0) / parts;
   for (int k = 0; k < parts; ++k)
     for (int g = 0; g < 8; ++g) {

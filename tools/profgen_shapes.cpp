@@ -71,9 +71,19 @@ static bool I_Section(const Dimensions& d, CatalogueEntry* e) {
   const double h = d.h, b = d.b, tw = d.tw, tf = d.tf, r = d.r;
   const double wl = b / 2 - tw / 2, wr = b / 2 + tw / 2;
   Region region;
-  if (!Add_Rounded_Polygon(&region, {{0, 0, 0}, {b, 0, 0}, {b, tf, 0}, {wr, tf, r},
-                                     {wr, h - tf, r}, {b, h - tf, 0}, {b, h, 0}, {0, h, 0},
-                                     {0, h - tf, 0}, {wl, h - tf, r}, {wl, tf, r}, {0, tf, 0}},
+  if (!Add_Rounded_Polygon(&region,
+                           {{0, 0, 0},
+                            {b, 0, 0},
+                            {b, tf, 0},
+                            {wr, tf, r},
+                            {wr, h - tf, r},
+                            {b, h - tf, 0},
+                            {b, h, 0},
+                            {0, h, 0},
+                            {0, h - tf, 0},
+                            {wl, h - tf, r},
+                            {wl, tf, r},
+                            {0, tf, 0}},
                            false))
     return false;
   const double D = ((tf + r) * (tf + r) + tw * (r + tw / 4)) / (2 * r + tf);
@@ -93,15 +103,22 @@ static bool Channel(const Dimensions& d, CatalogueEntry* e) {
   const double h = d.h, b = d.b, tw = d.tw, tf = d.tf;
   auto flange = [&](double y) { return tf + (b / 2 - y) * d.slope / 100; };
   Region region;
-  if (!Add_Rounded_Polygon(&region, {{0, 0, 0}, {b, 0, 0}, {b, flange(b), d.r2},
-                                     {tw, flange(tw), d.r}, {tw, h - flange(tw), d.r},
-                                     {b, h - flange(b), d.r2}, {b, h, 0}, {0, h, 0}},
+  if (!Add_Rounded_Polygon(&region,
+                           {{0, 0, 0},
+                            {b, 0, 0},
+                            {b, flange(b), d.r2},
+                            {tw, flange(tw), d.r},
+                            {tw, h - flange(tw), d.r},
+                            {b, h - flange(b), d.r2},
+                            {b, h, 0},
+                            {0, h, 0}},
                            false))
     return false;
   const SectionProperties s = Region_Section_Properties(region);
   const double bp = b - tw / 2, hp = h - tf;
   const double eM = 3 * bp * bp * tf / (6 * bp * tf + hp * tw);
-  const double I_w = tf * bp * bp * bp * hp * hp / 12 * (3 * bp * tf + 2 * hp * tw) / (6 * bp * tf + hp * tw);
+  const double I_w =
+      tf * bp * bp * bp * hp * hp / 12 * (3 * bp * tf + 2 * hp * tw) / (6 * bp * tf + hp * tw);
   Fill_Values(d, s, s.ys + eM - tw / 2, Descriptor_Torsion(DESCRIPTOR_CHANNEL, d), I_w, e);
   return true;
 }
@@ -112,9 +129,9 @@ static bool Channel(const Dimensions& d, CatalogueEntry* e) {
 static bool Angle(const Dimensions& d, CatalogueEntry* e) {
   const double h = d.h, b = d.b, t = d.tw;
   Region region;
-  if (!Add_Rounded_Polygon(&region, {{0, 0, 0}, {b, 0, 0}, {b, t, d.r2}, {t, t, d.r},
-                                     {t, h, d.r2}, {0, h, 0}},
-                           false))
+  if (!Add_Rounded_Polygon(
+          &region, {{0, 0, 0}, {b, 0, 0}, {b, t, d.r2}, {t, t, d.r}, {t, h, d.r2}, {0, h, 0}},
+          false))
     return false;
   const SectionProperties s = Region_Section_Properties(region);
   const double I_w = t * t * t / 36 * (std::pow(b - t / 2, 3) + std::pow(h - t / 2, 3));
@@ -137,15 +154,21 @@ static bool T_Section(const Dimensions& d, CatalogueEntry* e) {
   const double s = d.slope / 100, p = d.taper / 100;
   const double z_j = tf / 2 + b / 4 * std::tan(std::atan(s) / 2);
   const double z_m = (h - z_j) / 2;
-  const double web0 = tw / 2 - z_m * p;             // half web thickness at the tip
-  const double flange0 = h - tf - 3 * b / 4 * s;    // inner flange face at y = 0 (right half)
-  const double tip = tf - b / 4 * s;                // flange thickness at the toes
+  const double web0 = tw / 2 - z_m * p;           // half web thickness at the tip
+  const double flange0 = h - tf - 3 * b / 4 * s;  // inner flange face at y = 0 (right half)
+  const double tip = tf - b / 4 * s;              // flange thickness at the toes
   const double yr = Intersect_y(b / 2 + web0, p, flange0, s);
   const double zr = flange0 + yr * s;
   Region region;
-  if (!Add_Rounded_Polygon(&region, {{b / 2 + web0, 0, d.r3}, {yr, zr, d.r}, {b, h - tip, d.r2},
-                                     {b, h, 0}, {0, h, 0}, {0, h - tip, d.r2}, {b - yr, zr, d.r},
-                                     {b / 2 - web0, 0, d.r3}},
+  if (!Add_Rounded_Polygon(&region,
+                           {{b / 2 + web0, 0, d.r3},
+                            {yr, zr, d.r},
+                            {b, h - tip, d.r2},
+                            {b, h, 0},
+                            {0, h, 0},
+                            {0, h - tip, d.r2},
+                            {b - yr, zr, d.r},
+                            {b / 2 - web0, 0, d.r3}},
                            false))
     return false;
   const double I_w = std::pow(tf * b, 3) / 144 + std::pow(tw * (h - tf / 2), 3) / 36;
@@ -161,9 +184,8 @@ static bool Rectangular_Hollow(const Dimensions& d, CatalogueEntry* e) {
   const double h = d.h, b = d.b, t = d.tw;
   Region region;
   if (!Add_Rounded_Polygon(&region, {{0, 0, d.r}, {b, 0, d.r}, {b, h, d.r}, {0, h, d.r}}, false) ||
-      !Add_Rounded_Polygon(&region, {{t, t, d.r2}, {b - t, t, d.r2}, {b - t, h - t, d.r2},
-                                     {t, h - t, d.r2}},
-                           true))
+      !Add_Rounded_Polygon(
+          &region, {{t, t, d.r2}, {b - t, t, d.r2}, {b - t, h - t, d.r2}, {t, h - t, d.r2}}, true))
     return false;
   const double Rc = (d.r + d.r2) / 2;
   const double hp = 2 * ((b - t) + (h - t)) - 2 * Rc * (4 - Pi);
@@ -202,7 +224,8 @@ static bool Round_Bar(const Dimensions& d, CatalogueEntry* e) {
 }
 
 // Numbers of a row from field first on; false when one does not scan.
-static bool Numbers(const std::vector<std::string>& fields, size_t first, std::vector<double>* out) {
+static bool Numbers(const std::vector<std::string>& fields, size_t first,
+                    std::vector<double>* out) {
   for (size_t i = first; i < fields.size(); ++i) {
     char* end;
     const double x = std::strtod(fields[i].c_str(), &end);
@@ -273,22 +296,26 @@ bool Add_Catalogue_Row(const std::vector<std::string>& fields, int line,
   if ((kind == "HEA" || kind == "HEB" || kind == "HEM") && count == 6) {
     const char series = kind[2];
     return Add_Entry(I_Section, {n[1], n[2], n[3], n[4], n[5], 0, 0, 0, 0}, 'D',
-                     series == 'A' ? 2 : series == 'B' ? 3 : 4, Format("HE%g%c", n[0], series),
-                     Format("HE%c%g", series, n[0]), Format("HE%g%c", n[0], series), line, entries);
+                     series == 'A'   ? 2
+                     : series == 'B' ? 3
+                                     : 4,
+                     Format("HE%g%c", n[0], series), Format("HE%c%g", series, n[0]),
+                     Format("HE%g%c", n[0], series), line, entries);
   }
   if (kind == "UPN" && count == 7)
     return Add_Entry(Channel, {n[1], n[2], n[3], n[4], n[5], n[6], 0, Channel_Slope, 0}, 'U', 15,
-                     Format("U%g", n[0]), Format("UPN%g", n[0]), Format("U%g", n[0]), line, entries);
+                     Format("U%g", n[0]), Format("UPN%g", n[0]), Format("U%g", n[0]), line,
+                     entries);
   if (kind == "T" && count == 8)
     return Add_Entry(T_Section, {n[1], n[2], n[3], n[4], n[5], n[6], n[7], T_Slope, T_Web_Taper},
                      'T', 30, Format("T%g", n[0]), Format("T %g", n[0]), Format("T%g", n[0]), line,
                      entries);
   if (kind == "L" && count == 5) {
     const bool equal = n[0] == n[1];
-    const std::string name1 = equal ? Format("L %g X %g", n[0], n[2])
-                                    : Format("L %g X %g X %g", n[0], n[1], n[2]);
-    const std::string name2 = equal ? Format("L%gX%g", n[0], n[2])
-                                    : Format("L%gX%gX%g", n[0], n[1], n[2]);
+    const std::string name1 =
+        equal ? Format("L %g X %g", n[0], n[2]) : Format("L %g X %g X %g", n[0], n[1], n[2]);
+    const std::string name2 =
+        equal ? Format("L%gX%g", n[0], n[2]) : Format("L%gX%gX%g", n[0], n[1], n[2]);
     return Add_Entry(Angle, {n[0], n[1], n[2], n[2], n[3], n[4], 0, 0, 0}, 'L', equal ? 20 : 21,
                      name1, name2, name2, line, entries);
   }

@@ -44,11 +44,11 @@ void Encode_PROFIL_Record(const char* name, const float values[PROFIL_VALUE_COUN
   for (int k = 0; k < PROFIL_VALUE_COUNT; ++k)
     Put_Catalogue_Float(out + PROFIL_NAME_BYTES + 4 * k, values ? values[k] : 0.0f);
   for (int i = 0; i < 4; ++i)
-    out[TYPE_OFFSET + i] = static_cast<unsigned char>(type && std::strlen(type) > static_cast<size_t>(i) ? type[i] : ' ');
+    out[TYPE_OFFSET + i] = static_cast<unsigned char>(
+        type && std::strlen(type) > static_cast<size_t>(i) ? type[i] : ' ');
 }
 
-static void Copy_Results(const float* values, const char* type, float* values_out,
-                         char* type_out) {
+static void Copy_Results(const float* values, const char* type, float* values_out, char* type_out) {
   if (values_out) std::memcpy(values_out, values, PROFIL_VALUE_COUNT * sizeof(float));
   if (type_out) std::memcpy(type_out, type, PROFIL_TYPE_SIZE);
 }
@@ -213,16 +213,26 @@ int Get_Profile_Table_Values(const char* name, float values[PROFIL_VALUE_COUNT],
 
 static int Family_of_Shape_Letter(int shape) {
   switch (shape) {
-    case 'D': return PROFILE_FAMILY_I;
-    case 'T': return PROFILE_FAMILY_T;
-    case 'U': return PROFILE_FAMILY_CHANNEL;
-    case 'R': return PROFILE_FAMILY_RHS;
-    case 'L': return PROFILE_FAMILY_ANGLE;
-    case 'Z': return PROFILE_FAMILY_Z;
-    case 'K': return PROFILE_FAMILY_CHS;
-    case 'F': return PROFILE_FAMILY_FLAT;
-    case 'O': return PROFILE_FAMILY_ROUND_BAR;
-    default: return PROFILE_FAMILY_NONE;
+    case 'D':
+      return PROFILE_FAMILY_I;
+    case 'T':
+      return PROFILE_FAMILY_T;
+    case 'U':
+      return PROFILE_FAMILY_CHANNEL;
+    case 'R':
+      return PROFILE_FAMILY_RHS;
+    case 'L':
+      return PROFILE_FAMILY_ANGLE;
+    case 'Z':
+      return PROFILE_FAMILY_Z;
+    case 'K':
+      return PROFILE_FAMILY_CHS;
+    case 'F':
+      return PROFILE_FAMILY_FLAT;
+    case 'O':
+      return PROFILE_FAMILY_ROUND_BAR;
+    default:
+      return PROFILE_FAMILY_NONE;
   }
 }
 
@@ -237,16 +247,33 @@ int Get_Profile_Family_of_Name(const char* name) {
   }
   const int second = name[0] ? std::toupper(static_cast<unsigned char>(name[1])) : 0;
   switch (std::toupper(static_cast<unsigned char>(name[0]))) {
-    case '1': case 'T': case 0xAB: return PROFILE_FAMILY_T;  // 0xAB: the half sign
-    case 'C': case 'U': return PROFILE_FAMILY_CHANNEL;
-    case 'D': case 'H': case 'I': case 'S': case 'W': return PROFILE_FAMILY_I;
-    case 'F': return PROFILE_FAMILY_FLAT;
-    case 'L': return PROFILE_FAMILY_ANGLE;
-    case 'M': return PROFILE_FAMILY_RHS;
-    case 'Q': return second == 'R' ? PROFILE_FAMILY_RHS : PROFILE_FAMILY_NONE;
-    case 'R': return second == 'R' ? PROFILE_FAMILY_RHS : PROFILE_FAMILY_CHS;
-    case 'Z': return PROFILE_FAMILY_Z;
-    default: return PROFILE_FAMILY_NONE;
+    case '1':
+    case 'T':
+    case 0xAB:
+      return PROFILE_FAMILY_T;  // 0xAB: the half sign
+    case 'C':
+    case 'U':
+      return PROFILE_FAMILY_CHANNEL;
+    case 'D':
+    case 'H':
+    case 'I':
+    case 'S':
+    case 'W':
+      return PROFILE_FAMILY_I;
+    case 'F':
+      return PROFILE_FAMILY_FLAT;
+    case 'L':
+      return PROFILE_FAMILY_ANGLE;
+    case 'M':
+      return PROFILE_FAMILY_RHS;
+    case 'Q':
+      return second == 'R' ? PROFILE_FAMILY_RHS : PROFILE_FAMILY_NONE;
+    case 'R':
+      return second == 'R' ? PROFILE_FAMILY_RHS : PROFILE_FAMILY_CHS;
+    case 'Z':
+      return PROFILE_FAMILY_Z;
+    default:
+      return PROFILE_FAMILY_NONE;
   }
 }
 

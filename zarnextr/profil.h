@@ -21,9 +21,9 @@ enum {
   PROFIL_NAME_BYTES = 16,
   PROFIL_NAME_MAX = 15,
   PROFIL_VALUE_COUNT = 35,
-  PROFIL_TYPE_SIZE = 5,          // four characters and the terminator
-  PROFIL_SEARCH_LIMIT = 2364,    // records a name search covers at most
-  PROFILE_TABLE_NAME_MAX = 36,   // trimmed names of the lookups and the cache
+  PROFIL_TYPE_SIZE = 5,         // four characters and the terminator
+  PROFIL_SEARCH_LIMIT = 2364,   // records a name search covers at most
+  PROFILE_TABLE_NAME_MAX = 36,  // trimmed names of the lookups and the cache
   PROFILE_TABLE_MANAGER_CODE = 0x10000,
   PROFILE_CACHE_ID_FLAG = 0x20000,
   ROUND_TUBE_DIAMETER_COUNT = 55,
@@ -32,28 +32,43 @@ enum {
 
 // The named entries of the 35 profile table values; the others are 0.
 enum ProfileTableValueIndex {
-  PTV_H = 0, PTV_B = 1, PTV_TW = 2, PTV_TF = 3, PTV_A = 4,
-  PTV_ZS = 6,            // centroid distance from the bottom edge
-  PTV_YS = 7,            // centroid distance from the web back or heel
-  PTV_TAN_ALPHA = 8,     // tangent of the principal-axis angle
-  PTV_IY = 9, PTV_IZ = 10,
-  PTV_I_ETA = 13,        // principal second moments
-  PTV_W_ETA_TOP = 14,    // elastic moduli about the major principal axis
+  PTV_H = 0,
+  PTV_B = 1,
+  PTV_TW = 2,
+  PTV_TF = 3,
+  PTV_A = 4,
+  PTV_ZS = 6,         // centroid distance from the bottom edge
+  PTV_YS = 7,         // centroid distance from the web back or heel
+  PTV_TAN_ALPHA = 8,  // tangent of the principal-axis angle
+  PTV_IY = 9,
+  PTV_IZ = 10,
+  PTV_I_ETA = 13,      // principal second moments
+  PTV_W_ETA_TOP = 14,  // elastic moduli about the major principal axis
   PTV_W_ETA_BOTTOM = 15,
-  PTV_WPL_Y = 16, PTV_WPL_Y2 = 17,
+  PTV_WPL_Y = 16,
+  PTV_WPL_Y2 = 17,
   PTV_I_ZETA = 18,
-  PTV_W_ZETA_TIP = 19,   // elastic moduli about the minor principal axis
+  PTV_W_ZETA_TIP = 19,  // elastic moduli about the minor principal axis
   PTV_W_ZETA_BACK = 20,
-  PTV_WPL_Z = 21, PTV_WPL_Z2 = 22,
-  PTV_IT = 23, PTV_IW = 24,
-  PTV_R = 25, PTV_R2 = 26,
+  PTV_WPL_Z = 21,
+  PTV_WPL_Z2 = 22,
+  PTV_IT = 23,
+  PTV_IW = 24,
+  PTV_R = 25,
+  PTV_R2 = 26,
 };
 
 // Shape families of a name.
 enum {
-  PROFILE_FAMILY_NONE = 0, PROFILE_FAMILY_I = 1, PROFILE_FAMILY_T = 2,
-  PROFILE_FAMILY_CHANNEL = 3, PROFILE_FAMILY_RHS = 4, PROFILE_FAMILY_ANGLE = 5,
-  PROFILE_FAMILY_Z = 6, PROFILE_FAMILY_CHS = 7, PROFILE_FAMILY_FLAT = 11,
+  PROFILE_FAMILY_NONE = 0,
+  PROFILE_FAMILY_I = 1,
+  PROFILE_FAMILY_T = 2,
+  PROFILE_FAMILY_CHANNEL = 3,
+  PROFILE_FAMILY_RHS = 4,
+  PROFILE_FAMILY_ANGLE = 5,
+  PROFILE_FAMILY_Z = 6,
+  PROFILE_FAMILY_CHS = 7,
+  PROFILE_FAMILY_FLAT = 11,
   PROFILE_FAMILY_ROUND_BAR = 12,
 };
 

@@ -92,7 +92,8 @@ void Get_Profile_Table_Values_Counted(int* result, float values[PROFIL_VALUE_COU
                                       const char* name, int length) {
   char text[COUNTED_NAME_MAX + 1], type[PROFIL_TYPE_SIZE];
   Terminate_Counted_Name(name, length, text);
-  const int code = Is_Profile_Manager_Available() ? Get_Profile_Table_Values(text, values, type) : -1;
+  const int code =
+      Is_Profile_Manager_Available() ? Get_Profile_Table_Values(text, values, type) : -1;
   if (result) *result = code;
 }
 

@@ -110,8 +110,9 @@ int Read_Section_Database_Record(FILE* file, SectionDatabaseRecord* record) {
 int Encode_Section_Database_Record(const SectionDatabaseRecord* record, int parameter,
                                    unsigned char out[SECTION_DB_RECORD_SIZE]) {
   assert(record && out);
+  const bool ascii = record->shape > 0 && record->shape < 128;
   const char* letter = static_cast<const char*>(
-      record->shape ? std::memchr(Section_Shape_Letters, record->shape, 10) : nullptr);
+      ascii ? std::memchr(Section_Shape_Letters, record->shape, 10) : nullptr);
   const int length1 = record->name1 ? static_cast<int>(std::strlen(record->name1)) : 0;
   const int length2 = record->name2 ? static_cast<int>(std::strlen(record->name2)) : 0;
   if (!letter || length1 + length2 > SECTION_DB_NAME_BYTES || parameter < 0 || parameter > 15)
@@ -203,7 +204,8 @@ SectionDatabaseRecord* Search_Section_Database(const char* name) {
     found = Name_Equals(record->name1, name);
     // The last whole record; a cut-off tail is no record.
     long last = 0;
-    if (!found && std::fseek(file, 0, SEEK_END) == 0) last = std::ftell(file) / SECTION_DB_RECORD_SIZE - 1;
+    if (!found && std::fseek(file, 0, SEEK_END) == 0)
+      last = std::ftell(file) / SECTION_DB_RECORD_SIZE - 1;
     if (!found && last > 0 && Read_Record_At(file, last, record))
       found = Name_Equals(record->name1, name);
     if (!found) found = Bisect_First_Names(file, last, name, record);
@@ -249,7 +251,8 @@ static ProfileLibraryEntry* Find_in_Profile_Table(const char* name) {
   const char* trimmed = Trim_Blanks_Static(name);
   const int n = static_cast<int>(strnlen(trimmed, PROFIL_NAME_MAX));
   if (n == 0) return nullptr;
-  for (int i = 0; i < n; ++i) query[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(trimmed[i])));
+  for (int i = 0; i < n; ++i)
+    query[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(trimmed[i])));
   query[n] = '\0';
   std::memcpy(query, Pad_String_With_Blanks(query, PROFIL_NAME_MAX), sizeof query);
   FILE* file = Open_PROFIL_File();

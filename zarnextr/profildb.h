@@ -49,7 +49,7 @@ extern const char Section_Shape_Letters[10];
 struct SectionDatabaseRecord {
   char* name1;  // null when the stored length is 0
   char* name2;
-  int shape;    // shape letter; 0 for a damaged head byte
+  int shape;  // shape letter; 0 for a damaged head byte
   int code;
   int flag_a, flag_b, field_c, field_d;
   float values[SECTION_DB_VALUE_COUNT];

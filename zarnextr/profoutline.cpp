@@ -82,8 +82,8 @@ static double Oval_Tangency(double A, double B, double c, double* o) {
   return (R1 - e1) * (R2 - e2) - c * *o;
 }
 
-void Solve_Oval_Arc_Junction(double A, double B, double* c_out, double* o_out,
-                             double* B_minus_c, double* A_minus_o) {
+void Solve_Oval_Arc_Junction(double A, double B, double* c_out, double* o_out, double* B_minus_c,
+                             double* A_minus_o) {
   double c = 0, o = 0;
   if (A > 0 && B > 0) {
     double c1 = 0.8 * B, o1, F1 = Oval_Tangency(A, B, c1, &o1);
@@ -147,25 +147,23 @@ struct RecordDimensions {
   int code;
 };
 
-static void Set_Node(SectionOutline* o, int i, double y, double z) { Set_Section_Outline_Node(o, i, y, z); }
-
 // One line with its values in the order of the shape tables: thicknesses,
 // end cuts, side-1 radii, side-2 radii, rise.
 static void Set_Line(SectionOutline* o, int i, int start, int end, double t_a, double t_e,
-                     double angle_a, double angle_e, double r1a, double r1e, double r2a,
-                     double r2e, double rise) {
+                     double angle_a, double angle_e, double r1a, double r1e, double r2a, double r2e,
+                     double rise) {
   Set_Section_Outline_Line(o, i, start, end, rise, t_a, t_e, angle_a, angle_e, r1a, r1e, r2a, r2e);
 }
 
 static SectionOutline* Build_I_Section(const RecordDimensions& d) {
   const TaperedFlange f = Taper_Flange(d.t_f, d.s, d.b / 2, 0.5);
   SectionOutline* o = New_Section_Outline(6, 5);
-  Set_Node(o, 0, d.b, f.z_tip);
-  Set_Node(o, 1, d.b / 2, f.z_j);
-  Set_Node(o, 2, 0, f.z_tip);
-  Set_Node(o, 3, d.b, d.h - f.z_tip);
-  Set_Node(o, 4, d.b / 2, d.h - f.z_j);
-  Set_Node(o, 5, 0, d.h - f.z_tip);
+  Set_Section_Outline_Node(o, 0, d.b, f.z_tip);
+  Set_Section_Outline_Node(o, 1, d.b / 2, f.z_j);
+  Set_Section_Outline_Node(o, 2, 0, f.z_tip);
+  Set_Section_Outline_Node(o, 3, d.b, d.h - f.z_tip);
+  Set_Section_Outline_Node(o, 4, d.b / 2, d.h - f.z_j);
+  Set_Section_Outline_Node(o, 5, 0, d.h - f.z_tip);
   Set_Line(o, 0, 0, 1, f.t1, f.t2, f.beta, 0, 0, 0, d.r2, d.r, 0);
   Set_Line(o, 1, 2, 1, f.t1, f.t2, -f.beta, 0, d.r2, d.r, 0, 0, 0);
   Set_Line(o, 2, 1, 4, d.t_w, d.t_w, 0, 0, d.r, d.r, d.r, d.r, 0);
@@ -178,10 +176,10 @@ static SectionOutline* Build_T_Section(const RecordDimensions& d) {
   const TaperedFlange f = Taper_Flange(d.t_f, d.s, d.b / 2, 0.5);
   const double taper = d.p > 0 ? (d.h - f.z_j) * d.p / 100 : 0;
   SectionOutline* o = New_Section_Outline(4, 3);
-  Set_Node(o, 0, d.b, f.z_tip);
-  Set_Node(o, 1, d.b / 2, f.z_j);
-  Set_Node(o, 2, 0, f.z_tip);
-  Set_Node(o, 3, d.b / 2, d.h);
+  Set_Section_Outline_Node(o, 0, d.b, f.z_tip);
+  Set_Section_Outline_Node(o, 1, d.b / 2, f.z_j);
+  Set_Section_Outline_Node(o, 2, 0, f.z_tip);
+  Set_Section_Outline_Node(o, 3, d.b / 2, d.h);
   Set_Line(o, 0, 0, 1, f.t1, f.t2, f.beta, 0, 0, 0, d.r2, d.r, 0);
   Set_Line(o, 1, 2, 1, f.t1, f.t2, -f.beta, 0, d.r2, d.r, 0, 0, 0);
   Set_Line(o, 2, 1, 3, d.t_w + taper, d.t_w - taper, 0, 0, d.r, d.r3, d.r, d.r3, 0);
@@ -197,10 +195,10 @@ static SectionOutline* Build_Channel(const RecordDimensions& d) {
   const double reference = half_length ? L / 2 : d.b / 2;
   const TaperedFlange f = Taper_Flange(d.t_f, d.s, L, L == 0 ? 0.5 : reference / L);
   SectionOutline* o = New_Section_Outline(4, 3);
-  Set_Node(o, 0, 0, f.z_tip);
-  Set_Node(o, 1, d.b - d.t_w / 2, f.z_j);
-  Set_Node(o, 2, d.b - d.t_w / 2, d.h - f.z_j);
-  Set_Node(o, 3, 0, d.h - f.z_tip);
+  Set_Section_Outline_Node(o, 0, 0, f.z_tip);
+  Set_Section_Outline_Node(o, 1, d.b - d.t_w / 2, f.z_j);
+  Set_Section_Outline_Node(o, 2, d.b - d.t_w / 2, d.h - f.z_j);
+  Set_Section_Outline_Node(o, 3, 0, d.h - f.z_tip);
   Set_Line(o, 0, 0, 1, f.t1, f.t2, -f.beta, 0, d.r2, d.r, 0, 0, 0);
   Set_Line(o, 1, 1, 2, d.t_w, d.t_w, 0, 0, d.r, d.r, 0, 0, 0);
   Set_Line(o, 2, 2, 3, f.t2, f.t1, 0, f.beta, d.r, d.r2, 0, 0, 0);
@@ -209,10 +207,10 @@ static SectionOutline* Build_Channel(const RecordDimensions& d) {
 
 static SectionOutline* Build_Z_Section(const RecordDimensions& d) {
   SectionOutline* o = New_Section_Outline(4, 3);
-  Set_Node(o, 0, d.b, d.t_f / 2);
-  Set_Node(o, 1, d.b / 2, d.t_f / 2);
-  Set_Node(o, 2, d.b / 2, d.h - d.t_f / 2);
-  Set_Node(o, 3, 0, d.h - d.t_f / 2);
+  Set_Section_Outline_Node(o, 0, d.b, d.t_f / 2);
+  Set_Section_Outline_Node(o, 1, d.b / 2, d.t_f / 2);
+  Set_Section_Outline_Node(o, 2, d.b / 2, d.h - d.t_f / 2);
+  Set_Section_Outline_Node(o, 3, 0, d.h - d.t_f / 2);
   Set_Line(o, 0, 0, 1, d.t_f, d.t_f, 0, 0, 0, 0, d.r2, d.r, 0);
   Set_Line(o, 1, 1, 2, d.t_w, d.t_w, 0, 0, 0, d.r, d.r, 0, 0);
   Set_Line(o, 2, 2, 3, d.t_f, d.t_f, 0, 0, d.r, d.r2, 0, 0, 0);
@@ -223,9 +221,9 @@ static SectionOutline* Build_Angle(const RecordDimensions& d) {
   const double t = d.t_w;
   const double ra = d.code == 60 ? d.r2 : 0, rb = d.code == 60 ? d.r3 : 0;
   SectionOutline* o = New_Section_Outline(3, 2);
-  Set_Node(o, 0, d.b - t / 2, 0);
-  Set_Node(o, 1, d.b - t / 2, d.h - t / 2);
-  Set_Node(o, 2, 0, d.h - t / 2);
+  Set_Section_Outline_Node(o, 0, d.b - t / 2, 0);
+  Set_Section_Outline_Node(o, 1, d.b - t / 2, d.h - t / 2);
+  Set_Section_Outline_Node(o, 2, 0, d.h - t / 2);
   Set_Line(o, 0, 0, 1, t, t, 0, 0, d.r2, d.r, ra, rb, 0);
   Set_Line(o, 1, 1, 2, t, t, 0, 0, d.r, d.r2, rb, ra, 0);
   return o;
@@ -235,10 +233,10 @@ static SectionOutline* Build_Angle(const RecordDimensions& d) {
 static SectionOutline* Build_Rectangular_Hollow(const RecordDimensions& d) {
   const double t = d.t_w;
   SectionOutline* o = New_Section_Outline(4, 4);
-  Set_Node(o, 0, d.b - t / 2, t / 2);
-  Set_Node(o, 1, t / 2, t / 2);
-  Set_Node(o, 2, d.b - t / 2, d.h - t / 2);
-  Set_Node(o, 3, t / 2, d.h - t / 2);
+  Set_Section_Outline_Node(o, 0, d.b - t / 2, t / 2);
+  Set_Section_Outline_Node(o, 1, t / 2, t / 2);
+  Set_Section_Outline_Node(o, 2, d.b - t / 2, d.h - t / 2);
+  Set_Section_Outline_Node(o, 3, t / 2, d.h - t / 2);
   Set_Line(o, 0, 1, 0, t, t, 0, 0, d.r2, d.r2, d.r, d.r, 0);
   Set_Line(o, 1, 0, 2, t, t, 0, 0, d.r2, d.r2, d.r, d.r, 0);
   Set_Line(o, 2, 1, 3, t, t, 0, 0, d.r, d.r, d.r2, d.r2, 0);
@@ -249,8 +247,8 @@ static SectionOutline* Build_Rectangular_Hollow(const RecordDimensions& d) {
 static SectionOutline* Build_Circular_Hollow(const RecordDimensions& d) {
   const double D = d.h, t = d.t_w;
   SectionOutline* o = New_Section_Outline(2, 2);
-  Set_Node(o, 0, D - t / 2, D / 2);
-  Set_Node(o, 1, t / 2, D / 2);
+  Set_Section_Outline_Node(o, 0, D - t / 2, D / 2);
+  Set_Section_Outline_Node(o, 1, t / 2, D / 2);
   Set_Line(o, 0, 0, 1, t, t, 0, 0, 0, 0, 0, 0, -(D - t) / 2);
   Set_Line(o, 1, 1, 0, t, t, 0, 0, 0, 0, 0, 0, -(D - t) / 2);
   return o;
@@ -258,8 +256,8 @@ static SectionOutline* Build_Circular_Hollow(const RecordDimensions& d) {
 
 static SectionOutline* Build_Flat(const RecordDimensions& d) {
   SectionOutline* o = New_Section_Outline(2, 1);
-  Set_Node(o, 0, 0, d.h / 2);
-  Set_Node(o, 1, d.b, d.h / 2);
+  Set_Section_Outline_Node(o, 0, 0, d.h / 2);
+  Set_Section_Outline_Node(o, 1, d.b, d.h / 2);
   Set_Line(o, 0, 0, 1, d.h, d.h, 0, 0, 0, 0, 0, 0, 0);
   return o;
 }
@@ -270,10 +268,10 @@ static SectionOutline* Build_Elliptical_Hollow(const RecordDimensions& d) {
   double c, oz, B_c, A_o;
   Solve_Oval_Arc_Junction((d.h - t) / 2, (d.b - t) / 2, &c, &oz, &B_c, &A_o);
   SectionOutline* o = New_Section_Outline(4, 4);
-  Set_Node(o, 0, d.b / 2 + c, d.h / 2 + oz);
-  Set_Node(o, 1, d.b / 2 - c, d.h / 2 + oz);
-  Set_Node(o, 2, d.b / 2 - c, d.h / 2 - oz);
-  Set_Node(o, 3, d.b / 2 + c, d.h / 2 - oz);
+  Set_Section_Outline_Node(o, 0, d.b / 2 + c, d.h / 2 + oz);
+  Set_Section_Outline_Node(o, 1, d.b / 2 - c, d.h / 2 + oz);
+  Set_Section_Outline_Node(o, 2, d.b / 2 - c, d.h / 2 - oz);
+  Set_Section_Outline_Node(o, 3, d.b / 2 + c, d.h / 2 - oz);
   Set_Line(o, 0, 0, 1, t, t, 0, 0, 0, 0, 0, 0, -A_o);
   Set_Line(o, 1, 1, 2, t, t, 0, 0, 0, 0, 0, 0, -B_c);
   Set_Line(o, 2, 2, 3, t, t, 0, 0, 0, 0, 0, 0, -A_o);
@@ -284,19 +282,36 @@ static SectionOutline* Build_Elliptical_Hollow(const RecordDimensions& d) {
 SectionOutline* Build_Database_Section_Outline(const SectionDatabaseRecord* record) {
   if (!record) return nullptr;
   const float* v = record->values;
-  const RecordDimensions d = {v[0], v[1], v[2], v[3], v[37], v[38],
-                              std::max(v[26], 0.0f), std::max(v[27], 0.0f),
-                              std::max(v[28], 0.0f), record->code};
+  const RecordDimensions d = {v[0],
+                              v[1],
+                              v[2],
+                              v[3],
+                              v[37],
+                              v[38],
+                              std::max(v[26], 0.0f),
+                              std::max(v[27], 0.0f),
+                              std::max(v[28], 0.0f),
+                              record->code};
   switch (record->shape) {
-    case 'D': return Build_I_Section(d);
-    case 'T': return Build_T_Section(d);
-    case 'U': return Build_Channel(d);
-    case 'Z': return Build_Z_Section(d);
-    case 'L': return Build_Angle(d);
-    case 'R': return Build_Rectangular_Hollow(d);
-    case 'K': return Build_Circular_Hollow(d);
-    case 'F': return Build_Flat(d);
-    case 'E': return Build_Elliptical_Hollow(d);
-    default: return nullptr;
+    case 'D':
+      return Build_I_Section(d);
+    case 'T':
+      return Build_T_Section(d);
+    case 'U':
+      return Build_Channel(d);
+    case 'Z':
+      return Build_Z_Section(d);
+    case 'L':
+      return Build_Angle(d);
+    case 'R':
+      return Build_Rectangular_Hollow(d);
+    case 'K':
+      return Build_Circular_Hollow(d);
+    case 'F':
+      return Build_Flat(d);
+    case 'E':
+      return Build_Elliptical_Hollow(d);
+    default:
+      return nullptr;
   }
 }

@@ -15,14 +15,14 @@ struct SectionOutlineNode {
 };
 
 struct SectionOutlineLine {
-  int start, end;        // node indexes
-  int point_count;       // outline polygon points, 0 until computed
-  double t_a, t_e;       // thickness at the start and the end
+  int start, end;           // node indexes
+  int point_count;          // outline polygon points, 0 until computed
+  double t_a, t_e;          // thickness at the start and the end
   double angle_a, angle_e;  // end cuts in degrees against the line's normal
-  double r1a, r1e;       // corner radii on side 1 at the start and the end
-  double r2a, r2e;       // on side 2
-  double rise;           // signed rise of a circular arc (0: straight)
-  double* py;            // outline polygon points, null until computed
+  double r1a, r1e;          // corner radii on side 1 at the start and the end
+  double r2a, r2e;          // on side 2
+  double rise;              // signed rise of a circular arc (0: straight)
+  double* py;               // outline polygon points, null until computed
   double* pz;
 };
 

@@ -130,7 +130,9 @@ static void Given_Values(const float* d, double v[SSV_COUNT]) {
   v[SSV_IZ] = d[2] * 1e8;
   v[SSV_IT] = d[3] * 1e8;
   const double width = d[4] * 100.0, height = d[5] * 100.0;
-  auto fibre = [](double I, float W, double half) { return W != 0 ? std::fabs(I * 1e-6 / W) : half; };
+  auto fibre = [](double I, float W, double half) {
+    return W != 0 ? std::fabs(I * 1e-6 / W) : half;
+  };
   v[SSV_WY_ZMAX] = Ratio(v[SSV_IY], fibre(v[SSV_IY], d[9], height / 2));
   v[SSV_WY_ZMIN] = -Ratio(v[SSV_IY], fibre(v[SSV_IY], d[10], height / 2));
   v[SSV_WZ_YMAX] = Ratio(v[SSV_IZ], fibre(v[SSV_IZ], d[11], width / 2));
@@ -149,11 +151,21 @@ int Calc_Simple_Shape_Section_Values(int kind, const float* dimensions, double* 
   double v[SSV_COUNT] = {};
   if (dimensions) {
     switch (kind) {
-      case SIMPLE_SHAPE_RECTANGLE: Rectangle_Values(dimensions[0], dimensions[1], v); break;
-      case SIMPLE_SHAPE_TWO_RECTANGLES: Two_Rectangle_Values(dimensions, v); break;
-      case SIMPLE_SHAPE_THREE_RECTANGLES: Three_Rectangle_Values(dimensions, v); break;
-      case SIMPLE_SHAPE_CIRCLE: Circle_Values(dimensions[0], dimensions[1], v); break;
-      case SIMPLE_SHAPE_GIVEN_VALUES: Given_Values(dimensions, v); break;
+      case SIMPLE_SHAPE_RECTANGLE:
+        Rectangle_Values(dimensions[0], dimensions[1], v);
+        break;
+      case SIMPLE_SHAPE_TWO_RECTANGLES:
+        Two_Rectangle_Values(dimensions, v);
+        break;
+      case SIMPLE_SHAPE_THREE_RECTANGLES:
+        Three_Rectangle_Values(dimensions, v);
+        break;
+      case SIMPLE_SHAPE_CIRCLE:
+        Circle_Values(dimensions[0], dimensions[1], v);
+        break;
+      case SIMPLE_SHAPE_GIVEN_VALUES:
+        Given_Values(dimensions, v);
+        break;
       default:
         v[0] = dimensions[0] * 1e4;
         v[2] = dimensions[3] * 1e6;
@@ -231,8 +243,8 @@ static void Open_Shape_Values(int code, double h, double b, double tw, double tf
   const Point box[4] = {{-b / 2, -h / 2}, {b / 2, -h / 2}, {-b / 2, h / 2}, {b / 2, h / 2}};
   switch (code) {
     case 1: {
-      const Plate p[3] = {{b, tf, 0, -(h - tf) / 2}, {b, tf, 0, (h - tf) / 2},
-                          {tw, h - 2 * tf, 0, 0}};
+      const Plate p[3] = {
+          {b, tf, 0, -(h - tf) / 2}, {b, tf, 0, (h - tf) / 2}, {tw, h - 2 * tf, 0, 0}};
       Plate_Section_Values(3, p, 4, box, false, out);
       break;
     }
@@ -242,15 +254,15 @@ static void Open_Shape_Values(int code, double h, double b, double tw, double tf
       break;
     }
     case 3: {
-      const Plate p[3] = {{b, tf, 0, -(h - tf) / 2}, {b, tf, 0, (h - tf) / 2},
-                          {tw, h - 2 * tf, (b - tw) / 2, 0}};
+      const Plate p[3] = {
+          {b, tf, 0, -(h - tf) / 2}, {b, tf, 0, (h - tf) / 2}, {tw, h - 2 * tf, (b - tw) / 2, 0}};
       Plate_Section_Values(3, p, 4, box, false, out);
       break;
     }
     case 5: {
       const double t = tf;
       const Plate p[2] = {{tw, h, (b - tw) / 2, 0}, {b - tw, t, -tw / 2, (h - t) / 2}};
-      const Point corners[6] = {{b / 2, -h / 2},  {b / 2, h / 2},           {-b / 2, h / 2},
+      const Point corners[6] = {{b / 2, -h / 2},     {b / 2, h / 2},          {-b / 2, h / 2},
                                 {-b / 2, h / 2 - t}, {b / 2 - tw, h / 2 - t}, {b / 2 - tw, -h / 2}};
       Plate_Section_Values(2, p, 6, corners, true, out);
       break;
@@ -260,10 +272,9 @@ static void Open_Shape_Values(int code, double h, double b, double tw, double tf
       const Plate p[3] = {{tw, h - 2 * tf, 0, 0},
                           {f, tf, -(b - tw) / 4, -(h - tf) / 2},
                           {f, tf, (b - tw) / 4, (h - tf) / 2}};
-      const Point corners[8] = {{-b / 2, -h / 2},         {tw / 2, -h / 2},
-                                {tw / 2, h / 2 - tf},     {b / 2, h / 2 - tf},
-                                {b / 2, h / 2},           {-tw / 2, h / 2},
-                                {-tw / 2, -h / 2 + tf},   {-b / 2, -h / 2 + tf}};
+      const Point corners[8] = {{-b / 2, -h / 2},       {tw / 2, -h / 2},     {tw / 2, h / 2 - tf},
+                                {b / 2, h / 2 - tf},    {b / 2, h / 2},       {-tw / 2, h / 2},
+                                {-tw / 2, -h / 2 + tf}, {-b / 2, -h / 2 + tf}};
       Plate_Section_Values(3, p, 8, corners, true, out);
       break;
     }
@@ -278,7 +289,9 @@ static void Unequal_I_Values(const float* v, ShapeDescriptorValues* out) {
   const double zt = -(h - to) / 2, zb = (h - tu) / 2, zw = (to - tu) / 2;
   out->A = At + Ab + Aw;
   out->z_s = Ratio(At * zt + Ab * zb + Aw * zw, out->A);
-  auto own = [&](double a, double d, double z) { return a * (d * d / 12 + (z - out->z_s) * (z - out->z_s)); };
+  auto own = [&](double a, double d, double z) {
+    return a * (d * d / 12 + (z - out->z_s) * (z - out->z_s));
+  };
   out->I_eta = own(At, to, zt) + own(Ab, tu, zb) + own(Aw, hw, zw);
   out->I_zeta = (tw * tw * Aw + bu * bu * Ab + bo * bo * At) / 12;
   out->W_eta_max = Ratio(out->I_eta, -h / 2 - out->z_s);
@@ -346,7 +359,8 @@ static double Torsion_Constant(int code, const float* v) {
              ((b - 0.315 * tf) * std::pow(tf, 3) + (h - tf - 0.315 * tw) * std::pow(tw, 3)) / 3;
     case 6:
       return 2 * Junction_Term(code, tw, tf) +
-             (2 * ((b + tw) / 2 - 0.315 * tf) * std::pow(tf, 3) + (h - 2 * tf) * std::pow(tw, 3)) / 3;
+             (2 * ((b + tw) / 2 - 0.315 * tf) * std::pow(tf, 3) + (h - 2 * tf) * std::pow(tw, 3)) /
+                 3;
     case 4:
       return Ratio(2 * tw * tf * std::pow((h - tf) * (b - tw), 2), tf * (h - tf) + tw * (b - tw));
     case 7: {
@@ -357,7 +371,8 @@ static double Torsion_Constant(int code, const float* v) {
       const double to = v[1], tu = v[2], tw13 = v[3], bo = v[4], bu = v[5];
       return Junction_Term(2, tw13, to) + Junction_Term(2, tw13, tu) +
              (std::pow(tw13, 3) * (h - to - tu) + (bo - 0.63 * to) * std::pow(to, 3) +
-              (bu - 0.63 * tu) * std::pow(tu, 3)) / 3;
+              (bu - 0.63 * tu) * std::pow(tu, 3)) /
+                 3;
     }
   }
   return 0;

@@ -7,18 +7,18 @@
 // Outputs of Calc_Simple_Shape_Section_Values.
 enum SimpleShapeValueIndex {
   SSV_A = 0,
-  SSV_WT = 1,          // torsion modulus
-  SSV_WY_ZMAX = 2,     // I_y over the distance to the z-max edge
-  SSV_WY_ZMIN = 3,     // I_y over the (negative) distance to the z-min edge
+  SSV_WT = 1,       // torsion modulus
+  SSV_WY_ZMAX = 2,  // I_y over the distance to the z-max edge
+  SSV_WY_ZMIN = 3,  // I_y over the (negative) distance to the z-min edge
   SSV_WZ_YMAX = 4,
   SSV_WZ_YMIN = 5,
-  SSV_AVZ = 6,         // shear area for V_z
+  SSV_AVZ = 6,  // shear area for V_z
   SSV_AVY = 7,
   SSV_IY = 8,
   SSV_IZ = 9,
   SSV_IT = 10,
-  SSV_YS = 11,         // centroid y: 0
-  SSV_ZS = 12,         // centroid z from the z-min edge
+  SSV_YS = 11,  // centroid y: 0
+  SSV_ZS = 12,  // centroid z from the z-min edge
   SSV_YMIN = 13,
   SSV_YMAX = 14,
   SSV_ZMIN = 15,
@@ -45,13 +45,13 @@ enum {
 
 // The output record of Calc_Shape_Descriptor_Values (all 0 at the start).
 struct ShapeDescriptorValues {
-  int flags;                 // SHAPE_VALUES_SECTION and SHAPE_VALUES_TORSION as computed
+  int flags;  // SHAPE_VALUES_SECTION and SHAPE_VALUES_TORSION as computed
   double width, height;
   double A;
-  double y_s, z_s;           // centroid about the centre of the bounding box
+  double y_s, z_s;  // centroid about the centre of the bounding box
   double I_T;
-  double alpha;              // principal angle in radians, within ±π/4
-  double I_eta, I_zeta;      // about the principal axis within 45° of y, and the other
+  double alpha;                   // principal angle in radians, within ±π/4
+  double I_eta, I_zeta;           // about the principal axis within 45° of y, and the other
   double W_eta_max, W_eta_min;    // I_eta over ζ_max and ζ_min (signed by side)
   double W_zeta_max, W_zeta_min;  // I_zeta over η_max and η_min
   double spare[3];

@@ -11,9 +11,14 @@ class ProfileTable : public CatalogueFolder {
  protected:
   // Names sorted by their upper-case bytes, as the generator writes them.
   void Write_Sorted_Table() {
-    Write_Table({{"HE200A", 'D', 53.8f}, {"IPE", 'D', 1.0f}, {"IPE140", 'D', 16.4f},
-                 {"IPE300", 'D', 53.8f}, {"L100X10", 'L', 19.2f}, {"R88.9X5.0", 'K', 13.2f},
-                 {"RR140X80X8.0", 'R', 32.0f}, {"U140", 'U', 20.4f}});
+    Write_Table({{"HE200A", 'D', 53.8f},
+                 {"IPE", 'D', 1.0f},
+                 {"IPE140", 'D', 16.4f},
+                 {"IPE300", 'D', 53.8f},
+                 {"L100X10", 'L', 19.2f},
+                 {"R88.9X5.0", 'K', 13.2f},
+                 {"RR140X80X8.0", 'R', 32.0f},
+                 {"U140", 'U', 20.4f}});
   }
   float values_[PROFIL_VALUE_COUNT];
   char type_[PROFIL_TYPE_SIZE];
@@ -39,8 +44,8 @@ TEST_F(ProfileTable, EveryNameOfTheTableIsFoundInAnyLetterCase) {
     const char* name;
     int code;
     float area;
-  } cases[] = {{"HE200A", 1, 53.8f},  {"ipe", 2, 1.0f},        {"Ipe140", 3, 16.4f},
-               {"IPE300", 4, 53.8f},  {"l100x10", 5, 19.2f},   {"R88.9X5.0", 6, 13.2f},
+  } cases[] = {{"HE200A", 1, 53.8f},       {"ipe", 2, 1.0f},      {"Ipe140", 3, 16.4f},
+               {"IPE300", 4, 53.8f},       {"l100x10", 5, 19.2f}, {"R88.9X5.0", 6, 13.2f},
                {"rr140x80x8.0", 7, 32.0f}, {"  U140  ", 8, 20.4f}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -87,7 +92,8 @@ TEST_F(ProfileTable, AFailedLookupForgetsTheLastNameSoTheNextOneSearchesAgain) {
 
 TEST_F(ProfileTable, TheSearchCoversOnlyTheRecordsTheFileHolds) {
   Write_Table({{"A", 'F', 1}, {"B", 'F', 2}, {"C", 'F', 3}});
-  for (const char* name : {"A", "B", "C"}) EXPECT_GE(Get_Profile_Table_Values(name, values_, type_), 1);
+  for (const char* name : {"A", "B", "C"})
+    EXPECT_GE(Get_Profile_Table_Values(name, values_, type_), 1);
   FILE* file = Open_PROFIL_File();
   ASSERT_NE(file, nullptr);
   EXPECT_EQ(Count_PROFIL_Records(file), 3);
@@ -107,8 +113,8 @@ TEST_F(ProfileTable, WithTheManagerTheDatabaseRecordGivesTheValuesAndCode65536) 
   EXPECT_EQ(Get_Profile_Table_Values("  R 88.9 x 5.0(w) ", values_, type_), 0x10000);
   EXPECT_STREQ(type_, "0   ");
   EXPECT_EQ(values_[8], 8.0f);
-  EXPECT_EQ(values_[9], 10.0f);   // record value 9, the shear centre, is skipped
-  EXPECT_EQ(values_[24], 0.0f);   // record value 25, negative, is raised to 0
+  EXPECT_EQ(values_[9], 10.0f);  // record value 9, the shear centre, is skipped
+  EXPECT_EQ(values_[24], 0.0f);  // record value 25, negative, is raised to 0
   EXPECT_EQ(values_[26], 27.0f);
   EXPECT_EQ(values_[27], 29.0f);  // record value 28 is skipped too
   EXPECT_EQ(values_[28], 0.0f);
@@ -123,11 +129,30 @@ TEST_F(ProfileTable, ShapeFamilyComesFromTheDatabaseLetterOrTheNamesFirstLetters
   const struct {
     const char* name;
     int family;
-  } by_name[] = {{"HE200A", 1}, {"ipe140", 1}, {"DIL20", 1}, {"S200", 1}, {"W10", 1},
-                 {"T100", 2}, {"1/2I300", 2}, {"\xAB" "IPE", 2}, {"U140", 3}, {"c100", 3},
-                 {"RR140X80X8.0", 4}, {"rr1", 4}, {"M80", 4}, {"QR100", 4}, {"Q100", 0},
-                 {"L100X10", 5}, {"Z200", 6}, {"R88.9X5.0", 7}, {"RD20", 7}, {"FL100X10", 11},
-                 {"X", 0}, {"", 0}};
+  } by_name[] = {{"HE200A", 1},
+                 {"ipe140", 1},
+                 {"DIL20", 1},
+                 {"S200", 1},
+                 {"W10", 1},
+                 {"T100", 2},
+                 {"1/2I300", 2},
+                 {"\xAB"
+                  "IPE",
+                  2},
+                 {"U140", 3},
+                 {"c100", 3},
+                 {"RR140X80X8.0", 4},
+                 {"rr1", 4},
+                 {"M80", 4},
+                 {"QR100", 4},
+                 {"Q100", 0},
+                 {"L100X10", 5},
+                 {"Z200", 6},
+                 {"R88.9X5.0", 7},
+                 {"RD20", 7},
+                 {"FL100X10", 11},
+                 {"X", 0},
+                 {"", 0}};
   for (const auto& c : by_name) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(Get_Profile_Family_of_Name(c.name), c.family);
@@ -138,8 +163,8 @@ TEST_F(ProfileTable, ShapeFamilyComesFromTheDatabaseLetterOrTheNamesFirstLetters
   Write_Database({{"RD 20", "RD20", 'O'}, {"X 1", nullptr, 'E'}, {"XL 50", nullptr, 'L'}});
   EXPECT_EQ(Get_Profile_Family_of_Name(" RD20 "), 12);
   EXPECT_EQ(Get_Profile_Family_of_Name("XL 50"), 5);
-  EXPECT_EQ(Get_Profile_Family_of_Name("X 1"), 0);     // an oval falls back to its name
-  EXPECT_EQ(Get_Profile_Family_of_Name("T100"), 2);    // not in the database
+  EXPECT_EQ(Get_Profile_Family_of_Name("X 1"), 0);   // an oval falls back to its name
+  EXPECT_EQ(Get_Profile_Family_of_Name("T100"), 2);  // not in the database
 }
 
 class RoundTubes : public GeneratedCatalogues {};

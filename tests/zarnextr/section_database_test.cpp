@@ -26,7 +26,10 @@ TEST_F(SectionDatabase, RecordBytesFollowTheLayoutAndReadBackWithTheCorrections)
   unsigned char out[SECTION_DB_RECORD_SIZE];
   ASSERT_EQ(Encode_Section_Database_Record(&r, 0, out), 1);
   std::string expected(200, '\0');
-  expected.replace(0, 8, std::string("\x10\x02\x01\x0F\xAA" "ABC", 8));
+  expected.replace(0, 8,
+                   std::string("\x10\x02\x01\x0F\xAA"
+                               "ABC",
+                               8));
   expected.replace(44, 4, std::string("\x00\x00\x80\x3F", 4));       // 1.0f
   expected.replace(44 + 48, 4, std::string("\x00\x00\xA0\x40", 4));  // 5.0f
   EXPECT_EQ(std::string(reinterpret_cast<char*>(out), 200), expected);
@@ -49,7 +52,9 @@ TEST_F(SectionDatabase, RecordBytesFollowTheLayoutAndReadBackWithTheCorrections)
 TEST_F(SectionDatabase, EncodedNamesDecodeWithTheirParameter) {
   // Parameter 3 shifts name byte i by 3 (i + 1): 'A' + 3, 'B' + 6, 'C' + 9.
   const std::string bytes = Record_Bytes({"AB", "C", 'K'}, 3);
-  EXPECT_EQ(bytes.substr(0, 8), std::string("\x53\x02\x01\x00\x00" "DHL", 8));
+  EXPECT_EQ(bytes.substr(0, 8), std::string("\x53\x02\x01\x00\x00"
+                                            "DHL",
+                                            8));
   FileWith file(bytes);
   SectionDatabaseRecord back = {};
   ASSERT_EQ(Read_Section_Database_Record(file.get(), &back), 1);
@@ -60,10 +65,15 @@ TEST_F(SectionDatabase, EncodedNamesDecodeWithTheirParameter) {
 }
 
 TEST_F(SectionDatabase, EveryFirstAndSecondNameIsFoundInAnyLetterCase) {
-  Write_Database({{"A1", "alpha"}, {"B2", "beta"}, {"C3", "gamma"}, {"D4", "delta"},
-                  {"E5", "epsilon"}, {"F6", "zeta"}, {"G7", "eta"}});
-  const char* keys[][2] = {{"A1", "A1"}, {"b2", "B2"}, {"C3", "C3"}, {"d4", "D4"},
-                           {"E5", "E5"}, {"F6", "F6"}, {"g7", "G7"}, {"ALPHA", "A1"},
+  Write_Database({{"A1", "alpha"},
+                  {"B2", "beta"},
+                  {"C3", "gamma"},
+                  {"D4", "delta"},
+                  {"E5", "epsilon"},
+                  {"F6", "zeta"},
+                  {"G7", "eta"}});
+  const char* keys[][2] = {{"A1", "A1"},    {"b2", "B2"}, {"C3", "C3"}, {"d4", "D4"},
+                           {"E5", "E5"},    {"F6", "F6"}, {"g7", "G7"}, {"ALPHA", "A1"},
                            {"Gamma", "C3"}, {"eta", "G7"}};
   for (const auto& k : keys) {
     SCOPED_TRACE(k[0]);
@@ -129,8 +139,8 @@ TEST_F(SectionDatabase, ReadCorrectionsGiveTheZWidthAndTenthsOfValues12And13) {
 
 TEST_F(SectionDatabase, DamagedRecordsGiveNoNamesNoShapeAndNoReadPastTheFile) {
   // Name lengths 30 + 20 exceed the 39 name bytes: no names, never found.
-  std::string bytes = Record_Bytes({"GOOD", "GUT"}) + Record_Bytes({"X", "Y"}) +
-                      Record_Bytes({"LAST", nullptr});
+  std::string bytes =
+      Record_Bytes({"GOOD", "GUT"}) + Record_Bytes({"X", "Y"}) + Record_Bytes({"LAST", nullptr});
   bytes[200 + 1] = 30;
   bytes[200 + 2] = 20;
   Write_File_Bytes(dir_.File("ProfilData.bin"), bytes);

@@ -11,7 +11,8 @@
 #include "zarnextr/profoutline.h"
 
 // A record of shape letter and code with values {index, value}.
-static SectionDatabaseRecord Record(char shape, int code, std::vector<std::pair<int, float>> values) {
+static SectionDatabaseRecord Record(char shape, int code,
+                                    std::vector<std::pair<int, float>> values) {
   SectionDatabaseRecord r = {};
   r.shape = shape;
   r.code = code;
@@ -36,8 +37,7 @@ static void Expect_Node(const SectionOutline* o, int i, double y, double z, int 
 }
 
 // start, end, t_a, t_e, angle_a, angle_e, r1a, r1e, r2a, r2e, rise
-static void Expect_Line(const SectionOutline* o, int i, int start, int end,
-                        std::vector<double> v) {
+static void Expect_Line(const SectionOutline* o, int i, int start, int end, std::vector<double> v) {
   SCOPED_TRACE(i);
   const SectionOutlineLine& l = o->lines[i];
   EXPECT_EQ(l.start, start);
@@ -53,8 +53,8 @@ TEST(SectionOutline, TaperedIFlangesMoveTipsOutwardAndJunctionsInward) {
   // β = atan(0.14)/2 = 3.98481°, tan β = 0.069661; L = b/2 = 4.5, q = 1/2:
   // z_tip = 0.565 - 2.25 tan β = 0.408264, z_j = 0.565 + 2.25 tan β = 0.721736,
   // t_1 = 2 z_tip / cos β = 0.818507, t_2 = 2 z_j / cos β = 1.446969.
-  const OutlinePtr o = Build(Record('D', 0, {{0, 20}, {1, 9}, {2, 0.75f}, {3, 1.13f},
-                                             {37, 14}, {26, 0.9f}, {27, 0.54f}}));
+  const OutlinePtr o = Build(
+      Record('D', 0, {{0, 20}, {1, 9}, {2, 0.75f}, {3, 1.13f}, {37, 14}, {26, 0.9f}, {27, 0.54f}}));
   ASSERT_TRUE(o);
   ASSERT_EQ(o->node_count, 6);
   ASSERT_EQ(o->line_count, 5);
@@ -73,7 +73,8 @@ TEST(SectionOutline, TaperedIFlangesMoveTipsOutwardAndJunctionsInward) {
 }
 
 TEST(SectionOutline, ParallelFlangesLieAtHalfTheirThicknessWithSquareEnds) {
-  const OutlinePtr o = Build(Record('D', 1, {{0, 14}, {1, 7.3f}, {2, 0.47f}, {3, 0.69f}, {26, 0.7f}}));
+  const OutlinePtr o =
+      Build(Record('D', 1, {{0, 14}, {1, 7.3f}, {2, 0.47f}, {3, 0.69f}, {26, 0.7f}}));
   ASSERT_TRUE(o);
   Expect_Node(o.get(), 0, 7.3, 0.345, 1);
   Expect_Node(o.get(), 4, 3.65, 14 - 0.345, 3);
@@ -89,12 +90,15 @@ TEST(SectionOutline, ChannelFlangeThicknessIsMeasuredByItsCode) {
     int code;
     float h;
     double z_tip, z_j;
-  } cases[] = {{15, 30, 0.600319, 0.979713}, {15, 32, 0.610303, 0.989697},
-               {54, 32, 0.610303, 0.989697}, {16, 30, 0.610303, 0.989697},
+  } cases[] = {{15, 30, 0.600319, 0.979713},
+               {15, 32, 0.610303, 0.989697},
+               {54, 32, 0.610303, 0.989697},
+               {16, 30, 0.610303, 0.989697},
                {0, 32, 0.600319, 0.979713}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.code);
-    const OutlinePtr o = Build(Record('U', c.code, {{0, c.h}, {1, 10}, {2, 1}, {3, 1.6f}, {37, 8}}));
+    const OutlinePtr o =
+        Build(Record('U', c.code, {{0, c.h}, {1, 10}, {2, 1}, {3, 1.6f}, {37, 8}}));
     ASSERT_TRUE(o);
     ASSERT_EQ(o->line_count, 3);
     Expect_Node(o.get(), 0, 0, c.z_tip, 1);
@@ -106,22 +110,32 @@ TEST(SectionOutline, ChannelFlangeThicknessIsMeasuredByItsCode) {
 TEST(SectionOutline, TStemsTaperAndAnglesGetSecondSideRadiiOnlyWithCode60) {
   // T 100: b = h = 10, t 1.1, slope and taper 2 %: z_j = 0.55 + 2.5 tan(atan(0.02)/2)
   // = 0.574998, Δ = (10 - z_j)·0.02 = 0.188500.
-  const OutlinePtr t = Build(Record('T', 30, {{0, 10}, {1, 10}, {2, 1.1f}, {3, 1.1f}, {37, 2},
-                                              {38, 2}, {26, 1.1f}, {27, 0.55f}, {28, 0.3f}}));
+  const OutlinePtr t = Build(Record('T', 30,
+                                    {{0, 10},
+                                     {1, 10},
+                                     {2, 1.1f},
+                                     {3, 1.1f},
+                                     {37, 2},
+                                     {38, 2},
+                                     {26, 1.1f},
+                                     {27, 0.55f},
+                                     {28, 0.3f}}));
   ASSERT_TRUE(t);
   ASSERT_EQ(t->node_count, 4);
   Expect_Node(t.get(), 3, 5, 10, 1);
   Expect_Line(t.get(), 2, 1, 3, {1.2885, 0.9115, 0, 0, 1.1, 0.3, 1.1, 0.3, 0});
 
   // Angle 10 × 15, t 1: negative radii count as 0.
-  const OutlinePtr plain = Build(Record('L', 0, {{0, 10}, {1, 15}, {2, 1}, {26, 1.2f}, {27, -0.6f}, {28, 0.4f}}));
+  const OutlinePtr plain =
+      Build(Record('L', 0, {{0, 10}, {1, 15}, {2, 1}, {26, 1.2f}, {27, -0.6f}, {28, 0.4f}}));
   ASSERT_TRUE(plain);
   Expect_Node(plain.get(), 0, 14.5, 0, 1);
   Expect_Node(plain.get(), 1, 14.5, 9.5, 2);
   Expect_Node(plain.get(), 2, 0, 9.5, 1);
   Expect_Line(plain.get(), 0, 0, 1, {1, 1, 0, 0, 0, 1.2, 0, 0, 0});
   Expect_Line(plain.get(), 1, 1, 2, {1, 1, 0, 0, 1.2, 0, 0, 0, 0});
-  const OutlinePtr rounded = Build(Record('L', 60, {{0, 10}, {1, 15}, {2, 1}, {26, 1.2f}, {27, 0.6f}, {28, 0.4f}}));
+  const OutlinePtr rounded =
+      Build(Record('L', 60, {{0, 10}, {1, 15}, {2, 1}, {26, 1.2f}, {27, 0.6f}, {28, 0.4f}}));
   ASSERT_TRUE(rounded);
   Expect_Line(rounded.get(), 0, 0, 1, {1, 1, 0, 0, 0.6, 1.2, 0.6, 0.4, 0});
   Expect_Line(rounded.get(), 1, 1, 2, {1, 1, 0, 0, 1.2, 0.6, 0.4, 0.6, 0});
@@ -150,7 +164,8 @@ TEST(SectionOutline, HollowSectionsFlatsAndZSections) {
   Expect_Node(f.get(), 1, 10, 0.5, 1);
 
   // A Z record read with its corrected width 20.
-  const OutlinePtr z = Build(Record('Z', 0, {{0, 20}, {1, 20}, {2, 1}, {3, 1.2f}, {26, 0.8f}, {27, 0.4f}}));
+  const OutlinePtr z =
+      Build(Record('Z', 0, {{0, 20}, {1, 20}, {2, 1}, {3, 1.2f}, {26, 0.8f}, {27, 0.4f}}));
   ASSERT_TRUE(z);
   Expect_Node(z.get(), 0, 20, 0.6, 1);
   Expect_Node(z.get(), 2, 10, 19.4, 2);

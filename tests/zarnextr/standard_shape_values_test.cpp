@@ -31,9 +31,9 @@ TEST(SimpleShapeValues, FlatOfWidthAndHeight) {
   const float dims[2] = {20, 10};
   double v[SSV_COUNT];
   EXPECT_EQ(Calc_Simple_Shape_Section_Values(SIMPLE_SHAPE_RECTANGLE, dims, v, SSV_COUNT), 0);
-  const double expected[SSV_COUNT] = {200, 491.758, 333.333, -333.333, 666.667, -666.667,
-                                      133.333, 133.333, 1666.667, 6666.667, 4573.646,
-                                      0, 5, -10, 10, 0, 10};
+  const double expected[SSV_COUNT] = {200,     491.758, 333.333,  -333.333, 666.667,  -666.667,
+                                      133.333, 133.333, 1666.667, 6666.667, 4573.646, 0,
+                                      5,       -10,     10,       0,        10};
   for (int k = 0; k < SSV_COUNT; ++k) EXPECT_NEAR(v[k], expected[k], 0.001) << k;
 }
 
@@ -94,9 +94,10 @@ TEST(SimpleShapeValues, GivenValuesInMetresAndOtherKinds) {
   float given[13] = {0.005f, 1e-5f, 2e-6f, 1e-7f, 0.1f, 0.2f, 0, 0, 0, 1e-4f, 0, 4e-5f, 0};
   double v[SSV_COUNT];
   Calc_Simple_Shape_Section_Values(SIMPLE_SHAPE_GIVEN_VALUES, given, v, SSV_COUNT);
-  const double expected[SSV_COUNT] = {50, 0, 100, -100, 40, -40, 33.3333, 33.3333, 1000, 200,
-                                      10, 0, 10, -5, 5, 0, 20};
-  for (int k = 0; k < SSV_COUNT; ++k) EXPECT_NEAR(v[k], expected[k], 1e-3 * (1 + std::fabs(expected[k]))) << k;
+  const double expected[SSV_COUNT] = {50,  0,  100, -100, 40, -40, 33.3333, 33.3333, 1000,
+                                      200, 10, 0,   10,   -5, 5,   0,       20};
+  for (int k = 0; k < SSV_COUNT; ++k)
+    EXPECT_NEAR(v[k], expected[k], 1e-3 * (1 + std::fabs(expected[k]))) << k;
 
   const float other[4] = {0.001f, 0, 2e-6f, 3e-6f};
   for (double& x : v) x = 7;
@@ -118,7 +119,8 @@ TEST(ShapeDescriptorValues, RolledIWithSectionValuesAndTorsion) {
   //   D = (0.71²/4 + 1.07²)/1.07 = 1.18778: 0.38301 + 15.0237 = 15.4067
   const float v[4] = {30, 15, 0.71f, 1.07f};
   ShapeDescriptorValues out;
-  ASSERT_EQ(Calc_Shape_Descriptor_Values(1, v, SHAPE_VALUES_SECTION | SHAPE_VALUES_TORSION, &out), 1);
+  ASSERT_EQ(Calc_Shape_Descriptor_Values(1, v, SHAPE_VALUES_SECTION | SHAPE_VALUES_TORSION, &out),
+            1);
   EXPECT_EQ(out.flags, 6);
   EXPECT_NEAR(out.A, 51.8806, 1e-4);
   EXPECT_NEAR(out.I_eta, 7998.99, 0.01);
@@ -138,7 +140,8 @@ TEST(ShapeDescriptorValues, HollowSectionsInSinglePrecision) {
   // I_T = 2·1·1·(19·9)²/(19 + 9) = 2088.64.
   const float rhs[4] = {20, 10, 1, 1};
   ShapeDescriptorValues out;
-  ASSERT_EQ(Calc_Shape_Descriptor_Values(4, rhs, SHAPE_VALUES_SECTION | SHAPE_VALUES_TORSION, &out), 1);
+  ASSERT_EQ(Calc_Shape_Descriptor_Values(4, rhs, SHAPE_VALUES_SECTION | SHAPE_VALUES_TORSION, &out),
+            1);
   EXPECT_NEAR(out.A, 56, 1e-4);
   EXPECT_NEAR(out.I_eta, 2778.67, 0.01);
   EXPECT_NEAR(out.I_T, 2088.64, 0.01);
@@ -146,7 +149,8 @@ TEST(ShapeDescriptorValues, HollowSectionsInSinglePrecision) {
   // Circular D 10, t 0.5: A = π (25 - 20.25) = 14.9226, I = A (25 + 20.25)/4,
   // I_T = (5⁴ - 4.5⁴) π/2 = 337.623.
   const float chs[4] = {10, 0, 0.5f, 0};
-  ASSERT_EQ(Calc_Shape_Descriptor_Values(7, chs, SHAPE_VALUES_SECTION | SHAPE_VALUES_TORSION, &out), 1);
+  ASSERT_EQ(Calc_Shape_Descriptor_Values(7, chs, SHAPE_VALUES_SECTION | SHAPE_VALUES_TORSION, &out),
+            1);
   EXPECT_NEAR(out.A, 14.9226, 1e-4);
   EXPECT_NEAR(out.I_eta, 14.9226 * 45.25 / 4, 1e-3);
   EXPECT_NEAR(out.I_T, 337.623, 1e-3);
@@ -182,7 +186,8 @@ TEST(ShapeDescriptorValues, ShapesWithoutFormulasAndTorsionAlone) {
     EXPECT_EQ(out.A, 0.0);
     EXPECT_EQ(out.flags, 0);
   }
-  ASSERT_EQ(Calc_Shape_Descriptor_Values(1, v, SHAPE_VALUES_TORSION | SHAPE_VALUES_WARPING, &out), 1);
+  ASSERT_EQ(Calc_Shape_Descriptor_Values(1, v, SHAPE_VALUES_TORSION | SHAPE_VALUES_WARPING, &out),
+            1);
   EXPECT_EQ(out.flags, SHAPE_VALUES_TORSION);
   EXPECT_EQ(out.A, 0.0);
   EXPECT_EQ(out.width, 0.0);
