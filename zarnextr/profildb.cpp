@@ -13,6 +13,7 @@
 #include "host/hostenv.h"
 #include "itools/strops.h"
 #include "itools/trackmem.h"
+#include "zarnextr/dwqb.h"
 #include "zarnextr/profil.h"
 
 const char Section_Shape_Letters[10] = {'D', 'U', 'T', 'L', 'R', 'K', 'Z', 'E', 'F', 'O'};
@@ -27,7 +28,12 @@ static ProfileLibraryEntry Library_Entry;
 
 static const char New_Profile_Name[] = "neues Profil   ";
 
-void Enable_Profile_Manager(void) { Manager_Enabled = 1; }
+// The manager's sections are described by their full outlines, so the
+// thin-walled model computes them with the full analysis from now on.
+void Enable_Profile_Manager(void) {
+  Manager_Enabled = 1;
+  DWQB_Model.full_analysis_switch = 1;
+}
 
 // The program folder's path of a file, or 0 when it does not fit.
 static int Folder_Path(const char* folder, const char* file, char path[PATH_SIZE]) {

@@ -8,6 +8,7 @@
 
 #include "catalogue_fixture.h"
 #include "itools/trackmem.h"
+#include "zarnextr/dwqb.h"
 
 class SectionDatabase : public CatalogueFolder {};
 
@@ -178,8 +179,11 @@ TEST_F(SectionDatabase, ShortFilesAndCutOffTailsAreHandledAsWholeRecords) {
 TEST_F(SectionDatabase, ManagerCountsOnlyWhenEnabledAndInstalledAndIsTestedOnce) {
   Install_Manager();
   EXPECT_EQ(Is_Profile_Manager_Available(), 0);  // not enabled
+  DWQB_Model.full_analysis_switch = 0;
   Enable_Profile_Manager();
   EXPECT_EQ(Is_Profile_Manager_Available(), 1);
+  EXPECT_EQ(DWQB_Model.full_analysis_switch, 1);  // manager sections take the full analysis
+  DWQB_Model.full_analysis_switch = 0;
   ASSERT_EQ(std::remove(dir_.File("Raridav").c_str()), 0);
   EXPECT_EQ(Is_Profile_Manager_Available(), 1);  // the first answer holds for the run
 
