@@ -164,16 +164,19 @@ static LEAF void Read_JOVDraw3dSelection_Json(Reader* r, JOVDraw3dSelection* s) 
 ** Member readers
 */
 
-static void Read_JOVDraw3dObjectAppearance_Json(Reader* r, JOVDraw3dObjectAppearance* a) {
+// The index of the material name under the key; -1 when the key is missing
+// or the name unknown.
+static int32_t Read_Material_Member(Reader* r, const char* key) {
   std::string name;
-  if (r->hasMember("material") && Read_String_Member(r, "material", &name)) {
-    const int32_t index = Find_JOVDraw3dMaterial_Index(name.c_str());
-    if (index > 0) a->setMaterial(index);
-  }
-  if (r->hasMember("texture") && Read_String_Member(r, "texture", &name)) {
-    const int32_t index = Find_JOVDraw3dMaterial_Index(name.c_str());
-    if (index > 0) a->setTexture(index);
-  }
+  if (!r->hasMember(key) || !Read_String_Member(r, key, &name)) return -1;
+  return Find_JOVDraw3dMaterial_Index(name.c_str());
+}
+
+static void Read_JOVDraw3dObjectAppearance_Json(Reader* r, JOVDraw3dObjectAppearance* a) {
+  const int32_t material = Read_Material_Member(r, "material");
+  if (material > 0) a->setMaterial(material);
+  const int32_t texture = Read_Material_Member(r, "texture");
+  if (texture > 0) a->setTexture(texture);
   double rgb[3];
   if (r->hasMember("color") && Read_Doubles_Member(r, "color", rgb, 3))
     a->setColor(rgb[0], rgb[1], rgb[2]);
@@ -541,15 +544,10 @@ static LEAF void Read_Trailer_Looks(Reader* r, JOVDraw3dObject* o) {
   if (r->hasMember("appearance")) Read_Trailer_Appearance(r, o);
   if (r->hasMember("transparency") && Read_Double_Member(r, "transparency", &o->transparency))
     o->flags |= JOVDRAW3D_SET_TRANSPARENCY;
-  std::string name;
-  if (r->hasMember("material") && Read_String_Member(r, "material", &name)) {
-    const int32_t index = Find_JOVDraw3dMaterial_Index(name.c_str());
-    if (index > 0) o->setMaterial(index);
-  }
-  if (r->hasMember("texture") && Read_String_Member(r, "texture", &name)) {
-    const int32_t index = Find_JOVDraw3dMaterial_Index(name.c_str());
-    if (index > 0) o->setTexture(index);
-  }
+  const int32_t material = Read_Material_Member(r, "material");
+  if (material > 0) o->setMaterial(material);
+  const int32_t texture = Read_Material_Member(r, "texture");
+  if (texture > 0) o->setTexture(texture);
   double rgb[3];
   if (r->hasMember("color") && Read_Doubles_Member(r, "color", rgb, 3))
     o->setColor(rgb[0], rgb[1], rgb[2]);

@@ -9,13 +9,19 @@
 
 enum { BEFORE_START = 0, STARTED = 1, CLOSED = 2 };
 
+// rapidjson's English text of the error ("Unknown error." beyond its table)
+// and the byte offset at which it was found.
+static void Print_JOVDraw3d_Json_Parse_Error(const rapidjson::Document& document) {
+  Print_JOVDraw3d_Message("JSON parse error: %s (%u)",
+                          rapidjson::GetParseError_En(document.GetParseError()),
+                          static_cast<unsigned>(document.GetErrorOffset()));
+}
+
 JOVDraw3dJsonReader::JOVDraw3dJsonReader(const char* text, size_t length, JOVDraw3dScene* target)
     : scene(target) {
   document_.Parse<rapidjson::kParseIterativeFlag>(text, length);
   if (document_.HasParseError()) {
-    Print_JOVDraw3d_Message("JSON parse error: %s (%u)",
-                            rapidjson::GetParseError_En(document_.GetParseError()),
-                            static_cast<unsigned>(document_.GetErrorOffset()));
+    Print_JOVDraw3d_Json_Parse_Error(document_);
     error_ = true;
     return;
   }

@@ -52,6 +52,11 @@ TEST(SceneFile, AToolAndABoxThatUsesItAreWrittenIndented) {
   std::ostringstream out;
   EXPECT_TRUE(Write_JOVDraw3dScene_Json(&scene, out, JOVDraw3d_Json_Options_Default).good());
   EXPECT_EQ(out.str(), want);
+  // Only the lowest byte of the indentation switch counts.
+  const JOVDraw3dJsonOptions high_byte = {0x100, 2, 6, 0};
+  std::string text;
+  Serialize_JOVDraw3dScene_Json(&scene, &text, high_byte);
+  EXPECT_EQ(text, Compact_Json(scene));
 }
 
 TEST(SceneFile, OnlyListsThatHoldSomethingGetASection) {
