@@ -20,9 +20,12 @@ endforeach()
 
 # Bitmaps drawn at build time, so that no picture is kept in the sources.
 set(HP_GENERATED_BITMAPS Anima2.bmp animsandclock.bmp expl_but.bmp Buttons.bmp act_but.bmp
-    Glory3.bmp UComment.bmp NAD/EuroFlags.bmp NAD/Buttons.bmp)
+    Glory3.bmp UComment.bmp NAD/EuroFlags.bmp NAD/Buttons.bmp textbuttonbg.bmp TextButtonBg.bmp
+    TextButtonBg_ro.bmp TextButtonBgInaktive.bmp TextButtonBgInaktive_ro.bmp deskbuts.bmp)
 pkg_check_modules(HP_TOOL_CAIRO REQUIRED IMPORTED_TARGET cairo fontconfig)
-add_executable(hp_bitmaps ${CMAKE_SOURCE_DIR}/tools/bitmaps.cpp)
+add_executable(hp_bitmaps ${CMAKE_SOURCE_DIR}/tools/bitmaps.cpp
+  ${CMAKE_SOURCE_DIR}/tools/bitmaps_form.cpp)
+target_include_directories(hp_bitmaps PRIVATE ${CMAKE_SOURCE_DIR})
 target_link_libraries(hp_bitmaps PRIVATE PkgConfig::HP_TOOL_CAIRO)
 set(HP_BITMAP_OUTPUTS "")
 foreach(name ${HP_GENERATED_BITMAPS})

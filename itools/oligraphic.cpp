@@ -358,6 +358,8 @@ int Lighten_To_Host_Colour(int packed, double percent) {
   return Nearest_RGB_Color(r, g, b);
 }
 
+int Lighten_Packed_RGB(int packed, double percent) { return Lighten_RGB(packed, percent); }
+
 int Shade_To_Host_Colour(int packed, double percent) {
   return Lighten_To_Host_Colour(packed, percent);
 }

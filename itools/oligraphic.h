@@ -132,6 +132,8 @@ void Set_OLI_Dash_Style(int preset);
 // The colour lightened (or darkened, negative percent) by the HSL model, as
 // the host's nearest colour number.  One operation under two names.
 int Lighten_To_Host_Colour(int packed, double percent);
+// The same as a packed colour, each part held to 0..255.
+int Lighten_Packed_RGB(int packed, double percent);
 int Shade_To_Host_Colour(int packed, double percent);
 
 // Comparators of doubles, and of records whose second member is a double,

@@ -1,6 +1,7 @@
 // Rounding to decimals, table interpolation and small numeric functions.
 #include "itools/rounding.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +19,13 @@ static char Printed_Format[16];
 
 static const double NO_VALUE = 1e100;
 static const double TABLE_TOLERANCE = 1e-5;
+
+int Round_To_Int(double v) {
+  const double r = v >= 0 ? std::trunc(v + 0.5) : std::trunc(v - 0.5);
+  if (!(r > INT_MIN)) return std::isnan(r) ? 0 : INT_MIN;
+  if (!(r < INT_MAX)) return INT_MAX;
+  return static_cast<int>(r);
+}
 
 double Round_To_Decimals(double x, int n) {
   if (n < 0) n = 0;

@@ -7,6 +7,9 @@
 #pragma once
 
 double Round_To_Decimals(double x, int n);
+// Half away from zero (pixels of drawings); values beyond int (or NaN) are
+// held at the limits (NaN gives 0).
+int Round_To_Int(double v);
 double Calc_Power(double x, double y);
 double Interpolate_Table_Column(const double table[], int rows, int stride, double key,
                                 int key_column, int value_column, int extrapolate);

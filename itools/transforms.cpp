@@ -1,7 +1,6 @@
 // Point-array transforms, orientation and line angles.
 #include "itools/transforms.h"
 
-#include <climits>
 #include <cmath>
 
 #include "itools/countmem.h"
@@ -38,14 +37,6 @@ void Transform_Points_To_Global(double x[], double y[], int n, double x0, double
     x[i] = u * c - v * s + x0;
     y[i] = u * s + v * c + y0;
   }
-}
-
-// Half away from zero; values beyond int (or NaN) are held at the limits.
-static int Round_To_Int(double v) {
-  const double r = v >= 0 ? std::trunc(v + 0.5) : std::trunc(v - 0.5);
-  if (!(r > INT_MIN)) return std::isnan(r) ? 0 : INT_MIN;
-  if (!(r < INT_MAX)) return INT_MAX;
-  return static_cast<int>(r);
 }
 
 void Transform_Points_To_Local_Int(double x[], double y[], int n, double x0, double y0,

@@ -30,6 +30,8 @@
 //                      the key 255/251/240, rows 577 (a pointer to the edit
 //                      button, 42 x 8) and 587 (edit the annexes, 9 x 7) on
 //                      the key 212/208/200.
+//   The faces of the text buttons of form pages and the desk buttons come
+//   from bitmaps_form.cpp.
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 #include <sys/stat.h>
@@ -39,6 +41,8 @@
 #include <cstdio>
 #include <string>
 #include <vector>
+
+#include "tools/bitmaps.h"
 
 static void Put16(std::vector<unsigned char>& out, unsigned v) {
   out.push_back(v & 0xFF);
@@ -51,7 +55,7 @@ static void Put32(std::vector<unsigned char>& out, unsigned v) {
 }
 
 // A cairo image as an uncompressed 24-bit BMP (rows bottom-up).
-static bool Write_BMP(cairo_surface_t* s, const std::string& path) {
+bool Write_BMP(cairo_surface_t* s, const std::string& path) {
   cairo_surface_flush(s);
   const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
   const int stride = cairo_image_surface_get_stride(s);
@@ -89,7 +93,7 @@ static bool Write_BMP(cairo_surface_t* s, const std::string& path) {
   return std::fclose(f) == 0 && ok;
 }
 
-static cairo_t* Canvas(cairo_surface_t* s, double r, double g, double b) {
+cairo_t* Canvas(cairo_surface_t* s, double r, double g, double b) {
   cairo_t* cr = cairo_create(s);
   cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);  // the key colour must stay exact
   cairo_set_source_rgb(cr, r, g, b);
@@ -212,13 +216,7 @@ static bool Write_Explorer_Button(const std::string& folder) {
 // Button cells share one look: a rounded face whose colour and frame tell the
 // state, the symbol on it greyed while inactive and shifted while pressed.
 
-enum CellState { NORMAL, HOVER, INACTIVE, PRESSED };
-
-struct Rgb {
-  double r, g, b;
-};
-
-static Rgb Rgb8(int r, int g, int b) { return Rgb{r / 255.0, g / 255.0, b / 255.0}; }
+Rgb Rgb8(int r, int g, int b) { return Rgb{r / 255.0, g / 255.0, b / 255.0}; }
 
 // The colour of a symbol's part in a state: greyed and faded while inactive.
 static void Ink(cairo_t* cr, Rgb c, CellState state) {
@@ -231,7 +229,7 @@ static void Ink(cairo_t* cr, Rgb c, CellState state) {
   }
 }
 
-static void Rounded_Rect(cairo_t* cr, double x, double y, double w, double h, double r) {
+void Rounded_Rect(cairo_t* cr, double x, double y, double w, double h, double r) {
   cairo_new_sub_path(cr);
   cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
   cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
@@ -269,8 +267,8 @@ static void Box(cairo_t* cr, double x, double y, double w, double h, Rgb fill, R
   cairo_stroke(cr);
 }
 
-static void Line(cairo_t* cr, double x1, double y1, double x2, double y2, double width, Rgb c,
-                 CellState state) {
+void Line(cairo_t* cr, double x1, double y1, double x2, double y2, double width, Rgb c,
+          CellState state) {
   cairo_move_to(cr, x1, y1);
   cairo_line_to(cr, x2, y2);
   cairo_set_line_width(cr, width);
@@ -436,9 +434,8 @@ static void Keep_Off_Key(cairo_surface_t* surface, int x0, int y0, int x1, int y
   cairo_surface_mark_dirty(surface);
 }
 
-static void Button_Cell(cairo_t* cr, int x, int y, int w, int h, CellState state,
-                        void (*symbol)(cairo_t*, double, double, CellState), int kind,
-                        uint32_t key) {
+void Button_Cell(cairo_t* cr, int x, int y, int w, int h, CellState state,
+                 void (*symbol)(cairo_t*, double, double, CellState), int kind, uint32_t key) {
   Face(cr, x, y, w, h, state);
   const double shift = state == PRESSED ? 1 : 0;
   const double cx = x + w / 2.0 + shift, cy = y + h / 2.0 + shift;
@@ -469,7 +466,7 @@ static void Title_Head(cairo_t* cr) {
   cairo_show_text(cr, "nach EN 1993-1-8, Kapitel 7");
 }
 
-static cairo_t* Crisp_Canvas(cairo_surface_t* s, double r, double g, double b) {
+cairo_t* Crisp_Canvas(cairo_surface_t* s, double r, double g, double b) {
   cairo_t* cr = Canvas(s, r, g, b);
   cairo_font_options_t* fo = cairo_font_options_create();
   cairo_font_options_set_antialias(fo, CAIRO_ANTIALIAS_NONE);
@@ -827,7 +824,8 @@ int main(int argc, char** argv) {
   if (!Write_Wait_Animation(folder) || !Write_Sand_Clock(folder) ||
       !Write_Explorer_Button(folder) || !Write_Menu_Bar(folder) ||
       !Write_Action_Button(folder) || !Write_Dialog_Buttons(folder) ||
-      !Write_Comment_Picture(folder) || !Write_Euro_Flags(folder) || !Write_Annex_Buttons(folder)) {
+      !Write_Comment_Picture(folder) || !Write_Euro_Flags(folder) || !Write_Annex_Buttons(folder) ||
+      !Write_Text_Button_Faces(folder) || !Write_Desk_Buttons(folder)) {
     std::fprintf(stderr, "bitmaps: cannot write into %s\n", folder.c_str());
     return 1;
   }

@@ -282,6 +282,9 @@ void Redraw_View_Area(int slot);
 // 1 when a bound value changed or a short key ended the area.
 int Handle_View_Area_Event(int slot);
 void Track_View_Area(int slot);
+// A function that the tracking of every area calls before each wait for an
+// event (the hover painter of form sheets); null: none.
+void Set_View_Area_Idle_Function(void (*fct)(void));
 // Shows (first_line nonzero) or removes (0) the one tool tip at the mouse.
 void Show_Tool_Tip(const char* text, int first_line);
 

@@ -11,6 +11,7 @@
 static const int kEditBufferSize = 512;
 
 static void* tool_tip_under = nullptr;  // screen under the shown tool tip
+static void (*idle_fct)(void) = nullptr;  // runs before every wait of the tracking
 static int tool_tip_white = -1, tool_tip_black = -1;
 
 // --- Tool tips --------------------------------------------------------------------------
@@ -190,6 +191,13 @@ struct Tracking {
   Box region;
 };
 
+void Set_View_Area_Idle_Function(void (*fct)(void)) { idle_fct = fct; }
+
+static void Wait_Tracking_Event(Tracking& t) {
+  if (idle_fct) idle_fct();
+  GetJOVMessage(t.mask, &t.msg);
+}
+
 // Whether tracking ends with the state after the last message.
 static bool Tracking_Ends(const Tracking& t) {
   const ScrollableViewArea& a = *t.area;
@@ -225,7 +233,7 @@ static void Hover(Tracking& t, const ViewAreaItem& it) {
   const ViewAreaScreen s = View_Area_Screen(t.area);
   const Box window{s.x0, s.y0, s.x1, s.y1};
   while (Hover_Item(t.area) == &it && window.Contains(M_XPOS, M_YPOS) && !Tracking_Ends(t))
-    GetJOVMessage(t.mask, &t.msg);
+    Wait_Tracking_Event(t);
   if (tip) Show_Tool_Tip(tip, 0);
   if (button) Draw_Button_State(t.area, it, 1);
   if (cursor) setMouseCursor(0);
@@ -245,7 +253,7 @@ static void Track_View_Area_Mouse(ScrollableViewArea* a) {
   if (!Any_Short_Key() && !a->key_return) t.mask &= ~0x10000;
   for (;;) {
     if (a->tracking_flag && *a->tracking_flag) return;
-    GetJOVMessage(t.mask, &t.msg);
+    Wait_Tracking_Event(t);
     if (Tracking_Ends(t)) return;
     const ViewAreaItem* it = Hover_Item(a);
     if (!it) continue;

@@ -1,0 +1,34 @@
+// What the files of the bitmap generator share: the BMP writer, canvases,
+// the button cell look and the writers of each file.
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <string>
+
+enum CellState { NORMAL, HOVER, INACTIVE, PRESSED };
+
+struct Rgb {
+  double r, g, b;
+};
+
+Rgb Rgb8(int r, int g, int b);
+
+// A cairo image as an uncompressed 24-bit BMP.
+bool Write_BMP(cairo_surface_t* s, const std::string& path);
+// A canvas painted in one colour, without antialiasing (key colours stay
+// exact); the crisp one draws its texts without antialiasing too.
+cairo_t* Canvas(cairo_surface_t* s, double r, double g, double b);
+cairo_t* Crisp_Canvas(cairo_surface_t* s, double r, double g, double b);
+void Rounded_Rect(cairo_t* cr, double x, double y, double w, double h, double r);
+void Line(cairo_t* cr, double x1, double y1, double x2, double y2, double width, Rgb c,
+          CellState state);
+// A button cell: the face of the state with the symbol on it, no pixel of
+// the face in the key colour.
+void Button_Cell(cairo_t* cr, int x, int y, int w, int h, CellState state,
+                 void (*symbol)(cairo_t*, double, double, CellState), int kind, uint32_t key);
+
+// bitmaps_form.cpp
+bool Write_Text_Button_Faces(const std::string& folder);
+bool Write_Desk_Buttons(const std::string& folder);
