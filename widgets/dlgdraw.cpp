@@ -258,16 +258,20 @@ static int Graphic_Text_Width(const char* text, double height) {
   return x2 - x1;
 }
 
-// The text along a screen direction, turned so that it never reads upside
-// down (the host counts text directions counter-clockwise on the screen).
-static void Draw_Along(int x, int y, const char* text, double height, double dx, double dy) {
-  if (!text || !*text) return;
+// The reading direction of texts along a screen direction: never upside
+// down.  The host counts text directions counter-clockwise on the screen.
+static double Reading_Angle(double dx, double dy) {
   double orientation = std::atan2(-dy, dx);
   if (orientation > kPi / 2 + 1e-9) orientation -= kPi;
   else if (orientation <= -kPi / 2 + 1e-9) orientation += kPi;
+  return orientation;
+}
+
+static void Draw_Along(double x, double y, const char* text, double height, double orientation) {
+  if (!text || !*text) return;
   pxChH(height);
   pxOrnt(orientation, 0);
-  pxGBTt(x, y, text, -1, 210);
+  pxGBTt(Round_To_Int(x), Round_To_Int(y), text, -1, 210);
 }
 
 void Draw_World_Dimension(int mode, double x1, double y1, double x2, double y2,
@@ -292,19 +296,22 @@ void Draw_World_Dimension(int mode, double x1, double y1, double x2, double y2,
   const double a1 = fx[0], b1 = fy[0], a2 = fx[1], b2 = fy[1];
   const double e = 5 / std::fabs(scale_x), d = offset / std::fabs(scale_y);
   const double s = a2 - a1 >= 0 ? 1 : -1;
-  const double lift = 10 / std::fabs(scale_y);
-  double px[8] = {a1 - s * e, a2 + s * e, a1, a1, a2, a2, (a1 + a2) / 2,
-                   (a1 + a2) / 2 - s * w / 2 / std::fabs(scale_x)};
-  double py[8] = {b1, b2, b1 - e, b1 + d, b2 - e, b2 + d, b1 + lift, b1 + lift + s * d / 2};
-  Transform_Points_To_Global(px, py, 8, 0, 0, direction, 1);
-  int sx[8], sy[8];
-  for (int i = 0; i < 8; ++i) Pixel_Of(px[i], py[i], &sx[i], &sy[i]);
+  double px[7] = {a1 - s * e, a2 + s * e, a1, a1, a2, a2, (a1 + a2) / 2};
+  double py[7] = {b1, b2, b1 - e, b1 + d, b2 - e, b2 + d, b1 + 10 / std::fabs(scale_y)};
+  Transform_Points_To_Global(px, py, 7, 0, 0, direction, 1);
+  int sx[6], sy[6];
+  for (int i = 0; i < 6; ++i) Pixel_Of(px[i], py[i], &sx[i], &sy[i]);
   pxLine(sx[0], sy[0], sx[1], sy[1]);
   pxLine(sx[2], sy[2], sx[3], sy[3]);
   pxLine(sx[4], sy[4], sx[5], sy[5]);
-  const double dx = sx[1] - sx[0], dy = sy[1] - sy[0];
-  Draw_Along(sx[6], sy[6], value, 12, dx, dy);
-  Draw_Along(sx[7], sy[7], superscript, 8.4, dx, dy);
+  // The value centred 10 pixels off the line; the superscript right behind
+  // it in reading direction, raised by half the offset.
+  World_To_Screen(&px[6], &py[6]);
+  const double orientation = Reading_Angle(sx[1] - sx[0], sy[1] - sy[0]);
+  const double ux = std::cos(orientation), uy = -std::sin(orientation);  // reading direction
+  Draw_Along(px[6], py[6], value, 12, orientation);
+  Draw_Along(px[6] + ux * w / 2 + uy * offset / 2, py[6] + uy * w / 2 - ux * offset / 2, superscript,
+             8.4, orientation);
   pxOrnt(0, 0);
 }
 

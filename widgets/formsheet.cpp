@@ -427,7 +427,10 @@ static void Dispatch(SheetLevel& l, int event) {
       l.tab_event = true;
     }
   } else if (area_page >= 0 && area_page < l.count && l.area[area_page] >= 0) {
-    if (Handle_Edit_Table_Event(l.table[area_page]) == 0) Handle_View_Area_Event(l.area[area_page]);
+    // The table tracks the mouse first; when that ended with the mouse
+    // gone from the area, tracking it again would take the next event.
+    if (Handle_Edit_Table_Event(l.table[area_page]) == 0 && (M_LEFT || hitkey() != -1))
+      Handle_View_Area_Event(l.area[area_page]);
   }
 }
 
