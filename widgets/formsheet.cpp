@@ -134,17 +134,30 @@ static void Draw_Tab_Text(const SheetLevel& l, int p, int colour) {
   pxFgc(old);
 }
 
+// The tab strip in the background colour with the tab bitmap or the tab
+// texts (mode-0 pages greyed in the table layout), then the selected tab.
+static void Draw_Tabs(const SheetLevel& l) {
+  const int colour = pxQFgc(nullptr);
+  pxFgc(GetJOVColor(-1));
+  pxRect(l.strip_x0 + l.dx, l.strip_y0 + l.dy, l.strip_x1 + l.dx, l.strip_y1 + l.dy);
+  pxFgc(colour);
+  if (l.sheet->tab_bitmap[0])
+    pxDrawTransparentDIB(l.sheet->tab_bitmap, l.strip_x0 + l.dx, l.strip_y0 + l.dy,
+                         l.strip_x1 + l.dx, l.strip_y1 + l.dy, 201, -1, 192, 192, 192);
+  for (int p = 0; p < l.count; ++p) {
+    const RegisterTablePage& page = l.pages[p];
+    const bool greyed = l.layout == LAYOUT_TABLE && page.mode == 0;
+    Draw_Tab_Text(l, p, greyed ? page.greyed_tab_colour : page.tab_colour);
+  }
+  Set_Selected_Register_Member(l.reg, l.current);
+}
+
 static void Add_Tabs(SheetLevel& l) {
   int visible = 0;
   for (int p = 0; p < l.count; ++p) visible += l.pages[p].mode != -2;
   const int strip_width = l.strip_x1 - l.strip_x0 + 1;
   const int asked = l.layout == LAYOUT_TABLE ? l.sheet->tab_width : 0;
   l.slot_width = asked >= 1 ? asked : (visible > 0 ? strip_width / visible - 1 : strip_width);
-  pxFgc(GetJOVColor(-1));
-  pxRect(l.strip_x0, l.strip_y0, l.strip_x1, l.strip_y1);
-  if (l.sheet->tab_bitmap[0])
-    pxDrawTransparentDIB(l.sheet->tab_bitmap, l.strip_x0, l.strip_y0, l.strip_x1, l.strip_y1, 201,
-                         -1, 192, 192, 192);
   l.reg = Add_Register_to_PS(l.strip_x0, l.strip_y0, l.strip_x1, l.strip_y1);
   int slot = 0;
   for (int p = 0; p < l.count; ++p) {
@@ -157,10 +170,9 @@ static void Add_Tabs(SheetLevel& l) {
     }
     l.member[p] = Add_Member_to_Register(l.reg, mx0, l.strip_y0, mx1, l.strip_y1,
                                          FORM_SHEET_PAGE_EVENT + p);
-    Draw_Tab_Text(l, p, page.mode == 0 ? page.greyed_tab_colour : page.tab_colour);
     if (l.layout == LAYOUT_REGISTER && page.mode == 0) Change_Activity_PS(l.member[p], -1);
   }
-  Set_Selected_Register_Member(l.reg, l.current);
+  Draw_Tabs(l);
 }
 
 // The view area, escape area, hover registration and edit table of a page.
@@ -366,12 +378,9 @@ static void Change_Page(SheetLevel& l) {
     Select_Tab(l, old);
   }
   l.tab_event = false;
-  if (l.layout == LAYOUT_TABLE && l.tabs && l.pages[l.current].mode == 0) {
+  if (l.layout == LAYOUT_TABLE && l.tabs && l.pages[l.current].mode == 0)
     l.current = old >= 0 && old != l.current ? old : First_Selectable_Page(l);
-    Select_Tab(l, l.current);
-    for (int p = 0; p < l.count; ++p)
-      if (p != l.current && l.pages[p].mode == 0) Draw_Tab_Text(l, p, l.pages[p].greyed_tab_colour);
-  }
+  if (l.tabs) Draw_Tabs(l);  // the tab texts anew, mode-0 pages greyed
 }
 
 // Builds the current page into its view area and shows it.

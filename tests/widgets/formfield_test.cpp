@@ -100,6 +100,69 @@ TEST_F(FormSheetTest, ADensityIsHeldWithin500And2200AfterEveryEdit) {
   EXPECT_EQ(density, 1800);
 }
 
+double many[100];
+int many_ints[100];
+
+void Build_Hundred_Fields(int, int) {
+  ++seen.builds;
+  for (int i = 0; i < 100; ++i) {
+    Add_Form_Float_Field(20, 30 + 20 * i, &many[i], 0.001, 8, 1, &on);
+    Add_Form_Int_Field(120, 30 + 20 * i, &many_ints[i], 4, &on);
+  }
+  seen.values.push_back(many[98]);
+  seen.values.push_back(many[99]);
+}
+
+TEST_F(FormSheetTest, BeyondNinetyNineBindingsAFieldShowsUnbound) {
+  for (int i = 0; i < 100; ++i) {
+    many[i] = 1000;
+    many_ints[i] = i;
+  }
+  pages[0].page_build = Build_Hundred_Fields;
+  Host_Push_Click(sheet_test::kAreaX + 190, sheet_test::kAreaY + 120);  // beside the fields
+  Host_Push_Click(sheet_test::kConfirmX, sheet_test::kButtonY);
+  EXPECT_EQ(Run_Form_Sheet(&sheet, pages), 1);
+  // The 99th value is scaled once, the 100th not at all, in both builds.
+  EXPECT_EQ(seen.values, (std::vector<double>{1, 1000, 1, 1000}));
+  for (int i = 0; i < 100; ++i) {
+    EXPECT_EQ(many[i], 1000) << i;
+    EXPECT_EQ(many_ints[i], i) << i;
+  }
+  EXPECT_EQ(Get_Int_Field_Value(&many_ints[0]), -99999999);  // the sheet took its proxies along
+}
+
+double outer_value = 0, inner_value = 0;
+std::vector<double> committed;
+RegisterTableSheet inner_sheet;
+RegisterTablePage inner_page;
+
+void Build_Inner(int, int) {
+  Add_Form_Float_Field(20, 30, &inner_value, 0.01, 8, 1, &on);
+  EXPECT_EQ(Commit_All_Form_Values(), 0);
+  committed = {outer_value, inner_value};
+}
+
+void Build_Outer(int, int) {
+  Add_Form_Float_Field(20, 30, &outer_value, 0.001, 8, 1, &on);
+  if (seen.builds++ > 0) return;
+  Init_Register_Table_Sheet(&inner_sheet);
+  Init_Register_Table_Pages(1, &inner_page);
+  inner_page.page_build = Build_Inner;
+  inner_sheet.preset_event = FORM_SHEET_CONFIRM;
+  Run_Form_Sheet(&inner_sheet, &inner_page);
+}
+
+TEST_F(FormSheetTest, CommittingAllSheetsGivesEverySheetsValuesBackInTheirOwnUnits) {
+  outer_value = 2000;
+  inner_value = 300;
+  pages[0].page_build = Build_Outer;
+  sheet.preset_event = FORM_SHEET_CONFIRM;
+  EXPECT_EQ(Run_Form_Sheet(&sheet, pages), 1);
+  EXPECT_EQ(committed, (std::vector<double>{2000, 300}));  // not 2 and 3
+  EXPECT_EQ(outer_value, 2000);
+  EXPECT_EQ(inner_value, 300);
+}
+
 // --- The limit report ----------------------------------------------------------------------------
 
 std::vector<std::string> lines;
