@@ -16,6 +16,16 @@
 #define OLI_LAMBDA_BAR "┼"   // 0xC5 lambda with a bar
 #define OLI_DIAMETER "î"     // 0x8C diameter sign
 #define OLI_CUBED "·"        // 0xFA superscript three
+// The symbols of the annex tables of concrete, masonry and actions.
+#define OLI_ALPHA2 "Ó"       // 0xE0 alpha (the annex tables' alpha)
+#define OLI_NU "Ã"           // 0xC7 nu
+#define OLI_MU "ã"           // 0xC6 mu
+#define OLI_RHO "╦"          // 0xCB rho
+#define OLI_THETA "░"        // 0xB0 theta
+#define OLI_DELTA "ú"        // 0xA3 capital delta
+#define OLI_EPSILON "¥"      // 0xBE epsilon
+#define OLI_PSI "©"          // 0xB8 psi
+#define OLI_GREATER_EQUAL "‗"  // 0xF2 greater or equal
 
 inline constexpr char OLI_FONT_ALPHA = '\xBA';
 inline constexpr char OLI_FONT_BETA = '\xBB';
@@ -34,3 +44,6 @@ static_assert(OLI_ETA ""_cp[0] == OLI_FONT_ETA);
 static_assert(OLI_LAMBDA_BAR ""_cp[0] == OLI_FONT_LAMBDA_BAR);
 static_assert(OLI_DIAMETER ""_cp[0] == OLI_FONT_DIAMETER);
 static_assert(OLI_CUBED ""_cp[0] == OLI_FONT_CUBED);
+static_assert(OLI_ALPHA2 ""_cp[0] == '\xE0' && OLI_NU ""_cp[0] == '\xC7' && OLI_MU ""_cp[0] == '\xC6');
+static_assert(OLI_RHO ""_cp[0] == '\xCB' && OLI_THETA ""_cp[0] == '\xB0' && OLI_DELTA ""_cp[0] == '\xA3');
+static_assert(OLI_EPSILON ""_cp[0] == '\xBE' && OLI_PSI ""_cp[0] == '\xB8' && OLI_GREATER_EQUAL ""_cp[0] == '\xF2');

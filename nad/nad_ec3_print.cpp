@@ -1,16 +1,15 @@
 // EC3 annex print-outs (keeps the print items of the running application).
 #include "nad/nad_ec3_print.h"
 
-#include <cstdio>
-
 #include "host/cp850.h"
 #include "host/hostoli.h"
 #include "jovlib/olifont.h"
 #include "nad/nad_active.h"
 #include "nad/nad_appreg.h"
 #include "nad/nad_norms.h"
+#include "nad/nad_printtab.h"
 
-enum { EC3_PART = 3, LABEL_SIZE = 16 };
+enum { EC3_PART = 3 };
 
 static int Print_Items[NAD_EC3_PRINT_ITEMS];
 
@@ -42,42 +41,10 @@ int Get_NAD_EC3_Print_Item(int k) { return k >= 0 && k < NAD_EC3_PRINT_ITEMS ? P
 
 /* ---- tables ---- */
 
-// The heading table of a standard with the annex whose values follow, and
-// the advice when those are not the annex's own.
-static void Print_Heading_Table(OLIFile* file, NormCode code) {
-  OLI_Print(file, "#SHOWTABLE\n0 0 1\n");
-  OLI_Print(file, " %s", Get_Norm_Designation(code, 0, 0));
-  OLI_Print(file, ", NA %s", Get_Active_NAD_Print_Name());
-  OLI_Print(file, "\n");
-  OLI_Print(file, "0 0 -1 -1\n");
-  const char* advice = Get_NAD_File_Advice_Row();
-  if (*advice) OLI_Print(file, "%s\n", advice);
-  OLI_Print(file, "#END_OF_TEXT\n");
-  OLI_setYPositionCM(file, 1, -0.5f);
-}
-
 // The heading table, then the value table up to its column titles.
 static void Begin_Value_Table(OLIFile* file, NormCode code) {
-  Print_Heading_Table(file, code);
-  OLI_Print(file, "#SHOWTABLE\n0 0 0\n");
-  OLI_Print(file, "1 0 -1 -1 2\n 12 42\n");
-  OLI_Print(file, " Kapitel      Wert                          Bedeutung\n");
-}
-
-static int End_Table(OLIFile* file) { return OLI_Print(file, "#END_OF_TEXT\n"); }
-
-// One factor row: gamma with its index, the value and its meaning.
-static void Print_Factor_Row(OLIFile* file, const char* index, double value, const char* meaning) {
-  char label[LABEL_SIZE];
-  std::snprintf(label, sizeof label, OLI_GAMMA "╬\\%s╬r"_cp, index);
-  OLI_Print(file, "              %-11.11s = %-5.2lf               %-40s\n", label, value, meaning);
-}
-
-// The index "M%d" of a numbered factor.
-static const char* Numbered(int n) {
-  static char index[LABEL_SIZE];
-  std::snprintf(index, sizeof index, "M%d", n);
-  return index;
+  Print_NAD_Norm_Table(file, code, 1);
+  Begin_NAD_Value_Table(file);
 }
 
 static const char* const Curve_Names[5] = {"Knicklinie a0", "Knicklinie a", "Knicklinie b", "Knicklinie c",
@@ -95,10 +62,10 @@ static void Print_Factor_Rows(OLIFile* file, const NadEC3_1Block* b) {
     OLI_Print(file, "%s", " 6.1(1)                                     Teilsicherheitsbeiwerte für Baustahl\n"_cp);
   else
     OLI_Print(file, "%s", " 6.1(1)       ständige/vorüberg. Situation  Teilsicherheitsbeiwerte für Baustahl\n"_cp);
-  Print_Factor_Row(file, Numbered(0), b->gM0, "Querschnittsversagen");
-  Print_Factor_Row(file, Numbered(1), b->gM1, "Stabilitätsversagen"_cp);
+  Print_NAD_Factor_Row(file, Numbered_NAD_Factor_Index(0), b->gM0, "Querschnittsversagen");
+  Print_NAD_Factor_Row(file, Numbered_NAD_Factor_Index(1), b->gM1, "Stabilitätsversagen"_cp);
   if (Print_Items[NAD_EC3_ITEM_TENSION]) {
-    Print_Factor_Row(file, Numbered(2), b->gM2, "Bruchversagen infolge Zug");
+    Print_NAD_Factor_Row(file, Numbered_NAD_Factor_Index(2), b->gM2, "Bruchversagen infolge Zug");
     if (Print_Items[NAD_EC3_ITEM_SHORT_HEADING]) {
       OLI_Print(file, "%s", "                                            bzw. Beanspruchbarkeit von Schrauben,\n");
       OLI_Print(file, "%s", "                                            Schweißnähten, Blechen auf Lochleibung\n"_cp);
@@ -106,10 +73,10 @@ static void Print_Factor_Rows(OLIFile* file, const NadEC3_1Block* b) {
   }
   if (!Print_Items[NAD_EC3_ITEM_ACCIDENTAL]) return;
   OLI_Print(file, "%s", "              außergewöhnliche Situation    Teilsicherheitsbeiwerte für Baustahl\n"_cp);
-  Print_Factor_Row(file, Numbered(0), b->gM0acc, "Querschnittsversagen");
-  Print_Factor_Row(file, Numbered(1), b->gM1acc, "Stabilitätsversagen"_cp);
+  Print_NAD_Factor_Row(file, Numbered_NAD_Factor_Index(0), b->gM0acc, "Querschnittsversagen");
+  Print_NAD_Factor_Row(file, Numbered_NAD_Factor_Index(1), b->gM1acc, "Stabilitätsversagen"_cp);
   if (Print_Items[NAD_EC3_ITEM_TENSION])
-    Print_Factor_Row(file, Numbered(2), b->gM2acc, "Bruchversagen infolge Zug");
+    Print_NAD_Factor_Row(file, Numbered_NAD_Factor_Index(2), b->gM2acc, "Bruchversagen infolge Zug");
 }
 
 static void Print_Buckling_Rows(OLIFile* file, const NadEC3_1Block* b) {
@@ -157,12 +124,12 @@ int Print_NAD_EC3_1_Parameters(OLIFile* file) {
   if (Print_Items[NAD_EC3_ITEM_IMPERFECTIONS]) Print_Imperfection_Rows(file, b);
   if (Print_Items[NAD_EC3_ITEM_FACTORS]) Print_Factor_Rows(file, b);
   if (Print_Items[NAD_EC3_ITEM_LTB]) Print_Buckling_Rows(file, b);
-  int result = End_Table(file);
+  int result = End_NAD_Table(file);
   if (Print_Items[NAD_EC3_ITEM_FIRE]) {
     Begin_Value_Table(file, NORM_EC3_1_2);
     OLI_Print(file, "%s", " 2.3(1)       Brandfall                     Teilsicherheitsbeiwert für\n"_cp);
-    Print_Factor_Row(file, "M,fi", b->gMfi, "mechanisches Versagen");
-    result = End_Table(file);
+    Print_NAD_Factor_Row(file, "M,fi", b->gMfi, "mechanisches Versagen");
+    result = End_NAD_Table(file);
   }
   return result;
 }
@@ -173,13 +140,13 @@ int Print_NAD_EC3_8_Parameters(OLIFile* file) {
   const NadEC3_8Block* b = &ec3->ec3_8;
   Begin_Value_Table(file, NORM_EC3_1_8);
   OLI_Print(file, "%s", " 2.2(2)                                     Teilsicherheitsbeiwerte für Anschlüsse\n"_cp);
-  Print_Factor_Row(file, Numbered(3), b->gM3, "Gleitfestigkeit (Kat.C, GZT)");
-  Print_Factor_Row(file, "M3,ser", b->gM3ser, "Gleitfestigkeit (Kat.B, GZG)");
-  Print_Factor_Row(file, Numbered(4), b->gM4, "Injektionsschrauben");
-  Print_Factor_Row(file, "M6,ser", b->gM6ser, "Bolzen (GZG)");
-  Print_Factor_Row(file, Numbered(7), b->gM7, "Vorspannung hochfester Schrauben");
-  Print_Factor_Row(file, Numbered(5), b->gM5, "Hohlprofile in Fachwerken");
-  return End_Table(file);
+  Print_NAD_Factor_Row(file, Numbered_NAD_Factor_Index(3), b->gM3, "Gleitfestigkeit (Kat.C, GZT)");
+  Print_NAD_Factor_Row(file, "M3,ser", b->gM3ser, "Gleitfestigkeit (Kat.B, GZG)");
+  Print_NAD_Factor_Row(file, Numbered_NAD_Factor_Index(4), b->gM4, "Injektionsschrauben");
+  Print_NAD_Factor_Row(file, "M6,ser", b->gM6ser, "Bolzen (GZG)");
+  Print_NAD_Factor_Row(file, Numbered_NAD_Factor_Index(7), b->gM7, "Vorspannung hochfester Schrauben");
+  Print_NAD_Factor_Row(file, Numbered_NAD_Factor_Index(5), b->gM5, "Hohlprofile in Fachwerken");
+  return End_NAD_Table(file);
 }
 
 int Print_NAD_EC3_1_5_Parameters(OLIFile* file) {
@@ -191,7 +158,7 @@ int Print_NAD_EC3_1_5_Parameters(OLIFile* file) {
   OLI_Print(file,
             " 5.1(2)       " OLI_ETA " = %-5.2lf                     Beiwert zur Berechnung des Schubbeulens\n"_cp,
             ec3->ec3_8.eta);
-  return End_Table(file);
+  return End_NAD_Table(file);
 }
 
 int Print_NAD_EC3_1_9_Parameters(OLIFile* file) {
@@ -207,7 +174,7 @@ int Print_NAD_EC3_1_9_Parameters(OLIFile* file) {
             "              " OLI_GAMMA "╬\\Mf╬r = %-5.2lf    " OLI_GAMMA
             "╬\\Mf╬r = %-5.2lf    Versagen ohne Vorankündigung\n"_cp,
             gMf[1], gMf[3]);
-  return End_Table(file);
+  return End_NAD_Table(file);
 }
 
 int Print_NAD_EC3_6_Parameters(OLIFile* file) {
@@ -216,7 +183,7 @@ int Print_NAD_EC3_6_Parameters(OLIFile* file) {
   Begin_Value_Table(file, NORM_EC3_6);
   OLI_Print(file, " 7.5(1)       " OLI_GAMMA "╬\\M,ser╬r  = %-5.2lf               Teilsicherheitsbeiwert (GZG)\n"_cp,
             ec3->ec3_8.gMser);
-  return End_Table(file);
+  return End_NAD_Table(file);
 }
 
 int Print_NAD_EC3_All(OLIFile* file) {
@@ -224,11 +191,7 @@ int Print_NAD_EC3_All(OLIFile* file) {
   OLI_setFlags(file, 896);
   OLI_setMarginsCM(file, 1, 0.0f, 0.0f);
   OLI_reserveSpaceCM(file, 6.0f);
-  OLI_Print(file, "#SHOWTABLE\n1 1 0\n");
-  OLI_Print(file, "%s", " Ausgewählte Bemessungsparameter des nationalen Anhangs\n"_cp);
-  OLI_Print(file, " %s\n", Get_Active_NAD_Print_Name());
-  OLI_Print(file, "0 0 -1 -1\n");
-  OLI_Print(file, "#END_OF_TEXT\n");
+  Print_NAD_Parameters_Title(file);
   OLI_setYPositionCM(file, 1, -0.5f);
   int result = Print_NAD_EC3_1_Parameters(file);
   for (int (*print)(OLIFile*) : {Print_NAD_EC3_8_Parameters, Print_NAD_EC3_1_5_Parameters,

@@ -8,17 +8,10 @@
 #include <string>
 
 #include "jovlib/olitext.h"
-#include "nad/nad_active.h"
-#include "nad/nad_appreg.h"
 #include "nad/nad_ec3_print.h"
-#include "nadtext.h"
+#include "nadfixture.h"
 
 namespace {
-
-const std::string kSetY = "#OLI_setYPositionCM 1 -0.500000\n";
-const std::string kColumns =
-    "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n Kapitel      Wert                          Bedeutung\n";
-const std::string kEnd = "#END_OF_TEXT\n";
 
 std::string Heading(const std::string& standard, const std::string& annex) {
   return "#SHOWTABLE\n0 0 1\n " + standard + ", NA " + annex + "\n0 0 -1 -1\n" + kEnd + kSetY;
@@ -33,33 +26,14 @@ std::string Factor(const std::string& index, const std::string& value, const std
          "\n";
 }
 
-class EC3Print : public ::testing::Test {
+class EC3Print : public AnnexTest {
  protected:
-  void SetUp() override {
-    Restart_Active_NAD();
-    Reset_Application_Registry();
-    mkdir((dram.path() + "/NADS").c_str(), 0755);
-  }
-  void TearDown() override {
-    Restart_Active_NAD();
-    Reset_Application_Registry();
-  }
-  std::string Printed(int (*print)(OLIFile*)) {
-    MemFile out;
-    print(out.get());
-    return out.Text();
-  }
   // An application description in the program folder for the running
   // application (number 170).
   void Describe(const std::string& text) {
     mkdir(exec.File("HOHL").c_str(), 0755);
     Write_File(exec.File("HOHL/APP0170.DEF"), text);
   }
-
-  TempDir dram, exec;
-  ScopedEnv dataEnv{"DATA", HP_EXEC_DIR};
-  ScopedEnv dramEnv{"DRAM", dram.path().c_str()};
-  ScopedEnv execEnv{"EXEC", exec.path().c_str()};
 };
 
 }  // namespace

@@ -30,3 +30,11 @@ inline std::string Read_File(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
+
+// An application description "APPS/APPnnnn.DEF" in the program folder.
+inline void Describe_Application(const TempDir& exec, int number, const std::string& text) {
+  std::filesystem::create_directories(exec.File("APPS"));
+  char name[32];
+  std::snprintf(name, sizeof name, "APPS/APP%04d.DEF", number);
+  Write_File(exec.File(name), text);
+}
