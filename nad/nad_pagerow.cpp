@@ -41,3 +41,8 @@ void Add_NAD_Section_Bar(int slot, int top, const char* title, int* open) {
   Add_Rectangle_Item_to_Area(slot, 4, top, 382, top + 19, NAD_Page_Bar_Colour());
   Add_Check_Item_to_Area(slot, 26, top + 13, title, NAD_PAGE_TITLE_FONT, BLACK_CI, open, &Always_On);
 }
+
+void Add_NAD_Symbol(int slot, int x, int y, const char* symbol, int subscriptX, const char* subscript) {
+  Add_Text_Item_to_Area(slot, x, y, symbol, NAD_PAGE_NORMAL_FONT, BLACK_CI, 0);
+  if (subscript) Add_Text_Item_to_Area(slot, subscriptX, y + 2, subscript, NAD_PAGE_SMALL_FONT, BLACK_CI, 0);
+}

@@ -33,3 +33,6 @@ void Add_NAD_Column_Heads(int slot, int y);
 // The bar of a section, (4, top) to (382, top + 19), with the check item of
 // its title at (26, top + 13) that opens and closes it (always enabled).
 void Add_NAD_Section_Bar(int slot, int top, const char* title, int* open);
+// A symbol in the normal font at (x, y) and its subscript (when not null)
+// in the small font 2 px lower at subscriptX.
+void Add_NAD_Symbol(int slot, int x, int y, const char* symbol, int subscriptX, const char* subscript);

@@ -9,55 +9,24 @@
 #include <vector>
 
 #include "host/cp850.h"
-#include "nad/nad_active.h"
-#include "nad/nad_appreg.h"
 #include "nad/nad_ec3_edit.h"
-#include "nadtext.h"
-#include "widgets/widgettest.h"
+#include "nadpage.h"
 
 namespace {
 
-class EC3EditorPage : public ViewAreaTest {
+class EC3EditorPage : public AnnexPageTest {
  protected:
   void SetUp() override {
-    ViewAreaTest::SetUp();
-    Restart_Active_NAD();
-    Reset_Application_Registry();
+    AnnexPageTest::SetUp();
     Restart_NAD_EC3_Editor();
-    mkdir((dram.path() + "/NADS").c_str(), 0755);
     block = *Get_NAD_EC3_Block();
-    slot = Open_Area();
   }
   void TearDown() override {
-    Restart_Active_NAD();
-    Reset_Application_Registry();
     Restart_NAD_EC3_Editor();
-    ViewAreaTest::TearDown();
+    AnnexPageTest::TearDown();
   }
   void Build(int editable = 1) { EXPECT_EQ(Edit_NAD_EC3_Block(slot, &block, editable), 1); }
 
-  std::vector<const ViewAreaItem*> Items(int type) {
-    std::vector<const ViewAreaItem*> items;
-    for (const ViewAreaItem* it = View_Area_Record(slot)->first; it; it = it->next)
-      if (it->type == type) items.push_back(it);
-    return items;
-  }
-  bool Has_Text(const std::string& text) {
-    for (const ViewAreaItem* it : Items(VA_TEXT))
-      if (text == it->text) return true;
-    return false;
-  }
-  const ViewAreaItem* Field(const double* value) {
-    for (const ViewAreaItem* it : Items(VA_FLOAT_FIELD))
-      if (it->real_value == value) return it;
-    return nullptr;
-  }
-  std::vector<std::string> Section_Titles() {
-    std::vector<std::string> titles;
-    for (const ViewAreaItem* it : Items(VA_CHECK))
-      if (it->x0 == 26) titles.push_back(it->text);
-    return titles;
-  }
   // The doubles of the block, each once.
   std::vector<const double*> Values() {
     const NadEC3_1Block& a = block.ec3_1;
@@ -76,10 +45,6 @@ class EC3EditorPage : public ViewAreaTest {
       "EN 1993-1-9 (Eurocode 3, Ermüdung)"_cp,   "EN 1993-6 (Eurocode 3, Kranbahnen)"};
 
   NadEC3Block block;
-  int slot = -1;
-  TempDir exec;
-  ScopedEnv data_env{"DATA", HP_EXEC_DIR};
-  ScopedEnv exec_env{"EXEC", exec.path().c_str()};
 };
 
 TEST_F(EC3EditorPage, WithoutRulesOfTheApplicationEverySectionAndValueIsShown) {
@@ -180,10 +145,7 @@ TEST_F(EC3EditorPage, AValueTypedIntoThePageReachesTheBlock) {
   const ViewAreaItem* f = Field(&block.ec3_1.gM0);
   ASSERT_NE(f, nullptr);
   ASSERT_LT(f->y0, 400);  // in the window
-  Host_Push_Click(SX(f->x0) + 4, SY(f->y0) - 4);
-  Host_Push_Keys("1,05");
-  Host_Push_Key(13);
-  EXPECT_EQ(Handle_View_Area_Event(slot), 1);
+  EXPECT_EQ(Type_Into(f, "1,05"), 1);
   EXPECT_EQ(block.ec3_1.gM0, 1.05);
 }
 

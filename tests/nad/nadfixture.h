@@ -13,6 +13,16 @@
 #include "nad/nad_appreg.h"
 #include "nadtext.h"
 
+// Scans the application descriptions anew and runs as the application of
+// that number.
+inline void Run_As_Application(int number) {
+  Reset_Application_Registry();
+  Scan_Application_Registry();
+  for (int i = 0; i < Get_Application_Entry_Count(); ++i)
+    if (Get_Application_Entry(i)->applicationNumber == number) Set_NAD_Display_Options(1, i);
+  ASSERT_EQ(Find_Current_Application(), number);
+}
+
 class AnnexTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -31,13 +41,7 @@ class AnnexTest : public ::testing::Test {
     print(out.get());
     return out.Text();
   }
-  // Scans the descriptions and runs as the application of that number.
-  static void Run_As(int number) {
-    Scan_Application_Registry();
-    for (int i = 0; i < Get_Application_Entry_Count(); ++i)
-      if (Get_Application_Entry(i)->applicationNumber == number) Set_NAD_Display_Options(1, i);
-    ASSERT_EQ(Find_Current_Application(), number);
-  }
+  static void Run_As(int number) { Run_As_Application(number); }
 
   TempDir dram, exec;
   ScopedEnv dataEnv{"DATA", HP_EXEC_DIR};
