@@ -61,10 +61,21 @@ class AnnexPageTest : public ViewAreaTest {
       if (it->x0 == 26) titles.push_back(it->text);
     return titles;
   }
+  // Clicks the box of a check or option item, scrolled into the window
+  // first; whether the area reported a change.
+  int Click_Switch(const ViewAreaItem* item) {
+    Scroll_View_Area_to_Rectangle(slot, 0, item->y0 - 20, 382, item->y0 + 20);
+    int sx = 0, sy = 0;
+    Get_View_Area_Scroll_Position(slot, &sx, &sy);
+    Host_Push_Click(SX(item->x0 - 15 - sx), SY(item->y0 - 3 - sy));
+    return Handle_View_Area_Event(slot);
+  }
   // Clicks the section switch whose check item stands at content y.
   int Click_Section_Switch(int y) {
-    Host_Push_Click(SX(26 - 15), SY(y - 2));
-    return Handle_View_Area_Event(slot);
+    for (const ViewAreaItem* it : Items(VA_CHECK))
+      if (it->x0 == 26 && it->y0 == y) return Click_Switch(it);
+    ADD_FAILURE() << "no section switch at " << y;
+    return 0;
   }
 
   // Types the text into the numeric field and ends with Enter; whether the
