@@ -20,11 +20,22 @@ endforeach()
 
 # Bitmaps drawn at build time, so that no picture is kept in the sources.
 set(HP_GENERATED_BITMAPS Anima2.bmp animsandclock.bmp expl_but.bmp Buttons.bmp act_but.bmp
-    Glory3.bmp UComment.bmp NAD/EuroFlags.bmp NAD/Buttons.bmp textbuttonbg.bmp TextButtonBg.bmp
+    Glory3.bmp UComment.bmp NAD/EuroFlags.bmp NAD/Buttons.bmp)
+# The faces of the text buttons of form pages and the desk buttons
+# (tools/bitmaps_form.cpp).
+list(APPEND HP_GENERATED_BITMAPS textbuttonbg.bmp TextButtonBg.bmp
     TextButtonBg_ro.bmp TextButtonBgInaktive.bmp TextButtonBgInaktive_ro.bmp deskbuts.bmp)
+# The pictures of the annex editor pages (tools/bitmaps_annex.cpp).
+list(APPEND HP_GENERATED_BITMAPS
+    NAD/NAD_Func1.bmp NAD/NAD_Func2a.bmp NAD/NAD_Func2b.bmp NAD/NAD_Func2c.bmp NAD/NAD_Func2d.bmp
+    NAD/NAD_Func3a.bmp NAD/NAD_Func3b.bmp NAD/NAD_Func4.bmp NAD/NAD_Func5.bmp NAD/NAD_Func6.bmp
+    NAD/NAD_Func7a.bmp NAD/NAD_Func7b.bmp NAD/NAD_Func8.bmp NAD/NAD-Kbws.bmp
+    NAD/NAD_bridge_str_b.bmp NAD/NAD_bridge_ausser.bmp NAD/NAD_bridge_erdbeben.bmp NAD/NAD_bridge_gebrauch.bmp
+    NAD/NAD_bridge_str_psi.bmp NAD/NAD_bridge_fuss_psi.bmp NAD/NAD_bridge_bahn_psi.bmp NAD/EC5KalmuNads.bmp)
 pkg_check_modules(HP_TOOL_CAIRO REQUIRED IMPORTED_TARGET cairo fontconfig)
-add_executable(hp_bitmaps ${CMAKE_SOURCE_DIR}/tools/bitmaps.cpp
-  ${CMAKE_SOURCE_DIR}/tools/bitmaps_form.cpp)
+# Every tools/bitmaps*.cpp file is part of the generator.
+file(GLOB HP_BITMAP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/bitmaps*.cpp)
+add_executable(hp_bitmaps ${HP_BITMAP_SOURCES})
 target_include_directories(hp_bitmaps PRIVATE ${CMAKE_SOURCE_DIR})
 target_link_libraries(hp_bitmaps PRIVATE PkgConfig::HP_TOOL_CAIRO)
 set(HP_BITMAP_OUTPUTS "")

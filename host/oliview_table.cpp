@@ -262,6 +262,7 @@ static const struct {
     {0xA3, "\u0394"},  // Delta
     {0xB0, "\u03B8"},  // theta
     {0xB2, "\u03A3"},  // Sigma (sums)
+    {0xB8, "\u03C8"},  // psi (combination factors of the annex tables)
     {0xBA, "\u03B1"},  // alpha
     {0xBB, "\u03B2"},  // beta
     {0xBC, "\u03C7"},  // chi
@@ -270,6 +271,7 @@ static const struct {
     {0xC1, "\u03B7"},  // eta
     {0xC5, "\u03BB"},  // lambda
     {0xC6, "\u03BC"},  // mu
+    {0xC7, "\u03BD"},  // nu
     {0xC9, "\u03C0"},  // pi
     {0xCB, "\u03C1"},  // rho
     {0xCC, "\u03C3"},  // sigma
@@ -279,6 +281,7 @@ static const struct {
     {0xD5, "\u03BA"},  // kappa
     {0xD6, "\u03C4"},  // tau
     {0xDA, "\u03C6"},  // phi
+    {0xE0, "\u03B1"},  // alpha (the annex tables' alpha)
     {0xEC, "\u221E"},  // infinity
     {0xF2, "\u2265"},  // greater or equal
     {0xF3, "\u2264"},  // less or equal

@@ -83,7 +83,8 @@ void EC2_Heading(EC2Page& p, const char* clause, std::initializer_list<const cha
 
 int EC2_Text_Row(EC2Page& p, const char* clause, std::initializer_list<const char*> explanation, int minHeight) {
   const int y = p.y;
-  const int height = std::max(minHeight, 1 + LINE * Count(explanation));
+  const int lines = Count(explanation);
+  const int height = std::max(minHeight, lines > 1 ? LINE * lines + 7 : ROW);
   Add_NAD_EC2_Editor_Row(p.slot, y, height, clause, nullptr, nullptr, NORMAL);
   Explanation_Lines(p, y, explanation);
   p.y += height;

@@ -145,8 +145,11 @@ static void Shear_Rows(EC2Page& p, NadEC2Block* b) {
   EC2_Heading(p, "6.2.2", {"Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung"});
   if (Shown({NAD_EC2_BUILDINGS})) EC2_Shear_Resistance_Rows(p, "(1)", &b->cRdC, &b->vMin, &b->vMinMode, &b->k1Shear);
   Nu_Rows(p, "(6)", &b->nuV, &b->nuVMode, &NadEC2Editable, {"Festigkeitsabminderungsbeiwert", "für Querkraft"_cp});
-  if (Shown({NAD_EC2_TORSION}))  // torsion takes the switch of shear
-    Nu_Rows(p, "6.3.2(4)", &b->nuT, &b->nuVMode, &NadEC2Locked, {"Festigkeitsabminderungsbeiwert", "für Torsion"_cp});
+  if (Shown({NAD_EC2_TORSION})) {  // torsion takes the switch of shear
+    const int y = p.y;             // "6.3.2(4)" in two lines, clear of the options
+    Nu_Rows(p, "6.3.2", &b->nuT, &b->nuVMode, &NadEC2Locked, {"Festigkeitsabminderungsbeiwert", "für Torsion"_cp});
+    EC2_Text_At(p, NAD_PAGE_CHAPTER_X, y + 18, "(4)");
+  }
   if (Shown({NAD_EC2_LIGHTWEIGHT_SHEAR})) {
     EC2_Heading(p, "11.6.1", {"Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung"});
     const int y = EC2_Value(p, "(1)", {"C", "   lRd,c"}, &b->cLRdC, "%5.2f",

@@ -92,6 +92,13 @@ static int Factor_Row(int slot, int y, const Factor& f) {
   return y + 18;
 }
 
+// A row of the chapter column with its meaning in the small font.
+static int Chapter_Row(int slot, int y, int height, const char* chapter, const char* parameter, const char* meaning) {
+  Add_NAD_EC9_Row(slot, y, height, chapter, parameter, nullptr, NAD_PAGE_NORMAL_FONT);
+  Add_NAD_Column_Texts(slot, y, nullptr, nullptr, meaning, NAD_PAGE_SMALL_FONT);
+  return y + height;
+}
+
 int Edit_NAD_EC9_Page(int slot, NadEC9Block* b, int editable) {
   if (!b) return 0;
   Update_NAD_EC9_Display_Flags();
@@ -100,7 +107,7 @@ int Edit_NAD_EC9_Page(int slot, NadEC9Block* b, int editable) {
   Add_NAD_EC9_Row(slot, 24, 6, nullptr, nullptr, nullptr, NAD_PAGE_NORMAL_FONT);
   Add_NAD_EC9_Row(slot, 30, 30, nullptr, nullptr, nullptr, NAD_PAGE_TITLE_FONT);
   Add_NAD_Column_Heads(slot, 30);
-  int y = Add_NAD_EC9_Row(slot, 60, 23, "6.1.3", nullptr, "Teilsicherheitsbeiwerte", NAD_PAGE_NORMAL_FONT);
+  int y = Chapter_Row(slot, 60, 23, "6.1.3", nullptr, "Teilsicherheitsbeiwerte");
   if (Rules[FACTORS_RULE]) {
     Add_NAD_EC9_Row(slot, 83, 18, "(1)", nullptr, nullptr, NAD_PAGE_NORMAL_FONT);
     Add_NAD_Column_Texts(slot, 78, nullptr, nullptr, "Teilsicherheitsbeiwerte für"_cp, NAD_PAGE_SMALL_FONT);
@@ -111,16 +118,16 @@ int Edit_NAD_EC9_Page(int slot, NadEC9Block* b, int editable) {
     for (int i = 0; i < count; ++i) y = Factor_Row(slot, y, members[i]);
     y += 3;
   }
-  y = Add_NAD_EC9_Row(slot, y, 23, "6.2", nullptr, "Beanspruchbarkeit der Querschnitte", NAD_PAGE_NORMAL_FONT);
-  Add_NAD_EC9_Row(slot, y, 18, "(5)", "C", "Konstante C, Gleichnung 6.15", NAD_PAGE_NORMAL_FONT);
+  y = Chapter_Row(slot, y, 23, "6.2", nullptr, "Beanspruchbarkeit der Querschnitte");
+  Chapter_Row(slot, y, 18, "(5)", "C", "Konstante C, Gleichnung 6.15");
   Add_Float_Field_to_Area(slot, 136, y, &b->C, "%5.2f", NAD_PAGE_NORMAL_FONT, BLACK_CI, &Values_Enabled);
   y += 18;
   if (Rules[FACTORS_RULE] && Rules[CONNECTIONS_RULE]) {
-    y = Add_NAD_EC9_Row(slot, y, 23, "8", nullptr, "Bemessung von Anschlüssen"_cp, NAD_PAGE_NORMAL_FONT);
-    y = Add_NAD_EC9_Row(slot, y, 23, "8.1.1", nullptr, "Einführung"_cp, NAD_PAGE_NORMAL_FONT);
-    Add_NAD_EC9_Row(slot, y, 23, "(2)", nullptr, "Teilsicherheitsbeiwerte für"_cp, NAD_PAGE_NORMAL_FONT);
-    Add_NAD_Column_Texts(slot, y + 11, nullptr, nullptr, "Anschlüsse"_cp, NAD_PAGE_NORMAL_FONT);
-    y += 23;
+    y = Chapter_Row(slot, y, 23, "8", nullptr, "Bemessung von Anschlüssen"_cp);
+    y = Chapter_Row(slot, y, 23, "8.1.1", nullptr, "Einführung"_cp);
+    Chapter_Row(slot, y, 23, "(2)", nullptr, "Teilsicherheitsbeiwerte für"_cp);
+    Add_NAD_Column_Texts(slot, y + 11, nullptr, nullptr, "Anschlüsse"_cp, NAD_PAGE_SMALL_FONT);
+    y += 27;
     Factor connections[6];
     Connection_Factors(b, connections);
     for (const Factor& f : connections) y = Factor_Row(slot, y, f);

@@ -32,6 +32,8 @@
 //                      the key 212/208/200.
 //   The faces of the text buttons of form pages and the desk buttons come
 //   from bitmaps_form.cpp.
+//   NAD/NAD_Func*.bmp, NAD/NAD-Kbws.bmp, NAD/NAD_bridge_*.bmp and
+//   NAD/EC5KalmuNads.bmp: the pictures of the annex pages (bitmaps_annex.cpp).
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 #include <sys/stat.h>
@@ -825,7 +827,8 @@ int main(int argc, char** argv) {
       !Write_Explorer_Button(folder) || !Write_Menu_Bar(folder) ||
       !Write_Action_Button(folder) || !Write_Dialog_Buttons(folder) ||
       !Write_Comment_Picture(folder) || !Write_Euro_Flags(folder) || !Write_Annex_Buttons(folder) ||
-      !Write_Text_Button_Faces(folder) || !Write_Desk_Buttons(folder)) {
+      !Write_Text_Button_Faces(folder) || !Write_Desk_Buttons(folder) ||
+      !Write_Annex_Pictures(folder)) {
     std::fprintf(stderr, "bitmaps: cannot write into %s\n", folder.c_str());
     return 1;
   }

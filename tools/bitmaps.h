@@ -32,3 +32,8 @@ void Button_Cell(cairo_t* cr, int x, int y, int w, int h, CellState state,
 // bitmaps_form.cpp
 bool Write_Text_Button_Faces(const std::string& folder);
 bool Write_Desk_Buttons(const std::string& folder);
+
+// bitmaps_annex.cpp: the formula pictures of the EC2 page, the buildings and
+// bridge tables of the EC0 page and the help cells of the EC5 page, into
+// FOLDER/NAD.
+bool Write_Annex_Pictures(const std::string& folder);

@@ -139,6 +139,7 @@ TEST_F(EC5EditorPage, GermanAnnexListsItsSwitchesAndKcrByItsRules) {
 }
 
 TEST_F(EC5EditorPage, HelpPicturesAreCellsOfOneBitmap) {
+  ScopedEnv installed("EXEC", HP_EXEC_DIR);  // where the program folder holds the bitmap
   Host_Clear_Screen(15);
   int cell = 6;
   Draw_EC5_Help_Picture(10, 10, 400, 200, &cell);
