@@ -65,7 +65,7 @@ void Set_EC5_Section_Flags(void) {
 
 int Get_EC5_Section_Flag(int k) { return k >= 0 && k < NAD_EC5_SECTIONS ? Section_Flags[k] : 0; }
 
-/* ---- pieces ---- */
+/* ---- picture cells, table rows, the kcr switch ---- */
 
 void Draw_EC5_Help_Picture(int x0, int y0, int x1, int y1, void* cell) {
   (void)x1;

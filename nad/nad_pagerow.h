@@ -1,4 +1,4 @@
-// The pieces the annex editor pages are built of: the light column boxes
+// What the annex editor pages are built of: the light column boxes
 // behind the "Kapitel" and "Erläuterung" columns, the texts of a row in the
 // three columns, the column heads and the bar of a collapsible section.
 // Coordinates are content pixels of the view area; texts stand on their

@@ -256,6 +256,19 @@ TEST_F(EC2EditorPage, TheGermanAnnexGivesItsOwnRulesAndFixesTheFireFactors) {
   EXPECT_FALSE(Is_View_Area_Item_Enabled(Field(&block.kmFireHsc)));
 }
 
+TEST_F(EC2EditorPage, BarsAndBoxesOnTheScreen) {
+  Describe_Application(exec, 170, "#NADS 4\n");
+  Run_As(170);
+  Build();
+  Redraw_View_Area(slot);
+  // The section bar (content 4..382, 7..26) right of its title; the boxes of
+  // the clause and explanation columns beside the row of 2.4.2.4 (80).
+  EXPECT_EQ(Pixel(SX(375), SY(15)), 0xCDFEF4);
+  EXPECT_EQ(Pixel(SX(6), SY(90)), 0xEAFFFB);
+  EXPECT_EQ(Pixel(SX(380), SY(90)), 0xEAFFFB);
+  EXPECT_NE(Pixel(SX(120), SY(90)), 0xEAFFFB);  // the parameter column has none
+}
+
 TEST_F(EC2EditorPage, WithoutABlockNothingIsBuilt) {
   Build();
   const size_t items = Items(VA_TEXT).size();
