@@ -339,7 +339,10 @@ int Print_OLI_Version_Line(FILE* file, const char* folder) {
 
 char Compare_Rounded(double a, double b, int n) {
   const double d = Round_To_Decimals(a - b, n);
-  if (std::isnan(d)) return '?';
+  if (std::isnan(d)) {
+    Any_Check_Failed = 1;  // nothing compared with it can be shown to pass
+    return '?';
+  }
   if (d == 0.0) return '=';
   return d > 0.0 ? '>' : '<';
 }
@@ -363,27 +366,59 @@ static void Append(char* text, size_t size, const char* format, ...) {
   va_end(ap);
 }
 
+// A compared value as the tables print it: "n.e." when it cannot be
+// determined, the infinity sign when it is infinite, else n decimals.
+static void Append_Value(char* text, size_t size, double v, int n) {
+  if (std::isnan(v))
+    Append(text, size, "n.e.");
+  else if (std::isinf(v))
+    Append(text, size, "%s%c", v < 0.0 ? "-" : "", OLI_FONT_INFINITY);
+  else
+    Append(text, size, "%.*f", n, v);
+}
+
+// The red sign of a relation ("<=", ">=", ...; null for a comparison
+// without one, read as "<=") that cannot be determined.
+static const char* Failed_Sign_Of(const char* relation) {
+  const bool greater = relation && (relation[0] == '>' || !std::strcmp(relation, "=>"));
+  return greater ? Get_Failed_GE_Sign() : Get_Failed_LE_Sign();
+}
+
+// "A R B" with the unit after each value.  A value that is not a finite
+// number puts the red failed sign of the relation in place of R (and fails
+// the run).
+static void Append_Comparison(char* text, size_t size, double a, double b, int n,
+                              double tolerance, const char* unit, const char* relation) {
+  Append_Value(text, size, a, n);
+  if (unit) Append(text, size, " %s", unit);
+  if (std::isfinite(a) && std::isfinite(b))
+    Append(text, size, " %c ", Compare_With_Tolerance(a, b, n, tolerance));
+  else
+    Append(text, size, " %s ", Failed_Sign_Of(relation));
+  Append_Value(text, size, b, n);
+  if (unit) Append(text, size, " %s", unit);
+}
+
 const char* Format_Comparison_Text(double a, double b, int n, double tolerance, int type,
                                    const char* name, const char* unit) {
   static char text[2 * OLI_LINE_TEXT_SIZE];
   n = Clamp_Decimals(n);
-  const char relation = Compare_With_Tolerance(a, b, n, tolerance);
   text[0] = '\0';
-  if (unit)
-    Append(text, sizeof text, "%.*f %s %c %.*f %s", n, a, unit, relation, n, b, unit);
-  else
-    Append(text, sizeof text, "%.*f %c %.*f", n, a, relation, n, b);
-  if (!name) return text;
+  Append_Comparison(text, sizeof text, a, b, n, tolerance, unit, nullptr);
+  if (!name || !std::isfinite(a) || !std::isfinite(b)) return text;
+  // Decided on the rounded values, as the relation is: two values that
+  // print alike have no governing one.
+  const char relation = Compare_Rounded(a, b, n);
   bool governing = false;
   double v = 0.0;
   if (type == 3) {
-    governing = a < b, v = b;
+    governing = relation == '<', v = b;
   } else if (type == 4) {
-    governing = a > b, v = b;
+    governing = relation == '>', v = b;
   } else if (type == 2) {
-    governing = a > b, v = a;
+    governing = relation == '>', v = a;
   } else {
-    governing = a < b, v = a;
+    governing = relation == '<', v = a;
   }
   if (!governing) return text;
   Append(text, sizeof text, "  %c %s = %.*f", OLI_FONT_RESULT_ARROW, name, n, v);
@@ -401,20 +436,23 @@ int OLI_Relation_Holds(double value, const char* relation, double limit, int n) 
   return 0;
 }
 
-static void Format_Comparison_Core(double value, double limit, int n, char* target, int size) {
-  n = Clamp_Decimals(n);
-  std::snprintf(target, static_cast<size_t>(size), "%.*f %c %.*f", n, value,
-                Compare_With_Tolerance(value, limit, n, 0.0), n, limit);
+static void Format_Comparison_Core(double value, const char* relation, double limit, int n,
+                                   char* target, int size) {
+  target[0] = '\0';
+  Append_Comparison(target, static_cast<size_t>(size), value, limit, Clamp_Decimals(n), 0.0,
+                    nullptr, relation);
 }
 
 int Format_Check_Comparison(const char* name, double value, const char* relation, double limit,
                             int n, char* target, int size) {
   const int holds = OLI_Relation_Holds(value, relation, limit, n);
   if (!target || size < 1) return holds;
-  Format_Comparison_Core(value, limit, n, target, size);
-  if (!holds)
-    Append(target, static_cast<size_t>(size), "  %c  %s = %.*f", OLI_FONT_RESULT_ARROW,
-           name ? name : "", Clamp_Decimals(n), limit);
+  Format_Comparison_Core(value, relation, limit, n, target, size);
+  if (!holds) {
+    Append(target, static_cast<size_t>(size), "  %c  %s = ", OLI_FONT_RESULT_ARROW,
+           name ? name : "");
+    Append_Value(target, static_cast<size_t>(size), limit, Clamp_Decimals(n));
+  }
   return holds;
 }
 
@@ -423,7 +461,7 @@ int Print_OLI_Check_Line(FILE* file, const char* label, double value, const char
                          const char* failure_note) {
   const int holds = OLI_Relation_Holds(value, relation, limit, n);
   char comparison[OLI_LINE_TEXT_SIZE];
-  Format_Comparison_Core(value, limit, n, comparison, sizeof comparison);
+  Format_Comparison_Core(value, relation, limit, n, comparison, sizeof comparison);
   const char* bold = holds ? "" : "╬b"_cp;
   const char* ending = holds ? note : failure_note;
   char text[OLI_LINE_TEXT_SIZE];

@@ -24,6 +24,7 @@ inline constexpr char OLI_SQUARE_BYTE = '\xFD';        // ² in a formula text
 inline constexpr char OLI_CUBE_BYTE = '\xFA';          // ³ in a formula text
 inline constexpr char OLI_FONT_ABOUT_EQUAL = '\xF7';   // approximately equal
 inline constexpr char OLI_FONT_RESULT_ARROW = '\x88';  // precedes a governing value
+inline constexpr char OLI_FONT_INFINITY = '\xEC';      // the infinity sign
 
 enum { OLI_LINE_TEXT_SIZE = 256 };  // 255 characters and the terminator
 
@@ -83,15 +84,23 @@ int Print_OLI_Version_Line(FILE* file, const char* folder);
 
 // Comparisons after rounding a - b to n decimals: '=', '>' or '<'; with a
 // tolerance, OLI_FONT_ABOUT_EQUAL in place of '<' when |a - b| - tolerance
-// rounds to 0 or less.  A NaN gives '?', which no relation accepts.
+// rounds to 0 or less.  A NaN gives '?', which no relation accepts, and
+// sets Any_Check_Failed.
 char Compare_Rounded(double a, double b, int n);
 char Compare_With_Tolerance(double a, double b, int n, double tolerance);
-// "A R B", with the unit after each number when one is given; with a
+// In the comparison texts below a value that cannot be determined (NaN)
+// prints as "n.e." and an infinite one as the infinity sign; either puts
+// the red failed sign of the relation (Get_Failed_LE_Sign, for ">=" and ">"
+// Get_Failed_GE_Sign) in place of the relation and sets Any_Check_Failed.
+//
+// "A R B", with the unit after each value when one is given; with a
 // name, followed by "  ê NAME = V UNIT" where V is the governing one of the
 // two values by the type: b for type 3 when a < b, b for type 4 when
 // a > b, a for type 2 when a > b, a for the other types when a < b,
-// nothing otherwise.  The name and the unit are plain text.  A static text
-// that the next call overwrites.
+// nothing otherwise (nor when a value is not a finite number).  a < b and
+// a > b are decided on a - b rounded to n decimals, as the relation R is.
+// The name and the unit are plain text.  A static text that the next call
+// overwrites.
 const char* Format_Comparison_Text(double a, double b, int n, double tolerance, int type,
                                    const char* name, const char* unit);
 // 1 when "value relation limit" holds for the relation "<=", "=<", ">=",

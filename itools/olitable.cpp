@@ -14,9 +14,9 @@
 #include "itools/toolsmsg.h"
 #include "itools/trackmem.h"
 #include "jovlib/olipara.h"
+#include "jovlib/olitext.h"
 
 // Bytes of the print-list font.
-static const char FONT_INFINITY = '\xEC';
 static const char FONT_SUM_SIGN = '\xB2';
 static const char FONT_DIAMETER = '\x8C';
 
@@ -30,6 +30,8 @@ enum {
 
 static const char COLUMN_ERROR[] =
     "Fehler in Funktion 'OliTabelle': zu wenig Spalten allociert! -> Programmabbruch";
+static const char TABLE_NOT_WRITTEN[] =
+    "Tabelle kann nicht ausgegeben werden: zu wenig Spalten allociert";
 
 /* ---- state ---- */
 
@@ -334,8 +336,8 @@ static void Bar_Cell(Line& cell, const void* values, int row, int underline, int
 static void Number_Cell(Line& cell, const char* type, double stored, double scale, int decimals,
                         int width) {
   const double v = Sentinel_Of(stored) == VALUE ? stored * scale : stored;
-  const char infinity[] = {' ', FONT_INFINITY, ' ', '\0'};
-  const char minus_infinity[] = {'-', FONT_INFINITY, ' ', '\0'};
+  const char infinity[] = {' ', OLI_FONT_INFINITY, ' ', '\0'};
+  const char minus_infinity[] = {'-', OLI_FONT_INFINITY, ' ', '\0'};
   switch (Sentinel_Of(v)) {
     case PLUS_INFINITY:
       return Put_Right(cell, infinity, width);
@@ -617,9 +619,20 @@ static const char* Header_Text(const OLITableColumn& column, char* sign) {
   return *sign ? column.header + 1 : column.header;
 }
 
-static double Largest_Absolute_Shown(const Table& t, int c) {
-  const int r = Find_Best_Value_Index(2, t.nrows, Shown_Column(t, c), t.printed);
-  return r < 0 ? 0.0 : Shown(t, c, r);
+// The widest printed cell of a numeric column, each formatted as its cell
+// is (a sentinel as its sign or word), without padding.
+static int Widest_Shown_Cell(const Table& t, int c) {
+  const OLITableColumn& column = t.columns[c];
+  int widest = 0;
+  for (int r = 0; r < t.nrows; ++r) {
+    if (!t.printed[r]) continue;
+    char text[OLI_TABLE_CELL_SIZE];
+    Line cell = Make_Line(text, sizeof text);
+    Number_Cell(cell, column.type, Shown(t, c, r), 1.0, column.decimals, 0);
+    const int shown = MT_String_Length(text);
+    if (shown > widest) widest = shown;
+  }
+  return widest;
 }
 
 static void Choose_Widths(Table& t) {
@@ -636,10 +649,7 @@ static void Choose_Widths(Table& t) {
       if (unit_width > w) w = unit_width;
     }
     if ((t.flags & OLI_TABLE_WIDEN_TO_VALUES) && Numeric(t, c)) {
-      char number[FORMAT_NUMBER_SIZE];
-      const int d = column.decimals;
-      formatNumber(Largest_Absolute_Shown(t, c), d == 0 ? 16 : 0, 0, 0, d, number);
-      const int needed = static_cast<int>(std::strlen(number)) + 1;
+      const int needed = Widest_Shown_Cell(t, c) + 1;
       if (needed > w) w = needed;
     }
     if (column.footnote_keys) w += mark_width;
@@ -899,12 +909,23 @@ static void Close_Table(Table& t) {
   for (int i = 0; i < 2; ++i) Release(t.under[i]), Release(t.bolded[i]);
 }
 
+// A table that cannot be written fails the run and says so in the print
+// list, so that no proof lacks a table in silence.
+static void Report_Table_Not_Written(FILE* file) {
+  Any_Check_Failed = 1;  // also while the markers are off
+  if (!file || !table_switch) return;
+  End_OLI_Text(file);
+  Print_Failed_Line(file, TABLE_NOT_WRITTEN);
+  End_OLI_Text(file);
+}
+
 int OliTabelle(FILE* file, int column_count, int row_count, const OLITableColumn* columns,
                const int* row_print, const int* separators, int selector, int flags,
                const int* heading_counts, const char* const* heading_lines, int note_count,
                const char* const* notes) {
   if (column_count > allocated_columns) {
     Output_Message_In_Mode(0, "%s", COLUMN_ERROR);
+    Report_Table_Not_Written(file);
     return -1;
   }
   if (!file || !table_switch || !columns || column_count < 1 || row_count < 1) {

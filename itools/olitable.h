@@ -44,7 +44,7 @@ enum {
   OLI_TABLE_NO_MOVES = 0x4,           // no y moves around the block
   OLI_TABLE_EXTRA_LAYOUT = 0x8,       // " 0 0 0 0 0 0 0 2" on the layout line
   OLI_TABLE_REDUCE = 0x10,            // extremes, turning points, sign changes, first and last
-  OLI_TABLE_WIDEN_TO_VALUES = 0x20,
+  OLI_TABLE_WIDEN_TO_VALUES = 0x20,   // a numeric column as wide as its widest printed cell + 1
   OLI_TABLE_KEEP_TOGETHER = 0x40,     // setFlags 640 before, 896 after
   OLI_TABLE_NO_HEADER_WIDTHS = 0x80,
   OLI_TABLE_EXTREMES_ONLY = 0x100,    // each numeric column's largest and smallest
@@ -105,8 +105,10 @@ struct OLIValueTableItem {
 // Writes the table; 0 when done or when there is nothing to write (null
 // file, switch off, no columns or rows), -1 with the message "Fehler in
 // Funktion 'OliTabelle': zu wenig Spalten allociert! -> Programmabbruch"
-// when fewer descriptors were allocated than column_count (nothing is
-// written then).  heading_counts (3) and heading_lines may be null.
+// when fewer descriptors were allocated than column_count: the table is
+// not written, Any_Check_Failed is set and, while the switch is on, a red
+// failed line "Tabelle kann nicht ausgegeben werden: zu wenig Spalten
+// allociert" stands in its place.  heading_counts (3) and heading_lines may be null.
 // Marking selector x beyond the column count: above it the largest value
 // of all numeric columns, 9999 and 999999 also the smallest, below minus it
 // the smallest; bold for 999, 999999 and -999, underlined otherwise.

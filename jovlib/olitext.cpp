@@ -3,6 +3,7 @@
 #include "jovlib/olitext.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -214,8 +215,27 @@ static const char* Red_Sign(char* buf, size_t size, const char* sign) {
   return buf;
 }
 
+// A value that cannot be determined (NaN) or an infinite one never makes a
+// relation hold: the red sign of the failed relation, and the run counts as
+// failed.
+static const char* Undeterminable_Sign(char* buf, size_t size, const char* failed_sign) {
+  Any_Check_Failed = 1;
+  return Red_Sign(buf, size, failed_sign);
+}
+
+const char* Get_Failed_LE_Sign(void) {
+  static char buf[64];
+  return Undeterminable_Sign(buf, sizeof buf, ">");
+}
+
+const char* Get_Failed_GE_Sign(void) {
+  static char buf[64];
+  return Undeterminable_Sign(buf, sizeof buf, "<");
+}
+
 const char* Get_LE_Check_Sign(double value, double limit) {
   static char buf[64];
+  if (!std::isfinite(value) || !std::isfinite(limit)) return Get_Failed_LE_Sign();
   if (value < limit - 0.001) return "<";
   if (value <= limit + 0.001) return "=";
   return Red_Sign(buf, sizeof buf, ">");
@@ -223,6 +243,7 @@ const char* Get_LE_Check_Sign(double value, double limit) {
 
 const char* Get_GE_Check_Sign(double value, double limit) {
   static char buf[64];
+  if (!std::isfinite(value) || !std::isfinite(limit)) return Get_Failed_GE_Sign();
   if (value > limit + 0.001) return ">";
   if (value >= limit - 0.001) return "=";
   return Red_Sign(buf, sizeof buf, "<");
@@ -230,6 +251,7 @@ const char* Get_GE_Check_Sign(double value, double limit) {
 
 const char* Get_Less_Sign_LE(float value, float limit) {
   static const char less_equal[2] = {OLI_FONT_LESS_EQUAL, '\0'};
+  if (!std::isfinite(value) || !std::isfinite(limit)) return Get_Failed_LE_Sign();
   if (value < limit) return "<";
   if (value > limit) return ">";
   return less_equal;
@@ -237,6 +259,7 @@ const char* Get_Less_Sign_LE(float value, float limit) {
 
 const char* Get_Greater_Sign_GE(float value, float limit) {
   static const char greater_equal[2] = {OLI_FONT_GREATER_EQUAL, '\0'};
+  if (!std::isfinite(value) || !std::isfinite(limit)) return Get_Failed_GE_Sign();
   if (value > limit) return ">";
   if (value < limit) return "<";
   return greater_equal;

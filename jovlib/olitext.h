@@ -58,11 +58,17 @@ const char* Mark_Text_Grey(const char* text);
 const char* Get_Proof_Passed_Text(void);
 const char* Get_Capacity_Failed_Text(void);
 
-// Relation signs between a value and its limit.
+// Relation signs between a value and its limit.  A value or limit that
+// is NaN or infinite makes every one of them answer the red sign of the
+// failed relation (">" for the LE signs, "<" for the GE signs) and set
+// Any_Check_Failed: a check that cannot be determined never passes.
 const char* Get_LE_Check_Sign(double value, double limit);
 const char* Get_GE_Check_Sign(double value, double limit);
 const char* Get_Less_Sign_LE(float value, float limit);
 const char* Get_Greater_Sign_GE(float value, float limit);
+// The red failed signs themselves (">" and "<"); both set Any_Check_Failed.
+const char* Get_Failed_LE_Sign(void);
+const char* Get_Failed_GE_Sign(void);
 
 // Result lines; each returns the result of its last Write_OLI_Text.
 int Print_OK_Line(OLIFile* file, const char* text);

@@ -14,6 +14,9 @@
 
 namespace {
 
+const std::string kRed = "\xCE{C 1 230 0 0}";
+const std::string kOff = "\xCE{C 768}";
+
 class FormulaLines : public ::testing::Test {
  protected:
   void SetUp() override { Restart_Print_List_Writers(); }
@@ -103,14 +106,16 @@ TEST_F(FormulaLines, VersionLineWithoutVersionFileNamesTheFolder) {
                             "#OLI_setMarginsCM 1 0.000000 0.000000\n");
 }
 
-TEST(Comparisons, RoundedAndWithTolerance) {
+TEST_F(FormulaLines, ComparisonsRoundedAndWithTolerance) {
   EXPECT_EQ(Compare_With_Tolerance(1.004, 1.0, 2, 0.01), '=');
   EXPECT_EQ(Compare_With_Tolerance(0.995, 1.0, 3, 0.01), OLI_FONT_ABOUT_EQUAL);
   EXPECT_EQ(Compare_With_Tolerance(0.9, 1.0, 3, 0.01), '<');
   EXPECT_EQ(Compare_With_Tolerance(1.2, 1.0, 3, 0.5), '>');  // only '<' turns into about equal
   EXPECT_EQ(Compare_Rounded(2.004, 2.0, 2), '=');
   EXPECT_EQ(Compare_Rounded(2.006, 2.0, 2), '>');
+  EXPECT_EQ(Any_Check_Failed, 0);
   EXPECT_EQ(Compare_Rounded(NAN, 2.0, 2), '?');
+  EXPECT_EQ(Any_Check_Failed, 1);  // nothing compared with a NaN passes
 }
 
 TEST(Comparisons, ComparisonTextWithTheGoverningValue) {
@@ -121,6 +126,40 @@ TEST(Comparisons, ComparisonTextWithTheGoverningValue) {
   EXPECT_STREQ(Format_Comparison_Text(3.0, 2.0, 1, 0.0, 2, "M", nullptr), "3.0 > 2.0  \x88 M = 3.0");
   EXPECT_STREQ(Format_Comparison_Text(3.0, 2.0, 1, 0.0, 4, "M", "%d"), "3.0 %d > 2.0 %d  \x88 M = 2.0 %d");
   EXPECT_STREQ(Format_Comparison_Text(3.0, 2.0, 1, 0.0, 1, "M", nullptr), "3.0 > 2.0");
+}
+
+TEST(Comparisons, GoverningValueIsDecidedOnTheRoundedValues) {
+  // 1.004 - 1.0 rounds to 0.00 at two decimals: the values print alike and
+  // neither governs; 1.006 - 1.0 rounds to 0.01.
+  EXPECT_STREQ(Format_Comparison_Text(1.004, 1.0, 2, 0.0, 2, "M", nullptr), "1.00 = 1.00");
+  EXPECT_STREQ(Format_Comparison_Text(0.996, 1.0, 2, 0.0, 1, "M", nullptr), "1.00 = 1.00");
+  EXPECT_STREQ(Format_Comparison_Text(1.006, 1.0, 2, 0.0, 2, "M", nullptr),
+               "1.01 > 1.00  \x88 M = 1.01");
+}
+
+TEST_F(FormulaLines, UndeterminableValuesPrintAsNotDeterminableWithTheRedSign) {
+  const std::string red_greater = kRed + "\xCEH>\xCEr" + kOff;
+  const struct {
+    double a, b;
+    int n;
+    const char* unit;
+    std::string text;  // no governing value follows
+  } cases[] = {
+      {NAN, 1.0, 2, nullptr, "n.e. " + red_greater + " 1.00"},
+      {1.0, NAN, 2, "kN", "1.00 kN " + red_greater + " n.e. kN"},
+      {INFINITY, 1.0, 1, nullptr, "\xEC " + red_greater + " 1.0"},  // the infinity sign stays
+      {0.5, -INFINITY, 1, nullptr, "0.5 " + red_greater + " -\xEC"},
+  };
+  for (const auto& c : cases) {
+    Any_Check_Failed = 0;
+    EXPECT_EQ(Format_Comparison_Text(c.a, c.b, c.n, 0.0, 1, "U", c.unit), c.text) << c.text;
+    EXPECT_EQ(Any_Check_Failed, 1) << c.text;
+  }
+  char text[128];
+  Any_Check_Failed = 0;
+  EXPECT_EQ(Format_Check_Comparison("N", NAN, ">=", 1.0, 2, text, sizeof text), 0);
+  EXPECT_EQ(text, "n.e. " + kRed + "\xCEH<\xCEr" + kOff + " 1.00  \x88  N = 1.00");
+  EXPECT_EQ(Any_Check_Failed, 1);
 }
 
 TEST(Comparisons, CheckComparisonAppendsTheLimitWhenItFails) {
@@ -161,13 +200,24 @@ TEST_F(FormulaLines, CheckLineWithoutMark) {
   EXPECT_EQ(Print_OLI_Check_Line(out.get(), "Ausnutzung", 0.8, "<=", 1.0, 2, "", "ok", "x"), 1);
   // failed without a failure note: bold, but no mark
   EXPECT_EQ(Print_OLI_Check_Line(out.get(), "U", 1.2, "<=", 1.0, 2, "", "ok", nullptr), 0);
-  // not determinable: fails
-  EXPECT_EQ(Print_OLI_Check_Line(out.get(), "U", NAN, "<=", 1.0, 2, "", "ok", nullptr), 0);
   EXPECT_EQ(out.Text(), "#OLI_reserveSpaceCM 0.760000\n" +
                             Para(7, "Ausnutzung 0.80 < 1.00╬r  ok"_cp) +
                             "#OLI_reserveSpaceCM 0.760000\n" +
-                            Para(7, "U ╬b1.20 > 1.00╬r  ╬b"_cp) +
-                            "#OLI_reserveSpaceCM 0.760000\n" + Para(7, "U ╬bnan ? 1.00╬r  ╬b"_cp));
+                            Para(7, "U ╬b1.20 > 1.00╬r  ╬b"_cp));
+  EXPECT_EQ(Any_Check_Failed, 0);  // a failed relation alone leaves the flag to the marker
+}
+
+TEST_F(FormulaLines, UndeterminableUtilisationShowsNotDeterminableAndFailsTheRun) {
+  EXPECT_EQ(Print_OLI_Check_Line(out.get(), "Ausnutzung", NAN, "<=", 1.0, 2, "(Tabelle 7.2)",
+                                 "ok", "nicht ok"),
+            0);
+  EXPECT_EQ(out.Text(), "#OLI_reserveSpaceCM 0.760000\n" +
+                            Para(7, "Ausnutzung ╬bn.e. "_cp + kRed + "╬H>╬r"_cp + kOff +
+                                        " 1.00╬r (Tabelle 7.2) ╬bnicht ok"_cp) +
+                            "#OLI_setYPositionCM 1 -0.380000\n"
+                            "#OLI_setMarginsCM 1 17.000000 0.000000\n" +
+                            Para(7, "╬b!!"_cp) + "#OLI_setMarginsCM 1 0.000000 0.000000\n");
+  EXPECT_EQ(Any_Check_Failed, 1);
 }
 
 TEST(Attributes, OpenAttributesBeforeAPosition) {

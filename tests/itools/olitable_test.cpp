@@ -185,17 +185,59 @@ TEST_F(TableWriter, SeparatorLinesOfOneAndTwoColumns) {
   EXPECT_EQ(two.Text().substr(0, 33), "#SHOWTABLE\n 0 0 0\n 1 0 -1 -1 0\n\n ");
 }
 
-TEST_F(TableWriter, TooFewAllocatedColumnsIsAFailureWithTheMessage) {
+TEST_F(TableWriter, TooFewAllocatedColumnsFailsTheRunWithAMessageAndARedLine) {
   Set_Host_Message_Sink(Collect);
   const double v[] = {1, 2};
   OLITableColumn* c = Columns(3);
   Numeric(c[0], "a", "m", 4, 0, v);
   EXPECT_EQ(OliTabelle(out.get(), 4, 2, c, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr),
             -1);
-  EXPECT_EQ(out.Text(), "");
+  const std::string red = "\xCE{C 1 230 0 0}", off = "\xCE{C 768}";
+  const std::string line = red + "Tabelle kann nicht ausgegeben werden: zu wenig Spalten allociert" +
+                           off + " ";
+  EXPECT_EQ(out.Text(), "\n#SHOWPARA\n0x0\n4\n-1\n " + line + red + "\xCEH!!" + off +
+                            "\n#END_OF_TEXT\n0x0\n-1\n");
+  EXPECT_EQ(Any_Check_Failed, 1);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0],
             "Fehler in Funktion 'OliTabelle': zu wenig Spalten allociert! -> Programmabbruch");
+
+  // With the markers off the marker is empty, and the run still fails.
+  Any_Check_Failed = 0;
+  OLI_Markers_Off = 1;
+  MemFile quiet;
+  EXPECT_EQ(OliTabelle(quiet.get(), 4, 2, c, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr),
+            -1);
+  EXPECT_EQ(quiet.Text(), "\n#SHOWPARA\n0x0\n4\n-1\n " + line + "\n#END_OF_TEXT\n0x0\n-1\n");
+  EXPECT_EQ(Any_Check_Failed, 1);
+}
+
+TEST_F(TableWriter, ColumnsWidenedToTheirValuesMeasureEachCellAsItIsPrinted) {
+  const struct {
+    std::vector<double> values;
+    int width, decimals;
+    std::vector<std::string> rows;  // a blank before each row and each cell
+  } cases[] = {
+      // Widest "-2.25" is 5 characters, plus 1: the given 6 stays; 1e100 is
+      // the infinity sign " \xEC ", not a number of a hundred digits.
+      {{1.5, 1e100, -2.25}, 6, 2, {"    1.50", "      \xEC ", "   -2.25"}},
+      // The widest cell is the negative one, not the largest magnitude:
+      // "-1.50" 5 + 1 = 6.
+      {{-1.5, 9.9}, 2, 2, {"   -1.50", "    9.90"}},
+      // "n.e." 4 + 1 = 5; a NaN prints as "n.e." as well.
+      {{2e100, 1.0, NAN}, 1, 0, {"   n.e.", "      1", "   n.e."}},
+  };
+  for (const auto& k : cases) {
+    MemFile f;
+    OLITableColumn* c = Columns(1);
+    Numeric(c[0], "a", "m", k.width, k.decimals, k.values.data());
+    c[0].separator_flag = 0;
+    OliTabelle(f.get(), 1, static_cast<int>(k.values.size()), c, nullptr, nullptr, 0,
+               OLI_TABLE_WIDEN_TO_VALUES | OLI_TABLE_NO_UNIT_ROW | OLI_TABLE_NO_MOVES |
+                   OLI_TABLE_NO_HEADER_WIDTHS,
+               nullptr, nullptr, 0, nullptr);
+    EXPECT_EQ(Data_Rows(f.Text(), 0), k.rows) << k.values[0];
+  }
 }
 
 TEST_F(TableWriter, NothingWithoutFileRowsOrSwitchButTheClosingFlags) {

@@ -2,6 +2,7 @@
 // the fixed-width text tools.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "host/cp850.h"
@@ -87,6 +88,34 @@ TEST_F(VerdictMarkers, RelationSignsCompareExactlyAtFloatPrecision) {
   EXPECT_STREQ(Get_Greater_Sign_GE(0.3f, 0.2f), ">");
   EXPECT_STREQ(Get_Greater_Sign_GE(0.1f, 0.2f), "<");
   EXPECT_STREQ(Get_Greater_Sign_GE(2.0f, 2.0f), "\xF2");
+}
+
+TEST_F(VerdictMarkers, UndeterminableOrInfiniteValuesGetTheRedFailedSignAndFailTheRun) {
+  const std::string red_greater = kRed + "\xCEH>\xCEr" + kOff;
+  const std::string red_less = kRed + "\xCEH<\xCEr" + kOff;
+  const struct {
+    double value, limit;
+  } cases[] = {{NAN, 1.0}, {1.0, NAN}, {INFINITY, 1.0}, {1.0, INFINITY}, {-INFINITY, 1.0}};
+  const struct {
+    const char* (*sign)(double, double);
+    std::string expected;
+  } signs[] = {
+      {Get_LE_Check_Sign, red_greater},
+      {Get_GE_Check_Sign, red_less},
+      {[](double v, double l) { return Get_Less_Sign_LE(static_cast<float>(v), static_cast<float>(l)); },
+       red_greater},
+      {[](double v, double l) { return Get_Greater_Sign_GE(static_cast<float>(v), static_cast<float>(l)); },
+       red_less},
+  };
+  for (const auto& c : cases)
+    for (const auto& s : signs) {
+      Any_Check_Failed = 0;
+      EXPECT_EQ(s.sign(c.value, c.limit), s.expected) << c.value << " " << c.limit;
+      EXPECT_EQ(Any_Check_Failed, 1) << c.value << " " << c.limit;
+    }
+  Any_Check_Failed = 0;
+  EXPECT_STREQ(Get_Less_Sign_LE(1.0f, 2.0f), "<");  // finite values set nothing
+  EXPECT_EQ(Any_Check_Failed, 0);
 }
 
 TEST_F(VerdictMarkers, ColouredTexts) {

@@ -1,4 +1,5 @@
-// Every print-list writer back to the state of a new process.
+// Every print-list writer back to the state of a new process, the markers
+// on and no check failed.
 #pragma once
 
 #include "itools/ioliwrt.h"
@@ -10,6 +11,7 @@
 #include "itools/olitable.h"
 #include "jovlib/oliheading.h"
 #include "jovlib/olipara.h"
+#include "jovlib/olitext.h"
 
 inline void Restart_Print_List_Writers(void) {
   Restart_OLI_Para_Writer();
@@ -21,4 +23,6 @@ inline void Restart_Print_List_Writers(void) {
   Restart_OLI_Table();
   Restart_OLI_Lists();
   Restart_OLI_Symbols();
+  OLI_Markers_Off = 0;
+  Any_Check_Failed = 0;
 }
