@@ -1,13 +1,16 @@
-// Services of the host window library: the user settings file, pauses,
-// the clipboard, the help viewer, the current object and the file chooser.
+// Services of the host window library: the user settings file, pauses and
+// the clock, the clipboard, the help viewer, the current object and the
+// file chooser.
 #include "host/hostsvc.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -97,8 +100,33 @@ int JOVSetUserString(const char* key, const char* value) {
   return 1;
 }
 
+// --- Pauses and the clock -------------------------------------------------------------
+
+static std::atomic<bool> test_clock_on{false};
+static std::atomic<long long> test_clock_ns{0};
+
 void JOVSleep(int milliseconds) {
-  if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+  if (milliseconds <= 0) return;
+  if (test_clock_on) {
+    test_clock_ns += 1000000LL * milliseconds;
+    return;
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+double Host_Clock_Seconds(void) {
+  if (test_clock_on) return static_cast<double>(test_clock_ns.load()) / 1e9;
+  static const auto start = std::chrono::steady_clock::now();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void Host_Set_Test_Clock(int on) {
+  test_clock_ns = 0;
+  test_clock_on = on != 0;
+}
+
+void Host_Advance_Test_Clock(double seconds) {
+  if (seconds > 0) test_clock_ns += static_cast<long long>(std::llround(seconds * 1e9));
 }
 
 // --- Clipboard --------------------------------------------------------------------------

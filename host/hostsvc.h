@@ -1,5 +1,5 @@
-// Services of the host window library: user settings, pauses, the
-// clipboard, the help viewer, the current object of the host and the file
+// Services of the host window library: user settings, pauses and the
+// clock, the clipboard, the help viewer, the current object of the host and the file
 // chooser.
 #pragma once
 
@@ -13,6 +13,16 @@ int JOVGetUserString(const char* key, char* buffer, int size);
 int JOVSetUserString(const char* key, const char* value);
 
 void JOVSleep(int milliseconds);
+
+// The clock of pauses, deadlines and run-time measurements: seconds of a
+// monotonic clock.  A test puts a clock of its own in its place with
+// Host_Set_Test_Clock(1): it stands still until Host_Advance_Test_Clock or
+// a JOVSleep moves it on (the pause then returns at once), so that timed
+// behaviour is checked without wall time, also on a loaded machine.
+// Host_Set_Test_Clock(0) gives the real clock back.
+double Host_Clock_Seconds(void);
+void Host_Set_Test_Clock(int on);
+void Host_Advance_Test_Clock(double seconds);
 
 // The clipboard holds code page 850 text: the window's clipboard when a
 // window is open, else one of the process.  Get copies at most size - 1

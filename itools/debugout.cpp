@@ -1,10 +1,10 @@
 // Debug output and run-time clocks.
 #include "itools/debugout.h"
 
-#include <time.h>
-
 #include <cstdarg>
 #include <cstdio>
+
+#include "host/hostsvc.h"
 
 enum { CLOCK_POINTS = 100 };
 
@@ -27,12 +27,7 @@ void Print_Debug_Message(const char* format, ...) {
   std::fflush(stdout);
 }
 
-// Wall time in milliseconds.
-static double Clock_Milliseconds(void) {
-  timespec now;
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return now.tv_sec * 1e3 + now.tv_nsec * 1e-6;
-}
+static double Clock_Milliseconds(void) { return Host_Clock_Seconds() * 1e3; }
 
 void Set_Runtime_Measurement(const void* on) {
   if (on) {

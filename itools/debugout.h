@@ -1,5 +1,5 @@
 // Debug output on standard output and the measurement of run times between
-// numbered clock points (wall time).
+// numbered clock points (the host's clock, Host_Clock_Seconds).
 #pragma once
 
 // Stores the switch (null: debug output off; it is on from the start) and

@@ -4,7 +4,6 @@
 #include "itools/feedback.h"
 
 #include <atomic>
-#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <thread>
@@ -294,10 +293,7 @@ int Get_Progress_Bar_Length(int slot) {
 
 // --- Deadline and sand clock ---------------------------------------------------------------------------
 
-static double Seconds_Now(void) {
-  static const auto start = std::chrono::steady_clock::now();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+static double Seconds_Now(void) { return Host_Clock_Seconds(); }
 
 static double deadline = 0.0;
 

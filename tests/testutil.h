@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "host/hostsvc.h"
+
 // A FILE* that writes into memory; Text() returns everything written so far.
 class MemFile {
  public:
@@ -147,3 +149,16 @@ inline void Write_BMP(const std::string& path, int w, int h, const std::vector<u
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(out.data()),
                                               static_cast<std::streamsize>(out.size()));
 }
+
+// The host's clock stands still for the lifetime of the object and moves
+// only by Host_Advance_Test_Clock and by pauses (JOVSleep, which then
+// returns at once): timed behaviour is checked without wall time.
+class TestClock {
+ public:
+  TestClock() { Host_Set_Test_Clock(1); }
+  ~TestClock() { Host_Set_Test_Clock(0); }
+  TestClock(const TestClock&) = delete;
+  TestClock& operator=(const TestClock&) = delete;
+  double Now() const { return Host_Clock_Seconds(); }
+  void Advance(double seconds) { Host_Advance_Test_Clock(seconds); }
+};

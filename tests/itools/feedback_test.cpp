@@ -133,24 +133,21 @@ TEST_F(Feedback, WaitAnimationCentredOnTheScreenStartsAt471And343) {
 }
 
 TEST_F(Feedback, DeadlineAndSandClock) {
-  // Waits that a loaded machine cannot stretch past a deadline: a minute
-  // ahead is not reached, 0.05 s ahead is after sleeping 0.06 s.
-  using Clock = std::chrono::steady_clock;
-  Set_Timeout(60.0);
-  EXPECT_EQ(Is_Timeout_Reached(), 0);
+  TestClock clock;
   Set_Timeout(0.05);
-  std::this_thread::sleep_for(std::chrono::milliseconds(60));
-  EXPECT_EQ(Is_Timeout_Reached(), 1);
+  EXPECT_EQ(Is_Timeout_Reached(), 0);
+  clock.Advance(0.049);
+  EXPECT_EQ(Is_Timeout_Reached(), 0);
+  clock.Advance(0.001);
+  EXPECT_EQ(Is_Timeout_Reached(), 1);  // reached at the deadline itself
   ScopedEnv exec("EXEC", HP_EXEC_DIR);
   Set_Timeout(60.0);
   Start_Sand_Clock(100, 100, 14);
   EXPECT_EQ(Is_Timeout_Reached(), 1);  // the deadline is now
-  const auto before_tick = Clock::now();
   Tick_Sand_Clock();
-  const int reached = Is_Timeout_Reached();
-  if (Clock::now() - before_tick < std::chrono::milliseconds(50)) {
-    EXPECT_EQ(reached, 0);  // moved 0.05 s ahead
-  }
+  EXPECT_EQ(Is_Timeout_Reached(), 0);  // the next frame is due 0.05 s later
+  clock.Advance(0.05);
+  EXPECT_EQ(Is_Timeout_Reached(), 1);
   EXPECT_EQ(Host_Read_Screen_Pixel(100, 100), 0xFFFF00);  // the key shows the fill colour
   EXPECT_EQ(Host_Read_Screen_Pixel(131, 161), 0xFFFF00);
   EXPECT_EQ(Host_Read_Screen_Pixel(132, 162), 0xFFFFFF);

@@ -1,6 +1,5 @@
 // View areas as a data model: the table of slots, items and content growth,
 // stacking by the next y, group deletion and scrolling.
-#include <chrono>
 #include <string>
 
 #include "itools/feedback.h"
@@ -240,17 +239,14 @@ TEST_F(ViewAreas, ScrollToRectangleAnimatesOnlyWhenNeeded) {
   const int slot = Open_Area(0, 1);
   Add_Rectangle_Item_to_Area(slot, 0, 0, 100, 2000, 0);
   Show_View_Area(slot);
-  using Clock = std::chrono::steady_clock;
-  auto start = Clock::now();
+  TestClock clock;
   Scroll_View_Area_to_Rectangle(slot, 10, 10, 50, 50);  // already in view
-  // No animation: well below its 10 steps of 30 ms, even on a loaded machine.
-  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count(), 250);
+  EXPECT_EQ(clock.Now(), 0.0);  // no animation: no pause at all
   EXPECT_EQ(View_Area_Record(slot)->scroll_y, 0);
-  start = Clock::now();
   // Below the view and less high than the window: its bottom comes to the
-  // window's bottom, ty = 1010 - 400.
+  // window's bottom, ty = 1010 - 400, in 10 steps of 30 ms.
   Scroll_View_Area_to_Rectangle(slot, 10, 990, 50, 1010);
-  EXPECT_GE(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count(), 280);
+  EXPECT_NEAR(clock.Now(), 10 * 0.030, 1e-9);
   int x = 0, y = 0;
   Get_View_Area_Scroll_Position(slot, &x, &y);
   EXPECT_EQ(y, 1010 - (kY1 - kY0));
