@@ -19,7 +19,16 @@ foreach(dir ${HP_TEST_DIRS})
     HP_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures"
     HP_EXEC_DIR="${HP_EXEC_DIR}")
   add_dependencies(${exe} hp_exec)  # tests read the program folder
+  # Each program runs with a temporary folder of its own, made empty before
+  # and checked empty after it: a test leaves nothing behind.
+  set(tmp ${CMAKE_BINARY_DIR}/testtmp/${folder})
   add_test(NAME ${folder} COMMAND ${exe})
-  set_tests_properties(${folder} PROPERTIES ENVIRONMENT
-    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1")
+  set_tests_properties(${folder} PROPERTIES FIXTURES_REQUIRED tmp_${folder} ENVIRONMENT
+    "TMPDIR=${tmp};ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1")
+  add_test(NAME ${folder}_temp_folder_made
+           COMMAND sh -c "rm -rf \"$1\" && mkdir -p \"$1\"" sh ${tmp})
+  set_tests_properties(${folder}_temp_folder_made PROPERTIES FIXTURES_SETUP tmp_${folder})
+  add_test(NAME ${folder}_temp_folder_left_empty
+           COMMAND sh -c "if [ -n \"$(ls -A \"$1\")\" ]; then echo \"left in $1:\"; ls -A \"$1\"; exit 1; fi; rmdir \"$1\"" sh ${tmp})
+  set_tests_properties(${folder}_temp_folder_left_empty PROPERTIES FIXTURES_CLEANUP tmp_${folder})
 endforeach()

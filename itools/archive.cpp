@@ -7,6 +7,7 @@
 #include "itools/archive.h"
 
 #include <limits.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -56,9 +57,15 @@ static char** Make_Arguments(const char* archive, const char* names, const char*
   return argv;
 }
 
+static bool Is_Writable_Folder(const char* folder) {
+  struct stat status;
+  return folder && stat(folder, &status) == 0 && S_ISDIR(status.st_mode) &&
+         access(folder, W_OK) == 0;
+}
+
 int Extract_From_7z_Archive(const char* archive, const char* names, const char* folder) {
   if (!archive || access(archive, R_OK) != 0) return EXTRACT_NO_ARCHIVE;
-  if (!folder || access(folder, W_OK) != 0) return EXTRACT_NO_FOLDER;
+  if (!Is_Writable_Folder(folder)) return EXTRACT_NO_FOLDER;
   if (!std::getenv("EXEC")) return EXTRACT_NO_EXEC;
   const char* temp = std::getenv("TEMP");
   if (!temp) return EXTRACT_NO_TEMP;

@@ -9,7 +9,11 @@
 #include <cstdlib>
 #include <cstring>
 
-enum { LINE_READ_SIZE = 1024, LINE_BUILT_SIZE = 4096 };
+// A line with its line end holds at most LINE_SIZE - 1 bytes, as read and
+// as written.
+enum { LINE_SIZE = 4096 };
+
+static int TAVO_Installed = -1;  // not yet tested
 
 int Fprintf_If_Open(FILE* file, const char* format, ...) {
   if (!file) return 0;
@@ -20,40 +24,60 @@ int Fprintf_If_Open(FILE* file, const char* format, ...) {
   return n;
 }
 
-// Builds line with every pattern replaced into built; the number of
-// replacements, or -1 when the result does not fit.
-static int Replace_In_Line(const char* line, const char* pattern, const char* replacement,
-                           char* built) {
+// One whole line with its line end into line, every byte kept (NUL bytes
+// too); its length, 0 at the end of the file, -1 for a longer line or a
+// read error.
+static long Read_Line(FILE* in, char* line) {
+  long n = 0;
+  for (int c; (c = std::getc(in)) != EOF;) {
+    if (n == LINE_SIZE - 1) return -1;
+    line[n++] = static_cast<char>(c);
+    if (c == '\n') break;
+  }
+  return std::ferror(in) ? -1 : n;
+}
+
+// Builds the line with every pattern replaced into built (*built_length
+// bytes); the number of replacements, or -1 when the result does not fit.
+static int Replace_In_Line(const char* line, size_t length, const char* pattern,
+                           const char* replacement, char* built, size_t* built_length) {
   const size_t pattern_length = std::strlen(pattern);
   const size_t replacement_length = std::strlen(replacement);
-  size_t length = 0;
+  const char* const end = line + length;
+  size_t used = 0;
   int count = 0;
   const char* rest = line;
-  for (const char* hit; (hit = std::strstr(rest, pattern)); rest = hit + pattern_length) {
+  while (const void* found = memmem(rest, static_cast<size_t>(end - rest), pattern, pattern_length)) {
+    const char* hit = static_cast<const char*>(found);
     const size_t before = static_cast<size_t>(hit - rest);
-    if (length + before + replacement_length >= LINE_BUILT_SIZE) return -1;
-    std::memcpy(built + length, rest, before);
-    std::memcpy(built + length + before, replacement, replacement_length);
-    length += before + replacement_length;
+    if (used + before + replacement_length >= LINE_SIZE) return -1;
+    std::memcpy(built + used, rest, before);
+    std::memcpy(built + used + before, replacement, replacement_length);
+    used += before + replacement_length;
+    rest = hit + pattern_length;
     ++count;
   }
-  const size_t tail = std::strlen(rest);
-  if (length + tail >= LINE_BUILT_SIZE) return -1;
-  std::memcpy(built + length, rest, tail + 1);
+  const size_t tail = static_cast<size_t>(end - rest);
+  if (used + tail >= LINE_SIZE) return -1;
+  std::memcpy(built + used, rest, tail);
+  *built_length = used + tail;
   return count;
 }
 
 // Copies in to out line by line with the replacements; -1 on failure.
 static int Replace_In_Stream(FILE* in, FILE* out, const char* pattern, const char* replacement) {
-  static char line[LINE_READ_SIZE], built[LINE_BUILT_SIZE];
+  static char line[LINE_SIZE], built[LINE_SIZE];
   int total = 0;
-  while (std::fgets(line, sizeof line, in)) {
-    const int count = Replace_In_Line(line, pattern, replacement, built);
+  for (long n; (n = Read_Line(in, line)) != 0;) {
+    size_t length = 0;
+    const int count =
+        n < 0 ? -1 : Replace_In_Line(line, static_cast<size_t>(n), pattern, replacement, built,
+                                     &length);
     if (count < 0) return -1;  // a cut line would lose text
-    if (std::fputs(count ? built : line, out) == EOF) return -1;
+    if (std::fwrite(built, 1, length, out) != length) return -1;
     total += count;
   }
-  return std::ferror(in) ? -1 : total;
+  return total;
 }
 
 int Replace_Text_In_File(const char* path, const char* pattern, const char* replacement) {
@@ -63,7 +87,8 @@ int Replace_Text_In_File(const char* path, const char* pattern, const char* repl
   FILE* in = std::fopen(path, "rb");
   if (!in) return -1;
   struct stat status;
-  const int fd = fstat(fileno(in), &status) == 0 ? mkstemp(temporary) : -1;
+  const bool regular = fstat(fileno(in), &status) == 0 && S_ISREG(status.st_mode);
+  const int fd = regular ? mkstemp(temporary) : -1;
   FILE* out = fd >= 0 ? fdopen(fd, "wb") : nullptr;
   if (!out) {
     if (fd >= 0) {
@@ -88,12 +113,13 @@ int Replace_Text_In_File(const char* path, const char* pattern, const char* repl
 }
 
 int Is_TAVO_Installed(void) {
-  static int installed = -1;
-  if (installed < 0) {
+  if (TAVO_Installed < 0) {
     const char* exec = std::getenv("EXEC");
     char path[PATH_MAX];
-    installed = exec && std::snprintf(path, sizeof path, "%s/9V-TAVO/T", exec) < PATH_MAX &&
-                access(path, F_OK) == 0;
+    TAVO_Installed = exec && std::snprintf(path, sizeof path, "%s/9V-TAVO/T", exec) < PATH_MAX &&
+                     access(path, F_OK) == 0;
   }
-  return installed;
+  return TAVO_Installed;
 }
+
+void Restart_Tools_File(void) { TAVO_Installed = -1; }

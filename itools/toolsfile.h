@@ -7,9 +7,14 @@
 
 // fprintf when file is not null; 0 otherwise.
 int Fprintf_If_Open(FILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
-// Replaces every occurrence of pattern in every line of the file; returns the
-// number of replacements, -1 on any failure (the file is then unchanged).
+// Replaces every occurrence of pattern in every line of a regular file,
+// every other byte kept as it is (NUL bytes too); returns the number of
+// replacements, -1 on any failure, the file then unchanged: also for a line
+// that, with its line end, is longer than 4095 bytes before or after the
+// replacements.
 int Replace_Text_In_File(const char* path, const char* pattern, const char* replacement);
 // 1 when "9V-TAVO/T" exists in the program folder (environment value EXEC);
 // tested on the first call only.
 int Is_TAVO_Installed(void);
+// Back to the state of a new process (tests): the next call tests again.
+void Restart_Tools_File(void);

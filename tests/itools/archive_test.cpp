@@ -4,7 +4,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <filesystem>
@@ -83,12 +82,9 @@ TEST_F(ArchiveExtraction, NamesBeginningWithADashAreNames) {
 
 TEST_F(ArchiveExtraction, RefusalsRunNothing) {
   EXPECT_EQ(Extract_From_7z_Archive(work.File("fehlt.7z").c_str(), "AAAA.EX2", out.c_str()), 1);
-  EXPECT_EQ(Extract_From_7z_Archive(archive.c_str(), "AAAA.EX2", work.File("nicht").c_str()), 2);
-  chmod(out.c_str(), 0500);
-  if (access(out.c_str(), W_OK) != 0) {  // not as root
-    EXPECT_EQ(Extract_From_7z_Archive(archive.c_str(), "AAAA.EX2", out.c_str()), 2);
-  }
-  chmod(out.c_str(), 0700);
+  // No folder: a missing one, a regular file, a path below a regular file.
+  for (const std::string& folder : {work.File("nicht"), archive, archive + "/out"})
+    EXPECT_EQ(Extract_From_7z_Archive(archive.c_str(), "AAAA.EX2", folder.c_str()), 2) << folder;
   {
     ScopedEnv no_exec("EXEC", nullptr);
     EXPECT_EQ(Extract_From_7z_Archive(archive.c_str(), "AAAA.EX2", out.c_str()), 3);

@@ -38,6 +38,31 @@ TEST(TextReplacement, EveryOccurrenceInEveryLine) {
   EXPECT_EQ(Read_File_Bytes(path), " 200 an  300\nkein Treffer\n");
 }
 
+TEST(TextReplacement, EveryByteIsKeptAndEveryOccurrenceFound) {
+  TempDir dir;
+  const std::string path = dir.File("pos.txt");
+  const std::string nul(1, '\0');
+  const std::string x1022(1022, 'x'), x4094(4094, 'x');
+  const struct {
+    std::string before;
+    int count;
+    std::string after;
+  } cases[] = {
+      // A NUL byte inside a line ends neither the line nor the search.
+      {"a" + nul + "IPE b\nIPE" + nul + "\n", 2, "a" + nul + "HEA b\nHEA" + nul + "\n"},
+      // An occurrence across the 1024th byte of a line.
+      {x1022 + "IPE\n", 1, x1022 + "HEA\n"},
+      // The longest line there is: 4094 bytes and the line end.
+      {x4094 + "\nIPE", 1, x4094 + "\nHEA"},
+  };
+  for (const auto& c : cases) {
+    Write_File_Bytes(path, c.before);
+    EXPECT_EQ(Replace_Text_In_File(path.c_str(), "IPE", "HEA"), c.count) << c.before.size();
+    EXPECT_EQ(Read_File_Bytes(path), c.after) << c.before.size();
+  }
+  EXPECT_EQ(Files_In(dir), 1);
+}
+
 TEST(TextReplacement, FailuresLeaveTheFileAsItWas) {
   TempDir dir;
   const std::string path = dir.File("lang.txt");
@@ -46,42 +71,50 @@ TEST(TextReplacement, FailuresLeaveTheFileAsItWas) {
   EXPECT_EQ(Replace_Text_In_File(nullptr, "a", "b"), -1);
   EXPECT_EQ(Replace_Text_In_File(path.c_str(), nullptr, "b"), -1);
   EXPECT_EQ(Replace_Text_In_File(path.c_str(), "", "b"), -1);  // an empty pattern never ends
-  // 1000 replacements of 10 characters outgrow a line of 4095: rather than
-  // cut the line the file stays as it was.
-  Write_File_Bytes(path, std::string(1000, 'a') + "\n");
-  EXPECT_EQ(Replace_Text_In_File(path.c_str(), "a", "0123456789"), -1);
-  EXPECT_EQ(Read_File_Bytes(path), std::string(1000, 'a') + "\n");
-  EXPECT_EQ(Files_In(dir), 1);
-  // A folder that cannot take the temporary file: the original stays.
-  chmod(dir.path().c_str(), 0500);
-  if (access(dir.path().c_str(), W_OK) != 0) {  // not as root
-    EXPECT_EQ(Replace_Text_In_File(path.c_str(), "a", "b"), -1);
-    EXPECT_EQ(Read_File_Bytes(path), std::string(1000, 'a') + "\n");
+  const struct {
+    std::string bytes;
+    const char* replacement;
+  } refused[] = {
+      // 1000 replacements of 10 characters outgrow a line of 4095: rather
+      // than cut the line the file stays as it was.
+      {std::string(1000, 'a') + "\n", "0123456789"},
+      // A line of 4096 bytes with its line end is not read in pieces.
+      {std::string(4095, 'a') + "\n", "b"},
+      {"a\n" + std::string(5000, 'c'), "b"},
+  };
+  for (const auto& r : refused) {
+    Write_File_Bytes(path, r.bytes);
+    EXPECT_EQ(Replace_Text_In_File(path.c_str(), "a", r.replacement), -1) << r.bytes.size();
+    EXPECT_EQ(Read_File_Bytes(path), r.bytes) << r.bytes.size();
   }
-  chmod(dir.path().c_str(), 0700);
+  EXPECT_EQ(Files_In(dir), 1);
+  // A folder where the file is expected, and a path below a regular file.
+  EXPECT_EQ(Replace_Text_In_File(dir.path().c_str(), "a", "b"), -1);
+  EXPECT_EQ(Replace_Text_In_File((path + "/x").c_str(), "a", "b"), -1);
+  // A name that leaves no room for the temporary file's ".tmpXXXXXX" (a
+  // name holds at most 255 bytes): the original stays, for root as well.
+  const std::string long_name = dir.File(std::string(250, 'n'));
+  Write_File_Bytes(long_name, "a\n");
+  EXPECT_EQ(Replace_Text_In_File(long_name.c_str(), "a", "b"), -1);
+  EXPECT_EQ(Read_File_Bytes(long_name), "a\n");
+  EXPECT_EQ(Files_In(dir), 2);
 }
 
-// The answer is kept for the run, so each case runs in a process of its own.
-static void Expect_TAVO_Answer(const char* exec, int answer) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(
-      {
-        if (exec)
-          setenv("EXEC", exec, 1);
-        else
-          unsetenv("EXEC");
-        const int first = Is_TAVO_Installed();
-        unsetenv("EXEC");
-        _exit(first * 10 + Is_TAVO_Installed());  // the second call repeats the first
-      },
-      ::testing::ExitedWithCode(answer * 11), "");
-}
-
-TEST(TAVOInstallation, TheProgramFileInTheProgramFolder) {
+TEST(TAVOInstallation, TheProgramFileInTheProgramFolderIsLookedForOnce) {
   TempDir exec;
-  Expect_TAVO_Answer(exec.path().c_str(), 0);
-  Expect_TAVO_Answer(nullptr, 0);
+  const auto answer = [](const char* folder) {
+    ScopedEnv env("EXEC", folder);
+    return Is_TAVO_Installed();
+  };
+  Restart_Tools_File();
+  EXPECT_EQ(answer(exec.path().c_str()), 0);
   std::filesystem::create_directory(exec.File("9V-TAVO"));
   Write_File_Bytes(exec.File("9V-TAVO/T"), "");
-  Expect_TAVO_Answer(exec.path().c_str(), 1);
+  EXPECT_EQ(answer(exec.path().c_str()), 0);  // the first answer is kept for the run
+  Restart_Tools_File();
+  EXPECT_EQ(answer(nullptr), 0);  // no program folder
+  Restart_Tools_File();
+  EXPECT_EQ(answer(exec.path().c_str()), 1);
+  EXPECT_EQ(answer(nullptr), 1);
+  Restart_Tools_File();
 }
