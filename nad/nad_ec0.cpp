@@ -218,5 +218,3 @@ void Copy_NAD_EC0_Block(NadEC0Block* to, const NadEC0Block* from) {
   *to = *from;
   to->version = version;
 }
-
-int NAD_EC0_Noop(void) { return 0; }

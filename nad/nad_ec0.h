@@ -41,4 +41,3 @@ int Write_NAD_EC0_Block(FILE* file, const NadEC0Block* block);
 int Read_NAD_EC0_Block(FILE* file, NadEC0Block* block, int status);
 int Compare_NAD_EC0_Blocks(const NadEC0Block* a, const NadEC0Block* b);
 void Copy_NAD_EC0_Block(NadEC0Block* to, const NadEC0Block* from);
-int NAD_EC0_Noop(void);

@@ -249,5 +249,3 @@ void Free_NAD_EC1_Tables(NadEC1Block* block) {
     t = nullptr;
   }
 }
-
-int NAD_EC1_Noop(void) { return 0; }

@@ -50,4 +50,3 @@ int Write_NAD_EC1_User_Values(int append, const char* name, const NadEC1Block* b
 int Compare_NAD_EC1_Blocks(const NadEC1Block* a, const NadEC1Block* b);
 void Copy_NAD_EC1_Block(NadEC1Block* to, const NadEC1Block* from);
 void Free_NAD_EC1_Tables(NadEC1Block* block);
-int NAD_EC1_Noop(void);

@@ -212,5 +212,3 @@ void Copy_NAD_EC5_Block(NadEC5Block* to, const NadEC5Block* from) {
   *to = *from;
   to->version = version;
 }
-
-int NAD_EC5_Noop(void) { return 0; }

@@ -68,4 +68,3 @@ int Write_NAD_EC5_Block(FILE* file, const NadEC5Block* block);
 int Read_NAD_EC5_Block(FILE* file, NadEC5Block* block, int status);
 int Compare_NAD_EC5_Blocks(const NadEC5Block* a, const NadEC5Block* b);
 void Copy_NAD_EC5_Block(NadEC5Block* to, const NadEC5Block* from);
-int NAD_EC5_Noop(void);

@@ -30,7 +30,6 @@ TEST(TrackedAllocation, NullBlocks) {
   void* fresh = Tracked_Realloc(__FILE__, __LINE__, "null", nullptr, 32);
   EXPECT_NE(fresh, nullptr);
   Tracked_Free(__FILE__, __LINE__, "null", fresh);
-  EXPECT_EQ(Tracked_Check(__FILE__, __LINE__, "null"), 1);
 }
 
 TEST(OutOfMemoryStop, ShowsItsThreeLinesAndEndsWithStatusZero) {

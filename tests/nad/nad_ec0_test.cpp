@@ -200,5 +200,4 @@ TEST_F(EC0Block, CopyTakesEveryFactorButNotTheVersion) {
   Copy_NAD_EC0_Block(&to, nullptr);
   EXPECT_EQ(Init_NAD_EC0_Block(nullptr), nullptr);
   EXPECT_EQ(Write_NAD_EC0_Block(nullptr, &from), 0);
-  EXPECT_EQ(NAD_EC0_Noop(), 0);
 }

@@ -206,7 +206,6 @@ TEST_F(EC1Tables, CompareAndCopy) {
   EXPECT_EQ(Compare_NAD_EC1_Blocks(&block, &other), 0);
   Free_NAD_EC1_Tables(&other);
   EXPECT_EQ(other.tables[0], nullptr);
-  EXPECT_EQ(NAD_EC1_Noop(), 0);
 }
 
 TEST_F(EC1Tables, MissingFilesLeaveTheBlockAsItWas) {

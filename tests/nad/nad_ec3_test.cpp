@@ -290,8 +290,6 @@ TEST_F(EC3Block, SmallOperations) {
   Set_NAD_EC3_Variant(&b, 3);
   EXPECT_EQ(b.naVariant, 3);
   Set_NAD_EC3_Variant(nullptr, 3);
-  EXPECT_EQ(NAD_EC3_1_Noop(), 0);
-  EXPECT_EQ(NAD_EC3_8_Noop(), 0);
   EXPECT_EQ(Written(Write_NAD_EC3_Block, static_cast<const NadEC3Block*>(nullptr)), "");
   EXPECT_EQ(Write_NAD_EC3_1_Block(nullptr, &b.ec3_1), 0);
 }

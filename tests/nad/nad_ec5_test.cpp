@@ -213,5 +213,4 @@ TEST_F(EC5Block, CopyVariantAndGermanSet) {
   EXPECT_EQ(to.naVariant, 0);
   Copy_NAD_EC5_Block(&to, nullptr);
   EXPECT_EQ(Init_NAD_EC5_Block(nullptr), nullptr);
-  EXPECT_EQ(NAD_EC5_Noop(), 0);
 }
