@@ -97,18 +97,18 @@ TEST_F(Headings, TextFormWithHangingIndent) {
 TEST_F(Headings, HangingWidthByLevelsInUse) {
   const struct {
     int levels;
-    double width;
+    const char* margin;
   } cases[] = {
-      {3, 3 * 0.28 + 0.3}, {4, 4 * 0.28 + 0.2}, {5, 5 * 0.28 + 0.35},
-      {1, 2 * 0.28 + 0.35}};  // a level-2 heading puts two levels in use
+      {3, "#OLI_setMarginsCM 1 1.140000 0.000000\n"},   // 3 x 0.28 + 0.3
+      {4, "#OLI_setMarginsCM 1 1.320000 0.000000\n"},   // 4 x 0.28 + 0.2
+      {5, "#OLI_setMarginsCM 1 1.750000 0.000000\n"},   // 5 x 0.28 + 0.35
+      {1, "#OLI_setMarginsCM 1 0.910000 0.000000\n"}};  // a level-2 heading puts two levels
+                                                        // in use: 2 x 0.28 + 0.35
   for (const auto& c : cases) {
     MemFile f;
     Init_OLI_Heading_Numbers(c.levels, 1, 0);
     Print_OLI_Heading_No_Bookmark(f.get(), 2, "x");
-    char margin[64];
-    std::snprintf(margin, sizeof margin, "#OLI_setMarginsCM 1 %f 0.000000\n",
-                  static_cast<double>(static_cast<float>(c.width)));
-    EXPECT_NE(f.Text().rfind(margin), std::string::npos) << c.levels;
+    EXPECT_NE(f.Text().rfind(c.margin), std::string::npos) << c.levels;
     EXPECT_TRUE(Bookmarks(f.Text()).empty());
   }
 }

@@ -17,15 +17,9 @@ std::string Heading(const std::string& standard, const std::string& annex) {
   return "#SHOWTABLE\n0 0 1\n " + standard + ", NA " + annex + "\n0 0 -1 -1\n" + kEnd + kSetY;
 }
 
-// A factor row: gamma with its index in a column of 11, the value in one of
-// 5, the meaning in one of 40.
-std::string Factor(const std::string& index, const std::string& value, const std::string& meaning) {
-  const std::string label = "\xC0\xCE\\" + index + "\xCEr";
-  return "              " + label + std::string(11 - label.size(), ' ') + " = " + value +
-         std::string(5 - value.size(), ' ') + "               " + meaning + std::string(40 - meaning.size(), ' ') +
-         "\n";
-}
-
+// A factor row below: 14 blanks, gamma with its index in a column of 11
+// bytes, " = ", the value in a column of 5, 15 blanks, the meaning in a
+// column of 40.
 class EC3Print : public AnnexTest {
  protected:
   // An application description in the program folder for the running
@@ -45,8 +39,10 @@ TEST_F(EC3Print, JointTableOfTheGermanAnnex) {
       "              \xC0\xCE\\M3\xCEr     = 1.25                Gleitfestigkeit (Kat.C, GZT)            \n"
       // "M3,ser" fills the label column exactly.
       "              \xC0\xCE\\M3,ser\xCEr = 1.10                Gleitfestigkeit (Kat.B, GZG)            \n" +
-      Factor("M4", "1.00", "Injektionsschrauben") + Factor("M6,ser", "1.00", "Bolzen (GZG)") +
-      Factor("M7", "1.10", "Vorspannung hochfester Schrauben") + Factor("M5", "1.00", "Hohlprofile in Fachwerken") +
+      std::string("              \xC0\xCE\\M4\xCEr     = 1.00                Injektionsschrauben                     \n") +
+      std::string("              \xC0\xCE\\M6,ser\xCEr = 1.00                Bolzen (GZG)                            \n") +
+      std::string("              \xC0\xCE\\M7\xCEr     = 1.10                Vorspannung hochfester Schrauben        \n") +
+      std::string("              \xC0\xCE\\M5\xCEr     = 1.00                Hohlprofile in Fachwerken               \n") +
       kEnd;
   EXPECT_EQ(Printed(Print_NAD_EC3_8_Parameters), expected);
 }
@@ -59,13 +55,15 @@ TEST_F(EC3Print, BuildingTableWithEveryRuleShown) {
       "              e\xCE\\0\xCEr/L = 1/600  e\xCE\\0\xCEr/L = 1/600    Knicklinie a0                           \n";
   const std::string factors =
       " 6.1(1)                                     Teilsicherheitsbeiwerte f\x81r Baustahl\n" +
-      Factor("M0", "1.00", "Querschnittsversagen") + Factor("M1", "1.10", "Stabilit\x84tsversagen") +
-      Factor("M2", "1.25", "Bruchversagen infolge Zug") +
+      std::string("              \xC0\xCE\\M0\xCEr     = 1.00                Querschnittsversagen                    \n") +
+      std::string("              \xC0\xCE\\M1\xCEr     = 1.10                Stabilit\x84tsversagen                     \n") +
+      std::string("              \xC0\xCE\\M2\xCEr     = 1.25                Bruchversagen infolge Zug               \n") +
       "                                            bzw. Beanspruchbarkeit von Schrauben,\n"
       "                                            Schwei\xE1n\x84hten, Blechen auf Lochleibung\n"
       "              au\xE1\x65rgew\x94hnliche Situation    Teilsicherheitsbeiwerte f\x81r Baustahl\n" +
-      Factor("M0", "1.00", "Querschnittsversagen") + Factor("M1", "1.00", "Stabilit\x84tsversagen") +
-      Factor("M2", "1.15", "Bruchversagen infolge Zug");
+      std::string("              \xC0\xCE\\M0\xCEr     = 1.00                Querschnittsversagen                    \n") +
+      std::string("              \xC0\xCE\\M1\xCEr     = 1.00                Stabilit\x84tsversagen                     \n") +
+      std::string("              \xC0\xCE\\M2\xCEr     = 1.15                Bruchversagen infolge Zug               \n");
   const std::string buckling =
       " 6.3.2.2(2)   Faktor f zur Modifizierung    Biegedrillknicken\n"
       "              von \xBC\xCE\\LT\xCEr ansetzen              Allgemeiner Fall\n"
@@ -74,7 +72,7 @@ TEST_F(EC3Print, BuildingTableWithEveryRuleShown) {
       " 6.3.2.3(2)   Beiwert k\xCE\\" "c\xCEr aus Tabelle 6.6    Berechnung des Abminderungsfaktors \xBC\xCE\\LT\xCEr\n";
   const std::string fire = Heading("EN 1993-1-2 (EC 3, Brandfall)", "Deutschland") + kColumns +
                            " 2.3(1)       Brandfall                     Teilsicherheitsbeiwert f\x81r\n" +
-                           Factor("M,fi", "1.00", "mechanisches Versagen") + kEnd;
+                           std::string("              \xC0\xCE\\M,fi\xCEr   = 1.00                mechanisches Versagen                   \n") + kEnd;
   const std::string head = Heading("EN 1993-1-1 (EC 3, Hochbau)", "Deutschland") + kColumns + imperfections;
   ASSERT_EQ(text.substr(0, head.size()), head);
   const size_t at = text.find(factors);
@@ -128,8 +126,9 @@ TEST_F(EC3Print, ApplicationOf150ShowsFactorsAndTheJointTable) {
   EXPECT_EQ(Printed(Print_NAD_EC3_1_Parameters),
             Heading("EN 1993-1-1 (EC 3, Hochbau)", "Deutschland") + kColumns +
                 " 6.1(1)                                     Teilsicherheitsbeiwerte f\x81r Baustahl\n" +
-                Factor("M0", "1.00", "Querschnittsversagen") + Factor("M1", "1.10", "Stabilit\x84tsversagen") +
-                Factor("M2", "1.25", "Bruchversagen infolge Zug") +
+                std::string("              \xC0\xCE\\M0\xCEr     = 1.00                Querschnittsversagen                    \n") +
+      std::string("              \xC0\xCE\\M1\xCEr     = 1.10                Stabilit\x84tsversagen                     \n") +
+                std::string("              \xC0\xCE\\M2\xCEr     = 1.25                Bruchversagen infolge Zug               \n") +
                 "                                            bzw. Beanspruchbarkeit von Schrauben,\n"
                 "                                            Schwei\xE1n\x84hten, Blechen auf Lochleibung\n" +
                 kEnd);
@@ -193,7 +192,7 @@ TEST_F(EC3Print, UnreadableAnnexFileIsNamedInEveryHeading) {
       " Datei des nationalen Anhangs Deutschland nicht lesbar: es gelten die EC-Standardparameter  " +
       std::string(Get_Advice_Marker()) + "\n" + kEnd + kSetY;
   EXPECT_EQ(text.substr(0, heading.size()), heading);
-  EXPECT_NE(text.find(Factor("M5", "1.00", "Hohlprofile in Fachwerken")), std::string::npos);
+  EXPECT_NE(text.find(std::string("              \xC0\xCE\\M5\xCEr     = 1.00                Hohlprofile in Fachwerken               \n")), std::string::npos);
   EXPECT_EQ(text.find("NA Deutschland"), std::string::npos);
   const std::string all = Printed(Print_NAD_EC3_All);
   EXPECT_NE(all.find("nationalen Anhangs\n EC-Standardparameter\n"), std::string::npos);

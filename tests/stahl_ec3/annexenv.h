@@ -44,17 +44,25 @@ class AnnexEnvironment : public ::testing::Test {
   ScopedEnv execEnv{"EXEC", exec.path().c_str()};
 };
 
-// What the paragraph writer makes of the given lines, each written at the
-// indent (cm) paired with it: the expected bytes of a print.
+// The bytes of one "#SHOWPARA" block holding the given lines, each a whole
+// line at the indent (0 or 0.3 cm) paired with it: the block line, the
+// header of the first paragraph (flags, style 4, for 0.3 cm the indent line
+// "2 0.3 2 0", "-1"), the lines each after one blank; where the indent
+// changes, "#END_OF_TEXT", the closing record "0x4" of a paragraph that
+// another follows, and the next header; at the end "#END_OF_TEXT", "0x0"
+// and "-1".
 inline std::string Paragraph_Of(const std::vector<std::pair<double, std::string>>& lines) {
-  Restart_OLI_Para_Writer();
-  MemFile out;
-  for (const auto& [indent, text] : lines) {
-    Set_OLI_Para_Indent(indent);
-    Write_OLI_Text(out.get(), "%s", text.c_str());
+  std::string bytes = "\n#SHOWPARA\n";
+  double indent = -1.0;
+  for (const auto& [at, text] : lines) {
+    EXPECT_TRUE(at == 0.0 || at == 0.3) << at;
+    EXPECT_EQ(text.find('\n'), text.size() - 1) << text;  // one whole line
+    if (at != indent) {
+      if (indent >= 0.0) bytes += "#END_OF_TEXT\n0x4\n";
+      bytes += at == 0.0 ? "0x0\n4\n-1\n" : "0x20\n4\n2 0.3 2 0\n-1\n";
+      indent = at;
+    }
+    bytes += " " + text;
   }
-  Set_OLI_Para_Indent(0.0);
-  End_OLI_Text(out.get());
-  Restart_OLI_Para_Writer();
-  return out.Text();
+  return bytes + "#END_OF_TEXT\n0x0\n-1\n";
 }
