@@ -2,6 +2,7 @@
 // headers written by hand.
 #include "itools/olipicture.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "host/cp850.h"
@@ -84,6 +85,9 @@ int Write_OLI_Picture_Info(FILE* file, const OLI_GRAPHIC_Picture_Info* info) {
   return n > 0 ? 1 : 0;
 }
 
+static bool In_Range(long long v, long long low, long long high) { return v >= low && v <= high; }
+static bool Is_Picture_Size(double cm) { return std::isfinite(cm) && cm >= 0.0; }
+
 int Read_OLI_Picture_Info(FILE* file, OLI_GRAPHIC_Picture_Info* info) {
   if (!info) return 0;
   *info = OLI_Default_Picture_Info;
@@ -99,9 +103,18 @@ int Read_OLI_Picture_Info(FILE* file, OLI_GRAPHIC_Picture_Info* info) {
   if (Read_Delimited_String(file, r.name, sizeof r.name, CP850_LEFT_GUILLEMET,
                             CP850_RIGHT_GUILLEMET) < 0)
     return 0;
-  if (std::fscanf(file, " %d%d", &r.pixels[0], &r.pixels[1]) != 2) return 0;
-  if (std::fscanf(file, " %d", &r.resolution) != 1) return 0;
+  // Read wide, so that no value from the file wraps into the int fields.
+  long long width, height, resolution;
+  if (std::fscanf(file, " %lld%lld", &width, &height) != 2) return 0;
+  if (std::fscanf(file, " %lld", &resolution) != 1) return 0;
   if (std::fscanf(file, " %lf%lf", &r.size[0], &r.size[1]) != 2) return 0;
+  if (!In_Range(width, 0, OLI_PICTURE_PIXELS_MAX) || !In_Range(height, 0, OLI_PICTURE_PIXELS_MAX) ||
+      !In_Range(resolution, 1, OLI_PICTURE_RESOLUTION_MAX) || !Is_Picture_Size(r.size[0]) ||
+      !Is_Picture_Size(r.size[1]))
+    return 0;
+  r.pixels[0] = static_cast<int>(width);
+  r.pixels[1] = static_cast<int>(height);
+  r.resolution = static_cast<int>(resolution);
   *info = r;
   return 1;
 }

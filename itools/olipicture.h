@@ -17,9 +17,11 @@
 // Picture-information record (what the tool answers), five lines:
 //   OLI_GRAPHIC_Picture_Info
 //   «NAME»            at most 20 characters
-//   W H               width and height in pixels
-//   DPI               resolution, dots per inch (300 when unknown)
-//   WCM HCM           width and height in cm at that resolution ("%.4f")
+//   W H               width and height in pixels, 0 to 2147483647 each
+//   DPI               resolution, dots per inch (300 when unknown), 1 to
+//                     999999
+//   WCM HCM           width and height in cm at that resolution ("%.4f"),
+//                     0 or more
 #pragma once
 
 #include <cstdio>
@@ -32,6 +34,8 @@ enum {
   OLI_PICTURE_NAME_SIZE = 21,    // 20 characters
   OLI_PICTURE_HEX_PER_LINE = 64, // bytes per hex line
   PICTURE_TOOL_PATH_SIZE = 300,
+  OLI_PICTURE_PIXELS_MAX = 2147483647,  // 2^31 - 1, the largest side a PNG may have
+  OLI_PICTURE_RESOLUTION_MAX = 999999,
 };
 
 struct OLIPictureRef {
@@ -56,7 +60,8 @@ int Write_OLI_Picture_Ref(FILE* file, double x, double y, const char* path,
                           const OLIPictureRef* options);
 // 1 written, 0 error.
 int Write_OLI_Picture_Info(FILE* file, const OLI_GRAPHIC_Picture_Info* info);
-// Defaults first; 1 when a whole record was read (then it is the output).
+// Defaults first; 1 when a whole record was read with every value in its
+// range (then it is the output).
 int Read_OLI_Picture_Info(FILE* file, OLI_GRAPHIC_Picture_Info* info);
 // Starts the tool "imgprobe" of the program folder (host value "EXEC") with
 // the picture and a temporary result file, waits for it and reads its

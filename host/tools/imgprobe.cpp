@@ -6,9 +6,10 @@
 //   W H         pixels
 //   DPI         dots per inch (300 when the file does not say)
 //   WCM HCM     width and height in cm at that resolution
-// A picture it cannot read gives no record (exit status 1); the reader then
-// keeps its defaults.  Only the headers are read; no count from the file
-// sizes anything.
+// A picture it cannot read, or one whose header declares a side of no
+// pixel or of more than 2^31 - 1 pixels (the most a PNG may have), gives no
+// record (exit status 1); the reader then keeps its defaults.  Only the
+// headers are read; no count from the file sizes anything.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -22,11 +23,16 @@ namespace {
 
 const int kDefaultDpi = 300;
 const int kNameMax = 20;
+const long kPixelsMax = 0x7FFFFFFF;
 
 struct Picture {
   long width = 0, height = 0;
   double dots_per_metre_x = 0.0, dots_per_metre_y = 0.0;  // 0: not given
 };
+
+bool Has_Usable_Size(const Picture& p) {
+  return p.width > 0 && p.height > 0 && p.width <= kPixelsMax && p.height <= kPixelsMax;
+}
 
 uint32_t Big_Endian(const unsigned char* p) {
   return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
@@ -73,7 +79,7 @@ bool Probe_Png(FILE* f, Picture* p) {
     }
     if (!have_size) return false;  // IHDR must be the first chunk
   }
-  return have_size && p->width > 0 && p->height > 0;
+  return have_size && Has_Usable_Size(*p);
 }
 
 // File header, then the information header (the core form has no
@@ -89,13 +95,13 @@ bool Probe_Bmp(FILE* f, Picture* p) {
   } else if (info_size >= 40) {
     if (!Read_Exactly(f, head + 18, 36)) return false;
     p->width = static_cast<int32_t>(Little_Endian(head + 18));
-    p->height = std::labs(static_cast<int32_t>(Little_Endian(head + 22)));
+    p->height = std::labs(static_cast<long>(static_cast<int32_t>(Little_Endian(head + 22))));
     p->dots_per_metre_x = static_cast<int32_t>(Little_Endian(head + 38));
     p->dots_per_metre_y = static_cast<int32_t>(Little_Endian(head + 42));
   } else {
     return false;
   }
-  return p->width > 0 && p->height > 0;
+  return Has_Usable_Size(*p);
 }
 
 int Dots_Per_Inch(double dots_per_metre) {

@@ -205,6 +205,61 @@ TEST_F(PictureRecords, ProbeFailuresKeepTheDefaults) {
   EXPECT_EQ(Files_In_Temp(), 0);
 }
 
+TEST_F(PictureRecords, ProbeRefusesSidesBeyondWhatAPictureMayHave) {
+  // A PNG side is at most 2^31 - 1 pixels; a BMP height of -2^31 is no
+  // top-down height of 2^31.
+  const struct {
+    std::string bytes;
+    int width, height;  // 0 0: refused, the defaults stay
+  } cases[] = {
+      {Png(0x80000000u, 1, 0), 0, 0},
+      {Png(1, 0xFFFFFFFFu, 0), 0, 0},
+      {Png(0, 1, 0), 0, 0},
+      {Bmp(1, INT32_MIN, 0), 0, 0},
+      {Bmp(INT32_MIN, 1, 0), 0, 0},
+      {Png(0x7FFFFFFFu, 1, 0), 2147483647, 1},
+      {Bmp(1, -INT32_MAX, 0), 1, 2147483647},
+  };
+  for (const auto& c : cases) {
+    OLI_GRAPHIC_Picture_Info info;
+    const int got = Probe_Picture_Info(Write("gross", c.bytes).c_str(), &info);
+    EXPECT_EQ(got, c.width > 0 ? 1 : 0) << c.width;
+    EXPECT_EQ(info.pixels[0], c.width);
+    EXPECT_EQ(info.pixels[1], c.height);
+    EXPECT_GE(info.size[0], 0.0);
+    EXPECT_GE(info.size[1], 0.0);
+  }
+}
+
+TEST_F(PictureRecords, InformationRecordRefusesValuesOutOfTheirRange) {
+  const struct {
+    const char* values;  // the three lines after the name
+    int result;
+  } cases[] = {
+      {"2147483647 1\n300\n1 1\n", 1},
+      {"0 0\n300\n0 0\n", 1},           // the defaults read back
+      {"2147483648 1\n300\n1 1\n", 0},  // would wrap to a negative width
+      {"1 4294967297\n300\n1 1\n", 0},  // would wrap to 1
+      {"99999999999999999999 1\n300\n1 1\n", 0},
+      {"-1 1\n300\n1 1\n", 0},
+      {"1 1\n0\n1 1\n", 0},
+      {"1 1\n-300\n1 1\n", 0},
+      {"1 1\n1000000\n1 1\n", 0},
+      {"1 1\n300\n-1 1\n", 0},
+      {"1 1\n300\n1 nan\n", 0},
+      {"1 1\n300\n1 inf\n", 0},
+  };
+  for (const auto& c : cases) {
+    FileWith in(std::string("OLI_GRAPHIC_Picture_Info\n«a»\n"_cp) + c.values);
+    OLI_GRAPHIC_Picture_Info back;
+    EXPECT_EQ(Read_OLI_Picture_Info(in.get(), &back), c.result) << c.values;
+    if (c.result == 0) {
+      EXPECT_EQ(back.pixels[0], 0) << c.values;  // the defaults
+      EXPECT_EQ(back.resolution, 300) << c.values;
+    }
+  }
+}
+
 TEST_F(PictureRecords, InformationRecordReadsBackAndRefusesOtherKeywords) {
   OLI_GRAPHIC_Picture_Info info = OLI_Default_Picture_Info;
   std::snprintf(info.name, sizeof info.name, "Knoten 3D");
