@@ -459,72 +459,6 @@ static void Missing_Box(OVCanvas* c, double x, double y, double w, double h, dou
 
 /* ---- pictures ---- */
 
-struct PngSource {
-  const std::vector<unsigned char>* data;
-  std::size_t at;
-};
-
-static cairo_status_t Read_Png(void* closure, unsigned char* out, unsigned int length) {
-  PngSource* s = static_cast<PngSource*>(closure);
-  if (s->at + length > s->data->size()) return CAIRO_STATUS_READ_ERROR;
-  std::memcpy(out, s->data->data() + s->at, length);
-  s->at += length;
-  return CAIRO_STATUS_SUCCESS;
-}
-
-// A picture as an image surface, or null.
-static cairo_surface_t* Decode_Picture(const std::vector<unsigned char>& data) {
-  if (data.size() > 8 && std::memcmp(data.data(), "\x89PNG", 4) == 0) {
-    PngSource source = {&data, 0};
-    cairo_surface_t* s = cairo_image_surface_create_from_png_stream(Read_Png, &source);
-    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS && cairo_image_surface_get_width(s) > 0 &&
-        cairo_image_surface_get_height(s) > 0)
-      return s;
-    cairo_surface_destroy(s);
-    return nullptr;
-  }
-  int w, h;
-  std::vector<uint32_t> pixels;
-  if (!Host_Decode_BMP(data.data(), data.size(), &w, &h, &pixels)) return nullptr;
-  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
-  if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(s);
-    return nullptr;
-  }
-  cairo_surface_flush(s);
-  unsigned char* base = cairo_image_surface_get_data(s);
-  const int stride = cairo_image_surface_get_stride(s);
-  for (int y = 0; y < h; ++y) {
-    uint32_t* row = reinterpret_cast<uint32_t*>(base + static_cast<std::ptrdiff_t>(y) * stride);
-    for (int x = 0; x < w; ++x) row[x] = 0xFF000000u | pixels[static_cast<std::size_t>(y) * w + x];
-  }
-  cairo_surface_mark_dirty(s);
-  return s;
-}
-
-static bool Read_Picture_File(const std::string& path, std::vector<unsigned char>* data) {
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return false;
-  bool ok = std::fseek(f, 0, SEEK_END) == 0;
-  const long size = ok ? std::ftell(f) : -1;
-  ok = size > 0 && size <= OLIV_MAX_PICTURE_BYTES;
-  if (ok) {
-    std::rewind(f);
-    data->resize(static_cast<std::size_t>(size));
-    ok = std::fread(data->data(), 1, data->size(), f) == data->size();
-  }
-  std::fclose(f);
-  return ok;
-}
-
-static std::string Picture_Path(const OVCanvas* c, std::string path) {
-  for (char& ch : path)
-    if (ch == '\\') ch = '/';
-  if (path.compare(0, 7, "%FONT%/") == 0) return Host_Program_File(("FONT/" + path.substr(7)).c_str());
-  if (!path.empty() && path[0] != '/') path = c->doc->folder + "/" + path;
-  return Host_Find_Path(path);
-}
-
 static void Picture(OVCanvas* c, const Frame& f, const OLIViewRecord& rec) {
   const std::vector<double>& n = rec.numbers;
   const int flags = static_cast<int>(n[0]);
@@ -537,22 +471,21 @@ static void Picture(OVCanvas* c, const Frame& f, const OLIViewRecord& rec) {
   if (flags & OLIV_PICTURE_BOX) box_w = n[i], box_h = n[i + 1], i += 2;
   if (!(dpi > 1 && dpi < 100000)) dpi = OLIV_DEFAULT_PICTURE_DPI;
   const std::string name = OV_Visible_Utf8(rec.text);
-  std::vector<unsigned char> data;
-  cairo_surface_t* image = nullptr;
-  if (rec.embedded) {
-    image = Decode_Picture(rec.data);
-  } else if (Read_Picture_File(Picture_Path(c, rec.text), &data)) {
-    image = Decode_Picture(data);
-  }
+  const OVPicture* picture = OV_Find_Picture(c->doc, rec);
+  cairo_surface_t* image = picture->image;
   double w = box_w > 0 ? box_w : 3, h = box_h > 0 ? box_h : 2;
   if (image) {
-    const int pw = cairo_image_surface_get_width(image), ph = cairo_image_surface_get_height(image);
-    w = pw / dpi * 2.54 * (sx > 0 && sx < 100 ? sx : 1);
-    h = ph / dpi * 2.54 * (sy > 0 && sy < 100 ? sy : 1);
+    w = static_cast<double>(picture->width) / dpi * 2.54 * (sx > 0 && sx < 100 ? sx : 1);
+    h = static_cast<double>(picture->height) / dpi * 2.54 * (sy > 0 && sy < 100 ? sy : 1);
     if (box_w > 0 && box_h > 0) {
       const double fit = std::min(box_w / w, box_h / h);
       w *= fit, h *= fit;
     }
+  } else if (picture->too_large) {
+    OLIView_Warn(c->doc, rec.line,
+                 "picture %s declares %lld x %lld pixels, more than %lld are not drawn (a crossed "
+                 "box stands for it)",
+                 rec.text.c_str(), picture->width, picture->height, OLIV_MAX_PICTURE_PIXELS);
   } else {
     OLIView_Warn(c->doc, rec.line, "picture %s cannot be read (a crossed box stands for it)",
                  rec.text.c_str());
@@ -574,7 +507,6 @@ static void Picture(OVCanvas* c, const Frame& f, const OLIViewRecord& rec) {
     cairo_paint(cr);
     cairo_restore(cr);
   }
-  if (image) cairo_surface_destroy(image);
 }
 
 /* ---- the records ---- */

@@ -5,6 +5,7 @@
 
 #include <cairo.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -81,3 +82,21 @@ void OV_Draw_Figure(OVCanvas* c, const OLIViewGraphic& g, double left, double to
 // Width and height of a figure's window in cm.
 double OV_Figure_Width(const OLIViewGraphic& g);
 double OV_Figure_Height(const OLIViewGraphic& g);
+
+/* ---- pictures ---- */
+
+// A picture as the viewer keeps it for a document (oliview_picture.cpp).
+struct OVPicture {
+  cairo_surface_t* image = nullptr;  // the copy drawn; null: a crossed box stands for it
+  long long width = 0, height = 0;   // pixels of the picture itself, as declared or decoded
+  bool too_large = false;            // declares more than OLIV_MAX_PICTURE_PIXELS
+  // What it was made from: the path of a named picture, the size and a
+  // check sum of embedded bytes.
+  bool embedded = false;
+  std::string path;
+  std::size_t bytes = 0;
+  uint64_t check = 0;
+};
+// The picture of a picture record, loaded on its first use in the
+// document; the document owns it.
+const OVPicture* OV_Find_Picture(OLIViewDoc* doc, const OLIViewRecord& rec);

@@ -539,9 +539,9 @@ static bool Read_Record_Fields(Reader* r, const OLIVRecordRule& rule, OLIViewRec
 // Records up to the block end; false when the block was not closed.
 static bool Read_Records(Reader* r, OLIViewGraphic* g) {
   for (;;) {
-    const int at = r->line;
     double code_value;
     if (!Skip_Space(r)) return false;
+    const int at = r->line;  // where the record begins, after the line ends skipped
     if (!Read_Number(r, &code_value) || !Is_Integer(code_value)) {
       OLIView_Warn(r->doc, r->line, "damaged record (line skipped)");
       r->pos = End_Of_Line(*r, r->pos);
@@ -678,6 +678,9 @@ int OLIView_Read_Buffer(const char* data, std::size_t size, const char* name, OL
   doc->name = name ? name : "";
   doc->items.clear();
   doc->warnings = 0;
+  doc->pictures.reset();
+  doc->pictures_decoded = 0;
+  doc->picture_pixels_kept = 0;
   if (doc->folder.empty()) doc->folder = ".";
   const std::string buf(data ? data : "", data ? size : 0);
   Reader r = {doc, &buf, 0, 1};

@@ -86,12 +86,20 @@ struct OLIViewItem {
   OLIViewDirective directive;
 };
 
+struct OVPictureCache;  // the decoded pictures of a document (oliview_picture.cpp)
+
 struct OLIViewDoc {
   std::string name;    // for warnings
   std::string folder;  // of the file, for pictures named by a relative path
   std::vector<OLIViewItem> items;
   int warnings = 0;
   bool quiet = false;  // warnings are neither counted nor shown (a measuring pass)
+  // Each distinct picture is decoded once however often it is referenced,
+  // and only the copies it keeps (at most OLIV_MAX_KEPT_PICTURE_PIXELS each,
+  // OLIV_MAX_KEPT_PICTURES_PIXELS together) stay until the document goes.
+  std::shared_ptr<OVPictureCache> pictures;
+  int pictures_decoded = 0;
+  long long picture_pixels_kept = 0;
 };
 
 // Reads a print list: 1 read (possibly with warnings), 0 when the file

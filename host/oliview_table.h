@@ -106,6 +106,12 @@ const OLIVRecordRule* OLIV_Record_Rule(int code);
 inline constexpr int OLIV_MAX_POLYGON_POINTS = 100000;
 inline constexpr int OLIV_MAX_DASHES = 32;
 inline constexpr long OLIV_MAX_PICTURE_BYTES = 64L * 1024 * 1024;
+// Pictures: a header that declares more pixels is not decoded; the copy kept
+// of a picture is reduced to at most a page's worth (A4 at 300 dpi is 8.7
+// million); all copies kept for a document together.
+inline constexpr long long OLIV_MAX_PICTURE_PIXELS = 16LL * 1024 * 1024;
+inline constexpr long long OLIV_MAX_KEPT_PICTURE_PIXELS = 4LL * 1024 * 1024;
+inline constexpr long long OLIV_MAX_KEPT_PICTURES_PIXELS = 64LL * 1024 * 1024;
 inline constexpr double OLIV_MAX_COORDINATE = 5000.0;  // cm; beyond it a record is damaged
 
 // Text codes of the aligned texts (records 9 and 10).

@@ -44,17 +44,6 @@
 
 namespace {
 
-// A green picture of 4 x 4 pixels.
-void Green_Png(const std::string& path) {
-  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 4, 4);
-  cairo_t* cr = cairo_create(s);
-  cairo_set_source_rgb(cr, 0, 160 / 255.0, 0);
-  cairo_paint(cr);
-  cairo_destroy(cr);
-  cairo_surface_write_to_png(s, path.c_str());
-  cairo_surface_destroy(s);
-}
-
 class Proof : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -248,7 +237,7 @@ std::string Proof::Write_Proof() {
   Write_First(first);
   EXPECT_EQ(Close_OLI_File(first), 0);
   OLIFile* second = Open(2, "13", "Knoten B", 0);
-  Green_Png(dir.File("gruen.png"));
+  Green_Png(dir.File("gruen.png"), 4, 4);
   Write_Second(second, dir.File("gruen.png"));
   EXPECT_EQ(Close_OLI_File(second), 0);
   // The host shows the print lists of one print as one document.

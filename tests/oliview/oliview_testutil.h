@@ -22,6 +22,17 @@ inline void Make_Program_Folder(const TempDir& dir) {
   [[maybe_unused]] const int linked = symlink(HP_EXEC_DIR "/FONT", dir.File("FONT").c_str());
 }
 
+// A green picture (0, 160, 0) of w x h pixels.
+inline void Green_Png(const std::string& path, int w, int h) {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+  cairo_t* cr = cairo_create(s);
+  cairo_set_source_rgb(cr, 0, 160 / 255.0, 0);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  cairo_surface_write_to_png(s, path.c_str());
+  cairo_surface_destroy(s);
+}
+
 inline std::vector<std::string>& Warnings() {
   static std::vector<std::string> lines;
   return lines;
