@@ -11,10 +11,13 @@
 #include <cstring>
 #include <string>
 
+#include "host/cp850.h"
 #include "host/hostenv.h"
+#include "host/hostmsg.h"
 #include "itools/strops.h"
 #include "itools/textfile.h"
 #include "itools/trackmem.h"
+#include "nad/nad_active.h"
 #include "nad/nad_ec0.h"
 #include "nad/nad_file.h"
 #include "nad/nad_search.h"
@@ -79,8 +82,20 @@ static void Read_Collection_Record(FILE* file, NadRecord* r) {
   Copy_String_Bounded(r->name, name, sizeof r->name);  // a longer name is cut
 }
 
-// Writes every record of the collection into folder as 1.NAD, 2.NAD, ...
-// with no gap; 0 when a file could not be written.
+// The registry takes no more annexes than NAD_REGISTRY_MAX: records beyond
+// them are neither migrated nor listed, and the user is told so once.
+static void Say_Collection_Cut(void) {
+  char line[200];
+  std::snprintf(line, sizeof line,
+                "Die alte NAD-Sammlung «%s» enthält mehr als %d NAD; nur die ersten %d werden "
+                "übernommen."_cp,
+                Collection_Name, NAD_REGISTRY_MAX, NAD_REGISTRY_MAX);
+  Host_Message_Line(line);
+}
+
+// Writes the records of the collection into folder as 1.NAD, 2.NAD, ...
+// with no gap, at most NAD_REGISTRY_MAX of them; 0 when a file could not be
+// written.
 static int Convert_Collection(FILE* collection, const std::string& folder) {
   static NadRecord record;  // the EC1 tables stay empty: annex files hold none
   char line[MIGRATION_LINE_SIZE];
@@ -88,6 +103,10 @@ static int Convert_Collection(FILE* collection, const std::string& folder) {
   while (std::fgets(line, sizeof line, collection)) {
     if (!std::strchr(line, '\n')) Skip_Rest_Of_Line(collection);
     if (!NAD_Line_Begins_With(line, "#NAD")) continue;
+    if (n > NAD_REGISTRY_MAX) {
+      Say_Collection_Cut();
+      break;
+    }
     Read_Collection_Record(collection, &record);
     const std::string path = folder + "/" + std::to_string(n) + ".NAD";
     if (!Write_NAD_File(path.c_str(), &record)) return 0;
@@ -220,9 +239,11 @@ LegacyNadRecord* Load_Legacy_NAD_EC2_List(void) {
   FILE* file = dram ? std::fopen((std::string(dram) + "/" + Collection_Name).c_str(), "r") : nullptr;
   if (file) {
     char line[LIST_LINE_SIZE];
+    int records = 0;
     while (std::fgets(line, sizeof line, file)) {
       if (!std::strchr(line, '\n')) Skip_Rest_Of_Line(file);
       if (!NAD_Line_Begins_With(line, "#NAD")) continue;
+      if (++records > NAD_REGISTRY_MAX) break;  // as the migration: the registry's limit
       LegacyNadRecord* r = New_Legacy_Record(0, 1, "");
       if (!r) Abort_Out_Of_Memory();
       Append(r);

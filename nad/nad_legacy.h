@@ -29,7 +29,10 @@ struct LegacyNadRecord {  // heap, linked both ways in load order
 };
 
 // The one-time migration into the folder NADS of the user data folder (the
-// folder is its marker); 0, or the print result of an error line.
+// folder is its marker, made only when every file in it is written); 0, or
+// the print result of an error line.  Both the migration and the old list
+// take at most NAD_REGISTRY_MAX records of the collection (the registry
+// takes no more); the migration says so in a message line.
 int Safeguard_Proper_Version(void);
 int Print_Safeguard_Error(int error);
 

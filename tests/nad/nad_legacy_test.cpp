@@ -10,7 +10,10 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "host/hostmsg.h"
+#include "nad/nad_active.h"
 #include "nad/nad_file.h"
 #include "nad/nad_legacy.h"
 #include "nadtext.h"
@@ -107,6 +110,33 @@ TEST_F(OldCollection, MigrationWritesOneAnnexFilePerRecordInOrder) {
   Write_File(Collection(), Record(4, "Neu", Values(1, 0, 1, 1)));
   EXPECT_EQ(Safeguard_Proper_Version(), 0);
   EXPECT_EQ(Entries(Nads()), 3);
+}
+
+TEST_F(OldCollection, MigrationAndOldListStopAtTheRegistrysLimit) {
+  std::string many = "Gesammelte Anhänge\n";
+  const std::string values = Values(1.2, 0, 1.05, 1.35);
+  for (int n = 1; n <= NAD_REGISTRY_MAX + 5; ++n) many += Record(5, "N" + std::to_string(n), values);
+  Write_File(Collection(), many);
+  std::vector<std::string> lines;
+  static std::vector<std::string>* sink;
+  sink = &lines;
+  Set_Host_Message_Sink([](const char* line) { sink->push_back(line); });
+  EXPECT_EQ(Safeguard_Proper_Version(), 0);
+  Set_Host_Message_Sink(nullptr);
+  EXPECT_EQ(Entries(Nads()), NAD_REGISTRY_MAX);
+  const std::string last = "NAD/Version 1\n\n 5 \xAEN300\xAF 0\n";
+  EXPECT_EQ(Read_File(Nads() + "/300.NAD").substr(0, last.size()), last);
+  EXPECT_EQ(Entries(dram.path()), 2);  // the collection and the folder, no work folder
+  EXPECT_EQ(lines, std::vector<std::string>{"Die alte NAD-Sammlung \xAENADs-EC2.DEF\xAF enth\x84lt mehr "
+                                            "als 300 NAD; nur die ersten 300 werden \x81" "bernommen."});
+
+  // The default record and the first 300 of the collection.
+  const LegacyNadRecord* r = Load_Legacy_NAD_EC2_List();
+  while (r->previous) r = r->previous;
+  int count = 0;
+  for (; r->next; r = r->next) ++count;
+  EXPECT_EQ(count + 1, 1 + NAD_REGISTRY_MAX);
+  EXPECT_STREQ(r->name, "N300");
 }
 
 TEST_F(OldCollection, WithoutCollectionTheAnnexFolderIsMadeEmpty) {
