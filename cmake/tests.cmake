@@ -16,6 +16,7 @@ foreach(dir ${HP_TEST_DIRS})
   target_include_directories(${exe} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${exe} PRIVATE ${HP_LAYERS} GTest::gtest GTest::gtest_main)
   target_compile_definitions(${exe} PRIVATE
+    HP_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     HP_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures"
     HP_EXEC_DIR="${HP_EXEC_DIR}")
   add_dependencies(${exe} hp_exec)  # tests read the program folder
