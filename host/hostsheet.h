@@ -126,6 +126,9 @@ void Set_Scrollable_Area_PS(int handle, int x, int y);
 void Inquire_Scrollable_Area_PS(int handle, int* x, int* y);
 void Reshape_Scrollable_Area_PS(int handle, int x0, int y0, int x1, int y1, int a, int b, int c,
                                 int d);
+// Accepted and without effect: a scrollable area of this host draws no
+// frame of its own; the view areas draw their sunken frame themselves
+// around the window when their frame flag is set.
 void Set_Scrollable_Area_PS_Frameflag(int handle, int flag);
 // Sliders stand 17 pixels wide right of (below) the area; the further
 // values are unused.  A wheel step or arrow click scrolls by speed x window

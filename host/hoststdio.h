@@ -23,6 +23,10 @@ struct JOVStdioFctTable {
   int (*putch)(int c, FILE* f);
   int (*ungetch)(int c, FILE* f);
   int (*sscan)(const char* text, const char* format, ...);
+  // Unbounded: it writes as much as the format makes, whatever the size of
+  // the buffer.  No caller may pass outside text through it (a name, a path,
+  // a line read from a file or typed by the user), neither as the format nor
+  // as an argument; such text goes through snprintf with the buffer's size.
   int (*sprint)(char* buffer, const char* format, ...);
 };
 

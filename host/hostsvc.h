@@ -43,15 +43,18 @@ int Helpview(const char* key);
 // The host's current object.  Main names the component with
 // Set_CurOb_Component (its base path): the private data path is the base's
 // folder, the basic name its file name.  Texts that the host does not
-// supply are null.
+// supply are null: here the component is only a folder and a base name,
+// and the host desktop that would give it a filer name, a suffix name and
+// a version string of its own is not there.  The export header writes each
+// of them as «», as it does for any text the host leaves out.
 void Set_CurOb_Component(const char* base);
 const char* CurOb_Privat_Datapath(void);
 const char* CurOb_Basicname(void);
-const char* CurOb_Filername(void);     // null
-const char* CurOb_Suffixname(void);    // null
+const char* CurOb_Filername(void);     // null: no filer
+const char* CurOb_Suffixname(void);    // null: no suffix
 const char* CurOb_Programname(void);   // "hohlprofil"
 const char* CurOb_Programstring(void); // "hohlprofil"
-const char* CurOb_Versionstring(void); // null
+const char* CurOb_Versionstring(void); // null: no version string of the host
 const char* CurOb_Programpath(void);   // the program folder without closing slash
 int CurOb_Application_Number(void);    // 170
 int CurOb_Object_Id(void);             // 0

@@ -76,6 +76,8 @@ int Write_Data_Field(const void* value, int type);
 // 'c' "*", 'd' -1, 'i' 0, 's' and 't' "***".
 int Write_Placeholder_Field(int type);
 int Write_Data_Line_End(void);
+// Does nothing: the point in the writing of a versioned file where a
+// bookkeeping build could look at the output; this build keeps none.
 void Versioned_Output_Hook(void);
 // Its length as an 'i' field, the bytes, a line end; a null text has length
 // 0.  A text longer than VERSIONED_LONG_TEXT_MAX is refused (1, nothing
