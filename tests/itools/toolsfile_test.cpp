@@ -78,7 +78,7 @@ TEST(TextReplacement, FailuresLeaveTheFileAsItWas) {
       // 1000 replacements of 10 characters outgrow a line of 4095: rather
       // than cut the line the file stays as it was.
       {std::string(1000, 'a') + "\n", "0123456789"},
-      // A line of 4096 bytes with its line end is not read in pieces.
+      // A line of 4096 bytes with its line end is refused, not read in chunks.
       {std::string(4095, 'a') + "\n", "b"},
       {"a\n" + std::string(5000, 'c'), "b"},
   };
