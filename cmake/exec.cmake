@@ -19,7 +19,7 @@ foreach(src ${HP_DATA_FILES})
 endforeach()
 
 # Bitmaps drawn at build time, so that no picture is kept in the sources.
-set(HP_GENERATED_BITMAPS Anima2.bmp animsandclock.bmp expl_but.bmp Buttons.bmp act_but.bmp
+set(HP_GENERATED_BITMAPS Anima2.bmp Anima1.bmp animsandclock.bmp expl_but.bmp Buttons.bmp act_but.bmp
     Glory3.bmp UComment.bmp NAD/EuroFlags.bmp NAD/Buttons.bmp)
 # The faces of the text buttons of form pages and the desk buttons
 # (tools/bitmaps_form.cpp).

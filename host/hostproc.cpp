@@ -30,8 +30,16 @@ extern char** environ;
 struct Child {
   pid_t pid;
   bool running;
+  std::string program;  // file name of the program, without its folder
 };
 static std::vector<Child> children;
+
+static std::string Slashes(const char* path) {
+  std::string p = path ? path : "";
+  for (char& c : p)
+    if (c == '\\') c = '/';
+  return p;
+}
 
 static std::string Program_Path(const char* path) {
   std::string p = Host_Program_File(path);
@@ -69,10 +77,11 @@ static int Wait_For(pid_t pid) {
 
 int JOVSpawnv(int mode, const char* path, char* const argv[]) {
   if (!path || !*path) return -1;
-  const pid_t pid = Spawn(Program_Path(path), argv, nullptr);
+  const std::string program = Program_Path(path);
+  const pid_t pid = Spawn(program, argv, nullptr);
   if (pid <= 0) return -1;
   if (mode == 0) return Wait_For(pid);
-  children.push_back(Child{pid, true});
+  children.push_back(Child{pid, true, program.substr(program.find_last_of('/') + 1)});
   return static_cast<int>(pid);
 }
 
@@ -121,21 +130,29 @@ int TerminateJOVProcess(int pid, int) {
 
 int ShowJOVProcessWindow(int pid, int) { return CheckJOVProcess(pid, 0) == 5 ? 1 : 0; }
 
+// Windows whose titles name their program: such a window belongs to that
+// program alone, so that another host program running (the 3D viewer, say)
+// does not pass for it.
+static const struct {
+  const char* title;
+  const char* program;
+} Program_Windows[] = {
+    {"JOV - Vevevodaduzav 2.0", "Raridav"},  // the section manager
+    {"JOV - Vevevodaduzav", "DIDORUV"},      // its predecessor
+};
+
 int FindJOVWindow(const char* title, int length) {
   if (!title || length <= 0 || !*title) return 0;
+  const std::string asked(title, strnlen(title, static_cast<size_t>(length)));
+  const char* program = nullptr;
+  for (const auto& w : Program_Windows)
+    if (asked == w.title) program = w.program;
   for (auto it = children.rbegin(); it != children.rend(); ++it)
-    if (Still_Running(*it)) return static_cast<int>(it->pid);
+    if ((!program || it->program == program) && Still_Running(*it)) return static_cast<int>(it->pid);
   return 0;
 }
 
 // --- Files -------------------------------------------------------------------------------
-
-static std::string Slashes(const char* path) {
-  std::string p = path ? path : "";
-  for (char& c : p)
-    if (c == '\\') c = '/';
-  return p;
-}
 
 int JOVCopyFile(const char* source, const char* destination, int fail_if_exists) {
   const std::string from = Slashes(source), to = Slashes(destination);

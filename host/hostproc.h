@@ -27,7 +27,9 @@ int ShowJOVProcessWindow(int pid, int mode);
 // Whether the window of a host program is open.  The titles of other
 // programs' windows cannot be seen here: a host program started without
 // waiting counts as having its window open while it runs; returns its
-// process id, 0 when none runs (or the title is empty).
+// process id, 0 when none runs (or the title is empty).  The section
+// manager's titles ("JOV - Vevevodaduzav 2.0" and "JOV - Vevevodaduzav",
+// the first length characters) are the windows of Raridav and DIDORUV only.
 int FindJOVWindow(const char* title, int length);
 
 // Copies a file (the destination is not followed when it is a symbolic

@@ -57,6 +57,16 @@ char* Compose_Base_Path(char* destination, const char* suffix, int size) {
   return written >= 0 && written <= size - 1 ? destination : nullptr;
 }
 
+char* Compose_Short_Base_Path(char* destination, const char* base, const char* suffix, int size) {
+  if (!destination || size < 1 || !base) return nullptr;
+  const char* slash = std::strrchr(base, '/');
+  const int folder_length = slash ? static_cast<int>(slash - base) + 1 : 0;
+  const char* name = base + folder_length;
+  const int written = std::snprintf(destination, size, "%.*s%.*s%s", folder_length, base,
+                                    static_cast<int>(strnlen(name, 4)), name, suffix ? suffix : "");
+  return written >= 0 && written <= size - 1 ? destination : nullptr;
+}
+
 // base + suffix into path (BASE_PATH_MAX + 1 bytes); false when too long.
 static bool Compose(char* path, const char* suffix) {
   if (Base_Length + (suffix ? std::strlen(suffix) : 0) > BASE_PATH_MAX) return false;

@@ -161,17 +161,10 @@ int Read_Position_File(const char* path) {
   return result;
 }
 
-// The first four characters of the base's file name, in the base's folder.
 int Read_Position_Title(const char* base) {
   if (!base) return 1;
-  const char* slash = std::strrchr(base, '/');
-  const int folder_length = slash ? static_cast<int>(slash - base) + 1 : 0;
-  const char* name = base + folder_length;
-  const int name_length = static_cast<int>(strnlen(name, 4));
   char path[FOLDER_SIZE];
-  const int n = std::snprintf(path, sizeof path, "%.*s%.*s%s", folder_length, base, name_length,
-                              name, Module_File_Context.text_file_name);
-  if (n < 0 || n >= static_cast<int>(sizeof path)) {
+  if (!Compose_Short_Base_Path(path, base, Module_File_Context.text_file_name, sizeof path)) {
     Module_File_Context.position_number[0] = Module_File_Context.position_title[0] = '\0';
     return 1;
   }

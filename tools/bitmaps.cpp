@@ -3,6 +3,9 @@
 //   Anima2.bmp         the wait animation: 12 frames of 84 x 84 pixels with
 //                      their left edges at x = 1 + 85 k in row 1, a turning
 //                      ring of dots on the key colour 255/255/0.
+//   Anima1.bmp         the section manager's wait animation: 18 cells of
+//                      63 x 63 pixels side by side, an I-section turning
+//                      about its vertical axis on the wait box's grey.
 //   animsandclock.bmp  the sand clock: 12 cells of 31 x 61 pixels side by
 //                      side, an hourglass running down, key 192/192/192.
 //   expl_but.bmp       the explorer button of the file-name dialog: an open
@@ -134,6 +137,37 @@ static bool Write_Wait_Animation(const std::string& folder) {
   return ok;
 }
 
+// Cell k of the section manager's animation: the I-section seen from a
+// view turned by 20 k degrees, its flanges as wide as they then look, the
+// side facing the light lighter.
+static void Turning_Section_Cell(cairo_t* cr, int x0, int k) {
+  const double angle = k * M_PI / 9, half = 2 + 22 * std::fabs(std::cos(angle));
+  const double cx = x0 + 31.5, top = 8, bottom = 55, flange = 6, web = 2.5;
+  const double shade = 0.35 + 0.25 * std::sin(angle);
+  const double y[12] = {top, top, top + flange, top + flange, bottom - flange, bottom - flange,
+                        bottom, bottom, bottom - flange, bottom - flange, top + flange, top + flange};
+  const double x[12] = {-half, half, half, web, web, half, half, -half, -half, -web, -web, -half};
+  for (int i = 0; i < 12; ++i) cairo_line_to(cr, cx + x[i], y[i]);
+  cairo_close_path(cr);
+  cairo_set_source_rgb(cr, shade * 0.6, shade * 0.75, shade + 0.3);
+  cairo_fill_preserve(cr);
+  cairo_set_source_rgb(cr, 0.1, 0.1, 0.2);
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+}
+
+// A strip of count cells side by side on the wait box's grey.
+static bool Write_Grey_Strip(const std::string& path, int cell_width, int height, int count,
+                             void (*cell)(cairo_t*, int, int)) {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, cell_width * count, height);
+  cairo_t* cr = Canvas(s, 192 / 255.0, 192 / 255.0, 192 / 255.0);
+  for (int k = 0; k < count; ++k) cell(cr, cell_width * k, k);
+  cairo_destroy(cr);
+  const bool ok = Write_BMP(s, path);
+  cairo_surface_destroy(s);
+  return ok;
+}
+
 // Cell k of the sand clock: a glass of two cones whose upper sand sinks
 // and lower sand rises as k goes from 0 to 11, with a falling thread.
 static void Sand_Cell(cairo_t* cr, int x0, int k) {
@@ -180,13 +214,11 @@ static void Sand_Cell(cairo_t* cr, int x0, int k) {
 }
 
 static bool Write_Sand_Clock(const std::string& folder) {
-  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 31 * 12, 61);
-  cairo_t* cr = Canvas(s, 192 / 255.0, 192 / 255.0, 192 / 255.0);
-  for (int k = 0; k < 12; ++k) Sand_Cell(cr, 31 * k, k);
-  cairo_destroy(cr);
-  const bool ok = Write_BMP(s, folder + "/animsandclock.bmp");
-  cairo_surface_destroy(s);
-  return ok;
+  return Write_Grey_Strip(folder + "/animsandclock.bmp", 31, 61, 12, Sand_Cell);
+}
+
+static bool Write_Section_Animation(const std::string& folder) {
+  return Write_Grey_Strip(folder + "/Anima1.bmp", 63, 63, 18, Turning_Section_Cell);
 }
 
 // An open folder: the back with its tab, a sheet of paper, the front flap.
@@ -823,7 +855,7 @@ int main(int argc, char** argv) {
   }
   const std::string folder = argv[1];
   mkdir((folder + "/NAD").c_str(), 0755);  // may exist already
-  if (!Write_Wait_Animation(folder) || !Write_Sand_Clock(folder) ||
+  if (!Write_Wait_Animation(folder) || !Write_Section_Animation(folder) || !Write_Sand_Clock(folder) ||
       !Write_Explorer_Button(folder) || !Write_Menu_Bar(folder) ||
       !Write_Action_Button(folder) || !Write_Dialog_Buttons(folder) ||
       !Write_Comment_Picture(folder) || !Write_Euro_Flags(folder) || !Write_Annex_Buttons(folder) ||

@@ -1,0 +1,264 @@
+// The block file and the section store of the imported sections: exact
+// bytes of both, the parts a section may lack, the store replaced only by a
+// complete write, and a damaged store read up to its damage.
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "qimport_fixture.h"
+
+namespace {
+
+// A section read from a transfer text written by hand.
+ImportedSection* Section_From_Text(const TempDir& dir, const std::string& text) {
+  Write_File_Bytes(dir.File("TESTXPRT.TMP"), text);
+  ImportedSection* s = New_Imported_Section();
+  Read_XPRT_Object(s);
+  return s;
+}
+
+std::string Head(int type, const std::string& name) {
+  return "\nOBJECT\n" + std::to_string(type) + " 0 1\n\xAE" + name + std::string(24 - name.size(), ' ') +
+         "\xAF\n";
+}
+
+std::string Zeros(int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += " 0.000000";
+  return s;
+}
+
+const std::string kTestBlockHead = "\n#Q000001\n 1 0 /\n 'TEST                    ' /\n";
+const std::string kTestBlockRows =
+    " 2 /\n 1 0.000000 0.000000 /\n 2 10.000000 0.000000 /\n 1 /\n 1 1 2 1.000000 /\n";
+const std::string kTestStore = "KALMU-TAVO-ConversionFile V.1\n\n@SYNC1@\n1 129 \xAETEST                    \xAF" +
+                               kTestText + "\n";
+
+std::vector<std::string> Files_In(const TempDir& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+    if (e.is_regular_file()) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace
+
+using ImportedSectionFiles = ImportedSections;
+
+TEST_F(ImportedSectionFiles, ABlockCarriesTheNodesAndLinesAndWithTheModelToolTheirFullForm) {
+  Write_Test_Section();
+  EXPECT_EQ(Write_TAVO_EIN(), 0);
+  EXPECT_EQ(Read_File_Bytes(dir_.File("TESTBAUTAVO.EIN")), kTestBlockHead + kTestBlockRows);
+
+  Install_Model_Tool();  // decided when the file is written
+  EXPECT_EQ(Write_TAVO_EIN(), 0);
+  std::string head = kTestBlockHead;
+  head.replace(head.find(" 1 0 /"), 6, " 1 1 /");
+  EXPECT_EQ(Read_File_Bytes(dir_.File("TESTBAUTAVO.EIN")),
+            head + kTestBlockRows + " 1 /\n 0 1 1 2 1.000000 1.000000" + Zeros(7) + " /\n 0" + Zeros(8) + " /\n");
+
+  Set_TAVO_EIN_File_Name("_07.TIN");
+  EXPECT_EQ(Write_TAVO_EIN(), 0);
+  FILE* file = Open_TAVO_EIN_File("r");
+  ASSERT_NE(file, nullptr);
+  std::fclose(file);
+  EXPECT_TRUE(std::filesystem::exists(dir_.File("TESTBAU_07.TIN")));
+}
+
+TEST_F(ImportedSectionFiles, TheFemValuesBecomeACodeOfTheValuesThatHoldData) {
+  Install_Model_Tool();
+  const std::string body = "NODES 2\n1 0 0\n2 10 0\nLINES 1\n1 1 2 1\nNEWLINES\n";
+  struct Case {
+    std::string fem;  // the FEMVALUES part, if any
+    std::string line;
+  } cases[] = {
+      {"FEMVALUES\n1 2.5\n", " 4 2.500000" + Zeros(7)},
+      {"FEMVALUES\n1 2.5 3.5\n", " 4 2.500000" + Zeros(7)},
+      {"FEMVALUES\n2 2.5 3.5\n", " 12 2.500000 3.500000" + Zeros(6)},
+      {"FEMVALUES\n5 1 2 3 4 5 6 7 8 9 10\n", " 12 1.000000 2.000000" + Zeros(6)},
+      {"FEMVALUES\n10 1 2 3 4 5 6 7 8 9 10\n",  // F3 and F4 are left out
+       " 44 1.000000 2.000000 5.000000 6.000000 7.000000 8.000000 9.000000 10.000000"},
+      {"FEMVALUES\n0 1 2\n", " 0" + Zeros(8)},
+      {"FEMVALUES\n\n", " 0" + Zeros(8)},
+      {"", " 0" + Zeros(8)},
+  };
+  for (const Case& c : cases) {
+    Empty_Imported_Sections();
+    Section_From_Text(dir_, Head(1, "FEM") + body + "1 1 2 0 0 1 1 0 0 0 0 0 0 1 0 0 0\n -1\n" + c.fem);
+    ASSERT_EQ(Write_TAVO_EIN(), 0);
+    const std::string block = Read_File_Bytes(dir_.File("TESTBAUTAVO.EIN"));
+    EXPECT_EQ(block.substr(block.rfind("/\n", block.size() - 3) + 2), c.line + " /\n") << c.fem;
+  }
+}
+
+TEST_F(ImportedSectionFiles, PartsASectionLacksAreMarkedAndRowsThatDoNotReadLeftOut) {
+  Install_Model_Tool();
+  struct Case {
+    std::string text;  // after the head
+    std::string rows;  // after the block's name line
+  } cases[] = {
+      {"LINES 1\n1 1 2 1\n", " -1\n"},
+      {"NODES 2\n1 0 0\n2 10 0\n", " 2 /\n 1 0.000000 0.000000 /\n 2 10.000000 0.000000 /\n -1\n"},
+      {"NODES 2\n1 0\n2 10 0\nLINES 1\n1 1 2 1\n",  // a node row short of its z
+       " 2 /\n 2 10.000000 0.000000 /\n 1 /\n 1 1 2 1.000000 /\n -1\n 0" + Zeros(8) + " /\n"},
+      {"NODES 1\n1 0 0\nLINES 1\n1 1 1 1.5\nNEWLINES\n1 1 1 0 0 1 2 0.5 3 4 5 6 7 1 90 -45 0\n -1\n",
+       " 1 /\n 1 0.000000 0.000000 /\n 1 /\n 1 1 1 1.500000 /\n 1 /\n"
+       " 3 1 1 1 1.000000 2.000000 0.500000 4.000000 5.000000 6.000000 7.000000 1.570796 -0.785398 /\n"
+       " 0" + Zeros(8) + " /\n"},
+  };
+  for (const Case& c : cases) {
+    Empty_Imported_Sections();
+    Section_From_Text(dir_, Head(1, "TEIL") + c.text);
+    ASSERT_EQ(Write_TAVO_EIN(), 0);
+    EXPECT_EQ(Read_File_Bytes(dir_.File("TESTBAUTAVO.EIN")),
+              "\n#Q000001\n 1 1 /\n 'TEIL                    ' /\n" + c.rows)
+        << c.text;
+  }
+}
+
+TEST_F(ImportedSectionFiles, PolygonSectionsWriteTheirPolygonsAndOtherTypesTheirHeadOnly) {
+  struct Case {
+    std::string text;
+    std::string rows;
+  } cases[] = {
+      {"POLYS 1\n2\n1 0 0 1\n2 1 0 1\n1\n3 0.5 2 0\n",
+       " 1 /\n 2 /\n 1 0.000000 0.000000 1.000000 /\n 2 1.000000 0.000000 1.000000 /\n 1 /\n"
+       " 3 0.500000 2.000000 0.000000 /\n"},
+      {"POLYS 0\n1\n1 0 0 1\n", " 0 /\n 1 /\n 1 0.000000 0.000000 1.000000 /\n"},  // one polygon
+      {"POLYS -1\n", " -1 /\n"},
+      {"NEWPOLYS 1\n", " -1\n"},
+  };
+  for (const Case& c : cases) {
+    Empty_Imported_Sections();
+    Section_From_Text(dir_, Head(2, "POLY") + c.text);
+    ASSERT_EQ(Write_TAVO_EIN(), 0);
+    EXPECT_EQ(Read_File_Bytes(dir_.File("TESTBAUTAVO.EIN")),
+              "\n#Q000001\n 2 0 /\n 'POLY                    ' /\n" + c.rows)
+        << c.text;
+  }
+  Empty_Imported_Sections();
+  Section_From_Text(dir_, Head(3, "ANDERS") + "NODES 1\n1 0 0\n");
+  Write_Test_Section();
+  ASSERT_EQ(Write_TAVO_EIN(), 0);
+  EXPECT_EQ(Read_File_Bytes(dir_.File("TESTBAUTAVO.EIN")),
+            "\n#Q000001\n 3 0 /\n 'ANDERS                  ' /\n"
+            "\n#Q000002\n 1 0 /\n 'TEST                    ' /\n" + kTestBlockRows);
+}
+
+TEST_F(ImportedSectionFiles, AnEmptyListLeavesAnEmptyBlockFileAndNoStore) {
+  Write_File_Bytes(dir_.File("TEST.KTV"), "alt");
+  EXPECT_EQ(Write_TAVO_EIN(), 0);
+  EXPECT_EQ(Save_Imported_Sections_KTV(-1), 0);
+  EXPECT_EQ(Files_In(dir_), std::vector<std::string>{"TESTBAUTAVO.EIN"});
+  EXPECT_EQ(Read_File_Bytes(dir_.File("TESTBAUTAVO.EIN")), "");
+
+  Set_Base_Name(dir_.File("fehlt/TESTBAU").c_str());  // the block file cannot be made
+  EXPECT_EQ(Write_TAVO_EIN(), -1);
+  const std::vector<std::string> said = {"Dateier\x94" "ffnungsfehler:", "", "Die Querschnittsdatei kann",
+                                         "nicht erzeugt werden!"};
+  EXPECT_EQ(Import_Messages, said);
+}
+
+TEST_F(ImportedSectionFiles, TheStoreKeepsEachTextAfterItsHeadAndLoadsBackEqual) {
+  Write_Test_Section();
+  ASSERT_EQ(Save_Imported_Sections_KTV(-1), 0);
+  // 30 header, 9 sync line, 6 + 26 head and name, 128 text, 1 line feed.
+  EXPECT_EQ(kTestStore.size(), 200u);
+  EXPECT_EQ(Read_File_Bytes(dir_.File("TEST.KTV")), kTestStore);
+  ASSERT_EQ(Save_Imported_Sections_KTV(2), 0);
+  EXPECT_EQ(Read_File_Bytes(dir_.File("TEST2.KTV")), kTestStore);
+  Set_KTV_File_Suffix("_07.KTV");
+  Write_Test_Section("ZWEI", 4);
+  ASSERT_EQ(Save_Imported_Sections_KTV(-1), 0);
+  EXPECT_EQ(Read_File_Bytes(dir_.File("TEST_07.KTV")).substr(0, 200), kTestStore);
+
+  Add_Imported_Section_Reference(Get_Imported_Section_by_Index(1), 1);
+  Load_Imported_Sections_KTV(-1);  // every section goes, held or not
+  ASSERT_EQ(Count_Imported_Sections(), 2);
+  const ImportedSection* first = Get_Imported_Section_by_Index(1);
+  EXPECT_EQ(first->type, 1);
+  EXPECT_EQ(first->length, 129);
+  EXPECT_EQ(first->refs, 0);
+  EXPECT_STREQ(first->name, "TEST                    ");
+  EXPECT_EQ(std::string(first->content), kTestText);
+  EXPECT_STREQ(Get_Imported_Section_by_Index(2)->name, "ZWEI                    ");
+  EXPECT_EQ(Files_In(dir_), (std::vector<std::string>{"TEST.KTV", "TEST2.KTV", "TESTXPRT.TMP", "TEST_07.KTV"}));
+
+  Load_Imported_Sections_KTV(5);  // no such store: an empty list
+  EXPECT_EQ(Count_Imported_Sections(), 0);
+}
+
+TEST_F(ImportedSectionFiles, AStoreThatCannotBeWrittenWholeKeepsTheOldOne) {
+  Write_Test_Section();
+  ASSERT_EQ(Save_Imported_Sections_KTV(-1), 0);
+  for (int i = 0; i < 5; ++i) Write_Test_Section("MEHR", 5 + i);
+  // Files may not grow past 300 bytes: the new store breaks off in its
+  // second section.  Held for the save alone; the signal would end the test.
+  struct rlimit old_limit;
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+  struct rlimit limit = old_limit;
+  limit.rlim_cur = 300;
+  void (*old_handler)(int) = signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+  const int result = Save_Imported_Sections_KTV(-1);
+  setrlimit(RLIMIT_FSIZE, &old_limit);
+  signal(SIGXFSZ, old_handler);
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(Read_File_Bytes(dir_.File("TEST.KTV")), kTestStore);
+  EXPECT_EQ(Files_In(dir_), (std::vector<std::string>{"TEST.KTV", "TESTXPRT.TMP"}));  // no half store
+  const std::vector<std::string> said = {"Dateier\x94" "ffnungsfehler:", "Die aus 9V-TAVO importierten",
+                                         "Querschnitte k\x94nnen nicht", "gesichert werden!"};
+  EXPECT_EQ(Import_Messages, said);
+}
+
+TEST_F(ImportedSectionFiles, ADamagedStoreYieldsTheSectionsBeforeTheDamage) {
+  const std::string header = "KALMU-TAVO-ConversionFile V.1\n";
+  const std::string good = "\n@SYNC1@\n1 129 \xAETEST                    \xAF" + kTestText + "\n";
+  struct Case {
+    std::string second;  // what follows the first, sound section
+    int sections;
+  } cases[] = {
+      {"\n@SYNC2@\n1 129 \xAETEST                    \xAF" + kTestText + "\n", 2},
+      {"\n@SYNC3@\n1 129 \xAETEST                    \xAF" + kTestText + "\n", 1},  // out of turn
+      {"\n@SYNC2@\n1 0 \xAETEST                    \xAF\n", 1},                     // no text at all
+      {"\n@SYNC2@\n1 -5 \xAETEST                    \xAF" + kTestText + "\n", 1},
+      {"\n@SYNC2@\n1 2000000000 \xAETEST                    \xAF" + kTestText + "\n", 1},  // beyond the end
+      {"\n@SYNC2@\n1 130 \xAETEST                    \xAF" + kTestText, 1},  // one byte short
+      {"\n@SYNC2@\n1 129 \xAETEST                   \xAF" + kTestText + "\n", 1},  // 23 characters
+      {"\n@SYNC2@\n1 x \xAETEST                    \xAF" + kTestText + "\n", 1},
+  };
+  for (const Case& c : cases) {
+    Write_File_Bytes(dir_.File("TEST.KTV"), header + good + c.second);
+    Load_Imported_Sections_KTV(-1);
+    EXPECT_EQ(Count_Imported_Sections(), c.sections) << c.second.substr(0, 20);
+    ASSERT_GE(Count_Imported_Sections(), 1);
+    EXPECT_EQ(std::string(Get_Imported_Section_by_Index(1)->content), kTestText);
+  }
+  Write_File_Bytes(dir_.File("TEST.KTV"), header + "\n@SYNC1@\n1 129 \xAETEST                    \xAF" + kTestText);
+  Load_Imported_Sections_KTV(-1);  // the last byte is enough: the line feed after it is not read
+  EXPECT_EQ(Count_Imported_Sections(), 1);
+}
+
+TEST_F(ImportedSectionFiles, NumberedStoresAreRemovedOrPromotedAndTheShellRemovesBothFiles) {
+  for (const char* name : {"TEST.KTV", "TEST1.KTV", "TEST22.KTV", "TESTBAUTAVO.EIN", "TESTXPRT.TMP"})
+    Write_File_Bytes(dir_.File(name), name);
+  EXPECT_EQ(Promote_Numbered_KTV_File(1), 0);
+  EXPECT_EQ(Read_File_Bytes(dir_.File("TEST.KTV")), "TEST1.KTV");
+  EXPECT_NE(Promote_Numbered_KTV_File(3), 0);  // not there: the store stays
+  EXPECT_EQ(Read_File_Bytes(dir_.File("TEST.KTV")), "TEST1.KTV");
+  Remove_Numbered_KTV_Files();
+  EXPECT_EQ(Files_In(dir_), (std::vector<std::string>{"TEST.KTV", "TESTBAUTAVO.EIN", "TESTXPRT.TMP"}));
+  Remove_Imported_Section_Files();
+  EXPECT_EQ(Files_In(dir_), std::vector<std::string>{"TESTXPRT.TMP"});
+
+  char path[300];
+  ASSERT_NE(Get_KTV_File_Path(path, sizeof path, 12), nullptr);
+  EXPECT_EQ(std::string(path), dir_.File("TEST12.KTV"));
+  EXPECT_EQ(Get_KTV_File_Path(path, 10, 12), nullptr);  // does not fit
+  char key[KTV_SYNC_KEY_SIZE];
+  Format_KTV_Sync_Key(key, 17);
+  EXPECT_STREQ(key, "@SYNC17@");
+}

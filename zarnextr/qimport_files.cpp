@@ -1,0 +1,297 @@
+// The block file and the section store of the imported sections: their
+// names, the block writer, the store's writer and reader, and the handling
+// of numbered stores.
+#include "zarnextr/qimport_files.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "host/cp850.h"
+#include "host/hostmsg.h"
+#include "host/hostproc.h"
+#include "itools/strops.h"
+#include "itools/textfile.h"
+#include "itools/trackmem.h"
+#include "jovlib/basepath.h"
+#include "zarnextr/qimport.h"
+
+enum {
+  PATH_SIZE = BASE_PATH_MAX + 1,
+  ROW_SIZE = 256,  // a content row as the block writer scans it
+  FEM_FIELDS = 10,
+  FEM_WRITTEN = 8,
+};
+
+static const double kDegree = 0.017453292519943295;  // radians per degree
+static const char Store_Header[] = "KALMU-TAVO-ConversionFile V.1\n";
+
+static char TAVO_EIN_Name[IMPORTED_SETTING_MAX + 1] = "TAVO.EIN";
+static char KTV_Suffix[IMPORTED_SETTING_MAX + 1] = ".KTV";
+
+const char* Set_TAVO_EIN_File_Name(const char* name) {
+  if (!name) return nullptr;
+  return Copy_String_Bounded(TAVO_EIN_Name, name, sizeof TAVO_EIN_Name);
+}
+
+const char* Set_KTV_File_Suffix(const char* suffix) {
+  if (!suffix) return nullptr;
+  return Copy_String_Bounded(KTV_Suffix, suffix, sizeof KTV_Suffix);
+}
+
+FILE* Open_TAVO_EIN_File(const char* mode) { return Open_Base_File(TAVO_EIN_Name, mode); }
+
+/* ---- the block file ---- */
+
+// The FEMVALUES line of the section as the code and eight values that the
+// block reader takes: which values hold data is said by the code's bits.
+static void Write_FEM_Line(FILE* file, const ImportedSection* s) {
+  char row[ROW_SIZE];
+  double f[FEM_FIELDS] = {};
+  int n = 0, c = 0;
+  if (Find_Imported_Section_Keyword(s, "FEMVALUES", nullptr) && Take_Imported_Section_Line(row, sizeof row))
+    c = std::sscanf(row, "%d%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf", &n, &f[0], &f[1], &f[2], &f[3], &f[4], &f[5],
+                    &f[6], &f[7], &f[8], &f[9]);
+  double out[FEM_WRITTEN] = {};
+  int code = 0;
+  if (c == 11 && n >= 10) {  // F3 and F4 are the program's own
+    code = 44;
+    const int taken[FEM_WRITTEN] = {0, 1, 4, 5, 6, 7, 8, 9};
+    for (int i = 0; i < FEM_WRITTEN; ++i) out[i] = f[taken[i]];
+  } else if (c >= 3 && n >= 2) {
+    code = 12;
+    out[0] = f[0];
+    out[1] = f[1];
+  } else if ((c == 2 && n >= 1) || (c >= 3 && n == 1)) {
+    code = 4;
+    out[0] = f[0];
+  }
+  std::fprintf(file, " %d", code);
+  for (double v : out) std::fprintf(file, " %f", v);
+  std::fprintf(file, " /\n");
+}
+
+// Finds the part's keyword and writes its count line; a part the section
+// lacks is written " -1" and nothing of it follows.
+static bool Begin_Part(FILE* file, const ImportedSection* s, const char* keyword, int* count) {
+  *count = 0;
+  if (!Find_Imported_Section_Keyword(s, keyword, count)) {
+    std::fprintf(file, " -1\n");
+    return false;
+  }
+  std::fprintf(file, " %d /\n", *count);
+  return true;
+}
+
+// Rows that do not scan are left out: the block then no longer reads, and
+// the section code refuses it instead of using numbers that were not there.
+static void Write_Node_and_Line_Rows(FILE* file, const ImportedSection* s, int with_tool) {
+  char row[ROW_SIZE];
+  int n, m;
+  if (!Begin_Part(file, s, "NODES", &n)) return;
+  for (int i = 0; i < n && Take_Imported_Section_Line(row, sizeof row); ++i) {
+    int id;
+    double y, z;
+    if (std::sscanf(row, "%d%lf%lf", &id, &y, &z) == 3) std::fprintf(file, " %d %f %f /\n", id, y, z);
+  }
+  if (!Begin_Part(file, s, "LINES", &m)) return;
+  for (int i = 0; i < m && Take_Imported_Section_Line(row, sizeof row); ++i) {
+    int id, start, end;
+    double t;
+    if (std::sscanf(row, "%d%d%d%lf", &id, &start, &end, &t) == 4)
+      std::fprintf(file, " %d %d %d %f /\n", id, start, end, t);
+  }
+  if (!with_tool) return;
+  if (Find_Imported_Section_Keyword(s, "NEWLINES", nullptr)) {
+    std::fprintf(file, " %d /\n", m);
+    for (int i = 0; i < m && Take_Imported_Section_Line(row, sizeof row); ++i) {
+      int id, start, end, type;
+      double p[9];  // p0 to p8 as the transfer file names them
+      if (std::sscanf(row, "%d%d%d%*d%*d%lf%lf%lf%d%lf%lf%lf%lf%*d%lf%lf%*d", &id, &start, &end, &p[0],
+                      &p[1], &p[2], &type, &p[5], &p[6], &p[7], &p[8], &p[3], &p[4]) == 13)
+        std::fprintf(file, " %d %d %d %d %f %f %f %f %f %f %f %f %f /\n", type, id, start, end, p[0], p[1],
+                     p[2], p[5], p[6], p[7], p[8], p[3] * kDegree, p[4] * kDegree);
+    }
+  } else {
+    std::fprintf(file, " -1\n");
+  }
+  Write_FEM_Line(file, s);
+}
+
+static void Write_Polygon_Rows(FILE* file, const ImportedSection* s) {
+  char row[ROW_SIZE];
+  int last;
+  if (!Begin_Part(file, s, "POLYS", &last)) return;
+  for (long k = 0; k <= last; ++k) {
+    int q;
+    if (!Take_Imported_Section_Line(row, sizeof row) || std::sscanf(row, "%d", &q) != 1) return;
+    std::fprintf(file, " %d /\n", q);
+    for (int i = 0; i < q && Take_Imported_Section_Line(row, sizeof row); ++i) {
+      int id;
+      double a, b, c;
+      if (std::sscanf(row, "%d%lf%lf%lf", &id, &a, &b, &c) == 4)
+        std::fprintf(file, " %d %f %f %f /\n", id, a, b, c);
+    }
+  }
+}
+
+int Write_TAVO_EIN(void) {
+  FILE* file = Open_TAVO_EIN_File("w");
+  if (!file) {
+    Init_Message();
+    Fill_Message("Dateieröffnungsfehler:"_cp);
+    Fill_Message("");
+    Fill_Message("Die Querschnittsdatei kann");
+    Fill_Message("nicht erzeugt werden!");
+    Draw_Message();
+    return -1;
+  }
+  const int with_tool = Is_TAVO_Model_Tool_Available();  // one value for every block
+  int k = 1;
+  for (const ImportedSection* s = Get_Imported_Section_by_Index(1); s; s = s->next, ++k) {
+    std::fprintf(file, "\n#Q%06d\n %d %d /\n '%s' /\n", k, s->type, with_tool, s->name);
+    if (s->type == IMPORTED_THIN_WALLED)
+      Write_Node_and_Line_Rows(file, s, with_tool);
+    else if (s->type == IMPORTED_THICK_WALLED)
+      Write_Polygon_Rows(file, s);
+  }
+  const bool ok = !std::ferror(file);
+  return std::fclose(file) == 0 && ok ? 0 : EOF;
+}
+
+/* ---- the section store ---- */
+
+char* Get_KTV_File_Path(char* buffer, int size, int number) {
+  char tail[IMPORTED_SETTING_MAX + 16];
+  if (number >= 0)
+    std::snprintf(tail, sizeof tail, "%d%s", number, KTV_Suffix);
+  else
+    std::snprintf(tail, sizeof tail, "%s", KTV_Suffix);
+  return Compose_Short_Base_Path(buffer, Get_Base_Name(), tail, size);
+}
+
+void Format_KTV_Sync_Key(char* buffer, int k) {
+  if (buffer) std::snprintf(buffer, KTV_SYNC_KEY_SIZE, "@SYNC%d@", k);
+}
+
+static int Report_Store_Failure(void) {
+  Init_Message();
+  Fill_Message("Dateieröffnungsfehler:"_cp);
+  Fill_Message("Die aus 9V-TAVO importierten");
+  Fill_Message("Querschnitte können nicht"_cp);
+  Fill_Message("gesichert werden!");
+  Draw_Message();
+  return 1;
+}
+
+static void Write_Store(FILE* file) {
+  std::fputs(Store_Header, file);
+  int k = 1;
+  for (const ImportedSection* s = Get_Imported_Section_by_Index(1); s; s = s->next, ++k) {
+    char key[KTV_SYNC_KEY_SIZE];
+    Format_KTV_Sync_Key(key, k);
+    std::fprintf(file, "\n%s\n%d %d ", key, s->type, s->length);
+    Write_Quoted_String(file, s->name);
+    if (s->content && s->length > 1) std::fwrite(s->content, 1, s->length - 1, file);
+    std::fputc('\n', file);
+  }
+}
+
+int Save_Imported_Sections_KTV(int number) {
+  char path[PATH_SIZE];
+  const bool named = Get_KTV_File_Path(path, sizeof path, number) != nullptr;
+  if (Count_Imported_Sections() == 0) {
+    if (named) std::remove(path);
+    return 0;
+  }
+  if (!named) return Report_Store_Failure();
+  char temporary[PATH_SIZE + 8];
+  std::snprintf(temporary, sizeof temporary, "%s.XXXXXX", path);
+  const int fd = mkstemp(temporary);
+  if (fd < 0) return Report_Store_Failure();
+  FILE* file = fdopen(fd, "wb");
+  if (!file) {
+    close(fd);
+    std::remove(temporary);
+    return Report_Store_Failure();
+  }
+  Write_Store(file);
+  bool ok = !std::ferror(file);
+  if (std::fclose(file) != 0) ok = false;
+  if (!ok || std::rename(temporary, path) != 0) {
+    std::remove(temporary);
+    return Report_Store_Failure();
+  }
+  return 0;
+}
+
+void Load_Imported_Sections_KTV(int number) {
+  while (ImportedSection* s = Get_Imported_Section_by_Index(1)) Delete_Imported_Section(s);
+  char path[PATH_SIZE];
+  if (!Get_KTV_File_Path(path, sizeof path, number)) return;
+  FILE* file = std::fopen(path, "rb");
+  if (!file) return;
+  long size = -1;
+  if (std::fseek(file, 0, SEEK_END) == 0) size = std::ftell(file);
+  std::rewind(file);
+  for (int k = 1; size >= 0; ++k) {
+    char key[KTV_SYNC_KEY_SIZE];
+    Format_KTV_Sync_Key(key, k);
+    int type, length;
+    char name[QUOTED_STRING_SIZE];
+    if (!Seek_Keyword_Line(file, key, 0) || std::fscanf(file, "%d%d", &type, &length) != 2 ||
+        Read_Quoted_String(file, name) != IMPORTED_NAME_LENGTH)
+      break;
+    const long here = std::ftell(file);
+    if (length < 1 || here < 0 || length - 1L > size - here) break;  // checked before anything is held
+    char* content = static_cast<char*>(Tracked_Calloc(__FILE__, __LINE__, "null", length, 1));
+    ImportedSection* s = content ? New_Imported_Section() : nullptr;
+    if (!s) {
+      Tracked_Free(__FILE__, __LINE__, "null", content);
+      break;
+    }
+    std::fread(content, 1, length - 1, file);  // zero-filled: a short read stays terminated
+    s->type = type;
+    s->length = length;
+    std::memcpy(s->name, name, IMPORTED_NAME_LENGTH + 1);
+    s->content = content;
+  }
+  std::fclose(file);
+}
+
+void Remove_Numbered_KTV_Files(void) {
+  char pattern[PATH_SIZE], keep[PATH_SIZE];
+  char tail[IMPORTED_SETTING_MAX + 2];
+  std::snprintf(tail, sizeof tail, "*%s", KTV_Suffix);
+  if (!Get_Base_Name()[0] || !Compose_Short_Base_Path(pattern, Get_Base_Name(), tail, sizeof pattern) ||
+      !Get_KTV_File_Path(keep, sizeof keep, -1))
+    return;
+  const char* slash = std::strrchr(pattern, '/');
+  const int folder_length = slash ? static_cast<int>(slash - pattern) + 1 : 0;
+  DOSFindRecord find;
+  for (int rc = DOSFindFirstFile(pattern, &find); rc == 0; rc = DOSFindNext(&find)) {
+    char path[PATH_SIZE];
+    const int n = std::snprintf(path, sizeof path, "%.*s%s", folder_length, pattern, find.name);
+    if (n < 0 || n >= PATH_SIZE || std::strcmp(path, keep) == 0) continue;
+    std::remove(path);
+  }
+  DOSFindClose(&find);
+}
+
+int Promote_Numbered_KTV_File(int n) {
+  char numbered[PATH_SIZE], store[PATH_SIZE];
+  if (!Get_KTV_File_Path(numbered, sizeof numbered, n) || !Get_KTV_File_Path(store, sizeof store, -1))
+    return -1;
+  const int found = access(numbered, F_OK);
+  if (found != 0) return found;
+  std::remove(store);
+  return std::rename(numbered, store);
+}
+
+void Remove_Imported_Section_Files(void) {
+  char store[PATH_SIZE];
+  if (!Get_Base_Name()[0]) return;  // the names would point into the current folder
+  if (Get_KTV_File_Path(store, sizeof store, -1)) std::remove(store);
+  Remove_Base_File(TAVO_EIN_Name);
+}

@@ -1,0 +1,71 @@
+// The two working files of the imported sections: the block file, from
+// which the section code rebuilds a section's model, and the section store,
+// which keeps every section's transfer text so that the list can be rebuilt.
+// Both are rewritten whole whenever the list changes; the shell names them
+// at start and removes them when it leaves (Remove_Imported_Section_Files).
+//
+// Block file: the component base followed by its name part ("TAVO.EIN"
+// until the shell sets "_NN.TIN").  Per section k = 1, 2, ... in list order,
+// every line ending in a line feed, "%f" with six decimals:
+//
+//     (empty)
+//     #Q00000k
+//      TYPE TOOL /                 TOOL 1 when the model tool is installed
+//      'NAME' /                    the 24-character name
+//   type 1 (thin-walled):
+//      n /                         then n rows " id y z /"; " -1" without NODES
+//      m /                         then m rows " id start end t /"; " -1" without LINES
+//   only with TOOL 1:
+//      m /                         " -1" without NEWLINES; then m rows
+//                                  " type id start end p0 p1 p2 p5 p6 p7 p8 p3 p4 /"
+//                                  with the end-cut angles p3, p4 in radians
+//      CODE F F F F F F F F /      the FEMVALUES line: code 44 (F1 F2 F5..F10),
+//                                  12 (F1 F2), 4 (F1) or 0; zeros fill up
+//   type 2 (polygons):
+//      P /                         P + 1 polygons (" -1" without POLYS), each
+//      q /                         with q rows " id y z w /"
+//
+// Section store: the first four characters of the base's file name, in the
+// base's folder, an optional store number and the suffix (".KTV" until the
+// shell sets "_NN.KTV"):
+//
+//     KALMU-TAVO-ConversionFile V.1
+//     per section k: (empty), "@SYNCk@", then "TYPE LENGTH «NAME»"
+//     directly followed by the LENGTH - 1 bytes of the text and a line feed
+#pragma once
+
+#include <cstdio>
+
+enum { KTV_SYNC_KEY_SIZE = 24 };
+
+// Name part of the block file and suffix of the store; at most 99
+// characters are kept.  Null (nothing changed) for null.
+const char* Set_TAVO_EIN_File_Name(const char* name);
+const char* Set_KTV_File_Suffix(const char* suffix);
+
+// The block file opened in the mode; null when it cannot be opened.
+FILE* Open_TAVO_EIN_File(const char* mode);
+// Writes every section as a block: 0 written, EOF when a write failed, -1
+// when the file could not be made (after the message box).
+int Write_TAVO_EIN(void);
+
+// Replaces the store (number -1: the unnumbered one) with the list, through
+// a temporary file renamed over it, so that a failed write keeps the old
+// store; an empty list removes it.  0 saved, 1 failed (after the message).
+int Save_Imported_Sections_KTV(int number);
+// Deletes every section of the list, then appends the stored ones; a store
+// that breaks off yields the sections read before the break.
+void Load_Imported_Sections_KTV(int number);
+// "@SYNC%d@" into buffer (KTV_SYNC_KEY_SIZE bytes).
+void Format_KTV_Sync_Key(char* buffer, int k);
+// The store's path into buffer; null when it does not fit.
+char* Get_KTV_File_Path(char* buffer, int size, int number);
+// Deletes the numbered stores, keeping the unnumbered one.
+void Remove_Numbered_KTV_Files(void);
+// Makes the numbered store n the unnumbered one: 0 done, else the failed
+// test's or rename's result.
+int Promote_Numbered_KTV_File(int n);
+
+// Removes the store and the block file (a missing file is no error): the
+// shell's part when it removes the component's working files.
+void Remove_Imported_Section_Files(void);
