@@ -2,13 +2,15 @@
 //     Raridav TRANSFER [DEFAULT=NAME] [FILTER=LETTERS]
 // NAME carries '~' for its blanks; LETTERS are the shape letters of the
 // section families offered.  The chosen name goes as one line into
-// TEMP/PROFIL; nothing is written when nothing was chosen.
+// TEMP/PROFIL; nothing is written when nothing was chosen, or when it was
+// started without "TRANSFER" (to browse the sections only).
 //
-// With a display it shows the window "JOV - Vevevodaduzav 2.0" listing the
-// names of the rolled-section database DATA/ProfilData.bin whose shape
-// letter is in the filter, the default preselected.  Without one it answers
-// the environment value HOHLPROFIL_RARIDAV_ANSWER when set (tests), else
-// the default with its blanks back.  When HOHLPROFIL_RARIDAV_MARKER names a
+// With a display (or the event script of a headless run) it shows the
+// window "JOV - Vevevodaduzav 2.0" listing the names of the rolled-section
+// database DATA/ProfilData.bin whose shape letter is in the filter, the
+// default preselected.  Without either it answers the environment value
+// HOHLPROFIL_RARIDAV_ANSWER when set (tests), else the default with its
+// blanks back.  When HOHLPROFIL_RARIDAV_MARKER names a
 // file, the argument vector is appended to it, one argument a line and
 // "--" after the last, so that tests can see how it was started.
 #include <fcntl.h>
@@ -94,7 +96,7 @@ static bool Pick_Name(const std::vector<std::string>& names, const std::string& 
   int picked = 0, on = 1;
   for (size_t i = 0; i < names.size(); ++i) {
     if (strcasecmp(names[i].c_str(), preset.c_str()) == 0) picked = static_cast<int>(i);
-    Add_Option_Item_to_Area(list, 10, 20 + ROW_STEP * static_cast<int>(i), names[i].c_str(), 0x1000, BLACK_CI,
+    Add_Option_Item_to_Area(list, 24, 20 + ROW_STEP * static_cast<int>(i), names[i].c_str(), 0x1000, BLACK_CI,
                             static_cast<int>(i), &picked, &on);
   }
   if (names.empty()) Add_Text_Item_to_Area(list, 10, 20, "Keine Profile gefunden.", 0x1000, BLACK_CI, 0);
@@ -117,9 +119,11 @@ int main(int argc, char** argv) {
   Note_Arguments(argc, argv);
   std::string preset;
   const char* filter = nullptr;
-  bool has_default = false;
+  bool has_default = false, transfer = false;
   for (int i = 1; i < argc; ++i) {
-    if (std::strncmp(argv[i], "DEFAULT=", 8) == 0) {
+    if (std::strcmp(argv[i], "TRANSFER") == 0) {
+      transfer = true;
+    } else if (std::strncmp(argv[i], "DEFAULT=", 8) == 0) {
       preset = argv[i] + 8;
       has_default = true;
     } else if (std::strncmp(argv[i], "FILTER=", 7) == 0) {
@@ -129,16 +133,18 @@ int main(int argc, char** argv) {
   for (char& c : preset)
     if (c == '~') c = ' ';
 
-  if (const char* answer = std::getenv("HOHLPROFIL_RARIDAV_ANSWER")) return Write_Answer(answer);
+  const char* scripted = std::getenv("HOHLPROFIL_RARIDAV_ANSWER");
+  if (scripted) return transfer ? Write_Answer(scripted) : 0;
   Host_Set_Screen_Size(360, 480);
   Init_Grafik_Mode();
-  if (!Host_Window_Open()) {
+  const char* script = std::getenv("HOHLPROFIL_EVENTS");
+  if (!Host_Window_Open() && !(script && *script)) {
     Exit_Grafik_Mode();
-    return has_default ? Write_Answer(preset) : 0;
+    return transfer && has_default ? Write_Answer(preset) : 0;
   }
   JOVSetFrameTitle("JOV - Vevevodaduzav 2.0");
   std::string chosen;
   const bool picked = Pick_Name(Database_Names(filter), preset, &chosen);
   Exit_Grafik_Mode();
-  return picked ? Write_Answer(chosen) : 0;
+  return picked && transfer ? Write_Answer(chosen) : 0;
 }

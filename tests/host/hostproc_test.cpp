@@ -73,6 +73,25 @@ TEST(HostPrograms, NoWaitAndPidModesAreWatchedAndEnded) {
   EXPECT_EQ(CheckJOVProcess(getpid(), 0), 0);  // not a child of ours
 }
 
+TEST(HostPrograms, TheSectionManagersWindowsAreThoseOfTheirOwnProgramsOnly) {
+  TempDir dir;
+  ASSERT_EQ(symlink("/bin/sleep", dir.File("Raridav").c_str()), 0);
+  char sleep_arg[] = "sleep", long_time[] = "30";
+  char* argv[] = {sleep_arg, long_time, nullptr};
+  const int other = JOVSpawnv(1, "/bin/sleep", argv);
+  ASSERT_GT(other, 0);
+  EXPECT_EQ(FindJOVWindow("Vevevodaduzav", 13), other);  // an unknown title: any program's
+  EXPECT_EQ(FindJOVWindow("JOV - Vevevodaduzav 2.0", 23), 0);
+  ScopedEnv exec("EXEC", dir.path().c_str());
+  const int manager = JOVSpawnv(1, "Raridav.exe", argv);
+  ASSERT_GT(manager, 0);
+  EXPECT_EQ(FindJOVWindow("JOV - Vevevodaduzav 2.0", 23), manager);
+  EXPECT_EQ(FindJOVWindow("JOV - Vevevodaduzav 2.0", 19), 0);  // the predecessor's title
+  EXPECT_EQ(TerminateJOVProcess(manager, 0), 1);
+  EXPECT_EQ(FindJOVWindow("JOV - Vevevodaduzav 2.0", 23), 0);
+  EXPECT_EQ(TerminateJOVProcess(other, 0), 1);
+}
+
 TEST(HostPrograms, OutputOfAProgramGoesToItsFile) {
   TempDir dir;
   char echo_arg[] = "echo", word[] = "hallo";
