@@ -21,7 +21,7 @@
 #include "itools/textfile.h"
 #include "itools/trackmem.h"
 #include "jovlib/modctx.h"
-#include "zarnextr/profmanager.h"
+#include "zarnextr/profildb.h"
 
 enum {
   WINDOW_POLLS = 30,  // tests for the manager's window to appear

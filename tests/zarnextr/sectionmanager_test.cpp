@@ -17,7 +17,7 @@
 #include "jovlib/modctx.h"
 #include "testutil.h"
 #include "zarnextr/dwqb.h"
-#include "zarnextr/profmanager.h"
+#include "zarnextr/profildb.h"
 
 namespace {
 
