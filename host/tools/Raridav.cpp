@@ -26,16 +26,11 @@
 #include "host/cp850.h"
 #include "host/hostwin.h"
 #include "widgets/viewarea.h"
+#include "zarnextr/profildb.h"
 
 enum {
-  RECORD_SIZE = 200,
-  NAME_BYTES = 39,
-  NAMES_OFFSET = 5,
-  SHAPE_CODES = 10,
   ROW_STEP = 18,
 };
-
-static const char Shape_Letters[SHAPE_CODES + 1] = "DUTLRKZEFO";  // by shape code
 
 static void Note_Arguments(int argc, char** argv) {
   const char* marker = std::getenv("HOHLPROFIL_RARIDAV_MARKER");
@@ -61,22 +56,16 @@ static int Write_Answer(const std::string& name) {
 }
 
 // The display names of the database's sections whose letter is in the
-// filter (every section without one).  The catalogue tool stores the names
-// plainly (encoding parameter 0); records stored otherwise are left out.
+// filter (every section without one).
 static std::vector<std::string> Database_Names(const char* filter) {
   std::vector<std::string> names;
-  const char* data = JOVGetEnv("DATA");
-  if (!data) return names;
-  FILE* file = std::fopen((std::string(data) + "/ProfilData.bin").c_str(), "rb");
+  FILE* file = Open_Section_Catalogue_File("ProfilData.bin");
   if (!file) return names;
-  unsigned char r[RECORD_SIZE];
-  while (std::fread(r, 1, sizeof r, file) == sizeof r) {
-    const int code = r[0] >> 4, first = r[1], second = r[2];
-    if (code >= SHAPE_CODES || (r[0] & 0x0F) != 0 || first + second > NAME_BYTES || first + second == 0)
-      continue;
-    if (filter && *filter && !std::strchr(filter, Shape_Letters[code])) continue;
-    const char* bytes = reinterpret_cast<const char*>(r + NAMES_OFFSET);
-    names.push_back(second > 0 ? std::string(bytes + first, second) : std::string(bytes, first));
+  SectionDatabaseRecord r = {};
+  while (Read_Section_Database_Record(file, &r)) {
+    const char* name = r.name2 ? r.name2 : r.name1;
+    if (name && r.shape && (!filter || !*filter || std::strchr(filter, r.shape))) names.push_back(name);
+    Free_Section_Database_Names(&r);
   }
   std::fclose(file);
   return names;
