@@ -1,0 +1,231 @@
+// Stress distribution over the plates of a profile.  The stresses are
+// elastic, from the gross section values; inside this file they are
+// tension-positive and y, z are measured from the centroid (z downwards).
+// Each plate is a line between two points; its compressed fraction follows
+// from the stresses at both ends, and a plate parallel to the neutral axis
+// is uniformly stressed.
+#include "stahl_ec3/profil_stress.h"
+
+#include <cassert>
+#include <cmath>
+
+#include "host/cp850.h"
+#include "jovlib/olifont.h"
+#include "jovlib/olitext.h"
+#include "material/ctools_poly.h"
+
+static const double Uniform = 1000.0;
+static const double Least_Force = 0.1;  // N and Nmm
+
+// The linear stress field σ = σ_N + k_y·y + k_z·z and its neutral axis.
+struct StressField {
+  double sigma_N, k_y, k_z;
+  double axis[4];  // two points (y, z) of the neutral axis
+};
+
+static double Stress_At(const StressField* f, double y, double z) {
+  return f->sigma_N + f->k_y * y + f->k_z * z;
+}
+
+// A plate from end a to end b.  signed_side: 0 α positive; 1 an angle leg
+// and 2 a T stem, whose α carries the side of the largest compression (end
+// a is the free end); a T stem in uniform compression counts as compressed
+// at its root.
+struct PlateLine {
+  double ya, za, yb, zb;
+  int signed_side;
+};
+
+struct PartState {
+  double alpha, sigma;  // σ tension-positive
+};
+
+static PartState Uniform_State(double sigma, int signed_side) {
+  PartState s = {0.0, sigma};
+  if (sigma < 0) s.alpha = signed_side == 2 ? -Uniform : Uniform;
+  return s;
+}
+
+static PartState Evaluate_Plate(const StressField* f, const PlateLine* p) {
+  double x, y;
+  const double* a = f->axis;
+  if (Intersect_Lines(a[0], a[1], a[2], a[3], p->ya, p->za, p->yb, p->zb, &x, &y))
+    return Uniform_State(Stress_At(f, p->ya, p->za), p->signed_side);  // parallel
+  const double sa = Stress_At(f, p->ya, p->za), sb = Stress_At(f, p->yb, p->zb);
+  if (sa == sb) return Uniform_State(sa, p->signed_side);
+  const int tip_more = sa < sb;  // end a is the tip of a signed plate
+  const double sc = tip_more ? sa : sb, so = tip_more ? sb : sa;
+  PartState s = {0.0, sc};
+  if (sc >= 0) return s;
+  s.alpha = sc / (sc - so);
+  if (s.alpha <= 0.01) s.alpha = 0.0;
+  if (p->signed_side && !tip_more) s.alpha = -s.alpha;
+  return s;
+}
+
+// The ends of both tips of a flange at depth z and the root of the tip
+// whose stress is more compressive.
+static PlateLine Flange_Outstand(const StressField* f, double half_width, double root, double z) {
+  const double y = Stress_At(f, half_width, z) <= Stress_At(f, -half_width, z) ? 1.0 : -1.0;
+  return PlateLine{y * half_width, z, y * root, z, 0};
+}
+
+static PlateLine Between(double y1, double z1, double y2, double z2, int signed_side = 0) {
+  return PlateLine{y1, z1, y2, z2, signed_side};
+}
+
+// The plate lines of the three slots (centroid coordinates); 0 for a slot
+// the type does not have.
+struct SlotLines {
+  int has_top, has_bottom, has_web;
+  PlateLine top, bottom, web;
+};
+
+static SlotLines Plate_Lines_of(const ProfileRecord* p, const StressField* f) {
+  SlotLines s = {};
+  double ft, fb, f2;
+  Get_Profile_Fillets(p, &ft, &fb, &f2);
+  const double zs = p->z_s, h = p->h;
+  switch (p->type) {
+    case PROFILE_I: case PROFILE_H: case PROFILE_DIL: case PROFILE_S: case PROFILE_W:
+      s.has_bottom = 1;
+      s.bottom = Flange_Outstand(f, p->b_fu / 2, p->t_w / 2 + fb, h - p->t_fu / 2 - zs);
+      [[fallthrough]];
+    case PROFILE_C: case PROFILE_U: case PROFILE_T: case PROFILE_HALF_I:
+      s.has_top = 1;
+      s.top = Flange_Outstand(f, p->b_fo / 2, p->t_w / 2 + ft, p->t_fo / 2 - zs);
+      [[fallthrough]];
+    case PROFILE_FLAT: {
+      s.has_web = 1;
+      double bottom = h - p->t_fu - fb;
+      // A channel's bottom flange mirrors its top one (the record keeps only
+      // the top flange's thickness and rounding).
+      if (p->type == PROFILE_C || p->type == PROFILE_U) bottom = h - p->t_fo - ft;
+      if (p->type == PROFILE_T)  // the stem's free end, its foot, comes first
+        s.web = Between(0.0, bottom - zs, 0.0, p->t_fo + ft - zs, 2);
+      else
+        s.web = Between(0.0, p->t_fo + ft - zs, 0.0, bottom - zs);
+      break;
+    }
+    case PROFILE_RHS: case PROFILE_BOX: {
+      const double yo = p->b_fo / 2 - p->t_w - f2, yu = p->b_fu / 2 - p->t_w - f2;
+      s.has_top = s.has_bottom = s.has_web = 1;
+      s.top = Between(yo, p->t_fo / 2 - zs, -yo, p->t_fo / 2 - zs);
+      s.bottom = Between(yu, h - p->t_fu / 2 - zs, -yu, h - p->t_fu / 2 - zs);
+      const PlateLine left = Between(p->t_w / 2 - p->b_fo / 2, p->t_fo + f2 - zs,
+                                     p->t_w / 2 - p->b_fu / 2, h - p->t_fu - f2 - zs);
+      const PlateLine right = Between(-left.ya, left.za, -left.yb, left.zb);
+      const double min_left = std::fmin(Stress_At(f, left.ya, left.za), Stress_At(f, left.yb, left.zb));
+      const double min_right = std::fmin(Stress_At(f, right.ya, right.za), Stress_At(f, right.yb, right.zb));
+      s.web = min_left <= min_right ? left : right;
+      break;
+    }
+    case PROFILE_L: {
+      const double ys = p->y_s;  // the heel is the origin, the legs run to negative y
+      s.has_top = s.has_web = 1;
+      s.top = Between(-p->b_fo - ys, h - p->t_fo / 2 - zs, -p->t_w - ft - ys, h - p->t_fo / 2 - zs, 1);
+      s.web = Between(-p->t_w / 2 - ys, 0.0 - zs, -p->t_w / 2 - ys, h - p->t_fo - ft - zs, 1);
+      break;
+    }
+    default:
+      break;
+  }
+  return s;
+}
+
+// The field of the section's bending; 0 when the inertia matrix is singular
+// or the moments leave no gradient (the section is then uniform).
+static int Make_Stress_Field(const ProfileRecord* p, double sigma_N, double My, double Mz,
+                             StressField* f) {
+  const double det = p->I_y * p->I_z - p->I_yz * p->I_yz;
+  if (!(det > 0) || det <= 1e-9 * std::fabs(p->I_y * p->I_z)) return 0;
+  f->sigma_N = sigma_N;
+  f->k_y = (Mz * p->I_y + My * p->I_yz) / det;
+  f->k_z = -(My * p->I_z + Mz * p->I_yz) / det;
+  const double ky = std::fabs(f->k_y), kz = std::fabs(f->k_z);
+  if (!(ky > 0 || kz > 0)) return 0;
+  double* a = f->axis;
+  if (ky > 1e-9 * kz) {
+    const double z = std::fabs(p->z_s) > 0.001 ? p->z_s : 1.0;  // any two distinct points
+    a[0] = -(sigma_N + f->k_z * z) / f->k_y, a[1] = z;
+    a[2] = -(sigma_N - f->k_z * z) / f->k_y, a[3] = -z;
+  } else {
+    const double y = p->b_fo > 0.001 ? p->b_fo / 2 : p->t_w / 2;
+    const double z = -sigma_N / f->k_z;
+    a[0] = y, a[1] = z, a[2] = -y, a[3] = z;
+    if (!(y > 0)) a[0] = 1.0, a[2] = -1.0;
+  }
+  return 1;
+}
+
+static void Set(double* out, double value) {
+  if (out) *out = value;
+}
+
+// Round bars and tubes: the extreme fibres under the resultant moment.
+static void Round_Section(const ProfileRecord* p, double sigma_N, double My, double Mz,
+                          double* alpha, double* sigma) {
+  double s1 = sigma_N, s2 = sigma_N;
+  if (p->I_y != 0) {
+    const double sigma_M = (p->h / 2) * std::sqrt(My * My + Mz * Mz) / p->I_y;
+    s1 = sigma_N - sigma_M;
+    s2 = sigma_N + sigma_M;
+  }
+  if (s1 == s2) {
+    *alpha = s1 < 0 ? Uniform : 0.0;
+    *sigma = s1;
+    return;
+  }
+  *alpha = s1 / (s1 - s2);  // no cut-off: a section in tension gets α <= 0
+  *sigma = s1;
+}
+
+void Calc_Part_Stress_Ratios(const ProfileRecord* p, double* alpha_top, double* alpha_bottom,
+                             double N, double My, double Mz, double* alpha_web, double* sigma_top,
+                             double* sigma_bottom, double* sigma_web, OLIFile* oli) {
+  assert(alpha_web && sigma_web);
+  double* const outputs[] = {alpha_top, alpha_bottom, alpha_web, sigma_top, sigma_bottom, sigma_web};
+  for (double* out : outputs) Set(out, 0.0);
+  if (!p) return;
+  const double sigma_N = p->A != 0 ? -N / p->A : 0.0;
+  const int no_moments = std::fabs(My) < Least_Force && std::fabs(Mz) < Least_Force;
+  if (no_moments) {
+    if (N >= Least_Force) {  // compression; tension leaves every plate unclassified
+      Set(alpha_top, Uniform), Set(alpha_bottom, Uniform), Set(alpha_web, Uniform);
+      Set(sigma_top, -sigma_N), Set(sigma_bottom, -sigma_N), Set(sigma_web, -sigma_N);
+    }
+    return;
+  }
+  if (p->type == PROFILE_ROUND_BAR || p->type == PROFILE_CHS) {
+    Round_Section(p, sigma_N, My, Mz, alpha_web, sigma_web);
+    *sigma_web = -*sigma_web;
+    return;
+  }
+  StressField field;
+  if (!Make_Stress_Field(p, sigma_N, My, Mz, &field)) {
+    // No gradient: every plate carries σ_N.
+    const PartState u = Uniform_State(sigma_N, 0);
+    Set(alpha_top, u.alpha), Set(alpha_bottom, u.alpha), Set(alpha_web, u.alpha);
+    Set(sigma_top, -sigma_N), Set(sigma_bottom, -sigma_N), Set(sigma_web, -sigma_N);
+    return;
+  }
+  const SlotLines lines = Plate_Lines_of(p, &field);
+  int not_one = 0;  // a plate that is not compressed exactly over its width
+  struct Slot {
+    int has;
+    const PlateLine* line;
+    double *alpha, *sigma;
+  } slots[] = {{lines.has_top, &lines.top, alpha_top, sigma_top},
+               {lines.has_bottom, &lines.bottom, alpha_bottom, sigma_bottom},
+               {lines.has_web, &lines.web, alpha_web, sigma_web}};
+  for (const Slot& s : slots) {
+    if (!s.has || !s.alpha) continue;
+    const PartState state = Evaluate_Plate(&field, s.line);
+    Set(s.alpha, state.alpha);
+    Set(s.sigma, -state.sigma);
+    if (std::fabs(state.alpha - 1) > 0.01) not_one = 1;
+  }
+  if (oli && not_one)
+    Write_OLI_Text(oli, "%sDer Beiwert " OLI_ALPHA " wird elastisch ermittelt.\n"_cp,
+                   OLI_Indent_Prefix);
+}

@@ -1,0 +1,20 @@
+// Elastic stresses over the plates of a profile: for the top flange, the
+// bottom flange and the web of a profile under N, My and Mz, the compressed
+// fraction α of the plate and its largest compressive stress, as the
+// width-to-thickness classification needs them.
+#pragma once
+
+#include "jovlib/olipara.h"
+#include "stahl_ec3/profil.h"
+
+// α: 0 no compression, 0.01 < α <= 1 partly compressed, above 1 fully
+// compressed with a gradient, 1000 uniformly compressed; negative for an
+// angle leg or a T stem whose compression is largest at its root.  σ in
+// N/mm², compression-positive: the stress of the more compressed end.
+// N in N (compression positive), My and Mz in Nmm.  The top and bottom
+// outputs may be null; every given output is set to 0 first.  oli, when
+// given, receives only the note that α was found elastically.
+void Calc_Part_Stress_Ratios(const ProfileRecord* profile, double* alpha_top, double* alpha_bottom,
+                             double N, double My, double Mz, double* alpha_web,
+                             double* sigma_top, double* sigma_bottom, double* sigma_web,
+                             OLIFile* oli);

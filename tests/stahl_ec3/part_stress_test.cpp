@@ -1,0 +1,195 @@
+// Stresses over the plates of a profile: the compressed fraction α and the
+// largest compressive stress of the top flange, bottom flange and web under
+// N, My and Mz, with the sign that angle legs and T stems carry, plates
+// parallel to the neutral axis, tubes, and the note that α was found
+// elastically.
+#include <gtest/gtest.h>
+
+#include "profile_fixture.h"
+#include "stahl_ec3/profil_stress.h"
+
+namespace {
+
+class PartStress : public ProfileEnvironment {
+ protected:
+  struct Slots {
+    double alpha[3], sigma[3];  // top, bottom, web
+  };
+  static Slots Stresses(const ProfileRecord& p, double N, double My, double Mz,
+                        OLIFile* oli = nullptr) {
+    Slots s;
+    for (int i = 0; i < 3; ++i) s.alpha[i] = s.sigma[i] = -99;
+    Calc_Part_Stress_Ratios(&p, &s.alpha[0], &s.alpha[1], N, My, Mz, &s.alpha[2], &s.sigma[0],
+                            &s.sigma[1], &s.sigma[2], oli);
+    return s;
+  }
+
+  // L 100 × 100 × 10, welded, no roundings.  Legs 10 × 90 at (5, 45) and
+  // 100 × 10 at (50, 95) from the heel's edges: A = 1900,
+  // z_s = (900·45 + 1000·95)/1900 = 71.3158, y_s = −(900·5 + 1000·50)/1900 = −28.6842,
+  // I_y = I_z = 607500 + 900·26.3158² + 8333.3 + 1000·23.6842² = 1 800 043.9,
+  // I_yz = 900·23.6842·(−26.3158) + 1000·(−21.3158)·23.6842 = −1 065 789.5.
+  static ProfileRecord Angle() {
+    ProfileRecord p = Parametric(PROFILE_L);
+    p.h = 100, p.t_w = 10, p.b_fo = 100, p.t_fo = 10;
+    p.A = 1900, p.z_s = 135500.0 / 1900, p.y_s = -54500.0 / 1900;
+    p.I_y = p.I_z = 1800043.8596491227, p.I_yz = -1065789.4736842106;
+    return p;
+  }
+
+  // T 100 × 100 × 10 × 10, welded without fillet.  Flange 1000 at z 5, stem
+  // 900 at z 55: z_s = 54500/1900 = 28.6842, I_y = 1 800 043.9,
+  // I_z = 10·100³/12 + 90·10³/12 = 840 833.3.
+  static ProfileRecord Tee() {
+    ProfileRecord p = Parametric(PROFILE_T);
+    p.h = 100, p.t_w = 10, p.b_fo = 100, p.t_fo = 10;
+    p.A = 1900, p.z_s = 54500.0 / 1900, p.y_s = -50;
+    p.I_y = 1800043.8596491227, p.I_z = 840833.3;
+    return p;
+  }
+};
+
+}  // namespace
+
+TEST_F(PartStress, MinorAxisMomentCompressesTheFlangeTipsAgainstTheirRoots) {
+  // Mz: σ ∝ y.  Tip at 75 mm, root at t_w/2 + r = 20 mm from the axis:
+  // α = 75/(75 − 20) = 1.3636; tip stress 2·10⁷·75/8.46·10⁶ = 177.30 N/mm².
+  // The web lies on the neutral axis: no compression.
+  const Slots s = Stresses(Rolled_I_300(), 0, 0, 20e6);
+  EXPECT_NEAR(s.alpha[0], 75.0 / 55, 1e-9);
+  EXPECT_NEAR(s.alpha[1], 75.0 / 55, 1e-9);
+  EXPECT_EQ(s.alpha[2], 0.0);
+  EXPECT_NEAR(s.sigma[0], 177.30, 0.01);
+  EXPECT_NEAR(s.sigma[1], 177.30, 0.01);
+}
+
+TEST_F(PartStress, MajorAxisMomentBendsTheWebAndCompressesTheBottomFlangeWithTheNote) {
+  // My > 0 compresses the bottom: top flange in tension, bottom flange
+  // parallel to the neutral axis (σ = 10⁸·142.5/107.9·10⁶ = 132.07), the web
+  // from z = −120 to +120 about the centroid: α = 0.5.
+  const std::string note = Printed([&](OLIFile* f) {
+    const Slots s = Stresses(Rolled_I_300(), 0, 100e6, 0, f);
+    EXPECT_EQ(s.alpha[0], 0.0);
+    EXPECT_EQ(s.alpha[1], 1000.0);
+    EXPECT_NEAR(s.alpha[2], 0.5, 1e-12);
+    EXPECT_LT(s.sigma[0], 0.0);  // the top flange's most compressed end is in tension
+    EXPECT_NEAR(s.sigma[1], 132.07, 0.01);
+    EXPECT_NEAR(s.sigma[2], 111.21, 0.01);  // 10⁸·120/107.9·10⁶
+  });
+  EXPECT_EQ(note, Paragraph_Of({{0, "Der Beiwert \xBA wird elastisch ermittelt.\n"}}));
+}
+
+TEST_F(PartStress, AxialForceAloneCompressesEveryPlateUniformlyAndTensionNone) {
+  struct Case {
+    double N;
+    double alpha, sigma;
+  } cases[] = {
+      {500000, 1000, 500000 / 7393.1},  // 67.63 N/mm²
+      {-500000, 0, 0},                  // tension
+      {0.09, 0, 0},                     // below 0.1 N: no force at all
+  };
+  for (const Case& c : cases) {
+    const std::string printed = Printed([&](OLIFile* f) {
+      const Slots s = Stresses(Rolled_I_300(), c.N, 0.05, -0.05, f);
+      for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(s.alpha[i], c.alpha) << c.N;
+        EXPECT_NEAR(s.sigma[i], c.sigma, 1e-9) << c.N;
+      }
+    });
+    EXPECT_EQ(printed, "") << c.N;  // no note without bending
+  }
+}
+
+TEST_F(PartStress, AngleLegsAndTeeStemsCarryTheSideOfTheirLargestCompression) {
+  // Angle under My = ±5 kNm: det = I_y·I_z − I_yz² = 2.10425·10¹²,
+  // k_y = My·I_yz/det = ∓2.5325, k_z = −My·I_z/det = ∓4.2772.
+  // Vertical leg at y = −5 + 28.6842 = 23.6842 from the tip z = −71.3158 to
+  // the root z = 18.6842: +5 kNm gives tip +245.05, root −139.89 (tension-
+  // positive), so the root is compressed: α = −139.89/(−139.89 − 245.05) = −0.3634;
+  // −5 kNm compresses the tip: α = +245.05/(245.05 + 139.89) = 0.6366.
+  struct Case {
+    double My;
+    double web_alpha, web_sigma;
+  } angle[] = {{5e6, -0.3634157, 139.8949}, {-5e6, 0.6365843, 245.0496}};
+  for (const Case& c : angle) {
+    const Slots s = Stresses(Angle(), 0, c.My, 0);
+    EXPECT_NEAR(s.alpha[2], c.web_alpha, 1e-6) << c.My;
+    EXPECT_NEAR(s.sigma[2], c.web_sigma, 1e-4) << c.My;
+  }
+
+  // Tee: the stem runs from its foot z = 100 − 28.6842 = 71.3158 to its root
+  // z = 10 − 28.6842 = −18.6842; My > 0 compresses the foot:
+  // α = 71.3158/90 = 0.7924; My < 0 the root: α = −18.6842/90 = −0.2076.
+  // The flange is parallel to the neutral axis: compressed only by My < 0.
+  const Slots down = Stresses(Tee(), 0, 5e6, 0);
+  EXPECT_NEAR(down.alpha[2], 71.3157894736842 / 90, 1e-9);
+  EXPECT_EQ(down.alpha[0], 0.0);
+  const Slots up = Stresses(Tee(), 0, -5e6, 0);
+  EXPECT_NEAR(up.alpha[2], -18.684210526315791 / 90, 1e-9);
+  EXPECT_EQ(up.alpha[0], 1000.0);
+  // N with Mz leaves the stem on the neutral axis's parallel: uniformly
+  // compressed by 100000/1900 = 52.63, which counts as compressed at its root.
+  const Slots side = Stresses(Tee(), 100000, 0, 1e6);
+  EXPECT_EQ(side.alpha[2], -1000.0);
+  EXPECT_NEAR(side.sigma[2], 52.6316, 1e-4);
+}
+
+TEST_F(PartStress, TubeInTensionWithASmallMomentHasNoCompressedFraction) {
+  // N = −100 kN, My = 1 kNm: σ_N = 100000/1317.898 = 75.878 (tension),
+  // σ_M = 44.45·10⁶/1 163 738.6 = 38.196; the extreme fibres 37.683 and
+  // 114.074 are both in tension: α = 37.683/(37.683 − 114.074) = −0.4933.
+  const Slots s = Stresses(Tube_88_9(), -100000, 1e6, 0);
+  EXPECT_NEAR(s.alpha[2], -0.49328, 1e-5);
+  EXPECT_NEAR(s.sigma[2], -37.683, 1e-3);
+  EXPECT_EQ(s.alpha[0], 0.0);  // a tube fills only the web slot
+  EXPECT_EQ(s.alpha[1], 0.0);
+  // Compression with the resultant of both moments: σ_M = 44.45·√2·10⁶/I = 54.017;
+  // fibres −75.878 ∓ 54.017: α = −129.895/(−129.895 + 21.861) = 1.2024.
+  const Slots c = Stresses(Tube_88_9(), 100000, 1e6, -1e6);
+  EXPECT_NEAR(c.alpha[2], 129.895 / 108.034, 1e-4);
+  EXPECT_NEAR(c.sigma[2], 129.895, 1e-3);
+}
+
+TEST_F(PartStress, BoxTakesTheMoreCompressedWebAndParallelWebsAreUniform) {
+  // RHS 200 × 100 × 8 welded: A = 4544, I_z = 2·8·100³/12 + 2·1472·46² + 2·184·8³/12
+  // = 7 578 538.7.  N = 100 kN, Mz = 20 kNm: σ_N = −22.007, k_y = 2.6390.
+  // Webs at y = ±46 are parallel to the neutral axis: −143.40 and +99.39;
+  // the compressed one is uniform.  Flanges between y = ±42: −132.85 and
+  // +88.83, α = 132.85/(132.85 + 88.83) = 0.5993.
+  ProfileRecord p = Parametric(PROFILE_RHS);
+  p.h = 200, p.b_fo = p.b_fu = 100, p.t_w = p.t_fo = p.t_fu = 8;
+  p.A = 4544, p.z_s = 100, p.y_s = -50;
+  p.I_y = 24e6, p.I_z = 7578538.666666666;
+  const Slots s = Stresses(p, 100000, 0, 20e6);
+  EXPECT_EQ(s.alpha[2], 1000.0);
+  EXPECT_NEAR(s.sigma[2], 143.4025, 1e-4);
+  EXPECT_NEAR(s.alpha[0], 0.5992745, 1e-6);
+  EXPECT_NEAR(s.alpha[1], 0.5992745, 1e-6);
+  EXPECT_NEAR(s.sigma[0], 132.8464, 1e-4);
+}
+
+TEST_F(PartStress, ChannelWebReachesFromFlangeToFlange) {
+  // U 200 × 75 × 8.5 × 11.5, r 11.5: the record keeps only the top flange;
+  // the web runs from z = 23 to 177, symmetric about z_s = 100: pure
+  // bending gives α = 0.5 (the bottom flange mirrors the top one).
+  ProfileRecord p = Parametric(PROFILE_U);
+  p.rolled = 1;
+  p.h = 200, p.b_fo = 75, p.t_w = 8.5, p.t_fo = 11.5, p.r = 11.5;
+  p.A = 3220, p.z_s = 100, p.y_s = -20.1, p.I_y = 19.1e6, p.I_z = 1.48e6;
+  EXPECT_NEAR(Stresses(p, 0, 10e6, 0).alpha[2], 0.5, 1e-12);
+  EXPECT_NEAR(Stresses(p, 0, -10e6, 0).alpha[2], 0.5, 1e-12);
+}
+
+TEST_F(PartStress, SectionWithoutStiffnessIsUniformlyStressedByTheAxialForce) {
+  ProfileRecord p = Rolled_I_300();
+  p.I_y = p.I_z = 0;
+  const Slots s = Stresses(p, 100000, 5e6, 0);  // σ_N = −100000/7393.1 = −13.526
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(s.alpha[i], 1000.0);
+    EXPECT_NEAR(s.sigma[i], 13.526, 1e-3);
+  }
+  p.A = 0;  // not even an area: no stress, nothing compressed
+  const Slots none = Stresses(p, 100000, 5e6, 0);
+  EXPECT_EQ(none.alpha[2], 0.0);
+  EXPECT_EQ(none.sigma[2], 0.0);
+}
