@@ -1,0 +1,52 @@
+// Width-to-thickness classification of cross sections into the classes 1
+// to 4: the steel factor ε, one plane part, a whole profile and a single
+// plate, with the limits of EN 1993-1-1 Table 5.2 for steel and of
+// EN 1999-1-1 Table 6.2 for aluminium, and the account of each into the
+// print list.
+//
+// Lengths in mm, forces in N (compression positive), moments in Nmm,
+// stresses in N/mm² (compression positive).  Print modes: 0 none, 1 short,
+// 2 and more long.  A class of 0 means not classified (no compression or no
+// dimensions), -1 a profile without classification.
+#pragma once
+
+#include "jovlib/olipara.h"
+#include "stahl_ec3/ec3param_material.h"
+#include "stahl_ec3/profil.h"
+
+// How a plane part is supported.
+enum CtPartKind {
+  CT_PART_INTERNAL = 0,  // supported on both edges
+  CT_PART_OUTSTAND = 1,  // supported on one edge
+  CT_PART_TUBE = 2,      // circular hollow section
+  CT_PART_ANGLE_1 = 3,   // angle in compression: h/t
+  CT_PART_ANGLE_2 = 4,   // angle in compression: (b + h)/2t
+};
+
+// ε = (235/fy · E/210000)^0.5 (E below 0.001 counts as 210000); 0 for fy
+// below 0.001.  With oli the formula is appended to the current line.
+double Calc_Epsilon(double fy, double E, OLIFile* oli);
+
+// The class of one part of compressed fraction alpha (1000 uniform; for
+// outstands a negative alpha marks the tip in tension) and width-to-
+// thickness ratio c_t.  sigma_com with gamma_M0 raises the class-3 limit
+// (steel).  With requested_class > 0 the c/t utilisation for that class
+// goes to utilisation_out (set to 0 first).  label may be null.
+int Classify_Part_ct(const MaterialRecord* material, int kind, int not_welded, double c_t,
+                     double alpha, double sigma_com, double gamma_M0, int requested_class,
+                     double* utilisation_out, OLIFile* oli, int print_mode, const char* label);
+
+// The class of a profile under N, My and Mz: the largest class of its parts.
+// no_reduction: no class-3 extension by the stress level; eps_without_E: ε
+// with E = 210000 whatever the profile's modulus.  The part classes of the
+// top flange, bottom flange and web slots go to the class pointers (each
+// may be null).
+int Classify_Section_ct(const ProfileRecord* profile, double N, double My, double Mz,
+                        double gamma_M0, int no_reduction, int eps_without_E, int* class_top,
+                        int* class_bottom, int* class_web, int requested_class,
+                        double* utilisation_out, OLIFile* oli, int print_mode, const char* label);
+
+// The class of one plate of width c and thickness t under the compressive
+// force N in uniform compression.
+int Classify_Plate_ct(int kind, double c, double t, const MaterialRecord* material, double N,
+                      double gamma_M0, OLIFile* oli, int print_mode);

@@ -1,0 +1,287 @@
+// Width-to-thickness classification of one plane part and of a single
+// plate, and the steel factor ε.  The limits are kept in units of ε (of ε²
+// for tubes), so a part is classified by R = (c/t)/ε against them.
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "jovlib/olifont.h"
+#include "jovlib/olitext.h"
+#include "stahl_ec3/ct_class.h"
+#include "stahl_ec3/ct_symbols.h"
+
+static const double Uniform = 1000.0;
+static const double Inverse_E_Steel = 4.7619047619047615e-06;  // 1/210000
+static const double E_Steel = 210000.0;
+
+double Calc_Epsilon(double fy, double E, OLIFile* oli) {
+  if (fy < 0.001) return 0.0;
+  if (E < 0.001) E = E_Steel;
+  // Multiplied in this order: for S235 ε lies just below 1.
+  const double eps = std::sqrt(235.0 / fy * Inverse_E_Steel * E);
+  if (oli) {
+    const int with_E = std::fabs(E - E_Steel) > 1;
+    Write_OLI_Text(oli, "%s", CT_EPSILON ""_cp);
+    if (std::fabs(235.0 / fy) > 0.1 || with_E) {
+      Write_OLI_Text(oli, " = (");
+      if (std::fabs(235.0 / fy) > 0.1) {
+        Write_OLI_Text(oli, "235/%.0lf", fy);
+        if (with_E) Write_OLI_Text(oli, "%s", OLI_Mult_Dot);
+      }
+      if (with_E) Write_OLI_Text(oli, "%.0lf/210000", E);
+      Write_OLI_Text(oli, ")╬/0.5╬r"_cp);
+    }
+    Write_OLI_Text(oli, " = %.3lf", eps);
+  }
+  return eps;
+}
+
+// The limits of the classes 1 to 3 and what the part carries.
+struct PartLimits {
+  double L[3];
+  double eta;      // aluminium: factor on R for the stress gradient
+  char text[80];   // the load text
+};
+
+// Steel and the kinds shared by both materials (EN 1993-1-1 Table 5.2).
+static int Steel_Limits(int kind, double alpha, double psi, int tip_tension, PartLimits* l) {
+  switch (kind) {
+    case CT_PART_INTERNAL: {
+      if (alpha > 0.99) {
+        l->L[0] = 33, l->L[1] = 38, l->L[2] = 42;
+        std::snprintf(l->text, sizeof l->text, "Druck");
+        return 1;
+      }
+      if (std::fabs(alpha - 0.5) < 0.01) {
+        l->L[0] = 72, l->L[1] = 83, l->L[2] = 124;
+        std::snprintf(l->text, sizeof l->text, "Biegung");
+        return 1;
+      }
+      if (alpha <= 0.5) {
+        l->L[0] = 36 / alpha, l->L[1] = 41.5 / alpha;
+      } else {
+        l->L[0] = 396 / (13 * alpha - 1), l->L[1] = 456 / (13 * alpha - 1);
+      }
+      l->L[2] = psi > -1 ? 42 / (0.67 + 0.33 * psi) : 62 * (1 - psi) * std::sqrt(-psi);
+      std::snprintf(l->text, sizeof l->text, "Druck+Biegung (" CT_PSI " = %.2lf)"_cp, psi);
+      return 1;
+    }
+    case CT_PART_OUTSTAND: {
+      if (alpha > 0.99) {
+        l->L[0] = 9, l->L[1] = 10, l->L[2] = 14;
+        std::snprintf(l->text, sizeof l->text, "Druck");
+        return 1;
+      }
+      // k_sigma of EN 1993-1-5 Table 4.2.
+      double k_sigma;
+      if (tip_tension) {
+        l->L[0] = 9 / (alpha * std::sqrt(alpha)), l->L[1] = 10 / (alpha * std::sqrt(alpha));
+        k_sigma = 1.7 - 5 * psi + 17.1 * psi * psi;
+      } else {
+        l->L[0] = 9 / alpha, l->L[1] = 10 / alpha;
+        k_sigma = 0.57 - 0.21 * psi + 0.07 * psi * psi;
+      }
+      if (k_sigma < 0.43) k_sigma = 0.43;
+      l->L[2] = 21 * std::sqrt(k_sigma);
+      std::snprintf(l->text, sizeof l->text,
+                    "Druck+Biegung (" CT_PSI " = %.2lf, k╬\\" CT_SIGMA "╬r = %.2lf)"_cp, psi,
+                    k_sigma);
+      return 1;
+    }
+    case CT_PART_TUBE:
+      l->L[0] = 50, l->L[1] = 70, l->L[2] = 90;
+      std::snprintf(l->text, sizeof l->text, "Biegung/Druck");
+      return 1;
+    case CT_PART_ANGLE_1:
+      l->L[2] = 15;
+      return 1;
+    case CT_PART_ANGLE_2:
+      l->L[2] = 11.5;
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+// EN 1999-1-1 Table 6.2: β1/ε, β2/ε, β3/ε of internal parts and outstands
+// by buckling class (A, B) and welding.
+static const double Alu_Internal[2][2][3] = {{{9, 13, 18}, {11, 16, 22}},
+                                             {{10, 13.5, 15}, {13, 16.5, 18}}};
+static const double Alu_Outstand[2][2][3] = {{{2.5, 4, 5}, {3, 4.5, 6}},
+                                             {{3, 3.5, 4}, {3.5, 4.5, 5}}};
+
+static int Alu_Limits(const MaterialRecord* m, int kind, int not_welded, double alpha, double psi,
+                      int tip_tension, PartLimits* l) {
+  const int bc = m->bucklingClass ? 1 : 0, nw = not_welded ? 1 : 0;
+  if (kind == CT_PART_TUBE) {
+    // A tube's slenderness is β = 3·(D/t)^0.5 against the internal part's
+    // limits; written for D/t, the limits are (β_i/3)² in units of ε².
+    for (int i = 0; i < 3; ++i) l->L[i] = std::pow(Alu_Internal[bc][nw][i] / 3, 2);
+    std::snprintf(l->text, sizeof l->text, "Biegung/Druck");
+    return 1;
+  }
+  if (kind != CT_PART_INTERNAL && kind != CT_PART_OUTSTAND)
+    return Steel_Limits(kind, alpha, psi, tip_tension, l);
+  const double* row = kind == CT_PART_INTERNAL ? Alu_Internal[bc][nw] : Alu_Outstand[bc][nw];
+  for (int i = 0; i < 3; ++i) l->L[i] = row[i];
+  l->eta = 1.0;
+  if (alpha > 0.99) {
+    std::snprintf(l->text, sizeof l->text, "Druck");
+    l->L[0] = l->L[1];
+    return 1;
+  }
+  if (kind == CT_PART_INTERNAL && std::fabs(alpha - 0.5) < 0.01) {
+    l->eta = 0.4;
+    std::snprintf(l->text, sizeof l->text, "Biegung");
+    return 1;
+  }
+  if (kind == CT_PART_INTERNAL || tip_tension) l->eta = psi > -1.001 ? 0.70 + 0.30 * psi : 0.80 / (1 - psi);
+  std::snprintf(l->text, sizeof l->text,
+                "Druck+Biegung (" CT_PSI " = %.2lf, " OLI_ETA " = %.2lf)"_cp, psi, l->eta);
+  return 1;
+}
+
+// Writes the utilisation "(c/t) / (max c/t)"; with_max adds the limit it
+// stands for.
+static void Print_Utilisation(OLIFile* oli, int kind, double R, double u, double eps, int with_max) {
+  const int tube = kind == CT_PART_TUBE;
+  Write_OLI_Text(oli, "\n%s  ", OLI_Indent_Prefix);
+  Write_OLI_Text(oli, "Ausnutzung ");
+  Write_OLI_Text(oli, "U╬\\c/t╬r"_cp);
+  Write_OLI_Text(oli, " = (c/t) / (max c/t)");
+  Write_OLI_Text(oli, " = %.3lf", u);
+  if (!with_max) return;
+  Write_OLI_Text(oli, tube ? ",  max c/t = %.2lf%s" CT_EPSILON "²"_cp : ",  max c/t = %.2lf%s" CT_EPSILON ""_cp,
+                 R / u, OLI_Mult_Dot);
+  Write_OLI_Text(oli, " = %.2lf", R * (tube ? eps * eps : eps) / u);
+}
+
+int Classify_Part_ct(const MaterialRecord* m, int kind, int not_welded, double c_t, double alpha,
+                     double sigma_com, double gamma_M0, int requested_class,
+                     double* utilisation_out, OLIFile* oli, int print_mode, const char* label) {
+  if (utilisation_out) *utilisation_out = 0.0;
+  if (!m) return 0;
+  const int alu = m->kind == MATERIAL_KIND_ALUMINIUM;
+  double eps;
+  if (alu)
+    eps = m->fy < 0.001 ? 0.0 : std::sqrt(250.0 / m->fy);
+  else
+    eps = Calc_Epsilon(m->fy, m->E, nullptr);
+  double R = eps > 0 ? c_t / eps : 0.0;
+  if (R < 0.001) return 0;
+
+  int tip_tension = 0;
+  if (kind >= CT_PART_OUTSTAND && alpha < 0) {
+    alpha = -alpha;
+    tip_tension = 1;
+  }
+  if (alpha < 0.01) return 0;
+  double psi = 1.0;
+  if (alpha >= Uniform) {
+    alpha = 1.0;
+  } else {
+    psi = 1 - 1 / alpha;
+    if (psi < -3) psi = -3;
+  }
+
+  PartLimits l = {{0, 0, 0}, 1.0, ""};
+  const int known = alu ? Alu_Limits(m, kind, not_welded, alpha, psi, tip_tension, &l)
+                        : Steel_Limits(kind, alpha, psi, tip_tension, &l);
+  if (!known) return 0;
+  if (kind == CT_PART_TUBE) R /= eps;  // tube limits are in units of ε²
+  R *= l.eta;
+
+  // Class 3 may extend its limit by the stress level (EN 1993-1-1 5.5.2(9)).
+  char extension[200] = "";
+  if (!alu && sigma_com * gamma_M0 > 0) {
+    double F = m->fy / (gamma_M0 * sigma_com);
+    if (kind != CT_PART_TUBE) F = std::sqrt(F);
+    if (F > 1) {
+      const double old_L3 = l.L[2];
+      l.L[2] *= F;
+      if (oli) {
+        const char* square = kind == CT_PART_TUBE ? "²"_cp : "";
+        const double eps_power = kind == CT_PART_TUBE ? eps * eps : eps;
+        std::snprintf(extension, sizeof extension,
+                      CT_SIGMA "╬\\com,Ed╬r = %.2lf N/mm²:  max c/t = %.2f%s%.2lf%s" CT_EPSILON
+                               "%s = %.2lf%s" CT_EPSILON "%s = %.2lf"_cp,
+                      sigma_com, F, OLI_Mult_Dot, old_L3, OLI_Mult_Dot, square, l.L[2],
+                      OLI_Mult_Dot, square, l.L[2] * eps_power);
+      }
+    }
+  }
+
+  int cls = 1;
+  if (R > l.L[2])
+    cls = 4;
+  else if (R > l.L[1])
+    cls = 3;
+  else if (R > l.L[0])
+    cls = 2;
+  const double limit = cls >= 3 ? l.L[2] : l.L[cls - 1];
+
+  double u = 0.0;
+  if (requested_class > 0) {
+    const double Lk = l.L[(requested_class < 3 ? requested_class : 3) - 1];
+    u = Lk <= 0.001 ? 0.0 : R / Lk;
+    if (u > 1 && u < 1.001) u = 1.0;
+  }
+  if (utilisation_out) *utilisation_out = u;
+
+  if (!oli || print_mode < 1) return cls;
+  const int labelled = label && *label;
+  Write_OLI_Text(oli, "%s", OLI_Indent_Prefix);
+  if (labelled) {
+    Write_OLI_Text(oli, "%s", label);
+    if (alu) Write_OLI_Text(oli, " (%sgeschweißt)"_cp, not_welded ? "un" : "");
+  }
+  if (print_mode == 1) {
+    if (labelled) Write_OLI_Text(oli, ": ");
+    Write_OLI_Text(oli, "Q-Klasse %d", cls);
+    if (u > 0.001) {
+      Write_OLI_Text(oli, ",  ");
+      Write_OLI_Text(oli, "Ausnutzung ");
+      Write_OLI_Text(oli, "U╬\\c/t╬r"_cp);
+      Write_OLI_Text(oli, " = %.3lf", u);
+    }
+    return cls;
+  }
+  if (labelled) Write_OLI_Text(oli, "\n%s  ", OLI_Indent_Prefix);
+  Write_OLI_Text(oli, "Q-Klasse %d", cls);
+  Write_OLI_Text(oli, " für"_cp);
+  const int tube = kind == CT_PART_TUBE;
+  if (kind == CT_PART_ANGLE_1) {
+    Write_OLI_Text(oli, " c/t = %.2lf", R * eps);
+    Write_OLI_Text(oli, " (knickstabähnl. Verhalten)"_cp);
+  } else if (tube) {
+    Write_OLI_Text(oli, " c/t = %.2lf", R * eps * eps);
+    Write_OLI_Text(oli, " (runder Hohlquerschnitt)");
+  } else {
+    Write_OLI_Text(oli, " ");
+    if (alpha > 0.99) Write_OLI_Text(oli, OLI_ALPHA " = %.3lf,  "_cp, alpha);
+    if (std::fabs(l.eta - 1) > 0.01) Write_OLI_Text(oli, "%.2lf%s", l.eta, OLI_Mult_Dot);
+    Write_OLI_Text(oli, "c/t = %.2lf", R * eps);
+    if (kind == CT_PART_INTERNAL || kind == CT_PART_OUTSTAND) {
+      Write_OLI_Text(oli, " (%s gestützt"_cp, kind == CT_PART_INTERNAL ? "beidseitig" : "einseitig");
+      if (std::strlen(l.text) > 5) Write_OLI_Text(oli, ", %s", l.text);
+      Write_OLI_Text(oli, ")");
+    }
+  }
+  Write_OLI_Text(oli, " %s %.2lf%s" CT_EPSILON ""_cp, Get_Less_Sign_LE(R, limit), limit, OLI_Mult_Dot);
+  if (tube) Write_OLI_Text(oli, "%s", "²"_cp);
+  Write_OLI_Text(oli, " = %.2lf", limit * (tube ? eps * eps : eps));
+  if (requested_class <= 2) {
+    if (u > 0.001) Print_Utilisation(oli, kind, R, u, eps, 1);
+  } else {
+    if (*extension) Write_OLI_Text(oli, "\n%s  %s", OLI_Indent_Prefix, extension);
+    if (u > 0.001) Print_Utilisation(oli, kind, R, u, eps, !*extension);
+  }
+  return cls;
+}
+
+int Classify_Plate_ct(int kind, double c, double t, const MaterialRecord* material, double N,
+                      double gamma_M0, OLIFile* oli, int print_mode) {
+  if (c < 0.001 || t < 0.001) return 0;
+  return Classify_Part_ct(material, kind, 1, c / t, 1.0, N / (c * t), gamma_M0, 0, nullptr, oli,
+                          print_mode, nullptr);
+}

@@ -1,0 +1,221 @@
+// Width-to-thickness classification of a whole profile: the stresses of its
+// plates under N, My and Mz, each plate classified by its support and c/t,
+// angles in compression by their two extra conditions, and the account of
+// the section's class and c/t utilisation.
+#include <cmath>
+
+#include "jovlib/olitext.h"
+#include "stahl_ec3/ct_class.h"
+#include "stahl_ec3/ct_symbols.h"
+#include "stahl_ec3/profil_stress.h"
+
+static const double Uniform = 1000.0;
+
+enum { SLOT_TOP, SLOT_BOTTOM, SLOT_WEB, SLOTS };
+
+// What the parts of one section share, and what they found.
+struct SectionRun {
+  const MaterialRecord* material;
+  int not_welded;
+  double gamma_M0;
+  int requested_class;
+  OLIFile* oli;
+  int print_mode;
+  int cls[SLOTS];
+  double u[SLOTS];
+};
+
+// c/t, or 0 (not classified) for a plate without thickness.
+static double Ratio(double c, double t) { return t >= 0.001 ? c / t : 0.0; }
+
+// Classifies one part; in print mode every part ends its line, also one
+// that printed nothing because it is not compressed.
+static int Classify(SectionRun* run, const char* label, int kind, double c_t, double alpha,
+                    double sigma, double* u) {
+  const int cls = Classify_Part_ct(run->material, kind, run->not_welded, c_t, alpha, sigma,
+                                   run->gamma_M0, run->requested_class, u, run->oli,
+                                   run->print_mode, label);
+  if (run->oli && run->print_mode >= 1) Write_OLI_Text(run->oli, "\n");
+  return cls;
+}
+
+static void Classify_Slot(SectionRun* run, int slot, const char* label, int kind, double c_t,
+                          double alpha, double sigma) {
+  run->cls[slot] = Classify(run, label, kind, c_t, alpha, sigma, &run->u[slot]);
+}
+
+// A flange overhang of a box girder joins its flange's slot with the larger
+// class and utilisation.
+static void Classify_Overhang(SectionRun* run, int slot, const char* label, double overhang,
+                              double t, double sigma) {
+  if (run->cls[slot] <= 0 || overhang <= 0.001) return;
+  double u = 0.0;
+  const int cls = Classify(run, label, CT_PART_OUTSTAND, Ratio(overhang, t), 1.0, sigma, &u);
+  if (cls > run->cls[slot]) run->cls[slot] = cls;
+  if (u > run->u[slot]) run->u[slot] = u;
+}
+
+// An angle whose legs are both uniformly compressed and one of them beyond
+// class 2 is class 3 only under the two conditions of an angle.
+static void Check_Angle_in_Compression(SectionRun* run, const ProfileRecord* p,
+                                       const double alpha[SLOTS], const double sigma[SLOTS]) {
+  const int beyond_2 = run->cls[SLOT_TOP] > 2 || run->cls[SLOT_WEB] > 2;
+  const int uniform = std::fabs(std::fabs(alpha[SLOT_TOP]) - Uniform) < 0.01 &&
+                      std::fabs(std::fabs(alpha[SLOT_WEB]) - Uniform) < 0.01;
+  if (!beyond_2 || !uniform) return;
+  if (run->oli && run->print_mode >= 1)
+    Write_OLI_Text(run->oli, "%sL-Profil auf Druck beansprucht für Querschnittsklasse > 2:\n"_cp,
+                   OLI_Indent_Prefix);
+  const double leg_2 = Ratio(p->b_fo, p->t_fo), leg_1 = Ratio(p->h, p->t_w);
+  double u = 0.0;
+  run->cls[SLOT_TOP] = Classify(run, "Bedingung 1", CT_PART_ANGLE_1, std::fmax(leg_2, leg_1),
+                                Uniform, sigma[SLOT_TOP], &u);
+  if (u > run->u[SLOT_TOP]) run->u[SLOT_TOP] = u;
+  run->cls[SLOT_WEB] = Classify(run, "Bedingung 2", CT_PART_ANGLE_2, (leg_1 + leg_2) / 2,
+                                Uniform, sigma[SLOT_WEB], &u);
+  if (u > run->u[SLOT_WEB]) run->u[SLOT_WEB] = u;
+}
+
+static void Print_Head(const SectionRun* run, const ProfileRecord* p, const char* label) {
+  OLIFile* oli = run->oli;
+  if (run->print_mode < 2) {
+    if (run->print_mode == 1 && run->requested_class >= 1)
+      Write_OLI_Text(oli, "%s╬Sc/t-Ausnutzung bzgl. Q-Klasse %d\n"_cp, OLI_Indent_Prefix,
+                     run->requested_class);
+    return;
+  }
+  const MaterialRecord* m = run->material;
+  double eps;
+  if (m->kind == MATERIAL_KIND_ALUMINIUM)
+    eps = m->fy < 0.001 ? 0.0 : std::sqrt(250.0 / m->fy);
+  else
+    eps = Calc_Epsilon(m->fy, m->E, nullptr);
+  Write_OLI_Text(oli, "%sQuerschnittsklasse", OLI_Indent_Prefix);
+  if (label) Write_OLI_Text(oli, "%s", label);
+  Write_OLI_Text(oli, " (" CT_EPSILON " = %.2lf)"_cp, eps);
+  if (run->requested_class > 0)
+    Write_OLI_Text(oli, ",  c/t-Ausnutzung bzgl. Q-Klasse %d", run->requested_class);
+  Write_OLI_Text(oli, p->type == PROFILE_ROUND_BAR ? ": " : "\n");
+}
+
+static void Print_Total(const SectionRun* run, int cls, double u) {
+  OLIFile* oli = run->oli;
+  Write_OLI_Text(oli, "%s", OLI_Indent_Prefix);
+  if (run->print_mode >= 1) Write_OLI_Text(oli, "Gesamt: ");
+  Write_OLI_Text(oli, "Q-Klasse %d", cls);
+  if (u > 0.001) {
+    Write_OLI_Text(oli, ",  ");
+    if (run->print_mode >= 1) Write_OLI_Text(oli, "c/t-Ausnutzung ");
+    Write_OLI_Text(oli, "U╬\\c/t╬r = %.3lf"_cp, u);
+    Write_OLI_Text(oli, "  %s  1  %s╬r"_cp, Get_Less_Sign_LE(u, 1),
+                   u <= 1 ? Get_OK_Marker() : Get_Not_OK_Marker());
+  }
+  Write_OLI_Text(oli, "\n");
+}
+
+static int Has_Classification(int type) { return type >= PROFILE_FLAT && type <= PROFILE_BOX; }
+
+int Classify_Section_ct(const ProfileRecord* p, double N, double My, double Mz, double gamma_M0,
+                        int no_reduction, int eps_without_E, int* class_top, int* class_bottom,
+                        int* class_web, int requested_class, double* utilisation_out, OLIFile* oli,
+                        int print_mode, const char* label) {
+  if (!p) return 0;
+  const int unloaded = N <= 0.01 && std::fabs(My) <= 0.0001 && std::fabs(Mz) <= 0.0001;
+  if (unloaded || p->source == PROFILE_SOURCE_IMPORTED || p->type == PROFILE_TRAPEZ) {
+    int* const classes[] = {class_top, class_bottom, class_web};
+    for (int* c : classes)
+      if (c) *c = 0;
+    if (utilisation_out) *utilisation_out = 0.0;
+    return 0;
+  }
+  if (!Has_Classification(p->type)) return -1;
+
+  // The profile stays untouched: ε without its modulus is computed from a
+  // copy of its material.
+  MaterialRecord material = p->material;
+  if (eps_without_E) material.E = 0.0;
+  SectionRun run = {&material, p->rolled, no_reduction ? 0.0 : gamma_M0, requested_class,
+                    oli,       print_mode, {0, 0, 0},   {0, 0, 0}};
+  if (oli) Print_Head(&run, p, label);
+
+  double alpha[SLOTS] = {0, 0, 0}, sigma[SLOTS] = {0, 0, 0};
+  if (p->type != PROFILE_ROUND_BAR && p->type != PROFILE_Z)
+    Calc_Part_Stress_Ratios(p, &alpha[SLOT_TOP], &alpha[SLOT_BOTTOM], N, My, Mz, &alpha[SLOT_WEB],
+                            &sigma[SLOT_TOP], &sigma[SLOT_BOTTOM], &sigma[SLOT_WEB],
+                            print_mode >= 2 ? oli : nullptr);
+  switch (p->type) {
+    case PROFILE_FLAT:
+      Classify_Slot(&run, SLOT_WEB, nullptr, CT_PART_INTERNAL, Ratio(p->h, p->t_w), alpha[SLOT_WEB],
+                    sigma[SLOT_WEB]);
+      break;
+    case PROFILE_ROUND_BAR:
+      run.cls[SLOT_WEB] = 1;
+      if (oli && print_mode >= 2) Write_OLI_Text(oli, "Q-Klasse 1\n");  // ends the head's line
+      break;
+    case PROFILE_L:
+      Classify_Slot(&run, SLOT_TOP, "Schenkel 2", CT_PART_OUTSTAND, Ratio(p->c_f, p->t_fo),
+                    alpha[SLOT_TOP], sigma[SLOT_TOP]);
+      Classify_Slot(&run, SLOT_WEB, "Schenkel 1", CT_PART_OUTSTAND, Ratio(p->d_w, p->t_w),
+                    alpha[SLOT_WEB], sigma[SLOT_WEB]);
+      Check_Angle_in_Compression(&run, p, alpha, sigma);
+      break;
+    case PROFILE_I: case PROFILE_H: case PROFILE_DIL: case PROFILE_S: case PROFILE_W:
+      Classify_Slot(&run, SLOT_TOP, "Flansch oben", CT_PART_OUTSTAND, Ratio(p->c_f, p->t_fo),
+                    alpha[SLOT_TOP], sigma[SLOT_TOP]);
+      Classify_Slot(&run, SLOT_BOTTOM, "Flansch unten", CT_PART_OUTSTAND, Ratio(p->c_fu, p->t_fu),
+                    alpha[SLOT_BOTTOM], sigma[SLOT_BOTTOM]);
+      Classify_Slot(&run, SLOT_WEB, "Steg", CT_PART_INTERNAL, Ratio(p->d_w, p->t_w),
+                    alpha[SLOT_WEB], sigma[SLOT_WEB]);
+      break;
+    case PROFILE_C: case PROFILE_U:
+      Classify_Slot(&run, SLOT_TOP, "Flansche", CT_PART_OUTSTAND, Ratio(p->c_f, p->t_fo),
+                    alpha[SLOT_TOP], sigma[SLOT_TOP]);
+      Classify_Slot(&run, SLOT_WEB, "Steg", CT_PART_INTERNAL, Ratio(p->d_w, p->t_w),
+                    alpha[SLOT_WEB], sigma[SLOT_WEB]);
+      break;
+    case PROFILE_RHS: case PROFILE_BOX:
+      Classify_Slot(&run, SLOT_TOP, "Flansch oben", CT_PART_INTERNAL, Ratio(p->c_f, p->t_fo),
+                    alpha[SLOT_TOP], sigma[SLOT_TOP]);
+      Classify_Slot(&run, SLOT_BOTTOM, "Flansch unten", CT_PART_INTERNAL, Ratio(p->c_fu, p->t_fu),
+                    alpha[SLOT_BOTTOM], sigma[SLOT_BOTTOM]);
+      Classify_Slot(&run, SLOT_WEB, "Stege", CT_PART_INTERNAL, Ratio(p->d_w, p->t_w),
+                    alpha[SLOT_WEB], sigma[SLOT_WEB]);
+      if (p->type == PROFILE_BOX) {
+        Classify_Overhang(&run, SLOT_TOP, "Überstand oben"_cp, p->overhang_o, p->t_fo, sigma[SLOT_TOP]);
+        Classify_Overhang(&run, SLOT_BOTTOM, "Überstand unten"_cp, p->overhang_u, p->t_fu,
+                          sigma[SLOT_BOTTOM]);
+      }
+      break;
+    case PROFILE_CHS:
+      Classify_Slot(&run, SLOT_WEB, nullptr, CT_PART_TUBE, Ratio(p->h, p->t_w), alpha[SLOT_WEB],
+                    sigma[SLOT_WEB]);
+      break;
+    case PROFILE_T: case PROFILE_HALF_I:
+      Classify_Slot(&run, SLOT_TOP, "Flansch", CT_PART_OUTSTAND, Ratio(p->c_f, p->t_fo),
+                    alpha[SLOT_TOP], sigma[SLOT_TOP]);
+      Classify_Slot(&run, SLOT_WEB, "Steg", CT_PART_OUTSTAND, Ratio(p->d_w, p->t_w),
+                    alpha[SLOT_WEB], sigma[SLOT_WEB]);
+      break;
+    case PROFILE_Z:  // always classified in uniform compression
+      Classify_Slot(&run, SLOT_TOP, "Flansche", CT_PART_OUTSTAND, Ratio(p->c_f, p->t_fo), 1.0, 0.0);
+      Classify_Slot(&run, SLOT_WEB, "Steg", CT_PART_INTERNAL, Ratio(p->d_w, p->t_w), 1.0, 0.0);
+      break;
+    default:
+      break;
+  }
+
+  int cls = 0;
+  double u = 0.0;
+  for (int s = 0; s < SLOTS; ++s) {
+    if (run.cls[s] > cls) cls = run.cls[s];
+    if (run.u[s] > u) u = run.u[s];  // negative values count as 0
+  }
+  if (u > 1 && u < 1.001) u = 1.0;
+  if (oli && cls > 0 && (run.cls[SLOT_TOP] > 0 || run.cls[SLOT_BOTTOM] > 0))
+    Print_Total(&run, cls, u);
+  if (class_top) *class_top = run.cls[SLOT_TOP];
+  if (class_bottom) *class_bottom = run.cls[SLOT_BOTTOM];
+  if (class_web) *class_web = run.cls[SLOT_WEB];
+  if (utilisation_out) *utilisation_out = u;
+  return cls;
+}

@@ -1,0 +1,441 @@
+// Width-to-thickness classification: the steel factor ε with its formula,
+// the class of one part by EN 1993-1-1 Table 5.2 and EN 1999-1-1 Table 6.2
+// with the class-3 extension and the c/t utilisation, the account of a part
+// in the print list, and the class of whole profiles and single plates.
+//
+// ε of S235 lies just below 1 (the product 235/235·(1/210000)·210000 is
+// 0.9999999999999999), so R = (c/t)/ε sits just above c/t there.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "profile_fixture.h"
+#include "stahl_ec3/ct_class.h"
+
+namespace {
+
+class CtClass : public ProfileEnvironment {
+ protected:
+  static MaterialRecord Alu(int buckling_class, double f0 = 250) {
+    MaterialRecord m;
+    Init_Material_Record(&m);
+    m.kind = MATERIAL_KIND_ALUMINIUM;
+    m.fy = f0;  // ε = (250/f0)^0.5
+    m.E = 70000;
+    m.bucklingClass = buckling_class;
+    return m;
+  }
+};
+
+const std::string kEps = "\xBE";
+const std::string kPsi = "\xD2";
+const std::string kSquare = "\xFD";
+
+}  // namespace
+
+TEST_F(CtClass, EpsilonAndItsFormula) {
+  struct Case {
+    double fy, E;
+    double eps;
+    std::string printed;
+  } cases[] = {
+      // (235/355)^0.5 = 0.81362; E 0 counts as 210000 and is not printed
+      {355, 0, 0.81362, kEps + " = (235/355)\xCE/0.5\xCEr = 0.814"},
+      {355, 210000.5, 0.81362, kEps + " = (235/355)\xCE/0.5\xCEr = 0.814"},
+      // (235/355 · 200000/210000)^0.5 = (0.630449)^0.5 = 0.79401
+      {355, 200000, 0.79401, kEps + " = (235/355" + kDot + "200000/210000)\xCE/0.5\xCEr = 0.794"},
+      // 235/3000 = 0.078 is not printed: (0.078333 · 0.952381)^0.5 = 0.27314
+      {3000, 200000, 0.27314, kEps + " = (200000/210000)\xCE/0.5\xCEr = 0.273"},
+      {3000, 210000, 0.27988, kEps + " = 0.280"},
+  };
+  for (const Case& c : cases) {
+    double eps = 0;
+    const std::string printed = Printed([&](OLIFile* f) {
+      eps = Calc_Epsilon(c.fy, c.E, f);
+      Write_OLI_Text(f, "\n");
+    });
+    EXPECT_NEAR(eps, c.eps, 5e-6) << c.fy << " " << c.E;
+    EXPECT_EQ(printed, Paragraph_Of({{0, c.printed + "\n"}})) << c.fy << " " << c.E;
+  }
+  EXPECT_EQ(Printed([](OLIFile* f) { EXPECT_EQ(Calc_Epsilon(0.0009, 210000, f), 0.0); }), "");
+  const double eps_235 = Calc_Epsilon(235, 210000, nullptr);
+  EXPECT_LT(eps_235, 1.0);
+  EXPECT_GT(eps_235, 1.0 - 1e-15);
+}
+
+TEST_F(CtClass, SteelPartsTakeTheLimitsOfTable52) {
+  struct Case {
+    const char* what;
+    int grade, kind;
+    double c_t, alpha, sigma, gamma;
+    int requested;
+    int cls;
+    double u;
+  } cases[] = {
+      // S355: ε = 0.813617, R = 35/ε = 43.018 > 42
+      {"S355 internal in compression", GRADE_S355, 0, 35, 1000, 0, 0, 3, 4, 43.017809 / 42},
+      // σ_com 200, γM0 1.0: L3 = 42·(355/200)^0.5 = 55.956, u = 43.018/55.956
+      {"S355 internal, stress below fy", GRADE_S355, 0, 35, 1000, 200, 1.0, 3, 3, 0.768776},
+      {"S355 internal, no γM0: no extension", GRADE_S355, 0, 35, 1000, 200, 0, 3, 4, 43.017809 / 42},
+      {"S235 outstand in compression, c/t 10: R just above 10", GRADE_S235, 1, 10, 1000, 0, 0, 0, 3, 0},
+      {"S235 outstand in compression, c/t 9.99", GRADE_S235, 1, 9.99, 1000, 0, 0, 0, 2, 0},
+      {"requested class 1: u = 30/33", GRADE_S235, 0, 30, 1000, 0, 0, 1, 1, 30.0 / 33},
+      // α 0.5 ± 0.009 is bending: 72 / 83 / 124
+      {"α 0.509 bending, c/t 122 ≤ 124", GRADE_S235, 0, 122, 0.509, 0, 0, 0, 3, 0},
+      {"α 0.491 bending, c/t 126 > 124", GRADE_S235, 0, 126, 0.491, 0, 0, 0, 4, 0},
+      // α 0.49: 36/0.49 = 73.47, 41.5/0.49 = 84.69
+      {"α 0.49, c/t 73", GRADE_S235, 0, 73, 0.49, 0, 0, 0, 1, 0},
+      {"α 0.49, c/t 84", GRADE_S235, 0, 84, 0.49, 0, 0, 0, 2, 0},
+      // α 0.8: 396/9.4 = 42.13, 456/9.4 = 48.51, ψ = −0.25: 42/(0.67 − 0.0825) = 71.489
+      {"α 0.8, c/t 45", GRADE_S235, 0, 45, 0.8, 0, 0, 0, 2, 0},
+      {"α 0.8, c/t 50", GRADE_S235, 0, 50, 0.8, 0, 0, 0, 3, 0},
+      {"α 0.8, c/t 71.7 beyond 42/(0.67 + 0.33ψ)", GRADE_S235, 0, 71.7, 0.8, 0, 0, 3, 4, 71.7 / 71.489362},
+      // α 0.25: ψ = −3, L1 144, L2 166, L3 = 62·4·3^0.5 = 429.55
+      {"α 0.25, c/t 170", GRADE_S235, 0, 170, 0.25, 0, 0, 0, 3, 0},
+      // outstand, tip compressed, α 0.6: 9/0.6 = 15, 10/0.6 = 16.67, ψ = −2/3,
+      // kσ = 0.57 + 0.14 + 0.07·4/9 = 0.74111, L3 = 21·kσ^0.5 = 18.078
+      {"tip compressed, c/t 16", GRADE_S235, 1, 16, 0.6, 0, 0, 0, 2, 0},
+      {"tip compressed, c/t 18", GRADE_S235, 1, 18, 0.6, 0, 0, 0, 3, 0},
+      {"tip compressed, c/t 18.1", GRADE_S235, 1, 18.1, 0.6, 0, 0, 0, 4, 0},
+      // tip in tension: 9/(0.6·0.6^0.5) = 19.365, 10/… = 21.517,
+      // kσ = 1.7 + 5·2/3 + 17.1·4/9 = 12.633, L3 = 21·kσ^0.5 = 74.641
+      {"tip in tension, c/t 21", GRADE_S235, 1, 21, -0.6, 0, 0, 0, 2, 0},
+      {"tip in tension, c/t 74", GRADE_S235, 1, 74, -0.6, 0, 0, 0, 3, 0},
+      {"tip in tension, c/t 75", GRADE_S235, 1, 75, -0.6, 0, 0, 0, 4, 0},
+      // tubes in units of ε²: 50 / 70 / 90
+      {"tube d/t 17.78", GRADE_S235, 2, 17.78, 1000, 0, 0, 3, 1, 17.78 / 90},
+      {"tube d/t 75", GRADE_S235, 2, 75, 1000, 0, 0, 0, 3, 0},
+      // S355 tube: R = 75/ε² = 75/0.661972 = 113.30 > 90; σ 100, γ 1.0:
+      // L3 = 90·355/100 = 319.5 (no root for tubes)
+      {"S355 tube d/t 75, σ 100", GRADE_S355, 2, 75, 1000, 100, 1.0, 3, 3, 113.297872 / 319.5},
+      // angles in compression: h/t ≤ 15 ε, (b + h)/2t ≤ 11.5 ε; class 3 or 4
+      {"angle condition 1, 12", GRADE_S235, 3, 12, 1000, 0, 0, 0, 3, 0},
+      {"angle condition 1, 16", GRADE_S235, 3, 16, 1000, 0, 0, 0, 4, 0},
+      {"angle condition 2, 12", GRADE_S235, 4, 12, 1000, 0, 0, 0, 4, 0},
+      {"angle condition 2, class 2 asked: no limit", GRADE_S235, 4, 11, 1000, 0, 0, 2, 3, 0},
+      // utilisations just above 1 are reported as 1
+      {"u 1.0005 becomes 1", GRADE_S235, 1, 14.007, 1000, 0, 0, 3, 4, 1.0},
+      {"u 1.002 stays", GRADE_S235, 1, 14.028, 1000, 0, 0, 3, 4, 1.002},
+      {"not compressed", GRADE_S235, 0, 30, 0.009, 0, 0, 3, 0, 0},
+      {"no width", GRADE_S235, 0, 0.0009, 1000, 0, 0, 3, 0, 0},
+      {"unknown kind", GRADE_S235, 7, 30, 1000, 0, 0, 3, 0, 0},
+  };
+  for (const Case& c : cases) {
+    const MaterialRecord m = Steel(c.grade);
+    double u = -1;
+    EXPECT_EQ(Classify_Part_ct(&m, c.kind, 0, c.c_t, c.alpha, c.sigma, c.gamma, c.requested, &u,
+                               nullptr, 0, nullptr),
+              c.cls)
+        << c.what;
+    EXPECT_NEAR(u, c.u, 1e-6) << c.what;
+  }
+  EXPECT_EQ(Classify_Part_ct(nullptr, 0, 0, 30, 1000, 0, 0, 0, nullptr, nullptr, 0, nullptr), 0);
+}
+
+TEST_F(CtClass, AluminiumPartsTakeTheLimitsOfTable62) {
+  struct Case {
+    const char* what;
+    int buckling_class, not_welded, kind;
+    double c_t, alpha, sigma;
+    int cls;
+  } cases[] = {
+      // f0 250: ε = 1.  Class A welded internal 9 / 13 / 18; in compression
+      // classes 1 and 2 share 13.
+      {"A welded internal, compression, 12", 0, 0, 0, 12, 1000, 0, 1},
+      {"A welded internal, compression, 13.5", 0, 0, 0, 13.5, 1000, 0, 3},
+      {"A welded internal, compression, 19", 0, 0, 0, 19, 1000, 0, 4},
+      {"no class-3 extension for aluminium", 0, 0, 0, 19, 1000, 50, 4},
+      // B not welded outstand 3.5 / 4.5 / 5, compression: class 1 up to 4.5
+      {"B outstand, compression, 4", 1, 1, 1, 4, 1000, 0, 1},
+      // A not welded internal 11 / 16 / 22; α 0.75: ψ = −1/3, η = 0.7 − 0.1 = 0.6
+      {"A internal, α 0.75, c/t 30: 0.6·30 = 18", 0, 1, 0, 30, 0.75, 0, 3},
+      // bending: η = 0.4, 0.4·39 = 15.6
+      {"A internal, bending, c/t 39", 0, 1, 0, 39, 0.5, 0, 2},
+      // A not welded outstand 3 / 4.5 / 6: tip compressed keeps η = 1; tip in
+      // tension, ψ = −2/3: η = 0.7 − 0.2 = 0.5
+      {"A outstand, tip compressed, c/t 5", 0, 1, 1, 5, 0.6, 0, 3},
+      {"A outstand, tip in tension, c/t 5", 0, 1, 1, 5, -0.6, 0, 1},
+      // tubes: β = 3·(D/t)^0.5 against 11 / 16 / 22 (A, not welded)
+      {"A tube D/t 13: β = 10.82", 0, 1, 2, 13, 1000, 0, 1},
+      {"A tube D/t 20: β = 13.42", 0, 1, 2, 20, 1000, 0, 2},
+      {"A tube D/t 55: β = 22.25", 0, 1, 2, 55, 1000, 0, 4},
+  };
+  for (const Case& c : cases) {
+    const MaterialRecord m = Alu(c.buckling_class);
+    EXPECT_EQ(Classify_Part_ct(&m, c.kind, c.not_welded, c.c_t, c.alpha, c.sigma, 1.0, 0, nullptr,
+                               nullptr, 0, nullptr),
+              c.cls)
+        << c.what;
+  }
+  // f0 160: ε = (250/160)^0.5 = 1.25; a tube of D/t 30 has β/ε = 3·30^0.5/1.25 = 13.15: class 2
+  const MaterialRecord soft = Alu(0, 160);
+  EXPECT_EQ(Classify_Part_ct(&soft, 2, 1, 30, 1000, 0, 1.0, 0, nullptr, nullptr, 0, nullptr), 2);
+}
+
+TEST_F(CtClass, PartAccountInTheLongAndTheShortForm) {
+  struct Case {
+    const char* what;
+    MaterialRecord m;
+    int kind, not_welded;
+    double c_t, alpha, sigma, gamma;
+    int requested, mode;
+    const char* label;
+    std::string printed;
+  } cases[] = {
+      {"S355 internal with the class-3 extension", Steel(GRADE_S355), 0, 0, 35, 1000, 200, 1.0, 3, 2,
+       "Steg",
+       // 55.956·ε = 45.527; F = (355/200)^0.5 = 1.33
+       "Steg\n  Q-Klasse 3 f\x81r \xBA = 1.000,  c/t = 35.00 (beidseitig gest\x81tzt) < 55.96" + kDot +
+           kEps + " = 45.53\n  \xCC\xCE\\com,Ed\xCEr = 200.00 N/mm" + kSquare + ":  max c/t = 1.33" +
+           kDot + "42.00" + kDot + kEps + " = 55.96" + kDot + kEps + " = 45.53\n" +
+           "  Ausnutzung U\xCE\\c/t\xCEr = (c/t) / (max c/t) = 0.769"},
+      {"S235 outstand, short", Steel(GRADE_S235), 1, 0, 9.5, 1000, 0, 0, 2, 1, "Flansch",
+       "Flansch: Q-Klasse 2,  Ausnutzung U\xCE\\c/t\xCEr = 0.950"},
+      // u = 16/(10/0.6) = 0.96
+      {"S235 outstand with a gradient", Steel(GRADE_S235), 1, 0, 16, 0.6, 0, 0, 2, 2, nullptr,
+       "Q-Klasse 2 f\x81r c/t = 16.00 (einseitig gest\x81tzt, Druck+Biegung (" + kPsi +
+           " = -0.67, k\xCE\\\xCC\xCEr = 0.74)) < 16.67" + kDot + kEps +
+           " = 16.67\n  Ausnutzung U\xCE\\c/t\xCEr = (c/t) / (max c/t) = 0.960,  max c/t = 16.67" +
+           kDot + kEps + " = 16.67"},
+      {"aluminium internal with η", Alu(0), 0, 1, 30, 0.75, 0, 1.0, 0, 2, "Steg",
+       "Steg (ungeschwei\xE1t)\n  Q-Klasse 3 f\x81r 0.60" + kDot +
+           "c/t = 18.00 (beidseitig gest\x81tzt, Druck+Biegung (" + kPsi +
+           " = -0.33, \xC1 = 0.60)) < 22.00" + kDot + kEps + " = 22.00"},
+      // u = 60/70 = 0.857
+      {"tube", Steel(GRADE_S235), 2, 0, 60, 1000, 0, 0, 2, 2, nullptr,
+       "Q-Klasse 2 f\x81r c/t = 60.00 (runder Hohlquerschnitt) < 70.00" + kDot + kEps + kSquare +
+           " = 70.00\n  Ausnutzung U\xCE\\c/t\xCEr = (c/t) / (max c/t) = 0.857,  max c/t = 70.00" +
+           kDot + kEps + kSquare + " = 70.00"},
+      {"angle condition 1", Steel(GRADE_S235), 3, 0, 12, 1000, 0, 0, 0, 2, nullptr,
+       "Q-Klasse 3 f\x81r c/t = 12.00 (knickstab\x84hnl. Verhalten) < 15.00" + kDot + kEps + " = 15.00"},
+      {"not compressed: nothing", Steel(GRADE_S235), 0, 0, 30, 0, 0, 0, 3, 2, "Steg", ""},
+      {"print mode 0: nothing", Steel(GRADE_S235), 0, 0, 30, 1000, 0, 0, 3, 0, "Steg", ""},
+  };
+  for (const Case& c : cases) {
+    const std::string printed = Printed([&](OLIFile* f) {
+      Classify_Part_ct(&c.m, c.kind, c.not_welded, c.c_t, c.alpha, c.sigma, c.gamma, c.requested,
+                       nullptr, f, c.mode, c.label);
+      Write_OLI_Text(f, "\n");
+    });
+    EXPECT_EQ(printed, Paragraph_Of({{0, c.printed + "\n"}})) << c.what;
+  }
+}
+
+TEST_F(CtClass, TubeClassAndUtilisationWithAndWithoutTheStressLevel) {
+  // CHS 88.9 × 5, S235, N = 100 kN: d/t = 17.78 ≤ 50 ε²: class 1.
+  // No reduction: u3 = 17.78/90 = 0.19756.  γM0 1.0: σ = 100000/1317.898 = 75.878,
+  // F = 235/75.878 = 3.0971, u3 = 0.19756/3.0971 = 0.06379.
+  const ProfileRecord p = Tube_88_9();
+  struct Case {
+    int no_reduction;
+    double u;
+  } cases[] = {{1, 0.197556}, {0, 0.063788}};
+  for (const Case& c : cases) {
+    int top = -1, bottom = -1, web = -1;
+    double u = -1;
+    EXPECT_EQ(Classify_Section_ct(&p, 100000, 0, 0, 1.0, c.no_reduction, 0, &top, &bottom, &web, 3,
+                                  &u, nullptr, 0, nullptr),
+              1);
+    EXPECT_NEAR(u, c.u, 1e-6);
+    EXPECT_EQ(top, 0);
+    EXPECT_EQ(bottom, 0);
+    EXPECT_EQ(web, 1);
+  }
+  // The long account: one part, so no total line.  L3 = 90·3.0971 = 278.74.
+  const std::string printed = Printed([&](OLIFile* f) {
+    Classify_Section_ct(&p, 100000, 0, 0, 1.0, 0, 0, nullptr, nullptr, nullptr, 3, nullptr, f, 2,
+                        " Gurt");
+  });
+  EXPECT_EQ(printed,
+            Paragraph_Of({{0, "Querschnittsklasse Gurt (" + kEps +
+                                  " = 1.00),  c/t-Ausnutzung bzgl. Q-Klasse 3\n"
+                                  "Q-Klasse 1 f\x81r c/t = 17.78 (runder Hohlquerschnitt) < 50.00" +
+                                  kDot + kEps + kSquare + " = 50.00\n  \xCC\xCE\\com,Ed\xCEr = 75.88 N/mm" +
+                                  kSquare + ":  max c/t = 3.10" + kDot + "90.00" + kDot + kEps +
+                                  kSquare + " = 278.74" + kDot + kEps + kSquare + " = 278.74\n" +
+                                  "  Ausnutzung U\xCE\\c/t\xCEr = (c/t) / (max c/t) = 0.064\n"}}));
+}
+
+TEST_F(CtClass, ISectionInBendingAccountsForEachPlateAndTheTotal) {
+  // My = 100 kNm: top flange in tension (not classified, an empty line),
+  // bottom flange c/t = 55/15 = 3.67 in compression, web c/t = 240/10 = 24
+  // in bending (72 ε).
+  const ProfileRecord p = Rolled_I_300();
+  int top = -1, bottom = -1, web = -1;
+  const std::string printed = Printed([&](OLIFile* f) {
+    EXPECT_EQ(Classify_Section_ct(&p, 0, 100e6, 0, 1.0, 0, 0, &top, &bottom, &web, 0, nullptr, f, 2,
+                                  nullptr),
+              1);
+  });
+  EXPECT_EQ(top, 0);
+  EXPECT_EQ(bottom, 1);
+  EXPECT_EQ(web, 1);
+  EXPECT_EQ(printed,
+            Paragraph_Of({{0, "Querschnittsklasse (" + kEps + " = 1.00)\n"
+                              "Der Beiwert \xBA wird elastisch ermittelt.\n\n"
+                              "Flansch unten\n  Q-Klasse 1 f\x81r \xBA = 1.000,  c/t = 3.67 (einseitig "
+                              "gest\x81tzt) < 9.00" + kDot + kEps + " = 9.00\n"
+                              "Steg\n  Q-Klasse 1 f\x81r c/t = 24.00 (beidseitig gest\x81tzt, "
+                              "Biegung) < 72.00" + kDot + kEps + " = 72.00\n"
+                              "Gesamt: Q-Klasse 1\n"}}));
+}
+
+TEST_F(CtClass, ShortAccountEndsWithTheTotalUtilisationAndItsVerdict) {
+  // N = 500 kN, no reduction, class 3 asked: flanges 3.667/14 = 0.262,
+  // web 24/42 = 0.571.
+  const ProfileRecord p = Rolled_I_300();
+  const std::string total = "Gesamt: Q-Klasse 1,  c/t-Ausnutzung U\xCE\\c/t\xCEr = 0.571  <  1  " + kOk + "\xCEr\n";
+  EXPECT_EQ(Printed([&](OLIFile* f) {
+              Classify_Section_ct(&p, 500000, 0, 0, 1.0, 1, 0, nullptr, nullptr, nullptr, 3,
+                                  nullptr, f, 1, nullptr);
+            }),
+            Paragraph_Of({{0, "\xCESc/t-Ausnutzung bzgl. Q-Klasse 3\n"
+                              "Flansch oben: Q-Klasse 1,  Ausnutzung U\xCE\\c/t\xCEr = 0.262\n"
+                              "Flansch unten: Q-Klasse 1,  Ausnutzung U\xCE\\c/t\xCEr = 0.262\n"
+                              "Steg: Q-Klasse 1,  Ausnutzung U\xCE\\c/t\xCEr = 0.571\n" + total}}));
+  // Print mode 0 writes the total alone; a web of c/t 48 > 42 fails (u = 1.143).
+  ProfileRecord thin = p;
+  thin.t_w = 5;
+  double u = 0;
+  EXPECT_EQ(Printed([&](OLIFile* f) {
+              EXPECT_EQ(Classify_Section_ct(&thin, 500000, 0, 0, 1.0, 1, 0, nullptr, nullptr,
+                                            nullptr, 3, &u, f, 0, nullptr),
+                        4);
+            }),
+            Paragraph_Of({{0, "Q-Klasse 4,  U\xCE\\c/t\xCEr = 1.143  >  1  " + kNotOk + "\xCEr\n"}}));
+  EXPECT_NEAR(u, 48.0 / 42, 1e-9);
+  EXPECT_EQ(Any_Check_Failed, 1);
+}
+
+TEST_F(CtClass, AngleInCompressionBeyondClass2MeetsBothAngleConditions) {
+  // S235, N = 100 kN, welded legs of 10 mm: leg c/t = (b − t)/t.
+  struct Case {
+    double h, b;
+    int leg_2, leg_1, section;
+  } cases[] = {
+      // 120 × 120: legs 11 → class 3; condition 1: 12 ≤ 15, condition 2: 12 > 11.5
+      {120, 120, 3, 4, 4},
+      // 120 × 100: legs 11 and 9; condition 1: 12 ≤ 15, condition 2: 11 ≤ 11.5
+      {120, 100, 3, 3, 3},
+      // 100 × 100: legs 9, class 2: the conditions are not asked
+      {100, 100, 2, 2, 2},
+  };
+  for (const Case& c : cases) {
+    ProfileRecord p = Parametric(PROFILE_L);
+    p.h = c.h, p.t_w = 10, p.b_fo = c.b, p.t_fo = 10;
+    p.d_w = c.h - 10, p.c_f = c.b - 10, p.A = 10 * (c.h + c.b - 10);
+    int top = -1, web = -1;
+    EXPECT_EQ(Classify_Section_ct(&p, 100000, 0, 0, 1.0, 1, 0, &top, nullptr, &web, 0, nullptr,
+                                  nullptr, 0, nullptr),
+              c.section)
+        << c.h << " x " << c.b;
+    EXPECT_EQ(top, c.leg_2) << c.h << " x " << c.b;
+    EXPECT_EQ(web, c.leg_1) << c.h << " x " << c.b;
+  }
+}
+
+TEST_F(CtClass, SectionsWithoutLoadsOrClassificationAndSpecialPlates) {
+  int top = 7, bottom = 7, web = 7;
+  double u = 7;
+  // Tension alone: nothing classified, nothing printed.
+  const ProfileRecord i = Rolled_I_300();
+  EXPECT_EQ(Printed([&](OLIFile* f) {
+              EXPECT_EQ(Classify_Section_ct(&i, -100000, 0, 0, 1.0, 0, 0, &top, &bottom, &web, 3,
+                                            &u, f, 2, nullptr),
+                        0);
+            }),
+            "");
+  EXPECT_EQ(top + bottom + web, 0);
+  EXPECT_EQ(u, 0.0);
+  // No profile type: -1, the outputs stay.
+  top = 7;
+  const ProfileRecord none = Parametric(PROFILE_DEFAULT);
+  EXPECT_EQ(Classify_Section_ct(&none, 1000, 0, 0, 1.0, 0, 0, &top, nullptr, nullptr, 0, nullptr,
+                                nullptr, 0, nullptr),
+            -1);
+  EXPECT_EQ(top, 7);
+  // Trapezoids and imported sections are not classified.
+  ProfileRecord trapez = Parametric(PROFILE_TRAPEZ);
+  EXPECT_EQ(Classify_Section_ct(&trapez, 1000, 0, 0, 1.0, 0, 0, &top, nullptr, nullptr, 0, nullptr,
+                                nullptr, 0, nullptr),
+            0);
+  EXPECT_EQ(top, 0);
+  ProfileRecord imported = Rolled_I_300();
+  imported.source = PROFILE_SOURCE_IMPORTED;
+  EXPECT_EQ(Classify_Section_ct(&imported, 1000, 0, 0, 1.0, 0, 0, nullptr, nullptr, nullptr, 0,
+                                nullptr, nullptr, 0, nullptr),
+            0);
+  // A flat bar is an internal part over its full height: 100/10 ≤ 33.
+  ProfileRecord flat = Parametric(PROFILE_FLAT);
+  flat.h = 100, flat.t_w = 10, flat.A = 1000;
+  EXPECT_EQ(Classify_Section_ct(&flat, 1000, 0, 0, 1.0, 0, 0, nullptr, nullptr, &web, 0, nullptr,
+                                nullptr, 0, nullptr),
+            1);
+  // A round bar is class 1 whatever it carries.
+  ProfileRecord bar = Parametric(PROFILE_ROUND_BAR);
+  bar.h = 50;
+  EXPECT_EQ(Printed([&](OLIFile* f) {
+              EXPECT_EQ(Classify_Section_ct(&bar, 1000, 0, 0, 1.0, 0, 0, nullptr, nullptr, &web, 0,
+                                            nullptr, f, 2, nullptr),
+                        1);
+            }),
+            Paragraph_Of({{0, "Querschnittsklasse (" + kEps + " = 1.00): Q-Klasse 1\n"}}));
+  EXPECT_EQ(web, 1);
+}
+
+TEST_F(CtClass, ZSectionIsAlwaysInUniformCompression) {
+  // Z 200 × 200 × 10: flange c/t (200 − 10)/2/10 = 9.5 ≤ 10 (outstand,
+  // class 2), web c/t 180/10 = 18 ≤ 33.
+  ProfileRecord z = Parametric(PROFILE_Z);
+  z.h = 200, z.t_w = 10, z.b_fo = 200, z.t_fo = 10, z.c_f = 95, z.d_w = 180;
+  int top = 0, web = 0;
+  // A moment alone, which would leave half of each plate in tension.
+  EXPECT_EQ(Classify_Section_ct(&z, 0, 10e6, 0, 1.0, 0, 0, &top, nullptr, &web, 0, nullptr, nullptr,
+                                0, nullptr),
+            2);
+  EXPECT_EQ(top, 2);
+  EXPECT_EQ(web, 1);
+}
+
+TEST_F(CtClass, BoxGirderOverhangsJoinTheirFlangesClass) {
+  // Box, S235, N = 1 MN: flanges c/t 280/10 = 28 ≤ 33 (class 1), webs
+  // 280/10; top overhang 95/10 = 9.5 > 9 (class 2) raises the top slot.
+  ProfileRecord box = Parametric(PROFILE_BOX);
+  box.h = 300, box.t_w = box.t_fo = box.t_fu = 10, box.b_fo = box.b_fu = 300;
+  box.overhang_o = 95, box.overhang_u = 0;
+  box.c_f = box.c_fu = 280, box.d_w = 280, box.A = 2 * 2800 + 10 * 490 + 3000;
+  int top = 0, bottom = 0, web = 0;
+  EXPECT_EQ(Classify_Section_ct(&box, 1e6, 0, 0, 1.0, 0, 0, &top, &bottom, &web, 0, nullptr, nullptr,
+                                0, nullptr),
+            2);
+  EXPECT_EQ(top, 2);
+  EXPECT_EQ(bottom, 1);
+  EXPECT_EQ(web, 1);
+}
+
+TEST_F(CtClass, EpsilonWithoutTheModulusLeavesTheProfileUntouched) {
+  // fy 235 with E 100000: ε = (100000/210000)^0.5 = 0.69007, R = 30/0.69007
+  // = 43.47 > 42: class 4; with ε of E = 210000 the flat bar is class 1
+  // (no extension of the class-3 limit by the tiny stress).
+  ProfileRecord flat = Parametric(PROFILE_FLAT);
+  flat.h = 300, flat.t_w = 10, flat.A = 3000;
+  flat.material.userDefined = 1, flat.material.E = 100000;
+  EXPECT_EQ(Classify_Section_ct(&flat, 1000, 0, 0, 1.0, 1, 0, nullptr, nullptr, nullptr, 0, nullptr,
+                                nullptr, 0, nullptr),
+            4);
+  EXPECT_EQ(Classify_Section_ct(&flat, 1000, 0, 0, 1.0, 1, 1, nullptr, nullptr, nullptr, 0, nullptr,
+                                nullptr, 0, nullptr),
+            1);
+  EXPECT_EQ(flat.material.E, 100000.0);
+}
+
+TEST_F(CtClass, SinglePlatesInUniformCompression) {
+  const MaterialRecord s235 = Steel(GRADE_S235);
+  // 95 × 10 under 200 kN: c/t 9.5 > 9 ε: class 2.
+  EXPECT_EQ(Classify_Plate_ct(CT_PART_OUTSTAND, 95, 10, &s235, 200000, 1.0, nullptr, 0), 2);
+  // 1000 × 10 internal under 1 MN: c/t 100; σ = 100, L3 = 42·2.35^0.5 = 64.4: class 4.
+  EXPECT_EQ(Classify_Plate_ct(CT_PART_INTERNAL, 1000, 10, &s235, 1e6, 1.0, nullptr, 0), 4);
+  EXPECT_EQ(Classify_Plate_ct(CT_PART_OUTSTAND, 0.0009, 10, &s235, 200000, 1.0, nullptr, 0), 0);
+  EXPECT_EQ(Classify_Plate_ct(CT_PART_OUTSTAND, 95, 0, &s235, 200000, 1.0, nullptr, 0), 0);
+}
