@@ -148,7 +148,7 @@ int Check_Shear_Buckling(double h_p, double t_p, double fy, double E, OLIFile* o
       Write_OLI_Text(oli, " %s╬H>╬r%s "_cp, Get_OLI_Red_On(), Get_OLI_Colour_Off());
     else
       Write_OLI_Text(oli, " " CT_LESS_EQUAL " "_cp);
-    Write_OLI_Text(oli, "72%s" CT_EPSILON "/" OLI_ETA " = %.2lf"_cp, OLI_Mult_Dot, limit);
+    Write_OLI_Text(oli, "72%s" OLI_EPSILON "/" OLI_ETA " = %.2lf"_cp, OLI_Mult_Dot, limit);
   } else {
     Write_OLI_Text(oli, "h╬\\p╬r/t╬\\p╬r nicht bestimmbar"_cp);
   }

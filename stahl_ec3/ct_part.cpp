@@ -21,7 +21,7 @@ double Calc_Epsilon(double fy, double E, OLIFile* oli) {
   const double eps = std::sqrt(235.0 / fy * Inverse_E_Steel * E);
   if (oli) {
     const int with_E = std::fabs(E - E_Steel) > 1;
-    Write_OLI_Text(oli, "%s", CT_EPSILON ""_cp);
+    Write_OLI_Text(oli, "%s", OLI_EPSILON ""_cp);
     if (std::fabs(235.0 / fy) > 0.1 || with_E) {
       Write_OLI_Text(oli, " = (");
       if (std::fabs(235.0 / fy) > 0.1) {
@@ -151,7 +151,7 @@ static void Print_Utilisation(OLIFile* oli, int kind, double R, double u, double
   Write_OLI_Text(oli, " = (c/t) / (max c/t)");
   Write_OLI_Text(oli, " = %.3lf", u);
   if (!with_max) return;
-  Write_OLI_Text(oli, tube ? ",  max c/t = %.2lf%s" CT_EPSILON "²"_cp : ",  max c/t = %.2lf%s" CT_EPSILON ""_cp,
+  Write_OLI_Text(oli, tube ? ",  max c/t = %.2lf%s" OLI_EPSILON "²"_cp : ",  max c/t = %.2lf%s" OLI_EPSILON ""_cp,
                  R / u, OLI_Mult_Dot);
   Write_OLI_Text(oli, " = %.2lf", R * (tube ? eps * eps : eps) / u);
 }
@@ -203,8 +203,8 @@ int Classify_Part_ct(const MaterialRecord* m, int kind, int not_welded, double c
         const char* square = kind == CT_PART_TUBE ? "²"_cp : "";
         const double eps_power = kind == CT_PART_TUBE ? eps * eps : eps;
         std::snprintf(extension, sizeof extension,
-                      CT_SIGMA "╬\\com,Ed╬r = %.2lf N/mm²:  max c/t = %.2f%s%.2lf%s" CT_EPSILON
-                               "%s = %.2lf%s" CT_EPSILON "%s = %.2lf"_cp,
+                      CT_SIGMA "╬\\com,Ed╬r = %.2lf N/mm²:  max c/t = %.2f%s%.2lf%s" OLI_EPSILON
+                               "%s = %.2lf%s" OLI_EPSILON "%s = %.2lf"_cp,
                       sigma_com, F, OLI_Mult_Dot, old_L3, OLI_Mult_Dot, square, l.L[2],
                       OLI_Mult_Dot, square, l.L[2] * eps_power);
       }
@@ -267,7 +267,7 @@ int Classify_Part_ct(const MaterialRecord* m, int kind, int not_welded, double c
       Write_OLI_Text(oli, ")");
     }
   }
-  Write_OLI_Text(oli, " %s %.2lf%s" CT_EPSILON ""_cp, Get_Less_Sign_LE(R, limit), limit, OLI_Mult_Dot);
+  Write_OLI_Text(oli, " %s %.2lf%s" OLI_EPSILON ""_cp, Get_Less_Sign_LE(R, limit), limit, OLI_Mult_Dot);
   if (tube) Write_OLI_Text(oli, "%s", "²"_cp);
   Write_OLI_Text(oli, " = %.2lf", limit * (tube ? eps * eps : eps));
   if (requested_class <= 2) {

@@ -92,7 +92,7 @@ static void Print_Head(const SectionRun* run, const ProfileRecord* p, const char
     eps = Calc_Epsilon(m->fy, m->E, nullptr);
   Write_OLI_Text(oli, "%sQuerschnittsklasse", OLI_Indent_Prefix);
   if (label) Write_OLI_Text(oli, "%s", label);
-  Write_OLI_Text(oli, " (" CT_EPSILON " = %.2lf)"_cp, eps);
+  Write_OLI_Text(oli, " (" OLI_EPSILON " = %.2lf)"_cp, eps);
   if (run->requested_class > 0)
     Write_OLI_Text(oli, ",  c/t-Ausnutzung bzgl. Q-Klasse %d", run->requested_class);
   Write_OLI_Text(oli, p->type == PROFILE_ROUND_BAR ? ": " : "\n");

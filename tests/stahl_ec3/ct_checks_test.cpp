@@ -60,7 +60,7 @@ TEST_F(CtChecks, StiffenerPlatesPassUpToClass3) {
     const std::string printed = Printed(
         [&](OLIFile* f) { result = Check_Stiffener_Class(c.c, c.t, &s235, c.N, 1.0, f, c.mode); });
     EXPECT_EQ(result, c.result) << c.what;
-    EXPECT_EQ(printed, Paragraph_Of({{0, c.printed}})) << c.what;
+    EXPECT_EQ(printed, Lines_Of(c.printed)) << c.what;
   }
   EXPECT_EQ(Check_Stiffener_Class(160, 10, &s235, 400000, 1.0, nullptr, 2), 1);
 }
@@ -87,7 +87,7 @@ TEST_F(CtChecks, VerificationMethodAdmitsClass3ElasticallyAndClass2ElasticPlasti
       result = Check_Required_Class(&tube, c.method, 100000, 0, 0, 1.0, 0, 0, f, c.mode);
     });
     EXPECT_EQ(result, c.result) << c.method;
-    EXPECT_EQ(printed, c.printed.empty() ? "" : Paragraph_Of({{0, c.printed}})) << c.method;
+    EXPECT_EQ(printed, c.printed.empty() ? "" : Lines_Of(c.printed)) << c.method;
   }
   ProfileRecord imported = tube;
   imported.source = PROFILE_SOURCE_IMPORTED;
@@ -106,16 +106,16 @@ TEST_F(CtChecks, ShearBucklingLimitIs72EpsilonOverEtaOfTheAnnex) {
   ec3->ec3_8.eta = 1.2;
   int result = -1;
   EXPECT_EQ(Printed([&](OLIFile* f) { result = Check_Shear_Buckling(500, 8, 355, 210000, f, 2); }),
-            Paragraph_Of({{0, "Schubbeulen: h\xCE\\p\xCEr/t\xCE\\p\xCEr = 62.50" + kRedGreater + "72" +
+            Lines_Of("Schubbeulen: h\xCE\\p\xCEr/t\xCE\\p\xCEr = 62.50" + kRedGreater + "72" +
                                   kDot + "\xBE/\xC1 = 48.82,  h\xCE\\p\xCEr = 500.0 mm,  t\xCE\\p\xCEr = 8.0 mm" +
-                                  kMore + "\n"}}));
+                                  kMore + "\n"));
   EXPECT_EQ(result, 1);
 
   // η 1.0: 72·ε = 58.58; h/t = 500/8.6 = 58.14 passes.
   ec3->ec3_8.eta = 1.0;
   EXPECT_EQ(Printed([&](OLIFile* f) { result = Check_Shear_Buckling(500, 8.6, 355, 0, f, 1); }),
-            Paragraph_Of({{0, "Schubbeulen: h\xCE\\p\xCEr/t\xCE\\p\xCEr = 58.14 " + kLessEqual + " 72" +
-                                  kDot + "\xBE/\xC1 = 58.58  " + kOk + "\n"}}));
+            Lines_Of("Schubbeulen: h\xCE\\p\xCEr/t\xCE\\p\xCEr = 58.14 " + kLessEqual + " 72" +
+                                  kDot + "\xBE/\xC1 = 58.58  " + kOk + "\n"));
   EXPECT_EQ(result, 0);
 
   // A damaged annex value counts as 1.0: 62.5 > 58.58 still fails.
@@ -130,7 +130,7 @@ TEST_F(CtChecks, ShearBucklingLimitIs72EpsilonOverEtaOfTheAnnex) {
   // A web without thickness has no slenderness: it fails, saying why.
   ec3->ec3_8.eta = 1.0;
   EXPECT_EQ(Printed([&](OLIFile* f) { result = Check_Shear_Buckling(500, 0, 355, 0, f, 1); }),
-            Paragraph_Of({{0, "Schubbeulen: h\xCE\\p\xCEr/t\xCE\\p\xCEr nicht bestimmbar" + kMore + "\n"}}));
+            Lines_Of("Schubbeulen: h\xCE\\p\xCEr/t\xCE\\p\xCEr nicht bestimmbar" + kMore + "\n"));
   EXPECT_EQ(result, 1);
 }
 
@@ -139,13 +139,13 @@ TEST_F(CtChecks, PlateBucklingByTheClassOfTheProfileOrOfItsWeb) {
   EXPECT_EQ(Printed([&](OLIFile* f) {
               EXPECT_EQ(Check_Plate_Buckling_Class(&tube, 1, 100000, 0, 0, 1.0, f, 1), 1);
             }),
-            Paragraph_Of({{0, "Plattenbeulen: Q-Klasse des Profils 3" + kRedGreater + "2" + kMore + "\n"}}));
+            Lines_Of("Plattenbeulen: Q-Klasse des Profils 3" + kRedGreater + "2" + kMore + "\n"));
   // The I's web under N: c/t 24 ≤ 33, class 1.
   const ProfileRecord i = Rolled_I_300();
   EXPECT_EQ(Printed([&](OLIFile* f) {
               EXPECT_EQ(Check_Web_Plate_Buckling_Class(&i, 1, 500000, 0, 0, 1.0, f, 1), 0);
             }),
-            Paragraph_Of({{0, "Plattenbeulen: Q-Klasse des Stegblechs 1 " + kLessEqual + " 2  " + kOk + "\n"}}));
+            Lines_Of("Plattenbeulen: Q-Klasse des Stegblechs 1 " + kLessEqual + " 2  " + kOk + "\n"));
   // In tension nothing is classified and nothing printed.
   EXPECT_EQ(Printed([&](OLIFile* f) {
               EXPECT_EQ(Check_Plate_Buckling_Class(&i, 1, -500000, 0, 0, 1.0, f, 1), 0);

@@ -56,7 +56,7 @@ TEST_F(CtClass, EpsilonAndItsFormula) {
       Write_OLI_Text(f, "\n");
     });
     EXPECT_NEAR(eps, c.eps, 5e-6) << c.fy << " " << c.E;
-    EXPECT_EQ(printed, Paragraph_Of({{0, c.printed + "\n"}})) << c.fy << " " << c.E;
+    EXPECT_EQ(printed, Lines_Of(c.printed + "\n")) << c.fy << " " << c.E;
   }
   EXPECT_EQ(Printed([](OLIFile* f) { EXPECT_EQ(Calc_Epsilon(0.0009, 210000, f), 0.0); }), "");
   const double eps_235 = Calc_Epsilon(235, 210000, nullptr);
@@ -218,7 +218,7 @@ TEST_F(CtClass, PartAccountInTheLongAndTheShortForm) {
                        nullptr, f, c.mode, c.label);
       Write_OLI_Text(f, "\n");
     });
-    EXPECT_EQ(printed, Paragraph_Of({{0, c.printed + "\n"}})) << c.what;
+    EXPECT_EQ(printed, Lines_Of(c.printed + "\n")) << c.what;
   }
 }
 
@@ -248,13 +248,13 @@ TEST_F(CtClass, TubeClassAndUtilisationWithAndWithoutTheStressLevel) {
                         " Gurt");
   });
   EXPECT_EQ(printed,
-            Paragraph_Of({{0, "Querschnittsklasse Gurt (" + kEps +
+            Lines_Of("Querschnittsklasse Gurt (" + kEps +
                                   " = 1.00),  c/t-Ausnutzung bzgl. Q-Klasse 3\n"
                                   "Q-Klasse 1 f\x81r c/t = 17.78 (runder Hohlquerschnitt) < 50.00" +
                                   kDot + kEps + kSquare + " = 50.00\n  \xCC\xCE\\com,Ed\xCEr = 75.88 N/mm" +
                                   kSquare + ":  max c/t = 3.10" + kDot + "90.00" + kDot + kEps +
                                   kSquare + " = 278.74" + kDot + kEps + kSquare + " = 278.74\n" +
-                                  "  Ausnutzung U\xCE\\c/t\xCEr = (c/t) / (max c/t) = 0.064\n"}}));
+                                  "  Ausnutzung U\xCE\\c/t\xCEr = (c/t) / (max c/t) = 0.064\n"));
 }
 
 TEST_F(CtClass, ISectionInBendingAccountsForEachPlateAndTheTotal) {
@@ -272,13 +272,13 @@ TEST_F(CtClass, ISectionInBendingAccountsForEachPlateAndTheTotal) {
   EXPECT_EQ(bottom, 1);
   EXPECT_EQ(web, 1);
   EXPECT_EQ(printed,
-            Paragraph_Of({{0, "Querschnittsklasse (" + kEps + " = 1.00)\n"
+            Lines_Of("Querschnittsklasse (" + kEps + " = 1.00)\n"
                               "Der Beiwert \xBA wird elastisch ermittelt.\n\n"
                               "Flansch unten\n  Q-Klasse 1 f\x81r \xBA = 1.000,  c/t = 3.67 (einseitig "
                               "gest\x81tzt) < 9.00" + kDot + kEps + " = 9.00\n"
                               "Steg\n  Q-Klasse 1 f\x81r c/t = 24.00 (beidseitig gest\x81tzt, "
                               "Biegung) < 72.00" + kDot + kEps + " = 72.00\n"
-                              "Gesamt: Q-Klasse 1\n"}}));
+                              "Gesamt: Q-Klasse 1\n"));
 }
 
 TEST_F(CtClass, ShortAccountEndsWithTheTotalUtilisationAndItsVerdict) {
@@ -290,10 +290,10 @@ TEST_F(CtClass, ShortAccountEndsWithTheTotalUtilisationAndItsVerdict) {
               Classify_Section_ct(&p, 500000, 0, 0, 1.0, 1, 0, nullptr, nullptr, nullptr, 3,
                                   nullptr, f, 1, nullptr);
             }),
-            Paragraph_Of({{0, "\xCESc/t-Ausnutzung bzgl. Q-Klasse 3\n"
+            Lines_Of("\xCESc/t-Ausnutzung bzgl. Q-Klasse 3\n"
                               "Flansch oben: Q-Klasse 1,  Ausnutzung U\xCE\\c/t\xCEr = 0.262\n"
                               "Flansch unten: Q-Klasse 1,  Ausnutzung U\xCE\\c/t\xCEr = 0.262\n"
-                              "Steg: Q-Klasse 1,  Ausnutzung U\xCE\\c/t\xCEr = 0.571\n" + total}}));
+                              "Steg: Q-Klasse 1,  Ausnutzung U\xCE\\c/t\xCEr = 0.571\n" + total));
   // Print mode 0 writes the total alone; a web of c/t 48 > 42 fails (u = 1.143).
   ProfileRecord thin = p;
   thin.t_w = 5;
@@ -303,7 +303,7 @@ TEST_F(CtClass, ShortAccountEndsWithTheTotalUtilisationAndItsVerdict) {
                                             nullptr, 3, &u, f, 0, nullptr),
                         4);
             }),
-            Paragraph_Of({{0, "Q-Klasse 4,  U\xCE\\c/t\xCEr = 1.143  >  1  " + kNotOk + "\xCEr\n"}}));
+            Lines_Of("Q-Klasse 4,  U\xCE\\c/t\xCEr = 1.143  >  1  " + kNotOk + "\xCEr\n"));
   EXPECT_NEAR(u, 48.0 / 42, 1e-9);
   EXPECT_EQ(Any_Check_Failed, 1);
 }
@@ -380,7 +380,7 @@ TEST_F(CtClass, SectionsWithoutLoadsOrClassificationAndSpecialPlates) {
                                             nullptr, f, 2, nullptr),
                         1);
             }),
-            Paragraph_Of({{0, "Querschnittsklasse (" + kEps + " = 1.00): Q-Klasse 1\n"}}));
+            Lines_Of("Querschnittsklasse (" + kEps + " = 1.00): Q-Klasse 1\n"));
   EXPECT_EQ(web, 1);
 }
 
@@ -438,4 +438,19 @@ TEST_F(CtClass, SinglePlatesInUniformCompression) {
   EXPECT_EQ(Classify_Plate_ct(CT_PART_INTERNAL, 1000, 10, &s235, 1e6, 1.0, nullptr, 0), 4);
   EXPECT_EQ(Classify_Plate_ct(CT_PART_OUTSTAND, 0.0009, 10, &s235, 200000, 1.0, nullptr, 0), 0);
   EXPECT_EQ(Classify_Plate_ct(CT_PART_OUTSTAND, 95, 0, &s235, 200000, 1.0, nullptr, 0), 0);
+}
+
+TEST_F(CtClass, ChannelFlangesAreMeasuredAgainstTheirOwnThickness) {
+  // Welded C 200 × 100 with a 15 mm web and 8 mm flanges, N = 100 kN:
+  // c = 100 − 15 = 85, c/t_f = 10.625 > 10 ε: class 3 (against the web's
+  // 15 mm it would read 5.67 and class 1); web c/t (200 − 16)/15 = 12.3.
+  ProfileRecord c = Parametric(PROFILE_C);
+  c.h = 200, c.t_w = 15, c.b_fo = 100, c.t_fo = 8;
+  c.c_f = 85, c.d_w = 184, c.A = 2 * 800 + 184 * 15, c.z_s = 100;
+  int top = 0, web = 0;
+  EXPECT_EQ(Classify_Section_ct(&c, 100000, 0, 0, 1.0, 1, 0, &top, nullptr, &web, 0, nullptr, nullptr,
+                                0, nullptr),
+            3);
+  EXPECT_EQ(top, 3);
+  EXPECT_EQ(web, 1);
 }

@@ -76,7 +76,7 @@ TEST_F(PartStress, MajorAxisMomentBendsTheWebAndCompressesTheBottomFlangeWithThe
     EXPECT_NEAR(s.sigma[1], 132.07, 0.01);
     EXPECT_NEAR(s.sigma[2], 111.21, 0.01);  // 10⁸·120/107.9·10⁶
   });
-  EXPECT_EQ(note, Paragraph_Of({{0, "Der Beiwert \xBA wird elastisch ermittelt.\n"}}));
+  EXPECT_EQ(note, Lines_Of("Der Beiwert \xBA wird elastisch ermittelt.\n"));
 }
 
 TEST_F(PartStress, AxialForceAloneCompressesEveryPlateUniformlyAndTensionNone) {

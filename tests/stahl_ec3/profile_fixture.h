@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "annexenv.h"
 #include "stahl_ec3/profil.h"
@@ -91,6 +93,18 @@ class ProfileEnvironment : public AnnexEnvironment {
  private:
   int saved_full_ = 0, saved_plate_ = 0;
 };
+
+// The print-list bytes of text, a run of whole lines at indent 0.
+inline std::string Lines_Of(const std::string& text) {
+  std::vector<std::pair<double, std::string>> lines;
+  for (size_t start = 0; start < text.size();) {
+    const size_t end = text.find('\n', start);
+    const size_t stop = end == std::string::npos ? text.size() : end + 1;
+    lines.push_back({0.0, text.substr(start, stop - start)});
+    start = stop;
+  }
+  return Paragraph_Of(lines);
+}
 
 // The print-list font's multiplication dot, a raised full stop.
 inline const std::string kDot = "\xCE/.\xCEr";
