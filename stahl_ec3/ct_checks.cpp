@@ -139,7 +139,7 @@ int Check_Shear_Buckling(double h_p, double t_p, double fy, double E, OLIFile* o
   // A web without thickness has no slenderness to compare: it fails.
   const int measurable = t_p >= 0.001 && std::isfinite(h_p);
   const double lambda = measurable ? h_p / t_p : 0.0;
-  const int fails = !measurable || lambda > limit + 0.001;
+  const int fails = !measurable || !(lambda <= limit + 0.001);  // a limit of no number fails
   if (!oli) return fails;
   Write_OLI_Text(oli, "%sSchubbeulen: ", OLI_Indent_Prefix);
   if (measurable) {

@@ -161,6 +161,11 @@ int Classify_Part_ct(const MaterialRecord* m, int kind, int not_welded, double c
                      double* utilisation_out, OLIFile* oli, int print_mode, const char* label) {
   if (utilisation_out) *utilisation_out = 0.0;
   if (!m) return 0;
+  if (!std::isfinite(c_t) || !std::isfinite(alpha)) {
+    // Not determinable: the worst class, and a utilisation that never passes.
+    if (utilisation_out && requested_class > 0) *utilisation_out = HUGE_VAL;
+    return 4;
+  }
   const int alu = m->kind == MATERIAL_KIND_ALUMINIUM;
   double eps;
   if (alu)

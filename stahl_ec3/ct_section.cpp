@@ -120,6 +120,14 @@ int Classify_Section_ct(const ProfileRecord* p, double N, double My, double Mz, 
                         int* class_web, int requested_class, double* utilisation_out, OLIFile* oli,
                         int print_mode, const char* label) {
   if (!p) return 0;
+  if (!std::isfinite(N) || !std::isfinite(My) || !std::isfinite(Mz)) {
+    // Forces that are no numbers leave the class not determinable: the worst.
+    int* const classes[] = {class_top, class_bottom, class_web};
+    for (int* c : classes)
+      if (c) *c = 4;
+    if (utilisation_out) *utilisation_out = requested_class > 0 ? HUGE_VAL : 0.0;
+    return 4;
+  }
   const int unloaded = N <= 0.01 && std::fabs(My) <= 0.0001 && std::fabs(Mz) <= 0.0001;
   if (unloaded || p->source == PROFILE_SOURCE_IMPORTED || p->type == PROFILE_TRAPEZ) {
     int* const classes[] = {class_top, class_bottom, class_web};

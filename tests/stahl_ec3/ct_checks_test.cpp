@@ -127,6 +127,9 @@ TEST_F(CtChecks, ShearBucklingLimitIs72EpsilonOverEtaOfTheAnnex) {
     EXPECT_EQ(Check_Shear_Buckling(500, 8.6, 355, 210000, nullptr, 0), 0) << eta;
   }
 
+  // A yield strength that is no number leaves no limit: the web fails.
+  EXPECT_EQ(Check_Shear_Buckling(500, 20, std::nan(""), 210000, nullptr, 0), 1);
+
   // A web without thickness has no slenderness: it fails, saying why.
   ec3->ec3_8.eta = 1.0;
   EXPECT_EQ(Printed([&](OLIFile* f) { result = Check_Shear_Buckling(500, 0, 355, 0, f, 1); }),

@@ -454,3 +454,20 @@ TEST_F(CtClass, ChannelFlangesAreMeasuredAgainstTheirOwnThickness) {
   EXPECT_EQ(top, 3);
   EXPECT_EQ(web, 1);
 }
+
+TEST_F(CtClass, InputsThatAreNoNumbersNeverPass) {
+  const double nan = std::nan("");
+  const MaterialRecord s235 = Steel(GRADE_S235);
+  double u = 0;
+  EXPECT_EQ(Classify_Part_ct(&s235, 0, 0, nan, 1000, 0, 0, 3, &u, nullptr, 0, nullptr), 4);
+  EXPECT_FALSE(u <= 1);
+  EXPECT_EQ(Classify_Part_ct(&s235, 1, 0, 10, nan, 0, 0, 3, &u, nullptr, 0, nullptr), 4);
+  EXPECT_FALSE(u <= 1);
+  const ProfileRecord i = Rolled_I_300();
+  int web = 0;
+  EXPECT_EQ(Classify_Section_ct(&i, nan, 0, 0, 1.0, 0, 0, nullptr, nullptr, &web, 3, &u, nullptr, 0,
+                                nullptr),
+            4);
+  EXPECT_EQ(web, 4);
+  EXPECT_FALSE(u <= 1);
+}
