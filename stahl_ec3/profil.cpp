@@ -9,7 +9,7 @@
 #include "host/cp850.h"
 #include "itools/trackmem.h"
 #include "jovlib/olitext.h"
-#include "stahl_ec3/tavo_import_switch.h"
+#include "zarnextr/qimport.h"
 #include "zarnextr/dwqb.h"
 #include "zarnextr/profildb.h"
 
