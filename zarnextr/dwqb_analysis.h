@@ -11,6 +11,7 @@
 // Units as in the model: cm, kN, radians.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "zarnextr/dwqb.h"
@@ -201,6 +202,10 @@ struct DWQBResultNode {
 
 // A group record that stands for one connected part.
 typedef DWQBResultNode DWQBPart;
+
+// Grows a working block of the calculation to at least size bytes (never
+// shrinks it); *capacity holds its size.  The process ends when memory is out.
+void* Grow_DWQB_Block(void* block, size_t* capacity, size_t size);
 
 // Grows the result buffer for the given numbers of parts and lines (the
 // process ends when memory runs out), clears it and places the empty root

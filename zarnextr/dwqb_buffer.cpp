@@ -53,9 +53,9 @@ DWQBResultNode* Get_DWQB_Result_Root(void) { return root; }
 
 DWQBResultNode* Get_DWQB_Shear_Root(void) { return shear_root; }
 
-// Grows a block to at least size bytes; the process ends when memory is out,
-// since a calculation without its tree would report zero section values.
-static void* Grow_Block(void* block, size_t* capacity, size_t size) {
+// The process ends when memory is out: a calculation without its working
+// blocks would report wrong section values without a word.
+void* Grow_DWQB_Block(void* block, size_t* capacity, size_t size) {
   if (size <= *capacity && block) return block;
   void* grown = Tracked_Realloc(__FILE__, __LINE__, "null", block, size);
   if (!grown) Abort_Out_Of_Memory();
@@ -69,9 +69,9 @@ DWQBResultNode* Prepare_DWQB_Result_Buffer(int parts, int lines) {
   size_t members = size_t(parts) + size_t(lines);
   size_t bytes = records * sizeof(DWQBResultNode) + members * sizeof(DWQBResultNode*);
   static_assert(sizeof(DWQBResultNode) % alignof(DWQBResultNode*) == 0, "member arrays aligned");
-  record_block = static_cast<unsigned char*>(Grow_Block(record_block, &record_capacity, bytes));
+  record_block = static_cast<unsigned char*>(Grow_DWQB_Block(record_block, &record_capacity, bytes));
   size_t pair_bytes = (lines > 0 ? size_t(lines) : 1) * sizeof(DWQBShearPair);
-  pair_block = static_cast<DWQBShearPair*>(Grow_Block(pair_block, &pair_capacity, pair_bytes));
+  pair_block = static_cast<DWQBShearPair*>(Grow_DWQB_Block(pair_block, &pair_capacity, pair_bytes));
   std::memset(record_block, 0, bytes);
   std::memset(pair_block, 0, pair_bytes);
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "zarnextr/dwqb.h"
 #include "zarnextr/dwqb_analysis.h"
 
@@ -25,4 +27,19 @@ inline DWQBLine* Add_Test_Line(double ya, double za, double ye, double ze, doubl
   p.te = te;
   p.rise = rise;
   return Add_DWQB_Line(first_id, 0, first_id, first_id + 1, &p);
+}
+
+// A section from tables of nodes and of lines of constant thickness.
+struct DWQBTestNode {
+  int id;
+  double y, z;
+};
+struct DWQBTestLine {
+  int id, start, end;
+  double t = 0.5;
+};
+inline void Build_Test_Section(const std::vector<DWQBTestNode>& nodes,
+                               const std::vector<DWQBTestLine>& lines) {
+  for (const DWQBTestNode& n : nodes) Add_DWQB_Node(n.id, n.y, n.z);
+  for (const DWQBTestLine& l : lines) Add_DWQB_Line_Const(l.id, l.start, l.end, l.t);
 }
