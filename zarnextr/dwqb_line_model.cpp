@@ -72,16 +72,12 @@ void Calc_DWQB_Line_Model_Area(void) {
     double h = line->tm * 0.5;
     double oy = length > 0.0 ? std::fabs(dz * h / length) : std::fabs(h);
     double oz = length > 0.0 ? std::fabs(dy * h / length) : std::fabs(h);
-    if (first) {
-      box_y[0] = box_y[1] = s->y;
-      box_z[0] = box_z[1] = s->z;
-      first = 0;
-    }
-    for (const DWQBNode* n : {s, e}) {
+    for (const DWQBNode* n : {s, e}) {  // each node lies between its corners
       for (double side : {-1.0, 1.0}) {
-        int widen = 0;  // the box has its first point
-        Widen(box_y, n->y + side * oy, &widen);
-        Widen(box_z, n->z + side * oz, &widen);
+        int first_y = first, first_z = first;
+        Widen(box_y, n->y + side * oy, &first_y);
+        Widen(box_z, n->z + side * oz, &first_z);
+        first = 0;
       }
     }
   }
@@ -135,13 +131,13 @@ void Calc_DWQB_Strip_Moments(double ya, double ye, double za, double ze, double 
 static void Find_Principal_Extremes(double alpha, int strips, double xi[2], double eta[2]) {
   const double* r = Results();
   double ca = std::cos(alpha), sa = std::sin(alpha);
-  int first = 1;
+  int first_xi = 1, first_eta = 1;
   for (DWQBNode* node = DWQB_Model.node_head; node; node = node->next) {
     double dy = node->y - r[DWQB_R_YS], dz = node->z - r[DWQB_R_ZS];
     node->work[0] = dy * ca + dz * sa;
     node->work[1] = dz * ca - dy * sa;
-    Widen(xi, node->work[0], &first);
-    Widen(eta, node->work[1], &first);
+    Widen(xi, node->work[0], &first_xi);
+    Widen(eta, node->work[1], &first_eta);
   }
   if (!strips) return;
   for (DWQBLine* line = DWQB_Model.line_head; line; line = line->next) {
@@ -154,8 +150,8 @@ static void Find_Principal_Extremes(double alpha, int strips, double xi[2], doub
     double n_xi = -d_eta / length * line->tm * 0.5, n_eta = d_xi / length * line->tm * 0.5;
     for (const double* p : {a, e}) {
       for (double side : {-1.0, 1.0}) {
-        Widen(xi, p[0] + side * n_xi, &first);
-        Widen(eta, p[1] + side * n_eta, &first);
+        Widen(xi, p[0] + side * n_xi, &first_xi);
+        Widen(eta, p[1] + side * n_eta, &first_eta);
       }
     }
   }

@@ -3,6 +3,7 @@
 // channel, an I-section and closed tubes, each worked out by hand from the
 // thin-walled formulas.  The phases run in the order of the calculation.
 #include <cmath>
+#include <vector>
 
 #include "dwqb_fixture.h"
 #include "zarnextr/dwqb_line_model.h"
@@ -127,6 +128,11 @@ TEST_F(LineModel, ChannelValuesShearCentreWarpingAndPlasticAxes) {
   // I_z = 5·1.25² + 2·2.5·(5²/12 + 1.25²) = 7.8125 + 18.2292 = 26.0417.
   EXPECT_NEAR(r[DWQB_R_IZ], 26.041667, 1e-5);
   EXPECT_NEAR(r[DWQB_R_IYZ], 0.0, 1e-12);
+  // Wagner integral ∫ỹ(ỹ² + z̃²) dA: web 5·(-1.25)³ - 1.25·41.667 =
+  // -61.849; flanges 2·(0.5·(3.75⁴ - 1.25⁴)/4 + 25·2.5·1.25) = 205.078;
+  // over I_z: 143.229/26.0417 = 5.5.  About the axis of symmetry 0.
+  EXPECT_NEAR(r[DWQB_R_WAGNER_XI], 5.5, 1e-9);
+  EXPECT_NEAR(r[DWQB_R_WAGNER_ETA], 0.0, 1e-12);
   // Shear centre e = 3b²/(6b + h) = 75/40 = 1.875 behind the web.
   EXPECT_NEAR(r[DWQB_R_YM], -1.875, 1e-9);
   EXPECT_EQ(r[DWQB_R_ZM], 0.0);
@@ -268,6 +274,40 @@ TEST_F(LineModel, TwoCellsSharingAWallSolveTheirCirculatingFlowsTogether) {
   // The shared wall carries no circulating flow: the two cells cancel.
   EXPECT_NEAR(Find_DWQB_Line(7)->torsion_flow, 0.0, 1e-12);
   EXPECT_NEAR(std::fabs(Find_DWQB_Line(1)->torsion_flow), (20.0 / 3.0) / r[DWQB_R_IT], 1e-12);
+}
+
+TEST_F(LineModel, ShearFlowsBalanceAtEveryNodeOfAGridOfCells) {
+  // Three by two cells of 10 x 10, the lines listed out of order and some
+  // run backwards: whatever chains and cuts the walk takes, the unit shear
+  // flows for V_y, V_z and the warping torque leave no node out of balance.
+  //   9--10--11--12
+  //   |   |   |   |
+  //   5---6---7---8
+  //   |   |   |   |
+  //   1---2---3---4
+  std::vector<DWQBTestNode> nodes;
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 4; ++i) nodes.push_back({1 + i + 4 * j, 10.0 * i, 10.0 * j});
+  Build_Test_Section(nodes, {{1, 6, 7}, {2, 1, 2}, {3, 12, 8}, {4, 3, 7}, {5, 10, 9},
+                             {6, 5, 1}, {7, 2, 6}, {8, 8, 4}, {9, 11, 12}, {10, 7, 8},
+                             {11, 3, 2}, {12, 6, 10}, {13, 4, 3}, {14, 5, 6}, {15, 9, 5},
+                             {16, 7, 11}, {17, 10, 11}});
+  Run();
+  for (const DWQBNode* n = DWQB_Model.node_head; n; n = n->next) {
+    double q[3] = {};
+    for (DWQBLine* l = DWQB_Model.line_head; l; l = l->next) {
+      EXPECT_NE(l->mark, 0) << "line " << l->id << " walked";
+      const int k = l->start == n ? 0 : l->end == n ? 10 : -1;
+      if (k < 0) continue;
+      const double sign = k == 0 ? 1.0 : -1.0;  // leaving, arriving
+      q[0] += sign * l->q_y[k];
+      q[1] += sign * l->q_z[k];
+      q[2] += sign * l->q_omega[k];
+    }
+    for (double v : q) EXPECT_NEAR(v, 0.0, 1e-12) << "node " << n->id;
+  }
+  // Six cells took part.
+  EXPECT_EQ(DWQB_Line_Model.cells, 6);
 }
 
 TEST_F(LineModel, PresetValuesStayWithTheirOptionBits) {
