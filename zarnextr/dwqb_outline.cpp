@@ -102,9 +102,12 @@ static Spot Spot_On(const DWQBLine* line, double xi, double c) {
   return s;
 }
 
-static Spot Spot_At(const DWQBLine* line, double y, double z, double c) {
-  Spot s = {y, z, 0.0, c};
-  Get_DWQB_Line_Coordinates(line, y, z, &s.xi, nullptr);
+// A point off the line's faces: its xi, and the offset c given or, when c
+// is null, its own.
+static Spot Spot_At(const DWQBLine* line, double y, double z, const double* c) {
+  Spot s = {y, z, 0.0, 0.0};
+  Get_DWQB_Line_Coordinates(line, y, z, &s.xi, &s.c);
+  if (c) s.c = *c;
   return s;
 }
 
@@ -231,7 +234,7 @@ static void Free_End(const DWQBNode* node, DWQBLine* line, int side, int arrivin
       double ty, tz, oy, oz;
       Get_DWQB_Line_Point(s, 0.0, &cut_line, &ty, &tz);
       Get_DWQB_Line_Point(s, c_cut, &cut_line, &oy, &oz);
-      Spot on_cut = Spot_At(line, ty, tz, c);
+      Spot on_cut = Spot_At(line, ty, tz, nullptr);
       Spot on_face = Spot_On(line, x, c);
       if (arriving)
         Set_Arc_Piece(transition, on_face, on_cut,
@@ -325,7 +328,8 @@ void _Line_Outline(DWQBNode* node, DWQBLine* l1, int side1, DWQBLineOutline* tra
                               0.0, 0.0, 0.001, &arc);
       double ay, az;
       Get_DWQB_Line_Point(0.0, 0.0, &arc, &ay, &az);
-      Spot apex1 = Spot_At(l1, ay, az, c1 * 0.5), apex2 = Spot_At(l2, ay, az, c2 * 0.5);
+      const double half1 = c1 * 0.5, half2 = c2 * 0.5;  // by convention at the apex
+      Spot apex1 = Spot_At(l1, ay, az, &half1), apex2 = Spot_At(l2, ay, az, &half2);
       Set_Arc_Piece(transition1, p1, apex1, Arc_Rise(p1.y, p1.z, ay, az, oy, oz, r));
       Set_End_Face(end_face1, 1, at_node1, apex1);
       Set_End_Face(end_face2, 0, at_node2, apex2);
