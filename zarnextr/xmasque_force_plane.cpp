@@ -108,14 +108,7 @@ int Solve_Strain_Plane_for_Forces(XMasque* mask, const XMasqueForces* forces,
   if (!mask || !forces) return 0;
   const XMasqueSolverParams P = Begin_XMasque_Solve(mask, factor, params);
   XMasqueSolverState* s = Get_XMasque_Solver_State();
-  double sv[10];
-  Calc_XMasque_Section_Values(mask, XMASQUE_SELECT_ALL, 1, sv);
-  s->y_r = sv[SV_YC];
-  s->z_r = sv[SV_ZC];
-  Set_Force_Equation_Scales(forces);
-  const XMasqueForces C = Forces_about_Point(forces, s->y_r, s->z_r);
-  const XMasqueForces T = {s->scales[0] * C.N, s->scales[1] * C.My, s->scales[2] * C.Mz,
-                           s->scales[3] * C.R3};
+  const XMasqueForces T = Begin_Centroid_Force_Equations(forces);
   s->forces = &T;
 
   StrainPlane plane = Get_Strain_State_Plane(state);

@@ -158,6 +158,11 @@ int Set_Solver_Counting(int on);
 XMasqueSolverParams Begin_XMasque_Solve(XMasque* mask, double factor,
                                         const XMasqueSolverParams* params);
 void End_XMasque_Solve(void);
+// The force equations compared about the centroid of the state's mask: sets
+// the reference point there and the scales from the forces, and returns the
+// scaled target (s_N N, s_My My, s_Mz Mz, s_R3 R3) with the moments about
+// the centroid, which the solve keeps as its forces.
+XMasqueForces Begin_Centroid_Force_Equations(const XMasqueForces* forces);
 // Solves for a plane with n = 3 or 4 unknowns (-eps0, ky, kz[, w]) from the
 // plane given, with the step tolerance params.tolerance × 0.001; writes the
 // plane, the norm of the final equations and the iterations and returns the

@@ -165,6 +165,17 @@ void End_XMasque_Solve(void) {
   solver.forces = nullptr;
 }
 
+XMasqueForces Begin_Centroid_Force_Equations(const XMasqueForces* forces) {
+  double sv[10];
+  Calc_XMasque_Section_Values(solver.mask, XMASQUE_SELECT_ALL, 1, sv);
+  solver.y_r = sv[SV_YC];
+  solver.z_r = sv[SV_ZC];
+  Set_Force_Equation_Scales(forces);
+  const XMasqueForces C = Forces_about_Point(forces, solver.y_r, solver.z_r);
+  const double* sc = solver.scales;
+  return XMasqueForces{sc[0] * C.N, sc[1] * C.My, sc[2] * C.Mz, sc[3] * C.R3};
+}
+
 int Solve_Plane_Unknowns(HybrjCallback callback, int n, const XMasqueSolverParams& params,
                          StrainPlane* plane, double* residual, int* iterations) {
   double x[4], fvec[4] = {0, 0, 0, 0}, fjac[16], work[34];
