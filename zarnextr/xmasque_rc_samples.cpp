@@ -2,6 +2,7 @@
 // stresses sampled at them, the most compressed concrete point and the most
 // stretched reinforcement point, and from these the lever arm of the inner
 // forces, the depth of the compression zone and the effective depth.
+#include <cassert>
 #include <cmath>
 
 #include "zarnextr/xmasque_rc.h"
@@ -83,6 +84,7 @@ int Sample_XMasque_Stresses(XMasque* mask, const StrainPlane* plane, XMasqueStat
     double strain = 0.0, stress = 0.0;
     if (!Calc_Plane_Strain_at_Point(mask, plane, y, z, &strain)) return false;
     Calc_Material_Stress_at_Strain(g->material, strain, &stress);
+    assert(k < XMASQUE_RECORD_SAMPLES);  // the visit stops before the record is full
     record->strain[k] = strain;
     record->stress[k] = stress;
     ++k;

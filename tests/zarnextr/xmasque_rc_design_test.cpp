@@ -83,6 +83,14 @@ TEST_F(RcDesign, TheFactorSearchEndsWithTheRightCode) {
     EXPECT_NEAR(r.state.load_factor, c.load_factor, 0.003);
     EXPECT_EQ(r.state.status, 0);
   }
+  // Without any reinforcement the concrete carries no tension: no state.
+  const double nothing[4] = {0.0, 0.0, 0.0, 1.75};
+  XMasqueDesignResult r = {};
+  EXPECT_EQ(Design_XMasque_Reinforcement_Factor(m, &kTension, nothing, nullptr, &r), 0);
+  EXPECT_EQ(r.code, XMASQUE_DESIGN_NO_STATE);
+  EXPECT_EQ(r.factor, 0.0);
+  EXPECT_EQ(r.state.iterations, 0);
+  EXPECT_NE(r.state.status, 0);
   Free_XMasque(m);
 }
 
