@@ -129,6 +129,23 @@ TEST_F(MaskText, AnInternMaterialWritesItsFourteenValuesAndItsReference) {
   Free_XMasque(m);
 }
 
+TEST_F(MaskText, AReferenceSetBeforeItsMaterialWasAddedIsWrittenWithItsNumber) {
+  XMasque* m = New_XMasque(1, 0);
+  const XMasqueMaterialLaw law = Law_1_to_14();
+  XMasqueMaterial* a = New_XMasque_Material(3, 2, "a", &law);
+  XMasqueMaterial* b = New_XMasque_Material(4, 2, "b", &law);
+  Set_XMasque_Material_Reference(b, a, 0.25);  // a has no number yet
+  Add_Material_to_XMasque(m, a);
+  Add_Material_to_XMasque(m, b);
+  const std::string text = Written(m);
+  EXPECT_NE(text.find(" 0.250000 1\n"), std::string::npos);
+  XMasque* r = Read_Text(text);
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(Get_XMasque_Material(r, 1)->reference, Get_XMasque_Material(r, 0));
+  Free_XMasque(r);
+  Free_XMasque(m);
+}
+
 TEST_F(MaskText, TheOlderMaterialFormReadsTenValuesAndZerosTheRest) {
   FileWith in("M 1 1\n2 \xAEold\xAF 1 2 3 4 5 6 7 8 9 10\n");
   XMasqueMaterial* r = Read_XMasque_Material(in.get(), nullptr);
