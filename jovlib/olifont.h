@@ -26,6 +26,8 @@
 #define OLI_EPSILON "¥"      // 0xBE epsilon
 #define OLI_PSI "©"          // 0xB8 psi
 #define OLI_GREATER_EQUAL "‗"  // 0xF2 greater or equal
+#define OLI_PER_MILLE "ë"    // 0x89 per mille
+#define OLI_SUM "▓"          // 0xB2 sum sign
 
 inline constexpr char OLI_FONT_ALPHA = '\xBA';
 inline constexpr char OLI_FONT_BETA = '\xBB';
@@ -35,6 +37,9 @@ inline constexpr char OLI_FONT_ETA = '\xC1';
 inline constexpr char OLI_FONT_LAMBDA_BAR = '\xC5';
 inline constexpr char OLI_FONT_DIAMETER = '\x8C';
 inline constexpr char OLI_FONT_CUBED = '\xFA';
+inline constexpr char OLI_FONT_EPSILON = '\xBE';
+inline constexpr char OLI_FONT_PER_MILLE = '\x89';
+inline constexpr char OLI_FONT_SUM = '\xB2';
 
 static_assert(OLI_ALPHA ""_cp[0] == OLI_FONT_ALPHA);
 static_assert(OLI_BETA ""_cp[0] == OLI_FONT_BETA);
@@ -47,3 +52,6 @@ static_assert(OLI_CUBED ""_cp[0] == OLI_FONT_CUBED);
 static_assert(OLI_ALPHA2 ""_cp[0] == '\xE0' && OLI_NU ""_cp[0] == '\xC7' && OLI_MU ""_cp[0] == '\xC6');
 static_assert(OLI_RHO ""_cp[0] == '\xCB' && OLI_THETA ""_cp[0] == '\xB0' && OLI_DELTA ""_cp[0] == '\xA3');
 static_assert(OLI_EPSILON ""_cp[0] == '\xBE' && OLI_PSI ""_cp[0] == '\xB8' && OLI_GREATER_EQUAL ""_cp[0] == '\xF2');
+static_assert(OLI_EPSILON ""_cp[0] == OLI_FONT_EPSILON);
+static_assert(OLI_PER_MILLE ""_cp[0] == OLI_FONT_PER_MILLE);
+static_assert(OLI_SUM ""_cp[0] == OLI_FONT_SUM);

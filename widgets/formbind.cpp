@@ -164,6 +164,11 @@ int Get_Int_Field_Value(int* variable) {
   return NO_PROXY_VALUE;
 }
 
+double Get_Form_Display_Factor(const double* variable) {
+  const DisplayFactor* entry = Find_In_Level(factors, level_count - 1, variable);
+  return entry ? entry->factor : 1;
+}
+
 void Clamp_Form_Value(double* variable) {
   const ValueLimits* l = Find_In_Level(limits, level_count - 1, variable);
   if (!l) return;

@@ -51,6 +51,9 @@ double* Get_Int_Field_Proxy(int* variable);
 void Set_Int_Field_Value(int* variable, int value);
 // The int's value when it has a proxy in any open sheet, else -99999999.
 int Get_Int_Field_Value(int* variable);
+// The factor the innermost sheet shows the variable with; 1 when it has
+// none (also outside a sheet).
+double Get_Form_Display_Factor(const double* variable);
 // Value callback of limited fields: holds the variable within the innermost
 // sheet's limits for it.
 void Clamp_Form_Value(double* variable);

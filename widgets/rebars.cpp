@@ -139,7 +139,7 @@ void Format_Area_Cm2(char buffer[BAR_AREA_TEXT_SIZE], double value) {
 // --- The bar-area sheet -------------------------------------------------------------------
 
 enum { CODE_CANCEL = 1, CODE_CONFIRM = 2, CODE_FIELD = 10, VALUE_CHARS = 11 };
-static const char SUM_SIGN = '\xB2';  // the print-list font's sum sign
+static const char SUM_SIGN = OLI_FONT_SUM;
 
 static bool centre_known = false;
 static int centre_x = 0, centre_y = 0;
