@@ -32,6 +32,10 @@ list(APPEND HP_GENERATED_BITMAPS
     NAD/NAD_Func7a.bmp NAD/NAD_Func7b.bmp NAD/NAD_Func8.bmp NAD/NAD-Kbws.bmp
     NAD/NAD_bridge_str_b.bmp NAD/NAD_bridge_ausser.bmp NAD/NAD_bridge_erdbeben.bmp NAD/NAD_bridge_gebrauch.bmp
     NAD/NAD_bridge_str_psi.bmp NAD/NAD_bridge_fuss_psi.bmp NAD/NAD_bridge_bahn_psi.bmp NAD/EC5KalmuNads.bmp)
+# The pictures of the material pages and the notice button
+# (tools/bitmaps_material.cpp).
+list(APPEND HP_GENERATED_BITMAPS tools/bemop_fcd.bmp tools/bemop_fyk.bmp
+    but_hinweise_reaktivieren.bmp)
 pkg_check_modules(HP_TOOL_CAIRO REQUIRED IMPORTED_TARGET cairo fontconfig)
 # Every tools/bitmaps*.cpp file is part of the generator.
 file(GLOB HP_BITMAP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/bitmaps*.cpp)

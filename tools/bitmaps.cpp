@@ -34,7 +34,8 @@
 //                      button, 42 x 8) and 587 (edit the annexes, 9 x 7) on
 //                      the key 212/208/200.
 //   The faces of the text buttons of form pages and the desk buttons come
-//   from bitmaps_form.cpp.
+//   from bitmaps_form.cpp, the pictures of the material pages and the
+//   notice button from bitmaps_material.cpp.
 //   NAD/NAD_Func*.bmp, NAD/NAD-Kbws.bmp, NAD/NAD_bridge_*.bmp and
 //   NAD/EC5KalmuNads.bmp: the pictures of the annex pages (bitmaps_annex.cpp).
 #include <cairo.h>
@@ -310,8 +311,8 @@ void Line(cairo_t* cr, double x1, double y1, double x2, double y2, double width,
   cairo_stroke(cr);
 }
 
-static void Text(cairo_t* cr, double x, double y, double size, const char* text, Rgb c,
-                 CellState state, bool centred = true) {
+void Text(cairo_t* cr, double x, double y, double size, const char* text, Rgb c,
+          CellState state, bool centred) {
   cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
   cairo_set_font_size(cr, size);
   cairo_text_extents_t e;
@@ -855,12 +856,14 @@ int main(int argc, char** argv) {
   }
   const std::string folder = argv[1];
   mkdir((folder + "/NAD").c_str(), 0755);  // may exist already
+  mkdir((folder + "/tools").c_str(), 0755);
   if (!Write_Wait_Animation(folder) || !Write_Section_Animation(folder) || !Write_Sand_Clock(folder) ||
       !Write_Explorer_Button(folder) || !Write_Menu_Bar(folder) ||
       !Write_Action_Button(folder) || !Write_Dialog_Buttons(folder) ||
       !Write_Comment_Picture(folder) || !Write_Euro_Flags(folder) || !Write_Annex_Buttons(folder) ||
       !Write_Text_Button_Faces(folder) || !Write_Desk_Buttons(folder) ||
-      !Write_Annex_Pictures(folder)) {
+      !Write_Annex_Pictures(folder) || !Write_Material_Pictures(folder) ||
+      !Write_Notice_Button(folder)) {
     std::fprintf(stderr, "bitmaps: cannot write into %s\n", folder.c_str());
     return 1;
   }

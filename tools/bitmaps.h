@@ -24,6 +24,9 @@ cairo_t* Crisp_Canvas(cairo_surface_t* s, double r, double g, double b);
 void Rounded_Rect(cairo_t* cr, double x, double y, double w, double h, double r);
 void Line(cairo_t* cr, double x1, double y1, double x2, double y2, double width, Rgb c,
           CellState state);
+// A bold text of the size, centred on (x, y) or starting there.
+void Text(cairo_t* cr, double x, double y, double size, const char* text, Rgb c, CellState state,
+          bool centred = true);
 // A button cell: the face of the state with the symbol on it, no pixel of
 // the face in the key colour.
 void Button_Cell(cairo_t* cr, int x, int y, int w, int h, CellState state,
@@ -37,3 +40,7 @@ bool Write_Desk_Buttons(const std::string& folder);
 // bridge tables of the EC0 page and the help cells of the EC5 page, into
 // FOLDER/NAD.
 bool Write_Annex_Pictures(const std::string& folder);
+
+// bitmaps_material.cpp
+bool Write_Material_Pictures(const std::string& folder);
+bool Write_Notice_Button(const std::string& folder);

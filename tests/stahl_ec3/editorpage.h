@@ -42,17 +42,9 @@ class EditorPage : public ViewAreaTest {
   }
 
   static std::vector<const ViewAreaItem*> Items(int slot, int type = 0) {
-    std::vector<const ViewAreaItem*> items;
-    for (const ViewAreaItem* it = View_Area_Record(slot)->first; it; it = it->next)
-      if (type == 0 || it->type == type) items.push_back(it);
-    return items;
+    return Area_Items(slot, type);
   }
-  // The first text item with the text; null when there is none.
-  static const ViewAreaItem* Text(int slot, const std::string& text) {
-    for (const ViewAreaItem* it : Items(slot, VA_TEXT))
-      if (text == it->text) return it;
-    return nullptr;
-  }
+  static const ViewAreaItem* Text(int slot, const std::string& text) { return Area_Text(slot, text); }
   // The numeric field bound to the value; null when there is none.
   static const ViewAreaItem* Field(int slot, const double* value) {
     for (const ViewAreaItem* it : Items(slot, VA_FLOAT_FIELD))

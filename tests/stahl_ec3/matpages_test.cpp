@@ -129,22 +129,13 @@ class Selectors : public ViewAreaTest {
     Select_Form_Text_Area(-1);
     ViewAreaTest::TearDown();
   }
-  std::vector<const ViewAreaItem*> Items(int type) const {
-    std::vector<const ViewAreaItem*> out;
-    for (const ViewAreaItem* it = View_Area_Record(slot)->first; it; it = it->next)
-      if (it->type == type) out.push_back(it);
-    return out;
-  }
+  std::vector<const ViewAreaItem*> Items(int type) const { return Area_Items(slot, type); }
   const ViewAreaItem* Field(const double* value) const {
     for (const ViewAreaItem* it : Items(VA_FLOAT_FIELD))
       if (it->real_value == value) return it;
     return nullptr;
   }
-  const ViewAreaItem* Text(const std::string& text) const {
-    for (const ViewAreaItem* it : Items(VA_TEXT))
-      if (text == it->text) return it;
-    return nullptr;
-  }
+  const ViewAreaItem* Text(const std::string& text) const { return Area_Text(slot, text); }
   int slot = -1;
   ConcreteClassRecord concrete{};
   SteelClassRecord steel{};

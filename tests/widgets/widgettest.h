@@ -92,3 +92,18 @@ class ViewAreaTest : public ::testing::Test {
   TempDir dram;
   ScopedEnv dram_env{"DRAM", dram.path().c_str()};
 };
+
+// The items of an area, of one type (0: every type), in the order added.
+inline std::vector<const ViewAreaItem*> Area_Items(int slot, int type = 0) {
+  std::vector<const ViewAreaItem*> out;
+  for (const ViewAreaItem* it = View_Area_Record(slot)->first; it; it = it->next)
+    if (type == 0 || it->type == type) out.push_back(it);
+  return out;
+}
+
+// The first text item showing the text; null when there is none.
+inline const ViewAreaItem* Area_Text(int slot, const std::string& text) {
+  for (const ViewAreaItem* it : Area_Items(slot, VA_TEXT))
+    if (text == it->text) return it;
+  return nullptr;
+}
