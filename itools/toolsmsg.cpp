@@ -9,6 +9,7 @@
 #include "host/hostmsg.h"
 #include "itools/countmem.h"
 #include "itools/strops.h"
+#include "jovlib/modctx.h"
 
 enum {
   MODE_HOST_LINE = 0,
@@ -101,7 +102,7 @@ static void Output_Text(const char* text) {
     case MODE_DROP:
       break;
     case MODE_DRAW:
-      if (Line_Drawer) {
+      if (Line_Drawer && !Batch_Mode_Flag) {
         Line_Drawer(text);
         break;
       }
@@ -195,6 +196,8 @@ void Set_Message_Output_Off(void) { Message_Channel_Flags[OUTPUT_SWITCH] = 0; }
 
 void Set_Message_Console(int flag) { Console_Switch = flag; }
 
+int Get_Message_Console(void) { return Console_Switch; }
+
 int Open_Message_Channel(void) {
   for (int i = 0; i < MESSAGE_CHANNEL_COUNT; ++i) {
     if (Message_Channel_Flags[i] == 0) continue;
@@ -269,7 +272,7 @@ void Show_Message_Channel_In_Mode(int channel, int mode) {
       Output_Text(Slot(c, i));  // stored lines keep their line feed
     return;
   }
-  if (mode == MODE_DRAW && Notice_Sheet) {
+  if (mode == MODE_DRAW && Notice_Sheet && !Batch_Mode_Flag) {
     Notice_Sheet(channel);
     return;
   }

@@ -39,6 +39,7 @@ void Set_Message_Output_Off(void);
 // Nonzero: runs without a window; modes 0 and 4 turn into mode 1 at the next
 // output.
 void Set_Message_Console(int flag);
+int Get_Message_Console(void);
 
 // Opens the lowest closed channel, selects it and returns its number; -1
 // when all ten are open.
@@ -66,8 +67,8 @@ int Ask_Message_Channel_No(void);
 
 // The visible forms of mode 4, supplied by the form kit: a drawer of one line
 // at the draw position (it moves the position down), and the notice sheet of
-// a channel.  Until they are set, mode 4 lines go to the host's message line
-// and the sheet is shown as a message box.
+// a channel.  Until they are set, and always in a batch run, mode 4 lines go
+// to the host's message line and the sheet is shown as a message box.
 typedef void (*MessageLineDrawer)(const char* text);
 typedef void (*MessageNoticeSheet)(int channel);
 void Set_Message_Drawing(MessageLineDrawer draw_line, MessageNoticeSheet notice_sheet);

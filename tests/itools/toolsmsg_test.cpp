@@ -9,6 +9,7 @@
 
 #include "host/hostmsg.h"
 #include "itools/countmem.h"
+#include "jovlib/modctx.h"
 
 static std::vector<std::string> Host_Lines;
 static void Catch_Host_Line(const char* text) { Host_Lines.emplace_back(text); }
@@ -201,6 +202,21 @@ TEST_F(MessageOutput, DrawingMode) {
   Set_Message_Mode(4);
   Output_Message("^bohne Formular");
   EXPECT_EQ(Host_Lines, (std::vector<std::string>{"ohne Formular"}));
+}
+
+TEST_F(MessageOutput, ABatchRunDrawsNothingAndShowsNoSheet) {
+  Set_Message_Drawing(Draw_Line, Show_Sheet);
+  const int channel = Open_Message_Channel();
+  Collect_Message("^bHinweis");
+  Batch_Mode_Flag = 1;
+  Set_Message_Mode(4);
+  Output_Message("^bohne Fenster");
+  Show_Message_Channel(channel, 4);
+  Batch_Mode_Flag = 0;
+  EXPECT_TRUE(Drawn_Lines.empty());
+  EXPECT_EQ(Sheet_Channel, -1);
+  // The line and the channel as a message box: on standard error here.
+  EXPECT_EQ(Host_Lines, (std::vector<std::string>{"ohne Fenster", "Hinweis"}));
 }
 
 TEST_F(MessageOutput, ConsoleSwitchTurnsScreenModesIntoStandardOutput) {
