@@ -272,7 +272,7 @@ void Show_Message_Channel_In_Mode(int channel, int mode) {
       Output_Text(Slot(c, i));  // stored lines keep their line feed
     return;
   }
-  if (mode == MODE_DRAW && Notice_Sheet && !Batch_Mode_Flag) {
+  if (mode == MODE_DRAW && Notice_Sheet && !Batch_Mode_Flag && !Console_Switch) {
     Notice_Sheet(channel);
     return;
   }

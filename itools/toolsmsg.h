@@ -68,7 +68,8 @@ int Ask_Message_Channel_No(void);
 // The visible forms of mode 4, supplied by the form kit: a drawer of one line
 // at the draw position (it moves the position down), and the notice sheet of
 // a channel.  Until they are set, and always in a batch run, mode 4 lines go
-// to the host's message line and the sheet is shown as a message box.
+// to the host's message line and the sheet is shown as a message box (also
+// while the console switch is set).
 typedef void (*MessageLineDrawer)(const char* text);
 typedef void (*MessageNoticeSheet)(int channel);
 void Set_Message_Drawing(MessageLineDrawer draw_line, MessageNoticeSheet notice_sheet);
