@@ -49,27 +49,27 @@ void Draw_Message_Line(const char* text) {
 }
 
 // Adds n characters of text (nothing for none); returns the width taken.
-static int Piece(int x, int y, const char* text, size_t n, bool shadow) {
+static int Text_Span(int x, int y, const char* text, size_t n, bool shadow) {
   if (n == 0) return 0;
-  char piece[MESSAGE_TEXT_SIZE];
-  if (n > sizeof piece - 1) n = sizeof piece - 1;
-  std::memcpy(piece, text, n);
-  piece[n] = '\0';
-  return shadow ? Add_Form_Shadow_Text(x, y, piece, &on) : Add_Form_Text(x, y, piece, &on);
+  char span[MESSAGE_TEXT_SIZE];
+  if (n > sizeof span - 1) n = sizeof span - 1;
+  std::memcpy(span, text, n);
+  span[n] = '\0';
+  return shadow ? Add_Form_Shadow_Text(x, y, span, &on) : Add_Form_Text(x, y, span, &on);
 }
 
 // A colour segment: the colour index, a blank and the text.
-static int Coloured_Piece(int x, int y, const char* content, size_t n) {
-  char piece[MESSAGE_TEXT_SIZE];
-  if (n > sizeof piece - 1) n = sizeof piece - 1;
-  std::memcpy(piece, content, n);
-  piece[n] = '\0';
+static int Coloured_Span(int x, int y, const char* content, size_t n) {
+  char span[MESSAGE_TEXT_SIZE];
+  if (n > sizeof span - 1) n = sizeof span - 1;
+  std::memcpy(span, content, n);
+  span[n] = '\0';
   char* rest = nullptr;
-  const long colour = std::strtol(piece, &rest, 10);
+  const long colour = std::strtol(span, &rest, 10);
   if (*rest == ' ') ++rest;
   const int kept = Get_Form_Text_Color();
   Set_Form_Text_Color(static_cast<int>(colour));
-  const int width = Piece(x, y, rest, std::strlen(rest), false);
+  const int width = Text_Span(x, y, rest, std::strlen(rest), false);
   Set_Form_Text_Color(kept);
   return width;
 }
@@ -79,14 +79,14 @@ void Draw_Message_Text(int x, int y, const char* text) {
   const char* p = text;
   for (;;) {
     const char* open = std::strchr(p, SEGMENT_BYTE);
-    x += Piece(x, y, p, open ? size_t(open - p) : std::strlen(p), false);
+    x += Text_Span(x, y, p, open ? size_t(open - p) : std::strlen(p), false);
     if (!open || !open[1]) return;
     const int letter = std::tolower(static_cast<unsigned char>(open[1]));
     const char* content = open + 2;
     const char* close = std::strchr(content, SEGMENT_BYTE);
     const size_t n = close ? size_t(close - content) : std::strlen(content);
-    if (letter == 'b') x += Piece(x, y, content, n, true);
-    else if (letter == 'c') x += Coloured_Piece(x, y, content, n);
+    if (letter == 'b') x += Text_Span(x, y, content, n, true);
+    else if (letter == 'c') x += Coloured_Span(x, y, content, n);
     if (!close || !close[1]) return;  // without its closing pair the segment ran to the end
     p = close + 2;
   }
