@@ -155,13 +155,15 @@ TEST_F(MessageDrawing, ANoticeSheetOfThreeLinesWithTheCheckBox) {
   EXPECT_FALSE(Host_Events_Exhausted());
 }
 
-TEST_F(MessageDrawing, TheCallersCheckBoxAnswersOneWhenTicked) {
+TEST_F(MessageDrawing, TheCallersCheckBoxAnswersOneWhenTickedOnTheCallersBackground) {
   Channel({"Profil zu klein"});
   std::string check_text;
-  int check_colour = -1;
+  int check_colour = -1, background = 0;
+  Set_Notice_Sheet_Background(Nearest_RGB_Color(200, 220, 255));
   On_Tick([&] {
     const ScrollableViewArea* a = View_Area_Record(0);
     if (!a) return;
+    background = Pixel(a->left + 3, a->bottom - 2);
     for (const ViewAreaItem* it : Area_Items(0, VA_CHECK)) {
       check_text = it->text;
       check_colour = it->colour;
@@ -174,6 +176,7 @@ TEST_F(MessageDrawing, TheCallersCheckBoxAnswersOneWhenTicked) {
   EXPECT_FALSE(Host_Events_Exhausted());
   EXPECT_EQ(check_text, "Nicht mehr fragen");
   EXPECT_EQ(check_colour, BLACK_CI);
+  EXPECT_EQ(background, 0xC8DCFF);  // the caller's background
   Host_Push_Key(13);
   EXPECT_EQ(Show_Notice_Sheet_With_Check("Nicht mehr fragen"), 0);
   EXPECT_FALSE(Host_Events_Exhausted());
