@@ -80,15 +80,24 @@ list(APPEND HP_EXEC_FILES ${HP_CATALOGUE_FILES})
 add_custom_target(hp_exec ALL DEPENDS ${HP_EXEC_FILES})
 
 # host/tools/NAME.cpp becomes EXEC/NAME, host/tools/SUB/NAME.cpp EXEC/SUB/NAME.
+# The host programs named here live beside the program folder instead, as
+# NAME=FOLDER for EXEC/../FOLDER/NAME: the 3D viewer is <program folder>/../_QT_2/Stagelux.
+set(HP_TOOLS_BESIDE_EXEC Stagelux=_QT_2)
 file(GLOB_RECURSE HP_TOOL_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/host/tools/*.cpp)
 foreach(src ${HP_TOOL_SOURCES})
   file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/host/tools ${src})
   get_filename_component(sub ${rel} DIRECTORY)
   get_filename_component(name ${rel} NAME_WE)
   string(MAKE_C_IDENTIFIER "tool_${sub}_${name}" target)
+  set(out_dir ${HP_EXEC_DIR}/${sub})
+  foreach(beside ${HP_TOOLS_BESIDE_EXEC})
+    if(beside MATCHES "^${name}=(.+)$" AND sub STREQUAL "")
+      get_filename_component(out_dir ${HP_EXEC_DIR}/../${CMAKE_MATCH_1} ABSOLUTE)
+    endif()
+  endforeach()
   add_executable(${target} ${src})
   set_target_properties(${target} PROPERTIES OUTPUT_NAME ${name}
-    RUNTIME_OUTPUT_DIRECTORY ${HP_EXEC_DIR}/${sub})
+    RUNTIME_OUTPUT_DIRECTORY ${out_dir})
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${target} PRIVATE ${HP_LAYERS})
   add_dependencies(hp_exec ${target})

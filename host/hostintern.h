@@ -40,6 +40,10 @@ void Host_Set_Fill_Pattern(const unsigned short pattern[16]);
 bool Host_Window_Is_Open(void);
 void Host_Window_Show(const uint32_t* pixels, int width, int height, int stride);
 
+// Whether a test has put its own clock in place of the real one
+// (Host_Set_Test_Clock): timed waits then move that clock on.
+bool Host_Test_Clock_Is_On(void);
+
 // Path of a file of the program folder: backslashes become slashes, a
 // relative name is taken in the folder of the host value "EXEC", and a name
 // that does not exist as written is looked up without regard to case.

@@ -125,6 +125,8 @@ void Host_Set_Test_Clock(int on) {
   test_clock_on = on != 0;
 }
 
+bool Host_Test_Clock_Is_On(void) { return test_clock_on; }
+
 void Host_Advance_Test_Clock(double seconds) {
   if (seconds > 0) test_clock_ns += static_cast<long long>(std::llround(seconds * 1e9));
 }
