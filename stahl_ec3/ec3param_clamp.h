@@ -7,3 +7,7 @@
 double* Clamp_Not_Negative(double* value);
 // The value is kept between 0 and 1 (not a number becomes 0).
 double* Clamp_Zero_to_One(double* value);
+// A value below 1 (or one that is not a number) becomes 1.
+double* Clamp_At_Least_One(double* value);
+// A negative value becomes its magnitude (one that is not a number, 0).
+double* Make_Not_Negative(double* value);

@@ -38,6 +38,8 @@
 //   notice button from bitmaps_material.cpp.
 //   NAD/NAD_Func*.bmp, NAD/NAD-Kbws.bmp, NAD/NAD_bridge_*.bmp and
 //   NAD/EC5KalmuNads.bmp: the pictures of the annex pages (bitmaps_annex.cpp).
+//   work_but.bmp and updown_but.bmp: small buttons of the pages
+//   (bitmaps_shell.cpp).
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 #include <sys/stat.h>
@@ -534,16 +536,21 @@ static bool Write_Menu_Bar(const std::string& folder) {
   return ok;
 }
 
+cairo_t* Small_Key(cairo_surface_t* s, Rgb face, Rgb edge) {
+  cairo_t* cr = Canvas(s, 1.0, 1.0, 1.0);
+  Rounded_Rect(cr, 0.5, 0.5, 13, 13, 3);
+  cairo_set_source_rgb(cr, face.r, face.g, face.b);
+  cairo_fill_preserve(cr);
+  cairo_set_source_rgb(cr, edge.r, edge.g, edge.b);
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  return cr;
+}
+
 // The action button: a small blue key with a pointer to the right.
 static bool Write_Action_Button(const std::string& folder) {
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 14, 14);
-  cairo_t* cr = Canvas(s, 1.0, 1.0, 1.0);
-  Rounded_Rect(cr, 0.5, 0.5, 13, 13, 3);
-  cairo_set_source_rgb(cr, 70 / 255.0, 130 / 255.0, 200 / 255.0);
-  cairo_fill_preserve(cr);
-  cairo_set_source_rgb(cr, 20 / 255.0, 60 / 255.0, 130 / 255.0);
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
+  cairo_t* cr = Small_Key(s, Rgb8(70, 130, 200), Rgb8(20, 60, 130));
   cairo_move_to(cr, 5, 3.5);
   cairo_line_to(cr, 10.5, 7);
   cairo_line_to(cr, 5, 10.5);
@@ -863,7 +870,7 @@ int main(int argc, char** argv) {
       !Write_Comment_Picture(folder) || !Write_Euro_Flags(folder) || !Write_Annex_Buttons(folder) ||
       !Write_Text_Button_Faces(folder) || !Write_Desk_Buttons(folder) ||
       !Write_Annex_Pictures(folder) || !Write_Material_Pictures(folder) ||
-      !Write_Notice_Button(folder)) {
+      !Write_Notice_Button(folder) || !Write_Shell_Buttons(folder)) {
     std::fprintf(stderr, "bitmaps: cannot write into %s\n", folder.c_str());
     return 1;
   }

@@ -22,6 +22,9 @@ bool Write_BMP(cairo_surface_t* s, const std::string& path);
 cairo_t* Canvas(cairo_surface_t* s, double r, double g, double b);
 cairo_t* Crisp_Canvas(cairo_surface_t* s, double r, double g, double b);
 void Rounded_Rect(cairo_t* cr, double x, double y, double w, double h, double r);
+// The small key of the page buttons: a 14 x 14 canvas on white (their key
+// colour) with a rounded face and its edge; the symbol is drawn on it.
+cairo_t* Small_Key(cairo_surface_t* s, Rgb face, Rgb edge);
 void Line(cairo_t* cr, double x1, double y1, double x2, double y2, double width, Rgb c,
           CellState state);
 // A bold text of the size, centred on (x, y) or starting there.
@@ -44,3 +47,5 @@ bool Write_Annex_Pictures(const std::string& folder);
 // bitmaps_material.cpp
 bool Write_Material_Pictures(const std::string& folder);
 bool Write_Notice_Button(const std::string& folder);
+// bitmaps_shell.cpp: work_but.bmp and updown_but.bmp.
+bool Write_Shell_Buttons(const std::string& folder);

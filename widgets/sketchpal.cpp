@@ -1,6 +1,8 @@
 // The sketch palette and the ring of property-sheet value cells.
 #include "widgets/sketchpal.h"
 
+#include <cmath>
+
 #include "host/hostdraw.h"
 
 SketchPalette Sketch_Palette;
@@ -60,4 +62,16 @@ int* Take_PS_Field_Id(int value) {
   t.index = t.index >= PS_FIELD_ID_CELLS - 1 || t.index < 0 ? 0 : t.index + 1;
   t.cell[t.index] = value;
   return &t.cell[t.index];
+}
+
+int Round_to_Pixel(double x) {
+  const double rounded = std::trunc(std::fabs(x) + 5.0 / 9.0);
+  return static_cast<int>(x >= 0.0 ? rounded : -rounded);
+}
+
+double Snap_Unit_Value(double x) {
+  if (std::fabs(x) < 0.001) return 0.0;
+  if (std::fabs(x - 1.0) < 0.001) return 1.0;
+  if (std::fabs(x + 1.0) < 0.001) return -1.0;
+  return x;
 }

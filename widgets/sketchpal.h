@@ -1,7 +1,8 @@
 // The sketch palette and the property-sheet value cells: the screen colours,
 // switch values and fonts that every sketch and sheet page uses, looked up
 // once at start, and the ring of int cells that page builders hand to their
-// items as enabled flags.
+// items as enabled flags.  Also the two rounding rules that all sketch
+// geometry goes through.
 #pragma once
 
 // Host colour numbers (nearest to the RGB named, or the host colour of the
@@ -75,3 +76,12 @@ void Reset_PS_Field_Id_Table(void);
 // off value) in that cell and returns the cell's address, which stays valid
 // while the page lives.
 int* Take_PS_Field_Id(int value);
+
+// Pixel rounding of the sketches: sign(x) * trunc(|x| + 5/9), so that a
+// fraction of 4/9 or more goes away from zero (0.44 gives 0, 0.45 gives 1).
+// Screen sketches turn computed coordinates into pixels with this rule,
+// never with ordinary rounding.
+int Round_to_Pixel(double x);
+// Exactly 0, 1 or -1 when x lies within 0.001 of it, else x: sines and
+// cosines of axis-parallel directions then give exact offsets.
+double Snap_Unit_Value(double x);

@@ -1,5 +1,6 @@
 // The sketch palette holds the host colours of its RGB values and its fonts;
-// the value cells form a ring that wraps after 1000 cells.
+// the value cells form a ring that wraps after 1000 cells; pixel rounding
+// and unit snapping.
 #include <gtest/gtest.h>
 
 #include "host/hostwin.h"
@@ -53,4 +54,22 @@ TEST(SketchPalette, ValueCellsAreTakenInTurnAndWrapAfterTheLast) {
   Reset_PS_Field_Id_Table();
   EXPECT_EQ(PS_Field_Id_Table.index, -1);
   for (int c : PS_Field_Id_Table.cell) ASSERT_EQ(c, 0);
+}
+
+TEST(SketchRounding, PixelsRoundAwayFromZeroFromFourNinthsOn) {
+  const struct {
+    double x;
+    int pixel;
+  } cases[] = {{0.0, 0},   {0.444, 0},  {0.4444, 0}, {0.4445, 1}, {0.45, 1},   {-0.45, -1},
+               {2.5, 3},   {-2.44, -2}, {-2.45, -3}, {99.5, 100}, {99.44, 99}, {-0.3, 0},
+               {1000.0, 1000}};
+  for (const auto& c : cases) EXPECT_EQ(Round_to_Pixel(c.x), c.pixel) << c.x;
+}
+
+TEST(SketchRounding, ValuesNearZeroAndOneSnapExactly) {
+  const struct {
+    double x, snapped;
+  } cases[] = {{0.0009, 0.0},  {-0.0009, 0.0}, {0.001, 0.001}, {0.9995, 1.0}, {1.0009, 1.0},
+               {-1.0009, -1.0}, {-0.9991, -1.0}, {0.5, 0.5},    {0.998, 0.998}, {-1.002, -1.002}};
+  for (const auto& c : cases) EXPECT_EQ(Snap_Unit_Value(c.x), c.snapped) << c.x;
 }
