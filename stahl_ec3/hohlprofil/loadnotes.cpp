@@ -1,0 +1,86 @@
+// The force-import protocol and its listing, the import button's tool tip
+// and the question before many load collectives are printed.
+#include "stahl_ec3/hohlprofil/loadnotes.h"
+
+#include <cstring>
+
+#include "host/cp850.h"
+#include "jovlib/basepath.h"
+#include "widgets/sketchpal.h"
+#include "widgets/viewarea.h"
+
+enum {
+  PIECE_SIZE = 200,  // a protocol line is read in pieces of 199 characters
+  LINE_STEP = 18,
+  HEADING_STEP = 22,
+  TOOLTIP_SIZE = 99,  // the tool tip's 98 characters and the end
+};
+
+// "_NN.EXP" of the current file id.
+static const char* Protocol_Suffix(void) {
+  static char suffix[32];
+  std::snprintf(suffix, sizeof suffix, "%s.EXP", Get_File_Suffix());
+  return suffix;
+}
+
+FILE* Open_Import_Protocol(int delete_it, int read) {
+  if (delete_it) {
+    Remove_Base_File(Protocol_Suffix());
+    return nullptr;
+  }
+  return Open_Base_File(Protocol_Suffix(), read ? "r" : "a+");
+}
+
+int Count_Import_Protocol_Lines(void) {
+  FILE* file = Open_Import_Protocol(0, 1);
+  if (!file) return 0;
+  int count = 0;
+  char piece[PIECE_SIZE];
+  while (std::fgets(piece, sizeof piece, file))
+    if (piece[0]) ++count;
+  std::fclose(file);
+  return count;
+}
+
+void Show_Import_Protocol(int view, int x, int* y, void*) {
+  FILE* file = Open_Import_Protocol(0, 1);
+  if (!file) return;
+  const SketchPalette& p = Sketch_Palette;
+  Add_Text_Item_to_Area(view, x, *y, "Schnittgrößenimport: Informationen zum exportierenden Bauteil:"_cp,
+                        p.normal_font, p.black, 0);
+  *y += HEADING_STEP;
+  char piece[PIECE_SIZE];
+  while (std::fgets(piece, sizeof piece, file)) {
+    // Only a line end is dropped: a piece cut from a longer line keeps its
+    // last character, which the next piece does not repeat.
+    size_t n = std::strlen(piece);
+    if (n > 0 && piece[n - 1] == '\n') piece[--n] = '\0';
+    if (n > 0 && piece[n - 1] == '\r') piece[--n] = '\0';
+    if (n > 0) Add_Text_Item_to_Area(view, x, *y, piece, p.normal_font, p.black, 0);
+    *y += LINE_STEP;
+  }
+  std::fclose(file);
+}
+
+const char* Get_Import_Button_Tooltip(void) {
+  static char copy[TOOLTIP_SIZE];  // a caller that writes into it changes no later call
+  std::snprintf(copy, sizeof copy, "%s",
+                "Schnittgrößenimport aus\n9V-PEDA² (2D-Rahmen)\n9V-MOLV² (3D-Stabtragwerk)\n"
+                "9V-RINKO (Durchlaufträger)"_cp);
+  return copy;
+}
+
+void Show_Many_Load_Collectives_Text(int view, int x, int* y, void*) {
+  const SketchPalette& p = Sketch_Palette;
+  const int top = *y;
+  Add_Text_Item_to_Area(view, x, top, "Es sind mehr als 10 Lastkollektive zu berechnen.", p.normal_font, p.brown2, 0);
+  Add_Text_Item_to_Area(view, x, top + 22, "Sollen wirklich alle Lastkollektive ausgedruckt werden ?",
+                        p.normal_font_bold, p.brown2, 0);
+  Add_Text_Item_to_Area(view, x, top + 44, "Wenn nicht, brechen Sie hier bitte ab und aktivieren in der",
+                        p.normal_font, p.brown2, 0);
+  Add_Text_Item_to_Area(view, x, top + 62, "'Ausdrucksteuerung' den Button für die tabellarische Ausgabe."_cp,
+                        p.normal_font, p.brown2, 0);
+  Add_Text_Item_to_Area(view, x, top + 84, "Der Hinweis wird in dieser Sitzung nicht noch einmal angezeigt.",
+                        p.small_font, p.grey130, 0);
+  *y = top + 84;
+}

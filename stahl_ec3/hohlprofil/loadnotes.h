@@ -1,0 +1,27 @@
+// What the shell shows around the load combinations: the force-import
+// protocol (the component's base, the "_NN" suffix and ".EXP") with its
+// listing, the tool tip of the button that imports section forces from
+// another component, and the body of the question before many load
+// collectives are printed.
+#pragma once
+
+#include <cstdio>
+
+// delete set: removes the protocol and returns null.  Else opens it, for
+// reading when read is set, else for appending (created when missing);
+// null when it cannot be opened.
+FILE* Open_Import_Protocol(int delete_it, int read);
+// The pieces of at most 199 characters in which the listing shows the
+// protocol (a longer line counts once per piece); 0 without a protocol.
+int Count_Import_Protocol_Lines(void);
+// Body of an "Info" query sheet: a heading and the protocol's lines, 18
+// pixels apart, a line longer than 199 characters continued on the next
+// line; nothing, and *y unchanged, without a protocol.
+void Show_Import_Protocol(int view, int x, int* y, void* data);
+
+// "Schnittgrößenimport aus\n9V-PEDA² (2D-Rahmen)\n..." in code page 850.
+const char* Get_Import_Button_Tooltip(void);
+
+// Body of the question whether more than 10 load collectives are really to
+// be printed in full; *y ends on its last line.
+void Show_Many_Load_Collectives_Text(int view, int x, int* y, void* data);
