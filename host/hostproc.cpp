@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "host/cp850.h"
 #include "host/hostenv.h"
 #include "host/hostintern.h"
 
@@ -137,8 +138,11 @@ static const struct {
   const char* title;
   const char* program;
 } Program_Windows[] = {
-    {"JOV - Vevevodaduzav 2.0", "Raridav"},  // the section manager
-    {"JOV - Vevevodaduzav", "DIDORUV"},      // its predecessor
+    {"JOV - Vevevodaduzav 2.0", "Raridav"},           // the section manager
+    {"JOV - Vevevodaduzav", "DIDORUV"},               // its predecessor
+    {"JOV - Schnittgrößenauswahl"_cp, "Murtavex"},  // section-force sets
+    {"JOV - Bauteilauswahl", "Pelkorin"},             // components of the project
+    {"JOV - Planbearbeitung", "Linorama"},            // plan editing
 };
 
 int FindJOVWindow(const char* title, int length) {

@@ -27,9 +27,11 @@ int ShowJOVProcessWindow(int pid, int mode);
 // Whether the window of a host program is open.  The titles of other
 // programs' windows cannot be seen here: a host program started without
 // waiting counts as having its window open while it runs; returns its
-// process id, 0 when none runs (or the title is empty).  The section
-// manager's titles ("JOV - Vevevodaduzav 2.0" and "JOV - Vevevodaduzav",
-// the first length characters) are the windows of Raridav and DIDORUV only.
+// process id, 0 when none runs (or the title is empty).  The titles of the
+// host tools (the first length characters) are the windows of their own
+// programs only: "JOV - Vevevodaduzav 2.0" of Raridav, "JOV - Vevevodaduzav"
+// of DIDORUV, "JOV - Schnittgrößenauswahl" of Murtavex, "JOV - Bauteilauswahl"
+// of Pelkorin and "JOV - Planbearbeitung" of Linorama.
 int FindJOVWindow(const char* title, int length);
 
 // Copies a file (the destination is not followed when it is a symbolic

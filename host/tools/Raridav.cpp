@@ -25,22 +25,13 @@
 
 #include "host/cp850.h"
 #include "host/hostwin.h"
+#include "host/tools/standin.h"
 #include "widgets/viewarea.h"
 #include "zarnextr/profildb.h"
 
 enum {
   ROW_STEP = 18,
 };
-
-static void Note_Arguments(int argc, char** argv) {
-  const char* marker = std::getenv("HOHLPROFIL_RARIDAV_MARKER");
-  if (!marker || !*marker) return;
-  FILE* file = std::fopen(marker, "a");
-  if (!file) return;
-  for (int i = 0; i < argc; ++i) std::fprintf(file, "%s\n", argv[i]);
-  std::fprintf(file, "--\n");
-  std::fclose(file);
-}
 
 // The answer file is a fixed name in TEMP: it is written without following
 // a link put in its place.
@@ -105,7 +96,7 @@ static bool Pick_Name(const std::vector<std::string>& names, const std::string& 
 }
 
 int main(int argc, char** argv) {
-  Note_Arguments(argc, argv);
+  Note_Arguments("RARIDAV", argc, argv);
   std::string preset;
   const char* filter = nullptr;
   bool has_default = false, transfer = false;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -90,6 +91,34 @@ TEST(HostPrograms, TheSectionManagersWindowsAreThoseOfTheirOwnProgramsOnly) {
   EXPECT_EQ(TerminateJOVProcess(manager, 0), 1);
   EXPECT_EQ(FindJOVWindow("JOV - Vevevodaduzav 2.0", 23), 0);
   EXPECT_EQ(TerminateJOVProcess(other, 0), 1);
+}
+
+TEST(HostPrograms, TheToolsWindowsAreThoseOfTheirOwnProgramsOnly) {
+  TempDir dir;
+  const struct {
+    const char* title;  // code page 850
+    const char* program;
+  } tools[] = {
+      {"JOV - Schnittgr\x94\xE1" "enauswahl", "Murtavex"},
+      {"JOV - Bauteilauswahl", "Pelkorin"},
+      {"JOV - Planbearbeitung", "Linorama"},
+  };
+  for (const auto& t : tools) ASSERT_EQ(symlink("/bin/sleep", dir.File(t.program).c_str()), 0);
+  ScopedEnv exec("EXEC", dir.path().c_str());
+  char sleep_arg[] = "sleep", long_time[] = "30";
+  char* argv[] = {sleep_arg, long_time, nullptr};
+  for (const auto& t : tools) {
+    const int length = static_cast<int>(std::strlen(t.title));
+    EXPECT_EQ(FindJOVWindow(t.title, length), 0) << t.program;
+    const int pid = JOVSpawnv(1, t.program, argv);
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(FindJOVWindow(t.title, length), pid) << t.program;
+    for (const auto& other : tools)
+      if (other.program != t.program)
+        EXPECT_EQ(FindJOVWindow(other.title, static_cast<int>(std::strlen(other.title))), 0) << other.program;
+    EXPECT_EQ(TerminateJOVProcess(pid, 0), 1);
+    EXPECT_EQ(FindJOVWindow(t.title, length), 0) << t.program;
+  }
 }
 
 TEST(HostPrograms, OutputOfAProgramGoesToItsFile) {
