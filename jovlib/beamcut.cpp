@@ -275,3 +275,9 @@ const char* Get_BeamCut_Text6(int k) { return Text(k, 5); }
 const char* Get_BeamCut_Text7(int k) { return Text(k, 6); }
 
 const char* Get_BeamCut_Component_Path(void) { return has_remembered ? remembered.path : nullptr; }
+
+void Restart_BeamCut_Import(void) {
+  Free_BeamCut_Results();
+  remembered = ComponentSelection();
+  has_remembered = 0;
+}

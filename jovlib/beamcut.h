@@ -68,3 +68,6 @@ const char* Get_BeamCut_Text7(int k);
 const char* Get_BeamCut_Component_Path(void);
 // Frees the records and the descriptors; the import is invalid afterwards.
 void Free_BeamCut_Results(void);
+// Test fixtures: the import freed and no component remembered, as at the
+// start of the run.
+void Restart_BeamCut_Import(void);
