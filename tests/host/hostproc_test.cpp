@@ -113,9 +113,10 @@ TEST(HostPrograms, TheToolsWindowsAreThoseOfTheirOwnProgramsOnly) {
     const int pid = JOVSpawnv(1, t.program, argv);
     ASSERT_GT(pid, 0);
     EXPECT_EQ(FindJOVWindow(t.title, length), pid) << t.program;
-    for (const auto& other : tools)
-      if (other.program != t.program)
-        EXPECT_EQ(FindJOVWindow(other.title, static_cast<int>(std::strlen(other.title))), 0) << other.program;
+    for (const auto& other : tools) {
+      if (&other == &t) continue;
+      EXPECT_EQ(FindJOVWindow(other.title, static_cast<int>(std::strlen(other.title))), 0) << other.program;
+    }
     EXPECT_EQ(TerminateJOVProcess(pid, 0), 1);
     EXPECT_EQ(FindJOVWindow(t.title, length), 0) << t.program;
   }
