@@ -10,7 +10,7 @@
 #include "widgets/viewarea.h"
 
 enum {
-  PIECE_SIZE = 200,  // a protocol line is read in pieces of 199 characters
+  CHUNK_SIZE = 200,  // a protocol line is read in chunks of 199 characters
   LINE_STEP = 18,
   HEADING_STEP = 22,
   TOOLTIP_SIZE = 99,  // the tool tip's 98 characters and the end
@@ -35,9 +35,9 @@ int Count_Import_Protocol_Lines(void) {
   FILE* file = Open_Import_Protocol(0, 1);
   if (!file) return 0;
   int count = 0;
-  char piece[PIECE_SIZE];
-  while (std::fgets(piece, sizeof piece, file))
-    if (piece[0]) ++count;
+  char chunk[CHUNK_SIZE];
+  while (std::fgets(chunk, sizeof chunk, file))
+    if (chunk[0]) ++count;
   std::fclose(file);
   return count;
 }
@@ -49,14 +49,14 @@ void Show_Import_Protocol(int view, int x, int* y, void*) {
   Add_Text_Item_to_Area(view, x, *y, "Schnittgrößenimport: Informationen zum exportierenden Bauteil:"_cp,
                         p.normal_font, p.black, 0);
   *y += HEADING_STEP;
-  char piece[PIECE_SIZE];
-  while (std::fgets(piece, sizeof piece, file)) {
-    // Only a line end is dropped: a piece cut from a longer line keeps its
-    // last character, which the next piece does not repeat.
-    size_t n = std::strlen(piece);
-    if (n > 0 && piece[n - 1] == '\n') piece[--n] = '\0';
-    if (n > 0 && piece[n - 1] == '\r') piece[--n] = '\0';
-    if (n > 0) Add_Text_Item_to_Area(view, x, *y, piece, p.normal_font, p.black, 0);
+  char chunk[CHUNK_SIZE];
+  while (std::fgets(chunk, sizeof chunk, file)) {
+    // Only a line end is dropped: a chunk cut from a longer line keeps its
+    // last character, which the next chunk does not repeat.
+    size_t n = std::strlen(chunk);
+    if (n > 0 && chunk[n - 1] == '\n') chunk[--n] = '\0';
+    if (n > 0 && chunk[n - 1] == '\r') chunk[--n] = '\0';
+    if (n > 0) Add_Text_Item_to_Area(view, x, *y, chunk, p.normal_font, p.black, 0);
     *y += LINE_STEP;
   }
   std::fclose(file);

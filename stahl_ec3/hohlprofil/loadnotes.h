@@ -11,8 +11,8 @@
 // reading when read is set, else for appending (created when missing);
 // null when it cannot be opened.
 FILE* Open_Import_Protocol(int delete_it, int read);
-// The pieces of at most 199 characters in which the listing shows the
-// protocol (a longer line counts once per piece); 0 without a protocol.
+// The chunks of at most 199 characters in which the listing shows the
+// protocol (a longer line counts once per chunk); 0 without a protocol.
 int Count_Import_Protocol_Lines(void);
 // Body of an "Info" query sheet: a heading and the protocol's lines, 18
 // pixels apart, a line longer than 199 characters continued on the next
