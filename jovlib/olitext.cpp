@@ -17,6 +17,8 @@ int EC3_Advice_Pending = 0;
 const char* OLI_Indent_Prefix = "";
 const char* OLI_Multiplication_Sign = "╬/.╬r"_cp;
 const char* OLI_Mult_Dot = "╬/.╬r"_cp;
+const char* OLI_Sub_Perp = "s";
+const char* OLI_Sub_Par = "p";
 
 enum { MARKED_TEXT_MAX = 200, RESULT_BUFFER = 256 };
 

@@ -26,6 +26,10 @@ extern const char* OLI_Indent_Prefix;
 // line (a superscript full stop).  Both names denote the same text.
 extern const char* OLI_Multiplication_Sign;
 extern const char* OLI_Mult_Dot;
+// Subscripts of the weld stresses: "s" perpendicular and "p" parallel to
+// the weld axis, passed to formula lines as "%s" arguments.
+extern const char* OLI_Sub_Perp;
+extern const char* OLI_Sub_Par;
 
 // Data files and fixed-width texts.
 int Check_Data_Version(int stored, int supported, int import_file);

@@ -1,0 +1,44 @@
+// Chord factors and formulas that every joint family shares (EN 1993-1-8
+// chapter 7): the chord stress ratio n, the chord shear area A_v, the chord
+// factors k_p (circular chords) and k_n (rectangular chords), the chord
+// utilisation U_0 and the overlap ratio λ_ov.  Each returns its value and,
+// given an open print list, writes its formula line with the numbers.
+//
+// Forces in N, moments in Nmm, lengths in mm, stresses in N/mm²; forces
+// print in kN and moments in kNm whatever the load table's unit.  Print
+// level: 0 (or no print list) nothing, 1 the formula with its result, 2
+// and more also the intermediate values.
+//
+// A value that cannot be determined (a section value, yield strength,
+// partial factor, β or angle that leaves a division by zero) is returned as
+// -1 and, with a print list, reported in red with the failure marker; no
+// formula returns or prints an infinity or a NaN.  A caller that gets a
+// negative value treats the check as not determinable.
+#pragma once
+
+#include "jovlib/olipara.h"
+#include "stahl_ec3/hohlprofil/hohlprofil.h"
+
+// n = N0/(A0 fy0/γM5) + M0/(W0 fy0/γM5), with the signed forces (tension
+// positive).
+double Calc_Chord_Factor_n(OLIFile* file, int level, double N0, double M0, double A0, double W0,
+                           double fy0, double gM5);
+// A_v of the chord (Tables 7.12 and 7.22), never negative; 0 for braces
+// that are no hollow sections and for chords without a shear area.  Prints
+// whenever a print list is given.
+double Calc_Chord_Shear_Area(const JointGeometryRecord* geometry, OLIFile* file);
+// k_p of Table 7.2 from the chord force N_p the caller chose, between 0
+// and 1.  The line continues the caller's.
+double Calc_Chord_Factor_kp(OLIFile* file, int level, double Np, double M0, double A0,
+                            double Wel0, double fy0, double gM5);
+// k_n of Table 7.10, between 0 and 1.
+double Calc_Chord_Factor_kn(OLIFile* file, int level, double N0, double M0, double A0,
+                            double Wel0, double fy0, double gM5, double beta);
+// U_0 = (|N0|/N_pl,0,Rd)^exponent + |M0|/M_pl,0,Rd; the plain sum for an
+// exponent of 0.001 or less.
+double Calc_Chord_Utilisation_U0(OLIFile* file, int level, double N0, double M0, double A0,
+                                 double W0, double fy0, double gM5, double exponent);
+// λ_ov = q/p·100 in percent; 0 when the braces do not overlap or the
+// overlapping brace is no hollow section.  Prints whenever a print list is
+// given.
+double Calc_Overlap_Ratio(const JointGeometryRecord* geometry, OLIFile* file);

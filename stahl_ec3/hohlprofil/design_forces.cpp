@@ -1,0 +1,241 @@
+// Design forces of a load combination, their print line, and the folding
+// and merging of result rows.
+#include "stahl_ec3/hohlprofil/design_forces.h"
+
+#include <cmath>
+
+#include "jovlib/olitext.h"
+#include "stahl_ec3/hohlprofil/joint_symbols.h"
+
+static double Cos_Degrees(double angle) { return std::cos(angle * M_PI / 180.0); }
+static double Sin_Degrees(double angle) { return std::sin(angle * M_PI / 180.0); }
+
+void Get_Display_Unit_Factors(int unit, double* force, double* moment) {
+  switch (unit) {
+    case 0: *force = 0.001, *moment = 1e-6; break;
+    case 1: *force = 0.001, *moment = 1e-4; break;
+    case 2: *force = 1.0, *moment = 0.001; break;
+    default: *force = 1.0, *moment = 1.0; break;
+  }
+}
+
+// The face stress of a chord end, tension positive: N/A - M/W.  A term
+// whose section value is missing does not count; the data check refuses
+// such a chord before any load combination.
+static double Chord_End_Stress(double N, double M, double A, double W) {
+  return (A > 0.0 ? N / A : 0.0) - (W > 0.0 ? M / W : 0.0);
+}
+
+// The chord forces of the gap section I-I of a spatial K joint with a
+// gap, from the compressed brace.
+static void Set_Gap_Section_Forces(const JointRecord* joint, const LoadCaseRow* load,
+                                   JointResultRecord* row) {
+  const JointGeometryRecord* g = &joint->geometry;
+  int k;
+  if (load->N1 * load->N2 < -0.000001)
+    k = load->N1 < 0.0 ? 1 : 2;
+  else
+    k = load->N1 < -0.001 ? 1 : load->N2 < -0.001 ? 2 : 0;
+  if (k == 0) return;
+  const double half_phi = g->spatialAngle / 2.0;
+  const double Nk = k == 1 ? load->N1 : load->N2;
+  const double theta = g->braces[k - 1].angle;
+  if (k == 1) {
+    row->value[RESULT_GAP_N0_ED] = 2.0 * Nk * Cos_Degrees(theta) + load->N0l;
+    row->value[RESULT_GAP_V0_ED] = load->V0l + 2.0 * Nk * Sin_Degrees(theta) * Cos_Degrees(half_phi);
+  } else {
+    row->value[RESULT_GAP_N0_ED] = 2.0 * Nk * Cos_Degrees(theta) + load->N0r;
+    row->value[RESULT_GAP_V0_ED] = load->V0r - 2.0 * Nk * Sin_Degrees(theta) * Cos_Degrees(half_phi);
+  }
+  const double e = g->eccentricity;
+  if (!joint->noEccentricityMoment && std::fabs(e) > 0.001)
+    row->value[RESULT_GAP_M0_ED] = 2.0 * e * Nk * Cos_Degrees(theta);
+}
+
+static void Set_Brace_Forces(const JointRecord* joint, const LoadCaseRow* load,
+                             JointResultRecord* row) {
+  const JointGeometryRecord* g = &joint->geometry;
+  const int type = g->jointType;
+  row->value[RESULT_N_ED] = load->N1;
+  row->value[RESULT_N_ED + 1] = row->value[RESULT_N_ED + 2] = 0.0;
+  row->value[RESULT_MIP1_ED] = row->value[RESULT_MOP1_ED] = 0.0;
+  if (g->spatial && type == JOINT_KN) {
+    row->value[RESULT_N_ED + 1] = load->N2;
+    if (g->gap > -0.001) Set_Gap_Section_Forces(joint, load, row);
+    return;
+  }
+  const bool with_N2 = g->spatial ? type == JOINT_X || type == JOINT_KT
+                                  : type == JOINT_KT || type == JOINT_KN || type == JOINT_DK;
+  if (with_N2) row->value[RESULT_N_ED + 1] = load->N2;
+  if (type == JOINT_KT) row->value[RESULT_N_ED + 2] = load->N3;
+  if (!g->spatial && (type == JOINT_TY || type == JOINT_X)) {
+    row->value[RESULT_MIP1_ED] = load->Mip1;
+    row->value[RESULT_MOP1_ED] = load->Mop1;
+  }
+}
+
+// The moment of the brace forces about the chord axis at the
+// eccentricity e, on the governing chord end.
+static void Add_Eccentricity_Moment(const JointRecord* joint, const LoadCaseRow* load,
+                                    JointResultRecord* row, bool left_governs, OLIFile* file,
+                                    int level) {
+  const JointGeometryRecord* g = &joint->geometry;
+  const double e = g->eccentricity;
+  if (g->jointType != JOINT_KN && g->jointType != JOINT_KT) return;
+  if (joint->noEccentricityMoment || std::fabs(e) <= 0.001) return;
+  if (std::fabs(row->value[RESULT_N_ED]) <= 0.001 && std::fabs(row->value[RESULT_N_ED + 1]) <= 0.001)
+    return;
+  const int k = left_governs ? 1 : 2;
+  const double Nk = k == 1 ? load->N1 : load->N2;
+  double dM = Nk * e * Cos_Degrees(g->braces[k - 1].angle);
+  const bool kt = g->jointType == JOINT_KT;
+  if (kt) dM += 0.5 * load->N3 * e * Cos_Degrees(g->braces[2].angle);
+  row->value[RESULT_M0_ED] += dM;
+  if (!file || level < 1) return;
+  const char* dot = OLI_Mult_Dot;
+  Write_OLI_Text(file, "%sExzentrizitätsmoment " OLI_DELTA "M = "_cp, OLI_Indent_Prefix);
+  if (level >= 2) {
+    if (kt) Write_OLI_Text(file, "[");
+    Write_OLI_Text(file, "N╬\\%d,Ed╬r%scos(" OLI_THETA "╬\\%d╬r)"_cp, k, dot, k);
+    if (kt) Write_OLI_Text(file, "+0.5%sN╬\\3,Ed╬r%scos(" OLI_THETA "╬\\3╬r)]"_cp, dot, dot);
+    Write_OLI_Text(file, "%se = %.2lf kNm", dot, dM * 1e-6);
+  } else {
+    Write_OLI_Text(file, "%.2lf kNm", dM * 1e-6);
+  }
+  Write_OLI_Text(file, "  " CT_ARROW "  M╬\\0,Ed╬r = %.2lf kNm\n"_cp, row->value[RESULT_M0_ED] * 1e-6);
+}
+
+void Set_Load_Case_Design_Forces(JointRecord* joint, int load_case, OLIFile* file, int level) {
+  if (!joint || joint->geometry.jointType == JOINT_RE) return;
+  if (!joint->loads || !joint->results || load_case < 0 || load_case >= joint->loadCount ||
+      load_case >= joint->resultCount)
+    return;
+  const LoadCaseRow* load = &joint->loads[load_case];
+  JointResultRecord* row = &joint->results[load_case];
+  const ProfileRecord* chord = &joint->geometry.chord;
+
+  // The more compressed face governs; of two faces in tension the one with
+  // more tension.
+  const double W = chord->z_s > 0.0 ? chord->I_y / chord->z_s : 0.0;
+  const double left = Chord_End_Stress(load->N0l, load->M0l, chord->A, W);
+  const double right = Chord_End_Stress(load->N0r, load->M0r, chord->A, W);
+  const bool right_governs = left > -0.001 && right > -0.001 ? right > left : right < left;
+  row->value[RESULT_N0_ED] = right_governs ? load->N0r : load->N0l;
+  row->value[RESULT_M0_ED] = right_governs ? load->M0r : load->M0l;
+  row->value[RESULT_V0_ED] = 0.0;
+  row->value[RESULT_GAP_N0_ED] = row->value[RESULT_GAP_M0_ED] = row->value[RESULT_GAP_V0_ED] = 0.0;
+
+  Set_Brace_Forces(joint, load, row);
+  const bool printed = file && level >= 1;
+  if (printed) Print_Design_Forces(row, joint->loadUnit, file);
+  Add_Eccentricity_Moment(joint, load, row, !right_governs, printed ? file : nullptr, level);
+}
+
+/* ---- print line ---- */
+
+void Print_Design_Forces(const JointResultRecord* row, int unit, OLIFile* file) {
+  if (!file || !row) return;
+  double force, moment;
+  Get_Display_Unit_Factors(unit, &force, &moment);
+  const char* force_unit = unit == 0 || unit == 1 ? " kN" : unit == 2 ? " N" : "";
+  const char* moment_unit = unit == 0 ? " kNm" : unit == 1 ? " kNcm" : unit == 2 ? " Nm" : "";
+  static const struct {
+    int field;
+    const char* symbol;
+    bool is_moment;
+  } values[] = {
+      {RESULT_N0_ED, "N╬\\0,Ed╬r"_cp, false},       {RESULT_M0_ED, "M╬\\0,Ed╬r"_cp, true},
+      {RESULT_V0_ED, "V╬\\0,Ed╬r"_cp, false},       {RESULT_N_ED, "N╬\\1,Ed╬r"_cp, false},
+      {RESULT_MIP1_ED, "M╬\\ip,1,Ed╬r"_cp, true},   {RESULT_MOP1_ED, "M╬\\op,1,Ed╬r"_cp, true},
+      {RESULT_N_ED + 1, "N╬\\2,Ed╬r"_cp, false},    {RESULT_N_ED + 2, "N╬\\3,Ed╬r"_cp, false},
+  };
+  const double tab = 1.5;
+  Set_OLI_Tabs(2, nullptr, &tab, 1);
+  Write_OLI_Text(file, "%sBemessungsgrößen: "_cp, OLI_Indent_Prefix);
+  int printed = 0;
+  bool line_broken = false;
+  const char* separator = "";
+  for (const auto& v : values) {
+    const double value = row->value[v.field];
+    if (std::fabs(value) <= 10.0) continue;
+    Write_OLI_Text(file, "%s%s = %.2lf%s", separator, v.symbol,
+                   value * (v.is_moment ? moment : force), v.is_moment ? moment_unit : force_unit);
+    separator = ",  ";
+    line_broken = false;
+    if (++printed == 4 && v.field != RESULT_N_ED + 2) {  // at most four values on the first line
+      Write_OLI_Text(file, "\n");
+      separator = "╬t"_cp;
+      line_broken = true;
+    }
+  }
+  if (printed == 0)
+    Write_OLI_Text(file, "nicht vorhanden\n");
+  else if (!line_broken)
+    Write_OLI_Text(file, "\n");
+  Clear_OLI_Tabs();
+}
+
+/* ---- copies, folding and merging ---- */
+
+void Copy_Result_Design_Forces(const JointRecord* from, JointRecord* to) {
+  if (!from || !to || !from->results || !to->results) return;
+  if (from->resultCount <= 0 || from->resultCount != to->resultCount) return;
+  static const int chord_fields[] = {RESULT_N0_ED,     RESULT_M0_ED,     RESULT_V0_ED,
+                                     RESULT_MIP1_ED,   RESULT_MOP1_ED,   RESULT_GAP_N0_ED,
+                                     RESULT_GAP_M0_ED, RESULT_GAP_V0_ED};
+  int braces = to->geometry.braceCount;
+  if (braces > JOINT_BRACES) braces = JOINT_BRACES;
+  for (int i = 0; i < from->resultCount; ++i) {
+    const JointResultRecord* a = &from->results[i];
+    JointResultRecord* b = &to->results[i];
+    for (int field : chord_fields) b->value[field] = a->value[field];
+    for (int k = 0; k < braces; ++k) b->value[RESULT_N_ED + k] = a->value[RESULT_N_ED + k];
+  }
+}
+
+void Raise_Joint_Utilisation(double* stored, double value) {
+  if (Is_Result_Not_Determinable(*stored)) return;
+  if (value > *stored || Is_Result_Not_Determinable(value)) *stored = value;
+}
+
+static const int BRACE_MODES[] = {RESULT_U_CHORD_FACE, RESULT_U_PUNCHING, RESULT_U_BRACE,
+                                  RESULT_U_SIDE_WALL, RESULT_U_STIFFENERS};
+static const int CHORD_CHECKS[] = {RESULT_U_JOINT, RESULT_U_CHORD_SHEAR, RESULT_U_CHORD};
+
+static int Clamp_Brace_Count(int n) { return n < 0 ? 0 : n > JOINT_BRACES ? JOINT_BRACES : n; }
+
+void Fold_Joint_Utilisations(int brace_count, JointResultRecord* row) {
+  if (!row) return;
+  const int n = Clamp_Brace_Count(brace_count);
+  double* total = &row->value[RESULT_U_TOTAL];
+  for (int k = 0; k < n; ++k) {
+    double* U = &row->value[RESULT_U_BRACE_TOTAL + k];
+    for (int mode : BRACE_MODES) {
+      if (Is_Result_Not_Determinable(*U)) break;
+      Raise_Joint_Utilisation(U, row->value[mode + k]);
+    }
+    Raise_Joint_Utilisation(total, *U);
+  }
+  for (int field : CHORD_CHECKS) Raise_Joint_Utilisation(total, row->value[field]);
+}
+
+void Merge_Joint_Results_Max(int brace_count, const JointResultRecord* from,
+                             JointResultRecord* into) {
+  if (!from || !into) return;
+  const int n = Clamp_Brace_Count(brace_count);
+  for (int k = 0; k < n; ++k) {
+    for (int mode : BRACE_MODES) Raise_Joint_Utilisation(&into->value[mode + k], from->value[mode + k]);
+    Raise_Joint_Utilisation(&into->value[RESULT_U_BRACE_TOTAL + k],
+                            from->value[RESULT_U_BRACE_TOTAL + k]);
+  }
+  for (int field : CHORD_CHECKS) Raise_Joint_Utilisation(&into->value[field], from->value[field]);
+  Raise_Joint_Utilisation(&into->value[RESULT_U_TOTAL], from->value[RESULT_U_TOTAL]);
+}
+
+void Merge_Brace_Results_Max(const JointResultRecord* from, int k, JointResultRecord* into) {
+  if (!from || !into || k < 0 || k >= JOINT_BRACES) return;
+  for (int mode : BRACE_MODES) Raise_Joint_Utilisation(&into->value[mode + k], from->value[mode]);
+  Raise_Joint_Utilisation(&into->value[RESULT_U_BRACE_TOTAL + k], from->value[RESULT_U_BRACE_TOTAL]);
+  for (int field : CHORD_CHECKS) Raise_Joint_Utilisation(&into->value[field], from->value[field]);
+  Raise_Joint_Utilisation(&into->value[RESULT_U_TOTAL], from->value[RESULT_U_TOTAL]);
+}

@@ -1,0 +1,44 @@
+// Design forces of one load combination and the folding of its results:
+// the governing chord end, the brace forces the joint type uses, the gap
+// section of spatial K joints and the eccentricity moment, their print
+// line; the copy of design forces into a second joint record; the folding
+// of failure modes into brace and total utilisations and the merging of
+// partial computations into the reported row.
+//
+// Forces in N, moments in Nmm.  A utilisation below -0.1 marks a check
+// that could not be determined; it wins over every number.
+#pragma once
+
+#include "jovlib/olipara.h"
+#include "stahl_ec3/hohlprofil/hohlprofil.h"
+
+// Fills result row load_case of the joint with the design forces of its
+// load row and, with a print list at level 1 or more, prints them and the
+// eccentricity moment.  Nothing for a frame corner or a row the joint
+// does not have.
+void Set_Load_Case_Design_Forces(JointRecord* joint, int load_case, OLIFile* file, int level);
+// The "Bemessungsgrößen" paragraph of the row in the display unit (0 kN
+// and kNm, 1 kN and kNcm, 2 N and Nm).
+void Print_Design_Forces(const JointResultRecord* row, int unit, OLIFile* file);
+// Every row's design forces from one record into the other, the brace
+// forces as far as the receiving joint has braces; nothing unless both
+// hold the same positive number of result rows.
+void Copy_Result_Design_Forces(const JointRecord* from, JointRecord* to);
+
+// The five failure modes of braces 1 to brace_count into their U_i, and
+// U_1 to U_n with the chord's checks into the total.
+void Fold_Joint_Utilisations(int brace_count, JointResultRecord* row);
+// The modes and U_i of braces 1 to brace_count, the chord's checks and the
+// total of a partial computation into the reported row.
+void Merge_Joint_Results_Max(int brace_count, const JointResultRecord* from,
+                             JointResultRecord* into);
+// Brace 1 of a partial computation (a brace computed alone) into brace
+// position k (0 to 2) of the reported row, with the chord's checks and the
+// total.
+void Merge_Brace_Results_Max(const JointResultRecord* from, int k, JointResultRecord* into);
+// The rule of every merge: a stored value of -0.1 or more takes the new
+// value when that is larger or below -0.1; a stored mark stays.
+void Raise_Joint_Utilisation(double* stored, double value);
+
+// The factors from N and Nmm to the load table's display unit.
+void Get_Display_Unit_Factors(int unit, double* force, double* moment);

@@ -1,0 +1,51 @@
+// The module's joint records, the shared working state of the joint checks
+// and the member dimensions in and across the joint plane.
+#include "stahl_ec3/hohlprofil/hohlprofil.h"
+
+JointRecord Joint_Data;
+JointRecord Joint_Work_Copy;
+JointRecord Joint_Case_Copy;
+
+int Validity_Range_Violated = 0;
+int Substitute_Brace_Number = 0;
+int Proof_Heading_Level = 0;
+
+const char* const Joint_Type_Print_Names[JOINT_RE] = {"T-/Y", "X", "K-/N", "KT", "DY", "DK"};
+
+const char* Get_Joint_Type_Print_Name(int jointType) {
+  if (jointType < 0 || jointType >= JOINT_RE) return "";
+  return Joint_Type_Print_Names[jointType];
+}
+
+int Get_Printed_Brace_Number(int position) {
+  return Substitute_Brace_Number > 0 ? Substitute_Brace_Number : position + 1;
+}
+
+// A library RHS turned by 90° keeps its catalogue dimensions: height and
+// width change their roles.
+static bool Is_Turned_Library_RHS(const ProfileRecord* p, int turned) {
+  return turned && p->source == PROFILE_SOURCE_LIBRARY && p->type == PROFILE_RHS;
+}
+
+double Get_Member_Height(const ProfileRecord* p, int transversePlate, int turned) {
+  if (!p) return 0.0;
+  if (p->type == PROFILE_FLAT && transversePlate) return p->t_w;
+  if (Is_Turned_Library_RHS(p, turned) || Is_Profile_Type_of_Family(PROFILE_FAMILY_CHANNEL, p->type))
+    return p->b_fo;
+  return p->h;
+}
+
+double Get_Member_Width(const ProfileRecord* p, int transversePlate, int turned) {
+  if (!p) return 0.0;
+  if (p->type == PROFILE_CHS) return p->h;
+  if (p->type == PROFILE_FLAT) return transversePlate ? p->h : p->t_w;
+  if (Is_Turned_Library_RHS(p, turned) || Is_Profile_Type_of_Family(PROFILE_FAMILY_CHANNEL, p->type))
+    return p->h;
+  return p->b_fo;
+}
+
+double Get_Member_Thickness(const ProfileRecord* p, int transversePlate) {
+  if (!p) return 0.0;
+  if (p->type == PROFILE_FLAT && transversePlate) return p->h;
+  return p->t_w;
+}

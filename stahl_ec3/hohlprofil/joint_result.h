@@ -1,0 +1,71 @@
+// The results of one load combination of a joint: the design forces used,
+// the resistances and utilisations of every failure mode per brace and of
+// the chord, the weld and cross-section utilisations, the total and the
+// joint-rotation flag.
+//
+// Fields are numbered 0 to 64.  Fields 0 and 64 are ints of their own; the
+// fields 1 to 63 are value[field] (value[0] and value[64] are not used).
+// Per-brace groups hold three fields, for brace positions k = 0, 1, 2.
+// Forces in N, moments and moment resistances in Nmm.  A utilisation is 0
+// until a check writes it; -1 marks a check whose resistance could not be
+// determined, and every value below -0.1 is read as that mark.
+#pragma once
+
+enum { JOINT_RESULT_FIELDS = 65 };
+
+enum JointResultField {
+  RESULT_K_TRANSFORMED = 0,     // int: braces 1 and 2 exchanged by the K-joint transformation
+  // Design forces.
+  RESULT_N0_ED = 1,
+  RESULT_M0_ED = 2,
+  RESULT_V0_ED = 3,
+  RESULT_N_ED = 4,              // + k: N1,Ed, N2,Ed, N3,Ed (tension positive)
+  RESULT_MIP1_ED = 7,
+  RESULT_MOP1_ED = 8,
+  RESULT_GAP_N0_ED = 9,         // chord in section I-I of the gap of a spatial K joint
+  RESULT_GAP_M0_ED = 10,
+  RESULT_GAP_V0_ED = 11,
+  // Resistances, + k.
+  RESULT_RD_CHORD_FACE = 12,    // chord face failure (web yielding of I/H chords)
+  RESULT_RD_PUNCHING = 15,
+  RESULT_RD_BRACE = 18,         // brace failure, also of overlaps
+  RESULT_RD_SIDE_WALL = 21,     // chord side wall, or chord shear of the brace
+  RESULT_RD_CHORD_GAP = 24,     // chord N0,Rd in the gap's shear check
+  RESULT_MIP_RD_CHORD_FACE = 25,
+  RESULT_MIP_RD_PUNCHING = 26,
+  RESULT_MIP_RD_SIDE_WALL = 27,
+  RESULT_MIP_RD_BRACE = 28,
+  RESULT_MOP_RD_CHORD_FACE = 29,
+  RESULT_MOP_RD_PUNCHING = 30,
+  RESULT_MOP_RD_SIDE_WALL = 31,
+  RESULT_MOP_RD_BRACE = 33,     // field 32 is written by no check
+  // Utilisations of the failure modes, + k.
+  RESULT_U_CHORD_FACE = 34,
+  RESULT_U_PUNCHING = 37,
+  RESULT_U_BRACE = 40,
+  RESULT_U_SIDE_WALL = 43,      // chord side wall, or chord shear of the brace
+  RESULT_U_STIFFENERS = 46,     // web stiffener welds on I/H chords
+  // Utilisations of the chord and the joint.
+  RESULT_U_JOINT = 49,          // joint-level check, or section I-I of a spatial K joint
+  RESULT_U_CHORD_SHEAR = 50,
+  RESULT_U_CHORD = 51,          // U_0
+  // Folded and further utilisations.
+  RESULT_U_BRACE_TOTAL = 52,    // + k: U_i
+  RESULT_U_WELD = 55,           // + k
+  RESULT_U_SECTION = 58,        // + k
+  RESULT_U_CHORD_SECTION = 61,
+  RESULT_U_CHORD_WELD = 62,     // frame corner
+  RESULT_U_TOTAL = 63,
+  RESULT_ROTATION = 64,         // int: joint-rotation control, above 0 passed
+};
+
+struct JointResultRecord {
+  int kTransformed;                    // field 0
+  double value[JOINT_RESULT_FIELDS];   // fields 1 to 63
+  int rotationOk;                      // field 64
+};
+
+// The mark of a check whose resistance could not be determined, and the
+// test that reads it.
+inline constexpr double RESULT_NOT_DETERMINABLE = -1.0;
+inline bool Is_Result_Not_Determinable(double value) { return value < -0.1; }

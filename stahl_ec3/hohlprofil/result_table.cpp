@@ -1,0 +1,187 @@
+// The result table of the joint proof, written as a raw table block of the
+// print list.
+#include "stahl_ec3/hohlprofil/result_table.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "host/cp850.h"
+#include "host/hostoli.h"
+#include "jovlib/olifile.h"
+#include "jovlib/olitext.h"
+#include "stahl_ec3/hohlprofil/design_forces.h"
+#include "stahl_ec3/hohlprofil/hohlprofil.h"
+
+enum ColumnUnit { FORCE, MOMENT };
+enum ColumnGroup { CHORD, BRACE_FORCES, IN_PLANE, OUT_OF_PLANE, GAP_SECTION };
+
+// The force and moment columns, in the order of the table.  A field below
+// 0 takes its value from the load row (the shears of brace 1).
+enum { FROM_LOAD_VIP1 = -1, FROM_LOAD_VOP1 = -2 };
+static const struct {
+  int field;
+  const char* header;
+  const char* legend;
+  ColumnUnit unit;
+  ColumnGroup group;
+} COLUMNS[] = {
+    {RESULT_N0_ED, "     N╬\\0,Ed╬r"_cp, "N╬\\0,Ed╬r"_cp, FORCE, CHORD},
+    {RESULT_M0_ED, "     M╬\\0,Ed╬r"_cp, "M╬\\0,Ed╬r"_cp, MOMENT, CHORD},
+    {RESULT_V0_ED, "     V╬\\0,Ed╬r"_cp, "V╬\\0,Ed╬r"_cp, FORCE, CHORD},
+    {RESULT_N_ED, "     N╬\\1,Ed╬r"_cp, "N╬\\1,Ed╬r"_cp, FORCE, BRACE_FORCES},
+    {RESULT_MIP1_ED, "  M╬\\ip,1,Ed╬r"_cp, "M╬\\ip,1,Ed╬r"_cp, MOMENT, IN_PLANE},
+    {FROM_LOAD_VIP1, "  V╬\\ip,1,Ed╬r"_cp, "V╬\\ip,1,Ed╬r"_cp, FORCE, IN_PLANE},
+    {RESULT_MOP1_ED, "  M╬\\op,1,Ed╬r"_cp, "M╬\\op,1,Ed╬r"_cp, MOMENT, OUT_OF_PLANE},
+    {FROM_LOAD_VOP1, "  V╬\\op,1,Ed╬r"_cp, "V╬\\op,1,Ed╬r"_cp, FORCE, OUT_OF_PLANE},
+    {RESULT_N_ED + 1, "     N╬\\2,Ed╬r"_cp, "N╬\\2,Ed╬r"_cp, FORCE, BRACE_FORCES},
+    {RESULT_N_ED + 2, "     N╬\\3,Ed╬r"_cp, "N╬\\3,Ed╬r"_cp, FORCE, BRACE_FORCES},
+    {RESULT_GAP_N0_ED, "    N╬/I╬\\0,Ed╬r"_cp, "N╬/I╬\\0,Ed╬r"_cp, FORCE, GAP_SECTION},
+    {RESULT_GAP_M0_ED, "    M╬/I╬\\0,Ed╬r"_cp, "M╬/I╬\\0,Ed╬r"_cp, MOMENT, GAP_SECTION},
+    {RESULT_GAP_V0_ED, "    V╬/I╬\\0,Ed╬r"_cp, "V╬/I╬\\0,Ed╬r"_cp, FORCE, GAP_SECTION},
+};
+enum { COLUMN_COUNT = sizeof COLUMNS / sizeof COLUMNS[0] };
+
+// The legend entries by group, in the order of the legend.
+static const struct {
+  ColumnGroup group;
+  const char* text;
+} LEGEND[] = {
+    {CHORD, ": Schnittgrößen im Gurt"_cp},
+    {BRACE_FORCES, ": Normalkraft in den Streben"},
+    {IN_PLANE, ": Schnittgrößen (in der Ebene des Fachwerks) in Strebe 1"_cp},
+    {OUT_OF_PLANE, ": Schnittgrößen (rechtwinlig zur Ebene des Fachwerks) in Strebe 1"_cp},
+    {GAP_SECTION, ": Schnittgrößen im Schnitt I-I im Spalt"_cp},
+};
+
+static double Column_Value(int column, const JointRecord* joint, int i) {
+  const int field = COLUMNS[column].field;
+  if (field == FROM_LOAD_VIP1) return joint->loads[i].Vip1;
+  if (field == FROM_LOAD_VOP1) return joint->loads[i].Vop1;
+  return joint->results[i].value[field];
+}
+
+// The total utilisation: blue and starred when it governs, red when it
+// exceeds 1, red and marked "!" when it exceeds 1 without governing.
+static void Write_Utilisation_Cell(OLIFile* file, double U, double maximum) {
+  if (!(U > 0.001)) {  // not verified (-1) or nothing to verify
+    OLI_Print(file, "   ---  ");
+    return;
+  }
+  const bool governing = std::fabs(U - maximum) <= 0.0001;
+  const bool exceeded = U > 1.001;
+  OLI_Print(file, "%s%7.3lf%s%s", exceeded ? Get_OLI_Red_On() : governing ? Get_OLI_Blue_On() : "",
+            U, governing ? "╬H*╬r"_cp : exceeded ? "╬H!╬r"_cp : " ", Get_OLI_Colour_Off());
+}
+
+// The name of a combination without its surrounding blanks, in buf.
+static const char* Trimmed_Name(const LoadCaseRow* row, char* buf, size_t size) {
+  std::snprintf(buf, size, "%.*s", LOAD_CASE_NAME_SIZE - 1, row->name);
+  Trim_String(buf);
+  return buf;
+}
+
+void Print_Joint_Result_Table(OLIFile* file) {
+  const JointRecord* joint = &Joint_Work_Copy;
+  if (!file || joint->loadCount != joint->resultCount) return;
+  const int cases = joint->loads && joint->results ? joint->loadCount : 0;
+  double force, moment;
+  Get_Display_Unit_Factors(joint->loadUnit, &force, &moment);
+  const char* force_unit = joint->loadUnit == 0 || joint->loadUnit == 1 ? " kN  "
+                           : joint->loadUnit == 2                      ? " N   "
+                                                                       : "     ";
+  const char* moment_unit = joint->loadUnit == 0   ? "kNm  "
+                            : joint->loadUnit == 1 ? "kNcm "
+                            : joint->loadUnit == 2 ? " Nm  "
+                                                   : "     ";
+
+  // Columns that carry a value in at least one combination.
+  bool present[COLUMN_COUNT] = {};
+  bool with_U = false, with_rotation = false;
+  for (int i = 0; i < cases; ++i) {
+    for (int c = 0; c < COLUMN_COUNT; ++c) {
+      const double factor = COLUMNS[c].unit == MOMENT ? moment : force;
+      if (std::fabs(Column_Value(c, joint, i) * factor) > 0.01) present[c] = true;
+    }
+    if (joint->results[i].value[RESULT_U_TOTAL] > 0.001) with_U = true;
+    if (joint->results[i].rotationOk != 0) with_rotation = true;
+  }
+  int m1 = 0, m2 = 0, m3 = 0;
+  for (int c = 0; c < COLUMN_COUNT; ++c) {
+    if (!present[c]) continue;
+    if (COLUMNS[c].group == CHORD) ++m1;
+    else if (COLUMNS[c].group == GAP_SECTION) ++m3;
+    else ++m2;
+  }
+  const int m = m1 + m2 + m3, e = with_U ? 1 : 0;
+
+  End_OLI_Text(file);
+  OLI_setFlags(file, 640);
+  Write_OLI_Text(file, "%s╬H"_cp, OLI_Indent_Prefix);
+  if (m > 0) Write_OLI_Text(file, "Schnittgrößen"_cp);
+  if (m > 0 && (with_U || with_rotation)) Write_OLI_Text(file, " und ");
+  if (with_U || with_rotation) Write_OLI_Text(file, "Ausnutzungen");
+  Write_OLI_Text(file, "\n");
+  End_OLI_Text(file);
+
+  OLI_Print(file, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 8");
+  if (m + e + (with_rotation ? 1 : 0) > 9 || cases > 20) OLI_Print(file, " 0 0 0 0 0 0 0 %d", 2);
+  OLI_Print(file, "\n4.4 4.6 %.1lf %.1lf %.1lf %.1lf %.1lf %.1lf\n", 4.5 + 10 * m1,
+            4.5 + 10 * (m1 + m2), 4.4 + 10 * m, 4.6 + 10 * m, 4.6 + 10 * m + 8 * e,
+            12.6 + 10 * m + 8 * e);
+  OLI_Print(file, " Lk  ");
+  for (int c = 0; c < COLUMN_COUNT; ++c)
+    if (present[c]) OLI_Print(file, "%s", COLUMNS[c].header);
+  if (with_U) OLI_Print(file, "    U   ");
+  if (with_rotation) OLI_Print(file, "  GelRot");
+  OLI_Print(file, "\n --  ");
+  for (int c = 0; c < COLUMN_COUNT; ++c)
+    if (present[c]) OLI_Print(file, "    %5s ", COLUMNS[c].unit == MOMENT ? moment_unit : force_unit);
+  if (with_U) OLI_Print(file, "        ");
+  if (with_rotation) OLI_Print(file, "        ");
+  OLI_Print(file, "\n");
+  for (int i = 0; i < cases; ++i) {
+    OLI_Print(file, " %-4d", i + 1);
+    for (int c = 0; c < COLUMN_COUNT; ++c) {
+      if (!present[c]) continue;
+      const double value = Column_Value(c, joint, i);
+      const bool is_moment = COLUMNS[c].unit == MOMENT;
+      if (std::fabs(value) * (is_moment ? 1e-6 : 0.001) > 0.001)
+        OLI_Print(file, "%9.2lf ", value * (is_moment ? moment : force));
+      else
+        OLI_Print(file, "     ---  ");
+    }
+    if (with_U)
+      Write_Utilisation_Cell(file, joint->results[i].value[RESULT_U_TOTAL], joint->maxUtilisation);
+    if (with_rotation)
+      OLI_Print(file, "    %s  ",
+                joint->results[i].rotationOk > 0 ? Get_OK_Marker() : Get_Failed_Marker());
+    char name[LOAD_CASE_NAME_SIZE];
+    if (*Trimmed_Name(&joint->loads[i], name, sizeof name)) OLI_Print(file, "  %s", name);
+    OLI_Print(file, "\n");
+  }
+  OLI_Print(file, "#END_OF_TEXT\n");
+
+  // The legend, one entry per group of present columns.
+  OLI_setYPositionCM(file, 1, -0.5f);
+  OLI_setFlags(file, 896);
+  Set_OLI_Para_Style(3);
+  Write_OLI_Text(file, "%s", OLI_Indent_Prefix);
+  int cell = 0;
+  for (const auto& entry : LEGEND) {
+    char text[256] = "";
+    for (int c = 0; c < COLUMN_COUNT; ++c) {
+      if (!present[c] || COLUMNS[c].group != entry.group) continue;
+      if (*text) std::strncat(text, ",", sizeof text - std::strlen(text) - 1);
+      std::strncat(text, COLUMNS[c].legend, sizeof text - std::strlen(text) - 1);
+    }
+    if (!*text) continue;
+    std::strncat(text, entry.text, sizeof text - std::strlen(text) - 1);
+    Write_OLI_Cell(file, cell, 3, text);
+    cell += 2;
+  }
+  if (with_U) Write_OLI_Cell(file, cell++, 3, "U: Gesamtausnutzung");
+  if (with_rotation) Write_OLI_Cell(file, cell++, 3, "GelRot: Kontrolle der Gelenkrotation");
+  Write_OLI_Text(file, "\n╬H*╬r) maximale Ausnutzung\n"_cp);
+  Set_OLI_Para_Style(4);
+  Add_OLI_Space_Before(0.3);
+}

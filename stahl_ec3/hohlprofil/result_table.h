@@ -1,0 +1,11 @@
+// The result table that closes the joint proof: per load combination the
+// design forces, the total utilisation with the governing one marked and
+// the joint-rotation control, in the columns that carry a value in at
+// least one combination, followed by a legend of the columns.
+#pragma once
+
+#include "jovlib/olipara.h"
+
+// Writes the table of the proof's working copy; nothing without a print
+// list or when the numbers of load combinations and result rows differ.
+void Print_Joint_Result_Table(OLIFile* file);

@@ -1,0 +1,312 @@
+// Chord factors of EN 1993-1-8 chapter 7 with their formula lines: the
+// stress ratio n, k_p of circular and k_n of rectangular chords, the chord
+// utilisation U_0, the chord shear area A_v and the overlap ratio λ_ov.
+// Every expected number is worked out by hand from the inputs beside it.
+#include <gtest/gtest.h>
+
+#include "joint_fixture.h"
+#include "stahl_ec3/hohlprofil/chord_factors.h"
+
+namespace {
+
+class ChordFactors : public JointTest {};
+
+// The red line of a value that cannot be determined.
+std::string Not_Determinable(const std::string& what) {
+  return kRedOn + what + " nicht ermittelbar" + kColourOff + "  " + kFailed + "\n";
+}
+
+// Chord of the stress ratios: A0 5000 mm², W 200000 mm³, f_y0 355, γM5 1:
+//   N_pl,0,Rd = 5000·355 = 1775 kN, M_pl,0,Rd = 200000·355 = 71 kNm.
+const double kA = 5000, kW = 200000, kFy = 355;
+
+}  // namespace
+
+TEST_F(ChordFactors, StressRatioAddsTheSignedForceAndMomentRatios) {
+  struct Case {
+    const char* what;
+    double N0, M0;
+    int level;
+    double n;
+    std::string printed;
+  } cases[] = {
+      // -710/1775 = -0.400
+      {"N only", -710e3, 0, 1, -0.4, "Beiwert n = N\xCE\\0,Ed\xCEr/N\xCE\\pl,0,Rd\xCEr = -0.400\n"},
+      {"N only, detailed", -710e3, 0, 2, -0.4,
+       "Beiwert n = N\xCE\\0,Ed\xCEr/N\xCE\\pl,0,Rd\xCEr = -0.400  mit  N\xCE\\pl,0,Rd\xCEr = 1775.00 kN\n"},
+      // -0.400 + 14.2/71 = -0.200
+      {"N and M, detailed", -710e3, 14.2e6, 2, -0.2,
+       "Beiwert n = N\xCE\\0,Ed\xCEr/N\xCE\\pl,0,Rd\xCEr + M\xCE\\0,Ed\xCEr/M\xCE\\pl,0,Rd\xCEr = -0.200  mit  "
+       "N\xCE\\pl,0,Rd\xCEr = 1775.00 kN,  M\xCE\\pl,0,Rd\xCEr = 71.00 kNm\n"},
+      // -35.5/71 = -0.500
+      {"M only, detailed", 0, -35.5e6, 2, -0.5,
+       "Beiwert n = M\xCE\\0,Ed\xCEr/M\xCE\\pl,0,Rd\xCEr = -0.500  mit  M\xCE\\pl,0,Rd\xCEr = 71.00 kNm\n"},
+      {"nothing to print", 0.05, 0.05, 2, 0.05 / 1775e3 + 0.05 / 71e6, "Beiwert n = 0\n"},
+      {"level 0", -710e3, 0, 0, -0.4, ""},
+  };
+  for (const Case& c : cases) {
+    double n = 0;
+    const std::string printed =
+        Printed([&](OLIFile* f) { n = Calc_Chord_Factor_n(f, c.level, c.N0, c.M0, kA, kW, kFy, 1.0); });
+    EXPECT_NEAR(n, c.n, 1e-12) << c.what;
+    EXPECT_EQ(printed, c.printed.empty() ? "" : Lines_Of(c.printed)) << c.what;
+  }
+  // A moment on a chord without modulus, or no yield strength: not determinable.
+  std::string printed =
+      Printed([&](OLIFile* f) { EXPECT_EQ(Calc_Chord_Factor_n(f, 1, 0, 10e6, kA, 0, kFy, 1.0), -1); });
+  EXPECT_EQ(printed, Lines_Of(Not_Determinable("Beiwert n")));
+  EXPECT_EQ(Any_Check_Failed, 1);
+  EXPECT_EQ(Calc_Chord_Factor_n(nullptr, 0, -710e3, 0, kA, kW, 0, 1.0), -1);
+  // Without a moment the modulus is not needed.
+  EXPECT_NEAR(Calc_Chord_Factor_n(nullptr, 0, -710e3, 0, kA, 0, kFy, 1.0), -0.4, 1e-12);
+}
+
+TEST_F(ChordFactors, ChordFactorKpOfCircularChords) {
+  const std::string kp_formula = "Beiwert k\xCE\\p\xCEr = 1-0.3" + kDot + "n\xCE\\p\xCEr" + kDot + "(1+n\xCE\\p\xCEr)";
+  struct Case {
+    const char* what;
+    double Np, M0, gM5;
+    int level;
+    double kp;
+    std::string printed;
+  } cases[] = {
+      // σ_p = 710000/5000 = 142, n_p = 142/355 = 0.4, k_p = 1 - 0.3·0.4·1.4 = 0.832
+      {"compression", -710e3, 0, 1.0, 1, 0.832, kp_formula + " = 0.832\n"},
+      {"compression, detailed", -710e3, 0, 1.0, 2, 0.832,
+       "\n" + kp_formula + " = 0.832  mit  n\xCE\\p\xCEr = \xCC\xCE\\p\xCEr/(f\xCE\\y0\xCEr/\xC0\xCE\\M5\xCEr) = 0.400,  "
+       "\xCC\xCE\\p\xCEr = -N\xCE\\p,Ed\xCEr/A\xCE\\0\xCEr+|M\xCE\\0,Ed\xCEr|/W\xCE\\el,0\xCEr = 142.0 N/mm\xFD\n"},
+      // σ_p = 120 + 10e6/200000 = 170, n_p = 0.478873, q = 0.708193, k_p = 0.787542
+      {"compression and moment", -600e3, 10e6, 1.0, 1, 0.787542, kp_formula + " = 0.788\n"},
+      // EN 1993-1-8 7.2.2: σ_p is the largest compressive stress, so a
+      // moment of either sign adds: again 0.787542 (the signed moment
+      // would give σ_p = 70 and k_p = 0.929)
+      {"compression and negative moment", -600e3, -10e6, 1.0, 0, 0.787542, ""},
+      // n_p = σ_p/(f_y0/γM5) = 142·1.25/355 = 0.5, k_p = 1 - 0.3·0.75 = 0.775
+      {"partial factor 1.25", -710e3, 0, 1.25, 0, 0.775, ""},
+      // σ_p = -60 + 50 = -10: tension
+      {"tension", 300e3, 10e6, 1.0, 1, 1.0, "Beiwert k\xCE\\p\xCEr = 1\n"},
+      {"tension, silent", 300e3, 0, 1.0, 0, 1.0, ""},
+      // σ_p = 500, n_p = 1.408451, q = 3.392184 > 10/3: printed 1 - 0.3q = -0.018
+      {"exhausted", -2500e3, 0, 1.0, 1, 0.0,
+       kp_formula + " = -0.018 \xF3 0  " + kArrow + "  " + kRedOn + "k\xCE\\p\xCEr = 0" + kColourOff + "\n"},
+      // σ_p = 494.4, n_p = 1.392676, q = 3.332223: k_p = 0.000333 stays
+      {"nearly exhausted", -2472e3, 0, 1.0, 1, 0.000333204,
+       kp_formula + " = 0.000 \xF3 0  " + kArrow + "  " + kRedOn + "k\xCE\\p\xCEr = 0" + kColourOff + "\n"},
+  };
+  for (const Case& c : cases) {
+    double kp = 0;
+    const std::string printed = Printed([&](OLIFile* f) {
+      kp = Calc_Chord_Factor_kp(f, c.level, c.Np, c.M0, kA, kW, kFy, c.gM5);
+    });
+    EXPECT_NEAR(kp, c.kp, 5e-7) << c.what;
+    EXPECT_EQ(printed, c.printed.empty() ? "" : Lines_Of(c.printed)) << c.what;
+  }
+  // No partial factor under compression: not determinable.
+  const std::string printed =
+      Printed([&](OLIFile* f) { EXPECT_EQ(Calc_Chord_Factor_kp(f, 0, -710e3, 0, kA, kW, kFy, 0), -1); });
+  EXPECT_EQ(printed, Lines_Of(Not_Determinable("Beiwert k\xCE\\p\xCEr")));
+}
+
+TEST_F(ChordFactors, ChordFactorKnOfRectangularChords) {
+  const std::string kn_formula = "Beiwert k\xCE\\n\xCEr = 1.3 - 0.4" + kDot + "n/\xBB";
+  struct Case {
+    const char* what;
+    double N0, gM5, beta;
+    int level;
+    double kn;
+    std::string printed;
+  } cases[] = {
+      // n = 142/355 = 0.4, k_n = 1.3 - 0.4·0.4/0.5 = 0.980
+      {"beta 0.5", -710e3, 1.0, 0.5, 1, 0.98, kn_formula + " = 0.980\n"},
+      {"beta 0.5, detailed", -710e3, 1.0, 0.5, 2, 0.98,
+       kn_formula + " = 0.980  mit  n = \xCC\xCE\\0\xCEr/(f\xCE\\y0\xCEr/\xC0\xCE\\M5\xCEr) = 0.400,  "
+       "\xCC\xCE\\0\xCEr = -N\xCE\\0,Ed\xCEr/A\xCE\\0\xCEr+|M\xCE\\0,Ed\xCEr|/W\xCE\\el,0\xCEr = 142.0 N/mm\xFD\n"},
+      // 1.3 - 0.4·0.4/0.8 = 1.1 > 1
+      {"beta 0.8", -710e3, 1.0, 0.8, 1, 1.0, kn_formula + " = 1.100 > 1  " + kArrow + "  k\xCE\\n\xCEr = 1\n"},
+      // n = 142·1.25/355 = 0.5: 1.3 - 0.4·0.5/0.5 = 0.9
+      {"partial factor 1.25", -710e3, 1.25, 0.5, 0, 0.9, ""},
+      // n = 1, 1.3 - 0.4/0.3 = -0.033
+      {"exhausted", -1775e3, 1.0, 0.3, 1, 0.0,
+       kn_formula + " = -0.033 \xF3 0  " + kArrow + "  " + kRedOn + "k\xCE\\n\xCEr = 0" + kColourOff + "\n"},
+      {"tension", 100e3, 1.0, 0.5, 1, 1.0, "Beiwert k\xCE\\n\xCEr = 1\n"},
+      // β 0 does not matter in tension
+      {"tension, beta 0", 100e3, 1.0, 0.0, 0, 1.0, ""},
+  };
+  for (const Case& c : cases) {
+    double kn = 0;
+    const std::string printed = Printed([&](OLIFile* f) {
+      kn = Calc_Chord_Factor_kn(f, c.level, c.N0, 0, kA, kW, kFy, c.gM5, c.beta);
+    });
+    EXPECT_NEAR(kn, c.kn, 1e-12) << c.what;
+    EXPECT_EQ(printed, c.printed.empty() ? "" : Lines_Of(c.printed)) << c.what;
+  }
+  // β 0 under compression would divide by zero.
+  const std::string printed =
+      Printed([&](OLIFile* f) { EXPECT_EQ(Calc_Chord_Factor_kn(f, 2, -710e3, 0, kA, kW, kFy, 1.0, 0), -1); });
+  EXPECT_EQ(printed, Lines_Of(Not_Determinable("Beiwert k\xCE\\n\xCEr")));
+  EXPECT_EQ(Any_Check_Failed, 1);
+}
+
+TEST_F(ChordFactors, ChordUtilisationWithAndWithoutExponent) {
+  // N_pl,0,Rd = 1775 kN, M_pl,0,Rd = 250000·355 = 88.75 kNm;
+  // (300/1775)^1.7 = 0.169014^1.7 = 0.048693, 20/88.75 = 0.225352.
+  const double W = 250000;
+  double U = 0;
+  std::string printed = Printed([&](OLIFile* f) {
+    U = Calc_Chord_Utilisation_U0(f, 2, -300e3, 20e6, kA, W, kFy, 1.0, 1.7);
+  });
+  EXPECT_NEAR(U, 0.274045, 1e-6);
+  EXPECT_EQ(printed,
+            Lines_Of("Gurtausnutzung U\xCE\\0\xCEr = (|N\xCE\\0,Ed\xCEr|/N\xCE\\pl,0,Rd\xCEr)\xCE/1.7\xCEr + "
+                     "|M\xCE\\0,Ed\xCEr|/M\xCE\\pl,0,Rd\xCEr = 0.274  mit  N\xCE\\pl,0,Rd\xCEr = 1775.00 kN,  "
+                     "M\xCE\\pl,0,Rd\xCEr = 88.75 kNm\n"));
+  // 0.169014 + 0.225352; a tension force counts by its magnitude.
+  printed = Printed([&](OLIFile* f) {
+    U = Calc_Chord_Utilisation_U0(f, 1, 300e3, -20e6, kA, W, kFy, 1.0, 0.0);
+  });
+  EXPECT_NEAR(U, 0.394366, 1e-6);
+  EXPECT_EQ(printed, Lines_Of("Gurtausnutzung U\xCE\\0\xCEr = |N\xCE\\0,Ed\xCEr|/N\xCE\\pl,0,Rd\xCEr + "
+                              "|M\xCE\\0,Ed\xCEr|/M\xCE\\pl,0,Rd\xCEr = 0.394\n"));
+  printed = Printed([&](OLIFile* f) {
+    U = Calc_Chord_Utilisation_U0(f, 0, -300e3, 20e6, kA, 0, kFy, 1.0, 1.7);
+  });
+  EXPECT_EQ(U, -1);
+  EXPECT_EQ(printed, Lines_Of(Not_Determinable("Gurtausnutzung U\xCE\\0\xCEr")));
+}
+
+TEST_F(ChordFactors, ChordShearAreaByChordAndBraces) {
+  // RHS chord 200 × 150 × 8 (h in the plane, b across it).
+  const ProfileRecord rhs = Box(200, 150, 8);
+  // Rolled I chord: A 11250, b 300, t_f 14, t_w 8.5, r 27.
+  ProfileRecord rolled_i = Parametric(PROFILE_H);
+  rolled_i.rolled = 1, rolled_i.A = 11250, rolled_i.b_fo = rolled_i.b_fu = 300;
+  rolled_i.t_fo = rolled_i.t_fu = 14, rolled_i.t_w = 8.5, rolled_i.r = 27, rolled_i.h = 300;
+  // Rolled channel: A 4230, h 200, t_w 8.5, t_f 11.5, r 11.5.
+  ProfileRecord channel = Parametric(PROFILE_U);
+  channel.rolled = 1, channel.A = 4230, channel.h = 200, channel.t_w = 8.5;
+  channel.t_fo = 11.5, channel.r = 11.5, channel.b_fo = 75;
+  ProfileRecord tube = Tube(168.3, 10);
+  tube.A = 5000;
+  const std::string Av = "Schubfl\x84" "che A\xCE\\v\xCEr = ";
+  const std::string rhs_alpha = ",  \xBA = [1/(1+(4" + kDot + "g\xFD)/(3" + kDot + "t\xCE\\0\xCEr\xFD)]\xCE/1/2\xCEr = ";
+  const std::string rhs_formula = Av + "(2" + kDot + "h\xCE\\0\xCEr+\xBA" + kDot + "b\xCE\\0\xCEr)" + kDot + "t\xCE\\0\xCEr = ";
+  const std::string i_formula = Av + "A\xCE\\0\xCEr-(2-\xBA)" + kDot + "b\xCE\\0\xCEr" + kDot + "t\xCE\\f\xCEr+(t\xCE\\w\xCEr+2" +
+                                kDot + "r)" + kDot + "t\xCE\\f\xCEr = ";
+  const std::string i_alpha = ",  \xBA = (1/(1+4" + kDot + "g\xFD/(3" + kDot + "t\xCE\\f\xCEr\xFD)))\xCE/1/2\xCEr = ";
+  struct Case {
+    const char* what;
+    ProfileRecord chord;
+    int brace_kind, joint_type;
+    double gap;
+    double Av;
+    std::string printed;
+  } cases[] = {
+      // 2·5000/π
+      {"CHS chord", tube, MEMBER_CHS, JOINT_KN, 20, 3183.0989, Av + "2" + kDot + "A\xCE\\0\xCEr/\xC9 = 3183.1 mm\xFD\n"},
+      // α = (1 + 4·20²/(3·8²))^-½ = (1 + 8.3333)^-½ = 0.327327; (400 + 49.099)·8
+      {"RHS chord, gap", rhs, MEMBER_RHS, JOINT_KN, 20, 3592.792, rhs_formula + "3592.8 mm\xFD" + rhs_alpha + "0.327\n"},
+      // overlap: g = 0, α = 1: (400 + 150)·8
+      {"RHS chord, overlap", rhs, MEMBER_RHS, JOINT_KN, -20, 4400.0, rhs_formula + "4400.0 mm\xFD" + rhs_alpha + "1.000\n"},
+      // a T joint has no gap: α = 1
+      {"RHS chord, T joint", rhs, MEMBER_RHS, JOINT_TY, 20, 4400.0, rhs_formula + "4400.0 mm\xFD" + rhs_alpha + "1.000\n"},
+      // circular braces: α = 0, 2·200·8
+      {"RHS chord, CHS braces", rhs, MEMBER_CHS, JOINT_KN, 20, 3200.0,
+       Av + "2" + kDot + "h\xCE\\0\xCEr" + kDot + "t\xCE\\0\xCEr = 3200.0 mm\xFD\n"},
+      // α = (1 + 1600/588)^-½ = 0.518400; 11250 - 1.481600·4200 + (8.5 + 54)·14
+      {"rolled I chord", rolled_i, MEMBER_RHS, JOINT_KN, 20, 5902.28, i_formula + "5902.3 mm\xFD" + i_alpha + "0.518\n"},
+      // 11250 - 2·4200 + 875
+      {"rolled I chord, CHS braces", rolled_i, MEMBER_CHS, JOINT_KN, 20, 3725.0,
+       Av + "A\xCE\\0\xCEr-2" + kDot + "b\xCE\\0\xCEr" + kDot + "t\xCE\\f\xCEr+(t\xCE\\w\xCEr+2" + kDot + "r)" + kDot +
+           "t\xCE\\f\xCEr = 3725.0 mm\xFD\n"},
+      // b0* = 200 - 2·(11.5 + 11.5) = 154; α = (1 + 1600/216.75)^-½ = 0.345408;
+      // 4230 - 0.654592·154·8.5
+      {"channel chord", channel, MEMBER_RHS, JOINT_KN, 20, 3373.1386,
+       Av + "A\xCE\\0\xCEr-(1-\xBA)" + kDot + "b\xCE\\0\xCEr*" + kDot + "t\xCE\\0\xCEr = 3373.1 mm\xFD,  \xBA = (1/(1+4" + kDot +
+           "g\xFD/(3" + kDot + "t\xCE\\0\xCEr\xFD)))\xCE/1/2\xCEr = 0.345\n"},
+      // 4230 - 154·8.5
+      {"channel chord, CHS braces", channel, MEMBER_CHS, JOINT_KN, 20, 2921.0,
+       Av + "A\xCE\\0\xCEr-b\xCE\\0\xCEr*" + kDot + "t\xCE\\0\xCEr = 2921.0 mm\xFD\n"},
+      {"plate braces", rhs, MEMBER_PLATE, JOINT_KN, 20, 0.0, ""},
+  };
+  for (const Case& c : cases) {
+    JointRecord j = Joint(c.joint_type, c.brace_kind, 2, MEMBER_RHS);
+    j.geometry.chord = c.chord;
+    j.geometry.gap = c.gap;
+    double Av_out = -5;
+    const std::string printed = Printed([&](OLIFile* f) { Av_out = Calc_Chord_Shear_Area(&j.geometry, f); });
+    EXPECT_NEAR(Av_out, c.Av, 1e-3) << c.what;
+    EXPECT_EQ(printed, c.printed.empty() ? "" : Lines_Of(c.printed)) << c.what;
+    EXPECT_NEAR(Calc_Chord_Shear_Area(&j.geometry, nullptr), c.Av, 1e-3) << c.what;
+  }
+}
+
+TEST_F(ChordFactors, NegativeShearAreaIsTakenAsZeroAndAWalllessGapIsNotDeterminable) {
+  // Welded I: 1000 - 2·300·14 + 8.5·14 = -7281 mm²
+  JointRecord j = Joint(JOINT_KN, MEMBER_CHS, 2, MEMBER_IH);
+  ProfileRecord& c = j.geometry.chord;
+  c = Parametric(PROFILE_I);
+  c.A = 1000, c.b_fo = 300, c.t_fo = 14, c.t_w = 8.5;
+  double Av = -5;
+  std::string printed = Printed([&](OLIFile* f) { Av = Calc_Chord_Shear_Area(&j.geometry, f); });
+  EXPECT_EQ(Av, 0.0);
+  EXPECT_EQ(printed, Lines_Of("Schubfl\x84" "che A\xCE\\v\xCEr = A\xCE\\0\xCEr-2" + kDot + "b\xCE\\0\xCEr" + kDot +
+                              "t\xCE\\f\xCEr+(t\xCE\\w\xCEr+2" + kDot + "r)" + kDot + "t\xCE\\f\xCEr = -7281.0 mm\xFD\n"
+                              "A\xCE\\v\xCEr < 0  " + kArrow + "  A\xCE\\v\xCEr = 0\n"));
+  // An RHS chord without wall thickness and a gap: α divides by zero.
+  j.geometry.braceKind = MEMBER_RHS;
+  j.geometry.gap = 20;
+  j.geometry.chord = Box(200, 150, 0);
+  printed = Printed([&](OLIFile* f) { Av = Calc_Chord_Shear_Area(&j.geometry, f); });
+  EXPECT_EQ(Av, -1);
+  EXPECT_EQ(printed, Lines_Of(Not_Determinable("Schubfl\x84" "che A\xCE\\v\xCEr")));
+}
+
+TEST_F(ChordFactors, OverlapRatioOfTheOverlappingHollowBrace) {
+  struct Case {
+    const char* what;
+    int overlapped, type;
+    double gap, h, angle;
+    double lambda;
+    std::string printed;
+  } cases[] = {
+      // q = 20, p = 100/sin 45° = 141.42: 14.142 %; brace 2 overlaps brace 1
+      {"45 degrees", 0, PROFILE_RHS, -20, 100, 45, 14.142136,
+       "\x9A" "berlappungsverh\x84ltnis \xC5\xCE\\ov\xCEr = q/p" + kDot +
+           "100 = 14.142%  mit  q = -g = 20.00 mm, p = b\xCE\\2\xCEr/sin(\xB0\xCE\\2\xCEr) = 141.42 mm\n"},
+      // brace 1 overlaps brace 2, a tube: 99.99/200 = 49.995 % → snapped to 50
+      {"snapped to 50", 1, PROFILE_CHS, -99.99, 200, 90, 50.0,
+       "\x9A" "berlappungsverh\x84ltnis \xC5\xCE\\ov\xCEr = q/p" + kDot +
+           "100 = 49.995%  mit  q = -g = 99.99 mm, p = b\xCE\\1\xCEr/sin(\xB0\xCE\\1\xCEr) = 200.00 mm\n"},
+      // 99.96/200 = 49.98 %
+      {"49.98 stays", 1, PROFILE_CHS, -99.96, 200, 90, 49.98, "\x9A" "berlappungsverh\x84ltnis \xC5\xCE\\ov\xCEr = q/p" +
+           kDot + "100 = 49.980%  mit  q = -g = 99.96 mm, p = b\xCE\\1\xCEr/sin(\xB0\xCE\\1\xCEr) = 200.00 mm\n"},
+      {"gap", 0, PROFILE_RHS, 5, 100, 45, 0.0, ""},
+      {"a plate overlaps", 0, PROFILE_FLAT, -20, 100, 45, 0.0, ""},
+      {"an I-section overlaps", 0, PROFILE_I, -20, 100, 45, 0.0, ""},
+  };
+  for (const Case& c : cases) {
+    JointRecord j = Joint(JOINT_KN, MEMBER_RHS, 2, MEMBER_RHS);
+    j.geometry.gap = c.gap;
+    j.geometry.overlappedBrace = c.overlapped;
+    MemberRecord& overlapping = j.geometry.braces[c.overlapped ? 0 : 1];
+    overlapping.profile = Parametric(c.type);
+    overlapping.profile.h = c.h;
+    overlapping.angle = c.angle;
+    double lambda = -5;
+    const std::string printed = Printed([&](OLIFile* f) { lambda = Calc_Overlap_Ratio(&j.geometry, f); });
+    EXPECT_NEAR(lambda, c.lambda, 1e-6) << c.what;
+    EXPECT_EQ(printed, c.printed.empty() ? "" : Lines_Of(c.printed)) << c.what;
+  }
+}
+
+TEST_F(ChordFactors, OverlapRatioOfABraceAlongTheChordIsNotDeterminable) {
+  JointRecord j = Joint(JOINT_KN, MEMBER_RHS, 2, MEMBER_RHS);
+  j.geometry.gap = -20;
+  j.geometry.braces[1].profile = Box(100, 100, 5);
+  j.geometry.braces[1].angle = 0;  // p = h/sin 0
+  double lambda = 0;
+  const std::string printed = Printed([&](OLIFile* f) { lambda = Calc_Overlap_Ratio(&j.geometry, f); });
+  EXPECT_EQ(lambda, -1);
+  EXPECT_EQ(printed, Lines_Of(Not_Determinable("\x9A" "berlappungsverh\x84ltnis \xC5\xCE\\ov\xCEr")));
+  EXPECT_EQ(Any_Check_Failed, 1);
+}

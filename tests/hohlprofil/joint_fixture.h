@@ -1,0 +1,86 @@
+// Joints for the tests of the joint checks: a joint record whose load and
+// result rows live in the fixture, hollow sections whose values are worked
+// out by hand in the comments, and the shared state of the joint checks
+// reset around every test.
+#pragma once
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "stahl_ec3/hohlprofil/hohlprofil.h"
+#include "stahl_ec3/profile_fixture.h"
+
+class JointTest : public ProfileEnvironment {
+ protected:
+  void SetUp() override {
+    ProfileEnvironment::SetUp();
+    Reset_Joint_State();
+  }
+  void TearDown() override {
+    Reset_Joint_State();
+    ProfileEnvironment::TearDown();
+  }
+  static void Reset_Joint_State() {
+    Joint_Work_Copy = JointRecord{};
+    Validity_Range_Violated = 0;
+    Substitute_Brace_Number = 0;
+    Any_Check_Failed = 0;
+    OLI_Markers_Off = 0;
+  }
+
+  // A joint of the type with braces of one kind on a chord of another,
+  // γM5 = 1.0, standard printing and cases zero-filled load and result
+  // rows (named " ").
+  JointRecord Joint(int type, int brace_kind, int brace_count, int chord_kind, int cases = 1) {
+    JointRecord j{};
+    Init_Safety_Factor_Record(&j.factors);
+    j.factors.gM5 = 1.0;
+    JointGeometryRecord* g = &j.geometry;
+    g->jointType = type;
+    g->braceKind = brace_kind;
+    g->braceCount = brace_count;
+    g->chordKind = chord_kind;
+    g->overlappedBrace = 0;
+    g->hiddenToeWelded = 1;
+    g->spatialAngle = 90;
+    g->braceOnly = -1;
+    Init_Profile(&g->chord);
+    for (MemberRecord& b : g->braces) {
+      Init_Profile(&b.profile);
+      b.angle = 90;
+    }
+    j.print.resultMode = 1;
+    loads_.assign(cases, LoadCaseRow{});
+    for (LoadCaseRow& row : loads_) row.name[0] = ' ';
+    results_.assign(cases, JointResultRecord{});
+    j.loadCount = j.resultCount = cases;
+    j.loads = loads_.data();
+    j.results = results_.data();
+    return j;
+  }
+
+  // CHS d × t of S235 with its area (and, where a test needs them, the
+  // moduli set by the test).
+  static ProfileRecord Tube(double d, double t, int grade = GRADE_S235) {
+    ProfileRecord p = Parametric(PROFILE_CHS, grade);
+    p.h = d, p.t_w = t;
+    p.A = M_PI / 4 * (d * d - (d - 2 * t) * (d - 2 * t));
+    p.d_w = d - 2 * t;
+    return p;
+  }
+
+  // RHS h × b × t (height in the joint plane), walls of one thickness.
+  static ProfileRecord Box(double h, double b, double t, int grade = GRADE_S235) {
+    ProfileRecord p = Parametric(PROFILE_RHS, grade);
+    p.h = h, p.b_fo = p.b_fu = b, p.t_w = p.t_fo = p.t_fu = t;
+    return p;
+  }
+
+  std::vector<LoadCaseRow> loads_;
+  std::vector<JointResultRecord> results_;
+};
+
+// The print-font bytes of the joint formulas.
+inline const std::string kArrow = "\x88";
+inline const std::string kBlueOn = "\xCE{C 1 40 140 255}";
