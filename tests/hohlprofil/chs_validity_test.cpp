@@ -1,0 +1,305 @@
+// Range of validity of joints on circular chords (EN 1993-1-8 Table 7.1 and
+// the CIDECT limits) and the width ratio β of the joint.
+#include <gtest/gtest.h>
+
+#include "joint_fixture.h"
+#include "stahl_ec3/hohlprofil/chs_validity.h"
+
+namespace {
+
+class ChsValidity : public JointTest {
+ protected:
+  // A joint of tubes: chord d0 × t0, brace 1 (and 2) 88.9 × 5, detailed
+  // printing.
+  JointRecord Tube_Joint(int type, double d0, double t0, int braces = 1) {
+    JointRecord j = Joint(type, MEMBER_CHS, braces, MEMBER_CHS);
+    j.geometry.chord = Tube(d0, t0);
+    for (int k = 0; k < braces; ++k) j.geometry.braces[k].profile = Tube(88.9, 5);
+    j.print.resultMode = 2;
+    return j;
+  }
+  // The check's result and print-out.
+  std::string Check(const JointRecord& j, int* result) {
+    return Printed([&](OLIFile* f) { *result = Check_CHS_Chord_Validity(&j, 0, f); });
+  }
+};
+
+std::string Ok(const std::string& line) { return line + "  " + kOk + "\n"; }
+std::string Failed(const std::string& line) { return kRedOn + line + kColourOff + " " + kFailed + "\n"; }
+std::string Head(const std::string& table, const std::string& type) {
+  return "\xCEHG\x81ltigkeitsbereich (" + table + type + "-Knoten)\n";
+}
+const std::string kViolated = Failed("G\x81ltigkeitsbereich nicht eingehalten");
+const std::string kRatio0 = "d\xCE\\0\xCEr/t\xCE\\0\xCEr";
+
+}  // namespace
+
+TEST_F(ChsValidity, TJointWithATensionBraceListsEveryLimitInDetail) {
+  // 168.3/10 = 16.830; 88.9/168.3 = 0.528; 88.9/5 = 17.780
+  JointRecord j = Tube_Joint(JOINT_TY, 168.3, 10);
+  j.results[0].value[RESULT_N_ED] = 100e3;
+  int result = -1;
+  EXPECT_EQ(Check(j, &result),
+            Lines_Of(Head("Tabelle 7.1, ", "T-/Y") + Ok("Gurt: 10 < " + kRatio0 + " = 16.830 < 50") +
+                     Ok("Strebe 1: 0.2 < d\xCE\\1\xCEr/d\xCE\\0\xCEr = 0.528 < 1") +
+                     Ok("Strebe 1: d\xCE\\1\xCEr/t\xCE\\1\xCEr = 17.780 < 50")));
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(Validity_Range_Violated, 0);
+  // Standard printing without intermediate results lists only failures.
+  j.print.resultMode = 1;
+  EXPECT_EQ(Check(j, &result), "");
+  j.print.intermediateResults = 1;
+  EXPECT_NE(Check(j, &result), "");
+}
+
+TEST_F(ChsValidity, CompressedMembersMustBeClass1Or2) {
+  // S235, ε = 1: d/t = 16.83 ≤ 50ε² class 1; 160/2.5 = 64: 50 < 64 ≤ 70
+  // class 2; 160/2 = 80: 70 < 80 ≤ 90 class 3.
+  JointRecord j = Tube_Joint(JOINT_TY, 168.3, 10);
+  j.results[0].value[RESULT_N0_ED] = -200e3;
+  j.results[0].value[RESULT_N_ED] = -50e3;
+  int result = -1;
+  EXPECT_EQ(Check(j, &result),
+            Lines_Of(Head("Tabelle 7.1, ", "T-/Y") + Ok("Gurt: 10 < " + kRatio0 + " = 16.830 < 50") +
+                     Ok("Gurt: Querschnittsklasse 1 < 2") +
+                     Ok("Strebe 1: 0.2 < d\xCE\\1\xCEr/d\xCE\\0\xCEr = 0.528 < 1") +
+                     Ok("Strebe 1: Querschnittsklasse 1 < 2")));
+  // A compressed brace of d/t 64 is class 2 and not held to d/t ≤ 50 by
+  // EN 1993-1-8; the CIDECT limits hold it there.
+  j.geometry.braces[0].profile = Tube(160, 2.5);
+  j.print.resultMode = 0;
+  EXPECT_EQ(Check(j, &result), "");
+  j.useCidect = 1;
+  EXPECT_EQ(Check(j, &result), Lines_Of(Failed("Strebe 1: d\xCE\\1\xCEr/t\xCE\\1\xCEr = 64.000 > 50") + kViolated));
+  // A class-3 chord in compression fails; in tension it is not classified.
+  j.useCidect = 0;
+  j.geometry.braces[0].profile = Tube(88.9, 5);
+  j.geometry.chord = Tube(160, 2);
+  EXPECT_EQ(Check(j, &result), Lines_Of(Failed("Gurt: " + kRatio0 + " = 80.000 > 50") +
+                                        Failed("Gurt: Querschnittsklasse 3 > 2") + kViolated));
+  j.results[0].value[RESULT_N0_ED] = 200e3;
+  EXPECT_EQ(Check(j, &result), Lines_Of(Failed("Gurt: " + kRatio0 + " = 80.000 > 50") + kViolated));
+}
+
+TEST_F(ChsValidity, ChordSlendernessLimitsByJointTypeAndFormulas) {
+  struct Case {
+    const char* what;
+    int type, cidect, enforced;
+    double d0, t0;
+    int result;
+    std::string printed;  // minimal printing: failures only
+  } cases[] = {
+      // 168.3/3.74 = 45: X joints to 40, all others to 50
+      {"X joint", JOINT_X, 0, 0, 168.3, 3.74, 0, Failed("Gurt: " + kRatio0 + " = 45.000 > 40") + kViolated},
+      {"X joint, enforced", JOINT_X, 0, 1, 168.3, 3.74, 1,
+       Failed("Gurt: " + kRatio0 + " = 45.000 > 40") + kViolated},
+      {"K joint", JOINT_KN, 0, 1, 168.3, 3.74, 0, ""},
+      // 80/10 = 8: below 10 for EN 1993-1-8, no lower limit for CIDECT
+      {"thick chord", JOINT_TY, 0, 0, 80, 10, 0, Failed("Gurt: " + kRatio0 + " = 8.000 < 10") + kViolated},
+      {"thick chord, CIDECT", JOINT_TY, 1, 0, 80, 10, 0, ""},
+      // 100.01/2 = 50.005 within the tolerance 0.01; 100.04/2 = 50.02 not
+      {"50.005", JOINT_TY, 0, 0, 100.01, 2, 0, ""},
+      {"50.02", JOINT_TY, 0, 0, 100.04, 2, 0, Failed("Gurt: " + kRatio0 + " = 50.020 > 50") + kViolated},
+      {"50.02, CIDECT", JOINT_TY, 1, 0, 100.04, 2, 0, Failed("Gurt: " + kRatio0 + " = 50.020 > 50") + kViolated},
+      {"no wall", JOINT_TY, 0, 0, 168.3, 0, 0, Failed("Gurt: " + kRatio0 + " nicht ermittelbar") + kViolated},
+  };
+  for (const Case& c : cases) {
+    JointRecord j = Tube_Joint(c.type, c.d0, c.t0);
+    j.geometry.braces[0].profile = Tube(0.5 * c.d0, 5);  // d1/d0 = 0.5
+    j.useCidect = c.cidect;
+    j.validityEnforced = c.enforced;
+    j.print.resultMode = 0;
+    Validity_Range_Violated = 0;
+    int result = -1;
+    EXPECT_EQ(Check(j, &result), c.printed.empty() ? "" : Lines_Of(c.printed)) << c.what;
+    EXPECT_EQ(result, c.result) << c.what;
+    EXPECT_EQ(Validity_Range_Violated, c.printed.empty() ? 0 : 1) << c.what;
+  }
+}
+
+TEST_F(ChsValidity, LimitsOnTheTolerancePrintTheirExactRelation) {
+  // 100.01/2 = 50.005 passes the limit 50 + 0.01 although the sign shows ">".
+  JointRecord j = Tube_Joint(JOINT_TY, 100.01, 2);
+  j.geometry.braces[0].profile = Tube(50, 5);
+  int result = -1;
+  EXPECT_EQ(Check(j, &result),
+            Lines_Of(Head("Tabelle 7.1, ", "T-/Y") + Ok("Gurt: 10 < " + kRatio0 + " = 50.005 > 50") +
+                     Ok("Strebe 1: 0.2 < d\xCE\\1\xCEr/d\xCE\\0\xCEr = 0.500 < 1")));
+  // CIDECT heads without the table.
+  j.useCidect = 1;
+  j.geometry.chord = Tube(80, 10);
+  j.geometry.braces[0].profile = Tube(40, 4);
+  EXPECT_EQ(Check(j, &result),
+            Lines_Of(Head("", "T-/Y") + Ok("Gurt: " + kRatio0 + " = 8.000 < 50") +
+                     Ok("Strebe 1: 0.2 < d\xCE\\1\xCEr/d\xCE\\0\xCEr = 0.500 < 1") +
+                     Ok("Strebe 1: d\xCE\\1\xCEr/t\xCE\\1\xCEr = 10.000 < 50")));
+}
+
+TEST_F(ChsValidity, BraceDiameterRatioFrom02To1) {
+  const std::string d = "d\xCE\\1\xCEr/d\xCE\\0\xCEr";
+  struct Case {
+    const char* what;
+    double d1;
+    int mode;
+    std::string printed;
+  } cases[] = {
+      // 32.8185/168.3 = 0.195: inside the tolerance, one line
+      {"0.195", 32.8185, 2, Ok("Strebe 1: 0.2 > " + d + " = 0.195 < 1")},
+      // 30.294/168.3 = 0.180: both limits, the lower one failed
+      {"0.18", 30.294, 2, Failed("Strebe 1: " + d + " = 0.180 < 0.2") + Ok("Strebe 1: " + d + " = 0.180 < 1") + kViolated},
+      {"0.18, minimal", 30.294, 0, Failed("Strebe 1: " + d + " = 0.180 < 0.2") + kViolated},
+      // 171.666/168.3 = 1.020
+      {"1.02, minimal", 171.666, 0, Failed("Strebe 1: " + d + " = 1.020 > 1") + kViolated},
+  };
+  for (const Case& c : cases) {
+    JointRecord j = Tube_Joint(JOINT_TY, 168.3, 10);
+    j.geometry.braces[0].profile = Tube(c.d1, 3);
+    j.print.resultMode = c.mode;
+    int result = -1;
+    const std::string head = c.mode >= 2 ? Head("Tabelle 7.1, ", "T-/Y") + Ok("Gurt: 10 < " + kRatio0 + " = 16.830 < 50") : "";
+    EXPECT_EQ(Check(j, &result), Lines_Of(head + c.printed)) << c.what;
+  }
+}
+
+TEST_F(ChsValidity, OnlyTheFirstTwoBracesAreTestedAndASubstituteBraceKeepsItsNumber) {
+  // KT joint: brace 3 of d3/d0 = 20/168.3 = 0.119 is not tested here.
+  JointRecord j = Tube_Joint(JOINT_KT, 168.3, 10, 3);
+  j.geometry.braces[2].profile = Tube(20, 2);
+  j.print.resultMode = 0;
+  int result = -1;
+  EXPECT_EQ(Check(j, &result), "");
+  // Brace 3 computed in position 1 is printed as brace 3.
+  j = Tube_Joint(JOINT_TY, 168.3, 10);
+  j.results[0].value[RESULT_N_ED] = 10e3;
+  Substitute_Brace_Number = 3;
+  EXPECT_EQ(Check(j, &result),
+            Lines_Of(Head("Tabelle 7.1, ", "T-/Y") + Ok("Gurt: 10 < " + kRatio0 + " = 16.830 < 50") +
+                     Ok("Strebe 3: 0.2 < d\xCE\\3\xCEr/d\xCE\\0\xCEr = 0.528 < 1") +
+                     Ok("Strebe 3: d\xCE\\3\xCEr/t\xCE\\3\xCEr = 17.780 < 50")));
+}
+
+TEST_F(ChsValidity, RectangularBracesAreHeldToBothWallRatios) {
+  // RHS 100 × 60 × 2 in tension: h/t = 50, b/t = 30; 100/168.3 = 0.594
+  JointRecord j = Joint(JOINT_TY, MEMBER_RHS, 1, MEMBER_CHS);
+  j.geometry.chord = Tube(168.3, 10);
+  j.geometry.braces[0].profile = Box(100, 60, 2);
+  j.results[0].value[RESULT_N_ED] = 10e3;
+  j.print.resultMode = 2;
+  int result = -1;
+  EXPECT_EQ(Check(j, &result),
+            Lines_Of(Head("Tabelle 7.1, ", "T-/Y") + Ok("Gurt: 10 < " + kRatio0 + " = 16.830 < 50") +
+                     Ok("Strebe 1: 0.2 < d\xCE\\1\xCEr/d\xCE\\0\xCEr = 0.594 < 1") +
+                     Ok("Strebe 1: d\xCE\\1\xCEr/t\xCE\\1\xCEr = 50.000 \xF3 50") +
+                     Ok("Strebe 1: b\xCE\\1\xCEr/t\xCE\\1\xCEr = 30.000 < 50")));
+}
+
+TEST_F(ChsValidity, CidectOverlapNeedsTheOverlappingBraceAt75PercentOfTheOverlapped) {
+  // Brace 2 overlaps brace 1: d2/d1 = 70/100 = 0.700 < 0.75 - 0.01.
+  JointRecord j = Tube_Joint(JOINT_KN, 168.3, 10, 2);
+  j.geometry.braces[0].profile = Tube(100, 5);
+  j.geometry.braces[1].profile = Tube(70, 5);
+  j.geometry.gap = -20;
+  j.useCidect = 1;
+  j.print.resultMode = 0;
+  int result = -1;
+  EXPECT_EQ(Check(j, &result),
+            Lines_Of(Failed("Streben 2/1: d\xCE\\2\xCEr/d\xCE\\1\xCEr = 0.700 < 0.75") + kViolated));
+  // EN 1993-1-8 has no such limit; with a gap CIDECT neither.
+  j.useCidect = 0;
+  EXPECT_EQ(Check(j, &result), "");
+  j.useCidect = 1;
+  j.geometry.gap = 20;
+  EXPECT_EQ(Check(j, &result), "");
+}
+
+TEST_F(ChsValidity, RangesNotTestedPrintNothingAndPlateBracesOnlyTheChord) {
+  JointRecord j = Tube_Joint(JOINT_TY, 50, 10);  // d0/t0 = 5
+  j.validityNotChecked = 1;
+  j.validityEnforced = 1;
+  int result = -1;
+  EXPECT_EQ(Check(j, &result), "");
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(Validity_Range_Violated, 0);
+  // A plate brace of any size leaves the test to the plate's own check.
+  j = Joint(JOINT_TY, MEMBER_PLATE, 1, MEMBER_CHS);
+  j.geometry.chord = Tube(168.3, 10);
+  j.geometry.braces[0].profile = Parametric(PROFILE_FLAT);
+  j.geometry.braces[0].profile.h = 500, j.geometry.braces[0].profile.t_w = 1;
+  j.results[0].value[RESULT_N_ED] = 10e3;
+  EXPECT_EQ(Check(j, &result), "");
+}
+
+TEST_F(ChsValidity, BetaIsTheMeanWidthOfTheBracesAcrossThePlaneOverTheChords) {
+  struct Case {
+    const char* what;
+    int brace_kind, count, chord_kind, orientation;
+    double beta;
+    std::string printed;
+  } cases[] = {
+      // (88.9 + 88.9)/(2·168.3) = 0.528223
+      {"two tubes", MEMBER_CHS, 2, MEMBER_CHS, 0, 0.528223,
+       "Beiwert \xBB = (d\xCE\\1\xCEr+d\xCE\\2\xCEr)/(2" + kDot + "d\xCE\\0\xCEr) = 0.528\n"},
+      // (88.9·2 + 60.3)/(3·168.3) = 0.471578
+      {"three tubes", MEMBER_CHS, 3, MEMBER_CHS, 0, 0.471578,
+       "Beiwert \xBB = (d\xCE\\1\xCEr+d\xCE\\2\xCEr+d\xCE\\3\xCEr)/(3" + kDot + "d\xCE\\0\xCEr) = 0.472\n"},
+      // EN 1993-1-8 1.5: the widths b_i across the plane, (80 + 80)/(2·150)
+      // = 0.533 (not (b1 + b2 + h1 + h2)/(4 b0) = 0.667)
+      {"two RHS on an RHS chord", MEMBER_RHS, 2, MEMBER_RHS, 0, 0.533333,
+       "Beiwert \xBB = (b\xCE\\1\xCEr+b\xCE\\2\xCEr)/(2" + kDot + "b\xCE\\0\xCEr) = 0.533\n"},
+      // 80/150
+      {"one RHS", MEMBER_RHS, 1, MEMBER_RHS, 0, 0.533333, "Beiwert \xBB = b\xCE\\1\xCEr/b\xCE\\0\xCEr = 0.533\n"},
+      // a plate along the chord: its thickness 10/168.3
+      {"longitudinal plate", MEMBER_PLATE, 1, MEMBER_CHS, 0, 0.059418,
+       "Beiwert \xBB = t\xCE\\1\xCEr/d\xCE\\0\xCEr = 0.059\n"},
+      // across the chord: its height 100/168.3
+      {"transverse plate", MEMBER_PLATE, 1, MEMBER_CHS, 1, 0.594177,
+       "Beiwert \xBB = h\xCE\\1\xCEr/d\xCE\\0\xCEr = 0.594\n"},
+      // flange width 100/168.3
+      {"I-section", MEMBER_IH, 1, MEMBER_CHS, 0, 0.594177, "Beiwert \xBB = b\xCE\\f\xCEr/d\xCE\\0\xCEr = 0.594\n"},
+      {"two plates", MEMBER_PLATE, 2, MEMBER_CHS, 0, 0.0, ""},
+      {"no brace", MEMBER_CHS, 0, MEMBER_CHS, 0, 0.0, ""},
+  };
+  for (const Case& c : cases) {
+    JointRecord j = Joint(JOINT_KN, c.brace_kind, c.count, c.chord_kind);
+    JointGeometryRecord& g = j.geometry;
+    g.plateOrientation = c.orientation;
+    g.chord = c.chord_kind == MEMBER_CHS ? Tube(168.3, 10) : Box(200, 150, 8);
+    for (int k = 0; k < JOINT_BRACES; ++k) {
+      ProfileRecord& p = g.braces[k].profile;
+      if (c.brace_kind == MEMBER_CHS) p = Tube(k < 2 ? 88.9 : 60.3, 5);
+      if (c.brace_kind == MEMBER_RHS) p = Box(120, 80, 5);
+      if (c.brace_kind == MEMBER_PLATE) p = Parametric(PROFILE_FLAT), p.h = 100, p.t_w = 10;
+      if (c.brace_kind == MEMBER_IH) p = Parametric(PROFILE_I), p.h = 200, p.b_fo = p.b_fu = 100;
+    }
+    Joint_Work_Copy = j;
+    double beta = -5;
+    const std::string printed = Printed([&](OLIFile* f) { beta = Calc_Joint_Beta(f); });
+    EXPECT_NEAR(beta, c.beta, 1e-6) << c.what;
+    EXPECT_EQ(printed, c.printed.empty() ? "" : Lines_Of(c.printed)) << c.what;
+    EXPECT_NEAR(Calc_Joint_Beta(nullptr), c.beta, 1e-6) << c.what;
+  }
+}
+
+TEST_F(ChsValidity, BetaOfATurnedLibraryBraceSnapsAndOfAChordWithoutWidthIsNotDeterminable) {
+  JointRecord j = Joint(JOINT_TY, MEMBER_RHS, 1, MEMBER_RHS);
+  j.geometry.chord = Box(200, 150, 8);
+  // A library RHS 120 × 80 turned by 90°: 120 across the plane, 120/150 = 0.8.
+  ProfileRecord& brace = j.geometry.braces[0].profile;
+  brace = Box(120, 80, 5);
+  brace.source = PROFILE_SOURCE_LIBRARY;
+  j.geometry.braces[0].turned = 1;
+  Joint_Work_Copy = j;
+  EXPECT_NEAR(Calc_Joint_Beta(nullptr), 0.8, 1e-12);
+  // 127.56/150 = 0.8504: returned as 0.85, printed as 0.850.
+  brace.h = 127.56;
+  Joint_Work_Copy = j;
+  double beta = 0;
+  std::string printed = Printed([&](OLIFile* f) { beta = Calc_Joint_Beta(f); });
+  EXPECT_EQ(beta, 0.85);
+  EXPECT_EQ(printed, Lines_Of("Beiwert \xBB = b\xCE\\1\xCEr/b\xCE\\0\xCEr = 0.850\n"));
+  j.geometry.chord.b_fo = 0;
+  Joint_Work_Copy = j;
+  printed = Printed([&](OLIFile* f) { beta = Calc_Joint_Beta(f); });
+  EXPECT_EQ(beta, -1);
+  EXPECT_EQ(printed, Lines_Of(kRedOn + "Beiwert \xBB nicht ermittelbar" + kColourOff + "  " + kFailed + "\n"));
+}

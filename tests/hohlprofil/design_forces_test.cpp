@@ -1,0 +1,295 @@
+// Design forces of a load combination (the governing chord end, the brace
+// forces by joint type, the gap section of spatial K joints, the
+// eccentricity moment), their print line, and the folding and merging of
+// result rows where a check that could not be determined wins.
+#include <gtest/gtest.h>
+
+#include "joint_fixture.h"
+#include "stahl_ec3/hohlprofil/design_forces.h"
+
+namespace {
+
+class DesignForces : public JointTest {
+ protected:
+  // Chord A0 5000 mm², I_y/z_s = 16.83e6/84.15 = 200000 mm³.
+  JointRecord Chord_Joint(int type, int braces) {
+    JointRecord j = Joint(type, MEMBER_CHS, braces, MEMBER_CHS);
+    j.geometry.chord = Tube(168.3, 10);
+    j.geometry.chord.A = 5000, j.geometry.chord.I_y = 16.83e6, j.geometry.chord.z_s = 84.15;
+    for (MemberRecord& b : j.geometry.braces) b.profile = Tube(88.9, 5);
+    return j;
+  }
+  // A print list whose writer has been at work: tab stops set before its
+  // first text would be dropped.
+  template <class F>
+  static std::string Printed_Later(F print) {
+    return Printed([&](OLIFile* f) {
+      End_OLI_Text(f);
+      print(f);
+    });
+  }
+};
+
+// The "Bemessungsgrößen" paragraph: one tab stop at 1.5 cm, then its
+// lines; a line that follows it stands in a paragraph of its own whose tab
+// list is empty.
+std::string Forces_Paragraph(const std::string& lines, const std::string& next_line = "") {
+  std::string bytes = "\n#SHOWPARA\n0x40\n4\n0x0 1\n2 1.5\n-1\n";
+  for (size_t start = 0; start < lines.size();) {
+    const size_t end = lines.find('\n', start) + 1;
+    bytes += " " + lines.substr(start, end - start);
+    start = end;
+  }
+  if (!next_line.empty()) bytes += "#END_OF_TEXT\n0x4\n0x40\n4\n0x0 0\n-1\n " + next_line;
+  return bytes + "#END_OF_TEXT\n0x0\n-1\n";
+}
+const std::string kForces = "Bemessungsgr\x94\xE1" "en: ";
+
+}  // namespace
+
+TEST_F(DesignForces, TheMoreCompressedChordEndGoverns) {
+  struct Case {
+    const char* what;
+    double N0l, M0l, N0r, M0r;
+    double N0, M0;
+  } cases[] = {
+      // σ = N/A - M/W: left -400000/5000 = -80, right -100 - 25 = -125
+      {"compressed right end", -400e3, 0, -500e3, 5e6, -500e3, 5e6},
+      // both in tension: left 80 > right 60
+      {"both in tension", 400e3, 0, 300e3, 0, 400e3, 0},
+      // left 80, right -20: the compressed end
+      {"one end compressed", 400e3, 0, -100e3, 0, -100e3, 0},
+      // left -80 - 25 = -105, right -105: a tie takes the left end
+      {"tie", -400e3, 5e6, -525e3, 0, -400e3, 5e6},
+  };
+  for (const Case& c : cases) {
+    JointRecord j = Chord_Joint(JOINT_TY, 1);
+    j.loads[0].N0l = c.N0l, j.loads[0].M0l = c.M0l, j.loads[0].V0l = 7e3;
+    j.loads[0].N0r = c.N0r, j.loads[0].M0r = c.M0r;
+    j.results[0].value[RESULT_V0_ED] = 99;  // stale values are cleared
+    Set_Load_Case_Design_Forces(&j, 0, nullptr, 0);
+    EXPECT_EQ(j.results[0].value[RESULT_N0_ED], c.N0) << c.what;
+    EXPECT_EQ(j.results[0].value[RESULT_M0_ED], c.M0) << c.what;
+    EXPECT_EQ(j.results[0].value[RESULT_V0_ED], 0) << c.what;
+  }
+}
+
+TEST_F(DesignForces, BraceForcesFollowTheJointType) {
+  struct Case {
+    const char* what;
+    int type, spatial;
+    double N2, N3, Mip, Mop;
+  } cases[] = {
+      {"plane T", JOINT_TY, 0, 0, 0, 4e6, 3e6},
+      {"plane X", JOINT_X, 0, 0, 0, 4e6, 3e6},
+      {"spatial X", JOINT_X, 1, 20e3, 0, 0, 0},
+      {"plane K", JOINT_KN, 0, 20e3, 0, 0, 0},
+      {"plane KT", JOINT_KT, 0, 20e3, 30e3, 0, 0},
+      {"spatial KT", JOINT_KT, 1, 20e3, 30e3, 0, 0},
+      {"DY", JOINT_DY, 0, 0, 0, 0, 0},
+      {"DK", JOINT_DK, 0, 20e3, 0, 0, 0},
+      {"spatial T", JOINT_TY, 1, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    JointRecord j = Chord_Joint(c.type, 3);
+    j.geometry.spatial = c.spatial;
+    LoadCaseRow& l = j.loads[0];
+    l.N1 = 10e3, l.N2 = 20e3, l.N3 = 30e3, l.Mip1 = 4e6, l.Mop1 = 3e6;
+    Set_Load_Case_Design_Forces(&j, 0, nullptr, 0);
+    const JointResultRecord& r = j.results[0];
+    EXPECT_EQ(r.value[RESULT_N_ED], 10e3) << c.what;
+    EXPECT_EQ(r.value[RESULT_N_ED + 1], c.N2) << c.what;
+    EXPECT_EQ(r.value[RESULT_N_ED + 2], c.N3) << c.what;
+    EXPECT_EQ(r.value[RESULT_MIP1_ED], c.Mip) << c.what;
+    EXPECT_EQ(r.value[RESULT_MOP1_ED], c.Mop) << c.what;
+  }
+  // A frame corner and a row the joint does not have stay untouched.
+  JointRecord j = Chord_Joint(JOINT_RE, 0);
+  j.loads[0].N0l = -400e3;
+  Set_Load_Case_Design_Forces(&j, 0, nullptr, 0);
+  EXPECT_EQ(j.results[0].value[RESULT_N0_ED], 0);
+  j.geometry.jointType = JOINT_TY;
+  Set_Load_Case_Design_Forces(&j, 1, nullptr, 0);
+  Set_Load_Case_Design_Forces(&j, -1, nullptr, 0);
+  EXPECT_EQ(j.results[0].value[RESULT_N0_ED], 0);
+}
+
+TEST_F(DesignForces, SpatialKJointWithAGapFormsTheGapSectionFromTheCompressedBrace) {
+  // N1 = -100 kN and N2 = +100 kN at 45°, φ = 90°, e = 20 mm; left end
+  // governs (-80 < -60 N/mm²):
+  //   N^I = 2·(-100)·cos 45° + (-400) = -541.421 kN
+  //   V^I = 10 + 2·(-100)·sin 45°·cos 45° = -90 kN
+  //   M^I = 2·20·(-100)·cos 45° = -2.828427 kNm
+  //   ΔM = -100·20·cos 45° = -1.414214 kNm on M0,Ed
+  JointRecord j = Chord_Joint(JOINT_KN, 2);
+  JointGeometryRecord& g = j.geometry;
+  g.spatial = 1, g.gap = 10, g.eccentricity = 20;
+  g.braces[0].angle = g.braces[1].angle = 45;
+  LoadCaseRow& l = j.loads[0];
+  l.N0l = -400e3, l.V0l = 10e3, l.N0r = -300e3, l.N1 = -100e3, l.N2 = 100e3, l.Mip1 = 5e6;
+  Set_Load_Case_Design_Forces(&j, 0, nullptr, 0);
+  const JointResultRecord& r = j.results[0];
+  EXPECT_NEAR(r.value[RESULT_GAP_N0_ED], -541421.356, 1e-3);
+  EXPECT_NEAR(r.value[RESULT_GAP_V0_ED], -90000.0, 1e-6);
+  EXPECT_NEAR(r.value[RESULT_GAP_M0_ED], -2828427.125, 1e-3);
+  EXPECT_NEAR(r.value[RESULT_M0_ED], -1414213.562, 1e-3);
+  EXPECT_EQ(r.value[RESULT_N_ED + 1], 100e3);
+  EXPECT_EQ(r.value[RESULT_MIP1_ED], 0);
+  // The compressed brace 2 on the right: N^I = 2·(-100)·cos 45° + (-300),
+  // V^I = V0r - 2·(-100)·sin 45°·cos 45° = 0 + 100.
+  l.N1 = 100e3, l.N2 = -100e3;
+  Set_Load_Case_Design_Forces(&j, 0, nullptr, 0);
+  EXPECT_NEAR(r.value[RESULT_GAP_N0_ED], -441421.356, 1e-3);
+  EXPECT_NEAR(r.value[RESULT_GAP_V0_ED], 100000.0, 1e-6);
+  // Both braces in tension, or an overlap: no gap section.
+  l.N2 = 50e3;
+  Set_Load_Case_Design_Forces(&j, 0, nullptr, 0);
+  EXPECT_EQ(r.value[RESULT_GAP_N0_ED], 0);
+  EXPECT_EQ(r.value[RESULT_GAP_V0_ED], 0);
+  l.N1 = -100e3, g.gap = -10;
+  Set_Load_Case_Design_Forces(&j, 0, nullptr, 0);
+  EXPECT_EQ(r.value[RESULT_GAP_N0_ED], 0);
+}
+
+TEST_F(DesignForces, EccentricityMomentOfAKTJointIsAddedToTheGoverningEnd) {
+  // e = 30 mm, N1 = -100 kN at 45° (left end governs: -80 < -60 N/mm²),
+  // N3 = 50 kN at 90°: ΔM = -100·30·0.70711 + 0.5·50·30·cos 90° = -2.12 kNm.
+  JointRecord j = Chord_Joint(JOINT_KT, 3);
+  j.geometry.eccentricity = 30;
+  j.geometry.braces[0].angle = 45;
+  LoadCaseRow& l = j.loads[0];
+  l.N0l = -400e3, l.M0l = 1e6, l.N0r = -300e3, l.N1 = -100e3, l.N3 = 50e3;
+  std::string printed = Printed_Later([&](OLIFile* f) { Set_Load_Case_Design_Forces(&j, 0, f, 2); });
+  EXPECT_NEAR(j.results[0].value[RESULT_M0_ED], 1e6 - 2121320.34, 1e-2);
+  const std::string moment = "Exzentrizit\x84tsmoment \xA3M = ";
+  EXPECT_EQ(printed,
+            Forces_Paragraph(kForces + "N\xCE\\0,Ed\xCEr = -400.00 kN,  M\xCE\\0,Ed\xCEr = 1.00 kNm,  "
+                                       "N\xCE\\1,Ed\xCEr = -100.00 kN,  N\xCE\\3,Ed\xCEr = 50.00 kN\n",
+                             moment + "[N\xCE\\1,Ed\xCEr" + kDot + "cos(\xB0\xCE\\1\xCEr)+0.5" + kDot + "N\xCE\\3,Ed\xCEr" + kDot +
+                                 "cos(\xB0\xCE\\3\xCEr)]" + kDot + "e = -2.12 kNm  " + kArrow +
+                                 "  M\xCE\\0,Ed\xCEr = -1.12 kNm\n"));
+  printed = Printed([&](OLIFile* f) { Set_Load_Case_Design_Forces(&j, 0, f, 1); });
+  EXPECT_NE(printed.find(" " + moment + "-2.12 kNm  " + kArrow + "  M\xCE\\0,Ed\xCEr = -1.12 kNm\n"),
+            std::string::npos);
+  // Left out by the joint's switch, or without a print list no line.
+  j.noEccentricityMoment = 1;
+  Set_Load_Case_Design_Forces(&j, 0, nullptr, 0);
+  EXPECT_EQ(j.results[0].value[RESULT_M0_ED], 1e6);
+  // A K joint whose right end governs takes brace 2's force.
+  j.noEccentricityMoment = 0;
+  j.geometry.jointType = JOINT_KN;
+  j.geometry.braces[1].angle = 60;
+  l.N0r = -500e3, l.M0r = 0, l.N2 = 80e3;
+  // right -100 < left -80 - 5 N/mm²: ΔM = 80·30·cos 60° = 1.2 kNm on M0r = 0
+  Set_Load_Case_Design_Forces(&j, 0, nullptr, 0);
+  EXPECT_NEAR(j.results[0].value[RESULT_M0_ED], 1.2e6, 1e-3);
+}
+
+TEST_F(DesignForces, FourValuesStandOnTheFirstLineTheRestAfterTheTabStop) {
+  JointResultRecord r{};
+  r.value[RESULT_N0_ED] = -500e3, r.value[RESULT_M0_ED] = 5e6, r.value[RESULT_N_ED] = -100e3;
+  r.value[RESULT_N_ED + 1] = 80e3, r.value[RESULT_N_ED + 2] = 20e3;
+  r.value[RESULT_V0_ED] = 10;  // exactly 10 N is not printed
+  EXPECT_EQ(Printed_Later([&](OLIFile* f) { Print_Design_Forces(&r, 0, f); }),
+            Forces_Paragraph(kForces + "N\xCE\\0,Ed\xCEr = -500.00 kN,  M\xCE\\0,Ed\xCEr = 5.00 kNm,  "
+                                       "N\xCE\\1,Ed\xCEr = -100.00 kN,  N\xCE\\2,Ed\xCEr = 80.00 kN\n"
+                                       "\xCEtN\xCE\\3,Ed\xCEr = 20.00 kN\n"));
+  // kNcm and N: 5 kNm = 500 kNcm; 10.5 N exceeds 10 N; four values end
+  // with the break.
+  JointResultRecord s{};
+  s.value[RESULT_N0_ED] = 10.5, s.value[RESULT_M0_ED] = 5e6, s.value[RESULT_N_ED] = -100e3;
+  s.value[RESULT_MIP1_ED] = 2e6;
+  EXPECT_EQ(Printed_Later([&](OLIFile* f) { Print_Design_Forces(&s, 1, f); }),
+            Forces_Paragraph(kForces + "N\xCE\\0,Ed\xCEr = 0.01 kN,  M\xCE\\0,Ed\xCEr = 500.00 kNcm,  "
+                                       "N\xCE\\1,Ed\xCEr = -100.00 kN,  M\xCE\\ip,1,Ed\xCEr = 200.00 kNcm\n"));
+  EXPECT_EQ(Printed_Later([&](OLIFile* f) { Print_Design_Forces(&s, 2, f); }),
+            Forces_Paragraph(kForces + "N\xCE\\0,Ed\xCEr = 10.50 N,  M\xCE\\0,Ed\xCEr = 5000.00 Nm,  "
+                                       "N\xCE\\1,Ed\xCEr = -100000.00 N,  M\xCE\\ip,1,Ed\xCEr = 2000.00 Nm\n"));
+  EXPECT_EQ(Printed([&](OLIFile*) { Print_Design_Forces(&r, 0, nullptr); }), "");
+  JointResultRecord none{};
+  EXPECT_EQ(Printed_Later([&](OLIFile* f) { Print_Design_Forces(&none, 0, f); }),
+            Forces_Paragraph(kForces + "nicht vorhanden\n"));
+}
+
+TEST_F(DesignForces, FoldingLetsAnUndeterminableModeWin) {
+  struct Case {
+    const char* what;
+    double brace1[5], brace2[5], chord[3];
+    double U1, U2, total;
+  } cases[] = {
+      {"numbers", {0.4, 0.7, 0.2, 0, 0}, {0.9, 0, 0, 0, 0}, {0, 0, 0.95}, 0.7, 0.9, 0.95},
+      {"brace mode -1", {0.4, -1, 0.9, 0, 0}, {0.5, 0, 0, 0, 0}, {0, 0, 3.0}, -1, 0.5, -1},
+      {"chord -1", {0.4, 0, 0, 0, 0}, {0.5, 0, 0, 0, 0}, {-1, 0, 0.2}, 0.4, 0.5, -1},
+  };
+  for (const Case& c : cases) {
+    JointResultRecord r{};
+    for (int m = 0; m < 5; ++m) {
+      const int mode = RESULT_U_CHORD_FACE + 3 * m;  // the five mode groups lie three apart
+      r.value[mode] = c.brace1[m];
+      r.value[mode + 1] = c.brace2[m];
+    }
+    r.value[RESULT_U_JOINT] = c.chord[0], r.value[RESULT_U_CHORD_SHEAR] = c.chord[1];
+    r.value[RESULT_U_CHORD] = c.chord[2];
+    r.value[RESULT_U_BRACE_TOTAL + 2] = 7;  // beyond the brace count: untouched
+    Fold_Joint_Utilisations(2, &r);
+    EXPECT_EQ(r.value[RESULT_U_BRACE_TOTAL], c.U1) << c.what;
+    EXPECT_EQ(r.value[RESULT_U_BRACE_TOTAL + 1], c.U2) << c.what;
+    EXPECT_EQ(r.value[RESULT_U_TOTAL], c.total) << c.what;
+    EXPECT_EQ(r.value[RESULT_U_BRACE_TOTAL + 2], 7) << c.what;
+  }
+}
+
+TEST_F(DesignForces, MergingRaisesTheReportedRowAndKeepsItsMarks) {
+  JointResultRecord into{}, from{};
+  into.value[RESULT_U_PUNCHING + 1] = 0.6, from.value[RESULT_U_PUNCHING + 1] = 0.5;
+  into.value[RESULT_U_BRACE + 1] = 0.3, from.value[RESULT_U_BRACE + 1] = 0.8;
+  into.value[RESULT_U_CHORD_FACE] = -1, from.value[RESULT_U_CHORD_FACE] = 2.0;
+  from.value[RESULT_U_CHORD_SHEAR] = -1;
+  from.value[RESULT_U_TOTAL] = 0.8;
+  from.value[RESULT_U_BRACE + 2] = 0.9;  // brace 3 is not merged for two braces
+  Merge_Joint_Results_Max(2, &from, &into);
+  EXPECT_EQ(into.value[RESULT_U_PUNCHING + 1], 0.6);
+  EXPECT_EQ(into.value[RESULT_U_BRACE + 1], 0.8);
+  EXPECT_EQ(into.value[RESULT_U_CHORD_FACE], -1);
+  EXPECT_EQ(into.value[RESULT_U_CHORD_SHEAR], -1);
+  EXPECT_EQ(into.value[RESULT_U_TOTAL], 0.8);
+  EXPECT_EQ(into.value[RESULT_U_BRACE + 2], 0);
+
+  // Brace 3 computed alone as brace 1 of a T joint lands in position 2.
+  JointResultRecord alone{}, reported{};
+  alone.value[RESULT_U_CHORD_FACE] = 0.7, alone.value[RESULT_U_STIFFENERS] = 0.2;
+  alone.value[RESULT_U_BRACE_TOTAL] = 0.7, alone.value[RESULT_U_CHORD] = 0.4;
+  alone.value[RESULT_U_TOTAL] = 0.7;
+  reported.value[RESULT_U_TOTAL] = 0.9;
+  Merge_Brace_Results_Max(&alone, 2, &reported);
+  EXPECT_EQ(reported.value[RESULT_U_CHORD_FACE + 2], 0.7);
+  EXPECT_EQ(reported.value[RESULT_U_STIFFENERS + 2], 0.2);
+  EXPECT_EQ(reported.value[RESULT_U_BRACE_TOTAL + 2], 0.7);
+  EXPECT_EQ(reported.value[RESULT_U_CHORD_FACE], 0);
+  EXPECT_EQ(reported.value[RESULT_U_CHORD], 0.4);
+  EXPECT_EQ(reported.value[RESULT_U_TOTAL], 0.9);
+}
+
+TEST_F(DesignForces, CopyTakesTheBraceForcesTheReceivingJointHas) {
+  JointRecord from = Chord_Joint(JOINT_KN, 2);
+  std::vector<LoadCaseRow> from_loads = loads_;
+  std::vector<JointResultRecord> from_results = results_;
+  from.loads = from_loads.data(), from.results = from_results.data();
+  JointResultRecord& a = from.results[0];
+  const int fields[] = {RESULT_N0_ED,   RESULT_M0_ED,     RESULT_V0_ED,     RESULT_N_ED,
+                        RESULT_N_ED + 1, RESULT_MIP1_ED,  RESULT_MOP1_ED,   RESULT_GAP_N0_ED,
+                        RESULT_GAP_M0_ED, RESULT_GAP_V0_ED, RESULT_U_TOTAL};
+  for (int f : fields) a.value[f] = 100 + f;
+  JointRecord to = Chord_Joint(JOINT_TY, 1);
+  Copy_Result_Design_Forces(&from, &to);
+  const JointResultRecord& b = to.results[0];
+  for (int f : fields) {
+    const bool copied = f != RESULT_N_ED + 1 && f != RESULT_U_TOTAL;
+    EXPECT_EQ(b.value[f], copied ? 100 + f : 0) << f;
+  }
+  // Different numbers of rows: nothing is copied.
+  a.value[RESULT_N0_ED] = 1;
+  to.resultCount = 0;
+  Copy_Result_Design_Forces(&from, &to);
+  EXPECT_EQ(b.value[RESULT_N0_ED], 100 + RESULT_N0_ED);
+}
