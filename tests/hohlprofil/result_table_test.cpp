@@ -1,0 +1,124 @@
+// The result table that closes the joint proof: present columns only, the
+// governing utilisation marked, the joint-rotation control, the legend.
+#include <gtest/gtest.h>
+
+#include "joint_fixture.h"
+#include "stahl_ec3/hohlprofil/result_table.h"
+
+namespace {
+
+class ResultTable : public JointTest {
+ protected:
+  std::string Table() { return Printed([](OLIFile* f) { Print_Joint_Result_Table(f); }); }
+};
+
+const std::string kTitle = "#OLI_setFlags 640\n\n#SHOWPARA\n0x0\n4\n-1\n \xCEHSchnittgr\x94\xE1" "en und Ausnutzungen\n"
+                           "#END_OF_TEXT\n0x0\n-1\n";
+// The legend after the block: one paragraph of style 3 whose close carries
+// the 0.3 cm space before the next paragraph.
+std::string Legend(const std::string& cells) {
+  return "#OLI_setYPositionCM 1 -0.500000\n#OLI_setFlags 896\n\n#SHOWPARA\n0x0\n3\n-1\n " + cells +
+         "\n \xCEH*\xCEr) maximale Ausnutzung\n#END_OF_TEXT\n0x1000\n2 0.3\n-1\n";
+}
+
+}  // namespace
+
+TEST_F(ResultTable, ChordAndBraceForceWithTheGoverningUtilisation) {
+  JointRecord j = Joint(JOINT_TY, MEMBER_CHS, 1, MEMBER_CHS, 2);
+  std::snprintf(j.loads[0].name, sizeof j.loads[0].name, "Lk A");
+  j.results[0].value[RESULT_N0_ED] = -500e3, j.results[0].value[RESULT_N_ED] = -100e3;
+  j.results[0].value[RESULT_U_TOTAL] = 0.8;
+  j.results[1].value[RESULT_N0_ED] = -400e3, j.results[1].value[RESULT_N_ED] = 50e3;
+  j.results[1].value[RESULT_U_TOTAL] = 0.5;
+  j.maxUtilisation = 0.8;
+  Joint_Work_Copy = j;
+  // Columns N0, N1 and U: x1 = 4.5 + 10, x2 = 4.5 + 20, x3 = 4.4 + 20,
+  // x4 = 4.6 + 20, x5 = 24.6 + 8, x6 = 12.6 + 20 + 8.
+  EXPECT_EQ(Table(), kTitle +
+                         "#SHOWTABLE\n0 0 0\n1 1 -1 -1 8\n4.4 4.6 14.5 24.5 24.4 24.6 32.6 40.6\n"
+                         " Lk       N\xCE\\0,Ed\xCEr     N\xCE\\1,Ed\xCEr    U   \n"
+                         " --       kN        kN           \n"
+                         " 1     -500.00   -100.00 \xCE{C 1 40 140 255}  0.800\xCEH*\xCEr\xCE{C 768}  Lk A\n"
+                         " 2     -400.00     50.00   0.500 \xCE{C 768}\n"
+                         "#END_OF_TEXT\n" +
+                         Legend("N\xCE\\0,Ed\xCEr: Schnittgr\x94\xE1" "en im Gurt;  N\xCE\\1,Ed\xCEr: Normalkraft in den "
+                                "Streben;  U: Gesamtausnutzung"));
+}
+
+TEST_F(ResultTable, NewtonsShowSmallForcesAndExceededUtilisationsAreRed) {
+  JointRecord j = Joint(JOINT_TY, MEMBER_CHS, 1, MEMBER_CHS, 3);
+  j.loadUnit = 2;  // N and Nm
+  std::snprintf(j.loads[0].name, sizeof j.loads[0].name, "A");
+  std::snprintf(j.loads[2].name, sizeof j.loads[2].name, "  B  ");
+  JointResultRecord* r = j.results;
+  // N0: -500 N; M0: 0.5 Nm is a present column's "---" (|M|·1e-6 ≤ 0.001),
+  // 2 Nm prints; V0 of 9 N is present in N; 0.8 N prints "---".
+  r[0].value[RESULT_N0_ED] = -500, r[0].value[RESULT_M0_ED] = 500, r[0].value[RESULT_V0_ED] = 9;
+  r[1].value[RESULT_M0_ED] = 2000, r[1].value[RESULT_GAP_N0_ED] = 1500;
+  r[2].value[RESULT_N0_ED] = 0.8;
+  // 1.2 governs (red, starred), 1.05 exceeds (red, "!"), -1 was not verifiable.
+  r[0].value[RESULT_U_TOTAL] = 1.2, r[1].value[RESULT_U_TOTAL] = 1.05, r[2].value[RESULT_U_TOTAL] = -1;
+  r[0].rotationOk = 1, r[2].rotationOk = 1;
+  j.maxUtilisation = 1.2;
+  Joint_Work_Copy = j;
+  // m1 = 3, m2 = 0, m3 = 1, e = 1: x1 = x2 = 34.5, x3 = 44.4, x4 = 44.6,
+  // x5 = 52.6, x6 = 60.6.
+  const std::string dash = "     ---  ";
+  EXPECT_EQ(Table(), kTitle +
+                         "#SHOWTABLE\n0 0 0\n1 1 -1 -1 8\n4.4 4.6 34.5 34.5 44.4 44.6 52.6 60.6\n"
+                         " Lk       N\xCE\\0,Ed\xCEr     M\xCE\\0,Ed\xCEr     V\xCE\\0,Ed\xCEr    N\xCE/I\xCE\\0,Ed\xCEr    U     GelRot\n"
+                         " --  " "     N    " "     Nm   " "     N    " "     N    " "        " "        " "\n"
+                         " 1     -500.00 " + dash + "     9.00 " + dash + kRedOn + "  1.200\xCEH*\xCEr" + kColourOff +
+                         "    " + kOk + "    A\n"
+                         " 2   " + dash + "     2.00 " + dash + "  1500.00 " + kRedOn + "  1.050\xCEH!\xCEr" + kColourOff +
+                         "    " + kFailed + "  \n"
+                         " 3   " + dash + dash + dash + dash + "   ---      " + kOk + "    B\n"
+                         "#END_OF_TEXT\n" +
+                         Legend("N\xCE\\0,Ed\xCEr,M\xCE\\0,Ed\xCEr,V\xCE\\0,Ed\xCEr: Schnittgr\x94\xE1" "en im Gurt;  "
+                                "N\xCE/I\xCE\\0,Ed\xCEr: Schnittgr\x94\xE1" "en im Schnitt I-I im Spalt;  U: Gesamtausnutzung;  "
+                                "GelRot: Kontrolle der Gelenkrotation"));
+}
+
+TEST_F(ResultTable, WideOrLongTablesAskForTheSmallLayout) {
+  // 21 combinations with only a chord force: 1 column and U.
+  JointRecord j = Joint(JOINT_TY, MEMBER_CHS, 1, MEMBER_CHS, 21);
+  for (int i = 0; i < 21; ++i) j.results[i].value[RESULT_N0_ED] = -1e3 * (i + 1);
+  Joint_Work_Copy = j;
+  std::string table = Table();
+  EXPECT_NE(table.find("\n1 1 -1 -1 8 0 0 0 0 0 0 0 2\n4.4 4.6 14.5 14.5 14.4 14.6 14.6 22.6\n"), std::string::npos);
+  // Only forces: the title names them alone.
+  EXPECT_EQ(table.find(kTitle), std::string::npos);
+  EXPECT_NE(table.find(" \xCEHSchnittgr\x94\xE1" "en\n"), std::string::npos);
+  // Twenty: the ordinary layout.
+  j.loadCount = j.resultCount = 20;
+  Joint_Work_Copy = j;
+  EXPECT_NE(Table().find("\n1 1 -1 -1 8\n"), std::string::npos);
+
+  // One combination with nine force columns, U and the rotation control:
+  // 11 columns after "Lk".
+  j = Joint(JOINT_TY, MEMBER_CHS, 1, MEMBER_CHS, 1);
+  const int fields[] = {RESULT_N0_ED, RESULT_M0_ED, RESULT_V0_ED, RESULT_N_ED, RESULT_MIP1_ED,
+                        RESULT_MOP1_ED, RESULT_N_ED + 1, RESULT_N_ED + 2, RESULT_GAP_N0_ED};
+  for (int f : fields) j.results[0].value[f] = 1e6;
+  j.results[0].value[RESULT_U_TOTAL] = 0.5, j.results[0].rotationOk = 1;
+  Joint_Work_Copy = j;
+  table = Table();
+  // m1 = 3, m2 = 5, m3 = 1: 4.5 + 30, 4.5 + 80, 4.4 + 90, 4.6 + 90, 94.6 + 8, 12.6 + 98
+  EXPECT_NE(table.find("\n1 1 -1 -1 8 0 0 0 0 0 0 0 2\n4.4 4.6 34.5 84.5 94.4 94.6 102.6 110.6\n"),
+            std::string::npos);
+}
+
+TEST_F(ResultTable, NothingWithoutAPrintListOrWhenRowsAndCombinationsDiffer) {
+  JointRecord j = Joint(JOINT_TY, MEMBER_CHS, 1, MEMBER_CHS, 2);
+  j.results[0].value[RESULT_U_TOTAL] = 0.5;
+  j.resultCount = 1;
+  Joint_Work_Copy = j;
+  EXPECT_EQ(Table(), "");
+  j.resultCount = 2;
+  Joint_Work_Copy = j;
+  Print_Joint_Result_Table(nullptr);
+  // Utilisations alone: the title names them alone and no force column.
+  const std::string table = Table();
+  EXPECT_NE(table.find(" \xCEH" "Ausnutzungen\n"), std::string::npos);
+  EXPECT_NE(table.find("\n Lk      U   \n --          \n"), std::string::npos);
+}
