@@ -299,6 +299,19 @@ TEST_F(ChordFactors, OverlapRatioOfTheOverlappingHollowBrace) {
   }
 }
 
+TEST_F(ChordFactors, OverlapRatioTakesTheDepthInThePlaneOfATurnedLibraryBrace) {
+  // A library RHS 100 × 50 turned by 90° stands 50 mm deep in the joint
+  // plane: p = 50/sin 90°, q = 20: λ_ov = 40 % (its catalogue height would
+  // give 20 %).
+  JointRecord j = Joint(JOINT_KN, MEMBER_RHS, 2, MEMBER_RHS);
+  j.geometry.gap = -20;
+  MemberRecord& overlapping = j.geometry.braces[1];
+  overlapping.profile = Box(100, 50, 4);
+  overlapping.profile.source = PROFILE_SOURCE_LIBRARY;
+  overlapping.turned = 1;
+  EXPECT_NEAR(Calc_Overlap_Ratio(&j.geometry, nullptr), 40.0, 1e-9);
+}
+
 TEST_F(ChordFactors, OverlapRatioOfABraceAlongTheChordIsNotDeterminable) {
   JointRecord j = Joint(JOINT_KN, MEMBER_RHS, 2, MEMBER_RHS);
   j.geometry.gap = -20;
