@@ -34,6 +34,9 @@ enum {
   DWQB_NODE_WITHOUT_PART = 4,    // the line model needs one connected part
   DWQB_NO_BENDING_STIFFNESS = 5, // a principal second moment below 0.0001
   DWQB_MISSING_NODE = 6,         // a line names a node id that no node carries
+  DWQB_TREE_INCOMPLETE = 7,      // the full analysis could not place every line in its tree
+  DWQB_STORE_RESULTS_FAILED = 10,  // the stress-point table cannot hold the model
+  DWQB_STORE_CODES_FAILED = 11,
 };
 
 // Bits of the option word.  The preset bits say that the caller wrote these
@@ -353,6 +356,26 @@ int Compare_DWQB_Section_Key(const DWQBSectionKey* a, const DWQBSectionKey* b);
 int Copy_DWQB_Section_Key(DWQBSectionKey* destination, const DWQBSectionKey* source);
 // Frees the buffer and leaves the key without one.
 void Free_DWQB_Section_Key(DWQBSectionKey* key);
+
+// ---------------------------------------------------------------------------
+// Calculation and placement
+
+// Section values of the model into DWQB_Model.results and the plate elements
+// of its lines: the line model, or with the option bit or the switch the full
+// analysis.  Returns the status: a status already set is returned at once
+// without work; a calculation that finds a section without bending stiffness
+// returns 5 and leaves what it wrote readable.
+int Calc_DWQB_Model(void);
+// Calc_DWQB_Model, then the section-values cache is invalidated.
+int Calc_DWQB(void);
+// The box of the section with its plate thicknesses: 0 when the box stored
+// by the last calculation was returned, 1 when it was computed afresh (0 0 0
+// 0 without lines).  Null outputs are skipped.
+int Calc_DWQB_Extent(double* y_min, double* z_min, double* y_max, double* z_max);
+// Moves every node by {dy, dz} and then turns it by the angle about the
+// origin; the lines' geometry follows.  Results and outlines stay as they
+// were until the next calculation.  Returns 1.
+int Move_DWQB_Model(const double move[3]);
 
 // The key of the section whose stress model was prepared last; starts, and
 // is reset to, DWQB_KEY_NO_SECTION.

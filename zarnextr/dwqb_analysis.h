@@ -124,6 +124,12 @@ void Reset_DWQB_Reference_Points(void);
 void Calc_DWQB_Principal_Axes(double iy, double iz, double iyz, double* alpha, double* i_eta,
                               double* i_zeta);
 
+// The second moments of a section given by its area, centroid, principal
+// angle and principal values: out = {∫z², ∫y², ∫yz about the origin, I_y,
+// I_z, I_yz}; with alpha and the centroid all exactly 0 the two sets agree.
+void Calc_DWQB_Principal_Moments_Back(double a, double ys, double zs, double alpha, double i1,
+                                      double i2, double out[6]);
+
 // Adds the directed edge (y1, z1) -> (y2, z2) of a counter-clockwise polygon
 // to the ten area integrals and the box (the first 14 sums); *first 0 makes
 // the edge start the box.
@@ -320,3 +326,27 @@ int Fill_DWQB_Section_Record(DWQBSectionRecord* out, const DWQBResultNode* root,
                              const DWQBSectionValues* values, const DWQBWarpingRecord* warping);
 // Zeroes the record; 1 filled from the last full analysis, 0 without one.
 int Calc_DWQB_Section_Record(DWQBSectionRecord* out);
+
+// ---------------------------------------------------------------------------
+// End of a calculation
+
+// The finishing stage of the full analysis: the flat tables, the section
+// values with the caller's presets, the section record and from them
+// DWQBResults, the unit shear extremes and the plastic axes.
+void Finish_DWQB_Results(void);
+// The section values as the finishing stage left them (presets applied),
+// and the section record it built; zero before the first full analysis.
+DWQBSectionValues* Get_DWQB_Finished_Values(void);
+const DWQBSectionRecord* Get_DWQB_Finished_Record(void);
+
+// Joins collinear lines into the plate elements of the width-to-thickness
+// checks and classes their ends as supported or free; with `full`, lines of
+// type 1 start no element and the ends are cut back by the outlines of the
+// joints (rule 0: as far as the inner faces reach; rule 1: out to the
+// outer corner).  Returns the number of elements.
+int Calc_DWQB_Plate_Elements(int full, int rule);
+// The next line of the element begun by `first` at the node: attached to it,
+// not `current`, not between first's two nodes, and within 0.1 rad of
+// first's direction.  Null when there is none.
+DWQBLine* Next_DWQB_Plate_Line(const DWQBLine* first, const DWQBLine* current,
+                               const DWQBNode* node);

@@ -101,6 +101,24 @@ void Calc_DWQB_Principal_Axes(double iy, double iz, double iyz, double* alpha, d
   if (i_zeta) *i_zeta = second;
 }
 
+void Calc_DWQB_Principal_Moments_Back(double a, double ys, double zs, double alpha, double i1,
+                                      double i2, double out[6]) {
+  double* m = out;
+  if (alpha == 0.0 && ys == 0.0 && zs == 0.0) {  // the moments about the origin are those
+    m[0] = m[3] = i1;
+    m[1] = m[4] = i2;
+    m[2] = m[5] = 0.0;
+    return;
+  }
+  double c = std::cos(alpha), s = std::sin(alpha);
+  m[3] = i2 * s * s + i1 * c * c;
+  m[4] = i1 * s * s + i2 * c * c;
+  m[5] = (i2 - i1) * c * s;
+  m[0] = zs * zs * a + m[3];
+  m[1] = ys * ys * a + m[4];
+  m[2] = ys * zs * a + m[5];
+}
+
 static double Divide_Or_Zero(double a, double b) { return b != 0.0 ? a / b : 0.0; }
 
 static void Widen(double range[2], double x, int first) {

@@ -54,8 +54,6 @@ static void Widen(double range[2], double x, int* first) {
 void Calc_DWQB_Line_Model_Area(void) {
   double* r = Results();
   double a = 0.0, sy = 0.0, sz = 0.0, t_max = 0.0;
-  double box_y[2] = {}, box_z[2] = {};
-  int first = 1;
   for (DWQBLine* line = DWQB_Model.line_head; line; line = line->next) {
     if (!line->start || !line->end) continue;
     const DWQBNode* s = line->start;
@@ -68,18 +66,6 @@ void Calc_DWQB_Line_Model_Area(void) {
     a += line->area;
     sy += line->area * (s->y + e->y) * 0.5;
     sz += line->area * (s->z + e->z) * 0.5;
-    // The strip's corners lie half a thickness across the chord.
-    double h = line->tm * 0.5;
-    double oy = length > 0.0 ? std::fabs(dz * h / length) : std::fabs(h);
-    double oz = length > 0.0 ? std::fabs(dy * h / length) : std::fabs(h);
-    for (const DWQBNode* n : {s, e}) {  // each node lies between its corners
-      for (double side : {-1.0, 1.0}) {
-        int first_y = first, first_z = first;
-        Widen(box_y, n->y + side * oy, &first_y);
-        Widen(box_z, n->z + side * oz, &first_z);
-        first = 0;
-      }
-    }
   }
   DWQBLineModelState* lm = &DWQB_Line_Model;
   lm->area = a;
@@ -97,10 +83,35 @@ void Calc_DWQB_Line_Model_Area(void) {
     r[DWQB_R_ZS] = z_zero ? 0.0 : lm->zp;
     r[DWQB_R_SZ] = z_zero ? 0.0 : sz;
   }
-  r[DWQB_R_Y_MIN] = box_y[0];
-  r[DWQB_R_Y_MAX] = box_y[1];
-  r[DWQB_R_Z_MIN] = box_z[0];
-  r[DWQB_R_Z_MAX] = box_z[1];
+  Calc_DWQB_Strip_Box(&r[DWQB_R_Y_MIN]);
+}
+
+void Calc_DWQB_Strip_Box(double box[4]) {
+  double box_y[2] = {}, box_z[2] = {};
+  int first = 1;
+  for (const DWQBLine* line = DWQB_Model.line_head; line; line = line->next) {
+    if (!line->start || !line->end) continue;
+    const DWQBNode* s = line->start;
+    const DWQBNode* e = line->end;
+    double dy = e->y - s->y, dz = e->z - s->z;
+    double length = std::sqrt(dy * dy + dz * dz);
+    // The strip's corners lie half a thickness across the chord.
+    double h = line->tm * 0.5;
+    double oy = length > 0.0 ? std::fabs(dz * h / length) : std::fabs(h);
+    double oz = length > 0.0 ? std::fabs(dy * h / length) : std::fabs(h);
+    for (const DWQBNode* n : {s, e}) {  // each node lies between its corners
+      for (double side : {-1.0, 1.0}) {
+        int first_y = first, first_z = first;
+        Widen(box_y, n->y + side * oy, &first_y);
+        Widen(box_z, n->z + side * oz, &first_z);
+        first = 0;
+      }
+    }
+  }
+  box[0] = box_y[0];
+  box[1] = box_y[1];
+  box[2] = box_z[0];
+  box[3] = box_z[1];
 }
 
 // ---------------------------------------------------------------------------
@@ -212,21 +223,14 @@ void Calc_DWQB_Second_Moments(void) {
     alpha = r[DWQB_R_ALPHA];
     i1 = r[DWQB_R_I1];
     i2 = r[DWQB_R_I2];
-    double a = r[DWQB_R_A], ys = r[DWQB_R_YS], zs = r[DWQB_R_ZS];
-    syz = 0.0;
-    if (alpha == 0.0 && ys == 0.0 && zs == 0.0) {
-      szz = iy = i1;
-      syy = iz = i2;
-      iyz = 0.0;
-    } else {
-      double c = std::cos(alpha), s = std::sin(alpha);
-      iy = i2 * s * s + i1 * c * c;
-      iz = i1 * s * s + i2 * c * c;
-      iyz = (i2 - i1) * c * s;
-      szz = zs * zs * a + iy;
-      syy = ys * ys * a + iz;
-      syz = ys * zs * a + iyz;
-    }
+    double m[6];
+    Calc_DWQB_Principal_Moments_Back(r[DWQB_R_A], r[DWQB_R_YS], r[DWQB_R_ZS], alpha, i1, i2, m);
+    szz = m[0];
+    syy = m[1];
+    syz = m[2];
+    iy = m[3];
+    iz = m[4];
+    iyz = m[5];
   }
   r[DWQB_R_SZZ] = szz;
   r[DWQB_R_SYY] = syy;

@@ -31,6 +31,9 @@ void Calc_DWQB_Line_Model(void);
 // Line lengths and areas, area, centroid, first moments, the box and the
 // largest thickness (DWQBResults 0 to 4, 44 to 48).
 void Calc_DWQB_Line_Model_Area(void);
+// The box of the strips, each node widened by half its line's thickness
+// across the chord: {y_min, y_max, z_min, z_max}, zeros without lines.
+void Calc_DWQB_Strip_Box(double box[4]);
 // Second moments, principal axes, section moduli and Wagner integrals
 // (DWQBResults 5 to 7, 9 to 21); may set DWQB_NO_BENDING_STIFFNESS.
 void Calc_DWQB_Second_Moments(void);
