@@ -8,6 +8,7 @@
 // closed cell, and runs on as long as the node it reaches has exactly one
 // line end left; a junction ends it, and the static moments that arrive
 // there are picked up by the chain that leaves the junction last.
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <cstdio>
@@ -42,7 +43,7 @@ static int Face_Entered(const DWQBResultNode* part, const DWQBLine* face, uint32
 
 // Sort key of a start line inside closed cells: lines bordering a cell
 // before those bordering none, then fewer cells, then fewer cells already
-// entered by the part's placed lines.
+// entered by the part's placed lines, then fewer line ends left at a node.
 static int Cell_Rank(const DWQBResultNode* part, const DWQBLine* line) {
   int cells = 0, entered = 0;
   if (Is_Cell_Side(line->side1_face, line->side1_flags)) {
@@ -53,7 +54,8 @@ static int Cell_Rank(const DWQBResultNode* part, const DWQBLine* line) {
     cells += 1;
     entered += Face_Entered(part, line->side2_face, line->side2_flags);
   }
-  return cells == 0 ? 100 : cells * 10 + entered;
+  int ends = std::min(std::min(line->start->index, line->end->index), 999);
+  return (cells == 0 ? 1000 : cells * 10 + entered) * 1000 + ends;
 }
 
 // The line and node at which the next chain starts: a free end first, else
