@@ -100,7 +100,7 @@ int Apply_DWQB_Cell_Shear_Flows(DWQBLine* line, int kind, void* data);
 struct DWQBEdgeAccumulator {
   int line_id;
   double value;      // reported with a jump
-  int first;         // 1 until the first edge
+  int edges;         // edges added so far
   double last_y, last_z;
   double sums[3];
 };

@@ -458,14 +458,14 @@ int Apply_Init_Line_Shear_Constants(double y1, double z1, double y2, double z2, 
   int first = 0;
   Add_Polygon_Edge_Moments(sums, &first, y1, z1, y2, z2);
   for (int i = 0; i < 3; ++i) a->sums[i] += sums[i];
-  if (!a->first) {
+  if (a->edges > 0) {
     double jump = std::fabs(y1 - a->last_y) + std::fabs(z1 - a->last_z);
     if (jump > 1e-6)
       std::printf("Apply_Init_Line_Shear_Constants(%d, %.2f): Sprung (%.2e)\n"
                   "    vor (%.2f: %.2f,%.2f) --> (%.2f: %.2f,%.2f)\n",
                   a->line_id, a->value, jump, value1, y1, z1, value2, y2, z2);
   }
-  a->first = 0;
+  a->edges += 1;
   a->last_y = y2;
   a->last_z = z2;
   return 1;

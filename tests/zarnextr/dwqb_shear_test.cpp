@@ -269,7 +269,6 @@ TEST(EdgeIntegrals, AJumpBetweenEdgesIsReported) {
   DWQBEdgeAccumulator a = {};
   a.line_id = 7;
   a.value = 1.5;
-  a.first = 1;
   testing::internal::CaptureStdout();
   EXPECT_EQ(Apply_Init_Line_Shear_Constants(0.0, 0.0, 1.0, 0.0, 0.0, 1.0, &a), 1);
   EXPECT_EQ(Apply_Init_Line_Shear_Constants(1.0, 0.5, 2.0, 0.0, 0.0, 2.0, &a), 1);
