@@ -108,6 +108,10 @@ void Get_DWQB_Centre_Point(const DWQBLine* line, double xi, double* y, double* z
 void Get_DWQB_Geometry_Point(const DWQBLineGeometry* g, double xi, double* z, double* y);
 // The inverse of Get_DWQB_Line_Point on the line's geometry.
 void Get_DWQB_Line_Coordinates(const DWQBLine* line, double y, double z, double* xi, double* c);
+// The same on a geometry record (0 and 0 for a null one); null outputs are
+// skipped.
+void Locate_DWQB_Point_On_Line(double y, double z, const DWQBLineGeometry* g, double* xi,
+                               double* c);
 // The point of a piece at s in [-1, 1]; (0, 0) for a null piece.
 void Get_DWQB_Outline_Point(double s, const DWQBLineOutline* piece, double* y, double* z);
 // 1 when a piece is computed and not marked invalid.

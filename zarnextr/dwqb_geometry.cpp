@@ -113,9 +113,13 @@ void Get_DWQB_Geometry_Point(const DWQBLineGeometry* g, double xi, double* z, do
 }
 
 void Get_DWQB_Line_Coordinates(const DWQBLine* line, double y, double z, double* xi, double* c) {
+  Locate_DWQB_Point_On_Line(y, z, line ? &line->geometry : nullptr, xi, c);
+}
+
+void Locate_DWQB_Point_On_Line(double y, double z, const DWQBLineGeometry* g, double* xi,
+                               double* c) {
   double x = 0.0, off = 0.0;
-  if (line) {
-    const DWQBLineGeometry* g = &line->geometry;
+  if (g) {
     double ry = y - g->cy, rz = z - g->cz;
     double u = ry * g->cos + rz * g->sin;  // along the chord
     double v = rz * g->cos - ry * g->sin;  // along its left normal

@@ -29,10 +29,7 @@ class Calculation : public ThinWalled {
 };
 
 // I-section: flanges 10 x 1 at z = ±10 split at the web, web t = 0.5.
-void Build_I() {
-  Build_Test_Section({{1, -5, 10}, {2, 0, 10}, {3, 5, 10}, {4, -5, -10}, {5, 0, -10}, {6, 5, -10}},
-                     {{1, 1, 2, 1.0}, {2, 2, 3, 1.0}, {3, 4, 5, 1.0}, {4, 5, 6, 1.0}, {5, 5, 2, 0.5}});
-}
+void Build_I() { Build_Test_I(); }
 
 // Channel: web (0,5)-(0,-5), flanges from its ends to y = 5, all t = 0.5.
 void Build_Channel() {
@@ -290,13 +287,7 @@ TEST_F(Calculation, SeparatePartsWarpAboutACommonShearCentre) {
 
 TEST_F(Calculation, ABareLineCountsOnlyAlongItsCentreLine) {
   // Plate (0,0)-(10,0), t 1, with a bare line (10,0)-(10,5), t 0.5.
-  Add_DWQB_Node(1, 0, 0);
-  Add_DWQB_Node(2, 10, 0);
-  Add_DWQB_Node(3, 10, 5);
-  Add_DWQB_Line_Const(1, 1, 2, 1.0);
-  DWQBLineParams p = {};
-  p.ta = p.te = 0.5;
-  Add_DWQB_Line(2, 1, 2, 3, &p);
+  Build_Test_Plate_With_Bare_Line();
   EXPECT_EQ(Run(DWQB_OPT_FULL_ANALYSIS), DWQB_OK);
   const DWQBResultNode* bare = Find_DWQB_Line(2)->record;
   EXPECT_EQ(bare->kind, DWQB_RECORD_BARE_LINE);
