@@ -139,6 +139,7 @@ TEST_F(LineGroups, ASemicircleIsSplitIntoEightSubgroups) {
   int b = -1;
   EXPECT_EQ(Find_TSG_Leaf_in_Group(arc, 3, &b), &arc->children->items[3]);
   EXPECT_EQ(b, 3);
+  EXPECT_EQ(Find_TSG_Leaf_in_Group(arc, 8, &b), nullptr);
 
   ASSERT_EQ(Build_TSG_Leaf_Results((const double[8]){0, 1, 0, 0, 0, 0, 0, 0}, list, 23.5,
                                    &results, 0, 1),
@@ -148,6 +149,13 @@ TEST_F(LineGroups, ASemicircleIsSplitIntoEightSubgroups) {
   for (int k = 0; k < 8; ++k) sum += results->results[k].fy;
   EXPECT_NEAR(sum, 1.0, 1e-9);
   EXPECT_NEAR(results->residuals[0], 0.0, 1e-9);
+
+  // Built again into the same list, the old sectors are freed first (the
+  // leak check of the test run would find them otherwise).
+  DWQBTSGList* before = list;
+  ASSERT_EQ(Build_DWQB_TSG_List(&list, 0), 1);
+  EXPECT_EQ(list, before);
+  EXPECT_EQ(list->groups.items[0].children->count, 8);
 }
 
 TEST_F(LineGroups, AStripUnderTorsionAndShearAsWorkedByHand) {
