@@ -28,6 +28,7 @@
 #define OLI_GREATER_EQUAL "‗"  // 0xF2 greater or equal
 #define OLI_PER_MILLE "ë"    // 0x89 per mille
 #define OLI_SUM "▓"          // 0xB2 sum sign
+#define OLI_OMEGA "ð"        // 0xD0 omega
 
 inline constexpr char OLI_FONT_ALPHA = '\xBA';
 inline constexpr char OLI_FONT_BETA = '\xBB';
@@ -55,3 +56,4 @@ static_assert(OLI_EPSILON ""_cp[0] == '\xBE' && OLI_PSI ""_cp[0] == '\xB8' && OL
 static_assert(OLI_EPSILON ""_cp[0] == OLI_FONT_EPSILON);
 static_assert(OLI_PER_MILLE ""_cp[0] == OLI_FONT_PER_MILLE);
 static_assert(OLI_SUM ""_cp[0] == OLI_FONT_SUM);
+static_assert(OLI_OMEGA ""_cp[0] == '\xD0');
