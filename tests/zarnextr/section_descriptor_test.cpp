@@ -286,6 +286,16 @@ TEST_F(SectionDescriptors, ABlockWhosePositionNamesNoListedSectionFailsOnlyForAn
   }
   EXPECT_EQ(s->refs, 0);
 
+  // A name of 50 characters keeps its first 35.
+  std::string text = Fresh_Block;
+  text.replace(text.find("IPE300"), 6, std::string(25, 'A') + std::string(25, 'B'));
+  Write_File_Bytes(dir_.File("long.txt"), text);
+  FILE* in = std::fopen(dir_.File("long.txt").c_str(), "r");
+  SectionDescriptor d = Fresh();
+  EXPECT_EQ(Read_Section_Descriptor(in, &d), 1);
+  std::fclose(in);
+  EXPECT_EQ(std::string(d.name), std::string(25, 'A') + std::string(10, 'B'));
+
   for (size_t cut : {size_t(5), size_t(40), Fresh_Block.size() - 12}) {  // a block that breaks off
     const std::string path = dir_.File("short.txt");
     Write_File_Bytes(path, Fresh_Block.substr(0, cut));

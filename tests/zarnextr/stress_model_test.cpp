@@ -335,3 +335,51 @@ TEST_F(StressModel, AnUnknownProfileFailsCleanlyAlsoUnderTheFullAnalysis) {
   ASSERT_EQ(Prepare(Rolled("IPE300", code), 2), 0);
   EXPECT_EQ(Section_Stress_Points.point_count, 165);
 }
+
+// FL100X10 in the table: h 1, b 10 cm.  Lying on its width: I_y = 10·1³/12
+// = 0.83333, W_y = 0.83333/0.5 = 1.6667, σ per unit My 0.6 at z = 0.5.
+// Turned, it stands on edge: W_y = (1·10³/12)/5 = 16.667, σ per unit My 0.06.
+TEST_F(StressModel, ARolledFlatLiesOnItsWidthAndStandsOnEdgeWhenTurned) {
+  const int code = Get_Profile_Table_Values("FL100X10", nullptr, nullptr);
+  ASSERT_GE(code, 1);
+  ASSERT_EQ(Prepare(Rolled("FL100X10", code), 2), 0);
+  EXPECT_EQ(Section_Stress_Points.mode, 6);
+  EXPECT_NEAR(Section_Stress_Points.y[0], 5.0, 1e-6);
+  EXPECT_NEAR(Section_Stress_Points.unit[SSP_SIGMA_M1][0], 0.6, 1e-5);
+  ASSERT_EQ(Prepare(Rolled("FL100X10", code, true), 2), 0);
+  EXPECT_NEAR(Section_Stress_Points.z[0], 5.0, 1e-6);
+  EXPECT_NEAR(Section_Stress_Points.unit[SSP_SIGMA_M1][0], 0.06, 1e-6);
+
+  // A flat no catalogue knows has no area: it fails instead of giving
+  // stresses of zero.
+  MemFile messages;
+  EXPECT_EQ(Prepare(Rolled("FL999X9", 0), 2, nullptr, messages.get()), DWQB_NO_NODE_OR_LINE);
+  EXPECT_EQ(messages.Text(), " Profil nicht bekannt.\n");
+  EXPECT_EQ(Section_Stress_Points.mode, 0);
+  EXPECT_EQ(Prepare(Shape(CHECK_SHAPE_FLAT, {0.0f, 0.0f}), 2), DWQB_NO_NODE_OR_LINE);
+}
+
+// I of h 20, b 10: box -10..0 by -20..0, centre (-5, -10); node 1 at
+// (0, t_f/2 - h) = (0, -19.4) is centred to (5, -9.4), placed by (1, 2) to
+// (6, -7.4), turned by a quarter to (-z, y) = (9.4, 5).  The centroid moves
+// with it to (1, 2).
+TEST_F(StressModel, APlacementMovesAndTurnsTheCentredModel) {
+  const SectionCheckRecords i = Shape(CHECK_SHAPE_I, {20, 10, 0.8f, 1.2f});
+  const double moved[3] = {1.0, 2.0, 0.0}, turned[3] = {0.0, 0.0, M_PI / 2};
+  ASSERT_EQ(Prepare(i, 1, moved), 0);
+  EXPECT_NEAR(DWQB_Model.flat.node_y[0], 6.0, 1e-5);
+  EXPECT_NEAR(DWQB_Model.flat.node_z[0], -7.4, 1e-5);
+  EXPECT_NEAR(DWQB_Model.results.value[DWQB_R_YS], 1.0, 1e-9);
+  EXPECT_NEAR(DWQB_Model.results.value[DWQB_R_ZS], 2.0, 1e-9);
+  ASSERT_EQ(Prepare(i, 1, turned), 0);
+  EXPECT_NEAR(DWQB_Model.flat.node_y[0], 9.4, 1e-5);
+  EXPECT_NEAR(DWQB_Model.flat.node_z[0], 5.0, 1e-5);
+
+  // The catalogue's centroid describes the section where centring left it:
+  // on a placed section the computed values stand.
+  Section_Value_Options = SECTION_VALUES_ALL;
+  const int code = Get_Profile_Table_Values("IPE300", nullptr, nullptr);
+  ASSERT_EQ(Prepare(Rolled("IPE300", code), 1, moved), 0);
+  EXPECT_NEAR(DWQB_Model.results.value[DWQB_R_YS], 1.0, 1e-9);
+  EXPECT_NEAR(DWQB_Model.results.value[DWQB_R_ZS], 2.0, 1e-9);
+}
