@@ -4,12 +4,8 @@
 
 #include <cmath>
 
-#include "host/cp850.h"
 #include "jovlib/olitext.h"
-
-#define WELD_ANGLE_SIGN "┌"  // 0xDA: the print-list font's opening-angle sign
-#define WELD_ARROW "ê"       // 0x88: the arrow before a consequence
-static_assert(WELD_ANGLE_SIGN ""_cp[0] == '\xDA' && WELD_ARROW ""_cp[0] == '\x88');
+#include "stahl_ec3/weld_symbols.h"
 
 enum { WELD_VERSION = 3 };
 

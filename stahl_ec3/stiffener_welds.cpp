@@ -1,0 +1,449 @@
+// Web stiffeners of an I- or H-section chord: geometry and forces of a
+// rib pair, buckling of the rib, its sections at the flange and the web,
+// and its welds by the simplified or the directional method, with the
+// print-out of the proof.
+#include "stahl_ec3/stiffener_welds.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <cstdio>
+
+#include "host/cp850.h"
+#include "jovlib/olitext.h"
+#include "stahl_ec3/ct_checks.h"
+#include "stahl_ec3/ct_class.h"
+#include "stahl_ec3/ec3param_factors.h"
+#include "stahl_ec3/plate_check.h"
+#include "stahl_ec3/plate_weld.h"
+#include "stahl_ec3/weld_check.h"
+#include "stahl_ec3/weld_resistance.h"
+#include "stahl_ec3/weld_symbols.h"
+
+enum { FORMULA_SIZE = 100 };
+
+static const double Indent_Step = 0.3;  // cm
+static const double Kilo = 0.001;
+static const double Per_Metre = 1000.0;
+static const double Tiny = 0.001;
+
+// The rib pair's dimensions, lever arms and forces.
+struct RibGeometry {
+  double outstand;   // b_out, the flange outstand of the chord
+  double width;      // b_R from the web face
+  double snip;       // r_R
+  double b1;         // rib-to-flange weld, b_R − r_R
+  double length;     // l_R along the web
+  double l1;         // rib-to-web weld
+  double eF, eH;     // where F enters, lever arm of H
+  double F, H;       // force per rib, couple force
+  bool twoSided;     // one flange and the web; otherwise both flanges and the web
+};
+
+static bool Is_Finite_Input(double FEd, double t, double aF, double aW, double contact, double gM0, double gM2) {
+  for (double v : {FEd, t, aF, aW, contact, gM0, gM2})
+    if (!std::isfinite(v)) return false;
+  return true;
+}
+
+// false when the dimensions leave no rib (or no lever arm).
+static bool Rib_Geometry(const ProfileRecord* c, int ribs, const PlateRecord* rib, double snip, double FEd,
+                         RibGeometry* g) {
+  g->outstand = Calc_Flange_Outstand(c);
+  g->width = rib->b >= 0.1 ? rib->b : g->outstand;
+  g->snip = snip > Tiny ? snip : c->rolled ? 1.5 * c->r : 2.121320343559643 * c->a_u;
+  const double clear = c->h - c->t_fo - c->t_fu;
+  g->length = rib->l >= 0.1 ? rib->l : clear;
+  if (snip < -Tiny) g->snip = 0.0;
+  g->b1 = g->width - g->snip;
+  g->twoSided = g->length > Tiny && g->length < c->h - Tiny - (c->t_fo + c->t_fu);
+  g->eF = g->width - 0.5 * g->b1;
+  if (g->twoSided) {
+    g->l1 = g->length - g->snip;
+    g->eH = g->length - g->l1 / 3;
+  } else {
+    g->l1 = g->length - 2.0 * g->snip;
+    g->eH = g->length;
+  }
+  if (ribs < 1 || !(g->b1 >= 0.1) || !(g->l1 >= 0.1) || !(g->eH > Tiny)) return false;
+  g->F = FEd / ribs;
+  if (c->rolled) {
+    if (!(c->b_fu > Tiny)) return false;
+    g->F *= ((c->b_fu - c->t_w) - 2.0 * c->r) / c->b_fu;  // the part beside web and roots
+  }
+  g->H = g->eF * g->F / g->eH;
+  return std::isfinite(g->F) && std::isfinite(g->H);
+}
+
+/* ---- print-out ---- */
+
+static void Print_Dimensions(const RibGeometry* g, const PlateRecord* rib, double snip, OLIFile* f) {
+  const char* dot = OLI_Mult_Dot;
+  Write_OLI_Text(f, "%s", OLI_Indent_Prefix);
+  if (rib->b >= 0.1)
+    Write_OLI_Text(f, "b╬\\R╬r = b╬\\st╬r = %.1lf mm,  "_cp, g->width);
+  else
+    Write_OLI_Text(f, "b╬\\R╬r = %.1lf mm (maximale Breite),  "_cp, g->width);
+  Write_OLI_Text(f, "b╬\\1╬r = b╬\\R╬r-r╬\\R╬r = %.1lf mm,  "_cp, g->b1);
+  Write_OLI_Text(f, "e╬\\F╬r = b╬\\R╬r-0.5%sb╬\\1╬r = %.1lf mm"_cp, dot, g->eF);
+  if (snip > Tiny)
+    Write_OLI_Text(f, "  mit  r╬\\R╬r = r╬\\st╬r = %.1lf mm"_cp, g->snip);
+  else
+    Write_OLI_Text(f, "  mit  r╬\\R╬r = %.1lf mm"_cp, g->snip);
+  Write_OLI_Text(f, "\n");
+  if (g->twoSided) {
+    Write_OLI_Text(f, "%szweiseitiger Rippenanschluss:\n", OLI_Indent_Prefix);
+    Write_OLI_Text(f, "%s", OLI_Indent_Prefix);
+    Write_OLI_Text(f, "l╬\\R╬r = l╬\\st╬r = %.1lf mm,  "_cp, g->length);
+    Write_OLI_Text(f, "l╬\\1╬r = l╬\\R╬r-r╬\\R╬r = %.1lf mm,  "_cp, g->l1);
+    Write_OLI_Text(f, "e╬\\H╬r = l╬\\R╬r-l╬\\1╬r/3 = %.1lf mm,  "_cp, g->eH);
+  } else {
+    Write_OLI_Text(f, "%sdreiseitiger Rippenanschluss:\n", OLI_Indent_Prefix);
+    Write_OLI_Text(f, "%s", OLI_Indent_Prefix);
+    if (rib->l >= 0.1)
+      Write_OLI_Text(f, "l╬\\R╬r = l╬\\st╬r = %.1lf mm,  "_cp, g->length);
+    else
+      Write_OLI_Text(f, "l╬\\R╬r = h-2%st╬\\f╬r = %.1lf mm,  "_cp, dot, g->length);
+    Write_OLI_Text(f, "l╬\\1╬r = l╬\\R╬r-2%sr╬\\R╬r = %.1lf mm,  "_cp, dot, g->l1);
+    Write_OLI_Text(f, "e╬\\H╬r = l╬\\R╬r = %.1lf mm,  "_cp, g->eH);
+  }
+  Write_OLI_Text(f, "t╬\\R╬r = %.1lf mm"_cp, rib->t);
+  Write_OLI_Text(f, "\n");
+}
+
+static void Print_Forces(const RibGeometry* g, const ProfileRecord* c, int ribs, const char* letter, OLIFile* f) {
+  const char* dot = OLI_Mult_Dot;
+  Write_OLI_Text(f, "%sF = ", OLI_Indent_Prefix);
+  if (ribs > 1) Write_OLI_Text(f, "%.1lf%s", 1.0 / ribs, dot);
+  Write_OLI_Text(f, "F╬\\%s,Ed╬r"_cp, letter);
+  if (c->rolled) Write_OLI_Text(f, " %s (b╬\\f╬r-2%sr-t╬\\w╬r)/b╬\\f╬r"_cp, dot, dot);
+  Write_OLI_Text(f, " = %.2lf kN", g->F * Kilo);
+  Write_OLI_Text(f, ",  H = F %s e╬\\F╬r/e╬\\H╬r = %.2lf kN"_cp, dot, g->H * Kilo);
+  Write_OLI_Text(f, "\n");
+}
+
+// The heading of a section or weld group; returns the indent to go back to.
+static double Open_Group(OLIFile* f, int detail, const char* word, bool flange, int loadKind) {
+  const double indent = Get_OLI_Para_Indent();
+  if (!f) return indent;
+  const char* where = loadKind == STIFFENER_COLUMN ? (flange ? " an der Stütze"_cp : " am Träger"_cp)
+                                                   : (flange ? " am Flansch" : " am Steg");
+  Write_OLI_Text(f, "%s%s%s%s%s", OLI_Indent_Prefix, detail >= 1 ? "╬_"_cp : "", word, where,
+                 detail == 0 ? ":  " : "\n");
+  if (detail >= 2) Set_OLI_Para_Indent(indent + Indent_Step);
+  return indent;
+}
+
+// U of a section or weld group, with its verdict line; 0 without a verdict.
+static double Group_Verdict(OLIFile* f, int detail, double E, double R, bool perLength) {
+  if (!(E > Tiny && R > Tiny)) {
+    if (f && detail == 0) Write_OLI_Text(f, "\n");  // the heading stays no open line
+    return 0.0;
+  }
+  double U = E / R;
+  if (U > 1.0 && U < 1.001) U = 1.0;
+  if (f)
+    Write_OLI_Text(f,
+                   perLength ? "%sF╬\\Ed╬r = %.2lf kN/m  %s  F╬\\Rd╬r = %.2lf kN/m  " WELD_ARROW "  U = %.3lf  %s  1  %s\n"_cp
+                             : "%sF╬\\Ed╬r = %.2lf kN  %s  F╬\\Rd╬r = %.2lf kN  " WELD_ARROW "  U = %.3lf  %s  1  %s\n"_cp,
+                   OLI_Indent_Prefix, E * Kilo, Get_Less_Sign_LE(E, R), R * Kilo, U, Get_Less_Sign_LE(U, 1.0),
+                   U <= 1.0 ? Get_OK_Marker() : Get_Not_OK_Marker());
+  return U;
+}
+
+/* ---- sections ---- */
+
+struct RibProof {
+  const ProfileRecord* chord;
+  const PlateRecord* rib;
+  MaterialRecord ribMaterial;  // for the rib's thickness
+  RibGeometry g;
+  int loadKind;
+  int ribClass;
+  double gM0, gM2;
+  double aF, aW;
+  double weldShare;  // factor on the weld forces for a share carried by contact
+  OLIFile* file;
+  int detail;
+  double U;          // running maximum
+  int result;
+};
+
+static void Raise(RibProof* p, double U) {
+  if (U > p->U) p->U = U;
+}
+
+// One section of the rib: width b, in tension or compression (net width b
+// in tension) or, for shear, in shear.
+static void Check_Rib_Section(RibProof* p, bool flange, double width, bool shear, double FEd, const char* formula) {
+  const bool tension = p->loadKind == STIFFENER_TENSION;
+  OLIFile* f = p->file;
+  const double indent = Open_Group(f, p->detail, "Querschnitt", flange, p->loadKind);
+  PlateCheckRecord s;
+  Init_Plate_Check_Record(&s);
+  s.fromCode = 0;
+  s.gammaM0 = p->gM0;
+  s.plateThickness = p->rib->t;
+  s.plateWidth = width;
+  Copy_Material_Record(&p->ribMaterial, &s.plateMaterial);
+  if (shear) {
+    s.checkShear = 1;
+  } else if (tension) {
+    s.checkTension = 1;
+    s.netWidth = width;
+  } else {
+    s.checkCompression = 1;
+    s.sectionClass = p->ribClass;
+  }
+  if (Check_Plate_Check_Record(&s, f, 0, 0)) {
+    p->result = 1;  // no verdict
+    if (f && p->detail == 0) Write_OLI_Text(f, "\n");
+  } else {
+    if (Calc_Plate_Resistances(&s, p->detail ? f : nullptr, 0)) p->result = 1;
+    const double FRd = shear ? s.shearResistance : tension ? s.tensionResistance : s.compressionResistance;
+    if (f && p->detail >= 1) Write_OLI_Text(f, "%s%s = %.2lf kN\n", OLI_Indent_Prefix, formula, FEd * Kilo);
+    Raise(p, Group_Verdict(f, p->detail, FEd, FRd, false));
+  }
+  if (f && p->detail >= 2) Set_OLI_Para_Indent(indent);
+}
+
+static void Check_Rib_Sections(RibProof* p) {
+  const RibGeometry& g = p->g;
+  char formula[FORMULA_SIZE];
+  std::snprintf(formula, sizeof formula, "Bemessungsgröße:  F╬\\Ed╬r = (F² + 3%sH²)╬/1/2╬r"_cp, OLI_Mult_Dot);
+  Check_Rib_Section(p, true, g.b1, false, std::sqrt(g.F * g.F + 3.0 * g.H * g.H), formula);
+  if (g.twoSided) {
+    std::snprintf(formula, sizeof formula, "Bemessungsgröße:  F╬\\Ed╬r = (H² + 3%sF²)╬/1/2╬r"_cp, OLI_Mult_Dot);
+    Check_Rib_Section(p, false, g.l1, false, std::sqrt(3.0 * g.F * g.F + g.H * g.H), formula);
+  } else {  // both flanges take H: the web carries F in shear
+    Check_Rib_Section(p, false, g.l1, true, g.F, "Bemessungsgröße:  F╬\\Ed╬r = F"_cp);
+  }
+}
+
+/* ---- welds ---- */
+
+static int Sub_Detail(int detail) { return std::max(detail, 1) - 1; }
+
+static double Open_Weld_Group(RibProof* p, bool flange, double a) {
+  const double indent = Open_Group(p->file, p->detail, "Schweißnähte"_cp, flange, p->loadKind);
+  if (p->file && p->detail >= 2) Write_OLI_Text(p->file, "%sKehlnaht mit a = %.1lf mm\n", OLI_Indent_Prefix, a);
+  return indent;
+}
+
+static void Close_Group(const RibProof* p, double indent) {
+  if (p->file && p->detail >= 2) Set_OLI_Para_Indent(indent);
+}
+
+static void Print_Length_Tail(const RibProof* p, bool flange) {
+  if (p->detail != 1) return;
+  if (flange)
+    Write_OLI_Text(p->file, ",  b╬\\1╬r = %.1lf mm"_cp, p->g.b1);
+  else
+    Write_OLI_Text(p->file, ",  l╬\\1╬r = %.1lf mm"_cp, p->g.l1);
+}
+
+static void Print_Connection_Kind(const RibProof* p) {
+  if (p->detail >= 2)
+    Write_OLI_Text(p->file, "%s%s Rippenanschluss:\n", OLI_Indent_Prefix, p->g.twoSided ? "zweiseitiger" : "dreiseitiger");
+}
+
+// Simplified method: the resultant weld force per unit length against
+// F_w,Rd of one fillet weld; false when the checks must end.
+static bool Check_Simplified_Group(RibProof* p, PlateWeldRecord* w, bool flange) {
+  const RibGeometry& g = p->g;
+  OLIFile* f = p->file;
+  const double a = flange ? p->aF : p->aW;
+  const double indent = Open_Weld_Group(p, flange, a);
+  w->weld.throat = a;
+  w->plate2.t = flange ? p->chord->t_fu : p->chord->t_w;
+  bool ok = !Check_Plate_Weld_Record(w, f, 0, 0) &&
+            !Calc_Plate_Weld_Resistance(w, p->detail ? f : nullptr, Sub_Detail(p->detail));
+  if (!ok) {
+    p->result = 1;
+    if (f && p->detail == 0) Write_OLI_Text(f, "\n");
+    Close_Group(p, indent);
+    return flange;  // the web welds still follow the flange welds
+  }
+  const double weldLength = flange ? g.b1 : g.l1;
+  const bool resultant = flange || g.twoSided;
+  const double FEd = (resultant ? std::sqrt(g.F * g.F + g.H * g.H) : g.F) / (2.0 * weldLength) * Per_Metre * p->weldShare;
+  const double level = Get_OLI_Para_Indent();
+  if (f && p->detail >= 3) {
+    Write_OLI_Text(f, "%s╬HNachweis\n"_cp, OLI_Indent_Prefix);
+    Set_OLI_Para_Indent(level + Indent_Step);
+  }
+  if (f && p->detail >= 1) {
+    const char* dot = OLI_Mult_Dot;
+    if (!flange) Print_Connection_Kind(p);
+    Write_OLI_Text(f, "%s", OLI_Indent_Prefix);
+    if (flange)
+      Write_OLI_Text(f, "Bemessungsgröße:  F╬\\Ed╬r = (F² + H²)╬/1/2╬r / (2%sb╬\\1╬r) = %.2lf kN/m"_cp, dot, FEd * Kilo);
+    else if (g.twoSided)
+      Write_OLI_Text(f, "Bemessungsgröße:  F╬\\Ed╬r = (F² + H²)╬/1/2╬r / (2%sl╬\\1╬r) = %.2lf kN/m"_cp, dot, FEd * Kilo);
+    else
+      Write_OLI_Text(f, "Bemessungsgröße:  F╬\\Ed╬r = F / (2%sl╬\\1╬r) = %.2lf kN/m"_cp, dot, FEd * Kilo);
+    Print_Length_Tail(p, flange);
+    Write_OLI_Text(f, "\n");
+  }
+  Raise(p, Group_Verdict(f, p->detail, FEd, w->totalResistance, true));
+  if (f && p->detail >= 3) Set_OLI_Para_Indent(level);
+  Close_Group(p, indent);
+  return true;
+}
+
+static void Check_Simplified_Welds(RibProof* p) {
+  PlateWeldRecord w;
+  Init_Plate_Weld_Record(&w);
+  w.fromCode = 0;
+  w.gammaM2 = p->gM2;
+  Init_Weld_Record_Default(&w.weld);
+  w.weld.length = 0.0;  // per unit length
+  w.plate1.t = p->rib->t;
+  Copy_Material_Record(&p->ribMaterial, &w.plate1.material);
+  Copy_Material_Record(&p->chord->material, &w.plate2.material);
+  w.side = WELD_LEFT;  // one weld; the force per weld is formed here
+  w.directional = 0;
+  if (p->aF > 0.1 && !Check_Simplified_Group(p, &w, true)) return;
+  if (p->aW > 0.1) Check_Simplified_Group(p, &w, false);
+}
+
+// Directional method.  A force across the weld in the rib's plane acts
+// normal to the welded face; on the throat plane of a fillet weld it
+// splits into σ⊥ = F·sin θ and τ⊥ = F·cos θ with θ = α/2 (EN 1993-1-8
+// 4.5.3.2).  A force along the weld is τ∥.
+static void Check_Directional_Group(RibProof* p, WeldConnectionRecord* c, bool flange) {
+  const RibGeometry& g = p->g;
+  OLIFile* f = p->file;
+  const double a = flange ? p->aF : p->aW;
+  const double indent = Open_Weld_Group(p, flange, a);
+  c->weld.throat = a;
+  c->plate2.t = flange ? p->chord->t_fu : p->chord->t_w;
+  const double weldLength = flange ? g.b1 : g.l1;
+  const double across = flange ? g.F : g.twoSided ? g.H : 0.0;
+  const double along = flange ? g.H : g.F;
+  const double theta = c->weld.openingAngle / 2 * M_PI / 180.0;
+  const double normal = across / (2.0 * weldLength) * Per_Metre * p->weldShare;
+  c->forceSigmaS = normal * std::sin(theta);
+  c->forceTauS = normal * std::cos(theta);
+  c->forceTauP = along / (2.0 * weldLength) * Per_Metre * p->weldShare;
+  if (f && p->detail >= 1) {
+    const char* dot = OLI_Mult_Dot;
+    const char* s = OLI_Sub_Perp;
+    const char* pa = OLI_Sub_Par;
+    const char* symbol = flange ? "b╬\\1╬r"_cp : "l╬\\1╬r"_cp;
+    if (!flange) Print_Connection_Kind(p);
+    Write_OLI_Text(f, "%s", OLI_Indent_Prefix);
+    if (across > 0.0) {
+      Write_OLI_Text(f,
+                     "Bemessungsgrößen:  F╬\\Ed╬r(" CT_SIGMA "╬\\%s╬r) = F╬\\Ed╬r(" WELD_TAU "╬\\%s╬r) = %s / (2%s%s%s2╬/1/2╬r) = %.2lf kN/m"_cp,
+                     s, s, flange ? "F" : "H", dot, symbol, dot, c->forceSigmaS * Kilo);
+      Write_OLI_Text(f, ",  F╬\\Ed╬r(" WELD_TAU "╬\\%s╬r) = %s / (2%s%s) = %.2lf kN/m"_cp, pa, flange ? "H" : "F", dot,
+                     symbol, c->forceTauP * Kilo);
+    } else {
+      Write_OLI_Text(f, "Bemessungsgröße:  F╬\\Ed╬r(" WELD_TAU "╬\\%s╬r) = F / (2%s%s) = %.2lf kN/m"_cp, pa, dot, symbol,
+                     c->forceTauP * Kilo);
+    }
+    Print_Length_Tail(p, flange);
+    Write_OLI_Text(f, "\n");
+  }
+  Check_Weld_Connection(c, f, Sub_Detail(p->detail), 0, "");
+  // A weld whose resistance cannot be determined is no verified weld.
+  if (c->maxUtilisation < -0.1)
+    p->result = 1;
+  else
+    Raise(p, c->maxUtilisation);
+  Close_Group(p, indent);
+}
+
+static void Check_Directional_Welds(RibProof* p) {
+  WeldConnectionRecord c;
+  SafetyFactorRecord factors;
+  Init_Weld_Connection_with_gM2(&c, &factors, p->gM2);
+  Init_Weld_Record_Default(&c.weld);
+  c.weld.length = 0.0;
+  c.plate1.t = p->rib->t;
+  Copy_Material_Record(&p->ribMaterial, &c.plate1.material);
+  Copy_Material_Record(&p->chord->material, &c.plate2.material);
+  c.hasPackingPlate = 0;
+  c.side = WELD_LEFT;
+  c.checkFlags = WELD_CHECK_DIRECTIONAL;
+  c.forceMode = WELD_FORCES_PER_LENGTH;
+  c.checkForces = 1;
+  if (p->aF > 0.1) Check_Directional_Group(p, &c, true);
+  if (p->aW > 0.1) Check_Directional_Group(p, &c, false);
+}
+
+/* ---- the proof ---- */
+
+int Check_Stiffener_Welds(const ProfileRecord* chord, int loadKind, int sectionCheck, int weldMethod, double FEd,
+                          int ribs, const PlateRecord* rib, double snip, double aF, double aW, double contact,
+                          double gM0, double gM2, double* utilisation, double* webShare, OLIFile* f, int detail) {
+  assert(chord && rib && utilisation);
+  *utilisation = 0.0;
+  if (weldMethod < 0) weldMethod = 0;
+  const bool lines = f && detail >= 1, full = f && detail >= 2;
+  RibProof p{};
+  p.chord = chord;
+  p.rib = rib;
+  p.loadKind = loadKind;
+  p.gM0 = gM0;
+  p.gM2 = gM2;
+  p.aF = aF;
+  p.aW = aW;
+  p.file = f;
+  p.detail = detail;
+  const double s = loadKind == STIFFENER_COMPRESSION ? 1.0 - contact : 0.0;
+  p.weldShare = s > Tiny && s < 0.999 ? s : 1.0;
+  if (!Is_Finite_Input(FEd, rib->t, aF, aW, contact, gM0, gM2) ||
+      !Rib_Geometry(chord, ribs, rib, snip, FEd, &p.g)) {
+    Print_Weld_Not_Determinable(f, "Abmessungen der Steifen"_cp);
+    return 1;
+  }
+  Copy_Material_Record(&rib->material, &p.ribMaterial);
+  Update_Material_Record(&p.ribMaterial, rib->t, nullptr, 0, "");  // the rib's own thickness range
+  const RibGeometry& g = p.g;
+  const char* letter = loadKind == STIFFENER_TENSION ? "t" : loadKind == STIFFENER_LOAD_D ? "d" : "c";
+
+  if (full && (aF > 0.1 || aW > 0.1))
+    Write_OLI_Text(f, "%sDie Schweißnähte werden mit dem %s Verfahren nachgewiesen.\n"_cp, OLI_Indent_Prefix,
+                   weldMethod == 1 ? "richtungsbezogenen" : "vereinfachten");
+  const double indent = Get_OLI_Para_Indent();
+  if (lines) {
+    Write_OLI_Text(f, "%s╬_%sKräfte%s\n"_cp, OLI_Indent_Prefix, full ? "Abmessungen, Hebelarme, " : "",
+                   ribs > 1 ? " je Rippe" : "");
+    if (full) {
+      Set_OLI_Para_Indent(indent + Indent_Step);
+      Print_Dimensions(&g, rib, snip, f);
+    }
+    Print_Forces(&g, chord, ribs, letter, f);
+  }
+  if (webShare) {
+    *webShare = std::max(FEd - ribs * g.F, 0.0);
+    if (lines && *webShare > 0.1)
+      Write_OLI_Text(f, "%sSteglastanteil F╬\\%s,Ed╬r-%d%sF = %.2lf kN\n"_cp, OLI_Indent_Prefix, letter, ribs,
+                     OLI_Mult_Dot, *webShare * Kilo);
+  }
+  if (loadKind != STIFFENER_TENSION) {
+    const double c = g.twoSided ? std::min(g.width, g.length) : g.width;
+    if (Check_Stiffener_Class(c, rib->t, &p.ribMaterial, g.F, gM0, f, detail)) {
+      if (full) Set_OLI_Para_Indent(indent);
+      return 1;
+    }
+    p.ribClass = Classify_Plate_ct(CT_PART_OUTSTAND, c, rib->t, &p.ribMaterial, g.F, gM0, nullptr, 0);
+  }
+  if (lines && snip > Tiny && (g.width < 0.1 || g.width > g.outstand - aF + Tiny))
+    Write_OLI_Text(f,
+                   "%sHinweis: b╬\\R╬r > %.1lf mm  " WELD_ARROW "  Umschweißung nicht möglich, auf Korrosionsschutz achten %s\n"_cp,
+                   OLI_Indent_Prefix, g.outstand - aF, Get_Advice_Marker());
+  if (full) Set_OLI_Para_Indent(indent);
+
+  if (sectionCheck) Check_Rib_Sections(&p);
+  if (lines && p.weldShare < 1.0 && (aF > 0.1 || aW > 0.1))
+    Write_OLI_Text(f, "%s%.0lf%% Spannungsabtrag über Druckkontakt\n"_cp, OLI_Indent_Prefix, contact * 100.0);
+  if (weldMethod == 1)
+    Check_Directional_Welds(&p);
+  else
+    Check_Simplified_Welds(&p);
+  *utilisation = p.U;
+  return p.result;
+}

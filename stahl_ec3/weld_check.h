@@ -1,0 +1,29 @@
+// The weld check driver: verifies one weld connection.  It checks the
+// input (constructive limits, plate data, slot and plug holes, effective
+// length), dispatches by weld kind to the resistance checks of
+// weld_resistance.h (both faces of a two-sided weld whose opening angle is
+// not 90°), verifies plug welds on their effective area, applies the rule
+// for welding with packing plates and closes the print-out with the
+// largest utilisation and the proof text.
+//
+// Callers fill a WeldConnectionRecord (weld_connection.h) with the weld,
+// the plates, the factors and the actions and read maxUtilisation, status,
+// the strengths and the resistance afterwards.
+#pragma once
+
+#include "jovlib/olipara.h"
+#include "stahl_ec3/weld_connection.h"
+
+// The driver.  1 when the resistance cannot be determined (maxUtilisation
+// is then -1), else 0; a failed packing-plate throat leaves 0 but sets
+// status to 1.  messageBoxes shows each input violation in a box; uSub is
+// the subscript of U in the verdict lines.
+int Check_Weld_Connection(WeldConnectionRecord* r, OLIFile* file, int level, int messageBoxes, const char* uSub);
+// The input check the driver runs first (unless inputValidated is set): 1
+// when the connection may not go on to the resistance checks.  Sets
+// effectiveLength and may correct the penetration depth and a plug weld's
+// hole length for good.
+int Check_Weld_Connection_Input(WeldConnectionRecord* r, OLIFile* file, int messageBoxes, int verbose);
+// A fresh weld connection (Init_Weld_Connection_Record) whose factors are
+// the fresh record factors with only γM2 set.
+void Init_Weld_Connection_with_gM2(WeldConnectionRecord* r, SafetyFactorRecord* factors, double gM2);
