@@ -261,7 +261,7 @@ static int Throat_Forces(WeldConnectionRecord* r, OLIFile* f, int level, bool re
     return 1;
   }
   if (f && !reversed) {
-    if (w->form == ACTIONS_ONE_OF_TWO)
+    if (w->form == ACTIONS_ONE_OF_TWO && !Is_Shear_Only(&r->weld))
       Write_OLI_Text(f, "%szweiseitige Naht, nur eine Seite wird betrachtet %s\n", OLI_Indent_Prefix,
                      Get_Advice_Marker());
     if (level >= 2) Print_Weld_Actions(r, w, f);

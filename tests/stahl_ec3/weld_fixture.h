@@ -63,7 +63,7 @@ class WeldEnvironment : public ProfileEnvironment {
   SafetyFactorRecord factors;
 };
 
-// Pieces of the print-list lines.
+// Building blocks of the print-list lines.
 inline std::string Sub(const std::string& s) { return "\xCE\\" + s + "\xCEr"; }
 inline const std::string kBold = "\xCE" "H";
 inline const std::string kSigma = "\xCC", kTau = "\xD6", kArrow = "\x88", kLE = "\xF3", kGE = "\xF2";

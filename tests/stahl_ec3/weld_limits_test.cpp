@@ -1,0 +1,190 @@
+// Effective length, minimum length and constructive limits of welds
+// (EN 1993-1-8 4.1, 4.3.5, 4.5.2, 4.5.4 and the German annex).
+#include <gtest/gtest.h>
+
+#include "host/cp850.h"
+#include "stahl_ec3/weld_limits.h"
+#include "weld_fixture.h"
+
+namespace {
+
+class WeldLimits : public WeldEnvironment {};
+
+WeldRecord Weld(int kind, double a, double length = 0.0, double angle = 90.0) {
+  WeldRecord w;
+  Init_Weld_Record(&w);
+  w.kind = kind;
+  w.throat = a;
+  w.length = length;
+  w.openingAngle = angle;
+  return w;
+}
+
+const std::string kLeff = "wirksame Nahtlänge l"_cp + Sub("eff");
+const std::string kIneffective = "  " + kArrow + "  statisch nicht wirksam " + kAdvice + "\n";
+
+}  // namespace
+
+TEST_F(WeldLimits, EffectiveLengthByWeldKind) {
+  WeldRecord slot = Weld(WELD_SLOT, 5);
+  slot.holeDiameter = 20, slot.holeLength = 60;
+  WeldRecord plug = Weld(WELD_PLUG, 10);
+  plug.holeDiameter = 20, plug.holeLength = 30;
+  WeldRecord full = Weld(WELD_FILLET, 5, 100);
+  full.fullLength = 1;
+  struct Case {
+    const char* what;
+    WeldRecord weld;
+    double l_eff;
+    std::string line;
+  } cases[] = {
+      {"fillet weld, craters deducted", Weld(WELD_FILLET, 5, 100), 90, " = l" + Sub("w") + "-2" + kDot + "a = 90.0 mm\n"},
+      {"fillet weld over the full length", full, 100, " = l" + Sub("w") + " = 100.0 mm\n"},
+      {"slot l 60, d 20", slot, 80, " = 2" + kDot + "(l-d) = 80.0 mm\n"},
+      {"plug l 30", plug, 30, " = l = 30.0 mm\n"},
+      {"butt weld", Weld(WELD_BUTT, 6, 150), 150, " = l" + Sub("w") + " = 150.0 mm\n"},
+      {"fillet weld without length", Weld(WELD_FILLET, 5), 0, ""},
+  };
+  for (const Case& c : cases) {
+    double l_eff = -1;
+    const std::string printed = Printed([&](OLIFile* f) { l_eff = Calc_Weld_Effective_Length(&c.weld, f); });
+    EXPECT_EQ(l_eff, c.l_eff) << c.what;
+    EXPECT_EQ(printed, c.line.empty() ? "" : Lines_Of(kLeff + c.line)) << c.what;
+  }
+}
+
+// l_eff ≥ 30 mm and ≥ 6a (EN 1993-1-8 4.5.4): a weld that is shorter is a
+// remark with the purple marker, result 1.
+TEST_F(WeldLimits, WeldShorterThan30mmOrSixThroatsIsStaticallyNotEffective) {
+  struct Case {
+    const char* what;
+    int kind, throughWelded;
+    double a, l_eff;
+    int verbose, result;
+    std::string printed;
+  } cases[] = {
+      {"29.9 mm, 6a = 18 mm", WELD_FILLET, 0, 3, 29.9, 0, 1, kLeff + " = 29.9 mm < 30 mm" + kIneffective},
+      {"30 mm, 6a = 36 mm", WELD_FILLET, 0, 6, 30, 0, 1, kLeff + " = 30.0 mm < 6" + kDot + "a = 36.0 mm" + kIneffective},
+      {"90 mm, 6a = 30 mm", WELD_FILLET, 0, 5, 90, 0, 0, ""},
+      {"90 mm, rules shown", WELD_BUTT, 0, 5, 90, 1, 0,
+       kLeff + " = 90.0 mm > 30 mm  " + kOk + "\n" + kLeff + " = 90.0 mm > 6" + kDot + "a = 30.0 mm  " + kOk + "\n"},
+      {"shorter than its end craters", WELD_FILLET, 0, 4, -3, 0, 1,
+       kLeff + " = -3.0 mm < 30 mm" + kIneffective + kLeff + " = -3.0 mm < 6" + kDot + "a = 24.0 mm" + kIneffective},
+      {"through-welded butt weld", WELD_BUTT, 1, 5, 10, 1, 0, ""},
+      {"no length: per unit length", WELD_FILLET, 0, 5, 0, 1, 0, ""},
+  };
+  for (const Case& c : cases) {
+    const std::string printed = Printed([&](OLIFile* f) {
+      EXPECT_EQ(Check_Weld_Effective_Length(c.kind, c.throughWelded, c.a, c.l_eff, f, "", c.verbose), c.result)
+          << c.what;
+    });
+    EXPECT_EQ(printed, c.printed.empty() ? "" : Lines_Of(c.printed)) << c.what;
+    EXPECT_EQ(Check_Weld_Effective_Length(c.kind, c.throughWelded, c.a, c.l_eff, nullptr, "", c.verbose), c.result)
+        << c.what;
+  }
+}
+
+// Plate thicknesses (4 mm, hollow sections 2.5 mm), the throat rules of
+// fillet welds (a ≥ 3 mm; German annex: a ≥ 5 mm from t_max 30 mm, else
+// a ≥ √t_max − 0.5, a ≤ 0.7 t_min as advice), partial-penetration butt
+// welds and the hole lengths of slot and plug welds.
+TEST_F(WeldLimits, ConstructiveLimitsRefuseOnlyWhatTheyForbid) {
+  const std::string tmax = "NA-DE: Blechdicke t" + Sub("max") + " " + kGE;
+  WeldRecord slot = Weld(WELD_SLOT, 5);
+  slot.holeDiameter = slot.holeLength = 20;
+  WeldRecord plug = Weld(WELD_PLUG, 10);
+  plug.holeDiameter = 20, plug.holeLength = 10;
+  WeldRecord through = Weld(WELD_BUTT, 0);
+  through.throughWelded = 1;
+  struct Case {
+    const char* what;
+    int german;
+    WeldRecord weld;
+    double t1, t2;
+    int side, hollow, verbose, result, pending;
+    std::string printed, box;
+  } cases[] = {
+      {"plate of 3.5 mm", 0, Weld(WELD_FILLET, 3), 3.5, 10, 1, 0, 0, 1, 0,
+       "Blechdicke t" + Sub("1") + " = 3.5 mm < 4 mm  " + kNotOk + "\n", "Blechdicke t1 = 3.5 mm < 4 mm"},
+      {"hollow section of 3.5 mm", 0, Weld(WELD_FILLET, 3), 3.5, 10, 1, 1, 0, 0, 0, "", ""},
+      // 3.5 mm lies between 2.5 and 4 mm: the rules met are shown.
+      {"hollow section of 3.5 mm, rules shown", 0, Weld(WELD_FILLET, 3), 3.5, 10, 0, 1, 1, 0, 0,
+       "Hohlprofil: Blechdicke t" + Sub("1") + " = 3.5 mm > 2.5 mm  " + kOk + "\n" + "Hohlprofil: Blechdicke t" +
+           Sub("2") + " = 10.0 mm > 2.5 mm  " + kOk + "\n" + "Nahtdicke a = 3.0 mm " + kGE + " a" + Sub("min") +
+           " = 3 mm  " + kOk + "\n",
+       ""},
+      // t_max 40 mm: a ≥ 5 mm fails with the red marker, a ≥ 3 mm is not
+      // asked again; a = 4 ≤ 0.7·20 = 14 mm.
+      {"German rules, t_max 40 mm, a 4 mm", 1, Weld(WELD_FILLET, 4), 40, 20, 1, 0, 0, 0, 0,
+       tmax + " 30 mm: Nahtdicke a = 4.0 mm < a" + Sub("min") + " = 5 mm  " + kFailed + "\n",
+       "NA-DE: Blechdicke tmax \xF2 30 mm: Nahtdicke a = 4.0 mm < amin = 5.00 mm"},
+      // a_min = √16 − 0.5 = 3.50 mm
+      {"German rules, t_max 16 mm, a 3 mm", 1, Weld(WELD_FILLET, 3), 16, 10, 1, 0, 0, 0, 1,
+       tmax + " 3 mm: Nahtdicke a = 3.0 mm < a" + Sub("min") + " = t" + Sub("max") + kRoot + " - 0.5 = 3.50 mm  " +
+           kEc3 + "\n",
+       "NA-DE: Blechdicke tmax \xF2 3 mm: Nahtdicke a = 3.0 mm < amin = 3.50 mm"},
+      // a_max = 0.7·6 = 4.2 mm; a_min = √10 − 0.5 = 2.66 mm is met
+      {"German rules, a above 0.7 t_min", 1, Weld(WELD_FILLET, 5), 6, 10, 1, 0, 0, 0, 0,
+       "Nahtdicke a = 5.0 mm > a" + Sub("max") + " = 0.7" + kDot + "t" + Sub("min") +
+           " = 4.2 mm (Schweißtechnik, s. DIN 18800)  "_cp + kAdvice + "\n",
+       ""},
+      {"throat below 3 mm", 0, Weld(WELD_FILLET, 2.5), 10, 10, 1, 0, 0, 0, 1,
+       "Nahtdicke a = 2.5 mm < a" + Sub("min") + " = 3 mm  " + kEc3 + "\n", "Nahtdicke a = 2.5 mm < amin = 3 mm"},
+      // α 0, two-sided: Δt(20) = 0.2·20 = 4, c = 20 − 4 = 16, a_lim = 8 mm
+      {"two-sided partial butt weld, a 9 mm", 0, Weld(WELD_BUTT, 9, 0, 0), 20, 12, 0, 0, 0, 1, 0,
+       "nicht durchgeschweißt: Nahtdicke a = 9.0 mm > (t-"_cp + kDelta + "t)/2 = 8.0 mm, t = 20.0 mm, " + kDelta +
+           "t = 4.0 mm  " + kNotOk + "\n",
+       "nicht durchgeschweißt: Nahtdicke a = 9.0 mm "_cp + kGE + " (t-" + kDelta + "t)/2 = 8.0 mm, t = 20.0 mm, " + kDelta +
+           "t = 4.0 mm\n"},
+      // α 90, one-sided: t_2' = 12, Δt = 0.2·12 = 2.4, a_lim = 9.6 mm
+      {"one-sided partial butt weld, a 9.6 mm", 0, Weld(WELD_BUTT, 9.6), 10, 12, 1, 0, 1, 0, 0,
+       "Blechdicke t" + Sub("1") + " = 10.0 mm > 4 mm  " + kOk + "\n" + "Blechdicke t" + Sub("2") + " = 12.0 mm > 4 mm  " +
+           kOk + "\n" + "nicht durchgeschweißt: Nahtdicke a = 9.6 mm "_cp + kGE + " t-" + kDelta + "t = 9.6 mm, t = 12.0 mm, " + kDelta +
+           "t = 2.4 mm  " + kOk + "\n",
+       ""},
+      {"through-welded butt weld on thin plates", 0, through, 3, 3, 0, 0, 1, 0, 0, "", ""},
+      {"slot no longer than wide", 0, slot, 10, 10, 1, 0, 0, 1, 0,
+       "Lochlänge l = 20.0 mm "_cp + kLE + " Schlitzdurchmesser d\n", ""},
+      {"plug hole shorter than its diameter", 0, plug, 10, 10, 1, 0, 0, 0, 0,
+       "Lochlänge l = 10.0 mm < Lochdurchmesser d  "_cp + kArrow + "  l = d\n", ""},
+  };
+  for (Case& c : cases) {
+    Set_German_Rules(c.german);
+    EC3_Advice_Pending = 0;
+    Message_Lines.clear();
+    const std::string printed = Printed([&](OLIFile* f) {
+      EXPECT_EQ(Check_Weld_Constructive_Limits(&c.weld, c.t1, c.t2, c.side, c.hollow, f, 1, "", c.verbose), c.result)
+          << c.what;
+    });
+    EXPECT_EQ(printed, c.printed.empty() ? "" : Lines_Of(c.printed)) << c.what;
+    EXPECT_EQ(EC3_Advice_Pending, c.pending) << c.what;
+    if (c.box.empty())
+      EXPECT_TRUE(Message_Lines.empty()) << c.what;
+    else
+      EXPECT_EQ(Message_Lines, std::vector<std::string>{c.box}) << c.what;
+  }
+  // The plug hole now has its diameter as length; slot and plug welds
+  // and fillet welds below 0.1° take 90°.
+  EXPECT_EQ(cases[11].weld.holeLength, 20.0);
+  EXPECT_EQ(cases[11].weld.openingAngle, 90.0);
+  WeldRecord flat = Weld(WELD_FILLET, 4, 0, 0.05);
+  EXPECT_EQ(Check_Weld_Constructive_Limits(&flat, 10, 10, 1, 0, nullptr, 0, "", 0), 0);
+  EXPECT_EQ(flat.openingAngle, 90.0);
+}
+
+// The caller's prefix stands before the text of every line and box; the
+// joint's data check passes no thicknesses and prints nothing.
+TEST_F(WeldLimits, PrefixLeadsLinesAndBoxes) {
+  Set_German_Rules(0);
+  WeldRecord w = Weld(WELD_FILLET, 2);
+  const std::string printed = Printed([&](OLIFile* f) {
+    EXPECT_EQ(Check_Weld_Constructive_Limits(&w, 3, 10, 1, 0, f, 1, "Strebe 1: ", 0), 1);
+  });
+  EXPECT_EQ(printed, Lines_Of("Strebe 1: Blechdicke t" + Sub("1") + " = 3.0 mm < 4 mm  " + kNotOk + "\n" +
+                              "Strebe 1: Nahtdicke a = 2.0 mm < a" + Sub("min") + " = 3 mm  " + kEc3 + "\n"));
+  EXPECT_EQ(Message_Lines, (std::vector<std::string>{"Strebe 1: Blechdicke t1 = 3.0 mm < 4 mm",
+                                                      "Strebe 1: Nahtdicke a = 2.0 mm < amin = 3 mm"}));
+  EC3_Advice_Pending = 0;
+  EXPECT_EQ(Check_Weld_Constructive_Limits(&w, 0, 0, 0, 0, nullptr, 0, "", 0), 0);
+  EXPECT_EQ(EC3_Advice_Pending, 1);
+}
