@@ -196,8 +196,7 @@ static void Check_Rib_Section(RibProof* p, bool flange, double width, bool shear
     s.sectionClass = p->ribClass;
   }
   if (Check_Plate_Check_Record(&s, f, 0, 0)) {
-    p->result = 1;  // no verdict
-    if (f && p->detail == 0) Write_OLI_Text(f, "\n");
+    p->result = 1;  // no verdict; the check printed its reason
   } else {
     if (Calc_Plate_Resistances(&s, p->detail ? f : nullptr, 0)) p->result = 1;
     const double FRd = shear ? s.shearResistance : tension ? s.tensionResistance : s.compressionResistance;
@@ -256,11 +255,10 @@ static bool Check_Simplified_Group(RibProof* p, PlateWeldRecord* w, bool flange)
   const double indent = Open_Weld_Group(p, flange, a);
   w->weld.throat = a;
   w->plate2.t = flange ? p->chord->t_fu : p->chord->t_w;
-  bool ok = !Check_Plate_Weld_Record(w, f, 0, 0) &&
-            !Calc_Plate_Weld_Resistance(w, p->detail ? f : nullptr, Sub_Detail(p->detail));
-  if (!ok) {
+  const bool refused = Check_Plate_Weld_Record(w, f, 0, 0);  // prints its reason
+  if (refused || Calc_Plate_Weld_Resistance(w, p->detail ? f : nullptr, Sub_Detail(p->detail))) {
     p->result = 1;
-    if (f && p->detail == 0) Write_OLI_Text(f, "\n");
+    if (!refused && f && p->detail == 0) Write_OLI_Text(f, "\n");  // the heading stays no open line
     Close_Group(p, indent);
     return flange;  // the web welds still follow the flange welds
   }

@@ -14,7 +14,6 @@
 #include "stahl_ec3/weld_throat.h"
 
 static const double Inverse_Sqrt_3 = 0.5773502691896258;
-static const double Rad = M_PI / 180.0;
 static const double Kilo = 0.001;         // N to kN, N/m to kN/m, N·m to kNm
 static const double Per_Metre = 1000.0;   // N/mm to N/m, N·m to N·mm
 static const double Tiny = 0.001;

@@ -214,3 +214,26 @@ TEST_F(WeldCheck, ClosingVerdictAndValidatedInput) {
   EXPECT_EQ(printed.find("Blechdicke"), std::string::npos);
   EXPECT_EQ(c.effectiveLength, 55.0);
 }
+
+// The penetration of a 5 mm fillet weld at 90° reaches at most
+//   e_1 = 5/cos 45° − 5·sin 45°/sin 90° = 7.071 − 3.536 = 3.536 mm;
+// two welds from both faces of a 10 mm plate leave a root of 3 mm:
+//   e ≤ (10 − 3)/2 = 3.5 mm.  With a packing plate nothing is corrected.
+TEST_F(WeldCheck, PenetrationDepthIsLimitedByTheWeldAndThePlate) {
+  struct Case {
+    int side, packing;
+    double e;
+  } cases[] = {{WELD_LEFT, 0, 5 / std::sqrt(0.5) - 5 * std::sqrt(0.5)}, {WELD_BOTH_SIDES, 0, 3.5}, {WELD_LEFT, 1, 5.0}};
+  for (const Case& k : cases) {
+    WeldConnectionRecord c = Connection(5, 100);
+    c.weld.penetration = 5;
+    c.side = k.side;
+    c.hasPackingPlate = k.packing;
+    c.packingThickness = 6;
+    c.forceMode = WELD_FORCES_PER_LENGTH;
+    EXPECT_EQ(Check_Weld_Connection_Input(&c, nullptr, 0, 0), 0);
+    EXPECT_NEAR(c.weld.penetration, k.e, 1e-9) << k.side << k.packing;
+    EXPECT_EQ(c.weld.throat, 5.0);
+    EXPECT_EQ(c.effectiveLength, 100.0);
+  }
+}
