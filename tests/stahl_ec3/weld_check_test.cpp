@@ -78,12 +78,18 @@ TEST_F(WeldCheck, PlugWeldResistsOnTheAreaOfItsHole) {
 
 // The plug carries V/(A_w·f_vw,d) of EN 1993-1-8 4.5.3.3 whatever the form
 // of the actions:
-//   V_p 10 kN:  U = 10000/(314.16·207.846) = 0.15315
+//   V_p or V_s 10 kN: U = 10000/(314.16·207.846) = 0.15315
 //   τ 100 N/mm²: U = 100/207.846 = 0.48113
 TEST_F(WeldCheck, PlugWeldUtilisationIsTheShearOverTheHoleArea) {
   WeldConnectionRecord c = Plug(10, 20, 20, 10);
   c.checkForces = 1;
   c.shearP = 10000;
+  EXPECT_EQ(Check_Weld_Connection(&c, nullptr, 0, 0, ""), 0);
+  EXPECT_NEAR(c.maxUtilisation, 10000 / (M_PI * 100 * fvwd), 1e-6);
+  // A shear across the weld axis counts whole, though on the 45° throat
+  // it splits into a normal and a shear part.
+  c.shearP = 0;
+  c.shearS = 10000;
   EXPECT_EQ(Check_Weld_Connection(&c, nullptr, 0, 0, ""), 0);
   EXPECT_NEAR(c.maxUtilisation, 10000 / (M_PI * 100 * fvwd), 1e-6);
   c.forceMode = WELD_FORCES_STRESSES;

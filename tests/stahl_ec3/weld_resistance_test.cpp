@@ -258,3 +258,33 @@ TEST_F(WeldResistance, TwoHalfPenetrationsCarryTheWholeForceOnTheWholePlate) {
   EXPECT_EQ(Check_Butt_Weld(&c, nullptr, 0, ""), 0);
   EXPECT_NEAR(c.maxUtilisation, 500.0 / (360.0 / std::sqrt(3.0) / 1.0 * 4.99), 1e-6);
 }
+
+// A through-welded butt weld takes N and M_p on the more stressed face of
+// plate 2: t 10 mm, l_eff 100 mm, N 100 kN, M_p −0.1667 kNm (6·M_p/t =
+// −100 kN): F = (100 + 100)/100 = 2000 N/mm against 235·10 = 2350 N/mm,
+// U = 0.8511; the faces' stresses do not cancel to 0.
+TEST_F(WeldResistance, ButtWeldTakesTheMoreStressedFaceOfThePlate) {
+  WeldConnectionRecord c = Connection(0, 100);
+  c.weld.kind = WELD_BUTT;
+  c.weld.throughWelded = 1;
+  c.effectiveLength = 100;
+  c.normalForce = 100000;
+  c.momentP = -100000.0 * 10 / 6 / 1000;  // N·m
+  c.checkForces = 1;
+  EXPECT_EQ(Check_Butt_Weld(&c, nullptr, 0, ""), 0);
+  EXPECT_NEAR(c.actingForce, 2000000.0, 1e-6);
+  EXPECT_NEAR(c.maxUtilisation, 2000.0 / 2350.0, 1e-9);
+}
+
+// No resistance with a force acting is a failure, never a passed check;
+// without a force there is nothing to verify.
+TEST_F(WeldResistance, ZeroResistanceFailsOnlyUnderLoad) {
+  WeldConnectionRecord c = Connection(5);
+  const std::string name = "F" + Sub("w,Rd");
+  std::string printed;
+  printed = Printed([&](OLIFile* f) { EXPECT_EQ(Check_Weld_Limit(&c, f, 5000, 0, name.c_str(), "", 0.001, ""), 1); });
+  EXPECT_EQ(printed, Lines_Of(name + " = 0  " + kArrow + "  Nachweis wird nicht geführt "_cp + kFailed + "\n"));
+  printed = Printed([&](OLIFile* f) { EXPECT_EQ(Check_Weld_Limit(&c, f, 0, 0, name.c_str(), "", 0.001, ""), 0); });
+  EXPECT_EQ(printed, Lines_Of(name + " = 0  " + kArrow + "  Nachweis wird nicht geführt "_cp + kAdvice + "\n"));
+  EXPECT_EQ(c.maxUtilisation, 0.0);
+}
