@@ -15,6 +15,9 @@ foreach(dir ${HP_TEST_DIRS})
   add_executable(${exe} ${sources})
   target_include_directories(${exe} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${exe} PRIVATE ${HP_LAYERS} GTest::gtest GTest::gtest_main)
+  # Test sources are mostly expanded assertion macros: without optimisation
+  # they compile in well under half the time, and they run quickly anyway.
+  target_compile_options(${exe} PRIVATE -O0)
   target_compile_definitions(${exe} PRIVATE
     HP_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     HP_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures"

@@ -50,7 +50,16 @@ TEST_F(Weld, DefaultWeldWritesItsBlockAndReadsBackEqual) {
   WeldRecord b = {WELD_BUTT, 6.5, 1.5, 120, 60, 20, 40, 1, 1};
   ReadStream in2(Written(b));
   EXPECT_EQ(Read_Weld_Record(in2.file, &r), 0);
-  EXPECT_EQ(std::memcmp(&b, &r, sizeof r), 0);
+  // Field by field: the padding after kind holds whatever the stack held.
+  EXPECT_EQ(r.kind, b.kind);
+  EXPECT_EQ(r.throat, b.throat);
+  EXPECT_EQ(r.penetration, b.penetration);
+  EXPECT_EQ(r.length, b.length);
+  EXPECT_EQ(r.openingAngle, b.openingAngle);
+  EXPECT_EQ(r.holeDiameter, b.holeDiameter);
+  EXPECT_EQ(r.holeLength, b.holeLength);
+  EXPECT_EQ(r.throughWelded, b.throughWelded);
+  EXPECT_EQ(r.fullLength, b.fullLength);
 }
 
 TEST_F(Weld, OlderBlocksReadWithTheirLaterFieldsZeroAndNewerOnesFail) {
