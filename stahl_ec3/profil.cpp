@@ -29,7 +29,6 @@ const char* const Profile_Manager_Filters[PROFILE_TYPE_COUNT] = {
 int Registered_User_Steel_Id[2] = {-1, -1};
 
 static const double Compare_Tolerance = 0.01;
-static const int Grade_Index_User = 48;  // the grade table's row of user values
 
 static int Library_Started = 0;
 static int Manager_Flag = 0;
@@ -156,7 +155,7 @@ int Compare_Profiles(const ProfileRecord* a, const ProfileRecord* b) {
 int Get_Section_Grade_Code(const MaterialRecord* m) {
   if (!m) return -1;
   if (m->kind == MATERIAL_KIND_GRADE_TABLE) {
-    if (m->userDefined || m->grade == Grade_Index_User) {
+    if (m->userDefined || m->grade == GRADE_INDEX_USER_VALUES) {
       const int id = Registered_User_Steel_Id[0];
       return id < 0 ? -1 : (id & 0xFFFF) + 0x18000;  // unregistered: unknown to the library
     }

@@ -135,6 +135,9 @@ struct ProfileLibraryReference {
   SectionDatabaseRecord* record;
 };
 
+// The row of the grade table that stands for values typed in by the user.
+enum { GRADE_INDEX_USER_VALUES = 48 };
+
 // The ids under which the section export registers the module's user
 // steels of kind 0 and kind 1 in the cross-section library; -1 until then.
 extern int Registered_User_Steel_Id[2];

@@ -1,0 +1,149 @@
+// Section values of profiles through the thin-walled model: the profile's
+// line model is calculated in cm and its values come back into the record
+// in mm (lengths × 10, areas × 100, second moments × 10⁴, warping × 10⁶).
+// Solid bars, and flat bars too stocky for a thin-walled strip, take closed
+// formulas.  The plastic moduli need the plastic limit states of the mask
+// engine and are computed only while the switch is on.
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+#include "stahl_ec3/profil_export.h"
+#include "stahl_ec3/profil_values.h"
+#include "zarnextr/dwqb_plastic.h"
+
+static const double Degrees_per_Radian = 57.29577951308232;
+static const double Stocky_Flat_Ratio = 5.001;  // below it a flat bar is no strip
+
+static int Plastic_Moduli_Switch = 0;
+
+void Set_Plastic_Moduli_Switch(int on) { Plastic_Moduli_Switch = on; }
+
+static void Clear_Section_Values(ProfileRecord* p) {
+  p->A = p->y_s = p->z_s = p->y_M = p->z_M = 0.0;
+  p->I_y = p->I_z = p->I_yz = p->I_T = p->I_w = p->alpha = 0.0;
+  p->W_pl_y = p->W_pl_z = 0.0;
+}
+
+static double Clip(double v) { return std::fabs(v) < 0.001 ? 0.0 : v; }
+
+static void Round_Bar_Values(ProfileRecord* p) {
+  const double r = p->h / 2, r4 = r * r * r * r;
+  p->A = M_PI * r * r;
+  p->z_s = r;
+  p->y_s = -r;
+  p->I_y = p->I_z = M_PI * r4 / 4;
+  p->I_T = M_PI * r4 / 2;
+  p->I_w = 0.0;
+  if (Plastic_Moduli_Switch) p->W_pl_y = p->W_pl_z = 4 * r * r * r / 3;
+}
+
+static int Is_Stocky_Flat(const ProfileRecord* p) {
+  const double lo = std::min(p->h, p->t_w), hi = std::max(p->h, p->t_w);
+  return lo > 0.0 && hi / lo < Stocky_Flat_Ratio;
+}
+
+static void Flat_Bar_Values(ProfileRecord* p) {
+  const double h = p->h, t = p->t_w;
+  p->A = h * t;
+  p->z_s = h / 2;
+  p->y_s = -t / 2;
+  p->I_y = t * h * h * h / 12;
+  p->I_z = h * t * t * t / 12;
+  if (Plastic_Moduli_Switch) {
+    p->W_pl_y = t * h * h / 4;
+    p->W_pl_z = h * t * t / 4;
+  }
+  p->I_T = Calc_Profile_Rectangle_Torsion(t, h, nullptr);
+  p->I_w = 0.0;
+}
+
+// The model's centroid abscissa in the profile's frame, whose y axis starts
+// at the left edge (the model is centred as its line model says).
+static double Centroid_y_of_Frame(const ProfileRecord* p, int mirror, double y) {
+  switch (p->type) {
+    case PROFILE_FLAT:
+      return y - p->t_w / 2;
+    case PROFILE_ROUND_BAR: case PROFILE_CHS:
+      return -p->h / 2;
+    case PROFILE_L:
+      return mirror ? -p->b_fo / 2 - y : -p->b_fo / 2 + y;
+    case PROFILE_I: case PROFILE_H: case PROFILE_DIL: case PROFILE_S: case PROFILE_W:
+      return -std::max(p->b_fo, p->b_fu) / 2 + y;
+    case PROFILE_RHS: case PROFILE_C: case PROFILE_T: case PROFILE_U: case PROFILE_Z:
+    case PROFILE_HALF_I:
+      return -p->b_fo / 2 + y;
+    case PROFILE_BOX:
+      return -std::max(p->b_fu + 2 * p->overhang_u, p->b_fo + 2 * p->overhang_o) / 2 + y;
+    default:
+      return y;
+  }
+}
+
+// The thin-walled strip lines miss the material of large root roundings.
+static double Rolled_Torsion_Factor(const ProfileRecord* p) {
+  if (!p->rolled) return 1.0;
+  const double t = std::max(p->t_w, p->t_fo);
+  if (p->type == PROFILE_L) return p->r > t ? 0.99 : 1.0;
+  if (Is_Profile_Type_of_Family(PROFILE_FAMILY_I, p->type)) return p->r > std::max(t, p->t_fu) ? 1.3 : 1.0;
+  switch (p->type) {
+    case PROFILE_C: case PROFILE_T: case PROFILE_U: case PROFILE_Z: case PROFILE_HALF_I:
+      return p->r > t ? 1.12 : 1.0;
+    default:
+      return 1.0;
+  }
+}
+
+// The calculated model's values into the record; 1 when the plastic moduli
+// were asked for and could not be found.
+static int Take_Model_Values(ProfileRecord* p, int mirror) {
+  const double* v = DWQB_Model.results.value;
+  p->A = v[DWQB_R_A] * 100;
+  p->z_s = v[DWQB_R_ZS] * 10;
+  p->y_s = Centroid_y_of_Frame(p, mirror, v[DWQB_R_YS] * 10);
+  if (p->type == PROFILE_ROUND_BAR || p->type == PROFILE_CHS) p->z_s = p->h / 2;
+  p->I_y = v[DWQB_R_IY] * 1e4;
+  p->I_z = v[DWQB_R_IZ] * 1e4;
+  p->I_yz = v[DWQB_R_IYZ] * 1e4;
+  p->I_T = v[DWQB_R_IT] * 1e4 * Rolled_Torsion_Factor(p);
+  p->I_w = v[DWQB_R_IW] * 1e6;
+  p->alpha = v[DWQB_R_ALPHA] * Degrees_per_Radian;
+  p->y_M = (v[DWQB_R_YM] - v[DWQB_R_YS]) * 10;
+  p->z_M = (v[DWQB_R_ZM] - v[DWQB_R_ZS]) * 10;
+  for (double* x : {&p->A, &p->y_s, &p->z_s, &p->y_M, &p->z_M, &p->I_y, &p->I_z, &p->I_yz,
+                    &p->I_T, &p->I_w, &p->alpha})
+    *x = Clip(*x);
+  if (!Plastic_Moduli_Switch) return 0;
+  XMasqueLimitResult r[8];
+  if (!Calc_DWQB_Plastic_Moduli(r)) return 1;
+  p->W_pl_y = Clip(r[0].value[XMLR_MODULUS] * 1000);
+  p->W_pl_z = Clip(r[1].value[XMLR_MODULUS] * 1000);
+  return 0;
+}
+
+int Calc_Profile_DWQB_Section_Values(ProfileRecord* p, const ProfileStiffenerList* stiffeners,
+                                     const PlateSegmentList* plate_segments, int mirror,
+                                     int point_count, ProfileSectionPoint* points) {
+  if (!p) return 1;
+  if (p->source == PROFILE_SOURCE_IMPORTED)
+    return Build_DWQB_Section_of_Profile(p, 1, 0) ? 0 : 1;
+  if (!points) point_count = 0;
+  Clear_Section_Values(p);
+  Build_Profile_DWQB_Model(p, stiffeners, plate_segments, mirror, point_count, points);
+  const int s = Calc_DWQB();
+  // Stress points of a stiffened plate would need lines the module never
+  // builds: such a request finds none of its lines.
+  if (point_count > 0) return 1;
+  if (p->type == PROFILE_ROUND_BAR) {
+    Round_Bar_Values(p);
+    return s;
+  }
+  if (p->type == PROFILE_FLAT && !stiffeners && !plate_segments && Is_Stocky_Flat(p)) {
+    Flat_Bar_Values(p);
+    return s;
+  }
+  if (s != DWQB_OK) return s;
+  if (DWQB_Model.results.value[DWQB_R_A] < 0.001) return 1;
+  if (Take_Model_Values(p, mirror)) return 1;
+  return 0;
+}

@@ -1,0 +1,279 @@
+// Section descriptor and thin-walled export of a profile: the module's one
+// section descriptor, the registration of user-defined steels in the
+// library's grade table, the standard shapes by their dimensions, and the
+// export of every other parametric profile through the transfer file of
+// the section import, whose text is kept as "<base>_NN.XPR".
+//
+// The export takes the nodes and lines of the profile's own line model, so
+// that the library's stress model of a profile and the thin-walled section
+// values of the same profile round the same corners.
+#include "stahl_ec3/profil_export.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "itools/strops.h"
+#include "itools/textfile.h"
+#include "jovlib/basepath.h"
+#include "stahl_ec3/profil_model.h"
+#include "zarnextr/dwqb_stress_table.h"
+#include "zarnextr/qimport_files.h"
+#include "zarnextr/secstress.h"
+#include "zarnextr/stguete.h"
+#include "zarnextr/stressmodel.h"
+
+static const char* const Export_Object_Name = "DWQB_QImport";
+static const int Export_Object_Number = 14;
+static const int Descriptor_Code2 = 100;
+static const double Record_Scale = 0.1;  // mm -> cm
+
+static SectionDescriptor Section_Descriptor_of_Module;
+static int Descriptor_Initialised = 0;
+
+static XPRTNodeRecord Export_Nodes[EXPORT_TABLE_ROWS];
+static XPRTLineRecord Export_Lines[EXPORT_TABLE_ROWS];
+static double Export_Scale = 1.0;
+
+/* ---- user steels ---- */
+
+// A user-defined steel becomes a user grade of the library with the
+// material's current values; kind 1 under its own id, kind 0 (and a
+// user-defined aluminium) under the kind-0 id.
+static void Register_User_Steel(const MaterialRecord* m) {
+  const int steel = m->kind == MATERIAL_KIND_GRADE_TABLE || m->kind == MATERIAL_KIND_CATALOGUE;
+  if (!m->userDefined && !(steel && m->grade == GRADE_INDEX_USER_VALUES)) return;
+  const int slot = m->kind == MATERIAL_KIND_CATALOGUE ? 1 : 0;
+  const int number = slot ? USER_STEEL_ID_KIND_1 : USER_STEEL_ID_KIND_0;
+  const int id = slot ? number | STEEL_GRADE_USER_FLAG : number + 0x18000;
+  SteelGradeRecord row = {};
+  const SteelGradeRecord* registered = Get_Steel_Grade_Record(id);
+  if (Registered_User_Steel_Id[slot] >= 0 && (registered->id & STEEL_GRADE_USER_FLAG)) {
+    row = *registered;
+  } else {
+    row.id = id;
+    row.name = "frei";
+    row.tlim = 40.0;
+    row.tmax = 80.0;
+  }
+  row.fy1 = row.fy2 = m->fy;
+  row.fu = m->fu;
+  row.betaW = m->betaW;
+  row.E = m->E;
+  row.G = m->G;
+  row.nu = m->nu;
+  row.alphaT = m->alphaT * 1e-5;
+  Add_User_Steel_Grade(&row);
+  Registered_User_Steel_Id[slot] = number;
+}
+
+/* ---- the descriptor ---- */
+
+// The library's parametric shape of a standard profile with its
+// dimensions in cm; -1 for a type the library has no shape for.
+static int Standard_Shape(const ProfileRecord* p, SectionDimensionSet* set) {
+  double* v = set->value;
+  for (double& x : set->value) x = 0.0;
+  v[SDS_H] = p->h * Record_Scale;
+  v[SDS_B] = p->b_fo * Record_Scale;
+  v[SDS_TW] = p->t_w * Record_Scale;
+  v[SDS_TF] = p->t_fo * Record_Scale;
+  switch (p->type) {
+    case PROFILE_L:
+      return SECTION_TYPE_ANGLE;
+    case PROFILE_C: case PROFILE_U:
+      return SECTION_TYPE_CHANNEL;
+    case PROFILE_T: case PROFILE_HALF_I:
+      return SECTION_TYPE_T;
+    case PROFILE_Z:
+      v[SDS_B] = (p->t_w + p->b_fo) / 2 * Record_Scale;
+      return SECTION_TYPE_Z;
+    case PROFILE_I: case PROFILE_H: case PROFILE_DIL: case PROFILE_S: case PROFILE_W:
+      if (std::fabs(p->b_fo - p->b_fu) < 0.01 && std::fabs(p->t_fo - p->t_fu) < 0.01)
+        return SECTION_TYPE_I;
+      v[SDS_B] = v[SDS_TF] = 0.0;
+      v[SDS_BO] = p->b_fo * Record_Scale;
+      v[SDS_BU] = p->b_fu * Record_Scale;
+      v[SDS_TO] = p->t_fo * Record_Scale;
+      v[SDS_TU] = p->t_fu * Record_Scale;
+      return SECTION_TYPE_UNEQUAL_I;
+    default:
+      return -1;
+  }
+}
+
+static int Describe_Profile(SectionDescriptor* d, const ProfileRecord* p, int grade,
+                            int force_thin_walled) {
+  switch (p->source) {
+    case PROFILE_SOURCE_LIBRARY:
+      return Set_Descriptor_Library_Profile(d, grade, Descriptor_Code2, Trim_Blanks_Static(p->name));
+    case PROFILE_SOURCE_IMPORTED:
+      return Set_Descriptor_Imported_Section(d, grade, Descriptor_Code2, p->imported_section);
+    default: {
+      SectionDimensionSet set;
+      const int type = force_thin_walled ? -1 : Standard_Shape(p, &set);
+      if (type >= 0) return Set_Descriptor_Parametric(d, grade, Descriptor_Code2, type, 0, &set, &set);
+      return Export_Profile_as_DWQB_QImport(d, grade, Descriptor_Code2, p) == 0;
+    }
+  }
+}
+
+SectionDescriptor* Build_DWQB_Section_of_Profile(const ProfileRecord* p, int force_thin_walled,
+                                                 int force_thin_walled_2) {
+  if (!p || (p->source == PROFILE_SOURCE_IMPORTED && p->imp_polygons)) return nullptr;
+  Register_User_Steel(&p->material);
+  Section_Value_Options = SECTION_VALUES_ALL;
+  SectionDescriptor* d = &Section_Descriptor_of_Module;
+  if (Descriptor_Initialised) {
+    Invalidate_Section_Model_Cache();
+  } else {
+    Init_Section_Descriptor(d);
+    Descriptor_Initialised = 1;
+  }
+  const int grade = Get_Section_Grade_Code(&p->material);
+  if (!Describe_Profile(d, p, grade, force_thin_walled || force_thin_walled_2)) return nullptr;
+  return Calc_Descriptor_Section(d, 0.5, nullptr, 2) ? d : nullptr;
+}
+
+void Release_Profile_Section_Descriptor(void) {
+  if (!Descriptor_Initialised) return;
+  Release_Section_Descriptor(&Section_Descriptor_of_Module);
+  Section_Descriptor_of_Module.imported = nullptr;
+  Descriptor_Initialised = 0;
+}
+
+/* ---- the export tables ---- */
+
+void Set_Export_Line(int id, int start, int end, const DWQBLineParams* mm) {
+  if (id > EXPORT_TABLE_ROWS) return;
+  if (id < 1) id = 1;
+  XPRTLineRecord* l = &Export_Lines[id - 1];
+  *l = XPRTLineRecord{};
+  if (!mm) return;
+  l->id = id;
+  l->start = start;
+  l->end = end;
+  l->type = 0;
+  const double p[XPRT_PARAMS] = {mm->ta,          mm->te,          mm->rise,
+                                 mm->cut_start,   mm->cut_end,     mm->radius_start_2,
+                                 mm->radius_start_1, mm->radius_end_2, mm->radius_end_1};
+  for (int k = 0; k < XPRT_PARAMS; ++k) l->p[k] = p[k] * Export_Scale;
+}
+
+int Get_Export_Node(int index, XPRTNodeRecord* node, void* /*user*/) {
+  if (index < 0 || index >= EXPORT_TABLE_ROWS || !node) return 0;
+  *node = Export_Nodes[index];
+  return 1;
+}
+
+int Get_Export_Line(int index, XPRTLineRecord* line, void* /*user*/) {
+  if (index < 0 || index >= EXPORT_TABLE_ROWS || !line) return 0;
+  *line = Export_Lines[index];
+  return 1;
+}
+
+// The profile's line model into the tables; the trapezoid keeps only the
+// nodes of its foot and no line, so that it gets no section.
+static void Fill_Export_Tables(const ProfileRecord* p, int* node_count, int* line_count) {
+  Export_Scale = Record_Scale;
+  std::memset(Export_Nodes, 0, sizeof Export_Nodes);
+  std::memset(Export_Lines, 0, sizeof Export_Lines);
+  ProfileLineModel m;
+  Describe_Profile_Line_Model(p, 0, &m);
+  if (p->type == PROFILE_TRAPEZ) {
+    m.node_count = m.node_count < 2 ? m.node_count : 2;
+    m.line_count = 0;
+  }
+  static_assert(static_cast<int>(PROFILE_MODEL_ROWS) <= static_cast<int>(EXPORT_TABLE_ROWS));
+  for (int i = 0; i < m.node_count; ++i)
+    Export_Nodes[i] = XPRTNodeRecord{m.nodes[i].id, m.nodes[i].y * Export_Scale,
+                                     m.nodes[i].z * Export_Scale};
+  for (int i = 0; i < m.line_count; ++i)
+    Set_Export_Line(m.lines[i].id, m.lines[i].start, m.lines[i].end, &m.lines[i].params);
+  *node_count = m.node_count;
+  *line_count = m.line_count;
+}
+
+/* ---- the keep-file ---- */
+
+// The principal second moments in cm⁴ and their angle in radians: about
+// y and z when the profile's principal angle is (nearly) 0.
+static void Principal_Values(const ProfileRecord* p, double* I11, double* I22, double* angle) {
+  const double alpha = p->alpha * M_PI / 180;
+  const double mean = (p->I_y + p->I_z) / 2, half = (p->I_y - p->I_z) / 2;
+  *I11 = p->I_y;
+  *I22 = p->I_z;
+  *angle = alpha;
+  if (std::fabs(alpha) > 0.001) {
+    const double phi = half != 0.0 ? std::atan(-p->I_yz / half) / 2
+                                   : (p->I_yz > 0.0 ? -M_PI / 4 : M_PI / 4);
+    *I11 = mean + half * std::cos(2 * phi) - p->I_yz * std::sin(2 * phi);
+    *I22 = mean - half * std::cos(2 * phi) + p->I_yz * std::sin(2 * phi);
+    *angle = phi;
+  }
+  *I11 *= 1e-4;
+  *I22 *= 1e-4;
+}
+
+// The transfer file becomes the keep-file, which gets the profile's
+// principal values unless it carries values already.
+static void Keep_Transfer_File(const char* keep, const ProfileRecord* p) {
+  char transfer[BASE_PATH_MAX + 1];
+  if (Get_XPRT_File_Path(transfer, sizeof transfer)) std::rename(transfer, keep);
+  FILE* f = std::fopen(keep, "r+");
+  if (!f) return;  // the section is made; the kept text is only a record of it
+  if (!Find_Keyword_Line_Value("VALUES", f, nullptr) && std::fseek(f, 0, SEEK_END) == 0) {
+    double I11, I22, angle;
+    Principal_Values(p, &I11, &I22, &angle);
+    std::fprintf(f, "\nVALUES\n.EY_ %lf\n.EZ_ %lf\n.I11 %lf\n.I22 %lf\n.ALF %lf\n\n", 0.0, 0.0,
+                 I11, I22, angle);
+  }
+  std::fclose(f);
+}
+
+int Export_Profile_as_DWQB_QImport(SectionDescriptor* descriptor, int grade_code, int code2,
+                                   const ProfileRecord* p) {
+  if (!p || p->source != PROFILE_SOURCE_PARAMETRIC) return 1;
+  char suffix[16], keep[BASE_PATH_MAX + 1];
+  std::snprintf(suffix, sizeof suffix, "%s.XPR", Get_File_Suffix());
+  if (!Compose_Base_Path(keep, suffix, sizeof keep)) return 1;
+  std::remove(keep);
+  int nodes = 0, lines = 0;
+  Fill_Export_Tables(p, &nodes, &lines);
+  const XPRTObjectSource source = {Export_Object_Name, Export_Object_Number, nodes, lines,
+                                   Get_Export_Node,    Get_Export_Line,      nullptr, nullptr};
+  ImportedSection* section = Write_XPRT_Object(&source);
+  if (!section) return 1;
+  if (descriptor) {
+    if (!Set_Descriptor_Imported_Section(descriptor, grade_code, code2, section)) return 1;
+    Update_Imported_Section_Files();
+  } else {
+    SectionDescriptor local;
+    Init_Section_Descriptor(&local);
+    if (!Set_Descriptor_Imported_Section(&local, grade_code, code2, section)) return 1;
+    Add_Imported_Section_Reference(section, -1);
+    Free_Unused_Imported_Sections();
+  }
+  Keep_Transfer_File(keep, p);
+  return 0;
+}
+
+/* ---- stresses ---- */
+
+int Calc_Profile_Stresses(const ProfileRecord* p, const double f[8], double out[4]) {
+  if (out)
+    for (int k = 0; k < 4; ++k) out[k] = 0.0;
+  if (!f) return 0;
+  int loaded = 0;
+  for (int k = 0; k < 8; ++k) loaded |= std::fabs(f[k]) >= 0.001;
+  if (!loaded) return 0;
+  if (!Build_DWQB_Section_of_Profile(p, 0, 0)) return 1;
+  // kN and kNm to kN and kNcm, into the order N, V_y, V_z, T, M_y, M_z, T_w, B.
+  Calc_Section_Point_Stresses(f[0], f[3], f[4], f[5] * 100, f[1] * 100, f[2] * 100, f[6] * 100,
+                              f[7] * 1e4);
+  if (out) {
+    for (int k = 0; k < 3; ++k) out[k] = Section_Stress_Points.extremes[k].abs_max * 10;
+    out[3] = Section_Stress_Points.mode;
+  }
+  return 0;
+}

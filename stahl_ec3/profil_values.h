@@ -1,0 +1,60 @@
+// Section values of a profile: the checked and normalised dimensions, the
+// clear widths, area, perimeter, shear areas, centroid and second moments by
+// closed forms, and torsion, warping, shear centre, principal axes and
+// plastic moduli from the thin-walled model.  Every joint check reads A, W
+// and I of chords and braces from here.
+//
+// Record units: mm, mm², mm⁴, mm⁶ (warping), mm³ (plastic moduli), degrees.
+// The derived values of a profile are valid only after
+// Calc_Profile_Section_Values.
+#pragma once
+
+#include "jovlib/olipara.h"
+#include "stahl_ec3/profil.h"
+#include "stahl_ec3/profil_model.h"
+
+// Checks and normalises the input of the profile and derives all its
+// values; sets the material's f_y and f_u for the largest plate thickness.
+// 0 for a valid profile (and for null or type 0), 1 when the profile is
+// invalid or the material update failed.  Problems go to the print list
+// (may be null) and, with show_message, to a message box; prefix names the
+// member (may be null).
+int Calc_Profile_Section_Values(ProfileRecord* profile, OLIFile* oli, int show_message,
+                                const char* prefix);
+
+// The closed forms; each reads the fillet sizes of the profile, the
+// second moment also its z_s.
+double Calc_Clear_Web_Depth(const ProfileRecord* profile);
+double Calc_Clear_Flange_Width(const ProfileRecord* profile, int top);
+double Calc_Profile_Area(const ProfileRecord* profile);
+double Calc_Shear_Area_z(const ProfileRecord* profile);
+double Calc_Profile_I_y(const ProfileRecord* profile);
+// Area, perimeter, shear areas, centroid and second moments of a checked
+// profile by the closed forms, in that order; values without a closed form
+// for the type keep those of the thin-walled model.
+void Set_Profile_Closed_Forms(ProfileRecord* profile);
+// A trapezoid of height h between the parallel sides a and b (b ≥ a):
+// area, second moment about its centroidal axis parallel to the sides,
+// centroid distance from side a, second moment about the axis of
+// symmetry.  All 0 unless a ≥ 0.001, h ≥ 0.001 and b ≥ a − 0.001.  Null
+// outputs are skipped.
+void Calc_Trapezoid_Values(double h, double a, double b, double* area, double* I_parallel,
+                           double* e_a, double* I_symmetry);
+double Calc_Trapezoid_Area(double h, double a, double b);
+// The area less the holes (number × diameter × thickness); an L connected
+// by its shorter leg counts as an equal-legged L of that leg.  0 for null.
+double Calc_Profile_Net_Area(const ProfileRecord* profile, int second_leg, int holes,
+                             double diameter, double thickness);
+
+// Section values of a parametric profile from its thin-walled model, written
+// into the record (area, centroid, shear centre relative to the centroid,
+// second moments, I_T, I_w, principal angle and, while the switch is on,
+// the plastic moduli); a solid bar, and a flat bar stockier than 1:5, by
+// closed formulas.  An imported profile only gets its section descriptor.
+// 0 success; otherwise the thin-walled model's status or 1, with the
+// values 0.  The module passes null lists, mirror 0 and point_count 0.
+int Calc_Profile_DWQB_Section_Values(ProfileRecord* profile, const ProfileStiffenerList* stiffeners,
+                                     const PlateSegmentList* plate_segments, int mirror,
+                                     int point_count, ProfileSectionPoint* points);
+// Callers that need W_pl set 1, compute the section values and set 0.
+void Set_Plastic_Moduli_Switch(int on);
