@@ -237,7 +237,7 @@ int Export_Profile_as_DWQB_QImport(SectionDescriptor* descriptor, int grade_code
   char suffix[16], keep[BASE_PATH_MAX + 1];
   std::snprintf(suffix, sizeof suffix, "%s.XPR", Get_File_Suffix());
   if (!Compose_Base_Path(keep, suffix, sizeof keep)) return 1;
-  std::remove(keep);
+  Remove_Base_File(suffix);  // refused without a base, like the transfer file
   int nodes = 0, lines = 0;
   Fill_Export_Tables(p, &nodes, &lines);
   const XPRTObjectSource source = {Export_Object_Name, Export_Object_Number, nodes, lines,

@@ -279,7 +279,7 @@ double Calc_Profile_Net_Area(const ProfileRecord* p, int second_leg, int holes, 
                              double thickness) {
   if (!p) return 0.0;
   const double holes_area = holes * diameter * thickness;
-  if (p->type != PROFILE_L) return p->A - holes_area;
+  if (p->type != PROFILE_L || p->source == PROFILE_SOURCE_IMPORTED) return p->A - holes_area;
   const int short_leg_2 = second_leg == 1 && p->b_fo < p->h - 0.1;
   const int short_leg_1 = second_leg != 1 && p->h < p->b_fo - 0.1;
   if (!short_leg_2 && !short_leg_1) return p->A - holes_area;

@@ -10,6 +10,7 @@
 #include "host/cp850.h"
 #include "profile_files_fixture.h"
 #include "stahl_ec3/profil_import.h"
+#include "stahl_ec3/profil_values.h"
 
 namespace {
 
@@ -165,4 +166,44 @@ TEST_F(ImportedBlock, ABadBlockIsRefusedEmptiedAndItsSectionDropped) {
       }
     }
   }
+}
+
+// The profile's values come from its block: with I11 = 200 000, I22 = 5000
+// and α = 0.1 rad, I_y = (205 000 + 195 000 cos 0.2)/2 = 198 056.50,
+// I_z = (205 000 − 195 000 cos 0.2)/2 = 6943.51, I_yz = 97 500 sin(−0.2)
+// = −19 370.26; the shear centre 6 − 5 = 1 right of and 4 − 5 = −1 above
+// the centroid (in cm × 10).
+TEST_F(ImportedBlock, AnImportedProfileTakesTheValuesOfItsBlock) {
+  ProfileRecord p = Parametric(PROFILE_DEFAULT);
+  Hold(&p, Thin_Walled(kNodes, kLines, kRecords));
+  ASSERT_EQ(Read_Imported_Profile_Block(&p, 0), 0);
+  p.d_w = 9;
+  ASSERT_EQ(Calc_Profile_Section_Values(&p, nullptr, 0, nullptr), 0);
+  EXPECT_DOUBLE_EQ(p.A, 550.0);
+  EXPECT_DOUBLE_EQ(p.U, 120.0);
+  EXPECT_DOUBLE_EQ(p.y_s, -25.0);
+  EXPECT_DOUBLE_EQ(p.z_s, -5.0);
+  EXPECT_DOUBLE_EQ(p.y_M, 1.0);
+  EXPECT_DOUBLE_EQ(p.z_M, -1.0);
+  EXPECT_NEAR(p.I_y, 198056.49, 0.01);
+  EXPECT_NEAR(p.I_z, 6943.51, 0.01);
+  EXPECT_NEAR(p.I_yz, -19370.26, 0.01);
+  EXPECT_NEAR(p.alpha, 5.729578, 1e-6);
+  EXPECT_DOUBLE_EQ(p.I_T, 15000.0);
+  EXPECT_DOUBLE_EQ(p.I_w, 250000.0);
+  EXPECT_EQ(p.d_w, 0.0);
+  EXPECT_EQ(p.symmetric, 0);
+  // The steel takes the largest line thickness, (10 + 12)/2 = 11 mm.
+  EXPECT_EQ(p.material.fy, 235.0);
+
+  // Lines in a polygon section do not fit: nothing is taken.
+  p.imp_polygons = 1;
+  p.A = 7;
+  EXPECT_EQ(Calc_Profile_Section_Values(&p, nullptr, 0, nullptr), 1);
+  EXPECT_EQ(p.A, 7.0);
+  p.imp_polygons = 0;
+  Add_Imported_Section_Reference(p.imported_section, -1);
+  p.imported_section = nullptr;
+  EXPECT_EQ(Calc_Profile_Section_Values(&p, nullptr, 0, nullptr), 1);
+  EXPECT_EQ(Read_Imported_Profile_Block(&p, 0), 1);  // empties the block
 }
