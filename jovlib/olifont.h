@@ -29,6 +29,13 @@
 #define OLI_PER_MILLE "ë"    // 0x89 per mille
 #define OLI_SUM "▓"          // 0xB2 sum sign
 #define OLI_OMEGA "ð"        // 0xD0 omega
+// The symbols of the cross-section checks' account.
+#define OLI_SIGMA "╠"        // 0xCC sigma
+#define OLI_TAU "Í"          // 0xD6 tau
+#define OLI_PHI "┌"          // 0xDA capital phi
+#define OLI_ZETA "Ë"         // 0xD3 zeta
+#define OLI_ARROW "ê"        // 0x88 arrow before a consequence
+#define OLI_LESS_EQUAL "¾"   // 0xF3 less or equal
 
 inline constexpr char OLI_FONT_ALPHA = '\xBA';
 inline constexpr char OLI_FONT_BETA = '\xBB';
@@ -57,3 +64,5 @@ static_assert(OLI_EPSILON ""_cp[0] == OLI_FONT_EPSILON);
 static_assert(OLI_PER_MILLE ""_cp[0] == OLI_FONT_PER_MILLE);
 static_assert(OLI_SUM ""_cp[0] == OLI_FONT_SUM);
 static_assert(OLI_OMEGA ""_cp[0] == '\xD0');
+static_assert(OLI_SIGMA ""_cp[0] == '\xCC' && OLI_TAU ""_cp[0] == '\xD6' && OLI_PHI ""_cp[0] == '\xDA');
+static_assert(OLI_ZETA ""_cp[0] == '\xD3' && OLI_ARROW ""_cp[0] == '\x88' && OLI_LESS_EQUAL ""_cp[0] == '\xF3');

@@ -2,9 +2,11 @@
 // settings and the kept-result slots).
 #include "zarnextr/checkrec.h"
 
+#include <cassert>
 #include <cstring>
 
 #include "host/cp850.h"
+#include "itools/strops.h"
 #include "jovlib/olifont.h"
 #include "zarnextr/alguete.h"
 #include "zarnextr/dwqb.h"
@@ -30,6 +32,20 @@ int Get_Check_Code(const SectionCheckNorm* norm) {
   const int code = norm->code & CHECK_CODE_MASK;
   return code == CHECK_CODE_EN1993 || code == CHECK_CODE_EN1999 ? code : CHECK_CODE_DIN18800;
 }
+
+void Get_Check_Profile_Name(const SectionCheckName* name, char* out, int size) {
+  assert(out && size > 0);
+  out[0] = '\0';
+  if (!name) return;
+  const int offset = 4;  // the turned mark and three blanks
+  const int n = int(CHECK_NAME_SIZE) - offset;
+  char raw[CHECK_NAME_SIZE];
+  std::memcpy(raw, name->text + offset, n);
+  raw[n] = '\0';
+  Copy_String_Trim_Pad(raw, out, size, TRIM_LEADING | TRIM_TRAILING);
+}
+
+int Is_Check_Name_Turned(const SectionCheckName* name) { return name && name->text[0] == '-'; }
 
 void Init_Section_Check_Result(SectionCheckResult* result) {
   if (!result) return;

@@ -122,6 +122,12 @@ struct SectionCheckName {
   char text[CHECK_NAME_SIZE];
 };
 
+// The profile name from character 4 on, without leading and trailing
+// blanks, into out of size characters.
+void Get_Check_Profile_Name(const SectionCheckName* name, char* out, int size);
+// 1 when character 0 marks the section as turned by 90 degrees.
+int Is_Check_Name_Turned(const SectionCheckName* name);
+
 struct SectionCheckRecords {
   SectionCheckShape shape;
   SectionCheckData data;

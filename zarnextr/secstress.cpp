@@ -124,17 +124,21 @@ int Calc_Section_Point_Stresses_No_Warping(double N, double Vy, double Vz, doubl
   return Calc_Section_Point_Stresses(N, Vy, Vz, T, My, Mz, 0.0, B);
 }
 
-static bool Is_Table_Point(int point) {
-  const int n = Section_Stress_Points.point_count;
-  return point >= 0 && point < SSP_POINTS && point < n;
+static bool Is_Table_Point(const SectionStressPoints* t, int point) {
+  return point >= 0 && point < SSP_POINTS && point < t->point_count;
 }
 
 int Get_Line_End_Stresses(int row, double* ratio, double* start, double* end) {
-  const SectionStressPoints* t = &Section_Stress_Points;
+  return Get_Table_Line_End_Stresses(&Section_Stress_Points, row, ratio, start, end);
+}
+
+int Get_Table_Line_End_Stresses(const SectionStressPoints* t, int row, double* ratio,
+                                double* start, double* end) {
+  assert(t);
   double r = 0.0, a = 0.0, e = 0.0;
   int kind = SSP_CT_NONE;
   if (row >= 0 && row < SSP_LINES && row < t->line_rows && t->ct_kind[row] != SSP_CT_NONE &&
-      Is_Table_Point(t->end_points[row][0]) && Is_Table_Point(t->end_points[row][1])) {
+      Is_Table_Point(t, t->end_points[row][0]) && Is_Table_Point(t, t->end_points[row][1])) {
     kind = t->ct_kind[row];
     r = t->ct_ratio[row] > 1.0 ? t->ct_ratio[row] : 1.0;
     const double sa = 10.0 * t->sigma[t->end_points[row][0]];  // kN/cm² to N/mm²

@@ -9,6 +9,8 @@
 // stresses in kN/cm².
 #pragma once
 
+struct SectionStressPoints;
+
 // The stresses at all points of Section_Stress_Points with their extremes,
 // the forces first transformed as the stored preparation mode says.  An
 // unsymmetric section (mode 4) without a second moment I_y keeps its forces.
@@ -24,6 +26,9 @@ int Calc_Section_Point_Stresses_No_Warping(double N, double Vy, double Vz, doubl
 // outputs 0 for a row or point outside the table or a line without element.
 // Null outputs are skipped.
 int Get_Line_End_Stresses(int row, double* ratio, double* start, double* end);
+// The same for a row of the given table.
+int Get_Table_Line_End_Stresses(const SectionStressPoints* table, int row, double* ratio,
+                                double* start, double* end);
 
 // Modes: 0 and any outside 1 to 7 zero all forces; 1, 3, 4 keep them;
 // 2 rotates moments and shears by the angle; 5 takes the resultant shear as

@@ -35,7 +35,6 @@ enum {
   KEY_VALUES = 36,
   KEY_NAME_SIZE = 36,
   KIND_DIRECT = -1,  // values produced without a thin-walled model
-  NAME_OFFSET = 4,   // the check name's leading turned mark and blanks
 };
 
 // The description words of the section key, laid out in this order and
@@ -64,11 +63,7 @@ static bool Is_Placed(const double* placement) {
 
 // Characters 4 on of the check name, trimmed, into the key's name.
 static void Take_Check_Name(const SectionCheckName* name, char out[KEY_NAME_SIZE]) {
-  const int n = int(CHECK_NAME_SIZE) - int(NAME_OFFSET);
-  char raw[CHECK_NAME_SIZE];
-  std::memcpy(raw, name->text + NAME_OFFSET, n);
-  raw[n] = '\0';
-  Copy_String_Trim_Pad(raw, out, KEY_NAME_SIZE, TRIM_LEADING | TRIM_TRAILING);
+  Get_Check_Profile_Name(name, out, KEY_NAME_SIZE);
 }
 
 static bool Is_Rolled_Flat_or_Bar(int family) {

@@ -1,0 +1,185 @@
+// Width-to-thickness limits of single plate parts from their end stresses
+// (EN 1993-1-1 Table 5.2, EN 1999-1-1 Table 6.2, DIN 18800-1), and the
+// largest utilisations over the plate elements of a stress-point table.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "stress_model_fixture.h"
+#include "zarnextr/ctcheck.h"
+
+namespace {
+
+const double Root2 = std::sqrt(2.0);
+
+struct PartCase {
+  const char* what;
+  int code, mode, kind;
+  double fy, E, fy_d, start, end, eps_factor;
+  double eps3, alpha, psi, k_sigma, c1, c2, c3;
+};
+
+}  // namespace
+
+// S235, fy,d 235, stresses tension-positive in N/mm²:
+//   ψ -1: α = 1/(1 + 1) = 0.5: 72ε, 83ε, 42ε/(0.67 - 0.33) = 123.529;
+//     kσ = 7.81 + 6.29 + 9.78 = 23.88
+//   uniform -235: α 1: 396/12 = 33, 456/12 = 38, 42/1 = 42; kσ = 8.2/2.05 = 4
+//   uniform -117.5 < fy,d: ε' = √(235/117.5) = √2, class 3 42√2 = 59.397
+//   tube wall: 50, 70, 90
+//   outstand, free edge governing, uniform: kσ = 0.57 - 0.21 + 0.07 = 0.43,
+//     9, 10, 21√0.43 = 13.771
+//   outstand given from its supported end (-100 then -235): the ends swap, the
+//     larger compression is at the support: ψ = 100/235 = 0.42553,
+//     kσ = 0.578/0.76553 = 0.75503, class 3 21√0.75503 = 18.247
+//   tension at both ends: ψ -1000, α 0, no limits
+//   fire factor 0.85 (mode 0x4): plates ×0.85, tubes ×0.85² = 0.7225
+//   without the stress-level mode ε' stays ε: 42 also at -117.5
+//   EN 1999, f0 200, class A without welds, internal uniform: ε = √(250/200)
+//     = 1.118034, η = 1: 11ε = 12.298, 16ε = 17.889, 22ε = 24.597
+//   EN 1999 with welds (mode 0x2000) 9ε, 13ε, 18ε; class B (0x1000) 13ε, 16.5ε, 18ε
+//   DIN 18800, fy 240 (ε 1), internal uniform: 32, 37,
+//     (1 - 0.278 - 0.025)·27.1367·√4 = 37.829
+TEST(WidthThicknessPart, LimitsFollowTheStressDistributionAndTheDesignCode) {
+  const double e = std::sqrt(250.0 / 200.0);
+  const PartCase cases[] = {
+      {"internal, ψ -1", 1, 1, 2, 235, 210000, 235, -235, 235, 1, 1, 0.5, -1, 23.88, 72, 83, 123.529412},
+      {"internal, uniform", 1, 1, 2, 235, 210000, 235, -235, -235, 1, 1, 1, 1, 4, 33, 38, 42},
+      {"internal at half fy,d", 1, 1, 2, 235, 210000, 235, -117.5, -117.5, 1, Root2, 1, 1, 4, 33, 38, 42 * Root2},
+      {"internal at half fy,d, no raise", 1, 0, 2, 235, 210000, 235, -117.5, -117.5, 1, 1, 1, 1, 4, 33, 38, 42},
+      {"tube wall", 1, 1, -1, 235, 210000, 235, -235, -235, 1, 1, 1, 1, 1, 50, 70, 90},
+      {"outstand, free edge", 1, 1, 0, 235, 210000, 235, -235, -235, 1, 1, 1, 1, 0.43, 9, 10, 13.770621},
+      {"outstand, ends swapped", 1, 1, 0, 235, 210000, 235, -100, -235, 1, 1, 1, 0.425532, 0.755031, 9, 10, 18.247424},
+      {"in tension", 1, 1, 2, 235, 210000, 235, 100, 50, 1, 1, 0, -1000, 0, 0, 0, 0},
+      {"fire, internal", 1, 5, 2, 235, 210000, 235, -235, -235, 0.85, 0.85, 1, 1, 4, 28.05, 32.3, 35.7},
+      {"fire, tube", 1, 5, -1, 235, 210000, 235, -235, -235, 0.85, 0.85, 1, 1, 1, 36.125, 50.575, 65.025},
+      {"aluminium A", 2, 1, 2, 200, 70000, 200, -100, -100, 1, e, 1, 1, 4, 11 * e, 16 * e, 22 * e},
+      {"aluminium A welded", 2, 0x2001, 2, 200, 70000, 200, -100, -100, 1, e, 1, 1, 4, 9 * e, 13 * e, 18 * e},
+      {"aluminium B", 2, 0x1001, 2, 200, 70000, 200, -100, -100, 1, e, 1, 1, 4, 13 * e, 16.5 * e, 18 * e},
+      {"DIN 18800", 0, 0, 2, 240, 210000, 240, -240, -240, 1, 1, 1, 1, 4, 32, 37, 37.828560},
+  };
+  for (const PartCase& c : cases) {
+    const CTPartRequest rq = {c.code, c.mode, c.kind, c.fy, c.E, c.fy_d, c.start, c.end, c.eps_factor};
+    CTPartLimits l;
+    ASSERT_EQ(Check_CT_Part_NCHW(&rq, &l), 1) << c.what;
+    EXPECT_NEAR(l.eps_class3, c.eps3, 1e-6) << c.what;
+    EXPECT_NEAR(l.alpha, c.alpha, 1e-6) << c.what;
+    EXPECT_NEAR(l.psi, c.psi, 1e-6) << c.what;
+    EXPECT_NEAR(l.k_sigma, c.k_sigma, 1e-6) << c.what;
+    EXPECT_NEAR(l.limit[0], c.c1, 1e-5) << c.what;
+    EXPECT_NEAR(l.limit[1], c.c2, 1e-5) << c.what;
+    EXPECT_NEAR(l.limit[2], c.c3, 1e-5) << c.what;
+  }
+}
+
+// No plate: the initial values (ε, ε', α, ψ 1, no limits); a null request
+// still initialises the record.  E below the reference modulus lowers ε by
+// √(E/210000): 200000 gives 0.975900 and 33ε = 32.2047.
+TEST(WidthThicknessPart, NoPlateAndNullRequestLeaveTheInitialValues) {
+  CTPartLimits l;
+  l.limit[0] = 7;
+  EXPECT_EQ(Check_CT_Part_NCHW(nullptr, &l), 0);
+  EXPECT_EQ(l.limit[0], 0.0);
+  EXPECT_EQ(l.eps, 1.0);
+  const CTPartRequest none = {1, 1, CT_KIND_NONE, 235, 210000, 235, -235, -235, 1};
+  EXPECT_EQ(Check_CT_Part_NCHW(&none, &l), 1);
+  EXPECT_EQ(l.psi, 1.0);
+  EXPECT_EQ(l.limit[2], 0.0);
+  const CTPartRequest soft = {1, 1, CT_KIND_INTERNAL, 235, 200000, 235, -235, -235, 1};
+  Check_CT_Part_NCHW(&soft, &l);
+  EXPECT_NEAR(l.eps, 0.975900, 1e-6);
+  EXPECT_NEAR(l.limit[0], 32.2047, 1e-4);
+}
+
+// The older check takes γM in place of E and forms fy,d itself: γM 1.1
+// gives fy,d = 213.636, so at -117.5 ε' = √(213.636/117.5) = 1.348400 and
+// the class-3 limit 42ε' = 56.633; its ε ignores the modulus.
+TEST(WidthThicknessPart, TheOlderCheckFormsTheDesignStrengthFromGamma) {
+  const CTPartRequest rq = {1, 1, CT_KIND_INTERNAL, 235, 1.1, 0, -117.5, -117.5, 1};
+  CTPartLimits l;
+  ASSERT_EQ(Check_CT_Part(&rq, &l), 1);
+  EXPECT_NEAR(l.eps, 1.0, 1e-12);
+  EXPECT_NEAR(l.limit[2], 56.632788, 1e-5);
+  EXPECT_NEAR(l.limit[0], 33.0, 1e-9);
+}
+
+class WidthThicknessTable : public ::testing::Test {
+ protected:
+  void SetUp() override { Forget_Prepared_Section(); }
+  void TearDown() override { Forget_Prepared_Section(); }
+  // A plate element of the table with its end stresses in kN/cm².
+  static void Line(int row, int kind, double ratio, double start, double end) {
+    SectionStressPoints& t = Section_Stress_Points;
+    t.ct_kind[row] = kind;
+    t.ct_ratio[row] = ratio;
+    t.end_points[row][0] = 2 * row;
+    t.end_points[row][1] = 2 * row + 1;
+    t.sigma[2 * row] = start;
+    t.sigma[2 * row + 1] = end;
+    if (t.line_rows <= row) t.line_rows = row + 1;
+    if (t.point_count <= 2 * row + 1) t.point_count = 2 * row + 2;
+  }
+};
+
+// Four elements, S235, fy,d 235, mode 1:
+//   row 0 outstand c/t 8 at -235: limits 9, 10, 13.771 → 0.888889, 0.8, 0.580947
+//   row 1 internal c/t 30, -235 to +235: 72, 83, 123.529 → 0.416667, 0.361446, 0.242857
+//   row 2 internal c/t 40 at -117.5: 33, 38, 42√2 → 1.212121, 1.052632, 0.673435 (ε' √2)
+//   row 3 no plate; row 4 a tube wall in tension: no limits
+// Overall: 1.212121 and 1.052632 with ε 1; class 3 0.673435 with ε' √2.
+// Class 4: row 2 measured with ε is 40/42 < 1: no indicator.
+TEST_F(WidthThicknessTable, TheLargestUtilisationsPerKindAndClassWithTheirEps) {
+  Line(0, 0, 8, -23.5, -23.5);
+  Line(1, 2, 30, -23.5, 23.5);
+  Line(2, 2, 40, -11.75, -11.75);
+  Line(3, -2, 50, -23.5, -23.5);
+  Line(4, -1, 80, 10, 10);
+  const CTRatioRequest rq = {1, 1, 235, 210000, 235, 1, nullptr};
+  CTRatioResult r;
+  ASSERT_EQ(Check_CT_Ratios_NCHW(&rq, &r), 1);
+  const double outstand[3] = {0.888889, 0.8, 0.580947};
+  const double internal[3] = {1.212121, 1.052632, 0.673435};
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_NEAR(r.outstand[k], outstand[k], 1e-6) << k;
+    EXPECT_NEAR(r.internal[k], internal[k], 1e-6) << k;
+    EXPECT_NEAR(r.overall[k], internal[k], 1e-6) << k;
+  }
+  EXPECT_NEAR(r.eps_governing[0], 1.0, 1e-9);
+  EXPECT_NEAR(r.eps_governing[1], 1.0, 1e-9);
+  EXPECT_NEAR(r.eps_governing[2], Root2, 1e-9);
+  EXPECT_EQ(r.class4, 0.0);
+  EXPECT_EQ(r.unused[0] + r.unused[1], 0.0);
+
+  // The older check gives the same first nine values and leaves the ε.
+  const CTRatioRequestSteel old = {1, 1, 235, 1.0, 1.0, nullptr};
+  CTRatioResult o;
+  ASSERT_EQ(Check_CT_Ratios(&old, &o), 1);
+  for (int k = 0; k < 3; ++k) EXPECT_NEAR(o.overall[k], internal[k], 1e-6) << k;
+  EXPECT_EQ(o.eps_governing[2], 0.0);
+}
+
+// c/t 70 at -117.5: the class-3 utilisation against 42√2 is 70/59.397 =
+// 1.178511; measured with the unraised ε it is 70/42 > 1: class 4 only by
+// the stress level, the indicator its square 1.388889.
+TEST_F(WidthThicknessTable, APartBeyondTheUnraisedClass3LimitSetsTheClass4Indicator) {
+  Line(0, 2, 70, -11.75, -11.75);
+  const CTRatioRequest rq = {1, 1, 235, 210000, 235, 1, nullptr};
+  CTRatioResult r;
+  Check_CT_Ratios_NCHW(&rq, &r);
+  EXPECT_NEAR(r.internal[2], 1.178511, 1e-6);
+  EXPECT_NEAR(r.class4, 1.388889, 1e-6);
+  const CTRatioRequest no_raise = {1, 0, 235, 210000, 235, 1, nullptr};
+  Check_CT_Ratios_NCHW(&no_raise, &r);
+  EXPECT_EQ(r.class4, 0.0);
+  EXPECT_NEAR(r.internal[2], 70.0 / 42, 1e-6);
+}
+
+TEST_F(WidthThicknessTable, NullArgumentsAreRefused) {
+  CTRatioResult r;
+  r.overall[0] = 5;
+  EXPECT_EQ(Check_CT_Ratios_NCHW(nullptr, &r), 0);
+  EXPECT_EQ(r.overall[0], 0.0);
+  const CTRatioRequest rq = {1, 1, 235, 210000, 235, 1, nullptr};
+  EXPECT_EQ(Check_CT_Ratios_NCHW(&rq, nullptr), 0);
+  EXPECT_EQ(Check_CT_Ratios(nullptr, nullptr), 0);
+}
