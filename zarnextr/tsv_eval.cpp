@@ -42,7 +42,13 @@ static double Plate_Shear(double V, double M_xp, const TSVPlate& p, double fy_d)
 }
 
 // The normal force range of a flange under its bending moment M_Sa about
-// the reference point, e its offset from it; the flange utilisation.
+// the reference point, e its offset from it; the flange utilisation.  With
+// x = N/N_pl, m = M_Sa/M_pl and k = 2e/b the flange carries
+// |m + 2k x| + x² ≤ 1: two quadratic conditions whose common interval is
+// the range.  The largest moment it takes is 1 + k² while |k| ≤ 1, but only
+// 2|k| beyond, where the flange lies wholly to one side of the web (as in a
+// Z section); measured against 1 + k² there it would be given forces above
+// its own N_pl.
 static double Flange_Range(const TSVPlate& p, double rho, double fy_d, double M_Sa, double e,
                            double* n_min, double* n_max) {
   *n_min = *n_max = 0.0;
@@ -50,10 +56,16 @@ static double Flange_Range(const TSVPlate& p, double rho, double fy_d, double M_
   const double M_pl = N_pl * p.width / 4;
   const double k = 2 * e / p.width;
   const double m = M_pl != 0 ? M_Sa / M_pl : 0.0;
-  const double U = std::fabs(m) / (k * k + 1);
+  const double m_max = std::fabs(k) <= 1 ? k * k + 1 : 2 * std::fabs(k);
+  const double U = std::fabs(m) / m_max;
   if (U > 1) return U;
-  *n_min = (m < 2 * k ? k - std::sqrt(k * k + 1 + m) : -(std::sqrt(k * k + 1 - m) + k)) * N_pl;
-  *n_max = (-m < 2 * k ? std::sqrt(k * k + 1 - m) - k : std::sqrt(k * k + 1 + m) + k) * N_pl;
+  const double r1 = std::sqrt(k * k + 1 - m), r2 = std::sqrt(k * k + 1 + m);
+  double lo = -k - r1, hi = -k + r1;  // m + 2k x ≤ 1 - x²
+  if (k - r2 > lo) lo = k - r2;       // m + 2k x ≥ x² - 1
+  if (k + r2 < hi) hi = k + r2;
+  if (lo > hi) lo = hi = 0.5 * (lo + hi);  // only rounding at U = 1
+  *n_min = lo * N_pl;
+  *n_max = hi * N_pl;
   return U;
 }
 
@@ -143,7 +155,7 @@ static int Evaluate_Plates(const TSVSection* s, double fy_d, double N, double Vy
     const double dz = u.z - o.z;
     if (dz != 0) {
       r->V_o = ((u.z - z0) * Vy + T_star) / dz;
-      r->V_u = -((o.z - z0) * Vy + T_star) / dz;
+      r->V_u = (-(o.z - z0) * Vy - T_star) / dz;
       r->M_Sa_o = ((u.z - z0) * Mz_star - B_star) / dz;
       r->M_Sa_u = (B_star - (o.z - z0) * Mz_star) / dz;
     }

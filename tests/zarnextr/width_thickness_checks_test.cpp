@@ -6,7 +6,9 @@
 #include <cmath>
 
 #include "stress_model_fixture.h"
+#include "zarnextr/alguete.h"
 #include "zarnextr/ctcheck.h"
+#include "zarnextr/seccheck.h"
 
 namespace {
 
@@ -182,4 +184,88 @@ TEST_F(WidthThicknessTable, NullArgumentsAreRefused) {
   const CTRatioRequest rq = {1, 1, 235, 210000, 235, 1, nullptr};
   EXPECT_EQ(Check_CT_Ratios_NCHW(&rq, nullptr), 0);
   EXPECT_EQ(Check_CT_Ratios(nullptr, nullptr), 0);
+}
+
+// The check driver's step on the same table.  EN 1993, fy 235, fy,d 235:
+//   demand 0 (class 3): internal 0.673435, outstand 0.580947, ε' √2
+//   demand 2 (class 1): internal 1.212121, outstand 0.888889, ε 1
+//   fire (ε × 0.85), class 1: 1.212121/0.85 = 1.426025, 0.888889/0.85 = 1.045752
+// DIN 18800, fy 240 (ε 1), demand 1 (class 2): internal 40/37 = 1.081081,
+//   outstand 8/11 = 0.727273 (table 15)
+// EN 1999, f0 200 (ε 1.118034), class 3, internal c/t 40 at -117.5 (η 1):
+//   welded (no catalogue profile) 40/(18ε) = 1.987616, rolled 40/(22ε) = 1.626231;
+//   class B rolled 40/(18ε) = 1.987616
+TEST_F(WidthThicknessTable, TheCheckStepTakesTheClassOfThePlasticDemand) {
+  Line(0, 0, 8, -23.5, -23.5);
+  Line(1, 2, 30, -23.5, 23.5);
+  Line(2, 2, 40, -11.75, -11.75);
+  SectionCheckNorm norm = {CHECK_CODE_EN1993, 0};
+  SectionCheckResult result;
+  Init_Section_Check_Result(&result);
+  SectionCheckRun run;
+  Init_Section_Check_Run(&run);
+  run.norm = &norm;
+  run.code = CHECK_CODE_EN1993;
+  run.notation = Select_Check_Notation(&norm);
+  run.indent = "   ";
+  run.result = &result;
+  run.fy = 235, run.E = 210000, run.fy_d = 235;
+  run.methods = CHECK_METHOD_CT;
+  MemFile out;
+  Run_CT_Check_Step(&run, out.get());
+  EXPECT_EQ(out.Text(), "   Ausnutzung c/t (EN 1993-1-1, Tab. 5.2, cl3, \xBE = 1.414):  c/t\xCE\\o-o\xCEr = "
+                        "0.673,  c/t\xCE\\--o\xCEr = 0.581\n");
+  EXPECT_NEAR(run.out[CHECK_OUT_CT_INTERNAL], 0.673435, 1e-6);
+  EXPECT_NEAR(run.out[CHECK_OUT_CT_OUTSTAND], 0.580947, 1e-6);
+  EXPECT_EQ(run.result_word, CHECK_RESULT_CT);
+  EXPECT_EQ(result.class_word, 2);
+  EXPECT_NEAR(result.u_ct, 0.673435, 1e-6);
+
+  run.demand = CHECK_DEMAND_FULL;
+  Run_CT_Check_Step(&run, nullptr);
+  EXPECT_NEAR(run.out[CHECK_OUT_CT_INTERNAL], 1.212121, 1e-6);
+  EXPECT_NEAR(run.out[CHECK_OUT_CT_OUTSTAND], 0.888889, 1e-6);
+  EXPECT_EQ(result.class_word, 0);
+  run.methods |= CHECK_METHOD_FIRE;
+  run.eps_factor = 0.85;
+  Run_CT_Check_Step(&run, nullptr);
+  EXPECT_NEAR(run.out[CHECK_OUT_CT_INTERNAL], 1.426025, 1e-6);
+  EXPECT_NEAR(run.out[CHECK_OUT_CT_OUTSTAND], 1.045752, 1e-6);
+
+  norm = {CHECK_CODE_DIN18800, 0};
+  run.code = CHECK_CODE_DIN18800;
+  run.notation = Select_Check_Notation(&norm);
+  run.methods = CHECK_METHOD_CT;
+  run.fy = run.fy_d = 240;
+  run.demand = CHECK_DEMAND_PLASTIC;
+  MemFile din;
+  Run_CT_Check_Step(&run, din.get());
+  EXPECT_EQ(din.Text(), "   Ausnutzung b/t (DIN 18800, Tab. 15, \xBE = 1.000):  b/t\xCE\\o-o\xCEr = "
+                        "1.081,  b/t\xCE\\--o\xCEr = 0.727\n");
+  EXPECT_EQ(result.class_word, 1);
+
+  // Aluminium: an alloy of each buckling class from the catalogue.
+  int class_a = -1, class_b = -1;
+  for (int id = 0; id <= 96; ++id) {
+    if (Is_Alu_Buckling_Class_B(id) && class_b < 0) class_b = id;
+    if (!Is_Alu_Buckling_Class_B(id) && class_a < 0) class_a = id;
+  }
+  ASSERT_GE(class_a, 0);
+  ASSERT_GE(class_b, 0);
+  Forget_Prepared_Section();
+  Line(0, 2, 40, -11.75, -11.75);
+  norm = {CHECK_CODE_EN1999, 0};
+  run.code = CHECK_CODE_EN1999;
+  run.fy = run.fy_d = 200, run.E = 70000;
+  run.demand = CHECK_DEMAND_ELASTIC;
+  const struct {
+    int alloy, catalogue;
+    double u;
+  } alu[] = {{class_a, 0, 1.987616}, {class_a, 1, 1.626231}, {class_b, 1, 1.987616}};
+  for (const auto& c : alu) {
+    run.grade_id = c.alloy;
+    run.catalogue_number = c.catalogue;
+    Run_CT_Check_Step(&run, nullptr);
+    EXPECT_NEAR(run.out[CHECK_OUT_CT_INTERNAL], c.u, 1e-6) << c.alloy << " " << c.catalogue;
+  }
 }
