@@ -42,8 +42,7 @@ static void Print_Utilisation_End(OLIFile* file, double u) {
                  u <= 1 ? Get_OK_Marker() : Get_Not_OK_Marker());
 }
 
-// The class the utilisations against the class 1, 2 and 3 limits give.
-static int Section_Class(const CTRatioResult* r) {
+int Get_Section_ct_Class(const CTRatioResult* r) {
   const double r6 = r->overall[0], r7 = r->overall[1], r8 = r->overall[2];
   const bool class1 = r6 > 0 && r6 < 1.001;
   const double u1 = class1 ? r6 : 0.0;
@@ -93,7 +92,7 @@ int Check_Section_ct_Stresses_Print(const ProfileRecord* profile, double gamma, 
   const bool tube = profile->type == PROFILE_CHS;
   bool both = false;
   if (level >= 2) {
-    Write_OLI_Text(file, "%sQuerschnitt in Klasse %d", OLI_Indent_Prefix, Section_Class(&r));
+    Write_OLI_Text(file, "%sQuerschnitt in Klasse %d", OLI_Indent_Prefix, Get_Section_ct_Class(&r));
     Write_OLI_Text(file, ",  Materialbeiwert ");
     const double eps = Calc_Epsilon(m->fy, fire_flag ? m->E : 0.0, file);
     if (fire_flag && std::fabs(eps_factor - 1) > 0.01)

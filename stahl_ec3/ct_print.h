@@ -11,6 +11,8 @@
 #include "jovlib/olipara.h"
 #include "stahl_ec3/profil.h"
 
+struct CTRatioResult;
+
 // Forces below the member checks' tolerances become 0 (N and V 0.01 kN,
 // moments and torques 0.0001 kNm, B 0.000001 kNm²); answers 1 when every
 // force is then below 0.001 in magnitude.
@@ -20,6 +22,10 @@ int Zero_Small_Member_Forces(double* N, double* My, double* Mz, double* Vy, doub
 // Writes "Schnittgrößen = 0: Nachweis nicht erforderlich" with the advice
 // marker (only with a file and a level above 0).
 void Print_Member_Forces_Zero(OLIFile* file, int level);
+
+// The section's class from the utilisations against the class 1, 2 and 3
+// limits (the overall values of the ratio check); 3 when none is met.
+int Get_Section_ct_Class(const CTRatioResult* ratios);
 
 // The c/t check on the stresses that the current stress-point table holds
 // for the profile's section: class 2 demanded with a plastic flag of 1 or
