@@ -9,6 +9,7 @@
 #include "jovlib/olifont.h"
 #include "jovlib/olitext.h"
 #include "stahl_ec3/ct_class.h"
+#include "stahl_ec3/profil_export.h"
 #include "zarnextr/checkrec.h"
 #include "zarnextr/ctcheck.h"
 
@@ -117,4 +118,22 @@ int Check_Section_ct_Stresses_Print(const ProfileRecord* profile, double gamma, 
   Write_OLI_Text(file, "\n");
   Clear_OLI_Tabs();
   return 0;
+}
+
+int Check_Section_ct_Print(const ProfileRecord* profile, double gamma, int class_option,
+                           int fire_flag, double k, int plastic_flag, double N, double My,
+                           double Mz, double Vy, double Vz, double Tt, double Tw, double B,
+                           double* U_ct, OLIFile* file, int level) {
+  if (U_ct) *U_ct = 0.0;
+  if (!profile) return 1;
+  if (Zero_Small_Member_Forces(&N, &My, &Mz, &Vy, &Vz, &Tt, &Tw, &B)) {
+    Print_Member_Forces_Zero(file, level);
+    return 0;
+  }
+  // Without the section's own stresses the table would still hold those of
+  // the section computed last.
+  const double forces[8] = {N, My, Mz, Vy, Vz, Tt, Tw, B};
+  if (Calc_Profile_Stresses(profile, forces, nullptr) != 0) return 1;
+  return Check_Section_ct_Stresses_Print(profile, gamma, class_option, fire_flag, k, plastic_flag,
+                                         U_ct, file, level);
 }

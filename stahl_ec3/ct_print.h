@@ -36,3 +36,12 @@ int Get_Section_ct_Class(const CTRatioResult* ratios);
 int Check_Section_ct_Stresses_Print(const ProfileRecord* profile, double gamma, int class_option,
                                     int fire_flag, double k, int plastic_flag, double* U_ct,
                                     OLIFile* file, int level);
+
+// The whole check: small forces zeroed (all zero: the advice line only),
+// the stresses of the forces at the stress points of the profile's
+// section, then the check above.  *U_ct is set to 0 first.  0, or 1 when
+// the section or the ratio check fails.
+int Check_Section_ct_Print(const ProfileRecord* profile, double gamma, int class_option,
+                           int fire_flag, double k, int plastic_flag, double N, double My,
+                           double Mz, double Vy, double Vz, double Tt, double Tw, double B,
+                           double* U_ct, OLIFile* file, int level);

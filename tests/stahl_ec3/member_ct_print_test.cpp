@@ -6,7 +6,8 @@
 
 #include <string>
 
-#include "profile_fixture.h"
+#include "profile_files_fixture.h"
+#include "stahl_ec3/profil_values.h"
 #include "stahl_ec3/ct_print.h"
 #include "zarnextr/ctcheck.h"
 #include "zarnextr/dwqb_stress_table.h"
@@ -148,4 +149,35 @@ TEST_F(MemberCtPrint, ZeroForcesPrintOnlyTheAdvice) {
   EXPECT_EQ(Printed([](OLIFile* out) { Print_Member_Forces_Zero(out, 1); }),
             Lines_Of("Schnittgr\x94\xE1" "en = 0: Nachweis nicht erforderlich " + advice + "\n"));
   EXPECT_EQ(Printed([](OLIFile* out) { Print_Member_Forces_Zero(out, 0); }), "");
+}
+
+class MemberCtCheck : public ProfileFiles {};
+
+// Welded I 300 × 150 × 10 × 15 (a 4), S235, N -500 kN: σ = 500000/7200 =
+// 69.444 N/mm² everywhere.  The section's plate elements: web c/t 25, four
+// outstands c/t 4.  ε' = √(235/69.444) = 1.839563: web 25/(42ε') =
+// 0.323575, outstands 4/(21√0.43 ε') = 0.157903; class 1 (25/33 = 0.758).
+TEST_F(MemberCtCheck, TheMemberIsCheckedOnTheStressesOfItsOwnSection) {
+  ProfileRecord p = Parametric(PROFILE_I);
+  p.h = 300, p.b_fo = p.b_fu = 150, p.t_w = 10, p.t_fo = p.t_fu = 15, p.a_o = p.a_u = 4;
+  ASSERT_EQ(Calc_Profile_Section_Values(&p, nullptr, 0, nullptr), 0);
+  double U = -1;
+  const std::string text = Printed([&](OLIFile* f) {
+    EXPECT_EQ(Check_Section_ct_Print(&p, 1.0, 0, 0, 0, 0, -500, 0, 0, 0, 0, 0, 0, 0, &U, f, 2), 0);
+  });
+  EXPECT_NEAR(U, 0.323575, 1e-6);
+  EXPECT_NE(text.find("Querschnitt in Klasse 1"), std::string::npos);
+  EXPECT_NE(text.find("einseitig gest\x81tzt: " + kUct + "0.158"), std::string::npos);
+  EXPECT_NE(text.find("gesamt: " + kUct + "0.324"), std::string::npos);
+
+  // No force: the advice alone, U 0.
+  const std::string advice = Get_Advice_Marker();
+  EXPECT_EQ(Printed([&](OLIFile* f) {
+              EXPECT_EQ(Check_Section_ct_Print(&p, 1.0, 0, 0, 0, 0, 0, 0, 0, 0.001, 0, 0, 0, 0,
+                                               &U, f, 2), 0);
+            }),
+            Lines_Of("Schnittgr\x94\xE1" "en = 0: Nachweis nicht erforderlich " + advice + "\n"));
+  EXPECT_EQ(U, 0.0);
+  EXPECT_EQ(Check_Section_ct_Print(nullptr, 1.0, 0, 0, 0, 0, -500, 0, 0, 0, 0, 0, 0, 0, &U,
+                                   nullptr, 2), 1);
 }
