@@ -25,7 +25,7 @@ enum {
   CT_MODE_ALU_WELDED = 0x2000,    // aluminium with welds
 };
 
-// Part kinds as the stress-point table gives them per line.
+// Kinds of plate part as the stress-point table gives them per line.
 enum {
   CT_KIND_NONE = -2,              // no plate: takes no part
   CT_KIND_TUBE = -1,              // circular tube wall

@@ -2,7 +2,7 @@
 // the state of one check run: the factors of rule "El. 750", the elastic
 // stress checks, the check of a section without section model, the
 // width-to-thickness step and flexural buckling to EN 1993-1-1 6.3.1 with
-// the curves of its Table 6.2; and the pieces of the printed account.
+// the curves of its Table 6.2; and the lines of the printed account.
 //
 // The check driver fills a SectionCheckRun, calls the steps in its order
 // and hands each the print stream of the account (null: nothing printed).
@@ -83,13 +83,15 @@ int Get_Check_Run_Family(const SectionCheckRun* run);
 void Calc_Rule_750_Factors(SectionCheckRun* run);
 // The normal, shear and equivalent stress checks with the rules of DIN
 // 18800-1 elements 747, 749 and 750 and the C-factor of EN 1999-1-1.
+// U -1: not determinable (a stress that is not a number).
 void Run_Elastic_Checks(SectionCheckRun* run, FILE* print);
 // Edge stresses and their check for a section given by A and two moduli.
 void Check_Section_Without_Model(SectionCheckRun* run, FILE* print);
 // The width-to-thickness step: utilisations of internal and outstand parts
 // for the class the plastic demand asks.
 void Run_CT_Check_Step(SectionCheckRun* run, FILE* print);
-// Flexural buckling of a compressed member, cases 1 and 2.
+// Flexural buckling of a compressed member, cases 1 and 2; the buckling
+// utilisation -1 when a case has no resistance (not determinable).
 void Run_Buckling_Checks(SectionCheckRun* run, FILE* print);
 
 // The buckling curve: 0 a0, 1 a, 2 b, 3 c, 4 d, -1 none.  type is the
@@ -102,7 +104,7 @@ double Get_Buckling_Curve_Alpha(int curve);
 // Writes "  pl: U > 0.99e6\n" to standard output for U above 990000.
 void Report_Large_Utilisation(double U);
 
-// Pieces of the account, each a line or lines of its own.
+// Lines of the account, each written whole.
 void Print_Check_Forces(FILE* print, const SectionCheckRun* run);
 void Print_Check_Stresses(FILE* print, const SectionCheckRun* run);
 // The outcome of the standard-shape interaction: its status, the limit

@@ -190,6 +190,9 @@ void Run_Elastic_Checks(SectionCheckRun* run, FILE* print) {
   if (Ut > U) U = Ut;
   if (Us > U) U = Us;
   if (Uv > U) U = Uv;
+  // A stress that is not a number makes the section not determinable.
+  if (!std::isfinite(Us) || !std::isfinite(Ut) || !std::isfinite(Uv) || !std::isfinite(U))
+    U = -1.0;
   run->U = U;
   run->methods = m;
   run->result_word |= CHECK_RESULT_UTILISATION;

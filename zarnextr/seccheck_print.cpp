@@ -1,4 +1,4 @@
-// Pieces of the printed account of the cross-section check: the forces, the
+// Lines of the printed account of the cross-section check: the forces, the
 // elastic stresses, the outcome of the standard-shape interaction and the
 // failure lines of the plastic procedures.  Each writes whole lines into
 // the account's stream.

@@ -307,6 +307,10 @@ int Evaluate_TSV(const double forces[8], const TSVSection* s, const double mater
   Init_Result(r);
   if (search) *search = 1;
   if (!forces || !s || !material) return 1;
+  // Forces or a strength that are not numbers leave the result unevaluated.
+  for (int i = 0; i < 8; ++i)
+    if (!std::isfinite(forces[i])) return 1;
+  if (!std::isfinite(material[1])) return 1;
   const double fy_d = material[1];
   r->fy_d = fy_d;
   r->tau_d = fy_d / Sqrt3;

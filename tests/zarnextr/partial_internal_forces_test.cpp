@@ -105,6 +105,16 @@ TEST_F(PartialInternalForces, ATubeTakesTheExactInteractionAndItsLoadFactor) {
   EXPECT_NEAR(t.U_My, 0.558891, 1e-6);
   EXPECT_GE(t.U, 0.572599 - 1e-6);
   EXPECT_LE(t.U, 0.575477);
+
+  // The same tube from the section database: diameter and wall thickness
+  // are its first and third values.
+  Enable_Installed_Manager();
+  r = Rolled("R 88.9 x 5.0(w)", PROFILE_TABLE_MANAGER_CODE);
+  ASSERT_EQ(Init_TSV_Method(1, &r.shape, &r.data, &r.name, 0), TSV_PREPARED);
+  EXPECT_NEAR(r.data.method_block[TSV_BLOCK_WEB_HEIGHT], 8.89, 1e-5);
+  EXPECT_NEAR(r.data.method_block[TSV_BLOCK_WEB_T], 0.5, 1e-6);
+  ASSERT_NE(Run_TSV(f, Material, &r.shape, &r.data, &r.name, &t), 0);
+  EXPECT_NEAR(t.U_My, 0.558891, 1e-5);
 }
 
 // Sections the method does not take: imported, a box without the variants,
@@ -172,7 +182,7 @@ TEST(PartialInternalForcesEvaluation, TheSearchLeavesSmallAndNearlyFullUtilisati
 // U_τ,s = (100/6.2557)·√3/23.5 = 1.178 above 1: the evaluation ends
 // without the shear bit.  A zero fy,d leaves the shear at 0 with ρ 1 and
 // fails on the normal force (its limits are 0).
-TEST(PartialInternalForcesEvaluation, AnExceededPartCheckEndsTheEvaluation) {
+TEST(PartialInternalForcesEvaluation, AnExceededPlateCheckEndsTheEvaluation) {
   const TSVSection s = IPE_140_Plates();
   const double f[8] = {0, 0, 100, 0, 0, 0, 0, 0};
   TSVResult t;
@@ -187,10 +197,14 @@ TEST(PartialInternalForcesEvaluation, AnExceededPartCheckEndsTheEvaluation) {
   EXPECT_EQ(t.rho_s, 1.0);
   EXPECT_EQ(t.U_N, 1000.0);
   EXPECT_EQ(Evaluate_TSV(f, &s, Material, nullptr, nullptr), 0);
+  const double nan_force[8] = {0, 0, 0, 0, std::nan(""), 0, 0, 0};
+  Solve_TSV_Load_Factor(nan_force, Material, &s, &t);
+  EXPECT_EQ(t.status, 0);  // not evaluated: the driver falls back
+  EXPECT_EQ(t.U, 0.0);
 }
 
 // IPE 140 under My 1000 without search: every part's line, moments in kNm.
-TEST(PartialInternalForcesEvaluation, TheAccountListsThePartsAndTheirLimits) {
+TEST(PartialInternalForcesEvaluation, TheAccountListsThePlatesAndTheirLimits) {
   const TSVSection s = IPE_140_Plates();
   TSVResult t;
   Evaluate_TSV(My_Only(1000).f, &s, Material, &t, nullptr);

@@ -102,6 +102,12 @@ TEST_F(SectionCheckSteps, Rule747SparesTheEquivalentStressFromHalfTheStrengthUnd
   Run_Elastic_Checks(&run, nullptr);
   EXPECT_NEAR(run.U, 0.854400, 1e-6);
   EXPECT_FALSE(run.methods & (CHECK_METHOD_RULE_747 | CHECK_METHOD_RULE_749));
+
+  // A stress that is not a number never passes: not determinable.
+  run.U = 0;
+  run.sigma_v_max = std::nan("");
+  Run_Elastic_Checks(&run, nullptr);
+  EXPECT_EQ(run.U, -1.0);
 }
 
 // DIN 18800, plane, fy,d 200: σextr 150 ≤ 0.8 fy,d = 160 raises σv,R,d to

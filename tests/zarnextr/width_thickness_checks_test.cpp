@@ -14,7 +14,7 @@ namespace {
 
 const double Root2 = std::sqrt(2.0);
 
-struct PartCase {
+struct PlateCase {
   const char* what;
   int code, mode, kind;
   double fy, E, fy_d, start, end, eps_factor;
@@ -42,9 +42,9 @@ struct PartCase {
 //   EN 1999 with welds (mode 0x2000) 9ε, 13ε, 18ε; class B (0x1000) 13ε, 16.5ε, 18ε
 //   DIN 18800, fy 240 (ε 1), internal uniform: 32, 37,
 //     (1 - 0.278 - 0.025)·27.1367·√4 = 37.829
-TEST(WidthThicknessPart, LimitsFollowTheStressDistributionAndTheDesignCode) {
+TEST(WidthThicknessPlate, LimitsFollowTheStressDistributionAndTheDesignCode) {
   const double e = std::sqrt(250.0 / 200.0);
-  const PartCase cases[] = {
+  const PlateCase cases[] = {
       {"internal, ψ -1", 1, 1, 2, 235, 210000, 235, -235, 235, 1, 1, 0.5, -1, 23.88, 72, 83, 123.529412},
       {"internal, uniform", 1, 1, 2, 235, 210000, 235, -235, -235, 1, 1, 1, 1, 4, 33, 38, 42},
       {"internal at half fy,d", 1, 1, 2, 235, 210000, 235, -117.5, -117.5, 1, Root2, 1, 1, 4, 33, 38, 42 * Root2},
@@ -60,7 +60,7 @@ TEST(WidthThicknessPart, LimitsFollowTheStressDistributionAndTheDesignCode) {
       {"aluminium B", 2, 0x1001, 2, 200, 70000, 200, -100, -100, 1, e, 1, 1, 4, 13 * e, 16.5 * e, 18 * e},
       {"DIN 18800", 0, 0, 2, 240, 210000, 240, -240, -240, 1, 1, 1, 1, 4, 32, 37, 37.828560},
   };
-  for (const PartCase& c : cases) {
+  for (const PlateCase& c : cases) {
     const CTPartRequest rq = {c.code, c.mode, c.kind, c.fy, c.E, c.fy_d, c.start, c.end, c.eps_factor};
     CTPartLimits l;
     ASSERT_EQ(Check_CT_Part_NCHW(&rq, &l), 1) << c.what;
@@ -77,7 +77,7 @@ TEST(WidthThicknessPart, LimitsFollowTheStressDistributionAndTheDesignCode) {
 // No plate: the initial values (ε, ε', α, ψ 1, no limits); a null request
 // still initialises the record.  E below the reference modulus lowers ε by
 // √(E/210000): 200000 gives 0.975900 and 33ε = 32.2047.
-TEST(WidthThicknessPart, NoPlateAndNullRequestLeaveTheInitialValues) {
+TEST(WidthThicknessPlate, NoPlateAndNullRequestLeaveTheInitialValues) {
   CTPartLimits l;
   l.limit[0] = 7;
   EXPECT_EQ(Check_CT_Part_NCHW(nullptr, &l), 0);
@@ -96,7 +96,7 @@ TEST(WidthThicknessPart, NoPlateAndNullRequestLeaveTheInitialValues) {
 // The older check takes γM in place of E and forms fy,d itself: γM 1.1
 // gives fy,d = 213.636, so at -117.5 ε' = √(213.636/117.5) = 1.348400 and
 // the class-3 limit 42ε' = 56.633; its ε ignores the modulus.
-TEST(WidthThicknessPart, TheOlderCheckFormsTheDesignStrengthFromGamma) {
+TEST(WidthThicknessPlate, TheOlderCheckFormsTheDesignStrengthFromGamma) {
   const CTPartRequest rq = {1, 1, CT_KIND_INTERNAL, 235, 1.1, 0, -117.5, -117.5, 1};
   CTPartLimits l;
   ASSERT_EQ(Check_CT_Part(&rq, &l), 1);
