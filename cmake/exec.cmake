@@ -38,6 +38,9 @@ list(APPEND HP_GENERATED_BITMAPS tools/bemop_fcd.bmp tools/bemop_fyk.bmp
     but_hinweise_reaktivieren.bmp)
 # The small buttons of the module's pages (tools/bitmaps_shell.cpp).
 list(APPEND HP_GENERATED_BITMAPS work_but.bmp updown_but.bmp)
+# The section manager's picture and button of the profile input items
+# (tools/bitmaps_profile.cpp).
+list(APPEND HP_GENERATED_BITMAPS bmp_t/Prof_ManagerS.bmp bmp_t/but_options.bmp)
 pkg_check_modules(HP_TOOL_CAIRO REQUIRED IMPORTED_TARGET cairo fontconfig)
 # Every tools/bitmaps*.cpp file is part of the generator.
 file(GLOB HP_BITMAP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/bitmaps*.cpp)

@@ -2,6 +2,7 @@
 // text files.
 #include "itools/textfile.h"
 
+#include <cassert>
 #include <cctype>
 #include <cstring>
 
@@ -36,7 +37,21 @@ static int Read_Line(FILE* file, char* buffer, int size) {
   return n;
 }
 
-/* ---- keyword lines and lines ---- */
+/* ---- keyword lines, lines and words ---- */
+
+int Read_Word_Bounded(FILE* file, char* buffer, int size) {
+  assert(file && buffer && size > 0);
+  int c;
+  do c = std::getc(file);
+  while (c != EOF && std::isspace(c));
+  int n = 0;
+  const int found = c != EOF;
+  for (; c != EOF && !std::isspace(c); c = std::getc(file))
+    if (n < size - 1) buffer[n++] = static_cast<char>(c);
+  buffer[n] = '\0';
+  if (c != EOF) std::ungetc(c, file);
+  return found;
+}
 
 int Find_Keyword_Line_Value(const char* keyword, FILE* file, int* value) {
   if (!keyword || !file) return 0;

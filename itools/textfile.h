@@ -15,6 +15,10 @@ int Seek_Keyword_Line(FILE* file, const char* keyword, int rewind_first);
 int Skip_Rest_Of_Line(FILE* file);
 int Read_Line_Bounded(FILE* file, char* buffer, int size);
 char* Read_Line_No_Newline(char* buffer, int size, FILE* file);
+// The next whitespace-separated word, as "%s" reads it but cut to size - 1
+// characters; the rest of an over-long word is skipped.  1 when a word was
+// read, 0 at the end of the file (buffer empty).
+int Read_Word_Bounded(FILE* file, char* buffer, int size);
 
 // Quoted and delimited texts.  Read_Quoted_Text needs a buffer of 256
 // characters, Read_Quoted_String one of 100.

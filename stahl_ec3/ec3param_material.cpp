@@ -9,6 +9,7 @@
 #include "host/cp850.h"
 #include "host/hostmsg.h"
 #include "itools/strops.h"
+#include "itools/textfile.h"
 #include "jovlib/olitext.h"
 #include "nad/nad_active.h"
 #include "zarnextr/alguete.h"
@@ -364,11 +365,7 @@ int Write_Material_Record(FILE* file, const MaterialRecord* m) {
 
 // A label token cut to the field; the rest of an over-long token is skipped.
 static int Read_Label(FILE* file, char* label) {
-  if (std::fscanf(file, " %27s", label) != 1) return 0;
-  int c;
-  while ((c = std::getc(file)) != EOF && !std::isspace(c)) {
-  }
-  if (c != EOF) std::ungetc(c, file);
+  if (!Read_Word_Bounded(file, label, MATERIAL_LABEL_SIZE)) return 0;
   Tilde_To_Blank(label);
   return 1;
 }

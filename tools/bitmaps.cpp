@@ -40,6 +40,8 @@
 //   NAD/EC5KalmuNads.bmp: the pictures of the annex pages (bitmaps_annex.cpp).
 //   work_but.bmp and updown_but.bmp: small buttons of the pages
 //   (bitmaps_shell.cpp).
+//   bmp_t/Prof_ManagerS.bmp and bmp_t/but_options.bmp: the section manager's
+//   picture and button of the profile input items (bitmaps_profile.cpp).
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 #include <sys/stat.h>
@@ -870,7 +872,8 @@ int main(int argc, char** argv) {
       !Write_Comment_Picture(folder) || !Write_Euro_Flags(folder) || !Write_Annex_Buttons(folder) ||
       !Write_Text_Button_Faces(folder) || !Write_Desk_Buttons(folder) ||
       !Write_Annex_Pictures(folder) || !Write_Material_Pictures(folder) ||
-      !Write_Notice_Button(folder) || !Write_Shell_Buttons(folder)) {
+      !Write_Notice_Button(folder) || !Write_Shell_Buttons(folder) ||
+      !Write_Profile_Input_Pictures(folder)) {
     std::fprintf(stderr, "bitmaps: cannot write into %s\n", folder.c_str());
     return 1;
   }

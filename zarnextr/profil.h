@@ -13,6 +13,8 @@
 
 #include <cstdio>
 
+#include "zarnextr/proftable.h"
+
 struct JOVStringList;
 struct SectionDatabaseRecord;
 
@@ -28,34 +30,6 @@ enum {
   PROFILE_CACHE_ID_FLAG = 0x20000,
   ROUND_TUBE_DIAMETER_COUNT = 55,
   ROUND_TUBE_WALL_COUNT = 38,
-};
-
-// The named entries of the 35 profile table values; the others are 0.
-enum ProfileTableValueIndex {
-  PTV_H = 0,
-  PTV_B = 1,
-  PTV_TW = 2,
-  PTV_TF = 3,
-  PTV_A = 4,
-  PTV_ZS = 6,         // centroid distance from the bottom edge
-  PTV_YS = 7,         // centroid distance from the web back or heel
-  PTV_TAN_ALPHA = 8,  // tangent of the principal-axis angle
-  PTV_IY = 9,
-  PTV_IZ = 10,
-  PTV_I_ETA = 13,      // principal second moments
-  PTV_W_ETA_TOP = 14,  // elastic moduli about the major principal axis
-  PTV_W_ETA_BOTTOM = 15,
-  PTV_WPL_Y = 16,
-  PTV_WPL_Y2 = 17,
-  PTV_I_ZETA = 18,
-  PTV_W_ZETA_TIP = 19,  // elastic moduli about the minor principal axis
-  PTV_W_ZETA_BACK = 20,
-  PTV_WPL_Z = 21,
-  PTV_WPL_Z2 = 22,
-  PTV_IT = 23,
-  PTV_IW = 24,
-  PTV_R = 25,
-  PTV_R2 = 26,
 };
 
 // Shape families of a name.

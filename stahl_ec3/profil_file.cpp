@@ -1,0 +1,134 @@
+// Profile block of the component data file: writing the current version,
+// reading every older one, and the upgrades applied while reading.
+//
+// What each version adds to the one before: 1 the name line (version 0 has
+// none); 2 types from 2 upward numbered as now ("Rundstahl" came in), and
+// library profiles with their own dimensions instead of a lookup by name;
+// 3 r2; 4 the stored availability of the section manager; 5 the overhangs;
+// 6 the through-welded flags; 10 hot_finished.
+#include "stahl_ec3/profil_file.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstring>
+
+#include "host/cp850.h"
+#include "host/hostmsg.h"
+#include "itools/strops.h"
+#include "itools/textfile.h"
+#include "jovlib/modctx.h"
+#include "jovlib/olitext.h"
+#include "stahl_ec3/profil_library.h"
+
+static int Manager_Missing_Shown = 0;
+static int Manager_New_Shown = 0;
+
+void Reset_Profile_Block_Notices(void) {
+  Manager_Missing_Shown = 0;
+  Manager_New_Shown = 0;
+}
+
+// A notice shown once per run, never in batch mode.
+static void Show_Once(int* shown, const char* text) {
+  if (*shown || Batch_Mode_Flag) return;
+  *shown = 1;
+  PrintMessage(text);
+}
+
+/* ---- writing ---- */
+
+// The name as one word of the file: every white-space byte (a blank, but
+// also a tab or line end that would split the word) as '~'; an empty name
+// as one '~', so that the reader does not take the next word for it.
+static void Encode_Name(const char* name, char word[PROFILE_NAME_SIZE]) {
+  Copy_String_Bounded(word, name, PROFILE_NAME_SIZE);
+  for (char* c = word; *c; ++c)
+    if (std::isspace(static_cast<unsigned char>(*c))) *c = '~';
+  if (!word[0]) std::strcpy(word, "~");
+}
+
+int Write_Profile(FILE* file, const ProfileRecord* p) {
+  if (!file || !p) return 1;
+  char name[PROFILE_NAME_SIZE];
+  Encode_Name(p->name, name);
+  if (std::fprintf(file, " %d\n", PROFILE_BLOCK_VERSION) < 0) return 1;
+  if (std::fprintf(file, " %d %d %lf %lf %lf %lf %lf %lf %d %lf %lf %lf\n", p->source, p->type, p->h,
+                   p->t_w, p->b_fo, p->t_fo, p->b_fu, p->t_fu, p->rolled, p->r, p->a_o, p->a_u) < 0)
+    return 1;
+  if (std::fprintf(file, " %s\n", name) < 0) return 1;
+  if (Write_Material_Record(file, &p->material)) return 1;
+  if (std::fprintf(file, " %lf %d\n", p->r2, p->library_available) < 0) return 1;
+  if (std::fprintf(file, " %lf %lf %d %d\n", p->overhang_o, p->overhang_u, p->through_welded_o,
+                   p->through_welded_u) < 0)
+    return 1;
+  return std::fprintf(file, " %d\n", p->hot_finished) < 0 ? 1 : 0;
+}
+
+/* ---- reading ---- */
+
+// Whether what was read can be a profile: a known source and type, and
+// numbers (no NaN or infinity reaches the section values).
+static int Is_Plausible(const ProfileRecord* p) {
+  if (p->source < PROFILE_SOURCE_PARAMETRIC || p->source > PROFILE_SOURCE_IMPORTED) return 0;
+  if (p->type < 0 || p->type >= PROFILE_TYPE_COUNT) return 0;
+  const double values[] = {p->h,   p->t_w, p->b_fo, p->t_fo, p->b_fu,       p->t_fu,
+                           p->r,   p->r2,  p->a_o,  p->a_u,  p->overhang_o, p->overhang_u};
+  for (double v : values)
+    if (!std::isfinite(v)) return 0;
+  return 1;
+}
+
+// The availability of the section manager now, and the notices it gives
+// for a library profile stored with another availability.
+static void Take_Manager_Availability(ProfileRecord* p, int version, int stored) {
+  const int available = Init_Profile_Library(nullptr);
+  if (version >= 4) {
+    if (!available && stored == 1 && p->source == PROFILE_SOURCE_LIBRARY) {
+      p->source = PROFILE_SOURCE_PARAMETRIC;  // its stored dimensions stay
+      Show_Once(&Manager_Missing_Shown,
+                "!! ACHTUNG !!\nDer neue Vevevodaduzav ist nicht verfügbar.\n"
+                "Die betroffenen Profile werden parametrisiert angezeigt."_cp);
+    }
+  } else if (available == 1 && p->source == PROFILE_SOURCE_LIBRARY) {
+    Show_Once(&Manager_New_Shown,
+              "!! Der neue Vevevodaduzav ist verfügbar !!\nBitte kontrollieren Sie die gewählten Profile."_cp);
+  }
+  p->library_available = available;
+}
+
+int Read_Profile(FILE* file, ProfileRecord* p) {
+  if (!file || !p) return 1;
+  Init_Profile(p);
+  int version;
+  if (std::fscanf(file, "%d", &version) != 1 || version < 0) return 1;
+  if (!Check_Data_Version(version, PROFILE_BLOCK_VERSION, 0)) return 1;
+  if (version > PROFILE_BLOCK_VERSION) version = PROFILE_BLOCK_VERSION;  // 9999 and above
+  if (std::fscanf(file, "%d%d%lf%lf%lf%lf%lf%lf%d%lf%lf%lf", &p->source, &p->type, &p->h, &p->t_w,
+                  &p->b_fo, &p->t_fo, &p->b_fu, &p->t_fu, &p->rolled, &p->r, &p->a_o, &p->a_u) != 12)
+    return 1;
+  if (version >= 1) {
+    if (!Read_Word_Bounded(file, p->name, PROFILE_NAME_SIZE)) return 1;
+    Tilde_To_Blank(p->name);
+    Pad_String(p->name, PROFILE_NAME_SIZE);
+  }
+  if (Read_Material_Record(file, &p->material)) return 1;
+  int stored_available = 0;
+  if (version <= 1) {
+    if (p->source == PROFILE_SOURCE_LIBRARY) {
+      char name[PROFILE_NAME_SIZE];
+      std::memcpy(name, p->name, sizeof name);
+      Reload_Library_Profile(p, name);  // a name no catalogue knows stays "???"
+    } else if (p->type >= PROFILE_ROUND_BAR) {
+      ++p->type;
+    }
+  } else {
+    if (version >= 3 && std::fscanf(file, "%lf", &p->r2) != 1) return 1;
+    if (version >= 4 && std::fscanf(file, "%d", &stored_available) != 1) return 1;
+  }
+  Take_Manager_Availability(p, version, stored_available);
+  if (version >= 5 && std::fscanf(file, "%lf%lf", &p->overhang_o, &p->overhang_u) != 2) return 1;
+  if (version >= 6 && std::fscanf(file, "%d%d", &p->through_welded_o, &p->through_welded_u) != 2)
+    return 1;
+  if (version >= 10 && std::fscanf(file, "%d", &p->hot_finished) != 1) return 1;
+  return Is_Plausible(p) ? 0 : 1;
+}

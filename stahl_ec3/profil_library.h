@@ -1,0 +1,41 @@
+// Library profiles and the module's default profiles: a rolled section
+// chosen by its name ("HE280A", "R 88.9 x 5.0(w)") resolved through the
+// section catalogues and filled into a profile record (catalogue cm into
+// record mm), the profile type that a name fits, the reload of an old
+// library profile by its name, and the default profiles.
+#pragma once
+
+#include "stahl_ec3/ec3param_plate.h"
+#include "stahl_ec3/profil.h"
+
+// With *type 0: sets the profile type of the name's shape and returns 1.
+// Otherwise 1 when the name's shape admits *type.  0 for a name without a
+// known shape (or a null argument).
+int Match_Profile_Type_of_Name(const char* name, int* type);
+
+// Looks the trimmed name up in the catalogues and keeps entry and record;
+// the reference takes the name only when an entry was found.  Its name is
+// blank-padded to 39 characters in every case.
+void Set_Profile_Library_Reference(ProfileLibraryReference* reference, const char* name);
+// Dimensions and section values of the reference's entry in the record's
+// units; an unresolvable reference gives a zeroed profile named "???".
+// source and type stay as they are.
+void Fill_Profile_from_Library(ProfileLibraryReference* reference, ProfileRecord* profile);
+// Rebuilds a library profile from its name, keeping its material: 0 done,
+// 1 for a null profile or a name without a known shape.
+int Reload_Library_Profile(ProfileRecord* profile, const char* name);
+
+// The default library profiles, computed, of the first steel grade; their
+// names carry no trailing blanks.  The brace default is the hot-finished
+// tube "R 88.9 x 5.0(w)".
+void Set_Default_Brace_Profile(ProfileRecord* profile);
+void Set_Default_Profile_HE280A(ProfileRecord* profile);
+void Set_Default_Profile_IPE200(ProfileRecord* profile);
+void Set_Default_Profile_L150x100x10(ProfileRecord* profile);
+void Set_Default_Profile_L120x10(ProfileRecord* profile);
+void Set_Default_Profile_L100x10(ProfileRecord* profile);
+void Set_Default_Profile_T100(ProfileRecord* profile);
+// A parametric flat bar 100 × 10.
+void Set_Default_Flat_Bar(ProfileRecord* profile);
+// A parametric flat bar of the plate's width and thickness and material.
+void Set_Flat_Profile_from_Plate(const PlateRecord* plate, ProfileRecord* profile);
