@@ -9,6 +9,7 @@
 #include "itools/ioliwrt.h"
 #include "itools/olitable.h"
 #include "itools/rounding.h"
+#include "itools/strops.h"
 #include "itools/toolsfile.h"
 #include "itools/trackmem.h"
 #include "jovlib/olipara.h"
@@ -39,20 +40,12 @@ void Set_OLI_Symbol_Prefix(const char* text) {
 
 /* ---- symbol blocks ---- */
 
-// A file name as a record keeps no line break and no escape byte.
-static void Clean_Name(char* name) {
-  char* out = name;
-  for (const char* p = name; *p; ++p)
-    if (*p != '\n' && *p != '\r' && static_cast<unsigned char>(*p) != OLI_ESCAPE_BYTE) *out++ = *p;
-  *out = '\0';
-}
-
 static void Write_Symbol(FILE* file, double width, double height, const char* prefix,
                          const char* name, bool framed) {
   if (!file) return;
   char path[SYMBOL_NAME_SIZE];
   std::snprintf(path, sizeof path, "%s%s", prefix, name ? name : "");
-  Clean_Name(path);
+  Remove_Print_Breaks(path);  // a file name as a record
   End_OLI_Text(file);
   Fprintf_If_Open(file, "\n#SHOWGRAFIC\n 0 0 0\n 0 0 0\n");
   Fprintf_If_Open(file, "-1\n");

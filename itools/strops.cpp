@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "host/cp850.h"
+
 enum { STATIC_TEXT_MAX = 511, FORMATTED_TEXT_MAX = 100 };
 
 static char Trimmed_Text[STATIC_TEXT_MAX + 1];
@@ -99,3 +101,10 @@ char* Copy_String_Bounded(char* destination, const char* source, int n) {
 }
 
 int Sign_Of(double x) { return x >= 0 ? 1 : -1; }
+
+void Remove_Print_Breaks(char* text) {
+  char* out = text;
+  for (const char* p = text; *p; ++p)
+    if (*p != '\n' && *p != '\r' && static_cast<unsigned char>(*p) != OLI_ESCAPE_BYTE) *out++ = *p;
+  *out = '\0';
+}

@@ -18,4 +18,8 @@ int Question_Mark_To_Blank(char* text);
 // An empty text when the result is longer than 100 characters.
 const char* Format_Static_Text(const char* format, ...) __attribute__((format(printf, 1, 2)));
 char* Copy_String_Bounded(char* destination, const char* source, int n);
+// Removes line breaks and the print-list escape byte in place: a user's name
+// written into a print-list record must neither end the record nor start
+// an attribute.
+void Remove_Print_Breaks(char* text);
 int Sign_Of(double x);

@@ -210,10 +210,8 @@ int Is_Active_NAD_File_Read(void) {
 // Line breaks and the escape byte would break a print-list record.
 static const char* Printable_Name(const char* name) {
   static char text[QUOTED_STRING_SIZE];
-  int n = 0;
-  for (const char* p = name; *p && n < static_cast<int>(sizeof text) - 1; ++p)
-    if (*p != '\n' && *p != '\r' && static_cast<unsigned char>(*p) != OLI_ESCAPE_BYTE) text[n++] = *p;
-  text[n] = '\0';
+  Copy_String_Bounded(text, name, sizeof text);
+  Remove_Print_Breaks(text);
   return text;
 }
 

@@ -262,21 +262,18 @@ static void Copy_Hidden_Dimensions(ProfileRecord* p, int unequal) {
   }
 }
 
-static int Dimension_Rows(const Block& b, ProfileRecord* p, int y, int unequal, int* last_row) {
+static int Dimension_Rows(const Block& b, ProfileRecord* p, int y, int unequal) {
   const TypeRows& rows = *Rows_of_Type[p->type];
   for (const DimensionRow& row : rows.rows) {
     if (!row.label) break;
     if (!Row_Shown(row, unequal)) continue;
-    *last_row = y;
     y = Value_Row(b, y, row.label, row.symbol, row.index, &(p->*row.field), b.cell);
   }
   if (&rows == &I_Rows && unequal) {
-    *last_row = y;
     y = Value_Row(b, y, I_Bottom_Thickness.label, I_Bottom_Thickness.symbol, I_Bottom_Thickness.index,
                   &(p->*I_Bottom_Thickness.field), b.cell);
   }
   if (p->type == PROFILE_RHS || p->type == PROFILE_CHS) {
-    *last_row = y;
     Option(b, 40, y, "kaltgefertigt", 0, &p->hot_finished, b.cell);
     y = Option(b, 160, y, "warmgefertigt", 1, &p->hot_finished, b.cell);
   }
@@ -302,8 +299,7 @@ static bool Has_Weld_Rows(int type) {
 
 // Fillet weld with its throat, or butt weld, of one side ("o" top, "u"
 // bottom, null for the one weld).
-static int Weld_Rows(const Block& b, int y, int* through_welded, double* a, const char* side, int* last_row) {
-  *last_row = y;
+static int Weld_Rows(const Block& b, int y, int* through_welded, double* a, const char* side) {
   Option(b, 60, y, "Kehlnaht", 0, through_welded, b.cell);
   if (!*through_welded) {
     Text(b, 111, y, ": Dicke");
@@ -311,7 +307,6 @@ static int Weld_Rows(const Block& b, int y, int* through_welded, double* a, cons
   } else {
     y += b.small_step;
   }
-  *last_row = y;
   Option(b, 60, y, "Stumpfnaht", 2, through_welded, b.cell);
   if (*through_welded) {
     const char* text = !side ? " (durchgeschweißt)"_cp
@@ -322,35 +317,30 @@ static int Weld_Rows(const Block& b, int y, int* through_welded, double* a, cons
   return y + b.small_step;
 }
 
-static int Fabrication_Rows(const Block& b, ProfileRecord* p, int y, int unequal, int* last_row) {
+static int Fabrication_Rows(const Block& b, ProfileRecord* p, int y, int unequal) {
   const bool parametric = p->source == PROFILE_SOURCE_PARAMETRIC;
   int* cell = parametric ? b.cell : Take_PS_Field_Id(Sketch_Palette.off_value);
-  *last_row = y;
   y = Option(b, 40, y, "gewalztes Profil", 1, &p->rolled, cell);
   if (parametric && p->rolled) {
-    *last_row = y;
     y = Value_Row(b, y, "Ausrundungsradius", "r", nullptr, &p->r, cell);
     if (Has_Second_Radius(p->type)) {
-      *last_row = y;
       y = Value_Row(b, y, nullptr, "r", "2", &p->r2, cell);
     } else {
       p->r2 = 0;
     }
   }
-  *last_row = y;
   y = Option(b, 40, y, "geschweißtes Profil"_cp, 0, &p->rolled, cell);
   if (!parametric || p->rolled) return y;
   const bool i_like = Is_Profile_Type_of_Family(PROFILE_FAMILY_I, p->type);
   if (Has_Weld_Rows(p->type)) {
-    y = Weld_Rows(b, y, &p->through_welded_o, &p->a_o, i_like && unequal ? "o" : nullptr, last_row);
+    y = Weld_Rows(b, y, &p->through_welded_o, &p->a_o, i_like && unequal ? "o" : nullptr);
     if (i_like && unequal) {
-      y = Weld_Rows(b, y, &p->through_welded_u, &p->a_u, "u", last_row);
+      y = Weld_Rows(b, y, &p->through_welded_u, &p->a_u, "u");
     } else if (i_like) {
       p->a_u = p->a_o;
       p->through_welded_u = p->through_welded_o;
     }
   } else if (p->type == PROFILE_DEFAULT) {
-    *last_row = y;
     y = Value_Row(b, y, "Schweißnahtdicke"_cp, "a", nullptr, &p->a_o, cell);
   }
   return y;
@@ -456,7 +446,7 @@ static int Library_Items(const Block& b, InputInstance* in, ProfileRecord* p, co
   } else {
     Run_Manager(in, p, a, message);
   }
-  const int block_bottom = block_y + PICTURE_HEIGHT + TEXT_ASCENT + b.small_step;
+  const int block_bottom = block_y + PICTURE_HEIGHT + TEXT_ASCENT + b.line_step - b.small_step;
   if (block_bottom > y) y = block_bottom;
   Text(b, 0, y, "Profilname");
   p->name[PROFILE_NAME_SIZE - 1] = '\0';
@@ -471,20 +461,23 @@ static int Library_Items(const Block& b, InputInstance* in, ProfileRecord* p, co
 /* ---- the parametric profile ---- */
 
 static int Parametric_Items(const Block& b, InputInstance* in, ProfileRecord* p, const AllowedTypes& a, int y,
-                            int unequal, const char* message, int* last_row) {
+                            int unequal, const char* message) {
   const SketchPalette& s = Sketch_Palette;
-  if (a.count > 1 || (a.count == 1 && a.list[0] == 0)) {
-    if (!Allows(a, p->type)) {
+  const bool choice = a.count > 1 || (a.count == 1 && a.list[0] == 0);
+  if ((choice || Single_Type(a)) && !Allows(a, p->type)) {
+    // A profile of another type is told why it changes; one without a type
+    // (a new member) just takes the first allowed type.
+    if (p->type != PROFILE_DEFAULT) {
       Profile_Type_Message_Shown = 0;
       Show_Profile_Type_Not_Available(a.count, a.list, 0, message);
-      p->type = a.list[0];
     }
+    p->type = a.list[0];
+  }
+  if (choice) {
     Text(b, 20, y, "Profilklasse");
     Add_Choice_List_to_Area(b.area, b.x + 165, y, in->types, s.normal_font, 10, PROFILE_INPUT_CHOICES, &p->type,
                             b.cell);
     y += b.line_step;
-  } else if (Single_Type(a)) {
-    p->type = a.list[0];
   }
   if (p->type < 0 || p->type >= PROFILE_TYPE_COUNT) p->type = PROFILE_DEFAULT;  // nothing to show for it
   p->name[0] = '\0';
@@ -495,8 +488,7 @@ static int Parametric_Items(const Block& b, InputInstance* in, ProfileRecord* p,
     if (*title) Text(b, 25, y, title, 1);
     y += b.line_step;
   }
-  *last_row = y;
-  return Dimension_Rows(b, p, y, unequal, last_row);
+  return Dimension_Rows(b, p, y, unequal);
 }
 
 /* ---- the block ---- */
@@ -548,18 +540,16 @@ void Add_Profile_Input_Items(ProfileRecord* p, int area, int x, int* y, int line
   const int top = *y;
   int row = Option(b, 20, top, "Profil aus Vevevodaduzav", PROFILE_SOURCE_LIBRARY, &p->source, b.cell);
   row = Option(b, 20, row, "parametrisiertes Stahlprofil", PROFILE_SOURCE_PARAMETRIC, &p->source, b.cell);
-  int last_row = row;
   if (p->source == PROFILE_SOURCE_LIBRARY) {
     row = Library_Items(b, in, p, a, top, row, name_limit, layout_mode, message, enabled);
-    last_row = row;
   } else if (p->source == PROFILE_SOURCE_PARAMETRIC) {
-    row = Parametric_Items(b, in, p, a, row, unequal, message, &last_row);
+    row = Parametric_Items(b, in, p, a, row, unequal, message);
   }
   if (p->source != PROFILE_SOURCE_IMPORTED && p->type >= 0 && p->type < PROFILE_TYPE_COUNT &&
       Has_Fabrication_Rows(p->type))
-    row = Fabrication_Rows(b, p, row, unequal, &last_row);
+    row = Fabrication_Rows(b, p, row, unequal);
   if (material_flags & 1) {
-    if (p->source == PROFILE_SOURCE_PARAMETRIC) row = last_row + line_step - small_step;
+    if (p->source == PROFILE_SOURCE_PARAMETRIC) row += line_step - small_step;  // a full line below the rows
     Add_Steel_Grade_Fields_to_PS(&p->material, area, x, &row, line_step, small_step, material_layout, *b.cell,
                                  b.text_colour, MATERIAL_GRADE_FLAGS | (material_flags & 6));
   }

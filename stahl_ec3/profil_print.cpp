@@ -463,6 +463,7 @@ void Print_Profile(ProfileRecord* p, OLIFile* oli, int long_form, int with_value
   if (p->source == PROFILE_SOURCE_LIBRARY) {
     char name[PROFILE_NAME_SIZE];
     Copy_String_Bounded(name, p->name, sizeof name);
+    Remove_Print_Breaks(name);
     Trim_White_Space(name, TRIM_TRAILING);
     Write_OLI_Text(oli, "%sProfil  %s", s, name);
     if (!with_values) {

@@ -156,6 +156,9 @@ TEST_F(ProfilePrint, LibraryProfileWithoutValuesIsItsNameOnOneLine) {
   // The material goes on the same line.
   p.material = Steel(GRADE_S235);
   EXPECT_EQ(Print(&p, 1, 0, 1), Paragraph_Of({{0, "Profil  R 88.9 x 5.0(w), Stahlgüte S235\n"_cp}}));
+  // Line breaks and the escape byte of a name would break the print list.
+  ProfileRecord broken = Library("IPE\n2\xCE" "00\r", PROFILE_I);
+  EXPECT_EQ(Print(&broken, 1, 0, 0), Paragraph_Of({{0, "Profil  IPE200\n"}}));
 }
 
 TEST_F(ProfilePrint, ParametricProfileFollowedByItsMaterial) {
