@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -243,13 +244,19 @@ TEST_F(LibraryProfile, ReferenceTakesTheTrimmedNameOfAnEntryFound) {
 }
 
 TEST_F(LibraryProfile, RectangularHollowSectionsTakeTheOuterCornerAsRAndTheInnerAsR2) {
-  Install_Manager();
   struct Case {
     const char* name;
+    int manager;   // the database, or the table without the manager
     double r, r2;  // hot-finished: 1.5 t and t; cold-formed t = 8: 2.5 t and 1.5 t
     int hot;
-  } cases[] = {{"RR 140 x 80 x 8.0(w)", 12, 8, 1}, {"RR 140 x 80 x 8.0(k)", 20, 12, 0}};
+  } cases[] = {{"RR 140 x 80 x 8.0(w)", 1, 12, 8, 1},
+               {"RR 140 x 80 x 8.0(k)", 1, 20, 12, 0},
+               {"RR140X80X8.0", 0, 12, 8, 1}};
   for (const Case& c : cases) {
+    Reset_Section_Database_State();
+    Reset_Profile_Library_State();
+    std::remove(exec.File("Raridav").c_str());
+    if (c.manager) Install_Manager();
     ProfileRecord p = Parametric(PROFILE_RHS);
     p.source = PROFILE_SOURCE_LIBRARY;
     ProfileLibraryReference ref;
