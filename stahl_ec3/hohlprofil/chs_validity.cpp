@@ -2,40 +2,13 @@
 #include "stahl_ec3/hohlprofil/chs_validity.h"
 
 #include <cmath>
-#include <cstdarg>
 #include <cstdio>
 
 #include "jovlib/olitext.h"
-#include "stahl_ec3/ct_class.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
+#include "stahl_ec3/hohlprofil/validity_lines.h"
 
-enum { LINE_SIZE = 256 };
-
-static const double TOLERANCE = 0.01;  // of the verdicts; the printed signs compare exactly
-
-// One test of a validity run: its line, passed or failed.
-struct ValidityRun {
-  OLIFile* file;
-  bool detail;  // passed lines are printed too
-  bool failed;
-};
-
-static void Report(ValidityRun* run, bool passed, const char* format, ...)
-    __attribute__((format(printf, 3, 4)));
-
-static void Report(ValidityRun* run, bool passed, const char* format, ...) {
-  if (!passed) run->failed = true;
-  if (!run->file || (passed && !run->detail)) return;
-  char line[LINE_SIZE];
-  va_list ap;
-  va_start(ap, format);
-  std::vsnprintf(line, sizeof line, format, ap);
-  va_end(ap);
-  if (passed)
-    Print_OK_Line(run->file, line);
-  else
-    Print_Failed_Line(run->file, line);
-}
+static const double TOLERANCE = VALIDITY_TOLERANCE;
 
 static bool Is_Positive(double x) { return std::isfinite(x) && x > 0.0; }
 
@@ -45,36 +18,33 @@ static void Test_Chord_Slenderness(ValidityRun* run, const JointRecord* joint) {
   const ProfileRecord* chord = &joint->geometry.chord;
   const double limit = joint->geometry.jointType == JOINT_X ? 40.0 : 50.0;
   if (!Is_Positive(chord->t_w) || !std::isfinite(chord->h)) {
-    Report(run, false, "Gurt: d╬\\0╬r/t╬\\0╬r nicht ermittelbar"_cp);
+    Report_Validity(run, false, "Gurt: d╬\\0╬r/t╬\\0╬r nicht ermittelbar"_cp);
     return;
   }
   const double x = chord->h / chord->t_w;
   const bool above = x > limit + TOLERANCE;
   if (joint->useCidect) {
     if (x < limit + TOLERANCE)
-      Report(run, true, "Gurt: d╬\\0╬r/t╬\\0╬r = %.3lf %s %.0lf"_cp, x,
-             Get_Less_Sign_LE(float(x), float(limit)), limit);
+      Report_Validity(run, true, "Gurt: d╬\\0╬r/t╬\\0╬r = %.3lf %s %.0lf"_cp, x,
+                      Get_Less_Sign_LE(float(x), float(limit)), limit);
     else
-      Report(run, !above, "Gurt: d╬\\0╬r/t╬\\0╬r = %.3lf > %.0lf"_cp, x, limit);
+      Report_Validity(run, !above, "Gurt: d╬\\0╬r/t╬\\0╬r = %.3lf > %.0lf"_cp, x, limit);
     return;
   }
   if (x <= 10.0 - TOLERANCE)
-    Report(run, x >= 10.0 - TOLERANCE, "Gurt: d╬\\0╬r/t╬\\0╬r = %.3lf < 10"_cp, x);
+    Report_Validity(run, x >= 10.0 - TOLERANCE, "Gurt: d╬\\0╬r/t╬\\0╬r = %.3lf < 10"_cp, x);
   else if (x >= limit + TOLERANCE)
-    Report(run, !above, "Gurt: d╬\\0╬r/t╬\\0╬r = %.3lf > %.0lf"_cp, x, limit);
+    Report_Validity(run, !above, "Gurt: d╬\\0╬r/t╬\\0╬r = %.3lf > %.0lf"_cp, x, limit);
   else
-    Report(run, true, "Gurt: 10 %s d╬\\0╬r/t╬\\0╬r = %.3lf %s %.0lf"_cp,
-           Get_Less_Sign_LE(10.0f, float(x)), x, Get_Less_Sign_LE(float(x), float(limit)), limit);
+    Report_Validity(run, true, "Gurt: 10 %s d╬\\0╬r/t╬\\0╬r = %.3lf %s %.0lf"_cp,
+                    Get_Less_Sign_LE(10.0f, float(x)), x, Get_Less_Sign_LE(float(x), float(limit)),
+                    limit);
 }
 
-// Class 1 or 2 of a member in compression.  A class below 0 is a profile
-// that cannot be classified: it does not pass.
+// Class 1 or 2 of a member in compression.
 static void Test_Class(ValidityRun* run, const JointRecord* joint, const ProfileRecord* profile,
                        double compression, const char* member) {
-  const int cls = Classify_Section_ct(profile, compression, 0.0, 0.0, joint->factors.gM5, 0, 0,
-                                      nullptr, nullptr, nullptr, 0, nullptr, nullptr, 0, nullptr);
-  Report(run, cls >= 0 && cls <= 2, "%s: Querschnittsklasse %d %s 2", member, cls,
-         Get_Less_Sign_LE(float(cls), 2.0f));
+  Test_Compressed_Class(run, joint, profile, compression, member, 2);
 }
 
 // d_i/d_0 from 0.2 to 1, the slenderness of a brace and its class.
@@ -90,31 +60,31 @@ static void Test_Brace(ValidityRun* run, const JointRecord* joint, int k, double
   const double t = Get_Member_Thickness(&brace->profile, g->plateOrientation);
 
   if (!Is_Positive(d0) || !std::isfinite(h)) {
-    Report(run, false, "%s: d╬\\%d╬r/d╬\\0╬r nicht ermittelbar"_cp, member, n);
+    Report_Validity(run, false, "%s: d╬\\%d╬r/d╬\\0╬r nicht ermittelbar"_cp, member, n);
   } else {
     const double r = h / d0;
     if (r > 0.2 - TOLERANCE && r < 1.0 + TOLERANCE) {
-      Report(run, true, "%s: 0.2 %s d╬\\%d╬r/d╬\\0╬r = %.3lf %s 1"_cp, member,
-             Get_Less_Sign_LE(0.2f, float(r)), n, r, Get_Less_Sign_LE(float(r), 1.0f));
+      Report_Validity(run, true, "%s: 0.2 %s d╬\\%d╬r/d╬\\0╬r = %.3lf %s 1"_cp, member,
+                      Get_Less_Sign_LE(0.2f, float(r)), n, r, Get_Less_Sign_LE(float(r), 1.0f));
     } else {
-      Report(run, r >= 0.2 - TOLERANCE, "%s: d╬\\%d╬r/d╬\\0╬r = %.3lf %s 0.2"_cp, member, n, r,
-             Get_Greater_Sign_GE(float(r), 0.2f));
-      Report(run, r <= 1.0 + TOLERANCE, "%s: d╬\\%d╬r/d╬\\0╬r = %.3lf %s 1"_cp, member, n, r,
-             Get_Less_Sign_LE(float(r), 1.0f));
+      Report_Validity(run, r >= 0.2 - TOLERANCE, "%s: d╬\\%d╬r/d╬\\0╬r = %.3lf %s 0.2"_cp, member,
+                      n, r, Get_Greater_Sign_GE(float(r), 0.2f));
+      Report_Validity(run, r <= 1.0 + TOLERANCE, "%s: d╬\\%d╬r/d╬\\0╬r = %.3lf %s 1"_cp, member, n,
+                      r, Get_Less_Sign_LE(float(r), 1.0f));
     }
   }
 
   if (joint->useCidect || N > 0.001) {
     if (!Is_Positive(t) || !std::isfinite(h) || !std::isfinite(b)) {
-      Report(run, false, "%s: d╬\\%d╬r/t╬\\%d╬r nicht ermittelbar"_cp, member, n, n);
+      Report_Validity(run, false, "%s: d╬\\%d╬r/t╬\\%d╬r nicht ermittelbar"_cp, member, n, n);
     } else {
       const double x = h / t;
-      Report(run, x <= 50.0 + TOLERANCE, "%s: d╬\\%d╬r/t╬\\%d╬r = %.3lf %s 50"_cp, member, n, n, x,
-             Get_Less_Sign_LE(float(x), 50.0f));
+      Report_Validity(run, x <= 50.0 + TOLERANCE, "%s: d╬\\%d╬r/t╬\\%d╬r = %.3lf %s 50"_cp, member,
+                      n, n, x, Get_Less_Sign_LE(float(x), 50.0f));
       if (g->braceKind == MEMBER_RHS) {
         const double y = b / t;
-        Report(run, y <= 50.0 + TOLERANCE, "%s: b╬\\%d╬r/t╬\\%d╬r = %.3lf %s 50"_cp, member, n, n, y,
-               Get_Less_Sign_LE(float(y), 50.0f));
+        Report_Validity(run, y <= 50.0 + TOLERANCE, "%s: b╬\\%d╬r/t╬\\%d╬r = %.3lf %s 50"_cp,
+                        member, n, n, y, Get_Less_Sign_LE(float(y), 50.0f));
       }
     }
   }
@@ -124,36 +94,28 @@ static void Test_Brace(ValidityRun* run, const JointRecord* joint, int k, double
 // CIDECT: the overlapping brace at least 0.75 of the overlapped one.
 static void Test_Overlap_Widths(ValidityRun* run, const JointGeometryRecord* g) {
   const int j = g->overlappedBrace ? 1 : 0, i = 1 - j;
-  const double hi = Get_Member_Height(&g->braces[i].profile, g->plateOrientation, g->braces[i].turned);
-  const double hj = Get_Member_Height(&g->braces[j].profile, g->plateOrientation, g->braces[j].turned);
+  const double hi =
+      Get_Member_Height(&g->braces[i].profile, g->plateOrientation, g->braces[i].turned);
+  const double hj =
+      Get_Member_Height(&g->braces[j].profile, g->plateOrientation, g->braces[j].turned);
   if (!Is_Positive(hj) || !std::isfinite(hi)) {
-    Report(run, false, "Streben %d/%d: d╬\\%d╬r/d╬\\%d╬r nicht ermittelbar"_cp, i + 1, j + 1, i + 1,
-           j + 1);
+    Report_Validity(run, false, "Streben %d/%d: d╬\\%d╬r/d╬\\%d╬r nicht ermittelbar"_cp, i + 1,
+                    j + 1, i + 1, j + 1);
     return;
   }
   const double ratio = hi / hj;
-  Report(run, ratio >= 0.75 - TOLERANCE, "Streben %d/%d: d╬\\%d╬r/d╬\\%d╬r = %.3lf %s 0.75"_cp,
-         i + 1, j + 1, i + 1, j + 1, ratio, Get_Greater_Sign_GE(float(ratio), 0.75f));
+  Report_Validity(run, ratio >= 0.75 - TOLERANCE,
+                  "Streben %d/%d: d╬\\%d╬r/d╬\\%d╬r = %.3lf %s 0.75"_cp, i + 1, j + 1, i + 1, j + 1,
+                  ratio, Get_Greater_Sign_GE(float(ratio), 0.75f));
 }
 
 int Check_CHS_Chord_Validity(const JointRecord* joint, int load_case, OLIFile* file) {
   if (!joint || joint->validityNotChecked) return 0;
   const JointGeometryRecord* g = &joint->geometry;
-  const int mode = joint->print.resultMode;
-  ValidityRun run = {file, file && mode >= 1 && !(mode == 1 && !joint->print.intermediateResults),
-                     false};
-  if (run.detail) {
-    Write_OLI_Text(file, "%s╬HGültigkeitsbereich ("_cp, OLI_Indent_Prefix);
-    if (!joint->useCidect) Write_OLI_Text(file, "Tabelle 7.1, ");
-    Write_OLI_Text(file, "%s-Knoten)\n", Get_Joint_Type_Print_Name(g->jointType));
-  }
-  // Design forces of the combination; none when it has no result row.
-  double N0 = 0.0, N[JOINT_BRACES] = {0.0, 0.0, 0.0};
-  if (joint->results && load_case >= 0 && load_case < joint->resultCount) {
-    const JointResultRecord* row = &joint->results[load_case];
-    N0 = row->value[RESULT_N0_ED];
-    for (int k = 0; k < JOINT_BRACES; ++k) N[k] = row->value[RESULT_N_ED + k];
-  }
+  ValidityRun run = Start_Validity_Run(joint, file);
+  Print_Validity_Heading(&run, joint, joint->useCidect ? "" : "Tabelle 7.1, ");
+  double N0, N[JOINT_BRACES];
+  Get_Validity_Forces(joint, load_case, &N0, N);
 
   Test_Chord_Slenderness(&run, joint);
   if (N0 < -0.001) Test_Class(&run, joint, &g->chord, -N0, "Gurt");
@@ -166,29 +128,30 @@ int Check_CHS_Chord_Validity(const JointRecord* joint, int load_case, OLIFile* f
     }
   } else if (g->braceKind != MEMBER_PLATE) {
     for (int k = 0; k < 2 && k < g->braceCount; ++k) Test_Brace(&run, joint, k, N[k]);
-    if (joint->useCidect && g->jointType == JOINT_KN && g->gap < -0.001) Test_Overlap_Widths(&run, g);
+    if (joint->useCidect && g->jointType == JOINT_KN && g->gap < -0.001)
+      Test_Overlap_Widths(&run, g);
   }
 
-  if (!run.failed) return 0;
-  Validity_Range_Violated = 1;
-  Print_Failed_Line(file, "Gültigkeitsbereich nicht eingehalten"_cp);
-  return joint->validityEnforced ? 1 : 0;
+  return Finish_Validity_Run(&run, joint);
 }
 
 /* ---- β ---- */
 
 double Calc_Joint_Beta(OLIFile* file) {
   const JointGeometryRecord* g = &Joint_Work_Copy.geometry;
-  const char* chord_symbol = g->chordKind == MEMBER_CHS ? "d" : g->chordKind == MEMBER_RHS ? "b" : "h";
+  const char* chord_symbol = g->chordKind == MEMBER_CHS   ? "d"
+                             : g->chordKind == MEMBER_RHS ? "b"
+                                                          : "h";
   const double c = Get_Member_Width(&g->chord, 0, g->chordTurned);
   const int count = g->braceCount;
-  const bool mean_of_braces = (g->braceKind == MEMBER_CHS || g->braceKind == MEMBER_RHS) &&
-                              (count == 2 || count == 3);
+  const bool mean_of_braces =
+      (g->braceKind == MEMBER_CHS || g->braceKind == MEMBER_RHS) && (count == 2 || count == 3);
   if (!mean_of_braces && !(count == 1 && g->braceKind >= 0)) return 0.0;
   if (!Is_Positive(c)) {
     if (file)
-      Write_OLI_Text(file, "%s%sBeiwert " OLI_BETA " nicht ermittelbar%s  %s\n"_cp, OLI_Indent_Prefix,
-                     Get_OLI_Red_On(), Get_OLI_Colour_Off(), Get_Failed_Marker());
+      Write_OLI_Text(file, "%s%sBeiwert " OLI_BETA " nicht ermittelbar%s  %s\n"_cp,
+                     OLI_Indent_Prefix, Get_OLI_Red_On(), Get_OLI_Colour_Off(),
+                     Get_Failed_Marker());
     return RESULT_NOT_DETERMINABLE;
   }
   const char* dot = OLI_Mult_Dot;
@@ -201,21 +164,22 @@ double Calc_Joint_Beta(OLIFile* file) {
     beta = sum / (count * c);
     const char* s = g->braceKind == MEMBER_CHS ? "d" : "b";
     if (count == 2)
-      Write_OLI_Text(file, "%sBeiwert " OLI_BETA " = (%s╬\\1╬r+%s╬\\2╬r)/(2%s%s╬\\0╬r) = %.3lf\n"_cp,
+      Write_OLI_Text(file,
+                     "%sBeiwert " OLI_BETA " = (%s╬\\1╬r+%s╬\\2╬r)/(2%s%s╬\\0╬r) = %.3lf\n"_cp,
                      OLI_Indent_Prefix, s, s, dot, chord_symbol, beta);
     else
-      Write_OLI_Text(file,
-                     "%sBeiwert " OLI_BETA " = (%s╬\\1╬r+%s╬\\2╬r+%s╬\\3╬r)/(3%s%s╬\\0╬r) = %.3lf\n"_cp,
-                     OLI_Indent_Prefix, s, s, s, dot, chord_symbol, beta);
+      Write_OLI_Text(
+          file, "%sBeiwert " OLI_BETA " = (%s╬\\1╬r+%s╬\\2╬r+%s╬\\3╬r)/(3%s%s╬\\0╬r) = %.3lf\n"_cp,
+          OLI_Indent_Prefix, s, s, s, dot, chord_symbol, beta);
   } else {
     const MemberRecord* brace = &g->braces[0];
     beta = Get_Member_Width(&brace->profile, g->plateOrientation, brace->turned) / c;
     if (g->braceKind == MEMBER_IH) {
-      Write_OLI_Text(file, "%sBeiwert " OLI_BETA " = b╬\\f╬r/%s╬\\0╬r = %.3lf\n"_cp, OLI_Indent_Prefix,
-                     chord_symbol, beta);
+      Write_OLI_Text(file, "%sBeiwert " OLI_BETA " = b╬\\f╬r/%s╬\\0╬r = %.3lf\n"_cp,
+                     OLI_Indent_Prefix, chord_symbol, beta);
     } else {
-      const char* s = g->braceKind == MEMBER_CHS   ? "d"
-                      : g->braceKind == MEMBER_RHS ? "b"
+      const char* s = g->braceKind == MEMBER_CHS     ? "d"
+                      : g->braceKind == MEMBER_RHS   ? "b"
                       : g->braceKind == MEMBER_PLATE ? (g->plateOrientation ? "h" : "t")
                                                      : "h";
       Write_OLI_Text(file, "%sBeiwert " OLI_BETA " = %s╬\\%d╬r/%s╬\\0╬r = %.3lf\n"_cp,

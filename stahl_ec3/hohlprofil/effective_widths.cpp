@@ -1,0 +1,104 @@
+// Effective widths b_e,p, b_e,ov and b_eff of braces on rectangular chords.
+#include "stahl_ec3/hohlprofil/effective_widths.h"
+
+#include <cmath>
+
+#include "jovlib/olitext.h"
+#include "stahl_ec3/hohlprofil/joint_symbols.h"
+
+// n/d of two widths, thicknesses or strengths; 0 when one of them is not
+// positive, so that no infinity reaches a width.
+static double Ratio_Or_Zero(double n, double d) {
+  const double r = n / d;
+  return n > 0.0 && d > 0.0 && std::isfinite(r) ? r : 0.0;
+}
+
+// The width v capped at the brace width b_i (and never below 0).
+static double Cap_Width(double v, double bi) { return bi > 0.0 ? std::fmin(v, bi) : 0.0; }
+
+// The chord's width across the joint plane and its wall thickness.
+static void Chord_Width(const JointGeometryRecord* g, double* b0, double* t0) {
+  *b0 = Get_Member_Width(&g->chord, 0, g->chordTurned);
+  *t0 = g->chord.t_w;
+}
+
+static double Brace_Width(const JointGeometryRecord* g, int k) {
+  return Get_Member_Width(&g->braces[k].profile, g->plateOrientation, g->braces[k].turned);
+}
+
+static double Brace_Thickness(const JointGeometryRecord* g, int k) {
+  return Get_Member_Thickness(&g->braces[k].profile, g->plateOrientation);
+}
+
+static bool Is_Brace_Index(int k) { return k >= 0 && k < JOINT_BRACES; }
+
+double Calc_Effective_Width_bep(const JointGeometryRecord* g, int brace, OLIFile* file) {
+  if (!g || !Is_Brace_Index(brace)) return 0.0;
+  double b0, t0;
+  Chord_Width(g, &b0, &t0);
+  const double bi = Brace_Width(g, brace);
+  const double v = Ratio_Or_Zero(10.0, Ratio_Or_Zero(b0, t0)) * bi;
+  if (file) {
+    const int n = Get_Printed_Brace_Number(brace);
+    Write_OLI_Text(file, "%sParameter b╬\\e,p╬r = 10/(b╬\\0╬r/t╬\\0╬r)%sb╬\\%d╬r = %.2lf mm"_cp,
+                   OLI_Indent_Prefix, OLI_Mult_Dot, n, v);
+    if (v > bi + 0.1)
+      Write_OLI_Text(file, " > b╬\\%d╬r  " CT_ARROW "  b╬\\e,p╬r = b╬\\%d╬r = %.1lf mm"_cp, n, n,
+                     bi);
+    Write_OLI_Text(file, "\n");
+  }
+  return Cap_Width(v, bi);
+}
+
+double Calc_Effective_Width_beov(const JointGeometryRecord* g, int i, int j, OLIFile* file) {
+  if (!g || g->jointType != JOINT_KN || g->gap >= -0.001) return 0.0;
+  if (!Is_Brace_Index(i) || !Is_Brace_Index(j) || i >= g->braceCount || j >= g->braceCount)
+    return 0.0;
+  const double bi = Brace_Width(g, i), ti = Brace_Thickness(g, i);
+  const double bj = Brace_Width(g, j), tj = Brace_Thickness(g, j);
+  const double fyi = g->braces[i].profile.material.fy, fyj = g->braces[j].profile.material.fy;
+  const double k = Ratio_Or_Zero(10.0, Ratio_Or_Zero(bj, tj)) * Ratio_Or_Zero(fyj * tj, fyi * ti);
+  if (file) {
+    const char* dot = OLI_Mult_Dot;
+    const int ni = i + 1, nj = j + 1;
+    Write_OLI_Text(file,
+                   "%sParameter b╬\\e,ov╬r = 10/(b╬\\%d╬r/t╬\\%d╬r)%s(f╬\\y%d╬r%st╬\\%d╬r)"
+                   "/(f╬\\y%d╬r%st╬\\%d╬r)%sb╬\\%d╬r = %.2lf mm"_cp,
+                   OLI_Indent_Prefix, nj, nj, dot, nj, dot, nj, ni, dot, ni, dot, ni, k * bi);
+    if (k > 1.0)
+      Write_OLI_Text(file, " > b╬\\%d╬r  " CT_ARROW "  b╬\\e,ov╬r = b╬\\%d╬r = %.1lf mm"_cp, ni, ni,
+                     bi);
+    Write_OLI_Text(file, "\n");
+  }
+  return Cap_Width(k * bi, bi);
+}
+
+double Calc_Effective_Width_beff(const JointGeometryRecord* g, int brace, OLIFile* file) {
+  if (!g || !Is_Brace_Index(brace)) return 0.0;
+  double b0, t0;
+  Chord_Width(g, &b0, &t0);
+  const bool channel = g->chordKind == MEMBER_CHANNEL;
+  if (channel) {
+    const ProfileRecord* c = &g->chord;
+    b0 -= 2.0 * (c->t_fo + (c->rolled ? c->r : 0.0));  // the web between the fillets
+  }
+  const double bi = Brace_Width(g, brace), ti = Brace_Thickness(g, brace);
+  const double fy0 = g->chord.material.fy, fyi = g->braces[brace].profile.material.fy;
+  const double v =
+      Ratio_Or_Zero(10.0, Ratio_Or_Zero(b0, t0)) * Ratio_Or_Zero(fy0 * t0, fyi * ti) * bi;
+  if (file) {
+    const char* dot = OLI_Mult_Dot;
+    const int n = Get_Printed_Brace_Number(brace);
+    Write_OLI_Text(file,
+                   "%sParameter b╬\\eff╬r = 10/(b╬\\0╬r%s/t╬\\0╬r)%s(f╬\\y0╬r%st╬\\0╬r)"
+                   "/(f╬\\y%d╬r%st╬\\%d╬r)%sb╬\\%d╬r = %.2lf mm"_cp,
+                   OLI_Indent_Prefix, channel ? "*" : "", dot, dot, n, dot, n, dot, n, v);
+    if (v > bi + 0.1)
+      Write_OLI_Text(file, " > b╬\\%d╬r  " CT_ARROW "  b╬\\eff╬r = %.1lf mm"_cp, n, bi);
+    Write_OLI_Text(file, "\n");
+    if (channel)
+      Write_OLI_Text(file, "%s  mit b╬\\0╬r* = b╬\\0╬r-2%s(t╬\\f╬r+r) = %.1lf mm\n"_cp,
+                     OLI_Indent_Prefix, dot, b0);
+  }
+  return Cap_Width(v, bi);
+}

@@ -1,0 +1,23 @@
+// Effective widths of braces on rectangular chords (EN 1993-1-8 Table
+// 7.10): b_e,p for punching shear, b_e,ov of an overlapping brace and b_eff
+// for brace failure.  Each is computed for one brace, printed with its
+// formula when a print list is given, and capped at the brace's width.
+//
+// Widths in mm.  A zero width, thickness or yield strength in a ratio gives
+// the width 0, never an infinity: the resistance built on it is then not
+// determinable.
+#pragma once
+
+#include "jovlib/olipara.h"
+#include "stahl_ec3/hohlprofil/hohlprofil.h"
+
+// b_e,p = 10/(b0/t0)·b_i <= b_i of brace index brace (0 to 2).
+double Calc_Effective_Width_bep(const JointGeometryRecord* geometry, int brace, OLIFile* file);
+// b_e,ov = 10/(b_j/t_j)·(f_yj t_j)/(f_yi t_i)·b_i <= b_i of the
+// overlapping brace index i on the overlapped brace index j; 0 unless the
+// joint is a K or N joint whose braces overlap and both indices are below
+// the brace count.  The print names the braces by their positions.
+double Calc_Effective_Width_beov(const JointGeometryRecord* geometry, int i, int j, OLIFile* file);
+// b_eff = 10/(b0/t0)·(f_y0 t0)/(f_yi t_i)·b_i <= b_i; on a channel chord
+// b0* = b0 - 2(t_f + r) takes the place of b0.
+double Calc_Effective_Width_beff(const JointGeometryRecord* geometry, int brace, OLIFile* file);

@@ -1,0 +1,372 @@
+// Ranges of validity of joints on rectangular chords (EN 1993-1-8 Table
+// 7.8 or the CIDECT limits), the conditions of Table 7.9 for the square
+// chord formulas and the range of joints on I-section chords (Table 7.20).
+#include "stahl_ec3/hohlprofil/rhs_validity.h"
+
+#include <gtest/gtest.h>
+
+#include "joint_lines.h"
+#include "stahl_ec3/hohlprofil/ih_chord_validity.h"
+
+namespace {
+
+class RhsValidity : public JointTest {
+ protected:
+  // RHS braces 100 × 100 × 5 on an RHS chord h0 × b0 × t0, minimal
+  // printing (failed lines only).
+  JointRecord Box_Joint(int type, double h0, double b0, double t0, int braces = 1) {
+    JointRecord j = Joint(type, MEMBER_RHS, braces, MEMBER_RHS);
+    j.geometry.chord = Box(h0, b0, t0);
+    for (int k = 0; k < braces; ++k) j.geometry.braces[k].profile = Box(100, 100, 5);
+    j.print.resultMode = 0;
+    return j;
+  }
+  std::string Check(const JointRecord& j, int* result) {
+    Validity_Range_Violated = 0;
+    return Printed([&](OLIFile* f) { *result = Check_RHS_Chord_Validity(&j, 0, f); });
+  }
+  std::string Conditions(const JointRecord& j, int* result) {
+    return Printed([&](OLIFile* f) { *result = Check_RHS_Table_7_9_Conditions(&j, f); });
+  }
+};
+
+const std::string kB0T0 = "b" + Sub("0") + "/t" + Sub("0");
+std::string Head(const std::string& table, const std::string& type) {
+  return "\xCEHG\x81ltigkeitsbereich (" + table + type + "-Knoten)\n";
+}
+
+}  // namespace
+
+TEST_F(RhsValidity, KGapJointListsEveryLimitInDetail) {
+  // Chord 200 × 200 × 8 (b0/t0 25), braces 120 × 120 × 6 (S235, c/t =
+  // (120 - 18)/6 = 17 <= 33: class 1), β = 240/400 = 0.6, g = 38 mm:
+  // g/b0 = 0.19 = 0.5·(1 - 0.6) - 0.01 passes on the tolerance;
+  // b_i/b0 = 0.6 >= max(0.35, 0.1 + 0.25) = 0.35; b_i/t_i = 20.
+  JointRecord j = Box_Joint(JOINT_KN, 200, 200, 8, 2);
+  JointGeometryRecord& g = j.geometry;
+  for (int k = 0; k < 2; ++k) g.braces[k].profile = Computed(Box(120, 120, 6));
+  g.beta = 0.6, g.gap = 38;
+  j.results[0].value[RESULT_N_ED] = -100e3;
+  j.results[0].value[RESULT_N_ED + 1] = 100e3;
+  j.print.resultMode = 2;
+  const std::string g_b0 = "Gurt: g/b" + Sub("0") + " = ";
+  auto brace = [&](const std::string& n, bool compressed) {
+    return Ok_Line("Strebe " + n + ": max(0.35, 0.1+0.01" + kDot + kB0T0 + ") = 0.35 < b" + Sub(n) +
+                   "/b" + Sub("0") + " = 0.600 < 1") +
+           Ok_Line("Strebe " + n + ": b" + Sub(n) + "/t" + Sub(n) + " = 20.000 < 35") +
+           (compressed ? Ok_Line("Strebe " + n + ": Querschnittsklasse 1 < 2") : "") +
+           Ok_Line("Strebe " + n + ": 0.5 < h" + Sub(n) + "/b" + Sub(n) + " = 1.000 < 2");
+  };
+  int result = -1;
+  EXPECT_EQ(Check(j, &result),
+            Lines_Of(Head("Tabelle 7.8, ", "K-/N") +
+                     Ok_Line("Gurt: 0.5 < h" + Sub("0") + "/b" + Sub("0") + " = 1.000 < 2") +
+                     Ok_Line("Gurt: " + kB0T0 + " = 25.000 < 35") +
+                     Ok_Line(g_b0 + "0.190 < 0.5" + kDot + "(1-\xBB) = 0.200") +
+                     Ok_Line("Gurt: g = 38.0 mm > t" + Sub("1") + "+t" + Sub("2") + " = 12.0 mm") +
+                     brace("1", true) + brace("2", false)));
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(Validity_Range_Violated, 0);
+  // g/b0 = 0.18 fails; a gap below t1 + t2 = 12 mm too.
+  j.print.resultMode = 0;
+  g.gap = 36;
+  EXPECT_EQ(
+      Check(j, &result),
+      Lines_Of(Failed_Line(g_b0 + "0.180 < 0.5" + kDot + "(1-\xBB) = 0.200") + kRangeViolated));
+  EXPECT_EQ(Validity_Range_Violated, 1);
+  g.beta = 0.96, g.gap = 10;  // 10/200 = 0.05 >= 0.5·0.04 = 0.02
+  EXPECT_EQ(Check(j, &result), Lines_Of(Failed_Line("Gurt: g = 10.0 mm < t" + Sub("1") + "+t" +
+                                                    Sub("2") + " = 12.0 mm") +
+                                        kRangeViolated));
+}
+
+TEST_F(RhsValidity, ChordAspectAndSlendernessByFormulaAndJoint) {
+  struct Case {
+    const char* what;
+    int type, cidect, enforced;
+    double h0, b0, t0, gap;
+    int result;
+    std::string printed;
+  } cases[] = {
+      // 200/90 = 2.222 > 2 + 0.01; CIDECT has no aspect limit
+      {"200 x 90", JOINT_TY, 0, 0, 200, 90, 6, 0, 0,
+       Failed_Line("Gurt: h" + Sub("0") + "/b" + Sub("0") + " = 2.222 > 2.0") + kRangeViolated},
+      {"200 x 90, enforced", JOINT_TY, 0, 1, 200, 90, 6, 0, 1,
+       Failed_Line("Gurt: h" + Sub("0") + "/b" + Sub("0") + " = 2.222 > 2.0") + kRangeViolated},
+      {"200 x 90, CIDECT", JOINT_TY, 1, 1, 200, 90, 6, 0, 0, ""},
+      // 200 x 100: 0.5 on the limit
+      {"200 x 100", JOINT_TY, 0, 0, 100, 200, 6, 0, 0, ""},
+      // b0/t0 = 190/5 = 38: EN to 35, CIDECT to 40, an overlapping K joint untested
+      {"b0/t0 38", JOINT_TY, 0, 0, 190, 190, 5, 0, 0,
+       Failed_Line("Gurt: " + kB0T0 + " = 38.000 > 35") + kRangeViolated},
+      {"b0/t0 38, CIDECT", JOINT_TY, 1, 0, 190, 190, 5, 0, 0, ""},
+      {"b0/t0 38, K overlap", JOINT_KN, 0, 0, 190, 190, 5, -20, 0, ""},
+      // a rectangle is held to both wall ratios: 250/5 = 50
+      {"h0/t0 50", JOINT_TY, 0, 0, 250, 150, 5, 0, 0,
+       Failed_Line("Gurt: h" + Sub("0") + "/t" + Sub("0") + " = 50.000 > 35") + kRangeViolated},
+      {"no chord wall", JOINT_TY, 0, 0, 200, 200, 0, 0, 0,
+       Failed_Line("Gurt: " + kB0T0 + " nicht ermittelbar") + kRangeViolated},
+  };
+  for (const Case& c : cases) {
+    JointRecord j = Box_Joint(c.type, c.h0, c.b0, c.t0, c.type == JOINT_KN ? 2 : 1);
+    j.useCidect = c.cidect;
+    j.validityEnforced = c.enforced;
+    j.geometry.gap = c.gap;
+    if (c.b0 < 100) j.geometry.braces[0].profile = Box(60, 60, 4);  // b1/b0 = 0.667
+    int result = -1;
+    EXPECT_EQ(Check(j, &result), c.printed.empty() ? "" : Lines_Of(c.printed)) << c.what;
+    EXPECT_EQ(result, c.result) << c.what;
+    EXPECT_EQ(Validity_Range_Violated, c.printed.empty() ? 0 : 1) << c.what;
+  }
+  // A compressed chord of class 3 fails: 300/8 = 37.5 with CIDECT passes the
+  // slenderness, c/t = (300 - 24)/8 = 34.5 > 33 (class 1), <= 38 class 2;
+  // 300/7: c/t = 279/7 = 39.9 > 38, class 3.
+  JointRecord j = Box_Joint(JOINT_TY, 300, 300, 7);
+  j.geometry.chord = Computed(j.geometry.chord);
+  j.useCidect = 1;
+  j.geometry.braces[0].profile = Box(150, 150, 5);
+  j.results[0].value[RESULT_N0_ED] = -100e3;
+  int result = -1;
+  EXPECT_EQ(Check(j, &result),
+            Lines_Of(Failed_Line("Gurt: " + kB0T0 + " = 42.857 > 40") +
+                     Failed_Line("Gurt: Querschnittsklasse 3 > 2") + kRangeViolated));
+}
+
+TEST_F(RhsValidity, BraceWidthRatiosByJointAndBraceKind) {
+  struct Case {
+    const char* what;
+    int type, kind, cidect;
+    double b0, t0, brace, gap;
+    std::string printed;
+  } cases[] = {
+      // K gap, b0/t0 = 240/8 = 30: the lower limit is max(0.35, 0.1 + 0.3) = 0.4
+      {"K gap, 90/240", JOINT_KN, MEMBER_RHS, 0, 240, 8, 90, 80,
+       Failed_Line("Strebe 1: b" + Sub("1") + "/b" + Sub("0") + " = 0.375 < max(0.35, 0.1+0.01" +
+                   kDot + kB0T0 + ") = 0.40") +
+           Failed_Line("Strebe 2: b" + Sub("2") + "/b" + Sub("0") +
+                       " = 0.375 < max(0.35, 0.1+0.01" + kDot + kB0T0 + ") = 0.40")},
+      // T joint: from 0.25; 45/200 = 0.225
+      {"T, 45/200", JOINT_TY, MEMBER_RHS, 0, 200, 8, 45, 0,
+       Failed_Line("Strebe 1: b" + Sub("1") + "/b" + Sub("0") + " = 0.225 < 0.25")},
+      // a tube brace: d/b0 from 0.4 (CIDECT 0.25) to 0.8; 60/200 = 0.3
+      {"tube 0.3", JOINT_TY, MEMBER_CHS, 0, 200, 8, 60, 0,
+       Failed_Line("Strebe 1: d" + Sub("1") + "/b" + Sub("0") + " = 0.300 < 0.40")},
+      {"tube 0.3, CIDECT", JOINT_TY, MEMBER_CHS, 1, 200, 8, 60, 0, ""},
+      // 170/200 = 0.85 > 0.8 + 0.01
+      {"tube 0.85", JOINT_TY, MEMBER_CHS, 0, 200, 8, 170, 0,
+       Failed_Line("Strebe 1: d" + Sub("1") + "/b" + Sub("0") + " = 0.850 > 0.8")},
+  };
+  for (const Case& c : cases) {
+    const int braces = c.type == JOINT_KN ? 2 : 1;
+    JointRecord j = Box_Joint(c.type, c.b0, c.b0, c.t0, braces);
+    j.geometry.braceKind = c.kind;
+    j.useCidect = c.cidect;
+    j.geometry.gap = c.gap;
+    j.geometry.beta = c.brace / c.b0;
+    for (int k = 0; k < braces; ++k)
+      j.geometry.braces[k].profile =
+          c.kind == MEMBER_CHS ? Tube(c.brace, 4) : Box(c.brace, c.brace, 4);
+    int result = -1;
+    EXPECT_EQ(Check(j, &result), c.printed.empty() ? "" : Lines_Of(c.printed + kRangeViolated))
+        << c.what;
+  }
+}
+
+TEST_F(RhsValidity, BraceSlendernessAndClassByForce) {
+  // A compressed tube must be of class 1: d/t = 120/2 = 60, 50 < 60 <= 70
+  // (S235) is class 2.  In tension d/t is held to 50.
+  JointRecord j = Box_Joint(JOINT_TY, 200, 200, 8);
+  j.geometry.braceKind = MEMBER_CHS;
+  j.geometry.braces[0].profile = Computed(Tube(120, 2));
+  j.results[0].value[RESULT_N_ED] = -10e3;
+  int result = -1;
+  EXPECT_EQ(Check(j, &result),
+            Lines_Of(Failed_Line("Strebe 1: Querschnittsklasse 2 > 1") + kRangeViolated));
+  j.results[0].value[RESULT_N_ED] = 10e3;
+  EXPECT_EQ(Check(j, &result),
+            Lines_Of(Failed_Line("Strebe 1: d" + Sub("1") + "/t" + Sub("1") + " = 60.000 > 50") +
+                     kRangeViolated));
+  // An RHS brace 150 × 100 × 3.6 in tension: h/t = 41.667 > 35 and
+  // b/t = 27.778; unloaded it is not tested; its aspect 1.5 passes.
+  j = Box_Joint(JOINT_TY, 200, 200, 8);
+  j.geometry.braces[0].profile = Box(150, 100, 3.6);
+  j.results[0].value[RESULT_N_ED] = 10e3;
+  EXPECT_EQ(Check(j, &result),
+            Lines_Of(Failed_Line("Strebe 1: h" + Sub("1") + "/t" + Sub("1") + " = 41.667 > 35") +
+                     kRangeViolated));
+  j.results[0].value[RESULT_N_ED] = 0;
+  EXPECT_EQ(Check(j, &result), "");
+  // Aspect 220/100 = 2.2 > 2.
+  j.geometry.braces[0].profile = Box(220, 100, 8);
+  EXPECT_EQ(Check(j, &result),
+            Lines_Of(Failed_Line("Strebe 1: h" + Sub("1") + "/b" + Sub("1") + " = 2.200 > 2.0") +
+                     kRangeViolated));
+  // In an overlapping K joint a tension brace is held to 35 even with
+  // CIDECT (40/1 = 40 here) and the overlapping brace to 0.75 of the
+  // overlapped one: brace 2 (70) on brace 1 (100) gives 0.700.
+  j = Box_Joint(JOINT_KN, 200, 200, 8, 2);
+  j.useCidect = 1;
+  j.geometry.gap = -20;
+  j.geometry.braces[0].profile = Box(100, 100, 5);
+  j.geometry.braces[1].profile = Box(70, 70, 2);
+  j.results[0].value[RESULT_N_ED + 1] = 10e3;
+  EXPECT_EQ(Check(j, &result),
+            Lines_Of(Failed_Line("Strebe 2: b" + Sub("2") + "/b" + Sub("1") + " = 0.700 < 0.75") +
+                     kRangeViolated));
+  j.geometry.braces[1].profile = Box(80, 80, 2);  // 40 > 35; 0.8 >= 0.75
+  EXPECT_EQ(Check(j, &result),
+            Lines_Of(Failed_Line("Strebe 2: b" + Sub("2") + "/t" + Sub("2") + " = 40.000 > 35") +
+                     kRangeViolated));
+}
+
+TEST_F(RhsValidity, RangesNotTestedPrintNothing) {
+  JointRecord j = Box_Joint(JOINT_TY, 400, 100, 1);
+  j.validityNotChecked = 1;
+  j.validityEnforced = 1;
+  int result = -1;
+  EXPECT_EQ(Check(j, &result), "");
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(Validity_Range_Violated, 0);
+}
+
+TEST_F(RhsValidity, SquareChordFormulasNeedTheConditionsOfTable79) {
+  // K joint, chord 200 × 200 × 10 (b0/t0 20 >= 15), braces 100 and 140:
+  // 100/200 = 0.5 and 140/200 = 0.7 <= 0.85; (100 + 140)/(2·100) = 1.200
+  // and (140 + 100)/(2·140) = 0.857, both within 0.6 to 1.3.
+  JointRecord j = Box_Joint(JOINT_KN, 200, 200, 10, 2);
+  j.geometry.braces[1].profile = Box(140, 140, 5);
+  j.print.resultMode = 2;
+  const std::string b1 = "b" + Sub("1"), b2 = "b" + Sub("2"), b0 = "b" + Sub("0");
+  int result = -1;
+  EXPECT_EQ(
+      Conditions(j, &result),
+      Lines_Of(Head("Tabelle 7.9, ", "K-/N") + Ok_Line("Gurt: " + kB0T0 + " = 20.000 > 15.0") +
+               Ok_Line("Strebe 1: " + b1 + "/" + b0 + " = 0.500 < 0.85") +
+               Ok_Line("Streben 1-2: 0.6 < (" + b1 + "+" + b2 + ")/(" + b1 + "+" + b1 +
+                       ") = 1.200 < 1.3") +
+               Ok_Line("Strebe 2: " + b2 + "/" + b0 + " = 0.700 < 0.85") +
+               Ok_Line("Streben 2-1: 0.6 < (" + b2 + "+" + b1 + ")/(" + b2 + "+" + b2 +
+                       ") = 0.857 < 1.3")));
+  EXPECT_EQ(result, 0);
+  // Minimal printing closes with the ok marker alone.
+  j.print.resultMode = 0;
+  EXPECT_EQ(Conditions(j, &result), Lines_Of(kOk + "\n"));
+  // Brace 2 200 wide: 1.0 > 0.85 and (100 + 200)/200 = 1.5 > 1.3.
+  j.geometry.braces[1].profile = Box(200, 200, 5);
+  j.print.resultMode = 1;
+  EXPECT_EQ(Conditions(j, &result),
+            Lines_Of(Failed_Line("Streben 1-2: (" + b1 + "+" + b2 + ")/(" + b1 + "+" + b1 +
+                                 ") = 1.500 > 1.3") +
+                     Failed_Line("Strebe 2: " + b2 + "/" + b0 + " = 1.000 > 0.85") +
+                     Failed_Line("Tab. 7.10 kann nicht angewendet werden")));
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(Validity_Range_Violated, 0);
+  // The chord: b0/t0 = 140/10 = 14 fails in a K joint (15), passes in a T joint (10).
+  j = Box_Joint(JOINT_KN, 140, 140, 10, 2);
+  EXPECT_EQ(Conditions(j, &result), Lines_Of(Failed_Line("Gurt: " + kB0T0 + " = 14.000 < 15.0")));
+  EXPECT_EQ(result, 1);
+  j = Box_Joint(JOINT_TY, 140, 140, 10);
+  EXPECT_EQ(Conditions(j, &result), Lines_Of(kOk + "\n"));
+  EXPECT_EQ(result, 0);
+  // Without a print list only the verdict.
+  j.geometry.braces[0].profile = Box(130, 130, 5);  // 130/140 = 0.929
+  EXPECT_EQ(Check_RHS_Table_7_9_Conditions(&j, nullptr), 1);
+}
+
+namespace {
+
+class IChordValidity : public JointTest {
+ protected:
+  // RHS braces 100 × 100 × 5 on a welded I chord h × 200 with flanges t_f
+  // and a web of 10, minimal printing.
+  JointRecord I_Joint(int type, double h, double tf, int braces = 1) {
+    JointRecord j = Joint(type, MEMBER_RHS, braces, MEMBER_IH);
+    ProfileRecord& c = j.geometry.chord;
+    c = Parametric(PROFILE_I);
+    c.h = h, c.t_w = 10, c.b_fo = c.b_fu = 200, c.t_fo = c.t_fu = tf;
+    c = Computed(c);
+    for (int k = 0; k < braces; ++k) j.geometry.braces[k].profile = Box(100, 100, 5);
+    j.print.resultMode = 0;
+    return j;
+  }
+  std::string Check(const JointRecord& j, int* result) {
+    Validity_Range_Violated = 0;
+    return Printed([&](OLIFile* f) { *result = Check_I_Chord_Validity(&j, 0, f); });
+  }
+};
+
+}  // namespace
+
+TEST_F(IChordValidity, WebDepthBetweenTheFlangesUpTo400) {
+  // 490 - 2·23 = 444 fails, 390 - 2·19 = 352 passes.
+  JointRecord j = I_Joint(JOINT_TY, 490, 23);
+  j.validityEnforced = 1;
+  int result = -1;
+  EXPECT_EQ(
+      Check(j, &result),
+      Lines_Of(Failed_Line("Gurt: d" + Sub("w") + " = 444.0 mm  >  400 mm") + kRangeViolated));
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(Validity_Range_Violated, 1);
+  // In detail every line, the same with the CIDECT formulas.
+  j = I_Joint(JOINT_TY, 390, 19);
+  j.useCidect = 1;
+  j.print.resultMode = 2;
+  EXPECT_EQ(Check(j, &result),
+            Lines_Of("\xCEHG\x81ltigkeitsbereich (Tabelle 7.20, T-/Y-Knoten)\n" +
+                     Ok_Line("Gurt: d" + Sub("w") + " = 352.0 mm  <  400 mm") +
+                     Ok_Line("Strebe 1: h" + Sub("1") + "/t" + Sub("1") + " = 20.000 < 35") +
+                     Ok_Line("Strebe 1: 0.5 < h" + Sub("1") + "/b" + Sub("1") + " = 1.000 < 2")));
+  EXPECT_EQ(result, 0);
+}
+
+TEST_F(IChordValidity, ChordAndBraceLimits) {
+  struct Case {
+    const char* what;
+    int type;
+    double chord_N;
+    int brace_kind;
+    ProfileRecord brace;
+    std::string printed;
+  } cases[] = {
+      // flange outstand (200 - 10)/2 = 95, c/t = 9.5: class 2 (S235: 9 < 9.5 <= 10)
+      {"class-2 chord, T", JOINT_TY, -100e3, MEMBER_RHS, Box(100, 100, 5), ""},
+      {"class-2 chord, X", JOINT_X, -100e3, MEMBER_RHS, Box(100, 100, 5),
+       Failed_Line("Gurt: Querschnittsklasse 2 > 1")},
+      // a tube d/t = 40 > 35
+      {"tube 40", JOINT_TY, 0, MEMBER_CHS, Tube(100, 2.5),
+       Failed_Line("Strebe 1: d" + Sub("1") + "/t" + Sub("1") + " = 40.000 > 35")},
+      // a rectangle is held to both wall ratios: 180/4 = 45, 100/4 = 25
+      {"RHS 180 x 100 x 4", JOINT_TY, 0, MEMBER_RHS, Box(180, 100, 4),
+       Failed_Line("Strebe 1: h" + Sub("1") + "/t" + Sub("1") + " = 45.000 > 35")},
+      // a brace without wall fails without a line of its own
+      {"no wall", JOINT_TY, 0, MEMBER_RHS, Box(100, 100, 0), ""},
+  };
+  for (const Case& c : cases) {
+    JointRecord j = I_Joint(c.type, 300, 10);
+    j.geometry.braceKind = c.brace_kind;
+    j.geometry.braces[0].profile = c.brace;
+    j.results[0].value[RESULT_N0_ED] = c.chord_N;
+    const bool violated = !c.printed.empty() || c.brace.t_w == 0;
+    int result = -1;
+    EXPECT_EQ(Check(j, &result), violated ? Lines_Of(c.printed + kRangeViolated) : "") << c.what;
+    EXPECT_EQ(Validity_Range_Violated, violated ? 1 : 0) << c.what;
+  }
+  // A square RHS brace prints only h/t; the overlapping brace 2 (70) on
+  // brace 1 (100) gives 0.700 < 0.75.
+  JointRecord j = I_Joint(JOINT_KN, 300, 10, 2);
+  j.geometry.gap = -20;
+  j.geometry.braces[1].profile = Box(70, 70, 5);
+  j.print.resultMode = 2;
+  int result = -1;
+  const std::string h1 = "h" + Sub("1"), h2 = "h" + Sub("2"), b1 = "b" + Sub("1"),
+                    b2 = "b" + Sub("2");
+  EXPECT_EQ(
+      Check(j, &result),
+      Lines_Of("\xCEHG\x81ltigkeitsbereich (Tabelle 7.20, K-/N-Knoten)\n" +
+               Ok_Line("Gurt: d" + Sub("w") + " = 280.0 mm  <  400 mm") +
+               Ok_Line("Strebe 1: " + h1 + "/t" + Sub("1") + " = 20.000 < 35") +
+               Ok_Line("Strebe 1: 0.5 < " + h1 + "/" + b1 + " = 1.000 < 2") +
+               Ok_Line("Strebe 2: " + h2 + "/t" + Sub("2") + " = 14.000 < 35") +
+               Ok_Line("Strebe 2: 0.5 < " + h2 + "/" + b2 + " = 1.000 < 2") +
+               Failed_Line("Streben 2-1: " + b2 + "/" + b1 + " = 0.700 < 0.75") + kRangeViolated));
+}
