@@ -8,7 +8,7 @@
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
 #include "stahl_ec3/hohlprofil/validity_lines.h"
 
-// Class, slenderness and aspect of brace k.  A brace without width or
+// Class, slenderness and height-to-width ratio of brace k.  A brace without width or
 // thickness cannot be in the range; it has no line of its own.
 static void Test_Brace(ValidityRun* run, const JointRecord* joint, int k, double N) {
   const JointGeometryRecord* g = &joint->geometry;
@@ -38,7 +38,7 @@ static void Test_Brace(ValidityRun* run, const JointRecord* joint, int k, double
   }
   const int type = g->jointType;
   if (type == JOINT_TY || type == JOINT_X || type == JOINT_KN)
-    Test_Aspect_Ratio(run, member, index, h, b);
+    Test_Height_To_Width(run, member, index, h, b);
 }
 
 int Check_I_Chord_Validity(const JointRecord* joint, int load_case, OLIFile* file) {

@@ -170,7 +170,7 @@ int Check_RHS_Chord_Validity(const JointRecord* joint, int load_case, OLIFile* f
   Get_Validity_Forces(joint, load_case, &N0, N);
   const double limit = joint->useCidect ? 40.0 : 35.0;
 
-  if (!joint->useCidect) Test_Aspect_Ratio(&run, "Gurt", "0", chord->h, chord->b_fo);
+  if (!joint->useCidect) Test_Height_To_Width(&run, "Gurt", "0", chord->h, chord->b_fo);
   if (!Has_Overlap(g)) Test_Chord_Slenderness(&run, chord, limit);
   if (N0 < -0.001) Test_Compressed_Class(&run, joint, chord, -N0, "Gurt", 2);
   if (Has_Gap(g)) Test_Gap(&run, g);
@@ -187,9 +187,9 @@ int Check_RHS_Chord_Validity(const JointRecord* joint, int load_case, OLIFile* f
       const int n = Get_Printed_Brace_Number(k);
       std::snprintf(member, sizeof member, "Strebe %d", n);
       std::snprintf(index, sizeof index, "%d", n);
-      Test_Aspect_Ratio(&run, member, index,
-                        Get_Member_Height(&m->profile, g->plateOrientation, m->turned),
-                        Get_Member_Width(&m->profile, g->plateOrientation, m->turned));
+      Test_Height_To_Width(&run, member, index,
+                           Get_Member_Height(&m->profile, g->plateOrientation, m->turned),
+                           Get_Member_Width(&m->profile, g->plateOrientation, m->turned));
     }
     if (Has_Overlap(g)) Test_Overlap_Width_Ratio(&run, g, false);
   }

@@ -48,8 +48,8 @@ void Test_Compressed_Class(ValidityRun* run, const JointRecord* joint, const Pro
                   Get_Less_Sign_LE(float(cls), float(max_class)), max_class);
 }
 
-void Test_Aspect_Ratio(ValidityRun* run, const char* member, const char* index, double h,
-                       double b) {
+void Test_Height_To_Width(ValidityRun* run, const char* member, const char* index, double h,
+                          double b) {
   if (!(b > 0.0) || !std::isfinite(h)) {
     Report_Validity(run, false, "%s: h╬\\%s╬r/b╬\\%s╬r nicht ermittelbar"_cp, member, index, index);
     return;

@@ -37,7 +37,8 @@ void Test_Compressed_Class(ValidityRun* run, const JointRecord* joint, const Pro
 // 0.5 <= h/b <= 2 of a member ("Gurt", "Strebe 1") whose symbols carry
 // the subscript index ("0", "1"), with its in-plane dimension h and its
 // width b across the plane.
-void Test_Aspect_Ratio(ValidityRun* run, const char* member, const char* index, double h, double b);
+void Test_Height_To_Width(ValidityRun* run, const char* member, const char* index, double h,
+                          double b);
 // a/t at most limit, the line "<what> = a/t <= limit"; a thickness that is
 // not positive fails with "<what> nicht ermittelbar".
 void Test_Ratio_At_Most(ValidityRun* run, const char* what, double a, double t, double limit);

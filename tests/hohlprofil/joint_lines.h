@@ -30,3 +30,16 @@ inline ProfileRecord Computed(ProfileRecord p) {
   Calc_Profile_Section_Values(&p, nullptr, 0, nullptr);
   return p;
 }
+
+// True when the lines of text (each ended by "\n") stand in the print list
+// one after the other, each a line of its own.
+inline bool Has_Lines(const std::string& printed, const std::string& text) {
+  std::string lines;
+  for (size_t start = 0; start < text.size();) {
+    const size_t end = text.find('\n', start);
+    const size_t stop = end == std::string::npos ? text.size() : end + 1;
+    lines += " " + text.substr(start, stop - start);
+    start = stop;
+  }
+  return printed.find(lines) != std::string::npos;
+}

@@ -80,7 +80,7 @@ TEST_F(RhsValidity, KGapJointListsEveryLimitInDetail) {
                                         kRangeViolated));
 }
 
-TEST_F(RhsValidity, ChordAspectAndSlendernessByFormulaAndJoint) {
+TEST_F(RhsValidity, ChordProportionsAndSlendernessByFormulaAndJoint) {
   struct Case {
     const char* what;
     int type, cidect, enforced;
@@ -88,7 +88,7 @@ TEST_F(RhsValidity, ChordAspectAndSlendernessByFormulaAndJoint) {
     int result;
     std::string printed;
   } cases[] = {
-      // 200/90 = 2.222 > 2 + 0.01; CIDECT has no aspect limit
+      // 200/90 = 2.222 > 2 + 0.01; CIDECT has no limit of h0/b0
       {"200 x 90", JOINT_TY, 0, 0, 200, 90, 6, 0, 0,
        Failed_Line("Gurt: h" + Sub("0") + "/b" + Sub("0") + " = 2.222 > 2.0") + kRangeViolated},
       {"200 x 90, enforced", JOINT_TY, 0, 1, 200, 90, 6, 0, 1,
@@ -187,7 +187,7 @@ TEST_F(RhsValidity, BraceSlendernessAndClassByForce) {
             Lines_Of(Failed_Line("Strebe 1: d" + Sub("1") + "/t" + Sub("1") + " = 60.000 > 50") +
                      kRangeViolated));
   // An RHS brace 150 × 100 × 3.6 in tension: h/t = 41.667 > 35 and
-  // b/t = 27.778; unloaded it is not tested; its aspect 1.5 passes.
+  // b/t = 27.778; unloaded it is not tested; its h/b of 1.5 passes.
   j = Box_Joint(JOINT_TY, 200, 200, 8);
   j.geometry.braces[0].profile = Box(150, 100, 3.6);
   j.results[0].value[RESULT_N_ED] = 10e3;
@@ -196,7 +196,7 @@ TEST_F(RhsValidity, BraceSlendernessAndClassByForce) {
                      kRangeViolated));
   j.results[0].value[RESULT_N_ED] = 0;
   EXPECT_EQ(Check(j, &result), "");
-  // Aspect 220/100 = 2.2 > 2.
+  // h/b = 220/100 = 2.2 > 2.
   j.geometry.braces[0].profile = Box(220, 100, 8);
   EXPECT_EQ(Check(j, &result),
             Lines_Of(Failed_Line("Strebe 1: h" + Sub("1") + "/b" + Sub("1") + " = 2.200 > 2.0") +

@@ -1,0 +1,608 @@
+// Plates, I-sections and RHS braces on circular chords: the frame both
+// families share (right angle, dry run, ranges of validity, chord factor,
+// brace moments, chord face utilisation, punching shear) and the
+// resistance formulas of each.
+#include "stahl_ec3/hohlprofil/chs_open_braces.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "jovlib/olitext.h"
+#include "stahl_ec3/hohlprofil/chord_factors.h"
+#include "stahl_ec3/hohlprofil/chs_validity.h"
+#include "stahl_ec3/hohlprofil/joint_symbols.h"
+#include "stahl_ec3/hohlprofil/validity_lines.h"
+#include "stahl_ec3/profil_values.h"
+
+// The working values of one check.  Forces in N, moments in Nmm.
+struct OpenBraceCheck {
+  JointRecord* joint;
+  JointResultRecord* row;
+  OLIFile* file;  // null: nothing is printed
+  bool normal;    // result mode 1 and more
+  bool detailed;  // normal, in result mode 1 only with intermediate results
+  bool extended;  // result mode 2 and more
+  int level;      // the result mode, the print level of the shared formulas
+  int n;          // the brace's printed number
+  bool plate, transverse, ih, x_joint, cidect;
+  double d0, t0, fy0, gM5;
+  double h1, b1, fy1;  // in the joint plane and across it
+  double beta, eta;
+  double reduction;  // 0.9 when a yield strength exceeds 355 N/mm², else 1
+  double N0, M0, N1, Mip, Mop;
+  bool with_Mip, with_Mop;        // the moment counts: not 0 and a plane joint
+  bool moment_dropped;            // a spatial joint carried a brace moment
+  double kp;                      // EN 1993-1-8
+  double gamma, n_chord, C1, Qf;  // CIDECT
+};
+
+struct BraceResistances {
+  double N, Mip, Mop;
+};
+
+static const double REDUCED_STRENGTH_LIMIT = 355.001;
+
+static const char* Dot() { return OLI_Mult_Dot; }
+
+/* ---- frame ---- */
+
+// The right angle, the dry run and the range of validity of the chord.
+// Returns the family's result when the check ends here, else -1 with the
+// working values set.
+static int Start_Check(OpenBraceCheck* c, JointRecord* joint, int load_case, OLIFile* file) {
+  JointGeometryRecord* g = &joint->geometry;
+  const MemberRecord* brace = &g->braces[0];
+  if (std::fabs(brace->angle - 90.0) > 0.1) {
+    if (file)
+      Write_OLI_Text(file, "%snur Gurt-Streben-Verbindungen mit einem rechten Winkel möglich\n"_cp,
+                     OLI_Indent_Prefix);
+    return 0;
+  }
+  if (load_case == -1) return 1;
+  if (!joint->results || load_case < 0 || load_case >= joint->resultCount) return 0;
+  if (Check_CHS_Chord_Validity(joint, load_case, file)) return 1;
+
+  *c = OpenBraceCheck{};
+  c->joint = joint;
+  c->row = &joint->results[load_case];
+  c->file = file;
+  c->level = joint->print.resultMode;
+  c->normal = file && c->level >= 1;
+  c->detailed = Is_Detail_Printing(joint, file);
+  c->extended = file && c->level >= 2;
+  c->n = Get_Printed_Brace_Number(0);
+  c->plate = g->braceKind == MEMBER_PLATE;
+  c->transverse = c->plate && g->plateOrientation;
+  c->ih = g->braceKind == MEMBER_IH;
+  c->x_joint = g->jointType == JOINT_X;
+  c->cidect = joint->useCidect == 1;
+
+  ProfileRecord* chord = &g->chord;
+  if (c->cidect) {  // Q_f needs the chord's plastic modulus
+    Set_Plastic_Moduli_Switch(1);
+    if (Calc_Profile_Section_Values(chord, nullptr, 0, nullptr)) chord->W_pl_y = 0.0;
+    Set_Plastic_Moduli_Switch(0);
+  }
+  c->d0 = chord->h;
+  c->t0 = chord->t_w;
+  c->fy0 = chord->material.fy;
+  c->gM5 = joint->factors.gM5;
+  const ProfileRecord* p = &brace->profile;
+  // A plate's formulas take its first dimension: its length along the
+  // chord, or its width across it.
+  c->h1 = c->plate ? p->h : Get_Member_Height(p, g->plateOrientation, brace->turned);
+  c->b1 = Get_Member_Width(p, g->plateOrientation, brace->turned);
+  c->fy1 = p->material.fy;
+  c->beta = g->beta;
+  // η = h1/d0 (EN 1993-1-8 1.5) of every brace of these tables, also of an
+  // RHS brace, whose resistances carry (1 + 0.25 η) like an I-section's.
+  c->eta = c->d0 > 0.0 ? c->h1 / c->d0 : 0.0;
+  // EN 1993-1-8 7.1.1(4): the chord's steel counts as much as the brace's.
+  c->reduction = std::fmax(c->fy0, c->fy1) > REDUCED_STRENGTH_LIMIT ? 0.9 : 1.0;
+
+  const double* v = c->row->value;
+  c->N0 = v[RESULT_N0_ED];
+  c->M0 = v[RESULT_M0_ED];
+  c->N1 = v[RESULT_N_ED];
+  c->Mip = v[RESULT_MIP1_ED];
+  c->Mop = v[RESULT_MOP1_ED];
+  c->with_Mip = !g->spatial && std::fabs(c->Mip) >= 0.001;
+  c->with_Mop = !g->spatial && std::fabs(c->Mop) >= 0.001;
+  c->moment_dropped = g->spatial && (std::fabs(c->Mip) > 0.001 || std::fabs(c->Mop) > 0.001);
+  return -1;
+}
+
+// β from 0.4 to 1.
+static void Test_Beta(ValidityRun* run, double beta) {
+  if (beta > 0.4 - VALIDITY_TOLERANCE && beta < 1.0 + VALIDITY_TOLERANCE)
+    Report_Validity(run, true, "0.4 %s " OLI_BETA " = %.3lf %s 1"_cp,
+                    Get_Less_Sign_LE(0.4f, float(beta)), beta, Get_Less_Sign_LE(float(beta), 1.0f));
+  else if (beta < 0.4 - VALIDITY_TOLERANCE - VALIDITY_EDGE)
+    Report_Validity(run, false, OLI_BETA " = %.3lf %s 0.4"_cp, beta,
+                    Get_Greater_Sign_GE(float(beta), 0.4f));
+  else if (beta > 1.0 + VALIDITY_TOLERANCE + VALIDITY_EDGE)
+    Report_Validity(run, false, OLI_BETA " = %.3lf %s 1.0"_cp, beta,
+                    Get_Less_Sign_LE(float(beta), 1.0f));
+}
+
+// The further limits of the family's table, then the option to check the
+// ranges only.  Returns the family's result when the check ends, else -1.
+static int Check_Additional_Limits(OpenBraceCheck* c, const char* table, bool test_beta,
+                                   bool test_eta) {
+  const JointRecord* joint = c->joint;
+  if (test_beta || test_eta) {
+    ValidityRun run = Start_Validity_Run(joint, c->file);
+    if (run.detail) {
+      Write_OLI_Text(c->file, "%szusätzliche Grenzen"_cp, OLI_Indent_Prefix);
+      if (!c->cidect) Write_OLI_Text(c->file, " (%s)", table);
+      Write_OLI_Text(c->file, ":\n");
+    }
+    if (test_beta) Test_Beta(&run, c->beta);
+    if (test_eta)
+      Report_Validity(&run, c->eta <= 4.0 + VALIDITY_TOLERANCE + VALIDITY_EDGE,
+                      OLI_ETA " = %.3lf %s 4"_cp, c->eta, Get_Less_Sign_LE(float(c->eta), 4.0f));
+    if (Finish_Validity_Run(&run, joint)) return 1;
+  }
+  if (joint->validityOnly) return 1;
+  if (c->detailed) {
+    Write_OLI_Text(c->file, "%s╬HTragfähigkeit ("_cp, OLI_Indent_Prefix);
+    if (!c->cidect) Write_OLI_Text(c->file, "%s, ", table);
+    Write_OLI_Text(c->file, "%s-Knoten)\n", Get_Joint_Type_Print_Name(joint->geometry.jointType));
+  }
+  return -1;
+}
+
+// k_p of Table 7.2 from the chord prestress (EN 1993-1-8), or γ, n, C1
+// and Q_f (CIDECT).  A factor that cannot be determined leaves the
+// resistances without value.
+static void Set_Chord_Factor(OpenBraceCheck* c) {
+  const ProfileRecord* chord = &c->joint->geometry.chord;
+  const double A0 = chord->A;
+  if (c->joint->useCidect != 0 && !c->cidect) return;  // no formulas chosen: no resistance
+  if (!c->cidect) {
+    const double theta = c->joint->geometry.braces[0].angle * M_PI / 180.0;
+    double Np = c->N0 - c->N1 * std::cos(theta);
+    if (std::fabs(Np) < 10.0) Np = 0.0;
+    const double Wel0 = chord->z_s > 0.0 ? chord->I_y / chord->z_s : 0.0;
+    c->kp = Calc_Chord_Factor_kp(nullptr, 0, Np, c->M0, A0, Wel0, c->fy0, c->gM5);
+    if (c->detailed) {
+      Write_OLI_Text(c->file,
+                     "%sGurt-Vorspannkraft N╬\\p╬r = N╬\\0,Ed╬r-" OLI_SUM
+                     "(N╬\\i,Ed╬r%scos(" OLI_THETA "╬\\i╬r)) = %.1lf kN  " CT_ARROW "  "_cp,
+                     OLI_Indent_Prefix, Dot(), Np * 0.001);
+      Calc_Chord_Factor_kp(c->file, c->level, Np, c->M0, A0, Wel0, c->fy0, c->gM5);
+    }
+    return;
+  }
+  c->gamma = c->t0 > 0.0 ? c->d0 / (2.0 * c->t0) : 0.0;
+  if (c->detailed && (!c->x_joint || c->with_Mip || c->with_Mop))
+    Write_OLI_Text(c->file, "%sBeiwert " OLI_GAMMA " = d╬\\0╬r/(2%st╬\\0╬r) = %.3lf\n"_cp,
+                   OLI_Indent_Prefix, Dot(), c->gamma);
+  c->n_chord =
+      Calc_Chord_Factor_n(c->file, c->level, c->N0, c->M0, A0, chord->W_pl_y, c->fy0, c->gM5);
+  c->C1 = c->n_chord < -0.001 ? 0.25 : 0.20;
+  // A chord at or beyond its plastic resistance leaves the joint nothing.
+  const double rest = 1.0 - std::fabs(c->n_chord);
+  c->Qf = rest > 0.0 ? std::pow(rest, c->C1) : 0.0;
+}
+
+// The brace heading, the moments of a spatial joint and the heading of
+// chord face failure.
+static void Start_Brace(OpenBraceCheck* c) {
+  OLIFile* file = c->file;
+  if (file) Write_OLI_Text(file, "%s╬_Strebe %d:\n"_cp, OLI_Indent_Prefix, c->n);
+  if (c->moment_dropped)
+    Print_Failed_Line(file, "Biegetragfähigkeit kann nicht ermittelt werden"_cp);
+  if (c->normal)
+    Write_OLI_Text(file, "%s%s\n", OLI_Indent_Prefix,
+                   Mark_Text_Purple("Nachweis Flanschversagen des Gurtstabs"));
+  if (c->extended && c->plate)
+    Write_OLI_Text(file,
+                   c->transverse ? "%squerverlaufendes Blech\n" : "%slängsverlaufendes Blech\n"_cp,
+                   OLI_Indent_Prefix);
+}
+
+/* ---- print lines of the resistances ---- */
+
+// The end of a CIDECT "mit Q_u" line: Q_f and C1.
+static void Print_Qf(const OpenBraceCheck* c) {
+  Write_OLI_Text(c->file, ",  Q╬\\f╬r = (1-|n|)╬/C╬\\1╬r = %.3lf,  C╬\\1╬r"_cp, c->Qf);
+  Write_OLI_Text(c->file, " = %.2lf\n", c->C1);
+}
+
+static void Print_CIDECT_Axial(const OpenBraceCheck* c, double N) {
+  if (!c->normal) return;
+  const char* dot = Dot();
+  Write_OLI_Text(
+      c->file,
+      "%sTragfähigkeit: N╬\\%d,Rd╬r = Q╬\\u╬r%sQ╬\\f╬r%s(f╬\\y0╬r%st╬\\0╬r²) / " OLI_GAMMA
+      "╬\\M5╬r = %.2lf kN\n"_cp,
+      OLI_Indent_Prefix, c->n, dot, dot, dot, N * 0.001);
+}
+
+// A moment resistance M and its line: in EN 1993-1-8 "Biegetragfähigkeit:
+// M = <formula from N1,Rd> = M", with CIDECT "Tragfähigkeit: M =
+// Q_ub·Q_f·(f_y0·t0²)·h_n/γM5 = M" and in detailed output "mit Q_ub = ..."
+// with Q_f and C1.
+static void Print_Moment_Resistance(const OpenBraceCheck* c, const char* kind, double M,
+                                    const char* formula, const char* qub) {
+  if (!c->normal) return;
+  const char* dot = Dot();
+  if (!c->cidect) {
+    Write_OLI_Text(c->file, "%sBiegetragfähigkeit: M╬\\%s,%d,Rd╬r = %s = %.2lf kNm\n"_cp,
+                   OLI_Indent_Prefix, kind, c->n, formula, M * 1e-6);
+    return;
+  }
+  Write_OLI_Text(c->file,
+                 "%sTragfähigkeit: M╬\\%s,%d,Rd╬r = "
+                 "Q╬\\ub╬r%sQ╬\\f╬r%s(f╬\\y0╬r%st╬\\0╬r²)%sh╬\\%d╬r / " OLI_GAMMA
+                 "╬\\M5╬r = %.2lf kNm\n"_cp,
+                 OLI_Indent_Prefix, kind, c->n, dot, dot, dot, dot, c->n, M * 1e-6);
+  if (!c->detailed) return;
+  Write_OLI_Text(c->file, "%smit %s", OLI_Indent_Prefix, qub);
+  Print_Qf(c);
+}
+
+static void Print_Zero_Moment(const OpenBraceCheck* c, const char* kind) {
+  if (c->normal)
+    Write_OLI_Text(c->file, "%sBiegetragfähigkeit: M╬\\%s,%d,Rd╬r = 0\n"_cp, OLI_Indent_Prefix,
+                   kind, c->n);
+}
+
+// The 0.9 of a yield strength above 355 N/mm² on one resistance: N, a
+// moment ("ip", "op") or the punching resistance.
+static double Reduce(const OpenBraceCheck* c, const char* what, double value) {
+  if (c->reduction == 1.0 || value == 0.0) return value;
+  value *= c->reduction;
+  if (!c->normal) return value;
+  const char* head = "%sf╬\\y╬r > 355 N/mm²: "_cp;
+  Write_OLI_Text(c->file, head, OLI_Indent_Prefix);
+  if (what[0] == 'N')
+    Write_OLI_Text(c->file, "N╬\\%d,Rd╬r%s0.9 = %.2lf kN\n"_cp, c->n, Dot(), value * 0.001);
+  else if (what[0] == 'n')
+    Write_OLI_Text(c->file, "n╬\\%d,Rd╬r%s0.9 = %.2lf kN/m\n"_cp, c->n, Dot(), value);
+  else
+    Write_OLI_Text(c->file, "M╬\\%s,%d,Rd╬r%s0.9 = %.2lf kNm\n"_cp, what, c->n, Dot(),
+                   value * 1e-6);
+  return value;
+}
+
+/* ---- resistances against chord face failure ---- */
+
+// Table 7.3: the plate across or along the chord.
+static BraceResistances Plate_Resistances(OpenBraceCheck* c) {
+  const double Q = c->fy0 * c->t0 * c->t0, K = c->gM5, beta = c->beta, eta = c->eta;
+  const char* dot = Dot();
+  const char* prefix = OLI_Indent_Prefix;
+  BraceResistances r = {0.0, 0.0, 0.0};
+  double Qu = 0.0;
+  if (!c->cidect) {
+    if (c->transverse && !c->x_joint) {
+      r.N = c->kp * Q * (4.0 + 20.0 * beta * beta) / K;
+      if (c->normal)
+        Write_OLI_Text(
+            c->file,
+            "%sTragfähigkeit: N╬\\%d,Rd╬r = (k╬\\p╬r%sf╬\\y0╬r%st╬\\0╬r²)%s(4+20%s" OLI_BETA
+            "²) / " OLI_GAMMA "╬\\M5╬r = %.2lf kN\n"_cp,
+            prefix, c->n, dot, dot, dot, dot, r.N * 0.001);
+    } else if (c->transverse) {
+      r.N = 5.0 * c->kp * Q / ((1.0 - 0.81 * beta) * K);
+      if (c->normal)
+        Write_OLI_Text(
+            c->file,
+            "%sTragfähigkeit: N╬\\%d,Rd╬r = (5%sk╬\\p╬r%sf╬\\y0╬r%st╬\\0╬r²)/(1-0.81%s" OLI_BETA
+            ") / " OLI_GAMMA "╬\\M5╬r = %.2lf kN\n"_cp,
+            prefix, c->n, dot, dot, dot, dot, r.N * 0.001);
+    } else {
+      r.N = 5.0 * c->kp * Q * (1.0 + 0.25 * eta) / K;
+      if (c->normal)
+        Write_OLI_Text(
+            c->file,
+            "%sTragfähigkeit: N╬\\%d,Rd╬r = (5%sk╬\\p╬r%sf╬\\y0╬r%st╬\\0╬r²)%s(1+0.25%s" OLI_ETA
+            ") / " OLI_GAMMA "╬\\M5╬r = %.2lf kN\n"_cp,
+            prefix, c->n, dot, dot, dot, dot, dot, r.N * 0.001);
+    }
+  } else {
+    if (c->transverse && !c->x_joint)
+      Qu = 2.2 * (1.0 + 6.8 * beta * beta) * std::pow(c->gamma, 0.2);
+    else if (c->transverse)
+      Qu = 2.2 * (1.0 + beta) / (1.0 - 0.7 * beta) * std::pow(c->gamma, 0.15);
+    else
+      Qu = 5.0 * (1.0 + 0.4 * eta);
+    r.N = Qu * c->Qf * Q / K;
+    Print_CIDECT_Axial(c, r.N);
+    if (c->detailed) {
+      if (c->transverse && !c->x_joint)
+        Write_OLI_Text(
+            c->file, "%smit Q╬\\u╬r = 2.2%s(1+6.8%s" OLI_BETA "²)%s" OLI_GAMMA "╬/0.2╬r = %.3lf"_cp,
+            prefix, dot, dot, dot, Qu);
+      else if (c->transverse)
+        Write_OLI_Text(c->file,
+                       "%smit Q╬\\u╬r = 2.2%s(1+" OLI_BETA ")/(1-0.7%s" OLI_BETA ")%s" OLI_GAMMA
+                       "╬/0.15╬r = %.3lf"_cp,
+                       prefix, dot, dot, dot, Qu);
+      else
+        Write_OLI_Text(c->file, "%smit Q╬\\u╬r = 5%s(1+0.4%s" OLI_ETA ") = %.3lf"_cp, prefix, dot,
+                       dot, Qu);
+      Print_Qf(c);
+    }
+  }
+  r.N = Reduce(c, "N", r.N);
+
+  // The moments, each formed only when it counts; in EN 1993-1-8 from the
+  // reduced N1,Rd and reduced once more (0.81 in all, knowingly on the safe
+  // side).
+  char formula[64], qub[64];
+  if (c->with_Mip) {
+    if (c->transverse) {
+      Print_Zero_Moment(c, "ip");
+    } else {
+      r.Mip = c->cidect ? 0.8 * Qu * c->Qf * Q * c->h1 / K : c->h1 * r.N;
+      std::snprintf(formula, sizeof formula, "h╬\\1╬r%sN╬\\1,Rd╬r"_cp, dot);
+      std::snprintf(qub, sizeof qub, "Q╬\\ub╬r = 0.8%sQ╬\\u╬r = %.3lf"_cp, dot, 0.8 * Qu);
+      Print_Moment_Resistance(c, "ip", r.Mip, formula, qub);
+    }
+    r.Mip = Reduce(c, "ip", r.Mip);
+  }
+  if (c->with_Mop) {
+    if (!c->transverse) {
+      Print_Zero_Moment(c, "op");
+    } else {
+      r.Mop = c->cidect ? 0.5 * Qu * c->Qf * Q * c->h1 / K : 0.5 * c->h1 * r.N;
+      std::snprintf(formula, sizeof formula, "0.5%sb╬\\1╬r%sN╬\\1,Rd╬r"_cp, dot, dot);
+      std::snprintf(qub, sizeof qub, "Q╬\\ub╬r = 0.5%sQ╬\\u╬r = %.3lf"_cp, dot, 0.5 * Qu);
+      Print_Moment_Resistance(c, "op", r.Mop, formula, qub);
+    }
+    r.Mop = Reduce(c, "op", r.Mop);
+  }
+  return r;
+}
+
+// Table 7.4: an I-section or RHS brace, E = 1 + 0.25 η (EN 1993-1-8) and
+// F = 1 + 0.4 η (CIDECT).
+static BraceResistances Open_Brace_Resistances(OpenBraceCheck* c) {
+  const double Q = c->fy0 * c->t0 * c->t0, K = c->gM5, beta = c->beta;
+  const double E = 1.0 + 0.25 * c->eta, F = 1.0 + 0.4 * c->eta;
+  const char* dot = Dot();
+  const char* prefix = OLI_Indent_Prefix;
+  BraceResistances r = {0.0, 0.0, 0.0};
+  double Qu = 0.0;
+  if (!c->cidect) {
+    if (!c->x_joint) {
+      r.N = c->kp * Q * (4.0 + 20.0 * beta * beta) * E / K;
+      if (c->normal)
+        Write_OLI_Text(
+            c->file,
+            "%sTragfähigkeit: N╬\\%d,Rd╬r = (k╬\\p╬r%sf╬\\y0╬r%st╬\\0╬r²)%s(4+20%s" OLI_BETA
+            "²)%s(1+0.25%s" OLI_ETA ") / " OLI_GAMMA "╬\\M5╬r = %.2lf kN\n"_cp,
+            prefix, c->n, dot, dot, dot, dot, dot, dot, r.N * 0.001);
+    } else {
+      r.N = 5.0 * c->kp * Q * E / ((1.0 - 0.81 * beta) * K);
+      if (c->normal)
+        Write_OLI_Text(
+            c->file,
+            "%sTragfähigkeit: N╬\\%d,Rd╬r = (5%sk╬\\p╬r%sf╬\\y0╬r%st╬\\0╬r²)/(1-0.81%s" OLI_BETA
+            ")%s(1+0.25%s" OLI_ETA ") / " OLI_GAMMA "╬\\M5╬r = %.2lf kN\n"_cp,
+            prefix, c->n, dot, dot, dot, dot, dot, dot, r.N * 0.001);
+    }
+  } else {
+    if (!c->x_joint)
+      Qu = 2.2 * (1.0 + 6.8 * beta * beta) * F * std::pow(c->gamma, 0.2);
+    else
+      Qu = 2.2 * (1.0 + beta) / (1.0 - 0.7 * beta) * F * std::pow(c->gamma, 0.15);
+    r.N = Qu * c->Qf * Q / K;
+    Print_CIDECT_Axial(c, r.N);
+    if (c->detailed) {
+      if (!c->x_joint)
+        Write_OLI_Text(c->file,
+                       "%smit Q╬\\u╬r = 2.2%s(1+6.8%s" OLI_BETA "²)%s(1+0.4%s" OLI_ETA
+                       ")%s" OLI_GAMMA "╬/0.2╬r = %.3lf"_cp,
+                       prefix, dot, dot, dot, dot, dot, Qu);
+      else
+        Write_OLI_Text(c->file,
+                       "%smit Q╬\\u╬r = 2.2%s(1+" OLI_BETA ")/(1-0.7%s" OLI_BETA
+                       ")%s(1+0.4%s" OLI_ETA ")%s" OLI_GAMMA "╬/0.15╬r = %.3lf"_cp,
+                       prefix, dot, dot, dot, dot, dot, Qu);
+      Print_Qf(c);
+    }
+  }
+  r.N = Reduce(c, "N", r.N);
+
+  char formula[64], qub[80];
+  if (c->with_Mip) {
+    // The in-plane resistance of an I-section does not gain from η.
+    r.Mip = c->cidect ? Qu / F * c->Qf * Q * c->h1 / K : c->h1 * r.N / (c->ih ? E : 1.0);
+    if (c->ih)
+      std::snprintf(formula, sizeof formula, "h╬\\1╬r%sN╬\\1,Rd╬r / (1+0.25%s" OLI_ETA ")"_cp, dot,
+                    dot);
+    else
+      std::snprintf(formula, sizeof formula, "h╬\\1╬r%sN╬\\1,Rd╬r"_cp, dot);
+    std::snprintf(qub, sizeof qub, "Q╬\\ub╬r = Q╬\\u╬r/(1+0.4%s" OLI_ETA ") = %.3lf"_cp, dot,
+                  Qu / F);
+    Print_Moment_Resistance(c, "ip", r.Mip, formula, qub);
+    r.Mip = Reduce(c, "ip", r.Mip);
+  }
+  if (c->with_Mop) {
+    r.Mop = c->cidect ? 0.5 * Qu * c->Qf * Q * c->b1 / K : 0.5 * c->b1 * r.N;
+    const double Qub = c->h1 > 0.0 ? 0.5 * Qu * c->b1 / c->h1 : 0.0;
+    std::snprintf(formula, sizeof formula, "0.5%sb╬\\1╬r%sN╬\\1,Rd╬r"_cp, dot, dot);
+    std::snprintf(qub, sizeof qub, "Q╬\\ub╬r = 0.5%sQ╬\\u╬r%sb╬\\%d╬r/h╬\\%d╬r = %.3lf"_cp, dot,
+                  dot, c->n, c->n, Qub);
+    Print_Moment_Resistance(c, "op", r.Mop, formula, qub);
+    r.Mop = Reduce(c, "op", r.Mop);
+  }
+  return r;
+}
+
+/* ---- utilisations ---- */
+
+static double Snap_To_One(double U) { return U > 1.0 && U < 1.001 ? 1.0 : U; }
+
+static bool Is_Resistance(double R) { return std::isfinite(R) && R >= 0.001; }
+
+static void Print_Not_Determinable(const OpenBraceCheck* c, const char* label) {
+  if (c->file)
+    Write_OLI_Text(c->file, "%s%sTraglast nicht ermittelbar  %s\n", OLI_Indent_Prefix, label,
+                   Get_Not_OK_Marker());
+}
+
+static void Print_Verdict(const OpenBraceCheck* c, double U) {
+  Write_OLI_Text(c->file, " = %.3lf  %s  1  %s\n", U, Get_Less_Sign_LE(float(U), 1.0f),
+                 U <= 1.0 ? Get_OK_Marker() : Get_Not_OK_Marker());
+}
+
+// EN 1993-1-8 (7.3): N/N_Rd + (M_ip/M_ip,Rd)² + |M_op|/M_op,Rd with the
+// resistances of chord face failure, the only mode of these tables that
+// gives the brace N, M_ip and M_op resistances (punching is a stress check
+// of its own).
+static void Check_Chord_Face(OpenBraceCheck* c, const BraceResistances* r) {
+  double* v = c->row->value;
+  v[RESULT_RD_CHORD_FACE] = r->N;
+  v[RESULT_MIP_RD_CHORD_FACE] = r->Mip;
+  v[RESULT_MOP_RD_CHORD_FACE] = r->Mop;
+  const char* label = c->normal ? "Ausnutzung: " : "Nachweis Flanschversagen des Gurtstabs: ";
+  if (!Is_Resistance(r->N) || (c->with_Mip && !Is_Resistance(r->Mip)) ||
+      (c->with_Mop && !Is_Resistance(r->Mop))) {
+    v[RESULT_U_CHORD_FACE] = RESULT_NOT_DETERMINABLE;
+    Print_Not_Determinable(c, label);
+    return;
+  }
+  double U = std::fabs(c->N1) / r->N;
+  if (c->with_Mip) U += (c->Mip / r->Mip) * (c->Mip / r->Mip);
+  if (c->with_Mop) U += std::fabs(c->Mop) / r->Mop;
+  U = Snap_To_One(U);
+  v[RESULT_U_CHORD_FACE] = U;
+  if (!c->file) return;
+  const int n = c->n;
+  Write_OLI_Text(c->file, "%s%sU╬\\%d╬r = N╬\\%d,Ed╬r/N╬\\%d,Rd╬r"_cp, OLI_Indent_Prefix, label, n,
+                 n, n);
+  if (c->with_Mip) Write_OLI_Text(c->file, "+(M╬\\ip,%d,Ed╬r/M╬\\ip,%d,Rd╬r)²"_cp, n, n);
+  if (c->with_Mop) Write_OLI_Text(c->file, "+|M╬\\op,%d,Ed╬r|/M╬\\op,%d,Rd╬r"_cp, n, n);
+  Print_Verdict(c, U);
+}
+
+// The section of brace 1 that takes the punching stress.
+struct PunchingSection {
+  double A, t;        // area and the thickness that carries n1,Ed
+  double W_ip, W_op;  // elastic moduli for bending in the joint plane and across it
+  bool print_t;       // the thickness is printed with the stress
+};
+
+// Punching shear: σ_max·t1 <= factor·t0·f_y0/(√3 γM5) with σ_max =
+// |N1|/A1 + |M_ip|/W_ip + |M_op|/W_op: the stresses add by their
+// magnitudes, as the tables have them, whatever the sign of N1.
+static void Check_Punching(OpenBraceCheck* c, double factor, const PunchingSection* s) {
+  double* v = c->row->value;
+  const char* dot = Dot();
+  const int n = c->n;
+  const double unreduced = factor * c->t0 * c->fy0 / (std::sqrt(3.0) * c->gM5);
+  if (c->normal) {
+    Write_OLI_Text(c->file, "%s%s\n", OLI_Indent_Prefix, Mark_Text_Purple("Nachweis Durchstanzen"));
+    if (factor > 1.0)
+      Write_OLI_Text(c->file,
+                     "%sn╬\\%d,Rd╬r = f╬\\y0╬r/3╬/1/2╬r%s2%st╬\\0╬r / " OLI_GAMMA
+                     "╬\\M5╬r = %.2lf kN/m\n"_cp,
+                     OLI_Indent_Prefix, n, dot, dot, unreduced);
+    else
+      Write_OLI_Text(c->file,
+                     "%sn╬\\%d,Rd╬r = f╬\\y0╬r/3╬/1/2╬r%st╬\\0╬r / " OLI_GAMMA
+                     "╬\\M5╬r = %.2lf kN/m\n"_cp,
+                     OLI_Indent_Prefix, n, dot, unreduced);
+  }
+  const double nRd = Reduce(c, "n", unreduced);
+  v[RESULT_RD_PUNCHING] = nRd;
+  const char* label = c->normal ? "Ausnutzung: " : "Nachweis Durchstanzen: ";
+  double sigma = std::fabs(c->N1) / s->A;
+  if (c->with_Mip) sigma += std::fabs(c->Mip) / s->W_ip;
+  if (c->with_Mop) sigma += std::fabs(c->Mop) / s->W_op;
+  const double nEd = sigma * s->t;
+  if (!Is_Resistance(nRd) || !std::isfinite(nEd) || !(s->A > 0.0)) {
+    v[RESULT_U_PUNCHING] = RESULT_NOT_DETERMINABLE;
+    Print_Not_Determinable(c, label);
+    return;
+  }
+  const double U = Snap_To_One(nEd / nRd);
+  v[RESULT_U_PUNCHING] = U;
+  if (c->normal) {
+    Write_OLI_Text(c->file,
+                   "%sn╬\\%d,Ed╬r = " CT_SIGMA "╬\\max╬r%st╬\\%d╬r = %.2lf kN/m  mit  " CT_SIGMA
+                   "╬\\max╬r = |N╬\\%d╬r|/A╬\\%d╬r+|M╬\\%d╬r|/W╬\\el,%d╬r"_cp,
+                   OLI_Indent_Prefix, n, dot, n, nEd, n, n, n, n);
+    if (c->with_Mop) Write_OLI_Text(c->file, "+|M╬\\op,%d╬r|/W╬\\el,op,%d╬r"_cp, n, n);
+    Write_OLI_Text(c->file, " = %.1lf N/mm²"_cp, sigma);
+    if (s->print_t) Write_OLI_Text(c->file, ",  t╬\\1╬r = %.1lf mm"_cp, s->t);
+    Write_OLI_Text(c->file, "\n");
+  }
+  if (!c->file) return;
+  Write_OLI_Text(c->file, "%s%sU╬\\%d╬r = |n╬\\%d,Ed╬r|/n╬\\%d,Rd╬r"_cp, OLI_Indent_Prefix, label,
+                 n, n, n);
+  Print_Verdict(c, U);
+}
+
+// A rectangle's elastic moduli: in the plane the brace's in-plane
+// dimension bends (a plate along the chord about its strong axis, across
+// it about its weak one), across the plane its width.
+static PunchingSection Plate_Section(const OpenBraceCheck* c, const ProfileRecord* p) {
+  const JointGeometryRecord* g = &c->joint->geometry;
+  const double a = Get_Member_Height(p, g->plateOrientation, 0);  // in the plane
+  const double w = Get_Member_Width(p, g->plateOrientation, 0);   // across it
+  return PunchingSection{p->h * p->t_w, p->t_w, w * a * a / 6.0, a * w * w / 6.0, false};
+}
+
+// An I-section or RHS: the moduli about its axes, exchanged for a library
+// RHS turned by 90 degrees (its width then lies in the plane).
+static PunchingSection Open_Section(const OpenBraceCheck* c, const ProfileRecord* p) {
+  const MemberRecord* brace = &c->joint->geometry.braces[0];
+  // The farther face from each axis.
+  const double zy = p->z_s > 0.0 ? std::fmax(p->z_s, p->h - p->z_s) : 0.5 * p->h;
+  const double zz = 0.5 * std::fmax(p->b_fo, p->b_fu);
+  const double Wy = p->I_y / zy, Wz = p->I_z / zz;
+  const bool turned =
+      brace->turned && p->source == PROFILE_SOURCE_LIBRARY && p->type == PROFILE_RHS;
+  return PunchingSection{p->A, p->t_fo, turned ? Wz : Wy, turned ? Wy : Wz, true};
+}
+
+/* ---- the families ---- */
+
+int Check_Plate_Braces_on_CHS_Chord(JointRecord* joint, int load_case, OLIFile* file) {
+  if (!joint) return 0;
+  const JointGeometryRecord* g = &joint->geometry;
+  if (g->chordKind != MEMBER_CHS || g->braceKind != MEMBER_PLATE ||
+      (g->jointType != JOINT_TY && g->jointType != JOINT_X))
+    return 0;
+  OpenBraceCheck c;
+  int result = Start_Check(&c, joint, load_case, file);
+  if (result >= 0) return result;
+  result = Check_Additional_Limits(&c, "Tabelle 7.3", c.transverse, !c.transverse);
+  if (result >= 0) return result;
+  Set_Chord_Factor(&c);
+  Start_Brace(&c);
+  const BraceResistances r = Plate_Resistances(&c);
+  Check_Chord_Face(&c, &r);
+  const PunchingSection s = Plate_Section(&c, &g->braces[0].profile);
+  Check_Punching(&c, 2.0, &s);
+  return c.moment_dropped ? 0 : 1;
+}
+
+int Check_I_RHS_Braces_on_CHS_Chord(JointRecord* joint, int load_case, OLIFile* file) {
+  if (!joint) return 0;
+  const JointGeometryRecord* g = &joint->geometry;
+  if (g->chordKind != MEMBER_CHS || (g->braceKind != MEMBER_RHS && g->braceKind != MEMBER_IH) ||
+      (g->jointType != JOINT_TY && g->jointType != JOINT_X))
+    return 0;
+  OpenBraceCheck c;
+  int result = Start_Check(&c, joint, load_case, file);
+  if (result >= 0) return result;
+  result = Check_Additional_Limits(&c, "Tabelle 7.4", !c.cidect, !c.cidect);
+  if (result >= 0) return result;
+  Set_Chord_Factor(&c);
+  Start_Brace(&c);
+  const BraceResistances r = Open_Brace_Resistances(&c);
+  Check_Chord_Face(&c, &r);
+  // Twice t0 for an I-section up to η = 2; t0 for a deeper one (taken for
+  // every load, on the safe side) and for an RHS.
+  const double factor = c.ih && c.eta <= 2.0 ? 2.0 : 1.0;
+  const PunchingSection s = Open_Section(&c, &g->braces[0].profile);
+  Check_Punching(&c, factor, &s);
+  return c.moment_dropped ? 0 : 1;
+}

@@ -1,0 +1,244 @@
+// Local chord yielding of the welded frame corner, side by side, with the
+// corner factor κ of an unstiffened knee.
+#include "stahl_ec3/hohlprofil/frame_corner.h"
+
+#include <cmath>
+
+#include "jovlib/olitext.h"
+#include "stahl_ec3/ct_class.h"
+#include "stahl_ec3/hohlprofil/chord_factors.h"
+#include "stahl_ec3/hohlprofil/design_forces.h"
+#include "stahl_ec3/hohlprofil/joint_symbols.h"
+#include "stahl_ec3/hohlprofil/validity_lines.h"
+#include "stahl_ec3/profil_values.h"
+
+#define CORNER_KAPPA "ı"  // 0xD5 kappa
+static_assert(CORNER_KAPPA ""_cp[0] == '\xD5');
+
+struct CornerSide {
+  const char* name;  // "links", "rechts"
+  double N, M, V;
+};
+
+// One side's limits of an unstiffened corner: class 1 (under the side's
+// compression, else in pure bending) and |N| <= 0.2 N_pl,0,Rd.
+static void Test_Side(ValidityRun* run, const JointRecord* joint, const CornerSide* side,
+                      double Npl) {
+  const ProfileRecord* chord = &joint->geometry.chord;
+  if (side->N < -0.001) {
+    Test_Compressed_Class(run, joint, chord, -side->N, side->name, 1);
+  } else {
+    // EN 1993-1-8 Table 7.16 asks class 1 for pure bending whatever the
+    // axial force.
+    const int cls = Classify_Section_ct(chord, 0.0, 1.0e6, 0.0, joint->factors.gM5, 0, 0, nullptr,
+                                        nullptr, nullptr, 0, nullptr, nullptr, 0, nullptr);
+    Report_Validity(run, cls >= 0 && cls <= 1, "%s: Querschnittsklasse %d %s 1", side->name, cls,
+                    Get_Less_Sign_LE(float(cls), 1.0f));
+  }
+  const double N = std::fabs(side->N);
+  if (N > 0.001)
+    Report_Validity(run, N <= 0.2 * Npl + 0.001,
+                    "%s: |N╬\\0,Ed╬r| = %.1lf kN %s 0.2%sN╬\\pl,0,Rd╬r = %.1lf kN"_cp, side->name,
+                    N * 0.001, Get_Less_Sign_LE(float(N), float(0.2 * Npl)), OLI_Mult_Dot,
+                    0.2 * Npl * 0.001);
+}
+
+// The range of validity; returns 1 when it stops the check.
+static int Check_Corner_Validity(const JointRecord* joint, const CornerSide sides[2], double Npl,
+                                 OLIFile* file) {
+  if (joint->validityNotChecked) return 0;
+  const JointGeometryRecord* g = &joint->geometry;
+  ValidityRun run = Start_Validity_Run(joint, file);
+  if (run.detail)
+    Write_OLI_Text(file, "%s╬HGültigkeitsbereich (Rahmeneckknoten)\n"_cp, OLI_Indent_Prefix);
+  if (!g->chordPlate) {
+    for (int s = 0; s < 2; ++s) Test_Side(&run, joint, &sides[s], Npl);
+  } else {
+    const double tp = g->chordPlateData.t;
+    const double required = std::fmax(1.5 * g->chord.t_w, 10.0);
+    Report_Validity(&run, tp >= required - VALIDITY_TOLERANCE - VALIDITY_EDGE,
+                    "Verstärkung: t╬\\p╬r = %.1lf mm %s max(1.5%st╬\\0╬r,10) = %.1lf mm"_cp, tp,
+                    Get_Greater_Sign_GE(float(tp), float(required)), OLI_Mult_Dot, required);
+  }
+  return Finish_Validity_Run(&run, joint);
+}
+
+static double Not_Determinable(OLIFile* file, const char* what) {
+  if (file)
+    Write_OLI_Text(file, "%s%s%s nicht ermittelbar%s  %s\n", OLI_Indent_Prefix, Get_OLI_Red_On(),
+                   what, Get_OLI_Colour_Off(), Get_Failed_Marker());
+  return RESULT_NOT_DETERMINABLE;
+}
+
+// U_0 of one side: shear beyond V_pl,0,Rd alone, else N and M plastic
+// with the yield strength reduced by shear above V_pl,0,Rd/2.
+static double Side_Utilisation(const JointRecord* joint, const CornerSide* side, double Vpl,
+                               bool values_ok, OLIFile* file) {
+  const ProfileRecord* chord = &joint->geometry.chord;
+  const int mode = joint->print.resultMode;
+  const bool normal = file && mode >= 1;
+  const double V = std::fabs(side->V), fy0 = chord->material.fy;
+  if (V > 0.001 && !(Vpl >= 0.001)) return Not_Determinable(file, "V╬\\pl,0,Rd╬r"_cp);
+  if (V > Vpl + 0.001) {
+    const double U = V / Vpl;
+    if (normal) {
+      Write_OLI_Text(file,
+                     "%sQuerkraft |V╬\\0,Ed╬r| > V╬\\pl,0,Rd╬r  " CT_ARROW "  U╬\\0╬r = %.3lf"_cp,
+                     OLI_Indent_Prefix, U);
+      if (mode != 1) Write_OLI_Text(file, "  mit  V╬\\pl,0,Rd╬r = %.2lf kN"_cp, Vpl * 0.001);
+      Write_OLI_Text(file, "\n");
+    }
+    return U;
+  }
+  double fy = fy0;
+  if (V > Vpl / 2.0 + 0.001) {
+    const double rho = 2.0 * V / Vpl - 1.0;
+    fy = fy0 * (1.0 - rho * rho);
+    if (normal) {
+      Write_OLI_Text(file,
+                     "%sQuerkraft |V╬\\0,Ed╬r| > V╬\\pl,0,Rd╬r/2  " CT_ARROW "  f╬\\y,red╬r"_cp,
+                     OLI_Indent_Prefix);
+      if (mode != 1)
+        Write_OLI_Text(file, " = f╬\\y╬r%s(1-(2%sV╬\\0,Ed╬r/V╬\\pl,0╬r)-1)²)"_cp, OLI_Mult_Dot,
+                       OLI_Mult_Dot);
+      Write_OLI_Text(file, " = %.1lf N/mm²"_cp, fy);
+      if (mode != 1)
+        Write_OLI_Text(file, "  mit  V╬\\pl,0,Rd╬r/2 = %.2lf kN"_cp, Vpl / 2.0 * 0.001);
+      Write_OLI_Text(file, "\n");
+    }
+  } else if (normal) {
+    Write_OLI_Text(file,
+                   "%sQuerkraft |V╬\\0,Ed╬r| < V╬\\pl,0,Rd╬r/2 = %.2lf kN  " CT_ARROW
+                   "  V╬\\0,Ed╬r wird vernachlässigt\n"_cp,
+                   OLI_Indent_Prefix, Vpl / 2.0 * 0.001);
+  }
+  if (!values_ok) return Not_Determinable(file, "Querschnittswerte des Gurtes");
+  return Calc_Chord_Utilisation_U0(file, mode, side->N, side->M, chord->A, chord->W_pl_y, fy,
+                                   joint->factors.gM5, 0.0);
+}
+
+// κ of an unstiffened corner (κ90 up to 90°, reduced towards 1 above);
+// printed with its formula.  0 when it cannot be determined.
+static double Corner_Factor(const JointRecord* joint, OLIFile* file) {
+  const ProfileRecord* chord = &joint->geometry.chord;
+  const int mode = joint->print.resultMode;
+  const bool normal = file && mode >= 1;
+  const double b0 = chord->b_fo, h0 = chord->h, t0 = chord->t_w;
+  const double theta = joint->geometry.chordAngle;
+  const double k90 =
+      3.0 * std::sqrt(b0 / h0) / std::pow(b0 / t0, 0.8) + 1.0 / (1.0 + 2.0 * b0 / h0);
+  if (!(b0 > 0.0 && h0 > 0.0 && t0 > 0.0) || !std::isfinite(k90)) {
+    Not_Determinable(file, "Grenzwert " CORNER_KAPPA ""_cp);
+    return 0.0;
+  }
+  const bool above_right_angle = theta > 90.001;
+  if (normal) {
+    const char* dot = OLI_Mult_Dot;
+    Write_OLI_Text(file, "%snicht ausgesteifter Rahmeneckknoten:  Grenzwert " CORNER_KAPPA ""_cp,
+                   OLI_Indent_Prefix);
+    if (k90 < 0.999 && above_right_angle) Write_OLI_Text(file, "╬\\90╬r"_cp);
+    if (mode != 1)
+      Write_OLI_Text(
+          file,
+          " = 3%s(b╬\\0╬r/h╬\\0╬r)╬/1/2╬r/(b╬\\0╬r/t╬\\0╬r)╬/0.8╬r+1/(1+2%sb╬\\0╬r/h╬\\0╬r)"_cp,
+          dot, dot);
+    Write_OLI_Text(file, " = %.3lf", k90);
+    if (k90 > 1.001) Write_OLI_Text(file, " > 1  " CT_ARROW "  " CORNER_KAPPA " = 1"_cp);
+    Write_OLI_Text(file, "\n");
+  }
+  if (k90 > 0.999) return 1.0;
+  if (!above_right_angle) return k90;
+  const double kappa = 1.0 - std::sqrt(2.0) * std::cos(theta / 2.0 * M_PI / 180.0) * (1.0 - k90);
+  if (normal) {
+    Write_OLI_Text(file, "%sWinkel " OLI_THETA " = %.1lf° > 90°:  Grenzwert " CORNER_KAPPA ""_cp,
+                   OLI_Indent_Prefix, theta);
+    if (mode != 1)
+      Write_OLI_Text(file, " = 1-2╬/1/2╬r%scos(" OLI_THETA "/2)%s(1-" CORNER_KAPPA "╬\\90╬r)"_cp,
+                     OLI_Mult_Dot, OLI_Mult_Dot);
+    Write_OLI_Text(file, " = %.3lf\n", kappa);
+  }
+  return kappa > 0.001 ? kappa : 0.0;
+}
+
+int Check_Frame_Corner(JointRecord* joint, int load_case, OLIFile* file) {
+  if (!joint) return 0;
+  JointGeometryRecord* g = &joint->geometry;
+  if (g->jointType != JOINT_RE || g->chordKind != MEMBER_RHS) return 0;
+  if (load_case == -1) return 1;
+  if (!joint->loads || !joint->results || load_case < 0 || load_case >= joint->loadCount ||
+      load_case >= joint->resultCount)
+    return 0;
+  ProfileRecord* chord = &g->chord;
+  Set_Plastic_Moduli_Switch(1);
+  const bool values_ok = Calc_Profile_Section_Values(chord, nullptr, 0, nullptr) == 0;
+  Set_Plastic_Moduli_Switch(0);
+
+  const LoadCaseRow* load = &joint->loads[load_case];
+  JointResultRecord* row = &joint->results[load_case];
+  const CornerSide sides[2] = {{"links", load->N0l, load->M0l, load->V0l},
+                               {"rechts", load->N0r, load->M0r, load->V0r}};
+  const int mode = joint->print.resultMode;
+  const bool normal = file && mode >= 1;
+  const bool stiffened = g->chordPlate != 0;
+  const double fy0 = chord->material.fy, gM5 = joint->factors.gM5;
+  const double Npl = chord->A * fy0 / gM5;
+
+  if (Check_Corner_Validity(joint, sides, Npl, file)) return 1;
+  if (joint->validityOnly) return 1;
+
+  // The corner's legs carry shear in their webs, 2·h0·t0 of an RHS chord
+  // whatever brace kind the record still holds: a corner has no braces.
+  JointGeometryRecord webs = *g;
+  webs.braceKind = MEMBER_CHS;
+  const double Vpl = Calc_Chord_Shear_Area(&webs, nullptr) * fy0 / (std::sqrt(3.0) * gM5);
+  if (Is_Detail_Printing(joint, file)) {
+    Write_OLI_Text(file, "%s╬HTragfähigkeit ("_cp, OLI_Indent_Prefix);
+    if (!joint->useCidect) Write_OLI_Text(file, "Tabelle 7.16, ");
+    Write_OLI_Text(file, "Rahmeneckknoten)\n");
+  }
+
+  double* U0 = &row->value[RESULT_U_CHORD];
+  for (const CornerSide& side : sides) {
+    if (normal)
+      Write_OLI_Text(file, "%s%s\n", OLI_Indent_Prefix,
+                     Mark_Text_Purple(side.name[0] == 'l' ? "Lokales Gurtstabfließen links"_cp
+                                                          : "Lokales Gurtstabfließen rechts"_cp));
+    if (file && mode >= 2) {
+      row->value[RESULT_N0_ED] = side.N;
+      row->value[RESULT_M0_ED] = side.M;
+      row->value[RESULT_V0_ED] = side.V;
+      Print_Design_Forces(row, joint->loadUnit, file);
+    }
+    Raise_Joint_Utilisation(U0, Side_Utilisation(joint, &side, Vpl, values_ok, file));
+  }
+  row->value[RESULT_N0_ED] = row->value[RESULT_M0_ED] = row->value[RESULT_V0_ED] = 0.0;
+
+  // EN 1993-1-8 7.1.1(4): above 355 N/mm² the resistance is 0.9 of its
+  // value, so the utilisation grows by 1/0.9.
+  if (fy0 > 355.001 && !Is_Result_Not_Determinable(*U0)) {
+    if (normal) Write_OLI_Text(file, "%sGesamt: U╬\\0╬r = %.3lf\n"_cp, OLI_Indent_Prefix, *U0);
+    *U0 /= 0.9;
+    if (normal)
+      Write_OLI_Text(file, "%sf╬\\y╬r > 355 N/mm²: U╬\\0╬r/0.9 = %.3lf\n"_cp, OLI_Indent_Prefix,
+                     *U0);
+  }
+  if (!stiffened) {
+    const double kappa = Corner_Factor(joint, file);
+    if (kappa <= 0.0)
+      *U0 = RESULT_NOT_DETERMINABLE;
+    else if (std::fabs(kappa - 1.0) > 0.001 && !Is_Result_Not_Determinable(*U0))
+      *U0 /= kappa;
+  }
+  if (*U0 > 1.0 && *U0 < 1.001) *U0 = 1.0;
+  if (file) {
+    Write_OLI_Text(file, "%s%sU╬\\0╬r%s"_cp, OLI_Indent_Prefix,
+                   normal ? "Ausnutzung (gesamt): " : "Nachweis Schubversagen des Gurtstabs: ",
+                   stiffened ? "" : "/" CORNER_KAPPA ""_cp);
+    if (Is_Result_Not_Determinable(*U0))
+      Write_OLI_Text(file, " nicht ermittelbar  %s\n", Get_Not_OK_Marker());
+    else
+      Write_OLI_Text(file, " = %.3lf  %s  1  %s\n", *U0, Get_Less_Sign_LE(float(*U0), 1.0f),
+                     *U0 <= 1.0 ? Get_OK_Marker() : Get_Not_OK_Marker());
+  }
+  return 1;
+}

@@ -1,0 +1,242 @@
+// The welded frame corner of two RHS members (EN 1993-1-8 Table 7.16):
+// local chord yielding on each side under N, M and V, the corner factor κ
+// of an unstiffened knee, high-strength steel and the range of validity.
+#include "stahl_ec3/hohlprofil/frame_corner.h"
+
+#include <gtest/gtest.h>
+
+#include "joint_lines.h"
+
+namespace {
+
+enum { GRADE_S460 = 7 };  // "S460 N/NL": f_y 460 N/mm² up to 40 mm
+
+// Welded RHS 200 × 200 × 10 with sharp corners: A0 = 200² - 180² = 7600
+// mm²; the exact W_pl,0 = (200³ - 180³)/4 = 542000 mm³, the section library
+// takes its thin-walled model, 541913 mm³, so the utilisations below
+// carry a tolerance of 2e-4 (0.03 %).
+// S355, γM5 1.0: N_pl,0 = 2698 kN, M_pl,0 = 192.41 kNm;
+// A_v = 2·200·10 = 4000 mm², V_pl,0 = 4000·355/√3 = 819.84 kN;
+// κ90 = 3·1/20^0.8 + 1/(1 + 2) = 0.27309 + 0.33333 = 0.60642.
+const double kKappa90 = 3.0 / std::pow(20.0, 0.8) + 1.0 / 3.0;
+const double kVpl = 4000 * 355 / std::sqrt(3.0);
+
+double U_Side(double N, double M, double fy) { return N / (7600 * fy) + M / (542000 * fy); }
+
+class FrameCorner : public JointTest {
+ protected:
+  // A 90° corner of the chord, each side N -300 kN, M 60 kNm, V 50 kN.
+  JointRecord Corner(int grade = GRADE_S355, double t0 = 10) {
+    JointRecord j = Joint(JOINT_RE, MEMBER_CHS, 0, MEMBER_RHS);
+    j.geometry.chord = Box(200, 200, t0, grade);
+    j.geometry.chordAngle = 90;
+    LoadCaseRow& l = j.loads[0];
+    l.N0l = l.N0r = -300e3, l.M0l = l.M0r = 60e6, l.V0l = l.V0r = 50e3;
+    return j;
+  }
+  double U0(const JointRecord& j) { return j.results[0].value[RESULT_U_CHORD]; }
+  int Check(JointRecord& j, std::string* printed = nullptr) {
+    int result = -1;
+    const std::string text = Printed([&](OLIFile* f) { result = Check_Frame_Corner(&j, 0, f); });
+    if (printed) *printed = text;
+    return result;
+  }
+};
+
+const std::string kNeglected = "Querkraft |V" + Sub("0,Ed") + "| < V" + Sub("pl,0,Rd") +
+                               "/2 = 409.92 kN  \x88  V" + Sub("0,Ed") +
+                               " wird vernachl\x84ssigt\n";
+const std::string kU0Line = "Gurtausnutzung U" + Sub("0") + " = |N" + Sub("0,Ed") + "|/N" +
+                            Sub("pl,0,Rd") + " + |M" + Sub("0,Ed") + "|/M" + Sub("pl,0,Rd") + " = ";
+
+}  // namespace
+
+TEST_F(FrameCorner, UnstiffenedCornerDividesTheWorseSideByKappa) {
+  // U = 300/2698 + 60/192.41 = 0.11119 + 0.31183 = 0.42303 on each side;
+  // U/κ90 = 0.42303/0.60642 = 0.69758.
+  JointRecord j = Corner();
+  std::string printed;
+  EXPECT_EQ(Check(j, &printed), 1);
+  EXPECT_EQ(printed,
+            Lines_Of(Purple_Line("Lokales Gurtstabflie\xE1"
+                                 "en links") +
+                     kNeglected + kU0Line + "0.423\n" +
+                     Purple_Line("Lokales Gurtstabflie\xE1"
+                                 "en rechts") +
+                     kNeglected + kU0Line + "0.423\n" +
+                     "nicht ausgesteifter Rahmeneckknoten:  Grenzwert \xD5 = 0.606\n" +
+                     "Ausnutzung (gesamt): U" + Sub("0") + "/\xD5 = 0.698  <  1  " + kOk + "\n"));
+  EXPECT_NEAR(U0(j), U_Side(300e3, 60e6, 355) / kKappa90, 2e-4);
+  for (int f = RESULT_N0_ED; f <= RESULT_V0_ED; ++f) EXPECT_EQ(j.results[0].value[f], 0.0);
+  // The brace kind the record still holds does not change the shear area.
+  for (int kind : {MEMBER_RHS, MEMBER_PLATE}) {
+    JointRecord k = Corner();
+    k.geometry.braceKind = kind;
+    EXPECT_EQ(Check(k), 1);
+    EXPECT_EQ(U0(k), U0(j)) << kind;
+  }
+}
+
+TEST_F(FrameCorner, ShearReducesTheYieldStrengthOrGovernsAlone) {
+  struct Case {
+    const char* what;
+    double V_left;
+    double U;  // slot 51 before κ
+  } cases[] = {
+      // V = 0.75·V_pl: f_y,red = 355·(1 - (1.5 - 1)²) = 266.25 N/mm²
+      {"0.75 V_pl", 0.75 * kVpl, U_Side(300e3, 60e6, 266.25)},
+      // V = 900 kN > V_pl: U = 900/819.84 = 1.098 alone
+      {"900 kN", 900e3, 900e3 / kVpl},
+      // V = V_pl/2 exactly: not reduced
+      {"V_pl/2", 0.5 * kVpl, U_Side(300e3, 60e6, 355)},
+  };
+  for (const Case& c : cases) {
+    JointRecord j = Corner();
+    j.loads[0].V0l = c.V_left;
+    EXPECT_EQ(Check(j), 1) << c.what;
+    EXPECT_NEAR(U0(j), c.U / kKappa90, 5e-4) << c.what;
+  }
+  // The print of the shear beyond V_pl in standard output, of the reduced
+  // yield strength in detailed output.
+  JointRecord j = Corner();
+  j.loads[0].V0l = 900e3;
+  std::string printed;
+  Check(j, &printed);
+  EXPECT_TRUE(Has_Lines(printed, "Querkraft |V" + Sub("0,Ed") + "| > V" + Sub("pl,0,Rd") +
+                                     "  \x88  U" + Sub("0") + " = 1.098\n"));
+  j = Corner();
+  j.loads[0].V0l = 600e3;  // 2·600/819.84 - 1 = 0.46372: 355·(1 - 0.21504) = 278.66 N/mm²
+  j.print.resultMode = 2;
+  Check(j, &printed);
+  EXPECT_TRUE(Has_Lines(printed, "Querkraft |V" + Sub("0,Ed") + "| > V" + Sub("pl,0,Rd") +
+                                     "/2  \x88  f" + Sub("y,red") + " = f" + Sub("y") + kDot +
+                                     "(1-(2" + kDot + "V" + Sub("0,Ed") + "/V" + Sub("pl,0") +
+                                     ")-1)\xFD) = 278.7 N/mm\xFD  mit  V" + Sub("pl,0,Rd") +
+                                     "/2 = 409.92 kN\n"));
+  // Shear without a shear resistance cannot be verified.
+  j = Corner();
+  j.factors.gM5 = 1e12;  // V_pl,0 = 8e-7 N
+  j.validityNotChecked = 1;
+  EXPECT_EQ(Check(j, &printed), 1);
+  EXPECT_EQ(U0(j), -1.0);
+  EXPECT_TRUE(Has_Lines(
+      printed, "Ausnutzung (gesamt): U" + Sub("0") + "/\xD5 nicht ermittelbar  " + kNotOk + "\n"));
+}
+
+TEST_F(FrameCorner, HighStrengthSteelDividesTheUtilisationBy09BeforeKappa) {
+  // S460: U = 300/3496 + 60/249.32 = 0.08581 + 0.24065 = 0.32647;
+  // /0.9 = 0.36274; /κ90 = 0.59817 (multiplying by 0.9 gave 0.48452).
+  // With the library's W_pl,0 the sum is 0.08581 + 60/(541913·460·1e-6)
+  // = 0.08581 + 0.24069 = 0.32651, printed 0.327.
+  JointRecord j = Corner(GRADE_S460);
+  std::string printed;
+  EXPECT_EQ(Check(j, &printed), 1);
+  EXPECT_NEAR(U0(j), U_Side(300e3, 60e6, 460) / 0.9 / kKappa90, 2e-4);
+  EXPECT_TRUE(Has_Lines(printed, "Gesamt: U" + Sub("0") + " = 0.327\nf" + Sub("y") +
+                                     " > 355 N/mm\xFD: U" + Sub("0") + "/0.9 = 0.363\n"));
+}
+
+TEST_F(FrameCorner, CornerAngleAbove90RaisesKappaTowards1) {
+  // 120°: κ = 1 - √2·cos 60°·(1 - 0.60642) = 0.72170; in detail with its
+  // formulas.
+  JointRecord j = Corner();
+  j.geometry.chordAngle = 120;
+  j.print.resultMode = 2;
+  std::string printed;
+  EXPECT_EQ(Check(j, &printed), 1);
+  const double kappa = 1 - std::sqrt(2.0) * 0.5 * (1 - kKappa90);
+  EXPECT_NEAR(U0(j), U_Side(300e3, 60e6, 355) / kappa, 2e-4);
+  EXPECT_TRUE(Has_Lines(
+      printed,
+      "nicht ausgesteifter Rahmeneckknoten:  Grenzwert \xD5" + Sub("90") + " = 3" + kDot + "(b" +
+          Sub("0") + "/h" + Sub("0") + ")\xCE/1/2\xCEr/(b" + Sub("0") + "/t" + Sub("0") +
+          ")\xCE/0.8\xCEr+1/(1+2" + kDot + "b" + Sub("0") + "/h" + Sub("0") +
+          ") = 0.606\nWinkel \xB0 = 120.0\xF8 > 90\xF8:  Grenzwert \xD5 = 1-2\xCE/1/2\xCEr" + kDot +
+          "cos(\xB0/2)" + kDot + "(1-\xD5" + Sub("90") + ") = 0.722\n"));
+}
+
+TEST_F(FrameCorner, RangeOfValidityOfStiffenedAndUnstiffenedCorners) {
+  // Unstiffened: |N| <= 0.2·N_pl,0 = 539.6 kN; -600 kN on the left fails.
+  JointRecord j = Corner();
+  j.loads[0].N0l = -600e3;
+  j.print.resultMode = 0;
+  std::string printed;
+  EXPECT_EQ(Check(j, &printed), 1);
+  EXPECT_TRUE(Has_Lines(printed, Failed_Line("links: |N" + Sub("0,Ed") + "| = 600.0 kN > 0.2" +
+                                             kDot + "N" + Sub("pl,0,Rd") + " = 539.6 kN") +
+                                     kRangeViolated));
+  EXPECT_EQ(Validity_Range_Violated, 1);
+  EXPECT_GT(U0(j), 0.0);
+  // Enforced ranges stop the check; ranges only too, after the test.
+  for (int enforced : {1, 0}) {
+    j = Corner();
+    j.loads[0].N0l = -600e3;
+    j.validityEnforced = enforced, j.validityOnly = !enforced;
+    EXPECT_EQ(Check(j), 1);
+    EXPECT_EQ(U0(j), 0.0) << enforced;
+  }
+  // Detailed output of an unstiffened corner: class 1 under the side's
+  // compression (welded, sharp corners: c/t = (200 - 20)/10 = 18 <= 33ε =
+  // 33·0.814 = 26.9).
+  j = Corner();
+  j.print.resultMode = 2;
+  Check(j, &printed);
+  EXPECT_TRUE(Has_Lines(printed, "\xCEHG\x81ltigkeitsbereich (Rahmeneckknoten)\n" +
+                                     Ok_Line("links: Querschnittsklasse 1 \xF3 1") +
+                                     Ok_Line("links: |N" + Sub("0,Ed") + "| = 300.0 kN < 0.2" +
+                                             kDot + "N" + Sub("pl,0,Rd") + " = 539.6 kN") +
+                                     Ok_Line("rechts: Querschnittsklasse 1 \xF3 1")));
+  // Class 1 in pure bending also without compression: 200 × 200 × 6 S355
+  // has c/t = 188/6 = 31.3 > 38ε = 30.9 in its compressed flange: class 3.
+  j = Corner(GRADE_S355, 6);
+  j.loads[0].N0l = j.loads[0].N0r = 0;
+  j.print.resultMode = 0;
+  Check(j, &printed);
+  EXPECT_TRUE(Has_Lines(printed, Failed_Line("links: Querschnittsklasse 3 > 1")));
+
+  // Stiffened, t0 6: t_p >= max(1.5·6, 10) = 10 mm; 9.99 passes on the
+  // tolerance, 9.98 fails; t0 8 needs 12.  No κ.
+  struct Case {
+    double t0, tp;
+    bool passes;
+    std::string line;
+  } cases[] = {{6, 9.99, true, ""},
+               {6, 9.98, false,
+                "Verst\x84rkung: t" + Sub("p") + " = 10.0 mm < max(1.5" + kDot + "t" + Sub("0") +
+                    ",10) = 10.0 mm"},
+               {8, 11.99, true, ""},
+               {8, 11.5, false,
+                "Verst\x84rkung: t" + Sub("p") + " = 11.5 mm < max(1.5" + kDot + "t" + Sub("0") +
+                    ",10) = 12.0 mm"}};
+  for (const Case& c : cases) {
+    j = Corner(GRADE_S355, c.t0);
+    j.geometry.chordPlate = 1;
+    j.geometry.chordPlateData.t = c.tp;
+    j.print.resultMode = 0;
+    Validity_Range_Violated = 0;
+    EXPECT_EQ(Check(j, &printed), 1) << c.tp;
+    EXPECT_EQ(Validity_Range_Violated, c.passes ? 0 : 1) << c.tp;
+    if (!c.passes) {
+      EXPECT_TRUE(Has_Lines(printed, Failed_Line(c.line) + kRangeViolated)) << c.tp;
+    }
+  }
+  j = Corner();
+  j.geometry.chordPlate = 1;
+  j.geometry.chordPlateData.t = 15;
+  EXPECT_EQ(Check(j, &printed), 1);
+  EXPECT_NEAR(U0(j), U_Side(300e3, 60e6, 355), 2e-4);
+  EXPECT_TRUE(
+      Has_Lines(printed, "Ausnutzung (gesamt): U" + Sub("0") + " = 0.423  <  1  " + kOk + "\n"));
+}
+
+TEST_F(FrameCorner, OnlyFrameCornersOfRectangularChords) {
+  JointRecord j = Corner();
+  EXPECT_EQ(Printed([&](OLIFile* f) { EXPECT_EQ(Check_Frame_Corner(&j, -1, f), 1); }), "");
+  EXPECT_EQ(U0(j), 0.0);
+  j.geometry.chordKind = MEMBER_CHS;
+  EXPECT_EQ(Check_Frame_Corner(&j, 0, nullptr), 0);
+  j = Corner();
+  j.geometry.jointType = JOINT_TY;
+  EXPECT_EQ(Check_Frame_Corner(&j, 0, nullptr), 0);
+  EXPECT_EQ(U0(j), 0.0);
+}
