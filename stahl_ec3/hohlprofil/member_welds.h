@@ -1,0 +1,14 @@
+// Welds of the joint members ("Schweißnahtnachweis"): for one load
+// combination the weld of every brace to the chord, and the mitre weld of
+// the chord of a welded frame corner at both of its sections, verified as a
+// weld group at the member end by the line cross-section method; the weld
+// utilisations go into the combination's result row.
+#pragma once
+
+#include "jovlib/olipara.h"
+
+// Runs on Joint_Work_Copy at the print control's result mode.  Returns 0
+// when every weld group checked through (or none ran, or the combination is
+// not in the result rows), 1 when any group could not be verified; such a
+// group stores -1 as its weld utilisation.
+int Check_Joint_Member_Welds(int loadCase, OLIFile* file);
