@@ -187,6 +187,9 @@ void Set_Default_Brace_Profile(ProfileRecord* p) {
 void Set_Default_Profile_HE280A(ProfileRecord* p) {
   Set_Default_Library_Profile(p, PROFILE_H, "HE280A", "HE280A");
 }
+void Set_Default_Profile_HE400A(ProfileRecord* p) {
+  Set_Default_Library_Profile(p, PROFILE_H, "HE400A", "HE400A");
+}
 void Set_Default_Profile_IPE200(ProfileRecord* p) {
   Set_Default_Library_Profile(p, PROFILE_I, "IPE200", "IPE200");
 }

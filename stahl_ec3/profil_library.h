@@ -30,6 +30,7 @@ int Reload_Library_Profile(ProfileRecord* profile, const char* name);
 // tube "R 88.9 x 5.0(w)".
 void Set_Default_Brace_Profile(ProfileRecord* profile);
 void Set_Default_Profile_HE280A(ProfileRecord* profile);
+void Set_Default_Profile_HE400A(ProfileRecord* profile);
 void Set_Default_Profile_IPE200(ProfileRecord* profile);
 void Set_Default_Profile_L150x100x10(ProfileRecord* profile);
 void Set_Default_Profile_L120x10(ProfileRecord* profile);

@@ -6,6 +6,8 @@
 #include <cassert>
 #include <cmath>
 
+#include "stahl_ec3/ec3param_factors.h"
+#include "stahl_ec3/profil_library.h"
 #include "stahl_ec3/weld_check.h"
 #include "stahl_ec3/weld_connection.h"
 
@@ -16,6 +18,29 @@ int Init_Weld_Group_Record(WeldGroupRecord* g) {
   Init_Plate_Record(&g->plate);
   g->openingAngle = 90.0;
   return 0;
+}
+
+int Set_Default_Weld_Group(WeldGroupRecord* g) {
+  assert(g);
+  Init_Weld_Group_Record(g);
+  double factors[NAD_SAFETY_FACTOR_COUNT];
+  Get_NAD_Safety_Factors(SAFETY_FACTORS_FROM_EC3, factors);
+  g->gammaM2 = factors[2];
+  g->lineMode = 1;
+  g->directionalMethod = 1;
+  Set_Default_Profile_HE400A(&g->profile);
+  Reset_Material_Record(&g->plate.material);
+  g->plate.t = 24;
+  const int result = Check_Plate_Record(&g->plate, nullptr, 0, 65, "");
+  g->allRound = 1;
+  const double throats[5] = {10, 10, 5, 10, 10};
+  for (int i = 0; i < 5; ++i) g->throats[i] = throats[i];
+  g->normalForce = -1190e3;
+  g->momentY = 225e6;
+  g->momentZ = -26e6;
+  g->shearY = -180e3;
+  g->shearZ = 370e3;
+  return result;
 }
 
 /* ---- standard layout ---- */

@@ -88,6 +88,13 @@ void Clamp_Weld_Group_Line_Lengths(const ProfileRecord* profile, double lengths[
 int Check_Weld_Group_Weld_Connection(WeldGroupRecord* group, double throat, double t1, double lengthOrStress,
                                      const MaterialRecord* material1, OLIFile* file, int level);
 
+// An example group: an HE 400 A of S235 welded all round to a plate of 24 mm
+// (throats 10, 10, 5, 10, 10 in slots 0 to 4), directional method, γM2 of
+// the active annex, N −1190 kN, M_y 225 kNm, M_z −26 kNm, V_y −180 kN,
+// V_z 370 kN; its lines still need Set_Weld_Group_Lines_from_Profile.
+// Returns the plate check's result.
+int Set_Default_Weld_Group(WeldGroupRecord* group);
+
 // The check.  Level 0 prints the constructive-limit violations, the figure
 // (graphic switch) and the result line; 1 all headed blocks; 2 and more the
 // end points, the stresses and the detailed point checks.  limits prints

@@ -34,7 +34,8 @@ bool Group_Point_Reported(const GroupWork* w, int code, int point) {
 }
 
 bool Group_Point_Stressed(const GroupLine* l, int i) {
-  return std::fabs(l->sigma[i]) > Tiny || std::fabs(l->tauA[i]) > Tiny || std::fabs(l->tauB[i]) > Tiny;
+  // A stress that is no number is never taken for none.
+  return !(std::fabs(l->sigma[i]) <= Tiny && std::fabs(l->tauA[i]) <= Tiny && std::fabs(l->tauB[i]) <= Tiny);
 }
 
 /* ---- preparation ---- */

@@ -397,3 +397,45 @@ TEST_F(WeldGroup, TheFigureShowsEveryLineWithItsCodeAndEndPoints) {
   EXPECT_TRUE(Has(out, "\xCEtNaht 1: \xCEta" + Sub("w") + " = 5.0 mm\xCEtl" + Sub("w") + " = 300.0 mm\n"));
   EXPECT_TRUE(Has(out, "#OLI_setYPositionCM 4 0.000000\n#OLI_setYPositionCM 1 -0.500000\n"));
 }
+
+TEST_F(WeldGroup, TheExampleGroupIsAnHEA400OnAPlateOf24Millimetres) {
+  WeldGroupRecord g;
+  EXPECT_EQ(Set_Default_Weld_Group(&g), 0);
+  EXPECT_EQ(g.gammaM2, 1.25);
+  EXPECT_EQ(g.profile.source, PROFILE_SOURCE_LIBRARY);
+  EXPECT_EQ(g.profile.type, PROFILE_H);
+  EXPECT_EQ(g.profile.h, 390.0);  // HE 400 A: 390 × 300 × 11 × 19
+  EXPECT_EQ(g.profile.b_fo, 300.0);
+  EXPECT_EQ(g.plate.t, 24.0);
+  EXPECT_EQ(g.plate.material.fy, 235.0);
+  EXPECT_EQ(g.throats[2], 5.0);
+  EXPECT_EQ(g.normalForce, -1190e3);
+  EXPECT_EQ(g.positionCodes[0], 0);  // its lines are the caller's
+  Set_Weld_Group_Lines_from_Profile(&g.profile, g.lengths, g.positionCodes);
+  EXPECT_EQ(Check_Weld_Group(&g, nullptr, 0, 0, 0, 0), 0);
+  EXPECT_GT(g.maxUtilisation, 0.0);
+}
+
+// One weld of the group alone: σ_w,Ed = 100 N/mm² on a = 5 by the
+// simplified method, F_w,Ed = 500 kN/m against F_w,Rd = 207.85·5 =
+// 1039.23 kN/m: U = 0.481; a smaller result does not lower the group's.
+TEST_F(WeldGroup, OneWeldOfTheGroupIsAWeldConnection) {
+  WeldGroupRecord g = Group(HEA300(), 5, 0);
+  const MaterialRecord steel = Steel(GRADE_S235);
+  EXPECT_EQ(Check_Weld_Group_Weld_Connection(&g, 5, 14, 100, &steel, nullptr, 0), 0);
+  EXPECT_NEAR(g.maxUtilisation, 100 / (360 / std::sqrt(3.0)), 1e-9);
+  EXPECT_EQ(Check_Weld_Group_Weld_Connection(&g, 5, 14, 50, &steel, nullptr, 0), 0);
+  EXPECT_NEAR(g.maxUtilisation, 0.481, 0.0005);
+  EXPECT_EQ(Check_Weld_Group_Weld_Connection(nullptr, 5, 14, 50, &steel, nullptr, 0), 0);
+}
+
+TEST_F(WeldGroup, ForcesOrDimensionsThatAreNoNumberNeverPass) {
+  WeldGroupRecord g = Loaded_I();
+  g.shearZ = std::nan("");
+  EXPECT_EQ(Check_Weld_Group(&g, nullptr, 0, 0, 0, 0), 1);
+  EXPECT_EQ(g.maxUtilisation, -1.0);
+  WeldGroupRecord bar = Group(Flat(std::nan(""), 20), 5);
+  bar.normalForce = 10e3;
+  EXPECT_EQ(Check_Weld_Group(&bar, nullptr, 0, 0, 0, 0), 1);
+  EXPECT_LE(bar.maxUtilisation, 0.0);
+}
