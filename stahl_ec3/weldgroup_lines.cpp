@@ -16,13 +16,13 @@ static const double Length_Minimum = 0.001;  // mm
 
 /* ---- faces ---- */
 
-struct FaceSpec {
+struct FaceData {
   int code;
   double y, z, dy, dz, length, tp;
   int shearClass, part, tip, anchored;
 };
 
-static void Set_Face(GroupWork* w, const FaceSpec& s) {
+static void Set_Face(GroupWork* w, const FaceData& s) {
   assert(s.code >= 1 && s.code < GROUP_CODES);
   GroupLine& l = w->line[s.code];
   l.face = 1;
@@ -117,7 +117,7 @@ static void RHS_Faces(GroupWork* w) {
 
 // Angle, channel and Z faces are given by u from their left edge; y' runs
 // the other way from the centroid's u.
-static void Set_Face_u(GroupWork* w, double us, FaceSpec s) {
+static void Set_Face_u(GroupWork* w, double us, FaceData s) {
   s.y = us - s.y;
   s.dy = -s.dy;
   Set_Face(w, s);
