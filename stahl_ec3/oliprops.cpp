@@ -1,0 +1,153 @@
+// Print control record: its defaults, copy, file block and the remark
+// block that heads the proof.
+#include "stahl_ec3/oliprops.h"
+
+#include <cstring>
+
+#include "host/hostsvc.h"
+#include "itools/trackmem.h"
+#include "itools/versfile.h"
+#include "jovlib/olitext.h"
+#include "widgets/usercomment.h"
+
+enum {
+  HOLLOW_SECTION_APPLICATION = 170,
+  PRINT_CONTROL_VERSION = 7,  // version of the block written
+};
+
+static void Free_Remark(PrintControlRecord* r) {
+  Tracked_Free(__FILE__, __LINE__, "null", r->remark);
+  r->remark = nullptr;
+}
+
+// A zero-filled text of length + 1 bytes; out of memory ends the process.
+static char* New_Remark(size_t length) {
+  char* text = static_cast<char*>(Tracked_Calloc(__FILE__, __LINE__, "null", length + 1, 1));
+  if (!text) Abort_Out_Of_Memory();
+  return text;
+}
+
+void Init_Print_Control(PrintControlRecord* r) {
+  if (!r) return;
+  Free_Remark(r);
+  *r = PrintControlRecord{};
+  r->graphic = 1;
+  r->partialFactors = 1;
+  r->inputParameters = 1;
+  r->rules = 1;
+  r->designValues = 1;
+  r->intermediateResults = 1;
+  r->sketches = 1;
+  r->resultMode = PRINT_RESULTS_STANDARD;
+  r->detailedCase = 1;
+  if (CurOb_Application_Number() == HOLLOW_SECTION_APPLICATION) {
+    r->resultMode = PRINT_RESULTS_TABULAR;
+    r->detailedCase = 1;
+    r->photorealistic = 1;
+  }
+}
+
+void Set_Print_Remark(PrintControlRecord* r, const char* text) {
+  if (!r) return;
+  const size_t length = text ? std::strlen(text) : 0;
+  char* copy = length > 0 ? New_Remark(length) : nullptr;  // before the old one goes: text may be it
+  if (copy) std::memcpy(copy, text, length);
+  Free_Remark(r);
+  r->remark = copy;
+}
+
+void Copy_Print_Control(const PrintControlRecord* source, PrintControlRecord* target) {
+  if (!source || !target || source == target) return;  // the defaults would free the source's remark
+  Init_Print_Control(target);
+  *target = *source;
+  target->remark = nullptr;
+  Set_Print_Remark(target, source->remark);
+}
+
+/* ---- file block ---- */
+
+int Write_Print_Control(FILE* f, const PrintControlRecord* r) {
+  if (!f || !r) return 1;
+  const size_t length = r->remark ? std::strlen(r->remark) : 0;
+  if (length > VERSIONED_LONG_TEXT_MAX) return 1;  // no reader could take it back
+  if (std::fprintf(f, " %d\n", static_cast<int>(PRINT_CONTROL_VERSION)) < 0) return 1;
+  if (std::fprintf(f, " %d %d %d %d %d %lf %d %d %d %d %d %d %d %d %lf\n", r->graphic, r->additionalInfo,
+                   r->partialFactors, r->inputParameters, r->resultMode, r->scale, r->annexParameters,
+                   r->rules, r->designValues, r->intermediateResults, r->sketches, r->detailedCase,
+                   r->noNumbering, r->photorealistic, r->tolerance) < 0)
+    return 1;
+  if (std::fprintf(f, " %d", static_cast<int>(length)) < 0) return 1;
+  if (length > 0) {
+    // Blanks go out as '~' byte by byte: the record's own text is not
+    // touched, so a '~' that the user typed stays one in the record.
+    std::fputc(' ', f);
+    for (size_t i = 0; i < length; ++i) std::fputc(r->remark[i] == ' ' ? '~' : r->remark[i], f);
+  }
+  std::fputc('\n', f);
+  return std::ferror(f) ? 1 : 0;
+}
+
+// The remark of a block: its length, the blank before it and exactly that
+// many characters.  The length is checked before anything is allocated;
+// on an error the record keeps the remark it had.
+static int Read_Remark(FILE* f, PrintControlRecord* r) {
+  int length;
+  if (std::fscanf(f, "%d", &length) != 1) return 1;
+  if (length < 0 || length > VERSIONED_LONG_TEXT_MAX) return 1;
+  if (length == 0) {
+    Free_Remark(r);
+    return 0;
+  }
+  char* text = New_Remark(static_cast<size_t>(length));
+  int c = std::fgetc(f);  // the blank before the text
+  for (int i = 0; i < length && c != EOF; ++i) {
+    c = std::fgetc(f);
+    if (c != EOF) text[i] = static_cast<char>(c);
+  }
+  if (c == EOF) {
+    Tracked_Free(__FILE__, __LINE__, "null", text);
+    return 1;
+  }
+  Tilde_To_Blank(text);
+  Free_Remark(r);
+  r->remark = text;
+  return 0;
+}
+
+int Read_Print_Control(FILE* f, PrintControlRecord* r) {
+  if (!f || !r) return 1;
+  int version;
+  if (std::fscanf(f, "%d", &version) != 1) return 1;
+  if (!Check_Data_Version(version, PRINT_CONTROL_VERSION, 0)) return 1;
+  if (std::fscanf(f, "%d%d%d%d%d%lf%d%d%d", &r->graphic, &r->additionalInfo, &r->partialFactors,
+                  &r->inputParameters, &r->resultMode, &r->scale, &r->annexParameters, &r->rules,
+                  &r->designValues) != 9)
+    return 1;
+  // Each later field came with the block version named.
+  struct Later {
+    int version;
+    int* field;
+  } const later[] = {{1, &r->intermediateResults}, {2, &r->sketches}, {3, &r->detailedCase},
+                     {4, &r->noNumbering},         {6, &r->photorealistic}};
+  for (const Later& l : later)
+    if (version >= l.version && std::fscanf(f, "%d", l.field) != 1) return 1;
+  if (version >= 7 && std::fscanf(f, "%lf", &r->tolerance) != 1) return 1;
+  if (version < 5) return 0;
+  return Read_Remark(f, r);
+}
+
+/* ---- print list ---- */
+
+void Print_Remarks_Block(OLIFile* file, const char* remark) {
+  if (!file || !remark || !*remark) return;
+  Write_OLI_Text(file, "%s", "\xCEHVorbemerkungen\n");
+  Print_User_Comment(file, remark);  // the user's text goes in as text, never as a format
+  Add_OLI_Space_Before(0.3);
+}
+
+double* Clamp_Tolerance(double* value) {
+  if (!value) return value;
+  if (!(*value >= 0.0)) *value = 0.0;
+  if (*value > 10.0) *value = 10.0;
+  return value;
+}
