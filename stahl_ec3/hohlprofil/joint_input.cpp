@@ -1,0 +1,177 @@
+// Normalisation of the joint input (keeps the input page's state: the
+// error flags of the last pass and the overlap choice).
+#include "stahl_ec3/hohlprofil/joint_input.h"
+
+#include <cmath>
+
+#include "stahl_ec3/profil_values.h"
+
+JointInputState Joint_Input_State;
+
+static JointInputCheckFct Input_Check = nullptr;
+static JointUncheckableFct Uncheckable_Test = nullptr;
+
+void Set_Joint_Input_Checks(JointInputCheckFct check, JointUncheckableFct uncheckable) {
+  Input_Check = check;
+  Uncheckable_Test = uncheckable;
+}
+
+void Get_Overlap_Choice(const JointRecord* joint) {
+  if (!joint) return;
+  Joint_Input_State.overlapChoice = joint->geometry.overlappedBrace == 0 ? 1 : 0;
+}
+
+void Set_Overlap_Choice(JointRecord* joint) {
+  if (!joint) return;
+  joint->geometry.overlappedBrace = Joint_Input_State.overlapChoice == 0 ? 1 : 0;
+}
+
+/* ---- member kinds ---- */
+
+enum { MEMBER_KIND_COUNT = 5 };
+
+// The chord kind kept and, by the brace kind found, the brace kind kept.
+struct KindRow {
+  int chord;
+  int brace[MEMBER_KIND_COUNT];
+};
+
+enum { CH = MEMBER_CHS, RH = MEMBER_RHS, PL = MEMBER_PLATE, IH = MEMBER_IH, UC = MEMBER_CHANNEL };
+
+// By group of joint types (T/Y; X; K/N; KT, DY and DK), one row per chord
+// kind found (circular, rectangular, plate, I-section, channel): a plate
+// chord is taken as a rectangular one.
+static const KindRow Kind_Table[4][MEMBER_KIND_COUNT] = {
+    {// T/Y
+     {CH, {CH, RH, PL, IH, IH}},
+     {RH, {CH, RH, PL, IH, IH}},
+     {RH, {CH, RH, PL, IH, IH}},
+     {IH, {CH, RH, RH, RH, RH}},
+     {RH, {CH, RH, RH, RH, RH}}},
+    {// X
+     {CH, {CH, RH, PL, IH, IH}},
+     {RH, {CH, RH, RH, RH, RH}},
+     {RH, {CH, RH, RH, RH, RH}},
+     {IH, {CH, RH, RH, RH, RH}},
+     {RH, {CH, RH, RH, RH, RH}}},
+    {// K/N
+     {CH, {CH, CH, CH, CH, CH}},
+     {RH, {CH, RH, RH, RH, RH}},
+     {RH, {CH, RH, RH, RH, RH}},
+     {IH, {CH, RH, RH, RH, RH}},
+     {UC, {CH, RH, RH, RH, RH}}},
+    {// KT, DY, DK
+     {CH, {CH, CH, CH, CH, CH}},
+     {RH, {RH, RH, RH, RH, RH}},
+     {RH, {RH, RH, RH, RH, RH}},
+     {RH, {CH, RH, RH, RH, RH}},
+     {RH, {CH, RH, RH, RH, RH}}},
+};
+
+static int Kind_Group(int jointType) {
+  switch (jointType) {
+    case JOINT_TY: return 0;
+    case JOINT_X: return 1;
+    case JOINT_KN: return 2;
+    default: return 3;  // KT, DY, DK
+  }
+}
+
+static bool Is_Member_Kind(int kind) { return kind >= 0 && kind < MEMBER_KIND_COUNT; }
+
+// A kind outside the table stays; its profile then fits no kind.
+static void Replace_Member_Kinds(JointGeometryRecord* g) {
+  if (!Is_Member_Kind(g->chordKind)) return;
+  const KindRow& row = Kind_Table[Kind_Group(g->jointType)][g->chordKind];
+  g->chordKind = row.chord;
+  if (Is_Member_Kind(g->braceKind)) g->braceKind = row.brace[g->braceKind];
+}
+
+// Brace count and member kinds by the joint type; the frame corner's rules.
+static void Apply_Joint_Type(JointRecord* joint) {
+  JointGeometryRecord* g = &joint->geometry;
+  switch (g->jointType) {
+    case JOINT_TY:
+    case JOINT_DY: g->braceCount = 1; break;
+    case JOINT_X: g->braceCount = g->spatial ? 2 : 1; break;
+    case JOINT_KN:
+    case JOINT_DK: g->braceCount = 2; break;
+    case JOINT_KT: g->braceCount = 3; break;
+    case JOINT_RE:
+      g->braceCount = 0;
+      joint->useCidect = 0;
+      g->spatial = 0;
+      g->chordKind = MEMBER_RHS;
+      if (g->chordAngle > 165.0) g->chordAngle = 165.0;
+      if (g->chordAngle < 15.0) g->chordAngle = 15.0;
+      if (!g->chordPlate) {  // without the stiffening plate the corner is butt-welded
+        g->chordWeld.kind = WELD_BUTT;
+        if (joint->uniformWelds) joint->weld.kind = WELD_BUTT;
+      }
+      return;
+    default: return;  // an unknown type is left for the data check
+  }
+  Replace_Member_Kinds(g);
+}
+
+/* ---- profiles ---- */
+
+static bool Profile_Fits_Kind(int type, int kind) {
+  switch (kind) {
+    case MEMBER_CHS: return type == PROFILE_CHS;
+    case MEMBER_RHS: return type == PROFILE_RHS;
+    case MEMBER_PLATE: return type == PROFILE_FLAT;
+    case MEMBER_IH: return Is_Profile_Type_of_Family(PROFILE_FAMILY_I, type) != 0;
+    case MEMBER_CHANNEL: return Is_Profile_Type_of_Family(PROFILE_FAMILY_CHANNEL, type) != 0;
+    default: return false;
+  }
+}
+
+// The member's error flag; a non-zero one also becomes the input error.
+static int32_t Check_Member_Profile(ProfileRecord* profile, int kind) {
+  const int32_t error =
+      Profile_Fits_Kind(profile->type, kind) ? Calc_Profile_Section_Values(profile, nullptr, 0, "") : 1;
+  if (error) Joint_Input_State.inputError = error;
+  return error;
+}
+
+// Two braces of a K joint at nearly the same angle would lie on each other;
+// of two angles less than 10° apart the perpendicular one gives way to 45°.
+static void Spread_Close_Brace_Angles(JointGeometryRecord* g) {
+  double& a1 = g->braces[0].angle;
+  double& a2 = g->braces[1].angle;
+  if (!(std::fabs(a1 - a2) < 10.0)) return;
+  const bool right1 = a1 > 89.999, right2 = a2 > 89.999;
+  if (right1 && right2)
+    a1 = a2 = 45.0;
+  else if (right1)
+    a2 = 45.0;
+  else if (right2)
+    a1 = 45.0;
+}
+
+void Normalize_Joint_Input(JointRecord* joint) {
+  if (!joint) return;
+  JointInputState& s = Joint_Input_State;
+  s.inputError = 0;
+  s.chordError = 0;
+  for (int32_t& e : s.braceError) e = 0;
+
+  Apply_Joint_Type(joint);
+  JointGeometryRecord* g = &joint->geometry;
+  s.chordError = Check_Member_Profile(&g->chord, g->chordKind);
+  const int count = g->braceCount < JOINT_BRACES ? g->braceCount : JOINT_BRACES;
+  for (int k = 0; k < count; ++k) {
+    ProfileRecord* p = &g->braces[k].profile;
+    if (g->braceKind == MEMBER_PLATE) p->source = PROFILE_SOURCE_PARAMETRIC;
+    s.braceError[k] = Check_Member_Profile(p, g->braceKind);
+  }
+  Set_Overlap_Choice(joint);
+  if (g->jointType == JOINT_KN || g->jointType == JOINT_KT) Spread_Close_Brace_Angles(g);
+
+  if (Input_Check && Input_Check(joint, nullptr, 0, 0))
+    s.inputError = 1;
+  else if (Uncheckable_Test && Uncheckable_Test(joint))
+    s.inputError = 1;
+  Get_Overlap_Choice(joint);
+}
