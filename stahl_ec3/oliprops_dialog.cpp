@@ -155,7 +155,7 @@ void Build_Print_Control_Sheet(PrintControlRecord* r, int slot) {
   Add_Action_Button(slot, 40, y, &Remark_Clicked, "Vorbemerkungen", 0);
   char lines[32];
   std::snprintf(lines, sizeof lines, "(%d Zeilen)", Remark_Lines);
-  Add_Text_Item_to_Area(slot, 140, y, lines, PAGE_FONT, BLACK_CI, 0);
+  Add_Text_Item_to_Area(slot, 170, y, lines, PAGE_FONT, BLACK_CI, 0);
   y += ROW;
   y = Check(slot, y, "fotorealistische Darstellung", &r->photorealistic);
   Add_Check_Item_to_Area(slot, 30, y, "Grafik", PAGE_FONT, BLACK_CI, &r->graphic, nullptr);
