@@ -66,6 +66,12 @@ TEST_F(PrintControl, RemarkIsWrittenWithTildesAndReadBackWithItsBlanks) {
   EXPECT_STREQ(back.remark, "Hallo Welt");
   EXPECT_EQ(Block(back), block);
   Init_Print_Control(&back);
+  // A tilde the user typed stays one in the record (the file cannot tell
+  // it from a blank).
+  Set_Print_Remark(&record, "a~b c");
+  const std::string written = Block(record);
+  EXPECT_EQ(written.substr(written.size() - 9), " 5 a~b~c\n");
+  EXPECT_STREQ(record.remark, "a~b c");
 }
 
 TEST_F(PrintControl, EveryFieldGoesThroughTheBlockInItsPlace) {
