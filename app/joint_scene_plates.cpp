@@ -168,7 +168,7 @@ static void Add_Stiffener_Pair(JointSceneBuild* b, int i, const StiffenerSizes& 
 void Add_Joint_Scene_Stiffeners(JointSceneBuild* b) {
   const JointGeometryRecord* g = b->g;
   if (g->chordKind != MEMBER_IH || g->jointType > JOINT_KN) return;
-  if (g->jointType == JOINT_KN && g->gap < -0.001) return;
+  if (g->jointType == JOINT_KN && Is_Overlap_Gap(g->gap)) return;
   const ProfileRecord& c = b->chord_profile;
   for (int i = 0; i < b->brace_count && i < 2; ++i) {
     const MemberRecord& brace = g->braces[i];

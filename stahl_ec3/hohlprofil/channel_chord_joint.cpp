@@ -75,7 +75,7 @@ static void Test_Brace(ValidityRun* run, const JointRecord* joint, int k, double
   std::snprintf(index, sizeof index, "%d", n);
   Test_Height_To_Width(run, member, index, h, b);
 
-  const bool gap = g->gap > -0.001;
+  const bool gap = !Is_Overlap_Gap(g->gap);
   const double ratio = b0 > 0.0 ? b / b0 : 0.0;
   if (gap) {
     Report_Validity(run, ratio >= 0.4 - VALIDITY_TOLERANCE - VALIDITY_EDGE,

@@ -79,7 +79,7 @@ double Calc_Chord_Factor_n(OLIFile* file, int level, double N0, double M0, doubl
 // α of the shear area for rectangular braces: the gap of a K or N joint
 // reduces the part of the chord face that carries shear.
 static double Shear_Area_Alpha(const JointGeometryRecord* g, double t, bool* determinable) {
-  const double gap = g->jointType == JOINT_KN && g->gap > -0.001 ? g->gap : 0.0;
+  const double gap = g->jointType == JOINT_KN && !Is_Overlap_Gap(g->gap) ? g->gap : 0.0;
   *determinable = true;
   if (gap == 0.0) return 1.0;
   if (!Is_Positive(t)) {
@@ -260,7 +260,7 @@ double Calc_Chord_Utilisation_U0(OLIFile* file, int level, double N0, double M0,
 /* ---- λ_ov ---- */
 
 double Calc_Overlap_Ratio(const JointGeometryRecord* g, OLIFile* file) {
-  if (!g || g->gap >= -0.001) return 0.0;
+  if (!g || !Is_Overlap_Gap(g->gap)) return 0.0;
   const int i = g->overlappedBrace ? 0 : 1;  // the overlapping brace
   const MemberRecord* brace = &g->braces[i];
   if (brace->profile.type != PROFILE_RHS && brace->profile.type != PROFILE_CHS) return 0.0;

@@ -621,7 +621,7 @@ static void Start_Check(ChsCheck* c, JointRecord* joint, int load_case, OLIFile*
   c->type = g->jointType;
   c->cidect = joint->useCidect != 0;
   c->braces = g->braceCount < 2 ? g->braceCount : 2;
-  c->overlap = c->type == JOINT_KN && g->gap <= -0.001 && c->braces == 2;
+  c->overlap = c->type == JOINT_KN && Is_Overlap_Gap(g->gap) && c->braces == 2;
   c->overlapped = g->overlappedBrace ? 1 : 0;
   c->overlapping = 1 - c->overlapped;
   const ProfileRecord* chord = &g->chord;

@@ -128,7 +128,7 @@ int Check_CHS_Chord_Validity(const JointRecord* joint, int load_case, OLIFile* f
     }
   } else if (g->braceKind != MEMBER_PLATE) {
     for (int k = 0; k < 2 && k < g->braceCount; ++k) Test_Brace(&run, joint, k, N[k]);
-    if (joint->useCidect && g->jointType == JOINT_KN && g->gap < -0.001)
+    if (joint->useCidect && g->jointType == JOINT_KN && Is_Overlap_Gap(g->gap))
       Test_Overlap_Widths(&run, g);
   }
 

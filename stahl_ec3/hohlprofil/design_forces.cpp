@@ -91,7 +91,7 @@ static void Set_Brace_Forces(const JointRecord* joint, const LoadCaseRow* load,
   row->value[RESULT_MIP1_ED] = row->value[RESULT_MOP1_ED] = 0.0;
   if (g->spatial && type == JOINT_KN) {
     row->value[RESULT_N_ED + 1] = load->N2;
-    if (g->gap > -0.001) Set_Gap_Section_Forces(joint, load, row);
+    if (!Is_Overlap_Gap(g->gap)) Set_Gap_Section_Forces(joint, load, row);
     return;
   }
   const bool with_N2 = g->spatial ? type == JOINT_X || type == JOINT_KT

@@ -51,7 +51,7 @@ double Calc_Effective_Width_bep(const JointGeometryRecord* g, int brace, OLIFile
 }
 
 double Calc_Effective_Width_beov(const JointGeometryRecord* g, int i, int j, OLIFile* file) {
-  if (!g || g->jointType != JOINT_KN || g->gap >= -0.001) return 0.0;
+  if (!g || g->jointType != JOINT_KN || !Is_Overlap_Gap(g->gap)) return 0.0;
   if (!Is_Brace_Index(i) || !Is_Brace_Index(j) || i >= g->braceCount || j >= g->braceCount)
     return 0.0;
   const double bi = Brace_Width(g, i), ti = Brace_Thickness(g, i);

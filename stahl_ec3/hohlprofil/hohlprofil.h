@@ -150,6 +150,13 @@ inline bool Is_KT_Joint_As_K(const JointGeometryRecord* g) {
   return g->jointType == JOINT_KN && g->braceCount == 3;
 }
 
+// The boundary between a gap and an overlap of braces 1 and 2, one value
+// for the checks, the input echo and the input page: a gap of
+// -JOINT_GAP_TOLERANCE or less is an overlap, anything above a gap (a
+// rounding residue of a computed gap counts as touching braces).
+inline constexpr double JOINT_GAP_TOLERANCE = 0.001;
+inline bool Is_Overlap_Gap(double gap) { return gap <= -JOINT_GAP_TOLERANCE; }
+
 // Dimensions of a member's profile: in the joint plane, across it, and its
 // wall or plate thickness; transversePlate is the joint's plate
 // orientation, turned the member's turned flag.  0 for a null profile.

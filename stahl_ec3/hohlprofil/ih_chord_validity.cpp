@@ -45,6 +45,6 @@ int Check_I_Chord_Validity(const JointRecord* joint, int load_case, OLIFile* fil
   Report_Validity(&run, dw <= 400.0 + VALIDITY_TOLERANCE, "Gurt: d╬\\w╬r = %.1lf mm  %s  400 mm"_cp,
                   dw, Get_Less_Sign_LE(float(dw), 400.0f));
   for (int k = 0; k < 2 && k < g->braceCount; ++k) Test_Brace(&run, joint, k, N[k]);
-  if (g->jointType == JOINT_KN && g->gap < -0.001) Test_Overlap_Width_Ratio(&run, g, true);
+  if (g->jointType == JOINT_KN && Is_Overlap_Gap(g->gap)) Test_Overlap_Width_Ratio(&run, g, true);
   return Finish_Validity_Run(&run, joint);
 }

@@ -70,7 +70,7 @@ static void Apply_K_Sign_Rules(JointRecord* joint, JointResultRecord* row, OLIFi
       Write_OLI_Text(file, "%s%s\n", OLI_Indent_Prefix,
                      Mark_Text_Purple("K-Knoten: Gleichgerichtete Normalkräfte in den Streben 1 "
                                       "und 2  " OLI_ARROW "  Berechnung als T-Knoten"_cp));
-  } else if (g->gap > -0.001 && N1 > -0.001 && N2 < 0.001) {
+  } else if (!Is_Overlap_Gap(g->gap) && N1 > -0.001 && N2 < 0.001) {
     Transform_K_Joint(joint, row, Is_Detail_Printing(joint, file) ? file : nullptr);
   }
 }

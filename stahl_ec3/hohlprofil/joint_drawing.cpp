@@ -368,7 +368,7 @@ static void Plot_Reinforcement(const JointGeometryRecord& g, int i, double w, do
     foot->y -= s.tau * pl.t;
   }
   const MemberRecord& m = g.braces[i];
-  const bool overlap = type == JOINT_KN && g.gap < -0.001;
+  const bool overlap = type == JOINT_KN && Is_Overlap_Gap(g.gap);
   const bool second_x = type == JOINT_X && !s.first;
   if (g.chordKind == MEMBER_IH && m.stiffeners && m.stiffenerThickness > 0.1 && !overlap &&
       !second_x) {
@@ -420,7 +420,7 @@ static void Plot_Brace_Pass(const JointRecord* r, int i, const BracePass& s, con
 
   // The overlapping brace ends on the overlapped one.
   const double theta_o = g.braces[1 - (i & 1)].angle * Degree;
-  if (g.jointType == JOINT_KN && g.gap < -0.001 && i != g.overlappedBrace && i < 2) {
+  if (g.jointType == JOINT_KN && Is_Overlap_Gap(g.gap) && i != g.overlappedBrace && i < 2) {
     const double d = std::sin(theta + theta_o);
     if (d > 0.001) {
       const double q = -g.gap * std::sin(theta_o) / d;

@@ -115,7 +115,7 @@ static int Frame_Corner_Items(JointPageForm* f, int y) {
 static bool Shows_Stiffeners(const JointGeometryRecord* g) {
   if (g->chordKind != MEMBER_IH) return false;
   if (g->spatial) return g->jointType == JOINT_X;
-  return g->jointType == JOINT_TY || g->jointType == JOINT_X || (g->jointType == JOINT_KN && g->gap > -0.001);
+  return g->jointType == JOINT_TY || g->jointType == JOINT_X || (g->jointType == JOINT_KN && !Is_Overlap_Gap(g->gap));
 }
 
 static int Brace_Block(JointPageForm* f, int y, int k, int n) {

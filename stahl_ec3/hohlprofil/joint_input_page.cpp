@@ -288,12 +288,12 @@ static int Joint_Options(JointPageForm* f, int y) {
     Next_Page_Slot(f, !g->avoidEccentricity);
     Page_Field_Line(f, x, y, Page_Gap_Columns, "Spalt Strebe-Strebe", "g", nullptr, &g->gap, "%7.2f", "mm", nullptr);
     Next_Page_Slot(f, 1);
-    if (g->gap < -0.01)
+    if (Is_Overlap_Gap(g->gap))
       Page_Remark(f, y, "< 0: Überlappung"_cp);
-    else if (g->gap > 0.01)
+    else if (g->gap >= JOINT_GAP_TOLERANCE)
       Page_Remark(f, y, "> 0: Spalt");
     y += f->step;
-    if (type == JOINT_KN && g->gap < -0.001) {
+    if (type == JOINT_KN && Is_Overlap_Gap(g->gap)) {
       Page_Text(f, x, y, "überlappende Strebe"_cp, s.normal_font, Page_Label_Colour(f), 0);
       Add_Choice_List_to_Area(f->area, x + 222, y, Overlap_Choices, s.normal_font, 1, 2,
                               &Joint_Input_State.overlapChoice, f->slot);

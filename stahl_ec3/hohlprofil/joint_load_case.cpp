@@ -150,7 +150,7 @@ static void Start_Case_Copy(int i) {
 // holds or the braces overlap.
 static bool Wide_K_Joint(const JointRecord* W, char text[TEXT_SIZE]) {
   const JointGeometryRecord* g = &W->geometry;
-  if (!(g->gap > -0.001)) return false;
+  if (Is_Overlap_Gap(g->gap)) return false;
   // Braces on a channel chord are verified as K and N gap joints only: as
   // T joints no family could take them, and the split would leave the
   // combination not determinable however sound the K joint is.
@@ -319,7 +319,7 @@ double Check_Spatial_K_Gap_Section(JointRecord* joint, int i, OLIFile* file) {
   assert(joint);
   const JointGeometryRecord* g = &joint->geometry;
   if (!joint->results || i < 0 || i >= joint->resultCount) return 0.0;
-  if (!g->spatial || (g->jointType != JOINT_KN && g->jointType != JOINT_KT) || !(g->gap > -0.001))
+  if (!g->spatial || (g->jointType != JOINT_KN && g->jointType != JOINT_KT) || Is_Overlap_Gap(g->gap))
     return 0.0;
   JointResultRecord* row = &joint->results[i];
   const double N = row->value[RESULT_GAP_N0_ED], V = row->value[RESULT_GAP_V0_ED];

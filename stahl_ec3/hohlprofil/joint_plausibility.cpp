@@ -178,7 +178,7 @@ static void Derive_DK_Gap(Pass* s) {
   if (!(s1 > 0.0) || !(s2 > 0.0)) return;
   const double c1 = Cos_Degrees(g->braces[0].angle), c2 = Cos_Degrees(g->braces[1].angle);
   double gap = 0.5 * ((c1 / s1 + c2 / s2) * Chord_Height(g) - (Brace_Height(g, 0) / s1 + Brace_Height(g, 1) / s2));
-  const bool overlap = gap < -0.001;
+  const bool overlap = Is_Overlap_Gap(gap);
   if (s->print) {
     Write_OLI_Text(s->file, "%s%s-Knoten: Abstand g = %.2lf mm", OLI_Indent_Prefix, Type_Name(g), gap);
     if (overlap)
@@ -329,7 +329,7 @@ static void Check_K_Joint(Pass* s) {
   JointGeometryRecord* g = s->g;
   const double r = Chord_Face_Distance(g);
   Derive_Gap_Or_Eccentricity(s, r);
-  if (g->gap > -0.001) {
+  if (!Is_Overlap_Gap(g->gap)) {
     const double t12 = Brace_Thickness(g, 0) + Brace_Thickness(g, 1);
     if (s->print)
       Write_OLI_Text(s->file, "%s%s-Knoten: Spaltbreite g = %.2lf mm %s t╬\\1╬r+t╬\\2╬r = %.1lf mm  %s\n"_cp,

@@ -186,7 +186,7 @@ static void Plot_Chord_Figure(const JointGeometryRecord& g, int k, OLIFile* file
   PlateRecord stiffener;
   const int type = g.jointType;
   const bool stiffened_type =
-      type == JOINT_TY || type == JOINT_X || (type == JOINT_KN && g.gap >= -0.001);
+      type == JOINT_TY || type == JOINT_X || (type == JOINT_KN && !Is_Overlap_Gap(g.gap));
   const MemberRecord& m = g.braces[k];
   if (g.chordKind == MEMBER_IH && stiffened_type && m.stiffeners && m.stiffenerThickness > 0.1) {
     Init_Plate_Record(&stiffener);

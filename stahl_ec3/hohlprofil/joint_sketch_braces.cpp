@@ -198,7 +198,7 @@ static void Draw_Stiffener(const JointSketchWork* w, const BraceView& v) {
   const MemberRecord& b = g->braces[v.k];
   if (g->chordKind != MEMBER_IH || !b.stiffeners || !(b.stiffenerThickness > 0.1) || v.mirror) return;
   const int type = g->jointType;
-  if (!(type == JOINT_TY || type == JOINT_X || (type == JOINT_KN && g->gap >= -0.001))) return;
+  if (!(type == JOINT_TY || type == JOINT_X || (type == JOINT_KN && !Is_Overlap_Gap(g->gap)))) return;
   const SketchPalette& pal = Sketch_Palette;
   const double cx = type == JOINT_X ? w->xm : Middle(v);
   const int half = std::max(Sketch_Px(w, b.stiffenerThickness) / 2, 1);
@@ -332,7 +332,7 @@ void Draw_Sketch_Braces(JointSketchWork* w) {
   }
   Draw_Sketch_Side_Plate(w);
   if (has[0]) Draw_Chord_Plate(w, placed, has[1] ? 2 : 1);
-  const bool overlap = type == JOINT_KN && g->gap < -0.001 && has[0] && has[1];
+  const bool overlap = type == JOINT_KN && Is_Overlap_Gap(g->gap) && has[0] && has[1];
   const int overlapped = g->overlappedBrace ? 1 : 0;
   JointSketchFigure* f = w->fig;
   f->viewCount = View_Count;

@@ -26,7 +26,7 @@ int Transform_K_Joint_Braces(JointGeometryRecord* g, JointResultRecord* row,
   double* v = row->value;
   std::swap(v[RESULT_N_ED], v[RESULT_N_ED + 1]);
   v[RESULT_MIP1_ED] = v[RESULT_MOP1_ED] = 0.0;  // the moments belong to no brace of a K joint
-  if (g->jointType == JOINT_KN && g->gap < -0.001) g->overlappedBrace = !g->overlappedBrace;
+  if (g->jointType == JOINT_KN && Is_Overlap_Gap(g->gap)) g->overlappedBrace = !g->overlappedBrace;
   if (back)
     for (int field : BRACE_PAIRS) std::swap(v[field], v[field + 1]);
 

@@ -23,7 +23,7 @@ bool Start_Open_Chord_Check(OpenChordCheck* c, JointRecord* joint, int load_case
   c->p = Start_Joint_Print(joint, file);
   c->type = g->jointType;
   c->braces = g->braceCount < 2 ? g->braceCount : 2;
-  c->gap = c->type == JOINT_KN && g->gap > -0.001;
+  c->gap = c->type == JOINT_KN && !Is_Overlap_Gap(g->gap);
   c->overlap = c->type == JOINT_KN && !c->gap && c->braces == 2;
   c->overlapped = g->overlappedBrace ? 1 : 0;
   c->overlapping = 1 - c->overlapped;

@@ -91,9 +91,9 @@ static void Print_Joint_Geometry(JointRecord* r, OLIFile* file, int detail, int 
   const int type = g.jointType;
   Write_OLI_Text(file, "%s%s-Knoten", OLI_Indent_Prefix, Get_Joint_Type_Print_Name(type));
   if (type == JOINT_KN || type == JOINT_KT) {
-    if (g.gap > 0.01) {
+    if (!Is_Overlap_Gap(g.gap)) {
       Write_OLI_Text(file, " mit Spalt g = %.2lf mm", g.gap);
-    } else if (g.gap < -0.01) {
+    } else {
       // overlappedBrace 0: brace 1 is overlapped by brace 2.
       const int overlapped = g.overlappedBrace ? 2 : 1, overlapping = 3 - overlapped;
       Write_OLI_Text(file, " mit Überlappung g = %.2lf mm, Strebe %d überlappt Strebe %d\n"_cp,
@@ -214,7 +214,7 @@ void Print_Joint_Hints(const JointRecord* r, OLIFile* file) {
       g.spatial && (type == JOINT_TY || type == JOINT_X) && braced_moments,
       !r->checkJoint,
       r->checkJoint && r->validityNotChecked,
-      type == JOINT_KN && g.gap < -0.001,
+      type == JOINT_KN && Is_Overlap_Gap(g.gap),
       !r->checkWelds,
       r->checkWelds && !r->checkWeldThickness,
       !r->checkSections,

@@ -34,7 +34,7 @@ bool Start_RHS_Check(RhsCheck* c, JointRecord* joint, int load_case, OLIFile* fi
   c->skips = c->extended && joint->print.intermediateResults;
   c->cidect = joint->useCidect != 0;
   c->type = g->jointType;
-  c->overlap = g->jointType == JOINT_KN && g->gap <= -0.001;
+  c->overlap = g->jointType == JOINT_KN && Is_Overlap_Gap(g->gap);
   c->gM5 = joint->factors.gM5;
 
   const ProfileRecord* chord = &g->chord;

@@ -91,7 +91,7 @@ int Check_Square_Chord_Joint_Table_7_10(JointRecord* joint, int load_case, OLIFi
   const int count = g->braceCount < 2 ? g->braceCount : 2;
   if (!Is_Square_Chord_Joint(g, count)) return 0;
   if (g->jointType != JOINT_TY && g->jointType != JOINT_X && g->jointType != JOINT_KN) return 0;
-  const bool overlap = g->jointType == JOINT_KN && g->gap < -0.001;
+  const bool overlap = g->jointType == JOINT_KN && Is_Overlap_Gap(g->gap);
   if (joint->useCidect && overlap) return 0;
   // A reinforced chord is not the chord of this table.
   if (g->chordPlate || g->sidePlates) return 0;

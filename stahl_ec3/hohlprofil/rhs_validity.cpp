@@ -14,10 +14,10 @@ static const double EDGE = VALIDITY_EDGE;
 static bool Is_Positive(double x) { return std::isfinite(x) && x > 0.0; }
 
 static bool Has_Overlap(const JointGeometryRecord* g) {
-  return g->jointType == JOINT_KN && g->gap < -0.001;
+  return g->jointType == JOINT_KN && Is_Overlap_Gap(g->gap);
 }
 static bool Has_Gap(const JointGeometryRecord* g) {
-  return g->jointType == JOINT_KN && g->gap > -0.001;
+  return g->jointType == JOINT_KN && !Is_Overlap_Gap(g->gap);
 }
 
 /* ---- chord ---- */

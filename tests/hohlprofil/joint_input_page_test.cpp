@@ -193,7 +193,7 @@ TEST_F(JointInputPage, AFrameCornerShowsItsSectionStiffenerAngleAndWeldAndNoBrac
     EXPECT_EQ(kinds->entries[k].colour, k == MEMBER_RHS ? Sketch_Palette.black : Sketch_Palette.red) << k;
 }
 
-TEST_F(JointInputPage, TheGapRemarkAndTheOverlapLinesHaveTheirOwnThresholds) {
+TEST_F(JointInputPage, TheGapRemarkAndTheOverlapLinesFollowTheOneGapBoundary) {
   JointGeometryRecord* g = &joint.geometry;
   g->jointType = JOINT_KN;
   g->chordKind = g->braceKind = MEMBER_CHS;
@@ -206,8 +206,10 @@ TEST_F(JointInputPage, TheGapRemarkAndTheOverlapLinesHaveTheirOwnThresholds) {
     bool overlapRemark, gapRemark, overlapLines;
   } cases[] = {
       {-5, true, false, true},
-      {0.005, false, false, false},
-      {-0.005, false, false, true},
+      {0.005, false, true, false},
+      {-0.005, true, false, true},
+      {-0.001, true, false, true},   // the boundary itself is an overlap
+      {-0.0009, false, false, false},
       {5, false, true, false},
   };
   for (const auto& c : cases) {

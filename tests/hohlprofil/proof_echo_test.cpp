@@ -148,6 +148,13 @@ TEST_F(ProofEcho, AnOverlappingKJointNamesTheOverlappingAndTheOverlappedBrace) {
   // With a gap.
   j.geometry.gap = 20;
   EXPECT_TRUE(Has_Lines(Echo(j), "K-/N-Knoten mit Spalt g = 20.00 mm\nGurt:  "));
+  // The echo draws the line between gap and overlap where the checks do:
+  // a small overlap is still told, touching braces are a gap of zero.
+  j.geometry.gap = -0.005;
+  EXPECT_TRUE(Has_Lines(Echo(j), "K-/N-Knoten mit \x9A" "berlappung g = -0.01 mm, Strebe 1 \x81"
+                                 "berlappt Strebe 2\n"));
+  j.geometry.gap = 0.0;
+  EXPECT_TRUE(Has_Lines(Echo(j), "K-/N-Knoten mit Spalt g = 0.00 mm\nGurt:  "));
 }
 
 TEST_F(ProofEcho, TheEchoListsTheChecksAskedFor) {
