@@ -2,7 +2,9 @@
 // shear.
 #include "stahl_ec3/hohlprofil/chord_gap_shear.h"
 
+#include <cassert>
 #include <cmath>
+#include <cstdio>
 
 #include "jovlib/olitext.h"
 #include "stahl_ec3/hohlprofil/chord_factors.h"
@@ -10,14 +12,65 @@
 
 static const char* const SHEAR_CHECK = "Nachweis Schubversagen des Gurtstabs";
 
-// The largest shear the braces put into the chord, N.
+static double Sin_Degrees(double angle) { return std::sin(angle * M_PI / 180.0); }
+
+// The largest shear the braces of an X joint put into the chord, N.
 static double Brace_Shear(const JointRecord* joint, const JointResultRecord* row) {
   const JointGeometryRecord* g = &joint->geometry;
   double V = 0.0;
   for (int k = 0; k < 2 && k < g->braceCount; ++k)
-    V = std::fmax(V, std::fabs(row->value[RESULT_N_ED + k] *
-                               std::sin(g->braces[k].angle * M_PI / 180.0)));
+    V = std::fmax(V, std::fabs(row->value[RESULT_N_ED + k] * Sin_Degrees(g->braces[k].angle)));
   return V;
+}
+
+static bool Is_K_Gap_Joint(const JointGeometryRecord* g) {
+  return g->jointType == JOINT_KN && !Is_Overlap_Gap(g->gap) && g->braceCount >= 2;
+}
+
+GapShear Calc_Gap_Shear(const JointRecord* joint, const JointResultRecord* row) {
+  assert(joint && row);
+  const JointGeometryRecord* g = &joint->geometry;
+  GapShear s{};
+  double V0l = 0.0, V0r = 0.0;
+  const long i = joint->results ? long(row - joint->results) : -1;
+  if (joint->loads && i >= 0 && i < joint->loadCount && i < joint->resultCount) {
+    V0l = joint->loads[i].V0l, V0r = joint->loads[i].V0r;
+    // Exchanged braces mirror the joint: its left end is the entered
+    // right one, and the shear's sign turns with the direction.
+    if (row->kTransformed) V0l = -joint->loads[i].V0r, V0r = -joint->loads[i].V0l;
+  }
+  const double* N = &row->value[RESULT_N_ED];
+  const double left = V0l + N[0] * Sin_Degrees(g->braces[0].angle);
+  const double right = V0r - N[1] * Sin_Degrees(g->braces[1].angle);
+  if (Is_KT_Joint_As_K(g)) {
+    const double middle = N[2] * Sin_Degrees(g->braces[2].angle);
+    s.count = 4;
+    s.section[0] = left, s.section[1] = left + middle;
+    s.section[2] = right - middle, s.section[3] = right;
+  } else {
+    s.count = 2;
+    s.section[0] = left, s.section[1] = right;
+  }
+  for (int k = 0; k < s.count; ++k) s.V = std::fmax(s.V, std::fabs(s.section[k]));
+  if (!std::isfinite(s.V)) s.V = NAN;
+  return s;
+}
+
+void Print_Gap_Shear(OLIFile* file, const GapShear* s) {
+  if (!file) return;
+  const char* dot = OLI_Mult_Dot;
+  char left[96], right[96];
+  std::snprintf(left, sizeof left, "V╬\\0l,Ed╬r+N╬\\1,Ed╬r%ssin" OLI_THETA "╬\\1╬r"_cp, dot);
+  std::snprintf(right, sizeof right, "V╬\\0r,Ed╬r-N╬\\2,Ed╬r%ssin" OLI_THETA "╬\\2╬r"_cp, dot);
+  const char* middle = "N╬\\3,Ed╬r"_cp;
+  Write_OLI_Text(file, "%sSchubkraft V╬\\Ed╬r = max(|%s|, "_cp, OLI_Indent_Prefix, left);
+  if (s->count == 4)
+    Write_OLI_Text(file, "|%s+%s%ssin" OLI_THETA "╬\\3╬r|, |%s-%s%ssin" OLI_THETA "╬\\3╬r|, "_cp, left,
+                   middle, dot, right, middle, dot);
+  Write_OLI_Text(file, "|%s|) = max(", right);
+  for (int k = 0; k < s->count; ++k)
+    Write_OLI_Text(file, "%s|%.1lf|", k ? ", " : "", s->section[k] * 0.001);
+  Write_OLI_Text(file, ") = %.1lf kN\n", s->V * 0.001);
 }
 
 double Check_Chord_Shear_Section(const JointRecord* joint, JointResultRecord* row,
@@ -37,11 +90,16 @@ double Check_Chord_Shear_Section(const JointRecord* joint, JointResultRecord* ro
     Print_Resistance_Not_Determinable(file, label);
     return Av < 0.0 ? RESULT_NOT_DETERMINABLE : Av;
   }
-  const double VEd = Brace_Shear(joint, row);
+  const bool gap = Is_K_Gap_Joint(g);
+  const GapShear shear = gap ? Calc_Gap_Shear(joint, row) : GapShear{};
+  const double VEd = gap ? shear.V : Brace_Shear(joint, row);
   if (p->extended) {
-    Write_OLI_Text(file,
-                   "%sSchubkraft V╬\\Ed╬r = (N╬\\i╬r%ssin(" OLI_THETA "╬\\i╬r))╬\\max╬r = %.1lf kN\n"_cp,
-                   OLI_Indent_Prefix, OLI_Mult_Dot, VEd * 0.001);
+    if (gap)
+      Print_Gap_Shear(file, &shear);
+    else
+      Write_OLI_Text(file,
+                     "%sSchubkraft V╬\\Ed╬r = (N╬\\i╬r%ssin(" OLI_THETA "╬\\i╬r))╬\\max╬r = %.1lf kN\n"_cp,
+                     OLI_Indent_Prefix, OLI_Mult_Dot, VEd * 0.001);
     Write_OLI_Text(file,
                    "%splastische Schubtragfähigkeit V╬\\pl,Rd╬r = A╬\\v╬r%s(f╬\\y0╬r/(3╬/1/2╬r%s" OLI_GAMMA
                    "╬\\M5╬r) = %.1lf kN\n"_cp,

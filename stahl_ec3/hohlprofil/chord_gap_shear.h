@@ -6,7 +6,25 @@
 
 #include "stahl_ec3/hohlprofil/joint_check_lines.h"
 
-// V_Ed = max |N_i·sin θ_i| of braces 1 and 2, V_pl,Rd = f_y0·A_v/(√3·γM5)
+// The shear of the chord in the gap of a K or N joint, in the braces'
+// numbering as the families see them (the load row's chord shears V0l and
+// V0r turned with the joint when its braces were exchanged): from the left,
+// V0l,Ed + N1,Ed·sin θ1, from the right V0r,Ed - N2,Ed·sin θ2; a KT
+// joint's brace 3 between them adds N3,Ed·sin θ3 to the section on its
+// other side.  The sections agree when the forces are in equilibrium; V is
+// the largest magnitude of them.
+struct GapShear {
+  int count;           // sections: 2, or 4 with a brace 3 between
+  double section[4];   // from the left (and beside brace 3), from the right
+  double V;
+};
+GapShear Calc_Gap_Shear(const JointRecord* joint, const JointResultRecord* row);
+// "Schubkraft V_Ed = max(|...|, |...|) = max(|a|, |b|) = V kN" as a line.
+void Print_Gap_Shear(OLIFile* file, const GapShear* shear);
+
+// V_Ed, in the gap of a K or N joint by Calc_Gap_Shear, else (the chord
+// shear of an X joint) max |N_i·sin θ_i| of braces 1 and 2,
+// V_pl,Rd = f_y0·A_v/(√3·γM5)
 // and N0,Rd = [(A0 - A_v)·f_y0 + A_v·f_y0·√(1 - (V_Ed/V_pl,Rd)²)]/γM5,
 // times 0.9 for a chord above 355 N/mm², into field 24 of the row, and
 // |N0,Ed|/N0,Rd into field 50; -1 there when the shear exceeds V_pl,Rd or

@@ -1,4 +1,4 @@
-// Range of validity of CHS-chord joints and the width ratio β.
+// Range of validity of CHS-chord joints.
 #include "stahl_ec3/hohlprofil/chs_validity.h"
 
 #include <cmath>
@@ -133,62 +133,4 @@ int Check_CHS_Chord_Validity(const JointRecord* joint, int load_case, OLIFile* f
   }
 
   return Finish_Validity_Run(&run, joint);
-}
-
-/* ---- β ---- */
-
-double Calc_Joint_Beta(OLIFile* file) {
-  const JointGeometryRecord* g = &Joint_Work_Copy.geometry;
-  const char* chord_symbol = g->chordKind == MEMBER_CHS   ? "d"
-                             : g->chordKind == MEMBER_RHS ? "b"
-                                                          : "h";
-  const double c = Get_Member_Width(&g->chord, 0, g->chordTurned);
-  const int count = g->braceCount;
-  const bool mean_of_braces =
-      (g->braceKind == MEMBER_CHS || g->braceKind == MEMBER_RHS) && (count == 2 || count == 3);
-  if (!mean_of_braces && !(count == 1 && g->braceKind >= 0)) return 0.0;
-  if (!Is_Positive(c)) {
-    if (file)
-      Write_OLI_Text(file, "%s%sBeiwert " OLI_BETA " nicht ermittelbar%s  %s\n"_cp,
-                     OLI_Indent_Prefix, Get_OLI_Red_On(), Get_OLI_Colour_Off(),
-                     Get_Failed_Marker());
-    return RESULT_NOT_DETERMINABLE;
-  }
-  const char* dot = OLI_Mult_Dot;
-  double beta;
-  if (mean_of_braces) {
-    // The widths across the joint plane: a CHS's diameter, an RHS's width.
-    double sum = 0.0;
-    for (int k = 0; k < count; ++k)
-      sum += Get_Member_Width(&g->braces[k].profile, g->plateOrientation, g->braces[k].turned);
-    beta = sum / (count * c);
-    const char* s = g->braceKind == MEMBER_CHS ? "d" : "b";
-    if (count == 2)
-      Write_OLI_Text(file,
-                     "%sBeiwert " OLI_BETA " = (%s╬\\1╬r+%s╬\\2╬r)/(2%s%s╬\\0╬r) = %.3lf\n"_cp,
-                     OLI_Indent_Prefix, s, s, dot, chord_symbol, beta);
-    else
-      Write_OLI_Text(
-          file, "%sBeiwert " OLI_BETA " = (%s╬\\1╬r+%s╬\\2╬r+%s╬\\3╬r)/(3%s%s╬\\0╬r) = %.3lf\n"_cp,
-          OLI_Indent_Prefix, s, s, s, dot, chord_symbol, beta);
-  } else {
-    const MemberRecord* brace = &g->braces[0];
-    beta = Get_Member_Width(&brace->profile, g->plateOrientation, brace->turned) / c;
-    if (g->braceKind == MEMBER_IH) {
-      Write_OLI_Text(file, "%sBeiwert " OLI_BETA " = b╬\\f╬r/%s╬\\0╬r = %.3lf\n"_cp,
-                     OLI_Indent_Prefix, chord_symbol, beta);
-    } else {
-      const char* s = g->braceKind == MEMBER_CHS     ? "d"
-                      : g->braceKind == MEMBER_RHS   ? "b"
-                      : g->braceKind == MEMBER_PLATE ? (g->plateOrientation ? "h" : "t")
-                                                     : "h";
-      Write_OLI_Text(file, "%sBeiwert " OLI_BETA " = %s╬\\%d╬r/%s╬\\0╬r = %.3lf\n"_cp,
-                     OLI_Indent_Prefix, s, Get_Printed_Brace_Number(0), chord_symbol, beta);
-    }
-  }
-  if (!std::isfinite(beta)) return RESULT_NOT_DETERMINABLE;
-  static const double snaps[] = {1.0, 0.85, 0.2};
-  for (double snap : snaps)
-    if (std::fabs(beta - snap) <= 0.001) return snap;
-  return beta;
 }

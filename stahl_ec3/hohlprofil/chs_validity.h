@@ -1,6 +1,5 @@
 // Range of validity of joints on circular hollow-section chords (EN 1993-1-8
-// Table 7.1, or the CIDECT limits) for one load combination, and the width
-// ratio β of the joint.
+// Table 7.1, or the CIDECT limits) for one load combination.
 #pragma once
 
 #include "jovlib/olipara.h"
@@ -13,9 +12,3 @@
 // violated and the ranges are enforced, which stops the calling family;
 // otherwise 0 (also when the ranges are not to be tested).
 int Check_CHS_Chord_Validity(const JointRecord* joint, int load_case, OLIFile* file);
-
-// β of the proof's working copy (EN 1993-1-8 1.5): the mean width of the
-// braces across the joint plane over the chord's; 0 for a combination of
-// brace kind and count that has none, -1 when the chord has no width.
-// Within 0.001 of 1, 0.85 or 0.2 it is returned as exactly that value.
-double Calc_Joint_Beta(OLIFile* file);

@@ -12,6 +12,7 @@
 #include "jovlib/oliheading.h"
 #include "jovlib/olitext.h"
 #include "stahl_ec3/hohlprofil/design_forces.h"
+#include "stahl_ec3/hohlprofil/joint_beta.h"
 #include "stahl_ec3/hohlprofil/joint_case_copy.h"
 #include "stahl_ec3/hohlprofil/joint_check_lines.h"
 #include "stahl_ec3/hohlprofil/joint_dispatch.h"
@@ -127,10 +128,7 @@ static void Set_Single_Brace_Beta(JointRecord* P) {
   JointGeometryRecord* g = &P->geometry;
   const double b0 = Get_Member_Width(&g->chord, 0, g->chordTurned);
   if (!(b0 > 0.0)) return;  // the proof has refused such a chord
-  double beta = Get_Member_Width(&g->braces[0].profile, g->plateOrientation, g->braces[0].turned) / b0;
-  for (double snap : {1.0, 0.85, 0.2})
-    if (std::fabs(beta - snap) <= 0.001) beta = snap;
-  g->beta = beta;
+  g->beta = Calc_Brace_Width_Ratio(g, 0, b0);
 }
 
 // Step one of every partial computation: the case copy as the working

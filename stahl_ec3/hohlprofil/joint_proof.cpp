@@ -26,7 +26,7 @@
 #include "nad/nad_active.h"
 #include "nad/nad_ec3_print.h"
 #include "nad/nad_norms.h"
-#include "stahl_ec3/hohlprofil/chs_validity.h"
+#include "stahl_ec3/hohlprofil/joint_beta.h"
 #include "stahl_ec3/hohlprofil/joint_check.h"
 #include "stahl_ec3/hohlprofil/joint_load_case.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
@@ -119,10 +119,10 @@ static void Print_CIDECT_Advice(const JointRecord* w, OLIFile* target) {
 static bool Prepare_Joint_Factors(JointRecord* w, OLIFile* file, OLIFile* target) {
   JointGeometryRecord& g = w->geometry;
   const int mode = w->print.resultMode, type = g.jointType;
-  g.beta = Calc_Joint_Beta(mode > 0 ? target : nullptr);
+  g.beta = Calc_Joint_Beta(&g, mode > 0 ? target : nullptr);
   if (g.beta > 1.001) {
     if (file) {
-      if (mode == 0) Calc_Joint_Beta(file);
+      if (mode == 0) Calc_Joint_Beta(&g, file);
       Write_OLI_Text(file, "%s" OLI_BETA " %s 1  %s\n"_cp, OLI_Indent_Prefix,
                      Get_LE_Check_Sign(g.beta, 1.0), Get_Not_OK_Marker());
     }

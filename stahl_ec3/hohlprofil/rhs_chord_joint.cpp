@@ -5,14 +5,17 @@
 // gap.  T, Y and X braces and overlaps have their own files.
 #include "stahl_ec3/hohlprofil/rhs_chord_joint.h"
 
+#include <cassert>
 #include <cmath>
 #include <cstdio>
 
 #include "jovlib/olitext.h"
 #include "stahl_ec3/ct_symbols.h"
 #include "stahl_ec3/hohlprofil/chord_factors.h"
+#include "stahl_ec3/hohlprofil/chord_gap_shear.h"
 #include "stahl_ec3/hohlprofil/design_forces.h"
 #include "stahl_ec3/hohlprofil/effective_widths.h"
+#include "stahl_ec3/hohlprofil/joint_beta.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
 #include "stahl_ec3/hohlprofil/rhs_joint_check.h"
 #include "stahl_ec3/hohlprofil/rhs_validity.h"
@@ -33,27 +36,6 @@ static void Compute_Plastic_Moduli(ProfileRecord* p) {
   Set_Plastic_Moduli_Switch(1);
   if (Calc_Profile_Section_Values(p, nullptr, 0, nullptr)) p->W_pl_y = p->W_pl_z = 0.0;
   Set_Plastic_Moduli_Switch(0);
-}
-
-// β of a K or N joint on a rectangular chord, (b1+b2+h1+h2)/(4 b0), on
-// the face that carries the braces.
-static double K_Joint_Beta(const RhsCheck* c) {
-  double sum = 0.0;
-  for (int k = 0; k < 2; ++k) {
-    const RhsBrace b = Get_RHS_Brace(c, k);
-    sum += b.b + b.h;
-  }
-  return c->b0f > 0.0 ? sum / (4.0 * c->b0f) : NAN;
-}
-
-// β of a K or N joint everywhere else (k_n, the limit of punching shear):
-// the mean width across the plane, (b1+b2)/(2 b0), of a KT joint
-// (b1+b2+b3)/(3 b0).
-static double K_Joint_Mean_Beta(const RhsCheck* c) {
-  const int count = Is_KT_Joint_As_K(c->geometry) ? 3 : 2;
-  double sum = 0.0;
-  for (int k = 0; k < count; ++k) sum += Get_RHS_Brace(c, k).b;
-  return c->b0f > 0.0 ? sum / (count * c->b0f) : NAN;
 }
 
 // The chord face resistance of a K joint's brace at sin θ = s and the
@@ -106,19 +88,17 @@ static void Check_Chord_In_Gap(RhsCheck* c) {
     Calc_Chord_Shear_Area(Get_Wall_Geometry(c), f);
     Write_OLI_Text(f, "\n");
   }
-  double V = 0.0;
-  for (int k = 0; k < 2; ++k) {
-    const RhsBrace b = Get_RHS_Brace(c, k);
-    V = std::fmax(V, std::fabs(c->N[k] * b.s));
-  }
+  const GapShear shear = Calc_Gap_Shear(c->joint, c->row);
+  const double V = shear.V;
   const double fy0 = c->fy0, Av = c->Av;
   const double Vpl = Av * fy0 / (std::sqrt(3.0) * c->gM5);
-  if (OLIFile* f = Extended(c))
+  if (OLIFile* f = Extended(c)) {
+    Print_Gap_Shear(f, &shear);
     Write_OLI_Text(f,
-                   "%sSchubkraft V╬\\Ed╬r = max(|N╬\\i,Ed╬r" RHS_DOT "sin" OLI_THETA
-                   "╬\\i╬r|) = %.1lf kN,  plastische Schubtragfähigkeit V╬\\pl,Rd╬r = A╬\\v╬r" RHS_DOT
-                   "f╬\\y0╬r/(3╬/1/2╬r" RHS_DOT OLI_GAMMA "╬\\M5╬r) = %.1lf kN\n"_cp,
-                   OLI_Indent_Prefix, V * 0.001, Vpl * 0.001);
+                   "%splastische Schubtragfähigkeit V╬\\pl,Rd╬r = A╬\\v╬r" RHS_DOT "f╬\\y0╬r/(3╬/1/2╬r" RHS_DOT
+                   OLI_GAMMA "╬\\M5╬r) = %.1lf kN\n"_cp,
+                   OLI_Indent_Prefix, Vpl * 0.001);
+  }
   if (!(V < Vpl + 0.001)) {
     c->row->value[RESULT_RD_CHORD_GAP] = RESULT_NOT_DETERMINABLE;
     c->row->value[RESULT_U_CHORD_SHEAR] = RESULT_NOT_DETERMINABLE;
@@ -162,10 +142,9 @@ static void Check_Chord_Yielding(RhsCheck* c) {
 
 /* ---- K and N joints with a gap ---- */
 
-// beta is the chord face's (b1+b2+h1+h2)/(4 b0), mean_beta (b1+b2)/(2 b0).
-// Without face, the chord face is left to the KT joint's check.
-static void Check_K_Gap_Brace(RhsCheck* c, const RhsBrace* b, double beta, double mean_beta,
-                              bool face) {
+// beta is the joint's (b1+b2+h1+h2)/(4 b0) on the face that carries the
+// braces.  Without face, the chord face is left to the KT joint's check.
+static void Check_K_Gap_Brace(RhsCheck* c, const RhsBrace* b, double beta, bool face) {
   const JointGeometryRecord* g = c->geometry;
   const int k = b->k, n = b->n;
   const double s = b->s;
@@ -230,12 +209,12 @@ static void Check_K_Gap_Brace(RhsCheck* c, const RhsBrace* b, double beta, doubl
   }
 
   const double limit = 1.01 - 1.0 / c->gamma;
-  if (!(mean_beta < limit)) {
+  if (!(beta < limit)) {
     if (c->skips)
       Write_OLI_Text(c->file,
                      "%s" OLI_BETA " = %.3lf > 1-1/" OLI_GAMMA " = %.3lf  " CT_ARROW
                      "  Nachweis des Durchstanzens nicht erforderlich\n"_cp,
-                     OLI_Indent_Prefix, mean_beta, 1.0 - 1.0 / c->gamma);
+                     OLI_Indent_Prefix, beta, 1.0 - 1.0 / c->gamma);
     return;
   }
   const char* name = "Nachweis Durchstanzen";
@@ -271,13 +250,11 @@ static void Finish_KT_Brace(RhsCheck* c, int k, const char* formula, double load
 
 void Check_RHS_KT_Chord_Face(RhsCheck* c) {
   const int kc = c->N[1] < c->N[0] ? 1 : 0, kt = 1 - kc;
+  assert(Is_KT_Joint_As_K(c->geometry));
   RhsBrace b[3];
-  double sum = 0.0;
-  for (int k = 0; k < 3; ++k) {
-    b[k] = Get_RHS_Brace(c, k);
-    sum += b[k].b + b[k].h;
-  }
-  const double beta = c->b0f > 0.0 ? sum / (6.0 * c->b0f) : NAN;
+  for (int k = 0; k < 3; ++k) b[k] = Get_RHS_Brace(c, k);
+  // (b1+b2+b3+h1+h2+h3)/(6 b0), the β of the K joint's other modes too.
+  const double beta = Calc_Width_Ratio(c->geometry, c->b0f > 0.0 ? c->b0f : NAN);
   const int nc = b[kc].n, nt = b[kt].n, n3 = b[2].n;
   if (c->file) Write_OLI_Text(c->file, "%s╬_KT-Knoten:\n"_cp, OLI_Indent_Prefix);
   char text[320];
@@ -395,15 +372,22 @@ int Run_RHS_Chord_Joint_Check(JointRecord* joint, int load_case, OLIFile* file,
 
   Print_Family_Heading(&c);
   c.Av = Calc_Chord_Shear_Area(Get_Wall_Geometry(&c), nullptr);
-  const double beta = tx ? Snap_RHS_Beta(g->beta * (c.b0f > 0.0 ? c.b0 / c.b0f : NAN))
-                         : K_Joint_Beta(&c);
-  const double mean_beta = tx ? beta : K_Joint_Mean_Beta(&c);
+  // β on the face that carries the braces, a flange plate's in place of
+  // the chord's; the braces of a T, Y or X joint take each their own.
+  const double face_width = c.b0f > 0.0 ? c.b0f : NAN;
+  const int first = g->braceOnly > 0 ? g->braceOnly : 0;
+  const double beta =
+      tx ? Calc_Brace_Width_Ratio(g, first, face_width) : Calc_Width_Ratio(g, face_width);
+  // Several braces of a T, Y or X joint form k_n each with its own β.
+  const bool own_kn = tx && g->braceCount >= 2 && g->braceOnly < 0;
+  c.kn_beta = own_kn ? NAN : beta;
+  c.kn = NAN;
   if (!c.cidect) {
     if (g->knOverride != 0.0) {
       c.kn = g->knOverride;
-    } else {
+    } else if (!own_kn) {
       c.kn = Calc_Chord_Factor_kn(Normal(&c), c.level, c.N0, c.M0, c.A0, c.Wel0, c.fy0, c.gM5,
-                                  mean_beta);
+                                  beta);
       if (c.kn < 0.0) c.kn = NAN;
     }
   }
@@ -438,7 +422,7 @@ int Run_RHS_Chord_Joint_Check(JointRecord* joint, int load_case, OLIFile* file,
     if (tx) {
       if (!Check_RHS_TX_Brace(&c, &b)) c.result = 0;
     } else {
-      Check_K_Gap_Brace(&c, &b, beta, mean_beta, k < 2);
+      Check_K_Gap_Brace(&c, &b, beta, k < 2);
     }
   }
   if (kt && !g->sideWallsOnly && g->braceOnly < 0) Check_RHS_KT_Chord_Face(&c);

@@ -117,12 +117,6 @@ RhsBrace Get_RHS_Brace(const RhsCheck* c, int k) {
   return b;
 }
 
-double Snap_RHS_Beta(double beta) {
-  if (std::fabs(beta - 0.85) < 0.001) return 0.85;
-  if (std::fabs(beta - 1.0) < 0.001) return 1.0;
-  return beta;
-}
-
 /* ---- headings and factors ---- */
 
 void Print_RHS_Brace_Heading(const RhsCheck* c, int n) {
@@ -262,7 +256,10 @@ int Check_RHS_Overlap_Braces(RhsCheck* c) {
   if (g->braceCount < 2) return 1;
   const int j = g->overlappedBrace ? 1 : 0, i = 1 - j;
   if (g->braceOnly >= 0 && g->braceOnly != i) return 1;
-  const char* name = "Nachweis Versagen der überlappten Strebe"_cp;
+  // Brace failure is the overlapping brace's; the overlapped brace is
+  // verified with its efficiency.
+  const char* name = "Nachweis Versagen der überlappenden Strebe"_cp;
+  const char* overlapped = "Nachweis Versagen der überlappten Strebe"_cp;
   const RhsBrace bi = Get_RHS_Brace(c, i);
   Print_RHS_Brace_Heading(c, bi.n);
   Print_RHS_Check_Heading(c, name);
@@ -280,7 +277,7 @@ int Check_RHS_Overlap_Braces(RhsCheck* c) {
   // high strength reduces it too.
   const RhsBrace bj = Get_RHS_Brace(c, j);
   Print_RHS_Brace_Heading(c, bj.n);
-  Print_RHS_Check_Heading(c, name);
+  Print_RHS_Check_Heading(c, overlapped);
   const double unreduced = N / bi.reduction;
   const double Nj = unreduced * (bj.A * bj.fy) / (bi.A * bi.fy) * std::fmin(bi.reduction, bj.reduction);
   const bool determinable = Is_RHS_Resistance(N) && Is_Positive(bi.A) && Is_Positive(bi.fy) &&
@@ -293,7 +290,7 @@ int Check_RHS_Overlap_Braces(RhsCheck* c) {
                    bj.reduction < bi.reduction ? RHS_DOT "0.9"_cp : "",
                    determinable ? Nj * 0.001 : 0.0);
   v[RESULT_RD_BRACE + j] = determinable ? Nj : RESULT_NOT_DETERMINABLE;
-  Finish_RHS_Check(c, RESULT_U_BRACE + j, name, Format_RHS_Brace_Formula(bj.n, false, false),
+  Finish_RHS_Check(c, RESULT_U_BRACE + j, overlapped, Format_RHS_Brace_Formula(bj.n, false, false),
                    determinable, std::fabs(c->N[j]) / Nj);
   return std::isfinite(N) ? 1 : 0;
 }

@@ -56,7 +56,8 @@ struct RhsCheck {
   // Brace 1's moments: present at all (T, Y and X joints), and the
   // in-plane and out-of-plane checks wanted (RHS braces of a plane joint).
   bool with_moments, want_ip, want_op;
-  double kn;          // the chord factor k_n at the joint's β (EN 1993-1-8)
+  double kn;          // the chord factor k_n at kn_beta (EN 1993-1-8)
+  double kn_beta;     // the joint's β, of a T, Y or X joint that of its first brace
   double n;           // the chord stress ratio (CIDECT)
   double Av;          // the chord's shear area under the side walls
   int result;         // 1, or 0 once a moment or an interpolation could not be checked
@@ -87,9 +88,6 @@ RhsBrace Get_RHS_Brace(const RhsCheck* c, int k);
 // (t0w) in place of the chord, for the width and shear area formulas.
 const JointGeometryRecord* Get_Face_Geometry(RhsCheck* c);
 const JointGeometryRecord* Get_Wall_Geometry(RhsCheck* c);
-
-// β within 0.001 of 0.85 or 1 is that value, as the proof's β is.
-double Snap_RHS_Beta(double beta);
 
 // "Strebe n:" and, in result mode 1 and more, the purple heading of a check.
 void Print_RHS_Brace_Heading(const RhsCheck* c, int n);

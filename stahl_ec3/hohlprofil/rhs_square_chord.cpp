@@ -8,6 +8,7 @@
 
 #include "jovlib/olitext.h"
 #include "stahl_ec3/hohlprofil/chord_factors.h"
+#include "stahl_ec3/hohlprofil/joint_beta.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
 #include "stahl_ec3/hohlprofil/rhs_joint_check.h"
 #include "stahl_ec3/hohlprofil/rhs_validity.h"
@@ -26,7 +27,10 @@ static bool Is_Square_Chord_Joint(const JointGeometryRecord* g, int count) {
   return true;
 }
 
-static void Check_Chord_Face(RhsCheck* c, const RhsBrace* b, double beta) {
+// Chord face failure of brace b at the width ratio beta with the chord
+// factor kn (EN) and, for the CIDECT formula of a T, Y or X joint, the
+// brace's η.
+static void Check_Chord_Face(RhsCheck* c, const RhsBrace* b, double beta, double kn, double eta) {
   const int k = b->k, n = b->n;
   const char* name = "Nachweis Flanschversagen des Gurtstabs";
   Print_RHS_Check_Heading(c, name);
@@ -36,7 +40,7 @@ static void Check_Chord_Face(RhsCheck* c, const RhsBrace* b, double beta) {
   double N;
   if (!c->cidect) {
     if (k_joint) {
-      N = 8.9 * std::sqrt(c->gamma) * c->kn * q / s * beta;
+      N = 8.9 * std::sqrt(c->gamma) * kn * q / s * beta;
       Write_OLI_Text(normal,
                      "%sTragfähigkeit: N╬\\%d,Rd╬r = 8.9" RHS_DOT OLI_GAMMA "╬/1/2╬r" RHS_DOT
                      "k╬\\n╬r" RHS_DOT "f╬\\y0╬r" RHS_DOT "t╬\\0╬r²/sin" OLI_THETA "╬\\%d╬r" RHS_DOT
@@ -44,7 +48,7 @@ static void Check_Chord_Face(RhsCheck* c, const RhsBrace* b, double beta) {
                      OLI_Indent_Prefix, n, n, N * 0.001);
     } else {
       // Square braces: 2β/sin θ, the brace's depth equal to its width.
-      N = c->kn * q / ((1.0 - beta) * s) * (2.0 * beta / s + 4.0 * std::sqrt(1.0 - beta));
+      N = kn * q / ((1.0 - beta) * s) * (2.0 * beta / s + 4.0 * std::sqrt(1.0 - beta));
       Write_OLI_Text(normal,
                      "%sTragfähigkeit: N╬\\%d,Rd╬r = k╬\\n╬r" RHS_DOT "f╬\\y0╬r" RHS_DOT
                      "t╬\\0╬r²/((1-" OLI_BETA ")" RHS_DOT "sin" OLI_THETA "╬\\%d╬r)" RHS_DOT "(2" RHS_DOT
@@ -61,7 +65,6 @@ static void Check_Chord_Face(RhsCheck* c, const RhsBrace* b, double beta) {
       C1 = compressed ? std::fmax(0.5 - 0.5 * beta, 0.1) : 0.1;
       C1_text = "max(0.5-0.5" RHS_DOT OLI_BETA ", 0.1)"_cp;
     } else {
-      const double eta = c->geometry->eta;
       Qu = 2.0 * eta / ((1.0 - beta) * s) + 4.0 / std::sqrt(1.0 - beta);
       C1 = compressed ? 0.6 - 0.5 * beta : 0.1;
       C1_text = "0.6-0.5" RHS_DOT OLI_BETA ""_cp;
@@ -84,6 +87,13 @@ static void Check_Chord_Face(RhsCheck* c, const RhsBrace* b, double beta) {
   c->row->value[RESULT_RD_CHORD_FACE + k] = formed ? N : RESULT_NOT_DETERMINABLE;
   Finish_RHS_Check(c, RESULT_U_CHORD_FACE + k, name, Format_RHS_Brace_Formula(n, false, false),
                    formed && Is_RHS_Resistance(N), std::fabs(c->N[k]) / N);
+}
+
+// k_n at β with its line in detailed output; NaN when it cannot be formed.
+static double Brace_Chord_Factor(const RhsCheck* c, double beta) {
+  const double kn = Calc_Chord_Factor_kn(c->detailed ? c->file : nullptr, c->level, c->N0, c->M0,
+                                         c->A0, c->Wel0, c->fy0, c->gM5, beta);
+  return kn < 0.0 ? NAN : kn;
 }
 
 int Check_Square_Chord_Joint_Table_7_10(JointRecord* joint, int load_case, OLIFile* file) {
@@ -113,28 +123,23 @@ int Check_Square_Chord_Joint_Table_7_10(JointRecord* joint, int load_case, OLIFi
   if (!Start_RHS_Check(&c, joint, load_case, file, nullptr)) return 0;
   c.result = 1;
   const bool k_joint = c.type == JOINT_KN;
-  // β of a K joint with square braces is their mean width over b0, that
-  // of a KT joint the mean of all three.
   const bool kt = Is_KT_Joint_As_K(g);
-  double beta = g->beta;
-  if (k_joint) {
-    const int braces = kt ? 3 : 2;
-    double sum = 0.0;
-    for (int k = 0; k < braces; ++k) sum += Get_RHS_Brace(&c, k).b;
-    beta = c.b0 > 0.0 ? sum / (braces * c.b0) : NAN;
-  }
+  // The joint's β (of square braces their mean width over b0); the braces
+  // of a T, Y or X joint of several (a K joint split) take each their own.
+  const double beta = Calc_Width_Ratio(g, c.b0 > 0.0 ? c.b0 : NAN);
+  const bool own = !k_joint && count >= 2;
   if (c.detailed) {
     Write_OLI_Text(file, "%s╬HTragfähigkeit ("_cp, OLI_Indent_Prefix);
-    if (!c.cidect) Write_OLI_Text(file, "Tabelle 7.10, ");
+    // Overlapping braces on a square chord are verified by the formulas
+    // of the general table.
+    if (!c.cidect) Write_OLI_Text(file, overlap ? "Tabelle 7.12, " : "Tabelle 7.10, ");
     Write_OLI_Text(file, "%s-Knoten)\n", Get_Joint_Type_Print_Name(c.type));
     if (k_joint)
       Write_OLI_Text(file, "%sBeiwert " OLI_GAMMA " = b╬\\0╬r/(2" RHS_DOT "t╬\\0╬r) = %.3lf\n"_cp,
                      OLI_Indent_Prefix, c.gamma);
   }
   if (!c.cidect) {
-    c.kn = Calc_Chord_Factor_kn(c.detailed ? file : nullptr, c.level, c.N0, c.M0, c.A0, c.Wel0,
-                                c.fy0, c.gM5, beta);
-    if (c.kn < 0.0) c.kn = NAN;
+    if (!own) c.kn = Brace_Chord_Factor(&c, beta);
   } else {
     c.n = Calc_Chord_Factor_n(file, c.level, c.N0, c.M0, c.A0, c.Wpl0, c.fy0, c.gM5);
   }
@@ -146,7 +151,15 @@ int Check_Square_Chord_Joint_Table_7_10(JointRecord* joint, int load_case, OLIFi
   for (int k = 0; k < count; ++k) {
     const RhsBrace b = Get_RHS_Brace(&c, k);
     Print_RHS_Brace_Heading(&c, b.n);
-    Check_Chord_Face(&c, &b, beta);
+    double beta_k = beta, kn = c.kn;
+    if (own) {
+      beta_k = Calc_Brace_Width_Ratio(g, k, c.b0);
+      if (c.detailed)
+        Write_OLI_Text(file, "%sBeiwert " OLI_BETA " = b╬\\%d╬r/b╬\\0╬r = %.3lf\n"_cp, OLI_Indent_Prefix,
+                       b.n, beta_k);
+      if (!c.cidect) kn = Brace_Chord_Factor(&c, beta_k);
+    }
+    Check_Chord_Face(&c, &b, beta_k, kn, c.b0 > 0.0 ? b.h / c.b0 : NAN);
   }
   if (kt) Check_RHS_KT_Chord_Face(&c);
   return 1;

@@ -16,6 +16,7 @@
 #include "stahl_ec3/ec3param_material.h"
 #include "stahl_ec3/hohlprofil/chord_factors.h"
 #include "stahl_ec3/hohlprofil/effective_widths.h"
+#include "stahl_ec3/hohlprofil/joint_beta.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
 #include "stahl_ec3/hohlprofil/rhs_joint_check.h"
 
@@ -23,6 +24,7 @@
 // NaN for a mode that could not be formed.
 struct TxModes {
   double beta, eta;            // of the face that carries the brace
+  double kn;                   // the chord factor k_n at this β
   bool face, wall, brace, punch, interpolated;
   bool moments;                // brace 1 at 90° with a moment to check
   double Nface, N85, N100, Nwall, Nbrace, Npunch;
@@ -140,8 +142,9 @@ static double Tx_Wall_Strength(const RhsCheck* c, const RhsBrace* b) {
 }
 
 // N_i,Rd at β = 1 (the side walls) with the chord factor k_n of β = 1,
-// for X joints at most the shear resistance of the chord's side walls when
-// cos θ > h_i/h0.
+// for X joints at most the shear resistance of the chord's side walls:
+// EN 1993-1-8 Table 7.11 takes it for every X joint with θ < 90°, the
+// CIDECT formulas where cos θ > h_i/h0.
 static double Tx_Wall(const RhsCheck* c, const RhsBrace* b, const TxModes* m, double kn) {
   const double fb = Tx_Wall_Strength(c, b);
   const double s = b->s, t = c->t0w;
@@ -175,7 +178,8 @@ static double Tx_Wall(const RhsCheck* c, const RhsBrace* b, const TxModes* m, do
     }
   }
   N = Or_NaN(N);
-  if (c->type == JOINT_X && std::cos(b->theta * M_PI / 180.0) > b->h / c->h0) {
+  const bool shear = c->cidect ? std::cos(b->theta * M_PI / 180.0) > b->h / c->h0 : b->theta < 90.0;
+  if (c->type == JOINT_X && shear) {
     // An X joint has no gap whose chord face could share the shear: the
     // side walls alone carry it, A_v = 2 h0 t0.
     const double Av = 2.0 * c->h0 * t;
@@ -237,7 +241,7 @@ static void Print_Moment(const RhsCheck* c, const char* symbol, const char* form
 static void Tx_Face_Moments(const RhsCheck* c, const RhsBrace* b, TxModes* m) {
   const double beta = m->beta, eta = m->eta, h1 = b->h, b1 = b->b;
   const double q = c->fy0f * c->t0f * c->t0f / c->gM5;
-  double Qf = 1.0, k = c->kn;
+  double Qf = 1.0, k = m->kn;
   if (c->cidect) {
     const bool compressed = c->n < -0.001;
     Qf = Calc_RHS_Qf(c->n, compressed ? 0.6 - 0.5 * beta : 0.1);
@@ -407,7 +411,7 @@ static int Tx_Run(RhsCheck* c, const RhsBrace* b, TxModes* m, bool judge) {
 
   if (m->face && others) {
     Print_RHS_Check_Heading(c, FACE);
-    double N = Tx_Face(c, b, m, m->beta, c->kn,
+    double N = Tx_Face(c, b, m, m->beta, m->kn,
                        OLI_BETA " " CT_LESS_EQUAL " 0.85"_cp);
     if (!std::isnan(N)) N = Apply_RHS_Brace_Factors(c, b, symbol, N, false);
     m->Nface = N;
@@ -430,13 +434,13 @@ static int Tx_Run(RhsCheck* c, const RhsBrace* b, TxModes* m, bool judge) {
       // At β 0.85 exactly the side walls carry what the face carries.
       N = m->face && others ? m->Nface : NAN;
       if (std::isnan(N)) {
-        N = Tx_Face(c, b, m, 0.85, c->kn, OLI_BETA " = 0.85"_cp);
+        N = Tx_Face(c, b, m, 0.85, m->kn, OLI_BETA " = 0.85"_cp);
         if (!std::isnan(N)) N = Apply_RHS_Brace_Factors(c, b, symbol, N, false);
       }
     } else {
       // EN 1993-1-8 Table 7.11: the interpolation's end at β = 1 is side
       // wall failure at β = 1, k_n included.
-      double kn100 = c->kn;
+      double kn100 = m->kn;
       if (m->interpolated && !c->cidect && c->geometry->knOverride == 0.0) {
         kn100 = Calc_Chord_Factor_kn(Detail(c), c->level, c->N0, c->M0, c->A0, c->Wel0, c->fy0,
                                      c->gM5, 1.0);
@@ -448,7 +452,7 @@ static int Tx_Run(RhsCheck* c, const RhsBrace* b, TxModes* m, bool judge) {
       if (m->interpolated) {
         // EN 1993-1-8 Table 7.11: N_i,Rd,85 is chord face failure at
         // β = 0.85 in every term, k_n included.
-        double kn85 = c->kn;
+        double kn85 = m->kn;
         if (!c->cidect && c->geometry->knOverride == 0.0)
           kn85 = Calc_Chord_Factor_kn(Detail(c), c->level, c->N0, c->M0, c->A0, c->Wel0, c->fy0,
                                       c->gM5, 0.85);
@@ -533,7 +537,21 @@ static int Tx_Run(RhsCheck* c, const RhsBrace* b, TxModes* m, bool judge) {
 }
 
 static double Tx_Beta(const RhsCheck* c, const RhsBrace* b) {
-  return Snap_RHS_Beta(b->b / (c->b0f > 0.0 ? c->b0f : NAN));
+  return Calc_Brace_Width_Ratio(c->geometry, b->k, c->b0f);
+}
+
+// k_n of the brace.  A run of one brace has formed k_n with the joint's β
+// before the braces; in a run of several (a K joint verified as T joints)
+// each brace has its own β, printed with its k_n under the brace.
+static double Tx_Chord_Factor(const RhsCheck* c, const RhsBrace* b, double beta) {
+  if (!std::isnan(c->kn_beta)) return c->kn;
+  if (OLIFile* f = Normal(c))
+    Write_OLI_Text(f, "%sBeiwert " OLI_BETA " = b╬\\%d╬r/b╬\\0╬r = %.3lf\n"_cp, OLI_Indent_Prefix, b->n,
+                   beta);
+  if (c->cidect || c->geometry->knOverride != 0.0) return c->kn;
+  const double kn = Calc_Chord_Factor_kn(Normal(c), c->level, c->N0, c->M0, c->A0, c->Wel0, c->fy0,
+                                         c->gM5, beta);
+  return kn < 0.0 ? NAN : kn;
 }
 
 bool Has_RHS_TX_Brace_Check(const RhsCheck* c, const RhsBrace* b) {
@@ -549,6 +567,7 @@ int Check_RHS_TX_Brace(RhsCheck* c, const RhsBrace* b) {
   const double b0 = c->b0f > 0.0 ? c->b0f : NAN;
   m.beta = Tx_Beta(c, b);
   m.eta = b->h / b0;
+  m.kn = Tx_Chord_Factor(c, b, m.beta);
   m.face = m.beta <= 0.85;
   m.wall = m.beta >= 0.85;
   m.interpolated = m.beta > 0.85 && m.beta < 1.0;

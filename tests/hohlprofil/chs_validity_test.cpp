@@ -1,5 +1,5 @@
 // Range of validity of joints on circular chords (EN 1993-1-8 Table 7.1 and
-// the CIDECT limits) and the width ratio β of the joint.
+// the CIDECT limits).
 #include <gtest/gtest.h>
 
 #include "joint_fixture.h"
@@ -227,79 +227,4 @@ TEST_F(ChsValidity, RangesNotTestedPrintNothingAndPlateBracesOnlyTheChord) {
   j.geometry.braces[0].profile.h = 500, j.geometry.braces[0].profile.t_w = 1;
   j.results[0].value[RESULT_N_ED] = 10e3;
   EXPECT_EQ(Check(j, &result), "");
-}
-
-TEST_F(ChsValidity, BetaIsTheMeanWidthOfTheBracesAcrossThePlaneOverTheChords) {
-  struct Case {
-    const char* what;
-    int brace_kind, count, chord_kind, orientation;
-    double beta;
-    std::string printed;
-  } cases[] = {
-      // (88.9 + 88.9)/(2·168.3) = 0.528223
-      {"two tubes", MEMBER_CHS, 2, MEMBER_CHS, 0, 0.528223,
-       "Beiwert \xBB = (d\xCE\\1\xCEr+d\xCE\\2\xCEr)/(2" + kDot + "d\xCE\\0\xCEr) = 0.528\n"},
-      // (88.9·2 + 60.3)/(3·168.3) = 0.471578
-      {"three tubes", MEMBER_CHS, 3, MEMBER_CHS, 0, 0.471578,
-       "Beiwert \xBB = (d\xCE\\1\xCEr+d\xCE\\2\xCEr+d\xCE\\3\xCEr)/(3" + kDot + "d\xCE\\0\xCEr) = 0.472\n"},
-      // EN 1993-1-8 1.5: the widths b_i across the plane, (80 + 80)/(2·150)
-      // = 0.533 (not (b1 + b2 + h1 + h2)/(4 b0) = 0.667)
-      {"two RHS on an RHS chord", MEMBER_RHS, 2, MEMBER_RHS, 0, 0.533333,
-       "Beiwert \xBB = (b\xCE\\1\xCEr+b\xCE\\2\xCEr)/(2" + kDot + "b\xCE\\0\xCEr) = 0.533\n"},
-      // 80/150
-      {"one RHS", MEMBER_RHS, 1, MEMBER_RHS, 0, 0.533333, "Beiwert \xBB = b\xCE\\1\xCEr/b\xCE\\0\xCEr = 0.533\n"},
-      // a plate along the chord: its thickness 10/168.3
-      {"longitudinal plate", MEMBER_PLATE, 1, MEMBER_CHS, 0, 0.059418,
-       "Beiwert \xBB = t\xCE\\1\xCEr/d\xCE\\0\xCEr = 0.059\n"},
-      // across the chord: its height 100/168.3
-      {"transverse plate", MEMBER_PLATE, 1, MEMBER_CHS, 1, 0.594177,
-       "Beiwert \xBB = h\xCE\\1\xCEr/d\xCE\\0\xCEr = 0.594\n"},
-      // flange width 100/168.3
-      {"I-section", MEMBER_IH, 1, MEMBER_CHS, 0, 0.594177, "Beiwert \xBB = b\xCE\\f\xCEr/d\xCE\\0\xCEr = 0.594\n"},
-      {"two plates", MEMBER_PLATE, 2, MEMBER_CHS, 0, 0.0, ""},
-      {"no brace", MEMBER_CHS, 0, MEMBER_CHS, 0, 0.0, ""},
-  };
-  for (const Case& c : cases) {
-    JointRecord j = Joint(JOINT_KN, c.brace_kind, c.count, c.chord_kind);
-    JointGeometryRecord& g = j.geometry;
-    g.plateOrientation = c.orientation;
-    g.chord = c.chord_kind == MEMBER_CHS ? Tube(168.3, 10) : Box(200, 150, 8);
-    for (int k = 0; k < JOINT_BRACES; ++k) {
-      ProfileRecord& p = g.braces[k].profile;
-      if (c.brace_kind == MEMBER_CHS) p = Tube(k < 2 ? 88.9 : 60.3, 5);
-      if (c.brace_kind == MEMBER_RHS) p = Box(120, 80, 5);
-      if (c.brace_kind == MEMBER_PLATE) p = Parametric(PROFILE_FLAT), p.h = 100, p.t_w = 10;
-      if (c.brace_kind == MEMBER_IH) p = Parametric(PROFILE_I), p.h = 200, p.b_fo = p.b_fu = 100;
-    }
-    Joint_Work_Copy = j;
-    double beta = -5;
-    const std::string printed = Printed([&](OLIFile* f) { beta = Calc_Joint_Beta(f); });
-    EXPECT_NEAR(beta, c.beta, 1e-6) << c.what;
-    EXPECT_EQ(printed, c.printed.empty() ? "" : Lines_Of(c.printed)) << c.what;
-    EXPECT_NEAR(Calc_Joint_Beta(nullptr), c.beta, 1e-6) << c.what;
-  }
-}
-
-TEST_F(ChsValidity, BetaOfATurnedLibraryBraceSnapsAndOfAChordWithoutWidthIsNotDeterminable) {
-  JointRecord j = Joint(JOINT_TY, MEMBER_RHS, 1, MEMBER_RHS);
-  j.geometry.chord = Box(200, 150, 8);
-  // A library RHS 120 × 80 turned by 90°: 120 across the plane, 120/150 = 0.8.
-  ProfileRecord& brace = j.geometry.braces[0].profile;
-  brace = Box(120, 80, 5);
-  brace.source = PROFILE_SOURCE_LIBRARY;
-  j.geometry.braces[0].turned = 1;
-  Joint_Work_Copy = j;
-  EXPECT_NEAR(Calc_Joint_Beta(nullptr), 0.8, 1e-12);
-  // 127.56/150 = 0.8504: returned as 0.85, printed as 0.850.
-  brace.h = 127.56;
-  Joint_Work_Copy = j;
-  double beta = 0;
-  std::string printed = Printed([&](OLIFile* f) { beta = Calc_Joint_Beta(f); });
-  EXPECT_EQ(beta, 0.85);
-  EXPECT_EQ(printed, Lines_Of("Beiwert \xBB = b\xCE\\1\xCEr/b\xCE\\0\xCEr = 0.850\n"));
-  j.geometry.chord.b_fo = 0;
-  Joint_Work_Copy = j;
-  printed = Printed([&](OLIFile* f) { beta = Calc_Joint_Beta(f); });
-  EXPECT_EQ(beta, -1);
-  EXPECT_EQ(printed, Lines_Of(kRedOn + "Beiwert \xBB nicht ermittelbar" + kColourOff + "  " + kFailed + "\n"));
 }

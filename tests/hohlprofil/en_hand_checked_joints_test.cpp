@@ -243,20 +243,19 @@ class HandChecked : public HandJointTest {
   // 200 (in the plane) × 180 × 10 S355 at 45°; N0 = -1600 kN, N1 = -400 kN,
   // N2 = +400 kN.
   //   A0 = 6144, σ0 = 260.417, n = 0.733568, γ = 12.5
-  //   β = (180 + 180)/400 = 0.9: k_n = 1.3 - 0.4·0.733568/0.9 = 0.973970
-  //   chord face: 8.9·0.973970·355·64·√12.5/sin 45°·(2·180 + 2·200)/800
-  //     = 935486.3 N
+  //   β = (180 + 180 + 200 + 200)/(4·200) = 0.95 everywhere:
+  //   k_n = 1.3 - 0.4·0.733568/0.95 = 0.991129
+  //   chord face: 8.9·0.991129·355·64·√12.5/sin 45°·0.95 = 951967.7 N
   //   α = (1/(1 + 4·25²/(3·8²)))^0.5 = 0.267063, A_v = (400 + α·200)·8
   //     = 3627.300 mm²; chord shear 355·3627.3/(√3·sin 45°) = 1051395.8 N
   //   b_eff = 10/25·(355·8)/(355·10)·180 = 57.6: brace 355·10·(400 - 40 + 180
   //     + 57.6) = 2121480 N
-  //   punching (β = 0.9 <= 1 - 1/γ = 0.92): b_e,p = 72,
-  //     355·8/(√3 sin 45°)·(400/sin 45° + 180 + 72) = 1896090.1 N
+  //   punching: β = 0.95 > 1 - 1/γ = 0.92, not to be checked
   //   chord in the gap: V = 400000·sin 45° = 282842.7, V_pl = 355·3627.3/√3
   //     = 743449.1, N0,Rd = (6144 - 3627.3)·355 + 3627.3·355·√(1 - 0.144745)
   //     = 2084289.3 N, U = 1600/2084.2893 = 0.767648
-  //   U = 400/935.4863 = 0.427585, 400/1051.3958 = 0.380447,
-  //       400/2121.48 = 0.188548, 400/1896.0901 = 0.210960
+  //   U = 400/951.9677 = 0.420183, 400/1051.3958 = 0.380447,
+  //       400/2121.48 = 0.188548
   JointRecord Rhs_K_Gap() {
     JointRecord j = Box_Joint(JOINT_KN, 2, Box(200, 200, 8, GRADE_S355),
                               Box(200, 180, 10, GRADE_S355), 45);
@@ -520,12 +519,12 @@ const HandJoint kJoints[] = {
       {RESULT_U_BRACE, 0.371203}, {RESULT_U_PUNCHING, 0.508231}}},
     {"RHS K gap, every mode and the chord in the gap", &HandChecked::Rhs_K_Gap,
      Check_RHS_Chord_Joint,
-     {{RESULT_RD_CHORD_FACE, 935486.3}, {RESULT_RD_SIDE_WALL, 1051395.8},
-      {RESULT_RD_BRACE, 2121480}, {RESULT_RD_PUNCHING, 1896090.1},
-      {RESULT_RD_CHORD_GAP, 2084289.3}, {RESULT_U_CHORD_FACE, 0.427585},
-      {RESULT_U_CHORD_FACE + 1, 0.427585}, {RESULT_U_SIDE_WALL, 0.380447},
-      {RESULT_U_BRACE, 0.188548}, {RESULT_U_PUNCHING, 0.210960},
-      {RESULT_U_PUNCHING + 1, 0.210960}, {RESULT_U_CHORD_SHEAR, 0.767648}}},
+     {{RESULT_RD_CHORD_FACE, 951967.7}, {RESULT_RD_SIDE_WALL, 1051395.8},
+      {RESULT_RD_BRACE, 2121480}, {RESULT_RD_PUNCHING, 0},
+      {RESULT_RD_CHORD_GAP, 2084289.3}, {RESULT_U_CHORD_FACE, 0.420183},
+      {RESULT_U_CHORD_FACE + 1, 0.420183}, {RESULT_U_SIDE_WALL, 0.380447},
+      {RESULT_U_BRACE, 0.188548}, {RESULT_U_PUNCHING, 0},
+      {RESULT_U_PUNCHING + 1, 0}, {RESULT_U_CHORD_SHEAR, 0.767648}}},
     {"RHS K gap with tube braces, chord shear without pi/4", &HandChecked::Rhs_K_Gap_Tubes,
      Check_RHS_Chord_Joint,
      {{RESULT_RD_CHORD_FACE, 453810.4}, {RESULT_RD_SIDE_WALL, 927540.1},

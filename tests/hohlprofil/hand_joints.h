@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "joint_fixture.h"
+#include "stahl_ec3/hohlprofil/joint_beta.h"
 
 class HandJointTest : public JointTest {
  protected:
@@ -27,11 +28,11 @@ class HandJointTest : public JointTest {
       j.geometry.braces[k].profile = Computed(brace);
       j.geometry.braces[k].angle = angle;
     }
-    j.geometry.beta = brace.h / chord.h;
+    j.geometry.beta = Calc_Joint_Beta(&j.geometry, nullptr);
     return j;
   }
-  // RHS brace(s) h × b × t on an RHS chord, β = b/b0 and η = h/b0 as the
-  // proof sets them (for K joints β = (b1+b2)/(2 b0)).
+  // RHS brace(s) h × b × t on an RHS chord, β and η = h/b0 as the proof
+  // sets them (β = b/b0, of K joints (b1+b2+h1+h2)/(4 b0)).
   JointRecord Box_Joint(int type, int braces, ProfileRecord chord, ProfileRecord brace,
                         double angle) {
     JointRecord j = Joint(type, MEMBER_RHS, braces, MEMBER_RHS);
@@ -40,7 +41,7 @@ class HandJointTest : public JointTest {
       j.geometry.braces[k].profile = Computed(brace);
       j.geometry.braces[k].angle = angle;
     }
-    j.geometry.beta = brace.b_fo / chord.b_fo;
+    j.geometry.beta = Calc_Joint_Beta(&j.geometry, nullptr);
     j.geometry.eta = brace.h / chord.b_fo;
     return j;
   }

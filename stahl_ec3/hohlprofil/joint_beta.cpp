@@ -1,0 +1,107 @@
+// The width ratio β of a joint and its line in the proof.
+#include "stahl_ec3/hohlprofil/joint_beta.h"
+
+#include <cassert>
+#include <cmath>
+
+#include "jovlib/olitext.h"
+#include "stahl_ec3/hohlprofil/joint_symbols.h"
+
+static bool Is_Positive(double x) { return std::isfinite(x) && x > 0.0; }
+
+// A ratio within 0.001 of a bound of the formulas is that bound.
+static double Snap_Width_Ratio(double beta) {
+  static const double snaps[] = {1.0, 0.85, 0.2};
+  for (double snap : snaps)
+    if (std::fabs(beta - snap) <= 0.001) return snap;
+  return beta;
+}
+
+// Two or three tubes or rectangular braces share one β.
+static bool Has_Mean_Of_Braces(const JointGeometryRecord* g) {
+  const int count = g->braceCount;
+  return (g->braceKind == MEMBER_CHS || g->braceKind == MEMBER_RHS) && (count == 2 || count == 3);
+}
+
+// The braces of K, N and KT joints act on the chord face together: their
+// depths in the plane count as much as their widths across it.
+static bool Counts_Brace_Depths(const JointGeometryRecord* g) {
+  return g->jointType == JOINT_KN || g->jointType == JOINT_KT;
+}
+
+static double Brace_Width(const JointGeometryRecord* g, int k) {
+  const MemberRecord* m = &g->braces[k];
+  return Get_Member_Width(&m->profile, g->plateOrientation, m->turned);
+}
+
+static double Brace_Depth(const JointGeometryRecord* g, int k) {
+  const MemberRecord* m = &g->braces[k];
+  return Get_Member_Height(&m->profile, g->plateOrientation, m->turned);
+}
+
+double Calc_Brace_Width_Ratio(const JointGeometryRecord* g, int k, double c0) {
+  assert(g && k >= 0 && k < JOINT_BRACES);
+  if (!Is_Positive(c0)) return NAN;
+  return Snap_Width_Ratio(Brace_Width(g, k) / c0);
+}
+
+double Calc_Width_Ratio(const JointGeometryRecord* g, double c0) {
+  assert(g);
+  if (!Has_Mean_Of_Braces(g)) return g->braceCount == 1 && g->braceKind >= 0 ? Calc_Brace_Width_Ratio(g, 0, c0) : 0.0;
+  if (!Is_Positive(c0)) return NAN;
+  const int count = g->braceCount;
+  const bool depths = Counts_Brace_Depths(g);
+  double sum = 0.0;
+  for (int k = 0; k < count; ++k) sum += Brace_Width(g, k) + (depths ? Brace_Depth(g, k) : Brace_Width(g, k));
+  return Snap_Width_Ratio(sum / (2.0 * count * c0));
+}
+
+// "(b╬\\1╬r+b╬\\2╬r)" and its siblings: the sum of the symbols of the braces.
+static void Print_Brace_Sum(OLIFile* file, const char* symbol, int count, bool open) {
+  for (int k = 1; k <= count; ++k)
+    Write_OLI_Text(file, "%s%s╬\\%d╬r"_cp, k == 1 && open ? "(" : "+", symbol, k);
+}
+
+double Calc_Joint_Beta(const JointGeometryRecord* g, OLIFile* file) {
+  assert(g);
+  const char* chord_symbol = g->chordKind == MEMBER_CHS   ? "d"
+                             : g->chordKind == MEMBER_RHS ? "b"
+                                                          : "h";
+  const double c0 = Get_Member_Width(&g->chord, 0, g->chordTurned);
+  const int count = g->braceCount;
+  const bool mean = Has_Mean_Of_Braces(g);
+  if (!mean && !(count == 1 && g->braceKind >= 0)) return 0.0;
+  if (!Is_Positive(c0)) {
+    if (file)
+      Write_OLI_Text(file, "%s%sBeiwert " OLI_BETA " nicht ermittelbar%s  %s\n"_cp,
+                     OLI_Indent_Prefix, Get_OLI_Red_On(), Get_OLI_Colour_Off(),
+                     Get_Failed_Marker());
+    return RESULT_NOT_DETERMINABLE;
+  }
+  const double beta = Calc_Width_Ratio(g, c0);
+  if (file) {
+    Write_OLI_Text(file, "%sBeiwert " OLI_BETA " = "_cp, OLI_Indent_Prefix);
+    if (mean) {
+      const bool tubes = g->braceKind == MEMBER_CHS;
+      const bool depths = Counts_Brace_Depths(g) && !tubes;
+      Print_Brace_Sum(file, tubes ? "d" : "b", count, true);
+      if (depths) Print_Brace_Sum(file, "h", count, false);
+      Write_OLI_Text(file, ")/(%d%s%s╬\\0╬r)"_cp, depths ? 2 * count : count, OLI_Mult_Dot,
+                     chord_symbol);
+    } else {
+      const int kind = g->braceKind;
+      if (kind == MEMBER_IH) {
+        Write_OLI_Text(file, "b╬\\f╬r"_cp);
+      } else {
+        const char* s = kind == MEMBER_CHS     ? "d"
+                        : kind == MEMBER_RHS   ? "b"
+                        : kind == MEMBER_PLATE ? (g->plateOrientation ? "h" : "t")
+                                               : "h";
+        Write_OLI_Text(file, "%s╬\\%d╬r"_cp, s, Get_Printed_Brace_Number(0));
+      }
+      Write_OLI_Text(file, "/%s╬\\0╬r"_cp, chord_symbol);
+    }
+    Write_OLI_Text(file, " = %.3lf\n", beta);
+  }
+  return std::isfinite(beta) ? beta : RESULT_NOT_DETERMINABLE;
+}

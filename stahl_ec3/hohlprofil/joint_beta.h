@@ -1,0 +1,26 @@
+// The width ratio β of a joint: the one place that says how the braces'
+// sizes are set against the chord's, for the proof's line, the chord
+// factors, the limits of validity and the resistance formulas alike.
+#pragma once
+
+#include "jovlib/olipara.h"
+#include "stahl_ec3/hohlprofil/hohlprofil.h"
+
+// β of the braces of g on a chord face of width c0: of one brace its width
+// across the joint plane over c0 (b1/b0, d1/d0, a plate's or an I-section's
+// flange width); of the braces of a K, N or KT joint the mean of their
+// widths and depths, (b1+b2+h1+h2)/(4 b0) of rectangular braces (of all
+// three in a KT joint), which for tubes is (d1+d2)/(2 d0); of the two or
+// three braces of other joints the mean of their widths.  0 for a brace
+// kind and count that have none, NaN when c0 is not positive.  Within
+// 0.001 of 1, 0.85 or 0.2 it is exactly that value.
+double Calc_Width_Ratio(const JointGeometryRecord* g, double c0);
+
+// β of one brace k alone on a chord face of width c0 (its width across the
+// plane over c0), snapped as above.
+double Calc_Brace_Width_Ratio(const JointGeometryRecord* g, int k, double c0);
+
+// β of the joint on its chord with the line "Beiwert β = <formula> =
+// <value>" (file may be null): 0 for a brace kind and count that have
+// none, -1 with a red line when the chord has no width.
+double Calc_Joint_Beta(const JointGeometryRecord* g, OLIFile* file);

@@ -1,0 +1,123 @@
+// The width ratio β of a joint: its value for each brace kind, count and
+// joint type, and the line the proof prints of it.
+#include <gtest/gtest.h>
+
+#include "joint_fixture.h"
+#include "stahl_ec3/hohlprofil/joint_beta.h"
+
+namespace {
+
+class JointBeta : public JointTest {};
+
+const std::string kBeta = "Beiwert \xBB = ";
+std::string S(const char* symbol, int i) { return std::string(symbol) + "\xCE\\" + std::to_string(i) + "\xCEr"; }
+
+}  // namespace
+
+TEST_F(JointBeta, BracesOfAKJointCountTheirDepthsAsMuchAsTheirWidths) {
+  struct Case {
+    const char* what;
+    int type, brace_kind, count, chord_kind, orientation;
+    double beta;
+    std::string printed;
+  } cases[] = {
+      // (88.9 + 88.9)/(2·168.3) = 0.528223
+      {"two tubes", JOINT_KN, MEMBER_CHS, 2, MEMBER_CHS, 0, 0.528223,
+       kBeta + "(" + S("d", 1) + "+" + S("d", 2) + ")/(2" + kDot + S("d", 0) + ") = 0.528\n"},
+      // (88.9·2 + 60.3)/(3·168.3) = 0.471578
+      {"three tubes", JOINT_KT, MEMBER_CHS, 3, MEMBER_CHS, 0, 0.471578,
+       kBeta + "(" + S("d", 1) + "+" + S("d", 2) + "+" + S("d", 3) + ")/(3" + kDot + S("d", 0) +
+           ") = 0.472\n"},
+      // RHS 120 × 80 (h in the plane, b across it) on a 200 × 150 chord:
+      // (80 + 80 + 120 + 120)/(4·150) = 400/600 = 0.666667
+      {"two RHS of a K joint", JOINT_KN, MEMBER_RHS, 2, MEMBER_RHS, 0, 0.666667,
+       kBeta + "(" + S("b", 1) + "+" + S("b", 2) + "+" + S("h", 1) + "+" + S("h", 2) + ")/(4" + kDot +
+           S("b", 0) + ") = 0.667\n"},
+      // a KT joint's three: (3·80 + 3·120)/(6·150) = 600/900 = 0.666667
+      {"three RHS of a KT joint", JOINT_KT, MEMBER_RHS, 3, MEMBER_RHS, 0, 0.666667,
+       kBeta + "(" + S("b", 1) + "+" + S("b", 2) + "+" + S("b", 3) + "+" + S("h", 1) + "+" + S("h", 2) +
+           "+" + S("h", 3) + ")/(6" + kDot + S("b", 0) + ") = 0.667\n"},
+      // tubes on a box chord: (88.9 + 88.9)/(2·150) = 0.592667, depths and
+      // widths being the diameters
+      {"two tubes on a box", JOINT_KN, MEMBER_CHS, 2, MEMBER_RHS, 0, 0.592667,
+       kBeta + "(" + S("d", 1) + "+" + S("d", 2) + ")/(2" + kDot + S("b", 0) + ") = 0.593\n"},
+      // the braces of a DK joint stand in two planes, each an X joint of
+      // its own: the mean width (80 + 80)/(2·150) = 0.533333
+      {"two RHS of a DK joint", JOINT_DK, MEMBER_RHS, 2, MEMBER_RHS, 0, 0.533333,
+       kBeta + "(" + S("b", 1) + "+" + S("b", 2) + ")/(2" + kDot + S("b", 0) + ") = 0.533\n"},
+      // 80/150
+      {"one RHS", JOINT_TY, MEMBER_RHS, 1, MEMBER_RHS, 0, 0.533333, kBeta + S("b", 1) + "/" + S("b", 0) + " = 0.533\n"},
+      // a plate along the chord: its thickness 10/168.3
+      {"longitudinal plate", JOINT_TY, MEMBER_PLATE, 1, MEMBER_CHS, 0, 0.059418,
+       kBeta + S("t", 1) + "/" + S("d", 0) + " = 0.059\n"},
+      // across the chord: its height 100/168.3
+      {"transverse plate", JOINT_TY, MEMBER_PLATE, 1, MEMBER_CHS, 1, 0.594177,
+       kBeta + S("h", 1) + "/" + S("d", 0) + " = 0.594\n"},
+      // flange width 100/168.3
+      {"I-section", JOINT_TY, MEMBER_IH, 1, MEMBER_CHS, 0, 0.594177,
+       kBeta + "b\xCE\\" "f\xCEr/" + S("d", 0) + " = 0.594\n"},
+      {"two plates", JOINT_KN, MEMBER_PLATE, 2, MEMBER_CHS, 0, 0.0, ""},
+      {"no brace", JOINT_KN, MEMBER_CHS, 0, MEMBER_CHS, 0, 0.0, ""},
+  };
+  for (const Case& c : cases) {
+    JointRecord j = Joint(c.type, c.brace_kind, c.count, c.chord_kind);
+    JointGeometryRecord& g = j.geometry;
+    g.plateOrientation = c.orientation;
+    g.chord = c.chord_kind == MEMBER_CHS ? Tube(168.3, 10) : Box(200, 150, 8);
+    for (int k = 0; k < JOINT_BRACES; ++k) {
+      ProfileRecord& p = g.braces[k].profile;
+      if (c.brace_kind == MEMBER_CHS) p = Tube(k < 2 ? 88.9 : 60.3, 5);
+      if (c.brace_kind == MEMBER_RHS) p = Box(120, 80, 5);
+      if (c.brace_kind == MEMBER_PLATE) p = Parametric(PROFILE_FLAT), p.h = 100, p.t_w = 10;
+      if (c.brace_kind == MEMBER_IH) p = Parametric(PROFILE_I), p.h = 200, p.b_fo = p.b_fu = 100;
+    }
+    double beta = -5;
+    const std::string printed = Printed([&](OLIFile* f) { beta = Calc_Joint_Beta(&g, f); });
+    EXPECT_NEAR(beta, c.beta, 1e-6) << c.what;
+    EXPECT_EQ(printed, c.printed.empty() ? "" : Lines_Of(c.printed)) << c.what;
+    EXPECT_NEAR(Calc_Joint_Beta(&g, nullptr), c.beta, 1e-6) << c.what;
+    const double c0 = c.chord_kind == MEMBER_CHS ? 168.3 : 150.0;
+    EXPECT_NEAR(Calc_Width_Ratio(&g, c0), c.beta, 1e-6) << c.what;
+  }
+}
+
+TEST_F(JointBeta, BracesWiderThanDeepAreNotOverratedByTheirWidthsAlone) {
+  // RHS 100 × 80 × 6 braces (h 100 in the plane, b 80 across it) on a
+  // 200 × 200 × 10 chord: (80 + 80 + 100 + 100)/(4·200) = 0.45, where the
+  // widths alone give (80 + 80)/(2·200) = 0.400.
+  JointRecord j = Joint(JOINT_KN, MEMBER_RHS, 2, MEMBER_RHS);
+  j.geometry.chord = Box(200, 200, 10);
+  for (int k = 0; k < 2; ++k) j.geometry.braces[k].profile = Box(100, 80, 6);
+  EXPECT_DOUBLE_EQ(Calc_Joint_Beta(&j.geometry, nullptr), 0.45);
+  // On a chord plate 250 wide the same braces stand at 360/(4·250) = 0.36.
+  EXPECT_DOUBLE_EQ(Calc_Width_Ratio(&j.geometry, 250.0), 0.36);
+  // Brace 2 alone: its width over the chord's, 80/200.
+  EXPECT_DOUBLE_EQ(Calc_Brace_Width_Ratio(&j.geometry, 1, 200.0), 0.4);
+}
+
+TEST_F(JointBeta, ATurnedLibraryBraceSnapsAndAChordWithoutWidthIsNotDeterminable) {
+  JointRecord j = Joint(JOINT_TY, MEMBER_RHS, 1, MEMBER_RHS);
+  j.geometry.chord = Box(200, 150, 8);
+  // A library RHS 120 × 80 turned by 90°: 120 across the plane, 120/150 = 0.8.
+  ProfileRecord& brace = j.geometry.braces[0].profile;
+  brace = Box(120, 80, 5);
+  brace.source = PROFILE_SOURCE_LIBRARY;
+  j.geometry.braces[0].turned = 1;
+  EXPECT_NEAR(Calc_Joint_Beta(&j.geometry, nullptr), 0.8, 1e-12);
+  // 127.56/150 = 0.8504: taken and printed as 0.850.
+  brace.h = 127.56;
+  double beta = 0;
+  std::string printed = Printed([&](OLIFile* f) { beta = Calc_Joint_Beta(&j.geometry, f); });
+  EXPECT_EQ(beta, 0.85);
+  EXPECT_EQ(printed, Lines_Of(kBeta + S("b", 1) + "/" + S("b", 0) + " = 0.850\n"));
+  // 149.88/150 = 0.9992 is taken as 1: the line prints the value used.
+  brace.h = 149.88;
+  printed = Printed([&](OLIFile* f) { beta = Calc_Joint_Beta(&j.geometry, f); });
+  EXPECT_EQ(beta, 1.0);
+  EXPECT_EQ(printed, Lines_Of(kBeta + S("b", 1) + "/" + S("b", 0) + " = 1.000\n"));
+  j.geometry.chord.b_fo = 0;
+  printed = Printed([&](OLIFile* f) { beta = Calc_Joint_Beta(&j.geometry, f); });
+  EXPECT_EQ(beta, -1);
+  EXPECT_EQ(printed, Lines_Of(kRedOn + "Beiwert \xBB nicht ermittelbar" + kColourOff + "  " + kFailed + "\n"));
+  EXPECT_TRUE(std::isnan(Calc_Width_Ratio(&j.geometry, 0.0)));
+}
