@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "host/cp850.h"
 #include "jovlib/olifont.h"
@@ -55,21 +56,29 @@ static void Transform_K_Joint(JointRecord* joint, JointResultRecord* row, OLIFil
 }
 
 // The resistance formulas of K joints take brace 1 as the compression
-// brace and brace 2 as the tension brace.  Braces that pull or push
-// together are verified one by one as T joints; a gap joint whose forces
-// are the wrong way round is exchanged.  Forces within ±0.001 N count as
-// none.
+// brace and brace 2 as the tension brace, whose forces balance across the
+// chord.  Braces that pull or push together, and a brace whose force no
+// other brace balances, pass their forces through the chord as T and Y
+// joints do: they are verified one by one as T joints.  A gap joint whose
+// forces are the wrong way round is exchanged.  Forces within ±0.001 N
+// count as none.
 static void Apply_K_Sign_Rules(JointRecord* joint, JointResultRecord* row, OLIFile* file) {
   JointGeometryRecord* g = &joint->geometry;
   if (g->jointType != JOINT_KN && g->jointType != JOINT_KT) return;
   const double N1 = row->value[RESULT_N_ED], N2 = row->value[RESULT_N_ED + 1];
-  if (!(std::fabs(N1) > 0.001 || std::fabs(N2) > 0.001)) return;
-  if (N1 * N2 >= 0.001) {
+  const bool with1 = std::fabs(N1) > 0.001, with2 = std::fabs(N2) > 0.001;
+  if (!with1 && !with2) return;
+  if (N1 * N2 >= 0.001 || !with1 || !with2) {
     g->jointType = JOINT_TY;  // the brace count stays: every brace as a T joint
-    if (file && joint->print.resultMode >= 1)
-      Write_OLI_Text(file, "%s%s\n", OLI_Indent_Prefix,
-                     Mark_Text_Purple("K-Knoten: Gleichgerichtete Normalkräfte in den Streben 1 "
-                                      "und 2  " OLI_ARROW "  Berechnung als T-Knoten"_cp));
+    if (!file || joint->print.resultMode < 1) return;
+    char text[128];
+    if (with1 && with2)
+      std::snprintf(text, sizeof text, "%s",
+                    "K-Knoten: Gleichgerichtete Normalkräfte in den Streben 1 und 2"_cp);
+    else
+      std::snprintf(text, sizeof text, "K-Knoten: Normalkraft nur in Strebe %d", with1 ? 1 : 2);
+    std::strncat(text, "  " OLI_ARROW "  Berechnung als T-Knoten"_cp, sizeof text - std::strlen(text) - 1);
+    Write_OLI_Text(file, "%s%s\n", OLI_Indent_Prefix, Mark_Text_Purple(text));
   } else if (!Is_Overlap_Gap(g->gap) && N1 > -0.001 && N2 < 0.001) {
     Transform_K_Joint(joint, row, Is_Detail_Printing(joint, file) ? file : nullptr);
   }

@@ -54,14 +54,32 @@ TEST_F(Dispatch, BracesPushingOrPullingTogetherAreVerifiedAsTJoints) {
   EXPECT_EQ(j.geometry.jointType, JOINT_TY);
 }
 
+TEST_F(Dispatch, ABraceWhoseForceNoOtherBalancesMakesTJoints) {
+  const struct {
+    double gap, N1, N2;
+    int brace;
+  } cases[] = {{20, 0, -50, 2}, {20, -50, 0, 1}, {20, 80, 0.5e-6, 1}, {-20, 0, 60, 2}};
+  for (const auto& c : cases) {
+    JointRecord j = K_Joint(MEMBER_PLATE, c.gap, c.N1, c.N2);
+    std::string printed;
+    EXPECT_EQ(Check(j, &printed), 0);
+    EXPECT_EQ(printed, Lines_Of(Purple_Line("K-Knoten: Normalkraft nur in Strebe " + std::to_string(c.brace) +
+                                            "  \x88  Berechnung als T-Knoten") +
+                                kNotVerifiable))
+        << c.N1 << " " << c.N2;
+    EXPECT_EQ(j.geometry.jointType, JOINT_TY);
+    EXPECT_EQ(j.geometry.braceCount, 2);
+    EXPECT_EQ(j.results[0].kTransformed, 0);
+  }
+}
+
 TEST_F(Dispatch, GapJointWithForcesTheWrongWayRoundIsExchangedAndPutBack) {
   const struct {
     double gap, N1, N2;
     bool exchanged;
   } cases[] = {
-      {20, 0, -50, true},      {20, 100, -100, true},    {0, 100, -100, true},
-      {-20, 100, -100, false}, {20, -100, 100, false},   {20, 0.5e-6, -0.5e-6, false},
-      {20, 0.0, 0.0, false},   {20, -50, 0, false},
+      {20, 100, -100, true},   {0, 100, -100, true},      {-20, 100, -100, false},
+      {20, -100, 100, false},  {20, 0.5e-6, -0.5e-6, false}, {20, 0.0, 0.0, false},
   };
   for (const auto& c : cases) {
     JointRecord j = K_Joint(MEMBER_PLATE, c.gap, c.N1, c.N2);

@@ -187,13 +187,27 @@ TEST_F(KSigns, TensionBrace1BesideCompressionBrace2IsExchangedForTheCheck) {
   EXPECT_EQ(j.results[0].kTransformed, 0);
   EXPECT_EQ(j.geometry.jointType, JOINT_KN);
 
-  // N1 0, N2 -50 kN is exchanged too: brace 1 as entered carries nothing.
-  j = K_Joint(20, 0, -50);
-  j.print.resultMode = 2;
+}
+
+TEST_F(KSigns, ABraceWhoseForceNoOtherBalancesIsVerifiedAsAYJoint) {
+  // N1 0, N2 -50 kN: brace 2's force goes through the chord as in a Y
+  // joint.  Its horizontal component leaves the chord beside it under
+  // N_p = -50·cos 45° = -35.355 kN: σ_p = 35355.3/4973.141 = 7.1093,
+  // n_p = 0.030252, k_p = 1 - 0.3·0.030252·1.030252 = 0.990650;
+  // N2,Rd = 0.990650·1.53106·23500/0.70711·(2.8 + 14.2·0.35829²)
+  //       = 0.990650·235.237 = 233.04 kN (the K joint's 326.27 kN would
+  // overrate it by 40 %).
+  JointRecord j = K_Joint(20, 0, -50);
+  std::string printed;
   EXPECT_EQ(Check(j, &printed), 1);
-  EXPECT_TRUE(Has_Lines(printed, kTransformed)) << printed;
+  EXPECT_TRUE(Has_Lines(printed, Purple_Line("K-Knoten: Normalkraft nur in Strebe 2  \x88  Berechnung als "
+                                             "T-Knoten")))
+      << printed;
+  EXPECT_EQ(printed.find("transformiert"), std::string::npos) << printed;
+  EXPECT_EQ(j.geometry.jointType, JOINT_TY);
   EXPECT_EQ(j.results[0].value[RESULT_U_CHORD_FACE], 0.0);
-  EXPECT_NEAR(j.results[0].value[RESULT_U_CHORD_FACE + 1], 50e3 / NRd, 1e-9);
+  EXPECT_NEAR(j.results[0].value[RESULT_U_CHORD_FACE + 1], 50e3 / (0.990650 * Tee_Rd(60.3, 45)), 1e-6);
+  EXPECT_NEAR(j.results[0].value[RESULT_U_CHORD_FACE + 1], 50.0 / 233.04, 1e-4);
 }
 
 TEST_F(KSigns, OverlapOrNoForcesLeaveTheKJointAsItIs) {
