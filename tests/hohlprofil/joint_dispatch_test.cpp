@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "joint_lines.h"
+#include "stahl_ec3/hohlprofil/joint_beta.h"
 
 namespace {
 
@@ -118,4 +119,83 @@ TEST_F(Dispatch, SignRulesNeedARowOfTheCombination) {
   EXPECT_EQ(Check(j, &printed, 1), 0);
   EXPECT_EQ(j.geometry.jointType, JOINT_KN);
   EXPECT_EQ(Dispatch_Joint_Check(&j, 0, nullptr), 0);  // no line without a print list
+}
+
+namespace {
+
+// The heading of the resistances that the family which took the joint
+// prints: "Tabelle 7.x, <type>-Knoten" and the like.
+std::string Resistance_Heading(const std::string& printed) {
+  const std::string start = "\xCEHTragf\x84higkeit (";
+  const size_t at = printed.find(start);
+  if (at == std::string::npos) return "";
+  const size_t from = at + start.size(), to = printed.find(")\n", from);
+  return printed.substr(from, to == std::string::npos ? std::string::npos : to - from);
+}
+
+}  // namespace
+
+TEST_F(Dispatch, EachChordBraceAndJointTypeIsVerifiedByTheFamilyOfItsTable) {
+  // Welded I 300 × 300 (web 10, flanges 15) and channel 300 × 100 (web 10,
+  // flanges 14), S235.
+  ProfileRecord i_chord = Parametric(PROFILE_I);
+  i_chord.h = 300, i_chord.t_w = 10, i_chord.b_fo = i_chord.b_fu = 300, i_chord.t_fo = i_chord.t_fu = 15;
+  ProfileRecord channel = Parametric(PROFILE_U);
+  channel.h = 300, channel.t_w = 10, channel.b_fo = channel.b_fu = 100, channel.t_fo = channel.t_fu = 14;
+  ProfileRecord plate = Parametric(PROFILE_FLAT);
+  plate.h = 100, plate.t_w = 10;
+  ProfileRecord i_brace = Parametric(PROFILE_I);
+  i_brace.h = 100, i_brace.t_w = 6, i_brace.b_fo = i_brace.b_fu = 80, i_brace.t_fo = i_brace.t_fu = 8;
+  const ProfileRecord tube_chord = Tube(168.3, 10), square_chord = Box(200, 200, 8),
+                      box_chord = Box(250, 150, 8), tube = Tube(76.1, 5), box = Box(80, 80, 5);
+  const struct {
+    const char* what;
+    int type, chord_kind;
+    ProfileRecord chord;
+    int brace_kind;
+    ProfileRecord brace;
+    int chord_plate;
+    std::string heading;
+  } cases[] = {
+      {"tube on a tube", JOINT_TY, MEMBER_CHS, tube_chord, MEMBER_CHS, tube, 0, "Tabelle 7.2, T-/Y-Knoten"},
+      {"plate on a tube", JOINT_X, MEMBER_CHS, tube_chord, MEMBER_PLATE, plate, 0, "Tabelle 7.3, X-Knoten"},
+      {"I on a tube", JOINT_TY, MEMBER_CHS, tube_chord, MEMBER_IH, i_brace, 0, "Tabelle 7.4, T-/Y-Knoten"},
+      {"box on a tube", JOINT_TY, MEMBER_CHS, tube_chord, MEMBER_RHS, box, 0, "Tabelle 7.4, T-/Y-Knoten"},
+      {"K of tubes on a tube", JOINT_KN, MEMBER_CHS, tube_chord, MEMBER_CHS, tube, 0, "Tabelle 7.2, K-/N-Knoten"},
+      {"box on a square box", JOINT_TY, MEMBER_RHS, square_chord, MEMBER_RHS, box, 0, "Tabelle 7.10, T-/Y-Knoten"},
+      {"tube on a square box", JOINT_X, MEMBER_RHS, square_chord, MEMBER_CHS, tube, 0, "Tabelle 7.10, X-Knoten"},
+      {"box on a box", JOINT_TY, MEMBER_RHS, box_chord, MEMBER_RHS, box, 0, "Tabelle 7.11, T-/Y-Knoten"},
+      {"K of boxes on a box", JOINT_KN, MEMBER_RHS, box_chord, MEMBER_RHS, box, 0, "Tabelle 7.12, K-/N-Knoten"},
+      {"plate on a box", JOINT_TY, MEMBER_RHS, box_chord, MEMBER_PLATE, plate, 0, "Tabelle 7.13, T-/Y-Knoten"},
+      {"I on a box", JOINT_TY, MEMBER_RHS, box_chord, MEMBER_IH, i_brace, 0, "Tabelle 7.13, T-/Y-Knoten"},
+      {"box on a box with a chord plate", JOINT_TY, MEMBER_RHS, box_chord, MEMBER_RHS, box, 1,
+       "Tabelle 7.17, T-/Y-Knoten mit Lamellen"},
+      {"box on an I", JOINT_TY, MEMBER_IH, i_chord, MEMBER_RHS, box, 0, "Tabelle 7.21, T-/Y-Knoten"},
+      {"K of boxes on an I", JOINT_KN, MEMBER_IH, i_chord, MEMBER_RHS, box, 0, "Tabelle 7.21, K-/N-Knoten"},
+      {"K of boxes on a channel", JOINT_KN, MEMBER_CHANNEL, channel, MEMBER_RHS, box, 0, "Tabelle 7.24, K-/N-Knoten"},
+      {"frame corner", JOINT_RE, MEMBER_RHS, square_chord, MEMBER_CHS, tube, 0, "Tabelle 7.16, Rahmeneckknoten"},
+  };
+  for (const auto& c : cases) {
+    const bool k = c.type == JOINT_KN, corner = c.type == JOINT_RE;
+    JointRecord j = Joint(c.type, c.brace_kind, corner ? 0 : k ? 2 : 1, c.chord_kind);
+    JointGeometryRecord& g = j.geometry;
+    g.chord = Computed(c.chord);
+    g.chordAngle = 90;
+    g.chordPlate = c.chord_plate;
+    if (c.chord_plate) g.chordPlateData.t = 10, g.chordPlateData.b = 200, g.chordPlateData.material = Steel(GRADE_S235);
+    for (int b = 0; b < 2; ++b) {
+      g.braces[b].profile = Computed(c.brace);
+      g.braces[b].angle = k ? 45 : 90;
+    }
+    g.gap = 60;
+    g.beta = Calc_Joint_Beta(&g, nullptr);
+    g.eta = Get_Member_Height(&c.brace, 0, 0) / Get_Member_Width(&g.chord, 0, 0);
+    j.print.resultMode = 2;
+    j.results[0].value[RESULT_N_ED] = -20e3;
+    if (k) j.results[0].value[RESULT_N_ED + 1] = 20e3;
+    if (corner) j.loads[0].N0l = j.loads[0].N0r = -20e3;
+    std::string printed;
+    EXPECT_EQ(Check(j, &printed), 1) << c.what << printed;
+    EXPECT_EQ(Resistance_Heading(printed), c.heading) << c.what;
+  }
 }
