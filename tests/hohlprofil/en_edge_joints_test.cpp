@@ -11,6 +11,7 @@
 #include "hand_joints.h"
 #include "joint_lines.h"
 #include "stahl_ec3/hohlprofil/chs_chord_joint.h"
+#include "stahl_ec3/hohlprofil/i_chord_joint.h"
 #include "stahl_ec3/hohlprofil/rhs_chord_joint.h"
 #include "stahl_ec3/hohlprofil/rhs_square_chord.h"
 
@@ -182,6 +183,39 @@ TEST_F(EdgeJoints, TheChordInTheGapCarriesTheChordsOwnShearWithTheBraces) {
     EXPECT_EQ(Run_Family(Check_RHS_Chord_Joint, j, nullptr), 1);
     Expect_Fields(j.results[0], {{RESULT_RD_CHORD_GAP, 2622562.0}, {RESULT_U_CHORD_SHEAR, 0.571960}});
   }
+}
+
+// The chord in the gap of an I-section chord (Table 7.21): welded I
+// 300 × 300 S235 (web 10, flanges 15, A0 = 11700), RHS braces
+// 120 × 120 × 6 at 45°, gap 120; N0 = +200 kN, N1 = -100 kN, N2 = +100 kN,
+// the chord's shear V0r = -50 kN and V0l = V0r - (N1 + N2)·sin 45° = -50 kN.
+//   α = (1 + 4·120²/(3·15²))^-1/2 = 0.107624,
+//   A_v = 11700 - (2 - 0.107624)·300·15 + 10·15 = 3334.310 mm²,
+//   V_pl = 235·3334.310/√3 = 452390.2 N
+//   both sections: -50 - 100·sin 45° = -120.711 kN,
+//   N0,Rd = 8365.690·235 + 3334.310·235·√(1 - (120.711/452.3902)²)
+//         = 2721091.1 N (without the chord's shear 2739869.1 N),
+//   U = 200/2721.0911 = 0.073500
+TEST_F(EdgeJoints, TheChordInTheGapOfAnISectionCarriesItsOwnShearWithTheBraces) {
+  JointRecord j = Joint(JOINT_KN, MEMBER_RHS, 2, MEMBER_IH);
+  ProfileRecord& chord = j.geometry.chord;
+  chord = Parametric(PROFILE_I);
+  chord.h = 300, chord.t_w = 10, chord.b_fo = chord.b_fu = 300, chord.t_fo = chord.t_fu = 15;
+  chord.A = 11700;
+  for (int k = 0; k < 2; ++k) {
+    j.geometry.braces[k].profile = Computed(Box(120, 120, 6));
+    j.geometry.braces[k].angle = 45;
+  }
+  j.geometry.gap = 120;
+  j.geometry.beta = Calc_Joint_Beta(&j.geometry, nullptr);
+  loads_[0].V0r = -50e3;
+  loads_[0].V0l = -50e3 - (-100e3 + 100e3) * Sin(45);
+  Forces(j, 200e3, 0, -100e3, 100e3);
+  j.print.resultMode = 2;
+  std::string printed;
+  EXPECT_EQ(Run_Family(Check_I_Chord_Joint, j, &printed), 1);
+  Expect_Fields(j.results[0], {{RESULT_RD_CHORD_GAP, 2721091.1}, {RESULT_U_CHORD_SHEAR, 0.073500}});
+  EXPECT_NE(printed.find(") = max(|-120.7|, |-120.7|) = 120.7 kN\n"), std::string::npos) << printed;
 }
 
 // Asymmetric CHS K gap joint (Table 7.2): chord 219.1 × 10 S355
