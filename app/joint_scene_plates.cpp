@@ -47,9 +47,19 @@ static double Plate_Centre(const JointSceneBuild* b, double t) {
 
 static bool Is_Plate_Given(const PlateRecord& p) { return p.t > 0.1 && p.b > 0.1 && p.l > 0.1; }
 
+// Whether the braces the plates are placed by stand off the chord: an
+// angle the data check refuses (the window keeps it as typed) places none.
+static bool Braces_Stand_Off_Chord(const JointSceneBuild* b) {
+  const int n = b->g->jointType == JOINT_KN ? 2 : 1;
+  for (int i = 0; i < n; ++i)
+    if (!(std::sin(Brace_Angle(b, i)) > 0.001)) return false;
+  return true;
+}
+
 void Add_Joint_Scene_Plates(JointSceneBuild* b) {
   const JointGeometryRecord* g = b->g;
   if (g->chordKind != MEMBER_RHS || g->spatial || g->jointType > JOINT_KN) return;
+  if (!Braces_Stand_Off_Chord(b)) return;
   const double h = b->chord_profile.h, s = Scene_Scale;
   const bool chord_plate = g->chordPlate && Is_Plate_Given(g->chordPlateData);
   const double t = chord_plate ? g->chordPlateData.t : 0.0;
@@ -169,6 +179,7 @@ void Add_Joint_Scene_Stiffeners(JointSceneBuild* b) {
   const JointGeometryRecord* g = b->g;
   if (g->chordKind != MEMBER_IH || g->jointType > JOINT_KN) return;
   if (g->jointType == JOINT_KN && Is_Overlap_Gap(g->gap)) return;
+  if (!Braces_Stand_Off_Chord(b)) return;
   const ProfileRecord& c = b->chord_profile;
   for (int i = 0; i < b->brace_count && i < 2; ++i) {
     const MemberRecord& brace = g->braces[i];

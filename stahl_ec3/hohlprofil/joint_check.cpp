@@ -69,15 +69,32 @@ static void Normalise_Options(JointRecord* r) {
       LoadCaseRow* row = &r->loads[i];
       row->Mip1 = row->Vip1 = row->Mop1 = row->Vop1 = 0.0;
     }
-    if (type == JOINT_TY || type == JOINT_X)
-      for (int k = 0; k < Brace_Count(g); ++k) g->braces[k].angle = 90.0;
-    if (type == JOINT_KT && Brace_Count(g) == 3) g->braces[2].angle = 90.0;
+    for (int k = 0; k < Brace_Count(g); ++k)
+      if (Is_Spatial_Right_Angle_Brace(g, k)) g->braces[k].angle = 90.0;
     if (g->chordKind == MEMBER_RHS || type == JOINT_X) g->spatialAngle = 90.0;
     g->sidePlates = g->chordPlate = 0;
   }
   if (!Is_Library_RHS(&g->chord)) g->chordTurned = 0;
   for (int k = 0; k < Brace_Count(g); ++k)
     if (!Is_Library_RHS(&g->braces[k].profile)) g->braces[k].turned = 0;
+}
+
+JointBraceAngles Get_Joint_Brace_Angles(const JointGeometryRecord* g) {
+  JointBraceAngles a{};
+  if (g)
+    for (int k = 0; k < JOINT_BRACES; ++k) a.angle[k] = g->braces[k].angle;
+  return a;
+}
+
+void Put_Joint_Brace_Angles(JointGeometryRecord* g, const JointBraceAngles* a) {
+  if (!g || !a) return;
+  for (int k = 0; k < JOINT_BRACES; ++k) g->braces[k].angle = a->angle[k];
+}
+
+int Is_Spatial_Right_Angle_Brace(const JointGeometryRecord* g, int k) {
+  if (!g || !g->spatial) return 0;
+  const int type = g->jointType;
+  return type == JOINT_TY || type == JOINT_X || (type == JOINT_KT && k == 2);
 }
 
 // A zero throat: the red line, the message box, the result 1.  label

@@ -12,7 +12,29 @@
 // more with formulas; boxes set shows every error in a message box too.
 // Errors print a red line, show their box and make the result 1; advice
 // prints a purple line, sets EC3_Advice_Pending and never changes the
-// result; clamped values are written back silently.
+// result.  Derived values are written back; a brace angle raised to 15° or
+// lowered to 90° (75° for braces 1 and 2 of a KT joint) is written back
+// and printed with the value given and the value used (purple marker).
+//
+// Input that no joint can have is an error: a brace angle not between 0°
+// and 180° (or no number), a size or thickness of a member in use (chord,
+// braces) or of a reinforcing plate in use that is not above 0, a member
+// whose profile does not fit its kind, and brace 3 of a plane KT joint that
+// does not fit between braces 1 and 2 (the gap g below its footprint
+// h3/sin θ3 plus two walls, 2·t3).  Each prints its line naming the member
+// and the value, with the red marker, and shows its box (in batch mode a
+// line on standard error).
+//
+// What the joint families may rely on once Check_Joint_Input_Data passed
+// (result 0) on a joint that Normalize_Joint_Record has normalised:
+// - the brace count is the joint type's (T, Y, DY 1; X 1, spatial 2; K, N,
+//   DK 2; KT 3; frame corner 0) and every brace in use has a profile of the
+//   brace kind, as the chord has one of the chord kind;
+// - every member in use has positive sizes and thicknesses and computed
+//   section values, and so has every reinforcing plate in use;
+// - every brace angle in use lies strictly between 0° and 180°; in a plane
+//   joint braces 1 and 2 lie between 15° and 90° (75° in a KT joint), and
+//   brace 3 of a KT joint at 15° or more, between θ1 and 180° − θ2.
 #pragma once
 
 #include "jovlib/olipara.h"
@@ -26,6 +48,20 @@ int Check_Joint_Plausibility(JointGeometryRecord* geometry, OLIFile* file, int m
 // 1 when the last geometry pass found no error and printed a line with the
 // blue "ok" marker.
 int Joint_Plausibility_Printed_Ok(void);
+
+// The brace angles of a geometry.  The data check writes the angles it
+// raises or lowers into the record it checks; a dry run of the check on a
+// joint being edited or just read puts the angles given back afterwards,
+// so that the proof, which checks a copy of its own, shows both values.
+struct JointBraceAngles {
+  double angle[JOINT_BRACES];
+};
+JointBraceAngles Get_Joint_Brace_Angles(const JointGeometryRecord* geometry);
+void Put_Joint_Brace_Angles(JointGeometryRecord* geometry, const JointBraceAngles* angles);
+
+// 1 when brace k (0-based) of the geometry stands at 90° because the joint
+// is spatial: every brace of a T, Y or X joint, brace 3 of a KT joint.
+int Is_Spatial_Right_Angle_Brace(const JointGeometryRecord* geometry, int k);
 
 // The throat of a one-sided fillet weld around a brace wall of thickness t
 // that develops the wall's resistance before the weld fails, so that the

@@ -15,6 +15,7 @@
 #include "jovlib/olitext.h"
 #include "nad/nad_active.h"
 #include "stahl_ec3/hohlprofil/joint_check.h"
+#include "stahl_ec3/hohlprofil/joint_input.h"
 #include "stahl_ec3/profil_file.h"
 
 int Import_File_Flag = 0;
@@ -158,11 +159,18 @@ static int Read_Block(FILE* f, JointRecord* r) {
     return 1;
   Init_Joint_Geometry(&r->geometry);
   if (!Read_Geometry(f, &r->geometry, version)) return 1;
+  // The checks here only derive; the angles stay as given, for the proof to
+  // show how its data check raises or lowers them.
+  JointBraceAngles given = Get_Joint_Brace_Angles(&r->geometry);
   Check_Joint_Plausibility(&r->geometry, nullptr, 0, 0);  // section values and derived geometry
+  Put_Joint_Brace_Angles(&r->geometry, &given);
   if (Read_Load_Table(f, r) || Read_Print_Control(f, &r->print)) return 1;
   if (!Read_Late_Options(f, r, version)) return 1;
   r->checkWeldThickness = 1;
+  Normalize_Joint_Record(r, nullptr);  // the joint the window would make of it
+  given = Get_Joint_Brace_Angles(&r->geometry);
   Check_Joint_Input_Data(r, nullptr, 0, 0);  // spreads grade and weld, normalises the options
+  Put_Joint_Brace_Angles(&r->geometry, &given);
   return 0;
 }
 

@@ -19,8 +19,10 @@ extern int Import_File_Flag;
 // 0 after a complete write; 1 for a null argument or as soon as one write
 // fails (the block then ends after the last item written).
 int Write_Joint_Data(FILE* file, const JointRecord* joint);
-// Resets the record, then reads the block: 0 read (the geometry pass and
-// the data check have run on it, without print list or boxes); 1 for a read
+// Resets the record, then reads the block: 0 read (normalised as the
+// window normalises a joint, Normalize_Joint_Record, and the geometry pass
+// and the data check have run on it, without print list or boxes, the brace
+// angles left as stored); 1 for a read
 // error or a refused version (the record holds what was read so far on top
 // of the reset); 2 when the stored version is negative, the mark of a new
 // component: the record is then the default joint.  checkWeldThickness is 1

@@ -1,5 +1,6 @@
-// Normalisation of the joint input (keeps the input page's state: the
-// error flags of the last pass and the overlap choice).
+// Normalisation of the joint input, one for the window and the data-file
+// reader (keeps the input page's state: the error flags of the last pass
+// and the overlap choice).
 #include "stahl_ec3/hohlprofil/joint_input.h"
 
 #include <cmath>
@@ -89,31 +90,61 @@ static void Replace_Member_Kinds(JointGeometryRecord* g) {
   if (Is_Member_Kind(g->braceKind)) g->braceKind = row.brace[g->braceKind];
 }
 
+// Whether the type and the chord allow a spatial joint: the input page
+// offers it for T, Y, X, K, N and KT joints on hollow-section chords.
+static bool Allows_Spatial(const JointGeometryRecord* g) {
+  const int type = g->jointType;
+  return (type == JOINT_TY || type == JOINT_X || type == JOINT_KN || type == JOINT_KT) &&
+         (g->chordKind == MEMBER_CHS || g->chordKind == MEMBER_RHS);
+}
+
+static int Brace_Count_of_Type(const JointGeometryRecord* g) {
+  switch (g->jointType) {
+    case JOINT_X: return g->spatial ? 2 : 1;
+    case JOINT_KN:
+    case JOINT_DK: return 2;
+    case JOINT_KT: return 3;
+    default: return 1;  // T, Y and DY
+  }
+}
+
+static void Apply_Frame_Corner_Rules(JointRecord* joint) {
+  JointGeometryRecord* g = &joint->geometry;
+  g->braceCount = 0;
+  joint->useCidect = 0;
+  g->spatial = 0;
+  g->chordKind = MEMBER_RHS;
+  if (g->chordAngle > 165.0) g->chordAngle = 165.0;
+  if (g->chordAngle < 15.0) g->chordAngle = 15.0;
+  if (!g->chordPlate) {  // without the stiffening plate the corner is butt-welded
+    g->chordWeld.kind = WELD_BUTT;
+    if (joint->uniformWelds) joint->weld.kind = WELD_BUTT;
+  }
+}
+
 // Brace count and member kinds by the joint type; the frame corner's rules.
+// An unknown type is left for the data check.
 static void Apply_Joint_Type(JointRecord* joint) {
   JointGeometryRecord* g = &joint->geometry;
-  switch (g->jointType) {
-    case JOINT_TY:
-    case JOINT_DY: g->braceCount = 1; break;
-    case JOINT_X: g->braceCount = g->spatial ? 2 : 1; break;
-    case JOINT_KN:
-    case JOINT_DK: g->braceCount = 2; break;
-    case JOINT_KT: g->braceCount = 3; break;
-    case JOINT_RE:
-      g->braceCount = 0;
-      joint->useCidect = 0;
-      g->spatial = 0;
-      g->chordKind = MEMBER_RHS;
-      if (g->chordAngle > 165.0) g->chordAngle = 165.0;
-      if (g->chordAngle < 15.0) g->chordAngle = 15.0;
-      if (!g->chordPlate) {  // without the stiffening plate the corner is butt-welded
-        g->chordWeld.kind = WELD_BUTT;
-        if (joint->uniformWelds) joint->weld.kind = WELD_BUTT;
-      }
-      return;
-    default: return;  // an unknown type is left for the data check
+  if (g->jointType == JOINT_RE) {
+    Apply_Frame_Corner_Rules(joint);
+    return;
   }
+  if (g->jointType < 0 || g->jointType >= JOINT_TYPE_COUNT) return;
   Replace_Member_Kinds(g);
+  if (!Allows_Spatial(g)) g->spatial = 0;
+  g->braceCount = Brace_Count_of_Type(g);
+}
+
+// What the type does not use: a gap between braces that it does not have,
+// reinforcing plates that the input page does not offer for it.
+static void Clear_Unused_Fields(JointGeometryRecord* g) {
+  const int type = g->jointType;
+  if (type == JOINT_TY || type == JOINT_X || type == JOINT_DY || type == JOINT_RE) g->gap = 0.0;
+  const bool plates = g->chordKind == MEMBER_RHS && !g->spatial &&
+                      (type == JOINT_TY || type == JOINT_X || type == JOINT_KN);
+  if (!plates) g->sidePlates = 0;
+  if (!plates && type != JOINT_RE) g->chordPlate = 0;
 }
 
 /* ---- profiles ---- */
@@ -129,12 +160,10 @@ int Profile_Fits_Member_Kind(int type, int kind) {
   }
 }
 
-// The member's error flag; a non-zero one also becomes the input error.
+// 0 when the profile fits the member's kind and its section values could
+// be computed, else 1 or the computation's code.
 static int32_t Check_Member_Profile(ProfileRecord* profile, int kind) {
-  const int32_t error =
-      Profile_Fits_Member_Kind(profile->type, kind) ? Calc_Profile_Section_Values(profile, nullptr, 0, "") : 1;
-  if (error) Joint_Input_State.inputError = error;
-  return error;
+  return Profile_Fits_Member_Kind(profile->type, kind) ? Calc_Profile_Section_Values(profile, nullptr, 0, "") : 1;
 }
 
 // Two braces of a K joint at nearly the same angle would lie on each other;
@@ -152,28 +181,47 @@ static void Spread_Close_Brace_Angles(JointGeometryRecord* g) {
     a1 = 45.0;
 }
 
+static int Braces_In_Use(const JointGeometryRecord* g) {
+  return g->braceCount < 0 ? 0 : g->braceCount < JOINT_BRACES ? g->braceCount : int(JOINT_BRACES);
+}
+
+int Normalize_Joint_Record(JointRecord* joint, JointMemberErrors* errors) {
+  JointMemberErrors found{};
+  int32_t last = 0;
+  if (joint) {
+    Apply_Joint_Type(joint);
+    JointGeometryRecord* g = &joint->geometry;
+    Clear_Unused_Fields(g);
+    for (int k = 0; k < Braces_In_Use(g); ++k)
+      if (Is_Spatial_Right_Angle_Brace(g, k)) g->braces[k].angle = 90.0;
+    found.chord = Check_Member_Profile(&g->chord, g->chordKind);
+    if (found.chord) last = found.chord;
+    for (int k = 0; k < Braces_In_Use(g); ++k) {
+      ProfileRecord* p = &g->braces[k].profile;
+      if (g->braceKind == MEMBER_PLATE) p->source = PROFILE_SOURCE_PARAMETRIC;
+      found.brace[k] = Check_Member_Profile(p, g->braceKind);
+      if (found.brace[k]) last = found.brace[k];
+    }
+    if (g->jointType == JOINT_KN || g->jointType == JOINT_KT) Spread_Close_Brace_Angles(g);
+  }
+  if (errors) *errors = found;
+  return last;
+}
+
 void Normalize_Joint_Input(JointRecord* joint) {
   if (!joint) return;
   JointInputState& s = Joint_Input_State;
-  s.inputError = 0;
-  s.chordError = 0;
-  for (int32_t& e : s.braceError) e = 0;
-
-  Apply_Joint_Type(joint);
-  JointGeometryRecord* g = &joint->geometry;
-  s.chordError = Check_Member_Profile(&g->chord, g->chordKind);
-  const int count = g->braceCount < JOINT_BRACES ? g->braceCount : JOINT_BRACES;
-  for (int k = 0; k < count; ++k) {
-    ProfileRecord* p = &g->braces[k].profile;
-    if (g->braceKind == MEMBER_PLATE) p->source = PROFILE_SOURCE_PARAMETRIC;
-    s.braceError[k] = Check_Member_Profile(p, g->braceKind);
-  }
+  JointMemberErrors errors;
+  s.inputError = Normalize_Joint_Record(joint, &errors);
+  s.chordError = errors.chord;
+  for (int k = 0; k < JOINT_BRACES; ++k) s.braceError[k] = errors.brace[k];
   Set_Overlap_Choice(joint);
-  if (g->jointType == JOINT_KN || g->jointType == JOINT_KT) Spread_Close_Brace_Angles(g);
 
+  const JointBraceAngles given = Get_Joint_Brace_Angles(&joint->geometry);
   if (Input_Check && Input_Check(joint, nullptr, 0, 0))
     s.inputError = 1;
   else if (Uncheckable_Test && Uncheckable_Test(joint))
     s.inputError = 1;
+  Put_Joint_Brace_Angles(&joint->geometry, &given);
   Get_Overlap_Choice(joint);
 }

@@ -1,8 +1,10 @@
-// Normalisation of the joint input: after every edit on the input page the
-// live joint is brought into a combination of joint type, member kinds,
-// profiles and angles that the checks work with, and the outcome is left
-// in flags that the input page and its sketch read.  Also the exchange of
-// the page's overlap choice with the joint.
+// Normalisation of the joint input: a joint, as edited on the input page
+// or as read from a data file, is brought into a combination of joint type,
+// member kinds, profiles and angles that the checks work with.  The window
+// does it after every edit and leaves the outcome in flags that the input
+// page and its sketch read; the reader of the data file does the same to
+// every joint it reads, so that a batch proof proves what the window
+// would.  Also the exchange of the page's overlap choice with the joint.
 #pragma once
 
 #include <cstdint>
@@ -32,11 +34,44 @@ void Set_Overlap_Choice(JointRecord* joint);
 // a tube, an RHS, a flat bar, the I family, the channel family.
 int Profile_Fits_Member_Kind(int type, int kind);
 
-// Sets the brace count of the joint type, replaces the member kinds that
-// the type does not allow, applies the frame-corner rules, checks every
-// member's profile against its kind, moves K-joint brace angles that lie
-// close together at the perpendicular, runs the data check and the
-// applicability test, and leaves the outcome in Joint_Input_State.
+// What the normalisation found in the members' profiles, each as a flag of
+// Joint_Input_State: 0 passed, 1 the profile does not fit the member's kind,
+// else the code of its section-value computation; 0 beyond the brace count.
+struct JointMemberErrors {
+  int32_t chord;
+  int32_t brace[JOINT_BRACES];
+};
+
+// The normalisation of the joint record itself, the same for the window and
+// the data-file reader:
+// - the frame corner: no braces, a rectangular chord, no CIDECT formulas,
+//   not spatial, its angle between 15° and 165°, butt-welded without the
+//   stiffening plate;
+// - the other types: the member kinds the type does not allow replaced, the
+//   spatial flag cleared where the type or the chord does not allow it, then
+//   the brace count of the type (an X joint has two braces only in space);
+// - what the type does not use cleared, so that no check reads it: the gap
+//   of joints without one (T, Y, X, DY, the frame corner), the reinforcing
+//   plates where the input page offers none (it offers chord and side
+//   plates for plane T, Y, X, K and N joints on a rectangular chord, and
+//   the frame corner's stiffening plate);
+// - the braces of a spatial T, Y or X joint, and brace 3 of a spatial KT
+//   joint, at 90°;
+// - plate braces parametric, and each member's profile checked against its
+//   kind and its section values computed;
+// - of two K or KT brace angles less than 10° apart the perpendicular one
+//   moved to 45°.
+// Braces beyond the brace count keep what they hold (the window gives them
+// back when the type asks for them again); no check reads them.  errors
+// (may be null) receives the members' flags; the result is the code of the
+// last member that failed, 0 when all passed.  Nothing for null.
+int Normalize_Joint_Record(JointRecord* joint, JointMemberErrors* errors);
+
+// The window's pass after every page build: Normalize_Joint_Record, the
+// overlap choice into the joint, the data check and the applicability test
+// as a dry run (the brace angles keep the values given, so that the proof
+// shows how the check raises or lowers them), the overlap choice back, and
+// the outcome in Joint_Input_State.
 void Normalize_Joint_Input(JointRecord* joint);
 
 // The data check of the joint input (non-zero: the data hold an error) and

@@ -5,13 +5,14 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 #include "host/cp850.h"
 #include "host/hostmsg.h"
 #include "jovlib/olitext.h"
 #include "stahl_ec3/hohlprofil/chord_factors.h"
 #include "stahl_ec3/hohlprofil/joint_check.h"
-#include "stahl_ec3/hohlprofil/joint_input.h"
+#include "stahl_ec3/hohlprofil/joint_check_members.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
 #include "stahl_ec3/profil_values.h"
 #include "stahl_ec3/weld_limits.h"
@@ -31,6 +32,7 @@ struct Pass {
   bool print;     // check lines: a print list and mode 1 or more
   bool printedOk;
   int result;
+  bool impossible;  // a member or an angle that no joint can have: nothing derived
 };
 
 static double Sin_Degrees(double angle) { return std::sin(angle * M_PI / 180.0); }
@@ -79,14 +81,12 @@ static double Chord_Width(const JointGeometryRecord* g) { return Get_Member_Widt
 
 /* ---- members ---- */
 
-static void Check_Member_Kinds(Pass* s) {
+static void Check_Members(Pass* s) {
   JointGeometryRecord* g = s->g;
-  if (!Profile_Fits_Member_Kind(g->chord.type, g->chordKind)) s->result = 1;
-  for (int k = 0; k < Brace_Count(g); ++k)
-    if (!Profile_Fits_Member_Kind(g->braces[k].profile.type, g->braceKind)) s->result = 1;
-  if (Calc_Profile_Section_Values(&g->chord, s->file, s->boxes, "Gurt *** ")) s->result = 1;
-  for (int k = 0; k < Brace_Count(g); ++k)
-    if (Calc_Profile_Section_Values(&g->braces[k].profile, s->file, s->boxes, "Strebe *** ")) s->result = 1;
+  for (int member = 0; member <= Brace_Count(g); ++member)
+    if (Check_Joint_Member_Input(g, member, s->file, s->boxes)) s->impossible = true;
+  if (Check_Joint_Plate_Input(g, s->file, s->boxes)) s->impossible = true;
+  if (s->impossible) s->result = 1;
 }
 
 // A plate brace is kept clearly wider than thick, or clearly thicker than
@@ -103,9 +103,14 @@ static void Proportion_Plate(Pass* s, ProfileRecord* p) {
   Calc_Profile_Section_Values(p, nullptr, 0, "");  // its values follow the new size
 }
 
+// A brace at 0° or less, or at 180° or more, lies on the chord or points
+// away from it.
+static bool Is_Possible_Brace_Angle(double angle) { return angle > 0.0 && angle < 180.0; }
+
 static void Check_Middle_Brace_Angle(Pass* s) {
   const JointGeometryRecord* g = s->g;
   const double t1 = g->braces[0].angle, t2 = g->braces[1].angle, t3 = g->braces[2].angle;
+  if (!Is_Possible_Brace_Angle(t1) || !Is_Possible_Brace_Angle(t2)) return;  // refused already
   if (!(t3 < t1 + 0.1 || 180.0 - t3 < t2 + 0.1)) return;
   if (s->file)
     Write_OLI_Text(s->file,
@@ -117,14 +122,46 @@ static void Check_Middle_Brace_Angle(Pass* s) {
   s->result = 1;
 }
 
+static void Refuse_Brace_Angle(Pass* s, int k, double angle) {
+  const int i = k + 1;
+  if (s->file)
+    Write_OLI_Text(s->file,
+                   "%sStrebe %d: Fehler: Winkel " OLI_THETA "╬\\%d╬r = %.1lf° nicht zwischen 0° und 180°  %s\n"_cp,
+                   OLI_Indent_Prefix, i, i, angle, Get_Failed_Marker());
+  Show_Box(s, "Strebe %d: Fehler: Winkel = %.1lf° nicht zwischen 0° und 180°"_cp, i, angle);
+  s->result = 1;
+  s->impossible = true;
+}
+
+// An angle as the check takes it in place of the one given: both, with as
+// many decimals as it takes to tell them apart.
+static void Print_Angle_Change(const Pass* s, int k, double given, double used) {
+  if (!s->file) return;
+  char a[32], b[32];
+  for (int decimals = 1; decimals <= 9; ++decimals) {
+    std::snprintf(a, sizeof a, "%.*lf", decimals, given);
+    std::snprintf(b, sizeof b, "%.*lf", decimals, used);
+    if (std::strcmp(a, b) != 0) break;
+  }
+  const int i = k + 1;
+  Write_OLI_Text(s->file, "%sStrebe %d: Winkel " OLI_THETA "╬\\%d╬r = %s°  " OLI_ARROW "  %s°  %s\n"_cp,
+                 OLI_Indent_Prefix, i, i, a, b, Get_Advice_Marker());
+}
+
 static void Check_Brace_Angle(Pass* s, int k) {
   JointGeometryRecord* g = s->g;
   double& angle = g->braces[k].angle;
   const int type = g->jointType;
-  if (g->spatial) {
-    if (type == JOINT_TY || type == JOINT_X || (type == JOINT_KT && k == 2)) angle = 90.0;
+  if (Is_Spatial_Right_Angle_Brace(g, k)) {
+    angle = 90.0;
     return;
   }
+  if (!Is_Possible_Brace_Angle(angle)) {
+    Refuse_Brace_Angle(s, k, angle);
+    return;
+  }
+  if (g->spatial) return;
+  const double given = angle;
   if (!(angle >= 15.0)) angle = 15.0;
   if (s->print && angle < 30.0 - 0.001)
     Write_OLI_Text(s->file, "%sStrebe %d: zul. Winkel " OLI_THETA "╬\\%d╬r = 30° unterschritten  %s\n"_cp,
@@ -132,6 +169,7 @@ static void Check_Brace_Angle(Pass* s, int k) {
   if (k == 2) Check_Middle_Brace_Angle(s);
   const double limit = type == JOINT_KT ? 75.0 : 90.0;
   if (k < 2 && angle > limit) angle = limit;
+  if (std::fabs(angle - given) > 1e-9) Print_Angle_Change(s, k, given, angle);
 }
 
 // The brace must not be wider than the chord (the last brace of a spatial
@@ -271,12 +309,16 @@ static void Check_KT_Middle_Brace(Pass* s, double r) {
     return;
   }
   const double need = h[2] / sn[2] + 2.0 * Brace_Thickness(g, 2);
+  if (!(g->gap < need - 0.001)) return;
   const char* letter = g->braceKind == MEMBER_CHS ? "d" : "h";
-  if (s->print && g->gap < need - 0.001)
+  if (s->file)
     Write_OLI_Text(s->file,
-                   "%sKT-Knoten: Spaltbreite g = %.2lf mm %s %s╬\\3╬r/sin(" OLI_THETA "╬\\3╬r)+2%st╬\\3╬r = %.1lf mm  %s\n"_cp,
+                   "%sKT-Knoten: Fehler: Spaltbreite g = %.2lf mm %s %s╬\\3╬r/sin(" OLI_THETA
+                   "╬\\3╬r)+2%st╬\\3╬r = %.1lf mm  %s\n"_cp,
                    OLI_Indent_Prefix, g->gap, Get_Greater_Sign_GE(g->gap, need), letter, OLI_Mult_Dot, need,
-                   Condition_Marker(s, false));
+                   Get_Failed_Marker());
+  Show_Box(s, "KT-Knoten: Fehler: Spaltbreite g = %.2lf mm zu klein für Strebe 3 (%.1lf mm)"_cp, g->gap, need);
+  s->result = 1;
 }
 
 // An overlapping K or N joint: the overlap ratio within its limit (80 %
@@ -441,14 +483,16 @@ static void Check_Brace_Welds(Pass* s) {
 int Check_Joint_Plausibility(JointGeometryRecord* g, OLIFile* file, int mode, int boxes) {
   Printed_Ok = 0;
   if (!g) return 1;
-  Pass s{g, file, mode, boxes, file && mode >= 1, false, 0};
-  Check_Member_Kinds(&s);
+  Pass s{g, file, mode, boxes, file && mode >= 1, false, 0, false};
+  Check_Members(&s);
+  const bool members = !s.impossible;  // their sizes can be compared
   for (int k = 0; k < Brace_Count(g); ++k) {
-    Proportion_Plate(&s, &g->braces[k].profile);
+    if (members) Proportion_Plate(&s, &g->braces[k].profile);
     Check_Brace_Angle(&s, k);
-    Check_Brace_Size(&s, k);
+    if (members) Check_Brace_Size(&s, k);
   }
   g->eccentricity = 0.0;
+  if (s.impossible) return 1;  // what follows would derive from it
   if (g->jointType == JOINT_DK && Brace_Count(g) >= 2) Derive_DK_Gap(&s);
   if ((g->jointType == JOINT_KN || g->jointType == JOINT_KT) && Brace_Count(g) >= 2) Check_K_Joint(&s);
   Size_Corner_Plate(g);

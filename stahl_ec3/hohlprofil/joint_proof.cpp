@@ -338,7 +338,9 @@ int Print_Joint_Proof(JointRecord* r, OLIFile* file) {
   const int mode = w->print.resultMode;
   const int check_mode = mode >= PRINT_RESULTS_TABULAR ? 1 : mode;
   bool computed = false, refused = false;
-  if (Check_Joint_Input_Data(w, file, check_mode, !Batch_Mode_Flag)) {
+  // Its boxes are lines on standard error in batch mode: an input error says
+  // why nothing was proved wherever the proof runs.
+  if (Check_Joint_Input_Data(w, file, check_mode, 1)) {
     w->failed = 1;
     w->maxUtilisation = RESULT_NOT_DETERMINABLE;
     refused = true;

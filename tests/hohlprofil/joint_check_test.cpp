@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "joint_lines.h"
 #include "jovlib/olitext.h"
@@ -17,6 +18,13 @@ class DataCheck : public JointTest {
  protected:
   void SetUp() override {
     JointTest::SetUp();
+    SetUp_Joint();
+  }
+  // A T joint of a brace 88.9 × 5 at 90° on a tube 168.3 × 10, S235,
+  // uniform fillet welds of 4 mm.
+  void SetUp_Joint() {
+    Free_Joint_Data(&j);
+    j = JointRecord{};
     EC3_Advice_Pending = 0;
     Reset_Joint_Data(&j);
     j.factors.fromCode = 1;
@@ -48,6 +56,12 @@ class DataCheck : public JointTest {
     g->braceCount = 2;
     g->chord = Tube(d0, 8);
     g->braces[0].angle = g->braces[1].angle = 45;
+  }
+  // The T joint made of boxes: a brace 80 × 80 × 5 on a chord 150 × 150 × 8.
+  static void Box_Joint(JointRecord* r) {
+    r->geometry.chordKind = r->geometry.braceKind = MEMBER_RHS;
+    r->geometry.chord = Box(150, 150, 8);
+    r->geometry.braces[0].profile = Box(80, 80, 5);
   }
   std::string Check(int mode, int* result) {
     return Printed([&](OLIFile* f) { *result = Check_Joint_Input_Data(&j, f, mode, 0); });
@@ -93,28 +107,39 @@ TEST_F(DataCheck, AMiddleBraceOutsideTheOuterOnesIsRefused) {
   EXPECT_EQ(Check_Joint_Input_Data(&j, nullptr, 0, 0), 0);
 }
 
-TEST_F(DataCheck, TheGapBesideTheMiddleBraceNamesItsDiameterOrItsHeight) {
+TEST_F(DataCheck, AMiddleBraceThatDoesNotFitTheGapIsAnInputError) {
   // Braces 1 and 2 at 45°, brace 3 at 90° and the gap g given: the inner toes
-  // of braces 1 and 2 stand g/2 from the middle, so brace 3 fits while
-  // g/2 >= h3/2, and the gap should take h3/sin 90° + 2·t3.
-  //   Tubes: d3 = 48.3, t3 = 4: 48.3 + 8 = 56.3 mm; g = 50 (25 >= 24.15).
-  //   Boxes: h3 = 40, t3 = 4: 40 + 8 = 48.0 mm; g = 44 (22 >= 20).
-  const std::string kEc3 = kPurpleOn + "EC 3-Bedingung !!" + kColourOff;
+  // of braces 1 and 2 stand g/2 from the middle, so brace 3 stands clear of
+  // them while g/2 >= h3/2, but its footprint h3/sin θ3 and a wall on each
+  // side, 2·t3, must fit into the gap:
+  //   Tubes: d3 = 48.3, t3 = 4: 48.3/sin 90° + 8 = 56.3 mm; g = 50 refused (25 >= 24.15), 56.3 fits.
+  //   Boxes: h3 = 40, t3 = 4: 40 + 8 = 48.0 mm; g = 44 refused (22 >= 20), 48 fits.
+  // (Brace 3 at another angle stands where the axes of braces 1 and 2 meet;
+  // with the gap too small for its footprint it runs into one of them, which
+  // the check refuses first.)
   const std::string kRule = "/sin(\xB0" + Sub("3") + ")+2" + kDot + "t" + Sub("3");
   struct {
     const char* name;
     int kind;
     ProfileRecord chord, outer, middle;
-    double gap;
-    std::string line;
+    double theta3, gap;
+    std::string line, message;  // none: brace 3 fits
   } cases[] = {
-      {"tubes", MEMBER_CHS, Tube(168.3, 10), Tube(88.9, 5), Tube(48.3, 4), 50,
-       "KT-Knoten: Spaltbreite g = 50.00 mm < d" + Sub("3") + kRule + " = 56.3 mm  " + kEc3 + "\n"},
-      {"boxes", MEMBER_RHS, Box(150, 150, 8), Box(80, 80, 5), Box(40, 40, 4), 44,
-       "KT-Knoten: Spaltbreite g = 44.00 mm < h" + Sub("3") + kRule + " = 48.0 mm  " + kEc3 + "\n"},
+      {"tubes", MEMBER_CHS, Tube(168.3, 10), Tube(88.9, 5), Tube(48.3, 4), 90, 50,
+       "KT-Knoten: Fehler: Spaltbreite g = 50.00 mm < d" + Sub("3") + kRule + " = 56.3 mm  " + kFailed + "\n",
+       "KT-Knoten: Fehler: Spaltbreite g = 50.00 mm zu klein f\x81r Strebe 3 (56.3 mm)"},
+      {"boxes", MEMBER_RHS, Box(150, 150, 8), Box(80, 80, 5), Box(40, 40, 4), 90, 44,
+       "KT-Knoten: Fehler: Spaltbreite g = 44.00 mm < h" + Sub("3") + kRule + " = 48.0 mm  " + kFailed + "\n",
+       "KT-Knoten: Fehler: Spaltbreite g = 44.00 mm zu klein f\x81r Strebe 3 (48.0 mm)"},
+      {"tubes a tenth short", MEMBER_CHS, Tube(168.3, 10), Tube(88.9, 5), Tube(48.3, 4), 90, 56.2,
+       "KT-Knoten: Fehler: Spaltbreite g = 56.20 mm < d" + Sub("3") + kRule + " = 56.3 mm  " + kFailed + "\n",
+       "KT-Knoten: Fehler: Spaltbreite g = 56.20 mm zu klein f\x81r Strebe 3 (56.3 mm)"},
+      {"tubes that fit", MEMBER_CHS, Tube(168.3, 10), Tube(88.9, 5), Tube(48.3, 4), 90, 56.3, "", ""},
+      {"boxes that fit", MEMBER_RHS, Box(150, 150, 8), Box(80, 80, 5), Box(40, 40, 4), 90, 48, "", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    Message_Lines.clear();
     JointGeometryRecord* g = &j.geometry;
     g->jointType = JOINT_KT;
     g->braceCount = 3;
@@ -124,11 +149,181 @@ TEST_F(DataCheck, TheGapBesideTheMiddleBraceNamesItsDiameterOrItsHeight) {
     g->chord = c.chord;
     g->braces[0].profile = g->braces[1].profile = c.outer;
     g->braces[2].profile = c.middle;
-    g->braces[0].angle = g->braces[1].angle = 45, g->braces[2].angle = 90;
+    g->braces[0].angle = g->braces[1].angle = 45, g->braces[2].angle = c.theta3;
     int result = -1;
-    const std::string text = Printed([&](OLIFile* f) { result = Check_Joint_Plausibility(g, f, 1, 0); });
-    EXPECT_EQ(result, 0);
+    const std::string text = Printed([&](OLIFile* f) { result = Check_Joint_Plausibility(g, f, 0, 1); });
+    if (c.line.empty()) {
+      EXPECT_EQ(result, 0);
+      EXPECT_FALSE(Has(text, "Spaltbreite")) << text;
+      EXPECT_TRUE(Message_Lines.empty());
+      continue;
+    }
+    EXPECT_EQ(result, 1);
     EXPECT_TRUE(Has_Lines(text, c.line)) << text;
+    EXPECT_EQ(Message_Lines, std::vector<std::string>{c.message});
+  }
+}
+
+// Brace angles at which no brace stands on a chord: refused with the value,
+// the angle left as given.
+TEST_F(DataCheck, ABraceAngleNotBetween0And180DegreesIsAnInputError) {
+  const struct {
+    int type, brace;
+    double angle;
+    const char* shown;
+  } cases[] = {
+      {JOINT_TY, 1, 0.0, "0.0"},      {JOINT_TY, 1, -5.0, "-5.0"}, {JOINT_TY, 1, 180.0, "180.0"},
+      {JOINT_TY, 1, 200.0, "200.0"},  {JOINT_TY, 1, NAN, "nan"},   {JOINT_KN, 2, 0.0, "0.0"},
+      {JOINT_KN, 1, 180.0, "180.0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    SetUp_Joint();
+    Message_Lines.clear();
+    if (c.type == JOINT_KN) K_Joint(168.3);
+    j.geometry.braces[c.brace - 1].angle = c.angle;
+    int result = -1;
+    const std::string text = Printed([&](OLIFile* f) { result = Check_Joint_Input_Data(&j, f, 0, 1); });
+    const std::string i = std::to_string(c.brace);
+    EXPECT_EQ(result, 1);
+    EXPECT_TRUE(Has_Lines(text, "Strebe " + i + ": Fehler: Winkel \xB0" + Sub(i) + " = " + c.shown +
+                                    "\xF8 nicht zwischen 0\xF8 und 180\xF8  " + kFailed + "\n"))
+        << text;
+    EXPECT_EQ(Message_Lines, std::vector<std::string>{"Strebe " + i + ": Fehler: Winkel = " + c.shown +
+                                                      "\xF8 nicht zwischen 0\xF8 und 180\xF8"});
+    if (!std::isnan(c.angle)) {
+      EXPECT_EQ(j.geometry.braces[c.brace - 1].angle, c.angle);
+    }
+  }
+}
+
+// The angles the check raises to 15° or lowers to 90° (75° for braces 1
+// and 2 of a KT joint) are taken as changed, and the print list says so.
+TEST_F(DataCheck, AnAngleTheCheckRaisesOrLowersIsPrintedWithTheValueGivenAndUsed) {
+  const struct {
+    int type, brace;
+    double given, used;
+    const char* line;  // after "Strebe n: Winkel θn = "
+  } cases[] = {
+      {JOINT_TY, 1, 10.0, 15.0, "10.0\xF8  \x88  15.0\xF8  "},
+      {JOINT_TY, 1, 14.96, 15.0, "14.96\xF8  \x88  15.00\xF8  "},  // told apart by a decimal more
+      {JOINT_TY, 1, 120.0, 90.0, "120.0\xF8  \x88  90.0\xF8  "},
+      {JOINT_KT, 1, 80.0, 75.0, "80.0\xF8  \x88  75.0\xF8  "},
+      {JOINT_TY, 1, 60.0, 60.0, nullptr},
+      {JOINT_KT, 3, 100.0, 100.0, nullptr},  // the middle brace keeps an angle above 90°
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.given);
+    SetUp_Joint();
+    JointGeometryRecord* g = &j.geometry;
+    g->jointType = c.type;
+    g->braceCount = c.type == JOINT_KT ? 3 : 1;
+    g->avoidEccentricity = 1;
+    if (c.type == JOINT_KT) {
+      // Braces 48.3 × 4 at 75° (or 45°), 45° and 90° meeting on the axis of
+      // a chord 400 × 16 (r = 200): brace 3 clears brace 1 by
+      // (cos 75°·200 − 24.15)/sin 75° = 28.6 >= 24.15, and the gap
+      // sin 120°·200/(sin 75°·sin 45°) − 59.15 = 194.4 mm takes its 56.3 mm.
+      g->chord = Tube(400, 16);
+      for (int k = 0; k < 3; ++k) g->braces[k].profile = Tube(48.3, 4);
+      g->braces[0].angle = g->braces[1].angle = 45, g->braces[2].angle = 90;
+    }
+    g->braces[c.brace - 1].angle = c.given;
+    int result = -1;
+    const std::string text = Printed([&](OLIFile* f) { result = Check_Joint_Plausibility(g, f, 0, 0); });
+    EXPECT_EQ(result, 0) << text;
+    EXPECT_EQ(g->braces[c.brace - 1].angle, c.used);
+    const std::string i = std::to_string(c.brace);
+    if (c.line) {
+      EXPECT_TRUE(Has_Lines(text, "Strebe " + i + ": Winkel \xB0" + Sub(i) + " = " + c.line + kPurpleOn +
+                                      "\xCEH!!" + kColourOff + "\n"))
+          << text;
+    } else {
+      EXPECT_FALSE(Has(text, "\x88")) << text;
+    }
+  }
+}
+
+// Sizes and profiles that no member can have: one refusal each, naming the
+// member and the value, in the print list and in a box.
+TEST_F(DataCheck, AMemberOrPlateSizeNotAbove0IsAnInputError) {
+  struct Case {
+    const char* what;
+    void (*change)(JointRecord*);
+    std::string line, message;
+  };
+  const std::string not_above = " nicht gr\x94\xE1" "er als 0";
+  const Case cases[] = {
+      {"chord wall", [](JointRecord* r) { r->geometry.chord.t_w = 0; },
+       "Gurt: Fehler: Wanddicke t" + Sub("0") + " = 0.0 mm" + not_above,
+       "Gurt: Fehler: Wanddicke t = 0.0 mm" + not_above},
+      {"brace diameter", [](JointRecord* r) { r->geometry.braces[0].profile.h = -10; },
+       "Strebe 1: Fehler: Durchmesser d" + Sub("1") + " = -10.0 mm" + not_above,
+       "Strebe 1: Fehler: Durchmesser d = -10.0 mm" + not_above},
+      {"RHS chord width",
+       [](JointRecord* r) {
+         r->geometry.chordKind = MEMBER_RHS;
+         r->geometry.chord = Box(150, 0, 8);
+       },
+       "Gurt: Fehler: Profilbreite b" + Sub("0") + " = 0.0 mm" + not_above,
+       "Gurt: Fehler: Profilbreite b = 0.0 mm" + not_above},
+      {"RHS brace web",
+       [](JointRecord* r) {
+         r->geometry.braceKind = MEMBER_RHS;
+         r->geometry.braces[0].profile = Box(80, 80, 5);
+         r->geometry.braces[0].profile.t_w = 0;
+       },
+       "Strebe 1: Fehler: Stegdicke t" + Sub("w,1") + " = 0.0 mm" + not_above,
+       "Strebe 1: Fehler: Stegdicke t = 0.0 mm" + not_above},
+      {"chord plate length",
+       [](JointRecord* r) {
+         Box_Joint(r);
+         r->geometry.chordPlate = 1;
+         r->geometry.chordPlateData.t = 10, r->geometry.chordPlateData.b = 150, r->geometry.chordPlateData.l = 0;
+       },
+       "Gurtlamelle: Fehler: L\x84nge l" + Sub("p") + " = 0.0 mm" + not_above,
+       "Gurtlamelle: Fehler: L\x84nge l = 0.0 mm" + not_above},
+      {"side plate thickness",
+       [](JointRecord* r) {
+         Box_Joint(r);
+         r->geometry.sidePlates = 1;
+         r->geometry.sidePlateData.t = 0, r->geometry.sidePlateData.l = 300;
+       },
+       "Seitenlamellen: Fehler: Dicke t" + Sub("p") + " = 0.0 mm" + not_above,
+       "Seitenlamellen: Fehler: Dicke t = 0.0 mm" + not_above},
+      {"frame corner stiffener",
+       [](JointRecord* r) {
+         r->geometry.jointType = JOINT_RE;
+         r->geometry.braceCount = 0;
+         r->geometry.chordKind = MEMBER_RHS;
+         r->geometry.chord = Box(150, 150, 8);
+         r->geometry.chordPlate = 1;
+         r->geometry.chordPlateData.t = 0;
+       },
+       "Aussteifung: Fehler: Dicke t" + Sub("p") + " = 0.0 mm" + not_above,
+       "Aussteifung: Fehler: Dicke t = 0.0 mm" + not_above},
+      {"brace without a profile",
+       [](JointRecord* r) {
+         r->geometry.jointType = JOINT_KN;
+         r->geometry.braceCount = 2;
+         r->geometry.braces[0].angle = r->geometry.braces[1].angle = 45;
+         Init_Profile(&r->geometry.braces[1].profile);
+       },
+       "Strebe 2: Fehler: kein Profil angegeben", "Strebe 2: Fehler: kein Profil angegeben"},
+      {"brace of another kind",
+       [](JointRecord* r) { r->geometry.braces[0].profile = Box(80, 80, 5); },
+       "Strebe 1: Fehler: Profil passt nicht zum Streben-Typ", "Strebe 1: Fehler: Profil passt nicht zum Streben-Typ"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp_Joint();
+    Message_Lines.clear();
+    c.change(&j);
+    int result = -1;
+    const std::string text = Printed([&](OLIFile* f) { result = Check_Joint_Input_Data(&j, f, 1, 1); });
+    EXPECT_EQ(result, 1);
+    EXPECT_TRUE(Has_Lines(text, c.line + "  " + kFailed + "\n")) << text;
+    EXPECT_EQ(Message_Lines, std::vector<std::string>{c.message});
   }
 }
 

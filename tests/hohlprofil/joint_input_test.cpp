@@ -248,3 +248,121 @@ TEST_F(JointInput, JointThatNoFamilyTakesIsAnInputError) {
     EXPECT_EQ(Joint_Input_State.inputError, c.input_error) << c.angle;
   }
 }
+
+// The record's own normalisation, which the data-file reader runs as the
+// window does: brace count, member kinds and the spatial flag by the type in
+// one pass, and what the type does not use cleared.
+TEST_F(JointInput, TheRecordIsNormalisedByItsTypeInOnePass) {
+  const struct {
+    const char* what;
+    int type, spatial, chord, brace, stored_count;
+    double gap;
+    int chord_plate, side_plates;
+    // kept
+    int count, spatial_kept;
+    double gap_kept;
+    int chord_plate_kept, side_plates_kept;
+  } cases[] = {
+      {"K stored with one brace", JOINT_KN, 0, CH, CH, 1, 20, 0, 0, 2, 0, 20, 0, 0},
+      {"K stored with three braces is no KT", JOINT_KN, 0, CH, CH, 3, 20, 0, 0, 2, 0, 20, 0, 0},
+      {"KT stored with two braces", JOINT_KT, 0, RH, RH, 2, 20, 0, 0, 3, 0, 20, 0, 0},
+      {"T stored with two braces, no gap", JOINT_TY, 0, CH, CH, 2, 20, 0, 0, 1, 0, 0, 0, 0},
+      {"plane X stored with two braces", JOINT_X, 0, CH, CH, 2, 5, 0, 0, 1, 0, 0, 0, 0},
+      {"spatial X stored with one brace", JOINT_X, 1, CH, CH, 1, 0, 0, 0, 2, 1, 0, 0, 0},
+      {"spatial X on an I chord is plane", JOINT_X, 1, IH, RH, 2, 0, 0, 0, 1, 0, 0, 0, 0},
+      {"spatial DY is plane", JOINT_DY, 1, RH, RH, 2, 0, 0, 0, 1, 0, 0, 0, 0},
+      {"K on a channel chord is plane", JOINT_KN, 1, UC, RH, 2, 30, 0, 0, 2, 0, 30, 0, 0},
+      {"DK keeps its gap for the check to derive", JOINT_DK, 0, CH, CH, 1, 12, 0, 0, 2, 0, 12, 0, 0},
+      {"K on an RHS chord keeps its plates", JOINT_KN, 0, RH, RH, 2, 30, 1, 1, 2, 0, 30, 1, 1},
+      {"KT on an RHS chord has no plates", JOINT_KT, 0, RH, RH, 3, 30, 1, 1, 3, 0, 30, 0, 0},
+      {"spatial T on an RHS chord has no plates", JOINT_TY, 1, RH, RH, 1, 0, 1, 1, 1, 1, 0, 0, 0},
+      {"T on a tube chord has no plates", JOINT_TY, 0, CH, CH, 1, 0, 1, 1, 1, 0, 0, 0, 0},
+      {"frame corner keeps its stiffening plate only", JOINT_RE, 0, RH, RH, 2, 7, 1, 1, 0, 0, 0, 1, 0},
+  };
+  for (const auto& c : cases) {
+    JointRecord j = Fitting_Joint(c.type, c.chord, c.brace);
+    JointGeometryRecord& g = j.geometry;
+    g.spatial = c.spatial, g.braceCount = c.stored_count, g.gap = c.gap;
+    g.chordPlate = c.chord_plate, g.sidePlates = c.side_plates;
+    JointMemberErrors errors;
+    EXPECT_EQ(Normalize_Joint_Record(&j, &errors), 0) << c.what;
+    EXPECT_EQ(g.braceCount, c.count) << c.what;
+    EXPECT_EQ(g.spatial, c.spatial_kept) << c.what;
+    EXPECT_EQ(g.gap, c.gap_kept) << c.what;
+    EXPECT_EQ(g.chordPlate, c.chord_plate_kept) << c.what;
+    EXPECT_EQ(g.sidePlates, c.side_plates_kept) << c.what;
+    // A second pass changes nothing.
+    JointRecord again = j;
+    Normalize_Joint_Record(&again, nullptr);
+    EXPECT_EQ(again.geometry.braceCount, g.braceCount) << c.what;
+    EXPECT_EQ(again.geometry.spatial, g.spatial) << c.what;
+  }
+  EXPECT_EQ(Joint_Input_State.inputError, 0);  // the record's pass leaves the page's state alone
+}
+
+TEST_F(JointInput, SpatialBracesStandAtRightAnglesAndCloseKAnglesSpread) {
+  const struct {
+    const char* what;
+    int type, spatial;
+    double a1, a2, a3;
+    double a1_kept, a2_kept, a3_kept;
+  } cases[] = {
+      {"spatial T", JOINT_TY, 1, 60, 60, 60, 90, 60, 60},
+      {"spatial X: both braces", JOINT_X, 1, 60, 70, 60, 90, 90, 60},
+      {"spatial KT: brace 3 only", JOINT_KT, 1, 45, 50, 60, 45, 50, 90},
+      {"spatial K: as given", JOINT_KN, 1, 45, 60, 60, 45, 60, 60},
+      {"plane T: as given", JOINT_TY, 0, 60, 60, 60, 60, 60, 60},
+      {"plane K 90/85: brace 2 to 45", JOINT_KN, 0, 90, 85, 60, 90, 45, 60},
+  };
+  for (const auto& c : cases) {
+    JointRecord j = Fitting_Joint(c.type, CH, CH);
+    JointGeometryRecord& g = j.geometry;
+    g.spatial = c.spatial;
+    g.braces[0].angle = c.a1, g.braces[1].angle = c.a2, g.braces[2].angle = c.a3;
+    Normalize_Joint_Record(&j, nullptr);
+    EXPECT_EQ(g.braces[0].angle, c.a1_kept) << c.what;
+    EXPECT_EQ(g.braces[1].angle, c.a2_kept) << c.what;
+    EXPECT_EQ(g.braces[2].angle, c.a3_kept) << c.what;
+  }
+}
+
+TEST_F(JointInput, TheRecordsPassKeepsTheOverlappingBraceItWasGiven) {
+  // The window exchanges the flag with its list; a joint read from a file
+  // keeps the file's flag whatever the list holds.
+  for (int flag : {0, 1}) {
+    JointRecord j = Fitting_Joint(JOINT_KN, CH, CH);
+    j.geometry.overlappedBrace = flag;
+    Joint_Input_State.overlapChoice = flag;  // the list asks for the other flag
+    Normalize_Joint_Record(&j, nullptr);
+    EXPECT_EQ(j.geometry.overlappedBrace, flag);
+  }
+}
+
+TEST_F(JointInput, TheRecordsPassReportsEachMemberWhoseProfileFailed) {
+  JointRecord j = Fitting_Joint(JOINT_KN, CH, CH);
+  Init_Profile(&j.geometry.braces[1].profile);  // brace 2 was never stored: no profile
+  j.geometry.braceCount = 1;
+  JointMemberErrors errors;
+  EXPECT_EQ(Normalize_Joint_Record(&j, &errors), 1);
+  EXPECT_EQ(errors.chord, 0);
+  EXPECT_EQ(errors.brace[0], 0);
+  EXPECT_EQ(errors.brace[1], 1);
+  EXPECT_EQ(errors.brace[2], 0);  // beyond the brace count
+}
+
+TEST_F(JointInput, TheWindowKeepsAnAngleTheDataCheckRaisesForTheProofToShow) {
+  // The data check runs dry on the live joint: a brace at 10° stays at 10°
+  // in the joint (the proof's copy is raised to 15° with both values
+  // printed), what it derives stays.
+  Set_Joint_Input_Checks(Check_Joint_Input_Data, Is_Joint_Uncheckable);
+  JointRecord j = Fitting_Joint(JOINT_TY, CH, CH);
+  j.geometry.chord = Tube(168.3, 10);
+  j.uniformWelds = 1;
+  Init_Weld_Record_Default(&j.weld);
+  j.weld.throat = 5;
+  j.geometry.braces[0].angle = 10;
+  Normalize_Joint_Input(&j);
+  EXPECT_EQ(j.geometry.braces[0].angle, 10.0);
+  EXPECT_EQ(Joint_Input_State.inputError, 0);
+  EXPECT_EQ(j.geometry.braces[0].weld.throat, 5.0);  // the common weld spread
+}
