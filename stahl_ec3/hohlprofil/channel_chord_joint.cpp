@@ -154,6 +154,7 @@ static bool Is_Family_Joint(const JointGeometryRecord* g) {
 int Check_Channel_Chord_Joint(JointRecord* joint, int load_case, OLIFile* file) {
   if (!joint || !Is_Family_Joint(&joint->geometry)) return 0;
   if (load_case == -1) return 1;
+  Assert_Joint_Family_Entry(joint);
   OpenChordCheck c;
   if (!Start_Open_Chord_Check(&c, joint, load_case, file, false)) return 0;
   if (Check_Channel_Chord_Validity(joint, load_case, file)) return 1;

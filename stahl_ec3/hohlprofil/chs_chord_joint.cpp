@@ -643,6 +643,7 @@ static void Start_Check(ChsCheck* c, JointRecord* joint, int load_case, OLIFile*
 int Check_CHS_Chord_Joint(JointRecord* joint, int load_case, OLIFile* file) {
   if (!joint || !Is_Family_Joint(&joint->geometry)) return 0;
   if (load_case == -1) return 1;
+  Assert_Joint_Family_Entry(joint);
   if (!joint->results || load_case < 0 || load_case >= joint->resultCount) return 0;
   if (Check_CHS_Chord_Validity(joint, load_case, file)) return 1;
   if (joint->validityOnly) return 1;

@@ -60,6 +60,7 @@ static int Start_Check(OpenBraceCheck* c, JointRecord* joint, int load_case, OLI
     return 0;
   }
   if (load_case == -1) return 1;
+  Assert_Joint_Family_Entry(joint);
   if (!joint->results || load_case < 0 || load_case >= joint->resultCount) return 0;
   if (Check_CHS_Chord_Validity(joint, load_case, file)) return 1;
 

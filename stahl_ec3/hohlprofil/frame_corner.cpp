@@ -165,6 +165,7 @@ int Check_Frame_Corner(JointRecord* joint, int load_case, OLIFile* file) {
   JointGeometryRecord* g = &joint->geometry;
   if (g->jointType != JOINT_RE || g->chordKind != MEMBER_RHS) return 0;
   if (load_case == -1) return 1;
+  Assert_Joint_Family_Entry(joint);
   if (!joint->loads || !joint->results || load_case < 0 || load_case >= joint->loadCount ||
       load_case >= joint->resultCount)
     return 0;

@@ -3,6 +3,9 @@
 // library RHS into its parametric twin.
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
 
+#include <cassert>
+#include <cmath>
+
 #include "stahl_ec3/profil_values.h"
 
 JointRecord Joint_Data;
@@ -66,4 +69,24 @@ void Rotate_RHS_Member_Profile(ProfileRecord* p, int turned, int recompute) {
   Set_Plastic_Moduli_Switch(1);
   Calc_Profile_Section_Values(p, nullptr, 0, "");
   Set_Plastic_Moduli_Switch(0);
+}
+
+void Assert_Joint_Family_Entry(const JointRecord* joint) {
+  assert(joint);
+  const JointGeometryRecord* g = &joint->geometry;
+  const int count = g->braceCount;
+  assert(g->jointType == JOINT_RE ? count == 0 : count >= 1 && count <= JOINT_BRACES);
+  assert(g->jointType != JOINT_KN || count >= 2);
+  assert(Get_Member_Height(&g->chord, 0, g->chordTurned) > 0.0);
+  assert(Get_Member_Width(&g->chord, 0, g->chordTurned) > 0.0);
+  assert(Get_Member_Thickness(&g->chord, 0) > 0.0);
+  for (int k = 0; k < count && k < JOINT_BRACES; ++k) {
+    const MemberRecord* m = &g->braces[k];
+    assert(Get_Member_Height(&m->profile, g->plateOrientation, m->turned) > 0.0);
+    assert(Get_Member_Width(&m->profile, g->plateOrientation, m->turned) > 0.0);
+    assert(Get_Member_Thickness(&m->profile, g->plateOrientation) > 0.0);
+    assert(m->angle > 0.0 && m->angle < 180.0);
+    (void)m;
+  }
+  (void)g, (void)count;
 }

@@ -230,3 +230,10 @@ void Remove_3D_Viewer_Photo(void);
 // fields 12 to 51 it computes (-1: not determinable); above 355.001 N/mm²
 // its resistances take the factor 0.9.
 typedef int (*JointFamilyCheck)(JointRecord* joint, int load_case, OLIFile* file);
+
+// What the data check guarantees a family that verifies a joint (it
+// refuses anything else as an input error), asserted when the family
+// starts to compute: the braces of its joint type (two or more of a K
+// joint, none of a frame corner), each and the chord of positive height,
+// width and wall, the braces at angles strictly between 0° and 180°.
+void Assert_Joint_Family_Entry(const JointRecord* joint);

@@ -323,6 +323,7 @@ static bool Is_Family_Joint(const JointGeometryRecord* g) {
 int Check_I_Chord_Joint(JointRecord* joint, int load_case, OLIFile* file) {
   if (!joint || !Is_Family_Joint(&joint->geometry)) return 0;
   if (load_case == -1) return 1;
+  Assert_Joint_Family_Entry(joint);
   const JointGeometryRecord* g = &joint->geometry;
   const bool moments = g->jointType == JOINT_TY && g->braceKind == MEMBER_RHS && !g->spatial;
   OpenChordCheck c;

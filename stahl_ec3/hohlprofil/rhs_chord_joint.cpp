@@ -350,6 +350,7 @@ int Run_RHS_Chord_Joint_Check(JointRecord* joint, int load_case, OLIFile* file,
   if (g->jointType != JOINT_TY && g->jointType != JOINT_X && g->jointType != JOINT_KN) return 0;
   if (!reinforcement && (g->chordPlate || g->sidePlates)) return 0;
   if (load_case == -1) return 1;
+  Assert_Joint_Family_Entry(joint);
   if (!joint->results || load_case < 0 || load_case >= joint->resultCount) return 0;
 
   const double* v = joint->results[load_case].value;

@@ -327,6 +327,7 @@ int Check_RHS_Chord_Plate_Joint(JointRecord* joint, int load_case, OLIFile* file
     return 0;
   }
   if (load_case == -1) return 1;
+  Assert_Joint_Family_Entry(joint);
   RhsCheck c{};
   if (!Start_RHS_Check(&c, joint, load_case, file, nullptr)) return 0;
   const bool ih = g->braceKind == MEMBER_IH;

@@ -242,6 +242,7 @@ int Check_Reinforced_RHS_Chord_Joint(JointRecord* joint, int load_case, OLIFile*
   if (g->jointType != JOINT_TY && g->jointType != JOINT_X && g->jointType != JOINT_KN) return 0;
   if (!g->chordPlate && !g->sidePlates) return 0;
   if (load_case == -1) return 1;
+  Assert_Joint_Family_Entry(joint);
   if (!joint->results || load_case < 0 || load_case >= joint->resultCount) return 0;
   if (Check_RHS_Chord_Validity(joint, load_case, file)) return 1;
   if (joint->validityOnly) return 1;

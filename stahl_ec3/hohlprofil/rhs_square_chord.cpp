@@ -106,6 +106,7 @@ int Check_Square_Chord_Joint_Table_7_10(JointRecord* joint, int load_case, OLIFi
   // A reinforced chord is not the chord of this table.
   if (g->chordPlate || g->sidePlates) return 0;
   if (load_case == -1) return 1;
+  Assert_Joint_Family_Entry(joint);
   if (!joint->results || load_case < 0 || load_case >= joint->resultCount) return 0;
   const double* v = joint->results[load_case].value;
   if (std::fabs(v[RESULT_MIP1_ED]) > 0.001 || std::fabs(v[RESULT_MOP1_ED]) > 0.001) return 0;
