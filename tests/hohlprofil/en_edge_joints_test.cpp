@@ -185,6 +185,28 @@ TEST_F(EdgeJoints, TheChordInTheGapCarriesTheChordsOwnShearWithTheBraces) {
   }
 }
 
+// A KT joint on a box chord: brace 3 stands in the gap and adds its force
+// to the section beside it.  Chord 200 × 200 × 10 S355, braces 1 and 2
+// 100 × 100 × 6 at 45°, brace 3 80 × 80 × 5 at 90°, gap 100; N0 = -1000 kN,
+// N1 = -200, N2 = +150, N3 = -50 kN, no chord shear entered:
+//   sections -141.421 and -141.421 - 50 = -191.421 kN from the left,
+//   -106.066 + 50 = -56.066 and -106.066 kN from the right: V_Ed = 191.421 kN
+//   α = (1 + 4·100²/(3·10²))^-1/2 = 0.086280, A_v = (400 + 17.256)·10
+//   = 4172.559 mm², V_pl = 355·4172.559/√3 = 855205.0 N
+//   N0,Rd = 3427.441·355 + 4172.559·355·√(1 - (191.421/855.205)²)
+//         = 2660417.5 N, U = 1000/2660.4175 = 0.375881
+TEST_F(EdgeJoints, TheMiddleBraceOfAKTJointLoadsTheChordInTheGapBesideIt) {
+  JointRecord j = Box_Joint(JOINT_KN, 3, Box(200, 200, 10, GRADE_S355), Box(100, 100, 6, GRADE_S355), 45);
+  j.geometry.braces[2].profile = Computed(Box(80, 80, 5, GRADE_S355));
+  j.geometry.braces[2].angle = 90;
+  j.geometry.beta = Calc_Joint_Beta(&j.geometry, nullptr);
+  j.geometry.gap = 100;
+  Forces(j, -1000e3, 0, -200e3, 150e3);
+  j.results[0].value[RESULT_N_ED + 2] = -50e3;
+  EXPECT_EQ(Run_Family(Check_RHS_Chord_Joint, j, nullptr), 1);
+  Expect_Fields(j.results[0], {{RESULT_RD_CHORD_GAP, 2660417.5}, {RESULT_U_CHORD_SHEAR, 0.375881}});
+}
+
 // The chord in the gap of an I-section chord (Table 7.21): welded I
 // 300 × 300 S235 (web 10, flanges 15, A0 = 11700), RHS braces
 // 120 × 120 × 6 at 45°, gap 120; N0 = +200 kN, N1 = -100 kN, N2 = +100 kN,
