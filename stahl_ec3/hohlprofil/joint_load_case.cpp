@@ -108,7 +108,9 @@ static int Run_Case_Copy(int i, OLIFile* file, int position) {
   JointRecord* P = &Joint_Case_Copy;
   JointResultRecord* rW = &Joint_Work_Copy.results[i];
   JointResultRecord* rP = &P->results[i];
-  if (!Dispatch_Joint_Check(P, i, file)) {
+  const int checked = Dispatch_Joint_Check(P, i, file);
+  if (rP->validityViolated) rW->validityViolated = 1;
+  if (!checked) {
     rW->value[RESULT_U_TOTAL] = RESULT_NOT_DETERMINABLE;
   } else if (position < 0) {
     Fold_Joint_Utilisations(P->geometry.braceCount, rP);

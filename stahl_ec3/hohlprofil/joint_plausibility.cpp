@@ -126,9 +126,6 @@ static void Check_Brace_Angle(Pass* s, int k) {
     return;
   }
   if (!(angle >= 15.0)) angle = 15.0;
-  if (s->print && angle < 30.0 - 0.001)
-    Write_OLI_Text(s->file, "%sStrebe %d: zul. Winkel " OLI_THETA "╬\\%d╬r = 30° unterschritten  %s\n"_cp,
-                   OLI_Indent_Prefix, k + 1, k + 1, Condition_Marker(s, false));
   if (k == 2) Check_Middle_Brace_Angle(s);
   const double limit = type == JOINT_KT ? 75.0 : 90.0;
   if (k < 2 && angle > limit) angle = limit;
@@ -293,11 +290,6 @@ static void Check_Overlap(Pass* s) {
   }
   if (s->mode >= 2 && s->file) Calc_Overlap_Ratio(g, s->file);
   const double limit = g->hiddenToeWelded ? 80.0 : 60.0;
-  if (s->print)
-    Write_OLI_Text(s->file,
-                   "%sK-Knoten mit Überlappung: Überlappungsverhältnis " OLI_LAMBDA_BAR "╬\\ov╬r = %.3lf%% %s 25%%  %s\n"_cp,
-                   OLI_Indent_Prefix, lambda, Get_Greater_Sign_GE(lambda, 25.0),
-                   Condition_Marker(s, lambda >= 25.0 - 0.001));
   if (lambda > limit + 0.001) {
     if (s->file)
       Write_OLI_Text(s->file,
@@ -330,11 +322,6 @@ static void Check_K_Joint(Pass* s) {
   const double r = Chord_Face_Distance(g);
   Derive_Gap_Or_Eccentricity(s, r);
   if (!Is_Overlap_Gap(g->gap)) {
-    const double t12 = Brace_Thickness(g, 0) + Brace_Thickness(g, 1);
-    if (s->print)
-      Write_OLI_Text(s->file, "%s%s-Knoten: Spaltbreite g = %.2lf mm %s t╬\\1╬r+t╬\\2╬r = %.1lf mm  %s\n"_cp,
-                     OLI_Indent_Prefix, Type_Name(g), g->gap, Get_Greater_Sign_GE(g->gap, t12), t12,
-                     Condition_Marker(s, g->gap >= t12 - 0.001));
     if (g->jointType == JOINT_KT && !g->spatial && Brace_Count(g) == 3) Check_KT_Middle_Brace(s, r);
   } else if (g->jointType == JOINT_KT) {
     Refuse_Overlapping_Braces(s, "KT");
