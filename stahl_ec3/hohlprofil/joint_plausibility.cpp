@@ -13,6 +13,7 @@
 #include "stahl_ec3/hohlprofil/joint_check.h"
 #include "stahl_ec3/hohlprofil/joint_input.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
+#include "stahl_ec3/hohlprofil/limit_compare.h"
 #include "stahl_ec3/profil_values.h"
 #include "stahl_ec3/weld_limits.h"
 
@@ -206,18 +207,20 @@ static void Print_Eccentricity_Limits(Pass* s, double e) {
   const JointGeometryRecord* g = s->g;
   const double h0 = Chord_Height(g);
   if (!s->print || !(h0 > 0.0)) return;
-  const double ratio = e / h0;
-  if (ratio > 0.25 + 0.001)
-    Write_OLI_Text(s->file, "%s%s-Knoten: e/h╬\\0╬r = %.2lf/%.1lf = %.3lf > 0.25  %s\n"_cp, OLI_Indent_Prefix,
-                   Type_Name(g), e, h0, ratio, Condition_Marker(s, false));
-  else if (ratio < -0.55 - 0.001)
-    Write_OLI_Text(s->file, "%s%s-Knoten: e/h╬\\0╬r = %.2lf/%.1lf = %.3lf < -0.55  %s\n"_cp, OLI_Indent_Prefix,
-                   Type_Name(g), e, h0, ratio, Condition_Marker(s, false));
+  // -0.55 <= e/h0 <= 0.25 as the numbers are; the printed ratio shows it.
+  LimitNumber ratio{e / h0, 3, ""}, limits[2] = {{-0.55, -1, ""}, {0.25, -1, ""}};
+  Format_Limit_Numbers(&ratio, limits, 2);
+  if (Compare_To_Limit(ratio.value, 0.25) == LIMIT_ABOVE)
+    Write_OLI_Text(s->file, "%s%s-Knoten: e/h╬\\0╬r = %.2lf/%.1lf = %s > 0.25  %s\n"_cp, OLI_Indent_Prefix,
+                   Type_Name(g), e, h0, ratio.text, Condition_Marker(s, false));
+  else if (Compare_To_Limit(ratio.value, -0.55) == LIMIT_BELOW)
+    Write_OLI_Text(s->file, "%s%s-Knoten: e/h╬\\0╬r = %.2lf/%.1lf = %s < -0.55  %s\n"_cp, OLI_Indent_Prefix,
+                   Type_Name(g), e, h0, ratio.text, Condition_Marker(s, false));
   else
     Write_OLI_Text(s->file,
-                   "%s%s-Knoten: -0.55 " OLI_LESS_EQUAL " e/h╬\\0╬r = %.2lf/%.1lf = %.3lf " OLI_LESS_EQUAL
+                   "%s%s-Knoten: -0.55 " OLI_LESS_EQUAL " e/h╬\\0╬r = %.2lf/%.1lf = %s " OLI_LESS_EQUAL
                    " 0.25  %s\n"_cp,
-                   OLI_Indent_Prefix, Type_Name(g), e, h0, ratio, Condition_Marker(s, true));
+                   OLI_Indent_Prefix, Type_Name(g), e, h0, ratio.text, Condition_Marker(s, true));
 }
 
 // K, N and KT joints: the eccentricity from the gap, or with the

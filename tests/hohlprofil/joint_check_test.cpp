@@ -181,6 +181,22 @@ TEST_F(DataCheck, GapAndOverlapLimitsAreLeftToTheRangeOfValidity) {
   EXPECT_EQ(EC3_Advice_Pending, 0);
 }
 
+TEST_F(DataCheck, TheEccentricityLimitIsKeptOrBrokenAsTheNumbersAre) {
+  // Braces 88.9 at 45° on a chord of 168.3: e = 0.5·(88.9·√2 + g) - 84.15.
+  // A gap that makes e/h0 = 0.2504 (e = 42.14 mm) breaks 0.25, shown
+  // with the fourth decimal (0.250 would read as the limit itself).
+  K_Joint(168.3);
+  JointGeometryRecord* g = &j.geometry;
+  g->gap = 2 * (0.2504 * 168.3 + 84.15) - 88.9 * std::sqrt(2.0);
+  int result = -1;
+  const std::string text = Printed([&](OLIFile* f) { result = Check_Joint_Plausibility(g, f, 1, 1); });
+  EXPECT_EQ(result, 0);
+  EXPECT_TRUE(Has(text, "K-/N-Knoten: e/h" + Sub("0") + " = 42.14/168.3 = 0.2504 > 0.25  " +
+                            std::string(Get_EC3_Condition_Marker()) + "\n"))
+      << text;
+  EXPECT_EQ(EC3_Advice_Pending, 1);
+}
+
 TEST_F(DataCheck, AYieldStrengthAbove460IsAdviceOnly) {
   j.uniformGrade = 0;
   for (const double fy : {460.0, 460.5}) {
