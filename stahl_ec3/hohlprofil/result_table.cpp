@@ -79,13 +79,13 @@ static void Write_Utilisation_Cell(OLIFile* file, const JointResultRecord* row, 
     OLI_Print(file, "   ---  ");
     return;
   }
-  const bool governing = std::fabs(U - maximum) <= 0.0001;
-  const bool exceeded = U > 1.001;
   if (row->validityViolated) {
     Any_Check_Failed = 1;
     OLI_Print(file, "%s%7.3lf╬HG╬r%s"_cp, Get_OLI_Red_On(), U, Get_OLI_Colour_Off());
     return;
   }
+  const bool governing = std::fabs(U - maximum) <= 0.0001;
+  const bool exceeded = U > 1.001;
   OLI_Print(file, "%s%7.3lf%s%s", exceeded ? Get_OLI_Red_On() : governing ? Get_OLI_Blue_On() : "",
             U, governing ? "╬H*╬r"_cp : exceeded ? "╬H!╬r"_cp : " ", Get_OLI_Colour_Off());
 }
