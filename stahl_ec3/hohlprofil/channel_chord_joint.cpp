@@ -16,100 +16,90 @@ static const char* const BRACE_CHECK = "Nachweis Versagen der Strebe";
 
 /* ---- range of validity ---- */
 
+static double Chord_Width(const ValidityCase* c) {
+  return Get_Member_Width(&c->g->chord, 0, c->g->chordTurned);
+}
 // b0* of the channel: its web between the flanges and their fillets.
-static double Chord_Inner_Width(const ProfileRecord* chord, double b0) {
-  return b0 - 2.0 * (chord->t_fo + (chord->rolled ? chord->r : 0.0));
+static double Chord_Inner_Width(const ValidityCase* c) {
+  const ProfileRecord* chord = &c->g->chord;
+  return Chord_Width(c) - 2.0 * (chord->t_fo + (chord->rolled ? chord->r : 0.0));
+}
+static double Inner_Beta(const ValidityCase* c) {
+  return Validity_Ratio(Brace_Width(c), Chord_Inner_Width(c));
+}
+static double Gap_To_Inner_Width(const ValidityCase* c) {
+  return Validity_Ratio(c->g->gap, Chord_Inner_Width(c));
+}
+static double Gap_Low(const ValidityCase* c) { return 0.5 * (1.0 - Inner_Beta(c)); }
+static double Gap_High(const ValidityCase* c) { return 1.5 * (1.0 - Inner_Beta(c)); }
+static void Print_Inner_Beta(ValidityRun* run, const ValidityCase* c) {
+  const double b0s = Chord_Inner_Width(c);
+  if (!(b0s > 0.0)) return;
+  Write_OLI_Text(run->file,
+                 "%s" OLI_BETA "* = b╬\\%d╬r/b╬\\0╬r* = %.3lf  mit b╬\\0╬r* = b╬\\0╬r-2%s(t╬\\w╬r+r╬\\0╬r)"
+                 " = %.1lf mm\n"_cp,
+                 OLI_Indent_Prefix, Get_Printed_Brace_Number(c->k), Inner_Beta(c), OLI_Mult_Dot, b0s);
+}
+// The gap against the braces' width is a limit of joints with β <= 0.85.
+static bool Has_Narrow_Braces(const ValidityCase* c) { return c->g->beta < 0.851; }
+
+static double Brace_Width_Ratio(const ValidityCase* c) {
+  return Validity_Ratio(Brace_Width(c), Chord_Width(c));
+}
+// A brace with neither width nor height cannot be in the range.
+static double Has_Width_And_Height(const ValidityCase* c) {
+  return Brace_Width(c) > 0.001 && Brace_Height(c) > 0.001 ? 1.0 : 0.0;
+}
+static bool Is_First_Of_Two(const ValidityCase* c) { return c->k == 0 && c->g->braceCount >= 2; }
+static bool Is_Overlapping(const ValidityCase* c) {
+  return c->k == (c->g->overlappedBrace ? 0 : 1);
 }
 
-// The gap against the braces' width: 0.5 (1 - β*) <= g/b0* <= 1.5 (1 - β*).
-static void Test_Gap_Width(ValidityRun* run, const JointRecord* joint, int n, double bi, double b0) {
-  const JointGeometryRecord* g = &joint->geometry;
-  const double b0s = Chord_Inner_Width(&g->chord, b0);
-  const char* dot = OLI_Mult_Dot;
-  if (!(b0s > 0.0)) {
-    Report_Validity(run, false, "Strebe %d: b╬\\0╬r* nicht ermittelbar"_cp, n);
-    return;
-  }
-  const double beta = bi / b0s, x = g->gap / b0s;
-  if (run->detail)
-    Write_OLI_Text(run->file,
-                   "%s" OLI_BETA "* = b╬\\%d╬r/b╬\\0╬r* = %.3lf  mit b╬\\0╬r* = b╬\\0╬r-2%s(t╬\\w╬r+r╬\\0╬r)"
-                   " = %.1lf mm\n"_cp,
-                   OLI_Indent_Prefix, n, beta, dot, b0s);
-  const double low = 0.5 * (1.0 - beta), high = 1.5 * (1.0 - beta);
-  const bool low_ok = x >= low - VALIDITY_TOLERANCE, high_ok = x <= high + VALIDITY_TOLERANCE;
-  if (low_ok && high_ok) {
-    Report_Validity(run, true,
-                    "Strebe %d für " OLI_BETA " " OLI_LESS_EQUAL " 0.85: 0.5%s(1-" OLI_BETA "*) = %.3lf %s "
-                    "g/b╬\\0╬r* = %.3lf %s 1.5%s(1-" OLI_BETA "*) = %.3lf"_cp,
-                    n, dot, low, Get_Less_Sign_LE(float(low), float(x)), x,
-                    Get_Less_Sign_LE(float(x), float(high)), dot, high);
-    return;
-  }
-  Report_Validity(run, low_ok,
-                  "Strebe %d für " OLI_BETA " " OLI_LESS_EQUAL " 0.85: 0.5%s(1-" OLI_BETA "*) = %.3lf %s "
-                  "g/b╬\\0╬r* = %.3lf"_cp,
-                  n, dot, low, Get_Less_Sign_LE(float(low), float(x)), x);
-  Report_Validity(run, high_ok,
-                  "Strebe %d für " OLI_BETA " " OLI_LESS_EQUAL " 0.85: g/b╬\\0╬r* = %.3lf %s 1.5%s(1-" OLI_BETA
-                  "*) = %.3lf"_cp,
-                  n, x, Get_Less_Sign_LE(float(x), float(high)), dot, high);
-}
-
-// The limits of brace k: class, slenderness, shape and, by gap or
-// overlap, its width against the chord's and the gap.
-static void Test_Brace(ValidityRun* run, const JointRecord* joint, int k, double N, double b0) {
-  const JointGeometryRecord* g = &joint->geometry;
-  const MemberRecord* m = &g->braces[k];
-  const double h = Get_Member_Height(&m->profile, g->plateOrientation, m->turned);
-  const double b = Get_Member_Width(&m->profile, g->plateOrientation, m->turned);
-  const double t = Get_Member_Thickness(&m->profile, g->plateOrientation);
-  if (!(b > 0.001) || !(h > 0.001)) {
-    run->failed = true;
-    return;
-  }
-  Test_Brace_Class_And_Slenderness(run, joint, k, N, h, b, t, 35.0);
-  const int n = Get_Printed_Brace_Number(k);
-  char member[16], index[8];
-  std::snprintf(member, sizeof member, "Strebe %d", n);
-  std::snprintf(index, sizeof index, "%d", n);
-  Test_Height_To_Width(run, member, index, h, b);
-
-  const bool gap = !Is_Overlap_Gap(g->gap);
-  const double ratio = b0 > 0.0 ? b / b0 : 0.0;
-  if (gap) {
-    Report_Validity(run, ratio >= 0.4 - VALIDITY_TOLERANCE - VALIDITY_EDGE,
-                    "Strebe %d: b╬\\%d╬r/b╬\\0╬r = %.3lf %s 0.4"_cp, n, n, ratio,
-                    Get_Greater_Sign_GE(float(ratio), 0.4f));
-    if (k == 0 && g->braceCount >= 2) {
-      const double t2 = Get_Member_Thickness(&g->braces[1].profile, g->plateOrientation);
-      const int n2 = Get_Printed_Brace_Number(1);
-      Report_Validity(run, g->gap >= t + t2 - VALIDITY_TOLERANCE,
-                      "Streben %d-%d: g = %.2lf mm %s t╬\\%d╬r+t╬\\%d╬r = %.1lf mm"_cp, n, n2, g->gap,
-                      Get_Greater_Sign_GE(float(g->gap), float(t + t2)), n, n2, t + t2);
-    }
-    if (g->beta < 0.851) Test_Gap_Width(run, joint, n, b, b0);
-  } else if (k == (g->overlappedBrace ? 0 : 1)) {
-    Report_Validity(run, ratio >= 0.25 - VALIDITY_TOLERANCE - VALIDITY_EDGE,
-                    "Strebe %d: b╬\\%d╬r/b╬\\0╬r = %.3lf %s 0.25"_cp, n, n, ratio,
-                    Get_Greater_Sign_GE(float(ratio), 0.25f));
-    Test_Overlap_Width_Ratio(run, g, true);
-  }
-}
+// EN 1993-1-8 Table 7.23.
+static const ValidityRow Channel_Rows[] = {
+    {.scope = ROW_JOINT, .when = IN_COMPRESSION, .form = FORM_AT_MOST, .style = ROW_NO_EQUALS,
+     .subject = "Gurt", .symbol = "Querschnittsklasse", .measure = Measure_Chord_Class,
+     .high = {.text = "2", .value = 2.0}},
+    {.scope = ROW_JOINT, .form = FORM_AT_MOST, .subject = "Gurt", .symbol = "b╬\\0╬r"_cp,
+     .measure = Chord_Width, .decimals = 2, .high = {.text = "400 mm", .value = 400.0}},
+    {.scope = ROW_BRACE, .form = FORM_GUARD, .measure = Has_Width_And_Height},
+    OPEN_CHORD_BRACE_CLASS_ROW,
+    OPEN_CHORD_BRACE_HEIGHT_ROW,
+    OPEN_CHORD_BRACE_WIDTH_ROW,
+    OPEN_CHORD_TUBE_ROW,
+    {.scope = ROW_BRACE, .form = FORM_RANGE, .subject = "Strebe #", .symbol = "h╬\\#╬r/b╬\\#╬r"_cp,
+     .measure = Measure_Brace_Height_To_Width, .decimals = 3, .low = {.text = "0.5", .value = 0.5},
+     .high = {.text = "2", .value = 2.0, .alone = "2.0"}},
+    // with a gap
+    {.scope = ROW_BRACE, .when = ON_GAP, .form = FORM_AT_LEAST, .subject = "Strebe #",
+     .symbol = "b╬\\#╬r/b╬\\0╬r"_cp, .measure = Brace_Width_Ratio, .decimals = 3,
+     .low = {.text = "0.4", .value = 0.4}},
+    {.scope = ROW_BRACE, .when = ON_GAP, .also = Is_First_Of_Two, .form = FORM_AT_LEAST,
+     .subject = "Streben #-@", .symbol = "g", .measure = Measure_Gap, .decimals = 2, .unit = " mm",
+     .low = {.text = "t╬\\#╬r+t╬\\@╬r = $ mm"_cp, .of = Bound_Brace_Walls, .decimals = 1}},
+    {.scope = ROW_BRACE, .when = ON_GAP, .also = Has_Narrow_Braces, .form = FORM_RANGE_HALVES,
+     .subject = "Strebe # für " OLI_BETA " " OLI_LESS_EQUAL " 0.85"_cp,
+     .symbol = "g/b╬\\0╬r*"_cp, .measure = Gap_To_Inner_Width, .decimals = 3,
+     .low = {.text = "0.5╬/.╬r(1-" OLI_BETA "*) = $"_cp, .of = Gap_Low, .decimals = 3},
+     .high = {.text = "1.5╬/.╬r(1-" OLI_BETA "*) = $"_cp, .of = Gap_High, .decimals = 3},
+     .missing = "Strebe #: b╬\\0╬r* nicht ermittelbar"_cp, .note = Print_Inner_Beta},
+    // the overlapping brace
+    {.scope = ROW_BRACE, .when = ON_OVERLAP, .also = Is_Overlapping, .form = FORM_AT_LEAST,
+     .subject = "Strebe #", .symbol = "b╬\\#╬r/b╬\\0╬r"_cp, .measure = Brace_Width_Ratio,
+     .decimals = 3, .low = {.text = "0.25", .value = 0.25}},
+    {.scope = ROW_BRACE, .when = ON_OVERLAP, .also = Is_Overlapping, .form = FORM_AT_LEAST,
+     .subject = "Streben #-@", .symbol = "b╬\\#╬r/b╬\\@╬r"_cp,
+     .measure = Measure_Overlap_Width_Ratio, .decimals = 3, .low = {.text = "0.75", .value = 0.75}},
+    BRACE_ANGLE_ROW,
+    OVERLAP_RATIO_ROW,
+};
 
 int Check_Channel_Chord_Validity(const JointRecord* joint, int load_case, OLIFile* file) {
   if (!joint || joint->validityNotChecked) return 0;
-  const JointGeometryRecord* g = &joint->geometry;
-  const ProfileRecord* chord = &g->chord;
   ValidityRun run = Start_Validity_Run(joint, file);
   Print_Validity_Heading(&run, joint, "Tabelle 7.23, ");
-  double N0, N[JOINT_BRACES];
-  Get_Validity_Forces(joint, load_case, &N0, N);
-  if (N0 < -0.001) Test_Compressed_Class(&run, joint, chord, -N0, "Gurt", 2);
-  const double b0 = Get_Member_Width(chord, 0, g->chordTurned);
-  Report_Validity(&run, b0 <= 400.0 + VALIDITY_TOLERANCE, "Gurt: b╬\\0╬r = %.2lf %s 400 mm"_cp, b0,
-                  Get_Less_Sign_LE(float(b0), 400.0f));
-  for (int k = 0; k < 2 && k < g->braceCount; ++k) Test_Brace(&run, joint, k, N[k], b0);
+  const ValidityCase c = Start_Validity_Case(joint, load_case);
+  Run_Validity_Rows(&run, &c, Channel_Rows, sizeof Channel_Rows / sizeof Channel_Rows[0]);
   return Finish_Validity_Run(&run, joint);
 }
 

@@ -8,129 +8,72 @@
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
 #include "stahl_ec3/hohlprofil/validity_lines.h"
 
-static const double TOLERANCE = VALIDITY_TOLERANCE;
 
-static bool Is_Positive(double x) { return std::isfinite(x) && x > 0.0; }
-
-// The slenderness of the chord, d0/t0, between 10 (EN only) and the upper
-// limit of the joint type.
-static void Test_Chord_Slenderness(ValidityRun* run, const JointRecord* joint) {
-  const ProfileRecord* chord = &joint->geometry.chord;
-  const double limit = joint->geometry.jointType == JOINT_X ? 40.0 : 50.0;
-  if (!Is_Positive(chord->t_w) || !std::isfinite(chord->h)) {
-    Report_Validity(run, false, "Gurt: d╬\\0╬r/t╬\\0╬r nicht ermittelbar"_cp);
-    return;
-  }
-  const double x = chord->h / chord->t_w;
-  const bool above = x > limit + TOLERANCE;
-  if (joint->useCidect) {
-    if (x < limit + TOLERANCE)
-      Report_Validity(run, true, "Gurt: d╬\\0╬r/t╬\\0╬r = %.3lf %s %.0lf"_cp, x,
-                      Get_Less_Sign_LE(float(x), float(limit)), limit);
-    else
-      Report_Validity(run, !above, "Gurt: d╬\\0╬r/t╬\\0╬r = %.3lf > %.0lf"_cp, x, limit);
-    return;
-  }
-  if (x <= 10.0 - TOLERANCE)
-    Report_Validity(run, x >= 10.0 - TOLERANCE, "Gurt: d╬\\0╬r/t╬\\0╬r = %.3lf < 10"_cp, x);
-  else if (x >= limit + TOLERANCE)
-    Report_Validity(run, !above, "Gurt: d╬\\0╬r/t╬\\0╬r = %.3lf > %.0lf"_cp, x, limit);
-  else
-    Report_Validity(run, true, "Gurt: 10 %s d╬\\0╬r/t╬\\0╬r = %.3lf %s %.0lf"_cp,
-                    Get_Less_Sign_LE(10.0f, float(x)), x, Get_Less_Sign_LE(float(x), float(limit)),
-                    limit);
+static double Measure_Chord_Slenderness(const ValidityCase* c) {
+  return Validity_Ratio(c->g->chord.h, c->g->chord.t_w);
+}
+static double Measure_Diameter_Ratio(const ValidityCase* c) {
+  return Validity_Ratio(Brace_Height(c), c->g->chord.h);
+}
+// EN 1993-1-8 holds a brace's slenderness in tension only; CIDECT always.
+static bool Is_Slenderness_Tested(const ValidityCase* c) {
+  return c->joint->useCidect || c->N[c->k] > 0.001;
+}
+// The overlapping brace's dimension in the plane over the overlapped one's.
+static double Measure_Overlap_Diameter_Ratio(const ValidityCase* c) {
+  const MemberRecord* j = &c->g->braces[1 - c->k];
+  return Validity_Ratio(Brace_Height(c),
+                        Get_Member_Height(&j->profile, c->g->plateOrientation, j->turned));
 }
 
-// Class 1 or 2 of a member in compression.
-static void Test_Class(ValidityRun* run, const JointRecord* joint, const ProfileRecord* profile,
-                       double compression, const char* member) {
-  Test_Compressed_Class(run, joint, profile, compression, member, 2);
+// d0/t0 at most 40 in X joints, 50 in the others.
+static double Chord_Slenderness_Limit(const ValidityCase* c) {
+  return c->g->jointType == JOINT_X ? 40.0 : 50.0;
 }
 
-// d_i/d_0 from 0.2 to 1, the slenderness of a brace and its class.
-static void Test_Brace(ValidityRun* run, const JointRecord* joint, int k, double N) {
-  const JointGeometryRecord* g = &joint->geometry;
-  const MemberRecord* brace = &g->braces[k];
-  const int n = Get_Printed_Brace_Number(k);
-  char member[16];
-  std::snprintf(member, sizeof member, "Strebe %d", n);
-  const double d0 = g->chord.h;
-  const double h = Get_Member_Height(&brace->profile, g->plateOrientation, brace->turned);
-  const double b = Get_Member_Width(&brace->profile, g->plateOrientation, brace->turned);
-  const double t = Get_Member_Thickness(&brace->profile, g->plateOrientation);
+static const unsigned TUBE_LIKE = OF_CHS | OF_RHS | OF_CHANNEL;
 
-  if (!Is_Positive(d0) || !std::isfinite(h)) {
-    Report_Validity(run, false, "%s: d╬\\%d╬r/d╬\\0╬r nicht ermittelbar"_cp, member, n);
-  } else {
-    const double r = h / d0;
-    if (r > 0.2 - TOLERANCE && r < 1.0 + TOLERANCE) {
-      Report_Validity(run, true, "%s: 0.2 %s d╬\\%d╬r/d╬\\0╬r = %.3lf %s 1"_cp, member,
-                      Get_Less_Sign_LE(0.2f, float(r)), n, r, Get_Less_Sign_LE(float(r), 1.0f));
-    } else {
-      Report_Validity(run, r >= 0.2 - TOLERANCE, "%s: d╬\\%d╬r/d╬\\0╬r = %.3lf %s 0.2"_cp, member,
-                      n, r, Get_Greater_Sign_GE(float(r), 0.2f));
-      Report_Validity(run, r <= 1.0 + TOLERANCE, "%s: d╬\\%d╬r/d╬\\0╬r = %.3lf %s 1"_cp, member, n,
-                      r, Get_Less_Sign_LE(float(r), 1.0f));
-    }
-  }
-
-  if (joint->useCidect || N > 0.001) {
-    if (!Is_Positive(t) || !std::isfinite(h) || !std::isfinite(b)) {
-      Report_Validity(run, false, "%s: d╬\\%d╬r/t╬\\%d╬r nicht ermittelbar"_cp, member, n, n);
-    } else {
-      const double x = h / t;
-      Report_Validity(run, x <= 50.0 + TOLERANCE, "%s: d╬\\%d╬r/t╬\\%d╬r = %.3lf %s 50"_cp, member,
-                      n, n, x, Get_Less_Sign_LE(float(x), 50.0f));
-      if (g->braceKind == MEMBER_RHS) {
-        const double y = b / t;
-        Report_Validity(run, y <= 50.0 + TOLERANCE, "%s: b╬\\%d╬r/t╬\\%d╬r = %.3lf %s 50"_cp,
-                        member, n, n, y, Get_Less_Sign_LE(float(y), 50.0f));
-      }
-    }
-  }
-  if (N < -0.001) Test_Class(run, joint, &brace->profile, -N, member);
-}
-
-// CIDECT: the overlapping brace at least 0.75 of the overlapped one.
-static void Test_Overlap_Widths(ValidityRun* run, const JointGeometryRecord* g) {
-  const int j = g->overlappedBrace ? 1 : 0, i = 1 - j;
-  const double hi =
-      Get_Member_Height(&g->braces[i].profile, g->plateOrientation, g->braces[i].turned);
-  const double hj =
-      Get_Member_Height(&g->braces[j].profile, g->plateOrientation, g->braces[j].turned);
-  if (!Is_Positive(hj) || !std::isfinite(hi)) {
-    Report_Validity(run, false, "Streben %d/%d: d╬\\%d╬r/d╬\\%d╬r nicht ermittelbar"_cp, i + 1,
-                    j + 1, i + 1, j + 1);
-    return;
-  }
-  const double ratio = hi / hj;
-  Report_Validity(run, ratio >= 0.75 - TOLERANCE,
-                  "Streben %d/%d: d╬\\%d╬r/d╬\\%d╬r = %.3lf %s 0.75"_cp, i + 1, j + 1, i + 1, j + 1,
-                  ratio, Get_Greater_Sign_GE(float(ratio), 0.75f));
-}
+// EN 1993-1-8 Table 7.1, or the CIDECT limits.
+static const ValidityRow CHS_Rows[] = {
+    // d0/t0 from 10 (EN only) to its limit
+    {.scope = ROW_JOINT, .when = ON_EN, .form = FORM_RANGE_BROKEN, .subject = "Gurt",
+     .symbol = "d╬\\0╬r/t╬\\0╬r"_cp, .measure = Measure_Chord_Slenderness, .decimals = 3,
+     .low = {.text = "10", .value = 10.0},
+     .high = {.text = "$", .of = Chord_Slenderness_Limit, .decimals = -1}},
+    {.scope = ROW_JOINT, .when = ON_CIDECT, .form = FORM_AT_MOST, .subject = "Gurt",
+     .symbol = "d╬\\0╬r/t╬\\0╬r"_cp, .measure = Measure_Chord_Slenderness, .decimals = 3,
+     .high = {.text = "$", .of = Chord_Slenderness_Limit, .decimals = -1}},
+    {.scope = ROW_JOINT, .when = IN_COMPRESSION, .form = FORM_AT_MOST, .style = ROW_NO_EQUALS,
+     .subject = "Gurt", .symbol = "Querschnittsklasse", .measure = Measure_Chord_Class,
+     .high = {.text = "2", .value = 2.0}},
+    // braces 1 and 2; plates are left to their own table
+    {.scope = ROW_BRACE, .when = TUBE_LIKE, .form = FORM_RANGE, .subject = "Strebe #",
+     .symbol = "d╬\\#╬r/d╬\\0╬r"_cp, .measure = Measure_Diameter_Ratio, .decimals = 3,
+     .low = {.text = "0.2", .value = 0.2}, .high = {.text = "1", .value = 1.0}},
+    {.scope = ROW_BRACE, .when = TUBE_LIKE, .also = Is_Slenderness_Tested, .form = FORM_AT_MOST,
+     .subject = "Strebe #", .symbol = "d╬\\#╬r/t╬\\#╬r"_cp,
+     .measure = Measure_Brace_Height_To_Wall, .decimals = 3, .high = {.text = "50", .value = 50.0}},
+    {.scope = ROW_BRACE, .when = OF_RHS, .also = Is_Slenderness_Tested, .form = FORM_AT_MOST,
+     .subject = "Strebe #", .symbol = "b╬\\#╬r/t╬\\#╬r"_cp,
+     .measure = Measure_Brace_Width_To_Wall, .decimals = 3, .high = {.text = "50", .value = 50.0}},
+    {.scope = ROW_BRACE, .when = IN_COMPRESSION | TUBE_LIKE | OF_IH, .form = FORM_AT_MOST,
+     .style = ROW_NO_EQUALS, .subject = "Strebe #", .symbol = "Querschnittsklasse",
+     .measure = Measure_Brace_Class, .high = {.text = "2", .value = 2.0}},
+    BRACE_ANGLE_ROW,
+    // CIDECT: the overlapping brace at least 0.75 of the overlapped one
+    {.scope = ROW_OVERLAPPING, .when = ON_CIDECT | ON_OVERLAP | TUBE_LIKE, .form = FORM_AT_LEAST,
+     .subject = "Streben #/@", .symbol = "d╬\\#╬r/d╬\\@╬r"_cp,
+     .measure = Measure_Overlap_Diameter_Ratio, .decimals = 3,
+     .low = {.text = "0.75", .value = 0.75}},
+    OVERLAP_RATIO_ROW,
+    GAP_WALLS_ROW,
+};
 
 int Check_CHS_Chord_Validity(const JointRecord* joint, int load_case, OLIFile* file) {
   if (!joint || joint->validityNotChecked) return 0;
-  const JointGeometryRecord* g = &joint->geometry;
   ValidityRun run = Start_Validity_Run(joint, file);
   Print_Validity_Heading(&run, joint, joint->useCidect ? "" : "Tabelle 7.1, ");
-  double N0, N[JOINT_BRACES];
-  Get_Validity_Forces(joint, load_case, &N0, N);
-
-  Test_Chord_Slenderness(&run, joint);
-  if (N0 < -0.001) Test_Class(&run, joint, &g->chord, -N0, "Gurt");
-  if (g->braceKind == MEMBER_IH) {
-    for (int k = 0; k < 2 && k < g->braceCount; ++k) {
-      if (N[k] >= -0.001) continue;
-      char member[16];
-      std::snprintf(member, sizeof member, "Strebe %d", Get_Printed_Brace_Number(k));
-      Test_Class(&run, joint, &g->braces[k].profile, -N[k], member);
-    }
-  } else if (g->braceKind != MEMBER_PLATE) {
-    for (int k = 0; k < 2 && k < g->braceCount; ++k) Test_Brace(&run, joint, k, N[k]);
-    if (joint->useCidect && g->jointType == JOINT_KN && Is_Overlap_Gap(g->gap))
-      Test_Overlap_Widths(&run, g);
-  }
-
+  const ValidityCase c = Start_Validity_Case(joint, load_case);
+  Run_Validity_Rows(&run, &c, CHS_Rows, sizeof CHS_Rows / sizeof CHS_Rows[0]);
   return Finish_Validity_Run(&run, joint);
 }

@@ -20,46 +20,77 @@ struct CornerSide {
   double N, M, V;
 };
 
-// One side's limits of an unstiffened corner: class 1 (under the side's
-// compression, else in pure bending) and |N| <= 0.2 N_pl,0,Rd.
-static void Test_Side(ValidityRun* run, const JointRecord* joint, const CornerSide* side,
-                      double Npl) {
-  const ProfileRecord* chord = &joint->geometry.chord;
-  if (side->N < -0.001) {
-    Test_Compressed_Class(run, joint, chord, -side->N, side->name, 1);
-  } else {
-    // EN 1993-1-8 Table 7.16 asks class 1 for pure bending whatever the
-    // axial force.
-    const int cls = Classify_Section_ct(chord, 0.0, 1.0e6, 0.0, joint->factors.gM5, 0, 0, nullptr,
-                                        nullptr, nullptr, 0, nullptr, nullptr, 0, nullptr);
-    Report_Validity(run, cls >= 0 && cls <= 1, "%s: Querschnittsklasse %d %s 1", side->name, cls,
-                    Get_Less_Sign_LE(float(cls), 1.0f));
-  }
-  const double N = std::fabs(side->N);
-  if (N > 0.001)
-    Report_Validity(run, N <= 0.2 * Npl + 0.001,
-                    "%s: |N╬\\0,Ed╬r| = %.1lf kN %s 0.2%sN╬\\pl,0,Rd╬r = %.1lf kN"_cp, side->name,
-                    N * 0.001, Get_Less_Sign_LE(float(N), float(0.2 * Npl)), OLI_Mult_Dot,
-                    0.2 * Npl * 0.001);
+// What the rows of the corner's range read: its two sides and N_pl,0,Rd.
+struct CornerLimits {
+  const CornerSide* sides;
+  double Npl;
+};
+
+static const CornerSide* Side_Of(const ValidityCase* c, int s) {
+  return &static_cast<const CornerLimits*>(c->data)->sides[s];
 }
+// The side's class under its compression, else in pure bending: EN
+// 1993-1-8 Table 7.16 asks class 1 for pure bending whatever the axial
+// force.
+static double Side_Class(const ValidityCase* c, int s) {
+  const double N = Side_Of(c, s)->N;
+  const double compression = N < -0.001 ? -N : 0.0, M = N < -0.001 ? 0.0 : 1.0e6;
+  const int cls = Classify_Section_ct(&c->g->chord, compression, M, 0.0, c->joint->factors.gM5, 0,
+                                      0, nullptr, nullptr, nullptr, 0, nullptr, nullptr, 0, nullptr);
+  return cls >= 0 ? cls : NAN;
+}
+static double Left_Class(const ValidityCase* c) { return Side_Class(c, 0); }
+static double Right_Class(const ValidityCase* c) { return Side_Class(c, 1); }
+static double Left_Force(const ValidityCase* c) { return std::fabs(Side_Of(c, 0)->N) * 0.001; }
+static double Right_Force(const ValidityCase* c) { return std::fabs(Side_Of(c, 1)->N) * 0.001; }
+static double Force_Limit(const ValidityCase* c) {
+  return 0.2 * static_cast<const CornerLimits*>(c->data)->Npl * 0.001;
+}
+static bool Unstiffened(const ValidityCase* c) { return !c->g->chordPlate; }
+static bool Left_Loaded(const ValidityCase* c) {
+  return Unstiffened(c) && std::fabs(Side_Of(c, 0)->N) > 0.001;
+}
+static bool Right_Loaded(const ValidityCase* c) {
+  return Unstiffened(c) && std::fabs(Side_Of(c, 1)->N) > 0.001;
+}
+static bool Stiffened(const ValidityCase* c) { return c->g->chordPlate != 0; }
+static double Plate_Thickness(const ValidityCase* c) { return c->g->chordPlateData.t; }
+static double Required_Plate_Thickness(const ValidityCase* c) {
+  return std::fmax(1.5 * c->g->chord.t_w, 10.0);
+}
+
+// An unstiffened corner: class 1 and |N| <= 0.2 N_pl,0,Rd on either side
+// (in kN); a stiffened one: its plate at least max(1.5 t0, 10 mm).
+static const ValidityRow Corner_Rows[] = {
+    {.scope = ROW_JOINT, .also = Unstiffened, .form = FORM_AT_MOST, .style = ROW_NO_EQUALS,
+     .subject = "links", .symbol = "Querschnittsklasse", .measure = Left_Class,
+     .high = {.text = "1", .value = 1.0}},
+    {.scope = ROW_JOINT, .also = Left_Loaded, .form = FORM_AT_MOST, .subject = "links",
+     .symbol = "|N╬\\0,Ed╬r|"_cp, .measure = Left_Force, .decimals = 1, .unit = " kN",
+     .high = {.text = "0.2╬/.╬rN╬\\pl,0,Rd╬r = $ kN"_cp, .of = Force_Limit, .decimals = 1}},
+    {.scope = ROW_JOINT, .also = Unstiffened, .form = FORM_AT_MOST, .style = ROW_NO_EQUALS,
+     .subject = "rechts", .symbol = "Querschnittsklasse", .measure = Right_Class,
+     .high = {.text = "1", .value = 1.0}},
+    {.scope = ROW_JOINT, .also = Right_Loaded, .form = FORM_AT_MOST, .subject = "rechts",
+     .symbol = "|N╬\\0,Ed╬r|"_cp, .measure = Right_Force, .decimals = 1, .unit = " kN",
+     .high = {.text = "0.2╬/.╬rN╬\\pl,0,Rd╬r = $ kN"_cp, .of = Force_Limit, .decimals = 1}},
+    {.scope = ROW_JOINT, .also = Stiffened, .form = FORM_AT_LEAST, .subject = "Verstärkung"_cp,
+     .symbol = "t╬\\p╬r"_cp, .measure = Plate_Thickness, .decimals = 1, .unit = " mm",
+     .low = {.text = "max(1.5╬/.╬rt╬\\0╬r,10) = $ mm"_cp, .of = Required_Plate_Thickness,
+             .decimals = 1}},
+};
 
 // The range of validity; returns 1 when it stops the check.
 static int Check_Corner_Validity(const JointRecord* joint, const CornerSide sides[2], double Npl,
                                  OLIFile* file) {
   if (joint->validityNotChecked) return 0;
-  const JointGeometryRecord* g = &joint->geometry;
   ValidityRun run = Start_Validity_Run(joint, file);
   if (run.detail)
     Write_OLI_Text(file, "%s╬HGültigkeitsbereich (Rahmeneckknoten)\n"_cp, OLI_Indent_Prefix);
-  if (!g->chordPlate) {
-    for (int s = 0; s < 2; ++s) Test_Side(&run, joint, &sides[s], Npl);
-  } else {
-    const double tp = g->chordPlateData.t;
-    const double required = std::fmax(1.5 * g->chord.t_w, 10.0);
-    Report_Validity(&run, tp >= required - VALIDITY_TOLERANCE - VALIDITY_EDGE,
-                    "Verstärkung: t╬\\p╬r = %.1lf mm %s max(1.5%st╬\\0╬r,10) = %.1lf mm"_cp, tp,
-                    Get_Greater_Sign_GE(float(tp), float(required)), OLI_Mult_Dot, required);
-  }
+  const CornerLimits limits{sides, Npl};
+  ValidityCase c = Start_Validity_Case(joint, -1);
+  c.data = &limits;
+  Run_Validity_Rows(&run, &c, Corner_Rows, sizeof Corner_Rows / sizeof Corner_Rows[0]);
   return Finish_Validity_Run(&run, joint);
 }
 

@@ -133,8 +133,10 @@ extern JointRecord Joint_Case_Copy;
 
 // Shared working state of the joint checks.  Validity_Range_Violated is set
 // by every range-of-validity check that finds a violation and cleared by
-// the proof; Substitute_Brace_Number (2 or 3) is printed in place of the
-// brace's own number while that brace is computed in position 1;
+// the proof; the dispatcher turns what one computation set into the
+// combination's own flag (JointResultRecord::validityViolated), which the
+// verdicts read.  Substitute_Brace_Number (2 or 3) is printed in place of
+// the brace's own number while that brace is computed in position 1;
 // Proof_Heading_Level is the level of the proof's next numbered heading.
 extern int Validity_Range_Violated;
 extern int Substitute_Brace_Number;

@@ -1,50 +1,51 @@
 // Range of validity of I-section-chord joints.
 #include "stahl_ec3/hohlprofil/ih_chord_validity.h"
 
-#include <cmath>
-#include <cstdio>
-
-#include "jovlib/olitext.h"
-#include "stahl_ec3/hohlprofil/joint_symbols.h"
 #include "stahl_ec3/hohlprofil/validity_lines.h"
 
-// Class, slenderness and height-to-width ratio of brace k.  A brace without width or
-// thickness cannot be in the range; it has no line of its own.
-static void Test_Brace(ValidityRun* run, const JointRecord* joint, int k, double N) {
-  const JointGeometryRecord* g = &joint->geometry;
-  const MemberRecord* m = &g->braces[k];
-  const double h = Get_Member_Height(&m->profile, g->plateOrientation, m->turned);
-  const double b = Get_Member_Width(&m->profile, g->plateOrientation, m->turned);
-  const double t = Get_Member_Thickness(&m->profile, g->plateOrientation);
-  if (!(b >= 0.001) || !(t >= 0.001)) {
-    run->failed = true;
-    return;
-  }
-  Test_Brace_Class_And_Slenderness(run, joint, k, N, h, b, t, 35.0);
-  const int n = Get_Printed_Brace_Number(k);
-  char member[16], index[8];
-  std::snprintf(member, sizeof member, "Strebe %d", n);
-  std::snprintf(index, sizeof index, "%d", n);
-  const int type = g->jointType;
-  if (type == JOINT_TY || type == JOINT_X || type == JOINT_KN)
-    Test_Height_To_Width(run, member, index, h, b);
+// The web between the flanges.
+static double Web_Depth(const ValidityCase* c) {
+  const ProfileRecord* chord = &c->g->chord;
+  return chord->h - (chord->t_fo + chord->t_fu);
 }
+// A compressed chord: class 1 in an X joint, else class 2.
+static double Chord_Class_Limit(const ValidityCase* c) {
+  return c->g->jointType == JOINT_X ? 1.0 : 2.0;
+}
+// A brace without width or wall cannot be in the range.
+static double Has_Width_And_Wall(const ValidityCase* c) {
+  return Brace_Width(c) >= 0.001 && Brace_Wall(c) >= 0.001 ? 1.0 : 0.0;
+}
+
+// EN 1993-1-8 Table 7.20 (also on the CIDECT route).
+static const ValidityRow I_Chord_Rows[] = {
+    {.scope = ROW_JOINT, .when = IN_COMPRESSION, .form = FORM_AT_MOST, .style = ROW_NO_EQUALS,
+     .subject = "Gurt", .symbol = "Querschnittsklasse", .measure = Measure_Chord_Class,
+     .high = {.text = "$", .of = Chord_Class_Limit, .decimals = -1}},
+    {.scope = ROW_JOINT, .form = FORM_AT_MOST, .style = ROW_WIDE, .subject = "Gurt",
+     .symbol = "d╬\\w╬r"_cp, .measure = Web_Depth, .decimals = 1, .unit = " mm",
+     .high = {.text = "400 mm", .value = 400.0}},
+    GAP_WALLS_ROW,
+    {.scope = ROW_BRACE, .form = FORM_GUARD, .measure = Has_Width_And_Wall},
+    OPEN_CHORD_BRACE_CLASS_ROW,
+    OPEN_CHORD_BRACE_HEIGHT_ROW,
+    OPEN_CHORD_BRACE_WIDTH_ROW,
+    OPEN_CHORD_TUBE_ROW,
+    {.scope = ROW_BRACE, .when = ON_T | ON_X | ON_K, .form = FORM_RANGE, .subject = "Strebe #",
+     .symbol = "h╬\\#╬r/b╬\\#╬r"_cp, .measure = Measure_Brace_Height_To_Width, .decimals = 3,
+     .low = {.text = "0.5", .value = 0.5}, .high = {.text = "2", .value = 2.0, .alone = "2.0"}},
+    BRACE_ANGLE_ROW,
+    {.scope = ROW_OVERLAPPING, .when = ON_OVERLAP, .form = FORM_AT_LEAST,
+     .subject = "Streben #-@", .symbol = "b╬\\#╬r/b╬\\@╬r"_cp,
+     .measure = Measure_Overlap_Width_Ratio, .decimals = 3, .low = {.text = "0.75", .value = 0.75}},
+    OVERLAP_RATIO_ROW,
+};
 
 int Check_I_Chord_Validity(const JointRecord* joint, int load_case, OLIFile* file) {
   if (!joint || joint->validityNotChecked) return 0;
-  const JointGeometryRecord* g = &joint->geometry;
-  const ProfileRecord* chord = &g->chord;
   ValidityRun run = Start_Validity_Run(joint, file);
   Print_Validity_Heading(&run, joint, "Tabelle 7.20, ");
-  double N0, N[JOINT_BRACES];
-  Get_Validity_Forces(joint, load_case, &N0, N);
-
-  if (N0 < -0.001)
-    Test_Compressed_Class(&run, joint, chord, -N0, "Gurt", g->jointType == JOINT_X ? 1 : 2);
-  const double dw = chord->h - (chord->t_fo + chord->t_fu);  // the web between the flanges
-  Report_Validity(&run, dw <= 400.0 + VALIDITY_TOLERANCE, "Gurt: d╬\\w╬r = %.1lf mm  %s  400 mm"_cp,
-                  dw, Get_Less_Sign_LE(float(dw), 400.0f));
-  for (int k = 0; k < 2 && k < g->braceCount; ++k) Test_Brace(&run, joint, k, N[k]);
-  if (g->jointType == JOINT_KN && Is_Overlap_Gap(g->gap)) Test_Overlap_Width_Ratio(&run, g, true);
+  const ValidityCase c = Start_Validity_Case(joint, load_case);
+  Run_Validity_Rows(&run, &c, I_Chord_Rows, sizeof I_Chord_Rows / sizeof I_Chord_Rows[0]);
   return Finish_Validity_Run(&run, joint);
 }

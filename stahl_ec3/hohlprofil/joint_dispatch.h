@@ -14,7 +14,8 @@
 // load-case driver) with the first family that takes it.  1: a family
 // verified it (its results are in the row, under the braces as entered);
 // 0: no family takes the joint or its enforced range of validity was
-// violated, with the red line in the print list.  A same-sign K joint
-// stays a T/Y joint afterwards.  load_case -1 asks only whether a family
-// takes the joint.
+// violated, with the red line in the print list.  A range of validity
+// this computation broke sets the row's validityViolated, enforced or not.
+// A same-sign K joint stays a T/Y joint afterwards.  load_case -1 asks
+// only whether a family takes the joint.
 int Dispatch_Joint_Check(JointRecord* joint, int load_case, OLIFile* file);

@@ -16,6 +16,7 @@
 #include "stahl_ec3/hohlprofil/joint_case_copy.h"
 #include "stahl_ec3/hohlprofil/joint_check_lines.h"
 #include "stahl_ec3/hohlprofil/joint_dispatch.h"
+#include "stahl_ec3/hohlprofil/limit_compare.h"
 #include "stahl_ec3/hohlprofil/validity_lines.h"
 
 enum { TEXT_SIZE = 256 };
@@ -109,7 +110,9 @@ static int Run_Case_Copy(int i, OLIFile* file, int position) {
   JointRecord* P = &Joint_Case_Copy;
   JointResultRecord* rW = &Joint_Work_Copy.results[i];
   JointResultRecord* rP = &P->results[i];
-  if (!Dispatch_Joint_Check(P, i, file)) {
+  const int checked = Dispatch_Joint_Check(P, i, file);
+  if (rP->validityViolated) rW->validityViolated = 1;
+  if (!checked) {
     rW->value[RESULT_U_TOTAL] = RESULT_NOT_DETERMINABLE;
   } else if (position < 0) {
     Fold_Joint_Utilisations(P->geometry.braceCount, rP);
@@ -157,14 +160,19 @@ static bool Wide_K_Joint(const JointRecord* W, char text[TEXT_SIZE]) {
   const double h0 = Get_Member_Height(&g->chord, 0, g->chordTurned);
   const double t1 = Get_Member_Thickness(&g->braces[0].profile, g->plateOrientation);
   const double t2 = Get_Member_Thickness(&g->braces[1].profile, g->plateOrientation);
-  const double limit = 1.5 * (1.0 - g->beta);
-  if (b0 > 0.0 && g->gap / b0 > limit + 0.001 && g->gap > t1 + t2) {
-    std::snprintf(text, TEXT_SIZE, "g/b╬\\0╬r = %.3lf > 1.5%s(1-" OLI_BETA ") = %.3lf"_cp,
-                  g->gap / b0, OLI_Mult_Dot, limit);
+  // The limits hold as the numbers are; the printed ones show it.
+  LimitNumber ratio{b0 > 0.0 ? g->gap / b0 : NAN, 3, ""}, limit{1.5 * (1.0 - g->beta), 3, ""};
+  if (Compare_To_Limit(ratio.value, limit.value) == LIMIT_ABOVE &&
+      Compare_To_Limit(g->gap, t1 + t2) == LIMIT_ABOVE) {
+    Format_Limit_Numbers(&ratio, &limit, 1);
+    std::snprintf(text, TEXT_SIZE, "g/b╬\\0╬r = %s > 1.5%s(1-" OLI_BETA ") = %s"_cp, ratio.text,
+                  OLI_Mult_Dot, limit.text);
     return true;
   }
-  if (h0 > 0.0 && g->eccentricity / h0 > 0.25 + 0.001) {
-    std::snprintf(text, TEXT_SIZE, "e/h╬\\0╬r = %.3lf > 0.25"_cp, g->eccentricity / h0);
+  LimitNumber e{h0 > 0.0 ? g->eccentricity / h0 : NAN, 3, ""}, quarter{0.25, -1, ""};
+  if (Compare_To_Limit(e.value, quarter.value) == LIMIT_ABOVE) {
+    Format_Limit_Numbers(&e, &quarter, 1);
+    std::snprintf(text, TEXT_SIZE, "e/h╬\\0╬r = %s > 0.25"_cp, e.text);
     return true;
   }
   return false;

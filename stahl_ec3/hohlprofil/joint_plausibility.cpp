@@ -14,6 +14,7 @@
 #include "stahl_ec3/hohlprofil/joint_check.h"
 #include "stahl_ec3/hohlprofil/joint_check_members.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
+#include "stahl_ec3/hohlprofil/limit_compare.h"
 #include "stahl_ec3/profil_values.h"
 #include "stahl_ec3/weld_limits.h"
 
@@ -163,9 +164,6 @@ static void Check_Brace_Angle(Pass* s, int k) {
   if (g->spatial) return;
   const double given = angle;
   if (!(angle >= 15.0)) angle = 15.0;
-  if (s->print && angle < 30.0 - 0.001)
-    Write_OLI_Text(s->file, "%sStrebe %d: zul. Winkel " OLI_THETA "╬\\%d╬r = 30° unterschritten  %s\n"_cp,
-                   OLI_Indent_Prefix, k + 1, k + 1, Condition_Marker(s, false));
   if (k == 2) Check_Middle_Brace_Angle(s);
   const double limit = type == JOINT_KT ? 75.0 : 90.0;
   if (k < 2 && angle > limit) angle = limit;
@@ -247,18 +245,20 @@ static void Print_Eccentricity_Limits(Pass* s, double e) {
   const JointGeometryRecord* g = s->g;
   const double h0 = Chord_Height(g);
   if (!s->print || !(h0 > 0.0)) return;
-  const double ratio = e / h0;
-  if (ratio > 0.25 + 0.001)
-    Write_OLI_Text(s->file, "%s%s-Knoten: e/h╬\\0╬r = %.2lf/%.1lf = %.3lf > 0.25  %s\n"_cp, OLI_Indent_Prefix,
-                   Type_Name(g), e, h0, ratio, Condition_Marker(s, false));
-  else if (ratio < -0.55 - 0.001)
-    Write_OLI_Text(s->file, "%s%s-Knoten: e/h╬\\0╬r = %.2lf/%.1lf = %.3lf < -0.55  %s\n"_cp, OLI_Indent_Prefix,
-                   Type_Name(g), e, h0, ratio, Condition_Marker(s, false));
+  // -0.55 <= e/h0 <= 0.25 as the numbers are; the printed ratio shows it.
+  LimitNumber ratio{e / h0, 3, ""}, limits[2] = {{-0.55, -1, ""}, {0.25, -1, ""}};
+  Format_Limit_Numbers(&ratio, limits, 2);
+  if (Compare_To_Limit(ratio.value, 0.25) == LIMIT_ABOVE)
+    Write_OLI_Text(s->file, "%s%s-Knoten: e/h╬\\0╬r = %.2lf/%.1lf = %s > 0.25  %s\n"_cp, OLI_Indent_Prefix,
+                   Type_Name(g), e, h0, ratio.text, Condition_Marker(s, false));
+  else if (Compare_To_Limit(ratio.value, -0.55) == LIMIT_BELOW)
+    Write_OLI_Text(s->file, "%s%s-Knoten: e/h╬\\0╬r = %.2lf/%.1lf = %s < -0.55  %s\n"_cp, OLI_Indent_Prefix,
+                   Type_Name(g), e, h0, ratio.text, Condition_Marker(s, false));
   else
     Write_OLI_Text(s->file,
-                   "%s%s-Knoten: -0.55 " OLI_LESS_EQUAL " e/h╬\\0╬r = %.2lf/%.1lf = %.3lf " OLI_LESS_EQUAL
+                   "%s%s-Knoten: -0.55 " OLI_LESS_EQUAL " e/h╬\\0╬r = %.2lf/%.1lf = %s " OLI_LESS_EQUAL
                    " 0.25  %s\n"_cp,
-                   OLI_Indent_Prefix, Type_Name(g), e, h0, ratio, Condition_Marker(s, true));
+                   OLI_Indent_Prefix, Type_Name(g), e, h0, ratio.text, Condition_Marker(s, true));
 }
 
 // K, N and KT joints: the eccentricity from the gap, or with the
@@ -335,11 +335,6 @@ static void Check_Overlap(Pass* s) {
   }
   if (s->mode >= 2 && s->file) Calc_Overlap_Ratio(g, s->file);
   const double limit = g->hiddenToeWelded ? 80.0 : 60.0;
-  if (s->print)
-    Write_OLI_Text(s->file,
-                   "%sK-Knoten mit Überlappung: Überlappungsverhältnis " OLI_LAMBDA_BAR "╬\\ov╬r = %.3lf%% %s 25%%  %s\n"_cp,
-                   OLI_Indent_Prefix, lambda, Get_Greater_Sign_GE(lambda, 25.0),
-                   Condition_Marker(s, lambda >= 25.0 - 0.001));
   if (lambda > limit + 0.001) {
     if (s->file)
       Write_OLI_Text(s->file,
@@ -372,11 +367,6 @@ static void Check_K_Joint(Pass* s) {
   const double r = Chord_Face_Distance(g);
   Derive_Gap_Or_Eccentricity(s, r);
   if (!Is_Overlap_Gap(g->gap)) {
-    const double t12 = Brace_Thickness(g, 0) + Brace_Thickness(g, 1);
-    if (s->print)
-      Write_OLI_Text(s->file, "%s%s-Knoten: Spaltbreite g = %.2lf mm %s t╬\\1╬r+t╬\\2╬r = %.1lf mm  %s\n"_cp,
-                     OLI_Indent_Prefix, Type_Name(g), g->gap, Get_Greater_Sign_GE(g->gap, t12), t12,
-                     Condition_Marker(s, g->gap >= t12 - 0.001));
     if (g->jointType == JOINT_KT && !g->spatial && Brace_Count(g) == 3) Check_KT_Middle_Brace(s, r);
   } else if (g->jointType == JOINT_KT) {
     Refuse_Overlapping_Braces(s, "KT");

@@ -39,8 +39,12 @@ int Check_Joint_Rotation(JointRecord* work, int i, OLIFile* target);
 // "Ergebnistabelle" in the tabular result mode, then "Endergebnis" with the
 // largest utilisation and the verdict against the tolerance, the broken
 // range of validity and the pending advice; the capacity verdict of a
-// failed proof.
+// failed proof.  A proof with a combination outside its range of validity
+// never passes: it ends with the red "Gültigkeitsbereich der Tabelle
+// nicht eingehalten".
 void Print_Joint_Final_Result(JointRecord* work, OLIFile* file);
+// True when a combination of the working copy broke a range of validity.
+bool Is_Any_Range_Violated(const JointRecord* work);
 
 // The working copy's results into the caller's record (already holding
 // loadCount zero-filled rows).  When the numbers of result rows or braces

@@ -11,6 +11,7 @@
 #include "jovlib/oliheading.h"
 #include "jovlib/olitext.h"
 #include "stahl_ec3/hohlprofil/joint_proof.h"
+#include "stahl_ec3/hohlprofil/limit_compare.h"
 #include "stahl_ec3/hohlprofil/proof_echo.h"
 #include "stahl_ec3/hohlprofil/result_table.h"
 
@@ -77,17 +78,21 @@ int Check_Joint_Rotation(JointRecord* w, int i, OLIFile* target) {
   }
   bool failed = false;
   for (int j = 0; j < braces; ++j) {
+    // The weld may not be used more than the joint, by no more than noise.
     const double weld = row.value[RESULT_U_WELD + j];
-    const bool ok = weld <= u[j] + 0.0001;
+    const LimitSide side = Compare_To_Limit(weld, u[j]);
+    const bool ok = side != LIMIT_ABOVE;
     failed |= !ok;
     if (!target) continue;
-    const char* sign = std::fabs(weld - u[j]) < 0.0001 ? "=" : weld < u[j] ? "<" : Get_Failed_LE_Sign();
-    Write_OLI_Text(target, "%sStrebe %d: U╬\\w,%d╬r = %.3lf  %s  "_cp, OLI_Indent_Prefix, j + 1, j + 1,
-                   weld, sign);
+    LimitNumber w_text{weld, 3, ""}, u_text{u[j], 3, ""};
+    Format_Limit_Numbers(&w_text, &u_text, 1);
+    const char* sign = side == LIMIT_ON ? "=" : side == LIMIT_BELOW ? "<" : Get_Failed_LE_Sign();
+    Write_OLI_Text(target, "%sStrebe %d: U╬\\w,%d╬r = %s  %s  "_cp, OLI_Indent_Prefix, j + 1, j + 1,
+                   w_text.text, sign);
     if (w->checkSections) Write_OLI_Text(target, "max(");
     Write_OLI_Text(target, "U╬\\Lk%d,%d╬r"_cp, i + 1, j + 1);
     if (w->checkSections) Write_OLI_Text(target, ",U╬\\╠,%d╬r)"_cp, j + 1);
-    Write_OLI_Text(target, " = %.3lf  %s\n", u[j], ok ? Get_OK_Marker() : Get_Not_OK_Marker());
+    Write_OLI_Text(target, " = %s  %s\n", u_text.text, ok ? Get_OK_Marker() : Get_Not_OK_Marker());
   }
   row.rotationOk = failed ? -1 : 1;
   if (failed && target && mode > 0)
@@ -127,6 +132,12 @@ static void Print_Capacity_Failed(const JointRecord* w, OLIFile* file) {
 
 static bool Has_Loads(const JointRecord* w) { return w->loadedCaseCount > 0; }
 
+bool Is_Any_Range_Violated(const JointRecord* w) {
+  for (int i = 0; i < w->resultCount && w->results; ++i)
+    if (w->results[i].validityViolated) return true;
+  return false;
+}
+
 void Print_Joint_Final_Result(JointRecord* w, OLIFile* file) {
   if (!file) return;
   const int mode = w->print.resultMode;
@@ -151,25 +162,26 @@ void Print_Joint_Final_Result(JointRecord* w, OLIFile* file) {
     } else if (max < -0.1) {
       Print_Calc_Error_Line(file, "der maximalen Ausnutzung");
     }
+    // A combination outside a range of validity leaves the proof not
+    // provided, whatever its numbers.
+    const bool outside = Is_Any_Range_Violated(w);
     if (!w->failed) {
       const double tolerance = w->print.tolerance;
+      const bool tolerated = max > 1.001 && max < 1 + tolerance / 100;
       if (max < -0.001 || max > 1.001) {
-        if (max > 1.001 && max < 1 + tolerance / 100) {
+        if (!tolerated) {
+          Print_Capacity_Failed(w, file);
+        } else if (!outside) {
           Add_OLI_Space_Before(0.3);
           Write_OLI_Text(file, "%s╬B%s╬r  (%.0lf%% Toleranz)\n"_cp, OLI_Indent_Prefix,
                          Get_Proof_Passed_Text(), tolerance);
-        } else {
-          Print_Capacity_Failed(w, file);
         }
-      } else if (mode > 0) {
+      } else if (mode > 0 && !outside) {
         Print_Verdict(file, Get_Proof_Passed_Text());
       }
     }
-    if (Validity_Range_Violated) {
-      Write_OLI_Text(file, "%s%s\n", OLI_Indent_Prefix,
-                     Mark_Text_Failed("Gültigkeitsbereich der Tabelle nicht eingehalten"_cp));
-      Validity_Range_Violated = 0;
-    }
+    if (outside)
+      Print_Verdict(file, Mark_Text_Failed("Gültigkeitsbereich der Tabelle nicht eingehalten"_cp));
     Print_EC3_1_8_Advice(file);
   }
   if (w->failed) Print_Capacity_Failed(w, file);
@@ -205,6 +217,7 @@ void Copy_Joint_Results_Back(const JointRecord* w, JointRecord* r) {
     const JointResultRecord& from = w->results[i];
     JointResultRecord& to = r->results[i];
     for (int k = 0; k < count; ++k) to.value[fields[k]] = from.value[fields[k]];
+    to.validityViolated = from.validityViolated;
   }
   r->maxUtilisation = w->maxUtilisation;
   r->governingCase = w->governingCase;

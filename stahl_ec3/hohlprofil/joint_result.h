@@ -63,6 +63,7 @@ struct JointResultRecord {
   int kTransformed;                    // field 0
   double value[JOINT_RESULT_FIELDS];   // fields 1 to 63
   int rotationOk;                      // field 64
+  int validityViolated;                // a range of validity was broken (not a numbered field)
 };
 
 // The mark of a check whose resistance could not be determined, and the

@@ -60,11 +60,28 @@ static double Column_Value(int column, const JointRecord* joint, int i) {
   return joint->results[i].value[field];
 }
 
+// A total utilisation that could not be determined: the combination is
+// not verified.
+static bool Is_Not_Verified(double U) { return std::isnan(U) || Is_Result_Not_Determinable(U); }
+
 // The total utilisation: blue and starred when it governs, red when it
-// exceeds 1, red and marked "!" when it exceeds 1 without governing.
-static void Write_Utilisation_Cell(OLIFile* file, double U, double maximum) {
-  if (!(U > 0.001)) {  // not verified (-1) or nothing to verify
+// exceeds 1, red and marked "!" when it exceeds 1 without governing, red
+// and marked "G" when the combination is outside its range of validity;
+// red "n.e." with the failed marker when it could not be verified.
+static void Write_Utilisation_Cell(OLIFile* file, const JointResultRecord* row, double maximum) {
+  const double U = row->value[RESULT_U_TOTAL];
+  if (Is_Not_Verified(U)) {
+    Any_Check_Failed = 1;
+    OLI_Print(file, "%s  n.e.╬H!!╬r%s"_cp, Get_OLI_Red_On(), Get_OLI_Colour_Off());
+    return;
+  }
+  if (!(U > 0.001)) {  // nothing to verify
     OLI_Print(file, "   ---  ");
+    return;
+  }
+  if (row->validityViolated) {
+    Any_Check_Failed = 1;
+    OLI_Print(file, "%s%7.3lf╬HG╬r%s"_cp, Get_OLI_Red_On(), U, Get_OLI_Colour_Off());
     return;
   }
   const bool governing = std::fabs(U - maximum) <= 0.0001;
@@ -96,14 +113,16 @@ void Print_Joint_Result_Table(OLIFile* file) {
 
   // Columns that carry a value in at least one combination.
   bool present[COLUMN_COUNT] = {};
-  bool with_U = false, with_rotation = false;
+  bool with_U = false, with_rotation = false, outside = false;
   for (int i = 0; i < cases; ++i) {
     for (int c = 0; c < COLUMN_COUNT; ++c) {
       const double factor = COLUMNS[c].unit == MOMENT ? moment : force;
       if (std::fabs(Column_Value(c, joint, i) * factor) > 0.01) present[c] = true;
     }
-    if (joint->results[i].value[RESULT_U_TOTAL] > 0.001) with_U = true;
+    const double U = joint->results[i].value[RESULT_U_TOTAL];
+    if (U > 0.001 || Is_Not_Verified(U)) with_U = true;
     if (joint->results[i].rotationOk != 0) with_rotation = true;
+    if (joint->results[i].validityViolated) outside = true;
   }
   int m1 = 0, m2 = 0, m3 = 0;
   for (int c = 0; c < COLUMN_COUNT; ++c) {
@@ -150,8 +169,7 @@ void Print_Joint_Result_Table(OLIFile* file) {
       else
         OLI_Print(file, "     ---  ");
     }
-    if (with_U)
-      Write_Utilisation_Cell(file, joint->results[i].value[RESULT_U_TOTAL], joint->maxUtilisation);
+    if (with_U) Write_Utilisation_Cell(file, &joint->results[i], joint->maxUtilisation);
     if (with_rotation)
       OLI_Print(file, "    %s  ",
                 joint->results[i].rotationOk > 0 ? Get_OK_Marker() : Get_Failed_Marker());
@@ -182,6 +200,9 @@ void Print_Joint_Result_Table(OLIFile* file) {
   if (with_U) Write_OLI_Cell(file, cell++, 3, "U: Gesamtausnutzung");
   if (with_rotation) Write_OLI_Cell(file, cell++, 3, "GelRot: Kontrolle der Gelenkrotation");
   Write_OLI_Text(file, "\n╬H*╬r) maximale Ausnutzung\n"_cp);
+  if (outside)
+    Write_OLI_Text(file, "%s╬HG╬r) Gültigkeitsbereich der Tabelle nicht eingehalten%s\n"_cp,
+                   Get_OLI_Red_On(), Get_OLI_Colour_Off());
   Set_OLI_Para_Style(4);
   Add_OLI_Space_Before(0.3);
 }

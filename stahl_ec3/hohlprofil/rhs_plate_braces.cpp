@@ -285,6 +285,37 @@ static void Check_Transverse_Plate(RhsCheck* c, const RhsBrace* b, double beta, 
 
 /* ---- the family ---- */
 
+// What the rows of the further limits read.
+struct PlateLimits {
+  double beta, eta, b0, t0;
+  bool longitudinal, with_Mip;
+};
+
+static const PlateLimits* Limits_Of(const ValidityCase* c) {
+  return static_cast<const PlateLimits*>(c->data);
+}
+static double Plate_Beta(const ValidityCase* c) { return Limits_Of(c)->beta; }
+static double Plate_Eta(const ValidityCase* c) { return Limits_Of(c)->eta; }
+static double Plate_Chord_Slenderness(const ValidityCase* c) {
+  return Validity_Ratio(Limits_Of(c)->b0, Limits_Of(c)->t0);
+}
+static bool Across_The_Chord(const ValidityCase* c) { return !Limits_Of(c)->longitudinal; }
+// η of a plate along the chord counts where its moment is checked.
+static bool Along_With_Moment(const ValidityCase* c) {
+  return Limits_Of(c)->longitudinal && Limits_Of(c)->with_Mip;
+}
+
+// Table 7.13: β from 0.5 to 1 across the chord, η <= 4 along it, b0/t0 <= 30.
+static const ValidityRow Plate_Rows[] = {
+    {.scope = ROW_JOINT, .also = Across_The_Chord, .form = FORM_RANGE_BROKEN, .subject = "",
+     .symbol = OLI_BETA ""_cp, .measure = Plate_Beta, .decimals = 3,
+     .low = {.text = "0.5", .value = 0.5}, .high = {.text = "1.0", .value = 1.0}},
+    {.scope = ROW_JOINT, .also = Along_With_Moment, .form = FORM_AT_MOST, .subject = "",
+     .symbol = OLI_ETA ""_cp, .measure = Plate_Eta, .decimals = 3, .high = {.text = "4", .value = 4.0}},
+    {.scope = ROW_JOINT, .form = FORM_AT_MOST, .subject = "Gurt", .symbol = "b╬\\0╬r/t╬\\0╬r"_cp,
+     .measure = Plate_Chord_Slenderness, .decimals = 2, .high = {.text = "30", .value = 30.0}},
+};
+
 // The further limits of plates and I-sections; -1 when the checks go on,
 // else the family's result.
 static int Check_Plate_Limits(const RhsCheck* c, bool longitudinal, double beta, double eta) {
@@ -293,24 +324,11 @@ static int Check_Plate_Limits(const RhsCheck* c, bool longitudinal, double beta,
   if (run.detail)
     Write_OLI_Text(c->file, "%szusätzliche Grenzen (Tabelle 7.13%s):\n"_cp, OLI_Indent_Prefix,
                    c->want_ip || c->want_op ? "+7.14" : "");
-  if (!longitudinal) {
-    if (beta < 0.49 - VALIDITY_EDGE)
-      Report_Validity(&run, false, OLI_BETA " = %.3lf < 0.5"_cp, beta);
-    else if (beta > 1.01 + VALIDITY_EDGE)
-      Report_Validity(&run, false, OLI_BETA " = %.3lf > 1.0"_cp, beta);
-    else
-      Report_Validity(&run, true, "0.5 %s " OLI_BETA " = %.3lf %s 1.0"_cp,
-                      Get_Less_Sign_LE(0.5f, float(beta)), beta, Get_Less_Sign_LE(float(beta), 1.0f));
-  } else if (c->want_ip) {
-    Report_Validity(&run, eta <= 4.01 + VALIDITY_EDGE, OLI_ETA " = %.3lf %s 4"_cp, eta,
-                    Get_Less_Sign_LE(float(eta), 4.0f));
-  }
-  const double r = c->t0 > 0.0 ? c->b0 / c->t0 : INFINITY;
-  Report_Validity(&run, r <= 30.01 + VALIDITY_EDGE, "Gurt: b╬\\0╬r/t╬\\0╬r = %.2lf %s 30"_cp, r,
-                  Get_Less_Sign_LE(float(r), 30.0f));
-  const bool failed = run.failed;
+  const PlateLimits limits{beta, eta, c->b0, c->t0, longitudinal, c->want_ip};
+  ValidityCase vc = Start_Validity_Case(joint, -1);
+  vc.data = &limits;
+  Run_Validity_Rows(&run, &vc, Plate_Rows, sizeof Plate_Rows / sizeof Plate_Rows[0]);
   if (Finish_Validity_Run(&run, joint)) return 1;
-  if (failed && joint->validityOnly) return 1;
   if (joint->validityOnly) return 1;
   return -1;
 }

@@ -1,15 +1,18 @@
-// Lines and verdict of a range-of-validity test run.
+// Lines and verdict of a range-of-validity run, the test of the rows of a
+// family's table, and what the rows measure.
 #include "stahl_ec3/hohlprofil/validity_lines.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
+#include <initializer_list>
 
-#include "host/cp850.h"
 #include "jovlib/olitext.h"
 #include "stahl_ec3/ct_class.h"
 
-enum { LINE_SIZE = 256 };
+enum { LINE_SIZE = 256, PART_SIZE = 128 };
 
 bool Is_Detail_Printing(const JointRecord* joint, OLIFile* file) {
   const int mode = joint->print.resultMode;
@@ -40,85 +43,6 @@ void Report_Validity(ValidityRun* run, bool passed, const char* format, ...) {
     Print_Failed_Line(run->file, line);
 }
 
-void Test_Compressed_Class(ValidityRun* run, const JointRecord* joint, const ProfileRecord* profile,
-                           double compression, const char* member, int max_class) {
-  const int cls = Classify_Section_ct(profile, compression, 0.0, 0.0, joint->factors.gM5, 0, 0,
-                                      nullptr, nullptr, nullptr, 0, nullptr, nullptr, 0, nullptr);
-  Report_Validity(run, cls >= 0 && cls <= max_class, "%s: Querschnittsklasse %d %s %d", member, cls,
-                  Get_Less_Sign_LE(float(cls), float(max_class)), max_class);
-}
-
-void Test_Height_To_Width(ValidityRun* run, const char* member, const char* index, double h,
-                          double b) {
-  if (!(b > 0.0) || !std::isfinite(h)) {
-    Report_Validity(run, false, "%s: h╬\\%s╬r/b╬\\%s╬r nicht ermittelbar"_cp, member, index, index);
-    return;
-  }
-  const double r = h / b;
-  if (r > 0.5 - VALIDITY_TOLERANCE && r < 2.0 + VALIDITY_TOLERANCE) {
-    Report_Validity(run, true, "%s: 0.5 %s h╬\\%s╬r/b╬\\%s╬r = %.3lf %s 2"_cp, member,
-                    Get_Less_Sign_LE(0.5f, float(r)), index, index, r,
-                    Get_Less_Sign_LE(float(r), 2.0f));
-    return;
-  }
-  Report_Validity(run, r >= 0.5 - VALIDITY_TOLERANCE, "%s: h╬\\%s╬r/b╬\\%s╬r = %.3lf %s 0.5"_cp,
-                  member, index, index, r, Get_Greater_Sign_GE(float(r), 0.5f));
-  Report_Validity(run, r <= 2.0 + VALIDITY_TOLERANCE, "%s: h╬\\%s╬r/b╬\\%s╬r = %.3lf %s 2.0"_cp,
-                  member, index, index, r, Get_Less_Sign_LE(float(r), 2.0f));
-}
-
-void Test_Ratio_At_Most(ValidityRun* run, const char* what, double a, double t, double limit) {
-  const double x = a / t;
-  if (!(t > 0.0) || !std::isfinite(x)) {
-    Report_Validity(run, false, "%s nicht ermittelbar", what);
-    return;
-  }
-  Report_Validity(run, x <= limit + VALIDITY_TOLERANCE, "%s = %.3lf %s %.0lf", what, x,
-                  Get_Less_Sign_LE(float(x), float(limit)), limit);
-}
-
-void Test_Brace_Class_And_Slenderness(ValidityRun* run, const JointRecord* joint, int k, double N,
-                                      double h, double b, double t, double limit) {
-  const JointGeometryRecord* g = &joint->geometry;
-  const int n = Get_Printed_Brace_Number(k);
-  char what[64];
-  std::snprintf(what, sizeof what, "Strebe %d", n);
-  if (N < -0.001) Test_Compressed_Class(run, joint, &g->braces[k].profile, -N, what, 2);
-  if (g->braceKind == MEMBER_RHS) {
-    std::snprintf(what, sizeof what, "Strebe %d: h╬\\%d╬r/t╬\\%d╬r"_cp, n, n, n);
-    Test_Ratio_At_Most(run, what, h, t, limit);
-    if (std::fabs(b - h) > 0.001) {
-      std::snprintf(what, sizeof what, "Strebe %d: b╬\\%d╬r/t╬\\%d╬r"_cp, n, n, n);
-      Test_Ratio_At_Most(run, what, b, t, limit);
-    }
-  } else if (g->braceKind == MEMBER_CHS) {
-    std::snprintf(what, sizeof what, "Strebe %d: d╬\\%d╬r/t╬\\%d╬r"_cp, n, n, n);
-    Test_Ratio_At_Most(run, what, h, t, limit);
-  }
-}
-
-void Test_Overlap_Width_Ratio(ValidityRun* run, const JointGeometryRecord* g, bool name_pair) {
-  const int j = g->overlappedBrace ? 1 : 0, i = 1 - j;
-  const ProfileRecord* pj = &g->braces[j].profile;
-  const int n = Get_Printed_Brace_Number(i);
-  const double bi =
-      Get_Member_Width(&g->braces[i].profile, g->plateOrientation, g->braces[i].turned);
-  const double bj = pj->type == PROFILE_CHS ? pj->h : pj->b_fo;
-  const double r = bi / bj;
-  char member[32];
-  if (name_pair)
-    std::snprintf(member, sizeof member, "Streben %d-%d", n, j + 1);
-  else
-    std::snprintf(member, sizeof member, "Strebe %d", n);
-  if (!(bj > 0.0) || !std::isfinite(r)) {
-    Report_Validity(run, false, "%s: b╬\\%d╬r/b╬\\%d╬r nicht ermittelbar"_cp, member, n, j + 1);
-    return;
-  }
-  Report_Validity(run, r >= 0.75 - VALIDITY_TOLERANCE - VALIDITY_EDGE,
-                  "%s: b╬\\%d╬r/b╬\\%d╬r = %.3lf %s 0.75"_cp, member, n, j + 1, r,
-                  Get_Greater_Sign_GE(float(r), 0.75f));
-}
-
 int Finish_Validity_Run(ValidityRun* run, const JointRecord* joint) {
   if (!run->failed) return 0;
   Validity_Range_Violated = 1;
@@ -134,4 +58,300 @@ void Get_Validity_Forces(const JointRecord* joint, int load_case, double* N0,
   const JointResultRecord* row = &joint->results[load_case];
   *N0 = row->value[RESULT_N0_ED];
   for (int k = 0; k < JOINT_BRACES; ++k) N[k] = row->value[RESULT_N_ED + k];
+}
+
+/* ---- the rows ---- */
+
+ValidityCase Start_Validity_Case(const JointRecord* joint, int load_case) {
+  ValidityCase c{joint, &joint->geometry, 0.0, {}, -1, nullptr};
+  Get_Validity_Forces(joint, load_case, &c.N0, c.N);
+  return c;
+}
+
+// The groups of the condition bits of a row.
+static const unsigned Condition_Groups[] = {
+    ON_T | ON_X | ON_K | ON_KT | ON_DY | ON_DK,
+    ON_PLAIN | ON_GAP | ON_OVERLAP,
+    ON_EN | ON_CIDECT,
+    IN_TENSION | IN_COMPRESSION | UNLOADED,
+    OF_CHS | OF_RHS | OF_PLATE | OF_IH | OF_CHANNEL,
+};
+
+// The condition bits of the case: one of each group.
+static unsigned Case_Conditions(const ValidityCase* c) {
+  const JointGeometryRecord* g = c->g;
+  unsigned bits = 0;
+  if (g->jointType >= 0 && g->jointType < JOINT_RE) bits |= 1u << g->jointType;
+  if (g->jointType != JOINT_KN)
+    bits |= ON_PLAIN;
+  else
+    bits |= Is_Overlap_Gap(g->gap) ? ON_OVERLAP : ON_GAP;
+  bits |= c->joint->useCidect ? ON_CIDECT : ON_EN;
+  const double N = c->k < 0 ? c->N0 : c->N[c->k];  // within ±0.001 N no force
+  bits |= N > 0.001 ? IN_TENSION : N < -0.001 ? IN_COMPRESSION : UNLOADED;
+  if (g->braceKind >= MEMBER_CHS && g->braceKind <= MEMBER_CHANNEL) bits |= OF_CHS << g->braceKind;
+  return bits;
+}
+
+static bool Applies(const ValidityRow* row, const ValidityCase* c, bool square_chord) {
+  if (((row->when & FOR_SQUARE_CHORD) != 0) != square_chord) return false;
+  const unsigned bits = Case_Conditions(c);
+  for (unsigned group : Condition_Groups) {
+    const unsigned wanted = row->when & group;
+    if (wanted && !(wanted & bits)) return false;
+  }
+  return !row->also || row->also(c);
+}
+
+// text with "#" as the brace's printed number, "@" as the other brace's
+// and "$" as number, into out.
+static void Expand(const char* text, const ValidityCase* c, const char* number, char* out,
+                   size_t size) {
+  const int k = c->k < 0 ? 0 : c->k;
+  char mine[16], other[16];
+  std::snprintf(mine, sizeof mine, "%d", Get_Printed_Brace_Number(k));
+  std::snprintf(other, sizeof other, "%d", Get_Printed_Brace_Number(1 - k));
+  size_t o = 0;
+  auto put = [&](const char* s) {
+    while (*s && o + 1 < size) out[o++] = *s++;
+  };
+  for (const char* p = text; *p; ++p) {
+    const char one[2] = {*p, '\0'};
+    put(*p == '#' ? mine : *p == '@' ? other : *p == '$' ? number : one);
+  }
+  out[o] = '\0';
+}
+
+// Appends the texts to out (size bytes), cut where it is full.
+static void Append_To(char* out, size_t size, std::initializer_list<const char*> texts) {
+  for (const char* s : texts) std::strncat(out, s, size - std::strlen(out) - 1);
+}
+static void Append(char* line, const char* a, const char* b = "", const char* c = "",
+                   const char* d = "") {
+  Append_To(line, LINE_SIZE, {a, b, c, d});
+}
+
+static LimitSide Reversed(LimitSide side) {
+  return side == LIMIT_BELOW ? LIMIT_ABOVE : side == LIMIT_ABOVE ? LIMIT_BELOW : side;
+}
+
+// The lines of one row whose value and bounds are known.
+struct RowLine {
+  ValidityRun* run;
+  const ValidityRow* row;
+  char head[PART_SIZE];  // "<subject>: "
+  char body[PART_SIZE];  // "<symbol> = <value><unit>"
+  const char* blank;     // either side of a relation sign
+};
+
+static void Report_Line(const RowLine* l, bool passed, const char* line) {
+  if (passed && (l->row->style & ROW_QUIET)) return;
+  Report_Validity(l->run, passed, "%s", line);
+}
+
+// "<head><body> <sign> <bound>"
+static void Report_Bound(const RowLine* l, LimitSide side, bool le, const char* bound) {
+  char line[LINE_SIZE] = "";
+  Append(line, l->head, l->body, l->blank, Get_Relation_Sign(side, le));
+  Append(line, l->blank, bound);
+  Report_Line(l, le ? side != LIMIT_ABOVE : side != LIMIT_BELOW, line);
+}
+
+// "<head><low> <sign> <body>"
+static void Report_Low_Half(const RowLine* l, LimitSide side, const char* low) {
+  char line[LINE_SIZE] = "";
+  Append(line, l->head, low, l->blank, Get_Relation_Sign(Reversed(side), true));
+  Append(line, l->blank, l->body);
+  Report_Line(l, side != LIMIT_BELOW, line);
+}
+
+static void Report_Range(const RowLine* l, LimitSide low_side, LimitSide high_side,
+                         const char* low, const char* high, const char* low_alone,
+                         const char* high_alone) {
+  const bool low_kept = low_side != LIMIT_BELOW, high_kept = high_side != LIMIT_ABOVE;
+  if (low_kept && high_kept) {
+    char line[LINE_SIZE] = "";
+    Append(line, l->head, low, l->blank, Get_Relation_Sign(Reversed(low_side), true));
+    Append(line, l->blank, l->body, l->blank, Get_Relation_Sign(high_side, true));
+    Append(line, l->blank, high);
+    Report_Line(l, true, line);
+    return;
+  }
+  switch (l->row->form) {
+    case FORM_RANGE_BROKEN:
+      if (!low_kept) Report_Bound(l, low_side, false, low_alone);
+      if (!high_kept) Report_Bound(l, high_side, true, high_alone);
+      break;
+    case FORM_RANGE_HALVES:
+      Report_Low_Half(l, low_side, low);
+      Report_Bound(l, high_side, true, high);
+      break;
+    default:
+      Report_Bound(l, low_side, false, low_alone);
+      Report_Bound(l, high_side, true, high_alone);
+      break;
+  }
+}
+
+// The printed text of a bound: a constant's own (alone: on a line of its
+// own), or the text with its number.
+static void Bound_Text(const ValidityBound* b, const LimitNumber* n, const ValidityCase* c,
+                       bool alone, char* out) {
+  if (b->of)
+    Expand(b->text, c, n->text, out, PART_SIZE);
+  else
+    Expand(alone && b->alone ? b->alone : b->text, c, "", out, PART_SIZE);
+}
+
+// Tests one row; false when its guard ends the brace's rows.
+static bool Test_Row(ValidityRun* run, const ValidityCase* c, const ValidityRow* row) {
+  const double v = row->measure(c);
+  if (row->form == FORM_GUARD) {
+    if (std::isfinite(v) && v > 0.0) return true;
+    run->failed = true;
+    return false;
+  }
+  if (row->note && run->detail) row->note(run, c);
+  RowLine l{run, row, "", "", row->style & ROW_WIDE ? "  " : " "};
+  char subject[PART_SIZE], symbol[PART_SIZE];
+  Expand(row->subject, c, "", subject, sizeof subject);
+  Expand(row->symbol, c, "", symbol, sizeof symbol);
+  if (*subject) Append_To(l.head, sizeof l.head, {subject, ": "});
+
+  const ValidityBound* given[2] = {};
+  LimitNumber value{v, row->decimals, ""}, bounds[2];
+  int count = 0;
+  bool known = std::isfinite(v);
+  for (const ValidityBound* b : {&row->low, &row->high}) {
+    if (!b->text) continue;
+    LimitNumber* n = &bounds[count];
+    *n = LimitNumber{b->of ? b->of(c) : b->value, b->of ? b->decimals : -1, ""};
+    if (b->of && b->decimals < 0) std::snprintf(n->text, sizeof n->text, "%g", n->value);
+    known = known && std::isfinite(n->value);
+    given[count++] = b;
+  }
+  if (!known) {
+    char line[LINE_SIZE] = "";
+    if (row->missing)
+      Expand(row->missing, c, "", line, sizeof line);
+    else
+      Append(line, l.head, symbol, " nicht ermittelbar");
+    Report_Validity(run, false, "%s", line);
+    return true;
+  }
+  Format_Limit_Numbers(&value, bounds, count);
+  Append_To(l.body, sizeof l.body,
+            {symbol, row->style & ROW_NO_EQUALS ? " " : " = ", value.text, row->unit});
+
+  char text[2][PART_SIZE], alone[2][PART_SIZE];
+  for (int i = 0; i < count; ++i) {
+    Bound_Text(given[i], &bounds[i], c, false, text[i]);
+    Bound_Text(given[i], &bounds[i], c, true, alone[i]);
+  }
+  switch (row->form) {
+    case FORM_AT_MOST:
+      Report_Bound(&l, Compare_To_Limit(v, bounds[0].value), true, text[0]);
+      break;
+    case FORM_AT_LEAST:
+      Report_Bound(&l, Compare_To_Limit(v, bounds[0].value), false, text[0]);
+      break;
+    default:
+      Report_Range(&l, Compare_To_Limit(v, bounds[0].value), Compare_To_Limit(v, bounds[1].value),
+                   text[0], text[1], alone[0], alone[1]);
+      break;
+  }
+  return true;
+}
+
+void Run_Validity_Rows(ValidityRun* run, const ValidityCase* base, const ValidityRow* rows, int count,
+                       bool square_chord) {
+  const JointGeometryRecord* g = base->g;
+  const int braces = std::clamp(g->braceCount, 0, 2);
+  for (int r = 0; r < count;) {
+    if (rows[r].scope != ROW_BRACE) {
+      ValidityCase c = *base;
+      const bool overlapping = rows[r].scope == ROW_OVERLAPPING;
+      c.k = overlapping ? (g->overlappedBrace ? 0 : 1) : -1;
+      if ((!overlapping || braces == 2) && Applies(&rows[r], &c, square_chord))
+        Test_Row(run, &c, &rows[r]);
+      ++r;
+      continue;
+    }
+    int end = r;
+    while (end < count && rows[end].scope == ROW_BRACE) ++end;
+    for (int k = 0; k < braces; ++k) {
+      ValidityCase c = *base;
+      c.k = k;
+      for (int i = r; i < end; ++i)
+        if (Applies(&rows[i], &c, square_chord) && !Test_Row(run, &c, &rows[i])) break;
+    }
+    r = end;
+  }
+}
+
+/* ---- what the rows measure ---- */
+
+double Validity_Ratio(double a, double b) {
+  return std::isfinite(a) && std::isfinite(b) && b > 0.0 ? a / b : NAN;
+}
+
+double Brace_Height(const ValidityCase* c) {
+  const MemberRecord* m = &c->g->braces[c->k];
+  return Get_Member_Height(&m->profile, c->g->plateOrientation, m->turned);
+}
+double Brace_Width(const ValidityCase* c) {
+  const MemberRecord* m = &c->g->braces[c->k];
+  return Get_Member_Width(&m->profile, c->g->plateOrientation, m->turned);
+}
+double Brace_Wall(const ValidityCase* c) {
+  return Get_Member_Thickness(&c->g->braces[c->k].profile, c->g->plateOrientation);
+}
+
+static double Class_Of(const JointRecord* joint, const ProfileRecord* profile, double compression) {
+  const int cls = Classify_Section_ct(profile, compression, 0.0, 0.0, joint->factors.gM5, 0, 0,
+                                     nullptr, nullptr, nullptr, 0, nullptr, nullptr, 0, nullptr);
+  return cls >= 0 ? cls : NAN;
+}
+double Measure_Chord_Class(const ValidityCase* c) {
+  return Class_Of(c->joint, &c->g->chord, -c->N0);
+}
+double Measure_Brace_Class(const ValidityCase* c) {
+  return Class_Of(c->joint, &c->g->braces[c->k].profile, -c->N[c->k]);
+}
+
+double Measure_Brace_Height_To_Width(const ValidityCase* c) {
+  return Validity_Ratio(Brace_Height(c), Brace_Width(c));
+}
+double Measure_Brace_Height_To_Wall(const ValidityCase* c) {
+  return Validity_Ratio(Brace_Height(c), Brace_Wall(c));
+}
+double Measure_Brace_Width_To_Wall(const ValidityCase* c) {
+  return Validity_Ratio(Brace_Width(c), Brace_Wall(c));
+}
+double Measure_Brace_Angle(const ValidityCase* c) { return c->g->braces[c->k].angle; }
+double Measure_Gap(const ValidityCase* c) { return c->g->gap; }
+
+double Bound_Brace_Walls(const ValidityCase* c) {
+  const JointGeometryRecord* g = c->g;
+  double t = 0.0;
+  for (int k = 0; k < 2 && k < g->braceCount; ++k)
+    t += Get_Member_Thickness(&g->braces[k].profile, g->plateOrientation);
+  return t;
+}
+
+// λov = q/p with q = -g and p = h_i/sin θ_i of the overlapping brace i,
+// as the resistances take it, but unrounded: an overlap just short of 25 %
+// must not keep the limit.
+double Measure_Overlap_Ratio(const ValidityCase* c) {
+  const double s = std::sin(c->g->braces[c->k].angle * M_PI / 180.0);
+  return 100.0 * Validity_Ratio(-c->g->gap, Validity_Ratio(Brace_Height(c), s));
+}
+
+double Measure_Overlap_Width_Ratio(const ValidityCase* c) {
+  const ProfileRecord* pj = &c->g->braces[1 - c->k].profile;
+  return Validity_Ratio(Brace_Width(c), pj->type == PROFILE_CHS ? pj->h : pj->b_fo);
+}
+
+bool Is_Rectangular_Brace(const ValidityCase* c) {
+  return std::fabs(Brace_Width(c) - Brace_Height(c)) > 0.001;
 }

@@ -62,10 +62,18 @@ TEST_F(ChannelChord, GapJointResistances) {
 }
 
 TEST_F(ChannelChord, AChordWiderThan400mmLeavesTheRangeOfValidity) {
+  // 400 mm keeps the limit, and the braces' 160/400 = 0.4 theirs.  400.005
+  // mm breaks it, printed with the third decimal that shows it (400.00
+  // would read as the limit itself); the braces' 160/400.005 = 0.3999950
+  // breaks b_i/b0 >= 0.4 as well, shown with six decimals (0.40000 would
+  // read as the limit).  160/400.02 = 0.3999800.
   struct Case {
     double b0;
     bool kept;
-  } cases[] = {{400.005, true}, {400.02, false}};
+    const char *b0_printed, *ratio_printed;
+  } cases[] = {{400, true, "", ""},
+               {400.005, false, "400.005", "0.399995"},
+               {400.02, false, "400.02", "0.39998"}};
   for (const Case& c : cases) {
     Validity_Range_Violated = 0;
     JointRecord j = K_Joint(c.b0);
@@ -74,10 +82,14 @@ TEST_F(ChannelChord, AChordWiderThan400mmLeavesTheRangeOfValidity) {
     EXPECT_EQ(Check(j, &printed), 1) << c.b0;
     EXPECT_EQ(Validity_Range_Violated, c.kept ? 0 : 1) << c.b0;
     EXPECT_EQ(Value(j, RESULT_RD_BRACE) > 0.0, c.kept) << c.b0;
-    if (!c.kept) {
-      EXPECT_TRUE(Has_Lines(printed, Failed_Line("Gurt: b" + Sub("0") + " = 400.02 > 400 mm") +
-                                         kRangeViolated));
-    }
+    if (c.kept) continue;
+    const std::string ratio = std::string(" = ") + c.ratio_printed + " < 0.4";
+    EXPECT_TRUE(Has_Lines(printed,
+                          Failed_Line("Gurt: b" + Sub("0") + " = " + c.b0_printed + " > 400 mm") +
+                              Failed_Line("Strebe 1: b" + Sub("1") + "/b" + Sub("0") + ratio) +
+                              Failed_Line("Strebe 2: b" + Sub("2") + "/b" + Sub("0") + ratio) +
+                              kRangeViolated))
+        << printed;
   }
 }
 

@@ -288,15 +288,17 @@ TEST_F(OpenBraces, AdditionalLimitsOfTheTable) {
     bool computed;
     std::string printed;
   } cases[] = {
-      // β = 58.905/168.3 = 0.35 < 0.4 - 0.01
+      // β = 58.905/168.3 = 0.35 < 0.4
       {"beta 0.35", 1, 58.905, 0, 0, 1, true, Failed_Line("\xBB = 0.350 < 0.4") + kRangeViolated},
       {"beta 0.35, enforced", 1, 58.905, 1, 0, 1, false,
        Failed_Line("\xBB = 0.350 < 0.4") + kRangeViolated},
       {"beta 0.35, ranges only", 1, 58.905, 0, 1, 1, false,
        Failed_Line("\xBB = 0.350 < 0.4") + kRangeViolated},
-      // β = 0.39 passes without a line
-      {"beta 0.39", 1, 65.637, 0, 0, 1, true, ""},
-      // η = 676.566/168.3 = 4.02 > 4 + 0.01
+      // β = 65.637/168.3 = 0.39 < 0.4: no slack below the limit
+      {"beta 0.39", 1, 65.637, 0, 0, 1, true, Failed_Line("\xBB = 0.390 < 0.4") + kRangeViolated},
+      // β = 67.32/168.3 = 0.4 on the limit passes without a line
+      {"beta 0.4", 1, 67.32, 0, 0, 1, true, ""},
+      // η = 676.566/168.3 = 4.02 > 4
       {"eta 4.02", 0, 676.566, 0, 0, 1, true, Failed_Line("\xC1 = 4.020 > 4") + kRangeViolated},
   };
   for (const Case& c : cases) {

@@ -93,12 +93,13 @@ TEST_F(ChsValidity, ChordSlendernessLimitsByJointTypeAndFormulas) {
       {"X joint", JOINT_X, 0, 0, 168.3, 3.74, 0, Failed("Gurt: " + kRatio0 + " = 45.000 > 40") + kViolated},
       {"X joint, enforced", JOINT_X, 0, 1, 168.3, 3.74, 1,
        Failed("Gurt: " + kRatio0 + " = 45.000 > 40") + kViolated},
-      {"K joint", JOINT_KN, 0, 1, 168.3, 3.74, 0, ""},
+      {"K joint", JOINT_KN, 0, 1, 168.3, 3.74, 0, ""},  // with a gap of 20 >= t1 = 5
       // 80/10 = 8: below 10 for EN 1993-1-8, no lower limit for CIDECT
       {"thick chord", JOINT_TY, 0, 0, 80, 10, 0, Failed("Gurt: " + kRatio0 + " = 8.000 < 10") + kViolated},
       {"thick chord, CIDECT", JOINT_TY, 1, 0, 80, 10, 0, ""},
-      // 100.01/2 = 50.005 within the tolerance 0.01; 100.04/2 = 50.02 not
-      {"50.005", JOINT_TY, 0, 0, 100.01, 2, 0, ""},
+      // 100/2 = 50 keeps the limit, 100.01/2 = 50.005 breaks it, as 100.04/2 = 50.02
+      {"50", JOINT_TY, 0, 0, 100, 2, 0, ""},
+      {"50.005", JOINT_TY, 0, 0, 100.01, 2, 0, Failed("Gurt: " + kRatio0 + " = 50.005 > 50") + kViolated},
       {"50.02", JOINT_TY, 0, 0, 100.04, 2, 0, Failed("Gurt: " + kRatio0 + " = 50.020 > 50") + kViolated},
       {"50.02, CIDECT", JOINT_TY, 1, 0, 100.04, 2, 0, Failed("Gurt: " + kRatio0 + " = 50.020 > 50") + kViolated},
       {"no wall", JOINT_TY, 0, 0, 168.3, 0, 0, Failed("Gurt: " + kRatio0 + " nicht ermittelbar") + kViolated},
@@ -108,6 +109,7 @@ TEST_F(ChsValidity, ChordSlendernessLimitsByJointTypeAndFormulas) {
     j.geometry.braces[0].profile = Tube(0.5 * c.d0, 5);  // d1/d0 = 0.5
     j.useCidect = c.cidect;
     j.validityEnforced = c.enforced;
+    j.geometry.gap = 20;
     j.print.resultMode = 0;
     Validity_Range_Violated = 0;
     int result = -1;
@@ -117,14 +119,22 @@ TEST_F(ChsValidity, ChordSlendernessLimitsByJointTypeAndFormulas) {
   }
 }
 
-TEST_F(ChsValidity, LimitsOnTheTolerancePrintTheirExactRelation) {
-  // 100.01/2 = 50.005 passes the limit 50 + 0.01 although the sign shows ">".
+TEST_F(ChsValidity, ALimitIsKeptOrBrokenAsTheNumbersAre) {
+  // 100.01/2 = 50.005 breaks the limit 50: no slack in the joint's favour.
   JointRecord j = Tube_Joint(JOINT_TY, 100.01, 2);
   j.geometry.braces[0].profile = Tube(50, 5);
   int result = -1;
   EXPECT_EQ(Check(j, &result),
-            Lines_Of(Head("Tabelle 7.1, ", "T-/Y") + Ok("Gurt: 10 < " + kRatio0 + " = 50.005 > 50") +
+            Lines_Of(Head("Tabelle 7.1, ", "T-/Y") + Failed("Gurt: " + kRatio0 + " = 50.005 > 50") +
+                     Ok("Strebe 1: 0.2 < d\xCE\\1\xCEr/d\xCE\\0\xCEr = 0.500 < 1") + kViolated));
+  EXPECT_EQ(Validity_Range_Violated, 1);
+  // 100/2 = 50 on the limit keeps it.
+  j.geometry.chord = Tube(100, 2);
+  Validity_Range_Violated = 0;
+  EXPECT_EQ(Check(j, &result),
+            Lines_Of(Head("Tabelle 7.1, ", "T-/Y") + Ok("Gurt: 10 < " + kRatio0 + " = 50.000 \xF3 50") +
                      Ok("Strebe 1: 0.2 < d\xCE\\1\xCEr/d\xCE\\0\xCEr = 0.500 < 1")));
+  EXPECT_EQ(Validity_Range_Violated, 0);
   // CIDECT heads without the table.
   j.useCidect = 1;
   j.geometry.chord = Tube(80, 10);
@@ -135,7 +145,7 @@ TEST_F(ChsValidity, LimitsOnTheTolerancePrintTheirExactRelation) {
                      Ok("Strebe 1: d\xCE\\1\xCEr/t\xCE\\1\xCEr = 10.000 < 50")));
 }
 
-TEST_F(ChsValidity, BraceDiameterRatioFrom02To1) {
+TEST_F(ChsValidity, BraceDiameterRatioFrom02To1KeptOrBrokenAsTheNumbersAre) {
   const std::string d = "d\xCE\\1\xCEr/d\xCE\\0\xCEr";
   struct Case {
     const char* what;
@@ -143,8 +153,16 @@ TEST_F(ChsValidity, BraceDiameterRatioFrom02To1) {
     int mode;
     std::string printed;
   } cases[] = {
-      // 32.8185/168.3 = 0.195: inside the tolerance, one line
-      {"0.195", 32.8185, 2, Ok("Strebe 1: 0.2 > " + d + " = 0.195 < 1")},
+      // 32.65/168.3 = 0.193999 breaks 0.2 (no slack), both limits printed
+      {"0.194", 32.65, 2,
+       Failed("Strebe 1: " + d + " = 0.194 < 0.2") + Ok("Strebe 1: " + d + " = 0.194 < 1") + kViolated},
+      // 33.66/168.3 = 0.2 exactly in decimals: on the limit, kept
+      {"0.2", 33.66, 2, Ok("Strebe 1: 0.2 \xF3 " + d + " = 0.200 < 1")},
+      // 33.65/168.3 = 0.199941 and 33.67/168.3 = 0.200059 both read 0.200
+      // with three decimals: a fourth shows their side
+      {"just below 0.2", 33.65, 2,
+       Failed("Strebe 1: " + d + " = 0.1999 < 0.2") + Ok("Strebe 1: " + d + " = 0.1999 < 1") + kViolated},
+      {"just above 0.2", 33.67, 2, Ok("Strebe 1: 0.2 < " + d + " = 0.2001 < 1")},
       // 30.294/168.3 = 0.180: both limits, the lower one failed
       {"0.18", 30.294, 2, Failed("Strebe 1: " + d + " = 0.180 < 0.2") + Ok("Strebe 1: " + d + " = 0.180 < 1") + kViolated},
       {"0.18, minimal", 30.294, 0, Failed("Strebe 1: " + d + " = 0.180 < 0.2") + kViolated},

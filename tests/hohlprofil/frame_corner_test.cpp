@@ -194,17 +194,24 @@ TEST_F(FrameCorner, RangeOfValidityOfStiffenedAndUnstiffenedCorners) {
   Check(j, &printed);
   EXPECT_TRUE(Has_Lines(printed, Failed_Line("links: Querschnittsklasse 3 > 1")));
 
-  // Stiffened, t0 6: t_p >= max(1.5·6, 10) = 10 mm; 9.99 passes on the
-  // tolerance, 9.98 fails; t0 8 needs 12.  No κ.
+  // Stiffened, t0 6: t_p >= max(1.5·6, 10) = 10 mm; 10 keeps it, 9.99
+  // breaks it (printed with the second decimal that shows it, 10.0 would
+  // read as the limit), as 9.98; t0 8 needs 12.  No κ.
   struct Case {
     double t0, tp;
     bool passes;
     std::string line;
-  } cases[] = {{6, 9.99, true, ""},
-               {6, 9.98, false,
-                "Verst\x84rkung: t" + Sub("p") + " = 10.0 mm < max(1.5" + kDot + "t" + Sub("0") +
+  } cases[] = {{6, 10, true, ""},
+               {6, 9.99, false,
+                "Verst\x84rkung: t" + Sub("p") + " = 9.99 mm < max(1.5" + kDot + "t" + Sub("0") +
                     ",10) = 10.0 mm"},
-               {8, 11.99, true, ""},
+               {6, 9.98, false,
+                "Verst\x84rkung: t" + Sub("p") + " = 9.98 mm < max(1.5" + kDot + "t" + Sub("0") +
+                    ",10) = 10.0 mm"},
+               {8, 12, true, ""},
+               {8, 11.99, false,
+                "Verst\x84rkung: t" + Sub("p") + " = 11.99 mm < max(1.5" + kDot + "t" + Sub("0") +
+                    ",10) = 12.0 mm"},
                {8, 11.5, false,
                 "Verst\x84rkung: t" + Sub("p") + " = 11.5 mm < max(1.5" + kDot + "t" + Sub("0") +
                     ",10) = 12.0 mm"}};

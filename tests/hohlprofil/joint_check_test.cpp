@@ -72,16 +72,13 @@ class DataCheck : public JointTest {
 
 }  // namespace
 
-TEST_F(DataCheck, ASteepBraceIsRaisedTo15DegreesWithTheAdviceOf30) {
+TEST_F(DataCheck, ASteepBraceIsRaisedTo15DegreesAndLeavesThe30DegreesToTheRangeOfValidity) {
   j.geometry.braces[0].angle = 10;
   int result = -1;
   const std::string text = Check(1, &result);
   EXPECT_EQ(result, 0);
   EXPECT_EQ(j.geometry.braces[0].angle, 15.0);
-  EXPECT_TRUE(Has(text, "Strebe 1: zul. Winkel \xB0\xCE\\1\xCEr = 30\xF8 unterschritten  " +
-                            std::string(Get_EC3_Condition_Marker())))
-      << text;
-  EXPECT_EQ(EC3_Advice_Pending, 1);
+  EXPECT_FALSE(Has(text, "30\xF8")) << text;
   // Without a print list nothing is printed, nothing shown, the angle still raised.
   j.geometry.braces[0].angle = 10;
   EXPECT_EQ(Check_Joint_Input_Data(&j, nullptr, 0, 0), 0);
@@ -359,6 +356,40 @@ TEST_F(DataCheck, AnOverlapOf70PercentNeedsTheHiddenToeWelded) {
   g->gap = -0.70 * 88.9 / std::sin(M_PI / 4);
   g->hiddenToeWelded = 1;  // limit 80 %
   EXPECT_EQ(Check_Joint_Plausibility(g, nullptr, 0, 0), 0);
+}
+
+TEST_F(DataCheck, GapAndOverlapLimitsAreLeftToTheRangeOfValidity) {
+  // A gap of 5 mm below t1 + t2 = 10 mm, and an overlap of 20 % (q = 0.2·p
+  // with p = 88.9/sin 45° = 125.7236 mm) below 25 %: the data check names
+  // neither, the family's range of validity breaks on them.
+  K_Joint(168.3);
+  JointGeometryRecord* g = &j.geometry;
+  g->gap = 5;
+  int result = -1;
+  std::string text = Printed([&](OLIFile* f) { result = Check_Joint_Plausibility(g, f, 1, 1); });
+  EXPECT_EQ(result, 0);
+  EXPECT_FALSE(Has(text, "Spaltbreite")) << text;
+  g->gap = -0.20 * 88.9 / std::sin(M_PI / 4);
+  text = Printed([&](OLIFile* f) { result = Check_Joint_Plausibility(g, f, 1, 1); });
+  EXPECT_EQ(result, 0);
+  EXPECT_FALSE(Has(text, "25%")) << text;
+  EXPECT_EQ(EC3_Advice_Pending, 0);
+}
+
+TEST_F(DataCheck, TheEccentricityLimitIsKeptOrBrokenAsTheNumbersAre) {
+  // Braces 88.9 at 45° on a chord of 168.3: e = 0.5·(88.9·√2 + g) - 84.15.
+  // A gap that makes e/h0 = 0.2504 (e = 42.14 mm) breaks 0.25, shown
+  // with the fourth decimal (0.250 would read as the limit itself).
+  K_Joint(168.3);
+  JointGeometryRecord* g = &j.geometry;
+  g->gap = 2 * (0.2504 * 168.3 + 84.15) - 88.9 * std::sqrt(2.0);
+  int result = -1;
+  const std::string text = Printed([&](OLIFile* f) { result = Check_Joint_Plausibility(g, f, 1, 1); });
+  EXPECT_EQ(result, 0);
+  EXPECT_TRUE(Has(text, "K-/N-Knoten: e/h" + Sub("0") + " = 42.14/168.3 = 0.2504 > 0.25  " +
+                            std::string(Get_EC3_Condition_Marker()) + "\n"))
+      << text;
+  EXPECT_EQ(EC3_Advice_Pending, 1);
 }
 
 TEST_F(DataCheck, AYieldStrengthAbove460IsAdviceOnly) {

@@ -121,6 +121,35 @@ TEST_F(Dispatch, SignRulesNeedARowOfTheCombination) {
   EXPECT_EQ(Dispatch_Joint_Check(&j, 0, nullptr), 0);  // no line without a print list
 }
 
+TEST_F(Dispatch, AnEnforcedRangeRefusesOnlyTheCombinationThatBreaksIt) {
+  // An X joint of an RHS brace 100 × 100 × 5 on an I chord 300 × 200
+  // (web 10, flanges 10, S235): its flange outstand (200 - 10)/2 = 95,
+  // c/t = 9.5 is class 2, and a compressed chord of an X joint must be of
+  // class 1.  Combination 1 compresses the chord (-100 kN), combination 2
+  // pulls it (+100 kN).
+  JointRecord j = Joint(JOINT_X, MEMBER_RHS, 1, MEMBER_IH, 2);
+  ProfileRecord& c = j.geometry.chord;
+  c = Parametric(PROFILE_I);
+  c.h = 300, c.t_w = 10, c.b_fo = c.b_fu = 200, c.t_fo = c.t_fu = 10;
+  c = Computed(c);
+  j.geometry.braces[0].profile = Computed(Box(100, 100, 5));
+  for (int i = 0; i < 2; ++i) j.results[i].value[RESULT_N_ED] = -50e3;
+  j.results[0].value[RESULT_N0_ED] = -100e3;
+  j.results[1].value[RESULT_N0_ED] = 100e3;
+  j.print.resultMode = 0;
+  for (int enforced : {1, 0}) {
+    j.validityEnforced = enforced;
+    for (int i = 0; i < 2; ++i) j.results[i].validityViolated = 0;
+    std::string printed;
+    EXPECT_EQ(Check(j, &printed, 0), enforced ? 0 : 1) << enforced;
+    EXPECT_EQ(printed.find(kNotVerifiable) != std::string::npos, enforced == 1) << printed;
+    EXPECT_EQ(Check(j, &printed, 1), 1) << enforced;
+    EXPECT_EQ(printed.find(kNotVerifiable), std::string::npos) << printed;
+    EXPECT_EQ(j.results[0].validityViolated, 1) << enforced;
+    EXPECT_EQ(j.results[1].validityViolated, 0) << enforced;
+  }
+}
+
 namespace {
 
 // The heading of the resistances that the family which took the joint

@@ -291,6 +291,13 @@ TEST_F(TubeLoadCase, KJointWithAWideGapIsAlsoVerifiedAsTwoTJoints) {
   EXPECT_EQ(Run(&printed), 0);
   EXPECT_TRUE(Has_Lines(printed, Purple_Line("e/h" + Sub("0") + " = 0.267 > 0.25  \x88  Berechnung als T-Knoten")))
       << printed;
+  // e/d0 = 0.2504 > 0.25 (e = 0.2504·168.3 = 42.14232 mm) splits as well,
+  // shown with the fourth decimal.
+  Joint_Work_Copy.results[0] = JointResultRecord{};
+  g->eccentricity = 0.2504 * 168.3;
+  EXPECT_EQ(Run(&printed), 0);
+  EXPECT_TRUE(Has_Lines(printed, Purple_Line("e/h" + Sub("0") + " = 0.2504 > 0.25  \x88  Berechnung als T-Knoten")))
+      << printed;
 }
 
 /* ---- spatial K joints ---- */

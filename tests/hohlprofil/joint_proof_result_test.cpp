@@ -118,14 +118,57 @@ TEST_F(ProofResult, APassedProofNamesTheGoverningCombinationByTheResultMode) {
   EXPECT_EQ(Final(j).find("Endergebnis"), std::string::npos);
 }
 
-TEST_F(ProofResult, ABrokenRangeOfValidityIsReportedOnceAndCleared) {
-  JointRecord j = With_Totals({0.5});
-  Validity_Range_Violated = 1;
+// The paragraph of the verdict line that follows another paragraph.
+std::string Verdict_Paragraph(const std::string& flags, const std::string& text) {
+  return "#END_OF_TEXT\n0x1004\n2 0.3\n" + flags + "\n4\n" + (flags == "0x40" ? "0x0 0\n" : "") +
+         "-1\n \xCE" "B" + text + "\n";
+}
+const std::string kOutside =
+    kRedOn + "\xCEHG\x81ltigkeitsbereich der Tabelle nicht eingehalten !!" + kColourOff;
+
+// Ranges not enforced: combination 1 broke its range; its numbers were
+// computed and the largest utilisation 0.9 is printed, but the proof is
+// not provided.
+TEST_F(ProofResult, AProofOutsideItsRangeOfValidityNeverEndsWithProofProvided) {
+  JointRecord j = With_Totals({0.5, 0.9});
+  j.results[0].validityViolated = 1;
+  Any_Check_Failed = 0;
   const std::string printed = Final(j);
-  EXPECT_NE(printed.find(kRedOn + "\xCEHG\x81ltigkeitsbereich der Tabelle nicht eingehalten"),
-            std::string::npos)
-      << printed;
-  EXPECT_EQ(Validity_Range_Violated, 0);
+  const size_t at = printed.find(" \xCEHMaximale Ausnutzung");
+  ASSERT_NE(at, std::string::npos) << printed;
+  EXPECT_EQ(printed.substr(at),
+            " \xCEHMaximale Ausnutzung [Lk 2]:\xCEr \xCEtTragf\x84higkeit  \xCEtmax U = 0.900  <  1  " +
+                kOk + "\n" + Verdict_Paragraph("0x40", kOutside) + "#END_OF_TEXT\n0x0\n-1\n");
+  EXPECT_EQ(printed.find("Nachweis erbracht"), std::string::npos);
+  EXPECT_EQ(Any_Check_Failed, 1);
+  // Nor within the tolerance: 1.02 with 3 %.
+  j = With_Totals({1.02});
+  j.results[0].validityViolated = 1;
+  j.print.tolerance = 3;
+  const std::string tolerated = Final(j);
+  EXPECT_EQ(tolerated.find("Nachweis erbracht"), std::string::npos) << tolerated;
+  EXPECT_NE(tolerated.find(kOutside), std::string::npos) << tolerated;
+  // The same proof inside its ranges is provided.
+  j.results[0].validityViolated = 0;
+  EXPECT_NE(Final(j).find("Nachweis erbracht"), std::string::npos);
+}
+
+// Ranges enforced: the combination outside its range was not computed (its
+// total -1 and the proof failed by the driver).
+TEST_F(ProofResult, AnEnforcedRangeOfValidityLeavesTheCombinationNotDeterminable) {
+  JointRecord j = With_Totals({0.5, -1.0});
+  j.results[1].validityViolated = 1;
+  j.failed = 1;
+  j.validityEnforced = 1;
+  const std::string printed = Final(j);
+  const size_t at = printed.find(" \xCEH" + kRedOn + "Fehler bei der Berechnung");
+  ASSERT_NE(at, std::string::npos) << printed;
+  EXPECT_EQ(printed.substr(at), " \xCEH" + kRedOn + "Fehler bei der Berechnung der maximalen Ausnutzung" +
+                                    kColourOff + " " + kFailed + "\n" +
+                                    Verdict_Paragraph("0x0", kOutside) +
+                                    Verdict_Paragraph("0x0", kCapacityFailed) +
+                                    "#END_OF_TEXT\n0x0\n-1\n");
+  EXPECT_EQ(printed.find("Nachweis erbracht"), std::string::npos);
 }
 
 // Weld 0.8 against a joint utilisation of 0.7 (cross-section 0.5): the
@@ -169,6 +212,47 @@ TEST_F(ProofResult, AWeldWeakerThanItsJointFailsTheRotationCheck) {
   EXPECT_EQ(Printed([&](OLIFile* f) { Check_Joint_Rotation(&j, 0, f); }).find("Gelenkrotation"),
             std::string::npos);
   EXPECT_EQ(row.rotationOk, 0);
+}
+
+// The weld of brace 1 against the joint's utilisation u = max(U_Lk, U_σ)
+// (U_σ = 0.1 here): it passes up to u itself, with no slack beyond the
+// noise of a division, and its printed numbers show the side it lies on.
+TEST_F(ProofResult, TheRotationCheckComparesTheWeldWithItsJointExactly) {
+  const std::string red_greater = kRedGreater.substr(1, kRedGreater.size() - 2);
+  struct Case {
+    const char* what;
+    double weld, joint;
+    bool ok;
+    std::string weld_text, sign, joint_text;
+  } cases[] = {
+      {"equal", 0.5, 0.5, true, "0.500", "=", "0.500"},
+      {"within noise", 0.5 * (1 + 1e-12), 0.5, true, "0.500", "=", "0.500"},
+      // 0.4999 and 0.5001 read 0.500 with three decimals
+      {"just below", 0.4999, 0.5, true, "0.4999", "<", "0.500"},
+      {"just above", 0.5001, 0.5, false, "0.5001", red_greater, "0.500"},
+      // once printed "0.124 = 0.123 ok": 0.00002 lay within a slack of 0.0001
+      {"0.12351 on 0.12349", 0.12351, 0.12349, false, "0.124", red_greater, "0.123"},
+      // 0.25 + 2^-16 = 0.2500152587890625: the fifth decimal shows it
+      {"0.25 + 2^-16 on 0.25", 0.25 + 1.0 / 65536, 0.25, false, "0.25002", red_greater, "0.250"},
+  };
+  for (const Case& c : cases) {
+    JointRecord j = With_Totals({c.joint});
+    j.checkWelds = j.checkSections = 1;
+    JointResultRecord& row = j.results[0];
+    row.value[RESULT_U_BRACE_TOTAL] = c.joint;
+    row.value[RESULT_U_SECTION] = 0.1;
+    row.value[RESULT_U_WELD] = c.weld;
+    Proof_Heading_Level = 2;
+    int failed = -1;
+    const std::string printed =
+        Printed([&](OLIFile* f) { failed = Check_Joint_Rotation(&j, 0, f); });
+    EXPECT_EQ(failed, c.ok ? 0 : 1) << c.what;
+    EXPECT_EQ(row.rotationOk, c.ok ? 1 : -1) << c.what;
+    EXPECT_TRUE(Has_Lines(printed, "Strebe 1: U" + Sub("w,1") + " = " + c.weld_text + "  " + c.sign +
+                                       "  max(U" + Sub("Lk1,1") + ",U" + Sub("\xCC,1") + ") = " +
+                                       c.joint_text + "  " + (c.ok ? kOk : kNotOk) + "\n"))
+        << c.what << printed;
+  }
 }
 
 TEST_F(ProofResult, ResultsThatCannotBeCopiedBackLeaveTheCallerFailed) {

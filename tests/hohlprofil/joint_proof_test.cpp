@@ -163,6 +163,56 @@ TEST_F(JointProof, TheGoverningCombinationFollowsTheRulesInDetail) {
   EXPECT_EQ(p.find("(ma\xE1gebend)"), std::string::npos);
 }
 
+// A brace 32.65 × 3 on the chord 168.3 × 10: d1/d0 = 0.194 < 0.2 leaves
+// the range of validity of the tube chords (it passed on a slack of 0.01
+// once).  Two combinations, both with N1 = -100 kN.
+TEST_F(JointProof, AJointOutsideItsRangeOfValidityIsNeverProvided) {
+  Resize_Load_Table(&joint_, 2);
+  joint_.loads[0].N1 = joint_.loads[1].N1 = -100e3;
+  joint_.geometry.braces[0].profile = Computed(Tube(32.65, 3));
+  const std::string outside =
+      kRedOn + "\xCEHG\x81ltigkeitsbereich der Tabelle nicht eingehalten !!" + kColourOff;
+  const std::string ratio = "Strebe 1: d" + Sub("1") + "/d" + Sub("0") + " = 0.194";
+  // Not enforced: the numbers are computed and printed, the verdict is red.
+  // The brace (32.65/3 = 10.9 <= 50: class 1) is printed in detail.
+  Any_Check_Failed = 0;
+  std::string p = Proof();
+  EXPECT_TRUE(Has_Lines(p, Failed_Line(ratio + " < 0.2") + Ok_Line(ratio + " < 1") +
+                               Ok_Line("Strebe 1: Querschnittsklasse 1 < 2") + kRangeViolated))
+      << p;
+  EXPECT_NE(p.find("Maximale Ausnutzung [Lk 1]"), std::string::npos) << p;
+  EXPECT_GT(joint_.maxUtilisation, 0.0);
+  EXPECT_EQ(p.find("Nachweis erbracht"), std::string::npos) << p;
+  EXPECT_NE(p.find("\xCE" "B" + outside + "\n"), std::string::npos) << p;
+  EXPECT_EQ(Any_Check_Failed, 1);
+  EXPECT_EQ(joint_.results[0].validityViolated, 1);
+  EXPECT_EQ(joint_.results[1].validityViolated, 1);
+  // In the tabular mode the table marks both combinations red with "G".
+  joint_.print.resultMode = PRINT_RESULTS_TABULAR;
+  p = Proof();
+  for (const char* row : {"\n 1     -100.00 ", "\n 2     -100.00 "}) {
+    const size_t at = p.find(row + kRedOn);
+    ASSERT_NE(at, std::string::npos) << p;
+    const std::string line = p.substr(at + 1, p.find('\n', at + 1) - at - 1);
+    EXPECT_TRUE(line.ends_with("\xCEHG\xCEr" + kColourOff)) << line;
+  }
+  EXPECT_EQ(p.find("Nachweis erbracht"), std::string::npos) << p;
+  // Enforced: nothing is computed, the combinations are not verified.
+  joint_.validityEnforced = 1;
+  p = Proof();
+  EXPECT_NE(p.find("\n 1     -100.00 " + kRedOn + "  n.e.\xCEH!!\xCEr" + kColourOff + "\n"),
+            std::string::npos)
+      << p;
+  EXPECT_EQ(joint_.maxUtilisation, -1.0);
+  EXPECT_EQ(p.find("Nachweis erbracht"), std::string::npos) << p;
+  EXPECT_NE(p.find("\xCE" "B" + outside + "\n"), std::string::npos) << p;
+  // Inside its range the same joint is provided.
+  joint_.geometry.braces[0].profile = Computed(Tube(88.9, 5));
+  joint_.validityEnforced = 0;
+  joint_.print.resultMode = 1;
+  EXPECT_NE(Proof().find("Nachweis erbracht"), std::string::npos);
+}
+
 TEST_F(JointProof, RefusedInputStopsTheProofAsFailed) {
   joint_.weld.throat = 0;
   const std::string p = Proof();

@@ -56,7 +56,8 @@ TEST_F(ResultTable, NewtonsShowSmallForcesAndExceededUtilisationsAreRed) {
   r[0].value[RESULT_N0_ED] = -500, r[0].value[RESULT_M0_ED] = 500, r[0].value[RESULT_V0_ED] = 9;
   r[1].value[RESULT_M0_ED] = 2000, r[1].value[RESULT_GAP_N0_ED] = 1500;
   r[2].value[RESULT_N0_ED] = 0.8;
-  // 1.2 governs (red, starred), 1.05 exceeds (red, "!"), -1 was not verifiable.
+  // 1.2 governs (red, starred), 1.05 exceeds (red, "!"), -1 was not
+  // verifiable: red "n.e." with the failed marker.
   r[0].value[RESULT_U_TOTAL] = 1.2, r[1].value[RESULT_U_TOTAL] = 1.05, r[2].value[RESULT_U_TOTAL] = -1;
   r[0].rotationOk = 1, r[2].rotationOk = 1;
   j.maxUtilisation = 1.2;
@@ -72,11 +73,42 @@ TEST_F(ResultTable, NewtonsShowSmallForcesAndExceededUtilisationsAreRed) {
                          "    " + kOk + "    A\n"
                          " 2   " + dash + "     2.00 " + dash + "  1500.00 " + kRedOn + "  1.050\xCEH!\xCEr" + kColourOff +
                          "    " + kFailed + "  \n"
-                         " 3   " + dash + dash + dash + dash + "   ---      " + kOk + "    B\n"
+                         " 3   " + dash + dash + dash + dash + kRedOn + "  n.e.\xCEH!!\xCEr" + kColourOff +
+                         "    " + kOk + "    B\n"
                          "#END_OF_TEXT\n" +
                          Legend("N\xCE\\0,Ed\xCEr,M\xCE\\0,Ed\xCEr,V\xCE\\0,Ed\xCEr: Schnittgr\x94\xE1" "en im Gurt;  "
                                 "N\xCE/I\xCE\\0,Ed\xCEr: Schnittgr\x94\xE1" "en im Schnitt I-I im Spalt;  U: Gesamtausnutzung;  "
                                 "GelRot: Kontrolle der Gelenkrotation"));
+}
+
+TEST_F(ResultTable, ACombinationNotVerifiedOrOutsideItsRangeIsMarkedRed) {
+  // Combination 1 outside its range of validity with the ranges not
+  // enforced: its numbers are there, its utilisation red and marked "G",
+  // explained below the table.  Combination 2 outside with the ranges
+  // enforced was not verified (-1): red "n.e.".  Combination 3 is sound.
+  JointRecord j = Joint(JOINT_TY, MEMBER_CHS, 1, MEMBER_CHS, 3);
+  JointResultRecord* r = j.results;
+  r[0].value[RESULT_U_TOTAL] = 0.9, r[0].validityViolated = 1;
+  r[1].value[RESULT_U_TOTAL] = -1, r[1].validityViolated = 1;
+  r[2].value[RESULT_U_TOTAL] = 0.5;
+  j.maxUtilisation = 0.9;
+  Joint_Work_Copy = j;
+  Any_Check_Failed = 0;
+  // Only U: x1 = x2 = 4.5, x3 = 4.4, x4 = 4.6, x5 = 12.6, x6 = 20.6.
+  EXPECT_EQ(Table(), "#OLI_setFlags 640\n\n#SHOWPARA\n0x0\n4\n-1\n \xCEH" "Ausnutzungen\n"
+                     "#END_OF_TEXT\n0x0\n-1\n"
+                     "#SHOWTABLE\n0 0 0\n1 1 -1 -1 8\n4.4 4.6 4.5 4.5 4.4 4.6 12.6 20.6\n"
+                     " Lk      U   \n"
+                     " --          \n"
+                     " 1   " + kRedOn + "  0.900\xCEHG\xCEr" + kColourOff + "\n"
+                     " 2   " + kRedOn + "  n.e.\xCEH!!\xCEr" + kColourOff + "\n"
+                     " 3     0.500 \xCE{C 768}\n"
+                     "#END_OF_TEXT\n"
+                     "#OLI_setYPositionCM 1 -0.500000\n#OLI_setFlags 896\n\n#SHOWPARA\n0x0\n3\n-1\n "
+                     "U: Gesamtausnutzung\n \xCEH*\xCEr) maximale Ausnutzung\n " +
+                     kRedOn + "\xCEHG\xCEr) G\x81ltigkeitsbereich der Tabelle nicht eingehalten" + kColourOff +
+                     "\n#END_OF_TEXT\n0x1000\n2 0.3\n-1\n");
+  EXPECT_EQ(Any_Check_Failed, 1);
 }
 
 TEST_F(ResultTable, WideOrLongTablesAskForTheSmallLayout) {

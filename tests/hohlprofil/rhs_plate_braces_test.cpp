@@ -127,7 +127,7 @@ TEST_F(RhsPlates, OnlyARightAngleIsChecked) {
 }
 
 TEST_F(RhsPlates, APlateTooNarrowForTheTableIsReportedAndStopsOnlyWhenRangesAreEnforced) {
-  // 90 wide: β = 0.45 < 0.49.
+  // 90 wide: β = 90/200 = 0.45 < 0.5.
   JointRecord j = Plate_Joint(1, 90, 10);
   std::string printed;
   EXPECT_EQ(Check(j, -50e3, 0, 0, &printed), 1);
@@ -138,9 +138,14 @@ TEST_F(RhsPlates, APlateTooNarrowForTheTableIsReportedAndStopsOnlyWhenRangesAreE
   enforced.validityEnforced = 1;
   EXPECT_EQ(Check(enforced, -50e3), 1);
   EXPECT_EQ(V(enforced, RESULT_U_CHORD_FACE), 0.0);
-  // β 0.49 passes.
+  // β = 98/200 = 0.49 breaks the limit 0.5 (no slack), 100/200 = 0.5 keeps it.
   Validity_Range_Violated = 0;
-  JointRecord edge = Plate_Joint(1, 98, 10);
+  JointRecord below = Plate_Joint(1, 98, 10);
+  EXPECT_EQ(Check(below, -50e3, 0, 0, &printed), 1);
+  EXPECT_TRUE(Has_Lines(printed, Failed_Line("\xBB = 0.490 < 0.5") + kRangeViolated)) << printed;
+  EXPECT_EQ(Validity_Range_Violated, 1);
+  Validity_Range_Violated = 0;
+  JointRecord edge = Plate_Joint(1, 100, 10);
   EXPECT_EQ(Check(edge, -50e3), 1);
   EXPECT_EQ(Validity_Range_Violated, 0);
 }

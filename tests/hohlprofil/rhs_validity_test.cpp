@@ -39,13 +39,13 @@ std::string Head(const std::string& table, const std::string& type) {
 
 TEST_F(RhsValidity, KGapJointListsEveryLimitInDetail) {
   // Chord 200 × 200 × 8 (b0/t0 25), braces 120 × 120 × 6 (S235, c/t =
-  // (120 - 18)/6 = 17 <= 33: class 1), β = 240/400 = 0.6, g = 38 mm:
-  // g/b0 = 0.19 = 0.5·(1 - 0.6) - 0.01 passes on the tolerance;
+  // (120 - 18)/6 = 17 <= 33: class 1), β = 240/400 = 0.6, g = 40 mm:
+  // g/b0 = 0.2 = 0.5·(1 - 0.6) on the limit keeps it;
   // b_i/b0 = 0.6 >= max(0.35, 0.1 + 0.25) = 0.35; b_i/t_i = 20.
   JointRecord j = Box_Joint(JOINT_KN, 200, 200, 8, 2);
   JointGeometryRecord& g = j.geometry;
   for (int k = 0; k < 2; ++k) g.braces[k].profile = Computed(Box(120, 120, 6));
-  g.beta = 0.6, g.gap = 38;
+  g.beta = 0.6, g.gap = 40;
   j.results[0].value[RESULT_N_ED] = -100e3;
   j.results[0].value[RESULT_N_ED + 1] = 100e3;
   j.print.resultMode = 2;
@@ -62,17 +62,18 @@ TEST_F(RhsValidity, KGapJointListsEveryLimitInDetail) {
             Lines_Of(Head("Tabelle 7.8, ", "K-/N") +
                      Ok_Line("Gurt: 0.5 < h" + Sub("0") + "/b" + Sub("0") + " = 1.000 < 2") +
                      Ok_Line("Gurt: " + kB0T0 + " = 25.000 < 35") +
-                     Ok_Line(g_b0 + "0.190 < 0.5" + kDot + "(1-\xBB) = 0.200") +
-                     Ok_Line("Gurt: g = 38.0 mm > t" + Sub("1") + "+t" + Sub("2") + " = 12.0 mm") +
+                     Ok_Line(g_b0 + "0.200 \xF2 0.5" + kDot + "(1-\xBB) = 0.200") +
+                     Ok_Line("Gurt: g = 40.0 mm > t" + Sub("1") + "+t" + Sub("2") + " = 12.0 mm") +
                      brace("1", true) + brace("2", false)));
   EXPECT_EQ(result, 0);
   EXPECT_EQ(Validity_Range_Violated, 0);
-  // g/b0 = 0.18 fails; a gap below t1 + t2 = 12 mm too.
+  // g/b0 = 38/200 = 0.19 breaks the limit: no slack in the joint's favour;
+  // a gap below t1 + t2 = 12 mm too.
   j.print.resultMode = 0;
-  g.gap = 36;
+  g.gap = 38;
   EXPECT_EQ(
       Check(j, &result),
-      Lines_Of(Failed_Line(g_b0 + "0.180 < 0.5" + kDot + "(1-\xBB) = 0.200") + kRangeViolated));
+      Lines_Of(Failed_Line(g_b0 + "0.190 < 0.5" + kDot + "(1-\xBB) = 0.200") + kRangeViolated));
   EXPECT_EQ(Validity_Range_Violated, 1);
   g.beta = 0.96, g.gap = 10;  // 10/200 = 0.05 >= 0.5·0.04 = 0.02
   EXPECT_EQ(Check(j, &result), Lines_Of(Failed_Line("Gurt: g = 10.0 mm < t" + Sub("1") + "+t" +
@@ -96,11 +97,16 @@ TEST_F(RhsValidity, ChordProportionsAndSlendernessByFormulaAndJoint) {
       {"200 x 90, CIDECT", JOINT_TY, 1, 1, 200, 90, 6, 0, 0, ""},
       // 200 x 100: 0.5 on the limit
       {"200 x 100", JOINT_TY, 0, 0, 100, 200, 6, 0, 0, ""},
-      // b0/t0 = 190/5 = 38: EN to 35, CIDECT to 40, an overlapping K joint untested
+      // b0/t0 = 190/5 = 38: EN to 35, CIDECT to 40, an overlapping K joint
+      // to 40 (overlap λov = 30/(100/sin 90°) = 30 %)
       {"b0/t0 38", JOINT_TY, 0, 0, 190, 190, 5, 0, 0,
        Failed_Line("Gurt: " + kB0T0 + " = 38.000 > 35") + kRangeViolated},
       {"b0/t0 38, CIDECT", JOINT_TY, 1, 0, 190, 190, 5, 0, 0, ""},
-      {"b0/t0 38, K overlap", JOINT_KN, 0, 0, 190, 190, 5, -20, 0, ""},
+      {"b0/t0 38, K overlap", JOINT_KN, 0, 0, 190, 190, 5, -30, 0, ""},
+      // 210/5 = 42 and 250/5 = 50 break the 40 of the overlap
+      {"b0/t0 42, K overlap", JOINT_KN, 0, 0, 250, 210, 5, -30, 0,
+       Failed_Line("Gurt: " + kB0T0 + " = 42.000 > 40") +
+           Failed_Line("Gurt: h" + Sub("0") + "/t" + Sub("0") + " = 50.000 > 40") + kRangeViolated},
       // a rectangle is held to both wall ratios: 250/5 = 50
       {"h0/t0 50", JOINT_TY, 0, 0, 250, 150, 5, 0, 0,
        Failed_Line("Gurt: h" + Sub("0") + "/t" + Sub("0") + " = 50.000 > 35") + kRangeViolated},
@@ -169,6 +175,49 @@ TEST_F(RhsValidity, BraceWidthRatiosByJointAndBraceKind) {
     int result = -1;
     EXPECT_EQ(Check(j, &result), c.printed.empty() ? "" : Lines_Of(c.printed + kRangeViolated))
         << c.what;
+  }
+}
+
+TEST_F(RhsValidity, KGapWidthRatioIsKeptOrBrokenAsTheNumbersAre) {
+  // K gap joints of square braces b × b × 4 (h/b = 1), g/b0 = 0.4 >=
+  // 0.5·(1 - β).  Chord 200 × 150 × 8: max(0.35, 0.1 + 0.01·150/8 =
+  // 0.2875) = 0.35.  Chord 200 × 200 × 8: max(0.35, 0.1 + 0.01·200/8 =
+  // 0.35) = 0.35.
+  const std::string limit = "max(0.35, 0.1+0.01" + kDot + kB0T0 + ")";
+  struct Case {
+    const char* what;
+    double b0, brace;
+    bool kept;
+    const char *sign, *ratio;
+  } cases[] = {
+      // 51/150 = 0.34 breaks 0.35 (it passed on a slack of 0.01 once)
+      {"51/150", 150, 51, false, "<", "0.340"},
+      // 70/200 = 0.35 exactly, from decimal inputs: kept
+      {"70/200", 200, 70, true, "\xF3", "0.350"},
+      // 69.96/200 = 0.3498 and 70.04/200 = 0.3502 read 0.350 with three
+      // decimals: the fourth shows their side of 0.35
+      {"69.96/200", 200, 69.96, false, "<", "0.3498"},
+      {"70.04/200", 200, 70.04, true, "<", "0.3502"},
+  };
+  for (const Case& c : cases) {
+    JointRecord j = Box_Joint(JOINT_KN, 200, c.b0, 8, 2);
+    JointGeometryRecord& g = j.geometry;
+    for (int k = 0; k < 2; ++k) g.braces[k].profile = Box(c.brace, c.brace, 4);
+    g.beta = c.brace / c.b0, g.gap = 0.4 * c.b0;
+    j.print.resultMode = 2;
+    std::string expected;
+    for (const std::string n : {"1", "2"}) {
+      const std::string ratio = "b" + Sub(n) + "/b" + Sub("0") + " = " + c.ratio;
+      expected += c.kept ? Ok_Line("Strebe " + n + ": " + limit + " = 0.35 " + c.sign + " " + ratio +
+                                   " < 1")
+                         : Failed_Line("Strebe " + n + ": " + ratio + " < " + limit + " = 0.35") +
+                               Ok_Line("Strebe " + n + ": " + ratio + " < 1");
+      expected += Ok_Line("Strebe " + n + ": 0.5 < h" + Sub(n) + "/b" + Sub(n) + " = 1.000 < 2");
+    }
+    int result = -1;
+    const std::string printed = Check(j, &result);
+    EXPECT_TRUE(Has_Lines(printed, expected + (c.kept ? "" : kRangeViolated))) << c.what << printed;
+    EXPECT_EQ(Validity_Range_Violated, c.kept ? 0 : 1) << c.what;
   }
 }
 
@@ -273,6 +322,29 @@ TEST_F(RhsValidity, SquareChordFormulasNeedTheConditionsOfTable79) {
   EXPECT_EQ(Check_RHS_Table_7_9_Conditions(&j, nullptr), 1);
 }
 
+TEST_F(RhsValidity, SquareChordConditionsAreKeptOrBrokenAsTheNumbersAre) {
+  // K joint, chord 149.9 × 149.9 × 10: b0/t0 = 14.99 < 15 (it passed on a
+  // slack of 0.01 once); 150/10 = 15 keeps it.
+  JointRecord j = Box_Joint(JOINT_KN, 149.9, 149.9, 10, 2);
+  j.print.resultMode = 1;
+  int result = -1;
+  EXPECT_EQ(Conditions(j, &result), Lines_Of(Failed_Line("Gurt: " + kB0T0 + " = 14.990 < 15.0") +
+                                             Failed_Line("Tab. 7.10 kann nicht angewendet werden")));
+  EXPECT_EQ(result, 1);
+  j = Box_Joint(JOINT_KN, 150, 150, 10, 2);
+  j.print.resultMode = 1;
+  EXPECT_EQ(Conditions(j, &result), "");
+  EXPECT_EQ(result, 0);
+  // T joint, chord 200 × 200 × 10, brace 171 wide: 171/200 = 0.855 > 0.85.
+  j = Box_Joint(JOINT_TY, 200, 200, 10);
+  j.geometry.braces[0].profile = Box(171, 171, 5);
+  j.print.resultMode = 1;
+  EXPECT_EQ(Conditions(j, &result),
+            Lines_Of(Failed_Line("Strebe 1: b" + Sub("1") + "/b" + Sub("0") + " = 0.855 > 0.85") +
+                     Failed_Line("Tab. 7.10 kann nicht angewendet werden")));
+  EXPECT_EQ(result, 1);
+}
+
 namespace {
 
 class IChordValidity : public JointTest {
@@ -298,7 +370,8 @@ class IChordValidity : public JointTest {
 }  // namespace
 
 TEST_F(IChordValidity, WebDepthBetweenTheFlangesUpTo400) {
-  // 490 - 2·23 = 444 fails, 390 - 2·19 = 352 passes.
+  // 490 - 2·23 = 444 fails, 390 - 2·19 = 352 passes; 420.005 - 2·10 =
+  // 400.005 breaks the limit by less than its first decimal shows.
   JointRecord j = I_Joint(JOINT_TY, 490, 23);
   j.validityEnforced = 1;
   int result = -1;
@@ -307,6 +380,10 @@ TEST_F(IChordValidity, WebDepthBetweenTheFlangesUpTo400) {
       Lines_Of(Failed_Line("Gurt: d" + Sub("w") + " = 444.0 mm  >  400 mm") + kRangeViolated));
   EXPECT_EQ(result, 1);
   EXPECT_EQ(Validity_Range_Violated, 1);
+  j = I_Joint(JOINT_TY, 420.005, 10);
+  EXPECT_EQ(
+      Check(j, &result),
+      Lines_Of(Failed_Line("Gurt: d" + Sub("w") + " = 400.005 mm  >  400 mm") + kRangeViolated));
   // In detail every line, the same with the CIDECT formulas.
   j = I_Joint(JOINT_TY, 390, 19);
   j.useCidect = 1;

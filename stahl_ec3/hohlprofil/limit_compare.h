@@ -1,0 +1,43 @@
+// A value against its limit: compared as the numbers are, with no slack
+// beyond floating-point noise, and printed with as many decimals as it
+// takes for the printed numbers to show the side the value lies on.
+#pragma once
+
+// The relative difference below which a value lies on its limit: the
+// noise of a ratio formed from decimal inputs (70/200 against 0.35), far
+// below any printed digit.
+inline constexpr double LIMIT_NOISE = 1e-9;
+
+enum LimitSide {
+  LIMIT_BELOW = -1,
+  LIMIT_ON = 0,
+  LIMIT_ABOVE = 1,
+  LIMIT_UNKNOWN = 2,  // a NaN or an infinity on either side
+};
+
+LimitSide Compare_To_Limit(double value, double limit);
+
+// The relation sign between a left and a right number whose side
+// (left against right) is given: "<", ">", and on the limit the print
+// font's "≤" (or_equal_le) or "≥".  An unknown side gives the red failed
+// sign of the relation.
+const char* Get_Relation_Sign(LimitSide side, bool or_equal_le);
+
+enum { LIMIT_TEXT_SIZE = 48 };
+
+// A number of a line that compares a value with its bounds: its value,
+// the decimals it is printed with at least, and its text.  A bound with
+// decimals below 0 is a constant whose exact text the line holds; it gets
+// no text here.
+struct LimitNumber {
+  double value;
+  int decimals;
+  char text[LIMIT_TEXT_SIZE];
+};
+
+// Prints the value and its bounds (one or two) with their decimals, and
+// with more where the printed numbers would not stand in the relations
+// that Compare_To_Limit finds (a bound whose print is exact keeps it):
+// 0.3498 against the bound 0.35 prints as 0.3498, not 0.350; 0.432
+// against 0.43333 prints 0.432 and 0.433, not 0.43.
+void Format_Limit_Numbers(LimitNumber* value, LimitNumber* bounds, int count);
