@@ -88,7 +88,7 @@ int Check_Required_Class(const ProfileRecord* p, int method, double N, double My
   if (oli && print_mode > 1) Print_Method(oli, method);
   const int cls = Classify_Section_ct(p, N, My, Mz, gamma_M0, no_reduction, eps_without_E, nullptr,
                                       nullptr, nullptr, 0, nullptr, nullptr, 0, nullptr);
-  if (oli) {
+  if (oli && cls != 0) {  // a section with no plate in compression has no class to print
     Write_OLI_Text(oli, "%sQ-Klasse des Profils %d", OLI_Indent_Prefix, cls);
     Print_Class_Verdict(oli, cls, k);
   }

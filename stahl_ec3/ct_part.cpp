@@ -153,18 +153,23 @@ static int Alu_Limits(const MaterialRecord* m, int kind, int not_welded, double 
   return 1;
 }
 
+// The ratio a part is classified by: a circular tube's diameter over its
+// wall, every other part's width over its thickness.
+static const char* Ratio_Name(int kind) { return kind == CT_PART_TUBE ? "d/t" : "c/t"; }
+
 // Writes the utilisation "(c/t) / (max c/t)"; with_max adds the limit it
 // stands for.
 static void Print_Utilisation(OLIFile* oli, int kind, double R, double u, double eps, int with_max) {
   const int tube = kind == CT_PART_TUBE;
+  const char* ratio = Ratio_Name(kind);
   Write_OLI_Text(oli, "\n%s  ", OLI_Indent_Prefix);
   Write_OLI_Text(oli, "Ausnutzung ");
   Write_OLI_Text(oli, "U╬\\c/t╬r"_cp);
-  Write_OLI_Text(oli, " = (c/t) / (max c/t)");
+  Write_OLI_Text(oli, " = (%s) / (max %s)", ratio, ratio);
   Write_OLI_Text(oli, " = %.3lf", u);
   if (!with_max) return;
-  Write_OLI_Text(oli, tube ? ",  max c/t = %.2lf%s" OLI_EPSILON "²"_cp : ",  max c/t = %.2lf%s" OLI_EPSILON ""_cp,
-                 R / u, OLI_Mult_Dot);
+  Write_OLI_Text(oli, tube ? ",  max %s = %.2lf%s" OLI_EPSILON "²"_cp : ",  max %s = %.2lf%s" OLI_EPSILON ""_cp,
+                 ratio, R / u, OLI_Mult_Dot);
   Write_OLI_Text(oli, " = %.2lf", R * (tube ? eps * eps : eps) / u);
 }
 
@@ -233,11 +238,13 @@ int Classify_Part_ct_Plastic(const MaterialRecord* m, int kind, int not_welded, 
       if (oli) {
         const char* square = kind == CT_PART_TUBE ? "²"_cp : "";
         const double eps_power = kind == CT_PART_TUBE ? eps * eps : eps;
+        // F with four decimals, so that F times the old limit gives the
+        // new one to the printed hundredth.
         std::snprintf(extension, sizeof extension,
-                      CT_SIGMA "╬\\com,Ed╬r = %.2lf N/mm²:  max c/t = %.2f%s%.2lf%s" OLI_EPSILON
+                      CT_SIGMA "╬\\com,Ed╬r = %.2lf N/mm²:  max %s = %.4f%s%.2lf%s" OLI_EPSILON
                                "%s = %.2lf%s" OLI_EPSILON "%s = %.2lf"_cp,
-                      sigma_com, F, OLI_Mult_Dot, old_L3, OLI_Mult_Dot, square, l.L[2],
-                      OLI_Mult_Dot, square, l.L[2] * eps_power);
+                      sigma_com, Ratio_Name(kind), F, OLI_Mult_Dot, old_L3, OLI_Mult_Dot, square,
+                      l.L[2], OLI_Mult_Dot, square, l.L[2] * eps_power);
       }
     }
   }
@@ -285,7 +292,7 @@ int Classify_Part_ct_Plastic(const MaterialRecord* m, int kind, int not_welded, 
     Write_OLI_Text(oli, " c/t = %.2lf", R * eps);
     Write_OLI_Text(oli, " (knickstabähnl. Verhalten)"_cp);
   } else if (tube) {
-    Write_OLI_Text(oli, " c/t = %.2lf", R * eps * eps);
+    Write_OLI_Text(oli, " d/t = %.2lf", R * eps * eps);
     Write_OLI_Text(oli, " (runder Hohlquerschnitt)");
   } else {
     Write_OLI_Text(oli, " ");

@@ -32,6 +32,9 @@ enum { MEMBER_PLASTIC_DONE = 0, MEMBER_PLASTIC_NOT_POSSIBLE = 2 };
 // (the joint passes 0 or 2).  The class options are handed to the
 // classification (no class-3 increase by the stress level; ε without the
 // profile's E); proof 1 checks against the limit, 0 gives stresses only.
+// A circular hollow section is classed by d/t with that classification
+// (its account before the library's), against class 3 under method 0 and
+// class 2 under the plastic methods.
 // Results (each may be null): U (governing), U_σ, U_ct (requested only
 // through this pointer), σ_max, σ_min, τ, σ_v (N/mm²) and the limit moment
 // M_pl,N,Q (kNm) of the library's plastic route.  Answers the flags above,
@@ -55,13 +58,32 @@ int Check_Section_by_Library(SectionDescriptor* descriptor, const int options[10
                              double* tau, double* sigma_v, double* M_pl, OLIFile* file,
                              int level);
 
+// The c/t utilisation of a section that was classified outside the
+// library (a circular hollow section by d/t) and the class it was demanded
+// (1 to 3).
+struct MemberCtUtilisation {
+  double u;
+  int demanded_class;
+};
+
+// The same check with the c/t utilisation given: the driver's own c/t
+// check stays off and the given utilisation stands in its lines and in U;
+// the lines leave the part words out, as for a tube.
+int Check_Section_by_Library_ct(SectionDescriptor* descriptor, const int options[10],
+                                const MemberCtUtilisation* ct, int proof, double gamma, double N,
+                                double My, double Mz, double Vy, double Vz, double Tt, double Tw,
+                                double B, double* U, double* U_sigma, double* U_ct,
+                                double* sigma_max, double* sigma_min, double* tau,
+                                double* sigma_v, double* M_pl, OLIFile* file, int level);
+
 // The plastic check to EN 1993-1-1 6.2.  Forces in N, Nmm and Nmm² (N
 // tension positive).  Results (each may be null, set to 0 first): U, the
 // largest of U_ct and every check; U_6.2, the largest of the checks of
 // 6.2; U_ct against the class-3 limits.  fire 1 writes γM,fi and is handed
 // to the classification.  Answers MEMBER_PLASTIC_DONE, also when nothing
 // was required, or MEMBER_PLASTIC_NOT_POSSIBLE for a profile or forces
-// this check does not cover.
+// this check does not cover, and for an I-like or hollow section above
+// class 2.
 int Check_Section_Plastic_EC3(ProfileRecord* profile, double gamma, int class_option, int fire,
                               int proof, double N, double My, double Mz, double Vy, double Vz,
                               double Tt, double Tw, double B, double* U, double* U_62,

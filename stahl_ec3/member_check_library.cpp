@@ -4,6 +4,7 @@
 // account in the module's own words (elastic stresses at their extreme
 // points, or the partial internal forces of flanges and web, and the c/t
 // utilisations).
+#include <cassert>
 #include <cmath>
 #include <cstring>
 
@@ -337,12 +338,24 @@ static void Set(double* out, double value) {
   if (out) *out = value;
 }
 
-int Check_Section_by_Library(SectionDescriptor* descriptor, const int options[10], int proof,
-                             double gamma, int tube, double N, double My, double Mz, double Vy,
-                             double Vz, double Tt, double Tw, double B, double* U,
-                             double* U_sigma, double* U_ct, double* sigma_max, double* sigma_min,
-                             double* tau, double* sigma_v, double* M_pl, OLIFile* file,
-                             int level) {
+// The driver's c/t results replaced by a classification made outside it:
+// the whole utilisation counts as an internal part's, against the class
+// that was demanded.
+static void Take_Outside_ct(const MemberCtUtilisation* ct, SectionCheckResult* r, int* word) {
+  r->u_ct_internal = r->u_ct = ct->u;
+  r->u_ct_outstand = 0.0;
+  r->class_word = ct->demanded_class - 1;
+  r->result_word |= CHECK_RESULT_CT;
+  *word |= CHECK_RESULT_CT;
+  if (std::isnan(ct->u) || ct->u > r->u_all) r->u_all = ct->u;  // no number stays no number
+}
+
+static int Run_Library_Check(SectionDescriptor* descriptor, const int options[10],
+                             const MemberCtUtilisation* outside_ct, int proof, double gamma,
+                             int tube, double N, double My, double Mz, double Vy, double Vz,
+                             double Tt, double Tw, double B, double* U, double* U_sigma,
+                             double* U_ct, double* sigma_max, double* sigma_min, double* tau,
+                             double* sigma_v, double* M_pl, OLIFile* file, int level) {
   if (!descriptor || !options) return 0;
   SectionCheckRecords r;
   std::memset(&r, 0, sizeof r);
@@ -350,9 +363,12 @@ int Check_Section_by_Library(SectionDescriptor* descriptor, const int options[10
   r.shape.shape_kind = CHECK_SHAPE_NONE;
   r.shape.reserve = 4;
   double out[CHECK_DRIVER_OUTPUTS] = {};
+  int own_options[10];
+  std::memcpy(own_options, options, sizeof own_options);
+  if (outside_ct) own_options[OPTION_CT] = 0;  // the driver's c/t check would only be replaced
   if (Set_Check_Shape_from_Descriptor(descriptor, 0.5, &r.shape, &r.data, &r.name)) {
     r.shape.state = 2;
-    Set_Code_Words(&r, options);
+    Set_Code_Words(&r, own_options);
   }
   const int method = options[OPTION_METHOD];
   const bool printing = file && level > 0;
@@ -366,6 +382,8 @@ int Check_Section_by_Library(SectionDescriptor* descriptor, const int options[10
     if (printing) Write_OLI_Text(file, "%sNachweis wurde nicht geführt\n"_cp, OLI_Indent_Prefix);
     return 0;
   }
+
+  if (outside_ct) Take_Outside_ct(outside_ct, &result, &word);
 
   // The utilisations as they are written and printed.
   const int final_methods = result.methods_final;
@@ -461,4 +479,27 @@ int Check_Section_by_Library(SectionDescriptor* descriptor, const int options[10
     Clear_OLI_Tabs();
   }
   return word;
+}
+
+int Check_Section_by_Library(SectionDescriptor* descriptor, const int options[10], int proof,
+                             double gamma, int tube, double N, double My, double Mz, double Vy,
+                             double Vz, double Tt, double Tw, double B, double* U,
+                             double* U_sigma, double* U_ct, double* sigma_max, double* sigma_min,
+                             double* tau, double* sigma_v, double* M_pl, OLIFile* file,
+                             int level) {
+  return Run_Library_Check(descriptor, options, nullptr, proof, gamma, tube, N, My, Mz, Vy, Vz,
+                           Tt, Tw, B, U, U_sigma, U_ct, sigma_max, sigma_min, tau, sigma_v, M_pl,
+                           file, level);
+}
+
+int Check_Section_by_Library_ct(SectionDescriptor* descriptor, const int options[10],
+                                const MemberCtUtilisation* ct, int proof, double gamma, double N,
+                                double My, double Mz, double Vy, double Vz, double Tt, double Tw,
+                                double B, double* U, double* U_sigma, double* U_ct,
+                                double* sigma_max, double* sigma_min, double* tau,
+                                double* sigma_v, double* M_pl, OLIFile* file, int level) {
+  assert(ct);
+  return Run_Library_Check(descriptor, options, ct, proof, gamma, 1, N, My, Mz, Vy, Vz, Tt, Tw, B,
+                           U, U_sigma, U_ct, sigma_max, sigma_min, tau, sigma_v, M_pl, file,
+                           level);
 }

@@ -126,16 +126,18 @@ static void Combine_Tube_Forces(PlasticCheck* c) {
   Write_OLI_Text(f, "\n");
 }
 
-// The required class 2 and web shear buckling of I-like profiles; 0 when
-// the check cannot go on.
-static int I_Like_Preconditions(PlasticCheck* c, int class_option, bool heading) {
+// The class 2 that the plastic resistances need (EN 1993-1-1 6.2.3 to
+// 6.2.5), of I-like profiles and of hollow sections, a circular one classed
+// by d/t; the web shear buckling of I-like profiles.  0 when the check
+// cannot go on.
+static int Plastic_Preconditions(PlasticCheck* c, int class_option, bool heading) {
   ProfileRecord* p = c->p;
   OLIFile* list = c->level > 0 ? c->file : nullptr;
   int failed = 0;
   if (Present(c->N, 10) || Present(c->My, 100) || Present(c->Mz, 100))
     failed = Check_Required_Class(p, CHECK_METHOD_ELASTIC_PLASTIC, -c->N, -c->My, -c->Mz,
                                   c->gamma, class_option, 0, list, 1);
-  if (!failed && (Present(c->Vy, 10) || Present(c->Vz, 10)))
+  if (!failed && c->i_like && (Present(c->Vy, 10) || Present(c->Vz, 10)))
     failed = Check_Shear_Buckling(p->h - p->t_fo - p->t_fu, p->t_w, p->material.fy, p->material.E,
                                   list, 1);
   if (failed && heading && c->file)
@@ -541,7 +543,7 @@ int Check_Section_Plastic_EC3(ProfileRecord* p, double gamma, int class_option, 
       heading = true;
     }
   }
-  if (c.i_like && !I_Like_Preconditions(&c, class_option, heading)) {
+  if ((c.i_like || c.rhs || c.chs) && !Plastic_Preconditions(&c, class_option, heading)) {
     if (U) *U = c.U;
     return MEMBER_PLASTIC_NOT_POSSIBLE;
   }

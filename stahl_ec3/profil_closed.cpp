@@ -349,6 +349,12 @@ static double Calc_Shear_Area_y(const ProfileRecord* p) {
   }
 }
 
+void Set_Profile_Shear_Areas(ProfileRecord* p) {
+  assert(p);
+  p->A_vz = Calc_Shear_Area_z(p);
+  p->A_vy = Calc_Shear_Area_y(p);
+}
+
 /* ---- second moments ---- */
 
 static double Pow4(double x) { return x * x * x * x; }
@@ -477,8 +483,7 @@ void Set_Profile_Closed_Forms(ProfileRecord* p) {
   Collect_Parts(p, &s);
   p->A = Calc_Profile_Area(p);
   p->U = Calc_Perimeter(p);
-  p->A_vz = Calc_Shear_Area_z(p);
-  p->A_vy = Calc_Shear_Area_y(p);
+  Set_Profile_Shear_Areas(p);
   double d = 0.0;
   switch (p->type) {
     case PROFILE_ROUND_BAR: case PROFILE_CHS: case PROFILE_Z:

@@ -18,6 +18,7 @@ static const double Stocky_Flat_Ratio = 5.001;  // below it a flat bar is no str
 static int Plastic_Moduli_Switch = 0;
 
 void Set_Plastic_Moduli_Switch(int on) { Plastic_Moduli_Switch = on; }
+int Get_Plastic_Moduli_Switch(void) { return Plastic_Moduli_Switch; }
 
 static void Clear_Section_Values(ProfileRecord* p) {
   p->A = p->y_s = p->z_s = p->y_M = p->z_M = 0.0;

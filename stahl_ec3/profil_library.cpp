@@ -99,6 +99,16 @@ static void Clear_Library_Values(ProfileRecord* p) {
 // data file.
 static double Catalogue_Length(float cm) { return std::round(10.0 * cm * 1e4) / 1e4; }
 
+// Area, centroid and second moments of catalogue values (cm units) in the
+// record's units.
+static void Take_Entry_Section_Values(const float* v, ProfileRecord* p) {
+  p->A = 100.0 * v[PTV_A];
+  p->y_s = -10.0 * v[PTV_YS];
+  p->z_s = 10.0 * (v[PTV_H] - v[PTV_ZS]);
+  p->I_y = 1e4 * v[PTV_IY];
+  p->I_z = 1e4 * v[PTV_IZ];
+}
+
 void Fill_Profile_from_Library(ProfileLibraryReference* ref, ProfileRecord* p) {
   if (!ref || !p) return;
   if (!ref->entry) {
@@ -120,11 +130,7 @@ void Fill_Profile_from_Library(ProfileLibraryReference* ref, ProfileRecord* p) {
   p->r = v[PTV_R] < 0.001f ? p->t_fo : Catalogue_Length(v[PTV_R]);
   p->r2 = v[PTV_R2] > 0.0f ? Catalogue_Length(v[PTV_R2]) : 0.0;
   std::memcpy(p->name, ref->name, PROFILE_NAME_SIZE);
-  p->A = 100.0 * v[PTV_A];
-  p->y_s = -10.0 * v[PTV_YS];
-  p->z_s = 10.0 * (v[PTV_H] - v[PTV_ZS]);
-  p->I_y = 1e4 * v[PTV_IY];
-  p->I_z = 1e4 * v[PTV_IZ];
+  Take_Entry_Section_Values(v, p);
   p->alpha = std::atan(static_cast<double>(v[PTV_TAN_ALPHA])) * Degrees_per_Radian;
   p->I_yz = std::fabs(p->alpha) > 0.01
                 ? 5000.0 * (v[PTV_I_ETA] - v[PTV_I_ZETA]) * std::sin(-2.0 * p->alpha / Degrees_per_Radian)
@@ -137,6 +143,43 @@ void Fill_Profile_from_Library(ProfileLibraryReference* ref, ProfileRecord* p) {
   p->z_M = 0.0;
   p->name[PROFILE_NAME_SIZE - 1] = '\0';
   Pad_String(p->name, PROFILE_NAME_SIZE);
+}
+
+/* ---- catalogue values of tapered sections ---- */
+
+// The catalogue's channels (UPN, inner flange faces sloping 8 %) and
+// T-sections (flanges and web sloping 2 %): the closed forms build them of
+// parallel plates of the nominal thickness and miss their values, the
+// UPN 200's I_z by 13 % on the unsafe side.
+static int Has_Tapered_Faces(int type) {
+  return type == PROFILE_C || type == PROFILE_U || type == PROFILE_T;
+}
+
+static int Same_Length(double record, float catalogue) {
+  return std::fabs(record - Catalogue_Length(catalogue)) < 0.001;
+}
+
+int Take_Catalogue_Section_Values(ProfileRecord* p) {
+  if (!p || p->source != PROFILE_SOURCE_LIBRARY || !Has_Tapered_Faces(p->type)) return 0;
+  // An entry of its own: the one static entry may be held by a reference
+  // while this profile is computed.
+  char name[PROFILE_NAME_SIZE];
+  Copy_String_Bounded(name, p->name, sizeof name);
+  Trim_String(name);
+  ProfileLibraryEntry entry;
+  if (!Look_Up_Library_Profile(name, &entry)) return 0;
+  const float* v = entry.values;
+  // Only the section that the catalogue describes.
+  if (!Same_Length(p->h, v[PTV_H]) || !Same_Length(p->b_fo, v[PTV_B]) ||
+      !Same_Length(p->t_w, v[PTV_TW]) || !Same_Length(p->t_fo, v[PTV_TF]) || !(v[PTV_A] > 0.0f))
+    return 0;
+  Take_Entry_Section_Values(v, p);
+  Set_Profile_Shear_Areas(p);
+  if (Get_Plastic_Moduli_Switch()) {
+    p->W_pl_y = 1000.0 * v[PTV_WPL_Y];
+    p->W_pl_z = 1000.0 * v[PTV_WPL_Z];
+  }
+  return 1;
 }
 
 /* ---- reload by name ---- */

@@ -21,6 +21,13 @@ void Set_Profile_Library_Reference(ProfileLibraryReference* reference, const cha
 // units; an unresolvable reference gives a zeroed profile named "???".
 // source and type stay as they are.
 void Fill_Profile_from_Library(ProfileLibraryReference* reference, ProfileRecord* profile);
+// A library profile whose faces taper (the catalogue's channels and
+// T-sections) takes the area, centroid, second moments and, while the
+// plastic-moduli switch is on, plastic moduli of its catalogue entry, and
+// the shear areas of that area; torsion, warping and shear centre stay
+// those of the thin-walled model.  1 when taken, 0 for any other profile
+// or when the catalogue does not hold the profile's section.
+int Take_Catalogue_Section_Values(ProfileRecord* profile);
 // Rebuilds a library profile from its name, keeping its material: 0 done,
 // 1 for a null profile or a name without a known shape.
 int Reload_Library_Profile(ProfileRecord* profile, const char* name);

@@ -3,7 +3,8 @@
 // weld throats, derives the clear widths, takes torsion, warping, shear
 // centre, principal axes and plastic moduli from the thin-walled model and
 // replaces area, perimeter, shear areas, centroid and second moments by
-// closed forms; last the material's strengths for the governing thickness.
+// closed forms (the catalogue's tapered sections by their catalogue values);
+// last the material's strengths for the governing thickness.
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include "host/cp850.h"
 #include "host/hostmsg.h"
 #include "jovlib/olitext.h"
+#include "stahl_ec3/profil_library.h"
 #include "stahl_ec3/profil_values.h"
 
 static const double Least = 0.001;        // a dimension below it is missing
@@ -243,6 +245,7 @@ static void Derive_Values(ProfileRecord* p) {
   p->c_fu = Calc_Clear_Flange_Width(p, 0);
   Calc_Profile_DWQB_Section_Values(p, nullptr, nullptr, 0, 0, nullptr);
   Set_Profile_Closed_Forms(p);
+  Take_Catalogue_Section_Values(p);
   p->symmetric = std::fabs(p->t_fo - p->t_fu) < 0.01 && std::fabs(p->b_fo - p->b_fu) < 0.01 &&
                  std::fabs(p->a_o - p->a_u) < 0.01;
 }

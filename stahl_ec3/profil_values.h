@@ -33,6 +33,8 @@ double Calc_Profile_I_y(const ProfileRecord* profile);
 // profile by the closed forms, in that order; values without a closed form
 // for the type keep those of the thin-walled model.
 void Set_Profile_Closed_Forms(ProfileRecord* profile);
+// The shear areas A_vz and A_vy of the profile's area (EN 1993-1-1 6.2.6).
+void Set_Profile_Shear_Areas(ProfileRecord* profile);
 // A trapezoid of height h between the parallel sides a and b (b ≥ a):
 // area, second moment about its centroidal axis parallel to the sides,
 // centroid distance from side a, second moment about the axis of
@@ -58,3 +60,4 @@ int Calc_Profile_DWQB_Section_Values(ProfileRecord* profile, const ProfileStiffe
                                      int point_count, ProfileSectionPoint* points);
 // Callers that need W_pl set 1, compute the section values and set 0.
 void Set_Plastic_Moduli_Switch(int on);
+int Get_Plastic_Moduli_Switch(void);

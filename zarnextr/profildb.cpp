@@ -251,8 +251,8 @@ int Copy_Database_Record_to_Entry(const char* name, ProfileLibraryEntry* entry) 
 }
 
 // The first PROFIL record whose upper-cased name begins with the query's n
-// characters.
-static ProfileLibraryEntry* Find_in_Profile_Table(const char* name) {
+// characters, into the entry.
+static ProfileLibraryEntry* Find_in_Profile_Table(const char* name, ProfileLibraryEntry* entry) {
   char query[PROFIL_NAME_MAX + 1];
   const char* trimmed = Trim_Blanks_Static(name);
   const int n = static_cast<int>(strnlen(trimmed, PROFIL_NAME_MAX));
@@ -269,21 +269,25 @@ static ProfileLibraryEntry* Find_in_Profile_Table(const char* name) {
     int i = 0;
     while (i < n && std::toupper(raw[i]) == static_cast<unsigned char>(query[i])) ++i;
     if (i < n) continue;
-    Library_Entry.shape = static_cast<char>(raw[PROFIL_RECORD_SIZE - 1]);
-    Copy_String_Bounded(Library_Entry.name, query, sizeof Library_Entry.name);
+    entry->shape = static_cast<char>(raw[PROFIL_RECORD_SIZE - 1]);
+    Copy_String_Bounded(entry->name, query, sizeof entry->name);
     for (int k = 0; k < PROFILE_ENTRY_VALUE_COUNT; ++k)
-      Library_Entry.values[k] = Get_Catalogue_Float(raw + PROFIL_NAME_BYTES + 4 * k);
-    found = &Library_Entry;
+      entry->values[k] = Get_Catalogue_Float(raw + PROFIL_NAME_BYTES + 4 * k);
+    found = entry;
   }
   std::fclose(file);
   return found;
 }
 
+int Look_Up_Library_Profile(const char* name, ProfileLibraryEntry* entry) {
+  assert(entry);
+  if (!name) return 0;
+  if (Is_Profile_Manager_Available() == 1) return Copy_Database_Record_to_Entry(name, entry);
+  return Find_in_Profile_Table(name, entry) != nullptr;
+}
+
 ProfileLibraryEntry* Find_Library_Profile(const char* name) {
-  if (!name) return nullptr;
-  if (Is_Profile_Manager_Available() == 1)
-    return Copy_Database_Record_to_Entry(name, &Library_Entry) ? &Library_Entry : nullptr;
-  return Find_in_Profile_Table(name);
+  return Look_Up_Library_Profile(name, &Library_Entry) ? &Library_Entry : nullptr;
 }
 
 void Reset_Section_Database_State(void) {

@@ -72,6 +72,9 @@ SectionDatabaseRecord* Search_Section_Database(const char* name);
 SectionDatabaseRecord* Get_Section_Database_Record(const char* name);
 int Copy_Database_Record_to_Entry(const char* name, ProfileLibraryEntry* entry);
 ProfileLibraryEntry* Find_Library_Profile(const char* name);
+// The same lookup into the caller's entry, leaving the static one alone:
+// 1 when found.
+int Look_Up_Library_Profile(const char* name, ProfileLibraryEntry* entry);
 
 // The 200 bytes of a record as the reader expects them: the names encoded
 // with the parameter (0 to 15; 0 stores them plain), the read corrections

@@ -1,8 +1,9 @@
 // Cross sections of the joint members: the plastic check in N and the
 // elastic one in kN, the fall-back from the plastic route, sections that
-// cannot be verified and their codes, the snapping of utilisations just
-// above 1, the chord's sections by joint type, members without forces,
-// a transverse plate brace, and combinations outside the result rows.
+// cannot be verified and their codes, a thin tube of class 4, the
+// snapping of utilisations just above 1, the chord's sections by joint
+// type, members without forces, a transverse plate brace, and
+// combinations outside the result rows.
 // Figures by EN 1993-1-1 6.2 with γM0 = 1.0 and S235 (fy = 235 N/mm²).
 #include <gtest/gtest.h>
 
@@ -145,6 +146,33 @@ TEST_F(MemberSections, APlasticCheckThatCannotTakeTheProfileStoresMinusOne) {
     EXPECT_EQ(Has(out, "9V-TAVO-Profil: Berechnung nicht m\x94glich " + kFailed), mode == 1);
     EXPECT_EQ(Has(out, "\xCE_Strebe 1:\n " + kNotVerified), mode == 0);
   }
+}
+
+// A thin tube brace is verified with its class: CHS 219.1 × 3, S355,
+// N1,Ed = -700 kN, γM0 1.0, d/t = 73.03.
+//   Elastic: the class-3 limit extended by the stress level (EN 1993-1-1
+//   5.5.2(9)), σ_com = 700 000/(π·3·216.1) = 343.694 N/mm², 90·ε²·355/σ_com
+//   = 90·(235/355)·1.032895 = 61.537 < 73.03: class 4, U = 73.033/61.537 =
+//   1.18681, not ok although the stresses alone pass.
+//   Plastic: class 4 > 2, not verifiable (-1), the profile to be chosen again.
+TEST_F(MemberSections, AThinTubeBraceOfClass4IsNeverVerified) {
+  JointRecord j = Tubes(JOINT_TY, 1, 0);
+  j.print.resultMode = 2;
+  j.geometry.braces[0].profile = Computed(Tube(219.1, 3, GRADE_S355));
+  j.results[0].value[RESULT_N_ED] = -700e3;
+  std::string out;
+  EXPECT_EQ(Run(j, &out), SECTIONS_CHECKED);
+  EXPECT_NEAR(Stored(RESULT_U_SECTION), 1.18681, 1e-5);
+  EXPECT_EQ(Stored(RESULT_U_TOTAL), Stored(RESULT_U_SECTION));
+  EXPECT_TRUE(Has(out, " Q-Klasse 4 f\x81r d/t = 73.03 (runder Hohlquerschnitt) > 92.96"));
+  EXPECT_TRUE(Has(out, "Ausnutzung U\xCE\\c/t\xCEr = 1.187  >  1  " + kNotOk));
+
+  j.sectionMethod = 2;
+  EXPECT_EQ(Run(j, &out), SECTIONS_CHOOSE_PROFILE);
+  EXPECT_EQ(Stored(RESULT_U_SECTION), -1.0);
+  EXPECT_EQ(Stored(RESULT_U_TOTAL), -1.0);
+  EXPECT_TRUE(Has(out, "Q-Klasse des Profils 4 " + kRedOn + "\xCEH>\xCEr" + kColourOff + " 2  \x88  genauer Nachweis "
+                       "erforderlich " + kFailed + "\n"));
 }
 
 // A round bar (60 mm) cannot take the library's plastic route: the

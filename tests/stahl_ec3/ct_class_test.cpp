@@ -193,9 +193,9 @@ TEST_F(CtClass, PartAccountInTheLongAndTheShortForm) {
   } cases[] = {
       {"S355 internal with the class-3 extension", Steel(GRADE_S355), 0, 0, 35, 1000, 200, 1.0, 3, 2,
        "Steg",
-       // 55.956·ε = 45.527; F = (355/200)^0.5 = 1.33
+       // 55.956·ε = 45.527; F = (355/200)^0.5 = 1.33229
        "Steg\n  Q-Klasse 3 f\x81r \xBA = 1.000,  c/t = 35.00 (beidseitig gest\x81tzt) < 55.96" + kDot +
-           kEps + " = 45.53\n  \xCC\xCE\\com,Ed\xCEr = 200.00 N/mm" + kSquare + ":  max c/t = 1.33" +
+           kEps + " = 45.53\n  \xCC\xCE\\com,Ed\xCEr = 200.00 N/mm" + kSquare + ":  max c/t = 1.3323" +
            kDot + "42.00" + kDot + kEps + " = 55.96" + kDot + kEps + " = 45.53\n" +
            "  Ausnutzung U\xCE\\c/t\xCEr = (c/t) / (max c/t) = 0.769"},
       {"S235 outstand, short", Steel(GRADE_S235), 1, 0, 9.5, 1000, 0, 0, 2, 1, "Flansch",
@@ -212,8 +212,8 @@ TEST_F(CtClass, PartAccountInTheLongAndTheShortForm) {
            " = -0.33, \xC1 = 0.60)) < 22.00" + kDot + kEps + " = 22.00"},
       // u = 60/70 = 0.857
       {"tube", Steel(GRADE_S235), 2, 0, 60, 1000, 0, 0, 2, 2, nullptr,
-       "Q-Klasse 2 f\x81r c/t = 60.00 (runder Hohlquerschnitt) < 70.00" + kDot + kEps + kSquare +
-           " = 70.00\n  Ausnutzung U\xCE\\c/t\xCEr = (c/t) / (max c/t) = 0.857,  max c/t = 70.00" +
+       "Q-Klasse 2 f\x81r d/t = 60.00 (runder Hohlquerschnitt) < 70.00" + kDot + kEps + kSquare +
+           " = 70.00\n  Ausnutzung U\xCE\\c/t\xCEr = (d/t) / (max d/t) = 0.857,  max d/t = 70.00" +
            kDot + kEps + kSquare + " = 70.00"},
       {"angle condition 1", Steel(GRADE_S235), 3, 0, 12, 1000, 0, 0, 0, 2, nullptr,
        "Q-Klasse 3 f\x81r c/t = 12.00 (knickstab\x84hnl. Verhalten) < 15.00" + kDot + kEps + " = 15.00"},
@@ -258,11 +258,11 @@ TEST_F(CtClass, TubeClassAndUtilisationWithAndWithoutTheStressLevel) {
   EXPECT_EQ(printed,
             Lines_Of("Querschnittsklasse Gurt (" + kEps +
                                   " = 1.00),  c/t-Ausnutzung bzgl. Q-Klasse 3\n"
-                                  "Q-Klasse 1 f\x81r c/t = 17.78 (runder Hohlquerschnitt) < 50.00" +
+                                  "Q-Klasse 1 f\x81r d/t = 17.78 (runder Hohlquerschnitt) < 50.00" +
                                   kDot + kEps + kSquare + " = 50.00\n  \xCC\xCE\\com,Ed\xCEr = 75.88 N/mm" +
-                                  kSquare + ":  max c/t = 3.10" + kDot + "90.00" + kDot + kEps +
+                                  kSquare + ":  max d/t = 3.0971" + kDot + "90.00" + kDot + kEps +
                                   kSquare + " = 278.74" + kDot + kEps + kSquare + " = 278.74\n" +
-                                  "  Ausnutzung U\xCE\\c/t\xCEr = (c/t) / (max c/t) = 0.064\n"));
+                                  "  Ausnutzung U\xCE\\c/t\xCEr = (d/t) / (max d/t) = 0.064\n"));
 }
 
 TEST_F(CtClass, ISectionInBendingAccountsForEachPlateAndTheTotal) {

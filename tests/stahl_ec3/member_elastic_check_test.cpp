@@ -1,7 +1,8 @@
 // The elastic member cross-section check: solid bars by closed forms with
 // the combined equivalent stress, the route each profile and method takes,
-// the check through the library's driver with its account, a steel whose
-// strength is not the catalogue's, and forces that are all zero.  kN, kNm.
+// the check through the library's driver with its account, circular tubes
+// classed by d/t, a steel whose strength is not the catalogue's, and forces
+// that are all zero.  kN, kNm.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +10,7 @@
 
 #include "profile_files_fixture.h"
 #include "stahl_ec3/member_check.h"
+#include "stahl_ec3/profil_library.h"
 #include "stahl_ec3/profil_values.h"
 
 namespace {
@@ -33,12 +35,20 @@ class ElasticMemberCheck : public ProfileFiles {
     p.h = h, p.t_w = t;
     return Computed(p);
   }
+  // A tube of the grade table's steel, its section values computed.
+  static ProfileRecord Tube(double d, double t, int grade) {
+    ProfileRecord p = Parametric(PROFILE_CHS, grade);
+    p.h = d, p.t_w = t;
+    return Computed(p);
+  }
+  // class_option 1: the class-3 limit without the extension by the stress
+  // level.
   static Results Check(const ProfileRecord& p, int method, double N, double My, double Mz,
-                       double Vy, double Vz, int level = 2) {
+                       double Vy, double Vz, int level = 2, int class_option = 0) {
     Results o = {};
     for (double& x : o.r) x = -7;
     o.text = Printed([&](OLIFile* f) {
-      o.flags = Check_Section_Elastic(&p, 1.0, 0, 0, 1, method, N, My, Mz, Vy, Vz, 0, 0, 0,
+      o.flags = Check_Section_Elastic(&p, 1.0, class_option, 0, 1, method, N, My, Mz, Vy, Vz, 0, 0, 0,
                                       &o.r[0], &o.r[1], &o.r[2], &o.r[3], &o.r[4], &o.r[5],
                                       &o.r[6], &o.r[7], f, level);
     });
@@ -48,6 +58,14 @@ class ElasticMemberCheck : public ProfileFiles {
 
 bool Has(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
+}
+
+const std::string kEpsSquare = "\xBE\xFD", kTab = kEsc + "t";
+
+// The c/t verdict line of the check for the utilisation printed as u.
+std::string Ct_Verdict(const std::string& u, bool ok) {
+  return kTab + "Ausnutzung U" + Sub("c/t") + " = " + u + (ok ? "  <  1  " + kOk : "  >  1  " + kNotOk) +
+         kEsc + "r\n";
 }
 
 }  // namespace
@@ -184,4 +202,114 @@ TEST_F(ElasticMemberCheck, ATubeAskedForThePlasticRouteIsCheckedElastically) {
   EXPECT_NEAR(o.r[3], 114.59, 1.2);
   EXPECT_TRUE(Has(o.text, "Der Querschnitt kann plastisch nicht nachgewiesen werden " + kFailed +
                               "\n"));
+}
+
+// A circular hollow section is classed by d/t against 50, 70 and 90 ε²
+// (EN 1993-1-1 Table 5.2), ε² = 235/fy: S235 1.0, S355 235/355 = 0.661972
+// with the limits 33.10, 46.34 and 59.58.  Class option 1: the class-3
+// limit without its extension by the stress level.  N -100 kN, γM0 1.0;
+// U_c/t against class 3 = (d/t)/(90 ε²).  The line names the class and the
+// limit of that class, the utilisation line stands with the c/t verdict.
+TEST_F(ElasticMemberCheck, ATubeIsClassedByItsDiameterOverItsWall) {
+  const struct Case {
+    int fy;  // of the grade S235 or S355
+    double d, t;
+    int cls;
+    const char *ratio, *sign, *u_printed;
+  } cases[] = {
+      // S235: 99.8/2 = 49.90 just inside class 1, 100.2/2 = 50.10 beyond, ...
+      {235, 99.8, 2, 1, "49.90", "<", "0.554"},  {235, 100.2, 2, 2, "50.10", "<", "0.557"},
+      {235, 139.8, 2, 2, "69.90", "<", "0.777"}, {235, 140.2, 2, 3, "70.10", "<", "0.779"},
+      {235, 179.8, 2, 3, "89.90", "<", "0.999"}, {235, 180.2, 2, 4, "90.10", ">", "1.001"},
+      // S355: 132.3/4 = 33.075 ≤ 33.099, 185.2/4 = 46.30 ≤ 46.338, 238.2/4 =
+      // 59.55 ≤ 59.577, each with a tube just beyond; 219.1/3 = 73.033:
+      // U = 73.033/59.577 = 1.22585
+      {355, 132.3, 4, 1, "33.08", "<", "0.555"}, {355, 132.6, 4, 2, "33.15", "<", "0.556"},
+      {355, 185.2, 4, 2, "46.30", "<", "0.777"}, {355, 185.6, 4, 3, "46.40", "<", "0.779"},
+      {355, 238.2, 4, 3, "59.55", "<", "1.000"}, {355, 238.6, 4, 4, "59.65", ">", "1.001"},
+      {355, 219.1, 3, 4, "73.03", ">", "1.226"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.d << " x " << c.t);
+    const bool s235 = c.fy == 235;
+    const Results o = Check(Tube(c.d, c.t, s235 ? GRADE_S235 : GRADE_S355), 0, -100, 0, 0, 0, 0, 2, 1);
+    const char* const limits[3][2] = {{"50.00", "33.10"}, {"70.00", "46.34"}, {"90.00", "59.58"}};
+    const int row = c.cls < 3 ? c.cls - 1 : 2;
+    EXPECT_TRUE(Has(o.text, " Q-Klasse " + std::to_string(c.cls) + " f\x81r d/t = " + c.ratio +
+                                " (runder Hohlquerschnitt) " + c.sign + " " + limits[row][0] + kDot +
+                                kEpsSquare + " = " + limits[row][s235 ? 0 : 1] + "\n"))
+        << o.text;
+    EXPECT_TRUE(Has(o.text, "  Ausnutzung U" + Sub("c/t") + " = (d/t) / (max d/t) = " + c.u_printed +
+                                ",  max d/t = 90.00" + kDot + kEpsSquare + " = " +
+                                limits[2][s235 ? 0 : 1] + "\n"));
+    const double u = c.d / c.t / (90 * 235.0 / c.fy);  // against class 3
+    EXPECT_NEAR(o.r[2], u > 1 && u < 1.001 ? 1.0 : u, 1e-5);
+    EXPECT_EQ(o.r[0], std::fmax(o.r[1], o.r[2]));
+    EXPECT_TRUE(Has(o.text, "c/t-Verh\x84ltnis bzgl. Q-Klasse 3:\n"));
+    EXPECT_TRUE(Has(o.text, Ct_Verdict(c.u_printed, u <= 1)));
+    EXPECT_FALSE(Has(o.text, "c/t = "));  // no plate of the polygon is classified
+  }
+}
+
+// CHS 219.1 × 3, S355, N -700 kN as a joint checks it (class-3 limit
+// extended by the stress level, EN 1993-1-1 5.5.2(9)):
+//   A = π·3·216.1 = 2036.694 mm², σ_com = 700 000/2036.694 = 343.694 N/mm²
+//   F = 355/343.694 = 1.032895, 90·F = 92.96, 92.96·ε² = 61.537
+//   d/t = 73.033 > 61.537: class 4, U_c/t = 73.033/61.537 = 1.18681 > 1
+// The stresses alone would pass (U_σ below 1); the section is class 4 and
+// the check ends not ok, at every print level.
+TEST_F(ElasticMemberCheck, AThinS355TubeUnderCompressionIsClass4AndNotOk) {
+  const ProfileRecord tube = Tube(219.1, 3, GRADE_S355);
+  const Results o = Check(tube, 0, -700, 0, 0, 0, 0);
+  EXPECT_EQ(o.flags & 0x100, 0x100);
+  EXPECT_LT(o.r[1], 1.0);
+  EXPECT_NEAR(o.r[2], 1.18681, 1e-5);
+  EXPECT_EQ(o.r[0], o.r[2]);
+  const std::string account =
+      " Querschnittsklasse (\xBE = 0.81),  c/t-Ausnutzung bzgl. Q-Klasse 3\n"
+      " Q-Klasse 4 f\x81r d/t = 73.03 (runder Hohlquerschnitt) > 92.96" + kDot + kEpsSquare + " = 61.54\n"
+      "   \xCC" + Sub("com,Ed") + " = 343.69 N/mm\xFD:  max d/t = 1.0329" + kDot + "90.00" + kDot + kEpsSquare +
+      " = 92.96" + kDot + kEpsSquare + " = 61.54\n"
+      "   Ausnutzung U" + Sub("c/t") + " = (d/t) / (max d/t) = 1.187\n";
+  EXPECT_TRUE(Has(o.text, account)) << o.text;
+  EXPECT_TRUE(Has(o.text, " c/t-Verh\x84ltnis bzgl. Q-Klasse 3:\n"));
+  EXPECT_TRUE(Has(o.text, " " + Ct_Verdict("1.187", false)));
+
+  const Results one = Check(tube, 0, -700, 0, 0, 0, 0, 1);
+  EXPECT_TRUE(Has(one.text, " Q-Klasse 4,  Ausnutzung U" + Sub("c/t") + " = 1.187\n"));
+  EXPECT_TRUE(Has(one.text, " c/t-Verh\x84ltnis: " + Ct_Verdict("1.187", false)));
+  const Results quiet = Check(tube, 0, -700, 0, 0, 0, 0, 0);
+  EXPECT_TRUE(Has(quiet.text, ",  U" + Sub("c/t") + " = 1.187  >  1  " + kNotOk + kEsc + "r\n"));
+  EXPECT_NEAR(quiet.r[0], 1.18681, 1e-5);
+}
+
+// Catalogue tubes take the same rule, S355:
+//   R 323.9 × 5.0(w), N -1700 kN as a joint checks it: A = π·5·318.9 =
+//   5009.27 mm², σ_com = 339.371 N/mm², F = 355/339.371 = 1.046053,
+//   90·F = 94.14, 94.14·ε² = 62.321; d/t = 64.78 > 62.321: class 4,
+//   U_c/t = 64.78/62.321 = 1.03945
+//   R 139.7 × 3.2(w), class option 1: d/t = 43.656 ≤ 46.34: class 2,
+//   U_c/t = 43.656/59.577 = 0.73276
+TEST_F(ElasticMemberCheck, ACatalogueTubeIsClassedByItsDiameterOverItsWall) {
+  Write_File_Bytes(exec.File("Raridav"), "");  // the section manager's database
+  ProfileRecord thin, stocky;
+  Init_Profile(&thin);
+  thin.material = Steel(GRADE_S355);
+  stocky = thin;
+  ASSERT_EQ(Reload_Library_Profile(&thin, "R 323.9 x 5.0(w)"), 0);
+  ASSERT_EQ(Reload_Library_Profile(&stocky, "R 139.7 x 3.2(w)"), 0);
+  ASSERT_EQ(thin.source, PROFILE_SOURCE_LIBRARY);
+
+  const Results o = Check(thin, 0, -1700, 0, 0, 0, 0);
+  EXPECT_NEAR(o.r[2], 1.03945, 1e-5);
+  EXPECT_EQ(o.r[0], o.r[2]);
+  EXPECT_TRUE(Has(o.text, " Q-Klasse 4 f\x81r d/t = 64.78 (runder Hohlquerschnitt) > 94.14" + kDot + kEpsSquare +
+                              " = 62.32\n")) << o.text;
+  EXPECT_TRUE(Has(o.text, Ct_Verdict("1.039", false)));
+
+  const Results s = Check(stocky, 0, -100, 0, 0, 0, 0, 2, 1);
+  EXPECT_NEAR(s.r[2], 0.73276, 1e-5);
+  EXPECT_TRUE(Has(s.text, " Q-Klasse 2 f\x81r d/t = 43.66 (runder Hohlquerschnitt) < 70.00" + kDot + kEpsSquare +
+                              " = 46.34\n"));
+  EXPECT_TRUE(Has(s.text, Ct_Verdict("0.733", true)));
 }

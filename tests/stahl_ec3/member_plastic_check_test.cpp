@@ -1,8 +1,8 @@
 // The plastic member cross-section check to EN 1993-1-1 6.2: a circular
 // tube and a flat bar under normal force, moment and shear worked by hand,
 // the exponents of biaxial bending, the profiles it refuses, the torsion
-// threshold, a shear that uses the whole normal-force resistance up, and a
-// torsion ratio just above 1.  N, Nmm.
+// threshold, a shear that uses the whole normal-force resistance up, a
+// torsion ratio just above 1, and hollow sections above class 2.  N, Nmm.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -210,4 +210,46 @@ TEST_F(PlasticMemberCheck, ARectangularTubeAboutZTakesItsWebsOfFullHeight) {
                               Sub("w") + ")/A" + Sub("") + " = 0.296 \xF3 0.5\n"));
   EXPECT_TRUE(Has(o.text, "  A" + Sub("w") + " = 2\xCE/.\xCErh\xCE/.\xCErt" + Sub("w") +
                               " = 32.00 cm\xFD,  A" + Sub("") + " = 45.44 cm\xFD"));
+}
+
+// The plastic resistances of hollow sections need class 2 (EN 1993-1-1
+// 6.2.3 to 6.2.5), as those of I-likes; S235 (ε² = 1), N -100 kN:
+//   CHS 139.8 × 2: d/t = 69.9 ≤ 70: class 2, checked: A = π·2·137.8 =
+//     865.823 mm², U = 100 000/(865.823·235) = 0.49148
+//   CHS 219.1 × 3: d/t = 73.03 > 70: class 3, refused; its c/t utilisation
+//     against the extended class-3 limit stays: σ = 100 000/(π·3·216.1) =
+//     49.099 N/mm², U_c/t = 73.033·49.099/(90·235) = 0.16954
+//   RHS 170 × 100 × 4 welded: webs c/t = (170 - 8)/4 = 40.5 > 38: class 3,
+//     refused
+// In tension no plate is compressed: no class line, checked.
+TEST_F(PlasticMemberCheck, AHollowSectionAboveClass2IsNotCheckedPlastically) {
+  const auto tube = [](double d, double t) {
+    ProfileRecord p = Parametric(PROFILE_CHS);
+    p.h = d, p.t_w = t;
+    return Computed(p);
+  };
+  const std::string kept = "Q-Klasse des Profils 2 \xF3 2  " + kOk + "\n";
+  const std::string refused = "  \x88  genauer Nachweis erforderlich " + kFailed + "\n";
+  Outcome o = Check(tube(139.8, 2), -100000, 0, 0, 0, 0, 0);
+  EXPECT_EQ(o.answer, MEMBER_PLASTIC_DONE);
+  EXPECT_NEAR(o.U, 0.49148, 1e-5);
+  EXPECT_TRUE(Has(o.text, kept));
+
+  o = Check(tube(219.1, 3), -100000, 0, 0, 0, 0, 0);
+  EXPECT_EQ(o.answer, MEMBER_PLASTIC_NOT_POSSIBLE);
+  EXPECT_NEAR(o.U, 0.16954, 1e-5);
+  EXPECT_EQ(o.U_62, 0.0);
+  EXPECT_TRUE(Has(o.text, "Q-Klasse des Profils 3 " + kRedOn + "\xCEH>\xCEr" + kColourOff + " 2" + refused));
+  EXPECT_TRUE(Has(o.text, "Nachweis nicht m\x94glich " + kFailed + "\n"));
+  EXPECT_FALSE(Has(o.text, "plastische Kenngr"));
+
+  ProfileRecord box = Parametric(PROFILE_RHS);
+  box.h = 170, box.b_fo = box.b_fu = 100, box.t_w = box.t_fo = box.t_fu = 4;
+  o = Check(Computed(box), -100000, 0, 0, 0, 0, 0);
+  EXPECT_EQ(o.answer, MEMBER_PLASTIC_NOT_POSSIBLE);
+  EXPECT_TRUE(Has(o.text, "Q-Klasse des Profils 3 " + kRedOn + "\xCEH>\xCEr" + kColourOff + " 2" + refused));
+
+  o = Check(tube(219.1, 3), 100000, 0, 0, 0, 0, 0);
+  EXPECT_EQ(o.answer, MEMBER_PLASTIC_DONE);
+  EXPECT_FALSE(Has(o.text, "Q-Klasse"));
 }

@@ -2,7 +2,8 @@
 // fits, a profile filled from a catalogue entry (cm into mm), the unknown
 // name, the default profiles with and without the section manager, the
 // corner radii of rectangular hollow sections, the reload of an old
-// library profile by its name and the flat bar of a plate.
+// library profile by its name, the flat bar of a plate and the published
+// values of the catalogue's tapered sections.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -342,4 +343,61 @@ TEST_F(LibraryProfile, CatalogueDimensionsAreTheMillimetresPublished) {
   ASSERT_EQ(Reload_Library_Profile(&p, "R 168.3 x 10.0(w)"), 0);
   EXPECT_EQ(p.h, 168.3);
   EXPECT_EQ(p.t_w, 10.0);
+}
+
+// Channels and T-sections of the catalogue have tapered faces (UPN flanges
+// 8 %, T flanges and web 2 %); once computed they keep the published
+// values, not those of parallel plates (the UPN 200's I_z would be 167 cm⁴,
+// 13 % high).  Published tables, within their rounding of 0.5 %:
+//   UPN 200 (h 200, b 75, s 8.5, t 11.5, r1 11.5, r2 6): A 32.2 cm²,
+//     I_y 1910, I_z 148 cm⁴, e_y 2.01 cm, W_y = I_y/(h/2) 191, W_z =
+//     I_z/(b - e_y) 27.0 cm³, W_pl,y 228 cm³
+//   UPN 160 (h 160, b 65, s 7.5, t 10.5, r1 10.5, r2 5.5): A 24.0 cm²,
+//     I_y 925, I_z 85.3 cm⁴, e_y 1.84 cm
+//   T 100 (h = b 100, s = t 11, r1 11, r2 5.5, r3 3): A 20.9 cm², I_y 179,
+//     I_z 88.3 cm⁴, e 2.74 cm from the flange's top
+// The shear area follows the kept area (EN 1993-1-1 6.2.6(3)(c)):
+//   UPN 200: A_vz = A - 2 b t + (s + r1) t = 32.2 - 17.25 + 2.30 = 17.25 cm².
+TEST_F(LibraryProfile, TaperedCatalogueSectionsKeepTheirPublishedValues) {
+  const struct Case {
+    const char* with_manager;
+    const char* without;
+    int type;
+    double A, I_y, I_z, centroid;  // cm², cm⁴, cm⁴, cm from the web back or the top
+  } cases[] = {
+      {"UPN200", "U200", PROFILE_U, 32.2, 1910, 148, 2.01},
+      {"UPN160", "U160", PROFILE_U, 24.0, 925, 85.3, 1.84},
+      {"T 100", "T100", PROFILE_T, 20.9, 179, 88.3, 2.74},
+  };
+  const auto expect_published = [](double value, double published, const char* what) {
+    EXPECT_NEAR(value, published, 0.005 * published) << what;
+  };
+  for (int manager = 0; manager < 2; ++manager) {
+    Reset_Section_Database_State();
+    Reset_Profile_Library_State();
+    if (manager) Install_Manager();
+    for (const Case& c : cases) {
+      SCOPED_TRACE(manager ? c.with_manager : c.without);
+      ProfileRecord p;
+      Init_Profile(&p);
+      ASSERT_EQ(Reload_Library_Profile(&p, manager ? c.with_manager : c.without), 0);
+      ASSERT_EQ(p.type, c.type);
+      ASSERT_EQ(Calc_Profile_Section_Values(&p, nullptr, 0, nullptr), 0);  // once more: the same
+      expect_published(p.A / 100, c.A, "A");
+      expect_published(p.I_y / 1e4, c.I_y, "I_y");
+      expect_published(p.I_z / 1e4, c.I_z, "I_z");
+      expect_published(c.type == PROFILE_T ? p.z_s / 10 : -p.y_s / 10, c.centroid, "centroid");
+    }
+    ProfileRecord upn;
+    Init_Profile(&upn);
+    ASSERT_EQ(Reload_Library_Profile(&upn, manager ? "UPN200" : "U200"), 0);
+    expect_published(upn.I_y / 1e3 / (upn.h / 2), 191, "W_y");
+    expect_published(upn.I_z / 1e3 / (upn.b_fo + upn.y_s), 27.0, "W_z");
+    expect_published(upn.A_vz / 100, 17.25, "A_vz");
+    EXPECT_NEAR(upn.A_vy, upn.A - upn.A_vz, 1e-9);
+    Set_Plastic_Moduli_Switch(1);
+    EXPECT_EQ(Calc_Profile_Section_Values(&upn, nullptr, 0, nullptr), 0);
+    Set_Plastic_Moduli_Switch(0);
+    expect_published(upn.W_pl_y / 1e3, 228, "W_pl,y");
+  }
 }
