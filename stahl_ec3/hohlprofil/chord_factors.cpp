@@ -6,6 +6,7 @@
 
 #include "jovlib/olitext.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
+#include "stahl_ec3/hohlprofil/limit_compare.h"
 
 static const double NOT_DETERMINABLE = RESULT_NOT_DETERMINABLE;
 
@@ -275,8 +276,10 @@ double Calc_Overlap_Ratio(const JointGeometryRecord* g, OLIFile* file) {
                  " %.2lf mm, p = %s╬\\%d╬r/sin(" OLI_THETA "╬\\%d╬r) = %.2lf mm\n"_cp,
                  OLI_Indent_Prefix, OLI_Mult_Dot, lambda, q, brace->profile.type == PROFILE_CHS ? "d" : "h", i + 1,
                  i + 1, p);
+  // A ratio on a bound of the formulas but for the noise of its division
+  // is that bound; a ratio off it by more stays on its own side.
   static const double limits[] = {25.0, 50.0, 60.0, 80.0, 100.0};
   for (double limit : limits)
-    if (std::fabs(lambda - limit) <= 0.01) return limit;
+    if (Compare_To_Limit(lambda, limit) == LIMIT_ON) return limit;
   return lambda;
 }

@@ -335,12 +335,15 @@ static void Check_Overlap(Pass* s) {
   }
   if (s->mode >= 2 && s->file) Calc_Overlap_Ratio(g, s->file);
   const double limit = g->hiddenToeWelded ? 80.0 : 60.0;
-  if (lambda > limit + 0.001) {
-    if (s->file)
+  if (Compare_To_Limit(lambda, limit) == LIMIT_ABOVE) {
+    if (s->file) {
+      LimitNumber value = {lambda, 3, ""}, bound = {limit, -1, ""};
+      Format_Limit_Numbers(&value, &bound, 1);
       Write_OLI_Text(s->file,
                      "%sK-Knoten mit Überlappung: Fehler: Überlappungsverhältnis " OLI_LAMBDA_BAR
-                     "╬\\ov╬r = %.3lf%% > " OLI_LAMBDA_BAR "╬\\ov,limit╬r = %.0lf%% %s\n"_cp,
-                     OLI_Indent_Prefix, lambda, limit, Get_Failed_Marker());
+                     "╬\\ov╬r = %s%% > " OLI_LAMBDA_BAR "╬\\ov,limit╬r = %.0lf%% %s\n"_cp,
+                     OLI_Indent_Prefix, value.text, limit, Get_Failed_Marker());
+    }
     Show_Box(s, "K-Knoten mit Überlappung: Fehler: Überlappungsverhältnis > %.0lf%%"_cp, limit);
     s->result = 1;
   }

@@ -280,10 +280,15 @@ TEST_F(ChordFactors, OverlapRatioOfTheOverlappingHollowBrace) {
       {"45 degrees", 0, PROFILE_RHS, -20, 100, 45, 14.142136,
        "\x9A" "berlappungsverh\x84ltnis \xC5\xCE\\ov\xCEr = q/p" + kDot +
            "100 = 14.142%  mit  q = -g = 20.00 mm, p = h\xCE\\2\xCEr/sin(\xB0\xCE\\2\xCEr) = 141.42 mm\n"},
-      // brace 1 overlaps brace 2, a tube: 99.99/200 = 49.995 % → snapped to 50
-      {"snapped to 50", 1, PROFILE_CHS, -99.99, 200, 90, 50.0,
+      // brace 1 overlaps brace 2, a tube: 99.99/200 = 49.995 % stays below 50
+      // (a bound only takes what its division leaves as noise)
+      {"49.995 stays", 1, PROFILE_CHS, -99.99, 200, 90, 49.995,
        "\x9A" "berlappungsverh\x84ltnis \xC5\xCE\\ov\xCEr = q/p" + kDot +
            "100 = 49.995%  mit  q = -g = 99.99 mm, p = d\xCE\\1\xCEr/sin(\xB0\xCE\\1\xCEr) = 200.00 mm\n"},
+      // 100/200 = 50 % exactly
+      {"on 50", 1, PROFILE_CHS, -100, 200, 90, 50.0,
+       "\x9A" "berlappungsverh\x84ltnis \xC5\xCE\\ov\xCEr = q/p" + kDot +
+           "100 = 50.000%  mit  q = -g = 100.00 mm, p = d\xCE\\1\xCEr/sin(\xB0\xCE\\1\xCEr) = 200.00 mm\n"},
       // 99.96/200 = 49.98 %
       {"49.98 stays", 1, PROFILE_CHS, -99.96, 200, 90, 49.98, "\x9A" "berlappungsverh\x84ltnis \xC5\xCE\\ov\xCEr = q/p" +
            kDot + "100 = 49.980%  mit  q = -g = 99.96 mm, p = d\xCE\\1\xCEr/sin(\xB0\xCE\\1\xCEr) = 200.00 mm\n"},

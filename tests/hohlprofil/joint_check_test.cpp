@@ -358,6 +358,28 @@ TEST_F(DataCheck, AnOverlapOf70PercentNeedsTheHiddenToeWelded) {
   EXPECT_EQ(Check_Joint_Plausibility(g, nullptr, 0, 0), 0);
 }
 
+TEST_F(DataCheck, TheOverlapLimitIsKeptOrBrokenAsTheNumbersAre) {
+  // p = 125.7236 mm as above; q = λ/100·p.  Exactly 60 % keeps the limit of
+  // an unwelded hidden toe, 60.004 % breaks it and prints its digits so
+  // that the line shows the side it lies on.
+  K_Joint(168.3);
+  JointGeometryRecord* g = &j.geometry;
+  g->overlappedBrace = 0;
+  g->hiddenToeWelded = 0;
+  const double p = 88.9 / std::sin(M_PI / 4);
+  g->gap = -0.60 * p;
+  EXPECT_EQ(Check_Joint_Plausibility(g, nullptr, 0, 0), 0);
+  g->gap = -0.60004 * p;
+  int result = -1;
+  const std::string text = Printed([&](OLIFile* f) { result = Check_Joint_Plausibility(g, f, 1, 1); });
+  EXPECT_EQ(result, 1);
+  EXPECT_TRUE(Has(text, "\xC5\xCE\\ov\xCEr = 60.004% > \xC5\xCE\\ov,limit\xCEr = 60% ")) << text;
+  g->gap = -0.600004 * p;  // 60.0004 %: three decimals would print 60.000
+  const std::string fine = Printed([&](OLIFile* f) { result = Check_Joint_Plausibility(g, f, 1, 1); });
+  EXPECT_EQ(result, 1);
+  EXPECT_TRUE(Has(fine, "\xC5\xCE\\ov\xCEr = 60.0004% > \xC5\xCE\\ov,limit\xCEr = 60% ")) << fine;
+}
+
 TEST_F(DataCheck, GapAndOverlapLimitsAreLeftToTheRangeOfValidity) {
   // A gap of 5 mm below t1 + t2 = 10 mm, and an overlap of 20 % (q = 0.2·p
   // with p = 88.9/sin 45° = 125.7236 mm) below 25 %: the data check names
