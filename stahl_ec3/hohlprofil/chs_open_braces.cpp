@@ -114,18 +114,29 @@ static int Start_Check(OpenBraceCheck* c, JointRecord* joint, int load_case, OLI
   return -1;
 }
 
-// β from 0.4 to 1.
-static void Test_Beta(ValidityRun* run, double beta) {
-  if (beta > 0.4 - VALIDITY_TOLERANCE && beta < 1.0 + VALIDITY_TOLERANCE)
-    Report_Validity(run, true, "0.4 %s " OLI_BETA " = %.3lf %s 1"_cp,
-                    Get_Less_Sign_LE(0.4f, float(beta)), beta, Get_Less_Sign_LE(float(beta), 1.0f));
-  else if (beta < 0.4 - VALIDITY_TOLERANCE - VALIDITY_EDGE)
-    Report_Validity(run, false, OLI_BETA " = %.3lf %s 0.4"_cp, beta,
-                    Get_Greater_Sign_GE(float(beta), 0.4f));
-  else if (beta > 1.0 + VALIDITY_TOLERANCE + VALIDITY_EDGE)
-    Report_Validity(run, false, OLI_BETA " = %.3lf %s 1.0"_cp, beta,
-                    Get_Less_Sign_LE(float(beta), 1.0f));
+// The further limits of the family's table: β from 0.4 to 1 and η at
+// most 4, each where the caller asks for it.
+struct OpenBraceLimits {
+  double beta, eta;
+  bool beta_tested, eta_tested;
+};
+
+static const OpenBraceLimits* Limits_Of(const ValidityCase* c) {
+  return static_cast<const OpenBraceLimits*>(c->data);
 }
+static double Open_Brace_Beta(const ValidityCase* c) { return Limits_Of(c)->beta; }
+static double Open_Brace_Eta(const ValidityCase* c) { return Limits_Of(c)->eta; }
+static bool Is_Beta_Tested(const ValidityCase* c) { return Limits_Of(c)->beta_tested; }
+static bool Is_Eta_Tested(const ValidityCase* c) { return Limits_Of(c)->eta_tested; }
+
+static const ValidityRow Open_Brace_Rows[] = {
+    {.scope = ROW_JOINT, .also = Is_Beta_Tested, .form = FORM_RANGE_BROKEN, .subject = "",
+     .symbol = OLI_BETA ""_cp, .measure = Open_Brace_Beta, .decimals = 3,
+     .low = {.text = "0.4", .value = 0.4}, .high = {.text = "1", .value = 1.0, .alone = "1.0"}},
+    {.scope = ROW_JOINT, .also = Is_Eta_Tested, .form = FORM_AT_MOST, .subject = "",
+     .symbol = OLI_ETA ""_cp, .measure = Open_Brace_Eta, .decimals = 3,
+     .high = {.text = "4", .value = 4.0}},
+};
 
 // The further limits of the family's table, then the option to check the
 // ranges only.  Returns the family's result when the check ends, else -1.
@@ -139,10 +150,10 @@ static int Check_Additional_Limits(OpenBraceCheck* c, const char* table, bool te
       if (!c->cidect) Write_OLI_Text(c->file, " (%s)", table);
       Write_OLI_Text(c->file, ":\n");
     }
-    if (test_beta) Test_Beta(&run, c->beta);
-    if (test_eta)
-      Report_Validity(&run, c->eta <= 4.0 + VALIDITY_TOLERANCE + VALIDITY_EDGE,
-                      OLI_ETA " = %.3lf %s 4"_cp, c->eta, Get_Less_Sign_LE(float(c->eta), 4.0f));
+    const OpenBraceLimits limits{c->beta, c->eta, test_beta, test_eta};
+    ValidityCase vc = Start_Validity_Case(joint, -1);
+    vc.data = &limits;
+    Run_Validity_Rows(&run, &vc, Open_Brace_Rows, sizeof Open_Brace_Rows / sizeof Open_Brace_Rows[0]);
     if (Finish_Validity_Run(&run, joint)) return 1;
   }
   if (joint->validityOnly) return 1;

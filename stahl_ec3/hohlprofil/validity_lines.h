@@ -13,11 +13,6 @@
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
 #include "stahl_ec3/hohlprofil/limit_compare.h"
 
-// For the range tests not yet written as rows: no slack in the joint's
-// favour, only the noise of a division (absolute).
-inline constexpr double VALIDITY_TOLERANCE = 0.0;
-inline constexpr double VALIDITY_EDGE = 1e-9;
-
 struct ValidityRun {
   OLIFile* file;
   bool detail;  // passed lines are printed too

@@ -298,6 +298,9 @@ TEST_F(OpenBraces, AdditionalLimitsOfTheTable) {
       {"beta 0.39", 1, 65.637, 0, 0, 1, true, Failed_Line("\xBB = 0.390 < 0.4") + kRangeViolated},
       // β = 67.32/168.3 = 0.4 on the limit passes without a line
       {"beta 0.4", 1, 67.32, 0, 0, 1, true, ""},
+      // β = 67.28634/168.3 = 0.3998: below the limit, printed with the
+      // digit that shows it
+      {"beta 0.3998", 1, 67.28634, 0, 0, 1, true, Failed_Line("\xBB = 0.3998 < 0.4") + kRangeViolated},
       // η = 676.566/168.3 = 4.02 > 4
       {"eta 4.02", 0, 676.566, 0, 0, 1, true, Failed_Line("\xC1 = 4.020 > 4") + kRangeViolated},
   };
@@ -315,6 +318,13 @@ TEST_F(OpenBraces, AdditionalLimitsOfTheTable) {
     EXPECT_EQ(Value(k, RESULT_RD_CHORD_FACE) > 0.0, c.computed) << c.what;
     EXPECT_EQ(Validity_Range_Violated, c.printed.empty() ? 0 : 1) << c.what;
   }
+  // In detailed output the limit kept exactly has its line.
+  JointRecord on = Plate_Joint(JOINT_TY, 1, 67.32, 10);
+  on.print.resultMode = 2;
+  Set_Forces(on, -10e3);
+  EXPECT_EQ(Check(on, &printed), 1);
+  EXPECT_TRUE(Has_Lines(printed, "zus\x84tzliche Grenzen (Tabelle 7.3):\n" + Ok_Line("0.4 \xF3 \xBB = 0.400 < 1")))
+      << printed;
 }
 
 TEST_F(OpenBraces, SpatialJointsCannotTakeBraceMomentsAndAUtilisationJustAbove1Passes) {
