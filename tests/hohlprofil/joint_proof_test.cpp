@@ -213,6 +213,40 @@ TEST_F(JointProof, AJointOutsideItsRangeOfValidityIsNeverProvided) {
   EXPECT_NE(Proof().find("Nachweis erbracht"), std::string::npos);
 }
 
+// A resistance that cannot be formed leaves its combination not
+// determinable through the whole proof.  RHS T joint: brace 60 × 60 × 4 on
+// chord 200 × 200 × 8 (A0 = 6144 mm²), S235, N0 = -1430 kN at both chord
+// ends, N1 = -10 kN: σ0 = 232.747 N/mm², n = 0.990413, β = 0.3,
+// k_n = 1.3 - 0.4·0.990413/0.3 = -0.020551 ≤ 0, so k_n = 0 and chord face
+// failure has no resistance.
+TEST_F(JointProof, AResistanceThatCannotBeFormedIsNeverProvided) {
+  JointGeometryRecord& g = joint_.geometry;
+  g.braceKind = g.chordKind = MEMBER_RHS;
+  g.chord = Computed(Box(200, 200, 8));
+  g.braces[0].profile = Computed(Box(60, 60, 4));
+  joint_.loads[0].N1 = -10e3;
+  joint_.loads[0].N0l = joint_.loads[0].N0r = -1430e3;
+  joint_.print.resultMode = 2;
+  Any_Check_Failed = 0;
+  std::string p = Proof();
+  EXPECT_NE(p.find("Beiwert k" + Sub("n") + " = 1.3 - 0.4" + kDot + "n/\xBB = -0.021"), std::string::npos) << p;
+  EXPECT_TRUE(Has_Lines(p, "Ausnutzung: Traglast nicht ermittelbar  " + kNotOk + "\n")) << p;
+  EXPECT_EQ(joint_.results[0].value[RESULT_U_CHORD_FACE], RESULT_NOT_DETERMINABLE);
+  EXPECT_EQ(joint_.results[0].value[RESULT_U_TOTAL], RESULT_NOT_DETERMINABLE);
+  EXPECT_EQ(joint_.maxUtilisation, RESULT_NOT_DETERMINABLE);
+  EXPECT_NE(p.find("Tragf\x84higkeit nicht gew\x84hrleistet !!"), std::string::npos) << p;
+  EXPECT_EQ(p.find("Nachweis erbracht"), std::string::npos) << p;
+  EXPECT_EQ(Any_Check_Failed, 1);
+  // The result table marks it "n.e." in red, never with a number or "---".
+  joint_.print.resultMode = PRINT_RESULTS_TABULAR;
+  p = Proof();
+  EXPECT_NE(p.find("\n 1    -1430.00    -10.00 " + kRedOn + "  n.e.\xCEH!!\xCEr" + kColourOff + "  Eigengewicht\n"),
+            std::string::npos)
+      << p;
+  EXPECT_EQ(p.find("---"), std::string::npos) << p;
+  EXPECT_EQ(p.find("Nachweis erbracht"), std::string::npos) << p;
+}
+
 TEST_F(JointProof, RefusedInputStopsTheProofAsFailed) {
   joint_.weld.throat = 0;
   const std::string p = Proof();
