@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "joint_lines.h"
+#include "stahl_ec3/hohlprofil/joint_beta.h"
 #include "stahl_ec3/hohlprofil/ih_chord_validity.h"
 
 namespace {
@@ -79,6 +80,25 @@ TEST_F(RhsValidity, KGapJointListsEveryLimitInDetail) {
   EXPECT_EQ(Check(j, &result), Lines_Of(Failed_Line("Gurt: g = 10.0 mm < t" + Sub("1") + "+t" +
                                                     Sub("2") + " = 12.0 mm") +
                                         kRangeViolated));
+}
+
+TEST_F(RhsValidity, TheGapLimitTakesTheBetaTheProofPrints) {
+  // RHS 100 (in the plane) × 80 × 6 braces on a 200 × 200 × 10 chord:
+  // β = (80 + 80 + 100 + 100)/(4·200) = 0.45, so g/b0 >= 0.5·(1 - 0.45)
+  // = 0.275; g = 56 mm gives 0.280 and keeps it (the widths alone,
+  // β = 0.4, would ask 0.3).
+  JointRecord j = Box_Joint(JOINT_KN, 200, 200, 10, 2);
+  JointGeometryRecord& g = j.geometry;
+  for (int k = 0; k < 2; ++k) g.braces[k].profile = Computed(Box(100, 80, 6));
+  g.beta = Calc_Joint_Beta(&g, nullptr);
+  g.gap = 56;
+  j.print.resultMode = 2;
+  int result = -1;
+  const std::string printed = Check(j, &result);
+  EXPECT_TRUE(Has_Lines(printed, Ok_Line("Gurt: g/b" + Sub("0") + " = 0.280 > 0.5" + kDot + "(1-\xBB) = 0.275")))
+      << printed;
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(Validity_Range_Violated, 0);
 }
 
 TEST_F(RhsValidity, ChordProportionsAndSlendernessByFormulaAndJoint) {
