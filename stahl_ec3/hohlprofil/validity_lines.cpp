@@ -3,6 +3,7 @@
 #include "stahl_ec3/hohlprofil/validity_lines.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -93,9 +94,9 @@ static unsigned Case_Conditions(const ValidityCase* c) {
   return bits;
 }
 
-static bool Applies(const ValidityRow* row, const ValidityCase* c, bool square_chord) {
+// Whether the row applies to the case, whose condition bits are given.
+static bool Applies(const ValidityRow* row, const ValidityCase* c, unsigned bits, bool square_chord) {
   if (((row->when & FOR_SQUARE_CHORD) != 0) != square_chord) return false;
-  const unsigned bits = Case_Conditions(c);
   for (unsigned group : Condition_Groups) {
     const unsigned wanted = row->when & group;
     if (wanted && !(wanted & bits)) return false;
@@ -203,6 +204,26 @@ static void Bound_Text(const ValidityBound* b, const LimitNumber* n, const Valid
     Expand(alone && b->alone ? b->alone : b->text, c, "", out, PART_SIZE);
 }
 
+// Whether the known value v keeps the row's bounds.
+static bool Keeps_Bounds(const ValidityRow* row, double v, const LimitNumber* bounds, int count) {
+  assert(count >= 1 && count <= 2);
+  switch (row->form) {
+    case FORM_AT_MOST: return Compare_To_Limit(v, bounds[0].value) != LIMIT_ABOVE;
+    case FORM_AT_LEAST: return Compare_To_Limit(v, bounds[0].value) != LIMIT_BELOW;
+    default:
+      assert(count == 2);
+      return Compare_To_Limit(v, bounds[0].value) != LIMIT_BELOW &&
+             Compare_To_Limit(v, bounds[1].value) != LIMIT_ABOVE;
+  }
+}
+
+// Whether a row kept or broken prints a line: a broken one whenever a
+// print list is given, a kept one in detailed output unless it is quiet.
+static bool Prints_Row(const ValidityRun* run, const ValidityRow* row, bool kept) {
+  if (!run->file) return false;
+  return !kept || (run->detail && !(row->style & ROW_QUIET));
+}
+
 // Tests one row; false when its guard ends the brace's rows.
 static bool Test_Row(ValidityRun* run, const ValidityCase* c, const ValidityRow* row) {
   const double v = row->measure(c);
@@ -211,25 +232,32 @@ static bool Test_Row(ValidityRun* run, const ValidityCase* c, const ValidityRow*
     run->failed = true;
     return false;
   }
-  if (row->note && run->detail) row->note(run, c);
-  RowLine l{run, row, "", "", row->style & ROW_WIDE ? "  " : " "};
-  char subject[PART_SIZE], symbol[PART_SIZE];
-  Expand(row->subject, c, "", subject, sizeof subject);
-  Expand(row->symbol, c, "", symbol, sizeof symbol);
-  if (*subject) Append_To(l.head, sizeof l.head, {subject, ": "});
-
   const ValidityBound* given[2] = {};
   LimitNumber value{v, row->decimals, ""}, bounds[2];
   int count = 0;
   bool known = std::isfinite(v);
   for (const ValidityBound* b : {&row->low, &row->high}) {
     if (!b->text) continue;
-    LimitNumber* n = &bounds[count];
-    *n = LimitNumber{b->of ? b->of(c) : b->value, b->of ? b->decimals : -1, ""};
-    if (b->of && b->decimals < 0) std::snprintf(n->text, sizeof n->text, "%g", n->value);
-    known = known && std::isfinite(n->value);
+    bounds[count] = LimitNumber{b->of ? b->of(c) : b->value, b->of ? b->decimals : -1, ""};
+    known = known && std::isfinite(bounds[count].value);
     given[count++] = b;
   }
+  // Without a line to print the verdict is all a row gives: its text
+  // would cost far more than its test.
+  if (!Prints_Row(run, row, known && Keeps_Bounds(row, v, bounds, count))) {
+    if (!known || !Keeps_Bounds(row, v, bounds, count)) run->failed = true;
+    return true;
+  }
+  for (int i = 0; i < count; ++i)
+    if (given[i]->of && given[i]->decimals < 0)
+      std::snprintf(bounds[i].text, sizeof bounds[i].text, "%g", bounds[i].value);
+
+  if (row->note && run->detail) row->note(run, c);
+  RowLine l{run, row, "", "", row->style & ROW_WIDE ? "  " : " "};
+  char subject[PART_SIZE], symbol[PART_SIZE];
+  Expand(row->subject, c, "", subject, sizeof subject);
+  Expand(row->symbol, c, "", symbol, sizeof symbol);
+  if (*subject) Append_To(l.head, sizeof l.head, {subject, ": "});
   if (!known) {
     char line[LINE_SIZE] = "";
     if (row->missing)
@@ -272,7 +300,7 @@ void Run_Validity_Rows(ValidityRun* run, const ValidityCase* base, const Validit
       ValidityCase c = *base;
       const bool overlapping = rows[r].scope == ROW_OVERLAPPING;
       c.k = overlapping ? (g->overlappedBrace ? 0 : 1) : -1;
-      if ((!overlapping || braces == 2) && Applies(&rows[r], &c, square_chord))
+      if ((!overlapping || braces == 2) && Applies(&rows[r], &c, Case_Conditions(&c), square_chord))
         Test_Row(run, &c, &rows[r]);
       ++r;
       continue;
@@ -282,8 +310,9 @@ void Run_Validity_Rows(ValidityRun* run, const ValidityCase* base, const Validit
     for (int k = 0; k < braces; ++k) {
       ValidityCase c = *base;
       c.k = k;
+      const unsigned bits = Case_Conditions(&c);
       for (int i = r; i < end; ++i)
-        if (Applies(&rows[i], &c, square_chord) && !Test_Row(run, &c, &rows[i])) break;
+        if (Applies(&rows[i], &c, bits, square_chord) && !Test_Row(run, &c, &rows[i])) break;
     }
     r = end;
   }
