@@ -7,6 +7,7 @@
 #include <cassert>
 #include <cstdarg>
 #include <cstdio>
+#include <utility>
 
 int32_t JOVDraw3d_Live_Object_Count = 0;
 int32_t JOVDraw3d_Live_Reference_Count = 0;
@@ -380,7 +381,7 @@ bool JOVDraw3dHaunchedBeam::isA(int32_t class_id) const {
 
 JOVDraw3dHalfspace::JOVDraw3dHalfspace(int32_t object_id, const char* object_name)
     : JOVDraw3dPart(object_id, object_name, Get_JOVDraw3dClassInfo(12)), dir(JOVDraw3d_Axis_X) {
-  state = 1;
+  state = JOVDRAW3D_STATE_HALFSPACE;
 }
 
 bool JOVDraw3dHalfspace::isA(int32_t class_id) const {
@@ -478,6 +479,14 @@ bool JOVDraw3dSelectionTree::isA(int32_t class_id) const {
 }
 
 bool JOVDraw3dSelectionTree::hasContent() const { return !cases.empty(); }
+
+/*
+** Objects of unknown classes
+*/
+
+JOVDraw3dUnknownObject::JOVDraw3dUnknownObject(int32_t object_id, const char* object_name,
+                                               std::string json_text)
+    : JOVDraw3dBaseObject(object_id, object_name, nullptr), json(std::move(json_text)) {}
 
 /*
 ** Scene

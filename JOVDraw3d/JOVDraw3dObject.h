@@ -1,5 +1,6 @@
 // The scene classes: placed objects (parts, assemblies, references),
-// presentations, selections and the scene with its four lists.
+// presentations, selections, objects of unknown classes kept from a scene
+// file, and the scene with its four lists.
 //
 // A placed object that is not shared belongs to at most one container, its
 // owner: the assembly that took it with addObject or the reference that was
@@ -38,9 +39,9 @@ struct JOVDraw3dTransformStep {
   int32_t kind;
 };
 
-// State values of placed objects: 2 shared; a half-space carries 1; the other
-// bits pass to the viewer unchanged.
-enum { JOVDRAW3D_STATE_SHARED = 0x2 };
+// State values of placed objects: 2 shared; a new half-space carries 1; the
+// other bits pass to the viewer unchanged.
+enum { JOVDRAW3D_STATE_SHARED = 0x2, JOVDRAW3D_STATE_HALFSPACE = 0x1 };
 
 class JOVDraw3dObject : public JOVDraw3dBaseObject {
  public:
@@ -225,7 +226,7 @@ class JOVDraw3dHaunchedBeam : public JOVDraw3dPart {
 
 class JOVDraw3dHalfspace : public JOVDraw3dPart {
  public:
-  // State value 1 is set.
+  // State value JOVDRAW3D_STATE_HALFSPACE is set.
   JOVDraw3dHalfspace(int32_t id, const char* name);
   bool isA(int32_t class_id) const override;
 
@@ -404,6 +405,17 @@ class JOVDraw3dSelectionTree : public JOVDraw3dSelection {
 
   JOVDraw3dObjectList cases;
   int32_t flags;
+};
+
+// An object of a class the library does not know, read from a scene file and
+// kept whole as its JSON text, so that the scene is written again with the
+// object as it was.  Its id, name and description are those of the text; it
+// places, presents and selects nothing.
+class JOVDraw3dUnknownObject : public JOVDraw3dBaseObject {
+ public:
+  JOVDraw3dUnknownObject(int32_t id, const char* name, std::string json_text);
+
+  std::string json;  // the object's JSON value, compact
 };
 
 // A scene: the shared appearances (tools), the shared top-level objects, the

@@ -13,7 +13,9 @@
 #include <memory>
 #include <type_traits>
 
-const JOVDraw3dJsonOptions JOVDraw3d_Json_Options_Default = {1, 2, 6, 0};
+#include "JOVDraw3d/jsonValue.h"
+
+const JOVDraw3dJsonOptions JOVDraw3d_Json_Options_Default = {1, 2, JOVDRAW3D_JSON_ALL_PLACES, 0};
 
 namespace {
 
@@ -27,16 +29,14 @@ struct JOVDraw3dJsonContext {
 class JOVDraw3dJsonWriter {
  public:
   JOVDraw3dJsonWriter(const JOVDraw3dJsonOptions& options, const JOVDraw3dJsonContext* ctx)
-      : context(ctx) {
+      : context(ctx), places_(options.maxDecimalPlaces) {
     assert(options.maxDecimalPlaces >= 1 && options.indent >= 0);
     if (options.pretty & 0xff) {
       pretty_ = std::make_unique<rapidjson::PrettyWriter<rapidjson::StringBuffer>>(buffer_);
       pretty_->SetIndent(' ', static_cast<unsigned>(options.indent));
       pretty_->SetFormatOptions(rapidjson::kFormatSingleLineArray);
-      pretty_->SetMaxDecimalPlaces(options.maxDecimalPlaces);
     } else {
       compact_ = std::make_unique<rapidjson::Writer<rapidjson::StringBuffer>>(buffer_);
-      compact_->SetMaxDecimalPlaces(options.maxDecimalPlaces);
     }
   }
 
@@ -62,8 +62,7 @@ class JOVDraw3dJsonWriter {
   void writeUnsigned(uint32_t v) {
     emit([v](auto& w) { w.Uint(v); });
   }
-  // rapidjson writes nothing at all for NaN and infinity, which would leave
-  // a key without a value; 0.0 keeps the file readable.
+  // JSON has no NaN and no infinity; 0.0 keeps the file readable.
   void writeDouble(double v) {
     if (!std::isfinite(v)) {
       Print_JOVDraw3d_Message("JOVDraw3dJsonWriter::writeDouble(%g): not a finite number, "
@@ -71,7 +70,8 @@ class JOVDraw3dJsonWriter {
                               v);
       v = 0.0;
     }
-    emit([v](auto& w) { w.Double(v); });
+    const std::string number = Format_JOVDraw3d_Json_Number(v, places_);
+    emit([&number](auto& w) { w.RawValue(number.data(), number.size(), rapidjson::kNumberType); });
   }
   void writeBool(bool v) {
     emit([v](auto& w) { w.Bool(v); });
@@ -82,6 +82,15 @@ class JOVDraw3dJsonWriter {
   void writeString(const std::string& s) { writeString(s.data(), s.size()); }
   void writeNull() {
     emit([](auto& w) { w.Null(); });
+  }
+  // A value kept as its JSON text, written as if by the calls above.
+  void writeKept(const std::string& json) {
+    rapidjson::Document value;
+    if (Parse_JOVDraw3d_Json_Exact(&value, json.data(), json.size()).IsError()) {
+      Print_JOVDraw3d_Message("JOVDraw3dJsonWriter::writeKept: no JSON value, written as {}");
+      value.SetObject();
+    }
+    emit([this, &value](auto& w) { Emit_JOVDraw3d_Json_Value(value, w, places_); });
   }
   std::string text() const { return std::string(buffer_.GetString(), buffer_.GetSize()); }
 
@@ -96,6 +105,7 @@ class JOVDraw3dJsonWriter {
       f(*compact_);
   }
 
+  int places_;  // decimal places after which numbers are cut
   rapidjson::StringBuffer buffer_;
   std::unique_ptr<rapidjson::PrettyWriter<rapidjson::StringBuffer>> pretty_;
   std::unique_ptr<rapidjson::Writer<rapidjson::StringBuffer>> compact_;
@@ -193,11 +203,13 @@ static void Write_JOVDraw3dObjectAppearance_Json(JOVDraw3dJsonWriter* w,
   if (a->state != 0) Write_Int_Member(w, "state", a->state);
 }
 
+// The state is written even when it is 0, since a new arrow, which the
+// reader makes, is in state 2.
 static void Write_JOVDraw3dArrowAppearance_Json(JOVDraw3dJsonWriter* w,
                                                 const JOVDraw3dArrowAppearance* a) {
   Write_Doubles_Member(w, "color", a->color, 3);
   Write_Doubles_Member(w, "rparam", a->param, 3);
-  if (a->state != 0) Write_Int_Member(w, "state", a->state);
+  Write_Int_Member(w, "state", a->state);
 }
 
 static void Write_JOVDraw3dPolygon_Json(JOVDraw3dJsonWriter* w, const JOVDraw3dPolygon& polygon,
@@ -271,9 +283,10 @@ static LEAF void Write_JOVDraw3dSelection_Json(JOVDraw3dJsonWriter* w, const JOV
 ** Objects
 */
 
-// The trailer's members before "cut".
+// The trailer's members before "cut".  A half-space writes its state even
+// when it is 0, since a new one, which the reader makes, is in state 1.
 static LEAF void Write_Trailer_Placement(JOVDraw3dJsonWriter* w, const JOVDraw3dObject* o) {
-  if (o->state != 0) Write_Int_Member(w, "state", o->state);
+  if (o->state != 0 || o->classInfo->classId == 12) Write_Int_Member(w, "state", o->state);
   if (o->flags & JOVDRAW3D_SET_SCALE) Write_Double_Member(w, "scale", o->scale);
   if (o->steps.empty()) return;
   w->member("transform");
@@ -403,6 +416,9 @@ static LEAF bool Write_Leaf_Members(JOVDraw3dJsonWriter* w, const JOVDraw3dBaseO
         w->endArray();
       }
       return true;
+    case 8:
+      if (auto* p = dynamic_cast<const JOVDraw3dPresentation*>(o)) Write_Presented_Ref(w, p);
+      return false;
     case 19:
       if (auto* a = dynamic_cast<const JOVDraw3dObjectAppearance*>(o))
         Write_JOVDraw3dObjectAppearance_Json(w, a);
@@ -450,7 +466,7 @@ static LEAF bool Write_Leaf_Members(JOVDraw3dJsonWriter* w, const JOVDraw3dBaseO
         Write_Doubles_Member(w, "geometry", &s->radius, 1);
       }
       return true;
-    default:  // presentations and classes without a record: the head only
+    default:  // classes without a record: the head only
       return false;
   }
 }
@@ -491,7 +507,15 @@ static bool Write_Class_Members(JOVDraw3dJsonWriter* w, const JOVDraw3dBaseObjec
   }
 }
 
+// An object of a class the library does not know, as it was read.
+static LEAF bool Write_Unknown_Object(JOVDraw3dJsonWriter* w, const JOVDraw3dBaseObject* o) {
+  auto* unknown = dynamic_cast<const JOVDraw3dUnknownObject*>(o);
+  if (unknown) w->writeKept(unknown->json);
+  return unknown != nullptr;
+}
+
 static void jsonArchiverBegin(JOVDraw3dJsonWriter* w, const JOVDraw3dBaseObject* o) {
+  if (Write_Unknown_Object(w, o)) return;
   w->startObject();
   Write_Object_Head(w, o);
   if (Write_Class_Members(w, o, o->classInfo->classId))

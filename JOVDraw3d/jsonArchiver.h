@@ -7,8 +7,11 @@
 // Every scene object is a JSON object: its head ("id", "type" and "prim" or
 // "classid", "name", "description"), its class members, and for placed
 // objects the trailer ("state", "scale", "transform", "cut", "appearance",
-// "transparency").  Numbers are written with at most the options' number of
-// decimal places, cut rather than rounded; texts keep their bytes.
+// "transparency").  An object of a class the library does not know is read
+// and written again whole.  Numbers are written in the shortest form that
+// reads back as the same double, unless the options ask to cut them after
+// fewer decimal places, and read as the double nearest to their text; texts
+// keep their bytes.  So a scene read and written again is the scene it was.
 #pragma once
 
 #include <cstddef>
@@ -22,17 +25,22 @@
 struct JOVDraw3dJsonOptions {
   int32_t pretty;            // lowest byte non-zero: indented, arrays on one line
   int32_t indent;            // blanks per level (indented output only)
-  int32_t maxDecimalPlaces;  // at least 1
+  int32_t maxDecimalPlaces;  // at least 1; JOVDRAW3D_JSON_ALL_PLACES cuts nothing
   int32_t flags;             // JOVDRAW3D_JSON_CLASSID
 };
 
 // Objects are named by "classid" in place of "type" and "prim".
 enum { JOVDRAW3D_JSON_CLASSID = 0x1 };
 
+// The decimal places of the smallest double (5e-324 written out): numbers
+// are never cut.
+enum { JOVDRAW3D_JSON_ALL_PLACES = 324 };
+
 // Scene objects nested deeper than this are refused by the reader.
 enum { JOVDRAW3D_JSON_MAX_NESTING = 1000 };
 
-// {1, 2, 6, 0}: indented by two blanks, six decimal places, "type" names.
+// {1, 2, JOVDRAW3D_JSON_ALL_PLACES, 0}: indented by two blanks, numbers
+// exact, "type" names.
 extern const JOVDraw3dJsonOptions JOVDraw3d_Json_Options_Default;
 
 // The scene's text, replacing *text.  A number that is not finite is written

@@ -3,10 +3,12 @@
 //
 // It accepts what the writer writes and a few shorter forms, resolves ids
 // against what was read before, and hands out ownership of assembly
-// children.  Any structural mismatch sets a sticky error flag: the rest is
-// skipped and the load fails, keeping what was read.  The document is parsed
-// without recursion and scene objects may nest at most
-// JOVDRAW3D_JSON_MAX_NESTING deep, so that no file can exhaust the stack.
+// children.  An object of a class it does not know is kept whole as its
+// text, so that the scene is written again as it was read.  Any structural
+// mismatch sets a sticky error flag: the rest is skipped and the load fails,
+// keeping what was read.  The document is parsed without recursion and scene
+// objects may nest at most JOVDRAW3D_JSON_MAX_NESTING deep, so that no file
+// can exhaust the stack.
 #include <algorithm>
 #include <cstring>
 #include <iterator>
@@ -86,7 +88,7 @@ static void Read_Optional_Vector(Reader* r, const char* key, JOVDraw3dVector* v)
 }
 
 // One array of scene objects into a list: the list's entries are released
-// first, then each slot holds what was read (empty for an unknown class).
+// first, then each slot holds what was read.
 static void Read_JOVDraw3dObject_List_Json(Reader* r, JOVDraw3dObjectList* list) {
   Clear_JOVDraw3dObject_List(list);
   uint32_t n = 0;
@@ -145,7 +147,9 @@ static void Read_JOVDraw3dPresentation_Ref_Json(Reader* r, JOVDraw3dPresentation
 }
 
 // The selected object by its category: 1 tools, 2 objects, 3 presentations;
-// any other category, or an id not found, leaves the selection empty.
+// any other category, or an id not found, leaves the selection empty.  So
+// does an object found under the id that is not of that category (an object
+// of an unknown class): the writer could not name it again.
 static LEAF void Read_JOVDraw3dSelection_Json(Reader* r, JOVDraw3dSelection* s) {
   int32_t stype = 0, refid = 0;
   if (!r->hasMember("stype") || !r->hasMember("refid")) return;
@@ -157,6 +161,7 @@ static LEAF void Read_JOVDraw3dSelection_Json(Reader* r, JOVDraw3dSelection* s) 
     found = r->scene->findObject(refid, nullptr);
   else if (stype == 3)
     found = r->scene->findPresentation(refid, nullptr);
+  if (found && found->category() != stype) found = nullptr;
   Hold_Presented(&s->object, Holdable(r, found));
 }
 
@@ -309,6 +314,7 @@ static JOVDraw3dBaseObject* Create_Object_Of_Class(int32_t class_id, int32_t id,
     case 5: return new JOVDraw3dExtrusion(id, name);
     case 6: return new JOVDraw3dMounting(id, name);
     case 7: return new JOVDraw3dAssembly(id, name);
+    case 8: return new JOVDraw3dPresentation(id, name, nullptr, Get_JOVDraw3dClassInfo(8));
     case 9: return new JOVDraw3dUnion(id, name);
     case 10: return new JOVDraw3dNULL(id, name);
     case 11: return new JOVDraw3dHaunchedBeam(id, name);
@@ -420,6 +426,9 @@ static LEAF bool Read_Leaf_Members(Reader* r, JOVDraw3dBaseObject* o, int32_t cl
       r->endArray();
       return true;
     }
+    case 8:
+      Read_JOVDraw3dPresentation_Ref_Json(r, static_cast<JOVDraw3dPresentation*>(o));
+      return false;
     case 19:
       Read_JOVDraw3dObjectAppearance_Json(r, static_cast<JOVDraw3dObjectAppearance*>(o));
       return false;
@@ -575,8 +584,8 @@ static int32_t Read_Class_Id(Reader* r) {
 }
 
 // The head of an object value: the new object of its class with its id, name
-// and description, or null for a class the reader does not know.  False when
-// the value is no object or its head is broken.
+// and description, an unknown object for a class the reader does not know.
+// False when the value is no object or its head is broken.
 static LEAF bool Read_Object_Head(Reader* r, JOVDraw3dBaseObject** object, int32_t* class_id) {
   if (!r->startObject()) return false;
   int32_t id = 0;
@@ -586,8 +595,10 @@ static LEAF bool Read_Object_Head(Reader* r, JOVDraw3dBaseObject** object, int32
   if (r->hasMember("name")) Read_String_Member(r, "name", &name);
   if (r->hasMember("description")) Read_String_Member(r, "description", &description);
   if (r->failed()) return false;
-  *object = Create_Object_Of_Class(*class_id, id, name.c_str());
-  if (*object) (*object)->description = description;
+  *object = Create_Object_Of_Class(*class_id, id, "");
+  if (!*object) *object = new JOVDraw3dUnknownObject(id, "", std::string());
+  (*object)->name = name;  // whole, even past a zero byte
+  (*object)->description = description;
   return true;
 }
 
@@ -603,12 +614,14 @@ static void jsonArchiverBegin(Reader* r, JOVDraw3dBaseObject** slot) {
   JOVDraw3dBaseObject* object = nullptr;
   int32_t class_id = 0;
   if (!Read_Object_Head(r, &object, &class_id)) return;
-  if (object) {
-    *slot = object;
-    r->open.push_back(object);
-    if (Read_Class_Members(r, object, class_id)) jsonArchiverEnd(r, As_JOVDraw3dObject(object));
-    r->open.pop_back();
+  *slot = object;
+  if (auto* unknown = dynamic_cast<JOVDraw3dUnknownObject*>(object)) {
+    r->endObjectKept(&unknown->json);
+    return;
   }
+  r->open.push_back(object);
+  if (Read_Class_Members(r, object, class_id)) jsonArchiverEnd(r, As_JOVDraw3dObject(object));
+  r->open.pop_back();
   r->endObject();
 }
 

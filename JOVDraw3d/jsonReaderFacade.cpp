@@ -6,22 +6,22 @@
 #include <rapidjson/error/en.h>
 
 #include "JOVDraw3d/JOVDraw3dBase.h"
+#include "JOVDraw3d/jsonValue.h"
 
 enum { BEFORE_START = 0, STARTED = 1, CLOSED = 2 };
 
 // rapidjson's English text of the error ("Unknown error." beyond its table)
 // and the byte offset at which it was found.
-static void Print_JOVDraw3d_Json_Parse_Error(const rapidjson::Document& document) {
-  Print_JOVDraw3d_Message("JSON parse error: %s (%u)",
-                          rapidjson::GetParseError_En(document.GetParseError()),
-                          static_cast<unsigned>(document.GetErrorOffset()));
+static void Print_JOVDraw3d_Json_Parse_Error(const rapidjson::ParseResult& result) {
+  Print_JOVDraw3d_Message("JSON parse error: %s (%u)", rapidjson::GetParseError_En(result.Code()),
+                          static_cast<unsigned>(result.Offset()));
 }
 
 JOVDraw3dJsonReader::JOVDraw3dJsonReader(const char* text, size_t length, JOVDraw3dScene* target)
     : scene(target) {
-  document_.Parse<rapidjson::kParseIterativeFlag>(text, length);
-  if (document_.HasParseError()) {
-    Print_JOVDraw3d_Json_Parse_Error(document_);
+  const rapidjson::ParseResult parsed = Parse_JOVDraw3d_Json_Exact(&document_, text, length);
+  if (parsed.IsError()) {
+    Print_JOVDraw3d_Json_Parse_Error(parsed);
     error_ = true;
     return;
   }
@@ -84,6 +84,13 @@ bool JOVDraw3dJsonReader::hasMember(const char* key) const {
 bool JOVDraw3dJsonReader::endObject() {
   Item* t = top(STARTED);
   if (!t || !t->value->IsObject()) return fail();
+  return pop();
+}
+
+bool JOVDraw3dJsonReader::endObjectKept(std::string* text) {
+  Item* t = top(STARTED);
+  if (!t || !t->value->IsObject()) return fail();
+  *text = Compact_JOVDraw3d_Json_Text(*t->value);
   return pop();
 }
 

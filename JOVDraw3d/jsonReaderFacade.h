@@ -5,7 +5,8 @@
 // Every call checks that the current value is what the caller expects; the
 // first mismatch sets a sticky error flag, after which every call does
 // nothing and fails.  The text is parsed without recursion, so no nesting of
-// arrays or objects can exhaust the stack.
+// arrays or objects can exhaust the stack, and every number is read as the
+// double nearest to its text (jsonValue.h).
 #pragma once
 
 #include <rapidjson/document.h>
@@ -35,6 +36,9 @@ class JOVDraw3dJsonReader {
   // fails.
   bool hasMember(const char* key) const;
   bool endObject();
+  // Ends the object as endObject does, whatever of it was read, and hands
+  // out its whole text (compact, numbers exact).
+  bool endObjectKept(std::string* text);
   // count receives the array's size; the first element becomes current.
   bool startArray(uint32_t* count);
   // Fails unless every element was read.

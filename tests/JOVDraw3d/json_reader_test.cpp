@@ -150,7 +150,7 @@ TEST(SceneFileReader, AWrittenSceneReadsBackEqual) {
     EXPECT_EQ(load->arrow, back.tools[2]);
 
     // The compact form reads back the same too.
-    const JOVDraw3dJsonOptions compact_options = {0, 0, 6, 0};
+    const JOVDraw3dJsonOptions compact_options = {0, 0, JOVDraw3d_Json_Options_Default.maxDecimalPlaces, 0};
     Serialize_JOVDraw3dScene_Json(&scene, &compact, compact_options);
     EXPECT_EQ(Load_JOVDraw3dScene_Json(&back, compact.c_str()), 1);
     Serialize_JOVDraw3dScene_Json(&back, &second, JOVDraw3d_Json_Options_Default);
@@ -164,7 +164,8 @@ TEST(SceneFileReader, ClassIdsReadAsWellAsTypes) {
   Build_Joint_Like_Scene(&scene);
   std::string by_type, by_id, again;
   Serialize_JOVDraw3dScene_Json(&scene, &by_type, JOVDraw3d_Json_Options_Default);
-  const JOVDraw3dJsonOptions ids = {1, 2, 6, JOVDRAW3D_JSON_CLASSID};
+  const JOVDraw3dJsonOptions ids = {1, 2, JOVDraw3d_Json_Options_Default.maxDecimalPlaces,
+                                    JOVDRAW3D_JSON_CLASSID};
   Serialize_JOVDraw3dScene_Json(&scene, &by_id, ids);
   ASSERT_EQ(Load_JOVDraw3dScene_Json(&back, by_id.c_str()), 1);
   Serialize_JOVDraw3dScene_Json(&back, &again, JOVDraw3d_Json_Options_Default);
@@ -388,7 +389,7 @@ TEST(SceneFileReader, ParametersFollowTheTypeRead) {
   EXPECT_EQ(weld->params.iparam, std::vector<int32_t>({3}));  // the 4 dropped
   EXPECT_EQ(weld->params.rparam, std::vector<double>({9, 8, 0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(dynamic_cast<JOVDraw3dWeld*>(scene.objects[1])->params.type, 0);
-  EXPECT_EQ(scene.objects[2], nullptr);  // unknown class: the slot stays empty
+  EXPECT_NE(dynamic_cast<JOVDraw3dUnknownObject*>(scene.objects[2]), nullptr);  // kept as read
   auto* box = dynamic_cast<JOVDraw3dBox*>(scene.objects[3]);
   EXPECT_EQ(box->geometry[2], 3.0);
   EXPECT_EQ(box->origin.x, 7.0);

@@ -303,7 +303,11 @@ TEST_F(JointScene, AMemberThatCannotBeDescribedIsLeftOutWithItsLine) {
 }
 
 // The scene file starts with the five tools, exactly as the viewer reads
-// them, and holds the chord's end cut with six decimals.
+// them, and holds the chord's end cut with every digit it needs: 168.3 is
+// held as 168.30000000000001137 and 0.0125 x 168.3 as 2.1037500000000002309,
+// so the cut stands at 168.3 - 2.10375 = 166.19625000000002046, one step of
+// 2.8e-14 above the double nearest 166.19625, and needs 17 digits to read
+// back as itself.
 TEST_F(JointScene, TheSceneFileHoldsTheToolsAndTheCuts) {
   Set_Default_Joint_Data(&joint);
   ASSERT_EQ(Write_Joint_3D_Scene(&joint), 1);
@@ -325,7 +329,7 @@ TEST_F(JointScene, TheSceneFileHoldsTheToolsAndTheCuts) {
                            "      }, {\n" + tool(10017, "        \"color\": [1.0, 0.0, 0.0],\n") +
                            "      }]\n  }, {\n    \"type\": \"objects\",\n";
   EXPECT_EQ(text.substr(0, want.size()), want);
-  EXPECT_NE(text.find("\"origin\": [166.19625, 0.0, 0.0],\n"), std::string::npos);
+  EXPECT_NE(text.find("\"origin\": [166.19625000000002, 0.0, 0.0],\n"), std::string::npos);
   EXPECT_NE(text.find("\"vector\": [168.3, 0.0, 0.0]"), std::string::npos);
   std::remove(dir_.File("TESTBAU_07.json").c_str());
 
