@@ -130,9 +130,12 @@ void Chord_With_Forces(cairo_t* cr, double x0, double x1, double y, const char* 
   Symbol(cr, x0 - 22, y - 14, "N", "0,l", kForce);
   Arrow(cr, x1 - 4, y, x1 + 34, y, kForce);
   Symbol(cr, x1 + 22, y - 14, "N", "0,r", kForce);
-  Arrow(cr, x0 + 12, y + 6, x0 + 12, y + 38, kForce);
+  // Shear positive upwards on the left end and downwards on the right one,
+  // as a beam's: the chord in the gap of a K joint then carries
+  // V0,l + N1·sin θ1 = V0,r - N2·sin θ2.
+  Arrow(cr, x0 + 12, y + 38, x0 + 12, y + 6, kForce);
   Symbol(cr, x0 + 30, y + 34, "V", "0,l", kForce);
-  Arrow(cr, x1 - 12, y - 6, x1 - 12, y - 38, kForce);
+  Arrow(cr, x1 - 12, y - 38, x1 - 12, y - 6, kForce);
   Symbol(cr, x1 - 30, y - 34, "V", "0,r", kForce);
   Moment(cr, x0 + 40, y, true);
   Symbol(cr, x0 + 44, y - 24, "M", "0,l", kMoment);

@@ -166,8 +166,9 @@ static int32_t Check_Member_Profile(ProfileRecord* profile, int kind) {
   return Profile_Fits_Member_Kind(profile->type, kind) ? Calc_Profile_Section_Values(profile, nullptr, 0, "") : 1;
 }
 
-// Two braces of a K joint at nearly the same angle would lie on each other;
-// of two angles less than 10° apart the perpendicular one gives way to 45°.
+// Two braces of a K joint at nearly the same angle would lie on each other:
+// of two angles less than 10° apart, the brace beside a perpendicular one
+// moves to 45° (both do when both stand perpendicular).
 static void Spread_Close_Brace_Angles(JointGeometryRecord* g) {
   double& a1 = g->braces[0].angle;
   double& a2 = g->braces[1].angle;
