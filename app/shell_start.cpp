@@ -11,7 +11,7 @@
 #include "jovlib/modctx.h"
 
 void Print_Usage(const char* program) {
-  std::printf("usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n", program ? program : "hohlprofil");
+  std::printf("usage: %s Bauteilkennung Icon-Id File-Id Pos-Id [-refresh]\n", program ? program : "hohlprofil");
   std::fflush(stdout);
 }
 

@@ -9,7 +9,8 @@ enum {
   MODULE_STATUS_DONE = 1,
 };
 
-// "usage: NAME Bauteilkennung Icon-Id File-Id Pos-Id" on standard output.
+// "usage: NAME Bauteilkennung Icon-Id File-Id Pos-Id [-refresh]" on standard
+// output.
 void Print_Usage(const char* program);
 // Hands the module's formatted-I/O table to the host and switches the
 // mouse wheel on.

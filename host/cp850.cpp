@@ -50,4 +50,48 @@ std::string From_Utf8(const char* text) {
   return out;
 }
 
+// The length of the well-formed UTF-8 sequence at s[i] (1 to 4); 0 when it
+// is not one; -1 when the end of the text comes before its end.
+static int Well_Formed_Length(const unsigned char* s, std::size_t n, std::size_t i) {
+  const unsigned char c = s[i];
+  if (c < 0x80) return 1;
+  // The lead byte gives the length and the range of the second byte, which
+  // excludes overlong forms, surrogates and code points above U+10FFFF.
+  int length;
+  unsigned char low = 0x80, high = 0xBF;
+  if (c >= 0xC2 && c <= 0xDF) {
+    length = 2;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    length = 3;
+    if (c == 0xE0) low = 0xA0;
+    if (c == 0xED) high = 0x9F;
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    length = 4;
+    if (c == 0xF0) low = 0x90;
+    if (c == 0xF4) high = 0x8F;
+  } else {
+    return 0;  // a continuation byte, C0, C1 or F5 to FF
+  }
+  for (int k = 1; k < length; ++k) {
+    if (i + k >= n) return -1;
+    const unsigned char cc = s[i + k];
+    if (k == 1 ? cc < low || cc > high : (cc & 0xC0) != 0x80) return 0;
+  }
+  return length;
+}
+
+TextBytes Classify_Text_Bytes(const char* text, std::size_t length, bool cut_end) {
+  if (!text) return TextBytes::Ascii;
+  const unsigned char* s = reinterpret_cast<const unsigned char*>(text);
+  TextBytes found = TextBytes::Ascii;
+  for (std::size_t i = 0; i < length;) {
+    const int n = Well_Formed_Length(s, length, i);
+    if (n == 0 || (n < 0 && !cut_end)) return TextBytes::Other;
+    if (n < 0) break;  // only the end is missing
+    if (n > 1) found = TextBytes::Utf8;
+    i += static_cast<std::size_t>(n);
+  }
+  return found;
+}
+
 }  // namespace cp850

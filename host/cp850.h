@@ -116,6 +116,17 @@ std::string To_Utf8(const char* cp850_text);
 std::string To_Utf8(const char* cp850_text, std::size_t length);
 std::string From_Utf8(const char* utf8_text);
 
+// What the bytes of a text from outside (a file written by an editor) are:
+// ASCII only; UTF-8 with at least one byte above 0x7F, every byte part of a
+// well-formed sequence (no stray continuation byte, no overlong form, no
+// surrogate, nothing above U+10FFFF); or anything else.  Letters of code
+// page 850 above 0x7F seldom form well-formed sequences, so a text that is
+// UTF-8 here is taken as UTF-8 and any other as code page 850.  With cut_end
+// set, a sequence that the end of the text cuts short counts as
+// well-formed: the text is a line cut to its buffer.
+enum class TextBytes { Ascii, Utf8, Other };
+TextBytes Classify_Text_Bytes(const char* text, std::size_t length, bool cut_end = false);
+
 }  // namespace cp850
 
 template <cp850::Utf8Literal Lit>

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <cassert>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -130,11 +131,53 @@ int Close_OLI_File(OLIFile* file) {
 
 /* ---- position title ---- */
 
-// One line without its line end, cut to size - 1 characters (the rest of
-// the line is passed over); false at the end of the file.  Nothing stored
-// with the end of the file reached means there was no line left.
-static bool Read_Cut_Line(FILE* file, char* buffer, int size) {
-  return !(Read_Line_Bounded(file, buffer, size) == 1 && std::feof(file));
+// A position text written on the host is code page 850; one written by an
+// editor on Linux is UTF-8.  The lines are read as bytes, bounded so that
+// each keeps as many characters in UTF-8 as the reader takes; the file is
+// taken as UTF-8 when its lines are UTF-8 with a byte above 0x7F among
+// them, and then converted, so that the fields hold code page 850 either
+// way.  The cuts to the field lengths come after the conversion: they count
+// characters, not bytes.
+enum {
+  UTF8_CHARACTER_BYTES = 3,  // a character of code page 850 in UTF-8, at most
+  RAW_LINE_SIZE = (FIRST_LINE_SIZE - 1) * UTF8_CHARACTER_BYTES + 1,
+  POSITION_LINES = 3,
+};
+
+struct PositionLine {
+  char bytes[RAW_LINE_SIZE];
+  size_t length;
+  bool cut;  // filled its bound: the end of a UTF-8 sequence may be missing
+};
+
+// One line without its line end, cut to the bytes of `characters`
+// characters in UTF-8 (the rest of the line is passed over); false at the
+// end of the file.  Nothing stored with the end of the file reached means
+// there was no line left.
+static bool Read_Position_Line(FILE* file, PositionLine* line, int characters) {
+  const int size = characters * UTF8_CHARACTER_BYTES + 1;
+  assert(size <= RAW_LINE_SIZE);
+  if (Read_Line_Bounded(file, line->bytes, size) == 1 && std::feof(file)) return false;
+  line->length = std::strlen(line->bytes);
+  line->cut = line->length == size_t(size - 1);
+  return true;
+}
+
+static bool Is_Utf8_File(const PositionLine* lines, int count) {
+  bool utf8 = false;
+  for (int i = 0; i < count; ++i) {
+    const cp850::TextBytes kind = cp850::Classify_Text_Bytes(lines[i].bytes, lines[i].length, lines[i].cut);
+    if (kind == cp850::TextBytes::Other) return false;
+    utf8 = utf8 || kind == cp850::TextBytes::Utf8;
+  }
+  return utf8;
+}
+
+// The line in code page 850, cut to `characters` characters.
+static std::string Position_Line_Text(const PositionLine* line, bool utf8, int characters) {
+  std::string text = utf8 ? cp850::From_Utf8(line->bytes) : std::string(line->bytes, line->length);
+  if (text.size() > size_t(characters)) text.resize(size_t(characters));
+  return text;
 }
 
 int Read_Position_File(const char* path) {
@@ -143,27 +186,31 @@ int Read_Position_File(const char* path) {
   number[0] = title[0] = '\0';
   FILE* file = path ? std::fopen(path, "r") : nullptr;
   if (!file) return 1;
-  char first[FIRST_LINE_SIZE], second[NUMBER_LINE_SIZE], third[FIRST_LINE_SIZE];
-  int result = 1;
-  if (!Read_Cut_Line(file, first, sizeof first)) {
-    result = 1;
-  } else if (Read_Cut_Line(file, second, sizeof second)) {
-    Copy_String_Bounded(number, second, POSITION_NUMBER_MAX + 1);
-    if (Read_Cut_Line(file, third, sizeof third)) {
-      Copy_String_Bounded(title, third, POSITION_TITLE_MAX + 1);
-      result = 0;
-    }
-  } else {
-    char* colon = std::strchr(first, ':');
-    if (colon) {
-      *colon = '\0';
-      Copy_String_Bounded(title, colon + 1, POSITION_TITLE_MAX + 1);
-    }
-    Copy_String_Bounded(number, first, POSITION_NUMBER_MAX + 1);
-    result = 0;
-  }
+  static const int characters[POSITION_LINES] = {FIRST_LINE_SIZE - 1, NUMBER_LINE_SIZE - 1, FIRST_LINE_SIZE - 1};
+  PositionLine lines[POSITION_LINES];
+  int count = 0;
+  while (count < POSITION_LINES && Read_Position_Line(file, &lines[count], characters[count])) ++count;
   std::fclose(file);
-  return result;
+  if (count == 0) return 1;
+  const bool utf8 = Is_Utf8_File(lines, count);
+  static const char byte_order_mark[] = "\xEF\xBB\xBF";  // some editors begin UTF-8 files with it
+  PositionLine& first = lines[0];
+  if (utf8 && std::strncmp(first.bytes, byte_order_mark, 3) == 0) {
+    std::memmove(first.bytes, first.bytes + 3, first.length - 3 + 1);
+    first.length -= 3;
+  }
+  std::string text[POSITION_LINES];
+  for (int i = 0; i < count; ++i) text[i] = Position_Line_Text(&lines[i], utf8, characters[i]);
+  if (count > 1) {
+    Copy_String_Bounded(number, text[1].c_str(), POSITION_NUMBER_MAX + 1);
+    if (count < 3) return 1;  // the number stays
+    Copy_String_Bounded(title, text[2].c_str(), POSITION_TITLE_MAX + 1);
+    return 0;
+  }
+  const size_t colon = text[0].find(':');
+  if (colon != std::string::npos) Copy_String_Bounded(title, text[0].c_str() + colon + 1, POSITION_TITLE_MAX + 1);
+  Copy_String_Bounded(number, text[0].substr(0, colon).c_str(), POSITION_NUMBER_MAX + 1);
+  return 0;
 }
 
 int Read_Position_Title(const char* base) {

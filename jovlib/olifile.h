@@ -39,8 +39,9 @@ OLIFile* Open_OLI_File_Simple(const char* number, const char* title, int first);
 // truncated print list is not reported as written).  0 for null.
 int Close_OLI_File(OLIFile* file);
 
-// Fill the position number and title of the module file context: 0 read,
-// 1 missing or unreadable.
+// Fill the position number and title of the module file context, in code
+// page 850 from a file written in code page 850 or in UTF-8: 0 read, 1
+// missing or unreadable.
 int Read_Position_Title(const char* base);
 int Read_Position_File(const char* path);
 

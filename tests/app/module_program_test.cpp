@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <sstream>
@@ -90,7 +91,7 @@ class ModuleProgram : public ::testing::Test {
 TEST_F(ModuleProgram, FewerThanFourArgumentsPrintTheUsageLineAndDoNothing) {
   const ProgramRun run = Run(HP_MODULE_PROGRAM, {File("RHSK"), "0", "1"});
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out, "usage: " HP_MODULE_PROGRAM " Bauteilkennung Icon-Id File-Id Pos-Id\n");
+  EXPECT_EQ(run.out, "usage: " HP_MODULE_PROGRAM " Bauteilkennung Icon-Id File-Id Pos-Id [-refresh]\n");
   EXPECT_EQ(run.err, "");
   EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 }
@@ -111,6 +112,24 @@ TEST_F(ModuleProgram, ABatchRunWritesPrintListAndPlotFileAndLeavesNoProtocolBack
   EXPECT_TRUE(Has_Line("RHSK_01.OLI", " ╬HMaximale Ausnutzung:╬r ╬tTragfähigkeit  ╬tmax U = 0.642  <  1  "
                                       "╬{C 1 40 140 255}╬Hok╬{C 768}"_cp));
   EXPECT_TRUE(Has_Line("RHSK_01.OLI", " ╬B╬{C 1 40 140 255}Nachweis erbracht╬{C 768}"_cp));
+}
+
+// What the README promises of a batch run: the print list and the plot
+// file, and nothing else (the data file and the 3D scene come from the
+// window).  The position text, written by a Linux editor in UTF-8, heads the
+// print list in code page 850.
+TEST_F(ModuleProgram, ABatchRunAddsOnlyPrintListAndPlotFileAndReadsAPositionTextInUtf8) {
+  Write_File_Bytes(File("RHSK_01.INP"), Read_File_Bytes(HP_SOURCE_DIR "/examples/RHSK_01.INP"));
+  Write_File_Bytes(File("RHSK_01.TXT"), "Position\n12\nTr\xC3\xA4ger \xC3\xBC" "ber St\xC3\xBCtze\n");
+  const ProgramRun run = Prove("RHSK", 12);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "");
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"RHSK0012.SPF", "RHSK_01.INP", "RHSK_01.OLI", "RHSK_01.TXT"}));
+  EXPECT_TRUE(Has_Line("RHSK_01.OLI", " POS. 12: Tr\x84ger \x81" "ber St\x81tze"));
 }
 
 TEST_F(ModuleProgram, AMissingDataFileIsANewComponentWithoutLoads) {

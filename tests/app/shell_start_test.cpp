@@ -6,11 +6,11 @@
 #include "host/hostevent.h"
 #include "jovlib/jovstdio.h"
 
-TEST(ShellStart, TheUsageLineNamesTheProgramAndItsFourArguments) {
+TEST(ShellStart, TheUsageLineNamesTheProgramItsFourArgumentsAndTheBatchSwitch) {
   testing::internal::CaptureStdout();
   Print_Usage("/opt/jov/hohlprofil");
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
-            "usage: /opt/jov/hohlprofil Bauteilkennung Icon-Id File-Id Pos-Id\n");
+            "usage: /opt/jov/hohlprofil Bauteilkennung Icon-Id File-Id Pos-Id [-refresh]\n");
 }
 
 TEST(ShellStart, TheHostGetsTheModulesFormattedIOAndTheMouseWheelIsOn) {

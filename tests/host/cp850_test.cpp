@@ -55,3 +55,37 @@ TEST(CodePageConversion, CharactersWithoutCounterpartBecomeQuestionMarks) {
   EXPECT_EQ(cp850::From_Utf8("€ ≤"), "? ?");
   EXPECT_EQ(cp850::From_Utf8("a\xFF" "b"), "a?b");  // not UTF-8 at all
 }
+
+TEST(CodePageDetection, TellsUtf8FromCodePage850AndAscii) {
+  using cp850::TextBytes;
+  const struct {
+    std::string bytes;
+    TextBytes kind;
+  } cases[] = {
+      {"Position 12", TextBytes::Ascii},
+      {"", TextBytes::Ascii},
+      {"Tr\xC3\xA4ger", TextBytes::Utf8},              // ä
+      {"\xE2\x94\x9C \xF0\x9F\x99\x82", TextBytes::Utf8},  // three and four bytes
+      {"Tr\x84ger", TextBytes::Other},                  // ä in code page 850
+      {"Tr\xC3\x84ger", TextBytes::Utf8},              // code page 850 "├Ä" is UTF-8 "Ä"
+      {"\x80", TextBytes::Other},                       // a continuation byte alone
+      {"\xC0\xAE", TextBytes::Other},                   // overlong "."
+      {"\xE0\x80\xAE", TextBytes::Other},              // overlong in three bytes
+      {"\xED\xA0\x80", TextBytes::Other},              // a surrogate
+      {"\xF4\x90\x80\x80", TextBytes::Other},          // above U+10FFFF
+      {"\xF5\x80\x80\x80", TextBytes::Other},
+      {"ab\xC3", TextBytes::Other},                    // cut short
+  };
+  for (const auto& c : cases) EXPECT_EQ(cp850::Classify_Text_Bytes(c.bytes.data(), c.bytes.size()), c.kind) << c.bytes;
+  EXPECT_EQ(cp850::Classify_Text_Bytes(nullptr, 0), TextBytes::Ascii);
+}
+
+TEST(CodePageDetection, ASequenceCutByTheEndCountsOnlyForACutLine) {
+  using cp850::TextBytes;
+  const std::string cut = "\xC3\xA4\xE2\x94";  // "ä" and two bytes of "├"
+  EXPECT_EQ(cp850::Classify_Text_Bytes(cut.data(), cut.size()), TextBytes::Other);
+  EXPECT_EQ(cp850::Classify_Text_Bytes(cut.data(), cut.size(), true), TextBytes::Utf8);
+  // A wrong byte before the end stays wrong.
+  const std::string wrong = "\xC3\x41\xC3";
+  EXPECT_EQ(cp850::Classify_Text_Bytes(wrong.data(), wrong.size(), true), TextBytes::Other);
+}

@@ -179,6 +179,49 @@ TEST_F(PrintListFile, PositionTextFile) {
   EXPECT_STREQ(Module_File_Context.position_number, "");
 }
 
+TEST_F(PrintListFile, APositionTextInUtf8IsReadAsItsLettersInCodePage850) {
+  const std::string a = "\xC3\xA4", u = "\xC3\xBC";  // ä and ü in UTF-8
+  const struct {
+    std::string bytes;
+    const char *number, *title;
+  } cases[] = {
+      {"Position\n200\nTr" + a + "ger " + u + "ber St" + u + "tze\n", "200", "Träger über Stütze"_cp},
+      {"Position\n200\nTr\x84ger \x81" "ber St\x81tze\n", "200", "Träger über Stütze"_cp},  // code page 850
+      {"12" + a + ":St" + u + "tze\n", "12ä"_cp, "Stütze"_cp},
+      {"\xEF\xBB\xBFPosition\n7\nTr" + a + "ger\n", "7", "Träger"_cp},  // with a byte order mark
+      {"\xEF\xBB\xBF" "7:Rahmen\n", "7", "Rahmen"},
+      // The lines of a file share one encoding: a code page 850 letter
+      // anywhere makes the whole file code page 850.
+      {"K\x94pfzeile\n1\nTr" + a + "ger\n", "1", "Tr\xC3\xA4ger"},
+      // A character that code page 850 lacks.
+      {"Position\n1\nTr" + a + "ger \xE2\x82\xAC\n", "1", "Träger ?"_cp},
+  };
+  for (const auto& c : cases) {
+    Write_File_Bytes(dir.File("Baut_01.TXT"), c.bytes);
+    EXPECT_EQ(Read_Position_Title(dir.File("Bauteil").c_str()), 0) << c.bytes;
+    EXPECT_EQ(std::string(Module_File_Context.position_number), c.number) << c.bytes;
+    EXPECT_EQ(std::string(Module_File_Context.position_title), c.title) << c.bytes;
+  }
+}
+
+TEST_F(PrintListFile, APositionTitleInUtf8IsCutToFiftyLettersNotBytes) {
+  std::string umlauts;
+  for (int i = 0; i < 60; ++i) umlauts += "\xC3\xA4";
+  Write_File_Bytes(dir.File("Baut_01.TXT"), "Kopf\n1\n" + umlauts + "\n");
+  EXPECT_EQ(Read_Position_File(dir.File("Baut_01.TXT").c_str()), 0);
+  EXPECT_EQ(std::string(Module_File_Context.position_title), std::string(50, '\x84'));
+
+  // A first line of 403 bytes is cut within its 149th "ä"; the letters kept
+  // (the first 100 characters: "1", ":", "x" and 97 "ä") lie before the cut,
+  // and the cut does not make the file code page 850.
+  std::string line = "1:x";
+  for (int i = 0; i < 200; ++i) line += "\xC3\xA4";
+  Write_File_Bytes(dir.File("Baut_01.TXT"), line + "\n");
+  EXPECT_EQ(Read_Position_File(dir.File("Baut_01.TXT").c_str()), 0);
+  EXPECT_STREQ(Module_File_Context.position_number, "1");
+  EXPECT_EQ(std::string(Module_File_Context.position_title), "x" + std::string(49, '\x84'));
+}
+
 TEST_F(PrintListFile, PositionFileNamedFromTheBasesFileName) {
   // Four characters of the file name, not of the path, in the base's folder.
   mkdir(dir.File("Projektordner").c_str(), 0700);

@@ -1,0 +1,109 @@
+// The reference page of the component data file against the program: every
+// line it quotes from an example file stands in that file, in the order
+// quoted (the T joint example is quoted whole), and its sample file of the
+// loads page's text import reads as the page says.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "host/cp850.h"
+#include "itools/keyblock.h"
+#include "testutil.h"
+
+namespace {
+
+const std::string Reference = HP_SOURCE_DIR "/docs/data-file.md";
+
+std::vector<std::string> Split_Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The fenced blocks that follow the comment line `marker` in the page, in
+// code page 850 (the page is UTF-8, the data files are code page 850).
+std::vector<std::vector<std::string>> Quoted_Blocks(const std::string& marker) {
+  const std::vector<std::string> page = Split_Lines(Read_File_Bytes(Reference));
+  std::vector<std::vector<std::string>> blocks;
+  for (size_t i = 0; i < page.size(); ++i) {
+    if (page[i] != marker) continue;
+    EXPECT_LT(i + 1, page.size());
+    if (i + 1 >= page.size()) break;
+    EXPECT_EQ(page[i + 1], "```") << "no block after " << marker << " in line " << i + 1;
+    std::vector<std::string> block;
+    size_t k = i + 2;
+    for (; k < page.size() && page[k] != "```"; ++k) block.push_back(cp850::From_Utf8(page[k].c_str()));
+    EXPECT_LT(k, page.size()) << "an open block after line " << i + 1;
+    blocks.push_back(block);
+    i = k;
+  }
+  return blocks;
+}
+
+// Where the block stands in lines at or after from; npos when it does not.
+size_t Find_Block(const std::vector<std::string>& lines, const std::vector<std::string>& block, size_t from) {
+  for (size_t p = from; p + block.size() <= lines.size(); ++p)
+    if (std::equal(block.begin(), block.end(), lines.begin() + long(p))) return p;
+  return std::string::npos;
+}
+
+struct QuotedExample {
+  const char* file;
+  bool whole;  // the blocks quote every line, one after the other
+};
+
+}  // namespace
+
+TEST(DataFileReference, EveryQuotedExampleLineStandsInItsExampleFileInTheOrderQuoted) {
+  const QuotedExample examples[] = {{"KHPT_01.INP", true}, {"RHSK_01.INP", false}};
+  for (const QuotedExample& e : examples) {
+    SCOPED_TRACE(e.file);
+    const std::vector<std::string> lines = Split_Lines(Read_File_Bytes(std::string(HP_SOURCE_DIR "/examples/") + e.file));
+    ASSERT_FALSE(lines.empty());
+    const std::vector<std::vector<std::string>> blocks = Quoted_Blocks(std::string("<!-- example: ") + e.file + " -->");
+    ASSERT_GE(blocks.size(), 5u);
+    size_t next = 0;
+    for (const std::vector<std::string>& block : blocks) {
+      ASSERT_FALSE(block.empty());
+      const size_t at = Find_Block(lines, block, next);
+      ASSERT_NE(at, std::string::npos) << "not in the file after line " << next << ": " << block.front();
+      if (e.whole) {
+        EXPECT_EQ(at, next) << "lines left out before: " << block.front();
+      }
+      next = at + block.size();
+    }
+    if (e.whole) {
+      EXPECT_EQ(next, lines.size()) << "the last lines are not quoted";
+    }
+  }
+}
+
+TEST(DataFileReference, TheSampleTextImportReadsAsTwoCombinationsWithTheirNames) {
+  const std::vector<std::vector<std::string>> blocks = Quoted_Blocks("<!-- text import: K joint -->");
+  ASSERT_EQ(blocks.size(), 1u);
+  std::string text;
+  for (const std::string& line : blocks[0]) text += line + "\n";
+  FileWith file(text);
+  enum { K_NUMBERS = 8, ROWS = 4, NAME = 41 };
+  double values[K_NUMBERS * ROWS] = {};
+  char names[ROWS][NAME] = {};
+  int rows = 0;
+  EXPECT_EQ(Read_Keyword_Block_Rows(file.get(), values, K_NUMBERS, K_NUMBERS, K_NUMBERS * ROWS, names[0], NAME, 'S',
+                                    &rows),
+            1);
+  ASSERT_EQ(rows, 2);
+  // N0,l, M0,l, V0,l, N0,r, M0,r, V0,r, N1, N2 in kN and kNm as written;
+  // single precision, so 524,26 comes back within its float rounding.
+  const double first[K_NUMBERS] = {100, 0, 0, 524.26, 0, 0, -300, 300};
+  const double second[K_NUMBERS] = {120, 0, 0, 629.11, 0, 0, -360, 360};
+  for (int i = 0; i < K_NUMBERS; ++i) {
+    EXPECT_NEAR(values[i], first[i], 1e-4) << i;
+    EXPECT_NEAR(values[K_NUMBERS + i], second[i], 1e-4) << i;
+  }
+  EXPECT_STREQ(names[0], "Lk 1");
+  EXPECT_STREQ(names[1], "Lk 2 Schnee");
+}
