@@ -239,6 +239,31 @@ TEST(ViewerLayout, BookmarkTreeFollowsOpenEntryAndClose) {
   EXPECT_NEAR(l.result.outline[0].y, 2.0, 1e-6);
 }
 
+// 19 and 20 frame the bookmarks of a load combination; a node without a
+// text gives its entries to its parent; none of them is an entry.
+TEST(ViewerLayout, BookmarksWithoutATextAddNoEntry) {
+  Laid l("#OLI_setBookmark 16 «1. Vorschriften»\n"_cp + Para("a") +
+         "#OLI_setBookmark 17\n#OLI_setBookmark 19\n#OLI_setBookmark 16 «2. Lk 1»\n"_cp +
+         Para("b") + "#OLI_setBookmark 0 «2.1. Nachweis»\n#OLI_setBookmark 16 «»\n"_cp +
+         "#OLI_setBookmark 0 «2.2. Schweißnähte»\n#OLI_setBookmark 0 «»\n"_cp + Para("c") +
+         "#OLI_setBookmark 17\n#OLI_setBookmark 17\n#OLI_setBookmark 20\n"
+         "#OLI_setBookmark 16 «3. Anhang»\n"_cp + Para("d"));
+  const struct {
+    int parent;
+    const char* title;
+    bool node;
+  } expected[] = {
+      {-1, "1. Vorschriften", true}, {-1, "2. Lk 1", true}, {1, "2.1. Nachweis", false},
+      {1, "2.2. Schweißnähte", false}, {-1, "3. Anhang", true},
+  };
+  ASSERT_EQ(l.result.outline.size(), sizeof expected / sizeof expected[0]);
+  for (std::size_t i = 0; i < l.result.outline.size(); ++i) {
+    EXPECT_EQ(l.result.outline[i].parent, expected[i].parent) << i;
+    EXPECT_EQ(l.result.outline[i].title, expected[i].title) << i;
+    EXPECT_EQ(l.result.outline[i].node, expected[i].node) << i;
+  }
+}
+
 TEST(ViewerLayout, AUserRemarkStandsBesideItsLogoAndTheTextGoesOnBelowBoth) {
   // The remark block: flags, the stored position, the logo block (1.2 cm,
   // y downwards), margin 1.4 cm, back to the stored position, the remark,
