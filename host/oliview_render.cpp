@@ -468,14 +468,15 @@ static bool Has_Escape(const char* row, char letter) {
   return false;
 }
 
-// Characters a row takes in the fixed font (scripts count 0.8).
+// Characters a row takes in the fixed font.  Every character, a smaller
+// index or exponent too, takes one cell: the writers line their columns up
+// by counting characters, header texts with indices over plain numbers.
 static double Row_Chars(const char* row) {
   OVTextState state;
   std::vector<OVPiece> pieces;
   OV_Split_Text(nullptr, 0, row, &state, false, &pieces);
   double n = 0;
-  for (const OVPiece& p : pieces)
-    n += p.kind == PIECE_TAB ? 1 : p.chars * ((p.attrs & (ATTR_SUB | ATTR_SUP)) ? OLIV_TABLE_SCRIPT_SIZE : 1);
+  for (const OVPiece& p : pieces) n += p.kind == PIECE_TAB ? 1 : p.chars;
   return n;
 }
 
@@ -545,7 +546,7 @@ static void Table_Row(Layout* L, const OLITable* t, const TableGeometry& g, int 
       continue;
     }
     line.push_back({&p, x});
-    x += p.width;
+    x += p.kind == PIECE_TEXT ? p.chars * g.cw : p.width;  // the cells of its characters
   }
   Draw_Line(L, font, line, g.x0, g.x0 + g.width, g.row_h);
 }

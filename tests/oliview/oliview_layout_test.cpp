@@ -190,6 +190,21 @@ TEST(ViewerLayout, TablesRunOverPagesWithTheirHeaderRepeated) {
   EXPECT_EQ(split.Page_Of("    5\n"), 2);
 }
 
+// The writers line table columns up by counting characters, an index's
+// too: "U" after "N" with the index "0,Ed" stands in the sixth cell, over
+// the "6" of the row below.
+TEST(ViewerLayout, TableCellsAfterAnIndexStayInTheirColumn) {
+  Laid l("#SHOWTABLE\n 0 0 0\n 1 0 -1 -1 1\n 3.000000\nN╬\\0,Ed╬r╬HU╬r\n12345╬H6╬r\n#END_OF_TEXT\n"_cp);
+  const OLIViewTextItem* head = l.Item("U");
+  const OLIViewTextItem* cell = l.Item("6");
+  const OLIViewTextItem* first = l.Item("12345");
+  ASSERT_NE(head, nullptr);
+  ASSERT_NE(cell, nullptr);
+  ASSERT_NE(first, nullptr);
+  EXPECT_NEAR(head->x, cell->x, 1e-9);
+  EXPECT_GT(cell->x, first->x);
+}
+
 TEST(ViewerLayout, AFigureTallerThanThePageIsScaledDown) {
   // Window 10 x 40 cm: scaled by 26.2 / 40, so the text at the window's
   // foot stands on the foot of the body, 28.2 cm down, at 2.5 + 5 x 0.655.
