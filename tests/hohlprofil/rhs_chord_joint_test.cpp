@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "joint_lines.h"
 #include "stahl_ec3/ct_symbols.h"
 
