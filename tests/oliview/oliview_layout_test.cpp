@@ -216,6 +216,35 @@ TEST(ViewerLayout, AFigureTallerThanThePageIsScaledDown) {
   EXPECT_NEAR(t->x, 2.5 + 5 * 26.2 / 40, 1e-6);
 }
 
+// A dimension's value as the dimension writer sets it for a text size of
+// 0.1 cm: capitals 2.1 x 0.1 = 0.21 cm high, their middle 1.6 x 0.1 =
+// 0.16 cm above the line, so their foot stands 0.055 cm above it.  The
+// white box behind the knocked-out value keeps to the glyphs and leaves
+// the line whole.
+TEST(ViewerLayout, AKnockedOutDimensionValueLeavesItsLineWhole) {
+  TempDir dir;
+  const std::string list =
+      "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 3\n 8 6\n 1 2 1 8 1\n 13 0.21\n 14 0 0\n"
+      " 10 5 1.16 5 1.16 210 «86»\n -1\n"_cp;
+  OLIViewDoc doc;
+  ASSERT_EQ(OLIView_Read_Buffer(list.data(), list.size(), "liste.OLI", &doc), 1);
+  OLIViewResult result;
+  const std::string pages = dir.File("seiten");
+  ASSERT_EQ(OLIView_Write_PNG(&doc, pages.c_str(), 254, &result), 1);  // 100 pixels a cm
+  Png page(pages + "/page-001.png");
+  ASSERT_TRUE(page.ok());
+  // The window's top at 2.0 cm, y upwards: the line at y = 1 lies 2.0 +
+  // (3 - 1) = 4.0 cm down, from 2.5 + 2 = 4.5 to 10.5 cm across; the value
+  // stands over it at 7.5 cm, its capitals from 3.735 to 3.945 cm down.
+  EXPECT_GE(page.Dark_Run_In_Column(750, 396, 404).first, 0);
+  EXPECT_GE(page.Dark_Run_In_Column(740, 396, 404).first, 0);
+  EXPECT_GE(page.Dark_Run_In_Column(760, 396, 404).first, 0);
+  const Span line = page.Dark_Run_In_Row(400, 400, 1100);
+  EXPECT_NEAR(line.first, 450, 3);
+  EXPECT_NEAR(line.last, 1050, 3);
+  EXPECT_GE(page.Dark_Run_In_Row(384, 720, 780).first, 0);  // the value itself
+}
+
 TEST(ViewerLayout, TextsAreNeverUpsideDown) {
   // Turned half round, a text that began at the point ends there instead.
   Laid l("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 5\n 14 180 0\n 10 5 2.5 5 2.5 201 «abc»\n"
