@@ -26,8 +26,10 @@
 //                                  the end of the user comment's block)
 //   #OLI_setBookmark KIND [«TEXT»] 16 opens a node with the text, 17 closes
 //                                  one, 15 with an empty text follows a
-//                                  graphic heading, 0 or another kind adds
-//                                  an entry
+//                                  graphic heading, 19 and 20 without a
+//                                  text begin and end the bookmarks of one
+//                                  section (a load combination of a proof),
+//                                  0 or another kind adds an entry
 //   #OLI_setFlags FLAGS            layout switches of the following text
 //   #OLI_setLayout LAYOUT          page layout (4115: the simple header)
 //   #OLI_setConvertionFlags ON     1 before the literature list, 0 after

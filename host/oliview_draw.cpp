@@ -360,6 +360,28 @@ static void Set_Dash(GState* s, const std::vector<double>& lengths) {
   if (sum > 0.001) s->dash = lengths;
 }
 
+// The highest and lowest ink of the pieces against their baseline (down
+// positive); false when they show no ink.
+static bool Ink_Height(const OVFont& font, const std::vector<OVPiece>& pieces, double* top,
+                       double* bottom) {
+  bool inked = false;
+  for (const OVPiece& p : pieces) {
+    if (p.kind != PIECE_TEXT || p.blank) continue;
+    cairo_text_extents_t e;
+    cairo_scaled_font_text_extents(Measuring_Font(Piece_Face(font, p.attrs), Piece_Em(font, p.attrs)),
+                                   p.utf8.c_str(), &e);
+    if (!(e.height > 0) || !std::isfinite(e.y_bearing)) continue;
+    double shift = 0;
+    if (p.attrs & ATTR_SUB) shift = OLIV_SUB_DROP * font.em;
+    if (p.attrs & ATTR_SUP) shift = -OLIV_SUP_RISE * font.em;
+    const double t = e.y_bearing + shift, b = e.y_bearing + e.height + shift;
+    *top = inked ? std::min(*top, t) : t;
+    *bottom = inked ? std::max(*bottom, b) : b;
+    inked = true;
+  }
+  return inked;
+}
+
 // A text of records 2, 3, 9 and 10 with its anchor on the page.
 static void Figure_Text(OVCanvas* c, const GState& s, double scale, double x, double y, int code,
                         double angle, const std::string& text) {
@@ -400,10 +422,15 @@ static void Figure_Text(OVCanvas* c, const GState& s, double scale, double x, do
   cairo_translate(cr, x, y);
   cairo_rotate(cr, -a);
   if (s.knockout) {
-    const double pad = 0.15 * cap;
-    OV_Set_Colour(cr, OV_WHITE);
-    cairo_rectangle(cr, dx - pad, dy - cap - pad, width + 2 * pad, cap + 0.25 * font.em + 2 * pad);
-    cairo_fill(cr);
+    // The white box takes the glyphs' own height, so that a label set
+    // close beside its line (a dimension's value) leaves the line whole.
+    double top = 0, bottom = 0;
+    if (Ink_Height(font, pieces, &top, &bottom)) {
+      const double pad = 0.15 * cap;
+      OV_Set_Colour(cr, OV_WHITE);
+      cairo_rectangle(cr, dx - pad, dy + top - pad, width + 2 * pad, bottom - top + 2 * pad);
+      cairo_fill(cr);
+    }
   }
   OVCanvas inner = *c;
   inner.texts = nullptr;

@@ -62,7 +62,7 @@ struct Layout {
   bool heading_next = false;  // a bookmark announced a heading
   // bookmarks
   std::vector<Bookmark> pending;
-  int outline_node = -1;
+  std::vector<int> open_nodes;  // outline index of each open node, -1 for one without a title
   bool after_heading_figure = false;
   int heading_page = 0;
   double heading_y = 0;
@@ -163,15 +163,28 @@ static void Need(Layout* L, double h) {
   }
 }
 
+// The innermost open node with a title: the parent of a new entry.
+static int Outline_Parent(const Layout* L) {
+  for (auto it = L->open_nodes.rbegin(); it != L->open_nodes.rend(); ++it)
+    if (*it >= 0) return *it;
+  return -1;
+}
+
+// An outline entry needs a title: a node without one still opens and
+// closes (its entries go to its parent), an entry without one is left out.
 static void Resolve_Bookmarks(Layout* L, int page, double y) {
   for (const Bookmark& b : L->pending) {
     if (b.kind == 17) {
-      if (L->outline_node >= 0) L->outline_node = L->out->outline[L->outline_node].parent;
+      if (!L->open_nodes.empty()) L->open_nodes.pop_back();
       continue;
     }
     const bool node = b.kind == 16;
-    L->out->outline.push_back({L->outline_node, b.title, page, y, node});
-    if (node) L->outline_node = static_cast<int>(L->out->outline.size()) - 1;
+    int index = -1;
+    if (!b.title.empty()) {
+      L->out->outline.push_back({Outline_Parent(L), b.title, page, y, node});
+      index = static_cast<int>(L->out->outline.size()) - 1;
+    }
+    if (node) L->open_nodes.push_back(index);
   }
   L->pending.clear();
 }
@@ -339,7 +352,9 @@ static void Lay_Text_Line(Layout* L, const OLIViewPara& para, OVTextState* state
 
 static void Set_Bookmark(Layout* L, const OLIViewDirective& d) {
   const int kind = static_cast<int>(d.numbers[0]);
-  if (kind == 15) return;
+  // 15 follows a graphic heading; 19 and 20 frame the bookmarks of a
+  // section: none of them is an entry or announces a heading.
+  if (kind == 15 || kind == 19 || kind == 20) return;
   Bookmark b = {kind, Trimmed(OV_Visible_Utf8(d.text))};
   L->pending.push_back(b);
   if (kind != 17) L->heading_next = true;
@@ -453,14 +468,15 @@ static bool Has_Escape(const char* row, char letter) {
   return false;
 }
 
-// Characters a row takes in the fixed font (scripts count 0.8).
+// Characters a row takes in the fixed font.  Every character, a smaller
+// index or exponent too, takes one cell: the writers line their columns up
+// by counting characters, header texts with indices over plain numbers.
 static double Row_Chars(const char* row) {
   OVTextState state;
   std::vector<OVPiece> pieces;
   OV_Split_Text(nullptr, 0, row, &state, false, &pieces);
   double n = 0;
-  for (const OVPiece& p : pieces)
-    n += p.kind == PIECE_TAB ? 1 : p.chars * ((p.attrs & (ATTR_SUB | ATTR_SUP)) ? OLIV_TABLE_SCRIPT_SIZE : 1);
+  for (const OVPiece& p : pieces) n += p.kind == PIECE_TAB ? 1 : p.chars;
   return n;
 }
 
@@ -530,7 +546,7 @@ static void Table_Row(Layout* L, const OLITable* t, const TableGeometry& g, int 
       continue;
     }
     line.push_back({&p, x});
-    x += p.width;
+    x += p.kind == PIECE_TEXT ? p.chars * g.cw : p.width;  // the cells of its characters
   }
   Draw_Line(L, font, line, g.x0, g.x0 + g.width, g.row_h);
 }

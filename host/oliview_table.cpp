@@ -230,8 +230,10 @@ static const OLIVDirectiveRule kDirectives[] = {
     {"pushMargins", 1, false, "saves the margins (16 deep); the flags are not used"},
     {"popMargins", 0, false, "restores the margins saved last"},
     {"setBookmark", 1, true,
-     "PDF outline: 16 opens a node with the text, 17 closes one, 15 is ignored, any other "
-     "kind adds an entry; each points at the next thing placed on a page"},
+     "PDF outline: 16 opens a node with the text, 17 closes one, 15 (after a graphic "
+     "heading) and 19 and 20 (the frame of a section's bookmarks) are ignored, any other "
+     "kind adds an entry; each points at the next thing placed on a page; an entry without "
+     "a text is left out, and a node without one gives its entries to its parent"},
     {"setFlags", 1, false,
      "layout switches: 0x100 keeps a table on one page when it fits (896 = 0x380 around "
      "tables, and at the start of a print list), without it (640 = 0x280, long tables) tables "

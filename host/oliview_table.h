@@ -69,7 +69,7 @@ struct OLIVEscape {
 // Null for a letter the module does not write (it is dropped with its escape).
 const OLIVEscape* OLIV_Escape(unsigned char letter);
 inline constexpr double OLIV_SCRIPT_SIZE = 0.7;        // sub- and superscripts, of the em
-inline constexpr double OLIV_TABLE_SCRIPT_SIZE = 0.8;  // in tables: the writers count 0.8 characters
+inline constexpr double OLIV_TABLE_SCRIPT_SIZE = 0.8;  // in tables; each character keeps its cell
 inline constexpr double OLIV_SUB_DROP = 0.2;           // of the em, downwards
 inline constexpr double OLIV_SUP_RISE = 0.4;           // of the em, upwards
 inline constexpr double OLIV_SMALL_SIZE = 0.85;

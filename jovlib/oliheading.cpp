@@ -171,17 +171,28 @@ void Write_OLI_Graphic_Heading(OLIFile* file, int level, const char* title, int 
 
 enum BookmarkUse { BOOKMARK_NODES, BOOKMARK_CALLER_KIND, BOOKMARK_NONE };
 
+// Closes the nodes this writer opened at the level and deeper, so that a
+// node opened at the level stands beside them.
+static void Close_Nodes_From(OLIFile* file, int level) {
+  if (heading.last_bookmark_level >= level)
+    for (int i = heading.last_bookmark_level - level + 1; i > 0; --i)
+      OLI_setBookmark(file, 17, nullptr);
+}
+
 static int Print_Heading(OLIFile* file, int level, BookmarkUse use, int caller_kind,
                          const char* title) {
   if (!file || level < 0) return 0;
   int kind = use == BOOKMARK_CALLER_KIND ? caller_kind : 0;
-  if (use == BOOKMARK_NODES && level >= 1 &&
-      level <= Min(heading.node_depth, heading.entry_depth - 1)) {
-    if (heading.last_bookmark_level >= level)
-      for (int i = heading.last_bookmark_level - level + 1; i > 0; --i)
-        OLI_setBookmark(file, 17, nullptr);
+  const bool node_level = level >= 1 && level <= Min(heading.node_depth, heading.entry_depth - 1);
+  if (use == BOOKMARK_NODES && node_level) {
+    Close_Nodes_From(file, level);
     heading.last_bookmark_level = level;
     kind = 16;
+  } else if (use == BOOKMARK_CALLER_KIND && kind == 16 && node_level) {
+    // A node the caller opens and closes itself: it stands beside the open
+    // ones of its level, and the next heading leaves its closing to it.
+    Close_Nodes_From(file, level);
+    heading.last_bookmark_level = Min(heading.last_bookmark_level, level - 1);
   }
 
   if (level == 0) {

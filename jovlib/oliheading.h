@@ -16,6 +16,8 @@
 // Bookmarks (host/hostoli.h): "╬@NUMBER TITLE" (the title alone without
 // numbers) with kind 16 (opens a node), 0 or the caller's kind (an entry);
 // 17 closes a node; 15 with an empty text follows every graphic heading.
+// A heading that opens a node closes the nodes open at its level and deeper
+// first; a node opened with the caller's kind 16 is closed by the caller.
 // Titles are formatted into at most 255 characters; a title reaches the
 // print list as text, never as a format.
 #pragma once

@@ -9,6 +9,7 @@
 
 #include "host/cp850.h"
 #include "host/hostmsg.h"
+#include "itools/ioliwrt.h"
 #include "jovlib/olifont.h"
 #include "jovlib/olitext.h"
 #include "stahl_ec3/weld_limits.h"
@@ -174,6 +175,7 @@ int Check_Joint_Input_Data(JointRecord* r, OLIFile* f, int mode, int boxes) {
   Spread_Common_Weld(r);
   Normalise_Options(r);
   if (f) {
+    Reserve_OLI_Lines(f, 3);  // the space, the heading and its first line on one page
     Add_OLI_Space_Before(0.3);
     Write_OLI_Text(f, "%s╬_Datencheck\n"_cp, OLI_Indent_Prefix);
   }

@@ -128,6 +128,11 @@ struct Layout {
   int n;
 };
 
+// Angle labels stand in their angle, off its lines: a clearance from the
+// face and beyond the arc, with room for a label of the drawing's text size
+// (cm of paper; times u in the drawing).
+static const double Label_Clearance = 0.1, Label_Height = 0.25, Label_Char_Width = 0.15;
+
 static void Plot_Frame_Corner(const JointRecord* r, const Layout& a) {
   const JointGeometryRecord& g = r->geometry;
   const ProfileRecord& c = Chord_Copy;
@@ -156,9 +161,18 @@ static void Plot_Frame_Corner(const JointRecord* r, const Layout& a) {
   Draw_OLI_Arc(P[2].x, P[2].y, w / 2, 90.0 - g.chordAngle, g.chordAngle);
   char label[32];
   std::snprintf(label, sizeof label, "%.2lf\xF8", g.chordAngle);
+  // The label hangs from a point on the bisector beyond the arc, away from
+  // the corner; in an acute corner the face above it slopes down towards
+  // its far end, which has to stay clear of it too.
   const double half = (90.0 - g.chordAngle / 2) * Degree;
-  Draw_OLI_Text(P[2].x + 0.1 * a.u + std::cos(half) * w / 4, P[2].y + std::sin(half) * w / 4,
-                label);
+  double reach = w / 4 + Label_Clearance * a.u;
+  if (g.chordAngle < 90.0) {
+    const double width = static_cast<double>(std::strlen(label)) * Label_Char_Width * a.u;
+    reach = std::fmax(reach, std::sin((90.0 - g.chordAngle) * Degree) * width / std::sin(alpha / 2) +
+                                 Label_Clearance * a.u);
+  }
+  Draw_OLI_Text_Aligned(P[2].x + std::cos(half) * reach, P[2].y + std::sin(half) * reach, 2, 3, "%s",
+                        label);
 
   // Hidden walls, t_w inside the outer faces.
   const double tw = c.t_w, a2 = alpha / 2;
@@ -388,6 +402,27 @@ static void Plot_Reinforcement(const JointGeometryRecord& g, int i, double w, do
   }
 }
 
+// The arc of the angle between the chord face and the brace's outer edge,
+// and its label: on the clearance above the face, its near end beyond the
+// arc and, where the brace leans over it, far enough out to stay under the
+// brace's edge.
+static void Plot_Brace_Angle(int i, double degrees, Point foot, double w, const Layout& a) {
+  const double theta = degrees * Degree, sn = std::sin(theta), cs = std::cos(theta);
+  double offset = a.m / 2;  // the arc's radius
+  if (cs > 0.001) offset = std::fmax(offset, (Label_Clearance + Label_Height) * a.u * cs / sn);
+  offset += Label_Clearance * a.u;
+  const double y_label = foot.y - Label_Clearance * a.u;
+  if (i == 1) {
+    const double cx = foot.x + w / sn;
+    Draw_OLI_Arc(cx, foot.y, a.m, -degrees, degrees);
+    Draw_OLI_Text_Aligned(cx + offset, y_label, 0, 3, "%.1f\xF8", degrees);
+  } else {
+    const double cx = foot.x - w / sn;
+    Draw_OLI_Arc(cx, foot.y, a.m, 180.0, degrees);
+    Draw_OLI_Text_Aligned(cx - offset, y_label, 0, 1, "%.1f\xF8", degrees);
+  }
+}
+
 static void Plot_Brace_Pass(const JointRecord* r, int i, const BracePass& s, const Layout& a,
                             const ChordBand& b, OLIFile* file) {
   (void)file;
@@ -480,17 +515,8 @@ static void Plot_Brace_Pass(const JointRecord* r, int i, const BracePass& s, con
   char name[PROFILE_NAME_SIZE];
   if ((Is_Library(&p) || g.braces[i].turned) && Member_Name(&p, true, name))
     Draw_OLI_Text_Aligned(A1.x, 0, 2, 4, "%s", name);
-  const double degrees = g.braces[i].angle;
   Set_Plot_Colour(C.outline);
-  if (i == 1) {
-    const double cx = foot.x + w / sn;
-    Draw_OLI_Arc(cx, foot.y, a.m, -degrees, degrees);
-    Draw_OLI_Text_Aligned(cx + a.m / 2, foot.y, 2, 3, "%.1f\xF8", degrees);
-  } else {
-    const double cx = foot.x - w / sn;
-    Draw_OLI_Arc(cx, foot.y, a.m, 180.0, degrees);
-    Draw_OLI_Text_Aligned(cx - a.m / 2, foot.y, 2, 1, "%.1f\xF8", degrees);
-  }
+  Plot_Brace_Angle(i, g.braces[i].angle, foot, w, a);
 }
 
 static void Plot_Braces(const JointRecord* r, const Layout& a, const ChordBand& b, OLIFile* file) {

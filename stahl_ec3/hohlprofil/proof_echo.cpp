@@ -5,6 +5,7 @@
 
 #include "host/cp850.h"
 #include "host/hostoli.h"
+#include "itools/ioliwrt.h"
 #include "jovlib/oliheading.h"
 #include "jovlib/olitext.h"
 #include "stahl_ec3/ec3param_factors.h"
@@ -221,6 +222,7 @@ void Print_Joint_Hints(const JointRecord* r, OLIFile* file) {
   };
   int count = 0;
   for (bool on : lines) count += on;
+  Reserve_OLI_Lines(file, 3);  // the space, the heading and its first line on one page
   Add_OLI_Space_Before(0.3);
   Write_OLI_Text(file, "%s╬_Hinweis%s\n"_cp, OLI_Indent_Prefix, count > 1 ? "e" : "");
   const char* s = OLI_Indent_Prefix;

@@ -49,7 +49,7 @@ static const struct {
     {CHORD, ": Schnittgrößen im Gurt"_cp},
     {BRACE_FORCES, ": Normalkraft in den Streben"},
     {IN_PLANE, ": Schnittgrößen (in der Ebene des Fachwerks) in Strebe 1"_cp},
-    {OUT_OF_PLANE, ": Schnittgrößen (rechtwinlig zur Ebene des Fachwerks) in Strebe 1"_cp},
+    {OUT_OF_PLANE, ": Schnittgrößen (rechtwinklig zur Ebene des Fachwerks) in Strebe 1"_cp},
     {GAP_SECTION, ": Schnittgrößen im Schnitt I-I im Spalt"_cp},
 };
 

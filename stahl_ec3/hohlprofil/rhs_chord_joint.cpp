@@ -84,10 +84,7 @@ static void Check_Chord_In_Gap(RhsCheck* c) {
   const char* name = "Nachweis Schubversagen des Gurtstabs";
   if (c->file) Write_OLI_Text(c->file, "%s╬_Gurt:\n"_cp, OLI_Indent_Prefix);
   Print_RHS_Check_Heading(c, name);
-  if (OLIFile* f = Detail(c)) {
-    Calc_Chord_Shear_Area(Get_Wall_Geometry(c), f);
-    Write_OLI_Text(f, "\n");
-  }
+  if (OLIFile* f = Detail(c)) Calc_Chord_Shear_Area(Get_Wall_Geometry(c), f);
   const GapShear shear = Calc_Gap_Shear(c->joint, c->row);
   const double V = shear.V;
   const double fy0 = c->fy0, Av = c->Av;
@@ -168,10 +165,7 @@ static void Check_K_Gap_Brace(RhsCheck* c, const RhsBrace* b, double beta, bool 
   if (!g->withoutSideWalls) {
     const char* name = "Nachweis Schubversagen des Gurtstabs";
     Print_RHS_Check_Heading(c, name);
-    if (OLIFile* f = Detail(c)) {
-      Calc_Chord_Shear_Area(Get_Wall_Geometry(c), f);
-      Write_OLI_Text(f, "\n");
-    }
+    if (OLIFile* f = Detail(c)) Calc_Chord_Shear_Area(Get_Wall_Geometry(c), f);
     double N = c->fy0 * c->Av / (std::sqrt(3.0) * s) / c->gM5;
     if (OLIFile* f = Normal(c))
       Write_OLI_Text(f,

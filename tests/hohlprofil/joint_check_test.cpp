@@ -433,6 +433,16 @@ TEST_F(DataCheck, AYieldStrengthAbove460IsAdviceOnly) {
   }
 }
 
+// Room for the 0.3 cm space, the heading and its first line (3 lines of
+// 0.38 cm) is kept before the heading: it never stands alone at the foot
+// of a page.
+TEST_F(DataCheck, TheHeadingStaysWithItsFirstLine) {
+  int result = -1;
+  const std::string text = Check(1, &result);
+  const std::string head = "#OLI_reserveSpaceCM 1.140000\n\n#SHOWPARA\n0x10\n4\n2 0.3\n-1\n \xCE_Datencheck\n";
+  EXPECT_EQ(text.substr(0, head.size()), head) << text;
+}
+
 TEST_F(DataCheck, TheWeldThroatIsComparedWithWhatTheRotationAsks) {
   // Brace t = 5 mm of S235: β_w = 0.8, f_y = 235, f_u = 360; German annex
   // γM2 = 1.25, γM0 = 1.0:

@@ -61,6 +61,14 @@ class JointDrawing : public JointTest {
     return found;
   }
 
+  // The aligned texts that end in a degree sign.
+  static std::vector<std::string> Angle_Labels(const std::string& text) {
+    std::vector<std::string> labels;
+    for (const std::string& l : Starting(text, " 9 "))
+      if (l.find("\xF8\xAF") != std::string::npos) labels.push_back(l);
+    return labels;
+  }
+
   ModuleFileContext saved_;
 };
 
@@ -210,6 +218,50 @@ TEST_F(JointDrawing, AKJointWithOverlapCutsTheOverlappingBraceAndDimensionsTheOv
   EXPECT_NE(Drawn(j, 10).find("\xAE" "15\xAF"), std::string::npos);
 }
 
+// Angle labels stand in their angle, off its lines: 0.1 cm of paper above
+// the chord face (bottom at the point, code 0xC0 + 0x08 + 4 = 204 with the
+// right end at it for the braces on the left, + 1 = 201 with the left end
+// for brace 2 of a K joint), their near end beyond the arc (radius m/2 =
+// 20 mm at 1:10) and 0.1 cm on, or where the brace leans over the label
+// (0.1 + 0.25) cm·u/tan θ out, so that a label 0.25 cm high stays under
+// the brace's edge.  At 1:10 u = 100 mm and the face lies at y = 300 in
+// all three joints, so the labels stand at y = 290.
+//   T, 50 wide at 90° on the 100 chord: x_m = 150 + 400 = 550, foot
+//     575, arc at 575 - 50 = 525, label at 525 - (20 + 10) = 495.
+//   X at 60°: foot 550 - (cos 60°·100 - 50)/(2 sin 60°) = 550, arc at
+//     550 - 50/sin 60° = 492.264973; 35/tan 60° = 20.207259 > 20, label
+//     at 492.264973 - 30.207259 = 462.057714.
+//   K at 45° with g = -20: feet 550 ± 10; arcs at 560 - 70.710678 =
+//     489.289322 and 540 + 70.710678 = 610.710678; 35/tan 45° = 35,
+//     labels at 489.289322 - 45 = 444.289322 and 610.710678 + 45 =
+//     655.710678.
+TEST_F(JointDrawing, AngleLabelsStandInTheirAngleOffItsLines) {
+  JointRecord x = Joint(JOINT_X, MEMBER_RHS, 1, MEMBER_RHS);
+  x.geometry.chord = Computed(Box(100, 100, 5));
+  x.geometry.braces[0].profile = Computed(Box(50, 50, 4));
+  x.geometry.braces[0].angle = 60;
+  JointRecord k = Joint(JOINT_KN, MEMBER_RHS, 2, MEMBER_RHS);
+  k.geometry.chord = Computed(Box(100, 100, 5));
+  k.geometry.braces[0].profile = k.geometry.braces[1].profile = Computed(Box(50, 50, 4));
+  k.geometry.braces[0].angle = k.geometry.braces[1].angle = 45;
+  k.geometry.gap = -20;
+  const struct {
+    const char* what;
+    JointRecord joint;
+    std::vector<std::string> labels;
+  } cases[] = {
+      {"T", T_Joint(), {" 9 4.950000 2.900000 4.950000 2.900000 204 \xAE" "90.0\xF8\xAF"}},
+      {"X", x, {" 9 4.620577 2.900000 4.620577 2.900000 204 \xAE" "60.0\xF8\xAF"}},
+      {"K", k,
+       {" 9 4.442893 2.900000 4.442893 2.900000 204 \xAE" "45.0\xF8\xAF",
+        " 9 6.557107 2.900000 6.557107 2.900000 201 \xAE" "45.0\xF8\xAF"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(Angle_Labels(Drawn(c.joint, 10)), c.labels);
+  }
+}
+
 // Frame corner: α = 90°, w = 100: L = 2·100·1 + 100 + 0 = 300 and
 // H = max(0 + 100, 100·cot 45°) + 200 = 300.
 TEST_F(JointDrawing, AFrameCornerIsOneOutlineWithItsAngleAndNoSectionView) {
@@ -228,4 +280,31 @@ TEST_F(JointDrawing, AFrameCornerIsOneOutlineWithItsAngleAndNoSectionView) {
   j.geometry.chordPlate = 1;
   j.geometry.chordPlateData.t = 10;
   EXPECT_GT(Count(Drawn(j, 10), " 20  43"), 0);
+}
+
+// The corner's label hangs from the bisector (top at the point, left end:
+// code 0xC0 + 0x20 + 1 = 225), 0.1 cm of paper beyond the arc of radius
+// w/4, so that it stands off the arc and both faces.  At 1:10 (u = 100):
+//   α = 90°, w = 100, H = 300: P2 = (100, 100), reach 25 + 10 = 35 along
+//     45°: (100 + 24.748737, 100 + 24.748737).
+//   α = 60°: H = max(2·100·sin(-30°) + 100·cos 30°, 100·cot 30°) + 200 =
+//     373.205081, P2 = (100, 173.205081).  The face above slopes down by
+//     30°: the label's far end, 6 characters of 0.15 cm = 90 mm out, keeps
+//     clear of it from sin 30°·90/sin 30° = 90 mm on, 100 with the 10 of
+//     clearance; along 60°: (100 + 50, 173.205081 + 86.602540).
+TEST_F(JointDrawing, TheFrameCornersAngleLabelHangsBeyondItsArc) {
+  const struct {
+    double angle;
+    const char* label;
+  } cases[] = {
+      {90, " 9 1.247487 1.247487 1.247487 1.247487 225 \xAE" "90.00\xF8\xAF"},
+      {60, " 9 1.500000 2.598076 1.500000 2.598076 225 \xAE" "60.00\xF8\xAF"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.angle);
+    JointRecord j = Joint(JOINT_RE, MEMBER_RHS, 0, MEMBER_RHS);
+    j.geometry.chord = Computed(Box(100, 100, 5));
+    j.geometry.chordAngle = c.angle;
+    EXPECT_EQ(Angle_Labels(Drawn(j, 10)), std::vector<std::string>{c.label});
+  }
 }

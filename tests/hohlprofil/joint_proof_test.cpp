@@ -7,12 +7,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "host/oliview_read.h"
+#include "host/oliview_render.h"
 #include "itools/oligraphic.h"
 #include "joint_lines.h"
 #include "jovlib/basepath.h"
 #include "jovlib/modctx.h"
 #include "jovlib/oliheading.h"
+#include "oliview/oliview_testutil.h"
 #include "stahl_ec3/weld.h"
 
 namespace {
@@ -161,6 +165,54 @@ TEST_F(JointProof, TheGoverningCombinationFollowsTheRulesInDetail) {
   ASSERT_NE(one, std::string::npos);
   EXPECT_LT(p.find("Vorschriften"), one);
   EXPECT_EQ(p.find("(ma\xE1gebend)"), std::string::npos);
+}
+
+// The bookmarks of the proof nest as its headings do: the combination in
+// detail is a node of its own beside the rules, its checks are its
+// entries, and the frame of the combination (19, 20) carries no text.
+TEST_F(JointProof, TheCombinationInDetailStandsBesideTheRulesInTheOutline) {
+  joint_.print.resultMode = PRINT_RESULTS_TABULAR;
+  joint_.print.detailedCase = 1;
+  const std::string p = Proof();
+  std::vector<std::string> directives;
+  for (size_t at = p.find("#OLI_setBookmark "); at != std::string::npos;
+       at = p.find("#OLI_setBookmark ", at + 1))
+    directives.push_back(p.substr(at, p.find('\n', at) - at));
+  const std::vector<std::string> expected = {
+      "#OLI_setBookmark 16 \xAE\xCE@1. Eingabeprotokoll\xAF",
+      "#OLI_setBookmark 17",
+      "#OLI_setBookmark 16 \xAE\xCE@2. Ergebnistabelle\xAF",
+      "#OLI_setBookmark 17",
+      "#OLI_setBookmark 16 \xAE\xCE@3. Endergebnis\xAF",
+      "#OLI_setBookmark 17",
+      "#OLI_setBookmark 16 \xAE\xCE@4. Vorschriften\xAF",
+      "#OLI_setBookmark 19",
+      "#OLI_setBookmark 17",
+      "#OLI_setBookmark 16 \xAE\xCE@5. Lk 1: \xCE{C 1 110 110 110}Eigengewicht\xCE{C 768} (ma\xE1gebend)\xAF",
+      "#OLI_setBookmark 0 \xAE\xCE@5.1. Nachweis eines geschwei\xE1ten Hohlprofilknotens\xAF",
+      "#OLI_setBookmark 17",
+      "#OLI_setBookmark 20",
+  };
+  EXPECT_EQ(directives, expected);
+
+  // The outline of the PDF the viewer makes of it, as poppler reads it.
+  if (!Have_Poppler()) GTEST_SKIP() << "poppler-utils missing";
+  TempDir dir;
+  OLIViewDoc doc;
+  ASSERT_EQ(OLIView_Read_Buffer(p.data(), p.size(), "Beweis.OLI", &doc), 1);
+  OLIViewResult result;
+  ASSERT_EQ(OLIView_Write_PDF(&doc, dir.File("Beweis.pdf").c_str(), &result), 1);
+  const std::vector<OutlineItem> outline = Pdf_Outline(dir.File("Beweis.pdf"), dir);
+  const OutlineItem shown[] = {
+      {0, "1. Eingabeprotokoll"}, {0, "2. Ergebnistabelle"}, {0, "3. Endergebnis"},
+      {0, "4. Vorschriften"},     {0, "5. Lk 1: Eigengewicht (maßgebend)"},
+      {1, "5.1. Nachweis eines geschweißten Hohlprofilknotens"},
+  };
+  ASSERT_EQ(outline.size(), sizeof shown / sizeof shown[0]);
+  for (size_t i = 0; i < outline.size(); ++i) {
+    EXPECT_EQ(outline[i].depth, shown[i].depth) << shown[i].title;
+    EXPECT_EQ(outline[i].title, shown[i].title);
+  }
 }
 
 // A brace 32.65 × 3 on the chord 168.3 × 10: d1/d0 = 0.194 < 0.2 leaves

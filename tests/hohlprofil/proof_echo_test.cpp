@@ -55,10 +55,13 @@ class ProofEcho : public JointTest {
   }
 };
 
-// The paragraph of hint lines after the 0.3 cm space.
+// The paragraph of hint lines after the 0.3 cm space, with room for the
+// space, the heading and its first line (3 lines of 0.38 cm) kept before
+// it: the heading never stands alone at the foot of a page.
 std::string Hint_Block(const std::string& lines) {
   std::string p = Lines_Of(lines);
-  return p.replace(p.find("0x0\n4\n-1\n"), 9, "0x10\n4\n2 0.3\n-1\n");
+  return "#OLI_reserveSpaceCM 1.140000\n" +
+         p.replace(p.find("0x0\n4\n-1\n"), 9, "0x10\n4\n2 0.3\n-1\n");
 }
 
 }  // namespace

@@ -81,6 +81,23 @@ TEST_F(ResultTable, NewtonsShowSmallForcesAndExceededUtilisationsAreRed) {
                                 "GelRot: Kontrolle der Gelenkrotation"));
 }
 
+// Mop,1 = 2 kNm and Vop,1 = 3 kN of brace 1 (the shear from the load row):
+// the legend names them as the forces at right angles to the truss plane.
+TEST_F(ResultTable, TheLegendOfTheOutOfPlaneForcesSaysRechtwinklig) {
+  JointRecord j = Joint(JOINT_TY, MEMBER_CHS, 1, MEMBER_CHS);
+  j.results[0].value[RESULT_MOP1_ED] = 2e6;
+  j.loads[0].Vop1 = 3e3;
+  j.results[0].value[RESULT_U_TOTAL] = 0.5;
+  j.maxUtilisation = 0.5;
+  Joint_Work_Copy = j;
+  const std::string legend =
+      Legend("M\xCE\\op,1,Ed\xCEr,V\xCE\\op,1,Ed\xCEr: Schnittgr\x94\xE1" "en (rechtwinklig zur Ebene des "
+             "Fachwerks) in Strebe 1;  U: Gesamtausnutzung");
+  const std::string table = Table();
+  ASSERT_GE(table.size(), legend.size());
+  EXPECT_EQ(table.substr(table.size() - legend.size()), legend);
+}
+
 TEST_F(ResultTable, ACombinationNotVerifiedOrOutsideItsRangeIsMarkedRed) {
   // Combination 1 outside its range of validity with the ranges not
   // enforced: its numbers are there, its utilisation red and marked "G",

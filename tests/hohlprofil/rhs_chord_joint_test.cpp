@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "joint_lines.h"
 #include "stahl_ec3/ct_symbols.h"
 
@@ -225,6 +228,29 @@ TEST_F(RhsChordJoint, KJointWithGapChecksEveryModeAndTheChordInTheGap) {
   EXPECT_NEAR(V(j, RESULT_U_CHORD_SHEAR), 0.272047, 2e-5);
   EXPECT_TRUE(Has_Lines(printed, "Ausnutzung: U" + Sub("0") + " = |N" + Sub("0,Ed") + "|/N" +
                                      Sub("0,Rd") + " = 0.272  <  1  " + kOk + "\n"));
+}
+
+// In detail the shear area is printed three times, for the chord in the
+// gap and in the chord shear of each brace; each line goes straight on to
+// what follows, without an empty line.
+TEST_F(RhsChordJoint, TheShearAreaLinesAreFollowedByNoEmptyLine) {
+  JointRecord j = K_Joint();
+  j.print.resultMode = 2;
+  Forces(j, -300e3, 0, 0, -500e3, 300e3);
+  std::string printed;
+  ASSERT_EQ(Check(j, &printed), 1);
+  std::vector<std::string> next_lines;
+  const std::string area = "\n Schubfl\x84" "che A" + Sub("v") + " = ";
+  for (size_t at = printed.find(area); at != std::string::npos; at = printed.find(area, at + 1)) {
+    const size_t next = printed.find('\n', at + 1) + 1;
+    next_lines.push_back(printed.substr(next, printed.find('\n', next) - next));
+  }
+  ASSERT_EQ(next_lines.size(), 3u) << printed;
+  EXPECT_EQ(next_lines[0].rfind(" Schubkraft V" + Sub("Ed") + " = ", 0), 0u) << next_lines[0];
+  EXPECT_EQ(next_lines[1].rfind(" Tragf\x84higkeit: N" + Sub("1,Rd") + " = f" + Sub("y0"), 0), 0u)
+      << next_lines[1];
+  EXPECT_EQ(next_lines[2].rfind(" Tragf\x84higkeit: N" + Sub("2,Rd") + " = f" + Sub("y0"), 0), 0u)
+      << next_lines[2];
 }
 
 TEST_F(RhsChordJoint, AChordShearForceBeyondItsPlasticResistanceIsNotDeterminable) {

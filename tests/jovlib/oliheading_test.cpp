@@ -177,6 +177,27 @@ TEST_F(Headings, CallersBookmarkKindAndNoNumbers) {
   EXPECT_STREQ(Get_OLI_Heading_Number(), "???");  // no numbered heading yet
 }
 
+// A caller that opens a level-1 node itself (kind 16) and closes it: the
+// node stands beside the one the writer holds open, and the next heading
+// does not close it a second time.
+TEST_F(Headings, ANodeTheCallerOpensStandsBesideTheOpenNodeOfItsLevel) {
+  Reset_As_Opened(0);
+  Print_OLI_Heading(out.get(), 1, "Vorschriften");
+  Print_OLI_Heading_Bookmark(out.get(), 1, 16, "Lk 1");
+  Print_OLI_Heading(out.get(), 2, "Nachweis");
+  OLI_setBookmark(out.get(), 17, nullptr);
+  Print_OLI_Heading(out.get(), 1, "Anhang");
+  const std::vector<std::string> expected = {
+      "16 «╬@1. Vorschriften»"_cp, "17", "16 «╬@2. Lk 1»"_cp, "0 «╬@2.1. Nachweis»"_cp, "17",
+      "16 «╬@3. Anhang»"_cp};
+  EXPECT_EQ(Bookmarks(out.Text()), expected);
+  // A caller's node as the first one closes nothing.
+  MemFile first;
+  Reset_As_Opened(0);
+  Print_OLI_Heading_Bookmark(first.get(), 1, 16, "Lk 1");
+  EXPECT_EQ(Bookmarks(first.Text()), (std::vector<std::string>{"16 «╬@1. Lk 1»"_cp}));
+}
+
 TEST_F(Headings, CountersLevelsAndLongTitles) {
   Set_OLI_Heading_Counter(9, 4);  // levels above 6 count as 6
   EXPECT_EQ(Get_OLI_Heading_Counter(6), 4);

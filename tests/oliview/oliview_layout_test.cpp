@@ -190,6 +190,21 @@ TEST(ViewerLayout, TablesRunOverPagesWithTheirHeaderRepeated) {
   EXPECT_EQ(split.Page_Of("    5\n"), 2);
 }
 
+// The writers line table columns up by counting characters, an index's
+// too: "U" after "N" with the index "0,Ed" stands in the sixth cell, over
+// the "6" of the row below.
+TEST(ViewerLayout, TableCellsAfterAnIndexStayInTheirColumn) {
+  Laid l("#SHOWTABLE\n 0 0 0\n 1 0 -1 -1 1\n 3.000000\nN╬\\0,Ed╬r╬HU╬r\n12345╬H6╬r\n#END_OF_TEXT\n"_cp);
+  const OLIViewTextItem* head = l.Item("U");
+  const OLIViewTextItem* cell = l.Item("6");
+  const OLIViewTextItem* first = l.Item("12345");
+  ASSERT_NE(head, nullptr);
+  ASSERT_NE(cell, nullptr);
+  ASSERT_NE(first, nullptr);
+  EXPECT_NEAR(head->x, cell->x, 1e-9);
+  EXPECT_GT(cell->x, first->x);
+}
+
 TEST(ViewerLayout, AFigureTallerThanThePageIsScaledDown) {
   // Window 10 x 40 cm: scaled by 26.2 / 40, so the text at the window's
   // foot stands on the foot of the body, 28.2 cm down, at 2.5 + 5 x 0.655.
@@ -199,6 +214,35 @@ TEST(ViewerLayout, AFigureTallerThanThePageIsScaledDown) {
   ASSERT_NE(t, nullptr);
   EXPECT_NEAR(t->y, 28.2, 1e-6);
   EXPECT_NEAR(t->x, 2.5 + 5 * 26.2 / 40, 1e-6);
+}
+
+// A dimension's value as the dimension writer sets it for a text size of
+// 0.1 cm: capitals 2.1 x 0.1 = 0.21 cm high, their middle 1.6 x 0.1 =
+// 0.16 cm above the line, so their foot stands 0.055 cm above it.  The
+// white box behind the knocked-out value keeps to the glyphs and leaves
+// the line whole.
+TEST(ViewerLayout, AKnockedOutDimensionValueLeavesItsLineWhole) {
+  TempDir dir;
+  const std::string list =
+      "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 3\n 8 6\n 1 2 1 8 1\n 13 0.21\n 14 0 0\n"
+      " 10 5 1.16 5 1.16 210 «86»\n -1\n"_cp;
+  OLIViewDoc doc;
+  ASSERT_EQ(OLIView_Read_Buffer(list.data(), list.size(), "liste.OLI", &doc), 1);
+  OLIViewResult result;
+  const std::string pages = dir.File("seiten");
+  ASSERT_EQ(OLIView_Write_PNG(&doc, pages.c_str(), 254, &result), 1);  // 100 pixels a cm
+  Png page(pages + "/page-001.png");
+  ASSERT_TRUE(page.ok());
+  // The window's top at 2.0 cm, y upwards: the line at y = 1 lies 2.0 +
+  // (3 - 1) = 4.0 cm down, from 2.5 + 2 = 4.5 to 10.5 cm across; the value
+  // stands over it at 7.5 cm, its capitals from 3.735 to 3.945 cm down.
+  EXPECT_GE(page.Dark_Run_In_Column(750, 396, 404).first, 0);
+  EXPECT_GE(page.Dark_Run_In_Column(740, 396, 404).first, 0);
+  EXPECT_GE(page.Dark_Run_In_Column(760, 396, 404).first, 0);
+  const Span line = page.Dark_Run_In_Row(400, 400, 1100);
+  EXPECT_NEAR(line.first, 450, 3);
+  EXPECT_NEAR(line.last, 1050, 3);
+  EXPECT_GE(page.Dark_Run_In_Row(384, 720, 780).first, 0);  // the value itself
 }
 
 TEST(ViewerLayout, TextsAreNeverUpsideDown) {
@@ -237,6 +281,31 @@ TEST(ViewerLayout, BookmarkTreeFollowsOpenEntryAndClose) {
   EXPECT_EQ(l.result.outline[3].parent, 2);
   EXPECT_EQ(l.result.outline[3].page, 2);
   EXPECT_NEAR(l.result.outline[0].y, 2.0, 1e-6);
+}
+
+// 19 and 20 frame the bookmarks of a load combination; a node without a
+// text gives its entries to its parent; none of them is an entry.
+TEST(ViewerLayout, BookmarksWithoutATextAddNoEntry) {
+  Laid l("#OLI_setBookmark 16 «1. Vorschriften»\n"_cp + Para("a") +
+         "#OLI_setBookmark 17\n#OLI_setBookmark 19\n#OLI_setBookmark 16 «2. Lk 1»\n"_cp +
+         Para("b") + "#OLI_setBookmark 0 «2.1. Nachweis»\n#OLI_setBookmark 16 «»\n"_cp +
+         "#OLI_setBookmark 0 «2.2. Schweißnähte»\n#OLI_setBookmark 0 «»\n"_cp + Para("c") +
+         "#OLI_setBookmark 17\n#OLI_setBookmark 17\n#OLI_setBookmark 20\n"
+         "#OLI_setBookmark 16 «3. Anhang»\n"_cp + Para("d"));
+  const struct {
+    int parent;
+    const char* title;
+    bool node;
+  } expected[] = {
+      {-1, "1. Vorschriften", true}, {-1, "2. Lk 1", true}, {1, "2.1. Nachweis", false},
+      {1, "2.2. Schweißnähte", false}, {-1, "3. Anhang", true},
+  };
+  ASSERT_EQ(l.result.outline.size(), sizeof expected / sizeof expected[0]);
+  for (std::size_t i = 0; i < l.result.outline.size(); ++i) {
+    EXPECT_EQ(l.result.outline[i].parent, expected[i].parent) << i;
+    EXPECT_EQ(l.result.outline[i].title, expected[i].title) << i;
+    EXPECT_EQ(l.result.outline[i].node, expected[i].node) << i;
+  }
 }
 
 TEST(ViewerLayout, AUserRemarkStandsBesideItsLogoAndTheTextGoesOnBelowBoth) {

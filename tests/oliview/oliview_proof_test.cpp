@@ -9,9 +9,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -311,28 +311,29 @@ TEST_F(Proof, TableColumnsStayAlignedInThePdfText) {
   OLIViewDoc doc;
   OLIViewResult result;
   Render(&doc, &result);
-  const std::vector<std::string> pages = Pdf_Pages(dir.File("Beweis.pdf"), dir);
-  ASSERT_FALSE(pages.empty());
-  // The rows "1  12.5  Gurt", "2  -3.4  Strebe", "3  n.e.  Knoten": the
-  // numbers end in one column, the names begin in one column.
-  std::istringstream lines(pages[0]);
-  std::string line;
-  std::vector<std::size_t> number_ends, name_starts;
+  const std::vector<Word> words = Pdf_Words(dir.File("Beweis.pdf"), 1, dir);
+  ASSERT_FALSE(words.empty());
+  // The rows "1  12.5  Gurt", "2  -3.4  Strebe", "3  n.e.  Knoten", as
+  // poppler reads the PDF: the numbers end at one x and the names begin at
+  // one x, to a tenth of a point (a character is about 5 points wide).
   const char* numbers[] = {"12.5", "-3.4", "n.e."};
   const char* names[] = {"Gurt", "Strebe", "Knoten"};
-  int row = 0;
-  while (std::getline(lines, line) && row < 3) {
-    const std::size_t n = line.find(numbers[row]), m = line.find(names[row]);
-    if (n == std::string::npos || m == std::string::npos || m < n) continue;
-    number_ends.push_back(n + std::strlen(numbers[row]));
-    name_starts.push_back(m);
-    ++row;
-  }
-  ASSERT_EQ(row, 3) << pages[0];
-  EXPECT_EQ(number_ends[0], number_ends[1]);
-  EXPECT_EQ(number_ends[1], number_ends[2]);
-  EXPECT_EQ(name_starts[0], name_starts[1]);
-  EXPECT_EQ(name_starts[1], name_starts[2]);
+  std::vector<double> number_ends, name_starts;
+  for (int row = 0; row < 3; ++row)
+    for (const Word& name : words) {
+      if (name.text != names[row]) continue;
+      for (const Word& number : words)
+        if (number.text == numbers[row] && std::fabs(number.y0 - name.y0) < 0.5 && number.x1 < name.x0) {
+          number_ends.push_back(number.x1);
+          name_starts.push_back(name.x0);
+        }
+    }
+  ASSERT_EQ(number_ends.size(), 3u);
+  EXPECT_NEAR(number_ends[0], number_ends[1], 0.1);
+  EXPECT_NEAR(number_ends[1], number_ends[2], 0.1);
+  EXPECT_NEAR(name_starts[0], name_starts[1], 0.1);
+  EXPECT_NEAR(name_starts[1], name_starts[2], 0.1);
+  EXPECT_GT(name_starts[0], number_ends[0] + 5);
 }
 
 TEST_F(Proof, FigureStandsToScaleOnPaper) {

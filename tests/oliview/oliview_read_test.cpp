@@ -4,7 +4,9 @@
 // damaged blocks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/cp850.h"
@@ -203,4 +205,27 @@ TEST(ViewerReader, SymbolDrawingsAndTheirWindow) {
   }
   OLIView_Set_Warning_Sink(nullptr);
   EXPECT_TRUE(Warnings().empty());
+}
+
+// The load convention of a KT joint names its braces as the joint drawing,
+// the checks and the loads page do: brace 1 on the left, brace 3 standing
+// upright in the middle, brace 2 on the right.
+TEST(ViewerReader, TheKTJointLoadConventionNamesTheMiddleBraceThree) {
+  auto symbol = OLIView_Read_Symbol(HP_EXEC_DIR "/FONT/hohllasten_KT.ocm");
+  ASSERT_NE(symbol, nullptr);
+  // The brace forces' labels "N╬\k╬r" with k = 1, 2, 3, by their x.
+  std::vector<std::pair<double, std::string>> labels;
+  for (const OLIViewRecord& r : symbol->records) {
+    const std::string text = r.text;
+    if (r.code == 9 && text.size() == 6 && text[0] == 'N' && text.substr(1, 2) == "╬\\"_cp &&
+        text[3] >= '1' && text[3] <= '3' && text.substr(4) == "╬r"_cp)
+      labels.push_back({r.numbers[0], text.substr(3, 1)});
+  }
+  std::sort(labels.begin(), labels.end());
+  ASSERT_EQ(labels.size(), 3u);
+  EXPECT_EQ(labels[0].second, "1");
+  EXPECT_EQ(labels[1].second, "3");
+  EXPECT_EQ(labels[2].second, "2");
+  // The middle label stands beside the upright brace (its axis at x = 1.75).
+  EXPECT_NEAR(labels[1].first, 1.93, 1e-9);
 }

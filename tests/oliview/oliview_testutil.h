@@ -6,9 +6,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/hostproc.h"
@@ -59,6 +61,43 @@ inline std::vector<std::string> Pdf_Pages(const std::string& pdf, const TempDir&
                   const_cast<char*>(pdf.c_str()), const_cast<char*>(out.c_str()), nullptr};
   if (JOVSpawnv(0, "/usr/bin/pdftotext", argv) != 0) return {};
   return Pages(Read_File_Bytes(out));
+}
+
+struct OutlineItem {
+  int depth;          // 0 at the top
+  std::string title;  // UTF-8
+};
+
+// pdftohtml -xml: the PDF's outline in its order, with the depth of each
+// entry; empty when poppler cannot read it.
+inline std::vector<OutlineItem> Pdf_Outline(const std::string& pdf, const TempDir& dir) {
+  const std::string base = dir.File("outline");
+  char* argv[] = {const_cast<char*>("pdftohtml"), const_cast<char*>("-xml"),
+                  const_cast<char*>("-i"),        const_cast<char*>("-q"),
+                  const_cast<char*>(pdf.c_str()), const_cast<char*>(base.c_str()),
+                  nullptr};
+  std::vector<OutlineItem> items;
+  if (JOVSpawnv(0, "/usr/bin/pdftohtml", argv) != 0) return items;
+  const std::string xml = Read_File_Bytes(base + ".xml");
+  std::remove((base + ".xml").c_str());
+  const std::string item = "<item", open = "<outline>", close = "</outline>";
+  int depth = -1;
+  for (std::size_t at = xml.find('<'); at != std::string::npos; at = xml.find('<', at + 1)) {
+    if (xml.compare(at, open.size(), open) == 0) {
+      ++depth;
+    } else if (xml.compare(at, close.size(), close) == 0) {
+      --depth;
+    } else if (xml.compare(at, item.size(), item) == 0) {
+      const std::size_t start = xml.find('>', at) + 1, end = xml.find("</item>", start);
+      std::string title = xml.substr(start, end - start);
+      for (const auto& [escaped, plain] : {std::pair<std::string, std::string>{"&amp;", "&"},
+                                           {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}})
+        for (std::size_t e = title.find(escaped); e != std::string::npos; e = title.find(escaped, e + 1))
+          title.replace(e, escaped.size(), plain);
+      items.push_back({depth, title});
+    }
+  }
+  return items;
 }
 
 struct Word {
