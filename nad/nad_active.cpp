@@ -297,6 +297,10 @@ int Get_NAD_Registry_Flag(int index) {
   return index >= 0 && index < Registry_Count ? Registry_Flag[index] : -1;
 }
 
+int Get_NAD_Registry_File(int index) {
+  return index >= 0 && index < Registry_Count ? Registry_File[index] : -1;
+}
+
 void Set_Active_NAD_Name(const char* name) {
   if (name) Replace_Active_Name(name);
 }

@@ -80,6 +80,9 @@ int Save_Active_NAD_Copy(const char* path);
 int Get_NAD_Registry_Count(void);
 const char* Get_NAD_Registry_Name(int index);  // null outside the registry
 int Get_NAD_Registry_Flag(int index);          // -1 outside the registry
+// The file number of an entry: 0 for the built-ins, n for user annex n;
+// -1 outside the registry.
+int Get_NAD_Registry_File(int index);
 // Makes a copy of name the active name (activated by the next Activate_NAD).
 void Set_Active_NAD_Name(const char* name);
 

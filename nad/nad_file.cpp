@@ -105,7 +105,8 @@ static std::string User_Annex_Path(int fileNumber) {
   return std::string(dram) + "/NADS/" + std::to_string(fileNumber) + ".NAD";
 }
 
-int Load_NAD_File(int fileNumber, const char* builtinName, NadRecord* r) {
+int Load_NAD_File(int fileNumber, const char* builtinName, NadRecord* r, int* damaged) {
+  if (damaged) *damaged = 0;
   if (!r) return 0;
   std::string path;
   if (fileNumber != 0) {
@@ -117,7 +118,7 @@ int Load_NAD_File(int fileNumber, const char* builtinName, NadRecord* r) {
   if (path.empty()) return 0;
   FILE* file = std::fopen(path.c_str(), "r");
   if (!file) return 0;
-  if (!Read_NAD_Record(file, r)) {
+  if (!Read_NAD_Record(file, r, damaged)) {
     std::fclose(file);
     return 0;
   }

@@ -59,8 +59,9 @@ int Write_NAD_Record(FILE* file, const NadRecord* record);
 // rest, never zeros.
 int Read_NAD_Record(FILE* file, NadRecord* record, int* damaged = nullptr);
 // Loads user annex n (n > 0) or the built-in annex of the given name (n = 0);
-// 1 when the file was opened and read.
-int Load_NAD_File(int fileNumber, const char* builtinName, NadRecord* record);
+// 1 when the file was opened and read.  Damaged sections are marked in
+// *damaged as by Read_NAD_Record (when given).
+int Load_NAD_File(int fileNumber, const char* builtinName, NadRecord* record, int* damaged = nullptr);
 // Writes the record to user annex n, or deletes that file for a null record;
 // 1 on success, 0 otherwise (no "DRAM" value, the file cannot be written).
 int Save_User_NAD_File(int fileNumber, const NadRecord* record);

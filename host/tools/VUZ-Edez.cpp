@@ -1,15 +1,53 @@
-// Stand-in for the host's annex editor: it is started with the name of the
-// active annex and ends.  When the environment value HOHLPROFIL_VUZ_MARKER
-// names a file, the name it was given is appended to it as one line, so that
-// tests can see that it ran and with what.
+// The annex editor program, started by the annex selection sheet with the
+// name of the active annex: the annex in the editor sheet (nad_editor.h),
+// in a window when a display is there, else headless.
+//
+// Environment values of its own, so that a module run and the editor it
+// starts can each follow a script of their own:
+//     HOHLPROFIL_VUZ_EVENTS      the editor's event script (hostevent.h);
+//                                the module's HOHLPROFIL_EVENTS is never
+//                                read here
+//     HOHLPROFIL_VUZ_SCREENSHOT  where the editor's screen is saved at the
+//                                end (instead of HOHLPROFIL_SCREENSHOT)
+//     HOHLPROFIL_VUZ_MARKER      a file to which the name given is
+//                                appended as one line
+// Exit status: 0 when the annex was saved or left as it was, 1 when it
+// could not be opened or saved, or no name was given.
 #include <cstdio>
 #include <cstdlib>
 
-int main(int argc, char** argv) {
+#include "host/hostwin.h"
+#include "nad/nad_editor.h"
+
+static void Note_Name(const char* name) {
   const char* marker = std::getenv("HOHLPROFIL_VUZ_MARKER");
-  if (!marker || !*marker) return 0;
+  if (!marker || !*marker) return;
   FILE* file = std::fopen(marker, "a");
-  if (!file) return 1;
-  std::fprintf(file, "%s\n", argc > 1 ? argv[1] : "");
-  return std::fclose(file) == 0 ? 0 : 1;
+  if (!file) return;
+  std::fprintf(file, "%s\n", name);
+  std::fclose(file);
+}
+
+// The host reads NAME when the screen opens; the editor's own value, or
+// none, takes its place.
+static void Use_Own_Value(const char* name, const char* own) {
+  const char* value = std::getenv(own);
+  if (value && *value) setenv(name, value, 1);
+  else unsetenv(name);
+}
+
+int main(int argc, char** argv) {
+  const char* name = argc > 1 ? argv[1] : "";
+  Note_Name(name);
+  if (!*name) return 1;
+  Use_Own_Value("HOHLPROFIL_EVENTS", "HOHLPROFIL_VUZ_EVENTS");
+  Use_Own_Value("HOHLPROFIL_SCREENSHOT", "HOHLPROFIL_VUZ_SCREENSHOT");
+  Init_Grafik_Mode();
+  Init_Prop_Sheets();
+  WHITE_CI = Nearest_Color_Index(255, 255, 255);
+  Init_Mouse_Position(NPIXEL_X / 2, NPIXEL_Y / 2);
+  const int result = Edit_NAD_File(name);
+  Exit_Prop_Sheets();
+  Exit_Grafik_Mode();
+  return result >= NAD_EDIT_CANCELLED ? 0 : 1;
 }

@@ -2,7 +2,8 @@
 // of the example components with its statuses, what a refused input leaves
 // untouched, print list and plot file that cannot be written, an unknown
 // annex, no window on a display, the window run driven by an event script,
-// and the proof benchmark.
+// the annex editor it starts and the annex edited there, and the proof
+// benchmark.
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
@@ -19,6 +20,8 @@
 #include <vector>
 
 #include "host/cp850.h"
+#include "itools/strops.h"
+#include "nad/nad_file.h"
 #include "testutil.h"
 #include "virtual_display.h"
 
@@ -275,6 +278,93 @@ TEST_F(ModuleProgram, UnderADisplayABatchRunOpensNoWindow) {
   }
   EXPECT_EQ(created, 0);
   XCloseDisplay(x);
+}
+
+namespace {
+
+// The annex editor on the screen of 1280 x 1024 (its own event script,
+// HOHLPROFIL_VUZ_EVENTS): the sheet opens on the "EC 3" page, whose
+// gamma_M0 field has its corner at content (120, 291) of the page window
+// at (360, 290); OK stands at (922, 797), cancel at (363, 797).
+const char kTypeGammaM0[] = "click 484 577\ntext 1,1\nkey 13\n";
+const char kEditorOk[] = "click 922 797\n";
+const char kEditorCancel[] = "click 363 797\n";
+
+// User annex 1, "Meine", with the recommended values (gamma_M0 1.00).
+std::string Write_User_Annex(const TempDir& dram) {
+  std::filesystem::create_directory(dram.File("NADS"));
+  NadRecord annex{};
+  Init_NAD_Record(&annex);
+  Copy_String_Bounded(annex.name, "Meine", sizeof annex.name);
+  const std::string path = dram.File("NADS/1.NAD");
+  EXPECT_EQ(Write_NAD_File(path.c_str(), &annex), 1);
+  return path;
+}
+
+double Gamma_M0_Of(const std::string& path) {
+  NadRecord annex{};
+  Init_NAD_Record(&annex);
+  FILE* file = std::fopen(path.c_str(), "r");
+  if (!file) return -1;
+  EXPECT_EQ(Read_NAD_Record(file, &annex), 1);
+  std::fclose(file);
+  return annex.ec3.ec3_1.gM0;
+}
+
+}  // namespace
+
+// The editor follows its own script, never the module's: with the module's
+// script saying OK, its own cancel leaves the file byte for byte.
+TEST_F(ModuleProgram, TheAnnexEditorSavesTheAnnexOnOkAndLeavesItOnCancel) {
+  const std::string path = Write_User_Annex(dram);
+  const std::string before = Read_File_Bytes(path);
+  ScopedEnv editor_events("HOHLPROFIL_VUZ_EVENTS", scratch.File("editor").c_str());
+  ScopedEnv module_events("HOHLPROFIL_EVENTS", scratch.File("module").c_str());
+  Write_File_Bytes(scratch.File("module"), std::string(kTypeGammaM0) + kEditorOk);
+  Write_File_Bytes(scratch.File("editor"), std::string(kTypeGammaM0) + kEditorCancel);
+  ProgramRun run = Run(HP_EXEC_DIR "/VUZ-Edez", {"Meine"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(Read_File_Bytes(path), before);
+
+  Write_File_Bytes(scratch.File("editor"), std::string(kTypeGammaM0) + kEditorOk);
+  run = Run(HP_EXEC_DIR "/VUZ-Edez", {"Meine"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(Gamma_M0_Of(path), 1.1);
+
+  run = Run(HP_EXEC_DIR "/VUZ-Edez", {"Atlantis"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "Das Anwendungsdokument «Atlantis» ist nicht vorhanden.\n");
+}
+
+// In the window: the annex button (1028, 27) opens the selection sheet
+// (centred, from (495, 367)); the row of "Meine" (607, 490), the editor
+// button of its header (762, 412), which runs the editor with its own
+// script, and the sheet's OK (760, 640); then "Ende" and "speichern und
+// beenden".  The print list written on leaving computes with the edited
+// factor: the chord of the example, A = 53.44 cm² and fy = 355 N/mm²,
+// has N_pl,Rd = 5344 * 355 / 1.1 N = 1724.65 kN (1897.12 kN with 1.00).
+// The data file names the annex.
+TEST_F(ModuleProgram, AnAnnexEditedFromTheSelectionSheetIsUsedByTheNextProof) {
+  const std::string path = Write_User_Annex(dram);
+  Copy_Example("RHSK");
+  ScopedEnv screen("HOHLPROFIL_SCREEN", "1280x1024");
+  ScopedEnv editor_events("HOHLPROFIL_VUZ_EVENTS", scratch.File("editor").c_str());
+  ScopedEnv module_events("HOHLPROFIL_EVENTS", scratch.File("module").c_str());
+  Write_File_Bytes(scratch.File("editor"), std::string(kTypeGammaM0) + kEditorOk);
+  Write_File_Bytes(scratch.File("module"),
+                   "move 1028 27\nclick 1028 27\nclick 607 490\nmove 762 412\nclick 762 412\nclick 760 640\n"
+                   "move 1253 27\nclick 1253 27\nclick 735 573\n");
+  const ProgramRun run = Prove("RHSK", 100, false);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(Gamma_M0_Of(path), 1.1);
+  EXPECT_TRUE(Has_Line("RHSK_01.OLI", " Beanspruchbarkeit von Querschnitten \xC0\xCE\\M0\xCEr = 1.10"));
+  EXPECT_TRUE(Has_Line("RHSK_01.OLI", " plastische Kenngrößen: N╬\\pl,Rd╬r = A╬/.╬rf╬\\y╬r/"_cp +
+                                          std::string("\xC0\xCE\\M0\xCEr = 1724.65 kN")));
+  const std::string data = Read_File_Bytes(File("RHSK_01.INP"));
+  EXPECT_NE(data.find("ACTIV_NADNAME\n\xAEMeine\xAF\n"), std::string::npos);
 }
 
 TEST_F(ModuleProgram, TheBenchmarkProvesItsCombinationsAndFindsTheLastGoverning) {

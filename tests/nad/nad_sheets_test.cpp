@@ -166,6 +166,7 @@ TEST_F(AnnexSheets, TheShellsReturnFlagDoesNotEndTheSheetsWaits) {
 TEST_F(AnnexSheets, TheHeaderButtonStartsTheAnnexEditorWithTheActiveName) {
   const std::string marker = dram.File("vuz.txt");
   ScopedEnv marker_env{"HOHLPROFIL_VUZ_MARKER", marker.c_str()};
+  ScopedEnv headless{"HOHLPROFIL_HEADLESS", "1"};  // the editor opens no window and, without a script, cancels
   User_Annex(1, "Meine Regeln", 5, 1.05);
   Activate_NAD_by_Name("Meine Regeln");
   Host_Push_Mouse_Move(kEditX, kEditY);
