@@ -83,12 +83,15 @@ static int Read_Name(FILE* f, char* name) {
   return 0;
 }
 
+int Load_Count_Refused = 0;
+
 int Read_Load_Table(FILE* f, JointRecord* r) {
   if (!f || !r) return 1;
   int version, unit, count;
   if (std::fscanf(f, "%d", &version) != 1 || version < 0) return 1;
   if (!Check_Data_Version(version, LOAD_TABLE_VERSION, 0)) return 1;
   if (std::fscanf(f, "%d%d", &unit, &count) != 2) return 1;
+  if (count > LOAD_CASE_MAX_ROWS) Load_Count_Refused = 1;
   if (count < 1 || count > LOAD_CASE_MAX_ROWS) return 1;
   Resize_Load_Table(r, count);
   r->loadUnit = unit;

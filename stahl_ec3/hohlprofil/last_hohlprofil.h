@@ -45,6 +45,10 @@ int Write_Load_Table(FILE* file, const JointRecord* joint);
 // is not a finite number or an item missing.  The rows read so far stay.
 // Names come back with their blanks and without the padding.
 int Read_Load_Table(FILE* file, JointRecord* joint);
+// Set by Read_Load_Table when it refused a table of more than 10000
+// combinations (the file is then not damaged but too big for the module);
+// a reader that must tell this apart clears it first.
+extern int Load_Count_Refused;
 
 // 1 when any of the 13 values exceeds 0.001 in magnitude.
 int Has_Load_Values(const LoadCaseRow* row);
