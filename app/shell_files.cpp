@@ -18,8 +18,10 @@
 #include "stahl_ec3/hohlprofil/joint_proof.h"
 
 static int Refused_As_Newer = 0;  // the data file read at start is newer than the program
+static int Kept_In_Place = 0;     // ... or was not read and must stay as it is
 
 int Input_File_Refused_As_Newer(void) { return Refused_As_Newer; }
+int Input_File_Kept_In_Place(void) { return Kept_In_Place; }
 
 void Load_Page_State(JointRecord* joint) { Get_Overlap_Choice(joint); }
 
@@ -51,18 +53,46 @@ void Activate_File_Annex(FILE* file) {
     Read_ACTIV_NADNAME(file);
 }
 
-static void Show_Read_Error_Box(const char* first_line) {
+// The data file that could not be read, copied beside itself as
+// "BASE_NN.INP.~N~" with the first N not yet taken, before a save can
+// replace it; 1 with the backup's path in path.  An earlier backup is
+// never overwritten.
+static int Keep_Unread_Input(const char* input_name, char* path, int size) {
+  enum { BACKUPS_MAX = 999 };
+  for (int n = 1; n <= BACKUPS_MAX; ++n) {
+    char suffix[BASE_PATH_MAX + 1];
+    if (std::snprintf(suffix, sizeof suffix, "%s.~%d~", input_name, n) >= int(sizeof suffix)) return 0;
+    if (Base_File_Exists(suffix)) continue;
+    if (!Copy_Base_File(input_name, suffix, 1) || !Compose_Base_Path(path, suffix, size)) return 0;
+    return 1;
+  }
+  return 0;
+}
+
+// What the "Lesefehler" box says of the file that was not read.
+enum { FILE_NEVER_OVERWRITTEN, FILE_BACKED_UP, FILE_NOT_BACKED_UP };
+
+// The box: the reason, the reset, and where the file that was not read is
+// kept (the backup's path), or that it stays in place, never overwritten.
+static void Show_Read_Error_Box(const char* first_line, int kept, const char* backup) {
   Init_Message();
   Set_Message_Title("Lesefehler");
   Fill_Message(first_line);
   Fill_Message("Der Datenzustand wird auf");
   Fill_Message("voreingestellte Werte gesetzt!");
+  if (kept == FILE_BACKED_UP) {
+    Fill_Message("Die Datei wurde gesichert als");
+    Fill_Message(backup);
+  } else if (kept == FILE_NOT_BACKED_UP) {
+    Fill_Message("Die Datei konnte nicht gesichert werden");
+    Fill_Message("und wird nicht überschrieben."_cp);
+  }
   Draw_Message();
 }
 
 int Load_Input(void) {
   const ModuleFileContext& c = Module_File_Context;
-  Refused_As_Newer = 0;
+  Refused_As_Newer = Kept_In_Place = 0;
   FILE* file = Open_Base_File(c.input_name, "r");
   if (!file) {
     // A new component: the default joint, whose empty load table proves
@@ -74,15 +104,18 @@ int Load_Input(void) {
   }
   const int read = Read_Joint_Data(file, &Joint_Data);
   const int newer = read == 1 && Joint_Data_Refused_As_Newer();
+  const int too_many = read == 1 && Joint_Data_Refused_For_Load_Count();
   Refused_As_Newer = newer;
   if (read == 1 && Batch_Mode_Flag) {
     // Nothing may be computed from a joint that was not read whole, and no
     // file of the component may change: the run ends here.
     std::fclose(file);
-    Report_File(newer ? "Die Eingabedatei %s ist aktueller als die Programmversion; "
-                        "es wurde nichts berechnet und nichts geschrieben."_cp
-                      : "Die Eingabedatei %s kann nicht gelesen werden (Datei beschädigt); "
-                        "es wurde nichts berechnet und nichts geschrieben."_cp,
+    Report_File(newer      ? "Die Eingabedatei %s ist aktueller als die Programmversion; "
+                             "es wurde nichts berechnet und nichts geschrieben."_cp
+                : too_many ? "Die Eingabedatei %s enthält mehr als 10000 Lastkombinationen; "
+                             "es wurde nichts berechnet und nichts geschrieben."_cp
+                           : "Die Eingabedatei %s kann nicht gelesen werden (Datei beschädigt); "
+                             "es wurde nichts berechnet und nichts geschrieben."_cp,
                 c.input_name);
     return LOAD_INPUT_REFUSED;
   }
@@ -91,7 +124,16 @@ int Load_Input(void) {
   if (read != 2 && Base_File_Exists(protocol)) Copy_Base_File(protocol, Work_Suffix(backup, "_TMP.EXP"), 0);
   int result = LOAD_INPUT_READ;
   if (read == 1) {
-    Show_Read_Error_Box("Die Eingabedaten können nicht gelesen werden!"_cp);
+    // A newer file is never overwritten; any other one is copied aside
+    // first, or kept from being overwritten when that fails.
+    char path[BASE_PATH_MAX + 1] = "";
+    const int kept = newer                                                 ? FILE_NEVER_OVERWRITTEN
+                     : Keep_Unread_Input(c.input_name, path, sizeof path) ? FILE_BACKED_UP
+                                                                           : FILE_NOT_BACKED_UP;
+    Kept_In_Place = kept != FILE_BACKED_UP;
+    Show_Read_Error_Box(too_many ? "Die Eingabedaten enthalten mehr als 10000 Lastkombinationen!"
+                                 : "Die Eingabedaten können nicht gelesen werden!"_cp,
+                        kept, path);
     Set_Default_Joint_Data(&Joint_Data);
     result = LOAD_INPUT_DEFAULTS;
   }

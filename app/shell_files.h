@@ -35,14 +35,21 @@ enum {
 // Reads the component data file into Joint_Data, backs up the protocol
 // and activates the file's annex.  A missing file is a new component: the
 // default joint without loads.
-// A file that cannot be read: in a batch run one line on standard error
+// A file that cannot be read (damaged, or more than 10000 load
+// combinations, or newer): in a batch run one line on standard error
 // naming it and the reason, nothing else touched, LOAD_INPUT_REFUSED; in a
-// window run the "Lesefehler" box and the default joint.
+// window run the file copied aside (not a newer one), the "Lesefehler" box
+// with the reason and the backup's path, and the default joint.
 int Load_Input(void);
 // 1 when the data file read at start was refused as newer than the
 // program: it must then never be overwritten, not even on "speichern und
 // beenden".
 int Input_File_Refused_As_Newer(void);
+// 1 when the data file read at start must not be overwritten: it was
+// refused as newer, or it could not be read and no backup of it could be
+// made.  (A file that could not be read is copied to "BASE_NN.INP.~N~",
+// the first number not yet taken, before anything can replace it.)
+int Input_File_Kept_In_Place(void);
 
 // Results of Write_Print_List, as bits.
 enum {

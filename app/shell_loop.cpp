@@ -252,6 +252,11 @@ static int Save_Input(void) {
                  "Die Eingabedaten konnten nicht gespeichert werden!"_cp);
     return STAY;
   }
+  if (Input_File_Kept_In_Place()) {
+    PrintMessage("Die Eingabedatei konnte nicht gelesen und nicht gesichert werden und wird nicht überschrieben.\n"
+                 "Die Eingabedaten konnten nicht gespeichert werden!"_cp);
+    return STAY;
+  }
   if (Write_Print_List() & (PRINT_LIST_NOT_OPENED | PRINT_LIST_INCOMPLETE))
     PrintMessage("Die Druckliste konnte nicht geschrieben werden!");
   char path[BASE_PATH_MAX + 1];

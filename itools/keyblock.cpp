@@ -29,7 +29,8 @@ static int Convert_Token(const char* p, size_t length, double* value) {
 }
 
 int Read_Keyword_Block_Rows(FILE* file, double* values, int n, int stride, int capacity,
-                            char* texts, int text_width, int key, int* row_count) {
+                            char* texts, int text_width, int key, int* row_count, int* rows_left) {
+  if (rows_left) *rows_left = 0;
   if (!file || n < 1 || n > KEYWORD_ROW_NUMBERS_MAX) return 0;
   if (n >= capacity || !values || stride < 0) {
     if (row_count) *row_count = 0;
@@ -38,11 +39,12 @@ int Read_Keyword_Block_Rows(FILE* file, double* values, int n, int stride, int c
   if (text_width < 1) texts = nullptr;
   key &= 0xFF;
 
-  int rows = 0, base = 0, column = 0, current_key = -1;
+  int rows = 0, base = 0, column = 0, current_key = -1, left = 0;
   long block_end = -1;  // after the last line of the wanted block seen so far
   char line[KEYWORD_LINE_MAX + 1];
-  bool full = false;
-  while (!full) {
+  double spare[KEYWORD_ROW_NUMBERS_MAX];  // the rows beyond capacity, only counted
+  bool full = false, stop = false;
+  while (!stop) {
     if (Read_Line_Bounded(file, line, sizeof line) <= 1 && std::feof(file)) break;
     if (line[0] == '#') {
       if (block_end >= 0) {  // the wanted block is over: the next read starts here
@@ -55,12 +57,12 @@ int Read_Keyword_Block_Rows(FILE* file, double* values, int n, int stride, int c
     if (current_key != key) continue;
     block_end = std::ftell(file);
     if (block_end < 0) block_end = 0;  // not seekable: still marks the block as seen
-    for (const char* p = line; !full;) {
+    for (const char* p = line; !stop;) {
       p += std::strspn(p, separators);
       if (!*p) break;
       const size_t length = std::strcspn(p, separators);
-      if (!Convert_Token(p, length, &values[base + column])) {
-        full = true;  // a malformed number ends the block
+      if (!Convert_Token(p, length, full ? &spare[column] : &values[base + column])) {
+        stop = true;  // a malformed number ends the block
         break;
       }
       p += length;
@@ -68,15 +70,21 @@ int Read_Keyword_Block_Rows(FILE* file, double* values, int n, int stride, int c
       column = 0;
       if (texts) {
         p += std::strspn(p, separators);
-        Copy_String_Bounded(texts + size_t(rows) * size_t(text_width), p, text_width);
+        if (!full) Copy_String_Bounded(texts + size_t(rows) * size_t(text_width), p, text_width);
         p += std::strlen(p);
+      }
+      if (full) {
+        ++left;
+        continue;
       }
       ++rows;
       base += stride;
       full = base + n > capacity || (rows + 1) * n > capacity;
+      if (full && !rows_left) stop = true;
     }
   }
   if (row_count) *row_count = rows;
+  if (rows_left) *rows_left = left;
   return rows > 0 ? 1 : 0;
 }
 
@@ -97,14 +105,15 @@ int Read_Keyword_Block_Columns(FILE* file, double* first, double* second, double
 }
 
 int Read_Prompted_Keyword_Block(double* values, int* row_count, int n, int stride, int max_rows,
-                                char* texts, int text_width, int key) {
+                                char* texts, int text_width, int key, int* rows_left) {
+  if (rows_left) *rows_left = 0;
   FILE* file = Open_Prompted_File(0);
   if (!file) return 1;
   long capacity = long(n) * (max_rows < 0 ? 0 : max_rows);
   if (capacity > INT_MAX) capacity = INT_MAX;
   const int result =
       Read_Keyword_Block_Rows(file, values, n, stride, int(capacity), texts, text_width, key,
-                              row_count);
+                              row_count, rows_left);
   std::fclose(file);
   return result;
 }

@@ -23,16 +23,20 @@ enum {
 // n numbers per row (1 to 20) at values[row * stride], never beyond capacity
 // values nor more than capacity / n rows; with a text array, the rest of each
 // row's line goes to texts + row * text_width (cut to text_width - 1).  1 when
-// a row was read.
+// a row was read.  With rows_left, the complete rows of the block that did
+// not fit are counted there (reading then goes on to the block's end or
+// a malformed number); without it reading stops when the values are full.
 int Read_Keyword_Block_Rows(FILE* file, double* values, int n, int stride, int capacity,
-                            char* texts, int text_width, int key, int* row_count);
+                            char* texts, int text_width, int key, int* row_count,
+                            int* rows_left = nullptr);
 // Columns 1 to 3 of a block of 1 to 3 numbers per row, at most max_rows rows
 // and KEYWORD_STAGING_SIZE numbers.
 int Read_Keyword_Block_Columns(FILE* file, double* first, double* second, double* third,
                                int columns, int* row_count, int max_rows, int key);
-// Asks for the file and reads the block from its top; 1 when no file was chosen.
+// Asks for the file and reads the block from its top; 1 when no file was
+// chosen.  rows_left as for Read_Keyword_Block_Rows.
 int Read_Prompted_Keyword_Block(double* values, int* row_count, int n, int stride, int max_rows,
-                                char* texts, int text_width, int key);
+                                char* texts, int text_width, int key, int* rows_left = nullptr);
 // The file-name dialog; the open file, or null when cancelled or not opened.
 FILE* Open_Prompted_File(int write_flag);
 int Write_Keyword_Block(FILE* file, const double* first, const double* second,

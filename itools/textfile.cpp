@@ -4,6 +4,7 @@
 
 #include <cassert>
 #include <cctype>
+#include <cmath>
 #include <cstring>
 
 #include "host/cp850.h"
@@ -51,6 +52,22 @@ int Read_Word_Bounded(FILE* file, char* buffer, int size) {
   buffer[n] = '\0';
   if (c != EOF) std::ungetc(c, file);
   return found;
+}
+
+int Read_Double_Within(FILE* file, double* value, double low, double high) {
+  assert(file && value);
+  double v;
+  if (std::fscanf(file, "%lf", &v) != 1 || !std::isfinite(v) || v < low || v > high) return 0;
+  *value = v;
+  return 1;
+}
+
+int Read_Int_Within(FILE* file, int* value, int low, int high) {
+  assert(file && value);
+  int v;
+  if (std::fscanf(file, "%d", &v) != 1 || v < low || v > high) return 0;
+  *value = v;
+  return 1;
 }
 
 int Find_Keyword_Line_Value(const char* keyword, FILE* file, int* value) {

@@ -19,6 +19,11 @@ char* Read_Line_No_Newline(char* buffer, int size, FILE* file);
 // characters; the rest of an over-long word is skipped.  1 when a word was
 // read, 0 at the end of the file (buffer empty).
 int Read_Word_Bounded(FILE* file, char* buffer, int size);
+// The next number as "%lf" (or "%d") reads it, taken only when it is finite
+// and lies within [low, high]: 1 and *value set, else 0 and *value as it
+// was.  A NaN or an infinity in a data file is damage, never a value.
+int Read_Double_Within(FILE* file, double* value, double low, double high);
+int Read_Int_Within(FILE* file, int* value, int low, int high);
 
 // Quoted and delimited texts.  Read_Quoted_Text needs a buffer of 256
 // characters, Read_Quoted_String one of 100.

@@ -6,6 +6,7 @@
 
 #include "host/cp850.h"
 #include "jovlib/olifont.h"
+#include "itools/textfile.h"
 #include "jovlib/olitext.h"
 #include "nad/nad_active.h"
 
@@ -100,13 +101,14 @@ int Read_Safety_Factor_Record(FILE* file, SafetyFactorRecord* r) {
   int version;
   if (std::fscanf(file, "%d", &version) != 1) return 1;
   if (!Check_Data_Version(version, FACTOR_VERSION, 0)) return 1;
-  if (std::fscanf(file, "%d", &r->fromCode) != 1) return 1;
+  if (!Read_Int_Within(file, &r->fromCode, 0, 1)) return 1;
+  // Not below 0, as the factor fields take them; finite.
   for (double SafetyFactorRecord::*f : Annex_Factors)
-    if (std::fscanf(file, "%lf", &(r->*f)) != 1) return 1;
-  if (version >= 1 && std::fscanf(file, "%lf", &r->gMser) != 1) return 1;
-  if (version >= 2 && std::fscanf(file, "%lf", &r->gMfi) != 1) return 1;
+    if (!Read_Double_Within(file, &(r->*f), 0.0, HUGE_VAL)) return 1;
+  if (version >= 1 && !Read_Double_Within(file, &r->gMser, 0.0, HUGE_VAL)) return 1;
+  if (version >= 2 && !Read_Double_Within(file, &r->gMfi, 0.0, HUGE_VAL)) return 1;
   double reserved;
-  if (version >= 3 && std::fscanf(file, "%lf", &reserved) != 1) return 1;
+  if (version >= 3 && !Read_Double_Within(file, &reserved, -HUGE_VAL, HUGE_VAL)) return 1;
   return 0;
 }
 

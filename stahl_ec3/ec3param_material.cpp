@@ -375,15 +375,20 @@ int Read_Material_Record(FILE* file, MaterialRecord* m) {
   int version;
   if (std::fscanf(file, "%d", &version) != 1) return 1;
   if (!Check_Data_Version(version, MATERIAL_VERSION, 0)) return 1;
+  // Every number finite; strengths, moduli and the expansion not below 0,
+  // as the grade editor takes them; betaW from 0 to 2 (the editor takes up
+  // to 1, the grade table's rows go to 1.1), nu as a material has it.
+  const double any = HUGE_VAL;
   double reserved1, reserved2;
-  if (std::fscanf(file, "%d%d%lf%lf%lf", &m->grade, &m->userDefined, &reserved1, &reserved2,
-                  &m->betaW) != 5)
+  if (std::fscanf(file, "%d%d", &m->grade, &m->userDefined) != 2 || !Read_Double_Within(file, &reserved1, 0.0, any) ||
+      !Read_Double_Within(file, &reserved2, 0.0, any) || !Read_Double_Within(file, &m->betaW, 0.0, 2.0))
     return 1;
-  if (std::fscanf(file, "%lf%lf%lf%lf", &m->E, &m->nu, &m->G, &m->alphaT) != 4) return 1;
+  if (!Read_Double_Within(file, &m->E, 0.0, any) || !Read_Double_Within(file, &m->nu, 0.0, 0.5) ||
+      !Read_Double_Within(file, &m->G, 0.0, any) || !Read_Double_Within(file, &m->alphaT, 0.0, any))
+    return 1;
   if (version >= 1) {
-    if (std::fscanf(file, "%lf%lf%lf%lf%lf%lf", &m->fy40, &m->fu40, &m->fy80, &m->fu80,
-                    &m->fyOver80, &m->fuOver80) != 6)
-      return 1;
+    for (double* f : {&m->fy40, &m->fu40, &m->fy80, &m->fu80, &m->fyOver80, &m->fuOver80})
+      if (!Read_Double_Within(file, f, 0.0, any)) return 1;
   } else {  // one pair for every thickness
     m->fy40 = m->fy80 = m->fyOver80 = reserved1;
     m->fu40 = m->fu80 = m->fuOver80 = reserved2;

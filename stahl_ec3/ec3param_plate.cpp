@@ -4,9 +4,11 @@
 
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 
 #include "host/cp850.h"
 #include "host/hostmsg.h"
+#include "itools/textfile.h"
 #include "jovlib/olifont.h"
 #include "jovlib/olitext.h"
 #include "stahl_ec3/ec3param_print.h"
@@ -112,7 +114,8 @@ int Read_Plate_Record(FILE* file, PlateRecord* p) {
   int version;
   if (std::fscanf(file, "%d", &version) != 1) return 1;
   if (!Check_Data_Version(version, PLATE_VERSION, 0)) return 1;
-  if (std::fscanf(file, "%lf%lf%lf", &p->t, &p->b, &p->l) != 3) return 1;
+  for (double* size : {&p->t, &p->b, &p->l})  // finite and not below 0, as the plate fields take them
+    if (!Read_Double_Within(file, size, 0.0, HUGE_VAL)) return 1;
   return Read_Material_Record(file, &p->material);
 }
 

@@ -2,9 +2,12 @@
 // block that heads the proof.
 #include "stahl_ec3/oliprops.h"
 
+#include <cmath>
 #include <cstring>
+#include <initializer_list>
 
 #include "host/hostsvc.h"
+#include "itools/textfile.h"
 #include "itools/trackmem.h"
 #include "itools/versfile.h"
 #include "jovlib/olitext.h"
@@ -114,24 +117,35 @@ static int Read_Remark(FILE* f, PrintControlRecord* r) {
   return 0;
 }
 
+// Print settings as the print-control sheet makes them: switches 0 or 1,
+// the result modes of the sheet, a scale not below 0, the detailed case
+// 0, 1 or -n for a combination n the sheet's number field takes, the
+// tolerance 0 to 10 percent.  Anything else is damage: an infinite scale
+// or a case number that cannot be negated must not reach the proof.
+enum { DETAILED_CASE_LOWEST = -999999 };
+
 int Read_Print_Control(FILE* f, PrintControlRecord* r) {
   if (!f || !r) return 1;
   int version;
   if (std::fscanf(f, "%d", &version) != 1) return 1;
   if (!Check_Data_Version(version, PRINT_CONTROL_VERSION, 0)) return 1;
-  if (std::fscanf(f, "%d%d%d%d%d%lf%d%d%d", &r->graphic, &r->additionalInfo, &r->partialFactors,
-                  &r->inputParameters, &r->resultMode, &r->scale, &r->annexParameters, &r->rules,
-                  &r->designValues) != 9)
+  for (int* on : {&r->graphic, &r->additionalInfo, &r->partialFactors, &r->inputParameters})
+    if (!Read_Int_Within(f, on, 0, 1)) return 1;
+  if (!Read_Int_Within(f, &r->resultMode, PRINT_RESULTS_MINIMAL, PRINT_RESULTS_GOVERNING) ||
+      !Read_Double_Within(f, &r->scale, 0.0, HUGE_VAL))
     return 1;
+  for (int* on : {&r->annexParameters, &r->rules, &r->designValues})
+    if (!Read_Int_Within(f, on, 0, 1)) return 1;
   // Each later field came with the block version named.
   struct Later {
     int version;
     int* field;
-  } const later[] = {{1, &r->intermediateResults}, {2, &r->sketches}, {3, &r->detailedCase},
-                     {4, &r->noNumbering},         {6, &r->photorealistic}};
+    int low;
+  } const later[] = {{1, &r->intermediateResults, 0}, {2, &r->sketches, 0}, {3, &r->detailedCase, DETAILED_CASE_LOWEST},
+                     {4, &r->noNumbering, 0},         {6, &r->photorealistic, 0}};
   for (const Later& l : later)
-    if (version >= l.version && std::fscanf(f, "%d", l.field) != 1) return 1;
-  if (version >= 7 && std::fscanf(f, "%lf", &r->tolerance) != 1) return 1;
+    if (version >= l.version && !Read_Int_Within(f, l.field, l.low, 1)) return 1;
+  if (version >= 7 && !Read_Double_Within(f, &r->tolerance, 0.0, 10.0)) return 1;
   if (version < 5) return 0;
   return Read_Remark(f, r);
 }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "itools/textfile.h"
 #include "jovlib/olitext.h"
 #include "stahl_ec3/weld_symbols.h"
 
@@ -59,25 +60,30 @@ int Read_Weld_Record(FILE* file, WeldRecord* weld) {
   int version;
   if (std::fscanf(file, "%d", &version) != 1) return 1;
   if (!Check_Data_Version(version, WELD_VERSION, 0)) return 1;
+  // Sizes as the weld editor takes them: not below 0, the opening angle
+  // 0 to 179 degrees; every number finite.
+  const double any = HUGE_VAL;
   int discarded;
-  if (std::fscanf(file, "%d%lf%lf%lf%d%d%lf", &weld->kind, &weld->throat, &weld->holeDiameter,
-                  &weld->holeLength, &weld->throughWelded, &discarded, &weld->openingAngle) != 7)
+  if (!Read_Int_Within(file, &weld->kind, WELD_FILLET, WELD_PLUG) ||
+      !Read_Double_Within(file, &weld->throat, 0.0, any) || !Read_Double_Within(file, &weld->holeDiameter, 0.0, any) ||
+      !Read_Double_Within(file, &weld->holeLength, 0.0, any) || std::fscanf(file, "%d%d", &weld->throughWelded, &discarded) != 2 ||
+      !Read_Double_Within(file, &weld->openingAngle, 0.0, 179.0))
     return 1;
   if (version == 0) {  // older blocks end earlier; their later fields are 0
     weld->fullLength = 0;
     weld->length = weld->penetration = 0.0;
     return 0;
   }
-  if (std::fscanf(file, "%lf%d", &weld->length, &weld->fullLength) != 2) return 1;
+  if (!Read_Double_Within(file, &weld->length, 0.0, any) || std::fscanf(file, "%d", &weld->fullLength) != 1) return 1;
   if (version == 1) {
     weld->penetration = 0.0;
     return 0;
   }
-  if (std::fscanf(file, "%lf", &weld->penetration) != 1) return 1;
+  if (!Read_Double_Within(file, &weld->penetration, 0.0, any)) return 1;
   if (version == 2) return 0;
   int i1, i2, i3;
   double d;
-  return std::fscanf(file, "%d%d%d%lf", &i1, &i2, &i3, &d) == 4 ? 0 : 1;
+  return std::fscanf(file, "%d%d%d", &i1, &i2, &i3) == 3 && Read_Double_Within(file, &d, -any, any) ? 0 : 1;
 }
 
 /* ---- description ---- */

@@ -247,10 +247,14 @@ int Append_Load_Table_Row(const LoadTableRow* row) {
 
 void Report_Load_Rows_Left_Out(int count, const char* reason) {
   if (count < 1) return;
+  const char* what = count == 1 ? "Lastkombination wurde" : "Lastkombinationen wurden";
   char text[300];
-  std::snprintf(text, sizeof text, "%d %s nicht übernommen:\n%s"_cp, count,
-                count == 1 ? "Lastkombination wurde" : "Lastkombinationen wurden", reason);
+  std::snprintf(text, sizeof text, "%d %s nicht übernommen:\n%s"_cp, count, what, reason);
   PrintMessage(text);
+  if (FILE* protocol = Open_Import_Protocol(0, 0)) {  // the protocol keeps it after the box is gone
+    std::fprintf(protocol, "%d %s nicht übernommen: %s\n"_cp, count, what, reason);
+    std::fclose(protocol);
+  }
 }
 
 /* ---- the text-file import ---- */
@@ -307,8 +311,8 @@ static void Import_Text_File(void) {
   if (!values || !names) Abort_Out_Of_Memory();
   int data[3] = {1, n, LOAD_CASE_MAX_ROWS};
   if (Ask_Query_Sheet(1, 410, 230, nullptr, data, Show_Text_Import_Text)) {
-    int count = 0;
-    Read_Prompted_Keyword_Block(values, &count, n, n, LOAD_CASE_MAX_ROWS, names, NAME_FIELD, 'S');
+    int count = 0, beyond = 0;  // the rows read, and the rows of the file beyond them
+    Read_Prompted_Keyword_Block(values, &count, n, n, LOAD_CASE_MAX_ROWS, names, NAME_FIELD, 'S', &beyond);
     if (count < 1)
       PrintMessage("Es wurden keine Schnittgrößenkombinationen eingelesen.\nBitte überprüfen Sie das Dateiformat."_cp);
     int taken = 0;
@@ -321,7 +325,7 @@ static void Import_Text_File(void) {
       for (int i = 0; i < extra; ++i) row.*braces[i] = v[6 + i];
       if (!Append_Load_Table_Row(&row)) break;
     }
-    Report_Load_Rows_Left_Out(count - taken, "Die Tabelle fasst höchstens 10000 Lastkombinationen."_cp);
+    Report_Load_Rows_Left_Out(count - taken + beyond, "Die Tabelle fasst höchstens 10000 Lastkombinationen."_cp);
   }
   Tracked_Free(__FILE__, __LINE__, "null", names);
   Tracked_Free(__FILE__, __LINE__, "null", values);

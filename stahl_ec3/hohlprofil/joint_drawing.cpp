@@ -598,13 +598,22 @@ static bool Plan_Layout(const JointRecord* r, double user_scale, Layout* a) {
   return true;
 }
 
+// A plot file that was asked for and is not written whole: an older one, or
+// the part written, must not pass for the drawing, so it goes.  A joint
+// that cannot be drawn at all has no drawing in the print list either:
+// its plot file goes too, without a failure.
+static int Drop_Plot_File(int plot_wanted, int result) {
+  if (plot_wanted) std::remove(Module_File_Context.plot_path);
+  return result;
+}
+
 int Plot_Joint_Drawing(OLIFile* file, int plot_wanted, double user_scale) {
   const JointRecord* r = &Joint_Work_Copy;
   const JointGeometryRecord& g = r->geometry;
   if (!file) return JOINT_DRAWING_DONE;
   if (g.chord.source == PROFILE_SOURCE_IMPORTED || g.chord.type < PROFILE_FLAT ||
       g.chord.type > PROFILE_HALF_I)
-    return JOINT_DRAWING_DONE;
+    return Drop_Plot_File(plot_wanted, JOINT_DRAWING_DONE);
   Init_Plot_Colour_Table();
   Take_Colours();
   Take_Drawing_Profile(&g.chord, g.chordTurned, &Chord_Copy);
@@ -621,7 +630,7 @@ int Plot_Joint_Drawing(OLIFile* file, int plot_wanted, double user_scale) {
   }
 
   Layout a;
-  if (!Plan_Layout(r, user_scale, &a)) return JOINT_DRAWING_DONE;
+  if (!Plan_Layout(r, user_scale, &a)) return Drop_Plot_File(plot_wanted, JOINT_DRAWING_DONE);
   const double right = a.L + a.m + a.n * (a.B + a.G);
   Begin_OLI_Graphic(file, -a.m, a.H + a.m, right, -a.m, a.f, a.f, 0, nullptr);
   Set_OLI_Colour_Mode(1);
@@ -635,7 +644,7 @@ int Plot_Joint_Drawing(OLIFile* file, int plot_wanted, double user_scale) {
       Open_Plot_Drawing(plot, -a.m, a.H + a.m, right, -a.m, a.f, 0, "%s: %s",
                         Module_File_Context.position_number, Module_File_Context.position_title);
     else
-      result = JOINT_DRAWING_PLOT_FAILED;
+      result = Drop_Plot_File(1, JOINT_DRAWING_PLOT_FAILED);
   }
   Fprintf_If_Open(OLI_Graphic.stream, " 8 %d\n", 6);
   Fprintf_If_Open(OLI_Graphic.stream, " 7 %d\n", 9);
@@ -677,7 +686,7 @@ int Plot_Joint_Drawing(OLIFile* file, int plot_wanted, double user_scale) {
 
   End_OLI_Graphic_Group();
   Fprintf_If_Open(OLI_Graphic.stream, " -1\n");
-  if (plot && Close_Plot_File() != 0) result = JOINT_DRAWING_PLOT_FAILED;
+  if (plot && Close_Plot_File() != 0) result = Drop_Plot_File(1, JOINT_DRAWING_PLOT_FAILED);
   OLI_setYPositionCM(file, 1, -0.5f);
   return result;
 }

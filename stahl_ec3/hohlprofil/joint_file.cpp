@@ -21,8 +21,10 @@
 int Import_File_Flag = 0;
 
 static int Refused_As_Newer = 0;
+static int Refused_For_Load_Count = 0;
 
 int Joint_Data_Refused_As_Newer(void) { return Refused_As_Newer; }
+int Joint_Data_Refused_For_Load_Count(void) { return Refused_For_Load_Count; }
 
 /* ---- writing ---- */
 
@@ -175,13 +177,14 @@ static int Read_Block(FILE* f, JointRecord* r) {
 }
 
 int Read_Joint_Data(FILE* f, JointRecord* r) {
-  Refused_As_Newer = 0;
+  Refused_As_Newer = Refused_For_Load_Count = 0;
   if (!r) return 1;
   Reset_Joint_Data(r);
   if (!f) return 1;
-  Data_Version_Refused = 0;
+  Data_Version_Refused = Load_Count_Refused = 0;
   const int result = Read_Block(f, r);
   Refused_As_Newer = result == 1 && Data_Version_Refused;
+  Refused_For_Load_Count = result == 1 && !Refused_As_Newer && Load_Count_Refused;
   r->checkWeldThickness = 1;
   return result;
 }

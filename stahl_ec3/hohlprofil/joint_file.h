@@ -34,6 +34,10 @@ int Read_Joint_Data(FILE* file, JointRecord* joint);
 // as newer than the program, 0 when it read it or found it damaged: a file
 // refused as newer must not be overwritten with defaults.
 int Joint_Data_Refused_As_Newer(void);
+// 1 when the last Read_Joint_Data refused the file for a load table of
+// more than 10000 combinations, more than the module takes: a reason of
+// its own, not damage.
+int Joint_Data_Refused_For_Load_Count(void);
 
 // Writes the joint block and the active annex name into a temporary file
 // in the folder of path and renames it over the old file.  0 saved; 1 when

@@ -2,6 +2,7 @@
 // and the zeroing of values too small to show.
 #include "stahl_ec3/hohlprofil/last_hohlprofil.h"
 
+#include <cassert>
 #include <cctype>
 #include <cmath>
 #include <cstring>
@@ -46,24 +47,41 @@ void Copy_Load_Table(const JointRecord* from, JointRecord* to) {
 
 /* ---- file block ---- */
 
-// The name as the one word of 40 characters the file holds: padded with
-// blanks, and every white-space byte (a typed tab or line end would split
-// the word) as '~'.
-static void Encode_Name(const char* name, char word[LOAD_CASE_NAME_LENGTH + 1]) {
-  Copy_String_Bounded(word, name, LOAD_CASE_NAME_LENGTH + 1);
-  Pad_String(word, LOAD_CASE_NAME_LENGTH + 1);
-  for (char* c = word; *c; ++c)
-    if (std::isspace(static_cast<unsigned char>(*c))) *c = '~';
+// A name is one word of the file: padded with blanks to 40 characters, and
+// every white-space byte (a typed tab or line end would split the word)
+// written as '~'.  A block of version 1 reads every '~' back as a blank, so
+// a name with a '~' of its own goes into a block of version 2, in which
+// '\' escapes the byte after it: the name's '~' is written "\~", its '\'
+// "\\".  Every other table keeps version 1, which older programs read.
+enum { NAME_WORD_SIZE = 2 * LOAD_CASE_NAME_LENGTH + 1, NAME_ESCAPE = '\\' };
+
+static int Name_Needs_Escapes(const char* name) {
+  return std::memchr(name, '~', strnlen(name, LOAD_CASE_NAME_LENGTH)) != nullptr;
+}
+
+static void Encode_Name(const char* name, int version, char word[NAME_WORD_SIZE]) {
+  char padded[LOAD_CASE_NAME_LENGTH + 1];
+  Copy_String_Bounded(padded, name, sizeof padded);
+  Pad_String(padded, sizeof padded);
+  char* out = word;
+  for (const char* c = padded; *c; ++c) {
+    if (version >= 2 && (*c == '~' || *c == NAME_ESCAPE)) *out++ = NAME_ESCAPE;
+    *out++ = std::isspace(static_cast<unsigned char>(*c)) ? '~' : *c;
+  }
+  *out = '\0';
+  assert(out < word + NAME_WORD_SIZE);
 }
 
 int Write_Load_Table(FILE* f, const JointRecord* r) {
   if (!f || !r || !r->loads) return 1;
-  if (std::fprintf(f, " %d\n %d\n %d\n", static_cast<int>(LOAD_TABLE_VERSION), r->loadUnit, r->loadCount) < 0)
-    return 1;
+  int version = 1;
+  for (int i = 0; i < r->loadCount; ++i)
+    if (Name_Needs_Escapes(r->loads[i].name)) version = LOAD_TABLE_VERSION;
+  if (std::fprintf(f, " %d\n %d\n %d\n", version, r->loadUnit, r->loadCount) < 0) return 1;
   for (int i = 0; i < r->loadCount; ++i) {
     const LoadCaseRow* row = &r->loads[i];
-    char word[LOAD_CASE_NAME_LENGTH + 1];
-    Encode_Name(row->name, word);
+    char word[NAME_WORD_SIZE];
+    Encode_Name(row->name, version, word);
     if (std::fprintf(f, " %s\n", word) < 0) return 1;
     for (int k = 0; k < ROW_VALUES; ++k)
       if (std::fprintf(f, " %lf", row->*File_Order[k]) < 0) return 1;
@@ -72,16 +90,29 @@ int Write_Load_Table(FILE* f, const JointRecord* r) {
   return 0;
 }
 
-// A name of at most 40 characters; a longer word is an error.
-static int Read_Name(FILE* f, char* name) {
-  char word[LOAD_CASE_NAME_LENGTH + 2];
+// A name of at most 40 characters; a longer one is an error, and so is an
+// escape at the end of the word.
+static int Read_Name(FILE* f, int version, char* name) {
+  char word[NAME_WORD_SIZE + 1];
   if (!Read_Word_Bounded(f, word, sizeof word)) return 1;
-  if (std::strlen(word) > LOAD_CASE_NAME_LENGTH) return 1;
-  Tilde_To_Blank(word);
-  Trim_String(word);
-  std::strcpy(name, word);
+  char text[NAME_WORD_SIZE + 1];
+  int n = 0;
+  for (const char* c = word; *c; ++c) {
+    if (version >= 2 && *c == NAME_ESCAPE) {
+      if (!*++c) return 1;
+      text[n++] = *c;
+    } else {
+      text[n++] = *c == '~' ? ' ' : *c;
+    }
+  }
+  text[n] = '\0';
+  if (n > LOAD_CASE_NAME_LENGTH) return 1;
+  Trim_String(text);
+  std::strcpy(name, text);
   return 0;
 }
+
+int Load_Count_Refused = 0;
 
 int Read_Load_Table(FILE* f, JointRecord* r) {
   if (!f || !r) return 1;
@@ -89,13 +120,14 @@ int Read_Load_Table(FILE* f, JointRecord* r) {
   if (std::fscanf(f, "%d", &version) != 1 || version < 0) return 1;
   if (!Check_Data_Version(version, LOAD_TABLE_VERSION, 0)) return 1;
   if (std::fscanf(f, "%d%d", &unit, &count) != 2) return 1;
+  if (count > LOAD_CASE_MAX_ROWS) Load_Count_Refused = 1;
   if (count < 1 || count > LOAD_CASE_MAX_ROWS) return 1;
   Resize_Load_Table(r, count);
   r->loadUnit = unit;
   const int values = version >= 1 ? ROW_VALUES : VERSION_0_VALUES;
   for (int i = 0; i < count; ++i) {
     LoadCaseRow* row = &r->loads[i];
-    if (Read_Name(f, row->name)) return 1;
+    if (Read_Name(f, version, row->name)) return 1;
     for (int k = 0; k < values; ++k) {
       double v;
       if (std::fscanf(f, "%lf", &v) != 1 || !std::isfinite(v)) return 1;

@@ -18,7 +18,7 @@ enum {
   LOAD_CASE_NAME_SIZE = 48,    // the field; names keep at most 40 characters
   LOAD_CASE_NAME_LENGTH = 40,
   LOAD_CASE_MAX_ROWS = 10000,  // what the loads page admits, and the reader
-  LOAD_TABLE_VERSION = 1,      // the block written
+  LOAD_TABLE_VERSION = 2,      // the newest block: 2 where a name holds a '~', else 1
 };
 
 struct LoadCaseRow {
@@ -38,13 +38,19 @@ void Copy_Load_Table(const JointRecord* from, JointRecord* to);
 
 // The block: 0 written; 1 for a null argument or a failed write.  Names are
 // written padded to 40 characters with every blank (and every other
-// white-space byte) as '~'.
+// white-space byte) as '~'; when a name holds a '~', the block is version
+// 2 and every name's '~' and '\\' are written with a '\\' before them, so
+// that names come back exactly.
 int Write_Load_Table(FILE* file, const JointRecord* joint);
 // 0 read; 1 for a refused version, a count outside 1 to 10000 (refused
 // before anything is allocated), a name over 40 characters, a value that
 // is not a finite number or an item missing.  The rows read so far stay.
 // Names come back with their blanks and without the padding.
 int Read_Load_Table(FILE* file, JointRecord* joint);
+// Set by Read_Load_Table when it refused a table of more than 10000
+// combinations (the file is then not damaged but too big for the module);
+// a reader that must tell this apart clears it first.
+extern int Load_Count_Refused;
 
 // 1 when any of the 13 values exceeds 0.001 in magnitude.
 int Has_Load_Values(const LoadCaseRow* row);

@@ -29,5 +29,6 @@ int Is_Empty_Load_Table_Row(const LoadTableRow* row);
 // Appends the row to the shown table; 0 when the table holds its 10000
 // rows already.  Running out of memory ends the process.
 int Append_Load_Table_Row(const LoadTableRow* row);
-// The notice that count combinations were not taken, and why.
+// The notice that count combinations were not taken, and why; the same
+// as one line of the import protocol.
 void Report_Load_Rows_Left_Out(int count, const char* reason);

@@ -109,6 +109,8 @@ TEST_F(BatchInput, ImpossibleInputIsRefusedWithItsReasonAndNothingIsProved) {
       {"chord of negative diameter", [](JointRecord* j) { j->geometry.chord.h = -168.3; },
        " Gurt: Fehler: Durchmesser d╬\\0╬r = -168.3 mm nicht größer als 0  "_cp + kFailed,
        "Gurt: Fehler: Durchmesser d = -168.3 mm nicht größer als 0"_cp},
+      {"brace without a profile", [](JointRecord* j) { j->geometry.braces[0].profile.type = PROFILE_DEFAULT; },
+       " Strebe 1: Fehler: kein Profil angegeben  " + kFailed, "Strebe 1: Fehler: kein Profil angegeben"},
       // A KT joint of the example's tubes: braces 1 and 2 at 45° with the gap
       // g = 50 mm given, brace 3 of 48.3 × 4 at 90° between them, which
       // needs 48.3/sin 90° + 2·4 = 56.3 mm.

@@ -148,11 +148,28 @@ TEST_F(ModuleProgram, AMissingDataFileIsANewComponentWithoutLoads) {
 // list for the new proof.
 TEST_F(ModuleProgram, ARefusedDataFileIsNamedOnStandardErrorAndEveryFileStaysAsItWas) {
   const std::string example = Read_File_Bytes(HP_SOURCE_DIR "/examples/RHSK_01.INP");
+  // The example with the first place of from replaced.
+  const auto changed = [&](const std::string& from, const std::string& to) {
+    std::string text = example;
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+  };
+  const std::string damaged = "kann nicht gelesen werden (Datei beschädigt)";
   const struct {
     std::string text, reason;
   } cases[] = {
-      {example.substr(0, example.find(" Lk~1~") + 10), "kann nicht gelesen werden (Datei beschädigt)"},
+      {example.substr(0, example.find(" Lk~1~") + 10), damaged},
       {" 10" + example.substr(2), "ist aktueller als die Programmversion"},
+      // Numbers that are not finite or outside their fields: own factors with
+      // γM5 NaN, the common weld's throat NaN, an infinite drawing scale,
+      // a detailed combination whose number cannot be negated.
+      {changed(" 1\n 1.000000 1.100000 1.250000 1.250000 1.000000 1.000000",
+               " 0\n 1.000000 1.100000 1.250000 1.250000 1.000000 nan"), damaged},
+      {changed(" 0 6.000000 0.000000", " 0 nan 0.000000"), damaged},
+      {changed(" 1 0 1 1 3 0.000000 0 1 1 1 1 1 0 1", " 1 0 1 1 3 inf 0 1 1 1 1 1 0 1"), damaged},
+      {changed(" 1 0 1 1 3 0.000000 0 1 1 1 1 1 0 1", " 1 0 1 1 3 0.000000 0 1 1 1 1 -2147483648 0 1"), damaged},
+      {changed(" 1\n 0\n 1\n Lk~1~", " 1\n 0\n 10001\n Lk~1~"), "enthält mehr als 10000 Lastkombinationen"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.reason);

@@ -98,7 +98,7 @@ TEST_F(ShellFiles, AWindowRunSetsTheDefaultJointAfterTheReadErrorBoxAndKeepsANew
   for (const bool newer : {false, true}) {
     SCOPED_TRACE(newer);
     Message_Lines.clear();
-    Copy_Example("RHSK", "RHSK");
+    const std::string base = Copy_Example("RHSK", "RHSK");
     Write_File_Bytes(File("RHSK_01.INP"), newer ? Newer() : Cut_In_Load_Table());
     Write_File_Bytes(File("RHSK_01.EXP"), "Protokoll\n");
     EXPECT_EQ(Load_Input(), LOAD_INPUT_DEFAULTS);
@@ -107,12 +107,55 @@ TEST_F(ShellFiles, AWindowRunSetsTheDefaultJointAfterTheReadErrorBoxAndKeepsANew
     if (newer)
       lines.insert(lines.begin(), "!! ACHTUNG !!\nDie Eingabedatei ist aktueller als die Programmversion\n"
                                   "Bitte aktualisieren Sie das Programm.");
+    else  // the damaged file is kept beside itself before anything can replace it
+      lines.insert(lines.end(), {"Die Datei wurde gesichert als", base + "_01.INP.~1~"});
     EXPECT_EQ(Message_Lines, lines);
+    EXPECT_EQ(Exists("RHSK_01.INP.~1~"), !newer);
+    if (!newer) {
+      EXPECT_EQ(Read_File_Bytes(File("RHSK_01.INP.~1~")), Cut_In_Load_Table());
+    }
+    EXPECT_EQ(Input_File_Kept_In_Place(), newer ? 1 : 0);
+    std::filesystem::remove(File("RHSK_01.INP.~1~"));
     EXPECT_EQ(Joint_Data.geometry.chord.h, 168.3);  // the default joint
     EXPECT_EQ(Input_File_Refused_As_Newer(), newer ? 1 : 0);
     EXPECT_EQ(Read_File_Bytes(File("RHSK_01_TMP.EXP")), "Protokoll\n");
     std::filesystem::remove(File("RHSK_01_TMP.EXP"));
   }
+}
+
+// Every damaged file read gets a backup of its own: an earlier one is never
+// overwritten.  A table of more than 10000 combinations is named as such.
+TEST_F(ShellFiles, EachUnreadFileIsBackedUpUnderTheNextNumberAndTheReasonIsNamed) {
+  Use_Component("RHSK");
+  Write_File_Bytes(File("RHSK_01.INP.~1~"), "eine frühere Sicherung\n");
+  std::string many = Example_Bytes("RHSK_01.INP");
+  many.replace(many.find(" 1\n 0\n 1\n Lk~1~"), 9, " 1\n 0\n 10001\n");
+  const struct {
+    std::string text, first_line, backup;
+  } cases[] = {
+      {Cut_In_Load_Table(), "Die Eingabedaten können nicht gelesen werden!"_cp, "RHSK_01.INP.~2~"},
+      {many, "Die Eingabedaten enthalten mehr als 10000 Lastkombinationen!", "RHSK_01.INP.~3~"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.backup);
+    Message_Lines.clear();
+    Write_File_Bytes(File("RHSK_01.INP"), c.text);
+    EXPECT_EQ(Load_Input(), LOAD_INPUT_DEFAULTS);
+    EXPECT_EQ(Message_Lines, (std::vector<std::string>{c.first_line, "Der Datenzustand wird auf",
+                                                       "voreingestellte Werte gesetzt!",
+                                                       "Die Datei wurde gesichert als", File(c.backup)}));
+    EXPECT_EQ(Read_File_Bytes(File(c.backup)), c.text);
+    EXPECT_EQ(Input_File_Kept_In_Place(), 0);
+  }
+  EXPECT_EQ(Read_File_Bytes(File("RHSK_01.INP.~1~")), "eine frühere Sicherung\n");
+
+  // No backup can be made (every number up to 999 is taken): the file stays
+  // as it is and is never overwritten.
+  for (int n = 4; n <= 999; ++n) Write_File_Bytes(File("RHSK_01.INP.~" + std::to_string(n) + "~"), "");
+  Message_Lines.clear();
+  EXPECT_EQ(Load_Input(), LOAD_INPUT_DEFAULTS);
+  EXPECT_EQ(Message_Lines.back(), "und wird nicht überschrieben."_cp);
+  EXPECT_EQ(Input_File_Kept_In_Place(), 1);
 }
 
 TEST_F(ShellFiles, LeavingWithoutSavingPutsTheProtocolBackAsAtStart) {

@@ -201,6 +201,21 @@ TEST_F(ShellRun, SavingAndLeavingEndsWithOneAndTheDataFileReadsBackEqualToTheJoi
   EXPECT_EQ(Read_File_Bytes(File("BAUT_03.EXP")), "vorher\n");
 }
 
+// A data file that could not be read was overwritten with the default
+// joint on "speichern und beenden": its bytes are kept beside it first.
+TEST_F(ShellRun, SavingOverADamagedDataFileKeepsItsBytesInABackup) {
+  const std::string base = Start_Component();
+  const std::string example = Example_Bytes("RHSK_01.INP");
+  const std::string damaged = example.substr(0, example.find(" Lk~1~") + 10);
+  Write_File_Bytes(File("BAUT_03.INP"), damaged);
+  Leave(true);
+  EXPECT_EQ(Run_Interactive_Shell(), 1);
+  EXPECT_TRUE(Said(base + "_03.INP.~1~"));
+  EXPECT_EQ(Read_File_Bytes(File("BAUT_03.INP.~1~")), damaged);
+  EXPECT_EQ(Read_File_Bytes(File("BAUT_03.INP")), Data_File_Text(&Joint_Data));  // the default joint, saved
+  EXPECT_EQ(Joint_Data.geometry.chord.h, 168.3);
+}
+
 TEST_F(ShellRun, LeavingWithoutSavingEndsWithZeroAndPutsTheProtocolBack) {
   Start_Component();
   const std::string data = Read_File_Bytes(File("BAUT_03.INP"));

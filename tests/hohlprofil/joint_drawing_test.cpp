@@ -8,8 +8,11 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "stahl_ec3/figure_fixture.h"
 #include "itools/oligraphic.h"
@@ -155,6 +158,33 @@ TEST_F(JointDrawing, AnImportedOrUndrawableChordWritesNothingAndNoPlotFile) {
   j.geometry.chord.b_fo = 0.5;  // narrower than 1 mm
   EXPECT_EQ(Drawn(j, 10, 1), "");
   EXPECT_FALSE(std::filesystem::exists(dir.File("KN120012.SPF")));
+}
+
+// A plot file asked for and not written whole, or of a joint that is not
+// drawn, was left as it was: yesterday's drawing passed for today's.
+TEST_F(JointDrawing, AnOlderPlotFileNeverPassesForADrawingNotWritten) {
+  TempDir dir;
+  const std::string plot = dir.File("KN120012.SPF");
+  std::snprintf(Module_File_Context.plot_path, sizeof Module_File_Context.plot_path, "%s", plot.c_str());
+  JointRecord undrawable = T_Joint();
+  undrawable.geometry.chord.source = PROFILE_SOURCE_IMPORTED;
+  int result = -1;
+  Write_File_Bytes(plot, "die Zeichnung von gestern\n");
+  Drawn(undrawable, 10, 1, &result);
+  EXPECT_EQ(result, JOINT_DRAWING_DONE);
+  EXPECT_FALSE(std::filesystem::exists(plot));
+  // Without a plot file asked for, none is touched.
+  Write_File_Bytes(plot, "die Zeichnung von gestern\n");
+  Drawn(undrawable, 10, 0);
+  Drawn(T_Joint(), 10, 0);
+  EXPECT_EQ(Read_File_Bytes(plot), "die Zeichnung von gestern\n");
+
+  if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
+  std::filesystem::remove(plot);
+  ASSERT_EQ(symlink("/dev/full", plot.c_str()), 0);  // every write fails
+  Drawn(T_Joint(), 10, 1, &result);
+  EXPECT_EQ(result, JOINT_DRAWING_PLOT_FAILED);
+  EXPECT_FALSE(std::filesystem::is_symlink(plot));
 }
 
 // X joint: brace at 60° on a 100 mm chord, k = 7: H = 700, the chord's

@@ -170,7 +170,7 @@ TEST_F(JointFile, NewerFilesAreRefusedAndToldApartFromDamagedOnes) {
   EXPECT_EQ(Read(nine.substr(0, table + 12), &b), 1);
   EXPECT_EQ(Joint_Data_Refused_As_Newer(), 0);
   // A load table newer than the program refuses the file as newer too.
-  EXPECT_EQ(Read(Replaced(nine, " 1\n 0\n 1\n ~", " 2\n 0\n 1\n ~"), &b), 1);
+  EXPECT_EQ(Read(Replaced(nine, " 1\n 0\n 1\n ~", " 3\n 0\n 1\n ~"), &b), 1);
   EXPECT_EQ(Joint_Data_Refused_As_Newer(), 1);
   // A negative version marks a new component: the default joint.
   EXPECT_EQ(Read(" -1\n", &b), 2);
@@ -214,6 +214,125 @@ TEST_F(JointFile, CountsKindsAndTypesOutsideTheirRangesAreReadErrors) {
   }
   // A table at the limit is allocated and read until the file ends.
   EXPECT_EQ(Read(Replaced(khpt, " 1\n 0\n 2\n Druck", " 1\n 0\n 10000\n Druck"), &b), 1);
+}
+
+// The text with the first place of from replaced.
+std::string Replaced_First(const std::string& text, const std::string& from, const std::string& to) {
+  const size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  return at == std::string::npos ? text : text.substr(0, at) + to + text.substr(at + from.size());
+}
+
+// The factors, the common material, the common weld, the chord plate and
+// the print settings are the first such blocks of the example.
+TEST_F(JointFile, NumbersThatAreNotFiniteOrOutsideTheirFieldsAreReadErrors) {
+  const std::string khpt = Example("KHPT_01.INP");
+  const std::string factors = " 1.000000 1.100000 1.250000 1.250000 1.000000 1.000000";
+  const std::string material = " 0 0 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000 235.000000";
+  const std::string weld = " 0 5.000000 0.000000 0.000000 0 0 90.000000 0.000000 1 0.000000";
+  const std::string plate = " 0\n 0.000000 0.000000 0.000000\n";
+  const std::string print = " 1 0 1 1 3 0.000000 0 1 1 1 1 1 0 1 0.000000";
+  const struct {
+    const std::string* from;
+    const char* to;
+  } cases[] = {
+      {&factors, " 1.000000 1.100000 1.250000 1.250000 1.000000 nan"},  // gM5
+      {&factors, " 1.000000 1.100000 1.250000 1.250000 1.000000 inf"},
+      {&factors, " 1.000000 1.100000 1.250000 1.250000 1.000000 -1.0"},
+      {&factors, " 1.000000 -inf 1.250000 1.250000 1.000000 1.000000"},
+      {&material, " 0 0 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000 nan"},  // fy
+      {&material, " 0 0 0.000000 0.000000 0.800000 inf 0.300000 80769.230769 1.200000 235.000000"},      // E
+      {&material, " 0 0 0.000000 0.000000 2.500000 210000.000000 0.300000 80769.230769 1.200000 235.000000"},  // betaW
+      {&material, " 0 0 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000 -235.0"},
+      {&weld, " 0 nan 0.000000 0.000000 0 0 90.000000 0.000000 1 0.000000"},  // throat
+      {&weld, " 0 -5.0 0.000000 0.000000 0 0 90.000000 0.000000 1 0.000000"},
+      {&weld, " 0 5.000000 0.000000 0.000000 0 0 180.0 0.000000 1 0.000000"},  // opening angle
+      {&weld, " 0 5.000000 0.000000 0.000000 0 0 90.000000 inf 1 0.000000"},   // length
+      {&weld, " 4 5.000000 0.000000 0.000000 0 0 90.000000 0.000000 1 0.000000"},  // kind
+      {&plate, " 0\n nan 0.000000 0.000000\n"},
+      {&plate, " 0\n 0.000000 -1.0 0.000000\n"},
+      {&print, " 1 0 1 1 3 inf 0 1 1 1 1 1 0 1 0.000000"},           // scale
+      {&print, " 1 0 1 1 3 nan 0 1 1 1 1 1 0 1 0.000000"},
+      {&print, " 1 0 1 1 3 -1.0 0 1 1 1 1 1 0 1 0.000000"},
+      {&print, " 1 0 1 1 3 0.000000 0 1 1 1 1 -2147483648 0 1 0.000000"},  // detailed case
+      {&print, " 1 0 1 1 3 0.000000 0 1 1 1 1 2 0 1 0.000000"},
+      {&print, " 1 0 1 1 3 0.000000 0 1 1 1 1 1 0 1 10.5"},            // tolerance
+      {&print, " 1 0 1 1 3 0.000000 0 1 1 1 1 1 0 1 nan"},
+      {&print, " 1 0 1 1 5 0.000000 0 1 1 1 1 1 0 1 0.000000"},        // result mode
+      {&print, " 2 0 1 1 3 0.000000 0 1 1 1 1 1 0 1 0.000000"},        // a switch
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Read(Replaced_First(khpt, *c.from, c.to), &b), 1) << c.to;
+    EXPECT_EQ(Joint_Data_Refused_As_Newer(), 0) << c.to;
+    EXPECT_EQ(Joint_Data_Refused_For_Load_Count(), 0) << c.to;
+  }
+  // The limits themselves are values: betaW 2, the opening angle 179°,
+  // combination 999999 in detail, a tolerance of 10 percent.
+  for (const auto& [from, to] : {std::pair{&material, " 0 1 0.000000 0.000000 2.000000 210000.000000 0.300000 "
+                                                      "80769.230769 1.200000 235.000000"},
+                                 std::pair{&weld, " 0 5.000000 0.000000 0.000000 0 0 179.0 0.000000 1 0.000000"},
+                                 std::pair{&print, " 1 0 1 1 3 0.000000 0 1 1 1 1 -999999 0 1 10.0"}})
+    EXPECT_EQ(Read(Replaced_First(khpt, *from, to), &b), 0) << to;
+  EXPECT_EQ(b.print.detailedCase, -999999);
+  EXPECT_EQ(b.print.tolerance, 10.0);
+}
+
+// More combinations than the module takes is a reason of its own.
+TEST_F(JointFile, ATableOfMoreThanTenThousandCombinationsIsToldApartFromDamage) {
+  const std::string khpt = Example("KHPT_01.INP");
+  EXPECT_EQ(Read(Replaced(khpt, " 1\n 0\n 2\n Druck", " 1\n 0\n 10001\n Druck"), &b), 1);
+  EXPECT_EQ(Joint_Data_Refused_For_Load_Count(), 1);
+  EXPECT_EQ(Joint_Data_Refused_As_Newer(), 0);
+  EXPECT_EQ(Read(Replaced(khpt, " 1\n 0\n 2\n Druck", " 1\n 0\n 0\n Druck"), &b), 1);
+  EXPECT_EQ(Joint_Data_Refused_For_Load_Count(), 0);
+  EXPECT_EQ(Read(khpt, &b), 0);
+  EXPECT_EQ(Joint_Data_Refused_For_Load_Count(), 0);
+}
+
+// Blanks are written as '~'.  A name with a '~' of its own puts the table
+// into version 2, where '\' escapes the byte after it; a table of version 1
+// reads as it always did, a '\' in it as itself.
+TEST_F(JointFile, LoadCombinationNamesComeBackExactlyAndOldTablesReadAsBefore) {
+  Set_Default_Joint_Data(&a);
+  Resize_Load_Table(&a, 3);
+  std::snprintf(a.loads[0].name, LOAD_CASE_NAME_SIZE, "%s", "LK~1 a\\b");
+  std::snprintf(a.loads[1].name, LOAD_CASE_NAME_SIZE, "%s", "Wind \\~");
+  std::snprintf(a.loads[2].name, LOAD_CASE_NAME_SIZE, "%s", std::string(40, '~').c_str());
+  const std::string text = Written(&a);
+  const std::string table = text.substr(text.find(" 2\n 0\n 3\n"));
+  EXPECT_EQ(table.substr(0, table.find(kZeroRow)), " 2\n 0\n 3\n LK\\~1~a\\\\b" + std::string(32, '~') + "\n");
+  EXPECT_NE(table.find(" Wind~\\\\\\~" + std::string(33, '~') + "\n"), std::string::npos);
+  std::string tildes;
+  for (int i = 0; i < 40; ++i) tildes += "\\~";
+  EXPECT_NE(table.find(" " + tildes + "\n"), std::string::npos);
+  ASSERT_EQ(Read(text, &b), 0);
+  EXPECT_STREQ(b.loads[0].name, "LK~1 a\\b");
+  EXPECT_STREQ(b.loads[1].name, "Wind \\~");
+  EXPECT_EQ(std::string(b.loads[2].name), std::string(40, '~'));
+
+  // Without a '~' in any name: version 1, a '\' as it stands.
+  std::snprintf(a.loads[0].name, LOAD_CASE_NAME_SIZE, "%s", "a\\b");
+  std::snprintf(a.loads[1].name, LOAD_CASE_NAME_SIZE, "%s", "c");
+  std::snprintf(a.loads[2].name, LOAD_CASE_NAME_SIZE, "%s", "d e");
+  const std::string plain = Written(&a);
+  EXPECT_NE(plain.find(" 1\n 0\n 3\n a\\b" + std::string(37, '~') + "\n"), std::string::npos);
+  ASSERT_EQ(Read(plain, &b), 0);
+  EXPECT_STREQ(b.loads[0].name, "a\\b");
+  EXPECT_STREQ(b.loads[2].name, "d e");
+
+  // An old table: every '~' a blank, a '\' itself, also before a '~'.
+  const std::string khpt = Example("KHPT_01.INP");
+  ASSERT_EQ(Read(Replaced(khpt, " Druck~~~~~~~", " Dr\\~ck\\\\~~~~"), &b), 0);
+  EXPECT_STREQ(b.loads[0].name, "Dr\\ ck\\\\");
+  // Version 2: more than 40 characters once unescaped, or an escape at the
+  // end of the word, is damage.
+  const std::string two = Replaced(khpt, " 1\n 0\n 2\n Druck", " 2\n 0\n 2\n Druck");
+  EXPECT_EQ(Read(two, &b), 0);
+  EXPECT_STREQ(b.loads[0].name, "Druck");
+  EXPECT_EQ(Read(Replaced(two, " Druck~", " Druck~~"), &b), 1);
+  EXPECT_EQ(Read(Replaced(two, " Druck~~~~~~~", " Druck~~~~~\\\\"), &b), 0);
+  EXPECT_EQ(std::string(b.loads[0].name).back(), '\\');
+  EXPECT_EQ(Read(Replaced(two, " Druck" + std::string(35, '~') + "\n", " Druck\\\n"), &b), 1);
 }
 
 TEST_F(JointFile, EveryTruncationAndGarbledCopyIsReadOrRefused) {

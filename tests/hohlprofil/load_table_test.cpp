@@ -111,7 +111,7 @@ TEST_F(LoadTable, DamagedBlocksAreReadErrors) {
       {" 1\n 0\n 2\n" + row, 1},                                     // cut in the second row
       {" 1\n 0\n 1\n" + row.substr(0, row.size() - 10), 1},
       {" 1\n 0\n 1\n A\n nan 0 0 0 0 0 0 0 0 0 0 0 0\n", 1},
-      {" 2\n 0\n 1\n" + row, 1},  // newer than the program
+      {" 3\n 0\n 1\n" + row, 1},  // newer than the program
       {" -1\n 0\n 1\n" + row, 1},
       {"", 1},
   };

@@ -185,6 +185,17 @@ class LoadsPage : public HostTools {
     if (then) then();
     return Handle_Loads_Page_Event();
   }
+  // The text import of a file with the text, the explanation answered with
+  // OK; the messages of the import alone are left in Tool_Messages.
+  void Import_Text(const std::string& text) {
+    const std::string file = dir_.File("lasten.txt");
+    Write_File_Bytes(file, text);
+    Loads_Page_Requests.textImport = 1;
+    Click_Query(410, 230, true);
+    Choose_File(file);
+    Tool_Messages.clear();
+    Handle_Loads_Page_Event();
+  }
   static std::string Name(const char* text) {
     char padded[LOAD_CASE_NAME_SIZE];
     std::snprintf(padded, sizeof padded, "%-40s", text);
@@ -379,17 +390,39 @@ TEST_F(LoadsPage, RowsBeyondTheTablesLimitAreLeftOutWithANotice) {
   Joint_Type(JOINT_RE);
   Resize_Load_Table(&joint, 9999);
   Build();
-  const std::string file = dir_.File("lasten.txt");
-  Write_File_Bytes(file, "#S\n1 2 3 4 5 6 a\n1 2 3 4 5 6 b\n1 2 3 4 5 6 c\n");
-  Loads_Page_Requests.textImport = 1;
-  Click_Query(410, 230, true);
-  Choose_File(file);
-  Tool_Messages.clear();
-  Handle_Loads_Page_Event();
+  Import_Text("#S\n1 2 3 4 5 6 a\n1 2 3 4 5 6 b\n1 2 3 4 5 6 c\n");
   EXPECT_EQ(Rows().size(), 10000u);
   EXPECT_EQ(std::string(Rows().back().name), Name("a"));
   EXPECT_EQ(Tool_Messages, (std::vector<std::string>{"2 Lastkombinationen wurden nicht übernommen:\n"
                                                      "Die Tabelle fasst höchstens 10000 Lastkombinationen."_cp}));
+}
+
+// The reader stops at the table's 10000 rows; every row of the file beyond
+// them counts as not taken, in the notice and in the import protocol.  The
+// table starts with its one empty row, so 9999 rows of the file are taken.
+TEST_F(LoadsPage, EveryRowOfTheFileThatIsNotTakenIsCountedAndProtocolled) {
+  const struct {
+    int rows;
+    std::string count;
+  } cases[] = {{10002, "3 Lastkombinationen wurden"}, {100000, "90001 Lastkombinationen wurden"},
+               {10000, "1 Lastkombination wurde"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rows);
+    Restart_Loads_Page();
+    Restart_Edit_Tables();
+    Open_Import_Protocol(1, 0);
+    Joint_Type(JOINT_RE);
+    Resize_Load_Table(&joint, 1);
+    Build();
+    std::string text = "#S\n";
+    for (int i = 0; i < c.rows; ++i) text += "1 2 3 4 5 6 r" + std::to_string(i + 1) + "\n";
+    Import_Text(text + "#E\n1 2 3 4 5 6 anderer Block\n");  // the other block's row is none of them
+    EXPECT_EQ(Rows().size(), 10000u);
+    EXPECT_EQ(std::string(Rows().back().name), Name("r9999"));
+    const std::string reason = "Die Tabelle fasst höchstens 10000 Lastkombinationen."_cp;
+    EXPECT_EQ(Tool_Messages, std::vector<std::string>{c.count + " nicht übernommen:\n"_cp + reason});
+    EXPECT_EQ(Read_File_Bytes(dir_.File("R01_03.EXP")), c.count + " nicht übernommen: "_cp + reason + "\n");
+  }
 }
 
 /* ---- the section-force import ---- */

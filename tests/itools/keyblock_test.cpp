@@ -162,6 +162,39 @@ TEST(KeywordBlocks, LimitsOfTheReader) {
   EXPECT_EQ(Read_Keyword_Block_Rows(nullptr, nullptr, 1, 1, 10, nullptr, 0, 'S', nullptr), 0);
 }
 
+// Beyond the capacity the complete rows are counted, to the block's end or
+// a malformed number; a part of a row is no row.  Without the counter the
+// reader stops at the capacity as before.
+TEST(KeywordBlocks, RowsBeyondTheCapacityAreCountedOnRequest) {
+  const struct {
+    const char* text;
+    int left;
+  } cases[] = {
+      {"#S\n1 2 3 4 5 6 7 8 9 10\n11 12\n#S\n13 14\n", 3},  // (7 8) (9 10) (11 12); the next block is not counted
+      {"#S\n1 2\n3 4\n5 6\n7 8\n9\n", 1},
+      {"#S\n1 2\n3 4\n5 6\n7 8\nx 9\n10 11\n", 1},
+      {"#S\n1 2\n3 4\n5 6\n", 0},
+  };
+  for (const auto& c : cases) {
+    FileWith f(c.text);
+    double values[6] = {};
+    int count = -1, left = -1;
+    EXPECT_EQ(Read_Keyword_Block_Rows(f.get(), values, 2, 2, 6, nullptr, 0, 'S', &count, &left), 1) << c.text;
+    EXPECT_EQ(count, 3) << c.text;
+    EXPECT_EQ(std::vector<double>(values, values + 6), (std::vector<double>{1, 2, 3, 4, 5, 6})) << c.text;
+    EXPECT_EQ(left, c.left) << c.text;
+  }
+  // Named rows: the names beyond are skipped with their rows.
+  FileWith named("#S\n1 a\n2 b\n3 c\n4 d\n5 e\n#T\n");
+  double values[2];
+  char names[2][8];
+  int count = 0, left = 0;
+  Read_Keyword_Block_Rows(named.get(), values, 1, 1, 2, names[0], 8, 'S', &count, &left);
+  EXPECT_EQ(count, 2);
+  EXPECT_STREQ(names[1], "b");
+  EXPECT_EQ(left, 3);
+}
+
 TEST(KeywordBlocks, ColumnsAreHandedToTheirArrays) {
   FileWith f("#Q\n1 10 100\n2 20 200\n3 30 300\n");
   double first[3], third[3];
