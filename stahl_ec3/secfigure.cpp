@@ -16,6 +16,7 @@
 #include "material/ctools.h"
 #include "stahl_ec3/plotshapes.h"
 #include "stahl_ec3/secoutline.h"
+#include "stahl_ec3/secplates.h"
 #include "widgets/plotcolours.h"
 
 static const double Automatic_Below = 1e-8;
@@ -304,6 +305,7 @@ double Plot_Section_Figure(const SectionFigureOptions* o, OLIFile* file, int fla
   }
   Begin_OLI_Graphic_Group();
   Plot_Outline(o, &f, x0, y0, rotation, flags);
+  Plot_Section_Plates(o, &f, x0, y0, rotation);
   if (dimensions) Plot_Dimensions(o, x0, y0, s, flags, axesMode);
   if (axesMode >= 1) Plot_Axes(o, x0, y0, s, axesMode);
   End_OLI_Graphic_Group();
