@@ -30,6 +30,11 @@ static const double Shear_Centre_Minimum = 0.1;  // mm
 // The working polygons of the figure, overwritten by every call.
 static SectionOutline Figure_Outline;
 
+// Tenths of a centimetre of the labelled axis cross ("z", "y").
+static int Figure_Label_Base = 5;
+
+void Set_Figure_Label_Base(double value) { Figure_Label_Base = static_cast<int>(value); }
+
 SectionFigureOptions* Init_Section_Figure_Options(SectionFigureOptions* options) {
   assert(options);
   *options = SectionFigureOptions{};
@@ -174,7 +179,7 @@ static void Plot_Axes(const SectionFigureOptions* o, double x0, double y0, doubl
   const bool angle = p->type == PROFILE_L;
   Set_Plot_Colour(Plot_Colour_Slots.colour10);
   if (mode == SECTION_AXES_LABELLED)
-    Draw_OLI_Axis_Cross(S.x, S.y, angle ? "y" : "z", angle ? "z" : "y", 0.5, M_PI / 2);
+    Draw_OLI_Axis_Cross(S.x, S.y, angle ? "y" : "z", angle ? "z" : "y", Figure_Label_Base / 10.0, M_PI / 2);
   else if (mode == SECTION_AXES_PLAIN)
     Draw_OLI_Axis_Cross(S.x, S.y, "", "", 1.0, M_PI / 2);
   else if (mode == SECTION_AXES_DISC)

@@ -57,6 +57,9 @@ SectionFigureOptions* Init_Section_Figure_Options(SectionFigureOptions* options)
 // than 1 mm in automatic mode.
 double Plot_Section_Figure(const SectionFigureOptions* options, OLIFile* file, int flags, int axesMode,
                            int dimensions);
+// The size of the labelled axis cross (axes mode 1) in tenths of a
+// centimetre, trunc(value); 5 until set.  No caller in the module sets it.
+void Set_Figure_Label_Base(double value);
 // Width and height of the section's box in the figure (an angle lies on
 // its first leg: h wide, b_fo high), mm.
 void Get_Section_Figure_Extent(const ProfileRecord* profile, double* w, double* h);
