@@ -9,6 +9,7 @@
 #include "itools/oligfx_lines.h"
 #include "itools/oligraphic.h"
 #include "itools/toolsfile.h"
+#include "widgets/figureshapes.h"
 #include "widgets/plotcolours.h"
 #include "widgets/sketchpal.h"
 
@@ -189,19 +190,10 @@ static void Plot_Outlined_Points(int n, const double x[], const double y[], int 
   End_OLI_Graphic_Group();
 }
 
-// n corners on the circle of radius r at θ = i·2π/n, (cx + r·sin θ, cy + r·cos θ).
-static void Circle_Corners(int n, double cx, double cy, double r, double x[], double y[]) {
-  for (int i = 0; i < n; ++i) {
-    const double theta = 2.0 * M_PI * i / n;
-    x[i] = cx + r * std::sin(theta);
-    y[i] = cy + r * std::cos(theta);
-  }
-}
-
 void Plot_Polygon_Circle(int fill, int pattern, int width, double cx, double cy, double r, int line) {
   if (r < 0.1) return;
   double x[16], y[16];
-  Circle_Corners(16, cx, cy, r, x, y);
+  Get_Circle_Corners(16, cx, cy, r, x, y);
   Plot_Outlined_Points(16, x, y, fill, pattern, width, line);
 }
 
@@ -212,14 +204,14 @@ void Plot_Bolt_Hole(int fill, int pattern, int width, double cx, double cy, doub
 void Plot_Hexagon(int fill, int pattern, int width, double cx, double cy, double r, int line) {
   if (r < 0.1) return;
   double x[6], y[6];
-  Circle_Corners(6, cx, cy, r, x, y);
+  Get_Circle_Corners(6, cx, cy, r, x, y);
   Plot_Outlined_Points(6, x, y, fill, pattern, width, line);
 }
 
 void Plot_Regular_Polygon(int n, double cx, double cy, double r, int fill, int pattern, int width, int line) {
   if (r < 0.1 || n < 1 || n > REGULAR_POLYGON_MAX) return;
   double x[REGULAR_POLYGON_MAX], y[REGULAR_POLYGON_MAX];
-  Circle_Corners(n, cx, cy, r, x, y);
+  Get_Circle_Corners(n, cx, cy, r, x, y);
   Plot_Polygon(n, x, y, fill, pattern, width, line);
 }
 

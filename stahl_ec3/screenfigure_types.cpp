@@ -8,11 +8,12 @@
 
 #include "host/hostdraw.h"
 #include "stahl_ec3/screenfigure_work.h"
+#include "stahl_ec3/secplates.h"
 #include "widgets/screenshapes.h"
 #include "widgets/sketchpal.h"
 
 static const int Inner_Points_Max = 20;
-static const int Stiffener_Points = 12;
+static const int Stiffener_Points = WEB_STIFFENER_POINTS;
 static const int Fill_Points_Max = SECTION_OUTLINE_MAX + Inner_Points_Max + 2;  // outside, opening, two links
 
 static const double Plate_Minimum = 0.1;  // mm: a thinner, narrower or shorter plate takes the default
@@ -248,56 +249,15 @@ static void Draw_Polygonal(ScreenFigureWork* w) {
 
 /* ---- stiffeners and side plates of I sections ---- */
 
-// The five points of a stiffener's corner at the web: a cope of radius c
-// about the corner, else the chamfer of a weld of leg a, else the arc of
-// the root radius r.  The corner is (u, v); dv is +1 below a flange and −1
-// above one; the points run from the flange face to the web face at the top
-// and back at the bottom.
-static void Stiffener_Corner(const ScreenFigureWork* w, FigurePoints* pts, double u, double v, double dv, double c,
-                             double a, double r) {
-  static const double Angles[5] = {0.0, M_PI / 8, M_PI / 4, 3 * M_PI / 8, M_PI / 2};
-  const bool top = dv > 0;
-  for (int k = 0; k < 5; ++k) {
-    const double alpha = Angles[top ? k : 4 - k];
-    double du, dd;  // across from the web, along from the flange
-    if (c > Plate_Minimum) {
-      du = c * std::cos(alpha), dd = c * std::sin(alpha);
-    } else if (!w->p->rolled) {
-      // Four points where the chamfer leaves the first face, one on the other.
-      const bool onFlange = (k < 4) == top;
-      du = onFlange ? a : 0.0, dd = onFlange ? 0.0 : a;
-    } else {
-      du = r - r * std::sin(alpha), dd = r - r * std::cos(alpha);
-    }
-    Add_Point(w, pts, u - du, v + dv * dd);
-  }
-}
-
 static void Draw_Stiffeners(ScreenFigureWork* w) {
   const ScreenFigureOptions* o = w->o;
   const ProfileRecord* p = w->p;
-  const PlateRecord* plate = o->stiffenerPlate;
-  const double tw2 = p->t_w / 2, top = p->t_fo, bottom = p->h - p->t_fu, H = bottom - top;
-  const double l = plate->l >= Plate_Minimum ? std::fmin(plate->l, H) : H;
-  const double width =
-      plate->b >= Plate_Minimum ? plate->b : (p->b_fo - p->t_w - std::fmax(p->b_fo - p->b_fu, 0.0)) / 2;
-  const double at = p->rolled ? p->r : p->a_o * M_SQRT2, ab = p->rolled ? p->r : p->a_u * M_SQRT2;
-  double ct = 1.5 * at, cb = 1.5 * ab;
-  if (o->stiffenerCope > 0.001) ct = cb = o->stiffenerCope;
-  const double d = std::fmin(l, H - cb);  // the shortened height keeps clear of the far cope
-  if (o->stiffenerCope < -0.001) ct = cb = 0.0;
+  const double rootTop = p->rolled ? p->r : p->a_o * M_SQRT2, rootBottom = p->rolled ? p->r : p->a_u * M_SQRT2;
+  double u[WEB_STIFFENER_POINTS], v[WEB_STIFFENER_POINTS];
+  Build_Web_Stiffener_Outline(p, o->stiffenerPlate, o->stiffenerCope, rootTop, rootBottom, o->stiffenerAlignment, u,
+                              v);
   FigurePoints left{};
-  Add_Point(w, &left, -tw2 - width, top);
-  Stiffener_Corner(w, &left, -tw2, top, 1.0, ct, p->a_o * M_SQRT2, p->r);
-  Stiffener_Corner(w, &left, -tw2, bottom, -1.0, cb, p->a_u * M_SQRT2, p->r);
-  Add_Point(w, &left, -tw2 - width, bottom);
-  if (l < H - 0.1) {
-    // Standing on the bottom flange: the six top points come down; hanging
-    // from the top flange: the six bottom points go up.
-    const int first = o->stiffenerAlignment == 0 ? 0 : 6;
-    const int level = Figure_Y(w, o->stiffenerAlignment == 0 ? bottom - d : top + d);
-    for (int i = first; i < first + 6; ++i) left.y[i] = level;
-  }
+  for (int i = 0; i < WEB_STIFFENER_POINTS; ++i) Add_Point(w, &left, u[i], v[i]);
   FigurePoints right = left;
   for (int i = 0; i < right.n; ++i) right.x[i] = 2 * w->X - right.x[i];
   Turn(w, &left);
@@ -332,8 +292,8 @@ static void Draw_Side_Plate(const ScreenFigureWork* w, double side, double tp, d
 
 static void Draw_Side_Plates(const ScreenFigureWork* w) {
   const PlateRecord* plate = w->o->sidePlate;
-  const double tp = plate->t >= Plate_Minimum ? plate->t : w->p->t_w;
-  const double hp = plate->b >= Plate_Minimum ? plate->b : w->p->d_w;
+  double tp, hp;
+  Get_Side_Plate_Size(w->p, plate, &tp, &hp);
   Draw_Side_Plate(w, -1.0, tp, hp);
   if (w->o->sidePlateCount >= 2) Draw_Side_Plate(w, 1.0, tp, hp);
 }

@@ -16,6 +16,7 @@
 #include "material/ctools.h"
 #include "stahl_ec3/plotshapes.h"
 #include "stahl_ec3/secoutline.h"
+#include "stahl_ec3/secplates.h"
 #include "widgets/plotcolours.h"
 
 static const double Automatic_Below = 1e-8;
@@ -28,6 +29,11 @@ static const double Shear_Centre_Minimum = 0.1;  // mm
 
 // The working polygons of the figure, overwritten by every call.
 static SectionOutline Figure_Outline;
+
+// Tenths of a centimetre of the labelled axis cross ("z", "y").
+static int Figure_Label_Base = 5;
+
+void Set_Figure_Label_Base(double value) { Figure_Label_Base = static_cast<int>(value); }
 
 SectionFigureOptions* Init_Section_Figure_Options(SectionFigureOptions* options) {
   assert(options);
@@ -173,7 +179,7 @@ static void Plot_Axes(const SectionFigureOptions* o, double x0, double y0, doubl
   const bool angle = p->type == PROFILE_L;
   Set_Plot_Colour(Plot_Colour_Slots.colour10);
   if (mode == SECTION_AXES_LABELLED)
-    Draw_OLI_Axis_Cross(S.x, S.y, angle ? "y" : "z", angle ? "z" : "y", 0.5, M_PI / 2);
+    Draw_OLI_Axis_Cross(S.x, S.y, angle ? "y" : "z", angle ? "z" : "y", Figure_Label_Base / 10.0, M_PI / 2);
   else if (mode == SECTION_AXES_PLAIN)
     Draw_OLI_Axis_Cross(S.x, S.y, "", "", 1.0, M_PI / 2);
   else if (mode == SECTION_AXES_DISC)
@@ -304,6 +310,7 @@ double Plot_Section_Figure(const SectionFigureOptions* o, OLIFile* file, int fla
   }
   Begin_OLI_Graphic_Group();
   Plot_Outline(o, &f, x0, y0, rotation, flags);
+  Plot_Section_Plates(o, &f, x0, y0, rotation);
   if (dimensions) Plot_Dimensions(o, x0, y0, s, flags, axesMode);
   if (axesMode >= 1) Plot_Axes(o, x0, y0, s, axesMode);
   End_OLI_Graphic_Group();

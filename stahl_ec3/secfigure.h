@@ -1,7 +1,8 @@
 // Print-list cross-section figure: one member cross-section drawn into the
 // print list as graphic records, with its filled outline, the roundings or
-// weld marks, optional dimension lines, and the axis cross at the centroid
-// with the markers "S" (centroid) and "M" (shear centre).
+// weld marks, optional stiffeners and side plates, optional dimension
+// lines, and the axis cross at the centroid with the markers "S" (centroid)
+// and "M" (shear centre).
 //
 // Automatic mode (scale below 1e-8): the figure chooses a scale that fits
 // the section into 15.2 cm × 4.2 cm of paper, opens and closes a graphic
@@ -27,14 +28,15 @@ struct SectionFigureOptions {
   int verticalFlip;             // angles, T and ½I upside down
   int horizontalMirror;         // flat bars, angles and channels left to right
   const ProfileRecord* profile;  // not owned
-  int sidePlates;               // carried; the figure draws no side plates
-  const PlateRecord* sidePlate;
-  int sidePlateWeldKind;
-  double sidePlateWeldSize;
-  int stiffeners;               // carried; the figure draws no stiffeners
-  const PlateRecord* stiffenerPlate;
-  double stiffenerCornerCut;
-  int stiffenerAtTop;
+  // Plates of I-like, T and ½I sections (secplates.h).
+  int sidePlates;               // 1: on the web's left face; 2 or more: on both faces
+  const PlateRecord* sidePlate;  // thickness and height; no side plates without it
+  int sidePlateWeldKind;        // 2: welds of the plate's and the web's thickness; else fillet welds
+  double sidePlateWeldSize;     // throat of the fillet welds, mm
+  int stiffeners;               // positive: a stiffener on each side of the web between the flanges
+  const PlateRecord* stiffenerPlate;  // width, length, thickness
+  double stiffenerCornerCut;    // mm; 0.001 or less: 1.5 times the root size of that flange
+  int stiffenerAtTop;           // a short stiffener hangs from the top flange instead of standing on the bottom one
   double rotation;              // degrees about the reference point
 };
 
@@ -55,6 +57,9 @@ SectionFigureOptions* Init_Section_Figure_Options(SectionFigureOptions* options)
 // than 1 mm in automatic mode.
 double Plot_Section_Figure(const SectionFigureOptions* options, OLIFile* file, int flags, int axesMode,
                            int dimensions);
+// The size of the labelled axis cross (axes mode 1) in tenths of a
+// centimetre, trunc(value); 5 until set.  No caller in the module sets it.
+void Set_Figure_Label_Base(double value);
 // Width and height of the section's box in the figure (an angle lies on
 // its first leg: h wide, b_fo high), mm.
 void Get_Section_Figure_Extent(const ProfileRecord* profile, double* w, double* h);

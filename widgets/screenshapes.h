@@ -28,6 +28,10 @@ void Draw_Filled_Rect(int x1, int y1, int x2, int y2, int fill);
 void Draw_Framed_Rect(int x1, int y1, int x2, int y2, int fill, int width, int line);
 // A w × h rectangle about its centre, turned by the angle.
 void Draw_Rotated_Rect(int cx, int cy, int w, int h, double angle, int fill, int width, int line);
+// A w × h rectangle about its centre with corners rounded to quarter
+// circles of radius r (in π/8 steps, at most half the smaller side),
+// turned by the angle.
+void Draw_Rounded_Rect(int cx, int cy, int w, int h, int r, double angle, int fill, int width, int line);
 // A closed polygon: filled, then each edge in the line width; nothing for
 // n below 1.
 void Draw_Polygon(int n, const int x[], const int y[], int fill, int width, int line);
@@ -94,3 +98,50 @@ void Draw_Bolt_Top_Outline(int cx, int cy, int hole, int hexagon, int washer, in
 // the form of Get_Quarter_Arc_Points; reversed for a negative direction
 // when n is not 1.
 void Get_Arc_Points(int cx, int cy, double rx, double ry, int x[], int y[], int k, int n, int direction);
+
+// Bolts, heads and nuts seen from the side, slotted holes, arrow heads and
+// fillets, without a caller in the module.  Their shapes and the bolt's
+// proportions are those of widgets/figureshapes.h; orientation codes are 0
+// towards +x, 1 down, 2 towards -x, 3 up.
+//
+// The end of a bolt beyond its nut: d wide over t from (x, y), then a tip of
+// 3d/20 with its corners cut at 45 degrees; filled, edged with width 1 in
+// the line colour (the fill colour when the flag is negative).
+void Draw_Nut_Side(int x, int y, int d, int t, int orientation, int fill, int flag, int line);
+// A hexagon head or nut from the side, w wide (across corners) and k long
+// from its bearing face at (x, y): the bevelled eight-point outline.
+void Draw_Bolt_Head_Side(int x, int y, int w, int k, int orientation, int fill, int line);
+// The same outline turned by angle + 3π/2 (angle 0: the head hangs down).
+void Draw_Bolt_Head_Rotated(int x, int y, int w, int k, double angle, int fill, int line);
+// A bolt of shank diameter d from the bearing face of its head at (x, y)
+// through the clamped thickness grip: shank, head, washers of the given
+// thickness (none for 0), nut and the bolt's end, all turned by the angle.
+void Draw_Bolt_Side_View(int x, int y, int d, int grip, int washer, double angle, int fill, int line);
+// The same bolt along an orientation code, its shank filled with pxRect
+// and edged along its two long sides.
+void Draw_Bolt_Side_View_Axis(int x, int y, int d, int grip, int washer, int orientation, int fill, int line);
+// A slot of two half circles of radius r whose centres lie L apart, centred
+// on (cx, cy), turned by the angle (degrees) when it exceeds 0.01 degree;
+// nothing when r < 1 or L < r.  Its points are truncated to pixels.
+void Draw_Slotted_Hole(int cx, int cy, int r, int L, double angle, int fill, int width, int line);
+// A filled arrow head in the current colour with its apex at (x, y),
+// pointing along the angle (0 towards +x, counter-clockwise), 15 pixels
+// long and 5 wide on each side.
+void Draw_Arrow_Head(int x, int y, double angle);
+// The fillet between the right-angled corner at (x, y) and the quarter
+// circle of radius r touching its legs (corner codes of figureshapes.h):
+// filled when the fill colour is not negative; with a width not negative,
+// the two legs in the fill colour and the arc in black.
+void Draw_Root_Fillet(int x, int y, int r, int corner, int fill, int width);
+// A curved arrow in the current colour: the arc of radius r about (cx, cy)
+// from start over sweep (degrees, counter-clockwise, 0 towards +x) drawn
+// three times (also one pixel right and one up), a head 15 × 5 pixels 10
+// degrees past its end (direction 0 or more) or its start (negative), and
+// the label 8 pixels outside the arc's middle (pxBTxt flags 0x12).
+void Draw_Moment_Arrow(int cx, int cy, int r, double start, double sweep, int direction, const char* text);
+// A straight arrow of width 2 and the length centred on (x, y) along the
+// angle, its 15 × 5 head at the end the direction selects (0 or more: the
+// end along the angle); the angle is folded into -π/2..π/2 by steps of π,
+// each step flipping the head to the other end.  The label stands 8 pixels
+// beyond the head.  In the current colour.
+void Draw_Centred_Arrow(int x, int y, int length, double angle, int direction, const char* text);

@@ -29,6 +29,7 @@
 #include "JOVDraw3d/JOVDraw3dViewerBuffer.h"
 #include "JOVDraw3d/JOVDraw3dWalk.h"
 #include "JOVDraw3d/jsonArchiver.h"
+#include "host/tools/stagelux_camera.h"
 
 static const int JOB_LINE_SIZE = 1024;  // longer lines of the job file are left out
 static const int POLL_MS = 50;
@@ -312,16 +313,6 @@ static int32_t Draw_Object(JOVDraw3dBaseObject* base_object, void* context) {
 ** Picture
 */
 
-// A fixed view from the front, from the right and a little from above; the
-// picture's y grows downwards.
-static void Project(const JOVDraw3dVector& p, double* u, double* v) {
-  const double turn = 30 * JOVDraw3d_Deg_To_Rad, tilt = 25 * JOVDraw3d_Deg_To_Rad;
-  const double x = p.x * std::cos(turn) + p.y * std::sin(turn);
-  const double y = -p.x * std::sin(turn) + p.y * std::cos(turn);
-  *u = x;
-  *v = -(y * std::sin(tilt) + p.z * std::cos(tilt));
-}
-
 static cairo_status_t Write_To_Fd(void* closure, const unsigned char* data, unsigned int length) {
   const int fd = *static_cast<int*>(closure);
   while (length > 0) {
@@ -352,7 +343,7 @@ static bool Render_Picture(const std::vector<Segment>& segments, const std::stri
   for (const Segment& s : segments)
     for (const JOVDraw3dVector& p : {s.a, s.b}) {
       double u, v;
-      Project(p, &u, &v);
+      Project_Stagelux_Point(p, &u, &v);
       if (first) u0 = u1 = u, v0 = v1 = v, first = false;
       u0 = std::min(u0, u), u1 = std::max(u1, u), v0 = std::min(v0, v), v1 = std::max(v1, v);
     }
@@ -368,8 +359,8 @@ static bool Render_Picture(const std::vector<Segment>& segments, const std::stri
   cairo_set_line_width(cr, 1.0);
   for (const Segment& s : segments) {
     double ua, va, ub, vb;
-    Project(s.a, &ua, &va);
-    Project(s.b, &ub, &vb);
+    Project_Stagelux_Point(s.a, &ua, &va);
+    Project_Stagelux_Point(s.b, &ub, &vb);
     cairo_set_source_rgb(cr, s.red, s.green, s.blue);
     cairo_move_to(cr, shift_u + scale * ua, shift_v + scale * va);
     cairo_line_to(cr, shift_u + scale * ub, shift_v + scale * vb);

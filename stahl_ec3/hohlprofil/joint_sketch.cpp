@@ -1,6 +1,9 @@
 // On-screen joint sketch (keeps the scale of the last page build and what
 // the last drawing placed): the scale, the chord and the frame corner, the
 // out-of-plane brace, the legend of cross sections and the notice.
+// The frame corner's stiffener is a rounded rectangle along the mitre, its
+// corners rounded by a quarter of its drawn thickness (a size the drawing
+// rules leave open).
 #include "stahl_ec3/hohlprofil/joint_sketch.h"
 
 #include <algorithm>
@@ -266,8 +269,11 @@ static void Draw_Frame_Corner(JointSketchWork* w) {
     const double half_sin = std::sin(alpha / 2);
     const double length = tp + (half_sin > 1e-9 ? w->d / half_sin : 0.0);
     const double turn = std::atan2(-(p[2].y - p[5].y), p[2].x - p[5].x);
-    Draw_Rotated_Rect(Round_to_Pixel(mitre.x), Round_to_Pixel(mitre.y), Round_to_Pixel(length * s),
-                      std::max(Round_to_Pixel(tp * s), 1), turn, pal.grey233, 1, pal.black);
+    // The plate stands upright before its turn by α/2, which lays it along
+    // the mitre; its corners are rounded by a quarter of its thickness.
+    const int thick = std::max(Round_to_Pixel(tp * s), 1);
+    Draw_Rounded_Rect(Round_to_Pixel(mitre.x), Round_to_Pixel(mitre.y), thick, Round_to_Pixel(length * s), thick / 4,
+                      alpha / 2, pal.grey233, 1, pal.black);
     // A leader from the plate's side to its label.
     const int lx = Round_to_Pixel(mitre.x - 0.25 * length * s * std::cos(turn));
     const int ly = Round_to_Pixel(mitre.y + 0.25 * length * s * std::sin(turn));

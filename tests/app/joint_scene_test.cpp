@@ -8,6 +8,7 @@
 
 #include "JOVDraw3d/jsonArchiver.h"
 #include "app/joint_scene.h"
+#include "host/tools/stagelux_camera.h"
 #include "stahl_ec3/profil_values.h"
 #include "stahl_ec3/profile_files_fixture.h"
 
@@ -211,6 +212,45 @@ TEST_F(JointScene, AnEccentricityAboveATenthOfAMillimetreMovesTheBraces) {
     if (c.steps == 2) Expect_Step(turned, 1, JOVDRAW3D_STEP_TRANSLATION, 0, 0, c.e / 10, 0, "moved");
     scene.clear();
   }
+}
+
+// Where a reference's target puts a point in the scene: mapped by each
+// object's own steps from the innermost outwards, as the viewer places it.
+static JOVDraw3dVector Placed(JOVDraw3dVector p, std::initializer_list<const JOVDraw3dObject*> inner_first) {
+  for (const JOVDraw3dObject* o : inner_first) p.transform(o->getTransform());
+  return p;
+}
+
+// The default K joint seen in the viewer as in the sketch: the far ends of
+// both braces (84.15 cm along their turned axes, z = -84.15 sin 40 = -54.09
+// cm) stand above the chord's top face (z = -8.415 cm, the tube's radius),
+// and brace 1 (turned by 140 degrees, x = 84.15 cos 140 = -64.46) lies left
+// of brace 2 (x = +64.46).  Picture rows grow downwards: "above" is a
+// smaller v.
+TEST_F(JointScene, TheViewerShowsTheBracesAboveTheChordAsTheSketchDoes) {
+  Set_Default_Joint_Data(&joint);
+  Build();
+  JOVDraw3dAssembly* root = Root();
+  ASSERT_NE(root, nullptr);
+  double u, v_top, v_bottom;
+  Project_Stagelux_Point({0, 0, -8.415}, &u, &v_top);
+  Project_Stagelux_Point({0, 0, 8.415}, &u, &v_bottom);
+  EXPECT_LT(v_top, v_bottom) << "the chord's top face is drawn above its bottom face";
+  double u_end[2], v_end[2];
+  for (int i = 0; i < 2; ++i) {
+    JOVDraw3dAssembly* brace = Part<JOVDraw3dAssembly>(root, 1 + i);
+    ASSERT_NE(brace, nullptr);
+    auto* inner = Target<JOVDraw3dAssembly>(brace->parts[0]);
+    ASSERT_NE(inner, nullptr);
+    auto* turned = Part<JOVDraw3dObjectReference>(inner, 0);
+    ASSERT_NE(turned, nullptr);
+    const JOVDraw3dVector end = Placed({84.15, 0, 0}, {turned, inner, As_JOVDraw3dObject(brace->parts[0]), brace, root});
+    EXPECT_NEAR(end.x, 84.15 * std::cos((i == 0 ? 140 : 40) * JOVDraw3d_Deg_To_Rad), 1e-6) << "brace " << i + 1;
+    EXPECT_NEAR(end.z, -84.15 * std::sin(40 * JOVDraw3d_Deg_To_Rad), 1e-6) << "brace " << i + 1 << " at negative Z";
+    Project_Stagelux_Point(end, &u_end[i], &v_end[i]);
+    EXPECT_LT(v_end[i], v_top) << "brace " << i + 1 << " ends above the chord";
+  }
+  EXPECT_LT(u_end[0], u_end[1]) << "brace 1 on the left, as in the sketch";
 }
 
 // An X joint: brace 1 and its opposite, turned half about Y; its line too.

@@ -148,3 +148,35 @@ TEST_F(SectionView, AChannelChordShowsItsCentroidAndShearCentre) {
   EXPECT_EQ(Count(v, " 209 \xAES\xAF"), 2);
   EXPECT_EQ(Count(v, " 209 \xAEM\xAF"), 1);
 }
+
+// T joint on a welded I 300 × 200 × 10 × 20 (fillet welds a = 5) whose
+// brace carries 12 mm stiffeners: the chord figure stands at (100, 700 -
+// 300) and shows a stiffener of (200 - 10)/2 = 95 mm on each side of the
+// web from its flange face 420 to 680, cut at the web corners by 1.5·5·√2 =
+// 10.61 mm.  Without stiffeners the figure shows none.
+TEST_F(SectionView, AStiffenedIChordShowsItsStiffenersInTheChordFigure) {
+  JointRecord j = Joint(JOINT_TY, MEMBER_RHS, 1, MEMBER_IH);
+  ProfileRecord chord = Parametric(PROFILE_I);
+  chord.rolled = 0;
+  chord.h = 300, chord.b_fo = chord.b_fu = 200, chord.t_w = 10, chord.t_fo = chord.t_fu = 20;
+  chord.a_o = chord.a_u = 5;
+  j.geometry.chord = Computed(chord);
+  j.geometry.braces[0].profile = Computed(Box(50, 50, 4));
+  j.geometry.braces[0].stiffeners = 1;
+  j.geometry.braces[0].stiffenerThickness = 12;
+  const std::vector<std::vector<double>> stiffeners = Polygons(View(j), " 18 12 ");
+  ASSERT_EQ(stiffeners.size(), 2u);
+  const double k = 1.5 * 5 * M_SQRT2;
+  for (int side = 0; side < 2; ++side) {
+    const std::vector<double>& s = stiffeners[side];  // count, then x, y pairs
+    ASSERT_EQ(s.size(), 1u + 2 * 12);
+    const double m = side == 0 ? -1.0 : 1.0;
+    EXPECT_NEAR(s[1], (100 + m * 100) * 0.01, 1e-6) << side;
+    EXPECT_NEAR(s[2], 420 * 0.01, 1e-6) << side;
+    EXPECT_NEAR(s[3], (100 + m * (5 + k)) * 0.01, 1e-6) << side;
+    EXPECT_NEAR(s[23], (100 + m * 100) * 0.01, 1e-6) << side;
+    EXPECT_NEAR(s[24], 680 * 0.01, 1e-6) << side;
+  }
+  j.geometry.braces[0].stiffeners = 0;
+  EXPECT_TRUE(Polygons(View(j), " 18 12 ").empty());
+}
