@@ -1,7 +1,11 @@
 // Print of a weld connection: the weld, the connected plates, the method
 // and the design actions in the form the record carries them.
 //
-// Each heading stands at the caller's indent and its lines 0.3 cm deeper.
+// Each heading stands at the caller's indent and its lines 0.3 cm deeper;
+// level 1 and more print the plates' material values.  Section forces
+// above 0.001 (N, N·m) get a line each below their heading; the forces or
+// stresses in the weld follow their heading on its line, the three throat
+// values for the directional method, the resultant for the simplified one.
 // Forces per unit length of a weld with a length are shown as totals over
 // its effective length (value·l_eff, with l_eff at the end of the line),
 // so that every printed total can be recomputed from the line.
