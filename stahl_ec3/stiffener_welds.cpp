@@ -123,15 +123,20 @@ static void Print_Forces(const RibGeometry* g, const ProfileRecord* c, int ribs,
 }
 
 // The heading of a section or weld group; returns the indent to go back to.
-static double Open_Group(OLIFile* f, int detail, const char* word, bool flange, int loadKind) {
+static double Open_Titled_Group(OLIFile* f, int detail, const char* title) {
   const double indent = Get_OLI_Para_Indent();
   if (!f) return indent;
-  const char* where = loadKind == STIFFENER_COLUMN ? (flange ? " an der Stütze"_cp : " am Träger"_cp)
-                                                   : (flange ? " am Flansch" : " am Steg");
-  Write_OLI_Text(f, "%s%s%s%s%s", OLI_Indent_Prefix, detail >= 1 ? "╬_"_cp : "", word, where,
-                 detail == 0 ? ":  " : "\n");
+  Write_OLI_Text(f, "%s%s%s%s", OLI_Indent_Prefix, detail >= 1 ? "╬_"_cp : "", title, detail == 0 ? ":  " : "\n");
   if (detail >= 2) Set_OLI_Para_Indent(indent + Indent_Step);
   return indent;
+}
+
+// "Querschnitt am Flansch", "Schweißnähte am Steg", ... of a rib.
+static const char* Rib_Group_Title(char* title, const char* word, bool flange, int loadKind) {
+  const char* where = loadKind == STIFFENER_COLUMN ? (flange ? " an der Stütze"_cp : " am Träger"_cp)
+                                                   : (flange ? " am Flansch" : " am Steg");
+  std::snprintf(title, FORMULA_SIZE, "%s%s", word, where);
+  return title;
 }
 
 // U of a section or weld group, with its verdict line; 0 without a verdict.
@@ -167,6 +172,11 @@ struct RibProof {
   int detail;
   double U;          // running maximum
   int result;
+  // A single plate across the flange instead of the rib pair.
+  double effectiveWidth;  // b_eff of a plate in class 4
+  double plateWidth;      // b_k
+  bool butt;              // butt-welded through to the flange
+  bool directional;
 };
 
 static void Raise(RibProof* p, double U) {
@@ -175,10 +185,11 @@ static void Raise(RibProof* p, double U) {
 
 // One section of the rib: width b, in tension or compression (net width b
 // in tension) or, for shear, in shear.
-static void Check_Rib_Section(RibProof* p, bool flange, double width, bool shear, double FEd, const char* formula) {
+static void Check_Rib_Section(RibProof* p, const char* title, double width, bool shear, double FEd,
+                              const char* formula) {
   const bool tension = p->loadKind == STIFFENER_TENSION;
   OLIFile* f = p->file;
-  const double indent = Open_Group(f, p->detail, "Querschnitt", flange, p->loadKind);
+  const double indent = Open_Titled_Group(f, p->detail, title);
   PlateCheckRecord s;
   Init_Plate_Check_Record(&s);
   s.fromCode = 0;
@@ -194,6 +205,7 @@ static void Check_Rib_Section(RibProof* p, bool flange, double width, bool shear
   } else {
     s.checkCompression = 1;
     s.sectionClass = p->ribClass;
+    s.effectiveWidth = p->effectiveWidth;
   }
   if (Check_Plate_Check_Record(&s, f, 0, 0)) {
     p->result = 1;  // no verdict; the check printed its reason
@@ -208,14 +220,16 @@ static void Check_Rib_Section(RibProof* p, bool flange, double width, bool shear
 
 static void Check_Rib_Sections(RibProof* p) {
   const RibGeometry& g = p->g;
-  char formula[FORMULA_SIZE];
+  char formula[FORMULA_SIZE], title[FORMULA_SIZE];
   std::snprintf(formula, sizeof formula, "Bemessungsgröße:  F╬\\Ed╬r = (F² + 3%sH²)╬/1/2╬r"_cp, OLI_Mult_Dot);
-  Check_Rib_Section(p, true, g.b1, false, std::sqrt(g.F * g.F + 3.0 * g.H * g.H), formula);
+  Check_Rib_Section(p, Rib_Group_Title(title, "Querschnitt", true, p->loadKind), g.b1, false,
+                    std::sqrt(g.F * g.F + 3.0 * g.H * g.H), formula);
+  Rib_Group_Title(title, "Querschnitt", false, p->loadKind);
   if (g.twoSided) {
     std::snprintf(formula, sizeof formula, "Bemessungsgröße:  F╬\\Ed╬r = (H² + 3%sF²)╬/1/2╬r"_cp, OLI_Mult_Dot);
-    Check_Rib_Section(p, false, g.l1, false, std::sqrt(3.0 * g.F * g.F + g.H * g.H), formula);
+    Check_Rib_Section(p, title, g.l1, false, std::sqrt(3.0 * g.F * g.F + g.H * g.H), formula);
   } else {  // both flanges take H: the web carries F in shear
-    Check_Rib_Section(p, false, g.l1, true, g.F, "Bemessungsgröße:  F╬\\Ed╬r = F"_cp);
+    Check_Rib_Section(p, title, g.l1, true, g.F, "Bemessungsgröße:  F╬\\Ed╬r = F"_cp);
   }
 }
 
@@ -223,15 +237,127 @@ static void Check_Rib_Sections(RibProof* p) {
 
 static int Sub_Detail(int detail) { return std::max(detail, 1) - 1; }
 
-static double Open_Weld_Group(RibProof* p, bool flange, double a) {
-  const double indent = Open_Group(p->file, p->detail, "Schweißnähte"_cp, flange, p->loadKind);
-  if (p->file && p->detail >= 2) Write_OLI_Text(p->file, "%sKehlnaht mit a = %.1lf mm\n", OLI_Indent_Prefix, a);
+// One group of welds of one throat: its heading, its weld and plates, its
+// design forces per weld and the lines that show how they were formed.
+struct WeldGroup {
+  char title[FORMULA_SIZE];
+  const char* weldLine;             // format of the weld at full detail: prefix, a
+  double a;
+  bool butt;                        // a through-welded butt weld, else a fillet weld
+  const MaterialRecord* material1;  // plate 1 and its thickness
+  double t1;
+  const MaterialRecord* material2;  // plate 2, which carries the force
+  double t2;
+  double FEd;                       // simplified method: F_w,Ed, N/m
+  double forceSigmaS, forceTauS, forceTauP;  // directional method, N/m
+  bool flange;
+  bool goOn;                        // the next group follows a failed one
+  void (*printDesign)(const RibProof* p, const WeldGroup* g);
+};
+
+// A force per unit length across the weld acts normal to the welded face;
+// on the throat plane of a fillet weld it splits into σ⊥ = F·sin θ and
+// τ⊥ = F·cos θ with θ = α/2 (EN 1993-1-8 4.5.3.2).  A butt weld takes it
+// normal to its throat.
+static void Split_Across(WeldGroup* g, double across, double openingAngle) {
+  if (g->butt) {
+    g->forceSigmaS = across;
+    g->forceTauS = 0.0;
+    return;
+  }
+  const double theta = openingAngle / 2 * M_PI / 180.0;
+  g->forceSigmaS = across * std::sin(theta);
+  g->forceTauS = across * std::cos(theta);
+}
+
+static void Set_Group_Weld(WeldRecord* w, PlateRecord* p1, PlateRecord* p2, const WeldGroup* g) {
+  w->kind = g->butt ? WELD_BUTT : WELD_FILLET;
+  w->throughWelded = g->butt ? 1 : 0;
+  w->throat = g->a;
+  p1->t = g->t1;
+  Copy_Material_Record(g->material1, &p1->material);
+  p2->t = g->t2;
+  Copy_Material_Record(g->material2, &p2->material);
+}
+
+static double Open_Weld_Group(const RibProof* p, const WeldGroup* g) {
+  const double indent = Open_Titled_Group(p->file, p->detail, g->title);
+  if (p->file && p->detail >= 2) Write_OLI_Text(p->file, g->weldLine, OLI_Indent_Prefix, g->a);
   return indent;
 }
 
 static void Close_Group(const RibProof* p, double indent) {
   if (p->file && p->detail >= 2) Set_OLI_Para_Indent(indent);
 }
+
+// Simplified method: the weld force per unit length against F_w,Rd of one
+// weld; false when the checks must end.
+static bool Prove_Simplified_Group(RibProof* p, PlateWeldRecord* w, const WeldGroup* g) {
+  OLIFile* f = p->file;
+  const double indent = Open_Weld_Group(p, g);
+  Set_Group_Weld(&w->weld, &w->plate1, &w->plate2, g);
+  const bool refused = Check_Plate_Weld_Record(w, f, 0, 0);  // prints its reason
+  if (refused || Calc_Plate_Weld_Resistance(w, p->detail ? f : nullptr, Sub_Detail(p->detail))) {
+    p->result = 1;
+    if (!refused && f && p->detail == 0) Write_OLI_Text(f, "\n");  // the heading stays no open line
+    Close_Group(p, indent);
+    return g->goOn;
+  }
+  const double level = Get_OLI_Para_Indent();
+  if (f && p->detail >= 3) {
+    Write_OLI_Text(f, "%s╬HNachweis\n"_cp, OLI_Indent_Prefix);
+    Set_OLI_Para_Indent(level + Indent_Step);
+  }
+  if (f && p->detail >= 1) g->printDesign(p, g);
+  Raise(p, Group_Verdict(f, p->detail, g->FEd, w->totalResistance, true));
+  if (f && p->detail >= 3) Set_OLI_Para_Indent(level);
+  Close_Group(p, indent);
+  return true;
+}
+
+// Directional method: the forces on the throat through the weld check.
+static void Prove_Directional_Group(RibProof* p, WeldConnectionRecord* c, const WeldGroup* g) {
+  OLIFile* f = p->file;
+  const double indent = Open_Weld_Group(p, g);
+  Set_Group_Weld(&c->weld, &c->plate1, &c->plate2, g);
+  c->forceSigmaS = g->forceSigmaS;
+  c->forceTauS = g->forceTauS;
+  c->forceTauP = g->forceTauP;
+  if (f && p->detail >= 1) g->printDesign(p, g);
+  Check_Weld_Connection(c, f, Sub_Detail(p->detail), 0, "");
+  // A weld whose resistance cannot be determined is no verified weld.
+  if (c->maxUtilisation < -0.1)
+    p->result = 1;
+  else
+    Raise(p, c->maxUtilisation);
+  Close_Group(p, indent);
+}
+
+// The plate-weld record of the simplified method, its weld per unit length.
+static void Init_Simplified_Record(const RibProof* p, PlateWeldRecord* w) {
+  Init_Plate_Weld_Record(w);
+  w->fromCode = 0;
+  w->gammaM2 = p->gM2;
+  Init_Weld_Record_Default(&w->weld);
+  w->weld.length = 0.0;  // per unit length
+  w->side = WELD_LEFT;   // one weld; the force per weld is formed here
+  w->directional = 0;
+}
+
+// The weld connection of the directional method: one weld under forces
+// per unit length.
+static void Init_Directional_Record(const RibProof* p, WeldConnectionRecord* c, SafetyFactorRecord* factors) {
+  Init_Weld_Connection_with_gM2(c, factors, p->gM2);
+  Init_Weld_Record_Default(&c->weld);
+  c->weld.length = 0.0;
+  c->hasPackingPlate = 0;
+  c->side = WELD_LEFT;
+  c->checkFlags = WELD_CHECK_DIRECTIONAL;
+  c->forceMode = WELD_FORCES_PER_LENGTH;
+  c->checkForces = 1;
+}
+
+/* ---- welds of the rib pair ---- */
 
 static void Print_Length_Tail(const RibProof* p, bool flange) {
   if (p->detail != 1) return;
@@ -246,132 +372,123 @@ static void Print_Connection_Kind(const RibProof* p) {
     Write_OLI_Text(p->file, "%s%s Rippenanschluss:\n", OLI_Indent_Prefix, p->g.twoSided ? "zweiseitiger" : "dreiseitiger");
 }
 
-// Simplified method: the resultant weld force per unit length against
-// F_w,Rd of one fillet weld; false when the checks must end.
-static bool Check_Simplified_Group(RibProof* p, PlateWeldRecord* w, bool flange) {
-  const RibGeometry& g = p->g;
+static void Print_Rib_Simplified_Design(const RibProof* p, const WeldGroup* g) {
   OLIFile* f = p->file;
-  const double a = flange ? p->aF : p->aW;
-  const double indent = Open_Weld_Group(p, flange, a);
-  w->weld.throat = a;
-  w->plate2.t = flange ? p->chord->t_fu : p->chord->t_w;
-  const bool refused = Check_Plate_Weld_Record(w, f, 0, 0);  // prints its reason
-  if (refused || Calc_Plate_Weld_Resistance(w, p->detail ? f : nullptr, Sub_Detail(p->detail))) {
-    p->result = 1;
-    if (!refused && f && p->detail == 0) Write_OLI_Text(f, "\n");  // the heading stays no open line
-    Close_Group(p, indent);
-    return flange;  // the web welds still follow the flange welds
+  const char* dot = OLI_Mult_Dot;
+  if (!g->flange) Print_Connection_Kind(p);
+  Write_OLI_Text(f, "%s", OLI_Indent_Prefix);
+  if (g->flange)
+    Write_OLI_Text(f, "Bemessungsgröße:  F╬\\Ed╬r = (F² + H²)╬/1/2╬r / (2%sb╬\\1╬r) = %.2lf kN/m"_cp, dot, g->FEd * Kilo);
+  else if (p->g.twoSided)
+    Write_OLI_Text(f, "Bemessungsgröße:  F╬\\Ed╬r = (F² + H²)╬/1/2╬r / (2%sl╬\\1╬r) = %.2lf kN/m"_cp, dot, g->FEd * Kilo);
+  else
+    Write_OLI_Text(f, "Bemessungsgröße:  F╬\\Ed╬r = F / (2%sl╬\\1╬r) = %.2lf kN/m"_cp, dot, g->FEd * Kilo);
+  Print_Length_Tail(p, g->flange);
+  Write_OLI_Text(f, "\n");
+}
+
+static void Print_Rib_Directional_Design(const RibProof* p, const WeldGroup* g) {
+  OLIFile* f = p->file;
+  const char* dot = OLI_Mult_Dot;
+  const char* s = OLI_Sub_Perp;
+  const char* pa = OLI_Sub_Par;
+  const char* symbol = g->flange ? "b╬\\1╬r"_cp : "l╬\\1╬r"_cp;
+  if (!g->flange) Print_Connection_Kind(p);
+  Write_OLI_Text(f, "%s", OLI_Indent_Prefix);
+  if (g->flange || p->g.twoSided) {
+    Write_OLI_Text(f,
+                   "Bemessungsgrößen:  F╬\\Ed╬r(" CT_SIGMA "╬\\%s╬r) = F╬\\Ed╬r(" WELD_TAU "╬\\%s╬r) = %s / (2%s%s%s2╬/1/2╬r) = %.2lf kN/m"_cp,
+                   s, s, g->flange ? "F" : "H", dot, symbol, dot, g->forceSigmaS * Kilo);
+    Write_OLI_Text(f, ",  F╬\\Ed╬r(" WELD_TAU "╬\\%s╬r) = %s / (2%s%s) = %.2lf kN/m"_cp, pa, g->flange ? "H" : "F", dot,
+                   symbol, g->forceTauP * Kilo);
+  } else {
+    Write_OLI_Text(f, "Bemessungsgröße:  F╬\\Ed╬r(" WELD_TAU "╬\\%s╬r) = F / (2%s%s) = %.2lf kN/m"_cp, pa, dot, symbol,
+                   g->forceTauP * Kilo);
   }
-  const double weldLength = flange ? g.b1 : g.l1;
+  Print_Length_Tail(p, g->flange);
+  Write_OLI_Text(f, "\n");
+}
+
+// The flange or web welds of a rib: fillet welds on both faces of the rib,
+// plate 1 the rib, plate 2 the chord's flange or web.
+static WeldGroup Rib_Weld_Group(const RibProof* p, bool flange, double openingAngle) {
+  const RibGeometry& g = p->g;
+  WeldGroup w{};
+  Rib_Group_Title(w.title, "Schweißnähte"_cp, flange, p->loadKind);
+  w.weldLine = "%sKehlnaht mit a = %.1lf mm\n";
+  w.a = flange ? p->aF : p->aW;
+  w.material1 = &p->ribMaterial;
+  w.t1 = p->rib->t;
+  w.material2 = &p->chord->material;
+  w.t2 = flange ? p->chord->t_fu : p->chord->t_w;
+  w.flange = flange;
+  w.goOn = flange;  // the web welds still follow the flange welds
+  const double length = 2.0 * (flange ? g.b1 : g.l1);
   const bool resultant = flange || g.twoSided;
-  const double FEd = (resultant ? std::sqrt(g.F * g.F + g.H * g.H) : g.F) / (2.0 * weldLength) * Per_Metre * p->weldShare;
-  const double level = Get_OLI_Para_Indent();
-  if (f && p->detail >= 3) {
-    Write_OLI_Text(f, "%s╬HNachweis\n"_cp, OLI_Indent_Prefix);
-    Set_OLI_Para_Indent(level + Indent_Step);
-  }
-  if (f && p->detail >= 1) {
-    const char* dot = OLI_Mult_Dot;
-    if (!flange) Print_Connection_Kind(p);
-    Write_OLI_Text(f, "%s", OLI_Indent_Prefix);
-    if (flange)
-      Write_OLI_Text(f, "Bemessungsgröße:  F╬\\Ed╬r = (F² + H²)╬/1/2╬r / (2%sb╬\\1╬r) = %.2lf kN/m"_cp, dot, FEd * Kilo);
-    else if (g.twoSided)
-      Write_OLI_Text(f, "Bemessungsgröße:  F╬\\Ed╬r = (F² + H²)╬/1/2╬r / (2%sl╬\\1╬r) = %.2lf kN/m"_cp, dot, FEd * Kilo);
-    else
-      Write_OLI_Text(f, "Bemessungsgröße:  F╬\\Ed╬r = F / (2%sl╬\\1╬r) = %.2lf kN/m"_cp, dot, FEd * Kilo);
-    Print_Length_Tail(p, flange);
-    Write_OLI_Text(f, "\n");
-  }
-  Raise(p, Group_Verdict(f, p->detail, FEd, w->totalResistance, true));
-  if (f && p->detail >= 3) Set_OLI_Para_Indent(level);
-  Close_Group(p, indent);
-  return true;
-}
-
-static void Check_Simplified_Welds(RibProof* p) {
-  PlateWeldRecord w;
-  Init_Plate_Weld_Record(&w);
-  w.fromCode = 0;
-  w.gammaM2 = p->gM2;
-  Init_Weld_Record_Default(&w.weld);
-  w.weld.length = 0.0;  // per unit length
-  w.plate1.t = p->rib->t;
-  Copy_Material_Record(&p->ribMaterial, &w.plate1.material);
-  Copy_Material_Record(&p->chord->material, &w.plate2.material);
-  w.side = WELD_LEFT;  // one weld; the force per weld is formed here
-  w.directional = 0;
-  if (p->aF > 0.1 && !Check_Simplified_Group(p, &w, true)) return;
-  if (p->aW > 0.1) Check_Simplified_Group(p, &w, false);
-}
-
-// Directional method.  A force across the weld in the rib's plane acts
-// normal to the welded face; on the throat plane of a fillet weld it
-// splits into σ⊥ = F·sin θ and τ⊥ = F·cos θ with θ = α/2 (EN 1993-1-8
-// 4.5.3.2).  A force along the weld is τ∥.
-static void Check_Directional_Group(RibProof* p, WeldConnectionRecord* c, bool flange) {
-  const RibGeometry& g = p->g;
-  OLIFile* f = p->file;
-  const double a = flange ? p->aF : p->aW;
-  const double indent = Open_Weld_Group(p, flange, a);
-  c->weld.throat = a;
-  c->plate2.t = flange ? p->chord->t_fu : p->chord->t_w;
-  const double weldLength = flange ? g.b1 : g.l1;
+  w.FEd = (resultant ? std::sqrt(g.F * g.F + g.H * g.H) : g.F) / length * Per_Metre * p->weldShare;
   const double across = flange ? g.F : g.twoSided ? g.H : 0.0;
   const double along = flange ? g.H : g.F;
-  const double theta = c->weld.openingAngle / 2 * M_PI / 180.0;
-  const double normal = across / (2.0 * weldLength) * Per_Metre * p->weldShare;
-  c->forceSigmaS = normal * std::sin(theta);
-  c->forceTauS = normal * std::cos(theta);
-  c->forceTauP = along / (2.0 * weldLength) * Per_Metre * p->weldShare;
-  if (f && p->detail >= 1) {
-    const char* dot = OLI_Mult_Dot;
-    const char* s = OLI_Sub_Perp;
-    const char* pa = OLI_Sub_Par;
-    const char* symbol = flange ? "b╬\\1╬r"_cp : "l╬\\1╬r"_cp;
-    if (!flange) Print_Connection_Kind(p);
-    Write_OLI_Text(f, "%s", OLI_Indent_Prefix);
-    if (across > 0.0) {
-      Write_OLI_Text(f,
-                     "Bemessungsgrößen:  F╬\\Ed╬r(" CT_SIGMA "╬\\%s╬r) = F╬\\Ed╬r(" WELD_TAU "╬\\%s╬r) = %s / (2%s%s%s2╬/1/2╬r) = %.2lf kN/m"_cp,
-                     s, s, flange ? "F" : "H", dot, symbol, dot, c->forceSigmaS * Kilo);
-      Write_OLI_Text(f, ",  F╬\\Ed╬r(" WELD_TAU "╬\\%s╬r) = %s / (2%s%s) = %.2lf kN/m"_cp, pa, flange ? "H" : "F", dot,
-                     symbol, c->forceTauP * Kilo);
-    } else {
-      Write_OLI_Text(f, "Bemessungsgröße:  F╬\\Ed╬r(" WELD_TAU "╬\\%s╬r) = F / (2%s%s) = %.2lf kN/m"_cp, pa, dot, symbol,
-                     c->forceTauP * Kilo);
-    }
-    Print_Length_Tail(p, flange);
-    Write_OLI_Text(f, "\n");
-  }
-  Check_Weld_Connection(c, f, Sub_Detail(p->detail), 0, "");
-  // A weld whose resistance cannot be determined is no verified weld.
-  if (c->maxUtilisation < -0.1)
-    p->result = 1;
-  else
-    Raise(p, c->maxUtilisation);
-  Close_Group(p, indent);
+  Split_Across(&w, across / length * Per_Metre * p->weldShare, openingAngle);
+  w.forceTauP = along / length * Per_Metre * p->weldShare;
+  w.printDesign = p->directional ? Print_Rib_Directional_Design : Print_Rib_Simplified_Design;
+  return w;
 }
 
-static void Check_Directional_Welds(RibProof* p) {
+// The groups a proof builds: flange or web welds for the weld's opening angle.
+typedef WeldGroup (*WeldGroupMaker)(const RibProof* p, bool flange, double openingAngle);
+
+static void Check_Simplified_Welds(RibProof* p, WeldGroupMaker make) {
+  PlateWeldRecord w;
+  Init_Simplified_Record(p, &w);
+  if (p->aF > 0.1) {
+    const WeldGroup g = make(p, true, w.weld.openingAngle);
+    if (!Prove_Simplified_Group(p, &w, &g)) return;
+  }
+  if (p->aW > 0.1) {
+    const WeldGroup g = make(p, false, w.weld.openingAngle);
+    Prove_Simplified_Group(p, &w, &g);
+  }
+}
+
+static void Check_Directional_Welds(RibProof* p, WeldGroupMaker make) {
   WeldConnectionRecord c;
   SafetyFactorRecord factors;
-  Init_Weld_Connection_with_gM2(&c, &factors, p->gM2);
-  Init_Weld_Record_Default(&c.weld);
-  c.weld.length = 0.0;
-  c.plate1.t = p->rib->t;
-  Copy_Material_Record(&p->ribMaterial, &c.plate1.material);
-  Copy_Material_Record(&p->chord->material, &c.plate2.material);
-  c.hasPackingPlate = 0;
-  c.side = WELD_LEFT;
-  c.checkFlags = WELD_CHECK_DIRECTIONAL;
-  c.forceMode = WELD_FORCES_PER_LENGTH;
-  c.checkForces = 1;
-  if (p->aF > 0.1) Check_Directional_Group(p, &c, true);
-  if (p->aW > 0.1) Check_Directional_Group(p, &c, false);
+  Init_Directional_Record(p, &c, &factors);
+  for (bool flange : {true, false}) {
+    if (!((flange ? p->aF : p->aW) > 0.1)) continue;
+    const WeldGroup g = make(p, flange, c.weld.openingAngle);
+    Prove_Directional_Group(p, &c, &g);
+  }
+}
+
+static void Check_Welds(RibProof* p, WeldGroupMaker make) {
+  if (p->directional)
+    Check_Directional_Welds(p, make);
+  else
+    Check_Simplified_Welds(p, make);
 }
 
 /* ---- the proof ---- */
+
+static void Start_Proof(RibProof* p, const ProfileRecord* chord, const PlateRecord* plate, int loadKind, double gM0,
+                        double gM2, double aF, double aW, OLIFile* f, int detail) {
+  *p = RibProof{};
+  p->chord = chord;
+  p->rib = plate;
+  p->loadKind = loadKind;
+  p->gM0 = gM0;
+  p->gM2 = gM2;
+  p->aF = aF;
+  p->aW = aW;
+  p->file = f;
+  p->detail = detail;
+}
+
+static void Print_Method_Line(const RibProof* p) {
+  if (p->file && p->detail >= 2 && (p->aF > 0.1 || p->aW > 0.1))
+    Write_OLI_Text(p->file, "%sDie Schweißnähte werden mit dem %s Verfahren nachgewiesen.\n"_cp, OLI_Indent_Prefix,
+                   p->directional ? "richtungsbezogenen" : "vereinfachten");
+}
 
 int Check_Stiffener_Welds(const ProfileRecord* chord, int loadKind, int sectionCheck, int weldMethod, double FEd,
                           int ribs, const PlateRecord* rib, double snip, double aF, double aW, double contact,
@@ -380,16 +497,8 @@ int Check_Stiffener_Welds(const ProfileRecord* chord, int loadKind, int sectionC
   *utilisation = 0.0;
   if (weldMethod < 0) weldMethod = 0;
   const bool lines = f && detail >= 1, full = f && detail >= 2;
-  RibProof p{};
-  p.chord = chord;
-  p.rib = rib;
-  p.loadKind = loadKind;
-  p.gM0 = gM0;
-  p.gM2 = gM2;
-  p.aF = aF;
-  p.aW = aW;
-  p.file = f;
-  p.detail = detail;
+  RibProof p;
+  Start_Proof(&p, chord, rib, loadKind, gM0, gM2, aF, aW, f, detail);
   const double s = loadKind == STIFFENER_COMPRESSION ? 1.0 - contact : 0.0;
   p.weldShare = s > Tiny && s < 0.999 ? s : 1.0;
   if (!Is_Finite_Input(FEd, rib->t, aF, aW, contact, gM0, gM2) ||
@@ -402,9 +511,8 @@ int Check_Stiffener_Welds(const ProfileRecord* chord, int loadKind, int sectionC
   const RibGeometry& g = p.g;
   const char* letter = loadKind == STIFFENER_TENSION ? "t" : loadKind == STIFFENER_LOAD_D ? "d" : "c";
 
-  if (full && (aF > 0.1 || aW > 0.1))
-    Write_OLI_Text(f, "%sDie Schweißnähte werden mit dem %s Verfahren nachgewiesen.\n"_cp, OLI_Indent_Prefix,
-                   weldMethod == 1 ? "richtungsbezogenen" : "vereinfachten");
+  p.directional = weldMethod == 1;
+  Print_Method_Line(&p);
   const double indent = Get_OLI_Para_Indent();
   if (lines) {
     Write_OLI_Text(f, "%s╬_%sKräfte%s\n"_cp, OLI_Indent_Prefix, full ? "Abmessungen, Hebelarme, " : "",
@@ -438,10 +546,134 @@ int Check_Stiffener_Welds(const ProfileRecord* chord, int loadKind, int sectionC
   if (sectionCheck) Check_Rib_Sections(&p);
   if (lines && p.weldShare < 1.0 && (aF > 0.1 || aW > 0.1))
     Write_OLI_Text(f, "%s%.0lf%% Spannungsabtrag über Druckkontakt\n"_cp, OLI_Indent_Prefix, contact * 100.0);
-  if (weldMethod == 1)
-    Check_Directional_Welds(&p);
+  Check_Welds(&p, Rib_Weld_Group);
+  *utilisation = p.U;
+  return p.result;
+}
+
+/* ---- a single stiffener plate across the flange ---- */
+
+// ",  F = ..." at detail 1, ",  <symbol> = ... mm" above it.
+static void Print_Plate_Tail(const RibProof* p, const char* symbol, double value) {
+  if (p->detail == 1)
+    Write_OLI_Text(p->file, p->directional ? ",  F = %.1lf kN" : ",  F = %.2lf kN", p->g.F * Kilo);
   else
-    Check_Simplified_Welds(&p);
+    Write_OLI_Text(p->file, ",  %s = %.1lf mm", symbol, value);
+  Write_OLI_Text(p->file, "\n");
+}
+
+static void Print_Plate_Flange_Design(const RibProof* p, const WeldGroup* g) {
+  OLIFile* f = p->file;
+  const char* dot = OLI_Mult_Dot;
+  if (p->detail >= 2) {
+    Write_OLI_Text(f, "%sF = ", OLI_Indent_Prefix);
+    Write_OLI_Text(f, "F╬\\t,Ed╬r"_cp);
+    if (p->chord->rolled && !p->butt) Write_OLI_Text(f, " %s (b╬\\f╬r-2%sr-t╬\\w╬r)/b╬\\f╬r"_cp, dot, dot);
+    Write_OLI_Text(f, p->directional ? " = %.1lf kN\n" : " = %.2lf kN\n", p->g.F * Kilo);
+  }
+  Write_OLI_Text(f, "%s", OLI_Indent_Prefix);
+  if (!p->directional)
+    Write_OLI_Text(f, "Bemessungsgröße:  F╬\\Ed╬r = %s%sF / b╬\\z╬r = %.2lf kN/m"_cp, p->butt ? "" : "0.5",
+                   p->butt ? "" : dot, g->FEd * Kilo);
+  else if (p->butt)
+    Write_OLI_Text(f, "Bemessungsgröße:  F╬\\Ed╬r(" CT_SIGMA "╬\\%s╬r) = F / b╬\\z╬r = %.2lf kN/m"_cp, OLI_Sub_Perp,
+                   g->forceSigmaS * Kilo);
+  else  // the force across the fillet welds splits onto their throat planes
+    Write_OLI_Text(f,
+                   "Bemessungsgrößen:  F╬\\Ed╬r(" CT_SIGMA "╬\\%s╬r) = F╬\\Ed╬r(" WELD_TAU "╬\\%s╬r) = 0.5%sF / (b╬\\z╬r%s2╬/1/2╬r) = %.2lf kN/m"_cp,
+                   OLI_Sub_Perp, OLI_Sub_Perp, dot, dot, g->forceSigmaS * Kilo);
+  Print_Plate_Tail(p, "b╬\\z╬r"_cp, p->plateWidth);
+}
+
+static void Print_Plate_Web_Design(const RibProof* p, const WeldGroup* g) {
+  OLIFile* f = p->file;
+  Write_OLI_Text(f, "%s", OLI_Indent_Prefix);
+  if (p->directional)
+    Write_OLI_Text(f, "Bemessungsgröße:  F╬\\Ed╬r(" WELD_TAU "╬\\%s╬r) = F / (2%sd╬\\w╬r) = %.2lf kN/m"_cp, OLI_Sub_Par,
+                   OLI_Mult_Dot, g->forceTauP * Kilo);
+  else
+    Write_OLI_Text(f, "Bemessungsgröße:  F╬\\Ed╬r = F / (2%sd╬\\w╬r) = %.2lf kN/m"_cp, OLI_Mult_Dot, g->FEd * Kilo);
+  Print_Plate_Tail(p, "d╬\\w╬r"_cp, p->chord->d_w);
+}
+
+// The flange weld takes F over the plate's width: one butt weld through
+// the plate (plate 2, which carries F) into the flange, or a fillet weld
+// on each face of the plate with half of it.  The web welds are fillet
+// welds on both faces over the clear web depth.
+static WeldGroup Plate_Weld_Group(const RibProof* p, bool flange, double openingAngle) {
+  WeldGroup w{};
+  std::snprintf(w.title, sizeof w.title, "%s",
+                !flange ? "Schweißnähte am Steg"_cp : p->directional ? "Schweißnähte Flansch"_cp : "Schweißnaht Flansch"_cp);
+  w.butt = flange && p->butt;
+  w.weldLine = w.butt ? "%sdurchgeschweißte Stumpfnaht\n"_cp : "%sbeidseitige Kehlnaht mit a = %.1lf mm\n";
+  w.a = flange ? p->aF : p->aW;
+  const double tk = p->rib->t;
+  if (flange) {
+    w.material1 = &p->chord->material, w.t1 = p->chord->t_fo;
+    w.material2 = &p->ribMaterial, w.t2 = tk;
+    w.FEd = p->g.F / p->plateWidth * Per_Metre * (w.butt ? 1.0 : 0.5);
+    Split_Across(&w, w.FEd, openingAngle);
+    w.printDesign = Print_Plate_Flange_Design;
+  } else {
+    w.material1 = &p->ribMaterial, w.t1 = tk;
+    w.material2 = &p->chord->material, w.t2 = p->chord->t_w;
+    w.FEd = w.forceTauP = p->g.F / (2.0 * p->chord->d_w) * Per_Metre;
+    w.printDesign = Print_Plate_Web_Design;
+  }
+  w.flange = flange;
+  w.goOn = flange;
+  return w;
+}
+
+int Check_Stiffener_Plate_Welds(const ProfileRecord* chord, int loadKind, int weldMethod, double F,
+                                const PlateRecord* plate, int buttWeld, double aF, double aW, double gM0, double gM2,
+                                double* utilisation, OLIFile* f, int detail) {
+  assert(chord && plate && utilisation);
+  *utilisation = 0.0;
+  const bool full = f && detail >= 2;
+  RibProof p;
+  Start_Proof(&p, chord, plate, loadKind == STIFFENER_PLATE_TENSION ? STIFFENER_TENSION : STIFFENER_COMPRESSION, gM0,
+              gM2, aF, aW, f, detail);
+  p.weldShare = 1.0;
+  p.butt = buttWeld != 0;
+  p.directional = weldMethod == 1;
+  F = std::fabs(F);  // the load kind tells tension from compression
+  const double bk = plate->b >= 0.1 ? plate->b : chord->b_fo;
+  const bool reduced = chord->rolled && !p.butt;  // fillet welds beside the web and its roots
+  p.plateWidth = bk;
+  if (!Is_Finite_Input(F, plate->t, aF, aW, 0.0, gM0, gM2) || !(bk >= 0.1) || (aW > 0.1 && !(chord->d_w >= 0.1)) ||
+      (reduced && !(chord->b_fu > Tiny))) {
+    Print_Weld_Not_Determinable(f, "Abmessungen der Steife"_cp);
+    return 1;
+  }
+  Copy_Material_Record(&plate->material, &p.ribMaterial);
+  Update_Material_Record(&p.ribMaterial, plate->t, nullptr, 0, "");
+  p.g.F = F;
+
+  Print_Method_Line(&p);
+  if (full) {
+    const double indent = Get_OLI_Para_Indent();
+    Write_OLI_Text(f, "%s╬_Abmessungen\n"_cp, OLI_Indent_Prefix);
+    Set_OLI_Para_Indent(indent + Indent_Step);
+    Write_OLI_Text(f, "%st╬\\k╬r = %.1lf mm, "_cp, OLI_Indent_Prefix, plate->t);
+    Write_OLI_Text(f, "b╬\\k╬r = %.1lf mm,  "_cp, bk);
+    Write_OLI_Text(f, "l╬\\k╬r = %.1lf mm\n"_cp, plate->l);
+    Set_OLI_Para_Indent(indent);
+  }
+  if (p.loadKind != STIFFENER_TENSION) {
+    // Each half of the plate stands out from the web.
+    const double c = std::max((bk - chord->t_w) / 2, 0.0);
+    p.ribClass = Classify_Plate_ct(CT_PART_OUTSTAND, c, plate->t, &p.ribMaterial, F, gM0, full ? f : nullptr,
+                                   full ? detail : 0);
+    if (p.ribClass == 4) {
+      if (f) Write_OLI_Text(f, "%sHinweis: Drucksteife in Querschnittsklasse 4 %s\n", OLI_Indent_Prefix, Get_Failed_Marker());
+      p.effectiveWidth = bk;
+    }
+  }
+  Check_Rib_Section(&p, "Querschnitt", bk, false, F, "Bemessungsgröße:  F╬\\Ed╬r"_cp);
+  if (reduced) p.g.F = F * ((chord->b_fu - chord->t_w) - 2.0 * chord->r) / chord->b_fu;
+
+  Check_Welds(&p, Plate_Weld_Group);
   *utilisation = p.U;
   return p.result;
 }

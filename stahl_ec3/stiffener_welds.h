@@ -50,3 +50,30 @@ enum {
 int Check_Stiffener_Welds(const ProfileRecord* chord, int loadKind, int sectionCheck, int weldMethod, double FEd,
                           int ribs, const PlateRecord* rib, double snip, double aF, double aW, double contact,
                           double gM0, double gM2, double* utilisation, double* webShare, OLIFile* file, int detail);
+
+// Load kinds of the single stiffener plate.
+enum { STIFFENER_PLATE_TENSION = 0, STIFFENER_PLATE_COMPRESSION = 1 };
+
+// Proves a single stiffener plate across the chord's flange width, welded
+// to the top flange and to the web:
+//   loadKind     STIFFENER_PLATE_TENSION, any other value is compression
+//   weldMethod   1 directional, otherwise simplified
+//   F            the force the plate takes (its magnitude counts)
+//   plate        thickness t_k, width b_k (below 0.1: the top flange's
+//                width), length l_k (printed only) and material
+//   buttWeld     non-zero: butt-welded through to the flange; 0: a fillet
+//                weld on each face of the plate, and on a rolled chord only
+//                the part of F beside the web and its roots reaches them
+//   aF, aW       throats at the flange and the web (0.1 or less: not checked)
+// One section check of the plate over b_k with F (in compression with the
+// class of each half standing out from the web, c = (b_k − t_w)/2; class 4
+// is flagged red and counts with the full width), then the flange and web
+// welds.  Plate 2 of a weld is the part that carries the force into it:
+// at the flange the stiffener plate (t_k, its material) on the flange
+// (t_fo, the chord's), at the web the chord's web (t_w) beside the plate.
+// The directional method splits the force across a fillet weld onto its
+// throat plane as the rib pair does; a butt weld takes it normal to its
+// throat.  Results and failures as Check_Stiffener_Welds.
+int Check_Stiffener_Plate_Welds(const ProfileRecord* chord, int loadKind, int weldMethod, double F,
+                                const PlateRecord* plate, int buttWeld, double aF, double aW, double gM0, double gM2,
+                                double* utilisation, OLIFile* file, int detail);

@@ -394,13 +394,6 @@ void Init_Weld_Connection_with_gM2(WeldConnectionRecord* r, SafetyFactorRecord* 
   r->factors = factors;
 }
 
-static void Clear_Results(WeldConnectionRecord* r) {
-  r->status = 0;
-  r->sigmaW = r->sigma2 = r->f1wd = r->f2wd = 0.0;
-  r->actingForce = r->resistanceForce = r->fvwd = r->plugArea = 0.0;
-  r->maxUtilisation = 0.0;
-}
-
 static void Print_Closing(const WeldConnectionRecord* r, OLIFile* f, int level) {
   if (!r->checkForces || !r->printVerdict || !f) return;
   const double U = r->maxUtilisation;
@@ -429,7 +422,7 @@ static void Print_Closing(const WeldConnectionRecord* r, OLIFile* f, int level) 
 int Check_Weld_Connection(WeldConnectionRecord* r, OLIFile* f, int level, int messageBoxes, const char* uSub) {
   assert(r);
   if (!uSub) uSub = "";
-  Clear_Results(r);
+  Clear_Weld_Connection_Results(r);
   if (!r->inputValidated && Check_Weld_Connection_Input(r, f, messageBoxes, level >= 2)) {
     r->status |= WELD_STATUS_NOT_DETERMINABLE;
     r->maxUtilisation = WELD_U_NOT_DETERMINABLE;

@@ -27,3 +27,10 @@ int Check_Weld_Connection_Input(WeldConnectionRecord* r, OLIFile* file, int mess
 // A fresh weld connection (Init_Weld_Connection_Record) whose factors are
 // the fresh record factors with only γM2 set.
 void Init_Weld_Connection_with_gM2(WeldConnectionRecord* r, SafetyFactorRecord* factors, double gM2);
+
+// The connection as a whole in the print list: the weld, the plates (with
+// the material once when commonMaterial is set) and, with checkForces, the
+// method and the design actions in their form.  Level 2 and more adds the
+// plates' material values.  0, or 1 when the record or the print list is
+// missing.
+int Print_Weld_Connection(const WeldConnectionRecord* r, OLIFile* file, int level);

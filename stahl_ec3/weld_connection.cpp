@@ -30,6 +30,14 @@ void Init_Weld_Connection_Record(WeldConnectionRecord* r) {
   r->effectiveLength = 0.0;
 }
 
+void Clear_Weld_Connection_Results(WeldConnectionRecord* r) {
+  if (!r) return;
+  r->status = 0;
+  r->sigmaW = r->sigma2 = r->f1wd = r->f2wd = 0.0;
+  r->actingForce = r->resistanceForce = r->fvwd = r->plugArea = 0.0;
+  r->maxUtilisation = 0.0;
+}
+
 void Copy_Weld_Connection_Record(const WeldConnectionRecord* s, WeldConnectionRecord* t) {
   if (!t) return;
   Init_Weld_Connection_Record(t);

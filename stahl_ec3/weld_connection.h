@@ -79,6 +79,8 @@ struct WeldConnectionRecord {
 // opening angle 90, plates with the steel defaults, factors null); the
 // results stay as they are.
 void Init_Weld_Connection_Record(WeldConnectionRecord* record);
+// The results (status to maxUtilisation) to 0, as a check starts.
+void Clear_Weld_Connection_Results(WeldConnectionRecord* record);
 // Initialises the target and copies the source's input fields; the
 // control fields stay 0.
 void Copy_Weld_Connection_Record(const WeldConnectionRecord* source, WeldConnectionRecord* target);

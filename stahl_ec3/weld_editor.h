@@ -33,3 +33,43 @@ double* Clamp_Opening_Angle(double* value);
 int Check_Weld_Limits_Unplated(WeldRecord* weld);
 // A value callback that does nothing.
 void Weld_Editor_Noop(void);
+
+// Sketches of the weld editor, drawn on the drawing area of the current
+// sheet (pixels, y downwards), filled in the palette's pale olive (welds)
+// and grey 180 (plates) and outlined in black.
+//
+// Where the dimension of a sketch is placed.
+enum {
+  WELD_SKETCH_HORIZONTAL = 0,  // the throat lies horizontal, measured above it
+  WELD_SKETCH_VERTICAL = 1,    // the throat stands vertical, measured right of it
+  WELD_SKETCH_INSIDE = 2,      // the dimension runs along the throat inside the weld
+};
+enum { WELD_SKETCH_EXTENSION = 25 };  // length of the dashed extension lines
+
+// The section of a 90° fillet weld whose root is at (x, y) and whose throat
+// is a pixels: the triangle of the root and the two ends of its face (the
+// face a from the root, 2a long), filled and edged with 3-pixel black
+// lines, and the dimension "a" of the throat.  Horizontal: the face stands
+// vertical right of the root and the dimension line runs 25 pixels above
+// the face between dashed extension lines up from the root and from the
+// face's upper end.  Vertical and inside: the face lies horizontal above
+// the root; vertically the dimension line stands 25 pixels right of the
+// face between dashed extension lines from the root and from the face's
+// right end; inside it runs along the throat.  Nothing for a below 1.
+void Draw_Weld_Section_Sketch(int x, int y, int a, int placement);
+// A T-joint: a plate of thickness t standing on a base plate whose face
+// runs through (x, y), the standing plate's axis at x, with a fillet weld
+// of leg w on each side (the weld triangles of Draw_Weld_Triangle).  The
+// throat of the right weld carries the dimension "a" along it; the
+// penetration e into the base plate below the right weld's root carries
+// "e" (a vertical dimension line 25 pixels right of the weld's toe, with
+// dashed extension lines) when e is at least 1.  The standing plate is 4w
+// high above the weld, the base plate 2t thick and reaching 4w beyond it
+// on each side.  Nothing for t or w below 1.
+void Draw_Weld_Joint_Sketch(int x, int y, int t, int w, int e);
+// The plates of a lap connection in section: plate 2 on top from (x, y),
+// width wide, the packing plate (tp at least 1) and plate 1 below it,
+// plate 1 shifted right by half the width; each a filled quadrilateral
+// with its number ("1", "2") or "tp" right of it.  Thicknesses in pixels;
+// a plate thinner than 1 pixel is left out.
+void Draw_Weld_Plates_Sketch(int x, int y, int width, int t1, int t2, int tp);

@@ -80,11 +80,25 @@ int Check_Weld_Force_Limit(WeldConnectionRecord* r, OLIFile* f, const char* uSub
 
 /* ---- material and factors ---- */
 
-void Get_Weld_Material(const WeldConnectionRecord* r, double* fu, double* betaW) {
-  const PlateRecord* p = r->plate1.material.fu > r->plate2.material.fu ? &r->plate2 : &r->plate1;
+void Get_Weld_Plate_Material(const PlateRecord* plate1, const PlateRecord* plate2, double* fu, double* betaW) {
+  const PlateRecord* p = plate1->material.fu > plate2->material.fu ? plate2 : plate1;
   *fu = p->material.fu;
   *betaW = p->material.betaW;
   if (Get_NAD_EC3_Block()->naVariant && p->t > 40.001) *fu = p->material.fu40;
+}
+
+void Get_Weld_Material(const WeldConnectionRecord* r, double* fu, double* betaW) {
+  Get_Weld_Plate_Material(&r->plate1, &r->plate2, fu, betaW);
+}
+
+double Weld_Condition1_Strength(double fu, double betaW, double gM2) {
+  const double divisor = betaW * gM2;
+  if (!(divisor > Tiny_Divisor) || !std::isfinite(fu)) return NAN;
+  return fu / divisor;
+}
+
+double Weld_Shear_Strength(double fu, double betaW, double gM2) {
+  return Weld_Condition1_Strength(fu, betaW, gM2) * Inverse_Sqrt_3;
 }
 
 // The connection's partial factors, refreshed when they follow the annex.
@@ -102,24 +116,31 @@ static double Weld_gM2(const WeldConnectionRecord* r) { return r->factors ? r->f
 
 /* ---- f_vw,d and F_w,Rd ---- */
 
+// ",  f_u = ...,  β_w = ..." above level 1, then the line end.
+static void Print_Strength_Tail(OLIFile* f, int level, double fu, double betaW) {
+  if (level > 1) {
+    Write_OLI_Text(f, ",  f╬\\u╬r = %.1lf N/mm²"_cp, fu);
+    Write_OLI_Text(f, ",  " OLI_BETA "╬\\w╬r = %.2lf"_cp, betaW);
+  }
+  Write_OLI_Text(f, "\n");
+}
+
 int Calc_Weld_Shear_Strength(WeldConnectionRecord* r, OLIFile* f, int level) {
   double fu, bw;
   Get_Weld_Material(r, &fu, &bw);
-  const double divisor = bw * Current_Factors(r).gM2;
+  const double fvwd = Weld_Shear_Strength(fu, bw, Current_Factors(r).gM2);
   r->fvwd = 0.0;
-  if (!(divisor > Tiny_Divisor) || !std::isfinite(fu)) {
+  if (std::isnan(fvwd)) {
     Print_Weld_Not_Determinable(f, "Scherfestigkeit f╬\\vw,d╬r"_cp);
     return 1;
   }
-  r->fvwd = fu * Inverse_Sqrt_3 / divisor;
+  r->fvwd = fvwd;
   if (f && level >= 2) {
     Write_OLI_Text(f,
                    "%sScherfestigkeit:  f╬\\vw,d╬r = (f╬\\u%s╬r/3╬/1/2╬r) / (" OLI_BETA "╬\\w╬r%s" OLI_GAMMA
                    "╬\\M2╬r) = %.2lf N/mm²"_cp,
                    OLI_Indent_Prefix, "", OLI_Mult_Dot, r->fvwd);
-    Write_OLI_Text(f, ",  f╬\\u╬r = %.1lf N/mm²"_cp, fu);
-    Write_OLI_Text(f, ",  " OLI_BETA "╬\\w╬r = %.2lf"_cp, bw);
-    Write_OLI_Text(f, "\n");
+    Print_Strength_Tail(f, level, fu, bw);
   }
   return 0;
 }
@@ -365,8 +386,9 @@ static int Directional_Conditions(WeldConnectionRecord* r, OLIFile* f, int level
                    "%s" CT_SIGMA "╬\\1,w,Ed╬r = (" CT_SIGMA "╬\\%s╬r² + 3%s(" WELD_TAU "╬\\%s╬r² + " WELD_TAU
                    "╬\\%s╬r²))╬/1/2╬r = %.2lf N/mm²\n"_cp,
                    OLI_Indent_Prefix, s, dot, s, p, r->sigmaW);
-  const bool f1Known = bw * gM2 > Tiny_Divisor && std::isfinite(fu);
-  r->f1wd = f1Known ? fu / (bw * gM2) : 0.0;
+  const double f1wd = Weld_Condition1_Strength(fu, bw, gM2);
+  const bool f1Known = !std::isnan(f1wd);
+  r->f1wd = f1Known ? f1wd : 0.0;
   if (!f1Known) {
     Print_Weld_Not_Determinable(f, "f╬\\1w,d╬r"_cp);
     result = 1;
@@ -376,11 +398,7 @@ static int Directional_Conditions(WeldConnectionRecord* r, OLIFile* f, int level
                      "%sTragfähigkeit einer Kehlnaht (Bed.1):  f╬\\1w,d╬r = f╬\\u%s╬r / (" OLI_BETA "╬\\w╬r%s" OLI_GAMMA
                      "╬\\M2╬r) = %.2lf N/mm²"_cp,
                      OLI_Indent_Prefix, "", dot, r->f1wd);
-      if (level > 1) {
-        Write_OLI_Text(f, ",  f╬\\u╬r = %.1lf N/mm²"_cp, fu);
-        Write_OLI_Text(f, ",  " OLI_BETA "╬\\w╬r = %.2lf"_cp, bw);
-      }
-      Write_OLI_Text(f, "\n");
+      Print_Strength_Tail(f, level, fu, bw);
     }
     if (forces) result |= Check_Weld_Limit(r, f, r->sigmaW, r->f1wd, "f╬\\1w,d╬r"_cp, Condition1_Verdict, 1.0, uSub);
   }
@@ -591,4 +609,55 @@ int Check_Butt_Weld(WeldConnectionRecord* r, OLIFile* f, int level, const char* 
   const int result = Check_Full_Penetration(r, f, level, uSub);
   w = saved;
   return result;
+}
+
+/* ---- print-outs of the resistance alone ---- */
+
+int Print_Butt_Weld_Resistance(WeldConnectionRecord* r, OLIFile* f, int level) {
+  assert(r);
+  Clear_Weld_Connection_Results(r);
+  const WeldRecord& w = r->weld;
+  if (w.kind == WELD_SLOT || w.kind == WELD_PLUG) return 0;
+  if (w.kind == WELD_BUTT && w.throughWelded) {
+    // The resistance path of the check without its acting values.
+    const int checkForces = r->checkForces;
+    r->checkForces = 0;
+    const int result = Check_Butt_Weld(r, f, level, "");
+    r->checkForces = checkForces;
+    return result;
+  }
+  return Calc_Weld_Resistance_per_Length(r, f, level);
+}
+
+// A strength of the two plates' weld with its line; -1 when it cannot be
+// determined.
+static double Print_Plate_Weld_Strength(const PlateRecord* p1, const PlateRecord* p2, double gM2, OLIFile* f,
+                                        int level, double (*strength)(double, double, double), const char* what,
+                                        const char* format) {
+  assert(p1 && p2);
+  double fu, bw;
+  Get_Weld_Plate_Material(p1, p2, &fu, &bw);
+  const double value = strength(fu, bw, gM2);
+  if (std::isnan(value)) {
+    Print_Weld_Not_Determinable(f, what);
+    return WELD_U_NOT_DETERMINABLE;
+  }
+  if (f && level >= 1) {
+    Write_OLI_Text(f, format, OLI_Indent_Prefix, OLI_Mult_Dot, value);
+    Print_Strength_Tail(f, level, fu, bw);
+  }
+  return value;
+}
+
+double Print_Weld_Condition1_Strength(const PlateRecord* p1, const PlateRecord* p2, double gM2, OLIFile* f,
+                                      int level) {
+  return Print_Plate_Weld_Strength(p1, p2, gM2, f, level, Weld_Condition1_Strength, "f╬\\1w,d╬r"_cp,
+                                   "%sTragfähigkeit einer Kehlnaht (Bed.1):  f╬\\1w,d╬r = f╬\\u╬r / (" OLI_BETA
+                                   "╬\\w╬r%s" OLI_GAMMA "╬\\M2╬r) = %.1lf N/mm²"_cp);
+}
+
+double Print_Weld_Shear_Strength(const PlateRecord* p1, const PlateRecord* p2, double gM2, OLIFile* f, int level) {
+  return Print_Plate_Weld_Strength(p1, p2, gM2, f, level, Weld_Shear_Strength, "Scherfestigkeit f╬\\vw,d╬r"_cp,
+                                   "%sScherfestigkeit:  f╬\\vw,d╬r = (f╬\\u╬r/3╬/1/2╬r) / (" OLI_BETA "╬\\w╬r%s" OLI_GAMMA
+                                   "╬\\M2╬r) = %.1lf N/mm²"_cp);
 }

@@ -36,6 +36,11 @@ inline constexpr double WELD_U_STRESSES_UNKNOWN = 1000.0;
 
 // f_u and β_w of the weld by the material rule above.
 void Get_Weld_Material(const WeldConnectionRecord* r, double* fu, double* betaW);
+void Get_Weld_Plate_Material(const PlateRecord* plate1, const PlateRecord* plate2, double* fu, double* betaW);
+// f_vw,d = f_u/(√3·β_w·γM2) and f_1w,d = f_u/(β_w·γM2) in N/mm²; NaN when
+// β_w·γM2 is not positive or f_u is no number.
+double Weld_Shear_Strength(double fu, double betaW, double gM2);
+double Weld_Condition1_Strength(double fu, double betaW, double gM2);
 
 // f_vw,d = f_u/(√3·β_w·γM2) into fvwd; its line from level 2.  1 when it
 // cannot be determined (β_w·γM2 not positive), reported in the print list.
@@ -52,6 +57,25 @@ int Check_Fillet_Weld_Resistance(WeldConnectionRecord* r, OLIFile* file, int lev
 // Butt welds: full penetration against the weaker part, any other by the
 // fillet weld check with its own throat.
 int Check_Butt_Weld(WeldConnectionRecord* r, OLIFile* file, int level, const char* uSub);
+
+// Print-outs of the resistance alone, for a caller that shows the strength
+// of a weld without verifying it.  Nothing is printed at level 0, the
+// parameters f_u and β_w from level 2 on.
+//
+// F_w,Rd of the record's weld into resistanceForce after clearing the
+// results: f_vw,d·a for a fillet weld or a partial-penetration butt weld;
+// for a through-welded butt weld the full-penetration resistance of
+// Check_Butt_Weld on the throat t_eff that check takes (the weld's own
+// throat is no input of such a weld).  Slot and plug welds return 0 at
+// once.  1 when F_w,Rd is negative or cannot be determined.
+int Print_Butt_Weld_Resistance(WeldConnectionRecord* r, OLIFile* file, int level);
+// f_1w,d and f_vw,d of a weld between the two plates (material rule
+// above) with γM2; -1 with the red "not determinable" line when β_w·γM2
+// is not positive.
+double Print_Weld_Condition1_Strength(const PlateRecord* plate1, const PlateRecord* plate2, double gM2,
+                                      OLIFile* file, int level);
+double Print_Weld_Shear_Strength(const PlateRecord* plate1, const PlateRecord* plate2, double gM2, OLIFile* file,
+                                 int level);
 
 // U = E/R of an acting value E against its limit R (> 0.001); a U above 1
 // and below 1.001 counts as 1.  Folds U into maxUtilisation and, with a

@@ -15,14 +15,7 @@
 
 namespace {
 
-class ScreenShapes : public ScreenTest {
- protected:
-  static int Colour() {
-    int c = -1;
-    pxQFgc(&c);
-    return c;
-  }
-};
+class ScreenShapes : public ScreenTest {};
 
 }  // namespace
 

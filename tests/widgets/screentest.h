@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/hostwin.h"
+#include "tests/widgets/screen_fixture.h"
 #include "widgets/sketchpal.h"
 
 constexpr int kRed = 12, kBlue = 9, kWhite = 15;
@@ -23,16 +24,8 @@ class ScreenTest : public ::testing::Test {
   void TearDown() override { Host_Reset_State(); }
 
   // The screen after the drawing, started on a white screen in black.
-  static std::vector<int> Drawn(const std::function<void()>& draw) {
-    Host_Clear_Screen(kWhite);
-    pxFgc(0);
-    Set_RFont(0x1000);
-    draw();
-    std::vector<int> pixels;
-    for (int y = 0; y < NPIXEL_Y; ++y)
-      for (int x = 0; x < NPIXEL_X; ++x) pixels.push_back(Host_Read_Screen_Pixel(x, y));
-    return pixels;
-  }
+  static std::vector<int> Drawn(const std::function<void()>& draw) { return Screen_After(draw, 0); }
+  static int Colour() { return Current_Colour(); }
   static std::vector<int> Blank() {
     return Drawn([] {});
   }

@@ -1,0 +1,185 @@
+// A single stiffener plate across the flange of an I-section chord: what
+// it does otherwise than the rib pair -- the plate's width and whole force,
+// one section with its class, the reduction of F for fillet welds only,
+// the butt or fillet weld at the flange and the web welds over the clear
+// web depth.
+//
+// The chord of every case is a rolled HEB 300 (300 × 300 × 11 × 19, r 27,
+// d_w 208, S235), the plate S235 of 12 mm, width 0 (the flange's 300 mm),
+// length 262 mm, under F = 300 kN; γM0 1.0, γM2 1.25.
+//   Section in tension: N_pl,Rd = 300·12·235/1.0 = 846.00 kN, U = 300/846 = 0.355
+//   Fillet welds on a rolled chord: F = 300·((300 − 11) − 2·27)/300 = 235 kN
+//   F_w,Rd of a fillet weld: 360/(√3·0.8·1.25)·a = 207.846·a: 831.38 kN/m for
+//   a = 4 mm (the flange's 19 mm asks 19^½ − 0.5 = 3.86 mm of the German
+//   rules), 623.54 kN/m for a = 3 mm at the web
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "host/cp850.h"
+#include "stahl_ec3/stiffener_welds.h"
+#include "weld_fixture.h"
+
+namespace {
+
+class StiffenerPlateWelds : public WeldEnvironment {
+ protected:
+  static ProfileRecord HEB_300() {
+    ProfileRecord p = Parametric(PROFILE_H);
+    p.rolled = 1;
+    p.h = 300, p.t_w = 11, p.b_fo = p.b_fu = 300, p.t_fo = p.t_fu = 19, p.r = 27, p.d_w = 208;
+    return p;
+  }
+  static PlateRecord Stiffener(double t, double b = 0) {
+    PlateRecord p;
+    Init_Plate_Record(&p);
+    p.t = t, p.b = b, p.l = 262;
+    p.material = Steel(GRADE_S235);
+    return p;
+  }
+  struct Run {
+    int result;
+    double U;
+    std::string printed;
+  };
+  static Run Check(int kind, int method, int butt, double aF, double aW, int detail, const PlateRecord& plate) {
+    const ProfileRecord chord = HEB_300();
+    Run r{-1, -1.0, ""};
+    r.printed = Printed([&](OLIFile* f) {
+      r.result = Check_Stiffener_Plate_Welds(&chord, kind, method, 300000, &plate, butt, aF, aW, 1.0, 1.25, &r.U, f,
+                                             detail);
+    });
+    return r;
+  }
+  static Run Check(int kind, int method, int butt, double aF, double aW, int detail = 0) {
+    return Check(kind, method, butt, aF, aW, detail, Stiffener(12));
+  }
+};
+
+std::string Verdict(const std::string& E, const std::string& R, const std::string& unit, const std::string& U) {
+  return "F" + Sub("Ed") + " = " + E + " " + unit + "  <  F" + Sub("Rd") + " = " + R + " " + unit + "  " + kArrow +
+         "  U = " + U + "  <  1  " + kOk + "\n";
+}
+
+bool Has(const std::string& printed, const std::string& line) {
+  return printed.find(line) != std::string::npos;
+}
+
+}  // namespace
+
+// The plate is as wide as the flange when no width is given and takes F
+// whole in one section "Querschnitt"; a given width of 200 mm counts:
+// 200·12·235 = 564.00 kN, U = 300/564 = 0.532.
+TEST_F(StiffenerPlateWelds, ThePlateSpansTheFlangeAndItsSectionTakesTheWholeForce) {
+  Run r = Check(STIFFENER_PLATE_TENSION, 0, 0, 0, 0);
+  EXPECT_EQ(r.result, 0);
+  EXPECT_NEAR(r.U, 300.0 / 846.0, 1e-9);
+  EXPECT_EQ(r.printed, Lines_Of("Querschnitt:  " + Verdict("300.00", "846.00", "kN", "0.355")));
+  r = Check(STIFFENER_PLATE_TENSION, 0, 0, 0, 0, 0, Stiffener(12, 200));
+  EXPECT_EQ(r.printed, Lines_Of("Querschnitt:  " + Verdict("300.00", "564.00", "kN", "0.532")));
+  // The dimension block names the plate's own sizes.
+  r = Check(STIFFENER_PLATE_TENSION, 0, 0, 0, 0, 2);
+  EXPECT_TRUE(Has(r.printed, " ╬_Abmessungen\n"_cp)) << r.printed;
+  EXPECT_TRUE(Has(r.printed, " t" + Sub("k") + " = 12.0 mm, b" + Sub("k") + " = 300.0 mm,  l" + Sub("k") +
+                                 " = 262.0 mm\n"))
+      << r.printed;
+  EXPECT_TRUE(Has(r.printed, " Bemessungsgröße:  F"_cp + Sub("Ed") + " = 300.00 kN\n")) << r.printed;
+}
+
+// Compressed, each half of the plate stands out from the web: c/t =
+// (300 − 11)/2/12 = 12.04 ≤ 14ε is class 3 at its full width.  At 6 mm
+// c/t = 24.08 is class 4: flagged red, and the proof goes on with the full
+// width (where a rib in class 4 ends its proof): 300·6·235 = 423.00 kN,
+// U = 300/423 = 0.709.
+TEST_F(StiffenerPlateWelds, ACompressedPlateInClass4IsFlaggedAndCountsWithItsFullWidth) {
+  Run r = Check(STIFFENER_PLATE_COMPRESSION, 0, 0, 0, 0);
+  EXPECT_EQ(r.printed, Lines_Of("Querschnitt:  " + Verdict("300.00", "846.00", "kN", "0.355")));
+  r = Check(STIFFENER_PLATE_COMPRESSION, 0, 0, 0, 0, 0, Stiffener(6));
+  EXPECT_EQ(r.result, 0);
+  EXPECT_NEAR(r.U, 300.0 / 423.0, 1e-9);
+  EXPECT_EQ(r.printed, Lines_Of("Hinweis: Drucksteife in Querschnittsklasse 4 " + kFailed + "\n" + "Querschnitt:  " +
+                                Verdict("300.00", "423.00", "kN", "0.709")));
+}
+
+// Simplified method, flange weld only, a = 4 mm.  Fillet welds take the
+// reduced F = 235 kN, half on each: 0.5·235/300 = 391.67 kN/m against
+// 831.38 kN/m, U = 0.471; the section before them still takes 300 kN.  A
+// butt weld through the 12 mm plate takes the whole F = 300 kN over the
+// width: 300/300 = 1000.00 kN/m against min(235/1.0, 0.9·360/1.25)·12 =
+// 2820.00 kN/m, U = 0.355.
+TEST_F(StiffenerPlateWelds, FlangeWeldIsAFilletPairOnTheReducedForceOrAButtWeldOnTheWholeForce) {
+  Run r = Check(STIFFENER_PLATE_TENSION, 0, 0, 4, 0);
+  EXPECT_EQ(r.result, 0);
+  EXPECT_NEAR(r.U, 391.6667 / 831.3844, 1e-6);
+  EXPECT_EQ(r.printed, Lines_Of("Querschnitt:  " + Verdict("300.00", "846.00", "kN", "0.355") +
+                                "Schweißnaht Flansch:  "_cp + Verdict("391.67", "831.38", "kN/m", "0.471")));
+  r = Check(STIFFENER_PLATE_TENSION, 0, 1, 4, 0);
+  EXPECT_EQ(r.result, 0);
+  EXPECT_NEAR(r.U, 1000.0 / 2820.0, 1e-9);
+  EXPECT_EQ(r.printed, Lines_Of("Querschnitt:  " + Verdict("300.00", "846.00", "kN", "0.355") +
+                                "Schweißnaht Flansch:  "_cp + Verdict("1000.00", "2820.00", "kN/m", "0.355")));
+  // At full detail the force line shows the reduction only for fillet welds.
+  const std::string reduced = " F = F" + Sub("t,Ed") + " " + kDot + " (b" + Sub("f") + "-2" + kDot + "r-t" + Sub("w") +
+                              ")/b" + Sub("f") + " = 235.00 kN\n";
+  r = Check(STIFFENER_PLATE_TENSION, 0, 0, 4, 0, 2);
+  EXPECT_TRUE(Has(r.printed, reduced)) << r.printed;
+  EXPECT_TRUE(Has(r.printed, " beidseitige Kehlnaht mit a = 4.0 mm\n")) << r.printed;
+  EXPECT_TRUE(Has(r.printed, " Bemessungsgröße:  F"_cp + Sub("Ed") + " = 0.5" + kDot + "F / b" + Sub("z") +
+                                 " = 391.67 kN/m,  b" + Sub("z") + " = 300.0 mm\n"))
+      << r.printed;
+  r = Check(STIFFENER_PLATE_TENSION, 0, 1, 4, 0, 2);
+  EXPECT_TRUE(Has(r.printed, " F = F" + Sub("t,Ed") + " = 300.00 kN\n")) << r.printed;
+  EXPECT_TRUE(Has(r.printed, " durchgeschweißte Stumpfnaht\n"_cp)) << r.printed;
+  EXPECT_TRUE(Has(r.printed, " Bemessungsgröße:  F"_cp + Sub("Ed") + " = F / b" + Sub("z") +
+                                 " = 1000.00 kN/m,  b" + Sub("z") + " = 300.0 mm\n"))
+      << r.printed;
+}
+
+// Directional method, a = 4 mm.  Each fillet weld takes 391.667 N/mm
+// across it, on its throat plane σ⊥ = τ⊥ = 391.667/√2 = 276.95 kN/m, over
+// 4 mm 69.24 N/mm²: σ_1 = (69.24² + 3·69.24²)^½ = 138.47 N/mm² against
+// 360/(0.8·1.25) = 360, U = 0.3847.  The butt weld takes 1000 kN/m normal
+// to its throat, against the same 2820 kN/m as above.
+TEST_F(StiffenerPlateWelds, DirectionalFlangeWeldsSplitTheForceOnlyOnFilletWelds) {
+  Run r = Check(STIFFENER_PLATE_TENSION, 1, 0, 4, 0, 1);
+  EXPECT_EQ(r.result, 0);
+  EXPECT_NEAR(r.U, 2 * 391.6667 / std::sqrt(2.0) / 4 / 360, 1e-6);
+  EXPECT_TRUE(Has(r.printed, " ╬_Schweißnähte Flansch\n"_cp)) << r.printed;
+  EXPECT_TRUE(Has(r.printed, " Bemessungsgrößen:  F"_cp + Sub("Ed") + "(" + kSigma + Sub("s") + ") = F" + Sub("Ed") +
+                                 "(" + kTau + Sub("s") + ") = 0.5" + kDot + "F / (b" + Sub("z") + kDot + "2" + kRoot +
+                                 ") = 276.95 kN/m,  F = 235.0 kN\n"))
+      << r.printed;
+  r = Check(STIFFENER_PLATE_TENSION, 1, 1, 4, 0, 1);
+  EXPECT_EQ(r.result, 0);
+  EXPECT_NEAR(r.U, 1000.0 / 2820.0, 1e-9);
+  EXPECT_TRUE(Has(r.printed, " Bemessungsgröße:  F"_cp + Sub("Ed") + "(" + kSigma + Sub("s") + ") = F / b" + Sub("z") +
+                                 " = 1000.00 kN/m,  F = 300.0 kN\n"))
+      << r.printed;
+}
+
+// The web welds carry F along them on both faces over the clear web
+// depth: 235/(2·208) = 564.90 kN/m.  Simplified: against 623.54 kN/m,
+// U = 0.906; directional: τ_∥ = 564.904/3 = 188.30 N/mm², σ_1 = √3·188.30
+// = 326.15 against 360 N/mm², the same U.
+TEST_F(StiffenerPlateWelds, WebWeldsCarryTheForceAlongTheClearWebDepth) {
+  Run r = Check(STIFFENER_PLATE_TENSION, 0, 0, 0, 3, 1);
+  EXPECT_EQ(r.result, 0);
+  EXPECT_NEAR(r.U, 564.9038 / 623.5383, 1e-6);
+  EXPECT_TRUE(Has(r.printed, " ╬_Schweißnähte am Steg\n"_cp)) << r.printed;
+  EXPECT_TRUE(Has(r.printed, " Bemessungsgröße:  F"_cp + Sub("Ed") + " = F / (2" + kDot + "d" + Sub("w") +
+                                 ") = 564.90 kN/m,  F = 235.00 kN\n"))
+      << r.printed;
+  r = Check(STIFFENER_PLATE_TENSION, 1, 0, 0, 3, 1);
+  EXPECT_NEAR(r.U, 564.9038 / 623.5383, 1e-6);
+  EXPECT_TRUE(Has(r.printed, " Bemessungsgröße:  F"_cp + Sub("Ed") + "(" + kTau + Sub("p") + ") = F / (2" + kDot + "d" +
+                                 Sub("w") + ") = 564.90 kN/m,  F = 235.0 kN\n"))
+      << r.printed;
+}
+
+// Any method other than 1 is the simplified one, with its F_w,Rd: a method
+// code of 2 gives the 4 mm fillet flange weld its U = 0.471 as above.
+TEST_F(StiffenerPlateWelds, AnyOtherMethodCodeIsTheSimplifiedMethod) {
+  const Run r = Check(STIFFENER_PLATE_TENSION, 2, 0, 4, 0);
+  EXPECT_EQ(r.result, 0);
+  EXPECT_NEAR(r.U, 391.6667 / 831.3844, 1e-6);
+}
