@@ -25,7 +25,8 @@
 //   closed cell.
 // - The stiffener's rounding radii are those of its own line model; where
 //   the placement mirrors the profile, the faces change sides and so do the
-//   radii.
+//   radii.  Where the stiffener stands, welded to the plate, its ends keep
+//   no rounding (the toe radius of an L's first leg or of a C's flanges).
 #include <algorithm>
 #include <cassert>
 #include <cmath>
@@ -144,18 +145,26 @@ int Add_Stiffener_Lines(DWQBLineParams* params, const ProfileRecord* s, int* nod
     ids[n->id] = ++*node_id;
     Add_DWQB_Node(ids[n->id], y * Model_Scale, z * Model_Scale);
   }
+  int face_node = 0;
   if (!trough) {
     // The stiffener's foot on the face: where a flat bar's or an L's model
     // starts, where a T's stem ends.
     const bool stem = s->type == PROFILE_T || s->type == PROFILE_HALF_I;
-    const int at = stem ? m.nodes[m.node_count - 1].id : m.nodes[0].id;
+    face_node = ids[stem ? m.nodes[m.node_count - 1].id : m.nodes[0].id];
     *params = DWQBLineParams{};
     params->ta = params->te = a * Link_Share;
-    Add_Profile_Line_of_Type_mm(++*line_id, 1, attachment_node, ids[at], params);
+    Add_Profile_Line_of_Type_mm(++*line_id, 1, attachment_node, face_node, params);
   }
+  // Where the stiffener stands it is welded to the plate: no free corner
+  // there to round.
+  auto welded = [&](int id) {
+    return trough ? id == attachment_node || id == attachment_node - 1 : id == face_node;
+  };
   for (int i = 0; i < m.line_count; ++i) {
     *params = m.lines[i].params;
     if (mirrored) Swap_Faces(params);
+    if (welded(ids[m.lines[i].start])) params->radius_start_1 = params->radius_start_2 = 0;
+    if (welded(ids[m.lines[i].end])) params->radius_end_1 = params->radius_end_2 = 0;
     Add_Profile_Line_mm(++*line_id, ids[m.lines[i].start], ids[m.lines[i].end], params);
   }
   return 1;

@@ -392,3 +392,43 @@ TEST_F(StiffenedPlate, InitClearsTheSection) {
   EXPECT_EQ(s.plate.type, PROFILE_DEFAULT);
   EXPECT_EQ(s.prepared, 0);
 }
+// Rolled stiffeners (r 8, r2 4 mm) keep the roundings of their own line
+// model, except where they stand on the plate, welded: the L's first leg
+// loses its toe radius at the face, the C's flanges theirs on the plate.
+// On either face the section has the same area and second moment I_y.
+TEST_F(StiffenedPlate, RolledStiffenersAreRoundedButNotWhereTheyStand) {
+  s.plate = Plate(400, 10);
+  ProfileRecord l = Parametric(PROFILE_L);
+  l.h = 80, l.b_fo = 60, l.t_w = l.t_fo = 6, l.rolled = 1, l.r = 8, l.r2 = 4;
+  ProfileRecord c = Parametric(PROFILE_C);
+  c.h = 100, c.b_fo = 50, c.t_w = 6, c.t_fo = 8, c.rolled = 1, c.r = 8, c.r2 = 4;
+  auto radii = [](int id) {
+    const DWQBLineParams& p = Line(id)->param;
+    return std::vector<double>{p.radius_start_2, p.radius_start_1, p.radius_end_2,
+                               p.radius_end_1};
+  };
+  // Plate lines 1 and 2, the link 3, the L's second leg 4 (tip -> corner)
+  // and its first leg 5 (face -> corner).
+  Stiffen(l, 200);
+  Build();
+  EXPECT_EQ(radii(4), (std::vector<double>{0, 0.4, 0, 0.8}));
+  EXPECT_EQ(radii(5), (std::vector<double>{0, 0, 0.8, 0}));
+  // Plate lines 1 to 3, the C's flanges 4 and 5 from the plate, its web 6.
+  Stiffen(c, 200);
+  Build();
+  EXPECT_EQ(radii(4), (std::vector<double>{0, 0, 0.8, 0}));
+  EXPECT_EQ(radii(5), (std::vector<double>{0, 0, 0, 0.8}));
+  EXPECT_EQ(radii(6), (std::vector<double>{0.8, 0, 0.8, 0}));
+  for (const ProfileRecord& st : {l, c}) {
+    double area[2], i_y[2];
+    for (int side : {1, -1}) {
+      Stiffen(st, 200, side);
+      ProfileRecord p = s.plate;
+      ASSERT_EQ(Calc_Profile_DWQB_Section_Values(&p, &s.stiffeners, nullptr, 0, 0, nullptr), 0);
+      area[side > 0] = p.A;
+      i_y[side > 0] = p.I_y;
+    }
+    EXPECT_NEAR(area[0], area[1], 1e-9) << st.type;
+    EXPECT_NEAR(i_y[0], i_y[1], 1e-6 * i_y[1]) << st.type;
+  }
+}
