@@ -9,6 +9,7 @@
 #include <initializer_list>
 
 #include "stahl_ec3/profil_export.h"
+#include "stahl_ec3/profil_stiffened.h"
 #include "stahl_ec3/profil_values.h"
 #include "zarnextr/dwqb_plastic.h"
 
@@ -138,20 +139,23 @@ int Calc_Profile_DWQB_Section_Values(ProfileRecord* p, const ProfileStiffenerLis
   if (!points) point_count = 0;
   Clear_Section_Values(p);
   Build_Profile_DWQB_Model(p, stiffeners, plate_segments, mirror, point_count, points);
+  // Stress points read the line records that only the full analysis keeps.
+  if (point_count > 0) DWQB_Model.options |= DWQB_OPT_FULL_ANALYSIS;
   const int s = Calc_DWQB();
-  // Stress points of a stiffened plate would need lines the module never
-  // builds: such a request finds none of its lines.
-  if (point_count > 0) return 1;
-  if (p->type == PROFILE_ROUND_BAR) {
+  // Points need the model's own values, which the closed formulas replace.
+  if (p->type == PROFILE_ROUND_BAR && point_count == 0) {
     Round_Bar_Values(p);
     return s;
   }
-  if (p->type == PROFILE_FLAT && !stiffeners && !plate_segments && Is_Stocky_Flat(p)) {
+  if (p->type == PROFILE_FLAT && !stiffeners && !plate_segments && point_count == 0 &&
+      Is_Stocky_Flat(p)) {
     Flat_Bar_Values(p);
     return s;
   }
   if (s != DWQB_OK) return s;
   if (DWQB_Model.results.value[DWQB_R_A] < 0.001) return 1;
   if (Take_Model_Values(p, mirror)) return 1;
+  for (int i = 0; i < point_count; ++i)
+    if (points[i].line_id == 0) return 1;  // asked for, but on no line of the section
   return 0;
 }

@@ -9,6 +9,8 @@
 // left and z down, the left face of a line running in +y is its lower face.
 #include "stahl_ec3/profil_model.h"
 
+#include "stahl_ec3/profil_stiffened.h"
+
 #include <cassert>
 #include <cmath>
 #include <initializer_list>
@@ -264,6 +266,10 @@ int Describe_Profile_Line_Model(const ProfileRecord* p, int mirror, ProfileLineM
 /* ---- into the thin-walled model ---- */
 
 void Add_Profile_Line_mm(int id, int start, int end, const DWQBLineParams* mm) {
+  Add_Profile_Line_of_Type_mm(id, 0, start, end, mm);
+}
+
+void Add_Profile_Line_of_Type_mm(int id, int type, int start, int end, const DWQBLineParams* mm) {
   assert(mm);
   const DWQBLineParams cm = {
       mm->ta * Model_Scale,             mm->te * Model_Scale,
@@ -272,7 +278,7 @@ void Add_Profile_Line_mm(int id, int start, int end, const DWQBLineParams* mm) {
       mm->radius_start_1 * Model_Scale, mm->radius_end_2 * Model_Scale,
       mm->radius_end_1 * Model_Scale,
   };
-  Add_DWQB_Line(id, 0, start, end, &cm);
+  Add_DWQB_Line(id, type, start, end, &cm);
 }
 
 void Build_Profile_DWQB_Model(const ProfileRecord* p, const ProfileStiffenerList* stiffeners,
@@ -280,14 +286,19 @@ void Build_Profile_DWQB_Model(const ProfileRecord* p, const ProfileStiffenerList
                               ProfileSectionPoint* points) {
   if (p && p->source == PROFILE_SOURCE_IMPORTED) return;
   Reset_DWQB();
-  // A stiffened plate built without its stiffeners would be a wrong section.
-  if (!p || stiffeners || plate_segments || (points && point_count > 0)) return;
-  ProfileLineModel m;
-  Describe_Profile_Line_Model(p, mirror, &m);
-  for (int i = 0; i < m.node_count; ++i)
-    Add_DWQB_Node(m.nodes[i].id, m.nodes[i].y * Model_Scale, m.nodes[i].z * Model_Scale);
-  for (int i = 0; i < m.line_count; ++i)
-    Add_Profile_Line_mm(m.lines[i].id, m.lines[i].start, m.lines[i].end, &m.lines[i].params);
+  if (!p) return;
+  if (stiffeners || plate_segments) {
+    // A plate that cannot carry its lists is left out rather than built bare.
+    if (!Build_Stiffened_Plate_Model(p, stiffeners, plate_segments)) return;
+  } else {
+    ProfileLineModel m;
+    Describe_Profile_Line_Model(p, mirror, &m);
+    for (int i = 0; i < m.node_count; ++i)
+      Add_DWQB_Node(m.nodes[i].id, m.nodes[i].y * Model_Scale, m.nodes[i].z * Model_Scale);
+    for (int i = 0; i < m.line_count; ++i)
+      Add_Profile_Line_mm(m.lines[i].id, m.lines[i].start, m.lines[i].end, &m.lines[i].params);
+  }
+  if (points) Find_Section_Point_Lines(point_count, points);
 }
 
 /* ---- inclined webs and stiffeners ---- */

@@ -13,8 +13,8 @@
 #include "stahl_ec3/profil.h"
 #include "zarnextr/dwqb.h"
 
-// The lists of a flat plate with welded-on stiffeners.  The module never
-// builds such a section: a build given any of them leaves the model empty.
+// The lists of a flat plate with welded-on stiffeners (profil_stiffened.h).
+// The module never builds such a section.
 struct ProfileStiffenerList;
 struct PlateSegmentList;
 struct ProfileSectionPoint;
@@ -40,14 +40,19 @@ struct ProfileLineModel {
 // the number of lines.  Type 0, unknown types and imported profiles give
 // an empty model.  Welded profiles carry no roundings.
 int Describe_Profile_Line_Model(const ProfileRecord* profile, int mirror, ProfileLineModel* model);
-// Empties the thin-walled model and builds the profile into it.  An imported
-// profile leaves the model untouched.  The module passes null lists and
-// point_count 0.
+// Empties the thin-walled model and builds the profile into it: with a
+// stiffener or segment list a flat plate with its stiffeners (a plate that
+// cannot carry the lists leaves the model empty); with points, the line of
+// every point that asks for one is filled in.  An imported profile leaves
+// the model untouched.  The module passes null lists and point_count 0.
 void Build_Profile_DWQB_Model(const ProfileRecord* profile, const ProfileStiffenerList* stiffeners,
                               const PlateSegmentList* plate_segments, int mirror, int point_count,
                               ProfileSectionPoint* points);
 // Adds a straight line whose nine parameters are given in mm.
 void Add_Profile_Line_mm(int id, int start, int end, const DWQBLineParams* params_mm);
+// The same for a line of the model's type (1: a bare line without outline).
+void Add_Profile_Line_of_Type_mm(int id, int type, int start, int end,
+                                 const DWQBLineParams* params_mm);
 
 // The webs of a box girder or trapezoid: inclination γ (rad), horizontal web
 // thickness t_w / cos γ, horizontal offset tan γ · (h + a/2 − t_fo/2) and

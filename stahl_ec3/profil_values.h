@@ -54,7 +54,11 @@ double Calc_Profile_Net_Area(const ProfileRecord* profile, int second_leg, int h
 // the plastic moduli); a solid bar, and a flat bar stockier than 1:5, by
 // closed formulas.  An imported profile only gets its section descriptor.
 // 0 success; otherwise the thin-walled model's status or 1, with the
-// values 0.  The module passes null lists, mirror 0 and point_count 0.
+// values 0.  With stiffener or segment lists the profile is a flat plate
+// with its stiffeners (profil_stiffened.h); with points the section gets
+// the full analysis and its thin-walled values, and a point that asks for
+// a line and lies on none gives 1.  The module passes null lists, mirror 0
+// and point_count 0.
 int Calc_Profile_DWQB_Section_Values(ProfileRecord* profile, const ProfileStiffenerList* stiffeners,
                                      const PlateSegmentList* plate_segments, int mirror,
                                      int point_count, ProfileSectionPoint* points);

@@ -92,6 +92,16 @@ static int Read_Table_Values(FILE* file, int k, float values[PROFIL_VALUE_COUNT]
   return 1;
 }
 
+int Read_PROFIL_Record_Name(FILE* file, int k, char name[PROFIL_NAME_MAX + 1], int* shape) {
+  name[0] = '\0';
+  float values[PROFIL_VALUE_COUNT];
+  char type[PROFIL_TYPE_SIZE];
+  if (!file || k < 1 || !Read_Table_Values(file, k, values, type)) return 0;
+  Read_Table_Name(file, k, name);
+  if (shape) *shape = static_cast<unsigned char>(type[3]);
+  return 1;
+}
+
 // Record number of the name among records 1 to count, 0 when not found.
 static int Find_Table_Record(FILE* file, const char* name, int count) {
   if (!file || !name[0] || count < 1) return 0;

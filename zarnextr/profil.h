@@ -67,6 +67,9 @@ void Fill_Profile_Table_Values_from_Record(const SectionDatabaseRecord* record,
 FILE* Open_PROFIL_File(void);
 // Number of whole records of an open table (the position is kept).
 int Count_PROFIL_Records(FILE* file);
+// The name of record k (from 1), cut at its first blank, and the shape
+// letter of its type field (may be null); 0 when the record cannot be read.
+int Read_PROFIL_Record_Name(FILE* file, int k, char name[PROFIL_NAME_MAX + 1], int* shape);
 // The 160 bytes of a record: name upper-cased, cut to 15 characters and
 // padded with blanks, the values, the type field of four characters.
 void Encode_PROFIL_Record(const char* name, const float values[PROFIL_VALUE_COUNT],

@@ -147,6 +147,21 @@ int Get_Descriptor_Type_of_Profile_Name(const char* name);
 int Get_Descriptor_Flat_Dimensions(const SectionDescriptor* desc, double x, double* height,
                                    double* thickness);
 
+// Turns the descriptor into type t (0 to 12 or 999; another type: 0 and no
+// change).  A rolled profile named from a family takes the name at its
+// series_entry (clamped) in the family's series, a round tube the name of
+// its diameter and wall indexes (series_entry, series_entry2), and keeps
+// its name with SECTION_NO_SERIES_ENTRY; a rolled profile keeps naming a
+// profile of the table, with that name's lookup code and dimensions.  The
+// other types make it parametric, with the dimensions it had carried into
+// the new type's groups.  Leaving type 999 gives the imported section back.
+int Change_Descriptor_Type(int t, SectionDescriptor* desc);
+// The name at index (clamped; a negative one gives the first) of one of the
+// thirteen name series (1 to 13) that the profile table holds, and the
+// number of names in that series; 0 with an empty name for an empty or
+// unknown series.  name holds SECTION_NAME_SIZE bytes and may be null.
+int Get_Section_Series_Name(int series, int index, char* name);
+
 // The imported sections' files after the list changed: unreferenced
 // sections freed, the section store and the block file rewritten.
 int Update_Imported_Section_Files(void);

@@ -126,11 +126,27 @@ TSGLineGroup* Find_TSG_Leaf_in_Group(TSGLineGroup* item, int index, int* before)
 // Null outside the list.
 TSGLineGroup* Get_TSG_Group(DWQBTSGList* list, int index, int leaves, int* top, int* position);
 
+// The same under the library's second name.
+TSGLineGroup* Get_TSG_Group_Alias(DWQBTSGList* list, int index, int leaves, int* top,
+                                  int* position);
+
+// The entries of the list's leaf results: count its items, or with the
+// leaves flag the leaves under them; processed the list's items (line
+// groups) walked to count them.  {0, 0} for a null list.
+struct TSGListCount {
+  int count;
+  int processed;
+};
+TSGListCount Count_TSG_List(const DWQBTSGList* list, int leaves);
+
 // The forces, torque, shear stress and utilisation of one strip for the
 // forces {.., V_y, V_z, T, .., .., T_ω, ..} and the strength f.  1, 0 for a
 // null argument.
 int Calc_TSG_Leaf_Forces(const double* forces, const TSGLineGroup* item, double f,
                          TSGLeafResult* out);
+// The same under the library's second name.
+int Calc_TSG_Leaf_Forces_Alias(const double* forces, const TSGLineGroup* item, double f,
+                               TSGLeafResult* out);
 // The results of every leaf (leaves flag) or every item, the caller's
 // record reused when it is large enough.  1 done; 0 for a null force vector
 // or list (*results untouched), no memory (*results null) or a missing item.

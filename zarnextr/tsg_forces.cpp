@@ -19,10 +19,11 @@ int Count_TSG_Leaves(const TSGChildList* list) {
   return n;
 }
 
-// Every leaf of the list; 0 for an empty one.
-static int Total_Leaves(const DWQBTSGList* list) {
-  int n = 0;
-  for (int i = 0; i < list->groups.count; ++i) n += Item_Leaves(&list->groups.items[i]);
+TSGListCount Count_TSG_List(const DWQBTSGList* list, int leaves) {
+  TSGListCount n = {0, 0};
+  if (!list) return n;
+  for (int i = 0; i < list->groups.count; ++i, ++n.processed)
+    n.count += leaves ? Item_Leaves(&list->groups.items[i]) : 1;
   return n;
 }
 
@@ -71,6 +72,11 @@ TSGLineGroup* Get_TSG_Group(DWQBTSGList* list, int index, int leaves, int* top, 
   return nullptr;
 }
 
+TSGLineGroup* Get_TSG_Group_Alias(DWQBTSGList* list, int index, int leaves, int* top,
+                                  int* position) {
+  return Get_TSG_Group(list, index, leaves, top, position);
+}
+
 int Calc_TSG_Leaf_Forces(const double* forces, const TSGLineGroup* item, double f,
                          TSGLeafResult* out) {
   if (out) *out = TSGLeafResult{};
@@ -91,6 +97,11 @@ int Calc_TSG_Leaf_Forces(const double* forces, const TSGLineGroup* item, double 
   return 1;
 }
 
+int Calc_TSG_Leaf_Forces_Alias(const double* forces, const TSGLineGroup* item, double f,
+                               TSGLeafResult* out) {
+  return Calc_TSG_Leaf_Forces(forces, item, f, out);
+}
+
 void Free_TSG_Leaf_Results(TSGLeafResults* results) {
   if (results) Tracked_Free(__FILE__, __LINE__, "dwqb", results);
 }
@@ -98,7 +109,7 @@ void Free_TSG_Leaf_Results(TSGLeafResults* results) {
 int Build_TSG_Leaf_Results(const double* forces, DWQBTSGList* list, double f,
                            TSGLeafResults** results, int minimum, int leaves) {
   if (!forces || !list || !results) return 0;
-  const int n = leaves ? Total_Leaves(list) : list->groups.count;
+  const int n = Count_TSG_List(list, leaves).count;
   const int capacity = minimum > n ? minimum : n;
   TSGLeafResults* r = *results;
   if (!r || r->capacity < capacity) {

@@ -230,7 +230,7 @@ TEST_F(LineModel, TrapezoidStandsOnItsFootWithWebsAlongItsInclination) {
   EXPECT_NEAR(Node(3)->y, -(9.5876894 - 4.875), 1e-7);
 }
 
-TEST_F(LineModel, AStiffenedPlateOrAnImportedProfileIsNotBuilt) {
+TEST_F(LineModel, AnImportedProfileIsNotBuilt) {
   ProfileRecord flat = Parametric(PROFILE_FLAT);
   flat.h = 100, flat.t_w = 10;
   Build(flat);
@@ -239,10 +239,6 @@ TEST_F(LineModel, AStiffenedPlateOrAnImportedProfileIsNotBuilt) {
   imported.source = PROFILE_SOURCE_IMPORTED;
   Build(imported);
   EXPECT_EQ(Count_Nodes(), 2) << "the model stays untouched";
-  // Stress points ask for a stiffened plate, which is never built.
-  Build_Profile_DWQB_Model(&flat, nullptr, nullptr, 0, 3,
-                           reinterpret_cast<ProfileSectionPoint*>(&flat));
-  EXPECT_EQ(Count_Nodes(), 0);
 }
 
 TEST_F(LineModel, InclinedWebsAndStiffenerQueriesOfTroughs) {

@@ -140,6 +140,11 @@ TEST_F(LineGroups, ASemicircleIsSplitIntoEightSubgroups) {
   EXPECT_EQ(Find_TSG_Leaf_in_Group(arc, 3, &b), &arc->children->items[3]);
   EXPECT_EQ(b, 3);
   EXPECT_EQ(Find_TSG_Leaf_in_Group(arc, 8, &b), nullptr);
+  // The second name answers as the first.
+  top = position = 9;
+  EXPECT_EQ(Get_TSG_Group_Alias(list, 5, 1, &top, &position), &arc->children->items[5]);
+  EXPECT_EQ(position, 5);
+  EXPECT_EQ(Get_TSG_Group_Alias(list, 8, 1, &top, &position), nullptr);
 
   ASSERT_EQ(Build_TSG_Leaf_Results((const double[8]){0, 1, 0, 0, 0, 0, 0, 0}, list, 23.5,
                                    &results, 0, 1),
@@ -156,6 +161,36 @@ TEST_F(LineGroups, ASemicircleIsSplitIntoEightSubgroups) {
   ASSERT_EQ(Build_DWQB_TSG_List(&list, 0), 1);
   EXPECT_EQ(list, before);
   EXPECT_EQ(list->groups.items[0].children->count, 8);
+}
+
+// The list's entries: one line group, eight leaves under it.  The
+// semicircle with a strip on down from its end gives two groups and nine
+// leaves.
+TEST_F(LineGroups, TheListCountsItsItemsOrItsLeaves) {
+  Build_Semicircle();
+  Calculate();
+  ASSERT_EQ(Build_DWQB_TSG_List(&list, 0), 1);
+  TSGListCount n = Count_TSG_List(list, 1);
+  EXPECT_EQ(n.count, 8);
+  EXPECT_EQ(n.processed, 1);
+  n = Count_TSG_List(list, 0);
+  EXPECT_EQ(n.count, 1);
+  EXPECT_EQ(n.processed, 1);
+  n = Count_TSG_List(nullptr, 1);
+  EXPECT_EQ(n.count, 0);
+  EXPECT_EQ(n.processed, 0);
+  Reset_DWQB();
+  Build_Semicircle();
+  Add_DWQB_Node(3, 5.0, 10.0);
+  Add_DWQB_Line_Const(2, 2, 3, 0.5);
+  Calculate();
+  ASSERT_EQ(Build_DWQB_TSG_List(&list, 0), 1);
+  n = Count_TSG_List(list, 1);
+  EXPECT_EQ(n.count, 9);
+  EXPECT_EQ(n.processed, 2);
+  const double f[TSG_FORCES] = {0, 1, 2, 3, 0, 0, 0, 0};
+  ASSERT_EQ(Build_TSG_Leaf_Results(f, list, 23.5, &results, 0, 1), 1);
+  EXPECT_EQ(results->count, 9);
 }
 
 TEST_F(LineGroups, AStripUnderTorsionAndShearAsWorkedByHand) {
@@ -185,8 +220,11 @@ TEST_F(LineGroups, AStripUnderTorsionAndShearAsWorkedByHand) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    TSGLeafResult r;
+    TSGLeafResult r, alias;
     ASSERT_EQ(Calc_TSG_Leaf_Forces(c.forces, &strip, c.f, &r), 1);
+    ASSERT_EQ(Calc_TSG_Leaf_Forces_Alias(c.forces, &strip, c.f, &alias), 1);
+    EXPECT_EQ(alias.tau, r.tau);
+    EXPECT_EQ(alias.utilisation, r.utilisation);
     EXPECT_EQ(r.id, 1);
     EXPECT_NEAR(r.fy, c.fy, 1e-9);
     EXPECT_NEAR(r.fz, 0.0, 1e-9);
