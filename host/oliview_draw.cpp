@@ -6,6 +6,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -202,29 +203,105 @@ void OV_Add_Text_Item(OVCanvas* c, double x, double y, double x_end, const std::
   c->texts->push_back({c->page, x, y, x_end, utf8});
 }
 
-void OV_Draw_Piece(OVCanvas* c, const OVFont& font, const OVPiece& piece, double x,
-                   double baseline) {
-  if (piece.kind != PIECE_TEXT) return;
-  double y = baseline;
-  if (piece.attrs & ATTR_SUB) y += OLIV_SUB_DROP * font.em;
-  if (piece.attrs & ATTR_SUP) y -= OLIV_SUP_RISE * font.em;
-  if (!piece.blank) OV_Add_Text_Item(c, x, baseline, x + piece.width, piece.utf8);
-  cairo_t* cr = c->cr;
-  if (!cr) return;
-  OV_Set_Colour(cr, piece.colour);
-  if (!piece.blank) {
-    cairo_set_font_face(cr, Host_Font_Face(Piece_Face(font, piece.attrs)));
-    cairo_set_font_size(cr, Piece_Em(font, piece.attrs));
-    cairo_set_font_options(cr, Font_Options());
-    cairo_move_to(cr, x, y);
-    cairo_show_text(cr, piece.utf8.c_str());
-    cairo_new_path(cr);
+// The face of a piece, looked up once for all documents: fixed or
+// proportional, bold, italic.
+static cairo_font_face_t* Piece_Font_Face(const OVFont& font, unsigned attrs) {
+  static cairo_font_face_t* faces[8];
+  const bool bold = font.bold || (attrs & ATTR_BOLD);
+  const bool italic = attrs & ATTR_ITALIC;
+  const int k = (font.mono ? 4 : 0) + (bold ? 2 : 0) + (italic ? 1 : 0);
+  if (!faces[k]) faces[k] = Host_Font_Face(Piece_Face(font, attrs));
+  return faces[k];
+}
+
+// Glyphs waiting to be shown in one call, with their text and clusters so
+// that a PDF keeps the text as the glyphs were made from it.
+struct GlyphRun {
+  cairo_font_face_t* face = nullptr;
+  double em = 0, y = 0;
+  OVColour colour = OV_BLACK;
+  cairo_scaled_font_t* font = nullptr;  // the context's, while the run is open
+  std::string utf8;
+  std::vector<cairo_glyph_t> glyphs;
+  std::vector<cairo_text_cluster_t> clusters;
+};
+
+static void Show_Run(cairo_t* cr, GlyphRun* run) {
+  if (!run->glyphs.empty()) {
+    OV_Set_Colour(cr, run->colour);
+    cairo_show_text_glyphs(cr, run->utf8.data(), static_cast<int>(run->utf8.size()),
+                           run->glyphs.data(), static_cast<int>(run->glyphs.size()),
+                           run->clusters.data(), static_cast<int>(run->clusters.size()),
+                           static_cast<cairo_text_cluster_flags_t>(0));
   }
-  if (piece.attrs & ATTR_UNDERLINE) {
-    cairo_set_line_width(cr, 0.05 * font.em);
-    cairo_set_dash(cr, nullptr, 0, 0);
-    cairo_move_to(cr, x, y + 0.12 * font.em);
-    cairo_line_to(cr, x + piece.width, y + 0.12 * font.em);
+  run->font = nullptr;
+  run->utf8.clear();
+  run->glyphs.clear();
+  run->clusters.clear();
+}
+
+// Adds the glyphs of a text at (x, y) to the run, placed as cairo_show_text
+// would place them with the context's font.
+static void Add_To_Run(cairo_t* cr, GlyphRun* run, cairo_font_face_t* face, double em,
+                       OVColour colour, double x, double y, const std::string& utf8) {
+  if (run->font && (face != run->face || em != run->em || y != run->y || colour.r != run->colour.r ||
+                    colour.g != run->colour.g || colour.b != run->colour.b))
+    Show_Run(cr, run);
+  if (!run->font) {
+    cairo_set_font_face(cr, face);  // each a no-op when unchanged
+    cairo_set_font_size(cr, em);
+    cairo_set_font_options(cr, Font_Options());
+    run->font = cairo_get_scaled_font(cr);
+    run->face = face, run->em = em, run->y = y, run->colour = colour;
+  }
+  cairo_glyph_t* glyphs = nullptr;
+  cairo_text_cluster_t* clusters = nullptr;
+  int glyph_count = 0, cluster_count = 0;
+  cairo_text_cluster_flags_t flags;
+  if (cairo_scaled_font_text_to_glyphs(run->font, x, y, utf8.data(), static_cast<int>(utf8.size()),
+                                       &glyphs, &glyph_count, &clusters, &cluster_count,
+                                       &flags) == CAIRO_STATUS_SUCCESS) {
+    assert(!(flags & CAIRO_TEXT_CLUSTER_FLAG_BACKWARD));  // texts run left to right
+    run->utf8 += utf8;
+    run->glyphs.insert(run->glyphs.end(), glyphs, glyphs + glyph_count);
+    run->clusters.insert(run->clusters.end(), clusters, clusters + cluster_count);
+  }
+  cairo_glyph_free(glyphs);
+  cairo_text_cluster_free(clusters);
+}
+
+void OV_Draw_Pieces(OVCanvas* c, const OVFont& font, const std::vector<OVPlaced>& line,
+                    double baseline) {
+  cairo_t* cr = c->cr;
+  GlyphRun run;
+  bool underlined = false;
+  for (const OVPlaced& placed : line) {
+    const OVPiece& piece = *placed.piece;
+    if (piece.kind != PIECE_TEXT) continue;
+    underlined = underlined || (piece.attrs & ATTR_UNDERLINE);
+    if (piece.blank) continue;
+    OV_Add_Text_Item(c, placed.x, baseline, placed.x + piece.width, piece.utf8);
+    double y = baseline;
+    if (piece.attrs & ATTR_SUB) y += OLIV_SUB_DROP * font.em;
+    if (piece.attrs & ATTR_SUP) y -= OLIV_SUP_RISE * font.em;
+    if (cr)
+      Add_To_Run(cr, &run, Piece_Font_Face(font, piece.attrs), Piece_Em(font, piece.attrs),
+                 piece.colour, placed.x, y, piece.utf8);
+  }
+  if (!cr) return;
+  Show_Run(cr, &run);
+  if (!underlined) return;
+  cairo_set_line_width(cr, 0.05 * font.em);
+  cairo_set_dash(cr, nullptr, 0, 0);
+  for (const OVPlaced& placed : line) {
+    const OVPiece& piece = *placed.piece;
+    if (piece.kind != PIECE_TEXT || !(piece.attrs & ATTR_UNDERLINE)) continue;
+    double y = baseline + 0.12 * font.em;
+    if (piece.attrs & ATTR_SUB) y += OLIV_SUB_DROP * font.em;
+    if (piece.attrs & ATTR_SUP) y -= OLIV_SUP_RISE * font.em;
+    OV_Set_Colour(cr, piece.colour);
+    cairo_move_to(cr, placed.x, y);
+    cairo_line_to(cr, placed.x + piece.width, y);
     cairo_stroke(cr);
   }
 }
@@ -350,6 +427,24 @@ static void Stroke(cairo_t* cr, const GState& s, double scale) {
   cairo_stroke(cr);
 }
 
+// The lines of a figure waiting to be stroked: consecutive lines drawn
+// with one pen make one path, each line a subpath of its own (its dashes
+// start at its own first point, as when it is stroked alone).
+struct Lines {
+  int count = 0;
+  GState pen;  // width, colour and dashes of the lines
+};
+
+static bool Same_Pen(const GState& a, const GState& b) {
+  return a.width == b.width && a.pen.r == b.pen.r && a.pen.g == b.pen.g && a.pen.b == b.pen.b &&
+         a.dash == b.dash;
+}
+
+static void Stroke_Lines(cairo_t* cr, Lines* lines, double scale) {
+  if (lines->count > 0 && cr) Stroke(cr, lines->pen, scale);
+  lines->count = 0;
+}
+
 static void Set_Dash(GState* s, const std::vector<double>& lengths) {
   s->dash.clear();
   double sum = 0;
@@ -434,11 +529,13 @@ static void Figure_Text(OVCanvas* c, const GState& s, double scale, double x, do
   }
   OVCanvas inner = *c;
   inner.texts = nullptr;
+  std::vector<OVPlaced> line;
   double px = dx;
   for (const OVPiece& p : pieces) {
-    OV_Draw_Piece(&inner, font, p, px, dy);
+    line.push_back({&p, px});
     px += p.width;
   }
+  OV_Draw_Pieces(&inner, font, line, dy);
   cairo_restore(cr);
 }
 
@@ -538,17 +635,30 @@ static void Picture(OVCanvas* c, const Frame& f, const OLIViewRecord& rec) {
 
 /* ---- the records ---- */
 
+// Records that draw something other than a line: the lines before them are
+// stroked first, so that everything stays in the order of the records.
+static bool Draws_Over_Lines(int code) {
+  switch (code) {
+    case 2: case 3: case 9: case 10: case 18: case 24: case 27: case 75:
+      return true;
+    default:
+      return false;
+  }
+}
+
 static void Record(OVCanvas* c, const Frame& f, const OLIViewRecord& rec, GState* s,
-                   std::vector<GState>* stack, int depth) {
+                   std::vector<GState>* stack, Lines* lines, int depth) {
   cairo_t* cr = c->cr;
   const std::vector<double>& n = rec.numbers;
   double x1, y1, x2, y2;
+  if (Draws_Over_Lines(rec.code)) Stroke_Lines(cr, lines, f.scale);
   switch (rec.code) {
     case 1:
       if (!Map(f, n[0], n[1], &x1, &y1) || !Map(f, n[2], n[3], &x2, &y2) || !cr) return;
+      if (lines->count > 0 && !Same_Pen(lines->pen, *s)) Stroke_Lines(cr, lines, f.scale);
+      if (lines->count++ == 0) lines->pen = *s;
       cairo_move_to(cr, x1, y1);
       cairo_line_to(cr, x2, y2);
-      Stroke(cr, *s, f.scale);
       return;
     case 2:
     case 3:
@@ -669,8 +779,10 @@ void OV_Draw_Figure(OVCanvas* c, const OLIViewGraphic& g, double left, double to
   f.up = g.window[3] > g.window[2];
   GState state;
   std::vector<GState> stack;
+  Lines lines;
   if (c->cr) cairo_save(c->cr);
-  for (const OLIViewRecord& rec : g.records) Record(c, f, rec, &state, &stack, depth);
+  for (const OLIViewRecord& rec : g.records) Record(c, f, rec, &state, &stack, &lines, depth);
+  Stroke_Lines(c->cr, &lines, scale);
   if (c->cr) {
     cairo_new_path(c->cr);
     cairo_restore(c->cr);

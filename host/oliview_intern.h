@@ -64,9 +64,17 @@ std::string OV_Visible_Utf8(const std::string& text);
 // Measures every text piece.
 void OV_Measure(const OVFont& font, std::vector<OVPiece>* pieces);
 double OV_Text_Width(const OVFont& font, unsigned attrs, const std::string& utf8);
-// Draws one text piece with its left end of the baseline at (x, baseline).
-void OV_Draw_Piece(OVCanvas* c, const OVFont& font, const OVPiece& piece, double x,
-                   double baseline);
+// A piece of a line with the left end of its baseline at x.
+struct OVPlaced {
+  const OVPiece* piece;
+  double x;
+};
+// Draws the text pieces of one line on the baseline.  Neighbouring pieces
+// in one face, size, colour and height go to cairo as one run of glyphs,
+// each glyph where drawing its piece alone would put it: a PDF page costs
+// per call, not per glyph.
+void OV_Draw_Pieces(OVCanvas* c, const OVFont& font, const std::vector<OVPlaced>& line,
+                    double baseline);
 void OV_Add_Text_Item(OVCanvas* c, double x, double y, double x_end, const std::string& utf8);
 void OV_Set_Colour(cairo_t* cr, OVColour colour);
 
