@@ -108,3 +108,9 @@ struct OVPicture {
 // The picture of a picture record, loaded on its first use in the
 // document; the document owns it.
 const OVPicture* OV_Find_Picture(OLIViewDoc* doc, const OLIViewRecord& rec);
+
+/* ---- PNG pages ---- */
+
+// Writes a page drawn into an RGB24 image surface as a PNG file, quickly
+// compressed (oliview_png.cpp): 1 written, 0 not.
+int OV_Write_Page_Png(cairo_surface_t* image, const char* path);

@@ -151,8 +151,7 @@ static void Finish_Page(Layout* L) {
     std::snprintf(name, sizeof name, "/page-%03d.png", L->page);
     cairo_destroy(L->canvas.cr);
     L->canvas.cr = nullptr;
-    if (cairo_surface_write_to_png(L->png, (L->png_folder + name).c_str()) != CAIRO_STATUS_SUCCESS)
-      L->png_failed = true;
+    if (!OV_Write_Page_Png(L->png, (L->png_folder + name).c_str())) L->png_failed = true;
     cairo_surface_destroy(L->png);
     L->png = nullptr;
   }
