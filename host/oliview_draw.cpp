@@ -6,7 +6,6 @@
 #include <cairo.h>
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -183,10 +182,11 @@ static cairo_scaled_font_t* Measuring_Font(const char* face, double em) {
 
 double OV_Text_Width(const OVFont& font, unsigned attrs, const std::string& utf8) {
   if (utf8.empty()) return 0;
-  cairo_text_extents_t extents;
-  cairo_scaled_font_text_extents(Measuring_Font(Piece_Face(font, attrs), Piece_Em(font, attrs)),
-                                 utf8.c_str(), &extents);
-  return std::isfinite(extents.x_advance) ? extents.x_advance : 0;
+  double advance = 0;
+  if (!OV_Text_Glyphs(Measuring_Font(Piece_Face(font, attrs), Piece_Em(font, attrs)), 0, 0, utf8,
+                      nullptr, nullptr, &advance))
+    return 0;
+  return std::isfinite(advance) ? advance : 0;
 }
 
 void OV_Measure(const OVFont& font, std::vector<OVPiece>* pieces) {
@@ -254,20 +254,7 @@ static void Add_To_Run(cairo_t* cr, GlyphRun* run, cairo_font_face_t* face, doub
     run->font = cairo_get_scaled_font(cr);
     run->face = face, run->em = em, run->y = y, run->colour = colour;
   }
-  cairo_glyph_t* glyphs = nullptr;
-  cairo_text_cluster_t* clusters = nullptr;
-  int glyph_count = 0, cluster_count = 0;
-  cairo_text_cluster_flags_t flags;
-  if (cairo_scaled_font_text_to_glyphs(run->font, x, y, utf8.data(), static_cast<int>(utf8.size()),
-                                       &glyphs, &glyph_count, &clusters, &cluster_count,
-                                       &flags) == CAIRO_STATUS_SUCCESS) {
-    assert(!(flags & CAIRO_TEXT_CLUSTER_FLAG_BACKWARD));  // texts run left to right
-    run->utf8 += utf8;
-    run->glyphs.insert(run->glyphs.end(), glyphs, glyphs + glyph_count);
-    run->clusters.insert(run->clusters.end(), clusters, clusters + cluster_count);
-  }
-  cairo_glyph_free(glyphs);
-  cairo_text_cluster_free(clusters);
+  if (OV_Text_Glyphs(run->font, x, y, utf8, &run->glyphs, &run->clusters, nullptr)) run->utf8 += utf8;
 }
 
 void OV_Draw_Pieces(OVCanvas* c, const OVFont& font, const std::vector<OVPlaced>& line,

@@ -109,6 +109,18 @@ struct OVPicture {
 // document; the document owns it.
 const OVPicture* OV_Find_Picture(OLIViewDoc* doc, const OLIViewRecord& rec);
 
+/* ---- glyphs ---- */
+
+// Appends the glyphs of UTF-8 text placed from (x, y) in the font, each
+// with its cluster of one character, exactly as
+// cairo_scaled_font_text_to_glyphs would make them, and sets *advance to
+// the distance to the end of the text (oliview_glyphs.cpp).  glyphs,
+// clusters and advance may each be null.  False, with nothing appended,
+// when the text cannot be made into glyphs.
+bool OV_Text_Glyphs(cairo_scaled_font_t* font, double x, double y, const std::string& utf8,
+                    std::vector<cairo_glyph_t>* glyphs, std::vector<cairo_text_cluster_t>* clusters,
+                    double* advance);
+
 /* ---- PNG pages ---- */
 
 // Writes a page drawn into an RGB24 image surface as a PNG file, quickly
