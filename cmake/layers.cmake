@@ -71,3 +71,7 @@ if(TARGET app)
   target_link_libraries(proofbench PRIVATE app)
   target_compile_definitions(proofbench PRIVATE HP_EXAMPLES_DIR="${S}/examples")
 endif()
+
+# The benchmark of the print-list viewer; it writes its own print list.
+add_executable(oliviewbench ${S}/tools/oliviewbench.cpp)
+target_link_libraries(oliviewbench PRIVATE host)
