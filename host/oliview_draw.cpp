@@ -22,9 +22,12 @@ static const double kPi = 3.14159265358979323846;
 
 /* ---- texts ---- */
 
-static int Shown_Chars(const std::string& bytes) {
+static int Shown_Chars(const char* bytes, std::size_t size) {
   int n = 0;
-  for (unsigned char b : bytes) n += b >= 0x20 && b != 0x7F;
+  for (std::size_t i = 0; i < size; ++i) {
+    const unsigned char b = static_cast<unsigned char>(bytes[i]);
+    n += b >= 0x20 && b != 0x7F;
+  }
   return n;
 }
 
@@ -63,27 +66,30 @@ static void Command(const std::string& body, OVTextState* state, std::vector<OVP
 
 void OV_Split_Text(OLIViewDoc*, int, const std::string& text, OVTextState* state,
                    bool split_words, std::vector<OVPiece>* pieces) {
+  pieces->reserve(pieces->size() + 16);  // a formula line's words and blanks
   std::string run;
-  auto add = [&](const std::string& bytes, bool blank) {
-    OVPiece piece;
-    piece.utf8 = OLIV_Text_Utf8(bytes.data(), bytes.size());
-    piece.chars = Shown_Chars(bytes);
+  auto add = [&](const char* bytes, std::size_t size, bool blank) {
+    const int chars = Shown_Chars(bytes, size);
+    if (chars == 0) return;
+    pieces->emplace_back();
+    OVPiece& piece = pieces->back();
+    piece.utf8 = OLIV_Text_Utf8(bytes, size);
+    piece.chars = chars;
     piece.attrs = state->attrs;
     piece.colour = state->colour;
     piece.blank = blank;
-    if (piece.chars > 0) pieces->push_back(std::move(piece));
   };
   auto flush = [&]() {
     if (run.empty()) return;
     if (!split_words) {
-      add(run, run.find_first_not_of(' ') == std::string::npos);
+      add(run.data(), run.size(), run.find_first_not_of(' ') == std::string::npos);
     } else {
       std::size_t i = 0;
       while (i < run.size()) {
         const bool blank = run[i] == ' ';
         std::size_t j = i;
         while (j < run.size() && (run[j] == ' ') == blank) ++j;
-        add(run.substr(i, j - i), blank);
+        add(run.data() + i, j - i, blank);
         i = j;
       }
     }
