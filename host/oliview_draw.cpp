@@ -220,44 +220,57 @@ static cairo_font_face_t* Piece_Font_Face(const OVFont& font, unsigned attrs) {
   return faces[k];
 }
 
-// Glyphs waiting to be shown in one call, with their text and clusters so
-// that a PDF keeps the text as the glyphs were made from it.
+// The glyphs of a line in one face, size, colour and height, shown in one
+// call, with their text and clusters so that a PDF keeps the text as the
+// glyphs were made from it.
 struct GlyphRun {
   cairo_font_face_t* face = nullptr;
   double em = 0, y = 0;
   OVColour colour = OV_BLACK;
-  cairo_scaled_font_t* font = nullptr;  // the context's, while the run is open
+  cairo_scaled_font_t* font = nullptr;  // referenced while the run is open
   std::string utf8;
   std::vector<cairo_glyph_t> glyphs;
   std::vector<cairo_text_cluster_t> clusters;
 };
 
+static void Use_Font(cairo_t* cr, cairo_font_face_t* face, double em) {
+  cairo_set_font_face(cr, face);  // each a no-op when unchanged
+  cairo_set_font_size(cr, em);
+  cairo_set_font_options(cr, Font_Options());
+}
+
 static void Show_Run(cairo_t* cr, GlyphRun* run) {
   if (!run->glyphs.empty()) {
+    Use_Font(cr, run->face, run->em);
     OV_Set_Colour(cr, run->colour);
     cairo_show_text_glyphs(cr, run->utf8.data(), static_cast<int>(run->utf8.size()),
                            run->glyphs.data(), static_cast<int>(run->glyphs.size()),
                            run->clusters.data(), static_cast<int>(run->clusters.size()),
                            static_cast<cairo_text_cluster_flags_t>(0));
   }
+  cairo_scaled_font_destroy(run->font);
   run->font = nullptr;
-  run->utf8.clear();
-  run->glyphs.clear();
-  run->clusters.clear();
 }
 
-// Adds the glyphs of a text at (x, y) to the run, placed as cairo_show_text
-// would place them with the context's font.
-static void Add_To_Run(cairo_t* cr, GlyphRun* run, cairo_font_face_t* face, double em,
-                       OVColour colour, double x, double y, const std::string& utf8) {
-  if (run->font && (face != run->face || em != run->em || y != run->y || colour.r != run->colour.r ||
-                    colour.g != run->colour.g || colour.b != run->colour.b))
-    Show_Run(cr, run);
-  if (!run->font) {
-    cairo_set_font_face(cr, face);  // each a no-op when unchanged
-    cairo_set_font_size(cr, em);
-    cairo_set_font_options(cr, Font_Options());
-    run->font = cairo_get_scaled_font(cr);
+// Adds the glyphs of a text at (x, y) to the line's run of its style,
+// placed as cairo_show_text would place them with the context's font.  A
+// line's pieces of one style share a run even with other pieces between
+// them: a formula line that goes back and forth between letters and their
+// indices is two runs, not one for each index.
+static void Add_To_Runs(cairo_t* cr, std::vector<GlyphRun>* runs, cairo_font_face_t* face,
+                        double em, OVColour colour, double x, double y, const std::string& utf8) {
+  GlyphRun* run = nullptr;
+  for (GlyphRun& r : *runs)
+    if (face == r.face && em == r.em && y == r.y && colour.r == r.colour.r &&
+        colour.g == r.colour.g && colour.b == r.colour.b) {
+      run = &r;
+      break;
+    }
+  if (!run) {
+    Use_Font(cr, face, em);
+    runs->emplace_back();
+    run = &runs->back();
+    run->font = cairo_scaled_font_reference(cairo_get_scaled_font(cr));
     run->face = face, run->em = em, run->y = y, run->colour = colour;
   }
   if (OV_Text_Glyphs(run->font, x, y, utf8, &run->glyphs, &run->clusters, nullptr)) run->utf8 += utf8;
@@ -266,7 +279,7 @@ static void Add_To_Run(cairo_t* cr, GlyphRun* run, cairo_font_face_t* face, doub
 void OV_Draw_Pieces(OVCanvas* c, const OVFont& font, const std::vector<OVPlaced>& line,
                     double baseline) {
   cairo_t* cr = c->cr;
-  GlyphRun run;
+  std::vector<GlyphRun> runs;
   bool underlined = false;
   for (const OVPlaced& placed : line) {
     const OVPiece& piece = *placed.piece;
@@ -278,11 +291,11 @@ void OV_Draw_Pieces(OVCanvas* c, const OVFont& font, const std::vector<OVPlaced>
     if (piece.attrs & ATTR_SUB) y += OLIV_SUB_DROP * font.em;
     if (piece.attrs & ATTR_SUP) y -= OLIV_SUP_RISE * font.em;
     if (cr)
-      Add_To_Run(cr, &run, Piece_Font_Face(font, piece.attrs), Piece_Em(font, piece.attrs),
-                 piece.colour, placed.x, y, piece.utf8);
+      Add_To_Runs(cr, &runs, Piece_Font_Face(font, piece.attrs), Piece_Em(font, piece.attrs),
+                  piece.colour, placed.x, y, piece.utf8);
   }
   if (!cr) return;
-  Show_Run(cr, &run);
+  for (GlyphRun& run : runs) Show_Run(cr, &run);
   if (!underlined) return;
   cairo_set_line_width(cr, 0.05 * font.em);
   cairo_set_dash(cr, nullptr, 0, 0);
