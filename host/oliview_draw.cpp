@@ -205,8 +205,9 @@ void OV_Set_Colour(cairo_t* cr, OVColour colour) {
 }
 
 void OV_Add_Text_Item(OVCanvas* c, double x, double y, double x_end, const std::string& utf8) {
-  if (!c->texts || utf8.find_first_not_of(' ') == std::string::npos) return;
-  c->texts->push_back({c->page, x, y, x_end, utf8});
+  if ((!c->texts && !c->text_count) || utf8.find_first_not_of(' ') == std::string::npos) return;
+  if (c->text_count) ++*c->text_count;
+  if (c->texts) c->texts->push_back({c->page, x, y, x_end, utf8});
 }
 
 // The face of a piece, looked up once for all documents: fixed or
@@ -535,6 +536,7 @@ static void Figure_Text(OVCanvas* c, const GState& s, double scale, double x, do
   }
   OVCanvas inner = *c;
   inner.texts = nullptr;
+  inner.text_count = nullptr;
   std::vector<OVPlaced> line;
   double px = dx;
   for (const OVPiece& p : pieces) {
@@ -584,6 +586,7 @@ static void Missing_Box(OVCanvas* c, double x, double y, double w, double h, dou
   s.pen = {0.4, 0.4, 0.4};
   OVCanvas quiet = *c;
   quiet.texts = nullptr;
+  quiet.text_count = nullptr;
   Figure_Text(&quiet, s, scale, x + 0.05 * scale, y + 0.25 * scale, OLIV_TEXT_LEFT_END, 0, name);
 }
 

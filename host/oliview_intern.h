@@ -24,6 +24,7 @@ struct OVCanvas {
   OLIViewDoc* doc;
   int page;  // from 1
   std::vector<OLIViewTextItem>* texts;  // null: texts are not collected
+  std::size_t* text_count;  // when not null, counts the texts (the page count's pass)
 };
 
 /* ---- texts with escapes ---- */

@@ -35,7 +35,7 @@ struct Bookmark {
 struct Layout {
   OLIViewDoc* doc = nullptr;
   OLIViewResult* out = nullptr;
-  OVCanvas canvas = {nullptr, nullptr, 0, nullptr};
+  OVCanvas canvas = {nullptr, nullptr, 0, nullptr, nullptr};
   cairo_surface_t* pdf = nullptr;      // PDF target
   std::string png_folder;              // PNG target
   double dpi = 0;
@@ -793,13 +793,14 @@ static void Run(Layout* L) {
   L->out->pages = L->page;
 }
 
-// The first pass: the number of pages, nothing drawn or said.
-static int Count_Pages(OLIViewDoc* doc) {
+// The first pass: the number of pages and of texts, nothing drawn or said.
+static int Count_Pages(OLIViewDoc* doc, std::size_t* texts) {
   OLIViewResult result;
   Layout L;
   L.doc = doc;
   L.out = &result;
   L.canvas.doc = doc;
+  L.canvas.text_count = texts;
   const bool quiet = doc->quiet;
   doc->quiet = true;
   Run(&L);
@@ -813,7 +814,9 @@ static void Start(Layout* L, OLIViewDoc* doc, OLIViewResult* result) {
   L->out = result;
   L->canvas.doc = doc;
   L->canvas.texts = &result->texts;
-  L->total_pages = Count_Pages(doc);
+  std::size_t texts = 0;
+  L->total_pages = Count_Pages(doc, &texts);
+  result->texts.reserve(texts);  // a long proof has some 100000
 }
 
 void OLIView_Lay_Out(OLIViewDoc* doc, OLIViewResult* result) {
