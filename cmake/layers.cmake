@@ -4,9 +4,10 @@
 set(S ${CMAKE_SOURCE_DIR})
 
 # The host layer draws with cairo (fonts through FreeType), shows its screen
-# in an SDL2 window and reads it back from an X11 display in the display tests.
+# in an SDL2 window and reads it back from an X11 display in the display tests;
+# the viewer writes its PNG pages with libpng.
 find_package(Threads REQUIRED)
-pkg_check_modules(HOST_GRAPHICS REQUIRED IMPORTED_TARGET cairo freetype2 sdl2 x11)
+pkg_check_modules(HOST_GRAPHICS REQUIRED IMPORTED_TARGET cairo freetype2 sdl2 x11 libpng)
 hp_glob(HOST_SOURCES ${S}/host/*.cpp)
 hp_layer(host SOURCES ${HOST_SOURCES} LIBS PkgConfig::HOST_GRAPHICS Threads::Threads)
 
@@ -70,3 +71,7 @@ if(TARGET app)
   target_link_libraries(proofbench PRIVATE app)
   target_compile_definitions(proofbench PRIVATE HP_EXAMPLES_DIR="${S}/examples")
 endif()
+
+# The benchmark of the print-list viewer; it writes its own print list.
+add_executable(oliviewbench ${S}/tools/oliviewbench.cpp)
+target_link_libraries(oliviewbench PRIVATE host)

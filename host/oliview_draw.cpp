@@ -22,9 +22,12 @@ static const double kPi = 3.14159265358979323846;
 
 /* ---- texts ---- */
 
-static int Shown_Chars(const std::string& bytes) {
+static int Shown_Chars(const char* bytes, std::size_t size) {
   int n = 0;
-  for (unsigned char b : bytes) n += b >= 0x20 && b != 0x7F;
+  for (std::size_t i = 0; i < size; ++i) {
+    const unsigned char b = static_cast<unsigned char>(bytes[i]);
+    n += b >= 0x20 && b != 0x7F;
+  }
   return n;
 }
 
@@ -63,27 +66,30 @@ static void Command(const std::string& body, OVTextState* state, std::vector<OVP
 
 void OV_Split_Text(OLIViewDoc*, int, const std::string& text, OVTextState* state,
                    bool split_words, std::vector<OVPiece>* pieces) {
+  pieces->reserve(pieces->size() + 16);  // a formula line's words and blanks
   std::string run;
-  auto add = [&](const std::string& bytes, bool blank) {
-    OVPiece piece;
-    piece.utf8 = OLIV_Text_Utf8(bytes.data(), bytes.size());
-    piece.chars = Shown_Chars(bytes);
+  auto add = [&](const char* bytes, std::size_t size, bool blank) {
+    const int chars = Shown_Chars(bytes, size);
+    if (chars == 0) return;
+    pieces->emplace_back();
+    OVPiece& piece = pieces->back();
+    piece.utf8 = OLIV_Text_Utf8(bytes, size);
+    piece.chars = chars;
     piece.attrs = state->attrs;
     piece.colour = state->colour;
     piece.blank = blank;
-    if (piece.chars > 0) pieces->push_back(std::move(piece));
   };
   auto flush = [&]() {
     if (run.empty()) return;
     if (!split_words) {
-      add(run, run.find_first_not_of(' ') == std::string::npos);
+      add(run.data(), run.size(), run.find_first_not_of(' ') == std::string::npos);
     } else {
       std::size_t i = 0;
       while (i < run.size()) {
         const bool blank = run[i] == ' ';
         std::size_t j = i;
         while (j < run.size() && (run[j] == ' ') == blank) ++j;
-        add(run.substr(i, j - i), blank);
+        add(run.data() + i, j - i, blank);
         i = j;
       }
     }
@@ -182,10 +188,11 @@ static cairo_scaled_font_t* Measuring_Font(const char* face, double em) {
 
 double OV_Text_Width(const OVFont& font, unsigned attrs, const std::string& utf8) {
   if (utf8.empty()) return 0;
-  cairo_text_extents_t extents;
-  cairo_scaled_font_text_extents(Measuring_Font(Piece_Face(font, attrs), Piece_Em(font, attrs)),
-                                 utf8.c_str(), &extents);
-  return std::isfinite(extents.x_advance) ? extents.x_advance : 0;
+  double advance = 0;
+  if (!OV_Text_Glyphs(Measuring_Font(Piece_Face(font, attrs), Piece_Em(font, attrs)), 0, 0, utf8,
+                      nullptr, nullptr, &advance))
+    return 0;
+  return std::isfinite(advance) ? advance : 0;
 }
 
 void OV_Measure(const OVFont& font, std::vector<OVPiece>* pieces) {
@@ -198,33 +205,110 @@ void OV_Set_Colour(cairo_t* cr, OVColour colour) {
 }
 
 void OV_Add_Text_Item(OVCanvas* c, double x, double y, double x_end, const std::string& utf8) {
-  if (!c->texts || utf8.find_first_not_of(' ') == std::string::npos) return;
-  c->texts->push_back({c->page, x, y, x_end, utf8});
+  if ((!c->texts && !c->text_count) || utf8.find_first_not_of(' ') == std::string::npos) return;
+  if (c->text_count) ++*c->text_count;
+  if (c->texts) c->texts->push_back({c->page, x, y, x_end, utf8});
 }
 
-void OV_Draw_Piece(OVCanvas* c, const OVFont& font, const OVPiece& piece, double x,
-                   double baseline) {
-  if (piece.kind != PIECE_TEXT) return;
-  double y = baseline;
-  if (piece.attrs & ATTR_SUB) y += OLIV_SUB_DROP * font.em;
-  if (piece.attrs & ATTR_SUP) y -= OLIV_SUP_RISE * font.em;
-  if (!piece.blank) OV_Add_Text_Item(c, x, baseline, x + piece.width, piece.utf8);
-  cairo_t* cr = c->cr;
-  if (!cr) return;
-  OV_Set_Colour(cr, piece.colour);
-  if (!piece.blank) {
-    cairo_set_font_face(cr, Host_Font_Face(Piece_Face(font, piece.attrs)));
-    cairo_set_font_size(cr, Piece_Em(font, piece.attrs));
-    cairo_set_font_options(cr, Font_Options());
-    cairo_move_to(cr, x, y);
-    cairo_show_text(cr, piece.utf8.c_str());
-    cairo_new_path(cr);
+// The face of a piece, looked up once for all documents: fixed or
+// proportional, bold, italic.
+static cairo_font_face_t* Piece_Font_Face(const OVFont& font, unsigned attrs) {
+  static cairo_font_face_t* faces[8];
+  const bool bold = font.bold || (attrs & ATTR_BOLD);
+  const bool italic = attrs & ATTR_ITALIC;
+  const int k = (font.mono ? 4 : 0) + (bold ? 2 : 0) + (italic ? 1 : 0);
+  if (!faces[k]) faces[k] = Host_Font_Face(Piece_Face(font, attrs));
+  return faces[k];
+}
+
+// The glyphs of a line in one face, size, colour and height, shown in one
+// call, with their text and clusters so that a PDF keeps the text as the
+// glyphs were made from it.
+struct GlyphRun {
+  cairo_font_face_t* face = nullptr;
+  double em = 0, y = 0;
+  OVColour colour = OV_BLACK;
+  cairo_scaled_font_t* font = nullptr;  // referenced while the run is open
+  std::string utf8;
+  std::vector<cairo_glyph_t> glyphs;
+  std::vector<cairo_text_cluster_t> clusters;
+};
+
+static void Use_Font(cairo_t* cr, cairo_font_face_t* face, double em) {
+  cairo_set_font_face(cr, face);  // each a no-op when unchanged
+  cairo_set_font_size(cr, em);
+  cairo_set_font_options(cr, Font_Options());
+}
+
+static void Show_Run(cairo_t* cr, GlyphRun* run) {
+  if (!run->glyphs.empty()) {
+    Use_Font(cr, run->face, run->em);
+    OV_Set_Colour(cr, run->colour);
+    cairo_show_text_glyphs(cr, run->utf8.data(), static_cast<int>(run->utf8.size()),
+                           run->glyphs.data(), static_cast<int>(run->glyphs.size()),
+                           run->clusters.data(), static_cast<int>(run->clusters.size()),
+                           static_cast<cairo_text_cluster_flags_t>(0));
   }
-  if (piece.attrs & ATTR_UNDERLINE) {
-    cairo_set_line_width(cr, 0.05 * font.em);
-    cairo_set_dash(cr, nullptr, 0, 0);
-    cairo_move_to(cr, x, y + 0.12 * font.em);
-    cairo_line_to(cr, x + piece.width, y + 0.12 * font.em);
+  cairo_scaled_font_destroy(run->font);
+  run->font = nullptr;
+}
+
+// Adds the glyphs of a text at (x, y) to the line's run of its style,
+// placed as cairo_show_text would place them with the context's font.  A
+// line's pieces of one style share a run even with other pieces between
+// them: a formula line that goes back and forth between letters and their
+// indices is two runs, not one for each index.
+static void Add_To_Runs(cairo_t* cr, std::vector<GlyphRun>* runs, cairo_font_face_t* face,
+                        double em, OVColour colour, double x, double y, const std::string& utf8) {
+  GlyphRun* run = nullptr;
+  for (GlyphRun& r : *runs)
+    if (face == r.face && em == r.em && y == r.y && colour.r == r.colour.r &&
+        colour.g == r.colour.g && colour.b == r.colour.b) {
+      run = &r;
+      break;
+    }
+  if (!run) {
+    Use_Font(cr, face, em);
+    runs->emplace_back();
+    run = &runs->back();
+    run->font = cairo_scaled_font_reference(cairo_get_scaled_font(cr));
+    run->face = face, run->em = em, run->y = y, run->colour = colour;
+  }
+  if (OV_Text_Glyphs(run->font, x, y, utf8, &run->glyphs, &run->clusters, nullptr)) run->utf8 += utf8;
+}
+
+void OV_Draw_Pieces(OVCanvas* c, const OVFont& font, const std::vector<OVPlaced>& line,
+                    double baseline) {
+  cairo_t* cr = c->cr;
+  std::vector<GlyphRun> runs;
+  bool underlined = false;
+  for (const OVPlaced& placed : line) {
+    const OVPiece& piece = *placed.piece;
+    if (piece.kind != PIECE_TEXT) continue;
+    underlined = underlined || (piece.attrs & ATTR_UNDERLINE);
+    if (piece.blank) continue;
+    OV_Add_Text_Item(c, placed.x, baseline, placed.x + piece.width, piece.utf8);
+    double y = baseline;
+    if (piece.attrs & ATTR_SUB) y += OLIV_SUB_DROP * font.em;
+    if (piece.attrs & ATTR_SUP) y -= OLIV_SUP_RISE * font.em;
+    if (cr)
+      Add_To_Runs(cr, &runs, Piece_Font_Face(font, piece.attrs), Piece_Em(font, piece.attrs),
+                  piece.colour, placed.x, y, piece.utf8);
+  }
+  if (!cr) return;
+  for (GlyphRun& run : runs) Show_Run(cr, &run);
+  if (!underlined) return;
+  cairo_set_line_width(cr, 0.05 * font.em);
+  cairo_set_dash(cr, nullptr, 0, 0);
+  for (const OVPlaced& placed : line) {
+    const OVPiece& piece = *placed.piece;
+    if (piece.kind != PIECE_TEXT || !(piece.attrs & ATTR_UNDERLINE)) continue;
+    double y = baseline + 0.12 * font.em;
+    if (piece.attrs & ATTR_SUB) y += OLIV_SUB_DROP * font.em;
+    if (piece.attrs & ATTR_SUP) y -= OLIV_SUP_RISE * font.em;
+    OV_Set_Colour(cr, piece.colour);
+    cairo_move_to(cr, placed.x, y);
+    cairo_line_to(cr, placed.x + piece.width, y);
     cairo_stroke(cr);
   }
 }
@@ -350,6 +434,24 @@ static void Stroke(cairo_t* cr, const GState& s, double scale) {
   cairo_stroke(cr);
 }
 
+// The lines of a figure waiting to be stroked: consecutive lines drawn
+// with one pen make one path, each line a subpath of its own (its dashes
+// start at its own first point, as when it is stroked alone).
+struct Lines {
+  int count = 0;
+  GState pen;  // width, colour and dashes of the lines
+};
+
+static bool Same_Pen(const GState& a, const GState& b) {
+  return a.width == b.width && a.pen.r == b.pen.r && a.pen.g == b.pen.g && a.pen.b == b.pen.b &&
+         a.dash == b.dash;
+}
+
+static void Stroke_Lines(cairo_t* cr, Lines* lines, double scale) {
+  if (lines->count > 0 && cr) Stroke(cr, lines->pen, scale);
+  lines->count = 0;
+}
+
 static void Set_Dash(GState* s, const std::vector<double>& lengths) {
   s->dash.clear();
   double sum = 0;
@@ -434,11 +536,14 @@ static void Figure_Text(OVCanvas* c, const GState& s, double scale, double x, do
   }
   OVCanvas inner = *c;
   inner.texts = nullptr;
+  inner.text_count = nullptr;
+  std::vector<OVPlaced> line;
   double px = dx;
   for (const OVPiece& p : pieces) {
-    OV_Draw_Piece(&inner, font, p, px, dy);
+    line.push_back({&p, px});
     px += p.width;
   }
+  OV_Draw_Pieces(&inner, font, line, dy);
   cairo_restore(cr);
 }
 
@@ -481,6 +586,7 @@ static void Missing_Box(OVCanvas* c, double x, double y, double w, double h, dou
   s.pen = {0.4, 0.4, 0.4};
   OVCanvas quiet = *c;
   quiet.texts = nullptr;
+  quiet.text_count = nullptr;
   Figure_Text(&quiet, s, scale, x + 0.05 * scale, y + 0.25 * scale, OLIV_TEXT_LEFT_END, 0, name);
 }
 
@@ -538,17 +644,30 @@ static void Picture(OVCanvas* c, const Frame& f, const OLIViewRecord& rec) {
 
 /* ---- the records ---- */
 
+// Records that draw something other than a line: the lines before them are
+// stroked first, so that everything stays in the order of the records.
+static bool Draws_Over_Lines(int code) {
+  switch (code) {
+    case 2: case 3: case 9: case 10: case 18: case 24: case 27: case 75:
+      return true;
+    default:
+      return false;
+  }
+}
+
 static void Record(OVCanvas* c, const Frame& f, const OLIViewRecord& rec, GState* s,
-                   std::vector<GState>* stack, int depth) {
+                   std::vector<GState>* stack, Lines* lines, int depth) {
   cairo_t* cr = c->cr;
   const std::vector<double>& n = rec.numbers;
   double x1, y1, x2, y2;
+  if (Draws_Over_Lines(rec.code)) Stroke_Lines(cr, lines, f.scale);
   switch (rec.code) {
     case 1:
       if (!Map(f, n[0], n[1], &x1, &y1) || !Map(f, n[2], n[3], &x2, &y2) || !cr) return;
+      if (lines->count > 0 && !Same_Pen(lines->pen, *s)) Stroke_Lines(cr, lines, f.scale);
+      if (lines->count++ == 0) lines->pen = *s;
       cairo_move_to(cr, x1, y1);
       cairo_line_to(cr, x2, y2);
-      Stroke(cr, *s, f.scale);
       return;
     case 2:
     case 3:
@@ -669,8 +788,10 @@ void OV_Draw_Figure(OVCanvas* c, const OLIViewGraphic& g, double left, double to
   f.up = g.window[3] > g.window[2];
   GState state;
   std::vector<GState> stack;
+  Lines lines;
   if (c->cr) cairo_save(c->cr);
-  for (const OLIViewRecord& rec : g.records) Record(c, f, rec, &state, &stack, depth);
+  for (const OLIViewRecord& rec : g.records) Record(c, f, rec, &state, &stack, &lines, depth);
+  Stroke_Lines(c->cr, &lines, scale);
   if (c->cr) {
     cairo_new_path(c->cr);
     cairo_restore(c->cr);

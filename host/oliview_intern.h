@@ -24,6 +24,7 @@ struct OVCanvas {
   OLIViewDoc* doc;
   int page;  // from 1
   std::vector<OLIViewTextItem>* texts;  // null: texts are not collected
+  std::size_t* text_count;  // when not null, counts the texts (the page count's pass)
 };
 
 /* ---- texts with escapes ---- */
@@ -64,9 +65,17 @@ std::string OV_Visible_Utf8(const std::string& text);
 // Measures every text piece.
 void OV_Measure(const OVFont& font, std::vector<OVPiece>* pieces);
 double OV_Text_Width(const OVFont& font, unsigned attrs, const std::string& utf8);
-// Draws one text piece with its left end of the baseline at (x, baseline).
-void OV_Draw_Piece(OVCanvas* c, const OVFont& font, const OVPiece& piece, double x,
-                   double baseline);
+// A piece of a line with the left end of its baseline at x.
+struct OVPlaced {
+  const OVPiece* piece;
+  double x;
+};
+// Draws the text pieces of one line on the baseline.  Neighbouring pieces
+// in one face, size, colour and height go to cairo as one run of glyphs,
+// each glyph where drawing its piece alone would put it: a PDF page costs
+// per call, not per glyph.
+void OV_Draw_Pieces(OVCanvas* c, const OVFont& font, const std::vector<OVPlaced>& line,
+                    double baseline);
 void OV_Add_Text_Item(OVCanvas* c, double x, double y, double x_end, const std::string& utf8);
 void OV_Set_Colour(cairo_t* cr, OVColour colour);
 
@@ -100,3 +109,21 @@ struct OVPicture {
 // The picture of a picture record, loaded on its first use in the
 // document; the document owns it.
 const OVPicture* OV_Find_Picture(OLIViewDoc* doc, const OLIViewRecord& rec);
+
+/* ---- glyphs ---- */
+
+// Appends the glyphs of UTF-8 text placed from (x, y) in the font, each
+// with its cluster of one character, exactly as
+// cairo_scaled_font_text_to_glyphs would make them, and sets *advance to
+// the distance to the end of the text (oliview_glyphs.cpp).  glyphs,
+// clusters and advance may each be null.  False, with nothing appended,
+// when the text cannot be made into glyphs.
+bool OV_Text_Glyphs(cairo_scaled_font_t* font, double x, double y, const std::string& utf8,
+                    std::vector<cairo_glyph_t>* glyphs, std::vector<cairo_text_cluster_t>* clusters,
+                    double* advance);
+
+/* ---- PNG pages ---- */
+
+// Writes a page drawn into an RGB24 image surface as a PNG file, quickly
+// compressed (oliview_png.cpp): 1 written, 0 not.
+int OV_Write_Page_Png(cairo_surface_t* image, const char* path);

@@ -6,6 +6,7 @@
 // block ("#SHOW...", "#NEWPAGE", "#CONTENTS") or a directive ("#OLI_").
 #include "host/oliview_read.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdarg>
@@ -683,6 +684,9 @@ int OLIView_Read_Buffer(const char* data, std::size_t size, const char* name, OL
   doc->picture_pixels_kept = 0;
   if (doc->folder.empty()) doc->folder = ".";
   const std::string buf(data ? data : "", data ? size : 0);
+  // At most an item a line: the items of a long print list are not moved
+  // again and again while they are read.
+  doc->items.reserve(static_cast<std::size_t>(std::count(buf.begin(), buf.end(), '\n')) + 1);
   Reader r = {doc, &buf, 0, 1};
   Read_All(&r);
   return 1;

@@ -35,7 +35,7 @@ struct Bookmark {
 struct Layout {
   OLIViewDoc* doc = nullptr;
   OLIViewResult* out = nullptr;
-  OVCanvas canvas = {nullptr, nullptr, 0, nullptr};
+  OVCanvas canvas = {nullptr, nullptr, 0, nullptr, nullptr};
   cairo_surface_t* pdf = nullptr;      // PDF target
   std::string png_folder;              // PNG target
   double dpi = 0;
@@ -93,9 +93,11 @@ static void Draw_Head(Layout* L) {
     return p;
   };
   const OVPiece a = piece(left), b = piece(middle), n = piece(number);
-  if (!left.empty()) OV_Draw_Piece(c, font, a, x0, OLIV_HEAD_BASELINE);
-  if (!middle.empty()) OV_Draw_Piece(c, font, b, (x0 + x1 - b.width) / 2, OLIV_HEAD_BASELINE);
-  OV_Draw_Piece(c, font, n, x1 - n.width, OLIV_HEAD_BASELINE);
+  std::vector<OVPlaced> head;
+  if (!left.empty()) head.push_back({&a, x0});
+  if (!middle.empty()) head.push_back({&b, (x0 + x1 - b.width) / 2});
+  head.push_back({&n, x1 - n.width});
+  OV_Draw_Pieces(c, font, head, OLIV_HEAD_BASELINE);
   if (cairo_t* cr = c->cr) {
     cairo_set_line_width(cr, 0.01);
     cairo_set_dash(cr, nullptr, 0, 0);
@@ -119,6 +121,13 @@ static void Open_Page(Layout* L) {
   L->y = L->lowest = OLIV_BODY_TOP;
   L->page_contents = L->contents;
   L->canvas.page = L->page;
+  if (L->pdf) {
+    // White paper under everything.  It also keeps cairo's bookkeeping of
+    // the page's drawn area to one rectangle, which otherwise grows with
+    // every text run and line and costs more than drawing them.
+    OV_Set_Colour(L->canvas.cr, OV_WHITE);
+    cairo_paint(L->canvas.cr);
+  }
   if (!L->png_folder.empty()) {
     const int w = static_cast<int>(std::lround(OLIV_PAGE_WIDTH / 2.54 * L->dpi));
     const int h = static_cast<int>(std::lround(OLIV_PAGE_HEIGHT / 2.54 * L->dpi));
@@ -142,8 +151,7 @@ static void Finish_Page(Layout* L) {
     std::snprintf(name, sizeof name, "/page-%03d.png", L->page);
     cairo_destroy(L->canvas.cr);
     L->canvas.cr = nullptr;
-    if (cairo_surface_write_to_png(L->png, (L->png_folder + name).c_str()) != CAIRO_STATUS_SUCCESS)
-      L->png_failed = true;
+    if (!OV_Write_Page_Png(L->png, (L->png_folder + name).c_str())) L->png_failed = true;
     cairo_surface_destroy(L->png);
     L->png = nullptr;
   }
@@ -201,11 +209,6 @@ static void Reached(Layout* L, double bottom) { L->lowest = std::max(L->lowest, 
 
 /* ---- text lines ---- */
 
-struct Placed {
-  const OVPiece* piece;
-  double x;
-};
-
 static double Next_Tab(const OLIViewPara& para, double x0, double x, double em) {
   if (para.tab_kind == 1) {
     for (const OLIViewTab& t : para.tabs) {
@@ -233,11 +236,11 @@ static double Box_Y(double v, double y0, double y1) {
 }
 
 // Inline lines and frames of one line, in the line box x0..x1, y0..y1.
-static void Draw_Commands(Layout* L, const std::vector<Placed>& line, double x0, double x1,
+static void Draw_Commands(Layout* L, const std::vector<OVPlaced>& line, double x0, double x1,
                           double y0, double y1, bool frames) {
   cairo_t* cr = L->canvas.cr;
   if (!cr) return;
-  for (const Placed& p : line) {
+  for (const OVPlaced& p : line) {
     const OVPiece& q = *p.piece;
     if ((q.kind == PIECE_FRAME) != frames || (q.kind != PIECE_FRAME && q.kind != PIECE_LINE))
       continue;
@@ -268,20 +271,20 @@ static void Draw_Commands(Layout* L, const std::vector<Placed>& line, double x0,
 static double Baseline(double y, double h, double em) { return y + h / 2 + em * OLIV_CAP_HEIGHT / 2; }
 
 // One placed line of text: frames, words, lines.
-static void Draw_Line(Layout* L, const OVFont& font, const std::vector<Placed>& line,
+static void Draw_Line(Layout* L, const OVFont& font, const std::vector<OVPlaced>& line,
                       double x0, double x1, double h, double baseline = -1) {
   const double y0 = L->y;
   if (baseline < 0) baseline = Baseline(y0, h, font.em);
   Draw_Commands(L, line, x0, x1, y0, y0 + h, true);
-  for (const Placed& p : line) OV_Draw_Piece(&L->canvas, font, *p.piece, p.x, baseline);
+  OV_Draw_Pieces(&L->canvas, font, line, baseline);
   Draw_Commands(L, line, x0, x1, y0, y0 + h, false);
 }
 
 // Splits a text line into the lines it takes between the margins.
-static std::vector<std::vector<Placed>> Wrap(const OLIViewPara& para, const OVFont& font,
+static std::vector<std::vector<OVPlaced>> Wrap(const OLIViewPara& para, const OVFont& font,
                                              const std::vector<OVPiece>& pieces, double x0,
                                              double x1, double indent2) {
-  std::vector<std::vector<Placed>> lines(1);
+  std::vector<std::vector<OVPlaced>> lines(1);
   double x = x0;
   bool word = false, continued = false;
   for (const OVPiece& p : pieces) {
@@ -338,7 +341,7 @@ static void Lay_Text_Line(Layout* L, const OLIViewPara& para, OVTextState* state
   OV_Measure(font, &pieces);
   const double indent2 = OLIV_Length_Cm(para.indent2_unit, para.indent2, para.style, true);
   const double h = Para_Line_Height(para);
-  for (const std::vector<Placed>& line : Wrap(para, font, pieces, x0, x1, indent2)) {
+  for (const std::vector<OVPlaced>& line : Wrap(para, font, pieces, x0, x1, indent2)) {
     Need(L, h);
     if (L->stopped) return;
     Anchor(L);
@@ -506,7 +509,7 @@ static void Table_As_Title(Layout* L, const OLITable* t) {
   OV_Split_Text(L->doc, 0, L->module_title, &state, true, &pieces);
   OV_Measure(font, &pieces);
   const double baseline = Baseline(L->y, h, OLIV_Style(5).points * OLIV_POINT_CM);
-  for (const std::vector<Placed>& line : Wrap(para, font, pieces, x0, x1 + 1.5, 0)) {
+  for (const std::vector<OVPlaced>& line : Wrap(para, font, pieces, x0, x1 + 1.5, 0)) {
     Draw_Line(L, font, line, x0, x1, h, baseline);
     break;  // one line beside the contents
   }
@@ -538,7 +541,7 @@ static void Table_Row(Layout* L, const OLITable* t, const TableGeometry& g, int 
   std::vector<OVPiece> pieces;
   OV_Split_Text(L->doc, 0, Get_OLI_Table_Row(t, row), &state, false, &pieces);
   OV_Measure(font, &pieces);
-  std::vector<Placed> line;
+  std::vector<OVPlaced> line;
   double x = g.x0;
   for (const OVPiece& p : pieces) {
     if (p.kind == PIECE_TAB) {
@@ -790,13 +793,14 @@ static void Run(Layout* L) {
   L->out->pages = L->page;
 }
 
-// The first pass: the number of pages, nothing drawn or said.
-static int Count_Pages(OLIViewDoc* doc) {
+// The first pass: the number of pages and of texts, nothing drawn or said.
+static int Count_Pages(OLIViewDoc* doc, std::size_t* texts) {
   OLIViewResult result;
   Layout L;
   L.doc = doc;
   L.out = &result;
   L.canvas.doc = doc;
+  L.canvas.text_count = texts;
   const bool quiet = doc->quiet;
   doc->quiet = true;
   Run(&L);
@@ -810,7 +814,9 @@ static void Start(Layout* L, OLIViewDoc* doc, OLIViewResult* result) {
   L->out = result;
   L->canvas.doc = doc;
   L->canvas.texts = &result->texts;
-  L->total_pages = Count_Pages(doc);
+  std::size_t texts = 0;
+  L->total_pages = Count_Pages(doc, &texts);
+  result->texts.reserve(texts);  // a long proof has some 100000
 }
 
 void OLIView_Lay_Out(OLIViewDoc* doc, OLIViewResult* result) {

@@ -300,18 +300,27 @@ static const char* Symbol_Utf8(unsigned char byte) {
   return nullptr;
 }
 
+// The UTF-8 text of every byte, made once: a print list converts each of
+// its texts at least twice (the page count, then the drawing).
+static const std::string* Byte_Utf8_Table(void) {
+  static std::string table[256];
+  static bool made = false;
+  if (!made) {
+    for (int b = 0x20; b < 256; ++b) {
+      if (b == 0x7F) continue;  // control characters stay empty
+      if (const char* symbol = Symbol_Utf8(static_cast<unsigned char>(b))) table[b] = symbol;
+      else cp850::Append_Utf8(table[b], cp850::Code_Point_Of(static_cast<unsigned char>(b)));
+    }
+    made = true;
+  }
+  return table;
+}
+
 std::string OLIV_Text_Utf8(const char* text, std::size_t length) {
+  const std::string* table = Byte_Utf8_Table();
   std::string out;
   out.reserve(length + length / 4);
-  for (std::size_t i = 0; i < length; ++i) {
-    const unsigned char b = static_cast<unsigned char>(text[i]);
-    if (b < 0x20 || b == 0x7F) continue;
-    if (const char* symbol = Symbol_Utf8(b)) {
-      out += symbol;
-      continue;
-    }
-    cp850::Append_Utf8(out, cp850::Code_Point_Of(b));
-  }
+  for (std::size_t i = 0; i < length; ++i) out += table[static_cast<unsigned char>(text[i])];
   return out;
 }
 

@@ -1,0 +1,64 @@
+// PNG pages: written quickly compressed (zlib's fastest level), as 8-bit
+// RGB pictures whose pixels are the page as drawn, colours in their order.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "host/oliview_read.h"
+#include "host/oliview_render.h"
+#include "oliview/oliview_testutil.h"
+#include "testutil.h"
+
+namespace {
+
+uint32_t Big_Endian(const std::string& bytes, std::size_t at) {
+  return static_cast<uint32_t>(static_cast<unsigned char>(bytes[at])) << 24 |
+         static_cast<uint32_t>(static_cast<unsigned char>(bytes[at + 1])) << 16 |
+         static_cast<uint32_t>(static_cast<unsigned char>(bytes[at + 2])) << 8 |
+         static_cast<uint32_t>(static_cast<unsigned char>(bytes[at + 3]));
+}
+
+// The data of the first chunk of the type, empty when there is none.
+std::string Chunk(const std::string& png, const char* type) {
+  std::size_t at = 8;  // after the signature
+  while (at + 8 <= png.size()) {
+    const uint32_t length = Big_Endian(png, at);
+    if (png.compare(at + 4, 4, type) == 0) return png.substr(at + 8, length);
+    at += 12 + static_cast<std::size_t>(length);
+  }
+  return std::string();
+}
+
+}  // namespace
+
+TEST(ViewerPng, PagesAreQuicklyCompressedRgbPicturesOfThePageAsDrawn) {
+  TempDir dir;
+  // A line 0.2 cm wide in (200, 30, 10) at y = 1 of a window 3 cm high:
+  // 2.0 + (3 - 1) = 4.0 cm below the top edge, from 2.5 + 1 = 3.5 to
+  // 2.5 + 8 = 10.5 cm across.
+  const std::string list =
+      "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 3\n 50 200 30 10\n 6 0.2\n 1 1 1 8 1\n -1\n";
+  OLIViewDoc doc;
+  ASSERT_EQ(OLIView_Read_Buffer(list.data(), list.size(), "liste.OLI", &doc), 1);
+  OLIViewResult result;
+  const std::string pages = dir.File("seiten");
+  ASSERT_EQ(OLIView_Write_PNG(&doc, pages.c_str(), 254, &result), 1);  // 100 pixels a cm
+  const std::string png = Read_File_Bytes(pages + "/page-001.png");
+  ASSERT_EQ(png.compare(0, 8, "\x89PNG\r\n\x1a\n"), 0);
+  const std::string header = Chunk(png, "IHDR");
+  ASSERT_EQ(header.size(), 13u);
+  EXPECT_EQ(Big_Endian(header, 0), 2100u);  // 21 cm
+  EXPECT_EQ(Big_Endian(header, 4), 2970u);  // 29.7 cm
+  EXPECT_EQ(header[8], 8);                  // bits a sample
+  EXPECT_EQ(header[9], 2);                  // RGB, no alpha
+  const std::string data = Chunk(png, "IDAT");
+  ASSERT_GE(data.size(), 2u);
+  EXPECT_EQ(data[0] & 0x0F, 8);                                 // deflate
+  EXPECT_EQ(static_cast<unsigned char>(data[1]) >> 6, 0) << "zlib level mark of a slower level";
+  Png page(pages + "/page-001.png");
+  ASSERT_TRUE(page.ok());
+  EXPECT_TRUE(page.Near(700, 400, 200, 30, 10, 0));
+  EXPECT_TRUE(page.Near(700, 380, 255, 255, 255, 0));  // paper above the line
+  EXPECT_TRUE(page.Near(300, 400, 255, 255, 255, 0));  // and left of it
+}
