@@ -27,6 +27,12 @@ foreach(dir ${HP_TEST_DIRS})
   # Test sources are mostly expanded assertion macros: without optimisation
   # they compile in well under half the time, and they run quickly anyway.
   target_compile_options(${exe} PRIVATE -O0)
+  # Every test source starts with GoogleTest and the standard headers; read
+  # once per program from a precompiled header, they no longer dominate the
+  # compile time of the many small test files.
+  target_precompile_headers(${exe} PRIVATE <gtest/gtest.h> <algorithm> <cmath> <cstdio>
+                            <cstdlib> <cstring> <filesystem> <fstream> <functional> <map>
+                            <memory> <sstream> <string> <vector>)
   target_compile_definitions(${exe} PRIVATE
     HP_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     HP_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures"
