@@ -1,5 +1,7 @@
 # Sources of each layer, lowest first.  A file includes only from its own layer
-# or lower ones.  Folders that feed two layers split by file name below.
+# or from the layers it depends on (DEPS, with theirs in turn), all of them
+# lower ones; scripts/check-layers reads both from here.  Folders that feed
+# two layers split by file name below.
 
 set(S ${CMAKE_SOURCE_DIR})
 

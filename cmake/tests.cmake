@@ -1,6 +1,15 @@
 # One GoogleTest program per source folder under tests/, each run by CTest.
 find_package(GTest REQUIRED)
 
+# Each program runs its tests shuffled in the order this seed makes
+# (scripts/test picks a new one for every run and prints it).
+set(HP_TEST_SEED 1 CACHE STRING "Seed of the shuffled order of the tests")
+
+# The main of every test program puts every layer back to its start state
+# before each test.
+add_library(hp_testmain STATIC ${CMAKE_SOURCE_DIR}/tests/testmain.cpp)
+target_link_libraries(hp_testmain PUBLIC ${HP_LAYERS} GTest::gtest)
+
 file(GLOB HP_TEST_DIRS LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/tests/*)
 foreach(dir ${HP_TEST_DIRS})
   get_filename_component(folder ${dir} NAME)
@@ -14,38 +23,55 @@ foreach(dir ${HP_TEST_DIRS})
   set(exe test_${folder})
   add_executable(${exe} ${sources})
   target_include_directories(${exe} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
-  target_link_libraries(${exe} PRIVATE ${HP_LAYERS} GTest::gtest GTest::gtest_main)
+  target_link_libraries(${exe} PRIVATE hp_testmain)
   # Test sources are mostly expanded assertion macros: without optimisation
   # they compile in well under half the time, and they run quickly anyway.
   target_compile_options(${exe} PRIVATE -O0)
+  # Every test source starts with GoogleTest and the standard headers; read
+  # once per program from a precompiled header, they no longer dominate the
+  # compile time of the many small test files.
+  target_precompile_headers(${exe} PRIVATE <gtest/gtest.h> <algorithm> <cmath> <cstdio>
+                            <cstdlib> <cstring> <filesystem> <fstream> <functional> <map>
+                            <memory> <sstream> <string> <vector>)
   target_compile_definitions(${exe} PRIVATE
     HP_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     HP_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures"
     HP_EXEC_DIR="${HP_EXEC_DIR}")
   add_dependencies(${exe} hp_exec)  # tests read the program folder
-  # Each program runs with a temporary folder of its own, made empty before
-  # and checked empty after it: a test leaves nothing behind.
-  set(tmp ${CMAKE_BINARY_DIR}/testtmp/${folder})
-  set(env "TMPDIR=${tmp};ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1")
-  add_test(NAME ${folder} COMMAND ${exe})
+  # Each program runs with folders of its own, made empty before and checked
+  # empty after it: a temporary folder, a home folder, a user data folder
+  # and a working folder, so that a test leaves nothing behind anywhere.
+  set(base ${CMAKE_BINARY_DIR}/testtmp/${folder})
+  set(dirs ${base}/tmp ${base}/home ${base}/dram ${base}/work)
+  set(env "TMPDIR=${base}/tmp;HOME=${base}/home;DRAM=${base}/dram"
+          "UBSAN_OPTIONS=print_stacktrace=1")
+  set(command ${exe} --gtest_shuffle --gtest_random_seed=${HP_TEST_SEED})
+  add_test(NAME ${folder} COMMAND ${command} WORKING_DIRECTORY ${base}/work)
   if(folder STREQUAL "host")
     # The real window loads the display's libraries at run time; the leak
     # check at the end of such a process can trip over their thread-local
     # blocks and crash, depending only on where things happen to lie.  The
     # window's tests run as a program of their own without the leak check.
     set_tests_properties(${folder} PROPERTIES FIXTURES_REQUIRED tmp_${folder} ENVIRONMENT
-      "${env};GTEST_FILTER=-Window.*")
-    add_test(NAME ${folder}_window COMMAND ${exe})
+      "${env};ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;GTEST_FILTER=-Window.*")
+    add_test(NAME ${folder}_window COMMAND ${command} WORKING_DIRECTORY ${base}/work)
     set_tests_properties(${folder}_window PROPERTIES FIXTURES_REQUIRED tmp_${folder} ENVIRONMENT
-      "TMPDIR=${tmp};ASAN_OPTIONS=detect_leaks=0:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1;GTEST_FILTER=Window.*")
+      "${env};ASAN_OPTIONS=detect_leaks=0:abort_on_error=0;GTEST_FILTER=Window.*")
   else()
-    set_tests_properties(${folder} PROPERTIES FIXTURES_REQUIRED tmp_${folder} ENVIRONMENT "${env}")
+    set_tests_properties(${folder} PROPERTIES FIXTURES_REQUIRED tmp_${folder} ENVIRONMENT
+      "${env};ASAN_OPTIONS=detect_leaks=1:abort_on_error=0")
   endif()
   add_test(NAME ${folder}_temp_folder_made
-           COMMAND sh -c "rm -rf \"$1\" && mkdir -p \"$1\"" sh ${tmp})
+           COMMAND sh -c "rm -rf \"$0\" && mkdir -p \"$@\"" ${base} ${dirs})
   set_tests_properties(${folder}_temp_folder_made PROPERTIES FIXTURES_SETUP tmp_${folder})
   add_test(NAME ${folder}_temp_folder_left_empty
-           COMMAND sh -c "if [ -n \"$(ls -A \"$1\")\" ]; then echo \"left in $1:\"; ls -A \"$1\"; exit 1; fi; rmdir \"$1\"" sh ${tmp})
+           COMMAND sh -c [[
+left=0
+for d in "$@"; do
+  if [ -n "$(ls -A "$d")" ]; then echo "left in $d:"; ls -A "$d"; left=1; fi
+done
+[ $left = 0 ] && rm -r "$0"
+]] ${base} ${dirs})
   set_tests_properties(${folder}_temp_folder_left_empty PROPERTIES FIXTURES_CLEANUP tmp_${folder})
 endforeach()
 

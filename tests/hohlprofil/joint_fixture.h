@@ -1,30 +1,34 @@
 // Joints for the tests of the joint checks: a joint record whose load and
 // result rows live in the fixture, hollow sections whose values are worked
 // out by hand in the comments, and the shared state of the joint checks
-// reset around every test.
+// reset around every test.  The component's files (section exports, import
+// settings) go to a temporary folder.
 #pragma once
 
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "jovlib/basepath.h"
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
+#include "stahl_ec3/hohlprofil/jointsreset.h"
 #include "stahl_ec3/profile_fixture.h"
+#include "testutil.h"
 
 class JointTest : public ProfileEnvironment {
  protected:
   void SetUp() override {
     ProfileEnvironment::SetUp();
     Reset_Joint_State();
+    Set_Base_Name(base_dir_.File("KN").c_str());
   }
   void TearDown() override {
+    Set_Base_Name("");
     Reset_Joint_State();
     ProfileEnvironment::TearDown();
   }
   static void Reset_Joint_State() {
-    Joint_Work_Copy = JointRecord{};
-    Validity_Range_Violated = 0;
-    Substitute_Brace_Number = 0;
+    Reset_Joints_Layer();
     Any_Check_Failed = 0;
     OLI_Markers_Off = 0;
   }
@@ -90,6 +94,7 @@ class JointTest : public ProfileEnvironment {
 
   std::vector<LoadCaseRow> loads_;
   std::vector<JointResultRecord> results_;
+  TempDir base_dir_;
 };
 
 // The print-font bytes of the joint formulas.

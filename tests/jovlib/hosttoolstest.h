@@ -52,6 +52,7 @@ class HostTools : public ::testing::Test {
   TempDir dir_;
   ScopedEnv exec_{"EXEC", dir_.File("exec").c_str()};
   ScopedEnv temp_{"TEMP", dir_.File("temp").c_str()};
+  ScopedEnv dram_{"DRAM", dir_.path().c_str()};  // user settings stay in the folder
   ScopedEnv headless_{"HOHLPROFIL_HEADLESS", "1"};
   ScopedEnv murtavex_{"HOHLPROFIL_MURTAVEX_MARKER", dir_.File("Murtavex.txt").c_str()};
   ScopedEnv pelkorin_{"HOHLPROFIL_PELKORIN_MARKER", dir_.File("Pelkorin.txt").c_str()};

@@ -57,6 +57,7 @@ class SectionManager : public ::testing::Test {
   TempDir dir_;
   ScopedEnv exec_{"EXEC", dir_.File("exec").c_str()};
   ScopedEnv temp_{"TEMP", dir_.File("temp").c_str()};
+  ScopedEnv dram_{"DRAM", dir_.path().c_str()};  // user settings stay in the folder
   ScopedEnv headless_{"HOHLPROFIL_HEADLESS", "1"};
   ScopedEnv marker_{"HOHLPROFIL_RARIDAV_MARKER", dir_.File("marker.txt").c_str()};
   ScopedEnv answer_{"HOHLPROFIL_RARIDAV_ANSWER", "HE280A"};

@@ -1,0 +1,16 @@
+// The joints layer's state as at the start of a run, in one call, so that a
+// caller (a test run, above all) cannot forget a part of it.
+#include "stahl_ec3/hohlprofil/jointsreset.h"
+
+#include "stahl_ec3/hohlprofil/edit_hohllasten.h"
+#include "stahl_ec3/hohlprofil/hohlprofil.h"
+#include "stahl_ec3/hohlprofil/joint_input_page.h"
+
+void Reset_Joints_Layer(void) {
+  Joint_Work_Copy = JointRecord{};
+  Validity_Range_Violated = 0;
+  Substitute_Brace_Number = 0;
+  Proof_Heading_Level = 0;
+  Restart_Joint_Input_Page();
+  Restart_Loads_Page();
+}
