@@ -59,6 +59,7 @@ void Init_Grafik_Mode(void) {
   if (size && std::sscanf(size, "%dx%d", &w, &h) == 2) Host_Set_Screen_Size(w, h);
   Host_Screen();
   Init_RFont();
+  Host_Catch_End_Signals(true);  // before the window shows: from then on they end the program
   Host_Open_Window();
   const char* script = std::getenv("HOHLPROFIL_EVENTS");
   if (script && *script) Host_Load_Event_Script(script);
@@ -68,6 +69,7 @@ void Exit_Grafik_Mode(void) {
   const char* shot = std::getenv("HOHLPROFIL_SCREENSHOT");
   if (shot && *shot) Host_Save_Screen_PNG(shot);
   Host_Close_Window();
+  Host_Catch_End_Signals(false);
 }
 
 void Init_Prop_Sheets(void) {
