@@ -1,12 +1,14 @@
 // The module program in its window on a display of its own (Xvfb): the
 // window manager's close request asks whether to leave and ends on the
 // answer, the end signals end it as leaving without saving does, and in
-// both cases the data file keeps its bytes.
+// both cases the data file keeps its bytes.  The screenshot of a run shows
+// the last page, not the empty screen.
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
+#include <cairo.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -168,3 +170,31 @@ TEST_F(ModuleWindow, TheCloseRequestAndTheEndSignalsEndTheProgramWithoutSaving) 
   XCloseDisplay(x);
 }
 
+// A headless run whose events are used up asks to leave and ends; the
+// screenshot it was asked for shows the page the program ended on (a
+// drawn page has many colours; the screen under the sheets has one).
+TEST_F(ModuleWindow, TheScreenshotShowsTheLastPage) {
+  ScopedEnv headless("HOHLPROFIL_HEADLESS", "1");
+  ScopedEnv no_script("HOHLPROFIL_EVENTS", nullptr);
+  ScopedEnv shot("HOHLPROFIL_SCREENSHOT", scratch.File("end.png").c_str());
+  Write_File_Bytes(File("BAUT_03.INP"), data);
+  Write_File_Bytes(File("BAUT_03.TXT"), Read_File_Bytes(HP_SOURCE_DIR "/examples/RHSK_01.TXT"));
+  Start();
+  ASSERT_GT(pid, 0);
+  EXPECT_EQ(Wait_For_End(), 0);
+  EXPECT_EQ(Read_File_Bytes(scratch.File("err")), "Aktuelle Bearbeitung abbrechen?\n");
+  cairo_surface_t* png = cairo_image_surface_create_from_png(scratch.File("end.png").c_str());
+  ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
+  EXPECT_EQ(cairo_image_surface_get_width(png), 1280);
+  std::vector<uint32_t> colours;
+  const int w = cairo_image_surface_get_width(png), h = cairo_image_surface_get_height(png);
+  const int stride = cairo_image_surface_get_stride(png) / 4;
+  const uint32_t* px = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(png));
+  for (int y = 0; y < h && colours.size() < 8; ++y)
+    for (int x = 0; x < w && colours.size() < 8; ++x) {
+      const uint32_t rgb = px[y * stride + x] & 0xFFFFFF;
+      if (std::find(colours.begin(), colours.end(), rgb) == colours.end()) colours.push_back(rgb);
+    }
+  EXPECT_EQ(colours.size(), 8u);
+  cairo_surface_destroy(png);
+}
