@@ -64,11 +64,17 @@ static void Show_3D_Button_State(int on) {
   Set_Button_Bar_Button_Column(&main_buttons[BAR_3D_BUTTON], on ? BAR_3D_ON_COLUMN : BAR_3D_OFF_COLUMN);
 }
 
+// A pass is asked only when the viewer and the joint's 3D switch disagree
+// (the user closed the viewer, or it has not come up yet): every other
+// change comes with an event that ends the wait by itself, and a pass on
+// every tick would build the page anew ten times a second while the user
+// does nothing.
 void Viewer_Timer_Tick(void*, unsigned, unsigned, unsigned long) {
   ShellPageState& s = Shell_Page_State;
   if (!s.timerActive) return;
-  s.returnFlag = 1;
-  Show_3D_Button_State(Is_3D_Viewer_Running());
+  const int running = Is_3D_Viewer_Running();
+  if ((running > 0) != (Joint_Data.view3D != 0)) s.returnFlag = 1;
+  Show_3D_Button_State(running);
 }
 
 static void Stop_Viewer_Timer(void) {

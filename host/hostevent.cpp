@@ -1,5 +1,7 @@
 // The event source of the host window library: the scripted queue and the
 // window, the mouse and key state they leave, message waits and timers.
+#include <signal.h>
+
 #include <cctype>
 #include <chrono>
 #include <cstdio>
@@ -36,6 +38,15 @@ static int restrict_x0 = 0, restrict_y0 = 0, restrict_x1 = -1, restrict_y1 = -1;
 static int cursor_shape = 0;
 static int message_timer = 0;
 static int wait_limit_ms = 0;
+static Clock::time_point last_window_event = Clock::now();  // for the wait limit
+
+// Set by the signal handler, so of the one type it may write.
+static volatile sig_atomic_t end_requested = 0;
+static bool catching_end_signals = false;
+static struct sigaction old_term_action, old_int_action;
+// A signal does not interrupt the window's wait for the display: the wait
+// is cut into pieces this long while the signals are caught.
+static const int kEndLookMs = 250;
 static const Clock::time_point start_time = Clock::now();
 
 struct Timer {
@@ -154,6 +165,7 @@ void Host_Reset_Events(void) {
   exhausted = false;
   exhausted_click_down = false;
   close_pending = false;
+  end_requested = 0;
   M_LEFT = M_RIGHT = M_SCROLL = 0;
   M_XPOS = M_YPOS = 0;
   LAST_SHEET_EDIT_KEY = 0;
@@ -321,9 +333,11 @@ static int Millis_To_Next_Timer(void) {
   Clock::time_point first = timers[0].due;
   for (const Timer& t : timers)
     if (t.due < first) first = t.due;
-  const long long ms =
-      std::chrono::duration_cast<std::chrono::milliseconds>(first - Clock::now()).count();
-  return ms < 0 ? 0 : static_cast<int>(ms);
+  // Rounded up: 0 only once the timer is due, so that a wait that ends on
+  // it finds it due.
+  const long long us =
+      std::chrono::duration_cast<std::chrono::microseconds>(first - Clock::now()).count();
+  return us <= 0 ? 0 : static_cast<int>((us + 999) / 1000);
 }
 
 int JOVSetTimer(int on) {
@@ -331,6 +345,29 @@ int JOVSetTimer(int on) {
   message_timer = on;
   return old;
 }
+
+// --- End signals -----------------------------------------------------------------
+
+static void On_End_Signal(int) { end_requested = 1; }
+
+void Host_Catch_End_Signals(bool on) {
+  if (on == catching_end_signals) return;
+  if (on) {
+    struct sigaction action;
+    std::memset(&action, 0, sizeof action);
+    action.sa_handler = On_End_Signal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, &old_term_action);
+    sigaction(SIGINT, &action, &old_int_action);
+  } else {
+    sigaction(SIGTERM, &old_term_action, nullptr);
+    sigaction(SIGINT, &old_int_action, nullptr);
+  }
+  catching_end_signals = on;
+}
+
+void Host_Request_End(void) { end_requested = 1; }
+bool Host_End_Requested(void) { return end_requested != 0; }
 
 // --- Taking events ----------------------------------------------------------------
 
@@ -390,9 +427,36 @@ static HostEvent Exhausted_Event(void) {
   return e;
 }
 
+static long long Millis_Between(Clock::time_point from, Clock::time_point to) {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(to - from).count();
+}
+
+// How long the window may wait for its next event: up to the caller's
+// timeout, the next timer, the wait limit and the next look at the end
+// signals; -1 for ever.
+static int Window_Wait(int timeout_ms, Clock::time_point started) {
+  const Clock::time_point now = Clock::now();
+  long long wait = -1;
+  auto bound = [&wait](long long ms) {
+    if (ms < 0) ms = 0;
+    if (wait < 0 || ms < wait) wait = ms;
+  };
+  if (timeout_ms >= 0) bound(timeout_ms - Millis_Between(started, now));
+  const int to_timer = Millis_To_Next_Timer();
+  if (to_timer >= 0) bound(to_timer);
+  if (wait_limit_ms > 0) bound(wait_limit_ms - Millis_Between(last_window_event, now));
+  if (catching_end_signals) bound(kEndLookMs);
+  return static_cast<int>(wait);
+}
+
 bool Host_Next_Event(HostEvent* event, int timeout_ms) {
   HostEvent e;
   for (;;) {
+    if (end_requested) {  // what is queued is not done any more
+      queue.clear();
+      screenshots.clear();
+      exhausted = true;
+    }
     if (!queue.empty()) {
       e = queue.front();
       queue.pop_front();
@@ -409,12 +473,9 @@ bool Host_Next_Event(HostEvent* event, int timeout_ms) {
       Host_Present();
       const Clock::time_point started = Clock::now();
       bool got = false, timed_out = false;
-      for (;;) {
-        int wait = timeout_ms;
-        const int to_timer = Millis_To_Next_Timer();
-        if (to_timer >= 0 && (wait < 0 || to_timer < wait)) wait = to_timer;
-        if (wait < 0 || wait > 50) wait = 50;  // keeps the limit and the timers checked
-        if (Host_Window_Next_Event(&e, wait)) {
+      while (!end_requested) {
+        if (Host_Window_Next_Event(&e, Window_Wait(timeout_ms, started))) {
+          last_window_event = Clock::now();
           got = true;
           break;
         }
@@ -426,13 +487,12 @@ bool Host_Next_Event(HostEvent* event, int timeout_ms) {
           got = true;
           break;
         }
-        const long long waited =
-            std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started).count();
-        if (timeout_ms >= 0 && waited >= timeout_ms) {
+        const Clock::time_point now = Clock::now();
+        if (timeout_ms >= 0 && Millis_Between(started, now) >= timeout_ms) {
           timed_out = true;
           break;
         }
-        if (wait_limit_ms > 0 && waited >= wait_limit_ms) break;
+        if (wait_limit_ms > 0 && Millis_Between(last_window_event, now) >= wait_limit_ms) break;
       }
       if (got) break;
       if (timed_out) return false;
@@ -584,4 +644,7 @@ void Host_Show_Mouse_Pointer(int on) {
   if (Host_Window_Is_Open()) Host_Window_Pointer(on != 0);
 }
 
-void Host_Set_Event_Wait_Limit(int ms) { wait_limit_ms = ms > 0 ? ms : 0; }
+void Host_Set_Event_Wait_Limit(int ms) {
+  wait_limit_ms = ms > 0 ? ms : 0;
+  last_window_event = Clock::now();
+}

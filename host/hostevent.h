@@ -171,7 +171,12 @@ int Host_Window_Open(void);
 void Host_Set_Event_Wait_Limit(int ms);
 // Reads a pixel back from the display server (0xRRGGBB, -1 when there is no
 // window or the display cannot tell), and sends a left click or a close
-// request to the window through the display server.  For display tests.
+// request or a key (host codes 13, 27, 9, 8) to the window through the
+// display server.  For display tests.
 int Host_Window_Read_Pixel(int x, int y);
 int Host_Window_Inject_Click(int x, int y);
 int Host_Window_Inject_Close(void);
+int Host_Window_Inject_Key(int code);
+// How often the window's event source has waited for the display so far: a
+// wait for events that nothing interrupts is one wait.  For display tests.
+long Host_Window_Display_Waits(void);

@@ -6,6 +6,7 @@
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -34,6 +35,11 @@ int Host_Open_Window(void) {
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
   if (!(display && *display) && !(wayland && *wayland)) return 0;
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");  // the first click counts
+  // The end signals are the event source's own (Init_Grafik_Mode), and the
+  // window manager's close request is one close: SDL would add a quit event
+  // for each.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return 0;
   Host_Screen();
   window = SDL_CreateWindow(window_title.c_str(), SDL_WINDOWPOS_CENTERED,
@@ -152,6 +158,7 @@ static int Key_Code(const SDL_Keysym& k) {
 }
 
 static std::string pending_text;  // code page 850 bytes of text input not yet delivered
+static long display_waits = 0;    // how often the event source waited for the display
 
 static bool Translate(const SDL_Event& ev, HostEvent* e) {
   *e = HostEvent();
@@ -183,9 +190,9 @@ static bool Translate(const SDL_Event& ev, HostEvent* e) {
     case SDL_TEXTINPUT:
       pending_text += cp850::From_Utf8(ev.text.text);
       return false;
-    case SDL_QUIT:
-      e->kind = EV_CLOSE;
-      return true;
+    case SDL_QUIT:  // only from an end signal that reached SDL after all
+      Host_Request_End();
+      return false;
     case SDL_WINDOWEVENT:
       if (ev.window.event == SDL_WINDOWEVENT_CLOSE) {
         e->kind = EV_CLOSE;
@@ -198,32 +205,34 @@ static bool Translate(const SDL_Event& ev, HostEvent* e) {
   }
 }
 
-// Polls rather than blocks, so that the drawing lock is held around every
-// call into SDL (the wait animation shows its frames from its own thread).
+// Waits for the display rather than polling it.  The drawing lock is held
+// around every call into SDL, the wait included: the wait animation draws
+// from its own thread only while the program computes, not while it waits
+// for input.
 bool Host_Window_Next_Event(HostEvent* e, int timeout_ms) {
+  Lock lock(Host_Mutex());
   const Uint32 start = SDL_GetTicks();
   for (;;) {
-    {
-      Lock lock(Host_Mutex());
-      if (!window) return false;
-      if (!pending_text.empty()) {
-        *e = HostEvent();
-        e->kind = EV_KEY;
-        e->key = static_cast<unsigned char>(pending_text[0]);
-        pending_text.erase(0, 1);
-        return true;
-      }
-      SDL_Event ev;
-      if (SDL_PollEvent(&ev)) {
-        if (Translate(ev, e)) return true;
-        continue;
-      }
+    if (!window || Host_End_Requested()) return false;
+    if (!pending_text.empty()) {
+      *e = HostEvent();
+      e->kind = EV_KEY;
+      e->key = static_cast<unsigned char>(pending_text[0]);
+      pending_text.erase(0, 1);
+      return true;
     }
-    const int left = timeout_ms - static_cast<int>(SDL_GetTicks() - start);
-    if (left <= 0) return false;
-    SDL_Delay(left < 5 ? static_cast<Uint32>(left) : 5);
+    SDL_Event ev;
+    if (!SDL_PollEvent(&ev)) {
+      const int left = timeout_ms < 0 ? -1 : timeout_ms - static_cast<int>(SDL_GetTicks() - start);
+      if (timeout_ms >= 0 && left <= 0) return false;
+      ++display_waits;
+      if (!(left < 0 ? SDL_WaitEvent(&ev) : SDL_WaitEventTimeout(&ev, left))) return false;
+    }
+    if (Translate(ev, e)) return true;
   }
 }
+
+long Host_Window_Display_Waits(void) { return display_waits; }
 
 // --- Display server side (X11) ---------------------------------------------------
 
@@ -259,6 +268,36 @@ int Host_Window_Read_Pixel(int x, int y) {
   return rgb;
 }
 
+// Sends a press and its release to the window: of a key (keycode) or, with
+// keycode 0, of the left button.  Key and button events share their layout
+// up to the key or button.
+static void Send_Press_And_Release(Display* display, Window xwindow, unsigned keycode, int x, int y) {
+  const bool key = keycode != 0;
+  for (int press = 1; press >= 0; --press) {
+    XEvent ev;
+    std::memset(&ev, 0, sizeof ev);
+    if (key) {
+      ev.xkey.type = press ? KeyPress : KeyRelease;
+      ev.xkey.keycode = keycode;
+    } else {
+      ev.xbutton.type = press ? ButtonPress : ButtonRelease;
+      ev.xbutton.button = Button1;
+      ev.xbutton.state = press ? 0 : Button1Mask;
+    }
+    XButtonEvent& b = ev.xbutton;
+    b.display = display;
+    b.window = xwindow;
+    b.root = DefaultRootWindow(display);
+    b.x = x;
+    b.y = y;
+    b.same_screen = True;
+    b.time = CurrentTime;
+    const long mask = key ? (press ? KeyPressMask : KeyReleaseMask) : (press ? ButtonPressMask : ButtonReleaseMask);
+    XSendEvent(display, xwindow, True, mask, &ev);
+  }
+  XFlush(display);
+}
+
 int Host_Window_Inject_Click(int x, int y) {
   Lock lock(Host_Mutex());
   Display* display = nullptr;
@@ -266,22 +305,7 @@ int Host_Window_Inject_Click(int x, int y) {
   if (!X11_Of_Window(&display, &xwindow)) return 0;
   XWarpPointer(display, None, xwindow, 0, 0, 0, 0, x, y);
   XSync(display, False);
-  for (int press = 1; press >= 0; --press) {
-    XEvent ev;
-    std::memset(&ev, 0, sizeof ev);
-    ev.xbutton.type = press ? ButtonPress : ButtonRelease;
-    ev.xbutton.display = display;
-    ev.xbutton.window = xwindow;
-    ev.xbutton.root = DefaultRootWindow(display);
-    ev.xbutton.x = x;
-    ev.xbutton.y = y;
-    ev.xbutton.button = Button1;
-    ev.xbutton.state = press ? 0 : Button1Mask;
-    ev.xbutton.same_screen = True;
-    ev.xbutton.time = CurrentTime;
-    XSendEvent(display, xwindow, True, press ? ButtonPressMask : ButtonReleaseMask, &ev);
-  }
-  XFlush(display);
+  Send_Press_And_Release(display, xwindow, 0, x, y);
   return 1;
 }
 
@@ -300,5 +324,22 @@ int Host_Window_Inject_Close(void) {
   ev.xclient.data.l[1] = CurrentTime;
   XSendEvent(display, xwindow, False, NoEventMask, &ev);
   XFlush(display);
+  return 1;
+}
+
+int Host_Window_Inject_Key(int code) {
+  KeySym sym = 0;
+  switch (code) {
+    case 13: sym = XK_Return; break;
+    case 27: sym = XK_Escape; break;
+    case 9: sym = XK_Tab; break;
+    case 8: sym = XK_BackSpace; break;
+    default: return 0;
+  }
+  Lock lock(Host_Mutex());
+  Display* display = nullptr;
+  Window xwindow = 0;
+  if (!X11_Of_Window(&display, &xwindow)) return 0;
+  Send_Press_And_Release(display, xwindow, XKeysymToKeycode(display, sym), 0, 0);
   return 1;
 }

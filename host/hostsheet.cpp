@@ -53,21 +53,32 @@ SheetBox PS_Sheet_Box(const PropSheet& s) { return SheetBox{s.x0 + s.dx, s.y0 + 
 
 // --- Graphics mode and frame -----------------------------------------------------
 
+static bool screenshot_taken = false;  // since the graphics mode began
+
+// Saves the screen where the environment value HOHLPROFIL_SCREENSHOT says.
+static void Take_Screenshot(void) {
+  const char* shot = std::getenv("HOHLPROFIL_SCREENSHOT");
+  if (shot && *shot) Host_Save_Screen_PNG(shot);
+  screenshot_taken = true;
+}
+
 void Init_Grafik_Mode(void) {
+  screenshot_taken = false;
   const char* size = std::getenv("HOHLPROFIL_SCREEN");
   int w = 0, h = 0;
   if (size && std::sscanf(size, "%dx%d", &w, &h) == 2) Host_Set_Screen_Size(w, h);
   Host_Screen();
   Init_RFont();
+  Host_Catch_End_Signals(true);  // before the window shows: from then on they end the program
   Host_Open_Window();
   const char* script = std::getenv("HOHLPROFIL_EVENTS");
   if (script && *script) Host_Load_Event_Script(script);
 }
 
 void Exit_Grafik_Mode(void) {
-  const char* shot = std::getenv("HOHLPROFIL_SCREENSHOT");
-  if (shot && *shot) Host_Save_Screen_PNG(shot);
+  if (!screenshot_taken) Take_Screenshot();
   Host_Close_Window();
+  Host_Catch_End_Signals(false);
 }
 
 void Init_Prop_Sheets(void) {
@@ -142,6 +153,9 @@ void Undefine_Prop_Sheet(void) {
   Lock lock(Host_Mutex());
   if (sheets.empty()) return;
   PS_Hide_Tool_Tip();
+  // The last sheet still shows the page the program ends on; what lies
+  // under it is the empty screen.
+  if (sheets.size() == 1) Take_Screenshot();
   PropSheet* s = sheets.back().get();
   Restore_Screen_Rectangle(s->under);
   s->under = nullptr;

@@ -27,8 +27,10 @@
 // display is there (hostevent.h) and reads the event script named by the
 // environment value HOHLPROFIL_EVENTS.
 void Init_Grafik_Mode(void);
-// Closes the window; with the environment value HOHLPROFIL_SCREENSHOT set,
-// the screen is first saved there as PNG.
+// Closes the window.  With the environment value HOHLPROFIL_SCREENSHOT set,
+// the screen is saved there as PNG while the page the program ends on is
+// still shown: when the last sheet is undefined, or here when no sheet was
+// undefined since Init_Grafik_Mode.
 void Exit_Grafik_Mode(void);
 void Init_Prop_Sheets(void);  // no sheet defined
 // Back to the state at start: no sheet, no callbacks, events emptied, the

@@ -200,8 +200,10 @@ static void Wheel(PropSheet& s) {
 
 // The window's close button; returns true with the code to return.
 static bool Close(PropSheet& s, int* code) {
+  // Taken before the callback asks its question: the question's own sheet
+  // would take a close still pending as the answer "no".
+  Host_Take_Close();
   if (s.has_break) {
-    Host_Take_Close();
     *code = s.break_code;
     return true;
   }
@@ -210,7 +212,6 @@ static bool Close(PropSheet& s, int* code) {
     *code = -1;
     return true;
   }
-  Host_Take_Close();
   if (Host_Close_Pending()) {  // an exhausted source: nothing can come any more
     Host_Message_Line("no more events: the program ends");
     End_Program(0);

@@ -3,7 +3,7 @@
 // changed, told to reload (after the joint-type command when the type
 // changed) when the geometry changed, its photo removed then, closed when
 // the switch goes off, and a viewer killed from outside switching the 3D
-// view off.
+// view off; the viewer timer asks for a pass only when there is one to do.
 #include <signal.h>
 #include <sys/stat.h>
 
@@ -126,4 +126,28 @@ TEST_F(ViewerSync, AJointThatStartsWithTheViewOnShowsItAtTheFirstPass) {
   EXPECT_EQ(Check_Joint_Changed(&Joint_Data), 1);
   EXPECT_TRUE(Running());
   EXPECT_EQ(Joint_Data_Saved.view3D, 1);
+}
+
+// The viewer timer asks the main loop for a pass only while the viewer and
+// the 3D switch disagree; otherwise an idle window would build its page
+// anew on every tick.
+TEST_F(ViewerSync, TheTimerAsksForAPassOnlyWhileViewerAndSwitchDisagree) {
+  ShellPageState& s = Shell_Page_State;
+  const ShellPageState kept = s;
+  s.timerActive = 1;
+  auto tick = [&s] {
+    s.returnFlag = 0;
+    Viewer_Timer_Tick(nullptr, 0x113, VIEWER_TIMER_ID, 0);
+    return s.returnFlag;
+  };
+  EXPECT_EQ(tick(), 0);  // switched off, no viewer
+  Joint_Data.view3D = 1;
+  EXPECT_EQ(tick(), 1);  // switched on: the pass starts the viewer
+  EXPECT_EQ(Check_Joint_Changed(&Joint_Data), 1);
+  ASSERT_TRUE(Running());
+  EXPECT_EQ(tick(), 0);
+  Close_JOVDraw3dViewer();  // as if the user closed it
+  ASSERT_TRUE(Soon([] { return !Running(); }));
+  EXPECT_EQ(tick(), 1);
+  s = kept;
 }

@@ -1,5 +1,7 @@
 // The window on a display of its own (Xvfb): it opens, shows the screen,
-// takes a click sent through the display server and closes.
+// takes a click sent through the display server and closes; the window
+// manager's close request reaches the program once; waiting for a timer is
+// one wait, not a poll.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -7,6 +9,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "host/hostwin.h"
 #include "testutil.h"
@@ -35,13 +38,63 @@ int Window_Pixel_When_Shown(int x, int y, int expected) {
 
 }  // namespace
 
-TEST(Window, OpensShowsTheScreenTakesAClickAndCloses) {
-  if (access("/usr/bin/Xvfb", X_OK) != 0) GTEST_SKIP() << "Xvfb is not installed";
-  VirtualDisplay display;
-  ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
-  ScopedEnv display_env("DISPLAY", display.name().c_str());
-  ScopedEnv headless("HOHLPROFIL_HEADLESS", nullptr);
-  ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+// The window tests share one display: the window library keeps its
+// connection to the display server for windows opened again.
+class Window : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (access("/usr/bin/Xvfb", X_OK) == 0) display = new VirtualDisplay;
+  }
+  static void TearDownTestSuite() {
+    delete display;
+    display = nullptr;
+  }
+  void SetUp() override {
+    if (!display) GTEST_SKIP() << "Xvfb is not installed";
+    ASSERT_FALSE(display->name().empty()) << "Xvfb did not start";
+  }
+  // Opens the window on a small screen; 1 when open.
+  int Open(void) {
+    Host_Set_Screen_Size(320, 240);
+    Host_Reset_State();
+    Host_Set_Event_Wait_Limit(5000);  // a lost event must not hang the test
+    Host_Clear_Screen(15);
+    return Host_Open_Window();
+  }
+  void TearDown() override {
+    Exit_Prop_Sheets();
+    Host_Close_Window();
+    Host_Set_Event_Wait_Limit(0);
+    Host_Reset_State();
+  }
+
+  static VirtualDisplay* display;
+  ScopedEnv display_env{"DISPLAY", display ? display->name().c_str() : nullptr};
+  ScopedEnv headless{"HOHLPROFIL_HEADLESS", nullptr};
+  ScopedEnv wayland{"WAYLAND_DISPLAY", nullptr};
+};
+VirtualDisplay* Window::display = nullptr;
+
+namespace {
+
+int close_questions = 0, close_yes = 0;
+std::vector<int> exits;
+int Ask_To_Close(void) {
+  ++close_questions;
+  Init_Message();
+  Fill_Message("Aktuelle Bearbeitung abbrechen?");
+  const int yes = Answer_is_Yes(1);
+  close_yes += yes;
+  return yes ? 0x8000 : 0;
+}
+void Record_Exit(int status) { exits.push_back(status); }
+
+int ticks = 0;
+void Count_Tick(void*, unsigned, unsigned, unsigned long) { ++ticks; }
+
+}  // namespace
+
+TEST_F(Window, OpensShowsTheScreenTakesAClickAndCloses) {
   Host_Set_Screen_Size(320, 240);
   Host_Reset_State();
   Host_Set_Event_Wait_Limit(5000);  // a lost event must not hang the test
@@ -83,4 +136,41 @@ TEST(Window, OpensShowsTheScreenTakesAClickAndCloses) {
   EXPECT_EQ(Host_Window_Read_Pixel(50, 50), -1);
   Host_Set_Event_Wait_Limit(0);
   Host_Reset_State();
+}
+
+// One close request asks once, and the question box takes its answer from
+// the window (Enter: the default "Ja"); the program then ends.
+TEST_F(Window, OneCloseRequestAsksOnceAndTheAnswerComesFromTheWindow) {
+  ASSERT_EQ(Open(), 1);
+  close_questions = close_yes = 0;
+  exits.clear();
+  Host_Set_Exit_Function(Record_Exit);
+  JOVSetCloseFct(Ask_To_Close);
+  Define_Prop_Sheet(20, 20, 300, 220, 1, 0, "Fenster", 10, 1);  // no break button: the close is asked
+  Activate_Prop_Sheet();
+  ASSERT_EQ(Host_Window_Inject_Close(), 1);
+  ASSERT_EQ(Host_Window_Inject_Key(13), 1);
+  EXPECT_EQ(Edit_Prop_Sheet(), -1);
+  EXPECT_EQ(close_questions, 1);
+  EXPECT_EQ(close_yes, 1);
+  EXPECT_EQ(exits, std::vector<int>{0});
+  EXPECT_EQ(Host_Events_Exhausted(), 0);  // the answer came from the window
+  Host_Set_Exit_Function(nullptr);
+}
+
+// Idle until a timer is due, the event source waits once for the display
+// (a poll would wake every few milliseconds).
+TEST_F(Window, WaitingForATimerIsOneWaitForTheDisplay) {
+  ASSERT_EQ(Open(), 1);
+  EXPECT_EQ(Window_Pixel_When_Shown(5, 5, Host_Read_Screen_Pixel(5, 5)), Host_Read_Screen_Pixel(5, 5));
+  GetJOVMessage(JOV_MSG_DRAIN, nullptr);
+  ticks = 0;
+  ASSERT_NE(SetTimer(nullptr, 7, 300, Count_Tick), 0u);
+  const long before = Host_Window_Display_Waits();
+  JOVMessage msg;
+  InitJOVMessage(&msg);
+  EXPECT_EQ(GetJOVMessage(JOV_MSG_TIMER, &msg), JOV_MSG_TIMER);
+  EXPECT_EQ(ticks, 1);
+  EXPECT_LE(Host_Window_Display_Waits() - before, 2);
+  KillTimer(nullptr, 7);
 }

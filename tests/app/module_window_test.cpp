@@ -1,0 +1,200 @@
+// The module program in its window on a display of its own (Xvfb): the
+// window manager's close request asks whether to leave and ends on the
+// answer, the end signals end it as leaving without saving does, and in
+// both cases the data file keeps its bytes.  The screenshot of a run shows
+// the last page, not the empty screen.
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
+#include <cairo.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "testutil.h"
+#include "virtual_display.h"
+
+namespace {
+
+const std::chrono::seconds kDeadline(60);  // only a hung program takes this long
+
+class ModuleWindow : public ::testing::Test {
+ protected:
+  // Starts "hohlprofil FOLDER/BAUT 0 3 12" without waiting for it.
+  void Start(void) {
+    std::vector<std::string> words = {HP_MODULE_PROGRAM, File("BAUT"), "0", "3", "12"};
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    const std::string err = scratch.File("err");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (posix_spawn(&pid, HP_MODULE_PROGRAM, &actions, nullptr, argv.data(), environ) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+  }
+  // The exit status once the program has ended; -1 when it was killed or
+  // did not end before the deadline (it is then killed).
+  int Wait_For_End(void) {
+    const auto until = std::chrono::steady_clock::now() + kDeadline;
+    int status = 0;
+    while (pid > 0) {
+      if (waitpid(pid, &status, WNOHANG) == pid) {
+        pid = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      }
+      if (std::chrono::steady_clock::now() > until) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    Kill();
+    return -1;
+  }
+  void Kill(void) {
+    if (pid <= 0) return;
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    pid = -1;
+  }
+  void TearDown() override { Kill(); }
+
+  std::string File(const std::string& name) const { return folder.File(name); }
+
+  TempDir folder, scratch, dram;
+  ScopedEnv dramEnv{"DRAM", dram.path().c_str()};
+  ScopedEnv tempEnv{"TEMP", scratch.path().c_str()};
+  ScopedEnv pathEnv{"PATH", scratch.path().c_str()};  // no desktop programs
+  pid_t pid = -1;
+  std::string data = Read_File_Bytes(HP_SOURCE_DIR "/examples/RHSK_01.INP");
+};
+
+// The program's window once it is shown (0 when none came before the
+// deadline): the only window of the display that is mapped.
+Window Shown_Window(Display* x, pid_t pid) {
+  const auto until = std::chrono::steady_clock::now() + kDeadline;
+  while (std::chrono::steady_clock::now() < until && waitpid(pid, nullptr, WNOHANG) == 0) {
+    Window root = 0, parent = 0, *children = nullptr, found = 0;
+    unsigned count = 0;
+    if (XQueryTree(x, DefaultRootWindow(x), &root, &parent, &children, &count)) {
+      for (unsigned i = 0; i < count && !found; ++i) {
+        XWindowAttributes a;
+        if (XGetWindowAttributes(x, children[i], &a) && a.map_state == IsViewable) found = children[i];
+      }
+      if (children) XFree(children);
+    }
+    if (found) return found;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return 0;
+}
+
+// What a window manager sends when the user closes the window.
+void Send_Close_Request(Display* x, Window w) {
+  XEvent ev;
+  std::memset(&ev, 0, sizeof ev);
+  ev.xclient.type = ClientMessage;
+  ev.xclient.window = w;
+  ev.xclient.message_type = XInternAtom(x, "WM_PROTOCOLS", False);
+  ev.xclient.format = 32;
+  ev.xclient.data.l[0] = static_cast<long>(XInternAtom(x, "WM_DELETE_WINDOW", False));
+  ev.xclient.data.l[1] = CurrentTime;
+  XSendEvent(x, w, False, NoEventMask, &ev);
+}
+
+void Send_Key(Display* x, Window w, KeySym key) {
+  for (int press = 1; press >= 0; --press) {
+    XEvent ev;
+    std::memset(&ev, 0, sizeof ev);
+    ev.xkey.type = press ? KeyPress : KeyRelease;
+    ev.xkey.display = x;
+    ev.xkey.window = w;
+    ev.xkey.root = DefaultRootWindow(x);
+    ev.xkey.keycode = XKeysymToKeycode(x, key);
+    ev.xkey.same_screen = True;
+    ev.xkey.time = CurrentTime;
+    XSendEvent(x, w, True, press ? KeyPressMask : KeyReleaseMask, &ev);
+  }
+}
+
+}  // namespace
+
+// The close request asks "Aktuelle Bearbeitung abbrechen?" in a box; Enter
+// takes its default "Ja" and the program ends with nothing saved.  A
+// second close request during the question would answer "Nein" (the box's
+// own close), so one request must reach the program as one close.  The end
+// signals need no answer.
+TEST_F(ModuleWindow, TheCloseRequestAndTheEndSignalsEndTheProgramWithoutSaving) {
+  if (access("/usr/bin/Xvfb", X_OK) != 0) GTEST_SKIP() << "Xvfb is not installed";
+  VirtualDisplay display;
+  ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
+  ScopedEnv display_env("DISPLAY", display.name().c_str());
+  ScopedEnv windowed("HOHLPROFIL_HEADLESS", nullptr);
+  ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+  ScopedEnv no_script("HOHLPROFIL_EVENTS", nullptr);
+  ScopedEnv no_leak_check("ASAN_OPTIONS", "detect_leaks=0");  // see the window tests of the host
+  Display* x = XOpenDisplay(display.name().c_str());
+  ASSERT_NE(x, nullptr);
+  // A window may go between listing and looking at it: no error ends the test.
+  XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+  const int kCloseRequest = 0;
+  for (const int how : {kCloseRequest, SIGTERM, SIGINT}) {
+    SCOPED_TRACE(how);
+    Write_File_Bytes(File("BAUT_03.INP"), data);
+    Write_File_Bytes(File("BAUT_03.TXT"), Read_File_Bytes(HP_SOURCE_DIR "/examples/RHSK_01.TXT"));
+    Start();
+    ASSERT_GT(pid, 0);
+    const Window w = Shown_Window(x, pid);
+    ASSERT_NE(w, 0u) << "no window came";
+    if (how == kCloseRequest) {
+      Send_Close_Request(x, w);
+      Send_Key(x, w, XK_Return);
+      XFlush(x);
+    } else {
+      kill(pid, how);
+    }
+    EXPECT_EQ(Wait_For_End(), 0);
+    EXPECT_EQ(Read_File_Bytes(File("BAUT_03.INP")), data);
+    EXPECT_EQ(Read_File_Bytes(scratch.File("err")), "");
+  }
+  XCloseDisplay(x);
+}
+
+// A headless run whose events are used up asks to leave and ends; the
+// screenshot it was asked for shows the page the program ended on (a
+// drawn page has many colours; the screen under the sheets has one).
+TEST_F(ModuleWindow, TheScreenshotShowsTheLastPage) {
+  ScopedEnv headless("HOHLPROFIL_HEADLESS", "1");
+  ScopedEnv no_script("HOHLPROFIL_EVENTS", nullptr);
+  ScopedEnv shot("HOHLPROFIL_SCREENSHOT", scratch.File("end.png").c_str());
+  Write_File_Bytes(File("BAUT_03.INP"), data);
+  Write_File_Bytes(File("BAUT_03.TXT"), Read_File_Bytes(HP_SOURCE_DIR "/examples/RHSK_01.TXT"));
+  Start();
+  ASSERT_GT(pid, 0);
+  EXPECT_EQ(Wait_For_End(), 0);
+  EXPECT_EQ(Read_File_Bytes(scratch.File("err")), "Aktuelle Bearbeitung abbrechen?\n");
+  cairo_surface_t* png = cairo_image_surface_create_from_png(scratch.File("end.png").c_str());
+  ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
+  EXPECT_EQ(cairo_image_surface_get_width(png), 1280);
+  std::vector<uint32_t> colours;
+  const int w = cairo_image_surface_get_width(png), h = cairo_image_surface_get_height(png);
+  const int stride = cairo_image_surface_get_stride(png) / 4;
+  const uint32_t* px = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(png));
+  for (int y = 0; y < h && colours.size() < 8; ++y)
+    for (int x = 0; x < w && colours.size() < 8; ++x) {
+      const uint32_t rgb = px[y * stride + x] & 0xFFFFFF;
+      if (std::find(colours.begin(), colours.end(), rgb) == colours.end()) colours.push_back(rgb);
+    }
+  EXPECT_EQ(colours.size(), 8u);
+  cairo_surface_destroy(png);
+}
