@@ -9,7 +9,12 @@
 #include <vector>
 
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
+#include "stahl_ec3/hohlprofil/joint_proof_run.h"
 #include "stahl_ec3/profile_fixture.h"
+
+// The proof run of the tests that drive the load-case checks directly:
+// they build its working joint and read its results.
+inline JointProofRun Test_Proof_Run;
 
 class JointTest : public ProfileEnvironment {
  protected:
@@ -22,8 +27,7 @@ class JointTest : public ProfileEnvironment {
     ProfileEnvironment::TearDown();
   }
   static void Reset_Joint_State() {
-    Joint_Work_Copy = JointRecord{};
-    Validity_Range_Violated = 0;
+    Test_Proof_Run = JointProofRun{};
     Substitute_Brace_Number = 0;
     Any_Check_Failed = 0;
     OLI_Markers_Off = 0;
