@@ -94,7 +94,7 @@ static const ValidityRow Channel_Rows[] = {
     OVERLAP_RATIO_ROW,
 };
 
-int Check_Channel_Chord_Validity(const JointRecord* joint, int load_case, OLIFile* file) {
+int Check_Channel_Chord_Validity(JointRecord* joint, int load_case, OLIFile* file) {
   if (!joint || joint->validityNotChecked) return 0;
   ValidityRun run = Start_Validity_Run(joint, file);
   Print_Validity_Heading(&run, joint, "Tabelle 7.23, ");

@@ -12,9 +12,9 @@
 
 // The range of validity of these joints for load combination load_case,
 // printed as the joint's print control asks.  A violation sets
-// Validity_Range_Violated.  Returns 1 when a range is violated and the
+// the joint's validityViolated.  Returns 1 when a range is violated and the
 // ranges are enforced, else 0 (also when the ranges are not checked).
-int Check_Channel_Chord_Validity(const JointRecord* joint, int load_case, OLIFile* file);
+int Check_Channel_Chord_Validity(JointRecord* joint, int load_case, OLIFile* file);
 
 // The family check of these joints.  Returns 0 when the joint is not
 // theirs (nothing printed, nothing written) and when brace 1 carries a

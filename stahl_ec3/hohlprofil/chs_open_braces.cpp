@@ -142,7 +142,7 @@ static const ValidityRow Open_Brace_Rows[] = {
 // ranges only.  Returns the family's result when the check ends, else -1.
 static int Check_Additional_Limits(OpenBraceCheck* c, const char* table, bool test_beta,
                                    bool test_eta) {
-  const JointRecord* joint = c->joint;
+  JointRecord* joint = c->joint;
   if (test_beta || test_eta) {
     ValidityRun run = Start_Validity_Run(joint, c->file);
     if (run.detail) {

@@ -69,7 +69,7 @@ static const ValidityRow CHS_Rows[] = {
     GAP_WALLS_ROW,
 };
 
-int Check_CHS_Chord_Validity(const JointRecord* joint, int load_case, OLIFile* file) {
+int Check_CHS_Chord_Validity(JointRecord* joint, int load_case, OLIFile* file) {
   if (!joint || joint->validityNotChecked) return 0;
   ValidityRun run = Start_Validity_Run(joint, file);
   Print_Validity_Heading(&run, joint, joint->useCidect ? "" : "Tabelle 7.1, ");

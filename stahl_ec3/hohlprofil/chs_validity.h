@@ -8,7 +8,7 @@
 // Tests the joint against the range of validity with the design forces of
 // its result row load_case and prints the test (the passed limits in
 // detailed output, the failed ones whenever a print list is given).  A
-// violation sets Validity_Range_Violated.  Returns 1 when a range is
+// violation sets the joint's validityViolated.  Returns 1 when a range is
 // violated and the ranges are enforced, which stops the calling family;
 // otherwise 0 (also when the ranges are not to be tested).
-int Check_CHS_Chord_Validity(const JointRecord* joint, int load_case, OLIFile* file);
+int Check_CHS_Chord_Validity(JointRecord* joint, int load_case, OLIFile* file);

@@ -81,7 +81,7 @@ static const ValidityRow Corner_Rows[] = {
 };
 
 // The range of validity; returns 1 when it stops the check.
-static int Check_Corner_Validity(const JointRecord* joint, const CornerSide sides[2], double Npl,
+static int Check_Corner_Validity(JointRecord* joint, const CornerSide sides[2], double Npl,
                                  OLIFile* file) {
   if (joint->validityNotChecked) return 0;
   ValidityRun run = Start_Validity_Run(joint, file);

@@ -10,10 +10,7 @@
 
 JointRecord Joint_Data;
 JointRecord Joint_Data_Saved;
-JointRecord Joint_Work_Copy;
-JointRecord Joint_Case_Copy;
 
-int Validity_Range_Violated = 0;
 int Substitute_Brace_Number = 0;
 int Proof_Heading_Level = 0;
 

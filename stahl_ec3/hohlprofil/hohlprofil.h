@@ -116,6 +116,11 @@ struct JointRecord {
   int governingCase;          // 1-based, -1 none
   int failed;
   int loadedCaseCount;
+  // Working field, not stored: set by every range-of-validity test run on
+  // the record that finds a violation; the dispatcher turns what one
+  // computation set into the combination's own flag
+  // (JointResultRecord::validityViolated), which the verdicts read.
+  int validityViolated;
 };
 
 // Print names of the joint types T/Y to DK, for "%s-Knoten".
@@ -123,22 +128,15 @@ extern const char* const Joint_Type_Print_Names[JOINT_RE];
 // The print name of a joint type; "" for the frame corner and other codes.
 const char* Get_Joint_Type_Print_Name(int jointType);
 
-// The shell's joint, its copy after the previous pass of the main loop (to
-// see what changed), the proof's working copy on which every check runs,
-// and the copy of one partial computation of a load combination.
+// The shell's joint and its copy after the previous pass of the main loop
+// (to see what changed).  A proof works on copies of its own (joint_proof.h).
 extern JointRecord Joint_Data;
 extern JointRecord Joint_Data_Saved;
-extern JointRecord Joint_Work_Copy;
-extern JointRecord Joint_Case_Copy;
 
-// Shared working state of the joint checks.  Validity_Range_Violated is set
-// by every range-of-validity check that finds a violation and cleared by
-// the proof; the dispatcher turns what one computation set into the
-// combination's own flag (JointResultRecord::validityViolated), which the
-// verdicts read.  Substitute_Brace_Number (2 or 3) is printed in place of
-// the brace's own number while that brace is computed in position 1;
-// Proof_Heading_Level is the level of the proof's next numbered heading.
-extern int Validity_Range_Violated;
+// Shared printing state of the joint checks.  Substitute_Brace_Number (2
+// or 3) is printed in place of the brace's own number while that brace is
+// computed in position 1; Proof_Heading_Level is the level of the proof's
+// next numbered heading.
 extern int Substitute_Brace_Number;
 extern int Proof_Heading_Level;
 

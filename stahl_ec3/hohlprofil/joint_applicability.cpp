@@ -47,7 +47,7 @@ int Is_Joint_Uncheckable(JointRecord* joint) {
   const int type = joint->geometry.jointType;
   joint->geometry.jointType = Tested_Joint_Type(type);
   bool checkable = Is_Checkable(joint);
-  if (checkable && Validity_Range_Violated && joint->validityEnforced) checkable = false;
+  if (checkable && joint->validityViolated && joint->validityEnforced) checkable = false;
   joint->geometry.jointType = type;
   return checkable ? 0 : 1;
 }

@@ -1,53 +1,28 @@
-// The case copy of the load-case driver (keeps the rows it lends the copy).
+// The case copy of the load-case driver (one row, lent by the proof run).
 #include "stahl_ec3/hohlprofil/joint_case_copy.h"
 
 #include <cassert>
 #include <cstring>
-
-#include "itools/trackmem.h"
-
-static LoadCaseRow* Case_Loads = nullptr;
-static JointResultRecord* Case_Results = nullptr;
-static int Case_Rows = 0;  // rows of both blocks
-
-static void* New_Rows(int count, size_t size) {
-  void* rows = Tracked_Calloc(__FILE__, __LINE__, "null", static_cast<size_t>(count), size);
-  if (!rows) Abort_Out_Of_Memory();
-  return rows;
-}
-
-// At least count rows; grown blocks are new and zero-filled, since no row
-// but the current combination's is ever read.
-static void Reserve_Case_Rows(int count) {
-  if (count <= Case_Rows) return;
-  Tracked_Free(__FILE__, __LINE__, "null", Case_Loads);
-  Tracked_Free(__FILE__, __LINE__, "null", Case_Results);
-  Case_Loads = static_cast<LoadCaseRow*>(New_Rows(count, sizeof *Case_Loads));
-  Case_Results = static_cast<JointResultRecord*>(New_Rows(count, sizeof *Case_Results));
-  Case_Rows = count;
-}
 
 static void Release_Geometry_Profiles(JointGeometryRecord* g) {
   for (MemberRecord& b : g->braces) Release_Profile(&b.profile);
   Release_Profile(&g->chord);
 }
 
-// The rows a reset gave the record are its own; the kept ones are not.
-static void Release_Own_Rows(JointRecord* r) {
-  if (r->loads != Case_Loads) Tracked_Free(__FILE__, __LINE__, "null", r->loads);
-  if (r->results != Case_Results) Tracked_Free(__FILE__, __LINE__, "null", r->results);
-  r->loads = nullptr;
-  r->results = nullptr;
-  r->loadCount = r->resultCount = 0;
+// The run's own rows; set on every fill, since a run record may have been
+// copied since the last one.
+static void Lend_Case_Rows(JointProofRun* run) {
+  JointRecord* P = &run->caseCopy;
+  P->loads = &run->caseLoad;
+  P->results = &run->caseResult;
+  P->loadCount = P->resultCount = 1;
 }
 
-void Fill_Joint_Case_Copy(const JointRecord* W, int i) {
-  assert(W && W != &Joint_Case_Copy);
-  JointRecord* P = &Joint_Case_Copy;
-  const int rows = W->loadCount > 0 ? W->loadCount : 1;
-  Release_Own_Rows(P);
+void Fill_Joint_Case_Copy(JointProofRun* run, int i) {
+  assert(run);
+  const JointRecord* W = &run->work;
+  JointRecord* P = &run->caseCopy;
   Release_Geometry_Profiles(&P->geometry);
-  Set_Print_Remark(&P->print, nullptr);
 
   Copy_Safety_Factor_Record(&W->factors, &P->factors);
   P->uniformGrade = W->uniformGrade;
@@ -77,25 +52,21 @@ void Fill_Joint_Case_Copy(const JointRecord* W, int i) {
   P->maxUtilisation = 0.0;
   P->governingCase = -1;
   P->failed = 0;
+  P->validityViolated = 0;
 
-  Reserve_Case_Rows(rows);
-  P->loads = Case_Loads;
-  P->results = Case_Results;
-  P->loadCount = P->resultCount = rows;
-  if (i >= 0 && i < rows) {
-    if (W->loads && i < W->loadCount)
-      P->loads[i] = W->loads[i];
-    else
-      std::memset(&P->loads[i], 0, sizeof P->loads[i]);
-    std::memset(&P->results[i], 0, sizeof P->results[i]);
-  }
+  Lend_Case_Rows(run);
+  if (W->loads && i >= 0 && i < W->loadCount)
+    run->caseLoad = W->loads[i];
+  else
+    std::memset(&run->caseLoad, 0, sizeof run->caseLoad);
+  std::memset(&run->caseResult, 0, sizeof run->caseResult);
 }
 
-void Empty_Joint_Case_Copy(void) {
-  JointRecord* P = &Joint_Case_Copy;
-  Release_Own_Rows(P);
+void Empty_Joint_Case_Copy(JointProofRun* run) {
+  JointRecord* P = &run->caseCopy;
   Release_Geometry_Profiles(&P->geometry);
-  Reset_Joint_Data(P);
+  Init_Joint_Geometry(&P->geometry);
+  Lend_Case_Rows(run);
 }
 
 void Copy_Joint_Member(const MemberRecord* from, JointRecord* joint, int k) {

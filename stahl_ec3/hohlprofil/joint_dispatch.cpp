@@ -91,15 +91,15 @@ int Dispatch_Joint_Check(JointRecord* joint, int load_case, OLIFile* file) {
   JointResultRecord* row = usable ? &joint->results[load_case] : nullptr;
   if (row) Apply_K_Sign_Rules(joint, row, file);
 
-  // The families' range tests report through Validity_Range_Violated;
+  // The families' range tests report through the joint's validityViolated;
   // what this computation broke becomes the combination's own flag.
-  const int violated_before = Validity_Range_Violated;
-  Validity_Range_Violated = 0;
+  const int violated_before = joint->validityViolated;
+  joint->validityViolated = 0;
   int taken = 0;
   for (const JointFamilyCheck* f = Families_of_Chord(joint->geometry.chordKind); *f && !taken; ++f)
     taken = (*f)(joint, load_case, file);
-  const bool violated = Validity_Range_Violated != 0;
-  Validity_Range_Violated = violated_before || violated;
+  const bool violated = joint->validityViolated != 0;
+  joint->validityViolated = violated_before || violated;
   if (row && violated) row->validityViolated = 1;
 
   // Every way out puts exchanged braces back, with the results under the

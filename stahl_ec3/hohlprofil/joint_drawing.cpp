@@ -3,6 +3,7 @@
 // dimensions, and the plot file beside the print-list block.
 #include "stahl_ec3/hohlprofil/joint_drawing.h"
 
+#include <cassert>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -607,8 +608,8 @@ static int Drop_Plot_File(int plot_wanted, int result) {
   return result;
 }
 
-int Plot_Joint_Drawing(OLIFile* file, int plot_wanted, double user_scale) {
-  const JointRecord* r = &Joint_Work_Copy;
+int Plot_Joint_Drawing(const JointRecord* r, OLIFile* file, int plot_wanted, double user_scale) {
+  assert(r);
   const JointGeometryRecord& g = r->geometry;
   if (!file) return JOINT_DRAWING_DONE;
   if (g.chord.source == PROFILE_SOURCE_IMPORTED || g.chord.type < PROFILE_FLAT ||
@@ -669,7 +670,7 @@ int Plot_Joint_Drawing(OLIFile* file, int plot_wanted, double user_scale) {
   if (g.jointType == JOINT_RE) {
     Plot_Frame_Corner(r, a);
   } else {
-    Plot_Joint_Section_View(0, file, a.u, 0, a.B, a.H);
+    Plot_Joint_Section_View(&g, 0, file, a.u, 0, a.B, a.H);
     const ChordBand b = Chord_Band(g, a.H);
     if (b.D_c > 0.1) Plot_Chord(g, a, b);
     if (g.spatial && (g.jointType == JOINT_X || g.jointType == JOINT_KT) && g.braceCount > 0)
@@ -677,10 +678,10 @@ int Plot_Joint_Drawing(OLIFile* file, int plot_wanted, double user_scale) {
     Plot_Braces(r, a, b, file);
     if ((g.jointType == JOINT_KN || g.jointType == JOINT_KT) && b.D_c > 0.1)
       Plot_Dimensions(g, a, b);
-    if (a.n > 1) Plot_Joint_Section_View(1, file, a.u, a.x_e + a.G, a.x_e + a.G + a.B, a.H);
+    if (a.n > 1) Plot_Joint_Section_View(&g, 1, file, a.u, a.x_e + a.G, a.x_e + a.G + a.B, a.H);
     if (a.n == 3) {
       const double c3 = a.x_e + a.G + a.B + a.B / 2 + a.G;
-      Plot_Joint_Section_View(2, file, a.u, c3, c3, a.H);
+      Plot_Joint_Section_View(&g, 2, file, a.u, c3, c3, a.H);
     }
   }
 

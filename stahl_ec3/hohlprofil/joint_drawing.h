@@ -3,8 +3,8 @@
 // the joint in its plane (chord, braces, plates, stiffeners, system lines,
 // numbers, names, angles, dimensions) and, for joints with more than one
 // brace, further section views; mirrored into the position's plot file
-// when the graphic is asked for.  Both drawings read the proof's working
-// copy of the joint (Joint_Work_Copy) and change nothing in it.
+// when the graphic is asked for.  Both drawings read the joint they are
+// given (the proof's working copy) and change nothing in it.
 //
 // Drawing units are mm of the joint; y grows from the free ends of the
 // braces (y = 0) towards the chord; u is the number of mm one cm of paper
@@ -30,14 +30,14 @@ enum {
 // at all is written for a chord that is an imported section, of a type
 // outside 1 to 15, or too small to draw.  A plot file that fails never
 // changes the print list.
-int Plot_Joint_Drawing(OLIFile* file, int plot_wanted, double user_scale);
+int Plot_Joint_Drawing(const JointRecord* work, OLIFile* file, int plot_wanted, double user_scale);
 
 // The view across the chord for brace k (0 to 2) into the open graphic
 // block: the chord's figure with its plates, the stub of brace k standing
 // on it with the brace's own figure above, and its number; x_left and
 // x_right bound the view, H is the drawing's height.
-void Plot_Joint_Section_View(int k, OLIFile* file, double u, double x_left, double x_right,
-                             double H);
+void Plot_Joint_Section_View(const JointGeometryRecord* geometry, int k, OLIFile* file, double u,
+                             double x_left, double x_right, double H);
 
 // Whether the reinforcing plate on the chord face, and the side plates, are
 // drawn: rectangular plane chords with plates of a size worth drawing.

@@ -1,5 +1,5 @@
 // Load-case driver of the joint checks (keeps nothing between calls but
-// Substitute_Brace_Number and the rows of the case copy).
+// Substitute_Brace_Number; its copies are the proof run's).
 #include "stahl_ec3/hohlprofil/joint_load_case.h"
 
 #include <cassert>
@@ -95,22 +95,22 @@ static void Print_Reduction_Factor(const JointRecord* W, double mu, OLIFile* fil
 
 /* ---- partial computations ---- */
 
-// The design forces of the case copy's row for the combination.
-static void Set_Case_Design_Forces(int i, OLIFile* file) {
-  JointRecord* P = &Joint_Case_Copy;
-  if (P->loadCount == P->resultCount)
-    Set_Load_Case_Design_Forces(P, i, file, file ? P->print.resultMode : 0);
+// The design forces of the case copy's one row.
+static void Set_Case_Design_Forces(JointProofRun* run, OLIFile* file) {
+  JointRecord* P = &run->caseCopy;
+  Set_Load_Case_Design_Forces(P, 0, file, file ? P->print.resultMode : 0);
 }
 
 // Runs the case copy through the dispatcher and folds its results into
-// the working row: all its braces in their own positions (position -1),
-// or its brace 1 into brace position k.  A joint no family verifies makes
-// the total -1.  Returns 1 when the working row's total is -1 afterwards.
-static int Run_Case_Copy(int i, OLIFile* file, int position) {
-  JointRecord* P = &Joint_Case_Copy;
-  JointResultRecord* rW = &Joint_Work_Copy.results[i];
-  JointResultRecord* rP = &P->results[i];
-  const int checked = Dispatch_Joint_Check(P, i, file);
+// row i of the working joint: all its braces in their own positions
+// (position -1), or its brace 1 into brace position k.  A joint no family
+// verifies makes the total -1.  Returns 1 when the working row's total is
+// -1 afterwards.
+static int Run_Case_Copy(JointProofRun* run, int i, OLIFile* file, int position) {
+  JointRecord* P = &run->caseCopy;
+  JointResultRecord* rW = &run->work.results[i];
+  JointResultRecord* rP = &P->results[0];
+  const int checked = Dispatch_Joint_Check(P, 0, file);
   if (rP->validityViolated) rW->validityViolated = 1;
   if (!checked) {
     rW->value[RESULT_U_TOTAL] = RESULT_NOT_DETERMINABLE;
@@ -139,10 +139,10 @@ static void Set_Single_Brace_Beta(JointRecord* P) {
 // as a plane K joint under the chord's full forces: EN 1993-1-8 checks
 // each plane of a multiplanar joint with the stresses the chord has and
 // lets µ take the other plane into account.
-static void Start_Case_Copy(int i) {
-  const JointRecord* W = &Joint_Work_Copy;
-  Fill_Joint_Case_Copy(W, i);
-  if (W->geometry.spatial && W->geometry.jointType == JOINT_KN) Joint_Case_Copy.geometry.spatial = 0;
+static void Start_Case_Copy(JointProofRun* run, int i) {
+  const JointRecord* W = &run->work;
+  Fill_Joint_Case_Copy(run, i);
+  if (W->geometry.spatial && W->geometry.jointType == JOINT_KN) run->caseCopy.geometry.spatial = 0;
 }
 
 // A K joint whose gap is wide against the chord (g/b0 > 1.5·(1-β) and
@@ -192,15 +192,15 @@ static void Make_K_Joint(JointRecord* P) {
 // The K joint of the case copy (prepared for the combination): with a
 // wide gap or a large eccentricity first both braces as T joints, then
 // the K joint.
-static int Check_K_Joint(int i, OLIFile* file) {
-  const JointRecord* W = &Joint_Work_Copy;
-  JointRecord* P = &Joint_Case_Copy;
+static int Check_K_Joint(JointProofRun* run, int i, OLIFile* file) {
+  const JointRecord* W = &run->work;
+  JointRecord* P = &run->caseCopy;
   const int mode = W->print.resultMode;
   char reason[TEXT_SIZE];
   if (!Wide_K_Joint(W, reason)) {
-    Set_Case_Design_Forces(i, file);
+    Set_Case_Design_Forces(run, file);
     Make_K_Joint(P);
-    return Run_Case_Copy(i, file, -1);
+    return Run_Case_Copy(run, i, file, -1);
   }
   const bool told = file && mode >= 1;
   if (told) {
@@ -208,29 +208,29 @@ static int Check_K_Joint(int i, OLIFile* file) {
     std::snprintf(line, sizeof line, "%s  " OLI_ARROW "  Berechnung als T-Knoten"_cp, reason);
     Print_Purple_Line(file, line);
   }
-  Start_Case_Copy(i);
-  Set_Case_Design_Forces(i, nullptr);
-  if (file && mode >= 2) Print_Design_Forces(&P->results[i], W->loadUnit, file);
+  Start_Case_Copy(run, i);
+  Set_Case_Design_Forces(run, nullptr);
+  if (file && mode >= 2) Print_Design_Forces(&P->results[0], W->loadUnit, file);
   P->geometry.jointType = JOINT_TY;  // both braces, each in its own position
   P->geometry.braceCount = 2;
-  Run_Case_Copy(i, file, -1);
+  Run_Case_Copy(run, i, file, -1);
 
   if (told) {
     if (Is_Detail_Printing(W, file)) Add_OLI_Space_Before(0.3);
     Print_Purple_Line(file, "  " OLI_ARROW "  Berechnung als K-Knoten"_cp);
   }
-  Start_Case_Copy(i);
+  Start_Case_Copy(run, i);
   int result = Failed(&W->results[i]) ? 1 : 0;
-  Set_Case_Design_Forces(i, file);
+  Set_Case_Design_Forces(run, file);
   Make_K_Joint(P);
-  result |= Run_Case_Copy(i, file, -1);
+  result |= Run_Case_Copy(run, i, file, -1);
   return result;
 }
 
 // Brace 3 of a KT joint as a T joint, its results in brace position 3.
-static int Check_KT_Brace_3(int i, OLIFile* file) {
-  const JointRecord* W = &Joint_Work_Copy;
-  JointRecord* P = &Joint_Case_Copy;
+static int Check_KT_Brace_3(JointProofRun* run, int i, OLIFile* file) {
+  const JointRecord* W = &run->work;
+  JointRecord* P = &run->caseCopy;
   Substitute_Brace_Number = 3;
   if (file && W->print.resultMode >= 1) {
     if (Is_Detail_Printing(W, file)) Add_OLI_Space_Before(0.3);
@@ -238,9 +238,9 @@ static int Check_KT_Brace_3(int i, OLIFile* file) {
     std::snprintf(line, sizeof line, "Strebe %d: Berechnung als T-Knoten", 3);
     Print_Purple_Line(file, line);
   }
-  Fill_Joint_Case_Copy(W, i);
-  Set_Case_Design_Forces(i, nullptr);
-  double* v = P->results[i].value;
+  Fill_Joint_Case_Copy(run, i);
+  Set_Case_Design_Forces(run, nullptr);
+  double* v = P->results[0].value;
   v[RESULT_N_ED] = v[RESULT_N_ED + 2];
   v[RESULT_N_ED + 1] = v[RESULT_N_ED + 2] = 0.0;
   v[RESULT_MIP1_ED] = v[RESULT_MOP1_ED] = 0.0;
@@ -248,39 +248,39 @@ static int Check_KT_Brace_3(int i, OLIFile* file) {
   P->geometry.jointType = JOINT_TY;
   P->geometry.braceCount = 1;
   Set_Single_Brace_Beta(P);
-  const int result = Run_Case_Copy(i, file, 2);
+  const int result = Run_Case_Copy(run, i, file, 2);
   Substitute_Brace_Number = 0;
   return result;
 }
 
 // The second plane of a spatial X joint, or brace 2 of a DK joint, as a
 // plane X joint of brace 2, its results in brace position 2.
-static int Check_Second_Plane(int i, OLIFile* file) {
-  const JointRecord* W = &Joint_Work_Copy;
-  JointRecord* P = &Joint_Case_Copy;
+static int Check_Second_Plane(JointProofRun* run, int i, OLIFile* file) {
+  const JointRecord* W = &run->work;
+  JointRecord* P = &run->caseCopy;
   if (Is_Detail_Printing(W, file)) Add_OLI_Space_Before(0.3);
-  Fill_Joint_Case_Copy(W, i);
-  Set_Case_Design_Forces(i, nullptr);
+  Fill_Joint_Case_Copy(run, i);
+  Set_Case_Design_Forces(run, nullptr);
   P->geometry.spatial = 0;
   P->geometry.jointType = JOINT_X;
   P->geometry.braceCount = 1;
-  double* v = P->results[i].value;
+  double* v = P->results[0].value;
   v[RESULT_N_ED] = v[RESULT_N_ED + 1];
   v[RESULT_N_ED + 1] = v[RESULT_N_ED + 2] = 0.0;  // the moments of brace 1 stay
   Copy_Joint_Member(&W->geometry.braces[1], P, 0);
   Set_Single_Brace_Beta(P);
-  if (file && W->print.resultMode >= 2) Print_Design_Forces(&P->results[i], W->loadUnit, file);
+  if (file && W->print.resultMode >= 2) Print_Design_Forces(&P->results[0], W->loadUnit, file);
   Substitute_Brace_Number = 2;  // until the next combination
-  return Run_Case_Copy(i, file, 1);
+  return Run_Case_Copy(run, i, file, 1);
 }
 
 // The first computation: the case copy as the joint type asks for it.
-static int Check_First_Computation(int i, OLIFile* file) {
-  const JointRecord* W = &Joint_Work_Copy;
-  JointRecord* P = &Joint_Case_Copy;
+static int Check_First_Computation(JointProofRun* run, int i, OLIFile* file) {
+  const JointRecord* W = &run->work;
+  JointRecord* P = &run->caseCopy;
   JointGeometryRecord* g = &P->geometry;
   const int type = W->geometry.jointType;
-  Start_Case_Copy(i);
+  Start_Case_Copy(run, i);
   if (W->geometry.spatial) {
     if ((type == JOINT_TY || type == JOINT_KN) && file && W->print.resultMode >= 2)
       Write_OLI_Text(file, "%sräumlicher %s-Knoten  " OLI_ARROW "  nur eine Ebene wird berechnet\n"_cp,
@@ -295,14 +295,14 @@ static int Check_First_Computation(int i, OLIFile* file) {
         g->spatial = 0;
         break;
       case JOINT_KN: case JOINT_KT:  // a KT joint keeps its spatial flag
-        return Check_K_Joint(i, file);
+        return Check_K_Joint(run, i, file);
       default:
         break;
     }
   } else {
     switch (type) {
       case JOINT_KN: case JOINT_KT:
-        return Check_K_Joint(i, file);
+        return Check_K_Joint(run, i, file);
       case JOINT_DY:
         g->jointType = JOINT_X;
         break;
@@ -315,8 +315,8 @@ static int Check_First_Computation(int i, OLIFile* file) {
         break;
     }
   }
-  Set_Case_Design_Forces(i, file);
-  return Run_Case_Copy(i, file, -1);
+  Set_Case_Design_Forces(run, file);
+  return Run_Case_Copy(run, i, file, -1);
 }
 
 /* ---- chord in the gap of a spatial K joint ---- */
@@ -395,8 +395,8 @@ static void Divide_by_Reduction_Factor(const JointRecord* W, JointResultRecord* 
 
 /* ---- the driver ---- */
 
-static int Finish_Load_Case(int result, OLIFile* file) {
-  Empty_Joint_Case_Copy();
+static int Finish_Load_Case(JointProofRun* run, int result, OLIFile* file) {
+  Empty_Joint_Case_Copy(run);
   if (file) {
     Clear_OLI_Tabs();
     --Proof_Heading_Level;
@@ -404,8 +404,9 @@ static int Finish_Load_Case(int result, OLIFile* file) {
   return result;
 }
 
-int Check_Joint_Load_Case(int i, OLIFile* file) {
-  JointRecord* W = &Joint_Work_Copy;
+int Check_Joint_Load_Case(JointProofRun* run, int i, OLIFile* file) {
+  assert(run);
+  JointRecord* W = &run->work;
   if (i < 0 || i >= W->resultCount || !W->results) return 0;
   JointResultRecord* rW = &W->results[i];
   const JointGeometryRecord* g = &W->geometry;
@@ -423,7 +424,7 @@ int Check_Joint_Load_Case(int i, OLIFile* file) {
   if (W->loadCount == W->resultCount) Set_Load_Case_Design_Forces(W, i, nullptr, 0);
   if (!W->loads || i >= W->loadCount) {  // a row without loads cannot be verified
     rW->value[RESULT_U_TOTAL] = RESULT_NOT_DETERMINABLE;
-    return Finish_Load_Case(1, file);
+    return Finish_Load_Case(run, 1, file);
   }
 
   const double mu = Calc_Joint_Reduction_Factor(W, rW);
@@ -431,15 +432,15 @@ int Check_Joint_Load_Case(int i, OLIFile* file) {
   if (told && file) Print_Reduction_Factor(W, mu, file);
   if (!(mu > 0.001)) {  // a factor of 0 leaves no resistance to divide by
     rW->value[RESULT_U_TOTAL] = RESULT_NOT_DETERMINABLE;
-    return Finish_Load_Case(1, file);
+    return Finish_Load_Case(run, 1, file);
   }
   if (told && Is_Detail_Printing(W, file)) Add_OLI_Space_Before(0.3);
   const double inverse = 1.0 / mu, d = std::fabs(inverse - 1.0);
 
-  int result = Check_First_Computation(i, file);
-  if (g->jointType == JOINT_KT) result |= Check_KT_Brace_3(i, file);
+  int result = Check_First_Computation(run, i, file);
+  if (g->jointType == JOINT_KT) result |= Check_KT_Brace_3(run, i, file);
   if ((g->spatial && g->jointType == JOINT_X) || g->jointType == JOINT_DK)
-    result |= Check_Second_Plane(i, file);
+    result |= Check_Second_Plane(run, i, file);
   if (!result) {
     Check_Spatial_K_Gap_Section(W, i, file);
     if (Failed(rW))
@@ -448,5 +449,5 @@ int Check_Joint_Load_Case(int i, OLIFile* file) {
       Print_Total(W, i, inverse, d, file);
   }
   if (d >= 0.001) Divide_by_Reduction_Factor(W, rW, inverse);
-  return Finish_Load_Case(result, file);
+  return Finish_Load_Case(run, result, file);
 }

@@ -1,5 +1,5 @@
-// Verification of one load combination of the proof's working joint
-// (Joint_Work_Copy): the reduction factor µ of spatial joints (EN 1993-1-8
+// Verification of one load combination of the proof's working joint (the
+// working copy of the proof run): the reduction factor µ of spatial joints (EN 1993-1-8
 // Tables 7.7 and 7.19, or the CIDECT factors) or the user's factor, the
 // partial computations a joint is split into (one plane of a spatial
 // joint, the second plane, brace 3 of a KT joint as a T joint, the braces
@@ -11,16 +11,17 @@
 
 #include "jovlib/olipara.h"
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
+#include "stahl_ec3/hohlprofil/joint_proof_run.h"
 
-// Verifies load combination load_case (0-based) of Joint_Work_Copy and
-// leaves its results in that row; with a print list it prints the
+// Verifies load combination load_case (0-based) of the run's working copy
+// and leaves its results in that row; with a print list it prints the
 // combination's proof under the heading "Nachweis eines geschweißten
 // Hohlprofilknotens" at Proof_Heading_Level.  0: verified, whatever the
 // utilisation (also for a row the joint does not have); 1: not
 // verifiable, the total utilisation of the row is then -1 (a reduction
 // factor of 0, no family for a partial computation, an enforced range of
 // validity violated, a resistance that cannot be determined).
-int Check_Joint_Load_Case(int load_case, OLIFile* file);
+int Check_Joint_Load_Case(JointProofRun* run, int load_case, OLIFile* file);
 
 // µ for the design forces of the row: the user's factor when one above
 // 0.001 is given, 1 for a plane joint, else the factor of the spatial

@@ -29,6 +29,7 @@
 #include "stahl_ec3/hohlprofil/joint_beta.h"
 #include "stahl_ec3/hohlprofil/joint_check.h"
 #include "stahl_ec3/hohlprofil/joint_load_case.h"
+#include "stahl_ec3/hohlprofil/joint_proof_run.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
 #include "stahl_ec3/hohlprofil/last_hohlprofil.h"
 #include "stahl_ec3/hohlprofil/member_sections.h"
@@ -183,21 +184,23 @@ static void Report_Calc_Error(OLIFile* target, const char* what) {
 }
 
 // The checks of combination i; true when one of them failed.
-static bool Check_Load_Case(JointRecord* w, const JointRecord* r, int i, OLIFile* target) {
+static bool Check_Load_Case(JointProofRun* run, int i, OLIFile* target) {
+  JointRecord* w = &run->work;
+  const JointRecord* r = run->joint;
   bool failed = false;
   if (w->checkJoint) {
-    if (Check_Joint_Load_Case(i, target)) {
+    if (Check_Joint_Load_Case(run, i, target)) {
       Report_Calc_Error(target, "der Knotentragfähigkeit"_cp);
       failed = true;
     }
     w->geometry.jointType = r->geometry.jointType;  // the checks split joints into simpler ones
   }
-  if (w->checkWelds && Check_Joint_Member_Welds(i, target)) {
+  if (w->checkWelds && Check_Joint_Member_Welds(w, i, target)) {
     Report_Calc_Error(target, "der Schweißnähte"_cp);
     failed = true;
   }
   if (w->checkSections) {
-    const int sections = Check_Joint_Member_Sections(i, target);
+    const int sections = Check_Joint_Member_Sections(w, i, target);
     if (sections == SECTIONS_CHOOSE_PROFILE && !Batch_Mode_Flag)
       PrintMessage("Fehler bei der Profilbezeichnung\nBitte wählen Sie das Profil erneut aus !"_cp);
     if (sections != SECTIONS_CHECKED) {
@@ -210,13 +213,16 @@ static bool Check_Load_Case(JointRecord* w, const JointRecord* r, int i, OLIFile
 }
 
 // The combinations from first on (those without loads are passed over, the
-// first is always computed); only the first one when alone is set.
-static void Run_Load_Cases(JointRecord* w, const JointRecord* r, OLIFile* target, int first,
-                           bool alone) {
+// first is always computed); only the first one when alone is set.  The
+// governing combination is kept as the rows are computed.
+static void Run_Load_Cases(JointProofRun* run, OLIFile* target, int first, bool alone) {
+  JointRecord* w = &run->work;
+  if (!alone) Start_Governing_Load_Case(w);
   for (int i = first; i < w->loadCount; ++i) {
     if (i != first && !Has_Load_Values(&w->loads[i])) continue;
     if (target && !alone) Print_Load_Case_Heading(w, i, target, false);
-    if (Check_Load_Case(w, r, i, target)) w->failed = 1;
+    if (Check_Load_Case(run, i, target)) w->failed = 1;
+    if (!alone) Note_Governing_Load_Case(w, i);
     if (target) {
       End_OLI_Text(target);
       OLI_setBookmark(target, 17, nullptr);
@@ -280,7 +286,8 @@ static int Detail_Load_Case(const JointRecord* w) {
   return k >= 0 && k < w->loadCount ? k : -1;
 }
 
-static void Print_Detail_Load_Case(JointRecord* w, const JointRecord* r, OLIFile* file) {
+static void Print_Detail_Load_Case(JointProofRun* run, OLIFile* file) {
+  JointRecord* w = &run->work;
   const int k = Detail_Load_Case(w);
   if (k < 0) return;
   const bool governing = w->print.detailedCase > 0;
@@ -289,14 +296,25 @@ static void Print_Detail_Load_Case(JointRecord* w, const JointRecord* r, OLIFile
   Print_Load_Case_Heading(w, k, file, governing);
   w->print.resultMode = w->print.resultMode == PROOF_RESULTS_SINGLE ? 2 : 1;
   if (w->geometry.jointType != JOINT_RE && w->checkJoint) Prepare_Joint_Factors(w, file, file);
-  Run_Load_Cases(w, r, file, k, true);
+  Run_Load_Cases(run, file, k, true);
 }
 
 /* ---- the proof ---- */
 
+// The run's copies give back what they own.
+static void Release_Proof_Run(JointProofRun* run) {
+  for (JointRecord* copy : {&run->work, &run->caseCopy}) {
+    JointGeometryRecord& g = copy->geometry;
+    for (MemberRecord& b : g.braces) Release_Profile(&b.profile);
+    Release_Profile(&g.chord);
+  }
+  Free_Joint_Data(&run->work);
+  run->caseCopy.loads = nullptr;  // the run's own rows
+  run->caseCopy.results = nullptr;
+}
+
 int Print_Joint_Proof(JointRecord* r, OLIFile* file) {
   if (!r) return JOINT_PROOF_DONE;
-  assert(r != &Joint_Work_Copy);  // the copy is made from it
   int result = JOINT_PROOF_DONE;
   // The members' profiles stay as they are over the combinations: their
   // section values are computed once per proof.
@@ -305,10 +323,12 @@ int Print_Joint_Proof(JointRecord* r, OLIFile* file) {
   r->failed = 0;
   r->maxUtilisation = 0.0;
   Renew_Joint_Results(r);
-  Validity_Range_Violated = 0;
+  r->validityViolated = 0;
   EC3_Advice_Pending = 0;
 
-  JointRecord* w = &Joint_Work_Copy;
+  JointProofRun run{};
+  run.joint = r;
+  JointRecord* w = &run.work;
   Copy_Joint_Record(r, w);
   w->governingCase = -1;
   w->failed = 0;
@@ -369,8 +389,7 @@ int Print_Joint_Proof(JointRecord* r, OLIFile* file) {
         refused = true;
         if (file) capacity_failed();
       } else {
-        Run_Load_Cases(w, r, target, 0, false);
-        Find_Governing_Load_Case(w);
+        Run_Load_Cases(&run, target, 0, false);
         computed = true;
         if (file) Print_Joint_Final_Result(w, file);
       }
@@ -379,10 +398,12 @@ int Print_Joint_Proof(JointRecord* r, OLIFile* file) {
   if (file && (computed || refused)) {
     back_from_echo();
     Print_Annex_And_Rules(w, file);
-    if (computed) Print_Detail_Load_Case(w, r, file);
+    if (computed) Print_Detail_Load_Case(&run, file);
   }
 
   Copy_Joint_Results_Back(w, r);
+  r->validityViolated = Is_Any_Range_Violated(w);
+  Release_Proof_Run(&run);
   if (file) {
     End_OLI_Text(file);
     Reset_OLI_Para_Format();

@@ -28,6 +28,11 @@ int Print_Joint_Proof(JointRecord* joint, OLIFile* file);
 // total utilisation is not determinable, else the largest total (1 when
 // none is above 0); sets governingCase and maxUtilisation.
 void Find_Governing_Load_Case(JointRecord* work);
+// The same kept while the combinations are computed, in O(1) for each:
+// Start_Governing_Load_Case before the first, Note_Governing_Load_Case
+// after each computed combination i (rows not noted hold no utilisation).
+void Start_Governing_Load_Case(JointRecord* work);
+void Note_Governing_Load_Case(JointRecord* work, int i);
 
 // The check that the weld of each brace is not weaker than the joint
 // (EN 1993-1-8, 4.9(6)) for combination i of the working copy: sets the

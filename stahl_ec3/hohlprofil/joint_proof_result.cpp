@@ -31,20 +31,30 @@ static bool Is_Brace_Field(int field) {
   return false;
 }
 
-void Find_Governing_Load_Case(JointRecord* w) {
-  int governing = 0;
-  double max = 0.0;
-  for (int i = 0; i < w->resultCount; ++i) {
-    const double u = w->results[i].value[RESULT_U_TOTAL];
-    if (u < -0.001 || std::isnan(u)) {  // not determinable: it governs
-      governing = i;
-      max = std::isnan(u) ? RESULT_NOT_DETERMINABLE : u;
-      break;
-    }
-    if (u > max) max = u, governing = i;
+void Start_Governing_Load_Case(JointRecord* w) {
+  w->governingCase = 1;
+  w->maxUtilisation = 0.0;
+}
+
+// A combination not determinable governs from the first one on: noted
+// rows come in ascending order, so a later row never takes its place.
+void Note_Governing_Load_Case(JointRecord* w, int i) {
+  if (i < 0 || i >= w->resultCount) return;
+  const double max = w->maxUtilisation;
+  if (max < -0.001) return;  // a combination not determinable governs already
+  const double u = w->results[i].value[RESULT_U_TOTAL];
+  if (u < -0.001 || std::isnan(u)) {
+    w->governingCase = i + 1;
+    w->maxUtilisation = std::isnan(u) ? RESULT_NOT_DETERMINABLE : u;
+  } else if (u > max) {
+    w->governingCase = i + 1;
+    w->maxUtilisation = u;
   }
-  w->governingCase = governing + 1;
-  w->maxUtilisation = max;
+}
+
+void Find_Governing_Load_Case(JointRecord* w) {
+  Start_Governing_Load_Case(w);
+  for (int i = 0; i < w->resultCount; ++i) Note_Governing_Load_Case(w, i);
 }
 
 /* ---- joint rotation ---- */
@@ -144,7 +154,7 @@ void Print_Joint_Final_Result(JointRecord* w, OLIFile* file) {
   if (mode == PRINT_RESULTS_TABULAR) {
     Print_Proof_Heading(file, 1, 0, "Ergebnistabelle");
     OLI_setYPositionCM(file, 1, 0.3f);
-    Print_Joint_Result_Table(file);
+    Print_Joint_Result_Table(w, file);
   }
   const double max = w->maxUtilisation;
   if (Has_Loads(w) && std::fabs(max) > 0.001) {

@@ -2,6 +2,7 @@
 // with the chord's figure and plates, the stub of one brace standing on the
 // chord face and that brace's own figure above it; spatial joints show
 // their brace planes at the angle between them.
+#include <cassert>
 #include <cmath>
 #include <initializer_list>
 
@@ -219,9 +220,10 @@ static void Plot_Channel_Centres(const JointGeometryRecord& g, const ViewFrame& 
   if (std::fabs(c.y_M) > 0.1 || std::fabs(c.z_M) > 0.1) mark(y_S - c.y_M, "M");
 }
 
-void Plot_Joint_Section_View(int k, OLIFile* file, double u, double x_left, double x_right,
-                             double H) {
-  const JointGeometryRecord& g = Joint_Work_Copy.geometry;
+void Plot_Joint_Section_View(const JointGeometryRecord* geometry, int k, OLIFile* file, double u,
+                             double x_left, double x_right, double H) {
+  assert(geometry);
+  const JointGeometryRecord& g = *geometry;
   if (u < 0.001 || k < 0 || k >= JOINT_BRACES) return;
   const int type = g.jointType;
   const bool plate = Is_Chord_Plate_Drawn(&g) != 0, sides = Are_Side_Plates_Drawn(&g) != 0;

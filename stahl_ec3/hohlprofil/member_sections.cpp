@@ -5,6 +5,7 @@
 // verified, and the utilisations folded into the result row.
 #include "stahl_ec3/hohlprofil/member_sections.h"
 
+#include <cassert>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
@@ -198,8 +199,8 @@ static void Check_Brace(SectionProof* pr, int i) {
   if (file && pr->level >= 2) Add_OLI_Space_Before(Block_Space);
 }
 
-int Check_Joint_Member_Sections(int loadCase, OLIFile* file) {
-  const JointRecord* j = &Joint_Work_Copy;
+int Check_Joint_Member_Sections(const JointRecord* j, int loadCase, OLIFile* file) {
+  assert(j);
   if (loadCase < 0 || loadCase >= j->resultCount || loadCase >= j->loadCount || !j->results || !j->loads)
     return SECTIONS_CHECKED;
   SectionProof pr{j, &j->results[loadCase], &j->loads[loadCase], file,

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "jovlib/olipara.h"
+#include "stahl_ec3/hohlprofil/hohlprofil.h"
 
 // Answers of Check_Joint_Member_Sections.
 enum {
@@ -15,10 +16,10 @@ enum {
   SECTIONS_CHOOSE_PROFILE = 2,   // a profile the checks cannot take: choose it again
 };
 
-// Runs on Joint_Work_Copy at the print control's result mode, printing
+// Runs on the proof's working joint at its print control's result mode, printing
 // into file (none: nothing printed).  Each section that could not be
 // verified stores -1 as its utilisation, which then also marks the chord's
 // and the total utilisation.  Answers the code of the last section that
 // failed, SECTIONS_CHECKED when none did or the combination is not in the
 // result rows.
-int Check_Joint_Member_Sections(int loadCase, OLIFile* file);
+int Check_Joint_Member_Sections(const JointRecord* work, int loadCase, OLIFile* file);

@@ -4,6 +4,7 @@
 // result row.
 #include "stahl_ec3/hohlprofil/member_welds.h"
 
+#include <cassert>
 #include <cmath>
 
 #include "host/cp850.h"
@@ -267,8 +268,8 @@ static int Check_Frame_Corner(MemberWeldProof* pr) {
   return failed;
 }
 
-int Check_Joint_Member_Welds(int loadCase, OLIFile* f) {
-  const JointRecord* j = &Joint_Work_Copy;
+int Check_Joint_Member_Welds(const JointRecord* j, int loadCase, OLIFile* f) {
+  assert(j);
   if (loadCase < 0 || loadCase >= j->resultCount || loadCase >= j->loadCount || !j->results || !j->loads) return 0;
   MemberWeldProof pr{j, &j->results[loadCase], &j->loads[loadCase], f, j->print.resultMode > 0 ? j->print.resultMode : 0};
   if (f) {

@@ -190,7 +190,7 @@ int Print_Joint_Input_Echo(JointRecord* r, OLIFile* file, int* plot_result) {
   }
   if (r->print.graphic) {
     End_OLI_Text(file);
-    const int plot = Plot_Joint_Drawing(file, r->print.graphic, r->print.scale);
+    const int plot = Plot_Joint_Drawing(r, file, r->print.graphic, r->print.scale);
     if (plot_result) *plot_result = plot;
   }
   if (!echo) return 0;

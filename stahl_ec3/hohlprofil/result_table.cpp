@@ -97,9 +97,8 @@ static const char* Trimmed_Name(const LoadCaseRow* row, char* buf, size_t size) 
   return buf;
 }
 
-void Print_Joint_Result_Table(OLIFile* file) {
-  const JointRecord* joint = &Joint_Work_Copy;
-  if (!file || joint->loadCount != joint->resultCount) return;
+void Print_Joint_Result_Table(const JointRecord* joint, OLIFile* file) {
+  if (!joint || !file || joint->loadCount != joint->resultCount) return;
   const int cases = joint->loads && joint->results ? joint->loadCount : 0;
   double force, moment;
   Get_Display_Unit_Factors(joint->loadUnit, &force, &moment);

@@ -7,7 +7,8 @@
 #pragma once
 
 #include "jovlib/olipara.h"
+#include "stahl_ec3/hohlprofil/hohlprofil.h"
 
-// Writes the table of the proof's working copy; nothing without a print
+// Writes the table of the proof's working joint; nothing without a print
 // list or when the numbers of load combinations and result rows differ.
-void Print_Joint_Result_Table(OLIFile* file);
+void Print_Joint_Result_Table(const JointRecord* work, OLIFile* file);

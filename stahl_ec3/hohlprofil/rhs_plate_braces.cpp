@@ -319,7 +319,7 @@ static const ValidityRow Plate_Rows[] = {
 // The further limits of plates and I-sections; -1 when the checks go on,
 // else the family's result.
 static int Check_Plate_Limits(const RhsCheck* c, bool longitudinal, double beta, double eta) {
-  const JointRecord* joint = c->joint;
+  JointRecord* joint = c->joint;
   ValidityRun run = Start_Validity_Run(joint, c->file);
   if (run.detail)
     Write_OLI_Text(c->file, "%szusätzliche Grenzen (Tabelle 7.13%s):\n"_cp, OLI_Indent_Prefix,

@@ -169,7 +169,7 @@ static const ValidityRow RHS_Rows[] = {
 };
 enum { RHS_ROW_COUNT = sizeof RHS_Rows / sizeof RHS_Rows[0] };
 
-int Check_RHS_Chord_Validity(const JointRecord* joint, int load_case, OLIFile* file) {
+int Check_RHS_Chord_Validity(JointRecord* joint, int load_case, OLIFile* file) {
   if (!joint || joint->validityNotChecked) return 0;
   ValidityRun run = Start_Validity_Run(joint, file);
   Print_Validity_Heading(&run, joint, joint->useCidect ? "" : "Tabelle 7.8, ");

@@ -8,10 +8,10 @@
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
 
 // Tests the joint with the design forces of its result row load_case and
-// prints the test.  A violation sets Validity_Range_Violated.  Returns 1
+// prints the test.  A violation sets the joint's validityViolated.  Returns 1
 // when a range is violated and the ranges are enforced, which stops the
 // calling family; otherwise 0 (also when the ranges are not to be tested).
-int Check_RHS_Chord_Validity(const JointRecord* joint, int load_case, OLIFile* file);
+int Check_RHS_Chord_Validity(JointRecord* joint, int load_case, OLIFile* file);
 // 1 when a condition of Table 7.9 is violated, so that Table 7.10 must not
-// be used; otherwise 0.  Leaves Validity_Range_Violated alone.
+// be used; otherwise 0.  Leaves the joint's validityViolated alone.
 int Check_RHS_Table_7_9_Conditions(const JointRecord* joint, OLIFile* file);

@@ -44,9 +44,9 @@ void Report_Validity(ValidityRun* run, bool passed, const char* format, ...) {
     Print_Failed_Line(run->file, line);
 }
 
-int Finish_Validity_Run(ValidityRun* run, const JointRecord* joint) {
+int Finish_Validity_Run(ValidityRun* run, JointRecord* joint) {
   if (!run->failed) return 0;
-  Validity_Range_Violated = 1;
+  joint->validityViolated = 1;
   Print_Failed_Line(run->file, "Gültigkeitsbereich nicht eingehalten"_cp);
   return joint->validityEnforced ? 1 : 0;
 }

@@ -29,11 +29,11 @@ void Print_Validity_Heading(const ValidityRun* run, const JointRecord* joint, co
 // One test's line; a test that did not pass fails the run.
 void Report_Validity(ValidityRun* run, bool passed, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
-// Ends the run: a failed run sets Validity_Range_Violated (which the
+// Ends the run: a failed run sets the joint's validityViolated (which the
 // dispatcher turns into the combination's flag), prints "Gültigkeitsbereich
 // nicht eingehalten" and returns 1 when the joint's ranges are enforced;
 // otherwise 0.
-int Finish_Validity_Run(ValidityRun* run, const JointRecord* joint);
+int Finish_Validity_Run(ValidityRun* run, JointRecord* joint);
 // N0,Ed and N1,Ed to N3,Ed of the combination's result row (tension
 // positive); all 0 when the joint has no such row.
 void Get_Validity_Forces(const JointRecord* joint, int load_case, double* N0,

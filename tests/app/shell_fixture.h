@@ -30,12 +30,10 @@ class ShellTest : public JointTest {
     Set_CurOb_Component(nullptr);
     JointTest::TearDown();
   }
-  // The shell's joint and the proof's copies of it, emptied.
+  // The shell's joint, emptied (a proof frees its own copies).
   static void Empty_Joint_Data() {
-    for (JointRecord* r : {&Joint_Data, &Joint_Work_Copy, &Joint_Case_Copy}) {
-      Free_Joint_Data(r);
-      *r = JointRecord{};
-    }
+    Free_Joint_Data(&Joint_Data);
+    Joint_Data = JointRecord{};
   }
 
   // The component NAME with file id 1 in the folder (NAME_01.INP and so on)

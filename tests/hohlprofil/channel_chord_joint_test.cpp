@@ -75,12 +75,11 @@ TEST_F(ChannelChord, AChordWiderThan400mmLeavesTheRangeOfValidity) {
                {400.005, false, "400.005", "0.399995"},
                {400.02, false, "400.02", "0.39998"}};
   for (const Case& c : cases) {
-    Validity_Range_Violated = 0;
     JointRecord j = K_Joint(c.b0);
     j.validityEnforced = 1;
     std::string printed;
     EXPECT_EQ(Check(j, &printed), 1) << c.b0;
-    EXPECT_EQ(Validity_Range_Violated, c.kept ? 0 : 1) << c.b0;
+    EXPECT_EQ(j.validityViolated, c.kept ? 0 : 1) << c.b0;
     EXPECT_EQ(Value(j, RESULT_RD_BRACE) > 0.0, c.kept) << c.b0;
     if (c.kept) continue;
     const std::string ratio = std::string(" = ") + c.ratio_printed + " < 0.4";

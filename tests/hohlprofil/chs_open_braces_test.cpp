@@ -309,14 +309,14 @@ TEST_F(OpenBraces, AdditionalLimitsOfTheTable) {
     k.validityEnforced = c.enforced, k.validityOnly = c.only;
     k.print.resultMode = 0;
     Set_Forces(k, -10e3);
-    Validity_Range_Violated = 0;
+    k.validityViolated = 0;
     EXPECT_EQ(Check(k, &printed), c.result) << c.what;
     if (!c.printed.empty()) {
       EXPECT_TRUE(Has_Lines(printed, c.printed)) << c.what;
     }
     EXPECT_EQ(printed.find(kStrebe1) != std::string::npos, c.computed) << c.what;
     EXPECT_EQ(Value(k, RESULT_RD_CHORD_FACE) > 0.0, c.computed) << c.what;
-    EXPECT_EQ(Validity_Range_Violated, c.printed.empty() ? 0 : 1) << c.what;
+    EXPECT_EQ(k.validityViolated, c.printed.empty() ? 0 : 1) << c.what;
   }
   // In detailed output the limit kept exactly has its line.
   JointRecord on = Plate_Joint(JOINT_TY, 1, 67.32, 10);
@@ -482,11 +482,11 @@ TEST_F(OpenBraces, ISectionBracesTakeTheBetaLimitOnlyWithEnFormulas) {
   std::string printed;
   EXPECT_EQ(Check(j, &printed), 1);
   EXPECT_TRUE(Has_Lines(printed, Failed_Line("\xBB = 0.300 < 0.4") + kRangeViolated + kStrebe1));
-  EXPECT_EQ(Validity_Range_Violated, 1);
-  Validity_Range_Violated = 0;
+  EXPECT_EQ(j.validityViolated, 1);
+  j.validityViolated = 0;
   j.useCidect = 1;
   EXPECT_EQ(Check(j, &printed), 1);
-  EXPECT_EQ(Validity_Range_Violated, 0);
+  EXPECT_EQ(j.validityViolated, 0);
   // T joint: Q_u = 2.2·(1 + 6.8·0.09)·(1 + 0.4·200/168.3)·8.415^0.2.
   const double Qu = 2.2 * (1 + 6.8 * 0.09) * (1 + 0.4 * 200 / 168.3) * std::pow(8.415, 0.2);
   EXPECT_NEAR(Value(j, RESULT_RD_CHORD_FACE), Qu * kQ, 1e-6 * Qu * kQ);

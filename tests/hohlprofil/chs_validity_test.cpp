@@ -19,7 +19,7 @@ class ChsValidity : public JointTest {
     return j;
   }
   // The check's result and print-out.
-  std::string Check(const JointRecord& j, int* result) {
+  std::string Check(JointRecord& j, int* result) {
     return Printed([&](OLIFile* f) { *result = Check_CHS_Chord_Validity(&j, 0, f); });
   }
 };
@@ -44,7 +44,7 @@ TEST_F(ChsValidity, TJointWithATensionBraceListsEveryLimitInDetail) {
                      Ok("Strebe 1: 0.2 < d\xCE\\1\xCEr/d\xCE\\0\xCEr = 0.528 < 1") +
                      Ok("Strebe 1: d\xCE\\1\xCEr/t\xCE\\1\xCEr = 17.780 < 50")));
   EXPECT_EQ(result, 0);
-  EXPECT_EQ(Validity_Range_Violated, 0);
+  EXPECT_EQ(j.validityViolated, 0);
   // Standard printing without intermediate results lists only failures.
   j.print.resultMode = 1;
   EXPECT_EQ(Check(j, &result), "");
@@ -111,11 +111,11 @@ TEST_F(ChsValidity, ChordSlendernessLimitsByJointTypeAndFormulas) {
     j.validityEnforced = c.enforced;
     j.geometry.gap = 20;
     j.print.resultMode = 0;
-    Validity_Range_Violated = 0;
+    j.validityViolated = 0;
     int result = -1;
     EXPECT_EQ(Check(j, &result), c.printed.empty() ? "" : Lines_Of(c.printed)) << c.what;
     EXPECT_EQ(result, c.result) << c.what;
-    EXPECT_EQ(Validity_Range_Violated, c.printed.empty() ? 0 : 1) << c.what;
+    EXPECT_EQ(j.validityViolated, c.printed.empty() ? 0 : 1) << c.what;
   }
 }
 
@@ -127,14 +127,14 @@ TEST_F(ChsValidity, ALimitIsKeptOrBrokenAsTheNumbersAre) {
   EXPECT_EQ(Check(j, &result),
             Lines_Of(Head("Tabelle 7.1, ", "T-/Y") + Failed("Gurt: " + kRatio0 + " = 50.005 > 50") +
                      Ok("Strebe 1: 0.2 < d\xCE\\1\xCEr/d\xCE\\0\xCEr = 0.500 < 1") + kViolated));
-  EXPECT_EQ(Validity_Range_Violated, 1);
+  EXPECT_EQ(j.validityViolated, 1);
   // 100/2 = 50 on the limit keeps it.
   j.geometry.chord = Tube(100, 2);
-  Validity_Range_Violated = 0;
+  j.validityViolated = 0;
   EXPECT_EQ(Check(j, &result),
             Lines_Of(Head("Tabelle 7.1, ", "T-/Y") + Ok("Gurt: 10 < " + kRatio0 + " = 50.000 \xF3 50") +
                      Ok("Strebe 1: 0.2 < d\xCE\\1\xCEr/d\xCE\\0\xCEr = 0.500 < 1")));
-  EXPECT_EQ(Validity_Range_Violated, 0);
+  EXPECT_EQ(j.validityViolated, 0);
   // CIDECT heads without the table.
   j.useCidect = 1;
   j.geometry.chord = Tube(80, 10);
@@ -237,7 +237,7 @@ TEST_F(ChsValidity, RangesNotTestedPrintNothingAndPlateBracesOnlyTheChord) {
   int result = -1;
   EXPECT_EQ(Check(j, &result), "");
   EXPECT_EQ(result, 0);
-  EXPECT_EQ(Validity_Range_Violated, 0);
+  EXPECT_EQ(j.validityViolated, 0);
   // A plate brace of any size leaves the test to the plate's own check.
   j = Joint(JOINT_TY, MEMBER_PLATE, 1, MEMBER_CHS);
   j.geometry.chord = Tube(168.3, 10);

@@ -50,8 +50,8 @@ class DriverHandChecked : public JointTest {
     JointTest::TearDown();
   }
   void Tube_Joint(int type, int braces) {
-    Joint_Work_Copy = Joint(type, MEMBER_CHS, braces, MEMBER_CHS);
-    JointGeometryRecord* g = &Joint_Work_Copy.geometry;
+    Test_Proof_Run.work = Joint(type, MEMBER_CHS, braces, MEMBER_CHS);
+    JointGeometryRecord* g = &Test_Proof_Run.work.geometry;
     g->chord = Computed(Tube(168.3, 10, GRADE_S355));
     for (int k = 0; k < braces; ++k) {
       g->braces[k].profile = Computed(Tube(88.9, 5, GRADE_S355));
@@ -65,12 +65,12 @@ class DriverHandChecked : public JointTest {
   std::string Run() {
     Proof_Heading_Level = 1;
     int result = -1;
-    std::string printed = Printed([&](OLIFile* f) { result = Check_Joint_Load_Case(0, f); });
+    std::string printed = Printed([&](OLIFile* f) { result = Check_Joint_Load_Case(&Test_Proof_Run, 0, f); });
     EXPECT_EQ(result, 0) << printed;
-    EXPECT_EQ(Validity_Range_Violated, 0) << printed;
+    EXPECT_EQ(Test_Proof_Run.work.results[0].validityViolated, 0) << printed;
     return printed;
   }
-  const JointResultRecord& Row() { return Joint_Work_Copy.results[0]; }
+  const JointResultRecord& Row() { return Test_Proof_Run.work.results[0]; }
 };
 
 // The design forces line of the governing end.
@@ -132,7 +132,7 @@ TEST_F(DriverHandChecked, KGapJointTakesThePrestressOfTheEndTheBracesDoNotLoad) 
     SCOPED_TRACE(c.what);
     Reset_Joint_State();
     Tube_Joint(JOINT_KN, 2);
-    Joint_Work_Copy.geometry.gap = 30;
+    Test_Proof_Run.work.geometry.gap = 30;
     Ends(c.N0l, c.M0l, c.N0r, c.M0r);
     loads_[0].N1 = -150e3, loads_[0].N2 = 150e3;
     Run();
@@ -154,8 +154,8 @@ TEST_F(DriverHandChecked, RectangularChordTakesTheLargestCompressiveStressOfBoth
   //   governs, n = 0.616376, k_n = 1.3 - 0.4·0.616376/0.6 = 0.889082
   //   N1,Rd = 0.889082·35500/0.4·(2·0.6 + 4·√0.4) = 294305.6 N,
   //   U = 150/294.3056 = 0.509674
-  Joint_Work_Copy = Joint(JOINT_TY, MEMBER_RHS, 1, MEMBER_RHS);
-  JointGeometryRecord* g = &Joint_Work_Copy.geometry;
+  Test_Proof_Run.work = Joint(JOINT_TY, MEMBER_RHS, 1, MEMBER_RHS);
+  JointGeometryRecord* g = &Test_Proof_Run.work.geometry;
   g->chord = Computed(Box(200, 200, 10, GRADE_S355));
   g->braces[0].profile = Computed(Box(120, 120, 6, GRADE_S355));
   g->beta = g->eta = 0.6;
@@ -422,7 +422,7 @@ TEST_F(FamilyHandChecked, EveryJointMeetsItsHandWorkedResistancesAndUtilisations
     int taken = -1;
     const std::string printed = Printed([&](OLIFile* f) { taken = h.family(&j, 0, f); });
     EXPECT_EQ(taken, 1) << printed;
-    EXPECT_EQ(Validity_Range_Violated, 0) << printed;
+    EXPECT_EQ(j.validityViolated, 0) << printed;
     Expect_Fields(j.results[0], h.expected);
   }
 }

@@ -584,7 +584,7 @@ TEST_F(HandChecked, EveryJointMeetsItsHandWorkedResistancesAndUtilisations) {
     int taken = -1;
     printed = Printed([&](OLIFile* f) { taken = h.family(&j, 0, f); });
     EXPECT_EQ(taken, 1) << printed;
-    EXPECT_EQ(Validity_Range_Violated, 0) << printed;
+    EXPECT_EQ(j.validityViolated, 0) << printed;
     Expect_Fields(j.results[0], h.expected);
   }
 }

@@ -165,7 +165,7 @@ TEST_F(FrameCorner, RangeOfValidityOfStiffenedAndUnstiffenedCorners) {
   EXPECT_TRUE(Has_Lines(printed, Failed_Line("links: |N" + Sub("0,Ed") + "| = 600.0 kN > 0.2" +
                                              kDot + "N" + Sub("pl,0,Rd") + " = 539.6 kN") +
                                      kRangeViolated));
-  EXPECT_EQ(Validity_Range_Violated, 1);
+  EXPECT_EQ(j.validityViolated, 1);
   EXPECT_GT(U0(j), 0.0);
   // Enforced ranges stop the check; ranges only too, after the test.
   for (int enforced : {1, 0}) {
@@ -220,9 +220,9 @@ TEST_F(FrameCorner, RangeOfValidityOfStiffenedAndUnstiffenedCorners) {
     j.geometry.chordPlate = 1;
     j.geometry.chordPlateData.t = c.tp;
     j.print.resultMode = 0;
-    Validity_Range_Violated = 0;
+    j.validityViolated = 0;
     EXPECT_EQ(Check(j, &printed), 1) << c.tp;
-    EXPECT_EQ(Validity_Range_Violated, c.passes ? 0 : 1) << c.tp;
+    EXPECT_EQ(j.validityViolated, c.passes ? 0 : 1) << c.tp;
     if (!c.passes) {
       EXPECT_TRUE(Has_Lines(printed, Failed_Line(c.line) + kRangeViolated)) << c.tp;
     }

@@ -100,11 +100,11 @@ TEST_F(Applicability, FamiliesOfTubeAndRectangularChordsAnswerTheirDryRuns) {
 
 TEST_F(Applicability, ViolatedRangeRefusesOnlyWhenEnforced) {
   JointRecord j = Joint_On(JOINT_KN, MEMBER_RHS, MEMBER_RHS);
-  Validity_Range_Violated = 1;
+  j.validityViolated = 1;
   EXPECT_EQ(Is_Joint_Uncheckable(&j), 0);
   j.validityEnforced = 1;
   EXPECT_EQ(Is_Joint_Uncheckable(&j), 1);
-  Validity_Range_Violated = 0;
+  j.validityViolated = 0;
   EXPECT_EQ(Is_Joint_Uncheckable(&j), 0);
   EXPECT_EQ(Is_Joint_Uncheckable(nullptr), 1);
 }

@@ -44,11 +44,11 @@ class JointDrawing : public JointTest {
 
   // The drawing of the joint as the proof's working copy.
   std::string Drawn(const JointRecord& j, double scale, int plot = 0, int* result = nullptr) {
-    Joint_Work_Copy = j;
+    Test_Proof_Run.work = j;
     MemFile out;
-    const int r = Plot_Joint_Drawing(out.get(), plot, scale);
+    const int r = Plot_Joint_Drawing(&Test_Proof_Run.work, out.get(), plot, scale);
     if (result) *result = r;
-    Joint_Work_Copy = JointRecord{};
+    Test_Proof_Run.work = JointRecord{};
     return out.Text();
   }
 

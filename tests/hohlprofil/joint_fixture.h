@@ -11,9 +11,14 @@
 
 #include "jovlib/basepath.h"
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
+#include "stahl_ec3/hohlprofil/joint_proof_run.h"
 #include "stahl_ec3/hohlprofil/jointsreset.h"
 #include "stahl_ec3/profile_fixture.h"
 #include "testutil.h"
+
+// The proof run of the tests that drive the load-case checks directly:
+// they build its working joint and read its results.
+inline JointProofRun Test_Proof_Run;
 
 class JointTest : public ProfileEnvironment {
  protected:
@@ -29,6 +34,7 @@ class JointTest : public ProfileEnvironment {
   }
   static void Reset_Joint_State() {
     Reset_Joints_Layer();
+    Test_Proof_Run = JointProofRun{};
     Any_Check_Failed = 0;
     OLI_Markers_Off = 0;
   }

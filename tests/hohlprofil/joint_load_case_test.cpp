@@ -25,16 +25,16 @@ class LoadCase : public JointTest {
     row.value[RESULT_N_ED + 1] = N2 * 1e3;
     return row;
   }
-  // Runs combination i of Joint_Work_Copy with a print list (or without);
+  // Runs combination i of Test_Proof_Run.work with a print list (or without);
   // the heading level starts at 1.
   int Run(int i, std::string* printed = nullptr) {
     Proof_Heading_Level = 1;
     int result = -1;
-    if (!printed) return Check_Joint_Load_Case(i, nullptr);
-    *printed = Printed([&](OLIFile* f) { result = Check_Joint_Load_Case(i, f); });
+    if (!printed) return Check_Joint_Load_Case(&Test_Proof_Run, i, nullptr);
+    *printed = Printed([&](OLIFile* f) { result = Check_Joint_Load_Case(&Test_Proof_Run, i, f); });
     return result;
   }
-  double Value(int field, int i = 0) { return Joint_Work_Copy.results[i].value[field]; }
+  double Value(int field, int i = 0) { return Test_Proof_Run.work.results[i].value[field]; }
 };
 
 }  // namespace
@@ -92,10 +92,10 @@ TEST_F(LoadCase, UserFactorHoldsAboveOneThousandth) {
 TEST_F(LoadCase, SpatialJointWithoutReductionFactorIsNotComputed) {
   // A spatial DY joint has no factor: the line ends in 0 with the red
   // marker, the combination is not verifiable and nothing is computed.
-  Joint_Work_Copy = Joint(JOINT_DY, MEMBER_CHS, 1, MEMBER_CHS);
-  Joint_Work_Copy.geometry.spatial = 1;
-  Joint_Work_Copy.geometry.chord = Tube(168.3, 10);
-  Joint_Work_Copy.geometry.braces[0].profile = Tube(88.9, 5);
+  Test_Proof_Run.work = Joint(JOINT_DY, MEMBER_CHS, 1, MEMBER_CHS);
+  Test_Proof_Run.work.geometry.spatial = 1;
+  Test_Proof_Run.work.geometry.chord = Tube(168.3, 10);
+  Test_Proof_Run.work.geometry.braces[0].profile = Tube(88.9, 5);
   loads_[0].N1 = -100e3;
   std::string printed;
   EXPECT_EQ(Run(0, &printed), 1);
@@ -107,18 +107,18 @@ TEST_F(LoadCase, SpatialJointWithoutReductionFactorIsNotComputed) {
   EXPECT_EQ(Value(RESULT_U_TOTAL), -1.0);
   EXPECT_EQ(Value(RESULT_U_CHORD_FACE), 0.0);
   // The case copy is empty again, as a reset leaves it.
-  EXPECT_EQ(Joint_Case_Copy.geometry.jointType, JOINT_TY);
-  EXPECT_EQ(Joint_Case_Copy.loadCount, 1);
-  EXPECT_EQ(Joint_Case_Copy.geometry.chord.h, 0.0);
+  EXPECT_EQ(Test_Proof_Run.caseCopy.geometry.jointType, JOINT_TY);
+  EXPECT_EQ(Test_Proof_Run.caseCopy.loadCount, 1);
+  EXPECT_EQ(Test_Proof_Run.caseCopy.geometry.chord.h, 0.0);
   // Without a print list the same verdict.
-  Joint_Work_Copy.results[0] = JointResultRecord{};
+  Test_Proof_Run.work.results[0] = JointResultRecord{};
   EXPECT_EQ(Run(0), 1);
   EXPECT_EQ(Value(RESULT_U_TOTAL), -1.0);
   EXPECT_EQ(Proof_Heading_Level, 1);
 }
 
 TEST_F(LoadCase, CombinationBeyondTheResultRowsIsLeftAlone) {
-  Joint_Work_Copy = Joint(JOINT_TY, MEMBER_CHS, 1, MEMBER_CHS);
+  Test_Proof_Run.work = Joint(JOINT_TY, MEMBER_CHS, 1, MEMBER_CHS);
   std::string printed;
   EXPECT_EQ(Run(1, &printed), 0);
   EXPECT_EQ(Run(-1, &printed), 0);
@@ -127,10 +127,10 @@ TEST_F(LoadCase, CombinationBeyondTheResultRowsIsLeftAlone) {
 
 TEST_F(LoadCase, JointOnAPlateChordIsNotVerifiable) {
   // No family verifies a plate chord: the red line, total -1, result 1.
-  Joint_Work_Copy = Joint(JOINT_TY, MEMBER_CHS, 1, MEMBER_PLATE);
-  Joint_Work_Copy.geometry.chord = Parametric(PROFILE_FLAT);
-  Joint_Work_Copy.geometry.chord.h = 200, Joint_Work_Copy.geometry.chord.t_w = 20;
-  Joint_Work_Copy.geometry.braces[0].profile = Tube(88.9, 5);
+  Test_Proof_Run.work = Joint(JOINT_TY, MEMBER_CHS, 1, MEMBER_PLATE);
+  Test_Proof_Run.work.geometry.chord = Parametric(PROFILE_FLAT);
+  Test_Proof_Run.work.geometry.chord.h = 200, Test_Proof_Run.work.geometry.chord.t_w = 20;
+  Test_Proof_Run.work.geometry.braces[0].profile = Tube(88.9, 5);
   loads_[0].N1 = -100e3;
   std::string printed;
   EXPECT_EQ(Run(0, &printed), 1);
@@ -159,8 +159,8 @@ double Punching(double N) { return N / 84.15 / kPunchRd; }
 class PlateLoadCase : public LoadCase {
  protected:
   void Plate_Joint(int type, int count, int cases = 1) {
-    Joint_Work_Copy = Joint(type, MEMBER_PLATE, count, MEMBER_CHS, cases);
-    JointGeometryRecord* g = &Joint_Work_Copy.geometry;
+    Test_Proof_Run.work = Joint(type, MEMBER_PLATE, count, MEMBER_CHS, cases);
+    JointGeometryRecord* g = &Test_Proof_Run.work.geometry;
     g->plateOrientation = 1;
     g->chord = Tube(168.3, 10, GRADE_S355);
     for (int k = 0; k < count; ++k) {
@@ -198,8 +198,8 @@ TEST_F(PlateLoadCase, TotalOfAPlaneJointWithoutFactor) {
 TEST_F(PlateLoadCase, UserFactorDividesEveryUtilisation) {
   // µ = 0.8: total 0.62598/0.8 = 0.78247; punching 0.57980/0.8 = 0.72475.
   Plate_Joint(JOINT_TY, 1);
-  Joint_Work_Copy.geometry.userReduction = 1;
-  Joint_Work_Copy.geometry.reductionFactor = 0.8;
+  Test_Proof_Run.work.geometry.userReduction = 1;
+  Test_Proof_Run.work.geometry.reductionFactor = 0.8;
   loads_[0].N1 = -200e3;
   std::string printed;
   EXPECT_EQ(Run(0, &printed), 0);
@@ -211,8 +211,8 @@ TEST_F(PlateLoadCase, UserFactorDividesEveryUtilisation) {
   EXPECT_NEAR(Value(RESULT_U_BRACE_TOTAL), 200e3 / kTeeRd / 0.8, 1e-12);
   EXPECT_NEAR(Value(RESULT_U_TOTAL), 200e3 / kTeeRd / 0.8, 1e-12);
   // A factor of 1 prints its line but divides nothing.
-  Joint_Work_Copy.results[0] = JointResultRecord{};
-  Joint_Work_Copy.geometry.reductionFactor = 1.0;
+  Test_Proof_Run.work.results[0] = JointResultRecord{};
+  Test_Proof_Run.work.geometry.reductionFactor = 1.0;
   EXPECT_EQ(Run(0, &printed), 0);
   EXPECT_TRUE(Has_Lines(printed, Total("0.626"))) << printed;
   EXPECT_NEAR(Value(RESULT_U_TOTAL), 200e3 / kTeeRd, 1e-12);
@@ -243,7 +243,7 @@ TEST_F(PlateLoadCase, DoubleJointsAreVerifiedAsXJoints) {
   Plate_Joint(JOINT_DK, 2);
   loads_[0].N1 = -200e3;
   loads_[0].N2 = -100e3;
-  Joint_Work_Copy.print.resultMode = 2;
+  Test_Proof_Run.work.print.resultMode = 2;
   EXPECT_EQ(Run(0, &printed), 0);
   EXPECT_NEAR(Value(RESULT_U_CHORD_FACE), 200e3 / kCrossRd, 1e-12);
   EXPECT_NEAR(Value(RESULT_U_CHORD_FACE + 1), 100e3 / kCrossRd, 1e-12);
@@ -261,7 +261,7 @@ TEST_F(PlateLoadCase, SpatialCrossJointOfPlatesDividedByItsFactor) {
   // XX, N1 -100 kN, N2 +50 kN: µ = 0.835; brace 1: 100/298.319 = 0.33522,
   // brace 2 in the second plane: 0.16761; total 0.33522/0.835 = 0.401.
   Plate_Joint(JOINT_X, 2);
-  Joint_Work_Copy.geometry.spatial = 1;
+  Test_Proof_Run.work.geometry.spatial = 1;
   loads_[0].N1 = -100e3;
   loads_[0].N2 = 50e3;
   std::string printed;
@@ -362,12 +362,12 @@ TEST_F(PlateLoadCase, EachBraceComputedAloneTakesItsOwnWidthRatio) {
   //   brace 1: 5·35500/(1 - 0.81·0.5) = 298319.33 N, U = 200/298.319 = 0.670
   //   brace 2: 5·35500/(1 - 0.81·0.3) = 234478.20 N, U = 100/234.478 = 0.426
   Plate_Joint(JOINT_DK, 2);
-  Joint_Work_Copy.geometry.braces[1].profile.h = 50.49;
-  Joint_Work_Copy.geometry.beta = 0.0;
+  Test_Proof_Run.work.geometry.braces[1].profile.h = 50.49;
+  Test_Proof_Run.work.geometry.beta = 0.0;
   loads_[0].N1 = -200e3;
   loads_[0].N2 = -100e3;
   EXPECT_EQ(Run(0), 0);
   EXPECT_NEAR(Value(RESULT_U_CHORD_FACE), 200e3 / kCrossRd, 1e-12);
   EXPECT_NEAR(Value(RESULT_U_CHORD_FACE + 1), 100e3 / (5 * 35500.0 / (1 - 0.81 * 0.3)), 1e-12);
-  EXPECT_EQ(Joint_Work_Copy.geometry.beta, 0.0);  // the working joint keeps its own
+  EXPECT_EQ(Test_Proof_Run.work.geometry.beta, 0.0);  // the working joint keeps its own
 }

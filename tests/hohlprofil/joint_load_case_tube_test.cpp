@@ -46,8 +46,8 @@ class TubeLoadCase : public JointTest {
   // The working joint: tube braces (diameter × wall of each position) on
   // the chord 168.3 × 10, β as the proof gives it (the mean of the braces).
   void Tube_Joint(int type, int count, std::initializer_list<std::pair<double, double>> braces) {
-    Joint_Work_Copy = Joint(type, MEMBER_CHS, count, MEMBER_CHS);
-    JointGeometryRecord* g = &Joint_Work_Copy.geometry;
+    Test_Proof_Run.work = Joint(type, MEMBER_CHS, count, MEMBER_CHS);
+    JointGeometryRecord* g = &Test_Proof_Run.work.geometry;
     g->chord = Computed(Tube(168.3, 10));
     double sum = 0;
     int k = 0;
@@ -61,7 +61,7 @@ class TubeLoadCase : public JointTest {
   // N2 +100 kN.
   JointGeometryRecord* K_Tube_Joint(double gap) {
     Tube_Joint(JOINT_KN, 2, {{88.9, 5}, {88.9, 5}});
-    JointGeometryRecord* g = &Joint_Work_Copy.geometry;
+    JointGeometryRecord* g = &Test_Proof_Run.work.geometry;
     g->gap = gap;
     g->braces[0].angle = g->braces[1].angle = 45;
     loads_[0].N1 = -100e3, loads_[0].N2 = 100e3;
@@ -70,10 +70,10 @@ class TubeLoadCase : public JointTest {
   int Run(std::string* printed) {
     Proof_Heading_Level = 1;
     int result = -1;
-    *printed = Printed([&](OLIFile* f) { result = Check_Joint_Load_Case(0, f); });
+    *printed = Printed([&](OLIFile* f) { result = Check_Joint_Load_Case(&Test_Proof_Run, 0, f); });
     return result;
   }
-  double Value(int field) { return Joint_Work_Copy.results[0].value[field]; }
+  double Value(int field) { return Test_Proof_Run.work.results[0].value[field]; }
 };
 
 }  // namespace
@@ -86,7 +86,7 @@ TEST_F(TubeLoadCase, SpatialCrossJointPlaneByPlaneDividedByItsFactor) {
   //   brace 2 (second plane): 50/213.58 = 0.234, 50/378.93 = 0.132;
   //   total 0.468/0.835 = 0.561.
   Tube_Joint(JOINT_X, 2, {{88.9, 5}, {88.9, 5}});
-  Joint_Work_Copy.geometry.spatial = 1;
+  Test_Proof_Run.work.geometry.spatial = 1;
   loads_[0].N1 = -100e3;
   loads_[0].N2 = 50e3;
   std::string printed;
@@ -112,7 +112,7 @@ TEST_F(TubeLoadCase, SecondPlaneOfACrossJointWithItsOwnBrace) {
   // XX with brace 2 of 60.3 × 4 (β 0.35829): the second plane takes its
   // own β: N_Rd = 23500·5.2/(1 - 0.29022) = 172.17 kN, U = 50/172.17.
   Tube_Joint(JOINT_X, 2, {{88.9, 5}, {60.3, 4}});
-  Joint_Work_Copy.geometry.spatial = 1;
+  Test_Proof_Run.work.geometry.spatial = 1;
   loads_[0].N1 = -100e3;
   loads_[0].N2 = -50e3;  // µ = 1 + 0.33·0.5 = 1.165
   std::string printed;
@@ -132,8 +132,8 @@ class KSigns : public TubeLoadCase {
  protected:
   JointRecord K_Joint(double gap, double N1, double N2) {
     Tube_Joint(JOINT_KN, 2, {{88.9, 5}, {60.3, 4}});
-    JointRecord j = Joint_Work_Copy;
-    Joint_Work_Copy = JointRecord{};
+    JointRecord j = Test_Proof_Run.work;
+    Test_Proof_Run.work = JointRecord{};
     j.geometry.gap = gap;
     j.geometry.braces[0].angle = j.geometry.braces[1].angle = 45;
     j.results[0].value[RESULT_N_ED] = N1 * 1e3;
@@ -239,7 +239,7 @@ TEST_F(TubeLoadCase, ThirdBraceOfAKTJointIsVerifiedAsATJointInItsOwnPosition) {
   // (3·d0) = 238.1/504.9 = 0.47158, N1,Rd·sin θ1 = 1.80657·23500·(1.8 +
   // 10.2·0.47158) = 280.63 kN: U1 = (100·0.70711 + 80)/280.63 = 0.537.
   Tube_Joint(JOINT_KT, 3, {{88.9, 5}, {88.9, 5}, {60.3, 4}});
-  JointGeometryRecord* g = &Joint_Work_Copy.geometry;
+  JointGeometryRecord* g = &Test_Proof_Run.work.geometry;
   g->gap = 20;
   g->braces[0].angle = g->braces[1].angle = 45;
   loads_[0].N1 = -100e3, loads_[0].N2 = 100e3, loads_[0].N3 = -80e3;
@@ -280,20 +280,20 @@ TEST_F(TubeLoadCase, KJointWithAWideGapIsAlsoVerifiedAsTwoTJoints) {
 
   // An overlapping K joint is never split; a narrow gap with a large
   // eccentricity is: e/d0 = 45/168.3 = 0.267 > 0.25.
-  Joint_Work_Copy.results[0] = JointResultRecord{};
+  Test_Proof_Run.work.results[0] = JointResultRecord{};
   g->gap = -20;
   Run(&printed);
   EXPECT_EQ(printed.find("Berechnung als"), std::string::npos) << printed;
-  Joint_Work_Copy.results[0] = JointResultRecord{};
+  Test_Proof_Run.work.results[0] = JointResultRecord{};
   g->gap = 20;
   g->eccentricity = 45;
-  Joint_Work_Copy.noEccentricityMoment = 1;
+  Test_Proof_Run.work.noEccentricityMoment = 1;
   EXPECT_EQ(Run(&printed), 0);
   EXPECT_TRUE(Has_Lines(printed, Purple_Line("e/h" + Sub("0") + " = 0.267 > 0.25  \x88  Berechnung als T-Knoten")))
       << printed;
   // e/d0 = 0.2504 > 0.25 (e = 0.2504·168.3 = 42.14232 mm) splits as well,
   // shown with the fourth decimal.
-  Joint_Work_Copy.results[0] = JointResultRecord{};
+  Test_Proof_Run.work.results[0] = JointResultRecord{};
   g->eccentricity = 0.2504 * 168.3;
   EXPECT_EQ(Run(&printed), 0);
   EXPECT_TRUE(Has_Lines(printed, Purple_Line("e/h" + Sub("0") + " = 0.2504 > 0.25  \x88  Berechnung als T-Knoten")))
@@ -313,9 +313,9 @@ TEST_F(TubeLoadCase, PlaneOfASpatialKJointKeepsTheChordForces) {
   const double plane_face = Value(RESULT_U_CHORD_FACE), plane_punching = Value(RESULT_U_PUNCHING);
   EXPECT_GT(plane_face, 100e3 / K_Gap_Rd(88.9, 45, 20));  // k_p < 1 under the chord's compression
 
-  Joint_Work_Copy.results[0] = JointResultRecord{};
+  Test_Proof_Run.work.results[0] = JointResultRecord{};
   g->spatial = 1;
-  Joint_Work_Copy.print.resultMode = 2;
+  Test_Proof_Run.work.print.resultMode = 2;
   EXPECT_EQ(Run(&printed), 0);
   EXPECT_TRUE(Has_Lines(printed, "r\x84umlicher K-/N-Knoten  \x88  nur eine Ebene wird berechnet\n"))
       << printed;
@@ -345,8 +345,8 @@ TEST_F(TubeLoadCase, WideGapOnARectangularChordTellsItsRatio) {
   //     N_Rd = 235·64/(0.46667·0.70711)·(2·0.53333/0.70711 + 4·√0.46667)
   //          = 45577.9·(1.50849 + 2.73252) = 193.30 kN, U = 0.517;
   //   K joint (Table 7.12): 8.9·235·64·√9.375/0.70711·0.53333 = 309.12 kN.
-  Joint_Work_Copy = Joint(JOINT_KN, MEMBER_RHS, 2, MEMBER_RHS);
-  JointGeometryRecord* g = &Joint_Work_Copy.geometry;
+  Test_Proof_Run.work = Joint(JOINT_KN, MEMBER_RHS, 2, MEMBER_RHS);
+  JointGeometryRecord* g = &Test_Proof_Run.work.geometry;
   g->chord = Computed(Box(150, 150, 8));
   for (int k = 0; k < 2; ++k) {
     g->braces[k].profile = Computed(Box(80, 80, 5));
@@ -372,7 +372,7 @@ TEST_F(TubeLoadCase, KJointOfAKTJointKeepsTheEccentricityMomentOfBrace3) {
   // N3 -80 kN: ΔM = N1·cos 45°·e + 0.5·N3·cos 60°·e
   //              = -1.41421 - 0.40000 = -1.81 kNm on the chord.
   Tube_Joint(JOINT_KT, 3, {{88.9, 5}, {88.9, 5}, {60.3, 4}});
-  JointGeometryRecord* g = &Joint_Work_Copy.geometry;
+  JointGeometryRecord* g = &Test_Proof_Run.work.geometry;
   g->gap = 20;
   g->eccentricity = 20;
   g->braces[0].angle = g->braces[1].angle = 45;
@@ -389,8 +389,8 @@ TEST_F(TubeLoadCase, AChannelChordsKJointIsNeverSplitIntoTJointsNoFamilyTakes) {
   // Welded channel 400 × 100 (web 10, flanges 14) S235, RHS braces 160 × 160
   // × 8 at 45°, gap 150, e = 120 mm: e/h0 = 0.3 > 0.25 would split any
   // other K joint; N1 -100, N2 +100 kN.
-  Joint_Work_Copy = Joint(JOINT_KN, MEMBER_RHS, 2, MEMBER_CHANNEL);
-  JointGeometryRecord* g = &Joint_Work_Copy.geometry;
+  Test_Proof_Run.work = Joint(JOINT_KN, MEMBER_RHS, 2, MEMBER_CHANNEL);
+  JointGeometryRecord* g = &Test_Proof_Run.work.geometry;
   ProfileRecord& c = g->chord;
   c = Parametric(PROFILE_U);
   c.h = 400, c.t_w = 10, c.b_fo = c.b_fu = 100, c.t_fo = c.t_fu = 14;
@@ -402,7 +402,7 @@ TEST_F(TubeLoadCase, AChannelChordsKJointIsNeverSplitIntoTJointsNoFamilyTakes) {
   g->gap = 150;
   g->beta = 0.4;
   g->eccentricity = 120;
-  Joint_Work_Copy.noEccentricityMoment = 1;
+  Test_Proof_Run.work.noEccentricityMoment = 1;
   loads_[0].N1 = -100e3, loads_[0].N2 = 100e3;
   std::string printed;
   EXPECT_EQ(Run(&printed), 0);

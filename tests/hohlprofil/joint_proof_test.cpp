@@ -33,7 +33,7 @@ class JointProof : public JointTest {
   }
   void TearDown() override {
     Free_Joint_Data(&joint_);
-    Free_Joint_Data(&Joint_Work_Copy);
+    Free_Joint_Data(&Test_Proof_Run.work);
     Module_File_Context = saved_context_;
     Restart_OLI_Headings();
     Restart_OLI_Graphic();

@@ -25,7 +25,7 @@ class SectionView : public JointTest {
     Init_Plot_Colour_Table();
   }
   void TearDown() override {
-    Joint_Work_Copy = JointRecord{};
+    Test_Proof_Run.work = JointRecord{};
     Restart_OLI_Graphic();
     JointTest::TearDown();
   }
@@ -33,12 +33,12 @@ class SectionView : public JointTest {
   // The view of brace k in a block of 1 cm per 100 mm (u = 100), from x = 0
   // to 200 mm, H = 700 mm: its records after the block's header.
   std::string View(const JointRecord& j, int k = 0) {
-    Joint_Work_Copy = j;
+    Test_Proof_Run.work = j;
     MemFile out;
     Begin_OLI_Graphic(out.get(), -40, 740, 240, -40, 0.01, 0.01, 0, nullptr);
     Set_OLI_Colour_Mode(1);
     const size_t header = out.Text().size();
-    Plot_Joint_Section_View(k, out.get(), 100, 0, 200, 700);
+    Plot_Joint_Section_View(&Test_Proof_Run.work.geometry, k, out.get(), 100, 0, 200, 700);
     return out.Text().substr(header);
   }
 

@@ -23,7 +23,7 @@ class KtJoint : public JointTest {
   // tension (300 kN at both ends, so k_p = k_n = 1) and the loads of the
   // rows.
   void Set_Loads(std::initializer_list<std::array<double, 3>> rows) {
-    JointGeometryRecord* g = &Joint_Work_Copy.geometry;
+    JointGeometryRecord* g = &Test_Proof_Run.work.geometry;
     g->braces[0].angle = g->braces[1].angle = 45;
     g->braces[2].angle = 90;
     int i = 0;
@@ -36,10 +36,10 @@ class KtJoint : public JointTest {
   int Run(int i, std::string* printed) {
     Proof_Heading_Level = 1;
     int result = -1;
-    *printed = Printed([&](OLIFile* f) { result = Check_Joint_Load_Case(i, f); });
+    *printed = Printed([&](OLIFile* f) { result = Check_Joint_Load_Case(&Test_Proof_Run, i, f); });
     return result;
   }
-  double Value(int i, int field) { return Joint_Work_Copy.results[i].value[field]; }
+  double Value(int i, int field) { return Test_Proof_Run.work.results[i].value[field]; }
 };
 
 // "N_a,Ed·sin θa + N_b,Ed·sin θb" as the print list spells it.
@@ -69,8 +69,8 @@ TEST_F(KtJoint, ATubeChordTakesBrace3OnItsFaceWithTheCompressionBrace) {
   //   the face of brace 1 governs: total 0.360.
   // Row 2, N3 +60 kN pulls with brace 2: U2 = (141.421 + 60)/460.98 = 0.437
   //   and U1 stays 0.360 as brace 3 counts with brace 1 as well.
-  Joint_Work_Copy = Joint(JOINT_KT, MEMBER_CHS, 3, MEMBER_CHS, 2);
-  JointGeometryRecord* g = &Joint_Work_Copy.geometry;
+  Test_Proof_Run.work = Joint(JOINT_KT, MEMBER_CHS, 3, MEMBER_CHS, 2);
+  JointGeometryRecord* g = &Test_Proof_Run.work.geometry;
   g->chord = Computed(Tube(168.3, 10, GRADE_S355));
   for (int k = 0; k < 3; ++k) g->braces[k].profile = Computed(Tube(88.9, 5, GRADE_S355));
   g->beta = 88.9 / 168.3;
@@ -130,8 +130,8 @@ TEST_F(KtJoint, ARectangularChordTakesAllSixBraceDimensionsOnItsFace) {
   //     355·8/√3·(120 + 60 + 32) = 347.61 kN, U = 0.173.
   // Brace 3 as a T joint (β = η = 0.4): 355·64/0.6·(0.8 + 4·√0.6) =
   //   147.62 kN, U = 0.406.  The face of brace 1 governs: 0.549.
-  Joint_Work_Copy = Joint(JOINT_KT, MEMBER_RHS, 3, MEMBER_RHS);
-  JointGeometryRecord* g = &Joint_Work_Copy.geometry;
+  Test_Proof_Run.work = Joint(JOINT_KT, MEMBER_RHS, 3, MEMBER_RHS);
+  JointGeometryRecord* g = &Test_Proof_Run.work.geometry;
   g->chord = Computed(Box(200, 150, 8, GRADE_S355));
   for (int k = 0; k < 2; ++k) g->braces[k].profile = Computed(Box(80, 80, 5, GRADE_S355));
   g->braces[2].profile = Computed(Box(60, 60, 4, GRADE_S355));

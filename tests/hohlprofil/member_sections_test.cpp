@@ -62,9 +62,9 @@ class MemberSections : public JointTest {
   }
 
   int Run(const JointRecord& j, std::string* out = nullptr) {
-    Joint_Work_Copy = j;
+    Test_Proof_Run.work = j;
     int result = -1;
-    const std::string printed = Printed([&](OLIFile* f) { result = Check_Joint_Member_Sections(0, f); });
+    const std::string printed = Printed([&](OLIFile* f) { result = Check_Joint_Member_Sections(&Test_Proof_Run.work, 0, f); });
     if (out) *out = printed;
     return result;
   }
@@ -393,11 +393,11 @@ TEST_F(MemberSections, TheLastFailureGivesTheCodeAndAZeroFactorVerifiesNothing) 
 TEST_F(MemberSections, ACombinationOutsideTheResultsDoesNothing) {
   JointRecord j = Tubes(JOINT_TY, 1, 2);
   j.results[0].value[RESULT_N_ED] = -200e3;
-  Joint_Work_Copy = j;
-  EXPECT_EQ(Printed([&](OLIFile* f) { EXPECT_EQ(Check_Joint_Member_Sections(1, f), 0); }), "");
-  EXPECT_EQ(Printed([&](OLIFile* f) { EXPECT_EQ(Check_Joint_Member_Sections(-1, f), 0); }), "");
+  Test_Proof_Run.work = j;
+  EXPECT_EQ(Printed([&](OLIFile* f) { EXPECT_EQ(Check_Joint_Member_Sections(&Test_Proof_Run.work, 1, f), 0); }), "");
+  EXPECT_EQ(Printed([&](OLIFile* f) { EXPECT_EQ(Check_Joint_Member_Sections(&Test_Proof_Run.work, -1, f), 0); }), "");
   EXPECT_EQ(Stored(RESULT_U_SECTION), 0.0);
   // Without a print list the check runs silently.
-  EXPECT_EQ(Check_Joint_Member_Sections(0, nullptr), 0);
+  EXPECT_EQ(Check_Joint_Member_Sections(&Test_Proof_Run.work, 0, nullptr), 0);
   EXPECT_NEAR(Stored(RESULT_U_SECTION), kTubeU, 1e-5);
 }

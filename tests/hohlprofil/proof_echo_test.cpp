@@ -200,12 +200,12 @@ TEST_F(ProofEcho, TheEchoHeadingRaisesTheLevelAndTheGraphicAloneHasNone) {
   // The graphic without the echo: the drawing alone.
   j.print.designValues = 0;
   j.print.graphic = 1;
-  Joint_Work_Copy = j;
+  Test_Proof_Run.work = j;
   Proof_Heading_Level = 0;
   const std::string drawing = Printed([&](OLIFile* f) {
-    result = Print_Joint_Input_Echo(&Joint_Work_Copy, f, nullptr);
+    result = Print_Joint_Input_Echo(&Test_Proof_Run.work, f, nullptr);
   });
-  Joint_Work_Copy = JointRecord{};
+  Test_Proof_Run.work = JointRecord{};
   EXPECT_EQ(result, 0);
   EXPECT_EQ(Proof_Heading_Level, 0);
   EXPECT_NE(drawing.find("#SHOWGRAFIC"), std::string::npos);

@@ -9,7 +9,7 @@ namespace {
 
 class ResultTable : public JointTest {
  protected:
-  std::string Table() { return Printed([](OLIFile* f) { Print_Joint_Result_Table(f); }); }
+  std::string Table() { return Printed([](OLIFile* f) { Print_Joint_Result_Table(&Test_Proof_Run.work, f); }); }
 };
 
 const std::string kTitle = "#OLI_setFlags 640\n\n#SHOWPARA\n0x0\n4\n-1\n \xCEHSchnittgr\x94\xE1" "en und Ausnutzungen\n"
@@ -31,7 +31,7 @@ TEST_F(ResultTable, ChordAndBraceForceWithTheGoverningUtilisation) {
   j.results[1].value[RESULT_N0_ED] = -400e3, j.results[1].value[RESULT_N_ED] = 50e3;
   j.results[1].value[RESULT_U_TOTAL] = 0.5;
   j.maxUtilisation = 0.8;
-  Joint_Work_Copy = j;
+  Test_Proof_Run.work = j;
   // Columns N0, N1 and U: x1 = 4.5 + 10, x2 = 4.5 + 20, x3 = 4.4 + 20,
   // x4 = 4.6 + 20, x5 = 24.6 + 8, x6 = 12.6 + 20 + 8.
   EXPECT_EQ(Table(), kTitle +
@@ -61,7 +61,7 @@ TEST_F(ResultTable, NewtonsShowSmallForcesAndExceededUtilisationsAreRed) {
   r[0].value[RESULT_U_TOTAL] = 1.2, r[1].value[RESULT_U_TOTAL] = 1.05, r[2].value[RESULT_U_TOTAL] = -1;
   r[0].rotationOk = 1, r[2].rotationOk = 1;
   j.maxUtilisation = 1.2;
-  Joint_Work_Copy = j;
+  Test_Proof_Run.work = j;
   // m1 = 3, m2 = 0, m3 = 1, e = 1: x1 = x2 = 34.5, x3 = 44.4, x4 = 44.6,
   // x5 = 52.6, x6 = 60.6.
   const std::string dash = "     ---  ";
@@ -89,7 +89,7 @@ TEST_F(ResultTable, TheLegendOfTheOutOfPlaneForcesSaysRechtwinklig) {
   j.loads[0].Vop1 = 3e3;
   j.results[0].value[RESULT_U_TOTAL] = 0.5;
   j.maxUtilisation = 0.5;
-  Joint_Work_Copy = j;
+  Test_Proof_Run.work = j;
   const std::string legend =
       Legend("M\xCE\\op,1,Ed\xCEr,V\xCE\\op,1,Ed\xCEr: Schnittgr\x94\xE1" "en (rechtwinklig zur Ebene des "
              "Fachwerks) in Strebe 1;  U: Gesamtausnutzung");
@@ -109,7 +109,7 @@ TEST_F(ResultTable, ACombinationNotVerifiedOrOutsideItsRangeIsMarkedRed) {
   r[1].value[RESULT_U_TOTAL] = -1, r[1].validityViolated = 1;
   r[2].value[RESULT_U_TOTAL] = 0.5;
   j.maxUtilisation = 0.9;
-  Joint_Work_Copy = j;
+  Test_Proof_Run.work = j;
   Any_Check_Failed = 0;
   // Only U: x1 = x2 = 4.5, x3 = 4.4, x4 = 4.6, x5 = 12.6, x6 = 20.6.
   EXPECT_EQ(Table(), "#OLI_setFlags 640\n\n#SHOWPARA\n0x0\n4\n-1\n \xCEH" "Ausnutzungen\n"
@@ -132,7 +132,7 @@ TEST_F(ResultTable, WideOrLongTablesAskForTheSmallLayout) {
   // 21 combinations with only a chord force: 1 column and U.
   JointRecord j = Joint(JOINT_TY, MEMBER_CHS, 1, MEMBER_CHS, 21);
   for (int i = 0; i < 21; ++i) j.results[i].value[RESULT_N0_ED] = -1e3 * (i + 1);
-  Joint_Work_Copy = j;
+  Test_Proof_Run.work = j;
   std::string table = Table();
   EXPECT_NE(table.find("\n1 1 -1 -1 8 0 0 0 0 0 0 0 2\n4.4 4.6 14.5 14.5 14.4 14.6 14.6 22.6\n"), std::string::npos);
   // Only forces: the title names them alone.
@@ -140,7 +140,7 @@ TEST_F(ResultTable, WideOrLongTablesAskForTheSmallLayout) {
   EXPECT_NE(table.find(" \xCEHSchnittgr\x94\xE1" "en\n"), std::string::npos);
   // Twenty: the ordinary layout.
   j.loadCount = j.resultCount = 20;
-  Joint_Work_Copy = j;
+  Test_Proof_Run.work = j;
   EXPECT_NE(Table().find("\n1 1 -1 -1 8\n"), std::string::npos);
 
   // One combination with nine force columns, U and the rotation control:
@@ -150,7 +150,7 @@ TEST_F(ResultTable, WideOrLongTablesAskForTheSmallLayout) {
                         RESULT_MOP1_ED, RESULT_N_ED + 1, RESULT_N_ED + 2, RESULT_GAP_N0_ED};
   for (int f : fields) j.results[0].value[f] = 1e6;
   j.results[0].value[RESULT_U_TOTAL] = 0.5, j.results[0].rotationOk = 1;
-  Joint_Work_Copy = j;
+  Test_Proof_Run.work = j;
   table = Table();
   // m1 = 3, m2 = 5, m3 = 1: 4.5 + 30, 4.5 + 80, 4.4 + 90, 4.6 + 90, 94.6 + 8, 12.6 + 98
   EXPECT_NE(table.find("\n1 1 -1 -1 8 0 0 0 0 0 0 0 2\n4.4 4.6 34.5 84.5 94.4 94.6 102.6 110.6\n"),
@@ -161,11 +161,11 @@ TEST_F(ResultTable, NothingWithoutAPrintListOrWhenRowsAndCombinationsDiffer) {
   JointRecord j = Joint(JOINT_TY, MEMBER_CHS, 1, MEMBER_CHS, 2);
   j.results[0].value[RESULT_U_TOTAL] = 0.5;
   j.resultCount = 1;
-  Joint_Work_Copy = j;
+  Test_Proof_Run.work = j;
   EXPECT_EQ(Table(), "");
   j.resultCount = 2;
-  Joint_Work_Copy = j;
-  Print_Joint_Result_Table(nullptr);
+  Test_Proof_Run.work = j;
+  Print_Joint_Result_Table(&Test_Proof_Run.work, nullptr);
   // Utilisations alone: the title names them alone and no force column.
   const std::string table = Table();
   EXPECT_NE(table.find(" \xCEH" "Ausnutzungen\n"), std::string::npos);

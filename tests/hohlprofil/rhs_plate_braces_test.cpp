@@ -131,23 +131,20 @@ TEST_F(RhsPlates, APlateTooNarrowForTheTableIsReportedAndStopsOnlyWhenRangesAreE
   JointRecord j = Plate_Joint(1, 90, 10);
   std::string printed;
   EXPECT_EQ(Check(j, -50e3, 0, 0, &printed), 1);
-  EXPECT_EQ(Validity_Range_Violated, 1);
+  EXPECT_EQ(j.validityViolated, 1);
   EXPECT_GT(V(j, RESULT_U_CHORD_FACE), 0.0);
-  Validity_Range_Violated = 0;
   JointRecord enforced = Plate_Joint(1, 90, 10);
   enforced.validityEnforced = 1;
   EXPECT_EQ(Check(enforced, -50e3), 1);
   EXPECT_EQ(V(enforced, RESULT_U_CHORD_FACE), 0.0);
   // β = 98/200 = 0.49 breaks the limit 0.5 (no slack), 100/200 = 0.5 keeps it.
-  Validity_Range_Violated = 0;
   JointRecord below = Plate_Joint(1, 98, 10);
   EXPECT_EQ(Check(below, -50e3, 0, 0, &printed), 1);
   EXPECT_TRUE(Has_Lines(printed, Failed_Line("\xBB = 0.490 < 0.5") + kRangeViolated)) << printed;
-  EXPECT_EQ(Validity_Range_Violated, 1);
-  Validity_Range_Violated = 0;
+  EXPECT_EQ(below.validityViolated, 1);
   JointRecord edge = Plate_Joint(1, 100, 10);
   EXPECT_EQ(Check(edge, -50e3), 1);
-  EXPECT_EQ(Validity_Range_Violated, 0);
+  EXPECT_EQ(edge.validityViolated, 0);
 }
 
 TEST_F(RhsPlates, AMomentOnAPlateAcrossTheChordCannotBeChecked) {

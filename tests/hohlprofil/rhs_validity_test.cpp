@@ -22,8 +22,8 @@ class RhsValidity : public JointTest {
     j.print.resultMode = 0;
     return j;
   }
-  std::string Check(const JointRecord& j, int* result) {
-    Validity_Range_Violated = 0;
+  std::string Check(JointRecord& j, int* result) {
+    j.validityViolated = 0;
     return Printed([&](OLIFile* f) { *result = Check_RHS_Chord_Validity(&j, 0, f); });
   }
   std::string Conditions(const JointRecord& j, int* result) {
@@ -67,7 +67,7 @@ TEST_F(RhsValidity, KGapJointListsEveryLimitInDetail) {
                      Ok_Line("Gurt: g = 40.0 mm > t" + Sub("1") + "+t" + Sub("2") + " = 12.0 mm") +
                      brace("1", true) + brace("2", false)));
   EXPECT_EQ(result, 0);
-  EXPECT_EQ(Validity_Range_Violated, 0);
+  EXPECT_EQ(j.validityViolated, 0);
   // g/b0 = 38/200 = 0.19 breaks the limit: no slack in the joint's favour;
   // a gap below t1 + t2 = 12 mm too.
   j.print.resultMode = 0;
@@ -75,7 +75,7 @@ TEST_F(RhsValidity, KGapJointListsEveryLimitInDetail) {
   EXPECT_EQ(
       Check(j, &result),
       Lines_Of(Failed_Line(g_b0 + "0.190 < 0.5" + kDot + "(1-\xBB) = 0.200") + kRangeViolated));
-  EXPECT_EQ(Validity_Range_Violated, 1);
+  EXPECT_EQ(j.validityViolated, 1);
   g.beta = 0.96, g.gap = 10;  // 10/200 = 0.05 >= 0.5·0.04 = 0.02
   EXPECT_EQ(Check(j, &result), Lines_Of(Failed_Line("Gurt: g = 10.0 mm < t" + Sub("1") + "+t" +
                                                     Sub("2") + " = 12.0 mm") +
@@ -98,7 +98,7 @@ TEST_F(RhsValidity, TheGapLimitTakesTheBetaTheProofPrints) {
   EXPECT_TRUE(Has_Lines(printed, Ok_Line("Gurt: g/b" + Sub("0") + " = 0.280 > 0.5" + kDot + "(1-\xBB) = 0.275")))
       << printed;
   EXPECT_EQ(result, 0);
-  EXPECT_EQ(Validity_Range_Violated, 0);
+  EXPECT_EQ(j.validityViolated, 0);
 }
 
 TEST_F(RhsValidity, ChordProportionsAndSlendernessByFormulaAndJoint) {
@@ -142,7 +142,7 @@ TEST_F(RhsValidity, ChordProportionsAndSlendernessByFormulaAndJoint) {
     int result = -1;
     EXPECT_EQ(Check(j, &result), c.printed.empty() ? "" : Lines_Of(c.printed)) << c.what;
     EXPECT_EQ(result, c.result) << c.what;
-    EXPECT_EQ(Validity_Range_Violated, c.printed.empty() ? 0 : 1) << c.what;
+    EXPECT_EQ(j.validityViolated, c.printed.empty() ? 0 : 1) << c.what;
   }
   // A compressed chord of class 3 fails: 300/8 = 37.5 with CIDECT passes the
   // slenderness, c/t = (300 - 24)/8 = 34.5 > 33 (class 1), <= 38 class 2;
@@ -237,7 +237,7 @@ TEST_F(RhsValidity, KGapWidthRatioIsKeptOrBrokenAsTheNumbersAre) {
     int result = -1;
     const std::string printed = Check(j, &result);
     EXPECT_TRUE(Has_Lines(printed, expected + (c.kept ? "" : kRangeViolated))) << c.what << printed;
-    EXPECT_EQ(Validity_Range_Violated, c.kept ? 0 : 1) << c.what;
+    EXPECT_EQ(j.validityViolated, c.kept ? 0 : 1) << c.what;
   }
 }
 
@@ -295,7 +295,7 @@ TEST_F(RhsValidity, RangesNotTestedPrintNothing) {
   int result = -1;
   EXPECT_EQ(Check(j, &result), "");
   EXPECT_EQ(result, 0);
-  EXPECT_EQ(Validity_Range_Violated, 0);
+  EXPECT_EQ(j.validityViolated, 0);
 }
 
 TEST_F(RhsValidity, SquareChordFormulasNeedTheConditionsOfTable79) {
@@ -329,7 +329,7 @@ TEST_F(RhsValidity, SquareChordFormulasNeedTheConditionsOfTable79) {
                      Failed_Line("Strebe 2: " + b2 + "/" + b0 + " = 1.000 > 0.85") +
                      Failed_Line("Tab. 7.10 kann nicht angewendet werden")));
   EXPECT_EQ(result, 1);
-  EXPECT_EQ(Validity_Range_Violated, 0);
+  EXPECT_EQ(j.validityViolated, 0);
   // The chord: b0/t0 = 140/10 = 14 fails in a K joint (15), passes in a T joint (10).
   j = Box_Joint(JOINT_KN, 140, 140, 10, 2);
   EXPECT_EQ(Conditions(j, &result), Lines_Of(Failed_Line("Gurt: " + kB0T0 + " = 14.000 < 15.0")));
@@ -381,8 +381,8 @@ class IChordValidity : public JointTest {
     j.print.resultMode = 0;
     return j;
   }
-  std::string Check(const JointRecord& j, int* result) {
-    Validity_Range_Violated = 0;
+  std::string Check(JointRecord& j, int* result) {
+    j.validityViolated = 0;
     return Printed([&](OLIFile* f) { *result = Check_I_Chord_Validity(&j, 0, f); });
   }
 };
@@ -399,7 +399,7 @@ TEST_F(IChordValidity, WebDepthBetweenTheFlangesUpTo400) {
       Check(j, &result),
       Lines_Of(Failed_Line("Gurt: d" + Sub("w") + " = 444.0 mm  >  400 mm") + kRangeViolated));
   EXPECT_EQ(result, 1);
-  EXPECT_EQ(Validity_Range_Violated, 1);
+  EXPECT_EQ(j.validityViolated, 1);
   j = I_Joint(JOINT_TY, 420.005, 10);
   EXPECT_EQ(
       Check(j, &result),
@@ -446,7 +446,7 @@ TEST_F(IChordValidity, ChordAndBraceLimits) {
     const bool violated = !c.printed.empty() || c.brace.t_w == 0;
     int result = -1;
     EXPECT_EQ(Check(j, &result), violated ? Lines_Of(c.printed + kRangeViolated) : "") << c.what;
-    EXPECT_EQ(Validity_Range_Violated, violated ? 1 : 0) << c.what;
+    EXPECT_EQ(j.validityViolated, violated ? 1 : 0) << c.what;
   }
   // A square RHS brace prints only h/t; the overlapping brace 2 (70) on
   // brace 1 (100) gives 0.700 < 0.75.

@@ -13,7 +13,7 @@
 
 namespace {
 
-using ValidityCheck = int (*)(const JointRecord*, int, OLIFile*);
+using ValidityCheck = int (*)(JointRecord*, int, OLIFile*);
 
 class CommonLimits : public JointTest {
  protected:
@@ -57,8 +57,8 @@ class CommonLimits : public JointTest {
     j.print.resultMode = 0;
     return j;
   }
-  std::string Check(ValidityCheck check, const JointRecord& j) {
-    Validity_Range_Violated = 0;
+  std::string Check(ValidityCheck check, JointRecord& j) {
+    j.validityViolated = 0;
     return Printed([&](OLIFile* f) { check(&j, 0, f); });
   }
 };
@@ -87,7 +87,7 @@ TEST_F(CommonLimits, EveryFamilyHoldsItsBracesAtLeast30DegreesToTheChord) {
     j.geometry.braces[0].angle = 25;
     EXPECT_EQ(Check(f.check, j), Lines_Of(Failed_Line(kTheta1 + "25.00\xF8 < 30\xF8") + kRangeViolated))
         << f.name;
-    EXPECT_EQ(Validity_Range_Violated, 1) << f.name;
+    EXPECT_EQ(j.validityViolated, 1) << f.name;
     // 30° keeps the limit; 29.999° reads 30.00 with two decimals: a third
     // shows it below.
     j.geometry.braces[0].angle = 30;

@@ -1,0 +1,17 @@
+// The record of one proof run: the joint read, the working copy every
+// check of the proof reads, and the copy of one partial computation of the
+// current load combination with the one load row and the one result row
+// it owns.  The proof driver creates it and passes it, or its parts, to
+// every function of the joints layer that needs them; nothing of a proof
+// lives in globals.
+#pragma once
+
+#include "stahl_ec3/hohlprofil/hohlprofil.h"
+
+struct JointProofRun {
+  JointRecord* joint;         // the joint read: the caller's record, which gets the results
+  JointRecord work;           // the working copy: every combination computed on it
+  JointRecord caseCopy;       // one partial computation of the current combination
+  LoadCaseRow caseLoad;       // the case copy's only load row
+  JointResultRecord caseResult;  // and its only result row
+};

@@ -1,0 +1,25 @@
+// The joints layer keeps no proof in globals: the working copy, the case
+// copy and the validity flag of a proof travel in the proof-run record,
+// so no file of the layer names the globals that once carried them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <string>
+
+#include "testutil.h"
+
+TEST(ProofState, NoFileOfTheJointsLayerNamesTheProofGlobals) {
+  const std::regex globals(R"(\b(Joint_Work_Copy|Joint_Case_Copy|Validity_Range_Violated)\b)");
+  int files = 0;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(HP_SOURCE_DIR "/stahl_ec3/hohlprofil")) {
+    const std::string path = entry.path().string();
+    if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
+    ++files;
+    const std::string text = Read_File_Bytes(path);
+    std::smatch found;
+    EXPECT_FALSE(std::regex_search(text, found, globals)) << path << " names " << found.str();
+  }
+  EXPECT_GT(files, 50);  // the layer was read
+}
