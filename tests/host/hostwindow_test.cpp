@@ -169,8 +169,12 @@ TEST_F(Window, WaitingForATimerIsOneWaitForTheDisplay) {
   const long before = Host_Window_Display_Waits();
   JOVMessage msg;
   InitJOVMessage(&msg);
-  EXPECT_EQ(GetJOVMessage(JOV_MSG_TIMER, &msg), JOV_MSG_TIMER);
+  // Buttons are always reported; a release of an earlier test's click that
+  // the display delivers late (under load) may come first, and costs a wait.
+  int got = 0, strays = 0;
+  while ((got = GetJOVMessage(JOV_MSG_TIMER, &msg)) == JOV_MSG_LEFT && strays < 3) ++strays;
+  EXPECT_EQ(got, JOV_MSG_TIMER);
   EXPECT_EQ(ticks, 1);
-  EXPECT_LE(Host_Window_Display_Waits() - before, 2);
+  EXPECT_LE(Host_Window_Display_Waits() - before, 2 + strays);
   KillTimer(nullptr, 7);
 }
