@@ -2,6 +2,7 @@
 #include "jovlib/olipara.h"
 
 #include <cstdarg>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -56,24 +57,31 @@ static double tab_positions[OLI_MAX_TABS];
 static int tab_generation;
 static int written_tab_generation;
 
+int Write_OLI_Bytes(OLIFile* file, const char* text, size_t length) {
+  if (length == 0) return 0;
+  const size_t written = JOV_STDIO_FCT && JOV_STDIO_FCT->write
+                             ? JOV_STDIO_FCT->write(text, 1, length, file)
+                             : std::fwrite(text, 1, length, file);
+  return written == length ? static_cast<int>(length) : -1;
+}
+
+// The text is formatted once, into a buffer on the stack (a longer one is
+// formatted again into one of its size), and its bytes are written as they
+// are: formatting it a second time through "%s" would only copy it.
 int OLI_Print(OLIFile* file, const char* format, ...) {
+  if (!std::strchr(format, '%')) return Write_OLI_Bytes(file, format, std::strlen(format));
   char small[2048];
   va_list ap;
   va_start(ap, format);
   const int n = std::vsnprintf(small, sizeof small, format, ap);
   va_end(ap);
   if (n < 0) return -1;
-  const char* text = small;
-  std::string large;
-  if (static_cast<size_t>(n) >= sizeof small) {
-    large.resize(static_cast<size_t>(n) + 1);
-    va_start(ap, format);
-    std::vsnprintf(large.data(), large.size(), format, ap);
-    va_end(ap);
-    text = large.c_str();
-  }
-  if (JOV_STDIO_FCT && JOV_STDIO_FCT->print) return JOV_STDIO_FCT->print(file, "%s", text);
-  return std::fprintf(file, "%s", text);
+  if (static_cast<size_t>(n) < sizeof small) return Write_OLI_Bytes(file, small, static_cast<size_t>(n));
+  std::string large(static_cast<size_t>(n) + 1, '\0');
+  va_start(ap, format);
+  std::vsnprintf(large.data(), large.size(), format, ap);
+  va_end(ap);
+  return Write_OLI_Bytes(file, large.data(), static_cast<size_t>(n));
 }
 
 static int Written_Unit(int code) {
@@ -240,7 +248,7 @@ int Write_Current_OLI_Tabs(OLIFile* file, void*) {
 // open text line first, and the text goes on in a new line.
 static void End_Open_Line(OLIFile* file) {
   if (para_state != PARA_IN_LINE || !file) return;
-  OLI_Print(file, "\n");
+  Write_OLI_Bytes(file, "\n", 1);
   para_state = PARA_LINE_START;
 }
 
@@ -252,13 +260,15 @@ static int Write_Text_Lines(OLIFile* file, const char* text, size_t length) {
     const char* nl = static_cast<const char*>(std::memchr(p, '\n', end - p));
     const size_t piece = nl ? static_cast<size_t>(nl - p) : static_cast<size_t>(end - p);
     if (para_state != PARA_IN_LINE) {
-      if (OLI_Print(file, " ") < 0) return -1;
+      if (Write_OLI_Bytes(file, " ", 1) < 0) return -1;
       para_state = PARA_IN_LINE;
       Set_OLI_Open_Line_Closer(End_Open_Line);
     }
-    if (piece > 0 && OLI_Print(file, "%.*s", static_cast<int>(piece), p) < 0) return -1;
-    if (!nl) break;
-    if (OLI_Print(file, "\n") < 0) return -1;
+    if (!nl) {
+      if (Write_OLI_Bytes(file, p, piece) < 0) return -1;
+      break;
+    }
+    if (Write_OLI_Bytes(file, p, piece + 1) < 0) return -1;  // with its line end
     para_state = PARA_LINE_START;
     p = nl + 1;
   }
@@ -267,12 +277,31 @@ static int Write_Text_Lines(OLIFile* file, const char* text, size_t length) {
 
 int Write_OLI_Text(OLIFile* file, const char* format, ...) {
   if (!file) return -1;
-  char text[OLI_TEXT_BUFFER];
+  // A format without conversions, or "%s" with its one text, is written as
+  // it stands: formatting it would only copy it.  Either is held to the
+  // size of the buffer all the same.
+  char buffer[OLI_TEXT_BUFFER];
+  const char* text = nullptr;
   va_list ap;
-  va_start(ap, format);
-  const int n = std::vsnprintf(text, sizeof text, format, ap);
-  va_end(ap);
-  if (n < 0 || n >= OLI_TEXT_BUFFER) return -1;
+  if (!std::strchr(format, '%')) {
+    text = format;
+  } else if (std::strcmp(format, "%s") == 0) {
+    va_start(ap, format);
+    text = va_arg(ap, const char*);
+    va_end(ap);
+  }
+  int n;
+  if (text) {
+    const size_t length = strnlen(text, OLI_TEXT_BUFFER);
+    if (length >= OLI_TEXT_BUFFER) return -1;
+    n = static_cast<int>(length);
+  } else {
+    va_start(ap, format);
+    n = std::vsnprintf(buffer, sizeof buffer, format, ap);
+    va_end(ap);
+    if (n < 0 || n >= OLI_TEXT_BUFFER) return -1;
+    text = buffer;
+  }
 
   Initialise_If_New();
   if (para_state == PARA_NO_BLOCK) {
