@@ -8,6 +8,7 @@
 
 #include "host/hostoli.h"
 #include "host/hoststdio.h"
+#include "jovlib/olifmt.h"
 
 enum {
   PARA_UNINITIALISED = 0,
@@ -73,8 +74,13 @@ int OLI_Print(OLIFile* file, const char* format, ...) {
   char small[2048];
   va_list ap;
   va_start(ap, format);
-  const int n = std::vsnprintf(small, sizeof small, format, ap);
+  int n = Format_OLI_Simple(small, sizeof small, format, ap);
   va_end(ap);
+  if (n < 0) {
+    va_start(ap, format);
+    n = std::vsnprintf(small, sizeof small, format, ap);
+    va_end(ap);
+  }
   if (n < 0) return -1;
   if (static_cast<size_t>(n) < sizeof small) return Write_OLI_Bytes(file, small, static_cast<size_t>(n));
   std::string large(static_cast<size_t>(n) + 1, '\0');
@@ -297,8 +303,13 @@ int Write_OLI_Text(OLIFile* file, const char* format, ...) {
     n = static_cast<int>(length);
   } else {
     va_start(ap, format);
-    n = std::vsnprintf(buffer, sizeof buffer, format, ap);
+    n = Format_OLI_Simple(buffer, sizeof buffer, format, ap);
     va_end(ap);
+    if (n < 0) {
+      va_start(ap, format);
+      n = std::vsnprintf(buffer, sizeof buffer, format, ap);
+      va_end(ap);
+    }
     if (n < 0 || n >= OLI_TEXT_BUFFER) return -1;
     text = buffer;
   }
