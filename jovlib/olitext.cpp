@@ -9,6 +9,7 @@
 
 #include "host/cp850.h"
 #include "host/hostmsg.h"
+#include "jovlib/olifmt.h"
 #include "jovlib/modctx.h"
 
 int OLI_Markers_Off = 0;
@@ -141,14 +142,14 @@ const char* Get_Advice_Marker(void) { return Marker(PURPLE_ON "╬H!!" COLOUR_OF
 const char* Mark_Text_Failed(const char* text) {
   static char buf[RESULT_BUFFER];
   if (std::strlen(text) > MARKED_TEXT_MAX) return Get_Not_OK_Marker();
-  std::snprintf(buf, sizeof buf, "%s╬H%s !!%s"_cp, Get_OLI_Red_On(), text, Get_OLI_Colour_Off());
+  Format_OLI_Text(buf, sizeof buf, "%s╬H%s !!%s"_cp, Get_OLI_Red_On(), text, Get_OLI_Colour_Off());
   Any_Check_Failed = 1;
   return buf;
 }
 
 static const char* Wrap_In_Colour(char* buf, size_t size, const char* colour, const char* text) {
   if (std::strlen(text) > MARKED_TEXT_MAX) return Get_Not_OK_Marker();
-  std::snprintf(buf, size, "%s%s%s", colour, text, Get_OLI_Colour_Off());
+  Format_OLI_Text(buf, size, "%s%s%s", colour, text, Get_OLI_Colour_Off());
   return buf;
 }
 

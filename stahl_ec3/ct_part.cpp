@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "jovlib/olifont.h"
+#include "jovlib/olifmt.h"
 #include "jovlib/olitext.h"
 #include "stahl_ec3/ct_class.h"
 #include "stahl_ec3/ct_symbols.h"
@@ -251,7 +252,7 @@ int Classify_Part_ct_Plastic(const MaterialRecord* m, int kind, int not_welded, 
         const double eps_power = kind == CT_PART_TUBE ? eps * eps : eps;
         // F with four decimals, so that F times the old limit gives the
         // new one to the printed hundredth.
-        std::snprintf(extension, sizeof extension,
+        Format_OLI_Text(extension, sizeof extension,
                       CT_SIGMA "╬\\com,Ed╬r = %.2lf N/mm²:  max %s = %.4f%s%.2lf%s" OLI_EPSILON
                                "%s = %.2lf%s" OLI_EPSILON "%s = %.2lf"_cp,
                       sigma_com, Ratio_Name(kind), F, OLI_Mult_Dot, old_L3, OLI_Mult_Dot, square,

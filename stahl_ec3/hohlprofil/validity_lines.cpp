@@ -10,6 +10,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "jovlib/olifmt.h"
 #include "jovlib/olitext.h"
 #include "stahl_ec3/ct_class.h"
 
@@ -36,7 +37,7 @@ void Report_Validity(ValidityRun* run, bool passed, const char* format, ...) {
   char line[LINE_SIZE];
   va_list ap;
   va_start(ap, format);
-  std::vsnprintf(line, sizeof line, format, ap);
+  if (Format_OLI_Simple(line, sizeof line, format, ap) < 0) std::vsnprintf(line, sizeof line, format, ap);
   va_end(ap);
   if (passed)
     Print_OK_Line(run->file, line);
@@ -125,7 +126,7 @@ static void Expand(const char* text, const ValidityCase* c, const char* number, 
       continue;
     }
     char brace[16];
-    std::snprintf(brace, sizeof brace, "%d", Get_Printed_Brace_Number(*p == '#' ? k : 1 - k));
+    Format_OLI_Text(brace, sizeof brace, "%d", Get_Printed_Brace_Number(*p == '#' ? k : 1 - k));
     put(brace);
   }
   out[o] = '\0';

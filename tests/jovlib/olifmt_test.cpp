@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdarg>
+#include <cstdio>
 #include <string>
 
 #include "jovlib/olifmt.h"
@@ -34,13 +35,36 @@ TEST(PrintListFormatter, WritesTextsIntegersAndFixedPointNumbersAsPrintf) {
   EXPECT_EQ(Formatted(64, "%.17lf", 1e-17), "19:0.00000000000000001");
 }
 
+TEST(PrintListFormatter, FillsFieldsOfAWidthOnEitherSide) {
+  EXPECT_EQ(Formatted(64, "[%8.2lf][%-4d][%5s][%-5s]", -3.14159, 7, "ab", "cd"),
+            "30:[   -3.14][7   ][   ab][cd   ]");
+  EXPECT_EQ(Formatted(64, "0x%x %d|%2d|%lf", 0x380u, 12345, 123, 0.5), "24:0x380 12345|123|0.500000");
+}
+
+TEST(PrintListFormatter, AgreesWithPrintfOnRoundingOfManyValues) {
+  // Halves, thirds and values next to a rounding tie, with each precision.
+  const double values[] = {0.005, 0.015, 0.025, 1.005, 2.5, 3.5, -0.5, 1.0 / 3.0, 2.0 / 3.0,
+                           466.98449999999997, 1e15 + 0.5, 123456.785, -7.0625, 1e-7};
+  for (double v : values)
+    for (const char* format : {"%.0lf", "%.1lf", "%.2lf", "%.3lf", "%.4f", "%10.3lf", "%-9.1f"}) {
+      char expected[64];
+      const int n = std::snprintf(expected, sizeof expected, format, v);
+      EXPECT_EQ(Formatted(64, format, v), std::to_string(n) + ":" + expected) << format << " " << v;
+    }
+}
+
 TEST(PrintListFormatter, CountsTheWholeTextAndCutsWhatDoesNotFit) {
   EXPECT_EQ(Formatted(6, "%s = %.2lf", "Nrd", 12.5), "11:Nrd =");
   EXPECT_EQ(Formatted(1, "%d", 123), "3:");
 }
 
 TEST(PrintListFormatter, LeavesEveryOtherConversionToPrintf) {
-  for (const char* format : {"%g", "%5.2lf", "%-3d", "%ld", "%c", "%.*lf", "%.18lf", "%lf", "%x", "%.2e",
-                             "%.3s", "%"})
+  for (const char* format : {"%g", "%.6g", "%ld", "%c", "%u", "%.*lf", "%.18lf", "%.2e", "%.3s", "%",
+                             "%05d", "%+d", "% d", "%#x", "%.d", "%-%", "%1234d"})
     EXPECT_EQ(Formatted(64, format, 1.5), "refused") << format;
+  // More conversions than it keeps track of.
+  std::string many;
+  for (int i = 0; i < 25; ++i) many += "%%";
+  EXPECT_EQ(Formatted(64, many.c_str()), "refused");
+  EXPECT_EQ(Formatted(64, many.c_str() + 2), "24:%%%%%%%%%%%%%%%%%%%%%%%%");
 }
