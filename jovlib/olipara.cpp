@@ -1,6 +1,7 @@
 // Print-list paragraph writer: "#SHOWPARA" blocks from formatted text.
 #include "jovlib/olipara.h"
 
+#include <cassert>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -258,27 +259,31 @@ static void End_Open_Line(OLIFile* file) {
   para_state = PARA_LINE_START;
 }
 
-// Writes the text line by line into the open paragraph.
+// Writes the text line by line into the open paragraph: each line begins
+// with a blank.  The lines are gathered and written at once.
 static int Write_Text_Lines(OLIFile* file, const char* text, size_t length) {
+  assert(length < OLI_TEXT_BUFFER);
+  char lines[2 * OLI_TEXT_BUFFER];  // a blank at most before each byte
+  size_t used = 0;
+  bool opened = false;
   const char* p = text;
   const char* end = text + length;
   while (p < end) {
     const char* nl = static_cast<const char*>(std::memchr(p, '\n', end - p));
-    const size_t piece = nl ? static_cast<size_t>(nl - p) : static_cast<size_t>(end - p);
+    const size_t piece = nl ? static_cast<size_t>(nl - p) + 1 : static_cast<size_t>(end - p);
     if (para_state != PARA_IN_LINE) {
-      if (Write_OLI_Bytes(file, " ", 1) < 0) return -1;
+      lines[used++] = ' ';
       para_state = PARA_IN_LINE;
-      Set_OLI_Open_Line_Closer(End_Open_Line);
+      opened = true;
     }
-    if (!nl) {
-      if (Write_OLI_Bytes(file, p, piece) < 0) return -1;
-      break;
-    }
-    if (Write_OLI_Bytes(file, p, piece + 1) < 0) return -1;  // with its line end
+    std::memcpy(lines + used, p, piece);  // with its line end
+    used += piece;
+    if (!nl) break;
     para_state = PARA_LINE_START;
     p = nl + 1;
   }
-  return 0;
+  if (opened) Set_OLI_Open_Line_Closer(End_Open_Line);
+  return Write_OLI_Bytes(file, lines, used) < 0 ? -1 : 0;
 }
 
 int Write_OLI_Text(OLIFile* file, const char* format, ...) {
