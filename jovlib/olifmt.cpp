@@ -3,7 +3,8 @@
 // A detailed proof writes some thousand numbers per combination.  The C
 // library's formatter parses every format anew and converts a number with
 // arbitrary-precision arithmetic; std::to_chars gives the same digits
-// (it is specified as printf in the "C" locale) in a fraction of the time.
+// (it is specified as printf in the "C" locale, the only one this program
+// runs in: it never sets another) in a fraction of the time.
 // Anything beyond the few conversions below stays with vsnprintf.
 #include "jovlib/olifmt.h"
 
