@@ -1,12 +1,15 @@
 // Print-list paragraph writer: "#SHOWPARA" blocks from formatted text.
 #include "jovlib/olipara.h"
 
+#include <cassert>
 #include <cstdarg>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "host/hostoli.h"
 #include "host/hoststdio.h"
+#include "jovlib/olifmt.h"
 
 enum {
   PARA_UNINITIALISED = 0,
@@ -56,24 +59,36 @@ static double tab_positions[OLI_MAX_TABS];
 static int tab_generation;
 static int written_tab_generation;
 
+int Write_OLI_Bytes(OLIFile* file, const char* text, size_t length) {
+  if (length == 0) return 0;
+  const size_t written = JOV_STDIO_FCT && JOV_STDIO_FCT->write
+                             ? JOV_STDIO_FCT->write(text, 1, length, file)
+                             : std::fwrite(text, 1, length, file);
+  return written == length ? static_cast<int>(length) : -1;
+}
+
+// The text is formatted once, into a buffer on the stack (a longer one is
+// formatted again into one of its size), and its bytes are written as they
+// are: formatting it a second time through "%s" would only copy it.
 int OLI_Print(OLIFile* file, const char* format, ...) {
+  if (!std::strchr(format, '%')) return Write_OLI_Bytes(file, format, std::strlen(format));
   char small[2048];
   va_list ap;
   va_start(ap, format);
-  const int n = std::vsnprintf(small, sizeof small, format, ap);
+  int n = Format_OLI_Simple(small, sizeof small, format, ap);
   va_end(ap);
-  if (n < 0) return -1;
-  const char* text = small;
-  std::string large;
-  if (static_cast<size_t>(n) >= sizeof small) {
-    large.resize(static_cast<size_t>(n) + 1);
+  if (n < 0) {
     va_start(ap, format);
-    std::vsnprintf(large.data(), large.size(), format, ap);
+    n = std::vsnprintf(small, sizeof small, format, ap);
     va_end(ap);
-    text = large.c_str();
   }
-  if (JOV_STDIO_FCT && JOV_STDIO_FCT->print) return JOV_STDIO_FCT->print(file, "%s", text);
-  return std::fprintf(file, "%s", text);
+  if (n < 0) return -1;
+  if (static_cast<size_t>(n) < sizeof small) return Write_OLI_Bytes(file, small, static_cast<size_t>(n));
+  std::string large(static_cast<size_t>(n) + 1, '\0');
+  va_start(ap, format);
+  std::vsnprintf(large.data(), large.size(), format, ap);
+  va_end(ap);
+  return Write_OLI_Bytes(file, large.data(), static_cast<size_t>(n));
 }
 
 static int Written_Unit(int code) {
@@ -240,39 +255,69 @@ int Write_Current_OLI_Tabs(OLIFile* file, void*) {
 // open text line first, and the text goes on in a new line.
 static void End_Open_Line(OLIFile* file) {
   if (para_state != PARA_IN_LINE || !file) return;
-  OLI_Print(file, "\n");
+  Write_OLI_Bytes(file, "\n", 1);
   para_state = PARA_LINE_START;
 }
 
-// Writes the text line by line into the open paragraph.
+// Writes the text line by line into the open paragraph: each line begins
+// with a blank.  The lines are gathered and written at once.
 static int Write_Text_Lines(OLIFile* file, const char* text, size_t length) {
+  assert(length < OLI_TEXT_BUFFER);
+  char lines[2 * OLI_TEXT_BUFFER];  // a blank at most before each byte
+  size_t used = 0;
+  bool opened = false;
   const char* p = text;
   const char* end = text + length;
   while (p < end) {
     const char* nl = static_cast<const char*>(std::memchr(p, '\n', end - p));
-    const size_t piece = nl ? static_cast<size_t>(nl - p) : static_cast<size_t>(end - p);
+    const size_t piece = nl ? static_cast<size_t>(nl - p) + 1 : static_cast<size_t>(end - p);
     if (para_state != PARA_IN_LINE) {
-      if (OLI_Print(file, " ") < 0) return -1;
+      lines[used++] = ' ';
       para_state = PARA_IN_LINE;
-      Set_OLI_Open_Line_Closer(End_Open_Line);
+      opened = true;
     }
-    if (piece > 0 && OLI_Print(file, "%.*s", static_cast<int>(piece), p) < 0) return -1;
+    std::memcpy(lines + used, p, piece);  // with its line end
+    used += piece;
     if (!nl) break;
-    if (OLI_Print(file, "\n") < 0) return -1;
     para_state = PARA_LINE_START;
     p = nl + 1;
   }
-  return 0;
+  if (opened) Set_OLI_Open_Line_Closer(End_Open_Line);
+  return Write_OLI_Bytes(file, lines, used) < 0 ? -1 : 0;
 }
 
 int Write_OLI_Text(OLIFile* file, const char* format, ...) {
   if (!file) return -1;
-  char text[OLI_TEXT_BUFFER];
+  // A format without conversions, or "%s" with its one text, is written as
+  // it stands: formatting it would only copy it.  Either is held to the
+  // size of the buffer all the same.
+  char buffer[OLI_TEXT_BUFFER];
+  const char* text = nullptr;
   va_list ap;
-  va_start(ap, format);
-  const int n = std::vsnprintf(text, sizeof text, format, ap);
-  va_end(ap);
-  if (n < 0 || n >= OLI_TEXT_BUFFER) return -1;
+  if (!std::strchr(format, '%')) {
+    text = format;
+  } else if (std::strcmp(format, "%s") == 0) {
+    va_start(ap, format);
+    text = va_arg(ap, const char*);
+    va_end(ap);
+  }
+  int n;
+  if (text) {
+    const size_t length = strnlen(text, OLI_TEXT_BUFFER);
+    if (length >= OLI_TEXT_BUFFER) return -1;
+    n = static_cast<int>(length);
+  } else {
+    va_start(ap, format);
+    n = Format_OLI_Simple(buffer, sizeof buffer, format, ap);
+    va_end(ap);
+    if (n < 0) {
+      va_start(ap, format);
+      n = std::vsnprintf(buffer, sizeof buffer, format, ap);
+      va_end(ap);
+    }
+    if (n < 0 || n >= OLI_TEXT_BUFFER) return -1;
+    text = buffer;
+  }
 
   Initialise_If_New();
   if (para_state == PARA_NO_BLOCK) {

@@ -93,6 +93,9 @@ int Write_Current_OLI_Tabs(OLIFile* file, void* data);
 // Formatted write to a print list through the host's formatted-I/O table (the
 // module's own runtime before the table is registered).  Negative on error.
 int OLI_Print(OLIFile* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// The length bytes of text as they are, through the same table: length, or
+// -1 when not all of them were written.
+int Write_OLI_Bytes(OLIFile* file, const char* text, size_t length);
 
 // Back to the state of a new process, as if nothing had been written yet.
 // Tests start from it.

@@ -9,6 +9,7 @@
 
 #include "host/cp850.h"
 #include "host/hostmsg.h"
+#include "jovlib/olifmt.h"
 #include "jovlib/modctx.h"
 
 int OLI_Markers_Off = 0;
@@ -103,88 +104,52 @@ void Replace_Field_Text(char* target, const char* source, int size) {
 
 /* ---- colours ---- */
 
-const char* Get_OLI_Grey_On(void) {
-  static char buf[32];
-  std::snprintf(buf, sizeof buf, "╬{C %d 110 110 110}"_cp, 1);
-  return buf;
-}
+// The colour escapes are fixed texts: composing them (and the markers built
+// from them) anew for every check line cost more than the check itself.
+#define GREY_ON "╬{C 1 110 110 110}"
+#define PURPLE_ON "╬{C 1 165 75 165}"
+#define BLUE_ON "╬{C 1 40 140 255}"
+#define RED_ON "╬{C 1 230 0 0}"
+#define COLOUR_OFF "╬{C 768}"
 
-const char* Get_OLI_Purple_On(void) {
-  static char buf[32];
-  std::snprintf(buf, sizeof buf, "╬{C %d 165 75 165}"_cp, 1);
-  return buf;
-}
-
-const char* Get_OLI_Blue_On(void) {
-  static char buf[32];
-  std::snprintf(buf, sizeof buf, "╬{C %d 40 140 255}"_cp, 1);
-  return buf;
-}
-
-const char* Get_OLI_Red_On(void) {
-  static char buf[32];
-  std::snprintf(buf, sizeof buf, "╬{C %d 230 0 0}"_cp, 1);
-  return buf;
-}
-
-const char* Get_OLI_Colour_Off(void) {
-  static char buf[16];
-  std::snprintf(buf, sizeof buf, "╬{C %d}"_cp, 768);
-  return buf;
-}
+const char* Get_OLI_Grey_On(void) { return GREY_ON ""_cp; }
+const char* Get_OLI_Purple_On(void) { return PURPLE_ON ""_cp; }
+const char* Get_OLI_Blue_On(void) { return BLUE_ON ""_cp; }
+const char* Get_OLI_Red_On(void) { return RED_ON ""_cp; }
+const char* Get_OLI_Colour_Off(void) { return COLOUR_OFF ""_cp; }
 
 /* ---- verdict markers ---- */
 
-// colour + word + colour off into buf; the red ones mark the run as failed.
-static const char* Compose_Marker(char* buf, size_t size, const char* colour, const char* word,
-                                  bool failed) {
-  if (OLI_Markers_Off) {
-    buf[0] = '\0';
-    return buf;
-  }
-  std::snprintf(buf, size, "%s%s%s", colour, word, Get_OLI_Colour_Off());
+// colour + word + colour off; the red ones mark the run as failed.
+static const char* Marker(const char* marker, bool failed) {
+  if (OLI_Markers_Off) return "";
   if (failed) Any_Check_Failed = 1;
-  return buf;
+  return marker;
 }
 
-const char* Get_OK_Marker(void) {
-  static char buf[RESULT_BUFFER];
-  return Compose_Marker(buf, sizeof buf, Get_OLI_Blue_On(), "╬Hok"_cp, false);
-}
-
-const char* Get_Not_OK_Marker(void) {
-  static char buf[RESULT_BUFFER];
-  return Compose_Marker(buf, sizeof buf, Get_OLI_Red_On(), "╬Hnicht ok !!"_cp, true);
-}
+const char* Get_OK_Marker(void) { return Marker(BLUE_ON "╬Hok" COLOUR_OFF ""_cp, false); }
+const char* Get_Not_OK_Marker(void) { return Marker(RED_ON "╬Hnicht ok !!" COLOUR_OFF ""_cp, true); }
 
 const char* Get_EC3_Condition_Marker(void) {
-  static char buf[RESULT_BUFFER];
-  return Compose_Marker(buf, sizeof buf, Get_OLI_Purple_On(), "EC 3-Bedingung !!", false);
+  return Marker(PURPLE_ON "EC 3-Bedingung !!" COLOUR_OFF ""_cp, false);
 }
 
-const char* Get_Failed_Marker(void) {
-  static char buf[RESULT_BUFFER];
-  return Compose_Marker(buf, sizeof buf, Get_OLI_Red_On(), "╬H!!"_cp, true);
-}
-
-const char* Get_Advice_Marker(void) {
-  static char buf[RESULT_BUFFER];
-  return Compose_Marker(buf, sizeof buf, Get_OLI_Purple_On(), "╬H!!"_cp, false);
-}
+const char* Get_Failed_Marker(void) { return Marker(RED_ON "╬H!!" COLOUR_OFF ""_cp, true); }
+const char* Get_Advice_Marker(void) { return Marker(PURPLE_ON "╬H!!" COLOUR_OFF ""_cp, false); }
 
 /* ---- coloured texts ---- */
 
 const char* Mark_Text_Failed(const char* text) {
   static char buf[RESULT_BUFFER];
   if (std::strlen(text) > MARKED_TEXT_MAX) return Get_Not_OK_Marker();
-  std::snprintf(buf, sizeof buf, "%s╬H%s !!%s"_cp, Get_OLI_Red_On(), text, Get_OLI_Colour_Off());
+  Format_OLI_Text(buf, sizeof buf, "%s╬H%s !!%s"_cp, Get_OLI_Red_On(), text, Get_OLI_Colour_Off());
   Any_Check_Failed = 1;
   return buf;
 }
 
 static const char* Wrap_In_Colour(char* buf, size_t size, const char* colour, const char* text) {
   if (std::strlen(text) > MARKED_TEXT_MAX) return Get_Not_OK_Marker();
-  std::snprintf(buf, size, "%s%s%s", colour, text, Get_OLI_Colour_Off());
+  Format_OLI_Text(buf, size, "%s%s%s", colour, text, Get_OLI_Colour_Off());
   return buf;
 }
 
@@ -198,59 +163,42 @@ const char* Mark_Text_Grey(const char* text) {
   return Wrap_In_Colour(buf, sizeof buf, Get_OLI_Grey_On(), text);
 }
 
-const char* Get_Proof_Passed_Text(void) {
-  static char buf[RESULT_BUFFER];
-  std::snprintf(buf, sizeof buf, "%sNachweis erbracht%s", Get_OLI_Blue_On(),
-                Get_OLI_Colour_Off());
-  return buf;
-}
+const char* Get_Proof_Passed_Text(void) { return BLUE_ON "Nachweis erbracht" COLOUR_OFF ""_cp; }
 
 const char* Get_Capacity_Failed_Text(void) {
-  static char buf[RESULT_BUFFER];
-  std::snprintf(buf, sizeof buf, "%sTragfähigkeit nicht gewährleistet !!%s"_cp,
-                Get_OLI_Red_On(), Get_OLI_Colour_Off());
-  return buf;
+  return RED_ON "Tragfähigkeit nicht gewährleistet !!" COLOUR_OFF ""_cp;
 }
 
 /* ---- relation signs ---- */
 
-static const char* Red_Sign(char* buf, size_t size, const char* sign) {
-  std::snprintf(buf, size, "%s╬H%s╬r%s"_cp, Get_OLI_Red_On(), sign, Get_OLI_Colour_Off());
-  return buf;
-}
+#define RED_GREATER RED_ON "╬H>╬r" COLOUR_OFF
+#define RED_LESS RED_ON "╬H<╬r" COLOUR_OFF
 
 // A value that cannot be determined (NaN) or an infinite one never makes a
 // relation hold: the red sign of the failed relation, and the run counts as
 // failed.
-static const char* Undeterminable_Sign(char* buf, size_t size, const char* failed_sign) {
-  Any_Check_Failed = 1;
-  return Red_Sign(buf, size, failed_sign);
-}
-
 const char* Get_Failed_LE_Sign(void) {
-  static char buf[64];
-  return Undeterminable_Sign(buf, sizeof buf, ">");
+  Any_Check_Failed = 1;
+  return RED_GREATER ""_cp;
 }
 
 const char* Get_Failed_GE_Sign(void) {
-  static char buf[64];
-  return Undeterminable_Sign(buf, sizeof buf, "<");
+  Any_Check_Failed = 1;
+  return RED_LESS ""_cp;
 }
 
 const char* Get_LE_Check_Sign(double value, double limit) {
-  static char buf[64];
   if (!std::isfinite(value) || !std::isfinite(limit)) return Get_Failed_LE_Sign();
   if (value < limit - 0.001) return "<";
   if (value <= limit + 0.001) return "=";
-  return Red_Sign(buf, sizeof buf, ">");
+  return RED_GREATER ""_cp;
 }
 
 const char* Get_GE_Check_Sign(double value, double limit) {
-  static char buf[64];
   if (!std::isfinite(value) || !std::isfinite(limit)) return Get_Failed_GE_Sign();
   if (value > limit + 0.001) return ">";
   if (value >= limit - 0.001) return "=";
-  return Red_Sign(buf, sizeof buf, "<");
+  return RED_LESS ""_cp;
 }
 
 const char* Get_Less_Sign_LE(float value, float limit) {

@@ -2,10 +2,12 @@
 // plate, and the steel factor ε.  The limits are kept in units of ε (of ε²
 // for tubes), so a part is classified by R = (c/t)/ε against them.
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
 #include "jovlib/olifont.h"
+#include "jovlib/olifmt.h"
 #include "jovlib/olitext.h"
 #include "stahl_ec3/ct_class.h"
 #include "stahl_ec3/ct_symbols.h"
@@ -40,8 +42,20 @@ double Calc_Epsilon(double fy, double E, OLIFile* oli) {
 struct PartLimits {
   double L[3];
   double eta;      // aluminium: factor on R for the stress gradient
+  bool named;      // the load text is wanted: the part is printed in detail
   char text[80];   // the load text
 };
+
+// The load text of a printed part with its numbers; an unprinted one is not
+// formatted.
+static void Name_Load(PartLimits* l, const char* format, ...) __attribute__((format(printf, 2, 3)));
+static void Name_Load(PartLimits* l, const char* format, ...) {
+  if (!l->named) return;
+  va_list ap;
+  va_start(ap, format);
+  std::vsnprintf(l->text, sizeof l->text, format, ap);
+  va_end(ap);
+}
 
 // Steel and the kinds shared by both materials (EN 1993-1-1 Table 5.2): the
 // class-3 limit by ψ of the elastic distribution (alpha, tip_tension), the
@@ -75,7 +89,7 @@ static int Steel_Limits(int kind, double alpha, double psi, int tip_tension, dou
       } else {
         l->L[2] = psi > -1 ? 42 / (0.67 + 0.33 * psi) : 62 * (1 - psi) * std::sqrt(-psi);
       }
-      std::snprintf(l->text, sizeof l->text, "Druck+Biegung (" CT_PSI " = %.2lf)"_cp, psi);
+      Name_Load(l, "Druck+Biegung (" CT_PSI " = %.2lf)"_cp, psi);
       return 1;
     }
     case CT_PART_OUTSTAND: {
@@ -95,9 +109,8 @@ static int Steel_Limits(int kind, double alpha, double psi, int tip_tension, dou
                                    : 0.57 - 0.21 * psi + 0.07 * psi * psi;
       if (k_sigma < 0.43) k_sigma = 0.43;
       l->L[2] = 21 * std::sqrt(k_sigma);
-      std::snprintf(l->text, sizeof l->text,
-                    "Druck+Biegung (" CT_PSI " = %.2lf, k╬\\" CT_SIGMA "╬r = %.2lf)"_cp, psi,
-                    k_sigma);
+      Name_Load(l, "Druck+Biegung (" CT_PSI " = %.2lf, k╬\\" CT_SIGMA "╬r = %.2lf)"_cp, psi,
+                k_sigma);
       return 1;
     }
     case CT_PART_TUBE:
@@ -148,8 +161,7 @@ static int Alu_Limits(const MaterialRecord* m, int kind, int not_welded, double 
     return 1;
   }
   if (kind == CT_PART_INTERNAL || tip_tension) l->eta = psi > -1.001 ? 0.70 + 0.30 * psi : 0.80 / (1 - psi);
-  std::snprintf(l->text, sizeof l->text,
-                "Druck+Biegung (" CT_PSI " = %.2lf, " OLI_ETA " = %.2lf)"_cp, psi, l->eta);
+  Name_Load(l, "Druck+Biegung (" CT_PSI " = %.2lf, " OLI_ETA " = %.2lf)"_cp, psi, l->eta);
   return 1;
 }
 
@@ -219,7 +231,7 @@ int Classify_Part_ct_Plastic(const MaterialRecord* m, int kind, int not_welded, 
     if (psi < -3) psi = -3;
   }
 
-  PartLimits l = {{0, 0, 0}, 1.0, ""};
+  PartLimits l = {{0, 0, 0}, 1.0, oli && print_mode >= 2, ""};
   const int known = alu ? Alu_Limits(m, kind, not_welded, alpha, psi, tip_tension, &l)
                         : Steel_Limits(kind, alpha, psi, tip_tension, alpha_plastic,
                                        tip_tension_12, &l);
@@ -235,12 +247,12 @@ int Classify_Part_ct_Plastic(const MaterialRecord* m, int kind, int not_welded, 
     if (F > 1) {
       const double old_L3 = l.L[2];
       l.L[2] *= F;
-      if (oli) {
+      if (oli && print_mode >= 2 && requested_class > 2) {  // printed only there
         const char* square = kind == CT_PART_TUBE ? "²"_cp : "";
         const double eps_power = kind == CT_PART_TUBE ? eps * eps : eps;
         // F with four decimals, so that F times the old limit gives the
         // new one to the printed hundredth.
-        std::snprintf(extension, sizeof extension,
+        Format_OLI_Text(extension, sizeof extension,
                       CT_SIGMA "╬\\com,Ed╬r = %.2lf N/mm²:  max %s = %.4f%s%.2lf%s" OLI_EPSILON
                                "%s = %.2lf%s" OLI_EPSILON "%s = %.2lf"_cp,
                       sigma_com, Ratio_Name(kind), F, OLI_Mult_Dot, old_L3, OLI_Mult_Dot, square,

@@ -5,13 +5,21 @@
 // Loads the RHS K example as a component in a new folder in TEMP, fills its
 // load table with N combinations (row k: the example's forces times k/N),
 // writes the full proof (print list and plot file) as a batch run does,
-// then computes the same combinations once more without a print list.
+// with the example's tabular print list, then computes the same
+// combinations once more without a print list, and at last writes the
+// proof again with every combination printed in detail ("ausführlich").
 // Prints N, the seconds, the milliseconds per combination and the size of
-// the print list for the proof, and the seconds of the computation alone.
+// the print list for each proof, the seconds of the computation alone and
+// the peak memory of the run (resident set, MB).
+//
+// The instructions per combination of the computation alone are counted
+// by scripts/proofbench-instructions, which runs this program under
+// callgrind with the collection switched on inside Compute_Only alone.
 // Fails unless the governing combination is the last, N, with the
 // example's largest utilisation 0.6424 (chord face failure of both braces:
 // 300 kN against 466.98 kN), that is unless every row was computed from its
 // own loads.  The folder is removed at the end.
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,6 +38,7 @@
 #include "jovlib/modctx.h"
 #include "stahl_ec3/hohlprofil/joint_proof.h"
 #include "stahl_ec3/hohlprofil/last_hohlprofil.h"
+#include "stahl_ec3/oliprops.h"
 
 static const double Expected_Utilisation = 0.6424;
 
@@ -61,6 +70,26 @@ static bool Governed_By_Last_Row(int n, const char* run) {
   return false;
 }
 
+// The proof without a print list.  Kept out of line under this name: the
+// instruction count collects inside it alone.
+__attribute__((noinline)) static void Compute_Only(void) { Print_Joint_Proof(&Joint_Data, nullptr); }
+
+// The proof with its print list; false (after a line on standard error)
+// when it was not written or not governed by the last row.
+static bool Timed_Proof(int n, const std::string& base, const char* run) {
+  const auto start = std::chrono::steady_clock::now();
+  const int written = Write_Print_List();
+  const double seconds = Seconds_Since(start);
+  if (written != PRINT_LIST_WRITTEN) return false;  // the line on standard error says why
+  if (!Governed_By_Last_Row(n, run)) return false;
+  std::error_code error;
+  const auto list_bytes = std::filesystem::file_size(base + "_01.OLI", error);
+  const std::string label = std::string(run) + ":";
+  std::printf("%-13s N %d  %.3f s  %.4f ms per combination  print list %llu bytes\n", label.c_str(), n, seconds,
+              1000.0 * seconds / n, static_cast<unsigned long long>(error ? 0 : list_bytes));
+  return true;
+}
+
 static int Run(int n, const std::string& folder) {
   const std::string example = HP_EXAMPLES_DIR "/RHSK_01.INP";
   const std::string base = folder + "/RHSK";
@@ -83,21 +112,21 @@ static int Run(int n, const std::string& folder) {
   }
   Fill_Load_Table(n);
 
-  auto start = std::chrono::steady_clock::now();
-  const int written = Write_Print_List();
-  const double proof_seconds = Seconds_Since(start);
-  if (written != PRINT_LIST_WRITTEN) return 1;  // the line on standard error says why
-  if (!Governed_By_Last_Row(n, "proof")) return 1;
-  const auto list_bytes = std::filesystem::file_size(base + "_01.OLI", error);
-  std::printf("proof:        N %d  %.3f s  %.4f ms per combination  print list %llu bytes\n", n, proof_seconds,
-              1000.0 * proof_seconds / n, static_cast<unsigned long long>(error ? 0 : list_bytes));
+  if (!Timed_Proof(n, base, "proof")) return 1;
 
-  start = std::chrono::steady_clock::now();
-  Print_Joint_Proof(&Joint_Data, nullptr);
+  const auto start = std::chrono::steady_clock::now();
+  Compute_Only();
   const double compute_seconds = Seconds_Since(start);
   if (!Governed_By_Last_Row(n, "compute only")) return 1;
   std::printf("compute only: N %d  %.3f s  %.4f ms per combination\n", n, compute_seconds,
               1000.0 * compute_seconds / n);
+
+  Joint_Data.print.resultMode = PRINT_RESULTS_DETAILED;
+  if (!Timed_Proof(n, base, "detailed")) return 1;
+
+  struct rusage usage;
+  if (getrusage(RUSAGE_SELF, &usage) == 0)
+    std::printf("peak memory:  %.1f MB\n", usage.ru_maxrss / 1024.0);  // ru_maxrss is in kB
   Remove_Work_Files();
   return 0;
 }

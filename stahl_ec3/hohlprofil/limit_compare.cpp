@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "jovlib/olifmt.h"
 #include "jovlib/olitext.h"
 
 enum { MOST_DECIMALS = 15 };  // beyond, a double has no digits left to show
@@ -30,7 +31,7 @@ const char* Get_Relation_Sign(LimitSide side, bool or_equal_le) {
 }
 
 static void Print_Number(LimitNumber* n, int decimals) {
-  std::snprintf(n->text, sizeof n->text, "%.*lf", decimals, n->value);
+  Format_OLI_Fixed(n->text, sizeof n->text, n->value, decimals);
 }
 
 // The number as the reader sees it: a constant exactly, a printed one as

@@ -145,9 +145,9 @@ static void Check_K_Gap_Brace(RhsCheck* c, const RhsBrace* b, double beta, bool 
   const JointGeometryRecord* g = c->geometry;
   const int k = b->k, n = b->n;
   const double s = b->s;
-  const char* formula = Format_RHS_Brace_Formula(n, false, false);
+  const char* formula = Format_RHS_Brace_Formula(c, n, false, false);
   char symbol[32];
-  std::snprintf(symbol, sizeof symbol, "N╬\\%d,Rd╬r"_cp, n);
+  Name_RHS_Resistance(c, symbol, sizeof symbol, "N╬\\%d,Rd╬r"_cp, n);
 
   if (!g->sideWallsOnly && face) {
     const char* name = "Nachweis Flanschversagen des Gurtstabs";
@@ -272,7 +272,7 @@ void Check_RHS_KT_Chord_Face(RhsCheck* c) {
     RhsBrace pressing = b[kc];
     for (const RhsBrace& x : b) pressing.reduction = std::fmin(pressing.reduction, x.reduction);
     char symbol[32];
-    std::snprintf(symbol, sizeof symbol, "N╬\\%d,Rd╬r"_cp, nc);
+    Name_RHS_Resistance(c, symbol, sizeof symbol, "N╬\\%d,Rd╬r"_cp, nc);
     N = Apply_RHS_Brace_Factors(c, &pressing, symbol, N, false);
   }
   const double R = N * b[kc].s;

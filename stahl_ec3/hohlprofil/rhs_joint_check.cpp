@@ -173,30 +173,43 @@ void Print_RHS_Qf(const RhsCheck* c, double Qf, double C1, const char* C1_expres
 
 bool Is_RHS_Resistance(double R) { return std::isfinite(R) && R >= 0.001; }
 
+// The verdict line begins with "Ausnutzung: ", in result mode 0 with the
+// check's name.  Formed only for a line that is printed.
+static const char* Verdict_Label(const RhsCheck* c, const char* name, char* label, size_t size) {
+  if (c->normal) return "Ausnutzung: ";
+  std::snprintf(label, size, "%s: ", name);
+  return label;
+}
+
 double Finish_RHS_Check(const RhsCheck* c, int field, const char* name, const char* formula,
                         bool determinable, double U) {
   char label[96];
-  if (c->normal)
-    std::snprintf(label, sizeof label, "Ausnutzung: ");
-  else
-    std::snprintf(label, sizeof label, "%s: ", name);
   if (!determinable || !std::isfinite(U)) {
     c->row->value[field] = RESULT_NOT_DETERMINABLE;
     if (c->file)
-      Write_OLI_Text(c->file, "%s%sTraglast nicht ermittelbar  %s\n", OLI_Indent_Prefix, label,
-                     Get_Not_OK_Marker());
+      Write_OLI_Text(c->file, "%s%sTraglast nicht ermittelbar  %s\n", OLI_Indent_Prefix,
+                     Verdict_Label(c, name, label, sizeof label), Get_Not_OK_Marker());
     return RESULT_NOT_DETERMINABLE;
   }
   if (U > 1.0 && U < 1.001) U = 1.0;
   c->row->value[field] = U;
   if (c->file)
-    Write_OLI_Text(c->file, "%s%s%s = %.3lf  %s  1  %s\n", OLI_Indent_Prefix, label, formula, U,
+    Write_OLI_Text(c->file, "%s%s%s = %.3lf  %s  1  %s\n", OLI_Indent_Prefix,
+                   Verdict_Label(c, name, label, sizeof label), formula, U,
                    Get_Less_Sign_LE(float(U), 1.0f), U <= 1.0 ? Get_OK_Marker() : Get_Not_OK_Marker());
   return U;
 }
 
-const char* Format_RHS_Brace_Formula(int n, bool ip, bool op) {
+const char* Name_RHS_Resistance(const RhsCheck* c, char* symbol, size_t size, const char* format,
+                                int n) {
+  symbol[0] = '\0';
+  if (c->normal) std::snprintf(symbol, size, format, n);
+  return symbol;
+}
+
+const char* Format_RHS_Brace_Formula(const RhsCheck* c, int n, bool ip, bool op) {
   static char formula[160];
+  if (!c->file) return "";
   int used = std::snprintf(formula, sizeof formula, "U╬\\%d╬r = N╬\\%d,Ed╬r/N╬\\%d,Rd╬r"_cp, n, n, n);
   if (ip && used > 0 && used < int(sizeof formula))
     used += std::snprintf(formula + used, sizeof formula - used,
@@ -265,11 +278,11 @@ int Check_RHS_Overlap_Braces(RhsCheck* c) {
   Print_RHS_Check_Heading(c, name);
   double N = Overlap_Resistance(c, &bi, j);
   char symbol[32];
-  std::snprintf(symbol, sizeof symbol, "N╬\\%d,Rd╬r"_cp, bi.n);
+  Name_RHS_Resistance(c, symbol, sizeof symbol, "N╬\\%d,Rd╬r"_cp, bi.n);
   if (std::isfinite(N)) N = Apply_RHS_Brace_Factors(c, &bi, symbol, N, false);
   double* v = c->row->value;
   v[RESULT_RD_BRACE + i] = std::isfinite(N) ? N : RESULT_NOT_DETERMINABLE;
-  Finish_RHS_Check(c, RESULT_U_BRACE + i, name, Format_RHS_Brace_Formula(bi.n, false, false),
+  Finish_RHS_Check(c, RESULT_U_BRACE + i, name, Format_RHS_Brace_Formula(c, bi.n, false, false),
                    Is_RHS_Resistance(N), std::fabs(c->N[i]) / N);
 
   // EN 1993-1-8 Table 7.12: the overlapped brace gets the overlapping
@@ -290,7 +303,7 @@ int Check_RHS_Overlap_Braces(RhsCheck* c) {
                    bj.reduction < bi.reduction ? RHS_DOT "0.9"_cp : "",
                    determinable ? Nj * 0.001 : 0.0);
   v[RESULT_RD_BRACE + j] = determinable ? Nj : RESULT_NOT_DETERMINABLE;
-  Finish_RHS_Check(c, RESULT_U_BRACE + j, overlapped, Format_RHS_Brace_Formula(bj.n, false, false),
+  Finish_RHS_Check(c, RESULT_U_BRACE + j, overlapped, Format_RHS_Brace_Formula(c, bj.n, false, false),
                    determinable, std::fabs(c->N[j]) / Nj);
   return std::isfinite(N) ? 1 : 0;
 }

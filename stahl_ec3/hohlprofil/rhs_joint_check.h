@@ -115,8 +115,14 @@ bool Is_RHS_Resistance(double R);
 // or U is no number.  U strictly between 1 and 1.001 counts as 1.
 double Finish_RHS_Check(const RhsCheck* c, int field, const char* name, const char* formula,
                         bool determinable, double U);
-// The formula "U╬\\n╬r = N╬\\n,Ed╬r/N╬\\n,Rd╬r" with the moment terms.
-const char* Format_RHS_Brace_Formula(int n, bool ip, bool op);
+// The formula "U╬\\n╬r = N╬\\n,Ed╬r/N╬\\n,Rd╬r" with the moment terms; empty
+// when the check prints nothing.
+const char* Format_RHS_Brace_Formula(const RhsCheck* c, int n, bool ip, bool op);
+// The symbol of brace n's resistance made by format ("N╬\\%d,Rd╬r") into
+// symbol, for the factor lines of result mode 1 and more; left
+// empty when they are not printed.
+const char* Name_RHS_Resistance(const RhsCheck* c, char* symbol, size_t size, const char* format,
+                                int n);
 
 // Brace failure of the overlapping brace of a K or N joint (EN 1993-1-8
 // Table 7.12 by λ_ov) and the efficiency it gives the overlapped brace.

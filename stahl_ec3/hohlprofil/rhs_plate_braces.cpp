@@ -76,7 +76,7 @@ static double Judge(const RhsCheck* c, const RhsBrace* b, const PlateMode* m, do
     determinable = determinable && Is_RHS_Resistance(Mip_min);
     U += std::fabs(c->Mip) / Mip_min;
   }
-  return Finish_RHS_Check(c, m->u, m->name, Format_RHS_Brace_Formula(b->n, c->want_ip, c->want_op),
+  return Finish_RHS_Check(c, m->u, m->name, Format_RHS_Brace_Formula(c, b->n, c->want_ip, c->want_op),
                           determinable, U);
 }
 

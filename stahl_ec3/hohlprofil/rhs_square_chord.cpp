@@ -82,10 +82,10 @@ static void Check_Chord_Face(RhsCheck* c, const RhsBrace* b, double beta, double
   }
   const bool formed = std::isfinite(N) && N >= 0.0;
   char symbol[32];
-  std::snprintf(symbol, sizeof symbol, "N╬\\%d,Rd╬r"_cp, n);
+  Name_RHS_Resistance(c, symbol, sizeof symbol, "N╬\\%d,Rd╬r"_cp, n);
   if (formed) N = Apply_RHS_Brace_Factors(c, b, symbol, N, false);
   c->row->value[RESULT_RD_CHORD_FACE + k] = formed ? N : RESULT_NOT_DETERMINABLE;
-  Finish_RHS_Check(c, RESULT_U_CHORD_FACE + k, name, Format_RHS_Brace_Formula(n, false, false),
+  Finish_RHS_Check(c, RESULT_U_CHORD_FACE + k, name, Format_RHS_Brace_Formula(c, n, false, false),
                    formed && Is_RHS_Resistance(N), std::fabs(c->N[k]) / N);
 }
 

@@ -151,7 +151,7 @@ static double Tx_Wall(const RhsCheck* c, const RhsBrace* b, const TxModes* m, do
   const double bw = 2.0 * b->h / s + 10.0 * t;
   const char* label = m->beta == 1.0 ? "N╬\\%d,Rd╬r"_cp : "N╬\\%d,Rd,100╬r"_cp;
   char symbol[32];
-  std::snprintf(symbol, sizeof symbol, label, b->n);
+  Name_RHS_Resistance(c, symbol, sizeof symbol, label, b->n);
   double N;
   if (!c->cidect) {
     N = kn * fb * t / s * bw / c->gM5;
@@ -379,7 +379,7 @@ static double Judge(const RhsCheck* c, const RhsBrace* b, const TxModes* m, int 
     determinable = determinable && Is_RHS_Resistance(m->MopMin);
     U += std::fabs(c->Mop) / m->MopMin;
   }
-  return Finish_RHS_Check(c, field, name, Format_RHS_Brace_Formula(b->n, ip, op), determinable, U);
+  return Finish_RHS_Check(c, field, name, Format_RHS_Brace_Formula(c, b->n, ip, op), determinable, U);
 }
 
 static void Store(const RhsCheck* c, int field, double R) {
@@ -406,7 +406,7 @@ static int Tx_Run(RhsCheck* c, const RhsBrace* b, TxModes* m, bool judge) {
   const JointGeometryRecord* g = c->geometry;
   const int k = b->k;
   char symbol[32];
-  std::snprintf(symbol, sizeof symbol, "N╬\\%d,Rd╬r"_cp, b->n);
+  Name_RHS_Resistance(c, symbol, sizeof symbol, "N╬\\%d,Rd╬r"_cp, b->n);
   const bool walls = !g->withoutSideWalls, others = !g->sideWallsOnly;
 
   if (m->face && others) {
@@ -460,7 +460,7 @@ static int Tx_Run(RhsCheck* c, const RhsBrace* b, TxModes* m, bool judge) {
                                 : Tx_Face(c, b, m, 0.85, kn85,
                                           OLI_BETA " = 0.85"_cp);
         char symbol85[32];
-        std::snprintf(symbol85, sizeof symbol85, "N╬\\%d,Rd,85╬r"_cp, b->n);
+        Name_RHS_Resistance(c, symbol85, sizeof symbol85, "N╬\\%d,Rd,85╬r"_cp, b->n);
         if (!std::isnan(N85)) N85 = Apply_RHS_Brace_Factors(c, b, symbol85, N85, false);
         double y = NAN;
         if (std::isnan(N85) || std::isnan(N100)) {

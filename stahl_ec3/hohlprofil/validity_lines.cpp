@@ -10,6 +10,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "jovlib/olifmt.h"
 #include "jovlib/olitext.h"
 #include "stahl_ec3/ct_class.h"
 
@@ -36,7 +37,7 @@ void Report_Validity(ValidityRun* run, bool passed, const char* format, ...) {
   char line[LINE_SIZE];
   va_list ap;
   va_start(ap, format);
-  std::vsnprintf(line, sizeof line, format, ap);
+  if (Format_OLI_Simple(line, sizeof line, format, ap) < 0) std::vsnprintf(line, sizeof line, format, ap);
   va_end(ap);
   if (passed)
     Print_OK_Line(run->file, line);
@@ -105,20 +106,28 @@ static bool Applies(const ValidityRow* row, const ValidityCase* c, unsigned bits
 }
 
 // text with "#" as the brace's printed number, "@" as the other brace's
-// and "$" as number, into out.
+// and "$" as number, into out.  The numbers are written only where a mark
+// asks for them: most texts have none.
 static void Expand(const char* text, const ValidityCase* c, const char* number, char* out,
                    size_t size) {
+  assert(size > 0);
   const int k = c->k < 0 ? 0 : c->k;
-  char mine[16], other[16];
-  std::snprintf(mine, sizeof mine, "%d", Get_Printed_Brace_Number(k));
-  std::snprintf(other, sizeof other, "%d", Get_Printed_Brace_Number(1 - k));
   size_t o = 0;
   auto put = [&](const char* s) {
     while (*s && o + 1 < size) out[o++] = *s++;
   };
-  for (const char* p = text; *p; ++p) {
-    const char one[2] = {*p, '\0'};
-    put(*p == '#' ? mine : *p == '@' ? other : *p == '$' ? number : one);
+  for (const char* p = text; *p && o + 1 < size; ++p) {
+    if (*p != '#' && *p != '@' && *p != '$') {
+      out[o++] = *p;
+      continue;
+    }
+    if (*p == '$') {
+      put(number);
+      continue;
+    }
+    char brace[16];
+    Format_OLI_Text(brace, sizeof brace, "%d", Get_Printed_Brace_Number(*p == '#' ? k : 1 - k));
+    put(brace);
   }
   out[o] = '\0';
 }

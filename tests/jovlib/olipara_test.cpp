@@ -1,6 +1,8 @@
 // Print-list paragraph writer: exact bytes of "#SHOWPARA" blocks.
 #include <gtest/gtest.h>
 
+#include <cstdarg>
+#include <cstdio>
 #include <string>
 
 #include "jovlib/jovstdio.h"
@@ -26,6 +28,36 @@ TEST_F(ParagraphWriter, WritesThroughTheRegisteredTable) {
   EXPECT_EQ(Write_OLI_Text(out.get(), "x%d\n", 5), 0);
   EXPECT_EQ(End_OLI_Text(out.get()), 0);
   EXPECT_EQ(out.Text(), "\n#SHOWPARA\n0x0\n4\n-1\n x5\n#END_OF_TEXT\n0x0\n-1\n");
+}
+
+// The module's table with its formatted write and its byte write counted.
+static int Formatted_Writes, Byte_Writes;
+static int Counted_Print(FILE* f, const char* format, ...) {
+  ++Formatted_Writes;
+  va_list ap;
+  va_start(ap, format);
+  const int n = std::vfprintf(f, format, ap);
+  va_end(ap);
+  return n;
+}
+static size_t Counted_Write(const void* b, size_t s, size_t n, FILE* f) {
+  ++Byte_Writes;
+  return Module_Stdio_Table.write(b, s, n, f);
+}
+
+TEST_F(ParagraphWriter, TextIsFormattedOnceAndWrittenAsBytes) {
+  JOVStdioFctTable counted = Module_Stdio_Table;
+  counted.print = Counted_Print;
+  counted.write = Counted_Write;
+  JOVSetStdioFctPtr(&counted);
+  Formatted_Writes = Byte_Writes = 0;
+  EXPECT_EQ(Write_OLI_Text(out.get(), "U = %.3lf  %s\nzwei", 0.5, "ok"), 0);
+  EXPECT_EQ(OLI_Print(out.get(), "\n%d %s\n", 7, "x"), 5);
+  EXPECT_EQ(End_OLI_Text(out.get()), 0);
+  Register_Stdio_Table();
+  EXPECT_EQ(out.Text(), "\n#SHOWPARA\n0x0\n4\n-1\n U = 0.500  ok\n zwei\n7 x\n\n#END_OF_TEXT\n0x0\n-1\n");
+  EXPECT_EQ(Formatted_Writes, 0);  // formatted here, not again through "%s"
+  EXPECT_GT(Byte_Writes, 0);
 }
 
 TEST_F(ParagraphWriter, LinesContinueOverCallsUntilALineFeed) {
@@ -200,6 +232,10 @@ TEST_F(ParagraphWriter, TextLengthLimit) {
   EXPECT_EQ(Write_OLI_Text(out.get(), "%s", too_long.c_str()), -1);
   EXPECT_EQ(out.Text(), "");
   EXPECT_EQ(Write_OLI_Text(out.get(), "%s", fits.c_str()), 0);
+  EXPECT_EQ(out.Text(), "\n#SHOWPARA\n0x0\n4\n-1\n " + fits);
+  // A format without conversions is held to the same length.
+  const char* plain = too_long.c_str();
+  EXPECT_EQ(Write_OLI_Text(out.get(), plain), -1);
   EXPECT_EQ(out.Text(), "\n#SHOWPARA\n0x0\n4\n-1\n " + fits);
 }
 

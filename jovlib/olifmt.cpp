@@ -1,0 +1,151 @@
+// A fast formatter for the conversions that print-list lines are made of.
+//
+// A detailed proof writes some thousand numbers per combination.  The C
+// library's formatter parses every format anew and converts a number with
+// arbitrary-precision arithmetic; std::to_chars gives the same digits
+// (it is specified as printf in the "C" locale, the only one this program
+// runs in: it never sets another) in a fraction of the time.
+// Anything beyond the few conversions below stays with vsnprintf.
+#include "jovlib/olifmt.h"
+
+#include <cassert>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+
+enum { MOST_DECIMALS = 17, DEFAULT_DECIMALS = 6, MOST_WIDTH = 64, MOST_CONVERSIONS = 24 };
+
+namespace {
+// One conversion: "%%", or "%[-][width]s|d|x", or "%[-][width][.decimals][l]f".
+struct Spec {
+  const char* start;  // its '%'
+  const char* end;    // the text after it
+  char conversion;
+  bool left;
+  int width;
+  int decimals;
+};
+
+// Reads digits (at most three) into value; false when there are none.
+bool Read_Number(const char*& p, int* value) {
+  int digits = 0;
+  *value = 0;
+  while (*p >= '0' && *p <= '9' && digits < 3) *value = 10 * *value + (*p++ - '0'), ++digits;
+  return digits > 0;
+}
+
+// The conversion after a '%' at p, p moved past it; false for any other.
+bool Parse_Spec(const char*& p, Spec* s) {
+  *s = Spec{p - 1, nullptr, 0, false, 0, DEFAULT_DECIMALS};
+  if (*p == '%') {
+    s->conversion = *p++;
+    return true;
+  }
+  if (*p == '-') s->left = true, ++p;
+  if (*p >= '1' && *p <= '9' && (!Read_Number(p, &s->width) || s->width > MOST_WIDTH)) return false;
+  const bool precision = *p == '.';
+  if (precision && (!Read_Number(++p, &s->decimals) || s->decimals > MOST_DECIMALS)) return false;
+  const bool is_long = *p == 'l';
+  if (is_long) ++p;
+  s->conversion = *p++;
+  if (s->conversion == 'f') return true;
+  return !precision && !is_long && (s->conversion == 's' || s->conversion == 'd' || s->conversion == 'x');
+}
+
+// The conversions of format into specs; false when one of them is not one
+// that Format_OLI_Simple writes, or there are too many.
+bool Parse_Format(const char* format, Spec* specs, int* count) {
+  *count = 0;
+  for (const char* p = std::strchr(format, '%'); p; p = std::strchr(p, '%')) {
+    if (*count == MOST_CONVERSIONS || !Parse_Spec(++p, &specs[*count])) return false;
+    specs[(*count)++].end = p;
+  }
+  return true;
+}
+
+// The text as it grows: bytes beyond size are counted, not stored.
+struct Output {
+  char* out;
+  size_t size;
+  size_t length;
+  void Put(const char* s, size_t n) {
+    if (length + 1 < size) {
+      const size_t room = size - 1 - length;
+      std::memcpy(out + length, s, n < room ? n : room);
+    }
+    length += n;
+  }
+  void Pad(size_t n) {
+    for (; n > 0; --n) Put(" ", 1);
+  }
+  // s in its field of width, on the right unless left.
+  void Put_Field(const Spec& spec, const char* s, size_t n) {
+    const size_t width = static_cast<size_t>(spec.width);
+    if (!spec.left && n < width) Pad(width - n);
+    Put(s, n);
+    if (spec.left && n < width) Pad(width - n);
+  }
+};
+}  // namespace
+
+int Format_OLI_Simple(char* out, size_t size, const char* format, va_list ap) {
+  assert(size > 0);
+  Spec specs[MOST_CONVERSIONS];
+  int count;
+  if (!Parse_Format(format, specs, &count)) return -1;
+  Output o{out, size, 0};
+  char number[400];  // a double in fixed point with 17 decimals needs at most 327
+  const char* p = format;
+  for (int i = 0; i < count; ++i) {
+    const Spec& spec = specs[i];
+    o.Put(p, static_cast<size_t>(spec.start - p));
+    p = spec.end;
+    std::to_chars_result r{number, std::errc()};
+    switch (spec.conversion) {
+      case '%':
+        o.Put("%", 1);
+        continue;
+      case 's': {
+        const char* s = va_arg(ap, const char*);
+        if (!s) s = "(null)";
+        o.Put_Field(spec, s, std::strlen(s));
+        continue;
+      }
+      case 'd': r = std::to_chars(number, number + sizeof number, va_arg(ap, int)); break;
+      case 'x': r = std::to_chars(number, number + sizeof number, va_arg(ap, unsigned), 16); break;
+      default:
+        r = std::to_chars(number, number + sizeof number, va_arg(ap, double), std::chars_format::fixed,
+                          spec.decimals);
+        break;
+    }
+    assert(r.ec == std::errc());
+    o.Put_Field(spec, number, static_cast<size_t>(r.ptr - number));
+  }
+  o.Put(p, std::strlen(p));
+  out[o.length < size ? o.length : size - 1] = '\0';
+  return static_cast<int>(o.length);
+}
+
+int Format_OLI_Text(char* out, size_t size, const char* format, ...) {
+  va_list ap;
+  va_start(ap, format);
+  int n = Format_OLI_Simple(out, size, format, ap);
+  va_end(ap);
+  if (n >= 0) return n;
+  va_start(ap, format);
+  n = std::vsnprintf(out, size, format, ap);
+  va_end(ap);
+  return n;
+}
+
+int Format_OLI_Fixed(char* out, size_t size, double value, int decimals) {
+  assert(size > 0);
+  if (decimals < 0 || decimals > MOST_DECIMALS) return std::snprintf(out, size, "%.*lf", decimals, value);
+  char number[400];
+  const auto r = std::to_chars(number, number + sizeof number, value, std::chars_format::fixed, decimals);
+  assert(r.ec == std::errc());
+  Output o{out, size, 0};
+  o.Put(number, static_cast<size_t>(r.ptr - number));
+  out[o.length < size ? o.length : size - 1] = '\0';
+  return static_cast<int>(o.length);
+}

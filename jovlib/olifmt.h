@@ -1,0 +1,19 @@
+// A fast formatter for the conversions that print-list lines are made of.
+#pragma once
+
+#include <cstdarg>
+#include <cstddef>
+
+// Formats like vsnprintf when the format holds only "%%", "%s", "%d", "%x"
+// and fixed-point numbers ("%f", "%.Nf", "%.Nlf", N up to 17), each but
+// "%%" with a width and the flag "-" if wanted, byte for byte the same
+// text: the length of the whole text (as vsnprintf, also when it did not
+// fit into size bytes; out is then cut and ends with a zero byte).
+// Returns -1 without touching ap for any other conversion or flag, which
+// the caller leaves to vsnprintf.
+int Format_OLI_Simple(char* out, size_t size, const char* format, va_list ap);
+
+// snprintf(out, size, format, ...), by Format_OLI_Simple where it can.
+int Format_OLI_Text(char* out, size_t size, const char* format, ...) __attribute__((format(printf, 3, 4)));
+// snprintf(out, size, "%.*lf", decimals, value) for decimals up to 17.
+int Format_OLI_Fixed(char* out, size_t size, double value, int decimals);
