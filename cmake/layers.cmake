@@ -7,11 +7,16 @@ set(S ${CMAKE_SOURCE_DIR})
 
 # The host layer draws with cairo (fonts through FreeType), shows its screen
 # in an SDL2 window and reads it back from an X11 display in the display tests;
-# the viewer writes its PNG pages with libpng.
+# the viewer writes its PNG pages with libpng.  SDL2 and Xlib are loaded when
+# the first window opens (host/hostsdl_load.cpp), not linked: of them only the
+# headers are used here, so that a run without a window loads neither.
 find_package(Threads REQUIRED)
-pkg_check_modules(HOST_GRAPHICS REQUIRED IMPORTED_TARGET cairo freetype2 sdl2 x11 libpng)
+pkg_check_modules(HOST_GRAPHICS REQUIRED IMPORTED_TARGET cairo freetype2 libpng)
+pkg_check_modules(HOST_WINDOW REQUIRED sdl2 x11)
 hp_glob(HOST_SOURCES ${S}/host/*.cpp)
-hp_layer(host SOURCES ${HOST_SOURCES} LIBS PkgConfig::HOST_GRAPHICS Threads::Threads)
+hp_layer(host SOURCES ${HOST_SOURCES} LIBS PkgConfig::HOST_GRAPHICS Threads::Threads ${CMAKE_DL_LIBS})
+target_include_directories(host PRIVATE ${HOST_WINDOW_INCLUDE_DIRS})
+target_compile_options(host PRIVATE ${HOST_WINDOW_CFLAGS_OTHER})
 
 hp_glob(SUPPORT_SOURCES ${S}/itools/*.cpp ${S}/material/*.cpp ${S}/jovlib/*.cpp)
 hp_layer(support DEPS host SOURCES ${SUPPORT_SOURCES})

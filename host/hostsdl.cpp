@@ -1,9 +1,8 @@
 // The window of the host window library: an SDL2 window that shows the
 // screen surface and turns real mouse and keyboard input into events, and,
 // on an X11 display, reading pixels back and sending input through the
-// display server for the display tests.
-#include <SDL.h>
-#include <SDL_syswm.h>
+// display server for the display tests.  Both libraries are loaded when the
+// first window opens (hostsdl_load.cpp); calls go through their tables.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
@@ -16,10 +15,12 @@
 #include "host/hostdraw.h"
 #include "host/hostevent.h"
 #include "host/hostintern.h"
+#include "host/hostsdl_load.h"
 
 using Lock = std::lock_guard<std::recursive_mutex>;
 
-static SDL_Window* window = nullptr;
+static const HostSdl* sdl = nullptr;  // loaded with the first window
+static SDL_Window* window = nullptr;   // open only with sdl loaded
 static SDL_Cursor* cursor = nullptr;
 static std::string window_title = "hohlprofil";
 
@@ -34,18 +35,20 @@ int Host_Open_Window(void) {
   const char* display = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
   if (!(display && *display) && !(wayland && *wayland)) return 0;
-  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");  // the first click counts
+  sdl = Host_Sdl();
+  if (!sdl) return 0;  // headless, as without a display
+  sdl->SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");  // the first click counts
   // The end signals are the event source's own (Init_Grafik_Mode), and the
   // window manager's close request is one close: SDL would add a quit event
   // for each.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return 0;
+  sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  sdl->SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  if (sdl->InitSubSystem(SDL_INIT_VIDEO) != 0) return 0;
   Host_Screen();
-  window = SDL_CreateWindow(window_title.c_str(), SDL_WINDOWPOS_CENTERED,
+  window = sdl->CreateWindow(window_title.c_str(), SDL_WINDOWPOS_CENTERED,
                             SDL_WINDOWPOS_CENTERED, NPIXEL_X, NPIXEL_Y, SDL_WINDOW_SHOWN);
   if (!window) return 0;
-  SDL_StartTextInput();
+  sdl->StartTextInput();
   pxFlsh();
   return 1;
 }
@@ -53,10 +56,10 @@ int Host_Open_Window(void) {
 void Host_Close_Window(void) {
   Lock lock(Host_Mutex());
   if (!window) return;
-  SDL_StopTextInput();
-  if (cursor) SDL_FreeCursor(cursor);
+  sdl->StopTextInput();
+  if (cursor) sdl->FreeCursor(cursor);
   cursor = nullptr;
-  SDL_DestroyWindow(window);
+  sdl->DestroyWindow(window);
   window = nullptr;
   // The video subsystem stays for a window opened again; its libraries stay
   // loaded until the process ends.
@@ -65,25 +68,25 @@ void Host_Close_Window(void) {
 void Host_Window_Show(const uint32_t* pixels, int width, int height, int stride) {
   Lock lock(Host_Mutex());
   if (!window) return;
-  SDL_Surface* target = SDL_GetWindowSurface(window);
+  SDL_Surface* target = sdl->GetWindowSurface(window);
   if (!target) return;
-  SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
+  SDL_Surface* source = sdl->CreateRGBSurfaceWithFormatFrom(
       const_cast<uint32_t*>(pixels), width, height, 32, stride * 4, SDL_PIXELFORMAT_ARGB8888);
   if (!source) return;
-  SDL_BlitSurface(source, nullptr, target, nullptr);
-  SDL_FreeSurface(source);
-  SDL_UpdateWindowSurface(window);
+  sdl->UpperBlit(source, nullptr, target, nullptr);
+  sdl->FreeSurface(source);
+  sdl->UpdateWindowSurface(window);
 }
 
 void Host_Window_Title(const std::string& utf8) {
   Lock lock(Host_Mutex());
   window_title = utf8;
-  if (window) SDL_SetWindowTitle(window, utf8.c_str());
+  if (window) sdl->SetWindowTitle(window, utf8.c_str());
 }
 
 void Host_Window_Warp(int x, int y) {
   Lock lock(Host_Mutex());
-  if (window) SDL_WarpMouseInWindow(window, x, y);
+  if (window) sdl->WarpMouseInWindow(window, x, y);
 }
 
 void Host_Window_Cursor(int shape) {
@@ -98,36 +101,37 @@ void Host_Window_Cursor(int shape) {
     case 18: id = SDL_SYSTEM_CURSOR_HAND; break;
     default: break;
   }
-  SDL_Cursor* next = SDL_CreateSystemCursor(id);
+  SDL_Cursor* next = sdl->CreateSystemCursor(id);
   if (!next) return;
-  SDL_SetCursor(next);
-  if (cursor) SDL_FreeCursor(cursor);
+  sdl->SetCursor(next);
+  if (cursor) sdl->FreeCursor(cursor);
   cursor = next;
 }
 
 void Host_Window_Pointer(bool on) {
   Lock lock(Host_Mutex());
-  if (window) SDL_ShowCursor(on ? SDL_ENABLE : SDL_DISABLE);
+  if (window) sdl->ShowCursor(on ? SDL_ENABLE : SDL_DISABLE);
 }
 
 int Host_Window_Modifiers(void) {
   Lock lock(Host_Mutex());
-  const SDL_Keymod mod = SDL_GetModState();
+  if (!window) return 0;
+  const SDL_Keymod mod = sdl->GetModState();
   return ((mod & KMOD_SHIFT) ? 2 : 0) | ((mod & KMOD_CTRL) ? 4 : 0) | ((mod & KMOD_ALT) ? 8 : 0);
 }
 
 bool Host_Window_Set_Clipboard(const std::string& utf8) {
   Lock lock(Host_Mutex());
-  return window && SDL_SetClipboardText(utf8.c_str()) == 0;
+  return window && sdl->SetClipboardText(utf8.c_str()) == 0;
 }
 
 bool Host_Window_Get_Clipboard(std::string* utf8) {
   Lock lock(Host_Mutex());
-  if (!window || !SDL_HasClipboardText()) return false;
-  char* text = SDL_GetClipboardText();
+  if (!window || !sdl->HasClipboardText()) return false;
+  char* text = sdl->GetClipboardText();
   if (!text) return false;
   *utf8 = text;
-  SDL_free(text);
+  sdl->free(text);
   return true;
 }
 
@@ -211,7 +215,8 @@ static bool Translate(const SDL_Event& ev, HostEvent* e) {
 // for input.
 bool Host_Window_Next_Event(HostEvent* e, int timeout_ms) {
   Lock lock(Host_Mutex());
-  const Uint32 start = SDL_GetTicks();
+  if (!window) return false;
+  const Uint32 start = sdl->GetTicks();
   for (;;) {
     if (!window || Host_End_Requested()) return false;
     if (!pending_text.empty()) {
@@ -222,11 +227,11 @@ bool Host_Window_Next_Event(HostEvent* e, int timeout_ms) {
       return true;
     }
     SDL_Event ev;
-    if (!SDL_PollEvent(&ev)) {
-      const int left = timeout_ms < 0 ? -1 : timeout_ms - static_cast<int>(SDL_GetTicks() - start);
+    if (!sdl->PollEvent(&ev)) {
+      const int left = timeout_ms < 0 ? -1 : timeout_ms - static_cast<int>(sdl->GetTicks() - start);
       if (timeout_ms >= 0 && left <= 0) return false;
       ++display_waits;
-      if (!(left < 0 ? SDL_WaitEvent(&ev) : SDL_WaitEventTimeout(&ev, left))) return false;
+      if (!(left < 0 ? sdl->WaitEvent(&ev) : sdl->WaitEventTimeout(&ev, left))) return false;
     }
     if (Translate(ev, e)) return true;
   }
@@ -236,11 +241,15 @@ long Host_Window_Display_Waits(void) { return display_waits; }
 
 // --- Display server side (X11) ---------------------------------------------------
 
+static const HostX11* x11 = nullptr;  // loaded with the first display test call
+
 static bool X11_Of_Window(Display** display, Window* xwindow) {
   if (!window) return false;
+  if (!x11) x11 = Host_X11();
+  if (!x11) return false;
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
-  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+  if (!sdl->GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
   *display = info.info.x11.display;
   *xwindow = info.info.x11.window;
   return *display != nullptr;
@@ -251,8 +260,8 @@ int Host_Window_Read_Pixel(int x, int y) {
   Display* display = nullptr;
   Window xwindow = 0;
   if (!X11_Of_Window(&display, &xwindow)) return -1;
-  XSync(display, False);
-  XImage* image = XGetImage(display, xwindow, x, y, 1, 1, AllPlanes, ZPixmap);
+  x11->Sync(display, False);
+  XImage* image = x11->GetImage(display, xwindow, x, y, 1, 1, AllPlanes, ZPixmap);
   if (!image) return -1;
   const unsigned long pixel = XGetPixel(image, 0, 0);
   auto channel = [pixel](unsigned long mask) {
@@ -293,9 +302,9 @@ static void Send_Press_And_Release(Display* display, Window xwindow, unsigned ke
     b.same_screen = True;
     b.time = CurrentTime;
     const long mask = key ? (press ? KeyPressMask : KeyReleaseMask) : (press ? ButtonPressMask : ButtonReleaseMask);
-    XSendEvent(display, xwindow, True, mask, &ev);
+    x11->SendEvent(display, xwindow, True, mask, &ev);
   }
-  XFlush(display);
+  x11->Flush(display);
 }
 
 int Host_Window_Inject_Click(int x, int y) {
@@ -303,8 +312,8 @@ int Host_Window_Inject_Click(int x, int y) {
   Display* display = nullptr;
   Window xwindow = 0;
   if (!X11_Of_Window(&display, &xwindow)) return 0;
-  XWarpPointer(display, None, xwindow, 0, 0, 0, 0, x, y);
-  XSync(display, False);
+  x11->WarpPointer(display, None, xwindow, 0, 0, 0, 0, x, y);
+  x11->Sync(display, False);
   Send_Press_And_Release(display, xwindow, 0, x, y);
   return 1;
 }
@@ -318,12 +327,12 @@ int Host_Window_Inject_Close(void) {
   std::memset(&ev, 0, sizeof ev);
   ev.xclient.type = ClientMessage;
   ev.xclient.window = xwindow;
-  ev.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+  ev.xclient.message_type = x11->InternAtom(display, "WM_PROTOCOLS", False);
   ev.xclient.format = 32;
-  ev.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+  ev.xclient.data.l[0] = static_cast<long>(x11->InternAtom(display, "WM_DELETE_WINDOW", False));
   ev.xclient.data.l[1] = CurrentTime;
-  XSendEvent(display, xwindow, False, NoEventMask, &ev);
-  XFlush(display);
+  x11->SendEvent(display, xwindow, False, NoEventMask, &ev);
+  x11->Flush(display);
   return 1;
 }
 
@@ -340,6 +349,6 @@ int Host_Window_Inject_Key(int code) {
   Display* display = nullptr;
   Window xwindow = 0;
   if (!X11_Of_Window(&display, &xwindow)) return 0;
-  Send_Press_And_Release(display, xwindow, XKeysymToKeycode(display, sym), 0, 0);
+  Send_Press_And_Release(display, xwindow, x11->KeysymToKeycode(display, sym), 0, 0);
   return 1;
 }

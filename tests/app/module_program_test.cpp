@@ -1,9 +1,9 @@
 // The module program as the host starts it: the usage line, the batch run
 // of the example components with its statuses, what a refused input leaves
 // untouched, print list and plot file that cannot be written, an unknown
-// annex, no window on a display, the window run driven by an event script,
-// the annex editor it starts and the annex edited there, and the proof
-// benchmark.
+// annex, no window and no window library on a display, the window run
+// driven by an event script, the annex editor it starts and the annex
+// edited there, and the proof benchmark.
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
@@ -270,22 +270,35 @@ TEST_F(ModuleProgram, WithoutTheBatchSwitchTheJointIsEditedInTheWindow) {
 }
 
 // The display server tells every client that selects it on the root
-// window about every window created: a batch run must create none.
-TEST_F(ModuleProgram, UnderADisplayABatchRunOpensNoWindow) {
+// window about every window created: a batch run must create none.  Nor
+// does it load the window library and the several dozen libraries it
+// brings: the dynamic loader's trace (LD_DEBUG=libs, written to a file of
+// its own) names every library it initialises, and none may be SDL's.
+TEST_F(ModuleProgram, UnderADisplayABatchRunOpensNoWindowAndLoadsNoWindowLibrary) {
   if (access("/usr/bin/Xvfb", X_OK) != 0) GTEST_SKIP() << "Xvfb is not installed";
   VirtualDisplay display;
   ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
   ScopedEnv display_env("DISPLAY", display.name().c_str());
   ScopedEnv windowed("HOHLPROFIL_HEADLESS", nullptr);
   ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+  TempDir trace_folder;
+  ScopedEnv trace("LD_DEBUG", "libs");
+  ScopedEnv trace_file("LD_DEBUG_OUTPUT", trace_folder.File("loader").c_str());  // .PID added
   Display* x = XOpenDisplay(display.name().c_str());
   ASSERT_NE(x, nullptr);
   XSelectInput(x, DefaultRootWindow(x), SubstructureNotifyMask);
   XSync(x, True);
-  Copy_Example("KHPT");
-  const ProgramRun run = Prove("KHPT", 100);
-  EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "");
+  const struct {
+    const char* name;
+    int position;
+  } examples[] = {{"RHSK", 200}, {"KHPT", 100}};
+  for (const auto& example : examples) {
+    SCOPED_TRACE(example.name);
+    Copy_Example(example.name);
+    const ProgramRun run = Prove(example.name, example.position);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "");
+  }
   XSync(x, False);
   int created = 0;
   while (XPending(x)) {
@@ -295,6 +308,17 @@ TEST_F(ModuleProgram, UnderADisplayABatchRunOpensNoWindow) {
   }
   EXPECT_EQ(created, 0);
   XCloseDisplay(x);
+  int traces = 0, initialised = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(trace_folder.path())) {
+    ++traces;
+    std::istringstream lines(Read_File_Bytes(entry.path().string()));
+    for (std::string line; std::getline(lines, line);) {
+      EXPECT_EQ(line.find("libSDL2"), std::string::npos) << line;
+      initialised += line.find("calling init:") != std::string::npos;
+    }
+  }
+  EXPECT_EQ(traces, 2);  // one a run: no run starts another program
+  EXPECT_GT(initialised, 0) << "no trace of the dynamic loader";
 }
 
 namespace {
