@@ -3,7 +3,7 @@
 // A detailed proof writes some thousand numbers per combination.  The C
 // library's formatter parses every format anew and converts a number with
 // arbitrary-precision arithmetic; std::to_chars gives the same digits
-// (it is specified as printf in the "C" locale, the only one this program
+// (it is defined to match printf in the "C" locale, the only one this program
 // runs in: it never sets another) in a fraction of the time.
 // Anything beyond the few conversions below stays with vsnprintf.
 #include "jovlib/olifmt.h"
@@ -17,7 +17,7 @@ enum { MOST_DECIMALS = 17, DEFAULT_DECIMALS = 6, MOST_WIDTH = 64, MOST_CONVERSIO
 
 namespace {
 // One conversion: "%%", or "%[-][width]s|d|x", or "%[-][width][.decimals][l]f".
-struct Spec {
+struct Conversion {
   const char* start;  // its '%'
   const char* end;    // the text after it
   char conversion;
@@ -35,8 +35,8 @@ bool Read_Number(const char*& p, int* value) {
 }
 
 // The conversion after a '%' at p, p moved past it; false for any other.
-bool Parse_Spec(const char*& p, Spec* s) {
-  *s = Spec{p - 1, nullptr, 0, false, 0, DEFAULT_DECIMALS};
+bool Parse_Conversion(const char*& p, Conversion* s) {
+  *s = Conversion{p - 1, nullptr, 0, false, 0, DEFAULT_DECIMALS};
   if (*p == '%') {
     s->conversion = *p++;
     return true;
@@ -52,13 +52,13 @@ bool Parse_Spec(const char*& p, Spec* s) {
   return !precision && !is_long && (s->conversion == 's' || s->conversion == 'd' || s->conversion == 'x');
 }
 
-// The conversions of format into specs; false when one of them is not one
+// The conversions of format into conversions; false when one of them is not one
 // that Format_OLI_Simple writes, or there are too many.
-bool Parse_Format(const char* format, Spec* specs, int* count) {
+bool Parse_Format(const char* format, Conversion* conversions, int* count) {
   *count = 0;
   for (const char* p = std::strchr(format, '%'); p; p = std::strchr(p, '%')) {
-    if (*count == MOST_CONVERSIONS || !Parse_Spec(++p, &specs[*count])) return false;
-    specs[(*count)++].end = p;
+    if (*count == MOST_CONVERSIONS || !Parse_Conversion(++p, &conversions[*count])) return false;
+    conversions[(*count)++].end = p;
   }
   return true;
 }
@@ -79,47 +79,47 @@ struct Output {
     for (; n > 0; --n) Put(" ", 1);
   }
   // s in its field of width, on the right unless left.
-  void Put_Field(const Spec& spec, const char* s, size_t n) {
-    const size_t width = static_cast<size_t>(spec.width);
-    if (!spec.left && n < width) Pad(width - n);
+  void Put_Field(const Conversion& conv, const char* s, size_t n) {
+    const size_t width = static_cast<size_t>(conv.width);
+    if (!conv.left && n < width) Pad(width - n);
     Put(s, n);
-    if (spec.left && n < width) Pad(width - n);
+    if (conv.left && n < width) Pad(width - n);
   }
 };
 }  // namespace
 
 int Format_OLI_Simple(char* out, size_t size, const char* format, va_list ap) {
   assert(size > 0);
-  Spec specs[MOST_CONVERSIONS];
+  Conversion conversions[MOST_CONVERSIONS];
   int count;
-  if (!Parse_Format(format, specs, &count)) return -1;
+  if (!Parse_Format(format, conversions, &count)) return -1;
   Output o{out, size, 0};
   char number[400];  // a double in fixed point with 17 decimals needs at most 327
   const char* p = format;
   for (int i = 0; i < count; ++i) {
-    const Spec& spec = specs[i];
-    o.Put(p, static_cast<size_t>(spec.start - p));
-    p = spec.end;
+    const Conversion& conv = conversions[i];
+    o.Put(p, static_cast<size_t>(conv.start - p));
+    p = conv.end;
     std::to_chars_result r{number, std::errc()};
-    switch (spec.conversion) {
+    switch (conv.conversion) {
       case '%':
         o.Put("%", 1);
         continue;
       case 's': {
         const char* s = va_arg(ap, const char*);
         if (!s) s = "(null)";
-        o.Put_Field(spec, s, std::strlen(s));
+        o.Put_Field(conv, s, std::strlen(s));
         continue;
       }
       case 'd': r = std::to_chars(number, number + sizeof number, va_arg(ap, int)); break;
       case 'x': r = std::to_chars(number, number + sizeof number, va_arg(ap, unsigned), 16); break;
       default:
         r = std::to_chars(number, number + sizeof number, va_arg(ap, double), std::chars_format::fixed,
-                          spec.decimals);
+                          conv.decimals);
         break;
     }
     assert(r.ec == std::errc());
-    o.Put_Field(spec, number, static_cast<size_t>(r.ptr - number));
+    o.Put_Field(conv, number, static_cast<size_t>(r.ptr - number));
   }
   o.Put(p, std::strlen(p));
   out[o.length < size ? o.length : size - 1] = '\0';
