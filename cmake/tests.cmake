@@ -5,6 +5,9 @@ find_package(GTest REQUIRED)
 # (scripts/test picks a new one for every run and prints it).
 set(HP_TEST_SEED 1 CACHE STRING "Seed of the shuffled order of the tests")
 
+# How many test sources are compiled together as one.
+set(HP_TEST_BATCH 8 CACHE STRING "Test sources compiled together in one batch")
+
 # The main of every test program puts every layer back to its start state
 # before each test.
 # The display tests talk to the display server themselves.
@@ -29,12 +32,15 @@ foreach(dir ${HP_TEST_DIRS})
   # Test sources are mostly expanded assertion macros: without optimisation
   # they compile in well under half the time, and they run quickly anyway.
   target_compile_options(${exe} PRIVATE -O0)
-  # Every test source starts with GoogleTest and the standard headers; read
-  # once per program from a precompiled header, they no longer dominate the
-  # compile time of the many small test files.
-  target_precompile_headers(${exe} PRIVATE <gtest/gtest.h> <algorithm> <cmath> <cstdio>
-                            <cstdlib> <cstring> <filesystem> <fstream> <functional> <map>
-                            <memory> <sstream> <string> <vector>)
+  # A test source is small beside GoogleTest and the standard headers it
+  # starts with, which take seconds to read: compiled in batches of several
+  # files, a program reads them a few times instead of once per file.  A file
+  # whose own names would meet another file's keeps them in a namespace named
+  # after it.  The classes of the tests derive from fixtures in unnamed
+  # namespaces, which is sound here although the compiler warns of it in a
+  # file that is included.
+  set_target_properties(${exe} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${HP_TEST_BATCH})
+  target_compile_options(${exe} PRIVATE -Wno-subobject-linkage)
   target_compile_definitions(${exe} PRIVATE
     HP_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     HP_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures"

@@ -28,6 +28,10 @@
 #include "widgets/shelldlg.h"
 #include "widgets/viewarea.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace shell_loop_test {
+
 namespace {
 
 // Screen points of the sheet on 1280 x 1024.  The bar stands from x 852;
@@ -425,3 +429,5 @@ TEST_F(ShellRun, HelpShowsTheTopicOfTheCurrentPage) {
     if (m == "Eingabe des Knotens" || m == "Belastung" || m == "Ergebnisse") titles.push_back(m);
   EXPECT_EQ(titles, (std::vector<std::string>{"Eingabe des Knotens", "Belastung", "Ergebnisse"}));
 }
+
+}  // namespace shell_loop_test

@@ -8,6 +8,10 @@
 
 #include "joint_lines.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace chs_chord_joint_test {
+
 namespace {
 
 enum { GRADE_S420 = 6 };  // "S420 N/NL": f_y 420 N/mm² up to 40 mm
@@ -228,3 +232,5 @@ TEST_F(ChsChord, CidectChordPlastificationAndChordChecks) {
   EXPECT_GT(Value(o, RESULT_RD_CHORD_FACE), 0.0);
   EXPECT_GT(Value(o, RESULT_RD_CHORD_FACE + 1), 0.0);
 }
+
+}  // namespace chs_chord_joint_test

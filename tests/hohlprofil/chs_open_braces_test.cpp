@@ -8,6 +8,10 @@
 
 #include "joint_lines.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace chs_open_braces_test {
+
 namespace {
 
 enum { GRADE_S420 = 6 };  // "S420 N/NL": f_y 420 N/mm² up to 40 mm
@@ -491,3 +495,5 @@ TEST_F(OpenBraces, ISectionBracesTakeTheBetaLimitOnlyWithEnFormulas) {
   const double Qu = 2.2 * (1 + 6.8 * 0.09) * (1 + 0.4 * 200 / 168.3) * std::pow(8.415, 0.2);
   EXPECT_NEAR(Value(j, RESULT_RD_CHORD_FACE), Qu * kQ, 1e-6 * Qu * kQ);
 }
+
+}  // namespace chs_open_braces_test

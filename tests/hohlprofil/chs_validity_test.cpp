@@ -5,6 +5,10 @@
 #include "joint_fixture.h"
 #include "stahl_ec3/hohlprofil/chs_validity.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace chs_validity_test {
+
 namespace {
 
 class ChsValidity : public JointTest {
@@ -246,3 +250,5 @@ TEST_F(ChsValidity, RangesNotTestedPrintNothingAndPlateBracesOnlyTheChord) {
   j.results[0].value[RESULT_N_ED] = 10e3;
   EXPECT_EQ(Check(j, &result), "");
 }
+
+}  // namespace chs_validity_test

@@ -20,6 +20,10 @@
 #include "stahl_ec3/hohlprofil/rhs_chord_joint.h"
 #include "stahl_ec3/hohlprofil/rhs_plate_braces.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace cidect_hand_checked_joints_test {
+
 namespace {
 
 class CidectHandChecked : public HandJointTest {
@@ -380,3 +384,5 @@ TEST_F(CidectHandChecked, EveryJointMeetsItsHandWorkedResistancesAndUtilisations
     Expect_Fields(j.results[0], h.expected);
   }
 }
+
+}  // namespace cidect_hand_checked_joints_test

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <vector>
 
+#include "hand_joints.h"
 #include "joint_lines.h"
 #include "stahl_ec3/hohlprofil/channel_chord_joint.h"
 #include "stahl_ec3/hohlprofil/chs_open_braces.h"
@@ -19,19 +20,11 @@
 #include "stahl_ec3/hohlprofil/rhs_plate_braces.h"
 #include "stahl_ec3/hohlprofil/rhs_reinforced.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace en_hand_checked_joints_more_test {
+
 namespace {
-
-struct Expected {
-  int field;
-  double value;
-};
-
-void Expect_Fields(const JointResultRecord& row, const std::vector<Expected>& expected) {
-  for (const Expected& e : expected) {
-    SCOPED_TRACE(e.field);
-    EXPECT_NEAR(row.value[e.field], e.value, 1e-3 * std::fabs(e.value));
-  }
-}
 
 /* ---- the load-case driver: chord forces at both ends ---- */
 
@@ -370,7 +363,7 @@ struct HandJoint {
   const char* what;
   JointRecord (FamilyHandChecked::*build)();
   JointFamilyCheck family;
-  std::vector<Expected> expected;
+  std::vector<ExpectedField> expected;
 };
 
 const HandJoint kJoints[] = {
@@ -426,3 +419,5 @@ TEST_F(FamilyHandChecked, EveryJointMeetsItsHandWorkedResistancesAndUtilisations
     Expect_Fields(j.results[0], h.expected);
   }
 }
+
+}  // namespace en_hand_checked_joints_more_test

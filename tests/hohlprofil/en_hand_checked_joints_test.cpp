@@ -20,6 +20,10 @@
 #include "stahl_ec3/hohlprofil/rhs_plate_braces.h"
 #include "stahl_ec3/hohlprofil/rhs_square_chord.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace en_hand_checked_joints_test {
+
 namespace {
 
 enum { GRADE_S460 = 7 };  // "S460 N/NL"
@@ -588,3 +592,5 @@ TEST_F(HandChecked, EveryJointMeetsItsHandWorkedResistancesAndUtilisations) {
     Expect_Fields(j.results[0], h.expected);
   }
 }
+
+}  // namespace en_hand_checked_joints_test

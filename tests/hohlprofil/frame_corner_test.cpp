@@ -7,6 +7,10 @@
 
 #include "joint_lines.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace frame_corner_test {
+
 namespace {
 
 enum { GRADE_S460 = 7 };  // "S460 N/NL": f_y 460 N/mm² up to 40 mm
@@ -247,3 +251,5 @@ TEST_F(FrameCorner, OnlyFrameCornersOfRectangularChords) {
   EXPECT_EQ(Check_Frame_Corner(&j, 0, nullptr), 0);
   EXPECT_EQ(U0(j), 0.0);
 }
+
+}  // namespace frame_corner_test

@@ -8,6 +8,10 @@
 
 #include "joint_lines.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace i_chord_joint_test {
+
 namespace {
 
 class IChord : public JointTest {
@@ -209,3 +213,5 @@ TEST_F(IChord, OverlapFormulaFollowsTheOverlapRatio) {
     EXPECT_EQ(Value(j, RESULT_U_CHORD_SHEAR), 0.0);
   }
 }
+
+}  // namespace i_chord_joint_test

@@ -5,6 +5,10 @@
 #include "joint_fixture.h"
 #include "stahl_ec3/hohlprofil/joint_beta.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace joint_beta_test {
+
 namespace {
 
 class JointBeta : public JointTest {};
@@ -121,3 +125,5 @@ TEST_F(JointBeta, ATurnedLibraryBraceSnapsAndAChordWithoutWidthIsNotDeterminable
   EXPECT_EQ(printed, Lines_Of(kRedOn + "Beiwert \xBB nicht ermittelbar" + kColourOff + "  " + kFailed + "\n"));
   EXPECT_TRUE(std::isnan(Calc_Width_Ratio(&j.geometry, 0.0)));
 }
+
+}  // namespace joint_beta_test

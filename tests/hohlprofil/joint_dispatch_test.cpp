@@ -8,6 +8,10 @@
 #include "joint_lines.h"
 #include "stahl_ec3/hohlprofil/joint_beta.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace joint_dispatch_test {
+
 namespace {
 
 const std::string kNotVerifiable =
@@ -228,3 +232,5 @@ TEST_F(Dispatch, EachChordBraceAndJointTypeIsVerifiedByTheFamilyOfItsTable) {
     EXPECT_EQ(Resistance_Heading(printed), c.heading) << c.what;
   }
 }
+
+}  // namespace joint_dispatch_test

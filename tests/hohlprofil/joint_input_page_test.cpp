@@ -23,6 +23,10 @@
 #include "stahl_ec3/profil_library.h"
 #include "zarnextr/profildb.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace joint_input_page_test {
+
 namespace {
 
 constexpr int kX = 20, kWidth = 1239, kHalf = 619;  // a 1280-pixel screen: usable width 1239
@@ -435,3 +439,5 @@ TEST_F(JointInputPage, TheImportRequestRunsBeforeTheExportAndBothAreCleared) {
   Input_Page_Action_Hook();
   EXPECT_EQ(Exchange_Log, "import export export ");
 }
+
+}  // namespace joint_input_page_test

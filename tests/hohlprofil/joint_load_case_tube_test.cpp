@@ -9,6 +9,10 @@
 #include "stahl_ec3/hohlprofil/joint_dispatch.h"
 #include "stahl_ec3/hohlprofil/joint_load_case.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace joint_load_case_tube_test {
+
 namespace {
 
 // Chord CHS 168.3 × 10 S235, γM5 1.0 (EN 1993-1-8 Table 7.2):
@@ -409,3 +413,5 @@ TEST_F(TubeLoadCase, AChannelChordsKJointIsNeverSplitIntoTJointsNoFamilyTakes) {
   EXPECT_EQ(printed.find("Berechnung als T-Knoten"), std::string::npos) << printed;
   EXPECT_GT(Value(RESULT_U_TOTAL), 0.0);
 }
+
+}  // namespace joint_load_case_tube_test

@@ -14,6 +14,10 @@
 #include "stahl_ec3/hohlprofil/joint_sketch.h"
 #include "widgets/sketchpal.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace joint_sketch_test {
+
 namespace {
 
 constexpr int kWidth = 1239;
@@ -225,3 +229,5 @@ TEST_F(JointSketch, AJointThatCannotBeVerifiedShowsTheRedNoticeBelowTheLegend) {
     for (int y = f.noticeY; y < f.noticeY + 16 && !red; ++y) red = Pixel(x, y) == Rgb(Sketch_Palette.red);
   EXPECT_TRUE(red);
 }
+
+}  // namespace joint_sketch_test

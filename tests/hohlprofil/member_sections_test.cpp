@@ -14,6 +14,10 @@
 #include "joint_fixture.h"
 #include "stahl_ec3/hohlprofil/member_sections.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace member_sections_test {
+
 namespace {
 
 // CHS 88.9 × 5: A = π/4·(88.9² − 78.9²) = 1317.898 mm²,
@@ -401,3 +405,5 @@ TEST_F(MemberSections, ACombinationOutsideTheResultsDoesNothing) {
   EXPECT_EQ(Check_Joint_Member_Sections(&Test_Proof_Run.work, 0, nullptr), 0);
   EXPECT_NEAR(Stored(RESULT_U_SECTION), kTubeU, 1e-5);
 }
+
+}  // namespace member_sections_test

@@ -10,6 +10,10 @@
 #include "joint_fixture.h"
 #include "stahl_ec3/hohlprofil/member_welds.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace member_welds_test {
+
 namespace {
 
 class MemberWelds : public JointTest {
@@ -179,3 +183,5 @@ TEST_F(MemberWelds, ACombinationOutsideTheResultsDoesNothing) {
   EXPECT_EQ(Printed([&](OLIFile* f) { EXPECT_EQ(Check_Joint_Member_Welds(&Test_Proof_Run.work, 1, f), 0); }), "");
   EXPECT_EQ(Printed([&](OLIFile* f) { EXPECT_EQ(Check_Joint_Member_Welds(&Test_Proof_Run.work, -1, f), 0); }), "");
 }
+
+}  // namespace member_welds_test

@@ -14,6 +14,10 @@
 #include "joint_lines.h"
 #include "stahl_ec3/ct_symbols.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace rhs_chord_joint_test {
+
 namespace {
 
 enum { GRADE_S460 = 7 };  // "S460 N/NL"
@@ -387,3 +391,5 @@ TEST_F(RhsChordJoint, TwoBracesVerifiedAsTJointsTakeTheirOwnWidthAndDepthRatios)
   EXPECT_NEAR(V(j, RESULT_RD_CHORD_FACE + 1), 355.0 * 64.0 / 0.6 * (0.8 + 4.0 * std::sqrt(0.6)), 1.0);
   EXPECT_NEAR(V(j, RESULT_U_CHORD_FACE + 1), 50e3 / 147619.2, 1e-4);
 }
+
+}  // namespace rhs_chord_joint_test

@@ -9,6 +9,10 @@
 #include "stahl_ec3/hohlprofil/joint_beta.h"
 #include "stahl_ec3/hohlprofil/ih_chord_validity.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace rhs_validity_test {
+
 namespace {
 
 class RhsValidity : public JointTest {
@@ -467,3 +471,5 @@ TEST_F(IChordValidity, ChordAndBraceLimits) {
                Ok_Line("Strebe 2: 0.5 < " + h2 + "/" + b2 + " = 1.000 < 2") +
                Failed_Line("Streben 2-1: " + b2 + "/" + b1 + " = 0.700 < 0.75") + kRangeViolated));
 }
+
+}  // namespace rhs_validity_test

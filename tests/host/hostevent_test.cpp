@@ -9,6 +9,10 @@
 #include "host/hostwin.h"
 #include "testutil.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace hostevent_test {
+
 namespace {
 
 class Events : public ::testing::Test {
@@ -217,3 +221,5 @@ TEST_F(Events, HeadlessGraphicsModeReadsTheScriptNamedInTheEnvironment) {
   std::ifstream png(dir.File("end.png"));
   EXPECT_TRUE(png.good());
 }
+
+}  // namespace hostevent_test

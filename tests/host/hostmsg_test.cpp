@@ -7,6 +7,10 @@
 #include "host/cp850.h"
 #include "host/hostwin.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace hostmsg_test {
+
 namespace {
 
 std::string lines;
@@ -62,3 +66,5 @@ TEST_F(Messages, BoxesWriteTheirLinesWithoutTitle) {
   PrintMessage("!! ACHTUNG !!\nzwei Zeilen");
   EXPECT_EQ(lines, "!! ACHTUNG !!\nzwei Zeilen|");  // one notice, as given
 }
+
+}  // namespace hostmsg_test

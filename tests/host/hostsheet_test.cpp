@@ -8,6 +8,10 @@
 #include "host/hostwin.h"
 #include "testutil.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace hostsheet_test {
+
 namespace {
 
 class Sheets : public ::testing::Test {
@@ -356,3 +360,5 @@ TEST_F(Sheets, StringListsKeepCopies) {
   Free_Stringlist_of_PS(&list);
   EXPECT_EQ(list.count, 0);
 }
+
+}  // namespace hostsheet_test

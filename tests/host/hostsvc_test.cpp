@@ -9,6 +9,10 @@
 #include "host/hostwin.h"
 #include "testutil.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace hostsvc_test {
+
 namespace {
 
 std::string lines;
@@ -115,3 +119,5 @@ TEST(FileChooser, ScriptedNameIsTaken) {
     EXPECT_EQ(std::string(name), c.chosen ? path : "");
   }
 }
+
+}  // namespace hostsvc_test

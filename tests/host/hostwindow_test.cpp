@@ -15,6 +15,10 @@
 #include "testutil.h"
 #include "virtual_display.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace hostwindow_test {
+
 // The display libraries keep some memory until the process ends.
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:libX11\nleak:libxcb\nleak:SDL_\nleak:X11_\nleak:libdbus\n";
@@ -178,3 +182,5 @@ TEST_F(Window, WaitingForATimerIsOneWaitForTheDisplay) {
   EXPECT_LE(Host_Window_Display_Waits() - before, 2 + strays);
   KillTimer(nullptr, 7);
 }
+
+}  // namespace hostwindow_test

@@ -9,6 +9,10 @@
 #include "host/cp850.h"
 #include "host/hostmsg.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace codepage_test {
+
 TEST(CodePages, TheSevenLettersBothWays) {
   const struct {
     const char* letter;
@@ -107,3 +111,5 @@ TEST(FileNames, RefusedNamesAndTheirMessages) {
                                       "Unzulässige Zeichen (\\/:*?\"<>|) im Dateinamen!"_cp}));
   Set_Host_Message_Sink(nullptr);
 }
+
+}  // namespace codepage_test

@@ -8,6 +8,10 @@
 #include "expect_points.h"
 #include "itools/countmem.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace geomcross_test {
+
 static const double SQ_X[] = {0, 1, 1, 0};  // unit square, counter-clockwise
 static const double SQ_Y[] = {0, 0, 1, 1};
 
@@ -188,3 +192,5 @@ TEST(PolylineCrossings, OfTwoPolylines) {
   Free_And_Null(&yo);
   EXPECT_EQ(Get_Live_Block_Count(), blocks);
 }
+
+}  // namespace geomcross_test

@@ -9,6 +9,10 @@
 
 #include "itools/countmem.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace geomlines_test {
+
 static const double PI = 3.141592653589793;
 
 TEST(PointsOnLines, AlongTheDirectionFromEitherEnd) {
@@ -230,3 +234,5 @@ TEST(CircleIntersections, PolylinesIntoFixedRoomStopInTime) {
   EXPECT_EQ(xo[POLYLINE_CIRCLE_POINTS_MAX], 77);
   EXPECT_EQ(Intersect_Polyline_Circle_Into(1, x.data(), y.data(), 0, 0, 0, 1, xo, yo), 0);
 }
+
+}  // namespace geomlines_test

@@ -11,6 +11,10 @@
 #include "itools/countmem.h"
 #include "itools/polysection.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace geompoly_test {
+
 static const double SQ_X[] = {0, 1, 1, 0};  // unit square, counter-clockwise
 static const double SQ_Y[] = {0, 0, 1, 1};
 
@@ -281,3 +285,5 @@ TEST(OutlineOperations, SelfIntersections) {
     EXPECT_EQ(Count_Self_Intersections(int(c.x.size()), c.x.data(), c.y.data(), c.closed),
               c.expected);
 }
+
+}  // namespace geompoly_test

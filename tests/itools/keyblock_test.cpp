@@ -12,6 +12,10 @@
 #include "itools/keyblock.h"
 #include "testutil.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace keyblock_test {
+
 namespace {
 
 struct Rows {
@@ -406,3 +410,5 @@ TEST_F(PromptedFiles, TheExplorerButtonShowsItsFolder) {
   EXPECT_EQ(flap_pixel, 0xFFD940);  // the flap's 255/217/64
   EXPECT_NE(corner_pixel, 0xFF00FF);  // the key colour is left transparent
 }
+
+}  // namespace keyblock_test

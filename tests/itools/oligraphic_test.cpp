@@ -14,6 +14,10 @@
 #include "itools/oligraphic.h"
 #include "testutil.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace oligraphic_test {
+
 namespace {
 
 class GraphicBlock : public ::testing::Test {
@@ -307,3 +311,5 @@ TEST(SortComparators, DoublesAndSecondMembers) {
   EXPECT_EQ(points[0].x, 0.0);
   EXPECT_EQ(Compare_Doubles_Ascending(&values[0], &values[0]), 0);
 }
+
+}  // namespace oligraphic_test

@@ -15,6 +15,10 @@
 #include "oliwriters.h"
 #include "testutil.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace olitable_test {
+
 namespace {
 
 std::vector<std::string> messages;
@@ -405,3 +409,5 @@ TEST(TableSearches, VisibleWidthCountsRaisedCharactersSmaller) {
   EXPECT_EQ(Visible_Text_Width("╬bNr╬r"_cp), 2);
   EXPECT_EQ(Visible_Text_Width(nullptr), 0);
 }
+
+}  // namespace olitable_test

@@ -11,6 +11,10 @@
 #include "itools/countmem.h"
 #include "jovlib/modctx.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace toolsmsg_test {
+
 static std::vector<std::string> Host_Lines;
 static void Catch_Host_Line(const char* text) { Host_Lines.emplace_back(text); }
 
@@ -258,3 +262,5 @@ TEST_F(MessageOutput, FramedTextsInAGivenMode) {
   EXPECT_EQ(Host_Lines, (std::vector<std::string>{"HINWEIS: n."}));
   EXPECT_EQ(Get_Message_Mode(), 0);
 }
+
+}  // namespace toolsmsg_test

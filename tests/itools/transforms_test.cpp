@@ -9,6 +9,10 @@
 
 #include "itools/countmem.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace transforms_test {
+
 static const double PI = 3.141592653589793;
 
 TEST(PointTransforms, LocalAndGlobalAreInverse) {
@@ -164,3 +168,5 @@ TEST(Extent, AlongADirection) {
   EXPECT_NEAR(Calc_Extent_Along_Direction(2, x, y, std::atan2(4, 3)), 5, 1e-12);
   EXPECT_EQ(Calc_Extent_Along_Direction(0, x, y, 0), 2e100);
 }
+
+}  // namespace transforms_test

@@ -14,6 +14,10 @@
 #include "jovlib/basepath.h"
 #include "testutil.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace versbackup_test {
+
 static std::vector<std::string> Host_Lines;
 static void Catch_Host_Line(const char* text) { Host_Lines.emplace_back(text); }
 
@@ -229,3 +233,5 @@ TEST_F(Backups, FilesAreCopiedByteByByte) {
   EXPECT_EQ(Copy_Base_File_Kept(std::string(BASE_PATH_MAX, 's').c_str(), ".DAT"), 1);
   Set_Base_Name("");
 }
+
+}  // namespace versbackup_test

@@ -12,6 +12,10 @@
 #include "itools/toolsmsg.h"
 #include "testutil.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace versfile_test {
+
 static std::vector<std::string> Host_Lines;
 static void Catch_Host_Line(const char* text) { Host_Lines.emplace_back(text); }
 
@@ -314,3 +318,5 @@ TEST_F(VersionedFile, PositionCanBeToldAndSetAgain) {
   EXPECT_EQ(Tell_Data_File_Position(), -1);
   EXPECT_EQ(Seek_Data_File_Position(0), 1);
 }
+
+}  // namespace versfile_test

@@ -8,6 +8,10 @@
 #include "jovlib/jovexport.h"
 #include "testutil.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace jovexport_test {
+
 namespace {
 
 struct Object {
@@ -351,3 +355,5 @@ TEST(ExportResults, ValuesAreNamedByTheTableOfTheRecordsKind) {
   EXPECT_EQ(Find_Export_Value_Index(Get_Export_Value_Table(1), 23), 11);
   EXPECT_STREQ(Find_Export_Value_Entry(Get_Export_Value_Table(1), 20)->name, "APt");
 }
+
+}  // namespace jovexport_test

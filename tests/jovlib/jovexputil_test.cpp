@@ -14,6 +14,10 @@
 
 #include "jovlib/jovexputil.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace jovexputil_test {
+
 namespace {
 
 const double pi = std::acos(-1.0);
@@ -512,3 +516,5 @@ TEST(ExportPairs, BraceAtFortyFiveDegreesToTheChord) {
   EXPECT_EQ(std::memcmp(&pair.frames[0], &Identity_Export_Frame, sizeof pair.frames[0]), 0);
   EXPECT_EQ(pair.values[0], 0);
 }
+
+}  // namespace jovexputil_test

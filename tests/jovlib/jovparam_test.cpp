@@ -7,6 +7,10 @@
 #include "jovlib/jovparam.h"
 #include "testutil.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace jovparam_test {
+
 namespace {
 
 // A list owned by the test.
@@ -326,3 +330,5 @@ TEST(ParameterLists, CopyIsDeep) {
   EXPECT_EQ(Written(copy.l), "0 0 0\n");
   EXPECT_EQ(Copy_JOVParamList(nullptr, &source.l), 0);
 }
+
+}  // namespace jovparam_test

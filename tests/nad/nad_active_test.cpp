@@ -20,6 +20,10 @@
 #include "nad/nad_search.h"
 #include "nadtext.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace nad_active_test {
+
 namespace {
 
 std::vector<std::string> Messages;
@@ -306,3 +310,5 @@ TEST_F(ActiveAnnex, TraceSwitchReportsPreparationAndFallback) {
   EXPECT_NE(text.find("Can't find Niemand, taking Deutschland instead\n"), std::string::npos) << text;
   EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");
 }
+
+}  // namespace nad_active_test

@@ -11,6 +11,10 @@
 #include "nad/nad_ec2_groups.h"
 #include "nadpage.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace nad_ec2_edit_test {
+
 namespace {
 
 class EC2EditorPage : public AnnexPageTest {
@@ -277,3 +281,5 @@ TEST_F(EC2EditorPage, WithoutABlockNothingIsBuilt) {
 }
 
 }  // namespace
+
+}  // namespace nad_ec2_edit_test

@@ -10,6 +10,10 @@
 #include "nad/nad_ec2_print.h"
 #include "nadfixture.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace nad_ec2_print_test {
+
 namespace {
 
 // The heading table of a standard and the column titles of its values.
@@ -277,3 +281,5 @@ TEST_F(EC2Print, NothingWithoutAPrintList) {
 }
 
 }  // namespace
+
+}  // namespace nad_ec2_print_test

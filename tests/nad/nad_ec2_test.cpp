@@ -13,6 +13,10 @@
 #include "nad/nad_search.h"
 #include "testutil.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace nad_ec2_test {
+
 namespace {
 
 // The version-20 body of the recommended values, line by line.
@@ -379,3 +383,5 @@ TEST_F(EC2Block, NormDefaultsAfterDin1045KeepTheStressFactors) {
   EXPECT_EQ(b.cInterface[0], 0.5);
   EXPECT_EQ(b.nuInterface[2], 0.2);
 }
+
+}  // namespace nad_ec2_test

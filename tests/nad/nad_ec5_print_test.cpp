@@ -10,6 +10,10 @@
 #include "nad/nad_ec5_print.h"
 #include "nadfixture.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace nad_ec5_print_test {
+
 namespace {
 
 class EC5Print : public AnnexTest {
@@ -197,3 +201,5 @@ TEST_F(EC5Print, SectionsOfTheRunningApplication) {
 }
 
 }  // namespace
+
+}  // namespace nad_ec5_print_test

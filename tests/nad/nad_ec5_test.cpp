@@ -9,6 +9,10 @@
 #include "nad/nad_search.h"
 #include "nadtext.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace nad_ec5_test {
+
 // The text form of the recommended values, line by line as the writer makes
 // them (kcr option 1 writes 0 in front of the three kcr values).
 static const char kEC5Defaults[] =
@@ -214,3 +218,5 @@ TEST_F(EC5Block, CopyVariantAndGermanSet) {
   Copy_NAD_EC5_Block(&to, nullptr);
   EXPECT_EQ(Init_NAD_EC5_Block(nullptr), nullptr);
 }
+
+}  // namespace nad_ec5_test

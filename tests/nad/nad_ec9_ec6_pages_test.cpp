@@ -9,6 +9,10 @@
 #include "nad/nad_ec9_page.h"
 #include "nadpage.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace nad_ec9_ec6_pages_test {
+
 namespace {
 
 // A factor row: gamma with its index in a column of 11, the value in one of
@@ -182,3 +186,5 @@ TEST_F(EC9EC6Page, EC6PageShowsTheSituationsOfTheApplicationAndCloses) {
 }
 
 }  // namespace
+
+}  // namespace nad_ec9_ec6_pages_test

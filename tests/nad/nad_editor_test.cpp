@@ -22,6 +22,10 @@
 #include "widgets/formsheet.h"
 #include "nadpage.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace nad_editor_test {
+
 namespace {
 
 std::vector<std::string> Messages;
@@ -226,3 +230,5 @@ TEST_F(AnnexEditor, ABatchRunOpensNoEditor) {
 }
 
 }  // namespace
+
+}  // namespace nad_editor_test

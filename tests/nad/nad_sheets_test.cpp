@@ -18,6 +18,10 @@
 #include "nadtext.h"
 #include "widgets/widgettest.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace nad_sheets_test {
+
 namespace {
 
 std::vector<std::string> Messages;
@@ -365,3 +369,5 @@ TEST_F(DisplayOptions, EntriesCanOnlyBeChosenWhileOptimising) {
 }
 
 }  // namespace
+
+}  // namespace nad_sheets_test

@@ -11,6 +11,10 @@
 #include "stahl_ec3/boltgroup.h"
 #include "weld_fixture.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace bolt_group_test {
+
 namespace {
 
 class BoltGroup : public WeldEnvironment {};
@@ -177,3 +181,5 @@ TEST_F(BoltGroup, LoadsBelowTheLimitGiveNothingAndPrintNothing) {
                                   nullptr, 0),
             0.0);
 }
+
+}  // namespace bolt_group_test

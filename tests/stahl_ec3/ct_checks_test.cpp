@@ -12,6 +12,10 @@
 #include "profile_fixture.h"
 #include "stahl_ec3/ct_checks.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace ct_checks_test {
+
 namespace {
 
 class CtChecks : public ProfileEnvironment {
@@ -194,3 +198,5 @@ TEST_F(CtChecks, FlangeNarrowerThanItsWebJunctionAndTwiceTheWeb) {
     EXPECT_EQ(Is_Flange_Narrower_Than_Junction(&p), c.narrower) << c.what;
   }
 }
+
+}  // namespace ct_checks_test

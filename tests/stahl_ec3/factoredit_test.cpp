@@ -9,6 +9,10 @@
 #include "host/cp850.h"
 #include "stahl_ec3/ec3param_factoredit.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace factoredit_test {
+
 namespace {
 
 constexpr int kX = 10, kY = 30, kH = 20;
@@ -161,3 +165,5 @@ TEST_F(FactorEditor, ColumnsOfEachLayout) {
 }
 
 }  // namespace
+
+}  // namespace factoredit_test

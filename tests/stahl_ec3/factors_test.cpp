@@ -9,6 +9,10 @@
 #include "host/cp850.h"
 #include "stahl_ec3/ec3param_factors.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace factors_test {
+
 namespace {
 
 class Factors : public AnnexEnvironment {
@@ -167,3 +171,5 @@ TEST_F(Factors, PrintLinesChosenByFlags) {
   Print_Safety_Factors(&r, nullptr, 0);
   EXPECT_EQ(none.Text(), "");
 }
+
+}  // namespace factors_test

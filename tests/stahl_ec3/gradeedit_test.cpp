@@ -10,6 +10,10 @@
 #include "host/cp850.h"
 #include "zarnextr/alguete.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace gradeedit_test {
+
 namespace {
 
 constexpr int kX = 20, kY = 30, kH = 20, kD = 14;
@@ -278,3 +282,5 @@ TEST_F(GradeEditor, EachEditorSlotFollowsItsRecord) {
 }
 
 }  // namespace
+
+}  // namespace gradeedit_test

@@ -13,6 +13,10 @@
 #include "stahl_ec3/joint_components.h"
 #include "weld_fixture.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace joint_components_test {
+
 namespace {
 
 class JointComponents : public WeldEnvironment {};
@@ -278,3 +282,5 @@ TEST_F(JointComponents, TStubFailuresAreRedLines) {
   EXPECT_EQ(Printed([](OLIFile* f) { Print_TStub_Resistance_Failure(f); }),
             Lines_Of(kRedOn + "Tragfähigkeit des äquivalenten T-Stummels nicht ermittelbar !"_cp + kColourOff + "\n"));
 }
+
+}  // namespace joint_components_test

@@ -11,6 +11,10 @@
 #include "host/cp850.h"
 #include "stahl_ec3/ec3param_material.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace material_test {
+
 namespace {
 
 class Material : public AnnexEnvironment {
@@ -324,3 +328,5 @@ TEST_F(Material, GradeMappingsAndFamilies) {
   EXPECT_NEAR(Calc_Design_Shear_Strength(235, 1.0), 135.677, 1e-3);  // 235 / sqrt 3
   EXPECT_EQ(Calc_Design_Strength(355, 1.1), 355 / 1.1);
 }
+
+}  // namespace material_test

@@ -13,6 +13,10 @@
 #include "zarnextr/dwqb_stress_table.h"
 #include "zarnextr/stressmodel.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace member_ct_print_test {
+
 namespace {
 
 class MemberCtPrint : public ProfileEnvironment {
@@ -181,3 +185,5 @@ TEST_F(MemberCtCheck, TheMemberIsCheckedOnTheStressesOfItsOwnSection) {
   EXPECT_EQ(Check_Section_ct_Print(nullptr, 1.0, 0, 0, 0, 0, -500, 0, 0, 0, 0, 0, 0, 0, &U,
                                    nullptr, 2), 1);
 }
+
+}  // namespace member_ct_print_test

@@ -13,6 +13,10 @@
 #include "stahl_ec3/profil_library.h"
 #include "stahl_ec3/profil_values.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace member_elastic_check_test {
+
 namespace {
 
 const std::string kEsc = "\xCE";
@@ -313,3 +317,5 @@ TEST_F(ElasticMemberCheck, ACatalogueTubeIsClassedByItsDiameterOverItsWall) {
                               " = 46.34\n"));
   EXPECT_TRUE(Has(s.text, Ct_Verdict("0.733", true)));
 }
+
+}  // namespace member_elastic_check_test

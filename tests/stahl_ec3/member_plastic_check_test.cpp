@@ -12,6 +12,10 @@
 #include "stahl_ec3/member_check.h"
 #include "stahl_ec3/profil_values.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace member_plastic_check_test {
+
 namespace {
 
 const std::string kEsc = "\xCE";
@@ -253,3 +257,5 @@ TEST_F(PlasticMemberCheck, AHollowSectionAboveClass2IsNotCheckedPlastically) {
   EXPECT_EQ(o.answer, MEMBER_PLASTIC_DONE);
   EXPECT_FALSE(Has(o.text, "Q-Klasse"));
 }
+
+}  // namespace member_plastic_check_test

@@ -9,6 +9,10 @@
 #include "host/cp850.h"
 #include "stahl_ec3/ec3param_plate.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace plate_test {
+
 namespace {
 
 const std::string kDot = "\xCE/.\xCEr";  // the raised multiplication dot
@@ -200,3 +204,5 @@ TEST_F(Plate, TorsionResistanceOfARectangle) {
                  "b\xFD/6 = 16.67 cm\xFA,  b = 100.0 mm\n"));
   EXPECT_EQ(Calc_Plate_Torsion_Resistance(235, 10, 100, 0.0, nullptr, 0, nullptr), 0.0);
 }
+
+}  // namespace plate_test

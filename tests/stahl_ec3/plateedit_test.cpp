@@ -7,6 +7,10 @@
 #include "editorpage.h"
 #include "host/cp850.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace plateedit_test {
+
 namespace {
 
 constexpr int kX = 30, kY = 40, kH = 22;
@@ -156,3 +160,5 @@ TEST_F(PlateEditor, ANegativeDimensionBecomesZero) {
 }
 
 }  // namespace
+
+}  // namespace plateedit_test

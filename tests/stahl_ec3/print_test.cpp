@@ -8,6 +8,10 @@
 #include "annexenv.h"
 #include "stahl_ec3/ec3param_print.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace print_test {
+
 namespace {
 
 class MaterialLines : public AnnexEnvironment {
@@ -91,3 +95,5 @@ TEST_F(MaterialLines, EscapeByteInTheLabelIsNotPrinted) {
   std::snprintf(m.label, sizeof m.label, "A\xCE" "B");
   EXPECT_EQ(Printed(Print_Material_Parameters, 0, 0, ""), Paragraph_Of({{0, "Stahlg\x81te S355  (AB)\n"}}));
 }
+
+}  // namespace print_test

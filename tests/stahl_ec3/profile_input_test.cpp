@@ -22,6 +22,10 @@
 #include "zarnextr/profildb.h"
 #include "zarnextr/sectionmanager.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace profile_input_test {
+
 namespace {
 
 constexpr int kX = 10, kY = 30, kLine = 22, kSmall = 18;
@@ -322,3 +326,5 @@ TEST_F(ProfileInput, ScreenshotShowsTheParametricAndTheLibraryBlock) {
   EXPECT_TRUE(Ink_At(0x000000, Text(slot, "Profilhöhe"_cp)));
   cairo_surface_destroy(shot);
 }
+
+}  // namespace profile_input_test

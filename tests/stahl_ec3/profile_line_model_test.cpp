@@ -9,6 +9,10 @@
 #include "profile_fixture.h"
 #include "stahl_ec3/profil_model.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace profile_line_model_test {
+
 namespace {
 
 class LineModel : public ProfileEnvironment {
@@ -290,3 +294,5 @@ TEST_F(LineModel, InclinedWebsAndStiffenerQueriesOfTroughs) {
   EXPECT_FALSE(Is_Trough_Stiffener_Type(nullptr));
   EXPECT_EQ(Get_Stiffener_Plate_Thickness(nullptr), 0.0);
 }
+
+}  // namespace profile_line_model_test

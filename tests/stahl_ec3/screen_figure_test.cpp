@@ -14,6 +14,10 @@
 #include "widgets/sketchpal.h"
 #include "zarnextr/qimport.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace screen_figure_test {
+
 namespace {
 
 constexpr int kRed = 12, kWhite = 15;
@@ -384,3 +388,5 @@ TEST_F(ScreenFigure, AThickLinedTubeShowsItsHoleInTheHoleColour) {
   Draw(&p, 100, 20);
   EXPECT_EQ(Pixel(100, 70), Rgb(Sketch_Palette.green));
 }
+
+}  // namespace screen_figure_test

@@ -12,6 +12,10 @@
 #include "stahl_ec3/profil_model.h"
 #include "stahl_ec3/profil_stiffened.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace stiffened_plate_test {
+
 namespace {
 
 class StiffenedPlate : public ProfileEnvironment {
@@ -432,3 +436,5 @@ TEST_F(StiffenedPlate, RolledStiffenersAreRoundedButNotWhereTheyStand) {
     EXPECT_NEAR(i_y[0], i_y[1], 1e-6 * i_y[1]) << st.type;
   }
 }
+
+}  // namespace stiffened_plate_test

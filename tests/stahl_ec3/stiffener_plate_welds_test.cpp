@@ -20,6 +20,10 @@
 #include "stahl_ec3/stiffener_welds.h"
 #include "weld_fixture.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace stiffener_plate_welds_test {
+
 namespace {
 
 class StiffenerPlateWelds : public WeldEnvironment {
@@ -183,3 +187,5 @@ TEST_F(StiffenerPlateWelds, AnyOtherMethodCodeIsTheSimplifiedMethod) {
   EXPECT_EQ(r.result, 0);
   EXPECT_NEAR(r.U, 391.6667 / 831.3844, 1e-6);
 }
+
+}  // namespace stiffener_plate_welds_test

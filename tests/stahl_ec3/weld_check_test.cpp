@@ -10,6 +10,10 @@
 #include "stahl_ec3/weld_resistance.h"
 #include "weld_fixture.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace weld_check_test {
+
 namespace {
 
 class WeldCheck : public WeldEnvironment {
@@ -243,3 +247,5 @@ TEST_F(WeldCheck, PenetrationDepthIsLimitedByTheWeldAndThePlate) {
     EXPECT_EQ(c.effectiveLength, 100.0);
   }
 }
+
+}  // namespace weld_check_test

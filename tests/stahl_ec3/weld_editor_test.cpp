@@ -10,6 +10,10 @@
 #include "host/hostevent.h"
 #include "stahl_ec3/weld_editor.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace weld_editor_test {
+
 namespace {
 
 constexpr int kX = 30, kY = 30, kRow = 22, kOption = 18;
@@ -293,3 +297,5 @@ TEST_F(WeldEditor, AReadOnlyEditorIsLightGreyAndCannotBeChanged) {
   EXPECT_EQ(Handle_View_Area_Event(slot), 1);
   EXPECT_EQ(w.kind, WELD_FILLET);
 }
+
+}  // namespace weld_editor_test

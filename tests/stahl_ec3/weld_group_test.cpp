@@ -11,6 +11,10 @@
 #include "stahl_ec3/weldgroup.h"
 #include "weld_fixture.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace weld_group_test {
+
 namespace {
 
 class WeldGroup : public WeldEnvironment {
@@ -439,3 +443,5 @@ TEST_F(WeldGroup, ForcesOrDimensionsThatAreNoNumberNeverPass) {
   EXPECT_EQ(Check_Weld_Group(&bar, nullptr, 0, 0, 0, 0), 1);
   EXPECT_LE(bar.maxUtilisation, 0.0);
 }
+
+}  // namespace weld_group_test

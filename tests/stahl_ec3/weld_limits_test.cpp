@@ -6,6 +6,10 @@
 #include "stahl_ec3/weld_limits.h"
 #include "weld_fixture.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace weld_limits_test {
+
 namespace {
 
 class WeldLimits : public WeldEnvironment {};
@@ -188,3 +192,5 @@ TEST_F(WeldLimits, PrefixLeadsLinesAndBoxes) {
   EXPECT_EQ(Check_Weld_Constructive_Limits(&w, 0, 0, 0, 0, nullptr, 0, "", 0), 0);
   EXPECT_EQ(EC3_Advice_Pending, 1);
 }
+
+}  // namespace weld_limits_test

@@ -12,6 +12,10 @@
 #include "widgets/screenshapes.h"
 #include "widgets/sketchpal.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace weld_sketch_test {
+
 namespace {
 
 constexpr int kRed = 12;
@@ -156,3 +160,5 @@ TEST_F(WeldSketch, LapJointPlatesWithPackingPlate) {
                 plate(80, 58, 160, 68, "1");
               }));
 }
+
+}  // namespace weld_sketch_test

@@ -8,6 +8,10 @@
 #include "profile_fixture.h"
 #include "stahl_ec3/weld.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace weld_test {
+
 namespace {
 
 class Weld : public ProfileEnvironment {};
@@ -173,3 +177,5 @@ TEST_F(Weld, FilteredDescriptionPrintsOnlyTheKindsOfItsMode) {
             Lines_Of("Nahtdicke a = 4.0 mm\n"));
   EXPECT_EQ(Print_Weld_Description_Filtered(&fillet, 0, 0, 0, nullptr, 3, 1), 1);
 }
+
+}  // namespace weld_test

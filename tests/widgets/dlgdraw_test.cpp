@@ -8,6 +8,10 @@
 #include "widgets/dlggadget.h"
 #include "widgettest.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace dlgdraw_test {
+
 namespace {
 
 constexpr double kPi = 3.141592653589793;
@@ -232,3 +236,5 @@ TEST_F(DialogDrawing, APicturePopupReturnsThePicturePickedOr99ForAClickOutside) 
 }
 
 }  // namespace
+
+}  // namespace dlgdraw_test

@@ -6,6 +6,10 @@
 #include "widgets/formfield.h"
 #include "formsheettest.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace formfield_test {
+
 namespace {
 
 using sheet_test::seen;
@@ -264,3 +268,5 @@ TEST_F(LimitedField, ChoiceListsNeedAStrideOfTwoAndTakeTheWidestLabel) {
 }
 
 }  // namespace
+
+}  // namespace formfield_test

@@ -6,6 +6,10 @@
 #include "widgets/formhover.h"
 #include "formsheettest.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace formhover_test {
+
 namespace {
 
 using sheet_test::seen;
@@ -142,3 +146,5 @@ TEST_F(FormSheetTest, WithoutARegisteredAreaThereAreNoTextButtonsAndNoToolTips) 
 }
 
 }  // namespace
+
+}  // namespace formhover_test

@@ -7,6 +7,10 @@
 #include "widgets/formfield.h"
 #include "formsheettest.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace formsheet_test {
+
 namespace {
 
 using sheet_test::seen;
@@ -215,3 +219,5 @@ TEST_F(FormSheetTest, TheRemarkEditorReplacesTheTextOnlyWhenConfirmed) {
 }
 
 }  // namespace
+
+}  // namespace formsheet_test

@@ -9,6 +9,10 @@
 #include "widgets/formtext.h"
 #include "widgettest.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace formtext_test {
+
 namespace {
 
 constexpr double kPi = 3.141592653589793;
@@ -229,3 +233,5 @@ TEST_F(FormText, AFilledPolygonFillsItsPixelsInTheBackgroundColour) {
 }
 
 }  // namespace
+
+}  // namespace formtext_test

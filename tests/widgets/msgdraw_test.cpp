@@ -14,6 +14,10 @@
 #include "jovlib/printlist_reset.h"
 #include "widgets/formtext.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace msgdraw_test {
+
 namespace {
 
 std::vector<std::string> host_lines;
@@ -239,3 +243,5 @@ TEST_F(MessageDrawing, ABatchRunShowsTheNoticeOnStandardErrorAndNoSheet) {
 }
 
 }  // namespace
+
+}  // namespace msgdraw_test

@@ -12,6 +12,10 @@
 #include "widgets/formtext.h"
 #include "widgettest.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace progress_test {
+
 namespace {
 
 std::vector<std::string> lines;
@@ -173,3 +177,5 @@ TEST_F(Progress, NothingShowsInABatchRunOrWithoutOutput) {
 }
 
 }  // namespace
+
+}  // namespace progress_test

@@ -10,6 +10,10 @@
 
 #include "widgets/widgettest.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace viewarea_draw_test {
+
 namespace {
 
 using ViewAreaDrawing = ViewAreaTest;
@@ -216,3 +220,5 @@ TEST_F(ViewAreaDrawing, FixedPictureStaysWhenTheAreaScrolls) {
   EXPECT_EQ(Pixel(SX(10), SY(3)), kWhite);         // the fixed one in its place
   EXPECT_EQ(Pixel(SX(110), SY(3)), kBackground);   // the other scrolled away
 }
+
+}  // namespace viewarea_draw_test

@@ -21,6 +21,10 @@
 #include "zarnextr/shape_interaction.h"
 #include "zarnextr/tsv.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace check_description_print_test {
+
 static CheckDescriptionRecord Described;
 
 static int Describe(int key, void* p, void*, void*) {
@@ -507,3 +511,5 @@ TEST_F(CheckDescriptionPrint, EnCheckFromTheCheckDataAndAluminiumElasticRule) {
             "Ausnutzung aus \xCC, \xD6\n"
             "   keine Grenzwerte grenz (c/t)\n");
 }
+
+}  // namespace check_description_print_test

@@ -13,6 +13,10 @@
 #include "zarnextr/nchwdata.h"
 #include "zarnextr/shape_interaction.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace check_description_test {
+
 // ---------------------------------------------------------------------------
 // Buckling flags and norm words
 
@@ -206,3 +210,5 @@ TEST_F(CheckEdgeStresses, OtherStatesUnpreparedSectionsAndNonFiniteForcesGiveZer
     for (double v : s) EXPECT_EQ(v, 0.0);
   }
 }
+
+}  // namespace check_description_test

@@ -15,6 +15,10 @@
 #include "zarnextr/plo.h"
 #include "zarnextr/tsv.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace cross_section_check_test {
+
 namespace {
 
 // A code word with the same number in the DIN and the EN half, as the
@@ -241,3 +245,5 @@ TEST_F(CrossSectionCheck, AProcedureThatFailsFallsBackToTheElasticChecks) {
                                 "en-Verfahren !!!\n"),
             std::string::npos);
 }
+
+}  // namespace cross_section_check_test

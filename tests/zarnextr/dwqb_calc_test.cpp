@@ -8,6 +8,10 @@
 #include "dwqb_fixture.h"
 #include "zarnextr/dwqb_full.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace dwqb_calc_test {
+
 namespace {
 
 class Calculation : public ThinWalled {
@@ -364,3 +368,5 @@ TEST_F(Calculation, PresetsOfTheCallerStayWithTheirOptionBits) {
 }
 
 }  // namespace
+
+}  // namespace dwqb_calc_test

@@ -5,6 +5,10 @@
 
 #include "dwqb_fixture.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace dwqb_geometry_test {
+
 using LineGeometry = ThinWalled;
 
 static DWQBLineGeometry Geometry(double ya, double za, double ye, double ze, double rise,
@@ -280,3 +284,5 @@ TEST_F(LineGeometry, AnEndFaceCornerOnTheWrongSideBecomesTheSharedPoint) {
   Fix_DWQB_End_Face_Point(&invalid, &p5b, 0.0, 0.0);  // only two valid halves are checked
   EXPECT_EQ(p5b.p1z, 0.0);
 }
+
+}  // namespace dwqb_geometry_test

@@ -8,6 +8,10 @@
 #include "dwqb_fixture.h"
 #include "zarnextr/dwqb_hooks.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace dwqb_hooks_test {
+
 namespace {
 
 // A table that names every call in a log.
@@ -167,3 +171,5 @@ TEST_F(Hooks, LineQueriesGiveChainCodesAndTypes) {
 }
 
 }  // namespace
+
+}  // namespace dwqb_hooks_test

@@ -9,6 +9,10 @@
 #include "zarnextr/dwqb_line_model.h"
 #include "zarnextr/dwqb_topology.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace dwqb_line_model_test {
+
 namespace {
 
 class LineModel : public ThinWalled {
@@ -400,3 +404,5 @@ TEST_F(LineModel, PlasticAxesWithoutLinesAreTheStartValues) {
 }
 
 }  // namespace
+
+}  // namespace dwqb_line_model_test

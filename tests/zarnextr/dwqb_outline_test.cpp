@@ -9,6 +9,10 @@
 #include "dwqb_fixture.h"
 #include "zarnextr/dwqb_topology.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace dwqb_outline_test {
+
 namespace {
 
 const double kRoot2 = std::sqrt(2.0);
@@ -284,3 +288,5 @@ TEST_F(Outline, DepthPointsLieBetweenTheCentrelineAndEitherFace) {
 }
 
 }  // namespace
+
+}  // namespace dwqb_outline_test

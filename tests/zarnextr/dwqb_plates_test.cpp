@@ -8,6 +8,10 @@
 #include "dwqb_fixture.h"
 #include "zarnextr/dwqb_stress_table.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace dwqb_plates_test {
+
 namespace {
 
 class Plates : public ThinWalled {
@@ -304,3 +308,5 @@ TEST_F(Plates, MovingTheModelTranslatesFirstThenTurnsAboutTheOrigin) {
 }
 
 }  // namespace
+
+}  // namespace dwqb_plates_test

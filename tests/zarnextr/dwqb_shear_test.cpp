@@ -9,6 +9,10 @@
 #include "dwqb_fixture.h"
 #include "zarnextr/dwqb_full.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace dwqb_shear_test {
+
 namespace {
 
 class FullAnalysis : public ThinWalled {
@@ -284,3 +288,5 @@ TEST(EdgeIntegrals, AJumpBetweenEdgesIsReported) {
 }
 
 }  // namespace
+
+}  // namespace dwqb_shear_test

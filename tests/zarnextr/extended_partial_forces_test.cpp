@@ -10,6 +10,10 @@
 #include "zarnextr/dwqb_hooks.h"
 #include "zarnextr/tsv_ex.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace extended_partial_forces_test {
+
 namespace {
 
 struct Request {
@@ -140,3 +144,5 @@ TEST_F(ExtendedPartialForces, AnExtensionReceivesTheRequestAndLeavesItsLines) {
             "  Ausnutzung:  U" + e + "\\pl" + e + "r = 0.400\n");
   Free_TSV_Ex_Line_Results(lines);
 }
+
+}  // namespace extended_partial_forces_test

@@ -7,6 +7,10 @@
 
 #include "zarnextr/hybrd.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace hybrd_test {
+
 namespace {
 
 int calls = 0;
@@ -105,3 +109,5 @@ TEST(FiniteDifferenceSolver, ACallbackStopsTheSolveAndNoProgressIsReportedAs4) {
 }
 
 }  // namespace
+
+}  // namespace hybrd_test

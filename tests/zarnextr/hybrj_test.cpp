@@ -8,6 +8,10 @@
 
 #include "zarnextr/hybrj.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace hybrj_test {
+
 namespace {
 
 // What the test callbacks saw; every test starts it afresh.
@@ -220,3 +224,5 @@ TEST_F(Hybrid, ANonlinearSystemConvergesToItsRoot) {
     EXPECT_GT(s.iterations, 1);
   }
 }
+
+}  // namespace hybrj_test

@@ -10,6 +10,10 @@
 #include "testutil.h"
 #include "zarnextr/tsv.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace partial_internal_forces_test {
+
 namespace {
 
 const double Material[2] = {23.5, 23.5};
@@ -281,3 +285,5 @@ TEST(PartialInternalForcesEvaluation, AFlangeBesideTheWebCarriesNoMoreThanItsPla
   EXPECT_NEAR(t.U_MS, 1.033333, 1e-6);
   EXPECT_EQ(t.status & TSV_COMPLETE, TSV_SHEAR_OK | TSV_EVALUATED);
 }
+
+}  // namespace partial_internal_forces_test

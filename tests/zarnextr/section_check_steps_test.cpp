@@ -13,6 +13,10 @@
 #include "testutil.h"
 #include "zarnextr/seccheck.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace section_check_steps_test {
+
 namespace {
 
 const std::string kEsc = "\xCE";
@@ -382,3 +386,5 @@ TEST_F(SectionCheckSteps, TheAccountShowsForcesStressesAndProcedureOutcomes) {
   Report_Large_Utilisation(990001);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "  pl: U > 0.99e6\n");
 }
+
+}  // namespace section_check_steps_test

@@ -12,6 +12,10 @@
 #include "zarnextr/profoutline.h"
 #include "zarnextr/secoutline.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace section_contours_test {
+
 static const double Pi = 3.14159265358979323846;
 
 struct OutlineFree {
@@ -297,3 +301,5 @@ TEST_F(SectionContours, SectionBodyWritesSideFacesThenBothEnds) {
   EXPECT_NE(text.find(" 999 0.00000 0.00000 1.00000 0.00000 0.00000 0.00000\n"), std::string::npos);
   EXPECT_EQ(Write_Section_Body(nullptr, nullptr, 7, 0, start, end, axes), 0);
 }
+
+}  // namespace section_contours_test

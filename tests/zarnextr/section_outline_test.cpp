@@ -10,6 +10,10 @@
 #include "zarnextr/profildb.h"
 #include "zarnextr/profoutline.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace section_outline_test {
+
 // A record of shape letter and code with values {index, value}.
 static SectionDatabaseRecord Record(char shape, int code,
                                     std::vector<std::pair<int, float>> values) {
@@ -232,3 +236,5 @@ TEST(SectionOutline, SettersRefuseIndexesOutsideTheOutline) {
   EXPECT_EQ(o->lines[1].rise, 0.5);
   EXPECT_EQ(Set_Section_Outline_Node(nullptr, 0, 1, 1), 0);
 }
+
+}  // namespace section_outline_test

@@ -6,6 +6,10 @@
 
 #include "zarnextr/stdshape.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace standard_shape_values_test {
+
 static const double Pi = 3.14159265358979323846;
 
 TEST(RectangleTorsion, SeriesSolutionOfSquareAndOblongRectangles) {
@@ -211,3 +215,5 @@ TEST(ShapeDescriptorValues, IWithUnequalFlanges) {
   EXPECT_EQ(out.width, 12.0);
   EXPECT_LT(out.W_eta_max, 0.0);  // the top fibre at -h/2 - z_S
 }
+
+}  // namespace standard_shape_values_test

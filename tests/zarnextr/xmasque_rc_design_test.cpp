@@ -11,6 +11,10 @@
 
 #include "xmasque_rc_fixture.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace xmasque_rc_design_test {
+
 using RcDesign = MaskEngine;
 
 namespace {
@@ -215,3 +219,5 @@ TEST_F(RcDesign, TheRecordDesignStepsProportionallyOrSearchesWhenTheStepCannot) 
   EXPECT_NEAR(h.r->state.load_factor, 1.0, 0.003);
   Free_XMasque(m);
 }
+
+}  // namespace xmasque_rc_design_test

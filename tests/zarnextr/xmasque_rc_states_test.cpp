@@ -7,6 +7,10 @@
 
 #include "xmasque_rc_fixture.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace xmasque_rc_states_test {
+
 using RcStates = MaskEngine;
 
 namespace {
@@ -312,3 +316,5 @@ TEST_F(RcStates, TheExtremePointsFollowTheSignsOfTheStrains) {
   Free_XMasque(bare);
   Free_XMasque(m);
 }
+
+}  // namespace xmasque_rc_states_test

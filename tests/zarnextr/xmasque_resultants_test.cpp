@@ -4,6 +4,10 @@
 // differences of the forces.
 #include "xmasque_shapes.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace xmasque_resultants_test {
+
 using Resultants = MaskEngine;
 
 static XMasqueForces Forces(XMasque* m, const StrainPlane& p, double factor = 1.0) {
@@ -303,3 +307,5 @@ TEST_F(Resultants, APrestrainCurvatureDoesNotTurnWithTheLoadDirection) {
   // ∫y dA = 0.15 × 0.05, ∫z dA = 0.15 × 0.05.
   EXPECT_NEAR(a.N, 210000 * (0.015 + 2 * 0.0075 * (std::cos(0.5) + std::sin(0.5))), 1e-8);
 }
+
+}  // namespace xmasque_resultants_test
