@@ -6,7 +6,7 @@ find_package(GTest REQUIRED)
 set(HP_TEST_SEED 1 CACHE STRING "Seed of the shuffled order of the tests")
 
 # How many test sources are compiled together as one.
-set(HP_TEST_BATCH 8 CACHE STRING "Test sources compiled together in one batch")
+set(HP_TEST_BATCH 16 CACHE STRING "Test sources compiled together in one batch")
 
 # The main of every test program puts every layer back to its start state
 # before each test.

@@ -11,6 +11,10 @@
 #include "widgets/edittable.h"
 #include "widgettest.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace edittable_test {
+
 namespace {
 
 struct Row {
@@ -406,3 +410,5 @@ TEST_F(FillDialogTest, CancelLeavesTheColumn) {
 }
 
 }  // namespace
+
+}  // namespace edittable_test

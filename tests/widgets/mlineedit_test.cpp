@@ -7,6 +7,10 @@
 #include "widgets/mlineedit.h"
 #include "widgets/widgettest.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace mlineedit_test {
+
 namespace {
 
 class MultiLineEditing : public ViewAreaTest {
@@ -198,3 +202,5 @@ TEST_F(MultiLineEditing, WheelScrollsOneLineAndCarriesTheCaret) {
   EXPECT_EQ(first_lines, std::vector<int>{2});
   EXPECT_EQ(Text().substr(0, 6), "0\nX1\n2");
 }
+
+}  // namespace mlineedit_test
