@@ -127,6 +127,22 @@ void Send_Key(Display* x, Window w, KeySym key) {
   }
 }
 
+// Presses Enter every quarter of a second until the program has ended or
+// the deadline has passed.  A loaded machine may show the question later
+// than the key would come if sent once; an Enter before the question has
+// nothing to answer, and the program is left to Wait_For_End.
+void Answer_Until_End(Display* x, Window w, pid_t pid) {
+  const auto until = std::chrono::steady_clock::now() + kDeadline;
+  for (;;) {
+    siginfo_t ended = {};
+    if (waitid(P_PID, pid, &ended, WEXITED | WNOHANG | WNOWAIT) != 0 || ended.si_pid == pid) return;
+    if (std::chrono::steady_clock::now() > until) return;
+    Send_Key(x, w, XK_Return);
+    XFlush(x);
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+  }
+}
+
 }  // namespace
 
 // The close request asks "Aktuelle Bearbeitung abbrechen?" in a box; Enter
@@ -158,8 +174,8 @@ TEST_F(ModuleWindow, TheCloseRequestAndTheEndSignalsEndTheProgramWithoutSaving) 
     ASSERT_NE(w, 0u) << "no window came";
     if (how == kCloseRequest) {
       Send_Close_Request(x, w);
-      Send_Key(x, w, XK_Return);
       XFlush(x);
+      Answer_Until_End(x, w, pid);
     } else {
       kill(pid, how);
     }
