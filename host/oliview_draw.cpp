@@ -3,8 +3,6 @@
 // patterns, symbol drawings and pictures).  Every number that reaches cairo
 // is checked first: a cairo context in an error state would draw nothing
 // more, so a damaged record must never reach it.
-#include <cairo.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>

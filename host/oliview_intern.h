@@ -3,12 +3,11 @@
 // downwards from the top edge.
 #pragma once
 
-#include <cairo.h>
-
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "host/hostcairo.h"
 #include "host/oliview_read.h"
 #include "host/oliview_render.h"
 

@@ -3,8 +3,6 @@
 // print-list library and the bookmark tree; then the targets (PDF with its
 // outline, PNG pages, page text).  A document is laid out twice: the first
 // pass only counts the pages, so that every page head can say "von N".
-#include <cairo-pdf.h>
-#include <cairo.h>
 #include <sys/stat.h>
 
 #include <algorithm>
