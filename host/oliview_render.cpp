@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,8 @@ struct Bookmark {
 struct Layout {
   OLIViewDoc* doc = nullptr;
   OLIViewResult* out = nullptr;
-  OVCanvas canvas = {nullptr, nullptr, 0, nullptr, nullptr};
+  OVCanvas canvas = {nullptr, nullptr, 0, nullptr, nullptr, nullptr};
+  std::unique_ptr<OVPageText, void (*)(OVPageText*)> page_text{OV_New_Page_Text(), OV_Free_Page_Text};
   cairo_surface_t* pdf = nullptr;      // PDF target
   std::string png_folder;              // PNG target
   double dpi = 0;
@@ -141,6 +143,7 @@ static void Open_Page(Layout* L) {
 static void Finish_Page(Layout* L) {
   if (!L->page_open) return;
   Draw_Head(L);
+  OV_Show_Page_Text(&L->canvas);
   L->page_open = false;
   if (L->pdf) {
     cairo_show_page(L->canvas.cr);
@@ -812,6 +815,7 @@ static void Start(Layout* L, OLIViewDoc* doc, OLIViewResult* result) {
   L->out = result;
   L->canvas.doc = doc;
   L->canvas.texts = &result->texts;
+  L->canvas.page_text = L->page_text.get();
   std::size_t texts = 0;
   L->total_pages = Count_Pages(doc, &texts);
   result->texts.reserve(texts);  // a long proof has some 100000
