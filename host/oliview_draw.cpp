@@ -172,9 +172,16 @@ static cairo_font_options_t* Font_Options(void) {
 // Scaled fonts for measuring, by face and em (identity transformation).
 static cairo_scaled_font_t* Measuring_Font(const char* face, double em) {
   static std::map<std::pair<const char*, long>, cairo_scaled_font_t*> cache;
+  static const char* last_face = nullptr;  // a line's pieces mostly share their font
+  static double last_em = 0;
+  static cairo_scaled_font_t* last = nullptr;
+  if (last && face == last_face && em == last_em) return last;
   const auto key = std::make_pair(face, std::lround(em * 1e5));
   const auto found = cache.find(key);
-  if (found != cache.end()) return found->second;
+  if (found != cache.end()) {
+    last_face = face, last_em = em, last = found->second;
+    return last;
+  }
   cairo_matrix_t font_matrix, ctm;
   cairo_matrix_init_scale(&font_matrix, em, em);
   cairo_matrix_init_identity(&ctm);
