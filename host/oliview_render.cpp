@@ -10,7 +10,6 @@
 #include <cstring>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "host/cp850.h"
@@ -32,21 +31,8 @@ struct Bookmark {
   std::string title;
 };
 
-// Text lines split into pieces and measured, by their bytes, the state
-// they start in and their font, with the state they leave: the page count's
-// pass and the drawing pass lay out every line alike, and a proof repeats
-// many of its lines.  The pieces of an entry stay where they are (a node
-// of the map) while the drawing pass places them.
-struct SplitLine {
-  std::vector<OVPiece> pieces;
-  OVTextState after;
-};
-using SplitLines = std::unordered_map<std::string, SplitLine>;
-
 struct Layout {
   OLIViewDoc* doc = nullptr;
-  SplitLines own_split_lines;
-  SplitLines* split_lines = &own_split_lines;  // the drawing pass's, in the page count's pass
   OLIViewResult* out = nullptr;
   OVCanvas canvas = {nullptr, nullptr, 0, nullptr, nullptr, nullptr};
   std::unique_ptr<OVPageText, void (*)(OVPageText*)> page_text{OV_New_Page_Text(), OV_Free_Page_Text};
@@ -344,45 +330,16 @@ static void Para_Edges(const Layout* L, const OLIViewPara& para, double* x0, dou
   if (*x1 < *x0 + 1) *x1 = *x0 + 1;  // a margin at the text width: marks beside the text
 }
 
-// The key of a line among the split lines: its bytes, then the state and
-// the font, field by field.
-static std::string Split_Key(const std::string& text, const OVTextState& state, const OVFont& font) {
-  std::string key = text;
-  auto put = [&key](const void* field, std::size_t size) {
-    key.append(static_cast<const char*>(field), size);
-  };
-  const char flags[3] = {state.heading, font.mono, font.bold};
-  put(&state.attrs, sizeof state.attrs);
-  put(&state.colour.r, sizeof state.colour.r);
-  put(&state.colour.g, sizeof state.colour.g);
-  put(&state.colour.b, sizeof state.colour.b);
-  put(&font.em, sizeof font.em);
-  put(flags, sizeof flags);
-  return key;
-}
-
-// The line's pieces, measured in its font, and its state moved on past it.
-static const std::vector<OVPiece>& Split_Line(Layout* L, int line_no, const std::string& text,
-                                              OVTextState* state, const OVFont& font) {
-  const auto [at, added] = L->split_lines->try_emplace(Split_Key(text, *state, font));
-  SplitLine& split = at->second;
-  if (added) {
-    OV_Split_Text(L->doc, line_no, text, state, true, &split.pieces);
-    OV_Measure(font, &split.pieces);
-    split.after = *state;
-  }
-  *state = split.after;
-  return split.pieces;
-}
-
 static void Lay_Text_Line(Layout* L, const OLIViewPara& para, OVTextState* state,
                           const std::string& text, int line_no, bool bold = false) {
   if (L->stopped) return;
   const OVFont font = Para_Font(para, bold);
   double x0, x1;
   Para_Edges(L, para, &x0, &x1);
-  const std::vector<OVPiece>& pieces = Split_Line(L, line_no, text, state, font);
+  std::vector<OVPiece> pieces;
+  OV_Split_Text(L->doc, line_no, text, state, true, &pieces);
   state->attrs = 0;  // spans end with their line (the verdict markers leave theirs open)
+  OV_Measure(font, &pieces);
   const double indent2 = OLIV_Length_Cm(para.indent2_unit, para.indent2, para.style, true);
   const double h = Para_Line_Height(para);
   for (const std::vector<OVPlaced>& line : Wrap(para, font, pieces, x0, x1, indent2)) {
@@ -838,11 +795,10 @@ static void Run(Layout* L) {
 }
 
 // The first pass: the number of pages and of texts, nothing drawn or said.
-static int Count_Pages(OLIViewDoc* doc, std::size_t* texts, SplitLines* split_lines) {
+static int Count_Pages(OLIViewDoc* doc, std::size_t* texts) {
   OLIViewResult result;
   Layout L;
   L.doc = doc;
-  L.split_lines = split_lines;
   L.out = &result;
   L.canvas.doc = doc;
   L.canvas.text_count = texts;
@@ -861,7 +817,7 @@ static void Start(Layout* L, OLIViewDoc* doc, OLIViewResult* result) {
   L->canvas.texts = &result->texts;
   L->canvas.page_text = L->page_text.get();
   std::size_t texts = 0;
-  L->total_pages = Count_Pages(doc, &texts, L->split_lines);
+  L->total_pages = Count_Pages(doc, &texts);
   result->texts.reserve(texts);  // a long proof has some 100000
 }
 
