@@ -810,14 +810,16 @@ static int Count_Pages(OLIViewDoc* doc, std::size_t* texts) {
 }
 
 static void Start(Layout* L, OLIViewDoc* doc, OLIViewResult* result) {
+  const bool keep_texts = result->keep_texts;
   *result = OLIViewResult();
+  result->keep_texts = keep_texts;
   L->doc = doc;
   L->out = result;
   L->canvas.doc = doc;
-  L->canvas.texts = &result->texts;
+  L->canvas.texts = keep_texts ? &result->texts : nullptr;
   L->canvas.page_text = L->page_text.get();
   std::size_t texts = 0;
-  L->total_pages = Count_Pages(doc, &texts);
+  L->total_pages = Count_Pages(doc, keep_texts ? &texts : nullptr);
   result->texts.reserve(texts);  // a long proof has some 100000
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "host/oliview_read.h"
 #include "host/oliview_render.h"
@@ -97,4 +98,25 @@ TEST(ViewerPng, TheSameLineTakesTheColourItStartsIn) {
   EXPECT_EQ(colours[0].second, 0);
   EXPECT_EQ(colours[1].first, 0);
   EXPECT_GT(colours[1].second, 20);
+}
+
+// The texts of the pages are kept unless the caller says it will not read
+// them; the pages are the same either way.
+TEST(ViewerPng, PagesWrittenWithoutTheirTextsAreTheSamePages) {
+  TempDir dir;
+  const std::string list = "#SHOWPARA\n0x0\n5\n-1\n Wort\n Satz mit Worten\n#END_OF_TEXT\n0x0\n-1\n";
+  OLIViewDoc doc;
+  ASSERT_EQ(OLIView_Read_Buffer(list.data(), list.size(), "liste.OLI", &doc), 1);
+  OLIViewResult kept, dropped;
+  dropped.keep_texts = false;
+  ASSERT_EQ(OLIView_Write_PNG(&doc, dir.File("mit").c_str(), 50, &kept), 1);
+  ASSERT_EQ(OLIView_Write_PNG(&doc, dir.File("ohne").c_str(), 50, &dropped), 1);
+  EXPECT_EQ(kept.pages, 1);
+  EXPECT_EQ(dropped.pages, 1);
+  std::vector<std::string> words;
+  for (const OLIViewTextItem& t : kept.texts) words.push_back(t.text);
+  EXPECT_EQ(words, (std::vector<std::string>{"Wort", "Satz", "mit", "Worten", "Seite 1 von 1"}));
+  EXPECT_TRUE(dropped.texts.empty());
+  EXPECT_FALSE(dropped.keep_texts);
+  EXPECT_EQ(Read_File_Bytes(dir.File("mit/page-001.png")), Read_File_Bytes(dir.File("ohne/page-001.png")));
 }
