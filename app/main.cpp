@@ -37,7 +37,6 @@ int main(int argc, char* argv[]) {
       return MODULE_STATUS_NOTHING_DONE;
   }
   Register_Host_Stdio();
-  Init_RFont();
 
   // The cross-section import names its section store and block file after
   // the file id.
@@ -54,5 +53,8 @@ int main(int argc, char* argv[]) {
   Joint_Data.results = nullptr;
 
   if (Batch_Mode_Flag) return Run_Batch_Proof();
+  // The screen font's metrics only for the window: a batch run draws no
+  // text, and measuring the font loads the drawing libraries.
+  Init_RFont();
   return Run_Interactive_Shell();
 }

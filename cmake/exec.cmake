@@ -113,5 +113,8 @@ foreach(src ${HP_TOOL_SOURCES})
     RUNTIME_OUTPUT_DIRECTORY ${out_dir})
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${target} PRIVATE ${HP_LAYERS})
+  if(name STREQUAL "Stagelux")  # draws its pictures with cairo itself
+    target_link_libraries(${target} PRIVATE PkgConfig::HOST_GRAPHICS)
+  endif()
   add_dependencies(hp_exec ${target})
 endforeach()

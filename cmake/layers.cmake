@@ -7,14 +7,19 @@ set(S ${CMAKE_SOURCE_DIR})
 
 # The host layer draws with cairo (fonts through FreeType), shows its screen
 # in an SDL2 window and reads it back from an X11 display in the display tests;
-# the viewer writes its PNG pages with libpng.  SDL2 and Xlib are loaded when
-# the first window opens (host/hostsdl_load.cpp), not linked: of them only the
-# headers are used here, so that a run without a window loads neither.
+# the viewer writes its PNG pages with libpng.  None of them is linked: cairo,
+# FreeType and libpng are loaded on the first drawing call
+# (host/hostcairo_load.cpp), SDL2 and Xlib when the first window opens
+# (host/hostsdl_load.cpp).  Only their headers are used here, so that a run
+# that draws nothing (the batch proof) loads none of them.  Programs that
+# call cairo themselves (tests, the 3D viewer) link HOST_GRAPHICS.
 find_package(Threads REQUIRED)
 pkg_check_modules(HOST_GRAPHICS REQUIRED IMPORTED_TARGET cairo freetype2 libpng)
 pkg_check_modules(HOST_WINDOW REQUIRED sdl2 x11)
 hp_glob(HOST_SOURCES ${S}/host/*.cpp)
-hp_layer(host SOURCES ${HOST_SOURCES} LIBS PkgConfig::HOST_GRAPHICS Threads::Threads ${CMAKE_DL_LIBS})
+hp_layer(host SOURCES ${HOST_SOURCES} LIBS Threads::Threads ${CMAKE_DL_LIBS})
+target_include_directories(host PUBLIC ${HOST_GRAPHICS_INCLUDE_DIRS})
+target_compile_options(host PUBLIC ${HOST_GRAPHICS_CFLAGS_OTHER})
 target_include_directories(host PRIVATE ${HOST_WINDOW_INCLUDE_DIRS})
 target_compile_options(host PRIVATE ${HOST_WINDOW_CFLAGS_OTHER})
 

@@ -13,7 +13,9 @@ set(HP_TEST_BATCH 16 CACHE STRING "Test sources compiled together in one batch")
 # The display tests talk to the display server themselves.
 add_library(hp_testmain STATIC ${CMAKE_SOURCE_DIR}/tests/testmain.cpp)
 pkg_check_modules(HP_TEST_X11 REQUIRED IMPORTED_TARGET x11)
-target_link_libraries(hp_testmain PUBLIC ${HP_LAYERS} GTest::gtest PkgConfig::HP_TEST_X11)
+# Some tests read pictures and PDFs back with cairo themselves.
+target_link_libraries(hp_testmain PUBLIC ${HP_LAYERS} GTest::gtest PkgConfig::HP_TEST_X11
+                      PkgConfig::HOST_GRAPHICS)
 
 file(GLOB HP_TEST_DIRS LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/tests/*)
 foreach(dir ${HP_TEST_DIRS})

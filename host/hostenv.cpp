@@ -17,10 +17,12 @@ static bool Is_Directory(const std::string& path) {
 // Walks up from the running executable's folder to the first folder that
 // holds "exec/": that is the build tree's program folder.
 static std::string Find_Exec_Folder(void) {
-  char self[PATH_MAX];
-  const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-  if (n <= 0) return std::string();
-  self[n] = '\0';
+  static const std::string self = [] {  // the executable stays the same for the run
+    char path[PATH_MAX];
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    return std::string(path, n > 0 ? static_cast<std::size_t>(n) : 0);
+  }();
+  if (self.empty()) return std::string();
   std::string dir(self);
   for (;;) {
     const std::size_t slash = dir.find_last_of('/');

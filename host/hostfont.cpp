@@ -1,10 +1,6 @@
 // The one font table of the host window library and the texts drawn with
 // it: screen fonts by their host selector, the font stack, text extents,
 // texts placed in boxes and the scalable graphic texts.
-#include <cairo-ft.h>
-#include <ft2build.h>
-#include FT_FREETYPE_H
-
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>

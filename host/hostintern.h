@@ -2,12 +2,12 @@
 // includes this header.
 #pragma once
 
-#include <cairo.h>
-
 #include <cstdint>
 #include <mutex>
 #include <string>
 #include <vector>
+
+#include "host/hostcairo.h"
 
 // The drawing lock (recursive) and the screen it guards.
 std::recursive_mutex& Host_Mutex(void);

@@ -269,6 +269,10 @@ static int Find_First(const char* pattern, DOSFindRecord* record, int kind) {
   std::vector<std::string> found;
   while (dirent* e = readdir(dir)) {
     if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+    // The folder says what most entries are: those of the other kind need
+    // no stat (a link or an unknown type is asked for what it leads to).
+    const bool known = e->d_type != DT_UNKNOWN && e->d_type != DT_LNK;
+    if (known && ((kind == 1 && e->d_type == DT_DIR) || (kind == 2 && e->d_type != DT_DIR))) continue;
     if (DOS_Name_Matches(name_pattern.c_str(), e->d_name)) found.emplace_back(e->d_name);
   }
   closedir(dir);

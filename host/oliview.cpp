@@ -54,6 +54,7 @@ static std::string Render(const char* path) {
   }
   const std::string pdf = OLIView_Pdf_Path(path);
   OLIViewResult result;
+  result.keep_texts = false;
   if (!OLIView_Write_PDF(&doc, pdf.c_str(), &result)) {
     Say("Das PDF %s kann nicht geschrieben werden.", pdf);
     return std::string();

@@ -3,8 +3,6 @@
 // patterns, symbol drawings and pictures).  Every number that reaches cairo
 // is checked first: a cairo context in an error state would draw nothing
 // more, so a damaged record must never reach it.
-#include <cairo.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -174,9 +172,16 @@ static cairo_font_options_t* Font_Options(void) {
 // Scaled fonts for measuring, by face and em (identity transformation).
 static cairo_scaled_font_t* Measuring_Font(const char* face, double em) {
   static std::map<std::pair<const char*, long>, cairo_scaled_font_t*> cache;
+  static const char* last_face = nullptr;  // a line's pieces mostly share their font
+  static double last_em = 0;
+  static cairo_scaled_font_t* last = nullptr;
+  if (last && face == last_face && em == last_em) return last;
   const auto key = std::make_pair(face, std::lround(em * 1e5));
   const auto found = cache.find(key);
-  if (found != cache.end()) return found->second;
+  if (found != cache.end()) {
+    last_face = face, last_em = em, last = found->second;
+    return last;
+  }
   cairo_matrix_t font_matrix, ctm;
   cairo_matrix_init_scale(&font_matrix, em, em);
   cairo_matrix_init_identity(&ctm);
@@ -221,12 +226,12 @@ static cairo_font_face_t* Piece_Font_Face(const OVFont& font, unsigned attrs) {
   return faces[k];
 }
 
-// The glyphs of a line in one face, size, colour and height, shown in one
-// call, with their text and clusters so that a PDF keeps the text as the
-// glyphs were made from it.
+// The glyphs of a line or a page in one face, size and colour, shown in
+// one call, with their text and clusters so that a PDF keeps the text as
+// the glyphs were made from it.
 struct GlyphRun {
   cairo_font_face_t* face = nullptr;
-  double em = 0, y = 0;
+  double em = 0;
   OVColour colour = OV_BLACK;
   cairo_scaled_font_t* font = nullptr;  // referenced while the run is open
   std::string utf8;
@@ -253,17 +258,41 @@ static void Show_Run(cairo_t* cr, GlyphRun* run) {
   run->font = nullptr;
 }
 
-// Adds the glyphs of a text at (x, y) to the line's run of its style,
-// placed as cairo_show_text would place them with the context's font.  A
-// line's pieces of one style share a run even with other pieces between
-// them: a formula line that goes back and forth between letters and their
-// indices is two runs, not one for each index.
+struct OVPageText {
+  std::vector<GlyphRun> runs;
+};
+
+OVPageText* OV_New_Page_Text(void) { return new OVPageText; }
+
+void OV_Free_Page_Text(OVPageText* text) {
+  if (!text) return;
+  for (GlyphRun& run : text->runs) cairo_scaled_font_destroy(run.font);
+  delete text;
+}
+
+void OV_Show_Page_Text(OVCanvas* c) {
+  if (!c->page_text) return;
+  std::vector<GlyphRun>& runs = c->page_text->runs;
+  for (GlyphRun& run : runs) {
+    if (c->cr)
+      Show_Run(c->cr, &run);  // gives its font back
+    else
+      cairo_scaled_font_destroy(run.font);
+  }
+  runs.clear();
+}
+
+// Adds the glyphs of a text at (x, y) to the run of its style, placed as
+// cairo_show_text would place them with the context's font.  Pieces of one
+// style share a run even with other pieces between them: a formula line
+// that goes back and forth between letters and their indices is two runs,
+// not one for each index.
 static void Add_To_Runs(cairo_t* cr, std::vector<GlyphRun>* runs, cairo_font_face_t* face,
                         double em, OVColour colour, double x, double y, const std::string& utf8) {
   GlyphRun* run = nullptr;
   for (GlyphRun& r : *runs)
-    if (face == r.face && em == r.em && y == r.y && colour.r == r.colour.r &&
-        colour.g == r.colour.g && colour.b == r.colour.b) {
+    if (face == r.face && em == r.em && colour.r == r.colour.r && colour.g == r.colour.g &&
+        colour.b == r.colour.b) {
       run = &r;
       break;
     }
@@ -272,7 +301,7 @@ static void Add_To_Runs(cairo_t* cr, std::vector<GlyphRun>* runs, cairo_font_fac
     runs->emplace_back();
     run = &runs->back();
     run->font = cairo_scaled_font_reference(cairo_get_scaled_font(cr));
-    run->face = face, run->em = em, run->y = y, run->colour = colour;
+    run->face = face, run->em = em, run->colour = colour;
   }
   if (OV_Text_Glyphs(run->font, x, y, utf8, &run->glyphs, &run->clusters, nullptr)) run->utf8 += utf8;
 }
@@ -280,7 +309,8 @@ static void Add_To_Runs(cairo_t* cr, std::vector<GlyphRun>* runs, cairo_font_fac
 void OV_Draw_Pieces(OVCanvas* c, const OVFont& font, const std::vector<OVPlaced>& line,
                     double baseline) {
   cairo_t* cr = c->cr;
-  std::vector<GlyphRun> runs;
+  std::vector<GlyphRun> line_runs;
+  std::vector<GlyphRun>& runs = c->page_text ? c->page_text->runs : line_runs;
   bool underlined = false;
   for (const OVPlaced& placed : line) {
     const OVPiece& piece = *placed.piece;
@@ -296,7 +326,7 @@ void OV_Draw_Pieces(OVCanvas* c, const OVFont& font, const std::vector<OVPlaced>
                   piece.colour, placed.x, y, piece.utf8);
   }
   if (!cr) return;
-  for (GlyphRun& run : runs) Show_Run(cr, &run);
+  for (GlyphRun& run : line_runs) Show_Run(cr, &run);
   if (!underlined) return;
   cairo_set_line_width(cr, 0.05 * font.em);
   cairo_set_dash(cr, nullptr, 0, 0);
@@ -537,6 +567,7 @@ static void Figure_Text(OVCanvas* c, const GState& s, double scale, double x, do
   OVCanvas inner = *c;
   inner.texts = nullptr;
   inner.text_count = nullptr;
+  inner.page_text = nullptr;  // turned and knocked out here, not with the page's text
   std::vector<OVPlaced> line;
   double px = dx;
   for (const OVPiece& p : pieces) {

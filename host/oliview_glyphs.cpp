@@ -3,8 +3,6 @@
 // costs no call into cairo per word.  The glyphs come out exactly where
 // cairo_scaled_font_text_to_glyphs puts them: it too maps each character
 // to one glyph and adds the glyphs' advances one after the other.
-#include <cairo.h>
-
 #include <cstdint>
 #include <string>
 #include <unordered_map>

@@ -3,12 +3,11 @@
 // downwards from the top edge.
 #pragma once
 
-#include <cairo.h>
-
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "host/hostcairo.h"
 #include "host/oliview_read.h"
 #include "host/oliview_render.h"
 
@@ -19,12 +18,16 @@ inline constexpr OVColour OV_BLACK = {0, 0, 0};
 inline constexpr OVColour OV_WHITE = {1, 1, 1};
 
 // Where drawing goes: cr is null while the layout only measures.
+// The text runs of a page, kept to be shown when the page ends.
+struct OVPageText;
+
 struct OVCanvas {
   cairo_t* cr;
   OLIViewDoc* doc;
   int page;  // from 1
   std::vector<OLIViewTextItem>* texts;  // null: texts are not collected
   std::size_t* text_count;  // when not null, counts the texts (the page count's pass)
+  OVPageText* page_text;  // null: a line's text is shown at once
 };
 
 /* ---- texts with escapes ---- */
@@ -70,12 +73,21 @@ struct OVPlaced {
   const OVPiece* piece;
   double x;
 };
-// Draws the text pieces of one line on the baseline.  Neighbouring pieces
-// in one face, size, colour and height go to cairo as one run of glyphs,
-// each glyph where drawing its piece alone would put it: a PDF page costs
-// per call, not per glyph.
+// Draws the text pieces of one line on the baseline.  Pieces in one face,
+// size and colour go to cairo as one run of glyphs, each glyph where
+// drawing its piece alone would put it: a PDF page costs per call, not per
+// glyph.  With the canvas's page text the runs are those of the whole
+// page, shown by OV_Show_Page_Text: each call, and each change of size,
+// face or colour between calls, costs the PDF a text object or a text
+// matrix, whose six numbers cairo formats slowly, while a new line within
+// a run costs two.
 void OV_Draw_Pieces(OVCanvas* c, const OVFont& font, const std::vector<OVPlaced>& line,
                     double baseline);
+// The page text kept for a canvas (the owner frees it), and its runs shown
+// on the canvas and forgotten: before the page ends.
+OVPageText* OV_New_Page_Text(void);
+void OV_Free_Page_Text(OVPageText* text);
+void OV_Show_Page_Text(OVCanvas* c);
 void OV_Add_Text_Item(OVCanvas* c, double x, double y, double x_end, const std::string& utf8);
 void OV_Set_Colour(cairo_t* cr, OVColour colour);
 

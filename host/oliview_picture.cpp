@@ -3,8 +3,6 @@
 // a document however often they are referenced, and kept no larger than a
 // page can show.  A small, highly compressed file may declare a picture of
 // gigabytes; the header decides before a byte is spent on it.
-#include <cairo.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>

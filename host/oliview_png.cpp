@@ -2,10 +2,6 @@
 // fastest level makes files hardly larger than its best one in a fraction
 // of the time, which cairo's own PNG writer (always the default level) spends
 // mostly compressing.
-#include <png.h>
-
-#include <cairo.h>
-
 #include <cassert>
 #include <csetjmp>
 #include <cstddef>

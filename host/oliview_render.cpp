@@ -3,13 +3,12 @@
 // print-list library and the bookmark tree; then the targets (PDF with its
 // outline, PNG pages, page text).  A document is laid out twice: the first
 // pass only counts the pages, so that every page head can say "von N".
-#include <cairo-pdf.h>
-#include <cairo.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,7 +34,8 @@ struct Bookmark {
 struct Layout {
   OLIViewDoc* doc = nullptr;
   OLIViewResult* out = nullptr;
-  OVCanvas canvas = {nullptr, nullptr, 0, nullptr, nullptr};
+  OVCanvas canvas = {nullptr, nullptr, 0, nullptr, nullptr, nullptr};
+  std::unique_ptr<OVPageText, void (*)(OVPageText*)> page_text{OV_New_Page_Text(), OV_Free_Page_Text};
   cairo_surface_t* pdf = nullptr;      // PDF target
   std::string png_folder;              // PNG target
   double dpi = 0;
@@ -143,6 +143,7 @@ static void Open_Page(Layout* L) {
 static void Finish_Page(Layout* L) {
   if (!L->page_open) return;
   Draw_Head(L);
+  OV_Show_Page_Text(&L->canvas);
   L->page_open = false;
   if (L->pdf) {
     cairo_show_page(L->canvas.cr);
@@ -809,13 +810,16 @@ static int Count_Pages(OLIViewDoc* doc, std::size_t* texts) {
 }
 
 static void Start(Layout* L, OLIViewDoc* doc, OLIViewResult* result) {
+  const bool keep_texts = result->keep_texts;
   *result = OLIViewResult();
+  result->keep_texts = keep_texts;
   L->doc = doc;
   L->out = result;
   L->canvas.doc = doc;
-  L->canvas.texts = &result->texts;
+  L->canvas.texts = keep_texts ? &result->texts : nullptr;
+  L->canvas.page_text = L->page_text.get();
   std::size_t texts = 0;
-  L->total_pages = Count_Pages(doc, &texts);
+  L->total_pages = Count_Pages(doc, keep_texts ? &texts : nullptr);
   result->texts.reserve(texts);  // a long proof has some 100000
 }
 

@@ -31,6 +31,10 @@ struct OLIViewResult {
   int pages = 0;
   std::vector<OLIViewOutlineEntry> outline;
   std::vector<OLIViewTextItem> texts;
+  // Set false before a PDF or PNG is written that nobody reads the text of:
+  // a long proof has some 100000 texts, whose copies cost more memory than
+  // the rest of its layout.
+  bool keep_texts = true;
 };
 
 // Lays out without drawing.

@@ -320,7 +320,15 @@ std::string OLIV_Text_Utf8(const char* text, std::size_t length) {
   const std::string* table = Byte_Utf8_Table();
   std::string out;
   out.reserve(length + length / 4);
-  for (std::size_t i = 0; i < length; ++i) out += table[static_cast<unsigned char>(text[i])];
+  for (std::size_t i = 0; i < length;) {
+    // Printable ASCII is its own UTF-8 and no symbol: such a stretch goes
+    // over as it is.
+    std::size_t plain = i;
+    while (plain < length && text[plain] >= 0x20 && text[plain] < 0x7F) ++plain;
+    out.append(text + i, plain - i);
+    if (plain < length) out += table[static_cast<unsigned char>(text[plain++])];
+    i = plain;
+  }
   return out;
 }
 

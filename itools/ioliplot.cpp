@@ -8,6 +8,7 @@
 #include "host/cp850.h"
 #include "itools/geompoly.h"
 #include "itools/transforms.h"
+#include "jovlib/olifmt.h"
 
 struct PlotState {
   FILE* file;  // null: no plot output
@@ -26,7 +27,7 @@ static void Plot_Printf(FILE* file, const char* format, ...) __attribute__((form
 static void Plot_Printf(FILE* file, const char* format, ...) {
   va_list ap;
   va_start(ap, format);
-  if (std::vfprintf(file, format, ap) < 0) plot.failed = true;
+  if (Print_OLI_Simple(file, format, ap) < 0) plot.failed = true;
   va_end(ap);
 }
 

@@ -13,6 +13,7 @@
 #include "itools/rounding.h"
 #include "itools/toolsmsg.h"
 #include "itools/transforms.h"
+#include "jovlib/olifmt.h"
 
 static const double kTwoPi = 2.0 * M_PI;
 
@@ -31,7 +32,7 @@ void Write_OLI_Graphic_Record(const char* format, ...) {
   if (!OLI_Graphic.stream) return;
   va_list ap;
   va_start(ap, format);
-  std::vfprintf(OLI_Graphic.stream, format, ap);  // a failure stays in the stream's error flag
+  Print_OLI_Simple(OLI_Graphic.stream, format, ap);  // a failure stays in the stream's error flag
   va_end(ap);
 }
 

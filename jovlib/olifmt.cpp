@@ -4,12 +4,17 @@
 // library's formatter parses every format anew and converts a number with
 // arbitrary-precision arithmetic; std::to_chars gives the same digits
 // (it is defined to match printf in the "C" locale, the only one this program
-// runs in: it never sets another) in a fraction of the time.
+// runs in: it never sets another) in a fraction of the time.  The numbers
+// of a print list are moderate (below 2^52 in magnitude) with few decimals:
+// those are rounded exactly in 128-bit integers, faster still, and the rest
+// go to std::to_chars.
 // Anything beyond the few conversions below stays with vsnprintf.
 #include "jovlib/olifmt.h"
 
 #include <cassert>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -63,6 +68,66 @@ bool Parse_Format(const char* format, Conversion* conversions, int* count) {
   return true;
 }
 
+// value with decimals in fixed point as printf writes it, into out (room
+// for 64 bytes); its length, or -1 for a value this cannot round exactly
+// (not finite, 2^52 or more in magnitude, or more than 19 digits).
+//
+// A finite double below 2^52 in magnitude is m / 2^s with integers m < 2^53
+// and s > 0, so value × 10^decimals is m × 10^decimals / 2^s, whose
+// numerator stays below 2^110: its quotient and remainder are exact, and a
+// remainder of exactly half the divisor is a tie, rounded to the even
+// quotient as printf does.
+static int Exact_Fixed(char* out, double value, int decimals) {
+  static const uint64_t kPowers[MOST_DECIMALS + 1] = {
+      1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull, 10000000ull, 100000000ull,
+      1000000000ull, 10000000000ull, 100000000000ull, 1000000000000ull, 10000000000000ull,
+      100000000000000ull, 1000000000000000ull, 10000000000000000ull, 100000000000000000ull};
+  assert(decimals >= 0 && decimals <= MOST_DECIMALS);
+  const double magnitude = std::fabs(value);
+  if (!(magnitude < 4503599627370496.0)) return -1;  // 2^52; NaN fails too
+  uint64_t quotient = 0;
+  if (magnitude != 0.0) {
+    uint64_t bits;
+    std::memcpy(&bits, &magnitude, sizeof bits);
+    const int biased = static_cast<int>(bits >> 52);  // the sign bit is clear
+    uint64_t m = bits & ((uint64_t{1} << 52) - 1);
+    if (biased != 0) m |= uint64_t{1} << 52;        // not subnormal: the hidden bit
+    const int shift = biased != 0 ? 1075 - biased : 1074;  // magnitude = m / 2^shift
+    assert(shift >= 1);
+    if (shift < 111) {  // beyond it m × 10^decimals < 2^110 is less than half of 2^shift
+      const unsigned __int128 scaled = static_cast<unsigned __int128>(m) * kPowers[decimals];
+      const unsigned __int128 q = scaled >> shift;
+      const unsigned __int128 rest = scaled - (q << shift);
+      const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+      if (q >> 63) return -1;  // more digits than the fast path writes
+      quotient = static_cast<uint64_t>(q) + (rest > half || (rest == half && (q & 1)));
+    }
+  }
+  char digits[24];
+  int n = 0;
+  do {
+    digits[n++] = static_cast<char>('0' + quotient % 10);
+    quotient /= 10;
+  } while (quotient != 0 || n <= decimals);  // at least one digit before the point
+  char* p = out;
+  if (std::signbit(value)) *p++ = '-';
+  while (n > decimals) *p++ = digits[--n];
+  if (decimals > 0) {
+    *p++ = '.';
+    while (n > 0) *p++ = digits[--n];
+  }
+  return static_cast<int>(p - out);
+}
+
+// value in fixed point as printf writes it: its length in number.
+static int Fixed_Number(char* number, size_t size, double value, int decimals) {
+  const int n = Exact_Fixed(number, value, decimals);
+  if (n >= 0) return n;
+  const auto r = std::to_chars(number, number + size, value, std::chars_format::fixed, decimals);
+  assert(r.ec == std::errc());
+  return static_cast<int>(r.ptr - number);
+}
+
 // The text as it grows: bytes beyond size are counted, not stored.
 struct Output {
   char* out;
@@ -114,8 +179,7 @@ int Format_OLI_Simple(char* out, size_t size, const char* format, va_list ap) {
       case 'd': r = std::to_chars(number, number + sizeof number, va_arg(ap, int)); break;
       case 'x': r = std::to_chars(number, number + sizeof number, va_arg(ap, unsigned), 16); break;
       default:
-        r = std::to_chars(number, number + sizeof number, va_arg(ap, double), std::chars_format::fixed,
-                          conv.decimals);
+        r.ptr = number + Fixed_Number(number, sizeof number, va_arg(ap, double), conv.decimals);
         break;
     }
     assert(r.ec == std::errc());
@@ -142,10 +206,19 @@ int Format_OLI_Fixed(char* out, size_t size, double value, int decimals) {
   assert(size > 0);
   if (decimals < 0 || decimals > MOST_DECIMALS) return std::snprintf(out, size, "%.*lf", decimals, value);
   char number[400];
-  const auto r = std::to_chars(number, number + sizeof number, value, std::chars_format::fixed, decimals);
-  assert(r.ec == std::errc());
+  const int n = Fixed_Number(number, sizeof number, value, decimals);
   Output o{out, size, 0};
-  o.Put(number, static_cast<size_t>(r.ptr - number));
+  o.Put(number, static_cast<size_t>(n));
   out[o.length < size ? o.length : size - 1] = '\0';
   return static_cast<int>(o.length);
+}
+
+int Print_OLI_Simple(FILE* file, const char* format, va_list ap) {
+  char line[512];  // a figure record is a few numbers; a longer text goes to vfprintf
+  va_list copy;
+  va_copy(copy, ap);
+  const int n = Format_OLI_Simple(line, sizeof line, format, copy);
+  va_end(copy);
+  if (n < 0 || static_cast<size_t>(n) >= sizeof line) return std::vfprintf(file, format, ap);
+  return std::fwrite(line, 1, static_cast<size_t>(n), file) == static_cast<size_t>(n) ? n : -1;
 }

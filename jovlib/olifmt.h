@@ -3,6 +3,7 @@
 
 #include <cstdarg>
 #include <cstddef>
+#include <cstdio>
 
 // Formats like vsnprintf when the format holds only "%%", "%s", "%d", "%x"
 // and fixed-point numbers ("%f", "%.Nf", "%.Nlf", N up to 17), each but
@@ -17,3 +18,7 @@ int Format_OLI_Simple(char* out, size_t size, const char* format, va_list ap);
 int Format_OLI_Text(char* out, size_t size, const char* format, ...) __attribute__((format(printf, 3, 4)));
 // snprintf(out, size, "%.*lf", decimals, value) for decimals up to 17.
 int Format_OLI_Fixed(char* out, size_t size, double value, int decimals);
+
+// vfprintf(file, format, ap), by Format_OLI_Simple where it can: the lines
+// of plot files and figure records are mostly coordinates in fixed point.
+int Print_OLI_Simple(FILE* file, const char* format, va_list ap);

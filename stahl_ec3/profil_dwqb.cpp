@@ -6,12 +6,14 @@
 // engine and are computed only while the switch is on.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 
 #include "stahl_ec3/profil_export.h"
 #include "stahl_ec3/profil_stiffened.h"
 #include "stahl_ec3/profil_values.h"
 #include "zarnextr/dwqb_plastic.h"
+#include "zarnextr/xmasque.h"
 
 static const double Degrees_per_Radian = 57.29577951308232;
 static const double Stocky_Flat_Ratio = 5.001;  // below it a flat bar is no strip
@@ -96,9 +98,83 @@ static double Rolled_Torsion_Factor(const ProfileRecord* p) {
   }
 }
 
+/* ---- plastic moduli already found ---- */
+
+// The plastic moduli of the last few profiles, by the record they were
+// found for (its section values cleared), the mirror flag and the
+// settings of the model and the engine.  A proof asks for the moduli of
+// its chord and braces again and again (input echo, member checks, joint
+// factors), and the mask engine's search of the limit states costs more
+// than all the other section values together; the model, its mask and
+// the law are built from the record alone.
+enum { KEPT_MODULI = 4 };
+struct KeptModuli {
+  ProfileRecord input;
+  int mirror, full_analysis, plate_stiffness, engine;
+  int found;
+  double W_pl_y, W_pl_z;
+};
+static KeptModuli Kept_Moduli[KEPT_MODULI];
+static int Kept_Moduli_Count = 0;
+static int Next_Moduli_Slot = 0;  // filled next
+
+void Forget_Plastic_Moduli(void) { Kept_Moduli_Count = Next_Moduli_Slot = 0; }
+
+static void Describe_Moduli(const ProfileRecord* input, int mirror, KeptModuli* k) {
+  std::memcpy(&k->input, input, sizeof *input);
+  k->mirror = mirror;
+  k->full_analysis = DWQB_Model.full_analysis_switch;
+  k->plate_stiffness = DWQB_Model.plate_stiffness_switch;
+  k->engine = Get_XMasque_Engine_Flags();
+}
+
+static const KeptModuli* Kept_Moduli_Of(const KeptModuli& wanted) {
+  for (int i = 0; i < Kept_Moduli_Count; ++i) {
+    const KeptModuli& k = Kept_Moduli[i];
+    if (k.mirror == wanted.mirror && k.full_analysis == wanted.full_analysis &&
+        k.plate_stiffness == wanted.plate_stiffness && k.engine == wanted.engine &&
+        std::memcmp(&k.input, &wanted.input, sizeof k.input) == 0)
+      return &k;
+  }
+  return nullptr;
+}
+
+static void Keep_Moduli(const KeptModuli& found) {
+  std::memcpy(&Kept_Moduli[Next_Moduli_Slot], &found, sizeof found);
+  Next_Moduli_Slot = (Next_Moduli_Slot + 1) % KEPT_MODULI;  // the oldest goes first
+  if (Kept_Moduli_Count < KEPT_MODULI) ++Kept_Moduli_Count;
+}
+
+// The model's plastic moduli about y and z in mm³ into the record; 0 when
+// they cannot be found.  input (null: not kept) is the record they belong to.
+static int Find_Plastic_Moduli(ProfileRecord* p, const ProfileRecord* input, int mirror) {
+  KeptModuli wanted;
+  if (input) {
+    Describe_Moduli(input, mirror, &wanted);
+    if (const KeptModuli* k = Kept_Moduli_Of(wanted)) {
+      p->W_pl_y = k->W_pl_y;
+      p->W_pl_z = k->W_pl_z;
+      return k->found;
+    }
+  }
+  XMasqueLimitResult r[2];
+  const int found = Calc_DWQB_Main_Plastic_Moduli(r);
+  if (found) {
+    p->W_pl_y = Clip(r[0].value[XMLR_MODULUS] * 1000);
+    p->W_pl_z = Clip(r[1].value[XMLR_MODULUS] * 1000);
+  }
+  if (input) {
+    wanted.found = found;
+    wanted.W_pl_y = p->W_pl_y;
+    wanted.W_pl_z = p->W_pl_z;
+    Keep_Moduli(wanted);
+  }
+  return found;
+}
+
 // The calculated model's values into the record; 1 when the plastic moduli
-// were asked for and could not be found.
-static int Take_Model_Values(ProfileRecord* p, int mirror) {
+// were asked for and could not be found.  input as for Find_Plastic_Moduli.
+static int Take_Model_Values(ProfileRecord* p, const ProfileRecord* input, int mirror) {
   const double* v = DWQB_Model.results.value;
   p->A = v[DWQB_R_A] * 100;
   p->z_s = v[DWQB_R_ZS] * 10;
@@ -116,10 +192,7 @@ static int Take_Model_Values(ProfileRecord* p, int mirror) {
                     &p->I_T, &p->I_w, &p->alpha})
     *x = Clip(*x);
   if (!Plastic_Moduli_Switch) return 0;
-  XMasqueLimitResult r[8];
-  if (!Calc_DWQB_Plastic_Moduli(r)) return 1;
-  p->W_pl_y = Clip(r[0].value[XMLR_MODULUS] * 1000);
-  p->W_pl_z = Clip(r[1].value[XMLR_MODULUS] * 1000);
+  if (!Find_Plastic_Moduli(p, input, mirror)) return 1;
   // The model draws a tube's walls as a polygon of chords, whose plastic
   // modulus falls about half a percent short of the ring's; a circular
   // hollow section takes the ring's own, (d³ - (d - 2t)³)/6.
@@ -138,6 +211,11 @@ int Calc_Profile_DWQB_Section_Values(ProfileRecord* p, const ProfileStiffenerLis
     return Build_DWQB_Section_of_Profile(p, 1, 0) ? 0 : 1;
   if (!points) point_count = 0;
   Clear_Section_Values(p);
+  // Only the plain profile's moduli are kept: stiffeners, segments and
+  // points live outside the record.
+  ProfileRecord input;
+  const bool plain = !stiffeners && !plate_segments && point_count == 0;
+  if (plain) std::memcpy(&input, p, sizeof input);
   Build_Profile_DWQB_Model(p, stiffeners, plate_segments, mirror, point_count, points);
   // Stress points read the line records that only the full analysis keeps.
   if (point_count > 0) DWQB_Model.options |= DWQB_OPT_FULL_ANALYSIS;
@@ -154,7 +232,7 @@ int Calc_Profile_DWQB_Section_Values(ProfileRecord* p, const ProfileStiffenerLis
   }
   if (s != DWQB_OK) return s;
   if (DWQB_Model.results.value[DWQB_R_A] < 0.001) return 1;
-  if (Take_Model_Values(p, mirror)) return 1;
+  if (Take_Model_Values(p, plain ? &input : nullptr, mirror)) return 1;
   for (int i = 0; i < point_count; ++i)
     if (points[i].line_id == 0) return 1;  // asked for, but on no line of the section
   return 0;

@@ -65,3 +65,7 @@ int Calc_Profile_DWQB_Section_Values(ProfileRecord* profile, const ProfileStiffe
 // Callers that need W_pl set 1, compute the section values and set 0.
 void Set_Plastic_Moduli_Switch(int on);
 int Get_Plastic_Moduli_Switch(void);
+// The plastic moduli of a plain profile (no stiffeners, segments or points)
+// are kept for the few profiles last computed and taken again for the same
+// record; this forgets them (the layer's reset).
+void Forget_Plastic_Moduli(void);

@@ -7,10 +7,12 @@
 #include "stahl_ec3/profil.h"
 #include "stahl_ec3/profil_file.h"
 #include "stahl_ec3/profil_input.h"
+#include "stahl_ec3/profil_values.h"
 
 void Reset_Steel_Layer(void) {
   Reset_Profile_Library_State();
   Reset_Profile_Block_Notices();
   Restart_Profile_Input_Items();
   Restart_Print_Control_Dialog();
+  Forget_Plastic_Moduli();
 }

@@ -72,6 +72,7 @@ int main(int argc, char** argv) {
   const auto start = std::chrono::steady_clock::now();
   OLIViewDoc doc;
   OLIViewResult result;
+  result.keep_texts = false;  // as the viewer writes a PDF
   const int ok = OLIView_Read_File(list.c_str(), &doc) &&
                  OLIView_Write_PDF(&doc, pdf.c_str(), &result);
   const double seconds =

@@ -105,7 +105,6 @@ static int Run(int n, const std::string& folder) {
     return 1;
   }
   Register_Host_Stdio();
-  Init_RFont();
   if (Load_Input() != LOAD_INPUT_READ || Joint_Data.loadCount < 1) {
     std::fprintf(stderr, "proofbench: the example %s cannot be read\n", example.c_str());
     return 1;

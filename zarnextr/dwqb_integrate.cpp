@@ -37,15 +37,27 @@ int Get_DWQB_Gauss_Points(int m, double xi[DWQB_GAUSS_MAX_POINTS],
 // ---------------------------------------------------------------------------
 // Polygon integrals
 
+// The powers 0 to 3 of the four numbers of an edge, as std::pow gives them.
+struct EdgePowers {
+  double ym[4], hy[4], zm[4], hz[4];
+};
+
+static void Powers_Of(double x, double out[4]) {
+  out[0] = 1.0;  // std::pow's own results for 0 and 1
+  out[1] = x;
+  out[2] = std::pow(x, 2);
+  out[3] = std::pow(x, 3);
+}
+
 // ∫ y^a z^b dt over t in [-1, 1] along y = ym + hy t, z = zm + hz t, for
 // a + b <= 3: the polynomial in t is formed from binomial rows and only its
 // even powers survive the integration.
-static double Edge_Monomial(int a, int b, double ym, double hy, double zm, double hz) {
+static double Edge_Monomial(int a, int b, const EdgePowers& e) {
   static const int binomial[4][4] = {{1, 0, 0, 0}, {1, 1, 0, 0}, {1, 2, 1, 0}, {1, 3, 3, 1}};
   assert(a >= 0 && b >= 0 && a + b <= 3);
   double py[4] = {}, pz[4] = {};  // coefficients of t^k
-  for (int k = 0; k <= a; ++k) py[k] = binomial[a][k] * std::pow(ym, a - k) * std::pow(hy, k);
-  for (int k = 0; k <= b; ++k) pz[k] = binomial[b][k] * std::pow(zm, b - k) * std::pow(hz, k);
+  for (int k = 0; k <= a; ++k) py[k] = binomial[a][k] * e.ym[a - k] * e.hy[k];
+  for (int k = 0; k <= b; ++k) pz[k] = binomial[b][k] * e.zm[b - k] * e.hz[k];
   double integral = 0.0;
   for (int i = 0; i <= a; ++i)
     for (int j = 0; j <= b; ++j)
@@ -62,9 +74,14 @@ void Add_Polygon_Edge_Moments(double* sums, int* first, double y1, double z1, do
   double ym = (y1 + y2) * 0.5, zm = (z1 + z2) * 0.5;
   double hy = (y2 - y1) * 0.5, hz = (z2 - z1) * 0.5;
   double w = ym * hz - hy * zm;
+  EdgePowers e;  // each power once, not once per monomial: the edges of every line add up
+  Powers_Of(ym, e.ym);
+  Powers_Of(hy, e.hy);
+  Powers_Of(zm, e.zm);
+  Powers_Of(hz, e.hz);
   for (int i = 0; i < 10; ++i) {
     int a = exponent[i][0], b = exponent[i][1];
-    sums[i] += w / (a + b + 2) * Edge_Monomial(a, b, ym, hy, zm, hz);
+    sums[i] += w / (a + b + 2) * Edge_Monomial(a, b, e);
   }
   if (!*first) {
     sums[DWQB_S_Y_MIN] = sums[DWQB_S_Y_MAX] = y1;

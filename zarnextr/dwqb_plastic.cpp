@@ -118,21 +118,43 @@ void Calc_DWQB_XMasque_Limit_Pair(XMasque* mask, XMasqueLimitResult* mode0,
   Copy_XMasque_Reference(mask, saved, 0);
 }
 
+// The mask of the model's moduli and the section values of its centroid;
+// null without the full analysis or a mask.
+static XMasque* Moduli_Mask(const double** v) {
+  DWQBMaskSlot* s = &DWQB_Model.masks[0];
+  const DWQBSectionValues* values = DWQB_Reference_Points.values;
+  if (!Full_Analysis_On() || !values || s->failed) return nullptr;
+  if (!s->mask && !Build_DWQB_XMasque(nullptr)) return nullptr;
+  *v = values->value;
+  return s->mask;
+}
+
+// The limit states about the first count of the axes at 0, π/2, α and
+// α + π/2 into modes0, and from the engine's own start into modes1 unless
+// it is null; 0 without a mask.
+static int Calc_Moduli(XMasqueLimitResult* modes0, XMasqueLimitResult* modes1, int count) {
+  const double* v;
+  XMasque* mask = Moduli_Mask(&v);
+  if (!mask) return 0;
+  double f = Get_DWQB_Default_Law_Strength();
+  double alpha = v[DWQB_V_ALPHA];
+  const double angles[4] = {0.0, PI / 2, alpha, alpha + PI / 2};
+  for (int i = 0; i < count; ++i)
+    Calc_DWQB_XMasque_Limit_Pair(mask, &modes0[i], modes1 ? &modes1[i] : nullptr, f, v[DWQB_V_YS],
+                                 v[DWQB_V_ZS], angles[i]);
+  return 1;
+}
+
 int Calc_DWQB_Plastic_Moduli(XMasqueLimitResult out[8]) {
   if (!out) return 0;
   for (int i = 0; i < 8; ++i) Clear_Limit(&out[i]);
-  DWQBMaskSlot* s = &DWQB_Model.masks[0];
-  const DWQBSectionValues* values = DWQB_Reference_Points.values;
-  if (!Full_Analysis_On() || !values || s->failed) return 0;
-  if (!s->mask && !Build_DWQB_XMasque(nullptr)) return 0;
-  double f = Get_DWQB_Default_Law_Strength();
-  const double* v = values->value;
-  double alpha = v[DWQB_V_ALPHA];
-  const double angles[4] = {0.0, PI / 2, alpha, alpha + PI / 2};
-  for (int i = 0; i < 4; ++i)
-    Calc_DWQB_XMasque_Limit_Pair(s->mask, &out[i], &out[i + 4], f, v[DWQB_V_YS], v[DWQB_V_ZS],
-                                 angles[i]);
-  return 1;
+  return Calc_Moduli(out, out + 4, 4);
+}
+
+int Calc_DWQB_Main_Plastic_Moduli(XMasqueLimitResult out[2]) {
+  if (!out) return 0;
+  for (int i = 0; i < 2; ++i) Clear_Limit(&out[i]);
+  return Calc_Moduli(out, nullptr, 2);
 }
 
 XMasque* Build_DWQB_PLO_XMasque(const double in[5]) {

@@ -67,9 +67,13 @@ double Get_DWQB_Default_Law_Strength(void);
 // results 0 to 3 from a start plane, 4 to 7 from the engine's own start.
 // 1 computed; 0 without the full analysis or a mask (every value 3 -1.0).
 int Calc_DWQB_Plastic_Moduli(XMasqueLimitResult out[8]);
+// Results 0 and 1 alone, searched as above: the moduli about y and z that a
+// profile's section values take, at a quarter of the searches.
+int Calc_DWQB_Main_Plastic_Moduli(XMasqueLimitResult out[2]);
 // The limit states of a mask for a moment f about the axis at angle through
 // (y0, z0) in cm, from the start plane (mode 0) and from the engine's own
-// start (mode 1).  The mask's reference system is restored.
+// start (mode 1; not searched when mode1 is null).  The mask's reference
+// system is restored.
 void Calc_DWQB_XMasque_Limit_Pair(XMasque* mask, XMasqueLimitResult* mode0,
                                   XMasqueLimitResult* mode1, double f, double y0, double z0,
                                   double angle);

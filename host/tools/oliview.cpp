@@ -56,6 +56,7 @@ int main(int argc, char** argv) {
     std::fwrite(pages.data(), 1, pages.size(), stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;
   }
+  result.keep_texts = false;  // the pages are written, their text is not asked for
   if (!png.empty()) return OLIView_Write_PNG(&doc, png.c_str(), dpi, &result) ? 0 : 1;
   if (pdf.empty()) pdf = OLIView_Pdf_Path(input);
   return OLIView_Write_PDF(&doc, pdf.c_str(), &result) ? 0 : 1;

@@ -272,9 +272,11 @@ TEST_F(ModuleProgram, WithoutTheBatchSwitchTheJointIsEditedInTheWindow) {
 // The display server tells every client that selects it on the root
 // window about every window created: a batch run must create none.  Nor
 // does it load the window library and the several dozen libraries it
-// brings: the dynamic loader's trace (LD_DEBUG=libs, written to a file of
-// its own) names every library it initialises, and none may be SDL's.
-TEST_F(ModuleProgram, UnderADisplayABatchRunOpensNoWindowAndLoadsNoWindowLibrary) {
+// brings, nor the drawing libraries, since it draws nothing: the dynamic
+// loader's trace (LD_DEBUG=libs, written to a file of its own) names every
+// library it initialises, and none may be SDL's, cairo's, FreeType's or
+// libpng's.
+TEST_F(ModuleProgram, UnderADisplayABatchRunOpensNoWindowAndLoadsNoWindowOrDrawingLibrary) {
   if (access("/usr/bin/Xvfb", X_OK) != 0) GTEST_SKIP() << "Xvfb is not installed";
   VirtualDisplay display;
   ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
@@ -313,7 +315,8 @@ TEST_F(ModuleProgram, UnderADisplayABatchRunOpensNoWindowAndLoadsNoWindowLibrary
     ++traces;
     std::istringstream lines(Read_File_Bytes(entry.path().string()));
     for (std::string line; std::getline(lines, line);) {
-      EXPECT_EQ(line.find("libSDL2"), std::string::npos) << line;
+      for (const char* library : {"libSDL2", "libcairo", "libfreetype", "libpng"})
+        EXPECT_EQ(line.find(library), std::string::npos) << line;
       initialised += line.find("calling init:") != std::string::npos;
     }
   }

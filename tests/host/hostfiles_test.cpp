@@ -88,3 +88,18 @@ TEST(HostFolderScan, FilesAndFoldersAreFoundApartInByteOrder) {
   EXPECT_EQ(Scan(DOSFindFirstFile, dir.File("nichts*")), Names{});
   EXPECT_EQ(Scan(DOSFindFirstFile, dir.File("fehlt/*")), Names{});
 }
+
+// A symbolic link is found as what it leads to; one that leads nowhere is
+// neither a file nor a folder.
+TEST(HostFolderScan, LinksAreFoundAsWhatTheyLeadTo) {
+  TempDir dir;
+  Write_File_Bytes(dir.File("text.txt"), "x");
+  mkdir(dir.File("NAD").c_str(), 0700);
+  ASSERT_EQ(symlink("NAD", dir.File("Ordner").c_str()), 0);
+  ASSERT_EQ(symlink("text.txt", dir.File("verweis.txt").c_str()), 0);
+  ASSERT_EQ(symlink("fehlt", dir.File("tot.txt").c_str()), 0);
+  using Names = std::vector<std::string>;
+  EXPECT_EQ(Scan(DOSFindFirstDirectory, dir.File("*")), (Names{"NAD", "Ordner"}));
+  EXPECT_EQ(Scan(DOSFindFirstFile, dir.File("*")), (Names{"text.txt", "verweis.txt"}));
+  EXPECT_EQ(Scan(DOSFindFirst, dir.File("*")), (Names{"NAD", "Ordner", "text.txt", "verweis.txt"}));
+}

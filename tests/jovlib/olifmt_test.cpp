@@ -6,8 +6,10 @@
 #include <cstdarg>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "jovlib/olifmt.h"
+#include "testutil.h"
 
 // The formatter's text, or "refused" when it leaves the format to printf.
 static std::string Formatted(size_t size, const char* format, ...) {
@@ -67,4 +69,54 @@ TEST(PrintListFormatter, LeavesEveryOtherConversionToPrintf) {
   for (int i = 0; i < 25; ++i) many += "%%";
   EXPECT_EQ(Formatted(64, many.c_str()), "refused");
   EXPECT_EQ(Formatted(64, many.c_str() + 2), "24:%%%%%%%%%%%%%%%%%%%%%%%%");
+}
+
+TEST(PrintListFormatter, AgreesWithPrintfOverEveryMagnitudeAndPrecision) {
+  // Values from the subnormal to beyond 2^52 (above it the exact integer
+  // rounding gives way), each with 0 to 17 decimals; among them exact
+  // ties (k + 0.5) / 2^n and their neighbours, and quotients with long
+  // expansions.
+  std::vector<double> values = {4.9406564584124654e-324, 2.2250738585072014e-308, 1e-300, 1e-18,
+                                5e-18, 4503599627370495.5, 4503599627370496.0, 9007199254740993.0,
+                                1.8446744073709552e19, 1e22, 1.7976931348623157e308};
+  for (int e = -60; e <= 60; e += 3)
+    for (double m : {1.0, 1.5, 2.5, 0.1, 1.0 / 3.0, 123456.785, 0.0625})
+      values.push_back(std::ldexp(m, e));
+  for (double v : std::vector<double>(values))
+    values.insert(values.end(), {-v, std::nextafter(v, 0.0), std::nextafter(v, 2 * v + 1)});
+  char format[16], expected[400], got[400];
+  for (double v : values)
+    for (int d = 0; d <= 17; ++d) {
+      std::snprintf(format, sizeof format, "%%.%dlf", d);
+      const int n = std::snprintf(expected, sizeof expected, format, v);
+      ASSERT_EQ(Format_OLI_Fixed(got, sizeof got, v, d), n) << format << " " << v;
+      ASSERT_STREQ(got, expected) << format << " " << v;
+    }
+}
+
+// The text of a plot line reaches the file as its bytes; one too long for
+// the line buffer and a conversion the formatter leaves alone go through
+// the C library and come out the same.
+static int Print_To(FILE* file, const char* format, ...) {
+  va_list ap;
+  va_start(ap, format);
+  const int n = Print_OLI_Simple(file, format, ap);
+  va_end(ap);
+  return n;
+}
+
+TEST(PrintListFormatter, WritesPlotLinesToAFileAsPrintfWould) {
+  TempDir dir;
+  FILE* file = std::fopen(dir.File("plot").c_str(), "w+");
+  ASSERT_NE(file, nullptr);
+  const std::string long_text(600, 'x');
+  EXPECT_EQ(Print_To(file, " %d %lf %lf\n", 12, 14.5, -0.25), 24);
+  EXPECT_EQ(Print_To(file, "%s|\n", long_text.c_str()), 602);
+  EXPECT_EQ(Print_To(file, "%g %.254s\n", 0.5, "ab"), 7);
+  EXPECT_EQ(Print_To(file, "*EOT\n"), 5);
+  std::rewind(file);
+  std::string bytes;
+  for (int c; (c = std::fgetc(file)) != EOF;) bytes += static_cast<char>(c);
+  std::fclose(file);
+  EXPECT_EQ(bytes, " 12 14.500000 -0.250000\n" + long_text + "|\n0.5 ab\n*EOT\n");
 }

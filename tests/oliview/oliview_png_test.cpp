@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "host/oliview_read.h"
 #include "host/oliview_render.h"
@@ -61,4 +62,61 @@ TEST(ViewerPng, PagesAreQuicklyCompressedRgbPicturesOfThePageAsDrawn) {
   EXPECT_TRUE(page.Near(700, 400, 200, 30, 10, 0));
   EXPECT_TRUE(page.Near(700, 380, 255, 255, 255, 0));  // paper above the line
   EXPECT_TRUE(page.Near(300, 400, 255, 255, 255, 0));  // and left of it
+}
+
+// A colour command stays open into the next lines of its paragraph, so
+// one text can stand in two colours: the same line, laid out once before
+// the red command and once after it, is drawn black and then red.
+TEST(ViewerPng, TheSameLineTakesTheColourItStartsIn) {
+  TempDir dir;
+  const std::string list =
+      "#SHOWPARA\n0x0\n5\n-1\n"
+      " Wort\n"
+      " \xCE{C 1 230 0 0}rot\n"
+      " Wort\n"
+      "#END_OF_TEXT\n0x0\n-1\n";
+  OLIViewDoc doc;
+  ASSERT_EQ(OLIView_Read_Buffer(list.data(), list.size(), "liste.OLI", &doc), 1);
+  OLIViewResult result;
+  const std::string pages = dir.File("seiten");
+  ASSERT_EQ(OLIView_Write_PNG(&doc, pages.c_str(), 254, &result), 1);  // 100 pixels a cm
+  Png page(pages + "/page-001.png");
+  ASSERT_TRUE(page.ok());
+  std::vector<std::pair<int, int>> colours;  // dark and red pixels over each "Wort"
+  for (const OLIViewTextItem& t : result.texts) {
+    if (t.text != "Wort") continue;
+    int dark = 0, red = 0;
+    for (int y = static_cast<int>((t.y - 0.3) * 100); y <= static_cast<int>(t.y * 100); ++y)
+      for (int x = static_cast<int>(t.x * 100); x <= static_cast<int>(t.x_end * 100); ++x) {
+        dark += page.Near(x, y, 0, 0, 0, 60);
+        red += page.Near(x, y, 230, 0, 0, 60);
+      }
+    colours.push_back({dark, red});
+  }
+  ASSERT_EQ(colours.size(), 2u);
+  EXPECT_GT(colours[0].first, 20);
+  EXPECT_EQ(colours[0].second, 0);
+  EXPECT_EQ(colours[1].first, 0);
+  EXPECT_GT(colours[1].second, 20);
+}
+
+// The texts of the pages are kept unless the caller says it will not read
+// them; the pages are the same either way.
+TEST(ViewerPng, PagesWrittenWithoutTheirTextsAreTheSamePages) {
+  TempDir dir;
+  const std::string list = "#SHOWPARA\n0x0\n5\n-1\n Wort\n Satz mit Worten\n#END_OF_TEXT\n0x0\n-1\n";
+  OLIViewDoc doc;
+  ASSERT_EQ(OLIView_Read_Buffer(list.data(), list.size(), "liste.OLI", &doc), 1);
+  OLIViewResult kept, dropped;
+  dropped.keep_texts = false;
+  ASSERT_EQ(OLIView_Write_PNG(&doc, dir.File("mit").c_str(), 50, &kept), 1);
+  ASSERT_EQ(OLIView_Write_PNG(&doc, dir.File("ohne").c_str(), 50, &dropped), 1);
+  EXPECT_EQ(kept.pages, 1);
+  EXPECT_EQ(dropped.pages, 1);
+  std::vector<std::string> words;
+  for (const OLIViewTextItem& t : kept.texts) words.push_back(t.text);
+  EXPECT_EQ(words, (std::vector<std::string>{"Wort", "Satz", "mit", "Worten", "Seite 1 von 1"}));
+  EXPECT_TRUE(dropped.texts.empty());
+  EXPECT_FALSE(dropped.keep_texts);
+  EXPECT_EQ(Read_File_Bytes(dir.File("mit/page-001.png")), Read_File_Bytes(dir.File("ohne/page-001.png")));
 }

@@ -126,3 +126,20 @@ TEST_F(QuickView, TheToolWritesPdfPngOrText) {
   EXPECT_EQ(Oliview({dir.File("fehlt.OLI"), "--text"}, out), 1);
   EXPECT_NE(Read_File_Bytes(out).find("cannot read the file"), std::string::npos);
 }
+
+// The drawing libraries are loaded when the tool first draws.  When cairo
+// cannot be loaded, what needs no drawing still works, and drawing ends the
+// tool as the dynamic loader ends a program whose library is missing: its
+// message and status 127, and no PDF.
+TEST_F(QuickView, WithoutItsDrawingLibraryTheToolEndsAsTheLoaderWould) {
+  const std::string list = dir.File("Bauteil_01.OLI"), out = dir.File("out.txt");
+  mkdir(dir.File("lib").c_str(), 0700);
+  Write_File_Bytes(dir.File("lib/libcairo.so.2"), "no library");  // found first, loads not
+  ScopedEnv libraries("LD_LIBRARY_PATH", dir.File("lib").c_str());
+  EXPECT_EQ(Oliview({"--rules"}, out), 0);
+  EXPECT_EQ(Oliview({list, "-o", dir.File("x.pdf")}, out), 127);
+  const std::string said = Read_File_Bytes(out);
+  EXPECT_EQ(said.rfind("oliview: error while loading shared libraries: ", 0), 0u) << said;
+  EXPECT_NE(said.find("libcairo.so.2"), std::string::npos) << said;
+  EXPECT_NE(access(dir.File("x.pdf").c_str(), F_OK), 0);
+}

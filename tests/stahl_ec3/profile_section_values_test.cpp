@@ -174,6 +174,38 @@ TEST_F(SectionValues, BarsTakeClosedFormulasAndASlenderFlatTheStripsValues) {
   }
 }
 
+// The plastic moduli of a profile are kept and taken again for the same
+// record; alternating profiles must each get their own.  Slender flats are
+// strips of the thin-walled model (h/t >= 5.001), W_pl within the default
+// law's 0.1 % of the rectangle's:
+//   100 × 10: W_pl,y = 10·100²/4 = 25 000, W_pl,z = 100·10²/4 = 2500
+//   120 × 10: W_pl,y = 10·120²/4 = 36 000, W_pl,z = 120·10²/4 = 3000
+TEST_F(SectionValues, PlasticModuliFollowEachProfileWhenProfilesAlternate) {
+  struct Case {
+    double h, W_pl_y, W_pl_z;
+  } const cases[] = {{100, 25000, 2500}, {120, 36000, 3000}, {100, 25000, 2500}, {120, 36000, 3000}};
+  Set_Plastic_Moduli_Switch(1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.h);
+    ProfileRecord flat = Parametric(PROFILE_FLAT);
+    flat.h = c.h, flat.t_w = 10;
+    ASSERT_EQ(Calc(&flat), 0);
+    EXPECT_LT(Relative(flat.W_pl_y, c.W_pl_y), 0.001);
+    EXPECT_LT(Relative(flat.W_pl_z, c.W_pl_z), 0.001);
+  }
+  // Without the switch none are taken from those kept; with it again they are there.
+  Set_Plastic_Moduli_Switch(0);
+  ProfileRecord flat = Parametric(PROFILE_FLAT);
+  flat.h = 100, flat.t_w = 10;
+  ASSERT_EQ(Calc(&flat), 0);
+  EXPECT_EQ(flat.W_pl_y, 0.0);
+  EXPECT_EQ(flat.W_pl_z, 0.0);
+  Set_Plastic_Moduli_Switch(1);
+  ASSERT_EQ(Calc(&flat), 0);
+  EXPECT_LT(Relative(flat.W_pl_y, 25000), 0.001);
+  EXPECT_LT(Relative(flat.W_pl_z, 2500), 0.001);
+}
+
 // The closed forms of the other types, worked by parts (y from the left
 // edge, z from the top edge, k = 1 − π/4, spandrels 0.22337 r from faces).
 TEST_F(SectionValues, ClosedFormsOfTheOtherTypesAddUpTheirPlates) {
