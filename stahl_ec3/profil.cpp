@@ -79,9 +79,13 @@ static void* Copy_Array(const void* source, int count, size_t size) {
 
 void Copy_Profile(const ProfileRecord* s, ProfileRecord* d) {
   if (!d || s == d) return;  // a record copied onto itself stays as it is
-  Init_Profile(d);
-  if (!s) return;
-  const int available = d->library_available;
+  if (!s) {
+    Init_Profile(d);
+    return;
+  }
+  // Every field but library_available is overwritten: only that one is
+  // taken as a new record would have it.
+  const int available = Init_Profile_Library(nullptr);
   *d = *s;  // inputs, derived values, material and imported values
   d->library_available = available;
   d->imp_nodes = static_cast<ImportedNode*>(Copy_Array(s->imp_nodes, s->imp_node_count, sizeof *s->imp_nodes));

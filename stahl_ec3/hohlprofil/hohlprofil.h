@@ -121,6 +121,9 @@ struct JointRecord {
   // computation set into the combination's own flag
   // (JointResultRecord::validityViolated), which the verdicts read.
   int validityViolated;
+  // Working field, not stored: the verdicts of range-of-validity tests
+  // that the proof run keeps for its combinations; null outside a proof.
+  struct ValidityMemo* validityMemo;
 };
 
 // Print names of the joint types T/Y to DK, for "%s-Knoten".
@@ -205,6 +208,10 @@ void Copy_Joint_Data(const JointRecord* from, JointRecord* to);
 // its reset, maxUtilisation 0, governingCase -1 and failed 0.  A record
 // copied onto itself stays as it is.
 void Copy_Joint_Record(const JointRecord* from, JointRecord* to);
+// Copy_Joint_Record without any rows: the target gets the source's load
+// unit, no load or result table (null, counts 0), for a caller that lends
+// it rows.  A record copied onto itself stays as it is.
+void Copy_Joint_Settings(const JointRecord* from, JointRecord* to);
 // 1 when the geometries are equal (kinds, counts, flags; profiles, welds
 // and plates by their comparisons; angles, thicknesses, gap and factors
 // within 0.01), all three braces whatever the brace count; 0 when not or

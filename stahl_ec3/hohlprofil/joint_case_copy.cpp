@@ -53,6 +53,7 @@ void Fill_Joint_Case_Copy(JointProofRun* run, int i) {
   P->governingCase = -1;
   P->failed = 0;
   P->validityViolated = 0;
+  P->validityMemo = &run->validityMemo;
 
   Lend_Case_Rows(run);
   if (W->loads && i >= 0 && i < W->loadCount)
@@ -62,10 +63,11 @@ void Fill_Joint_Case_Copy(JointProofRun* run, int i) {
   std::memset(&run->caseResult, 0, sizeof run->caseResult);
 }
 
+// The geometry's plain values stay: the next fill overwrites all of them,
+// and a released profile owns nothing.
 void Empty_Joint_Case_Copy(JointProofRun* run) {
   JointRecord* P = &run->caseCopy;
   Release_Geometry_Profiles(&P->geometry);
-  Init_Joint_Geometry(&P->geometry);
   Lend_Case_Rows(run);
 }
 

@@ -151,6 +151,11 @@ static bool Is_Moment(double LoadCaseRow::*v) {
          v == &LoadCaseRow::Mop1;
 }
 
+// Whether value of the kind v shows below 0.01 in the display unit.
+static bool Is_Small_Load(double LoadCaseRow::*v, double value, double force, double moment) {
+  return std::fabs(value * (Is_Moment(v) ? moment : force)) < 0.01;
+}
+
 void Zero_Small_Loads(JointRecord* r) {
   if (!r || !r->loads) return;
   double force, moment;
@@ -158,6 +163,19 @@ void Zero_Small_Loads(JointRecord* r) {
   for (int i = 0; i < r->loadCount; ++i)
     for (double LoadCaseRow::*v : File_Order) {
       double& value = r->loads[i].*v;
-      if (std::fabs(value * (Is_Moment(v) ? moment : force)) < 0.01) value = 0.0;
+      if (Is_Small_Load(v, value, force, moment)) value = 0.0;
     }
+}
+
+int Has_Small_Loads(const JointRecord* r) {
+  if (!r || !r->loads) return 0;
+  double force, moment;
+  Get_Display_Unit_Factors(r->loadUnit, &force, &moment);
+  for (int i = 0; i < r->loadCount; ++i)
+    for (double LoadCaseRow::*v : File_Order) {
+      const double value = r->loads[i].*v;
+      // A negative zero shows as "-0.00" until it is zeroed.
+      if (Is_Small_Load(v, value, force, moment) && (value != 0.0 || std::signbit(value))) return 1;
+    }
+  return 0;
 }

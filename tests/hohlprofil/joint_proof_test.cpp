@@ -97,6 +97,22 @@ TEST_F(JointProof, ComputingWithoutAPrintListFillsTheCallersResults) {
   EXPECT_EQ(joint_.results[0].rotationOk, 0);  // stays with the working copy
 }
 
+// The same joint with a chord moment of 9000 Nmm, 0.009 kNm, which shows
+// as 0 and is computed as 0: U = 0.4110 as without it.
+TEST_F(JointProof, AProofLeavesTheCallersLoadTableAsItWas) {
+  joint_.loads[0].M0l = 9000;
+  const LoadCaseRow* table = joint_.loads;
+  result_ = Print_Joint_Proof(&joint_, nullptr);
+  EXPECT_EQ(result_, JOINT_PROOF_DONE);
+  EXPECT_EQ(joint_.loads, table);
+  EXPECT_EQ(joint_.loads[0].M0l, 9000.0);
+  EXPECT_EQ(joint_.loads[0].N1, -100e3);
+  ASSERT_EQ(joint_.resultCount, 1);
+  EXPECT_NEAR(joint_.results[0].value[RESULT_U_TOTAL], 0.4110, 0.4110 * 0.005);
+  EXPECT_EQ(joint_.results[0].value[RESULT_M0_ED], 0.0);
+  EXPECT_EQ(joint_.governingCase, 1);
+}
+
 TEST_F(JointProof, AStandardPrintOutRunsFromTheTitleToTheRules) {
   const std::string p = Proof();
   const size_t title = p.find("Nachweis eines geschwei\xE1ten Hohlprofilknotens  \xCES");
