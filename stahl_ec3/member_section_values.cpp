@@ -47,7 +47,10 @@ void Calc_Member_Plastic_Section_Values(ProfileRecord* p) {
   const bool keep = Keeping && Keepable(p);
   if (keep) {
     for (int k = 0; k < Kept_Count; ++k) {
-      if (std::memcmp(&Kept[k].input, p, sizeof *p) != 0) continue;
+      // A few dimensions tell most profiles apart before their bytes.
+      const ProfileRecord& in = Kept[k].input;
+      if (in.type != p->type || in.h != p->h || in.t_w != p->t_w || in.b_fo != p->b_fo) continue;
+      if (std::memcmp(&in, p, sizeof *p) != 0) continue;
       std::memcpy(p, &Kept[k].output, sizeof *p);
       return;
     }

@@ -98,6 +98,10 @@ void Copy_Profile(const ProfileRecord* s, ProfileRecord* d) {
 
 void Release_Profile(ProfileRecord* p) {
   if (!p) return;
+  if (!p->imp_nodes && !p->imp_lines && !p->imported_section) {
+    p->imp_node_count = p->imp_line_count = 0;
+    return;  // nothing held: the common case of a copy released again and again
+  }
   Tracked_Free(__FILE__, __LINE__, "null", p->imp_nodes);
   Tracked_Free(__FILE__, __LINE__, "null", p->imp_lines);
   p->imp_nodes = nullptr;

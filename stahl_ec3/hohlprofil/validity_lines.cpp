@@ -318,9 +318,14 @@ static unsigned Force_Signs(const ValidityCase* c) {
 
 static bool Is_Kept_Run(const ValidityKeptRun* k, const ValidityCase* c, const ValidityRow* rows,
                         int count, bool square_chord, unsigned signs) {
+  // The fields the partial computations change tell most runs apart
+  // before the geometry's bytes.
+  const JointGeometryRecord& g = k->geometry;
   return k->rows == rows && k->count == count && k->squareChord == square_chord &&
          k->useCidect == c->joint->useCidect && k->forceSigns == signs &&
-         std::memcmp(&k->geometry, c->g, sizeof k->geometry) == 0;
+         g.jointType == c->g->jointType && g.braceCount == c->g->braceCount &&
+         g.spatial == c->g->spatial && g.beta == c->g->beta &&
+         std::memcmp(&g, c->g, sizeof g) == 0;
 }
 
 // The rows under a kept run: its verdict and the rows that read a force's

@@ -168,6 +168,15 @@ TEST_F(LoadTable, SmallLoadsAreFoundWhereZeroingWouldChangeThem) {
     j.loads[2].*c.field = c.value;  // the last row counts as the first
     EXPECT_EQ(Has_Small_Loads(&j), c.small) << c.value;
   }
+  // Each of the 13 values is read: 9 N and 9 Nmm show as 0.
+  for (double LoadCaseRow::*field :
+       {&LoadCaseRow::N1, &LoadCaseRow::N2, &LoadCaseRow::N3, &LoadCaseRow::Mip1, &LoadCaseRow::Vip1,
+        &LoadCaseRow::Mop1, &LoadCaseRow::Vop1, &LoadCaseRow::N0l, &LoadCaseRow::M0l, &LoadCaseRow::V0l,
+        &LoadCaseRow::N0r, &LoadCaseRow::M0r, &LoadCaseRow::V0r}) {
+    Resize_Load_Table(&j, 1);
+    j.loads[0].*field = 9.0;
+    EXPECT_EQ(Has_Small_Loads(&j), 1);
+  }
   // In N and Nm (unit 2) 9 N and 9000 Nmm = 9 Nm show.
   Resize_Load_Table(&j, 1);
   j.loadUnit = 2;
