@@ -13,6 +13,7 @@
 #include "stahl_ec3/hohlprofil/design_forces.h"
 #include "stahl_ec3/hohlprofil/joint_check_lines.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
+#include "stahl_ec3/member_check.h"
 #include "stahl_ec3/profil_values.h"
 
 static const char* const FACE_CHECK = "Nachweis Flanschversagen des Gurtstabs";
@@ -172,9 +173,7 @@ static void Set_Chord_Factors(ChsCheck* c) {
   ProfileRecord* chord = &c->joint->geometry.chord;
   const bool gamma_line = p->detailed && !(c->type == JOINT_X && !c->with_Mip && !c->with_Mop);
   if (c->cidect) {
-    Set_Plastic_Moduli_Switch(1);
-    if (Calc_Profile_Section_Values(chord, nullptr, 0, nullptr)) chord->W_pl_y = 0.0;
-    Set_Plastic_Moduli_Switch(0);
+    if (Calc_Member_Plastic_Section_Values(chord)) chord->W_pl_y = 0.0;
     c->fy0 = chord->material.fy;
     c->A0 = chord->A;
     if (c->overlap) {

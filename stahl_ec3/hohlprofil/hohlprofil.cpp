@@ -63,9 +63,7 @@ void Rotate_RHS_Member_Profile(ProfileRecord* p, int turned, int recompute) {
   p->t_fo = p->t_fu = t_w;
   p->source = PROFILE_SOURCE_PARAMETRIC;  // its catalogue entry is the unturned section
   if (!recompute) return;
-  Set_Plastic_Moduli_Switch(1);
-  Calc_Profile_Section_Values(p, nullptr, 0, "");
-  Set_Plastic_Moduli_Switch(0);
+  Calc_Profile_Section_Values_Moduli(p, nullptr, 0, "", 1);
 }
 
 void Assert_Joint_Family_Entry(const JointRecord* joint) {

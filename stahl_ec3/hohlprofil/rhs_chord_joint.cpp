@@ -19,6 +19,7 @@
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
 #include "stahl_ec3/hohlprofil/rhs_joint_check.h"
 #include "stahl_ec3/hohlprofil/rhs_validity.h"
+#include "stahl_ec3/member_check.h"
 #include "stahl_ec3/profil_values.h"
 
 static OLIFile* Normal(const RhsCheck* c) { return c->normal ? c->file : nullptr; }
@@ -31,11 +32,10 @@ static void Store(const RhsCheck* c, int field, double R) {
   c->row->value[field] = std::isnan(R) ? RESULT_NOT_DETERMINABLE : R;
 }
 
-// Section values of a profile again with its plastic moduli.
+// Section values of a profile again with its plastic moduli (computed
+// once in a proof, which keeps them for its combinations).
 static void Compute_Plastic_Moduli(ProfileRecord* p) {
-  Set_Plastic_Moduli_Switch(1);
-  if (Calc_Profile_Section_Values(p, nullptr, 0, nullptr)) p->W_pl_y = p->W_pl_z = 0.0;
-  Set_Plastic_Moduli_Switch(0);
+  if (Calc_Member_Plastic_Section_Values(p)) p->W_pl_y = p->W_pl_z = 0.0;
 }
 
 // The chord face resistance of a K joint's brace at sin θ = s and the

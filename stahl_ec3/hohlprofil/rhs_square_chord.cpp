@@ -12,6 +12,7 @@
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
 #include "stahl_ec3/hohlprofil/rhs_joint_check.h"
 #include "stahl_ec3/hohlprofil/rhs_validity.h"
+#include "stahl_ec3/member_check.h"
 #include "stahl_ec3/profil_values.h"
 
 static bool Is_Square(const ProfileRecord* p) { return std::fabs(p->h - p->b_fo) <= 0.01; }
@@ -116,9 +117,7 @@ int Check_Square_Chord_Joint_Table_7_10(JointRecord* joint, int load_case, OLIFi
   if (joint->validityOnly) return 1;
 
   if (joint->useCidect) {
-    Set_Plastic_Moduli_Switch(1);
-    if (Calc_Profile_Section_Values(&g->chord, nullptr, 0, nullptr)) g->chord.W_pl_y = 0.0;
-    Set_Plastic_Moduli_Switch(0);
+    if (Calc_Member_Plastic_Section_Values(&g->chord)) g->chord.W_pl_y = 0.0;
   }
   RhsCheck c{};
   if (!Start_RHS_Check(&c, joint, load_case, file, nullptr)) return 0;
