@@ -73,7 +73,7 @@ static int Start_Check(OpenBraceCheck* c, JointRecord* joint, int load_case, OLI
   c->normal = file && c->level >= 1;
   c->detailed = Is_Detail_Printing(joint, file);
   c->extended = file && c->level >= 2;
-  c->n = Get_Printed_Brace_Number(0);
+  c->n = Get_Printed_Brace_Number(&joint->geometry, 0);
   c->plate = g->braceKind == MEMBER_PLATE;
   c->transverse = c->plate && g->plateOrientation;
   c->ih = g->braceKind == MEMBER_IH;

@@ -11,7 +11,6 @@
 JointRecord Joint_Data;
 JointRecord Joint_Data_Saved;
 
-int Substitute_Brace_Number = 0;
 int Proof_Heading_Level = 0;
 
 const char* const Joint_Type_Print_Names[JOINT_RE] = {"T-/Y", "X", "K-/N", "KT", "DY", "DK"};
@@ -21,8 +20,8 @@ const char* Get_Joint_Type_Print_Name(int jointType) {
   return Joint_Type_Print_Names[jointType];
 }
 
-int Get_Printed_Brace_Number(int position) {
-  return Substitute_Brace_Number > 0 ? Substitute_Brace_Number : position + 1;
+int Get_Printed_Brace_Number(const JointGeometryRecord* g, int position) {
+  return g->substituteBrace > 0 ? g->substituteBrace : position + 1;
 }
 
 // A library RHS turned by 90° keeps its catalogue dimensions: height and

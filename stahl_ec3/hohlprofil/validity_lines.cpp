@@ -127,7 +127,7 @@ static void Expand(const char* text, const ValidityCase* c, const char* number, 
       continue;
     }
     char brace[16];
-    Format_OLI_Text(brace, sizeof brace, "%d", Get_Printed_Brace_Number(*p == '#' ? k : 1 - k));
+    Format_OLI_Text(brace, sizeof brace, "%d", Get_Printed_Brace_Number(c->g, *p == '#' ? k : 1 - k));
     put(brace);
   }
   out[o] = '\0';
