@@ -355,7 +355,7 @@ int Run_RHS_Chord_Joint_Check(JointRecord* joint, int load_case, OLIFile* file,
   if (joint->useCidect) Compute_Plastic_Moduli(&g->chord);
   if (moments && checkable) Compute_Plastic_Moduli(&g->braces[0].profile);
 
-  RhsCheck c{};
+  RhsCheck c;  // its members start at 0, its scratch geometry with the start
   if (!Start_RHS_Check(&c, joint, load_case, file, reinforcement)) return 0;
   c.with_moments = moments && checkable;
   c.want_ip = c.with_moments && std::fabs(c.Mip) >= 0.001;
