@@ -281,6 +281,32 @@ TEST_F(JointProof, AJointOutsideItsRangeOfValidityIsNeverProvided) {
   EXPECT_NE(Proof().find("Nachweis erbracht"), std::string::npos);
 }
 
+// Without a print list the range of validity is kept per geometry and
+// force sign, the class of a compressed brace tested in each combination:
+// the flags and numbers are those of the proof with its print list.  Brace
+// CHS 139.7 × 2.5 of S235: d/t = 55.88 is class 2 (50 < 55.88 <= 70),
+// enough for a compressed brace, but above the 50 of a tension brace;
+// d1/d0 = 139.7/168.3 = 0.830 keeps its range.
+TEST_F(JointProof, WithoutAPrintListTheRangeOfValidityFollowsEachCombination) {
+  joint_.geometry.braces[0].profile = Computed(Tube(139.7, 2.5));
+  Resize_Load_Table(&joint_, 4);
+  const double N1[] = {-100e3, 100e3, -50e3, 60e3};
+  const int outside[] = {0, 1, 0, 1};
+  for (int i = 0; i < 4; ++i) joint_.loads[i].N1 = N1[i];
+  result_ = Print_Joint_Proof(&joint_, nullptr);
+  ASSERT_EQ(joint_.resultCount, 4);
+  std::vector<JointResultRecord> computed(joint_.results, joint_.results + 4);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(computed[i].validityViolated, outside[i]) << i;
+  EXPECT_EQ(joint_.validityViolated, 1);
+  const std::string p = Proof();
+  EXPECT_NE(p.find("Strebe 1: d" + Sub("1") + "/t" + Sub("1") + " = 55.880 > 50"), std::string::npos) << p;
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(joint_.results[i].validityViolated, outside[i]) << i;
+    for (int field = RESULT_N0_ED; field < RESULT_ROTATION; ++field)
+      EXPECT_EQ(joint_.results[i].value[field], computed[i].value[field]) << i << " " << field;
+  }
+}
+
 // A resistance that cannot be formed leaves its combination not
 // determinable through the whole proof.  RHS T joint: brace 60 × 60 × 4 on
 // chord 200 × 200 × 8 (A0 = 6144 mm²), S235, N0 = -1430 kN at both chord
