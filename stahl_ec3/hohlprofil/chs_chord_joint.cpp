@@ -473,6 +473,9 @@ static void Check_Brace(ChsCheck* c, int k) {
   double* v = c->row->value;
   const int n = Get_Printed_Brace_Number(&c->joint->geometry, k);
   const bool punching = Has_Punching(c, k);
+  // The resistances once without a word, for the smallest moment
+  // resistances both modes take.  Without a print list they are the
+  // modes' resistances; with one, each is formed again as its lines print.
   const JointPrint silent = Silent_Joint_Print();
   const BraceRd face0 = Chord_Face_Resistances(c, &silent, k);
   const BraceRd punch0 = punching ? Punching_Resistances(c, &silent, k) : BraceRd{0.0, 0.0, 0.0};
@@ -484,7 +487,7 @@ static void Check_Brace(ChsCheck* c, int k) {
     Write_OLI_Text(p->file, "%sBeiwert " OLI_BETA " = d╬\\%d╬r/d╬\\0╬r = %.3lf\n"_cp,
                    OLI_Indent_Prefix, n, Brace_Beta(c, k));
   Print_Joint_Check_Heading(p, FACE_CHECK);
-  const BraceRd face = Chord_Face_Resistances(c, p, k);
+  const BraceRd face = p->file ? Chord_Face_Resistances(c, p, k) : face0;
   v[RESULT_RD_CHORD_FACE + k] = face.N;
   BraceUtilisation u = {c->N[k], face.N, false, false, c->Mip, 0.0, c->Mop, 0.0, true};
   if (k == 0) {
@@ -507,7 +510,7 @@ static void Check_Brace(ChsCheck* c, int k) {
                   n, Brace(c, k)->h, Dot(), c->d0 - 2.0 * c->t0);
     Print_Joint_Check_Heading(p, heading);
   }
-  const BraceRd punch = Punching_Resistances(c, p, k);
+  const BraceRd punch = p->file ? Punching_Resistances(c, p, k) : punch0;
   v[RESULT_RD_PUNCHING + k] = punch.N;
   if (k == 0 && c->with_Mip) v[RESULT_MIP_RD_PUNCHING] = punch.Mip;
   if (k == 0 && c->with_Mop) v[RESULT_MOP_RD_PUNCHING] = punch.Mop;
