@@ -113,7 +113,8 @@ int Check_Square_Chord_Joint_Table_7_10(JointRecord* joint, int load_case, OLIFi
   if (std::fabs(v[RESULT_MIP1_ED]) > 0.001 || std::fabs(v[RESULT_MOP1_ED]) > 0.001) return 0;
   if (Check_RHS_Table_7_9_Conditions(joint, nullptr)) return 0;
   if (Check_RHS_Chord_Validity(joint, load_case, file)) return 1;
-  if (Check_RHS_Table_7_9_Conditions(joint, file)) return 1;
+  // The conditions hold (tested above); a print list shows their lines.
+  if (file && Check_RHS_Table_7_9_Conditions(joint, file)) return 1;
   if (joint->validityOnly) return 1;
 
   if (joint->useCidect) {
