@@ -98,6 +98,10 @@ int Check_Section_Plastic_EC3(ProfileRecord* profile, double gamma, int class_op
 // catalogue stay as they are (a joint proof over its load combinations)
 // and off at its end; either switch forgets everything kept.
 void Keep_Member_Section_Values(int on);
+// The section values of the profile with its plastic moduli, in place:
+// computed, or taken from the store while keeping is on.  The status of
+// Calc_Profile_Section_Values: 0 computed.
+int Calc_Member_Plastic_Section_Values(ProfileRecord* profile);
 
 // The exponents of biaxial bending (EN 1993-1-1 6.2.9.1(6)) at the
 // normal-force ratio n: rectangular hollow sections 1.66/(1 - 1.13 n²)

@@ -48,10 +48,6 @@ inline double cm2(double v) { return 0.01 * v; }
 inline double cm3(double v) { return 0.001 * v; }
 inline bool Present(double force, double tolerance) { return float(std::abs(force)) > float(tolerance); }
 
-// The section values of the profile with its plastic moduli, in place:
-// computed, or taken from the store of member_section_values.cpp while
-// keeping is on.
-void Calc_Member_Plastic_Section_Values(ProfileRecord* profile);
 
 // The stages of normal force and bending (6.2.4, 6.2.5, 6.2.8 to 6.2.10).
 void Run_Plastic_Normal_Force(PlasticCheck* c);

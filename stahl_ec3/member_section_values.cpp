@@ -23,6 +23,7 @@ enum { KEPT_PROFILES = 8 };  // a joint has a chord and three braces
 
 struct KeptSectionValues {
   ProfileRecord input, output;
+  int status;  // of the computation
 };
 
 static bool Keeping = false;
@@ -42,22 +43,23 @@ static bool Keepable(const ProfileRecord* p) {
   return p->source != PROFILE_SOURCE_IMPORTED && !p->imp_nodes && !p->imp_lines && !p->imported_section;
 }
 
-void Calc_Member_Plastic_Section_Values(ProfileRecord* p) {
+int Calc_Member_Plastic_Section_Values(ProfileRecord* p) {
   assert(p);
   const bool keep = Keeping && Keepable(p);
   if (keep) {
     for (int k = 0; k < Kept_Count; ++k) {
-      if (std::memcmp(&Kept[k].input, p, sizeof *p) != 0) continue;
+      // A few dimensions tell most profiles apart before their bytes.
+      const ProfileRecord& in = Kept[k].input;
+      if (in.type != p->type || in.h != p->h || in.t_w != p->t_w || in.b_fo != p->b_fo) continue;
+      if (std::memcmp(&in, p, sizeof *p) != 0) continue;
       std::memcpy(p, &Kept[k].output, sizeof *p);
-      return;
+      return Kept[k].status;
     }
   }
   ProfileRecord input;
   if (keep) std::memcpy(&input, p, sizeof input);
-  Set_Plastic_Moduli_Switch(1);
-  Calc_Profile_Section_Values(p, nullptr, 0, nullptr);
-  Set_Plastic_Moduli_Switch(0);
-  if (!keep) return;
+  const int status = Calc_Profile_Section_Values_Moduli(p, nullptr, 0, nullptr, 1);
+  if (!keep) return status;
   KeptSectionValues* slot;
   if (Kept_Count < KEPT_PROFILES) {
     slot = &Kept[Kept_Count++];
@@ -67,4 +69,6 @@ void Calc_Member_Plastic_Section_Values(ProfileRecord* p) {
   }
   std::memcpy(&slot->input, &input, sizeof input);
   std::memcpy(&slot->output, p, sizeof *p);
+  slot->status = status;
+  return status;
 }

@@ -79,9 +79,13 @@ static void* Copy_Array(const void* source, int count, size_t size) {
 
 void Copy_Profile(const ProfileRecord* s, ProfileRecord* d) {
   if (!d || s == d) return;  // a record copied onto itself stays as it is
-  Init_Profile(d);
-  if (!s) return;
-  const int available = d->library_available;
+  if (!s) {
+    Init_Profile(d);
+    return;
+  }
+  // Every field but library_available is overwritten: only that one is
+  // taken as a new record would have it.
+  const int available = Init_Profile_Library(nullptr);
   *d = *s;  // inputs, derived values, material and imported values
   d->library_available = available;
   d->imp_nodes = static_cast<ImportedNode*>(Copy_Array(s->imp_nodes, s->imp_node_count, sizeof *s->imp_nodes));
@@ -94,6 +98,10 @@ void Copy_Profile(const ProfileRecord* s, ProfileRecord* d) {
 
 void Release_Profile(ProfileRecord* p) {
   if (!p) return;
+  if (!p->imp_nodes && !p->imp_lines && !p->imported_section) {
+    p->imp_node_count = p->imp_line_count = 0;
+    return;  // nothing held: the common case of a copy released again and again
+  }
   Tracked_Free(__FILE__, __LINE__, "null", p->imp_nodes);
   Tracked_Free(__FILE__, __LINE__, "null", p->imp_lines);
   p->imp_nodes = nullptr;

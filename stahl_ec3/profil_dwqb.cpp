@@ -3,7 +3,8 @@
 // in mm (lengths × 10, areas × 100, second moments × 10⁴, warping × 10⁶).
 // Solid bars, and flat bars too stocky for a thin-walled strip, take closed
 // formulas.  The plastic moduli need the plastic limit states of the mask
-// engine and are computed only while the switch is on.
+// engine and are computed only when the caller asks for them (or, through
+// the older entry, while the switch is on).
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -31,7 +32,7 @@ static void Clear_Section_Values(ProfileRecord* p) {
 
 static double Clip(double v) { return std::fabs(v) < 0.001 ? 0.0 : v; }
 
-static void Round_Bar_Values(ProfileRecord* p) {
+static void Round_Bar_Values(ProfileRecord* p, int plastic) {
   const double r = p->h / 2, r4 = r * r * r * r;
   p->A = M_PI * r * r;
   p->z_s = r;
@@ -39,7 +40,7 @@ static void Round_Bar_Values(ProfileRecord* p) {
   p->I_y = p->I_z = M_PI * r4 / 4;
   p->I_T = M_PI * r4 / 2;
   p->I_w = 0.0;
-  if (Plastic_Moduli_Switch) p->W_pl_y = p->W_pl_z = 4 * r * r * r / 3;
+  if (plastic) p->W_pl_y = p->W_pl_z = 4 * r * r * r / 3;
 }
 
 static int Is_Stocky_Flat(const ProfileRecord* p) {
@@ -47,14 +48,14 @@ static int Is_Stocky_Flat(const ProfileRecord* p) {
   return lo > 0.0 && hi / lo < Stocky_Flat_Ratio;
 }
 
-static void Flat_Bar_Values(ProfileRecord* p) {
+static void Flat_Bar_Values(ProfileRecord* p, int plastic) {
   const double h = p->h, t = p->t_w;
   p->A = h * t;
   p->z_s = h / 2;
   p->y_s = -t / 2;
   p->I_y = t * h * h * h / 12;
   p->I_z = h * t * t * t / 12;
-  if (Plastic_Moduli_Switch) {
+  if (plastic) {
     p->W_pl_y = t * h * h / 4;
     p->W_pl_z = h * t * t / 4;
   }
@@ -174,7 +175,7 @@ static int Find_Plastic_Moduli(ProfileRecord* p, const ProfileRecord* input, int
 
 // The calculated model's values into the record; 1 when the plastic moduli
 // were asked for and could not be found.  input as for Find_Plastic_Moduli.
-static int Take_Model_Values(ProfileRecord* p, const ProfileRecord* input, int mirror) {
+static int Take_Model_Values(ProfileRecord* p, const ProfileRecord* input, int mirror, int plastic) {
   const double* v = DWQB_Model.results.value;
   p->A = v[DWQB_R_A] * 100;
   p->z_s = v[DWQB_R_ZS] * 10;
@@ -191,7 +192,7 @@ static int Take_Model_Values(ProfileRecord* p, const ProfileRecord* input, int m
   for (double* x : {&p->A, &p->y_s, &p->z_s, &p->y_M, &p->z_M, &p->I_y, &p->I_z, &p->I_yz,
                     &p->I_T, &p->I_w, &p->alpha})
     *x = Clip(*x);
-  if (!Plastic_Moduli_Switch) return 0;
+  if (!plastic) return 0;
   if (!Find_Plastic_Moduli(p, input, mirror)) return 1;
   // The model draws a tube's walls as a polygon of chords, whose plastic
   // modulus falls about half a percent short of the ring's; a circular
@@ -206,6 +207,13 @@ static int Take_Model_Values(ProfileRecord* p, const ProfileRecord* input, int m
 int Calc_Profile_DWQB_Section_Values(ProfileRecord* p, const ProfileStiffenerList* stiffeners,
                                      const PlateSegmentList* plate_segments, int mirror,
                                      int point_count, ProfileSectionPoint* points) {
+  return Calc_Profile_DWQB_Section_Values_Moduli(p, stiffeners, plate_segments, mirror, point_count, points,
+                                                Plastic_Moduli_Switch);
+}
+
+int Calc_Profile_DWQB_Section_Values_Moduli(ProfileRecord* p, const ProfileStiffenerList* stiffeners,
+                                            const PlateSegmentList* plate_segments, int mirror,
+                                            int point_count, ProfileSectionPoint* points, int plastic) {
   if (!p) return 1;
   if (p->source == PROFILE_SOURCE_IMPORTED)
     return Build_DWQB_Section_of_Profile(p, 1, 0) ? 0 : 1;
@@ -222,17 +230,17 @@ int Calc_Profile_DWQB_Section_Values(ProfileRecord* p, const ProfileStiffenerLis
   const int s = Calc_DWQB();
   // Points need the model's own values, which the closed formulas replace.
   if (p->type == PROFILE_ROUND_BAR && point_count == 0) {
-    Round_Bar_Values(p);
+    Round_Bar_Values(p, plastic);
     return s;
   }
   if (p->type == PROFILE_FLAT && !stiffeners && !plate_segments && point_count == 0 &&
       Is_Stocky_Flat(p)) {
-    Flat_Bar_Values(p);
+    Flat_Bar_Values(p, plastic);
     return s;
   }
   if (s != DWQB_OK) return s;
   if (DWQB_Model.results.value[DWQB_R_A] < 0.001) return 1;
-  if (Take_Model_Values(p, plain ? &input : nullptr, mirror)) return 1;
+  if (Take_Model_Values(p, plain ? &input : nullptr, mirror, plastic)) return 1;
   for (int i = 0; i < point_count; ++i)
     if (points[i].line_id == 0) return 1;  // asked for, but on no line of the section
   return 0;

@@ -160,6 +160,10 @@ static int Same_Length(double record, float catalogue) {
 }
 
 int Take_Catalogue_Section_Values(ProfileRecord* p) {
+  return Take_Catalogue_Section_Values_Moduli(p, Get_Plastic_Moduli_Switch());
+}
+
+int Take_Catalogue_Section_Values_Moduli(ProfileRecord* p, int plastic) {
   if (!p || p->source != PROFILE_SOURCE_LIBRARY || !Has_Tapered_Faces(p->type)) return 0;
   // An entry of its own: the one static entry may be held by a reference
   // while this profile is computed.
@@ -175,7 +179,7 @@ int Take_Catalogue_Section_Values(ProfileRecord* p) {
     return 0;
   Take_Entry_Section_Values(v, p);
   Set_Profile_Shear_Areas(p);
-  if (Get_Plastic_Moduli_Switch()) {
+  if (plastic) {
     p->W_pl_y = 1000.0 * v[PTV_WPL_Y];
     p->W_pl_z = 1000.0 * v[PTV_WPL_Z];
   }

@@ -28,6 +28,8 @@ void Fill_Profile_from_Library(ProfileLibraryReference* reference, ProfileRecord
 // those of the thin-walled model.  1 when taken, 0 for any other profile
 // or when the catalogue does not hold the profile's section.
 int Take_Catalogue_Section_Values(ProfileRecord* profile);
+// The same with the catalogue's plastic moduli taken when plastic is 1.
+int Take_Catalogue_Section_Values_Moduli(ProfileRecord* profile, int plastic);
 // Rebuilds a library profile from its name, keeping its material: 0 done,
 // 1 for a null profile or a name without a known shape.
 int Reload_Library_Profile(ProfileRecord* profile, const char* name);

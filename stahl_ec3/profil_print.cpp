@@ -492,9 +492,7 @@ void Print_Profile(ProfileRecord* p, OLIFile* oli, int long_form, int with_value
     return;
   }
   if (with_values) {
-    Set_Plastic_Moduli_Switch(1);
-    Calc_Profile_Section_Values(p, nullptr, 0, "");
-    Set_Plastic_Moduli_Switch(0);
+    Calc_Profile_Section_Values_Moduli(p, nullptr, 0, "", 1);
   }
   PrintText t = {};
   bool material_done = false;

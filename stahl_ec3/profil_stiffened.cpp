@@ -38,13 +38,14 @@ void Init_Stiffened_Section(StiffenedSection* s) {
   s->prepared = 0;
 }
 
-// The section values of the plate with the section's lists and points.
-static int Calc_Section(StiffenedSection* s, ProfileRecord* plate, int with_points) {
+// The section values of the plate with the section's lists and points,
+// the plastic moduli as asked.
+static int Calc_Section(StiffenedSection* s, ProfileRecord* plate, int with_points, int plastic) {
   const ProfileStiffenerList* l = s->stiffeners.count > 0 ? &s->stiffeners : nullptr;
   const PlateSegmentList* seg = s->segments.count > 0 ? &s->segments : nullptr;
   int n = with_points ? s->point_count : 0;
   if (n < 0 || n > STIFFENED_POINT_COUNT) n = 0;
-  return Calc_Profile_DWQB_Section_Values(plate, l, seg, 0, n, n > 0 ? s->points : nullptr);
+  return Calc_Profile_DWQB_Section_Values_Moduli(plate, l, seg, 0, n, n > 0 ? s->points : nullptr, plastic);
 }
 
 static void Write_Not_Determinable(OLIFile* oli) {
@@ -59,7 +60,7 @@ static int Prepare_Points(StiffenedSection* s, OLIFile* oli) {
     p.sigma = p.tau = p.sigma_v = 0.0;
     p.unit = DWQBStressPoint{};
   }
-  if (Calc_Section(s, &s->plate, 1) != 0) {
+  if (Calc_Section(s, &s->plate, 1, Get_Plastic_Moduli_Switch()) != 0) {
     Write_Not_Determinable(oli);
     return 1;
   }
@@ -106,10 +107,7 @@ int Print_Stiffened_Section_Values(StiffenedSection* s, ProfileRecord* profile, 
   const int error = Calc_Profile_Section_Values(p, oli, 0, nullptr);
   if (error) return error;
   const double plain_y_s = p->y_s;  // the bare plate's, to show how far the stiffeners move it
-  const int switch_before = Get_Plastic_Moduli_Switch();
-  if (with_plastic) Set_Plastic_Moduli_Switch(1);
-  const int status = Calc_Section(s, p, 0);
-  Set_Plastic_Moduli_Switch(switch_before);
+  const int status = Calc_Section(s, p, 0, with_plastic || Get_Plastic_Moduli_Switch());
   if (status != 0) {
     Write_Not_Determinable(oli);
     return 1;

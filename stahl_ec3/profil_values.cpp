@@ -239,19 +239,24 @@ static int Is_Library_Name_Valid(ProfileRecord* p) {
 
 /* ---- the profile ---- */
 
-static void Derive_Values(ProfileRecord* p) {
+static void Derive_Values(ProfileRecord* p, int plastic) {
   p->d_w = Calc_Clear_Web_Depth(p);
   p->c_f = Calc_Clear_Flange_Width(p, 1);
   p->c_fu = Calc_Clear_Flange_Width(p, 0);
-  Calc_Profile_DWQB_Section_Values(p, nullptr, nullptr, 0, 0, nullptr);
+  Calc_Profile_DWQB_Section_Values_Moduli(p, nullptr, nullptr, 0, 0, nullptr, plastic);
   Set_Profile_Closed_Forms(p);
-  Take_Catalogue_Section_Values(p);
+  Take_Catalogue_Section_Values_Moduli(p, plastic);
   p->symmetric = std::fabs(p->t_fo - p->t_fu) < 0.01 && std::fabs(p->b_fo - p->b_fu) < 0.01 &&
                  std::fabs(p->a_o - p->a_u) < 0.01;
 }
 
 int Calc_Profile_Section_Values(ProfileRecord* p, OLIFile* oli, int show_message,
                                 const char* prefix) {
+  return Calc_Profile_Section_Values_Moduli(p, oli, show_message, prefix, Get_Plastic_Moduli_Switch());
+}
+
+int Calc_Profile_Section_Values_Moduli(ProfileRecord* p, OLIFile* oli, int show_message,
+                                       const char* prefix, int plastic) {
   if (!p) return 0;
   if (!prefix) prefix = "";
   int result = 0;
@@ -269,7 +274,7 @@ int Calc_Profile_Section_Values(ProfileRecord* p, OLIFile* oli, int show_message
     }
     Normalise_Welds(p, oli, prefix);
     Set_Hot_Finished(p);
-    Derive_Values(p);
+    Derive_Values(p, plastic);
   }
   if (Update_Material_Record(&p->material, Get_Max_Element_Thickness(p), oli, show_message, prefix))
     result = 1;

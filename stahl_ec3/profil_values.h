@@ -21,6 +21,10 @@
 // member (may be null).
 int Calc_Profile_Section_Values(ProfileRecord* profile, OLIFile* oli, int show_message,
                                 const char* prefix);
+// The same with the plastic moduli computed (plastic 1) or left at 0
+// (plastic 0) as asked, whatever the switch below says.
+int Calc_Profile_Section_Values_Moduli(ProfileRecord* profile, OLIFile* oli, int show_message,
+                                       const char* prefix, int plastic);
 
 // The closed forms; each reads the fillet sizes of the profile, the
 // second moment also its z_s.
@@ -62,7 +66,12 @@ double Calc_Profile_Net_Area(const ProfileRecord* profile, int second_leg, int h
 int Calc_Profile_DWQB_Section_Values(ProfileRecord* profile, const ProfileStiffenerList* stiffeners,
                                      const PlateSegmentList* plate_segments, int mirror,
                                      int point_count, ProfileSectionPoint* points);
-// Callers that need W_pl set 1, compute the section values and set 0.
+// The same with the plastic moduli as asked (plastic 1 or 0).
+int Calc_Profile_DWQB_Section_Values_Moduli(ProfileRecord* profile, const ProfileStiffenerList* stiffeners,
+                                            const PlateSegmentList* plate_segments, int mirror,
+                                            int point_count, ProfileSectionPoint* points, int plastic);
+// The plastic moduli of the entries above that take none as a parameter:
+// callers that need W_pl set 1, compute the section values and set 0.
 void Set_Plastic_Moduli_Switch(int on);
 int Get_Plastic_Moduli_Switch(void);
 // The plastic moduli of a plain profile (no stiffeners, segments or points)

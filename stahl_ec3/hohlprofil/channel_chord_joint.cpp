@@ -38,7 +38,7 @@ static void Print_Inner_Beta(ValidityRun* run, const ValidityCase* c) {
   Write_OLI_Text(run->file,
                  "%s" OLI_BETA "* = b╬\\%d╬r/b╬\\0╬r* = %.3lf  mit b╬\\0╬r* = b╬\\0╬r-2%s(t╬\\w╬r+r╬\\0╬r)"
                  " = %.1lf mm\n"_cp,
-                 OLI_Indent_Prefix, Get_Printed_Brace_Number(c->k), Inner_Beta(c), OLI_Mult_Dot, b0s);
+                 OLI_Indent_Prefix, Get_Printed_Brace_Number(c->g, c->k), Inner_Beta(c), OLI_Mult_Dot, b0s);
 }
 // The gap against the braces' width is a limit of joints with β <= 0.85.
 static bool Has_Narrow_Braces(const ValidityCase* c) { return c->g->beta < 0.851; }

@@ -13,6 +13,7 @@
 #include "stahl_ec3/hohlprofil/design_forces.h"
 #include "stahl_ec3/hohlprofil/joint_check_lines.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
+#include "stahl_ec3/member_check.h"
 #include "stahl_ec3/profil_values.h"
 
 static const char* const FACE_CHECK = "Nachweis Flanschversagen des Gurtstabs";
@@ -117,7 +118,7 @@ static void Set_EN_Factors(ChsCheck* c) {
                  "%sBeiwert k╬\\g╬r = " OLI_GAMMA "╬/0.2╬r %s (1+(0.024%s" OLI_GAMMA
                  "╬/1.2╬r)/(1+exp(g/(2%st╬\\0╬r)-1.33))) = %.3lf\n"_cp,
                  OLI_Indent_Prefix, Dot(), Dot(), Dot(), c->kg);
-  const int n = Get_Printed_Brace_Number(0);
+  const int n = Get_Printed_Brace_Number(&c->joint->geometry, 0);
   Write_OLI_Text(p->file, "%sBeiwert d╬\\%d╬r/d╬\\0╬r = %.3lf\n"_cp, OLI_Indent_Prefix, n,
                  Ratio(Brace(c, 0)->h, c->d0));
 }
@@ -172,9 +173,7 @@ static void Set_Chord_Factors(ChsCheck* c) {
   ProfileRecord* chord = &c->joint->geometry.chord;
   const bool gamma_line = p->detailed && !(c->type == JOINT_X && !c->with_Mip && !c->with_Mop);
   if (c->cidect) {
-    Set_Plastic_Moduli_Switch(1);
-    if (Calc_Profile_Section_Values(chord, nullptr, 0, nullptr)) chord->W_pl_y = 0.0;
-    Set_Plastic_Moduli_Switch(0);
+    if (Calc_Member_Plastic_Section_Values(chord)) chord->W_pl_y = 0.0;
     c->fy0 = chord->material.fy;
     c->A0 = chord->A;
     if (c->overlap) {
@@ -201,7 +200,7 @@ static void Set_Chord_Factors(ChsCheck* c) {
 // EN 1993-1-8 Table 7.2.
 static double EN_Axial(const ChsCheck* c, const JointPrint* p, int k, double beta) {
   const double s = Sin_Theta(c, k), Q = c->fy0 * c->t0 * c->t0;
-  const int n = Get_Printed_Brace_Number(k);
+  const int n = Get_Printed_Brace_Number(&c->joint->geometry, k);
   const char* dot = Dot();
   double N = 0.0;
   if (c->type == JOINT_TY) {
@@ -225,7 +224,7 @@ static double EN_Axial(const ChsCheck* c, const JointPrint* p, int k, double bet
       Write_OLI_Text(p->file,
                      "%sTragfähigkeit: N╬\\%d,Rd╬r = (k╬\\g╬r%sk╬\\p╬r%sf╬\\y0╬r%st╬\\0╬r²)/sin(" OLI_THETA
                      "╬\\%d╬r)%s(1.8+10.2%sd╬\\%d╬r/d╬\\0╬r) / " OLI_GAMMA "╬\\M5╬r = %.2lf kN\n"_cp,
-                     OLI_Indent_Prefix, n, dot, dot, dot, n, dot, dot, Get_Printed_Brace_Number(0),
+                     OLI_Indent_Prefix, n, dot, dot, dot, n, dot, dot, Get_Printed_Brace_Number(&c->joint->geometry, 0),
                      N * 0.001);
   }
   return N;
@@ -234,7 +233,7 @@ static double EN_Axial(const ChsCheck* c, const JointPrint* p, int k, double bet
 // Chord plastification (CIDECT): Q_u·Q_f·f_y0·t0²/(sin θ γM5).
 static double CIDECT_Axial(const ChsCheck* c, const JointPrint* p, int k, double beta) {
   const double s = Sin_Theta(c, k), Q = c->fy0 * c->t0 * c->t0, gamma = c->gamma;
-  const int n = Get_Printed_Brace_Number(k);
+  const int n = Get_Printed_Brace_Number(&c->joint->geometry, k);
   const char* dot = Dot();
   double Qu;
   if (c->type == JOINT_TY) {
@@ -295,7 +294,7 @@ static double CIDECT_Overlapping(const ChsCheck* c, const JointPrint* p, int k) 
   const int j = c->overlapped;
   const ProfileRecord *bk = Brace(c, k), *bj = Brace(c, j);
   const double dk = bk->h, tk = bk->t_w, fyk = bk->material.fy;
-  const int n = Get_Printed_Brace_Number(k), nj = Get_Printed_Brace_Number(j);
+  const int n = Get_Printed_Brace_Number(&c->joint->geometry, k), nj = Get_Printed_Brace_Number(&c->joint->geometry, j);
   const double lambda = Calc_Overlap_Ratio(g, p->detailed ? p->file : nullptr);
   const bool partial = lambda < 50.0;
   const double length = partial ? 2.0 * dk * lambda / 50.0 : 2.0 * dk;
@@ -338,8 +337,8 @@ static double CIDECT_Overlapped(const ChsCheck* c, const JointPrint* p, int j, d
   const double Ni = CIDECT_Overlapping(c, &silent, i) * ri;
   // A reduction of N_i,Rd is carried over; brace j's own applies otherwise.
   *factor = ri < 1.0 ? 1.0 : Get_Joint_Reduction(c->fy0, bj->material.fy);
-  const double N = Carry_Overlap_Efficiency(p, Ni, bi, Get_Printed_Brace_Number(i), bj,
-                                            Get_Printed_Brace_Number(j));
+  const double N = Carry_Overlap_Efficiency(p, Ni, bi, Get_Printed_Brace_Number(&c->joint->geometry, i), bj,
+                                            Get_Printed_Brace_Number(&c->joint->geometry, j));
   return N;
 }
 
@@ -347,7 +346,7 @@ static double CIDECT_Overlapped(const ChsCheck* c, const JointPrint* p, int j, d
 static void Face_Moments(const ChsCheck* c, const JointPrint* p, double beta, double factor,
                          BraceRd* r) {
   const double s = Sin_Theta(c, 0), Q = c->fy0 * c->t0 * c->t0, d1 = Brace(c, 0)->h;
-  const int n = Get_Printed_Brace_Number(0);
+  const int n = Get_Printed_Brace_Number(&c->joint->geometry, 0);
   const char* dot = Dot();
   double C1 = 0.0;
   const double Qf = c->cidect ? Chord_Factor_Qf(c, beta, &C1) : 0.0;
@@ -402,7 +401,7 @@ static void Face_Moments(const ChsCheck* c, const JointPrint* p, double beta, do
 // The resistances of brace k against chord face failure, printed by p.
 static BraceRd Chord_Face_Resistances(const ChsCheck* c, const JointPrint* p, int k) {
   const double beta = Brace_Beta(c, k);
-  const int n = Get_Printed_Brace_Number(k);
+  const int n = Get_Printed_Brace_Number(&c->joint->geometry, k);
   double factor = Get_Joint_Reduction(c->fy0, Brace(c, k)->material.fy);
   BraceRd r = {0.0, 0.0, 0.0};
   if (c->cidect && c->overlap && k == c->overlapped)
@@ -430,7 +429,7 @@ static BraceRd Punching_Resistances(const ChsCheck* c, const JointPrint* p, int 
   const double s = Sin_Theta(c, k), dk = Brace(c, k)->h, s2 = s * s;
   const double factor = Get_Joint_Reduction(c->fy0, Brace(c, k)->material.fy);
   const double unit = c->fy0 * c->t0 / (std::sqrt(3.0) * c->gM5);  // f_y0 t0/(√3 γM5)
-  const int n = Get_Printed_Brace_Number(k);
+  const int n = Get_Printed_Brace_Number(&c->joint->geometry, k);
   const char* dot = Dot();
   BraceRd r = {0.0, 0.0, 0.0};
   r.N = Positive_Or_Zero(unit * M_PI * dk * (1.0 + s) / (2.0 * s2));
@@ -472,8 +471,11 @@ static BraceRd Punching_Resistances(const ChsCheck* c, const JointPrint* p, int 
 static void Check_Brace(ChsCheck* c, int k) {
   const JointPrint* p = &c->p;
   double* v = c->row->value;
-  const int n = Get_Printed_Brace_Number(k);
+  const int n = Get_Printed_Brace_Number(&c->joint->geometry, k);
   const bool punching = Has_Punching(c, k);
+  // The resistances once without a word, for the smallest moment
+  // resistances both modes take.  Without a print list they are the
+  // modes' resistances; with one, each is formed again as its lines print.
   const JointPrint silent = Silent_Joint_Print();
   const BraceRd face0 = Chord_Face_Resistances(c, &silent, k);
   const BraceRd punch0 = punching ? Punching_Resistances(c, &silent, k) : BraceRd{0.0, 0.0, 0.0};
@@ -485,7 +487,7 @@ static void Check_Brace(ChsCheck* c, int k) {
     Write_OLI_Text(p->file, "%sBeiwert " OLI_BETA " = d╬\\%d╬r/d╬\\0╬r = %.3lf\n"_cp,
                    OLI_Indent_Prefix, n, Brace_Beta(c, k));
   Print_Joint_Check_Heading(p, FACE_CHECK);
-  const BraceRd face = Chord_Face_Resistances(c, p, k);
+  const BraceRd face = p->file ? Chord_Face_Resistances(c, p, k) : face0;
   v[RESULT_RD_CHORD_FACE + k] = face.N;
   BraceUtilisation u = {c->N[k], face.N, false, false, c->Mip, 0.0, c->Mop, 0.0, true};
   if (k == 0) {
@@ -508,7 +510,7 @@ static void Check_Brace(ChsCheck* c, int k) {
                   n, Brace(c, k)->h, Dot(), c->d0 - 2.0 * c->t0);
     Print_Joint_Check_Heading(p, heading);
   }
-  const BraceRd punch = Punching_Resistances(c, p, k);
+  const BraceRd punch = p->file ? Punching_Resistances(c, p, k) : punch0;
   v[RESULT_RD_PUNCHING + k] = punch.N;
   if (k == 0 && c->with_Mip) v[RESULT_MIP_RD_PUNCHING] = punch.Mip;
   if (k == 0 && c->with_Mop) v[RESULT_MOP_RD_PUNCHING] = punch.Mop;
@@ -529,7 +531,7 @@ static void Finish_KT_Brace(ChsCheck* c, const char* label, int k, const char* f
     Print_Resistance_Not_Determinable(p->file, label);
   } else if (p->file) {
     Write_OLI_Text(p->file, "%s%sU╬\\%d╬r = %s"_cp, OLI_Indent_Prefix, label,
-                   Get_Printed_Brace_Number(k), formula);
+                   Get_Printed_Brace_Number(&c->joint->geometry, k), formula);
     Print_Utilisation_Verdict(p->file, U);
   }
   Raise_Joint_Utilisation(&c->row->value[RESULT_U_CHORD_FACE + k], U);
@@ -547,8 +549,8 @@ static void Check_KT_Chord_Face(ChsCheck* c) {
   const JointPrint* p = &c->p;
   const char* dot = Dot();
   const int kc = c->N[1] < c->N[0] ? 1 : 0, kt = 1 - kc;
-  const int nc = Get_Printed_Brace_Number(kc), nt = Get_Printed_Brace_Number(kt);
-  const int n3 = Get_Printed_Brace_Number(2);
+  const int nc = Get_Printed_Brace_Number(&c->joint->geometry, kc), nt = Get_Printed_Brace_Number(&c->joint->geometry, kt);
+  const int n3 = Get_Printed_Brace_Number(&c->joint->geometry, 2);
   const double beta = Ratio(Brace(c, 0)->h + Brace(c, 1)->h + Brace(c, 2)->h, 3.0 * c->d0);
   if (p->file) Write_OLI_Text(p->file, "%s╬_KT-Knoten:\n"_cp, OLI_Indent_Prefix);
   char text[320];
@@ -561,7 +563,7 @@ static void Check_KT_Chord_Face(ChsCheck* c) {
   if (p->detailed)
     Write_OLI_Text(p->file,
                    "%sBeiwert (d╬\\%d╬r+d╬\\%d╬r+d╬\\%d╬r)/(3%sd╬\\0╬r) = %.3lf\n"_cp,
-                   OLI_Indent_Prefix, Get_Printed_Brace_Number(0), Get_Printed_Brace_Number(1),
+                   OLI_Indent_Prefix, Get_Printed_Brace_Number(&c->joint->geometry, 0), Get_Printed_Brace_Number(&c->joint->geometry, 1),
                    n3, dot, beta);
   double N;
   if (c->cidect) {

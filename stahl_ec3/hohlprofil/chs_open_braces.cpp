@@ -13,6 +13,7 @@
 #include "stahl_ec3/hohlprofil/design_forces.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
 #include "stahl_ec3/hohlprofil/validity_lines.h"
+#include "stahl_ec3/member_check.h"
 #include "stahl_ec3/profil_values.h"
 
 // The working values of one check.  Forces in N, moments in Nmm.
@@ -72,7 +73,7 @@ static int Start_Check(OpenBraceCheck* c, JointRecord* joint, int load_case, OLI
   c->normal = file && c->level >= 1;
   c->detailed = Is_Detail_Printing(joint, file);
   c->extended = file && c->level >= 2;
-  c->n = Get_Printed_Brace_Number(0);
+  c->n = Get_Printed_Brace_Number(&joint->geometry, 0);
   c->plate = g->braceKind == MEMBER_PLATE;
   c->transverse = c->plate && g->plateOrientation;
   c->ih = g->braceKind == MEMBER_IH;
@@ -81,9 +82,7 @@ static int Start_Check(OpenBraceCheck* c, JointRecord* joint, int load_case, OLI
 
   ProfileRecord* chord = &g->chord;
   if (c->cidect) {  // Q_f needs the chord's plastic modulus
-    Set_Plastic_Moduli_Switch(1);
-    if (Calc_Profile_Section_Values(chord, nullptr, 0, nullptr)) chord->W_pl_y = 0.0;
-    Set_Plastic_Moduli_Switch(0);
+    if (Calc_Member_Plastic_Section_Values(chord)) chord->W_pl_y = 0.0;
   }
   c->d0 = chord->h;
   c->t0 = chord->t_w;

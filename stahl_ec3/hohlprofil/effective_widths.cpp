@@ -39,7 +39,7 @@ double Calc_Effective_Width_bep(const JointGeometryRecord* g, int brace, OLIFile
   const double bi = Brace_Width(g, brace);
   const double v = Ratio_Or_Zero(10.0, Ratio_Or_Zero(b0, t0)) * bi;
   if (file) {
-    const int n = Get_Printed_Brace_Number(brace);
+    const int n = Get_Printed_Brace_Number(g, brace);
     Write_OLI_Text(file, "%sParameter b╬\\e,p╬r = 10/(b╬\\0╬r/t╬\\0╬r)%sb╬\\%d╬r = %.2lf mm"_cp,
                    OLI_Indent_Prefix, OLI_Mult_Dot, n, v);
     if (v > bi + 0.1)
@@ -88,7 +88,7 @@ double Calc_Effective_Width_beff(const JointGeometryRecord* g, int brace, OLIFil
       Ratio_Or_Zero(10.0, Ratio_Or_Zero(b0, t0)) * Ratio_Or_Zero(fy0 * t0, fyi * ti) * bi;
   if (file) {
     const char* dot = OLI_Mult_Dot;
-    const int n = Get_Printed_Brace_Number(brace);
+    const int n = Get_Printed_Brace_Number(g, brace);
     Write_OLI_Text(file,
                    "%sParameter b╬\\eff╬r = 10/(b╬\\0╬r%s/t╬\\0╬r)%s(f╬\\y0╬r%st╬\\0╬r)"
                    "/(f╬\\y%d╬r%st╬\\%d╬r)%sb╬\\%d╬r = %.2lf mm"_cp,

@@ -10,6 +10,7 @@
 #include "stahl_ec3/hohlprofil/design_forces.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
 #include "stahl_ec3/hohlprofil/validity_lines.h"
+#include "stahl_ec3/member_check.h"
 #include "stahl_ec3/profil_values.h"
 
 #define CORNER_KAPPA "ı"  // 0xD5 kappa
@@ -201,9 +202,7 @@ int Check_Frame_Corner(JointRecord* joint, int load_case, OLIFile* file) {
       load_case >= joint->resultCount)
     return 0;
   ProfileRecord* chord = &g->chord;
-  Set_Plastic_Moduli_Switch(1);
-  const bool values_ok = Calc_Profile_Section_Values(chord, nullptr, 0, nullptr) == 0;
-  Set_Plastic_Moduli_Switch(0);
+  const bool values_ok = Calc_Member_Plastic_Section_Values(chord) == 0;
 
   const LoadCaseRow* load = &joint->loads[load_case];
   JointResultRecord* row = &joint->results[load_case];

@@ -11,7 +11,6 @@
 JointRecord Joint_Data;
 JointRecord Joint_Data_Saved;
 
-int Substitute_Brace_Number = 0;
 int Proof_Heading_Level = 0;
 
 const char* const Joint_Type_Print_Names[JOINT_RE] = {"T-/Y", "X", "K-/N", "KT", "DY", "DK"};
@@ -21,8 +20,8 @@ const char* Get_Joint_Type_Print_Name(int jointType) {
   return Joint_Type_Print_Names[jointType];
 }
 
-int Get_Printed_Brace_Number(int position) {
-  return Substitute_Brace_Number > 0 ? Substitute_Brace_Number : position + 1;
+int Get_Printed_Brace_Number(const JointGeometryRecord* g, int position) {
+  return g->substituteBrace > 0 ? g->substituteBrace : position + 1;
 }
 
 // A library RHS turned by 90° keeps its catalogue dimensions: height and
@@ -63,9 +62,7 @@ void Rotate_RHS_Member_Profile(ProfileRecord* p, int turned, int recompute) {
   p->t_fo = p->t_fu = t_w;
   p->source = PROFILE_SOURCE_PARAMETRIC;  // its catalogue entry is the unturned section
   if (!recompute) return;
-  Set_Plastic_Moduli_Switch(1);
-  Calc_Profile_Section_Values(p, nullptr, 0, "");
-  Set_Plastic_Moduli_Switch(0);
+  Calc_Profile_Section_Values_Moduli(p, nullptr, 0, "", 1);
 }
 
 void Assert_Joint_Family_Entry(const JointRecord* joint) {

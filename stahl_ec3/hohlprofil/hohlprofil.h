@@ -81,6 +81,8 @@ struct JointGeometryRecord {
   int sideWallsOnly;
   int withoutSideWalls;
   int braceOnly;              // -1 every brace, k only brace k
+  int substituteBrace;        // 2 or 3: printed in place of the brace's own number while that
+                              // brace is computed in position 1 of a partial computation; 0 none
   double knOverride;          // not 0: taken as k_n
   double eccentricity;        // e
   double beta;                // β, set before the checks
@@ -121,6 +123,9 @@ struct JointRecord {
   // computation set into the combination's own flag
   // (JointResultRecord::validityViolated), which the verdicts read.
   int validityViolated;
+  // Working field, not stored: the verdicts of range-of-validity tests
+  // that the proof run keeps for its combinations; null outside a proof.
+  struct ValidityMemo* validityMemo;
 };
 
 // Print names of the joint types T/Y to DK, for "%s-Knoten".
@@ -133,15 +138,13 @@ const char* Get_Joint_Type_Print_Name(int jointType);
 extern JointRecord Joint_Data;
 extern JointRecord Joint_Data_Saved;
 
-// Shared printing state of the joint checks.  Substitute_Brace_Number (2
-// or 3) is printed in place of the brace's own number while that brace is
-// computed in position 1; Proof_Heading_Level is the level of the proof's
-// next numbered heading.
-extern int Substitute_Brace_Number;
+// Shared printing state of the joint checks: Proof_Heading_Level is the
+// level of the proof's next numbered heading.
 extern int Proof_Heading_Level;
 
-// The number a brace position (0 to 2) is printed with.
-int Get_Printed_Brace_Number(int position);
+// The number a brace position (0 to 2) of the geometry is printed with:
+// its own, or the geometry's substituteBrace.
+int Get_Printed_Brace_Number(const JointGeometryRecord* geometry, int position);
 
 // A KT joint as the load-case driver hands it to the families: the K
 // joint of braces 1 and 2 with brace 3 kept in the record, whose force
@@ -205,6 +208,10 @@ void Copy_Joint_Data(const JointRecord* from, JointRecord* to);
 // its reset, maxUtilisation 0, governingCase -1 and failed 0.  A record
 // copied onto itself stays as it is.
 void Copy_Joint_Record(const JointRecord* from, JointRecord* to);
+// Copy_Joint_Record without any rows: the target gets the source's load
+// unit, no load or result table (null, counts 0), for a caller that lends
+// it rows.  A record copied onto itself stays as it is.
+void Copy_Joint_Settings(const JointRecord* from, JointRecord* to);
 // 1 when the geometries are equal (kinds, counts, flags; profiles, welds
 // and plates by their comparisons; angles, thicknesses, gap and factors
 // within 0.01), all three braces whatever the brace count; 0 when not or

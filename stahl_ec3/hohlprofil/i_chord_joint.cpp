@@ -10,6 +10,7 @@
 #include "stahl_ec3/hohlprofil/ih_chord_validity.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
 #include "stahl_ec3/hohlprofil/open_chord_frame.h"
+#include "stahl_ec3/member_check.h"
 #include "stahl_ec3/profil_values.h"
 #include "stahl_ec3/stiffener_welds.h"
 
@@ -141,9 +142,7 @@ static double Brace_Plastic_Modulus(const JointRecord* joint, int k) {
   const MemberRecord* m = &joint->geometry.braces[k];
   if (m->profile.source == PROFILE_SOURCE_IMPORTED) return 0.0;
   ProfileRecord p = m->profile;
-  Set_Plastic_Moduli_Switch(1);
-  const int failed = Calc_Profile_Section_Values(&p, nullptr, 0, nullptr);
-  Set_Plastic_Moduli_Switch(0);
+  const int failed = Calc_Member_Plastic_Section_Values(&p);
   if (failed) return 0.0;
   const bool across = Get_Member_Height(&p, 0, m->turned) != p.h;  // a turned section
   return Positive_Or_Zero(across ? p.W_pl_z : p.W_pl_y);

@@ -97,7 +97,7 @@ double Calc_Joint_Beta(const JointGeometryRecord* g, OLIFile* file) {
                         : kind == MEMBER_RHS   ? "b"
                         : kind == MEMBER_PLATE ? (g->plateOrientation ? "h" : "t")
                                                : "h";
-        Write_OLI_Text(file, "%s╬\\%d╬r"_cp, s, Get_Printed_Brace_Number(0));
+        Write_OLI_Text(file, "%s╬\\%d╬r"_cp, s, Get_Printed_Brace_Number(g, 0));
       }
       Write_OLI_Text(file, "/%s╬\\0╬r"_cp, chord_symbol);
     }

@@ -9,6 +9,17 @@ static void Release_Geometry_Profiles(JointGeometryRecord* g) {
   Release_Profile(&g->chord);
 }
 
+// A profile whose bytes the geometry's assignment copied: a profile that
+// owns nothing is a copy as it stands (but for library_available, which
+// Copy_Profile takes as a new record has it); one that owns imported
+// arrays gets copies of its own.
+static void Own_Profile_Copy(const ProfileRecord* from, ProfileRecord* to) {
+  if (from->imp_nodes || from->imp_lines || from->imported_section)
+    Copy_Profile(from, to);
+  else
+    to->library_available = Init_Profile_Library(nullptr);
+}
+
 // The run's own rows; set on every fill, since a run record may have been
 // copied since the last one.
 static void Lend_Case_Rows(JointProofRun* run) {
@@ -42,8 +53,8 @@ void Fill_Joint_Case_Copy(JointProofRun* run, int i) {
   Copy_Weld_Record(&W->weld, &P->weld);
   P->geometry = W->geometry;  // plain values; the profiles get copies of their own
   for (int k = 0; k < JOINT_BRACES; ++k)
-    Copy_Profile(&W->geometry.braces[k].profile, &P->geometry.braces[k].profile);
-  Copy_Profile(&W->geometry.chord, &P->geometry.chord);
+    Own_Profile_Copy(&W->geometry.braces[k].profile, &P->geometry.braces[k].profile);
+  Own_Profile_Copy(&W->geometry.chord, &P->geometry.chord);
   P->print = W->print;
   P->print.remark = nullptr;  // no check prints it
   P->view3D = W->view3D;
@@ -53,6 +64,7 @@ void Fill_Joint_Case_Copy(JointProofRun* run, int i) {
   P->governingCase = -1;
   P->failed = 0;
   P->validityViolated = 0;
+  P->validityMemo = &run->validityMemo;
 
   Lend_Case_Rows(run);
   if (W->loads && i >= 0 && i < W->loadCount)
@@ -62,10 +74,11 @@ void Fill_Joint_Case_Copy(JointProofRun* run, int i) {
   std::memset(&run->caseResult, 0, sizeof run->caseResult);
 }
 
+// The geometry's plain values stay: the next fill overwrites all of them,
+// and a released profile owns nothing.
 void Empty_Joint_Case_Copy(JointProofRun* run) {
   JointRecord* P = &run->caseCopy;
   Release_Geometry_Profiles(&P->geometry);
-  Init_Joint_Geometry(&P->geometry);
   Lend_Case_Rows(run);
 }
 

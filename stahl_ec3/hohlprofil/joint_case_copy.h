@@ -17,8 +17,8 @@
 // such row) and a zero-filled result; governing case -1, failed 0,
 // maximum utilisation 0.
 void Fill_Joint_Case_Copy(JointProofRun* run, int load_case);
-// Back to an empty geometry (its profiles released), the one row of each
-// kept.
+// The geometry's profiles released (they own nothing afterwards), the one
+// row of each kept.
 void Empty_Joint_Case_Copy(JointProofRun* run);
 // Brace position k (0 to 2) of the joint takes every field of the member
 // from (its profile copied).

@@ -1,5 +1,5 @@
-// Load-case driver of the joint checks (keeps nothing between calls but
-// Substitute_Brace_Number; its copies are the proof run's).
+// Load-case driver of the joint checks (keeps nothing between calls: its
+// copies are the proof run's).
 #include "stahl_ec3/hohlprofil/joint_load_case.h"
 
 #include <cassert>
@@ -231,7 +231,6 @@ static int Check_K_Joint(JointProofRun* run, int i, OLIFile* file) {
 static int Check_KT_Brace_3(JointProofRun* run, int i, OLIFile* file) {
   const JointRecord* W = &run->work;
   JointRecord* P = &run->caseCopy;
-  Substitute_Brace_Number = 3;
   if (file && W->print.resultMode >= 1) {
     if (Is_Detail_Printing(W, file)) Add_OLI_Space_Before(0.3);
     char line[TEXT_SIZE];
@@ -247,10 +246,9 @@ static int Check_KT_Brace_3(JointProofRun* run, int i, OLIFile* file) {
   Copy_Joint_Member(&W->geometry.braces[2], P, 0);
   P->geometry.jointType = JOINT_TY;
   P->geometry.braceCount = 1;
+  P->geometry.substituteBrace = 3;
   Set_Single_Brace_Beta(P);
-  const int result = Run_Case_Copy(run, i, file, 2);
-  Substitute_Brace_Number = 0;
-  return result;
+  return Run_Case_Copy(run, i, file, 2);
 }
 
 // The second plane of a spatial X joint, or brace 2 of a DK joint, as a
@@ -270,7 +268,7 @@ static int Check_Second_Plane(JointProofRun* run, int i, OLIFile* file) {
   Copy_Joint_Member(&W->geometry.braces[1], P, 0);
   Set_Single_Brace_Beta(P);
   if (file && W->print.resultMode >= 2) Print_Design_Forces(&P->results[0], W->loadUnit, file);
-  Substitute_Brace_Number = 2;  // until the next combination
+  P->geometry.substituteBrace = 2;
   return Run_Case_Copy(run, i, file, 1);
 }
 
@@ -411,7 +409,6 @@ int Check_Joint_Load_Case(JointProofRun* run, int i, OLIFile* file) {
   JointResultRecord* rW = &W->results[i];
   const JointGeometryRecord* g = &W->geometry;
   const int mode = W->print.resultMode;
-  Substitute_Brace_Number = 0;
   if (file) {
     const double tab = 8.0;
     Set_OLI_Tabs(2, nullptr, &tab, 1);

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 #include "host/cp850.h"
 #include "host/hostmsg.h"
@@ -301,6 +302,43 @@ static void Print_Detail_Load_Case(JointProofRun* run, OLIFile* file) {
 
 /* ---- the proof ---- */
 
+// Whether the proof would change a value of the caller's load table: it
+// zeroes what does not show, and a spatial joint's data check clears the
+// moments and shear forces of brace 1.
+static bool Proof_Changes_Loads(const JointRecord* r) {
+  if (Has_Small_Loads(r)) return true;
+  if (!r->geometry.spatial) return false;
+  for (int i = 0; i < r->loadCount; ++i) {
+    const LoadCaseRow& row = r->loads[i];
+    for (double v : {row.Mip1, row.Vip1, row.Mop1, row.Vop1})
+      if (v != 0.0 || std::signbit(v)) return true;
+  }
+  return false;
+}
+
+// The working copy's rows: the caller's load table unless the proof would
+// change it (then a copy of its own), and the caller's result rows, which
+// every combination writes into directly.
+static void Lend_Proof_Rows(JointProofRun* run) {
+  JointRecord* r = run->joint;
+  JointRecord* w = &run->work;
+  run->ownLoads = !r->loads || Proof_Changes_Loads(r);
+  if (run->ownLoads) {
+    Copy_Load_Table(r, w);
+    Zero_Small_Loads(w);
+  } else {
+    w->loads = r->loads;
+    w->loadCount = r->loadCount;
+  }
+  run->ownResults = !r->results || r->resultCount != w->loadCount;
+  if (run->ownResults) {
+    Renew_Joint_Results(w);
+  } else {
+    w->results = r->results;
+    w->resultCount = r->resultCount;
+  }
+}
+
 // The run's copies give back what they own.
 static void Release_Proof_Run(JointProofRun* run) {
   for (JointRecord* copy : {&run->work, &run->caseCopy}) {
@@ -308,6 +346,8 @@ static void Release_Proof_Run(JointProofRun* run) {
     for (MemberRecord& b : g.braces) Release_Profile(&b.profile);
     Release_Profile(&g.chord);
   }
+  if (!run->ownLoads) run->work.loads = nullptr;  // the caller's
+  if (!run->ownResults) run->work.results = nullptr;
   Free_Joint_Data(&run->work);
   run->caseCopy.loads = nullptr;  // the run's own rows
   run->caseCopy.results = nullptr;
@@ -329,12 +369,11 @@ int Print_Joint_Proof(JointRecord* r, OLIFile* file) {
   JointProofRun run{};
   run.joint = r;
   JointRecord* w = &run.work;
-  Copy_Joint_Record(r, w);
+  Copy_Joint_Settings(r, w);
+  Lend_Proof_Rows(&run);
   w->governingCase = -1;
   w->failed = 0;
   w->maxUtilisation = 0.0;
-  Renew_Joint_Results(w);
-  Zero_Small_Loads(w);
   if (w->geometry.chordKind != MEMBER_CHS && w->geometry.chordKind != MEMBER_RHS) w->useCidect = 0;
   if (file) Print_Proof_Title(w, file);
   w->loadedCaseCount = 0;

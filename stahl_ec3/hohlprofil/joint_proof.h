@@ -52,7 +52,9 @@ void Print_Joint_Final_Result(JointRecord* work, OLIFile* file);
 bool Is_Any_Range_Violated(const JointRecord* work);
 
 // The working copy's results into the caller's record (already holding
-// loadCount zero-filled rows).  When the numbers of result rows or braces
-// differ the rows stay zero and the caller gets maxUtilisation -1 and
-// failed 1: a proof whose results are lost never reads as passed.
+// loadCount zero-filled rows); rows the working copy shares with the
+// caller are the caller's already and are not copied.  When the numbers
+// of result rows or braces differ the rows are not copied and the caller
+// gets maxUtilisation -1 and failed 1: a proof whose results are lost
+// never reads as passed.
 void Copy_Joint_Results_Back(const JointRecord* work, JointRecord* joint);

@@ -223,7 +223,7 @@ void Copy_Joint_Results_Back(const JointRecord* w, JointRecord* r) {
     assert(count < JOINT_RESULT_FIELDS);
     fields[count++] = field;
   }
-  for (int i = 0; i < r->resultCount; ++i) {
+  for (int i = 0; i < r->resultCount && w->results != r->results; ++i) {
     const JointResultRecord& from = w->results[i];
     JointResultRecord& to = r->results[i];
     for (int k = 0; k < count; ++k) to.value[fields[k]] = from.value[fields[k]];

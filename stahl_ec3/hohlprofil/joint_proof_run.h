@@ -7,11 +7,15 @@
 #pragma once
 
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
+#include "stahl_ec3/hohlprofil/validity_memo.h"
 
 struct JointProofRun {
   JointRecord* joint;         // the joint read: the caller's record, which gets the results
   JointRecord work;           // the working copy: every combination computed on it
+  bool ownLoads;              // the working copy's load rows are its own, not the caller's
+  bool ownResults;            // and so its result rows
   JointRecord caseCopy;       // one partial computation of the current combination
   LoadCaseRow caseLoad;       // the case copy's only load row
   JointResultRecord caseResult;  // and its only result row
+  ValidityMemo validityMemo;  // the case copy's range-of-validity verdicts
 };

@@ -69,6 +69,7 @@ void Reset_Joint_Data(JointRecord* r) {
   r->maxUtilisation = 0.0;
   Renew_Joint_Results(r);
   r->loadedCaseCount = 0;
+  r->validityMemo = nullptr;
 }
 
 void Free_Joint_Data(JointRecord* r) {
@@ -137,8 +138,8 @@ static void Copy_Joint_Geometry(const JointGeometryRecord* from, JointGeometryRe
   Copy_Profile(&from->chord, &to->chord);
 }
 
-void Copy_Joint_Record(const JointRecord* from, JointRecord* to) {
-  if (!from || !to || from == to) return;  // the reset would empty the source
+// Every field but the load table; to is reset.
+static void Copy_Joint_Fields(const JointRecord* from, JointRecord* to) {
   Reset_Joint_Data(to);
   Copy_Safety_Factor_Record(&from->factors, &to->factors);
   to->uniformGrade = from->uniformGrade;
@@ -157,10 +158,26 @@ void Copy_Joint_Record(const JointRecord* from, JointRecord* to) {
   to->uniformWelds = from->uniformWelds;
   Copy_Weld_Record(&from->weld, &to->weld);
   Copy_Joint_Geometry(&from->geometry, &to->geometry);
-  Copy_Load_Table(from, to);
   Copy_Print_Control(&from->print, &to->print);
   to->view3D = from->view3D;
   to->loadedCaseCount = from->loadedCaseCount;
+}
+
+void Copy_Joint_Record(const JointRecord* from, JointRecord* to) {
+  if (!from || !to || from == to) return;  // the reset would empty the source
+  Copy_Joint_Fields(from, to);
+  Copy_Load_Table(from, to);
+}
+
+void Copy_Joint_Settings(const JointRecord* from, JointRecord* to) {
+  if (!from || !to || from == to) return;
+  Copy_Joint_Fields(from, to);
+  Tracked_Free(__FILE__, __LINE__, "null", to->loads);
+  Tracked_Free(__FILE__, __LINE__, "null", to->results);
+  to->loads = nullptr;
+  to->results = nullptr;
+  to->loadCount = to->resultCount = 0;
+  to->loadUnit = from->loadUnit;
 }
 
 /* ---- comparison ---- */

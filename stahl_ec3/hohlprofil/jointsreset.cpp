@@ -7,7 +7,6 @@
 #include "stahl_ec3/hohlprofil/joint_input_page.h"
 
 void Reset_Joints_Layer(void) {
-  Substitute_Brace_Number = 0;
   Proof_Heading_Level = 0;
   Restart_Joint_Input_Page();
   Restart_Loads_Page();

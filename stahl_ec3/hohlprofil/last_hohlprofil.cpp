@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 
 #include "itools/strops.h"
 #include "itools/textfile.h"
@@ -151,6 +152,11 @@ static bool Is_Moment(double LoadCaseRow::*v) {
          v == &LoadCaseRow::Mop1;
 }
 
+// Whether value of the kind v shows below 0.01 in the display unit.
+static bool Is_Small_Load(double LoadCaseRow::*v, double value, double force, double moment) {
+  return std::fabs(value * (Is_Moment(v) ? moment : force)) < 0.01;
+}
+
 void Zero_Small_Loads(JointRecord* r) {
   if (!r || !r->loads) return;
   double force, moment;
@@ -158,6 +164,26 @@ void Zero_Small_Loads(JointRecord* r) {
   for (int i = 0; i < r->loadCount; ++i)
     for (double LoadCaseRow::*v : File_Order) {
       double& value = r->loads[i].*v;
-      if (std::fabs(value * (Is_Moment(v) ? moment : force)) < 0.01) value = 0.0;
+      if (Is_Small_Load(v, value, force, moment)) value = 0.0;
     }
+}
+
+// Whether value shows below 0.01 at the unit's factor and is not +0,
+// which zeroing leaves as it is (a negative zero shows as "-0.00").
+static bool Zeroing_Changes(double value, double factor) {
+  return std::fabs(value * factor) < 0.01 && (value != 0.0 || std::signbit(value));
+}
+
+int Has_Small_Loads(const JointRecord* r) {
+  if (!r || !r->loads) return 0;
+  double force, moment;
+  Get_Display_Unit_Factors(r->loadUnit, &force, &moment);
+  for (int i = 0; i < r->loadCount; ++i) {
+    const LoadCaseRow& row = r->loads[i];
+    for (double v : {row.N0l, row.V0l, row.N0r, row.V0r, row.N1, row.N2, row.N3, row.Vip1, row.Vop1})
+      if (Zeroing_Changes(v, force)) return 1;
+    for (double v : {row.M0l, row.M0r, row.Mip1, row.Mop1})
+      if (Zeroing_Changes(v, moment)) return 1;
+  }
+  return 0;
 }

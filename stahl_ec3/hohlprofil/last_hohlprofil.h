@@ -57,6 +57,8 @@ int Has_Load_Values(const LoadCaseRow* row);
 // Every value that would show below 0.01 in the table's display unit
 // becomes exactly 0.
 void Zero_Small_Loads(JointRecord* joint);
+// 1 when Zero_Small_Loads would change a value of the table.
+int Has_Small_Loads(const JointRecord* joint);
 // The "Schnittgrößen" block of the input echo: the symbol of the joint
 // type's load convention when sketches are printed, the columns that carry
 // a value, and the rows with loads as paragraphs (fewer than five rows) or

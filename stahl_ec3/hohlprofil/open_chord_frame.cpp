@@ -46,7 +46,7 @@ OpenBrace Get_Open_Brace(const OpenChordCheck* c, int k) {
   const MemberRecord* m = &g->braces[k];
   OpenBrace b{};
   b.k = k;
-  b.n = Get_Printed_Brace_Number(k);
+  b.n = Get_Printed_Brace_Number(g, k);
   b.circular = g->braceKind == MEMBER_CHS;
   b.h = Get_Member_Height(&m->profile, g->plateOrientation, m->turned);
   b.b = b.circular ? b.h : Get_Member_Width(&m->profile, g->plateOrientation, m->turned);

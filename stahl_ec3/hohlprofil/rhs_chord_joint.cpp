@@ -19,6 +19,7 @@
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
 #include "stahl_ec3/hohlprofil/rhs_joint_check.h"
 #include "stahl_ec3/hohlprofil/rhs_validity.h"
+#include "stahl_ec3/member_check.h"
 #include "stahl_ec3/profil_values.h"
 
 static OLIFile* Normal(const RhsCheck* c) { return c->normal ? c->file : nullptr; }
@@ -31,11 +32,10 @@ static void Store(const RhsCheck* c, int field, double R) {
   c->row->value[field] = std::isnan(R) ? RESULT_NOT_DETERMINABLE : R;
 }
 
-// Section values of a profile again with its plastic moduli.
+// Section values of a profile again with its plastic moduli (computed
+// once in a proof, which keeps them for its combinations).
 static void Compute_Plastic_Moduli(ProfileRecord* p) {
-  Set_Plastic_Moduli_Switch(1);
-  if (Calc_Profile_Section_Values(p, nullptr, 0, nullptr)) p->W_pl_y = p->W_pl_z = 0.0;
-  Set_Plastic_Moduli_Switch(0);
+  if (Calc_Member_Plastic_Section_Values(p)) p->W_pl_y = p->W_pl_z = 0.0;
 }
 
 // The chord face resistance of a K joint's brace at sin θ = s and the
@@ -355,7 +355,7 @@ int Run_RHS_Chord_Joint_Check(JointRecord* joint, int load_case, OLIFile* file,
   if (joint->useCidect) Compute_Plastic_Moduli(&g->chord);
   if (moments && checkable) Compute_Plastic_Moduli(&g->braces[0].profile);
 
-  RhsCheck c{};
+  RhsCheck c;  // its members start at 0, its scratch geometry with the start
   if (!Start_RHS_Check(&c, joint, load_case, file, reinforcement)) return 0;
   c.with_moments = moments && checkable;
   c.want_ip = c.with_moments && std::fabs(c.Mip) >= 0.001;

@@ -100,7 +100,7 @@ RhsBrace Get_RHS_Brace(const RhsCheck* c, int k) {
   const MemberRecord* m = &g->braces[k];
   RhsBrace b;
   b.k = k;
-  b.n = Get_Printed_Brace_Number(k);
+  b.n = Get_Printed_Brace_Number(g, k);
   b.h = Get_Member_Height(&m->profile, g->plateOrientation, m->turned);
   b.b = Get_Member_Width(&m->profile, g->plateOrientation, m->turned);
   b.t = Get_Member_Thickness(&m->profile, g->plateOrientation);

@@ -31,38 +31,40 @@ struct RhsChordReinforcement {
 };
 
 struct RhsCheck {
-  JointRecord* joint;
-  JointGeometryRecord* geometry;
-  JointResultRecord* row;
-  OLIFile* file;      // null: nothing is printed
-  int level;          // result mode
-  bool normal;        // print list, result mode 1 and more
-  bool detailed;      // normal, in result mode 1 only with intermediate results
-  bool extended;      // print list, result mode 2 and more
-  bool skips;         // extended with intermediate results: checks not needed are told
-  bool cidect;
-  int type;           // JOINT_TY, JOINT_X or JOINT_KN
-  bool overlap;       // K or N joint whose braces overlap
-  double gM5;
+  JointRecord* joint{};
+  JointGeometryRecord* geometry{};
+  JointResultRecord* row{};
+  OLIFile* file{};      // null: nothing is printed
+  int level{};          // result mode
+  bool normal{};        // print list, result mode 1 and more
+  bool detailed{};      // normal, in result mode 1 only with intermediate results
+  bool extended{};      // print list, result mode 2 and more
+  bool skips{};         // extended with intermediate results: checks not needed are told
+  bool cidect{};
+  int type{};           // JOINT_TY, JOINT_X or JOINT_KN
+  bool overlap{};       // K or N joint whose braces overlap
+  double gM5{};
   // The chord: depth in the plane, width across it, wall, strength,
   // modulus, area, elastic and plastic moduli of the in-plane axis.
-  double h0, b0, t0, fy0, E0, A0, Wel0, Wpl0;
+  double h0{}, b0{}, t0{}, fy0{}, E0{}, A0{}, Wel0{}, Wpl0{};
   // The face and the side walls the formulas take (the chord's own
   // without reinforcement).
-  double b0f, t0f, fy0f, t0w;
-  bool reinforced_face, reinforced_walls;
-  double gamma;       // b0f/(2 t0f)
-  double N0, M0, N[JOINT_BRACES], Mip, Mop;
+  double b0f{}, t0f{}, fy0f{}, t0w{};
+  bool reinforced_face{}, reinforced_walls{};
+  double gamma{};       // b0f/(2 t0f)
+  double N0{}, M0{}, N[JOINT_BRACES]{}, Mip{}, Mop{};
   // Brace 1's moments: present at all (T, Y and X joints), and the
   // in-plane and out-of-plane checks wanted (RHS braces of a plane joint).
-  bool with_moments, want_ip, want_op;
-  double kn;          // the chord factor k_n at kn_beta (EN 1993-1-8)
-  double kn_beta;     // the joint's β, of a T, Y or X joint that of its first brace
-  double n;           // the chord stress ratio (CIDECT)
-  double Av;          // the chord's shear area under the side walls
-  int result;         // 1, or 0 once a moment or an interpolation could not be checked
+  bool with_moments{}, want_ip{}, want_op{};
+  double kn{};          // the chord factor k_n at kn_beta (EN 1993-1-8)
+  double kn_beta{};     // the joint's β, of a T, Y or X joint that of its first brace
+  double n{};           // the chord stress ratio (CIDECT)
+  double Av{};          // the chord's shear area under the side walls
+  int result{};         // 1, or 0 once a moment or an interpolation could not be checked
   // Scratch geometry on which the shared width and area formulas see the
-  // face or the walls in place of the chord.
+  // face or the walls in place of the chord: filled by Start_RHS_Check
+  // alone (a check declared without braces leaves it unset, which spares
+  // clearing four kilobytes that are overwritten at once).
   JointGeometryRecord work;
 };
 

@@ -346,7 +346,7 @@ int Check_RHS_Chord_Plate_Joint(JointRecord* joint, int load_case, OLIFile* file
   }
   if (load_case == -1) return 1;
   Assert_Joint_Family_Entry(joint);
-  RhsCheck c{};
+  RhsCheck c;  // its members start at 0, its scratch geometry with the start
   if (!Start_RHS_Check(&c, joint, load_case, file, nullptr)) return 0;
   const bool ih = g->braceKind == MEMBER_IH;
   const bool longitudinal = !ih && !g->plateOrientation;

@@ -116,7 +116,7 @@ static bool Flange_Plate_Suffices(const JointRecord* joint, int i, OLIFile* deta
     const bool beta_ok = beta_p <= 0.85;
     if (detail)
       Write_OLI_Text(detail, "%sBeiwert " OLI_BETA "╬\\p╬r = b╬\\%d╬r/b╬\\p╬r = %.3lf %s 0.85%s%s\n"_cp,
-                     OLI_Indent_Prefix, Get_Printed_Brace_Number(i), beta_p,
+                     OLI_Indent_Prefix, Get_Printed_Brace_Number(g, i), beta_p,
                      Get_Less_Sign_LE(float(beta_p), 0.85f), beta_ok ? "" : "  ", beta_ok ? "" : Get_Advice_Marker());
     if (!beta_ok) EC3_Advice_Pending = 1;
     ok = ok && beta_ok;
@@ -257,7 +257,7 @@ int Check_Reinforced_RHS_Chord_Joint(JointRecord* joint, int load_case, OLIFile*
   const int count = g->braceCount < 2 ? g->braceCount : 2;
   for (int i = 0; i < count; ++i) {
     if (i > 0 && normal) Add_OLI_Space_Before(0.3);
-    if (file) Write_OLI_Text(file, "%s╬_Strebe %d╬r\n"_cp, OLI_Indent_Prefix, Get_Printed_Brace_Number(i));
+    if (file) Write_OLI_Text(file, "%s╬_Strebe %d╬r\n"_cp, OLI_Indent_Prefix, Get_Printed_Brace_Number(g, i));
     if (!Check_Brace(joint, load_case, file, i, detail)) result = 0;
   }
   return result;

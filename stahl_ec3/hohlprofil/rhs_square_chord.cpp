@@ -12,6 +12,7 @@
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
 #include "stahl_ec3/hohlprofil/rhs_joint_check.h"
 #include "stahl_ec3/hohlprofil/rhs_validity.h"
+#include "stahl_ec3/member_check.h"
 #include "stahl_ec3/profil_values.h"
 
 static bool Is_Square(const ProfileRecord* p) { return std::fabs(p->h - p->b_fo) <= 0.01; }
@@ -112,15 +113,14 @@ int Check_Square_Chord_Joint_Table_7_10(JointRecord* joint, int load_case, OLIFi
   if (std::fabs(v[RESULT_MIP1_ED]) > 0.001 || std::fabs(v[RESULT_MOP1_ED]) > 0.001) return 0;
   if (Check_RHS_Table_7_9_Conditions(joint, nullptr)) return 0;
   if (Check_RHS_Chord_Validity(joint, load_case, file)) return 1;
-  if (Check_RHS_Table_7_9_Conditions(joint, file)) return 1;
+  // The conditions hold (tested above); a print list shows their lines.
+  if (file && Check_RHS_Table_7_9_Conditions(joint, file)) return 1;
   if (joint->validityOnly) return 1;
 
   if (joint->useCidect) {
-    Set_Plastic_Moduli_Switch(1);
-    if (Calc_Profile_Section_Values(&g->chord, nullptr, 0, nullptr)) g->chord.W_pl_y = 0.0;
-    Set_Plastic_Moduli_Switch(0);
+    if (Calc_Member_Plastic_Section_Values(&g->chord)) g->chord.W_pl_y = 0.0;
   }
-  RhsCheck c{};
+  RhsCheck c;  // its members start at 0, its scratch geometry with the start
   if (!Start_RHS_Check(&c, joint, load_case, file, nullptr)) return 0;
   c.result = 1;
   const bool k_joint = c.type == JOINT_KN;

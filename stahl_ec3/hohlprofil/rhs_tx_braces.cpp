@@ -390,10 +390,47 @@ static void Store_Moment(const RhsCheck* c, bool wanted, int field, double M) {
   if (wanted) Store(c, field, M);
 }
 
+// A mode's resistances (its moments where they are wanted) and its
+// verdict into the row.
+static void Judge_Mode(const RhsCheck* c, const RhsBrace* b, const TxModes* m, int rd_field, int mip_field,
+                       int mop_field, int u_field, const char* name, double N, double Mip, double Mop) {
+  Store(c, rd_field + b->k, N);
+  Store_Moment(c, m->moments && c->want_ip, mip_field, Mip);
+  Store_Moment(c, m->moments && c->want_op, mop_field, Mop);
+  Judge(c, b, m, u_field + b->k, name, N);
+}
+
 static const char* const FACE = "Nachweis Flanschversagen des Gurtstabs";
 static const char* const WALL = "Nachweis Seitenwandversagen des Gurtstabs";
 static const char* const BRACE = "Nachweis Versagen der Strebe";
 static const char* const PUNCH = "Nachweis Durchstanzen";
+
+// The verdicts of the modes from the resistances in m.
+static void Judge_Face(const RhsCheck* c, const RhsBrace* b, const TxModes* m) {
+  Judge_Mode(c, b, m, RESULT_RD_CHORD_FACE, RESULT_MIP_RD_CHORD_FACE, RESULT_MOP_RD_CHORD_FACE,
+             RESULT_U_CHORD_FACE, FACE, m->Nface, m->MipFace, m->MopFace);
+}
+static void Judge_Wall(const RhsCheck* c, const RhsBrace* b, const TxModes* m) {
+  Judge_Mode(c, b, m, RESULT_RD_SIDE_WALL, RESULT_MIP_RD_SIDE_WALL, RESULT_MOP_RD_SIDE_WALL,
+             RESULT_U_SIDE_WALL, WALL, m->Nwall, m->MipWall, m->MopWall);
+}
+static void Judge_Brace(const RhsCheck* c, const RhsBrace* b, const TxModes* m) {
+  Judge_Mode(c, b, m, RESULT_RD_BRACE, RESULT_MIP_RD_BRACE, RESULT_MOP_RD_BRACE, RESULT_U_BRACE, BRACE,
+             m->Nbrace, m->MipBrace, m->MopBrace);
+}
+static void Judge_Punching(const RhsCheck* c, const RhsBrace* b, const TxModes* m) {
+  Store(c, RESULT_RD_PUNCHING + b->k, m->Npunch);
+  Judge(c, b, m, RESULT_U_PUNCHING + b->k, PUNCH, m->Npunch);
+}
+// Chord distortion of a T joint, an out-of-plane resistance of its own.
+static bool Has_Distortion(const RhsCheck* c, const TxModes* m) {
+  const JointGeometryRecord* g = c->geometry;
+  return m->moments && c->want_op && c->type == JOINT_TY && !g->chordDistortionPrevented &&
+         !g->sideWallsOnly;
+}
+static void Judge_Distortion(const RhsCheck* c, const TxModes* m) {
+  Store(c, RESULT_MOP_RD_CHORD_FACE + 3, m->MopDistortion);
+}
 
 static void Tell_Skip(const RhsCheck* c, const char* what) {
   if (c->skips) Write_OLI_Text(c->file, "%s%s nicht erforderlich\n", OLI_Indent_Prefix, what);
@@ -404,7 +441,6 @@ static void Tell_Skip(const RhsCheck* c, const char* what) {
 // interpolation could not be formed.
 static int Tx_Run(RhsCheck* c, const RhsBrace* b, TxModes* m, bool judge) {
   const JointGeometryRecord* g = c->geometry;
-  const int k = b->k;
   char symbol[32];
   Name_RHS_Resistance(c, symbol, sizeof symbol, "N╬\\%d,Rd╬r"_cp, b->n);
   const bool walls = !g->withoutSideWalls, others = !g->sideWallsOnly;
@@ -416,12 +452,7 @@ static int Tx_Run(RhsCheck* c, const RhsBrace* b, TxModes* m, bool judge) {
     if (!std::isnan(N)) N = Apply_RHS_Brace_Factors(c, b, symbol, N, false);
     m->Nface = N;
     if (m->moments) Tx_Face_Moments(c, b, m);
-    if (judge) {
-      Store(c, RESULT_RD_CHORD_FACE + k, N);
-      Store_Moment(c, m->moments && c->want_ip, RESULT_MIP_RD_CHORD_FACE, m->MipFace);
-      Store_Moment(c, m->moments && c->want_op, RESULT_MOP_RD_CHORD_FACE, m->MopFace);
-      Judge(c, b, m, RESULT_U_CHORD_FACE + k, FACE, N);
-    }
+    if (judge) Judge_Face(c, b, m);
     if (m->beta < 0.85) Tell_Skip(c, "Nachweis des Seitenwandversagens des Gurtstabs"_cp);
   } else if (!m->face) {
     Tell_Skip(c, "Nachweis des Flanschversagens des Gurtstabs");
@@ -481,12 +512,7 @@ static int Tx_Run(RhsCheck* c, const RhsBrace* b, TxModes* m, bool judge) {
     }
     m->Nwall = N;
     if (m->moments) Tx_Wall_Moments(c, b, m);
-    if (judge) {
-      Store(c, RESULT_RD_SIDE_WALL + k, N);
-      Store_Moment(c, m->moments && c->want_ip, RESULT_MIP_RD_SIDE_WALL, m->MipWall);
-      Store_Moment(c, m->moments && c->want_op, RESULT_MOP_RD_SIDE_WALL, m->MopWall);
-      Judge(c, b, m, RESULT_U_SIDE_WALL + k, WALL, N);
-    }
+    if (judge) Judge_Wall(c, b, m);
   }
 
   if (m->brace && others) {
@@ -496,12 +522,7 @@ static int Tx_Run(RhsCheck* c, const RhsBrace* b, TxModes* m, bool judge) {
     if (!std::isnan(N)) N = Apply_RHS_Brace_Factors(c, b, symbol, N, false);
     m->Nbrace = N;
     if (m->moments) Tx_Brace_Moments(c, b, beff, m);
-    if (judge) {
-      Store(c, RESULT_RD_BRACE + k, N);
-      Store_Moment(c, m->moments && c->want_ip, RESULT_MIP_RD_BRACE, m->MipBrace);
-      Store_Moment(c, m->moments && c->want_op, RESULT_MOP_RD_BRACE, m->MopBrace);
-      Judge(c, b, m, RESULT_U_BRACE + k, BRACE, N);
-    }
+    if (judge) Judge_Brace(c, b, m);
   } else if (!m->brace && others) {
     Tell_Skip(c, "Nachweis des Versagens der Strebe");
   }
@@ -511,10 +532,7 @@ static int Tx_Run(RhsCheck* c, const RhsBrace* b, TxModes* m, bool judge) {
     double N = Tx_Punching(c, b);
     if (!std::isnan(N)) N = Apply_RHS_Brace_Factors(c, b, symbol, N, false);
     m->Npunch = N;
-    if (judge) {
-      Store(c, RESULT_RD_PUNCHING + k, N);
-      Judge(c, b, m, RESULT_U_PUNCHING + k, PUNCH, N);
-    }
+    if (judge) Judge_Punching(c, b, m);
   } else if (others && c->skips) {
     if (c->cidect)
       Write_OLI_Text(c->file,
@@ -528,11 +546,25 @@ static int Tx_Run(RhsCheck* c, const RhsBrace* b, TxModes* m, bool judge) {
                      OLI_Indent_Prefix, m->beta, 1.0 - 1.0 / c->gamma);
   }
 
-  // Chord distortion of T joints, an out-of-plane resistance of its own.
-  if (m->moments && c->want_op && c->type == JOINT_TY && !g->chordDistortionPrevented && others) {
+  if (Has_Distortion(c, m)) {
     Tx_Distortion(c, b, m);
-    if (judge) Store(c, RESULT_MOP_RD_CHORD_FACE + 3, m->MopDistortion);
+    if (judge) Judge_Distortion(c, m);
   }
+  return 1;
+}
+
+// The verdicts of a run without a print list from the resistances the
+// silent run formed into m (formed: what that run returned): the same
+// modes in the same order, each formed once.
+static int Tx_Judge(const RhsCheck* c, const RhsBrace* b, const TxModes* m, int formed) {
+  const JointGeometryRecord* g = c->geometry;
+  const bool walls = !g->withoutSideWalls, others = !g->sideWallsOnly;
+  if (m->face && others) Judge_Face(c, b, m);
+  if (!formed) return 0;  // the side walls' interpolation failed
+  if (m->wall && walls) Judge_Wall(c, b, m);
+  if (m->brace && others) Judge_Brace(c, b, m);
+  if (m->punch && others) Judge_Punching(c, b, m);
+  if (Has_Distortion(c, m)) Judge_Distortion(c, m);
   return 1;
 }
 
@@ -581,11 +613,13 @@ int Check_RHS_TX_Brace(RhsCheck* c, const RhsBrace* b) {
   m.MipFace = m.MopFace = m.MipWall = m.MopWall = m.MipBrace = m.MopBrace = m.MopDistortion = NAN;
 
   // The resistances once without a word, for the smallest moment
-  // resistances every mode's utilisation takes.
+  // resistances every mode's utilisation takes.  Without a print list the
+  // verdicts are judged from them; with one, the run that prints forms
+  // them again line by line.
   RhsCheck quiet = *c;
   quiet.file = nullptr;
   quiet.normal = quiet.detailed = quiet.extended = quiet.skips = false;
-  Tx_Run(&quiet, b, &m, false);
+  const int formed = Tx_Run(&quiet, b, &m, false);
   const JointGeometryRecord* g = c->geometry;
   const bool others = !g->sideWallsOnly, walls = !g->withoutSideWalls;
   const bool face = m.face && others, wall = m.wall && walls, brace = m.brace && others;
@@ -607,5 +641,6 @@ int Check_RHS_TX_Brace(RhsCheck* c, const RhsBrace* b) {
       Write_OLI_Text(c->file, "  M╬\\op,1,Rd╬r = %.2lf kNm"_cp, m.MopMin * 1e-6);
     Write_OLI_Text(c->file, "\n");
   }
+  if (!c->file) return Tx_Judge(c, b, &m, formed);
   return Tx_Run(c, b, &m, true);
 }

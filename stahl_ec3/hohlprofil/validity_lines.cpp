@@ -13,6 +13,7 @@
 #include "jovlib/olifmt.h"
 #include "jovlib/olitext.h"
 #include "stahl_ec3/ct_class.h"
+#include "stahl_ec3/hohlprofil/validity_memo.h"
 
 enum { LINE_SIZE = 256, PART_SIZE = 128 };
 
@@ -126,7 +127,7 @@ static void Expand(const char* text, const ValidityCase* c, const char* number, 
       continue;
     }
     char brace[16];
-    Format_OLI_Text(brace, sizeof brace, "%d", Get_Printed_Brace_Number(*p == '#' ? k : 1 - k));
+    Format_OLI_Text(brace, sizeof brace, "%d", Get_Printed_Brace_Number(c->g, *p == '#' ? k : 1 - k));
     put(brace);
   }
   out[o] = '\0';
@@ -300,8 +301,91 @@ static bool Test_Row(ValidityRun* run, const ValidityCase* c, const ValidityRow*
   return true;
 }
 
+/* ---- kept verdicts ---- */
+
+static bool Reads_Force_Size(const ValidityRow* row) {
+  return row->measure == Measure_Chord_Class || row->measure == Measure_Brace_Class;
+}
+
+// The forces as the rows read them besides the classes: by sign, with
+// ±0.001 N as none (as Case_Conditions takes them).
+static unsigned Force_Signs(const ValidityCase* c) {
+  unsigned signs = 0;
+  const double forces[1 + JOINT_BRACES] = {c->N0, c->N[0], c->N[1], c->N[2]};
+  for (double N : forces) signs = signs << 2 | (N > 0.001 ? 1u : N < -0.001 ? 2u : 0u);
+  return signs;
+}
+
+static bool Is_Kept_Run(const ValidityKeptRun* k, const ValidityCase* c, const ValidityRow* rows,
+                        int count, bool square_chord, unsigned signs) {
+  // The fields the partial computations change tell most runs apart
+  // before the geometry's bytes.
+  const JointGeometryRecord& g = k->geometry;
+  return k->rows == rows && k->count == count && k->squareChord == square_chord &&
+         k->useCidect == c->joint->useCidect && k->forceSigns == signs &&
+         g.jointType == c->g->jointType && g.braceCount == c->g->braceCount &&
+         g.spatial == c->g->spatial && g.beta == c->g->beta &&
+         std::memcmp(&g, c->g, sizeof g) == 0;
+}
+
+// The rows under a kept run: its verdict and the rows that read a force's
+// size tested anew.
+static void Replay_Kept_Run(ValidityRun* run, const ValidityKeptRun* k, const ValidityCase* base) {
+  if (k->failed) run->failed = true;
+  for (int i = 0; i < k->loadedCount; ++i) {
+    ValidityCase c = *base;
+    c.k = k->loadedBrace[i];
+    Test_Row(run, &c, &k->rows[k->loadedRow[i]]);
+  }
+}
+
+// Tests row i of the table for c as Run_Validity_Rows does, and notes it
+// in the run being kept (when there is one).
+static bool Test_Noted_Row(ValidityRun* run, const ValidityCase* c, const ValidityRow* rows, int i,
+                           ValidityKeptRun* kept, bool* keepable) {
+  if (!kept) return Test_Row(run, c, &rows[i]);
+  const bool loaded = Reads_Force_Size(&rows[i]);
+  if (loaded) {
+    if (kept->loadedCount == VALIDITY_KEPT_ROWS) *keepable = false;
+    if (*keepable) {
+      kept->loadedRow[kept->loadedCount] = static_cast<short>(i);
+      kept->loadedBrace[kept->loadedCount++] = static_cast<signed char>(c->k);
+    }
+  }
+  const bool failed_before = run->failed;
+  run->failed = false;
+  const bool go_on = Test_Row(run, c, &rows[i]);
+  if (!loaded && run->failed) kept->failed = true;
+  if (loaded && !go_on) *keepable = false;  // a verdict of the forces would end the rows
+  run->failed = run->failed || failed_before;
+  return go_on;
+}
+
 void Run_Validity_Rows(ValidityRun* run, const ValidityCase* base, const ValidityRow* rows, int count,
                        bool square_chord) {
+  // Kept only where no line is printed and the rows read nothing of the
+  // family's own besides the joint.
+  ValidityMemo* memo = run->file || base->data ? nullptr : base->joint->validityMemo;
+  const unsigned signs = memo ? Force_Signs(base) : 0;
+  for (int e = 0; memo && e < memo->count; ++e) {
+    if (!Is_Kept_Run(&memo->kept[e], base, rows, count, square_chord, signs)) continue;
+    Replay_Kept_Run(run, &memo->kept[e], base);
+    return;
+  }
+  ValidityKeptRun* kept = nullptr;
+  bool keepable = true;
+  if (memo) {
+    const int slot = memo->count < VALIDITY_KEPT_TABLES ? memo->count : memo->next;
+    kept = &memo->kept[slot];
+    *kept = ValidityKeptRun{};
+    kept->rows = rows;
+    kept->count = count;
+    kept->squareChord = square_chord;
+    kept->useCidect = base->joint->useCidect;
+    kept->forceSigns = signs;
+    std::memcpy(&kept->geometry, base->g, sizeof kept->geometry);
+  }
+
   const JointGeometryRecord* g = base->g;
   const int braces = std::clamp(g->braceCount, 0, 2);
   for (int r = 0; r < count;) {
@@ -310,7 +394,7 @@ void Run_Validity_Rows(ValidityRun* run, const ValidityCase* base, const Validit
       const bool overlapping = rows[r].scope == ROW_OVERLAPPING;
       c.k = overlapping ? (g->overlappedBrace ? 0 : 1) : -1;
       if ((!overlapping || braces == 2) && Applies(&rows[r], &c, Case_Conditions(&c), square_chord))
-        Test_Row(run, &c, &rows[r]);
+        Test_Noted_Row(run, &c, rows, r, kept, &keepable);
       ++r;
       continue;
     }
@@ -321,10 +405,21 @@ void Run_Validity_Rows(ValidityRun* run, const ValidityCase* base, const Validit
       c.k = k;
       const unsigned bits = Case_Conditions(&c);
       for (int i = r; i < end; ++i)
-        if (Applies(&rows[i], &c, bits, square_chord) && !Test_Row(run, &c, &rows[i])) break;
+        if (Applies(&rows[i], &c, bits, square_chord) && !Test_Noted_Row(run, &c, rows, i, kept, &keepable))
+          break;
     }
     r = end;
   }
+
+  if (!kept) return;
+  if (!keepable) {
+    kept->rows = nullptr;  // a taken slot matches nothing
+    return;
+  }
+  if (memo->count < VALIDITY_KEPT_TABLES)
+    ++memo->count;
+  else
+    memo->next = (memo->next + 1) % VALIDITY_KEPT_TABLES;
 }
 
 /* ---- what the rows measure ---- */

@@ -178,6 +178,34 @@ TEST_F(ChsChord, MomentsOfBrace1MeetTheSmallestMomentResistance) {
   EXPECT_NEAR(Value(j, RESULT_U_PUNCHING), 0.5341108 + op, 1e-6);
 }
 
+// Without a print list a brace's modes take the resistances formed once:
+// the row is the printed run's, field by field, and the hand values of
+// the test above hold (chord face 0.7106283 + 1e3/9858976).
+TEST_F(ChsChord, WithoutAPrintListTheModesTakeTheResistancesFormedOnce) {
+  const struct {
+    int type, braces;
+    double N1, N2, N0, Mip, Mop;
+  } cases[] = {
+      {JOINT_TY, 1, -120e3, 0, 0, 5e6, 1e3},    {JOINT_TY, 1, 150e3, 0, -400e3, 0, 2e6},
+      {JOINT_X, 1, -100e3, 0, 200e3, 0, 0},     {JOINT_KN, 2, -100e3, 100e3, -300e3, 0, 0},
+  };
+  for (const auto& c : cases) {
+    JointRecord printed = Tube_Joint(c.type, c.braces), silent = Tube_Joint(c.type, c.braces);
+    if (c.type == JOINT_KN) printed.geometry.gap = silent.geometry.gap = 20;
+    Forces(printed, c.N1, c.N2, c.N0, c.Mip, c.Mop);
+    Forces(silent, c.N1, c.N2, c.N0, c.Mip, c.Mop);
+    EXPECT_EQ(Check(printed), 1);
+    EXPECT_EQ(Check_CHS_Chord_Joint(&silent, 0, nullptr), 1);
+    for (int field = RESULT_N0_ED; field < RESULT_ROTATION; ++field)
+      EXPECT_EQ(Value(silent, field), Value(printed, field)) << c.type << " field " << field;
+  }
+  JointRecord j = Tube_Joint(JOINT_TY);
+  Forces(j, -120e3, 0, 0, 5e6, 1e3);
+  EXPECT_EQ(Check_CHS_Chord_Joint(&j, 0, nullptr), 1);
+  EXPECT_NEAR(Value(j, RESULT_U_CHORD_FACE), 0.7106283 + 1e3 / 9858976, 1e-6);
+  EXPECT_NEAR(Value(j, RESULT_U_PUNCHING), 0.5341108 + 1e3 / 9858976, 1e-6);
+}
+
 TEST_F(ChsChord, AMomentOnAKJointMakesItNotVerifiable) {
   JointRecord j = Tube_Joint(JOINT_KN, 2);
   j.geometry.gap = 20;

@@ -193,7 +193,7 @@ TEST_F(ChsValidity, OnlyTheFirstTwoBracesAreTestedAndASubstituteBraceKeepsItsNum
   // Brace 3 computed in position 1 is printed as brace 3.
   j = Tube_Joint(JOINT_TY, 168.3, 10);
   j.results[0].value[RESULT_N_ED] = 10e3;
-  Substitute_Brace_Number = 3;
+  j.geometry.substituteBrace = 3;
   EXPECT_EQ(Check(j, &result),
             Lines_Of(Head("Tabelle 7.1, ", "T-/Y") + Ok("Gurt: 10 < " + kRatio0 + " = 16.830 < 50") +
                      Ok("Strebe 3: 0.2 < d\xCE\\3\xCEr/d\xCE\\0\xCEr = 0.528 < 1") +

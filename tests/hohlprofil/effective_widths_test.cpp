@@ -53,7 +53,7 @@ TEST_F(EffectiveWidths, PunchingWidthIsTenThicknessesOverTheChordWidthCappedAtTh
   }
   // A brace computed in position 1 keeps its own number.
   JointRecord j = Box_Joint(JOINT_TY, 200, 8);
-  Substitute_Brace_Number = 3;
+  j.geometry.substituteBrace = 3;
   EXPECT_EQ(Printed([&](OLIFile* f) { Calc_Effective_Width_bep(&j.geometry, 0, f); }),
             Lines_Of(kBep + "b" + Sub("3") + " = 40.00 mm\n"));
 }

@@ -251,7 +251,8 @@ TEST_F(PlateLoadCase, DoubleJointsAreVerifiedAsXJoints) {
   EXPECT_NEAR(Value(RESULT_U_BRACE_TOTAL + 1), 100e3 / kCrossRd, 1e-12);
   EXPECT_NEAR(Value(RESULT_U_TOTAL), 200e3 / kCrossRd, 1e-12);
   EXPECT_NE(printed.find(" \xCE_Strebe 2:\n"), std::string::npos) << printed;  // brace 2 by its number
-  EXPECT_EQ(Substitute_Brace_Number, 2);
+  EXPECT_EQ(Test_Proof_Run.caseCopy.geometry.substituteBrace, 2);  // brace 2 printed as such
+  EXPECT_EQ(Test_Proof_Run.work.geometry.substituteBrace, 0);
   // In detailed output the total of a split joint has its own heading.
   EXPECT_TRUE(Has_Lines(printed, "\xCEHGesamt\nU" + Sub("Lk1") + " = 0.670  <  1  " + kOk + "\n"))
       << printed;

@@ -258,7 +258,7 @@ TEST_F(TubeLoadCase, ThirdBraceOfAKTJointIsVerifiedAsATJointInItsOwnPosition) {
   const double kt_face = K_Gap_Rd(238.1 / 3, 45, 20) * Sin(45);
   EXPECT_NEAR(Value(RESULT_U_CHORD_FACE), (100e3 * Sin(45) + 80e3) / kt_face, 1e-9);
   EXPECT_NEAR(Value(RESULT_U_CHORD_FACE), 0.5370, 1e-4);
-  EXPECT_EQ(Substitute_Brace_Number, 0);
+  EXPECT_EQ(Test_Proof_Run.work.geometry.substituteBrace, 0);  // the later checks print their own numbers
   // Brace 3 with brace 1 on the chord face governs the total.
   EXPECT_TRUE(Has_Lines(printed, "\xCE_Gesamt:\xCEr U" + Sub("Lk1") + " = 0.537  <  1  " + kOk + "\n"))
       << printed;

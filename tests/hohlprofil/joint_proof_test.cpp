@@ -97,6 +97,22 @@ TEST_F(JointProof, ComputingWithoutAPrintListFillsTheCallersResults) {
   EXPECT_EQ(joint_.results[0].rotationOk, 0);  // stays with the working copy
 }
 
+// The same joint with a chord moment of 9000 Nmm, 0.009 kNm, which shows
+// as 0 and is computed as 0: U = 0.4110 as without it.
+TEST_F(JointProof, AProofLeavesTheCallersLoadTableAsItWas) {
+  joint_.loads[0].M0l = 9000;
+  const LoadCaseRow* table = joint_.loads;
+  result_ = Print_Joint_Proof(&joint_, nullptr);
+  EXPECT_EQ(result_, JOINT_PROOF_DONE);
+  EXPECT_EQ(joint_.loads, table);
+  EXPECT_EQ(joint_.loads[0].M0l, 9000.0);
+  EXPECT_EQ(joint_.loads[0].N1, -100e3);
+  ASSERT_EQ(joint_.resultCount, 1);
+  EXPECT_NEAR(joint_.results[0].value[RESULT_U_TOTAL], 0.4110, 0.4110 * 0.005);
+  EXPECT_EQ(joint_.results[0].value[RESULT_M0_ED], 0.0);
+  EXPECT_EQ(joint_.governingCase, 1);
+}
+
 TEST_F(JointProof, AStandardPrintOutRunsFromTheTitleToTheRules) {
   const std::string p = Proof();
   const size_t title = p.find("Nachweis eines geschwei\xE1ten Hohlprofilknotens  \xCES");
@@ -263,6 +279,32 @@ TEST_F(JointProof, AJointOutsideItsRangeOfValidityIsNeverProvided) {
   joint_.validityEnforced = 0;
   joint_.print.resultMode = 1;
   EXPECT_NE(Proof().find("Nachweis erbracht"), std::string::npos);
+}
+
+// Without a print list the range of validity is kept per geometry and
+// force sign, the class of a compressed brace tested in each combination:
+// the flags and numbers are those of the proof with its print list.  Brace
+// CHS 139.7 × 2.5 of S235: d/t = 55.88 is class 2 (50 < 55.88 <= 70),
+// enough for a compressed brace, but above the 50 of a tension brace;
+// d1/d0 = 139.7/168.3 = 0.830 keeps its range.
+TEST_F(JointProof, WithoutAPrintListTheRangeOfValidityFollowsEachCombination) {
+  joint_.geometry.braces[0].profile = Computed(Tube(139.7, 2.5));
+  Resize_Load_Table(&joint_, 4);
+  const double N1[] = {-100e3, 100e3, -50e3, 60e3};
+  const int outside[] = {0, 1, 0, 1};
+  for (int i = 0; i < 4; ++i) joint_.loads[i].N1 = N1[i];
+  result_ = Print_Joint_Proof(&joint_, nullptr);
+  ASSERT_EQ(joint_.resultCount, 4);
+  std::vector<JointResultRecord> computed(joint_.results, joint_.results + 4);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(computed[i].validityViolated, outside[i]) << i;
+  EXPECT_EQ(joint_.validityViolated, 1);
+  const std::string p = Proof();
+  EXPECT_NE(p.find("Strebe 1: d" + Sub("1") + "/t" + Sub("1") + " = 55.880 > 50"), std::string::npos) << p;
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(joint_.results[i].validityViolated, outside[i]) << i;
+    for (int field = RESULT_N0_ED; field < RESULT_ROTATION; ++field)
+      EXPECT_EQ(joint_.results[i].value[field], computed[i].value[field]) << i << " " << field;
+  }
 }
 
 // A resistance that cannot be formed leaves its combination not

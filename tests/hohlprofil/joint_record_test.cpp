@@ -122,6 +122,33 @@ TEST_F(JointRecordOps, CopyTakesEverythingButTheResults) {
   EXPECT_STREQ(a.print.remark, "Vorbemerkung");
 }
 
+TEST_F(JointRecordOps, SettingsAreCopiedWithoutAnyRows) {
+  Set_Default_Joint_Data(&a);
+  Resize_Load_Table(&a, 3);
+  a.loadUnit = 1;
+  a.loads[2].N1 = -150e3;
+  Set_Print_Remark(&a.print, "Vorbemerkung");
+  a.useCidect = 1;
+  a.geometry.eccentricity = 4.5;
+  Copy_Joint_Settings(&a, &b);
+  EXPECT_EQ(b.loads, nullptr);
+  EXPECT_EQ(b.results, nullptr);
+  EXPECT_EQ(b.loadCount, 0);
+  EXPECT_EQ(b.resultCount, 0);
+  EXPECT_EQ(b.loadUnit, 1);
+  EXPECT_EQ(b.useCidect, 1);
+  ASSERT_NE(b.print.remark, nullptr);
+  EXPECT_NE(b.print.remark, a.print.remark);
+  EXPECT_STREQ(b.print.remark, "Vorbemerkung");
+  EXPECT_EQ(b.geometry.eccentricity, 4.5);
+  EXPECT_TRUE(Compare_Joint_Geometry(&a.geometry, &b.geometry));
+  EXPECT_EQ(b.governingCase, -1);
+  // The source keeps its rows; onto itself nothing changes.
+  Copy_Joint_Settings(&a, &a);
+  EXPECT_EQ(a.loadCount, 3);
+  EXPECT_EQ(a.loads[2].N1, -150e3);
+}
+
 TEST_F(JointRecordOps, GeometriesCompareByWhatTheSceneShows) {
   Set_Default_Joint_Data(&a);
   Copy_Joint_Data(&a, &b);

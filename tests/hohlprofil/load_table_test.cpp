@@ -146,6 +146,48 @@ TEST_F(LoadTable, ValuesThatWouldShowAsZeroBecomeZero) {
   EXPECT_TRUE(Has_Load_Values(&r));
 }
 
+TEST_F(LoadTable, SmallLoadsAreFoundWhereZeroingWouldChangeThem) {
+  // Unit 0 shows kN and kNm: 9 N is 0.009 kN, 9000 Nmm 0.009 kNm (both
+  // below 0.01); 10 N and 10 000 Nmm show as 0.01.  A zero changes only
+  // when it is negative.
+  Resize_Load_Table(&j, 3);
+  const struct {
+    double LoadCaseRow::*field;
+    double value;
+    int small;
+  } cases[] = {
+      {&LoadCaseRow::N1, 9.0, 1},       {&LoadCaseRow::N1, -9.0, 1},
+      {&LoadCaseRow::N1, 10.0, 0},      {&LoadCaseRow::V0r, 9.0, 1},
+      {&LoadCaseRow::Mip1, 9000.0, 1},  {&LoadCaseRow::Mip1, 10e3, 0},
+      {&LoadCaseRow::M0r, 9.0, 1},      {&LoadCaseRow::N0l, 0.0, 0},
+      {&LoadCaseRow::N0l, -0.0, 1},
+  };
+  for (const auto& c : cases) {
+    Resize_Load_Table(&j, 3);
+    j.loads[0].N2 = 50e3;
+    j.loads[2].*c.field = c.value;  // the last row counts as the first
+    EXPECT_EQ(Has_Small_Loads(&j), c.small) << c.value;
+  }
+  // Each of the 13 values is read: 9 N and 9 Nmm show as 0.
+  for (double LoadCaseRow::*field :
+       {&LoadCaseRow::N1, &LoadCaseRow::N2, &LoadCaseRow::N3, &LoadCaseRow::Mip1, &LoadCaseRow::Vip1,
+        &LoadCaseRow::Mop1, &LoadCaseRow::Vop1, &LoadCaseRow::N0l, &LoadCaseRow::M0l, &LoadCaseRow::V0l,
+        &LoadCaseRow::N0r, &LoadCaseRow::M0r, &LoadCaseRow::V0r}) {
+    Resize_Load_Table(&j, 1);
+    j.loads[0].*field = 9.0;
+    EXPECT_EQ(Has_Small_Loads(&j), 1);
+  }
+  // In N and Nm (unit 2) 9 N and 9000 Nmm = 9 Nm show.
+  Resize_Load_Table(&j, 1);
+  j.loadUnit = 2;
+  j.loads[0].N1 = 9.0;
+  j.loads[0].M0l = 9000.0;
+  EXPECT_EQ(Has_Small_Loads(&j), 0);
+  j.loads[0].N1 = 0.009;
+  EXPECT_EQ(Has_Small_Loads(&j), 1);
+  EXPECT_EQ(Has_Small_Loads(nullptr), 0);
+}
+
 TEST_F(LoadTable, FiveRowsPrintATableOfTheColumnsThatCarryValues) {
   j.geometry.jointType = JOINT_TY;
   j.print.sketches = 0;

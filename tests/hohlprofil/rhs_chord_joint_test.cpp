@@ -204,6 +204,40 @@ TEST_F(RhsChordJoint, EveryModeTakesTheSmallestMomentResistanceOfTheModesChecked
   EXPECT_NEAR(V(j, RESULT_U_PUNCHING), 0.294626 + 0.123611, 5e-5);
 }
 
+// Without a print list the modes of a T, Y or X brace are judged from the
+// resistances formed once: the row is the printed run's, field by field.
+// The hand values of the tests above: U = 0.402757 + 0.141658 + 0.207190
+// on the face of brace 100 × 100 × 5 under N1 = -100 kN, M_ip = 2 kNm,
+// M_op = 3 kNm; U_brace = 0.234546 + 0.123611 of brace 135 × 135 × 5 under
+// N1 = +200 kN, M_ip = 5 kNm.
+TEST_F(RhsChordJoint, WithoutAPrintListEveryModeIsJudgedFromTheResistancesFormedOnce) {
+  const struct {
+    double h, b, N1, Mip, Mop;
+    int prevented;
+  } cases[] = {
+      {100, 100, -100e3, 2e6, 3e6, 0}, {100, 100, -100e3, 2e6, 3e6, 1}, {60, 100, -50e3, 0, 4e6, 0},
+      {135, 135, 200e3, 5e6, 0, 0},    {135, 135, -150e3, 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    JointRecord printed = T_Joint(150, 150, 8, c.h, c.b), silent = T_Joint(150, 150, 8, c.h, c.b);
+    printed.geometry.chordDistortionPrevented = silent.geometry.chordDistortionPrevented = c.prevented;
+    Forces(printed, c.N1, c.Mip, c.Mop);
+    Forces(silent, c.N1, c.Mip, c.Mop);
+    EXPECT_EQ(Check(printed), 1);
+    EXPECT_EQ(Check_RHS_Chord_Joint(&silent, 0, nullptr), 1);
+    for (int field = RESULT_N0_ED; field < RESULT_ROTATION; ++field)
+      EXPECT_EQ(V(silent, field), V(printed, field)) << c.h << " " << c.N1 << " field " << field;
+  }
+  JointRecord j = T_Joint(150, 150, 8, 100, 100);
+  Forces(j, -100e3, 2e6, 3e6);
+  EXPECT_EQ(Check_RHS_Chord_Joint(&j, 0, nullptr), 1);
+  EXPECT_NEAR(V(j, RESULT_U_CHORD_FACE), 0.402757 + 0.141658 + 0.207190, 1e-5);
+  j = T_Joint(150, 150, 8, 135, 135);
+  Forces(j, 200e3, 5e6);
+  EXPECT_EQ(Check_RHS_Chord_Joint(&j, 0, nullptr), 1);
+  EXPECT_NEAR(V(j, RESULT_U_BRACE), 0.234546 + 0.123611, 5e-5);
+}
+
 TEST_F(RhsChordJoint, KJointWithGapChecksEveryModeAndTheChordInTheGap) {
   // β = (80+80+80+80)/(4·150) = 0.5333, γ = 150/16 = 9.375, k_n 1 (chord
   // N0 = -500 kN: σ0 = 93.56, n = 0.263565, 1.3 - 0.4·0.263565/0.5333 > 1).

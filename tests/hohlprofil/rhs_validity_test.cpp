@@ -8,6 +8,7 @@
 #include "joint_lines.h"
 #include "stahl_ec3/hohlprofil/joint_beta.h"
 #include "stahl_ec3/hohlprofil/ih_chord_validity.h"
+#include "stahl_ec3/hohlprofil/validity_memo.h"
 
 // Everything of this file in a namespace of its own: the test programs
 // compile their files together, in batches.
@@ -290,6 +291,53 @@ TEST_F(RhsValidity, BraceSlendernessAndClassByForce) {
   EXPECT_EQ(Check(j, &result),
             Lines_Of(Failed_Line("Strebe 2: b" + Sub("2") + "/t" + Sub("2") + " = 40.000 > 35") +
                      kRangeViolated));
+}
+
+TEST_F(RhsValidity, KeptVerdictsFollowTheGeometryTheSignsAndTheClass) {
+  // Without a print list a proof keeps the verdicts per geometry and force
+  // signs; a compressed member's class is tested again every time.  Tube
+  // 120 × 2 on a 200 × 200 × 8 chord: d/b0 = 0.6 and h/b = 1 keep their
+  // ranges; d/t = 60 is class 2 (50 < 60 <= 70, S235), too much for a
+  // compressed tube, and above the 50 of a tension brace.
+  JointRecord j = Box_Joint(JOINT_TY, 200, 200, 8);
+  j.geometry.braceKind = MEMBER_CHS;
+  j.geometry.braces[0].profile = Computed(Tube(120, 2));
+  ValidityMemo memo{};
+  j.validityMemo = &memo;
+  auto violated = [&](double N1) {
+    j.results[0].value[RESULT_N_ED] = N1;
+    j.validityViolated = 0;
+    EXPECT_EQ(Check_RHS_Chord_Validity(&j, 0, nullptr), 0);  // not enforced
+    return j.validityViolated;
+  };
+  EXPECT_EQ(violated(-10e3), 1);
+  ASSERT_EQ(memo.count, 1);
+  EXPECT_FALSE(memo.kept[0].failed);  // only the class broke its bound
+  EXPECT_EQ(memo.kept[0].loadedCount, 1);
+  EXPECT_EQ(violated(10e3), 1);  // d/t = 60 > 50: kept as a verdict of its own
+  ASSERT_EQ(memo.count, 2);
+  EXPECT_TRUE(memo.kept[1].failed);
+  EXPECT_EQ(memo.kept[1].loadedCount, 0);
+  EXPECT_EQ(violated(-20e3), 1);  // the kept run of compression, its class again
+  EXPECT_EQ(violated(20e3), 1);
+  EXPECT_EQ(memo.count, 2);
+  // Tube 120 × 4: d/t = 30, class 1, within 50.
+  j.geometry.braces[0].profile = Computed(Tube(120, 4));
+  EXPECT_EQ(violated(-10e3), 0);
+  EXPECT_EQ(violated(10e3), 0);
+  EXPECT_EQ(memo.count, 4);
+  EXPECT_EQ(violated(0.0), 0);  // no force: neither class nor d/t applies
+  EXPECT_EQ(memo.count, 5);
+  // The first tube again finds its kept runs.
+  j.geometry.braces[0].profile = Computed(Tube(120, 2));
+  EXPECT_EQ(violated(-10e3), 1);
+  EXPECT_EQ(memo.count, 5);
+  // With a print list nothing is kept: every failed line is printed.
+  j.results[0].value[RESULT_N_ED] = -10e3;
+  int result = -1;
+  EXPECT_EQ(Check(j, &result),
+            Lines_Of(Failed_Line("Strebe 1: Querschnittsklasse 2 > 1") + kRangeViolated));
+  EXPECT_EQ(memo.count, 5);
 }
 
 TEST_F(RhsValidity, RangesNotTestedPrintNothing) {

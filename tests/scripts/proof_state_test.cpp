@@ -1,6 +1,9 @@
 // The joints layer keeps no proof in globals: the working copy, the case
-// copy and the validity flag of a proof travel in the proof-run record,
-// so no file of the layer names the globals that once carried them.
+// copy, the validity flag and the substitute brace number of a proof
+// travel in the proof-run record, so no file of the layer names the
+// globals that once carried them.  The plastic moduli are asked for as a
+// parameter: no file of the module flips the switch that once chose them
+// around its calls.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,7 +13,7 @@
 #include "testutil.h"
 
 TEST(ProofState, NoFileOfTheJointsLayerNamesTheProofGlobals) {
-  const std::regex globals(R"(\b(Joint_Work_Copy|Joint_Case_Copy|Validity_Range_Violated)\b)");
+  const std::regex globals(R"(\b(Joint_Work_Copy|Joint_Case_Copy|Validity_Range_Violated|Substitute_Brace_Number)\b)");
   int files = 0;
   for (const auto& entry :
        std::filesystem::directory_iterator(HP_SOURCE_DIR "/stahl_ec3/hohlprofil")) {
@@ -22,4 +25,19 @@ TEST(ProofState, NoFileOfTheJointsLayerNamesTheProofGlobals) {
     EXPECT_FALSE(std::regex_search(text, found, globals)) << path << " names " << found.str();
   }
   EXPECT_GT(files, 50);  // the layer was read
+}
+
+TEST(ProofState, NoFileOfTheModuleFlipsThePlasticModuliSwitch) {
+  const std::regex flip(R"(\bSet_Plastic_Moduli_Switch\s*\()");
+  int files = 0;
+  for (const char* folder : {"/stahl_ec3", "/zarnextr", "/app", "/jovlib", "/itools"}) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(HP_SOURCE_DIR + std::string(folder))) {
+      const std::string path = entry.path().string();
+      if (entry.path().extension() != ".cpp") continue;
+      if (entry.path().filename() == "profil_dwqb.cpp") continue;  // where the switch is kept
+      ++files;
+      EXPECT_FALSE(std::regex_search(Read_File_Bytes(path), flip)) << path;
+    }
+  }
+  EXPECT_GT(files, 100);
 }

@@ -1,0 +1,33 @@
+// The range-of-validity verdicts a proof keeps: a proof tests the same
+// table on the same joint in every combination, and without a print list
+// all a test gives is its verdict.  Most rows measure the geometry alone
+// and read the forces only by their signs (tension, compression, none);
+// their verdict is kept per table, geometry and signs.  The rows that read
+// a force's size (the classes of compressed members) are kept only as the
+// list of rows to test again in each combination.
+#pragma once
+
+#include "stahl_ec3/hohlprofil/hohlprofil.h"
+
+struct ValidityRow;
+
+enum { VALIDITY_KEPT_TABLES = 8, VALIDITY_KEPT_ROWS = 24 };
+
+struct ValidityKeptRun {
+  const ValidityRow* rows;      // the table
+  int count;
+  bool squareChord;
+  int useCidect;
+  unsigned forceSigns;          // two bits for N0 and each brace's N
+  JointGeometryRecord geometry;  // the geometry's bytes
+  bool failed;                  // a row that reads no force's size broke its bounds
+  int loadedCount;              // the rows to test again: row index and brace
+  short loadedRow[VALIDITY_KEPT_ROWS];
+  signed char loadedBrace[VALIDITY_KEPT_ROWS];
+};
+
+struct ValidityMemo {
+  ValidityKeptRun kept[VALIDITY_KEPT_TABLES];
+  int count;
+  int next;  // the entry replaced next once all are taken
+};
