@@ -50,10 +50,20 @@ static int No_Class_Check(const ProfileRecord* p, int method) {
 double Calc_Section_ct_Utilisation(const ProfileRecord* p, int method, double N, double My,
                                    double Mz, double gamma_M0, int no_reduction, int eps_without_E,
                                    OLIFile* oli, int print_mode) {
+  int cls = 0;
+  return Calc_Section_ct_Utilisation_Class(p, method, N, My, Mz, gamma_M0, no_reduction,
+                                           eps_without_E, oli, print_mode, &cls);
+}
+
+double Calc_Section_ct_Utilisation_Class(const ProfileRecord* p, int method, double N, double My,
+                                         double Mz, double gamma_M0, int no_reduction,
+                                         int eps_without_E, OLIFile* oli, int print_mode,
+                                         int* cls) {
+  *cls = 0;
   if (No_Class_Check(p, method)) return 0.0;
   double u = 0.0;
-  Classify_Section_ct(p, N, My, Mz, gamma_M0, no_reduction, eps_without_E, nullptr, nullptr,
-                      nullptr, Admissible_Class(method), &u, oli, print_mode, "");
+  *cls = Classify_Section_ct(p, N, My, Mz, gamma_M0, no_reduction, eps_without_E, nullptr,
+                             nullptr, nullptr, Admissible_Class(method), &u, oli, print_mode, "");
   return u;
 }
 
@@ -84,10 +94,17 @@ int Check_Required_Class(const ProfileRecord* p, int method, double N, double My
                          double gamma_M0, int no_reduction, int eps_without_E, OLIFile* oli,
                          int print_mode) {
   if (No_Class_Check(p, method)) return 0;
-  const int k = Admissible_Class(method);
   if (oli && print_mode > 1) Print_Method(oli, method);
   const int cls = Classify_Section_ct(p, N, My, Mz, gamma_M0, no_reduction, eps_without_E, nullptr,
                                       nullptr, nullptr, 0, nullptr, nullptr, 0, nullptr);
+  return Judge_Required_Class(p, method, cls, oli, 0);
+}
+
+int Judge_Required_Class(const ProfileRecord* p, int method, int cls, OLIFile* oli,
+                         int print_mode) {
+  if (No_Class_Check(p, method)) return 0;
+  const int k = Admissible_Class(method);
+  if (oli && print_mode > 1) Print_Method(oli, method);
   if (oli && cls != 0) {  // a section with no plate in compression has no class to print
     Write_OLI_Text(oli, "%sQ-Klasse des Profils %d", OLI_Indent_Prefix, cls);
     Print_Class_Verdict(oli, cls, k);

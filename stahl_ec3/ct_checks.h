@@ -27,9 +27,18 @@ int Check_Stiffener_Class(double c, double t, const MaterialRecord* material, do
 double Calc_Section_ct_Utilisation(const ProfileRecord* profile, int method, double N, double My,
                                    double Mz, double gamma_M0, int no_reduction, int eps_without_E,
                                    OLIFile* oli, int print_mode);
+// The same, and the profile's class (0 when none is checked) in *cls.
+double Calc_Section_ct_Utilisation_Class(const ProfileRecord* profile, int method, double N,
+                                         double My, double Mz, double gamma_M0, int no_reduction,
+                                         int eps_without_E, OLIFile* oli, int print_mode,
+                                         int* cls);
 // 1 when the profile's class exceeds the class the method admits.
 int Check_Required_Class(const ProfileRecord* profile, int method, double N, double My, double Mz,
                          double gamma_M0, int no_reduction, int eps_without_E, OLIFile* oli,
+                         int print_mode);
+// The verdict of Check_Required_Class on a class cls already found for the
+// profile under the same forces: a section is classified once, not twice.
+int Judge_Required_Class(const ProfileRecord* profile, int method, int cls, OLIFile* oli,
                          int print_mode);
 // 1 when the web slenderness h_p/t_p exceeds 72 ε/η (η of the active annex).
 int Check_Shear_Buckling(double h_p, double t_p, double fy, double E, OLIFile* oli, int print_mode);

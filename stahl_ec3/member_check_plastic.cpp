@@ -134,9 +134,13 @@ static int Plastic_Preconditions(PlasticCheck* c, int class_option, bool heading
   ProfileRecord* p = c->p;
   OLIFile* list = c->level > 0 ? c->file : nullptr;
   int failed = 0;
-  if (Present(c->N, 10) || Present(c->My, 100) || Present(c->Mz, 100))
-    failed = Check_Required_Class(p, CHECK_METHOD_ELASTIC_PLASTIC, -c->N, -c->My, -c->Mz,
-                                  c->gamma, class_option, 0, list, 1);
+  if (Present(c->N, 10) || Present(c->My, 100) || Present(c->Mz, 100)) {
+    if (c->classified && c->class_N == -c->N && c->class_My == -c->My && c->class_Mz == -c->Mz)
+      failed = Judge_Required_Class(p, CHECK_METHOD_ELASTIC_PLASTIC, c->cls, list, 1);
+    else
+      failed = Check_Required_Class(p, CHECK_METHOD_ELASTIC_PLASTIC, -c->N, -c->My, -c->Mz,
+                                    c->gamma, class_option, 0, list, 1);
+  }
   if (!failed && c->i_like && (Present(c->Vy, 10) || Present(c->Vz, 10)))
     failed = Check_Shear_Buckling(p->h - p->t_fo - p->t_fu, p->t_w, p->material.fy, p->material.E,
                                   list, 1);
@@ -528,8 +532,10 @@ int Check_Section_Plastic_EC3(ProfileRecord* p, double gamma, int class_option, 
   bool heading = false;
   if (proof) {
     if (U_ct && !c.flat) {
-      *U_ct = Calc_Section_ct_Utilisation(p, CHECK_METHOD_ELASTIC, -N, -My, -Mz, gamma,
-                                          class_option, fire, file, level);
+      *U_ct = Calc_Section_ct_Utilisation_Class(p, CHECK_METHOD_ELASTIC, -N, -My, -Mz, gamma,
+                                                class_option, fire, file, level, &c.cls);
+      c.classified = !fire;  // the required class keeps the modulus in ε
+      c.class_N = -N, c.class_My = -My, c.class_Mz = -Mz;
       c.U = *U_ct;
       if (level >= 2 && file && *U_ct > 0.001) Add_OLI_Space_Before(0.3);
     }

@@ -29,6 +29,11 @@ struct PlasticCheck {
   double A_red;       // the area left by the shear reduction
   double U, U_62;
   bool failed;        // a check above 1: the stages end
+  // The section's class found with the c/t utilisation, and the forces it
+  // was found under: the required class takes it when they still hold.
+  bool classified;
+  int cls;
+  double class_N, class_My, class_Mz;
 };
 
 // Raises U_6.2 to the utilisation (snapped at 1.001) and ends the stages

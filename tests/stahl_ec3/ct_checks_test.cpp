@@ -104,6 +104,45 @@ TEST_F(CtChecks, VerificationMethodAdmitsClass3ElasticallyAndClass2ElasticPlasti
   EXPECT_EQ(Calc_Section_ct_Utilisation(&imported, 0, 100000, 0, 0, 1.0, 1, 0, nullptr, 0), 0.0);
 }
 
+TEST_F(CtChecks, ClassFoundWithTheUtilisationJudgesTheRequiredClassWithoutClassifyingAgain) {
+  const ProfileRecord tube = Thin_Tube();
+  ProfileRecord imported = tube;
+  imported.source = PROFILE_SOURCE_IMPORTED;
+  struct Case {
+    const char* what;
+    const ProfileRecord* p;
+    double N;
+    int method;
+    double u;
+    int cls;
+    int result;  // of the elastic-plastic method's verdict
+    std::string printed;
+  } cases[] = {
+      // d/t = 80: class 3 (70 < 80 <= 90); elastic 80/90, elastic-plastic 80/70
+      {"compressed, elastic", &tube, 100000, 0, 80.0 / 90, 3, 1,
+       "Q-Klasse des Profils 3" + kRedGreater + "2" + kMore + "\n"},
+      {"compressed, elastic-plastic", &tube, 100000, 1, 80.0 / 70, 3, 1,
+       "Q-Klasse des Profils 3" + kRedGreater + "2" + kMore + "\n"},
+      {"in tension: no class, nothing printed", &tube, -100000, 0, 0.0, 0, 0, ""},
+      {"imported", &imported, 100000, 0, 0.0, 0, 0, ""},
+  };
+  for (const Case& c : cases) {
+    int cls = -1;
+    EXPECT_NEAR(Calc_Section_ct_Utilisation_Class(c.p, c.method, c.N, 0, 0, 1.0, 1, 0, nullptr, 0, &cls), c.u,
+                1e-9)
+        << c.what;
+    EXPECT_EQ(cls, c.cls) << c.what;
+    int result = -1;
+    const std::string printed =
+        Printed([&](OLIFile* f) { result = Judge_Required_Class(c.p, 1, cls, f, 1); });
+    EXPECT_EQ(result, c.result) << c.what;
+    EXPECT_EQ(printed, c.printed.empty() ? "" : Lines_Of(c.printed)) << c.what;
+  }
+  int cls = -1;
+  EXPECT_EQ(Calc_Section_ct_Utilisation_Class(&tube, -1, 100000, 0, 0, 1.0, 1, 0, nullptr, 0, &cls), 0.0);
+  EXPECT_EQ(cls, 0);  // a negative method checks no class
+}
+
 TEST_F(CtChecks, ShearBucklingLimitIs72EpsilonOverEtaOfTheAnnex) {
   // S355: ε = 0.813617; web 500 × 8: h/t = 62.5.  η 1.2: 72·ε/1.2 = 48.82.
   NadEC3Block* ec3 = Get_NAD_EC3_Block();
