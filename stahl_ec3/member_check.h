@@ -88,6 +88,14 @@ int Check_Section_Plastic_EC3(ProfileRecord* profile, double gamma, int class_op
                               int proof, double N, double My, double Mz, double Vy, double Vz,
                               double Tt, double Tw, double B, double* U, double* U_62,
                               double* U_ct, OLIFile* file, int level);
+// The same check of a profile that Calc_Member_Plastic_Section_Values has
+// already given its section values: it stays untouched, so that a caller
+// checking the same profile under many loads computes them once.
+int Check_Computed_Section_Plastic_EC3(const ProfileRecord* profile, double gamma,
+                                       int class_option, int fire, int proof, double N, double My,
+                                       double Mz, double Vy, double Vz, double Tt, double Tw,
+                                       double B, double* U, double* U_62, double* U_ct,
+                                       OLIFile* file, int level);
 
 // Keeping of the section values that the plastic check computes for a
 // profile (plastic moduli included) and of the library's section that the

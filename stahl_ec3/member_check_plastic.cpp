@@ -4,6 +4,7 @@
 // reduction factors of shear and torsion (6.2.8, 6.2.10); normal force and
 // bending follow in member_check_plastic_bending.cpp.  Every stage writes
 // its formulas with numbers into the print list.
+#include <cassert>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -131,7 +132,7 @@ static void Combine_Tube_Forces(PlasticCheck* c) {
 // by d/t; the web shear buckling of I-like profiles.  0 when the check
 // cannot go on.
 static int Plastic_Preconditions(PlasticCheck* c, int class_option, bool heading) {
-  ProfileRecord* p = c->p;
+  const ProfileRecord* p = c->p;
   OLIFile* list = c->level > 0 ? c->file : nullptr;
   int failed = 0;
   if (Present(c->N, 10) || Present(c->My, 100) || Present(c->Mz, 100)) {
@@ -494,10 +495,13 @@ static void Reduction_Factors(PlasticCheck* c) {
   Write_OLI_Text(f, "\n");
 }
 
-int Check_Section_Plastic_EC3(ProfileRecord* p, double gamma, int class_option, int fire,
-                              int proof, double N, double My, double Mz, double Vy, double Vz,
-                              double Tt, double Tw, double B, double* U, double* U_62,
-                              double* U_ct, OLIFile* file, int level) {
+// The check of p; values is p when its plastic section values are still to
+// be computed into it, null when they are there already.
+static int Run_Plastic_Check(const ProfileRecord* p, ProfileRecord* values, double gamma,
+                             int class_option, int fire, int proof, double N, double My,
+                             double Mz, double Vy, double Vz, double Tt, double Tw, double B,
+                             double* U, double* U_62, double* U_ct, OLIFile* file, int level) {
+  assert(!values || values == p);
   if (U) *U = 0.0;
   if (U_62) *U_62 = 0.0;
   if (U_ct) *U_ct = 0.0;
@@ -558,7 +562,7 @@ int Check_Section_Plastic_EC3(ProfileRecord* p, double gamma, int class_option, 
     return MEMBER_PLASTIC_NOT_POSSIBLE;
   }
 
-  Calc_Member_Plastic_Section_Values(p);
+  if (values) Calc_Member_Plastic_Section_Values(values);
   c.fy = p->material.fy;
   const double f = gamma > 0 ? c.fy / gamma : 0.0;
   c.N_Rd = p->A * f;
@@ -585,4 +589,21 @@ int Check_Section_Plastic_EC3(ProfileRecord* p, double gamma, int class_option, 
   if (U) *U = c.U;
   if (U_62) *U_62 = c.U_62;
   return MEMBER_PLASTIC_DONE;
+}
+
+int Check_Section_Plastic_EC3(ProfileRecord* p, double gamma, int class_option, int fire,
+                              int proof, double N, double My, double Mz, double Vy, double Vz,
+                              double Tt, double Tw, double B, double* U, double* U_62,
+                              double* U_ct, OLIFile* file, int level) {
+  return Run_Plastic_Check(p, p, gamma, class_option, fire, proof, N, My, Mz, Vy, Vz, Tt, Tw, B,
+                           U, U_62, U_ct, file, level);
+}
+
+int Check_Computed_Section_Plastic_EC3(const ProfileRecord* p, double gamma, int class_option,
+                                       int fire, int proof, double N, double My, double Mz,
+                                       double Vy, double Vz, double Tt, double Tw, double B,
+                                       double* U, double* U_62, double* U_ct, OLIFile* file,
+                                       int level) {
+  return Run_Plastic_Check(p, nullptr, gamma, class_option, fire, proof, N, My, Mz, Vy, Vz, Tt, Tw,
+                           B, U, U_62, U_ct, file, level);
 }

@@ -12,7 +12,7 @@
 enum { PLASTIC_INDEX_SIZE = 16 };
 
 struct PlasticCheck {
-  ProfileRecord* p;
+  const ProfileRecord* p;
   double gamma;
   int fire;
   OLIFile* file;

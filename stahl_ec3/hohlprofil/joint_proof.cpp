@@ -201,7 +201,7 @@ static bool Check_Load_Case(JointProofRun* run, int i, OLIFile* target) {
     failed = true;
   }
   if (w->checkSections) {
-    const int sections = Check_Joint_Member_Sections(w, i, target);
+    const int sections = Check_Joint_Member_Sections_Kept(w, i, target, &run->sectionValues);
     if (sections == SECTIONS_CHOOSE_PROFILE && !Batch_Mode_Flag)
       PrintMessage("Fehler bei der Profilbezeichnung\nBitte wählen Sie das Profil erneut aus !"_cp);
     if (sections != SECTIONS_CHECKED) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
+#include "stahl_ec3/hohlprofil/member_sections.h"
 #include "stahl_ec3/hohlprofil/validity_memo.h"
 
 struct JointProofRun {
@@ -18,4 +19,5 @@ struct JointProofRun {
   LoadCaseRow caseLoad;       // the case copy's only load row
   JointResultRecord caseResult;  // and its only result row
   ValidityMemo validityMemo;  // the case copy's range-of-validity verdicts
+  MemberSectionValues sectionValues;  // the working copy's members with their plastic section values
 };

@@ -47,6 +47,7 @@ struct SectionProof {
   OLIFile* file;
   int level;
   int code;  // of the last section that failed
+  MemberSectionValues* kept;  // null: every check computes the values anew
 };
 
 static bool Any_Above_Tiny(std::initializer_list<double> values) {
@@ -78,11 +79,35 @@ static double Fail(SectionProof* pr, int code) {
   return RESULT_NOT_DETERMINABLE;
 }
 
-static double Check_Plastic(SectionProof* pr, const ProfileRecord* p, const SectionForces& f) {
-  ProfileRecord work = *p;  // the check recomputes its plastic moduli; imported sections it refuses untouched
+// The member's profile with its plastic section values, computed at its
+// first check of the proof.
+static const ProfileRecord* Kept_Values(MemberSectionValues* kept, int member, const ProfileRecord* p) {
+  if (!kept->computed[member]) {
+    kept->input[member] = *p;
+    kept->values[member] = *p;
+    Calc_Member_Plastic_Section_Values(&kept->values[member]);
+    kept->computed[member] = true;
+  }
+  const ProfileRecord& in = kept->input[member];  // the members stay as they are
+  assert(in.type == p->type && in.h == p->h && in.t_w == p->t_w && in.b_fo == p->b_fo && in.t_fo == p->t_fo);
+  return &kept->values[member];
+}
+
+static double Check_Plastic(SectionProof* pr, const ProfileRecord* p, int member, const SectionForces& f) {
   double U = 0, U_62 = 0, U_ct = 0;
-  const int answer = Check_Section_Plastic_EC3(&work, pr->joint->factors.gM0, 0, 0, 1, f.N, f.My, f.Mz, f.Vy, f.Vz,
-                                               0, 0, 0, &U, &U_62, &U_ct, pr->file, pr->level);
+  const double gamma = pr->joint->factors.gM0;
+  int answer;
+  // A byte copy of an imported section would share what it owns.
+  const bool keepable =
+      p->source != PROFILE_SOURCE_IMPORTED && !p->imp_nodes && !p->imp_lines && !p->imported_section;
+  if (pr->kept && keepable) {
+    answer = Check_Computed_Section_Plastic_EC3(Kept_Values(pr->kept, member, p), gamma, 0, 0, 1, f.N, f.My, f.Mz,
+                                                f.Vy, f.Vz, 0, 0, 0, &U, &U_62, &U_ct, pr->file, pr->level);
+  } else {
+    ProfileRecord work = *p;  // the check recomputes its plastic moduli; imported sections it refuses untouched
+    answer = Check_Section_Plastic_EC3(&work, gamma, 0, 0, 1, f.N, f.My, f.Mz, f.Vy, f.Vz, 0, 0, 0, &U, &U_62,
+                                       &U_ct, pr->file, pr->level);
+  }
   if (answer == MEMBER_PLASTIC_NOT_POSSIBLE) {
     // The check says why only from level 1 on: the verdict must not be
     // missing from a short proof.
@@ -131,7 +156,8 @@ static double Check_Elastic(SectionProof* pr, const ProfileRecord* p, const Sect
 }
 
 // The section's utilisation, -1 when it could not be verified.
-static double Check_Section(SectionProof* pr, const ProfileRecord* p, const SectionForces& f, bool brace) {
+static double Check_Section(SectionProof* pr, const ProfileRecord* p, int member, const SectionForces& f) {
+  const bool brace = member > 0;
   const double gamma = pr->joint->factors.gM0;
   if (!(gamma > 0 && std::isfinite(gamma))) {  // the checks would divide by it
     if (pr->file) Print_Not_Verified(pr->file, Not_Verified);
@@ -140,7 +166,7 @@ static double Check_Section(SectionProof* pr, const ProfileRecord* p, const Sect
   const int type = p->type;
   const bool plastic = pr->joint->sectionMethod > 0 &&
                        (type == PROFILE_RHS || type == PROFILE_CHS || (brace && type == PROFILE_FLAT));
-  return Snapped(plastic ? Check_Plastic(pr, p, f) : Check_Elastic(pr, p, f));
+  return Snapped(plastic ? Check_Plastic(pr, p, member, f) : Check_Elastic(pr, p, f));
 }
 
 /* ---- chord ---- */
@@ -167,7 +193,7 @@ static void Check_Chord(SectionProof* pr) {
     if (!Any_Above_Tiny({section.N, section.M, section.V})) continue;
     if (file && pr->level >= 1) Write_OLI_Text(file, section.head, OLI_Indent_Prefix);
     const SectionForces f = {section.N, section.M, 0, 0, section.V};
-    Raise_Joint_Utilisation(chord, Check_Section(pr, &geo.chord, f, false));
+    Raise_Joint_Utilisation(chord, Check_Section(pr, &geo.chord, 0, f));
     Raise_Joint_Utilisation(&pr->row->value[RESULT_U_TOTAL], *chord);
   }
 }
@@ -193,18 +219,22 @@ static void Check_Brace(SectionProof* pr, int i) {
   if (!Any_Above_Tiny({f.N, f.My, f.Mz, f.Vy, f.Vz})) return;
   OLIFile* file = pr->file;
   if (file) Write_OLI_Text(file, "%s%s╬_Strebe %d:\n"_cp, OLI_Indent_Prefix, pr->level >= 2 ? "╬H"_cp : "", i + 1);
-  const double U = Check_Section(pr, &pr->joint->geometry.braces[i].profile, f, true);
+  const double U = Check_Section(pr, &pr->joint->geometry.braces[i].profile, i + 1, f);
   pr->row->value[RESULT_U_SECTION + i] = U;
   Raise_Joint_Utilisation(&pr->row->value[RESULT_U_TOTAL], U);
   if (file && pr->level >= 2) Add_OLI_Space_Before(Block_Space);
 }
 
 int Check_Joint_Member_Sections(const JointRecord* j, int loadCase, OLIFile* file) {
+  return Check_Joint_Member_Sections_Kept(j, loadCase, file, nullptr);
+}
+
+int Check_Joint_Member_Sections_Kept(const JointRecord* j, int loadCase, OLIFile* file, MemberSectionValues* kept) {
   assert(j);
   if (loadCase < 0 || loadCase >= j->resultCount || loadCase >= j->loadCount || !j->results || !j->loads)
     return SECTIONS_CHECKED;
   SectionProof pr{j, &j->results[loadCase], &j->loads[loadCase], file,
-                  j->print.resultMode > 0 ? j->print.resultMode : 0, SECTIONS_CHECKED};
+                  j->print.resultMode > 0 ? j->print.resultMode : 0, SECTIONS_CHECKED, kept};
   if (file) {
     End_OLI_Text(file);
     OLI_reserveSpaceCM(file, 3);

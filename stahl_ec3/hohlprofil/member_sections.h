@@ -23,3 +23,17 @@ enum {
 // failed, SECTIONS_CHECKED when none did or the combination is not in the
 // result rows.
 int Check_Joint_Member_Sections(const JointRecord* work, int loadCase, OLIFile* file);
+
+// The members' profiles with their plastic section values, computed at the
+// first combination that checks a member plastically and taken by every
+// later one: the members stay as they are over a proof.  Zeroed at the
+// start of a proof.
+struct MemberSectionValues {
+  bool computed[1 + JOINT_BRACES];     // chord, then the braces
+  ProfileRecord input[1 + JOINT_BRACES];   // the member's profile as it was
+  ProfileRecord values[1 + JOINT_BRACES];  // and with its section values
+};
+
+// The same check, keeping the members' plastic section values in kept.
+int Check_Joint_Member_Sections_Kept(const JointRecord* work, int loadCase, OLIFile* file,
+                                     MemberSectionValues* kept);

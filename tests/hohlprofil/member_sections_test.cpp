@@ -97,6 +97,37 @@ TEST_F(MemberSections, ThePlasticCheckTakesTheBraceForceInNewtons) {
   EXPECT_FALSE(Has(out, "Gurt"));
 }
 
+// The plastic section values kept at a brace's first check serve every
+// later combination: N1,Ed = −200 kN, then −100 kN, gives U = 200/309.706
+// and 100/309.706, printed as by the check that computes them each time.
+TEST_F(MemberSections, KeptSectionValuesServeEveryLaterCombination) {
+  JointRecord j = Tubes(JOINT_TY, 1, 2);
+  j.print.resultMode = 2;
+  std::string once;
+  j.results[0].value[RESULT_N_ED] = -200e3;
+  Run(j, &once);
+  Clear_Results();
+  MemberSectionValues kept{};
+  const double forces[] = {-200e3, -100e3};
+  for (int c = 0; c < 2; ++c) {
+    Clear_Results();
+    Test_Proof_Run.work = j;
+    Test_Proof_Run.work.results[0].value[RESULT_N_ED] = forces[c];
+    int result = -1;
+    const std::string printed = Printed(
+        [&](OLIFile* f) { result = Check_Joint_Member_Sections_Kept(&Test_Proof_Run.work, 0, f, &kept); });
+    EXPECT_EQ(result, SECTIONS_CHECKED) << c;
+    EXPECT_NEAR(Stored(RESULT_U_SECTION), -forces[c] / kTubeNpl, 1e-5) << c;
+    if (c == 0) {
+      EXPECT_EQ(printed, once);
+    }
+  }
+  EXPECT_TRUE(kept.computed[1]);
+  EXPECT_FALSE(kept.computed[0]);  // the chord carries nothing
+  EXPECT_NEAR(kept.values[1].A, kTubeA, 1e-3);
+  EXPECT_GT(kept.values[1].W_pl_y, 0.0);
+}
+
 // At result mode 0 a brace prints its head and the check's verdict line.
 TEST_F(MemberSections, AtResultModeZeroABracePrintsItsHeadAndVerdict) {
   JointRecord j = Tubes(JOINT_TY, 1, 2);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "profile_fixture.h"
@@ -88,6 +89,27 @@ TEST_F(PlasticMemberCheck, ACircularTubeUnderNormalForceMomentAndShear) {
   EXPECT_TRUE(Has(o.text, "Nachweis: |N" + Sub("Ed") + "|/N" + Sub("pl,Rd") + " = 0.323  <  1 " + ok));
   EXPECT_TRUE(Has(o.text, "f" + Sub("N,y") + " = 1-n" + kEsc + "/1.7" + kEsc + "r = 0.854  <  1,  n = |N" +
                               Sub("Ed") + "|/N" + Sub("pl,Rd") + " = 0.323\n"));
+}
+
+// The same tube given its plastic section values beforehand: the check
+// takes them as they are, leaves the profile untouched and finds the same
+// U_ct 0.16012 and U 0.42439 as above, with the same lines.
+TEST_F(PlasticMemberCheck, ATubeWithItsSectionValuesComputedBeforehandIsCheckedAlike) {
+  const Outcome fresh = Check(Tube(), -100000, 3e6, 0, 0, 20000, 0);
+  ProfileRecord computed = Tube();
+  Calc_Member_Plastic_Section_Values(&computed);
+  EXPECT_NEAR(computed.W_pl_y, 35237.7, 0.1);
+  const ProfileRecord before = computed;
+  Outcome o = {};
+  o.text = Printed([&](OLIFile* f) {
+    o.answer = Check_Computed_Section_Plastic_EC3(&computed, 1.0, 0, 0, 1, -100000, 3e6, 0, 0, 20000, 0, 0, 0,
+                                                  &o.U, &o.U_62, &o.U_ct, f, 2);
+  });
+  EXPECT_EQ(o.answer, MEMBER_PLASTIC_DONE);
+  EXPECT_NEAR(o.U_ct, 0.16012, 1e-5);
+  EXPECT_NEAR(o.U_62, 0.42439, 1e-5);
+  EXPECT_EQ(o.text, fresh.text);
+  EXPECT_EQ(std::memcmp(&before, &computed, sizeof computed), 0);
 }
 
 // Flat bar 40 × 10, S235: A = A_v = 400 mm², W_pl,y = 10·40²/4 = 4000 mm³.
