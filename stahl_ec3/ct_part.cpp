@@ -231,7 +231,14 @@ int Classify_Part_ct_Plastic(const MaterialRecord* m, int kind, int not_welded, 
     if (psi < -3) psi = -3;
   }
 
-  PartLimits l = {{0, 0, 0}, 1.0, oli && print_mode >= 2, ""};
+  // Set field by field: the text is formatted only for a printed part, and
+  // clearing all its bytes for every part of every section would cost more
+  // than the classification itself.
+  PartLimits l;
+  l.L[0] = l.L[1] = l.L[2] = 0.0;
+  l.eta = 1.0;
+  l.named = oli && print_mode >= 2;
+  l.text[0] = '\0';
   const int known = alu ? Alu_Limits(m, kind, not_welded, alpha, psi, tip_tension, &l)
                         : Steel_Limits(kind, alpha, psi, tip_tension, alpha_plastic,
                                        tip_tension_12, &l);
@@ -240,7 +247,8 @@ int Classify_Part_ct_Plastic(const MaterialRecord* m, int kind, int not_welded, 
   R *= l.eta;
 
   // Class 3 may extend its limit by the stress level (EN 1993-1-1 5.5.2(9)).
-  char extension[200] = "";
+  char extension[200];
+  extension[0] = '\0';
   if (!alu && sigma_com * gamma_M0 > 0) {
     double F = m->fy / (gamma_M0 * sigma_com);
     if (kind != CT_PART_TUBE) F = std::sqrt(F);

@@ -572,9 +572,10 @@ static int Run_Plastic_Check(const ProfileRecord* p, ProfileRecord* values, doub
   c.Vz_Rd = p->A_vz * f / std::sqrt(3.0);
   c.tau_Rd = Calc_Design_Shear_Strength(c.fy, gamma);
   c.A_red = p->A;
-  const char* base = "pl,";
+  static const char base[] = "pl,";
+  static_assert(sizeof base <= PLASTIC_INDEX_SIZE);
   for (char* index : {c.index_N, c.index_My, c.index_Mz, c.index_Vy, c.index_Vz})
-    std::snprintf(index, PLASTIC_INDEX_SIZE, "%s", base);
+    std::memcpy(index, base, sizeof base);
   if (c.printing) Print_Resistances(&c);
   if (!proof) return MEMBER_PLASTIC_DONE;
 
