@@ -226,9 +226,13 @@ int Classify_Section_ct(const ProfileRecord* p, double N, double My, double Mz, 
   if (!Has_Classification(p->type)) return -1;
 
   // The profile stays untouched: ε without its modulus is computed from a
-  // copy of its material.
-  MaterialRecord material = p->material;
-  if (eps_without_E) material.E = 0.0;
+  // copy of its material (copied only then: most sections keep it).
+  MaterialRecord without_E;
+  if (eps_without_E) {
+    without_E = p->material;
+    without_E.E = 0.0;
+  }
+  const MaterialRecord& material = eps_without_E ? without_E : p->material;
   SectionRun run = {&material, p->rolled, no_reduction ? 0.0 : gamma_M0, requested_class,
                     nullptr,   print_mode, {0, 0, 0},   {0, 0, 0},  {0, 0, 0}};
   const SectionRun unclassified = run;

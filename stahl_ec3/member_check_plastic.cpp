@@ -524,7 +524,10 @@ static int Run_Plastic_Check(const ProfileRecord* p, ProfileRecord* values, doub
   const double forces[8] = {N, My, Mz, Vy, Vz, Tt, Tw, B};
   bool all_zero = true;
   for (double v : forces)
-    if (std::fabs(v) >= 0.001) all_zero = false;
+    if (std::fabs(v) >= 0.001) {
+      all_zero = false;
+      break;
+    }
   if (proof && all_zero) {
     if (c.printing)
       Write_OLI_Text(file, "%sSchnittgrößen = 0: Nachweis nicht erforderlich %s\n"_cp,
