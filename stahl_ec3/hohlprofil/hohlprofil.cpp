@@ -32,18 +32,18 @@ static bool Is_Turned_Library_RHS(const ProfileRecord* p, int turned) {
 
 double Get_Member_Height(const ProfileRecord* p, int transversePlate, int turned) {
   if (!p) return 0.0;
+  if (p->type == PROFILE_RHS) return Is_Turned_Library_RHS(p, turned) ? p->b_fo : p->h;  // the usual member first
   if (p->type == PROFILE_FLAT && transversePlate) return p->t_w;
-  if (Is_Turned_Library_RHS(p, turned) || Is_Profile_Type_of_Family(PROFILE_FAMILY_CHANNEL, p->type))
-    return p->b_fo;
+  if (Is_Profile_Type_of_Family(PROFILE_FAMILY_CHANNEL, p->type)) return p->b_fo;
   return p->h;
 }
 
 double Get_Member_Width(const ProfileRecord* p, int transversePlate, int turned) {
   if (!p) return 0.0;
+  if (p->type == PROFILE_RHS) return Is_Turned_Library_RHS(p, turned) ? p->h : p->b_fo;  // the usual member first
   if (p->type == PROFILE_CHS) return p->h;
   if (p->type == PROFILE_FLAT) return transversePlate ? p->h : p->t_w;
-  if (Is_Turned_Library_RHS(p, turned) || Is_Profile_Type_of_Family(PROFILE_FAMILY_CHANNEL, p->type))
-    return p->h;
+  if (Is_Profile_Type_of_Family(PROFILE_FAMILY_CHANNEL, p->type)) return p->h;
   return p->b_fo;
 }
 
