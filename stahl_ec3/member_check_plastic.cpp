@@ -577,8 +577,11 @@ static int Run_Plastic_Check(const ProfileRecord* p, ProfileRecord* values, doub
   c.A_red = p->A;
   static const char base[] = "pl,";
   static_assert(sizeof base <= PLASTIC_INDEX_SIZE);
-  for (char* index : {c.index_N, c.index_My, c.index_Mz, c.index_Vy, c.index_Vz})
-    std::memcpy(index, base, sizeof base);
+  std::memcpy(c.index_N, base, sizeof base);
+  std::memcpy(c.index_My, base, sizeof base);
+  std::memcpy(c.index_Mz, base, sizeof base);
+  std::memcpy(c.index_Vy, base, sizeof base);
+  std::memcpy(c.index_Vz, base, sizeof base);
   if (c.printing) Print_Resistances(&c);
   if (!proof) return MEMBER_PLASTIC_DONE;
 

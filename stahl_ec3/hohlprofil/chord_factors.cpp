@@ -114,13 +114,15 @@ double Calc_Chord_Shear_Area(const JointGeometryRecord* g, OLIFile* file) {
     if (rhs_braces) alpha = Shear_Area_Alpha(g, c->t_w, &determinable);
     Av = (2.0 * c->h + alpha * c->b_fo) * c->t_w;
     if (!determinable || !std::isfinite(Av)) return Not_Determinable(file, "Schubfläche A╬\\v╬r"_cp);
-    Write_OLI_Text(file, "%sSchubfläche A╬\\v╬r = %s2%sh╬\\0╬r"_cp, OLI_Indent_Prefix,
-                   rhs_braces ? "(" : "", dot);
-    if (rhs_braces) Write_OLI_Text(file, "+" OLI_ALPHA "%sb╬\\0╬r)"_cp, dot);
-    Write_OLI_Text(file, "%st╬\\0╬r = %.1lf mm²"_cp, dot, Av);
-    if (rhs_braces)
-      Write_OLI_Text(file, ",  " OLI_ALPHA " = [1/(1+(4%sg²)/(3%st╬\\0╬r²)]╬/1/2╬r = %.3lf"_cp, dot,
-                     dot, alpha);
+    if (file) {  // every combination of a proof computes this, most without a print list
+      Write_OLI_Text(file, "%sSchubfläche A╬\\v╬r = %s2%sh╬\\0╬r"_cp, OLI_Indent_Prefix,
+                     rhs_braces ? "(" : "", dot);
+      if (rhs_braces) Write_OLI_Text(file, "+" OLI_ALPHA "%sb╬\\0╬r)"_cp, dot);
+      Write_OLI_Text(file, "%st╬\\0╬r = %.1lf mm²"_cp, dot, Av);
+      if (rhs_braces)
+        Write_OLI_Text(file, ",  " OLI_ALPHA " = [1/(1+(4%sg²)/(3%st╬\\0╬r²)]╬/1/2╬r = %.3lf"_cp, dot,
+                       dot, alpha);
+    }
   } else if (c->type == PROFILE_CHS) {
     Av = 2.0 * c->A / M_PI;
     if (!std::isfinite(Av)) return Not_Determinable(file, "Schubfläche A╬\\v╬r"_cp);
