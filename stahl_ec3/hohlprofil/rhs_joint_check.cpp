@@ -71,6 +71,12 @@ bool Start_RHS_Check(RhsCheck* c, JointRecord* joint, int load_case, OLIFile* fi
   c->Mip = v[RESULT_MIP1_ED];
   c->Mop = v[RESULT_MOP1_ED];
 
+  // An unturned RHS chord without reinforcement is its own face and walls:
+  // the formulas read the joint's geometry, and no scratch copy of it is
+  // made for every combination.
+  c->plain = chord->type == PROFILE_RHS && !turned && c->h0 == chord->h && c->b0 == chord->b_fo &&
+             c->b0f == c->b0 && c->t0f == c->t0 && c->fy0f == c->fy0 && c->t0w == c->t0;
+  if (c->plain) return true;
   // The scratch geometry shows the chord unturned with its width across
   // the plane in b_fo, so that the face width can take its place.
   c->work = *g;
@@ -82,6 +88,7 @@ bool Start_RHS_Check(RhsCheck* c, JointRecord* joint, int load_case, OLIFile* fi
 }
 
 const JointGeometryRecord* Get_Face_Geometry(RhsCheck* c) {
+  if (c->plain) return c->geometry;
   c->work.chord.b_fo = c->b0f;
   c->work.chord.t_w = c->t0f;
   c->work.chord.material.fy = c->fy0f;
@@ -89,6 +96,7 @@ const JointGeometryRecord* Get_Face_Geometry(RhsCheck* c) {
 }
 
 const JointGeometryRecord* Get_Wall_Geometry(RhsCheck* c) {
+  if (c->plain) return c->geometry;
   c->work.chord.b_fo = c->b0;
   c->work.chord.t_w = c->t0w;
   c->work.chord.material.fy = c->fy0;

@@ -61,9 +61,10 @@ struct RhsCheck {
   double n{};           // the chord stress ratio (CIDECT)
   double Av{};          // the chord's shear area under the side walls
   int result{};         // 1, or 0 once a moment or an interpolation could not be checked
+  bool plain{};         // the chord is its own face and walls: the joint's geometry serves
   // Scratch geometry on which the shared width and area formulas see the
   // face or the walls in place of the chord: filled by Start_RHS_Check
-  // alone (a check declared without braces leaves it unset, which spares
+  // alone, and only for a chord that is not plain (a check declared without braces leaves it unset, which spares
   // clearing four kilobytes that are overwritten at once).
   JointGeometryRecord work;
 };
