@@ -13,6 +13,7 @@
 
 #include "joint_lines.h"
 #include "stahl_ec3/ct_symbols.h"
+#include "stahl_ec3/hohlprofil/rhs_joint_check.h"
 
 // Everything of this file in a namespace of its own: the test programs
 // compile their files together, in batches.
@@ -65,6 +66,41 @@ class RhsChordJoint : public JointTest {
 const double kFace667 = 22720.0 * 3.0 * (4.0 / 3.0 + 4.0 / std::sqrt(3.0));
 
 }  // namespace
+
+// The widths and the shear area read the chord as its face and walls: the
+// joint's own geometry for the K joint's unturned 200 × 150 × 8 chord; a
+// scratch copy for a library chord turned by 90° (150 in the plane, 200
+// across it) and for a face plate 12 thick and 180 wide (walls stay 150 × 8).
+TEST_F(RhsChordJoint, TheFaceAndWallsAreTheChordItselfUnlessItIsTurnedOrReinforced) {
+  JointRecord j = K_Joint();
+  RhsCheck c;
+  ASSERT_TRUE(Start_RHS_Check(&c, &j, 0, nullptr, nullptr));
+  EXPECT_EQ(Get_Face_Geometry(&c), &j.geometry);
+  EXPECT_EQ(Get_Wall_Geometry(&c), &j.geometry);
+
+  JointRecord turned = K_Joint();
+  turned.geometry.chord.source = PROFILE_SOURCE_LIBRARY;
+  turned.geometry.chordTurned = 1;
+  ASSERT_TRUE(Start_RHS_Check(&c, &turned, 0, nullptr, nullptr));
+  EXPECT_EQ(c.h0, 150.0);
+  EXPECT_EQ(c.b0, 200.0);
+  const JointGeometryRecord* face = Get_Face_Geometry(&c);
+  EXPECT_NE(face, &turned.geometry);
+  EXPECT_EQ(face->chordTurned, 0);
+  EXPECT_EQ(face->chord.h, 150.0);
+  EXPECT_EQ(face->chord.b_fo, 200.0);
+
+  const RhsChordReinforcement plate = {12.0, 180.0, 0.0, 0.0};
+  ASSERT_TRUE(Start_RHS_Check(&c, &j, 0, nullptr, &plate));
+  face = Get_Face_Geometry(&c);
+  EXPECT_NE(face, &j.geometry);
+  EXPECT_EQ(face->chord.b_fo, 180.0);
+  EXPECT_EQ(face->chord.t_w, 12.0);
+  const JointGeometryRecord* walls = Get_Wall_Geometry(&c);
+  EXPECT_EQ(walls->chord.b_fo, 150.0);
+  EXPECT_EQ(walls->chord.t_w, 8.0);
+  EXPECT_EQ(j.geometry.chord.b_fo, 150.0);  // the joint's own stays as it is
+}
 
 TEST_F(RhsChordJoint, ATJointWithBothMomentsTakesTheChordFaceAndChordDistortion) {
   // β = η = 0.667, h1 = b1 = 100, b0 = h0 = 150, t0 = 8, f_y0 = 355:
