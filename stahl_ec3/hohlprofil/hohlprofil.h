@@ -51,6 +51,10 @@ struct MemberRecord {
   double stiffenerWeld;       // throat of the stiffener welds
   WeldRecord weld;            // to the chord, when the welds are not uniform
   double transverseDistance;  // clear distance g' across a CHS chord (spatial joints)
+  // Working field, not stored: in a proof's case copy, the brace position
+  // (0 to 2) of the working joint this member was copied from; it moves
+  // with the member when braces are exchanged or one takes another's place.
+  int position;
 };
 
 struct JointGeometryRecord {
@@ -126,6 +130,11 @@ struct JointRecord {
   // Working field, not stored: the verdicts of range-of-validity tests
   // that the proof run keeps for its combinations; null outside a proof.
   struct ValidityMemo* validityMemo;
+  // Working field, not stored: set on a proof's case copy (and copies made
+  // of it).  Its members and chord are the working joint's, the members in
+  // the positions their position fields name, the chord with at most its
+  // plastic section values computed; the rest of the geometry may differ.
+  int proofGeometry;
 };
 
 // Print names of the joint types T/Y to DK, for "%s-Knoten".

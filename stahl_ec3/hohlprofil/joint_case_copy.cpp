@@ -3,6 +3,7 @@
 
 #include <cassert>
 #include <cstring>
+#include <initializer_list>
 
 static void Release_Geometry_Profiles(JointGeometryRecord* g) {
   for (MemberRecord& b : g->braces) Release_Profile(&b.profile);
@@ -29,11 +30,102 @@ static void Lend_Case_Rows(JointProofRun* run) {
   P->loadCount = P->resultCount = 1;
 }
 
+bool Case_Chord_Recomputed(const JointRecord* joint) {
+  return joint->useCidect || joint->geometry.jointType == JOINT_RE;
+}
+
+// Member `from` of the working joint into position k of the case copy,
+// with a profile of its own.
+static void Restore_Case_Member(const MemberRecord* from, MemberRecord* to) {
+  Release_Profile(&to->profile);
+  *to = *from;
+  Own_Profile_Copy(&from->profile, &to->profile);
+}
+
+// The working joint's whole geometry into the case copy, the members'
+// profiles and the chord copies of their own.
+static void Copy_Case_Geometry(JointProofRun* run) {
+  const JointGeometryRecord* w = &run->work.geometry;
+  JointGeometryRecord* p = &run->caseCopy.geometry;
+  Release_Geometry_Profiles(p);
+  *p = *w;  // plain values; the profiles get copies of their own
+  for (int k = 0; k < JOINT_BRACES; ++k) {
+    Own_Profile_Copy(&w->braces[k].profile, &p->braces[k].profile);
+    p->braces[k].position = k;
+  }
+  Own_Profile_Copy(&w->chord, &p->chord);
+  run->caseGeometry = true;
+  run->caseBraceTaken = false;
+}
+
+// Puts back what the partial computations of a combination change in the
+// case copy's geometry, and nothing else:
+//  - the joint type, brace count, spatial flag, beta and substitute brace
+//    number that the load-case driver sets for each partial computation
+//    (and the joint type the sign rules of K joints set);
+//  - brace position 1, into which the driver copies brace 2 or 3
+//    (Take_Case_Brace);
+//  - the chord, whose plastic section values some families compute in
+//    place (Case_Chord_Recomputed).
+// Braces exchanged for reversed forces, and the overlapped brace with
+// them, the dispatcher exchanges back before it returns.
+static void Restore_Case_Geometry(JointProofRun* run) {
+  const JointGeometryRecord* w = &run->work.geometry;
+  JointGeometryRecord* p = &run->caseCopy.geometry;
+  p->jointType = w->jointType;
+  p->braceCount = w->braceCount;
+  p->spatial = w->spatial;
+  p->beta = w->beta;
+  p->substituteBrace = w->substituteBrace;
+  if (run->caseBraceTaken) {
+    Restore_Case_Member(&w->braces[0], &p->braces[0]);
+    p->braces[0].position = 0;
+    run->caseBraceTaken = false;
+  }
+  if (Case_Chord_Recomputed(&run->work)) {
+    Release_Profile(&p->chord);
+    p->chord = w->chord;
+    Own_Profile_Copy(&w->chord, &p->chord);
+  }
+}
+
+#ifdef HP_DEBUG_CHECKS
+// A profile's bytes without what a copy of its own holds differently.
+static void Clear_Own_Parts(ProfileRecord* p) {
+  p->imp_nodes = nullptr;
+  p->imp_lines = nullptr;
+  p->imported_section = nullptr;
+  p->library_available = 0;
+}
+
+// Whether the case copy's geometry is the working joint's, each member in
+// its own position.
+static bool Is_Working_Geometry(const JointGeometryRecord* w, const JointGeometryRecord* p) {
+  static JointGeometryRecord a, b;  // too large for the stack of every fill
+  std::memcpy(&a, w, sizeof a);
+  std::memcpy(&b, p, sizeof b);
+  for (JointGeometryRecord* g : {&a, &b}) {
+    for (int k = 0; k < JOINT_BRACES; ++k) {
+      Clear_Own_Parts(&g->braces[k].profile);
+      if (g == &a) g->braces[k].position = k;
+    }
+    Clear_Own_Parts(&g->chord);
+  }
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+#endif
+
 void Fill_Joint_Case_Copy(JointProofRun* run, int i) {
   assert(run);
   const JointRecord* W = &run->work;
   JointRecord* P = &run->caseCopy;
-  Release_Geometry_Profiles(&P->geometry);
+  if (run->fixedGeometry && run->caseGeometry)
+    Restore_Case_Geometry(run);
+  else
+    Copy_Case_Geometry(run);
+#ifdef HP_DEBUG_CHECKS
+  assert(Is_Working_Geometry(&W->geometry, &P->geometry));
+#endif
 
   Copy_Safety_Factor_Record(&W->factors, &P->factors);
   P->uniformGrade = W->uniformGrade;
@@ -51,10 +143,6 @@ void Fill_Joint_Case_Copy(JointProofRun* run, int i) {
   P->checkWeldThickness = W->checkWeldThickness;
   P->uniformWelds = W->uniformWelds;
   Copy_Weld_Record(&W->weld, &P->weld);
-  P->geometry = W->geometry;  // plain values; the profiles get copies of their own
-  for (int k = 0; k < JOINT_BRACES; ++k)
-    Own_Profile_Copy(&W->geometry.braces[k].profile, &P->geometry.braces[k].profile);
-  Own_Profile_Copy(&W->geometry.chord, &P->geometry.chord);
   P->print = W->print;
   P->print.remark = nullptr;  // no check prints it
   P->view3D = W->view3D;
@@ -65,6 +153,7 @@ void Fill_Joint_Case_Copy(JointProofRun* run, int i) {
   P->failed = 0;
   P->validityViolated = 0;
   P->validityMemo = &run->validityMemo;
+  P->proofGeometry = 1;
 
   Lend_Case_Rows(run);
   if (W->loads && i >= 0 && i < W->loadCount)
@@ -75,11 +164,22 @@ void Fill_Joint_Case_Copy(JointProofRun* run, int i) {
 }
 
 // The geometry's plain values stay: the next fill overwrites all of them,
-// and a released profile owns nothing.
+// and a released profile owns nothing.  Over a geometry that stays fixed
+// the profiles stay too, until the proof run is released.
 void Empty_Joint_Case_Copy(JointProofRun* run) {
   JointRecord* P = &run->caseCopy;
-  Release_Geometry_Profiles(&P->geometry);
+  if (!run->fixedGeometry) {
+    Release_Geometry_Profiles(&P->geometry);
+    run->caseGeometry = false;
+  }
   Lend_Case_Rows(run);
+}
+
+void Take_Case_Brace(JointProofRun* run, int k) {
+  assert(run && k >= 0 && k < JOINT_BRACES);
+  Copy_Joint_Member(&run->work.geometry.braces[k], &run->caseCopy, 0);
+  run->caseCopy.geometry.braces[0].position = k;
+  run->caseBraceTaken = true;
 }
 
 void Copy_Joint_Member(const MemberRecord* from, JointRecord* joint, int k) {

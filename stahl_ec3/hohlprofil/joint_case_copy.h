@@ -15,7 +15,9 @@
 // print control without its remark), one load and one result row, row 0
 // holding that combination's loads (zero when the working joint has no
 // such row) and a zero-filled result; governing case -1, failed 0,
-// maximum utilisation 0.
+// maximum utilisation 0; each member's position its own.  When the run's
+// geometry is fixed, the geometry is copied on the first fill and later
+// fills put back only what the previous combination changed.
 void Fill_Joint_Case_Copy(JointProofRun* run, int load_case);
 // The geometry's profiles released (they own nothing afterwards), the one
 // row of each kept.
@@ -23,3 +25,10 @@ void Empty_Joint_Case_Copy(JointProofRun* run);
 // Brace position k (0 to 2) of the joint takes every field of the member
 // from (its profile copied).
 void Copy_Joint_Member(const MemberRecord* from, JointRecord* joint, int k);
+// Brace k (0 to 2) of the working joint into position 1 of the run's case
+// copy (Copy_Joint_Member), noted for the next fill to put back.
+void Take_Case_Brace(JointProofRun* run, int k);
+// Whether the families may compute the plastic section values of the
+// joint's chord in place: the CIDECT formulas need them, and so does the
+// frame corner.
+bool Case_Chord_Recomputed(const JointRecord* joint);

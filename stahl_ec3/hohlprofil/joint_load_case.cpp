@@ -243,7 +243,7 @@ static int Check_KT_Brace_3(JointProofRun* run, int i, OLIFile* file) {
   v[RESULT_N_ED] = v[RESULT_N_ED + 2];
   v[RESULT_N_ED + 1] = v[RESULT_N_ED + 2] = 0.0;
   v[RESULT_MIP1_ED] = v[RESULT_MOP1_ED] = 0.0;
-  Copy_Joint_Member(&W->geometry.braces[2], P, 0);
+  Take_Case_Brace(run, 2);
   P->geometry.jointType = JOINT_TY;
   P->geometry.braceCount = 1;
   P->geometry.substituteBrace = 3;
@@ -265,7 +265,7 @@ static int Check_Second_Plane(JointProofRun* run, int i, OLIFile* file) {
   double* v = P->results[0].value;
   v[RESULT_N_ED] = v[RESULT_N_ED + 1];
   v[RESULT_N_ED + 1] = v[RESULT_N_ED + 2] = 0.0;  // the moments of brace 1 stay
-  Copy_Joint_Member(&W->geometry.braces[1], P, 0);
+  Take_Case_Brace(run, 1);
   Set_Single_Brace_Beta(P);
   if (file && W->print.resultMode >= 2) Print_Design_Forces(&P->results[0], W->loadUnit, file);
   P->geometry.substituteBrace = 2;

@@ -1,0 +1,91 @@
+// A combination's results do not depend on the combinations computed
+// before it: the partial computations change the case copy's geometry
+// (joint type, brace count, β, the brace in position 1, the chord's
+// plastic values), and a proof whose geometry stays fixed puts back only
+// those fields before the next combination.  Each joint is run in both
+// orders on one such run and compared row for row, byte for byte, with
+// each combination computed alone on a case copy filled whole.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "joint_fixture.h"
+#include "stahl_ec3/hohlprofil/joint_load_case.h"
+
+namespace {
+
+struct OrderCase {
+  const char* what;
+  int type;
+  int useCidect;
+  double N[2][3];  // N1, N2, N3 of the two combinations, N
+};
+
+class CombinationOrder : public JointTest {
+ protected:
+  // Chord CHS 168.3 × 10 S355 in tension (300 kN at both ends); braces 1
+  // and 2 CHS 88.9 × 5 at 45°, brace 3 CHS 60.3 × 4 at 90° (of a DK joint
+  // brace 2 is the 60.3 × 4), gap 20 mm.
+  JointRecord Joint_Of(const OrderCase& c) {
+    const int braces = c.type == JOINT_KT ? 3 : 2;
+    JointRecord j = Joint(c.type, MEMBER_CHS, braces, MEMBER_CHS, 2);
+    j.useCidect = c.useCidect;
+    JointGeometryRecord* g = &j.geometry;
+    g->chord = Computed(Tube(168.3, 10, GRADE_S355));
+    g->braces[0].profile = Computed(Tube(88.9, 5, GRADE_S355));
+    g->braces[1].profile = Computed(Tube(c.type == JOINT_DK ? 60.3 : 88.9, c.type == JOINT_DK ? 4 : 5, GRADE_S355));
+    g->braces[2].profile = Computed(Tube(60.3, 4, GRADE_S355));
+    g->braces[0].angle = g->braces[1].angle = 45;
+    g->braces[2].angle = 90;
+    g->beta = c.type == JOINT_DK ? (88.9 + 60.3) / (2 * 168.3) : (2 * 88.9 + 60.3) / (3 * 168.3);
+    g->gap = 20;
+    for (int i = 0; i < 2; ++i) {
+      LoadCaseRow* row = &loads_[i];
+      row->N1 = c.N[i][0], row->N2 = c.N[i][1], row->N3 = c.N[i][2];
+      row->N0l = row->N0r = 300e3;
+    }
+    return j;
+  }
+
+  // The result rows after the combinations ran in the given order on one
+  // fresh proof run; fixed: the run's geometry stays fixed over them.
+  std::vector<JointResultRecord> Run_In_Order(const JointRecord& joint, std::vector<int> order, bool fixed) {
+    results_.assign(results_.size(), JointResultRecord{});
+    Test_Proof_Run = JointProofRun{};
+    Test_Proof_Run.work = joint;
+    Test_Proof_Run.work.results = results_.data();
+    Test_Proof_Run.fixedGeometry = fixed;
+    for (int i : order) Check_Joint_Load_Case(&Test_Proof_Run, i, nullptr);
+    return results_;
+  }
+};
+
+const OrderCase kCases[] = {
+    // Row 1: brace 3 as a T joint takes position 1; row 2: braces 1 and 2
+    // both compressed, so every brace as a T joint.
+    {"KT joint", JOINT_KT, 0, {{-150e3, 200e3, -60e3}, {-150e3, -100e3, 0.0}}},
+    // The same with the CIDECT formulas, which compute the chord's plastic
+    // values in place.
+    {"KT joint, CIDECT", JOINT_KT, 1, {{-150e3, 200e3, -60e3}, {-150e3, -100e3, 0.0}}},
+    // Brace 1 as an X joint of one brace, then brace 2 in position 1.
+    {"DK joint", JOINT_DK, 0, {{-150e3, 80e3, 0.0}, {60e3, -120e3, 0.0}}},
+};
+
+}  // namespace
+
+TEST_F(CombinationOrder, EachCombinationGivesTheResultsItGivesAloneInEitherOrder) {
+  for (const OrderCase& c : kCases) {
+    const JointRecord joint = Joint_Of(c);
+    const JointResultRecord alone[2] = {Run_In_Order(joint, {0}, false)[0], Run_In_Order(joint, {1}, false)[1]};
+    ASSERT_GT(alone[0].value[RESULT_U_TOTAL], 0.0) << c.what;
+    ASSERT_GT(alone[1].value[RESULT_U_TOTAL], 0.0) << c.what;
+    ASSERT_NE(alone[0].value[RESULT_U_TOTAL], alone[1].value[RESULT_U_TOTAL]) << c.what;
+    for (const std::vector<int>& order : {std::vector<int>{0, 1}, std::vector<int>{1, 0}}) {
+      const std::vector<JointResultRecord> rows = Run_In_Order(joint, order, true);
+      for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(std::memcmp(&rows[i], &alone[i], sizeof alone[i]), 0)
+            << c.what << ", combination " << i + 1 << " after " << order[0] + 1;
+    }
+  }
+}
