@@ -130,10 +130,11 @@ struct JointRecord {
   // Working field, not stored: the verdicts of range-of-validity tests
   // that the proof run keeps for its combinations; null outside a proof.
   struct ValidityMemo* validityMemo;
-  // Working field, not stored: set on a proof's case copy (and copies made
-  // of it).  Its members and chord are the working joint's, the members in
-  // the positions their position fields name, the chord with at most its
-  // plastic section values computed; the rest of the geometry may differ.
+  // Working field, not stored: set on the case copy of a proof whose
+  // geometry stays fixed (and on copies made of it).  Its members and chord
+  // are the working joint's, the members in the positions their position
+  // fields name, the chord with at most its plastic section values
+  // computed; the rest of the geometry may differ.
   int proofGeometry;
 };
 

@@ -153,7 +153,7 @@ void Fill_Joint_Case_Copy(JointProofRun* run, int i) {
   P->failed = 0;
   P->validityViolated = 0;
   P->validityMemo = &run->validityMemo;
-  P->proofGeometry = 1;
+  P->proofGeometry = run->fixedGeometry;
 
   Lend_Case_Rows(run);
   if (W->loads && i >= 0 && i < W->loadCount)

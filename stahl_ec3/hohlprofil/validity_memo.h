@@ -20,6 +20,7 @@ struct ValidityKeptRun {
   int useCidect;
   unsigned forceSigns;          // two bits for N0 and each brace's N
   JointGeometryRecord geometry;  // the geometry's bytes
+  bool proofGeometry;           // the geometry was a fixed proof's case copy (JointRecord)
   bool failed;                  // a row that reads no force's size broke its bounds
   int loadedCount;              // the rows to test again: row index and brace
   short loadedRow[VALIDITY_KEPT_ROWS];

@@ -25,8 +25,9 @@ struct OrderCase {
 class CombinationOrder : public JointTest {
  protected:
   // Chord CHS 168.3 × 10 S355 in tension (300 kN at both ends); braces 1
-  // and 2 CHS 88.9 × 5 at 45°, brace 3 CHS 60.3 × 4 at 90° (of a DK joint
-  // brace 2 is the 60.3 × 4), gap 20 mm.
+  // and 2 CHS 88.9 × 5 at 45°, brace 3 CHS 60.3 × 4 at 90°, gap 20 mm.  A
+  // DK joint's brace 2 is a CHS 88.9 × 1.6: as wide as brace 1 (the same
+  // β), but d2/t2 = 55.6 is above the range of validity's 50.
   JointRecord Joint_Of(const OrderCase& c) {
     const int braces = c.type == JOINT_KT ? 3 : 2;
     JointRecord j = Joint(c.type, MEMBER_CHS, braces, MEMBER_CHS, 2);
@@ -34,11 +35,11 @@ class CombinationOrder : public JointTest {
     JointGeometryRecord* g = &j.geometry;
     g->chord = Computed(Tube(168.3, 10, GRADE_S355));
     g->braces[0].profile = Computed(Tube(88.9, 5, GRADE_S355));
-    g->braces[1].profile = Computed(Tube(c.type == JOINT_DK ? 60.3 : 88.9, c.type == JOINT_DK ? 4 : 5, GRADE_S355));
+    g->braces[1].profile = Computed(Tube(88.9, c.type == JOINT_DK ? 1.6 : 5, GRADE_S355));
     g->braces[2].profile = Computed(Tube(60.3, 4, GRADE_S355));
     g->braces[0].angle = g->braces[1].angle = 45;
     g->braces[2].angle = 90;
-    g->beta = c.type == JOINT_DK ? (88.9 + 60.3) / (2 * 168.3) : (2 * 88.9 + 60.3) / (3 * 168.3);
+    g->beta = c.type == JOINT_DK ? 88.9 / 168.3 : (2 * 88.9 + 60.3) / (3 * 168.3);
     g->gap = 20;
     for (int i = 0; i < 2; ++i) {
       LoadCaseRow* row = &loads_[i];
@@ -68,7 +69,8 @@ const OrderCase kCases[] = {
     // The same with the CIDECT formulas, which compute the chord's plastic
     // values in place.
     {"KT joint, CIDECT", JOINT_KT, 1, {{-150e3, 200e3, -60e3}, {-150e3, -100e3, 0.0}}},
-    // Brace 1 as an X joint of one brace, then brace 2 in position 1.
+    // Brace 1 as an X joint of one brace, then brace 2, outside the range
+    // of validity, in position 1.
     {"DK joint", JOINT_DK, 0, {{-150e3, 80e3, 0.0}, {60e3, -120e3, 0.0}}},
 };
 
