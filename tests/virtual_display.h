@@ -11,6 +11,8 @@
 
 #include <string>
 
+#include "testutil.h"
+
 extern char** environ;
 
 class VirtualDisplay {
@@ -51,4 +53,14 @@ class VirtualDisplay {
  private:
   pid_t pid_ = -1;
   std::string display_;
+};
+
+// A display of its own for the module program started by a test: DISPLAY
+// names it, and neither the headless switch nor a Wayland display keeps
+// the program from opening its window there.
+struct ProgramDisplay {
+  VirtualDisplay display;
+  ScopedEnv display_env{"DISPLAY", display.name().c_str()};
+  ScopedEnv windowed{"HOHLPROFIL_HEADLESS", nullptr};
+  ScopedEnv wayland{"WAYLAND_DISPLAY", nullptr};
 };

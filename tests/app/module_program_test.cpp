@@ -278,11 +278,9 @@ TEST_F(ModuleProgram, WithoutTheBatchSwitchTheJointIsEditedInTheWindow) {
 // libpng's.
 TEST_F(ModuleProgram, UnderADisplayABatchRunOpensNoWindowAndLoadsNoWindowOrDrawingLibrary) {
   if (access("/usr/bin/Xvfb", X_OK) != 0) GTEST_SKIP() << "Xvfb is not installed";
-  VirtualDisplay display;
+  ProgramDisplay screen;
+  const VirtualDisplay& display = screen.display;
   ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
-  ScopedEnv display_env("DISPLAY", display.name().c_str());
-  ScopedEnv windowed("HOHLPROFIL_HEADLESS", nullptr);
-  ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
   TempDir trace_folder;
   ScopedEnv trace("LD_DEBUG", "libs");
   ScopedEnv trace_file("LD_DEBUG_OUTPUT", trace_folder.File("loader").c_str());  // .PID added

@@ -152,11 +152,9 @@ void Answer_Until_End(Display* x, Window w, pid_t pid) {
 // signals need no answer.
 TEST_F(ModuleWindow, TheCloseRequestAndTheEndSignalsEndTheProgramWithoutSaving) {
   if (access("/usr/bin/Xvfb", X_OK) != 0) GTEST_SKIP() << "Xvfb is not installed";
-  VirtualDisplay display;
+  ProgramDisplay screen;
+  const VirtualDisplay& display = screen.display;
   ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
-  ScopedEnv display_env("DISPLAY", display.name().c_str());
-  ScopedEnv windowed("HOHLPROFIL_HEADLESS", nullptr);
-  ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
   ScopedEnv no_script("HOHLPROFIL_EVENTS", nullptr);
   ScopedEnv no_leak_check("ASAN_OPTIONS", "detect_leaks=0");  // see the window tests of the host
   Display* x = XOpenDisplay(display.name().c_str());

@@ -226,12 +226,10 @@ TEST(ViewerLayout, AKnockedOutDimensionValueLeavesItsLineWhole) {
   const std::string list =
       "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 3\n 8 6\n 1 2 1 8 1\n 13 0.21\n 14 0 0\n"
       " 10 5 1.16 5 1.16 210 «86»\n -1\n"_cp;
-  OLIViewDoc doc;
-  ASSERT_EQ(OLIView_Read_Buffer(list.data(), list.size(), "liste.OLI", &doc), 1);
   OLIViewResult result;
-  const std::string pages = dir.File("seiten");
-  ASSERT_EQ(OLIView_Write_PNG(&doc, pages.c_str(), 254, &result), 1);  // 100 pixels a cm
-  Png page(pages + "/page-001.png");
+  const std::string first = Write_PNG_Pages(list, dir.File("seiten"), &result);
+  ASSERT_FALSE(first.empty());
+  Png page(first);
   ASSERT_TRUE(page.ok());
   // The window's top at 2.0 cm, y upwards: the line at y = 1 lies 2.0 +
   // (3 - 1) = 4.0 cm down, from 2.5 + 2 = 4.5 to 10.5 cm across; the value

@@ -40,12 +40,10 @@ TEST(ViewerPng, PagesAreQuicklyCompressedRgbPicturesOfThePageAsDrawn) {
   // 2.5 + 8 = 10.5 cm across.
   const std::string list =
       "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 3\n 50 200 30 10\n 6 0.2\n 1 1 1 8 1\n -1\n";
-  OLIViewDoc doc;
-  ASSERT_EQ(OLIView_Read_Buffer(list.data(), list.size(), "liste.OLI", &doc), 1);
   OLIViewResult result;
-  const std::string pages = dir.File("seiten");
-  ASSERT_EQ(OLIView_Write_PNG(&doc, pages.c_str(), 254, &result), 1);  // 100 pixels a cm
-  const std::string png = Read_File_Bytes(pages + "/page-001.png");
+  const std::string first = Write_PNG_Pages(list, dir.File("seiten"), &result);
+  ASSERT_FALSE(first.empty());
+  const std::string png = Read_File_Bytes(first);
   ASSERT_EQ(png.compare(0, 8, "\x89PNG\r\n\x1a\n"), 0);
   const std::string header = Chunk(png, "IHDR");
   ASSERT_EQ(header.size(), 13u);
@@ -57,7 +55,7 @@ TEST(ViewerPng, PagesAreQuicklyCompressedRgbPicturesOfThePageAsDrawn) {
   ASSERT_GE(data.size(), 2u);
   EXPECT_EQ(data[0] & 0x0F, 8);                                 // deflate
   EXPECT_EQ(static_cast<unsigned char>(data[1]) >> 6, 0) << "zlib level mark of a slower level";
-  Png page(pages + "/page-001.png");
+  Png page(first);
   ASSERT_TRUE(page.ok());
   EXPECT_TRUE(page.Near(700, 400, 200, 30, 10, 0));
   EXPECT_TRUE(page.Near(700, 380, 255, 255, 255, 0));  // paper above the line
@@ -75,12 +73,10 @@ TEST(ViewerPng, TheSameLineTakesTheColourItStartsIn) {
       " \xCE{C 1 230 0 0}rot\n"
       " Wort\n"
       "#END_OF_TEXT\n0x0\n-1\n";
-  OLIViewDoc doc;
-  ASSERT_EQ(OLIView_Read_Buffer(list.data(), list.size(), "liste.OLI", &doc), 1);
   OLIViewResult result;
-  const std::string pages = dir.File("seiten");
-  ASSERT_EQ(OLIView_Write_PNG(&doc, pages.c_str(), 254, &result), 1);  // 100 pixels a cm
-  Png page(pages + "/page-001.png");
+  const std::string first = Write_PNG_Pages(list, dir.File("seiten"), &result);
+  ASSERT_FALSE(first.empty());
+  Png page(first);
   ASSERT_TRUE(page.ok());
   std::vector<std::pair<int, int>> colours;  // dark and red pixels over each "Wort"
   for (const OLIViewTextItem& t : result.texts) {

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "host/hostproc.h"
+#include "host/oliview_read.h"
+#include "host/oliview_render.h"
 #include "testutil.h"
 
 // A program folder in dir: the module's VERSION file and the symbol
@@ -22,6 +24,16 @@ inline void Make_Program_Folder(const TempDir& dir) {
   mkdir(dir.File("9Z-AR320").c_str(), 0700);
   Write_File_Bytes(dir.File("9Z-AR320/VERSION"), "9Z-AR3?? Hohlprofilknoten 1.0\n");
   [[maybe_unused]] const int linked = symlink(HP_EXEC_DIR "/FONT", dir.File("FONT").c_str());
+}
+
+// The pages of a print list given as its text, written as PNG pictures at
+// 100 pixels a centimetre (254 dpi) into the folder pages; the path of the
+// first page, or "" when the list cannot be read or written.
+inline std::string Write_PNG_Pages(const std::string& list, const std::string& pages, OLIViewResult* result) {
+  OLIViewDoc doc;
+  if (OLIView_Read_Buffer(list.data(), list.size(), "liste.OLI", &doc) != 1) return "";
+  if (OLIView_Write_PNG(&doc, pages.c_str(), 254, result) != 1) return "";
+  return pages + "/page-001.png";
 }
 
 // A green picture (0, 160, 0) of w x h pixels.
