@@ -130,6 +130,9 @@ struct JointRecord {
   // Working field, not stored: the verdicts of range-of-validity tests
   // that the proof run keeps for its combinations; null outside a proof.
   struct ValidityMemo* validityMemo;
+  // Working field, not stored: the values of the RHS family that the
+  // proof run keeps for its combinations; null outside a proof.
+  struct RhsValuesMemo* rhsValuesMemo;
   // Working field, not stored: set on the case copy of a proof whose
   // geometry stays fixed (and on copies made of it).  Its members and chord
   // are the working joint's, the members in the positions their position

@@ -153,6 +153,7 @@ void Fill_Joint_Case_Copy(JointProofRun* run, int i) {
   P->failed = 0;
   P->validityViolated = 0;
   P->validityMemo = &run->validityMemo;
+  P->rhsValuesMemo = &run->rhsValues;
   P->proofGeometry = run->fixedGeometry;
 
   Lend_Case_Rows(run);

@@ -8,6 +8,7 @@
 
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
 #include "stahl_ec3/hohlprofil/member_sections.h"
+#include "stahl_ec3/hohlprofil/rhs_kept_values.h"
 #include "stahl_ec3/hohlprofil/validity_memo.h"
 
 struct JointProofRun {
@@ -23,5 +24,6 @@ struct JointProofRun {
   LoadCaseRow caseLoad;       // the case copy's only load row
   JointResultRecord caseResult;  // and its only result row
   ValidityMemo validityMemo;  // the case copy's range-of-validity verdicts
+  RhsValuesMemo rhsValues;    // the case copy's RHS widths and areas
   MemberSectionValues sectionValues;  // the working copy's members with their plastic section values
 };

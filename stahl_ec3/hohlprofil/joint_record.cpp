@@ -70,6 +70,7 @@ void Reset_Joint_Data(JointRecord* r) {
   Renew_Joint_Results(r);
   r->loadedCaseCount = 0;
   r->validityMemo = nullptr;
+  r->rhsValuesMemo = nullptr;
   r->proofGeometry = 0;
 }
 

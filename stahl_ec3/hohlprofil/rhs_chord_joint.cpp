@@ -14,10 +14,10 @@
 #include "stahl_ec3/hohlprofil/chord_factors.h"
 #include "stahl_ec3/hohlprofil/chord_gap_shear.h"
 #include "stahl_ec3/hohlprofil/design_forces.h"
-#include "stahl_ec3/hohlprofil/effective_widths.h"
 #include "stahl_ec3/hohlprofil/joint_beta.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
 #include "stahl_ec3/hohlprofil/rhs_joint_check.h"
+#include "stahl_ec3/hohlprofil/rhs_kept_values.h"
 #include "stahl_ec3/hohlprofil/rhs_validity.h"
 #include "stahl_ec3/member_check.h"
 #include "stahl_ec3/profil_values.h"
@@ -187,7 +187,7 @@ static void Check_K_Gap_Brace(RhsCheck* c, const RhsBrace* b, double beta, bool 
   {
     const char* name = "Nachweis Versagen der Strebe";
     Print_RHS_Check_Heading(c, name);
-    const double beff = Calc_Effective_Width_beff(Get_Face_Geometry(c), k, Detail(c));
+    const double beff = Get_RHS_beff(c, k);
     double N = b->fy * b->t * (2.0 * b->h - 4.0 * b->t + b->b + beff) / c->gM5;
     if (OLIFile* f = Normal(c))
       Write_OLI_Text(f,
@@ -213,7 +213,7 @@ static void Check_K_Gap_Brace(RhsCheck* c, const RhsBrace* b, double beta, bool 
   }
   const char* name = "Nachweis Durchstanzen";
   Print_RHS_Check_Heading(c, name);
-  const double bep = Calc_Effective_Width_bep(Get_Face_Geometry(c), k, Detail(c));
+  const double bep = Get_RHS_bep(c, k);
   double N = c->fy0f * c->t0f / (std::sqrt(3.0) * s) * (2.0 * b->h / s + b->b + bep) / c->gM5;
   if (OLIFile* f = Normal(c))
     Write_OLI_Text(f,
@@ -357,6 +357,7 @@ int Run_RHS_Chord_Joint_Check(JointRecord* joint, int load_case, OLIFile* file,
 
   RhsCheck c;  // its members start at 0, its scratch geometry with the start
   if (!Start_RHS_Check(&c, joint, load_case, file, reinforcement)) return 0;
+  c.kept = Find_RHS_Kept_Values(joint->rhsValuesMemo, &c);
   c.with_moments = moments && checkable;
   c.want_ip = c.with_moments && std::fabs(c.Mip) >= 0.001;
   c.want_op = c.with_moments && std::fabs(c.Mop) >= 0.001;
@@ -366,13 +367,14 @@ int Run_RHS_Chord_Joint_Check(JointRecord* joint, int load_case, OLIFile* file,
   if (joint->validityOnly) return 1;
 
   Print_Family_Heading(&c);
-  c.Av = Calc_Chord_Shear_Area(Get_Wall_Geometry(&c), nullptr);
+  c.Av = Keep_RHS_Value(c.kept, RHS_KEPT_AV, [&] { return Calc_Chord_Shear_Area(Get_Wall_Geometry(&c), nullptr); });
   // β on the face that carries the braces, a flange plate's in place of
   // the chord's; the braces of a T, Y or X joint take each their own.
   const double face_width = c.b0f > 0.0 ? c.b0f : NAN;
   const int first = g->braceOnly > 0 ? g->braceOnly : 0;
-  const double beta =
-      tx ? Calc_Brace_Width_Ratio(g, first, face_width) : Calc_Width_Ratio(g, face_width);
+  const double beta = Keep_RHS_Value(c.kept, RHS_KEPT_BETA, [&] {
+    return tx ? Calc_Brace_Width_Ratio(g, first, face_width) : Calc_Width_Ratio(g, face_width);
+  });
   // Several braces of a T, Y or X joint form k_n each with its own β.
   const bool own_kn = tx && g->braceCount >= 2 && g->braceOnly < 0;
   c.kn_beta = own_kn ? NAN : beta;

@@ -3,6 +3,7 @@
 // factors, Q_f, verdict lines and the overlap of K and N joints.
 #include "stahl_ec3/hohlprofil/rhs_joint_check.h"
 
+#include <cassert>
 #include <cmath>
 #include <cstdio>
 
@@ -10,6 +11,7 @@
 #include "stahl_ec3/hohlprofil/chord_factors.h"
 #include "stahl_ec3/hohlprofil/effective_widths.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
+#include "stahl_ec3/hohlprofil/rhs_kept_values.h"
 #include "stahl_ec3/hohlprofil/validity_lines.h"
 
 static bool Is_Positive(double x) { return std::isfinite(x) && x > 0.0; }
@@ -103,7 +105,7 @@ const JointGeometryRecord* Get_Wall_Geometry(RhsCheck* c) {
   return &c->work;
 }
 
-RhsBrace Get_RHS_Brace(const RhsCheck* c, int k) {
+static RhsBrace Form_RHS_Brace(const RhsCheck* c, int k) {
   const JointGeometryRecord* g = c->geometry;
   const MemberRecord* m = &g->braces[k];
   RhsBrace b;
@@ -123,6 +125,29 @@ RhsBrace Get_RHS_Brace(const RhsCheck* c, int k) {
   const double fy = std::fmax(std::fmax(c->fy0, c->fy0f), b.fy);
   b.reduction = fy > RHS_REDUCED_STRENGTH_LIMIT ? 0.9 : 1.0;
   return b;
+}
+
+RhsBrace Get_RHS_Brace(const RhsCheck* c, int k) {
+  assert(k >= 0 && k < JOINT_BRACES);
+  RhsKeptValues* kept = c->kept;
+  if (!kept) return Form_RHS_Brace(c, k);
+  if (!(kept->formedBraces & 1u << k)) {
+    kept->brace[k] = Form_RHS_Brace(c, k);
+    kept->formedBraces |= 1u << k;
+  }
+  return kept->brace[k];
+}
+
+double Get_RHS_beff(RhsCheck* c, int k) {
+  return Keep_RHS_Value(c->kept, RHS_KEPT_BEFF + k, [&] {
+    return Calc_Effective_Width_beff(Get_Face_Geometry(c), k, c->detailed ? c->file : nullptr);
+  });
+}
+
+double Get_RHS_bep(RhsCheck* c, int k) {
+  return Keep_RHS_Value(c->kept, RHS_KEPT_BEP + k, [&] {
+    return Calc_Effective_Width_bep(Get_Face_Geometry(c), k, c->detailed ? c->file : nullptr);
+  });
 }
 
 /* ---- headings and factors ---- */

@@ -62,6 +62,9 @@ struct RhsCheck {
   double Av{};          // the chord's shear area under the side walls
   int result{};         // 1, or 0 once a moment or an interpolation could not be checked
   bool plain{};         // the chord is its own face and walls: the joint's geometry serves
+  // The values the proof keeps for this geometry (rhs_kept_values.h), or
+  // null: each is formed anew.
+  struct RhsKeptValues* kept{};
   // Scratch geometry on which the shared width and area formulas see the
   // face or the walls in place of the chord: filled by Start_RHS_Check
   // alone, and only for a chord that is not plain (a check declared without braces leaves it unset, which spares
@@ -86,7 +89,12 @@ inline constexpr double RHS_REDUCED_STRENGTH_LIMIT = 355.001;
 // null.  False when the joint has no such row.
 bool Start_RHS_Check(RhsCheck* c, JointRecord* joint, int load_case, OLIFile* file,
                      const RhsChordReinforcement* reinforcement);
+// Brace position k's values, read from the kept values when there are.
 RhsBrace Get_RHS_Brace(const RhsCheck* c, int k);
+// b_eff and b_e,p of brace position k on the face (Get_Face_Geometry), the
+// kept ones when there are; printed with the check's details.
+double Get_RHS_beff(RhsCheck* c, int k);
+double Get_RHS_bep(RhsCheck* c, int k);
 // The geometry with the face (b0f, t0f, f_y0f) or with the side walls
 // (t0w) in place of the chord, for the width and shear area formulas.
 const JointGeometryRecord* Get_Face_Geometry(RhsCheck* c);

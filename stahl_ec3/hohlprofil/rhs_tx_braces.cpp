@@ -15,7 +15,6 @@
 #include "material/ctools.h"
 #include "stahl_ec3/ec3param_material.h"
 #include "stahl_ec3/hohlprofil/chord_factors.h"
-#include "stahl_ec3/hohlprofil/effective_widths.h"
 #include "stahl_ec3/hohlprofil/joint_beta.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
 #include "stahl_ec3/hohlprofil/rhs_joint_check.h"
@@ -200,7 +199,7 @@ static double Tx_Wall(const RhsCheck* c, const RhsBrace* b, const TxModes* m, do
 }
 
 static double Tx_Brace_Failure(RhsCheck* c, const RhsBrace* b, double* beff) {
-  *beff = Calc_Effective_Width_beff(Get_Face_Geometry(c), b->k, Detail(c));
+  *beff = Get_RHS_beff(c, b->k);
   const double N = b->fy * b->t * (2.0 * b->h - 4.0 * b->t + 2.0 * *beff) / c->gM5;
   if (OLIFile* f = Normal(c))
     Write_OLI_Text(f,
@@ -212,7 +211,7 @@ static double Tx_Brace_Failure(RhsCheck* c, const RhsBrace* b, double* beff) {
 }
 
 static double Tx_Punching(RhsCheck* c, const RhsBrace* b) {
-  const double bep = Calc_Effective_Width_bep(Get_Face_Geometry(c), b->k, Detail(c));
+  const double bep = Get_RHS_bep(c, b->k);
   const double s = b->s;
   const double N =
       c->fy0f * c->t0f / (std::sqrt(3.0) * s) * (2.0 * b->h / s + 2.0 * bep) / c->gM5;

@@ -14,6 +14,7 @@
 #include "jovlib/olifmt.h"
 #include "jovlib/olitext.h"
 #include "stahl_ec3/ct_class.h"
+#include "stahl_ec3/hohlprofil/case_geometry.h"
 #include "stahl_ec3/hohlprofil/joint_case_copy.h"
 #include "stahl_ec3/hohlprofil/validity_memo.h"
 
@@ -318,37 +319,11 @@ static unsigned Force_Signs(const ValidityCase* c) {
   return signs;
 }
 
-// Two case copies of one fixed proof hold the same members and chord but
-// for the members' positions and the chord's plastic values (JointRecord's
-// proofGeometry): their geometries are equal when the bytes around the
-// members and the chord are, the same members stand in the same positions
-// and, where the families compute the chord's plastic values, the chords
-// are equal too.
-static bool Same_Proof_Geometry(const JointRecord* joint, const JointGeometryRecord* a,
-                                const JointGeometryRecord* b) {
-  const size_t head = offsetof(JointGeometryRecord, braces), tail = offsetof(JointGeometryRecord, chordTurned);
-  const char* x = reinterpret_cast<const char*>(a);
-  const char* y = reinterpret_cast<const char*>(b);
-  if (a->chordKind != b->chordKind || std::memcmp(x, y, head) != 0 ||
-      std::memcmp(x + tail, y + tail, sizeof *a - tail) != 0)
-    return false;
-  for (int k = 0; k < JOINT_BRACES; ++k)
-    if (a->braces[k].position != b->braces[k].position) return false;
-  return !Case_Chord_Recomputed(joint) || std::memcmp(&a->chord, &b->chord, sizeof a->chord) == 0;
-}
-
 static bool Is_Kept_Run(const ValidityKeptRun* k, const ValidityCase* c, const ValidityRow* rows,
                         int count, bool square_chord, unsigned signs) {
-  // The fields the partial computations change tell most runs apart
-  // before the geometry's bytes.
-  const JointGeometryRecord& g = k->geometry;
-  if (!(k->rows == rows && k->count == count && k->squareChord == square_chord &&
-        k->useCidect == c->joint->useCidect && k->forceSigns == signs &&
-        g.jointType == c->g->jointType && g.braceCount == c->g->braceCount &&
-        g.spatial == c->g->spatial && g.beta == c->g->beta))
-    return false;
-  if (k->proofGeometry && c->joint->proofGeometry) return Same_Proof_Geometry(c->joint, &g, c->g);
-  return std::memcmp(&g, c->g, sizeof g) == 0;
+  return k->rows == rows && k->count == count && k->squareChord == square_chord &&
+         k->useCidect == c->joint->useCidect && k->forceSigns == signs &&
+         Same_Case_Geometry(c->joint, &k->geometry, k->proofGeometry, c->g);
 }
 
 // The rows under a kept run: its verdict and the rows that read a force's

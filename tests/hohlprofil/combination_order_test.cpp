@@ -2,9 +2,11 @@
 // before it: the partial computations change the case copy's geometry
 // (joint type, brace count, β, the brace in position 1, the chord's
 // plastic values), and a proof whose geometry stays fixed puts back only
-// those fields before the next combination.  Each joint is run in both
-// orders on one such run and compared row for row, byte for byte, with
-// each combination computed alone on a case copy filled whole.
+// those fields before the next combination; without a print list, the
+// run keeps what the geometry alone decides for the geometries it meets.
+// Each joint is run in both orders on one such run and compared row for
+// row, byte for byte, with each combination computed alone with its print
+// list (so nothing is kept) on a case copy filled whole.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -20,6 +22,7 @@ struct OrderCase {
   int type;
   int useCidect;
   double N[2][3];  // N1, N2, N3 of the two combinations, N
+  int members;     // MEMBER_CHS, or MEMBER_RHS for box chord and braces
 };
 
 class CombinationOrder : public JointTest {
@@ -28,19 +31,38 @@ class CombinationOrder : public JointTest {
   // and 2 CHS 88.9 × 5 at 45°, brace 3 CHS 60.3 × 4 at 90°, gap 20 mm.  A
   // DK joint's brace 2 is a CHS 88.9 × 1.6: as wide as brace 1 (the same
   // β), but d2/t2 = 55.6 is above the range of validity's 50.
+  //
+  // With box members (the checks keep the widths and areas of each
+  // geometry they meet): chord RHS 200 × 200 × 10, brace 1
+  // RHS 100 × 100 × 5, brace 2 RHS 120 × 100 × 4 (another height, wall
+  // and resistance in position 1 or 2), brace 3 RHS 80 × 80 × 4, gap
+  // 60 mm (within 0.5 to 1.5 (1 - β) b0 of a K joint).
   JointRecord Joint_Of(const OrderCase& c) {
     const int braces = c.type == JOINT_KT ? 3 : 2;
-    JointRecord j = Joint(c.type, MEMBER_CHS, braces, MEMBER_CHS, 2);
+    const bool box = c.members == MEMBER_RHS;
+    JointRecord j = Joint(c.type, c.members, braces, c.members, 2);
     j.useCidect = c.useCidect;
     JointGeometryRecord* g = &j.geometry;
-    g->chord = Computed(Tube(168.3, 10, GRADE_S355));
-    g->braces[0].profile = Computed(Tube(88.9, 5, GRADE_S355));
-    g->braces[1].profile = Computed(Tube(88.9, c.type == JOINT_DK ? 1.6 : 5, GRADE_S355));
-    g->braces[2].profile = Computed(Tube(60.3, 4, GRADE_S355));
+    if (box) {
+      g->chord = Computed(Box(200, 200, 10, GRADE_S355));
+      g->braces[0].profile = Computed(Box(100, 100, 5, GRADE_S355));
+      g->braces[1].profile = Computed(Box(120, 100, 4, GRADE_S355));
+      g->braces[2].profile = Computed(Box(80, 80, 4, GRADE_S355));
+    } else {
+      g->chord = Computed(Tube(168.3, 10, GRADE_S355));
+      g->braces[0].profile = Computed(Tube(88.9, 5, GRADE_S355));
+      g->braces[1].profile = Computed(Tube(88.9, c.type == JOINT_DK ? 1.6 : 5, GRADE_S355));
+      g->braces[2].profile = Computed(Tube(60.3, 4, GRADE_S355));
+    }
     g->braces[0].angle = g->braces[1].angle = 45;
     g->braces[2].angle = 90;
-    g->beta = c.type == JOINT_DK ? 88.9 / 168.3 : (2 * 88.9 + 60.3) / (3 * 168.3);
-    g->gap = 20;
+    if (box)
+      g->beta = c.type == JOINT_DK   ? 100.0 / 200
+                : c.type == JOINT_KT ? (100.0 + 100 + 80 + 100 + 120 + 80) / (6 * 200)
+                                     : (100.0 + 100 + 100 + 120) / (4 * 200);
+    else
+      g->beta = c.type == JOINT_DK ? 88.9 / 168.3 : (2 * 88.9 + 60.3) / (3 * 168.3);
+    g->gap = box ? 60 : 20;
     for (int i = 0; i < 2; ++i) {
       LoadCaseRow* row = &loads_[i];
       row->N1 = c.N[i][0], row->N2 = c.N[i][1], row->N3 = c.N[i][2];
@@ -50,14 +72,21 @@ class CombinationOrder : public JointTest {
   }
 
   // The result rows after the combinations ran in the given order on one
-  // fresh proof run; fixed: the run's geometry stays fixed over them.
-  std::vector<JointResultRecord> Run_In_Order(const JointRecord& joint, std::vector<int> order, bool fixed) {
+  // fresh proof run; fixed: the run's geometry stays fixed over them;
+  // printed: each with its print list.
+  std::vector<JointResultRecord> Run_In_Order(const JointRecord& joint, std::vector<int> order, bool fixed,
+                                              bool printed = false) {
     results_.assign(results_.size(), JointResultRecord{});
     Test_Proof_Run = JointProofRun{};
     Test_Proof_Run.work = joint;
     Test_Proof_Run.work.results = results_.data();
     Test_Proof_Run.fixedGeometry = fixed;
-    for (int i : order) Check_Joint_Load_Case(&Test_Proof_Run, i, nullptr);
+    for (int i : order) {
+      if (printed)
+        Printed([&](OLIFile* f) { Check_Joint_Load_Case(&Test_Proof_Run, i, f); });
+      else
+        Check_Joint_Load_Case(&Test_Proof_Run, i, nullptr);
+    }
     return results_;
   }
 };
@@ -65,13 +94,18 @@ class CombinationOrder : public JointTest {
 const OrderCase kCases[] = {
     // Row 1: brace 3 as a T joint takes position 1; row 2: braces 1 and 2
     // both compressed, so every brace as a T joint.
-    {"KT joint", JOINT_KT, 0, {{-150e3, 200e3, -60e3}, {-150e3, -100e3, 0.0}}},
+    {"KT joint", JOINT_KT, 0, {{-150e3, 200e3, -60e3}, {-150e3, -100e3, 0.0}}, MEMBER_CHS},
     // The same with the CIDECT formulas, which compute the chord's plastic
     // values in place.
-    {"KT joint, CIDECT", JOINT_KT, 1, {{-150e3, 200e3, -60e3}, {-150e3, -100e3, 0.0}}},
+    {"KT joint, CIDECT", JOINT_KT, 1, {{-150e3, 200e3, -60e3}, {-150e3, -100e3, 0.0}}, MEMBER_CHS},
     // Brace 1 as an X joint of one brace, then brace 2, outside the range
     // of validity, in position 1.
-    {"DK joint", JOINT_DK, 0, {{-150e3, 80e3, 0.0}, {60e3, -120e3, 0.0}}},
+    {"DK joint", JOINT_DK, 0, {{-150e3, 80e3, 0.0}, {60e3, -120e3, 0.0}}, MEMBER_CHS},
+    // The same on box members, and a K joint whose braces change their
+    // signs: the second combination exchanges them.
+    {"K joint, box members", JOINT_KN, 0, {{-150e3, 150e3, 0.0}, {120e3, -120e3, 0.0}}, MEMBER_RHS},
+    {"KT joint, box members", JOINT_KT, 0, {{-150e3, 200e3, -60e3}, {-150e3, -100e3, 0.0}}, MEMBER_RHS},
+    {"DK joint, box members", JOINT_DK, 0, {{-150e3, 80e3, 0.0}, {60e3, -120e3, 0.0}}, MEMBER_RHS},
 };
 
 }  // namespace
@@ -79,7 +113,8 @@ const OrderCase kCases[] = {
 TEST_F(CombinationOrder, EachCombinationGivesTheResultsItGivesAloneInEitherOrder) {
   for (const OrderCase& c : kCases) {
     const JointRecord joint = Joint_Of(c);
-    const JointResultRecord alone[2] = {Run_In_Order(joint, {0}, false)[0], Run_In_Order(joint, {1}, false)[1]};
+    const JointResultRecord alone[2] = {Run_In_Order(joint, {0}, false, true)[0],
+                                        Run_In_Order(joint, {1}, false, true)[1]};
     ASSERT_GT(alone[0].value[RESULT_U_TOTAL], 0.0) << c.what;
     ASSERT_GT(alone[1].value[RESULT_U_TOTAL], 0.0) << c.what;
     ASSERT_NE(alone[0].value[RESULT_U_TOTAL], alone[1].value[RESULT_U_TOTAL]) << c.what;

@@ -1,0 +1,57 @@
+// The values of the checks on rectangular chords that the geometry alone
+// decides (the chord's shear area, β, each brace's sizes and sine, b_eff
+// and b_e,p), kept by a proof run over its combinations.  A proof checks
+// the same joint in every combination: without a print list these values
+// are formed on the first case copy of a geometry and read by every later
+// one with an equal geometry (case_geometry.h).  Values are formed when a
+// check first asks for them, so a kept entry holds what that geometry's
+// checks needed.
+#pragma once
+
+#include "stahl_ec3/hohlprofil/hohlprofil.h"
+#include "stahl_ec3/hohlprofil/rhs_joint_check.h"
+
+enum {
+  RHS_KEPT_ENTRIES = 4,
+  // The kept numbers, by index.
+  RHS_KEPT_AV = 0,
+  RHS_KEPT_BETA = 1,
+  RHS_KEPT_BEFF = 2,                            // + brace position
+  RHS_KEPT_BEP = RHS_KEPT_BEFF + JOINT_BRACES,  // + brace position
+  RHS_KEPT_VALUES = RHS_KEPT_BEP + JOINT_BRACES
+};
+
+struct RhsKeptValues {
+  JointGeometryRecord geometry;  // the case copy's geometry they were formed on
+  bool proofGeometry;            // taken from a fixed proof's case copy
+  unsigned formedValues;         // bit i: value[i] formed
+  unsigned formedBraces;         // bit k: brace[k] formed
+  double value[RHS_KEPT_VALUES];
+  RhsBrace brace[JOINT_BRACES];
+};
+
+struct RhsValuesMemo {
+  RhsKeptValues kept[RHS_KEPT_ENTRIES];
+  int count;
+  int next;  // the entry replaced next once all are taken
+};
+
+// The entry of the memo for the check c (its joint's case copy geometry):
+// the one kept for an equal geometry, else a fresh one that keeps this
+// geometry.  Null when values cannot be kept: no memo, a print list (its
+// lines come from forming the values), or a chord that is not plain (a
+// reinforcement's face or walls would take part).
+RhsKeptValues* Find_RHS_Kept_Values(RhsValuesMemo* memo, const RhsCheck* c);
+
+// Value i of the entry, formed by form() when the entry has not got it;
+// form() alone without an entry.
+template <class Form>
+double Keep_RHS_Value(RhsKeptValues* kept, int i, Form form) {
+  if (!kept) return form();
+  const unsigned bit = 1u << i;
+  if (!(kept->formedValues & bit)) {
+    kept->value[i] = form();
+    kept->formedValues |= bit;
+  }
+  return kept->value[i];
+}
