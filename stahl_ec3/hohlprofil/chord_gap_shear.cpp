@@ -27,9 +27,12 @@ static bool Is_K_Gap_Joint(const JointGeometryRecord* g) {
   return g->jointType == JOINT_KN && !Is_Overlap_Gap(g->gap) && g->braceCount >= 2;
 }
 
-GapShear Calc_Gap_Shear(const JointRecord* joint, const JointResultRecord* row) {
+GapShear Calc_Gap_Shear(const JointRecord* joint, const JointResultRecord* row, const double* sines) {
   assert(joint && row);
   const JointGeometryRecord* g = &joint->geometry;
+  const bool kt = Is_KT_Joint_As_K(g);
+  double sine[3];
+  for (int k = 0; k < (kt ? 3 : 2); ++k) sine[k] = sines ? sines[k] : Sin_Degrees(g->braces[k].angle);
   GapShear s{};
   double V0l = 0.0, V0r = 0.0;
   const long i = joint->results ? long(row - joint->results) : -1;
@@ -40,10 +43,10 @@ GapShear Calc_Gap_Shear(const JointRecord* joint, const JointResultRecord* row) 
     if (row->kTransformed) V0l = -joint->loads[i].V0r, V0r = -joint->loads[i].V0l;
   }
   const double* N = &row->value[RESULT_N_ED];
-  const double left = V0l + N[0] * Sin_Degrees(g->braces[0].angle);
-  const double right = V0r - N[1] * Sin_Degrees(g->braces[1].angle);
-  if (Is_KT_Joint_As_K(g)) {
-    const double middle = N[2] * Sin_Degrees(g->braces[2].angle);
+  const double left = V0l + N[0] * sine[0];
+  const double right = V0r - N[1] * sine[1];
+  if (kt) {
+    const double middle = N[2] * sine[2];
     s.count = 4;
     s.section[0] = left, s.section[1] = left + middle;
     s.section[2] = right - middle, s.section[3] = right;

@@ -12,13 +12,15 @@
 // V0l,Ed + N1,Ed·sin θ1, from the right V0r,Ed - N2,Ed·sin θ2; a KT
 // joint's brace 3 between them adds N3,Ed·sin θ3 to the section on its
 // other side.  The sections agree when the forces are in equilibrium; V is
-// the largest magnitude of them.
+// the largest magnitude of them.  sines, when given, are sin θ of the
+// brace positions 0, 1 (and 2 of a KT joint) as the caller formed them.
 struct GapShear {
   int count;           // sections: 2, or 4 with a brace 3 between
   double section[4];   // from the left (and beside brace 3), from the right
   double V;
 };
-GapShear Calc_Gap_Shear(const JointRecord* joint, const JointResultRecord* row);
+GapShear Calc_Gap_Shear(const JointRecord* joint, const JointResultRecord* row,
+                        const double* sines = nullptr);
 // "Schubkraft V_Ed = max(|...|, |...|) = max(|a|, |b|) = V kN" as a line.
 void Print_Gap_Shear(OLIFile* file, const GapShear* shear);
 

@@ -35,8 +35,8 @@ class CombinationOrder : public JointTest {
   // With box members (the checks keep the widths and areas of each
   // geometry they meet): chord RHS 200 × 200 × 10, brace 1
   // RHS 100 × 100 × 5, brace 2 RHS 120 × 100 × 4 (another height, wall
-  // and resistance in position 1 or 2), brace 3 RHS 80 × 80 × 4, gap
-  // 60 mm (within 0.5 to 1.5 (1 - β) b0 of a K joint).
+  // and resistance in position 1 or 2) at 60°, brace 3 RHS 80 × 80 × 4,
+  // gap 60 mm (within 0.5 to 1.5 (1 - β) b0 of a K joint).
   JointRecord Joint_Of(const OrderCase& c) {
     const int braces = c.type == JOINT_KT ? 3 : 2;
     const bool box = c.members == MEMBER_RHS;
@@ -54,7 +54,8 @@ class CombinationOrder : public JointTest {
       g->braces[1].profile = Computed(Tube(88.9, c.type == JOINT_DK ? 1.6 : 5, GRADE_S355));
       g->braces[2].profile = Computed(Tube(60.3, 4, GRADE_S355));
     }
-    g->braces[0].angle = g->braces[1].angle = 45;
+    g->braces[0].angle = 45;
+    g->braces[1].angle = box ? 60 : 45;
     g->braces[2].angle = 90;
     if (box)
       g->beta = c.type == JOINT_DK   ? 100.0 / 200
@@ -103,7 +104,7 @@ const OrderCase kCases[] = {
     {"DK joint", JOINT_DK, 0, {{-150e3, 80e3, 0.0}, {60e3, -120e3, 0.0}}, MEMBER_CHS},
     // The same on box members, and a K joint whose braces change their
     // signs: the second combination exchanges them.
-    {"K joint, box members", JOINT_KN, 0, {{-150e3, 150e3, 0.0}, {120e3, -120e3, 0.0}}, MEMBER_RHS},
+    {"K joint, box members", JOINT_KN, 0, {{-150e3, 100e3, 0.0}, {120e3, -80e3, 0.0}}, MEMBER_RHS},
     {"KT joint, box members", JOINT_KT, 0, {{-150e3, 200e3, -60e3}, {-150e3, -100e3, 0.0}}, MEMBER_RHS},
     {"DK joint, box members", JOINT_DK, 0, {{-150e3, 80e3, 0.0}, {60e3, -120e3, 0.0}}, MEMBER_RHS},
 };
@@ -118,11 +119,13 @@ TEST_F(CombinationOrder, EachCombinationGivesTheResultsItGivesAloneInEitherOrder
     ASSERT_GT(alone[0].value[RESULT_U_TOTAL], 0.0) << c.what;
     ASSERT_GT(alone[1].value[RESULT_U_TOTAL], 0.0) << c.what;
     ASSERT_NE(alone[0].value[RESULT_U_TOTAL], alone[1].value[RESULT_U_TOTAL]) << c.what;
-    for (const std::vector<int>& order : {std::vector<int>{0, 1}, std::vector<int>{1, 0}}) {
+    // Each order twice over: the second time every geometry is one the
+    // run has met before.
+    for (const std::vector<int>& order : {std::vector<int>{0, 1, 0, 1}, std::vector<int>{1, 0, 1, 0}}) {
       const std::vector<JointResultRecord> rows = Run_In_Order(joint, order, true);
       for (int i = 0; i < 2; ++i)
         EXPECT_EQ(std::memcmp(&rows[i], &alone[i], sizeof alone[i]), 0)
-            << c.what << ", combination " << i + 1 << " after " << order[0] + 1;
+            << c.what << ", combination " << i + 1 << ", the order starting with " << order[0] + 1;
     }
   }
 }
