@@ -18,7 +18,7 @@ struct JointProofRun {
   JointRecord caseCopy;       // one partial computation of the current combination
   bool fixedGeometry;         // set by the proof: the working joint's geometry stays as it is
                               // over the combinations, so the case copy takes it once
-  bool caseGeometry;          // the case copy holds the working joint's geometry
+  bool caseGeometry;          // the case copy holds the working joint's geometry and settings
   bool caseBraceTaken;        // a partial computation put another brace into position 1
   LoadCaseRow caseLoad;       // the case copy's only load row
   JointResultRecord caseResult;  // and its only result row
