@@ -80,16 +80,25 @@ static double Fail(SectionProof* pr, int code) {
 }
 
 // The member's profile with its plastic section values, computed at its
-// first check of the proof.
+// first check of the proof; null when its values cannot be kept (a byte
+// copy of an imported section would share what it owns).
 static const ProfileRecord* Kept_Values(MemberSectionValues* kept, int member, const ProfileRecord* p) {
   if (!kept->computed[member]) {
+    const bool keepable =
+        p->source != PROFILE_SOURCE_IMPORTED && !p->imp_nodes && !p->imp_lines && !p->imported_section;
+    if (!keepable) return nullptr;
     kept->input[member] = *p;
     kept->values[member] = *p;
     Calc_Member_Plastic_Section_Values(&kept->values[member]);
     kept->computed[member] = true;
   }
-  const ProfileRecord& in = kept->input[member];  // the members stay as they are
+#ifdef HP_DEBUG_CHECKS
+  // The members stay as they are over a proof: the debug builds check it
+  // at every combination.
+  const ProfileRecord& in = kept->input[member];
   assert(in.type == p->type && in.h == p->h && in.t_w == p->t_w && in.b_fo == p->b_fo && in.t_fo == p->t_fo);
+  assert(p->source != PROFILE_SOURCE_IMPORTED && !p->imp_nodes && !p->imp_lines && !p->imported_section);
+#endif
   return &kept->values[member];
 }
 
@@ -97,12 +106,10 @@ static double Check_Plastic(SectionProof* pr, const ProfileRecord* p, int member
   double U = 0, U_62 = 0, U_ct = 0;
   const double gamma = pr->joint->factors.gM0;
   int answer;
-  // A byte copy of an imported section would share what it owns.
-  const bool keepable =
-      p->source != PROFILE_SOURCE_IMPORTED && !p->imp_nodes && !p->imp_lines && !p->imported_section;
-  if (pr->kept && keepable) {
-    answer = Check_Computed_Section_Plastic_EC3(Kept_Values(pr->kept, member, p), gamma, 0, 0, 1, f.N, f.My, f.Mz,
-                                                f.Vy, f.Vz, 0, 0, 0, &U, &U_62, &U_ct, pr->file, pr->level);
+  const ProfileRecord* values = pr->kept ? Kept_Values(pr->kept, member, p) : nullptr;
+  if (values) {
+    answer = Check_Computed_Section_Plastic_EC3(values, gamma, 0, 0, 1, f.N, f.My, f.Mz, f.Vy, f.Vz, 0, 0, 0, &U,
+                                                &U_62, &U_ct, pr->file, pr->level);
   } else {
     ProfileRecord work = *p;  // the check recomputes its plastic moduli; imported sections it refuses untouched
     answer = Check_Section_Plastic_EC3(&work, gamma, 0, 0, 1, f.N, f.My, f.Mz, f.Vy, f.Vz, 0, 0, 0, &U, &U_62,
