@@ -218,11 +218,6 @@ void Copy_Result_Design_Forces(const JointRecord* from, JointRecord* to) {
   }
 }
 
-void Raise_Joint_Utilisation(double* stored, double value) {
-  if (Is_Result_Not_Determinable(*stored)) return;
-  if (value > *stored || Is_Result_Not_Determinable(value)) *stored = value;
-}
-
 static const int BRACE_MODES[] = {RESULT_U_CHORD_FACE, RESULT_U_PUNCHING, RESULT_U_BRACE,
                                   RESULT_U_SIDE_WALL, RESULT_U_STIFFENERS};
 static const int CHORD_CHECKS[] = {RESULT_U_JOINT, RESULT_U_CHORD_SHEAR, RESULT_U_CHORD};
