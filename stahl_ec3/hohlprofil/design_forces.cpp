@@ -230,10 +230,8 @@ void Fold_Joint_Utilisations(int brace_count, JointResultRecord* row) {
   double* total = &row->value[RESULT_U_TOTAL];
   for (int k = 0; k < n; ++k) {
     double* U = &row->value[RESULT_U_BRACE_TOTAL + k];
-    for (int mode : BRACE_MODES) {
-      if (Is_Result_Not_Determinable(*U)) break;
-      Raise_Joint_Utilisation(U, row->value[mode + k]);
-    }
+    // A mode not determinable marks U_i, which then takes no later mode.
+    for (int mode : BRACE_MODES) Raise_Joint_Utilisation(U, row->value[mode + k]);
     Raise_Joint_Utilisation(total, *U);
   }
   for (int field : CHORD_CHECKS) Raise_Joint_Utilisation(total, row->value[field]);
