@@ -298,6 +298,7 @@ static void Print_Detail_Load_Case(JointProofRun* run, OLIFile* file) {
   w->print.resultMode = w->print.resultMode == PROOF_RESULTS_SINGLE ? 2 : 1;
   if (w->geometry.jointType != JOINT_RE && w->checkJoint) Prepare_Joint_Factors(w, file, file);
   run->caseGeometry = false;  // the factors and the print control are set anew: the case copy takes them all
+  run->wideKJoint = 0;        // and β, which decides it
   Run_Load_Cases(run, file, k, true);
 }
 
