@@ -170,11 +170,11 @@ void Zero_Small_Loads(JointRecord* r) {
 }
 
 // Whether value shows below 0.01 at the unit's factor and is not +0,
-// which zeroing leaves as it is (a negative zero shows as "-0.00").  Both
-// tests are taken without a branch: the proof asks this of every value of
-// its table.
+// which zeroing leaves as it is (a negative zero shows as "-0.00").  The
+// proof asks this of every value of its table: most show, and are passed
+// by the first test.
 static bool Zeroing_Changes(double value, double factor) {
-  return (std::fabs(value * factor) < 0.01) & (std::bit_cast<std::uint64_t>(value) != 0);
+  return std::fabs(value * factor) < 0.01 && std::bit_cast<std::uint64_t>(value) != 0;
 }
 
 int Has_Small_Loads(const JointRecord* r) {
@@ -183,14 +183,12 @@ int Has_Small_Loads(const JointRecord* r) {
   Get_Display_Unit_Factors(r->loadUnit, &force, &moment);
   for (int i = 0; i < r->loadCount; ++i) {
     const LoadCaseRow& row = r->loads[i];
-    const bool forces = Zeroing_Changes(row.N0l, force) | Zeroing_Changes(row.V0l, force) |
-                        Zeroing_Changes(row.N0r, force) | Zeroing_Changes(row.V0r, force) |
-                        Zeroing_Changes(row.N1, force) | Zeroing_Changes(row.N2, force) |
-                        Zeroing_Changes(row.N3, force) | Zeroing_Changes(row.Vip1, force) |
-                        Zeroing_Changes(row.Vop1, force);
-    const bool moments = Zeroing_Changes(row.M0l, moment) | Zeroing_Changes(row.M0r, moment) |
-                         Zeroing_Changes(row.Mip1, moment) | Zeroing_Changes(row.Mop1, moment);
-    if (forces | moments) return 1;
+    if (Zeroing_Changes(row.N0l, force) || Zeroing_Changes(row.V0l, force) || Zeroing_Changes(row.N0r, force) ||
+        Zeroing_Changes(row.V0r, force) || Zeroing_Changes(row.N1, force) || Zeroing_Changes(row.N2, force) ||
+        Zeroing_Changes(row.N3, force) || Zeroing_Changes(row.Vip1, force) || Zeroing_Changes(row.Vop1, force) ||
+        Zeroing_Changes(row.M0l, moment) || Zeroing_Changes(row.M0r, moment) ||
+        Zeroing_Changes(row.Mip1, moment) || Zeroing_Changes(row.Mop1, moment))
+      return 1;
   }
   return 0;
 }
