@@ -32,7 +32,7 @@ static double Chord_End_Stress(double N, double M, double A, double W) {
 // 1 when the right chord end governs, -1 when the left one does, 0 on a
 // tie (which takes the left end's forces): the more compressed end, or of
 // two ends in tension the one with more tension.
-static int Compare_Chord_Ends(const ProfileRecord* chord, const LoadCaseRow* load) {
+static inline int Compare_Chord_Ends(const ProfileRecord* chord, const LoadCaseRow* load) {
   const double W = chord->z_s > 0.0 ? chord->I_y / chord->z_s : 0.0;
   const double left = Chord_End_Stress(load->N0l, load->M0l, chord->A, W);
   const double right = Chord_End_Stress(load->N0r, load->M0r, chord->A, W);
