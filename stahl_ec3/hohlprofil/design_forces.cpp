@@ -32,7 +32,7 @@ static double Chord_End_Stress(double N, double M, double A, double W) {
 // 1 when the right chord end governs, -1 when the left one does, 0 on a
 // tie (which takes the left end's forces): the more compressed end, or of
 // two ends in tension the one with more tension.
-static int Compare_Chord_Ends(const ProfileRecord* chord, const LoadCaseRow* load) {
+static inline int Compare_Chord_Ends(const ProfileRecord* chord, const LoadCaseRow* load) {
   const double W = chord->z_s > 0.0 ? chord->I_y / chord->z_s : 0.0;
   const double left = Chord_End_Stress(load->N0l, load->M0l, chord->A, W);
   const double right = Chord_End_Stress(load->N0r, load->M0r, chord->A, W);
@@ -218,11 +218,6 @@ void Copy_Result_Design_Forces(const JointRecord* from, JointRecord* to) {
   }
 }
 
-void Raise_Joint_Utilisation(double* stored, double value) {
-  if (Is_Result_Not_Determinable(*stored)) return;
-  if (value > *stored || Is_Result_Not_Determinable(value)) *stored = value;
-}
-
 static const int BRACE_MODES[] = {RESULT_U_CHORD_FACE, RESULT_U_PUNCHING, RESULT_U_BRACE,
                                   RESULT_U_SIDE_WALL, RESULT_U_STIFFENERS};
 static const int CHORD_CHECKS[] = {RESULT_U_JOINT, RESULT_U_CHORD_SHEAR, RESULT_U_CHORD};
@@ -235,10 +230,8 @@ void Fold_Joint_Utilisations(int brace_count, JointResultRecord* row) {
   double* total = &row->value[RESULT_U_TOTAL];
   for (int k = 0; k < n; ++k) {
     double* U = &row->value[RESULT_U_BRACE_TOTAL + k];
-    for (int mode : BRACE_MODES) {
-      if (Is_Result_Not_Determinable(*U)) break;
-      Raise_Joint_Utilisation(U, row->value[mode + k]);
-    }
+    // A mode not determinable marks U_i, which then takes no later mode.
+    for (int mode : BRACE_MODES) Raise_Joint_Utilisation(U, row->value[mode + k]);
     Raise_Joint_Utilisation(total, *U);
   }
   for (int field : CHORD_CHECKS) Raise_Joint_Utilisation(total, row->value[field]);

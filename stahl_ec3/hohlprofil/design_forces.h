@@ -48,7 +48,11 @@ void Merge_Joint_Results_Max(int brace_count, const JointResultRecord* from,
 void Merge_Brace_Results_Max(const JointResultRecord* from, int k, JointResultRecord* into);
 // The rule of every merge: a stored value of -0.1 or more takes the new
 // value when that is larger or below -0.1; a stored mark stays.
-void Raise_Joint_Utilisation(double* stored, double value);
+// Inline: every check of a combination folds its values with it.
+inline void Raise_Joint_Utilisation(double* stored, double value) {
+  if (Is_Result_Not_Determinable(*stored)) return;
+  if (value > *stored || Is_Result_Not_Determinable(value)) *stored = value;
+}
 
 // The factors from N and Nmm to the load table's display unit.
 void Get_Display_Unit_Factors(int unit, double* force, double* moment);

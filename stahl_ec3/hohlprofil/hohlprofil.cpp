@@ -24,33 +24,28 @@ int Get_Printed_Brace_Number(const JointGeometryRecord* g, int position) {
   return g->substituteBrace > 0 ? g->substituteBrace : position + 1;
 }
 
-// A library RHS turned by 90° keeps its catalogue dimensions: height and
-// width change their roles.
+// A library RHS turned by 90° keeps its catalogue dimensions (the turn of
+// its profile into its parametric twin).
 static bool Is_Turned_Library_RHS(const ProfileRecord* p, int turned) {
   return turned && p->source == PROFILE_SOURCE_LIBRARY && p->type == PROFILE_RHS;
 }
 
-double Get_Member_Height(const ProfileRecord* p, int transversePlate, int turned) {
+// Every member but an RHS (hohlprofil.h answers that one).
+double Get_Other_Member_Height(const ProfileRecord* p, int transversePlate) {
   if (!p) return 0.0;
-  if (p->type == PROFILE_RHS) return Is_Turned_Library_RHS(p, turned) ? p->b_fo : p->h;  // the usual member first
+  assert(p->type != PROFILE_RHS);
   if (p->type == PROFILE_FLAT && transversePlate) return p->t_w;
   if (Is_Profile_Type_of_Family(PROFILE_FAMILY_CHANNEL, p->type)) return p->b_fo;
   return p->h;
 }
 
-double Get_Member_Width(const ProfileRecord* p, int transversePlate, int turned) {
+double Get_Other_Member_Width(const ProfileRecord* p, int transversePlate) {
   if (!p) return 0.0;
-  if (p->type == PROFILE_RHS) return Is_Turned_Library_RHS(p, turned) ? p->h : p->b_fo;  // the usual member first
+  assert(p->type != PROFILE_RHS);
   if (p->type == PROFILE_CHS) return p->h;
   if (p->type == PROFILE_FLAT) return transversePlate ? p->h : p->t_w;
   if (Is_Profile_Type_of_Family(PROFILE_FAMILY_CHANNEL, p->type)) return p->h;
   return p->b_fo;
-}
-
-double Get_Member_Thickness(const ProfileRecord* p, int transversePlate) {
-  if (!p) return 0.0;
-  if (p->type == PROFILE_FLAT && transversePlate) return p->h;
-  return p->t_w;
 }
 
 void Rotate_RHS_Member_Profile(ProfileRecord* p, int turned, int recompute) {
@@ -65,12 +60,8 @@ void Rotate_RHS_Member_Profile(ProfileRecord* p, int turned, int recompute) {
   Calc_Profile_Section_Values_Moduli(p, nullptr, 0, "", 1);
 }
 
-void Assert_Joint_Family_Entry(const JointRecord* joint) {
-  assert(joint);
-  const JointGeometryRecord* g = &joint->geometry;
-  const int count = g->braceCount;
-  assert(g->jointType == JOINT_RE ? count == 0 : count >= 1 && count <= JOINT_BRACES);
-  assert(g->jointType != JOINT_KN || count >= 2);
+void Assert_Joint_Member_Dimensions(const JointGeometryRecord* g, int count) {
+  assert(g);
   assert(Get_Member_Height(&g->chord, 0, g->chordTurned) > 0.0);
   assert(Get_Member_Width(&g->chord, 0, g->chordTurned) > 0.0);
   assert(Get_Member_Thickness(&g->chord, 0) > 0.0);
@@ -82,5 +73,20 @@ void Assert_Joint_Family_Entry(const JointRecord* joint) {
     assert(m->angle > 0.0 && m->angle < 180.0);
     (void)m;
   }
+  (void)g, (void)count;
+}
+
+void Assert_Joint_Family_Entry(const JointRecord* joint) {
+  assert(joint);
+  const JointGeometryRecord* g = &joint->geometry;
+  const int count = g->braceCount;
+  assert(g->jointType == JOINT_RE ? count == 0 : count >= 1 && count <= JOINT_BRACES);
+  assert(g->jointType != JOINT_KN || count >= 2);
+#ifndef HP_DEBUG_CHECKS
+  // The members of a fixed proof's case copy are its working joint's,
+  // which the proof asserted once.
+  if (joint->proofGeometry) return;
+#endif
+  Assert_Joint_Member_Dimensions(g, count);
   (void)g, (void)count;
 }

@@ -176,9 +176,27 @@ inline bool Is_Overlap_Gap(double gap) { return gap <= -JOINT_GAP_TOLERANCE; }
 // Dimensions of a member's profile: in the joint plane, across it, and its
 // wall or plate thickness; transversePlate is the joint's plate
 // orientation, turned the member's turned flag.  0 for a null profile.
-double Get_Member_Height(const ProfileRecord* profile, int transversePlate, int turned);
-double Get_Member_Width(const ProfileRecord* profile, int transversePlate, int turned);
-double Get_Member_Thickness(const ProfileRecord* profile, int transversePlate);
+// The checks ask for them many times in every combination: the usual
+// member, an RHS, is answered here (a library RHS turned by 90° keeps its
+// catalogue dimensions: height and width change their roles), every other
+// profile out of line.
+double Get_Other_Member_Height(const ProfileRecord* profile, int transversePlate);
+double Get_Other_Member_Width(const ProfileRecord* profile, int transversePlate);
+inline double Get_Member_Height(const ProfileRecord* profile, int transversePlate, int turned) {
+  if (profile && profile->type == PROFILE_RHS)
+    return turned && profile->source == PROFILE_SOURCE_LIBRARY ? profile->b_fo : profile->h;
+  return Get_Other_Member_Height(profile, transversePlate);
+}
+inline double Get_Member_Width(const ProfileRecord* profile, int transversePlate, int turned) {
+  if (profile && profile->type == PROFILE_RHS)
+    return turned && profile->source == PROFILE_SOURCE_LIBRARY ? profile->h : profile->b_fo;
+  return Get_Other_Member_Width(profile, transversePlate);
+}
+inline double Get_Member_Thickness(const ProfileRecord* profile, int transversePlate) {
+  if (!profile) return 0.0;
+  if (profile->type == PROFILE_FLAT && transversePlate) return profile->h;
+  return profile->t_w;
+}
 // A library RHS (source 1, type 8) whose turned flag is set becomes a
 // parametric one with height and width, and the two wall thicknesses,
 // exchanged; its section values are computed again when recompute is set.
@@ -256,4 +274,9 @@ typedef int (*JointFamilyCheck)(JointRecord* joint, int load_case, OLIFile* file
 // starts to compute: the braces of its joint type (two or more of a K
 // joint, none of a frame corner), each and the chord of positive height,
 // width and wall, the braces at angles strictly between 0° and 180°.
+// The members' part of it (the chord and braces 1 to count) holds for a
+// whole proof: a proof whose geometry stays fixed asserts it once on its
+// working joint, and the entry of its case copies asserts only the counts
+// (all of it in Debug builds).
 void Assert_Joint_Family_Entry(const JointRecord* joint);
+void Assert_Joint_Member_Dimensions(const JointGeometryRecord* geometry, int count);

@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cstring>
 #include <initializer_list>
+#include <type_traits>
 
 static void Release_Geometry_Profiles(JointGeometryRecord* g) {
   for (MemberRecord& b : g->braces) Release_Profile(&b.profile);
@@ -115,21 +116,15 @@ static bool Is_Working_Geometry(const JointGeometryRecord* w, const JointGeometr
 }
 #endif
 
-void Fill_Joint_Case_Copy(JointProofRun* run, int i) {
-  assert(run);
-  const JointRecord* W = &run->work;
-  JointRecord* P = &run->caseCopy;
-  if (run->fixedGeometry && run->caseGeometry)
-    Restore_Case_Geometry(run);
-  else
-    Copy_Case_Geometry(run);
-#ifdef HP_DEBUG_CHECKS
-  assert(Is_Working_Geometry(&W->geometry, &P->geometry));
-#endif
-
-  Copy_Safety_Factor_Record(&W->factors, &P->factors);
+// The working joint's settings, everything of the record but its
+// geometry, its rows and the marks of a computation.  No check changes
+// them in the case copy (the debug builds assert it at every fill), so
+// over a fixed geometry they are copied with it, once.  The records are
+// copied byte for byte, which the assertion compares.
+static void Copy_Case_Settings(const JointRecord* W, JointRecord* P) {
+  std::memcpy(&P->factors, &W->factors, sizeof P->factors);
   P->uniformGrade = W->uniformGrade;
-  Copy_Material_Record(&W->commonMaterial, &P->commonMaterial);
+  std::memcpy(&P->commonMaterial, &W->commonMaterial, sizeof P->commonMaterial);
   P->checkJoint = W->checkJoint;
   P->useCidect = W->useCidect;
   P->validityOnly = W->validityOnly;
@@ -142,12 +137,50 @@ void Fill_Joint_Case_Copy(JointProofRun* run, int i) {
   P->weldMethod = W->weldMethod;
   P->checkWeldThickness = W->checkWeldThickness;
   P->uniformWelds = W->uniformWelds;
-  Copy_Weld_Record(&W->weld, &P->weld);
-  P->print = W->print;
+  std::memcpy(&P->weld, &W->weld, sizeof P->weld);
+  std::memcpy(&P->print, &W->print, sizeof P->print);
   P->print.remark = nullptr;  // no check prints it
   P->view3D = W->view3D;
   P->loadUnit = W->loadUnit;
   P->loadedCaseCount = W->loadedCaseCount;
+}
+static_assert(std::is_trivially_copyable_v<SafetyFactorRecord> && std::is_trivially_copyable_v<MaterialRecord> &&
+              std::is_trivially_copyable_v<WeldRecord> && std::is_trivially_copyable_v<PrintControlRecord>);
+
+#ifdef HP_DEBUG_CHECKS
+// Whether the case copy holds the working joint's settings as
+// Copy_Case_Settings left them.
+static bool Are_Working_Settings(const JointRecord* W, const JointRecord* P) {
+  PrintControlRecord print;
+  std::memcpy(&print, &W->print, sizeof print);
+  print.remark = nullptr;
+  return std::memcmp(&P->factors, &W->factors, sizeof P->factors) == 0 && P->uniformGrade == W->uniformGrade &&
+         std::memcmp(&P->commonMaterial, &W->commonMaterial, sizeof P->commonMaterial) == 0 &&
+         P->checkJoint == W->checkJoint && P->useCidect == W->useCidect && P->validityOnly == W->validityOnly &&
+         P->validityNotChecked == W->validityNotChecked && P->validityEnforced == W->validityEnforced &&
+         P->noEccentricityMoment == W->noEccentricityMoment && P->checkSections == W->checkSections &&
+         P->sectionMethod == W->sectionMethod && P->checkWelds == W->checkWelds &&
+         P->weldMethod == W->weldMethod && P->checkWeldThickness == W->checkWeldThickness &&
+         P->uniformWelds == W->uniformWelds && std::memcmp(&P->weld, &W->weld, sizeof P->weld) == 0 &&
+         std::memcmp(&P->print, &print, sizeof print) == 0 && P->view3D == W->view3D &&
+         P->loadUnit == W->loadUnit && P->loadedCaseCount == W->loadedCaseCount;
+}
+#endif
+
+void Fill_Joint_Case_Copy(JointProofRun* run, int i) {
+  assert(run);
+  const JointRecord* W = &run->work;
+  JointRecord* P = &run->caseCopy;
+  if (run->fixedGeometry && run->caseGeometry) {
+    Restore_Case_Geometry(run);
+  } else {
+    Copy_Case_Geometry(run);
+    Copy_Case_Settings(W, P);
+  }
+#ifdef HP_DEBUG_CHECKS
+  assert(Is_Working_Geometry(&W->geometry, &P->geometry));
+  assert(Are_Working_Settings(W, P));
+#endif
   P->maxUtilisation = 0.0;
   P->governingCase = -1;
   P->failed = 0;

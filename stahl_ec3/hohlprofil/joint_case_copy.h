@@ -16,8 +16,8 @@
 // holding that combination's loads (zero when the working joint has no
 // such row) and a zero-filled result; governing case -1, failed 0,
 // maximum utilisation 0; each member's position its own.  When the run's
-// geometry is fixed, the geometry is copied on the first fill and later
-// fills put back only what the previous combination changed.
+// geometry is fixed, the geometry and the settings are copied on the first
+// fill and later fills put back only what the previous combination changed.
 void Fill_Joint_Case_Copy(JointProofRun* run, int load_case);
 // The geometry's profiles released (they own nothing afterwards), the one
 // row of each kept.

@@ -160,22 +160,40 @@ static bool Wide_K_Joint(const JointRecord* W, char text[TEXT_SIZE]) {
   const double h0 = Get_Member_Height(&g->chord, 0, g->chordTurned);
   const double t1 = Get_Member_Thickness(&g->braces[0].profile, g->plateOrientation);
   const double t2 = Get_Member_Thickness(&g->braces[1].profile, g->plateOrientation);
-  // The limits hold as the numbers are; the printed ones show it.
-  LimitNumber ratio{b0 > 0.0 ? g->gap / b0 : NAN, 3, ""}, limit{1.5 * (1.0 - g->beta), 3, ""};
-  if (Compare_To_Limit(ratio.value, limit.value) == LIMIT_ABOVE &&
-      Compare_To_Limit(g->gap, t1 + t2) == LIMIT_ABOVE) {
+  // The limits hold as the numbers are; the printed ones show it.  The
+  // printed numbers are made only for a joint that is split: most are not.
+  const double gap_ratio = b0 > 0.0 ? g->gap / b0 : NAN, gap_limit = 1.5 * (1.0 - g->beta);
+  if (Compare_To_Limit(gap_ratio, gap_limit) == LIMIT_ABOVE && Compare_To_Limit(g->gap, t1 + t2) == LIMIT_ABOVE) {
+    LimitNumber ratio{gap_ratio, 3, ""}, limit{gap_limit, 3, ""};
     Format_Limit_Numbers(&ratio, &limit, 1);
     std::snprintf(text, TEXT_SIZE, "g/b╬\\0╬r = %s > 1.5%s(1-" OLI_BETA ") = %s"_cp, ratio.text,
                   OLI_Mult_Dot, limit.text);
     return true;
   }
-  LimitNumber e{h0 > 0.0 ? g->eccentricity / h0 : NAN, 3, ""}, quarter{0.25, -1, ""};
-  if (Compare_To_Limit(e.value, quarter.value) == LIMIT_ABOVE) {
+  const double e_ratio = h0 > 0.0 ? g->eccentricity / h0 : NAN;
+  if (Compare_To_Limit(e_ratio, 0.25) == LIMIT_ABOVE) {
+    LimitNumber e{e_ratio, 3, ""}, quarter{0.25, -1, ""};
     Format_Limit_Numbers(&e, &quarter, 1);
     std::snprintf(text, TEXT_SIZE, "e/h╬\\0╬r = %s > 0.25"_cp, e.text);
     return true;
   }
   return false;
+}
+
+// Wide_K_Joint of the working joint, whose verdict a fixed geometry keeps
+// over the combinations (the joint's geometry alone decides it); the
+// reason is written only when asked for (reason not null) and the joint is
+// split.
+static bool Is_Split_K_Joint(JointProofRun* run, char* reason) {
+  char text[TEXT_SIZE];
+  if (!run->fixedGeometry) return Wide_K_Joint(&run->work, reason ? reason : text);
+  if (run->wideKJoint == 0) {
+    run->wideKJoint = Wide_K_Joint(&run->work, reason ? reason : text) ? 2 : 1;
+    return run->wideKJoint == 2;
+  }
+  if (run->wideKJoint != 2) return false;
+  if (reason) Wide_K_Joint(&run->work, reason);
+  return true;
 }
 
 // A KT joint of the case copy becomes the K joint of braces 1 and 2 once
@@ -196,13 +214,13 @@ static int Check_K_Joint(JointProofRun* run, int i, OLIFile* file) {
   const JointRecord* W = &run->work;
   JointRecord* P = &run->caseCopy;
   const int mode = W->print.resultMode;
+  const bool told = file && mode >= 1;
   char reason[TEXT_SIZE];
-  if (!Wide_K_Joint(W, reason)) {
+  if (!Is_Split_K_Joint(run, told ? reason : nullptr)) {
     Set_Case_Design_Forces(run, file);
     Make_K_Joint(P);
     return Run_Case_Copy(run, i, file, -1);
   }
-  const bool told = file && mode >= 1;
   if (told) {
     char line[TEXT_SIZE + 40];
     std::snprintf(line, sizeof line, "%s  " OLI_ARROW "  Berechnung als T-Knoten"_cp, reason);

@@ -297,7 +297,8 @@ static void Print_Detail_Load_Case(JointProofRun* run, OLIFile* file) {
   Print_Load_Case_Heading(w, k, file, governing);
   w->print.resultMode = w->print.resultMode == PROOF_RESULTS_SINGLE ? 2 : 1;
   if (w->geometry.jointType != JOINT_RE && w->checkJoint) Prepare_Joint_Factors(w, file, file);
-  run->caseGeometry = false;  // the factors are set anew: the case copy takes the whole geometry
+  run->caseGeometry = false;  // the factors and the print control are set anew: the case copy takes them all
+  run->wideKJoint = 0;        // and β, which decides it
   Run_Load_Cases(run, file, k, true);
 }
 
@@ -430,6 +431,8 @@ int Print_Joint_Proof(JointRecord* r, OLIFile* file) {
         if (file) capacity_failed();
       } else {
         run.fixedGeometry = true;  // from here on the checks change only the case copy's geometry
+        if (w->checkJoint)
+          Assert_Joint_Member_Dimensions(&w->geometry, w->geometry.jointType == JOINT_RE ? 0 : Braces_In_Use(w));
         Run_Load_Cases(&run, target, 0, false);
         computed = true;
         if (file) Print_Joint_Final_Result(w, file);

@@ -19,8 +19,10 @@ struct JointProofRun {
   JointRecord caseCopy;       // one partial computation of the current combination
   bool fixedGeometry;         // set by the proof: the working joint's geometry stays as it is
                               // over the combinations, so the case copy takes it once
-  bool caseGeometry;          // the case copy holds the working joint's geometry
+  bool caseGeometry;          // the case copy holds the working joint's geometry and settings
   bool caseBraceTaken;        // a partial computation put another brace into position 1
+  signed char wideKJoint;     // over a fixed geometry, whether its K joint is also verified as
+                              // T joints: 0 not known yet, 1 no, 2 yes
   LoadCaseRow caseLoad;       // the case copy's only load row
   JointResultRecord caseResult;  // and its only result row
   ValidityMemo validityMemo;  // the case copy's range-of-validity verdicts

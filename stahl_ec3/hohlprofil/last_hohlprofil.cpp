@@ -2,11 +2,12 @@
 // and the zeroing of values too small to show.
 #include "stahl_ec3/hohlprofil/last_hohlprofil.h"
 
+#include <bit>
 #include <cassert>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
-#include <initializer_list>
 
 #include "itools/strops.h"
 #include "itools/textfile.h"
@@ -169,9 +170,11 @@ void Zero_Small_Loads(JointRecord* r) {
 }
 
 // Whether value shows below 0.01 at the unit's factor and is not +0,
-// which zeroing leaves as it is (a negative zero shows as "-0.00").
+// which zeroing leaves as it is (a negative zero shows as "-0.00").  The
+// proof asks this of every value of its table: most show, and are passed
+// by the first test.
 static bool Zeroing_Changes(double value, double factor) {
-  return std::fabs(value * factor) < 0.01 && (value != 0.0 || std::signbit(value));
+  return std::fabs(value * factor) < 0.01 && std::bit_cast<std::uint64_t>(value) != 0;
 }
 
 int Has_Small_Loads(const JointRecord* r) {
@@ -180,10 +183,12 @@ int Has_Small_Loads(const JointRecord* r) {
   Get_Display_Unit_Factors(r->loadUnit, &force, &moment);
   for (int i = 0; i < r->loadCount; ++i) {
     const LoadCaseRow& row = r->loads[i];
-    for (double v : {row.N0l, row.V0l, row.N0r, row.V0r, row.N1, row.N2, row.N3, row.Vip1, row.Vop1})
-      if (Zeroing_Changes(v, force)) return 1;
-    for (double v : {row.M0l, row.M0r, row.Mip1, row.Mop1})
-      if (Zeroing_Changes(v, moment)) return 1;
+    if (Zeroing_Changes(row.N0l, force) || Zeroing_Changes(row.V0l, force) || Zeroing_Changes(row.N0r, force) ||
+        Zeroing_Changes(row.V0r, force) || Zeroing_Changes(row.N1, force) || Zeroing_Changes(row.N2, force) ||
+        Zeroing_Changes(row.N3, force) || Zeroing_Changes(row.Vip1, force) || Zeroing_Changes(row.Vop1, force) ||
+        Zeroing_Changes(row.M0l, moment) || Zeroing_Changes(row.M0r, moment) ||
+        Zeroing_Changes(row.Mip1, moment) || Zeroing_Changes(row.Mop1, moment))
+      return 1;
   }
   return 0;
 }

@@ -48,6 +48,7 @@ struct SectionProof {
   int level;
   int code;  // of the last section that failed
   MemberSectionValues* kept;  // null: every check computes the values anew
+  bool gammaUsable;  // γM0 is one the checks can divide by: tested once for all sections
 };
 
 static bool Any_Above_Tiny(std::initializer_list<double> values) {
@@ -80,34 +81,47 @@ static double Fail(SectionProof* pr, int code) {
 }
 
 // The member's profile with its plastic section values, computed at its
-// first check of the proof.
+// first check of the proof; null when its values cannot be kept (a byte
+// copy of an imported section would share what it owns).
 static const ProfileRecord* Kept_Values(MemberSectionValues* kept, int member, const ProfileRecord* p) {
   if (!kept->computed[member]) {
+    const bool keepable =
+        p->source != PROFILE_SOURCE_IMPORTED && !p->imp_nodes && !p->imp_lines && !p->imported_section;
+    if (!keepable) return nullptr;
     kept->input[member] = *p;
     kept->values[member] = *p;
     Calc_Member_Plastic_Section_Values(&kept->values[member]);
     kept->computed[member] = true;
   }
-  const ProfileRecord& in = kept->input[member];  // the members stay as they are
+#ifdef HP_DEBUG_CHECKS
+  // The members stay as they are over a proof: the debug builds check it
+  // at every combination.
+  const ProfileRecord& in = kept->input[member];
   assert(in.type == p->type && in.h == p->h && in.t_w == p->t_w && in.b_fo == p->b_fo && in.t_fo == p->t_fo);
+  assert(p->source != PROFILE_SOURCE_IMPORTED && !p->imp_nodes && !p->imp_lines && !p->imported_section);
+#endif
   return &kept->values[member];
+}
+
+// The plastic check of a profile whose values are not kept, on a copy of
+// its own: the check recomputes its plastic moduli (imported sections it
+// refuses untouched).  Apart, so that the usual check keeps a small frame.
+[[gnu::noinline]] static int Check_Plastic_Anew(const SectionProof* pr, const ProfileRecord* p,
+                                                const SectionForces& f, double* U, double* U_62, double* U_ct) {
+  ProfileRecord work = *p;
+  return Check_Section_Plastic_EC3(&work, pr->joint->factors.gM0, 0, 0, 1, f.N, f.My, f.Mz, f.Vy, f.Vz, 0, 0, 0, U,
+                                   U_62, U_ct, pr->file, pr->level);
 }
 
 static double Check_Plastic(SectionProof* pr, const ProfileRecord* p, int member, const SectionForces& f) {
   double U = 0, U_62 = 0, U_ct = 0;
-  const double gamma = pr->joint->factors.gM0;
   int answer;
-  // A byte copy of an imported section would share what it owns.
-  const bool keepable =
-      p->source != PROFILE_SOURCE_IMPORTED && !p->imp_nodes && !p->imp_lines && !p->imported_section;
-  if (pr->kept && keepable) {
-    answer = Check_Computed_Section_Plastic_EC3(Kept_Values(pr->kept, member, p), gamma, 0, 0, 1, f.N, f.My, f.Mz,
-                                                f.Vy, f.Vz, 0, 0, 0, &U, &U_62, &U_ct, pr->file, pr->level);
-  } else {
-    ProfileRecord work = *p;  // the check recomputes its plastic moduli; imported sections it refuses untouched
-    answer = Check_Section_Plastic_EC3(&work, gamma, 0, 0, 1, f.N, f.My, f.Mz, f.Vy, f.Vz, 0, 0, 0, &U, &U_62,
-                                       &U_ct, pr->file, pr->level);
-  }
+  const ProfileRecord* values = pr->kept ? Kept_Values(pr->kept, member, p) : nullptr;
+  if (values)
+    answer = Check_Computed_Section_Plastic_EC3(values, pr->joint->factors.gM0, 0, 0, 1, f.N, f.My, f.Mz, f.Vy, f.Vz,
+                                                0, 0, 0, &U, &U_62, &U_ct, pr->file, pr->level);
+  else
+    answer = Check_Plastic_Anew(pr, p, f, &U, &U_62, &U_ct);
   if (answer == MEMBER_PLASTIC_NOT_POSSIBLE) {
     // The check says why only from level 1 on: the verdict must not be
     // missing from a short proof.
@@ -158,8 +172,7 @@ static double Check_Elastic(SectionProof* pr, const ProfileRecord* p, const Sect
 // The section's utilisation, -1 when it could not be verified.
 static double Check_Section(SectionProof* pr, const ProfileRecord* p, int member, const SectionForces& f) {
   const bool brace = member > 0;
-  const double gamma = pr->joint->factors.gM0;
-  if (!(gamma > 0 && std::isfinite(gamma))) {  // the checks would divide by it
+  if (!pr->gammaUsable) {
     if (pr->file) Print_Not_Verified(pr->file, Not_Verified);
     return Fail(pr, SECTIONS_NOT_VERIFIED);
   }
@@ -233,8 +246,15 @@ int Check_Joint_Member_Sections_Kept(const JointRecord* j, int loadCase, OLIFile
   assert(j);
   if (loadCase < 0 || loadCase >= j->resultCount || loadCase >= j->loadCount || !j->results || !j->loads)
     return SECTIONS_CHECKED;
-  SectionProof pr{j, &j->results[loadCase], &j->loads[loadCase], file,
-                  j->print.resultMode > 0 ? j->print.resultMode : 0, SECTIONS_CHECKED, kept};
+  const double gamma = j->factors.gM0;
+  SectionProof pr{j,
+                  &j->results[loadCase],
+                  &j->loads[loadCase],
+                  file,
+                  j->print.resultMode > 0 ? j->print.resultMode : 0,
+                  SECTIONS_CHECKED,
+                  kept,
+                  gamma > 0 && std::isfinite(gamma)};  // the checks would divide by it
   if (file) {
     End_OLI_Text(file);
     OLI_reserveSpaceCM(file, 3);

@@ -304,6 +304,41 @@ TEST_F(TubeLoadCase, KJointWithAWideGapIsAlsoVerifiedAsTwoTJoints) {
       << printed;
 }
 
+// A proof whose geometry stays fixed decides once whether its K joint is
+// split, and still prints why at every combination it prints.  The
+// joints of the test above: gap 120 splits (0.713 > 0.708), gap 20 does
+// not (20/168.3 = 0.119).  N1 = -N2 = 100, then 150 kN, no chord force:
+// the Y joints govern a split joint with N/344.09 kN (100 kN: 0.291,
+// 150 kN: 0.436); the K joint of gap 20 alone has k_g = 1.53106·(1 +
+// 0.30922/(1 + e^-0.33)) = 1.80654, N1,Rd = 1.80654·23500/0.70711·
+// 7.18787 = 431.55 kN (0.232, 0.348).
+TEST_F(TubeLoadCase, AFixedProofSplitsEveryCombinationOfAWideKJointAsItsFirst) {
+  for (const double gap : {120.0, 20.0}) {
+    Test_Proof_Run = JointProofRun{};
+    K_Tube_Joint(gap);
+    Test_Proof_Run.fixedGeometry = true;
+    const bool split = gap > 100;
+    const double Rd = split ? Tee_Rd(88.9, 45) : K_Gap_Rd(88.9, 45, 20);
+    const double tolerance = 1e-9;
+    // The first combination computed without a print list, the next ones
+    // printed.
+    EXPECT_EQ(Check_Joint_Load_Case(&Test_Proof_Run, 0, nullptr), 0);
+    EXPECT_NEAR(Value(RESULT_U_TOTAL), 100e3 / Rd, tolerance) << gap;
+    for (const double N : {150e3, 100e3}) {
+      Test_Proof_Run.work.results[0] = JointResultRecord{};
+      loads_[0].N1 = -N, loads_[0].N2 = N;
+      std::string printed;
+      EXPECT_EQ(Run(&printed), 0);
+      EXPECT_NEAR(Value(RESULT_U_TOTAL), N / Rd, tolerance) << gap << " " << N;
+      EXPECT_EQ(Has_Lines(printed, Purple_Line("g/b" + Sub("0") + " = 0.713 > 1.5" + kDot +
+                                               "(1-\xBB) = 0.708  \x88  Berechnung als T-Knoten")),
+                split)
+          << gap << " " << N << printed;
+      EXPECT_EQ(printed.find("Berechnung als") != std::string::npos, split) << gap << " " << N;
+    }
+  }
+}
+
 /* ---- spatial K joints ---- */
 
 TEST_F(TubeLoadCase, PlaneOfASpatialKJointKeepsTheChordForces) {

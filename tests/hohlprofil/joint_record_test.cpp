@@ -217,6 +217,43 @@ TEST_F(JointRecordOps, OnlyATurnedLibraryRhsIsTurnedIntoItsParametricTwin) {
   EXPECT_EQ(Get_Member_Width(&tube, 0, 0), 168.3);
 }
 
+// Height in the joint plane, width across it and wall of every kind of
+// member, of a profile whose four dimensions all differ: h 200, b 100,
+// t_w 8, t_f 6.  An RHS takes h, b and t_w, a library RHS turned by 90°
+// b and h; a CHS its diameter both ways; a flat plate its plate
+// thickness across the joint plane, or, set transverse, in the plane and
+// as its wall; a channel stands on its flange width; every other section
+// as an RHS does.
+TEST_F(JointRecordOps, MemberDimensionsInAndAcrossTheJointPlaneByProfileKind) {
+  const struct {
+    const char* what;
+    int type, source, transverse, turned;
+    double height, width, thickness;
+  } cases[] = {
+      {"RHS", PROFILE_RHS, PROFILE_SOURCE_PARAMETRIC, 0, 0, 200, 100, 8},
+      {"parametric RHS, turned", PROFILE_RHS, PROFILE_SOURCE_PARAMETRIC, 0, 1, 200, 100, 8},
+      {"library RHS", PROFILE_RHS, PROFILE_SOURCE_LIBRARY, 0, 0, 200, 100, 8},
+      {"library RHS, turned", PROFILE_RHS, PROFILE_SOURCE_LIBRARY, 1, 1, 100, 200, 8},
+      {"library CHS, turned", PROFILE_CHS, PROFILE_SOURCE_LIBRARY, 0, 1, 200, 200, 8},
+      {"plate along the chord", PROFILE_FLAT, PROFILE_SOURCE_PARAMETRIC, 0, 0, 200, 8, 8},
+      {"transverse plate", PROFILE_FLAT, PROFILE_SOURCE_PARAMETRIC, 1, 0, 8, 200, 200},
+      {"U", PROFILE_U, PROFILE_SOURCE_PARAMETRIC, 0, 0, 100, 200, 8},
+      {"C", PROFILE_C, PROFILE_SOURCE_PARAMETRIC, 1, 0, 100, 200, 8},
+      {"I", PROFILE_I, PROFILE_SOURCE_PARAMETRIC, 1, 1, 200, 100, 8},
+  };
+  for (const auto& c : cases) {
+    ProfileRecord p = Parametric(c.type);
+    p.source = c.source;
+    p.h = 200, p.b_fo = p.b_fu = 100, p.t_w = 8, p.t_fo = p.t_fu = 6;
+    EXPECT_EQ(Get_Member_Height(&p, c.transverse, c.turned), c.height) << c.what;
+    EXPECT_EQ(Get_Member_Width(&p, c.transverse, c.turned), c.width) << c.what;
+    EXPECT_EQ(Get_Member_Thickness(&p, c.transverse), c.thickness) << c.what;
+  }
+  EXPECT_EQ(Get_Member_Height(nullptr, 0, 1), 0.0);
+  EXPECT_EQ(Get_Member_Width(nullptr, 1, 1), 0.0);
+  EXPECT_EQ(Get_Member_Thickness(nullptr, 1), 0.0);
+}
+
 TEST_F(JointRecordOps, AStalePictureOfTheSceneIsRemovedWithANotice) {
   TempDir dir;
   Set_Base_Name(dir.File("Bauteil").c_str());
