@@ -46,6 +46,17 @@ int Classify_Part_ct_Plastic(const MaterialRecord* material, int kind, int not_w
                              double gamma_M0, int requested_class, double* utilisation_out,
                              OLIFile* oli, int print_mode, const char* label);
 
+// ε of the part limits: (235/fy · E/210000)^0.5 of steel, (250/fy)^0.5 of
+// aluminium.
+double Calc_Part_Epsilon(const MaterialRecord* material);
+
+// Classify_Part_ct_Plastic with eps = Calc_Part_Epsilon(material) given:
+// the parts of one section share it.  material must not be null.
+int Classify_Part_ct_Eps(const MaterialRecord* material, double eps, int kind, int not_welded,
+                         double c_t, double alpha, double alpha_plastic, double sigma_com,
+                         double gamma_M0, int requested_class, double* utilisation_out,
+                         OLIFile* oli, int print_mode, const char* label);
+
 // The class of a profile under N, My and Mz: the largest class of its parts,
 // the class 1 and 2 limits of steel with α of the plastic distribution
 // where the profile has one (Calc_Part_Plastic_Ratios).
