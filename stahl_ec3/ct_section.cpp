@@ -238,6 +238,13 @@ static void Classify_Parts(SectionRun* run, const ProfileRecord* p, double N, do
   }
 }
 
+// The part classes the caller asked for (each pointer may be null).
+static void Set_Part_Classes(int* top, int* bottom, int* web, int cls) {
+  if (top) *top = cls;
+  if (bottom) *bottom = cls;
+  if (web) *web = cls;
+}
+
 static int Has_Classification(int type) { return type >= PROFILE_FLAT && type <= PROFILE_BOX; }
 
 int Classify_Section_ct(const ProfileRecord* p, double N, double My, double Mz, double gamma_M0,
@@ -247,17 +254,13 @@ int Classify_Section_ct(const ProfileRecord* p, double N, double My, double Mz, 
   if (!p) return 0;
   if (!std::isfinite(N) || !std::isfinite(My) || !std::isfinite(Mz)) {
     // Forces that are no numbers leave the class not determinable: the worst.
-    int* const classes[] = {class_top, class_bottom, class_web};
-    for (int* c : classes)
-      if (c) *c = 4;
+    Set_Part_Classes(class_top, class_bottom, class_web, 4);
     if (utilisation_out) *utilisation_out = requested_class > 0 ? HUGE_VAL : 0.0;
     return 4;
   }
   const int unloaded = N <= 0.01 && std::fabs(My) <= 0.0001 && std::fabs(Mz) <= 0.0001;
   if (unloaded || p->source == PROFILE_SOURCE_IMPORTED || p->type == PROFILE_TRAPEZ) {
-    int* const classes[] = {class_top, class_bottom, class_web};
-    for (int* c : classes)
-      if (c) *c = 0;
+    Set_Part_Classes(class_top, class_bottom, class_web, 0);
     if (utilisation_out) *utilisation_out = 0.0;
     return 0;
   }

@@ -51,8 +51,15 @@ double Calc_RHS_Biaxial_Exponent(double n) {
 
 double Calc_I_Biaxial_Beta(double n) { return 5 * n < 1 ? 1.0 : 5 * n; }
 
-static void Zero_Below(double* value, double tolerance) {
-  if (float(std::fabs(*value)) < float(tolerance)) *value = 0.0;
+// Sets a force below its tolerance (compared in single precision) to 0;
+// true when a force that is a number is left.
+static bool Keep_Force(double* value, float tolerance) {
+  const float magnitude = float(std::fabs(*value));
+  if (magnitude < tolerance) {
+    *value = 0.0;
+    return false;
+  }
+  return magnitude >= tolerance;  // false for a force that is no number
 }
 
 static void Print_Failed(const PlasticCheck* c, const char* format) {
@@ -506,7 +513,10 @@ static int Run_Plastic_Check(const ProfileRecord* p, ProfileRecord* values, doub
   if (U_62) *U_62 = 0.0;
   if (U_ct) *U_ct = 0.0;
   if (!p) return MEMBER_PLASTIC_NOT_POSSIBLE;
-  PlasticCheck c = {};
+  // Set field by field: clearing the whole record, its index texts
+  // included, costs more than the stages of a section under a few forces.
+  // Every field the stages read before they write it starts here.
+  PlasticCheck c;
   c.p = p;
   c.gamma = gamma;
   c.fire = fire;
@@ -517,18 +527,25 @@ static int Run_Plastic_Check(const ProfileRecord* p, ProfileRecord* values, doub
   c.rhs = p->type == PROFILE_RHS;
   c.chs = p->type == PROFILE_CHS;
   c.flat = p->type == PROFILE_FLAT;
-  Zero_Below(&N, 10), Zero_Below(&Vy, 10), Zero_Below(&Vz, 10);
-  Zero_Below(&My, 100), Zero_Below(&Mz, 100), Zero_Below(&Tt, 100), Zero_Below(&Tw, 100);
-  Zero_Below(&B, 1000);
+  c.fy = 0.0;
+  c.N_Rd = c.My_Rd = c.Mz_Rd = c.Vy_Rd = c.Vz_Rd = c.tau_Rd = 0.0;
+  c.index_N[0] = c.index_My[0] = c.index_Mz[0] = c.index_Vy[0] = c.index_Vz[0] = '\0';
+  c.index_A[0] = '\0';
+  c.W_t = c.tau_t = 0.0;
+  c.rho_y = c.rho_z = 0.0;
+  c.A_red = 0.0;
+  c.U = c.U_62 = 0.0;
+  c.failed = false;
+  c.classified = false;
+  c.cls = 0;
+  c.class_N = c.class_My = c.class_Mz = 0.0;
+  // Each force is cut to 0 below its tolerance; a force left over means
+  // there is something to prove.
+  const bool loaded = Keep_Force(&N, 10) | Keep_Force(&Vy, 10) | Keep_Force(&Vz, 10) |
+                      Keep_Force(&My, 100) | Keep_Force(&Mz, 100) | Keep_Force(&Tt, 100) |
+                      Keep_Force(&Tw, 100) | Keep_Force(&B, 1000);
   c.N = N, c.My = My, c.Mz = Mz, c.Vy = Vy, c.Vz = Vz, c.Tt = Tt, c.Tw = Tw, c.B = B;
-  const double forces[8] = {N, My, Mz, Vy, Vz, Tt, Tw, B};
-  bool all_zero = true;
-  for (double v : forces)
-    if (std::fabs(v) >= 0.001) {
-      all_zero = false;
-      break;
-    }
-  if (proof && all_zero) {
+  if (proof && !loaded) {
     if (c.printing)
       Write_OLI_Text(file, "%sSchnittgrößen = 0: Nachweis nicht erforderlich %s\n"_cp,
                      OLI_Indent_Prefix, Get_Advice_Marker());

@@ -280,4 +280,31 @@ TEST_F(PlasticMemberCheck, AHollowSectionAboveClass2IsNotCheckedPlastically) {
   EXPECT_FALSE(Has(o.text, "Q-Klasse"));
 }
 
+// Forces below their tolerances (10 N, 100 Nmm) count as none: with every
+// force below its own the section needs no proof; one force above its
+// tolerance, the others below, is proved.  Flat bar 40 × 10.
+TEST_F(PlasticMemberCheck, ForcesBelowTheirTolerancesNeedNoProofAndOneAboveIsProved) {
+  const std::string not_required = "Schnittgr\x94\xE1" "en = 0: Nachweis nicht erforderlich";
+  const struct Case {
+    const char* what;
+    double N, My, Mz, Vy, Vz, Tt;
+    bool proved;
+  } cases[] = {
+      {"all below", 9.9, 99, -99, 9.9, -9.9, 99, false},
+      {"all zero", 0, 0, 0, 0, 0, 0, false},
+      {"N above", -10.5, 99, 99, 9.9, 9.9, 99, true},
+      {"My above", 9.9, 101, 99, 9.9, 9.9, 99, true},
+      {"Mz above", 9.9, 99, -101, 9.9, 9.9, 99, true},
+      {"Vy above", 9.9, 99, 99, 10.5, 9.9, 99, true},
+      {"Vz above", 9.9, 99, 99, 9.9, -10.5, 99, true},
+      {"Tt above", 9.9, 99, 99, 9.9, 9.9, 101, true},
+  };
+  for (const Case& c : cases) {
+    const Outcome o = Check(Flat(40, 10), c.N, c.My, c.Mz, c.Vy, c.Vz, c.Tt, 1);
+    EXPECT_EQ(o.answer, MEMBER_PLASTIC_DONE) << c.what;
+    EXPECT_EQ(Has(o.text, not_required), !c.proved) << c.what;
+    EXPECT_EQ(Has(o.text, "plastischer Spannungsnachweis"), c.proved) << c.what;
+  }
+}
+
 }  // namespace member_plastic_check_test
