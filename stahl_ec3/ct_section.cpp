@@ -258,8 +258,7 @@ int Classify_Section_ct(const ProfileRecord* p, double N, double My, double Mz, 
     if (utilisation_out) *utilisation_out = requested_class > 0 ? HUGE_VAL : 0.0;
     return 4;
   }
-  const int unloaded = N <= 0.01 && std::fabs(My) <= 0.0001 && std::fabs(Mz) <= 0.0001;
-  if (unloaded || p->source == PROFILE_SOURCE_IMPORTED || p->type == PROFILE_TRAPEZ) {
+  if (Is_Section_Unloaded_ct(N, My, Mz) || p->source == PROFILE_SOURCE_IMPORTED || p->type == PROFILE_TRAPEZ) {
     Set_Part_Classes(class_top, class_bottom, class_web, 0);
     if (utilisation_out) *utilisation_out = 0.0;
     return 0;

@@ -13,6 +13,7 @@
 #include "jovlib/olifont.h"
 #include "jovlib/olitext.h"
 #include "stahl_ec3/ct_checks.h"
+#include "stahl_ec3/ct_class.h"
 #include "stahl_ec3/ct_print.h"
 #include "stahl_ec3/member_check.h"
 #include "stahl_ec3/member_check_plastic.h"
@@ -556,8 +557,12 @@ static int Run_Plastic_Check(const ProfileRecord* p, ProfileRecord* values, doub
   bool heading = false;
   if (proof) {
     if (U_ct && !c.flat) {
-      *U_ct = Calc_Section_ct_Utilisation_Class(p, CHECK_METHOD_ELASTIC, -N, -My, -Mz, gamma,
-                                                class_option, fire, file, level, &c.cls);
+      // A section without compression has class 0 and no c/t utilisation,
+      // and prints nothing for them: most members in tension skip the call.
+      *U_ct = 0.0;
+      if (!Is_Section_Unloaded_ct(-N, -My, -Mz))
+        *U_ct = Calc_Section_ct_Utilisation_Class(p, CHECK_METHOD_ELASTIC, -N, -My, -Mz, gamma,
+                                                  class_option, fire, file, level, &c.cls);
       c.classified = !fire;  // the required class keeps the modulus in ε
       c.class_N = -N, c.class_My = -My, c.class_Mz = -Mz;
       c.U = *U_ct;
