@@ -144,8 +144,10 @@ static int Plastic_Preconditions(PlasticCheck* c, int class_option, bool heading
   OLIFile* list = c->level > 0 ? c->file : nullptr;
   int failed = 0;
   if (Present(c->N, 10) || Present(c->My, 100) || Present(c->Mz, 100)) {
+    // Class 0, no plate in compression, meets the class and has no line.
     if (c->classified && c->class_N == -c->N && c->class_My == -c->My && c->class_Mz == -c->Mz)
-      failed = Judge_Required_Class(p, CHECK_METHOD_ELASTIC_PLASTIC, c->cls, list, 1);
+      failed =
+          c->cls != 0 && Judge_Required_Class(p, CHECK_METHOD_ELASTIC_PLASTIC, c->cls, list, 1);
     else
       failed = Check_Required_Class(p, CHECK_METHOD_ELASTIC_PLASTIC, -c->N, -c->My, -c->Mz,
                                     c->gamma, class_option, 0, list, 1);
@@ -516,7 +518,8 @@ static int Run_Plastic_Check(const ProfileRecord* p, ProfileRecord* values, doub
   if (!p) return MEMBER_PLASTIC_NOT_POSSIBLE;
   // Set field by field: clearing the whole record, its index texts
   // included, costs more than the stages of a section under a few forces.
-  // Every field the stages read before they write it starts here.
+  // Every field read before the resistances starts here; fy, the
+  // resistances, their index texts and A_red are set together below.
   PlasticCheck c;
   c.p = p;
   c.gamma = gamma;
@@ -528,13 +531,9 @@ static int Run_Plastic_Check(const ProfileRecord* p, ProfileRecord* values, doub
   c.rhs = p->type == PROFILE_RHS;
   c.chs = p->type == PROFILE_CHS;
   c.flat = p->type == PROFILE_FLAT;
-  c.fy = 0.0;
-  c.N_Rd = c.My_Rd = c.Mz_Rd = c.Vy_Rd = c.Vz_Rd = c.tau_Rd = 0.0;
-  c.index_N[0] = c.index_My[0] = c.index_Mz[0] = c.index_Vy[0] = c.index_Vz[0] = '\0';
   c.index_A[0] = '\0';
   c.W_t = c.tau_t = 0.0;
   c.rho_y = c.rho_z = 0.0;
-  c.A_red = 0.0;
   c.U = c.U_62 = 0.0;
   c.failed = false;
   c.classified = false;
