@@ -10,6 +10,8 @@
 // dimensions), -1 a profile without classification.
 #pragma once
 
+#include <cmath>
+
 #include "jovlib/olipara.h"
 #include "stahl_ec3/ec3param_material.h"
 #include "stahl_ec3/profil.h"
@@ -45,6 +47,24 @@ int Classify_Part_ct_Plastic(const MaterialRecord* material, int kind, int not_w
                              double alpha, double alpha_plastic, double sigma_com,
                              double gamma_M0, int requested_class, double* utilisation_out,
                              OLIFile* oli, int print_mode, const char* label);
+
+// ε of the part limits: (235/fy · E/210000)^0.5 of steel, (250/fy)^0.5 of
+// aluminium.
+double Calc_Part_Epsilon(const MaterialRecord* material);
+
+// Classify_Part_ct_Plastic with eps = Calc_Part_Epsilon(material) given:
+// the parts of one section share it.  material must not be null.
+int Classify_Part_ct_Eps(const MaterialRecord* material, double eps, int kind, int not_welded,
+                         double c_t, double alpha, double alpha_plastic, double sigma_com,
+                         double gamma_M0, int requested_class, double* utilisation_out,
+                         OLIFile* oli, int print_mode, const char* label);
+
+// Forces, all numbers, under which no plate of a section is in compression:
+// N in tension or below 0.01 N and no moment.  Classify_Section_ct answers
+// class 0 (and no utilisation) for them without looking at the plates.
+inline bool Is_Section_Unloaded_ct(double N, double My, double Mz) {
+  return std::isfinite(N) && N <= 0.01 && std::fabs(My) <= 0.0001 && std::fabs(Mz) <= 0.0001;
+}
 
 // The class of a profile under N, My and Mz: the largest class of its parts,
 // the class 1 and 2 limits of steel with α of the plastic distribution

@@ -1,6 +1,7 @@
 // Width-to-thickness classification of one plane part and of a single
 // plate, and the steel factor ε.  The limits are kept in units of ε (of ε²
 // for tubes), so a part is classified by R = (c/t)/ε against them.
+#include <cassert>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -57,6 +58,12 @@ static void Name_Load(PartLimits* l, const char* format, ...) {
   va_end(ap);
 }
 
+// The same for a load text without numbers: no variable arguments to set
+// up for every unprinted part.
+static void Name_Load_Text(PartLimits* l, const char* text) {
+  if (l->named) std::snprintf(l->text, sizeof l->text, "%s", text);
+}
+
 // Steel and the kinds shared by both materials (EN 1993-1-1 Table 5.2): the
 // class-3 limit by ψ of the elastic distribution (alpha, tip_tension), the
 // class 1 and 2 limits by the compressed fraction of the plastic one
@@ -69,7 +76,7 @@ static int Steel_Limits(int kind, double alpha, double psi, int tip_tension, dou
     case CT_PART_INTERNAL: {
       if (alpha > 0.99 && a > 0.99) {
         l->L[0] = 33, l->L[1] = 38, l->L[2] = 42;
-        std::snprintf(l->text, sizeof l->text, "Druck");
+        Name_Load_Text(l, "Druck");
         return 1;
       }
       if (a > 0.99)
@@ -84,7 +91,7 @@ static int Steel_Limits(int kind, double alpha, double psi, int tip_tension, dou
         l->L[2] = 42;
       } else if (std::fabs(alpha - 0.5) < 0.01) {
         l->L[2] = 124;
-        std::snprintf(l->text, sizeof l->text, "Biegung");
+        Name_Load_Text(l, "Biegung");
         return 1;
       } else {
         l->L[2] = psi > -1 ? 42 / (0.67 + 0.33 * psi) : 62 * (1 - psi) * std::sqrt(-psi);
@@ -101,7 +108,7 @@ static int Steel_Limits(int kind, double alpha, double psi, int tip_tension, dou
         l->L[0] = 9 / a, l->L[1] = 10 / a;
       if (alpha > 0.99) {
         l->L[2] = 14;
-        std::snprintf(l->text, sizeof l->text, "Druck");
+        Name_Load_Text(l, "Druck");
         return 1;
       }
       // k_sigma of EN 1993-1-5 Table 4.2.
@@ -115,7 +122,7 @@ static int Steel_Limits(int kind, double alpha, double psi, int tip_tension, dou
     }
     case CT_PART_TUBE:
       l->L[0] = 50, l->L[1] = 70, l->L[2] = 90;
-      std::snprintf(l->text, sizeof l->text, "Biegung/Druck");
+      Name_Load_Text(l, "Biegung/Druck");
       return 1;
     case CT_PART_ANGLE_1:
       l->L[2] = 15;
@@ -142,7 +149,7 @@ static int Alu_Limits(const MaterialRecord* m, int kind, int not_welded, double 
     // A tube's slenderness is β = 3·(D/t)^0.5 against the internal part's
     // limits; written for D/t, the limits are (β_i/3)² in units of ε².
     for (int i = 0; i < 3; ++i) l->L[i] = std::pow(Alu_Internal[bc][nw][i] / 3, 2);
-    std::snprintf(l->text, sizeof l->text, "Biegung/Druck");
+    Name_Load_Text(l, "Biegung/Druck");
     return 1;
   }
   if (kind != CT_PART_INTERNAL && kind != CT_PART_OUTSTAND)
@@ -151,13 +158,13 @@ static int Alu_Limits(const MaterialRecord* m, int kind, int not_welded, double 
   for (int i = 0; i < 3; ++i) l->L[i] = row[i];
   l->eta = 1.0;
   if (alpha > 0.99) {
-    std::snprintf(l->text, sizeof l->text, "Druck");
+    Name_Load_Text(l, "Druck");
     l->L[0] = l->L[1];
     return 1;
   }
   if (kind == CT_PART_INTERNAL && std::fabs(alpha - 0.5) < 0.01) {
     l->eta = 0.4;
-    std::snprintf(l->text, sizeof l->text, "Biegung");
+    Name_Load_Text(l, "Biegung");
     return 1;
   }
   if (kind == CT_PART_INTERNAL || tip_tension) l->eta = psi > -1.001 ? 0.70 + 0.30 * psi : 0.80 / (1 - psi);
@@ -192,23 +199,36 @@ int Classify_Part_ct(const MaterialRecord* m, int kind, int not_welded, double c
                                   requested_class, utilisation_out, oli, print_mode, label);
 }
 
+double Calc_Part_Epsilon(const MaterialRecord* m) {
+  if (m->kind == MATERIAL_KIND_ALUMINIUM) return m->fy < 0.001 ? 0.0 : std::sqrt(250.0 / m->fy);
+  return Calc_Epsilon(m->fy, m->E, nullptr);
+}
+
 int Classify_Part_ct_Plastic(const MaterialRecord* m, int kind, int not_welded, double c_t,
                              double alpha, double alpha_plastic, double sigma_com,
                              double gamma_M0, int requested_class, double* utilisation_out,
                              OLIFile* oli, int print_mode, const char* label) {
+  if (!m) {
+    if (utilisation_out) *utilisation_out = 0.0;
+    return 0;
+  }
+  return Classify_Part_ct_Eps(m, Calc_Part_Epsilon(m), kind, not_welded, c_t, alpha,
+                              alpha_plastic, sigma_com, gamma_M0, requested_class,
+                              utilisation_out, oli, print_mode, label);
+}
+
+int Classify_Part_ct_Eps(const MaterialRecord* m, double eps, int kind, int not_welded,
+                         double c_t, double alpha, double alpha_plastic, double sigma_com,
+                         double gamma_M0, int requested_class, double* utilisation_out,
+                         OLIFile* oli, int print_mode, const char* label) {
+  assert(m);
   if (utilisation_out) *utilisation_out = 0.0;
-  if (!m) return 0;
   if (!std::isfinite(c_t) || !std::isfinite(alpha) || !std::isfinite(alpha_plastic)) {
     // Not determinable: the worst class, and a utilisation that never passes.
     if (utilisation_out && requested_class > 0) *utilisation_out = HUGE_VAL;
     return 4;
   }
   const int alu = m->kind == MATERIAL_KIND_ALUMINIUM;
-  double eps;
-  if (alu)
-    eps = m->fy < 0.001 ? 0.0 : std::sqrt(250.0 / m->fy);
-  else
-    eps = Calc_Epsilon(m->fy, m->E, nullptr);
   double R = eps > 0 ? c_t / eps : 0.0;
   if (R < 0.001) return 0;
 

@@ -2,7 +2,9 @@
 // plates under N, My and Mz, each plate classified by its support and c/t,
 // angles in compression by their two extra conditions, and the account of
 // the section's class and c/t utilisation.
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "jovlib/olitext.h"
 #include "stahl_ec3/ct_class.h"
@@ -13,9 +15,22 @@ static const double Uniform = 1000.0;
 
 enum { SLOT_TOP, SLOT_BOTTOM, SLOT_WEB, SLOTS };
 
+// The inputs and the result of the last part classified without an
+// account.  The classification is a pure function of them within a run, so
+// a part with the same inputs, bit for bit (the top and bottom flanges of a
+// symmetric box in compression), takes the result without a second pass.
+struct PartMemo {
+  bool kept;
+  int kind;
+  double c_t, alpha, alpha_12, sigma;
+  int cls;
+  double u;
+};
+
 // What the parts of one section share, and what they found.
 struct SectionRun {
   const MaterialRecord* material;
+  double eps;  // of the material: the same for every part
   int not_welded;
   double gamma_M0;
   int requested_class;
@@ -24,7 +39,27 @@ struct SectionRun {
   int cls[SLOTS];
   double u[SLOTS];
   double alpha_12[SLOTS];  // α of the class 1 and 2 limits per slot
+  PartMemo last;
 };
+
+static SectionRun Start_Run(const MaterialRecord* material, double eps, int not_welded,
+                            double gamma_M0, int requested_class, OLIFile* oli, int print_mode) {
+  SectionRun run;
+  run.material = material;
+  run.eps = eps;
+  run.not_welded = not_welded;
+  run.gamma_M0 = gamma_M0;
+  run.requested_class = requested_class;
+  run.oli = oli;
+  run.print_mode = print_mode;
+  for (int s = 0; s < SLOTS; ++s) run.cls[s] = 0, run.u[s] = 0.0, run.alpha_12[s] = 0.0;
+  run.last.kept = false;
+  return run;
+}
+
+static bool Same_Bits(double a, double b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
 
 // c/t, or 0 (not classified) for a plate without thickness.
 static double Ratio(double c, double t) { return t >= 0.001 ? c / t : 0.0; }
@@ -32,12 +67,21 @@ static double Ratio(double c, double t) { return t >= 0.001 ? c / t : 0.0; }
 // Classifies one part (alpha elastic, alpha_12 of the plastic distribution
 // for the classes 1 and 2); in print mode every part ends its line, also
 // one that printed nothing because it is not compressed.
+// Without an account a part repeating the last one's inputs takes its result.
 static int Classify(SectionRun* run, const char* label, int kind, double c_t, double alpha,
                     double alpha_12, double sigma, double* u) {
-  const int cls = Classify_Part_ct_Plastic(run->material, kind, run->not_welded, c_t, alpha,
-                                           alpha_12, sigma, run->gamma_M0, run->requested_class,
-                                           u, run->oli, run->print_mode, label);
+  PartMemo* last = &run->last;
+  if (!run->oli && last->kept && last->kind == kind && Same_Bits(last->c_t, c_t) &&
+      Same_Bits(last->alpha, alpha) && Same_Bits(last->alpha_12, alpha_12) &&
+      Same_Bits(last->sigma, sigma)) {
+    *u = last->u;
+    return last->cls;
+  }
+  const int cls = Classify_Part_ct_Eps(run->material, run->eps, kind, run->not_welded, c_t, alpha,
+                                       alpha_12, sigma, run->gamma_M0, run->requested_class, u,
+                                       run->oli, run->print_mode, label);
   if (run->oli && run->print_mode >= 1) Write_OLI_Text(run->oli, "\n");
+  if (!run->oli) *last = PartMemo{true, kind, c_t, alpha, alpha_12, sigma, cls, *u};
   return cls;
 }
 
@@ -87,15 +131,9 @@ static void Print_Head(const SectionRun* run, const ProfileRecord* p, const char
                      run->requested_class);
     return;
   }
-  const MaterialRecord* m = run->material;
-  double eps;
-  if (m->kind == MATERIAL_KIND_ALUMINIUM)
-    eps = m->fy < 0.001 ? 0.0 : std::sqrt(250.0 / m->fy);
-  else
-    eps = Calc_Epsilon(m->fy, m->E, nullptr);
   Write_OLI_Text(oli, "%sQuerschnittsklasse", OLI_Indent_Prefix);
   if (label) Write_OLI_Text(oli, "%s", label);
-  Write_OLI_Text(oli, " (" OLI_EPSILON " = %.2lf)"_cp, eps);
+  Write_OLI_Text(oli, " (" OLI_EPSILON " = %.2lf)"_cp, run->eps);
   if (run->requested_class > 0)
     Write_OLI_Text(oli, ",  c/t-Ausnutzung bzgl. Q-Klasse %d", run->requested_class);
   Write_OLI_Text(oli, p->type == PROFILE_ROUND_BAR ? ": " : "\n");
@@ -200,6 +238,13 @@ static void Classify_Parts(SectionRun* run, const ProfileRecord* p, double N, do
   }
 }
 
+// The part classes the caller asked for (each pointer may be null).
+static void Set_Part_Classes(int* top, int* bottom, int* web, int cls) {
+  if (top) *top = cls;
+  if (bottom) *bottom = cls;
+  if (web) *web = cls;
+}
+
 static int Has_Classification(int type) { return type >= PROFILE_FLAT && type <= PROFILE_BOX; }
 
 int Classify_Section_ct(const ProfileRecord* p, double N, double My, double Mz, double gamma_M0,
@@ -209,17 +254,12 @@ int Classify_Section_ct(const ProfileRecord* p, double N, double My, double Mz, 
   if (!p) return 0;
   if (!std::isfinite(N) || !std::isfinite(My) || !std::isfinite(Mz)) {
     // Forces that are no numbers leave the class not determinable: the worst.
-    int* const classes[] = {class_top, class_bottom, class_web};
-    for (int* c : classes)
-      if (c) *c = 4;
+    Set_Part_Classes(class_top, class_bottom, class_web, 4);
     if (utilisation_out) *utilisation_out = requested_class > 0 ? HUGE_VAL : 0.0;
     return 4;
   }
-  const int unloaded = N <= 0.01 && std::fabs(My) <= 0.0001 && std::fabs(Mz) <= 0.0001;
-  if (unloaded || p->source == PROFILE_SOURCE_IMPORTED || p->type == PROFILE_TRAPEZ) {
-    int* const classes[] = {class_top, class_bottom, class_web};
-    for (int* c : classes)
-      if (c) *c = 0;
+  if (Is_Section_Unloaded_ct(N, My, Mz) || p->source == PROFILE_SOURCE_IMPORTED || p->type == PROFILE_TRAPEZ) {
+    Set_Part_Classes(class_top, class_bottom, class_web, 0);
     if (utilisation_out) *utilisation_out = 0.0;
     return 0;
   }
@@ -233,16 +273,16 @@ int Classify_Section_ct(const ProfileRecord* p, double N, double My, double Mz, 
     without_E.E = 0.0;
   }
   const MaterialRecord& material = eps_without_E ? without_E : p->material;
-  SectionRun run = {&material, p->rolled, no_reduction ? 0.0 : gamma_M0, requested_class,
-                    nullptr,   print_mode, {0, 0, 0},   {0, 0, 0},  {0, 0, 0}};
-  const SectionRun unclassified = run;
+  const double eps = Calc_Part_Epsilon(&material);
+  const double gamma_reduction = no_reduction ? 0.0 : gamma_M0;
+  SectionRun run =
+      Start_Run(&material, eps, p->rolled, gamma_reduction, requested_class, nullptr, print_mode);
   Classify_Parts(&run, p, N, My, Mz, gamma_M0);
   // A section whose plates all stay in tension has nothing to classify:
   // like one in tension alone it prints nothing, not even its head.  Else
   // the parts are classified again, now with their accounts.
   if (oli && (run.cls[SLOT_TOP] > 0 || run.cls[SLOT_BOTTOM] > 0 || run.cls[SLOT_WEB] > 0)) {
-    run = unclassified;
-    run.oli = oli;
+    run = Start_Run(&material, eps, p->rolled, gamma_reduction, requested_class, oli, print_mode);
     Print_Head(&run, p, label);
     Classify_Parts(&run, p, N, My, Mz, gamma_M0);
   }

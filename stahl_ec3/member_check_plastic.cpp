@@ -13,6 +13,7 @@
 #include "jovlib/olifont.h"
 #include "jovlib/olitext.h"
 #include "stahl_ec3/ct_checks.h"
+#include "stahl_ec3/ct_class.h"
 #include "stahl_ec3/ct_print.h"
 #include "stahl_ec3/member_check.h"
 #include "stahl_ec3/member_check_plastic.h"
@@ -51,8 +52,15 @@ double Calc_RHS_Biaxial_Exponent(double n) {
 
 double Calc_I_Biaxial_Beta(double n) { return 5 * n < 1 ? 1.0 : 5 * n; }
 
-static void Zero_Below(double* value, double tolerance) {
-  if (float(std::fabs(*value)) < float(tolerance)) *value = 0.0;
+// Sets a force below its tolerance (compared in single precision) to 0;
+// true when a force that is a number is left.
+static bool Keep_Force(double* value, float tolerance) {
+  const float magnitude = float(std::fabs(*value));
+  if (magnitude < tolerance) {
+    *value = 0.0;
+    return false;
+  }
+  return magnitude >= tolerance;  // false for a force that is no number
 }
 
 static void Print_Failed(const PlasticCheck* c, const char* format) {
@@ -136,8 +144,10 @@ static int Plastic_Preconditions(PlasticCheck* c, int class_option, bool heading
   OLIFile* list = c->level > 0 ? c->file : nullptr;
   int failed = 0;
   if (Present(c->N, 10) || Present(c->My, 100) || Present(c->Mz, 100)) {
+    // Class 0, no plate in compression, meets the class and has no line.
     if (c->classified && c->class_N == -c->N && c->class_My == -c->My && c->class_Mz == -c->Mz)
-      failed = Judge_Required_Class(p, CHECK_METHOD_ELASTIC_PLASTIC, c->cls, list, 1);
+      failed =
+          c->cls != 0 && Judge_Required_Class(p, CHECK_METHOD_ELASTIC_PLASTIC, c->cls, list, 1);
     else
       failed = Check_Required_Class(p, CHECK_METHOD_ELASTIC_PLASTIC, -c->N, -c->My, -c->Mz,
                                     c->gamma, class_option, 0, list, 1);
@@ -506,7 +516,11 @@ static int Run_Plastic_Check(const ProfileRecord* p, ProfileRecord* values, doub
   if (U_62) *U_62 = 0.0;
   if (U_ct) *U_ct = 0.0;
   if (!p) return MEMBER_PLASTIC_NOT_POSSIBLE;
-  PlasticCheck c = {};
+  // Set field by field: clearing the whole record, its index texts
+  // included, costs more than the stages of a section under a few forces.
+  // Every field read before the resistances starts here; fy, the
+  // resistances, their index texts and A_red are set together below.
+  PlasticCheck c;
   c.p = p;
   c.gamma = gamma;
   c.fire = fire;
@@ -517,18 +531,21 @@ static int Run_Plastic_Check(const ProfileRecord* p, ProfileRecord* values, doub
   c.rhs = p->type == PROFILE_RHS;
   c.chs = p->type == PROFILE_CHS;
   c.flat = p->type == PROFILE_FLAT;
-  Zero_Below(&N, 10), Zero_Below(&Vy, 10), Zero_Below(&Vz, 10);
-  Zero_Below(&My, 100), Zero_Below(&Mz, 100), Zero_Below(&Tt, 100), Zero_Below(&Tw, 100);
-  Zero_Below(&B, 1000);
+  c.index_A[0] = '\0';
+  c.W_t = c.tau_t = 0.0;
+  c.rho_y = c.rho_z = 0.0;
+  c.U = c.U_62 = 0.0;
+  c.failed = false;
+  c.classified = false;
+  c.cls = 0;
+  c.class_N = c.class_My = c.class_Mz = 0.0;
+  // Each force is cut to 0 below its tolerance; a force left over means
+  // there is something to prove.
+  const bool loaded = Keep_Force(&N, 10) | Keep_Force(&Vy, 10) | Keep_Force(&Vz, 10) |
+                      Keep_Force(&My, 100) | Keep_Force(&Mz, 100) | Keep_Force(&Tt, 100) |
+                      Keep_Force(&Tw, 100) | Keep_Force(&B, 1000);
   c.N = N, c.My = My, c.Mz = Mz, c.Vy = Vy, c.Vz = Vz, c.Tt = Tt, c.Tw = Tw, c.B = B;
-  const double forces[8] = {N, My, Mz, Vy, Vz, Tt, Tw, B};
-  bool all_zero = true;
-  for (double v : forces)
-    if (std::fabs(v) >= 0.001) {
-      all_zero = false;
-      break;
-    }
-  if (proof && all_zero) {
+  if (proof && !loaded) {
     if (c.printing)
       Write_OLI_Text(file, "%sSchnittgrößen = 0: Nachweis nicht erforderlich %s\n"_cp,
                      OLI_Indent_Prefix, Get_Advice_Marker());
@@ -539,8 +556,12 @@ static int Run_Plastic_Check(const ProfileRecord* p, ProfileRecord* values, doub
   bool heading = false;
   if (proof) {
     if (U_ct && !c.flat) {
-      *U_ct = Calc_Section_ct_Utilisation_Class(p, CHECK_METHOD_ELASTIC, -N, -My, -Mz, gamma,
-                                                class_option, fire, file, level, &c.cls);
+      // A section without compression has class 0 and no c/t utilisation,
+      // and prints nothing for them: most members in tension skip the call.
+      *U_ct = 0.0;
+      if (!Is_Section_Unloaded_ct(-N, -My, -Mz))
+        *U_ct = Calc_Section_ct_Utilisation_Class(p, CHECK_METHOD_ELASTIC, -N, -My, -Mz, gamma,
+                                                  class_option, fire, file, level, &c.cls);
       c.classified = !fire;  // the required class keeps the modulus in ε
       c.class_N = -N, c.class_My = -My, c.class_Mz = -Mz;
       c.U = *U_ct;

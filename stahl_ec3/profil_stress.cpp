@@ -186,18 +186,19 @@ void Calc_Part_Stress_Ratios(const ProfileRecord* p, double* alpha_top, double* 
                              double N, double My, double Mz, double* alpha_web, double* sigma_top,
                              double* sigma_bottom, double* sigma_web, OLIFile* oli) {
   assert(alpha_web && sigma_web);
-  double* const outputs[] = {alpha_top, alpha_bottom, alpha_web, sigma_top, sigma_bottom, sigma_web};
-  for (double* out : outputs) Set(out, 0.0);
-  if (!p) return;
-  const double sigma_N = p->A != 0 ? -N / p->A : 0.0;
   const int no_moments = std::fabs(My) < Least_Force && std::fabs(Mz) < Least_Force;
-  if (no_moments) {
-    if (N >= Least_Force) {  // compression; tension leaves every plate unclassified
-      Set(alpha_top, Uniform), Set(alpha_bottom, Uniform), Set(alpha_web, Uniform);
-      Set(sigma_top, -sigma_N), Set(sigma_bottom, -sigma_N), Set(sigma_web, -sigma_N);
-    }
+  if (p && no_moments) {  // each output set once: the common case of a member in axial force
+    const double sigma_N = p->A != 0 ? -N / p->A : 0.0;
+    const int compressed = N >= Least_Force;  // tension leaves every plate unclassified
+    const double alpha = compressed ? Uniform : 0.0, sigma = compressed ? -sigma_N : 0.0;
+    Set(alpha_top, alpha), Set(alpha_bottom, alpha), Set(alpha_web, alpha);
+    Set(sigma_top, sigma), Set(sigma_bottom, sigma), Set(sigma_web, sigma);
     return;
   }
+  Set(alpha_top, 0.0), Set(alpha_bottom, 0.0), Set(alpha_web, 0.0);
+  Set(sigma_top, 0.0), Set(sigma_bottom, 0.0), Set(sigma_web, 0.0);
+  if (!p) return;
+  const double sigma_N = p->A != 0 ? -N / p->A : 0.0;
   if (p->type == PROFILE_ROUND_BAR || p->type == PROFILE_CHS) {
     Round_Section(p, sigma_N, My, Mz, alpha_web, sigma_web);
     *sigma_web = -*sigma_web;
@@ -308,8 +309,7 @@ static int Profile_Patches(const ProfileRecord* p, PlasticPatch* out) {
 
 int Calc_Part_Plastic_Ratios(const ProfileRecord* p, double f, double N, double My, double Mz,
                              double* alpha_top, double* alpha_bottom, double* alpha_web) {
-  double* const outputs[] = {alpha_top, alpha_bottom, alpha_web};
-  for (double* out : outputs) Set(out, 0.0);
+  Set(alpha_top, 0.0), Set(alpha_bottom, 0.0), Set(alpha_web, 0.0);
   if (!p || !(f > 0) || !std::isfinite(N) || !std::isfinite(My) || !std::isfinite(Mz)) return 0;
   if (std::fabs(My) < Least_Force && std::fabs(Mz) < Least_Force) return 0;
   PlasticPatch patches[PATCHES];

@@ -12,6 +12,7 @@
 
 #include "profile_fixture.h"
 #include "stahl_ec3/ct_class.h"
+#include "stahl_ec3/profil_stress.h"
 
 namespace {
 
@@ -556,4 +557,109 @@ TEST_F(CtClass, AluminiumKeepsTheElasticAlphaAndItsNote) {
                         nullptr);
   });
   EXPECT_NE(printed.find("Der Beiwert \xBA wird elastisch ermittelt.\n"), std::string::npos);
+}
+
+// Parts of one section with the same inputs are classified once; a part
+// whose thickness or stress differs from the one before keeps its own class.
+//   Square RHS 150 × 150 × 6, S355, N = 300 kN, no extension: every part
+//     c/t = 132/6 = 22, ε = (235/355)^0.5 = 0.8136165, R = 27.039766 ≤ 33:
+//     class 1; against class 3: U = 27.039766/42 = 0.643804.
+//   Box 300 × 300, webs and top flange 10, bottom flange 6, S235, N = 1 MN:
+//     top and webs c/t 280/10 = 28 (class 1), bottom 280/6 = 46.67 > 42:
+//     class 4; U = 46.67/42 = 1.111111.
+//   RHS 200 × 100 × 8 under My = 50 kNm alone (compressing the lower
+//     fibres): the bottom flange (c/t 10.5) is class 1, the top one in
+//     tension has no class.
+//   Rolled I 300 (A 7393.1, I_y 107.9e6) with flange outstands c/t
+//     213/15 = 14.2, N = 1.8 MN, My = 20 kNm, γ_M0 1.0: σ_N = 243.470,
+//     ±20e6·142.5/107.9e6 = ±26.413 at the flanges' mid-planes; N beyond
+//     A·fy leaves every plate wholly compressed in the plastic distribution
+//     too, so both flanges differ only in their stress: top σ = 217.057,
+//     F = (235/217.057)^0.5 = 1.04050, 14.2 ≤ 14·F = 14.567: class 3;
+//     bottom σ = 269.884 > fy: no extension, 14.2 > 14: class 4.  Web c/t
+//     24 ≤ 33: class 1.
+TEST_F(CtClass, PartsWithTheSameInputsShareTheirClassAndOthersKeepTheirOwn) {
+  ProfileRecord square = Parametric(PROFILE_RHS, GRADE_S355);
+  square.h = square.b_fo = square.b_fu = 150, square.t_w = square.t_fo = square.t_fu = 6;
+  square.c_f = square.c_fu = square.d_w = 132, square.A = 3456, square.z_s = 75;
+  ProfileRecord box = Parametric(PROFILE_BOX);
+  box.h = 300, box.b_fo = box.b_fu = 300, box.t_w = box.t_fo = 10, box.t_fu = 6;
+  box.c_f = box.c_fu = box.d_w = 280, box.A = 2 * 2800 + 2 * 10 * 284, box.z_s = 150;
+  ProfileRecord stressed = Rolled_I_300();
+  stressed.c_f = stressed.c_fu = 213;
+  const struct Case {
+    const char* what;
+    ProfileRecord p;
+    double N, My;
+    int no_reduction;
+    int cls, top, bottom, web;
+    double u;
+  } cases[] = {
+      {"square RHS in compression", square, 300e3, 0, 1, 1, 1, 1, 1, 0.643804},
+      {"box with a thinner bottom flange", box, 1e6, 0, 1, 4, 1, 4, 1, 1.111111},
+      {"RHS in bending", Rhs_200_100_8(), 0, 50e6, 1, 1, 0, 1, 1, -1},
+      {"I flanges under different stresses", stressed, 1.8e6, 20e6, 0, 4, 3, 4, 1, -1},
+  };
+  for (const Case& c : cases) {
+    int top = -1, bottom = -1, web = -1;
+    double u = -1;
+    EXPECT_EQ(Classify_Section_ct(&c.p, c.N, c.My, 0, 1.0, c.no_reduction, 0, &top, &bottom, &web,
+                                  3, &u, nullptr, 0, nullptr),
+              c.cls)
+        << c.what;
+    EXPECT_EQ(top, c.top) << c.what;
+    EXPECT_EQ(bottom, c.bottom) << c.what;
+    EXPECT_EQ(web, c.web) << c.what;
+    if (c.u >= 0) {
+      EXPECT_NEAR(u, c.u, 1e-6) << c.what;
+    }
+  }
+}
+
+// The section's classes and utilisation equal those of its parts classified
+// one by one with the stresses and compressed fractions of the section, over
+// a range of forces that leaves flanges alike and unlike (same α with
+// different stresses, same stress with different α).
+TEST_F(CtClass, SectionClassesEqualThoseOfItsPartsClassifiedOneByOne) {
+  const struct Shape {
+    const char* what;
+    ProfileRecord p;
+    int kind_flange;
+  } shapes[] = {{"RHS", Rhs_200_100_8(), CT_PART_INTERNAL},
+                {"I", Rolled_I_300(GRADE_S355), CT_PART_OUTSTAND}};
+  const double gamma = 1.1;
+  for (const Shape& s : shapes) {
+    const ProfileRecord& p = s.p;
+    for (double N : {-400e3, 0.0, 150e3, 600e3, 1500e3})
+      for (double My : {0.0, 20e6, -60e6})
+        for (double Mz : {0.0, 5e6}) {
+          if (N <= 0.01 && My == 0 && Mz == 0) continue;  // unloaded: nothing classified
+          double a[3] = {}, sg[3] = {}, a12[3] = {};
+          Calc_Part_Stress_Ratios(&p, &a[0], &a[1], N, My, Mz, &a[2], &sg[0], &sg[1], &sg[2],
+                                  nullptr);
+          if (!Calc_Part_Plastic_Ratios(&p, p.material.fy / gamma, N, My, Mz, &a12[0], &a12[1],
+                                        &a12[2]))
+            for (int i = 0; i < 3; ++i) a12[i] = a[i];
+          const double c_t[3] = {p.c_f / p.t_fo, p.c_fu / p.t_fu, p.d_w / p.t_w};
+          const int kinds[3] = {s.kind_flange, s.kind_flange, CT_PART_INTERNAL};
+          int part[3];
+          double u_max = 0;
+          for (int i = 0; i < 3; ++i) {
+            double u = 0;
+            part[i] = Classify_Part_ct_Plastic(&p.material, kinds[i], p.rolled, c_t[i], a[i],
+                                               a12[i], sg[i], gamma, 3, &u, nullptr, 0, nullptr);
+            if (u > u_max) u_max = u;
+          }
+          int top = -1, bottom = -1, web = -1;
+          double u = -1;
+          Classify_Section_ct(&p, N, My, Mz, gamma, 0, 0, &top, &bottom, &web, 3, &u, nullptr, 0,
+                              nullptr);
+          const std::string at = std::string(s.what) + " N " + std::to_string(N) + " My " +
+                                 std::to_string(My) + " Mz " + std::to_string(Mz);
+          EXPECT_EQ(top, part[0]) << at;
+          EXPECT_EQ(bottom, part[1]) << at;
+          EXPECT_EQ(web, part[2]) << at;
+          EXPECT_EQ(u, u_max) << at;
+        }
+  }
 }

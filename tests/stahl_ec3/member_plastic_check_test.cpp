@@ -10,6 +10,7 @@
 #include <string>
 
 #include "profile_fixture.h"
+#include "stahl_ec3/ct_checks.h"
 #include "stahl_ec3/member_check.h"
 #include "stahl_ec3/profil_values.h"
 
@@ -278,6 +279,67 @@ TEST_F(PlasticMemberCheck, AHollowSectionAboveClass2IsNotCheckedPlastically) {
   o = Check(tube(219.1, 3), 100000, 0, 0, 0, 0, 0);
   EXPECT_EQ(o.answer, MEMBER_PLASTIC_DONE);
   EXPECT_FALSE(Has(o.text, "Q-Klasse"));
+}
+
+// Forces below their tolerances (10 N, 100 Nmm) count as none: with every
+// force below its own the section needs no proof; one force above its
+// tolerance, the others below, is proved.  Flat bar 40 × 10.
+TEST_F(PlasticMemberCheck, ForcesBelowTheirTolerancesNeedNoProofAndOneAboveIsProved) {
+  const std::string not_required = "Schnittgr\x94\xE1" "en = 0: Nachweis nicht erforderlich";
+  const struct Case {
+    const char* what;
+    double N, My, Mz, Vy, Vz, Tt;
+    bool proved;
+  } cases[] = {
+      {"all below", 9.9, 99, -99, 9.9, -9.9, 99, false},
+      {"all zero", 0, 0, 0, 0, 0, 0, false},
+      {"N above", -10.5, 99, 99, 9.9, 9.9, 99, true},
+      {"My above", 9.9, 101, 99, 9.9, 9.9, 99, true},
+      {"Mz above", 9.9, 99, -101, 9.9, 9.9, 99, true},
+      {"Vy above", 9.9, 99, 99, 10.5, 9.9, 99, true},
+      {"Vz above", 9.9, 99, 99, 9.9, -10.5, 99, true},
+      {"Tt above", 9.9, 99, 99, 9.9, 9.9, 101, true},
+  };
+  for (const Case& c : cases) {
+    const Outcome o = Check(Flat(40, 10), c.N, c.My, c.Mz, c.Vy, c.Vz, c.Tt, 1);
+    EXPECT_EQ(o.answer, MEMBER_PLASTIC_DONE) << c.what;
+    EXPECT_EQ(Has(o.text, not_required), !c.proved) << c.what;
+    EXPECT_EQ(Has(o.text, "plastischer Spannungsnachweis"), c.proved) << c.what;
+  }
+}
+
+// The c/t utilisation of the check is the section's against class 3 under
+// the same forces (compression positive there), also where a section in
+// tension is not classified at all: RHS 200 × 100 × 8, S235, γ 1.0.  In
+// tension alone no plate is compressed: U_c/t = 0 and no class line; a
+// moment with the tension compresses a flange; a tension that is no number
+// leaves the class not determinable (U_c/t infinite).
+TEST_F(PlasticMemberCheck, TheCtUtilisationIsTheSectionsAlsoForASectionInTension) {
+  ProfileRecord p = Parametric(PROFILE_RHS);
+  p.h = 200, p.b_fo = p.b_fu = 100, p.t_w = p.t_fo = p.t_fu = 8;
+  ASSERT_EQ(Calc_Profile_Section_Values(&p, nullptr, 0, nullptr), 0);
+  const struct Case {
+    const char* what;
+    double N, My, Mz;
+    bool classified;
+  } cases[] = {
+      {"tension alone", 300e3, 0, 0, false},
+      {"tension and My", 300e3, 50e6, 0, true},
+      {"tension and Mz", 300e3, 0, -20e6, true},
+      {"compression", -300e3, 0, 0, true},
+      {"tension no number", HUGE_VAL, 0, 0, true},
+  };
+  for (const Case& c : cases) {
+    const Outcome o = Check(p, c.N, c.My, c.Mz, 0, 0, 0, 1);
+    const double expected = Calc_Section_ct_Utilisation(&p, CHECK_METHOD_ELASTIC, -c.N, -c.My, -c.Mz,
+                                                        1.0, 0, 0, nullptr, 0);
+    EXPECT_EQ(o.U_ct, expected) << c.what;
+    EXPECT_EQ(o.U_ct > 0, c.classified) << c.what;
+    if (!c.classified) {
+      EXPECT_FALSE(Has(o.text, "Q-Klasse")) << c.what;
+    }
+  }
+  EXPECT_EQ(Check(p, HUGE_VAL, 0, 0, 0, 0, 0, 1).U_ct, HUGE_VAL);
 }
 
 }  // namespace member_plastic_check_test
