@@ -11,8 +11,6 @@
 JointRecord Joint_Data;
 JointRecord Joint_Data_Saved;
 
-int Proof_Heading_Level = 0;
-
 const char* const Joint_Type_Print_Names[JOINT_RE] = {"T-/Y", "X", "K-/N", "KT", "DY", "DK"};
 
 const char* Get_Joint_Type_Print_Name(int jointType) {

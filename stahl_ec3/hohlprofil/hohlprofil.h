@@ -151,10 +151,6 @@ const char* Get_Joint_Type_Print_Name(int jointType);
 extern JointRecord Joint_Data;
 extern JointRecord Joint_Data_Saved;
 
-// Shared printing state of the joint checks: Proof_Heading_Level is the
-// level of the proof's next numbered heading.
-extern int Proof_Heading_Level;
-
 // The number a brace position (0 to 2) of the geometry is printed with:
 // its own, or the geometry's substituteBrace.
 int Get_Printed_Brace_Number(const JointGeometryRecord* geometry, int position);

@@ -415,7 +415,7 @@ static int Finish_Load_Case(JointProofRun* run, int result, OLIFile* file) {
   Empty_Joint_Case_Copy(run);
   if (file) {
     Clear_OLI_Tabs();
-    --Proof_Heading_Level;
+    --run->headingLevel;
   }
   return result;
 }
@@ -432,8 +432,8 @@ int Check_Joint_Load_Case(JointProofRun* run, int i, OLIFile* file) {
     Set_OLI_Tabs(2, nullptr, &tab, 1);
     End_OLI_Text(file);
     OLI_reserveSpaceCM(file, 3.0f);
-    Print_OLI_Heading(file, Proof_Heading_Level, "%s", "Nachweis eines geschweißten Hohlprofilknotens"_cp);
-    ++Proof_Heading_Level;
+    Print_OLI_Heading(file, run->headingLevel, "%s", "Nachweis eines geschweißten Hohlprofilknotens"_cp);
+    ++run->headingLevel;
     if (mode >= 1) Add_OLI_Space_Before(0.3);
   }
   if (W->loadCount == W->resultCount) Set_Load_Case_Design_Forces(W, i, nullptr, 0);

@@ -16,7 +16,7 @@
 // Verifies load combination load_case (0-based) of the run's working copy
 // and leaves its results in that row; with a print list it prints the
 // combination's proof under the heading "Nachweis eines geschweißten
-// Hohlprofilknotens" at Proof_Heading_Level.  0: verified, whatever the
+// Hohlprofilknotens" at the run's heading level.  0: verified, whatever the
 // utilisation (also for a row the joint does not have); 1: not
 // verifiable, the total utilisation of the row is then -1 (a reduction
 // factor of 0, no family for a partial computation, an enforced range of

@@ -162,7 +162,8 @@ static bool Prepare_Joint_Factors(JointRecord* w, OLIFile* file, OLIFile* target
 
 /* ---- the combinations ---- */
 
-static void Print_Load_Case_Heading(const JointRecord* w, int i, OLIFile* file, bool governing) {
+static void Print_Load_Case_Heading(JointProofRun* run, int i, OLIFile* file, bool governing) {
+  const JointRecord* w = &run->work;
   char name[LOAD_CASE_NAME_SIZE];
   Copy_String_Bounded(name, w->loads[i].name, sizeof name);
   Remove_Print_Breaks(name);
@@ -174,7 +175,7 @@ static void Print_Load_Case_Heading(const JointRecord* w, int i, OLIFile* file, 
     std::snprintf(title, sizeof title, "Lk %d", i + 1);
   if (governing) std::strncat(title, " (maßgebend)"_cp, sizeof title - std::strlen(title) - 1);
   OLI_setBookmark(file, 19, nullptr);
-  Print_Proof_Heading(file, 0, 16, title);
+  run->headingLevel = Print_Proof_Heading(file, 0, 16, title);
   Space();
 }
 
@@ -196,12 +197,12 @@ static bool Check_Load_Case(JointProofRun* run, int i, OLIFile* target) {
     }
     w->geometry.jointType = r->geometry.jointType;  // the checks split joints into simpler ones
   }
-  if (w->checkWelds && Check_Joint_Member_Welds(w, i, target)) {
+  if (w->checkWelds && Check_Joint_Member_Welds(w, i, target, run->headingLevel)) {
     Report_Calc_Error(target, "der Schweißnähte"_cp);
     failed = true;
   }
   if (w->checkSections) {
-    const int sections = Check_Joint_Member_Sections_Kept(w, i, target, &run->sectionValues);
+    const int sections = Check_Joint_Member_Sections_Kept(w, i, target, run->headingLevel, &run->sectionValues);
     if (sections == SECTIONS_CHOOSE_PROFILE && !Batch_Mode_Flag)
       PrintMessage("Fehler bei der Profilbezeichnung\nBitte wählen Sie das Profil erneut aus !"_cp);
     if (sections != SECTIONS_CHECKED) {
@@ -209,7 +210,7 @@ static bool Check_Load_Case(JointProofRun* run, int i, OLIFile* target) {
       failed = true;
     }
   }
-  if (Check_Joint_Rotation(w, i, target)) failed = true;
+  if (Check_Joint_Rotation(w, i, target, run->headingLevel)) failed = true;
   return failed;
 }
 
@@ -221,13 +222,13 @@ static void Run_Load_Cases(JointProofRun* run, OLIFile* target, int first, bool 
   if (!alone) Start_Governing_Load_Case(w);
   for (int i = first; i < w->loadCount; ++i) {
     if (i != first && !Has_Load_Values(&w->loads[i])) continue;
-    if (target && !alone) Print_Load_Case_Heading(w, i, target, false);
+    if (target && !alone) Print_Load_Case_Heading(run, i, target, false);
     if (Check_Load_Case(run, i, target)) w->failed = 1;
     if (!alone) Note_Governing_Load_Case(w, i);
     if (target) {
       End_OLI_Text(target);
       OLI_setBookmark(target, 17, nullptr);
-      --Proof_Heading_Level;
+      --run->headingLevel;
       OLI_setBookmark(target, 20, nullptr);
     }
     if (alone) break;
@@ -256,14 +257,15 @@ static void Print_Literature(const JointRecord* w, OLIFile* file) {
   Space();
 }
 
-static void Print_Annex_And_Rules(const JointRecord* w, OLIFile* file) {
+static void Print_Annex_And_Rules(JointProofRun* run, OLIFile* file) {
+  const JointRecord* w = &run->work;
   if (w->print.annexParameters) {
-    Print_Proof_Heading(file, 1, 0, "Ausgewählte Bemessungsparameter des nationalen Anhangs");
+    run->headingLevel = Print_Proof_Heading(file, 1, 0, "Ausgewählte Bemessungsparameter des nationalen Anhangs");
     Print_NAD_EC3_1_Parameters(file);
     Print_NAD_EC3_8_Parameters(file);
   }
   if (w->print.rules) {
-    Print_Proof_Heading(file, 1, 0, "Vorschriften");
+    run->headingLevel = Print_Proof_Heading(file, 1, 0, "Vorschriften");
     Space();
     for (NormCode code : {NORM_EC0, NORM_EC3_1_1, NORM_EC3_1_8}) {
       const char* lines[NORM_REFERENCES_MAX];
@@ -294,7 +296,7 @@ static void Print_Detail_Load_Case(JointProofRun* run, OLIFile* file) {
   const bool governing = w->print.detailedCase > 0;
   End_OLI_Text(file);
   OLI_reserveSpaceCM(file, 3.0f);
-  Print_Load_Case_Heading(w, k, file, governing);
+  Print_Load_Case_Heading(run, k, file, governing);
   w->print.resultMode = w->print.resultMode == PROOF_RESULTS_SINGLE ? 2 : 1;
   if (w->geometry.jointType != JOINT_RE && w->checkJoint) Prepare_Joint_Factors(w, file, file);
   run->caseGeometry = false;  // the factors and the print control are set anew: the case copy takes them all
@@ -384,12 +386,12 @@ int Print_Joint_Proof(JointRecord* r, OLIFile* file) {
   bool echoed = false;
   if (file) {
     int plot = 0;
-    echoed = Print_Joint_Input_Echo(w, file, &plot) != 0;
+    echoed = Print_Joint_Input_Echo(w, file, &run.headingLevel, &plot) != 0;
     if (plot) result |= JOINT_PROOF_PLOT_FAILED;
     Print_Joint_Hints(w, file);
   }
   auto back_from_echo = [&] {
-    if (echoed && Proof_Heading_Level > 1) --Proof_Heading_Level;
+    if (echoed && run.headingLevel > 1) --run.headingLevel;
   };
   auto capacity_failed = [&] {
     Space();
@@ -435,13 +437,13 @@ int Print_Joint_Proof(JointRecord* r, OLIFile* file) {
           Assert_Joint_Member_Dimensions(&w->geometry, w->geometry.jointType == JOINT_RE ? 0 : Braces_In_Use(w));
         Run_Load_Cases(&run, target, 0, false);
         computed = true;
-        if (file) Print_Joint_Final_Result(w, file);
+        if (file) run.headingLevel = Print_Joint_Final_Result(w, file, run.headingLevel);
       }
     }
   }
   if (file && (computed || refused)) {
     back_from_echo();
-    Print_Annex_And_Rules(w, file);
+    Print_Annex_And_Rules(&run, file);
     if (computed) Print_Detail_Load_Case(&run, file);
   }
 

@@ -37,17 +37,18 @@ void Note_Governing_Load_Case(JointRecord* work, int i);
 // The check that the weld of each brace is not weaker than the joint
 // (EN 1993-1-8, 4.9(6)) for combination i of the working copy: sets the
 // combination's rotation flag (1 passed, -1 failed, unchanged when a
-// utilisation is not determinable) and prints into target when given.
-// Returns 1 when the check failed.
-int Check_Joint_Rotation(JointRecord* work, int i, OLIFile* target);
+// utilisation is not determinable) and prints into target when given,
+// under a heading of level headingLevel.  Returns 1 when the check failed.
+int Check_Joint_Rotation(JointRecord* work, int i, OLIFile* target, int headingLevel);
 
 // "Ergebnistabelle" in the tabular result mode, then "Endergebnis" with the
 // largest utilisation and the verdict against the tolerance, the broken
 // range of validity and the pending advice; the capacity verdict of a
 // failed proof.  A proof with a combination outside its range of validity
 // never passes: it ends with the red "Gültigkeitsbereich der Tabelle
-// nicht eingehalten".
-void Print_Joint_Final_Result(JointRecord* work, OLIFile* file);
+// nicht eingehalten".  Its headings are of the proof's top level; answers
+// the level of the headings that follow, headingLevel when it printed none.
+int Print_Joint_Final_Result(JointRecord* work, OLIFile* file, int headingLevel);
 // True when a combination of the working copy broke a range of validity.
 bool Is_Any_Range_Violated(const JointRecord* work);
 

@@ -67,7 +67,7 @@ static double Rotation_Reference(const JointResultRecord& row, int j) {
   return u > -0.001 && u < 0.0 ? 0.0 : u;
 }
 
-int Check_Joint_Rotation(JointRecord* w, int i, OLIFile* target) {
+int Check_Joint_Rotation(JointRecord* w, int i, OLIFile* target, int headingLevel) {
   if (!w->checkWelds || w->geometry.jointType == JOINT_RE || i < 0 || i >= w->resultCount)
     return 0;
   JointResultRecord& row = w->results[i];
@@ -82,7 +82,7 @@ int Check_Joint_Rotation(JointRecord* w, int i, OLIFile* target) {
   if (target) {
     End_OLI_Text(target);
     OLI_reserveSpaceCM(target, 3.0f);
-    Print_OLI_Heading(target, Proof_Heading_Level, "%s",
+    Print_OLI_Heading(target, headingLevel, "%s",
                       "Kontrolle der Gelenkrotation (EC 3-1-8, 4.9(6))");
     if (mode > 0) Add_OLI_Space_Before(0.3);
   }
@@ -148,17 +148,17 @@ bool Is_Any_Range_Violated(const JointRecord* w) {
   return false;
 }
 
-void Print_Joint_Final_Result(JointRecord* w, OLIFile* file) {
-  if (!file) return;
+int Print_Joint_Final_Result(JointRecord* w, OLIFile* file, int headingLevel) {
+  if (!file) return headingLevel;
   const int mode = w->print.resultMode;
   if (mode == PRINT_RESULTS_TABULAR) {
-    Print_Proof_Heading(file, 1, 0, "Ergebnistabelle");
+    headingLevel = Print_Proof_Heading(file, 1, 0, "Ergebnistabelle");
     OLI_setYPositionCM(file, 1, 0.3f);
     Print_Joint_Result_Table(w, file);
   }
   const double max = w->maxUtilisation;
   if (Has_Loads(w) && std::fabs(max) > 0.001) {
-    Print_Proof_Heading(file, 1, 0, "Endergebnis");
+    headingLevel = Print_Proof_Heading(file, 1, 0, "Endergebnis");
     Add_OLI_Space_Before(0.3);
     if (max > 0.001) {
       const double tabs[2] = {23, 34};
@@ -195,6 +195,7 @@ void Print_Joint_Final_Result(JointRecord* w, OLIFile* file) {
     Print_EC3_1_8_Advice(file);
   }
   if (w->failed) Print_Capacity_Failed(w, file);
+  return headingLevel;
 }
 
 /* ---- copy back ---- */

@@ -28,4 +28,5 @@ struct JointProofRun {
   ValidityMemo validityMemo;  // the case copy's range-of-validity verdicts
   RhsValuesMemo rhsValues;    // the case copy's RHS widths and areas
   MemberSectionValues sectionValues;  // the working copy's members with their plastic section values
+  int headingLevel;           // the level of the proof's next numbered heading in the print list
 };

@@ -3,11 +3,9 @@
 #include "stahl_ec3/hohlprofil/jointsreset.h"
 
 #include "stahl_ec3/hohlprofil/edit_hohllasten.h"
-#include "stahl_ec3/hohlprofil/hohlprofil.h"
 #include "stahl_ec3/hohlprofil/joint_input_page.h"
 
 void Reset_Joints_Layer(void) {
-  Proof_Heading_Level = 0;
   Restart_Joint_Input_Page();
   Restart_Loads_Page();
 }

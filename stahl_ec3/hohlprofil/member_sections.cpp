@@ -238,11 +238,12 @@ static void Check_Brace(SectionProof* pr, int i) {
   if (file && pr->level >= 2) Add_OLI_Space_Before(Block_Space);
 }
 
-int Check_Joint_Member_Sections(const JointRecord* j, int loadCase, OLIFile* file) {
-  return Check_Joint_Member_Sections_Kept(j, loadCase, file, nullptr);
+int Check_Joint_Member_Sections(const JointRecord* j, int loadCase, OLIFile* file, int headingLevel) {
+  return Check_Joint_Member_Sections_Kept(j, loadCase, file, headingLevel, nullptr);
 }
 
-int Check_Joint_Member_Sections_Kept(const JointRecord* j, int loadCase, OLIFile* file, MemberSectionValues* kept) {
+int Check_Joint_Member_Sections_Kept(const JointRecord* j, int loadCase, OLIFile* file, int headingLevel,
+                                     MemberSectionValues* kept) {
   assert(j);
   if (loadCase < 0 || loadCase >= j->resultCount || loadCase >= j->loadCount || !j->results || !j->loads)
     return SECTIONS_CHECKED;
@@ -258,7 +259,7 @@ int Check_Joint_Member_Sections_Kept(const JointRecord* j, int loadCase, OLIFile
   if (file) {
     End_OLI_Text(file);
     OLI_reserveSpaceCM(file, 3);
-    Print_OLI_Heading(file, Proof_Heading_Level, "%s", "Querschnittsnachweise");
+    Print_OLI_Heading(file, headingLevel, "%s", "Querschnittsnachweise");
     Add_OLI_Space_Before(Block_Space);
   }
   Check_Chord(&pr);

@@ -17,12 +17,12 @@ enum {
 };
 
 // Runs on the proof's working joint at its print control's result mode, printing
-// into file (none: nothing printed).  Each section that could not be
+// into file (none: nothing printed) under a heading of level headingLevel.  Each section that could not be
 // verified stores -1 as its utilisation, which then also marks the chord's
 // and the total utilisation.  Answers the code of the last section that
 // failed, SECTIONS_CHECKED when none did or the combination is not in the
 // result rows.
-int Check_Joint_Member_Sections(const JointRecord* work, int loadCase, OLIFile* file);
+int Check_Joint_Member_Sections(const JointRecord* work, int loadCase, OLIFile* file, int headingLevel);
 
 // The members' profiles with their plastic section values, computed at the
 // first combination that checks a member plastically and taken by every
@@ -36,4 +36,4 @@ struct MemberSectionValues {
 
 // The same check, keeping the members' plastic section values in kept.
 int Check_Joint_Member_Sections_Kept(const JointRecord* work, int loadCase, OLIFile* file,
-                                     MemberSectionValues* kept);
+                                     int headingLevel, MemberSectionValues* kept);

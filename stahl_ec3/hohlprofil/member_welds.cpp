@@ -268,14 +268,14 @@ static int Check_Frame_Corner(MemberWeldProof* pr) {
   return failed;
 }
 
-int Check_Joint_Member_Welds(const JointRecord* j, int loadCase, OLIFile* f) {
+int Check_Joint_Member_Welds(const JointRecord* j, int loadCase, OLIFile* f, int headingLevel) {
   assert(j);
   if (loadCase < 0 || loadCase >= j->resultCount || loadCase >= j->loadCount || !j->results || !j->loads) return 0;
   MemberWeldProof pr{j, &j->results[loadCase], &j->loads[loadCase], f, j->print.resultMode > 0 ? j->print.resultMode : 0};
   if (f) {
     End_OLI_Text(f);
     OLI_reserveSpaceCM(f, 3);
-    Print_OLI_Heading(f, Proof_Heading_Level, "%s", "Schweißnahtnachweis"_cp);
+    Print_OLI_Heading(f, headingLevel, "%s", "Schweißnahtnachweis"_cp);
     if (pr.level > 0) Add_OLI_Space_Before(Block_Space);
   }
   if (j->geometry.jointType == JOINT_RE) return Check_Frame_Corner(&pr);

@@ -8,8 +8,9 @@
 #include "jovlib/olipara.h"
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
 
-// Runs on the proof's working joint at its print control's result mode.  Returns 0
+// Runs on the proof's working joint at its print control's result mode, printing
+// into file (none: nothing printed) under a heading of level headingLevel.  Returns 0
 // when every weld group checked through (or none ran, or the combination is
 // not in the result rows), 1 when any group could not be verified; such a
 // group stores -1 as its weld utilisation.
-int Check_Joint_Member_Welds(const JointRecord* work, int loadCase, OLIFile* file);
+int Check_Joint_Member_Welds(const JointRecord* work, int loadCase, OLIFile* file, int headingLevel);

@@ -19,16 +19,17 @@
 
 static const double Indent_Step = 0.3;  // cm
 
-void Print_Proof_Heading(OLIFile* file, int reserve, int kind, const char* title) {
-  if (!file) return;
-  End_OLI_Text(file);
-  if (reserve) OLI_reserveSpaceCM(file, 3.0f);
-  Proof_Heading_Level = 1;
-  if (kind)
-    Print_OLI_Heading_Bookmark(file, 1, kind, "%s", title);
-  else
-    Print_OLI_Heading(file, 1, "%s", title);
-  ++Proof_Heading_Level;
+int Print_Proof_Heading(OLIFile* file, int reserve, int kind, const char* title) {
+  const int level = 1;
+  if (file) {
+    End_OLI_Text(file);
+    if (reserve) OLI_reserveSpaceCM(file, 3.0f);
+    if (kind)
+      Print_OLI_Heading_Bookmark(file, level, kind, "%s", title);
+    else
+      Print_OLI_Heading(file, level, "%s", title);
+  }
+  return level + 1;
 }
 
 // What follows is written one paragraph indent deeper.
@@ -180,12 +181,13 @@ static void Print_Echo_Body(JointRecord* r, OLIFile* file) {
   Print_Load_Table(r, file);
 }
 
-int Print_Joint_Input_Echo(JointRecord* r, OLIFile* file, int* plot_result) {
+int Print_Joint_Input_Echo(JointRecord* r, OLIFile* file, int* heading_level, int* plot_result) {
   if (plot_result) *plot_result = 0;
   if (!r || !file) return 0;
   const bool echo = r->print.designValues != 0;
   if (echo) {
-    Print_Proof_Heading(file, 1, 0, "Eingabeprotokoll");
+    const int next = Print_Proof_Heading(file, 1, 0, "Eingabeprotokoll");
+    if (heading_level) *heading_level = next;
     Add_OLI_Space_Before(0.3);
   }
   if (r->print.graphic) {

@@ -9,11 +9,11 @@
 #include "jovlib/olipara.h"
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
 
-// A heading of the proof's top level: the open text ended, 3 cm reserved
-// when reserve is set, Proof_Heading_Level 1 for the heading and 2 after
-// it, so that the checks number their headings below it.  kind is the
-// bookmark kind of the heading (0: the heading numbering's own).
-void Print_Proof_Heading(OLIFile* file, int reserve, int kind, const char* title);
+// A heading of the proof's top level (1): the open text ended, 3 cm
+// reserved when reserve is set.  kind is the bookmark kind of the heading
+// (0: the heading numbering's own).  Answers the level of the headings
+// that follow it (2), so that the checks number theirs below it.
+int Print_Proof_Heading(OLIFile* file, int reserve, int kind, const char* title);
 
 // "Strebe N:  Anschlusswinkel θ = ...,  " with the brace's position, plate
 // orientation, profile (Print_Profile with the result mode, detail flag and
@@ -28,10 +28,10 @@ int Get_Echo_Material_Bits(const JointRecord* joint);
 
 // The input echo of the joint, as its print control asks: the whole echo
 // under "Eingabeprotokoll", the drawing alone when only the graphic is
-// wanted.  Returns 1 when the echo's heading was printed (the heading level
-// is then one deeper); *plot_result gets the drawing's result (may be
-// null).
-int Print_Joint_Input_Echo(JointRecord* joint, OLIFile* file, int* plot_result);
+// wanted.  Returns 1 when the echo's heading was printed; *heading_level
+// then gets the level of the headings that follow it and is left alone
+// otherwise.  *plot_result gets the drawing's result (either may be null).
+int Print_Joint_Input_Echo(JointRecord* joint, OLIFile* file, int* heading_level, int* plot_result);
 
 // The hints after the echo: "Hinweis" or "Hinweise" and the lines that
 // apply to the joint and its options.

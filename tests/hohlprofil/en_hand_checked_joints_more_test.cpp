@@ -38,10 +38,6 @@ namespace {
 // The driver brings back the utilisations (its rows keep no resistances).
 class DriverHandChecked : public JointTest {
  protected:
-  void TearDown() override {
-    Proof_Heading_Level = 0;
-    JointTest::TearDown();
-  }
   void Tube_Joint(int type, int braces) {
     Test_Proof_Run.work = Joint(type, MEMBER_CHS, braces, MEMBER_CHS);
     JointGeometryRecord* g = &Test_Proof_Run.work.geometry;
@@ -56,7 +52,7 @@ class DriverHandChecked : public JointTest {
     loads_[0].N0l = N0l, loads_[0].M0l = M0l, loads_[0].N0r = N0r, loads_[0].M0r = M0r;
   }
   std::string Run() {
-    Proof_Heading_Level = 1;
+    Test_Proof_Run.headingLevel = 1;
     int result = -1;
     std::string printed = Printed([&](OLIFile* f) { result = Check_Joint_Load_Case(&Test_Proof_Run, 0, f); });
     EXPECT_EQ(result, 0) << printed;

@@ -13,10 +13,6 @@ namespace {
 
 class LoadCase : public JointTest {
  protected:
-  void TearDown() override {
-    Proof_Heading_Level = 0;
-    JointTest::TearDown();
-  }
   // Row 0 with the brace forces N1 and N2 (kN), as the design forces
   // leave them.
   static JointResultRecord Forces(double N1, double N2) {
@@ -28,7 +24,7 @@ class LoadCase : public JointTest {
   // Runs combination i of Test_Proof_Run.work with a print list (or without);
   // the heading level starts at 1.
   int Run(int i, std::string* printed = nullptr) {
-    Proof_Heading_Level = 1;
+    Test_Proof_Run.headingLevel = 1;
     int result = -1;
     if (!printed) return Check_Joint_Load_Case(&Test_Proof_Run, i, nullptr);
     *printed = Printed([&](OLIFile* f) { result = Check_Joint_Load_Case(&Test_Proof_Run, i, f); });
@@ -103,7 +99,7 @@ TEST_F(LoadCase, SpatialJointWithoutReductionFactorIsNotComputed) {
                                  "DY-Knoten \xC6 = 0  " + kFailed + "\n"))
       << printed;
   EXPECT_EQ(printed.find("Gesamt"), std::string::npos);
-  EXPECT_EQ(Proof_Heading_Level, 1);
+  EXPECT_EQ(Test_Proof_Run.headingLevel, 1);
   EXPECT_EQ(Value(RESULT_U_TOTAL), -1.0);
   EXPECT_EQ(Value(RESULT_U_CHORD_FACE), 0.0);
   // The case copy is empty again, as a reset leaves it.
@@ -114,7 +110,7 @@ TEST_F(LoadCase, SpatialJointWithoutReductionFactorIsNotComputed) {
   Test_Proof_Run.work.results[0] = JointResultRecord{};
   EXPECT_EQ(Run(0), 1);
   EXPECT_EQ(Value(RESULT_U_TOTAL), -1.0);
-  EXPECT_EQ(Proof_Heading_Level, 1);
+  EXPECT_EQ(Test_Proof_Run.headingLevel, 1);
 }
 
 TEST_F(LoadCase, CombinationBeyondTheResultRowsIsLeftAlone) {
@@ -192,7 +188,7 @@ TEST_F(PlateLoadCase, TotalOfAPlaneJointWithoutFactor) {
   EXPECT_NEAR(Value(RESULT_U_BRACE_TOTAL), 200e3 / kTeeRd, 1e-12);
   EXPECT_NEAR(Value(RESULT_U_TOTAL), 200e3 / kTeeRd, 1e-12);
   EXPECT_EQ(Value(RESULT_N_ED), -200e3);  // the design forces of the working row
-  EXPECT_EQ(Proof_Heading_Level, 1);
+  EXPECT_EQ(Test_Proof_Run.headingLevel, 1);
 }
 
 TEST_F(PlateLoadCase, UserFactorDividesEveryUtilisation) {

@@ -43,10 +43,6 @@ double Punching_Rd(double d, double theta = 90) {
 
 class TubeLoadCase : public JointTest {
  protected:
-  void TearDown() override {
-    Proof_Heading_Level = 0;
-    JointTest::TearDown();
-  }
   // The working joint: tube braces (diameter × wall of each position) on
   // the chord 168.3 × 10, β as the proof gives it (the mean of the braces).
   void Tube_Joint(int type, int count, std::initializer_list<std::pair<double, double>> braces) {
@@ -72,7 +68,7 @@ class TubeLoadCase : public JointTest {
     return g;
   }
   int Run(std::string* printed) {
-    Proof_Heading_Level = 1;
+    Test_Proof_Run.headingLevel = 1;
     int result = -1;
     *printed = Printed([&](OLIFile* f) { result = Check_Joint_Load_Case(&Test_Proof_Run, 0, f); });
     return result;

@@ -25,7 +25,6 @@ class ProofResult : public JointTest {
   }
   void TearDown() override {
     Restart_OLI_Headings();
-    Proof_Heading_Level = 0;
     EC3_Advice_Pending = 0;
     JointTest::TearDown();
   }
@@ -42,7 +41,7 @@ class ProofResult : public JointTest {
     Find_Governing_Load_Case(&j);
     return Printed([&](OLIFile* f) { Print_Final_Result_Of(&j, f); });
   }
-  static void Print_Final_Result_Of(JointRecord* j, OLIFile* f) { Print_Joint_Final_Result(j, f); }
+  static void Print_Final_Result_Of(JointRecord* j, OLIFile* f) { Print_Joint_Final_Result(j, f, 1); }
 };
 
 }  // namespace
@@ -180,10 +179,9 @@ TEST_F(ProofResult, AWeldWeakerThanItsJointFailsTheRotationCheck) {
   row.value[RESULT_U_BRACE_TOTAL] = 0.7;
   row.value[RESULT_U_SECTION] = 0.5;
   row.value[RESULT_U_WELD] = 0.8;
-  Proof_Heading_Level = 2;
   int failed = 0;
   const std::string printed =
-      Printed([&](OLIFile* f) { failed = Check_Joint_Rotation(&j, 0, f); });
+      Printed([&](OLIFile* f) { failed = Check_Joint_Rotation(&j, 0, f, 2); });
   EXPECT_EQ(failed, 1);
   EXPECT_EQ(row.rotationOk, -1);
   EXPECT_NE(printed.find("Kontrolle der Gelenkrotation (EC 3-1-8, 4.9(6))"), std::string::npos);
@@ -204,12 +202,12 @@ TEST_F(ProofResult, AWeldWeakerThanItsJointFailsTheRotationCheck) {
 
   // A weld as strong as the joint passes, and the flag says so.
   row.value[RESULT_U_WELD] = 0.7;
-  EXPECT_EQ(Check_Joint_Rotation(&j, 0, nullptr), 0);
+  EXPECT_EQ(Check_Joint_Rotation(&j, 0, nullptr, 2), 0);
   EXPECT_EQ(row.rotationOk, 1);
   // A utilisation that is not determinable skips the check.
   row.rotationOk = 0;
   row.value[RESULT_U_SECTION] = -1;
-  EXPECT_EQ(Printed([&](OLIFile* f) { Check_Joint_Rotation(&j, 0, f); }).find("Gelenkrotation"),
+  EXPECT_EQ(Printed([&](OLIFile* f) { Check_Joint_Rotation(&j, 0, f, 2); }).find("Gelenkrotation"),
             std::string::npos);
   EXPECT_EQ(row.rotationOk, 0);
 }
@@ -242,10 +240,9 @@ TEST_F(ProofResult, TheRotationCheckComparesTheWeldWithItsJointExactly) {
     row.value[RESULT_U_BRACE_TOTAL] = c.joint;
     row.value[RESULT_U_SECTION] = 0.1;
     row.value[RESULT_U_WELD] = c.weld;
-    Proof_Heading_Level = 2;
     int failed = -1;
     const std::string printed =
-        Printed([&](OLIFile* f) { failed = Check_Joint_Rotation(&j, 0, f); });
+        Printed([&](OLIFile* f) { failed = Check_Joint_Rotation(&j, 0, f, 2); });
     EXPECT_EQ(failed, c.ok ? 0 : 1) << c.what;
     EXPECT_EQ(row.rotationOk, c.ok ? 1 : -1) << c.what;
     EXPECT_TRUE(Has_Lines(printed, "Strebe 1: U" + Sub("w,1") + " = " + c.weld_text + "  " + c.sign +

@@ -37,7 +37,6 @@ class JointProof : public JointTest {
     Module_File_Context = saved_context_;
     Restart_OLI_Headings();
     Restart_OLI_Graphic();
-    Proof_Heading_Level = 0;
     EC3_Advice_Pending = 0;
     JointTest::TearDown();
   }

@@ -15,10 +15,6 @@ namespace {
 
 class KtJoint : public JointTest {
  protected:
-  void TearDown() override {
-    Proof_Heading_Level = 0;
-    JointTest::TearDown();
-  }
   // Braces 1 and 2 at 45°, brace 3 at 90°, gap 20 mm, the chord in
   // tension (300 kN at both ends, so k_p = k_n = 1) and the loads of the
   // rows.
@@ -34,7 +30,7 @@ class KtJoint : public JointTest {
     }
   }
   int Run(int i, std::string* printed) {
-    Proof_Heading_Level = 1;
+    Test_Proof_Run.headingLevel = 1;
     int result = -1;
     *printed = Printed([&](OLIFile* f) { result = Check_Joint_Load_Case(&Test_Proof_Run, i, f); });
     return result;

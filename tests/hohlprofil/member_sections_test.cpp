@@ -68,7 +68,7 @@ class MemberSections : public JointTest {
   int Run(const JointRecord& j, std::string* out = nullptr) {
     Test_Proof_Run.work = j;
     int result = -1;
-    const std::string printed = Printed([&](OLIFile* f) { result = Check_Joint_Member_Sections(&Test_Proof_Run.work, 0, f); });
+    const std::string printed = Printed([&](OLIFile* f) { result = Check_Joint_Member_Sections(&Test_Proof_Run.work, 0, f, 0); });
     if (out) *out = printed;
     return result;
   }
@@ -115,7 +115,7 @@ TEST_F(MemberSections, KeptSectionValuesServeEveryLaterCombination) {
     Test_Proof_Run.work.results[0].value[RESULT_N_ED] = forces[c];
     int result = -1;
     const std::string printed = Printed(
-        [&](OLIFile* f) { result = Check_Joint_Member_Sections_Kept(&Test_Proof_Run.work, 0, f, &kept); });
+        [&](OLIFile* f) { result = Check_Joint_Member_Sections_Kept(&Test_Proof_Run.work, 0, f, 0, &kept); });
     EXPECT_EQ(result, SECTIONS_CHECKED) << c;
     EXPECT_NEAR(Stored(RESULT_U_SECTION), -forces[c] / kTubeNpl, 1e-5) << c;
     if (c == 0) {
@@ -429,11 +429,11 @@ TEST_F(MemberSections, ACombinationOutsideTheResultsDoesNothing) {
   JointRecord j = Tubes(JOINT_TY, 1, 2);
   j.results[0].value[RESULT_N_ED] = -200e3;
   Test_Proof_Run.work = j;
-  EXPECT_EQ(Printed([&](OLIFile* f) { EXPECT_EQ(Check_Joint_Member_Sections(&Test_Proof_Run.work, 1, f), 0); }), "");
-  EXPECT_EQ(Printed([&](OLIFile* f) { EXPECT_EQ(Check_Joint_Member_Sections(&Test_Proof_Run.work, -1, f), 0); }), "");
+  EXPECT_EQ(Printed([&](OLIFile* f) { EXPECT_EQ(Check_Joint_Member_Sections(&Test_Proof_Run.work, 1, f, 0), 0); }), "");
+  EXPECT_EQ(Printed([&](OLIFile* f) { EXPECT_EQ(Check_Joint_Member_Sections(&Test_Proof_Run.work, -1, f, 0), 0); }), "");
   EXPECT_EQ(Stored(RESULT_U_SECTION), 0.0);
   // Without a print list the check runs silently.
-  EXPECT_EQ(Check_Joint_Member_Sections(&Test_Proof_Run.work, 0, nullptr), 0);
+  EXPECT_EQ(Check_Joint_Member_Sections(&Test_Proof_Run.work, 0, nullptr, 0), 0);
   EXPECT_NEAR(Stored(RESULT_U_SECTION), kTubeU, 1e-5);
 }
 

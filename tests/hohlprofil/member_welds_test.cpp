@@ -37,7 +37,7 @@ class MemberWelds : public JointTest {
   int Run(const JointRecord& j, std::string* out = nullptr) {
     Test_Proof_Run.work = j;
     int result = -1;
-    const std::string printed = Printed([&](OLIFile* f) { result = Check_Joint_Member_Welds(&Test_Proof_Run.work, 0, f); });
+    const std::string printed = Printed([&](OLIFile* f) { result = Check_Joint_Member_Welds(&Test_Proof_Run.work, 0, f, 0); });
     if (out) *out = printed;
     return result;
   }
@@ -180,8 +180,8 @@ TEST_F(MemberWelds, AFrameCornerVerifiesItsMitreAtBothSections) {
 TEST_F(MemberWelds, ACombinationOutsideTheResultsDoesNothing) {
   JointRecord j = Tubes(JOINT_TY, 1);
   Test_Proof_Run.work = j;
-  EXPECT_EQ(Printed([&](OLIFile* f) { EXPECT_EQ(Check_Joint_Member_Welds(&Test_Proof_Run.work, 1, f), 0); }), "");
-  EXPECT_EQ(Printed([&](OLIFile* f) { EXPECT_EQ(Check_Joint_Member_Welds(&Test_Proof_Run.work, -1, f), 0); }), "");
+  EXPECT_EQ(Printed([&](OLIFile* f) { EXPECT_EQ(Check_Joint_Member_Welds(&Test_Proof_Run.work, 1, f, 0), 0); }), "");
+  EXPECT_EQ(Printed([&](OLIFile* f) { EXPECT_EQ(Check_Joint_Member_Welds(&Test_Proof_Run.work, -1, f, 0), 0); }), "");
 }
 
 }  // namespace member_welds_test

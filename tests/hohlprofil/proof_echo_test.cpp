@@ -26,7 +26,6 @@ class ProofEcho : public JointTest {
   void TearDown() override {
     Restart_OLI_Headings();
     Restart_OLI_Graphic();
-    Proof_Heading_Level = 0;
     JointTest::TearDown();
   }
 
@@ -51,7 +50,7 @@ class ProofEcho : public JointTest {
     return Printed([&](OLIFile* f) { Print_Joint_Hints(&j, f); });
   }
   static std::string Echo(JointRecord& j) {
-    return Printed([&](OLIFile* f) { Print_Joint_Input_Echo(&j, f, nullptr); });
+    return Printed([&](OLIFile* f) { Print_Joint_Input_Echo(&j, f, nullptr, nullptr); });
   }
 };
 
@@ -187,11 +186,8 @@ TEST_F(ProofEcho, TheEchoListsTheChecksAskedFor) {
 
 TEST_F(ProofEcho, TheEchoHeadingRaisesTheLevelAndTheGraphicAloneHasNone) {
   JointRecord j = Checked(JOINT_TY, 1);
-  int level_after = -1, result = -1;
-  const std::string echo = Printed([&](OLIFile* f) {
-    result = Print_Joint_Input_Echo(&j, f, nullptr);
-    level_after = Proof_Heading_Level;
-  });
+  int level_after = 0, result = -1;
+  const std::string echo = Printed([&](OLIFile* f) { result = Print_Joint_Input_Echo(&j, f, &level_after, nullptr); });
   EXPECT_EQ(result, 1);
   EXPECT_EQ(level_after, 2);
   EXPECT_NE(echo.find("Eingabeprotokoll"), std::string::npos);
@@ -201,13 +197,13 @@ TEST_F(ProofEcho, TheEchoHeadingRaisesTheLevelAndTheGraphicAloneHasNone) {
   j.print.designValues = 0;
   j.print.graphic = 1;
   Test_Proof_Run.work = j;
-  Proof_Heading_Level = 0;
+  level_after = 0;
   const std::string drawing = Printed([&](OLIFile* f) {
-    result = Print_Joint_Input_Echo(&Test_Proof_Run.work, f, nullptr);
+    result = Print_Joint_Input_Echo(&Test_Proof_Run.work, f, &level_after, nullptr);
   });
   Test_Proof_Run.work = JointRecord{};
   EXPECT_EQ(result, 0);
-  EXPECT_EQ(Proof_Heading_Level, 0);
+  EXPECT_EQ(level_after, 0);
   EXPECT_NE(drawing.find("#SHOWGRAFIC"), std::string::npos);
   EXPECT_EQ(drawing.find("Eingabeprotokoll"), std::string::npos);
   EXPECT_EQ(drawing.find("Geometrie"), std::string::npos);

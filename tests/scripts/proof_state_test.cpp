@@ -1,7 +1,7 @@
 // The joints layer keeps no proof in globals: the working copy, the case
-// copy, the validity flag and the substitute brace number of a proof
-// travel in the proof-run record, so no file of the layer names the
-// globals that once carried them.  The plastic moduli are asked for as a
+// copy, the validity flag, the substitute brace number and the heading
+// level of a proof travel in the proof-run record, so no file of the layer
+// names the globals that once carried them.  The plastic moduli are asked for as a
 // parameter: no file of the module flips the switch that once chose them
 // around its calls.
 #include <gtest/gtest.h>
@@ -13,7 +13,8 @@
 #include "testutil.h"
 
 TEST(ProofState, NoFileOfTheJointsLayerNamesTheProofGlobals) {
-  const std::regex globals(R"(\b(Joint_Work_Copy|Joint_Case_Copy|Validity_Range_Violated|Substitute_Brace_Number)\b)");
+  const std::regex globals(
+      R"(\b(Joint_Work_Copy|Joint_Case_Copy|Validity_Range_Violated|Substitute_Brace_Number|Proof_Heading_Level)\b)");
   int files = 0;
   for (const auto& entry :
        std::filesystem::directory_iterator(HP_SOURCE_DIR "/stahl_ec3/hohlprofil")) {
