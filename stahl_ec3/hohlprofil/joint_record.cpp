@@ -6,6 +6,7 @@
 
 #include <cassert>
 #include <cmath>
+#include <cstring>
 
 #include "host/cp850.h"
 #include "host/hostmsg.h"
@@ -21,6 +22,13 @@
 static const double Compare_Tolerance = 0.01 + 1e-9;
 
 void Renew_Joint_Results(JointRecord* r) {
+  // Rows of the same number are cleared in place: a new block of that size
+  // would come from fresh pages, and faulting them in costs more than the
+  // whole computation of a row.
+  if (r->results && r->resultCount == r->loadCount && r->resultCount > 0) {
+    std::memset(r->results, 0, static_cast<size_t>(r->resultCount) * sizeof *r->results);
+    return;
+  }
   Tracked_Free(__FILE__, __LINE__, "null", r->results);
   r->resultCount = r->loadCount;
   r->results = static_cast<JointResultRecord*>(

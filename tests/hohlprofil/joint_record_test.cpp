@@ -85,6 +85,33 @@ TEST_F(JointRecordOps, DefaultJointIsAKJointWithTheGapOfBracesMeetingOnTheAxis) 
   EXPECT_EQ(g.eccentricity, 0.0);
 }
 
+// A proof renews its result rows every time: rows of the table's length
+// are cleared where they are (new pages would cost more than computing
+// them), others come anew; either way every row is zero.
+TEST_F(JointRecordOps, RenewedResultsAreOneZeroRowPerLoadRow) {
+  const struct {
+    int results, loads;
+    bool same_block;
+  } cases[] = {{3, 3, true}, {3, 5, false}, {4, 2, false}};
+  for (const auto& c : cases) {
+    Reset_Joint_Data(&a);
+    Resize_Load_Table(&a, c.results);
+    Renew_Joint_Results(&a);
+    ASSERT_EQ(a.resultCount, c.results);
+    for (int i = 0; i < a.resultCount; ++i) {
+      a.results[i].kTransformed = 1;
+      a.results[i].value[RESULT_U_TOTAL] = 0.5 + i;
+      a.results[i].validityViolated = 1;
+    }
+    const JointResultRecord* before = a.results;
+    Resize_Load_Table(&a, c.loads);
+    Renew_Joint_Results(&a);
+    ASSERT_EQ(a.resultCount, c.loads) << c.results << " to " << c.loads;
+    EXPECT_TRUE(All_Zero(a.results, c.loads * sizeof *a.results)) << c.results << " to " << c.loads;
+    if (c.same_block) EXPECT_EQ(a.results, before);
+  }
+}
+
 TEST_F(JointRecordOps, CopyTakesEverythingButTheResults) {
   Set_Default_Joint_Data(&a);
   Resize_Load_Table(&a, 3);
