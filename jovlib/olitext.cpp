@@ -14,7 +14,6 @@
 
 int OLI_Markers_Off = 0;
 int Any_Check_Failed = 0;
-int EC3_Advice_Pending = 0;
 int Data_Version_Refused = 0;
 const char* OLI_Indent_Prefix = "";
 const char* OLI_Multiplication_Sign = "╬/.╬r"_cp;
@@ -267,11 +266,11 @@ int Print_Advice_Line(OLIFile* file, const char* message) {
                         Get_OLI_Colour_Off());
 }
 
-int Print_EC3_1_8_Advice(OLIFile* file) {
-  if (!file || !EC3_Advice_Pending) return 0;
+int Print_EC3_1_8_Advice(OLIFile* file, int* pending) {
+  if (!file || !pending || !*pending) return 0;
   const int result = Write_OLI_Text(file, "%s%sBedingung nach EC 3-1-8 sollte eingehalten werden%s",
                                     OLI_Indent_Prefix, Get_OLI_Purple_On(), Get_OLI_Colour_Off());
-  EC3_Advice_Pending = 0;
+  *pending = 0;
   return result;
 }
 

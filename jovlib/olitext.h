@@ -18,8 +18,6 @@ inline constexpr char OLI_FONT_GREATER_EQUAL = '\xF2';
 extern int OLI_Markers_Off;
 // Set by every red failure marker; nothing resets it during a run.
 extern int Any_Check_Failed;
-// Set by checks that want the EC 3-1-8 advice printed once.
-extern int EC3_Advice_Pending;
 // Text that every check line begins with; kept empty.
 extern const char* OLI_Indent_Prefix;
 // The raised-dot multiplication sign written between factors of a formula
@@ -87,7 +85,14 @@ int Print_Data_Check_Error_Line(OLIFile* file, const char* text);
 int Print_Proof_Not_Done_Line(OLIFile* file, const char* reference);
 int Print_Not_Calculated_Line(OLIFile* file, const char* text);
 int Print_Advice_Line(OLIFile* file, const char* message);
-int Print_EC3_1_8_Advice(OLIFile* file);
+// The EC 3-1-8 advice travels in a flag its caller owns: a check whose
+// recommendation is not met makes it pending (a null flag: nobody collects
+// the advice), and Print_EC3_1_8_Advice writes its purple line once when
+// it is pending and clears it (nothing without a print list).
+inline void Request_EC3_1_8_Advice(int* pending) {
+  if (pending) *pending = 1;
+}
+int Print_EC3_1_8_Advice(OLIFile* file, int* pending);
 
 // Removes escapes and/or converts code page 850 to code page 1252, in place.
 void Strip_OLI_Escapes(char* text, int strip, int convert);

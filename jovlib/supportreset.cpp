@@ -40,7 +40,6 @@ void Reset_Support_Layer(void) {
   Clear_Periodic_Callbacks();
   Restart_Tools_File();
   Restart_BeamCut_Import();
-  EC3_Advice_Pending = 0;
   Module_File_Context = ModuleFileContext{};
   Set_Base_Name("");
   Batch_Mode_Flag = 0;

@@ -205,12 +205,13 @@ double Calc_Reinforced_Shear_Area(double Avc, int plates, double bs, double ts, 
 struct PlateRuleState {
   OLIFile* file;
   int markers, allLines;
+  int* advice;  // the caller's EC 3 advice flag, null: not collected
 };
 
 static bool Rule_Shown(const PlateRuleState* r, bool ok) { return r->file && (!ok || r->allLines); }
 
 static void End_Rule(const PlateRuleState* r, bool ok, bool forbidding) {
-  if (!ok && !forbidding) EC3_Advice_Pending = 1;
+  if (!ok && !forbidding) Request_EC3_1_8_Advice(r->advice);
   if (!r->file || (ok && !r->allLines)) return;
   if (!ok && forbidding)
     Write_OLI_Text(r->file, "  %s\n", Get_Not_OK_Marker());
@@ -222,11 +223,11 @@ static void End_Rule(const PlateRuleState* r, bool ok, bool forbidding) {
 
 int Check_Web_Plate_Dimensions(const PlateRecord* plate, double as, double twc, double dc, double hwc,
                                const MaterialRecord* column, double beffc, double befft, double lsmin, int markers,
-                               OLIFile* file, int, int allLines) {
+                               OLIFile* file, int, int allLines, int* advice_pending) {
   assert(plate);
   const char* s = OLI_Indent_Prefix;
   const char* dot = OLI_Mult_Dot;
-  const PlateRuleState r{file, markers, allLines};
+  const PlateRuleState r{file, markers, allLines, advice_pending};
   const double ts = plate->t, bs = plate->b, ls = plate->l;
   const MaterialRecord* m = column ? column : &plate->material;
   const double eps = Calc_Epsilon(m->fy, m->E, nullptr);

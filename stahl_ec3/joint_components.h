@@ -47,12 +47,13 @@ double Calc_Reinforced_Shear_Area(double Avc, int plates, double bs, double ts, 
 // length, strength) with throat a_s, web thickness t_wc, the web's depth
 // between the fillets d_c and its height h_wc, the column's material (null:
 // the plate's for ε, no strength rule), b_eff,c, b_eff,t and l_s,min.
-// Failed rules set EC3_Advice_Pending (with markers: the EC 3 marker),
+// Failed rules make the EC 3 advice pending in advice_pending, unless null
+// (with markers: the EC 3 marker),
 // passed ones are printed only with allLines.  1 when the plate is wider
 // than h_wc; without markers that also prints the advice line.
 int Check_Web_Plate_Dimensions(const PlateRecord* plate, double as, double twc, double dc, double hwc,
                                const MaterialRecord* column, double beffc, double befft, double lsmin,
-                               int markers, OLIFile* file, int unused, int allLines);
+                               int markers, OLIFile* file, int unused, int allLines, int* advice_pending);
 
 // Bolt rows along a column beside stiffeners.  Row 1 lies at max(first,
 // 0), stiffener 1 at offset + max(first, 0), each further one at the

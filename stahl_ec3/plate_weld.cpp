@@ -63,9 +63,10 @@ void Copy_Plate_Weld_Record(const PlateWeldRecord* s, PlateWeldRecord* t) {
   t->totalResistance = t->totalF1wd = t->totalF2wd = 0.0;
 }
 
-int Check_Plate_Weld_Record(PlateWeldRecord* r, OLIFile* f, int verbose, int messageBoxes) {
+int Check_Plate_Weld_Record(PlateWeldRecord* r, OLIFile* f, int verbose, int messageBoxes, int* advice) {
   if (!r) return 1;
-  int refused = Check_Weld_Constructive_Limits(&r->weld, r->plate1.t, r->plate2.t, r->side, 0, f, messageBoxes, "", verbose);
+  int refused = Check_Weld_Constructive_Limits(&r->weld, r->plate1.t, r->plate2.t, r->side, 0, f, messageBoxes, "",
+                                               verbose, advice);
   refused |= Check_Plate_Record(&r->plate1, f, messageBoxes, Plate_Checks, "Blech 1: ");
   refused |= Check_Plate_Record(&r->plate2, f, messageBoxes, Plate_Checks, "Blech 2: ");
   return refused;
@@ -140,7 +141,7 @@ static int Directional_Totals(PlateWeldRecord* r, const WeldConnectionRecord* c,
   return 0;
 }
 
-int Calc_Plate_Weld_Resistance(PlateWeldRecord* r, OLIFile* f, int detail) {
+int Calc_Plate_Weld_Resistance(PlateWeldRecord* r, OLIFile* f, int detail, int* advice) {
   if (!r) return 1;
   r->totalResistance = 0.0;
   WeldConnectionRecord c;
@@ -156,7 +157,7 @@ int Calc_Plate_Weld_Resistance(PlateWeldRecord* r, OLIFile* f, int detail) {
     c.packingThickness = r->packingThickness;
   }
   c.checkFlags = (r->directional ? WELD_CHECK_DIRECTIONAL : 0) | (r->inputOnly ? WELD_CHECK_NO_CHECK : 0);
-  Check_Weld_Connection(&c, f, detail, 0, "");
+  Check_Weld_Connection(&c, f, detail, 0, "", advice);
   if (r->inputOnly) return c.status;
   return r->directional ? Directional_Totals(r, &c, f, detail) : Simplified_Total(r, &c, f, detail);
 }

@@ -170,6 +170,8 @@ struct RibProof {
   double weldShare;  // factor on the weld forces for a share carried by contact
   OLIFile* file;
   int detail;
+  int* advicePending;  // where the weld checks put the EC 3 advice, never null
+  int ownAdvice;       // the flag when the caller collects none
   double U;          // running maximum
   int result;
   // A single plate across the flange instead of the rib pair.
@@ -296,8 +298,8 @@ static bool Prove_Simplified_Group(RibProof* p, PlateWeldRecord* w, const WeldGr
   OLIFile* f = p->file;
   const double indent = Open_Weld_Group(p, g);
   Set_Group_Weld(&w->weld, &w->plate1, &w->plate2, g);
-  const bool refused = Check_Plate_Weld_Record(w, f, 0, 0);  // prints its reason
-  if (refused || Calc_Plate_Weld_Resistance(w, p->detail ? f : nullptr, Sub_Detail(p->detail))) {
+  const bool refused = Check_Plate_Weld_Record(w, f, 0, 0, p->advicePending);  // prints its reason
+  if (refused || Calc_Plate_Weld_Resistance(w, p->detail ? f : nullptr, Sub_Detail(p->detail), p->advicePending)) {
     p->result = 1;
     if (!refused && f && p->detail == 0) Write_OLI_Text(f, "\n");  // the heading stays no open line
     Close_Group(p, indent);
@@ -324,7 +326,7 @@ static void Prove_Directional_Group(RibProof* p, WeldConnectionRecord* c, const 
   c->forceTauS = g->forceTauS;
   c->forceTauP = g->forceTauP;
   if (f && p->detail >= 1) g->printDesign(p, g);
-  Check_Weld_Connection(c, f, Sub_Detail(p->detail), 0, "");
+  Check_Weld_Connection(c, f, Sub_Detail(p->detail), 0, "", p->advicePending);
   // A weld whose resistance cannot be determined is no verified weld.
   if (c->maxUtilisation < -0.1)
     p->result = 1;
@@ -471,8 +473,9 @@ static void Check_Welds(RibProof* p, WeldGroupMaker make) {
 /* ---- the proof ---- */
 
 static void Start_Proof(RibProof* p, const ProfileRecord* chord, const PlateRecord* plate, int loadKind, double gM0,
-                        double gM2, double aF, double aW, OLIFile* f, int detail) {
+                        double gM2, double aF, double aW, OLIFile* f, int detail, int* advice) {
   *p = RibProof{};
+  p->advicePending = advice ? advice : &p->ownAdvice;
   p->chord = chord;
   p->rib = plate;
   p->loadKind = loadKind;
@@ -492,13 +495,14 @@ static void Print_Method_Line(const RibProof* p) {
 
 int Check_Stiffener_Welds(const ProfileRecord* chord, int loadKind, int sectionCheck, int weldMethod, double FEd,
                           int ribs, const PlateRecord* rib, double snip, double aF, double aW, double contact,
-                          double gM0, double gM2, double* utilisation, double* webShare, OLIFile* f, int detail) {
+                          double gM0, double gM2, double* utilisation, double* webShare, OLIFile* f, int detail,
+                          int* advice_pending) {
   assert(chord && rib && utilisation);
   *utilisation = 0.0;
   if (weldMethod < 0) weldMethod = 0;
   const bool lines = f && detail >= 1, full = f && detail >= 2;
   RibProof p;
-  Start_Proof(&p, chord, rib, loadKind, gM0, gM2, aF, aW, f, detail);
+  Start_Proof(&p, chord, rib, loadKind, gM0, gM2, aF, aW, f, detail, advice_pending);
   const double s = loadKind == STIFFENER_COMPRESSION ? 1.0 - contact : 0.0;
   p.weldShare = s > Tiny && s < 0.999 ? s : 1.0;
   if (!Is_Finite_Input(FEd, rib->t, aF, aW, contact, gM0, gM2) ||
@@ -627,13 +631,13 @@ static WeldGroup Plate_Weld_Group(const RibProof* p, bool flange, double opening
 
 int Check_Stiffener_Plate_Welds(const ProfileRecord* chord, int loadKind, int weldMethod, double F,
                                 const PlateRecord* plate, int buttWeld, double aF, double aW, double gM0, double gM2,
-                                double* utilisation, OLIFile* f, int detail) {
+                                double* utilisation, OLIFile* f, int detail, int* advice_pending) {
   assert(chord && plate && utilisation);
   *utilisation = 0.0;
   const bool full = f && detail >= 2;
   RibProof p;
   Start_Proof(&p, chord, plate, loadKind == STIFFENER_PLATE_TENSION ? STIFFENER_TENSION : STIFFENER_COMPRESSION, gM0,
-              gM2, aF, aW, f, detail);
+              gM2, aF, aW, f, detail, advice_pending);
   p.weldShare = 1.0;
   p.butt = buttWeld != 0;
   p.directional = weldMethod == 1;

@@ -46,10 +46,13 @@ enum {
 // 0 when the proof ran through; 1 on failure (rib in class 4, invalid rib
 // section or geometry, failed weld input check, or a weld resistance that
 // is not positive or cannot be determined); after a failure utilisation
-// holds what was found so far.
+// holds what was found so far.  The weld checks make the EC 3 advice
+// pending in advice_pending and print a pending one after their verdicts;
+// with a null flag the proof collects and prints its own advice.
 int Check_Stiffener_Welds(const ProfileRecord* chord, int loadKind, int sectionCheck, int weldMethod, double FEd,
                           int ribs, const PlateRecord* rib, double snip, double aF, double aW, double contact,
-                          double gM0, double gM2, double* utilisation, double* webShare, OLIFile* file, int detail);
+                          double gM0, double gM2, double* utilisation, double* webShare, OLIFile* file, int detail,
+                          int* advice_pending);
 
 // Load kinds of the single stiffener plate.
 enum { STIFFENER_PLATE_TENSION = 0, STIFFENER_PLATE_COMPRESSION = 1 };
@@ -73,7 +76,7 @@ enum { STIFFENER_PLATE_TENSION = 0, STIFFENER_PLATE_COMPRESSION = 1 };
 // (t_fo, the chord's), at the web the chord's web (t_w) beside the plate.
 // The directional method splits the force across a fillet weld onto its
 // throat plane as the rib pair does; a butt weld takes it normal to its
-// throat.  Results and failures as Check_Stiffener_Welds.
+// throat.  Results, failures and the EC 3 advice as Check_Stiffener_Welds.
 int Check_Stiffener_Plate_Welds(const ProfileRecord* chord, int loadKind, int weldMethod, double F,
                                 const PlateRecord* plate, int buttWeld, double aF, double aW, double gM0, double gM2,
-                                double* utilisation, OLIFile* file, int detail);
+                                double* utilisation, OLIFile* file, int detail, int* advice_pending);

@@ -128,7 +128,7 @@ static int Check_Plug_Hole(WeldConnectionRecord* r, OLIFile* f, int messageBoxes
   return result;
 }
 
-int Check_Weld_Connection_Input(WeldConnectionRecord* r, OLIFile* f, int messageBoxes, int verbose) {
+int Check_Weld_Connection_Input(WeldConnectionRecord* r, OLIFile* f, int messageBoxes, int verbose, int* advice) {
   assert(r);
   WeldRecord& w = r->weld;
   const double throat = w.throat;
@@ -150,7 +150,8 @@ int Check_Weld_Connection_Input(WeldConnectionRecord* r, OLIFile* f, int message
     int side = r->side;
     if (r->forceMode == WELD_FORCES_SECTION && Is_Fillet_Like(&w) && !(r->checkFlags & WELD_CHECK_ECCENTRIC_MOMENT))
       side = WELD_BOTH_SIDES;
-    int refused = Check_Weld_Constructive_Limits(&w, r->plate1.t, r->plate2.t, side, 0, f, messageBoxes, "", verbose);
+    int refused =
+        Check_Weld_Constructive_Limits(&w, r->plate1.t, r->plate2.t, side, 0, f, messageBoxes, "", verbose, advice);
     refused |= Check_Plate_Record(&r->plate1, f, messageBoxes, Plate_Checks, "Blech 1: ");
     refused |= Check_Plate_Record(&r->plate2, f, messageBoxes, Plate_Checks, "Blech 2: ");
     if (refused) {
@@ -394,7 +395,7 @@ void Init_Weld_Connection_with_gM2(WeldConnectionRecord* r, SafetyFactorRecord* 
   r->factors = factors;
 }
 
-static void Print_Closing(const WeldConnectionRecord* r, OLIFile* f, int level) {
+static void Print_Closing(const WeldConnectionRecord* r, OLIFile* f, int level, int* advice) {
   if (!r->checkForces || !r->printVerdict || !f) return;
   const double U = r->maxUtilisation;
   if (level >= 1 && U > Tiny && U < 999.999) {
@@ -413,20 +414,23 @@ static void Print_Closing(const WeldConnectionRecord* r, OLIFile* f, int level) 
     Add_OLI_Space_Before(Indent_Step);
     Write_OLI_Text(f, "%s╬B%s\n"_cp, OLI_Indent_Prefix, Get_Proof_Passed_Text());
   }
-  if (EC3_Advice_Pending) {
-    Print_EC3_1_8_Advice(f);
+  if (*advice) {
+    Print_EC3_1_8_Advice(f, advice);
     Write_OLI_Text(f, "\n");
   }
 }
 
-int Check_Weld_Connection(WeldConnectionRecord* r, OLIFile* f, int level, int messageBoxes, const char* uSub) {
+int Check_Weld_Connection(WeldConnectionRecord* r, OLIFile* f, int level, int messageBoxes, const char* uSub,
+                          int* advice) {
   assert(r);
   if (!uSub) uSub = "";
+  int own_advice = 0;  // with nobody else collecting, the advice this check sets is its own to print
+  if (!advice) advice = &own_advice;
   Clear_Weld_Connection_Results(r);
-  if (!r->inputValidated && Check_Weld_Connection_Input(r, f, messageBoxes, level >= 2)) {
+  if (!r->inputValidated && Check_Weld_Connection_Input(r, f, messageBoxes, level >= 2, advice)) {
     r->status |= WELD_STATUS_NOT_DETERMINABLE;
     r->maxUtilisation = WELD_U_NOT_DETERMINABLE;
-    Print_Closing(r, f, level);
+    Print_Closing(r, f, level, advice);
     return 1;
   }
   int failed = 0;
@@ -439,7 +443,7 @@ int Check_Weld_Connection(WeldConnectionRecord* r, OLIFile* f, int level, int me
       Check_Packing_Plate(r, f, level);
     }
   }
-  Print_Closing(r, f, level);
+  Print_Closing(r, f, level, advice);
   if (failed) return 1;
   return r->maxUtilisation < -0.1 ? 1 : 0;
 }

@@ -17,13 +17,18 @@
 // The driver.  1 when the resistance cannot be determined (maxUtilisation
 // is then -1), else 0; a failed packing-plate throat leaves 0 but sets
 // status to 1.  messageBoxes shows each input violation in a box; uSub is
-// the subscript of U in the verdict lines.
-int Check_Weld_Connection(WeldConnectionRecord* r, OLIFile* file, int level, int messageBoxes, const char* uSub);
+// the subscript of U in the verdict lines.  The EC 3 advice goes into
+// advice_pending, and a pending one is printed (and cleared) after the
+// verdict; with a null flag the driver collects and prints its own advice.
+int Check_Weld_Connection(WeldConnectionRecord* r, OLIFile* file, int level, int messageBoxes, const char* uSub,
+                          int* advice_pending);
 // The input check the driver runs first (unless inputValidated is set): 1
 // when the connection may not go on to the resistance checks.  Sets
 // effectiveLength and may correct the penetration depth and a plug weld's
-// hole length for good.
-int Check_Weld_Connection_Input(WeldConnectionRecord* r, OLIFile* file, int messageBoxes, int verbose);
+// hole length for good.  Makes the EC 3 advice pending in advice_pending
+// (null: not collected).
+int Check_Weld_Connection_Input(WeldConnectionRecord* r, OLIFile* file, int messageBoxes, int verbose,
+                                int* advice_pending);
 // A fresh weld connection (Init_Weld_Connection_Record) whose factors are
 // the fresh record factors with only γM2 set.
 void Init_Weld_Connection_with_gM2(WeldConnectionRecord* r, SafetyFactorRecord* factors, double gM2);

@@ -194,7 +194,7 @@ double* Clamp_Opening_Angle(double* value) {
 }
 
 int Check_Weld_Limits_Unplated(WeldRecord* weld) {
-  return Check_Weld_Constructive_Limits(weld, 0.0, 0.0, 0, 0, nullptr, 0, "", 0);
+  return Check_Weld_Constructive_Limits(weld, 0.0, 0.0, 0, 0, nullptr, 0, "", 0, nullptr);
 }
 
 void Weld_Editor_Noop(void) {}

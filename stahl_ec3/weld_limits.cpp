@@ -142,7 +142,7 @@ static int Check_Plate_Thicknesses(double t1, double t2, bool hollow, OLIFile* f
 // The throat rules of fillet welds: conditions, printed and collected,
 // never a reason to refuse the weld.
 static void Check_Fillet_Throat(const WeldRecord* w, double t1, double t2, bool hollow, double limit, OLIFile* f,
-                                int messageBoxes, const char* prefix, int verbose) {
+                                int messageBoxes, const char* prefix, int verbose, int* advice) {
   const double a = w->throat;
   bool thickFailed = false;
   if (Get_NAD_EC3_Block()->naVariant) {
@@ -172,7 +172,7 @@ static void Check_Fillet_Throat(const WeldRecord* w, double t1, double t2, bool 
         Write_OLI_Text(f, "  %s\n", low ? Get_EC3_Condition_Marker() : Get_OK_Marker());
       }
       if (low) {
-        EC3_Advice_Pending = 1;
+        Request_EC3_1_8_Advice(advice);
         Show_Box(messageBoxes, prefix, "NA-DE: Blechdicke tmax " OLI_GREATER_EQUAL " 3 mm: Nahtdicke a = %.1lf mm %s amin = %.2lf mm"_cp,
                  a, Get_Less_Sign_LE(a, amin), amin);
       }
@@ -195,7 +195,7 @@ static void Check_Fillet_Throat(const WeldRecord* w, double t1, double t2, bool 
     Write_OLI_Text(f, "  %s\n", low ? Get_EC3_Condition_Marker() : Get_OK_Marker());
   }
   if (low) {
-    EC3_Advice_Pending = 1;
+    Request_EC3_1_8_Advice(advice);
     Show_Box(messageBoxes, prefix, "Nahtdicke a = %.1lf mm %s amin = %.0lf mm", a, Get_Greater_Sign_GE(a, 3.0), 3.0);
   }
 }
@@ -249,7 +249,7 @@ static int Check_Partial_Butt(const WeldRecord* w, double t1, double t2, int sid
 }
 
 int Check_Weld_Constructive_Limits(WeldRecord* w, double t1, double t2, int side, int hollow, OLIFile* f,
-                                   int messageBoxes, const char* prefix, int verbose) {
+                                   int messageBoxes, const char* prefix, int verbose, int* advice) {
   if (!w) return 0;
   if (!prefix) prefix = "";
   const double limit = hollow ? 2.5 : 4.0;
@@ -260,7 +260,7 @@ int Check_Weld_Constructive_Limits(WeldRecord* w, double t1, double t2, int side
   int result = Check_Plate_Thicknesses(t1, t2, hollow, f, messageBoxes, prefix, verbose);
   switch (w->kind) {
     case WELD_FILLET:
-      if (w->throat >= 0.1) Check_Fillet_Throat(w, t1, t2, hollow, limit, f, messageBoxes, prefix, verbose);
+      if (w->throat >= 0.1) Check_Fillet_Throat(w, t1, t2, hollow, limit, f, messageBoxes, prefix, verbose, advice);
       break;
     case WELD_BUTT:
       result |= Check_Partial_Butt(w, t1, t2, side, limit, f, messageBoxes, prefix, verbose);

@@ -26,8 +26,9 @@ int Check_Weld_Effective_Length(int kind, int throughWelded, double throat, doub
 // (0: not known); side as in a weld connection; hollow selects the limits
 // of hollow sections.  1 when a rule that forbids the weld is violated; the
 // throat rules of fillet welds are conditions that are printed (and the
-// EC 3 advice made pending) without changing the result.  May set the
+// EC 3 advice made pending in advice_pending, unless null) without changing
+// the result.  May set the
 // weld's openingAngle (slot, plug, or a fillet weld below 0.1°) to 90 and
 // raise a plug weld's holeLength to its diameter.
 int Check_Weld_Constructive_Limits(WeldRecord* weld, double t1, double t2, int side, int hollow, OLIFile* file,
-                                   int messageBoxes, const char* prefix, int verbose);
+                                   int messageBoxes, const char* prefix, int verbose, int* advice_pending);

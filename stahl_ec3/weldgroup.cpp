@@ -137,7 +137,7 @@ void Clamp_Weld_Group_Line_Lengths(const ProfileRecord* p, double lengths[WELD_G
 /* ---- one weld as a weld connection ---- */
 
 int Check_Weld_Group_Weld_Connection(WeldGroupRecord* g, double throat, double t1, double lengthOrStress,
-                                     const MaterialRecord* material1, OLIFile* f, int level) {
+                                     const MaterialRecord* material1, OLIFile* f, int level, int* advice) {
   if (!g) return 0;
   WeldConnectionRecord c;
   SafetyFactorRecord factors;
@@ -167,7 +167,7 @@ int Check_Weld_Group_Weld_Connection(WeldGroupRecord* g, double throat, double t
     c.forceMode = WELD_FORCES_STRESSES;
     c.resultantStress = lengthOrStress;
   }
-  const int failed = Check_Weld_Connection(&c, f, level, 0, "");
+  const int failed = Check_Weld_Connection(&c, f, level, 0, "", advice);
   if (c.maxUtilisation > g->maxUtilisation) g->maxUtilisation = c.maxUtilisation;
   return failed ? 1 : 0;
 }

@@ -84,9 +84,10 @@ void Clamp_Weld_Group_Line_Lengths(const ProfileRecord* profile, double lengths[
 // One weld of the group as a one-sided weld connection: with the
 // directional method the group's section forces on a weld of the given
 // length, otherwise the given resultant stress by the simplified method.
-// Raises maxUtilisation; 1 when the weld check reported an error.
+// Raises maxUtilisation; 1 when the weld check reported an error.  The EC 3
+// advice as in Check_Weld_Connection.
 int Check_Weld_Group_Weld_Connection(WeldGroupRecord* group, double throat, double t1, double lengthOrStress,
-                                     const MaterialRecord* material1, OLIFile* file, int level);
+                                     const MaterialRecord* material1, OLIFile* file, int level, int* advice_pending);
 
 // An example group: an HE 400 A of S235 welded all round to a plate of 24 mm
 // (throats 10, 10, 5, 10, 10 in slots 0 to 4), directional method, γM2 of
@@ -101,6 +102,8 @@ int Set_Default_Weld_Group(WeldGroupRecord* group);
 // the limits that are met and the extreme stresses, intermediate the force
 // distribution.  0 when the check ran through; 1 when the group cannot take
 // its forces or a weld check failed (maxUtilisation then -1, or 0 for a
-// group without lines).
+// group without lines).  The constructive limits make the EC 3 advice
+// pending in advice_pending, and the point checks print a pending one; with
+// a null flag the group collects and prints its own advice.
 int Check_Weld_Group(WeldGroupRecord* group, OLIFile* file, int level, int limits, int graphic,
-                     int intermediate);
+                     int intermediate, int* advice_pending);

@@ -292,7 +292,7 @@ static int Check_Point(GroupWork* w, int code, int i, bool reported, PointCheck*
   c.resultantStress = std::sqrt(sigma * sigma + (g->fullPenetration ? 3.0 : 1.0) * shear2);
   const bool printed = w->f && reported && w->level >= 2;
   if (printed) Print_Group_Point_Head(w, code, i, theta, pc->sigmaPerp, pc->tauPerp, pc->tauPar);
-  const int failed = Check_Weld_Connection(&c, printed ? w->f : nullptr, printed ? 1 : 0, 0, "w");
+  const int failed = Check_Weld_Connection(&c, printed ? w->f : nullptr, printed ? 1 : 0, 0, "w", w->advicePending);
   if (printed) Print_Group_Point_Tail(w);
   double U = c.maxUtilisation;
   if (!std::isfinite(U) || U >= WELD_U_STRESSES_UNKNOWN - 1.0) U = WELD_U_NOT_DETERMINABLE;
@@ -385,9 +385,12 @@ static void Prepare(GroupWork* w) {
   Take_Symmetry(w);
 }
 
-int Check_Weld_Group(WeldGroupRecord* g, OLIFile* f, int level, int limits, int graphic, int intermediate) {
+int Check_Weld_Group(WeldGroupRecord* g, OLIFile* f, int level, int limits, int graphic, int intermediate,
+                     int* advice_pending) {
   if (!g) return 0;
+  int own_advice = 0;  // with nobody else collecting, the group prints what its limits set
   GroupWork w{};
+  w.advicePending = advice_pending ? advice_pending : &own_advice;
   w.g = g;
   w.p = &g->profile;
   w.f = f;

@@ -280,7 +280,7 @@ static int Check_Block(GroupWork* w, int headingCode, double a, double length, d
   int violated = 0;
   if (!w->g->skipConstructiveLimits)
     violated = Check_Weld_Constructive_Limits(&weld, w->g->plate.t, t2, WELD_BOTH_SIDES, w->hollow, w->f, 0,
-                                              prefix, w->limits);
+                                              prefix, w->limits, w->advicePending);
   if (lengthCode > 0) {
     GroupLine& l = w->line[lengthCode];
     if (Check_Weld_Effective_Length(w->g->weldKind, w->g->throughWelded, l.a, l.l,
@@ -353,7 +353,7 @@ int Build_Group_Lines(GroupWork* w) {
     if (l.exists && !w->g->skipConstructiveLimits) {
       WeldRecord weld = Line_Weld(w, l.a, l.l);
       violated = Check_Weld_Constructive_Limits(&weld, w->g->plate.t, l.tp, WELD_BOTH_SIDES, w->hollow, w->f, 0, "",
-                                                w->limits);
+                                                w->limits, w->advicePending);
     }
   } else {
     violated = w->g->allRound ? Check_Limits_All_Round(w) : Check_Limits_by_Line(w);

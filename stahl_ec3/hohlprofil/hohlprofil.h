@@ -133,6 +133,10 @@ struct JointRecord {
   // Working field, not stored: the values of the RHS family that the
   // proof run keeps for its combinations; null outside a proof.
   struct RhsValuesMemo* rhsValuesMemo;
+  // Working field, not stored: the flag in which the checks run on the
+  // record make the EC 3-1-8 advice pending, the proof run's during a proof
+  // (which prints it once); null outside a proof: nobody collects it.
+  int* advicePending;
   // Working field, not stored: set on the case copy of a proof whose
   // geometry stays fixed (and on copies made of it).  Its members and chord
   // are the working joint's, the members in the positions their position

@@ -287,7 +287,7 @@ static bool Check_Web_Stiffeners(OpenChordCheck* c, const OpenBrace* b) {
   const int failed = Check_Stiffener_Welds(
       &joint->geometry.chord, N > 0.0 ? STIFFENER_TENSION : STIFFENER_COMPRESSION, 1, directional,
       std::fabs(N), 2, &rib, 0.0, m->stiffenerWeld, m->stiffenerWeld, 0.0, joint->factors.gM0,
-      joint->factors.gM2, &U, nullptr, p->file, detail);
+      joint->factors.gM2, &U, nullptr, p->file, detail, joint->advicePending);
   const bool ok = !failed && std::isfinite(U) && U >= 0.0;
   c->row->value[RESULT_U_STIFFENERS + b->k] = ok ? Snap_Joint_Utilisation(U) : RESULT_NOT_DETERMINABLE;
   return ok;

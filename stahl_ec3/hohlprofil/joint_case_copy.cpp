@@ -187,6 +187,7 @@ void Fill_Joint_Case_Copy(JointProofRun* run, int i) {
   P->validityViolated = 0;
   P->validityMemo = &run->validityMemo;
   P->rhsValuesMemo = &run->rhsValues;
+  P->advicePending = &run->advicePending;
   P->proofGeometry = run->fixedGeometry;
 
   Lend_Case_Rows(run);

@@ -44,8 +44,8 @@ static void Spread_Common_Material(JointRecord* r) {
     Copy_Material_Record_for_Thickness(common, &plate->material, plate->t);
 }
 
-static void Spread_Common_Weld(JointRecord* r) {
-  Check_Weld_Constructive_Limits(&r->weld, 0.0, 0.0, WELD_BOTH_SIDES, 0, nullptr, 0, "", 0);
+static void Spread_Common_Weld(JointRecord* r, int* advice) {
+  Check_Weld_Constructive_Limits(&r->weld, 0.0, 0.0, WELD_BOTH_SIDES, 0, nullptr, 0, "", 0, advice);
   if (!r->uniformWelds) return;
   JointGeometryRecord* g = &r->geometry;
   for (int k = 0; k < Brace_Count(g); ++k) {
@@ -132,7 +132,7 @@ double Calc_Rotation_Weld_Throat(double t, double betaW, double fy, double fu, d
 // The throat each brace weld needs for the joint's rotation capacity
 // (EN 1993-1-8 7.3.1(6), developed for a one-sided fillet weld by 4.5.3.2).
 // Advice only; true when a line with the ok marker was printed.
-static bool Check_Rotation_Welds(const JointRecord* r, OLIFile* f, int mode) {
+static bool Check_Rotation_Welds(const JointRecord* r, OLIFile* f, int mode, int* advice) {
   const JointGeometryRecord* g = &r->geometry;
   if (g->braceKind == MEMBER_PLATE || g->braceKind == MEMBER_IH) return false;
   const double gM0 = r->factors.gM0, gM2 = r->factors.gM2;
@@ -157,7 +157,7 @@ static bool Check_Rotation_Welds(const JointRecord* r, OLIFile* f, int mode) {
     if (kept) {
       printed_ok = true;
     } else {
-      EC3_Advice_Pending = 1;
+      Request_EC3_1_8_Advice(advice);
     }
     Write_OLI_Text(f, " = %.2lf mm  %s╬r"_cp, need, kept ? Get_OK_Marker() : Get_EC3_Condition_Marker());
     if (mode >= 2) Write_OLI_Text(f, "  (s. EC 3-1-8, 4.9(6))");
@@ -168,11 +168,13 @@ static bool Check_Rotation_Welds(const JointRecord* r, OLIFile* f, int mode) {
 
 int Check_Joint_Input_Data(JointRecord* r, OLIFile* f, int mode, int boxes) {
   if (!r) return 1;
+  int own_advice = 0;  // outside a proof the check still needs to know whether it gave advice
+  int* advice = r->advicePending ? r->advicePending : &own_advice;
   Spread_Common_Material(r);
   r->factors.source = r->commonMaterial.kind == MATERIAL_KIND_ALUMINIUM ? SAFETY_FACTORS_FROM_EC9
                                                                         : SAFETY_FACTORS_FROM_EC3;
   Reload_Safety_Factors_from_NAD(&r->factors);
-  Spread_Common_Weld(r);
+  Spread_Common_Weld(r, advice);
   Normalise_Options(r);
   if (f) {
     Reserve_OLI_Lines(f, 3);  // the space, the heading and its first line on one page
@@ -180,10 +182,10 @@ int Check_Joint_Input_Data(JointRecord* r, OLIFile* f, int mode, int boxes) {
     Write_OLI_Text(f, "%s╬_Datencheck\n"_cp, OLI_Indent_Prefix);
   }
   const int result = Check_Zero_Throats(r, f, boxes);
-  const bool rotation_ok = Check_Rotation_Welds(r, f, mode);
-  if (Check_Joint_Plausibility(&r->geometry, f, mode, boxes)) return 1;
+  const bool rotation_ok = Check_Rotation_Welds(r, f, mode, advice);
+  if (Check_Joint_Plausibility(&r->geometry, f, mode, boxes, advice)) return 1;
   if (!f || result) return result;
-  if (!Joint_Plausibility_Printed_Ok() && !EC3_Advice_Pending && !rotation_ok)
+  if (!Joint_Plausibility_Printed_Ok() && !*advice && !rotation_ok)
     Write_OLI_Text(f, "%s%s\n", OLI_Indent_Prefix, Get_OK_Marker());
   return result;
 }

@@ -11,10 +11,13 @@
 // print detail mode, 0 no check lines (errors only), 1 short lines, 2 and
 // more with formulas; boxes set shows every error in a message box too.
 // Errors print a red line, show their box and make the result 1; advice
-// prints a purple line, sets EC3_Advice_Pending and never changes the
-// result.  Derived values are written back; a brace angle raised to 15° or
-// lowered to 90° (75° for braces 1 and 2 of a KT joint) is written back
-// and printed with the value given and the value used (purple marker).
+// prints a purple line, makes the EC 3 advice pending and never changes
+// the result: Check_Joint_Input_Data in the joint's advicePending, the
+// geometry pass in advice_pending (either null: the data check keeps its
+// own to decide its ok line, the geometry pass collects none).  Derived
+// values are written back; a brace angle raised to 15° or lowered to 90°
+// (75° for braces 1 and 2 of a KT joint) is written back and printed with
+// the value given and the value used (purple marker).
 //
 // Input that no joint can have is an error: a brace angle not between 0°
 // and 180° (or no number), a size or thickness of a member in use (chord,
@@ -44,7 +47,7 @@
 // (and 1 for a null record).
 int Check_Joint_Input_Data(JointRecord* joint, OLIFile* file, int mode, int boxes);
 // The geometry pass: 1 on an error, else 0 (1 for a null geometry).
-int Check_Joint_Plausibility(JointGeometryRecord* geometry, OLIFile* file, int mode, int boxes);
+int Check_Joint_Plausibility(JointGeometryRecord* geometry, OLIFile* file, int mode, int boxes, int* advice_pending);
 // 1 when the last geometry pass found no error and printed a line with the
 // blue "ok" marker.
 int Joint_Plausibility_Printed_Ok(void);

@@ -164,7 +164,7 @@ static int Read_Block(FILE* f, JointRecord* r) {
   // The checks here only derive; the angles stay as given, for the proof to
   // show how its data check raises or lowers them.
   JointBraceAngles given = Get_Joint_Brace_Angles(&r->geometry);
-  Check_Joint_Plausibility(&r->geometry, nullptr, 0, 0);  // section values and derived geometry
+  Check_Joint_Plausibility(&r->geometry, nullptr, 0, 0, nullptr);  // section values and derived geometry
   Put_Joint_Brace_Angles(&r->geometry, &given);
   if (Read_Load_Table(f, r) || Read_Print_Control(f, &r->print)) return 1;
   if (!Read_Late_Options(f, r, version)) return 1;

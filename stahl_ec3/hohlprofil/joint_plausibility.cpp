@@ -30,6 +30,7 @@ struct Pass {
   OLIFile* file;
   int mode;
   int boxes;
+  int* advice;    // the caller's EC 3 advice flag, null: not collected
   bool print;     // check lines: a print list and mode 1 or more
   bool printedOk;
   int result;
@@ -58,7 +59,7 @@ static const char* Condition_Marker(Pass* s, bool kept) {
     s->printedOk = true;
     return Get_OK_Marker();
   }
-  EC3_Advice_Pending = 1;
+  Request_EC3_1_8_Advice(s->advice);
   return Get_EC3_Condition_Marker();
 }
 
@@ -448,7 +449,7 @@ static void Check_Brace_Welds(Pass* s) {
     char label[32];
     std::snprintf(label, sizeof label, "Strebe %d: ", i);
     if (Check_Weld_Constructive_Limits(&b->weld, t0, Get_Min_Element_Thickness(&b->profile), WELD_BOTH_SIDES,
-                                       hollow, s->file, s->boxes, label, s->mode >= 2))
+                                       hollow, s->file, s->boxes, label, s->mode >= 2, s->advice))
       s->result = 1;
     if (g->chordKind == MEMBER_IH) {
       if (g->spatial) {
@@ -473,10 +474,10 @@ static void Check_Brace_Welds(Pass* s) {
   }
 }
 
-int Check_Joint_Plausibility(JointGeometryRecord* g, OLIFile* file, int mode, int boxes) {
+int Check_Joint_Plausibility(JointGeometryRecord* g, OLIFile* file, int mode, int boxes, int* advice_pending) {
   Printed_Ok = 0;
   if (!g) return 1;
-  Pass s{g, file, mode, boxes, file && mode >= 1, false, 0, false};
+  Pass s{g, file, mode, boxes, advice_pending, file && mode >= 1, false, 0, false};
   Check_Members(&s);
   const bool members = !s.impossible;  // their sizes can be compared
   for (int k = 0; k < Brace_Count(g); ++k) {

@@ -104,7 +104,7 @@ static void Print_CIDECT_Advice(const JointRecord* w, OLIFile* target) {
       Write_OLI_Text(target,
                      "%sStrebe %d: Wanddicke t╬\\%d╬r = %.1lf mm > Gurtwanddicke t╬\\0╬r = %.1lf mm  %s\n"_cp,
                      OLI_Indent_Prefix, i + 1, i + 1, p.t_w, chord.t_w, Get_EC3_Condition_Marker());
-      EC3_Advice_Pending = 1;
+      Request_EC3_1_8_Advice(w->advicePending);
     }
     if (p.material.fy > chord.material.fy + 0.001) {
       Write_OLI_Text(target,
@@ -112,7 +112,7 @@ static void Print_CIDECT_Advice(const JointRecord* w, OLIFile* target) {
                      "f╬\\y0╬r = %.1lf  N/mm²  %s\n"_cp,
                      OLI_Indent_Prefix, i + 1, i + 1, p.material.fy, chord.material.fy,
                      Get_EC3_Condition_Marker());
-      EC3_Advice_Pending = 1;
+      Request_EC3_1_8_Advice(w->advicePending);
     }
   }
 }
@@ -368,12 +368,12 @@ int Print_Joint_Proof(JointRecord* r, OLIFile* file) {
   r->maxUtilisation = 0.0;
   Renew_Joint_Results(r);
   r->validityViolated = 0;
-  EC3_Advice_Pending = 0;
 
   JointProofRun run{};
   run.joint = r;
   JointRecord* w = &run.work;
   Copy_Joint_Settings(r, w);
+  w->advicePending = &run.advicePending;  // the run starts with no advice pending
   Lend_Proof_Rows(&run);
   w->governingCase = -1;
   w->failed = 0;

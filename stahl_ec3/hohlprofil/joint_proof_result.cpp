@@ -192,7 +192,7 @@ int Print_Joint_Final_Result(JointRecord* w, OLIFile* file, int headingLevel) {
     }
     if (outside)
       Print_Verdict(file, Mark_Text_Failed("Gültigkeitsbereich der Tabelle nicht eingehalten"_cp));
-    Print_EC3_1_8_Advice(file);
+    Print_EC3_1_8_Advice(file, w->advicePending);
   }
   if (w->failed) Print_Capacity_Failed(w, file);
   return headingLevel;

@@ -29,4 +29,5 @@ struct JointProofRun {
   RhsValuesMemo rhsValues;    // the case copy's RHS widths and areas
   MemberSectionValues sectionValues;  // the working copy's members with their plastic section values
   int headingLevel;           // the level of the proof's next numbered heading in the print list
+  int advicePending;          // a check asked for the EC 3-1-8 advice, which the final result prints once
 };

@@ -79,6 +79,7 @@ void Reset_Joint_Data(JointRecord* r) {
   r->loadedCaseCount = 0;
   r->validityMemo = nullptr;
   r->rhsValuesMemo = nullptr;
+  r->advicePending = nullptr;
   r->proofGeometry = 0;
 }
 
@@ -129,7 +130,7 @@ void Set_Default_Joint_Data(JointRecord* r) {
   Set_Default_Tube(&g->braces[2].profile, "R 60.3 x 4.0(w)");
   g->braces[2].angle = 90.0;
   Set_Default_Tube(&g->chord, "R 168.3 x 10.0(w)");
-  Check_Joint_Plausibility(g, nullptr, 0, 0);
+  Check_Joint_Plausibility(g, nullptr, 0, 0, nullptr);
   r->print.scale = 0.0;
 }
 

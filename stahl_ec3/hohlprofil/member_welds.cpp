@@ -139,8 +139,9 @@ static double Check_Group(const MemberWeldProof* pr, WeldGroupRecord* g, int* fa
   const PrintControlRecord& pc = pr->joint->print;
   const int level = pr->level;
   OLIFile* f = pr->file;
-  const int result = Check_Weld_Group(g, level >= 1 ? f : nullptr, (level > 1 ? level : 1) - 1, pc.additionalInfo,
-                                      level >= 2 ? pc.graphic : 0, pc.intermediateResults);
+  const int result =
+      Check_Weld_Group(g, level >= 1 ? f : nullptr, (level > 1 ? level : 1) - 1, pc.additionalInfo,
+                       level >= 2 ? pc.graphic : 0, pc.intermediateResults, pr->joint->advicePending);
   double U = g->maxUtilisation;
   const bool reported = U < -0.1;  // the group printed why
   if (result != 0 || !std::isfinite(U)) {

@@ -57,14 +57,14 @@ static void Start_Copy(const JointRecord* joint, int brace) {
 // A dimension against its minimum: less than 0.01 mm short still meets it,
 // and the minimum shown is then the dimension itself.  A line that meets
 // it stands without a marker; one that falls short ends in the advice.
-static bool Meets_Minimum(OLIFile* file, const char* symbol, double value, double minimum) {
+static bool Meets_Minimum(OLIFile* file, const char* symbol, double value, double minimum, int* advice) {
   const bool ok = value > minimum - 0.01;
   const double shown = ok && value < minimum ? value : minimum;
   if (file)
     Write_OLI_Text(file, "%s%s = %.1lf mm %s %.1lf mm%s%s\n", OLI_Indent_Prefix, symbol, value,
                    Get_Greater_Sign_GE(float(value), float(shown)), shown, ok ? "" : "  ",
                    ok ? "" : Get_Advice_Marker());
-  if (!ok) EC3_Advice_Pending = 1;
+  if (!ok) Request_EC3_1_8_Advice(advice);
   return ok;
 }
 
@@ -108,9 +108,9 @@ static bool Flange_Plate_Suffices(const JointRecord* joint, int i, OLIFile* deta
                              "t╬\\p,min╬r = %.1lf mm\n"_cp,
                      OLI_Indent_Prefix, lp, bp, tp);
   }
-  bool ok = Meets_Minimum(detail, "l╬\\p╬r"_cp, p->l, lp);
-  ok = Meets_Minimum(detail, "b╬\\p╬r"_cp, p->b, bp) && ok;
-  ok = Meets_Minimum(detail, "t╬\\p╬r"_cp, p->t, tp) && ok;
+  bool ok = Meets_Minimum(detail, "l╬\\p╬r"_cp, p->l, lp, joint->advicePending);
+  ok = Meets_Minimum(detail, "b╬\\p╬r"_cp, p->b, bp, joint->advicePending) && ok;
+  ok = Meets_Minimum(detail, "t╬\\p╬r"_cp, p->t, tp, joint->advicePending) && ok;
   if (!k_joint) {
     const double beta_p = p->b > 0.0 ? d.b / p->b : INFINITY;
     const bool beta_ok = beta_p <= 0.85;
@@ -118,7 +118,7 @@ static bool Flange_Plate_Suffices(const JointRecord* joint, int i, OLIFile* deta
       Write_OLI_Text(detail, "%sBeiwert " OLI_BETA "╬\\p╬r = b╬\\%d╬r/b╬\\p╬r = %.3lf %s 0.85%s%s\n"_cp,
                      OLI_Indent_Prefix, Get_Printed_Brace_Number(g, i), beta_p,
                      Get_Less_Sign_LE(float(beta_p), 0.85f), beta_ok ? "" : "  ", beta_ok ? "" : Get_Advice_Marker());
-    if (!beta_ok) EC3_Advice_Pending = 1;
+    if (!beta_ok) Request_EC3_1_8_Advice(joint->advicePending);
     ok = ok && beta_ok;
   }
   return ok;
@@ -129,9 +129,10 @@ static bool Side_Plates_Suffice(const JointRecord* joint, int i, OLIFile* detail
   const PlateRecord* p = &g->sidePlateData;
   const BraceDims d = Dims(g, i);
   if (detail) Write_OLI_Text(detail, "%sSeitenlamellen:\n"_cp, OLI_Indent_Prefix);
-  if (g->jointType == JOINT_KN) return Meets_Minimum(detail, "l╬\\p╬r"_cp, p->l, K_Plate_Length(g));
-  bool ok = Meets_Minimum(detail, "l╬\\p╬r"_cp, p->l, 1.5 * d.h / d.s);
-  ok = Meets_Minimum(detail, "t╬\\p╬r"_cp, p->t, 2.0 * d.t) && ok;
+  int* advice = joint->advicePending;
+  if (g->jointType == JOINT_KN) return Meets_Minimum(detail, "l╬\\p╬r"_cp, p->l, K_Plate_Length(g), advice);
+  bool ok = Meets_Minimum(detail, "l╬\\p╬r"_cp, p->l, 1.5 * d.h / d.s, advice);
+  ok = Meets_Minimum(detail, "t╬\\p╬r"_cp, p->t, 2.0 * d.t, advice) && ok;
   return ok;
 }
 

@@ -25,8 +25,9 @@ class DataCheck : public JointTest {
   void SetUp_Joint() {
     Free_Joint_Data(&j);
     j = JointRecord{};
-    EC3_Advice_Pending = 0;
+    advice = 0;
     Reset_Joint_Data(&j);
+    j.advicePending = &advice;  // as a proof's working copy
     j.factors.fromCode = 1;
     j.uniformGrade = 1;
     Reset_Material_Record(&j.commonMaterial);  // S235
@@ -46,7 +47,7 @@ class DataCheck : public JointTest {
   }
   void TearDown() override {
     Free_Joint_Data(&j);
-    EC3_Advice_Pending = 0;
+    advice = 0;
     JointTest::TearDown();
   }
   // A K joint of two braces 88.9 × 5 at 45° on a tube of diameter d0.
@@ -68,6 +69,7 @@ class DataCheck : public JointTest {
   }
   static bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
   JointRecord j{};
+  int advice = 0;  // where the checks make the EC 3-1-8 advice pending
 };
 
 }  // namespace
@@ -148,7 +150,7 @@ TEST_F(DataCheck, AMiddleBraceThatDoesNotFitTheGapIsAnInputError) {
     g->braces[2].profile = c.middle;
     g->braces[0].angle = g->braces[1].angle = 45, g->braces[2].angle = c.theta3;
     int result = -1;
-    const std::string text = Printed([&](OLIFile* f) { result = Check_Joint_Plausibility(g, f, 0, 1); });
+    const std::string text = Printed([&](OLIFile* f) { result = Check_Joint_Plausibility(g, f, 0, 1, &advice); });
     if (c.line.empty()) {
       EXPECT_EQ(result, 0);
       EXPECT_FALSE(Has(text, "Spaltbreite")) << text;
@@ -227,7 +229,7 @@ TEST_F(DataCheck, AnAngleTheCheckRaisesOrLowersIsPrintedWithTheValueGivenAndUsed
     }
     g->braces[c.brace - 1].angle = c.given;
     int result = -1;
-    const std::string text = Printed([&](OLIFile* f) { result = Check_Joint_Plausibility(g, f, 0, 0); });
+    const std::string text = Printed([&](OLIFile* f) { result = Check_Joint_Plausibility(g, f, 0, 0, &advice); });
     EXPECT_EQ(result, 0) << text;
     EXPECT_EQ(g->braces[c.brace - 1].angle, c.used);
     const std::string i = std::to_string(c.brace);
@@ -329,10 +331,10 @@ TEST_F(DataCheck, ADerivedGapBelowOneMillimetreIsStoredAsZero) {
   //   d0 = 126.3236: r = 63.1618, g = 0.6 → 0;  d0 = 126.9236: g = 1.2 stays.
   j.geometry.avoidEccentricity = 1;
   K_Joint(126.3236);
-  EXPECT_EQ(Check_Joint_Plausibility(&j.geometry, nullptr, 0, 0), 0);
+  EXPECT_EQ(Check_Joint_Plausibility(&j.geometry, nullptr, 0, 0, &advice), 0);
   EXPECT_EQ(j.geometry.gap, 0.0);
   K_Joint(126.9236);
-  EXPECT_EQ(Check_Joint_Plausibility(&j.geometry, nullptr, 0, 0), 0);
+  EXPECT_EQ(Check_Joint_Plausibility(&j.geometry, nullptr, 0, 0, &advice), 0);
   EXPECT_NEAR(j.geometry.gap, 1.2, 1e-4);
   EXPECT_EQ(j.geometry.eccentricity, 0.0);
 }
@@ -346,7 +348,7 @@ TEST_F(DataCheck, AnOverlapOf70PercentNeedsTheHiddenToeWelded) {
   g->overlappedBrace = 0;
   g->hiddenToeWelded = 0;  // limit 60 %
   int result = -1;
-  const std::string text = Printed([&](OLIFile* f) { result = Check_Joint_Plausibility(g, f, 1, 1); });
+  const std::string text = Printed([&](OLIFile* f) { result = Check_Joint_Plausibility(g, f, 1, 1, &advice); });
   EXPECT_EQ(result, 1);
   EXPECT_TRUE(Has(text, "K-Knoten mit \x9A" "berlappung: Fehler: \x9A" "berlappungsverh\x84ltnis \xC5\xCE\\ov\xCEr = 70.000% > "
                         "\xC5\xCE\\ov,limit\xCEr = 60% "))
@@ -355,7 +357,7 @@ TEST_F(DataCheck, AnOverlapOf70PercentNeedsTheHiddenToeWelded) {
   EXPECT_EQ(Message_Lines.back(), "K-Knoten mit \x9A" "berlappung: Fehler: \x9A" "berlappungsverh\x84ltnis > 60%");
   g->gap = -0.70 * 88.9 / std::sin(M_PI / 4);
   g->hiddenToeWelded = 1;  // limit 80 %
-  EXPECT_EQ(Check_Joint_Plausibility(g, nullptr, 0, 0), 0);
+  EXPECT_EQ(Check_Joint_Plausibility(g, nullptr, 0, 0, &advice), 0);
 }
 
 TEST_F(DataCheck, TheOverlapLimitIsKeptOrBrokenAsTheNumbersAre) {
@@ -368,14 +370,14 @@ TEST_F(DataCheck, TheOverlapLimitIsKeptOrBrokenAsTheNumbersAre) {
   g->hiddenToeWelded = 0;
   const double p = 88.9 / std::sin(M_PI / 4);
   g->gap = -0.60 * p;
-  EXPECT_EQ(Check_Joint_Plausibility(g, nullptr, 0, 0), 0);
+  EXPECT_EQ(Check_Joint_Plausibility(g, nullptr, 0, 0, &advice), 0);
   g->gap = -0.60004 * p;
   int result = -1;
-  const std::string text = Printed([&](OLIFile* f) { result = Check_Joint_Plausibility(g, f, 1, 1); });
+  const std::string text = Printed([&](OLIFile* f) { result = Check_Joint_Plausibility(g, f, 1, 1, &advice); });
   EXPECT_EQ(result, 1);
   EXPECT_TRUE(Has(text, "\xC5\xCE\\ov\xCEr = 60.004% > \xC5\xCE\\ov,limit\xCEr = 60% ")) << text;
   g->gap = -0.600004 * p;  // 60.0004 %: three decimals would print 60.000
-  const std::string fine = Printed([&](OLIFile* f) { result = Check_Joint_Plausibility(g, f, 1, 1); });
+  const std::string fine = Printed([&](OLIFile* f) { result = Check_Joint_Plausibility(g, f, 1, 1, &advice); });
   EXPECT_EQ(result, 1);
   EXPECT_TRUE(Has(fine, "\xC5\xCE\\ov\xCEr = 60.0004% > \xC5\xCE\\ov,limit\xCEr = 60% ")) << fine;
 }
@@ -388,14 +390,14 @@ TEST_F(DataCheck, GapAndOverlapLimitsAreLeftToTheRangeOfValidity) {
   JointGeometryRecord* g = &j.geometry;
   g->gap = 5;
   int result = -1;
-  std::string text = Printed([&](OLIFile* f) { result = Check_Joint_Plausibility(g, f, 1, 1); });
+  std::string text = Printed([&](OLIFile* f) { result = Check_Joint_Plausibility(g, f, 1, 1, &advice); });
   EXPECT_EQ(result, 0);
   EXPECT_FALSE(Has(text, "Spaltbreite")) << text;
   g->gap = -0.20 * 88.9 / std::sin(M_PI / 4);
-  text = Printed([&](OLIFile* f) { result = Check_Joint_Plausibility(g, f, 1, 1); });
+  text = Printed([&](OLIFile* f) { result = Check_Joint_Plausibility(g, f, 1, 1, &advice); });
   EXPECT_EQ(result, 0);
   EXPECT_FALSE(Has(text, "25%")) << text;
-  EXPECT_EQ(EC3_Advice_Pending, 0);
+  EXPECT_EQ(advice, 0);
 }
 
 TEST_F(DataCheck, TheEccentricityLimitIsKeptOrBrokenAsTheNumbersAre) {
@@ -406,30 +408,31 @@ TEST_F(DataCheck, TheEccentricityLimitIsKeptOrBrokenAsTheNumbersAre) {
   JointGeometryRecord* g = &j.geometry;
   g->gap = 2 * (0.2504 * 168.3 + 84.15) - 88.9 * std::sqrt(2.0);
   int result = -1;
-  const std::string text = Printed([&](OLIFile* f) { result = Check_Joint_Plausibility(g, f, 1, 1); });
+  const std::string text = Printed([&](OLIFile* f) { result = Check_Joint_Plausibility(g, f, 1, 1, &advice); });
   EXPECT_EQ(result, 0);
   EXPECT_TRUE(Has(text, "K-/N-Knoten: e/h" + Sub("0") + " = 42.14/168.3 = 0.2504 > 0.25  " +
                             std::string(Get_EC3_Condition_Marker()) + "\n"))
       << text;
-  EXPECT_EQ(EC3_Advice_Pending, 1);
+  EXPECT_EQ(advice, 1);
 }
 
 TEST_F(DataCheck, AYieldStrengthAbove460IsAdviceOnly) {
   j.uniformGrade = 0;
   for (const double fy : {460.0, 460.5}) {
-    EC3_Advice_Pending = 0;
+    advice = 0;
     MaterialRecord* m = &j.geometry.chord.material;  // a grade of the user's
     m->userDefined = 1;
     m->fy40 = m->fy80 = fy;
     m->fu40 = m->fu80 = 560;
     int result = -1;
-    const std::string text = Printed([&](OLIFile* f) { result = Check_Joint_Plausibility(&j.geometry, f, 1, 0); });
+    const std::string text =
+        Printed([&](OLIFile* f) { result = Check_Joint_Plausibility(&j.geometry, f, 1, 0, &advice); });
     EXPECT_EQ(result, 0) << fy;
     EXPECT_EQ(Has(text, "Gurt: f\xCE\\y0\xCEr = 460.5 N/mm\xFD > 460 N/mm\xFD  " +
                             std::string(Get_EC3_Condition_Marker())),
               fy > 460.0)
         << text;
-    EXPECT_EQ(EC3_Advice_Pending, fy > 460.0 ? 1 : 0);
+    EXPECT_EQ(advice, fy > 460.0 ? 1 : 0);
   }
 }
 
@@ -456,14 +459,14 @@ TEST_F(DataCheck, TheWeldThroatIsComparedWithWhatTheRotationAsks) {
   EXPECT_EQ(j.factors.gM2, 1.25);
   EXPECT_TRUE(Has(text, "\xCE_Datencheck")) << text;
   EXPECT_TRUE(Has(text, "Strebe 1: a = 5.0 mm > erf a" + need + kOk)) << text;
-  EXPECT_EQ(EC3_Advice_Pending, 0);
+  EXPECT_EQ(advice, 0);
 
   j.weld.throat = 4.5;
   text = Check(1, &result);
   EXPECT_EQ(result, 0);  // advice only
   EXPECT_TRUE(Has(text, "Strebe 1: a = 4.5 mm ")) << text;
   EXPECT_TRUE(Has(text, need + Get_EC3_Condition_Marker())) << text;
-  EXPECT_EQ(EC3_Advice_Pending, 1);
+  EXPECT_EQ(advice, 1);
   // The formula and its reference in detailed output.
   text = Check(2, &result);
   EXPECT_TRUE(Has(text, " = \xBB\xCE\\w\xCEr" + kDot + "2\xCE/1/2\xCEr" + kDot + "f\xCE\\y\xCEr/f\xCE\\u\xCEr" + kDot +

@@ -25,7 +25,6 @@ class ProofResult : public JointTest {
   }
   void TearDown() override {
     Restart_OLI_Headings();
-    EC3_Advice_Pending = 0;
     JointTest::TearDown();
   }
 

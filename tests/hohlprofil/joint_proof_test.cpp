@@ -1,7 +1,8 @@
 // The joint proof from end to end: compute only, the print-out by result
 // mode with its load combinations, final result, rules and the combination
-// in detail, refused input, a joint without loads, and the plot file that
-// cannot be written.
+// in detail, refused input, a joint without loads, the EC 3-1-8 advice
+// printed once in the final result, and the plot file that cannot be
+// written.
 #include "stahl_ec3/hohlprofil/joint_proof.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,6 @@ class JointProof : public JointTest {
     Module_File_Context = saved_context_;
     Restart_OLI_Headings();
     Restart_OLI_Graphic();
-    EC3_Advice_Pending = 0;
     JointTest::TearDown();
   }
 
@@ -384,6 +384,58 @@ TEST_F(JointProof, TheCidectFormulasAddTheirConditionsAndTheirGuide) {
   const std::string en = Proof();
   EXPECT_EQ(en.find("Wanddicke t" + Sub("1")), std::string::npos);
   EXPECT_EQ(en.find("CIDECT"), std::string::npos);
+}
+
+// A check whose EN 1993-1-8 recommendation is not met leaves its advice
+// with the proof run, and the final result prints it once, after the
+// verdict.  The brace weld of 4 mm is thinner than the rotation capacity
+// asks for the brace's wall of 5 mm (erf a = 5·0.8·√2·235/360·1.25/1.0 =
+// 4.62 mm).  The advice is the run's own: the caller's record collects
+// none, and the next proof, of a 5 mm weld that meets it, prints none.
+TEST_F(JointProof, TheAdviceOfTheDataCheckIsPrintedOnceAfterTheVerdict) {
+  const std::string advice = kPurpleOn + "Bedingung nach EC 3-1-8 sollte eingehalten werden" + kColourOff;
+  joint_.weld.throat = 4;
+  const std::string p = Proof();
+  const size_t check = p.find("Strebe 1: a = 4.0 mm < erf a");
+  const size_t passed = p.find("Nachweis erbracht", p.find("Endergebnis"));
+  const size_t line = p.find(advice);
+  ASSERT_NE(check, std::string::npos) << p;
+  ASSERT_NE(passed, std::string::npos) << p;
+  ASSERT_NE(line, std::string::npos) << p;
+  EXPECT_LT(check, passed);
+  EXPECT_LT(passed, line);
+  EXPECT_EQ(p.find(advice, line + 1), std::string::npos) << p;  // once
+  EXPECT_EQ(joint_.advicePending, nullptr);
+  joint_.weld.throat = 5;
+  const std::string met = Proof();
+  EXPECT_NE(met.find("Nachweis erbracht"), std::string::npos);
+  EXPECT_EQ(met.find("Bedingung nach EC 3-1-8"), std::string::npos) << met;
+}
+
+// Advice of a joint family reaches the final result from the combination's
+// computation.  A brace RHS 100 × 100 × 6 on a chord 200 × 200 × 6.3 under
+// a flange plate t × 190 × 400: the plate asks for t_p ≥ max(6.3, 2·6) =
+// 12 mm (l_p = 400 ≥ 100 + √(190·90) = 230.8 mm and b_p = 190 ≥ 200 − 2·6.3
+// = 187.4 mm are met).  A weld of 6 mm keeps what the rotation capacity
+// asks (0.923·6 = 5.54 mm), so the data check gives no advice of its own.
+TEST_F(JointProof, TheAdviceOfAJointFamilyIsPrintedInTheFinalResult) {
+  JointGeometryRecord& g = joint_.geometry;
+  g.braceKind = g.chordKind = MEMBER_RHS;
+  g.chord = Computed(Box(200, 200, 6.3));
+  g.braces[0].profile = Computed(Box(100, 100, 6));
+  g.chordPlate = 1;
+  Init_Plate_Record(&g.chordPlateData);
+  g.chordPlateData.material = Steel(GRADE_S235);
+  g.chordPlateData.b = 190, g.chordPlateData.l = 400;
+  joint_.weld.throat = 6;
+  for (const double t : {10.0, 12.0}) {
+    g.chordPlateData.t = t;
+    const std::string p = Proof();
+    const size_t final = p.find("Endergebnis");
+    ASSERT_NE(final, std::string::npos) << p;
+    EXPECT_EQ(p.find("Bedingung nach EC 3-1-8") != std::string::npos, t < 12.0) << t << "\n" << p;
+    EXPECT_GT(p.find("Bedingung nach EC 3-1-8"), final) << t;
+  }
 }
 
 namespace {

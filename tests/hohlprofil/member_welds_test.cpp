@@ -1,7 +1,8 @@
 // Welds of the joint members: each loaded brace verified as a weld group
 // at its end, the notes and head lines by result mode, braces without
 // forces or without a weld, transverse plates, the frame corner's two
-// sections, and a group that cannot be verified reaching the proof.
+// sections, a group that cannot be verified reaching the proof, and the
+// advice of a thin throat left with the proof run.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -67,6 +68,22 @@ TEST_F(MemberWelds, AtResultModeZeroABracePrintsItsHeadAndUtilisationOnly) {
   ASSERT_NE(head, std::string::npos);
   EXPECT_EQ(out.substr(head), "\xCE_Strebe 1:\n " + kUw + "0.352  <  1  " + kOk + "\n#END_OF_TEXT\n0x0\n-1\n");
   EXPECT_TRUE(Has(out, "Schwei\xE1nahtnachweis"));
+}
+
+// A throat below 3 mm breaks the recommendation of EN 1993-1-8 4.5.2: the
+// brace's weld group makes the advice pending in the flag of the record it
+// checks, the proof run's, for the final result to print; a 4 mm throat
+// leaves the flag as it was.
+TEST_F(MemberWelds, AThroatBelow3mmLeavesItsAdviceWithTheProofRun) {
+  for (const double a : {2.0, 4.0}) {
+    JointRecord j = Tubes(JOINT_TY, 1);
+    j.geometry.braces[0].weld.throat = a;
+    j.results[0].value[RESULT_N_ED] = 100e3;
+    int advice = 0;
+    j.advicePending = &advice;
+    Run(j);
+    EXPECT_EQ(advice, a < 3.0 ? 1 : 0) << a;
+  }
 }
 
 TEST_F(MemberWelds, AnInclinedBraceIsVerifiedAsAPerpendicularOne) {

@@ -38,8 +38,10 @@ class Reinforced : public JointTest {
   int Check(JointRecord& j, double N1, std::string* printed = nullptr, double N2 = 0) {
     j.results[0].value[RESULT_N_ED] = N1;
     j.results[0].value[RESULT_N_ED + 1] = N2;
+    j.advicePending = &advice;  // as a proof's case copy
     return Run_Family(Check_Reinforced_RHS_Chord_Joint, j, printed);
   }
+  int advice = 0;  // where the checks make the EC 3-1-8 advice pending
   static double V(const JointRecord& j, int field) { return Value(j, field); }
 };
 
@@ -88,8 +90,8 @@ TEST_F(Reinforced, APlateJustShortOfItsMinimumWidthCountsAndFurtherShortIsLeftOu
   EXPECT_EQ(Check(short_plate, -100e3, &printed), 1);
   EXPECT_NE(printed.find("ohne Gurtlamelle"), std::string::npos);
   EXPECT_NEAR(V(short_plate, RESULT_U_CHORD_FACE), 100e3 / 107884.7, 1e-6);
-  EXPECT_EQ(EC3_Advice_Pending, 1);
-  EC3_Advice_Pending = 0;
+  EXPECT_EQ(advice, 1);
+  advice = 0;
 }
 
 TEST_F(Reinforced, APlateTooWideForTheBraceRatioIsRejected) {
@@ -103,7 +105,7 @@ TEST_F(Reinforced, APlateTooWideForTheBraceRatioIsRejected) {
                                      " = 0.900 > 0.85  " + kAdvice + "\n"))
       << printed;
   EXPECT_NE(printed.find("ohne Gurtlamelle"), std::string::npos);
-  EC3_Advice_Pending = 0;
+  advice = 0;
 }
 
 TEST_F(Reinforced, AFlangePlateTooThinEndsItsLineInTheAdviceAndTheDimensionsThatSufficeInNoMarker) {
@@ -121,8 +123,8 @@ TEST_F(Reinforced, AFlangePlateTooThinEndsItsLineInTheAdviceAndTheDimensionsThat
                                      "t" + Sub("p") + " = 10.0 mm < 12.0 mm  " + kAdvice + "\n"))
       << printed;
   EXPECT_NE(printed.find("ohne Gurtlamelle"), std::string::npos);
-  EXPECT_EQ(EC3_Advice_Pending, 1);
-  EC3_Advice_Pending = 0;
+  EXPECT_EQ(advice, 1);
+  advice = 0;
 }
 
 TEST_F(Reinforced, SidePlatesThickenTheSideWallsOnly) {
@@ -179,7 +181,7 @@ TEST_F(Reinforced, AKJointWithSidePlatesTooShortIsCheckedOnItsBareWalls) {
     EXPECT_NEAR(V(j, RESULT_U_CHORD_FACE), 300e3 / 466977, 2e-5);
     // The chord in the gap is checked on the walls of the run.
     EXPECT_GT(V(j, RESULT_RD_CHORD_GAP), 0.0);
-    EC3_Advice_Pending = 0;
+    advice = 0;
   }
 }
 
@@ -215,7 +217,7 @@ TEST_F(Reinforced, ABraceStandsAsAHeadingOnlyInTheRunsThatVerifyIt) {
            at = printed.find(" \xCE_Strebe 1:\n", at + 1))
         ++headings;
       EXPECT_EQ(headings, c.headings) << printed;
-      EC3_Advice_Pending = 0;
+      advice = 0;
     }
   JointRecord j = T_Joint(100, 190);
   j.print.resultMode = 0;

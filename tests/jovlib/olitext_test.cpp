@@ -197,14 +197,27 @@ TEST_F(VerdictMarkers, ResultLinesWithMarkersOff) {
 
 TEST_F(VerdictMarkers, AdviceIsPrintedOnceWhenPending) {
   MemFile f;
-  EC3_Advice_Pending = 0;
-  EXPECT_EQ(Print_EC3_1_8_Advice(f.get()), 0);
+  int pending = 0;
+  EXPECT_EQ(Print_EC3_1_8_Advice(f.get(), &pending), 0);
   EXPECT_EQ(f.Text(), "");
-  EC3_Advice_Pending = 1;
-  EXPECT_EQ(Print_EC3_1_8_Advice(f.get()), 0);
-  EXPECT_EQ(EC3_Advice_Pending, 0);
-  EXPECT_EQ(f.Text(),
-            kBlockStart + kPurple + "Bedingung nach EC 3-1-8 sollte eingehalten werden" + kOff);
+  Request_EC3_1_8_Advice(&pending);
+  EXPECT_EQ(pending, 1);
+  EXPECT_EQ(Print_EC3_1_8_Advice(f.get(), &pending), 0);
+  EXPECT_EQ(pending, 0);
+  const std::string once = kBlockStart + kPurple + "Bedingung nach EC 3-1-8 sollte eingehalten werden" + kOff;
+  EXPECT_EQ(f.Text(), once);
+  EXPECT_EQ(Print_EC3_1_8_Advice(f.get(), &pending), 0);  // cleared: not again
+  EXPECT_EQ(f.Text(), once);
+}
+
+TEST_F(VerdictMarkers, AdviceWithoutFlagOrPrintListIsNeitherPrintedNorLost) {
+  MemFile f;
+  Request_EC3_1_8_Advice(nullptr);  // nobody collects: harmless
+  EXPECT_EQ(Print_EC3_1_8_Advice(f.get(), nullptr), 0);
+  EXPECT_EQ(f.Text(), "");
+  int pending = 1;
+  EXPECT_EQ(Print_EC3_1_8_Advice(nullptr, &pending), 0);
+  EXPECT_EQ(pending, 1);  // still pending for a print list that comes
 }
 
 TEST_F(VerdictMarkers, NullFilePrintsNothing) {

@@ -147,13 +147,15 @@ TEST_F(JointComponents, AWebPlateWithinTheRulesPrintsNothingUnlessAskedFor) {
   const MaterialRecord column = Plate(GRADE_S235, 10).material;
   int result = -1;
   EXPECT_EQ(Printed([&](OLIFile* f) {
-              result = Check_Web_Plate_Dimensions(&plate, 0, 10, 200, 260, &column, 150, 200, 0, 1, f, 0, 0);
+              result = Check_Web_Plate_Dimensions(&plate, 0, 10, 200, 260, &column, 150, 200, 0, 1, f, 0, 0, &advice);
             }),
             "");
   EXPECT_EQ(result, 0);
-  EXPECT_EQ(EC3_Advice_Pending, 0);
+  EXPECT_EQ(advice, 0);
   const std::string all =
-      Printed([&](OLIFile* f) { Check_Web_Plate_Dimensions(&plate, 0, 10, 200, 260, &column, 150, 200, 0, 1, f, 0, 1); });
+      Printed([&](OLIFile* f) {
+        Check_Web_Plate_Dimensions(&plate, 0, 10, 200, 260, &column, 150, 200, 0, 1, f, 0, 1, &advice);
+      });
   EXPECT_NE(all.find("Stegblechbreite b" + Sub("s") + " = 250.0 mm < 40" + kDot + "\xBE" + kDot + "t" +
                      Sub("s") + " = 400.00 mm,  \xBE = 1.00  " + kOk + "\n"),
             std::string::npos)
@@ -169,9 +171,11 @@ TEST_F(JointComponents, AWebPlateThatBreaksARuleIsMarkedAndATooWideOneRefused) {
   const MaterialRecord column = Plate(GRADE_S355, 10).material;
   int result = -1;
   const std::string printed = Printed(
-      [&](OLIFile* f) { result = Check_Web_Plate_Dimensions(&plate, 0, 10, 200, 260, &column, 0, 0, 0, 1, f, 0, 0); });
+      [&](OLIFile* f) {
+        result = Check_Web_Plate_Dimensions(&plate, 0, 10, 200, 260, &column, 0, 0, 0, 1, f, 0, 0, &advice);
+      });
   EXPECT_EQ(result, 1);
-  EXPECT_EQ(EC3_Advice_Pending, 1);
+  EXPECT_EQ(advice, 1);
   EXPECT_NE(printed.find("Stegblechdicke t" + Sub("s") + " = 8.0 mm"), std::string::npos);
   EXPECT_NE(printed.find(" Stegdicke t" + Sub("wc") + " = 10.0 mm  " + kEc3 + "\n"), std::string::npos);
   EXPECT_NE(printed.find("h" + Sub("wc") + " = 260.0 mm  " + kNotOk + "\n"), std::string::npos);
@@ -180,7 +184,9 @@ TEST_F(JointComponents, AWebPlateThatBreaksARuleIsMarkedAndATooWideOneRefused) {
   // Without markers the too wide plate is still refused and the advice
   // line says what to do.
   const std::string plain = Printed(
-      [&](OLIFile* f) { result = Check_Web_Plate_Dimensions(&plate, 0, 10, 200, 260, &column, 0, 0, 0, 0, f, 0, 0); });
+      [&](OLIFile* f) {
+        result = Check_Web_Plate_Dimensions(&plate, 0, 10, 200, 260, &column, 0, 0, 0, 0, f, 0, 0, &advice);
+      });
   EXPECT_EQ(result, 1);
   EXPECT_NE(plain.find(kPurpleOn + "Abmessungen des Stegblechs überprüfen !"_cp + kColourOff + "\n"), std::string::npos);
   EXPECT_EQ(plain.find(kEc3), std::string::npos);

@@ -38,18 +38,18 @@ TEST_F(PlateWeld, FilletWeldOnBothSidesCountsTwice) {
   EXPECT_EQ(r.plate1.t, 13.0);
   EXPECT_EQ(r.plate2.t, 20.0);
   EXPECT_EQ(r.gammaM2, 1.25);
-  ASSERT_EQ(Check_Plate_Weld_Record(&r, nullptr, 0, 0), 0);
-  std::string printed = Printed([&](OLIFile* f) { EXPECT_EQ(Calc_Plate_Weld_Resistance(&r, f, 1), 0); });
+  ASSERT_EQ(Check_Plate_Weld_Record(&r, nullptr, 0, 0, &advice), 0);
+  std::string printed = Printed([&](OLIFile* f) { EXPECT_EQ(Calc_Plate_Weld_Resistance(&r, f, 1, &advice), 0); });
   EXPECT_NEAR(r.totalResistance, 2 * FwRd, 1e-6);
   EXPECT_EQ(printed, Lines_Of(kFourMillimetres + "Gesamt F" + Sub("w,Rd") + " = 1662.77 kN/m\n"));
   r.weld.length = 200;
   r.weld.fullLength = 0;  // the plate weld always runs over its full length
-  printed = Printed([&](OLIFile* f) { EXPECT_EQ(Calc_Plate_Weld_Resistance(&r, f, 1), 0); });
+  printed = Printed([&](OLIFile* f) { EXPECT_EQ(Calc_Plate_Weld_Resistance(&r, f, 1, &advice), 0); });
   EXPECT_NEAR(r.totalResistance, 2 * FwRd * 0.2, 1e-6);
   EXPECT_EQ(printed, Lines_Of(kFourMillimetres + "Gesamt F" + Sub("w,Rd") + " = 332.6 kN\n"));
   // At detail 2 the doubling has a line of its own, indented.
   r.weld.length = 0;
-  printed = Printed([&](OLIFile* f) { Calc_Plate_Weld_Resistance(&r, f, 2); });
+  printed = Printed([&](OLIFile* f) { Calc_Plate_Weld_Resistance(&r, f, 2, &advice); });
   EXPECT_NE(printed.find(" beidseitige Naht  " + kArrow + "  2" + kDot + "F" + Sub("w,Rd") + " = 1662.77 kN/m\n"),
             std::string::npos);
 }
@@ -60,7 +60,7 @@ TEST_F(PlateWeld, OneWeldOrAButtWeldIsNotDoubled) {
   PlateWeldRecord butt = Default();
   butt.weld.kind = WELD_BUTT;
   for (PlateWeldRecord* r : {&oneSide, &butt}) {
-    const std::string printed = Printed([&](OLIFile* f) { EXPECT_EQ(Calc_Plate_Weld_Resistance(r, f, 1), 0); });
+    const std::string printed = Printed([&](OLIFile* f) { EXPECT_EQ(Calc_Plate_Weld_Resistance(r, f, 1, &advice), 0); });
     EXPECT_NEAR(r->totalResistance, FwRd, 1e-6);
     EXPECT_EQ(printed, Lines_Of(kFourMillimetres));
   }
@@ -71,7 +71,7 @@ TEST_F(PlateWeld, OneWeldOrAButtWeldIsNotDoubled) {
 TEST_F(PlateWeld, DirectionalMethodGivesTheTwoLimitStresses) {
   PlateWeldRecord r = Default();
   r.directional = 1;
-  const std::string printed = Printed([&](OLIFile* f) { EXPECT_EQ(Calc_Plate_Weld_Resistance(&r, f, 0), 0); });
+  const std::string printed = Printed([&](OLIFile* f) { EXPECT_EQ(Calc_Plate_Weld_Resistance(&r, f, 0, &advice), 0); });
   EXPECT_NEAR(r.totalF1wd, 720.0, 1e-9);
   EXPECT_NEAR(r.totalF2wd, 518.4, 1e-9);
   EXPECT_EQ(printed, Lines_Of("Tragfähigkeiten einer Schweißnaht:  f"_cp + Sub("1w,d") + " = 360.00 N/mm" + kSquared +
@@ -84,14 +84,14 @@ TEST_F(PlateWeld, InputOnlyReturnsTheStatusOfTheWeldCheck) {
   PlateWeldRecord r = Default();
   r.inputOnly = 1;
   r.totalF1wd = 7;
-  EXPECT_EQ(Calc_Plate_Weld_Resistance(&r, nullptr, 0), 0);
+  EXPECT_EQ(Calc_Plate_Weld_Resistance(&r, nullptr, 0, &advice), 0);
   EXPECT_EQ(r.totalResistance, 0.0);
   EXPECT_EQ(r.totalF1wd, 7.0);
   r.plate1.t = 3.5;
-  EXPECT_EQ(Check_Plate_Weld_Record(&r, nullptr, 0, 0), 1);
-  EXPECT_EQ(Calc_Plate_Weld_Resistance(&r, nullptr, 0), WELD_STATUS_NOT_DETERMINABLE);
+  EXPECT_EQ(Check_Plate_Weld_Record(&r, nullptr, 0, 0, &advice), 1);
+  EXPECT_EQ(Calc_Plate_Weld_Resistance(&r, nullptr, 0, &advice), WELD_STATUS_NOT_DETERMINABLE);
   r.inputOnly = 0;
-  EXPECT_EQ(Calc_Plate_Weld_Resistance(&r, nullptr, 0), 1);  // no resistance
+  EXPECT_EQ(Calc_Plate_Weld_Resistance(&r, nullptr, 0, &advice), 1);  // no resistance
   EXPECT_EQ(r.totalResistance, 0.0);
 }
 

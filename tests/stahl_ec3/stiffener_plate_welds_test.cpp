@@ -51,7 +51,7 @@ class StiffenerPlateWelds : public WeldEnvironment {
     Run r{-1, -1.0, ""};
     r.printed = Printed([&](OLIFile* f) {
       r.result = Check_Stiffener_Plate_Welds(&chord, kind, method, 300000, &plate, butt, aF, aW, 1.0, 1.25, &r.U, f,
-                                             detail);
+                                             detail, nullptr);
     });
     return r;
   }

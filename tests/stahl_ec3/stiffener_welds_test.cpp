@@ -39,7 +39,7 @@ class StiffenerWelds : public WeldEnvironment {
                    double snip = 0, double contact = 0, int sections = 1) {
     const ProfileRecord chord = HEB_300();
     return Check_Stiffener_Welds(&chord, kind, sections, method, 400000, 2, &rib, snip, 5, 5, contact, 1.0, 1.25, U,
-                                 nullptr, f, detail);
+                                 nullptr, f, detail, nullptr);
   }
 };
 
@@ -62,7 +62,7 @@ TEST_F(StiffenerWelds, RibDimensionsLeverArmsAndForcesOfARolledChord) {
   const PlateRecord rib = Rib(10);
   double U = -1, share = -1;
   const std::string printed = Printed([&](OLIFile* f) {
-    Check_Stiffener_Welds(&chord, STIFFENER_TENSION, 1, 0, 400000, 2, &rib, 0, 5, 5, 0, 1.0, 1.25, &U, &share, f, 2);
+    Check_Stiffener_Welds(&chord, STIFFENER_TENSION, 1, 0, 400000, 2, &rib, 0, 5, 5, 0, 1.0, 1.25, &U, &share, f, 2, &advice);
   });
   EXPECT_NEAR(share, 400000 - 2 * 156666.667, 0.001);
   const std::string expected = Paragraph_Of(

@@ -1,6 +1,6 @@
 // The weld check driver: both faces of a two-sided weld at an oblique
 // angle, plug and slot welds on their holes and areas, welding with packing
-// plates and the closing verdict.
+// plates, the closing verdict and the EC 3-1-8 advice after it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -51,7 +51,7 @@ TEST_F(WeldCheck, TwoSidedWeldAtAnObliqueAngleIsVerifiedOnBothFaces) {
   c.normalForce = 10000;
   c.checkForces = 1;
   c.checkFlags = WELD_CHECK_DIRECTIONAL;
-  const std::string printed = Printed([&](OLIFile* f) { EXPECT_EQ(Check_Weld_Connection(&c, f, 0, 0, ""), 0); });
+  const std::string printed = Printed([&](OLIFile* f) { EXPECT_EQ(Check_Weld_Connection(&c, f, 0, 0, "", &advice), 0); });
   EXPECT_EQ(printed, Lines_Of("Schweißnahtwinkel "_cp + kAngle + " = 60.0" + kDegree + ":\n" +
                               Verdict("1", "15.81", "360.00", "0.044") + Verdict("2", "5.00", "259.20", "0.019") +
                               "Schweißnahtwinkel "_cp + kAngle + " = 120.0" + kDegree + ":\n" +
@@ -60,7 +60,7 @@ TEST_F(WeldCheck, TwoSidedWeldAtAnObliqueAngleIsVerifiedOnBothFaces) {
   EXPECT_EQ(c.weld.openingAngle, 60.0);
   // At 90° both faces are alike: one check, no angle line.
   c.weld.openingAngle = 90;
-  EXPECT_EQ(Printed([&](OLIFile* f) { Check_Weld_Connection(&c, f, 0, 0, ""); }),
+  EXPECT_EQ(Printed([&](OLIFile* f) { Check_Weld_Connection(&c, f, 0, 0, "", &advice); }),
             Lines_Of(Verdict("1", "14.14", "360.00", "0.039") + Verdict("2", "7.07", "259.20", "0.027")));
 }
 
@@ -69,7 +69,7 @@ TEST_F(WeldCheck, TwoSidedWeldAtAnObliqueAngleIsVerifiedOnBothFaces) {
 //   F_w,Rd = 314.16·207.846/62.83 = 5·207.846 = 1039.23 kN/m
 TEST_F(WeldCheck, PlugWeldResistsOnTheAreaOfItsHole) {
   WeldConnectionRecord c = Plug(10, 20, 20, 10);
-  const std::string printed = Printed([&](OLIFile* f) { EXPECT_EQ(Check_Weld_Connection(&c, f, 1, 0, ""), 0); });
+  const std::string printed = Printed([&](OLIFile* f) { EXPECT_EQ(Check_Weld_Connection(&c, f, 1, 0, "", &advice), 0); });
   EXPECT_EQ(printed, Lines_Of("wirksame Schweißnahtfläche:  A"_cp + Sub("w") + " = " + kPi + kDot + "d" + kSquared +
                               "/4 + (l-d)" + kDot + "d = 3.14 cm" + kSquared + "\n" +
                               "Tragfähigkeit bezogen auf die Nahtlänge:  F"_cp + Sub("w,Rd") + " = f" + Sub("vw,d") +
@@ -88,17 +88,17 @@ TEST_F(WeldCheck, PlugWeldUtilisationIsTheShearOverTheHoleArea) {
   WeldConnectionRecord c = Plug(10, 20, 20, 10);
   c.checkForces = 1;
   c.shearP = 10000;
-  EXPECT_EQ(Check_Weld_Connection(&c, nullptr, 0, 0, ""), 0);
+  EXPECT_EQ(Check_Weld_Connection(&c, nullptr, 0, 0, "", &advice), 0);
   EXPECT_NEAR(c.maxUtilisation, 10000 / (M_PI * 100 * fvwd), 1e-6);
   // A shear across the weld axis counts whole, though on the 45° throat
   // it splits into a normal and a shear part.
   c.shearP = 0;
   c.shearS = 10000;
-  EXPECT_EQ(Check_Weld_Connection(&c, nullptr, 0, 0, ""), 0);
+  EXPECT_EQ(Check_Weld_Connection(&c, nullptr, 0, 0, "", &advice), 0);
   EXPECT_NEAR(c.maxUtilisation, 10000 / (M_PI * 100 * fvwd), 1e-6);
   c.forceMode = WELD_FORCES_STRESSES;
   c.resultantStress = 100;
-  EXPECT_EQ(Check_Weld_Connection(&c, nullptr, 0, 0, ""), 0);
+  EXPECT_EQ(Check_Weld_Connection(&c, nullptr, 0, 0, "", &advice), 0);
   EXPECT_NEAR(c.maxUtilisation, 100 / fvwd, 1e-6);
 }
 
@@ -130,7 +130,7 @@ TEST_F(WeldCheck, HoleAndPlugRulesRefuseTheWeld) {
   for (Case& k : cases) {
     k.c.checkForces = 1;
     const std::string printed =
-        Printed([&](OLIFile* f) { EXPECT_EQ(Check_Weld_Connection(&k.c, f, 0, 0, ""), k.result) << k.what; });
+        Printed([&](OLIFile* f) { EXPECT_EQ(Check_Weld_Connection(&k.c, f, 0, 0, "", &advice), k.result) << k.what; });
     EXPECT_EQ(printed, k.printed.empty() ? "" : Lines_Of(k.printed)) << k.what;
     EXPECT_EQ(k.c.maxUtilisation, k.result ? WELD_U_NOT_DETERMINABLE : 0.0) << k.what;
     EXPECT_EQ(k.c.status, k.result ? WELD_STATUS_NOT_DETERMINABLE : 0) << k.what;
@@ -164,7 +164,7 @@ TEST_F(WeldCheck, PackingPlateNeedsSeparateWeldsOrAThickerWeldAcrossIt) {
     c.resultantForce = 0.5 * 4 * fvwd * 1000;
     c.checkForces = 1;
     c.printVerdict = 1;
-    const std::string printed = Printed([&](OLIFile* f) { EXPECT_EQ(Check_Weld_Connection(&c, f, 1, 0, ""), 0); });
+    const std::string printed = Printed([&](OLIFile* f) { EXPECT_EQ(Check_Weld_Connection(&c, f, 1, 0, "", &advice), 0); });
     EXPECT_EQ(c.status, k.status) << k.tp;
     EXPECT_NEAR(c.maxUtilisation, 0.5, 1e-9) << k.tp;
     const std::string packing =
@@ -190,7 +190,7 @@ TEST_F(WeldCheck, PackingPlateNeedsSeparateWeldsOrAThickerWeldAcrossIt) {
   c.forceMode = WELD_FORCES_PER_LENGTH;
   c.resultantForce = 0.5 * 4 * fvwd * 1000;
   c.checkForces = 1;
-  const std::string printed = Printed([&](OLIFile* f) { Check_Weld_Connection(&c, f, 2, 0, ""); });
+  const std::string printed = Printed([&](OLIFile* f) { Check_Weld_Connection(&c, f, 2, 0, "", &advice); });
   for (const std::string& line :
        {"erforderliche Schweißnahtdicke a"_cp + Sub("erf") + " = U" + Sub("max") + kDot + "a = 2.0 mm,  U" + Sub("max") +
             " = 0.500\n",
@@ -208,11 +208,11 @@ TEST_F(WeldCheck, ClosingVerdictAndValidatedInput) {
   c.forceMode = WELD_FORCES_PER_LENGTH;
   c.resultantForce = 0.5 * 4 * fvwd * 1000;
   c.checkForces = c.printVerdict = 1;
-  std::string printed = Printed([&](OLIFile* f) { Check_Weld_Connection(&c, f, 0, 0, ""); });
+  std::string printed = Printed([&](OLIFile* f) { Check_Weld_Connection(&c, f, 0, 0, "", &advice); });
   EXPECT_EQ(printed.find("Nachweis erbracht"), std::string::npos);
   EXPECT_EQ(printed.find("gewährleistet"_cp), std::string::npos);
   c.resultantForce = 1.2 * 4 * fvwd * 1000;
-  printed = Printed([&](OLIFile* f) { Check_Weld_Connection(&c, f, 0, 0, ""); });
+  printed = Printed([&](OLIFile* f) { Check_Weld_Connection(&c, f, 0, 0, "", &advice); });
   EXPECT_NE(printed.find("\xCE" "B" + std::string(Get_Capacity_Failed_Text())), std::string::npos);
   EXPECT_NEAR(c.maxUtilisation, 1.2, 1e-9);
   // Validated input: a 3 mm plate passes unseen, l_eff stays 55 mm.
@@ -220,9 +220,55 @@ TEST_F(WeldCheck, ClosingVerdictAndValidatedInput) {
   c.inputValidated = 1;
   c.effectiveLength = 55;
   c.printVerdict = 0;
-  printed = Printed([&](OLIFile* f) { EXPECT_EQ(Check_Weld_Connection(&c, f, 2, 0, ""), 0); });
+  printed = Printed([&](OLIFile* f) { EXPECT_EQ(Check_Weld_Connection(&c, f, 2, 0, "", &advice), 0); });
   EXPECT_EQ(printed.find("Blechdicke"), std::string::npos);
   EXPECT_EQ(c.effectiveLength, 55.0);
+}
+
+// The EC 3-1-8 advice travels in the caller's flag.  A fillet weld of 2 mm
+// between plates of 10 mm (rules without the German annex) breaks
+// a ≥ 3 mm: the check makes the advice pending and, after its verdict,
+// prints the advice once and clears the flag; without a flag of the
+// caller it prints its own.  Loaded with F = 0.5·a·f_vw,d per length:
+// F_w,Rd = 2·207.846 = 415.69 kN/m, F_w,Ed = 207.85 kN/m, U = 0.500 (a of
+// 4 mm: 831.38 and 415.69 kN/m).
+TEST_F(WeldCheck, TheAdviceOfTheThroatRuleIsPrintedOnceAfterTheVerdict) {
+  Set_German_Rules(0);
+  const std::string rule = "Nahtdicke a = 2.0 mm < a" + Sub("min") + " = 3 mm  " + kEc3 + "\n";
+  auto force_line = [](const std::string& E, const std::string& R) {
+    return "F" + Sub("w,Ed") + " = " + E + " kN/m  <  F" + Sub("w,Rd") + " = " + R + " kN/m" +
+           U_Tail("0.500", "<", kOk);
+  };
+  const std::string advised = kPurple + "Bedingung nach EC 3-1-8 sollte eingehalten werden" + kColourOff + "\n";
+  for (int* flag : {&advice, static_cast<int*>(nullptr)}) {
+    WeldConnectionRecord c = Connection(2, 100);
+    c.forceMode = WELD_FORCES_PER_LENGTH;
+    c.resultantForce = 0.5 * 2 * fvwd * 1000;
+    c.checkForces = c.printVerdict = 1;
+    advice = 0;
+    const std::string printed =
+        Printed([&](OLIFile* f) { EXPECT_EQ(Check_Weld_Connection(&c, f, 0, 0, "", flag), 0); });
+    EXPECT_EQ(printed, Lines_Of(rule + force_line("207.85", "415.69") + advised))
+        << (flag ? "caller's flag" : "own flag");
+    EXPECT_NEAR(c.maxUtilisation, 0.5, 1e-9);
+    EXPECT_EQ(advice, 0);
+  }
+  // Advice an earlier check left pending in the caller's flag is printed
+  // after the verdict of a weld of 4 mm that keeps every rule; without a
+  // verdict it stays pending for the next.
+  WeldConnectionRecord c = Connection(4, 100);
+  c.forceMode = WELD_FORCES_PER_LENGTH;
+  c.resultantForce = 0.5 * 4 * fvwd * 1000;
+  c.checkForces = 1;
+  advice = 1;
+  const std::string verdict = force_line("415.69", "831.38");
+  std::string printed = Printed([&](OLIFile* f) { Check_Weld_Connection(&c, f, 0, 0, "", &advice); });
+  EXPECT_EQ(printed, Lines_Of(verdict));
+  EXPECT_EQ(advice, 1);
+  c.printVerdict = 1;
+  printed = Printed([&](OLIFile* f) { Check_Weld_Connection(&c, f, 0, 0, "", &advice); });
+  EXPECT_EQ(printed, Lines_Of(verdict + advised));
+  EXPECT_EQ(advice, 0);
 }
 
 // The penetration of a 5 mm fillet weld at 90° reaches at most
@@ -241,7 +287,7 @@ TEST_F(WeldCheck, PenetrationDepthIsLimitedByTheWeldAndThePlate) {
     c.hasPackingPlate = k.packing;
     c.packingThickness = 6;
     c.forceMode = WELD_FORCES_PER_LENGTH;
-    EXPECT_EQ(Check_Weld_Connection_Input(&c, nullptr, 0, 0), 0);
+    EXPECT_EQ(Check_Weld_Connection_Input(&c, nullptr, 0, 0, &advice), 0);
     EXPECT_NEAR(c.weld.penetration, k.e, 1e-9) << k.side << k.packing;
     EXPECT_EQ(c.weld.throat, 5.0);
     EXPECT_EQ(c.effectiveLength, 100.0);

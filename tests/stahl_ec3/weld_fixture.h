@@ -24,11 +24,7 @@ class WeldEnvironment : public ProfileEnvironment {
     ProfileEnvironment::SetUp();
     Init_Safety_Factor_Record(&factors);
     factors.gM2 = 1.25;
-    EC3_Advice_Pending = 0;
-  }
-  void TearDown() override {
-    EC3_Advice_Pending = 0;
-    ProfileEnvironment::TearDown();
+    advice = 0;
   }
 
   // A plate of the grade whose strengths are those of its thickness.
@@ -61,6 +57,7 @@ class WeldEnvironment : public ProfileEnvironment {
   static void Set_German_Rules(int on) { Get_NAD_EC3_Block()->naVariant = on; }
 
   SafetyFactorRecord factors;
+  int advice = 0;  // where the checks make the EC 3-1-8 advice pending
 };
 
 // Building blocks of the print-list lines.

@@ -62,7 +62,7 @@ class WeldGroup : public WeldEnvironment {
   static std::string Printed_Check(WeldGroupRecord* g, int level, int limits, int graphic, int intermediate,
                                    int* result = nullptr) {
     return Printed([&](OLIFile* f) {
-      const int r = Check_Weld_Group(g, f, level, limits, graphic, intermediate);
+      const int r = Check_Weld_Group(g, f, level, limits, graphic, intermediate, nullptr);
       if (result) *result = r;
     });
   }
@@ -172,7 +172,7 @@ TEST_F(WeldGroup, LineSectionOfAnIWeldedAllRound) {
 //   U_w = 127.07/360 = 0.353; σ_2,w,Ed = 63.45 ≤ 0.9·360/1.25 = 259.20
 TEST_F(WeldGroup, TheDirectionalMethodGovernsAtTheMostCompressedCorner) {
   WeldGroupRecord g = Loaded_I();
-  EXPECT_EQ(Check_Weld_Group(&g, nullptr, 0, 0, 0, 0), 0);
+  EXPECT_EQ(Check_Weld_Group(&g, nullptr, 0, 0, 0, 0, &advice), 0);
   EXPECT_NEAR(g.maxUtilisation, 0.353, 0.0005);
   EXPECT_NEAR(g.govSigma1, 127.07, 0.005);
   EXPECT_NEAR(g.govF1wd, 360.0, 1e-9);
@@ -192,7 +192,7 @@ TEST_F(WeldGroup, TheDirectionalMethodGovernsAtTheMostCompressedCorner) {
 // against F_w,Rd = 360/(√3·0.8·1.25)·5 = 207.85·5 = 1039.23 kN/m: U_w = 0.432.
 TEST_F(WeldGroup, TheSimplifiedMethodTakesTheResultantOnTheThroat) {
   WeldGroupRecord g = Loaded_I(0);
-  EXPECT_EQ(Check_Weld_Group(&g, nullptr, 0, 0, 0, 0), 0);
+  EXPECT_EQ(Check_Weld_Group(&g, nullptr, 0, 0, 0, 0, &advice), 0);
   EXPECT_NEAR(g.maxUtilisation, 0.432, 0.0005);
   EXPECT_NEAR(g.govForce / 1000, 449.07, 0.01);
   EXPECT_NEAR(g.govResistance / 1000, 1039.23, 0.01);
@@ -213,7 +213,7 @@ TEST_F(WeldGroup, ASymmetricallyLoadedIReportsMirroredLinesByTheirPartners) {
   // Every point is still verified: the same utilisation as without the shortcut.
   WeldGroupRecord full = g;
   full.noSymmetry = 1;
-  Check_Weld_Group(&full, nullptr, 0, 0, 0, 0);
+  Check_Weld_Group(&full, nullptr, 0, 0, 0, 0, &advice);
   EXPECT_NEAR(g.maxUtilisation, full.maxUtilisation, 1e-12);
 }
 
@@ -247,7 +247,7 @@ TEST_F(WeldGroup, TorsionRunsAroundTheRingOfAFlatBar) {
   WeldGroupRecord g = Group(Flat(200, 20), 5);
   g.torsion = 2e6;
   g.lineMode = -1;
-  EXPECT_EQ(Check_Weld_Group(&g, nullptr, 0, 0, 0, 0), 0);
+  EXPECT_EQ(Check_Weld_Group(&g, nullptr, 0, 0, 0, 0, &advice), 0);
   const double(*e)[WELD_GROUP_SLOTS] = g.lineStressExtremes;
   EXPECT_NEAR(e[WELD_GROUP_TAU_Y_MAX][0], 50, 1e-9);   // line 1
   EXPECT_NEAR(e[WELD_GROUP_TAU_Z_MAX][1], 50, 1e-9);   // line 2
@@ -263,11 +263,11 @@ TEST_F(WeldGroup, ContactRelievesCompressionByThreeQuartersAtMost) {
   g.normalForce = -40e3;
   g.contactShare = 1.0;
   g.lineMode = -1;
-  Check_Weld_Group(&g, nullptr, 0, 0, 0, 0);
+  Check_Weld_Group(&g, nullptr, 0, 0, 0, 0, &advice);
   EXPECT_EQ(g.contactShare, 0.75);
   EXPECT_NEAR(g.lineStressExtremes[WELD_GROUP_SIGMA_MIN][1], -40e3 / 2200 / 4, 1e-9);
   g.normalForce = 40e3;  // tension is not relieved
-  Check_Weld_Group(&g, nullptr, 0, 0, 0, 0);
+  Check_Weld_Group(&g, nullptr, 0, 0, 0, 0, &advice);
   EXPECT_NEAR(g.lineStressExtremes[WELD_GROUP_SIGMA_MAX][1], 40e3 / 2200, 1e-9);
 }
 
@@ -279,7 +279,7 @@ TEST_F(WeldGroup, LinesOnOneStraightLineTakeShearButNoNormalForce) {
   g.throats[0] = 5;  // only the top edge, 20 mm long
   g.skipEffectiveLength = 1;
   g.shearY = 10e3;
-  EXPECT_EQ(Check_Weld_Group(&g, nullptr, 0, 0, 0, 0), 0);
+  EXPECT_EQ(Check_Weld_Group(&g, nullptr, 0, 0, 0, 0, &advice), 0);
   EXPECT_GT(g.maxUtilisation, 0.0);
   g.normalForce = 2;  // 2 N
   int result = 0;
@@ -291,14 +291,14 @@ TEST_F(WeldGroup, LinesOnOneStraightLineTakeShearButNoNormalForce) {
   // V_z finds no vertical line.
   g.normalForce = 0;
   g.shearZ = 1e3;
-  EXPECT_EQ(Check_Weld_Group(&g, nullptr, 0, 0, 0, 0), 1);
+  EXPECT_EQ(Check_Weld_Group(&g, nullptr, 0, 0, 0, 0, &advice), 1);
   EXPECT_EQ(g.maxUtilisation, -1.0);
 }
 
 TEST_F(WeldGroup, AGroupWithoutLinesIsNotAResult) {
   WeldGroupRecord g = Group(Flat(200, 20), 0);
   g.normalForce = 1e3;
-  EXPECT_EQ(Check_Weld_Group(&g, nullptr, 0, 0, 0, 0), 1);
+  EXPECT_EQ(Check_Weld_Group(&g, nullptr, 0, 0, 0, 0, &advice), 1);
   EXPECT_EQ(g.maxUtilisation, 0.0);
 }
 
@@ -416,7 +416,7 @@ TEST_F(WeldGroup, TheExampleGroupIsAnHEA400OnAPlateOf24Millimetres) {
   EXPECT_EQ(g.normalForce, -1190e3);
   EXPECT_EQ(g.positionCodes[0], 0);  // its lines are the caller's
   Set_Weld_Group_Lines_from_Profile(&g.profile, g.lengths, g.positionCodes);
-  EXPECT_EQ(Check_Weld_Group(&g, nullptr, 0, 0, 0, 0), 0);
+  EXPECT_EQ(Check_Weld_Group(&g, nullptr, 0, 0, 0, 0, &advice), 0);
   EXPECT_GT(g.maxUtilisation, 0.0);
 }
 
@@ -426,21 +426,21 @@ TEST_F(WeldGroup, TheExampleGroupIsAnHEA400OnAPlateOf24Millimetres) {
 TEST_F(WeldGroup, OneWeldOfTheGroupIsAWeldConnection) {
   WeldGroupRecord g = Group(HEA300(), 5, 0);
   const MaterialRecord steel = Steel(GRADE_S235);
-  EXPECT_EQ(Check_Weld_Group_Weld_Connection(&g, 5, 14, 100, &steel, nullptr, 0), 0);
+  EXPECT_EQ(Check_Weld_Group_Weld_Connection(&g, 5, 14, 100, &steel, nullptr, 0, &advice), 0);
   EXPECT_NEAR(g.maxUtilisation, 100 / (360 / std::sqrt(3.0)), 1e-9);
-  EXPECT_EQ(Check_Weld_Group_Weld_Connection(&g, 5, 14, 50, &steel, nullptr, 0), 0);
+  EXPECT_EQ(Check_Weld_Group_Weld_Connection(&g, 5, 14, 50, &steel, nullptr, 0, &advice), 0);
   EXPECT_NEAR(g.maxUtilisation, 0.481, 0.0005);
-  EXPECT_EQ(Check_Weld_Group_Weld_Connection(nullptr, 5, 14, 50, &steel, nullptr, 0), 0);
+  EXPECT_EQ(Check_Weld_Group_Weld_Connection(nullptr, 5, 14, 50, &steel, nullptr, 0, &advice), 0);
 }
 
 TEST_F(WeldGroup, ForcesOrDimensionsThatAreNoNumberNeverPass) {
   WeldGroupRecord g = Loaded_I();
   g.shearZ = std::nan("");
-  EXPECT_EQ(Check_Weld_Group(&g, nullptr, 0, 0, 0, 0), 1);
+  EXPECT_EQ(Check_Weld_Group(&g, nullptr, 0, 0, 0, 0, &advice), 1);
   EXPECT_EQ(g.maxUtilisation, -1.0);
   WeldGroupRecord bar = Group(Flat(std::nan(""), 20), 5);
   bar.normalForce = 10e3;
-  EXPECT_EQ(Check_Weld_Group(&bar, nullptr, 0, 0, 0, 0), 1);
+  EXPECT_EQ(Check_Weld_Group(&bar, nullptr, 0, 0, 0, 0, &advice), 1);
   EXPECT_LE(bar.maxUtilisation, 0.0);
 }
 

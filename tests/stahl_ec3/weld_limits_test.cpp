@@ -154,14 +154,16 @@ TEST_F(WeldLimits, ConstructiveLimitsRefuseOnlyWhatTheyForbid) {
   };
   for (Case& c : cases) {
     Set_German_Rules(c.german);
-    EC3_Advice_Pending = 0;
+    advice = 0;
     Message_Lines.clear();
     const std::string printed = Printed([&](OLIFile* f) {
-      EXPECT_EQ(Check_Weld_Constructive_Limits(&c.weld, c.t1, c.t2, c.side, c.hollow, f, 1, "", c.verbose), c.result)
+      EXPECT_EQ(
+          Check_Weld_Constructive_Limits(&c.weld, c.t1, c.t2, c.side, c.hollow, f, 1, "", c.verbose, &advice),
+          c.result)
           << c.what;
     });
     EXPECT_EQ(printed, c.printed.empty() ? "" : Lines_Of(c.printed)) << c.what;
-    EXPECT_EQ(EC3_Advice_Pending, c.pending) << c.what;
+    EXPECT_EQ(advice, c.pending) << c.what;
     if (c.box.empty())
       EXPECT_TRUE(Message_Lines.empty()) << c.what;
     else
@@ -172,7 +174,7 @@ TEST_F(WeldLimits, ConstructiveLimitsRefuseOnlyWhatTheyForbid) {
   EXPECT_EQ(cases[11].weld.holeLength, 20.0);
   EXPECT_EQ(cases[11].weld.openingAngle, 90.0);
   WeldRecord flat = Weld(WELD_FILLET, 4, 0, 0.05);
-  EXPECT_EQ(Check_Weld_Constructive_Limits(&flat, 10, 10, 1, 0, nullptr, 0, "", 0), 0);
+  EXPECT_EQ(Check_Weld_Constructive_Limits(&flat, 10, 10, 1, 0, nullptr, 0, "", 0, &advice), 0);
   EXPECT_EQ(flat.openingAngle, 90.0);
 }
 
@@ -182,15 +184,15 @@ TEST_F(WeldLimits, PrefixLeadsLinesAndBoxes) {
   Set_German_Rules(0);
   WeldRecord w = Weld(WELD_FILLET, 2);
   const std::string printed = Printed([&](OLIFile* f) {
-    EXPECT_EQ(Check_Weld_Constructive_Limits(&w, 3, 10, 1, 0, f, 1, "Strebe 1: ", 0), 1);
+    EXPECT_EQ(Check_Weld_Constructive_Limits(&w, 3, 10, 1, 0, f, 1, "Strebe 1: ", 0, &advice), 1);
   });
   EXPECT_EQ(printed, Lines_Of("Strebe 1: Blechdicke t" + Sub("1") + " = 3.0 mm < 4 mm  " + kNotOk + "\n" +
                               "Strebe 1: Nahtdicke a = 2.0 mm < a" + Sub("min") + " = 3 mm  " + kEc3 + "\n"));
   EXPECT_EQ(Message_Lines, (std::vector<std::string>{"Strebe 1: Blechdicke t1 = 3.0 mm < 4 mm",
                                                       "Strebe 1: Nahtdicke a = 2.0 mm < amin = 3 mm"}));
-  EC3_Advice_Pending = 0;
-  EXPECT_EQ(Check_Weld_Constructive_Limits(&w, 0, 0, 0, 0, nullptr, 0, "", 0), 0);
-  EXPECT_EQ(EC3_Advice_Pending, 1);
+  advice = 0;
+  EXPECT_EQ(Check_Weld_Constructive_Limits(&w, 0, 0, 0, 0, nullptr, 0, "", 0, &advice), 0);
+  EXPECT_EQ(advice, 1);
 }
 
 }  // namespace weld_limits_test

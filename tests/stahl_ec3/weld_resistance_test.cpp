@@ -93,7 +93,7 @@ TEST_F(WeldResistance, NormalForceOnATwoSidedFilletWeldSplitsOntoTheThroatPlane)
   c.normalForce = 10000;
   c.checkForces = 1;
   c.checkFlags = WELD_CHECK_DIRECTIONAL;
-  const std::string printed = Printed([&](OLIFile* f) { EXPECT_EQ(Check_Weld_Connection(&c, f, 1, 0, ""), 0); });
+  const std::string printed = Printed([&](OLIFile* f) { EXPECT_EQ(Check_Weld_Connection(&c, f, 1, 0, "", &advice), 0); });
   EXPECT_NEAR(c.forceSigmaS, 35355.3, 0.1);
   EXPECT_NEAR(c.forceTauS, 35355.3, 0.1);
   EXPECT_NEAR(c.sigmaS, 7.0711, 1e-4);
@@ -132,12 +132,12 @@ TEST_F(WeldResistance, TransverseShearIsCheckedOnBothFacesOfTheWeld) {
   c.shearS = -3000;  // the sign of a shear tells nothing about the face
   c.checkForces = 1;
   c.checkFlags = WELD_CHECK_DIRECTIONAL;
-  EXPECT_EQ(Check_Weld_Connection(&c, nullptr, 0, 0, ""), 0);
+  EXPECT_EQ(Check_Weld_Connection(&c, nullptr, 0, 0, "", &advice), 0);
   EXPECT_NEAR(c.maxUtilisation, 16.673 / 360.0, 2e-6);
   // The simplified method takes the resultant, which has no face:
   //   F = (50² + 15²)^½ = 52.202 N/mm against F_w,Rd = 1039.23 N/mm: U = 0.05023
   c.checkFlags = 0;
-  EXPECT_EQ(Check_Weld_Connection(&c, nullptr, 0, 0, ""), 0);
+  EXPECT_EQ(Check_Weld_Connection(&c, nullptr, 0, 0, "", &advice), 0);
   EXPECT_NEAR(c.maxUtilisation, 52.202 / 1039.23, 2e-6);
 }
 
@@ -184,7 +184,7 @@ TEST_F(WeldResistance, WeldWithoutThroatHasNoStressesUntilAForceActs) {
             Lines_Of("wirksame Nahtdicke = 0  " + kArrow + "  Spannungen nicht ermittelbar " + kFailed + "\n"));
   EXPECT_EQ(c.maxUtilisation, WELD_U_STRESSES_UNKNOWN);
   // The driver reports the weld as not determinable.
-  EXPECT_EQ(Check_Weld_Connection(&c, nullptr, 0, 0, ""), 1);
+  EXPECT_EQ(Check_Weld_Connection(&c, nullptr, 0, 0, "", &advice), 1);
   EXPECT_EQ(c.maxUtilisation, WELD_U_NOT_DETERMINABLE);
 }
 
