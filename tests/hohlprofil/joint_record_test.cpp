@@ -108,7 +108,9 @@ TEST_F(JointRecordOps, RenewedResultsAreOneZeroRowPerLoadRow) {
     Renew_Joint_Results(&a);
     ASSERT_EQ(a.resultCount, c.loads) << c.results << " to " << c.loads;
     EXPECT_TRUE(All_Zero(a.results, c.loads * sizeof *a.results)) << c.results << " to " << c.loads;
-    if (c.same_block) EXPECT_EQ(a.results, before);
+    if (c.same_block) {
+      EXPECT_EQ(a.results, before);
+    }
   }
 }
 
