@@ -569,8 +569,7 @@ static PunchingSection Open_Section(const OpenBraceCheck* c, const ProfileRecord
   const double zy = p->z_s > 0.0 ? std::fmax(p->z_s, p->h - p->z_s) : 0.5 * p->h;
   const double zz = 0.5 * std::fmax(p->b_fo, p->b_fu);
   const double Wy = p->I_y / zy, Wz = p->I_z / zz;
-  const bool turned =
-      brace->turned && p->source == PROFILE_SOURCE_LIBRARY && p->type == PROFILE_RHS;
+  const bool turned = Is_Turned_Library_RHS(p, brace->turned);
   return PunchingSection{p->A, p->t_fo, turned ? Wz : Wy, turned ? Wy : Wz, true};
 }
 

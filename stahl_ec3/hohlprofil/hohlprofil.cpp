@@ -22,12 +22,6 @@ int Get_Printed_Brace_Number(const JointGeometryRecord* g, int position) {
   return g->substituteBrace > 0 ? g->substituteBrace : position + 1;
 }
 
-// A library RHS turned by 90° keeps its catalogue dimensions (the turn of
-// its profile into its parametric twin).
-static bool Is_Turned_Library_RHS(const ProfileRecord* p, int turned) {
-  return turned && p->source == PROFILE_SOURCE_LIBRARY && p->type == PROFILE_RHS;
-}
-
 // Every member but an RHS (hohlprofil.h answers that one).
 double Get_Other_Member_Height(const ProfileRecord* p, int transversePlate) {
   if (!p) return 0.0;

@@ -173,6 +173,12 @@ inline bool Is_KT_Joint_As_K(const JointGeometryRecord* g) {
 inline constexpr double JOINT_GAP_TOLERANCE = 0.001;
 inline bool Is_Overlap_Gap(double gap) { return gap <= -JOINT_GAP_TOLERANCE; }
 
+// A library RHS whose member's turned flag is set: turned by 90°, it keeps
+// its catalogue dimensions and bends in the joint plane about its z axis.
+inline bool Is_Turned_Library_RHS(const ProfileRecord* profile, int turned) {
+  return turned && profile->source == PROFILE_SOURCE_LIBRARY && profile->type == PROFILE_RHS;
+}
+
 // Dimensions of a member's profile: in the joint plane, across it, and its
 // wall or plate thickness; transversePlate is the joint's plate
 // orientation, turned the member's turned flag.  0 for a null profile.
@@ -184,12 +190,12 @@ double Get_Other_Member_Height(const ProfileRecord* profile, int transversePlate
 double Get_Other_Member_Width(const ProfileRecord* profile, int transversePlate);
 inline double Get_Member_Height(const ProfileRecord* profile, int transversePlate, int turned) {
   if (profile && profile->type == PROFILE_RHS)
-    return turned && profile->source == PROFILE_SOURCE_LIBRARY ? profile->b_fo : profile->h;
+    return Is_Turned_Library_RHS(profile, turned) ? profile->b_fo : profile->h;
   return Get_Other_Member_Height(profile, transversePlate);
 }
 inline double Get_Member_Width(const ProfileRecord* profile, int transversePlate, int turned) {
   if (profile && profile->type == PROFILE_RHS)
-    return turned && profile->source == PROFILE_SOURCE_LIBRARY ? profile->h : profile->b_fo;
+    return Is_Turned_Library_RHS(profile, turned) ? profile->h : profile->b_fo;
   return Get_Other_Member_Width(profile, transversePlate);
 }
 inline double Get_Member_Thickness(const ProfileRecord* profile, int transversePlate) {

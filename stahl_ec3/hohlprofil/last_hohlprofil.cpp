@@ -181,14 +181,10 @@ int Has_Small_Loads(const JointRecord* r) {
   if (!r || !r->loads) return 0;
   double force, moment;
   Get_Display_Unit_Factors(r->loadUnit, &force, &moment);
-  for (int i = 0; i < r->loadCount; ++i) {
-    const LoadCaseRow& row = r->loads[i];
-    if (Zeroing_Changes(row.N0l, force) || Zeroing_Changes(row.V0l, force) || Zeroing_Changes(row.N0r, force) ||
-        Zeroing_Changes(row.V0r, force) || Zeroing_Changes(row.N1, force) || Zeroing_Changes(row.N2, force) ||
-        Zeroing_Changes(row.N3, force) || Zeroing_Changes(row.Vip1, force) || Zeroing_Changes(row.Vop1, force) ||
-        Zeroing_Changes(row.M0l, moment) || Zeroing_Changes(row.M0r, moment) ||
-        Zeroing_Changes(row.Mip1, moment) || Zeroing_Changes(row.Mop1, moment))
-      return 1;
-  }
+  double factor[ROW_VALUES];
+  for (int k = 0; k < ROW_VALUES; ++k) factor[k] = Is_Moment(File_Order[k]) ? moment : force;
+  for (int i = 0; i < r->loadCount; ++i)
+    for (int k = 0; k < ROW_VALUES; ++k)
+      if (Zeroing_Changes(r->loads[i].*File_Order[k], factor[k])) return 1;
   return 0;
 }

@@ -35,10 +35,6 @@ int Print_Proof_Heading(OLIFile* file, int reserve, int kind, const char* title)
 // What follows is written one paragraph indent deeper.
 static void Indent(double step) { Set_OLI_Para_Indent(Get_OLI_Para_Indent() + step); }
 
-static bool Is_Turned_Library_RHS(const ProfileRecord* p, int turned) {
-  return turned && p->source == PROFILE_SOURCE_LIBRARY && p->type == PROFILE_RHS;
-}
-
 static void Print_Weld_Line(OLIFile* file, const WeldRecord* weld, int detail) {
   Write_OLI_Text(file, "%sSchweißnaht:  "_cp, OLI_Indent_Prefix);
   Print_Weld_Description_Filtered(weld, 0, 0, 0, file, detail, WELD_PRINT_NO_SIDES);

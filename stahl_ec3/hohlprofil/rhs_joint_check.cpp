@@ -16,11 +16,6 @@
 
 static bool Is_Positive(double x) { return std::isfinite(x) && x > 0.0; }
 
-// A library RHS turned by 90° bends in the joint plane about its z axis.
-static bool Is_Turned_Library_RHS(const ProfileRecord* p, int turned) {
-  return turned && p->source == PROFILE_SOURCE_LIBRARY && p->type == PROFILE_RHS;
-}
-
 bool Start_RHS_Check(RhsCheck* c, JointRecord* joint, int load_case, OLIFile* file,
                      const RhsChordReinforcement* r) {
   if (!joint->results || load_case < 0 || load_case >= joint->resultCount) return false;

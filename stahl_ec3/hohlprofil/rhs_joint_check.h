@@ -67,8 +67,9 @@ struct RhsCheck {
   struct RhsKeptValues* kept{};
   // Scratch geometry on which the shared width and area formulas see the
   // face or the walls in place of the chord: filled by Start_RHS_Check
-  // alone, and only for a chord that is not plain (a check declared without braces leaves it unset, which spares
-  // clearing four kilobytes that are overwritten at once).
+  // alone, and only for a chord that is not plain (its declaration leaves
+  // it unset, which spares clearing four kilobytes that are overwritten at
+  // once).
   JointGeometryRecord work;
 };
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
-#include <cstddef>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -15,7 +14,6 @@
 #include "jovlib/olitext.h"
 #include "stahl_ec3/ct_class.h"
 #include "stahl_ec3/hohlprofil/case_geometry.h"
-#include "stahl_ec3/hohlprofil/joint_case_copy.h"
 #include "stahl_ec3/hohlprofil/validity_memo.h"
 
 enum { LINE_SIZE = 256, PART_SIZE = 128 };
