@@ -42,6 +42,9 @@ static inline int Compare_Chord_Ends(const ProfileRecord* chord, const LoadCaseR
 
 double Calc_Chord_Prestress(const JointRecord* joint, const JointResultRecord* row, double D) {
   const double N0 = row->value[RESULT_N0_ED];
+  // A computation that holds part of a joint's braces takes the whole
+  // joint's D, turned like the braces' own when they are exchanged.
+  if (row->chordBraceForceSet) D = row->kTransformed ? -row->chordBraceForce : row->chordBraceForce;
   int end = 0;
   const long i = joint->results ? long(row - joint->results) : -1;
   if (joint->loads && i >= 0 && i < joint->loadCount && i < joint->resultCount) {

@@ -25,7 +25,8 @@ void Set_Load_Case_Design_Forces(JointRecord* joint, int load_case, OLIFile* fil
 // governs, N0,Ed + D when the left one does (K-joint braces exchanged for
 // the check mirror the joint).  A row not filled from its load row, or
 // two ends equally stressed, takes N0,Ed - D as the joint's braces have
-// it (the compression brace of a K joint as brace 1).
+// it (the compression brace of a K joint as brace 1).  A row whose
+// chordBraceForce is set takes that in place of D.
 double Calc_Chord_Prestress(const JointRecord* joint, const JointResultRecord* row, double D);
 // The "Bemessungsgrößen" paragraph of the row in the display unit (0 kN
 // and kNm, 1 kN and kNcm, 2 N and Nm).

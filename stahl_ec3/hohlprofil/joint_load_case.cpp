@@ -12,6 +12,7 @@
 #include "jovlib/oliheading.h"
 #include "jovlib/olitext.h"
 #include "stahl_ec3/hohlprofil/design_forces.h"
+#include "stahl_ec3/hohlprofil/dk_joint.h"
 #include "stahl_ec3/hohlprofil/joint_beta.h"
 #include "stahl_ec3/hohlprofil/joint_case_copy.h"
 #include "stahl_ec3/hohlprofil/joint_check_lines.h"
@@ -95,10 +96,14 @@ static void Print_Reduction_Factor(const JointRecord* W, double mu, OLIFile* fil
 
 /* ---- partial computations ---- */
 
-// The design forces of the case copy's one row.
+// The design forces of the case copy's one row.  A partial computation
+// of a DK joint holds two of its braces or fewer: the chord's prestress
+// takes all of them.
 static void Set_Case_Design_Forces(JointProofRun* run, OLIFile* file) {
   JointRecord* P = &run->caseCopy;
   Set_Load_Case_Design_Forces(P, 0, file, file ? P->print.resultMode : 0);
+  if (run->work.geometry.jointType == JOINT_DK)
+    Set_DK_Chord_Brace_Force(&run->work.geometry, &P->loads[0], &P->results[0]);
 }
 
 // Runs the case copy through the dispatcher and folds its results into
@@ -322,17 +327,93 @@ static int Check_First_Computation(JointProofRun* run, int i, OLIFile* file) {
       case JOINT_DY:
         g->jointType = JOINT_X;
         break;
-      case JOINT_DK:
-        g->jointType = JOINT_X;
-        g->braceCount = 1;
-        Set_Single_Brace_Beta(P);
-        break;
       default:
         break;
     }
   }
   Set_Case_Design_Forces(run, file);
   return Run_Case_Copy(run, i, file, -1);
+}
+
+/* ---- DK joints ---- */
+
+// Brace 1 of a DK joint as the X joint it forms with its mirror on the
+// opposite face, then brace 2 in brace position 2; the axial resistances
+// of each into Rd.
+static int Check_DK_Braces_As_X(JointProofRun* run, int i, OLIFile* file, DkBraceResistance Rd[2]) {
+  JointRecord* P = &run->caseCopy;
+  Start_Case_Copy(run, i);
+  P->geometry.jointType = JOINT_X;
+  P->geometry.braceCount = 1;
+  Set_Single_Brace_Beta(P);
+  Set_Case_Design_Forces(run, file);
+  int result = Run_Case_Copy(run, i, file, -1);
+  Rd[0] = Get_DK_Brace_Resistance(&P->results[0], 0);
+  result |= Check_Second_Plane(run, i, file);
+  Rd[1] = Get_DK_Brace_Resistance(&P->results[0], 0);
+  return result;
+}
+
+// The case copy of a DK joint as the K joint of each face, with the width
+// ratio of K joints.
+static void Make_DK_K_Joint(JointRecord* P) {
+  JointGeometryRecord* g = &P->geometry;
+  g->jointType = JOINT_KN;
+  const double b0 = Get_Member_Width(&g->chord, 0, g->chordTurned);
+  g->beta = Calc_Width_Ratio(g, b0 > 0.0 ? b0 : NAN);
+}
+
+// Braces of opposite signs: the K joint of each face (with a wide gap
+// first each brace as the X joint it forms with its mirror, as separate
+// joints), then the chord in the gap.
+static int Check_DK_Opposite_Signs(JointProofRun* run, int i, OLIFile* file) {
+  JointRecord* W = &run->work;
+  JointRecord* P = &run->caseCopy;
+  const bool told = file && W->print.resultMode >= 1;
+  int result = 0;
+  Start_Case_Copy(run, i);
+  Make_DK_K_Joint(P);
+  char reason[TEXT_SIZE];
+  if (Wide_K_Joint(P, reason)) {
+    if (told) {
+      char line[TEXT_SIZE + 40];
+      std::snprintf(line, sizeof line, "%s  " OLI_ARROW "  Berechnung als X-Knoten"_cp, reason);
+      Print_Purple_Line(file, line);
+    }
+    DkBraceResistance Rd[2];
+    result |= Check_DK_Braces_As_X(run, i, file, Rd);
+    if (told) {
+      if (Is_Detail_Printing(W, file)) Add_OLI_Space_Before(0.3);
+      Print_Purple_Line(file, "  " OLI_ARROW "  Berechnung als K-Knoten"_cp);
+    }
+    Start_Case_Copy(run, i);
+    Make_DK_K_Joint(P);
+  }
+  Set_Case_Design_Forces(run, file);
+  result |= Run_Case_Copy(run, i, file, -1);
+  if (!result && !W->validityOnly) Check_DK_Gap_Section(W, i, &P->geometry, file);
+  return result;
+}
+
+// A DK joint by the rule its brace forces call for.  Braces of one sign
+// are verified each as an X joint and together against the larger X-joint
+// resistance; a brace without force leaves the other its X joint alone.
+// Where only the ranges of validity are checked, the rule chooses their
+// tables and nothing is verified together.
+static int Check_DK_Joint(JointProofRun* run, int i, OLIFile* file) {
+  JointRecord* W = &run->work;
+  JointResultRecord* rW = &W->results[i];
+  const DkRule rule = Get_DK_Rule(W, rW);
+  Print_DK_Rule(W, rW, rule, file);
+  if (rule == DK_OUTSIDE_TABLES) {
+    rW->value[RESULT_U_TOTAL] = RESULT_NOT_DETERMINABLE;
+    return 1;
+  }
+  if (rule == DK_OPPOSITE_SIGNS) return Check_DK_Opposite_Signs(run, i, file);
+  DkBraceResistance Rd[2];
+  const int result = Check_DK_Braces_As_X(run, i, file, Rd);
+  if (!result && rule == DK_SAME_SIGN && !W->validityOnly) Check_DK_Same_Sign(W, i, Rd, file);
+  return result;
 }
 
 /* ---- chord in the gap of a spatial K joint ---- */
@@ -452,10 +533,14 @@ int Check_Joint_Load_Case(JointProofRun* run, int i, OLIFile* file) {
   if (told && Is_Detail_Printing(W, file)) Add_OLI_Space_Before(0.3);
   const double inverse = 1.0 / mu, d = std::fabs(inverse - 1.0);
 
-  int result = Check_First_Computation(run, i, file);
-  if (g->jointType == JOINT_KT) result |= Check_KT_Brace_3(run, i, file);
-  if ((g->spatial && g->jointType == JOINT_X) || g->jointType == JOINT_DK)
-    result |= Check_Second_Plane(run, i, file);
+  int result;
+  if (g->jointType == JOINT_DK) {
+    result = Check_DK_Joint(run, i, file);
+  } else {
+    result = Check_First_Computation(run, i, file);
+    if (g->jointType == JOINT_KT) result |= Check_KT_Brace_3(run, i, file);
+    if (g->spatial && g->jointType == JOINT_X) result |= Check_Second_Plane(run, i, file);
+  }
   if (!result) {
     Check_Spatial_K_Gap_Section(W, i, file);
     if (Failed(rW))

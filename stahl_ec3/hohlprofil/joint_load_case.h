@@ -3,8 +3,10 @@
 // Tables 7.7 and 7.19, or the CIDECT factors) or the user's factor, the
 // partial computations a joint is split into (one plane of a spatial
 // joint, the second plane, brace 3 of a KT joint as a T joint, the braces
-// of a K joint with a wide gap or a large eccentricity as T joints), each
-// on the case copy through the family dispatcher, the folding of their
+// of a K joint with a wide gap or a large eccentricity as T joints, the
+// braces of a DK joint as X joints or as a K joint by the signs of their
+// forces), each on the case copy through the family dispatcher, the
+// checks of DK joints (dk_joint.h), the folding of their
 // results into the combination's row, the chord in the gap of a spatial K
 // joint, the total utilisation of the combination and its division by µ.
 #pragma once

@@ -151,7 +151,6 @@ static bool Prepare_Joint_Factors(JointRecord* w, OLIFile* file, OLIFile* target
   }
   if (mode > 0 && target) {
     if (type == JOINT_DY) Write_OLI_Text(target, "%sDY-Knoten: Nachweis mit X-Knoten\n", OLI_Indent_Prefix);
-    if (type == JOINT_DK) Write_OLI_Text(target, "%sDK-Knoten: Nachweis mit X-Knoten\n", OLI_Indent_Prefix);
     if (type == JOINT_KT)
       Write_OLI_Text(target,
                      "%sKT-Knoten: Berechnung als K-Knoten (Streben 1 und 2) und T-Knoten (Strebe 3)\n",

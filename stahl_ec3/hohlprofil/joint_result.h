@@ -64,6 +64,14 @@ struct JointResultRecord {
   double value[JOINT_RESULT_FIELDS];   // fields 1 to 63
   int rotationOk;                      // field 64
   int validityViolated;                // a range of validity was broken (not a numbered field)
+  // Not numbered fields: the components along the chord of all brace
+  // forces of a joint whose braces a computation holds only in part (a DK
+  // joint, mirrored on the opposite chord face), by which the right chord
+  // end carries more than the left, in the braces' entered numbering.  Set
+  // (chordBraceForceSet 1) on the row of such a computation, they take the
+  // place of what the braces in the record give for the chord's prestress.
+  int chordBraceForceSet;
+  double chordBraceForce;
 };
 
 // The mark of a check whose resistance could not be determined, and the

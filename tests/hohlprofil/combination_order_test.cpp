@@ -99,14 +99,15 @@ const OrderCase kCases[] = {
     // The same with the CIDECT formulas, which compute the chord's plastic
     // values in place.
     {"KT joint, CIDECT", JOINT_KT, 1, {{-150e3, 200e3, -60e3}, {-150e3, -100e3, 0.0}}, MEMBER_CHS},
-    // Brace 1 as an X joint of one brace, then brace 2, outside the range
-    // of validity, in position 1.
-    {"DK joint", JOINT_DK, 0, {{-150e3, 80e3, 0.0}, {60e3, -120e3, 0.0}}, MEMBER_CHS},
+    // Row 1, braces of one sign: brace 1 as an X joint of one brace, then
+    // brace 2, outside the range of validity, in position 1; row 2,
+    // opposite signs: the K joint of the two braces, exchanged.
+    {"DK joint", JOINT_DK, 0, {{-150e3, -80e3, 0.0}, {60e3, -120e3, 0.0}}, MEMBER_CHS},
     // The same on box members, and a K joint whose braces change their
     // signs: the second combination exchanges them.
     {"K joint, box members", JOINT_KN, 0, {{-150e3, 100e3, 0.0}, {120e3, -80e3, 0.0}}, MEMBER_RHS},
     {"KT joint, box members", JOINT_KT, 0, {{-150e3, 200e3, -60e3}, {-150e3, -100e3, 0.0}}, MEMBER_RHS},
-    {"DK joint, box members", JOINT_DK, 0, {{-150e3, 80e3, 0.0}, {60e3, -120e3, 0.0}}, MEMBER_RHS},
+    {"DK joint, box members", JOINT_DK, 0, {{-150e3, -80e3, 0.0}, {60e3, -120e3, 0.0}}, MEMBER_RHS},
 };
 
 }  // namespace

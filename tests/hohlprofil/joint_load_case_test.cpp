@@ -226,32 +226,31 @@ TEST_F(PlateLoadCase, CombinationWithoutForcesPrintsNoTotal) {
 }
 
 TEST_F(PlateLoadCase, DoubleJointsAreVerifiedAsXJoints) {
-  // DY: one X joint, U = 200/298.319 = 0.670.  DK: brace 1 as an X joint
-  // (0.670), then brace 2 (N2 -100 kN) as the X joint of the second plane
-  // in brace position 2: 100/298.319 = 0.335, punching 0.290.
+  // DY: one X joint, U = 200/298.319 = 0.670.
   Plate_Joint(JOINT_DY, 1);
   loads_[0].N1 = -200e3;
   std::string printed;
   EXPECT_EQ(Run(0, &printed), 0);
   EXPECT_TRUE(Has_Lines(printed, Total("0.670"))) << printed;
   EXPECT_NEAR(Value(RESULT_U_TOTAL), 200e3 / kCrossRd, 1e-12);
+}
 
+TEST_F(PlateLoadCase, DoubleKJointOfPlatesIsNotVerifiable) {
+  // No table of DK joints takes plates: the braces' X joints alone would
+  // read each brace apart from the other's load on the chord.  The red
+  // line, total -1, result 1, nothing computed.
   Plate_Joint(JOINT_DK, 2);
   loads_[0].N1 = -200e3;
   loads_[0].N2 = -100e3;
-  Test_Proof_Run.work.print.resultMode = 2;
-  EXPECT_EQ(Run(0, &printed), 0);
-  EXPECT_NEAR(Value(RESULT_U_CHORD_FACE), 200e3 / kCrossRd, 1e-12);
-  EXPECT_NEAR(Value(RESULT_U_CHORD_FACE + 1), 100e3 / kCrossRd, 1e-12);
-  EXPECT_NEAR(Value(RESULT_U_PUNCHING + 1), Punching(100e3), 1e-12);
-  EXPECT_NEAR(Value(RESULT_U_BRACE_TOTAL + 1), 100e3 / kCrossRd, 1e-12);
-  EXPECT_NEAR(Value(RESULT_U_TOTAL), 200e3 / kCrossRd, 1e-12);
-  EXPECT_NE(printed.find(" \xCE_Strebe 2:\n"), std::string::npos) << printed;  // brace 2 by its number
-  EXPECT_EQ(Test_Proof_Run.caseCopy.geometry.substituteBrace, 2);  // brace 2 printed as such
-  EXPECT_EQ(Test_Proof_Run.work.geometry.substituteBrace, 0);
-  // In detailed output the total of a split joint has its own heading.
-  EXPECT_TRUE(Has_Lines(printed, "\xCEHGesamt\nU" + Sub("Lk1") + " = 0.670  <  1  " + kOk + "\n"))
+  std::string printed;
+  EXPECT_EQ(Run(0, &printed), 1);
+  EXPECT_TRUE(Has_Lines(printed, Failed_Line("DK-Knoten: nur mit Streben aus Hohlprofilen auf einem Gurt aus "
+                                             "Hohlprofil nachweisbar")))
       << printed;
+  EXPECT_EQ(Value(RESULT_U_TOTAL), -1.0);
+  EXPECT_EQ(Value(RESULT_U_CHORD_FACE), 0.0);
+  EXPECT_EQ(printed.find("Gesamt"), std::string::npos);
+  EXPECT_EQ(Test_Proof_Run.headingLevel, 1);
 }
 
 TEST_F(PlateLoadCase, SpatialCrossJointOfPlatesDividedByItsFactor) {
@@ -351,20 +350,4 @@ TEST_F(PlateLoadCase, CombinationsInAnyOrderGiveTheResultsOfTheirOwnLoads) {
       EXPECT_EQ(Value(RESULT_N_ED, i), N1[i]);
     }
   }
-}
-
-TEST_F(PlateLoadCase, EachBraceComputedAloneTakesItsOwnWidthRatio) {
-  // DK of transverse plates 84.15 (β 0.5) and 50.49 (β 0.3) mm: the proof
-  // leaves β 0 for two plates; each X joint takes its own plate's β.
-  //   brace 1: 5·35500/(1 - 0.81·0.5) = 298319.33 N, U = 200/298.319 = 0.670
-  //   brace 2: 5·35500/(1 - 0.81·0.3) = 234478.20 N, U = 100/234.478 = 0.426
-  Plate_Joint(JOINT_DK, 2);
-  Test_Proof_Run.work.geometry.braces[1].profile.h = 50.49;
-  Test_Proof_Run.work.geometry.beta = 0.0;
-  loads_[0].N1 = -200e3;
-  loads_[0].N2 = -100e3;
-  EXPECT_EQ(Run(0), 0);
-  EXPECT_NEAR(Value(RESULT_U_CHORD_FACE), 200e3 / kCrossRd, 1e-12);
-  EXPECT_NEAR(Value(RESULT_U_CHORD_FACE + 1), 100e3 / (5 * 35500.0 / (1 - 0.81 * 0.3)), 1e-12);
-  EXPECT_EQ(Test_Proof_Run.work.geometry.beta, 0.0);  // the working joint keeps its own
 }

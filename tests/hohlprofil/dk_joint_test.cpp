@@ -1,0 +1,492 @@
+// DK joints verified by the rule their brace forces call for: braces of
+// one sign together against the larger of their X-joint resistances times
+// sin θ, braces of opposite signs as the K joint of each face with the
+// chord in the gap, a brace without force leaving the other its X joint;
+// the rule's line, the chord's prestress of all four braces, and members
+// that no table of DK joints covers.
+#include "stahl_ec3/hohlprofil/dk_joint.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "hand_joints.h"
+#include "joint_lines.h"
+#include "stahl_ec3/hohlprofil/design_forces.h"
+#include "stahl_ec3/hohlprofil/joint_beta.h"
+#include "stahl_ec3/hohlprofil/joint_load_case.h"
+
+namespace {
+
+const double kCos45 = std::sqrt(0.5);
+
+class DkJoint : public JointTest {
+ protected:
+  // A DK joint on the chord CHS 168.3 × 10 S355 (A0 = π/4·(168.3² - 148.3²)
+  // = 4973.14 mm², γ = 8.415), tube braces d × t S355 at θ, γM5 1.0; β of
+  // the proof, (d1 + d2)/(2 d0).
+  void Tube_DK(double d1, double t1, double theta1, double d2, double t2, double theta2, double gap) {
+    Test_Proof_Run = JointProofRun{};
+    Test_Proof_Run.work = Joint(JOINT_DK, MEMBER_CHS, 2, MEMBER_CHS);
+    JointGeometryRecord* g = &Test_Proof_Run.work.geometry;
+    g->chord = Computed(Tube(168.3, 10, GRADE_S355));
+    g->braces[0].profile = Computed(Tube(d1, t1, GRADE_S355));
+    g->braces[1].profile = Computed(Tube(d2, t2, GRADE_S355));
+    Finish(theta1, theta2, gap);
+  }
+  // The same on the chord RHS 200 × 200 × 10 S355 (A0 = 7600 mm², γ = 10)
+  // with square braces b × b × t S355.
+  void Box_DK(double b1, double t1, double theta1, double b2, double t2, double theta2, double gap) {
+    Test_Proof_Run = JointProofRun{};
+    Test_Proof_Run.work = Joint(JOINT_DK, MEMBER_RHS, 2, MEMBER_RHS);
+    JointGeometryRecord* g = &Test_Proof_Run.work.geometry;
+    g->chord = Computed(Box(200, 200, 10, GRADE_S355));
+    g->braces[0].profile = Computed(Box(b1, b1, t1, GRADE_S355));
+    g->braces[1].profile = Computed(Box(b2, b2, t2, GRADE_S355));
+    Finish(theta1, theta2, gap);
+  }
+  // Forces in kN: the braces, the chord's ends.
+  void Loads(double N1, double N2, double N0l = 0, double N0r = 0, double V0l = 0, double V0r = 0) {
+    LoadCaseRow& l = loads_[0];
+    l.N1 = N1 * 1e3, l.N2 = N2 * 1e3;
+    l.N0l = N0l * 1e3, l.N0r = N0r * 1e3, l.V0l = V0l * 1e3, l.V0r = V0r * 1e3;
+  }
+  int Run(std::string* printed = nullptr, int mode = 1) {
+    Test_Proof_Run.work.print.resultMode = mode;
+    Test_Proof_Run.work.results[0] = JointResultRecord{};
+    Test_Proof_Run.headingLevel = 1;
+    if (!printed) return Check_Joint_Load_Case(&Test_Proof_Run, 0, nullptr);
+    int result = -1;
+    *printed = Printed([&](OLIFile* f) { result = Check_Joint_Load_Case(&Test_Proof_Run, 0, f); });
+    return result;
+  }
+  static const JointResultRecord& Row() { return Test_Proof_Run.work.results[0]; }
+
+ private:
+  void Finish(double theta1, double theta2, double gap) {
+    JointGeometryRecord* g = &Test_Proof_Run.work.geometry;
+    g->braces[0].angle = theta1;
+    g->braces[1].angle = theta2;
+    g->gap = gap;
+    g->avoidEccentricity = 1;
+    g->beta = Calc_Joint_Beta(g, nullptr);
+  }
+};
+
+const std::string kTheta = "\xB0";
+const std::string kLessEqual = "\xF3";
+
+std::string Rule(const std::string& text) { return Purple_Line("DK-Knoten: " + text); }
+// "N_1,Ed·sinθ1 + N_2,Ed·sinθ2 ≤ N_x,Rd·sinθx"
+const std::string kSameSignFormula = "N" + Sub("1,Ed") + kDot + "sin" + kTheta + Sub("1") + " + N" + Sub("2,Ed") +
+                                     kDot + "sin" + kTheta + Sub("2") + " " + kLessEqual + " N" + Sub("x,Rd") +
+                                     kDot + "sin" + kTheta + Sub("x");
+const std::string kSameSignRatio = "U" + Sub("DK") + " = (|N" + Sub("1,Ed") + "|" + kDot + "sin(" + kTheta +
+                                   Sub("1") + ")+|N" + Sub("2,Ed") + "|" + kDot + "sin(" + kTheta + Sub("2") +
+                                   "))/(N" + Sub("x,Rd") + kDot + "sin(" + kTheta + Sub("x") + "))";
+
+// The numbers of the check of braces of one sign as worked out by hand
+// (kN, degrees, U), and its lines from N1,Rd·sin θ1 to the verdict.
+struct SameSign {
+  std::string Rd[2], theta[2], RdSin[2], larger, N[2], acting, U;
+};
+std::string Same_Sign_Lines(const SameSign& c) {
+  std::string lines;
+  for (int k = 0; k < 2; ++k) {
+    const std::string n = std::to_string(k + 1);
+    lines += "N" + Sub(n + ",Rd") + kDot + "sin(" + kTheta + Sub(n) + ") = " + c.Rd[k] + kDot + "sin(" + c.theta[k] +
+             "\xF8) = " + c.RdSin[k] + " kN\n";
+  }
+  return lines + "N" + Sub("x,Rd") + kDot + "sin(" + kTheta + Sub("x") + ") = max(" + c.RdSin[0] + "; " + c.RdSin[1] +
+         ") = " + c.larger + " kN\n" + "|N" + Sub("1,Ed") + "|" + kDot + "sin(" + kTheta + Sub("1") + ")+|N" +
+         Sub("2,Ed") + "|" + kDot + "sin(" + kTheta + Sub("2") + ") = " + c.N[0] + kDot + "sin(" + c.theta[0] +
+         "\xF8)+" + c.N[1] + kDot + "sin(" + c.theta[1] + "\xF8) = " + c.acting + " kN\n" + "Ausnutzung: " +
+         kSameSignRatio + " = " + c.U + "  <  1  " + kOk + "\n";
+}
+
+}  // namespace
+
+/* ---- braces of one sign ---- */
+
+TEST_F(DkJoint, BracesOfOneSignTogetherAgainstTheLargerXJointResistance) {
+  // Each brace is verified as the X joint it forms with its mirror, with
+  // its own β; then U = Σ|N_i|·sin θi/max(N_i,Rd·sin θi), raised into the
+  // joint-level field, both braces' totals and the total.
+  //
+  // Tubes in compression: chord CHS 168.3 × 10, braces CHS 88.9 × 5 at 45°
+  // (gap 0.5·(2·168.3 - 2·88.9/sin 45°) = 42.58), N1 = N2 = -150 kN, no
+  // chord force (N_p = 0, k_p 1); Table 7.2, β = 88.9/168.3 = 0.528223:
+  //   chord face 1·355·10²/sin 45°·5.2/(1 - 0.81·0.528223)
+  //     = 50204.58·5.2/0.572139 = 50204.58·9.088694 = 456294.4 N
+  //   punching 355/√3·10·π·88.9·(1 + sin 45°)/(2·sin² 45°) = 977192.3 N
+  //   alone 150/456.2944 = 0.328735; N_x,Rd·sin θx = 456.2944·0.707107
+  //   = 322.6488 kN, Σ = 2·150·0.707107 = 212.1320 kN,
+  //   U = 212.1320/322.6488 = 0.657470 (each brace alone reads half of it)
+  //
+  // Unequal tubes in tension: brace 1 as above, N1 = +200 kN; brace 2
+  // CHS 76.1 × 4 at 60°, N2 = +120 kN; the chord in tension (N0l = 100 kN,
+  // the right end 100 + 2·(200·cos 45° - 120·cos 60°) = 262.84 kN): k_p 1.
+  //   brace 2: β = 76.1/168.3 = 0.452169, 1 - 0.81 β = 0.633743, chord
+  //     face 35500/sin 60°·5.2/0.633743 = 40991.87·8.205215 = 336347.1 N,
+  //     punching 355/√3·10·π·76.1·(1 + 0.866025)/(2·0.75) = 609577.0 N
+  //   alone 200/456.2944 = 0.438314, 120/336.3471 = 0.356774
+  //   N1,Rd·sin 45° = 322.6488 kN is the larger of it and N2,Rd·sin 60° =
+  //   291.2851 kN; Σ = 141.4214 + 103.9230 = 245.3444 kN, U = 0.760407
+  //
+  // Boxes in compression (Table 7.11): chord RHS 200 × 200 × 10, brace 1
+  // RHS 100 × 100 × 5 at 45°, N1 = -180 kN, brace 2 RHS 120 × 120 × 6 at
+  // 60°, N2 = -120 kN, gap 17.74, no chord force (k_n 1); chord face alone
+  // (β <= 0.85): f_y0 t0²/((1 - β) sin θ)·(2η/sin θ + 4√(1 - β)), η = β
+  //   brace 1: 35500/(0.5·0.707107)·(1/0.707107 + 4·0.707107)
+  //     = 100409.16·4.242641 = 426000.0 N, alone 180/426 = 0.422535
+  //   brace 2: 35500/(0.4·0.866025)·(1.2/0.866025 + 4·0.632456)
+  //     = 102479.67·3.915463 = 401255.3 N, alone 120/401.2553 = 0.299061
+  //   N1,Rd·sin 45° = 301.2275 kN, N2,Rd·sin 60° = 347.4973 kN is the
+  //   larger; Σ = 127.2792 + 103.9230 = 231.2023 kN, U = 0.665335
+  const struct {
+    const char* what;
+    bool box;
+    double d1, t1, theta1, d2, t2, theta2, gap, N1, N2, N0l, N0r;
+    const char* sign;
+    double face1, face2, U;
+    SameSign lines;
+  } cases[] = {
+      {"tubes in compression", false, 88.9, 5, 45, 88.9, 5, 45, 42.58, -150, -150, 0, 0, "Druck",
+       150.0 / 456.2944, 150.0 / 456.2944, 212.1320 / 322.6488,
+       {{"456.29", "456.29"}, {"45.00", "45.00"}, {"322.65", "322.65"}, "322.65", {"150.00", "150.00"}, "212.13",
+        "0.657"}},
+      {"unequal tubes in tension", false, 88.9, 5, 45, 76.1, 4, 60, 25.94, 200, 120, 100,
+       100 + 2 * (200 * kCos45 - 120 * 0.5), "Zug", 200.0 / 456.2944, 120.0 / 336.3471, 245.3444 / 322.6488,
+       {{"456.29", "336.35"}, {"45.00", "60.00"}, {"322.65", "291.29"}, "322.65", {"200.00", "120.00"}, "245.34",
+        "0.760"}},
+      {"boxes in compression", true, 100, 5, 45, 120, 6, 60, 17.74, -180, -120, 0, 0, "Druck", 180.0 / 426.0,
+       120.0 / 401.2553, 231.2023 / 347.4973,
+       {{"426.00", "401.26"}, {"45.00", "60.00"}, {"301.23", "347.50"}, "347.50", {"180.00", "120.00"}, "231.20",
+        "0.665"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.box)
+      Box_DK(c.d1, c.t1, c.theta1, c.d2, c.t2, c.theta2, c.gap);
+    else
+      Tube_DK(c.d1, c.t1, c.theta1, c.d2, c.t2, c.theta2, c.gap);
+    const double beta = Test_Proof_Run.work.geometry.beta;
+    Loads(c.N1, c.N2, c.N0l, c.N0r);
+    std::string printed;
+    EXPECT_EQ(Run(&printed), 0);
+    Expect_Fields(Row(), {{RESULT_U_CHORD_FACE, c.face1, 1e-5},
+                          {RESULT_U_CHORD_FACE + 1, c.face2, 1e-5},
+                          {RESULT_U_JOINT, c.U, 1e-5},
+                          {RESULT_U_BRACE_TOTAL, c.U, 1e-5},
+                          {RESULT_U_BRACE_TOTAL + 1, c.U, 1e-5},
+                          {RESULT_U_TOTAL, c.U, 1e-5}});
+    EXPECT_EQ(Test_Proof_Run.work.geometry.beta, beta);  // the working joint keeps its own
+    EXPECT_TRUE(Has_Lines(printed, Rule("alle Streben auf " + std::string(c.sign) +
+                                        "  \x88  Nachweis mit X-Knoten-Tragf\x84higkeit (" + kSameSignFormula +
+                                        ")")))
+        << printed;
+    EXPECT_TRUE(Has_Lines(printed, Purple_Line("Nachweis mit X-Knoten-Tragf\x84higkeit: " + kSameSignFormula)))
+        << printed;
+    EXPECT_TRUE(Has_Lines(printed, Same_Sign_Lines(c.lines))) << printed;
+    EXPECT_TRUE(Has_Lines(printed, "\xCE_Gesamt:\xCEr U" + Sub("Lk1") + " = " + c.lines.U + "  <  1  " + kOk + "\n"))
+        << printed;
+  }
+}
+
+TEST_F(DkJoint, CheckOfBracesOfOneSignByPrintLevel) {
+  // The tubes in compression above: punching (977.19 kN) beside the chord
+  // face (456.29 kN) of each brace, the smallest taken.
+  Tube_DK(88.9, 5, 45, 88.9, 5, 45, 42.58);
+  Loads(-150, -150);
+  std::string printed;
+  EXPECT_EQ(Run(&printed), 0);
+  EXPECT_TRUE(Has_Lines(printed, "\xCE_DK-Knoten:\n" +
+                                     Purple_Line("Nachweis mit X-Knoten-Tragf\x84higkeit: " + kSameSignFormula) +
+                                     "kleinste Tragf\x84higkeit: N" + Sub("1,Rd") +
+                                     " = min(456.29; 977.19) = 456.29 kN\n"
+                                     "kleinste Tragf\x84higkeit: N" + Sub("2,Rd") +
+                                     " = min(456.29; 977.19) = 456.29 kN\n"))
+      << printed;
+  Expect_Fields(Row(), {{RESULT_U_PUNCHING + 1, 150.0 / 977.1923, 1e-5}});
+  // The factors before the combinations say nothing of the rule any more.
+  EXPECT_EQ(printed.find("Nachweis mit X-Knoten\n"), std::string::npos);
+
+  // The shortest print-out names the check in place of "Ausnutzung".
+  EXPECT_EQ(Run(&printed, 0), 0);
+  EXPECT_TRUE(Has_Lines(printed, "\xCE_DK-Knoten:\nNachweis mit X-Knoten-Tragf\x84higkeit: " + kSameSignRatio +
+                                     " = 0.657  <  1  " + kOk + "\n"))
+      << printed;
+  // Detailed: brace 2 by its own number in position 1 of its X joint, and
+  // the total of the partial computations under its own heading.
+  EXPECT_EQ(Run(&printed, 2), 0);
+  EXPECT_NE(printed.find(" \xCE_Strebe 2:\n"), std::string::npos) << printed;
+  EXPECT_EQ(Test_Proof_Run.caseCopy.geometry.substituteBrace, 2);
+  EXPECT_EQ(Test_Proof_Run.work.geometry.substituteBrace, 0);
+  EXPECT_TRUE(Has_Lines(printed, "\xCEHGesamt\nU" + Sub("Lk1") + " = 0.657  <  1  " + kOk + "\n")) << printed;
+  // Without a print list the same numbers.
+  EXPECT_EQ(Run(), 0);
+  Expect_Fields(Row(), {{RESULT_U_TOTAL, 212.1320 / 322.6488, 1e-5}});
+}
+
+TEST_F(DkJoint, OnlyTheRangesOfValidityChooseTheirTablesByTheRule) {
+  // Checking only the ranges, the rule still chooses the X-joint or the
+  // K-joint table of each combination, and nothing is verified.
+  const struct {
+    double N1, N2;
+    const char* table;
+  } cases[] = {{-150, -100, "Tabelle 7.1, X-Knoten"}, {-150, 100, "Tabelle 7.1, K-/N-Knoten"}};
+  for (const auto& c : cases) {
+    Tube_DK(88.9, 5, 45, 76.1, 4, 60, 25.94);
+    Test_Proof_Run.work.validityOnly = 1;
+    Loads(c.N1, c.N2);
+    std::string printed;
+    EXPECT_EQ(Run(&printed, 2), 0) << c.table;
+    EXPECT_NE(printed.find(c.table), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("DK-Knoten:\n"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("DK-Knoten mit Spalt:\n"), std::string::npos) << printed;
+    EXPECT_EQ(Row().value[RESULT_U_TOTAL], 0.0) << c.table;
+  }
+}
+
+/* ---- a brace without force ---- */
+
+TEST_F(DkJoint, BraceWithoutForceLeavesTheOtherItsXJoint) {
+  // N1 = -150 kN, N2 = 0: brace 1 with its mirror alone, 150/456.2944 =
+  // 0.328735; no check of the braces together.
+  Tube_DK(88.9, 5, 45, 88.9, 5, 45, 42.58);
+  Loads(-150, 0);
+  std::string printed;
+  EXPECT_EQ(Run(&printed), 0);
+  EXPECT_TRUE(Has_Lines(printed, Rule("Strebe 2 ohne Normalkraft  \x88  Nachweis jeder Strebe als X-Knoten")))
+      << printed;
+  EXPECT_EQ(printed.find("DK-Knoten:\n"), std::string::npos) << printed;
+  Expect_Fields(Row(), {{RESULT_U_TOTAL, 150.0 / 456.2944, 1e-5}});
+  EXPECT_EQ(Row().value[RESULT_U_JOINT], 0.0);
+  EXPECT_EQ(Row().value[RESULT_U_BRACE_TOTAL + 1], 0.0);
+}
+
+/* ---- braces of opposite signs ---- */
+
+TEST_F(DkJoint, TubesOfOppositeSignsAsKJointWithTheChordInTheGap) {
+  // Brace 1 CHS 88.9 × 5 at 45°, N1 = -150 kN; brace 2 CHS 76.1 × 4 at
+  // 60°, N2 = +100 kN; gap 0.5·((1 + 0.57735)·168.3 - 125.724 - 87.872)
+  // = 25.94 mm.  Chord: N0l = -400 kN, V0l = V0r = 30 kN; the right end
+  // carries the four braces' components, N0r = -400 + 2·(-150·cos 45°
+  // - 100·cos 60°) = -712.13 kN, and governs.
+  //   N_p leaves out all four braces: the left end, -400 kN; σ_p =
+  //   400000/4973.14 = 80.432, n_p = 0.226569, k_p = 1 - 0.3·0.226569·
+  //   1.226569 = 0.916629 (one face only would give -556.07 kN, 0.875748)
+  //   k_g = 8.415^0.2·(1 + 0.024·8.415^1.2/(1 + exp(0.5·2.594 - 1.33)))
+  //       = 1.531126·(1 + 0.309226/1.967539) = 1.771763
+  //   K joint (Table 7.2): N1,Rd = 1.771763·0.916629·35500/sin 45°·
+  //     (1.8 + 10.2·0.528223) = 586061.9 N, N2,Rd = N1,Rd·sin 45°/sin 60°
+  //     = 478517.5 N; U = 150/586.0619 = 0.255946, 100/478.5175 = 0.208979;
+  //     punching 977192.3 and 609577.0 N: 0.153501, 0.164048
+  //   Chord in the gap: N = -400 + 2·(-150)·cos 45° = -712.13 + 2·100·cos 60°
+  //     = -612.13 kN, V = 30 kN; N_pl,0,Rd = 4973.14·355 = 1765.465 kN,
+  //     A_v = 2·4973.14/π = 3166.0 mm², V_pl,0,Rd = 3166·355/√3 = 648.901 kN;
+  //     U = (612.132/1765.465)² + (30/648.901)² = 0.120219 + 0.002137 = 0.122356
+  Tube_DK(88.9, 5, 45, 76.1, 4, 60, 25.94);
+  const double N0r = -400 + 2 * (-150 * kCos45 - 100 * 0.5);
+  Loads(-150, 100, -400, N0r, 30, 30);
+  std::string printed;
+  EXPECT_EQ(Run(&printed), 0);
+  Expect_Fields(Row(), {{RESULT_U_CHORD_FACE, 150.0 / 586.0619, 1e-5},
+                       {RESULT_U_CHORD_FACE + 1, 100.0 / 478.5175, 1e-5},
+                       {RESULT_U_PUNCHING, 150.0 / 977.1923, 1e-5},
+                       {RESULT_U_PUNCHING + 1, 100.0 / 609.5770, 1e-5},
+                       {RESULT_GAP_N0_ED, -612132.0, 1e-5},
+                       {RESULT_GAP_V0_ED, 30e3, 1e-5},
+                       {RESULT_U_JOINT, 0.122356, 1e-5},
+                       {RESULT_U_TOTAL, 150.0 / 586.0619, 1e-5}});
+  EXPECT_TRUE(Has_Lines(printed, Rule("Strebe 1 auf Druck, Strebe 2 auf Zug  \x88  Nachweis mit "
+                                      "K-Knoten-Tragf\x84higkeit und Gurtstab im Spalt")))
+      << printed;
+  const std::string I = "\xCE/I\xCEr";
+  EXPECT_TRUE(Has_Lines(
+      printed,
+      "\xCE_DK-Knoten mit Spalt:\n" + Purple_Line("Nachweis des Gurtstabs im Schnitt I-I im Spalt") +
+          "N" + I + Sub("0,Ed") + " = max(|N" + Sub("0l,Ed") + "+2" + kDot + "N" + Sub("1,Ed") + kDot + "cos(" +
+          kTheta + Sub("1") + ")|, |N" + Sub("0r,Ed") + "+2" + kDot + "N" + Sub("2,Ed") + kDot + "cos(" + kTheta +
+          Sub("2") + ")|) = max(|-612.13|, |-612.13|) = 612.13 kN\n"
+          "V" + I + Sub("0,Ed") + " = max(|V" + Sub("0l,Ed") + "|, |V" + Sub("0r,Ed") +
+          "|) = max(|30.00|, |30.00|) = 30.00 kN\n"
+          "N" + Sub("pl,0,Rd") + " = A" + Sub("0") + kDot + "f" + Sub("y0") + "/\xC0" + Sub("M5") +
+          " = 4973.1" + kDot + "355.0/1.00 = 1765.47 kN\n"
+          "V" + Sub("pl,0,Rd") + " = A" + Sub("v") + kDot + "f" + Sub("y0") + "/(3\xCE/1/2\xCEr" + kDot + "\xC0" +
+          Sub("M5") + ") = 3166.0" + kDot + "355.0/(3\xCE/1/2\xCEr" + kDot + "1.00) = 648.90 kN\n"
+          "Ausnutzung: U" + I + Sub("0") + " = (N" + I + Sub("0,Ed") + "/N" + Sub("pl,0,Rd") + ")\xFD+(V" + I +
+          Sub("0,Ed") + "/V" + Sub("pl,0,Rd") + ")\xFD = 0.122  <  1  " + kOk + "\n"))
+      << printed;
+}
+
+TEST_F(DkJoint, BoxesOfOppositeSignsWhoseChordInTheGapGoverns) {
+  // Brace 1 RHS 100 × 100 × 5 at 40°, N1 = +150 kN; brace 2 RHS 90 × 90 × 5
+  // at 45°, N2 = -130 kN; gap 0.5·((1.191754 + 1)·200 - 155.572 - 127.279)
+  // = 77.75 mm.  Chord: N0l = -1500 kN (governs), V0l = V0r = 150 kN,
+  // N0r = -1500 + 2·(150·cos 40° + 130·cos 45°) = -1086.34 kN.
+  // Square braces on a square chord within Table 7.9: the K joint of
+  // Table 7.10, chord face failure alone.
+  //   β = (100 + 90 + 100 + 90)/800 = 0.475, n = -1500000/7600/355
+  //   = -0.555967, k_n = 1.3 - 0.4·0.555967/0.475 = 0.831817
+  //   chord face: 8.9·0.831817·35500·√10/sin θ·0.475:
+  //     brace 1 614146.9 N, U = 150/614.1469 = 0.244241;
+  //     brace 2 558283.4 N, U = 130/558.2834 = 0.232857
+  //   Chord in the gap: N = -1500 + 2·150·cos 40° = -1270.187 kN, V = 150 kN;
+  //     N_pl,0,Rd = 7600·355 = 2698 kN; α = (1/(1 + 4·77.75²/(3·10²)))^0.5
+  //     = 0.110701, A_v = (2·200 + 0.110701·200)·10 = 4221.40 mm²,
+  //     V_pl,0,Rd = 4221.40·355/√3 = 865.216 kN;
+  //     U = (1270.187/2698)² + (150/865.216)² = 0.221642 + 0.030056 = 0.251698,
+  //     which governs the combination.
+  Box_DK(100, 5, 40, 90, 5, 45, 77.75);
+  const double c40 = std::cos(40 * M_PI / 180);
+  Loads(150, -130, -1500, -1500 + 2 * (150 * c40 + 130 * kCos45), 150, 150);
+  std::string printed;
+  EXPECT_EQ(Run(&printed), 0);
+  EXPECT_TRUE(Has_Lines(printed, Rule("Strebe 1 auf Zug, Strebe 2 auf Druck  \x88  Nachweis mit "
+                                      "K-Knoten-Tragf\x84higkeit und Gurtstab im Spalt")))
+      << printed;
+  Expect_Fields(Row(), {{RESULT_U_CHORD_FACE, 150.0 / 614.1469, 1e-5},
+                       {RESULT_U_CHORD_FACE + 1, 130.0 / 558.2834, 1e-5},
+                       {RESULT_GAP_N0_ED, -1270187.0, 1e-5},
+                       {RESULT_U_JOINT, 0.251698, 1e-5},
+                       {RESULT_U_TOTAL, 0.251698, 1e-5}});
+  EXPECT_TRUE(Has_Lines(printed, "Ausnutzung: U\xCE/I\xCEr" + Sub("0") + " = (N\xCE/I\xCEr" + Sub("0,Ed") + "/N" +
+                                     Sub("pl,0,Rd") + ")\xFD+(V\xCE/I\xCEr" + Sub("0,Ed") + "/V" + Sub("pl,0,Rd") +
+                                     ")\xFD = 0.252  <  1  " + kOk + "\n"))
+      << printed;
+}
+
+TEST_F(DkJoint, WideGapAlsoVerifiesEachBraceAsTheXJointItFormsWithItsMirror) {
+  // Braces CHS 48.3 × 4 at 30°, g = 0.5·(2·1.732051·168.3 - 2·48.3/0.5)
+  // = 194.90 mm; β = 48.3/168.3 = 0.286988 (as a K joint too):
+  // g/d0 = 1.158 > 1.5·(1 - β) = 1.070 and g > t1 + t2.  N1 = -100 kN,
+  // N2 = +80 kN, no chord force at either end (k_p 1: N_p = 0 - D with
+  // D = 2·(-100 - 80)·cos 30° = -311.77 kN is a tension).
+  //   X joints: 35500/0.5·5.2/(1 - 0.81·0.286988) = 481017.2 N:
+  //     100/481.0172 = 0.207893, 80/481.0172 = 0.166314
+  //   K joint: k_g = 8.415^0.2·(1 + 0.024·12.8844/(1 + exp(9.745 - 1.33)))
+  //     = 1.531231, 1.531231·71000·(1.8 + 10.2·0.286988) = 513936.7 N:
+  //     0.194576, 0.155661
+  //   chord in the gap: the larger of |0 + 2·(-100)·cos 30°| = 173.205 and
+  //     |0 + 2·80·cos 30°| = 138.564 kN; U = (173.205/1765.465)² = 0.009625
+  Tube_DK(48.3, 4, 30, 48.3, 4, 30, 194.90);
+  Loads(-100, 80);
+  std::string printed;
+  EXPECT_EQ(Run(&printed), 0);
+  EXPECT_TRUE(Has_Lines(printed, Purple_Line("g/b" + Sub("0") + " = 1.158 > 1.5" + kDot + "(1-\xBB) = 1.070  \x88  "
+                                             "Berechnung als X-Knoten")))
+      << printed;
+  EXPECT_TRUE(Has_Lines(printed, Purple_Line("  \x88  Berechnung als K-Knoten"))) << printed;
+  Expect_Fields(Row(), {{RESULT_U_CHORD_FACE, 100.0 / 481.0172, 1e-5},
+                       {RESULT_U_CHORD_FACE + 1, 80.0 / 481.0172, 1e-5},
+                       {RESULT_GAP_N0_ED, -173205.08, 1e-5},
+                       {RESULT_U_JOINT, 0.009625, 1e-5},
+                       {RESULT_U_TOTAL, 100.0 / 481.0172, 1e-5}});
+}
+
+TEST_F(DkJoint, ChordAbove355TakesNinetyPercentOfItsResistancesInTheGap) {
+  // Chord CHS 168.3 × 10 S420 N/NL (f_y 420), braces at 45°, N1 = -150 kN,
+  // N2 = +150 kN, N0l = -400 kN, N0r = -400 - 4·150·cos 45° = -824.26 kN,
+  // V = 20 kN: N = -400 - 2·150·cos 45° = -612.132 kN;
+  //   N_pl,0,Rd = 4973.14·420 = 2088.719 kN, ·0.9 = 1879.847 kN
+  //   V_pl,0,Rd = 3166·420/√3 = 767.714 kN, ·0.9 = 690.943 kN
+  //   U = (612.132/1879.847)² + (20/690.943)² = 0.106034 + 0.000838 = 0.106872
+  // A total already above it stays.  A chord without area leaves no
+  // resistance: -1 with its line, and the total -1.
+  const int GRADE_S420 = 6;  // "S420 N/NL": f_y 420 N/mm² up to 40 mm
+  JointRecord j = Joint(JOINT_DK, MEMBER_CHS, 2, MEMBER_CHS);
+  j.geometry.chord = Computed(Tube(168.3, 10, GRADE_S420));
+  j.geometry.braces[0].angle = j.geometry.braces[1].angle = 45;
+  loads_[0].N0l = -400e3, loads_[0].N0r = -400e3 - 4 * 150e3 * kCos45;
+  loads_[0].V0l = loads_[0].V0r = 20e3;
+  JointResultRecord* row = &j.results[0];
+  row->value[RESULT_N_ED] = -150e3, row->value[RESULT_N_ED + 1] = 150e3;
+  row->value[RESULT_U_TOTAL] = 0.3;
+  double U = -2;
+  std::string printed = Printed([&](OLIFile* f) { U = Check_DK_Gap_Section(&j, 0, &j.geometry, f); });
+  EXPECT_NEAR(U, 0.106872, 1e-6);
+  Expect_Fields(*row, {{RESULT_U_JOINT, 0.106872, 1e-5}, {RESULT_U_TOTAL, 0.3, 1e-9}});
+  EXPECT_TRUE(Has_Lines(printed, "f" + Sub("y0") + " > 355 N/mm\xFD: N" + Sub("pl,0,Rd") + kDot +
+                                     "0.9 = 1879.85 kN,  V" + Sub("pl,0,Rd") + kDot + "0.9 = 690.94 kN\n"))
+      << printed;
+
+  j.geometry.chord.A = 0.0;
+  *row = JointResultRecord{};
+  row->value[RESULT_N_ED] = -150e3, row->value[RESULT_N_ED + 1] = 150e3;
+  printed = Printed([&](OLIFile* f) { U = Check_DK_Gap_Section(&j, 0, &j.geometry, f); });
+  EXPECT_EQ(U, -1.0);
+  EXPECT_EQ(row->value[RESULT_U_JOINT], -1.0);
+  EXPECT_EQ(row->value[RESULT_U_TOTAL], -1.0);
+  EXPECT_TRUE(Has_Lines(printed, "Ausnutzung: Traglast nicht ermittelbar  " + kNotOk + "\n")) << printed;
+}
+
+/* ---- the chord's prestress ---- */
+
+TEST_F(DkJoint, PrestressLeavesOutTheBracesOfBothFaces) {
+  // The case of the tubes of opposite signs: the right end governs with
+  // -712.13 kN; D = 2·(-150·cos 45° - 100·cos 60°) = -312.13 kN of the four
+  // braces gives the left end, -400 kN, whichever way the braces are
+  // numbered for the check (exchanged, the joint is mirrored and D turns).
+  Tube_DK(88.9, 5, 45, 76.1, 4, 60, 25.94);
+  const double N0r = -400 + 2 * (-150 * kCos45 - 100 * 0.5);
+  Loads(-150, 100, -400, N0r);
+  JointRecord* w = &Test_Proof_Run.work;
+  JointResultRecord* row = &w->results[0];
+  Set_Load_Case_Design_Forces(w, 0, nullptr, 0);
+  ASSERT_NEAR(row->value[RESULT_N0_ED], N0r * 1e3, 1e-6);
+  const double D_face = -150e3 * kCos45 - 100e3 * 0.5;  // what the two braces in the record give
+  EXPECT_NEAR(Calc_Chord_Prestress(w, row, D_face), -556066.0, 1.0);
+  Set_DK_Chord_Brace_Force(&w->geometry, &w->loads[0], row);
+  EXPECT_NEAR(row->chordBraceForce, -312132.0, 1.0);
+  EXPECT_NEAR(Calc_Chord_Prestress(w, row, D_face), -400e3, 1e-6);
+  row->kTransformed = 1;
+  EXPECT_NEAR(Calc_Chord_Prestress(w, row, -D_face), -400e3, 1e-6);
+}
+
+/* ---- the rule and its line ---- */
+
+TEST_F(DkJoint, RuleFollowsTheSignsAndTheMembers) {
+  const struct {
+    double N1, N2;
+    DkRule rule;
+    std::string line;
+  } cases[] = {
+      {-100e3, -0.002, DK_SAME_SIGN,
+       "alle Streben auf Druck  \x88  Nachweis mit X-Knoten-Tragf\x84higkeit (" + kSameSignFormula + ")"},
+      {0.002, 50e3, DK_SAME_SIGN,
+       "alle Streben auf Zug  \x88  Nachweis mit X-Knoten-Tragf\x84higkeit (" + kSameSignFormula + ")"},
+      {-100e3, 80e3, DK_OPPOSITE_SIGNS,
+       "Strebe 1 auf Druck, Strebe 2 auf Zug  \x88  Nachweis mit K-Knoten-Tragf\x84higkeit und Gurtstab im Spalt"},
+      {100e3, -80e3, DK_OPPOSITE_SIGNS,
+       "Strebe 1 auf Zug, Strebe 2 auf Druck  \x88  Nachweis mit K-Knoten-Tragf\x84higkeit und Gurtstab im Spalt"},
+      {-100e3, 0.001, DK_UNLOADED_BRACE, "Strebe 2 ohne Normalkraft  \x88  Nachweis jeder Strebe als X-Knoten"},
+      {-0.001, 80e3, DK_UNLOADED_BRACE, "Strebe 1 ohne Normalkraft  \x88  Nachweis jeder Strebe als X-Knoten"},
+      {0.0, 0.0, DK_UNLOADED_BRACE, "Streben ohne Normalkraft  \x88  Nachweis jeder Strebe als X-Knoten"},
+  };
+  for (const auto& c : cases) {
+    Tube_DK(88.9, 5, 45, 76.1, 4, 60, 25.94);
+    JointResultRecord row{};
+    row.value[RESULT_N_ED] = c.N1;
+    row.value[RESULT_N_ED + 1] = c.N2;
+    EXPECT_EQ(Get_DK_Rule(&Test_Proof_Run.work, &row), c.rule) << c.N1 << " " << c.N2;
+    const std::string printed =
+        Printed([&](OLIFile* f) { Print_DK_Rule(&Test_Proof_Run.work, &row, c.rule, f); });
+    EXPECT_EQ(printed, Lines_Of(Rule(c.line))) << c.N1 << " " << c.N2;
+  }
+  // Braces of both kinds on a box chord are the tables'; a reinforced box
+  // chord and box braces on a tube chord are not.
+  JointResultRecord row{};
+  row.value[RESULT_N_ED] = row.value[RESULT_N_ED + 1] = -100e3;
+  JointRecord j = Joint(JOINT_DK, MEMBER_CHS, 2, MEMBER_RHS);
+  EXPECT_EQ(Get_DK_Rule(&j, &row), DK_SAME_SIGN);
+  j.geometry.braceKind = MEMBER_RHS;
+  EXPECT_EQ(Get_DK_Rule(&j, &row), DK_SAME_SIGN);
+  j.geometry.chordPlate = 1;
+  EXPECT_EQ(Get_DK_Rule(&j, &row), DK_OUTSIDE_TABLES);
+  j = Joint(JOINT_DK, MEMBER_RHS, 2, MEMBER_CHS);
+  EXPECT_EQ(Get_DK_Rule(&j, &row), DK_OUTSIDE_TABLES);
+  const std::string printed = Printed([&](OLIFile* f) { Print_DK_Rule(&j, &row, DK_OUTSIDE_TABLES, f); });
+  EXPECT_EQ(printed, Lines_Of(Failed_Line("DK-Knoten: nur mit Streben aus Hohlprofilen auf einem Gurt aus "
+                                          "Hohlprofil nachweisbar")));
+}
