@@ -273,11 +273,12 @@ double Calc_Overlap_Ratio(const JointGeometryRecord* g, OLIFile* file) {
   if (!Is_Positive(h) || !(s > 1e-6)) return Not_Determinable(file, "Überlappungsverhältnis " OLI_LAMBDA_BAR "╬\\ov╬r"_cp);
   const double p = h / s;
   const double lambda = q / p * 100.0;
+  const int n = Get_Printed_Brace_Number(g, i);
   Write_OLI_Text(file,
                  "%sÜberlappungsverhältnis " OLI_LAMBDA_BAR "╬\\ov╬r = q/p%s100 = %.3lf%%  mit  q = -g ="
                  " %.2lf mm, p = %s╬\\%d╬r/sin(" OLI_THETA "╬\\%d╬r) = %.2lf mm\n"_cp,
-                 OLI_Indent_Prefix, OLI_Mult_Dot, lambda, q, brace->profile.type == PROFILE_CHS ? "d" : "h", i + 1,
-                 i + 1, p);
+                 OLI_Indent_Prefix, OLI_Mult_Dot, lambda, q, brace->profile.type == PROFILE_CHS ? "d" : "h", n, n,
+                 p);
   // A ratio on a bound of the formulas but for the noise of its division
   // is that bound; a ratio off it by more stays on its own side.
   static const double limits[] = {25.0, 50.0, 60.0, 80.0, 100.0};

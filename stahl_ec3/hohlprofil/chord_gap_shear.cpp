@@ -36,15 +36,16 @@ GapShear Calc_Gap_Shear(const JointRecord* joint, const JointResultRecord* row, 
   GapShear s{};
   double V0l = 0.0, V0r = 0.0;
   const long i = joint->results ? long(row - joint->results) : -1;
-  if (joint->loads && i >= 0 && i < joint->loadCount && i < joint->resultCount) {
+  if (joint->loads && i >= 0 && i < joint->loadCount && i < joint->resultCount)
     V0l = joint->loads[i].V0l, V0r = joint->loads[i].V0r;
-    // Exchanged braces mirror the joint: its left end is the entered
-    // right one, and the shear's sign turns with the direction.
-    if (row->kTransformed) V0l = -joint->loads[i].V0r, V0r = -joint->loads[i].V0l;
-  }
+  // Braces exchanged for reversed forces stand in each other's positions.
+  // The sections are those of the joint as entered, whose left end is
+  // brace 1's: so they print as the user numbered them, and the mirrored
+  // joint's sections would only be these negated, in reverse order.
+  const int first = g->bracesExchanged ? 1 : 0, second = 1 - first;
   const double* N = &row->value[RESULT_N_ED];
-  const double left = V0l + N[0] * sine[0];
-  const double right = V0r - N[1] * sine[1];
+  const double left = V0l + N[first] * sine[first];
+  const double right = V0r - N[second] * sine[second];
   if (kt) {
     const double middle = N[2] * sine[2];
     s.count = 4;

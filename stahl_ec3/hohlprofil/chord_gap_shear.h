@@ -6,14 +6,14 @@
 
 #include "stahl_ec3/hohlprofil/joint_check_lines.h"
 
-// The shear of the chord in the gap of a K or N joint, in the braces'
-// numbering as the families see them (the load row's chord shears V0l and
-// V0r turned with the joint when its braces were exchanged): from the left,
-// V0l,Ed + N1,Ed·sin θ1, from the right V0r,Ed - N2,Ed·sin θ2; a KT
-// joint's brace 3 between them adds N3,Ed·sin θ3 to the section on its
-// other side.  The sections agree when the forces are in equilibrium; V is
-// the largest magnitude of them.  sines, when given, are sin θ of the
-// brace positions 0, 1 (and 2 of a KT joint) as the caller formed them.
+// The shear of the chord in the gap of a K or N joint, in the joint as
+// entered (braces exchanged for reversed forces are taken from the
+// positions they stand in): from the left, V0l,Ed + N1,Ed·sin θ1, from the
+// right V0r,Ed - N2,Ed·sin θ2; a KT joint's brace 3 between them adds
+// N3,Ed·sin θ3 to the section on its other side.  The sections agree when
+// the forces are in equilibrium; V is the largest magnitude of them.
+// sines, when given, are sin θ of the brace positions 0, 1 (and 2 of a KT
+// joint) as the caller formed them.
 struct GapShear {
   int count;           // sections: 2, or 4 with a brace 3 between
   double section[4];   // from the left (and beside brace 3), from the right

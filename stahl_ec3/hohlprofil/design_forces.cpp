@@ -3,6 +3,7 @@
 #include "stahl_ec3/hohlprofil/design_forces.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "jovlib/olitext.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
@@ -161,21 +162,34 @@ void Set_Load_Case_Design_Forces(JointRecord* joint, int load_case, OLIFile* fil
 
 /* ---- print line ---- */
 
-void Print_Design_Forces(const JointResultRecord* row, int unit, OLIFile* file) {
-  if (!file || !row) return;
+// The symbol of value `format` of brace position k, by the number it prints.
+static const char* Brace_Symbol(char* symbol, size_t size, const char* format, const int* numbers, int k) {
+  std::snprintf(symbol, size, format, numbers[k]);
+  return symbol;
+}
+
+// The paragraph with the brace forces and moments named by numbers[k] of
+// brace position k.
+static void Print_Numbered_Design_Forces(const JointResultRecord* row, const int* numbers, int unit,
+                                         OLIFile* file) {
   double force, moment;
   Get_Display_Unit_Factors(unit, &force, &moment);
   const char* force_unit = unit == 0 || unit == 1 ? " kN" : unit == 2 ? " N" : "";
   const char* moment_unit = unit == 0 ? " kNm" : unit == 1 ? " kNcm" : unit == 2 ? " Nm" : "";
-  static const struct {
+  char brace[5][32];
+  const struct {
     int field;
     const char* symbol;
     bool is_moment;
   } values[] = {
-      {RESULT_N0_ED, "N╬\\0,Ed╬r"_cp, false},       {RESULT_M0_ED, "M╬\\0,Ed╬r"_cp, true},
-      {RESULT_V0_ED, "V╬\\0,Ed╬r"_cp, false},       {RESULT_N_ED, "N╬\\1,Ed╬r"_cp, false},
-      {RESULT_MIP1_ED, "M╬\\ip,1,Ed╬r"_cp, true},   {RESULT_MOP1_ED, "M╬\\op,1,Ed╬r"_cp, true},
-      {RESULT_N_ED + 1, "N╬\\2,Ed╬r"_cp, false},    {RESULT_N_ED + 2, "N╬\\3,Ed╬r"_cp, false},
+      {RESULT_N0_ED, "N╬\\0,Ed╬r"_cp, false},
+      {RESULT_M0_ED, "M╬\\0,Ed╬r"_cp, true},
+      {RESULT_V0_ED, "V╬\\0,Ed╬r"_cp, false},
+      {RESULT_N_ED, Brace_Symbol(brace[0], sizeof brace[0], "N╬\\%d,Ed╬r"_cp, numbers, 0), false},
+      {RESULT_MIP1_ED, Brace_Symbol(brace[1], sizeof brace[1], "M╬\\ip,%d,Ed╬r"_cp, numbers, 0), true},
+      {RESULT_MOP1_ED, Brace_Symbol(brace[2], sizeof brace[2], "M╬\\op,%d,Ed╬r"_cp, numbers, 0), true},
+      {RESULT_N_ED + 1, Brace_Symbol(brace[3], sizeof brace[3], "N╬\\%d,Ed╬r"_cp, numbers, 1), false},
+      {RESULT_N_ED + 2, Brace_Symbol(brace[4], sizeof brace[4], "N╬\\%d,Ed╬r"_cp, numbers, 2), false},
   };
   const double tab = 1.5;
   Set_OLI_Tabs(2, nullptr, &tab, 1);
@@ -201,6 +215,20 @@ void Print_Design_Forces(const JointResultRecord* row, int unit, OLIFile* file) 
   else if (!line_broken)
     Write_OLI_Text(file, "\n");
   Clear_OLI_Tabs();
+}
+
+void Print_Design_Forces(const JointResultRecord* row, int unit, OLIFile* file) {
+  if (!file || !row) return;
+  static const int own[JOINT_BRACES] = {1, 2, 3};
+  Print_Numbered_Design_Forces(row, own, unit, file);
+}
+
+void Print_Brace_Design_Forces(const JointGeometryRecord* g, const JointResultRecord* row, int unit,
+                               OLIFile* file) {
+  if (!file || !row || !g) return;
+  int numbers[JOINT_BRACES];
+  for (int k = 0; k < JOINT_BRACES; ++k) numbers[k] = Get_Printed_Brace_Number(g, k);
+  Print_Numbered_Design_Forces(row, numbers, unit, file);
 }
 
 /* ---- copies, folding and merging ---- */

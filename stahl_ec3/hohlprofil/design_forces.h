@@ -31,6 +31,10 @@ double Calc_Chord_Prestress(const JointRecord* joint, const JointResultRecord* r
 // The "Bemessungsgrößen" paragraph of the row in the display unit (0 kN
 // and kNm, 1 kN and kNcm, 2 N and Nm).
 void Print_Design_Forces(const JointResultRecord* row, int unit, OLIFile* file);
+// The same with the forces of the brace positions named by the numbers the
+// geometry prints them with (exchanged braces keep their own).
+void Print_Brace_Design_Forces(const JointGeometryRecord* geometry, const JointResultRecord* row,
+                               int unit, OLIFile* file);
 // Every row's design forces from one record into the other, the brace
 // forces as far as the receiving joint has braces; nothing unless both
 // hold the same positive number of result rows.

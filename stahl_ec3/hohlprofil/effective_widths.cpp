@@ -60,7 +60,7 @@ double Calc_Effective_Width_beov(const JointGeometryRecord* g, int i, int j, OLI
   const double k = Ratio_Or_Zero(10.0, Ratio_Or_Zero(bj, tj)) * Ratio_Or_Zero(fyj * tj, fyi * ti);
   if (file) {
     const char* dot = OLI_Mult_Dot;
-    const int ni = i + 1, nj = j + 1;
+    const int ni = Get_Printed_Brace_Number(g, i), nj = Get_Printed_Brace_Number(g, j);
     Write_OLI_Text(file,
                    "%sParameter b╬\\e,ov╬r = 10/(b╬\\%d╬r/t╬\\%d╬r)%s(f╬\\y%d╬r%st╬\\%d╬r)"
                    "/(f╬\\y%d╬r%st╬\\%d╬r)%sb╬\\%d╬r = %.2lf mm"_cp,

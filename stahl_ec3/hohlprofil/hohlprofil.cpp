@@ -19,7 +19,9 @@ const char* Get_Joint_Type_Print_Name(int jointType) {
 }
 
 int Get_Printed_Brace_Number(const JointGeometryRecord* g, int position) {
-  return g->substituteBrace > 0 ? g->substituteBrace : position + 1;
+  if (g->substituteBrace > 0) return g->substituteBrace;
+  if (g->bracesExchanged && (position == 0 || position == 1)) return 2 - position;
+  return position + 1;
 }
 
 // Every member but an RHS (hohlprofil.h answers that one).

@@ -87,6 +87,9 @@ struct JointGeometryRecord {
   int braceOnly;              // -1 every brace, k only brace k
   int substituteBrace;        // 2 or 3: printed in place of the brace's own number while that
                               // brace is computed in position 1 of a partial computation; 0 none
+  int bracesExchanged;        // 1 while braces 1 and 2 stand in each other's positions (a K
+                              // joint computed with its forces the other way round): each is
+                              // printed with the number it was entered with
   double knOverride;          // not 0: taken as k_n
   double eccentricity;        // e
   double beta;                // β, set before the checks
@@ -156,7 +159,8 @@ extern JointRecord Joint_Data;
 extern JointRecord Joint_Data_Saved;
 
 // The number a brace position (0 to 2) of the geometry is printed with:
-// its own, or the geometry's substituteBrace.
+// its own, the geometry's substituteBrace, or while braces 1 and 2 are
+// exchanged the number of the brace that stands in it.
 int Get_Printed_Brace_Number(const JointGeometryRecord* geometry, int position);
 
 // A KT joint as the load-case driver hands it to the families: the K

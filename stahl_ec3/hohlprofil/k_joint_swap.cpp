@@ -23,6 +23,7 @@ int Transform_K_Joint_Braces(JointGeometryRecord* g, JointResultRecord* row,
   // The member records move whole: each keeps its own profile (with any
   // imported section it owns), weld and stiffeners.
   std::swap(g->braces[0], g->braces[1]);
+  g->bracesExchanged = !back;  // the checks print each brace by the number it was entered with
   double* v = row->value;
   std::swap(v[RESULT_N_ED], v[RESULT_N_ED + 1]);
   v[RESULT_MIP1_ED] = v[RESULT_MOP1_ED] = 0.0;  // the moments belong to no brace of a K joint
@@ -38,11 +39,12 @@ int Transform_K_Joint_Braces(JointGeometryRecord* g, JointResultRecord* row,
       Print_Advice_Line(file, "K-Knoten: Modell wird zurückgesetzt"_cp);
     } else {
       Print_Advice_Line(file, "K-Knoten: Vorzeichenvoraussetzung: Modell wird transformiert");
-      // The braces as the families now see them.
+      // The braces in the order the families now take them, each under
+      // the number it was entered with, as every check prints it.
       const int bits = uniform_grade ? 0 : 7;
       for (int i = 0; i < 2; ++i)
         Print_Brace_Description(g, i, file, result_mode, 0, bits, uniform_welds);
-      Print_Design_Forces(row, unit, file);
+      Print_Brace_Design_Forces(g, row, unit, file);
     }
   }
   row->kTransformed = !back;

@@ -44,7 +44,7 @@ void Print_Brace_Description(JointGeometryRecord* g, int i, OLIFile* file, int r
                              int detail, int material_bits, int no_weld) {
   if (!g || !file || i < 0 || i >= JOINT_BRACES) return;
   MemberRecord& m = g->braces[i];
-  Write_OLI_Text(file, "%sStrebe %d:  ", OLI_Indent_Prefix, i + 1);
+  Write_OLI_Text(file, "%sStrebe %d:  ", OLI_Indent_Prefix, Get_Printed_Brace_Number(g, i));
   Write_OLI_Text(file, "Anschlusswinkel " OLI_THETA " = %.2lf°,  "_cp, m.angle);
   if (Is_Turned_Library_RHS(&m.profile, m.turned)) Write_OLI_Text(file, "um 90° gedrehtes "_cp);
   if (m.profile.type == PROFILE_FLAT)

@@ -15,7 +15,8 @@
 // that follow it (2), so that the checks number theirs below it.
 int Print_Proof_Heading(OLIFile* file, int reserve, int kind, const char* title);
 
-// "Strebe N:  Anschlusswinkel θ = ...,  " with the brace's position, plate
+// "Strebe N:  Anschlusswinkel θ = ...,  " (N the brace's printed number:
+// exchanged braces keep their own) with the brace's position, plate
 // orientation, profile (Print_Profile with the result mode, detail flag and
 // material bits), web stiffeners on an I-section chord and, unless
 // no_weld is set, its weld.

@@ -174,11 +174,12 @@ TEST_F(EdgeJoints, TheChordInTheGapCarriesTheChordsOwnShearWithTheBraces) {
     Forces(j, -1500e3, 0, N1, N2);
     if (mirrored) {
       // The mirrored joint as the K-joint exchange hands it to the family:
-      // brace positions swapped, the row marked, the entered chord ends
-      // as they are.
+      // brace positions swapped, the row and the geometry marked, the
+      // entered chord ends as they are.
       std::swap(j.geometry.braces[0], j.geometry.braces[1]);
       std::swap(j.results[0].value[RESULT_N_ED], j.results[0].value[RESULT_N_ED + 1]);
       j.results[0].kTransformed = 1;
+      j.geometry.bracesExchanged = 1;
     }
     EXPECT_EQ(Run_Family(Check_RHS_Chord_Joint, j, nullptr), 1);
     Expect_Fields(j.results[0], {{RESULT_RD_CHORD_GAP, 2622562.0}, {RESULT_U_CHORD_SHEAR, 0.571960}});

@@ -5,6 +5,8 @@
 // K joint with the chord in its gap.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "joint_lines.h"
 #include "stahl_ec3/hohlprofil/joint_dispatch.h"
 #include "stahl_ec3/hohlprofil/joint_load_case.h"
@@ -187,6 +189,41 @@ TEST_F(KSigns, TensionBrace1BesideCompressionBrace2IsExchangedForTheCheck) {
   EXPECT_EQ(j.results[0].kTransformed, 0);
   EXPECT_EQ(j.geometry.jointType, JOINT_KN);
 
+}
+
+// Unequal angles: brace 1 88.9 × 5 at 45° pulls with +60 kN, brace 2
+// 60.3 × 4 at 60° pushes with -100 kN, gap 20; the chord in tension at
+// +200 kN (k_p = 1 whichever end takes D = 92.43 kN).  The check takes
+// brace 2 as its compression brace, with its d2/d0 in both resistances,
+// and prints each brace under its own number:
+//   k_g = 1.53113·(1 + 0.024·12.88378/(1 + e^(1 - 1.33))) = 1.806568
+//   k_g·f_y0·t0²·(1.8 + 10.2·60.3/168.3) = 1.806568·23500·5.454545
+//     = 231569.5 N
+//   N2,Rd = 231569.5/sin 60° = 267.39 kN, U2 = 100/267.39 = 0.374
+//   N1,Rd = 231569.5/sin 45° = 327.49 kN, U1 = 60/327.49 = 0.183
+TEST_F(KSigns, TheExchangedTubeBracesArePrintedUnderTheirOwnNumbers) {
+  JointRecord j = K_Joint(20, 60, -100);
+  j.geometry.braces[1].angle = 60;
+  loads_[0].N0l = loads_[0].N0r = 200e3;
+  j.results[0].value[RESULT_N0_ED] = 200e3;
+  std::string printed;
+  EXPECT_EQ(Check(j, &printed), 1);
+  const std::string kG = "\xC0" + Sub("M5");
+  for (const auto& [n, theta, kN, U] : {std::tuple{2, "2", "267.39", "0.374"}, std::tuple{1, "1", "327.49", "0.183"}}) {
+    const std::string i = std::to_string(n);
+    EXPECT_TRUE(Has_Lines(printed, "\xCE_Strebe " + i + ":\n" + Purple_Line("Nachweis Flanschversagen des Gurtstabs") +
+                                       "Tragf\x84higkeit: N" + Sub(i + ",Rd") + " = (k" + Sub("g") + kDot + "k" +
+                                       Sub("p") + kDot + "f" + Sub("y0") + kDot + "t" + Sub("0") + "\xFD)/sin(\xB0" +
+                                       Sub(theta) + ")" + kDot + "(1.8+10.2" + kDot + "d" + Sub("2") + "/d" + Sub("0") +
+                                       ") / " + kG + " = " + kN + " kN\n" + "Ausnutzung: U" + Sub(i) + " = N" +
+                                       Sub(i + ",Ed") + "/N" + Sub(i + ",Rd") + " = " + U + "  <  1  " + kOk + "\n"))
+        << printed;
+  }
+  EXPECT_TRUE(Has_Lines(printed, Purple_Line("Nachweis Durchstanzen f\x81r d" + Sub("2") + " = 60.3 mm  \xF3  d" +
+                                             Sub("0") + "-2" + kDot + "t" + Sub("0") + " = 148.3 mm")))
+      << printed;
+  EXPECT_NEAR(j.results[0].value[RESULT_U_CHORD_FACE], 60e3 / 327488.2, 1e-6);
+  EXPECT_NEAR(j.results[0].value[RESULT_U_CHORD_FACE + 1], 100e3 / 267393.0, 1e-6);
 }
 
 TEST_F(KSigns, ABraceWhoseForceNoOtherBalancesIsVerifiedAsAYJoint) {

@@ -242,7 +242,8 @@ TEST_F(ProofEcho, ABraceDescriptionNamesItsPositionProfileStiffenersAndWeld) {
   EXPECT_LT(plate.find("\n0x20\n4\n2 0.3 2 0\n-1\n"), stiffeners);
 }
 
-// The exchange of K-joint braces describes the braces as they now stand.
+// The exchange of K-joint braces describes the braces in the order they
+// now stand, each under the number it was entered with.
 TEST_F(ProofEcho, TheExchangedKJointBracesAreDescribedInDetailedOutput) {
   JointRecord j = Checked(JOINT_KN, 2);
   j.geometry.braces[1].profile = Computed(Box(100, 100, 5));
@@ -251,14 +252,16 @@ TEST_F(ProofEcho, TheExchangedKJointBracesAreDescribedInDetailedOutput) {
   const std::string printed = Printed([&](OLIFile* f) {
     Transform_K_Joint_Braces(&j.geometry, &j.results[0], 1, 1, 0, f, 2);
   });
-  const size_t first = printed.find("Strebe 1:  ");
-  const size_t second = printed.find("Strebe 2:  ");
+  const size_t first = printed.find("Strebe 2:  ");
+  const size_t second = printed.find("Strebe 1:  ");
   const size_t forces = printed.find("Bemessungsgr\x94\xE1");
   ASSERT_NE(first, std::string::npos);
   ASSERT_NE(second, std::string::npos);
   EXPECT_LT(first, second);
   EXPECT_LT(second, forces);
-  // Brace 1 is now the RHS.
+  // Position 1 now holds brace 2, the RHS, and says so.
   EXPECT_NE(printed.substr(first, second - first).find("Rechteck"), std::string::npos)
       << printed.substr(first, second - first);
+  EXPECT_EQ(printed.substr(second, forces - second).find("Rechteck"), std::string::npos)
+      << printed.substr(second, forces - second);
 }

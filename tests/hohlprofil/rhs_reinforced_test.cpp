@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "joint_lines.h"
+#include "stahl_ec3/hohlprofil/joint_dispatch.h"
 
 namespace {
 
@@ -183,6 +186,46 @@ TEST_F(Reinforced, AKJointWithSidePlatesTooShortIsCheckedOnItsBareWalls) {
     EXPECT_GT(V(j, RESULT_RD_CHORD_GAP), 0.0);
     advice = 0;
   }
+}
+
+// A K joint whose forces are the other way round is computed on exchanged
+// braces; the chord in its gap carries the chord's own shear with the
+// braces as entered.  Chord 200 × 150 × 8, brace 1 80 × 80 × 5 at 45°
+// (+300 kN), brace 2 100 × 60 × 4 at 60° (-300 kN), g = 43.431 mm, side
+// plates 2 × 450 (l_p,min = 1.5·(113.137 + 115.470 + 43.431) = 408.06):
+// t0 = 10; the chord's shear V0r = -50 kN and V0l = V0r - (N1·sin 45°
+// + N2·sin 60°) = -50 - (212.132 - 259.808) = -2.324 kN, N0 = 524.264 kN.
+//   both sections: -2.324 + 212.132 = -50 + 259.808 = 209.808 kN
+//   α = (1 + 4·43.431²/(3·10²))^-1/2 = 0.195551,
+//   A_v = (400 + 29.3326)·10 = 4293.33 mm², V_pl = 355·4293.33/√3
+//   = 879957.3 N, N0,Rd = (5344 - 4293.33)·355 + 4293.33·355·√(1 -
+//   (209.808/879.957)²) = 1853163.8 N, U = 524.264/1853.164 = 0.282902
+// (the braces' forces mixed with the other end's shear would make V_Ed
+// 262.13 kN and N0,Rd 1827923.9 N).
+TEST_F(Reinforced, TheGapOfExchangedBracesCarriesTheChordsShearAsEntered) {
+  JointRecord j = Joint(JOINT_KN, MEMBER_RHS, 2, MEMBER_RHS);
+  JointGeometryRecord* g = &j.geometry;
+  g->chord = Computed(Box(200, 150, 8, GRADE_S355));
+  g->braces[0].profile = Computed(Box(80, 80, 5, GRADE_S355));
+  g->braces[0].angle = 45;
+  g->braces[1].profile = Computed(Box(100, 60, 4, GRADE_S355));
+  g->braces[1].angle = 60;
+  g->gap = 43.431458;
+  g->beta = (80 + 60 + 80 + 100) / 600.0;
+  g->sidePlates = 1;
+  Init_Plate_Record(&g->sidePlateData);
+  g->sidePlateData.material = Steel(GRADE_S355);
+  g->sidePlateData.t = 2, g->sidePlateData.l = 450;
+  loads_[0].V0r = -50e3;
+  loads_[0].V0l = -50e3 - (300e3 * std::sin(M_PI / 4) - 300e3 * std::sin(M_PI / 3));
+  j.results[0].value[RESULT_N0_ED] = 524264.069;
+  j.results[0].value[RESULT_N_ED] = 300e3;
+  j.results[0].value[RESULT_N_ED + 1] = -300e3;
+  j.advicePending = &advice;
+  EXPECT_EQ(Dispatch_Joint_Check(&j, 0, nullptr), 1);
+  EXPECT_EQ(j.results[0].kTransformed, 0);
+  EXPECT_NEAR(V(j, RESULT_RD_CHORD_GAP), 1853163.8, 1853163.8 * 1e-5);
+  EXPECT_NEAR(V(j, RESULT_U_CHORD_SHEAR), 0.282902, 1e-5);
 }
 
 TEST_F(Reinforced, OnlyReinforcedChordsOfTubeBracesBelongHere) {
