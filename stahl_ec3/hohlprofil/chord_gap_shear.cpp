@@ -117,7 +117,7 @@ double Check_Chord_Shear_Section(const JointRecord* joint, JointResultRecord* ro
   }
   if (p->extended) {
     Write_OLI_Text(file,
-                   "%splastische Schubtragfähigkeit V╬\\pl,Rd╬r = A╬\\v╬r%s(f╬\\y0╬r/(3╬/1/2╬r%s" OLI_GAMMA
+                   "%splastische Schubtragfähigkeit V╬\\pl,Rd╬r = A╬\\v╬r%sf╬\\y0╬r/(3╬/1/2╬r%s" OLI_GAMMA
                    "╬\\M5╬r) = %.1lf kN\n"_cp,
                    OLI_Indent_Prefix, OLI_Mult_Dot, OLI_Mult_Dot, Vpl * 0.001);
   }

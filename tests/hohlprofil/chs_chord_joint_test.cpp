@@ -284,6 +284,12 @@ TEST_F(ChsChord, CidectChordPlastificationAndChordChecks) {
                                      "Ausnutzung: U" + Sub("0") + " = |N" + Sub("0,Ed") + "|/N" + Sub("0,Rd") +
                                      " = 300.00/1158.54" + Uses("0.259")))
       << printed;
+  // In detail also V_pl,Rd with its brackets closed: 3166·235/√3 = 429.6 kN.
+  x.print.resultMode = 2;
+  EXPECT_EQ(Check(x, &printed), 1);
+  EXPECT_TRUE(Has_Lines(printed, "plastische Schubtragf\x84higkeit V" + Sub("pl,Rd") + " = A" + Sub("v") + kDot + "f" +
+                                     Sub("y0") + "/(3\xCE/1/2\xCEr" + kDot + "\xC0" + Sub("M5") + ") = 429.6 kN\n"))
+      << printed;
 
   // K overlap on an S420 chord, N0 = −300 kN: U0 = (300000/(4973.14·420))^1.7
   // = 0.036924, /0.9 = 0.041027 into field 51.

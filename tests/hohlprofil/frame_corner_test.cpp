@@ -112,23 +112,24 @@ TEST_F(FrameCorner, ShearReducesTheYieldStrengthOrGovernsAlone) {
     EXPECT_EQ(Check(j), 1) << c.what;
     EXPECT_NEAR(U0(j), c.U / kKappa90, 5e-4) << c.what;
   }
-  // The print of the shear beyond V_pl in standard output, of the reduced
-  // yield strength in detailed output.
+  // The print of the shear beyond V_pl and of the reduced yield strength
+  // in standard output, each with the numbers it is formed from:
+  // 900/819.84 = 1.098.
   JointRecord j = Corner();
   j.loads[0].V0l = 900e3;
   std::string printed;
   Check(j, &printed);
-  EXPECT_TRUE(Has_Lines(printed, "Querkraft |V" + Sub("0,Ed") + "| > V" + Sub("pl,0,Rd") +
-                                     "  \x88  U" + Sub("0") + " = 1.098\n"));
+  EXPECT_TRUE(Has_Lines(printed, "Querkraft |V" + Sub("0,Ed") + "| > V" + Sub("pl,0,Rd") + "  \x88  U" + Sub("0") +
+                                     " = |V" + Sub("0,Ed") + "|/V" + Sub("pl,0,Rd") + " = 900.00/819.84 = 1.098\n"))
+      << printed;
   j = Corner();
   j.loads[0].V0l = 600e3;  // 2·600/819.84 - 1 = 0.46372: 355·(1 - 0.21504) = 278.66 N/mm²
-  j.print.resultMode = 2;
   Check(j, &printed);
-  EXPECT_TRUE(Has_Lines(printed, "Querkraft |V" + Sub("0,Ed") + "| > V" + Sub("pl,0,Rd") +
-                                     "/2  \x88  f" + Sub("y,red") + " = f" + Sub("y") + kDot +
-                                     "(1-(2" + kDot + "V" + Sub("0,Ed") + "/V" + Sub("pl,0") +
-                                     ")-1)\xFD) = 278.7 N/mm\xFD  mit  V" + Sub("pl,0,Rd") +
-                                     "/2 = 409.92 kN\n"));
+  EXPECT_TRUE(Has_Lines(printed, "Querkraft |V" + Sub("0,Ed") + "| > V" + Sub("pl,0,Rd") + "/2  \x88  f" + Sub("y,red") +
+                                     " = f" + Sub("y") + kDot + "(1-(2" + kDot + "|V" + Sub("0,Ed") + "|/V" +
+                                     Sub("pl,0,Rd") + "-1)\xFD) = 355.0" + kDot + "(1-(2" + kDot +
+                                     "600.00/819.84-1)\xFD) = 278.7 N/mm\xFD\n"))
+      << printed;
   // Shear without a shear resistance cannot be verified.
   j = Corner();
   j.factors.gM5 = 1e12;  // V_pl,0 = 8e-7 N
