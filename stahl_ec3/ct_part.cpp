@@ -192,6 +192,35 @@ static void Print_Utilisation(OLIFile* oli, int kind, double R, double u, double
   Write_OLI_Text(oli, " = %.2lf", R * (tube ? eps * eps : eps) / u);
 }
 
+// The short account's utilisation with what it is formed from, so that it
+// recomputes by hand: ",  Ausnutzung U_c/t = (d/t)/(max d/t) = 48.70/228.65
+// = 0.213  mit  max d/t = 90.00·ε²·F = 90.00·0.51087·4.9730 = 228.65,  F =
+// f_y/(γM0·σ_com,Ed) = 460.0/(1.00·92.50) = 4.9730".  L is the limit in
+// units of ε (ε² of a tube) before the stress factor; F, when above 0,
+// raised it by EN 1993-1-1 5.5.2(9) (by its square root for plates).
+static void Print_Short_Utilisation(OLIFile* oli, int kind, double R, double u, double eps,
+                                    double eta, double L, double F, double fy, double gamma_M0,
+                                    double sigma_com) {
+  const int tube = kind == CT_PART_TUBE;
+  const char* ratio = Ratio_Name(kind);
+  const char* dot = OLI_Mult_Dot;
+  const double eps_power = tube ? eps * eps : eps;
+  const double factor = F > 0.0 ? (tube ? F : std::sqrt(F)) : 1.0;
+  const double max = L * eps_power * factor;
+  Write_OLI_Text(oli, ",  Ausnutzung U╬\\c/t╬r = ("_cp);
+  if (std::fabs(eta - 1) > 0.01) Write_OLI_Text(oli, "%.2lf%s", eta, dot);
+  Write_OLI_Text(oli, "%s)/(max %s) = %.2lf/%.2lf = %.3lf", ratio, ratio, R * eps_power, max, u);
+  Write_OLI_Text(oli, "  mit  max %s = %.2lf%s" OLI_EPSILON "%s"_cp, ratio, L, dot, tube ? "²"_cp : "");
+  if (F > 0.0) Write_OLI_Text(oli, tube ? "%sF"_cp : "%sF╬/0.5╬r"_cp, dot);
+  Write_OLI_Text(oli, " = %.2lf%s%.5lf", L, dot, eps_power);
+  if (F > 0.0) Write_OLI_Text(oli, "%s%.4lf", dot, factor);
+  Write_OLI_Text(oli, " = %.2lf", max);
+  if (F > 0.0)
+    Write_OLI_Text(oli,
+                   ",  F = f╬\\y╬r/(" OLI_GAMMA "╬\\M0╬r%s" CT_SIGMA "╬\\com,Ed╬r) = %.1lf/(%.2lf%s%.2lf) = %.4lf"_cp,
+                   dot, fy, gamma_M0, dot, sigma_com, F);
+}
+
 int Classify_Part_ct(const MaterialRecord* m, int kind, int not_welded, double c_t, double alpha,
                      double sigma_com, double gamma_M0, int requested_class,
                      double* utilisation_out, OLIFile* oli, int print_mode, const char* label) {
@@ -269,11 +298,14 @@ int Classify_Part_ct_Eps(const MaterialRecord* m, double eps, int kind, int not_
   // Class 3 may extend its limit by the stress level (EN 1993-1-1 5.5.2(9)).
   char extension[200];
   extension[0] = '\0';
+  const double L3 = l.L[2];  // before the extension
+  double stress_factor = 0.0;  // f_y/(γM0 σ_com) where it raised the limit
   if (!alu && sigma_com * gamma_M0 > 0) {
     double F = m->fy / (gamma_M0 * sigma_com);
     if (kind != CT_PART_TUBE) F = std::sqrt(F);
     if (F > 1) {
       const double old_L3 = l.L[2];
+      stress_factor = m->fy / (gamma_M0 * sigma_com);
       l.L[2] *= F;
       if (oli && print_mode >= 2 && requested_class > 2) {  // printed only there
         const char* square = kind == CT_PART_TUBE ? "²"_cp : "";
@@ -317,10 +349,10 @@ int Classify_Part_ct_Eps(const MaterialRecord* m, double eps, int kind, int not_
     if (labelled) Write_OLI_Text(oli, ": ");
     Write_OLI_Text(oli, "Q-Klasse %d", cls);
     if (u > 0.001) {
-      Write_OLI_Text(oli, ",  ");
-      Write_OLI_Text(oli, "Ausnutzung ");
-      Write_OLI_Text(oli, "U╬\\c/t╬r"_cp);
-      Write_OLI_Text(oli, " = %.3lf", u);
+      const int k = requested_class < 3 ? requested_class : 3;
+      const bool raised = k == 3 && stress_factor > 0.0;
+      Print_Short_Utilisation(oli, kind, R, u, eps, l.eta, raised ? L3 : l.L[k - 1],
+                              raised ? stress_factor : 0.0, m->fy, gamma_M0, sigma_com);
     }
     return cls;
   }

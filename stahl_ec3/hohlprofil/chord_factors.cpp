@@ -59,28 +59,31 @@ double Calc_Chord_Factor_n(OLIFile* file, int level, double N0, double M0, doubl
     Write_OLI_Text(file, " = 0\n");
     return n;
   }
+  // The terms, then the same in numbers (kN, kNm): the force keeps its
+  // sign, the moment's magnitude takes the force's sense.
+  const char sense = sign > 0.0 ? '+' : '-';
   if (with_N && with_M)
-    Write_OLI_Text(file, " = %s %c %s = %.3lf", N_term, sign > 0.0 ? '+' : '-', M_term, n);
+    Write_OLI_Text(file, " = %s %c %s = %.2lf/%.2lf %c %.2lf/%.2lf", N_term, sense, M_term,
+                   N0 * 0.001, Npl * 0.001, sense, std::fabs(M0) * 1e-6, Mpl * 1e-6);
   else if (with_N)
-    Write_OLI_Text(file, " = %s = %.3lf", N_term, n);
+    Write_OLI_Text(file, " = %s = %.2lf/%.2lf", N_term, N0 * 0.001, Npl * 0.001);
   else
-    Write_OLI_Text(file, " = -%s = %.3lf", M_term, n);
-  if (level >= 2) {
-    Write_OLI_Text(file, "  mit  ");
-    if (with_N) Write_OLI_Text(file, "N╬\\pl,0,Rd╬r = %.2lf kN"_cp, Npl * 0.001);
-    if (with_N && with_M) Write_OLI_Text(file, ",  ");
-    if (with_M) Write_OLI_Text(file, "M╬\\pl,0,Rd╬r = %.2lf kNm"_cp, Mpl * 1e-6);
-  }
-  Write_OLI_Text(file, "\n");
+    Write_OLI_Text(file, " = -%s = -%.2lf/%.2lf", M_term, std::fabs(M0) * 1e-6, Mpl * 1e-6);
+  Write_OLI_Text(file, " = %.3lf\n", n);
   return n;
 }
 
 /* ---- A_v ---- */
 
+// The gap that reduces the shear area, 0 when none does.
+static double Shear_Area_Gap(const JointGeometryRecord* g) {
+  return g->jointType == JOINT_KN && !Is_Overlap_Gap(g->gap) ? g->gap : 0.0;
+}
+
 // α of the shear area for rectangular braces: the gap of a K or N joint
 // reduces the part of the chord face that carries shear.
 static double Shear_Area_Alpha(const JointGeometryRecord* g, double t, bool* determinable) {
-  const double gap = g->jointType == JOINT_KN && !Is_Overlap_Gap(g->gap) ? g->gap : 0.0;
+  const double gap = Shear_Area_Gap(g);
   *determinable = true;
   if (gap == 0.0) return 1.0;
   if (!Is_Positive(t)) {
@@ -88,6 +91,17 @@ static double Shear_Area_Alpha(const JointGeometryRecord* g, double t, bool* det
     return 0.0;
   }
   return std::sqrt(1.0 / (1.0 + 4.0 * gap * gap / (3.0 * t * t)));
+}
+
+// ",  α = [1/(1+4·g²/(3·t²))]^1/2 = [1/(1+4·g²/(3·t²))]^1/2 = α" with the
+// numbers of g and the wall thickness t (symbol t_0 or t_f) in the second.
+static void Print_Shear_Area_Alpha(OLIFile* file, const char* t_index, double gap, double t,
+                                   double alpha) {
+  const char* dot = OLI_Mult_Dot;
+  Write_OLI_Text(file,
+                 ",  " OLI_ALPHA " = [1/(1+4%sg²/(3%st╬\\%s╬r²))]╬/1/2╬r = [1/(1+4%s%.2lf²/(3%s%.2lf²))]╬/1/2╬r"
+                 " = %.3lf"_cp,
+                 dot, dot, t_index, dot, gap, dot, t, alpha);
 }
 
 double Calc_Chord_Shear_Area(const JointGeometryRecord* g, OLIFile* file) {
@@ -107,9 +121,7 @@ double Calc_Chord_Shear_Area(const JointGeometryRecord* g, OLIFile* file) {
                    " = %.1lf mm²"_cp,
                    OLI_Indent_Prefix, rhs_braces ? "(2-" OLI_ALPHA ")"_cp : "2", dot, dot, dot, dot,
                    Av);
-    if (rhs_braces)
-      Write_OLI_Text(file, ",  " OLI_ALPHA " = (1/(1+4%sg²/(3%st╬\\f╬r²)))╬/1/2╬r = %.3lf"_cp, dot,
-                     dot, alpha);
+    if (rhs_braces) Print_Shear_Area_Alpha(file, "f", Shear_Area_Gap(g), c->t_fo, alpha);
   } else if (c->type == PROFILE_RHS) {
     if (rhs_braces) alpha = Shear_Area_Alpha(g, c->t_w, &determinable);
     Av = (2.0 * c->h + alpha * c->b_fo) * c->t_w;
@@ -119,9 +131,7 @@ double Calc_Chord_Shear_Area(const JointGeometryRecord* g, OLIFile* file) {
                      rhs_braces ? "(" : "", dot);
       if (rhs_braces) Write_OLI_Text(file, "+" OLI_ALPHA "%sb╬\\0╬r)"_cp, dot);
       Write_OLI_Text(file, "%st╬\\0╬r = %.1lf mm²"_cp, dot, Av);
-      if (rhs_braces)
-        Write_OLI_Text(file, ",  " OLI_ALPHA " = [1/(1+(4%sg²)/(3%st╬\\0╬r²)]╬/1/2╬r = %.3lf"_cp, dot,
-                       dot, alpha);
+      if (rhs_braces) Print_Shear_Area_Alpha(file, "0", Shear_Area_Gap(g), c->t_w, alpha);
     }
   } else if (c->type == PROFILE_CHS) {
     Av = 2.0 * c->A / M_PI;
@@ -137,9 +147,7 @@ double Calc_Chord_Shear_Area(const JointGeometryRecord* g, OLIFile* file) {
     Write_OLI_Text(file, "%sSchubfläche A╬\\v╬r = A╬\\0╬r-"_cp, OLI_Indent_Prefix);
     if (rhs_braces) Write_OLI_Text(file, "(1-" OLI_ALPHA ")%s"_cp, dot);
     Write_OLI_Text(file, "b╬\\0╬r*%st╬\\0╬r = %.1lf mm²"_cp, dot, Av);
-    if (rhs_braces)
-      Write_OLI_Text(file, ",  " OLI_ALPHA " = (1/(1+4%sg²/(3%st╬\\0╬r²)))╬/1/2╬r = %.3lf"_cp, dot,
-                     dot, alpha);
+    if (rhs_braces) Print_Shear_Area_Alpha(file, "0", Shear_Area_Gap(g), c->t_w, alpha);
   } else {
     return 0.0;
   }
@@ -174,6 +182,40 @@ static bool Chord_Compression(double N, double M, double A0, double Wel0, double
   return std::isfinite(*sigma);
 }
 
+// The end of a k_p or k_n line: the stress ratio the factor took and the
+// stress it comes from, "  mit  n_p = σ_p,Ed/(f_y0/γM5) = 94.04/(235.0/1.00)
+// = 0.4002,  σ_p,Ed = -N_p,Ed/A_0+|M_0,Ed|/W_el,0 = 94.04 N/mm²" (index
+// "p", or "0" with the ratio n of k_n).  Four decimals of the ratio let
+// the factor recompute from it.
+static void Print_Stress_Ratio(OLIFile* file, const char* ratio, const char* index, double n,
+                               double sigma, double fy0, double gM5) {
+  Write_OLI_Text(file,
+                 "  mit  %s = " CT_SIGMA "╬\\%s,Ed╬r/(f╬\\y0╬r/" OLI_GAMMA "╬\\M5╬r) = %.2lf/(%.1lf/%.2lf)"
+                 " = %.4lf,  " CT_SIGMA "╬\\%s,Ed╬r = -N╬\\%s,Ed╬r/A╬\\0╬r+|M╬\\0,Ed╬r|/W╬\\el,0╬r = %.2lf N/mm²"_cp,
+                 ratio, index, sigma, fy0, gM5, n, index, index, sigma);
+}
+
+void Print_Chord_Prestress(OLIFile* file, double N0, const double* components,
+                           const double* cosines, int count, double Np) {
+  if (!file) return;
+  const char* dot = OLI_Mult_Dot;
+  double D = 0.0;
+  for (int i = 0; i < count; ++i) D += components[i] * cosines[i];
+  // Which end of the chord N0 belongs to decides whether the components
+  // come off it or add to it; N_p shows which (a zero below 10 N shows
+  // neither, and takes them off).
+  const bool added = D != 0.0 && Np != 0.0 && std::fabs(Np - (N0 + D)) < std::fabs(Np - (N0 - D));
+  const char sense = added ? '+' : '-';
+  Write_OLI_Text(file,
+                 "%sGurt-Vorspannkraft N╬\\p╬r = N╬\\0,Ed╬r%c" OLI_SUM "(N╬\\i,Ed╬r%scos(" OLI_THETA
+                 "╬\\i╬r)) = %.2lf%c("_cp,
+                 OLI_Indent_Prefix, sense, dot, N0 * 0.001, sense);
+  for (int i = 0; i < count; ++i)
+    Write_OLI_Text(file, i ? "%+.2lf%s%.4lf" : "%.2lf%s%.4lf", components[i] * 0.001, dot,
+                   cosines[i]);
+  Write_OLI_Text(file, ") = %.1lf kN  " CT_ARROW "  "_cp, Np * 0.001);
+}
+
 double Calc_Chord_Factor_kp(OLIFile* file, int level, double Np, double M0, double A0,
                             double Wel0, double fy0, double gM5) {
   double sigma;
@@ -190,13 +232,10 @@ double Calc_Chord_Factor_kp(OLIFile* file, int level, double Np, double M0, doub
   if (file && level >= 1) {
     const char* dot = OLI_Mult_Dot;
     if (level >= 2) Write_OLI_Text(file, "\n%s", OLI_Indent_Prefix);
-    Write_OLI_Text(file, "Beiwert k╬\\p╬r = 1-0.3%sn╬\\p╬r%s(1+n╬\\p╬r) = %.3lf"_cp, dot, dot, kp);
+    Write_OLI_Text(file, "Beiwert k╬\\p╬r = 1-0.3%sn╬\\p╬r%s(1+n╬\\p╬r) = 1-0.3%s%.4lf%s(1+%.4lf) = %.3lf"_cp,
+                   dot, dot, dot, np, dot, np, kp);
     Print_Factor_Capping(file, "p", 0.3 * q < 0.0, kp < 0.001);
-    if (level >= 2)
-      Write_OLI_Text(file,
-                     "  mit  n╬\\p╬r = " CT_SIGMA "╬\\p╬r/(f╬\\y0╬r/" OLI_GAMMA "╬\\M5╬r) = %.3lf,  " CT_SIGMA
-                     "╬\\p╬r = -N╬\\p,Ed╬r/A╬\\0╬r+|M╬\\0,Ed╬r|/W╬\\el,0╬r = %.1lf N/mm²"_cp,
-                     np, sigma);
+    Print_Stress_Ratio(file, "n╬\\p╬r"_cp, "p", np, sigma, fy0, gM5);
     Write_OLI_Text(file, "\n");
   }
   if (0.3 * q < 0.0) return 1.0;
@@ -219,14 +258,11 @@ double Calc_Chord_Factor_kn(OLIFile* file, int level, double N0, double M0, doub
   const double m = 0.4 * n / beta;
   const double capped = 1.3 - 1.0;  // 0.30000000000000004: k_n above 1 is taken as 1
   if (file && level >= 1) {
-    Write_OLI_Text(file, "%sBeiwert k╬\\n╬r = 1.3 - 0.4%sn/" OLI_BETA " = %.3lf"_cp,
-                   OLI_Indent_Prefix, OLI_Mult_Dot, 1.3 - m);
+    const char* dot = OLI_Mult_Dot;
+    Write_OLI_Text(file, "%sBeiwert k╬\\n╬r = 1.3 - 0.4%sn/" OLI_BETA " = 1.3 - 0.4%s%.4lf/%.3lf = %.3lf"_cp,
+                   OLI_Indent_Prefix, dot, dot, n, beta, 1.3 - m);
     Print_Factor_Capping(file, "n", m < capped, 1.3 - m < 0.001);
-    if (level >= 2)
-      Write_OLI_Text(file,
-                     "  mit  n = " CT_SIGMA "╬\\0╬r/(f╬\\y0╬r/" OLI_GAMMA "╬\\M5╬r) = %.3lf,  " CT_SIGMA
-                     "╬\\0╬r = -N╬\\0,Ed╬r/A╬\\0╬r+|M╬\\0,Ed╬r|/W╬\\el,0╬r = %.1lf N/mm²"_cp,
-                     n, sigma);
+    Print_Stress_Ratio(file, "n", "0", n, sigma, fy0, gM5);
     Write_OLI_Text(file, "\n");
   }
   if (m < capped) return 1.0;
@@ -247,15 +283,26 @@ double Calc_Chord_Utilisation_U0(OLIFile* file, int level, double N0, double M0,
   const double U0 = (with_exponent ? std::pow(uN, exponent) : uN) + uM;
   if (file && level >= 1) {
     Write_OLI_Text(file, "%s%s ", OLI_Indent_Prefix, "Gurtausnutzung U╬\\0╬r ="_cp);
+    // The terms, then the same in numbers (kN, kNm).
+    const double N = std::fabs(N0) * 0.001, NRd = Npl * 0.001;
+    const double M = std::fabs(M0) * 1e-6, MRd = Mpl * 1e-6;
     if (with_exponent)
       Write_OLI_Text(file, "(|N╬\\0,Ed╬r|/N╬\\pl,0,Rd╬r)╬/%.1lf╬r"_cp, exponent);
     else
       Write_OLI_Text(file, "|N╬\\0,Ed╬r|/N╬\\pl,0,Rd╬r"_cp);
-    Write_OLI_Text(file, " + |M╬\\0,Ed╬r|/M╬\\pl,0,Rd╬r = %.3lf"_cp, U0);
-    if (level >= 2)
-      Write_OLI_Text(file, "  mit  N╬\\pl,0,Rd╬r = %.2lf kN,  M╬\\pl,0,Rd╬r = %.2lf kNm"_cp,
-                     Npl * 0.001, Mpl * 1e-6);
-    Write_OLI_Text(file, "\n");
+    Write_OLI_Text(file, " + |M╬\\0,Ed╬r|/M╬\\pl,0,Rd╬r = "_cp);
+    // A term without its force needs no resistance, which may be absent.
+    if (N0 == 0.0)
+      Write_OLI_Text(file, "0");
+    else if (with_exponent)
+      Write_OLI_Text(file, "(%.2lf/%.2lf)╬/%.1lf╬r"_cp, N, NRd, exponent);
+    else
+      Write_OLI_Text(file, "%.2lf/%.2lf", N, NRd);
+    if (M0 == 0.0)
+      Write_OLI_Text(file, " + 0");
+    else
+      Write_OLI_Text(file, " + %.2lf/%.2lf", M, MRd);
+    Write_OLI_Text(file, " = %.3lf\n", U0);
   }
   return U0;
 }

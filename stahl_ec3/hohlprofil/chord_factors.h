@@ -6,8 +6,10 @@
 //
 // Forces in N, moments in Nmm, lengths in mm, stresses in N/mm²; forces
 // print in kN and moments in kNm whatever the load table's unit.  Print
-// level: 0 (or no print list) nothing, 1 the formula with its result, 2
-// and more also the intermediate values.
+// level: 0 (or no print list) nothing, 1 and more the formula with the
+// numbers it takes and its result, so that the line recomputes by hand
+// (k_p and k_n with the stress ratio and the stress they come from); at 2
+// and more the line of k_p stands on a line of its own.
 //
 // A value that cannot be determined (a section value, yield strength,
 // partial factor, β or angle that leaves a division by zero) is returned as
@@ -28,6 +30,13 @@ double Calc_Chord_Factor_n(OLIFile* file, int level, double N0, double M0, doubl
 // that are no hollow sections and for chords without a shear area.  Prints
 // whenever a print list is given.
 double Calc_Chord_Shear_Area(const JointGeometryRecord* geometry, OLIFile* file);
+// "Gurt-Vorspannkraft N_p = N_0,Ed-Σ(N_i,Ed·cos(θ_i)) = N0-(a·c+b·d) = N_p
+// kN  →  " with the count brace components D = Σ s_i N_i cos θ_i (s_i the
+// sign of each brace's lean, given in components[i] = s_i N_i with the
+// cosines) that N_p took off N0, or added to it (the components of the
+// other chord end: then "+"); the caller's k_p line follows on it.
+void Print_Chord_Prestress(OLIFile* file, double N0, const double* components,
+                           const double* cosines, int count, double Np);
 // k_p of Table 7.2 from the chord force N_p the caller chose, between 0
 // and 1.  The line continues the caller's.
 double Calc_Chord_Factor_kp(OLIFile* file, int level, double Np, double M0, double A0,

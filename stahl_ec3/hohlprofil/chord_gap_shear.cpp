@@ -77,6 +77,16 @@ void Print_Gap_Shear(OLIFile* file, const GapShear* s) {
   Write_OLI_Text(file, ") = %.1lf kN\n", s->V * 0.001);
 }
 
+void Print_Chord_Gap_Resistance(OLIFile* file, double N0Rd, double Av, double VEd, double Vpl) {
+  if (!file) return;
+  const char* dot = OLI_Mult_Dot;
+  Write_OLI_Text(file,
+                 "%sTragfähigkeit: N╬\\0,Rd╬r = [(A╬\\0╬r-A╬\\v╬r)%sf╬\\y0╬r+A╬\\v╬r%sf╬\\y0╬r%s"
+                 "(1-(V╬\\Ed╬r/V╬\\pl,Rd╬r)²)╬/1/2╬r] / " OLI_GAMMA "╬\\M5╬r = %.2lf kN"
+                 "  mit  A╬\\v╬r = %.1lf mm²,  V╬\\Ed╬r = %.2lf kN,  V╬\\pl,Rd╬r = %.2lf kN\n"_cp,
+                 OLI_Indent_Prefix, dot, dot, dot, N0Rd * 0.001, Av, VEd * 0.001, Vpl * 0.001);
+}
+
 double Check_Chord_Shear_Section(const JointRecord* joint, JointResultRecord* row,
                                  const JointPrint* p, const char* heading) {
   const JointGeometryRecord* g = &joint->geometry;
@@ -97,15 +107,18 @@ double Check_Chord_Shear_Section(const JointRecord* joint, JointResultRecord* ro
   const bool gap = Is_K_Gap_Joint(g);
   const GapShear shear = gap ? Calc_Gap_Shear(joint, row) : GapShear{};
   const double VEd = gap ? shear.V : Brace_Shear(joint, row);
-  if (p->extended) {
+  // How V_Ed is formed stands wherever N0,Rd, which it reduces, does.
+  if (p->normal) {
     if (gap)
       Print_Gap_Shear(file, &shear);
     else
       Write_OLI_Text(file,
-                     "%sSchubkraft V╬\\Ed╬r = (N╬\\i╬r%ssin(" OLI_THETA "╬\\i╬r))╬\\max╬r = %.1lf kN\n"_cp,
+                     "%sSchubkraft V╬\\Ed╬r = (|N╬\\i╬r|%ssin(" OLI_THETA "╬\\i╬r))╬\\max╬r = %.1lf kN\n"_cp,
                      OLI_Indent_Prefix, OLI_Mult_Dot, VEd * 0.001);
+  }
+  if (p->extended) {
     Write_OLI_Text(file,
-                   "%splastische Schubtragfähigkeit V╬\\pl,Rd╬r = A╬\\v╬r%s(f╬\\y0╬r/(3╬/1/2╬r%s" OLI_GAMMA
+                   "%splastische Schubtragfähigkeit V╬\\pl,Rd╬r = A╬\\v╬r%sf╬\\y0╬r/(3╬/1/2╬r%s" OLI_GAMMA
                    "╬\\M5╬r) = %.1lf kN\n"_cp,
                    OLI_Indent_Prefix, OLI_Mult_Dot, OLI_Mult_Dot, Vpl * 0.001);
   }
@@ -118,13 +131,7 @@ double Check_Chord_Shear_Section(const JointRecord* joint, JointResultRecord* ro
   }
   const double ratio = Vpl > 0.0 ? std::fmin(VEd / Vpl, 1.0) : 0.0;
   double N0Rd = Positive_Or_Zero(((A0 - Av) * fy0 + Av * fy0 * std::sqrt(1.0 - ratio * ratio)) / gM5);
-  if (p->normal) {
-    const char* dot = OLI_Mult_Dot;
-    Write_OLI_Text(file,
-                   "%sTragfähigkeit: N╬\\0,Rd╬r = [(A╬\\0╬r-A╬\\v╬r)%sf╬\\y0╬r+A╬\\v╬r%sf╬\\y0╬r%s"
-                   "(1-(V╬\\Ed╬r/V╬\\pl,Rd╬r)²)╬/1/2╬r] / " OLI_GAMMA "╬\\M5╬r = %.2lf kN\n"_cp,
-                   OLI_Indent_Prefix, dot, dot, dot, N0Rd * 0.001);
-  }
+  if (p->normal) Print_Chord_Gap_Resistance(file, N0Rd, Av, VEd, Vpl);
   N0Rd = Reduce_Joint_Resistance(p, N0Rd, Get_Joint_Reduction(fy0, 0.0), 'N', 0);
   v[RESULT_RD_CHORD_GAP] = N0Rd;
   const double N0 = v[RESULT_N0_ED];
@@ -136,7 +143,10 @@ double Check_Chord_Shear_Section(const JointRecord* joint, JointResultRecord* ro
   const double U = Snap_Joint_Utilisation(std::fabs(N0) / N0Rd);
   v[RESULT_U_CHORD_SHEAR] = U;
   if (file) {
-    Write_OLI_Text(file, "%s%sU╬\\0╬r = N╬\\0,Ed╬r/N╬\\0,Rd╬r"_cp, OLI_Indent_Prefix, label);
+    char formula[128];
+    Write_OLI_Text(file, "%s%s%s", OLI_Indent_Prefix, label,
+                   Format_Ratio_Utilisation(formula, sizeof formula,
+                                            "U╬\\0╬r = |N╬\\0,Ed╬r|/N╬\\0,Rd╬r"_cp, N0, N0Rd, 0.001));
     Print_Utilisation_Verdict(file, U);
   }
   return Av;

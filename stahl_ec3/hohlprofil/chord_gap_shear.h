@@ -24,6 +24,11 @@ GapShear Calc_Gap_Shear(const JointRecord* joint, const JointResultRecord* row,
 // "Schubkraft V_Ed = max(|...|, |...|) = max(|a|, |b|) = V kN" as a line.
 void Print_Gap_Shear(OLIFile* file, const GapShear* shear);
 
+// The line "Tragfähigkeit: N0,Rd = [(A0-Av)·fy0+Av·fy0·(1-(V_Ed/V_pl,Rd)²)^1/2]
+// / γM5 = ... kN" with the shear area, the shear and the shear resistance
+// it took, so that it recomputes with A0, fy0 and γM5 of the input.
+void Print_Chord_Gap_Resistance(OLIFile* file, double N0Rd, double Av, double VEd, double Vpl);
+
 // V_Ed, in the gap of a K or N joint by Calc_Gap_Shear, else (the chord
 // shear of an X joint) max |N_i·sin θ_i| of braces 1 and 2,
 // V_pl,Rd = f_y0·A_v/(√3·γM5)

@@ -93,9 +93,13 @@ static void Set_EN_Factors(ChsCheck* c) {
   // Braces 1 and 3 lean one way, brace 2 the other: the right chord end
   // carries D = N1 cos θ1 - N2 cos θ2 + N3 cos θ3 more than the left.
   static const double sign[JOINT_BRACES] = {1.0, -1.0, 1.0};
-  double D = 0.0;
-  for (int k = 0; k < g->braceCount && k < JOINT_BRACES; ++k)
-    D += sign[k] * c->N[k] * std::cos(g->braces[k].angle * M_PI / 180.0);
+  double components[JOINT_BRACES], cosines[JOINT_BRACES], D = 0.0;
+  const int count = g->braceCount < JOINT_BRACES ? g->braceCount : JOINT_BRACES;
+  for (int k = 0; k < count; ++k) {
+    components[k] = sign[k] * c->N[k];
+    cosines[k] = std::cos(g->braces[k].angle * M_PI / 180.0);
+    D += components[k] * cosines[k];
+  }
   double Np = Calc_Chord_Prestress(c->joint, c->row, D);
   if (std::fabs(Np) < 10.0) Np = 0.0;
   const ProfileRecord* chord = &g->chord;
@@ -103,10 +107,7 @@ static void Set_EN_Factors(ChsCheck* c) {
   const double M0 = c->row->value[RESULT_M0_ED];
   c->kp = Calc_Chord_Factor_kp(nullptr, 0, Np, M0, c->A0, Wel0, c->fy0, c->gM5);
   if (p->detailed) {
-    Write_OLI_Text(p->file,
-                   "%sGurt-Vorspannkraft N╬\\p╬r = N╬\\0,Ed╬r-" OLI_SUM "(N╬\\i,Ed╬r%scos(" OLI_THETA
-                   "╬\\i╬r)) = %.1lf kN  " CT_ARROW "  "_cp,
-                   OLI_Indent_Prefix, Dot(), Np * 0.001);
+    Print_Chord_Prestress(p->file, c->row->value[RESULT_N0_ED], components, cosines, count, Np);
     Calc_Chord_Factor_kp(p->file, p->mode, Np, M0, c->A0, Wel0, c->fy0, c->gM5);
   }
   if (c->type != JOINT_KN) return;
@@ -521,20 +522,26 @@ static void Check_Brace(ChsCheck* c, int k) {
 /* ---- the chord face of a KT joint ---- */
 
 // The utilisation line "<label>U_n = <formula> = U ..." of the KT check,
-// its value raised into the chord face field of brace k.
-static void Finish_KT_Brace(ChsCheck* c, const char* label, int k, const char* formula,
-                            double load, double R) {
+// its value raised into the chord face field of brace a's position ka:
+// brace a (with brace 3 when with_3) against N_r,Rd·sin θr.
+static void Finish_KT_Brace(ChsCheck* c, const char* label, int ka, const KTBraceTerm* a,
+                            const KTBraceTerm* third, bool with_3, const KTBraceTerm* r,
+                            double NRd) {
   const JointPrint* p = &c->p;
+  const double load =
+      std::fabs(a->N) * a->s + (with_3 ? std::fabs(third->N) * third->s : 0.0);
+  const double R = NRd * r->s;
   double U = RESULT_NOT_DETERMINABLE;
   if (Is_Joint_Resistance(R) && std::isfinite(load)) U = Snap_Joint_Utilisation(load / R);
   if (Is_Result_Not_Determinable(U)) {
     Print_Resistance_Not_Determinable(p->file, label);
   } else if (p->file) {
-    Write_OLI_Text(p->file, "%s%sU╬\\%d╬r = %s"_cp, OLI_Indent_Prefix, label,
-                   Get_Printed_Brace_Number(&c->joint->geometry, k), formula);
+    char formula[320];
+    Write_OLI_Text(p->file, "%s%s%s", OLI_Indent_Prefix, label,
+                   Format_KT_Utilisation(formula, sizeof formula, a, third, with_3, r, NRd));
     Print_Utilisation_Verdict(p->file, U);
   }
-  Raise_Joint_Utilisation(&c->row->value[RESULT_U_CHORD_FACE + k], U);
+  Raise_Joint_Utilisation(&c->row->value[RESULT_U_CHORD_FACE + ka], U);
 }
 
 // Brace 3 of a KT joint presses on the chord face with the compression
@@ -582,29 +589,12 @@ static void Check_KT_Chord_Face(ChsCheck* c) {
   for (int k = 0; k < 3; ++k)
     factor = std::fmin(factor, Get_Joint_Reduction(c->fy0, Brace(c, k)->material.fy));
   N = Reduce_Joint_Resistance(p, N, factor, 'N', nc);
-  const double R = N * Sin_Theta(c, kc);
-
   const char* label = Get_Utilisation_Label(p, "Nachweis Flanschversagen des Gurtstabs"_cp);
-  const double pressing = std::fabs(c->N[kc]) * Sin_Theta(c, kc) + std::fabs(c->N[2]) * Sin_Theta(c, 2);
-  std::snprintf(text, sizeof text,
-                "(N╬\\%d,Ed╬r%ssin" OLI_THETA "╬\\%d╬r+N╬\\%d,Ed╬r%ssin" OLI_THETA "╬\\%d╬r)/(N╬\\%d,Rd╬r%ssin" OLI_THETA
-                "╬\\%d╬r)"_cp,
-                nc, dot, nc, n3, dot, n3, nc, dot, nc);
-  Finish_KT_Brace(c, label, kc, text, pressing, R);
-  const bool pulls = c->N[2] > 0.001;
-  double pulling = std::fabs(c->N[kt]) * Sin_Theta(c, kt);
-  if (pulls) {
-    pulling += c->N[2] * Sin_Theta(c, 2);
-    std::snprintf(text, sizeof text,
-                  "(N╬\\%d,Ed╬r%ssin" OLI_THETA "╬\\%d╬r+N╬\\%d,Ed╬r%ssin" OLI_THETA "╬\\%d╬r)/(N╬\\%d,Rd╬r%ssin" OLI_THETA
-                  "╬\\%d╬r)"_cp,
-                  nt, dot, nt, n3, dot, n3, nc, dot, nc);
-  } else {
-    std::snprintf(text, sizeof text,
-                  "N╬\\%d,Ed╬r%ssin" OLI_THETA "╬\\%d╬r/(N╬\\%d,Rd╬r%ssin" OLI_THETA "╬\\%d╬r)"_cp, nt,
-                  dot, nt, nc, dot, nc);
-  }
-  Finish_KT_Brace(c, label, kt, text, pulling, R);
+  const KTBraceTerm pressing = {nc, c->N[kc], Sin_Theta(c, kc)};
+  const KTBraceTerm pulling = {nt, c->N[kt], Sin_Theta(c, kt)};
+  const KTBraceTerm third = {n3, c->N[2], Sin_Theta(c, 2)};
+  Finish_KT_Brace(c, label, kc, &pressing, &third, true, &pressing, N);
+  Finish_KT_Brace(c, label, kt, &pulling, &third, c->N[2] > 0.001, &pressing, N);
 }
 
 /* ---- the family ---- */

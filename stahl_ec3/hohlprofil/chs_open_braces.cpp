@@ -11,6 +11,7 @@
 #include "stahl_ec3/hohlprofil/chord_factors.h"
 #include "stahl_ec3/hohlprofil/chs_validity.h"
 #include "stahl_ec3/hohlprofil/design_forces.h"
+#include "stahl_ec3/hohlprofil/joint_check_lines.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
 #include "stahl_ec3/hohlprofil/validity_lines.h"
 #include "stahl_ec3/member_check.h"
@@ -172,16 +173,13 @@ static void Set_Chord_Factor(OpenBraceCheck* c) {
   const double A0 = chord->A;
   if (c->joint->useCidect != 0 && !c->cidect) return;  // no formulas chosen: no resistance
   if (!c->cidect) {
-    const double theta = c->joint->geometry.braces[0].angle * M_PI / 180.0;
-    double Np = Calc_Chord_Prestress(c->joint, c->row, c->N1 * std::cos(theta));
+    const double cosine = std::cos(c->joint->geometry.braces[0].angle * M_PI / 180.0);
+    double Np = Calc_Chord_Prestress(c->joint, c->row, c->N1 * cosine);
     if (std::fabs(Np) < 10.0) Np = 0.0;
     const double Wel0 = chord->z_s > 0.0 ? chord->I_y / chord->z_s : 0.0;
     c->kp = Calc_Chord_Factor_kp(nullptr, 0, Np, c->M0, A0, Wel0, c->fy0, c->gM5);
     if (c->detailed) {
-      Write_OLI_Text(c->file,
-                     "%sGurt-Vorspannkraft N╬\\p╬r = N╬\\0,Ed╬r-" OLI_SUM
-                     "(N╬\\i,Ed╬r%scos(" OLI_THETA "╬\\i╬r)) = %.1lf kN  " CT_ARROW "  "_cp,
-                     OLI_Indent_Prefix, Dot(), Np * 0.001);
+      Print_Chord_Prestress(c->file, c->N0, &c->N1, &cosine, 1, Np);
       Calc_Chord_Factor_kp(c->file, c->level, Np, c->M0, A0, Wel0, c->fy0, c->gM5);
     }
     return;
@@ -485,11 +483,11 @@ static void Check_Chord_Face(OpenBraceCheck* c, const BraceResistances* r) {
   U = Snap_To_One(U);
   v[RESULT_U_CHORD_FACE] = U;
   if (!c->file) return;
-  const int n = c->n;
-  Write_OLI_Text(c->file, "%s%sU╬\\%d╬r = N╬\\%d,Ed╬r/N╬\\%d,Rd╬r"_cp, OLI_Indent_Prefix, label, n,
-                 n, n);
-  if (c->with_Mip) Write_OLI_Text(c->file, "+(M╬\\ip,%d,Ed╬r/M╬\\ip,%d,Rd╬r)²"_cp, n, n);
-  if (c->with_Mop) Write_OLI_Text(c->file, "+|M╬\\op,%d,Ed╬r|/M╬\\op,%d,Rd╬r"_cp, n, n);
+  const BraceUtilisation u = {c->N1, r->N, c->with_Mip, c->with_Mop,
+                             c->Mip, r->Mip, c->Mop, r->Mop, true};
+  char formula[256];
+  Write_OLI_Text(c->file, "%s%s%s", OLI_Indent_Prefix, label,
+                 Format_Brace_Utilisation(formula, sizeof formula, c->n, &u));
   Print_Verdict(c, U);
 }
 
@@ -546,8 +544,10 @@ static void Check_Punching(OpenBraceCheck* c, double factor, const PunchingSecti
     Write_OLI_Text(c->file, "\n");
   }
   if (!c->file) return;
-  Write_OLI_Text(c->file, "%s%sU╬\\%d╬r = |n╬\\%d,Ed╬r|/n╬\\%d,Rd╬r"_cp, OLI_Indent_Prefix, label,
-                 n, n, n);
+  char symbol[96], formula[160];
+  std::snprintf(symbol, sizeof symbol, "U╬\\%d╬r = |n╬\\%d,Ed╬r|/n╬\\%d,Rd╬r"_cp, n, n, n);
+  Write_OLI_Text(c->file, "%s%s%s", OLI_Indent_Prefix, label,
+                 Format_Ratio_Utilisation(formula, sizeof formula, symbol, nEd, nRd, 1.0));
   Print_Verdict(c, U);
 }
 

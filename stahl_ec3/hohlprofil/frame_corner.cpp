@@ -113,30 +113,25 @@ static double Side_Utilisation(const JointRecord* joint, const CornerSide* side,
   if (V > 0.001 && !(Vpl >= 0.001)) return Not_Determinable(file, "V╬\\pl,0,Rd╬r"_cp);
   if (V > Vpl + 0.001) {
     const double U = V / Vpl;
-    if (normal) {
+    if (normal)
       Write_OLI_Text(file,
-                     "%sQuerkraft |V╬\\0,Ed╬r| > V╬\\pl,0,Rd╬r  " CT_ARROW "  U╬\\0╬r = %.3lf"_cp,
-                     OLI_Indent_Prefix, U);
-      if (mode != 1) Write_OLI_Text(file, "  mit  V╬\\pl,0,Rd╬r = %.2lf kN"_cp, Vpl * 0.001);
-      Write_OLI_Text(file, "\n");
-    }
+                     "%sQuerkraft |V╬\\0,Ed╬r| > V╬\\pl,0,Rd╬r  " CT_ARROW
+                     "  U╬\\0╬r = |V╬\\0,Ed╬r|/V╬\\pl,0,Rd╬r = %.2lf/%.2lf = %.3lf\n"_cp,
+                     OLI_Indent_Prefix, V * 0.001, Vpl * 0.001, U);
     return U;
   }
   double fy = fy0;
   if (V > Vpl / 2.0 + 0.001) {
     const double rho = 2.0 * V / Vpl - 1.0;
     fy = fy0 * (1.0 - rho * rho);
+    // The formula with its numbers in every output that prints the line,
+    // so that the reduced strength recomputes by hand.
     if (normal) {
+      const char* dot = OLI_Mult_Dot;
       Write_OLI_Text(file,
-                     "%sQuerkraft |V╬\\0,Ed╬r| > V╬\\pl,0,Rd╬r/2  " CT_ARROW "  f╬\\y,red╬r"_cp,
-                     OLI_Indent_Prefix);
-      if (mode != 1)
-        Write_OLI_Text(file, " = f╬\\y╬r%s(1-(2%sV╬\\0,Ed╬r/V╬\\pl,0╬r)-1)²)"_cp, OLI_Mult_Dot,
-                       OLI_Mult_Dot);
-      Write_OLI_Text(file, " = %.1lf N/mm²"_cp, fy);
-      if (mode != 1)
-        Write_OLI_Text(file, "  mit  V╬\\pl,0,Rd╬r/2 = %.2lf kN"_cp, Vpl / 2.0 * 0.001);
-      Write_OLI_Text(file, "\n");
+                     "%sQuerkraft |V╬\\0,Ed╬r| > V╬\\pl,0,Rd╬r/2  " CT_ARROW "  f╬\\y,red╬r = f╬\\y╬r%s(1-(2%s"
+                     "|V╬\\0,Ed╬r|/V╬\\pl,0,Rd╬r-1)²) = %.1lf%s(1-(2%s%.2lf/%.2lf-1)²) = %.1lf N/mm²\n"_cp,
+                     OLI_Indent_Prefix, dot, dot, fy0, dot, dot, V * 0.001, Vpl * 0.001, fy);
     }
   } else if (normal) {
     Write_OLI_Text(file,

@@ -2,12 +2,12 @@
 #include "stahl_ec3/hohlprofil/ih_chord_validity.h"
 
 #include "stahl_ec3/hohlprofil/validity_lines.h"
+#include "stahl_ec3/profil_values.h"
 
-// The web between the flanges.
-static double Web_Depth(const ValidityCase* c) {
-  const ProfileRecord* chord = &c->g->chord;
-  return chord->h - (chord->t_fo + chord->t_fu);
-}
+// The straight web between the root radii (or the welds of a welded
+// section), d_w = h0 - 2 (t_f + r): the depth the input echo prints for the
+// chord's section.
+static double Web_Depth(const ValidityCase* c) { return Calc_Clear_Web_Depth(&c->g->chord); }
 // A compressed chord: class 1 in an X joint, else class 2.
 static double Chord_Class_Limit(const ValidityCase* c) {
   return c->g->jointType == JOINT_X ? 1.0 : 2.0;

@@ -4,6 +4,7 @@
 
 #include <cassert>
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 
 #include "jovlib/olitext.h"
@@ -95,6 +96,71 @@ void Print_Resistance_Not_Determinable(OLIFile* file, const char* label) {
                    Get_Not_OK_Marker());
 }
 
+// Appends to text at *used, bounded by size.
+static void Append(char* text, size_t size, int* used, const char* format, ...)
+    __attribute__((format(printf, 4, 5)));
+static void Append(char* text, size_t size, int* used, const char* format, ...) {
+  if (*used < 0 || size_t(*used) >= size) return;
+  va_list ap;
+  va_start(ap, format);
+  const int n = std::vsnprintf(text + *used, size - size_t(*used), format, ap);
+  va_end(ap);
+  *used = n < 0 ? -1 : *used + n;
+}
+
+const char* Format_Brace_Utilisation(char* text, size_t size, int n, const BraceUtilisation* u) {
+  assert(size > 0);
+  text[0] = '\0';
+  int used = 0;
+  Append(text, size, &used, "U╬\\%d╬r = |N╬\\%d,Ed╬r|/N╬\\%d,Rd╬r"_cp, n, n, n);
+  if (u->with_Mip) {
+    if (u->squared_Mip)
+      Append(text, size, &used, "+(M╬\\ip,%d,Ed╬r/M╬\\ip,%d,Rd╬r)²"_cp, n, n);
+    else
+      Append(text, size, &used, "+|M╬\\ip,%d,Ed╬r|/M╬\\ip,%d,Rd╬r"_cp, n, n);
+  }
+  if (u->with_Mop) Append(text, size, &used, "+|M╬\\op,%d,Ed╬r|/M╬\\op,%d,Rd╬r"_cp, n, n);
+  // The numbers of the terms: magnitudes where magnitudes are divided; a
+  // squared term keeps its sign, which the square removes.
+  Append(text, size, &used, " = %.2lf/%.2lf", std::fabs(u->N) * 0.001, u->NRd * 0.001);
+  if (u->with_Mip) {
+    if (u->squared_Mip)
+      Append(text, size, &used, "+(%.2lf/%.2lf)²"_cp, u->Mip * 1e-6, u->MipRd * 1e-6);
+    else
+      Append(text, size, &used, "+%.2lf/%.2lf", std::fabs(u->Mip) * 1e-6, u->MipRd * 1e-6);
+  }
+  if (u->with_Mop) Append(text, size, &used, "+%.2lf/%.2lf", std::fabs(u->Mop) * 1e-6, u->MopRd * 1e-6);
+  return text;
+}
+
+const char* Format_Ratio_Utilisation(char* text, size_t size, const char* formula, double load,
+                                     double resistance, double scale) {
+  assert(size > 0);
+  text[0] = '\0';
+  int used = 0;
+  Append(text, size, &used, "%s = %.2lf/%.2lf", formula, std::fabs(load) * scale,
+         resistance * scale);
+  return text;
+}
+
+const char* Format_KT_Utilisation(char* text, size_t size, const KTBraceTerm* a,
+                                  const KTBraceTerm* third, bool with_3, const KTBraceTerm* r,
+                                  double NRd) {
+  assert(size > 0);
+  text[0] = '\0';
+  int used = 0;
+  const char* dot = OLI_Mult_Dot;
+  Append(text, size, &used, "U╬\\%d╬r = %s|N╬\\%d,Ed╬r|%ssin" OLI_THETA "╬\\%d╬r"_cp, a->n,
+         with_3 ? "(" : "", a->n, dot, a->n);
+  if (with_3)
+    Append(text, size, &used, "+|N╬\\%d,Ed╬r|%ssin" OLI_THETA "╬\\%d╬r)"_cp, third->n, dot, third->n);
+  Append(text, size, &used, "/(N╬\\%d,Rd╬r%ssin" OLI_THETA "╬\\%d╬r) = %s%.2lf%s%.4lf"_cp, r->n, dot,
+         r->n, with_3 ? "(" : "", std::fabs(a->N) * 0.001, dot, a->s);
+  if (with_3) Append(text, size, &used, "+%.2lf%s%.4lf)", std::fabs(third->N) * 0.001, dot, third->s);
+  Append(text, size, &used, "/(%.2lf%s%.4lf)", NRd * 0.001, dot, r->s);
+  return text;
+}
+
 double Check_Brace_Utilisation(const JointPrint* p, const char* check, int n,
                                const BraceUtilisation* u) {
   const char* label = Get_Utilisation_Label(p, check);
@@ -113,15 +179,9 @@ double Check_Brace_Utilisation(const JointPrint* p, const char* check, int n,
   }
   U = Snap_Joint_Utilisation(U);
   if (!p->file) return U;
-  Write_OLI_Text(p->file, "%s%sU╬\\%d╬r = N╬\\%d,Ed╬r/N╬\\%d,Rd╬r"_cp, OLI_Indent_Prefix, label, n,
-                 n, n);
-  if (u->with_Mip) {
-    if (u->squared_Mip)
-      Write_OLI_Text(p->file, "+(M╬\\ip,%d,Ed╬r/M╬\\ip,%d,Rd╬r)²"_cp, n, n);
-    else
-      Write_OLI_Text(p->file, "+|M╬\\ip,%d,Ed╬r|/M╬\\ip,%d,Rd╬r"_cp, n, n);
-  }
-  if (u->with_Mop) Write_OLI_Text(p->file, "+|M╬\\op,%d,Ed╬r|/M╬\\op,%d,Rd╬r"_cp, n, n);
+  char formula[256];
+  Write_OLI_Text(p->file, "%s%s%s", OLI_Indent_Prefix, label,
+                 Format_Brace_Utilisation(formula, sizeof formula, n, u));
   Print_Utilisation_Verdict(p->file, U);
   return U;
 }

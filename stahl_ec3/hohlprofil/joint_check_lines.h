@@ -61,10 +61,19 @@ struct BraceUtilisation {
 
 // Forms the utilisation and prints its line whenever a print list is
 // given: "Ausnutzung: " in result mode 1 and more, else "<check>: ", then
-// "U_n = N_n,Ed/N_n,Rd" with the moment terms and the verdict.  A needed
+// the formula of Format_Brace_Utilisation and the verdict.  A needed
 // resistance below 0.001 gives -1 with "Traglast nicht ermittelbar".
 double Check_Brace_Utilisation(const JointPrint* p, const char* check, int n,
                                const BraceUtilisation* u);
+// "U_n = |N_n,Ed|/N_n,Rd" with the moment terms that count, then " = " and
+// the same terms in numbers (kN, kNm), so that the line recomputes by hand:
+// "U_1 = |N_1,Ed|/N_1,Rd = 150.00/456.29".  Into text; returns text.
+const char* Format_Brace_Utilisation(char* text, size_t size, int n, const BraceUtilisation* u);
+// formula, then " = " and |load|/resistance in numbers, in kN with a scale
+// of 0.001 (kN/m of a line load with 1): "U_0 = |N_0,Ed|/N_0,Rd =
+// 300.00/1234.56".  Into text; returns text.
+const char* Format_Ratio_Utilisation(char* text, size_t size, const char* formula, double load,
+                                     double resistance, double scale);
 // The label of a utilisation line: "Ausnutzung: " in result mode 1 and
 // more, else "<check>: " (kept until the next call).
 const char* Get_Utilisation_Label(const JointPrint* p, const char* check);
@@ -72,6 +81,20 @@ const char* Get_Utilisation_Label(const JointPrint* p, const char* check);
 void Print_Utilisation_Verdict(OLIFile* file, double U);
 // "<label>Traglast nicht ermittelbar  nicht ok !!" as a line.
 void Print_Resistance_Not_Determinable(OLIFile* file, const char* label);
+
+// One brace's share of a KT joint's chord face: its printed number, axial
+// force and sin θ.
+struct KTBraceTerm {
+  int n;
+  double N, s;
+};
+// "U_n = (|N_a,Ed|·sinθ_a+|N_3,Ed|·sinθ_3)/(N_r,Rd·sinθ_r)" of the brace a
+// loading the face, with brace 3 when with_3, against the resistance NRd
+// of brace r, and " = " with the same in numbers (kN, sines to four
+// decimals).  Into text; returns text.
+const char* Format_KT_Utilisation(char* text, size_t size, const KTBraceTerm* a,
+                                  const KTBraceTerm* third, bool with_3, const KTBraceTerm* r,
+                                  double NRd);
 
 // The resistance of an overlapped brace j (printed number nj) whose
 // efficiency is that of the overlapping brace i:

@@ -451,10 +451,14 @@ double Check_Spatial_K_Gap_Section(JointRecord* joint, int i, OLIFile* file) {
     Write_OLI_Text(file, "%sAusnutzung: U╬/I╬r╬\\0╬r = (N╬/I╬r╬\\0,Ed╬r/N╬\\pl,0,Rd╬r)²+%s"
                          "(V╬/I╬r╬\\0,Ed╬r/V╬\\pl,0,Rd╬r)²"_cp,
                    OLI_Indent_Prefix, joint->useCidect ? "0.5╬/.╬r"_cp : "");
-    if (Is_Result_Not_Determinable(U))
+    if (Is_Result_Not_Determinable(U)) {
       Write_OLI_Text(file, "  Traglast nicht ermittelbar  %s\n", Get_Not_OK_Marker());
-    else
+    } else {
+      // The terms in numbers (kN), so that the line recomputes by hand.
+      Write_OLI_Text(file, " = (%.2lf/%.2lf)²+%s(%.2lf/%.2lf)²"_cp, N * 0.001, Npl * 0.001,
+                     joint->useCidect ? "0.5╬/.╬r"_cp : "", V * 0.001, Vpl * 0.001);
       Print_Utilisation_Verdict(file, U);
+    }
   }
   Raise_Joint_Utilisation(&row->value[RESULT_U_JOINT], U);
   Raise_Joint_Utilisation(&row->value[RESULT_U_TOTAL], row->value[RESULT_U_JOINT]);

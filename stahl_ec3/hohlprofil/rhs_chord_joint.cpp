@@ -15,6 +15,7 @@
 #include "stahl_ec3/hohlprofil/chord_gap_shear.h"
 #include "stahl_ec3/hohlprofil/design_forces.h"
 #include "stahl_ec3/hohlprofil/joint_beta.h"
+#include "stahl_ec3/hohlprofil/joint_check_lines.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
 #include "stahl_ec3/hohlprofil/rhs_joint_check.h"
 #include "stahl_ec3/hohlprofil/rhs_kept_values.h"
@@ -101,8 +102,9 @@ static void Check_Chord_In_Gap(RhsCheck* c) {
   const double V = shear.V;
   const double fy0 = c->fy0, Av = c->Av;
   const double Vpl = Av * fy0 / (std::sqrt(3.0) * c->gM5);
+  // How V_Ed is formed stands wherever N0,Rd, which it reduces, does.
+  Print_Gap_Shear(Normal(c), &shear);
   if (OLIFile* f = Extended(c)) {
-    Print_Gap_Shear(f, &shear);
     Write_OLI_Text(f,
                    "%splastische Schubtragfähigkeit V╬\\pl,Rd╬r = A╬\\v╬r" RHS_DOT "f╬\\y0╬r/(3╬/1/2╬r" RHS_DOT
                    OLI_GAMMA "╬\\M5╬r) = %.1lf kN\n"_cp,
@@ -118,17 +120,15 @@ static void Check_Chord_In_Gap(RhsCheck* c) {
   }
   const double r = V / Vpl;
   double N = ((c->A0 - Av) * fy0 + Av * fy0 * std::sqrt(std::fmax(0.0, 1.0 - r * r))) / c->gM5;
-  if (OLIFile* f = Normal(c))
-    Write_OLI_Text(f,
-                   "%sTragfähigkeit: N╬\\0,Rd╬r = [(A╬\\0╬r-A╬\\v╬r)" RHS_DOT "f╬\\y0╬r+A╬\\v╬r" RHS_DOT
-                   "f╬\\y0╬r" RHS_DOT "(1-(V╬\\Ed╬r/V╬\\pl,Rd╬r)²)╬/1/2╬r] / " OLI_GAMMA
-                   "╬\\M5╬r = %.2lf kN\n"_cp,
-                   OLI_Indent_Prefix, N * 0.001);
+  Print_Chord_Gap_Resistance(Normal(c), N, Av, V, Vpl);
   N = Or_NaN(N);
   if (!std::isnan(N)) N = Apply_RHS_Chord_Reduction(c, "N╬\\0,Rd╬r"_cp, N);
   Store(c, RESULT_RD_CHORD_GAP, N);
-  Finish_RHS_Check(c, RESULT_U_CHORD_SHEAR, name, "U╬\\0╬r = |N╬\\0,Ed╬r|/N╬\\0,Rd╬r"_cp,
-                   Is_RHS_Resistance(N), std::fabs(c->N0) / N);
+  char formula[128];
+  Format_Ratio_Utilisation(formula, sizeof formula, "U╬\\0╬r = |N╬\\0,Ed╬r|/N╬\\0,Rd╬r"_cp, c->N0, N,
+                           0.001);
+  Finish_RHS_Check(c, RESULT_U_CHORD_SHEAR, name, formula, Is_RHS_Resistance(N),
+                   std::fabs(c->N0) / N);
 }
 
 // CIDECT: the chord under overlapping braces yields locally.  A box
@@ -157,7 +157,6 @@ static void Check_K_Gap_Brace(RhsCheck* c, const RhsBrace* b, double beta, bool 
   const JointGeometryRecord* g = c->geometry;
   const int k = b->k, n = b->n;
   const double s = b->s;
-  const char* formula = Format_RHS_Brace_Formula(c, n, false, false);
   char symbol[32];
   Name_RHS_Resistance(c, symbol, sizeof symbol, "N╬\\%d,Rd╬r"_cp, n);
 
@@ -170,8 +169,7 @@ static void Check_K_Gap_Brace(RhsCheck* c, const RhsBrace* b, double beta, bool 
     N = Or_NaN(N);
     if (!std::isnan(N)) N = Apply_RHS_Brace_Factors(c, b, symbol, N, false);
     Store(c, RESULT_RD_CHORD_FACE + k, N);
-    Finish_RHS_Check(c, RESULT_U_CHORD_FACE + k, name, formula, Is_RHS_Resistance(N),
-                     std::fabs(c->N[k]) / N);
+    Finish_RHS_Axial_Check(c, RESULT_U_CHORD_FACE + k, name, k, n, N, true);
   }
 
   if (!g->withoutSideWalls) {
@@ -191,8 +189,7 @@ static void Check_K_Gap_Brace(RhsCheck* c, const RhsBrace* b, double beta, bool 
     walls.chs = false;
     if (!std::isnan(N)) N = Apply_RHS_Brace_Factors(c, &walls, symbol, N, false);
     Store(c, RESULT_RD_SIDE_WALL + k, N);
-    Finish_RHS_Check(c, RESULT_U_SIDE_WALL + k, name, formula, Is_RHS_Resistance(N),
-                     std::fabs(c->N[k]) / N);
+    Finish_RHS_Axial_Check(c, RESULT_U_SIDE_WALL + k, name, k, n, N, true);
   }
 
   if (g->sideWallsOnly) return;
@@ -210,8 +207,7 @@ static void Check_K_Gap_Brace(RhsCheck* c, const RhsBrace* b, double beta, bool 
     N = Or_NaN(N);
     if (!std::isnan(N)) N = Apply_RHS_Brace_Factors(c, b, symbol, N, false);
     Store(c, RESULT_RD_BRACE + k, N);
-    Finish_RHS_Check(c, RESULT_U_BRACE + k, name, formula, Is_RHS_Resistance(N),
-                     std::fabs(c->N[k]) / N);
+    Finish_RHS_Axial_Check(c, RESULT_U_BRACE + k, name, k, n, N, true);
   }
 
   const double limit = 1.01 - 1.0 / c->gamma;
@@ -236,19 +232,24 @@ static void Check_K_Gap_Brace(RhsCheck* c, const RhsBrace* b, double beta, bool 
   N = Or_NaN(N);
   if (!std::isnan(N)) N = Apply_RHS_Brace_Factors(c, b, symbol, N, false);
   Store(c, RESULT_RD_PUNCHING + k, N);
-  Finish_RHS_Check(c, RESULT_U_PUNCHING + k, name, formula, Is_RHS_Resistance(N),
-                   std::fabs(c->N[k]) / N);
+  Finish_RHS_Axial_Check(c, RESULT_U_PUNCHING + k, name, k, n, N, true);
 }
 
 /* ---- the chord face of a KT joint ---- */
 
-// The verdict of one brace of the KT check, raised into its chord face
-// field.
-static void Finish_KT_Brace(RhsCheck* c, int k, const char* formula, double load, double R) {
+// The verdict of one brace of the KT check, raised into the chord face
+// field of brace a's position ka: brace a (with brace 3 when with_3)
+// against N_r,Rd·sin θr.
+static void Finish_KT_Brace(RhsCheck* c, int ka, const KTBraceTerm* a, const KTBraceTerm* third,
+                            bool with_3, const KTBraceTerm* r, double NRd) {
   const char* name = "Nachweis Flanschversagen des Gurtstabs";
-  double* stored = &c->row->value[RESULT_U_CHORD_FACE + k];
+  double* stored = &c->row->value[RESULT_U_CHORD_FACE + ka];
   const double before = *stored;
-  const double U = Finish_RHS_Check(c, RESULT_U_CHORD_FACE + k, name, formula,
+  const double load = std::fabs(a->N) * a->s + (with_3 ? std::fabs(third->N) * third->s : 0.0);
+  const double R = NRd * r->s;
+  char formula[320] = "";
+  if (c->file) Format_KT_Utilisation(formula, sizeof formula, a, third, with_3, r, NRd);
+  const double U = Finish_RHS_Check(c, RESULT_U_CHORD_FACE + ka, name, formula,
                                     Is_RHS_Resistance(R), load / R);
   *stored = before;
   Raise_Joint_Utilisation(stored, U);
@@ -287,28 +288,12 @@ void Check_RHS_KT_Chord_Face(RhsCheck* c) {
     Name_RHS_Resistance(c, symbol, sizeof symbol, "N╬\\%d,Rd╬r"_cp, nc);
     N = Apply_RHS_Brace_Factors(c, &pressing, symbol, N, false);
   }
-  const double R = N * b[kc].s;
-
-  std::snprintf(text, sizeof text,
-                "U╬\\%d╬r = (N╬\\%d,Ed╬r" RHS_DOT "sin" OLI_THETA "╬\\%d╬r+N╬\\%d,Ed╬r" RHS_DOT "sin" OLI_THETA
-                "╬\\%d╬r)/(N╬\\%d,Rd╬r" RHS_DOT "sin" OLI_THETA "╬\\%d╬r)"_cp,
-                nc, nc, nc, n3, n3, nc, nc);
-  Finish_KT_Brace(c, kc, text, std::fabs(c->N[kc]) * b[kc].s + std::fabs(c->N[2]) * b[2].s, R);
   // A brace 3 in tension pulls with the tension brace as well.
-  double pulling = std::fabs(c->N[kt]) * b[kt].s;
-  if (c->N[2] > 0.001) {
-    pulling += c->N[2] * b[2].s;
-    std::snprintf(text, sizeof text,
-                  "U╬\\%d╬r = (N╬\\%d,Ed╬r" RHS_DOT "sin" OLI_THETA "╬\\%d╬r+N╬\\%d,Ed╬r" RHS_DOT "sin" OLI_THETA
-                  "╬\\%d╬r)/(N╬\\%d,Rd╬r" RHS_DOT "sin" OLI_THETA "╬\\%d╬r)"_cp,
-                  nt, nt, nt, n3, n3, nc, nc);
-  } else {
-    std::snprintf(text, sizeof text,
-                  "U╬\\%d╬r = N╬\\%d,Ed╬r" RHS_DOT "sin" OLI_THETA "╬\\%d╬r/(N╬\\%d,Rd╬r" RHS_DOT "sin" OLI_THETA
-                  "╬\\%d╬r)"_cp,
-                  nt, nt, nt, nc, nc);
-  }
-  Finish_KT_Brace(c, kt, text, pulling, R);
+  const KTBraceTerm pressing = {nc, c->N[kc], b[kc].s};
+  const KTBraceTerm pulling = {nt, c->N[kt], b[kt].s};
+  const KTBraceTerm third = {n3, c->N[2], b[2].s};
+  Finish_KT_Brace(c, kc, &pressing, &third, true, &pressing, N);
+  Finish_KT_Brace(c, kt, &pulling, &third, c->N[2] > 0.001, &pressing, N);
 }
 
 /* ---- the family ---- */

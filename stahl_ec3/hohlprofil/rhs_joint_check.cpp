@@ -10,6 +10,7 @@
 #include "jovlib/olitext.h"
 #include "stahl_ec3/hohlprofil/chord_factors.h"
 #include "stahl_ec3/hohlprofil/effective_widths.h"
+#include "stahl_ec3/hohlprofil/joint_check_lines.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
 #include "stahl_ec3/hohlprofil/rhs_kept_values.h"
 #include "stahl_ec3/hohlprofil/validity_lines.h"
@@ -235,17 +236,19 @@ const char* Name_RHS_Resistance(const RhsCheck* c, char* symbol, size_t size, co
   return symbol;
 }
 
-const char* Format_RHS_Brace_Formula(const RhsCheck* c, int n, bool ip, bool op) {
-  static char formula[160];
+const char* Format_RHS_Brace_Formula(const RhsCheck* c, int k, int n, double NRd, bool ip,
+                                     double MipRd, bool op, double MopRd) {
+  static char formula[256];
   if (!c->file) return "";
-  int used = std::snprintf(formula, sizeof formula, "U╬\\%d╬r = N╬\\%d,Ed╬r/N╬\\%d,Rd╬r"_cp, n, n, n);
-  if (ip && used > 0 && used < int(sizeof formula))
-    used += std::snprintf(formula + used, sizeof formula - used,
-                          "+|M╬\\ip,%d,Ed╬r|/M╬\\ip,%d,Rd╬r"_cp, n, n);
-  if (op && used > 0 && used < int(sizeof formula))
-    std::snprintf(formula + used, sizeof formula - used, "+|M╬\\op,%d,Ed╬r|/M╬\\op,%d,Rd╬r"_cp, n,
-                  n);
-  return formula;
+  const BraceUtilisation u = {c->N[k], NRd, ip, op, c->Mip, MipRd, c->Mop, MopRd, false};
+  return Format_Brace_Utilisation(formula, sizeof formula, n, &u);
+}
+
+double Finish_RHS_Axial_Check(const RhsCheck* c, int field, const char* name, int k, int n,
+                              double NRd, bool formed) {
+  return Finish_RHS_Check(c, field, name,
+                          Format_RHS_Brace_Formula(c, k, n, NRd, false, 0.0, false, 0.0),
+                          formed && Is_RHS_Resistance(NRd), std::fabs(c->N[k]) / NRd);
 }
 
 /* ---- K and N joints with overlap ---- */
@@ -310,8 +313,7 @@ int Check_RHS_Overlap_Braces(RhsCheck* c) {
   if (std::isfinite(N)) N = Apply_RHS_Brace_Factors(c, &bi, symbol, N, false);
   double* v = c->row->value;
   v[RESULT_RD_BRACE + i] = std::isfinite(N) ? N : RESULT_NOT_DETERMINABLE;
-  Finish_RHS_Check(c, RESULT_U_BRACE + i, name, Format_RHS_Brace_Formula(c, bi.n, false, false),
-                   Is_RHS_Resistance(N), std::fabs(c->N[i]) / N);
+  Finish_RHS_Axial_Check(c, RESULT_U_BRACE + i, name, i, bi.n, N, true);
 
   // EN 1993-1-8 Table 7.12: the overlapped brace gets the overlapping
   // brace's efficiency, N_j,Rd = N_i,Rd·(A_j f_yj)/(A_i f_yi).  Its own
@@ -331,7 +333,6 @@ int Check_RHS_Overlap_Braces(RhsCheck* c) {
                    bj.reduction < bi.reduction ? RHS_DOT "0.9"_cp : "",
                    determinable ? Nj * 0.001 : 0.0);
   v[RESULT_RD_BRACE + j] = determinable ? Nj : RESULT_NOT_DETERMINABLE;
-  Finish_RHS_Check(c, RESULT_U_BRACE + j, overlapped, Format_RHS_Brace_Formula(c, bj.n, false, false),
-                   determinable, std::fabs(c->N[j]) / Nj);
+  Finish_RHS_Axial_Check(c, RESULT_U_BRACE + j, overlapped, j, bj.n, Nj, determinable);
   return std::isfinite(N) ? 1 : 0;
 }

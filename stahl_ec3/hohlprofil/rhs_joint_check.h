@@ -127,9 +127,16 @@ bool Is_RHS_Resistance(double R);
 // or U is no number.  U strictly between 1 and 1.001 counts as 1.
 double Finish_RHS_Check(const RhsCheck* c, int field, const char* name, const char* formula,
                         bool determinable, double U);
-// The formula "U╬\\n╬r = N╬\\n,Ed╬r/N╬\\n,Rd╬r" with the moment terms; empty
+// The formula "U╬\\n╬r = |N╬\\n,Ed╬r|/N╬\\n,Rd╬r" of brace position k (printed
+// number n) against N_Rd, with the moment terms of brace 1 against the
+// moment resistances MipRd (ip) and MopRd (op), and their numbers; empty
 // when the check prints nothing.
-const char* Format_RHS_Brace_Formula(const RhsCheck* c, int n, bool ip, bool op);
+const char* Format_RHS_Brace_Formula(const RhsCheck* c, int k, int n, double NRd, bool ip,
+                                     double MipRd, bool op, double MopRd);
+// The verdict of brace position k (printed number n) under its axial
+// force alone against N_Rd, which formed says was computed at all.
+double Finish_RHS_Axial_Check(const RhsCheck* c, int field, const char* name, int k, int n,
+                              double NRd, bool formed);
 // The symbol of brace n's resistance made by format ("N╬\\%d,Rd╬r") into
 // symbol, for the factor lines of result mode 1 and more; left
 // empty when they are not printed.

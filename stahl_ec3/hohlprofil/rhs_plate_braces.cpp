@@ -16,6 +16,7 @@
 #include "jovlib/olitext.h"
 #include "stahl_ec3/hohlprofil/chord_factors.h"
 #include "stahl_ec3/hohlprofil/effective_widths.h"
+#include "stahl_ec3/hohlprofil/joint_check_lines.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
 #include "stahl_ec3/hohlprofil/rhs_joint_check.h"
 #include "stahl_ec3/hohlprofil/rhs_validity.h"
@@ -76,7 +77,9 @@ static double Judge(const RhsCheck* c, const RhsBrace* b, const PlateMode* m, do
     determinable = determinable && Is_RHS_Resistance(Mip_min);
     U += std::fabs(c->Mip) / Mip_min;
   }
-  return Finish_RHS_Check(c, m->u, m->name, Format_RHS_Brace_Formula(c, b->n, c->want_ip, c->want_op),
+  return Finish_RHS_Check(c, m->u, m->name,
+                          Format_RHS_Brace_Formula(c, 0, b->n, m->N, c->want_ip, Mip_min,
+                                                   c->want_op, 0.0),
                           determinable, U);
 }
 
@@ -140,7 +143,10 @@ static void Check_Longitudinal_Plate(RhsCheck* c, const RhsBrace* b, double beta
                  "╬\\max╬r = |N╬\\1╬r|/A╬\\1╬r+|M╬\\1╬r|/W╬\\el,1╬r = %.1lf N/mm²\n"_cp,
                  OLI_Indent_Prefix, nEd, sigma_max);
   Store(c, RESULT_RD_PUNCHING, nRd);
-  Finish_RHS_Check(c, RESULT_U_PUNCHING, name, "U╬\\1╬r = |n╬\\1,Ed╬r|/n╬\\1,Rd╬r"_cp,
+  char formula[128];
+  Format_Ratio_Utilisation(formula, sizeof formula, "U╬\\1╬r = |n╬\\1,Ed╬r|/n╬\\1,Rd╬r"_cp, nEd, nRd,
+                           1.0);
+  Finish_RHS_Check(c, RESULT_U_PUNCHING, name, formula,
                    Is_RHS_Resistance(nRd) && std::isfinite(nEd), std::fabs(nEd) / nRd);
 }
 

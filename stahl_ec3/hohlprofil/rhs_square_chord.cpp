@@ -86,8 +86,7 @@ static void Check_Chord_Face(RhsCheck* c, const RhsBrace* b, double beta, double
   Name_RHS_Resistance(c, symbol, sizeof symbol, "N╬\\%d,Rd╬r"_cp, n);
   if (formed) N = Apply_RHS_Brace_Factors(c, b, symbol, N, false);
   c->row->value[RESULT_RD_CHORD_FACE + k] = formed ? N : RESULT_NOT_DETERMINABLE;
-  Finish_RHS_Check(c, RESULT_U_CHORD_FACE + k, name, Format_RHS_Brace_Formula(c, n, false, false),
-                   formed && Is_RHS_Resistance(N), std::fabs(c->N[k]) / N);
+  Finish_RHS_Axial_Check(c, RESULT_U_CHORD_FACE + k, name, k, n, N, formed);
 }
 
 // k_n at β with its line in detailed output; NaN when it cannot be formed.

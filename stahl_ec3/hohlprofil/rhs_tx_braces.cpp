@@ -378,7 +378,9 @@ static double Judge(const RhsCheck* c, const RhsBrace* b, const TxModes* m, int 
     determinable = determinable && Is_RHS_Resistance(m->MopMin);
     U += std::fabs(c->Mop) / m->MopMin;
   }
-  return Finish_RHS_Check(c, field, name, Format_RHS_Brace_Formula(c, b->n, ip, op), determinable, U);
+  return Finish_RHS_Check(c, field, name,
+                          Format_RHS_Brace_Formula(c, b->k, b->n, N, ip, m->MipMin, op, m->MopMin),
+                          determinable, U);
 }
 
 static void Store(const RhsCheck* c, int field, double R) {

@@ -96,7 +96,7 @@ TEST_F(BatchProof, TheTubeTJointIsProvedAsWorkedByHand) {
 //     355·5·(160 − 20 + 80 + 68.267) = 511.67 kN → 0.58631
 //   punching: b_e,p = 10/18.75·80 = 42.667 mm,
 //     355·8/(√3·sin 45°)·(160/sin 45° + 80 + 42.667) = 809.14 kN → 0.37076
-//   chord in the gap: V = 300·sin 45° = 212.13 kN, V_pl = 355·3295.4/√3 = 675.43 kN,
+//   chord in the gap: V = 300·sin 45° = 212.13 kN, V_pl = 355·3295.41/√3 = 675.42 kN,
 //     N0,Rd = (5344 − 3295.4)·355 + 3295.4·355·√(1 − 0.31407²) = 1837.92 kN → 524.26/1837.92 = 0.28525
 //   sections: 300/(1500·355) = 0.56338, 524.26/(5344·355) = 0.27635
 TEST_F(BatchProof, TheRectangularKJointIsProvedAsWorkedByHand) {
@@ -123,8 +123,10 @@ TEST_F(BatchProof, TheRectangularKJointIsProvedAsWorkedByHand) {
   EXPECT_NEAR(Joint_Data.maxUtilisation, 0.64243, 1e-4);
 
   const std::string list = "RHSK_01.OLI";
+  // N0,Rd in the gap with the A_v, V_Ed and V_pl,Rd it took.
   EXPECT_TRUE(Has_Line(list, " Tragfähigkeit: N╬\\0,Rd╬r = [(A╬\\0╬r-A╬\\v╬r)╬/.╬rf╬\\y0╬r+A╬\\v╬r╬/.╬rf╬\\y0╬r╬/.╬r"
-                             "(1-(V╬\\Ed╬r/V╬\\pl,Rd╬r)²)╬/1/2╬r] / └╬\\M5╬r = 1837.92 kN"_cp));
+                             "(1-(V╬\\Ed╬r/V╬\\pl,Rd╬r)²)╬/1/2╬r] / └╬\\M5╬r = 1837.92 kN  mit  A╬\\v╬r = 3295.4 mm²,  "
+                             "V╬\\Ed╬r = 212.13 kN,  V╬\\pl,Rd╬r = 675.42 kN"_cp));
   EXPECT_TRUE(Has_Line(list, " ╬B╬{C 1 40 140 255}Nachweis erbracht╬{C 768}"_cp));
   EXPECT_TRUE(Message_Lines.empty());
 }

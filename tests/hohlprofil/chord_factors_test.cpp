@@ -30,23 +30,25 @@ TEST_F(ChordFactors, StressRatioAddsTheMomentsMagnitudeInTheSenseOfTheForce) {
     double n;
     std::string printed;
   } cases[] = {
-      // -710/1775 = -0.400
-      {"N only", -710e3, 0, 1, -0.4, "Beiwert n = N\xCE\\0,Ed\xCEr/N\xCE\\pl,0,Rd\xCEr = -0.400\n"},
+      // -710/1775 = -0.400; the numbers stand in the line at every level
+      {"N only", -710e3, 0, 1, -0.4, "Beiwert n = N\xCE\\0,Ed\xCEr/N\xCE\\pl,0,Rd\xCEr = -710.00/1775.00 = -0.400\n"},
       {"N only, detailed", -710e3, 0, 2, -0.4,
-       "Beiwert n = N\xCE\\0,Ed\xCEr/N\xCE\\pl,0,Rd\xCEr = -0.400  mit  N\xCE\\pl,0,Rd\xCEr = 1775.00 kN\n"},
+       "Beiwert n = N\xCE\\0,Ed\xCEr/N\xCE\\pl,0,Rd\xCEr = -710.00/1775.00 = -0.400\n"},
       // a compressed chord: -0.400 - |14.2|/71 = -0.600, whichever the
       // moment's sign
       {"N and M, detailed", -710e3, 14.2e6, 2, -0.6,
-       "Beiwert n = N\xCE\\0,Ed\xCEr/N\xCE\\pl,0,Rd\xCEr - |M\xCE\\0,Ed\xCEr|/M\xCE\\pl,0,Rd\xCEr = -0.600  mit  "
-       "N\xCE\\pl,0,Rd\xCEr = 1775.00 kN,  M\xCE\\pl,0,Rd\xCEr = 71.00 kNm\n"},
+       "Beiwert n = N\xCE\\0,Ed\xCEr/N\xCE\\pl,0,Rd\xCEr - |M\xCE\\0,Ed\xCEr|/M\xCE\\pl,0,Rd\xCEr = "
+       "-710.00/1775.00 - 14.20/71.00 = -0.600\n"},
       {"N and negative M", -710e3, -14.2e6, 1, -0.6,
-       "Beiwert n = N\xCE\\0,Ed\xCEr/N\xCE\\pl,0,Rd\xCEr - |M\xCE\\0,Ed\xCEr|/M\xCE\\pl,0,Rd\xCEr = -0.600\n"},
+       "Beiwert n = N\xCE\\0,Ed\xCEr/N\xCE\\pl,0,Rd\xCEr - |M\xCE\\0,Ed\xCEr|/M\xCE\\pl,0,Rd\xCEr = "
+       "-710.00/1775.00 - 14.20/71.00 = -0.600\n"},
       // a chord in tension: 0.400 + |-14.2|/71 = 0.600
       {"tension and M", 710e3, -14.2e6, 1, 0.6,
-       "Beiwert n = N\xCE\\0,Ed\xCEr/N\xCE\\pl,0,Rd\xCEr + |M\xCE\\0,Ed\xCEr|/M\xCE\\pl,0,Rd\xCEr = 0.600\n"},
+       "Beiwert n = N\xCE\\0,Ed\xCEr/N\xCE\\pl,0,Rd\xCEr + |M\xCE\\0,Ed\xCEr|/M\xCE\\pl,0,Rd\xCEr = "
+       "710.00/1775.00 + 14.20/71.00 = 0.600\n"},
       // no force: the moment counts as compression, -|35.5|/71 = -0.500
       {"M only, detailed", 0, 35.5e6, 2, -0.5,
-       "Beiwert n = -|M\xCE\\0,Ed\xCEr|/M\xCE\\pl,0,Rd\xCEr = -0.500  mit  M\xCE\\pl,0,Rd\xCEr = 71.00 kNm\n"},
+       "Beiwert n = -|M\xCE\\0,Ed\xCEr|/M\xCE\\pl,0,Rd\xCEr = -35.50/71.00 = -0.500\n"},
       {"nothing to print", 0.05, 0.05, 2, 0.05 / 1775e3 + 0.05 / 71e6, "Beiwert n = 0\n"},
       {"level 0", -710e3, 0, 0, -0.4, ""},
   };
@@ -68,7 +70,16 @@ TEST_F(ChordFactors, StressRatioAddsTheMomentsMagnitudeInTheSenseOfTheForce) {
 }
 
 TEST_F(ChordFactors, ChordFactorKpOfCircularChords) {
-  const std::string kp_formula = "Beiwert k\xCE\\p\xCEr = 1-0.3" + kDot + "n\xCE\\p\xCEr" + kDot + "(1+n\xCE\\p\xCEr)";
+  // k_p's line carries the n_p it took and the σ_p,Ed that n_p comes from,
+  // each with its numbers (n_p to four decimals).
+  const std::string kp_formula = "Beiwert k\xCE\\p\xCEr = 1-0.3" + kDot + "n\xCE\\p\xCEr" + kDot + "(1+n\xCE\\p\xCEr) = 1-0.3" + kDot;
+  const auto kp_line = [&](const std::string& np, const std::string& kp, const std::string& sigma,
+                           const std::string& capping = "") {
+    return kp_formula + np + kDot + "(1+" + np + ") = " + kp + capping + "  mit  n\xCE\\p\xCEr = \xCC\xCE\\p,Ed\xCEr/(f\xCE\\y0\xCEr/\xC0\xCE\\M5\xCEr) = " +
+           sigma + "/(355.0/1.00) = " + np + ",  \xCC\xCE\\p,Ed\xCEr = -N\xCE\\p,Ed\xCEr/A\xCE\\0\xCEr+|M\xCE\\0,Ed\xCEr|/W\xCE\\el,0\xCEr = " +
+           sigma + " N/mm\xFD\n";
+  };
+  const std::string exhausted = " \xF3 0  " + kArrow + "  " + kRedOn + "k\xCE\\p\xCEr = 0" + kColourOff;
   struct Case {
     const char* what;
     double Np, M0, gM5;
@@ -77,12 +88,10 @@ TEST_F(ChordFactors, ChordFactorKpOfCircularChords) {
     std::string printed;
   } cases[] = {
       // σ_p = 710000/5000 = 142, n_p = 142/355 = 0.4, k_p = 1 - 0.3·0.4·1.4 = 0.832
-      {"compression", -710e3, 0, 1.0, 1, 0.832, kp_formula + " = 0.832\n"},
-      {"compression, detailed", -710e3, 0, 1.0, 2, 0.832,
-       "\n" + kp_formula + " = 0.832  mit  n\xCE\\p\xCEr = \xCC\xCE\\p\xCEr/(f\xCE\\y0\xCEr/\xC0\xCE\\M5\xCEr) = 0.400,  "
-       "\xCC\xCE\\p\xCEr = -N\xCE\\p,Ed\xCEr/A\xCE\\0\xCEr+|M\xCE\\0,Ed\xCEr|/W\xCE\\el,0\xCEr = 142.0 N/mm\xFD\n"},
+      {"compression", -710e3, 0, 1.0, 1, 0.832, kp_line("0.4000", "0.832", "142.00")},
+      {"compression, detailed", -710e3, 0, 1.0, 2, 0.832, "\n" + kp_line("0.4000", "0.832", "142.00")},
       // σ_p = 120 + 10e6/200000 = 170, n_p = 0.478873, q = 0.708193, k_p = 0.787542
-      {"compression and moment", -600e3, 10e6, 1.0, 1, 0.787542, kp_formula + " = 0.788\n"},
+      {"compression and moment", -600e3, 10e6, 1.0, 1, 0.787542, kp_line("0.4789", "0.788", "170.00")},
       // EN 1993-1-8 7.2.2: σ_p is the largest compressive stress, so a
       // moment of either sign adds: again 0.787542 (the signed moment
       // would give σ_p = 70 and k_p = 0.929)
@@ -93,11 +102,9 @@ TEST_F(ChordFactors, ChordFactorKpOfCircularChords) {
       {"tension", 300e3, 10e6, 1.0, 1, 1.0, "Beiwert k\xCE\\p\xCEr = 1\n"},
       {"tension, silent", 300e3, 0, 1.0, 0, 1.0, ""},
       // σ_p = 500, n_p = 1.408451, q = 3.392184 > 10/3: printed 1 - 0.3q = -0.018
-      {"exhausted", -2500e3, 0, 1.0, 1, 0.0,
-       kp_formula + " = -0.018 \xF3 0  " + kArrow + "  " + kRedOn + "k\xCE\\p\xCEr = 0" + kColourOff + "\n"},
+      {"exhausted", -2500e3, 0, 1.0, 1, 0.0, kp_line("1.4085", "-0.018", "500.00", exhausted)},
       // σ_p = 494.4, n_p = 1.392676, q = 3.332223: k_p = 0.000333 stays
-      {"nearly exhausted", -2472e3, 0, 1.0, 1, 0.000333204,
-       kp_formula + " = 0.000 \xF3 0  " + kArrow + "  " + kRedOn + "k\xCE\\p\xCEr = 0" + kColourOff + "\n"},
+      {"nearly exhausted", -2472e3, 0, 1.0, 1, 0.000333204, kp_line("1.3927", "0.000", "494.40", exhausted)},
   };
   for (const Case& c : cases) {
     double kp = 0;
@@ -114,7 +121,15 @@ TEST_F(ChordFactors, ChordFactorKpOfCircularChords) {
 }
 
 TEST_F(ChordFactors, ChordFactorKnOfRectangularChords) {
-  const std::string kn_formula = "Beiwert k\xCE\\n\xCEr = 1.3 - 0.4" + kDot + "n/\xBB";
+  // k_n's line carries n and β in numbers and the σ_0,Ed that n comes from.
+  const std::string kn_formula = "Beiwert k\xCE\\n\xCEr = 1.3 - 0.4" + kDot + "n/\xBB = 1.3 - 0.4" + kDot;
+  const auto kn_line = [&](const std::string& n_beta, const std::string& kn, const std::string& sigma,
+                           const std::string& capping = "") {
+    const std::string n = n_beta.substr(0, n_beta.find('/'));
+    return kn_formula + n_beta + " = " + kn + capping + "  mit  n = \xCC\xCE\\0,Ed\xCEr/(f\xCE\\y0\xCEr/\xC0\xCE\\M5\xCEr) = " +
+           sigma + "/(355.0/1.00) = " + n + ",  \xCC\xCE\\0,Ed\xCEr = -N\xCE\\0,Ed\xCEr/A\xCE\\0\xCEr+|M\xCE\\0,Ed\xCEr|/W\xCE\\el,0\xCEr = " +
+           sigma + " N/mm\xFD\n";
+  };
   struct Case {
     const char* what;
     double N0, gM5, beta;
@@ -123,17 +138,17 @@ TEST_F(ChordFactors, ChordFactorKnOfRectangularChords) {
     std::string printed;
   } cases[] = {
       // n = 142/355 = 0.4, k_n = 1.3 - 0.4·0.4/0.5 = 0.980
-      {"beta 0.5", -710e3, 1.0, 0.5, 1, 0.98, kn_formula + " = 0.980\n"},
-      {"beta 0.5, detailed", -710e3, 1.0, 0.5, 2, 0.98,
-       kn_formula + " = 0.980  mit  n = \xCC\xCE\\0\xCEr/(f\xCE\\y0\xCEr/\xC0\xCE\\M5\xCEr) = 0.400,  "
-       "\xCC\xCE\\0\xCEr = -N\xCE\\0,Ed\xCEr/A\xCE\\0\xCEr+|M\xCE\\0,Ed\xCEr|/W\xCE\\el,0\xCEr = 142.0 N/mm\xFD\n"},
+      {"beta 0.5", -710e3, 1.0, 0.5, 1, 0.98, kn_line("0.4000/0.500", "0.980", "142.00")},
+      {"beta 0.5, detailed", -710e3, 1.0, 0.5, 2, 0.98, kn_line("0.4000/0.500", "0.980", "142.00")},
       // 1.3 - 0.4·0.4/0.8 = 1.1 > 1
-      {"beta 0.8", -710e3, 1.0, 0.8, 1, 1.0, kn_formula + " = 1.100 > 1  " + kArrow + "  k\xCE\\n\xCEr = 1\n"},
+      {"beta 0.8", -710e3, 1.0, 0.8, 1, 1.0,
+       kn_line("0.4000/0.800", "1.100", "142.00", " > 1  " + kArrow + "  k\xCE\\n\xCEr = 1")},
       // n = 142·1.25/355 = 0.5: 1.3 - 0.4·0.5/0.5 = 0.9
       {"partial factor 1.25", -710e3, 1.25, 0.5, 0, 0.9, ""},
-      // n = 1, 1.3 - 0.4/0.3 = -0.033
+      // σ_0 = 1775000/5000 = 355, n = 1, 1.3 - 0.4/0.3 = -0.033
       {"exhausted", -1775e3, 1.0, 0.3, 1, 0.0,
-       kn_formula + " = -0.033 \xF3 0  " + kArrow + "  " + kRedOn + "k\xCE\\n\xCEr = 0" + kColourOff + "\n"},
+       kn_line("1.0000/0.300", "-0.033", "355.00",
+               " \xF3 0  " + kArrow + "  " + kRedOn + "k\xCE\\n\xCEr = 0" + kColourOff)},
       {"tension", 100e3, 1.0, 0.5, 1, 1.0, "Beiwert k\xCE\\n\xCEr = 1\n"},
       // β 0 does not matter in tension
       {"tension, beta 0", 100e3, 1.0, 0.0, 0, 1.0, ""},
@@ -164,15 +179,14 @@ TEST_F(ChordFactors, ChordUtilisationWithAndWithoutExponent) {
   EXPECT_NEAR(U, 0.274045, 1e-6);
   EXPECT_EQ(printed,
             Lines_Of("Gurtausnutzung U\xCE\\0\xCEr = (|N\xCE\\0,Ed\xCEr|/N\xCE\\pl,0,Rd\xCEr)\xCE/1.7\xCEr + "
-                     "|M\xCE\\0,Ed\xCEr|/M\xCE\\pl,0,Rd\xCEr = 0.274  mit  N\xCE\\pl,0,Rd\xCEr = 1775.00 kN,  "
-                     "M\xCE\\pl,0,Rd\xCEr = 88.75 kNm\n"));
+                     "|M\xCE\\0,Ed\xCEr|/M\xCE\\pl,0,Rd\xCEr = (300.00/1775.00)\xCE/1.7\xCEr + 20.00/88.75 = 0.274\n"));
   // 0.169014 + 0.225352; a tension force counts by its magnitude.
   printed = Printed([&](OLIFile* f) {
     U = Calc_Chord_Utilisation_U0(f, 1, 300e3, -20e6, kA, W, kFy, 1.0, 0.0);
   });
   EXPECT_NEAR(U, 0.394366, 1e-6);
   EXPECT_EQ(printed, Lines_Of("Gurtausnutzung U\xCE\\0\xCEr = |N\xCE\\0,Ed\xCEr|/N\xCE\\pl,0,Rd\xCEr + "
-                              "|M\xCE\\0,Ed\xCEr|/M\xCE\\pl,0,Rd\xCEr = 0.394\n"));
+                              "|M\xCE\\0,Ed\xCEr|/M\xCE\\pl,0,Rd\xCEr = 300.00/1775.00 + 20.00/88.75 = 0.394\n"));
   printed = Printed([&](OLIFile* f) {
     U = Calc_Chord_Utilisation_U0(f, 0, -300e3, 20e6, kA, 0, kFy, 1.0, 1.7);
   });
@@ -194,11 +208,17 @@ TEST_F(ChordFactors, ChordShearAreaByChordAndBraces) {
   ProfileRecord tube = Tube(168.3, 10);
   tube.A = 5000;
   const std::string Av = "Schubfl\x84" "che A\xCE\\v\xCEr = ";
-  const std::string rhs_alpha = ",  \xBA = [1/(1+(4" + kDot + "g\xFD)/(3" + kDot + "t\xCE\\0\xCEr\xFD)]\xCE/1/2\xCEr = ";
+  // α = [1/(1+4·g²/(3·t²))]^1/2 with its brackets closed, then with the
+  // numbers of g and t.
+  const auto alpha = [&](const std::string& t, const std::string& g, const std::string& t_value) {
+    return ",  \xBA = [1/(1+4" + kDot + "g\xFD/(3" + kDot + "t\xCE\\" + t + "\xCEr\xFD))]\xCE/1/2\xCEr = [1/(1+4" + kDot + g +
+           "\xFD/(3" + kDot + t_value + "\xFD))]\xCE/1/2\xCEr = ";
+  };
+  const std::string rhs_alpha = alpha("0", "20.00", "8.00");
   const std::string rhs_formula = Av + "(2" + kDot + "h\xCE\\0\xCEr+\xBA" + kDot + "b\xCE\\0\xCEr)" + kDot + "t\xCE\\0\xCEr = ";
   const std::string i_formula = Av + "A\xCE\\0\xCEr-(2-\xBA)" + kDot + "b\xCE\\0\xCEr" + kDot + "t\xCE\\f\xCEr+(t\xCE\\w\xCEr+2" +
                                 kDot + "r)" + kDot + "t\xCE\\f\xCEr = ";
-  const std::string i_alpha = ",  \xBA = (1/(1+4" + kDot + "g\xFD/(3" + kDot + "t\xCE\\f\xCEr\xFD)))\xCE/1/2\xCEr = ";
+  const std::string i_alpha = alpha("f", "20.00", "14.00");
   struct Case {
     const char* what;
     ProfileRecord chord;
@@ -212,9 +232,11 @@ TEST_F(ChordFactors, ChordShearAreaByChordAndBraces) {
       // α = (1 + 4·20²/(3·8²))^-½ = (1 + 8.3333)^-½ = 0.327327; (400 + 49.099)·8
       {"RHS chord, gap", rhs, MEMBER_RHS, JOINT_KN, 20, 3592.792, rhs_formula + "3592.8 mm\xFD" + rhs_alpha + "0.327\n"},
       // overlap: g = 0, α = 1: (400 + 150)·8
-      {"RHS chord, overlap", rhs, MEMBER_RHS, JOINT_KN, -20, 4400.0, rhs_formula + "4400.0 mm\xFD" + rhs_alpha + "1.000\n"},
+      {"RHS chord, overlap", rhs, MEMBER_RHS, JOINT_KN, -20, 4400.0,
+       rhs_formula + "4400.0 mm\xFD" + alpha("0", "0.00", "8.00") + "1.000\n"},
       // a T joint has no gap: α = 1
-      {"RHS chord, T joint", rhs, MEMBER_RHS, JOINT_TY, 20, 4400.0, rhs_formula + "4400.0 mm\xFD" + rhs_alpha + "1.000\n"},
+      {"RHS chord, T joint", rhs, MEMBER_RHS, JOINT_TY, 20, 4400.0,
+       rhs_formula + "4400.0 mm\xFD" + alpha("0", "0.00", "8.00") + "1.000\n"},
       // circular braces: α = 0, 2·200·8
       {"RHS chord, CHS braces", rhs, MEMBER_CHS, JOINT_KN, 20, 3200.0,
        Av + "2" + kDot + "h\xCE\\0\xCEr" + kDot + "t\xCE\\0\xCEr = 3200.0 mm\xFD\n"},
@@ -227,8 +249,8 @@ TEST_F(ChordFactors, ChordShearAreaByChordAndBraces) {
       // b0* = 200 - 2·(11.5 + 11.5) = 154; α = (1 + 1600/216.75)^-½ = 0.345408;
       // 4230 - 0.654592·154·8.5
       {"channel chord", channel, MEMBER_RHS, JOINT_KN, 20, 3373.1386,
-       Av + "A\xCE\\0\xCEr-(1-\xBA)" + kDot + "b\xCE\\0\xCEr*" + kDot + "t\xCE\\0\xCEr = 3373.1 mm\xFD,  \xBA = (1/(1+4" + kDot +
-           "g\xFD/(3" + kDot + "t\xCE\\0\xCEr\xFD)))\xCE/1/2\xCEr = 0.345\n"},
+       Av + "A\xCE\\0\xCEr-(1-\xBA)" + kDot + "b\xCE\\0\xCEr*" + kDot + "t\xCE\\0\xCEr = 3373.1 mm\xFD" +
+           alpha("0", "20.00", "8.50") + "0.345\n"},
       // 4230 - 154·8.5
       {"channel chord, CHS braces", channel, MEMBER_CHS, JOINT_KN, 20, 2921.0,
        Av + "A\xCE\\0\xCEr-b\xCE\\0\xCEr*" + kDot + "t\xCE\\0\xCEr = 2921.0 mm\xFD\n"},

@@ -49,7 +49,8 @@ std::string Uses(const std::string& U) { return " = " + U + "  <  1  " + kOk + "
 TEST_F(ChsChord, TJointByTheStandardInStandardOutput) {
   // N1,Rd = γ^0.2·f_y0·t0²·(2.8 + 14.2·β²) = 1.531121·23500·6.762084 = 243309.6 N;
   // punching 88.9 < 148.3: N1,Rd = 235/√3·10·π·88.9·(1+1)/(2·1) = 378929.9 N.
-  // N1 = −100 kN: U = 100/243.31 = 0.411 and 100/378.93 = 0.264.
+  // N1 = −100 kN: U = |N1|/N1,Rd = 100/243.31 = 0.411 and 100/378.93 = 0.264,
+  // each line with the magnitude it divides.
   JointRecord j = Tube_Joint(JOINT_TY);
   Forces(j, -100e3);
   std::string printed;
@@ -60,14 +61,14 @@ TEST_F(ChsChord, TJointByTheStandardInStandardOutput) {
                      N1Rd + "(\xC0\xCE/0.2\xCEr" + kDot + "k" + Sub("p") + kDot + "f" + Sub("y0") +
                      kDot + "t" + Sub("0") + "\xFD)/sin(\xB0" + Sub("1") + ")" + kDot + "(2.8+14.2" +
                      kDot + "\xBB\xFD)" + kGammaM5 + "243.31 kN\n" + "Ausnutzung: U" + Sub("1") +
-                     " = N" + Sub("1,Ed") + "/N" + Sub("1,Rd") + Uses("0.411") +
+                     " = |N" + Sub("1,Ed") + "|/N" + Sub("1,Rd") + " = 100.00/243.31" + Uses("0.411") +
                      Purple_Line("Nachweis Durchstanzen f\x81r d" + Sub("1") + " = 88.9 mm  \xF3  d" +
                                  Sub("0") + "-2" + kDot + "t" + Sub("0") + " = 148.3 mm") +
                      N1Rd + "f" + Sub("y0") + "/3\xCE/1/2\xCEr" + kDot + "t" + Sub("0") + kDot +
                      "\xC9" + kDot + "d" + Sub("1") + kDot + "(1+sin(\xB0" + Sub("1") + "))/(2" +
                      kDot + "sin\xFD(\xB0" + Sub("1") + "))" + kGammaM5 + "378.93 kN\n" +
-                     "Ausnutzung: U" + Sub("1") + " = N" + Sub("1,Ed") + "/N" + Sub("1,Rd") +
-                     Uses("0.264")));
+                     "Ausnutzung: U" + Sub("1") + " = |N" + Sub("1,Ed") + "|/N" + Sub("1,Rd") +
+                     " = 100.00/378.93" + Uses("0.264")));
   EXPECT_NEAR(Value(j, RESULT_RD_CHORD_FACE), 243309.6, 0.5);
   EXPECT_NEAR(Value(j, RESULT_RD_PUNCHING), 378929.9, 0.5);
   EXPECT_NEAR(Value(j, RESULT_U_CHORD_FACE), 100 / 243.3096, 1e-5);
@@ -109,6 +110,29 @@ TEST_F(ChsChord, AChordForceBelowTenNewtonsLeavesKpAtOneWithoutItsRatio) {
   EXPECT_NE(printed.find("= 0.0 kN  \x88  Beiwert k" + Sub("p") + " = 1\n"), std::string::npos);
   EXPECT_EQ(printed.find("n" + Sub("p")), std::string::npos);
   EXPECT_NEAR(Value(j, RESULT_RD_CHORD_FACE), 243309.6, 0.5);
+}
+
+TEST_F(ChsChord, KpStandsWithTheChordForceBesideTheBracesTheStressRatioAndTheStress) {
+  // K joint, braces at 45°, N1 = -150, N2 = +100, N0 = -300 kN: brace 2
+  // leans the other way, D = -150·0.7071 - 100·0.7071 = -176.777 kN and
+  // N_p = N0 - D = -123.223 kN; σ_p = 123223/4973.14 = 24.78 N/mm²,
+  // n_p = 24.78/235 = 0.1054, k_p = 1 - 0.3·0.1054·1.1054 = 0.965.
+  JointRecord j = Tube_Joint(JOINT_KN, 2);
+  j.geometry.gap = 20;
+  j.geometry.braces[0].angle = j.geometry.braces[1].angle = 45;
+  j.print.resultMode = 2;
+  Forces(j, -150e3, 100e3, -300e3);
+  std::string printed;
+  EXPECT_EQ(Check(j, &printed), 1);
+  EXPECT_TRUE(Has_Lines(printed, "Gurt-Vorspannkraft N" + Sub("p") + " = N" + Sub("0,Ed") + "-\xB2(N" + Sub("i,Ed") + kDot +
+                                     "cos(\xB0" + Sub("i") + ")) = -300.00-(-150.00" + kDot + "0.7071-100.00" + kDot +
+                                     "0.7071) = -123.2 kN  \x88  \n"
+                                     "Beiwert k" + Sub("p") + " = 1-0.3" + kDot + "n" + Sub("p") + kDot + "(1+n" + Sub("p") +
+                                     ") = 1-0.3" + kDot + "0.1054" + kDot + "(1+0.1054) = 0.965  mit  n" + Sub("p") +
+                                     " = \xCC" + Sub("p,Ed") + "/(f" + Sub("y0") + "/\xC0" + Sub("M5") +
+                                     ") = 24.78/(235.0/1.00) = 0.1054,  \xCC" + Sub("p,Ed") + " = -N" + Sub("p,Ed") + "/A" +
+                                     Sub("0") + "+|M" + Sub("0,Ed") + "|/W" + Sub("el,0") + " = 24.78 N/mm\xFD\n"))
+      << printed;
 }
 
 TEST_F(ChsChord, KJointsWithGapAndOverlap) {
@@ -240,13 +264,32 @@ TEST_F(ChsChord, CidectChordPlastificationAndChordChecks) {
   // V_pl,Rd = 235·3166/√3 = 429554.4 N, V_Ed = 100000·sin 45° = 70710.7 N,
   // N0,Rd = (4973.14 − 3166)·235 + 3166·235·√(1 − (70710.7/429554.4)²)
   //       = 1158538.4 N; U = 300/1158.538 = 0.2589.
+  // In standard output the shear stands as it is formed, N0,Rd with the
+  // A_v, V_Ed and V_pl,Rd it took, and U with |N0,Ed|.
   JointRecord x = Tube_Joint(JOINT_X);
   x.useCidect = 1;
   x.geometry.braces[0].angle = 45;
   Forces(x, -100e3, 0, -300e3);
-  EXPECT_EQ(Check(x), 1);
+  std::string printed;
+  EXPECT_EQ(Check(x, &printed), 1);
   EXPECT_NEAR(Value(x, RESULT_RD_CHORD_GAP), 1158538.4, 2);
   EXPECT_NEAR(Value(x, RESULT_U_CHORD_SHEAR), 0.258947, 1e-5);
+  EXPECT_TRUE(Has_Lines(printed, "Schubkraft V" + Sub("Ed") + " = (|N" + Sub("i") + "|" + kDot + "sin(\xB0" + Sub("i") +
+                                     "))" + Sub("max") + " = 70.7 kN\n"
+                                     "Tragf\x84higkeit: N" + Sub("0,Rd") + " = [(A" + Sub("0") + "-A" + Sub("v") + ")" +
+                                     kDot + "f" + Sub("y0") + "+A" + Sub("v") + kDot + "f" + Sub("y0") + kDot + "(1-(V" +
+                                     Sub("Ed") + "/V" + Sub("pl,Rd") + ")\xFD)\xCE/1/2\xCEr]" + kGammaM5 +
+                                     "1158.54 kN  mit  A" + Sub("v") + " = 3166.0 mm\xFD,  V" + Sub("Ed") +
+                                     " = 70.71 kN,  V" + Sub("pl,Rd") + " = 429.55 kN\n"
+                                     "Ausnutzung: U" + Sub("0") + " = |N" + Sub("0,Ed") + "|/N" + Sub("0,Rd") +
+                                     " = 300.00/1158.54" + Uses("0.259")))
+      << printed;
+  // In detail also V_pl,Rd with its brackets closed: 3166·235/√3 = 429.6 kN.
+  x.print.resultMode = 2;
+  EXPECT_EQ(Check(x, &printed), 1);
+  EXPECT_TRUE(Has_Lines(printed, "plastische Schubtragf\x84higkeit V" + Sub("pl,Rd") + " = A" + Sub("v") + kDot + "f" +
+                                     Sub("y0") + "/(3\xCE/1/2\xCEr" + kDot + "\xC0" + Sub("M5") + ") = 429.6 kN\n"))
+      << printed;
 
   // K overlap on an S420 chord, N0 = −300 kN: U0 = (300000/(4973.14·420))^1.7
   // = 0.036924, /0.9 = 0.041027 into field 51.

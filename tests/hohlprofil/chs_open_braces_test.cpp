@@ -79,11 +79,14 @@ std::string Punching_Ed(const std::string& value, const std::string& sigma) {
          " kN/m  mit  " + kSigma + " = |N" + Sub("1") + "|/A" + Sub("1") + "+|M" + Sub("1") +
          "|/W" + Sub("el,1") + " = " + sigma + " N/mm\xFD";
 }
-std::string U_Face(const std::string& terms, const std::string& verdict) {
-  return "Ausnutzung: U" + Sub("1") + " = N" + Sub("1,Ed") + "/N" + Sub("1,Rd") + terms + verdict;
+// The utilisation lines with the terms and then their numbers: |N1,Ed|
+// in kN, moments in kNm, line loads in kN/m.
+std::string U_Face(const std::string& terms, const std::string& numbers, const std::string& verdict) {
+  return "Ausnutzung: U" + Sub("1") + " = |N" + Sub("1,Ed") + "|/N" + Sub("1,Rd") + terms + " = " + numbers +
+         verdict;
 }
-std::string U_Punching(const std::string& verdict) {
-  return "Ausnutzung: U" + Sub("1") + " = |n" + Sub("1,Ed") + "|/n" + Sub("1,Rd") + verdict;
+std::string U_Punching(const std::string& numbers, const std::string& verdict) {
+  return "Ausnutzung: U" + Sub("1") + " = |n" + Sub("1,Ed") + "|/n" + Sub("1,Rd") + " = " + numbers + verdict;
 }
 std::string Passes(const std::string& U) { return " = " + U + "  <  1  " + kOk + "\n"; }
 
@@ -100,9 +103,9 @@ TEST_F(OpenBraces, TransversePlateOnATJointInStandardOutput) {
   EXPECT_EQ(Check(j, &printed), 1);
   EXPECT_EQ(printed,
             Lines_Of(kStrebe1 + kFaceHead + kN1Rd + "(" + kKpFyT0 + ")" + kDot + "(4+20" + kDot +
-                     "\xBB\xFD)" + kGammaM5 + "319.50 kN\n" + U_Face("", Passes("0.626")) +
+                     "\xBB\xFD)" + kGammaM5 + "319.50 kN\n" + U_Face("", "200.00/319.50", Passes("0.626")) +
                      kPunchHead + kPunching2Rd + "4099.19 kN/m\n" +
-                     Punching_Ed("2376.71", "237.7") + "\n" + U_Punching(Passes("0.580"))));
+                     Punching_Ed("2376.71", "237.7") + "\n" + U_Punching("2376.71/4099.19", Passes("0.580"))));
   EXPECT_NEAR(Value(j, RESULT_RD_CHORD_FACE), 9 * kQ, 1e-6);
   EXPECT_EQ(Value(j, RESULT_MIP_RD_CHORD_FACE), 0.0);
   EXPECT_EQ(Value(j, RESULT_MOP_RD_CHORD_FACE), 0.0);
@@ -177,9 +180,10 @@ TEST_F(OpenBraces, TensionAndMomentStressesAddInPunching) {
       Lines_Of(kStrebe1 + kFaceHead + kN1Rd + "(5" + kDot + kKpFyT0 + ")" + kDot + "(1+0.25" +
                kDot + "\xC1)" + kGammaM5 + "230.23 kN\n" + "Biegetragf\x84higkeit: M" +
                Sub("ip,1,Rd") + " = h" + Sub("1") + kDot + "N" + Sub("1,Rd") + " = 46.05 kNm\n" +
-               U_Face("+(M" + Sub("ip,1,Ed") + "/M" + Sub("ip,1,Rd") + ")\xFD", Passes("0.663")) +
+               U_Face("+(M" + Sub("ip,1,Ed") + "/M" + Sub("ip,1,Rd") + ")\xFD", "150.00/230.23+(5.00/46.05)\xFD",
+                      Passes("0.663")) +
                kPunchHead + kPunching2Rd + "4099.19 kN/m\n" + Punching_Ed("1500.00", "150.0") +
-               "\n" + U_Punching(Passes("0.366"))));
+               "\n" + U_Punching("1500.00/4099.19", Passes("0.366"))));
   const double N = 5 * kQ * (1 + 0.25 * 200 / 168.3);
   EXPECT_NEAR(Value(j, RESULT_U_CHORD_FACE), 150e3 / N + std::pow(5e6 / (200 * N), 2), 1e-9);
   EXPECT_NEAR(Value(j, RESULT_U_PUNCHING), 1500 / kPunching2t0, 1e-9);
@@ -224,9 +228,9 @@ TEST_F(OpenBraces, EitherMembersHighStrengthSteelReducesResistancesBy09) {
       printed,
       Lines_Of(kStrebe1 + kFaceHead + kN1Rd + "(" + kKpFyT0 + ")" + kDot + "(4+20" + kDot +
                "\xBB\xFD)" + kGammaM5 + "378.00 kN\n" + reduced + "N" + Sub("1,Rd") + kDot +
-               "0.9 = 340.20 kN\n" + U_Face("", Passes("0.588")) + kPunchHead + kPunching2Rd +
+               "0.9 = 340.20 kN\n" + U_Face("", "200.00/340.20", Passes("0.588")) + kPunchHead + kPunching2Rd +
                "4849.74 kN/m\n" + reduced + "n" + Sub("1,Rd") + kDot + "0.9 = 4364.77 kN/m\n" +
-               Punching_Ed("2376.71", "237.7") + "\n" + U_Punching(Passes("0.545"))));
+               Punching_Ed("2376.71", "237.7") + "\n" + U_Punching("2376.71/4364.77", Passes("0.545"))));
   // 355 N/mm² itself is not reduced.
   j = Plate_Joint(JOINT_TY, 1, 84.15, 10);
   EXPECT_EQ(Check(j), 1);
@@ -265,7 +269,8 @@ TEST_F(OpenBraces, TheBraceMustStandAtARightAngle) {
 
 TEST_F(OpenBraces, AdditionalLimitsOfTheTable) {
   // Detailed output of a transverse plate: the chord's range, β within
-  // 0.4 to 1, the chord prestress and k_p, the plate's orientation.
+  // 0.4 to 1, the chord prestress with its numbers (N1·cos 90° = 0) and
+  // k_p, the plate's orientation.
   JointRecord j = Plate_Joint(JOINT_TY, 1, 84.15, 10);
   j.print.resultMode = 2;
   Set_Forces(j, -200e3);
@@ -277,11 +282,12 @@ TEST_F(OpenBraces, AdditionalLimitsOfTheTable) {
                      "zus\x84tzliche Grenzen (Tabelle 7.3):\n" + Ok_Line("0.4 < \xBB = 0.500 < 1") +
                      "\xCEHTragf\x84higkeit (Tabelle 7.3, T-/Y-Knoten)\n" + "Gurt-Vorspannkraft N" +
                      Sub("p") + " = N" + Sub("0,Ed") + "-\xB2(N" + Sub("i,Ed") + kDot + "cos(\xB0" +
-                     Sub("i") + ")) = 0.0 kN  \x88  Beiwert k" + Sub("p") + " = 1\n" + kStrebe1 +
+                     Sub("i") + ")) = 0.00-(-200.00" + kDot + "0.0000) = 0.0 kN  \x88  Beiwert k" + Sub("p") +
+                     " = 1\n" + kStrebe1 +
                      kFaceHead + "querverlaufendes Blech\n" + kN1Rd + "(" + kKpFyT0 + ")" + kDot +
                      "(4+20" + kDot + "\xBB\xFD)" + kGammaM5 + "319.50 kN\n" +
-                     U_Face("", Passes("0.626")) + kPunchHead + kPunching2Rd + "4099.19 kN/m\n" +
-                     Punching_Ed("2376.71", "237.7") + "\n" + U_Punching(Passes("0.580"))));
+                     U_Face("", "200.00/319.50", Passes("0.626")) + kPunchHead + kPunching2Rd + "4099.19 kN/m\n" +
+                     Punching_Ed("2376.71", "237.7") + "\n" + U_Punching("2376.71/4099.19", Passes("0.580"))));
 
   struct Case {
     const char* what;
@@ -348,8 +354,9 @@ TEST_F(OpenBraces, SpatialJointsCannotTakeBraceMomentsAndAUtilisationJustAbove1P
   Set_Forces(j, -1.0008 * 319500);
   EXPECT_EQ(Check(j, &printed), 1);
   EXPECT_EQ(Value(j, RESULT_U_CHORD_FACE), 1.0);
-  EXPECT_TRUE(Has_Lines(printed, "Nachweis Flanschversagen des Gurtstabs: U" + Sub("1") + " = N" +
-                                     Sub("1,Ed") + "/N" + Sub("1,Rd") + " = 1.000  \xF3  1  " +
+  // |N1| = 1.0008·319.5 = 319.76 kN.
+  EXPECT_TRUE(Has_Lines(printed, "Nachweis Flanschversagen des Gurtstabs: U" + Sub("1") + " = |N" +
+                                     Sub("1,Ed") + "|/N" + Sub("1,Rd") + " = 319.76/319.50 = 1.000  \xF3  1  " +
                                      kOk + "\n"));
 }
 
@@ -427,9 +434,9 @@ TEST_F(OpenBraces, ISectionAndRhsBraces) {
   EXPECT_EQ(Check(j, &printed), 1);
   EXPECT_EQ(printed, Lines_Of(kStrebe1 + kFaceHead + kN1Rd + "(5" + kDot + kKpFyT0 + ")/(1-0.81" +
                               kDot + "\xBB)" + kDot + "(1+0.25" + kDot + "\xC1)" + kGammaM5 +
-                              "410.19 kN\n" + U_Face("", Passes("0.731")) + kPunchHead +
+                              "410.19 kN\n" + U_Face("", "300.00/410.19", Passes("0.731")) + kPunchHead +
                               kPunchingRd + "2049.59 kN/m\n" + Punching_Ed("935.75", "78.0") +
-                              ",  t" + Sub("1") + " = 12.0 mm\n" + U_Punching(Passes("0.457"))));
+                              ",  t" + Sub("1") + " = 12.0 mm\n" + U_Punching("935.75/2049.59", Passes("0.457"))));
   const double N = 5 * kQ * 1.375 / 0.595;
   EXPECT_NEAR(Value(j, RESULT_RD_CHORD_FACE), N, 1e-6);
   Set_Forces(j, -300e3, 1e6, 1e6);

@@ -90,7 +90,13 @@ TEST_F(EdgeJoints, BracesOfAKJointWiderThanDeepFormKnAndTheFaceWithTheStandardsB
                                {RESULT_U_CHORD_FACE, 0.521551},
                                {RESULT_RD_PUNCHING, 1090654.3},
                                {RESULT_RD_PUNCHING + 1, 1090654.3}});
-  EXPECT_NE(printed.find("Beiwert k" + Sub("n") + " = 1.3 - 0.4" + kDot + "n/\xBB = 0.905"), std::string::npos)
+  // k_n's line with the n and β it took, and the σ0 of n.
+  EXPECT_NE(printed.find("Beiwert k" + Sub("n") + " = 1.3 - 0.4" + kDot + "n/\xBB = 1.3 - 0.4" + kDot +
+                         "0.4448/0.450 = 0.905  mit  n = \xCC" + Sub("0,Ed") + "/(f" + Sub("y0") + "/\xC0" +
+                         Sub("M5") + ") = 157.89/(355.0/1.00) = 0.4448,  \xCC" + Sub("0,Ed") + " = -N" +
+                         Sub("0,Ed") + "/A" + Sub("0") + "+|M" + Sub("0,Ed") + "|/W" + Sub("el,0") +
+                         " = 157.89 N/mm\xFD\n"),
+            std::string::npos)
       << printed;
 }
 

@@ -56,18 +56,30 @@ const std::string kU0Line = "Gurtausnutzung U" + Sub("0") + " = |N" + Sub("0,Ed"
 }  // namespace
 
 TEST_F(FrameCorner, UnstiffenedCornerDividesTheWorseSideByKappa) {
-  // U = 300/2698 + 60/192.41 = 0.11119 + 0.31183 = 0.42303 on each side;
-  // U/κ90 = 0.42303/0.60642 = 0.69758.
+  // U = 300/2698 + 60/192.41 = 0.11119 + 0.31183 = 0.42303 on each side,
+  // printed with its numbers; U/κ90 = 0.42303/0.60642 = 0.69758.
+  // M_pl,0,Rd comes from the thin-walled model's plastic limit state,
+  // which meets the hand value 542000·355 = 192.41 kNm to 0.02 %: it is
+  // read from the line and held to that value, every other byte exactly.
   JointRecord j = Corner();
   std::string printed;
   EXPECT_EQ(Check(j, &printed), 1);
+  const std::string m_terms = "300.00/2698.00 + 60.00/";
+  for (size_t at = printed.find(m_terms); at != std::string::npos; at = printed.find(m_terms, at)) {
+    at += m_terms.size();
+    const size_t end = printed.find(" = ", at);
+    ASSERT_NE(end, std::string::npos);
+    EXPECT_NEAR(std::stod(printed.substr(at, end - at)), 192.41, 0.05);
+    printed.replace(at, end - at, "M_pl");
+  }
+  const std::string u0 = kU0Line + m_terms + "M_pl = 0.423\n";
   EXPECT_EQ(printed,
             Lines_Of(Purple_Line("Lokales Gurtstabflie\xE1"
                                  "en links") +
-                     kNeglected + kU0Line + "0.423\n" +
+                     kNeglected + u0 +
                      Purple_Line("Lokales Gurtstabflie\xE1"
                                  "en rechts") +
-                     kNeglected + kU0Line + "0.423\n" +
+                     kNeglected + u0 +
                      "nicht ausgesteifter Rahmeneckknoten:  Grenzwert \xD5 = 0.606\n" +
                      "Ausnutzung (gesamt): U" + Sub("0") + "/\xD5 = 0.698  <  1  " + kOk + "\n"));
   EXPECT_NEAR(U0(j), U_Side(300e3, 60e6, 355) / kKappa90, 2e-4);
@@ -100,23 +112,24 @@ TEST_F(FrameCorner, ShearReducesTheYieldStrengthOrGovernsAlone) {
     EXPECT_EQ(Check(j), 1) << c.what;
     EXPECT_NEAR(U0(j), c.U / kKappa90, 5e-4) << c.what;
   }
-  // The print of the shear beyond V_pl in standard output, of the reduced
-  // yield strength in detailed output.
+  // The print of the shear beyond V_pl and of the reduced yield strength
+  // in standard output, each with the numbers it is formed from:
+  // 900/819.84 = 1.098.
   JointRecord j = Corner();
   j.loads[0].V0l = 900e3;
   std::string printed;
   Check(j, &printed);
-  EXPECT_TRUE(Has_Lines(printed, "Querkraft |V" + Sub("0,Ed") + "| > V" + Sub("pl,0,Rd") +
-                                     "  \x88  U" + Sub("0") + " = 1.098\n"));
+  EXPECT_TRUE(Has_Lines(printed, "Querkraft |V" + Sub("0,Ed") + "| > V" + Sub("pl,0,Rd") + "  \x88  U" + Sub("0") +
+                                     " = |V" + Sub("0,Ed") + "|/V" + Sub("pl,0,Rd") + " = 900.00/819.84 = 1.098\n"))
+      << printed;
   j = Corner();
   j.loads[0].V0l = 600e3;  // 2·600/819.84 - 1 = 0.46372: 355·(1 - 0.21504) = 278.66 N/mm²
-  j.print.resultMode = 2;
   Check(j, &printed);
-  EXPECT_TRUE(Has_Lines(printed, "Querkraft |V" + Sub("0,Ed") + "| > V" + Sub("pl,0,Rd") +
-                                     "/2  \x88  f" + Sub("y,red") + " = f" + Sub("y") + kDot +
-                                     "(1-(2" + kDot + "V" + Sub("0,Ed") + "/V" + Sub("pl,0") +
-                                     ")-1)\xFD) = 278.7 N/mm\xFD  mit  V" + Sub("pl,0,Rd") +
-                                     "/2 = 409.92 kN\n"));
+  EXPECT_TRUE(Has_Lines(printed, "Querkraft |V" + Sub("0,Ed") + "| > V" + Sub("pl,0,Rd") + "/2  \x88  f" + Sub("y,red") +
+                                     " = f" + Sub("y") + kDot + "(1-(2" + kDot + "|V" + Sub("0,Ed") + "|/V" +
+                                     Sub("pl,0,Rd") + "-1)\xFD) = 355.0" + kDot + "(1-(2" + kDot +
+                                     "600.00/819.84-1)\xFD) = 278.7 N/mm\xFD\n"))
+      << printed;
   // Shear without a shear resistance cannot be verified.
   j = Corner();
   j.factors.gM5 = 1e12;  // V_pl,0 = 8e-7 N

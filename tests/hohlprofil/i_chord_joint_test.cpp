@@ -69,20 +69,20 @@ TEST_F(IChord, TJointOfAnRhsBraceInStandardOutput) {
   // b_w = 100/1 + 5·(15 + 18) = 265 <= 2·5 + 10·33 = 340;
   // web yielding N1,Rd = 235·9·265 = 560475 N; p_eff = 9 + 2·18 + 7·15 =
   // 150 <= 190: brace failure N1,Rd = 2·235·5·150 = 352500 N.
-  // N1 = −100 kN: U = 100/560.475 = 0.178 and 100/352.5 = 0.284.
+  // N1 = −100 kN: U = |N1|/N1,Rd = 100/560.475 = 0.178 and 100/352.5 = 0.284.
   JointRecord j = T_Joint(MEMBER_RHS);
   Forces(j, -100e3);
   std::string printed;
   EXPECT_EQ(Check(j, &printed), 1);
   const std::string N1Rd = "Tragf\x84higkeit: N" + Sub("1,Rd") + " = ";
-  const std::string U1 = "Ausnutzung: U" + Sub("1") + " = N" + Sub("1,Ed") + "/N" + Sub("1,Rd");
+  const std::string U1 = "Ausnutzung: U" + Sub("1") + " = |N" + Sub("1,Ed") + "|/N" + Sub("1,Rd") + " = 100.00/";
   EXPECT_EQ(printed,
             Lines_Of("\xCE_Strebe 1:\n" + Purple_Line("Flie\xE1" "en des Stegs des Gurtstabs") + N1Rd +
                      "f" + Sub("y0") + kDot + "t" + Sub("w") + kDot + "b" + Sub("w") + "/sin(\xB0" +
-                     Sub("1") + ")" + kGammaM5 + "560.48 kN\n" + U1 + Uses("0.178") +
+                     Sub("1") + ")" + kGammaM5 + "560.48 kN\n" + U1 + "560.48" + Uses("0.178") +
                      Purple_Line("Nachweis Versagen der Strebe") + N1Rd + "2" + kDot + "f" +
                      Sub("y1") + kDot + "t" + Sub("1") + kDot + "p" + Sub("eff") + kGammaM5 +
-                     "352.50 kN\n" + U1 + Uses("0.284")));
+                     "352.50 kN\n" + U1 + "352.50" + Uses("0.284")));
   EXPECT_NEAR(Value(j, RESULT_RD_CHORD_FACE), 560475, 1e-6);
   EXPECT_NEAR(Value(j, RESULT_RD_BRACE), 352500, 1e-6);
 }

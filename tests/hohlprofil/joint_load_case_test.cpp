@@ -279,6 +279,7 @@ TEST_F(LoadCase, ChordInTheGapOfASpatialKJoint) {
   // 429.55 kN; N 600 kN, V 200 kN:
   //   EN:     (600/1168.69)² + (200/429.55)² = 0.26358 + 0.21679 = 0.480
   //   CIDECT: 0.26358 + 0.5·0.21679 = 0.372
+  // The line prints the terms' numbers, the shear with its sign.
   const double Npl = M_PI * 1583 * 235, Vpl = 3166 * 235 / std::sqrt(3.0);
   const double n = 600e3 / Npl, v = 200e3 / Vpl;
   for (int cidect = 0; cidect < 2; ++cidect) {
@@ -304,8 +305,9 @@ TEST_F(LoadCase, ChordInTheGapOfASpatialKJoint) {
                        " = 600.00 kN,  V" + I + Sub("0,Ed") + " = -200.00 kN\n"
                        "Ausnutzung: U" + I + Sub("0") + " = (N" + I + Sub("0,Ed") + "/N" +
                        Sub("pl,0,Rd") + ")\xFD+" + (cidect ? "0.5" + kDot : "") + "(V" + I +
-                       Sub("0,Ed") + "/V" + Sub("pl,0,Rd") + ")\xFD = " +
-                       (cidect ? "0.372" : "0.480") + "  <  1  " + kOk + "\n"));
+                       Sub("0,Ed") + "/V" + Sub("pl,0,Rd") + ")\xFD = (600.00/1168.69)\xFD+" +
+                       (cidect ? "0.5" + kDot : "") + "(-200.00/429.55)\xFD = " + (cidect ? "0.372" : "0.480") +
+                       "  <  1  " + kOk + "\n"));
   }
 }
 

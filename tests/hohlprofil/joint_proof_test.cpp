@@ -322,7 +322,9 @@ TEST_F(JointProof, AResistanceThatCannotBeFormedIsNeverProvided) {
   joint_.print.resultMode = 2;
   Any_Check_Failed = 0;
   std::string p = Proof();
-  EXPECT_NE(p.find("Beiwert k" + Sub("n") + " = 1.3 - 0.4" + kDot + "n/\xBB = -0.021"), std::string::npos) << p;
+  EXPECT_NE(p.find("Beiwert k" + Sub("n") + " = 1.3 - 0.4" + kDot + "n/\xBB = 1.3 - 0.4" + kDot + "0.9904/0.300 = -0.021"),
+            std::string::npos)
+      << p;
   EXPECT_TRUE(Has_Lines(p, "Ausnutzung: Traglast nicht ermittelbar  " + kNotOk + "\n")) << p;
   EXPECT_EQ(joint_.results[0].value[RESULT_U_CHORD_FACE], RESULT_NOT_DETERMINABLE);
   EXPECT_EQ(joint_.results[0].value[RESULT_U_TOTAL], RESULT_NOT_DETERMINABLE);

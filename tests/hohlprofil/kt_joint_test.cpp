@@ -1,7 +1,8 @@
 // KT joints verified end to end through the load-case driver: brace 3
 // presses on the chord face together with the compression brace of the
 // K joint (N1·sin θ1 + N3·sin θ3 and N2·sin θ2 against N1,Rd·sin θ1, the
-// K joint's chord face resistance at the mean width of all three braces),
+// K joint's chord face resistance at the mean width of all three braces,
+// each utilisation printed with the magnitudes and sines it took),
 // on tube and on rectangular chords; brace 3 takes the K joint's other
 // modes on a rectangular chord and is also verified as a T joint.
 #include <gtest/gtest.h>
@@ -38,11 +39,11 @@ class KtJoint : public JointTest {
   double Value(int i, int field) { return Test_Proof_Run.work.results[i].value[field]; }
 };
 
-// "N_a,Ed·sin θa + N_b,Ed·sin θb" as the print list spells it.
-std::string Sum(int a, int b) {
-  return "N" + Sub(std::to_string(a) + ",Ed") + kDot + "sin\xB0" + Sub(std::to_string(a)) + "+N" +
-         Sub(std::to_string(b) + ",Ed") + kDot + "sin\xB0" + Sub(std::to_string(b));
+// "|N_a,Ed|·sin θa" as the print list spells it: forces by their magnitudes.
+std::string Term(int a) {
+  return "|N" + Sub(std::to_string(a) + ",Ed") + "|" + kDot + "sin\xB0" + Sub(std::to_string(a));
 }
+std::string Sum(int a, int b) { return Term(a) + "+" + Term(b); }
 const std::string kRd1 = "N" + Sub("1,Rd") + kDot + "sin\xB0" + Sub("1");
 const std::string kHeading = Purple_Line(
     "Nachweis Flanschversagen des Gurtstabs im KT-Knoten: N" + Sub("1,Ed") + kDot + "sin\xB0" +
@@ -89,9 +90,11 @@ TEST_F(KtJoint, ATubeChordTakesBrace3OnItsFaceWithTheCompressionBrace) {
                                      Sub("1") + "+d" + Sub("2") + "+d" + Sub("3") + ")/(3" + kDot + "d" +
                                      Sub("0") + ")) / \xC0" + Sub("M5") + " = 651.93 kN\n" +
                                      "Ausnutzung: U" + Sub("1") + " = (" + Sum(1, 3) + ")/(" + kRd1 +
-                                     ") = 0.360  <  1  " + kOk + "\n" +
-                                     "Ausnutzung: U" + Sub("2") + " = N" + Sub("2,Ed") + kDot + "sin\xB0" +
-                                     Sub("2") + "/(" + kRd1 + ") = 0.307  <  1  " + kOk + "\n"))
+                                     ") = (150.00" + kDot + "0.7071+60.00" + kDot + "1.0000)/(651.93" +
+                                     kDot + "0.7071) = 0.360  <  1  " + kOk + "\n" +
+                                     "Ausnutzung: U" + Sub("2") + " = " + Term(2) + "/(" + kRd1 +
+                                     ") = 200.00" + kDot + "0.7071/(651.93" + kDot +
+                                     "0.7071) = 0.307  <  1  " + kOk + "\n"))
       << printed;
   // Brace 3 is still verified as a T joint after the K joint.
   EXPECT_LT(printed.find("im KT-Knoten"), printed.find("Strebe 3: Berechnung als T-Knoten"));
@@ -103,7 +106,8 @@ TEST_F(KtJoint, ATubeChordTakesBrace3OnItsFaceWithTheCompressionBrace) {
   EXPECT_NEAR(Value(1, RESULT_U_CHORD_FACE + 1), 201.421e3 / R, 2e-5);
   EXPECT_NEAR(Value(1, RESULT_U_TOTAL), 0.4369, 1e-4);
   EXPECT_TRUE(Has_Lines(printed, "Ausnutzung: U" + Sub("2") + " = (" + Sum(2, 3) + ")/(" + kRd1 +
-                                     ") = 0.437  <  1  " + kOk + "\n"))
+                                     ") = (200.00" + kDot + "0.7071+60.00" + kDot + "1.0000)/(651.93" +
+                                     kDot + "0.7071) = 0.437  <  1  " + kOk + "\n"))
       << printed;
 }
 
@@ -153,6 +157,7 @@ TEST_F(KtJoint, ARectangularChordTakesAllSixBraceDimensionsOnItsFace) {
                                      kDot + "\xC0\xCE/1/2\xCEr/sin\xB0" + Sub("1") + kDot +
                                      "\xBB / \xC0" + Sub("M5") + " = 428.06 kN\n" +
                                      "Ausnutzung: U" + Sub("1") + " = (" + Sum(1, 3) + ")/(" + kRd1 +
-                                     ") = 0.549  <  1  " + kOk + "\n"))
+                                     ") = (150.00" + kDot + "0.7071+60.00" + kDot + "1.0000)/(428.06" +
+                                     kDot + "0.7071) = 0.549  <  1  " + kOk + "\n"))
       << printed;
 }

@@ -126,10 +126,11 @@ TEST_F(RhsChordJoint, ATJointWithBothMomentsTakesTheChordFaceAndChordDistortion)
   EXPECT_EQ(V(j, RESULT_U_SIDE_WALL), 0.0);
   EXPECT_EQ(V(j, RESULT_U_BRACE), 0.0);
   EXPECT_EQ(V(j, RESULT_U_PUNCHING), 0.0);
-  EXPECT_TRUE(Has_Lines(printed, "Ausnutzung: U" + Sub("1") + " = N" + Sub("1,Ed") + "/N" +
+  // The line prints each term's numbers: 100/248.29 + 2/14.12 + 3/14.48.
+  EXPECT_TRUE(Has_Lines(printed, "Ausnutzung: U" + Sub("1") + " = |N" + Sub("1,Ed") + "|/N" +
                                      Sub("1,Rd") + "+|M" + Sub("ip,1,Ed") + "|/M" + Sub("ip,1,Rd") +
                                      "+|M" + Sub("op,1,Ed") + "|/M" + Sub("op,1,Rd") +
-                                     " = 0.752  <  1  " + kOk + "\n"));
+                                     " = 100.00/248.29+2.00/14.12+3.00/14.48 = 0.752  <  1  " + kOk + "\n"));
 
   // A chord whose distortion is prevented leaves field 32 alone.
   JointRecord held = T_Joint(150, 150, 8, 100, 100);
@@ -283,9 +284,11 @@ TEST_F(RhsChordJoint, KJointWithGapChecksEveryModeAndTheChordInTheGap) {
   // Brace failure: b_eff = 68.2667; 355·5·(160 - 20 + 80 + 68.2667) = 511673
   // Punching: b_e,p = 42.6667; 355·8/(√3·0.707107)·(226.274 + 122.667)
   //   = 809143 N
-  // Gap: V_Ed = 300·0.707107 = 212.132 kN, V_pl = 3295.4·355/√3 = 675423 N,
-  //   N0,Rd = (5344 - 3295.4)·355 + 3295.4·355·√(1 - 0.314071²) = 1837921 N,
-  //   U = 500/1837.921 = 0.272047
+  // Gap: V_Ed = max(|0 - 300·0.707107|, |0 - 300·0.707107|) = 212.132 kN,
+  //   α = 0.0795103, A_v = (400 + 150·0.0795103)·8 = 3295.41 mm²,
+  //   V_pl = 3295.41·355/√3 = 675426 N,
+  //   N0,Rd = (5344 - 3295.41)·355 + 3295.41·355·√(1 - 0.314071²) = 1837924 N,
+  //   U = 500/1837.924 = 0.272046
   JointRecord j = K_Joint();
   Forces(j, -300e3, 0, 0, -500e3, 300e3);
   std::string printed;
@@ -300,8 +303,20 @@ TEST_F(RhsChordJoint, KJointWithGapChecksEveryModeAndTheChordInTheGap) {
   }
   EXPECT_NEAR(V(j, RESULT_RD_CHORD_GAP), 1837921, 60);
   EXPECT_NEAR(V(j, RESULT_U_CHORD_SHEAR), 0.272047, 2e-5);
-  EXPECT_TRUE(Has_Lines(printed, "Ausnutzung: U" + Sub("0") + " = |N" + Sub("0,Ed") + "|/N" +
-                                     Sub("0,Rd") + " = 0.272  <  1  " + kOk + "\n"));
+  // The chord's resistance in the gap stands with how V_Ed is formed and
+  // with the A_v, V_Ed and V_pl,Rd it took, its utilisation with |N0,Ed|.
+  EXPECT_TRUE(Has_Lines(
+      printed,
+      "Schubkraft V" + Sub("Ed") + " = max(|V" + Sub("0l,Ed") + "+N" + Sub("1,Ed") + kDot + "sin\xB0" + Sub("1") +
+          "|, |V" + Sub("0r,Ed") + "-N" + Sub("2,Ed") + kDot + "sin\xB0" + Sub("2") +
+          "|) = max(|-212.1|, |-212.1|) = 212.1 kN\n"
+          "Tragf\x84higkeit: N" + Sub("0,Rd") + " = [(A" + Sub("0") + "-A" + Sub("v") + ")" + kDot + "f" + Sub("y0") +
+          "+A" + Sub("v") + kDot + "f" + Sub("y0") + kDot + "(1-(V" + Sub("Ed") + "/V" + Sub("pl,Rd") +
+          ")\xFD)\xCE/1/2\xCEr] / \xC0" + Sub("M5") + " = 1837.92 kN  mit  A" + Sub("v") + " = 3295.4 mm\xFD,  V" +
+          Sub("Ed") + " = 212.13 kN,  V" + Sub("pl,Rd") + " = 675.43 kN\n"
+          "Ausnutzung: U" + Sub("0") + " = |N" + Sub("0,Ed") + "|/N" + Sub("0,Rd") + " = 500.00/1837.92 = 0.272  <  1  " +
+          kOk + "\n"))
+      << printed;
 }
 
 // In detail the shear area is printed three times, for the chord in the

@@ -268,6 +268,6 @@ TEST_F(Reinforced, ABraceStandsAsAHeadingOnlyInTheRunsThatVerifyIt) {
   Check(j, 100e3, &printed);
   EXPECT_EQ(printed, Lines_Of("\xCE_Strebe 1\xCEr\n"
                               "\xCE_Strebe 1:\n"
-                              "Nachweis Flanschversagen des Gurtstabs: U" + Sub("1") + " = N" + Sub("1,Ed") +
-                              "/N" + Sub("1,Rd") + " = 0.243  <  1  " + kOk + "\n"));
+                              "Nachweis Flanschversagen des Gurtstabs: U" + Sub("1") + " = |N" + Sub("1,Ed") +
+                              "|/N" + Sub("1,Rd") + " = 100.00/410.70 = 0.243  <  1  " + kOk + "\n"));
 }

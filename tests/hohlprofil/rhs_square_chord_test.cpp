@@ -38,8 +38,8 @@ TEST_F(SquareChord, ASquareBraceOnASquareChordTakesTheSimplifiedChordFace) {
   EXPECT_EQ(Check(j, -150e3, 0, &printed), 1);
   EXPECT_NEAR(V(j, RESULT_RD_CHORD_FACE), 248288.8, 0.5);
   EXPECT_NEAR(V(j, RESULT_U_CHORD_FACE), 150e3 / 248288.8, 1e-6);
-  EXPECT_TRUE(Has_Lines(printed, "Ausnutzung: U" + Sub("1") + " = N" + Sub("1,Ed") + "/N" +
-                                     Sub("1,Rd") + " = 0.604  <  1  " + kOk + "\n"));
+  EXPECT_TRUE(Has_Lines(printed, "Ausnutzung: U" + Sub("1") + " = |N" + Sub("1,Ed") + "|/N" +
+                                     Sub("1,Rd") + " = 150.00/248.29 = 0.604  <  1  " + kOk + "\n"));
 }
 
 TEST_F(SquareChord, JointsOutsideTheTableGoToTheGeneralFamily) {

@@ -9,6 +9,7 @@
 #include "stahl_ec3/hohlprofil/joint_beta.h"
 #include "stahl_ec3/hohlprofil/ih_chord_validity.h"
 #include "stahl_ec3/hohlprofil/validity_memo.h"
+#include "stahl_ec3/profil_print.h"
 
 // Everything of this file in a namespace of its own: the test programs
 // compile their files together, in batches.
@@ -433,11 +434,28 @@ class IChordValidity : public JointTest {
     j.print.resultMode = 0;
     return j;
   }
+  // The same on a rolled chord with root radius r, web t_w and flanges b
+  // wide.
+  JointRecord Rolled_Joint(double h, double tf, double r, double tw, double b) {
+    JointRecord j = I_Joint(JOINT_TY, h, tf);
+    ProfileRecord& c = j.geometry.chord;
+    c.rolled = 1, c.r = r, c.t_w = tw, c.b_fo = c.b_fu = b;
+    c = Computed(c);
+    return j;
+  }
   std::string Check(JointRecord& j, int* result) {
     j.validityViolated = 0;
     return Printed([&](OLIFile* f) { *result = Check_I_Chord_Validity(&j, 0, f); });
   }
 };
+
+// Every line of the range of a T joint of the fixture's brace in detail,
+// with the chord's web line.
+std::string Detailed_T_Range(const std::string& web_line) {
+  return Lines_Of("\xCEHG\x81ltigkeitsbereich (Tabelle 7.20, T-/Y-Knoten)\n" + Ok_Line(web_line) +
+                  Ok_Line("Strebe 1: h" + Sub("1") + "/t" + Sub("1") + " = 20.000 < 35") +
+                  Ok_Line("Strebe 1: 0.5 < h" + Sub("1") + "/b" + Sub("1") + " = 1.000 < 2"));
+}
 
 }  // namespace
 
@@ -460,12 +478,38 @@ TEST_F(IChordValidity, WebDepthBetweenTheFlangesUpTo400) {
   j = I_Joint(JOINT_TY, 390, 19);
   j.useCidect = 1;
   j.print.resultMode = 2;
-  EXPECT_EQ(Check(j, &result),
-            Lines_Of("\xCEHG\x81ltigkeitsbereich (Tabelle 7.20, T-/Y-Knoten)\n" +
-                     Ok_Line("Gurt: d" + Sub("w") + " = 352.0 mm  <  400 mm") +
-                     Ok_Line("Strebe 1: h" + Sub("1") + "/t" + Sub("1") + " = 20.000 < 35") +
-                     Ok_Line("Strebe 1: 0.5 < h" + Sub("1") + "/b" + Sub("1") + " = 1.000 < 2")));
+  EXPECT_EQ(Check(j, &result), Detailed_T_Range("Gurt: d" + Sub("w") + " = 352.0 mm  <  400 mm"));
   EXPECT_EQ(result, 0);
+}
+
+TEST_F(IChordValidity, WebDepthOfARolledChordIsTheStraightWebBetweenTheRootRadiiAsTheEchoPrintsIt) {
+  // HEB 200 (h 200, b 200, t_w 9, t_f 15, r 18): d_w = 200 - 2·(15 + 18)
+  // = 134 mm, the depth the input echo shows for the chord's section, not
+  // the 170 mm between the flanges.
+  JointRecord j = Rolled_Joint(200, 15, 18, 9, 200);
+  j.print.resultMode = 2;
+  int result = -1;
+  EXPECT_EQ(Check(j, &result), Detailed_T_Range("Gurt: d" + Sub("w") + " = 134.0 mm  <  400 mm"));
+  EXPECT_EQ(result, 0);
+  const std::string echo = Printed([&](OLIFile* f) { Print_Profile(&j.geometry.chord, f, 1, 1, 0); });
+  EXPECT_NE(echo.find("d" + Sub("w") + " = 134.0 mm\n"), std::string::npos) << echo;
+
+  // On the limit: h 488, t_f 20, r 24 leave d_w = 488 - 88 = 400.0 mm,
+  // which keeps it (between the flanges 448 mm would not); 0.2 mm deeper
+  // breaks it.
+  j = Rolled_Joint(488, 20, 24, 12, 300);
+  j.validityEnforced = 1;
+  EXPECT_EQ(Check(j, &result), "");
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(j.validityViolated, 0);
+  j.print.resultMode = 2;
+  EXPECT_TRUE(Has_Lines(Check(j, &result), Ok_Line("Gurt: d" + Sub("w") + " = 400.0 mm  \xF3  400 mm")));
+  j = Rolled_Joint(488.2, 20, 24, 12, 300);
+  j.validityEnforced = 1;
+  EXPECT_EQ(Check(j, &result),
+            Lines_Of(Failed_Line("Gurt: d" + Sub("w") + " = 400.2 mm  >  400 mm") + kRangeViolated));
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(j.validityViolated, 1);
 }
 
 TEST_F(IChordValidity, ChordAndBraceLimits) {

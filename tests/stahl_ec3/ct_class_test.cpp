@@ -199,8 +199,31 @@ TEST_F(CtClass, PartAccountInTheLongAndTheShortForm) {
            kEps + " = 45.53\n  \xCC\xCE\\com,Ed\xCEr = 200.00 N/mm" + kSquare + ":  max c/t = 1.3323" +
            kDot + "42.00" + kDot + kEps + " = 55.96" + kDot + kEps + " = 45.53\n" +
            "  Ausnutzung U\xCE\\c/t\xCEr = (c/t) / (max c/t) = 0.769"},
+      // The short form prints the ratio and the limit it is divided by, the
+      // limit in units of ε with ε: 9.5/(10·1.00000) = 0.950.
       {"S235 outstand, short", Steel(GRADE_S235), 1, 0, 9.5, 1000, 0, 0, 2, 1, "Flansch",
-       "Flansch: Q-Klasse 2,  Ausnutzung U\xCE\\c/t\xCEr = 0.950"},
+       "Flansch: Q-Klasse 2,  Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = 9.50/10.00 = 0.950  mit  max c/t = "
+       "10.00" + kDot + kEps + " = 10.00" + kDot + "1.00000 = 10.00"},
+      // ε = (235/355)^0.5 = 0.813616, F = 355/(1.0·200) = 1.775, F^0.5 =
+      // 1.332291: max c/t = 42·0.813616·1.332291 = 45.527, 35/45.527 = 0.769.
+      {"S355 internal with the class-3 extension, short", Steel(GRADE_S355), 0, 0, 35, 1000, 200, 1.0, 3, 1,
+       "Steg",
+       "Steg: Q-Klasse 3,  Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = 35.00/45.53 = 0.769  mit  max c/t = "
+       "42.00" + kDot + kEps + kDot + "F\xCE/0.5\xCEr = 42.00" + kDot + "0.81362" + kDot + "1.3323 = 45.53,  F = f\xCE\\y\xCEr/(\xC0\xCE\\M0\xCEr" +
+           kDot + "\xCC\xCE\\com,Ed\xCEr) = 355.0/(1.00" + kDot + "200.00) = 1.7750"},
+      // A round tube of d/t = 48.7 at S460 in little compression: ε² =
+      // 235/460 = 0.510870, 90 ε² = 45.98 < 48.7, but F = 460/(1.0·92.5) =
+      // 4.972973 raises the class-3 limit (EN 1993-1-1 5.5.2(9)) to
+      // 90·0.510870·4.972973 = 228.649: class 3, U = 48.7/228.649 = 0.213.
+      {"S460 tube with the class-3 extension, short", Steel(GRADE_S460), 2, 0, 48.7, 1000, 92.5, 1.0, 3, 1,
+       nullptr,
+       "Q-Klasse 3,  Ausnutzung U\xCE\\c/t\xCEr = (d/t)/(max d/t) = 48.70/228.65 = 0.213  mit  max d/t = 90.00" + kDot +
+           kEps + kSquare + kDot + "F = 90.00" + kDot + "0.51087" + kDot + "4.9730 = 228.65,  F = f\xCE\\y\xCEr/(\xC0\xCE\\M0\xCEr" +
+           kDot + "\xCC\xCE\\com,Ed\xCEr) = 460.0/(1.00" + kDot + "92.50) = 4.9730"},
+      // The same tube without the stress level: 48.7/(90·0.510870) = 1.059.
+      {"S460 tube, short", Steel(GRADE_S460), 2, 0, 48.7, 1000, 0, 0, 3, 1, nullptr,
+       "Q-Klasse 4,  Ausnutzung U\xCE\\c/t\xCEr = (d/t)/(max d/t) = 48.70/45.98 = 1.059  mit  max d/t = 90.00" + kDot +
+           kEps + kSquare + " = 90.00" + kDot + "0.51087 = 45.98"},
       // u = 16/(10/0.6) = 0.96
       {"S235 outstand with a gradient", Steel(GRADE_S235), 1, 0, 16, 0.6, 0, 0, 2, 2, nullptr,
        "Q-Klasse 2 f\x81r c/t = 16.00 (einseitig gest\x81tzt, Druck+Biegung (" + kPsi +
@@ -295,14 +318,16 @@ TEST_F(CtClass, ShortAccountEndsWithTheTotalUtilisationAndItsVerdict) {
   // web 24/42 = 0.571.
   const ProfileRecord p = Rolled_I_300();
   const std::string total = "Gesamt: Q-Klasse 1,  c/t-Ausnutzung U\xCE\\c/t\xCEr = 0.571  <  1  " + kOk + "\xCEr\n";
+  const std::string flange = "Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = 3.67/14.00 = 0.262  mit  max c/t = 14.00" +
+                             kDot + kEps + " = 14.00" + kDot + "1.00000 = 14.00\n";
   EXPECT_EQ(Printed([&](OLIFile* f) {
               Classify_Section_ct(&p, 500000, 0, 0, 1.0, 1, 0, nullptr, nullptr, nullptr, 3,
                                   nullptr, f, 1, nullptr);
             }),
             Lines_Of("\xCESc/t-Ausnutzung bzgl. Q-Klasse 3\n"
-                              "Flansch oben: Q-Klasse 1,  Ausnutzung U\xCE\\c/t\xCEr = 0.262\n"
-                              "Flansch unten: Q-Klasse 1,  Ausnutzung U\xCE\\c/t\xCEr = 0.262\n"
-                              "Steg: Q-Klasse 1,  Ausnutzung U\xCE\\c/t\xCEr = 0.571\n" + total));
+                              "Flansch oben: Q-Klasse 1,  " + flange + "Flansch unten: Q-Klasse 1,  " + flange +
+                              "Steg: Q-Klasse 1,  Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = 24.00/42.00 = 0.571  mit  "
+                              "max c/t = 42.00" + kDot + kEps + " = 42.00" + kDot + "1.00000 = 42.00\n" + total));
   // Print mode 0 writes the total alone; a web of c/t 48 > 42 fails (u = 1.143).
   ProfileRecord thin = p;
   thin.t_w = 5;

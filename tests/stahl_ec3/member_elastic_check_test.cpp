@@ -280,7 +280,13 @@ TEST_F(ElasticMemberCheck, AThinS355TubeUnderCompressionIsClass4AndNotOk) {
   EXPECT_TRUE(Has(o.text, " " + Ct_Verdict("1.187", false)));
 
   const Results one = Check(tube, 0, -700, 0, 0, 0, 0, 1);
-  EXPECT_TRUE(Has(one.text, " Q-Klasse 4,  Ausnutzung U" + Sub("c/t") + " = 1.187\n"));
+  // The short account prints d/t, the limit 90·ε² and the stress factor
+  // F that give its utilisation: 90·0.66197·1.0329 = 61.54.
+  EXPECT_TRUE(Has(one.text, " Q-Klasse 4,  Ausnutzung U" + Sub("c/t") + " = (d/t)/(max d/t) = 73.03/61.54 = 1.187  mit  "
+                            "max d/t = 90.00" + kDot + kEpsSquare + kDot + "F = 90.00" + kDot + "0.66197" + kDot +
+                            "1.0329 = 61.54,  F = f" + Sub("y") + "/(\xC0" + Sub("M0") + kDot + "\xCC" + Sub("com,Ed") +
+                            ") = 355.0/(1.00" + kDot + "343.69) = 1.0329\n"))
+      << one.text;
   EXPECT_TRUE(Has(one.text, " c/t-Verh\x84ltnis: " + Ct_Verdict("1.187", false)));
   const Results quiet = Check(tube, 0, -700, 0, 0, 0, 0, 0);
   EXPECT_TRUE(Has(quiet.text, ",  U" + Sub("c/t") + " = 1.187  >  1  " + kNotOk + kEsc + "r\n"));
