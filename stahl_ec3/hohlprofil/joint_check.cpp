@@ -171,9 +171,7 @@ int Check_Joint_Input_Data(JointRecord* r, OLIFile* f, int mode, int boxes) {
   int own_advice = 0;  // outside a proof the check still needs to know whether it gave advice
   int* advice = r->advicePending ? r->advicePending : &own_advice;
   Spread_Common_Material(r);
-  r->factors.source = r->commonMaterial.kind == MATERIAL_KIND_ALUMINIUM ? SAFETY_FACTORS_FROM_EC9
-                                                                        : SAFETY_FACTORS_FROM_EC3;
-  Reload_Safety_Factors_from_NAD(&r->factors);
+  Reload_Joint_Factors(r);
   Spread_Common_Weld(r, advice);
   Normalise_Options(r);
   if (f) {

@@ -373,6 +373,9 @@ int Print_Joint_Proof(JointRecord* r, OLIFile* file) {
   run.joint = r;
   JointRecord* w = &run.work;
   Copy_Joint_Settings(r, w);
+  // The factors the echo prints are those the checks divide by: taken from
+  // the active annex before anything is printed.
+  Reload_Joint_Factors(w);
   w->advicePending = &run.advicePending;  // the run starts with no advice pending
   Lend_Proof_Rows(&run);
   w->governingCase = -1;

@@ -1,7 +1,8 @@
 // The module program as the host starts it: the usage line, the batch run
 // of the example components with its statuses, what a refused input leaves
 // untouched, print list and plot file that cannot be written, an unknown
-// annex, no window and no window library on a display, the window run
+// annex, a user annex whose factors the echo and the checks share, no
+// window and no window library on a display, the window run
 // driven by an event script, the annex editor it starts and the annex
 // edited there, and the proof benchmark.
 #include <gtest/gtest.h>
@@ -223,6 +224,54 @@ TEST_F(ModuleProgram, AnUnknownAnnexIsReplacedByTheGermanOneWithALine) {
                      "es wird auf das NAD «Deutschland» umgeschaltet.\n");
   EXPECT_TRUE(Has_Line("KHPT_01.OLI", " Nachweis eines geschweißten Hohlprofilknotens  ╬SEC 3-1-8 (12.10), "
                                       "NA: Deutschland"_cp));
+}
+
+namespace {
+
+// User annex 1 "Meine" of the fixtures (γM0 1.10, γM2 1.30, γM5 1.00), cut
+// before the section keyword when one is given; the example RHSK names it.
+void Use_User_Annex(const TempDir& dram, const TempDir& folder, const char* cut_before = nullptr) {
+  std::string annex = Read_File_Bytes(HP_FIXTURES_DIR "/nad/Meine.NAD");
+  if (cut_before) annex = annex.substr(0, annex.find(cut_before));
+  std::filesystem::create_directories(dram.File("NADS"));
+  Write_File_Bytes(dram.File("NADS/1.NAD"), annex);
+  std::string data = Read_File_Bytes(HP_SOURCE_DIR "/examples/RHSK_01.INP");
+  const std::string german = "ACTIV_NADNAME\n\xAE" "Deutschland\xAF";
+  const size_t at = data.find(german);
+  EXPECT_NE(at, std::string::npos);
+  if (at != std::string::npos) data.replace(at, german.size(), "ACTIV_NADNAME\n\xAEMeine\xAF");
+  Write_File_Bytes(folder.File("RHSK_01.INP"), data);
+  Write_File_Bytes(folder.File("RHSK_01.TXT"), Read_File_Bytes(HP_SOURCE_DIR "/examples/RHSK_01.TXT"));
+}
+
+}  // namespace
+
+// The echo printed γM0 = 1.00, the factor stored in the data file, while
+// the checks divided by the annex's 1.10.  Now the echo, the checks and the
+// annex agree.  Chord RHS 200 × 150 × 8, braces RHS 80 × 80 × 5, S355:
+//   A0 = 2·200·8 + 2·(150 − 16)·8 = 5344 mm², N0,pl,Rd = 5344·355/1.10 = 1724.65 kN
+//   A1 = 2·80·5 + 2·(80 − 10)·5 = 1500 mm², N1,pl,Rd = 1500·355/1.10 = 484.09 kN
+// (1897.12 and 532.50 kN with 1.00).  The throat the rotation capacity
+// asks for divides γM2 by γM0, βw = 0.9, fu = 490 N/mm²:
+//   0.9·√2·355/490·1.30/1.10 = 1.272792·0.724490·1.181818 = 1.090, 1.090·5 = 5.45 mm.
+TEST_F(ModuleProgram, AUserAnnexGivesTheEchoAndTheChecksItsFactors) {
+  Use_User_Annex(dram, folder);
+  const ProgramRun run = Prove("RHSK", 200);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "");
+  const std::string list = "RHSK_01.OLI";
+  EXPECT_TRUE(Has_Line(list, " Nachweis eines geschweißten Hohlprofilknotens  ╬SEC 3-1-8 (12.10), "
+                             "NA: Meine (benutzerdefiniert)"_cp));
+  EXPECT_TRUE(Has_Line(list, " Beanspruchbarkeit von Querschnitten \xC0\xCE\\M0\xCEr = 1.10"));
+  EXPECT_TRUE(Has_Line(list, " Beanspruchbarkeit von Schrauben, Schweißnähten, Blechen auf Lochleibung "_cp +
+                                 std::string("\xC0\xCE\\M2\xCEr = 1.30")));
+  EXPECT_TRUE(Has_Line(list, " Beanspruchbarkeit von Hohlprofilverbindungen \xC0\xCE\\M5\xCEr = 1.00"));
+  const std::string npl = " plastische Kenngrößen: N╬\\pl,Rd╬r = A╬/.╬rf╬\\y╬r/"_cp + std::string("\xC0\xCE\\M0\xCEr = ");
+  EXPECT_TRUE(Has_Line(list, npl + "1724.65 kN"));
+  EXPECT_TRUE(Has_Line(list, npl + "484.09 kN"));
+  EXPECT_TRUE(Has_Line(list, " Strebe 1: a = 6.0 mm > erf a = 1.090╬/.╬rt╬\\1╬r = 5.45 mm  "_cp +
+                                 std::string("╬{C 1 40 140 255}╬Hok╬{C 768}╬r"_cp)));
+  EXPECT_TRUE(Has_Line(list, " ╬B╬{C 1 40 140 255}Nachweis erbracht╬{C 768}"_cp));
 }
 
 // Without "-refresh" (the same word with a capital R counts as none) the
