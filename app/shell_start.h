@@ -23,5 +23,6 @@ void Register_Host_Stdio(void);
 // MODULE_STATUS_DONE when the print list was written whole (also when only
 // the plot file failed); MODULE_STATUS_NOTHING_DONE when the data file was
 // refused (nothing is then written or removed) or the print list could not
-// be written.
+// be written, or when the active annex could not be read whole (the print
+// list then says why nothing was proved).
 int Run_Batch_Proof(void);

@@ -1,9 +1,9 @@
 // The module program as the host starts it: the usage line, the batch run
 // of the example components with its statuses, what a refused input leaves
 // untouched, print list and plot file that cannot be written, an unknown
-// annex, a user annex whose factors the echo and the checks share, no
-// window and no window library on a display, the window run
-// driven by an event script, the annex editor it starts and the annex
+// annex, a user annex whose factors the echo and the checks share and one
+// cut short, which proves nothing, no window and no window library on a
+// display, the window run driven by an event script, the annex editor it starts and the annex
 // edited there, and the proof benchmark.
 #include <gtest/gtest.h>
 
@@ -272,6 +272,27 @@ TEST_F(ModuleProgram, AUserAnnexGivesTheEchoAndTheChecksItsFactors) {
   EXPECT_TRUE(Has_Line(list, " Strebe 1: a = 6.0 mm > erf a = 1.090╬/.╬rt╬\\1╬r = 5.45 mm  "_cp +
                                  std::string("╬{C 1 40 140 255}╬Hok╬{C 768}╬r"_cp)));
   EXPECT_TRUE(Has_Line(list, " ╬B╬{C 1 40 140 255}Nachweis erbracht╬{C 768}"_cp));
+}
+
+// The annex cut short before its EC 3 section was named as the annex used
+// while the checks took the built-in defaults, with status 1.  Now it is an
+// input error: said on standard error, said in the print list where the
+// factors would stand and in the data check, nothing proved, status 0.
+TEST_F(ModuleProgram, AUserAnnexCutShortIsAnInputErrorAndProvesNothing) {
+  Use_User_Annex(dram, folder, "#EC3");
+  const ProgramRun run = Prove("RHSK", 200);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "Das Anwendungsdokument «Meine» ist beschädigt; mit ihm wird nichts nachgewiesen.\n");
+  const std::vector<std::string> lines = Lines("RHSK_01.OLI");
+  const std::string said = " Das Anwendungsdokument «Meine» ist beschädigt ╬{C 1 230 0 0}╬H!!╬{C 768}"_cp;
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), said), 2);
+  EXPECT_TRUE(Has_Line("RHSK_01.OLI", " ╬{C 1 230 0 0}Fehler in den Eingabedaten╬{C 768} "_cp +
+                                          std::string("╬{C 1 230 0 0}╬H!!╬{C 768}"_cp)));
+  for (const std::string& line : lines) {
+    EXPECT_EQ(line.find("Nachweis erbracht"), std::string::npos) << line;
+    EXPECT_EQ(line.find("Beanspruchbarkeit"), std::string::npos) << line;  // no factor stands for the annex's
+    EXPECT_EQ(line.find("Tragfähigkeit: N"_cp), std::string::npos) << line;  // no resistance computed
+  }
 }
 
 // Without "-refresh" (the same word with a capital R counts as none) the

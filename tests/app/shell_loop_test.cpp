@@ -4,8 +4,8 @@
 // file or print list that cannot be written, the results computed on entry
 // to the results page only, the proof of one combination in a print list of
 // its own, the 3D view switched off when the viewer is killed, help by
-// page, closing the window, and the factors of the annex the data file
-// names in the first proof.
+// page, closing the window, and the annex the data file names: its factors
+// in the first proof, or, cut short, said in a box and nothing proved.
 #include <signal.h>
 
 #include <deque>
@@ -24,6 +24,7 @@
 #include "shell_fixture.h"
 #include "stahl_ec3/hohlprofil/edit_hohllasten.h"
 #include "stahl_ec3/hohlprofil/joint_input_page.h"
+#include "stahl_ec3/hohlprofil/joint_result.h"
 #include "widgets/buttonbar.h"
 #include "widgets/edittable.h"
 #include "widgets/shelldlg.h"
@@ -327,6 +328,26 @@ TEST_F(ShellRun, TheWindowProvesWithTheFactorsOfTheAnnexTheDataFileNames) {
   EXPECT_EQ(Run_Interactive_Shell(), 0);
   EXPECT_TRUE(tick_actions.empty());
   EXPECT_EQ(Joint_Data.factors.gM0, 1.1);
+}
+
+// An annex cut short is said in a box when the data file activates it, and
+// the window proves nothing with the defaults in its place: the results
+// are not determinable and the print list says why.
+TEST_F(ShellRun, AnAnnexCutShortIsSaidInABoxAndTheWindowProvesNothing) {
+  Start_Component();
+  Name_User_Annex(dram, File("BAUT_03.INP"), "#EC3");
+  Click_Bar(kPreview);
+  At_Tick([&] {
+    EXPECT_EQ(Joint_Data.maxUtilisation, RESULT_NOT_DETERMINABLE);
+    const std::string list = Read_File_Bytes(File("BAUT_03.OLI"));
+    EXPECT_NE(list.find("\n Das Anwendungsdokument «Meine» ist beschädigt ╬{C 1 230 0 0}╬H!!╬{C 768}\n"_cp),
+              std::string::npos);
+    EXPECT_EQ(list.find("Nachweis erbracht"), std::string::npos);
+  });
+  Leave(false);
+  EXPECT_EQ(Run_Interactive_Shell(), 0);
+  EXPECT_TRUE(tick_actions.empty());
+  EXPECT_EQ(Said_Count("Das Anwendungsdokument «Meine» ist beschädigt; mit ihm wird nichts nachgewiesen."_cp), 1);
 }
 
 TEST_F(ShellRun, TheResultsAreComputedOnEntryToTheResultsPageOnly) {
