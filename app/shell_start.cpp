@@ -2,10 +2,16 @@
 // I/O, and the batch run.
 #include "app/shell_start.h"
 
+#include <sys/stat.h>
+
 #include <cassert>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "app/shell_files.h"
+#include "host/cp850.h"
+#include "host/hostmsg.h"
 #include "host/hostevent.h"
 #include "jovlib/jovstdio.h"
 #include "jovlib/modctx.h"
@@ -19,6 +25,27 @@ void Print_Usage(const char* program) {
 void Register_Host_Stdio(void) {
   Register_Stdio_Table();
   Set_MouseWheel_Activity(1);
+}
+
+int Check_Program_Folder(const char* folder) {
+  static const char tail[] = "; es wurde nichts berechnet und nichts geschrieben.";
+  char line[sizeof Module_File_Context.program_folder + 160];
+  struct stat st;
+  if (!folder) {
+    std::snprintf(line, sizeof line, "%s%s",
+                  "Der Programmordner (EXEC) ist nicht angegeben und beim Programm nicht zu finden", tail);
+  } else if (std::strlen(folder) >= sizeof Module_File_Context.program_folder) {
+    std::snprintf(line, sizeof line, "%s%s", "Der Programmordner (EXEC) ist länger als 260 Zeichen"_cp, tail);
+  } else {
+    const int found = stat(folder, &st) == 0;
+    if (found && S_ISDIR(st.st_mode)) return 1;
+    const char* why = found                                  ? "kein Ordner"
+                      : errno == ENOENT || errno == ENOTDIR ? "nicht vorhanden"
+                                                             : "nicht zugänglich";
+    std::snprintf(line, sizeof line, "Der Programmordner %s (EXEC) ist %s%s", folder, why, tail);
+  }
+  Host_Message_Line(line);
+  return 0;
 }
 
 int Run_Batch_Proof(void) {

@@ -1,10 +1,11 @@
 // The module program as the host starts it: the usage line, the batch run
 // of the example components with its statuses, what a refused input leaves
 // untouched, print list and plot file that cannot be written, an unknown
-// annex, a user annex whose factors the echo and the checks share and one
-// cut short, which proves nothing, no window and no window library on a
-// display, the window run driven by an event script, the annex editor it starts and the annex
-// edited there, and the proof benchmark.
+// annex, a user annex whose factors the echo and the checks share, one cut
+// short and a program folder that is not there, each proving nothing, no
+// window and no window library on a display, the window run driven by an
+// event script, the annex editor it starts and the annex edited there, and
+// the proof benchmark.
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
@@ -292,6 +293,31 @@ TEST_F(ModuleProgram, AUserAnnexCutShortIsAnInputErrorAndProvesNothing) {
     EXPECT_EQ(line.find("Nachweis erbracht"), std::string::npos) << line;
     EXPECT_EQ(line.find("Beanspruchbarkeit"), std::string::npos) << line;  // no factor stands for the annex's
     EXPECT_EQ(line.find("Tragfähigkeit: N"_cp), std::string::npos) << line;  // no resistance computed
+  }
+}
+
+// A program folder that is not there ran a whole proof without the
+// installed annex files and ended with 1.
+TEST_F(ModuleProgram, AProgramFolderThatIsNotThereIsSaidAndNothingIsDone) {
+  Copy_Example("RHSK");
+  Write_File_Bytes(scratch.File("eine Datei"), "");
+  const struct {
+    std::string folder, why;
+  } cases[] = {
+      {scratch.File("fehlt"), "nicht vorhanden"},
+      {scratch.File("eine Datei"), "kein Ordner"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    ScopedEnv exec("EXEC", c.folder.c_str());
+    for (const bool batch : {true, false}) {
+      const ProgramRun run = Prove("RHSK", 200, batch);
+      EXPECT_EQ(run.status, 0);
+      EXPECT_EQ(run.err, "Der Programmordner " + c.folder + " (EXEC) ist " + c.why +
+                             "; es wurde nichts berechnet und nichts geschrieben.\n");
+      EXPECT_FALSE(Exists("RHSK_01.OLI"));
+      EXPECT_FALSE(Exists("RHSK0200.SPF"));
+    }
   }
 }
 
