@@ -46,6 +46,8 @@ static int Registry_Flag[NAD_REGISTRY_MAX];
 static int Registry_File[NAD_REGISTRY_MAX];
 static int Registry_Count = 0;
 
+static const char* Printable_Name(const char* name);
+
 static NadMissingWarning Missing_Warning = nullptr;
 static NadSelectionSheet Selection_Sheet = nullptr;
 
@@ -232,8 +234,11 @@ const char* Get_Active_NAD_Name(void) {
 const char* Get_Active_NAD_Display_Name(void) {
   static char display[QUOTED_STRING_SIZE + 24];
   const char* name = Get_Active_NAD_Name();
+  // The defaults in place of a built-in file that is not there are what the
+  // checks use: the proof names them, not the annex that was meant.
+  if (!Is_Active_NAD_File_Read() && !Active_Fault) return Standard_Name;
   if (std::strcmp(name, Germany_Name) == 0 || std::strcmp(name, Standard_Name) == 0) return name;
-  std::snprintf(display, sizeof display, "%s (benutzerdefiniert)", name);
+  std::snprintf(display, sizeof display, "%s (benutzerdefiniert)", Printable_Name(name));
   return display;
 }
 

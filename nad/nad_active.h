@@ -37,7 +37,9 @@ void Reset_Active_NAD_Record(void);
 
 const char* Get_Active_NAD_Name(void);
 // The name for print-outs: the built-ins as they are, a user annex with
-// " (benutzerdefiniert)" appended (static buffer).
+// " (benutzerdefiniert)" appended (static buffer; line breaks and the
+// print-list escape byte removed).  "EC-Standardparameter" when a built-in
+// annex file that is not there left the defaults in use.
 const char* Get_Active_NAD_Display_Name(void);
 int Get_Active_NAD_Flag(void);
 

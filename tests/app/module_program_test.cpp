@@ -2,7 +2,8 @@
 // of the example components with its statuses, what a refused input leaves
 // untouched, print list and plot file that cannot be written, an unknown
 // annex, a user annex whose factors the echo and the checks share, one cut
-// short and a program folder that is not there, each proving nothing, no
+// short and a program folder that is not there, each proving nothing, the
+// values named that a missing built-in annex file leaves in use, no
 // window and no window library on a display, the window run driven by an
 // event script, the annex editor it starts and the annex edited there, and
 // the proof benchmark.
@@ -294,6 +295,19 @@ TEST_F(ModuleProgram, AUserAnnexCutShortIsAnInputErrorAndProvesNothing) {
     EXPECT_EQ(line.find("Beanspruchbarkeit"), std::string::npos) << line;  // no factor stands for the annex's
     EXPECT_EQ(line.find("Tragfähigkeit: N"_cp), std::string::npos) << line;  // no resistance computed
   }
+}
+
+// A data folder without the built-in annex files leaves the recommended
+// values in use: the title named "Deutschland" while the checks took
+// γM1 = 1.0 for its 1.1.  The proof names the values it uses.
+TEST_F(ModuleProgram, WithoutTheBuiltInAnnexFileTheProofNamesTheValuesItUses) {
+  Copy_Example("KHPT");
+  ScopedEnv data("DATA", scratch.path().c_str());
+  const ProgramRun run = Prove("KHPT", 100);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "");
+  EXPECT_TRUE(Has_Line("KHPT_01.OLI", " Nachweis eines geschweißten Hohlprofilknotens  ╬SEC 3-1-8 (12.10), "
+                                      "NA: EC-Standardparameter"_cp));
 }
 
 // A program folder that is not there ran a whole proof without the

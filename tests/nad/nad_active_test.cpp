@@ -242,6 +242,8 @@ TEST_F(ActiveAnnex, UnreadableAnnexFileKeepsTheDefaultsAndSaysSo) {
   EXPECT_EQ(ec3->ec3_1.gM1, 1.0);  // the recommended value, not Germany's 1.1
   EXPECT_EQ(ec3->naVariant, 0);
   EXPECT_STREQ(Get_Active_NAD_Print_Name(), "EC-Standardparameter");
+  EXPECT_STREQ(Get_Active_NAD_Display_Name(), "EC-Standardparameter");  // the values in use
+  EXPECT_EQ(Get_Active_NAD_Fault(), 0);  // a built-in file that is not there is no fault
   EXPECT_EQ(std::string(Get_NAD_File_Advice_Row()),
             std::string(" Datei des nationalen Anhangs Deutschland nicht lesbar: es gelten die "
                         "EC-Standardparameter  ") +
@@ -320,10 +322,11 @@ TEST_F(ActiveAnnex, AnAnnexFileWithoutANameMayBeTheOneNamedAndNothingStandsInFor
   }
 }
 
-TEST_F(ActiveAnnex, PrintNameLosesLineBreaksAndTheEscapeByte) {
+TEST_F(ActiveAnnex, PrintAndDisplayNamesLoseLineBreaksAndTheEscapeByte) {
   User_Annex(1, "Zwei\nZeilen\xCE" "H", 5, 1.0);
   Activate_NAD_by_Name("Zwei\nZeilen\xCE" "H");
   EXPECT_STREQ(Get_Active_NAD_Print_Name(), "ZweiZeilenH");
+  EXPECT_STREQ(Get_Active_NAD_Display_Name(), "ZweiZeilenH (benutzerdefiniert)");
 }
 
 TEST_F(ActiveAnnex, CopyOfTheActiveRecordIsAnAnnexFile) {
