@@ -14,6 +14,7 @@
 #include "app/shell_start.h"
 #include "host/cp850.h"
 #include "host/hostdraw.h"
+#include "host/hostenv.h"
 #include "host/hostmsg.h"
 #include "host/hostsvc.h"
 #include "jovlib/basepath.h"
@@ -29,11 +30,15 @@ int main(int argc, char* argv[]) {
   Set_CurOb_Component(argv[1]);  // the host's current object: its folder is the private data path
   switch (Init_Module_File_Context(argc, argv)) {
     case MODULE_CONTEXT_READY:
+      if (!Check_Program_Folder(Module_File_Context.program_folder)) return MODULE_STATUS_NOTHING_DONE;
       break;
     case MODULE_CONTEXT_BASE_TOO_LONG:
       Host_Message_Line("Die Bauteilkennung ist länger als 260 Zeichen; es wurde nichts berechnet."_cp);
       return MODULE_STATUS_NOTHING_DONE;
-    default:  // no program folder or no private data path: the host's own fault, nothing to say
+    case MODULE_CONTEXT_NO_PROGRAM_FOLDER:
+      Check_Program_Folder(JOVGetEnv("EXEC"));  // says why
+      return MODULE_STATUS_NOTHING_DONE;
+    default:  // no private data path: the host's own fault, nothing to say
       return MODULE_STATUS_NOTHING_DONE;
   }
   Register_Host_Stdio();

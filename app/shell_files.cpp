@@ -139,6 +139,7 @@ int Load_Input(void) {
   }
   Activate_File_Annex(file);
   std::fclose(file);
+  Reload_Joint_Factors(&Joint_Data);  // as read they are those of the annex of the last save
   if (!Batch_Mode_Flag) Load_Page_State(&Joint_Data);
   return result;
 }

@@ -32,9 +32,9 @@ enum {
   LOAD_INPUT_DEFAULTS = 2, // window run: the file could not be read, the default joint is set
 };
 
-// Reads the component data file into Joint_Data, backs up the protocol
-// and activates the file's annex.  A missing file is a new component: the
-// default joint without loads.
+// Reads the component data file into Joint_Data, backs up the protocol,
+// activates the file's annex and takes the partial factors from it.  A
+// missing file is a new component: the default joint without loads.
 // A file that cannot be read (damaged, or more than 10000 load
 // combinations, or newer): in a batch run one line on standard error
 // naming it and the reason, nothing else touched, LOAD_INPUT_REFUSED; in a

@@ -311,7 +311,7 @@ static int Run_Bar_Command(int id) {
     }
     case BAR_ANNEX:
       Select_NAD();
-      Reload_Safety_Factors_from_NAD(&Joint_Data.factors);
+      Reload_Joint_Factors(&Joint_Data);
       break;
     case BAR_3D_VIEW:
       Joint_Data.view3D = !Joint_Data.view3D;  // the next pass starts or closes the viewer

@@ -16,6 +16,14 @@ void Print_Usage(const char* program);
 // mouse wheel on.
 void Register_Host_Stdio(void);
 
+// Whether the program folder (the host value EXEC, or the folder found from
+// the program's own path when it is not set) can be used: 1 when it is an
+// existing folder whose path fits the module file context; else 0 and one
+// line on standard error that says why and that nothing was done.  Without
+// it no installed annex file is read, and a proof would silently lack the
+// annex's values and its edition lines.
+int Check_Program_Folder(const char* folder);
+
 // The batch run ("-refresh") of the component named in the module file
 // context: reads the data file, writes the proof into the print list and
 // the drawing into the plot file, removes the working files.  Opens no
@@ -23,5 +31,6 @@ void Register_Host_Stdio(void);
 // MODULE_STATUS_DONE when the print list was written whole (also when only
 // the plot file failed); MODULE_STATUS_NOTHING_DONE when the data file was
 // refused (nothing is then written or removed) or the print list could not
-// be written.
+// be written, or when the active annex could not be read whole (the print
+// list then says why nothing was proved).
 int Run_Batch_Proof(void);

@@ -2,6 +2,7 @@
 // registry of annexes and the active name).
 #include "nad/nad_active.h"
 
+#include <cassert>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -38,11 +39,14 @@ static char* ActiveNadName = nullptr;
 static int ActiveNadFlagPicture = -1;
 static int NadEC1TablesPending = 1;
 static int Active_File_Read = 0;
+static int Active_Fault = 0;  // NAD_FILE_UNREADABLE or NAD_FILE_DAMAGED: nothing may be proved
 
 static char* Registry_Name[NAD_REGISTRY_MAX];
 static int Registry_Flag[NAD_REGISTRY_MAX];
 static int Registry_File[NAD_REGISTRY_MAX];
 static int Registry_Count = 0;
+
+static const char* Printable_Name(const char* name);
 
 static NadMissingWarning Missing_Warning = nullptr;
 static NadSelectionSheet Selection_Sheet = nullptr;
@@ -73,12 +77,16 @@ static void Add_Registry_Entry(const char* name, int flag, int fileNumber) {
 }
 
 // Header of user annex n: the version line, the flag picture and the name.
+// 0 when there is no such file.  A file that cannot be read gives flag 0
+// and an empty name.
 static int Read_User_Annex_Header(const std::string& path, int* flag, char* name) {
-  FILE* file = std::fopen(path.c_str(), "r");
-  if (!file) return 0;
+  int state;
+  FILE* file = Open_NAD_File(path.c_str(), &state);
+  *flag = 0;
+  name[0] = '\0';
+  if (!file) return state != NAD_FILE_MISSING;
   char line[HEADER_LINE_SIZE];
   if (std::fgets(line, sizeof line, file) && !std::strchr(line, '\n')) Skip_Rest_Of_Line(file);
-  *flag = 0;
   if (std::fscanf(file, " %d", flag) != 1) *flag = 0;
   Read_Quoted_String(file, name);
   std::fclose(file);
@@ -116,6 +124,28 @@ static int Find_Registry_Entry(const char* name) {
   return -1;
 }
 
+// A user annex whose file could not be read for its name: any name not
+// found may be its.
+static int Find_Unnamed_User_Annex(void) {
+  for (int i = 2; i < Registry_Count; ++i)
+    if (Registry_Name[i][0] == '\0') return i;
+  return -1;
+}
+
+// An annex file that exists but cannot be read whole: the record keeps the
+// built-in defaults, which must not pass for the annex's values, and the
+// proofs refuse to run (Get_Active_NAD_Fault).  Said at every activation.
+static int Refuse_Active_Annex(int fault) {
+  assert(fault == NAD_FILE_UNREADABLE || fault == NAD_FILE_DAMAGED);
+  Reset_Active_NAD_Record();
+  Active_File_Read = 0;
+  Active_Fault = fault;
+  char text[PRINT_TEXT_SIZE];
+  Describe_NAD_File_Fault(text, sizeof text, fault, ActiveNadName, "; mit ihm wird nichts nachgewiesen.");
+  PrintMessage(text);
+  return 0;
+}
+
 void Reset_Active_NAD_Record(void) {
   if (NadEC1TablesPending) Load_NAD_EC1_Shapes(&ActiveNadRecord.ec1);
   Init_NAD_Record(&ActiveNadRecord);
@@ -124,10 +154,17 @@ void Reset_Active_NAD_Record(void) {
 
 int Activate_NAD(void) {
   int index = Find_Registry_Entry(ActiveNadName);
+  const int unnamed = index < 0 && ActiveNadName ? Find_Unnamed_User_Annex() : -1;
   int fileNumber = 0;
+  Active_Fault = 0;
   if (index >= 0) {
     ActiveNadFlagPicture = Registry_Flag[index];
     fileNumber = Registry_File[index];
+  } else if (unnamed >= 0) {
+    // Not "Deutschland" in its place: the annex named may be the one that
+    // could not be read.
+    ActiveNadFlagPicture = Registry_Flag[unnamed];
+    return Refuse_Active_Annex(NAD_FILE_UNREADABLE);
   } else {
     if (NadTraceSwitch)
       std::printf("Can't find %s, taking Deutschland instead\n", ActiveNadName ? ActiveNadName : "");
@@ -139,7 +176,13 @@ int Activate_NAD(void) {
   }
   const char* builtin = index == 0 ? "Standard" : Germany_Name;
   Reset_Active_NAD_Record();
-  Active_File_Read = Load_NAD_File(fileNumber, builtin, &ActiveNadRecord);
+  int state;
+  Active_File_Read = Load_NAD_File(fileNumber, builtin, &ActiveNadRecord, &state);
+  // A user annex was there when the registry was scanned: gone now, it
+  // cannot be read.  Only a built-in file that is missing leaves the
+  // defaults in use, and the print-outs name them.
+  if (state == NAD_FILE_MISSING && fileNumber > 0) state = NAD_FILE_UNREADABLE;
+  if (state == NAD_FILE_UNREADABLE || state == NAD_FILE_DAMAGED) return Refuse_Active_Annex(state);
   return Active_File_Read;
 }
 
@@ -191,8 +234,11 @@ const char* Get_Active_NAD_Name(void) {
 const char* Get_Active_NAD_Display_Name(void) {
   static char display[QUOTED_STRING_SIZE + 24];
   const char* name = Get_Active_NAD_Name();
+  // The defaults in place of a built-in file that is not there are what the
+  // checks use: the proof names them, not the annex that was meant.
+  if (!Is_Active_NAD_File_Read() && !Active_Fault) return Standard_Name;
   if (std::strcmp(name, Germany_Name) == 0 || std::strcmp(name, Standard_Name) == 0) return name;
-  std::snprintf(display, sizeof display, "%s (benutzerdefiniert)", name);
+  std::snprintf(display, sizeof display, "%s (benutzerdefiniert)", Printable_Name(name));
   return display;
 }
 
@@ -218,6 +264,18 @@ static const char* Printable_Name(const char* name) {
 const char* Get_Active_NAD_Print_Name(void) {
   const char* name = Get_Active_NAD_Name();
   return Printable_Name(Is_Active_NAD_File_Read() ? name : Standard_Name);
+}
+
+int Get_Active_NAD_Fault(void) {
+  Get_Active_NAD_Name();
+  return Active_Fault;
+}
+
+const char* Get_Active_NAD_Fault_Text(void) {
+  static char text[PRINT_TEXT_SIZE];
+  if (!Get_Active_NAD_Fault()) return "";
+  Describe_NAD_File_Fault(text, sizeof text, Active_Fault, Printable_Name(ActiveNadName), "");
+  return text;
 }
 
 const char* Get_NAD_File_Advice_Row(void) {
@@ -319,4 +377,5 @@ void Restart_Active_NAD(void) {
   ActiveNadFlagPicture = -1;
   NadEC1TablesPending = 1;
   Active_File_Read = 0;
+  Active_Fault = 0;
 }

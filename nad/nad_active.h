@@ -19,11 +19,16 @@ const char* Scan_NAD_Registry(void);
 // Activates the active name (an unknown name silently becomes
 // "Deutschland"): the record is reset to the built-in defaults and the
 // annex file read over them.  1 when the file was read, 0 when the record
-// stays at the defaults.
+// stays at the defaults.  An annex file that exists but cannot be read
+// whole leaves the defaults and makes the annex faulty (see
+// Get_Active_NAD_Fault), which is said in a message box (on standard error
+// in batch mode).  So does an unknown name while a user annex file could
+// not be read for its name: it may be that annex's.
 int Activate_NAD(void);
 // Activates the annex a data file names; an unknown name activates
 // "Deutschland" and shows the missing-annex warning (a line on standard
-// error in batch mode).  "lokale Definitionen" means "Deutschland".
+// error in batch mode), unless a user annex file could not be read for its
+// name (see Activate_NAD).  "lokale Definitionen" means "Deutschland".
 int Activate_NAD_by_Name(const char* name);
 // Activates "Deutschland" when nothing was chosen yet.
 void Ensure_Active_NAD(void);
@@ -32,7 +37,9 @@ void Reset_Active_NAD_Record(void);
 
 const char* Get_Active_NAD_Name(void);
 // The name for print-outs: the built-ins as they are, a user annex with
-// " (benutzerdefiniert)" appended (static buffer).
+// " (benutzerdefiniert)" appended (static buffer; line breaks and the
+// print-list escape byte removed).  "EC-Standardparameter" when a built-in
+// annex file that is not there left the defaults in use.
 const char* Get_Active_NAD_Display_Name(void);
 int Get_Active_NAD_Flag(void);
 
@@ -57,6 +64,14 @@ const char* Get_Active_NAD_Print_Name(void);
 // When the annex file could not be read: one print-list table row (raw
 // text, without line end) saying so, with the advice marker; else "".
 const char* Get_NAD_File_Advice_Row(void);
+// 0 when the active annex may be computed with; NAD_FILE_UNREADABLE or
+// NAD_FILE_DAMAGED (nad_file.h) when its file exists but could not be read
+// whole: then nothing may be proved until another annex is activated.
+int Get_Active_NAD_Fault(void);
+// With a fault, the words that say so with the annex's name ("Das
+// Anwendungsdokument «NAME» ist beschädigt"; line breaks and the print-list
+// escape byte removed); else "".  Static buffer.
+const char* Get_Active_NAD_Fault_Text(void);
 
 // The annex block of the component data file.  Reading activates the annex
 // found (or "Deutschland") and returns the activation's result; writing

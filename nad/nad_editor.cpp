@@ -79,9 +79,11 @@ static int Load_Working_Annex(int index, const char* name) {
   Init_NAD_Record(&Working);
   Working_File = Get_NAD_Registry_File(index);
   const char* builtin = index == 0 ? "Standard" : "Deutschland";
-  int damaged = 0;
-  if (!Load_NAD_File(Working_File, builtin, &Working, &damaged)) {
-    Say("Das Anwendungsdokument «%s» kann nicht gelesen werden."_cp, name);
+  int state = NAD_FILE_WHOLE;
+  char text[MESSAGE_SIZE];
+  if (!Load_NAD_File(Working_File, builtin, &Working, &state)) {
+    Describe_NAD_File_Fault(text, sizeof text, NAD_FILE_UNREADABLE, name, ".");
+    PrintMessage(text);
     return 0;
   }
   Working_Editable = Working_File > 0;
@@ -89,10 +91,11 @@ static int Load_Working_Annex(int index, const char* name) {
     Working_Editable = 0;
     Say("Der Name des Anwendungsdokuments «%s» ist zu lang; es kann nur angesehen werden."_cp, name);
   }
-  if (damaged)
-    Say("Das Anwendungsdokument «%s» ist beschädigt; was nicht gelesen werden konnte, "
-        "zeigt der Editor mit den Standardwerten."_cp,
-        name);
+  if (state == NAD_FILE_DAMAGED) {
+    Describe_NAD_File_Fault(text, sizeof text, state, name,
+                            "; was nicht gelesen werden konnte, zeigt der Editor mit den Standardwerten.");
+    PrintMessage(text);
+  }
   return 1;
 }
 

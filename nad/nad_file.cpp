@@ -1,9 +1,11 @@
 // National annex files (writes and reads a whole annex record).
 #include "nad/nad_file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -68,8 +70,9 @@ static int Find_Section(FILE* file, const char* keyword) {
   return Find_Keyword_Line_Value(keyword, file, nullptr);
 }
 
-int Read_NAD_Record(FILE* file, NadRecord* r, int* damaged) {
+int Read_NAD_Record(FILE* file, NadRecord* r, int* damaged, int* found) {
   if (damaged) *damaged = 0;
+  if (found) *found = 0;
   if (!file || !r) return 0;
   int version;
   if (std::fscanf(file, "NAD/Version %d", &version) != 1) return 0;
@@ -81,21 +84,50 @@ int Read_NAD_Record(FILE* file, NadRecord* r, int* damaged) {
   Copy_String_Bounded(r->name, name, sizeof r->name);  // a longer name is cut
   if (std::fscanf(file, "%d", &naVariant) == 1) r->naVariant = naVariant;
 
-  int bad = 0;
-  if (Find_Section(file, "#EC0") && !Read_NAD_EC0_Block(file, &r->ec0, 1)) bad |= NAD_SECTION_EC0;
-  if (Find_Section(file, "#EC2") && Read_NAD_EC2_Block(file, &r->ec2) < 0) bad |= NAD_SECTION_EC2;
-  if (Find_Section(file, "#EC3") && Read_NAD_EC3_Block(file, &r->ec3, 1) != 0) bad |= NAD_SECTION_EC3;
-  if (Find_Section(file, "#EC5") && Read_NAD_EC5_Block(file, &r->ec5, 1) < 0) bad |= NAD_SECTION_EC5;
-  if (Find_Section(file, "#EC6")) {
+  int bad = 0, there = 0;
+  // Finds the section and marks it found.
+  auto section = [&](const char* keyword, int bit) {
+    if (!Find_Section(file, keyword)) return false;
+    there |= bit;
+    return true;
+  };
+  if (section("#EC0", NAD_SECTION_EC0) && !Read_NAD_EC0_Block(file, &r->ec0, 1)) bad |= NAD_SECTION_EC0;
+  if (section("#EC2", NAD_SECTION_EC2) && Read_NAD_EC2_Block(file, &r->ec2) < 0) bad |= NAD_SECTION_EC2;
+  if (section("#EC3", NAD_SECTION_EC3) && Read_NAD_EC3_Block(file, &r->ec3, 1) != 0) bad |= NAD_SECTION_EC3;
+  if (section("#EC5", NAD_SECTION_EC5) && Read_NAD_EC5_Block(file, &r->ec5, 1) < 0) bad |= NAD_SECTION_EC5;
+  if (section("#EC6", NAD_SECTION_EC6)) {
     const NadEC6Block before = r->ec6;
     if (Read_NAD_EC6_Block(file, &r->ec6) != 0) {  // its reader leaves zeros: keep what was there
       r->ec6 = before;
       bad |= NAD_SECTION_EC6;
     }
   }
-  if (Find_Section(file, "#EC9") && Read_NAD_EC9_Block(file, &r->ec9) != 0) bad |= NAD_SECTION_EC9;
+  if (section("#EC9", NAD_SECTION_EC9) && Read_NAD_EC9_Block(file, &r->ec9) != 0) bad |= NAD_SECTION_EC9;
   if (damaged) *damaged = bad;
+  if (found) *found = there;
   return 1;
+}
+
+FILE* Open_NAD_File(const char* path, int* state) {
+  if (state) *state = NAD_FILE_UNREADABLE;
+  if (!path) return nullptr;
+  // Without O_NONBLOCK the open of a pipe would wait for a writer.
+  const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (state && (errno == ENOENT || errno == ENOTDIR)) *state = NAD_FILE_MISSING;
+    return nullptr;
+  }
+  struct stat st;
+  FILE* file = nullptr;
+  const int flags = fcntl(fd, F_GETFL);
+  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && flags != -1 && fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0)
+    file = fdopen(fd, "r");
+  if (!file) {
+    close(fd);
+    return nullptr;
+  }
+  if (state) *state = NAD_FILE_WHOLE;
+  return file;
 }
 
 // "%s/NADS/%d.NAD" of the user data folder, or "" without one.
@@ -105,8 +137,10 @@ static std::string User_Annex_Path(int fileNumber) {
   return std::string(dram) + "/NADS/" + std::to_string(fileNumber) + ".NAD";
 }
 
-int Load_NAD_File(int fileNumber, const char* builtinName, NadRecord* r, int* damaged) {
-  if (damaged) *damaged = 0;
+int Load_NAD_File(int fileNumber, const char* builtinName, NadRecord* r, int* state) {
+  int found_state = NAD_FILE_MISSING;
+  if (!state) state = &found_state;
+  *state = NAD_FILE_MISSING;
   if (!r) return 0;
   std::string path;
   if (fileNumber != 0) {
@@ -116,12 +150,17 @@ int Load_NAD_File(int fileNumber, const char* builtinName, NadRecord* r, int* da
     if (data && builtinName) path = std::string(data) + "/NAD/" + builtinName + ".NAD";
   }
   if (path.empty()) return 0;
-  FILE* file = std::fopen(path.c_str(), "r");
+  FILE* file = Open_NAD_File(path.c_str(), state);
   if (!file) return 0;
-  if (!Read_NAD_Record(file, r, damaged)) {
+  int damaged = 0, found = 0;
+  if (!Read_NAD_Record(file, r, &damaged, &found)) {
     std::fclose(file);
+    *state = NAD_FILE_UNREADABLE;
     return 0;
   }
+  // Every annex file holds every section: one that is missing was cut off.
+  const bool whole = !damaged && found == NAD_SECTIONS_ALL && !std::ferror(file);
+  *state = whole ? NAD_FILE_WHOLE : NAD_FILE_DAMAGED;
   r->userAnnex = fileNumber > 0 ? 1 : 0;
   Select_NAD_EC1_Values(fileNumber, r->name, &r->ec1);
   Set_NAD_EC1_Mode(&r->ec1, r->naVariant);
@@ -161,4 +200,12 @@ int Save_User_NAD_File(int fileNumber, const NadRecord* r) {
   if (path.empty()) return 0;
   if (!r) return std::remove(path.c_str()) == 0 ? 1 : 0;
   return Write_NAD_File(path.c_str(), r);
+}
+
+void Describe_NAD_File_Fault(char* text, int size, int state, const char* name, const char* tail) {
+  if (!text || size < 1) return;
+  std::snprintf(text, size_t(size),
+                state == NAD_FILE_DAMAGED ? "Das Anwendungsdokument «%s» ist beschädigt%s"_cp
+                                          : "Das Anwendungsdokument «%s» kann nicht gelesen werden%s"_cp,
+                name ? name : "", tail ? tail : "");
 }

@@ -33,7 +33,7 @@ struct NadRecord {
   NadEC9Block ec9;
 };
 
-// Bits of the damaged-section mask of Read_NAD_Record.
+// Bits of the section masks of Read_NAD_Record.
 enum {
   NAD_SECTION_EC0 = 1,
   NAD_SECTION_EC2 = 2,
@@ -41,6 +41,15 @@ enum {
   NAD_SECTION_EC5 = 8,
   NAD_SECTION_EC6 = 16,
   NAD_SECTION_EC9 = 32,
+  NAD_SECTIONS_ALL = 63,
+};
+
+// What Load_NAD_File found of an annex file.
+enum {
+  NAD_FILE_WHOLE = 0,       // read, every section there and read whole
+  NAD_FILE_MISSING = 1,     // no such file, or no folder value to look in
+  NAD_FILE_UNREADABLE = 2,  // not a regular file, not opened or not read, or no annex file at all
+  NAD_FILE_DAMAGED = 3,     // an annex file, but cut short: a section missing or not read whole
 };
 
 // The built-in defaults: flag 19, name "EC-Standard", variant 0 and every
@@ -56,12 +65,21 @@ int Write_NAD_Record(FILE* file, const NadRecord* record);
 // 1 when the file begins with "NAD/Version" and a number, else 0 and nothing
 // is read.  A section whose body is damaged is marked in *damaged (when
 // given); its block then holds what could be read and the defaults for the
-// rest, never zeros.
-int Read_NAD_Record(FILE* file, NadRecord* record, int* damaged = nullptr);
+// rest, never zeros.  The sections found are marked in *found (when given).
+int Read_NAD_Record(FILE* file, NadRecord* record, int* damaged = nullptr, int* found = nullptr);
+// Opens an annex file for reading: a regular file only, opened without
+// waiting on a pipe or device.  Null when it cannot be read, with *state
+// (when given) NAD_FILE_MISSING for "no such file", else NAD_FILE_UNREADABLE.
+FILE* Open_NAD_File(const char* path, int* state = nullptr);
 // Loads user annex n (n > 0) or the built-in annex of the given name (n = 0);
-// 1 when the file was opened and read.  Damaged sections are marked in
-// *damaged as by Read_NAD_Record (when given).
-int Load_NAD_File(int fileNumber, const char* builtinName, NadRecord* record, int* damaged = nullptr);
+// 1 when the file was opened and read (what could be read of a damaged one
+// over the values the record held).  *state (when given) says what was found:
+// one of NAD_FILE_WHOLE ... NAD_FILE_DAMAGED.
+int Load_NAD_File(int fileNumber, const char* builtinName, NadRecord* record, int* state = nullptr);
+// The words for an annex file that cannot be used, with the annex's name:
+// "Das Anwendungsdokument «NAME» ist beschädigt" (NAD_FILE_DAMAGED) or
+// "... kann nicht gelesen werden" (any other state), then tail; cut to size.
+void Describe_NAD_File_Fault(char* text, int size, int state, const char* name, const char* tail);
 // Writes the record to user annex n, or deletes that file for a null record;
 // 1 on success, 0 otherwise (no "DRAM" value, the file cannot be written).
 int Save_User_NAD_File(int fileNumber, const NadRecord* record);

@@ -232,6 +232,11 @@ void Reset_Joint_Data(JointRecord* joint);
 // 5 mm fillet welds, joint and plastic section checks, the factors of the
 // active annex.
 void Set_Default_Joint_Data(JointRecord* joint);
+// The partial factors follow the active annex (unless they are the user's
+// own): those of its steel block, since the data check makes every joint's
+// common material a steel grade of the table.  The one way the factors are
+// filled, so that what the proof echoes is what its checks divide by.
+void Reload_Joint_Factors(JointRecord* joint);
 // Releases the rows and the remark the record owns (the pointers become
 // null); a record freed so must be reset before it is used again.
 void Free_Joint_Data(JointRecord* joint);

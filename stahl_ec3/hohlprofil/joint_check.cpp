@@ -12,6 +12,7 @@
 #include "itools/ioliwrt.h"
 #include "jovlib/olifont.h"
 #include "jovlib/olitext.h"
+#include "nad/nad_active.h"
 #include "stahl_ec3/weld_limits.h"
 
 static int Brace_Count(const JointGeometryRecord* g) {
@@ -111,6 +112,13 @@ static int Refuse_Zero_Throat(OLIFile* f, int boxes, const char* label) {
   return 1;
 }
 
+// Its box was shown when the annex was activated.
+int Check_Active_Annex(OLIFile* f) {
+  if (!Get_Active_NAD_Fault()) return 0;
+  if (f) Write_OLI_Text(f, "%s%s %s\n", OLI_Indent_Prefix, Get_Active_NAD_Fault_Text(), Get_Failed_Marker());
+  return 1;
+}
+
 static int Check_Zero_Throats(const JointRecord* r, OLIFile* f, int boxes) {
   const JointGeometryRecord* g = &r->geometry;
   if (r->uniformWelds) return Has_Zero_Throat(&r->weld) ? Refuse_Zero_Throat(f, boxes, "Fehler: ") : 0;
@@ -171,9 +179,7 @@ int Check_Joint_Input_Data(JointRecord* r, OLIFile* f, int mode, int boxes) {
   int own_advice = 0;  // outside a proof the check still needs to know whether it gave advice
   int* advice = r->advicePending ? r->advicePending : &own_advice;
   Spread_Common_Material(r);
-  r->factors.source = r->commonMaterial.kind == MATERIAL_KIND_ALUMINIUM ? SAFETY_FACTORS_FROM_EC9
-                                                                        : SAFETY_FACTORS_FROM_EC3;
-  Reload_Safety_Factors_from_NAD(&r->factors);
+  Reload_Joint_Factors(r);
   Spread_Common_Weld(r, advice);
   Normalise_Options(r);
   if (f) {
@@ -181,7 +187,8 @@ int Check_Joint_Input_Data(JointRecord* r, OLIFile* f, int mode, int boxes) {
     Add_OLI_Space_Before(0.3);
     Write_OLI_Text(f, "%s╬_Datencheck\n"_cp, OLI_Indent_Prefix);
   }
-  const int result = Check_Zero_Throats(r, f, boxes);
+  const int annex = Check_Active_Annex(f);
+  const int result = Check_Zero_Throats(r, f, boxes) | annex;
   const bool rotation_ok = Check_Rotation_Welds(r, f, mode, advice);
   if (Check_Joint_Plausibility(&r->geometry, f, mode, boxes, advice)) return 1;
   if (!f || result) return result;

@@ -19,6 +19,9 @@
 // (75° for braces 1 and 2 of a KT joint) is written back and printed with
 // the value given and the value used (purple marker).
 //
+// An active annex whose file could not be read whole is an error too: the
+// line that says so, and nothing is proved with the defaults in its place.
+//
 // Input that no joint can have is an error: a brace angle not between 0°
 // and 180° (or no number), a size or thickness of a member in use (chord,
 // braces) or of a reinforcing plate in use that is not above 0, a member
@@ -43,9 +46,13 @@
 #include "jovlib/olipara.h"
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
 
-// 1 when a weld throat is zero or the geometry pass found an error, else 0
-// (and 1 for a null record).
+// 1 when the active annex could not be read whole, a weld throat is zero
+// or the geometry pass found an error, else 0 (and 1 for a null record).
 int Check_Joint_Input_Data(JointRecord* joint, OLIFile* file, int mode, int boxes);
+// Nothing is proved with an annex whose file could not be read whole (the
+// record holds defaults in its place): 1 and the line that says so (with a
+// print list), else 0.
+int Check_Active_Annex(OLIFile* file);
 // The geometry pass: 1 on an error, else 0 (1 for a null geometry).
 int Check_Joint_Plausibility(JointGeometryRecord* geometry, OLIFile* file, int mode, int boxes, int* advice_pending);
 // 1 when the last geometry pass found no error and printed a line with the

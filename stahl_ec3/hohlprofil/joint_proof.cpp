@@ -258,7 +258,7 @@ static void Print_Literature(const JointRecord* w, OLIFile* file) {
 
 static void Print_Annex_And_Rules(JointProofRun* run, OLIFile* file) {
   const JointRecord* w = &run->work;
-  if (w->print.annexParameters) {
+  if (w->print.annexParameters && !Get_Active_NAD_Fault()) {  // a faulty annex has only the defaults
     run->headingLevel = Print_Proof_Heading(file, 1, 0, "Ausgewählte Bemessungsparameter des nationalen Anhangs");
     Print_NAD_EC3_1_Parameters(file);
     Print_NAD_EC3_8_Parameters(file);
@@ -372,6 +372,9 @@ int Print_Joint_Proof(JointRecord* r, OLIFile* file) {
   run.joint = r;
   JointRecord* w = &run.work;
   Copy_Joint_Settings(r, w);
+  // The factors the echo prints are those the checks divide by: taken from
+  // the active annex before anything is printed.
+  Reload_Joint_Factors(w);
   w->advicePending = &run.advicePending;  // the run starts with no advice pending
   Lend_Proof_Rows(&run);
   w->governingCase = -1;

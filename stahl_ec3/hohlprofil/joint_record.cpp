@@ -99,13 +99,17 @@ static void Set_Default_Tube(ProfileRecord* p, const char* name) {
   Set_Default_Library_Profile(p, PROFILE_CHS, name, name);
 }
 
+void Reload_Joint_Factors(JointRecord* r) {
+  if (!r) return;
+  r->factors.source = SAFETY_FACTORS_FROM_EC3;
+  Reload_Safety_Factors_from_NAD(&r->factors);
+}
+
 void Set_Default_Joint_Data(JointRecord* r) {
   if (!r) return;
   Reset_Joint_Data(r);
   r->factors.fromCode = 1;
-  r->factors.source = r->commonMaterial.kind == MATERIAL_KIND_ALUMINIUM ? SAFETY_FACTORS_FROM_EC9
-                                                                        : SAFETY_FACTORS_FROM_EC3;
-  Reload_Safety_Factors_from_NAD(&r->factors);
+  Reload_Joint_Factors(r);
   r->uniformGrade = 1;
   Reset_Material_Record(&r->commonMaterial);
   r->checkJoint = 1;

@@ -8,9 +8,11 @@
 #include "itools/ioliwrt.h"
 #include "jovlib/oliheading.h"
 #include "jovlib/olitext.h"
+#include "nad/nad_active.h"
 #include "stahl_ec3/ec3param_factors.h"
 #include "stahl_ec3/ec3param_plate.h"
 #include "stahl_ec3/ec3param_print.h"
+#include "stahl_ec3/hohlprofil/joint_check.h"
 #include "stahl_ec3/hohlprofil/joint_drawing.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
 #include "stahl_ec3/hohlprofil/last_hohlprofil.h"
@@ -132,7 +134,12 @@ static void Print_Echo_Body(JointRecord* r, OLIFile* file) {
   }
   if (r->print.partialFactors) {
     Write_OLI_Text(file, "%s╬HMaterialsicherheitsbeiwert\n"_cp, OLI_Indent_Prefix);
-    Print_Safety_Factors(&r->factors, file, 0x1006);
+    // Factors that follow an annex which could not be read are not known:
+    // the line that says so stands in their place.
+    if (r->factors.fromCode && Get_Active_NAD_Fault())
+      Check_Active_Annex(file);
+    else
+      Print_Safety_Factors(&r->factors, file, 0x1006);
   }
   Write_OLI_Text(file, "%s╬HGeometrie\n"_cp, OLI_Indent_Prefix);
   if (g.jointType == JOINT_RE)

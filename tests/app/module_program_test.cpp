@@ -1,9 +1,12 @@
 // The module program as the host starts it: the usage line, the batch run
 // of the example components with its statuses, what a refused input leaves
 // untouched, print list and plot file that cannot be written, an unknown
-// annex, no window and no window library on a display, the window run
-// driven by an event script, the annex editor it starts and the annex
-// edited there, and the proof benchmark.
+// annex, a user annex whose factors the echo and the checks share, one cut
+// short and a program folder that is not there, each proving nothing, the
+// values named that a missing built-in annex file leaves in use, no
+// window and no window library on a display, the window run driven by an
+// event script, the annex editor it starts and the annex edited there, and
+// the proof benchmark.
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
@@ -223,6 +226,113 @@ TEST_F(ModuleProgram, AnUnknownAnnexIsReplacedByTheGermanOneWithALine) {
                      "es wird auf das NAD «Deutschland» umgeschaltet.\n");
   EXPECT_TRUE(Has_Line("KHPT_01.OLI", " Nachweis eines geschweißten Hohlprofilknotens  ╬SEC 3-1-8 (12.10), "
                                       "NA: Deutschland"_cp));
+}
+
+namespace {
+
+// User annex 1 "Meine" of the fixtures (γM0 1.10, γM2 1.30, γM5 1.00), cut
+// before the section keyword when one is given; the example RHSK names it.
+void Use_User_Annex(const TempDir& dram, const TempDir& folder, const char* cut_before = nullptr) {
+  std::string annex = Read_File_Bytes(HP_FIXTURES_DIR "/nad/Meine.NAD");
+  if (cut_before) annex = annex.substr(0, annex.find(cut_before));
+  std::filesystem::create_directories(dram.File("NADS"));
+  Write_File_Bytes(dram.File("NADS/1.NAD"), annex);
+  std::string data = Read_File_Bytes(HP_SOURCE_DIR "/examples/RHSK_01.INP");
+  const std::string german = "ACTIV_NADNAME\n\xAE" "Deutschland\xAF";
+  const size_t at = data.find(german);
+  EXPECT_NE(at, std::string::npos);
+  if (at != std::string::npos) data.replace(at, german.size(), "ACTIV_NADNAME\n\xAEMeine\xAF");
+  Write_File_Bytes(folder.File("RHSK_01.INP"), data);
+  Write_File_Bytes(folder.File("RHSK_01.TXT"), Read_File_Bytes(HP_SOURCE_DIR "/examples/RHSK_01.TXT"));
+}
+
+}  // namespace
+
+// The echo printed γM0 = 1.00, the factor stored in the data file, while
+// the checks divided by the annex's 1.10.  Now the echo, the checks and the
+// annex agree.  Chord RHS 200 × 150 × 8, braces RHS 80 × 80 × 5, S355:
+//   A0 = 2·200·8 + 2·(150 − 16)·8 = 5344 mm², N0,pl,Rd = 5344·355/1.10 = 1724.65 kN
+//   A1 = 2·80·5 + 2·(80 − 10)·5 = 1500 mm², N1,pl,Rd = 1500·355/1.10 = 484.09 kN
+// (1897.12 and 532.50 kN with 1.00).  The throat the rotation capacity
+// asks for divides γM2 by γM0, βw = 0.9, fu = 490 N/mm²:
+//   0.9·√2·355/490·1.30/1.10 = 1.272792·0.724490·1.181818 = 1.090, 1.090·5 = 5.45 mm.
+TEST_F(ModuleProgram, AUserAnnexGivesTheEchoAndTheChecksItsFactors) {
+  Use_User_Annex(dram, folder);
+  const ProgramRun run = Prove("RHSK", 200);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "");
+  const std::string list = "RHSK_01.OLI";
+  EXPECT_TRUE(Has_Line(list, " Nachweis eines geschweißten Hohlprofilknotens  ╬SEC 3-1-8 (12.10), "
+                             "NA: Meine (benutzerdefiniert)"_cp));
+  EXPECT_TRUE(Has_Line(list, " Beanspruchbarkeit von Querschnitten \xC0\xCE\\M0\xCEr = 1.10"));
+  EXPECT_TRUE(Has_Line(list, " Beanspruchbarkeit von Schrauben, Schweißnähten, Blechen auf Lochleibung "_cp +
+                                 std::string("\xC0\xCE\\M2\xCEr = 1.30")));
+  EXPECT_TRUE(Has_Line(list, " Beanspruchbarkeit von Hohlprofilverbindungen \xC0\xCE\\M5\xCEr = 1.00"));
+  const std::string npl = " plastische Kenngrößen: N╬\\pl,Rd╬r = A╬/.╬rf╬\\y╬r/"_cp + std::string("\xC0\xCE\\M0\xCEr = ");
+  EXPECT_TRUE(Has_Line(list, npl + "1724.65 kN"));
+  EXPECT_TRUE(Has_Line(list, npl + "484.09 kN"));
+  EXPECT_TRUE(Has_Line(list, " Strebe 1: a = 6.0 mm > erf a = 1.090╬/.╬rt╬\\1╬r = 5.45 mm  "_cp +
+                                 std::string("╬{C 1 40 140 255}╬Hok╬{C 768}╬r"_cp)));
+  EXPECT_TRUE(Has_Line(list, " ╬B╬{C 1 40 140 255}Nachweis erbracht╬{C 768}"_cp));
+}
+
+// The annex cut short before its EC 3 section was named as the annex used
+// while the checks took the built-in defaults, with status 1.  Now it is an
+// input error: said on standard error, said in the print list where the
+// factors would stand and in the data check, nothing proved, status 0.
+TEST_F(ModuleProgram, AUserAnnexCutShortIsAnInputErrorAndProvesNothing) {
+  Use_User_Annex(dram, folder, "#EC3");
+  const ProgramRun run = Prove("RHSK", 200);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "Das Anwendungsdokument «Meine» ist beschädigt; mit ihm wird nichts nachgewiesen.\n");
+  const std::vector<std::string> lines = Lines("RHSK_01.OLI");
+  const std::string said = " Das Anwendungsdokument «Meine» ist beschädigt ╬{C 1 230 0 0}╬H!!╬{C 768}"_cp;
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), said), 2);
+  EXPECT_TRUE(Has_Line("RHSK_01.OLI", " ╬{C 1 230 0 0}Fehler in den Eingabedaten╬{C 768} "_cp +
+                                          std::string("╬{C 1 230 0 0}╬H!!╬{C 768}"_cp)));
+  for (const std::string& line : lines) {
+    EXPECT_EQ(line.find("Nachweis erbracht"), std::string::npos) << line;
+    EXPECT_EQ(line.find("Beanspruchbarkeit"), std::string::npos) << line;  // no factor stands for the annex's
+    EXPECT_EQ(line.find("Tragfähigkeit: N"_cp), std::string::npos) << line;  // no resistance computed
+  }
+}
+
+// A data folder without the built-in annex files leaves the recommended
+// values in use: the title named "Deutschland" while the checks took
+// γM1 = 1.0 for its 1.1.  The proof names the values it uses.
+TEST_F(ModuleProgram, WithoutTheBuiltInAnnexFileTheProofNamesTheValuesItUses) {
+  Copy_Example("KHPT");
+  ScopedEnv data("DATA", scratch.path().c_str());
+  const ProgramRun run = Prove("KHPT", 100);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "");
+  EXPECT_TRUE(Has_Line("KHPT_01.OLI", " Nachweis eines geschweißten Hohlprofilknotens  ╬SEC 3-1-8 (12.10), "
+                                      "NA: EC-Standardparameter"_cp));
+}
+
+// A program folder that is not there ran a whole proof without the
+// installed annex files and ended with 1.
+TEST_F(ModuleProgram, AProgramFolderThatIsNotThereIsSaidAndNothingIsDone) {
+  Copy_Example("RHSK");
+  Write_File_Bytes(scratch.File("eine Datei"), "");
+  const struct {
+    std::string folder, why;
+  } cases[] = {
+      {scratch.File("fehlt"), "nicht vorhanden"},
+      {scratch.File("eine Datei"), "kein Ordner"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    ScopedEnv exec("EXEC", c.folder.c_str());
+    for (const bool batch : {true, false}) {
+      const ProgramRun run = Prove("RHSK", 200, batch);
+      EXPECT_EQ(run.status, 0);
+      EXPECT_EQ(run.err, "Der Programmordner " + c.folder + " (EXEC) ist " + c.why +
+                             "; es wurde nichts berechnet und nichts geschrieben.\n");
+      EXPECT_FALSE(Exists("RHSK_01.OLI"));
+      EXPECT_FALSE(Exists("RHSK0200.SPF"));
+    }
+  }
 }
 
 // Without "-refresh" (the same word with a capital R counts as none) the

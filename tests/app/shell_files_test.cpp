@@ -1,7 +1,7 @@
 // The shell's files: the data file read at start (a new component, a joint
-// read whole, a damaged or too new file refused in a batch run without
-// touching anything), the protocol backup and its restore, and the working
-// files removed at the end.
+// read whole with the factors of the annex it names, a damaged or too new
+// file refused in a batch run without touching anything), the protocol
+// backup and its restore, and the working files removed at the end.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -54,6 +54,32 @@ TEST_F(ShellFiles, TheDataFileIsReadWithItsAnnexAndTheProtocolIsBackedUp) {
   EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");
   EXPECT_EQ(Read_File_Bytes(File("RHSK_01_TMP.EXP")), "JOV-Export-Bauteil: Rahmen\n");
   EXPECT_EQ(Input_File_Refused_As_Newer(), 0);
+  EXPECT_TRUE(Message_Lines.empty());
+}
+
+// The data file keeps the factors of its last save (γM0 1.00, γM2 1.25);
+// the annex it names ("Meine" of the fixtures) has γM0 1.10 and γM2 1.30.
+// The joint read holds the annex's, in a batch run as in the window.
+TEST_F(ShellFiles, TheJointReadTakesItsFactorsFromTheAnnexItNames) {
+  Write_File_Bytes(dram.File("NADS/1.NAD"), Read_File_Bytes(HP_FIXTURES_DIR "/nad/Meine.NAD"));
+  for (const bool batch : {true, false}) {
+    SCOPED_TRACE(batch);
+    Copy_Example("RHSK", "RHSK", batch);
+    std::string data = Read_File_Bytes(File("RHSK_01.INP"));
+    const std::string german = "ACTIV_NADNAME\n\xAE" "Deutschland\xAF";
+    ASSERT_NE(data.find(german), std::string::npos);
+    data.replace(data.find(german), german.size(), "ACTIV_NADNAME\n\xAEMeine\xAF");
+    Write_File_Bytes(File("RHSK_01.INP"), data);
+    ASSERT_NE(data.find(" 1\n 1.000000 1.100000 1.250000 1.250000 1.000000 1.000000"), std::string::npos);
+    EXPECT_EQ(Load_Input(), LOAD_INPUT_READ);
+    EXPECT_STREQ(Get_Active_NAD_Name(), "Meine");
+    const SafetyFactorRecord& f = Joint_Data.factors;
+    EXPECT_EQ(f.gM0, 1.1);
+    EXPECT_EQ(f.gM1, 1.1);
+    EXPECT_EQ(f.gM2, 1.3);
+    EXPECT_EQ(f.gM5, 1.0);
+    Empty_Joint_Data();
+  }
   EXPECT_TRUE(Message_Lines.empty());
 }
 

@@ -4,7 +4,8 @@
 // file or print list that cannot be written, the results computed on entry
 // to the results page only, the proof of one combination in a print list of
 // its own, the 3D view switched off when the viewer is killed, help by
-// page, and closing the window.
+// page, closing the window, and the annex the data file names: its factors
+// in the first proof, or, cut short, said in a box and nothing proved.
 #include <signal.h>
 
 #include <deque>
@@ -23,6 +24,7 @@
 #include "shell_fixture.h"
 #include "stahl_ec3/hohlprofil/edit_hohllasten.h"
 #include "stahl_ec3/hohlprofil/joint_input_page.h"
+#include "stahl_ec3/hohlprofil/joint_result.h"
 #include "widgets/buttonbar.h"
 #include "widgets/edittable.h"
 #include "widgets/shelldlg.h"
@@ -290,6 +292,62 @@ TEST_F(ShellRun, PreviewTwiceWithElevenCombinationsAsksOnceAndCancellingWritesNo
   EXPECT_TRUE(tick_actions.empty());
   EXPECT_EQ(questions, 1);
   EXPECT_EQ(Said_Count("Die Druckliste liegt als PDF vor"), 1);
+}
+
+namespace {
+
+// User annex 1 "Meine" of the fixtures (γM0 1.10), cut before the section
+// keyword when one is given, named by the component's data file.
+void Name_User_Annex(const TempDir& dram, const std::string& data_file, const char* cut_before = nullptr) {
+  std::string annex = Read_File_Bytes(HP_FIXTURES_DIR "/nad/Meine.NAD");
+  if (cut_before) annex = annex.substr(0, annex.find(cut_before));
+  Write_File_Bytes(dram.File("NADS/1.NAD"), annex);
+  std::string data = Read_File_Bytes(data_file);
+  const std::string german = "ACTIV_NADNAME\n\xAE" "Deutschland\xAF";
+  ASSERT_NE(data.find(german), std::string::npos);
+  data.replace(data.find(german), german.size(), "ACTIV_NADNAME\n\xAEMeine\xAF");
+  Write_File_Bytes(data_file, data);
+}
+
+}  // namespace
+
+// The window takes the factors of the annex the data file names before its
+// first proof, as the batch run does: chord A = 5344 mm², fy = 355 N/mm²,
+// N_pl,Rd = 5344·355/1.10 = 1724.65 kN.
+TEST_F(ShellRun, TheWindowProvesWithTheFactorsOfTheAnnexTheDataFileNames) {
+  Start_Component();
+  Name_User_Annex(dram, File("BAUT_03.INP"));
+  Click_Bar(kPreview);
+  At_Tick([&] {
+    const std::string list = Read_File_Bytes(File("BAUT_03.OLI"));
+    EXPECT_NE(list.find("\n Beanspruchbarkeit von Querschnitten \xC0\xCE\\M0\xCEr = 1.10\n"), std::string::npos);
+    EXPECT_NE(list.find("\xC0\xCE\\M0\xCEr = 1724.65 kN\n"), std::string::npos);
+    EXPECT_NE(list.find(" ╬B╬{C 1 40 140 255}Nachweis erbracht╬{C 768}\n"_cp), std::string::npos);
+  });
+  Leave(false);
+  EXPECT_EQ(Run_Interactive_Shell(), 0);
+  EXPECT_TRUE(tick_actions.empty());
+  EXPECT_EQ(Joint_Data.factors.gM0, 1.1);
+}
+
+// An annex cut short is said in a box when the data file activates it, and
+// the window proves nothing with the defaults in its place: the results
+// are not determinable and the print list says why.
+TEST_F(ShellRun, AnAnnexCutShortIsSaidInABoxAndTheWindowProvesNothing) {
+  Start_Component();
+  Name_User_Annex(dram, File("BAUT_03.INP"), "#EC3");
+  Click_Bar(kPreview);
+  At_Tick([&] {
+    EXPECT_EQ(Joint_Data.maxUtilisation, RESULT_NOT_DETERMINABLE);
+    const std::string list = Read_File_Bytes(File("BAUT_03.OLI"));
+    EXPECT_NE(list.find("\n Das Anwendungsdokument «Meine» ist beschädigt ╬{C 1 230 0 0}╬H!!╬{C 768}\n"_cp),
+              std::string::npos);
+    EXPECT_EQ(list.find("Nachweis erbracht"), std::string::npos);
+  });
+  Leave(false);
+  EXPECT_EQ(Run_Interactive_Shell(), 0);
+  EXPECT_TRUE(tick_actions.empty());
+  EXPECT_EQ(Said_Count("Das Anwendungsdokument «Meine» ist beschädigt; mit ihm wird nichts nachgewiesen."_cp), 1);
 }
 
 TEST_F(ShellRun, TheResultsAreComputedOnEntryToTheResultsPageOnly) {

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -241,16 +242,91 @@ TEST_F(ActiveAnnex, UnreadableAnnexFileKeepsTheDefaultsAndSaysSo) {
   EXPECT_EQ(ec3->ec3_1.gM1, 1.0);  // the recommended value, not Germany's 1.1
   EXPECT_EQ(ec3->naVariant, 0);
   EXPECT_STREQ(Get_Active_NAD_Print_Name(), "EC-Standardparameter");
+  EXPECT_STREQ(Get_Active_NAD_Display_Name(), "EC-Standardparameter");  // the values in use
+  EXPECT_EQ(Get_Active_NAD_Fault(), 0);  // a built-in file that is not there is no fault
   EXPECT_EQ(std::string(Get_NAD_File_Advice_Row()),
             std::string(" Datei des nationalen Anhangs Deutschland nicht lesbar: es gelten die "
                         "EC-Standardparameter  ") +
                 Get_Advice_Marker());
 }
 
-TEST_F(ActiveAnnex, PrintNameLosesLineBreaksAndTheEscapeByte) {
+// User annex 1 is "Meine" (γM0 1.10, German rules) as the annex editor
+// writes it, cut short; user annex 2 is whole.  The cut annex's γM0 must
+// not stand in its record, nor its header's national variant 1: the
+// record holds the built-in defaults, and the annex is faulty until another
+// is activated.  Each activation says so.
+TEST_F(ActiveAnnex, AnAnnexCutShortIsFaultyWithTheDefaultsAndSaidAtEachActivation) {
+  const std::string whole = Read_File(HP_FIXTURES_DIR "/nad/Meine.NAD");
+  User_Annex(2, "Andere", 6, 1.05);
+  const std::string cuts[] = {
+      whole.substr(0, whole.find("#EC3")),
+      whole.substr(0, whole.find(" EC3-8 Parameter")),  // EC 3-1 read, the joint factors missing
+      whole.substr(0, whole.find("#EC9")),
+  };
+  const std::string said = "Das Anwendungsdokument «Meine» ist beschädigt; mit ihm wird nichts nachgewiesen."_cp;
+  for (const std::string& cut : cuts) {
+    SCOPED_TRACE(cut.size());
+    Messages.clear();
+    Write_File(dram.File("NADS/1.NAD"), cut);
+    EXPECT_EQ(Activate_NAD_by_Name("Meine"), 0);
+    EXPECT_STREQ(Get_Active_NAD_Name(), "Meine");
+    EXPECT_EQ(Get_Active_NAD_Fault(), NAD_FILE_DAMAGED);
+    EXPECT_STREQ(Get_Active_NAD_Fault_Text(), "Das Anwendungsdokument «Meine» ist beschädigt"_cp);
+    EXPECT_EQ(Is_Active_NAD_File_Read(), 0);
+    EXPECT_EQ(Get_NAD_EC3_Block()->ec3_1.gM0, 1.0);
+    EXPECT_EQ(Get_NAD_Variant(), 0);
+    EXPECT_EQ(Select_NAD(), 0);  // activated again: said again
+    EXPECT_EQ(Messages, (std::vector<std::string>{said, said}));
+
+    EXPECT_EQ(Activate_NAD_by_Name("Andere"), 0);
+    EXPECT_EQ(Get_Active_NAD_Fault(), 0);
+    EXPECT_STREQ(Get_Active_NAD_Fault_Text(), "");
+    EXPECT_EQ(Get_NAD_EC3_Block()->ec3_1.gM0, 1.05);
+    EXPECT_EQ(Messages.size(), 2u);
+  }
+  Write_File(dram.File("NADS/1.NAD"), whole);
+  EXPECT_EQ(Activate_NAD_by_Name("Meine"), 0);
+  EXPECT_EQ(Get_Active_NAD_Fault(), 0);
+  EXPECT_EQ(Get_NAD_EC3_Block()->ec3_1.gM0, 1.1);
+  EXPECT_EQ(Get_NAD_Variant(), 1);
+}
+
+// A user annex file that is no regular file yields no name: the name a data
+// file gives may be its, so no other annex stands in for it, and no
+// missing-annex warning is shown.  The annex after it is still listed.
+TEST_F(ActiveAnnex, AnAnnexFileWithoutANameMayBeTheOneNamedAndNothingStandsInForIt) {
+  Set_NAD_Selection_Sheets(Warning, Sheet);
+  const std::string path = dram.File("NADS/1.NAD");
+  for (const bool pipe : {false, true}) {
+    SCOPED_TRACE(pipe);
+    Messages.clear();
+    Restart_Active_NAD();
+    ASSERT_EQ(pipe ? mkfifo(path.c_str(), 0600) : mkdir(path.c_str(), 0755), 0);
+    User_Annex(2, "Andere", 6, 1.05);
+    Scan_NAD_Registry();
+    ASSERT_EQ(Get_NAD_Registry_Count(), 4);
+    EXPECT_STREQ(Get_NAD_Registry_Name(2), "");
+    EXPECT_STREQ(Get_NAD_Registry_Name(3), "Andere");
+
+    EXPECT_EQ(Activate_NAD_by_Name("Meine"), 0);
+    EXPECT_STREQ(Get_Active_NAD_Name(), "Meine");
+    EXPECT_EQ(Get_Active_NAD_Fault(), NAD_FILE_UNREADABLE);
+    EXPECT_EQ(Get_NAD_EC3_Block()->ec3_1.gM1, 1.0);  // not Germany's 1.1
+    EXPECT_EQ(Messages, (std::vector<std::string>{"Das Anwendungsdokument «Meine» kann nicht gelesen werden; "
+                                                  "mit ihm wird nichts nachgewiesen."_cp}));
+    EXPECT_TRUE(Warned_Requested.empty());
+
+    EXPECT_EQ(Activate_NAD_by_Name("Andere"), 0);
+    EXPECT_EQ(Get_Active_NAD_Fault(), 0);
+    std::filesystem::remove_all(path);
+  }
+}
+
+TEST_F(ActiveAnnex, PrintAndDisplayNamesLoseLineBreaksAndTheEscapeByte) {
   User_Annex(1, "Zwei\nZeilen\xCE" "H", 5, 1.0);
   Activate_NAD_by_Name("Zwei\nZeilen\xCE" "H");
   EXPECT_STREQ(Get_Active_NAD_Print_Name(), "ZweiZeilenH");
+  EXPECT_STREQ(Get_Active_NAD_Display_Name(), "ZweiZeilenH (benutzerdefiniert)");
 }
 
 TEST_F(ActiveAnnex, CopyOfTheActiveRecordIsAnAnnexFile) {

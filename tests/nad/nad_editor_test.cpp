@@ -159,7 +159,10 @@ TEST_F(AnnexEditor, BuiltInAnnexesAndOverLongNamesAreShownButNeverWritten) {
   const Corner gm0 = EC3_Field(GM0);
   const std::string long_name = "Bundesrepublik Deutschland mit Zusatzregeln";  // 43 characters
   const std::string long_path = dram.File("NADS/1.NAD");
-  Write_File_Bytes(long_path, "NAD/Version 1\n 5 \xAE" + long_name + "\xAF 0\n");
+  // A whole annex file but for its name, which the record's field would cut.
+  std::string whole = Text_Of(Annex("x"));
+  whole.replace(whole.find("\xAEx\xAF"), 3, "\xAE" + long_name + "\xAF");
+  Write_File_Bytes(long_path, whole);
   const std::string long_bytes = Read_File_Bytes(long_path);
   for (const std::string& name : {std::string("Deutschland"), std::string("EC-Standardparameter"), long_name}) {
     SCOPED_TRACE(name);

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "host/cp850.h"
@@ -205,6 +206,57 @@ TEST_F(AnnexFolders, UserAnnexFilesAreSavedLoadedAndDeleted) {
   EXPECT_FALSE(Exists(dram.File("NADS/2.NAD")));
   EXPECT_EQ(Save_User_NAD_File(2, nullptr), 0);  // nothing to delete
   EXPECT_EQ(Save_User_NAD_File(0, &mine), 0);
+}
+
+// A user annex as the annex editor writes it ("Meine", γM0 1.10), whole and
+// cut short in several places, and what is no annex file at all.  Only a
+// file that is not there is missing; one that cannot be opened or is no
+// regular file is unreadable (and a pipe is not waited on).
+TEST_F(AnnexFolders, TheStateSaysWhetherAnAnnexFileWasReadWhole) {
+  const std::string whole = Read_File(HP_FIXTURES_DIR "/nad/Meine.NAD");
+  const size_t ec3 = whole.find("#EC3"), ec9 = whole.find("#EC9");
+  ASSERT_NE(ec3, std::string::npos);
+  ASSERT_NE(ec9, std::string::npos);
+  const size_t first = whole.find(" EC3-1 Parameter\n") + 17;  // the first line of its values
+  const std::string path = dram.File("NADS/1.NAD");
+  const struct {
+    const char* what;
+    std::string bytes;  // none: a folder or pipe stands at the path, or nothing
+    int read, state;
+  } cases[] = {
+      {"whole", whole, 1, NAD_FILE_WHOLE},
+      {"cut before its EC 3 section", whole.substr(0, ec3), 1, NAD_FILE_DAMAGED},
+      {"cut in the first line of EC 3", whole.substr(0, first + 10), 1, NAD_FILE_DAMAGED},
+      {"without its last section", whole.substr(0, ec9), 1, NAD_FILE_DAMAGED},
+      {"its header only", whole.substr(0, whole.find("#EC0")), 1, NAD_FILE_DAMAGED},
+      {"no version line", whole.substr(1), 0, NAD_FILE_UNREADABLE},
+      {"empty", "", 0, NAD_FILE_UNREADABLE},
+      {"folder", "", 0, NAD_FILE_UNREADABLE},
+      {"pipe", "", 0, NAD_FILE_UNREADABLE},
+      {"not there", "", 0, NAD_FILE_MISSING},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(path);
+    const std::string what = c.what;
+    if (what == "folder")
+      ASSERT_EQ(mkdir(path.c_str(), 0755), 0);
+    else if (what == "pipe")
+      ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    else if (what != "not there")
+      Write_File(path, c.bytes);
+    NadRecord r{};
+    Init_NAD_Record(&r);
+    int state = -1;
+    EXPECT_EQ(Load_NAD_File(1, nullptr, &r, &state), c.read);
+    EXPECT_EQ(state, c.state);
+    if (c.state == NAD_FILE_WHOLE) {
+      EXPECT_STREQ(r.name, "Meine");
+      EXPECT_EQ(r.ec3.ec3_1.gM0, 1.1);
+      EXPECT_EQ(r.ec3.ec3_1.gM2, 1.3);
+    }
+  }
+  std::filesystem::remove_all(path);
 }
 
 TEST_F(AnnexFolders, FailedWriteLeavesNoFile) {
