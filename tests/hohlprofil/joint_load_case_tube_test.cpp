@@ -209,14 +209,16 @@ TEST_F(KSigns, TheExchangedTubeBracesArePrintedUnderTheirOwnNumbers) {
   std::string printed;
   EXPECT_EQ(Check(j, &printed), 1);
   const std::string kG = "\xC0" + Sub("M5");
-  for (const auto& [n, theta, kN, U] : {std::tuple{2, "2", "267.39", "0.374"}, std::tuple{1, "1", "327.49", "0.183"}}) {
+  for (const auto& [n, theta, NEd, kN, U] :
+       {std::tuple{2, "2", "100.00", "267.39", "0.374"}, std::tuple{1, "1", "60.00", "327.49", "0.183"}}) {
     const std::string i = std::to_string(n);
     EXPECT_TRUE(Has_Lines(printed, "\xCE_Strebe " + i + ":\n" + Purple_Line("Nachweis Flanschversagen des Gurtstabs") +
                                        "Tragf\x84higkeit: N" + Sub(i + ",Rd") + " = (k" + Sub("g") + kDot + "k" +
                                        Sub("p") + kDot + "f" + Sub("y0") + kDot + "t" + Sub("0") + "\xFD)/sin(\xB0" +
                                        Sub(theta) + ")" + kDot + "(1.8+10.2" + kDot + "d" + Sub("2") + "/d" + Sub("0") +
-                                       ") / " + kG + " = " + kN + " kN\n" + "Ausnutzung: U" + Sub(i) + " = N" +
-                                       Sub(i + ",Ed") + "/N" + Sub(i + ",Rd") + " = " + U + "  <  1  " + kOk + "\n"))
+                                       ") / " + kG + " = " + kN + " kN\n" + "Ausnutzung: U" + Sub(i) + " = |N" +
+                                       Sub(i + ",Ed") + "|/N" + Sub(i + ",Rd") + " = " + NEd + "/" + kN + " = " + U +
+                                       "  <  1  " + kOk + "\n"))
         << printed;
   }
   EXPECT_TRUE(Has_Lines(printed, Purple_Line("Nachweis Durchstanzen f\x81r d" + Sub("2") + " = 60.3 mm  \xF3  d" +

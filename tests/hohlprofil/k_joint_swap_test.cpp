@@ -6,7 +6,6 @@
 
 #include <cstdio>
 #include <string>
-#include <tuple>
 
 #include "itools/oligraphic.h"
 #include "joint_lines.h"
@@ -129,11 +128,16 @@ const std::string kG = "\xC0" + Sub("M5");  // γM5
 std::string Index(int n) { return std::to_string(n); }
 std::string Rd(int n) { return "N" + Sub(Index(n) + ",Rd"); }
 
-// "Ausnutzung: U_n = N_n,Ed/N_n,Rd = U  <  1  ok", in minimal output the
-// check's name in place of "Ausnutzung".
-std::string Verdict(int n, const std::string& U, const std::string& label = "Ausnutzung") {
-  return label + ": U" + Sub(Index(n)) + " = N" + Sub(Index(n) + ",Ed") + "/" + Rd(n) + " = " + U +
-         "  <  1  " + kOk + "\n";
+// |N_1,Ed| = |N_2,Ed| of the example below (kN), in either order of its
+// forces.
+const std::string kNEd = "300.00";
+// "Ausnutzung: U_n = |N_n,Ed|/N_n,Rd = 300.00/<kN> = U  <  1  ok" with the
+// resistance kN of brace n, in minimal output the check's name in place of
+// "Ausnutzung".
+std::string Verdict(int n, const std::string& kN, const std::string& U,
+                    const std::string& label = "Ausnutzung") {
+  return label + ": U" + Sub(Index(n)) + " = |N" + Sub(Index(n) + ",Ed") + "|/" + Rd(n) + " = " + kNEd + "/" +
+         kN + " = " + U + "  <  1  " + kOk + "\n";
 }
 std::string Heading(int n) { return "\xCE_Strebe " + Index(n) + ":\n"; }
 const std::string kFace = "Nachweis Flanschversagen des Gurtstabs";
@@ -146,18 +150,18 @@ const std::string kPunching = "Nachweis Durchstanzen";
 std::string Face_Lines(int n, const std::string& kN, const std::string& U) {
   return Purple_Line(kFace) + "Tragf\x84higkeit: " + Rd(n) + " = 8.9" + kDot + "k" + Sub("n") + kDot + "f" +
          Sub("y0") + kDot + "t" + Sub("0") + "\xFD" + kDot + "\xC0\xCE/1/2\xCEr/sin\xB0" + Sub(Index(n)) + kDot +
-         "\xBB / " + kG + " = " + kN + " kN\n" + Verdict(n, U);
+         "\xBB / " + kG + " = " + kN + " kN\n" + Verdict(n, kN, U);
 }
 // The same by the CIDECT formula, with its factors in detailed output.
 std::string Cidect_Face_Lines(int n, const std::string& kN, const std::string& U) {
   return Purple_Line(kFace) + "Tragf\x84higkeit: " + Rd(n) + " = Q" + Sub("u") + kDot + "Q" + Sub("f") + kDot +
          "f" + Sub("y0") + kDot + "t" + Sub("0") + "\xFD/sin\xB0" + Sub(Index(n)) + " / " + kG + " = " + kN +
          " kN\nmit Q" + Sub("u") + " = 14" + kDot + "\xBB" + kDot + "\xC0\xCE/0.3\xCEr = 14.612,  Q" + Sub("f") +
-         " = (1-|n|)\xCE/C1\xCEr = 0.968,  C" + Sub("1") + " = 0.10\n" + Verdict(n, U);
+         " = (1-|n|)\xCE/C1\xCEr = 0.968,  C" + Sub("1") + " = 0.10\n" + Verdict(n, kN, U);
 }
 std::string Wall_Lines(int n, const std::string& kN, const std::string& U) {
   return "Tragf\x84higkeit: " + Rd(n) + " = f" + Sub("y0") + kDot + "A" + Sub("v") + "/(3\xCE/1/2\xCEr" + kDot +
-         "sin\xB0" + Sub(Index(n)) + ") / " + kG + " = " + kN + " kN\n" + Verdict(n, U);
+         "sin\xB0" + Sub(Index(n)) + ") / " + kG + " = " + kN + " kN\n" + Verdict(n, kN, U);
 }
 std::string Brace_Failure_Lines(int n, const std::string& beff, const std::string& kN, const std::string& U) {
   const std::string i = Index(n);
@@ -165,13 +169,13 @@ std::string Brace_Failure_Lines(int n, const std::string& beff, const std::strin
          kDot + "(f" + Sub("y0") + kDot + "t" + Sub("0") + ")/(f" + Sub("y" + i) + kDot + "t" + Sub(i) + ")" + kDot +
          "b" + Sub(i) + " = " + beff + "\nTragf\x84higkeit: " + Rd(n) + " = f" + Sub("y" + i) + kDot + "t" + Sub(i) +
          kDot + "(2" + kDot + "h" + Sub(i) + "-4" + kDot + "t" + Sub(i) + "+b" + Sub(i) + "+b" + Sub("eff") + ") / " +
-         kG + " = " + kN + " kN\n" + Verdict(n, U);
+         kG + " = " + kN + " kN\n" + Verdict(n, kN, U);
 }
 std::string Punching_Lines(int n, const std::string& kN, const std::string& U) {
   const std::string i = Index(n), theta = "sin\xB0" + Sub(i);
   return "Tragf\x84higkeit: " + Rd(n) + " = f" + Sub("y0") + kDot + "t" + Sub("0") + "/(3\xCE/1/2\xCEr" + kDot +
          theta + ")" + kDot + "(2" + kDot + "h" + Sub(i) + "/" + theta + "+b" + Sub(i) + "+b" + Sub("e,p") + ") / " +
-         kG + " = " + kN + " kN\n" + Verdict(n, U);
+         kG + " = " + kN + " kN\n" + Verdict(n, kN, U);
 }
 
 // The text lines of the first block under "Strebe n:", up to the next
@@ -279,6 +283,18 @@ class ExchangedKJointProof : public JointTest {
 
 const int kModes[] = {0, 1, 2, PRINT_RESULTS_TABULAR};
 
+// Brace n of the example in minimal output: its heading and the verdicts of
+// chord face, chord walls, brace failure and punching, each with its own
+// resistance and utilisation (kN and U worked out above).
+std::string Minimal_Lines(int n) {
+  static const char* const kNumbers[2][8] = {
+      {"466.98", "0.642", "982.33", "0.305", "511.67", "0.586", "809.14", "0.371"},
+      {"381.29", "0.787", "802.07", "0.374", "431.68", "0.695", "611.43", "0.491"}};
+  const char* const* v = kNumbers[n - 1];
+  return Heading(n) + Verdict(n, v[0], v[1], kFace) + Verdict(n, v[2], v[3], kWalls) +
+         Verdict(n, v[4], v[5], kBraceFailure) + Verdict(n, v[6], v[7], kPunching);
+}
+
 }  // namespace
 
 // The example's forces swapped: in every print mode each brace's checks
@@ -293,11 +309,7 @@ TEST_F(ExchangedKJointProof, EveryCheckNamesTheBraceAsEntered) {
     EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_FACE], 0.642427, 1e-5);
     EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_FACE + 1], 0.786809, 1e-5);
     if (mode == 0) {
-      for (const auto& [n, face, walls, brace, punching] :
-           {std::tuple{2, "0.787", "0.374", "0.695", "0.491"}, std::tuple{1, "0.642", "0.305", "0.586", "0.371"}})
-        EXPECT_TRUE(Has_Lines(printed, Heading(n) + Verdict(n, face, kFace) + Verdict(n, walls, kWalls) +
-                                           Verdict(n, brace, kBraceFailure) + Verdict(n, punching, kPunching)))
-            << printed;
+      for (int n : {2, 1}) EXPECT_TRUE(Has_Lines(printed, Minimal_Lines(n))) << printed;
       continue;
     }
     EXPECT_TRUE(Has_Lines(printed, Heading(2) + Face_Lines(2, "381.29", "0.787"))) << printed;
@@ -352,7 +364,7 @@ TEST_F(ExchangedKJointProof, TheDetailedExchangeKeepsTheNumbersOfTheInputEcho) {
                             Sub("2") + "|) = max(|212.1|, |259.8|) = 259.8 kN\n";
   EXPECT_TRUE(Has_Lines(printed, shear)) << printed;
   EXPECT_TRUE(Has_Lines(printed, "Ausnutzung: U" + Sub("0") + " = |N" + Sub("0,Ed") + "|/N" + Sub("0,Rd") +
-                                     " = 0.290  <  1  " + kOk + "\n"));
+                                     " = 524.26/1809.79 = 0.290  <  1  " + kOk + "\n"));
 }
 
 // The joint as entered prints every brace by its own number as before,
@@ -365,11 +377,7 @@ TEST_F(ExchangedKJointProof, TheJointAsEnteredPrintsAsBefore) {
     const std::string printed = Proof(mode);
     EXPECT_EQ(printed.find("transformiert"), std::string::npos);
     if (mode == 0) {
-      EXPECT_TRUE(Has_Lines(printed, Heading(1) + Verdict(1, "0.642", kFace) + Verdict(1, "0.305", kWalls) +
-                                         Verdict(1, "0.586", kBraceFailure) + Verdict(1, "0.371", kPunching) +
-                                         Heading(2) + Verdict(2, "0.787", kFace) + Verdict(2, "0.374", kWalls) +
-                                         Verdict(2, "0.695", kBraceFailure) + Verdict(2, "0.491", kPunching)))
-          << printed;
+      EXPECT_TRUE(Has_Lines(printed, Minimal_Lines(1) + Minimal_Lines(2))) << printed;
       continue;
     }
     EXPECT_TRUE(Has_Lines(printed, Heading(1) + Face_Lines(1, "466.98", "0.642"))) << printed;
