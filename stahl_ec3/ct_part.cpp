@@ -10,6 +10,7 @@
 #include "jovlib/olifont.h"
 #include "jovlib/olifmt.h"
 #include "jovlib/olitext.h"
+#include "jovlib/utilisation.h"
 #include "stahl_ec3/ct_class.h"
 #include "stahl_ec3/ct_symbols.h"
 
@@ -185,7 +186,7 @@ static void Print_Utilisation(OLIFile* oli, int kind, double R, double u, double
   Write_OLI_Text(oli, "Ausnutzung ");
   Write_OLI_Text(oli, "U╬\\c/t╬r"_cp);
   Write_OLI_Text(oli, " = (%s) / (max %s)", ratio, ratio);
-  Write_OLI_Text(oli, " = %.3lf", u);
+  Write_OLI_Text(oli, " = %.3lf", Get_Shown_Utilisation(u));
   if (!with_max) return;
   Write_OLI_Text(oli, tube ? ",  max %s = %.2lf%s" OLI_EPSILON "²"_cp : ",  max %s = %.2lf%s" OLI_EPSILON ""_cp,
                  ratio, R / u, OLI_Mult_Dot);
@@ -302,7 +303,6 @@ int Classify_Part_ct_Eps(const MaterialRecord* m, double eps, int kind, int not_
   if (requested_class > 0) {
     const double Lk = l.L[(requested_class < 3 ? requested_class : 3) - 1];
     u = Lk <= 0.001 ? 0.0 : R / Lk;
-    if (u > 1 && u < 1.001) u = 1.0;
   }
   if (utilisation_out) *utilisation_out = u;
 
@@ -320,7 +320,7 @@ int Classify_Part_ct_Eps(const MaterialRecord* m, double eps, int kind, int not_
       Write_OLI_Text(oli, ",  ");
       Write_OLI_Text(oli, "Ausnutzung ");
       Write_OLI_Text(oli, "U╬\\c/t╬r"_cp);
-      Write_OLI_Text(oli, " = %.3lf", u);
+      Write_OLI_Text(oli, " = %.3lf", Get_Shown_Utilisation(u));
     }
     return cls;
   }
