@@ -132,7 +132,7 @@ double Check_Chord_Shear_Section(const JointRecord* joint, JointResultRecord* ro
     Print_Resistance_Not_Determinable(file, label);
     return Av;
   }
-  const double U = Snap_Joint_Utilisation(std::fabs(N0) / N0Rd);
+  const double U = std::fabs(N0) / N0Rd;
   v[RESULT_U_CHORD_SHEAR] = U;
   if (file) {
     Write_OLI_Text(file, "%s%sU╬\\0╬r = N╬\\0,Ed╬r/N╬\\0,Rd╬r"_cp, OLI_Indent_Prefix, label);
