@@ -45,15 +45,9 @@ class JointProof : public JointTest {
   // joint checked without welds and sections, N1 = -100 kN.
   void Tube_T_Joint() {
     JointRecord& j = joint_;
-    j.factors.gM0 = j.factors.gM1 = j.factors.gM5 = 1.0;
-    j.factors.gM2 = 1.25;
+    Set_Proof_Settings(j);
     j.uniformGrade = 1;
     j.commonMaterial = Steel(GRADE_S235);
-    j.checkJoint = 1;
-    j.uniformWelds = 1;
-    j.weld.kind = WELD_FILLET;
-    j.weld.throat = 5;
-    j.weld.openingAngle = 90;
     JointGeometryRecord& g = j.geometry;
     g.jointType = JOINT_TY;
     g.braceKind = g.chordKind = MEMBER_CHS;
