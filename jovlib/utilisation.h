@@ -23,7 +23,10 @@ struct UtilisationVerdict {
 
 UtilisationVerdict Judge_Utilisation(double U);
 
-inline bool Is_Utilisation_Within(double U) { return Judge_Utilisation(U).side == UTILISATION_WITHIN; }
+// The side alone, as the checks ask it while they compute: U shows at
+// most 1.000 exactly when U·1000 rounds to at most 1000, that is lies
+// below 1000.5 (NaN and infinities fail the comparisons).
+inline bool Is_Utilisation_Within(double U) { return U >= -0.1 && U * 1000.0 < 1000.5; }
 
 // The relation of the shown value to 1 on a check line: "<", the print
 // font's "less or equal" at 1.000, ">" above, and the red failed ">" when

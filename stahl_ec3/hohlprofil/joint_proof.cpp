@@ -252,7 +252,9 @@ static void Assert_Same_Passes(const JointResultRecord* silent, const JointResul
 }
 
 // Combination i computed silently from the row as it stands, which is put
-// back: the row, the advice and the run's failed mark end as they were.
+// back: the row, the pending advice and the mark of a red marker
+// (Any_Check_Failed) end as they were, so that the print-out of a debug
+// build is the print-out of any other.
 static void Run_Silent_Pass(JointProofRun* run, int i, JointResultRecord* silent) {
   JointResultRecord* row = &run->work.results[i];
   const JointResultRecord start = *row;
