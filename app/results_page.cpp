@@ -10,6 +10,7 @@
 #include "app/combination_proof.h"
 #include "app/shell_pages.h"
 #include "host/cp850.h"
+#include "jovlib/utilisation.h"
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
 #include "widgets/actbutton.h"
 #include "widgets/sketchpal.h"
@@ -89,8 +90,10 @@ void Build_Results_Page(int view, int, int, int, int) {
   const SketchPalette& p = Sketch_Palette;
   const JointRecord& joint = Joint_Data;
   const double maximum = joint.maxUtilisation;
-  // A maximum that is not a number counts as not computed.
+  // A maximum that is not a number counts as not computed.  It is judged
+  // as the print list judges it: above 1 when it shows above 1.000.
   const bool maximum_known = maximum >= -0.001 && !joint.failed;
+  const bool above = Judge_Utilisation(maximum).side == UTILISATION_ABOVE;
 
   Add_Text_Item_to_Area(view, 620, 50, "maximale Ausnutzung", p.normal_font_bold, p.black, 0);
   if (!maximum_known) {
@@ -98,7 +101,7 @@ void Build_Results_Page(int view, int, int, int, int) {
   } else {
     char text[32];
     std::snprintf(text, sizeof text, "%.0lf%%", maximum * 100.0);
-    Add_Text_Item_to_Area(view, 755, 50, text, p.normal_font_bold, maximum > 1.0 ? p.red : p.green, 0);
+    Add_Text_Item_to_Area(view, 755, 50, text, p.normal_font_bold, above ? p.red : p.green, 0);
   }
   Add_Text_Item_to_Area(view, 370, 50, "Ausnutzung", p.normal_font_bold, p.black, 0);
   Add_Line_Item_to_Area(view, LABEL_X, 60, RULE_X1, 60, p.black);
@@ -143,7 +146,8 @@ void Build_Results_Page(int view, int, int, int, int) {
   Draw_Utilization_Bar(view, BAR_X, row, maximum);
   Add_Line_Item_to_Area(view, COLUMN_X, from, COLUMN_X, row, p.black);
 
-  if (!(maximum >= -0.001) || maximum > 1.0 + joint.print.tolerance / 100.0 || joint.failed)
+  const bool tolerated = maximum < 1.0 + joint.print.tolerance / 100.0;
+  if (!(maximum >= -0.001) || (above && !tolerated) || joint.failed)
     Add_Text_Item_to_Area(view, LABEL_X, bottom + 70, "Tragfähigkeit nicht gewährleistet (s. Druckliste) !!"_cp,
                           p.normal_font_bold, p.red, 0);
 

@@ -22,6 +22,7 @@
 #include "jovlib/oliheading.h"
 #include "jovlib/olitext.h"
 #include "jovlib/progversion.h"
+#include "jovlib/utilisation.h"
 
 enum {
   APPLICATION_NUMBER = 170,
@@ -272,16 +273,20 @@ static void Write_Number(OLIFile* file, const char* format, double value, bool u
   if (underline) Fprintf_If_Open(file, "%s", "╬r"_cp);
 }
 
+// A utilisation cell (judged) shows the value as its verdict shows it, red
+// when that lies above 1; one that cannot be determined reads "Fehler".
 static void Write_Ratio_Cell(OLIFile* file, double governing, double value, const char* format,
-                             const char* zero, bool red_above_one) {
+                             const char* zero, bool judged) {
   if (!file) return;
+  const UtilisationVerdict verdict = Judge_Utilisation(value);
+  if (judged && verdict.side == UTILISATION_NOT_DETERMINABLE && governing >= -1.1) value = -1.0;
   if (governing < -1.1) {
     Fprintf_If_Open(file, " ");
     Fprintf_If_Open(file, format, value);
   } else if (value > 0.0001) {
-    const bool red = red_above_one && value > 1.001;
+    const bool red = judged && verdict.side == UTILISATION_ABOVE;
     Fprintf_If_Open(file, " %s", red ? Get_OLI_Red_On() : "");
-    Write_Number(file, format, value, Near(value, governing, 0.0001));
+    Write_Number(file, format, judged ? verdict.shown : value, Near(value, governing, 0.0001));
     if (red) Fprintf_If_Open(file, "%s", Get_OLI_Colour_Off());
   } else if (value > -0.0001) {
     Fprintf_If_Open(file, "%s", zero);

@@ -10,6 +10,7 @@
 #include "jovlib/olifont.h"
 #include "jovlib/olifmt.h"
 #include "jovlib/olitext.h"
+#include "jovlib/utilisation.h"
 #include "stahl_ec3/ct_class.h"
 #include "stahl_ec3/ct_symbols.h"
 
@@ -185,7 +186,7 @@ static void Print_Utilisation(OLIFile* oli, int kind, double R, double u, double
   Write_OLI_Text(oli, "Ausnutzung ");
   Write_OLI_Text(oli, "U╬\\c/t╬r"_cp);
   Write_OLI_Text(oli, " = (%s) / (max %s)", ratio, ratio);
-  Write_OLI_Text(oli, " = %.3lf", u);
+  Write_OLI_Text(oli, " = %.3lf", Get_Shown_Utilisation(u));
   if (!with_max) return;
   Write_OLI_Text(oli, tube ? ",  max %s = %.2lf%s" OLI_EPSILON "²"_cp : ",  max %s = %.2lf%s" OLI_EPSILON ""_cp,
                  ratio, R / u, OLI_Mult_Dot);
@@ -209,7 +210,8 @@ static void Print_Short_Utilisation(OLIFile* oli, int kind, double R, double u, 
   const double max = L * eps_power * factor;
   Write_OLI_Text(oli, ",  Ausnutzung U╬\\c/t╬r = ("_cp);
   if (std::fabs(eta - 1) > 0.01) Write_OLI_Text(oli, "%.2lf%s", eta, dot);
-  Write_OLI_Text(oli, "%s)/(max %s) = %.2lf/%.2lf = %.3lf", ratio, ratio, R * eps_power, max, u);
+  Write_OLI_Text(oli, "%s)/(max %s) = %.2lf/%.2lf = %.3lf", ratio, ratio, R * eps_power, max,
+                 Get_Shown_Utilisation(u));
   Write_OLI_Text(oli, "  mit  max %s = %.2lf%s" OLI_EPSILON "%s"_cp, ratio, L, dot, tube ? "²"_cp : "");
   if (F > 0.0) Write_OLI_Text(oli, tube ? "%sF"_cp : "%sF╬/0.5╬r"_cp, dot);
   Write_OLI_Text(oli, " = %.2lf%s%.5lf", L, dot, eps_power);
@@ -334,7 +336,6 @@ int Classify_Part_ct_Eps(const MaterialRecord* m, double eps, int kind, int not_
   if (requested_class > 0) {
     const double Lk = l.L[(requested_class < 3 ? requested_class : 3) - 1];
     u = Lk <= 0.001 ? 0.0 : R / Lk;
-    if (u > 1 && u < 1.001) u = 1.0;
   }
   if (utilisation_out) *utilisation_out = u;
 

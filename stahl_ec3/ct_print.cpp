@@ -8,6 +8,7 @@
 #include "host/cp850.h"
 #include "jovlib/olifont.h"
 #include "jovlib/olitext.h"
+#include "jovlib/utilisation.h"
 #include "stahl_ec3/ct_class.h"
 #include "stahl_ec3/profil_export.h"
 #include "zarnextr/checkrec.h"
@@ -35,20 +36,20 @@ void Print_Member_Forces_Zero(OLIFile* file, int level) {
                    OLI_Indent_Prefix, Get_Advice_Marker());
 }
 
-// A utilisation just above 1 counts as 1.
-static double Snapped(double u) { return u > 1 && u < 1.001 ? 1.0 : u; }
-
+// " = U  <sign>  1  <marker>" as the verdict on u shows it.
 static void Print_Utilisation_End(OLIFile* file, double u) {
-  Write_OLI_Text(file, "  %s  1  %s╬r"_cp, Get_Less_Sign_LE(float(u), 1.0f),
-                 u <= 1 ? Get_OK_Marker() : Get_Not_OK_Marker());
+  const UtilisationVerdict v = Judge_Utilisation(u);
+  Write_OLI_Text(file, " = %.3lf  %s  1  %s╬r"_cp, v.shown, Get_Verdict_Sign(&v), Get_Verdict_Marker(&v));
 }
 
+// A class is kept when the verdict on its utilisation is within 1, as its
+// line shows it.
 int Get_Section_ct_Class(const CTRatioResult* r) {
   const double r6 = r->overall[0], r7 = r->overall[1], r8 = r->overall[2];
-  const bool class1 = r6 > 0 && r6 < 1.001;
+  const bool class1 = r6 > 0 && Is_Utilisation_Within(r6);
   const double u1 = class1 ? r6 : 0.0;
-  if (u1 < r7 && r7 < 1.001) return r8 < 1.001 && r8 > r7 ? 3 : 2;
-  if (r8 < 1.001 && r8 > u1) return 3;
+  if (u1 < r7 && Is_Utilisation_Within(r7)) return Is_Utilisation_Within(r8) && r8 > r7 ? 3 : 2;
+  if (Is_Utilisation_Within(r8) && r8 > u1) return 3;
   return class1 ? 1 : 3;
 }
 
@@ -58,7 +59,6 @@ static bool Print_Part_Line(OLIFile* file, const char* support, bool tube, doubl
   Write_OLI_Text(file, "╬t"_cp);
   if (!tube) Write_OLI_Text(file, "%s", support);
   Write_OLI_Text(file, "Ausnutzung U╬\\c/t╬r"_cp);
-  Write_OLI_Text(file, " = %.3lf", u);
   Print_Utilisation_End(file, u);
   Write_OLI_Text(file, "\n");
   return true;
@@ -77,13 +77,13 @@ int Check_Section_ct_Stresses_Print(const ProfileRecord* profile, double gamma, 
   if (!Check_CT_Ratios(&request, &r)) return 1;
 
   const int demanded = plastic_flag >= 1 ? 2 : 3;
-  const double u = Snapped(r.overall[demanded - 1]);
+  const double u = r.overall[demanded - 1];
   if (!(u > 0.001)) return 0;
   if (U_ct) *U_ct = u;
   if (!file) return 0;
   if (level <= 0) {
     Write_OLI_Text(file, "%s", OLI_Indent_Prefix);
-    Write_OLI_Text(file, "U╬\\c/t╬r = %.3lf"_cp, u);
+    Write_OLI_Text(file, "U╬\\c/t╬r"_cp);
     Print_Utilisation_End(file, u);
     Write_OLI_Text(file, "\n");
     return 0;
@@ -102,9 +102,9 @@ int Check_Section_ct_Stresses_Print(const ProfileRecord* profile, double gamma, 
     Write_OLI_Text(file, "\n");
     Write_OLI_Text(file, "%sc/t-Nachweis: ", OLI_Indent_Prefix);
     const bool outstand = Print_Part_Line(file, "einseitig gestützt: "_cp, tube,
-                                          Snapped(r.outstand[demanded - 1]));
+                                          r.outstand[demanded - 1]);
     const bool internal = Print_Part_Line(file, "beidseitig gestützt: "_cp, tube,
-                                          Snapped(r.internal[demanded - 1]));
+                                          r.internal[demanded - 1]);
     both = outstand && internal;
   } else {
     Write_OLI_Text(file, "%sc/t-Nachweis: ", OLI_Indent_Prefix);
@@ -112,7 +112,6 @@ int Check_Section_ct_Stresses_Print(const ProfileRecord* profile, double gamma, 
   Write_OLI_Text(file, "╬t"_cp);
   if (both && level > 1 && !tube) Write_OLI_Text(file, "gesamt: ");
   Write_OLI_Text(file, "Ausnutzung U╬\\c/t╬r"_cp);
-  Write_OLI_Text(file, " = %.3lf", u);
   Print_Utilisation_End(file, u);
   if (level > 1) Write_OLI_Text(file, "  (bzgl. Querschnittsklasse %d)", demanded);
   Write_OLI_Text(file, "\n");

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "jovlib/olitext.h"
+#include "jovlib/utilisation.h"
 #include "stahl_ec3/ct_class.h"
 #include "stahl_ec3/ct_symbols.h"
 #include "stahl_ec3/profil_stress.h"
@@ -147,9 +148,8 @@ static void Print_Total(const SectionRun* run, int cls, double u) {
   if (u > 0.001) {
     Write_OLI_Text(oli, ",  ");
     if (run->print_mode >= 1) Write_OLI_Text(oli, "c/t-Ausnutzung ");
-    Write_OLI_Text(oli, "U╬\\c/t╬r = %.3lf"_cp, u);
-    Write_OLI_Text(oli, "  %s  1  %s╬r"_cp, Get_Less_Sign_LE(u, 1),
-                   u <= 1 ? Get_OK_Marker() : Get_Not_OK_Marker());
+    Write_OLI_Text(oli, "U╬\\c/t╬r = %.3lf"_cp, Get_Shown_Utilisation(u));
+    Write_OLI_Text(oli, "  %s  1  %s╬r"_cp, Get_Utilisation_Sign(u), Get_Utilisation_Marker(u));
   }
   Write_OLI_Text(oli, "\n");
 }
@@ -293,7 +293,6 @@ int Classify_Section_ct(const ProfileRecord* p, double N, double My, double Mz, 
     if (run.cls[s] > cls) cls = run.cls[s];
     if (run.u[s] > u) u = run.u[s];  // negative values count as 0
   }
-  if (u > 1 && u < 1.001) u = 1.0;
   if (oli && cls > 0 && (run.cls[SLOT_TOP] > 0 || run.cls[SLOT_BOTTOM] > 0))
     Print_Total(&run, cls, u);
   if (class_top) *class_top = run.cls[SLOT_TOP];

@@ -8,8 +8,9 @@
 //
 // Print levels: 0 and below the verdict lines only, 1 adds headings and
 // short forms, 2 and above the derivations.  A null print list prints
-// nothing.  Utilisations above 1 and below 1.001 count as 1; a utilisation
-// of -1 means not determinable.
+// nothing.  Utilisations are answered as computed and their lines judge
+// them as they show with three decimals (jovlib/utilisation.h); a
+// utilisation of -1 means not determinable.
 #pragma once
 
 #include "jovlib/olipara.h"

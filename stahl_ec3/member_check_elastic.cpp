@@ -8,6 +8,7 @@
 #include "host/cp850.h"
 #include "jovlib/olifont.h"
 #include "jovlib/olitext.h"
+#include "jovlib/utilisation.h"
 #include "stahl_ec3/ct_class.h"
 #include "stahl_ec3/ct_print.h"
 #include "stahl_ec3/member_check.h"
@@ -29,11 +30,9 @@ const char* Get_Check_Suffix(void) {
 
 enum Route { ROUTE_NONE, ROUTE_CLOSED_FORM, ROUTE_STANDARD_SHAPE, ROUTE_THIN_WALLED };
 
-static const char* Marker(double u) { return u <= 1 ? Get_OK_Marker() : Get_Not_OK_Marker(); }
 static const char* Sign(double value, double limit) {
   return Get_Less_Sign_LE(float(value), float(limit));
 }
-static double Snapped(double u) { return u > 1 && u < 1.001 ? 1.0 : u; }
 
 static void Set(double* out, double value) {
   if (out) *out = value;
@@ -155,7 +154,7 @@ static ClosedForm Solid_Bar_Stresses(const ProfileRecord* p, double gamma, doubl
   // Mises combination bounds the equivalent stress of EN 1993-1-1 6.2.1(5).
   const double sigma = std::fmax(std::fabs(c.sigma_max), std::fabs(c.sigma_min));
   c.sigma_v = std::sqrt(sigma * sigma + 3 * c.tau * c.tau);
-  c.U_sigma = c.fyd > 0 && std::isfinite(c.sigma_v) ? Snapped(c.sigma_v / c.fyd) : -1.0;
+  c.U_sigma = c.fyd > 0 && std::isfinite(c.sigma_v) ? c.sigma_v / c.fyd : -1.0;
   return c;
 }
 
@@ -185,20 +184,20 @@ static void Print_Closed_Form(OLIFile* f, const ClosedForm* c, bool round, int p
   if (level >= 1) Write_OLI_Text(f, "Nachweis: ╬t"_cp);
   const double U = c->U_sigma;
   Write_OLI_Text(f, "╠╬\\v╬r = %.2lf N/mm²  %s  ╠╬\\v,Rd╬r = %.2lf N/mm²  ê  U%s = %.3lf  %s  1  %s\n"_cp,
-                 c->sigma_v, Sign(c->sigma_v, c->fyd), c->fyd, level >= 2 ? "╬\\╠v╬r"_cp : "", U,
-                 Sign(U, 1), U >= 0 && U <= 1 ? Get_OK_Marker() : Get_Not_OK_Marker());
+                 c->sigma_v, Sign(c->sigma_v, c->fyd), c->fyd, level >= 2 ? "╬\\╠v╬r"_cp : "",
+                 Get_Shown_Utilisation(U), Get_Utilisation_Sign(U), Get_Utilisation_Marker(U));
   if (c->U_sigma > 0.001 && c->U_ct > 0.001) {
     Write_OLI_Text(f, "%s", OLI_Indent_Prefix);
     if (level >= 1) {
       Write_OLI_Text(f, "Ausnutzungen: ");
       Write_OLI_Text(f, "Tragfähigkeit "_cp);
     }
-    Write_OLI_Text(f, "U╬\\╠╬r = %.3lf"_cp, c->U_sigma);
-    Write_OLI_Text(f, "  %s  1  %s╬r"_cp, Sign(c->U_sigma, 1), Marker(c->U_sigma));
+    Write_OLI_Text(f, "U╬\\╠╬r = %.3lf"_cp, Get_Shown_Utilisation(c->U_sigma));
+    Write_OLI_Text(f, "  %s  1  %s╬r"_cp, Get_Utilisation_Sign(c->U_sigma), Get_Utilisation_Marker(c->U_sigma));
     Write_OLI_Text(f, ",  ");
     if (level >= 1) Write_OLI_Text(f, "c/t-Verhältnis "_cp);
-    Write_OLI_Text(f, "U╬\\c/t╬r = %.3lf"_cp, c->U_ct);
-    Write_OLI_Text(f, "  %s  1  %s╬r"_cp, Sign(c->U_ct, 1), Marker(c->U_ct));
+    Write_OLI_Text(f, "U╬\\c/t╬r = %.3lf"_cp, Get_Shown_Utilisation(c->U_ct));
+    Write_OLI_Text(f, "  %s  1  %s╬r"_cp, Get_Utilisation_Sign(c->U_ct), Get_Utilisation_Marker(c->U_ct));
     Write_OLI_Text(f, "\n");
   }
   Clear_OLI_Tabs();
@@ -228,7 +227,6 @@ int Check_Section_Elastic(const ProfileRecord* p, double gamma, int class_option
     if (U_ct) {
       Classify_Section_ct(p, -N * 1000, -My * 1e6, -Mz * 1e6, gamma, class_option_1,
                           class_option_2, nullptr, nullptr, nullptr, 3, &c.U_ct, file, level, "");
-      c.U_ct = Snapped(c.U_ct);
     }
     if (file) Print_Closed_Form(file, &c, round, proof, N, My, Mz, Vy, Vz, Tt, level);
     const double u_ct = c.U_ct > 0 ? c.U_ct : 0.0;

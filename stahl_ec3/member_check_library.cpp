@@ -11,6 +11,7 @@
 #include "host/cp850.h"
 #include "jovlib/olifont.h"
 #include "jovlib/olitext.h"
+#include "jovlib/utilisation.h"
 #include "stahl_ec3/member_check.h"
 #include "zarnextr/checkdriver.h"
 #include "zarnextr/seccheck.h"
@@ -27,9 +28,6 @@ enum {
 // The driver ran a plastic procedure: interaction, TSV, PLO or extended TSV.
 static const int Plastic_Ran = 0x1500001;
 static const int Elastic_Ran = 0x31C;
-
-static double Snapped(double u) { return u > 1 && u < 1.001 ? 1.0 : u; }
-static void Snap(double* u) { *u = Snapped(*u); }
 
 // A code word with the same integer in the DIN and the EN half.
 static float Code_Word(int value, bool exact) {
@@ -52,7 +50,10 @@ static void Set_Code_Words(SectionCheckRecords* r, const int options[10]) {
   d->code_word[3] = Code_Word(CHECK_M3_REDISTRIBUTION, true);
 }
 
-static const char* Marker(double u) { return u <= 1 ? Get_OK_Marker() : Get_Not_OK_Marker(); }
+// A utilisation as its verdict shows it, with its sign against 1 and its
+// marker.
+static double Shown(double u) { return Get_Shown_Utilisation(u); }
+static const char* Marker(double u) { return Get_Utilisation_Marker(u); }
 static const char* Sign(double value, double limit) {
   return Get_Less_Sign_LE(float(value), float(limit));
 }
@@ -142,22 +143,22 @@ static void Print_Elastic_Account(OLIFile* f, const SectionCheckResult* r, int t
     if (sigma) {
       const double s = 10 * std::fabs(pt[2].sigma);
       Write_OLI_Text(f, "╬tmax |╠╬\\x╬r| = %.2lf N/mm²  %s  ╠╬\\x,Rd╬r = %.2lf N/mm²  ê  U╬\\╠x╬r = %.3lf  %s  1  %s\n"_cp,
-                     s, Sign(s, fyd), fyd, r->u_sigma, Sign(r->u_sigma, 1), Marker(r->u_sigma));
+                     s, Sign(s, fyd), fyd, Shown(r->u_sigma), Get_Utilisation_Sign(r->u_sigma), Marker(r->u_sigma));
     }
     if (shear) {
       const double t = 10 * std::fabs(pt[5].tau);
       Write_OLI_Text(f, "╬tmax Í = %.2lf N/mm²  %s  Í╬\\Rd╬r = %.2lf N/mm²  ê  U╬\\Í╬r = %.3lf  %s  1  %s\n"_cp,
-                     t, Sign(t, tRd), tRd, r->u_tau, Sign(r->u_tau, 1), Marker(r->u_tau));
+                     t, Sign(t, tRd), tRd, Shown(r->u_tau), Get_Utilisation_Sign(r->u_tau), Marker(r->u_tau));
     }
   }
   const double sv = 10 * pt[6].sigma_v;
   const char* index = level != 1 && (sigma || shear) ? "v" : "";
   Write_OLI_Text(f, "╬t╠╬\\v╬r = %.2lf N/mm²  %s  ╠╬\\v,Rd╬r = %.2lf N/mm²  ê  U╬\\╠%s╬r = %.3lf  %s  1  %s\n"_cp,
-                 sv, Sign(sv, svRd), svRd, index, r->u_sigma_v, Sign(r->u_sigma_v, 1),
+                 sv, Sign(sv, svRd), svRd, index, Shown(r->u_sigma_v), Get_Utilisation_Sign(r->u_sigma_v),
                  Marker(r->u_sigma_v));
   if (level > 1 && (sigma || shear))
-    Write_OLI_Text(f, "╬tGesamt: U╬\\╠╬r = %.3lf  %s  1  %s\n"_cp, r->u_elastic,
-                   Sign(r->u_elastic, 1), Marker(r->u_elastic));
+    Write_OLI_Text(f, "╬tGesamt: U╬\\╠╬r = %.3lf  %s  1  %s\n"_cp, Shown(r->u_elastic),
+                   Get_Utilisation_Sign(r->u_elastic), Marker(r->u_elastic));
   Clear_OLI_Tabs();
 }
 
@@ -246,8 +247,8 @@ static void Print_TSV_Main(OLIFile* f, const TSVResult* t) {
     }
     Write_OLI_Text(f, "\n");
   }
-  Write_OLI_Text(f, "%sGesamt (ggf. aus Laststeigerung): max U = %.3lf", OLI_Indent_Prefix, t->U);
-  Write_OLI_Text(f, "  %s  1  %s", Sign(t->U, 1), Marker(t->U));
+  Write_OLI_Text(f, "%sGesamt (ggf. aus Laststeigerung): max U = %.3lf", OLI_Indent_Prefix, Shown(t->U));
+  Write_OLI_Text(f, "  %s  1  %s", Get_Utilisation_Sign(t->U), Marker(t->U));
   Write_OLI_Text(f, "\n");
 }
 
@@ -311,8 +312,8 @@ static void Print_CT_Lines(OLIFile* f, const SectionCheckResult* r, int tube, in
     Write_OLI_Text(f, "╬t"_cp);
     if (!tube) Write_OLI_Text(f, "%s", lines[i].words);
     Write_OLI_Text(f, "Ausnutzung U╬\\c/t╬r"_cp);
-    Write_OLI_Text(f, " = %.3lf", lines[i].u);
-    Write_OLI_Text(f, "  %s  1  %s╬r"_cp, Sign(lines[i].u, 1), Marker(lines[i].u));
+    Write_OLI_Text(f, " = %.3lf", Shown(lines[i].u));
+    Write_OLI_Text(f, "  %s  1  %s╬r"_cp, Get_Utilisation_Sign(lines[i].u), Marker(lines[i].u));
     Write_OLI_Text(f, "\n");
   }
   Clear_OLI_Tabs();
@@ -323,13 +324,13 @@ static void Print_Summary(OLIFile* f, double U_cs, double U_ct) {
   if (!cs && !ct) return;
   Write_OLI_Text(f, "%s", OLI_Indent_Prefix);
   if (cs) {
-    Write_OLI_Text(f, "U╬\\╠╬r = %.3lf"_cp, U_cs);
-    Write_OLI_Text(f, "  %s  1  %s╬r"_cp, Sign(U_cs, 1), Marker(U_cs));
+    Write_OLI_Text(f, "U╬\\╠╬r = %.3lf"_cp, Shown(U_cs));
+    Write_OLI_Text(f, "  %s  1  %s╬r"_cp, Get_Utilisation_Sign(U_cs), Marker(U_cs));
   }
   if (cs && ct) Write_OLI_Text(f, ",  ");
   if (ct) {
-    Write_OLI_Text(f, "U╬\\c/t╬r = %.3lf"_cp, U_ct);
-    Write_OLI_Text(f, "  %s  1  %s╬r"_cp, Sign(U_ct, 1), Marker(U_ct));
+    Write_OLI_Text(f, "U╬\\c/t╬r = %.3lf"_cp, Shown(U_ct));
+    Write_OLI_Text(f, "  %s  1  %s╬r"_cp, Get_Utilisation_Sign(U_ct), Marker(U_ct));
   }
   Write_OLI_Text(f, "\n");
 }
@@ -404,18 +405,12 @@ static int Run_Library_Check(SectionDescriptor* descriptor, const int options[10
       result.u_ct /= 2;
     }
     if (box_without_outstand) result.u_ct_outstand = 0;
-    Snap(&result.u_sigma), Snap(&result.u_tau), Snap(&result.u_sigma_v), Snap(&result.u_elastic);
   }
   TSVResult t;
   std::memcpy(&t, result.tsv_result, sizeof t);
   if (tsv_ran) {
-    double* const tsv_u[] = {&t.U_tau, &t.U_tau_o, &t.U_tau_u, &t.U_tau_s, &t.U_MS,
-                             &t.U_MS_o, &t.U_MS_u, &t.U_N,     &t.U_My,    &t.U};
-    for (double* u : tsv_u) Snap(u);
     if (box_without_outstand) result.u_ct_outstand = 0;
   }
-  Snap(&result.u_ct_internal), Snap(&result.u_ct_outstand);
-  Snap(&result.u_section), Snap(&result.u_ct), Snap(&result.u_all);
   if (!U_sigma) result.u_section = 0;
   if (!U_ct) result.u_ct_outstand = result.u_ct_internal = result.u_ct = 0;
   double edge_1 = out[CHECK_OUT_SIGMA_1], edge_2 = out[CHECK_OUT_SIGMA_2];

@@ -12,6 +12,7 @@
 #include "host/cp850.h"
 #include "jovlib/olifont.h"
 #include "jovlib/olitext.h"
+#include "jovlib/utilisation.h"
 #include "stahl_ec3/ct_checks.h"
 #include "stahl_ec3/ct_class.h"
 #include "stahl_ec3/ct_print.h"
@@ -27,15 +28,14 @@ void Extend_Plastic_Index(char* index, const char* text) {
 }
 
 double Take_Plastic_Utilisation(PlasticCheck* c, double u) {
-  if (u > 1 && u < 1.001) u = 1.0;
-  if (!(u <= 1)) c->failed = true;  // also a utilisation that is no number
+  if (!Is_Utilisation_Within(u)) c->failed = true;  // also a utilisation that is no number
   if (u > c->U_62 || !std::isfinite(u)) c->U_62 = u;
   return u;
 }
 
 void Print_Plastic_Verdict(const PlasticCheck* c, double u) {
-  Write_OLI_Text(c->file, " = %.3lf  %s  1  %s╬r"_cp, u, Get_Less_Sign_LE(float(u), 1.0f),
-                 u <= 1 ? Get_OK_Marker() : Get_Not_OK_Marker());
+  const UtilisationVerdict v = Judge_Utilisation(u);
+  Write_OLI_Text(c->file, " = %.3lf  %s  1  %s╬r"_cp, v.shown, Get_Verdict_Sign(&v), Get_Verdict_Marker(&v));
   Write_OLI_Text(c->file, "\n");
 }
 
@@ -489,7 +489,7 @@ static void Reduction_Factors(PlasticCheck* c) {
   }
   if (!Present(c->Tt, 100)) return;
   // The von Mises reduction of the yield strength by the torsional shear;
-  // a ratio let through by the 1.001 snap counts as 1.
+  // a ratio its verdict lets through (shown 1.000) counts as 1.
   double ratio = c->tau_Rd > 0 ? c->tau_t / c->tau_Rd : 1.0;
   if (ratio > 1) ratio = 1.0;
   const double rho = 1 - std::sqrt(1 - ratio * ratio);

@@ -28,7 +28,7 @@ struct PlasticCheck {
   double rho_y, rho_z;
   double A_red;       // the area left by the shear reduction
   double U, U_62;
-  bool failed;        // a check above 1: the stages end
+  bool failed;        // a check not within 1: the stages end
   // The section's class found with the c/t utilisation, and the forces it
   // was found under: the required class takes it when they still hold.
   bool classified;
@@ -36,8 +36,8 @@ struct PlasticCheck {
   double class_N, class_My, class_Mz;
 };
 
-// Raises U_6.2 to the utilisation (snapped at 1.001) and ends the stages
-// when it exceeds 1; answers the snapped value.
+// Raises U_6.2 to the utilisation and ends the stages when its verdict
+// is not within 1; answers the utilisation.
 double Take_Plastic_Utilisation(PlasticCheck* c, double u);
 // The start of a verdict line: the indent and, when printing, "Nachweis: ".
 void Start_Plastic_Verdict(const PlasticCheck* c);

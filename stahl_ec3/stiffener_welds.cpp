@@ -11,6 +11,7 @@
 
 #include "host/cp850.h"
 #include "jovlib/olitext.h"
+#include "jovlib/utilisation.h"
 #include "stahl_ec3/ct_checks.h"
 #include "stahl_ec3/ct_class.h"
 #include "stahl_ec3/ec3param_factors.h"
@@ -145,14 +146,15 @@ static double Group_Verdict(OLIFile* f, int detail, double E, double R, bool per
     if (f && detail == 0) Write_OLI_Text(f, "\n");  // the heading stays no open line
     return 0.0;
   }
-  double U = E / R;
-  if (U > 1.0 && U < 1.001) U = 1.0;
-  if (f)
+  const double U = E / R;
+  if (f) {
+    const UtilisationVerdict v = Judge_Utilisation(U);
+    const char* sign = Get_Verdict_Sign(&v);  // F_Ed against F_Rd as U against 1
     Write_OLI_Text(f,
                    perLength ? "%sF╬\\Ed╬r = %.2lf kN/m  %s  F╬\\Rd╬r = %.2lf kN/m  " WELD_ARROW "  U = %.3lf  %s  1  %s\n"_cp
                              : "%sF╬\\Ed╬r = %.2lf kN  %s  F╬\\Rd╬r = %.2lf kN  " WELD_ARROW "  U = %.3lf  %s  1  %s\n"_cp,
-                   OLI_Indent_Prefix, E * Kilo, Get_Less_Sign_LE(E, R), R * Kilo, U, Get_Less_Sign_LE(U, 1.0),
-                   U <= 1.0 ? Get_OK_Marker() : Get_Not_OK_Marker());
+                   OLI_Indent_Prefix, E * Kilo, sign, R * Kilo, v.shown, sign, Get_Verdict_Marker(&v));
+  }
   return U;
 }
 

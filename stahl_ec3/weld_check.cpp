@@ -9,6 +9,7 @@
 
 #include "host/hostmsg.h"
 #include "jovlib/olitext.h"
+#include "jovlib/utilisation.h"
 #include "stahl_ec3/weld_limits.h"
 #include "stahl_ec3/weld_resistance.h"
 #include "stahl_ec3/weld_symbols.h"
@@ -398,6 +399,7 @@ void Init_Weld_Connection_with_gM2(WeldConnectionRecord* r, SafetyFactorRecord* 
 static void Print_Closing(const WeldConnectionRecord* r, OLIFile* f, int level, int* advice) {
   if (!r->checkForces || !r->printVerdict || !f) return;
   const double U = r->maxUtilisation;
+  const UtilisationVerdict v = Judge_Utilisation(U);
   if (level >= 1 && U > Tiny && U < 999.999) {
     Add_OLI_Space_Before(Indent_Step);
     Write_OLI_Text(f, "%s", OLI_Indent_Prefix);
@@ -405,9 +407,9 @@ static void Print_Closing(const WeldConnectionRecord* r, OLIFile* f, int level, 
       Write_OLI_Text(f, "maximale Ausnutzung U╬\\max╬r"_cp);
     else
       Write_OLI_Text(f, "╬Hmaximale Ausnutzung U╬\\max╬r╬H"_cp);
-    Write_OLI_Text(f, " = %.3lf  %s  1  %s\n", U, Get_Less_Sign_LE(U, 1.0), U <= 1.0 ? Get_OK_Marker() : Get_Not_OK_Marker());
+    Write_OLI_Text(f, " = %.3lf  %s  1  %s\n", v.shown, Get_Verdict_Sign(&v), Get_Verdict_Marker(&v));
   }
-  if (U < -Tiny || U > 1.0 || (r->status & WELD_STATUS_NOT_DETERMINABLE)) {
+  if (U < -Tiny || v.side != UTILISATION_WITHIN || (r->status & WELD_STATUS_NOT_DETERMINABLE)) {
     Add_OLI_Space_Before(Indent_Step);
     Write_OLI_Text(f, "%s╬B%s\n"_cp, OLI_Indent_Prefix, Get_Capacity_Failed_Text());
   } else if (level >= 1) {

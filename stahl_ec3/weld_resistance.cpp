@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "jovlib/olitext.h"
+#include "jovlib/utilisation.h"
 #include "nad/nad_active.h"
 #include "stahl_ec3/ec3param_factors.h"
 #include "stahl_ec3/weld_symbols.h"
@@ -47,12 +48,13 @@ double Print_Weld_Verdict(WeldConnectionRecord* r, OLIFile* f, const char* forma
     Print_Weld_Not_Determinable(f, "Ausnutzung U");
     return WELD_U_NOT_DETERMINABLE;
   }
-  if (U > 1.0 && U < 1.001) U = 1.0;
   if (U > r->maxUtilisation) r->maxUtilisation = U;
   if (f) {
-    Write_OLI_Text(f, format, OLI_Indent_Prefix, E * scale, Get_Less_Sign_LE(E, R), R * scale,
-                   uSub ? uSub : "", U, Get_Less_Sign_LE(U, 1.0));
-    Write_OLI_Text(f, "  %s\n", U <= 1.0 ? Get_OK_Marker() : Get_Not_OK_Marker());
+    // E stands against R as U against 1: the line reads one verdict.
+    const UtilisationVerdict v = Judge_Utilisation(U);
+    const char* sign = Get_Verdict_Sign(&v);
+    Write_OLI_Text(f, format, OLI_Indent_Prefix, E * scale, sign, R * scale, uSub ? uSub : "", v.shown, sign);
+    Write_OLI_Text(f, "  %s\n", Get_Verdict_Marker(&v));
   }
   return U;
 }

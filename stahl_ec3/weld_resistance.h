@@ -77,11 +77,12 @@ double Print_Weld_Condition1_Strength(const PlateRecord* plate1, const PlateReco
 double Print_Weld_Shear_Strength(const PlateRecord* plate1, const PlateRecord* plate2, double gM2, OLIFile* file,
                                  int level);
 
-// U = E/R of an acting value E against its limit R (> 0.001); a U above 1
-// and below 1.001 counts as 1.  Folds U into maxUtilisation and, with a
-// print list, writes the verdict line: format takes the indent, E·scale,
-// the sign of E against R, R·scale, the U subscript, U and its sign
-// against 1; the marker follows.  Returns U, or -1 when U is no number.
+// U = E/R of an acting value E against its limit R (> 0.001).  Folds U
+// into maxUtilisation and, with a print list, writes the verdict line as
+// the verdict on U shows it: format takes the indent, E·scale, the sign of
+// E against R, R·scale, the U subscript, U and its sign against 1 (the
+// two signs alike); the marker follows.  Returns U, or -1 when U is no
+// number.
 double Print_Weld_Verdict(WeldConnectionRecord* r, OLIFile* file, const char* format, double E,
                           double R, double scale, const char* uSub);
 // The verdict of E against R with the cases of a limit R that is negative

@@ -15,6 +15,7 @@
 #include "itools/toolsfile.h"
 #include "jovlib/olifont.h"
 #include "jovlib/olitext.h"
+#include "jovlib/utilisation.h"
 #include "stahl_ec3/secfigure.h"
 #include "stahl_ec3/secoutline.h"
 #include "stahl_ec3/weld.h"
@@ -540,8 +541,8 @@ void Print_Group_Point_Line(GroupWork* w, int code, int i, double U) {
   if (U < -Tiny)
     Write_OLI_Text(f, "╬t%snicht ok !!%s"_cp, Get_OLI_Red_On(), Get_OLI_Colour_Off());
   else
-    Write_OLI_Text(f, "╬t" WELD_ARROW "  U╬\\w╬r = %.3lf  %s  1  %s"_cp, U, Get_Less_Sign_LE(U, 1.0),
-                   U <= 1.0 ? Get_OK_Marker() : Get_Not_OK_Marker());
+    Write_OLI_Text(f, "╬t" WELD_ARROW "  U╬\\w╬r = %.3lf  %s  1  %s"_cp, Get_Shown_Utilisation(U),
+                   Get_Utilisation_Sign(U), Get_Utilisation_Marker(U));
   Write_OLI_Text(f, "\n");
 }
 
@@ -652,8 +653,8 @@ void Print_Group_Result(GroupWork* w) {
                    Get_Less_Sign_LE(g->govForce, g->govResistance), g->govResistance * kN);
   }
   const double U = g->maxUtilisation;
-  Write_OLI_Text(f, "  " WELD_ARROW "  U╬\\w╬r = %.3lf  %s  1  %s\n"_cp, U, Get_Less_Sign_LE(U, 1.0),
-                 U <= 1.0 ? Get_OK_Marker() : Get_Not_OK_Marker());
+  Write_OLI_Text(f, "  " WELD_ARROW "  U╬\\w╬r = %.3lf  %s  1  %s\n"_cp, Get_Shown_Utilisation(U),
+                 Get_Utilisation_Sign(U), Get_Utilisation_Marker(U));
   if (level >= 1) {
     Set_OLI_Para_Indent(indent);
     Add_OLI_Space_Before(Block_Space);

@@ -140,7 +140,7 @@ double Check_Chord_Shear_Section(const JointRecord* joint, JointResultRecord* ro
     Print_Resistance_Not_Determinable(file, label);
     return Av;
   }
-  const double U = Snap_Joint_Utilisation(std::fabs(N0) / N0Rd);
+  const double U = std::fabs(N0) / N0Rd;
   v[RESULT_U_CHORD_SHEAR] = U;
   if (file) {
     char formula[128];

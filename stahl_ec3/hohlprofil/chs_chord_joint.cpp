@@ -147,7 +147,6 @@ static void Check_Local_Chord_Yielding(ChsCheck* c) {
       Write_OLI_Text(p->file, "%sf╬\\y0╬r > 355 N/mm²: U╬\\0╬r/0.9 = %.3lf\n"_cp,
                      OLI_Indent_Prefix, U0);
   }
-  U0 = Snap_Joint_Utilisation(U0);
   c->row->value[RESULT_U_CHORD] = U0;
   if (!p->file) return;
   Write_OLI_Text(p->file, "%s%sU╬\\0╬r"_cp, OLI_Indent_Prefix, label);
@@ -532,7 +531,7 @@ static void Finish_KT_Brace(ChsCheck* c, const char* label, int ka, const KTBrac
       std::fabs(a->N) * a->s + (with_3 ? std::fabs(third->N) * third->s : 0.0);
   const double R = NRd * r->s;
   double U = RESULT_NOT_DETERMINABLE;
-  if (Is_Joint_Resistance(R) && std::isfinite(load)) U = Snap_Joint_Utilisation(load / R);
+  if (Is_Joint_Resistance(R) && std::isfinite(load)) U = load / R;
   if (Is_Result_Not_Determinable(U)) {
     Print_Resistance_Not_Determinable(p->file, label);
   } else if (p->file) {

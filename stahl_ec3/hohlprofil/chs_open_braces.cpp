@@ -446,19 +446,12 @@ static BraceResistances Open_Brace_Resistances(OpenBraceCheck* c) {
 
 /* ---- utilisations ---- */
 
-static double Snap_To_One(double U) { return U > 1.0 && U < 1.001 ? 1.0 : U; }
-
 static bool Is_Resistance(double R) { return std::isfinite(R) && R >= 0.001; }
 
 static void Print_Not_Determinable(const OpenBraceCheck* c, const char* label) {
   if (c->file)
     Write_OLI_Text(c->file, "%s%sTraglast nicht ermittelbar  %s\n", OLI_Indent_Prefix, label,
                    Get_Not_OK_Marker());
-}
-
-static void Print_Verdict(const OpenBraceCheck* c, double U) {
-  Write_OLI_Text(c->file, " = %.3lf  %s  1  %s\n", U, Get_Less_Sign_LE(float(U), 1.0f),
-                 U <= 1.0 ? Get_OK_Marker() : Get_Not_OK_Marker());
 }
 
 // EN 1993-1-8 (7.3): N/N_Rd + (M_ip/M_ip,Rd)² + |M_op|/M_op,Rd with the
@@ -480,7 +473,6 @@ static void Check_Chord_Face(OpenBraceCheck* c, const BraceResistances* r) {
   double U = std::fabs(c->N1) / r->N;
   if (c->with_Mip) U += (c->Mip / r->Mip) * (c->Mip / r->Mip);
   if (c->with_Mop) U += std::fabs(c->Mop) / r->Mop;
-  U = Snap_To_One(U);
   v[RESULT_U_CHORD_FACE] = U;
   if (!c->file) return;
   const BraceUtilisation u = {c->N1, r->N, c->with_Mip, c->with_Mop,
@@ -488,7 +480,7 @@ static void Check_Chord_Face(OpenBraceCheck* c, const BraceResistances* r) {
   char formula[256];
   Write_OLI_Text(c->file, "%s%s%s", OLI_Indent_Prefix, label,
                  Format_Brace_Utilisation(formula, sizeof formula, c->n, &u));
-  Print_Verdict(c, U);
+  Print_Utilisation_Verdict(c->file, U);
 }
 
 // The section of brace 1 that takes the punching stress.
@@ -531,7 +523,7 @@ static void Check_Punching(OpenBraceCheck* c, double factor, const PunchingSecti
     Print_Not_Determinable(c, label);
     return;
   }
-  const double U = Snap_To_One(nEd / nRd);
+  const double U = nEd / nRd;
   v[RESULT_U_PUNCHING] = U;
   if (c->normal) {
     Write_OLI_Text(c->file,
@@ -548,7 +540,7 @@ static void Check_Punching(OpenBraceCheck* c, double factor, const PunchingSecti
   std::snprintf(symbol, sizeof symbol, "U╬\\%d╬r = |n╬\\%d,Ed╬r|/n╬\\%d,Rd╬r"_cp, n, n, n);
   Write_OLI_Text(c->file, "%s%s%s", OLI_Indent_Prefix, label,
                  Format_Ratio_Utilisation(formula, sizeof formula, symbol, nEd, nRd, 1.0));
-  Print_Verdict(c, U);
+  Print_Utilisation_Verdict(c->file, U);
 }
 
 // A rectangle's elastic moduli: in the plane the brace's in-plane

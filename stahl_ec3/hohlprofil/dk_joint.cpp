@@ -133,7 +133,7 @@ double Check_DK_Same_Sign(JointRecord* joint, int i, const DkBraceResistance Rd[
   }
   const double Rx = std::isnan(R[0]) || std::isnan(R[1]) ? NAN : std::fmax(R[0], R[1]);
   double U = RESULT_NOT_DETERMINABLE;
-  if (Is_Joint_Resistance(Rx) && std::isfinite(acting)) U = Snap_Joint_Utilisation(acting / Rx);
+  if (Is_Joint_Resistance(Rx) && std::isfinite(acting)) U = acting / Rx;
 
   if (file) {
     if (Is_Detail_Printing(joint, file)) Add_OLI_Space_Before(0.3);
@@ -244,7 +244,7 @@ double Check_DK_Gap_Section(JointRecord* joint, int i, const JointGeometryRecord
   }
   double U = RESULT_NOT_DETERMINABLE;
   if (Is_Joint_Resistance(Npl) && Is_Joint_Resistance(Vpl) && std::isfinite(N) && std::isfinite(V))
-    U = Snap_Joint_Utilisation((N / Npl) * (N / Npl) + (V / Vpl) * (V / Vpl));
+    U = (N / Npl) * (N / Npl) + (V / Vpl) * (V / Vpl);
   const char* label = Get_Utilisation_Label(&p, GAP_CHECK);
   if (Is_Result_Not_Determinable(U)) {
     Print_Resistance_Not_Determinable(file, label);

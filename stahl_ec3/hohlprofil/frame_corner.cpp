@@ -5,9 +5,11 @@
 #include <cmath>
 
 #include "jovlib/olitext.h"
+#include "jovlib/utilisation.h"
 #include "stahl_ec3/ct_class.h"
 #include "stahl_ec3/hohlprofil/chord_factors.h"
 #include "stahl_ec3/hohlprofil/design_forces.h"
+#include "stahl_ec3/hohlprofil/joint_check_lines.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
 #include "stahl_ec3/hohlprofil/validity_lines.h"
 #include "stahl_ec3/member_check.h"
@@ -255,7 +257,7 @@ int Check_Frame_Corner(JointRecord* joint, int load_case, OLIFile* file) {
     else if (std::fabs(kappa - 1.0) > 0.001 && !Is_Result_Not_Determinable(*U0))
       *U0 /= kappa;
   }
-  if (*U0 > 1.0 && *U0 < 1.001) *U0 = 1.0;
+  if (Judge_Utilisation(*U0).side == UTILISATION_NOT_DETERMINABLE) *U0 = RESULT_NOT_DETERMINABLE;
   if (file) {
     Write_OLI_Text(file, "%s%sU╬\\0╬r%s"_cp, OLI_Indent_Prefix,
                    normal ? "Ausnutzung (gesamt): " : "Nachweis Schubversagen des Gurtstabs: ",
@@ -263,8 +265,7 @@ int Check_Frame_Corner(JointRecord* joint, int load_case, OLIFile* file) {
     if (Is_Result_Not_Determinable(*U0))
       Write_OLI_Text(file, " nicht ermittelbar  %s\n", Get_Not_OK_Marker());
     else
-      Write_OLI_Text(file, " = %.3lf  %s  1  %s\n", *U0, Get_Less_Sign_LE(float(*U0), 1.0f),
-                     *U0 <= 1.0 ? Get_OK_Marker() : Get_Not_OK_Marker());
+      Print_Utilisation_Verdict(file, *U0);
   }
   return 1;
 }

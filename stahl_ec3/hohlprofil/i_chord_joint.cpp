@@ -289,7 +289,7 @@ static bool Check_Web_Stiffeners(OpenChordCheck* c, const OpenBrace* b) {
       std::fabs(N), 2, &rib, 0.0, m->stiffenerWeld, m->stiffenerWeld, 0.0, joint->factors.gM0,
       joint->factors.gM2, &U, nullptr, p->file, detail, joint->advicePending);
   const bool ok = !failed && std::isfinite(U) && U >= 0.0;
-  c->row->value[RESULT_U_STIFFENERS + b->k] = ok ? Snap_Joint_Utilisation(U) : RESULT_NOT_DETERMINABLE;
+  c->row->value[RESULT_U_STIFFENERS + b->k] = ok ? U : RESULT_NOT_DETERMINABLE;
   return ok;
 }
 

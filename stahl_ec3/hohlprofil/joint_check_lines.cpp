@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "jovlib/olitext.h"
+#include "jovlib/utilisation.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
 #include "stahl_ec3/hohlprofil/validity_lines.h"
 
@@ -24,8 +25,6 @@ double Get_Joint_Reduction(double fy0, double fyi) {
 }
 
 double Positive_Or_Zero(double x) { return std::isfinite(x) && x > 0.0 ? x : 0.0; }
-
-double Snap_Joint_Utilisation(double U) { return U > 1.0 && U < 1.001 ? 1.0 : U; }
 
 bool Is_Joint_Resistance(double R) { return std::isfinite(R) && R >= 0.001; }
 
@@ -86,8 +85,8 @@ const char* Get_Utilisation_Label(const JointPrint* p, const char* check) {
 }
 
 void Print_Utilisation_Verdict(OLIFile* file, double U) {
-  Write_OLI_Text(file, " = %.3lf  %s  1  %s\n", U, Get_Less_Sign_LE(float(U), 1.0f),
-                 U <= 1.0 ? Get_OK_Marker() : Get_Not_OK_Marker());
+  const UtilisationVerdict v = Judge_Utilisation(U);
+  Write_OLI_Text(file, " = %.3lf  %s  1  %s\n", v.shown, Get_Verdict_Sign(&v), Get_Verdict_Marker(&v));
 }
 
 void Print_Resistance_Not_Determinable(OLIFile* file, const char* label) {
@@ -177,7 +176,6 @@ double Check_Brace_Utilisation(const JointPrint* p, const char* check, int n,
     Print_Resistance_Not_Determinable(p->file, label);
     return RESULT_NOT_DETERMINABLE;
   }
-  U = Snap_Joint_Utilisation(U);
   if (!p->file) return U;
   char formula[256];
   Write_OLI_Text(p->file, "%s%s%s", OLI_Indent_Prefix, label,

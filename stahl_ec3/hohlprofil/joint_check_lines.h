@@ -31,8 +31,6 @@ JointPrint Silent_Joint_Print(void);
 double Get_Joint_Reduction(double fy0, double fyi);
 // A resistance or utilisation that is a finite number above 0, else 0.
 double Positive_Or_Zero(double x);
-// A utilisation above 1 and below 1.001 counts as 1.
-double Snap_Joint_Utilisation(double U);
 // A resistance a utilisation can be formed with: finite and at least 0.001.
 bool Is_Joint_Resistance(double R);
 
@@ -77,7 +75,8 @@ const char* Format_Ratio_Utilisation(char* text, size_t size, const char* formul
 // The label of a utilisation line: "Ausnutzung: " in result mode 1 and
 // more, else "<check>: " (kept until the next call).
 const char* Get_Utilisation_Label(const JointPrint* p, const char* check);
-// " = U  <sign>  1  <marker>" and the line's end.
+// " = U  <sign>  1  <marker>" and the line's end, as the verdict on U
+// shows it.
 void Print_Utilisation_Verdict(OLIFile* file, double U);
 // "<label>Traglast nicht ermittelbar  nicht ok !!" as a line.
 void Print_Resistance_Not_Determinable(OLIFile* file, const char* label);

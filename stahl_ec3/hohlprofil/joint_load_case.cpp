@@ -11,6 +11,7 @@
 #include "jovlib/olifont.h"
 #include "jovlib/oliheading.h"
 #include "jovlib/olitext.h"
+#include "jovlib/utilisation.h"
 #include "stahl_ec3/hohlprofil/design_forces.h"
 #include "stahl_ec3/hohlprofil/dk_joint.h"
 #include "stahl_ec3/hohlprofil/joint_beta.h"
@@ -436,7 +437,7 @@ double Check_Spatial_K_Gap_Section(JointRecord* joint, int i, OLIFile* file) {
   double U = RESULT_NOT_DETERMINABLE;
   if (std::isfinite(Npl) && std::isfinite(Vpl) && Npl >= 0.001 && Vpl >= 0.001) {
     U = (N / Npl) * (N / Npl) + k * (V / Vpl) * (V / Vpl);
-    if (U > 1.0 && U < 1.001) U = 1.0;
+    if (!std::isfinite(U)) U = RESULT_NOT_DETERMINABLE;
   }
 
   if (file) {
@@ -467,7 +468,9 @@ double Check_Spatial_K_Gap_Section(JointRecord* joint, int i, OLIFile* file) {
 
 /* ---- total and division by µ ---- */
 
-static void Print_Total(const JointRecord* W, int i, double inverse, double d, OLIFile* file) {
+// The total line of the combination; divided (by µ), it shows the total
+// before and after the division.
+static void Print_Total(const JointRecord* W, int i, double inverse, bool divided, OLIFile* file) {
   const JointGeometryRecord* g = &W->geometry;
   const double total = W->results[i].value[RESULT_U_TOTAL];
   const bool split = g->spatial || g->jointType == JOINT_KT || g->jointType == JOINT_DK;
@@ -479,8 +482,8 @@ static void Print_Total(const JointRecord* W, int i, double inverse, double d, O
   }
   Write_OLI_Text(file, "U╬\\Lk%d╬r"_cp, i + 1);
   double U = total;
-  if (d > 0.001) {
-    Write_OLI_Text(file, " = %.3lf / " OLI_MU ""_cp, total);
+  if (divided) {
+    Write_OLI_Text(file, " = %.3lf / " OLI_MU ""_cp, Get_Shown_Utilisation(total));
     U = total * inverse;
   }
   Print_Utilisation_Verdict(file, U);
@@ -535,7 +538,10 @@ int Check_Joint_Load_Case(JointProofRun* run, int i, OLIFile* file) {
     return Finish_Load_Case(run, 1, file);
   }
   if (told && Is_Detail_Printing(W, file)) Add_OLI_Space_Before(0.3);
-  const double inverse = 1.0 / mu, d = std::fabs(inverse - 1.0);
+  // Any factor but 1 divides the utilisations, and the total line shows
+  // the division exactly when it is made.
+  const double inverse = 1.0 / mu;
+  const bool divided = mu != 1.0;
 
   int result;
   if (g->jointType == JOINT_DK) {
@@ -550,8 +556,8 @@ int Check_Joint_Load_Case(JointProofRun* run, int i, OLIFile* file) {
     if (Failed(rW))
       result = 1;
     else if (file && rW->value[RESULT_U_TOTAL] > 0.001)
-      Print_Total(W, i, inverse, d, file);
+      Print_Total(W, i, inverse, divided, file);
   }
-  if (d >= 0.001) Divide_by_Reduction_Factor(W, rW, inverse);
+  if (divided) Divide_by_Reduction_Factor(W, rW, inverse);
   return Finish_Load_Case(run, result, file);
 }

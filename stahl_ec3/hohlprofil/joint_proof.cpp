@@ -184,8 +184,9 @@ static void Report_Calc_Error(OLIFile* target, const char* what) {
   Print_Calc_Error_Line(target, what);
 }
 
-// The checks of combination i; true when one of them failed.
-static bool Check_Load_Case(JointProofRun* run, int i, OLIFile* target) {
+// The checks of combination i; true when one of them failed.  A profile
+// that cannot be found is told in a message box when tell is set.
+static bool Check_Load_Case(JointProofRun* run, int i, OLIFile* target, bool tell) {
   JointRecord* w = &run->work;
   const JointRecord* r = run->joint;
   bool failed = false;
@@ -202,7 +203,7 @@ static bool Check_Load_Case(JointProofRun* run, int i, OLIFile* target) {
   }
   if (w->checkSections) {
     const int sections = Check_Joint_Member_Sections_Kept(w, i, target, run->headingLevel, &run->sectionValues);
-    if (sections == SECTIONS_CHOOSE_PROFILE && !Batch_Mode_Flag)
+    if (sections == SECTIONS_CHOOSE_PROFILE && tell && !Batch_Mode_Flag)
       PrintMessage("Fehler bei der Profilbezeichnung\nBitte wählen Sie das Profil erneut aus !"_cp);
     if (sections != SECTIONS_CHECKED) {
       Report_Calc_Error(target, "der Querschnittstragfähigkeit"_cp);
@@ -213,16 +214,92 @@ static bool Check_Load_Case(JointProofRun* run, int i, OLIFile* target) {
   return failed;
 }
 
+/* ---- the printed pass held to the silent pass ---- */
+
+// A combination printed in detail after the result table is computed
+// again, printing: its print-out must show the numbers of the row that the
+// table and the final result were printed from.  The printing pass starts
+// from a cleared row, as the silent pass did, and the row ends as the
+// silent pass left it.  The debug builds compare the two rows bit for bit,
+// and in the result modes that print every combination as it is computed
+// they run a silent pass beside the printed one to compare with.
+
+static int Compared_Passes = 0;  // debug statistics: rows compared since the program started
+
+int Find_Different_Result_Field(const JointResultRecord* a, const JointResultRecord* b) {
+  if (a->kTransformed != b->kTransformed) return RESULT_K_TRANSFORMED;
+  for (int field = RESULT_N0_ED; field < RESULT_ROTATION; ++field)
+    if (std::memcmp(&a->value[field], &b->value[field], sizeof a->value[field]) != 0) return field;
+  if (a->rotationOk != b->rotationOk) return RESULT_ROTATION;
+  if (a->validityViolated != b->validityViolated) return RESULT_ROTATION + 1;
+  return -1;
+}
+
+int Count_Compared_Load_Case_Passes(void) { return Compared_Passes; }
+
+#ifdef HP_DEBUG_CHECKS
+// A printed combination whose row is not its silent pass's would show one
+// proof and report another: the debug builds say where and stop.
+static void Assert_Same_Passes(const JointResultRecord* silent, const JointResultRecord* printed, int i) {
+  ++Compared_Passes;
+  const int field = Find_Different_Result_Field(silent, printed);
+  if (field < 0) return;
+  const bool numbered = field > RESULT_K_TRANSFORMED && field < RESULT_ROTATION;
+  std::fprintf(stderr, "Lk %d: printed and silent pass differ in field %d (%.17g, %.17g)\n", i + 1, field,
+               numbered ? printed->value[field] : 0.0, numbered ? silent->value[field] : 0.0);
+  assert(!"the printed pass of a combination left another row than its silent pass");
+}
+
+// Combination i computed silently from the row as it stands, which is put
+// back: the row, the pending advice and the mark of a red marker
+// (Any_Check_Failed) end as they were, so that the print-out of a debug
+// build is the print-out of any other.
+static void Run_Silent_Pass(JointProofRun* run, int i, JointResultRecord* silent) {
+  JointResultRecord* row = &run->work.results[i];
+  const JointResultRecord start = *row;
+  const int advice = run->advicePending, any_failed = Any_Check_Failed;
+  Check_Load_Case(run, i, nullptr, false);
+  *silent = *row;
+  *row = start;
+  run->advicePending = advice;
+  Any_Check_Failed = any_failed;
+}
+#endif
+
+// Combination i printed into target: in the run over the combinations
+// (again false) or again after the result table, when its row holds the
+// silent pass's results already.  True when a check failed.
+static bool Check_Printed_Load_Case(JointProofRun* run, int i, OLIFile* target, bool again) {
+  JointResultRecord* row = &run->work.results[i];
+  JointResultRecord silent = *row;
+  if (again) {
+    std::memset(row, 0, sizeof *row);  // as the proof cleared it for the silent pass
+  } else {
+#ifdef HP_DEBUG_CHECKS
+    Run_Silent_Pass(run, i, &silent);
+#endif
+  }
+  const bool failed = Check_Load_Case(run, i, target, true);
+#ifdef HP_DEBUG_CHECKS
+  Assert_Same_Passes(&silent, row, i);
+#endif
+  if (again) *row = silent;
+  return failed;
+}
+
 // The combinations from first on (those without loads are passed over, the
-// first is always computed); only the first one when alone is set.  The
-// governing combination is kept as the rows are computed.
+// first is always computed); only the first one when alone is set, which
+// is then printed again after the result table.  The governing combination
+// is kept as the rows are computed.
 static void Run_Load_Cases(JointProofRun* run, OLIFile* target, int first, bool alone) {
   JointRecord* w = &run->work;
   if (!alone) Start_Governing_Load_Case(w);
   for (int i = first; i < w->loadCount; ++i) {
     if (i != first && !Has_Load_Values(&w->loads[i])) continue;
     if (target && !alone) Print_Load_Case_Heading(run, i, target, false);
-    if (Check_Load_Case(run, i, target)) w->failed = 1;
+    const bool failed =
+        target ? Check_Printed_Load_Case(run, i, target, alone) : Check_Load_Case(run, i, nullptr, true);
+    if (failed) w->failed = 1;
     if (!alone) Note_Governing_Load_Case(w, i);
     if (target) {
       End_OLI_Text(target);
@@ -277,13 +354,17 @@ static void Print_Annex_And_Rules(JointProofRun* run, OLIFile* file) {
   }
 }
 
-// The combination printed in detail after the result: -1 for none.
+// The combination printed in detail after the result: -1 for none.  The
+// governing one is the largest computed, also beside a combination that
+// could not be verified (which the final result names); when none was
+// computed it is the governing one, not determinable.
 static int Detail_Load_Case(const JointRecord* w) {
   const int mode = w->print.resultMode, detail = w->print.detailedCase;
   int k = -1;
-  if ((mode == PRINT_RESULTS_TABULAR && detail > 0) || mode == PRINT_RESULTS_GOVERNING)
-    k = w->governingCase - 1;
-  else if ((mode == PRINT_RESULTS_TABULAR || mode == PROOF_RESULTS_SINGLE) && detail < 0)
+  if ((mode == PRINT_RESULTS_TABULAR && detail > 0) || mode == PRINT_RESULTS_GOVERNING) {
+    k = Find_Largest_Computed_Load_Case(w);
+    if (k < 0) k = w->governingCase - 1;
+  } else if ((mode == PRINT_RESULTS_TABULAR || mode == PROOF_RESULTS_SINGLE) && detail < 0)
     k = -detail - 1;
   return k >= 0 && k < w->loadCount ? k : -1;
 }

@@ -28,6 +28,11 @@ int Print_Joint_Proof(JointRecord* joint, OLIFile* file);
 // total utilisation is not determinable, else the largest total (1 when
 // none is above 0); sets governingCase and maxUtilisation.
 void Find_Governing_Load_Case(JointRecord* work);
+// The combination with the largest total utilisation that could be
+// determined (the first of equal ones), -1 when none is above 0.  It is
+// the governing one unless a combination could not be verified; then it
+// is the one the final result names and the detail prints.
+int Find_Largest_Computed_Load_Case(const JointRecord* work);
 // The same kept while the combinations are computed, in O(1) for each:
 // Start_Governing_Load_Case before the first, Note_Governing_Load_Case
 // after each computed combination i (rows not noted hold no utilisation).
@@ -42,15 +47,26 @@ void Note_Governing_Load_Case(JointRecord* work, int i);
 int Check_Joint_Rotation(JointRecord* work, int i, OLIFile* target, int headingLevel);
 
 // "Ergebnistabelle" in the tabular result mode, then "Endergebnis" with the
-// largest utilisation and the verdict against the tolerance, the broken
-// range of validity and the pending advice; the capacity verdict of a
-// failed proof.  A proof with a combination outside its range of validity
-// never passes: it ends with the red "Gültigkeitsbereich der Tabelle
-// nicht eingehalten".  Its headings are of the proof's top level; answers
+// largest utilisation computed and its verdict, the verdict against the
+// tolerance, the broken range of validity and the pending advice; the
+// capacity verdict of a failed proof.  A proof with a combination that
+// could not be verified never passes: it says in red that it is
+// incomplete and names those combinations.  Nor does a proof with a
+// combination outside its range of validity: it ends with the red
+// "Gültigkeitsbereich der Tabelle nicht eingehalten".  Its headings are of the proof's top level; answers
 // the level of the headings that follow, headingLevel when it printed none.
 int Print_Joint_Final_Result(JointRecord* work, OLIFile* file, int headingLevel);
 // True when a combination of the working copy broke a range of validity.
 bool Is_Any_Range_Violated(const JointRecord* work);
+
+// The first field in which two result rows differ bit for bit (0 to 64 by
+// their numbers, 65 the mark of a broken range of validity); -1 when they
+// are the same.  The printed pass of a combination and its silent pass
+// must leave the same row.
+int Find_Different_Result_Field(const JointResultRecord* a, const JointResultRecord* b);
+// How many printed combinations the debug builds have held to their silent
+// pass so far (the check of Find_Different_Result_Field; 0 in other builds).
+int Count_Compared_Load_Case_Passes(void);
 
 // The working copy's results into the caller's record (already holding
 // loadCount zero-filled rows); rows the working copy shares with the

@@ -1,21 +1,28 @@
 // The results of the joint proof: the governing combination, the joint
-// rotation check of each combination, the final result and the copy of the
-// results back into the caller's record.
+// rotation check of each combination, the final result (incomplete when a
+// combination could not be verified) and the copy of the results back
+// into the caller's record.
 #include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "host/cp850.h"
 #include "host/hostoli.h"
 #include "jovlib/oliheading.h"
 #include "jovlib/olitext.h"
+#include "jovlib/utilisation.h"
 #include "stahl_ec3/hohlprofil/joint_proof.h"
 #include "stahl_ec3/hohlprofil/limit_compare.h"
 #include "stahl_ec3/hohlprofil/proof_echo.h"
 #include "stahl_ec3/hohlprofil/result_table.h"
 
-enum { ROTATION_CASES_LISTED = 10 };
+enum {
+  ROTATION_CASES_LISTED = 10,
+  MISSING_CASES_LISTED = 5,  // combinations not determinable named in the final result
+  CASE_LIST_SIZE = 160,
+};
 
 // Field groups that hold one value per brace position.
 static const int Brace_Groups[] = {
@@ -55,6 +62,22 @@ void Note_Governing_Load_Case(JointRecord* w, int i) {
 void Find_Governing_Load_Case(JointRecord* w) {
   Start_Governing_Load_Case(w);
   for (int i = 0; i < w->resultCount; ++i) Note_Governing_Load_Case(w, i);
+}
+
+// A total utilisation that could not be determined: the combination is
+// not verified.
+static bool Is_Not_Verified(const JointResultRecord* row) {
+  return Judge_Utilisation(row->value[RESULT_U_TOTAL]).side == UTILISATION_NOT_DETERMINABLE;
+}
+
+int Find_Largest_Computed_Load_Case(const JointRecord* w) {
+  int largest = -1;
+  double max = 0.0;
+  for (int i = 0; i < w->resultCount && w->results; ++i) {
+    const double u = w->results[i].value[RESULT_U_TOTAL];
+    if (!Is_Not_Verified(&w->results[i]) && u > max) largest = i, max = u;
+  }
+  return largest;
 }
 
 /* ---- joint rotation ---- */
@@ -119,25 +142,64 @@ static void Print_Verdict(OLIFile* file, const char* text) {
   Write_OLI_Text(file, "%s╬B%s\n"_cp, OLI_Indent_Prefix, text);
 }
 
+static bool Has_Failed_Rotation(const JointResultRecord* row) { return row->rotationOk == -1; }
+
+// "Lk 1, Lk 4" of the combinations picked, at most most of them and then
+// ", ..."; answers how many were picked.
+static int List_Load_Cases(const JointRecord* w, bool (*picked)(const JointResultRecord*), int most,
+                           char text[CASE_LIST_SIZE]) {
+  int count = 0;
+  text[0] = '\0';
+  for (int i = 0; i < w->resultCount && w->results; ++i) {
+    if (!picked(&w->results[i])) continue;
+    const size_t used = std::strlen(text);
+    if (count == most) {
+      std::snprintf(text + used, CASE_LIST_SIZE - used, ", ...");
+      return count + 1;
+    }
+    std::snprintf(text + used, CASE_LIST_SIZE - used, "%sLk %d", count ? ", " : "", i + 1);
+    ++count;
+  }
+  return count;
+}
+
 // "Tragfähigkeit nicht gewährleistet !!" and, below it, the combinations
 // whose welds are weaker than their joint.
 static void Print_Capacity_Failed(const JointRecord* w, OLIFile* file) {
   Print_Verdict(file, Get_Capacity_Failed_Text());
-  int listed = 0;
-  for (int i = 0; i < w->resultCount; ++i) {
-    if (w->results[i].rotationOk != -1) continue;
-    if (listed == 0)
-      Write_OLI_Text(file, "%s%sKontrolle der Gelenkrotation in ", OLI_Indent_Prefix,
-                     Get_OLI_Red_On());
-    if (listed == ROTATION_CASES_LISTED) {
-      Write_OLI_Text(file, ", ...");
-      ++listed;
-      break;
-    }
-    Write_OLI_Text(file, "%sLk %d", listed ? ", " : "", i + 1);
-    ++listed;
-  }
-  if (listed) Write_OLI_Text(file, "%s\n", Get_OLI_Colour_Off());
+  char cases[CASE_LIST_SIZE];
+  if (List_Load_Cases(w, Has_Failed_Rotation, ROTATION_CASES_LISTED, cases))
+    Write_OLI_Text(file, "%s%sKontrolle der Gelenkrotation in %s%s\n", OLI_Indent_Prefix, Get_OLI_Red_On(),
+                   cases, Get_OLI_Colour_Off());
+}
+
+// The red line of a proof that some combination could not verify, naming
+// those combinations; nothing when every combination was verified.
+static void Print_Proof_Incomplete(const JointRecord* w, OLIFile* file) {
+  char cases[CASE_LIST_SIZE];
+  if (!List_Load_Cases(w, Is_Not_Verified, MISSING_CASES_LISTED, cases)) return;
+  char text[CASE_LIST_SIZE + 64];
+  std::snprintf(text, sizeof text, "Nachweis unvollständig: %s nicht ermittelbar"_cp, cases);
+  Print_Verdict(file, Mark_Text_Failed(text));
+}
+
+static bool Is_Incomplete(const JointRecord* w) {
+  for (int i = 0; i < w->resultCount && w->results; ++i)
+    if (Is_Not_Verified(&w->results[i])) return true;
+  return false;
+}
+
+// "Maximale Ausnutzung [Lk k]:  Tragfähigkeit  max U = ..." of combination
+// i with its verdict.
+static void Print_Maximum(const JointRecord* w, int i, OLIFile* file) {
+  const UtilisationVerdict v = Judge_Utilisation(w->results[i].value[RESULT_U_TOTAL]);
+  const double tabs[2] = {23, 34};
+  Set_OLI_Tabs(4, nullptr, tabs, 2);
+  Write_OLI_Text(file, "%s%sMaximale Ausnutzung", OLI_Indent_Prefix, w->print.resultMode > 0 ? "╬H"_cp : "");
+  if (w->loadCount > 1) Write_OLI_Text(file, " [Lk %d]", i + 1);
+  Write_OLI_Text(file, ":╬r ╬tTragfähigkeit  ╬tmax U = %.3lf  %s  1  %s\n"_cp, v.shown, Get_Verdict_Check_Sign(&v),
+                 Get_Verdict_Marker(&v));
+  Clear_OLI_Tabs();
 }
 
 static bool Has_Loads(const JointRecord* w) { return w->loadedCaseCount > 0; }
@@ -156,29 +218,28 @@ int Print_Joint_Final_Result(JointRecord* w, OLIFile* file, int headingLevel) {
     OLI_setYPositionCM(file, 1, 0.3f);
     Print_Joint_Result_Table(w, file);
   }
-  const double max = w->maxUtilisation;
-  if (Has_Loads(w) && std::fabs(max) > 0.001) {
+  // The largest utilisation computed: a combination that could not be
+  // verified makes the proof incomplete, and the final result says so
+  // beside it.
+  const int largest = Find_Largest_Computed_Load_Case(w);
+  const double max = largest >= 0 ? w->results[largest].value[RESULT_U_TOTAL] : 0.0;
+  const bool incomplete = Is_Incomplete(w);
+  if (Has_Loads(w) && (max > 0.001 || incomplete)) {
     headingLevel = Print_Proof_Heading(file, 1, 0, "Endergebnis");
     Add_OLI_Space_Before(0.3);
-    if (max > 0.001) {
-      const double tabs[2] = {23, 34};
-      Set_OLI_Tabs(4, nullptr, tabs, 2);
-      Write_OLI_Text(file, "%s%sMaximale Ausnutzung", OLI_Indent_Prefix, mode > 0 ? "╬H"_cp : "");
-      if (w->loadCount > 1) Write_OLI_Text(file, " [Lk %d]", w->governingCase);
-      const bool ok = max <= 1.001;
-      Write_OLI_Text(file, ":╬r ╬tTragfähigkeit  ╬tmax U = %.3lf  %s  1  %s\n"_cp, max,
-                     Get_LE_Check_Sign(max, 1.0), ok ? Get_OK_Marker() : Get_Not_OK_Marker());
-      Clear_OLI_Tabs();
-    } else if (max < -0.1) {
+    if (max > 0.001)
+      Print_Maximum(w, largest, file);
+    else
       Print_Calc_Error_Line(file, "der maximalen Ausnutzung");
-    }
+    Print_Proof_Incomplete(w, file);
     // A combination outside a range of validity leaves the proof not
     // provided, whatever its numbers.
     const bool outside = Is_Any_Range_Violated(w);
     if (!w->failed) {
       const double tolerance = w->print.tolerance;
-      const bool tolerated = max > 1.001 && max < 1 + tolerance / 100;
-      if (max < -0.001 || max > 1.001) {
+      const bool above = Judge_Utilisation(max).side == UTILISATION_ABOVE;
+      const bool tolerated = !incomplete && above && max < 1 + tolerance / 100;
+      if (incomplete || above) {
         if (!tolerated) {
           Print_Capacity_Failed(w, file);
         } else if (!outside) {

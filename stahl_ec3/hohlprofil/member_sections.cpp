@@ -57,8 +57,6 @@ static bool Any_Above_Tiny(std::initializer_list<double> values) {
   return false;
 }
 
-static double Snapped(double u) { return u > 1 && u < 1.001 ? 1.0 : u; }
-
 // The designation without its leading and trailing blanks.
 static int Designation_Length(const ProfileRecord* p) {
   int begin = 0, end = static_cast<int>(strnlen(p->name, sizeof p->name));
@@ -179,7 +177,7 @@ static double Check_Section(SectionProof* pr, const ProfileRecord* p, int member
   const int type = p->type;
   const bool plastic = pr->joint->sectionMethod > 0 &&
                        (type == PROFILE_RHS || type == PROFILE_CHS || (brace && type == PROFILE_FLAT));
-  return Snapped(plastic ? Check_Plastic(pr, p, member, f) : Check_Elastic(pr, p, f));
+  return plastic ? Check_Plastic(pr, p, member, f) : Check_Elastic(pr, p, f);
 }
 
 /* ---- chord ---- */

@@ -12,6 +12,7 @@
 #include "jovlib/olifont.h"
 #include "jovlib/oliheading.h"
 #include "jovlib/olitext.h"
+#include "jovlib/utilisation.h"
 #include "stahl_ec3/hohlprofil/design_forces.h"
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
 #include "stahl_ec3/weld_resistance.h"
@@ -152,8 +153,9 @@ static double Check_Group(const MemberWeldProof* pr, WeldGroupRecord* g, int* fa
   if (U < -0.1) {
     if (level <= 1 || !reported) Print_Weld_Not_Determinable(f, "U╬\\w╬r"_cp);
   } else if (level == 0) {
-    Write_OLI_Text(f, "%sU╬\\w╬r = %.3lf  %s  1"_cp, OLI_Indent_Prefix, U, Get_Less_Sign_LE(U, 1.0));
-    Write_OLI_Text(f, "  %s\n", U > 1.0 ? Get_Not_OK_Marker() : Get_OK_Marker());
+    const UtilisationVerdict v = Judge_Utilisation(U);
+    Write_OLI_Text(f, "%sU╬\\w╬r = %.3lf  %s  1"_cp, OLI_Indent_Prefix, v.shown, Get_Verdict_Sign(&v));
+    Write_OLI_Text(f, "  %s\n", Get_Verdict_Marker(&v));
   }
   return U;
 }

@@ -9,8 +9,10 @@
 #include "host/hostoli.h"
 #include "jovlib/olifile.h"
 #include "jovlib/olitext.h"
+#include "jovlib/utilisation.h"
 #include "stahl_ec3/hohlprofil/design_forces.h"
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
+#include "stahl_ec3/hohlprofil/joint_proof.h"
 
 enum ColumnUnit { FORCE, MOMENT };
 enum ColumnGroup { CHORD, BRACE_FORCES, IN_PLANE, OUT_OF_PLANE, GAP_SECTION };
@@ -62,14 +64,16 @@ static double Column_Value(int column, const JointRecord* joint, int i) {
 
 // A total utilisation that could not be determined: the combination is
 // not verified.
-static bool Is_Not_Verified(double U) { return std::isnan(U) || Is_Result_Not_Determinable(U); }
+static bool Is_Not_Verified(double U) { return Judge_Utilisation(U).side == UTILISATION_NOT_DETERMINABLE; }
 
-// The total utilisation: blue and starred when it governs, red when it
-// exceeds 1, red and marked "!" when it exceeds 1 without governing, red
-// and marked "G" when the combination is outside its range of validity;
-// red "n.e." with the failed marker when it could not be verified.
+// The total utilisation as its verdict shows it: blue and starred when it
+// is the largest computed, red when it lies above 1, red and marked "!"
+// when it lies above 1 without being the largest, red and marked "G" when
+// the combination is outside its range of validity; red "n.e." with the
+// failed marker when it could not be verified.
 static void Write_Utilisation_Cell(OLIFile* file, const JointResultRecord* row, double maximum) {
   const double U = row->value[RESULT_U_TOTAL];
+  const UtilisationVerdict v = Judge_Utilisation(U);
   if (Is_Not_Verified(U)) {
     Any_Check_Failed = 1;
     OLI_Print(file, "%s  n.e.╬H!!╬r%s"_cp, Get_OLI_Red_On(), Get_OLI_Colour_Off());
@@ -81,13 +85,13 @@ static void Write_Utilisation_Cell(OLIFile* file, const JointResultRecord* row, 
   }
   if (row->validityViolated) {
     Any_Check_Failed = 1;
-    OLI_Print(file, "%s%7.3lf╬HG╬r%s"_cp, Get_OLI_Red_On(), U, Get_OLI_Colour_Off());
+    OLI_Print(file, "%s%7.3lf╬HG╬r%s"_cp, Get_OLI_Red_On(), v.shown, Get_OLI_Colour_Off());
     return;
   }
   const bool governing = std::fabs(U - maximum) <= 0.0001;
-  const bool exceeded = U > 1.001;
+  const bool exceeded = v.side == UTILISATION_ABOVE;
   OLI_Print(file, "%s%7.3lf%s%s", exceeded ? Get_OLI_Red_On() : governing ? Get_OLI_Blue_On() : "",
-            U, governing ? "╬H*╬r"_cp : exceeded ? "╬H!╬r"_cp : " ", Get_OLI_Colour_Off());
+            v.shown, governing ? "╬H*╬r"_cp : exceeded ? "╬H!╬r"_cp : " ", Get_OLI_Colour_Off());
 }
 
 // The name of a combination without its surrounding blanks, in buf.
@@ -131,6 +135,10 @@ void Print_Joint_Result_Table(const JointRecord* joint, OLIFile* file) {
     else ++m2;
   }
   const int m = m1 + m2 + m3, e = with_U ? 1 : 0;
+  // The largest utilisation computed is starred, also beside a combination
+  // that could not be verified.
+  const int largest = Find_Largest_Computed_Load_Case(joint);
+  const double maximum = largest >= 0 ? joint->results[largest].value[RESULT_U_TOTAL] : 0.0;
 
   End_OLI_Text(file);
   OLI_setFlags(file, 640);
@@ -168,7 +176,7 @@ void Print_Joint_Result_Table(const JointRecord* joint, OLIFile* file) {
       else
         OLI_Print(file, "     ---  ");
     }
-    if (with_U) Write_Utilisation_Cell(file, &joint->results[i], joint->maxUtilisation);
+    if (with_U) Write_Utilisation_Cell(file, &joint->results[i], maximum);
     if (with_rotation)
       OLI_Print(file, "    %s  ",
                 joint->results[i].rotationOk > 0 ? Get_OK_Marker() : Get_Failed_Marker());

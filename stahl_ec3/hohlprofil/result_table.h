@@ -1,9 +1,9 @@
 // The result table that closes the joint proof: per load combination the
-// design forces, the total utilisation with the governing one marked (a
-// combination not verified red "n.e.", one outside its range of validity
-// red with "G") and the joint-rotation control, in the columns that carry
-// a value in at least one combination, followed by a legend of the
-// columns.
+// design forces, the total utilisation as its verdict shows it with the
+// largest computed one marked (a combination not verified red "n.e.", one
+// outside its range of validity red with "G") and the joint-rotation
+// control, in the columns that carry a value in at least one combination,
+// followed by a legend of the columns.
 #pragma once
 
 #include "jovlib/olipara.h"

@@ -220,12 +220,11 @@ double Finish_RHS_Check(const RhsCheck* c, int field, const char* name, const ch
                      Verdict_Label(c, name, label, sizeof label), Get_Not_OK_Marker());
     return RESULT_NOT_DETERMINABLE;
   }
-  if (U > 1.0 && U < 1.001) U = 1.0;
   c->row->value[field] = U;
-  if (c->file)
-    Write_OLI_Text(c->file, "%s%s%s = %.3lf  %s  1  %s\n", OLI_Indent_Prefix,
-                   Verdict_Label(c, name, label, sizeof label), formula, U,
-                   Get_Less_Sign_LE(float(U), 1.0f), U <= 1.0 ? Get_OK_Marker() : Get_Not_OK_Marker());
+  if (c->file) {
+    Write_OLI_Text(c->file, "%s%s%s", OLI_Indent_Prefix, Verdict_Label(c, name, label, sizeof label), formula);
+    Print_Utilisation_Verdict(c->file, U);
+  }
   return U;
 }
 

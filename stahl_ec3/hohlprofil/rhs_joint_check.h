@@ -3,8 +3,8 @@
 // reinforced chords), and the rules every one of them follows: the chord's
 // values and the face or side walls a reinforcement puts in their place,
 // the brace values with the CHS factor π/4 and the 0.9 of yield strengths
-// above 355 N/mm², the CIDECT chord factor Q_f, the verdict line with its
-// 1.001 rule and "Traglast nicht ermittelbar", and the brace failure of K
+// above 355 N/mm², the CIDECT chord factor Q_f, the verdict line (or
+// "Traglast nicht ermittelbar"), and the brace failure of K
 // and N joints with overlap.
 //
 // Forces in N, moments in Nmm, lengths in mm, stresses in N/mm²; forces
@@ -124,7 +124,7 @@ bool Is_RHS_Resistance(double R);
 // The verdict of a check into field: "Ausnutzung: " (result mode 0: the
 // check's name and ": ") with the formula, U, its relation to 1 and the
 // marker; -1 with "Traglast nicht ermittelbar" when determinable is false
-// or U is no number.  U strictly between 1 and 1.001 counts as 1.
+// or U is no number.
 double Finish_RHS_Check(const RhsCheck* c, int field, const char* name, const char* formula,
                         bool determinable, double U);
 // The formula "U╬\\n╬r = |N╬\\n,Ed╬r|/N╬\\n,Rd╬r" of brace position k (printed

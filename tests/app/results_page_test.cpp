@@ -149,6 +149,9 @@ TEST_F(ResultsPage, TheMaximumIsGreenUpToOneAndTheVerdictHoldsTheTolerance) {
     bool verdict;
   } cases[] = {
       {1.0, 0.0, p.green, false},   // exactly 1: "100%" in green
+      // judged as the print list shows it: 1.0004 shows 1.000, 1.0006 1.001
+      {1.0004, 0.0, p.green, false},
+      {1.0006, 0.0, p.red, true},
       {1.004, 0.5, p.red, false},   // above 1 but within 1.005
       {1.004, 0.0, p.red, true},
       {1.006, 0.5, p.red, true},

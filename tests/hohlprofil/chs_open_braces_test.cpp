@@ -337,7 +337,7 @@ TEST_F(OpenBraces, AdditionalLimitsOfTheTable) {
       << printed;
 }
 
-TEST_F(OpenBraces, SpatialJointsCannotTakeBraceMomentsAndAUtilisationJustAbove1Passes) {
+TEST_F(OpenBraces, SpatialJointsCannotTakeBraceMomentsAndAUtilisationShownAbove1Fails) {
   // A spatial X joint with Mop 2 kNm: the moment is left out, the joint is
   // not verifiable (0).
   JointRecord j = Plate_Joint(JOINT_X, 1, 84.15, 10);
@@ -348,16 +348,16 @@ TEST_F(OpenBraces, SpatialJointsCannotTakeBraceMomentsAndAUtilisationJustAbove1P
   EXPECT_TRUE(Has_Lines(
       printed, kStrebe1 + Failed_Line("Biegetragf\x84higkeit kann nicht ermittelt werden")));
   EXPECT_NEAR(Value(j, RESULT_U_CHORD_FACE), 200e3 * 0.595 / (5 * kQ), 1e-9);
-  // U = 1.0008 is stored and printed as 1 and passes.
+  // U = 1.0008 is stored as computed, shows 1.001 and fails.
   j = Plate_Joint(JOINT_TY, 1, 84.15, 10);
   j.print.resultMode = 0;
   Set_Forces(j, -1.0008 * 319500);
   EXPECT_EQ(Check(j, &printed), 1);
-  EXPECT_EQ(Value(j, RESULT_U_CHORD_FACE), 1.0);
-  // |N1| = 1.0008·319.5 = 319.76 kN.
+  EXPECT_NEAR(Value(j, RESULT_U_CHORD_FACE), 1.0008, 1e-12);
+  // |N1| = 1.0008·319.5 = 319.76 kN; 319.76/319.50 = 1.0008, shown 1.001.
   EXPECT_TRUE(Has_Lines(printed, "Nachweis Flanschversagen des Gurtstabs: U" + Sub("1") + " = |N" +
-                                     Sub("1,Ed") + "|/N" + Sub("1,Rd") + " = 319.76/319.50 = 1.000  \xF3  1  " +
-                                     kOk + "\n"));
+                                     Sub("1,Ed") + "|/N" + Sub("1,Rd") + " = 319.76/319.50 = 1.001  >  1  " +
+                                     kNotOk + "\n"));
 }
 
 TEST_F(OpenBraces, CidectPlateFormulasWithTheChordsStressRatio) {

@@ -103,6 +103,19 @@ class JointTest : public ProfileEnvironment {
   TempDir base_dir_;
 };
 
+// The settings of a joint proved from end to end: γM0 = γM1 = γM5 = 1,
+// γM2 = 1.25, the joint checked (welds and sections not), one fillet weld
+// of 5 mm for all braces.
+inline void Set_Proof_Settings(JointRecord& j) {
+  j.factors.gM0 = j.factors.gM1 = j.factors.gM5 = 1.0;
+  j.factors.gM2 = 1.25;
+  j.checkJoint = 1;
+  j.uniformWelds = 1;
+  j.weld.kind = WELD_FILLET;
+  j.weld.throat = 5;
+  j.weld.openingAngle = 90;
+}
+
 // The print-font bytes of the joint formulas.
 inline const std::string kArrow = "\x88";
 inline const std::string kBlueOn = "\xCE{C 1 40 140 255}";

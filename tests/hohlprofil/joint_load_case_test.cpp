@@ -214,6 +214,30 @@ TEST_F(PlateLoadCase, UserFactorDividesEveryUtilisation) {
   EXPECT_NEAR(Value(RESULT_U_TOTAL), 200e3 / kTeeRd, 1e-12);
 }
 
+// Any factor but 1 divides the utilisations, and the total line shows the
+// division exactly when it is made.  U = 200/319.5 = 0.625978:
+//   µ = 1/1.001: 0.625978·1.001 = 0.626604;  µ = 0.9995: 0.626291;
+//   µ = 1.0005: 0.625665.
+TEST_F(PlateLoadCase, AnyFactorButOneDividesAndTheTotalLineShowsTheDivision) {
+  const struct {
+    double mu;
+    std::string line;
+  } cases[] = {{1 / 1.001, "0.626 / \xC6 = 0.627"}, {0.9995, "0.626 / \xC6 = 0.626"},
+               {1.0005, "0.626 / \xC6 = 0.626"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mu);
+    Plate_Joint(JOINT_TY, 1);
+    Test_Proof_Run.work.geometry.userReduction = 1;
+    Test_Proof_Run.work.geometry.reductionFactor = c.mu;
+    loads_[0].N1 = -200e3;
+    std::string printed;
+    EXPECT_EQ(Run(0, &printed), 0);
+    EXPECT_TRUE(Has_Lines(printed, Total(c.line))) << printed;
+    EXPECT_NEAR(Value(RESULT_U_TOTAL), 200e3 / kTeeRd / c.mu, 1e-12);
+    EXPECT_NEAR(Value(RESULT_U_PUNCHING), Punching(200e3) / c.mu, 1e-12);
+  }
+}
+
 TEST_F(PlateLoadCase, CombinationWithoutForcesPrintsNoTotal) {
   Plate_Joint(JOINT_TY, 1, 2);
   loads_[0].N1 = -200e3;

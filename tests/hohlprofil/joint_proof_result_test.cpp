@@ -80,16 +80,6 @@ TEST_F(ProofResult, AUtilisationWithinTheToleranceCountsAsPassed) {
   EXPECT_EQ(two.find("Toleranz"), std::string::npos);
 }
 
-TEST_F(ProofResult, ANotDeterminableCombinationGovernsTheFinalResult) {
-  JointRecord j = With_Totals({0.5, -1.0, 0.9});
-  const std::string printed = Final(j);
-  EXPECT_EQ(j.governingCase, 2);
-  EXPECT_EQ(j.maxUtilisation, -1.0);
-  EXPECT_NE(printed.find("Fehler bei der Berechnung"), std::string::npos);
-  EXPECT_NE(printed.find("der maximalen Ausnutzung"), std::string::npos);
-  EXPECT_TRUE(Has_Lines(printed, "\xCE" "B" + kCapacityFailed + "\n"));
-  EXPECT_EQ(printed.find("Maximale Ausnutzung"), std::string::npos);
-}
 
 TEST_F(ProofResult, APassedProofNamesTheGoverningCombinationByTheResultMode) {
   JointRecord j = With_Totals({0.5, 0.9});
@@ -124,6 +114,61 @@ std::string Verdict_Paragraph(const std::string& flags, const std::string& text)
 const std::string kOutside =
     kRedOn + "\xCEHG\x81ltigkeitsbereich der Tabelle nicht eingehalten !!" + kColourOff;
 
+// The red line of a proof that could not verify the combinations named.
+std::string Incomplete(const std::string& cases) {
+  return kRedOn + "\xCEHNachweis unvollst\x84ndig: " + cases + " nicht ermittelbar !!" + kColourOff;
+}
+
+// Combination 2 could not be verified: the caller still reads it as
+// governing with -1, but the final result names the largest utilisation
+// computed, 0.9 of combination 3, with its own verdict, says that the
+// proof is incomplete without combination 2 and never that it is provided.
+TEST_F(ProofResult, AProofWithACombinationNotDeterminableIsIncomplete) {
+  JointRecord j = With_Totals({0.5, -1.0, 0.9});
+  Any_Check_Failed = 0;
+  std::string printed = Final(j);
+  EXPECT_EQ(j.governingCase, 2);
+  EXPECT_EQ(j.maxUtilisation, -1.0);
+  EXPECT_EQ(Find_Largest_Computed_Load_Case(&j), 2);
+  const std::string ending =
+      " \xCEHMaximale Ausnutzung [Lk 3]:\xCEr \xCEtTragf\x84higkeit  \xCEtmax U = 0.900  <  1  " + kOk + "\n" +
+      Verdict_Paragraph("0x40", Incomplete("Lk 2")) + Verdict_Paragraph("0x40", kCapacityFailed) +
+      "#END_OF_TEXT\n0x0\n-1\n";
+  size_t at = printed.find(" \xCEHMaximale Ausnutzung");
+  ASSERT_NE(at, std::string::npos) << printed;
+  EXPECT_EQ(printed.substr(at), ending);
+  EXPECT_EQ(printed.find("Nachweis erbracht"), std::string::npos);
+  EXPECT_EQ(Any_Check_Failed, 1);
+  // The proof that failed for it (as the driver leaves it) reads the same.
+  j.failed = 1;
+  printed = Final(j);
+  at = printed.find(" \xCEHMaximale Ausnutzung");
+  ASSERT_NE(at, std::string::npos) << printed;
+  EXPECT_EQ(printed.substr(at), ending);
+  // Nor does a tolerance pass it.
+  j.failed = 0;
+  j.print.tolerance = 10;
+  EXPECT_EQ(Final(j).find("Nachweis erbracht"), std::string::npos);
+
+  // Seven combinations not determinable: the first five are named.
+  j = With_Totals({-1, -1, -1, 0.7, -1, -1, -1, -1});
+  printed = Final(j);
+  EXPECT_TRUE(Has_Lines(printed, "\xCEHMaximale Ausnutzung [Lk 4]:\xCEr \xCEtTragf\x84higkeit  \xCEtmax U = "
+                                 "0.700  <  1  " + kOk + "\n"))
+      << printed;
+  EXPECT_TRUE(Has_Lines(printed, "\xCE" "B" + Incomplete("Lk 1, Lk 2, Lk 3, Lk 5, Lk 6, ...") + "\n")) << printed;
+
+  // None computed: no largest utilisation to name.
+  j = With_Totals({-1, std::nan("")});
+  printed = Final(j);
+  at = printed.find(" \xCEH" + kRedOn + "Fehler bei der Berechnung");
+  ASSERT_NE(at, std::string::npos) << printed;
+  EXPECT_EQ(printed.substr(at), " \xCEH" + kRedOn + "Fehler bei der Berechnung der maximalen Ausnutzung" +
+                                    kColourOff + " " + kFailed + "\n" +
+                                    Verdict_Paragraph("0x0", Incomplete("Lk 1, Lk 2")) +
+                                    Verdict_Paragraph("0x0", kCapacityFailed) + "#END_OF_TEXT\n0x0\n-1\n");
+}
+
 // Ranges not enforced: combination 1 broke its range; its numbers were
 // computed and the largest utilisation 0.9 is printed, but the proof is
 // not provided.
@@ -152,20 +197,21 @@ TEST_F(ProofResult, AProofOutsideItsRangeOfValidityNeverEndsWithProofProvided) {
 }
 
 // Ranges enforced: the combination outside its range was not computed (its
-// total -1 and the proof failed by the driver).
+// total -1 and the proof failed by the driver).  The final result names
+// the largest utilisation computed, 0.5 of combination 1, and the proof
+// incomplete without combination 2.
 TEST_F(ProofResult, AnEnforcedRangeOfValidityLeavesTheCombinationNotDeterminable) {
   JointRecord j = With_Totals({0.5, -1.0});
   j.results[1].validityViolated = 1;
   j.failed = 1;
   j.validityEnforced = 1;
   const std::string printed = Final(j);
-  const size_t at = printed.find(" \xCEH" + kRedOn + "Fehler bei der Berechnung");
+  const size_t at = printed.find(" \xCEHMaximale Ausnutzung");
   ASSERT_NE(at, std::string::npos) << printed;
-  EXPECT_EQ(printed.substr(at), " \xCEH" + kRedOn + "Fehler bei der Berechnung der maximalen Ausnutzung" +
-                                    kColourOff + " " + kFailed + "\n" +
-                                    Verdict_Paragraph("0x0", kOutside) +
-                                    Verdict_Paragraph("0x0", kCapacityFailed) +
-                                    "#END_OF_TEXT\n0x0\n-1\n");
+  EXPECT_EQ(printed.substr(at),
+            " \xCEHMaximale Ausnutzung [Lk 1]:\xCEr \xCEtTragf\x84higkeit  \xCEtmax U = 0.500  <  1  " + kOk +
+                "\n" + Verdict_Paragraph("0x40", Incomplete("Lk 2")) + Verdict_Paragraph("0x40", kOutside) +
+                Verdict_Paragraph("0x40", kCapacityFailed) + "#END_OF_TEXT\n0x0\n-1\n");
   EXPECT_EQ(printed.find("Nachweis erbracht"), std::string::npos);
 }
 

@@ -45,15 +45,9 @@ class JointProof : public JointTest {
   // joint checked without welds and sections, N1 = -100 kN.
   void Tube_T_Joint() {
     JointRecord& j = joint_;
-    j.factors.gM0 = j.factors.gM1 = j.factors.gM5 = 1.0;
-    j.factors.gM2 = 1.25;
+    Set_Proof_Settings(j);
     j.uniformGrade = 1;
     j.commonMaterial = Steel(GRADE_S235);
-    j.checkJoint = 1;
-    j.uniformWelds = 1;
-    j.weld.kind = WELD_FILLET;
-    j.weld.throat = 5;
-    j.weld.openingAngle = 90;
     JointGeometryRecord& g = j.geometry;
     g.jointType = JOINT_TY;
     g.braceKind = g.chordKind = MEMBER_CHS;
@@ -340,6 +334,120 @@ TEST_F(JointProof, AResistanceThatCannotBeFormedIsNeverProvided) {
       << p;
   EXPECT_EQ(p.find("---"), std::string::npos) << p;
   EXPECT_EQ(p.find("Nachweis erbracht"), std::string::npos) << p;
+}
+
+// The T joint of the fixture at the edge of its resistance:
+//   N1,Rd = 8.415^0.2·235·10²·(2.8 + 14.2·0.528223²) = 1.531126·23500·
+//   6.762084 = 243309.6 N.
+// N1 = -243.48 kN: U = 243480/243309.6 = 1.000700 shows 1.001 and is not
+// ok on any line: the check, the total, the result table and the final
+// result; the proof is not provided.  N1 = -243.40 kN: U = 1.000372 shows
+// 1.000 and is ok everywhere.
+TEST_F(JointProof, AUtilisationShownAboveOneIsNotOkOnAnyLineOfTheProof) {
+  joint_.print.resultMode = PRINT_RESULTS_TABULAR;
+  joint_.print.detailedCase = 1;
+  const std::string red_greater = kRedGreater.substr(1, kRedGreater.size() - 2);
+  const struct {
+    double N1;
+    std::string force, U, sign, marker, cell;
+    bool passed;
+  } cases[] = {
+      {-243.48e3, "-243.48", "1.001", ">", kNotOk, kRedOn + "  1.001\xCEH*\xCEr", false},
+      {-243.40e3, "-243.40", "1.000", "\xF3", kOk, Get_OLI_Blue_On() + std::string("  1.000\xCEH*\xCEr"), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.U);
+    joint_.loads[0].N1 = c.N1;
+    const std::string p = Proof();
+    const std::string verdict = " = " + c.U + "  " + c.sign + "  1  " + c.marker + "\n";
+    // The result table, then the final result.
+    EXPECT_TRUE(Has_Lines(p, "1   " + std::string(9 - c.force.size(), ' ') + c.force + " " + c.cell + kColourOff +
+                                 "  Eigengewicht\n"))
+        << p;
+    EXPECT_TRUE(Has_Lines(p, "\xCEHMaximale Ausnutzung:\xCEr \xCEtTragf\x84higkeit  \xCEtmax U = " + c.U + "  " +
+                                 (c.passed ? "=" : red_greater) + "  1  " + c.marker + "\n"))
+        << p;
+    EXPECT_EQ(p.find("Nachweis erbracht") != std::string::npos, c.passed) << p;
+    EXPECT_EQ(p.find("Tragf\x84higkeit nicht gew\x84hrleistet !!") != std::string::npos, !c.passed) << p;
+    // The combination in detail: its chord face and its total.
+    const size_t detail = p.find("(ma\xE1gebend)");
+    ASSERT_NE(detail, std::string::npos) << p;
+    EXPECT_NE(p.find(" Ausnutzung: U" + Sub("1") + " = N" + Sub("1,Ed") + "/N" + Sub("1,Rd") + verdict, detail),
+              std::string::npos)
+        << p.substr(detail);
+    EXPECT_NE(p.find(" \xCE_Gesamt:\xCEr U" + Sub("Lk1") + verdict, detail), std::string::npos) << p.substr(detail);
+    EXPECT_NEAR(joint_.results[0].value[RESULT_U_TOTAL], -c.N1 / 243309.6, 1e-6);
+  }
+}
+
+// A reduction factor divides the combination once, in the table, in the
+// final result and in the combination printed in detail after them: the
+// fixture's T joint, U = 100/243.3096 = 0.4109990, with µ = 0.9 given:
+// 0.4109990/0.9 = 0.4566656.
+TEST_F(JointProof, AReductionFactorDividesTheCombinationInDetailOnce) {
+  joint_.geometry.userReduction = 1;
+  joint_.geometry.reductionFactor = 0.9;
+  joint_.print.resultMode = PRINT_RESULTS_TABULAR;
+  joint_.print.detailedCase = 1;
+  const std::string p = Proof();
+  EXPECT_NEAR(joint_.results[0].value[RESULT_U_TOTAL], 0.4566656, 1e-6);
+  EXPECT_NEAR(joint_.maxUtilisation, 0.4566656, 1e-6);
+  EXPECT_TRUE(Has_Lines(p, std::string("1     -100.00 ") + Get_OLI_Blue_On() + std::string("  0.457\xCEH*\xCEr") + kColourOff +
+                               "  Eigengewicht\n"))
+      << p;
+  EXPECT_TRUE(Has_Lines(p, "\xCEHMaximale Ausnutzung:\xCEr \xCEtTragf\x84higkeit  \xCEtmax U = 0.457  <  1  " +
+                               kOk + "\n"))
+      << p;
+  const size_t detail = p.find("(ma\xE1gebend)");
+  ASSERT_NE(detail, std::string::npos) << p;
+  EXPECT_NE(p.find(" \xCE_Gesamt:\xCEr U" + Sub("Lk1") + " = 0.411 / \xC6 = 0.457  <  1  " + kOk + "\n", detail),
+            std::string::npos)
+      << p.substr(detail);
+}
+
+// A combination that cannot be verified leaves the proof incomplete: the
+// final result names it and the largest utilisation computed, and the
+// governing combination printed in detail is that one.  The RHS T joint of
+// the test above, brace 60 × 60 × 4 on 200 × 200 × 8, S235:
+//   Lk 1: N0 = -1430 kN makes k_n = 0: not determinable;
+//   Lk 2, Lk 3 without chord force (k_n 1), β = η = 0.3:
+//     N1,Rd = 235·64/0.7·(2·0.3 + 4·√0.7) = 21485.71·3.946640 = 84796.4 N,
+//     N1 = -30 kN: U = 0.353788; N1 = -20 kN: U = 0.235859.
+TEST_F(JointProof, TheDetailOfAnIncompleteProofIsItsLargestComputedCombination) {
+  JointGeometryRecord& g = joint_.geometry;
+  g.braceKind = g.chordKind = MEMBER_RHS;
+  g.chord = Computed(Box(200, 200, 8));
+  g.braces[0].profile = Computed(Box(60, 60, 4));
+  Resize_Load_Table(&joint_, 3);
+  joint_.loads[0].N0l = joint_.loads[0].N0r = -1430e3;
+  joint_.loads[0].N1 = -10e3;
+  joint_.loads[1].N1 = -30e3;
+  joint_.loads[2].N1 = -20e3;
+  joint_.print.resultMode = PRINT_RESULTS_TABULAR;
+  joint_.print.detailedCase = 1;
+  const std::string p = Proof();
+  // The caller still reads the combination not determinable as governing.
+  EXPECT_EQ(joint_.governingCase, 1);
+  EXPECT_EQ(joint_.maxUtilisation, RESULT_NOT_DETERMINABLE);
+  EXPECT_EQ(joint_.failed, 1);
+  EXPECT_NEAR(joint_.results[1].value[RESULT_U_TOTAL], 0.353788, 1e-6);
+  EXPECT_NEAR(joint_.results[2].value[RESULT_U_TOTAL], 0.235859, 1e-6);
+  const std::string dash = "     ---  ";
+  EXPECT_TRUE(Has_Lines(p, "1    -1430.00    -10.00 " + kRedOn + "  n.e.\xCEH!!\xCEr" + kColourOff + "\n"
+                               "2   " + dash + "   -30.00 " + std::string(Get_OLI_Blue_On()) + "  0.354\xCEH*\xCEr" + kColourOff + "\n"
+                               "3   " + dash + "   -20.00   0.236 " + kColourOff + "\n"))
+      << p;
+  EXPECT_TRUE(Has_Lines(p, "\xCEHMaximale Ausnutzung [Lk 2]:\xCEr \xCEtTragf\x84higkeit  \xCEtmax U = 0.354  <  1  " +
+                               kOk + "\n"))
+      << p;
+  EXPECT_TRUE(Has_Lines(p, "\xCE" "B" + kRedOn + "\xCEHNachweis unvollst\x84ndig: Lk 1 nicht ermittelbar !!" +
+                               kColourOff + "\n"))
+      << p;
+  EXPECT_EQ(p.find("Nachweis erbracht"), std::string::npos) << p;
+  const size_t detail = p.find("\xCE@5. Lk 2 (ma\xE1gebend)");
+  ASSERT_NE(detail, std::string::npos) << p;
+  EXPECT_NE(p.find(" \xCE_Gesamt:\xCEr U" + Sub("Lk2") + " = 0.354  <  1  " + kOk + "\n", detail), std::string::npos)
+      << p.substr(detail);
 }
 
 TEST_F(JointProof, RefusedInputStopsTheProofAsFailed) {

@@ -281,11 +281,12 @@ TEST_F(MemberSections, AnIBraceOfAnotherSteelStrengthCannotBeVerified) {
   EXPECT_TRUE(Has(out, "\xCE_Strebe 1:\n " + kGradeLine));
 }
 
-// Pure compression of the tube: U = |N|/N_pl,Rd.  Just above 1 counts as 1.
-TEST_F(MemberSections, AUtilisationJustAboveOneIsStoredAsOne) {
+// Pure compression of the tube: U = |N|/N_pl,Rd, kept as computed (its
+// lines judge it as it shows).
+TEST_F(MemberSections, AUtilisationIsStoredAsComputed) {
   const struct {
     double ratio, stored;
-  } cases[] = {{0.9995, 0.9995}, {1.0005, 1.0}, {1.001, 1.001}, {1.0012, 1.0012}};
+  } cases[] = {{0.9995, 0.9995}, {1.0005, 1.0005}, {1.001, 1.001}, {1.0012, 1.0012}};
   for (const auto& c : cases) {
     JointRecord j = Tubes(JOINT_TY, 1, 2);
     j.results[0].value[RESULT_N_ED] = -c.ratio * kTubeNpl;

@@ -407,12 +407,15 @@ TEST_F(RhsChordJoint, HighStrengthOfChordOrBraceReducesByNinePercentFromAbove355
   }
 }
 
-TEST_F(RhsChordJoint, AUtilisationJustAboveOneIsOneAndFromOnePointOneOneNot) {
+// A utilisation is kept as computed and judged as it shows with three
+// decimals: 1.0004 shows 1.000 and passes, 1.0006 shows 1.001 and fails.
+TEST_F(RhsChordJoint, AUtilisationIsJudgedAsItShowsWithThreeDecimals) {
   struct Case {
     double ratio;
     double stored;
     std::string verdict;
-  } cases[] = {{1.0005, 1.0, " = 1.000  \xF3  1  " + kOk},
+  } cases[] = {{1.0004, 1.0004, " = 1.000  \xF3  1  " + kOk},
+               {1.0006, 1.0006, " = 1.001  >  1  " + kNotOk},
                {1.002, 1.002, " = 1.002  >  1  " + kNotOk}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ratio);

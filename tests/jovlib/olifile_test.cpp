@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -300,6 +301,12 @@ TEST(TableCells, UtilisationAndValueCells) {
       {Write_OLI_Utilisation_Cell, 1.2, 0.0, "   ---  "},
       {Write_OLI_Utilisation_Cell, 1.2, -1.0, red + "  Fehler" + off},
       {Write_OLI_Utilisation_Cell, -2.0, -1.0, "  -1.000"},  // no governing value
+      // red exactly when the value shown lies above 1: 1.0004 shows 1.000,
+      // 1.0005 shows 1.001; one not determinable is an error
+      {Write_OLI_Utilisation_Cell, 1.2, 1.0004, "   1.000"},
+      {Write_OLI_Utilisation_Cell, 1.2, 1.0005, " " + red + "  1.001" + off},
+      {Write_OLI_Utilisation_Cell, 1.2, std::nan(""), red + "  Fehler" + off},
+      {Write_OLI_Utilisation_Cell, 1.2, INFINITY, red + "  Fehler" + off},
       {Write_OLI_Value_Cell, 1.0, 1.5, "    1.50"},              // never red
       {Write_OLI_Value_Cell, 1.5, 1.5, " ╬u   1.50╬r"_cp},
       {Write_OLI_Value_Cell, 1.5, 0.00005, "    --- "},

@@ -123,8 +123,8 @@ TEST_F(CtClass, SteelPartsTakeTheLimitsOfTable52) {
       {"angle condition 1, 16", GRADE_S235, 3, 16, 1000, 0, 0, 0, 4, 0},
       {"angle condition 2, 12", GRADE_S235, 4, 12, 1000, 0, 0, 0, 4, 0},
       {"angle condition 2, class 2 asked: no limit", GRADE_S235, 4, 11, 1000, 0, 0, 2, 3, 0},
-      // utilisations just above 1 are reported as 1
-      {"u 1.0005 becomes 1", GRADE_S235, 1, 14.007, 1000, 0, 0, 3, 4, 1.0},
+      // utilisations are reported as computed: 14.007/14 = 1.0005
+      {"u 1.0005 stays", GRADE_S235, 1, 14.007, 1000, 0, 0, 3, 4, 1.0005},
       {"u 1.002 stays", GRADE_S235, 1, 14.028, 1000, 0, 0, 3, 4, 1.002},
       {"not compressed", GRADE_S235, 0, 30, 0.009, 0, 0, 3, 0, 0},
       {"no width", GRADE_S235, 0, 0.0009, 1000, 0, 0, 3, 0, 0},

@@ -63,13 +63,16 @@ std::string Tab_Block(const std::string& lines) {
 
 }  // namespace
 
-// The utilisations r6, r7, r8 against the class 1, 2 and 3 limits.
+// The utilisations r6, r7, r8 against the class 1, 2 and 3 limits; a
+// limit holds as its utilisation reads with three decimals (1.0004 shows
+// 1.000, 1.0006 shows 1.001).
 TEST(MemberCtClass, TheClassIsTheLowestWhoseLimitHolds) {
   const struct {
     double r6, r7, r8;
     int cls;
-  } cases[] = {{0.8, 0.7, 0.6, 1}, {1.2, 0.9, 0.8, 2}, {1.5, 1.2, 0.95, 3},
-               {1.5, 1.2, 1.1, 3}, {1.0005, 0.9, 0.8, 1}, {1.2, 1.0005, 0.9, 2}};
+  } cases[] = {{0.8, 0.7, 0.6, 1},     {1.2, 0.9, 0.8, 2},     {1.5, 1.2, 0.95, 3},
+               {1.5, 1.2, 1.1, 3},     {1.0004, 0.9, 0.8, 1},  {1.2, 1.0004, 0.9, 2},
+               {1.0006, 0.9, 0.8, 2},  {1.2, 1.0006, 0.9, 3}};
   for (const auto& c : cases) {
     CTRatioResult r = {};
     r.overall[0] = c.r6, r.overall[1] = c.r7, r.overall[2] = c.r8;

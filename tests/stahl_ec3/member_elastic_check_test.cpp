@@ -67,9 +67,11 @@ bool Has(const std::string& text, const std::string& part) {
 const std::string kEpsSquare = "\xBE\xFD", kTab = kEsc + "t";
 
 // The c/t verdict line of the check for the utilisation printed as u.
+// A utilisation shown as 1.000 stands at 1: "less or equal".
 std::string Ct_Verdict(const std::string& u, bool ok) {
-  return kTab + "Ausnutzung U" + Sub("c/t") + " = " + u + (ok ? "  <  1  " + kOk : "  >  1  " + kNotOk) +
-         kEsc + "r\n";
+  const std::string sign = u == "1.000" ? "\xF3" : ok ? "<" : ">";
+  return kTab + "Ausnutzung U" + Sub("c/t") + " = " + u + "  " + sign + "  1  " + (ok ? kOk : kNotOk) + kEsc +
+         "r\n";
 }
 
 }  // namespace
@@ -247,7 +249,7 @@ TEST_F(ElasticMemberCheck, ATubeIsClassedByItsDiameterOverItsWall) {
                                 ",  max d/t = 90.00" + kDot + kEpsSquare + " = " +
                                 limits[2][s235 ? 0 : 1] + "\n"));
     const double u = c.d / c.t / (90 * 235.0 / c.fy);  // against class 3
-    EXPECT_NEAR(o.r[2], u > 1 && u < 1.001 ? 1.0 : u, 1e-5);
+    EXPECT_NEAR(o.r[2], u, 1e-5);
     EXPECT_EQ(o.r[0], std::fmax(o.r[1], o.r[2]));
     EXPECT_TRUE(Has(o.text, "c/t-Verh\x84ltnis bzgl. Q-Klasse 3:\n"));
     EXPECT_TRUE(Has(o.text, Ct_Verdict(c.u_printed, u <= 1)));

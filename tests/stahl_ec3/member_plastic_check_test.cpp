@@ -147,12 +147,13 @@ TEST_F(PlasticMemberCheck, AShearThatUsesUpTheNormalForceResistanceFails) {
                               kNotOk + kEsc + "r\n"));
 }
 
-// A torsion ratio let through by the 1.001 snap: CHS W_t = 2π·5·41.95² =
-// 55 284.6 mm³, τ_Rd = 135.677 N/mm²; T = 1.0005·τ_Rd·W_t = 7.5046 kNm
-// passes as 1, and the reduction 1 - (1 - 1²)^0.5 takes the ratio at most 1:
-// ρ = 1, the normal force finds no resistance, n = 1000 (no NaN).
+// A torsion ratio above 1 that its verdict lets through (it shows 1.000):
+// CHS W_t = 2π·5·41.95² = 55 284.6 mm³, τ_Rd = 135.677 N/mm²; T = 1.0004·
+// τ_Rd·W_t = 7.5038 kNm passes, and the reduction 1 - (1 - 1²)^0.5 takes
+// the ratio at most 1: ρ = 1, the normal force finds no resistance, n =
+// 1000 (no NaN).
 TEST_F(PlasticMemberCheck, ATorsionRatioAboveOneReducesTheStrengthWholly) {
-  const double T = 1.0005 * 235 / std::sqrt(3.0) * 2 * M_PI * 5 * 41.95 * 41.95;
+  const double T = 1.0004 * 235 / std::sqrt(3.0) * 2 * M_PI * 5 * 41.95 * 41.95;
   const Outcome o = Check(Tube(), -10000, 0, 0, 0, 0, T);
   EXPECT_TRUE(Has(o.text, "Nachweis: \xD6" + Sub("t,Ed") + "/\xD6" + Sub("Rd") + " = 1.000  \xF3  1"));
   EXPECT_EQ(o.U, 1000.0);

@@ -142,16 +142,20 @@ TEST_F(WeldResistance, TransverseShearIsCheckedOnBothFacesOfTheWeld) {
 }
 
 // Simplified method, forces per unit length, a = 5 mm: F_w,Rd = 1039.230 kN/m.
-//   F_w,Ed = 1.0005·1039.230 = 1039.750 kN/m: U = 1.0005 counts as 1, "ok"
-//   F_w,Ed = 1.0011·1039.230 = 1040.374 kN/m: U = 1.0011 fails
-TEST_F(WeldResistance, UtilisationBelow1001CountsAsExactly1) {
+//   F_w,Ed = 1.0004·1039.230 = 1039.646 kN/m: U = 1.0004 shows 1.000, "ok",
+//     and F_w,Ed stands to F_w,Rd as U to 1;
+//   F_w,Ed = 1.0006·1039.230 = 1039.854 kN/m: U = 1.0006 shows 1.001 and fails;
+//   F_w,Ed = 1.0011·1039.230 = 1040.374 kN/m: U = 1.0011 fails.
+// U is kept as computed.
+TEST_F(WeldResistance, AUtilisationIsJudgedAsItShowsWithThreeDecimals) {
   const double FwRd = 360.0 / std::sqrt(3.0) / (0.8 * 1.25) * 5 * 1000;
   struct Case {
     double factor;
     double U;
     std::string printed;
   } cases[] = {
-      {1.0005, 1.0, "1039.75 kN/m  >  F" + Sub("w,Rd") + " = 1039.23 kN/m" + U_Tail("1.000", kLE, kOk)},
+      {1.0004, 1.0004, "1039.65 kN/m  " + kLE + "  F" + Sub("w,Rd") + " = 1039.23 kN/m" + U_Tail("1.000", kLE, kOk)},
+      {1.0006, 1.0006, "1039.85 kN/m  >  F" + Sub("w,Rd") + " = 1039.23 kN/m" + U_Tail("1.001", ">", kNotOk)},
       {1.0011, 1.0011, "1040.37 kN/m  >  F" + Sub("w,Rd") + " = 1039.23 kN/m" + U_Tail("1.001", ">", kNotOk)},
   };
   for (const Case& k : cases) {

@@ -1,0 +1,85 @@
+// The verdict on a utilisation: the value shown with three decimals, its
+// side of 1, and the signs and markers printed from it.
+#include "jovlib/utilisation.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "jovlib/olitext.h"
+
+namespace {
+
+const std::string kRedGreater = "\xCE{C 1 230 0 0}\xCEH>\xCEr\xCE{C 768}";
+const std::string kOk = "\xCE{C 1 40 140 255}\xCEHok\xCE{C 768}";
+const std::string kNotOk = "\xCE{C 1 230 0 0}\xCEHnicht ok !!\xCE{C 768}";
+const std::string kLessEqual = "\xF3";
+
+class UtilisationVerdicts : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    OLI_Markers_Off = 0;
+    Any_Check_Failed = 0;
+  }
+};
+
+std::string Three_Decimals(double x) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.3lf", x);
+  return text;
+}
+
+}  // namespace
+
+// Around the edge: a utilisation is within 1 exactly when it shows at most
+// 1.000.  1.0005 lies half a thousandth above 1 and shows 1.001 (the
+// double nearest 1.0005 is a hair below it, which "%.3lf" alone would
+// print as 1.000: the shown value is what every line prints).
+TEST_F(UtilisationVerdicts, AUtilisationIsWithinOneExactlyWhenItShowsAtMost1000) {
+  const double nan = std::nan("");
+  const struct {
+    double U;
+    std::string shown;
+    UtilisationSide side;
+    std::string sign, check_sign, marker;
+  } cases[] = {
+      {0.9995, "1.000", UTILISATION_WITHIN, kLessEqual, "=", kOk},
+      {1.0, "1.000", UTILISATION_WITHIN, kLessEqual, "=", kOk},
+      {1.0004, "1.000", UTILISATION_WITHIN, kLessEqual, "=", kOk},
+      {1.0005, "1.001", UTILISATION_ABOVE, ">", kRedGreater, kNotOk},
+      {1.0009, "1.001", UTILISATION_ABOVE, ">", kRedGreater, kNotOk},
+      {1.001, "1.001", UTILISATION_ABOVE, ">", kRedGreater, kNotOk},
+      {0.9994, "0.999", UTILISATION_WITHIN, "<", "<", kOk},
+      {0.0, "0.000", UTILISATION_WITHIN, "<", "<", kOk},
+      {-0.0004, "0.000", UTILISATION_WITHIN, "<", "<", kOk},  // not "-0.000"
+      {nan, "-1.000", UTILISATION_NOT_DETERMINABLE, kRedGreater, kRedGreater, kNotOk},
+      {INFINITY, "-1.000", UTILISATION_NOT_DETERMINABLE, kRedGreater, kRedGreater, kNotOk},
+      {-1.0, "-1.000", UTILISATION_NOT_DETERMINABLE, kRedGreater, kRedGreater, kNotOk},
+      {-0.1001, "-1.000", UTILISATION_NOT_DETERMINABLE, kRedGreater, kRedGreater, kNotOk},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.U);
+    const UtilisationVerdict v = Judge_Utilisation(c.U);
+    EXPECT_EQ(Three_Decimals(v.shown), c.shown);
+    EXPECT_EQ(v.side, c.side);
+    EXPECT_EQ(Is_Utilisation_Within(c.U), c.side == UTILISATION_WITHIN);
+    Any_Check_Failed = 0;
+    EXPECT_EQ(Get_Verdict_Sign(&v), c.sign);
+    EXPECT_EQ(Get_Verdict_Check_Sign(&v), c.check_sign);
+    EXPECT_EQ(Get_Verdict_Marker(&v), c.marker);
+    EXPECT_EQ(Any_Check_Failed, c.side == UTILISATION_WITHIN ? 0 : 1);  // a red marker fails the run
+    EXPECT_EQ(Get_Shown_Utilisation(c.U), v.shown);
+    EXPECT_EQ(Get_Utilisation_Sign(c.U), c.sign);
+    EXPECT_EQ(Get_Utilisation_Marker(c.U), c.marker);
+  }
+}
+
+// A utilisation far above 1 shows as it is.
+TEST_F(UtilisationVerdicts, ALargeUtilisationShowsAsItIs) {
+  const UtilisationVerdict v = Judge_Utilisation(1234.5678);
+  EXPECT_EQ(Three_Decimals(v.shown), "1234.568");
+  EXPECT_EQ(v.side, UTILISATION_ABOVE);
+  EXPECT_EQ(Judge_Utilisation(1e300).shown, 1e300);
+}
