@@ -1,10 +1,12 @@
 // Chord factors and formulas shared by the joint families: n, A_v, k_p,
-// k_n, U_0 and λ_ov with their formula lines.
+// k_n, U_0 (and its division by 0.9 above 355 N/mm²) and λ_ov with their
+// formula lines.
 #include "stahl_ec3/hohlprofil/chord_factors.h"
 
 #include <cmath>
 
 #include "jovlib/olitext.h"
+#include "jovlib/utilisation.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
 #include "stahl_ec3/hohlprofil/limit_compare.h"
 
@@ -302,9 +304,15 @@ double Calc_Chord_Utilisation_U0(OLIFile* file, int level, double N0, double M0,
       Write_OLI_Text(file, " + 0");
     else
       Write_OLI_Text(file, " + %.2lf/%.2lf", M, MRd);
-    Write_OLI_Text(file, " = %.3lf\n", U0);
+    Write_OLI_Text(file, " = %.3lf\n", Get_Shown_Utilisation(U0));
   }
   return U0;
+}
+
+void Print_Reduced_Chord_Utilisation(OLIFile* file, const char* fy_index, double U) {
+  if (!file) return;
+  Write_OLI_Text(file, "%sf╬\\%s╬r > 355 N/mm²: U╬\\0╬r/0.9 = %.3lf\n"_cp, OLI_Indent_Prefix, fy_index,
+                 Get_Shown_Utilisation(U));
 }
 
 /* ---- λ_ov ---- */

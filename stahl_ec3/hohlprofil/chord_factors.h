@@ -9,7 +9,8 @@
 // level: 0 (or no print list) nothing, 1 and more the formula with the
 // numbers it takes and its result, so that the line recomputes by hand
 // (k_p and k_n with the stress ratio and the stress they come from); at 2
-// and more the line of k_p stands on a line of its own.
+// and more the line of k_p stands on a line of its own.  A utilisation
+// prints the value its verdict shows (1.0005 as 1.001).
 //
 // A value that cannot be determined (a section value, yield strength,
 // partial factor, β or angle that leaves a division by zero) is returned as
@@ -48,6 +49,11 @@ double Calc_Chord_Factor_kn(OLIFile* file, int level, double N0, double M0, doub
 // exponent of 0.001 or less.
 double Calc_Chord_Utilisation_U0(OLIFile* file, int level, double N0, double M0, double A0,
                                  double W0, double fy0, double gM5, double exponent);
+// The line "f_y0 > 355 N/mm²: U_0/0.9 = U" of a chord above 355 N/mm²,
+// whose resistances are 0.9 of their value (EN 1993-1-8 7.1.1(4)): U is
+// the utilisation after the division, fy_index the index the yield
+// strength prints with ("y0", or "y" of a frame corner's legs).
+void Print_Reduced_Chord_Utilisation(OLIFile* file, const char* fy_index, double U);
 // λ_ov = q/p·100 in percent; 0 when the braces do not overlap or the
 // overlapping brace is no hollow section.  Prints whenever a print list is
 // given.

@@ -143,9 +143,7 @@ static void Check_Local_Chord_Yielding(ChsCheck* c) {
   }
   if (Get_Joint_Reduction(c->fy0, 0.0) < 1.0) {
     U0 /= 0.9;
-    if (p->normal)
-      Write_OLI_Text(p->file, "%sf╬\\y0╬r > 355 N/mm²: U╬\\0╬r/0.9 = %.3lf\n"_cp,
-                     OLI_Indent_Prefix, U0);
+    if (p->normal) Print_Reduced_Chord_Utilisation(p->file, "y0", U0);
   }
   c->row->value[RESULT_U_CHORD] = U0;
   if (!p->file) return;

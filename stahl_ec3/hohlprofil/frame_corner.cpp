@@ -119,7 +119,7 @@ static double Side_Utilisation(const JointRecord* joint, const CornerSide* side,
       Write_OLI_Text(file,
                      "%sQuerkraft |V╬\\0,Ed╬r| > V╬\\pl,0,Rd╬r  " CT_ARROW
                      "  U╬\\0╬r = |V╬\\0,Ed╬r|/V╬\\pl,0,Rd╬r = %.2lf/%.2lf = %.3lf\n"_cp,
-                     OLI_Indent_Prefix, V * 0.001, Vpl * 0.001, U);
+                     OLI_Indent_Prefix, V * 0.001, Vpl * 0.001, Get_Shown_Utilisation(U));
     return U;
   }
   double fy = fy0;
@@ -244,11 +244,10 @@ int Check_Frame_Corner(JointRecord* joint, int load_case, OLIFile* file) {
   // EN 1993-1-8 7.1.1(4): above 355 N/mm² the resistance is 0.9 of its
   // value, so the utilisation grows by 1/0.9.
   if (fy0 > 355.001 && !Is_Result_Not_Determinable(*U0)) {
-    if (normal) Write_OLI_Text(file, "%sGesamt: U╬\\0╬r = %.3lf\n"_cp, OLI_Indent_Prefix, *U0);
-    *U0 /= 0.9;
     if (normal)
-      Write_OLI_Text(file, "%sf╬\\y╬r > 355 N/mm²: U╬\\0╬r/0.9 = %.3lf\n"_cp, OLI_Indent_Prefix,
-                     *U0);
+      Write_OLI_Text(file, "%sGesamt: U╬\\0╬r = %.3lf\n"_cp, OLI_Indent_Prefix, Get_Shown_Utilisation(*U0));
+    *U0 /= 0.9;
+    if (normal) Print_Reduced_Chord_Utilisation(file, "y", *U0);
   }
   if (!stiffened) {
     const double kappa = Corner_Factor(joint, file);

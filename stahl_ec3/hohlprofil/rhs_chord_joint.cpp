@@ -143,8 +143,7 @@ static void Check_Chord_Yielding(RhsCheck* c) {
                                        c->gM5, 0.0);
   if (U >= 0.0 && c->fy0 > RHS_REDUCED_STRENGTH_LIMIT) {
     U /= 0.9;
-    if (OLIFile* f = Normal(c))
-      Write_OLI_Text(f, "%sf╬\\y0╬r > 355 N/mm²: U╬\\0╬r/0.9 = %.3lf\n"_cp, OLI_Indent_Prefix, U);
+    Print_Reduced_Chord_Utilisation(Normal(c), "y0", U);
   }
   Finish_RHS_Check(c, RESULT_U_CHORD, name, "U╬\\0╬r"_cp, U >= 0.0, U);
 }

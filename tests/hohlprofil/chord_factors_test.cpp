@@ -194,6 +194,29 @@ TEST_F(ChordFactors, ChordUtilisationWithAndWithoutExponent) {
   EXPECT_EQ(printed, Lines_Of(Not_Determinable("Gurtausnutzung U\xCE\\0\xCEr")));
 }
 
+// A chord utilisation half a thousandth above 1 shows 1.001, as its
+// verdict does, on its own line and after the division by 0.9 of a chord
+// above 355 N/mm².  A0 4000 mm², f_y0 250, γM5 1: N_pl,0,Rd = 1000 kN,
+// N0 = -1000.5 kN: U0 = 1000.5/1000 = 1.0005.
+TEST_F(ChordFactors, AChordUtilisationPrintsTheValueItsVerdictShows) {
+  double U = 0;
+  std::string printed = Printed([&](OLIFile* f) {
+    U = Calc_Chord_Utilisation_U0(f, 1, -1000.5e3, 0, 4000, 0, 250, 1.0, 0.0);
+  });
+  EXPECT_NEAR(U, 1.0005, 1e-12);
+  EXPECT_EQ(printed, Lines_Of("Gurtausnutzung U\xCE\\0\xCEr = |N\xCE\\0,Ed\xCEr|/N\xCE\\pl,0,Rd\xCEr + "
+                              "|M\xCE\\0,Ed\xCEr|/M\xCE\\pl,0,Rd\xCEr = 1000.50/1000.00 + 0 = 1.001\n"));
+  // 0.90045/0.9 = 1.0005 likewise; the index of the yield strength as the
+  // caller names it.
+  printed = Printed([&](OLIFile* f) {
+    Print_Reduced_Chord_Utilisation(f, "y0", 0.90045 / 0.9);
+    Print_Reduced_Chord_Utilisation(f, "y", 0.90045 / 0.9);
+    Print_Reduced_Chord_Utilisation(nullptr, "y0", 1.0);
+  });
+  EXPECT_EQ(printed, Lines_Of("f\xCE\\y0\xCEr > 355 N/mm\xFD: U\xCE\\0\xCEr/0.9 = 1.001\n"
+                              "f\xCE\\y\xCEr > 355 N/mm\xFD: U\xCE\\0\xCEr/0.9 = 1.001\n"));
+}
+
 TEST_F(ChordFactors, ChordShearAreaByChordAndBraces) {
   // RHS chord 200 × 150 × 8 (h in the plane, b across it).
   const ProfileRecord rhs = Box(200, 150, 8);

@@ -153,6 +153,50 @@ TEST_F(FrameCorner, HighStrengthSteelDividesTheUtilisationBy09BeforeKappa) {
                                      " > 355 N/mm\xFD: U" + Sub("0") + "/0.9 = 0.363\n"));
 }
 
+// A utilisation half a thousandth above 1 shows 1.001 on every line that
+// prints it, as the verdict does.  Stiffened corners (plate 15 mm = max(1.5
+// ·10, 10)), no κ:
+//   S460 260 × 260 × 10: A0 = 260² - 240² = 10000 mm², N_pl,0,Rd = 4600 kN;
+//     N -4602.3 kN: U0 = 4602.3/4600 = 1.0005, /0.9 = 1.111667;
+//     N -4142.07 kN: U0 = 4142.07/4600 = 0.90045, /0.9 = 1.0005.
+//   S355 200 × 200 × 10, V = 1.0005·V_pl,0,Rd = 1.0005·819.8402 = 820.2473
+//     kN alone: U0 = 1.0005, printed 820.25/819.84 = 1.000500.
+TEST_F(FrameCorner, AUtilisationAtHalfAThousandthPrintsAsItsVerdictOnEveryLine) {
+  const std::string u0 = "Gurtausnutzung U" + Sub("0") + " = |N" + Sub("0,Ed") + "|/N" + Sub("pl,0,Rd") + " + |M" +
+                         Sub("0,Ed") + "|/M" + Sub("pl,0,Rd") + " = ";
+  const std::string reduced = "f" + Sub("y") + " > 355 N/mm\xFD: U" + Sub("0") + "/0.9 = ";
+  const std::string total = "Ausnutzung (gesamt): U" + Sub("0") + " = ";
+  const struct {
+    const char* what;
+    int grade;
+    double b0, N, V;
+    std::string lines, shown;  // the lines of the side, the total shown
+  } cases[] = {
+      {"U0 1.0005", GRADE_S460, 260, -4602.3e3, 0,
+       u0 + "4602.30/4600.00 + 0 = 1.001\nGesamt: U" + Sub("0") + " = 1.001\n" + reduced + "1.112\n", "1.112"},
+      {"U0/0.9 1.0005", GRADE_S460, 260, -4142.07e3, 0,
+       u0 + "4142.07/4600.00 + 0 = 0.900\nGesamt: U" + Sub("0") + " = 0.900\n" + reduced + "1.001\n", "1.001"},
+      {"shear alone 1.0005", GRADE_S355, 200, -300e3, 1.0005 * kVpl,
+       "Querkraft |V" + Sub("0,Ed") + "| > V" + Sub("pl,0,Rd") + "  \x88  U" + Sub("0") + " = |V" + Sub("0,Ed") +
+           "|/V" + Sub("pl,0,Rd") + " = 820.25/819.84 = 1.001\n",
+       "1.001"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    JointRecord j = Corner(c.grade);
+    j.geometry.chord = Box(c.b0, c.b0, 10, c.grade);
+    j.geometry.chordPlate = 1;
+    j.geometry.chordPlateData.t = 15;
+    LoadCaseRow& l = j.loads[0];
+    l.N0l = l.N0r = c.N, l.M0l = l.M0r = 0, l.V0l = l.V0r = c.V;
+    std::string printed;
+    EXPECT_EQ(Check(j, &printed), 1);
+    EXPECT_EQ(j.validityViolated, 0);
+    EXPECT_TRUE(Has_Lines(printed, c.lines)) << printed;
+    EXPECT_TRUE(Has_Lines(printed, total + c.shown + "  >  1  " + kNotOk + "\n")) << printed;
+  }
+}
+
 TEST_F(FrameCorner, CornerAngleAbove90RaisesKappaTowards1) {
   // 120°: κ = 1 - √2·cos 60°·(1 - 0.60642) = 0.72170; in detail with its
   // formulas.

@@ -338,23 +338,26 @@ TEST_F(JointProof, AResistanceThatCannotBeFormedIsNeverProvided) {
 
 // The T joint of the fixture at the edge of its resistance:
 //   N1,Rd = 8.415^0.2·235·10²·(2.8 + 14.2·0.528223²) = 1.531126·23500·
-//   6.762084 = 243309.6 N.
+//   6.762084 = 243309.6 N, printed 243.31 kN.
 // N1 = -243.48 kN: U = 243480/243309.6 = 1.000700 shows 1.001 and is not
-// ok on any line: the check, the total, the result table and the final
-// result; the proof is not provided.  N1 = -243.40 kN: U = 1.000372 shows
-// 1.000 and is ok everywhere.
+// ok on any line: the check (243.48/243.31 = 1.000699 shows 1.001 as
+// well), the total, the result table and the final result; the proof is
+// not provided.  N1 = -243.40 kN: U = 1.000372 shows 1.000 (243.40/243.31
+// = 1.000370) and is ok everywhere.
 TEST_F(JointProof, AUtilisationShownAboveOneIsNotOkOnAnyLineOfTheProof) {
   joint_.print.resultMode = PRINT_RESULTS_TABULAR;
   joint_.print.detailedCase = 1;
   const std::string red_greater = kRedGreater.substr(1, kRedGreater.size() - 2);
   const struct {
     double N1;
-    std::string force, U, sign, marker, cell;
+    std::string force, magnitude, U, sign, marker, cell;
     bool passed;
   } cases[] = {
-      {-243.48e3, "-243.48", "1.001", ">", kNotOk, kRedOn + "  1.001\xCEH*\xCEr", false},
-      {-243.40e3, "-243.40", "1.000", "\xF3", kOk, Get_OLI_Blue_On() + std::string("  1.000\xCEH*\xCEr"), true},
+      {-243.48e3, "-243.48", "243.48", "1.001", ">", kNotOk, kRedOn + "  1.001\xCEH*\xCEr", false},
+      {-243.40e3, "-243.40", "243.40", "1.000", "\xF3", kOk, Get_OLI_Blue_On() + std::string("  1.000\xCEH*\xCEr"),
+       true},
   };
+  const std::string resistance = "243.31";
   for (const auto& c : cases) {
     SCOPED_TRACE(c.U);
     joint_.loads[0].N1 = c.N1;
@@ -372,7 +375,9 @@ TEST_F(JointProof, AUtilisationShownAboveOneIsNotOkOnAnyLineOfTheProof) {
     // The combination in detail: its chord face and its total.
     const size_t detail = p.find("(ma\xE1gebend)");
     ASSERT_NE(detail, std::string::npos) << p;
-    EXPECT_NE(p.find(" Ausnutzung: U" + Sub("1") + " = N" + Sub("1,Ed") + "/N" + Sub("1,Rd") + verdict, detail),
+    EXPECT_NE(p.find(" Ausnutzung: U" + Sub("1") + " = |N" + Sub("1,Ed") + "|/N" + Sub("1,Rd") + " = " + c.magnitude +
+                         "/" + resistance + verdict,
+                     detail),
               std::string::npos)
         << p.substr(detail);
     EXPECT_NE(p.find(" \xCE_Gesamt:\xCEr U" + Sub("Lk1") + verdict, detail), std::string::npos) << p.substr(detail);
