@@ -278,8 +278,8 @@ double Calc_Overlap_Ratio(const JointGeometryRecord* g, OLIFile* file) {
                  " %.2lf mm, p = %s╬\\%d╬r/sin(" OLI_THETA "╬\\%d╬r) = %.2lf mm\n"_cp,
                  OLI_Indent_Prefix, OLI_Mult_Dot, lambda, q, brace->profile.type == PROFILE_CHS ? "d" : "h", i + 1,
                  i + 1, p);
-  // A ratio on a bound of the formulas but for the noise of its division
-  // is that bound; a ratio off it by more stays on its own side.
+  // A ratio on a bound of the formulas within the precision the data file
+  // keeps is that bound; a ratio off it by more stays on its own side.
   static const double limits[] = {25.0, 50.0, 60.0, 80.0, 100.0};
   for (double limit : limits)
     if (Compare_To_Limit(lambda, limit) == LIMIT_ON) return limit;
