@@ -124,7 +124,8 @@ static void Set_EN_Factors(ChsCheck* c) {
 }
 
 // Local chord yielding of an overlap joint (CIDECT): U0 with the exponent
-// 1.7, divided by 0.9 for a chord above 355 N/mm², into field 51.
+// 1.7, divided by 0.9 when the chord or a brace is above 355 N/mm², into
+// field 51.
 static void Check_Local_Chord_Yielding(ChsCheck* c) {
   const JointPrint* p = &c->p;
   const ProfileRecord* chord = &c->joint->geometry.chord;
@@ -140,11 +141,13 @@ static void Check_Local_Chord_Yielding(ChsCheck* c) {
     Print_Resistance_Not_Determinable(p->file, label);
     return;
   }
-  if (Get_Joint_Reduction(c->fy0, 0.0) < 1.0) {
-    U0 /= 0.9;
+  char strength[24];
+  const double factor = Get_Chord_Reduction(&c->joint->geometry, c->fy0, strength, sizeof strength);
+  if (factor < 1.0) {
+    U0 /= factor;
     if (p->normal)
-      Write_OLI_Text(p->file, "%sf╬\\y0╬r > 355 N/mm²: U╬\\0╬r/0.9 = %.3lf\n"_cp,
-                     OLI_Indent_Prefix, U0);
+      Write_OLI_Text(p->file, "%s%s > 355 N/mm²: U╬\\0╬r/0.9 = %.3lf\n"_cp, OLI_Indent_Prefix,
+                     strength, U0);
   }
   U0 = Snap_Joint_Utilisation(U0);
   c->row->value[RESULT_U_CHORD] = U0;

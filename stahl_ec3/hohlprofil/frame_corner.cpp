@@ -8,6 +8,7 @@
 #include "stahl_ec3/ct_class.h"
 #include "stahl_ec3/hohlprofil/chord_factors.h"
 #include "stahl_ec3/hohlprofil/design_forces.h"
+#include "stahl_ec3/hohlprofil/joint_reduction.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
 #include "stahl_ec3/hohlprofil/validity_lines.h"
 #include "stahl_ec3/member_check.h"
@@ -246,9 +247,10 @@ int Check_Frame_Corner(JointRecord* joint, int load_case, OLIFile* file) {
 
   // EN 1993-1-8 7.1.1(4): above 355 N/mm² the resistance is 0.9 of its
   // value, so the utilisation grows by 1/0.9.
-  if (fy0 > 355.001 && !Is_Result_Not_Determinable(*U0)) {
+  const double factor = Get_Chord_Reduction(g, fy0, nullptr, 0);
+  if (factor < 1.0 && !Is_Result_Not_Determinable(*U0)) {
     if (normal) Write_OLI_Text(file, "%sGesamt: U╬\\0╬r = %.3lf\n"_cp, OLI_Indent_Prefix, *U0);
-    *U0 /= 0.9;
+    *U0 /= factor;
     if (normal)
       Write_OLI_Text(file, "%sf╬\\y╬r > 355 N/mm²: U╬\\0╬r/0.9 = %.3lf\n"_cp, OLI_Indent_Prefix,
                      *U0);

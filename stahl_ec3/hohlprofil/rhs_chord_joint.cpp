@@ -15,6 +15,7 @@
 #include "stahl_ec3/hohlprofil/chord_gap_shear.h"
 #include "stahl_ec3/hohlprofil/design_forces.h"
 #include "stahl_ec3/hohlprofil/joint_beta.h"
+#include "stahl_ec3/hohlprofil/joint_reduction.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
 #include "stahl_ec3/hohlprofil/rhs_joint_check.h"
 #include "stahl_ec3/hohlprofil/rhs_kept_values.h"
@@ -141,10 +142,12 @@ static void Check_Chord_Yielding(RhsCheck* c) {
   Print_RHS_Check_Heading(c, name);
   double U = Calc_Chord_Utilisation_U0(Normal(c), c->level, c->N0, c->M0, c->A0, c->Wpl0, c->fy0,
                                        c->gM5, 0.0);
-  if (U >= 0.0 && c->fy0 > RHS_REDUCED_STRENGTH_LIMIT) {
-    U /= 0.9;
+  char strength[24];
+  const double factor = Get_Chord_Reduction(c->geometry, c->fy0, strength, sizeof strength);
+  if (U >= 0.0 && factor < 1.0) {
+    U /= factor;
     if (OLIFile* f = Normal(c))
-      Write_OLI_Text(f, "%sf╬\\y0╬r > 355 N/mm²: U╬\\0╬r/0.9 = %.3lf\n"_cp, OLI_Indent_Prefix, U);
+      Write_OLI_Text(f, "%s%s > 355 N/mm²: U╬\\0╬r/0.9 = %.3lf\n"_cp, OLI_Indent_Prefix, strength, U);
   }
   Finish_RHS_Check(c, RESULT_U_CHORD, name, "U╬\\0╬r"_cp, U >= 0.0, U);
 }

@@ -10,6 +10,7 @@
 #include "jovlib/olitext.h"
 #include "stahl_ec3/hohlprofil/chord_factors.h"
 #include "stahl_ec3/hohlprofil/effective_widths.h"
+#include "stahl_ec3/hohlprofil/joint_reduction.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
 #include "stahl_ec3/hohlprofil/rhs_kept_values.h"
 #include "stahl_ec3/hohlprofil/validity_lines.h"
@@ -117,8 +118,7 @@ static RhsBrace Form_RHS_Brace(const RhsCheck* c, int k) {
   // EN 1993-1-8 7.1.1(4): the joint's resistance is reduced whichever of
   // its members (the chord, a plate on it or the brace) is of the higher
   // grade.
-  const double fy = std::fmax(std::fmax(c->fy0, c->fy0f), b.fy);
-  b.reduction = fy > RHS_REDUCED_STRENGTH_LIMIT ? 0.9 : 1.0;
+  b.reduction = Get_Joint_Reduction(std::fmax(c->fy0, c->fy0f), b.fy);
   return b;
 }
 
@@ -175,11 +175,13 @@ double Apply_RHS_Brace_Factors(const RhsCheck* c, const RhsBrace* b, const char*
 }
 
 double Apply_RHS_Chord_Reduction(const RhsCheck* c, const char* symbol, double R) {
-  if (!(c->fy0 > RHS_REDUCED_STRENGTH_LIMIT)) return R;
-  R *= 0.9;
+  char strength[24];
+  const double factor = Get_Chord_Reduction(c->geometry, c->fy0, strength, sizeof strength);
+  if (factor == 1.0) return R;
+  R *= factor;
   if (c->normal)
-    Write_OLI_Text(c->file, "%sf╬\\y0╬r > 355 N/mm²: %s" RHS_DOT "0.9 = %.2lf kN\n"_cp,
-                   OLI_Indent_Prefix, symbol, R * 0.001);
+    Write_OLI_Text(c->file, "%s%s > 355 N/mm²: %s" RHS_DOT "0.9 = %.2lf kN\n"_cp, OLI_Indent_Prefix,
+                   strength, symbol, R * 0.001);
   return R;
 }
 
