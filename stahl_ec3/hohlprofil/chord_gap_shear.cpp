@@ -124,7 +124,7 @@ double Check_Chord_Shear_Section(const JointRecord* joint, JointResultRecord* ro
                    "(1-(V╬\\Ed╬r/V╬\\pl,Rd╬r)²)╬/1/2╬r] / " OLI_GAMMA "╬\\M5╬r = %.2lf kN\n"_cp,
                    OLI_Indent_Prefix, dot, dot, dot, N0Rd * 0.001);
   }
-  N0Rd = Reduce_Joint_Resistance(p, N0Rd, Get_Chord_Reduction(g, fy0, nullptr, 0), 'N', 0);
+  N0Rd = Reduce_Joint_Resistance(p, N0Rd, Get_Chord_Reduction(g, fy0), 'N', 0);
   v[RESULT_RD_CHORD_GAP] = N0Rd;
   const double N0 = v[RESULT_N0_ED];
   if (!Is_Joint_Resistance(N0Rd) || !std::isfinite(N0)) {

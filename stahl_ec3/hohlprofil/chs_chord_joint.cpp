@@ -141,13 +141,15 @@ static void Check_Local_Chord_Yielding(ChsCheck* c) {
     Print_Resistance_Not_Determinable(p->file, label);
     return;
   }
-  char strength[24];
-  const double factor = Get_Chord_Reduction(&c->joint->geometry, c->fy0, strength, sizeof strength);
+  const double factor = Get_Chord_Reduction(&c->joint->geometry, c->fy0);
   if (factor < 1.0) {
     U0 /= factor;
-    if (p->normal)
+    if (p->normal) {
+      char strength[24];
+      Name_Chord_Reduction(&c->joint->geometry, c->fy0, strength, sizeof strength);
       Write_OLI_Text(p->file, "%s%s > 355 N/mm²: U╬\\0╬r/0.9 = %.3lf\n"_cp, OLI_Indent_Prefix,
                      strength, U0);
+    }
   }
   U0 = Snap_Joint_Utilisation(U0);
   c->row->value[RESULT_U_CHORD] = U0;

@@ -247,7 +247,7 @@ int Check_Frame_Corner(JointRecord* joint, int load_case, OLIFile* file) {
 
   // EN 1993-1-8 7.1.1(4): above 355 N/mm² the resistance is 0.9 of its
   // value, so the utilisation grows by 1/0.9.
-  const double factor = Get_Chord_Reduction(g, fy0, nullptr, 0);
+  const double factor = Get_Chord_Reduction(g, fy0);
   if (factor < 1.0 && !Is_Result_Not_Determinable(*U0)) {
     if (normal) Write_OLI_Text(file, "%sGesamt: U╬\\0╬r = %.3lf\n"_cp, OLI_Indent_Prefix, *U0);
     *U0 /= factor;

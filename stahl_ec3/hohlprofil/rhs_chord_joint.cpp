@@ -142,12 +142,14 @@ static void Check_Chord_Yielding(RhsCheck* c) {
   Print_RHS_Check_Heading(c, name);
   double U = Calc_Chord_Utilisation_U0(Normal(c), c->level, c->N0, c->M0, c->A0, c->Wpl0, c->fy0,
                                        c->gM5, 0.0);
-  char strength[24];
-  const double factor = Get_Chord_Reduction(c->geometry, c->fy0, strength, sizeof strength);
+  const double factor = Get_Chord_Reduction(c->geometry, c->fy0);
   if (U >= 0.0 && factor < 1.0) {
     U /= factor;
-    if (OLIFile* f = Normal(c))
+    if (OLIFile* f = Normal(c)) {
+      char strength[24];
+      Name_Chord_Reduction(c->geometry, c->fy0, strength, sizeof strength);
       Write_OLI_Text(f, "%s%s > 355 N/mm²: U╬\\0╬r/0.9 = %.3lf\n"_cp, OLI_Indent_Prefix, strength, U);
+    }
   }
   Finish_RHS_Check(c, RESULT_U_CHORD, name, "U╬\\0╬r"_cp, U >= 0.0, U);
 }

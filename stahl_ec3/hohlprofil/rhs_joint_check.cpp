@@ -122,15 +122,23 @@ static RhsBrace Form_RHS_Brace(const RhsCheck* c, int k) {
   return b;
 }
 
-RhsBrace Get_RHS_Brace(const RhsCheck* c, int k) {
-  assert(k >= 0 && k < JOINT_BRACES);
-  RhsKeptValues* kept = c->kept;
-  if (!kept) return Form_RHS_Brace(c, k);
-  if (!(kept->formedBraces & 1u << k)) {
-    kept->brace[k] = Form_RHS_Brace(c, k);
+// Brace position k formed, and kept when there are kept values: once per
+// geometry in a proof, apart, so that taking a kept brace keeps a small
+// frame.
+[[gnu::noinline]] static RhsBrace Form_And_Keep_RHS_Brace(const RhsCheck* c, int k) {
+  const RhsBrace b = Form_RHS_Brace(c, k);
+  if (RhsKeptValues* kept = c->kept) {
+    kept->brace[k] = b;
     kept->formedBraces |= 1u << k;
   }
-  return kept->brace[k];
+  return b;
+}
+
+RhsBrace Get_RHS_Brace(const RhsCheck* c, int k) {
+  assert(k >= 0 && k < JOINT_BRACES);
+  const RhsKeptValues* kept = c->kept;
+  if (kept && (kept->formedBraces & 1u << k)) return kept->brace[k];
+  return Form_And_Keep_RHS_Brace(c, k);
 }
 
 double Get_RHS_beff(RhsCheck* c, int k) {
@@ -174,14 +182,21 @@ double Apply_RHS_Brace_Factors(const RhsCheck* c, const RhsBrace* b, const char*
   return R;
 }
 
-double Apply_RHS_Chord_Reduction(const RhsCheck* c, const char* symbol, double R) {
+// "f_y<i> > 355 N/mm²: <symbol>·0.9 = R kN" as a line; apart, so that the
+// reduction itself keeps a small frame.
+[[gnu::noinline]] static void Print_Chord_Reduction(const RhsCheck* c, const char* symbol, double R) {
   char strength[24];
-  const double factor = Get_Chord_Reduction(c->geometry, c->fy0, strength, sizeof strength);
+  Name_Chord_Reduction(c->geometry, c->fy0, strength, sizeof strength);
+  Write_OLI_Text(c->file, "%s%s > 355 N/mm²: %s" RHS_DOT "0.9 = %.2lf kN\n"_cp, OLI_Indent_Prefix, strength,
+                 symbol, R * 0.001);
+}
+
+double Apply_RHS_Chord_Reduction(const RhsCheck* c, const char* symbol, double R) {
+  const double factor = Keep_RHS_Value(c->kept, RHS_KEPT_CHORD_REDUCTION,
+                                       [&] { return Get_Chord_Reduction(c->geometry, c->fy0); });
   if (factor == 1.0) return R;
   R *= factor;
-  if (c->normal)
-    Write_OLI_Text(c->file, "%s%s > 355 N/mm²: %s" RHS_DOT "0.9 = %.2lf kN\n"_cp, OLI_Indent_Prefix,
-                   strength, symbol, R * 0.001);
+  if (c->normal) Print_Chord_Reduction(c, symbol, R);
   return R;
 }
 
