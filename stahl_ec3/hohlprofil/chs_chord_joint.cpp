@@ -178,7 +178,7 @@ static void Set_Chord_Factors(ChsCheck* c) {
   ProfileRecord* chord = &c->joint->geometry.chord;
   const bool gamma_line = p->detailed && !(c->type == JOINT_X && !c->with_Mip && !c->with_Mop);
   if (c->cidect) {
-    if (Calc_Member_Plastic_Section_Values(chord)) chord->W_pl_y = 0.0;
+    if (Calc_Member_Plastic_Section_Values(chord, c->joint->sectionStore)) chord->W_pl_y = 0.0;
     c->fy0 = chord->material.fy;
     c->A0 = chord->A;
     if (c->overlap) {

@@ -81,7 +81,7 @@ static int Start_Check(OpenBraceCheck* c, JointRecord* joint, int load_case, OLI
 
   ProfileRecord* chord = &g->chord;
   if (c->cidect) {  // Q_f needs the chord's plastic modulus
-    if (Calc_Member_Plastic_Section_Values(chord)) chord->W_pl_y = 0.0;
+    if (Calc_Member_Plastic_Section_Values(chord, joint->sectionStore)) chord->W_pl_y = 0.0;
   }
   c->d0 = chord->h;
   c->t0 = chord->t_w;

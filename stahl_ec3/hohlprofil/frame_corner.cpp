@@ -203,7 +203,7 @@ int Check_Frame_Corner(JointRecord* joint, int load_case, OLIFile* file) {
       load_case >= joint->resultCount)
     return 0;
   ProfileRecord* chord = &g->chord;
-  const bool values_ok = Calc_Member_Plastic_Section_Values(chord) == 0;
+  const bool values_ok = Calc_Member_Plastic_Section_Values(chord, joint->sectionStore) == 0;
 
   const LoadCaseRow* load = &joint->loads[load_case];
   JointResultRecord* row = &joint->results[load_case];

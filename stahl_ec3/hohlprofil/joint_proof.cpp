@@ -360,9 +360,6 @@ static void Release_Proof_Run(JointProofRun* run) {
 int Print_Joint_Proof(JointRecord* r, OLIFile* file) {
   if (!r) return JOINT_PROOF_DONE;
   int result = JOINT_PROOF_DONE;
-  // The members' profiles stay as they are over the combinations: their
-  // section values are computed once per proof.
-  Keep_Member_Section_Values(1);
   r->governingCase = -1;
   r->failed = 0;
   r->maxUtilisation = 0.0;
@@ -375,6 +372,9 @@ int Print_Joint_Proof(JointRecord* r, OLIFile* file) {
   Copy_Joint_Settings(r, w);
   w->advicePending = &run.advicePending;  // the run starts with no advice pending
   Lend_Proof_Rows(&run);
+  // The members' profiles stay as they are over the combinations: their
+  // section values are computed once per proof.
+  w->sectionStore = &run.sectionStore;
   w->governingCase = -1;
   w->failed = 0;
   w->maxUtilisation = 0.0;
@@ -454,6 +454,5 @@ int Print_Joint_Proof(JointRecord* r, OLIFile* file) {
     End_OLI_Text(file);
     Reset_OLI_Para_Format();
   }
-  Keep_Member_Section_Values(0);
   return result;
 }

@@ -35,8 +35,8 @@ static void Store(const RhsCheck* c, int field, double R) {
 
 // Section values of a profile again with its plastic moduli (computed
 // once in a proof, which keeps them for its combinations).
-static void Compute_Plastic_Moduli(ProfileRecord* p) {
-  if (Calc_Member_Plastic_Section_Values(p)) p->W_pl_y = p->W_pl_z = 0.0;
+static void Compute_Plastic_Moduli(ProfileRecord* p, MemberSectionStore* store) {
+  if (Calc_Member_Plastic_Section_Values(p, store)) p->W_pl_y = p->W_pl_z = 0.0;
 }
 
 // The chord face resistance of a K joint's brace at sin θ = s and the
@@ -369,8 +369,8 @@ int Run_RHS_Chord_Joint_Check(JointRecord* joint, int load_case, OLIFile* file,
   const bool moments = tx && (std::fabs(v[RESULT_MIP1_ED]) >= 0.001 ||
                               std::fabs(v[RESULT_MOP1_ED]) >= 0.001);
   const bool checkable = g->braceKind == MEMBER_RHS && !g->spatial;
-  if (joint->useCidect) Compute_Plastic_Moduli(&g->chord);
-  if (moments && checkable) Compute_Plastic_Moduli(&g->braces[0].profile);
+  if (joint->useCidect) Compute_Plastic_Moduli(&g->chord, joint->sectionStore);
+  if (moments && checkable) Compute_Plastic_Moduli(&g->braces[0].profile, joint->sectionStore);
 
   RhsCheck c;  // its members start at 0, its scratch geometry with the start
   if (!Start_RHS_Check(&c, joint, load_case, file, reinforcement)) return 0;
