@@ -20,10 +20,6 @@
 
 enum { BOX_TEXT_SIZE = 160 };
 
-static int Printed_Ok = 0;
-
-int Joint_Plausibility_Printed_Ok(void) { return Printed_Ok; }
-
 // The state of one pass.
 struct Pass {
   JointGeometryRecord* g;
@@ -475,7 +471,12 @@ static void Check_Brace_Welds(Pass* s) {
 }
 
 int Check_Joint_Plausibility(JointGeometryRecord* g, OLIFile* file, int mode, int boxes, int* advice_pending) {
-  Printed_Ok = 0;
+  return Check_Joint_Plausibility_With_Ok(g, file, mode, boxes, advice_pending, nullptr);
+}
+
+int Check_Joint_Plausibility_With_Ok(JointGeometryRecord* g, OLIFile* file, int mode, int boxes,
+                                     int* advice_pending, int* printed_ok) {
+  if (printed_ok) *printed_ok = 0;
   if (!g) return 1;
   Pass s{g, file, mode, boxes, advice_pending, file && mode >= 1, false, 0, false};
   Check_Members(&s);
@@ -498,6 +499,6 @@ int Check_Joint_Plausibility(JointGeometryRecord* g, OLIFile* file, int mode, in
   if (g->chordKind == MEMBER_RHS && g->sidePlates &&
       (type == JOINT_TY || type == JOINT_X || type == JOINT_KN))
     g->sidePlateData.b = Chord_Height(g);
-  Printed_Ok = s.printedOk ? 1 : 0;
+  if (printed_ok) *printed_ok = s.printedOk ? 1 : 0;
   return 0;
 }
