@@ -36,7 +36,6 @@
 #include "stahl_ec3/hohlprofil/member_sections.h"
 #include "stahl_ec3/hohlprofil/member_welds.h"
 #include "stahl_ec3/hohlprofil/proof_echo.h"
-#include "stahl_ec3/member_check.h"
 #include "widgets/plotcolours.h"
 
 enum { PROOF_PRINT_FLAGS = 0x380, PROOF_RESULTS_SINGLE = 5 };
