@@ -3,6 +3,7 @@
 // formula lines.
 #include "stahl_ec3/hohlprofil/chord_factors.h"
 
+#include <cassert>
 #include <cmath>
 
 #include "jovlib/olitext.h"
@@ -314,6 +315,7 @@ void Print_Reduced_Chord_Utilisation(OLIFile* file, const JointGeometryRecord* g
   if (!file) return;
   char strength[24];
   Name_Chord_Reduction(g, fy0, strength, sizeof strength);
+  assert(*strength);  // called only on a reduced value
   Write_OLI_Text(file, "%s%s > 355 N/mm²: U╬\\0╬r/0.9 = %.3lf\n"_cp, OLI_Indent_Prefix, strength,
                  Get_Shown_Utilisation(U));
 }

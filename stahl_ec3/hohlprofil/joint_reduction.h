@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "jovlib/olipara.h"
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
 
 // A nominal yield strength above this (N/mm²) reduces a joint resistance
@@ -42,3 +43,11 @@ inline double Get_Chord_Reduction(const JointGeometryRecord* g, double fy0) {
 // legs of a frame corner), else "f_y<n>" of the first such brace by its
 // printed number; empty when none does.
 void Name_Chord_Reduction(const JointGeometryRecord* g, double fy0, char* symbol, size_t size);
+
+// N_pl,0,Rd and V_pl,0,Rd (N) of a section of the chord of geometry g
+// (chord strength fy0) times the chord's factor, with, when they are
+// reduced and a print list is given, the line that names the yield
+// strength and recomputes on its own:
+// "f_y2 > 355 N/mm²: N_pl,0,Rd·0.9 = a·0.9 = b kN,  V_pl,0,Rd·0.9 = c·0.9 = d kN".
+void Reduce_Chord_Section_Resistances(OLIFile* file, const JointGeometryRecord* g, double fy0, double* Npl,
+                                      double* Vpl);
