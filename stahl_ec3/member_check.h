@@ -17,6 +17,8 @@
 #include "stahl_ec3/profil.h"
 
 struct SectionDescriptor;
+struct SectionDescriptorMemo;
+struct MemberSectionStore;
 
 // Result flags of the elastic check.
 enum {
@@ -39,13 +41,14 @@ enum { MEMBER_PLASTIC_DONE = 0, MEMBER_PLASTIC_NOT_POSSIBLE = 2 };
 // Results (each may be null): U (governing), U_σ, U_ct (requested only
 // through this pointer), σ_max, σ_min, τ, σ_v (N/mm²) and the limit moment
 // M_pl,N,Q (kNm) of the library's plastic route.  Answers the flags above,
-// or the library's result word.
+// or the library's result word.  described, when given, is the run's memo
+// of the section descriptor (Build_DWQB_Section_of_Profile_Kept).
 int Check_Section_Elastic(const ProfileRecord* profile, double gamma, int class_option_1,
                           int class_option_2, int proof, int method, double N, double My,
                           double Mz, double Vy, double Vz, double Tt, double Tw, double B,
                           double* U, double* U_sigma, double* U_ct, double* sigma_max,
                           double* sigma_min, double* tau, double* sigma_v, double* M_pl,
-                          OLIFile* file, int level);
+                          OLIFile* file, int level, SectionDescriptorMemo* described);
 
 // The check through the library's driver of a section descriptor, forces
 // as above.  options: ten ints {method, normal-stress check, shear-stress
@@ -98,19 +101,11 @@ int Check_Computed_Section_Plastic_EC3(const ProfileRecord* profile, double gamm
                                        double B, double* U, double* U_62, double* U_ct,
                                        OLIFile* file, int level);
 
-// Keeping of the section values that the plastic check computes for a
-// profile (plastic moduli included) and of the library's section that the
-// elastic check describes: while on, a profile of the same bytes as one
-// met before takes its values without computing them again, and the
-// elastic check of the profile described last takes its section again.
-// Switch it on only for a run in which the grade tables and the
-// catalogue stay as they are (a joint proof over its load combinations)
-// and off at its end; either switch forgets everything kept.
-void Keep_Member_Section_Values(int on);
 // The section values of the profile with its plastic moduli, in place:
-// computed, or taken from the store while keeping is on.  The status of
-// Calc_Profile_Section_Values: 0 computed.
-int Calc_Member_Plastic_Section_Values(ProfileRecord* profile);
+// computed, or taken from the run's store (member_section_store.h) when
+// one is given and the same profile was computed in it before.  The
+// status of Calc_Profile_Section_Values: 0 computed.
+int Calc_Member_Plastic_Section_Values(ProfileRecord* profile, MemberSectionStore* store);
 
 // The exponents of biaxial bending (EN 1993-1-1 6.2.9.1(6)) at the
 // normal-force ratio n: rectangular hollow sections 1.66/(1 - 1.13 n²)

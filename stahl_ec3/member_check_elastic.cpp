@@ -208,7 +208,7 @@ int Check_Section_Elastic(const ProfileRecord* p, double gamma, int class_option
                           double Mz, double Vy, double Vz, double Tt, double Tw, double B,
                           double* U, double* U_sigma, double* U_ct, double* sigma_max,
                           double* sigma_min, double* tau, double* sigma_v, double* M_pl,
-                          OLIFile* file, int level) {
+                          OLIFile* file, int level, SectionDescriptorMemo* described) {
   if (!p) return MEMBER_CHECK_NONE;
   if (Zero_Small_Member_Forces(&N, &My, &Mz, &Vy, &Vz, &Tt, &Tw, &B) && proof) {
     Print_Member_Forces_Zero(file, level);
@@ -241,7 +241,7 @@ int Check_Section_Elastic(const ProfileRecord* p, double gamma, int class_option
     return MEMBER_CHECK_CLOSED_FORM;
   }
 
-  SectionDescriptor* d = Build_DWQB_Section_of_Profile(p, route == ROUTE_THIN_WALLED, 0);
+  SectionDescriptor* d = Build_DWQB_Section_of_Profile_Kept(p, route == ROUTE_THIN_WALLED, 0, described);
   if (!d) return MEMBER_CHECK_NONE;
   const double fy = Get_Steel_Grade_fy(Get_Section_Grade_Code(&p->material),
                                        Get_Max_Element_Thickness(p));

@@ -586,7 +586,7 @@ static int Run_Plastic_Check(const ProfileRecord* p, ProfileRecord* values, doub
     return MEMBER_PLASTIC_NOT_POSSIBLE;
   }
 
-  if (values) Calc_Member_Plastic_Section_Values(values);
+  if (values) Calc_Member_Plastic_Section_Values(values, nullptr);
   c.fy = p->material.fy;
   const double f = gamma > 0 ? c.fy / gamma : 0.0;
   c.N_Rd = p->A * f;

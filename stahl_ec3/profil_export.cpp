@@ -31,14 +31,16 @@ static const double Record_Scale = 0.1;  // mm -> cm
 static SectionDescriptor Section_Descriptor_of_Module;
 static int Descriptor_Initialised = 0;
 
-// While kept, the profile the descriptor was last built from, byte for
-// byte, with its thin-walled switch: the same profile again needs neither
-// a new description (for a thin-walled one the export with its files)
-// nor, unless another section was prepared meanwhile, a new stress model.
-static int Keep_Descriptor = 0;
-static int Described_Valid = 0;
-static int Described_Thin_Walled = 0;
-static ProfileRecord Described_Profile;
+// Counts the descriptions of the module's descriptor (0 names none), so
+// that a run's memo knows whether the descriptor still describes its
+// profile: the same profile again then needs neither a new description
+// (for a thin-walled one the export with its files) nor, unless another
+// section was prepared meanwhile, a new stress model.
+static unsigned Descriptor_Build = 0;
+
+static void Next_Descriptor_Build(void) {
+  if (++Descriptor_Build == 0) Descriptor_Build = 1;
+}
 
 static XPRTNodeRecord Export_Nodes[EXPORT_TABLE_ROWS];
 static XPRTLineRecord Export_Lines[EXPORT_TABLE_ROWS];
@@ -129,15 +131,21 @@ static int Describe_Profile(SectionDescriptor* d, const ProfileRecord* p, int gr
 
 SectionDescriptor* Build_DWQB_Section_of_Profile(const ProfileRecord* p, int force_thin_walled,
                                                  int force_thin_walled_2) {
+  return Build_DWQB_Section_of_Profile_Kept(p, force_thin_walled, force_thin_walled_2, nullptr);
+}
+
+SectionDescriptor* Build_DWQB_Section_of_Profile_Kept(const ProfileRecord* p, int force_thin_walled,
+                                                      int force_thin_walled_2, SectionDescriptorMemo* memo) {
   if (!p || (p->source == PROFILE_SOURCE_IMPORTED && p->imp_polygons)) return nullptr;
   Register_User_Steel(&p->material);
   Section_Value_Options = SECTION_VALUES_ALL;
   SectionDescriptor* d = &Section_Descriptor_of_Module;
   const int thin_walled = force_thin_walled || force_thin_walled_2;
-  if (Described_Valid && Descriptor_Initialised && Described_Thin_Walled == thin_walled &&
-      std::memcmp(&Described_Profile, p, sizeof *p) == 0)
+  if (memo && memo->build != 0 && memo->build == Descriptor_Build && Descriptor_Initialised &&
+      memo->thinWalled == thin_walled && std::memcmp(&memo->profile, p, sizeof *p) == 0)
     return Calc_Descriptor_Section(d, 0.5, nullptr, 2) ? d : nullptr;
-  Described_Valid = 0;
+  Next_Descriptor_Build();
+  if (memo) memo->build = 0;
   if (Descriptor_Initialised) {
     Invalidate_Section_Model_Cache();
   } else {
@@ -147,21 +155,16 @@ SectionDescriptor* Build_DWQB_Section_of_Profile(const ProfileRecord* p, int for
   const int grade = Get_Section_Grade_Code(&p->material);
   if (!Describe_Profile(d, p, grade, thin_walled)) return nullptr;
   if (!Calc_Descriptor_Section(d, 0.5, nullptr, 2)) return nullptr;
-  if (Keep_Descriptor && p->source != PROFILE_SOURCE_IMPORTED) {
-    std::memcpy(&Described_Profile, p, sizeof *p);
-    Described_Thin_Walled = thin_walled;
-    Described_Valid = 1;
+  if (memo && p->source != PROFILE_SOURCE_IMPORTED) {
+    std::memcpy(&memo->profile, p, sizeof *p);
+    memo->thinWalled = thin_walled;
+    memo->build = Descriptor_Build;
   }
   return d;
 }
 
-void Keep_Profile_Section_Descriptor(int on) {
-  Keep_Descriptor = on != 0;
-  Described_Valid = 0;
-}
-
 void Release_Profile_Section_Descriptor(void) {
-  Described_Valid = 0;
+  Next_Descriptor_Build();  // no memo describes what is released
   if (!Descriptor_Initialised) return;
   Release_Section_Descriptor(&Section_Descriptor_of_Module);
   Section_Descriptor_of_Module.imported = nullptr;

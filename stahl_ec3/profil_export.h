@@ -26,11 +26,22 @@ enum {
 // either switch sends them through the thin-walled export.
 SectionDescriptor* Build_DWQB_Section_of_Profile(const ProfileRecord* profile,
                                                  int force_thin_walled, int force_thin_walled_2);
-// While on, a profile of the same bytes as the one the descriptor was last
-// built from takes that descriptor again instead of being described
-// anew.  Only for a run in which the grade tables, the catalogue and the
-// imported sections stay as they are; either switch forgets the profile.
-void Keep_Profile_Section_Descriptor(int on);
+
+// What a run keeps of the descriptor it had built: the profile (not an
+// imported one) byte for byte, its thin-walled switch and the build of the
+// module's descriptor that describes it.  Zeroed, it names no build.
+struct SectionDescriptorMemo {
+  ProfileRecord profile;
+  int thinWalled;
+  unsigned build;
+};
+// The same, but a profile of the same bytes as the one the memo names
+// takes the descriptor again instead of being described anew, as long as
+// no other profile was described in between; the memo then names the
+// profile described.  Only for a run in which the grade tables, the
+// catalogue and the imported sections stay as they are.
+SectionDescriptor* Build_DWQB_Section_of_Profile_Kept(const ProfileRecord* profile, int force_thin_walled,
+                                                      int force_thin_walled_2, SectionDescriptorMemo* memo);
 // Drops the section the module's descriptor holds, as at the end of a run.
 void Release_Profile_Section_Descriptor(void);
 

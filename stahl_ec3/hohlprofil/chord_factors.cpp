@@ -3,10 +3,12 @@
 // formula lines.
 #include "stahl_ec3/hohlprofil/chord_factors.h"
 
+#include <cassert>
 #include <cmath>
 
 #include "jovlib/olitext.h"
 #include "jovlib/utilisation.h"
+#include "stahl_ec3/hohlprofil/joint_reduction.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
 #include "stahl_ec3/hohlprofil/limit_compare.h"
 
@@ -309,9 +311,12 @@ double Calc_Chord_Utilisation_U0(OLIFile* file, int level, double N0, double M0,
   return U0;
 }
 
-void Print_Reduced_Chord_Utilisation(OLIFile* file, const char* fy_index, double U) {
+void Print_Reduced_Chord_Utilisation(OLIFile* file, const JointGeometryRecord* g, double fy0, double U) {
   if (!file) return;
-  Write_OLI_Text(file, "%sf╬\\%s╬r > 355 N/mm²: U╬\\0╬r/0.9 = %.3lf\n"_cp, OLI_Indent_Prefix, fy_index,
+  char strength[24];
+  Name_Chord_Reduction(g, fy0, strength, sizeof strength);
+  assert(*strength);  // called only on a reduced value
+  Write_OLI_Text(file, "%s%s > 355 N/mm²: U╬\\0╬r/0.9 = %.3lf\n"_cp, OLI_Indent_Prefix, strength,
                  Get_Shown_Utilisation(U));
 }
 
@@ -334,8 +339,8 @@ double Calc_Overlap_Ratio(const JointGeometryRecord* g, OLIFile* file) {
                  " %.2lf mm, p = %s╬\\%d╬r/sin(" OLI_THETA "╬\\%d╬r) = %.2lf mm\n"_cp,
                  OLI_Indent_Prefix, OLI_Mult_Dot, lambda, q, brace->profile.type == PROFILE_CHS ? "d" : "h", n, n,
                  p);
-  // A ratio on a bound of the formulas but for the noise of its division
-  // is that bound; a ratio off it by more stays on its own side.
+  // A ratio on a bound of the formulas within the precision the data file
+  // keeps is that bound; a ratio off it by more stays on its own side.
   static const double limits[] = {25.0, 50.0, 60.0, 80.0, 100.0};
   for (double limit : limits)
     if (Compare_To_Limit(lambda, limit) == LIMIT_ON) return limit;

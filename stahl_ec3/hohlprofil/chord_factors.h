@@ -49,11 +49,11 @@ double Calc_Chord_Factor_kn(OLIFile* file, int level, double N0, double M0, doub
 // exponent of 0.001 or less.
 double Calc_Chord_Utilisation_U0(OLIFile* file, int level, double N0, double M0, double A0,
                                  double W0, double fy0, double gM5, double exponent);
-// The line "f_y0 > 355 N/mm²: U_0/0.9 = U" of a chord above 355 N/mm²,
-// whose resistances are 0.9 of their value (EN 1993-1-8 7.1.1(4)): U is
-// the utilisation after the division, fy_index the index the yield
-// strength prints with ("y0", or "y" of a frame corner's legs).
-void Print_Reduced_Chord_Utilisation(OLIFile* file, const char* fy_index, double U);
+// The line "f_y0 > 355 N/mm²: U_0/0.9 = U" of a chord whose resistances
+// are 0.9 of their value (EN 1993-1-8 7.1.1(4)): U is the utilisation
+// after the division, and the line names the yield strength of geometry g
+// (chord strength fy0) that brings the 0.9, as Name_Chord_Reduction does.
+void Print_Reduced_Chord_Utilisation(OLIFile* file, const JointGeometryRecord* g, double fy0, double U);
 // λ_ov = q/p·100 in percent; 0 when the braces do not overlap or the
 // overlapping brace is no hollow section.  Prints whenever a print list is
 // given.

@@ -132,7 +132,7 @@ double Check_Chord_Shear_Section(const JointRecord* joint, JointResultRecord* ro
   const double ratio = Vpl > 0.0 ? std::fmin(VEd / Vpl, 1.0) : 0.0;
   double N0Rd = Positive_Or_Zero(((A0 - Av) * fy0 + Av * fy0 * std::sqrt(1.0 - ratio * ratio)) / gM5);
   if (p->normal) Print_Chord_Gap_Resistance(file, N0Rd, Av, VEd, Vpl);
-  N0Rd = Reduce_Joint_Resistance(p, N0Rd, Get_Joint_Reduction(fy0, 0.0), 'N', 0);
+  N0Rd = Reduce_Joint_Resistance(p, N0Rd, Get_Chord_Reduction(g, fy0), 'N', 0);
   v[RESULT_RD_CHORD_GAP] = N0Rd;
   const double N0 = v[RESULT_N0_ED];
   if (!Is_Joint_Resistance(N0Rd) || !std::isfinite(N0)) {

@@ -33,7 +33,8 @@ void Print_Chord_Gap_Resistance(OLIFile* file, double N0Rd, double Av, double VE
 // shear of an X joint) max |N_i·sin θ_i| of braces 1 and 2,
 // V_pl,Rd = f_y0·A_v/(√3·γM5)
 // and N0,Rd = [(A0 - A_v)·f_y0 + A_v·f_y0·√(1 - (V_Ed/V_pl,Rd)²)]/γM5,
-// times 0.9 for a chord above 355 N/mm², into field 24 of the row, and
+// times 0.9 when the chord or a brace is above 355 N/mm², into field 24 of
+// the row, and
 // |N0,Ed|/N0,Rd into field 50; -1 there when the shear exceeds V_pl,Rd or
 // a value cannot be determined.  Prints "Gurt:", the heading and the
 // lines by the print levels.  Returns A_v, or -1 when it cannot be

@@ -125,7 +125,8 @@ static void Set_EN_Factors(ChsCheck* c) {
 }
 
 // Local chord yielding of an overlap joint (CIDECT): U0 with the exponent
-// 1.7, divided by 0.9 for a chord above 355 N/mm², into field 51.
+// 1.7, divided by 0.9 when the chord or a brace is above 355 N/mm², into
+// field 51.
 static void Check_Local_Chord_Yielding(ChsCheck* c) {
   const JointPrint* p = &c->p;
   const ProfileRecord* chord = &c->joint->geometry.chord;
@@ -141,9 +142,10 @@ static void Check_Local_Chord_Yielding(ChsCheck* c) {
     Print_Resistance_Not_Determinable(p->file, label);
     return;
   }
-  if (Get_Joint_Reduction(c->fy0, 0.0) < 1.0) {
-    U0 /= 0.9;
-    if (p->normal) Print_Reduced_Chord_Utilisation(p->file, "y0", U0);
+  const double factor = Get_Chord_Reduction(&c->joint->geometry, c->fy0);
+  if (factor < 1.0) {
+    U0 /= factor;
+    if (p->normal) Print_Reduced_Chord_Utilisation(p->file, &c->joint->geometry, c->fy0, U0);
   }
   c->row->value[RESULT_U_CHORD] = U0;
   if (!p->file) return;
@@ -171,7 +173,7 @@ static void Set_Chord_Factors(ChsCheck* c) {
   ProfileRecord* chord = &c->joint->geometry.chord;
   const bool gamma_line = p->detailed && !(c->type == JOINT_X && !c->with_Mip && !c->with_Mop);
   if (c->cidect) {
-    if (Calc_Member_Plastic_Section_Values(chord)) chord->W_pl_y = 0.0;
+    if (Calc_Member_Plastic_Section_Values(chord, c->joint->sectionStore)) chord->W_pl_y = 0.0;
     c->fy0 = chord->material.fy;
     c->A0 = chord->A;
     if (c->overlap) {

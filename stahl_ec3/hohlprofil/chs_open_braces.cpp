@@ -12,6 +12,7 @@
 #include "stahl_ec3/hohlprofil/chs_validity.h"
 #include "stahl_ec3/hohlprofil/design_forces.h"
 #include "stahl_ec3/hohlprofil/joint_check_lines.h"
+#include "stahl_ec3/hohlprofil/joint_reduction.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
 #include "stahl_ec3/hohlprofil/validity_lines.h"
 #include "stahl_ec3/member_check.h"
@@ -42,8 +43,6 @@ struct OpenBraceCheck {
 struct BraceResistances {
   double N, Mip, Mop;
 };
-
-static const double REDUCED_STRENGTH_LIMIT = 355.001;
 
 static const char* Dot() { return OLI_Mult_Dot; }
 
@@ -83,7 +82,7 @@ static int Start_Check(OpenBraceCheck* c, JointRecord* joint, int load_case, OLI
 
   ProfileRecord* chord = &g->chord;
   if (c->cidect) {  // Q_f needs the chord's plastic modulus
-    if (Calc_Member_Plastic_Section_Values(chord)) chord->W_pl_y = 0.0;
+    if (Calc_Member_Plastic_Section_Values(chord, joint->sectionStore)) chord->W_pl_y = 0.0;
   }
   c->d0 = chord->h;
   c->t0 = chord->t_w;
@@ -100,7 +99,7 @@ static int Start_Check(OpenBraceCheck* c, JointRecord* joint, int load_case, OLI
   // RHS brace, whose resistances carry (1 + 0.25 η) like an I-section's.
   c->eta = c->d0 > 0.0 ? c->h1 / c->d0 : 0.0;
   // EN 1993-1-8 7.1.1(4): the chord's steel counts as much as the brace's.
-  c->reduction = std::fmax(c->fy0, c->fy1) > REDUCED_STRENGTH_LIMIT ? 0.9 : 1.0;
+  c->reduction = Get_Joint_Reduction(c->fy0, c->fy1);
 
   const double* v = c->row->value;
   c->N0 = v[RESULT_N0_ED];

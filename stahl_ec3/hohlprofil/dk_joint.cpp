@@ -11,6 +11,7 @@
 #include "stahl_ec3/hohlprofil/chord_factors.h"
 #include "stahl_ec3/hohlprofil/design_forces.h"
 #include "stahl_ec3/hohlprofil/joint_check_lines.h"
+#include "stahl_ec3/hohlprofil/joint_reduction.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
 #include "stahl_ec3/hohlprofil/validity_lines.h"
 
@@ -233,15 +234,9 @@ double Check_DK_Gap_Section(JointRecord* joint, int i, const JointGeometryRecord
                    "╬\\M5╬r) = %.1lf%s%.1lf/(3╬/1/2╬r%s%.2lf) = %.2lf kN\n"_cp,
                    OLI_Indent_Prefix, dot, dot, Av, dot, fy0, dot, gM5, Vpl * 0.001);
   }
-  // EN 1993-1-8 7.1.1(4): the resistances of a chord above 355 N/mm².
-  if (Get_Joint_Reduction(fy0, 0.0) < 1.0) {
-    Npl *= 0.9;
-    Vpl *= 0.9;
-    if (p.normal)
-      Write_OLI_Text(file,
-                     "%sf╬\\y0╬r > 355 N/mm²: N╬\\pl,0,Rd╬r%s0.9 = %.2lf kN,  V╬\\pl,0,Rd╬r%s0.9 = %.2lf kN\n"_cp,
-                     OLI_Indent_Prefix, dot, Npl * 0.001, dot, Vpl * 0.001);
-  }
+  // EN 1993-1-8 7.1.1(4): the chord's resistances of a joint with a member
+  // above 355 N/mm².
+  Reduce_Chord_Section_Resistances(p.normal ? file : nullptr, g, fy0, &Npl, &Vpl);
   double U = RESULT_NOT_DETERMINABLE;
   if (Is_Joint_Resistance(Npl) && Is_Joint_Resistance(Vpl) && std::isfinite(N) && std::isfinite(V))
     U = (N / Npl) * (N / Npl) + (V / Vpl) * (V / Vpl);

@@ -68,7 +68,8 @@ double Check_DK_Same_Sign(JointRecord* joint, int load_case, const DkBraceResist
 // of the two faces balance), into fields 9 and 11;
 // Npl,0,Rd = A0 fy0/γM5, Vpl,0,Rd = Av fy0/(√3 γM5) with the shear area
 // of k_joint, the geometry of the K joint the braces were verified as;
-// both times 0.9 for a chord above 355 N/mm².  U raised into fields 49 and
-// 63; returns U, or -1 when a resistance cannot be determined.
+// both times 0.9 when the chord or a brace is above 355 N/mm².  U raised
+// into fields 49 and 63; returns U, or -1 when a resistance cannot be
+// determined.
 double Check_DK_Gap_Section(JointRecord* joint, int load_case, const JointGeometryRecord* k_joint,
                             OLIFile* file);

@@ -10,6 +10,7 @@
 #include "stahl_ec3/hohlprofil/chord_factors.h"
 #include "stahl_ec3/hohlprofil/design_forces.h"
 #include "stahl_ec3/hohlprofil/joint_check_lines.h"
+#include "stahl_ec3/hohlprofil/joint_reduction.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
 #include "stahl_ec3/hohlprofil/validity_lines.h"
 #include "stahl_ec3/member_check.h"
@@ -199,7 +200,7 @@ int Check_Frame_Corner(JointRecord* joint, int load_case, OLIFile* file) {
       load_case >= joint->resultCount)
     return 0;
   ProfileRecord* chord = &g->chord;
-  const bool values_ok = Calc_Member_Plastic_Section_Values(chord) == 0;
+  const bool values_ok = Calc_Member_Plastic_Section_Values(chord, joint->sectionStore) == 0;
 
   const LoadCaseRow* load = &joint->loads[load_case];
   JointResultRecord* row = &joint->results[load_case];
@@ -243,11 +244,12 @@ int Check_Frame_Corner(JointRecord* joint, int load_case, OLIFile* file) {
 
   // EN 1993-1-8 7.1.1(4): above 355 N/mm² the resistance is 0.9 of its
   // value, so the utilisation grows by 1/0.9.
-  if (fy0 > 355.001 && !Is_Result_Not_Determinable(*U0)) {
+  const double factor = Get_Chord_Reduction(g, fy0);
+  if (factor < 1.0 && !Is_Result_Not_Determinable(*U0)) {
     if (normal)
       Write_OLI_Text(file, "%sGesamt: U╬\\0╬r = %.3lf\n"_cp, OLI_Indent_Prefix, Get_Shown_Utilisation(*U0));
-    *U0 /= 0.9;
-    if (normal) Print_Reduced_Chord_Utilisation(file, "y", *U0);
+    *U0 /= factor;
+    if (normal) Print_Reduced_Chord_Utilisation(file, g, fy0, *U0);
   }
   if (!stiffened) {
     const double kappa = Corner_Factor(joint, file);

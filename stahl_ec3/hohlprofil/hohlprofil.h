@@ -140,6 +140,10 @@ struct JointRecord {
   // record make the EC 3-1-8 advice pending, the proof run's during a proof
   // (which prints it once); null outside a proof: nobody collects it.
   int* advicePending;
+  // Working field, not stored: the section values and the section
+  // descriptor that the proof run keeps for its members; null outside a
+  // proof: every check computes them afresh.
+  struct MemberSectionStore* sectionStore;
   // Working field, not stored: set on the case copy of a proof whose
   // geometry stays fixed (and on copies made of it).  Its members and chord
   // are the working joint's, the members in the positions their position

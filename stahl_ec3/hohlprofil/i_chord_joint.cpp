@@ -142,7 +142,7 @@ static double Brace_Plastic_Modulus(const JointRecord* joint, int k) {
   const MemberRecord* m = &joint->geometry.braces[k];
   if (m->profile.source == PROFILE_SOURCE_IMPORTED) return 0.0;
   ProfileRecord p = m->profile;
-  const int failed = Calc_Member_Plastic_Section_Values(&p);
+  const int failed = Calc_Member_Plastic_Section_Values(&p, joint->sectionStore);
   if (failed) return 0.0;
   const bool across = Get_Member_Height(&p, 0, m->turned) != p.h;  // a turned section
   return Positive_Or_Zero(across ? p.W_pl_z : p.W_pl_y);

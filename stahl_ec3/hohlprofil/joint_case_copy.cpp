@@ -188,6 +188,7 @@ void Fill_Joint_Case_Copy(JointProofRun* run, int i) {
   P->validityMemo = &run->validityMemo;
   P->rhsValuesMemo = &run->rhsValues;
   P->advicePending = &run->advicePending;
+  P->sectionStore = &run->sectionStore;
   P->proofGeometry = run->fixedGeometry;
 
   Lend_Case_Rows(run);

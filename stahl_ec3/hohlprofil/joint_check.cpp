@@ -190,9 +190,10 @@ int Check_Joint_Input_Data(JointRecord* r, OLIFile* f, int mode, int boxes) {
   const int annex = Check_Active_Annex(f);
   const int result = Check_Zero_Throats(r, f, boxes) | annex;
   const bool rotation_ok = Check_Rotation_Welds(r, f, mode, advice);
-  if (Check_Joint_Plausibility(&r->geometry, f, mode, boxes, advice)) return 1;
+  int printed_ok = 0;
+  if (Check_Joint_Plausibility_With_Ok(&r->geometry, f, mode, boxes, advice, &printed_ok)) return 1;
   if (!f || result) return result;
-  if (!Joint_Plausibility_Printed_Ok() && !*advice && !rotation_ok)
+  if (!printed_ok && !*advice && !rotation_ok)
     Write_OLI_Text(f, "%s%s\n", OLI_Indent_Prefix, Get_OK_Marker());
   return result;
 }

@@ -20,10 +20,6 @@ JointPrint Start_Joint_Print(const JointRecord* joint, OLIFile* file) {
 
 JointPrint Silent_Joint_Print(void) { return JointPrint{nullptr, 0, false, false, false}; }
 
-double Get_Joint_Reduction(double fy0, double fyi) {
-  return std::fmax(fy0, fyi) > JOINT_REDUCED_STRENGTH ? 0.9 : 1.0;
-}
-
 double Positive_Or_Zero(double x) { return std::isfinite(x) && x > 0.0 ? x : 0.0; }
 
 bool Is_Joint_Resistance(double R) { return std::isfinite(R) && R >= 0.001; }

@@ -10,9 +10,7 @@
 
 #include "jovlib/olipara.h"
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
-
-// A yield strength above this (N/mm²) reduces a joint resistance by 0.9.
-inline constexpr double JOINT_REDUCED_STRENGTH = 355.001;
+#include "stahl_ec3/hohlprofil/joint_reduction.h"
 
 struct JointPrint {
   OLIFile* file;  // null: nothing is printed
@@ -27,8 +25,6 @@ JointPrint Start_Joint_Print(const JointRecord* joint, OLIFile* file);
 // Nothing printed: for values a check needs before it prints them.
 JointPrint Silent_Joint_Print(void);
 
-// 0.9 when the chord's or the member's yield strength exceeds 355 N/mm².
-double Get_Joint_Reduction(double fy0, double fyi);
 // A resistance or utilisation that is a finite number above 0, else 0.
 double Positive_Or_Zero(double x);
 // A resistance a utilisation can be formed with: finite and at least 0.001.

@@ -18,6 +18,7 @@
 #include "stahl_ec3/hohlprofil/joint_case_copy.h"
 #include "stahl_ec3/hohlprofil/joint_check_lines.h"
 #include "stahl_ec3/hohlprofil/joint_dispatch.h"
+#include "stahl_ec3/hohlprofil/joint_reduction.h"
 #include "stahl_ec3/hohlprofil/limit_compare.h"
 #include "stahl_ec3/hohlprofil/validity_lines.h"
 
@@ -431,8 +432,21 @@ double Check_Spatial_K_Gap_Section(JointRecord* joint, int i, OLIFile* file) {
 
   const ProfileRecord* chord = &g->chord;
   const double fy0 = chord->material.fy, gM5 = joint->factors.gM5;
-  const double Npl = gM5 > 0.0 ? chord->A * fy0 / gM5 : 0.0;
-  const double Vpl = gM5 > 0.0 ? chord->A_vz * fy0 / (std::sqrt(3.0) * gM5) : 0.0;
+  double Npl = gM5 > 0.0 ? chord->A * fy0 / gM5 : 0.0;
+  double Vpl = gM5 > 0.0 ? chord->A_vz * fy0 / (std::sqrt(3.0) * gM5) : 0.0;
+  const bool normal = file && joint->print.resultMode >= 1;
+  if (file) {
+    if (Is_Detail_Printing(joint, file)) Add_OLI_Space_Before(0.3);
+    Write_OLI_Text(file, "%s╬_räumlicher K-Knoten mit Spalt:\n"_cp, OLI_Indent_Prefix);
+    if (normal)
+      Write_OLI_Text(file,
+                     "%sBemessungsgrößen im Schnitt I-I im Spalt:  N╬/I╬r╬\\0,Ed╬r = %.2lf kN,  "
+                     "V╬/I╬r╬\\0,Ed╬r = %.2lf kN\n"_cp,
+                     OLI_Indent_Prefix, N * 0.001, V * 0.001);
+  }
+  // EN 1993-1-8 7.1.1(4): the chord's resistances of a joint with a member
+  // above 355 N/mm².
+  Reduce_Chord_Section_Resistances(normal ? file : nullptr, g, fy0, &Npl, &Vpl);
   const double k = joint->useCidect ? 0.5 : 1.0;
   double U = RESULT_NOT_DETERMINABLE;
   if (std::isfinite(Npl) && std::isfinite(Vpl) && Npl >= 0.001 && Vpl >= 0.001) {
@@ -441,14 +455,6 @@ double Check_Spatial_K_Gap_Section(JointRecord* joint, int i, OLIFile* file) {
   }
 
   if (file) {
-    const int mode = joint->print.resultMode;
-    if (Is_Detail_Printing(joint, file)) Add_OLI_Space_Before(0.3);
-    Write_OLI_Text(file, "%s╬_räumlicher K-Knoten mit Spalt:\n"_cp, OLI_Indent_Prefix);
-    if (mode >= 1)
-      Write_OLI_Text(file,
-                     "%sBemessungsgrößen im Schnitt I-I im Spalt:  N╬/I╬r╬\\0,Ed╬r = %.2lf kN,  "
-                     "V╬/I╬r╬\\0,Ed╬r = %.2lf kN\n"_cp,
-                     OLI_Indent_Prefix, N * 0.001, V * 0.001);
     Write_OLI_Text(file, "%sAusnutzung: U╬/I╬r╬\\0╬r = (N╬/I╬r╬\\0,Ed╬r/N╬\\pl,0,Rd╬r)²+%s"
                          "(V╬/I╬r╬\\0,Ed╬r/V╬\\pl,0,Rd╬r)²"_cp,
                    OLI_Indent_Prefix, joint->useCidect ? "0.5╬/.╬r"_cp : "");

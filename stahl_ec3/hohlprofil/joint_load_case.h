@@ -33,8 +33,9 @@ double Calc_Joint_Reduction_Factor(const JointRecord* joint, const JointResultRe
 
 // The chord in section I-I of the gap of a spatial K or KT joint with the
 // design forces of fields 9 and 11 of row load_case:
-// U = (N/N_pl,0,Rd)² + k·(V/V_pl,0,Rd)², k 1 (EN) or 0.5 (CIDECT), folded
-// into fields 49 and 63 of the row.  Returns U; 0 when the joint has no
+// U = (N/N_pl,0,Rd)² + k·(V/V_pl,0,Rd)², k 1 (EN) or 0.5 (CIDECT), both
+// resistances times 0.9 when the chord or a brace is above 355 N/mm²,
+// folded into fields 49 and 63 of the row.  Returns U; 0 when the joint has no
 // such section or no forces in it; -1 when a resistance cannot be
 // determined.
 double Check_Spatial_K_Gap_Section(JointRecord* joint, int load_case, OLIFile* file);

@@ -20,10 +20,6 @@
 
 enum { BOX_TEXT_SIZE = 160 };
 
-static int Printed_Ok = 0;
-
-int Joint_Plausibility_Printed_Ok(void) { return Printed_Ok; }
-
 // The state of one pass.
 struct Pass {
   JointGeometryRecord* g;
@@ -322,6 +318,19 @@ static void Check_KT_Middle_Brace(Pass* s, double r) {
   s->result = 1;
 }
 
+// A condition of the overlapped brace j over the overlapping one, a >= b
+// as the numbers are: "überlappte Strebe n: <left> = a <sign> <right> = b"
+// with one decimal, or as many more as it takes to show the side.
+static void Print_Overlapped_At_Least(Pass* s, int j, const char* left, double a, const char* right, double b,
+                                      const char* unit) {
+  LimitNumber value{a, 1, ""}, bound{b, 1, ""};
+  Format_Limit_Numbers(&value, &bound, 1);
+  const LimitSide side = Compare_To_Limit(a, b);
+  Write_OLI_Text(s->file, "%sK-Knoten mit Überlappung: überlappte Strebe %d: %s = %s%s %s %s = %s%s  %s\n"_cp,
+                 OLI_Indent_Prefix, j + 1, left, value.text, unit, Get_Relation_Sign(side, false), right, bound.text,
+                 unit, Condition_Marker(s, side == LIMIT_ABOVE || side == LIMIT_ON));
+}
+
 // An overlapping K or N joint: the overlap ratio within its limit (80 %
 // with the hidden toe welded, else 60 %), and the overlapping brace the
 // weaker (t·f_y) and the narrower one.
@@ -353,17 +362,14 @@ static void Check_Overlap(Pass* s) {
   const double tfj = Brace_Thickness(g, j) * g->braces[j].profile.material.fy;
   const double tfi = Brace_Thickness(g, i) * g->braces[i].profile.material.fy;
   const char* dot = OLI_Mult_Dot;
-  Write_OLI_Text(s->file,
-                 "%sK-Knoten mit Überlappung: überlappte Strebe %d: t╬\\%d╬r%sf╬\\y,%d╬r = %.1lf N/mm %s "
-                 "t╬\\%d╬r%sf╬\\y,%d╬r = %.1lf N/mm  %s\n"_cp,
-                 OLI_Indent_Prefix, j + 1, j + 1, dot, j + 1, tfj, Get_Greater_Sign_GE(tfj, tfi), i + 1, dot, i + 1,
-                 tfi, Condition_Marker(s, tfj >= tfi - 0.001));
-  const double bj = Brace_Width(g, j), bi = Brace_Width(g, i);
+  char left[32], right[32];
+  std::snprintf(left, sizeof left, "t╬\\%d╬r%sf╬\\y,%d╬r"_cp, j + 1, dot, j + 1);
+  std::snprintf(right, sizeof right, "t╬\\%d╬r%sf╬\\y,%d╬r"_cp, i + 1, dot, i + 1);
+  Print_Overlapped_At_Least(s, j, left, tfj, right, tfi, " N/mm");
   const char* letter = g->braceKind == MEMBER_CHS ? "d" : "b";
-  Write_OLI_Text(s->file,
-                 "%sK-Knoten mit Überlappung: überlappte Strebe %d: %s╬\\%d╬r = %.1lf mm %s %s╬\\%d╬r = %.1lf mm  %s\n"_cp,
-                 OLI_Indent_Prefix, j + 1, letter, j + 1, bj, Get_Greater_Sign_GE(bj, bi), letter, i + 1, bi,
-                 Condition_Marker(s, bj >= bi - 0.001));
+  std::snprintf(left, sizeof left, "%s╬\\%d╬r"_cp, letter, j + 1);
+  std::snprintf(right, sizeof right, "%s╬\\%d╬r"_cp, letter, i + 1);
+  Print_Overlapped_At_Least(s, j, left, Brace_Width(g, j), right, Brace_Width(g, i), " mm");
 }
 
 static void Check_K_Joint(Pass* s) {
@@ -475,7 +481,12 @@ static void Check_Brace_Welds(Pass* s) {
 }
 
 int Check_Joint_Plausibility(JointGeometryRecord* g, OLIFile* file, int mode, int boxes, int* advice_pending) {
-  Printed_Ok = 0;
+  return Check_Joint_Plausibility_With_Ok(g, file, mode, boxes, advice_pending, nullptr);
+}
+
+int Check_Joint_Plausibility_With_Ok(JointGeometryRecord* g, OLIFile* file, int mode, int boxes,
+                                     int* advice_pending, int* printed_ok) {
+  if (printed_ok) *printed_ok = 0;
   if (!g) return 1;
   Pass s{g, file, mode, boxes, advice_pending, file && mode >= 1, false, 0, false};
   Check_Members(&s);
@@ -498,6 +509,6 @@ int Check_Joint_Plausibility(JointGeometryRecord* g, OLIFile* file, int mode, in
   if (g->chordKind == MEMBER_RHS && g->sidePlates &&
       (type == JOINT_TY || type == JOINT_X || type == JOINT_KN))
     g->sidePlateData.b = Chord_Height(g);
-  Printed_Ok = s.printedOk ? 1 : 0;
+  if (printed_ok) *printed_ok = s.printedOk ? 1 : 0;
   return 0;
 }

@@ -36,7 +36,6 @@
 #include "stahl_ec3/hohlprofil/member_sections.h"
 #include "stahl_ec3/hohlprofil/member_welds.h"
 #include "stahl_ec3/hohlprofil/proof_echo.h"
-#include "stahl_ec3/member_check.h"
 #include "widgets/plotcolours.h"
 
 enum { PROOF_PRINT_FLAGS = 0x380, PROOF_RESULTS_SINGLE = 5 };
@@ -440,9 +439,6 @@ static void Release_Proof_Run(JointProofRun* run) {
 int Print_Joint_Proof(JointRecord* r, OLIFile* file) {
   if (!r) return JOINT_PROOF_DONE;
   int result = JOINT_PROOF_DONE;
-  // The members' profiles stay as they are over the combinations: their
-  // section values are computed once per proof.
-  Keep_Member_Section_Values(1);
   r->governingCase = -1;
   r->failed = 0;
   r->maxUtilisation = 0.0;
@@ -458,6 +454,9 @@ int Print_Joint_Proof(JointRecord* r, OLIFile* file) {
   Reload_Joint_Factors(w);
   w->advicePending = &run.advicePending;  // the run starts with no advice pending
   Lend_Proof_Rows(&run);
+  // The members' profiles stay as they are over the combinations: their
+  // section values are computed once per proof.
+  w->sectionStore = &run.sectionStore;
   w->governingCase = -1;
   w->failed = 0;
   w->maxUtilisation = 0.0;
@@ -537,6 +536,5 @@ int Print_Joint_Proof(JointRecord* r, OLIFile* file) {
     End_OLI_Text(file);
     Reset_OLI_Para_Format();
   }
-  Keep_Member_Section_Values(0);
   return result;
 }

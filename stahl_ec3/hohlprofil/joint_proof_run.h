@@ -10,6 +10,7 @@
 #include "stahl_ec3/hohlprofil/member_sections.h"
 #include "stahl_ec3/hohlprofil/rhs_kept_values.h"
 #include "stahl_ec3/hohlprofil/validity_memo.h"
+#include "stahl_ec3/member_section_store.h"
 
 struct JointProofRun {
   JointRecord* joint;         // the joint read: the caller's record, which gets the results
@@ -28,6 +29,7 @@ struct JointProofRun {
   ValidityMemo validityMemo;  // the case copy's range-of-validity verdicts
   RhsValuesMemo rhsValues;    // the case copy's RHS widths and areas
   MemberSectionValues sectionValues;  // the working copy's members with their plastic section values
+  MemberSectionStore sectionStore;    // the section values and descriptor the checks of the run keep
   int headingLevel;           // the level of the proof's next numbered heading in the print list
   int advicePending;          // a check asked for the EC 3-1-8 advice, which the final result prints once
 };

@@ -80,6 +80,7 @@ void Reset_Joint_Data(JointRecord* r) {
   r->validityMemo = nullptr;
   r->rhsValuesMemo = nullptr;
   r->advicePending = nullptr;
+  r->sectionStore = nullptr;
   r->proofGeometry = 0;
 }
 

@@ -15,7 +15,7 @@ enum { MOST_DECIMALS = 15 };  // beyond, a double has no digits left to show
 LimitSide Compare_To_Limit(double value, double limit) {
   if (!std::isfinite(value) || !std::isfinite(limit)) return LIMIT_UNKNOWN;
   const double d = value - limit;
-  if (std::fabs(d) <= LIMIT_NOISE * std::fmax(std::fabs(value), std::fabs(limit))) return LIMIT_ON;
+  if (std::fabs(d) <= LIMIT_FILE_PRECISION * std::fmax(std::fabs(value), std::fabs(limit))) return LIMIT_ON;
   return d < 0.0 ? LIMIT_BELOW : LIMIT_ABOVE;
 }
 

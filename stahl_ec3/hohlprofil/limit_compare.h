@@ -1,12 +1,20 @@
 // A value against its limit: compared as the numbers are, with no slack
-// beyond floating-point noise, and printed with as many decimals as it
-// takes for the printed numbers to show the side the value lies on.
+// beyond the precision at which the data file keeps them, and printed
+// with as many decimals as it takes for the printed numbers to show the
+// side the value lies on.
 #pragma once
 
-// The relative difference below which a value lies on its limit: the
-// noise of a ratio formed from decimal inputs (70/200 against 0.35), far
-// below any printed digit.
-inline constexpr double LIMIT_NOISE = 1e-9;
+// The relative difference within which a value lies on its limit.  The
+// data file keeps its numbers with six decimals ("%lf"): a dimension of a
+// millimetre or more, or an angle of a degree or more, comes back off by
+// at most 5·10⁻⁷ of itself, and a ratio of two such by at most 10⁻⁶.  So a
+// 60 % overlap, whose gap the file keeps as -84.852814 for -84.8528137...,
+// arrives as 60.0000002 % and still meets its limit.  Relative, because
+// the limits compare ratios, percentages, millimetres and degrees alike.
+// It stays far below the printed digits: a value that meets a limit of up
+// to 100 by it lies within 10⁻⁴ of the limit, and prints as the limit with
+// the three decimals of a ratio or a percentage.
+inline constexpr double LIMIT_FILE_PRECISION = 1e-6;
 
 enum LimitSide {
   LIMIT_BELOW = -1,

@@ -19,6 +19,7 @@
 #include "stahl_ec3/hohlprofil/design_forces.h"
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
 #include "stahl_ec3/member_check.h"
+#include "stahl_ec3/member_section_store.h"
 
 static const double Tiny = 0.001;
 static const double Block_Space = 0.3;  // cm
@@ -79,16 +80,18 @@ static double Fail(SectionProof* pr, int code) {
 }
 
 // The member's profile with its plastic section values, computed at its
-// first check of the proof; null when its values cannot be kept (a byte
-// copy of an imported section would share what it owns).
-static const ProfileRecord* Kept_Values(MemberSectionValues* kept, int member, const ProfileRecord* p) {
+// first check of the proof (or taken from the run's store); null when its
+// values cannot be kept (a byte copy of an imported section would share
+// what it owns).
+static const ProfileRecord* Kept_Values(MemberSectionValues* kept, MemberSectionStore* store, int member,
+                                        const ProfileRecord* p) {
   if (!kept->computed[member]) {
     const bool keepable =
         p->source != PROFILE_SOURCE_IMPORTED && !p->imp_nodes && !p->imp_lines && !p->imported_section;
     if (!keepable) return nullptr;
     kept->input[member] = *p;
     kept->values[member] = *p;
-    Calc_Member_Plastic_Section_Values(&kept->values[member]);
+    Calc_Member_Plastic_Section_Values(&kept->values[member], store);
     kept->computed[member] = true;
   }
 #ifdef HP_DEBUG_CHECKS
@@ -114,7 +117,7 @@ static const ProfileRecord* Kept_Values(MemberSectionValues* kept, int member, c
 static double Check_Plastic(SectionProof* pr, const ProfileRecord* p, int member, const SectionForces& f) {
   double U = 0, U_62 = 0, U_ct = 0;
   int answer;
-  const ProfileRecord* values = pr->kept ? Kept_Values(pr->kept, member, p) : nullptr;
+  const ProfileRecord* values = pr->kept ? Kept_Values(pr->kept, pr->joint->sectionStore, member, p) : nullptr;
   if (values)
     answer = Check_Computed_Section_Plastic_EC3(values, pr->joint->factors.gM0, 0, 0, 1, f.N, f.My, f.Mz, f.Vy, f.Vz,
                                                 0, 0, 0, &U, &U_62, &U_ct, pr->file, pr->level);
@@ -136,7 +139,8 @@ static bool Run_Elastic(SectionProof* pr, const ProfileRecord* p, int method, co
   double U_sigma = 0, U_ct = 0, sigma_max = 0, sigma_min = 0, tau = 0, sigma_v = 0, M_pl = 0;
   *flags = Check_Section_Elastic(p, pr->joint->factors.gM0, 0, 0, 1, method, f.N * kN, f.My * kNm, f.Mz * kNm,
                                  f.Vy * kN, f.Vz * kN, 0, 0, 0, U, &U_sigma, &U_ct, &sigma_max, &sigma_min, &tau,
-                                 &sigma_v, &M_pl, pr->file, pr->level);
+                                 &sigma_v, &M_pl, pr->file, pr->level,
+                                 pr->joint->sectionStore ? &pr->joint->sectionStore->described : nullptr);
   if (!(*flags & WORD_CHECKED)) return false;
   if ((*flags & WORD_FAILED) || (method == 1 && !(*flags & WORD_PLASTIC)) || !std::isfinite(*U))
     *U = Fail(pr, SECTIONS_NOT_VERIFIED);

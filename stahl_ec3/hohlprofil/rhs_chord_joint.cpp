@@ -16,6 +16,7 @@
 #include "stahl_ec3/hohlprofil/design_forces.h"
 #include "stahl_ec3/hohlprofil/joint_beta.h"
 #include "stahl_ec3/hohlprofil/joint_check_lines.h"
+#include "stahl_ec3/hohlprofil/joint_reduction.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
 #include "stahl_ec3/hohlprofil/rhs_joint_check.h"
 #include "stahl_ec3/hohlprofil/rhs_kept_values.h"
@@ -35,8 +36,8 @@ static void Store(const RhsCheck* c, int field, double R) {
 
 // Section values of a profile again with its plastic moduli (computed
 // once in a proof, which keeps them for its combinations).
-static void Compute_Plastic_Moduli(ProfileRecord* p) {
-  if (Calc_Member_Plastic_Section_Values(p)) p->W_pl_y = p->W_pl_z = 0.0;
+static void Compute_Plastic_Moduli(ProfileRecord* p, MemberSectionStore* store) {
+  if (Calc_Member_Plastic_Section_Values(p, store)) p->W_pl_y = p->W_pl_z = 0.0;
 }
 
 // The chord face resistance of a K joint's brace at sin θ = s and the
@@ -141,9 +142,10 @@ static void Check_Chord_Yielding(RhsCheck* c) {
   Print_RHS_Check_Heading(c, name);
   double U = Calc_Chord_Utilisation_U0(Normal(c), c->level, c->N0, c->M0, c->A0, c->Wpl0, c->fy0,
                                        c->gM5, 0.0);
-  if (U >= 0.0 && c->fy0 > RHS_REDUCED_STRENGTH_LIMIT) {
-    U /= 0.9;
-    Print_Reduced_Chord_Utilisation(Normal(c), "y0", U);
+  const double factor = Get_Chord_Reduction(c->geometry, c->fy0);
+  if (U >= 0.0 && factor < 1.0) {
+    U /= factor;
+    Print_Reduced_Chord_Utilisation(Normal(c), c->geometry, c->fy0, U);
   }
   Finish_RHS_Check(c, RESULT_U_CHORD, name, "U╬\\0╬r"_cp, U >= 0.0, U);
 }
@@ -348,8 +350,8 @@ int Run_RHS_Chord_Joint_Check(JointRecord* joint, int load_case, OLIFile* file,
   const bool moments = tx && (std::fabs(v[RESULT_MIP1_ED]) >= 0.001 ||
                               std::fabs(v[RESULT_MOP1_ED]) >= 0.001);
   const bool checkable = g->braceKind == MEMBER_RHS && !g->spatial;
-  if (joint->useCidect) Compute_Plastic_Moduli(&g->chord);
-  if (moments && checkable) Compute_Plastic_Moduli(&g->braces[0].profile);
+  if (joint->useCidect) Compute_Plastic_Moduli(&g->chord, joint->sectionStore);
+  if (moments && checkable) Compute_Plastic_Moduli(&g->braces[0].profile, joint->sectionStore);
 
   RhsCheck c;  // its members start at 0, its scratch geometry with the start
   if (!Start_RHS_Check(&c, joint, load_case, file, reinforcement)) return 0;

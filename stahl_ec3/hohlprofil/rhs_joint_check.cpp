@@ -11,6 +11,7 @@
 #include "stahl_ec3/hohlprofil/chord_factors.h"
 #include "stahl_ec3/hohlprofil/effective_widths.h"
 #include "stahl_ec3/hohlprofil/joint_check_lines.h"
+#include "stahl_ec3/hohlprofil/joint_reduction.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
 #include "stahl_ec3/hohlprofil/rhs_kept_values.h"
 #include "stahl_ec3/hohlprofil/validity_lines.h"
@@ -118,20 +119,27 @@ static RhsBrace Form_RHS_Brace(const RhsCheck* c, int k) {
   // EN 1993-1-8 7.1.1(4): the joint's resistance is reduced whichever of
   // its members (the chord, a plate on it or the brace) is of the higher
   // grade.
-  const double fy = std::fmax(std::fmax(c->fy0, c->fy0f), b.fy);
-  b.reduction = fy > RHS_REDUCED_STRENGTH_LIMIT ? 0.9 : 1.0;
+  b.reduction = Get_Joint_Reduction(std::fmax(c->fy0, c->fy0f), b.fy);
+  return b;
+}
+
+// Brace position k formed, and kept when there are kept values: once per
+// geometry in a proof, apart, so that taking a kept brace keeps a small
+// frame.
+[[gnu::noinline]] static RhsBrace Form_And_Keep_RHS_Brace(const RhsCheck* c, int k) {
+  const RhsBrace b = Form_RHS_Brace(c, k);
+  if (RhsKeptValues* kept = c->kept) {
+    kept->brace[k] = b;
+    kept->formedBraces |= 1u << k;
+  }
   return b;
 }
 
 RhsBrace Get_RHS_Brace(const RhsCheck* c, int k) {
   assert(k >= 0 && k < JOINT_BRACES);
-  RhsKeptValues* kept = c->kept;
-  if (!kept) return Form_RHS_Brace(c, k);
-  if (!(kept->formedBraces & 1u << k)) {
-    kept->brace[k] = Form_RHS_Brace(c, k);
-    kept->formedBraces |= 1u << k;
-  }
-  return kept->brace[k];
+  const RhsKeptValues* kept = c->kept;
+  if (kept && (kept->formedBraces & 1u << k)) return kept->brace[k];
+  return Form_And_Keep_RHS_Brace(c, k);
 }
 
 double Get_RHS_beff(RhsCheck* c, int k) {
@@ -175,12 +183,21 @@ double Apply_RHS_Brace_Factors(const RhsCheck* c, const RhsBrace* b, const char*
   return R;
 }
 
+// "f_y<i> > 355 N/mm²: <symbol>·0.9 = R kN" as a line; apart, so that the
+// reduction itself keeps a small frame.
+[[gnu::noinline]] static void Print_Chord_Reduction(const RhsCheck* c, const char* symbol, double R) {
+  char strength[24];
+  Name_Chord_Reduction(c->geometry, c->fy0, strength, sizeof strength);
+  Write_OLI_Text(c->file, "%s%s > 355 N/mm²: %s" RHS_DOT "0.9 = %.2lf kN\n"_cp, OLI_Indent_Prefix, strength,
+                 symbol, R * 0.001);
+}
+
 double Apply_RHS_Chord_Reduction(const RhsCheck* c, const char* symbol, double R) {
-  if (!(c->fy0 > RHS_REDUCED_STRENGTH_LIMIT)) return R;
-  R *= 0.9;
-  if (c->normal)
-    Write_OLI_Text(c->file, "%sf╬\\y0╬r > 355 N/mm²: %s" RHS_DOT "0.9 = %.2lf kN\n"_cp,
-                   OLI_Indent_Prefix, symbol, R * 0.001);
+  const double factor = Keep_RHS_Value(c->kept, RHS_KEPT_CHORD_REDUCTION,
+                                       [&] { return Get_Chord_Reduction(c->geometry, c->fy0); });
+  if (factor == 1.0) return R;
+  R *= factor;
+  if (c->normal) Print_Chord_Reduction(c, symbol, R);
   return R;
 }
 

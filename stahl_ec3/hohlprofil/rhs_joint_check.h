@@ -84,8 +84,6 @@ struct RhsBrace {
   double reduction; // 0.9 when a yield strength of the joint exceeds 355 N/mm²
 };
 
-inline constexpr double RHS_REDUCED_STRENGTH_LIMIT = 355.001;
-
 // The common values of a check of row load_case; reinforcement may be
 // null.  False when the joint has no such row.
 bool Start_RHS_Check(RhsCheck* c, JointRecord* joint, int load_case, OLIFile* file,
@@ -109,7 +107,8 @@ void Print_RHS_Check_Heading(const RhsCheck* c, const char* name);
 // (kNm) by moment.
 double Apply_RHS_Brace_Factors(const RhsCheck* c, const RhsBrace* b, const char* symbol, double R,
                                bool moment);
-// The 0.9 of a chord strength above 355 N/mm² on a chord resistance.
+// The 0.9 of a chord resistance when the chord or a brace of the joint is
+// above 355 N/mm², with its line naming the yield strength that is.
 double Apply_RHS_Chord_Reduction(const RhsCheck* c, const char* symbol, double R);
 
 // Q_f = (1 - |n|)^C1 of the CIDECT formulas; 0 for a chord at or beyond

@@ -1,6 +1,7 @@
 // The values of the checks on rectangular chords that the geometry alone
 // decides (the chord's shear area, β, each brace's sizes and sine, b_eff
-// and b_e,p), kept by a proof run over its combinations.  A proof checks
+// and b_e,p, the 0.9 of the chord's resistances), kept by a proof run over
+// its combinations.  A proof checks
 // the same joint in every combination: without a print list these values
 // are formed on the first case copy of a geometry and read by every later
 // one with an equal geometry (case_geometry.h).  Values are formed when a
@@ -18,7 +19,8 @@ enum {
   RHS_KEPT_BETA = 1,
   RHS_KEPT_BEFF = 2,                            // + brace position
   RHS_KEPT_BEP = RHS_KEPT_BEFF + JOINT_BRACES,  // + brace position
-  RHS_KEPT_VALUES = RHS_KEPT_BEP + JOINT_BRACES
+  RHS_KEPT_CHORD_REDUCTION = RHS_KEPT_BEP + JOINT_BRACES,
+  RHS_KEPT_VALUES
 };
 
 struct RhsKeptValues {

@@ -10,6 +10,7 @@
 // in the side-wall runs and comes back as well.
 #include "stahl_ec3/hohlprofil/rhs_reinforced.h"
 
+#include <cassert>
 #include <cmath>
 #include <cstring>
 
@@ -21,33 +22,41 @@
 #include "stahl_ec3/hohlprofil/rhs_validity.h"
 #include "stahl_ec3/hohlprofil/validity_lines.h"
 
-// The copy the runs work on, with result rows of its own; loads and the
-// print control's remark stay the working joint's and are never freed
-// here.
-static JointRecord Reinforced_Copy;
-static JointResultRecord* Copy_Rows;
-static int Copy_Row_Count;
+// The copy of the joint that the runs of one check work on: the joint's
+// values with result rows of its own, which the check allocates and frees;
+// the profiles, the loads and the print control's remark stay the joint's
+// and are never freed here.
+struct ReinforcedCopy {
+  JointRecord joint;
+  JointResultRecord* rows;
+  int rowCount;
+};
 
-static void Start_Copy(const JointRecord* joint, int brace) {
-  Reinforced_Copy = *joint;
-  if (Copy_Row_Count != joint->resultCount || !Copy_Rows) {
-    Tracked_Free(__FILE__, __LINE__, "null", Copy_Rows);
-    Copy_Rows = nullptr;
-    Copy_Row_Count = 0;
-    if (joint->resultCount > 0) {
-      Copy_Rows = static_cast<JointResultRecord*>(Tracked_Calloc(
-          __FILE__, __LINE__, "null", size_t(joint->resultCount), sizeof(JointResultRecord)));
-      if (!Copy_Rows) Abort_Out_Of_Memory();
-      Copy_Row_Count = joint->resultCount;
-    }
-  } else {
-    std::memset(static_cast<void*>(Copy_Rows), 0, sizeof(JointResultRecord) * size_t(Copy_Row_Count));
-  }
-  Reinforced_Copy.results = Copy_Rows;
-  Copy_Result_Design_Forces(joint, &Reinforced_Copy);
+static void Open_Copy(ReinforcedCopy* copy, const JointRecord* joint) {
+  copy->rowCount = joint->resultCount > 0 ? joint->resultCount : 0;
+  copy->rows = nullptr;
+  if (copy->rowCount == 0) return;
+  copy->rows = static_cast<JointResultRecord*>(
+      Tracked_Calloc(__FILE__, __LINE__, "null", size_t(copy->rowCount), sizeof(JointResultRecord)));
+  if (!copy->rows) Abort_Out_Of_Memory();
+}
+
+static void Close_Copy(ReinforcedCopy* copy) {
+  Tracked_Free(__FILE__, __LINE__, "null", copy->rows);
+  copy->rows = nullptr;
+  copy->rowCount = 0;
+}
+
+static void Start_Copy(ReinforcedCopy* copy, const JointRecord* joint, int brace) {
+  assert(copy->rowCount == (joint->resultCount > 0 ? joint->resultCount : 0));
+  copy->joint = *joint;
+  if (copy->rows)
+    std::memset(static_cast<void*>(copy->rows), 0, sizeof(JointResultRecord) * size_t(copy->rowCount));
+  copy->joint.results = copy->rows;
+  Copy_Result_Design_Forces(joint, &copy->joint);
   // The chord's range of validity was checked once for the joint.
-  Reinforced_Copy.validityNotChecked = 1;
-  JointGeometryRecord* g = &Reinforced_Copy.geometry;
+  copy->joint.validityNotChecked = 1;
+  JointGeometryRecord* g = &copy->joint.geometry;
   g->chordPlate = g->sidePlates = 0;
   g->braceOnly = brace;
   g->sideWallsOnly = g->withoutSideWalls = 0;
@@ -139,13 +148,13 @@ static bool Side_Plates_Suffice(const JointRecord* joint, int i, OLIFile* detail
 // One run of the unreinforced checks on the copy; its utilisations of
 // brace k come back: the face modes, or the side wall (and the chord in
 // the gap).
-static int Run(const JointRecord* joint, int load_case, OLIFile* file, int k, bool walls,
+static int Run(ReinforcedCopy* copy, const JointRecord* joint, int load_case, OLIFile* file, int k, bool walls,
                const RhsChordReinforcement* r) {
-  JointGeometryRecord* g = &Reinforced_Copy.geometry;
+  JointGeometryRecord* g = &copy->joint.geometry;
   g->sideWallsOnly = walls;
   g->withoutSideWalls = !walls;
-  const int result = Run_RHS_Chord_Joint_Check(&Reinforced_Copy, load_case, file, r);
-  const double* from = Reinforced_Copy.results[load_case].value;
+  const int result = Run_RHS_Chord_Joint_Check(&copy->joint, load_case, file, r);
+  const double* from = copy->joint.results[load_case].value;
   double* into = joint->results[load_case].value;
   if (walls) {
     into[RESULT_U_SIDE_WALL + k] = from[RESULT_U_SIDE_WALL + k];
@@ -171,7 +180,8 @@ static void Print_Run(OLIFile* detail, const char* what, bool cidect, const char
 }
 
 // The runs of brace i; 0 when one of them returned 0.
-static int Check_Brace(JointRecord* joint, int load_case, OLIFile* file, int i, OLIFile* detail) {
+static int Check_Brace(ReinforcedCopy* copy, JointRecord* joint, int load_case, OLIFile* file, int i,
+                       OLIFile* detail) {
   const JointGeometryRecord* g = &joint->geometry;
   const bool k_joint = g->jointType == JOINT_KN, cidect = joint->useCidect != 0;
   const char* table = k_joint ? "7.12" : "7.11";
@@ -180,7 +190,7 @@ static int Check_Brace(JointRecord* joint, int load_case, OLIFile* file, int i, 
   char values[160];
 
   if (g->chordPlate) {
-    Start_Copy(joint, i);
+    Start_Copy(copy, joint, i);
     const PlateRecord* p = &g->chordPlateData;
     RhsChordReinforcement r{};
     const bool ok = Flange_Plate_Suffices(joint, i, detail, joint->print.resultMode);
@@ -188,7 +198,7 @@ static int Check_Brace(JointRecord* joint, int load_case, OLIFile* file, int i, 
       r.faceThickness = p->t;
       const bool tension = joint->results[load_case].value[RESULT_N_ED + i] > -0.001;
       if (!k_joint) {
-        Reinforced_Copy.geometry.knOverride = 1.0;
+        copy->joint.geometry.knOverride = 1.0;
         // EN 1993-1-8 Table 7.17: in tension the plate carries the brace
         // with its own width and strength, in compression it only
         // thickens the face.
@@ -206,16 +216,16 @@ static int Check_Brace(JointRecord* joint, int load_case, OLIFile* file, int i, 
     } else {
       Print_Run(detail, "ohne Gurtlamelle", cidect, table, nullptr);
     }
-    if (!Run(joint, load_case, file, i, false, ok ? &r : nullptr)) result = 0;
+    if (!Run(copy, joint, load_case, file, i, false, ok ? &r : nullptr)) result = 0;
     if (!g->sidePlates) {
-      Reinforced_Copy.geometry.knOverride = 0.0;
+      copy->joint.geometry.knOverride = 0.0;
       std::snprintf(values, sizeof values, "t╬\\0╬r = %.1lf mm"_cp, t0);
       Print_Run(detail, "ohne Gurtlamelle", cidect, table, ok ? values : nullptr);
-      if (!Run(joint, load_case, file, i, true, nullptr)) result = 0;
+      if (!Run(copy, joint, load_case, file, i, true, nullptr)) result = 0;
     }
   }
   if (g->sidePlates) {
-    Start_Copy(joint, i);
+    Start_Copy(copy, joint, i);
     const PlateRecord* p = &g->sidePlateData;
     RhsChordReinforcement r{};
     const bool ok = Side_Plates_Suffice(joint, i, detail);
@@ -226,11 +236,11 @@ static int Check_Brace(JointRecord* joint, int load_case, OLIFile* file, int i, 
     } else {
       Print_Run(detail, "ohne Seitenlamellen", cidect, table, nullptr);
     }
-    if (!Run(joint, load_case, file, i, true, ok ? &r : nullptr)) result = 0;
+    if (!Run(copy, joint, load_case, file, i, true, ok ? &r : nullptr)) result = 0;
     if (!g->chordPlate) {
       std::snprintf(values, sizeof values, "t╬\\0╬r = %.1lf mm"_cp, t0);
       Print_Run(detail, "Seitenlamellen", cidect, table, ok ? values : nullptr);
-      if (!Run(joint, load_case, file, i, false, nullptr)) result = 0;
+      if (!Run(copy, joint, load_case, file, i, false, nullptr)) result = 0;
     }
   }
   return result;
@@ -256,10 +266,13 @@ int Check_Reinforced_RHS_Chord_Joint(JointRecord* joint, int load_case, OLIFile*
                    Get_Joint_Type_Print_Name(g->jointType));
   int result = 1;
   const int count = g->braceCount < 2 ? g->braceCount : 2;
+  ReinforcedCopy copy;
+  Open_Copy(&copy, joint);
   for (int i = 0; i < count; ++i) {
     if (i > 0 && normal) Add_OLI_Space_Before(0.3);
     if (file) Write_OLI_Text(file, "%s╬_Strebe %d╬r\n"_cp, OLI_Indent_Prefix, Get_Printed_Brace_Number(g, i));
-    if (!Check_Brace(joint, load_case, file, i, detail)) result = 0;
+    if (!Check_Brace(&copy, joint, load_case, file, i, detail)) result = 0;
   }
+  Close_Copy(&copy);
   return result;
 }

@@ -117,7 +117,7 @@ int Check_Square_Chord_Joint_Table_7_10(JointRecord* joint, int load_case, OLIFi
   if (joint->validityOnly) return 1;
 
   if (joint->useCidect) {
-    if (Calc_Member_Plastic_Section_Values(&g->chord)) g->chord.W_pl_y = 0.0;
+    if (Calc_Member_Plastic_Section_Values(&g->chord, joint->sectionStore)) g->chord.W_pl_y = 0.0;
   }
   RhsCheck c;  // its members start at 0, its scratch geometry with the start
   if (!Start_RHS_Check(&c, joint, load_case, file, nullptr)) return 0;

@@ -206,15 +206,44 @@ TEST_F(ChordFactors, AChordUtilisationPrintsTheValueItsVerdictShows) {
   EXPECT_NEAR(U, 1.0005, 1e-12);
   EXPECT_EQ(printed, Lines_Of("Gurtausnutzung U\xCE\\0\xCEr = |N\xCE\\0,Ed\xCEr|/N\xCE\\pl,0,Rd\xCEr + "
                               "|M\xCE\\0,Ed\xCEr|/M\xCE\\pl,0,Rd\xCEr = 1000.50/1000.00 + 0 = 1.001\n"));
-  // 0.90045/0.9 = 1.0005 likewise; the index of the yield strength as the
-  // caller names it.
+  // 0.90045/0.9 = 1.0005 likewise, on the line of the 0.9 whichever
+  // yield strength brings it.
+  JointRecord k = Joint(JOINT_KN, MEMBER_RHS, 2, MEMBER_RHS);
+  k.geometry.braces[1].profile.material.fy = 420;
   printed = Printed([&](OLIFile* f) {
-    Print_Reduced_Chord_Utilisation(f, "y0", 0.90045 / 0.9);
-    Print_Reduced_Chord_Utilisation(f, "y", 0.90045 / 0.9);
-    Print_Reduced_Chord_Utilisation(nullptr, "y0", 1.0);
+    Print_Reduced_Chord_Utilisation(f, &k.geometry, 420, 0.90045 / 0.9);
+    Print_Reduced_Chord_Utilisation(nullptr, &k.geometry, 420, 1.0);
   });
-  EXPECT_EQ(printed, Lines_Of("f\xCE\\y0\xCEr > 355 N/mm\xFD: U\xCE\\0\xCEr/0.9 = 1.001\n"
-                              "f\xCE\\y\xCEr > 355 N/mm\xFD: U\xCE\\0\xCEr/0.9 = 1.001\n"));
+  EXPECT_EQ(printed, Lines_Of("f\xCE\\y0\xCEr > 355 N/mm\xFD: U\xCE\\0\xCEr/0.9 = 1.001\n"));
+}
+
+// The line of U0/0.9 names the yield strength that brings the 0.9: the
+// chord's above S355 first, else the first brace above it by its printed
+// number, the legs' of a frame corner without an index.  U 0.45/0.9 = 0.5.
+TEST_F(ChordFactors, TheReducedChordUtilisationNamesTheStrengthThatReducesIt) {
+  struct Case {
+    const char* what;
+    int type, braces;
+    double fy0, fy1, fy2;
+    bool exchanged;
+    const char* strength;
+  } cases[] = {
+      {"chord above S355", JOINT_KN, 2, 420, 420, 235, false, "y0"},
+      {"chord at S355, brace 2 above", JOINT_KN, 2, 355, 235, 420, false, "y2"},
+      {"brace in position 2 printed as 1", JOINT_KN, 2, 355, 235, 420, true, "y1"},
+      {"frame corner", JOINT_RE, 0, 460, 0, 0, false, "y"},
+  };
+  for (const Case& c : cases) {
+    JointRecord j = Joint(c.type, MEMBER_RHS, c.braces, MEMBER_RHS);
+    j.geometry.braces[0].profile.material.fy = c.fy1;
+    j.geometry.braces[1].profile.material.fy = c.fy2;
+    j.geometry.bracesExchanged = c.exchanged;
+    const std::string printed =
+        Printed([&](OLIFile* f) { Print_Reduced_Chord_Utilisation(f, &j.geometry, c.fy0, 0.45 / 0.9); });
+    EXPECT_EQ(printed, Lines_Of("f\xCE\\" + std::string(c.strength) +
+                                "\xCEr > 355 N/mm\xFD: U\xCE\\0\xCEr/0.9 = 0.500\n"))
+        << c.what;
+  }
 }
 
 TEST_F(ChordFactors, ChordShearAreaByChordAndBraces) {

@@ -47,32 +47,55 @@ std::string Uses(const std::string& U) { return " = " + U + "  <  1  " + kOk + "
 }  // namespace
 
 TEST_F(ChsChord, TJointByTheStandardInStandardOutput) {
-  // N1,Rd = γ^0.2·f_y0·t0²·(2.8 + 14.2·β²) = 1.531121·23500·6.762084 = 243309.6 N;
-  // punching 88.9 < 148.3: N1,Rd = 235/√3·10·π·88.9·(1+1)/(2·1) = 378929.9 N.
-  // N1 = −100 kN: U = |N1|/N1,Rd = 100/243.31 = 0.411 and 100/378.93 = 0.264,
-  // each line with the magnitude it divides.
-  JointRecord j = Tube_Joint(JOINT_TY);
-  Forces(j, -100e3);
-  std::string printed;
-  EXPECT_EQ(Check(j, &printed), 1);
-  const std::string N1Rd = "Tragf\x84higkeit: N" + Sub("1,Rd") + " = ";
-  EXPECT_EQ(printed,
-            Lines_Of("\xCE_Strebe 1:\n" + Purple_Line("Nachweis Flanschversagen des Gurtstabs") +
-                     N1Rd + "(\xC0\xCE/0.2\xCEr" + kDot + "k" + Sub("p") + kDot + "f" + Sub("y0") +
-                     kDot + "t" + Sub("0") + "\xFD)/sin(\xB0" + Sub("1") + ")" + kDot + "(2.8+14.2" +
-                     kDot + "\xBB\xFD)" + kGammaM5 + "243.31 kN\n" + "Ausnutzung: U" + Sub("1") +
-                     " = |N" + Sub("1,Ed") + "|/N" + Sub("1,Rd") + " = 100.00/243.31" + Uses("0.411") +
-                     Purple_Line("Nachweis Durchstanzen f\x81r d" + Sub("1") + " = 88.9 mm  \xF3  d" +
-                                 Sub("0") + "-2" + kDot + "t" + Sub("0") + " = 148.3 mm") +
-                     N1Rd + "f" + Sub("y0") + "/3\xCE/1/2\xCEr" + kDot + "t" + Sub("0") + kDot +
-                     "\xC9" + kDot + "d" + Sub("1") + kDot + "(1+sin(\xB0" + Sub("1") + "))/(2" +
-                     kDot + "sin\xFD(\xB0" + Sub("1") + "))" + kGammaM5 + "378.93 kN\n" +
-                     "Ausnutzung: U" + Sub("1") + " = |N" + Sub("1,Ed") + "|/N" + Sub("1,Rd") +
-                     " = 100.00/378.93" + Uses("0.264")));
-  EXPECT_NEAR(Value(j, RESULT_RD_CHORD_FACE), 243309.6, 0.5);
-  EXPECT_NEAR(Value(j, RESULT_RD_PUNCHING), 378929.9, 0.5);
-  EXPECT_NEAR(Value(j, RESULT_U_CHORD_FACE), 100 / 243.3096, 1e-5);
-  EXPECT_NEAR(Value(j, RESULT_U_PUNCHING), 100 / 378.9299, 1e-5);
+  // γ^0.2 = 8.415^0.2 = 1.531126, 2.8 + 14.2·β² = 6.762084, brace at 90°:
+  // N1,Rd = γ^0.2·f_y0·t0²·(2.8 + 14.2·β²), punching (88.9 < 148.3)
+  // N1,Rd = f_y0/√3·10·π·88.9·(1+1)/(2·1) = f_y0/√3·2792.876; N1 = −100 kN.
+  // EN 1993-1-8 7.1.1(4) reduces the joint when any of its members is above
+  // S355: an S420 brace on an S355 chord takes 0.9 on both resistances.
+  // Each utilisation line shows |N1| and the resistance it divides.
+  struct Case {
+    const char* what;
+    int chord_grade, brace_grade;
+    const char *face, *face_reduced, *U_face, *punching, *punching_reduced, *U_punching;
+    double face_Rd, punching_Rd;
+  } cases[] = {
+      // 1.531126·23500·6.762084 = 243309.6 N, U = 0.411; 235/√3·2792.876 =
+      // 378929.9 N, U = 0.264
+      {"S235", GRADE_S235, GRADE_S235, "243.31", "", "0.411", "378.93", "", "0.264", 243309.6, 378929.9},
+      // 1.531126·35500·6.762084 = 367552.8 N, ·0.9 = 330797.5 N, U = 0.302;
+      // 355/√3·2792.876 = 204.9593·2792.876 = 572426.0 N, ·0.9 = 515183.4 N,
+      // U = 0.194
+      {"S420 brace on S355", GRADE_S355, GRADE_S420, "367.55", "330.80", "0.302", "572.43", "515.18",
+       "0.194", 330797.5, 515183.4},
+  };
+  for (const Case& c : cases) {
+    JointRecord j = Tube_Joint(JOINT_TY, 1, c.chord_grade);
+    j.geometry.braces[0].profile = Computed(Tube(88.9, 5, c.brace_grade));
+    Forces(j, -100e3);
+    std::string printed;
+    EXPECT_EQ(Check(j, &printed), 1) << c.what;
+    const std::string& N1Rd = kBrace1Resistance;
+    const std::string U_face = Brace1_Utilisation("100.00", *c.face_reduced ? c.face_reduced : c.face);
+    const std::string U_punching =
+        Brace1_Utilisation("100.00", *c.punching_reduced ? c.punching_reduced : c.punching);
+    EXPECT_EQ(printed,
+              Lines_Of("\xCE_Strebe 1:\n" + Purple_Line("Nachweis Flanschversagen des Gurtstabs") +
+                       N1Rd + "(\xC0\xCE/0.2\xCEr" + kDot + "k" + Sub("p") + kDot + "f" + Sub("y0") +
+                       kDot + "t" + Sub("0") + "\xFD)/sin(\xB0" + Sub("1") + ")" + kDot + "(2.8+14.2" +
+                       kDot + "\xBB\xFD)" + kGammaM5 + c.face + " kN\n" +
+                       Brace1_High_Strength_Line(c.face_reduced) + U_face + Uses(c.U_face) +
+                       Purple_Line("Nachweis Durchstanzen f\x81r d" + Sub("1") + " = 88.9 mm  \xF3  d" +
+                                   Sub("0") + "-2" + kDot + "t" + Sub("0") + " = 148.3 mm") +
+                       N1Rd + "f" + Sub("y0") + "/3\xCE/1/2\xCEr" + kDot + "t" + Sub("0") + kDot +
+                       "\xC9" + kDot + "d" + Sub("1") + kDot + "(1+sin(\xB0" + Sub("1") + "))/(2" +
+                       kDot + "sin\xFD(\xB0" + Sub("1") + "))" + kGammaM5 + c.punching + " kN\n" +
+                       Brace1_High_Strength_Line(c.punching_reduced) + U_punching + Uses(c.U_punching)))
+        << c.what;
+    EXPECT_NEAR(Value(j, RESULT_RD_CHORD_FACE), c.face_Rd, 0.5) << c.what;
+    EXPECT_NEAR(Value(j, RESULT_RD_PUNCHING), c.punching_Rd, 0.5) << c.what;
+    EXPECT_NEAR(Value(j, RESULT_U_CHORD_FACE), 100e3 / c.face_Rd, 1e-5) << c.what;
+    EXPECT_NEAR(Value(j, RESULT_U_PUNCHING), 100e3 / c.punching_Rd, 1e-5) << c.what;
+  }
 }
 
 TEST_F(ChsChord, ChordFaceResistancesByJointTypeChordForceAndSteel) {
@@ -302,6 +325,24 @@ TEST_F(ChsChord, CidectChordPlastificationAndChordChecks) {
   EXPECT_NEAR(Value(o, RESULT_U_CHORD), 0.041027, 2e-5);
   EXPECT_GT(Value(o, RESULT_RD_CHORD_FACE), 0.0);
   EXPECT_GT(Value(o, RESULT_RD_CHORD_FACE + 1), 0.0);
+}
+
+TEST_F(ChsChord, TheChordOfACidectOverlapYieldsWithTheHighStrengthOfABrace) {
+  // S235 chord, brace 2 of S420: the joint holds a member above S355, so
+  // local chord yielding is divided by 0.9 too, and its line names f_y2.
+  // N0 = −300 kN: U0 = (300000/(4973.141·235))^1.7 = 0.256698^1.7 =
+  // 0.099087, /0.9 = 0.110097.
+  JointRecord o = Tube_Joint(JOINT_KN, 2);
+  o.geometry.braces[1].profile = Computed(Tube(88.9, 5, GRADE_S420));
+  o.useCidect = 1;
+  o.geometry.gap = -50;
+  o.geometry.braces[0].angle = o.geometry.braces[1].angle = 45;
+  Forces(o, -50e3, 50e3, -300e3);
+  std::string printed;
+  EXPECT_EQ(Check(o, &printed), 1);
+  EXPECT_NEAR(Value(o, RESULT_U_CHORD), 0.110097, 2e-6);
+  EXPECT_TRUE(Has_Lines(printed, "f" + Sub("y2") + " > 355 N/mm\xFD: U" + Sub("0") + "/0.9 = 0.110\n"))
+      << printed;
 }
 
 }  // namespace chs_chord_joint_test

@@ -385,36 +385,66 @@ TEST_F(DkJoint, WideGapAlsoVerifiesEachBraceAsTheXJointItFormsWithItsMirror) {
                        {RESULT_U_TOTAL, 100.0 / 481.0172, 1e-5}});
 }
 
-TEST_F(DkJoint, ChordAbove355TakesNinetyPercentOfItsResistancesInTheGap) {
-  // Chord CHS 168.3 × 10 S420 N/NL (f_y 420), braces at 45°, N1 = -150 kN,
-  // N2 = +150 kN, N0l = -400 kN, N0r = -400 - 4·150·cos 45° = -824.26 kN,
-  // V = 20 kN: N = -400 - 2·150·cos 45° = -612.132 kN;
-  //   N_pl,0,Rd = 4973.14·420 = 2088.719 kN, ·0.9 = 1879.847 kN
-  //   V_pl,0,Rd = 3166·420/√3 = 767.714 kN, ·0.9 = 690.943 kN
-  //   U = (612.132/1879.847)² + (20/690.943)² = 0.106034 + 0.000838 = 0.106872
+TEST_F(DkJoint, AMemberAbove355TakesNinetyPercentOfTheChordsResistancesInTheGap) {
+  // Chord CHS 168.3 × 10 (A0 = π·1583 = 4973.141 mm², A_v = 2·A0/π =
+  // 3166 mm²), braces at 45°, N1 = -150 kN, N2 = +150 kN, N0l = -400 kN,
+  // N0r = -400 - 4·150·cos 45° = -824.26 kN, V = 20 kN:
+  // N = -400 - 2·150·cos 45° = -612.132 kN.  EN 1993-1-8 7.1.1(4) reduces
+  // the joint whichever member is above S355; the line names it.
+  //   S420 chord: N_pl,0,Rd = 4973.141·420 = 2088.719 kN, ·0.9 = 1879.847 kN
+  //     V_pl,0,Rd = 3166·420/√3 = 767.714 kN, ·0.9 = 690.943 kN
+  //     U = (612.132/1879.847)² + (20/690.943)² = 0.106034 + 0.000838 = 0.106872
+  //   S355 chord, brace 2 S420: N_pl,0,Rd = 4973.141·355 = 1765.465 kN,
+  //     ·0.9 = 1588.919 kN; V_pl,0,Rd = 3166·355/√3 = 648.901 kN,
+  //     ·0.9 = 584.011 kN
+  //     U = (612.132/1588.919)² + (20/584.011)² = 0.148418 + 0.001173 = 0.149591
   // A total already above it stays.  A chord without area leaves no
   // resistance: -1 with its line, and the total -1.
   const int GRADE_S420 = 6;  // "S420 N/NL": f_y 420 N/mm² up to 40 mm
+  struct Case {
+    const char* what;
+    int chord_grade, brace2_grade;
+    const char* strength;
+    std::string N, V;  // the reduction in numbers, kN
+    double U;
+  } cases[] = {
+      {"S420 chord", GRADE_S420, GRADE_S235, "y0", "2088.72" + kDot + "0.9 = 1879.85",
+       "767.71" + kDot + "0.9 = 690.94", 0.106872},
+      {"S420 brace 2 on S355", GRADE_S355, GRADE_S420, "y2", "1765.47" + kDot + "0.9 = 1588.92",
+       "648.90" + kDot + "0.9 = 584.01", 0.149591},
+  };
+  for (const Case& c : cases) {
+    JointRecord j = Joint(JOINT_DK, MEMBER_CHS, 2, MEMBER_CHS);
+    j.geometry.chord = Computed(Tube(168.3, 10, c.chord_grade));
+    j.geometry.braces[1].profile = Computed(Tube(88.9, 5, c.brace2_grade));
+    j.geometry.braces[0].angle = j.geometry.braces[1].angle = 45;
+    loads_[0].N0l = -400e3, loads_[0].N0r = -400e3 - 4 * 150e3 * kCos45;
+    loads_[0].V0l = loads_[0].V0r = 20e3;
+    JointResultRecord* row = &j.results[0];
+    *row = JointResultRecord{};
+    row->value[RESULT_N_ED] = -150e3, row->value[RESULT_N_ED + 1] = 150e3;
+    row->value[RESULT_U_TOTAL] = 0.3;
+    double U = -2;
+    const std::string printed = Printed([&](OLIFile* f) { U = Check_DK_Gap_Section(&j, 0, &j.geometry, f); });
+    EXPECT_NEAR(U, c.U, 1e-6) << c.what;
+    Expect_Fields(*row, {{RESULT_U_JOINT, c.U, 1e-5}, {RESULT_U_TOTAL, 0.3, 1e-9}});
+    EXPECT_TRUE(Has_Lines(printed, "f" + Sub(c.strength) + " > 355 N/mm\xFD: N" + Sub("pl,0,Rd") + kDot +
+                                       "0.9 = " + c.N + " kN,  V" + Sub("pl,0,Rd") + kDot + "0.9 = " + c.V +
+                                       " kN\n"))
+        << c.what << printed;
+  }
+
   JointRecord j = Joint(JOINT_DK, MEMBER_CHS, 2, MEMBER_CHS);
   j.geometry.chord = Computed(Tube(168.3, 10, GRADE_S420));
   j.geometry.braces[0].angle = j.geometry.braces[1].angle = 45;
   loads_[0].N0l = -400e3, loads_[0].N0r = -400e3 - 4 * 150e3 * kCos45;
   loads_[0].V0l = loads_[0].V0r = 20e3;
   JointResultRecord* row = &j.results[0];
-  row->value[RESULT_N_ED] = -150e3, row->value[RESULT_N_ED + 1] = 150e3;
-  row->value[RESULT_U_TOTAL] = 0.3;
   double U = -2;
-  std::string printed = Printed([&](OLIFile* f) { U = Check_DK_Gap_Section(&j, 0, &j.geometry, f); });
-  EXPECT_NEAR(U, 0.106872, 1e-6);
-  Expect_Fields(*row, {{RESULT_U_JOINT, 0.106872, 1e-5}, {RESULT_U_TOTAL, 0.3, 1e-9}});
-  EXPECT_TRUE(Has_Lines(printed, "f" + Sub("y0") + " > 355 N/mm\xFD: N" + Sub("pl,0,Rd") + kDot +
-                                     "0.9 = 1879.85 kN,  V" + Sub("pl,0,Rd") + kDot + "0.9 = 690.94 kN\n"))
-      << printed;
-
   j.geometry.chord.A = 0.0;
   *row = JointResultRecord{};
   row->value[RESULT_N_ED] = -150e3, row->value[RESULT_N_ED + 1] = 150e3;
-  printed = Printed([&](OLIFile* f) { U = Check_DK_Gap_Section(&j, 0, &j.geometry, f); });
+  const std::string printed = Printed([&](OLIFile* f) { U = Check_DK_Gap_Section(&j, 0, &j.geometry, f); });
   EXPECT_EQ(U, -1.0);
   EXPECT_EQ(row->value[RESULT_U_JOINT], -1.0);
   EXPECT_EQ(row->value[RESULT_U_TOTAL], -1.0);

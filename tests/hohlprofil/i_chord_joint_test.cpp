@@ -14,6 +14,8 @@ namespace i_chord_joint_test {
 
 namespace {
 
+enum { GRADE_S420 = 6 };  // "S420 N/NL": f_y 420 N/mm² up to 40 mm
+
 class IChord : public JointTest {
  protected:
   // HEB 200 (t_w 9, t_f 15, r 18), S235.
@@ -23,9 +25,10 @@ class IChord : public JointTest {
     p.h = 200, p.t_w = 9, p.b_fo = p.b_fu = 200, p.t_fo = p.t_fu = 15, p.r = 18;
     return Computed(p);
   }
-  // Welded I 300 × 300, t_w 10, t_f 15: A0 = 2·300·15 + 270·10 = 11700 mm².
-  static ProfileRecord Welded_I_300() {
-    ProfileRecord p = Parametric(PROFILE_I);
+  // Welded I 300 × 300, t_w 10, t_f 15: A0 = 2·300·15 + 270·10 = 11700 mm²;
+  // S235 unless another grade is given.
+  static ProfileRecord Welded_I_300(int grade = GRADE_S235) {
+    ProfileRecord p = Parametric(PROFILE_I, grade);
     p.h = 300, p.t_w = 10, p.b_fo = p.b_fu = 300, p.t_fo = p.t_fu = 15;
     p.A = 11700;
     return p;
@@ -66,25 +69,53 @@ std::string Uses(const std::string& U) { return " = " + U + "  <  1  " + kOk + "
 }  // namespace
 
 TEST_F(IChord, TJointOfAnRhsBraceInStandardOutput) {
-  // b_w = 100/1 + 5·(15 + 18) = 265 <= 2·5 + 10·33 = 340;
-  // web yielding N1,Rd = 235·9·265 = 560475 N; p_eff = 9 + 2·18 + 7·15 =
-  // 150 <= 190: brace failure N1,Rd = 2·235·5·150 = 352500 N.
-  // N1 = −100 kN: U = |N1|/N1,Rd = 100/560.475 = 0.178 and 100/352.5 = 0.284.
-  JointRecord j = T_Joint(MEMBER_RHS);
-  Forces(j, -100e3);
-  std::string printed;
-  EXPECT_EQ(Check(j, &printed), 1);
-  const std::string N1Rd = "Tragf\x84higkeit: N" + Sub("1,Rd") + " = ";
-  const std::string U1 = "Ausnutzung: U" + Sub("1") + " = |N" + Sub("1,Ed") + "|/N" + Sub("1,Rd") + " = 100.00/";
-  EXPECT_EQ(printed,
-            Lines_Of("\xCE_Strebe 1:\n" + Purple_Line("Flie\xE1" "en des Stegs des Gurtstabs") + N1Rd +
-                     "f" + Sub("y0") + kDot + "t" + Sub("w") + kDot + "b" + Sub("w") + "/sin(\xB0" +
-                     Sub("1") + ")" + kGammaM5 + "560.48 kN\n" + U1 + "560.48" + Uses("0.178") +
-                     Purple_Line("Nachweis Versagen der Strebe") + N1Rd + "2" + kDot + "f" +
-                     Sub("y1") + kDot + "t" + Sub("1") + kDot + "p" + Sub("eff") + kGammaM5 +
-                     "352.50 kN\n" + U1 + "352.50" + Uses("0.284")));
-  EXPECT_NEAR(Value(j, RESULT_RD_CHORD_FACE), 560475, 1e-6);
-  EXPECT_NEAR(Value(j, RESULT_RD_BRACE), 352500, 1e-6);
+  // N1 = −100 kN.  EN 1993-1-8 7.1.1(4) reduces the joint when any of its
+  // members is above S355: an S420 brace on an S355 chord takes 0.9 on both
+  // resistances.  Each utilisation line shows |N1| and the resistance it
+  // divides.
+  struct Case {
+    const char* what;
+    ProfileRecord chord, brace;
+    const char *web, *web_reduced, *U_web, *brace_failure, *brace_reduced, *U_brace;
+    double web_Rd, brace_Rd;
+  } cases[] = {
+      // HEB 200 and RHS 100 × 100 × 5, both S235: b_w = 100/1 + 5·(15 + 18)
+      // = 265 <= 2·5 + 10·33 = 340; web yielding N1,Rd = 235·9·265 = 560475 N,
+      // U = 100/560.475 = 0.178; p_eff = 9 + 2·18 + 7·15 = 150 <= 190:
+      // brace failure N1,Rd = 2·235·5·150 = 352500 N, U = 100/352.5 = 0.284.
+      {"S235", HEB_200(), Computed(Box(100, 100, 5)), "560.48", "", "0.178", "352.50", "", "0.284", 560475,
+       352500},
+      // Welded I 300 of S355 (t_w 10, t_f 15, r 0), RHS 100 × 100 × 6 of S420:
+      // b_w = 100 + 5·15 = 175 > 2·6 + 10·15 = 162: b_w = 162; web yielding
+      // N1,Rd = 355·10·162 = 575100 N, ·0.9 = 517590 N, U = 100/517.59 = 0.193;
+      // p_eff = 10 + 7·15·355/420 = 98.75 <= 100 + 100 − 12: brace failure
+      // N1,Rd = 2·420·6·98.75 = 497700 N, ·0.9 = 447930 N, U = 100/447.93 = 0.223.
+      {"S420 brace on S355", Welded_I_300(GRADE_S355), Computed(Box(100, 100, 6, GRADE_S420)), "575.10",
+       "517.59", "0.193", "497.70", "447.93", "0.223", 517590, 447930},
+  };
+  for (const Case& c : cases) {
+    JointRecord j = Joint(JOINT_TY, MEMBER_RHS, 1, MEMBER_IH);
+    j.geometry.chord = c.chord;
+    j.geometry.braces[0].profile = c.brace;
+    j.geometry.beta = c.brace.b_fo / c.chord.b_fo;
+    Forces(j, -100e3);
+    std::string printed;
+    EXPECT_EQ(Check(j, &printed), 1) << c.what;
+    const std::string& N1Rd = kBrace1Resistance;
+    const std::string U_web = Brace1_Utilisation("100.00", *c.web_reduced ? c.web_reduced : c.web);
+    const std::string U_brace =
+        Brace1_Utilisation("100.00", *c.brace_reduced ? c.brace_reduced : c.brace_failure);
+    EXPECT_EQ(printed,
+              Lines_Of("\xCE_Strebe 1:\n" + Purple_Line("Flie\xE1" "en des Stegs des Gurtstabs") + N1Rd +
+                       "f" + Sub("y0") + kDot + "t" + Sub("w") + kDot + "b" + Sub("w") + "/sin(\xB0" +
+                       Sub("1") + ")" + kGammaM5 + c.web + " kN\n" + Brace1_High_Strength_Line(c.web_reduced) + U_web +
+                       Uses(c.U_web) + Purple_Line("Nachweis Versagen der Strebe") + N1Rd + "2" + kDot + "f" +
+                       Sub("y1") + kDot + "t" + Sub("1") + kDot + "p" + Sub("eff") + kGammaM5 +
+                       c.brace_failure + " kN\n" + Brace1_High_Strength_Line(c.brace_reduced) + U_brace + Uses(c.U_brace)))
+        << c.what;
+    EXPECT_NEAR(Value(j, RESULT_RD_CHORD_FACE), c.web_Rd, 1e-6) << c.what;
+    EXPECT_NEAR(Value(j, RESULT_RD_BRACE), c.brace_Rd, 1e-6) << c.what;
+  }
 }
 
 TEST_F(IChord, TubeBracesTakePiOverFourAndNoMoment) {
@@ -189,6 +220,21 @@ TEST_F(IChord, ANarrowGapWaivesBraceFailureOnly) {
   EXPECT_NEAR(Value(w, RESULT_RD_BRACE), 324300, 1e-6);
   EXPECT_NEAR(Value(w, RESULT_RD_BRACE + 1), 324300, 1e-6);
   EXPECT_NEAR(Value(w, RESULT_RD_CHORD_FACE), 538391.1, 0.1);
+}
+
+TEST_F(IChord, TheChordInTheGapTakesTheHighStrengthOfABrace) {
+  // The joint of the narrow gap above with brace 2 of S420: the chord's
+  // N0,Rd = 2739869.1 N of S235 is reduced as well, to 2465882.2 N;
+  // N0 = 200 kN: U = 200/2465.8822 = 0.0811.
+  JointRecord j = K_Joint(120, 120, 120);
+  j.geometry.braces[1].profile = Computed(Box(120, 120, 6, GRADE_S420));
+  Forces(j, -100e3, 100e3, 0, 0, 200e3);
+  std::string printed;
+  EXPECT_EQ(Check(j, &printed), 1);
+  EXPECT_NEAR(Value(j, RESULT_RD_CHORD_GAP), 2465882.2, 0.5);
+  EXPECT_NEAR(Value(j, RESULT_U_CHORD_SHEAR), 200 / 2465.8822, 1e-6);
+  EXPECT_TRUE(Has_Lines(printed, High_Strength_Line("y", "N" + Sub("0,Rd"), "2465.88 kN")))
+      << printed;
 }
 
 TEST_F(IChord, OverlapFormulaFollowsTheOverlapRatio) {

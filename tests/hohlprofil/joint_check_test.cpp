@@ -382,6 +382,40 @@ TEST_F(DataCheck, TheOverlapLimitIsKeptOrBrokenAsTheNumbersAre) {
   EXPECT_TRUE(Has(fine, "\xC5\xCE\\ov\xCEr = 60.0004% > \xC5\xCE\\ov,limit\xCEr = 60% ")) << fine;
 }
 
+TEST_F(DataCheck, TheOverlappedBraceIsAsStrongAndAsWideAsTheNumbersAre) {
+  // Brace 2 overlaps brace 1 by 40 % (hidden toe welded); both 88.9 × 5 of
+  // S235: t·f_y = 5·235 = 1175 N/mm each, and the widths equal, both kept.
+  // Brace 1 of 88.8995 mm is 0.0005 mm narrower: 5.6·10⁻⁶ of the width,
+  // beyond the precision the data file keeps, so the condition is not kept,
+  // and its width prints with the digits that show it.
+  K_Joint(168.3);
+  JointGeometryRecord* g = &j.geometry;
+  g->overlappedBrace = 0;
+  g->gap = -0.40 * 88.9 / std::sin(M_PI / 4);
+  const std::string head = "K-Knoten mit \x9A" "berlappung: \x81" "berlappte Strebe 1: ";
+  const std::string condition = "  \xCE{C 1 165 75 165}EC 3-Bedingung !!" + kColourOff + "\n";
+  struct Case {
+    double d1;
+    const char* width_line;
+    int advice;
+  } cases[] = {
+      {88.9, "d\xCE\\1\xCEr = 88.9 mm \xF2 d\xCE\\2\xCEr = 88.9 mm  ", 0},
+      {88.8995, "d\xCE\\1\xCEr = 88.8995 mm < d\xCE\\2\xCEr = 88.9 mm", 1},
+  };
+  for (const Case& c : cases) {
+    g->braces[0].profile = Tube(c.d1, 5);
+    advice = 0;
+    int result = -1;
+    const std::string text = Printed([&](OLIFile* f) { result = Check_Joint_Plausibility(g, f, 1, 0, &advice); });
+    EXPECT_EQ(result, 0) << c.d1;
+    EXPECT_TRUE(Has_Lines(text, head + "t\xCE\\1\xCEr" + kDot + "f\xCE\\y,1\xCEr = 1175.0 N/mm \xF2 t\xCE\\2\xCEr" +
+                                    kDot + "f\xCE\\y,2\xCEr = 1175.0 N/mm  " + kOk + "\n" + head + c.width_line +
+                                    (c.advice ? condition : kOk + "\n")))
+        << text;
+    EXPECT_EQ(advice, c.advice) << c.d1;
+  }
+}
+
 TEST_F(DataCheck, GapAndOverlapLimitsAreLeftToTheRangeOfValidity) {
   // A gap of 5 mm below t1 + t2 = 10 mm, and an overlap of 20 % (q = 0.2·p
   // with p = 88.9/sin 45° = 125.7236 mm) below 25 %: the data check names

@@ -23,6 +23,22 @@ inline std::string Advice_Line(const std::string& text) {
 inline const std::string kRangeViolated = Failed_Line("G\x81ltigkeitsbereich nicht eingehalten");
 // Subscripts: "x" + Sub("0") is x with the subscript 0.
 inline std::string Sub(const std::string& index) { return "\xCE\\" + index + "\xCEr"; }
+// The line of the 0.9 of high-strength steel: the yield strength's index
+// ("y", "y0", "y2"), the reduced symbol and its value with its unit.
+inline std::string High_Strength_Line(const std::string& index, const std::string& symbol,
+                                      const std::string& value) {
+  return "f" + Sub(index) + " > 355 N/mm\xFD: " + symbol + kDot + "0.9 = " + value + "\n";
+}
+// Brace 1's resistance line up to its formula, its utilisation line up to
+// its value with the force and the resistance it divides (kN), and the 0.9
+// line of its resistance with the value in kN (none for an empty one).
+inline const std::string kBrace1Resistance = "Tragf\x84higkeit: N" + Sub("1,Rd") + " = ";
+inline std::string Brace1_Utilisation(const std::string& N, const std::string& NRd) {
+  return "Ausnutzung: U" + Sub("1") + " = |N" + Sub("1,Ed") + "|/N" + Sub("1,Rd") + " = " + N + "/" + NRd;
+}
+inline std::string Brace1_High_Strength_Line(const std::string& value) {
+  return value.empty() ? "" : High_Strength_Line("y", "N" + Sub("1,Rd"), value + " kN");
+}
 
 // The profile with its section values computed, as the data check leaves
 // them.

@@ -297,6 +297,25 @@ TEST_F(PlateLoadCase, SpatialCrossJointOfPlatesDividedByItsFactor) {
 
 /* ---- chord in the gap of a spatial K joint ---- */
 
+namespace {
+
+// The lines of the section I-I of a spatial K joint with N 600 kN and
+// V -200 kN: the design forces, the reduction line if any, and the
+// utilisation with the resistances it divides (kN) and its value.
+std::string Spatial_Gap_Lines(bool cidect, const std::string& reduction, const std::string& Npl,
+                              const std::string& Vpl, const std::string& U) {
+  const std::string I = "\xCE/I\xCEr";
+  const std::string half = cidect ? "0.5" + kDot : "";
+  return Lines_Of("\xCE_r\x84umlicher K-Knoten mit Spalt:\n"
+                  "Bemessungsgr\x94\xE1" "en im Schnitt I-I im Spalt:  N" + I + Sub("0,Ed") +
+                  " = 600.00 kN,  V" + I + Sub("0,Ed") + " = -200.00 kN\n" + reduction +
+                  "Ausnutzung: U" + I + Sub("0") + " = (N" + I + Sub("0,Ed") + "/N" + Sub("pl,0,Rd") + ")\xFD+" +
+                  half + "(V" + I + Sub("0,Ed") + "/V" + Sub("pl,0,Rd") + ")\xFD = (600.00/" + Npl + ")\xFD+" +
+                  half + "(-200.00/" + Vpl + ")\xFD = " + U + "  <  1  " + kOk + "\n");
+}
+
+}  // namespace
+
 TEST_F(LoadCase, ChordInTheGapOfASpatialKJoint) {
   // CHS 168.3 × 10 S235, γM5 1.0: A0 = π·1583 = 4973.14 mm², A_v = 2·A0/π
   // = 3166 mm²; N_pl = 4973.14·235 = 1168.69 kN, V_pl = 3166·235/√3 =
@@ -322,16 +341,41 @@ TEST_F(LoadCase, ChordInTheGapOfASpatialKJoint) {
     EXPECT_NEAR(U, expected, 1e-9);
     EXPECT_NEAR(j.results[0].value[RESULT_U_JOINT], expected, 1e-9);
     EXPECT_NEAR(j.results[0].value[RESULT_U_TOTAL], expected, 1e-9);
-    const std::string I = "\xCE/I\xCEr";
-    EXPECT_EQ(printed,
-              Lines_Of("\xCE_r\x84umlicher K-Knoten mit Spalt:\n"
-                       "Bemessungsgr\x94\xE1" "en im Schnitt I-I im Spalt:  N" + I + Sub("0,Ed") +
-                       " = 600.00 kN,  V" + I + Sub("0,Ed") + " = -200.00 kN\n"
-                       "Ausnutzung: U" + I + Sub("0") + " = (N" + I + Sub("0,Ed") + "/N" +
-                       Sub("pl,0,Rd") + ")\xFD+" + (cidect ? "0.5" + kDot : "") + "(V" + I +
-                       Sub("0,Ed") + "/V" + Sub("pl,0,Rd") + ")\xFD = (600.00/1168.69)\xFD+" +
-                       (cidect ? "0.5" + kDot : "") + "(-200.00/429.55)\xFD = " + (cidect ? "0.372" : "0.480") +
-                       "  <  1  " + kOk + "\n"));
+    EXPECT_EQ(printed, Spatial_Gap_Lines(cidect, "", "1168.69", "429.55", cidect ? "0.372" : "0.480"));
+  }
+}
+
+TEST_F(LoadCase, ChordInTheGapOfASpatialKJointTakesTheHighStrengthOfABrace) {
+  // The joint above with the chord of S355 and brace 2 of S420: EN 1993-1-8
+  // 7.1.1(4) reduces the joint whichever member is above S355, and the line
+  // names f_y2.  N_pl = 4973.14·355 = 1765.47 kN, ·0.9 = 1588.92 kN;
+  // V_pl = 3166·355/√3 = 648.90 kN, ·0.9 = 584.01 kN; N 600 kN, V 200 kN:
+  //   EN:     (600/1588.92)² + (200/584.01)² = 0.14259 + 0.11728 = 0.260
+  //   CIDECT: 0.14259 + 0.5·0.11728 = 0.201
+  const int GRADE_S420 = 6;  // "S420 N/NL": f_y 420 N/mm² up to 40 mm
+  const double Npl = 0.9 * M_PI * 1583 * 355, Vpl = 0.9 * 3166 * 355 / std::sqrt(3.0);
+  const double n = 600e3 / Npl, v = 200e3 / Vpl;
+  for (int cidect = 0; cidect < 2; ++cidect) {
+    JointRecord j = Joint(JOINT_KN, MEMBER_CHS, 2, MEMBER_CHS);
+    j.geometry.spatial = 1;
+    j.geometry.gap = 20;
+    j.geometry.chord = Computed(Tube(168.3, 10, GRADE_S355));
+    j.geometry.braces[0].profile = Computed(Tube(88.9, 5, GRADE_S355));
+    j.geometry.braces[1].profile = Computed(Tube(76.1, 4, GRADE_S420));
+    j.useCidect = cidect;
+    j.results[0].value[RESULT_GAP_N0_ED] = 600e3;
+    j.results[0].value[RESULT_GAP_V0_ED] = -200e3;
+    double U = -2;
+    const std::string printed = Printed([&](OLIFile* f) { U = Check_Spatial_K_Gap_Section(&j, 0, f); });
+    const double expected = n * n + (cidect ? 0.5 : 1.0) * v * v;
+    EXPECT_NEAR(U, expected, 1e-9);
+    EXPECT_NEAR(expected, cidect ? 0.201232 : 0.259872, 1e-6);
+    EXPECT_NEAR(j.results[0].value[RESULT_U_JOINT], expected, 1e-9);
+    const std::string reduction = "f" + Sub("y2") + " > 355 N/mm\xFD: N" + Sub("pl,0,Rd") + kDot + "0.9 = 1765.47" +
+                                  kDot + "0.9 = 1588.92 kN,  V" + Sub("pl,0,Rd") + kDot + "0.9 = 648.90" + kDot +
+                                  "0.9 = 584.01 kN\n";
+    EXPECT_EQ(printed, Spatial_Gap_Lines(cidect, reduction, "1588.92", "584.01", cidect ? "0.201" : "0.260"))
+        << cidect;
   }
 }
 

@@ -21,7 +21,7 @@ namespace rhs_chord_joint_test {
 
 namespace {
 
-enum { GRADE_S460 = 7 };  // "S460 N/NL"
+enum { GRADE_S420 = 6, GRADE_S460 = 7 };  // "S420 N/NL", "S460 N/NL"
 
 class RhsChordJoint : public JointTest {
  protected:
@@ -316,6 +316,26 @@ TEST_F(RhsChordJoint, KJointWithGapChecksEveryModeAndTheChordInTheGap) {
           Sub("Ed") + " = 212.13 kN,  V" + Sub("pl,Rd") + " = 675.43 kN\n"
           "Ausnutzung: U" + Sub("0") + " = |N" + Sub("0,Ed") + "|/N" + Sub("0,Rd") + " = 500.00/1837.92 = 0.272  <  1  " +
           kOk + "\n"))
+      << printed;
+}
+
+TEST_F(RhsChordJoint, TheChordInTheGapTakesTheHighStrengthOfABrace) {
+  // The K joint above with brace 2 of S420 (EN 1993-1-8 7.1.1(4) reduces
+  // the joint when any member is above S355): α = (1 + 4·86.86²/(3·64))^-1/2
+  // = 0.0795103, A_v = (400 + 11.92655)·8 = 3295.412 mm², V_pl = 675425.6 N,
+  // V_Ed/V_pl = 212132.0/675425.6 = 0.314072,
+  // N0,Rd = (5344 − 3295.412)·355 + 3295.412·355·√(1 − 0.314072²)
+  //       = 1837923.7 N, ·0.9 = 1654131.3 N;  U = 500/1654.1313 = 0.302.
+  JointRecord j = K_Joint();
+  j.geometry.braces[1].profile = Computed(Box(80, 80, 5, GRADE_S420));
+  Forces(j, -300e3, 0, 0, -500e3, 300e3);
+  std::string printed;
+  EXPECT_EQ(Check(j, &printed), 1);
+  EXPECT_NEAR(V(j, RESULT_RD_CHORD_GAP), 1654131.3, 0.5);
+  EXPECT_NEAR(V(j, RESULT_U_CHORD_SHEAR), 500 / 1654.1313, 1e-6);
+  EXPECT_TRUE(Has_Lines(printed, High_Strength_Line("y2", "N" + Sub("0,Rd"), "1654.13 kN") + "Ausnutzung: U" +
+                                     Sub("0") + " = |N" + Sub("0,Ed") + "|/N" + Sub("0,Rd") +
+                                     " = 500.00/1654.13 = 0.302  <  1  " + kOk + "\n"))
       << printed;
 }
 

@@ -54,7 +54,7 @@ class ElasticMemberCheck : public ProfileFiles {
     o.text = Printed([&](OLIFile* f) {
       o.flags = Check_Section_Elastic(&p, 1.0, class_option, 0, 1, method, N, My, Mz, Vy, Vz, 0, 0, 0,
                                       &o.r[0], &o.r[1], &o.r[2], &o.r[3], &o.r[4], &o.r[5],
-                                      &o.r[6], &o.r[7], f, level);
+                                      &o.r[6], &o.r[7], f, level, nullptr);
     });
     return o;
   }

@@ -98,7 +98,7 @@ TEST_F(PlasticMemberCheck, ACircularTubeUnderNormalForceMomentAndShear) {
 TEST_F(PlasticMemberCheck, ATubeWithItsSectionValuesComputedBeforehandIsCheckedAlike) {
   const Outcome fresh = Check(Tube(), -100000, 3e6, 0, 0, 20000, 0);
   ProfileRecord computed = Tube();
-  Calc_Member_Plastic_Section_Values(&computed);
+  Calc_Member_Plastic_Section_Values(&computed, nullptr);
   EXPECT_NEAR(computed.W_pl_y, 35237.7, 0.1);
   const ProfileRecord before = computed;
   Outcome o = {};

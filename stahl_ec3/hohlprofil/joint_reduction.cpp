@@ -1,0 +1,47 @@
+// The 0.9 of high-strength steel: the name of the yield strength that
+// brings it on a chord resistance, and the chord's section resistances
+// with it.
+#include "stahl_ec3/hohlprofil/joint_reduction.h"
+
+#include <cassert>
+#include <cmath>
+
+#include "host/cp850.h"
+#include "jovlib/olifmt.h"
+#include "jovlib/olitext.h"
+
+void Name_Chord_Reduction(const JointGeometryRecord* g, double fy0, char* symbol, size_t size) {
+  assert(g && symbol && size > 0);
+  *symbol = '\0';
+  if (fy0 > JOINT_REDUCED_STRENGTH) {
+    // A frame corner's two legs are one section, whose strength prints
+    // without the chord's index.
+    Format_OLI_Text(symbol, size, "%s", g->jointType == JOINT_RE ? "f╬\\y╬r"_cp : "f╬\\y0╬r"_cp);
+    return;
+  }
+  for (int k = 0, n = Get_Braces_In_Use(g); k < n; ++k) {
+    if (!(g->braces[k].profile.material.fy > JOINT_REDUCED_STRENGTH)) continue;
+    Format_OLI_Text(symbol, size, "f╬\\y%d╬r"_cp, Get_Printed_Brace_Number(g, k));
+    return;
+  }
+}
+
+void Reduce_Chord_Section_Resistances(OLIFile* file, const JointGeometryRecord* g, double fy0, double* Npl,
+                                      double* Vpl) {
+  assert(g && Npl && Vpl);
+  const double factor = Get_Chord_Reduction(g, fy0);
+  if (factor == 1.0) return;
+  const double N = *Npl, V = *Vpl;
+  *Npl = N * factor;
+  *Vpl = V * factor;
+  if (!file || !std::isfinite(N) || !std::isfinite(V)) return;  // the utilisation says so
+  char strength[24];
+  Name_Chord_Reduction(g, fy0, strength, sizeof strength);
+  assert(*strength);  // called only on a reduced value
+  const char* dot = OLI_Mult_Dot;
+  Write_OLI_Text(file,
+                 "%s%s > 355 N/mm²: N╬\\pl,0,Rd╬r%s0.9 = %.2lf%s0.9 = %.2lf kN,  "
+                 "V╬\\pl,0,Rd╬r%s0.9 = %.2lf%s0.9 = %.2lf kN\n"_cp,
+                 OLI_Indent_Prefix, strength, dot, N * 0.001, dot, *Npl * 0.001, dot, V * 0.001, dot,
+                 *Vpl * 0.001);
+}

@@ -1,0 +1,159 @@
+// Limits at the precision the data file keeps its numbers: a value within
+// the file's six decimals of a limit meets it and prints as the limit, a
+// value off it by more stays on its own side and prints so that the line
+// shows it; an overlap of exactly 60 % written into the data file and read
+// back is proved with the 50 % to 80 % formula of brace failure.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "joint_lines.h"
+#include "jovlib/oliheading.h"
+#include "stahl_ec3/hohlprofil/joint_file.h"
+#include "stahl_ec3/hohlprofil/joint_proof.h"
+#include "stahl_ec3/hohlprofil/limit_compare.h"
+#include "stahl_ec3/weld.h"
+
+namespace limits_at_file_precision_test {
+
+namespace {
+
+class FilePrecision : public JointTest {
+ protected:
+  void SetUp() override {
+    JointTest::SetUp();
+    Restart_OLI_Headings();
+  }
+  void TearDown() override {
+    Free_Joint_Data(&joint_);
+    Free_Joint_Data(&read_);
+    Free_Joint_Data(&Test_Proof_Run.work);
+    Restart_OLI_Headings();
+    JointTest::TearDown();
+  }
+
+  // K joint of RHS braces at 45° on an RHS 160 × 160 × 8, all S355, γM5 1:
+  // brace 1 (overlapped) 96 × 96 × 6, brace 2 (overlapping) h2 × b2 × t2 =
+  // 100 × 80 × 5, the hidden toe of brace 1 not welded (λov,limit 60 %).
+  // p = h2/sin θ2 = 100/0.70710678 = 141.421356 mm; a 60 % overlap is
+  // q = 84.8528137 mm, which the data file keeps as the gap -84.852814.
+  // N1,Ed = -250 kN, N2,Ed = +330 kN; only the joint is checked.
+  void Overlap_Joint() {
+    JointRecord& j = joint_;
+    Reset_Joint_Data(&j);
+    j.factors.gM0 = j.factors.gM1 = j.factors.gM5 = 1.0;
+    j.factors.gM2 = 1.25;
+    j.uniformGrade = 1;
+    j.commonMaterial = Steel(GRADE_S355);
+    j.checkJoint = 1;
+    j.uniformWelds = 1;
+    j.weld.kind = WELD_FILLET;
+    j.weld.throat = 7;  // above the 1.153·t1 = 6.92 mm of the rotation capacity
+    j.weld.openingAngle = 45;
+    JointGeometryRecord& g = j.geometry;
+    g.jointType = JOINT_KN;
+    g.braceKind = g.chordKind = MEMBER_RHS;
+    g.braceCount = 2;
+    g.chord = Computed(Box(160, 160, 8, GRADE_S355));
+    g.braces[0].profile = Computed(Box(96, 96, 6, GRADE_S355));
+    g.braces[1].profile = Computed(Box(100, 80, 5, GRADE_S355));
+    g.braces[0].angle = g.braces[1].angle = 45;
+    g.gap = -0.60 * 100 / std::sin(M_PI / 4);
+    g.overlappedBrace = 0;
+    g.hiddenToeWelded = 0;
+    j.loads[0].N1 = -250e3;
+    j.loads[0].N2 = 330e3;
+    std::snprintf(j.loads[0].name, sizeof j.loads[0].name, "Wind");
+    j.print.graphic = 0;
+    j.print.resultMode = 1;
+  }
+
+  // The joint written with the data file's writer and read back.
+  void Through_The_Data_File() {
+    MemFile out;
+    ASSERT_EQ(Write_Joint_Data(out.get(), &joint_), 0);
+    const std::string bytes = out.Text();
+    FILE* in = fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "r");
+    ASSERT_NE(in, nullptr);
+    EXPECT_EQ(Read_Joint_Data(in, &read_), 0);
+    std::fclose(in);
+  }
+
+  JointRecord joint_{}, read_{};
+};
+
+}  // namespace
+
+TEST(LimitsAtFilePrecision, AValueWithinTheFilesSixDecimalsOfItsLimitLiesOnIt) {
+  struct Case {
+    double value, limit;
+    LimitSide side;
+  } cases[] = {
+      {60.0000002, 60, LIMIT_ON},     // 60 % read back from a gap of six decimals
+      {24.9999998, 25, LIMIT_ON},     // and 25 % from below
+      {0.35 * (1 + 5e-7), 0.35, LIMIT_ON},
+      {60.0001, 60, LIMIT_ABOVE},     // 1.7·10⁻⁶ of it: above
+      {59.9999, 60, LIMIT_BELOW},
+      {0.35 * (1 + 2e-6), 0.35, LIMIT_ABOVE},
+      {0.0, 0.0, LIMIT_ON},
+      {1e-9, 0.0, LIMIT_ABOVE},       // nothing is near a limit of 0 but 0
+      {NAN, 60, LIMIT_UNKNOWN},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Compare_To_Limit(c.value, c.limit), c.side) << c.value;
+}
+
+TEST(LimitsAtFilePrecision, AValueOnItsLimitPrintsAsTheLimitAndOneOffItShowsItsSide) {
+  struct Case {
+    double value;
+    const char* printed;
+  } cases[] = {
+      {60.0000002, "60.000"},
+      {59.9999998, "60.000"},
+      {60.0001, "60.0001"},    // three decimals would read 60.000
+      {60.004, "60.004"},
+  };
+  for (const Case& c : cases) {
+    LimitNumber value{c.value, 3, ""}, bound{60.0, -1, ""};
+    Format_Limit_Numbers(&value, &bound, 1);
+    EXPECT_STREQ(value.text, c.printed) << c.value;
+  }
+}
+
+// The overlap read back from the file is 84.852814·sin 45°/100 =
+// 60.00000018 %: it keeps λov,limit = 60 % and takes the formula of
+// 50 % <= λov < 80 % (EN 1993-1-8 Table 7.10 with 7.1.2(6)):
+//   b_eff  = 10/(b0/t0)·(f_y0·t0)/(f_y2·t2)·b2 = 10/20·(355·8)/(355·5)·80 = 64 mm
+//   b_e,ov = 10/(b1/t1)·(f_y1·t1)/(f_y2·t2)·b2 = 10/16·(355·6)/(355·5)·80 = 60 mm
+//   N2,Rd  = f_y2·t2·(b_eff + b_e,ov + 2·h2 - 4·t2)/γM5
+//          = 355·5·(64 + 60 + 200 - 20) = 1775·304 = 539600 N = 539.60 kN
+//   U2     = 330/539.60 = 0.6116
+TEST_F(FilePrecision, ASixtyPercentOverlapReadFromTheDataFileKeepsItsLimit) {
+  Overlap_Joint();
+  Through_The_Data_File();
+  ASSERT_EQ(read_.loadCount, 1);
+  EXPECT_EQ(read_.geometry.gap, -84.852814);
+  EXPECT_EQ(read_.geometry.hiddenToeWelded, 0);
+
+  int result = -1;
+  const std::string p = Printed([&](OLIFile* f) { result = Print_Joint_Proof(&read_, f); });
+  EXPECT_EQ(result, JOINT_PROOF_DONE);
+  EXPECT_EQ(p.find("Fehler"), std::string::npos) << p;
+  EXPECT_EQ(p.find("60.0000002"), std::string::npos);
+  EXPECT_TRUE(Has_Lines(p, "Tragf\x84higkeit f\x81r \xC5" + Sub("ov") + " = 50%...80%: N" + Sub("2,Rd") +
+                               " = f" + Sub("y2") + kDot + "t" + Sub("2") + kDot + "(b" + Sub("eff") + "+b" +
+                               Sub("e,ov") + "+2" + kDot + "h" + Sub("2") + "-4" + kDot + "t" + Sub("2") +
+                               ") / \xC0" + Sub("M5") + " = 539.60 kN\n"))
+      << p;
+  EXPECT_NE(p.find("U" + Sub("2") + " = |N" + Sub("2,Ed") + "|/N" + Sub("2,Rd") + " = 330.00/539.60 = 0.612  <  1  " +
+                   kOk),
+            std::string::npos)
+      << p;
+  EXPECT_NE(p.find("Nachweis erbracht"), std::string::npos);
+  ASSERT_EQ(read_.resultCount, 1);
+  EXPECT_NEAR(read_.results[0].value[RESULT_U_BRACE + 1], 330.0 / 539.6, 1e-6);
+  EXPECT_NEAR(read_.maxUtilisation, 330.0 / 539.6, 1e-6);
+}
+
+}  // namespace limits_at_file_precision_test
