@@ -169,8 +169,8 @@ double Check_DK_Same_Sign(JointRecord* joint, int i, const DkBraceResistance Rd[
   } else if (file) {
     Write_OLI_Text(file,
                    "%s%sU╬\\DK╬r = (|N╬\\1,Ed╬r|%ssin(" OLI_THETA "╬\\1╬r)+|N╬\\2,Ed╬r|%ssin(" OLI_THETA
-                   "╬\\2╬r))/(N╬\\x,Rd╬r%ssin(" OLI_THETA "╬\\x╬r))"_cp,
-                   OLI_Indent_Prefix, label, dot, dot, dot);
+                   "╬\\2╬r))/(N╬\\x,Rd╬r%ssin(" OLI_THETA "╬\\x╬r)) = %.2lf/%.2lf"_cp,
+                   OLI_Indent_Prefix, label, dot, dot, dot, acting * 0.001, Rx * 0.001);
     Print_Utilisation_Verdict(file, U);
   }
   // The check takes both braces: each brace's total carries it.
@@ -245,8 +245,9 @@ double Check_DK_Gap_Section(JointRecord* joint, int i, const JointGeometryRecord
     Print_Resistance_Not_Determinable(file, label);
   } else if (file) {
     Write_OLI_Text(file,
-                   "%s%sU╬/I╬r╬\\0╬r = (N╬/I╬r╬\\0,Ed╬r/N╬\\pl,0,Rd╬r)²+(V╬/I╬r╬\\0,Ed╬r/V╬\\pl,0,Rd╬r)²"_cp,
-                   OLI_Indent_Prefix, label);
+                   "%s%sU╬/I╬r╬\\0╬r = (N╬/I╬r╬\\0,Ed╬r/N╬\\pl,0,Rd╬r)²+(V╬/I╬r╬\\0,Ed╬r/V╬\\pl,0,Rd╬r)²"
+                   " = (%.2lf/%.2lf)²+(%.2lf/%.2lf)²"_cp,
+                   OLI_Indent_Prefix, label, std::fabs(N) * 0.001, Npl * 0.001, std::fabs(V) * 0.001, Vpl * 0.001);
     Print_Utilisation_Verdict(file, U);
   }
   Raise_Joint_Utilisation(&row->value[RESULT_U_JOINT], U);

@@ -101,7 +101,7 @@ std::string Same_Sign_Lines(const SameSign& c) {
          ") = " + c.larger + " kN\n" + "|N" + Sub("1,Ed") + "|" + kDot + "sin(" + kTheta + Sub("1") + ")+|N" +
          Sub("2,Ed") + "|" + kDot + "sin(" + kTheta + Sub("2") + ") = " + c.N[0] + kDot + "sin(" + c.theta[0] +
          "\xF8)+" + c.N[1] + kDot + "sin(" + c.theta[1] + "\xF8) = " + c.acting + " kN\n" + "Ausnutzung: " +
-         kSameSignRatio + " = " + c.U + "  <  1  " + kOk + "\n";
+         kSameSignRatio + " = " + c.acting + "/" + c.larger + " = " + c.U + "  <  1  " + kOk + "\n";
 }
 
 }  // namespace
@@ -214,7 +214,7 @@ TEST_F(DkJoint, CheckOfBracesOfOneSignByPrintLevel) {
   // The shortest print-out names the check in place of "Ausnutzung".
   EXPECT_EQ(Run(&printed, 0), 0);
   EXPECT_TRUE(Has_Lines(printed, "\xCE_DK-Knoten:\nNachweis mit X-Knoten-Tragf\x84higkeit: " + kSameSignRatio +
-                                     " = 0.657  <  1  " + kOk + "\n"))
+                                     " = 212.13/322.65 = 0.657  <  1  " + kOk + "\n"))
       << printed;
   // Detailed: brace 2 by its own number in position 1 of its X joint, and
   // the total of the partial computations under its own heading.
@@ -316,7 +316,8 @@ TEST_F(DkJoint, TubesOfOppositeSignsAsKJointWithTheChordInTheGap) {
           "V" + Sub("pl,0,Rd") + " = A" + Sub("v") + kDot + "f" + Sub("y0") + "/(3\xCE/1/2\xCEr" + kDot + "\xC0" +
           Sub("M5") + ") = 3166.0" + kDot + "355.0/(3\xCE/1/2\xCEr" + kDot + "1.00) = 648.90 kN\n"
           "Ausnutzung: U" + I + Sub("0") + " = (N" + I + Sub("0,Ed") + "/N" + Sub("pl,0,Rd") + ")\xFD+(V" + I +
-          Sub("0,Ed") + "/V" + Sub("pl,0,Rd") + ")\xFD = 0.122  <  1  " + kOk + "\n"))
+          Sub("0,Ed") + "/V" + Sub("pl,0,Rd") + ")\xFD = (612.13/1765.47)\xFD+(30.00/648.90)\xFD = 0.122  <  1  " +
+          kOk + "\n"))
       << printed;
 }
 
@@ -353,7 +354,8 @@ TEST_F(DkJoint, BoxesOfOppositeSignsWhoseChordInTheGapGoverns) {
                        {RESULT_U_TOTAL, 0.251698, 1e-5}});
   EXPECT_TRUE(Has_Lines(printed, "Ausnutzung: U\xCE/I\xCEr" + Sub("0") + " = (N\xCE/I\xCEr" + Sub("0,Ed") + "/N" +
                                      Sub("pl,0,Rd") + ")\xFD+(V\xCE/I\xCEr" + Sub("0,Ed") + "/V" + Sub("pl,0,Rd") +
-                                     ")\xFD = 0.252  <  1  " + kOk + "\n"))
+                                     ")\xFD = (1270.19/2698.00)\xFD+(150.00/865.22)\xFD = 0.252  <  1  " + kOk +
+                                     "\n"))
       << printed;
 }
 
