@@ -143,9 +143,10 @@ static void Check_Longitudinal_Plate(RhsCheck* c, const RhsBrace* b, double beta
                  "╬\\max╬r = |N╬\\1╬r|/A╬\\1╬r+|M╬\\1╬r|/W╬\\el,1╬r = %.1lf N/mm²\n"_cp,
                  OLI_Indent_Prefix, nEd, sigma_max);
   Store(c, RESULT_RD_PUNCHING, nRd);
-  char formula[128];
-  Format_Ratio_Utilisation(formula, sizeof formula, "U╬\\1╬r = |n╬\\1,Ed╬r|/n╬\\1,Rd╬r"_cp, nEd, nRd,
-                           1.0);
+  char formula[128] = "";  // formed only for a print list: nothing is formatted otherwise
+  if (c->file)
+    Format_Ratio_Utilisation(formula, sizeof formula, "U╬\\1╬r = |n╬\\1,Ed╬r|/n╬\\1,Rd╬r"_cp, nEd, nRd,
+                             1.0);
   Finish_RHS_Check(c, RESULT_U_PUNCHING, name, formula,
                    Is_RHS_Resistance(nRd) && std::isfinite(nEd), std::fabs(nEd) / nRd);
 }
