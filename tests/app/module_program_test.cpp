@@ -278,6 +278,31 @@ TEST_F(ModuleProgram, TheNextRunRemovesTheTemporariesThatAKilledRunLeft) {
   EXPECT_EQ(Names(), expected);
 }
 
+// DRAM naming a folder that is not there gave the internal line
+// "Safeguard_Proper_Version: ERROR 2" on standard output.  The folder is
+// made now; one that cannot be made is named in German on standard error,
+// and the proof is made either way.
+TEST_F(ModuleProgram, AUserDataFolderThatIsNotThereIsMadeAndOneThatCannotBeIsNamed) {
+  Copy_Example("RHSK");
+  {
+    ScopedEnv missing("DRAM", dram.File("neu/hohlprofil").c_str());
+    const ProgramRun run = Prove("RHSK", 200);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(std::filesystem::is_directory(dram.File("neu/hohlprofil/NADS")));
+  }
+  Write_File_Bytes(dram.File("datei"), "x");
+  ScopedEnv blocked("DRAM", dram.File("datei").c_str());
+  const ProgramRun run = Prove("RHSK", 200);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "Der Ordner " + dram.File("datei") +
+                         " kann nicht angelegt werden (eine Datei trägt diesen Namen schon); eigene NAD werden "
+                         "nicht gelesen.\n");
+  EXPECT_TRUE(Has_Line("RHSK_01.OLI", " ╬B╬{C 1 40 140 255}Nachweis erbracht╬{C 768}"_cp));
+}
+
 TEST_F(ModuleProgram, AnUnknownAnnexIsReplacedByTheGermanOneWithALine) {
   std::string text = Read_File_Bytes(HP_SOURCE_DIR "/examples/KHPT_01.INP");
   text.replace(text.find("Deutschland"), 11, "Atlantis");
