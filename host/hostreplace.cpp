@@ -30,14 +30,17 @@ struct ReplacingSlot {
 static ReplacingSlot Slots[REPLACING_FILES_MAX];
 static ReplacingFileWrite Write_Call = write;
 static ReplacingFileSync Sync_Call = fsync;
+static ReplacingFileClose Close_Call = close;
 
-void Set_Replacing_File_Calls(ReplacingFileWrite write_call, ReplacingFileSync sync_call) {
+void Set_Replacing_File_Calls(ReplacingFileWrite write_call, ReplacingFileSync sync_call,
+                              ReplacingFileClose close_call) {
   Write_Call = write_call ? write_call : write;
   Sync_Call = sync_call ? sync_call : fsync;
+  Close_Call = close_call ? close_call : close;
 }
 
 void Restart_Replacing_Files(void) {
-  Set_Replacing_File_Calls(nullptr, nullptr);
+  Set_Replacing_File_Calls(nullptr, nullptr, nullptr);
   for (ReplacingSlot& s : Slots)
     if (s.file) Abandon_Replacing_File(s.file);
 }
@@ -64,7 +67,7 @@ static ssize_t Stream_Write(void* cookie, const char* bytes, size_t count) {
 static int Stream_Close(void* cookie) {
   ReplacingSlot* s = static_cast<ReplacingSlot*>(cookie);
   s->closed = true;
-  if (close(s->fd) == 0) return 0;
+  if (Close_Call(s->fd) == 0) return 0;
   if (!s->error) s->error = errno ? errno : EIO;
   return -1;
 }

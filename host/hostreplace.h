@@ -52,12 +52,14 @@ int Close_Written_File(FILE* file);
 // one included, stay.  The number removed.
 int Remove_Leftover_Temporaries(const char* path);
 
-// The system calls that write and sync a temporary, replaceable by tests to
-// make a disk full, an I/O error or a short write; null puts back write(2)
-// and fsync(2).
+// The system calls that write, sync and close a temporary, replaceable by
+// tests to make a disk full, an I/O error or a short write; null puts back
+// write(2), fsync(2) and close(2).
 typedef ssize_t (*ReplacingFileWrite)(int fd, const void* bytes, size_t count);
 typedef int (*ReplacingFileSync)(int fd);
-void Set_Replacing_File_Calls(ReplacingFileWrite write_call, ReplacingFileSync sync_call);
+typedef int (*ReplacingFileClose)(int fd);
+void Set_Replacing_File_Calls(ReplacingFileWrite write_call, ReplacingFileSync sync_call,
+                              ReplacingFileClose close_call);
 // Back to the state of a new process (tests): the system's calls, and
 // every temporary still open abandoned.
 void Restart_Replacing_Files(void);

@@ -71,6 +71,14 @@ int Failing_Sync(int) {
   return -1;
 }
 
+// The descriptor is closed, but the close reports what a network file
+// system may report only then.
+int Failing_Close(int fd) {
+  close(fd);
+  errno = EIO;
+  return -1;
+}
+
 // Lines enough to need several writes of the stream's buffer.
 void Write_Lines(FILE* file, int lines) {
   for (int i = 0; i < lines; ++i) std::fprintf(file, "Zeile %d des Nachweises\n", i);
@@ -112,21 +120,22 @@ TEST(ReplacingFile, TheOldFileStaysUntilTheNewOneIsCompleteAndKeepsItsMode) {
 // A write refused at once, one refused in the middle while the writes
 // after it would succeed (a block would be missing inside a file whose end
 // is there), a short write followed by a full disk, a write that writes
-// nothing, and a sync that fails: the old file stays, the temporary goes,
+// nothing, a sync and a close that fail: the old file stays, the temporary goes,
 // and nothing is written after the first failure.
 TEST(ReplacingFile, AFailureAnywhereLeavesTheOldFileAndNoTemporary) {
   const struct {
     const char* what;
     int failing;
     FaultKind kind;
-    bool sync_fails;
+    bool sync_fails, close_fails;
     int expected, calls_after;  // calls_after: the rest of a short write is tried once
   } cases[] = {
-      {"disk full at once", 0, REFUSED, false, ENOSPC, 0},
-      {"I/O error in the middle", 2, REFUSED_ONCE, false, EIO, 0},
-      {"short write, then disk full", 1, SHORT_THEN_FULL, false, ENOSPC, 1},
-      {"nothing written", 1, NOTHING_WRITTEN, false, EIO, 0},
-      {"sync fails", 1000, REFUSED, true, EIO, 0},
+      {"disk full at once", 0, REFUSED, false, false, ENOSPC, 0},
+      {"I/O error in the middle", 2, REFUSED_ONCE, false, false, EIO, 0},
+      {"short write, then disk full", 1, SHORT_THEN_FULL, false, false, ENOSPC, 1},
+      {"nothing written", 1, NOTHING_WRITTEN, false, false, EIO, 0},
+      {"sync fails", 1000, REFUSED, true, false, EIO, 0},
+      {"close fails", 1000, REFUSED, false, true, EIO, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -134,13 +143,14 @@ TEST(ReplacingFile, AFailureAnywhereLeavesTheOldFileAndNoTemporary) {
     const std::string path = dir.File("B0012.SPF");
     Write_File_Bytes(path, "gestern\n");
     fault = WriteFault{c.failing, c.kind, 0, 0};
-    Set_Replacing_File_Calls(Faulty_Write, c.sync_fails ? Failing_Sync : nullptr);
+    Set_Replacing_File_Calls(Faulty_Write, c.sync_fails ? Failing_Sync : nullptr,
+                             c.close_fails ? Failing_Close : nullptr);
     FILE* file = Open_Replacing_File(path.c_str());
     ASSERT_NE(file, nullptr);
     Write_Lines(file, 3000);  // about 80 kB: ten writes of the buffer
     EXPECT_EQ(Finish_Replacing_File(file), c.expected);
     EXPECT_EQ(fault.after, c.calls_after);
-    Set_Replacing_File_Calls(nullptr, nullptr);
+    Set_Replacing_File_Calls(nullptr, nullptr, nullptr);
     EXPECT_EQ(Read_File_Bytes(path), "gestern\n");
     EXPECT_EQ(Names(dir), std::vector<std::string>{"B0012.SPF"});
   }
