@@ -9,8 +9,8 @@
 #include "app/joint_scene_intern.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <sstream>
 #include <string>
