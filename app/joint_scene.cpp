@@ -9,12 +9,17 @@
 #include "app/joint_scene_intern.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
+#include <sstream>
+#include <string>
 
 #include "JOVDraw3d/JOVDraw3dViewer.h"
 #include "JOVDraw3d/jsonArchiver.h"
+#include "host/hostfileerror.h"
+#include "host/hostmsg.h"
+#include "host/hostreplace.h"
 #include "jovlib/basepath.h"
 #include "jovlib/modctx.h"
 #include "stahl_ec3/profil_export.h"
@@ -433,19 +438,33 @@ int Write_Joint_3D_Scene(const JointRecord* joint) {
   Make_Scene_File_Name(path);
   JOVDraw3dScene scene;
   Build_Joint_3D_Scene(joint, &scene);
-  std::ofstream out(path, std::ios::out | std::ios::trunc | std::ios::binary);
-  if (out.is_open()) Write_JOVDraw3dScene_Json(&scene, out, JOVDraw3d_Json_Options_Default);
-  const bool opened = out.is_open();
-  out.close();
+  std::ostringstream text;
+  Write_JOVDraw3dScene_Json(&scene, text, JOVDraw3d_Json_Options_Default);
   scene.clear();
-  return opened && !out.fail() ? 1 : 0;
+  const std::string bytes = text.str();
+  int error = 0;
+  if (FILE* out = Open_Replacing_File(path)) {
+    std::fwrite(bytes.data(), 1, bytes.size(), out);  // a failure stays in the stream for the finish
+    error = Finish_Replacing_File(out);
+  } else {
+    error = errno;
+  }
+  errno = error;
+  return error ? 0 : 1;
 }
 
-int32_t Update_Joint_3D_View(void) {
+int Update_Joint_3D_View(void) {
   char path[SCENE_NAME_SIZE], title[128];
   Make_Scene_File_Name(path);
-  Write_Joint_3D_Scene(&Joint_Data);
+  if (!Write_Joint_3D_Scene(&Joint_Data)) {
+    char line[SCENE_NAME_SIZE + 200];
+    std::snprintf(line, sizeof line, "Die 3D-Szene %s konnte nicht geschrieben werden (%s).", path,
+                  File_Error_Text(errno));
+    PrintMessage(line);
+    return 0;
+  }
   std::snprintf(title, sizeof title, "9Z-AR3 - Hohlprofilknoten [Position %s: %s]",
                 Module_File_Context.position_number, Module_File_Context.position_title);
-  return Start_JOVDraw3dViewer(path, title);
+  Start_JOVDraw3dViewer(path, title);
+  return 1;
 }

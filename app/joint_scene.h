@@ -34,10 +34,14 @@ enum {
 // Builds the joint's scene into an empty scene: the tools, the root in the
 // objects list and the shared inner parts after it.
 void Build_Joint_3D_Scene(const JointRecord* joint, JOVDraw3dScene* scene);
-// Builds the scene and writes it to "<base>_NN.json": 1 when the file was
-// written whole, 0 when it could not be opened, written or closed (no
+// Builds the scene and writes it to "<base>_NN.json", under a temporary
+// name beside the old scene that is put in place only whole: 1 when the
+// file was written, 0 when it could not be opened, written, synced, closed
+// or renamed, errno then telling why and the old scene as it was (no
 // message either way).
 int Write_Joint_3D_Scene(const JointRecord* joint);
 // Writes the shell joint's scene and shows it: the viewer is started on it,
-// or the running one reloads.  Start_JOVDraw3dViewer's result.
-int32_t Update_Joint_3D_View(void);
+// or the running one reloads; 1.  A scene that could not be written is
+// said in a message naming the file and the reason, and no viewer is
+// started or told to reload on it: 0.
+int Update_Joint_3D_View(void);

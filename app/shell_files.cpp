@@ -2,12 +2,16 @@
 // the protocol backup and the working files removed at the end.
 #include "app/shell_files.h"
 
+#include <cerrno>
 #include <cstdio>
 
 #include "app/combination_proof.h"
 #include "host/cp850.h"
+#include "host/hostfileerror.h"
 #include "host/hostmsg.h"
+#include "host/hostreplace.h"
 #include "JOVDraw3d/JOVDraw3dViewer.h"
+#include "itools/ioliplot.h"
 #include "jovlib/basepath.h"
 #include "jovlib/modctx.h"
 #include "jovlib/olifile.h"
@@ -56,15 +60,17 @@ void Activate_File_Annex(FILE* file) {
 // The data file that could not be read, copied beside itself as
 // "BASE_NN.INP.~N~" with the first N not yet taken, before a save can
 // replace it; 1 with the backup's path in path.  An earlier backup is
-// never overwritten.
+// never overwritten, and a backup is there only whole: it is made under a
+// temporary name and renamed.
 static int Keep_Unread_Input(const char* input_name, char* path, int size) {
   enum { BACKUPS_MAX = 999 };
   for (int n = 1; n <= BACKUPS_MAX; ++n) {
     char suffix[BASE_PATH_MAX + 1];
     if (std::snprintf(suffix, sizeof suffix, "%s.~%d~", input_name, n) >= int(sizeof suffix)) return 0;
     if (Base_File_Exists(suffix)) continue;
-    if (!Copy_Base_File(input_name, suffix, 1) || !Compose_Base_Path(path, suffix, size)) return 0;
-    return 1;
+    const int copied = Copy_Base_File_As_New(input_name, suffix);
+    if (copied == EEXIST) continue;  // taken meanwhile (or a link to nowhere)
+    return copied == 0 && Compose_Base_Path(path, suffix, size) ? 1 : 0;
   }
   return 0;
 }
@@ -144,31 +150,64 @@ int Load_Input(void) {
   return result;
 }
 
+static int Print_List_Error = 0;  // the reason of the last print list not written
+
 int Write_Print_List(void) {
   const ModuleFileContext& c = Module_File_Context;
   const double reserve_cm = Joint_Data.print.graphic ? 16.0 : 6.0;
   if (!Batch_Mode_Flag) Store_Page_State(&Joint_Data);
   int result = PRINT_LIST_WRITTEN;
+  Print_List_Error = 0;
   OLIFile* file = Open_OLI_File(c.position_number, c.position_title, 1, reserve_cm, Joint_Data.print.noNumbering);
   if (!file) {
+    Print_List_Error = errno;
     result = PRINT_LIST_NOT_OPENED;
   } else {
     if (Print_Joint_Proof(&Joint_Data, file) & JOINT_PROOF_PLOT_FAILED) result |= PRINT_LIST_PLOT_FAILED;
-    if (Close_OLI_File(file) != 0) result |= PRINT_LIST_INCOMPLETE;
-  }
-  if (!Batch_Mode_Flag) Load_Page_State(&Joint_Data);
-  if (Batch_Mode_Flag) {
-    if (result & PRINT_LIST_NOT_OPENED)
-      Report_File("Die Druckliste %s kann nicht geöffnet werden; es wurde nichts gedruckt."_cp, c.print_list_name);
-    if (result & PRINT_LIST_INCOMPLETE)
-      Report_File("Die Druckliste %s konnte nicht vollständig geschrieben werden."_cp, c.print_list_name);
-    if (result & PRINT_LIST_PLOT_FAILED) {
-      char line[sizeof c.plot_path + 80];
-      std::snprintf(line, sizeof line, "Die Plotdatei %s konnte nicht geschrieben werden."_cp, c.plot_path);
-      Host_Message_Line(line);
+    if (Close_OLI_File(file) != 0) {
+      Print_List_Error = errno;
+      result |= PRINT_LIST_INCOMPLETE;
     }
   }
+  if (!Batch_Mode_Flag) Load_Page_State(&Joint_Data);
+  if (Batch_Mode_Flag) Report_Print_List_Failures(result);
   return result;
+}
+
+// The message naming the file (a path) and the reason.
+static void Report_File_Error(const char* format, const char* path, int error) {
+  char line[BASE_PATH_MAX + 400];
+  std::snprintf(line, sizeof line, format, path, File_Error_Text(error));
+  PrintMessage(line);
+}
+
+void Report_Print_List_Failures(int result) {
+  const ModuleFileContext& c = Module_File_Context;
+  char path[BASE_PATH_MAX + 1];
+  if (!Compose_Base_Path(path, c.print_list_name, sizeof path)) path[0] = '\0';
+  if (result & PRINT_LIST_NOT_OPENED)
+    Report_File_Error("Die Druckliste %s kann nicht geöffnet werden (%s); es wurde nichts gedruckt."_cp, path,
+                      Print_List_Error);
+  if (result & PRINT_LIST_INCOMPLETE)
+    Report_File_Error("Die Druckliste %s konnte nicht vollständig geschrieben werden (%s); "
+                      "eine vorhandene bleibt unverändert."_cp,
+                      path, Print_List_Error);
+  if (result & PRINT_LIST_PLOT_FAILED)
+    Report_File_Error("Die Plotdatei %s konnte nicht geschrieben werden (%s); eine vorhandene bleibt unverändert."_cp,
+                      c.plot_path, Get_Plot_File_Error());
+}
+
+void Remove_Leftover_Temporaries_Of_Component(void) {
+  const ModuleFileContext& c = Module_File_Context;
+  char suffix[WORK_SUFFIX_SIZE];
+  for (const char* name : {c.input_name, c.print_list_name, Work_Suffix(suffix, "_LK.OLI")}) {
+    char path[BASE_PATH_MAX + 1];
+    if (Compose_Base_Path(path, name, sizeof path)) Remove_Leftover_Temporaries(path);
+  }
+  char scene[SCENE_NAME_SIZE];
+  Make_Scene_File_Name(scene);
+  Remove_Leftover_Temporaries(scene);
+  Remove_Leftover_Temporaries(c.plot_path);
 }
 
 void Restore_Import_Protocol(void) {

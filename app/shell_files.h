@@ -60,9 +60,22 @@ enum {
 };
 
 // Writes the proof of Joint_Data into the print list (16 cm reserved at the
-// top of the first page for the graphic, else 6 cm).  In a batch run every
-// failure is also a line on standard error.
+// top of the first page for the graphic, else 6 cm) and its drawing into
+// the plot file, each under a temporary name and put in place only whole:
+// a print list or plot file that fails leaves the old one as it was.  In a
+// batch run every failure is also a line on standard error
+// (Report_Print_List_Failures).
 int Write_Print_List(void);
+// Says each failure of the last Write_Print_List, whose result is given,
+// naming the file and the reason: on standard error in a batch run, in a
+// message in the window.  Nothing for PRINT_LIST_WRITTEN.
+void Report_Print_List_Failures(int result);
+
+// The temporaries that a run killed while writing left beside the
+// component's files (the data file and the copies kept of it, the print
+// lists, the plot file, the 3D scene): removed at the start of every run,
+// those of a run still going excepted.
+void Remove_Leftover_Temporaries_Of_Component(void);
 
 // Leaving without saving: the protocol back as it was at start.
 void Restore_Import_Protocol(void);

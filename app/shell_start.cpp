@@ -53,9 +53,10 @@ int Run_Batch_Proof(void) {
   if (Load_Input() == LOAD_INPUT_REFUSED) return MODULE_STATUS_NOTHING_DONE;
   const int written = Write_Print_List();
   Remove_Work_Files();
-  // A plot file that failed leaves a whole proof: the print list carries
-  // the drawing too, and the failure was named on standard error.
-  if (written & (PRINT_LIST_NOT_OPENED | PRINT_LIST_INCOMPLETE)) return MODULE_STATUS_NOTHING_DONE;
+  // A plot file that failed leaves the old one in place, which the host must
+  // not take for the drawing of this proof; every failure was named on
+  // standard error.
+  if (written != PRINT_LIST_WRITTEN) return MODULE_STATUS_NOTHING_DONE;
   // An annex that could not be read whole was said at its activation; the
   // print list says why nothing was proved, which the host must not take
   // for a proof brought up to date.

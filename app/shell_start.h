@@ -28,9 +28,10 @@ int Check_Program_Folder(const char* folder);
 // context: reads the data file, writes the proof into the print list and
 // the drawing into the plot file, removes the working files.  Opens no
 // window and asks nothing; every failure is a line on standard error.
-// MODULE_STATUS_DONE when the print list was written whole (also when only
-// the plot file failed); MODULE_STATUS_NOTHING_DONE when the data file was
-// refused (nothing is then written or removed) or the print list could not
-// be written, or when the active annex could not be read whole (the print
-// list then says why nothing was proved).
+// MODULE_STATUS_DONE when the print list and the plot file asked for were
+// written whole; MODULE_STATUS_NOTHING_DONE when the data file was refused
+// (nothing is then written or removed), when the print list or the plot
+// file could not be written (the old one then stays as it was), or when
+// the active annex could not be read whole (the print list then says why
+// nothing was proved).
 int Run_Batch_Proof(void);

@@ -8,6 +8,16 @@
 
 static int saved_copy_exists = 0;  // Joint_Data_Saved holds the joint of the previous pass
 
+// The scene written and shown; a scene that could not be written (the
+// message names it) switches the 3D view off, so that no viewer shows an
+// old scene for the joint and the message does not come again at every
+// pass.  1 when the switch went off.
+static int Show_Scene(JointRecord* joint) {
+  if (Update_Joint_3D_View()) return 0;
+  joint->view3D = 0;
+  return 1;
+}
+
 int Check_Joint_Changed(JointRecord* joint) {
   const bool running = Is_JOVDraw3dViewer_Running() > 0;
   JointRecord* saved = &Joint_Data_Saved;
@@ -17,7 +27,7 @@ int Check_Joint_Changed(JointRecord* joint) {
     if (!joint->view3D) {
       if (running) Close_JOVDraw3dViewer();
     } else if (!running) {
-      Update_Joint_3D_View();
+      Show_Scene(joint);
     }
     redraw = 1;
   } else {
@@ -34,8 +44,9 @@ int Check_Joint_Changed(JointRecord* joint) {
       if (!same_geometry) Remove_3D_Viewer_Photo();
     } else if (!same_geometry || !running) {
       if (joint->geometry.jointType != saved->geometry.jointType) Notify_JOVDraw3dViewer_Command_4();
-      Update_Joint_3D_View();
-      if (!running) {
+      const int switched_off = Show_Scene(joint);
+      if (switched_off && running) Close_JOVDraw3dViewer();  // its scene is no longer the joint's
+      if (switched_off || !running) {
         redraw = 1;
         if (!same_geometry) Remove_3D_Viewer_Photo();
       } else {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -32,15 +33,21 @@ static std::string Find_Exec_Folder(void) {
   }
 }
 
-static bool Make_Folders(const std::string& path) {
-  for (std::size_t pos = 1; pos <= path.size(); ++pos) {
-    if (pos == path.size() || path[pos] == '/') {
-      const std::string part = path.substr(0, pos);
-      if (!Is_Directory(part) && mkdir(part.c_str(), 0700) != 0 && !Is_Directory(part))
-        return false;
+int Make_Folder_Path(const char* path) {
+  const std::string whole = path ? path : "";
+  if (whole.empty()) return ENOENT;
+  for (std::size_t pos = 1; pos <= whole.size(); ++pos) {
+    if (pos == whole.size() || whole[pos] == '/') {
+      const std::string part = whole.substr(0, pos);
+      if (Is_Directory(part)) continue;
+      if (mkdir(part.c_str(), 0700) == 0) continue;
+      const int error = errno;
+      if (Is_Directory(part)) continue;  // made meanwhile by another run
+      if (error != EEXIST) return error;
+      return pos == whole.size() ? EEXIST : ENOTDIR;  // a file holds the name
     }
   }
-  return true;
+  return 0;
 }
 
 static const char* Keep(std::string& slot, const std::string& value) {
@@ -62,7 +69,7 @@ const char* JOVGetEnv(const char* name) {
     const char* home = std::getenv("HOME");
     if (!home || !*home) return nullptr;
     const std::string path = std::string(home) + "/.local/share/hohlprofil";
-    return Keep(dram_value, Make_Folders(path) ? path : "");
+    return Keep(dram_value, Make_Folder_Path(path.c_str()) == 0 ? path : "");
   }
   if (std::strcmp(name, "TEMP") == 0) {
     const char* tmp = std::getenv("TMPDIR");

@@ -9,3 +9,9 @@
 // there is no value.  The text stays valid until the next call with the same
 // name.
 const char* JOVGetEnv(const char* name);
+
+// Makes every missing folder of path (mode 0700, as the default DRAM): 0
+// when it is a folder afterwards, else the error number of the step that
+// failed (EEXIST when a file holds the name of the folder itself, ENOTDIR
+// when one holds the name of a folder above it).
+int Make_Folder_Path(const char* path);

@@ -4,9 +4,11 @@
 #include "host/hostreset.h"
 
 #include "host/hostmsg.h"
+#include "host/hostreplace.h"
 #include "host/hostsheet.h"
 
 void Reset_Host_Layer(void) {
   Host_Reset_State();
   Init_Message();
+  Restart_Replacing_Files();
 }

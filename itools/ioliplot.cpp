@@ -2,10 +2,12 @@
 // drawing.
 #include "itools/ioliplot.h"
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstring>
 
 #include "host/cp850.h"
+#include "host/hostreplace.h"
 #include "itools/geompoly.h"
 #include "itools/transforms.h"
 #include "jovlib/olifmt.h"
@@ -21,6 +23,7 @@ struct PlotState {
 };
 
 static PlotState plot = {nullptr, 1.0, PLOT_COLOUR_COUNT, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, false};
+static int Plot_Error = 0;  // of the last plot file opened or closed
 
 static void Plot_Printf(FILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
@@ -194,12 +197,25 @@ int Close_Plot_File(void) {
   FILE* file = plot.file;
   plot.file = nullptr;
   Plot_Printf(file, "*EOI\n\n");
-  // Buffered writes fail late: the flush and the close have the last word.
-  const bool failed = plot.failed || std::ferror(file) || std::fflush(file) != 0;
-  const int closed = std::fclose(file);
+  const bool failed = plot.failed;
   plot.failed = false;
-  return failed || closed != 0 ? EOF : 0;
+  if (failed && !std::ferror(file) && Is_Replacing_File(file)) {
+    Abandon_Replacing_File(file);  // a text that could not be formatted: the stream knows nothing of it
+    Plot_Error = EIO;
+  } else {
+    const int error = Close_Written_File(file);
+    Plot_Error = error ? error : failed ? EIO : 0;
+  }
+  return Plot_Error ? EOF : 0;
 }
+
+FILE* Open_Plot_File(const char* path) {
+  FILE* file = Open_Replacing_File(path);
+  Plot_Error = file ? 0 : errno;
+  return file;
+}
+
+int Get_Plot_File_Error(void) { return Plot_Error; }
 
 /* ---- selections ---- */
 

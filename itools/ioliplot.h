@@ -66,7 +66,16 @@ void Write_Plot_Header_Grey(FILE* file, const char* title, double origin_x, doub
                             double width, double height);
 // Writes "*EOI" and closes the file: 0 when everything reached the file,
 // EOF when a write, the flush or the close failed; 0 without a plot file.
+// A plot file of Open_Plot_File is put in place only now, and only whole:
+// after a failure the old one stays as it was.
 int Close_Plot_File(void);
+// The plot file at path, written under a temporary name beside the old one
+// until Close_Plot_File puts it in place; null when no temporary can be
+// made.  Hand it to Open_Plot_Drawing.
+FILE* Open_Plot_File(const char* path);
+// The error number (errno value) of the last plot file that could not be
+// opened or closed whole; 0 after one that was written.
+int Get_Plot_File_Error(void);
 
 // Selections, clamped to their tables.
 void Set_Plot_Pen(int pen);            // 0 .. 7 x colours + 6

@@ -6,9 +6,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
+
+#include "host/hostreplace.h"
 
 // A line with its line end holds at most LINE_SIZE - 1 bytes, as read and
 // as written.
@@ -113,37 +116,18 @@ int Replace_Text_In_File(const char* path, const char* pattern, const char* repl
   return count;
 }
 
-// The mode a replacing file takes: the old file's, or that of a new file.
-static mode_t Mode_For(const char* path) {
-  struct stat status;
-  if (stat(path, &status) == 0) return status.st_mode & 07777;
-  const mode_t mask = umask(0);
-  umask(mask);
-  return 0666 & ~mask;
-}
-
 int Replace_File_Contents(const char* path, FileContentWriter writer, const void* data) {
   if (!path || !*path || !writer) return 1;
-  char temporary[PATH_MAX];
-  if (std::snprintf(temporary, sizeof temporary, "%s.XXXXXX", path) >= PATH_MAX) return 1;
-  const int fd = mkstemp(temporary);
-  if (fd < 0) return 1;
-  FILE* out = fdopen(fd, "wb");
-  if (!out) {
-    close(fd);
-    unlink(temporary);
+  FILE* out = Open_Replacing_File(path);
+  if (!out) return 1;
+  if (writer(out, data) != 0) {
+    Abandon_Replacing_File(out);
     return 1;
   }
-  fchmod(fd, Mode_For(path));
-  bool ok = writer(out, data) == 0;
-  if (std::fflush(out) != 0 || std::ferror(out) || fsync(fd) != 0) ok = false;
-  if (std::fclose(out) != 0) ok = false;
   // Until the rename the old file stays as it was.
-  if (!ok || std::rename(temporary, path) != 0) {
-    unlink(temporary);
-    return 1;
-  }
-  return 0;
+  const int error = Finish_Replacing_File(out);
+  if (error) errno = error;
+  return error ? 1 : 0;
 }
 
 int Is_TAVO_Installed(void) {

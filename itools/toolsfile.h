@@ -14,12 +14,13 @@ int Fprintf_If_Open(FILE* file, const char* format, ...) __attribute__((format(p
 // that, with its line end, is longer than 4095 bytes before or after the
 // replacements.
 int Replace_Text_In_File(const char* path, const char* pattern, const char* replacement);
-// Writes a file through a temporary file in the same folder: writer fills
-// the open temporary (a non-zero result means it failed), and only a
-// complete write, flush and close replace the file, in one rename.  The
-// file keeps the mode of the one it replaces; a new one gets 0666 less the
-// umask.  0 when the file was replaced; 1 otherwise, the old file then as
-// it was and no temporary left behind.
+// Writes a file through a temporary file in the same folder
+// (Open_Replacing_File): writer fills the open temporary (a non-zero result
+// means it failed), and only a complete write, flush, sync and close
+// replace the file, in one rename.  The file keeps the mode of the one it
+// replaces; a new one gets 0666 less the umask.  0 when the file was
+// replaced; 1 otherwise (errno telling why when a file operation failed),
+// the old file then as it was and no temporary left behind.
 typedef int (*FileContentWriter)(FILE* file, const void* data);
 int Replace_File_Contents(const char* path, FileContentWriter writer, const void* data);
 // 1 when "9V-TAVO/T" exists in the program folder (environment value EXEC);

@@ -4,12 +4,14 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 
 #include "host/hostenv.h"
 #include "host/hostfiles.h"
+#include "host/hostreplace.h"
 #include "itools/strops.h"
 #include "itools/textfile.h"
 #include "jovlib/modctx.h"
@@ -84,6 +86,15 @@ FILE* Open_Base_File(const char* suffix, const char* mode) {
   return std::fopen(path, mode);
 }
 
+FILE* Open_Replacing_Base_File(const char* suffix) {
+  char path[BASE_PATH_MAX + 1];
+  if (!Compose(path, suffix)) {
+    errno = ENAMETOOLONG;
+    return nullptr;
+  }
+  return Open_Replacing_File(path);
+}
+
 int Base_File_Exists(const char* suffix) {
   char path[BASE_PATH_MAX + 1];
   if (!Compose(path, suffix)) return 0;
@@ -100,6 +111,29 @@ int Copy_Base_File(const char* source_suffix, const char* destination_suffix, in
   char source[BASE_PATH_MAX + 1], destination[BASE_PATH_MAX + 1];
   if (!Compose(source, source_suffix) || !Compose(destination, destination_suffix)) return 0;
   return JOVCopyFile(source, destination, flag) != 0 ? 1 : 0;
+}
+
+int Copy_Base_File_As_New(const char* source_suffix, const char* destination_suffix) {
+  char source[BASE_PATH_MAX + 1], destination[BASE_PATH_MAX + 1];
+  if (!Compose(source, source_suffix) || !Compose(destination, destination_suffix)) return ENAMETOOLONG;
+  FILE* in = std::fopen(source, "rb");
+  if (!in) return errno;
+  FILE* out = Open_Replacing_File(source);
+  if (!out) {
+    const int error = errno;
+    std::fclose(in);
+    return error;
+  }
+  static char buffer[1 << 16];
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;)
+    if (std::fwrite(buffer, 1, n, out) != n) break;  // the finish names the failure
+  const int read_error = std::ferror(in) ? (errno ? errno : EIO) : 0;
+  std::fclose(in);
+  if (read_error) {
+    Abandon_Replacing_File(out);
+    return read_error;
+  }
+  return Finish_Replacing_File_As_New(out, destination);
 }
 
 int Rename_Base_File(const char* old_suffix, const char* new_suffix) {

@@ -35,9 +35,18 @@ const char* Make_Base_Path(const char* suffix);
 // Null when cut (or no buffer or base).
 char* Compose_Short_Base_Path(char* destination, const char* base, const char* suffix, int size);
 FILE* Open_Base_File(const char* suffix, const char* mode);
+// The base and suffix written anew under a temporary name beside it, put in
+// place by Finish_Replacing_File (host/hostreplace.h); null with errno set
+// when the path is too long (ENAMETOOLONG) or no temporary can be made.
+FILE* Open_Replacing_Base_File(const char* suffix);
 int Base_File_Exists(const char* suffix);          // 1 exists, 0 not
 int Remove_Base_File(const char* suffix);          // 0 removed, 1 failed
 int Copy_Base_File(const char* source_suffix, const char* destination_suffix, int flag);  // 1 copied
+// A copy of the source under the destination's name, made under a
+// temporary name beside the source and put in place whole, and only while
+// no file has that name: 0 copied, else the error number (EEXIST when the
+// name is taken); nothing is left behind when it fails.
+int Copy_Base_File_As_New(const char* source_suffix, const char* destination_suffix);
 int Rename_Base_File(const char* old_suffix, const char* new_suffix);                    // 1 moved
 int Delete_Base_Files(const char* wildcard_suffix);  // files deleted, -1 refused
 

@@ -5,12 +5,14 @@
 #include <unistd.h>
 
 #include <cassert>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <string>
 
 #include "host/cp850.h"
 #include "host/hostoli.h"
+#include "host/hostreplace.h"
 #include "host/hostsvc.h"
 #include "itools/ioliwrt.h"
 #include "itools/strops.h"
@@ -93,7 +95,7 @@ OLIFile* Open_OLI_File(const char* number, const char* title, int first, double 
 
 OLIFile* Open_OLI_File_Named(const char* suffix, const char* number, const char* title, int first,
                              double space_cm, int no_numbers) {
-  OLIFile* file = Open_Base_File(suffix, "w");
+  OLIFile* file = Open_Replacing_Base_File(suffix);
   if (!file) return nullptr;
   Init_OLI_Heading_Numbers(0, 0, no_numbers ? 3 : 1);
   Set_OLI_Heading_Depth(6);
@@ -111,7 +113,7 @@ OLIFile* Open_OLI_File_Named(const char* suffix, const char* number, const char*
 }
 
 OLIFile* Open_OLI_File_Simple(const char* number, const char* title, int first) {
-  OLIFile* file = Open_Base_File(Module_File_Context.print_list_name, "w");
+  OLIFile* file = Open_Replacing_Base_File(Module_File_Context.print_list_name);
   if (!file) return nullptr;
   if (first == 0) OLI_Print(file, "#NEWPAGE\n");
   OLI_setFlags(file, 896);
@@ -123,11 +125,10 @@ OLIFile* Open_OLI_File_Simple(const char* number, const char* title, int first) 
 int Close_OLI_File(OLIFile* file) {
   if (!file) return 0;
   End_OLI_Text(file);
-  // Buffered writes fail late: the error flag remembers earlier failures,
-  // the flush and the close report the last ones.
-  const bool failed = std::ferror(file) || std::fflush(file) != 0;
-  const int closed = std::fclose(file);
-  return failed || closed != 0 ? EOF : 0;
+  const int error = Close_Written_File(file);
+  if (!error) return 0;
+  errno = error;
+  return EOF;
 }
 
 /* ---- position title ---- */

@@ -26,7 +26,9 @@
 #include "jovlib/olipara.h"
 
 // The print list (base + "_NN.OLI") with its header, or null when it cannot
-// be opened.  no_numbers 1: headings without numbers.
+// be opened (errno tells why).  no_numbers 1: headings without numbers.  It
+// is written under a temporary name beside the old one, which stays as it
+// is until Close_OLI_File puts the new one in place whole.
 OLIFile* Open_OLI_File(const char* number, const char* title, int first, double space_cm,
                        int no_numbers);
 // The same into another print list of the component: the base followed by
@@ -34,9 +36,11 @@ OLIFile* Open_OLI_File(const char* number, const char* title, int first, double 
 OLIFile* Open_OLI_File_Named(const char* suffix, const char* number, const char* title, int first,
                              double space_cm, int no_numbers);
 OLIFile* Open_OLI_File_Simple(const char* number, const char* title, int first);
-// Ends the open paragraph block and closes the file: 0 when everything
-// reached the file, EOF when any write, the flush or the close failed (a
-// truncated print list is not reported as written).  0 for null.
+// Ends the open paragraph block, closes the file and puts it in place: 0
+// when everything reached the file, EOF (errno telling why) when any write,
+// the flush, the sync, the close or the rename failed; the old print list
+// then stays as it was, and a truncated one is never put in its place.  A
+// file not opened here is flushed and closed.  0 for null.
 int Close_OLI_File(OLIFile* file);
 
 // Fill the position number and title of the module file context, in code

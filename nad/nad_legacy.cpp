@@ -13,6 +13,7 @@
 
 #include "host/cp850.h"
 #include "host/hostenv.h"
+#include "host/hostfileerror.h"
 #include "host/hostmsg.h"
 #include "itools/strops.h"
 #include "itools/textfile.h"
@@ -49,9 +50,40 @@ static int Is_Directory(const std::string& path) {
   return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-int Print_Safeguard_Error(int error) {
-  return std::printf("Safeguard_Proper_Version: ERROR %d\n", error);
+// The user is told in German what is wrong with the user data folder, on
+// standard error (or the message sink), never by a bare error number on
+// standard output; the same line once a run, since every registry scan
+// tries again.  folder: the folder or file concerned; reason: an errno
+// value, 0 when none is known.
+static std::string Said_Fault;  // the last line of Print_Safeguard_Error
+
+int Print_Safeguard_Error(int error, const char* folder, int reason) {
+  static const char tail[] = "; eigene NAD werden nicht gelesen.";
+  char because[120] = "";
+  if (reason) std::snprintf(because, sizeof because, " (%s)", File_Error_Text(reason));
+  if (!folder) folder = "";
+  char line[MIGRATION_LINE_SIZE + 2 * 260];
+  switch (error) {
+    case ERROR_NO_DRAM:
+      std::snprintf(line, sizeof line, "Der Benutzerdatenordner (DRAM) ist nicht angegeben und HOME nicht gesetzt%s",
+                    tail);
+      break;
+    case ERROR_WRITE_FAILED:
+      std::snprintf(line, sizeof line,
+                    "Die alte NAD-Sammlung %s konnte nicht übernommen werden%s; sie wird beim nächsten Start "
+                    "erneut übernommen."_cp,
+                    folder, because);
+      break;
+    default:
+      std::snprintf(line, sizeof line, "Der Ordner %s kann nicht angelegt werden%s%s", folder, because, tail);
+      break;
+  }
+  if (Said_Fault != line) Host_Message_Line(line);
+  Said_Fault = line;
+  return error;
 }
+
+void Restart_NAD_Migration(void) { Said_Fault.clear(); }
 
 /* ---- migration ---- */
 
@@ -95,7 +127,7 @@ static void Say_Collection_Cut(void) {
 
 // Writes the records of the collection into folder as 1.NAD, 2.NAD, ...
 // with no gap, at most NAD_REGISTRY_MAX of them; 0 when a file could not be
-// written.
+// written (errno then its reason, or 0 when none is known).
 static int Convert_Collection(FILE* collection, const std::string& folder) {
   static NadRecord record;  // the EC1 tables stay empty: annex files hold none
   char line[MIGRATION_LINE_SIZE];
@@ -109,6 +141,7 @@ static int Convert_Collection(FILE* collection, const std::string& folder) {
     }
     Read_Collection_Record(collection, &record);
     const std::string path = folder + "/" + std::to_string(n) + ".NAD";
+    errno = 0;  // what is left in it after a failure is the failure's reason
     if (!Write_NAD_File(path.c_str(), &record)) return 0;
     ++n;
   }
@@ -119,32 +152,39 @@ static int Convert_Collection(FILE* collection, const std::string& folder) {
 // failed migration is tried again and never leaves a gap in the numbers.
 int Safeguard_Proper_Version(void) {
   const char* dram = JOVGetEnv("DRAM");
-  if (!dram) return Print_Safeguard_Error(ERROR_NO_DRAM);
+  if (!dram) return Print_Safeguard_Error(ERROR_NO_DRAM, nullptr, 0);
+  // A user data folder named but not there yet is made, as the default one.
+  if (const int error = Make_Folder_Path(dram)) return Print_Safeguard_Error(ERROR_NO_FOLDER, dram, error);
   const std::string folder = std::string(dram) + "/NADS";
   if (Is_Directory(folder)) return 0;
 
-  FILE* collection = std::fopen((std::string(dram) + "/" + Collection_Name).c_str(), "r");
+  const std::string collection_path = std::string(dram) + "/" + Collection_Name;
+  FILE* collection = std::fopen(collection_path.c_str(), "r");
   if (!collection) {
-    if (mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) return Print_Safeguard_Error(ERROR_NO_FOLDER);
-    return Is_Directory(folder) ? 0 : Print_Safeguard_Error(ERROR_FOLDER_MISSING);
+    if (mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST)
+      return Print_Safeguard_Error(ERROR_NO_FOLDER, folder.c_str(), errno);
+    return Is_Directory(folder) ? 0 : Print_Safeguard_Error(ERROR_FOLDER_MISSING, folder.c_str(), ENOTDIR);
   }
   std::string work = folder + ".XXXXXX";
   if (!mkdtemp(work.data())) {
+    const int error = errno;
     std::fclose(collection);
-    return Print_Safeguard_Error(ERROR_NO_FOLDER);
+    return Print_Safeguard_Error(ERROR_NO_FOLDER, folder.c_str(), error);
   }
   const int written = Convert_Collection(collection, work);
+  const int error = errno;
   std::fclose(collection);  // it stays where it is
   if (!written) {
     Remove_Work_Folder(work);
-    return Print_Safeguard_Error(ERROR_WRITE_FAILED);
+    return Print_Safeguard_Error(ERROR_WRITE_FAILED, collection_path.c_str(), error);
   }
   chmod(work.c_str(), 0755);
   if (rename(work.c_str(), folder.c_str()) != 0) {
+    const int error = errno;
     Remove_Work_Folder(work);  // another run was faster, or the folder cannot be made
-    return Is_Directory(folder) ? 0 : Print_Safeguard_Error(ERROR_NO_FOLDER);
+    return Is_Directory(folder) ? 0 : Print_Safeguard_Error(ERROR_NO_FOLDER, folder.c_str(), error);
   }
-  return Is_Directory(folder) ? 0 : Print_Safeguard_Error(ERROR_FOLDER_MISSING);
+  return Is_Directory(folder) ? 0 : Print_Safeguard_Error(ERROR_FOLDER_MISSING, folder.c_str(), ENOTDIR);
 }
 
 /* ---- the old list ---- */

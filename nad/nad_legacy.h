@@ -29,12 +29,20 @@ struct LegacyNadRecord {  // heap, linked both ways in load order
 };
 
 // The one-time migration into the folder NADS of the user data folder (the
-// folder is its marker, made only when every file in it is written); 0, or
-// the print result of an error line.  Both the migration and the old list
-// take at most NAD_REGISTRY_MAX records of the collection (the registry
-// takes no more); the migration says so in a message line.
+// folder is its marker, made only when every file in it is written); a
+// user data folder that is not there is made first.  0, or the error
+// number (1 no user data folder, 2 a folder cannot be made, 3 it is missing
+// after that, 4 the collection could not be written out) after a German
+// line on standard error naming the folder and the reason.  Both the
+// migration and the old list take at most NAD_REGISTRY_MAX records of the
+// collection (the registry takes no more); the migration says so in a
+// message line.
 int Safeguard_Proper_Version(void);
-int Print_Safeguard_Error(int error);
+// The line of an error (folder: the folder or file concerned, reason: an
+// errno value or 0), said once a run; returns error.
+int Print_Safeguard_Error(int error, const char* folder, int reason);
+// Back to the state of a new process (tests): a fault is said again.
+void Restart_NAD_Migration(void);
 
 // Builds the old list once; returns the active legacy record.
 LegacyNadRecord* Load_Legacy_NAD_EC2_List(void);

@@ -19,6 +19,7 @@ void Reset_Parameters_Layer(void) {
   Reset_Application_Registry();
   Reset_Active_NAD_Record();
   Reset_Legacy_NAD_EC2_List();
+  Restart_NAD_Migration();
   Clear_User_Steel_Grades();
   Clear_User_Alu_Alloys();
   Restart_Active_NAD();

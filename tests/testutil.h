@@ -1,6 +1,8 @@
 // Small helpers shared by the tests.
 #pragma once
 
+#include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -161,4 +163,28 @@ class TestClock {
   TestClock& operator=(const TestClock&) = delete;
   double Now() const { return Host_Clock_Seconds(); }
   void Advance(double seconds) { Host_Advance_Test_Clock(seconds); }
+};
+
+// Files of this process (and of the programs it starts meanwhile) may grow
+// to at most `bytes` for the lifetime of the object: a write beyond fails
+// with EFBIG, as on a disk that is full, also for the root user.  Keep it
+// short: the test's own output to a file is held to the limit too.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    struct rlimit small = {bytes, old_.rlim_max};
+    old_handler_ = signal(SIGXFSZ, SIG_IGN);  // the write fails instead of ending the process
+    setrlimit(RLIMIT_FSIZE, &small);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    signal(SIGXFSZ, old_handler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  struct rlimit old_;
+  void (*old_handler_)(int);
 };

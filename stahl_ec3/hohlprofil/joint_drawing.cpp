@@ -599,10 +599,10 @@ static bool Plan_Layout(const JointRecord* r, double user_scale, Layout* a) {
   return true;
 }
 
-// A plot file that was asked for and is not written whole: an older one, or
-// the part written, must not pass for the drawing, so it goes.  A joint
-// that cannot be drawn at all has no drawing in the print list either:
-// its plot file goes too, without a failure.
+// A joint that cannot be drawn at all has no drawing in the print list
+// either: its plot file goes too, without a failure.  (A plot file that
+// fails is written under a temporary name and never put in place: the old
+// one stays, and the failure is the caller's to name.)
 static int Drop_Plot_File(int plot_wanted, int result) {
   if (plot_wanted) std::remove(Module_File_Context.plot_path);
   return result;
@@ -640,12 +640,12 @@ int Plot_Joint_Drawing(const JointRecord* r, OLIFile* file, int plot_wanted, dou
   int result = JOINT_DRAWING_DONE;
   FILE* plot = nullptr;
   if (plot_wanted) {
-    plot = std::fopen(Module_File_Context.plot_path, "w");
+    plot = Open_Plot_File(Module_File_Context.plot_path);
     if (plot)
       Open_Plot_Drawing(plot, -a.m, a.H + a.m, right, -a.m, a.f, 0, "%s: %s",
                         Module_File_Context.position_number, Module_File_Context.position_title);
     else
-      result = Drop_Plot_File(1, JOINT_DRAWING_PLOT_FAILED);
+      result = JOINT_DRAWING_PLOT_FAILED;
   }
   Fprintf_If_Open(OLI_Graphic.stream, " 8 %d\n", 6);
   Fprintf_If_Open(OLI_Graphic.stream, " 7 %d\n", 9);
@@ -687,7 +687,7 @@ int Plot_Joint_Drawing(const JointRecord* r, OLIFile* file, int plot_wanted, dou
 
   End_OLI_Graphic_Group();
   Fprintf_If_Open(OLI_Graphic.stream, " -1\n");
-  if (plot && Close_Plot_File() != 0) result = Drop_Plot_File(1, JOINT_DRAWING_PLOT_FAILED);
+  if (plot && Close_Plot_File() != 0) result = JOINT_DRAWING_PLOT_FAILED;
   OLI_setYPositionCM(file, 1, -0.5f);
   return result;
 }

@@ -22,10 +22,11 @@ enum {
 
 // The drawing of the working joint into the print list (its paragraph
 // closed by the caller) and, with plot_wanted, into the plot file of the
-// module file context, which is emptied and written anew; a plot file
-// asked for that cannot be opened or written whole is removed, so that no
-// older or partial one passes for the drawing, and so is the plot file of
-// a joint that is not drawn.  user_scale is
+// module file context, written anew under a temporary name and put in place
+// only whole; a plot file asked for that cannot be opened or written whole
+// leaves the old one as it was (JOINT_DRAWING_PLOT_FAILED, the reason in
+// Get_Plot_File_Error), and the plot file of a joint that is not drawn is
+// removed.  user_scale is
 // N of a scale 1 : N, 0 for the largest scale that fits the page.  Nothing
 // at all is written for a chord that is an imported section, of a type
 // outside 1 to 15, or too small to draw.  A plot file that fails never

@@ -3,7 +3,12 @@
 // eccentricity and the opposite brace of an X joint, and the scene file.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "JOVDraw3d/jsonArchiver.h"
@@ -377,6 +382,35 @@ TEST_F(JointScene, TheSceneFileHoldsTheToolsAndTheCuts) {
   Set_Base_Name(dir_.File("missing/TESTBAU").c_str());
   EXPECT_EQ(Write_Joint_3D_Scene(&joint), 0);
   Set_Base_Name(dir_.File("TESTBAU").c_str());
+}
+
+// The scene was written in place: one that failed on the way left the old
+// scene empty or cut.  Now the old one stays until the new one is whole,
+// and a link at its name is replaced, not written through.
+TEST_F(JointScene, ASceneNotWrittenWholeLeavesTheOldOne) {
+  Set_Default_Joint_Data(&joint);
+  const std::string scene = dir_.File("TESTBAU_07.json"), old = "[]\n";
+  Write_File_Bytes(scene, old);
+  int written = -1, error = 0;
+  {
+    FileSizeLimit limit(4096);  // the scene of the default joint is larger
+    written = Write_Joint_3D_Scene(&joint);
+    error = errno;
+  }
+  EXPECT_EQ(written, 0);
+  EXPECT_EQ(error, EFBIG);
+  EXPECT_EQ(Read_File_Bytes(scene), old);
+
+  const std::string target = dir_.File("fremd.json");
+  Write_File_Bytes(target, old);
+  std::remove(scene.c_str());
+  ASSERT_EQ(symlink(target.c_str(), scene.c_str()), 0);
+  EXPECT_EQ(Write_Joint_3D_Scene(&joint), 1);
+  EXPECT_FALSE(std::filesystem::is_symlink(scene));
+  EXPECT_EQ(Read_File_Bytes(scene).substr(0, 5), "[{\n  ");
+  EXPECT_EQ(Read_File_Bytes(target), old);
+  std::remove(scene.c_str());
+  std::remove(target.c_str());
 }
 
 // A K joint on an RHS 200 x 100 x 8 with a chord plate 10 x 150 x 400 and

@@ -82,6 +82,14 @@ class ModuleProgram : public ::testing::Test {
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
   }
+  // The names in the component's folder, sorted.
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
   bool Has_Line(const std::string& name, const std::string& line) const {
     const std::vector<std::string> lines = Lines(name);
     return std::find(lines.begin(), lines.end(), line) != lines.end();
@@ -130,11 +138,7 @@ TEST_F(ModuleProgram, ABatchRunAddsOnlyPrintListAndPlotFileAndReadsAPositionText
   const ProgramRun run = Prove("RHSK", 12);
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "");
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"RHSK0012.SPF", "RHSK_01.INP", "RHSK_01.OLI", "RHSK_01.TXT"}));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"RHSK0012.SPF", "RHSK_01.INP", "RHSK_01.OLI", "RHSK_01.TXT"}));
   EXPECT_TRUE(Has_Line("RHSK_01.OLI", " POS. 12: Tr\x84ger \x81" "ber St\x81tze"));
 }
 
@@ -191,28 +195,111 @@ TEST_F(ModuleProgram, ARefusedDataFileIsNamedOnStandardErrorAndEveryFileStaysAsI
   }
 }
 
-// A print list that is not opened or not written whole is nothing done
-// (0); a plot file that is not written leaves a whole proof in the print
-// list (1).  Each is named on standard error.
+// A print list or plot file that is not opened or not written whole is
+// nothing done (0), named on standard error with the reason; the old one
+// stays as it was and no temporary is left.  The plot file was removed when
+// it failed, and a link at either name was written through.
 TEST_F(ModuleProgram, APrintListOrPlotFileThatCannotBeWrittenIsNamedWithItsStatus) {
   ProgramRun run = Prove("fehlt/RHSK", 200);  // a folder that is not there
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "Die Druckliste " + File("fehlt/RHSK_01.OLI") +
-                         " kann nicht geöffnet werden; es wurde nichts gedruckt.\n");
+                         " kann nicht geöffnet werden (Datei oder Ordner nicht vorhanden); es wurde nichts gedruckt.\n");
 
-  if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
   Copy_Example("RHSK");
-  ASSERT_EQ(symlink("/dev/full", File("RHSK_01.OLI").c_str()), 0);
-  run = Prove("RHSK", 200);
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.err, "Die Druckliste " + File("RHSK_01.OLI") + " konnte nicht vollständig geschrieben werden.\n");
+  const std::string list_failed = "Die Druckliste " + File("RHSK_01.OLI") + " konnte nicht vollständig geschrieben werden (";
+  const std::string plot_failed = "Die Plotdatei " + File("RHSK0200.SPF") + " konnte nicht geschrieben werden (";
+  const std::string kept = "); eine vorhandene bleibt unverändert.\n";
+  // A folder at a name: the file is written, but cannot take its place.
+  for (const char* name : {"RHSK_01.OLI", "RHSK0200.SPF"}) {
+    SCOPED_TRACE(name);
+    std::filesystem::remove(File(name));  // the plot file of the first run
+    ASSERT_TRUE(std::filesystem::create_directory(File(name)));
+    run = Prove("RHSK", 200);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, (name[4] == '_' ? list_failed : plot_failed) + "ein Ordner trägt diesen Namen" + kept);
+    EXPECT_TRUE(std::filesystem::is_directory(File(name)));
+    std::filesystem::remove(File(name));
+  }
+  EXPECT_TRUE(Has_Line("RHSK_01.OLI", " ╬B╬{C 1 40 140 255}Nachweis erbracht╬{C 768}"_cp));
 
-  std::filesystem::remove(File("RHSK_01.OLI"));
-  std::filesystem::remove(File("RHSK0200.SPF"));
-  ASSERT_EQ(symlink("/dev/full", File("RHSK0200.SPF").c_str()), 0);
+  // Files may grow to 16 kB: the print list (60 kB) and the plot file
+  // (58 kB) fail in the middle, as on a full disk.
+  Write_File_Bytes(File("RHSK_01.OLI"), "die Druckliste von gestern\n");
+  Write_File_Bytes(File("RHSK0200.SPF"), "die Plotdatei von gestern\n");
+  {
+    FileSizeLimit limit(16384);
+    run = Prove("RHSK", 200);
+  }
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, list_failed + "die Datei wird zu groß" + kept + plot_failed + "die Datei wird zu groß" + kept);
+  EXPECT_EQ(Read_File_Bytes(File("RHSK_01.OLI")), "die Druckliste von gestern\n");
+  EXPECT_EQ(Read_File_Bytes(File("RHSK0200.SPF")), "die Plotdatei von gestern\n");
+  EXPECT_EQ(Names(), (std::vector<std::string>{"RHSK0200.SPF", "RHSK_01.INP", "RHSK_01.OLI", "RHSK_01.TXT"}));
+
+  // A link at either name is replaced; what it points to stays as it was.
+  for (const char* name : {"RHSK_01.OLI", "RHSK0200.SPF"}) {
+    std::filesystem::remove(File(name));
+    Write_File_Bytes(scratch.File(name), "eine fremde Datei\n");
+    ASSERT_EQ(symlink(scratch.File(name).c_str(), File(name).c_str()), 0);
+  }
   run = Prove("RHSK", 200);
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "Die Plotdatei " + File("RHSK0200.SPF") + " konnte nicht geschrieben werden.\n");
+  EXPECT_EQ(run.err, "");
+  for (const char* name : {"RHSK_01.OLI", "RHSK0200.SPF"}) {
+    EXPECT_FALSE(std::filesystem::is_symlink(File(name))) << name;
+    EXPECT_EQ(Read_File_Bytes(scratch.File(name)), "eine fremde Datei\n") << name;
+  }
+  EXPECT_TRUE(Has_Line("RHSK_01.OLI", " ╬B╬{C 1 40 140 255}Nachweis erbracht╬{C 768}"_cp));
+}
+
+// A run killed while writing leaves its temporaries beside the component's
+// files ("NAME.tmp-PID-XXXXXX"); the next run removes those whose writer
+// is gone, and nothing else.
+TEST_F(ModuleProgram, TheNextRunRemovesTheTemporariesThatAKilledRunLeft) {
+  Copy_Example("RHSK");
+  const pid_t child = fork();  // a process id that no longer runs
+  ASSERT_GE(child, 0);
+  if (child == 0) _exit(0);
+  ASSERT_EQ(waitpid(child, nullptr, 0), child);
+  const std::string dead = ".tmp-" + std::to_string(child) + "-AbC123";
+  const std::string running = ".tmp-" + std::to_string(getpid()) + "-AbC123";
+  const std::vector<std::string> leftovers = {"RHSK_01.OLI" + dead, "RHSK0200.SPF" + dead, "RHSK_01.INP" + dead,
+                                              "RHSK_01_LK.OLI" + dead, "RHSK_01.json" + dead};
+  const std::vector<std::string> others = {"RHSK_01.OLI" + running, "RHSK_02.OLI" + dead, "RHSK2_01.OLI" + dead,
+                                           "RHSK_01.OLI.sicher", "RHSK_01.INP.~1~"};
+  for (const std::string& name : leftovers) Write_File_Bytes(File(name), "halb");
+  for (const std::string& name : others) Write_File_Bytes(File(name), "bleibt");
+  const ProgramRun run = Prove("RHSK", 200);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "");
+  std::vector<std::string> expected = others;
+  expected.insert(expected.end(), {"RHSK0200.SPF", "RHSK_01.INP", "RHSK_01.OLI", "RHSK_01.TXT"});
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Names(), expected);
+}
+
+// DRAM naming a folder that is not there gave the internal line
+// "Safeguard_Proper_Version: ERROR 2" on standard output.  The folder is
+// made now; one that cannot be made is named in German on standard error,
+// and the proof is made either way.
+TEST_F(ModuleProgram, AUserDataFolderThatIsNotThereIsMadeAndOneThatCannotBeIsNamed) {
+  Copy_Example("RHSK");
+  {
+    ScopedEnv missing("DRAM", dram.File("neu/hohlprofil").c_str());
+    const ProgramRun run = Prove("RHSK", 200);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(std::filesystem::is_directory(dram.File("neu/hohlprofil/NADS")));
+  }
+  Write_File_Bytes(dram.File("datei"), "x");
+  ScopedEnv blocked("DRAM", dram.File("datei").c_str());
+  const ProgramRun run = Prove("RHSK", 200);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "Der Ordner " + dram.File("datei") +
+                         " kann nicht angelegt werden (eine Datei trägt diesen Namen schon); eigene NAD werden "
+                         "nicht gelesen.\n");
   EXPECT_TRUE(Has_Line("RHSK_01.OLI", " ╬B╬{C 1 40 140 255}Nachweis erbracht╬{C 768}"_cp));
 }
 

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/shell_files.h"
 #include "host/cp850.h"
@@ -182,6 +183,33 @@ TEST_F(ShellFiles, EachUnreadFileIsBackedUpUnderTheNextNumberAndTheReasonIsNamed
   EXPECT_EQ(Load_Input(), LOAD_INPUT_DEFAULTS);
   EXPECT_EQ(Message_Lines.back(), "und wird nicht überschrieben."_cp);
   EXPECT_EQ(Input_File_Kept_In_Place(), 1);
+}
+
+// A backup cut short by a full disk stayed under its "~N~" name, a torn
+// copy that passed for the file.  A backup is now there only whole: this
+// one is said not to be made, and the file stays in place, never
+// overwritten.
+TEST_F(ShellFiles, ABackupNotWrittenWholeLeavesNoTornCopy) {
+  Use_Component("RHSK");
+  const std::string damaged = Cut_In_Load_Table();
+  ASSERT_GT(damaged.size(), 1024u);
+  Write_File_Bytes(File("RHSK_01.INP"), damaged);
+  int loaded = -1;
+  {
+    FileSizeLimit limit(1024);
+    loaded = Load_Input();
+  }
+  EXPECT_EQ(loaded, LOAD_INPUT_DEFAULTS);
+  EXPECT_EQ(Message_Lines,
+            (std::vector<std::string>{"Die Eingabedaten können nicht gelesen werden!"_cp, "Der Datenzustand wird auf",
+                                      "voreingestellte Werte gesetzt!", "Die Datei konnte nicht gesichert werden",
+                                      "und wird nicht überschrieben."_cp}));
+  EXPECT_EQ(Input_File_Kept_In_Place(), 1);
+  EXPECT_EQ(Read_File_Bytes(File("RHSK_01.INP")), damaged);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+    names.push_back(entry.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"RHSK_01.INP"});
 }
 
 TEST_F(ShellFiles, LeavingWithoutSavingPutsTheProtocolBackAsAtStart) {

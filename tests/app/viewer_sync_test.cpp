@@ -151,3 +151,39 @@ TEST_F(ViewerSync, TheTimerAsksForAPassOnlyWhileViewerAndSwitchDisagree) {
   EXPECT_EQ(tick(), 1);
   s = kept;
 }
+
+// A scene that could not be written was ignored: the viewer was started
+// on the old scene, left empty.  Now the message names the scene and the
+// reason, no viewer is started or told to reload, and the 3D view goes
+// off, so that the message does not come again at every pass.  A running
+// viewer whose new scene fails is closed: it shows a joint that is no
+// longer there.
+TEST_F(ViewerSync, ASceneThatCannotBeWrittenIsSaidAndNoViewerShowsAnOldOne) {
+  const std::string scene = dir.File("B_01.json");
+  const std::string said = "Die 3D-Szene " + scene + " konnte nicht geschrieben werden (ein Ordner trägt diesen Namen)."_cp;
+  ASSERT_EQ(mkdir(scene.c_str(), 0700), 0);  // the scene cannot take its name
+  Joint_Data.view3D = 1;
+  EXPECT_EQ(Check_Joint_Changed(&Joint_Data), 1);
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(Joint_Data.view3D, 0);
+  EXPECT_EQ(messages, said + "\n");
+  EXPECT_EQ(Check_Joint_Changed(&Joint_Data), 0);
+  EXPECT_EQ(messages, said + "\n");
+  EXPECT_EQ(Log(), "");
+
+  rmdir(scene.c_str());
+  messages.clear();
+  Joint_Data.view3D = 1;
+  EXPECT_EQ(Check_Joint_Changed(&Joint_Data), 1);  // started
+  ASSERT_TRUE(Running());
+  ASSERT_TRUE(Soon([&] { return Exists(Photo()); }));
+  std::remove(scene.c_str());
+  ASSERT_EQ(mkdir(scene.c_str(), 0700), 0);
+  Joint_Data.geometry.gap += 5;
+  EXPECT_EQ(Check_Joint_Changed(&Joint_Data), 1);
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(Joint_Data.view3D, 0);
+  EXPECT_EQ(Log(), "start\n3\n");  // told to quit, never to reload
+  EXPECT_NE(messages.find(said), std::string::npos);
+  rmdir(scene.c_str());
+}

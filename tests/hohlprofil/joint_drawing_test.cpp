@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include <unistd.h>
 
 #include "stahl_ec3/figure_fixture.h"
+#include "itools/ioliplot.h"
 #include "itools/oligraphic.h"
 #include "jovlib/modctx.h"
 #include "joint_lines.h"
@@ -178,13 +180,36 @@ TEST_F(JointDrawing, AnOlderPlotFileNeverPassesForADrawingNotWritten) {
   Drawn(undrawable, 10, 0);
   Drawn(T_Joint(), 10, 0);
   EXPECT_EQ(Read_File_Bytes(plot), "die Zeichnung von gestern\n");
+}
 
-  if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
-  std::filesystem::remove(plot);
-  ASSERT_EQ(symlink("/dev/full", plot.c_str()), 0);  // every write fails
-  Drawn(T_Joint(), 10, 1, &result);
+// A plot file that failed on the way was removed, the old drawing with it,
+// and one at a link was written into the link's target.  Now the plot file
+// takes the old one's place only whole: after a failure, reported with its
+// reason, the old one is there as it was, and a link is replaced.
+TEST_F(JointDrawing, APlotFileThatFailsLeavesTheOldOneAndALinkIsReplaced) {
+  TempDir dir;
+  const std::string plot = dir.File("KN120012.SPF");
+  std::snprintf(Module_File_Context.plot_path, sizeof Module_File_Context.plot_path, "%s", plot.c_str());
+  Write_File_Bytes(plot, "die Zeichnung von gestern\n");
+  int result = -1;
+  {
+    FileSizeLimit limit(4096);  // the drawing's plot file is some 20 kB
+    Drawn(T_Joint(), 10, 1, &result);
+  }
   EXPECT_EQ(result, JOINT_DRAWING_PLOT_FAILED);
+  EXPECT_EQ(Get_Plot_File_Error(), EFBIG);
+  EXPECT_EQ(Read_File_Bytes(plot), "die Zeichnung von gestern\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);  // no temporary
+
+  const std::string target = dir.File("fremd.SPF");
+  Write_File_Bytes(target, "eine fremde Datei\n");
+  std::filesystem::remove(plot);
+  ASSERT_EQ(symlink(target.c_str(), plot.c_str()), 0);
+  Drawn(T_Joint(), 10, 1, &result);
+  EXPECT_EQ(result, JOINT_DRAWING_DONE);
   EXPECT_FALSE(std::filesystem::is_symlink(plot));
+  EXPECT_EQ(Read_File_Bytes(plot).substr(0, 21), "zarn-Linorama (1.0)A\n");
+  EXPECT_EQ(Read_File_Bytes(target), "eine fremde Datei\n");
 }
 
 // X joint: brace at 60° on a 100 mm chord, k = 7: H = 700, the chord's

@@ -2,13 +2,16 @@
 // the selections and the close that reports a failed write.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <cstdlib>
 #include <string>
 
 #include "host/cp850.h"
 #include "itools/ioliplot.h"
+#include "testutil.h"
 
 namespace {
 
@@ -258,4 +261,38 @@ TEST(PlotClose, AFullDiskIsReportedAsFailure) {
     EXPECT_EQ(Close_Plot_File(), EOF) << lines;
     EXPECT_EQ(Is_Plot_File_Open(), 0);
   }
+}
+
+// A plot file of Open_Plot_File takes the old one's place only whole; the
+// reason of a failure is kept for the message that names it.
+TEST(PlotClose, APlotFileIsPutInPlaceOnlyWhole) {
+  TempDir dir;
+  const std::string path = dir.File("B0012.SPF"), old = "die Zeichnung von gestern\n";
+  Write_File_Bytes(path, old);
+  int closed = 0;
+  {
+    FileSizeLimit limit(4096);
+    FILE* file = Open_Plot_File(path.c_str());
+    ASSERT_NE(file, nullptr);
+    Open_Plot_Drawing(file, 0, 0, 1, 1, 1.0, 0.0, "voll");
+    for (int i = 0; i < 500; ++i) Write_Plot_Line(0, 0, i, i);
+    closed = Close_Plot_File();
+  }
+  EXPECT_EQ(closed, EOF);
+  EXPECT_EQ(Get_Plot_File_Error(), EFBIG);
+  EXPECT_EQ(Read_File_Bytes(path), old);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);  // no temporary
+
+  FILE* file = Open_Plot_File(path.c_str());
+  ASSERT_NE(file, nullptr);
+  Open_Plot_Drawing(file, 0, 0, 1, 1, 1.0, 0.0, "ganz");
+  EXPECT_EQ(Read_File_Bytes(path), old);
+  EXPECT_EQ(Close_Plot_File(), 0);
+  EXPECT_EQ(Get_Plot_File_Error(), 0);
+  const std::string text = Read_File_Bytes(path);
+  EXPECT_EQ(text.substr(0, 26), "zarn-Linorama (1.0)A\nganz\n");
+  EXPECT_EQ(text.substr(text.size() - 6), "*EOI\n\n");
+
+  EXPECT_EQ(Open_Plot_File(dir.File("fehlt/B0012.SPF").c_str()), nullptr);
+  EXPECT_EQ(Get_Plot_File_Error(), ENOENT);
 }

@@ -6,8 +6,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -122,8 +124,14 @@ TEST_F(PrintListFile, HeadingsRestartAfterANewFile) {
 
 TEST_F(PrintListFile, NoFileWhenItCannotBeOpened) {
   Set_Base_Name(dir.File("fehlt/Bauteil").c_str());
+  errno = 0;
   EXPECT_EQ(Open_OLI_File("1", "x", 1, 6.0, 0), nullptr);
+  EXPECT_EQ(errno, ENOENT);  // the reason the shell names
   EXPECT_EQ(Open_OLI_File_Simple("1", "x", 1), nullptr);
+  Set_Base_Name((dir.path() + "/" + std::string(250, 'b')).c_str());
+  errno = 0;
+  EXPECT_EQ(Open_OLI_File("1", "x", 1, 6.0, 0), nullptr);
+  EXPECT_EQ(errno, ENAMETOOLONG);
 }
 
 TEST_F(PrintListFile, CloseEndsTheOpenBlock) {
@@ -142,6 +150,42 @@ TEST_F(PrintListFile, AFullDiskIsReportedByTheClose) {
     for (int i = 0; i < lines; ++i) Write_OLI_Text(f, "Zeile %d des Nachweises\n", i);
     EXPECT_EQ(Close_OLI_File(f), EOF) << lines;
   }
+}
+
+// The print list was written in place: a write that failed left a torn
+// list where the old one had been.  Now it is written beside it and put in
+// place only whole.
+TEST_F(PrintListFile, APrintListNotWrittenWholeLeavesTheOldOneAndSaysWhy) {
+  const std::string old = "die Druckliste von gestern\n";
+  Write_File_Bytes(dir.File("Bauteil_01.OLI"), old);
+  int closed = 0, error = 0;
+  {
+    FileSizeLimit limit(4096);
+    OLIFile* f = Open_OLI_File("1", "x", 1, 6.0, 0);
+    ASSERT_NE(f, nullptr);
+    for (int i = 0; i < 2000; ++i) Write_OLI_Text(f, "Zeile %d des Nachweises\n", i);
+    errno = 0;
+    closed = Close_OLI_File(f);
+    error = errno;
+  }
+  EXPECT_EQ(closed, EOF);
+  EXPECT_EQ(error, EFBIG);
+  EXPECT_EQ(List(), old);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);  // no temporary
+
+  // Written whole, it takes the old one's place; so it does of a link,
+  // whose target stays as it was.
+  Write_File_Bytes(dir.File("fremd.OLI"), old);
+  std::filesystem::remove(dir.File("Bauteil_01.OLI"));
+  ASSERT_EQ(symlink(dir.File("fremd.OLI").c_str(), dir.File("Bauteil_01.OLI").c_str()), 0);
+  for (bool simple : {false, true}) {
+    OLIFile* f = simple ? Open_OLI_File_Simple("1", "x", 1) : Open_OLI_File("1", "x", 1, 6.0, 0);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(Close_OLI_File(f), 0);
+    EXPECT_FALSE(std::filesystem::is_symlink(dir.File("Bauteil_01.OLI")));
+    EXPECT_EQ(List().substr(0, 10), simple ? "#OLI_setFl" : "#OLI_reser");
+  }
+  EXPECT_EQ(Read_File_Bytes(dir.File("fremd.OLI")), old);
 }
 
 TEST_F(PrintListFile, ShortHeader) {

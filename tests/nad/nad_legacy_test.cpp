@@ -146,6 +146,32 @@ TEST_F(OldCollection, WithoutCollectionTheAnnexFolderIsMadeEmpty) {
   EXPECT_EQ(Entries(dram.path()), 1);
 }
 
+namespace {
+
+// What a call says: the lines on standard error (through the message sink)
+// and whatever reached standard output.
+struct Said {
+  std::vector<std::string> lines;
+  std::string printed;
+};
+
+std::vector<std::string>* said_lines;
+
+template <typename Call>
+Said Saying(Call call) {
+  Said said;
+  said_lines = &said.lines;
+  Set_Host_Message_Sink([](const char* line) { said_lines->push_back(line); });
+  testing::internal::CaptureStdout();
+  call();
+  std::fflush(stdout);
+  said.printed = testing::internal::GetCapturedStdout();
+  Set_Host_Message_Sink(nullptr);
+  return said;
+}
+
+}  // namespace
+
 TEST_F(OldCollection, FailedMigrationLeavesNoMarkerAndIsTriedAgain) {
   Write_File(Collection(), three);
   // Files may grow to 2000 bytes: the first annex file (about 4400) fails.
@@ -154,14 +180,15 @@ TEST_F(OldCollection, FailedMigrationLeavesNoMarkerAndIsTriedAgain) {
   small.rlim_max = old.rlim_max;
   void (*oldHandler)(int) = signal(SIGXFSZ, SIG_IGN);
   setrlimit(RLIMIT_FSIZE, &small);
-  testing::internal::CaptureStdout();
-  const int result = Safeguard_Proper_Version();
-  std::fflush(stdout);
-  const std::string printed = testing::internal::GetCapturedStdout();
+  int result = 0;
+  const Said said = Saying([&] { result = Safeguard_Proper_Version(); });
   setrlimit(RLIMIT_FSIZE, &old);
   signal(SIGXFSZ, oldHandler);
-  EXPECT_GT(result, 0);
-  EXPECT_EQ(printed, "Safeguard_Proper_Version: ERROR 4\n");
+  EXPECT_EQ(result, 4);
+  EXPECT_EQ(said.printed, "");
+  EXPECT_EQ(said.lines, std::vector<std::string>{"Die alte NAD-Sammlung " + Collection() +
+                                                 " konnte nicht \x81" "bernommen werden (die Datei wird zu gro\xE1); "
+                                                 "sie wird beim n\x84" "chsten Start erneut \x81" "bernommen."});
   EXPECT_FALSE(Is_Folder(Nads()));
   EXPECT_EQ(Entries(dram.path()), 1);  // nothing left behind but the collection
 
@@ -169,17 +196,48 @@ TEST_F(OldCollection, FailedMigrationLeavesNoMarkerAndIsTriedAgain) {
   EXPECT_EQ(Entries(Nads()), 3);
 }
 
-TEST_F(OldCollection, MigrationErrorsWithoutAUsableUserFolder) {
+// A user data folder that is not there is made, as the default one is;
+// what stands in its way is said in German, never as an error number on
+// standard output.
+TEST_F(OldCollection, AUserFolderThatIsNotThereIsMadeAndOneThatCannotBeIsNamed) {
+  const std::string deep = dram.File("neu/benutzer");
+  {
+    ScopedEnv missing("DRAM", deep.c_str());
+    int result = -1;
+    const Said said = Saying([&] { result = Safeguard_Proper_Version(); });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(said.printed, "");
+    EXPECT_EQ(said.lines, std::vector<std::string>{});
+    EXPECT_TRUE(Is_Folder(deep + "/NADS"));
+  }
+
   Write_File(dram.File("file"), "x");
-  ScopedEnv notAFolder("DRAM", dram.File("file").c_str());
-  testing::internal::CaptureStdout();
-  EXPECT_GT(Safeguard_Proper_Version(), 0);
-  std::fflush(stdout);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Safeguard_Proper_Version: ERROR 2\n");
-  testing::internal::CaptureStdout();
-  Print_Safeguard_Error(1);
-  std::fflush(stdout);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Safeguard_Proper_Version: ERROR 1\n");
+  const struct {
+    std::string folder, reason;
+  } cases[] = {
+      {dram.File("file"), "eine Datei tr\x84gt diesen Namen schon"},
+      {dram.File("file/unter"), "ein Teil des Pfades ist kein Ordner"},
+  };
+  for (const auto& c : cases) {
+    ScopedEnv blocked("DRAM", c.folder.c_str());
+    int result = 0;
+    const Said said = Saying([&] { result = Safeguard_Proper_Version(); });
+    EXPECT_EQ(result, 2);
+    EXPECT_EQ(said.printed, "");
+    EXPECT_EQ(said.lines, std::vector<std::string>{"Der Ordner " + c.folder + " kann nicht angelegt werden (" +
+                                                   c.reason + "); eigene NAD werden nicht gelesen."});
+    // Every scan tries again, but the line is said once.
+    EXPECT_EQ(Saying([] { Safeguard_Proper_Version(); }).lines.size(), 0u);
+  }
+
+  ScopedEnv noDram("DRAM", nullptr);
+  ScopedEnv noHome("HOME", nullptr);
+  int result = 0;
+  const Said said = Saying([&] { result = Safeguard_Proper_Version(); });
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(said.printed, "");
+  EXPECT_EQ(said.lines, std::vector<std::string>{"Der Benutzerdatenordner (DRAM) ist nicht angegeben und HOME "
+                                                 "nicht gesetzt; eigene NAD werden nicht gelesen."});
 }
 
 TEST_F(OldCollection, OldListMakesTheGermanRecordActive) {

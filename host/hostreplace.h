@@ -1,0 +1,65 @@
+// Files replaced whole.  A file that the module writes for the user (the
+// print list, the plot file, the 3D scene, the component data file and the
+// copy kept of a damaged one) is written into a new temporary file beside
+// it, in the same folder, and only the one rename at the end puts it in
+// place: until then the old file stays as it was, and a file that failed
+// anywhere on the way (a write refused or cut short, the flush, the sync,
+// the close) never takes its place.  The rename replaces whatever has the
+// name, a symbolic link too, and never writes through it.
+//
+// Every write is checked: after the first failure the temporary takes no
+// more bytes, so that no file with a block missing in its middle can pass
+// for a whole one.
+//
+// The temporary is named "FILE.tmp-PID-XXXXXX": the name of the file it
+// replaces, the process id of its writer and the six characters of
+// mkstemp.  A run that was killed leaves its temporary behind; the next run
+// removes those of its own files (Remove_Leftover_Temporaries).
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdio>
+
+enum { REPLACING_FILES_MAX = 8 };  // open at the same time
+
+// A new temporary beside path, open for writing, with the mode of the file
+// it replaces (a new file's mode when there is none).  Null when it cannot
+// be made, errno then telling why (EMFILE when REPLACING_FILES_MAX are
+// open); the old file is not touched either way.
+FILE* Open_Replacing_File(const char* path);
+// 1 while file is a temporary of Open_Replacing_File not yet finished.
+int Is_Replacing_File(FILE* file);
+// Flushes, syncs and closes the temporary and renames it over its file:
+// 0 when the file was replaced, else the error number (errno value) of the
+// first failure, the old file then as it was and the temporary removed.
+// EBADF for a file that is not a temporary of Open_Replacing_File.
+int Finish_Replacing_File(FILE* file);
+// The same, but the temporary takes the name new_path (in the same folder)
+// only while no file has it: EEXIST when one has, and nothing is replaced.
+int Finish_Replacing_File_As_New(FILE* file, const char* new_path);
+// Closes the temporary and removes it: the old file stays as it was.
+void Abandon_Replacing_File(FILE* file);
+
+// Closes a file the module wrote: a temporary of Open_Replacing_File is
+// finished, any other file flushed and closed.  0 when everything reached
+// the file, else the error number of the first failure (EIO when a write
+// failed whose reason is not known).  0 for null.
+int Close_Written_File(FILE* file);
+
+// Removes the temporaries of path ("PATH.tmp-PID-XXXXXX", regular files in
+// its folder) whose writer no longer runs; those of a running process, this
+// one included, stay.  The number removed.
+int Remove_Leftover_Temporaries(const char* path);
+
+// The system calls that write, sync and close a temporary, replaceable by
+// tests to make a disk full, an I/O error or a short write; null puts back
+// write(2), fsync(2) and close(2).
+typedef ssize_t (*ReplacingFileWrite)(int fd, const void* bytes, size_t count);
+typedef int (*ReplacingFileSync)(int fd);
+typedef int (*ReplacingFileClose)(int fd);
+void Set_Replacing_File_Calls(ReplacingFileWrite write_call, ReplacingFileSync sync_call,
+                              ReplacingFileClose close_call);
+// Back to the state of a new process (tests): the system's calls, and
+// every temporary still open abandoned.
+void Restart_Replacing_Files(void);
