@@ -23,7 +23,9 @@
 
 #include "host/cp850.h"
 #include "host/hostenv.h"
+#include "host/hostevent.h"
 #include "host/hostintern.h"
+#include "host/hostread.h"
 
 extern char** environ;
 
@@ -158,29 +160,31 @@ int FindJOVWindow(const char* title, int length) {
 
 // --- Files -------------------------------------------------------------------------------
 
-int JOVCopyFile(const char* source, const char* destination, int fail_if_exists) {
-  const std::string from = Slashes(source), to = Slashes(destination);
-  if (from.empty() || to.empty()) return 0;
-  const int in = open(from.c_str(), O_RDONLY);
-  if (in < 0) return 0;
+// Copies the first size bytes of in into the new or emptied destination
+// (flags of its open as JOVCopyFile's); the caller closes in.  An end of the
+// program asked meanwhile stops the copy, which then fails.
+static int Copy_Bytes(int in, long long size, const char* destination, int flags) {
   // Emptied only once it is known not to be the source itself (a copy onto
   // itself, also through another name, would lose the file).
-  const int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | (fail_if_exists ? O_EXCL : 0);
-  const int out = open(to.c_str(), flags, 0644);
+  const int out = open(destination, flags, 0644);
   struct stat source_stat, destination_stat;
   if (out < 0 || fstat(in, &source_stat) != 0 || fstat(out, &destination_stat) != 0 ||
       (source_stat.st_dev == destination_stat.st_dev &&
        source_stat.st_ino == destination_stat.st_ino) ||
       ftruncate(out, 0) != 0) {
     if (out >= 0) close(out);
-    close(in);
     return 0;
   }
   char buffer[65536];
   bool ok = true;
-  for (;;) {
-    const ssize_t n = read(in, buffer, sizeof buffer);
-    if (n == 0) break;
+  for (long long at = 0; ok && at < size;) {
+    if (Host_End_Requested()) {
+      ok = false;
+      break;
+    }
+    const std::size_t want = size - at < static_cast<long long>(sizeof buffer) ? std::size_t(size - at) : sizeof buffer;
+    const ssize_t n = pread(in, buffer, want, at);
+    if (n == 0) break;  // the file became shorter: what there is
     if (n < 0) {
       if (errno == EINTR) continue;
       ok = false;
@@ -195,11 +199,36 @@ int JOVCopyFile(const char* source, const char* destination, int fail_if_exists)
       }
       done += w;
     }
-    if (!ok) break;
+    at += n;
   }
-  close(in);
   if (close(out) != 0) ok = false;
+  // A copy that stopped halfway is no copy; one made new is removed.
+  if (!ok && (flags & O_EXCL)) unlink(destination);
   return ok ? 1 : 0;
+}
+
+static int Copy_Flags(int fail_if_exists) { return O_WRONLY | O_CREAT | O_NOFOLLOW | (fail_if_exists ? O_EXCL : 0); }
+
+int JOVCopyFile(const char* source, const char* destination, int fail_if_exists) {
+  const std::string from = Slashes(source), to = Slashes(destination);
+  if (from.empty() || to.empty()) return 0;
+  long long size = 0;
+  const int in = Host_Open_Regular(from.c_str(), 0, nullptr, &size);
+  if (in < 0) return 0;
+  const int copied = Copy_Bytes(in, size, to.c_str(), Copy_Flags(fail_if_exists));
+  close(in);
+  return copied;
+}
+
+int Host_Copy_Open_File(int fd, long long size, const char* destination, int fail_if_exists) {
+  const std::string to = Slashes(destination);
+  if (fd < 0 || size < 0 || to.empty()) return 0;
+  return Copy_Bytes(fd, size, to.c_str(), Copy_Flags(fail_if_exists));
+}
+
+std::string Host_Path_Argument(const char* path) {
+  const std::string p = path ? path : "";
+  return !p.empty() && p[0] == '-' ? "./" + p : p;
 }
 
 int JOVRemoveFile(const char* path) {

@@ -4,12 +4,15 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 
+#include "host/cp850.h"
 #include "host/hostenv.h"
 #include "host/hostfiles.h"
+#include "host/hostread.h"
 #include "itools/strops.h"
 #include "itools/textfile.h"
 #include "jovlib/modctx.h"
@@ -57,13 +60,28 @@ char* Compose_Base_Path(char* destination, const char* suffix, int size) {
   return written >= 0 && written <= size - 1 ? destination : nullptr;
 }
 
+// The bytes of the first count characters of name: a base comes from the
+// file system, in UTF-8 on Linux, where "Knöt" is five bytes.  A byte that
+// begins no whole UTF-8 sequence (a name in another code page) counts as
+// one character.
+static size_t Leading_Characters_Bytes(const char* name, int count) {
+  const size_t n = std::strlen(name);
+  size_t at = 0;
+  for (int k = 0; k < count && at < n; ++k) {
+    size_t length = 0;
+    cp850::Decode_Utf8(name, n, at, length);
+    at += length > 0 ? length : 1;
+  }
+  return at;
+}
+
 char* Compose_Short_Base_Path(char* destination, const char* base, const char* suffix, int size) {
   if (!destination || size < 1 || !base) return nullptr;
   const char* slash = std::strrchr(base, '/');
   const int folder_length = slash ? static_cast<int>(slash - base) + 1 : 0;
   const char* name = base + folder_length;
   const int written = std::snprintf(destination, size, "%.*s%.*s%s", folder_length, base,
-                                    static_cast<int>(strnlen(name, 4)), name, suffix ? suffix : "");
+                                    static_cast<int>(Leading_Characters_Bytes(name, 4)), name, suffix ? suffix : "");
   return written >= 0 && written <= size - 1 ? destination : nullptr;
 }
 
@@ -84,6 +102,15 @@ FILE* Open_Base_File(const char* suffix, const char* mode) {
   return std::fopen(path, mode);
 }
 
+FILE* Open_Base_File_To_Read(const char* suffix, int* error, long long* size) {
+  char path[BASE_PATH_MAX + 1];
+  if (!Compose(path, suffix)) {
+    if (error) *error = ENAMETOOLONG;
+    return nullptr;
+  }
+  return Host_Open_Regular_File(path, error, size);
+}
+
 int Base_File_Exists(const char* suffix) {
   char path[BASE_PATH_MAX + 1];
   if (!Compose(path, suffix)) return 0;
@@ -100,6 +127,12 @@ int Copy_Base_File(const char* source_suffix, const char* destination_suffix, in
   char source[BASE_PATH_MAX + 1], destination[BASE_PATH_MAX + 1];
   if (!Compose(source, source_suffix) || !Compose(destination, destination_suffix)) return 0;
   return JOVCopyFile(source, destination, flag) != 0 ? 1 : 0;
+}
+
+int Copy_Open_File_To_Base(FILE* source, long long size, const char* destination_suffix, int flag) {
+  char destination[BASE_PATH_MAX + 1];
+  if (!source || !Compose(destination, destination_suffix)) return 0;
+  return Host_Copy_Open_File(fileno(source), size, destination, flag);
 }
 
 int Rename_Base_File(const char* old_suffix, const char* new_suffix) {

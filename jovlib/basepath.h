@@ -35,9 +35,17 @@ const char* Make_Base_Path(const char* suffix);
 // Null when cut (or no buffer or base).
 char* Compose_Short_Base_Path(char* destination, const char* base, const char* suffix, int size);
 FILE* Open_Base_File(const char* suffix, const char* mode);
+// Opens base + suffix for reading when it is a regular file, without
+// waiting on a pipe or device (host/hostread.h): null with *error (when
+// given) the errno of the open or a HOST_READ_* value; *size (when given)
+// the file's size at the open.
+FILE* Open_Base_File_To_Read(const char* suffix, int* error, long long* size);
 int Base_File_Exists(const char* suffix);          // 1 exists, 0 not
 int Remove_Base_File(const char* suffix);          // 0 removed, 1 failed
 int Copy_Base_File(const char* source_suffix, const char* destination_suffix, int flag);  // 1 copied
+// At most the first size bytes of an open file copied to base + suffix, as
+// Copy_Base_File copies (Host_Copy_Open_File); 1 copied.
+int Copy_Open_File_To_Base(FILE* source, long long size, const char* destination_suffix, int flag);
 int Rename_Base_File(const char* old_suffix, const char* new_suffix);                    // 1 moved
 int Delete_Base_Files(const char* wildcard_suffix);  // files deleted, -1 refused
 
