@@ -153,7 +153,7 @@ int Run_Murtavex(const char* path, int a, int b, int c, int d, int n, const char
 
 int Run_Linorama(const char* file, const char* second) {
   if (!file) return 0;
-  std::vector<std::string> arguments = {file};
+  std::vector<std::string> arguments = {Host_Path_Argument(file)};  // a base "-x" would be an option
   if (second) arguments.push_back(second);
   return Launch_Tool(Plan_Tool, arguments);
 }
@@ -245,7 +245,7 @@ int Show_Photo_Viewer(const char* picture) {
     Say_Installation("Installationsproblem", lines, 3);
     return 0;
   }
-  std::string shown = picture;
+  std::string shown = Host_Path_Argument(picture);
   char* argv[] = {program.data(), shown.data(), nullptr};
   viewer_pid = JOVSpawnv(2, program.c_str(), argv);
   return viewer_pid;

@@ -41,6 +41,13 @@ TEST_F(HostTools, EachToolGetsItsArgumentVectorFromTheProgramFolder) {
   EXPECT_TRUE(std::filesystem::is_empty(Temp()));
 }
 
+// A relative base that begins with "-" made the plot file an option of
+// the plan program; "./" in front keeps it a path.
+TEST_F(HostTools, APlotFileThatBeginsWithAMinusIsHandedOverAsAPath) {
+  EXPECT_EQ(Open_Plot_In_Linorama("-x0012.SPF"), 1);
+  EXPECT_EQ(Started("Linorama"), Exec() + "/Linorama\n./-x0012.SPF\n--\n");
+}
+
 TEST_F(HostTools, TheChosenComponentIsReadAndItsResultFileDeleted) {
   const std::string result = dir_.File("pelkorin.res");
   ScopedEnv scripted("HOHLPROFIL_PELKORIN_RESULT", result.c_str());
