@@ -18,6 +18,7 @@
 #include "host/hostenv.h"
 #include "host/hostmsg.h"
 #include "host/hostproc.h"
+#include "host/hostread.h"
 #include "host/hostsheet.h"
 #include "host/hostsvc.h"
 #include "itools/strops.h"
@@ -172,7 +173,9 @@ char* Prepare_Tool_Result(const char* name, char* out, int size) {
 }
 
 FILE* Open_Tool_Result(const char* path) {
-  const int fd = path ? open(path, O_RDONLY | O_NOFOLLOW) : -1;
+  // A pipe put under the name would block the open, a device feed the
+  // reader without end: only a regular file is read.
+  const int fd = Host_Open_Regular(path, O_NOFOLLOW, nullptr);
   if (fd < 0) return nullptr;
   FILE* file = fdopen(fd, "r");
   if (!file) close(fd);
