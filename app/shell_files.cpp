@@ -97,6 +97,14 @@ static void Show_Read_Error_Box(const char* first_line, const char* detail, int 
   Draw_Message();
 }
 
+// The force-import protocol as it is at the start, copied aside so that
+// leaving without saving can put it back.
+static void Back_Up_Protocol(void) {
+  char protocol[WORK_SUFFIX_SIZE], backup[WORK_SUFFIX_SIZE];
+  Work_Suffix(protocol, ".EXP");
+  if (Base_File_Exists(protocol)) Copy_Base_File(protocol, Work_Suffix(backup, "_TMP.EXP"), 0);
+}
+
 // The default joint of a new component.
 static void Set_New_Component(void) {
   // Its empty load table proves nothing yet ("keine Belastung vorhanden").
@@ -122,6 +130,7 @@ static int Refuse_Input_Not_A_File(int error) {
   char path[BASE_PATH_MAX + 1];
   if (!Compose_Base_Path(path, c.input_name, sizeof path)) path[0] = '\0';
   std::snprintf(line, sizeof line, "Die Eingabedatei %s %s.", path, Host_Read_Error_Text(error));
+  Back_Up_Protocol();  // leaving without saving puts it back
   Show_Read_Error_Box(line, nullptr, FILE_NOT_A_FILE, nullptr);
   Set_New_Component();
   return LOAD_INPUT_DEFAULTS;
@@ -163,9 +172,7 @@ int Load_Input(void) {
                 c.input_name, damage);
     return LOAD_INPUT_REFUSED;
   }
-  char protocol[WORK_SUFFIX_SIZE], backup[WORK_SUFFIX_SIZE];
-  Work_Suffix(protocol, ".EXP");
-  if (read != 2 && Base_File_Exists(protocol)) Copy_Base_File(protocol, Work_Suffix(backup, "_TMP.EXP"), 0);
+  if (read != 2) Back_Up_Protocol();
   int result = LOAD_INPUT_READ;
   if (read == 1) {
     // A newer file is never overwritten; any other one is copied aside

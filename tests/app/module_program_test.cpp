@@ -247,6 +247,40 @@ TEST_F(ModuleProgram, ABatchRunRefusesPipesAndDevicesAsDataFileAndPassesThemOver
   }
 }
 
+// The window on a data file linked to /dev/zero wrote a backup of 80 GB,
+// then hung reading the annex name; on a pipe it hung in the open.  It
+// says what the name is, starts from the default joint, refuses
+// "speichern und beenden" ("Ende" at (1253, 27), then (735, 573)) and
+// never writes a backup or anything under the name.
+TEST_F(ModuleProgram, TheWindowRefusesAPipeOrADeviceAsDataFileAndNeverSavesOverIt) {
+  ScopedEnv screen("HOHLPROFIL_SCREEN", "1280x1024");
+  ScopedEnv events("HOHLPROFIL_EVENTS", scratch.File("events").c_str());
+  Write_File_Bytes(scratch.File("events"), "move 1253 27\nclick 1253 27\nclick 735 573\n");
+  const auto pipe = [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); };
+  const auto zero = [](const std::string& path) { ASSERT_EQ(symlink("/dev/zero", path.c_str()), 0); };
+  const struct {
+    void (*make)(const std::string&);
+    const char* what;
+  } cases[] = {{pipe, "ist eine benannte Pipe (FIFO) und keine Datei"}, {zero, "ist ein Gerät und keine Datei"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(folder.path());
+    std::filesystem::create_directory(folder.path());
+    c.make(File("RHSK_01.INP"));
+    const ProgramRun run = Prove("RHSK", 100, false);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "Die Eingabedatei " + File("RHSK_01.INP") + " " + c.what + ".\n"
+                       "Der Datenzustand wird auf\nvoreingestellte Werte gesetzt!\nSie wird nicht überschrieben.\n"
+                       "Die Eingabedatei konnte nicht gelesen und nicht gesichert werden und wird nicht überschrieben.\n"
+                       "Die Eingabedaten konnten nicht gespeichert werden!\n"
+                       "Aktuelle Bearbeitung abbrechen?\n");
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+      names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"RHSK_01.INP"});
+  }
+}
+
 // A print list that is not opened or not written whole is nothing done
 // (0); a plot file that is not written leaves a whole proof in the print
 // list (1).  Each is named on standard error.

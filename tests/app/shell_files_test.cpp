@@ -217,6 +217,7 @@ TEST_F(ShellFiles, ADataFileThatIsAPipeADeviceOrAFolderIsRefusedAtOnce) {
       const std::string base = Use_Component("RHSK", batch);
       std::filesystem::remove_all(File("RHSK_01.INP"));
       c.make(File("RHSK_01.INP"));
+      Write_File_Bytes(File("RHSK_01.EXP"), "Protokoll\n");
       const std::string said = "Die Eingabedatei " + base + "_01.INP " + cp850::From_Utf8(c.what);
       if (batch) {
         EXPECT_EQ(Load_Input(), LOAD_INPUT_REFUSED);
@@ -231,6 +232,14 @@ TEST_F(ShellFiles, ADataFileThatIsAPipeADeviceOrAFolderIsRefusedAtOnce) {
       }
       EXPECT_EQ(Input_File_Kept_In_Place(), 1);
       EXPECT_FALSE(Exists("RHSK_01.INP.~1~"));
+      // The protocol is kept aside for the window's leaving without saving;
+      // a batch run touches nothing.
+      EXPECT_EQ(Exists("RHSK_01_TMP.EXP"), !batch);
+      if (!batch) {
+        Write_File_Bytes(File("RHSK_01.EXP"), "Protokoll\nImport\n");
+        Restore_Import_Protocol();
+      }
+      EXPECT_EQ(Read_File_Bytes(File("RHSK_01.EXP")), "Protokoll\n");
       Empty_Joint_Data();
     }
   }
