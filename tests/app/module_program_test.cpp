@@ -93,6 +93,17 @@ class ModuleProgram : public ::testing::Test {
   ScopedEnv headless{"HOHLPROFIL_HEADLESS", "1"};
 };
 
+// A named pipe and a link to /dev/zero made under a name, and what the
+// program says they are.
+struct SpecialFile {
+  void (*make)(const std::string& path);
+  const char* what;
+};
+void Make_Pipe(const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }
+void Make_Zero(const std::string& path) { ASSERT_EQ(symlink("/dev/zero", path.c_str()), 0); }
+const SpecialFile Pipe_And_Device[] = {{Make_Pipe, "ist eine benannte Pipe (FIFO) und keine Datei"},
+                                       {Make_Zero, "ist ein Gerät und keine Datei"}};
+
 }  // namespace
 
 TEST_F(ModuleProgram, FewerThanFourArgumentsPrintTheUsageLineAndDoNothing) {
@@ -218,13 +229,7 @@ TEST_F(ModuleProgram, ARefusedDataFileIsNamedOnStandardErrorAndEveryFileStaysAsI
 // the position text (which blocked or fed the run the same way) is passed
 // over with a line, and the proof is written without a title.
 TEST_F(ModuleProgram, ABatchRunRefusesPipesAndDevicesAsDataFileAndPassesThemOverAsPositionText) {
-  const auto pipe = [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); };
-  const auto zero = [](const std::string& path) { ASSERT_EQ(symlink("/dev/zero", path.c_str()), 0); };
-  const struct {
-    void (*make)(const std::string&);
-    const char* what;
-  } cases[] = {{pipe, "ist eine benannte Pipe (FIFO) und keine Datei"}, {zero, "ist ein Gerät und keine Datei"}};
-  for (const auto& c : cases) {
+  for (const SpecialFile& c : Pipe_And_Device) {
     SCOPED_TRACE(c.what);
     std::filesystem::remove(File("RHSK_01.INP"));
     std::filesystem::remove(File("RHSK_01.TXT"));
@@ -256,13 +261,7 @@ TEST_F(ModuleProgram, TheWindowRefusesAPipeOrADeviceAsDataFileAndNeverSavesOverI
   ScopedEnv screen("HOHLPROFIL_SCREEN", "1280x1024");
   ScopedEnv events("HOHLPROFIL_EVENTS", scratch.File("events").c_str());
   Write_File_Bytes(scratch.File("events"), "move 1253 27\nclick 1253 27\nclick 735 573\n");
-  const auto pipe = [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); };
-  const auto zero = [](const std::string& path) { ASSERT_EQ(symlink("/dev/zero", path.c_str()), 0); };
-  const struct {
-    void (*make)(const std::string&);
-    const char* what;
-  } cases[] = {{pipe, "ist eine benannte Pipe (FIFO) und keine Datei"}, {zero, "ist ein Gerät und keine Datei"}};
-  for (const auto& c : cases) {
+  for (const SpecialFile& c : Pipe_And_Device) {
     SCOPED_TRACE(c.what);
     std::filesystem::remove_all(folder.path());
     std::filesystem::create_directory(folder.path());
