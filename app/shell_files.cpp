@@ -20,6 +20,7 @@
 
 static int Refused_As_Newer = 0;  // the data file read at start is newer than the program
 static int Kept_In_Place = 0;     // ... or was not read and must stay as it is
+static int Protocol_Not_Kept = 0; // the protocol at start could not be copied aside
 
 int Input_File_Refused_As_Newer(void) { return Refused_As_Newer; }
 int Input_File_Kept_In_Place(void) { return Kept_In_Place; }
@@ -102,7 +103,8 @@ static void Show_Read_Error_Box(const char* first_line, const char* detail, int 
 static void Back_Up_Protocol(void) {
   char protocol[WORK_SUFFIX_SIZE], backup[WORK_SUFFIX_SIZE];
   Work_Suffix(protocol, ".EXP");
-  if (Base_File_Exists(protocol)) Copy_Base_File(protocol, Work_Suffix(backup, "_TMP.EXP"), 0);
+  if (Base_File_Exists(protocol) && !Copy_Base_File(protocol, Work_Suffix(backup, "_TMP.EXP"), 0))
+    Protocol_Not_Kept = 1;  // (an end of the program asked stops the copy, too)
 }
 
 // The default joint of a new component.
@@ -138,7 +140,7 @@ static int Refuse_Input_Not_A_File(int error) {
 
 int Load_Input(void) {
   const ModuleFileContext& c = Module_File_Context;
-  Refused_As_Newer = Kept_In_Place = 0;
+  Refused_As_Newer = Kept_In_Place = Protocol_Not_Kept = 0;
   int error = 0;
   long long size = 0;  // at the open: a backup copies no more
   FILE* file = Open_Base_File_To_Read(c.input_name, &error, &size);
@@ -224,6 +226,7 @@ int Write_Print_List(void) {
 
 void Restore_Import_Protocol(void) {
   char protocol[WORK_SUFFIX_SIZE], backup[WORK_SUFFIX_SIZE];
+  if (Protocol_Not_Kept) return;  // without its copy it would be lost: it stays as it is
   Remove_Base_File(Work_Suffix(protocol, ".EXP"));
   if (Base_File_Exists(Work_Suffix(backup, "_TMP.EXP"))) Rename_Base_File(backup, protocol);
 }

@@ -69,7 +69,8 @@ enum {
 // failure is also a line on standard error.
 int Write_Print_List(void);
 
-// Leaving without saving: the protocol back as it was at start.
+// Leaving without saving: the protocol back as it was at start.  When it
+// could not be copied aside at start, it stays as it is.
 void Restore_Import_Protocol(void);
 // The end of every run: the protocol backup, the cross-section import files
 // and the results page's print list of one combination deleted (a missing

@@ -260,6 +260,20 @@ TEST_F(ShellFiles, APipeUnderTheProtocolsNameIsNotCopied) {
   }
 }
 
+// A protocol that could not be copied aside at the start (here a folder
+// stands under the copy's name; an end of the program asked stops the copy
+// as well) was lost by leaving without saving, which removes it to put
+// the copy back: it stays as it is.
+TEST_F(ShellFiles, AProtocolNotCopiedAsideAtTheStartStaysWhenLeavingWithoutSaving) {
+  Copy_Example("RHSK", "RHSK");
+  Write_File_Bytes(File("RHSK_01.EXP"), "Protokoll\n");
+  ASSERT_TRUE(std::filesystem::create_directory(File("RHSK_01_TMP.EXP")));
+  EXPECT_EQ(Load_Input(), LOAD_INPUT_READ);
+  Restore_Import_Protocol();
+  EXPECT_EQ(Read_File_Bytes(File("RHSK_01.EXP")), "Protokoll\n");
+  std::filesystem::remove(File("RHSK_01_TMP.EXP"));
+}
+
 TEST_F(ShellFiles, LeavingWithoutSavingPutsTheProtocolBackAsAtStart) {
   Copy_Example("RHSK", "RHSK");
   Write_File_Bytes(File("RHSK_01.EXP"), "vorher\n");
