@@ -173,6 +173,7 @@ static int Copy_Bytes(int in, long long size, const char* destination, int flags
        source_stat.st_ino == destination_stat.st_ino) ||
       ftruncate(out, 0) != 0) {
     if (out >= 0) close(out);
+    if (out >= 0 && (flags & O_EXCL)) unlink(destination);  // made new here: no copy is left
     return 0;
   }
   char buffer[65536];
@@ -182,7 +183,8 @@ static int Copy_Bytes(int in, long long size, const char* destination, int flags
       ok = false;
       break;
     }
-    const std::size_t want = size - at < static_cast<long long>(sizeof buffer) ? std::size_t(size - at) : sizeof buffer;
+    const long long left = size - at;
+    const std::size_t want = left < static_cast<long long>(sizeof buffer) ? std::size_t(left) : sizeof buffer;
     const ssize_t n = pread(in, buffer, want, at);
     if (n == 0) break;  // the file became shorter: what there is
     if (n < 0) {
@@ -207,7 +209,9 @@ static int Copy_Bytes(int in, long long size, const char* destination, int flags
   return ok ? 1 : 0;
 }
 
-static int Copy_Flags(int fail_if_exists) { return O_WRONLY | O_CREAT | O_NOFOLLOW | (fail_if_exists ? O_EXCL : 0); }
+static int Copy_Flags(int fail_if_exists) {
+  return O_WRONLY | O_CREAT | O_NOFOLLOW | (fail_if_exists ? O_EXCL : 0);
+}
 
 int JOVCopyFile(const char* source, const char* destination, int fail_if_exists) {
   const std::string from = Slashes(source), to = Slashes(destination);

@@ -30,8 +30,9 @@ char* Compose_Base_Path(char* destination, const char* suffix, int size);
 // In a static buffer that the next call overwrites; null when too long.
 const char* Make_Base_Path(const char* suffix);
 // The short name of a component's shared files: the first four characters
-// of the base's file name, in the base's folder, followed by the suffix
-// (the position text file, the section store, the section transfer file).
+// of the base's file name (letters, not bytes: a letter of several bytes in
+// UTF-8 counts once), in the base's folder, followed by the suffix (the
+// position text file, the section store, the section transfer file).
 // Null when cut (or no buffer or base).
 char* Compose_Short_Base_Path(char* destination, const char* base, const char* suffix, int size);
 FILE* Open_Base_File(const char* suffix, const char* mode);
