@@ -113,7 +113,10 @@ FILE* Open_NAD_File(const char* path, int* state) {
   if (!path) return nullptr;
   int error = 0;
   FILE* file = Host_Open_Regular_File(path, &error);
-  if (state) *state = file ? NAD_FILE_WHOLE : error == ENOENT || error == ENOTDIR ? NAD_FILE_MISSING : NAD_FILE_UNREADABLE;
+  if (state)
+    *state = file                                  ? NAD_FILE_WHOLE
+             : error == ENOENT || error == ENOTDIR ? NAD_FILE_MISSING
+                                                   : NAD_FILE_UNREADABLE;
   return file;
 }
 

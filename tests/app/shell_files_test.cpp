@@ -206,9 +206,11 @@ TEST_F(ShellFiles, ADataFileThatIsAPipeADeviceOrAFolderIsRefusedAtOnce) {
     const char* what;
     std::function<void(const std::string&)> make;
   } cases[] = {
-      {"ist eine benannte Pipe (FIFO) und keine Datei", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }},
+      {"ist eine benannte Pipe (FIFO) und keine Datei",
+       [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }},
       {"ist ein Gerät und keine Datei", [](const std::string& p) { ASSERT_EQ(symlink("/dev/zero", p.c_str()), 0); }},
-      {"ist ein Ordner und keine Datei", [](const std::string& p) { ASSERT_TRUE(std::filesystem::create_directory(p)); }},
+      {"ist ein Ordner und keine Datei",
+       [](const std::string& p) { ASSERT_TRUE(std::filesystem::create_directory(p)); }},
   };
   for (const auto& c : cases) {
     for (const bool batch : {true, false}) {

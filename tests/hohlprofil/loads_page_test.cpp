@@ -423,7 +423,8 @@ TEST_F(LoadsPage, AnImportFileThatIsAPipeADeviceOrAFolderIsNotRead) {
     EXPECT_EQ(Handle_Loads_Page_Event(), -1);
     EXPECT_EQ(Rows().size(), 1u);
     EXPECT_EQ(Tool_Messages,
-              (std::vector<std::string>{"Die Datei: " + file + " " + cp850::From_Utf8(c.what) + "; sie wird nicht gelesen.",
+              (std::vector<std::string>{"Die Datei: " + file + " " + cp850::From_Utf8(c.what) +
+                                            "; sie wird nicht gelesen.",
                                         "Es wurden keine Schnittgrößenkombinationen eingelesen.\n"
                                         "Bitte überprüfen Sie das Dateiformat."_cp}));
   }
