@@ -12,6 +12,7 @@
 #include "host/cp850.h"
 #include "host/hostenv.h"
 #include "host/hostmsg.h"
+#include "host/hostread.h"
 #include "nad/nad_active.h"
 #include "stahl_ec3/hohlprofil/joint_file.h"
 
@@ -29,10 +30,11 @@ char* Make_Exchange_File_Path(char* path) {
 }
 
 // The exchange file for writing (created or emptied) or reading; null when
-// it cannot be opened or is a symbolic link.
-static FILE* Open_Exchange_File(const char* path, bool writing) {
+// it cannot be opened or is a symbolic link, and for reading when it is no
+// regular file (*error then says what it is: a pipe would block the open).
+static FILE* Open_Exchange_File(const char* path, bool writing, int* error = nullptr) {
   const int fd = writing ? open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, 0666)
-                         : open(path, O_RDONLY | O_NOFOLLOW);
+                         : Host_Open_Regular(path, O_NOFOLLOW, error);
   if (fd < 0) return nullptr;
   FILE* file = fdopen(fd, writing ? "w" : "r");
   if (!file) close(fd);
@@ -65,9 +67,15 @@ void Import_Joint_Data(void) {
   Store_Page_State(&Joint_Data);
   char path[EXCHANGE_PATH_SIZE];
   FILE* file = nullptr;
+  int error = 0;
   if (!Make_Exchange_File_Path(path)) {
     PrintMessage("Die Daten können nicht importiert werden!"_cp);
-  } else if (!(file = Open_Exchange_File(path, false))) {
+  } else if (!(file = Open_Exchange_File(path, false, &error)) && error < 0) {
+    char text[EXCHANGE_PATH_SIZE + 160];
+    std::snprintf(text, sizeof text, "Die Datei %s %s.\nDie Daten können nicht importiert werden!"_cp, path,
+                  Host_Read_Error_Text(error));
+    PrintMessage(text);
+  } else if (!file) {
     PrintMessage("Fehler bei der Dateiöffnung\nDie Daten können nicht importiert werden!"_cp);
   } else {
     Import_File_Flag = 1;

@@ -9,6 +9,7 @@
 #include "host/cp850.h"
 #include "host/hostfileerror.h"
 #include "host/hostmsg.h"
+#include "host/hostread.h"
 #include "host/hostreplace.h"
 #include "JOVDraw3d/JOVDraw3dViewer.h"
 #include "itools/ioliplot.h"
@@ -23,6 +24,7 @@
 
 static int Refused_As_Newer = 0;  // the data file read at start is newer than the program
 static int Kept_In_Place = 0;     // ... or was not read and must stay as it is
+static int Protocol_Not_Kept = 0; // the protocol at start could not be copied aside
 
 int Input_File_Refused_As_Newer(void) { return Refused_As_Newer; }
 int Input_File_Kept_In_Place(void) { return Kept_In_Place; }
@@ -41,12 +43,13 @@ static const char* Work_Suffix(char* suffix, const char* tail) {
   return suffix;
 }
 
-// One line on standard error (or the message sink) with the file named.
-static void Report_File(const char* format, const char* suffix) {
+// One line on standard error (or the message sink) with the file named;
+// a second "%s" of the format takes the detail.
+static void Report_File(const char* format, const char* suffix, const char* detail = "") {
   char path[BASE_PATH_MAX + 1];
-  char line[BASE_PATH_MAX + 200];
+  char line[BASE_PATH_MAX + 400];
   if (!Compose_Base_Path(path, suffix, sizeof path)) path[0] = '\0';
-  std::snprintf(line, sizeof line, format, path);
+  std::snprintf(line, sizeof line, format, path, detail);
   Host_Message_Line(line);
 }
 
@@ -61,29 +64,33 @@ void Activate_File_Annex(FILE* file) {
 // "BASE_NN.INP.~N~" with the first N not yet taken, before a save can
 // replace it; 1 with the backup's path in path.  An earlier backup is
 // never overwritten, and a backup is there only whole: it is made under a
-// temporary name and renamed.
-static int Keep_Unread_Input(const char* input_name, char* path, int size) {
+// temporary name and renamed.  The copy is taken from the file as it was
+// opened, at most the size it had then: a file that grows meanwhile (a
+// link to /dev/zero is refused before) is not followed.
+static int Keep_Unread_Input(FILE* input, long long size, const char* input_name, char* path, int size_of_path) {
   enum { BACKUPS_MAX = 999 };
   for (int n = 1; n <= BACKUPS_MAX; ++n) {
     char suffix[BASE_PATH_MAX + 1];
     if (std::snprintf(suffix, sizeof suffix, "%s.~%d~", input_name, n) >= int(sizeof suffix)) return 0;
     if (Base_File_Exists(suffix)) continue;
-    const int copied = Copy_Base_File_As_New(input_name, suffix);
+    const int copied = Copy_Open_File_To_Base(input, size, input_name, suffix);
     if (copied == EEXIST) continue;  // taken meanwhile (or a link to nowhere)
-    return copied == 0 && Compose_Base_Path(path, suffix, size) ? 1 : 0;
+    return copied == 0 && Compose_Base_Path(path, suffix, size_of_path) ? 1 : 0;
   }
   return 0;
 }
 
 // What the "Lesefehler" box says of the file that was not read.
-enum { FILE_NEVER_OVERWRITTEN, FILE_BACKED_UP, FILE_NOT_BACKED_UP };
+enum { FILE_NEVER_OVERWRITTEN, FILE_BACKED_UP, FILE_NOT_BACKED_UP, FILE_NOT_A_FILE };
 
-// The box: the reason, the reset, and where the file that was not read is
-// kept (the backup's path), or that it stays in place, never overwritten.
-static void Show_Read_Error_Box(const char* first_line, int kept, const char* backup) {
+// The box: the reason (and where the file is damaged, when known), the
+// reset, and where the file that was not read is kept (the backup's path),
+// or that it stays in place, never overwritten.
+static void Show_Read_Error_Box(const char* first_line, const char* detail, int kept, const char* backup) {
   Init_Message();
   Set_Message_Title("Lesefehler");
   Fill_Message(first_line);
+  if (detail && *detail) Fill_Message(detail);
   Fill_Message("Der Datenzustand wird auf");
   Fill_Message("voreingestellte Werte gesetzt!");
   if (kept == FILE_BACKED_UP) {
@@ -92,26 +99,73 @@ static void Show_Read_Error_Box(const char* first_line, int kept, const char* ba
   } else if (kept == FILE_NOT_BACKED_UP) {
     Fill_Message("Die Datei konnte nicht gesichert werden");
     Fill_Message("und wird nicht überschrieben."_cp);
+  } else if (kept == FILE_NOT_A_FILE) {
+    Fill_Message("Sie wird nicht überschrieben."_cp);
   }
   Draw_Message();
 }
 
+// The force-import protocol as it is at the start, copied aside so that
+// leaving without saving can put it back.
+static void Back_Up_Protocol(void) {
+  char protocol[WORK_SUFFIX_SIZE], backup[WORK_SUFFIX_SIZE];
+  Work_Suffix(protocol, ".EXP");
+  if (Base_File_Exists(protocol) && !Copy_Base_File(protocol, Work_Suffix(backup, "_TMP.EXP"), 0))
+    Protocol_Not_Kept = 1;  // (an end of the program asked stops the copy, too)
+}
+
+// The default joint of a new component.
+static void Set_New_Component(void) {
+  // Its empty load table proves nothing yet ("keine Belastung vorhanden").
+  // The empty record would be refused by the data check with partial
+  // factors of 0.
+  Set_Default_Joint_Data(&Joint_Data);
+  if (!Batch_Mode_Flag) Load_Page_State(&Joint_Data);
+}
+
+// A folder, a pipe or a device under the data file's name is never read
+// (a read from /dev/zero or a pipe would not end) and never overwritten:
+// a batch run stops with one line, the window says so and starts from the
+// default joint.
+static int Refuse_Input_Not_A_File(int error) {
+  const ModuleFileContext& c = Module_File_Context;
+  Kept_In_Place = 1;
+  if (Batch_Mode_Flag) {
+    Report_File("Die Eingabedatei %s %s; es wurde nichts berechnet und nichts geschrieben.", c.input_name,
+                Host_Read_Error_Text(error));
+    return LOAD_INPUT_REFUSED;
+  }
+  char line[BASE_PATH_MAX + 120];
+  char path[BASE_PATH_MAX + 1];
+  if (!Compose_Base_Path(path, c.input_name, sizeof path)) path[0] = '\0';
+  std::snprintf(line, sizeof line, "Die Eingabedatei %s %s.", path, Host_Read_Error_Text(error));
+  Back_Up_Protocol();  // leaving without saving puts it back
+  Show_Read_Error_Box(line, nullptr, FILE_NOT_A_FILE, nullptr);
+  Set_New_Component();
+  return LOAD_INPUT_DEFAULTS;
+}
+
 int Load_Input(void) {
   const ModuleFileContext& c = Module_File_Context;
-  Refused_As_Newer = Kept_In_Place = 0;
-  FILE* file = Open_Base_File(c.input_name, "r");
+  Refused_As_Newer = Kept_In_Place = Protocol_Not_Kept = 0;
+  int error = 0;
+  long long size = 0;  // at the open: a backup copies no more
+  FILE* file = Open_Base_File_To_Read(c.input_name, &error, &size);
+  if (!file && error < 0) return Refuse_Input_Not_A_File(error);
   if (!file) {
-    // A new component: the default joint, whose empty load table proves
-    // nothing yet ("keine Belastung vorhanden").  The empty record would
-    // be refused by the data check with partial factors of 0.
-    Set_Default_Joint_Data(&Joint_Data);
-    if (!Batch_Mode_Flag) Load_Page_State(&Joint_Data);
+    Set_New_Component();
     return LOAD_INPUT_READ;
   }
   const int read = Read_Joint_Data(file, &Joint_Data);
   const int newer = read == 1 && Joint_Data_Refused_As_Newer();
   const int too_many = read == 1 && Joint_Data_Refused_For_Load_Count();
   Refused_As_Newer = newer;
+  char damage[200] = "";  // where a damaged file is damaged
+  if (read == 1 && !newer && !too_many) {
+    char place[160];
+    Describe_Joint_Data_Damage(place, sizeof place);
+    if (place[0]) std::snprintf(damage, sizeof damage, "Datei beschädigt in %s"_cp, place);
+  }
   if (read == 1 && Batch_Mode_Flag) {
     // Nothing may be computed from a joint that was not read whole, and no
     // file of the component may change: the run ends here.
@@ -120,26 +174,26 @@ int Load_Input(void) {
                              "es wurde nichts berechnet und nichts geschrieben."_cp
                 : too_many ? "Die Eingabedatei %s enthält mehr als 10000 Lastkombinationen; "
                              "es wurde nichts berechnet und nichts geschrieben."_cp
+                : damage[0] ? "Die Eingabedatei %s kann nicht gelesen werden (%s); "
+                              "es wurde nichts berechnet und nichts geschrieben."
                            : "Die Eingabedatei %s kann nicht gelesen werden (Datei beschädigt); "
                              "es wurde nichts berechnet und nichts geschrieben."_cp,
-                c.input_name);
+                c.input_name, damage);
     return LOAD_INPUT_REFUSED;
   }
-  char protocol[WORK_SUFFIX_SIZE], backup[WORK_SUFFIX_SIZE];
-  Work_Suffix(protocol, ".EXP");
-  if (read != 2 && Base_File_Exists(protocol)) Copy_Base_File(protocol, Work_Suffix(backup, "_TMP.EXP"), 0);
+  if (read != 2) Back_Up_Protocol();
   int result = LOAD_INPUT_READ;
   if (read == 1) {
     // A newer file is never overwritten; any other one is copied aside
     // first, or kept from being overwritten when that fails.
     char path[BASE_PATH_MAX + 1] = "";
-    const int kept = newer                                                 ? FILE_NEVER_OVERWRITTEN
-                     : Keep_Unread_Input(c.input_name, path, sizeof path) ? FILE_BACKED_UP
-                                                                           : FILE_NOT_BACKED_UP;
+    const int kept = newer                                                              ? FILE_NEVER_OVERWRITTEN
+                     : Keep_Unread_Input(file, size, c.input_name, path, sizeof path) ? FILE_BACKED_UP
+                                                                                        : FILE_NOT_BACKED_UP;
     Kept_In_Place = kept != FILE_BACKED_UP;
     Show_Read_Error_Box(too_many ? "Die Eingabedaten enthalten mehr als 10000 Lastkombinationen!"
                                  : "Die Eingabedaten können nicht gelesen werden!"_cp,
-                        kept, path);
+                        damage, kept, path);
     Set_Default_Joint_Data(&Joint_Data);
     result = LOAD_INPUT_DEFAULTS;
   }
@@ -212,6 +266,7 @@ void Remove_Leftover_Temporaries_Of_Component(void) {
 
 void Restore_Import_Protocol(void) {
   char protocol[WORK_SUFFIX_SIZE], backup[WORK_SUFFIX_SIZE];
+  if (Protocol_Not_Kept) return;  // without its copy it would be lost: it stays as it is
   Remove_Base_File(Work_Suffix(protocol, ".EXP"));
   if (Base_File_Exists(Work_Suffix(backup, "_TMP.EXP"))) Rename_Base_File(backup, protocol);
 }

@@ -37,9 +37,15 @@ enum {
 // missing file is a new component: the default joint without loads.
 // A file that cannot be read (damaged, or more than 10000 load
 // combinations, or newer): in a batch run one line on standard error
-// naming it and the reason, nothing else touched, LOAD_INPUT_REFUSED; in a
-// window run the file copied aside (not a newer one), the "Lesefehler" box
-// with the reason and the backup's path, and the default joint.
+// naming it and the reason (for a damaged file the line, block and field
+// where reading stopped), nothing else touched, LOAD_INPUT_REFUSED; in a
+// window run the file copied aside (not a newer one; at most the size it
+// had when it was opened; put under its "~N~" name only whole), the
+// "Lesefehler" box with the reason and the
+// backup's path, and the default joint.  A folder, a pipe or a device
+// under the data file's name is never read nor copied: the batch run says
+// what it is and ends (LOAD_INPUT_REFUSED), the window says so and starts
+// from the default joint, and the name is never overwritten.
 int Load_Input(void);
 // 1 when the data file read at start was refused as newer than the
 // program: it must then never be overwritten, not even on "speichern und
@@ -77,7 +83,8 @@ void Report_Print_List_Failures(int result);
 // those of a run still going excepted.
 void Remove_Leftover_Temporaries_Of_Component(void);
 
-// Leaving without saving: the protocol back as it was at start.
+// Leaving without saving: the protocol back as it was at start.  When it
+// could not be copied aside at start, it stays as it is.
 void Restore_Import_Protocol(void);
 // The end of every run: the protocol backup, the cross-section import files
 // and the results page's print list of one combination deleted (a missing

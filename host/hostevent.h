@@ -121,6 +121,18 @@ typedef void (*JOVTimerProc)(void* window, unsigned message, unsigned id, unsign
 unsigned SetTimer(void* window, unsigned id, unsigned period_ms, JOVTimerProc proc);
 int KillTimer(void* window, unsigned id);
 
+// --- End of the program asked from outside -----------------------------------
+
+// SIGTERM and SIGINT while the graphics mode runs (or Host_Request_End)
+// ask the end of the program: from then on the event source is exhausted,
+// like a script used up, so that every loop that waits for events ends, the
+// close is taken and questions take their default answers.  Long loops of
+// reading, copying and importing poll Host_End_Requested and stop, so that
+// the program ends within a quarter of a second.  Host_Reset_Events clears
+// the request.
+void Host_Request_End(void);
+bool Host_End_Requested(void);
+
 // --- Scripted source -----------------------------------------------------------
 
 void Host_Push_Mouse_Move(int x, int y);
@@ -143,7 +155,7 @@ void Host_Push_File_Name(const char* path);
 // queued).
 int Host_Load_Event_Script(const char* path);
 // Empties every queue, releases the buttons, puts the mouse at (0, 0) and
-// clears the close; the source is no longer exhausted.
+// clears the close and an end asked; the source is no longer exhausted.
 void Host_Reset_Events(void);
 int Host_Events_Pending(void);  // events still queued
 // 1 once the scripted source ran dry without a window.

@@ -5,5 +5,7 @@
 // The reason of an error number (an errno value) as a short German text in
 // code page 850, for example "kein Platz mehr auf dem Datenträger"; an
 // error without a text of its own gives "Systemfehler N" in a static text
-// that the next such call overwrites.
+// that the next such call overwrites.  The one table of these reasons: the
+// phrases of refused reads (Host_Read_Error_Text, hostread.h) take theirs
+// from here.
 const char* File_Error_Text(int error);

@@ -94,10 +94,7 @@ bool Host_Window_Get_Clipboard(std::string* utf8);
 bool Host_Next_Event(HostEvent* event, int timeout_ms);
 // Calls the window timers that are due (every one on a scripted tick).
 void Host_Fire_Timers(bool all);
-// The end of the program asked from outside (SIGTERM, SIGINT): from then on
-// the source is exhausted, like a script used up, so that every loop ends,
-// the close is taken and questions take their default answers.  Catching
-// the signals is switched on and off with the graphics mode.
+// Catching SIGTERM and SIGINT, which ask the end of the program
+// (Host_End_Requested, hostevent.h), is switched on and off with the
+// graphics mode.
 void Host_Catch_End_Signals(bool on);
-void Host_Request_End(void);
-bool Host_End_Requested(void);

@@ -24,6 +24,7 @@
 #include "host/cp850.h"
 #include "host/hostenv.h"
 #include "host/hostintern.h"
+#include "host/hostread.h"
 
 extern char** environ;
 
@@ -158,48 +159,60 @@ int FindJOVWindow(const char* title, int length) {
 
 // --- Files -------------------------------------------------------------------------------
 
-int JOVCopyFile(const char* source, const char* destination, int fail_if_exists) {
-  const std::string from = Slashes(source), to = Slashes(destination);
-  if (from.empty() || to.empty()) return 0;
-  const int in = open(from.c_str(), O_RDONLY);
-  if (in < 0) return 0;
+// Writes all of the bytes to the descriptor in context: 0, or the error
+// number of the write that failed.
+static int Put_Bytes(void* context, const char* bytes, std::size_t count) {
+  const int out = *static_cast<const int*>(context);
+  for (std::size_t done = 0; done < count;) {
+    const ssize_t w = write(out, bytes + done, count - done);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) return w < 0 && errno ? errno : EIO;
+    done += std::size_t(w);
+  }
+  return 0;
+}
+
+// Copies the first size bytes of in into the new or emptied destination
+// (flags of its open as JOVCopyFile's); the caller closes in.  An end of the
+// program asked meanwhile stops the copy, which then fails.
+static int Copy_Bytes(int in, long long size, const char* destination, int flags) {
   // Emptied only once it is known not to be the source itself (a copy onto
   // itself, also through another name, would lose the file).
-  const int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | (fail_if_exists ? O_EXCL : 0);
-  const int out = open(to.c_str(), flags, 0644);
+  int out = open(destination, flags, 0644);
   struct stat source_stat, destination_stat;
   if (out < 0 || fstat(in, &source_stat) != 0 || fstat(out, &destination_stat) != 0 ||
       (source_stat.st_dev == destination_stat.st_dev &&
        source_stat.st_ino == destination_stat.st_ino) ||
       ftruncate(out, 0) != 0) {
     if (out >= 0) close(out);
-    close(in);
+    if (out >= 0 && (flags & O_EXCL)) unlink(destination);  // made new here: no copy is left
     return 0;
   }
-  char buffer[65536];
-  bool ok = true;
-  for (;;) {
-    const ssize_t n = read(in, buffer, sizeof buffer);
-    if (n == 0) break;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ok = false;
-      break;
-    }
-    for (ssize_t done = 0; done < n;) {
-      const ssize_t w = write(out, buffer + done, static_cast<std::size_t>(n - done));
-      if (w < 0 && errno == EINTR) continue;
-      if (w <= 0) {
-        ok = false;
-        break;
-      }
-      done += w;
-    }
-    if (!ok) break;
-  }
-  close(in);
+  bool ok = Host_Read_Bytes(in, size, Put_Bytes, &out) == 0;
   if (close(out) != 0) ok = false;
+  // A copy that stopped halfway is no copy; one made new is removed.
+  if (!ok && (flags & O_EXCL)) unlink(destination);
   return ok ? 1 : 0;
+}
+
+static int Copy_Flags(int fail_if_exists) {
+  return O_WRONLY | O_CREAT | O_NOFOLLOW | (fail_if_exists ? O_EXCL : 0);
+}
+
+int JOVCopyFile(const char* source, const char* destination, int fail_if_exists) {
+  const std::string from = Slashes(source), to = Slashes(destination);
+  if (from.empty() || to.empty()) return 0;
+  long long size = 0;
+  const int in = Host_Open_Regular(from.c_str(), 0, nullptr, &size);
+  if (in < 0) return 0;
+  const int copied = Copy_Bytes(in, size, to.c_str(), Copy_Flags(fail_if_exists));
+  close(in);
+  return copied;
+}
+
+std::string Host_Path_Argument(const char* path) {
+  const std::string p = path ? path : "";
+  return !p.empty() && p[0] == '-' ? "./" + p : p;
 }
 
 int JOVRemoveFile(const char* path) {

@@ -3,6 +3,13 @@
 // with DOS wildcards.
 #pragma once
 
+#include <string>
+
+// A file path as an argument of another program: a path that begins with
+// '-' gets "./" in front (it can only be relative), so that no program
+// takes it for an option.
+std::string Host_Path_Argument(const char* path);
+
 // Starts a program with an argument vector (null-terminated, argv[0] the
 // program) through posix_spawn, never through a shell and never looked up
 // on PATH.  A relative path is taken in the program folder (host value
@@ -38,6 +45,10 @@ int FindJOVWindow(const char* title, int length);
 // link); with fail_if_exists nonzero an existing destination is kept and
 // the copy fails; a copy onto the source itself (also through another name
 // of the same file) fails and leaves it as it was.  1 on success.
+// The source must be a regular file (a pipe or a device is not copied), and
+// at most the size it had when it was opened is copied.  An end of the
+// program asked (SIGTERM, SIGINT in the window) stops the copy, which then
+// fails; a destination made new by a copy that failed is removed.
 int JOVCopyFile(const char* source, const char* destination, int fail_if_exists);
 int JOVRemoveFile(const char* path);  // 1 when removed
 

@@ -15,6 +15,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "host/hostread.h"
+
 static const char Temporary_Mark[] = ".tmp-";
 enum { RANDOM_CHARACTERS = 6 };  // the "XXXXXX" of mkstemp
 
@@ -182,6 +184,24 @@ void Abandon_Replacing_File(FILE* file) {
   std::fclose(s->file);
   s->file = nullptr;
   unlink(s->temporary);
+}
+
+// Into the stream in context; a failure stays in the stream for the finish
+// to name.
+static int Put_In_Stream(void* context, const char* bytes, size_t count) {
+  return std::fwrite(bytes, 1, count, static_cast<FILE*>(context)) == count ? 0 : EIO;
+}
+
+int Copy_Open_File_As_New(int fd, long long size, const char* beside, const char* new_path) {
+  if (fd < 0 || size < 0) return EBADF;
+  FILE* out = Open_Replacing_File(beside);
+  if (!out) return errno ? errno : EIO;
+  const int error = Host_Read_Bytes(fd, size, Put_In_Stream, out);
+  if (error && !std::ferror(out)) {  // the read failed, or the end was asked
+    Abandon_Replacing_File(out);
+    return error;
+  }
+  return Finish_Replacing_File_As_New(out, new_path);  // a write that failed is named here
 }
 
 int Close_Written_File(FILE* file) {

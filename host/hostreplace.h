@@ -41,6 +41,17 @@ int Finish_Replacing_File_As_New(FILE* file, const char* new_path);
 // Closes the temporary and removes it: the old file stays as it was.
 void Abandon_Replacing_File(FILE* file);
 
+// A copy of the open file fd (the copy kept of a damaged data file) put in
+// place whole under new_path, only while no file has that name: at most
+// its first size bytes, the size it had when it was opened, read from its
+// start (host/hostread.h, Host_Read_Bytes: its position stays, and an end
+// of the program asked stops the copy), written under a temporary of the
+// file beside (Open_Replacing_File, so that a run's start removes it when
+// it was left) and renamed as Finish_Replacing_File_As_New renames.  0
+// copied, else the error number (EEXIST when the name is taken, ECANCELED
+// when the end was asked); nothing is left behind when it fails.
+int Copy_Open_File_As_New(int fd, long long size, const char* beside, const char* new_path);
+
 // Closes a file the module wrote: a temporary of Open_Replacing_File is
 // finished, any other file flushed and closed.  0 when everything reached
 // the file, else the error number of the first failure (EIO when a write

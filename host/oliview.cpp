@@ -67,7 +67,8 @@ static int Render_And_Hand_Over(const char* path, const char* program, const cha
   const std::string pdf = Render(path);
   if (pdf.empty()) return 0;
   const std::string found = Find_On_Path(program);
-  char* argv[] = {const_cast<char*>(program), const_cast<char*>(pdf.c_str()), nullptr};
+  std::string argument = Host_Path_Argument(pdf.c_str());  // a base "-x" would be an option
+  char* argv[] = {const_cast<char*>(program), argument.data(), nullptr};
   if (found.empty())
     Say(without, pdf);
   else if (JOVSpawnv(0, found.c_str(), argv) != 0)  // waits for it

@@ -2,12 +2,15 @@
 // file-name dialog, the block writer and the circular-section sample file.
 #include "itools/keyblock.h"
 
+#include <cctype>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <numbers>
 
 #include "host/cp850.h"
+#include "host/hostread.h"
 #include "host/hostwin.h"
 #include "itools/strops.h"
 #include "itools/textfile.h"
@@ -16,20 +19,48 @@ static const char separators[] = " ;";
 
 /* ---- reading ---- */
 
-// Converts one token as the standard "%f" does, a ',' taken for '.'.
+// Whether the token is a number with German thousands points before its
+// decimal comma: sign, one to three digits, groups of a point and three
+// digits, then the comma ("1.000,5", "-2.500.000,25").
+static bool Has_Thousands_Points(const char* p, size_t length) {
+  size_t i = length > 0 && (p[0] == '+' || p[0] == '-') ? 1 : 0;
+  const size_t first = i;
+  while (i < length && std::isdigit(static_cast<unsigned char>(p[i]))) ++i;
+  if (i == first || i - first > 3 || i >= length || p[i] != '.') return false;
+  while (i < length && p[i] == '.') {
+    if (i + 3 >= length) return false;
+    for (size_t k = 1; k <= 3; ++k)
+      if (!std::isdigit(static_cast<unsigned char>(p[i + k]))) return false;
+    i += 4;
+  }
+  return i < length && p[i] == ',';
+}
+
+// Converts one token whole, as the standard "%f" converts a number, a ','
+// taken for '.'; the thousands points of a number with a decimal comma are
+// passed over ("1.000,5" is 1000.5).  0 when the token is no number or
+// holds anything after its number: a number is never taken cut short
+// ("1.000.5" is not 1).
 static int Convert_Token(const char* p, size_t length, double* value) {
   char token[KEYWORD_LINE_MAX + 1];
-  if (length > KEYWORD_LINE_MAX) length = KEYWORD_LINE_MAX;
-  for (size_t i = 0; i < length; ++i) token[i] = p[i] == ',' ? '.' : p[i];
-  token[length] = '\0';
-  float f;
-  if (std::sscanf(token, "%f", &f) != 1) return 0;
+  if (length > KEYWORD_LINE_MAX) return 0;
+  const bool thousands = Has_Thousands_Points(p, length);
+  size_t n = 0;
+  for (size_t i = 0; i < length; ++i) {
+    if (thousands && p[i] == '.') continue;
+    token[n++] = p[i] == ',' ? '.' : p[i];
+  }
+  token[n] = '\0';
+  char* end = nullptr;
+  const float f = std::strtof(token, &end);
+  if (end == token || *end != '\0') return 0;
   *value = f;  // single precision, as the users' files have always been read
   return 1;
 }
 
 int Read_Keyword_Block_Rows(FILE* file, double* values, int n, int stride, int capacity,
-                            char* texts, int text_width, int key, int* row_count, int* rows_left) {
+                            char* texts, int text_width, int key, int* row_count, int* rows_left,
+                            KeywordRowRefused refused, void* context) {
   if (rows_left) *rows_left = 0;
   if (!file || n < 1 || n > KEYWORD_ROW_NUMBERS_MAX) return 0;
   if (n >= capacity || !values || stride < 0) {
@@ -40,12 +71,14 @@ int Read_Keyword_Block_Rows(FILE* file, double* values, int n, int stride, int c
   key &= 0xFF;
 
   int rows = 0, base = 0, column = 0, current_key = -1, left = 0;
+  long line_number = 0;  // counted from where reading began
   long block_end = -1;  // after the last line of the wanted block seen so far
   char line[KEYWORD_LINE_MAX + 1];
   double spare[KEYWORD_ROW_NUMBERS_MAX];  // the rows beyond capacity, only counted
   bool full = false, stop = false;
   while (!stop) {
     if (Read_Line_Bounded(file, line, sizeof line) <= 1 && std::feof(file)) break;
+    ++line_number;
     if (line[0] == '#') {
       if (block_end >= 0) {  // the wanted block is over: the next read starts here
         std::fseek(file, block_end, SEEK_SET);
@@ -62,7 +95,14 @@ int Read_Keyword_Block_Rows(FILE* file, double* values, int n, int stride, int c
       if (!*p) break;
       const size_t length = std::strcspn(p, separators);
       if (!Convert_Token(p, length, full ? &spare[column] : &values[base + column])) {
-        stop = true;  // a malformed number ends the block
+        if (!refused) {
+          stop = true;  // a malformed number ends the block
+          break;
+        }
+        // The row is refused whole, with what it had on earlier lines;
+        // the next row begins on the next line.
+        refused(context, line_number, line);
+        column = 0;
         break;
       }
       p += length;
@@ -105,7 +145,8 @@ int Read_Keyword_Block_Columns(FILE* file, double* first, double* second, double
 }
 
 int Read_Prompted_Keyword_Block(double* values, int* row_count, int n, int stride, int max_rows,
-                                char* texts, int text_width, int key, int* rows_left) {
+                                char* texts, int text_width, int key, int* rows_left,
+                                KeywordRowRefused refused, void* context) {
   if (rows_left) *rows_left = 0;
   FILE* file = Open_Prompted_File(0);
   if (!file) return 1;
@@ -113,7 +154,7 @@ int Read_Prompted_Keyword_Block(double* values, int* row_count, int n, int strid
   if (capacity > INT_MAX) capacity = INT_MAX;
   const int result =
       Read_Keyword_Block_Rows(file, values, n, stride, int(capacity), texts, text_width, key,
-                              row_count, rows_left);
+                              row_count, rows_left, refused, context);
   std::fclose(file);
   return result;
 }
@@ -247,11 +288,17 @@ static int Ask_File_Name(int write_flag) {
 FILE* Open_Prompted_File(int write_flag) {
   if (!Ask_File_Name(write_flag)) return nullptr;
   prompted_name[Trimmed_Length(prompted_name)] = '\0';
-  FILE* file = std::fopen(prompted_name, write_flag ? "w" : "r");
+  // A file to read must be a regular one: a pipe would block the open, a
+  // device such as /dev/zero would feed the reader without end.
+  int error = 0;
+  FILE* file = write_flag ? std::fopen(prompted_name, "w") : Host_Open_Regular_File(prompted_name, &error);
   if (!file) {
-    char message[PROMPTED_NAME_SIZE + 64];
-    std::snprintf(message, sizeof message, "Die Datei: %s kann nicht geöffnet werden."_cp,
-                  prompted_name);
+    char message[PROMPTED_NAME_SIZE + 100];
+    if (error < 0)
+      std::snprintf(message, sizeof message, "Die Datei: %s %s; sie wird nicht gelesen.", prompted_name,
+                    Host_Read_Error_Text(error));
+    else
+      std::snprintf(message, sizeof message, "Die Datei: %s kann nicht geöffnet werden."_cp, prompted_name);
     PrintMessage(message);
   }
   return file;

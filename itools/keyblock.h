@@ -2,8 +2,9 @@
 // '#' opens the block named by its second character, and the lines of a
 // block carry rows of numbers, optionally followed by a text.  Users write
 // them by hand or with a spreadsheet, so the reader is tolerant: numbers are
-// separated by blanks or ';', a ',' is read as a decimal point, and one line
-// may hold several rows.
+// separated by blanks or ';', a ',' is read as a decimal point (German
+// thousands points before it are passed over), and one line may hold
+// several rows.
 //
 // Also here: the file-name dialog that asks for such a file, the writer of
 // number blocks and the sample file of a circular section.  The line, token,
@@ -19,6 +20,10 @@ enum {
   PROMPTED_NAME_SIZE = 261,      // the file-name dialog's name buffer
 };
 
+// Called for a row of a block that is refused: the line (1 the first line
+// read by the call) that holds the value that is no number, and its text.
+typedef void (*KeywordRowRefused)(void* context, long line, const char* text);
+
 // Reads the rows of the block with the given key from the current position:
 // n numbers per row (1 to 20) at values[row * stride], never beyond capacity
 // values nor more than capacity / n rows; with a text array, the rest of each
@@ -26,18 +31,26 @@ enum {
 // a row was read.  With rows_left, the complete rows of the block that did
 // not fit are counted there (reading then goes on to the block's end or
 // a malformed number); without it reading stops when the values are full.
+// A number is taken whole or not at all: a value that is no number, or
+// holds more than a number ("1.000.5", "3x"), is malformed.  Without
+// refused, a malformed value ends the block; with it, its row is refused
+// (refused is called with its line) and reading goes on with the next line.
 int Read_Keyword_Block_Rows(FILE* file, double* values, int n, int stride, int capacity,
                             char* texts, int text_width, int key, int* row_count,
-                            int* rows_left = nullptr);
+                            int* rows_left = nullptr, KeywordRowRefused refused = nullptr,
+                            void* context = nullptr);
 // Columns 1 to 3 of a block of 1 to 3 numbers per row, at most max_rows rows
 // and KEYWORD_STAGING_SIZE numbers.
 int Read_Keyword_Block_Columns(FILE* file, double* first, double* second, double* third,
                                int columns, int* row_count, int max_rows, int key);
 // Asks for the file and reads the block from its top; 1 when no file was
-// chosen.  rows_left as for Read_Keyword_Block_Rows.
+// chosen.  rows_left and refused as for Read_Keyword_Block_Rows.
 int Read_Prompted_Keyword_Block(double* values, int* row_count, int n, int stride, int max_rows,
-                                char* texts, int text_width, int key, int* rows_left = nullptr);
-// The file-name dialog; the open file, or null when cancelled or not opened.
+                                char* texts, int text_width, int key, int* rows_left = nullptr,
+                                KeywordRowRefused refused = nullptr, void* context = nullptr);
+// The file-name dialog; the open file, or null when cancelled or not opened
+// (with a message).  A file to read must be a regular file: a folder, a
+// pipe or a device is refused with a message that says what it is.
 FILE* Open_Prompted_File(int write_flag);
 int Write_Keyword_Block(FILE* file, const double* first, const double* second,
                         const double* third, int columns, int rows, const char* key);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "host/cp850.h"
 #include "host/hostenv.h"
@@ -139,7 +140,8 @@ int Probe_Picture_Info(const char* picture, OLI_GRAPHIC_Picture_Info* info) {
   const char* exec = JOVGetEnv("EXEC");
   char tool[PICTURE_TOOL_PATH_SIZE];
   if (exec && Format_Picture_Tool_Path(tool, exec)) {
-    char* argv[] = {tool, const_cast<char*>(picture), result, nullptr};
+    std::string shown = Host_Path_Argument(picture);  // a base "-x" would be an option
+    char* argv[] = {tool, shown.data(), result, nullptr};
     JOVSpawnv(0, tool, argv);  // its exit status says nothing the record does not
     if (FILE* file = std::fopen(result, "r")) {
       got = Read_OLI_Picture_Info(file, info);

@@ -8,13 +8,23 @@
 #include <cstring>
 
 #include "host/cp850.h"
+#include "host/hostevent.h"
 
 enum { KEYWORD_COMPARED_MAX = 100, KEYWORD_LINE_SIZE = 511 };
+
+// One character of the file.  Once the end of the program was asked
+// (SIGTERM, SIGINT in the window) the file is taken as ended: its position
+// goes to its end, where the read finds the end of the file, so that every
+// reading loop stops at once however long the file.
+static int Next_Char(FILE* file) {
+  if (Host_End_Requested()) std::fseek(file, 0, SEEK_END);
+  return std::getc(file);
+}
 
 // One character of a line; a carriage return before a line feed reads as
 // the line feed, so CRLF files read like LF files.
 static int Next_Line_Char(FILE* file) {
-  const int c = std::getc(file);
+  const int c = Next_Char(file);
   if (c != '\r') return c;
   const int next = std::getc(file);
   if (next == '\n') return '\n';
@@ -43,11 +53,11 @@ static int Read_Line(FILE* file, char* buffer, int size) {
 int Read_Word_Bounded(FILE* file, char* buffer, int size) {
   assert(file && buffer && size > 0);
   int c;
-  do c = std::getc(file);
+  do c = Next_Char(file);
   while (c != EOF && std::isspace(c));
   int n = 0;
   const int found = c != EOF;
-  for (; c != EOF && !std::isspace(c); c = std::getc(file))
+  for (; c != EOF && !std::isspace(c); c = Next_Char(file))
     if (n < size - 1) buffer[n++] = static_cast<char>(c);
   buffer[n] = '\0';
   if (c != EOF) std::ungetc(c, file);
@@ -107,7 +117,7 @@ int Seek_Keyword_Line(FILE* file, const char* keyword, int rewind_first) {
 
 int Skip_Rest_Of_Line(FILE* file) {
   int c;
-  do c = std::getc(file);
+  do c = Next_Char(file);
   while (c != EOF && c != '\n');
   return c;
 }
@@ -137,7 +147,7 @@ char* Read_Line_No_Newline(char* buffer, int size, FILE* file) {
 
 int Skip_White_Space_Char(FILE* file) {
   int c;
-  do c = std::getc(file);
+  do c = Next_Char(file);
   while (c == ' ' || c == '\t' || c == '\n' || c == '\r');
   return c;
 }
@@ -179,7 +189,7 @@ int Read_Delimited_String(FILE* file, char* buffer, int size, int opening, int c
   if (!file || !buffer || size < 1) return -1;
   buffer[0] = '\0';
   int c;
-  do c = std::getc(file);
+  do c = Next_Char(file);
   while (c != EOF && std::isspace(c));
   if (c == EOF || c != (opening & 0xFF)) return 0;
   int n = 0;

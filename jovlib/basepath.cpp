@@ -9,8 +9,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "host/cp850.h"
 #include "host/hostenv.h"
 #include "host/hostfiles.h"
+#include "host/hostread.h"
 #include "host/hostreplace.h"
 #include "itools/strops.h"
 #include "itools/textfile.h"
@@ -59,13 +61,28 @@ char* Compose_Base_Path(char* destination, const char* suffix, int size) {
   return written >= 0 && written <= size - 1 ? destination : nullptr;
 }
 
+// The bytes of the first count characters of name: a base comes from the
+// file system, in UTF-8 on Linux, where "Knöt" is five bytes.  A byte that
+// begins no whole UTF-8 sequence (a name in another code page) counts as
+// one character.
+static size_t Leading_Characters_Bytes(const char* name, int count) {
+  const size_t n = std::strlen(name);
+  size_t at = 0;
+  for (int k = 0; k < count && at < n; ++k) {
+    size_t length = 0;
+    cp850::Decode_Utf8(name, n, at, length);
+    at += length > 0 ? length : 1;
+  }
+  return at;
+}
+
 char* Compose_Short_Base_Path(char* destination, const char* base, const char* suffix, int size) {
   if (!destination || size < 1 || !base) return nullptr;
   const char* slash = std::strrchr(base, '/');
   const int folder_length = slash ? static_cast<int>(slash - base) + 1 : 0;
   const char* name = base + folder_length;
   const int written = std::snprintf(destination, size, "%.*s%.*s%s", folder_length, base,
-                                    static_cast<int>(strnlen(name, 4)), name, suffix ? suffix : "");
+                                    static_cast<int>(Leading_Characters_Bytes(name, 4)), name, suffix ? suffix : "");
   return written >= 0 && written <= size - 1 ? destination : nullptr;
 }
 
@@ -84,6 +101,15 @@ FILE* Open_Base_File(const char* suffix, const char* mode) {
   char path[BASE_PATH_MAX + 1];
   if (!mode || !Compose(path, suffix)) return nullptr;
   return std::fopen(path, mode);
+}
+
+FILE* Open_Base_File_To_Read(const char* suffix, int* error, long long* size) {
+  char path[BASE_PATH_MAX + 1];
+  if (!Compose(path, suffix)) {
+    if (error) *error = ENAMETOOLONG;
+    return nullptr;
+  }
+  return Host_Open_Regular_File(path, error, size);
 }
 
 FILE* Open_Replacing_Base_File(const char* suffix) {
@@ -113,27 +139,11 @@ int Copy_Base_File(const char* source_suffix, const char* destination_suffix, in
   return JOVCopyFile(source, destination, flag) != 0 ? 1 : 0;
 }
 
-int Copy_Base_File_As_New(const char* source_suffix, const char* destination_suffix) {
-  char source[BASE_PATH_MAX + 1], destination[BASE_PATH_MAX + 1];
-  if (!Compose(source, source_suffix) || !Compose(destination, destination_suffix)) return ENAMETOOLONG;
-  FILE* in = std::fopen(source, "rb");
-  if (!in) return errno;
-  FILE* out = Open_Replacing_File(source);
-  if (!out) {
-    const int error = errno;
-    std::fclose(in);
-    return error;
-  }
-  static char buffer[1 << 16];
-  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;)
-    if (std::fwrite(buffer, 1, n, out) != n) break;  // the finish names the failure
-  const int read_error = std::ferror(in) ? (errno ? errno : EIO) : 0;
-  std::fclose(in);
-  if (read_error) {
-    Abandon_Replacing_File(out);
-    return read_error;
-  }
-  return Finish_Replacing_File_As_New(out, destination);
+int Copy_Open_File_To_Base(FILE* source, long long size, const char* source_suffix, const char* destination_suffix) {
+  char beside[BASE_PATH_MAX + 1], destination[BASE_PATH_MAX + 1];
+  if (!source) return EBADF;
+  if (!Compose(beside, source_suffix) || !Compose(destination, destination_suffix)) return ENAMETOOLONG;
+  return Copy_Open_File_As_New(fileno(source), size, beside, destination);
 }
 
 int Rename_Base_File(const char* old_suffix, const char* new_suffix) {

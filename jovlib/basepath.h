@@ -30,11 +30,17 @@ char* Compose_Base_Path(char* destination, const char* suffix, int size);
 // In a static buffer that the next call overwrites; null when too long.
 const char* Make_Base_Path(const char* suffix);
 // The short name of a component's shared files: the first four characters
-// of the base's file name, in the base's folder, followed by the suffix
-// (the position text file, the section store, the section transfer file).
+// of the base's file name (letters, not bytes: a letter of several bytes in
+// UTF-8 counts once), in the base's folder, followed by the suffix (the
+// position text file, the section store, the section transfer file).
 // Null when cut (or no buffer or base).
 char* Compose_Short_Base_Path(char* destination, const char* base, const char* suffix, int size);
 FILE* Open_Base_File(const char* suffix, const char* mode);
+// Opens base + suffix for reading when it is a regular file, without
+// waiting on a pipe or device (host/hostread.h): null with *error (when
+// given) the errno of the open or a HOST_READ_* value; *size (when given)
+// the file's size at the open.
+FILE* Open_Base_File_To_Read(const char* suffix, int* error, long long* size);
 // The base and suffix written anew under a temporary name beside it, put in
 // place by Finish_Replacing_File (host/hostreplace.h); null with errno set
 // when the path is too long (ENAMETOOLONG) or no temporary can be made.
@@ -42,11 +48,14 @@ FILE* Open_Replacing_Base_File(const char* suffix);
 int Base_File_Exists(const char* suffix);          // 1 exists, 0 not
 int Remove_Base_File(const char* suffix);          // 0 removed, 1 failed
 int Copy_Base_File(const char* source_suffix, const char* destination_suffix, int flag);  // 1 copied
-// A copy of the source under the destination's name, made under a
-// temporary name beside the source and put in place whole, and only while
-// no file has that name: 0 copied, else the error number (EEXIST when the
-// name is taken); nothing is left behind when it fails.
-int Copy_Base_File_As_New(const char* source_suffix, const char* destination_suffix);
+// A copy of an open file (base + source_suffix, read from its start) under
+// the name base + destination_suffix, made under a temporary name beside
+// the source and put in place whole, and only while no file has that name
+// (Copy_Open_File_As_New, host/hostreplace.h): at most its first size
+// bytes, the size it had when it was opened.  0 copied, else the error
+// number (EEXIST when the name is taken, ECANCELED when the end of the
+// program was asked meanwhile); nothing is left behind when it fails.
+int Copy_Open_File_To_Base(FILE* source, long long size, const char* source_suffix, const char* destination_suffix);
 int Rename_Base_File(const char* old_suffix, const char* new_suffix);                    // 1 moved
 int Delete_Base_Files(const char* wildcard_suffix);  // files deleted, -1 refused
 

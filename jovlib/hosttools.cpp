@@ -18,6 +18,7 @@
 #include "host/hostenv.h"
 #include "host/hostmsg.h"
 #include "host/hostproc.h"
+#include "host/hostread.h"
 #include "host/hostsheet.h"
 #include "host/hostsvc.h"
 #include "itools/strops.h"
@@ -153,7 +154,7 @@ int Run_Murtavex(const char* path, int a, int b, int c, int d, int n, const char
 
 int Run_Linorama(const char* file, const char* second) {
   if (!file) return 0;
-  std::vector<std::string> arguments = {file};
+  std::vector<std::string> arguments = {Host_Path_Argument(file)};  // a base "-x" would be an option
   if (second) arguments.push_back(second);
   return Launch_Tool(Plan_Tool, arguments);
 }
@@ -172,7 +173,9 @@ char* Prepare_Tool_Result(const char* name, char* out, int size) {
 }
 
 FILE* Open_Tool_Result(const char* path) {
-  const int fd = path ? open(path, O_RDONLY | O_NOFOLLOW) : -1;
+  // A pipe put under the name would block the open, a device feed the
+  // reader without end: only a regular file is read.
+  const int fd = Host_Open_Regular(path, O_NOFOLLOW, nullptr);
   if (fd < 0) return nullptr;
   FILE* file = fdopen(fd, "r");
   if (!file) close(fd);
@@ -245,7 +248,7 @@ int Show_Photo_Viewer(const char* picture) {
     Say_Installation("Installationsproblem", lines, 3);
     return 0;
   }
-  std::string shown = picture;
+  std::string shown = Host_Path_Argument(picture);
   char* argv[] = {program.data(), shown.data(), nullptr};
   viewer_pid = JOVSpawnv(2, program.c_str(), argv);
   return viewer_pid;

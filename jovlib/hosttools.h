@@ -55,5 +55,6 @@ void Show_Picture_Sheet(const char* title, const char* bitmap, int width, int he
 // so that a result left from an earlier run never passes for this one.
 char* Prepare_Tool_Result(const char* name, char* out, int size);
 // Opens that file for reading without following a symbolic link put in its
-// place; null when there is none.
+// place; null when there is none, or when it is no regular file (a pipe
+// would block the open, a device feed the reader without end).
 FILE* Open_Tool_Result(const char* path);

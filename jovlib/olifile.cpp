@@ -11,7 +11,9 @@
 #include <string>
 
 #include "host/cp850.h"
+#include "host/hostmsg.h"
 #include "host/hostoli.h"
+#include "host/hostread.h"
 #include "host/hostreplace.h"
 #include "host/hostsvc.h"
 #include "itools/ioliwrt.h"
@@ -186,8 +188,20 @@ int Read_Position_File(const char* path) {
   char* number = Module_File_Context.position_number;
   char* title = Module_File_Context.position_title;
   number[0] = title[0] = '\0';
-  FILE* file = path ? std::fopen(path, "r") : nullptr;
-  if (!file) return 1;
+  if (!path) return 1;
+  // Only a regular file is read: a pipe would block the open, a device
+  // such as /dev/zero would feed the reader without end.
+  int error = 0;
+  FILE* file = Host_Open_Regular_File(path, &error);
+  if (!file) {
+    if (error != ENOENT && error != ENOTDIR) {  // a missing text is no fault
+      char line[FOLDER_SIZE + 120];
+      std::snprintf(line, sizeof line, "Der Positionstext %s %s; er wird nicht gelesen.", path,
+                    Host_Read_Error_Text(error));
+      Host_Message_Line(line);
+    }
+    return 1;
+  }
   static const int characters[POSITION_LINES] = {FIRST_LINE_SIZE - 1, NUMBER_LINE_SIZE - 1, FIRST_LINE_SIZE - 1};
   PositionLine lines[POSITION_LINES];
   int count = 0;

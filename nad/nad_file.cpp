@@ -1,7 +1,6 @@
 // National annex files (writes and reads a whole annex record).
 #include "nad/nad_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +11,7 @@
 
 #include "host/cp850.h"
 #include "host/hostenv.h"
+#include "host/hostread.h"
 #include "itools/strops.h"
 #include "itools/textfile.h"
 
@@ -111,22 +111,12 @@ int Read_NAD_Record(FILE* file, NadRecord* r, int* damaged, int* found) {
 FILE* Open_NAD_File(const char* path, int* state) {
   if (state) *state = NAD_FILE_UNREADABLE;
   if (!path) return nullptr;
-  // Without O_NONBLOCK the open of a pipe would wait for a writer.
-  const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    if (state && (errno == ENOENT || errno == ENOTDIR)) *state = NAD_FILE_MISSING;
-    return nullptr;
-  }
-  struct stat st;
-  FILE* file = nullptr;
-  const int flags = fcntl(fd, F_GETFL);
-  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && flags != -1 && fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0)
-    file = fdopen(fd, "r");
-  if (!file) {
-    close(fd);
-    return nullptr;
-  }
-  if (state) *state = NAD_FILE_WHOLE;
+  int error = 0;
+  FILE* file = Host_Open_Regular_File(path, &error);
+  if (state)
+    *state = file                                  ? NAD_FILE_WHOLE
+             : error == ENOENT || error == ENOTDIR ? NAD_FILE_MISSING
+                                                   : NAD_FILE_UNREADABLE;
   return file;
 }
 

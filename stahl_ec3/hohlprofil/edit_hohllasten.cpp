@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "host/cp850.h"
 #include "host/hostmsg.h"
@@ -245,7 +247,7 @@ int Append_Load_Table_Row(const LoadTableRow* row) {
   return 1;
 }
 
-void Report_Load_Rows_Left_Out(int count, const char* reason) {
+void Report_Load_Rows_Left_Out(int count, const char* reason, const std::vector<std::string>* lines) {
   if (count < 1) return;
   const char* what = count == 1 ? "Lastkombination wurde" : "Lastkombinationen wurden";
   char text[300];
@@ -253,6 +255,8 @@ void Report_Load_Rows_Left_Out(int count, const char* reason) {
   PrintMessage(text);
   if (FILE* protocol = Open_Import_Protocol(0, 0)) {  // the protocol keeps it after the box is gone
     std::fprintf(protocol, "%d %s nicht übernommen: %s\n"_cp, count, what, reason);
+    if (lines)
+      for (const std::string& line : *lines) std::fprintf(protocol, "  %s\n", line.c_str());
     std::fclose(protocol);
   }
 }
@@ -300,6 +304,14 @@ void Show_Text_Import_Text(int area, int x, int* y, void* data) {
   *y = top + 198;
 }
 
+// A row of the file that is not taken because a value of it is no whole
+// number: its line goes to the import protocol.
+static void Keep_Refused_Row(void* context, long line, const char* text) {
+  char entry[KEYWORD_LINE_MAX + 40];
+  std::snprintf(entry, sizeof entry, "Zeile %ld: %s", line, text);
+  static_cast<std::vector<std::string>*>(context)->push_back(entry);
+}
+
 static void Import_Text_File(void) {
   RowValue braces[5];
   const int extra = Text_Import_Values(braces);
@@ -312,9 +324,14 @@ static void Import_Text_File(void) {
   int data[3] = {1, n, LOAD_CASE_MAX_ROWS};
   if (Ask_Query_Sheet(1, 410, 230, nullptr, data, Show_Text_Import_Text)) {
     int count = 0, beyond = 0;  // the rows read, and the rows of the file beyond them
-    Read_Prompted_Keyword_Block(values, &count, n, n, LOAD_CASE_MAX_ROWS, names, NAME_FIELD, 'S', &beyond);
-    if (count < 1)
+    std::vector<std::string> refused;  // "Zeile N: TEXT" of each row refused
+    Read_Prompted_Keyword_Block(values, &count, n, n, LOAD_CASE_MAX_ROWS, names, NAME_FIELD, 'S', &beyond,
+                                Keep_Refused_Row, &refused);
+    if (count < 1 && refused.empty())
       PrintMessage("Es wurden keine Schnittgrößenkombinationen eingelesen.\nBitte überprüfen Sie das Dateiformat."_cp);
+    Report_Load_Rows_Left_Out(int(refused.size()),
+                              "In ihren Zeilen steht ein Wert, der keine lesbare Zahl ist (siehe Importprotokoll).",
+                              &refused);
     int taken = 0;
     for (; taken < count; ++taken) {
       const double* v = values + size_t(taken) * size_t(n);

@@ -8,9 +8,14 @@
 // chordWeld.
 #include "stahl_ec3/hohlprofil/joint_file.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <string>
 
+#include "host/cp850.h"
+#include "host/hostevent.h"
+#include "itools/strops.h"
 #include "itools/toolsfile.h"
 #include "jovlib/olitext.h"
 #include "nad/nad_active.h"
@@ -22,6 +27,39 @@ int Import_File_Flag = 0;
 
 static int Refused_As_Newer = 0;
 static int Refused_For_Load_Count = 0;
+
+// Where the reader stands, kept for the message that names the place of a
+// damaged file: the block (numbered as the reference of the data file
+// numbers them), the brace whose blocks it reads, the record of another
+// file it reads inside the block (a profile, a weld, ...), or the field it
+// reads itself.
+enum {
+  BLOCK_OPTIONS = 1, BLOCK_FACTORS, BLOCK_MATERIAL, BLOCK_WELD, BLOCK_MEMBERS, BLOCK_BRACE, BLOCK_CHORD,
+  BLOCK_TYPE, BLOCK_PLATES, BLOCK_GEOMETRY, BLOCK_LOADS, BLOCK_PRINT, BLOCK_LATE, BLOCKS_END
+};
+static const char* const Block_Names[BLOCKS_END] = {
+    "",         "Knotenoptionen", "Teilsicherheitsbeiwerte", "Material",   "Schweißnaht"_cp,
+    "Stäbe"_cp, "Strebe",         "Gurt",                    "Knotentyp und Spalt", "Bleche",
+    "Geometrieoptionen",          "Lastkombinationen",       "Druckeinstellungen", "letzte Optionen"};
+static struct {
+  int block;
+  int brace;         // 1 to 3 in the blocks of a brace, else 0
+  const char* part;  // a record read inside the block, or null
+  const char* field;
+  long line;         // of the damage; 0 when not known
+} Place;
+
+static void At(int block, const char* field) {
+  Place.block = block;
+  Place.part = nullptr;
+  Place.field = field;
+}
+
+static void In(int block, const char* part = nullptr) {
+  Place.block = block;
+  Place.part = part;
+  Place.field = nullptr;
+}
 
 int Joint_Data_Refused_As_Newer(void) { return Refused_As_Newer; }
 int Joint_Data_Refused_For_Load_Count(void) { return Refused_For_Load_Count; }
@@ -87,38 +125,80 @@ static bool Read_Double(FILE* f, double* value) {
 enum { KIND_MAX = MEMBER_CHANNEL, TYPE_MAX = JOINT_RE };
 
 static bool Read_Brace(FILE* f, MemberRecord* b) {
-  return !Read_Profile(f, &b->profile) && Read_Int(f, &b->turned) && Read_Double(f, &b->angle) &&
-         Read_Int(f, &b->stiffeners) && Read_Double(f, &b->stiffenerThickness) &&
-         Read_Double(f, &b->stiffenerWeld) && !Read_Weld_Record(f, &b->weld);
+  In(BLOCK_BRACE, "Profil");
+  if (Read_Profile(f, &b->profile)) return false;
+  At(BLOCK_BRACE, "turned");
+  if (!Read_Int(f, &b->turned)) return false;
+  At(BLOCK_BRACE, "angle");
+  if (!Read_Double(f, &b->angle)) return false;
+  At(BLOCK_BRACE, "stiffeners");
+  if (!Read_Int(f, &b->stiffeners)) return false;
+  At(BLOCK_BRACE, "stiffenerThickness");
+  if (!Read_Double(f, &b->stiffenerThickness)) return false;
+  At(BLOCK_BRACE, "stiffenerWeld");
+  if (!Read_Double(f, &b->stiffenerWeld)) return false;
+  In(BLOCK_BRACE, "Schweißnaht"_cp);
+  return !Read_Weld_Record(f, &b->weld);
+}
+
+// Integers and numbers of the geometry, each with its field's name.
+static bool Int_Field(FILE* f, int block, const char* field, int* value, int low = INT_MIN, int high = INT_MAX) {
+  At(block, field);
+  return Read_Int(f, value, low, high);
+}
+
+static bool Double_Field(FILE* f, int block, const char* field, double* value) {
+  At(block, field);
+  return Read_Double(f, value);
 }
 
 static bool Read_Geometry(FILE* f, JointGeometryRecord* g, int version) {
-  if (!Read_Int(f, &g->braceKind, 0, KIND_MAX) || !Read_Int(f, &g->plateOrientation) ||
-      !Read_Int(f, &g->braceCount, 0, JOINT_BRACES))
+  if (!Int_Field(f, BLOCK_MEMBERS, "braceKind", &g->braceKind, 0, KIND_MAX) ||
+      !Int_Field(f, BLOCK_MEMBERS, "plateOrientation", &g->plateOrientation) ||
+      !Int_Field(f, BLOCK_MEMBERS, "braceCount", &g->braceCount, 0, JOINT_BRACES))
     return false;
-  for (int k = 0; k < g->braceCount; ++k)
+  for (int k = 0; k < g->braceCount; ++k) {
+    Place.brace = k + 1;
     if (!Read_Brace(f, &g->braces[k])) return false;
-  if (!Read_Int(f, &g->chordKind, 0, KIND_MAX) || !Read_Int(f, &g->chordTurned)) return false;
-  if (Read_Profile(f, &g->chord)) return false;
-  if (!Read_Int(f, &g->jointType, 0, TYPE_MAX) || !Read_Double(f, &g->gap) || !Read_Int(f, &g->overlappedBrace, 0, 1))
+  }
+  Place.brace = 0;
+  if (!Int_Field(f, BLOCK_CHORD, "chordKind", &g->chordKind, 0, KIND_MAX) ||
+      !Int_Field(f, BLOCK_CHORD, "chordTurned", &g->chordTurned))
     return false;
-  if (Read_Plate_Record(f, &g->chordPlateData) || Read_Plate_Record(f, &g->sidePlateData)) return false;
-  if (!Read_Int(f, &g->chordPlate) || !Read_Int(f, &g->sidePlates) || !Read_Int(f, &g->chordDistortionPrevented))
+  In(BLOCK_CHORD, "Profil");
+  if (Read_Profile(f, &g->chord)) return false;
+  if (!Int_Field(f, BLOCK_TYPE, "jointType", &g->jointType, 0, TYPE_MAX) ||
+      !Double_Field(f, BLOCK_TYPE, "gap", &g->gap) ||
+      !Int_Field(f, BLOCK_TYPE, "overlappedBrace", &g->overlappedBrace, 0, 1))
+    return false;
+  In(BLOCK_PLATES, "Gurtlamelle");
+  if (Read_Plate_Record(f, &g->chordPlateData)) return false;
+  In(BLOCK_PLATES, "Seitenlamellen");
+  if (Read_Plate_Record(f, &g->sidePlateData)) return false;
+  const int o = BLOCK_GEOMETRY;
+  if (!Int_Field(f, o, "chordPlate", &g->chordPlate) || !Int_Field(f, o, "sidePlates", &g->sidePlates) ||
+      !Int_Field(f, o, "chordDistortionPrevented", &g->chordDistortionPrevented))
     return false;
   if (version > 1 &&
-      (!Read_Int(f, &g->avoidEccentricity) || !Read_Int(f, &g->spatial) || !Read_Double(f, &g->spatialAngle)))
+      (!Int_Field(f, o, "avoidEccentricity", &g->avoidEccentricity) || !Int_Field(f, o, "spatial", &g->spatial) ||
+       !Double_Field(f, o, "spatialAngle", &g->spatialAngle)))
     return false;
-  if (version > 3 && !Read_Double(f, &g->reductionFactor)) return false;
-  if (version > 4 && !Read_Int(f, &g->userReduction)) return false;
-  if (version > 7 && !Read_Int(f, &g->hiddenToeWelded)) return false;
-  if (version > 8 && (!Read_Double(f, &g->chordAngle) || Read_Weld_Record(f, &g->chordWeld))) return false;
+  if (version > 3 && !Double_Field(f, o, "reductionFactor", &g->reductionFactor)) return false;
+  if (version > 4 && !Int_Field(f, o, "userReduction", &g->userReduction)) return false;
+  if (version > 7 && !Int_Field(f, o, "hiddenToeWelded", &g->hiddenToeWelded)) return false;
+  if (version > 8 && !Double_Field(f, o, "chordAngle", &g->chordAngle)) return false;
+  In(o, "Schweißnaht der Rahmenecke"_cp);
+  if (version > 8 && Read_Weld_Record(f, &g->chordWeld)) return false;
   return true;
 }
 
 static bool Read_Options(FILE* f, JointRecord* r) {
+  static const char* const names[11] = {"reserviert",  "uniformGrade",  "checkJoint",   "validityNotChecked",
+                                        "noEccentricityMoment", "checkSections", "sectionMethod", "checkWelds",
+                                        "weldMethod",  "checkWeldThickness", "uniformWelds"};
   int header[11];
-  for (int& v : header)
-    if (!Read_Int(f, &v)) return false;
+  for (int k = 0; k < 11; ++k)
+    if (!Int_Field(f, BLOCK_OPTIONS, names[k], &header[k])) return false;
   // header[0] is reserved.
   r->uniformGrade = header[1];
   r->checkJoint = header[2];
@@ -138,16 +218,17 @@ static bool Read_Late_Options(FILE* f, JointRecord* r, int version) {
     r->view3D = 1;  // files before the switch showed the 3D view
     return true;
   }
-  if (!Read_Int(f, &r->view3D)) return false;
-  if (version > 2 && !Read_Int(f, &r->validityOnly)) return false;
-  if (version > 5 && !Read_Int(f, &r->validityEnforced)) return false;
-  if (version > 6 && !Read_Int(f, &r->useCidect)) return false;
+  if (!Int_Field(f, BLOCK_LATE, "view3D", &r->view3D)) return false;
+  if (version > 2 && !Int_Field(f, BLOCK_LATE, "validityOnly", &r->validityOnly)) return false;
+  if (version > 5 && !Int_Field(f, BLOCK_LATE, "validityEnforced", &r->validityEnforced)) return false;
+  if (version > 6 && !Int_Field(f, BLOCK_LATE, "useCidect", &r->useCidect)) return false;
   return true;
 }
 
 // 0, 1 or 2 as Read_Joint_Data answers.
 static int Read_Block(FILE* f, JointRecord* r) {
   int version;
+  At(BLOCK_OPTIONS, "Version");
   if (std::fscanf(f, "%d", &version) != 1) return 1;
   if (version < 0) {
     Set_Default_Joint_Data(r);
@@ -156,9 +237,12 @@ static int Read_Block(FILE* f, JointRecord* r) {
   if (!Check_Data_Version(version, JOINT_DATA_VERSION, Import_File_Flag)) return 1;
   if (version > JOINT_DATA_VERSION) version = JOINT_DATA_VERSION;  // above 9998
   if (!Read_Options(f, r)) return 1;
-  if (Read_Safety_Factor_Record(f, &r->factors) || Read_Material_Record(f, &r->commonMaterial) ||
-      Read_Weld_Record(f, &r->weld))
-    return 1;
+  In(BLOCK_FACTORS);
+  if (Read_Safety_Factor_Record(f, &r->factors)) return 1;
+  In(BLOCK_MATERIAL);
+  if (Read_Material_Record(f, &r->commonMaterial)) return 1;
+  In(BLOCK_WELD);
+  if (Read_Weld_Record(f, &r->weld)) return 1;
   Init_Joint_Geometry(&r->geometry);
   if (!Read_Geometry(f, &r->geometry, version)) return 1;
   // The checks here only derive; the angles stay as given, for the proof to
@@ -166,7 +250,10 @@ static int Read_Block(FILE* f, JointRecord* r) {
   JointBraceAngles given = Get_Joint_Brace_Angles(&r->geometry);
   Check_Joint_Plausibility(&r->geometry, nullptr, 0, 0, nullptr);  // section values and derived geometry
   Put_Joint_Brace_Angles(&r->geometry, &given);
-  if (Read_Load_Table(f, r) || Read_Print_Control(f, &r->print)) return 1;
+  In(BLOCK_LOADS);
+  if (Read_Load_Table(f, r)) return 1;
+  In(BLOCK_PRINT);
+  if (Read_Print_Control(f, &r->print)) return 1;
   if (!Read_Late_Options(f, r, version)) return 1;
   r->checkWeldThickness = 1;
   Normalize_Joint_Record(r, nullptr);  // the joint the window would make of it
@@ -176,17 +263,60 @@ static int Read_Block(FILE* f, JointRecord* r) {
   return 0;
 }
 
+// The line of the file at offset (1 the first), counted from its start;
+// the position is left at offset.  At the end of the file it is the last
+// line that holds anything.  0 when the file cannot be gone through again,
+// or the end of the program was asked meanwhile.
+static long Line_At(FILE* f, long offset) {
+  if (offset < 0 || std::fseek(f, 0, SEEK_SET) != 0) return 0;
+  long line = 1;
+  char buffer[4096], last = '\0';
+  for (long at = 0; at < offset;) {
+    if (Host_End_Requested()) {
+      line = 0;
+      break;
+    }
+    const size_t want = offset - at < long(sizeof buffer) ? size_t(offset - at) : sizeof buffer;
+    const size_t n = std::fread(buffer, 1, want, f);
+    if (n == 0) break;
+    line += std::count(buffer, buffer + n, '\n');
+    last = buffer[n - 1];
+    at += long(n);
+  }
+  if (line > 1 && last == '\n' && std::getc(f) == EOF) --line;  // values missing at the end
+  std::fseek(f, offset, SEEK_SET);
+  return line;
+}
+
 int Read_Joint_Data(FILE* f, JointRecord* r) {
   Refused_As_Newer = Refused_For_Load_Count = 0;
+  Place = {};
   if (!r) return 1;
   Reset_Joint_Data(r);
   if (!f) return 1;
   Data_Version_Refused = Load_Count_Refused = 0;
   const int result = Read_Block(f, r);
+  if (result == 1) Place.line = Line_At(f, std::ftell(f));
   Refused_As_Newer = result == 1 && Data_Version_Refused;
   Refused_For_Load_Count = result == 1 && !Refused_As_Newer && Load_Count_Refused;
   r->checkWeldThickness = 1;
   return result;
+}
+
+void Describe_Joint_Data_Damage(char* text, int size) {
+  if (!text || size < 1) return;
+  text[0] = '\0';
+  std::string place;
+  if (Place.line > 0) place = "Zeile " + std::to_string(Place.line);
+  if (Place.block > 0 && Place.block < BLOCKS_END) {
+    if (!place.empty()) place += ", ";
+    place += "Block " + std::to_string(Place.block) + " (" + Block_Names[Place.block];
+    if (Place.brace > 0) place += " " + std::to_string(Place.brace);
+    if (Place.part) place += std::string(", ") + Place.part;
+    place += ")";
+  }
+  if (Place.field) place += std::string(", Feld ") + Place.field;
+  Copy_String_Bounded(text, place.c_str(), size);
 }
 
 /* ---- saving ---- */

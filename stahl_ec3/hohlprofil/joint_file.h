@@ -39,6 +39,15 @@ int Joint_Data_Refused_As_Newer(void);
 // its own, not damage.
 int Joint_Data_Refused_For_Load_Count(void);
 
+// Where the last Read_Joint_Data found the file damaged, for the message
+// that says so: "Zeile 27, Block 11 (Lastkombinationen)", "Zeile 12, Block
+// 6 (Strebe 2), Feld angle", "Zeile 9, Block 6 (Strebe 1, Profil)": the
+// line of the file (1 the first) at which reading stopped, the block as
+// the reference of the data file numbers them, the brace, the record read
+// inside the block, and the field where the joint block reads it itself.
+// Cut to size - 1 characters; empty when nothing is known.
+void Describe_Joint_Data_Damage(char* text, int size);
+
 // Writes the joint block and the active annex name into a temporary file
 // in the folder of path and renames it over the old file.  0 saved; 1 when
 // anything failed, the old file then as it was.

@@ -32,7 +32,10 @@ FILE* Open_Import_Protocol(int delete_it, int read) {
     Remove_Base_File(Protocol_Suffix());
     return nullptr;
   }
-  return Open_Base_File(Protocol_Suffix(), read ? "r" : "a+");
+  // Read only when it is a regular file: the listing and its count run at
+  // every build of the loads page, and a pipe would block it, a device
+  // feed it without end.
+  return read ? Open_Base_File_To_Read(Protocol_Suffix(), nullptr, nullptr) : Open_Base_File(Protocol_Suffix(), "a+");
 }
 
 int Count_Import_Protocol_Lines(void) {

@@ -8,8 +8,8 @@
 #include <cstdio>
 
 // delete set: removes the protocol and returns null.  Else opens it, for
-// reading when read is set, else for appending (created when missing);
-// null when it cannot be opened.
+// reading when read is set (only a regular file), else for appending
+// (created when missing); null when it cannot be opened.
 FILE* Open_Import_Protocol(int delete_it, int read);
 // The chunks of at most 199 characters in which the listing shows the
 // protocol (a longer line counts once per chunk); 0 without a protocol.

@@ -3,6 +3,9 @@
 // imported rows within the table's limit.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "stahl_ec3/hohlprofil/edit_hohllasten.h"
 
 enum {
@@ -30,5 +33,6 @@ int Is_Empty_Load_Table_Row(const LoadTableRow* row);
 // rows already.  Running out of memory ends the process.
 int Append_Load_Table_Row(const LoadTableRow* row);
 // The notice that count combinations were not taken, and why; the same
-// as one line of the import protocol.
-void Report_Load_Rows_Left_Out(int count, const char* reason);
+// as one line of the import protocol, followed there by the lines of the
+// file that were not taken, when given (each "  Zeile N: TEXT").
+void Report_Load_Rows_Left_Out(int count, const char* reason, const std::vector<std::string>* lines = nullptr);

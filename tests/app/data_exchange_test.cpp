@@ -6,6 +6,7 @@
 
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -71,6 +72,24 @@ TEST_F(DataExchange, ALinkAtTheExportNameIsNeitherWrittenThroughNorRead) {
   EXPECT_EQ(Message_Lines,
             (std::vector<std::string>{"Fehler bei der Dateiöffnung\nDie Daten können nicht exportiert werden!"_cp,
                                       "Fehler bei der Dateiöffnung\nDie Daten können nicht importiert werden!"_cp}));
+}
+
+// A pipe at the export name blocked the import on its open; a folder is
+// no file either.  Neither is read, the notice says what it is, and the
+// joint stays.
+TEST_F(DataExchange, APipeOrAFolderAtTheExportNameIsNotRead) {
+  Load_Rectangular_Example();
+  const std::string before = Data_File_Text(&Joint_Data);
+  ASSERT_EQ(mkfifo(Export_File().c_str(), 0600), 0);
+  Import_Joint_Data();
+  std::filesystem::remove(Export_File());
+  ASSERT_TRUE(std::filesystem::create_directory(Export_File()));
+  Import_Joint_Data();
+  EXPECT_EQ(Data_File_Text(&Joint_Data), before);
+  const std::string tail = ".\nDie Daten können nicht importiert werden!"_cp;
+  EXPECT_EQ(Message_Lines, (std::vector<std::string>{
+                               "Die Datei " + Export_File() + " ist eine benannte Pipe (FIFO) und keine Datei" + tail,
+                               "Die Datei " + Export_File() + " ist ein Ordner und keine Datei" + tail}));
 }
 
 TEST_F(DataExchange, WithoutAUsableTempFolderNothingIsExportedOrImported) {

@@ -12,6 +12,7 @@
 #include <X11/Xlib.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -100,6 +101,17 @@ class ModuleProgram : public ::testing::Test {
   ScopedEnv headless{"HOHLPROFIL_HEADLESS", "1"};
 };
 
+// A named pipe and a link to /dev/zero made under a name, and what the
+// program says they are.
+struct SpecialFile {
+  void (*make)(const std::string& path);
+  const char* what;
+};
+void Make_Pipe(const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }
+void Make_Zero(const std::string& path) { ASSERT_EQ(symlink("/dev/zero", path.c_str()), 0); }
+const SpecialFile Pipe_And_Device[] = {{Make_Pipe, "ist eine benannte Pipe (FIFO) und keine Datei"},
+                                       {Make_Zero, "ist ein Gerät und keine Datei"}};
+
 }  // namespace
 
 TEST_F(ModuleProgram, FewerThanFourArgumentsPrintTheUsageLineAndDoNothing) {
@@ -162,20 +174,40 @@ TEST_F(ModuleProgram, ARefusedDataFileIsNamedOnStandardErrorAndEveryFileStaysAsI
     EXPECT_NE(at, std::string::npos) << from;
     return at == std::string::npos ? text : text.replace(at, from.size(), to);
   };
-  const std::string damaged = "kann nicht gelesen werden (Datei beschädigt)";
+  // A damaged file names the line at which reading stopped, the block as
+  // the reference of the data file numbers them, and the field when the
+  // joint block reads it itself (line numbers of examples/RHSK_01.INP).
+  const auto damaged = [](const std::string& place) {
+    return "kann nicht gelesen werden (Datei beschädigt in " + place + ")";
+  };
+  const std::string brace_2 =  // brace 2's line, its weld and the chord's kinds after it
+      " 45.000000 0 0.000000 6.000000\n 3\n 0 6.000000 0.000000 0.000000 0 0 45.000000 0.000000 1 0.000000\n"
+      " 0 0 0 0.0\n 1 0\n";
   const struct {
     std::string text, reason;
   } cases[] = {
-      {example.substr(0, example.find(" Lk~1~") + 10), damaged},
+      // cut in the name of the first combination, line 73
+      {example.substr(0, example.find(" Lk~1~") + 10), damaged("Zeile 73, Block 11 (Lastkombinationen)")},
       {" 10" + example.substr(2), "ist aktueller als die Programmversion"},
       // Numbers that are not finite or outside their fields: own factors with
-      // γM5 NaN, the common weld's throat NaN, an infinite drawing scale,
-      // a detailed combination whose number cannot be negated.
+      // γM5 NaN (line 5), the common weld's throat NaN (line 11), an infinite
+      // drawing scale and a detailed combination whose number cannot be
+      // negated (both line 76).
       {changed(" 1\n 1.000000 1.100000 1.250000 1.250000 1.000000 1.000000",
-               " 0\n 1.000000 1.100000 1.250000 1.250000 1.000000 nan"), damaged},
-      {changed(" 0 6.000000 0.000000", " 0 nan 0.000000"), damaged},
-      {changed(" 1 0 1 1 3 0.000000 0 1 1 1 1 1 0 1", " 1 0 1 1 3 inf 0 1 1 1 1 1 0 1"), damaged},
-      {changed(" 1 0 1 1 3 0.000000 0 1 1 1 1 1 0 1", " 1 0 1 1 3 0.000000 0 1 1 1 1 -2147483648 0 1"), damaged},
+               " 0\n 1.000000 1.100000 1.250000 1.250000 1.000000 nan"),
+       damaged("Zeile 5, Block 2 (Teilsicherheitsbeiwerte)")},
+      {changed(" 0 6.000000 0.000000", " 0 nan 0.000000"), damaged("Zeile 11, Block 4 (Schweißnaht)")},
+      {changed(" 1 0 1 1 3 0.000000 0 1 1 1 1 1 0 1", " 1 0 1 1 3 inf 0 1 1 1 1 1 0 1"),
+       damaged("Zeile 76, Block 12 (Druckeinstellungen)")},
+      {changed(" 1 0 1 1 3 0.000000 0 1 1 1 1 1 0 1", " 1 0 1 1 3 0.000000 0 1 1 1 1 -2147483648 0 1"),
+       damaged("Zeile 76, Block 12 (Druckeinstellungen)")},
+      // Fields the joint block reads itself: the angle of brace 2 (line 38),
+      // the joint type 9 (line 53), the switch uniformGrade (line 2), the
+      // profile of brace 1 (its type, line 15).
+      {changed(brace_2, " x45.0" + brace_2.substr(10)), damaged("Zeile 38, Block 6 (Strebe 2), Feld angle")},
+      {changed(" 2 86.862915 0", " 9 86.862915 0"), damaged("Zeile 53, Block 8 (Knotentyp und Spalt), Feld jointType")},
+      {changed(" 0 1 1 0 0 1 2", " 0 ja 1 0 0 1 2"), damaged("Zeile 2, Block 1 (Knotenoptionen), Feld uniformGrade")},
+      {changed(" 0 8 80.000000", " 0 acht 80.000000"), damaged("Zeile 15, Block 6 (Strebe 1, Profil)")},
       {changed(" 1\n 0\n 1\n Lk~1~", " 1\n 0\n 10001\n Lk~1~"), "enthält mehr als 10000 Lastkombinationen"},
   };
   for (const auto& c : cases) {
@@ -192,6 +224,63 @@ TEST_F(ModuleProgram, ARefusedDataFileIsNamedOnStandardErrorAndEveryFileStaysAsI
     EXPECT_EQ(Read_File_Bytes(File("RHSK_01.OLI")), "die Druckliste von gestern\n");
     EXPECT_EQ(Read_File_Bytes(File("RHSK0200.SPF")), "die Plotdatei von gestern\n");
     EXPECT_FALSE(Exists("RHSK_01_TMP.EXP"));
+  }
+}
+
+// A pipe under the data file's name blocked the batch run on its open; a
+// link to /dev/zero fed its reader without end.  Neither is read: the run
+// says what the name is and ends with nothing done.  A pipe or /dev/zero as
+// the position text (which blocked or fed the run the same way) is passed
+// over with a line, and the proof is written without a title.
+TEST_F(ModuleProgram, ABatchRunRefusesPipesAndDevicesAsDataFileAndPassesThemOverAsPositionText) {
+  for (const SpecialFile& c : Pipe_And_Device) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(File("RHSK_01.INP"));
+    std::filesystem::remove(File("RHSK_01.TXT"));
+    c.make(File("RHSK_01.INP"));
+    ProgramRun run = Prove("RHSK", 200);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "Die Eingabedatei " + File("RHSK_01.INP") + " " + c.what +
+                           "; es wurde nichts berechnet und nichts geschrieben.\n");
+    EXPECT_FALSE(Exists("RHSK_01.OLI"));
+
+    std::filesystem::remove(File("RHSK_01.INP"));
+    Copy_Example("RHSK");
+    std::filesystem::remove(File("RHSK_01.TXT"));
+    c.make(File("RHSK_01.TXT"));
+    run = Prove("RHSK", 200);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "Der Positionstext " + File("RHSK_01.TXT") + " " + c.what + "; er wird nicht gelesen.\n");
+    EXPECT_EQ(Read_File_Bytes(File("RHSK_01.OLI")).rfind("#OLI_reserveSpaceCM 16.000000\n#CONTENTS\n\n", 0), 0u);
+    std::filesystem::remove(File("RHSK_01.OLI"));
+  }
+}
+
+// The window on a data file linked to /dev/zero wrote a backup of 80 GB,
+// then hung reading the annex name; on a pipe it hung in the open.  It
+// says what the name is, starts from the default joint, refuses
+// "speichern und beenden" ("Ende" at (1253, 27), then (735, 573)) and
+// never writes a backup or anything under the name.
+TEST_F(ModuleProgram, TheWindowRefusesAPipeOrADeviceAsDataFileAndNeverSavesOverIt) {
+  ScopedEnv screen("HOHLPROFIL_SCREEN", "1280x1024");
+  ScopedEnv events("HOHLPROFIL_EVENTS", scratch.File("events").c_str());
+  Write_File_Bytes(scratch.File("events"), "move 1253 27\nclick 1253 27\nclick 735 573\n");
+  for (const SpecialFile& c : Pipe_And_Device) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(folder.path());
+    std::filesystem::create_directory(folder.path());
+    c.make(File("RHSK_01.INP"));
+    const ProgramRun run = Prove("RHSK", 100, false);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "Die Eingabedatei " + File("RHSK_01.INP") + " " + c.what + ".\n"
+                       "Der Datenzustand wird auf\nvoreingestellte Werte gesetzt!\nSie wird nicht überschrieben.\n"
+                       "Die Eingabedatei konnte nicht gelesen und nicht gesichert werden und wird nicht überschrieben.\n"
+                       "Die Eingabedaten konnten nicht gespeichert werden!\n"
+                       "Aktuelle Bearbeitung abbrechen?\n");
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+      names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"RHSK_01.INP"});
   }
 }
 

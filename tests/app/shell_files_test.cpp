@@ -4,7 +4,11 @@
 // backup and its restore, and the working files removed at the end.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -102,7 +106,8 @@ TEST_F(ShellFiles, ABatchRunRefusesADamagedOrNewerFileWithOneLineAndTouchesNothi
     std::string text;
     const char* reason;
   } cases[] = {
-      {Cut_In_Load_Table(), "kann nicht gelesen werden (Datei beschädigt)"},
+      // the file ends in line 73, in the name of the first combination
+      {Cut_In_Load_Table(), "kann nicht gelesen werden (Datei beschädigt in Zeile 73, Block 11 (Lastkombinationen))"},
       {Newer(), "ist aktueller als die Programmversion"},
   };
   for (const auto& c : cases) {
@@ -131,6 +136,7 @@ TEST_F(ShellFiles, AWindowRunSetsTheDefaultJointAfterTheReadErrorBoxAndKeepsANew
     EXPECT_EQ(Load_Input(), LOAD_INPUT_DEFAULTS);
     std::vector<std::string> lines = {"Die Eingabedaten können nicht gelesen werden!"_cp,
                                       "Der Datenzustand wird auf", "voreingestellte Werte gesetzt!"};
+    if (!newer) lines.insert(lines.begin() + 1, "Datei beschädigt in Zeile 73, Block 11 (Lastkombinationen)"_cp);
     if (newer)
       lines.insert(lines.begin(), "!! ACHTUNG !!\nDie Eingabedatei ist aktueller als die Programmversion\n"
                                   "Bitte aktualisieren Sie das Programm.");
@@ -158,19 +164,25 @@ TEST_F(ShellFiles, EachUnreadFileIsBackedUpUnderTheNextNumberAndTheReasonIsNamed
   std::string many = Example_Bytes("RHSK_01.INP");
   many.replace(many.find(" 1\n 0\n 1\n Lk~1~"), 9, " 1\n 0\n 10001\n");
   const struct {
-    std::string text, first_line, backup;
+    std::string text;
+    std::vector<std::string> reason;
+    std::string backup;
   } cases[] = {
-      {Cut_In_Load_Table(), "Die Eingabedaten können nicht gelesen werden!"_cp, "RHSK_01.INP.~2~"},
-      {many, "Die Eingabedaten enthalten mehr als 10000 Lastkombinationen!", "RHSK_01.INP.~3~"},
+      {Cut_In_Load_Table(),
+       {"Die Eingabedaten können nicht gelesen werden!"_cp,
+        "Datei beschädigt in Zeile 73, Block 11 (Lastkombinationen)"_cp},
+       "RHSK_01.INP.~2~"},
+      {many, {"Die Eingabedaten enthalten mehr als 10000 Lastkombinationen!"}, "RHSK_01.INP.~3~"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.backup);
     Message_Lines.clear();
     Write_File_Bytes(File("RHSK_01.INP"), c.text);
     EXPECT_EQ(Load_Input(), LOAD_INPUT_DEFAULTS);
-    EXPECT_EQ(Message_Lines, (std::vector<std::string>{c.first_line, "Der Datenzustand wird auf",
-                                                       "voreingestellte Werte gesetzt!",
-                                                       "Die Datei wurde gesichert als", File(c.backup)}));
+    std::vector<std::string> lines = c.reason;
+    lines.insert(lines.end(), {"Der Datenzustand wird auf", "voreingestellte Werte gesetzt!",
+                               "Die Datei wurde gesichert als", File(c.backup)});
+    EXPECT_EQ(Message_Lines, lines);
     EXPECT_EQ(Read_File_Bytes(File(c.backup)), c.text);
     EXPECT_EQ(Input_File_Kept_In_Place(), 0);
   }
@@ -201,15 +213,96 @@ TEST_F(ShellFiles, ABackupNotWrittenWholeLeavesNoTornCopy) {
   }
   EXPECT_EQ(loaded, LOAD_INPUT_DEFAULTS);
   EXPECT_EQ(Message_Lines,
-            (std::vector<std::string>{"Die Eingabedaten können nicht gelesen werden!"_cp, "Der Datenzustand wird auf",
-                                      "voreingestellte Werte gesetzt!", "Die Datei konnte nicht gesichert werden",
-                                      "und wird nicht überschrieben."_cp}));
+            (std::vector<std::string>{"Die Eingabedaten können nicht gelesen werden!"_cp,
+                                      "Datei beschädigt in Zeile 73, Block 11 (Lastkombinationen)"_cp,
+                                      "Der Datenzustand wird auf", "voreingestellte Werte gesetzt!",
+                                      "Die Datei konnte nicht gesichert werden", "und wird nicht überschrieben."_cp}));
   EXPECT_EQ(Input_File_Kept_In_Place(), 1);
   EXPECT_EQ(Read_File_Bytes(File("RHSK_01.INP")), damaged);
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
     names.push_back(entry.path().filename().string());
   EXPECT_EQ(names, std::vector<std::string>{"RHSK_01.INP"});
+}
+
+// A pipe, a device or a folder under the data file's name is never read: a
+// pipe blocked the open, /dev/zero fed the reader and the backup without
+// end.  A batch run stops with one line, the window says what the name is
+// and starts from the default joint without a backup, never overwriting
+// the name.
+TEST_F(ShellFiles, ADataFileThatIsAPipeADeviceOrAFolderIsRefusedAtOnce) {
+  const struct {
+    const char* what;
+    std::function<void(const std::string&)> make;
+  } cases[] = {
+      {"ist eine benannte Pipe (FIFO) und keine Datei",
+       [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }},
+      {"ist ein Gerät und keine Datei", [](const std::string& p) { ASSERT_EQ(symlink("/dev/zero", p.c_str()), 0); }},
+      {"ist ein Ordner und keine Datei",
+       [](const std::string& p) { ASSERT_TRUE(std::filesystem::create_directory(p)); }},
+  };
+  for (const auto& c : cases) {
+    for (const bool batch : {true, false}) {
+      SCOPED_TRACE(std::string(c.what) + (batch ? " batch" : " window"));
+      Message_Lines.clear();
+      const std::string base = Use_Component("RHSK", batch);
+      std::filesystem::remove_all(File("RHSK_01.INP"));
+      c.make(File("RHSK_01.INP"));
+      Write_File_Bytes(File("RHSK_01.EXP"), "Protokoll\n");
+      const std::string said = "Die Eingabedatei " + base + "_01.INP " + cp850::From_Utf8(c.what);
+      if (batch) {
+        EXPECT_EQ(Load_Input(), LOAD_INPUT_REFUSED);
+        EXPECT_EQ(Message_Lines,
+                  std::vector<std::string>{said + "; es wurde nichts berechnet und nichts geschrieben."});
+      } else {
+        EXPECT_EQ(Load_Input(), LOAD_INPUT_DEFAULTS);
+        EXPECT_EQ(Message_Lines, (std::vector<std::string>{said + ".", "Der Datenzustand wird auf",
+                                                           "voreingestellte Werte gesetzt!",
+                                                           "Sie wird nicht überschrieben."_cp}));
+        EXPECT_EQ(Joint_Data.geometry.chord.h, 168.3);  // the default joint
+      }
+      EXPECT_EQ(Input_File_Kept_In_Place(), 1);
+      EXPECT_FALSE(Exists("RHSK_01.INP.~1~"));
+      // The protocol is kept aside for the window's leaving without saving;
+      // a batch run touches nothing.
+      EXPECT_EQ(Exists("RHSK_01_TMP.EXP"), !batch);
+      if (!batch) {
+        Write_File_Bytes(File("RHSK_01.EXP"), "Protokoll\nImport\n");
+        Restore_Import_Protocol();
+      }
+      EXPECT_EQ(Read_File_Bytes(File("RHSK_01.EXP")), "Protokoll\n");
+      Empty_Joint_Data();
+    }
+  }
+}
+
+// The protocol is copied aside at the start of every run: a pipe under its
+// name blocked the copy's open.  It is not copied, and the run goes on.
+TEST_F(ShellFiles, APipeUnderTheProtocolsNameIsNotCopied) {
+  for (const bool batch : {true, false}) {
+    SCOPED_TRACE(batch);
+    Copy_Example("RHSK", "RHSK", batch);
+    std::filesystem::remove(File("RHSK_01.EXP"));
+    ASSERT_EQ(mkfifo(File("RHSK_01.EXP").c_str(), 0600), 0);
+    EXPECT_EQ(Load_Input(), LOAD_INPUT_READ);
+    EXPECT_EQ(Joint_Data.loads[0].N1, -300e3);
+    EXPECT_FALSE(Exists("RHSK_01_TMP.EXP"));
+    Empty_Joint_Data();
+  }
+}
+
+// A protocol that could not be copied aside at the start (here a folder
+// stands under the copy's name; an end of the program asked stops the copy
+// as well) was lost by leaving without saving, which removes it to put
+// the copy back: it stays as it is.
+TEST_F(ShellFiles, AProtocolNotCopiedAsideAtTheStartStaysWhenLeavingWithoutSaving) {
+  Copy_Example("RHSK", "RHSK");
+  Write_File_Bytes(File("RHSK_01.EXP"), "Protokoll\n");
+  ASSERT_TRUE(std::filesystem::create_directory(File("RHSK_01_TMP.EXP")));
+  EXPECT_EQ(Load_Input(), LOAD_INPUT_READ);
+  Restore_Import_Protocol();
+  EXPECT_EQ(Read_File_Bytes(File("RHSK_01.EXP")), "Protokoll\n");
+  std::filesystem::remove(File("RHSK_01_TMP.EXP"));
 }
 
 TEST_F(ShellFiles, LeavingWithoutSavingPutsTheProtocolBackAsAtStart) {

@@ -2,6 +2,9 @@
 // and the question before many load collectives are printed.
 #include "stahl_ec3/hohlprofil/loadnotes.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -67,6 +70,23 @@ TEST_F(LoadNotes, TheProtocolIsAppendedReadAndDeletedUnderTheComponentsName) {
   EXPECT_EQ(Open_Import_Protocol(1, 1), nullptr);
   EXPECT_FALSE(std::filesystem::exists(protocol));
   EXPECT_EQ(Count_Import_Protocol_Lines(), 0);
+}
+
+// The listing and its count run at every build of the loads page: a pipe
+// under the protocol's name blocked them, /dev/zero fed them without end.
+// Neither is read.
+TEST_F(LoadNotes, AProtocolThatIsAPipeOrADeviceIsNotRead) {
+  ASSERT_EQ(mkfifo(protocol.c_str(), 0600), 0);
+  EXPECT_EQ(Open_Import_Protocol(0, 1), nullptr);
+  EXPECT_EQ(Count_Import_Protocol_Lines(), 0);
+  std::filesystem::remove(protocol);
+  ASSERT_EQ(symlink("/dev/zero", protocol.c_str()), 0);
+  EXPECT_EQ(Count_Import_Protocol_Lines(), 0);
+  int y = 10;
+  Show_Import_Protocol(slot, 5, &y, nullptr);
+  EXPECT_EQ(y, 10);
+  EXPECT_TRUE(Texts().empty());
+  std::filesystem::remove(protocol);
 }
 
 TEST_F(LoadNotes, TheListingContinuesALongLineOnTheNextLineWithoutLosingACharacter) {

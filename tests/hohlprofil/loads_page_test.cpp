@@ -5,6 +5,9 @@
 // limits of the table and of the import, and the question before many
 // load collectives are printed.  Sheets are answered by scripted clicks on
 // a headless 1024 x 768 screen.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -314,8 +317,9 @@ TEST_F(LoadsPage, ATextFileOfAKJointAppendsItsCombinationsInTheTablesUnit) {
       {"one line", "Vorspann\n#S\n1 2 3 4 5 6 7 8 Lk A\n", {{1, 2, 3, 4, 5, 6, 7, 8}}, {"Lk A"}},
       {"decimal comma, semicolons, no name", "#S\n1,5;2;3;4;5;6;7;8\n", {{1.5, 2, 3, 4, 5, 6, 7, 8}}, {""}},
       {"a line continued", "#S\n1 2 3 4\n5 6 7 8 B\n", {{1, 2, 3, 4, 5, 6, 7, 8}}, {"B"}},
+      // its row is refused (and protocolled, see below); the rows after it are taken
       {"a word among the numbers", "#S\n1 2 3 4 5 6 7 8 gut\n1 2 Wort 4 5 6 7 8\n9 9 9 9 9 9 9 9\n",
-       {{1, 2, 3, 4, 5, 6, 7, 8}}, {"gut"}},
+       {{1, 2, 3, 4, 5, 6, 7, 8}, {9, 9, 9, 9, 9, 9, 9, 9}}, {"gut", ""}},
   };
   size_t before = Rows().size();
   for (const auto& c : cases) {
@@ -341,7 +345,7 @@ TEST_F(LoadsPage, ATextFileOfAKJointAppendsItsCombinationsInTheTablesUnit) {
 
   // Stored in kN and kNm: the first imported row (after the empty one).
   Get_Load_Table_from_Page(&joint);
-  ASSERT_EQ(joint.loadCount, 5);
+  ASSERT_EQ(joint.loadCount, 6);
   const LoadCaseRow& a = joint.loads[1];
   EXPECT_DOUBLE_EQ(a.N0l, 1000);
   EXPECT_DOUBLE_EQ(a.M0l, 2000000);
@@ -353,6 +357,78 @@ TEST_F(LoadsPage, ATextFileOfAKJointAppendsItsCombinationsInTheTablesUnit) {
   EXPECT_DOUBLE_EQ(a.N2, 8000);
   EXPECT_EQ(std::string(a.name), Name("Lk A"));
   EXPECT_DOUBLE_EQ(joint.loads[2].N0l, 1500);
+}
+
+// "1.000,5" was read as 1.0 and its row kept without a word.  A number is
+// read whole: German thousands points before a decimal comma are passed
+// over, and a row with a value that is no whole number is refused, counted
+// as not taken and named with its line in the import protocol; the rows
+// after it are read on.  K joint, 8 numbers a row, in kN and kNm:
+//   line 2: N0l = 1000.5, N0r = 2500000.25 (thousands points), taken;
+//   line 3: "1.000.5" (two points, no comma) is no number: refused;
+//   line 4: "3,5x" is no number: refused, with the 7 numbers before it;
+//   line 5: a row continued from line 4 is not, it starts anew: taken.
+TEST_F(LoadsPage, ANumberIsReadWholeOrItsRowIsRefusedAndProtocolled) {
+  Joint_Type(JOINT_KN);
+  Build();
+  Open_Import_Protocol(1, 0);
+  Import_Text("#S\n"
+              "1.000,5 0 0 2.500.000,25 0 0 -300 300 Tausender\n"
+              "1.000.5 0 0 1 0 0 1 1 zwei Punkte\n"
+              "1 2 3 4 5 6 7 3,5x kein Name\n"
+              "10 20 30 40 50 60 -70 80 gut\n");
+  const std::vector<LoadTableRow> rows = Rows();
+  ASSERT_EQ(rows.size(), 3u);  // the empty row and two taken
+  const std::vector<double> first = {rows[1].N0l, rows[1].M0l, rows[1].V0l, rows[1].N0r,
+                                     rows[1].M0r, rows[1].V0r, rows[1].N1,  rows[1].N2};
+  EXPECT_EQ(first, (std::vector<double>{1000.5, 0, 0, 2500000.25, 0, 0, -300, 300}));
+  EXPECT_EQ(std::string(rows[1].name), Name("Tausender"));
+  EXPECT_EQ(rows[2].N1, -70);
+  EXPECT_EQ(std::string(rows[2].name), Name("gut"));
+  const std::string reason = "In ihren Zeilen steht ein Wert, der keine lesbare Zahl ist (siehe Importprotokoll).";
+  EXPECT_EQ(Tool_Messages, std::vector<std::string>{"2 Lastkombinationen wurden nicht übernommen:\n"_cp + reason});
+  EXPECT_EQ(Read_File_Bytes(dir_.File("R01_03.EXP")), "2 Lastkombinationen wurden nicht übernommen: "_cp + reason +
+                                                          "\n  Zeile 3: 1.000.5 0 0 1 0 0 1 1 zwei Punkte"
+                                                          "\n  Zeile 4: 1 2 3 4 5 6 7 3,5x kein Name\n");
+  // In the joint in N: 1000.5 kN and 2 500 000.25 kN.
+  Get_Load_Table_from_Page(&joint);
+  ASSERT_EQ(joint.loadCount, 3);
+  EXPECT_EQ(joint.loads[1].N0l, 1000500);
+  EXPECT_EQ(joint.loads[1].N0r, 2500000250);
+}
+
+// A pipe blocked the import on its open, /dev/zero fed the reader without
+// end, a folder read as an empty file.  None is read; the notice says what
+// the name is.
+TEST_F(LoadsPage, AnImportFileThatIsAPipeADeviceOrAFolderIsNotRead) {
+  Joint_Type(JOINT_KN);
+  Build();
+  const std::string file = dir_.File("lasten.txt");
+  const struct {
+    const char* what;
+    std::function<void()> make;
+  } cases[] = {
+      {"ist eine benannte Pipe (FIFO) und keine Datei", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+      {"ist ein Gerät und keine Datei", [&] { ASSERT_EQ(symlink("/dev/zero", file.c_str()), 0); }},
+      {"ist ein Ordner und keine Datei", [&] { ASSERT_TRUE(std::filesystem::create_directory(file)); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(file);
+    c.make();
+    Loads_Page_Requests.textImport = 1;
+    Click_Query(410, 230, true);
+    Choose_File(file);
+    Tool_Messages.clear();
+    EXPECT_EQ(Handle_Loads_Page_Event(), -1);
+    EXPECT_EQ(Rows().size(), 1u);
+    EXPECT_EQ(Tool_Messages,
+              (std::vector<std::string>{"Die Datei: " + file + " " + cp850::From_Utf8(c.what) +
+                                            "; sie wird nicht gelesen.",
+                                        "Es wurden keine Schnittgrößenkombinationen eingelesen.\n"
+                                        "Bitte überprüfen Sie das Dateiformat."_cp}));
+  }
+  std::filesystem::remove_all(file);
 }
 
 TEST_F(LoadsPage, ASpatialTJointKeepsItsBraceMomentsAndAFileWithoutRowsIsNamed) {

@@ -2,6 +2,7 @@
 // script files and what an exhausted source does.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -220,6 +221,27 @@ TEST_F(Events, HeadlessGraphicsModeReadsTheScriptNamedInTheEnvironment) {
   Exit_Grafik_Mode();
   std::ifstream png(dir.File("end.png"));
   EXPECT_TRUE(png.good());
+}
+
+// SIGTERM and SIGINT while the graphics mode runs ask the end of the
+// program, which the long loops of reading, copying and importing poll; a
+// pending request is seen before any of them starts.  Outside the graphics
+// mode the signals keep their own action.
+TEST_F(Events, EndSignalsInTheGraphicsModeAskTheEndOfTheProgram) {
+  ScopedEnv headless("HOHLPROFIL_HEADLESS", "1");
+  ScopedEnv script("HOHLPROFIL_EVENTS", nullptr);
+  ScopedEnv shot("HOHLPROFIL_SCREENSHOT", nullptr);
+  for (const int signal : {SIGTERM, SIGINT}) {
+    Host_Reset_Events();
+    EXPECT_FALSE(Host_End_Requested());
+    Init_Grafik_Mode();
+    ASSERT_EQ(raise(signal), 0);
+    EXPECT_TRUE(Host_End_Requested()) << signal;
+    Exit_Grafik_Mode();
+    EXPECT_TRUE(Host_End_Requested()) << signal;
+    Host_Reset_Events();
+    EXPECT_FALSE(Host_End_Requested()) << signal;
+  }
 }
 
 }  // namespace hostevent_test

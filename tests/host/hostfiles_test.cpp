@@ -4,10 +4,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "host/cp850.h"
+#include "host/hostevent.h"
 #include "host/hostfiles.h"
+#include "host/hostread.h"
+#include "host/hostreplace.h"
 #include "testutil.h"
 
 TEST(HostFileCopy, ReplacesOrKeepsTheDestination) {
@@ -47,6 +55,103 @@ TEST(HostFileCopy, RemoveAndCopyWithoutFollowingLinks) {
   EXPECT_EQ(Read_File_Bytes(dir.File("ziel.txt")), "alt");
   EXPECT_EQ(JOVRemoveFile(dir.File("a.txt").c_str()), 1);
   EXPECT_EQ(JOVRemoveFile(dir.File("a.txt").c_str()), 0);
+}
+
+// A pipe blocked the copy's open until a writer came; a link to /dev/zero
+// made a copy without end.  Only a regular file is copied.
+TEST(HostFileCopy, APipeADeviceOrAFolderIsNotCopied) {
+  TempDir dir;
+  ASSERT_EQ(mkfifo(dir.File("pipe").c_str(), 0600), 0);
+  ASSERT_EQ(symlink("/dev/zero", dir.File("zero").c_str()), 0);
+  ASSERT_EQ(mkdir(dir.File("folder").c_str(), 0700), 0);
+  for (const char* name : {"pipe", "zero", "folder"})
+    for (const int fail_if_exists : {0, 1}) {
+      EXPECT_EQ(JOVCopyFile(dir.File(name).c_str(), dir.File("copy").c_str(), fail_if_exists), 0) << name;
+      EXPECT_FALSE(std::filesystem::exists(dir.File("copy"))) << name;
+    }
+}
+
+// The backup of a file being read is made from the file as it was opened:
+// what is written to it meanwhile is not followed, and the reader's place
+// in it stays.  It is put in place whole under a name no file has yet, and
+// an end of the program asked stops it with nothing left behind.
+TEST(HostFileCopy, ACopyOfAnOpenFileTakesNoMoreThanItsSizeAtTheOpen) {
+  TempDir dir;
+  Write_File_Bytes(dir.File("a.INP"), "zehn Bytes");
+  long long size = -1;
+  int error = -99;
+  const int fd = Host_Open_Regular(dir.File("a.INP").c_str(), 0, &error, &size);
+  ASSERT_GE(fd, 0);
+  EXPECT_EQ(error, 0);
+  EXPECT_EQ(size, 10);
+  char head[4] = {};
+  ASSERT_EQ(read(fd, head, 3), 3);
+  std::ofstream(dir.File("a.INP"), std::ios::app) << " und mehr, die danach kamen";
+  const std::string beside = dir.File("a.INP");
+  EXPECT_EQ(Copy_Open_File_As_New(fd, size, beside.c_str(), dir.File("a.INP.~1~").c_str()), 0);
+  EXPECT_EQ(Read_File_Bytes(dir.File("a.INP.~1~")), "zehn Bytes");
+  EXPECT_EQ(Copy_Open_File_As_New(fd, size, beside.c_str(), dir.File("a.INP.~1~").c_str()), EEXIST);  // never overwritten
+  EXPECT_EQ(Read_File_Bytes(dir.File("a.INP.~1~")), "zehn Bytes");
+  EXPECT_EQ(lseek(fd, 0, SEEK_CUR), 3);
+  Host_Request_End();
+  EXPECT_EQ(Copy_Open_File_As_New(fd, size, beside.c_str(), dir.File("a.INP.~2~").c_str()), ECANCELED);
+  Host_Reset_Events();  // the end is no longer asked
+  close(fd);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"a.INP", "a.INP.~1~"}));
+}
+
+// SIGTERM or SIGINT in the window asks the end of the program; a copy then
+// stops at its next block instead of running on, and a backup it had
+// begun is removed, never left half made.
+TEST(HostFileCopy, AnEndOfTheProgramAskedStopsTheCopy) {
+  TempDir dir;
+  Write_File_Bytes(dir.File("a.INP"), std::string(200000, 'x'));
+  Host_Request_End();
+  EXPECT_EQ(JOVCopyFile(dir.File("a.INP").c_str(), dir.File("b.INP").c_str(), 1), 0);
+  EXPECT_FALSE(std::filesystem::exists(dir.File("b.INP")));
+  Host_Reset_Events();  // the end is no longer asked
+  EXPECT_EQ(JOVCopyFile(dir.File("a.INP").c_str(), dir.File("b.INP").c_str(), 1), 1);
+  EXPECT_EQ(Read_File_Bytes(dir.File("b.INP")).size(), 200000u);
+}
+
+// What a refused open names: the reasons complete "Die Datei NAME ...".
+TEST(HostRegularFiles, OnlyRegularFilesAreOpenedAndEveryRefusalIsNamed) {
+  TempDir dir;
+  Write_File_Bytes(dir.File("text"), "x");
+  ASSERT_EQ(mkfifo(dir.File("pipe").c_str(), 0600), 0);
+  ASSERT_EQ(symlink("/dev/null", dir.File("null").c_str()), 0);
+  ASSERT_EQ(mkdir(dir.File("folder").c_str(), 0700), 0);
+  const struct {
+    std::string name;
+    int error;
+    const char* text;
+  } cases[] = {
+      {"pipe", HOST_READ_PIPE, "ist eine benannte Pipe (FIFO) und keine Datei"},
+      {"null", HOST_READ_DEVICE, "ist ein Gerät und keine Datei"},
+      {"folder", HOST_READ_FOLDER, "ist ein Ordner und keine Datei"},
+      {"fehlt", ENOENT, "ist nicht vorhanden"},
+      {"text/darunter", ENOTDIR, "ist nicht vorhanden"},
+  };
+  for (const auto& c : cases) {
+    int error = 0;
+    EXPECT_EQ(Host_Open_Regular_File(dir.File(c.name).c_str(), &error), nullptr) << c.name;
+    EXPECT_EQ(error, c.error) << c.name;
+    EXPECT_EQ(std::string(Host_Read_Error_Text(error)), cp850::From_Utf8(c.text)) << c.name;
+  }
+  int error = -99;
+  FILE* file = Host_Open_Regular_File(dir.File("text").c_str(), &error);
+  ASSERT_NE(file, nullptr);
+  EXPECT_EQ(error, 0);
+  EXPECT_EQ(std::fgetc(file), 'x');
+  std::fclose(file);
+  EXPECT_EQ(std::string(Host_Read_Error_Text(EACCES)), "kann nicht gelesen werden (keine Berechtigung)");
+  EXPECT_EQ(std::string(Host_Read_Error_Text(EIO)), "kann nicht gelesen werden (Ein-/Ausgabefehler)");
+  EXPECT_EQ(std::string(Host_Read_Error_Text(EMFILE)), "kann nicht geöffnet werden (zu viele offene Dateien)"_cp);
+  EXPECT_EQ(std::string(Host_Read_Error_Text(EHWPOISON)), "kann nicht geöffnet werden (Systemfehler 133)"_cp);
 }
 
 TEST(HostFolderScan, DosWildcardsMatchWithoutRegardToCase) {

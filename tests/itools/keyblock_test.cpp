@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "host/hostevent.h"
 #include "host/hostwin.h"
 #include "itools/keyblock.h"
 #include "testutil.h"
@@ -109,6 +110,65 @@ TEST(KeywordBlocks, RowsAcrossAndWithinLines) {
     EXPECT_EQ(rows.values, c.values) << c.text;
     EXPECT_EQ(rows.result, 1) << c.text;
   }
+}
+
+// A number is taken whole or not at all: "%f" read "1.000,5" (a decimal
+// comma after a German thousands point) as 1.0 and went on.  Thousands
+// points before a decimal comma are passed over; anything else after a
+// number makes the value malformed, which ends the block.
+TEST(KeywordBlocks, ANumberIsTakenWholeOrNotAtAll) {
+  const struct {
+    const char* token;
+    bool taken;
+    double value;
+  } cases[] = {
+      {"1.000,5", true, 1000.5},       {"-2.500.000,25", true, -2500000.25}, {"+1.234,", true, 1234},
+      {"12,5", true, 12.5},            {"1.5", true, 1.5},                   {"1.000", true, 1},  // a decimal point
+      {"1,5e3", true, 1500},           {"1.000.5", false, 0},                {"1,000,5", false, 0},
+      {"1.00,5", false, 0},            {"1234.567,8", false, 0},             {"1.0000,5", false, 0},
+      {".000,5", false, 0},            {"3x", false, 0},                     {"1e", false, 0},
+      {"Wort", false, 0},              {"-", false, 0},
+  };
+  for (const auto& c : cases) {
+    const Rows rows = Read(std::string("#S\n7 ") + c.token + " 9\n", 1);
+    const std::vector<double> expected = c.taken ? std::vector<double>{7, c.value, 9} : std::vector<double>{7};
+    EXPECT_EQ(rows.values, expected) << c.token;
+  }
+}
+
+// With a callback a malformed value refuses its row, with what the row had
+// gathered on earlier lines, and reading goes on with the next line; the
+// callback has the line (counted from where reading began) and its text.
+TEST(KeywordBlocks, ARefusedRowIsNamedWithItsLineAndReadingGoesOn) {
+  FileWith f("vorher\n#S\n1 2 3 A\n4 5\n6x B\n7;8;9;C\n1.000.5 2 3\n10 11 12\n#T\n13 14 15\n");
+  std::vector<std::string> refused;
+  const KeywordRowRefused keep = [](void* context, long line, const char* text) {
+    static_cast<std::vector<std::string>*>(context)->push_back(std::to_string(line) + ": " + text);
+  };
+  double values[30];
+  char texts[10][8];
+  int count = 0;
+  EXPECT_EQ(Read_Keyword_Block_Rows(f.get(), values, 3, 3, 30, texts[0], 8, 'S', &count, nullptr, keep, &refused), 1);
+  ASSERT_EQ(count, 3);
+  EXPECT_EQ(std::vector<double>(values, values + 9), (std::vector<double>{1, 2, 3, 7, 8, 9, 10, 11, 12}));
+  EXPECT_STREQ(texts[1], "C");
+  EXPECT_EQ(refused, (std::vector<std::string>{"5: 6x B", "7: 1.000.5 2 3"}));
+}
+
+// SIGTERM or SIGINT in the window asks the end of the program: the file is
+// then taken as ended, so that a reading loop stops at once however long
+// the file (an import of millions of lines ran on before).
+TEST(KeywordBlocks, AnEndOfTheProgramAskedEndsTheReading) {
+  std::string text = "#S\n";
+  for (int i = 0; i < 1000; ++i) text += "1 2\n";
+  FileWith f(text);
+  Host_Request_End();
+  const Rows rows = Read(f.get(), 2, 4000);
+  Host_Reset_Events();
+  EXPECT_EQ(rows.result, 0);
+  EXPECT_EQ(rows.count, 0);
+  EXPECT_TRUE(std::feof(f.get()));
+  EXPECT_EQ(Read(text, 2, 4000).count, 1000);  // without the request the whole block
 }
 
 TEST(KeywordBlocks, RowTextsFollowTheNumbers) {

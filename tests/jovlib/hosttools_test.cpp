@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <filesystem>
 #include <string>
@@ -39,6 +42,30 @@ TEST_F(HostTools, EachToolGetsItsArgumentVectorFromTheProgramFolder) {
   EXPECT_EQ(Started("Pelkorin"), Exec() + "/Pelkorin\n3\n--\n");
   EXPECT_TRUE(Tool_Messages.empty());
   EXPECT_TRUE(std::filesystem::is_empty(Temp()));
+}
+
+// A relative base that begins with "-" made the plot file an option of
+// the plan program; "./" in front keeps it a path.
+TEST_F(HostTools, APlotFileThatBeginsWithAMinusIsHandedOverAsAPath) {
+  EXPECT_EQ(Open_Plot_In_Linorama("-x0012.SPF"), 1);
+  EXPECT_EQ(Started("Linorama"), Exec() + "/Linorama\n./-x0012.SPF\n--\n");
+}
+
+// A pipe under a result's name blocked the import on its open; a link to
+// /dev/zero is a link, which is never followed.  Neither is read.
+TEST_F(HostTools, AResultThatIsAPipeOrALinkIsNotRead) {
+  const std::string pipe = dir_.File("pipe.res"), link = dir_.File("zero.res");
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  ASSERT_EQ(symlink("/dev/zero", link.c_str()), 0);
+  EXPECT_EQ(Open_Tool_Result(pipe.c_str()), nullptr);
+  EXPECT_EQ(Open_Tool_Result(link.c_str()), nullptr);
+  Write_File_Bytes(dir_.File("ok.res"), "x");
+  FILE* file = Open_Tool_Result(dir_.File("ok.res").c_str());
+  ASSERT_NE(file, nullptr);
+  std::fclose(file);
+  unlink(pipe.c_str());
+  unlink(link.c_str());
+  unlink(dir_.File("ok.res").c_str());
 }
 
 TEST_F(HostTools, TheChosenComponentIsReadAndItsResultFileDeleted) {

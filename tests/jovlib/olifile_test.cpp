@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "host/cp850.h"
+#include "host/hostmsg.h"
 #include "host/hostoli.h"
 #include "itools/ioliwrt.h"
 #include "itools/oligraphic.h"
@@ -275,6 +276,57 @@ TEST_F(PrintListFile, PositionFileNamedFromTheBasesFileName) {
   EXPECT_STREQ(Module_File_Context.position_title, "kurz");
   EXPECT_EQ(Read_Position_Title(std::string(300, 'a').c_str()), 1);
   EXPECT_EQ(Read_Position_Title(nullptr), 1);
+}
+
+// Four characters, not four bytes: on Linux the base's name is UTF-8, in
+// which "Knöt" takes five bytes; a name in code page 850 has one byte a
+// letter.  Four bytes read "Knö_01.TXT" and cut the "ö" in two.
+TEST_F(PrintListFile, PositionFileNamedFromTheFirstFourLettersOfAUtf8Name) {
+  const struct {
+    std::string base, text;
+  } cases[] = {
+      {"Kn\xC3\xB6tchen", "Kn\xC3\xB6t_01.TXT"},          // Knötchen
+      {"\xC3\x9C\xC3\x9F\xC3\xA4\xC3\xB6x", "\xC3\x9C\xC3\x9F\xC3\xA4\xC3\xB6_01.TXT"},  // Üßäöx
+      {"Tr\xE2\x82\xACger", "Tr\xE2\x82\xACg_01.TXT"},   // a letter of three bytes
+      {"Kn\x94tchen", "Kn\x94t_01.TXT"},                  // code page 850
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    Write_File_Bytes(dir.File(c.text), "1:vier Zeichen\n");
+    EXPECT_EQ(Read_Position_Title(dir.File(c.base).c_str()), 0);
+    EXPECT_STREQ(Module_File_Context.position_title, "vier Zeichen");
+    char path[300];
+    EXPECT_EQ(std::string(Compose_Short_Base_Path(path, dir.File(c.base).c_str(), "_01.TXT", sizeof path)),
+              dir.File(c.text));
+  }
+}
+
+// A pipe under the text's name blocked every run on its open, /dev/zero fed
+// the line reader without end.  Neither is read: the run goes on without a
+// title, with one line that names the file and what it is.
+TEST_F(PrintListFile, APositionTextThatIsAPipeADeviceOrAFolderIsNotRead) {
+  static std::vector<std::string> said;
+  said.clear();
+  Set_Host_Message_Sink([](const char* text) { said.push_back(text); });
+  const std::string text = dir.File("Baut_01.TXT");
+  ASSERT_EQ(mkfifo(text.c_str(), 0600), 0);
+  EXPECT_EQ(Read_Position_Title(dir.File("Bauteil").c_str()), 1);
+  unlink(text.c_str());
+  ASSERT_EQ(symlink("/dev/zero", text.c_str()), 0);
+  EXPECT_EQ(Read_Position_Title(dir.File("Bauteil").c_str()), 1);
+  unlink(text.c_str());
+  ASSERT_EQ(mkdir(text.c_str(), 0700), 0);
+  EXPECT_EQ(Read_Position_Title(dir.File("Bauteil").c_str()), 1);
+  rmdir(text.c_str());
+  EXPECT_EQ(Read_Position_Title(dir.File("Bauteil").c_str()), 1);  // missing: nothing to say
+  Set_Host_Message_Sink(nullptr);
+  EXPECT_STREQ(Module_File_Context.position_number, "");
+  EXPECT_STREQ(Module_File_Context.position_title, "");
+  const std::string head = "Der Positionstext " + text + " ";
+  EXPECT_EQ(said, (std::vector<std::string>{
+                      head + "ist eine benannte Pipe (FIFO) und keine Datei; er wird nicht gelesen.",
+                      head + "ist ein Gerät und keine Datei; er wird nicht gelesen."_cp,
+                      head + "ist ein Ordner und keine Datei; er wird nicht gelesen."}));
 }
 
 TEST(ModuleCodes, ThisModuleAndTheOthers) {

@@ -62,6 +62,27 @@ TEST_F(QuickView, ThePrinterGetsThePdf) {
   EXPECT_EQ(Read_File_Bytes(dir.File("bin/lp.args")), dir.File("Bauteil_01.pdf") + "\n");
 }
 
+// A relative base that begins with "-" made the PDF's path an option of
+// the opener and the print command; "./" in front keeps it a path.
+TEST_F(QuickView, APathThatBeginsWithAMinusIsHandedOverAsAPath) {
+  Fake("xdg-open");
+  Fake("lp");
+  ScopedEnv path("PATH", dir.File("bin").c_str());
+  Write_File_Bytes(dir.File("-x_01.OLI"), Read_File_Bytes(dir.File("Bauteil_01.OLI")));
+  char before[4096];
+  ASSERT_NE(getcwd(before, sizeof before), nullptr);
+  ASSERT_EQ(chdir(dir.path().c_str()), 0);
+  EXPECT_EQ(Quick_OLI_View("-x", "-x_01.OLI"), 1);
+  EXPECT_EQ(Quick_OLI_Print("-x", "-x_01.OLI"), 1);
+  ASSERT_EQ(chdir(before), 0);
+  EXPECT_EQ(Read_File_Bytes(dir.File("-x_01.pdf")).compare(0, 5, "%PDF-"), 0);
+  EXPECT_EQ(Read_File_Bytes(dir.File("bin/xdg-open.args")), "./-x_01.pdf\n");
+  EXPECT_EQ(Read_File_Bytes(dir.File("bin/lp.args")), "./-x_01.pdf\n");
+  EXPECT_EQ(Host_Path_Argument("/abs/-x.pdf"), "/abs/-x.pdf");
+  EXPECT_EQ(Host_Path_Argument("x-y.pdf"), "x-y.pdf");
+  EXPECT_TRUE(Messages().empty());
+}
+
 TEST_F(QuickView, WithoutTheProgramThePdfsPathIsSaid) {
   ScopedEnv path("PATH", dir.File("bin").c_str());
   EXPECT_EQ(Quick_OLI_View(nullptr, dir.File("Bauteil_01.OLI").c_str()), 1);

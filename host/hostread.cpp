@@ -1,0 +1,102 @@
+// Opening outside input for reading: regular files only, opened without
+// waiting on a pipe or a device, and the reasons of a refusal in German.
+#include "host/hostread.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "host/cp850.h"
+#include "host/hostevent.h"
+#include "host/hostfileerror.h"
+
+static int Not_Regular(mode_t mode) {
+  if (S_ISDIR(mode)) return HOST_READ_FOLDER;
+  if (S_ISFIFO(mode)) return HOST_READ_PIPE;
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return HOST_READ_DEVICE;
+  return HOST_READ_SPECIAL;
+}
+
+int Host_Open_Regular(const char* path, int extra_flags, int* error, long long* size) {
+  int failure = ENOENT;
+  if (size) *size = 0;
+  if (!path || !*path) {
+    if (error) *error = failure;
+    return -1;
+  }
+  // Without O_NONBLOCK the open of a pipe would wait for a writer; a
+  // device would open, and a read on /dev/zero never ends.
+  const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | extra_flags);
+  if (fd < 0) {
+    if (error) *error = errno;
+    return -1;
+  }
+  struct stat st;
+  int flags = -1;
+  if (fstat(fd, &st) != 0) {
+    failure = errno;
+  } else if (!S_ISREG(st.st_mode)) {
+    failure = Not_Regular(st.st_mode);
+  } else if ((flags = fcntl(fd, F_GETFL)) == -1 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    failure = errno;
+  } else {
+    if (size) *size = st.st_size;
+    if (error) *error = 0;
+    return fd;
+  }
+  close(fd);
+  if (error) *error = failure;
+  return -1;
+}
+
+FILE* Host_Open_Regular_File(const char* path, int* error, long long* size) {
+  const int fd = Host_Open_Regular(path, 0, error, size);
+  if (fd < 0) return nullptr;
+  FILE* file = fdopen(fd, "r");
+  if (!file) {
+    if (error) *error = errno;
+    close(fd);
+  }
+  return file;
+}
+
+int Host_Read_Bytes(int fd, long long size, HostBytesPut put, void* context) {
+  char buffer[65536];
+  for (long long at = 0; at < size;) {
+    if (Host_End_Requested()) return ECANCELED;
+    const long long left = size - at;
+    const size_t want = left < static_cast<long long>(sizeof buffer) ? size_t(left) : sizeof buffer;
+    const ssize_t n = pread(fd, buffer, want, at);
+    if (n == 0) break;  // the file became shorter: what there is
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno ? errno : EIO;
+    }
+    if (const int error = put(context, buffer, size_t(n))) return error;
+    at += n;
+  }
+  return 0;
+}
+
+const char* Host_Read_Error_Text(int error) {
+  static char text[120];
+  switch (error) {
+    case HOST_READ_FOLDER: return "ist ein Ordner und keine Datei";
+    case HOST_READ_PIPE: return "ist eine benannte Pipe (FIFO) und keine Datei";
+    case HOST_READ_DEVICE: return "ist ein Gerät und keine Datei"_cp;
+    case HOST_READ_SPECIAL: return "ist keine gewöhnliche Datei"_cp;
+    case ENOENT:
+    case ENOTDIR: return "ist nicht vorhanden";
+    case EACCES:
+    case EPERM:
+    case EIO:
+      std::snprintf(text, sizeof text, "kann nicht gelesen werden (%s)", File_Error_Text(error));
+      return text;
+    default:
+      std::snprintf(text, sizeof text, "kann nicht geöffnet werden (%s)"_cp, File_Error_Text(error));
+      return text;
+  }
+}

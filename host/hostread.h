@@ -1,0 +1,41 @@
+// Opening files that come from outside the program for reading (the
+// component data file, the position text, annex files, import files): only
+// regular files are read, and they are opened without waiting, so that a
+// named pipe, a device such as /dev/zero or a folder under such a name is
+// refused at once instead of blocking the program on the open or feeding
+// it bytes without end.
+#pragma once
+
+#include <cstdio>
+
+// What an open found besides an errno value: the name is there, but it is
+// no regular file.
+enum {
+  HOST_READ_FOLDER = -1,
+  HOST_READ_PIPE = -2,
+  HOST_READ_DEVICE = -3,
+  HOST_READ_SPECIAL = -4,  // a socket, or anything else that is no file
+};
+
+// Opens path for reading, with extra open flags (O_NOFOLLOW, or 0): the
+// descriptor, blocking again and closed on exec, or -1 with *error (when
+// given) the errno of the failed open or one of HOST_READ_*; *size (when
+// given) the file's size at the open.  Only ENOENT and ENOTDIR mean that
+// there is no such file.
+int Host_Open_Regular(const char* path, int extra_flags, int* error, long long* size = nullptr);
+// The same as a stream opened with "r"; null with *error as above.
+FILE* Host_Open_Regular_File(const char* path, int* error, long long* size = nullptr);
+// Hands the first size bytes of fd, read from its start with pread (its
+// position stays as it is), block by block to put, which answers 0 or an
+// error number.  A file that became shorter meanwhile ends the bytes early.
+// An end of the program asked (Host_End_Requested, host/hostevent.h) stops
+// before the next block.  0 when every byte was handed over; else
+// ECANCELED for the end asked, or the error number of the read or of put.
+typedef int (*HostBytesPut)(void* context, const char* bytes, size_t count);
+int Host_Read_Bytes(int fd, long long size, HostBytesPut put, void* context);
+// The error of the two opens above as a German phrase in code page 850 that
+// completes "Die Datei NAME ...": "ist ein Gerät und keine Datei", "ist
+// nicht vorhanden", "kann nicht gelesen werden (keine Berechtigung)", ...
+// (the reason of an errno value as File_Error_Text words it, hostfileerror.h).
+// In a static text that the next call may overwrite.
+const char* Host_Read_Error_Text(int error);
