@@ -41,6 +41,10 @@ class MessageOutput : public ::testing::Test {
     for (int i = 0; i < MESSAGE_CHANNEL_COUNT; ++i) Close_Message_Channel(i);
     Set_Host_Message_Sink(nullptr);
     Set_Message_Mode(0);
+    // The switches are global: a test that turns them leaves them as every
+    // other test program expects them.
+    Set_Message_Output_On();
+    Set_Message_Console(0);
   }
   static std::string Stdout_Of(void (*action)()) {
     testing::internal::CaptureStdout();
