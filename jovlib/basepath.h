@@ -34,6 +34,7 @@ const char* Make_Base_Path(const char* suffix);
 // (the position text file, the section store, the section transfer file).
 // Null when cut (or no buffer or base).
 char* Compose_Short_Base_Path(char* destination, const char* base, const char* suffix, int size);
+// errno says why a file was not opened (ENAMETOOLONG for a path too long).
 FILE* Open_Base_File(const char* suffix, const char* mode);
 int Base_File_Exists(const char* suffix);          // 1 exists, 0 not
 int Remove_Base_File(const char* suffix);          // 0 removed, 1 failed

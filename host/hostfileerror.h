@@ -1,0 +1,9 @@
+// The reasons of failed file operations, in German, for the messages that
+// name a file and why it could not be read or written.
+#pragma once
+
+// The reason of an error number (an errno value) as a short German text in
+// code page 850, for example "kein Platz mehr auf dem Datenträger"; an
+// error without a text of its own gives "Systemfehler N" in a static text
+// that the next such call overwrites.
+const char* File_Error_Text(int error);
