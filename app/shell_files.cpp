@@ -2,12 +2,18 @@
 // the protocol backup and the working files removed at the end.
 #include "app/shell_files.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 
 #include "app/combination_proof.h"
 #include "host/cp850.h"
+#include "host/hostfileerror.h"
 #include "host/hostmsg.h"
 #include "JOVDraw3d/JOVDraw3dViewer.h"
+#include "jovlib/baselock.h"
 #include "jovlib/basepath.h"
 #include "jovlib/modctx.h"
 #include "jovlib/olifile.h"
@@ -19,6 +25,19 @@
 
 static int Refused_As_Newer = 0;  // the data file read at start is newer than the program
 static int Kept_In_Place = 0;     // ... or was not read and must stay as it is
+
+// The data file as it was when it was read at start, so that a save can
+// tell whether another program has saved, replaced, made or removed it
+// since.  Its change time is left out: making a write-protected file
+// writable again changes it, not its content.
+struct InputFileMark {
+  int present;
+  dev_t device;
+  ino_t inode;
+  off_t size;
+  struct timespec modified;
+};
+static InputFileMark Input_Read = {};
 
 int Input_File_Refused_As_Newer(void) { return Refused_As_Newer; }
 int Input_File_Kept_In_Place(void) { return Kept_In_Place; }
@@ -90,10 +109,99 @@ static void Show_Read_Error_Box(const char* first_line, int kept, const char* ba
   Draw_Message();
 }
 
+static InputFileMark Mark_Of(const struct stat& st) {
+  return InputFileMark{1, st.st_dev, st.st_ino, st.st_size, st.st_mtim};
+}
+
+static bool Same_Mark(const InputFileMark& a, const InputFileMark& b) {
+  if (a.present != b.present) return false;
+  return !a.present || (a.device == b.device && a.inode == b.inode && a.size == b.size &&
+                        a.modified.tv_sec == b.modified.tv_sec && a.modified.tv_nsec == b.modified.tv_nsec);
+}
+
+// The data file's path; null when it does not fit (then no file is opened
+// by that name either).
+static const char* Input_Path(char* path) {
+  return Compose_Base_Path(path, Module_File_Context.input_name, BASE_PATH_MAX + 1);
+}
+
+// The data file on disk now; a file that cannot be looked at counts as
+// changed (error set), since it cannot be shown to be the one read.
+static InputFileMark Input_On_Disk(int* error) {
+  char path[BASE_PATH_MAX + 1];
+  struct stat st;
+  *error = 0;
+  if (!Input_Path(path)) {
+    *error = 1;
+  } else if (stat(path, &st) == 0) {
+    return Mark_Of(st);
+  } else if (errno != ENOENT) {
+    *error = 1;
+  }
+  return InputFileMark{};
+}
+
+int Input_File_Changed_Since_Read(void) {
+  int error;
+  const InputFileMark now = Input_On_Disk(&error);
+  return error || !Same_Mark(now, Input_Read);
+}
+
+void Note_Input_File_Saved(void) {
+  int error;
+  Input_Read = Input_On_Disk(&error);
+}
+
+int Input_File_Is_Read_Only(void) {
+  char path[BASE_PATH_MAX + 1];
+  struct stat st;
+  if (!Input_Path(path) || stat(path, &st) != 0 || !S_ISREG(st.st_mode)) return 0;
+  // Without a write bit it is protected for everyone, the administrator
+  // too, who may write it all the same.
+  return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(path, W_OK) != 0;
+}
+
+// Says why this run does not go on, in a batch run as one line on
+// standard error, in a window run as a box with its title: what, the
+// path, why, and that nothing was done.
+static void Say_Nothing_Done(const char* title, const char* what, const char* path, const char* why) {
+  if (Batch_Mode_Flag) {
+    char line[BASE_PATH_MAX + 300];
+    std::snprintf(line, sizeof line, "%s %s %s; es wurde nichts berechnet und nichts geschrieben.", what, path,
+                  why);
+    Host_Message_Line(line);
+    return;
+  }
+  Init_Message();
+  if (title) Set_Message_Title(title);
+  Fill_Message(what);
+  Fill_Message(path);
+  Fill_Message(why);
+  Fill_Message("Es wurde nichts berechnet und nichts geschrieben.");
+  Draw_Message();
+}
+
+// The data file exists but could not be opened: only a missing file is a
+// new component.
+static void Report_Unopened_Input(int error) {
+  char path[BASE_PATH_MAX + 1], why[160];
+  if (!Input_Path(path)) path[0] = '\0';
+  std::snprintf(why, sizeof why, "kann nicht geöffnet werden (%s)"_cp, File_Error_Text(error));
+  Say_Nothing_Done("Lesefehler", "Die Eingabedatei", path, why);
+}
+
 int Load_Input(void) {
   const ModuleFileContext& c = Module_File_Context;
   Refused_As_Newer = Kept_In_Place = 0;
+  Input_Read = InputFileMark{};
+  errno = 0;
   FILE* file = Open_Base_File(c.input_name, "r");
+  if (!file && errno != ENOENT) {
+    Report_Unopened_Input(errno);
+    return LOAD_INPUT_REFUSED;
+  }
+  struct stat st;
+  if (file && fstat(fileno(file), &st) == 0) Input_Read = Mark_Of(st);
   if (!file) {
     // A new component: the default joint, whose empty load table proves
     // nothing yet ("keine Belastung vorhanden").  The empty record would
@@ -142,6 +250,22 @@ int Load_Input(void) {
   Reload_Joint_Factors(&Joint_Data);  // as read they are those of the annex of the last save
   if (!Batch_Mode_Flag) Load_Page_State(&Joint_Data);
   return result;
+}
+
+int Lock_Component(void) {
+  switch (Lock_Component_Base()) {
+    case BASE_LOCK_TAKEN:
+      return 1;
+    case BASE_LOCK_IN_USE:
+      Say_Nothing_Done(nullptr, "Das Bauteil", Get_Base_Name(), "wird gerade von einem anderen Programm bearbeitet");
+      return 0;
+    default: {
+      char why[160];
+      std::snprintf(why, sizeof why, "kann nicht angelegt werden (%s)", File_Error_Text(Base_Lock_Error()));
+      Say_Nothing_Done(nullptr, "Die Sperrdatei", Base_Lock_Path(), why);
+      return 0;
+    }
+  }
 }
 
 int Write_Print_List(void) {

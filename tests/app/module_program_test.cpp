@@ -191,6 +191,25 @@ TEST_F(ModuleProgram, ARefusedDataFileIsNamedOnStandardErrorAndEveryFileStaysAsI
   }
 }
 
+// A data file that could not be opened was a new component: the batch run
+// proved the default joint over the user's print list and plot file and
+// ended with 1.  Only a missing file is a new component.
+TEST_F(ModuleProgram, ADataFileThatCannotBeOpenedIsNamedWithTheReasonAndEveryFileStaysAsItWas) {
+  Copy_Example("RHSK");
+  std::filesystem::remove(File("RHSK_01.INP"));
+  ASSERT_EQ(symlink("RHSK_01.INP", File("RHSK_01.INP").c_str()), 0);  // a link to itself
+  Write_File_Bytes(File("RHSK_01.OLI"), "die Druckliste von gestern\n");
+  Write_File_Bytes(File("RHSK0200.SPF"), "die Plotdatei von gestern\n");
+  const ProgramRun run = Prove("RHSK", 200);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "Die Eingabedatei " + File("RHSK_01.INP") +
+                         " kann nicht geöffnet werden (zu viele symbolische Verknüpfungen); "
+                         "es wurde nichts berechnet und nichts geschrieben.\n");
+  EXPECT_EQ(Read_File_Bytes(File("RHSK_01.OLI")), "die Druckliste von gestern\n");
+  EXPECT_EQ(Read_File_Bytes(File("RHSK0200.SPF")), "die Plotdatei von gestern\n");
+  EXPECT_FALSE(Exists("RHSK.LCK"));
+}
+
 // A print list that is not opened or not written whole is nothing done
 // (0); a plot file that is not written leaves a whole proof in the print
 // list (1).  Each is named on standard error.
