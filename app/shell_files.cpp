@@ -54,6 +54,10 @@ void Normalize_Page_Input(JointRecord* joint) { Normalize_Joint_Input(joint); }
 
 enum { WORK_SUFFIX_SIZE = 48 };
 
+// The print list of "Vorschau" and "drucken", a working file: the
+// component's print list proves only input that was saved.
+static const char PREVIEW_TAIL[] = "_DV.OLI";
+
 // The file-id suffix followed by tail ("_03" + ".EXP") in suffix.
 static const char* Work_Suffix(char* suffix, const char* tail) {
   std::snprintf(suffix, WORK_SUFFIX_SIZE, "%s%s", Get_File_Suffix(), tail);
@@ -321,25 +325,42 @@ int Lock_Component(void) {
 
 static int Print_List_Error = 0;  // the reason of the last print list not written
 
-int Write_Print_List(void) {
+// The proof of Joint_Data into the print list base + suffix, and with
+// plot_file its drawing into the plot file; Write_Print_List's result.
+static int Write_Proof(const char* suffix, int plot_file) {
   const ModuleFileContext& c = Module_File_Context;
   const double reserve_cm = Joint_Data.print.graphic ? 16.0 : 6.0;
   if (!Batch_Mode_Flag) Store_Page_State(&Joint_Data);
   int result = PRINT_LIST_WRITTEN;
   Print_List_Error = 0;
-  OLIFile* file = Open_OLI_File(c.position_number, c.position_title, 1, reserve_cm, Joint_Data.print.noNumbering);
+  OLIFile* file =
+      Open_OLI_File_Named(suffix, c.position_number, c.position_title, 1, reserve_cm, Joint_Data.print.noNumbering);
   if (!file) {
     Print_List_Error = errno;
     result = PRINT_LIST_NOT_OPENED;
   } else {
-    if (Print_Joint_Proof(&Joint_Data, file) & JOINT_PROOF_PLOT_FAILED) result |= PRINT_LIST_PLOT_FAILED;
+    const int proof =
+        plot_file ? Print_Joint_Proof(&Joint_Data, file) : Print_Joint_Proof_Without_Plot_File(&Joint_Data, file);
+    if (proof & JOINT_PROOF_PLOT_FAILED) result |= PRINT_LIST_PLOT_FAILED;
     if (Close_OLI_File(file) != 0) {
       Print_List_Error = errno;
       result |= PRINT_LIST_INCOMPLETE;
     }
   }
   if (!Batch_Mode_Flag) Load_Page_State(&Joint_Data);
+  return result;
+}
+
+int Write_Print_List(void) {
+  const int result = Write_Proof(Module_File_Context.print_list_name, 1);
   if (Batch_Mode_Flag) Report_Print_List_Failures(result);
+  return result;
+}
+
+int Write_Preview_Print_List(char* path, int size) {
+  char suffix[WORK_SUFFIX_SIZE];
+  const int result = Write_Proof(Work_Suffix(suffix, PREVIEW_TAIL), 0);
+  if (!Compose_Base_Path(path, suffix, size)) return result | PRINT_LIST_NOT_OPENED;
   return result;
 }
 
@@ -376,7 +397,9 @@ void Report_Print_List_Failures(int result) {
 void Remove_Leftover_Temporaries_Of_Component(void) {
   const ModuleFileContext& c = Module_File_Context;
   char suffix[WORK_SUFFIX_SIZE];
-  for (const char* name : {c.input_name, c.print_list_name, Work_Suffix(suffix, "_LK.OLI")}) {
+  char preview[WORK_SUFFIX_SIZE];
+  for (const char* name :
+       {c.input_name, c.print_list_name, Work_Suffix(suffix, "_LK.OLI"), Work_Suffix(preview, PREVIEW_TAIL)}) {
     char path[BASE_PATH_MAX + 1];
     if (Compose_Base_Path(path, name, sizeof path)) Remove_Leftover_Temporaries(path);
   }
@@ -395,7 +418,9 @@ void Restore_Import_Protocol(void) {
 
 void Remove_Work_Files(void) {
   char suffix[WORK_SUFFIX_SIZE];
-  for (const char* tail : {"_TMP.EXP", ".XPR", ".KTV", ".TIN"}) Remove_Base_File(Work_Suffix(suffix, tail));
+  // The print list of preview and print, and the PDF the viewer made of it.
+  for (const char* tail : {"_TMP.EXP", ".XPR", ".KTV", ".TIN", PREVIEW_TAIL, "_DV.pdf"})
+    Remove_Base_File(Work_Suffix(suffix, tail));
   Remove_Load_Combination_Print_List();
   Close_3D_Viewer();
 }

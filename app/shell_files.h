@@ -10,6 +10,8 @@
 //   base_NN.EXP      force-import protocol; base_NN_TMP.EXP its backup
 //   base_NN.XPR, .KTV, .TIN  files of the cross-section import
 //   base_NN_LK.OLI   the proof of one combination, shown from the results page
+//   base_NN_DV.OLI   the proof shown by "Vorschau" and printed by "drucken"
+//                    (with base_NN_DV.pdf, the viewer's PDF of it)
 #pragma once
 
 #include <cstdio>
@@ -96,6 +98,13 @@ enum {
 // batch run every failure is also a line on standard error
 // (Report_Print_List_Failures).
 int Write_Print_List(void);
+// The proof of Joint_Data as "Vorschau" and "drucken" show it, into a
+// print list of its own ("_NN_DV.OLI", put in place whole as the print
+// list is), its path in path: the component's print list and plot file
+// are not touched, so that they never prove input that was not saved.  The
+// drawing goes into this print list only.  The bits of Write_Print_List
+// (PRINT_LIST_NOT_OPENED also for a path that does not fit), nothing said.
+int Write_Preview_Print_List(char* path, int size);
 // A line for each failure of the last Write_Print_List, whose result is
 // given, naming the file and the reason (an old file stays as it was),
 // into the message box being filled (Init_Message).
@@ -113,7 +122,8 @@ void Remove_Leftover_Temporaries_Of_Component(void);
 // Leaving without saving: the protocol back as it was at start.  When it
 // could not be copied aside at start, it stays as it is.
 void Restore_Import_Protocol(void);
-// The end of every run: the protocol backup, the cross-section import files
-// and the results page's print list of one combination deleted (a missing
-// one is no error), the 3D viewer closed.
+// The end of every run: the protocol backup, the cross-section import files,
+// the print list of preview and print and the results page's print list of
+// one combination (with their PDFs) deleted (a missing one is no error),
+// the 3D viewer closed.
 void Remove_Work_Files(void);

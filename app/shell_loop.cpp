@@ -238,17 +238,15 @@ static void Handle_Page_Event(void) {
 
 /* ---- bar commands ---- */
 
-static const char* Print_List_Path(char* path, int size) {
-  return Compose_Base_Path(path, Module_File_Context.print_list_name, size);
-}
-
-// "Vorschau" and "drucken": the print list written anew, then shown or
-// printed; a print list that could not be written is neither (an older
-// one would pass for the current proof).
+// "Vorschau" and "drucken": the proof written anew into the print list of
+// its own that is only looked at, then shown or printed; the component's
+// print list and plot file are written only with the data file saved.  A
+// print list that could not be written is neither shown nor printed (an
+// older one would pass for the current proof).
 static void Preview_Or_Print(int print) {
   if (!Confirm_Many_Load_Collectives(&Shell_Page_State.askBeforePrinting) || sheets_closed) return;
   char path[BASE_PATH_MAX + 1];
-  if (Write_Print_List() & (PRINT_LIST_NOT_OPENED | PRINT_LIST_INCOMPLETE) || !Print_List_Path(path, sizeof path)) {
+  if (Write_Preview_Print_List(path, sizeof path) & (PRINT_LIST_NOT_OPENED | PRINT_LIST_INCOMPLETE)) {
     PrintMessage("Die Druckliste konnte nicht geschrieben werden!");
     return;
   }

@@ -544,7 +544,7 @@ TEST_F(ModuleProgram, WithoutTheBatchSwitchTheJointIsEditedInTheWindow) {
     bool saved;
   } cases[] = {
       {"-Refresh", "move 1118 27\nclick 1118 27\nmove 1253 27\nclick 1253 27\nclick 735 573\n", 1,
-       "Die Druckliste liegt als PDF vor: " + File("BAUT_03.pdf") + "\n", true},
+       "Die Druckliste liegt als PDF vor: " + File("BAUT_03_DV.pdf") + "\n", true},
       {nullptr, "", 0, "Aktuelle Bearbeitung abbrechen?\n", false},
   };
   for (const auto& c : cases) {
@@ -563,6 +563,8 @@ TEST_F(ModuleProgram, WithoutTheBatchSwitchTheJointIsEditedInTheWindow) {
     EXPECT_EQ(run.err, c.err);
     EXPECT_EQ(Exists("BAUT_03.OLI"), c.saved);
     EXPECT_EQ(Exists("BAUT0012.SPF"), c.saved);  // the print list's drawing
+    EXPECT_FALSE(Exists("BAUT_03_DV.OLI"));  // the preview's, removed at the end
+    EXPECT_FALSE(Exists("BAUT_03_DV.pdf"));
     EXPECT_EQ(std::filesystem::last_write_time(File("BAUT_03.INP")) != old, c.saved);  // saved anew
     if (!c.saved) {
       EXPECT_EQ(Read_File_Bytes(File("BAUT_03.INP")), data);

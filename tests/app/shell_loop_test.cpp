@@ -194,14 +194,15 @@ TEST_F(ShellRun, TheCommandLineNamesTheFilesAndACapitalRefreshRunsInTheWindow) {
   EXPECT_EQ(std::string(Module_File_Context.plot_path), File("BAUT0012.SPF"));
   Click_Bar(kPreview);
   At_Tick([&] {
-    EXPECT_TRUE(Exists("BAUT_03.OLI"));
-    EXPECT_TRUE(Exists("BAUT0012.SPF"));  // the print list's drawing
-    EXPECT_TRUE(Said("Die Druckliste liegt als PDF vor: " + File("BAUT_03.pdf")));
+    EXPECT_TRUE(Exists("BAUT_03_DV.OLI"));
+    EXPECT_TRUE(Said("Die Druckliste liegt als PDF vor: " + File("BAUT_03_DV.pdf")));
   });
   Leave(true);
   EXPECT_EQ(Run_Interactive_Shell(), 1);
   EXPECT_TRUE(tick_actions.empty());
   EXPECT_EQ(exit_status, -1);  // ended by "Ende", not by the host
+  EXPECT_TRUE(Exists("BAUT_03.OLI"));
+  EXPECT_TRUE(Exists("BAUT0012.SPF"));  // the print list's drawing
 }
 
 TEST_F(ShellRun, SavingAndLeavingEndsWithOneAndTheDataFileReadsBackEqualToTheJoint) {
@@ -279,16 +280,61 @@ TEST_F(ShellRun, ADataFileThatCannotBeWrittenIsSaidAndTheRunGoesOn) {
 // written.
 TEST_F(ShellRun, APrintListThatCannotBeWrittenIsNeitherShownNorPrinted) {
   Start_Component();
-  std::filesystem::create_directory(File("BAUT_03.OLI"));
-  Write_File_Bytes(File("BAUT_03.pdf"), "%PDF von gestern");
+  std::filesystem::create_directory(File("BAUT_03_DV.OLI"));
+  Write_File_Bytes(File("BAUT_03_DV.OLI/x"), "");
+  Write_File_Bytes(File("BAUT_03_DV.pdf"), "%PDF von gestern");
   Click_Bar(kPreview);
   Click_Bar(kPrint);
+  At_Tick([&] { EXPECT_EQ(Read_File_Bytes(File("BAUT_03_DV.pdf")), "%PDF von gestern"); });
   Leave(false);
   EXPECT_EQ(Run_Interactive_Shell(), 0);
+  EXPECT_TRUE(tick_actions.empty());
   EXPECT_EQ(Said_Count("Die Druckliste konnte nicht geschrieben werden!"), 2);
   EXPECT_EQ(Said_Count("Die Druckliste liegt als PDF vor"), 0);
   EXPECT_EQ(Said_Count("Kein Druckbefehl gefunden"), 0);
-  EXPECT_EQ(Read_File_Bytes(File("BAUT_03.pdf")), "%PDF von gestern");
+}
+
+// "Vorschau" and "drucken" wrote the component's print list and plot file
+// from input not saved yet, so that after "beenden ohne zu speichern" the
+// print list proved input the data file did not hold.  They write a print
+// list of their own, removed at the end; the component's files stay as
+// they were.
+TEST_F(ShellRun, PreviewAndPrintLeaveThePrintListAndPlotFileOfTheComponentAsTheyWere) {
+  Start_Component();
+  Write_File_Bytes(File("BAUT_03.OLI"), "die Druckliste von gestern\n");
+  Write_File_Bytes(File("BAUT0012.SPF"), "die Plotdatei von gestern\n");
+  Click_Bar(kPreview);
+  Click_Bar(kPrint);
+  At_Tick([&] {
+    EXPECT_EQ(Read_File_Bytes(File("BAUT_03.OLI")), "die Druckliste von gestern\n");
+    EXPECT_EQ(Read_File_Bytes(File("BAUT0012.SPF")), "die Plotdatei von gestern\n");
+    EXPECT_TRUE(Exists("BAUT_03_DV.pdf"));
+  });
+  Leave(false);
+  EXPECT_EQ(Run_Interactive_Shell(), 0);
+  EXPECT_TRUE(tick_actions.empty());
+  EXPECT_TRUE(Said("Die Druckliste liegt als PDF vor: " + File("BAUT_03_DV.pdf")));
+  EXPECT_TRUE(Said("Kein Druckbefehl gefunden; die Druckliste liegt als PDF vor: " + File("BAUT_03_DV.pdf")));
+  EXPECT_EQ(Read_File_Bytes(File("BAUT_03.OLI")), "die Druckliste von gestern\n");
+  EXPECT_EQ(Read_File_Bytes(File("BAUT0012.SPF")), "die Plotdatei von gestern\n");
+  EXPECT_FALSE(Exists("BAUT_03_DV.OLI"));
+  EXPECT_FALSE(Exists("BAUT_03_DV.pdf"));
+  EXPECT_FALSE(Exists("BAUT_03.pdf"));
+}
+
+// What the preview shows is the proof the save writes, drawing included:
+// the same bytes.
+TEST_F(ShellRun, ThePreviewShowsTheProofThatSavingWritesIntoThePrintList) {
+  Start_Component();
+  std::string shown;
+  Click_Bar(kPreview);
+  At_Tick([&] { shown = Read_File_Bytes(File("BAUT_03_DV.OLI")); });
+  Leave(true);
+  EXPECT_EQ(Run_Interactive_Shell(), 1);
+  EXPECT_TRUE(tick_actions.empty());
+  EXPECT_NE(shown.find("#SHOWGRAFIC"), std::string::npos);  // the joint drawing
+  EXPECT_EQ(Read_File_Bytes(File("BAUT_03.OLI")), shown);
+  EXPECT_TRUE(Exists("BAUT0012.SPF"));
 }
 
 TEST_F(ShellRun, PreviewTwiceWithElevenCombinationsAsksOnceAndCancellingWritesNothing) {
@@ -299,11 +345,11 @@ TEST_F(ShellRun, PreviewTwiceWithElevenCombinationsAsksOnceAndCancellingWritesNo
   Click_Bar(kPreview);
   At_Tick([&] { questions += Any_Area_Shows(kQuestion); });
   Click(kQuestionCancel);
-  At_Tick([&] { EXPECT_FALSE(Exists("BAUT_03.OLI")); });
+  At_Tick([&] { EXPECT_FALSE(Exists("BAUT_03_DV.OLI")); });
   Click_Bar(kPreview);
   At_Tick([&] {
     questions += Any_Area_Shows(kQuestion);
-    EXPECT_TRUE(Exists("BAUT_03.OLI"));
+    EXPECT_TRUE(Exists("BAUT_03_DV.OLI"));
   });
   Leave(false);
   EXPECT_EQ(Run_Interactive_Shell(), 0);
@@ -337,7 +383,7 @@ TEST_F(ShellRun, TheWindowProvesWithTheFactorsOfTheAnnexTheDataFileNames) {
   Name_User_Annex(dram, File("BAUT_03.INP"));
   Click_Bar(kPreview);
   At_Tick([&] {
-    const std::string list = Read_File_Bytes(File("BAUT_03.OLI"));
+    const std::string list = Read_File_Bytes(File("BAUT_03_DV.OLI"));
     EXPECT_NE(list.find("\n Beanspruchbarkeit von Querschnitten \xC0\xCE\\M0\xCEr = 1.10\n"), std::string::npos);
     EXPECT_NE(list.find("\xC0\xCE\\M0\xCEr = 1724.65 kN\n"), std::string::npos);
     EXPECT_NE(list.find(" ╬B╬{C 1 40 140 255}Nachweis erbracht╬{C 768}\n"_cp), std::string::npos);
@@ -357,7 +403,7 @@ TEST_F(ShellRun, AnAnnexCutShortIsSaidInABoxAndTheWindowProvesNothing) {
   Click_Bar(kPreview);
   At_Tick([&] {
     EXPECT_EQ(Joint_Data.maxUtilisation, RESULT_NOT_DETERMINABLE);
-    const std::string list = Read_File_Bytes(File("BAUT_03.OLI"));
+    const std::string list = Read_File_Bytes(File("BAUT_03_DV.OLI"));
     EXPECT_NE(list.find("\n Das Anwendungsdokument «Meine» ist beschädigt ╬{C 1 230 0 0}╬H!!╬{C 768}\n"_cp),
               std::string::npos);
     EXPECT_EQ(list.find("Nachweis erbracht"), std::string::npos);
