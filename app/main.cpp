@@ -10,7 +10,6 @@
 // with saving) or nothing was done (0).
 #include <cstdio>
 
-#include "app/shell_files.h"
 #include "app/shell_loop.h"
 #include "app/shell_start.h"
 #include "host/cp850.h"
@@ -57,9 +56,6 @@ int main(int argc, char* argv[]) {
   Joint_Data.loads = nullptr;
   Joint_Data.resultCount = 0;
   Joint_Data.results = nullptr;
-
-  // What a run killed while writing left beside the component's files.
-  Remove_Leftover_Temporaries_Of_Component();
 
   if (Batch_Mode_Flag) return Run_Batch_Proof();
   // The screen font's metrics only for the window: a batch run draws no

@@ -2,6 +2,9 @@
 // the protocol backup and the working files removed at the end.
 #include "app/shell_files.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 
@@ -13,6 +16,7 @@
 #include "host/hostreplace.h"
 #include "JOVDraw3d/JOVDraw3dViewer.h"
 #include "itools/ioliplot.h"
+#include "jovlib/baselock.h"
 #include "jovlib/basepath.h"
 #include "jovlib/modctx.h"
 #include "jovlib/olifile.h"
@@ -26,6 +30,19 @@ static int Refused_As_Newer = 0;  // the data file read at start is newer than t
 static int Kept_In_Place = 0;     // ... or was not read and must stay as it is
 static int Protocol_Not_Kept = 0; // the protocol at start could not be copied aside
 
+// The data file as it was when it was read at start, so that a save can
+// tell whether another program has saved, replaced, made or removed it
+// since.  Its change time is left out: making a write-protected file
+// writable again changes it, not its content.
+struct InputFileMark {
+  int present;
+  dev_t device;
+  ino_t inode;
+  off_t size;
+  struct timespec modified;
+};
+static InputFileMark Input_Read = {};
+
 int Input_File_Refused_As_Newer(void) { return Refused_As_Newer; }
 int Input_File_Kept_In_Place(void) { return Kept_In_Place; }
 
@@ -36,6 +53,10 @@ void Store_Page_State(JointRecord* joint) { Set_Overlap_Choice(joint); }
 void Normalize_Page_Input(JointRecord* joint) { Normalize_Joint_Input(joint); }
 
 enum { WORK_SUFFIX_SIZE = 48 };
+
+// The print list of "Vorschau" and "drucken", a working file: the
+// component's print list proves only input that was saved.
+static const char PREVIEW_TAIL[] = "_DV.OLI";
 
 // The file-id suffix followed by tail ("_03" + ".EXP") in suffix.
 static const char* Work_Suffix(char* suffix, const char* tail) {
@@ -123,22 +144,101 @@ static void Set_New_Component(void) {
   if (!Batch_Mode_Flag) Load_Page_State(&Joint_Data);
 }
 
-// A folder, a pipe or a device under the data file's name is never read
-// (a read from /dev/zero or a pipe would not end) and never overwritten:
-// a batch run stops with one line, the window says so and starts from the
-// default joint.
-static int Refuse_Input_Not_A_File(int error) {
-  const ModuleFileContext& c = Module_File_Context;
-  Kept_In_Place = 1;
+static InputFileMark Mark_Of(const struct stat& st) {
+  return InputFileMark{1, st.st_dev, st.st_ino, st.st_size, st.st_mtim};
+}
+
+static bool Same_Mark(const InputFileMark& a, const InputFileMark& b) {
+  if (a.present != b.present) return false;
+  return !a.present || (a.device == b.device && a.inode == b.inode && a.size == b.size &&
+                        a.modified.tv_sec == b.modified.tv_sec && a.modified.tv_nsec == b.modified.tv_nsec);
+}
+
+// The data file's path; null when it does not fit (then no file is opened
+// by that name either).
+static const char* Input_Path(char* path) {
+  return Compose_Base_Path(path, Module_File_Context.input_name, BASE_PATH_MAX + 1);
+}
+
+// The data file on disk now; a file that cannot be looked at counts as
+// changed (error set), since it cannot be shown to be the one read.
+static InputFileMark Input_On_Disk(int* error) {
+  char path[BASE_PATH_MAX + 1];
+  struct stat st;
+  *error = 0;
+  if (!Input_Path(path)) {
+    *error = 1;
+  } else if (stat(path, &st) == 0) {
+    return Mark_Of(st);
+  } else if (errno != ENOENT) {
+    *error = 1;
+  }
+  return InputFileMark{};
+}
+
+int Input_File_Changed_Since_Read(void) {
+  int error;
+  const InputFileMark now = Input_On_Disk(&error);
+  return error || !Same_Mark(now, Input_Read);
+}
+
+void Note_Input_File_Saved(void) {
+  int error;
+  Input_Read = Input_On_Disk(&error);
+}
+
+int Input_File_Is_Read_Only(void) {
+  char path[BASE_PATH_MAX + 1];
+  struct stat st;
+  if (!Input_Path(path) || stat(path, &st) != 0 || !S_ISREG(st.st_mode)) return 0;
+  // Without a write bit it is protected for everyone, the administrator
+  // too, who may write it all the same.
+  return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(path, W_OK) != 0;
+}
+
+// Says why this run does not go on, in a batch run as one line on
+// standard error, in a window run as a box with its title: what, the
+// path, why, and that nothing was done.
+static void Say_Nothing_Done(const char* title, const char* what, const char* path, const char* why) {
   if (Batch_Mode_Flag) {
-    Report_File("Die Eingabedatei %s %s; es wurde nichts berechnet und nichts geschrieben.", c.input_name,
-                Host_Read_Error_Text(error));
+    char line[BASE_PATH_MAX + 300];
+    std::snprintf(line, sizeof line, "%s %s %s; es wurde nichts berechnet und nichts geschrieben.", what, path,
+                  why);
+    Host_Message_Line(line);
+    return;
+  }
+  Init_Message();
+  if (title) Set_Message_Title(title);
+  Fill_Message(what);
+  Fill_Message(path);
+  Fill_Message(why);
+  Fill_Message("Es wurde nichts berechnet und nichts geschrieben.");
+  Draw_Message();
+}
+
+// The data file is there but was not opened: a folder, a pipe or a device
+// under its name (error a HOST_READ_* value), or an open that failed for
+// any reason but "no such file" (no permission, an I/O error, too many
+// open files, a link to itself, a part of the path that is no folder).
+// It is never read and never overwritten (a read from /dev/zero or a pipe
+// would not end).  A batch run ends with one line.  The window says so;
+// for a name that is no file it starts from the default joint, which it
+// never saves there, and for a file it could not open it ends at once:
+// that file may hold the user's joint.
+static int Refuse_Unopened_Input(int error) {
+  char path[BASE_PATH_MAX + 1], why[200];
+  if (!Input_Path(path)) path[0] = '\0';
+  if (error < 0)
+    std::snprintf(why, sizeof why, "%s", Host_Read_Error_Text(error));
+  else
+    std::snprintf(why, sizeof why, "kann nicht geöffnet werden (%s)"_cp, File_Error_Text(error));
+  Kept_In_Place = 1;
+  if (Batch_Mode_Flag || error > 0) {
+    Say_Nothing_Done("Lesefehler", "Die Eingabedatei", path, why);
     return LOAD_INPUT_REFUSED;
   }
-  char line[BASE_PATH_MAX + 120];
-  char path[BASE_PATH_MAX + 1];
-  if (!Compose_Base_Path(path, c.input_name, sizeof path)) path[0] = '\0';
-  std::snprintf(line, sizeof line, "Die Eingabedatei %s %s.", path, Host_Read_Error_Text(error));
+  char line[BASE_PATH_MAX + 240];
+  std::snprintf(line, sizeof line, "Die Eingabedatei %s %s.", path, why);
   Back_Up_Protocol();  // leaving without saving puts it back
   Show_Read_Error_Box(line, nullptr, FILE_NOT_A_FILE, nullptr);
   Set_New_Component();
@@ -148,14 +248,17 @@ static int Refuse_Input_Not_A_File(int error) {
 int Load_Input(void) {
   const ModuleFileContext& c = Module_File_Context;
   Refused_As_Newer = Kept_In_Place = Protocol_Not_Kept = 0;
+  Input_Read = InputFileMark{};
   int error = 0;
   long long size = 0;  // at the open: a backup copies no more
   FILE* file = Open_Base_File_To_Read(c.input_name, &error, &size);
-  if (!file && error < 0) return Refuse_Input_Not_A_File(error);
-  if (!file) {
+  if (!file && error != ENOENT) return Refuse_Unopened_Input(error);
+  if (!file) {  // only a missing file is a new component
     Set_New_Component();
     return LOAD_INPUT_READ;
   }
+  struct stat st;
+  if (fstat(fileno(file), &st) == 0) Input_Read = Mark_Of(st);
   const int read = Read_Joint_Data(file, &Joint_Data);
   const int newer = read == 1 && Joint_Data_Refused_As_Newer();
   const int too_many = read == 1 && Joint_Data_Refused_For_Load_Count();
@@ -204,57 +307,99 @@ int Load_Input(void) {
   return result;
 }
 
+int Lock_Component(void) {
+  switch (Lock_Component_Base()) {
+    case BASE_LOCK_TAKEN:
+      return 1;
+    case BASE_LOCK_IN_USE:
+      Say_Nothing_Done(nullptr, "Das Bauteil", Get_Base_Name(), "wird gerade von einem anderen Programm bearbeitet");
+      return 0;
+    default: {
+      char why[160];
+      std::snprintf(why, sizeof why, "kann nicht angelegt werden (%s)", File_Error_Text(Base_Lock_Error()));
+      Say_Nothing_Done(nullptr, "Die Sperrdatei", Base_Lock_Path(), why);
+      return 0;
+    }
+  }
+}
+
 static int Print_List_Error = 0;  // the reason of the last print list not written
 
-int Write_Print_List(void) {
+// The proof of Joint_Data into the print list base + suffix, and with
+// plot_file its drawing into the plot file; Write_Print_List's result.
+static int Write_Proof(const char* suffix, int plot_file) {
   const ModuleFileContext& c = Module_File_Context;
   const double reserve_cm = Joint_Data.print.graphic ? 16.0 : 6.0;
   if (!Batch_Mode_Flag) Store_Page_State(&Joint_Data);
   int result = PRINT_LIST_WRITTEN;
   Print_List_Error = 0;
-  OLIFile* file = Open_OLI_File(c.position_number, c.position_title, 1, reserve_cm, Joint_Data.print.noNumbering);
+  OLIFile* file =
+      Open_OLI_File_Named(suffix, c.position_number, c.position_title, 1, reserve_cm, Joint_Data.print.noNumbering);
   if (!file) {
     Print_List_Error = errno;
     result = PRINT_LIST_NOT_OPENED;
   } else {
-    if (Print_Joint_Proof(&Joint_Data, file) & JOINT_PROOF_PLOT_FAILED) result |= PRINT_LIST_PLOT_FAILED;
+    const int proof =
+        plot_file ? Print_Joint_Proof(&Joint_Data, file) : Print_Joint_Proof_Without_Plot_File(&Joint_Data, file);
+    if (proof & JOINT_PROOF_PLOT_FAILED) result |= PRINT_LIST_PLOT_FAILED;
     if (Close_OLI_File(file) != 0) {
       Print_List_Error = errno;
       result |= PRINT_LIST_INCOMPLETE;
     }
   }
   if (!Batch_Mode_Flag) Load_Page_State(&Joint_Data);
+  return result;
+}
+
+int Write_Print_List(void) {
+  const int result = Write_Proof(Module_File_Context.print_list_name, 1);
   if (Batch_Mode_Flag) Report_Print_List_Failures(result);
   return result;
 }
 
-// The message naming the file (a path) and the reason.
-static void Report_File_Error(const char* format, const char* path, int error) {
-  char line[BASE_PATH_MAX + 400];
-  std::snprintf(line, sizeof line, format, path, File_Error_Text(error));
-  PrintMessage(line);
+int Write_Preview_Print_List(char* path, int size) {
+  char suffix[WORK_SUFFIX_SIZE];
+  const int result = Write_Proof(Work_Suffix(suffix, PREVIEW_TAIL), 0);
+  if (!Compose_Base_Path(path, suffix, size)) return result | PRINT_LIST_NOT_OPENED;
+  return result;
 }
 
-void Report_Print_List_Failures(int result) {
+// A line naming the file (a path) and the reason into the open box.
+static void Fill_File_Error(const char* format, const char* path, int error) {
+  char line[BASE_PATH_MAX + 400];
+  std::snprintf(line, sizeof line, format, path, File_Error_Text(error));
+  Fill_Message(line);
+}
+
+void Fill_Print_List_Failures(int result) {
   const ModuleFileContext& c = Module_File_Context;
   char path[BASE_PATH_MAX + 1];
   if (!Compose_Base_Path(path, c.print_list_name, sizeof path)) path[0] = '\0';
   if (result & PRINT_LIST_NOT_OPENED)
-    Report_File_Error("Die Druckliste %s kann nicht geöffnet werden (%s); es wurde nichts gedruckt."_cp, path,
-                      Print_List_Error);
+    Fill_File_Error("Die Druckliste %s kann nicht geöffnet werden (%s); es wurde nichts gedruckt."_cp, path,
+                    Print_List_Error);
   if (result & PRINT_LIST_INCOMPLETE)
-    Report_File_Error("Die Druckliste %s konnte nicht vollständig geschrieben werden (%s); "
-                      "eine vorhandene bleibt unverändert."_cp,
-                      path, Print_List_Error);
+    Fill_File_Error("Die Druckliste %s konnte nicht vollständig geschrieben werden (%s); "
+                    "eine vorhandene bleibt unverändert."_cp,
+                    path, Print_List_Error);
   if (result & PRINT_LIST_PLOT_FAILED)
-    Report_File_Error("Die Plotdatei %s konnte nicht geschrieben werden (%s); eine vorhandene bleibt unverändert."_cp,
-                      c.plot_path, Get_Plot_File_Error());
+    Fill_File_Error("Die Plotdatei %s konnte nicht geschrieben werden (%s); eine vorhandene bleibt unverändert."_cp,
+                    c.plot_path, Get_Plot_File_Error());
+}
+
+void Report_Print_List_Failures(int result) {
+  if (result == PRINT_LIST_WRITTEN) return;
+  Init_Message();
+  Fill_Print_List_Failures(result);
+  Draw_Message();
 }
 
 void Remove_Leftover_Temporaries_Of_Component(void) {
   const ModuleFileContext& c = Module_File_Context;
   char suffix[WORK_SUFFIX_SIZE];
-  for (const char* name : {c.input_name, c.print_list_name, Work_Suffix(suffix, "_LK.OLI")}) {
+  char preview[WORK_SUFFIX_SIZE];
+  for (const char* name :
+       {c.input_name, c.print_list_name, Work_Suffix(suffix, "_LK.OLI"), Work_Suffix(preview, PREVIEW_TAIL)}) {
     char path[BASE_PATH_MAX + 1];
     if (Compose_Base_Path(path, name, sizeof path)) Remove_Leftover_Temporaries(path);
   }
@@ -273,7 +418,9 @@ void Restore_Import_Protocol(void) {
 
 void Remove_Work_Files(void) {
   char suffix[WORK_SUFFIX_SIZE];
-  for (const char* tail : {"_TMP.EXP", ".XPR", ".KTV", ".TIN"}) Remove_Base_File(Work_Suffix(suffix, tail));
+  // The print list of preview and print, and the PDF the viewer made of it.
+  for (const char* tail : {"_TMP.EXP", ".XPR", ".KTV", ".TIN", PREVIEW_TAIL, "_DV.pdf"})
+    Remove_Base_File(Work_Suffix(suffix, tail));
   Remove_Load_Combination_Print_List();
   Close_3D_Viewer();
 }

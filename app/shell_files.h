@@ -10,6 +10,8 @@
 //   base_NN.EXP      force-import protocol; base_NN_TMP.EXP its backup
 //   base_NN.XPR, .KTV, .TIN  files of the cross-section import
 //   base_NN_LK.OLI   the proof of one combination, shown from the results page
+//   base_NN_DV.OLI   the proof shown by "Vorschau" and printed by "drucken"
+//                    (with base_NN_DV.pdf, the viewer's PDF of it)
 #pragma once
 
 #include <cstdio>
@@ -28,13 +30,19 @@ void Activate_File_Annex(FILE* file);
 // Results of Load_Input.
 enum {
   LOAD_INPUT_READ = 0,     // read, or a new component (reset or default joint)
-  LOAD_INPUT_REFUSED = 1,  // batch run: the file is damaged or newer; nothing may follow
+  LOAD_INPUT_REFUSED = 1,  // nothing may follow: the file could not be opened, or
+                           // (batch run) it is damaged or newer
   LOAD_INPUT_DEFAULTS = 2, // window run: the file could not be read, the default joint is set
 };
 
 // Reads the component data file into Joint_Data, backs up the protocol,
-// activates the file's annex and takes the partial factors from it.  A
-// missing file is a new component: the default joint without loads.
+// activates the file's annex and takes the partial factors from it.  Only
+// a missing file is a new component: the default joint without loads.  A
+// file that exists but cannot be opened (no permission, an I/O error, too
+// many open files, a part of the path that is no folder, ...) is said,
+// naming it and the reason (batch run: one line on standard error; window
+// run: the "Lesefehler" box), and nothing else is touched:
+// LOAD_INPUT_REFUSED, in either run.
 // A file that cannot be read (damaged, or more than 10000 load
 // combinations, or newer): in a batch run one line on standard error
 // naming it and the reason (for a damaged file the line, block and field
@@ -57,6 +65,24 @@ int Input_File_Refused_As_Newer(void);
 // the first number not yet taken, before anything can replace it.)
 int Input_File_Kept_In_Place(void);
 
+// Takes the lock of the component for this run (batch run or window
+// session), waiting a short while for another run on it to end: 1 held.
+// 0 when the component stays in use or the lock file cannot be made; that
+// is said (batch run: one line on standard error; window run: a box) and
+// the run must do nothing.  Unlock_Component_Base lets go of it.
+int Lock_Component(void);
+
+// Whether the data file may be saved over.  A write-protected file is not
+// saved over, as an editor would not: 1 when it has no write permission
+// bit, or this user may not write it.  0 for a missing file.
+int Input_File_Is_Read_Only(void);
+// 1 when the data file on disk is not the one Load_Input read (or found
+// missing): another program saved, replaced, made or removed it since, or
+// it cannot be looked at.
+int Input_File_Changed_Since_Read(void);
+// After a save of the data file: the file on disk counts as the one read.
+void Note_Input_File_Saved(void);
+
 // Results of Write_Print_List, as bits.
 enum {
   PRINT_LIST_WRITTEN = 0,
@@ -72,8 +98,18 @@ enum {
 // batch run every failure is also a line on standard error
 // (Report_Print_List_Failures).
 int Write_Print_List(void);
-// Says each failure of the last Write_Print_List, whose result is given,
-// naming the file and the reason: on standard error in a batch run, in a
+// The proof of Joint_Data as "Vorschau" and "drucken" show it, into a
+// print list of its own ("_NN_DV.OLI", put in place whole as the print
+// list is), its path in path: the component's print list and plot file
+// are not touched, so that they never prove input that was not saved.  The
+// drawing goes into this print list only.  The bits of Write_Print_List
+// (PRINT_LIST_NOT_OPENED also for a path that does not fit), nothing said.
+int Write_Preview_Print_List(char* path, int size);
+// A line for each failure of the last Write_Print_List, whose result is
+// given, naming the file and the reason (an old file stays as it was),
+// into the message box being filled (Init_Message).
+void Fill_Print_List_Failures(int result);
+// The same lines said at once: on standard error in a batch run, in a
 // message in the window.  Nothing for PRINT_LIST_WRITTEN.
 void Report_Print_List_Failures(int result);
 
@@ -86,7 +122,8 @@ void Remove_Leftover_Temporaries_Of_Component(void);
 // Leaving without saving: the protocol back as it was at start.  When it
 // could not be copied aside at start, it stays as it is.
 void Restore_Import_Protocol(void);
-// The end of every run: the protocol backup, the cross-section import files
-// and the results page's print list of one combination deleted (a missing
-// one is no error), the 3D viewer closed.
+// The end of every run: the protocol backup, the cross-section import files,
+// the print list of preview and print and the results page's print list of
+// one combination (with their PDFs) deleted (a missing one is no error),
+// the 3D viewer closed.
 void Remove_Work_Files(void);

@@ -14,6 +14,7 @@
 #include "host/cp850.h"
 #include "host/hostoli.h"
 #include "host/hostwin.h"
+#include "jovlib/baselock.h"
 #include "jovlib/basepath.h"
 #include "jovlib/hosttools.h"
 #include "jovlib/modctx.h"
@@ -93,6 +94,7 @@ int Close_Window_Query(void) {
   Exit_Grafik_Mode();
   Restore_Import_Protocol();
   Remove_Work_Files();
+  Unlock_Component_Base();
   sheets_closed = 1;
   return 0x8000;
 }
@@ -141,7 +143,9 @@ static void Start_Viewer_Timer(void) {
   if (SetTimer(s.timerWindow, VIEWER_TIMER_ID, VIEWER_TIMER_PERIOD, Viewer_Timer_Tick) != 0) s.timerActive = 1;
 }
 
-static void Start_Shell(void) {
+// 0 when the run must end at once: the component is in use, or its data
+// file could not be opened (said in a box; nothing was computed).
+static int Start_Shell(void) {
   Init_Grafik_Mode();
   Init_Prop_Sheets();
   const int W = NPIXEL_X, H = NPIXEL_Y;
@@ -159,7 +163,12 @@ static void Start_Shell(void) {
   Set_Joint_Data_Exchange(Import_Joint_Data, Export_Joint_Data);
   Define_Shell_Sheet(W, H);
   Init_Sketch_Palette();
-  Load_Input();
+  // Held for the whole session, so that no other run saves over this
+  // one's input or proves the component meanwhile.
+  if (!Lock_Component()) return 0;
+  // What a run killed while writing left beside the component's files.
+  Remove_Leftover_Temporaries_Of_Component();
+  if (Load_Input() == LOAD_INPUT_REFUSED) return 0;
   Init_Catalogue_Grade_List();
   Activate_Prop_Sheet();
   sheet_dx = sheet_dy = 0;
@@ -168,6 +177,7 @@ static void Start_Shell(void) {
   Normalize_Page_Input(&Joint_Data);
   Compute_Results();
   Start_Viewer_Timer();
+  return 1;
 }
 
 /* ---- one pass ---- */
@@ -228,17 +238,15 @@ static void Handle_Page_Event(void) {
 
 /* ---- bar commands ---- */
 
-static const char* Print_List_Path(char* path, int size) {
-  return Compose_Base_Path(path, Module_File_Context.print_list_name, size);
-}
-
-// "Vorschau" and "drucken": the print list written anew, then shown or
-// printed; a print list that could not be written is neither (an older
-// one would pass for the current proof).
+// "Vorschau" and "drucken": the proof written anew into the print list of
+// its own that is only looked at, then shown or printed; the component's
+// print list and plot file are written only with the data file saved.  A
+// print list that could not be written is neither shown nor printed (an
+// older one would pass for the current proof).
 static void Preview_Or_Print(int print) {
   if (!Confirm_Many_Load_Collectives(&Shell_Page_State.askBeforePrinting) || sheets_closed) return;
   char path[BASE_PATH_MAX + 1];
-  if (Write_Print_List() & (PRINT_LIST_NOT_OPENED | PRINT_LIST_INCOMPLETE) || !Print_List_Path(path, sizeof path)) {
+  if (Write_Preview_Print_List(path, sizeof path) & (PRINT_LIST_NOT_OPENED | PRINT_LIST_INCOMPLETE)) {
     PrintMessage("Die Druckliste konnte nicht geschrieben werden!");
     return;
   }
@@ -248,10 +256,42 @@ static void Preview_Or_Print(int print) {
     Quick_OLI_View(Get_Base_Name(), path);
 }
 
-// "speichern und beenden": the print list, then the data file through a
-// temporary file; 1 when saved, STAY when the data file could not be
-// written (the user then still has the input and may try again or leave
-// without saving).
+// Asks whether the data file that another program changed since it was
+// read is to be overwritten; the default, and the answer of a run without
+// a user, is no: another run's save is never replaced unasked.
+static int Confirm_Overwriting_Changed_Input(const char* path) {
+  Init_Message();
+  Set_Message_Title("Speichern");
+  Fill_Message("Die Eingabedatei");
+  Fill_Message(path);
+  Fill_Message("wurde seit dem Öffnen von einem anderen Programm geändert."_cp);
+  Fill_Message("Soll sie mit den aktuellen Eingabedaten überschrieben werden?"_cp);
+  return Answer_is_Yes(0);
+}
+
+// The proof of the data file just saved: 1 when the print list and the
+// plot file were written; else said, each failure with its file and
+// reason, and 0, since the files of the component are not all up to date.
+static int Write_Proof_Of_Saved_Input(void) {
+  const int written = Write_Print_List();
+  if (written == PRINT_LIST_WRITTEN) return 1;
+  Init_Message();
+  Set_Message_Title("Speichern");
+  Fill_Message("Die Eingabedaten wurden gespeichert.");
+  Fill_Print_List_Failures(written);
+  Draw_Message();
+  return 0;
+}
+
+// "speichern und beenden": the data file first, through a temporary file,
+// then the print list and the plot file from it, so that a save that fails
+// or is cut short leaves no proof of input that was not saved.  STAY when
+// the data file was not written (the user then still has the input and
+// may try again or leave without saving): refused as newer, not read and
+// not backed up, write-protected, changed by another program since it was
+// read and not to be overwritten, or the save failed.  Else the exit
+// status: 1 when the print list and the plot file were written too, 0
+// (said) when one of them failed.
 static int Save_Input(void) {
   if (Input_File_Refused_As_Newer()) {
     PrintMessage("Die Eingabedatei ist aktueller als die Programmversion und wird nicht überschrieben.\n"
@@ -263,20 +303,30 @@ static int Save_Input(void) {
                  "Die Eingabedaten konnten nicht gespeichert werden!"_cp);
     return STAY;
   }
-  if (Write_Print_List() & (PRINT_LIST_NOT_OPENED | PRINT_LIST_INCOMPLETE))
-    PrintMessage("Die Druckliste konnte nicht geschrieben werden!");
   char path[BASE_PATH_MAX + 1];
-  int failed = 1;
-  if (Compose_Base_Path(path, Module_File_Context.input_name, sizeof path)) {
-    Store_Page_State(&Joint_Data);
-    failed = Save_Joint_Data_File(path, &Joint_Data);
-    Load_Page_State(&Joint_Data);
+  if (!Compose_Base_Path(path, Module_File_Context.input_name, sizeof path)) {
+    PrintMessage("Die Eingabedaten konnten nicht gespeichert werden!");
+    return STAY;
   }
+  if (Input_File_Is_Read_Only()) {
+    char text[BASE_PATH_MAX + 160];
+    std::snprintf(text, sizeof text,
+                  "Die Eingabedatei %s ist schreibgeschützt und wird nicht überschrieben.\n"
+                  "Die Eingabedaten konnten nicht gespeichert werden!"_cp,
+                  path);
+    PrintMessage(text);
+    return STAY;
+  }
+  if (Input_File_Changed_Since_Read() && !Confirm_Overwriting_Changed_Input(path)) return STAY;
+  Store_Page_State(&Joint_Data);
+  const int failed = Save_Joint_Data_File(path, &Joint_Data);
+  Load_Page_State(&Joint_Data);
   if (failed) {
     PrintMessage("Die Eingabedaten konnten nicht gespeichert werden!");
     return STAY;
   }
-  return 1;
+  Note_Input_File_Saved();
+  return Write_Proof_Of_Saved_Input();
 }
 
 // The command of the bar's button id: STAY, or the exit status.
@@ -338,7 +388,14 @@ static int Dispatch(int code) {
 
 int Run_Interactive_Shell(void) {
   sheets_closed = 0;
-  Start_Shell();
+  if (!Start_Shell()) {  // nothing done, no working file touched
+    Delete_View_Area(view);
+    view = -1;
+    Undefine_Prop_Sheet();
+    Exit_Grafik_Mode();
+    Unlock_Component_Base();
+    return 0;
+  }
   int status = STAY;
   while (status == STAY && !sheets_closed) {  // closing the host window discards the input
     Show_Pass();
@@ -354,6 +411,7 @@ int Run_Interactive_Shell(void) {
   Undefine_Prop_Sheet();
   Remove_Work_Files();
   Exit_Grafik_Mode();
+  Unlock_Component_Base();
   return status;
 }
 

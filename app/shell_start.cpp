@@ -13,6 +13,7 @@
 #include "host/cp850.h"
 #include "host/hostmsg.h"
 #include "host/hostevent.h"
+#include "jovlib/baselock.h"
 #include "jovlib/jovstdio.h"
 #include "jovlib/modctx.h"
 #include "nad/nad_active.h"
@@ -48,8 +49,8 @@ int Check_Program_Folder(const char* folder) {
   return 0;
 }
 
-int Run_Batch_Proof(void) {
-  assert(Batch_Mode_Flag);  // no box may wait for an answer
+// The batch run while it holds the component.
+static int Prove_Component(void) {
   if (Load_Input() == LOAD_INPUT_REFUSED) return MODULE_STATUS_NOTHING_DONE;
   const int written = Write_Print_List();
   Remove_Work_Files();
@@ -62,4 +63,16 @@ int Run_Batch_Proof(void) {
   // for a proof brought up to date.
   if (Get_Active_NAD_Fault()) return MODULE_STATUS_NOTHING_DONE;
   return MODULE_STATUS_DONE;
+}
+
+int Run_Batch_Proof(void) {
+  assert(Batch_Mode_Flag);  // no box may wait for an answer
+  // Held from reading the data file to the last file written: a second
+  // run on the component would mix its print list with this one's.
+  if (!Lock_Component()) return MODULE_STATUS_NOTHING_DONE;
+  // What a run killed while writing left beside the component's files.
+  Remove_Leftover_Temporaries_Of_Component();
+  const int status = Prove_Component();
+  Unlock_Component_Base();
+  return status;
 }

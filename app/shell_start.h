@@ -26,12 +26,16 @@ int Check_Program_Folder(const char* folder);
 
 // The batch run ("-refresh") of the component named in the module file
 // context: reads the data file, writes the proof into the print list and
-// the drawing into the plot file, removes the working files.  Opens no
+// the drawing into the plot file, removes the working files, all under the
+// component's lock (a run that finds the component in use after a short
+// wait does nothing); the temporaries a killed run left beside the
+// component's files are removed first, under the lock too.  Opens no
 // window and asks nothing; every failure is a line on standard error.
 // MODULE_STATUS_DONE when the print list and the plot file asked for were
-// written whole; MODULE_STATUS_NOTHING_DONE when the data file was refused
-// (nothing is then written or removed), when the print list or the plot
-// file could not be written (the old one then stays as it was), or when
-// the active annex could not be read whole (the print list then says why
-// nothing was proved).
+// written whole; MODULE_STATUS_NOTHING_DONE when the component is in use,
+// or the data file could not be opened or was refused (nothing is then
+// written or removed), when the print list or the plot file could not be
+// written (the old one then stays as it was), or when the active annex
+// could not be read whole (the print list then says why nothing was
+// proved).
 int Run_Batch_Proof(void);

@@ -99,7 +99,10 @@ const char* Make_Base_Path(const char* suffix) {
 
 FILE* Open_Base_File(const char* suffix, const char* mode) {
   char path[BASE_PATH_MAX + 1];
-  if (!mode || !Compose(path, suffix)) return nullptr;
+  if (!mode || !Compose(path, suffix)) {
+    errno = mode ? ENAMETOOLONG : EINVAL;  // never taken for a missing file
+    return nullptr;
+  }
   return std::fopen(path, mode);
 }
 

@@ -35,6 +35,7 @@ const char* Make_Base_Path(const char* suffix);
 // position text file, the section store, the section transfer file).
 // Null when cut (or no buffer or base).
 char* Compose_Short_Base_Path(char* destination, const char* base, const char* suffix, int size);
+// errno says why a file was not opened (ENAMETOOLONG for a path too long).
 FILE* Open_Base_File(const char* suffix, const char* mode);
 // Opens base + suffix for reading when it is a regular file, without
 // waiting on a pipe or device (host/hostread.h): null with *error (when

@@ -12,6 +12,7 @@
 #include "itools/olitable.h"
 #include "itools/periodic.h"
 #include "itools/toolsfile.h"
+#include "jovlib/baselock.h"
 #include "jovlib/basepath.h"
 #include "jovlib/beamcut.h"
 #include "jovlib/modctx.h"
@@ -40,6 +41,7 @@ void Reset_Support_Layer(void) {
   Clear_Periodic_Callbacks();
   Restart_Tools_File();
   Restart_BeamCut_Import();
+  Restart_Base_Lock();
   Module_File_Context = ModuleFileContext{};
   Set_Base_Name("");
   Batch_Mode_Flag = 0;

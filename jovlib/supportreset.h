@@ -6,6 +6,6 @@
 void Restart_Print_List_Writers(void);
 
 // The print-list writers, the error lists, the periodic callbacks, the
-// tools file, the beam import, the module's base, file context and batch
+// tools file, the beam import, the component lock, the module's base, file context and batch
 // flag: back to their start values.
 void Reset_Support_Layer(void);

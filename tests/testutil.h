@@ -3,6 +3,7 @@
 
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -49,6 +50,15 @@ inline std::string Read_File_Bytes(const std::string& path) {
 // A file holding exactly these bytes.
 inline void Write_File_Bytes(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The id of a process that has ended (a child that exits at once), as the
+// writer of a temporary a killed run left; -1 when none could be made.
+inline pid_t Ended_Process_Id() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  if (child < 0 || waitpid(child, nullptr, 0) != child) return -1;
+  return child;
 }
 
 // A fresh folder under TMPDIR (or /tmp), removed with everything in it.

@@ -436,7 +436,8 @@ static void Release_Proof_Run(JointProofRun* run) {
   run->caseCopy.results = nullptr;
 }
 
-int Print_Joint_Proof(JointRecord* r, OLIFile* file) {
+// The proof, with plot_file its drawing also into the plot file.
+static int Prove_Joint(JointRecord* r, OLIFile* file, bool plot_file) {
   if (!r) return JOINT_PROOF_DONE;
   int result = JOINT_PROOF_DONE;
   r->governingCase = -1;
@@ -468,7 +469,7 @@ int Print_Joint_Proof(JointRecord* r, OLIFile* file) {
   bool echoed = false;
   if (file) {
     int plot = 0;
-    echoed = Print_Joint_Input_Echo(w, file, &run.headingLevel, &plot) != 0;
+    echoed = Print_Joint_Input_Echo(w, file, &run.headingLevel, plot_file ? &plot : nullptr) != 0;
     if (plot) result |= JOINT_PROOF_PLOT_FAILED;
     Print_Joint_Hints(w, file);
   }
@@ -538,3 +539,7 @@ int Print_Joint_Proof(JointRecord* r, OLIFile* file) {
   }
   return result;
 }
+
+int Print_Joint_Proof(JointRecord* r, OLIFile* file) { return Prove_Joint(r, file, true); }
+
+int Print_Joint_Proof_Without_Plot_File(JointRecord* r, OLIFile* file) { return Prove_Joint(r, file, false); }

@@ -21,6 +21,9 @@ enum {
 // input refused), governingCase (1-based) and failed are set afresh; its
 // other fields stay as they were.  In batch mode no message box is shown.
 int Print_Joint_Proof(JointRecord* joint, OLIFile* file);
+// The same for a print list that is only looked at or printed: the
+// drawing goes into the print list alone, the plot file is not touched.
+int Print_Joint_Proof_Without_Plot_File(JointRecord* joint, OLIFile* file);
 
 // --- Pieces of the proof ----------------------------------------------------------
 

@@ -195,7 +195,7 @@ int Print_Joint_Input_Echo(JointRecord* r, OLIFile* file, int* heading_level, in
   }
   if (r->print.graphic) {
     End_OLI_Text(file);
-    const int plot = Plot_Joint_Drawing(r, file, r->print.graphic, r->print.scale);
+    const int plot = Plot_Joint_Drawing(r, file, plot_result != nullptr, r->print.scale);
     if (plot_result) *plot_result = plot;
   }
   if (!echo) return 0;

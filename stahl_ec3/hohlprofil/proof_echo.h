@@ -31,7 +31,9 @@ int Get_Echo_Material_Bits(const JointRecord* joint);
 // under "Eingabeprotokoll", the drawing alone when only the graphic is
 // wanted.  Returns 1 when the echo's heading was printed; *heading_level
 // then gets the level of the headings that follow it and is left alone
-// otherwise.  *plot_result gets the drawing's result (either may be null).
+// otherwise.  *plot_result gets the drawing's result (either may be null;
+// without plot_result the drawing goes into the print list only, the plot
+// file is not touched).
 int Print_Joint_Input_Echo(JointRecord* joint, OLIFile* file, int* heading_level, int* plot_result);
 
 // The hints after the echo: "Hinweis" or "Hinweise" and the lines that

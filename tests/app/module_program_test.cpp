@@ -284,6 +284,25 @@ TEST_F(ModuleProgram, TheWindowRefusesAPipeOrADeviceAsDataFileAndNeverSavesOverI
   }
 }
 
+// A data file that could not be opened was a new component: the batch run
+// proved the default joint over the user's print list and plot file and
+// ended with 1.  Only a missing file is a new component.
+TEST_F(ModuleProgram, ADataFileThatCannotBeOpenedIsNamedWithTheReasonAndEveryFileStaysAsItWas) {
+  Copy_Example("RHSK");
+  std::filesystem::remove(File("RHSK_01.INP"));
+  ASSERT_EQ(symlink("RHSK_01.INP", File("RHSK_01.INP").c_str()), 0);  // a link to itself
+  Write_File_Bytes(File("RHSK_01.OLI"), "die Druckliste von gestern\n");
+  Write_File_Bytes(File("RHSK0200.SPF"), "die Plotdatei von gestern\n");
+  const ProgramRun run = Prove("RHSK", 200);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "Die Eingabedatei " + File("RHSK_01.INP") +
+                         " kann nicht geöffnet werden (zu viele symbolische Verknüpfungen); "
+                         "es wurde nichts berechnet und nichts geschrieben.\n");
+  EXPECT_EQ(Read_File_Bytes(File("RHSK_01.OLI")), "die Druckliste von gestern\n");
+  EXPECT_EQ(Read_File_Bytes(File("RHSK0200.SPF")), "die Plotdatei von gestern\n");
+  EXPECT_FALSE(Exists("RHSK.LCK"));
+}
+
 // A print list or plot file that is not opened or not written whole is
 // nothing done (0), named on standard error with the reason; the old one
 // stays as it was and no temporary is left.  The plot file was removed when
@@ -346,11 +365,7 @@ TEST_F(ModuleProgram, APrintListOrPlotFileThatCannotBeWrittenIsNamedWithItsStatu
 // is gone, and nothing else.
 TEST_F(ModuleProgram, TheNextRunRemovesTheTemporariesThatAKilledRunLeft) {
   Copy_Example("RHSK");
-  const pid_t child = fork();  // a process id that no longer runs
-  ASSERT_GE(child, 0);
-  if (child == 0) _exit(0);
-  ASSERT_EQ(waitpid(child, nullptr, 0), child);
-  const std::string dead = ".tmp-" + std::to_string(child) + "-AbC123";
+  const std::string dead = ".tmp-" + std::to_string(Ended_Process_Id()) + "-AbC123";
   const std::string running = ".tmp-" + std::to_string(getpid()) + "-AbC123";
   const std::vector<std::string> leftovers = {"RHSK_01.OLI" + dead, "RHSK0200.SPF" + dead, "RHSK_01.INP" + dead,
                                               "RHSK_01_LK.OLI" + dead, "RHSK_01.json" + dead};
@@ -529,7 +544,7 @@ TEST_F(ModuleProgram, WithoutTheBatchSwitchTheJointIsEditedInTheWindow) {
     bool saved;
   } cases[] = {
       {"-Refresh", "move 1118 27\nclick 1118 27\nmove 1253 27\nclick 1253 27\nclick 735 573\n", 1,
-       "Die Druckliste liegt als PDF vor: " + File("BAUT_03.pdf") + "\n", true},
+       "Die Druckliste liegt als PDF vor: " + File("BAUT_03_DV.pdf") + "\n", true},
       {nullptr, "", 0, "Aktuelle Bearbeitung abbrechen?\n", false},
   };
   for (const auto& c : cases) {
@@ -548,6 +563,8 @@ TEST_F(ModuleProgram, WithoutTheBatchSwitchTheJointIsEditedInTheWindow) {
     EXPECT_EQ(run.err, c.err);
     EXPECT_EQ(Exists("BAUT_03.OLI"), c.saved);
     EXPECT_EQ(Exists("BAUT0012.SPF"), c.saved);  // the print list's drawing
+    EXPECT_FALSE(Exists("BAUT_03_DV.OLI"));  // the preview's, removed at the end
+    EXPECT_FALSE(Exists("BAUT_03_DV.pdf"));
     EXPECT_EQ(std::filesystem::last_write_time(File("BAUT_03.INP")) != old, c.saved);  // saved anew
     if (!c.saved) {
       EXPECT_EQ(Read_File_Bytes(File("BAUT_03.INP")), data);

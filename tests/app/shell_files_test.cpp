@@ -1,9 +1,12 @@
 // The shell's files: the data file read at start (a new component, a joint
 // read whole with the factors of the annex it names, a damaged or too new
-// file refused in a batch run without touching anything), the protocol
-// backup and its restore, and the working files removed at the end.
+// file refused in a batch run without touching anything, a file that
+// exists but cannot be opened refused in every run), the protocol backup
+// and its restore, the working files removed at the end, and the batch
+// run held back while another run has the component.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,8 +16,10 @@
 #include <vector>
 
 #include "app/shell_files.h"
+#include "app/shell_start.h"
 #include "host/cp850.h"
 #include "nad/nad_active.h"
+#include "otherrun.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -124,6 +129,120 @@ TEST_F(ShellFiles, ABatchRunRefusesADamagedOrNewerFileWithOneLineAndTouchesNothi
     EXPECT_FALSE(Exists("RHSK_01_TMP.EXP"));
     EXPECT_EQ(Input_File_Refused_As_Newer(), c.reason[0] == 'i' ? 1 : 0);
   }
+}
+
+namespace {
+
+// While it lives, this process may open no file at all: every open fails
+// with "too many open files".
+class NoFileMayBeOpened {
+ public:
+  NoFileMayBeOpened() {
+    getrlimit(RLIMIT_NOFILE, &old_);
+    const struct rlimit none = {0, old_.rlim_max};
+    setrlimit(RLIMIT_NOFILE, &none);
+  }
+  ~NoFileMayBeOpened() { setrlimit(RLIMIT_NOFILE, &old_); }
+
+ private:
+  struct rlimit old_;
+};
+
+// A data file that exists but could not be opened was taken for a missing
+// one: the batch run proved the default joint over the user's print list.
+// Only "no such file" is a new component; any other error is named with
+// the file, and nothing is read, backed up or computed.
+class UnopenedDataFile : public ShellFiles {
+ protected:
+  // Load_Input in a batch run on the example RHSK with its protocol, the
+  // fault made by make (no_files: while this process may open no file at
+  // all): refused with one line that names the file and the reason.
+  void Expect_Refused(const char* reason, const std::function<void(const std::string&)>& make,
+                      bool no_files = false) {
+    SCOPED_TRACE(reason);
+    Message_Lines.clear();
+    Empty_Joint_Data();
+    const std::string base = Copy_Example("RHSK", "RHSK", true);
+    Write_File_Bytes(File("RHSK_01.EXP"), "Protokoll\n");
+    make(File("RHSK_01.INP"));
+    int loaded;
+    if (no_files) {
+      NoFileMayBeOpened limit;
+      loaded = Load_Input();
+    } else {
+      loaded = Load_Input();
+    }
+    EXPECT_EQ(loaded, LOAD_INPUT_REFUSED);
+    EXPECT_EQ(Message_Lines, std::vector<std::string>{"Die Eingabedatei " + base + "_01.INP " +
+                                                      "kann nicht geöffnet werden ("_cp + cp850::From_Utf8(reason) +
+                                                      "); es wurde nichts berechnet und nichts geschrieben."});
+    EXPECT_EQ(Joint_Data.loadCount, 0);  // no default joint to prove
+    EXPECT_FALSE(Exists("RHSK_01_TMP.EXP"));
+  }
+};
+
+}  // namespace
+
+TEST_F(UnopenedDataFile, ALinkToItselfOrTooManyOpenFilesAreNamedAndNothingIsRead) {
+  Expect_Refused("zu viele symbolische Verknüpfungen", [](const std::string& data) {
+    std::filesystem::remove(data);
+    std::filesystem::create_symlink(std::filesystem::path(data).filename(), data);  // a link to itself
+  });
+  Expect_Refused("zu viele offene Dateien", [](const std::string&) {}, true);
+}
+
+TEST_F(UnopenedDataFile, AFileWithoutReadPermissionIsNamedAndNothingIsRead) {
+  if (geteuid() == 0) GTEST_SKIP() << "the administrator reads a file without read permission";
+  Expect_Refused("keine Berechtigung", [](const std::string& data) { chmod(data.c_str(), 0); });
+}
+
+// A base below a file (a part of the path that is no folder) was taken for
+// a new component, as a missing file is, and the default joint was proved.
+// Only "no such file" is a new component.
+TEST_F(UnopenedDataFile, ABaseBelowAFileIsNamedAndNotTakenForANewComponent) {
+  Write_File_Bytes(File("TEIL"), "eine Datei\n");
+  const std::string base = Use_Component("TEIL/RHSK", true);
+  EXPECT_EQ(Load_Input(), LOAD_INPUT_REFUSED);
+  EXPECT_EQ(Message_Lines, std::vector<std::string>{"Die Eingabedatei " + base +
+                                                    "_01.INP kann nicht geöffnet werden (ein Teil des Pfades ist "
+                                                    "kein Ordner); es wurde nichts berechnet und nichts "
+                                                    "geschrieben."_cp});
+  EXPECT_EQ(Joint_Data.geometry.chord.h, 0.0);  // no default joint to prove
+}
+
+// Two batch runs on one component mixed one print list.  A run waits for
+// the other one's end: it proves once the other one ended during its wait,
+// and says that the component is in use, touching nothing, when it did not.
+// The temporaries a killed run left are removed only by the run that holds
+// the component.
+TEST_F(ShellFiles, ABatchRunWaitsForAnotherRunOnTheComponentOrSaysItIsInUse) {
+  const std::string base = Copy_Example("RHSK", "RHSK", true);
+  Write_File_Bytes(File("RHSK_01.OLI"), "die Druckliste des anderen Laufs\n");
+  const std::string leftover = "RHSK_01.OLI.tmp-" + std::to_string(Ended_Process_Id()) + "-AbC123";
+  Write_File_Bytes(File(leftover), "halb");
+  OtherRun other(base);
+  ASSERT_TRUE(other.Holds());
+  LockPauses::Start();
+  EXPECT_EQ(Run_Batch_Proof(), MODULE_STATUS_NOTHING_DONE);
+  EXPECT_EQ(LockPauses::waited, BASE_LOCK_WAIT_MS);
+  EXPECT_EQ(Message_Lines, std::vector<std::string>{"Das Bauteil " + base + " wird gerade von einem anderen "
+                                                    "Programm bearbeitet; es wurde nichts berechnet und nichts "
+                                                    "geschrieben."});
+  EXPECT_EQ(Read_File_Bytes(File("RHSK_01.OLI")), "die Druckliste des anderen Laufs\n");
+  EXPECT_FALSE(Exists("RHSK0100.SPF"));
+  EXPECT_TRUE(Exists(leftover));
+  EXPECT_TRUE(Exists("RHSK.LCK"));  // the other run's
+
+  Message_Lines.clear();
+  Empty_Joint_Data();
+  LockPauses::Start(&other, 2);
+  EXPECT_EQ(Run_Batch_Proof(), MODULE_STATUS_DONE);
+  EXPECT_EQ(LockPauses::count, 2);
+  EXPECT_TRUE(Message_Lines.empty());
+  EXPECT_NE(Read_File_Bytes(File("RHSK_01.OLI")).find(" ╬B╬{C 1 40 140 255}Nachweis erbracht╬{C 768}\n"_cp),
+            std::string::npos);
+  EXPECT_FALSE(Exists("RHSK.LCK"));  // let go and removed at its end
+  EXPECT_FALSE(Exists(leftover));
 }
 
 TEST_F(ShellFiles, AWindowRunSetsTheDefaultJointAfterTheReadErrorBoxAndKeepsANewerFile) {

@@ -7,7 +7,9 @@
 // page, closing the window, and the annex the data file names: its factors
 // in the first proof, or, cut short, said in a box and nothing proved.
 #include <signal.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -21,6 +23,7 @@
 #include "app/shell_pages.h"
 #include "host/cp850.h"
 #include "host/hostwin.h"
+#include "otherrun.h"
 #include "shell_fixture.h"
 #include "stahl_ec3/hohlprofil/edit_hohllasten.h"
 #include "stahl_ec3/hohlprofil/joint_input_page.h"
@@ -120,6 +123,16 @@ class ShellRun : public ShellTest {
     EXPECT_EQ(Init_Module_File_Context(fifth ? 6 : 5, argv), MODULE_CONTEXT_READY);
     return base;
   }
+  // The same as the next case of a test: the state of a new run, the
+  // folder emptied.
+  std::string Start_Component_Afresh() {
+    Restart_All();
+    Message_Lines.clear();
+    Empty_Joint_Data();
+    std::filesystem::remove_all(folder.path());
+    std::filesystem::create_directory(folder.path());
+    return Start_Component();
+  }
   // The data file with n copies of the example's load combination.
   void Use_Combinations(int n) {
     JointRecord j{};
@@ -181,14 +194,15 @@ TEST_F(ShellRun, TheCommandLineNamesTheFilesAndACapitalRefreshRunsInTheWindow) {
   EXPECT_EQ(std::string(Module_File_Context.plot_path), File("BAUT0012.SPF"));
   Click_Bar(kPreview);
   At_Tick([&] {
-    EXPECT_TRUE(Exists("BAUT_03.OLI"));
-    EXPECT_TRUE(Exists("BAUT0012.SPF"));  // the print list's drawing
-    EXPECT_TRUE(Said("Die Druckliste liegt als PDF vor: " + File("BAUT_03.pdf")));
+    EXPECT_TRUE(Exists("BAUT_03_DV.OLI"));
+    EXPECT_TRUE(Said("Die Druckliste liegt als PDF vor: " + File("BAUT_03_DV.pdf")));
   });
   Leave(true);
   EXPECT_EQ(Run_Interactive_Shell(), 1);
   EXPECT_TRUE(tick_actions.empty());
   EXPECT_EQ(exit_status, -1);  // ended by "Ende", not by the host
+  EXPECT_TRUE(Exists("BAUT_03.OLI"));
+  EXPECT_TRUE(Exists("BAUT0012.SPF"));  // the print list's drawing
 }
 
 TEST_F(ShellRun, SavingAndLeavingEndsWithOneAndTheDataFileReadsBackEqualToTheJoint) {
@@ -238,14 +252,18 @@ TEST_F(ShellRun, LeavingWithoutSavingEndsWithZeroAndPutsTheProtocolBack) {
 }
 
 // Saving said nothing and ended with 1 when the data file could not be
-// written: the user's input was lost while the host took it as saved.
+// written: the user's input was lost while the host took it as saved.  And
+// the print list was written before the data file, so that it proved
+// input that was never saved.
 TEST_F(ShellRun, ADataFileThatCannotBeWrittenIsSaidAndTheRunGoesOn) {
   Start_Component();
+  Write_File_Bytes(File("BAUT_03.OLI"), "die Druckliste von gestern\n");
   At_Tick([&] {  // the data file's place is taken by a folder
     std::filesystem::remove(File("BAUT_03.INP"));
     std::filesystem::create_directory(File("BAUT_03.INP"));
     Write_File_Bytes(File("BAUT_03.INP/x"), "");
   });
+  Host_Push_Answer(1);  // no longer the file read: overwrite it all the same
   Leave(true);
   At_Tick([&] { EXPECT_TRUE(Said("Die Eingabedaten konnten nicht gespeichert werden!")); });
   Leave(false);
@@ -255,22 +273,68 @@ TEST_F(ShellRun, ADataFileThatCannotBeWrittenIsSaidAndTheRunGoesOn) {
   EXPECT_TRUE(std::filesystem::is_directory(File("BAUT_03.INP")));
   for (const auto& e : std::filesystem::directory_iterator(folder.path()))  // no temporary file left
     EXPECT_EQ(e.path().filename().string().find("BAUT_03.INP."), std::string::npos) << e.path();
+  EXPECT_EQ(Read_File_Bytes(File("BAUT_03.OLI")), "die Druckliste von gestern\n");
 }
 
 // Preview and print showed an older proof when the print list could not be
 // written.
 TEST_F(ShellRun, APrintListThatCannotBeWrittenIsNeitherShownNorPrinted) {
   Start_Component();
-  std::filesystem::create_directory(File("BAUT_03.OLI"));
-  Write_File_Bytes(File("BAUT_03.pdf"), "%PDF von gestern");
+  std::filesystem::create_directory(File("BAUT_03_DV.OLI"));
+  Write_File_Bytes(File("BAUT_03_DV.OLI/x"), "");
+  Write_File_Bytes(File("BAUT_03_DV.pdf"), "%PDF von gestern");
   Click_Bar(kPreview);
   Click_Bar(kPrint);
+  At_Tick([&] { EXPECT_EQ(Read_File_Bytes(File("BAUT_03_DV.pdf")), "%PDF von gestern"); });
   Leave(false);
   EXPECT_EQ(Run_Interactive_Shell(), 0);
+  EXPECT_TRUE(tick_actions.empty());
   EXPECT_EQ(Said_Count("Die Druckliste konnte nicht geschrieben werden!"), 2);
   EXPECT_EQ(Said_Count("Die Druckliste liegt als PDF vor"), 0);
   EXPECT_EQ(Said_Count("Kein Druckbefehl gefunden"), 0);
-  EXPECT_EQ(Read_File_Bytes(File("BAUT_03.pdf")), "%PDF von gestern");
+}
+
+// "Vorschau" and "drucken" wrote the component's print list and plot file
+// from input not saved yet, so that after "beenden ohne zu speichern" the
+// print list proved input the data file did not hold.  They write a print
+// list of their own, removed at the end; the component's files stay as
+// they were.
+TEST_F(ShellRun, PreviewAndPrintLeaveThePrintListAndPlotFileOfTheComponentAsTheyWere) {
+  Start_Component();
+  Write_File_Bytes(File("BAUT_03.OLI"), "die Druckliste von gestern\n");
+  Write_File_Bytes(File("BAUT0012.SPF"), "die Plotdatei von gestern\n");
+  Click_Bar(kPreview);
+  Click_Bar(kPrint);
+  At_Tick([&] {
+    EXPECT_EQ(Read_File_Bytes(File("BAUT_03.OLI")), "die Druckliste von gestern\n");
+    EXPECT_EQ(Read_File_Bytes(File("BAUT0012.SPF")), "die Plotdatei von gestern\n");
+    EXPECT_TRUE(Exists("BAUT_03_DV.pdf"));
+  });
+  Leave(false);
+  EXPECT_EQ(Run_Interactive_Shell(), 0);
+  EXPECT_TRUE(tick_actions.empty());
+  EXPECT_TRUE(Said("Die Druckliste liegt als PDF vor: " + File("BAUT_03_DV.pdf")));
+  EXPECT_TRUE(Said("Kein Druckbefehl gefunden; die Druckliste liegt als PDF vor: " + File("BAUT_03_DV.pdf")));
+  EXPECT_EQ(Read_File_Bytes(File("BAUT_03.OLI")), "die Druckliste von gestern\n");
+  EXPECT_EQ(Read_File_Bytes(File("BAUT0012.SPF")), "die Plotdatei von gestern\n");
+  EXPECT_FALSE(Exists("BAUT_03_DV.OLI"));
+  EXPECT_FALSE(Exists("BAUT_03_DV.pdf"));
+  EXPECT_FALSE(Exists("BAUT_03.pdf"));
+}
+
+// What the preview shows is the proof the save writes, drawing included:
+// the same bytes.
+TEST_F(ShellRun, ThePreviewShowsTheProofThatSavingWritesIntoThePrintList) {
+  Start_Component();
+  std::string shown;
+  Click_Bar(kPreview);
+  At_Tick([&] { shown = Read_File_Bytes(File("BAUT_03_DV.OLI")); });
+  Leave(true);
+  EXPECT_EQ(Run_Interactive_Shell(), 1);
+  EXPECT_TRUE(tick_actions.empty());
+  EXPECT_NE(shown.find("#SHOWGRAFIC"), std::string::npos);  // the joint drawing
+  EXPECT_EQ(Read_File_Bytes(File("BAUT_03.OLI")), shown);
+  EXPECT_TRUE(Exists("BAUT0012.SPF"));
 }
 
 TEST_F(ShellRun, PreviewTwiceWithElevenCombinationsAsksOnceAndCancellingWritesNothing) {
@@ -281,11 +345,11 @@ TEST_F(ShellRun, PreviewTwiceWithElevenCombinationsAsksOnceAndCancellingWritesNo
   Click_Bar(kPreview);
   At_Tick([&] { questions += Any_Area_Shows(kQuestion); });
   Click(kQuestionCancel);
-  At_Tick([&] { EXPECT_FALSE(Exists("BAUT_03.OLI")); });
+  At_Tick([&] { EXPECT_FALSE(Exists("BAUT_03_DV.OLI")); });
   Click_Bar(kPreview);
   At_Tick([&] {
     questions += Any_Area_Shows(kQuestion);
-    EXPECT_TRUE(Exists("BAUT_03.OLI"));
+    EXPECT_TRUE(Exists("BAUT_03_DV.OLI"));
   });
   Leave(false);
   EXPECT_EQ(Run_Interactive_Shell(), 0);
@@ -319,7 +383,7 @@ TEST_F(ShellRun, TheWindowProvesWithTheFactorsOfTheAnnexTheDataFileNames) {
   Name_User_Annex(dram, File("BAUT_03.INP"));
   Click_Bar(kPreview);
   At_Tick([&] {
-    const std::string list = Read_File_Bytes(File("BAUT_03.OLI"));
+    const std::string list = Read_File_Bytes(File("BAUT_03_DV.OLI"));
     EXPECT_NE(list.find("\n Beanspruchbarkeit von Querschnitten \xC0\xCE\\M0\xCEr = 1.10\n"), std::string::npos);
     EXPECT_NE(list.find("\xC0\xCE\\M0\xCEr = 1724.65 kN\n"), std::string::npos);
     EXPECT_NE(list.find(" ╬B╬{C 1 40 140 255}Nachweis erbracht╬{C 768}\n"_cp), std::string::npos);
@@ -339,7 +403,7 @@ TEST_F(ShellRun, AnAnnexCutShortIsSaidInABoxAndTheWindowProvesNothing) {
   Click_Bar(kPreview);
   At_Tick([&] {
     EXPECT_EQ(Joint_Data.maxUtilisation, RESULT_NOT_DETERMINABLE);
-    const std::string list = Read_File_Bytes(File("BAUT_03.OLI"));
+    const std::string list = Read_File_Bytes(File("BAUT_03_DV.OLI"));
     EXPECT_NE(list.find("\n Das Anwendungsdokument «Meine» ist beschädigt ╬{C 1 230 0 0}╬H!!╬{C 768}\n"_cp),
               std::string::npos);
     EXPECT_EQ(list.find("Nachweis erbracht"), std::string::npos);
@@ -486,6 +550,171 @@ TEST_F(ShellRun, HelpShowsTheTopicOfTheCurrentPage) {
   for (const std::string& m : Message_Lines)
     if (m == "Eingabe des Knotens" || m == "Belastung" || m == "Ergebnisse") titles.push_back(m);
   EXPECT_EQ(titles, (std::vector<std::string>{"Eingabe des Knotens", "Belastung", "Ergebnisse"}));
+}
+
+/* ---- nothing of the user's lost ---- */
+
+namespace {
+
+// The identity of a file: a save through a temporary file gives it a new
+// one.
+ino_t Inode(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+}  // namespace
+
+// "speichern und beenden" ended with 1 when the print list or the plot
+// file failed, and a failed plot file went without a word.  The data file
+// is saved first; a print list or plot file that is not written is said in
+// the box of the save, with its reason and that the old one stays, and the
+// run ends as nothing done.
+TEST_F(ShellRun, SavingEndsWithOneOnlyWhenPrintListAndPlotFileAreWrittenToo) {
+  const struct {
+    const char* failing;  // its place taken by a folder
+    std::string line;
+  } cases[] = {
+      {"BAUT_03.OLI", "Die Druckliste " + File("BAUT_03.OLI") +
+                          " konnte nicht vollständig geschrieben werden (ein Ordner trägt diesen Namen); "
+                          "eine vorhandene bleibt unverändert."_cp},
+      {"BAUT0012.SPF", "Die Plotdatei " + File("BAUT0012.SPF") +
+                           " konnte nicht geschrieben werden (ein Ordner trägt diesen Namen); "
+                           "eine vorhandene bleibt unverändert."_cp},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.failing);
+    Start_Component_Afresh();
+    const ino_t before = Inode(File("BAUT_03.INP"));
+    std::filesystem::create_directory(File(c.failing));
+    Write_File_Bytes(File(c.failing) + "/x", "");
+    Leave(true);
+    EXPECT_EQ(Run_Interactive_Shell(), 0);
+    EXPECT_NE(Inode(File("BAUT_03.INP")), before);  // saved anew
+    EXPECT_EQ(Read_File_Bytes(File("BAUT_03.INP")), Data_File_Text(&Joint_Data));
+    const std::vector<std::string> box = {"Die Eingabedaten wurden gespeichert.", c.line};
+    EXPECT_NE(std::search(Message_Lines.begin(), Message_Lines.end(), box.begin(), box.end()), Message_Lines.end());
+    EXPECT_TRUE(std::filesystem::is_directory(File(c.failing)));
+    EXPECT_FALSE(Exists("BAUT.LCK"));
+  }
+}
+
+// A write-protected data file was replaced by the save without a word.
+// Like an editor, the window refuses to save over it, and the run goes on.
+TEST_F(ShellRun, AWriteProtectedDataFileIsNotSavedOverAndTheRunGoesOn) {
+  Start_Component();
+  const std::string data = Read_File_Bytes(File("BAUT_03.INP"));
+  const ino_t before = Inode(File("BAUT_03.INP"));
+  ASSERT_EQ(chmod(File("BAUT_03.INP").c_str(), 0444), 0);
+  Leave(true);
+  At_Tick([&] {
+    EXPECT_TRUE(Said("Die Eingabedatei " + File("BAUT_03.INP") +
+                     " ist schreibgeschützt und wird nicht überschrieben.\n"
+                     "Die Eingabedaten konnten nicht gespeichert werden!"_cp));
+  });
+  Leave(false);
+  EXPECT_EQ(Run_Interactive_Shell(), 0);
+  EXPECT_TRUE(tick_actions.empty());
+  EXPECT_EQ(Inode(File("BAUT_03.INP")), before);
+  EXPECT_EQ(Read_File_Bytes(File("BAUT_03.INP")), data);
+  EXPECT_FALSE(Exists("BAUT_03.OLI"));  // nothing proved of input not saved
+}
+
+// Of two sessions, the later save silently dropped the earlier one's.
+// A data file changed on disk since it was read is not saved over unasked;
+// the default answer (a run without a user takes it) keeps the other save.
+TEST_F(ShellRun, ADataFileChangedSinceItWasReadIsOverwrittenOnlyWhenTheUserSaysSo) {
+  const std::string other = Example_Bytes("KHPT_01.INP");  // another run's save
+  const struct {
+    const char* how;
+    bool replaced;  // saved through a new file, else written in place
+    int answer;     // -1: none, the default
+  } cases[] = {
+      {"replaced, no answer", true, -1},
+      {"written in place, no answer", false, -1},
+      {"replaced, yes", true, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    Start_Component_Afresh();
+    At_Tick([&] {
+      if (c.replaced) {
+        Write_File_Bytes(File("saved.tmp"), other);
+        std::filesystem::rename(File("saved.tmp"), File("BAUT_03.INP"));
+      } else {
+        Write_File_Bytes(File("BAUT_03.INP"), other);
+      }
+    });
+    if (c.answer >= 0) Host_Push_Answer(c.answer);
+    Leave(true);
+    if (c.answer < 0) Leave(false);  // still in the window: leave without saving
+    EXPECT_EQ(Run_Interactive_Shell(), c.answer == 1 ? 1 : 0);
+    EXPECT_TRUE(tick_actions.empty());
+    const std::vector<std::string> question = {
+        "Die Eingabedatei", File("BAUT_03.INP"),
+        "wurde seit dem Öffnen von einem anderen Programm geändert."_cp,
+        "Soll sie mit den aktuellen Eingabedaten überschrieben werden?"_cp};
+    EXPECT_NE(std::search(Message_Lines.begin(), Message_Lines.end(), question.begin(), question.end()),
+              Message_Lines.end());
+    if (c.answer == 1) {
+      EXPECT_EQ(Read_File_Bytes(File("BAUT_03.INP")), Data_File_Text(&Joint_Data));
+      EXPECT_TRUE(Exists("BAUT_03.OLI"));
+    } else {
+      EXPECT_EQ(Read_File_Bytes(File("BAUT_03.INP")), other);
+      EXPECT_FALSE(Exists("BAUT_03.OLI"));
+    }
+  }
+}
+
+// A data file that could not be opened was taken for a new component, and
+// the save put the default joint in its place.  The window says so and
+// ends: nothing computed, nothing written, whatever the script asks.
+TEST_F(ShellRun, ADataFileThatCannotBeOpenedIsSaidAndTheWindowEndsWithoutSaving) {
+  Start_Component();
+  std::filesystem::remove(File("BAUT_03.INP"));
+  std::filesystem::create_symlink("BAUT_03.INP", File("BAUT_03.INP"));  // a link to itself
+  Write_File_Bytes(File("BAUT_03.EXP"), "vorher\n");
+  Leave(true);
+  EXPECT_EQ(Run_Interactive_Shell(), 0);
+  EXPECT_EQ(Message_Lines, (std::vector<std::string>{
+                               "Die Eingabedatei", File("BAUT_03.INP"),
+                               "kann nicht geöffnet werden (zu viele symbolische Verknüpfungen)"_cp,
+                               "Es wurde nichts berechnet und nichts geschrieben."}));
+  EXPECT_TRUE(std::filesystem::is_symlink(File("BAUT_03.INP")));
+  EXPECT_FALSE(Exists("BAUT_03.OLI"));
+  EXPECT_FALSE(Exists("BAUT_03_TMP.EXP"));
+  EXPECT_EQ(Read_File_Bytes(File("BAUT_03.EXP")), "vorher\n");
+  EXPECT_FALSE(Exists("BAUT.LCK"));
+}
+
+// A window session holds the component: another run on it that does not
+// end within the wait is said, and this one does nothing, not even remove
+// the temporaries a killed run left, which the next session that holds
+// the component removes.
+TEST_F(ShellRun, AComponentInUseByAnotherRunIsSaidAndTheWindowDoesNothing) {
+  const std::string base = Start_Component();
+  const std::string data = Read_File_Bytes(File("BAUT_03.INP"));
+  const std::string leftover = "BAUT_03.OLI.tmp-" + std::to_string(Ended_Process_Id()) + "-AbC123";
+  Write_File_Bytes(File(leftover), "halb");
+  OtherRun other(base);
+  ASSERT_TRUE(other.Holds());
+  LockPauses::Start();
+  Leave(true);
+  EXPECT_EQ(Run_Interactive_Shell(), 0);
+  EXPECT_EQ(Message_Lines, (std::vector<std::string>{"Das Bauteil", base,
+                                                     "wird gerade von einem anderen Programm bearbeitet",
+                                                     "Es wurde nichts berechnet und nichts geschrieben."}));
+  EXPECT_EQ(Read_File_Bytes(File("BAUT_03.INP")), data);
+  EXPECT_FALSE(Exists("BAUT_03.OLI"));
+  EXPECT_TRUE(Exists("BAUT.LCK"));  // the other run's
+  EXPECT_TRUE(Exists(leftover));
+
+  other.End();
+  Restart_All();
+  Leave(false);
+  EXPECT_EQ(Run_Interactive_Shell(), 0);
+  EXPECT_FALSE(Exists(leftover));
+  EXPECT_FALSE(Exists("BAUT.LCK"));
 }
 
 }  // namespace shell_loop_test

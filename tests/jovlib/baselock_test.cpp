@@ -1,0 +1,102 @@
+// The lock that serialises two runs on one component: a run waits for the
+// other one's end, takes the component after it, or reports it in use
+// after its whole wait; the lock file goes with its holder, and a folder
+// in which nothing can be written needs none.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <string>
+
+#include "jovlib/baselock.h"
+#include "jovlib/basepath.h"
+#include "otherrun.h"
+#include "testutil.h"
+
+namespace {
+
+class BaseLock : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Set_Base_Name(base.c_str());
+    LockPauses::Start();
+  }
+  void TearDown() override {
+    Restart_Base_Lock();
+    Set_Base_Name("");
+  }
+  bool Lock_File_Exists() const { return std::filesystem::exists(base + ".LCK"); }
+
+  TempDir folder;
+  std::string base = folder.File("TRAG");
+};
+
+}  // namespace
+
+TEST_F(BaseLock, AComponentHeldByAnotherRunForTheWholeWaitIsInUse) {
+  OtherRun other(base);
+  ASSERT_TRUE(other.Holds());
+  EXPECT_EQ(Lock_Component_Base(), BASE_LOCK_IN_USE);
+  // 5 s looked at every 50 ms: 100 pauses, then the last look.
+  EXPECT_EQ(LockPauses::count, 100);
+  EXPECT_EQ(LockPauses::waited, 5000);
+  EXPECT_TRUE(Lock_File_Exists());  // the other run's, left to it
+  Unlock_Component_Base();          // holds nothing: touches nothing
+  EXPECT_TRUE(Lock_File_Exists());
+}
+
+TEST_F(BaseLock, ARunTakesTheComponentWhenTheOtherOneEndsDuringItsWait) {
+  OtherRun other(base);
+  ASSERT_TRUE(other.Holds());
+  LockPauses::Start(&other, 3);
+  EXPECT_EQ(Lock_Component_Base(), BASE_LOCK_TAKEN);
+  EXPECT_EQ(LockPauses::count, 3);
+  EXPECT_TRUE(Lock_File_Exists());  // made anew and held
+  OtherRun third(base);
+  EXPECT_FALSE(third.Holds());
+  EXPECT_EQ(Lock_Component_Base(), BASE_LOCK_TAKEN);  // held already: kept
+  Unlock_Component_Base();
+  EXPECT_FALSE(Lock_File_Exists());  // nothing left behind
+  OtherRun fourth(base);
+  EXPECT_TRUE(fourth.Holds());
+}
+
+// The end of the program asked while the run waits (a signal that cut a
+// pause short) ends the wait at once.
+TEST_F(BaseLock, ASignalDuringTheWaitEndsIt) {
+  OtherRun other(base);
+  ASSERT_TRUE(other.Holds());
+  LockPauses::signal_at = 2;
+  EXPECT_EQ(Lock_Component_Base(), BASE_LOCK_IN_USE);
+  EXPECT_EQ(LockPauses::count, 2);
+}
+
+// A lock file left by a run that was killed holds nobody: it is taken at
+// once and removed at the end.
+TEST_F(BaseLock, ALockFileLeftByAKilledRunIsTakenAndRemoved) {
+  Write_File_Bytes(base + ".LCK", "");
+  EXPECT_EQ(Lock_Component_Base(), BASE_LOCK_TAKEN);
+  EXPECT_EQ(LockPauses::count, 0);
+  Unlock_Component_Base();
+  EXPECT_FALSE(Lock_File_Exists());
+}
+
+// No file of the component can be written in a folder that is not there,
+// so a run there needs no lock (and makes no folder for one).  A lock file
+// that is a symbolic link is not followed: nothing is done.
+TEST_F(BaseLock, AMissingFolderNeedsNoLockAndALinkedLockFileIsRefused) {
+  Set_Base_Name(folder.File("fehlt/TRAG").c_str());
+  EXPECT_EQ(Lock_Component_Base(), BASE_LOCK_TAKEN);
+  EXPECT_FALSE(std::filesystem::exists(folder.File("fehlt")));
+  Unlock_Component_Base();
+
+  Set_Base_Name(base.c_str());
+  ASSERT_EQ(symlink(folder.File("anderswo").c_str(), (base + ".LCK").c_str()), 0);
+  EXPECT_EQ(Lock_Component_Base(), BASE_LOCK_FAILED);
+  EXPECT_EQ(Base_Lock_Error(), ELOOP);
+  EXPECT_EQ(std::string(Base_Lock_Path()), base + ".LCK");
+  EXPECT_FALSE(std::filesystem::exists(folder.File("anderswo")));
+}
