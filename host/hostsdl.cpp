@@ -45,9 +45,15 @@ int Host_Open_Window(void) {
   sdl->SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   if (sdl->InitSubSystem(SDL_INIT_VIDEO) != 0) return 0;
   Host_Screen();
+  // Created hidden and shown once it has its surface: making the surface
+  // may replace the native window by one that suits the renderer SDL picks
+  // for it, and a window shown before that would vanish with whatever the
+  // user or the window manager sent to it (a close request, keys).
   window = sdl->CreateWindow(window_title.c_str(), SDL_WINDOWPOS_CENTERED,
-                            SDL_WINDOWPOS_CENTERED, NPIXEL_X, NPIXEL_Y, SDL_WINDOW_SHOWN);
+                            SDL_WINDOWPOS_CENTERED, NPIXEL_X, NPIXEL_Y, SDL_WINDOW_HIDDEN);
   if (!window) return 0;
+  sdl->GetWindowSurface(window);
+  sdl->ShowWindow(window);
   sdl->StartTextInput();
   pxFlsh();
   return 1;

@@ -1,8 +1,9 @@
 // The module program in its window on a display of its own (Xvfb): the
 // window manager's close request asks whether to leave and ends on the
 // answer, the end signals end it as leaving without saving does, and in
-// both cases the data file keeps its bytes.  The screenshot of a run shows
-// the last page, not the empty screen.
+// both cases the data file keeps its bytes.  The window that shows stays
+// the program's window.  The screenshot of a run shows the last page, not
+// the empty screen.
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
@@ -44,6 +45,12 @@ class ModuleWindow : public ::testing::Test {
     posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (posix_spawn(&pid, HP_MODULE_PROGRAM, &actions, nullptr, argv.data(), environ) != 0) pid = -1;
     posix_spawn_file_actions_destroy(&actions);
+  }
+  // The same on the example's data file and its text.
+  void Start_On_Example(void) {
+    Write_File_Bytes(File("BAUT_03.INP"), data);
+    Write_File_Bytes(File("BAUT_03.TXT"), Read_File_Bytes(HP_SOURCE_DIR "/examples/RHSK_01.TXT"));
+    Start();
   }
   // The exit status once the program has ended; -1 when it was killed or
   // did not end before the deadline (it is then killed).
@@ -164,9 +171,7 @@ TEST_F(ModuleWindow, TheCloseRequestAndTheEndSignalsEndTheProgramWithoutSaving) 
   const int kCloseRequest = 0;
   for (const int how : {kCloseRequest, SIGTERM, SIGINT}) {
     SCOPED_TRACE(how);
-    Write_File_Bytes(File("BAUT_03.INP"), data);
-    Write_File_Bytes(File("BAUT_03.TXT"), Read_File_Bytes(HP_SOURCE_DIR "/examples/RHSK_01.TXT"));
-    Start();
+    Start_On_Example();
     ASSERT_GT(pid, 0);
     const Window w = Shown_Window(x, pid);
     ASSERT_NE(w, 0u) << "no window came";
@@ -184,6 +189,36 @@ TEST_F(ModuleWindow, TheCloseRequestAndTheEndSignalsEndTheProgramWithoutSaving) 
   XCloseDisplay(x);
 }
 
+// The window is mapped once: a window shown and then replaced by another
+// would lose what was sent to the first (a close request, typed keys).
+TEST_F(ModuleWindow, TheWindowThatShowsStaysTheProgramsWindow) {
+  if (access("/usr/bin/Xvfb", X_OK) != 0) GTEST_SKIP() << "Xvfb is not installed";
+  ProgramDisplay screen;
+  ASSERT_FALSE(screen.display.name().empty()) << "Xvfb did not start";
+  ScopedEnv no_script("HOHLPROFIL_EVENTS", nullptr);
+  ScopedEnv no_leak_check("ASAN_OPTIONS", "detect_leaks=0");
+  Display* x = XOpenDisplay(screen.display.name().c_str());
+  ASSERT_NE(x, nullptr);
+  XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });  // as above
+  XSelectInput(x, DefaultRootWindow(x), SubstructureNotifyMask);
+  XSync(x, False);
+  Start_On_Example();
+  ASSERT_GT(pid, 0);
+  const Window w = Shown_Window(x, pid);
+  ASSERT_NE(w, 0u) << "no window came";
+  kill(pid, SIGTERM);
+  EXPECT_EQ(Wait_For_End(), 0);
+  XSync(x, False);
+  std::vector<Window> mapped;
+  while (XPending(x)) {
+    XEvent ev;
+    XNextEvent(x, &ev);
+    if (ev.type == MapNotify) mapped.push_back(ev.xmap.window);
+  }
+  EXPECT_EQ(mapped, std::vector<Window>{w});
+  XCloseDisplay(x);
+}
+
 // A headless run whose events are used up asks to leave and ends; the
 // screenshot it was asked for shows the page the program ended on (a
 // drawn page has many colours; the screen under the sheets has one).
@@ -191,9 +226,7 @@ TEST_F(ModuleWindow, TheScreenshotShowsTheLastPage) {
   ScopedEnv headless("HOHLPROFIL_HEADLESS", "1");
   ScopedEnv no_script("HOHLPROFIL_EVENTS", nullptr);
   ScopedEnv shot("HOHLPROFIL_SCREENSHOT", scratch.File("end.png").c_str());
-  Write_File_Bytes(File("BAUT_03.INP"), data);
-  Write_File_Bytes(File("BAUT_03.TXT"), Read_File_Bytes(HP_SOURCE_DIR "/examples/RHSK_01.TXT"));
-  Start();
+  Start_On_Example();
   ASSERT_GT(pid, 0);
   EXPECT_EQ(Wait_For_End(), 0);
   EXPECT_EQ(Read_File_Bytes(scratch.File("err")), "Aktuelle Bearbeitung abbrechen?\n");
