@@ -36,12 +36,13 @@ static bool Has_Thousands_Points(const char* p, size_t length) {
   return i < length && p[i] == ',';
 }
 
-// Converts one token whole, as the standard "%f" converts a number, a ','
+// Converts one token whole, as the standard "%lf" converts a number, a ','
 // taken for '.'; the thousands points of a number with a decimal comma are
 // passed over ("1.000,5" is 1000.5).  0 when the token is no number or
 // holds anything after its number: a number is never taken cut short
-// ("1.000.5" is not 1).
-static int Convert_Token(const char* p, size_t length, double* value) {
+// ("1.000.5" is not 1).  Nor is a number taken that is not finite ("nan",
+// "inf", "1e400") or whose magnitude lies above limit.
+static int Convert_Token(const char* p, size_t length, double limit, double* value) {
   char token[KEYWORD_LINE_MAX + 1];
   if (length > KEYWORD_LINE_MAX) return 0;
   const bool thousands = Has_Thousands_Points(p, length);
@@ -52,15 +53,16 @@ static int Convert_Token(const char* p, size_t length, double* value) {
   }
   token[n] = '\0';
   char* end = nullptr;
-  const float f = std::strtof(token, &end);
+  const double v = std::strtod(token, &end);
   if (end == token || *end != '\0') return 0;
-  *value = f;  // single precision, as the users' files have always been read
+  if (!std::isfinite(v) || std::fabs(v) > limit) return 0;
+  *value = v;
   return 1;
 }
 
 int Read_Keyword_Block_Rows(FILE* file, double* values, int n, int stride, int capacity,
                             char* texts, int text_width, int key, int* row_count, int* rows_left,
-                            KeywordRowRefused refused, void* context) {
+                            KeywordRowRefused refused, void* context, double limit) {
   if (rows_left) *rows_left = 0;
   if (!file || n < 1 || n > KEYWORD_ROW_NUMBERS_MAX) return 0;
   if (n >= capacity || !values || stride < 0) {
@@ -94,7 +96,7 @@ int Read_Keyword_Block_Rows(FILE* file, double* values, int n, int stride, int c
       p += std::strspn(p, separators);
       if (!*p) break;
       const size_t length = std::strcspn(p, separators);
-      if (!Convert_Token(p, length, full ? &spare[column] : &values[base + column])) {
+      if (!Convert_Token(p, length, limit, full ? &spare[column] : &values[base + column])) {
         if (!refused) {
           stop = true;  // a malformed number ends the block
           break;
@@ -146,7 +148,7 @@ int Read_Keyword_Block_Columns(FILE* file, double* first, double* second, double
 
 int Read_Prompted_Keyword_Block(double* values, int* row_count, int n, int stride, int max_rows,
                                 char* texts, int text_width, int key, int* rows_left,
-                                KeywordRowRefused refused, void* context) {
+                                KeywordRowRefused refused, void* context, double limit) {
   if (rows_left) *rows_left = 0;
   FILE* file = Open_Prompted_File(0);
   if (!file) return 1;
@@ -154,7 +156,7 @@ int Read_Prompted_Keyword_Block(double* values, int* row_count, int n, int strid
   if (capacity > INT_MAX) capacity = INT_MAX;
   const int result =
       Read_Keyword_Block_Rows(file, values, n, stride, int(capacity), texts, text_width, key,
-                              row_count, rows_left, refused, context);
+                              row_count, rows_left, refused, context, limit);
   std::fclose(file);
   return result;
 }

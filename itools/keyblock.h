@@ -11,6 +11,7 @@
 // staging and result buffers are static.
 #pragma once
 
+#include <cfloat>
 #include <cstdio>
 
 enum {
@@ -21,7 +22,7 @@ enum {
 };
 
 // Called for a row of a block that is refused: the line (1 the first line
-// read by the call) that holds the value that is no number, and its text.
+// read by the call) that holds its malformed value, and its text.
 typedef void (*KeywordRowRefused)(void* context, long line, const char* text);
 
 // Reads the rows of the block with the given key from the current position:
@@ -31,23 +32,26 @@ typedef void (*KeywordRowRefused)(void* context, long line, const char* text);
 // a row was read.  With rows_left, the complete rows of the block that did
 // not fit are counted there (reading then goes on to the block's end or
 // a malformed number); without it reading stops when the values are full.
-// A number is taken whole or not at all: a value that is no number, or
-// holds more than a number ("1.000.5", "3x"), is malformed.  Without
-// refused, a malformed value ends the block; with it, its row is refused
-// (refused is called with its line) and reading goes on with the next line.
+// A number is taken whole or not at all, in double precision: a value that
+// is no number, holds more than a number ("1.000.5", "3x"), is not finite
+// ("nan", "inf", "1e400") or lies above limit in magnitude is malformed.
+// Without refused, a malformed value ends the block; with it, its row is
+// refused (refused is called with its line) and reading goes on with the
+// next line.
 int Read_Keyword_Block_Rows(FILE* file, double* values, int n, int stride, int capacity,
                             char* texts, int text_width, int key, int* row_count,
                             int* rows_left = nullptr, KeywordRowRefused refused = nullptr,
-                            void* context = nullptr);
+                            void* context = nullptr, double limit = DBL_MAX);
 // Columns 1 to 3 of a block of 1 to 3 numbers per row, at most max_rows rows
 // and KEYWORD_STAGING_SIZE numbers.
 int Read_Keyword_Block_Columns(FILE* file, double* first, double* second, double* third,
                                int columns, int* row_count, int max_rows, int key);
 // Asks for the file and reads the block from its top; 1 when no file was
-// chosen.  rows_left and refused as for Read_Keyword_Block_Rows.
+// chosen.  rows_left, refused and limit as for Read_Keyword_Block_Rows.
 int Read_Prompted_Keyword_Block(double* values, int* row_count, int n, int stride, int max_rows,
                                 char* texts, int text_width, int key, int* rows_left = nullptr,
-                                KeywordRowRefused refused = nullptr, void* context = nullptr);
+                                KeywordRowRefused refused = nullptr, void* context = nullptr,
+                                double limit = DBL_MAX);
 // The file-name dialog; the open file, or null when cancelled or not opened
 // (with a message).  A file to read must be a regular file: a folder, a
 // pipe or a device is refused with a message that says what it is.

@@ -132,8 +132,8 @@ static FILE* Request_Forces(const ComponentSelection* component, int a, int b, i
 
 /* ---- reading the result file ---- */
 
-static float* New_Values(int count) {
-  auto* values = static_cast<float*>(Tracked_Calloc(__FILE__, __LINE__, "null", static_cast<size_t>(count), sizeof(float)));
+static double* New_Values(int count) {
+  auto* values = static_cast<double*>(Tracked_Calloc(__FILE__, __LINE__, "null", static_cast<size_t>(count), sizeof(double)));
   if (!values) Abort_Out_Of_Memory();
   return values;
 }
@@ -159,12 +159,14 @@ static bool Read_Text(FILE* file, char** slot) {
 }
 
 // The values, the integer, the real and the first two texts of record r.
+// The numbers are read in double precision: a force that a single float
+// cannot hold (7e201) stays what it is, for its reader to judge.
 static bool Read_Record(FILE* file, int r) {
   BeamCutRecord& record = records[r];
   record.forces = New_Values(values_per_record);
   for (int v = 0; v < values_per_record; ++v)
-    if (std::fscanf(file, "%f", &record.forces[v]) != 1) return false;
-  if (std::fscanf(file, "%d%f", &record.number, &record.value) != 2) return false;
+    if (std::fscanf(file, "%lf", &record.forces[v]) != 1) return false;
+  if (std::fscanf(file, "%d%lf", &record.number, &record.value) != 2) return false;
   return Read_Text(file, &record.texts[0]) && Read_Text(file, &record.texts[1]);
 }
 
@@ -241,10 +243,10 @@ int Import_BeamCutResults_Ask(int a, int b, int c, int d) { return Import_BeamCu
 
 static const BeamCutRecord* Record(int k) { return valid && k >= 0 && k < record_count ? &records[k] : nullptr; }
 
-int Get_BeamCut_Values(int k, float* out) {
+int Get_BeamCut_Values(int k, double* out) {
   const BeamCutRecord* record = Record(k);
   if (!record || !out) return 0;
-  std::memcpy(out, record->forces, sizeof(float) * static_cast<size_t>(values_per_record));
+  std::memcpy(out, record->forces, sizeof(double) * static_cast<size_t>(values_per_record));
   return 1;
 }
 

@@ -29,8 +29,8 @@ enum {
 // One imported section-force record.
 struct BeamCutRecord {
   int number;
-  float value;
-  float* forces;                // the values of the record, in the tool's order
+  double value;
+  double* forces;               // the values of the record, in the tool's order, as read
   char* texts[BEAMCUT_TEXTS];   // null: none (an empty text is none)
 };
 
@@ -52,7 +52,7 @@ int Import_BeamCutResults_Ask(int a, int b, int c, int d);
 // The accessors give 0 or null without a valid import or for an index out
 // of range.  Values: the values of record k into out (which holds as many as
 // a record of the request has, 6 n); 1 done.
-int Get_BeamCut_Values(int k, float* out);
+int Get_BeamCut_Values(int k, double* out);
 JOVExportObject* Get_BeamCut_Point(int k);  // descriptor of cut point k
 int Get_BeamCut_Point_Count(int k);          // records of cut point k
 int Get_BeamCut_Int(int k);

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <string>
+#include <vector>
 
 #include "host/cp850.h"
 #include "itools/strops.h"
@@ -320,20 +322,47 @@ static void Write_Protocol_End(FILE* protocol) {
   std::fprintf(protocol, "----------------------\n");
 }
 
-// Reads, turns and keeps the records; how many fit the value buffer.
-static int Take_Records(const ImportGeometry* g, int count, double* values, char* names) {
+// The record as read, for the protocol: its values, "%g" each.
+static std::string Record_Line(int r, const double* raw, int count) {
+  char text[40];
+  std::snprintf(text, sizeof text, "Import Lk %d:", r + 1);
+  std::string line = text;
+  for (int i = 0; i < count; ++i) {
+    std::snprintf(text, sizeof text, " %g", raw[i]);
+    line += text;
+  }
+  return line;
+}
+
+// Reads, turns and keeps the records while the value buffer has room; how
+// many records were looked at.  A record is refused, its line noted, when
+// one of its values is not finite or one of its row's values lies outside
+// the table's range: the joint keeps only what its data file reads back.
+static int Take_Records(const ImportGeometry* g, int count, double* values, char* names, int* kept,
+                        std::vector<std::string>* refused) {
   const int per_record = g->n * COMPONENTS;
   const int fit = IMPORT_VALUES / per_record;
-  const int taken = count < fit ? count : fit;
-  for (int r = 0; r < taken; ++r) {
-    float raw[BEAMCUT_VALUES_MAX] = {};
-    double in[BEAMCUT_VALUES_MAX] = {};
+  int r = 0;
+  *kept = 0;
+  for (; r < count && *kept < fit; ++r) {
+    double raw[BEAMCUT_VALUES_MAX] = {};
     Get_BeamCut_Values(r, raw);
-    for (int i = 0; i < per_record; ++i) in[i] = raw[i];
-    Transform_Export_Force_Vectors(g->transforms, in, values + r * per_record);
-    std::snprintf(names + r * IMPORT_NAME_SIZE, IMPORT_NAME_SIZE, "Import Lk %d", r + 1);
+    double* turned = values + *kept * per_record;
+    bool finite = true;
+    for (int i = 0; i < per_record; ++i) finite = finite && std::isfinite(raw[i]);
+    LoadTableRow row;
+    if (finite) {
+      Transform_Export_Force_Vectors(g->transforms, raw, turned);
+      Make_Row(turned, g->n, "", &row);
+    }
+    if (!finite || !Is_Load_Table_Row_In_Range(&row)) {
+      refused->push_back(Record_Line(r, raw, per_record));
+      continue;
+    }
+    std::snprintf(names + *kept * IMPORT_NAME_SIZE, IMPORT_NAME_SIZE, "Import Lk %d", r + 1);
+    ++*kept;
   }
-  return taken;
+  return r;
 }
 
 void Import_Component_Forces(void) {
@@ -348,7 +377,8 @@ void Import_Component_Forces(void) {
   if (!values || !names) Abort_Out_Of_Memory();
   ImportGeometry g = {};
   g.n = cuts.n;
-  int count = 0, taken = 0;
+  int count = 0, looked = 0, taken = 0;
+  std::vector<std::string> refused;  // "Import Lk N: values" of each record refused
   bool imported = false;
 
   const ComponentSelection* component = Run_Pelkorin(3);
@@ -365,7 +395,7 @@ void Import_Component_Forces(void) {
     if (framed && Calc_Transforms(&g)) {
       const GeometryCheckResult check = Check_Geometry(&g);
       Report_Geometry(&check);
-      taken = Take_Records(&g, count, values, names);
+      looked = Take_Records(&g, count, values, names, &taken, &refused);
       if (protocol) Write_Protocol_End(protocol);
       imported = true;
     }
@@ -377,10 +407,14 @@ void Import_Component_Forces(void) {
   if (imported) {
     if (Has_Unusable_Forces(values, taken, cuts.n))
       Ask_Query_Sheet(-1, 360, 70, nullptr, nullptr, Show_Unusable_Forces_Text);
+    Report_Load_Rows_Left_Out(int(refused.size()),
+                              "In ihnen steht eine Schnittgröße, die keine endliche Zahl ist oder in der Einheit "
+                              "der Tabelle dem Betrag nach 10¹² übersteigt (siehe Importprotokoll)."_cp,
+                              &refused);
     char reason[160];
     std::snprintf(reason, sizeof reason, "Der Import fasst höchstens %d Kombinationen von je %d Schnitten."_cp,
                   IMPORT_VALUES / (cuts.n * COMPONENTS), cuts.n);
-    Report_Load_Rows_Left_Out(count - taken, reason);
+    Report_Load_Rows_Left_Out(count - looked, reason);
     Report_Load_Rows_Left_Out(Place_Rows(values, names, taken, cuts.n),
                               "Die Tabelle fasst höchstens 10000 Lastkombinationen."_cp);
   }

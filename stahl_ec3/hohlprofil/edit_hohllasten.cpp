@@ -240,6 +240,12 @@ int Is_Empty_Load_Table_Row(const LoadTableRow* row) {
   return 1;
 }
 
+int Is_Load_Table_Row_In_Range(const LoadTableRow* row) {
+  for (RowValue v : All_Values)
+    if (!(std::fabs(row->*v) <= LOAD_TABLE_VALUE_MAX)) return 0;  // a NaN too
+  return 1;
+}
+
 int Append_Load_Table_Row(const LoadTableRow* row) {
   const int t = Loads_Page.shownTable;
   if (Count_Edit_Table_Rows(t) >= LOAD_CASE_MAX_ROWS) return 0;
@@ -305,7 +311,8 @@ void Show_Text_Import_Text(int area, int x, int* y, void* data) {
 }
 
 // A row of the file that is not taken because a value of it is no whole
-// number: its line goes to the import protocol.
+// number, is not finite or lies outside the table's range: its line goes
+// to the import protocol.
 static void Keep_Refused_Row(void* context, long line, const char* text) {
   char entry[KEYWORD_LINE_MAX + 40];
   std::snprintf(entry, sizeof entry, "Zeile %ld: %s", line, text);
@@ -326,11 +333,12 @@ static void Import_Text_File(void) {
     int count = 0, beyond = 0;  // the rows read, and the rows of the file beyond them
     std::vector<std::string> refused;  // "Zeile N: TEXT" of each row refused
     Read_Prompted_Keyword_Block(values, &count, n, n, LOAD_CASE_MAX_ROWS, names, NAME_FIELD, 'S', &beyond,
-                                Keep_Refused_Row, &refused);
+                                Keep_Refused_Row, &refused, LOAD_TABLE_VALUE_MAX);
     if (count < 1 && refused.empty())
       PrintMessage("Es wurden keine Schnittgrößenkombinationen eingelesen.\nBitte überprüfen Sie das Dateiformat."_cp);
     Report_Load_Rows_Left_Out(int(refused.size()),
-                              "In ihren Zeilen steht ein Wert, der keine lesbare Zahl ist (siehe Importprotokoll).",
+                              "In ihren Zeilen steht ein Wert, der keine lesbare endliche Zahl ist oder dem Betrag "
+                              "nach 10¹² übersteigt (siehe Importprotokoll)."_cp,
                               &refused);
     int taken = 0;
     for (; taken < count; ++taken) {

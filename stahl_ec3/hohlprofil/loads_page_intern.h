@@ -27,6 +27,16 @@ struct LoadsPageState {
 
 extern LoadsPageState Loads_Page;
 
+// The largest magnitude that an import puts into the table, in the table's
+// display unit.  A trillion kN or kNm lies beyond any structure by orders
+// of magnitude, and the joint's values in N and Nmm (at most a million
+// times the shown ones, whichever unit is chosen later) stay finite, so
+// that the data file reads back what it saved.
+constexpr double LOAD_TABLE_VALUE_MAX = 1e12;
+
+// 1 when every value of the row is finite and at most LOAD_TABLE_VALUE_MAX
+// in magnitude.
+int Is_Load_Table_Row_In_Range(const LoadTableRow* row);
 // 1 when every value of the row is at most 0.01 in magnitude.
 int Is_Empty_Load_Table_Row(const LoadTableRow* row);
 // Appends the row to the shown table; 0 when the table holds its 10000

@@ -96,13 +96,13 @@ TEST(DataFileReference, TheSampleTextImportReadsAsTwoCombinationsWithTheirNames)
                                     &rows),
             1);
   ASSERT_EQ(rows, 2);
-  // N0,l, M0,l, V0,l, N0,r, M0,r, V0,r, N1, N2 in kN and kNm as written;
-  // single precision, so 524,26 comes back within its float rounding.
+  // N0,l, M0,l, V0,l, N0,r, M0,r, V0,r, N1, N2 in kN and kNm as written,
+  // in double precision.
   const double first[K_NUMBERS] = {100, 0, 0, 524.26, 0, 0, -300, 300};
   const double second[K_NUMBERS] = {120, 0, 0, 629.11, 0, 0, -360, 360};
   for (int i = 0; i < K_NUMBERS; ++i) {
-    EXPECT_NEAR(values[i], first[i], 1e-4) << i;
-    EXPECT_NEAR(values[K_NUMBERS + i], second[i], 1e-4) << i;
+    EXPECT_EQ(values[i], first[i]) << i;
+    EXPECT_EQ(values[K_NUMBERS + i], second[i]) << i;
   }
   EXPECT_STREQ(names[0], "Lk 1");
   EXPECT_STREQ(names[1], "Lk 2 Schnee");

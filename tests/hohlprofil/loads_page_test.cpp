@@ -22,6 +22,7 @@
 #include "jovlib/hosttoolstest.h"
 #include "jovlib/jovexport.h"
 #include "stahl_ec3/hohlprofil/edit_hohllasten.h"
+#include "stahl_ec3/hohlprofil/last_hohlprofil.h"
 #include "stahl_ec3/hohlprofil/loadnotes.h"
 #include "widgets/edittable.h"
 #include "widgets/shelldlg.h"
@@ -124,6 +125,10 @@ std::string Result_File(const std::vector<std::string>& points, const std::vecto
   return out;
 }
 
+const std::string Unreadable_Reason =
+    "In ihren Zeilen steht ein Wert, der keine lesbare endliche Zahl ist oder dem Betrag nach 10¹² übersteigt "
+    "(siehe Importprotokoll)."_cp;
+
 class LoadsPage : public HostTools {
  protected:
   void SetUp() override {
@@ -198,6 +203,18 @@ class LoadsPage : public HostTools {
     Choose_File(file);
     Tool_Messages.clear();
     Handle_Loads_Page_Event();
+  }
+  // The joint's load table saved as its block of the data file and read
+  // back into the other joint: the reader's result, 0 when it takes it.
+  int Saved_And_Read_Back(JointRecord* other) {
+    const std::string path = dir_.File("lasten.blk");
+    FILE* out = std::fopen(path.c_str(), "w");
+    EXPECT_EQ(Write_Load_Table(out, &joint), 0);
+    std::fclose(out);
+    FILE* in = std::fopen(path.c_str(), "r");
+    const int result = Read_Load_Table(in, other);
+    std::fclose(in);
+    return result;
   }
   static std::string Name(const char* text) {
     char padded[LOAD_CASE_NAME_SIZE];
@@ -385,7 +402,7 @@ TEST_F(LoadsPage, ANumberIsReadWholeOrItsRowIsRefusedAndProtocolled) {
   EXPECT_EQ(std::string(rows[1].name), Name("Tausender"));
   EXPECT_EQ(rows[2].N1, -70);
   EXPECT_EQ(std::string(rows[2].name), Name("gut"));
-  const std::string reason = "In ihren Zeilen steht ein Wert, der keine lesbare Zahl ist (siehe Importprotokoll).";
+  const std::string reason = Unreadable_Reason;
   EXPECT_EQ(Tool_Messages, std::vector<std::string>{"2 Lastkombinationen wurden nicht übernommen:\n"_cp + reason});
   EXPECT_EQ(Read_File_Bytes(dir_.File("R01_03.EXP")), "2 Lastkombinationen wurden nicht übernommen: "_cp + reason +
                                                           "\n  Zeile 3: 1.000.5 0 0 1 0 0 1 1 zwei Punkte"
@@ -395,6 +412,55 @@ TEST_F(LoadsPage, ANumberIsReadWholeOrItsRowIsRefusedAndProtocolled) {
   ASSERT_EQ(joint.loadCount, 3);
   EXPECT_EQ(joint.loads[1].N0l, 1000500);
   EXPECT_EQ(joint.loads[1].N0r, 2500000250);
+}
+
+// The numbers were read as floats: 1e39 became an infinity in the table,
+// which the joint saved and its data file then refused to read.  They are
+// read in double precision; a row with a value that is not finite or
+// exceeds 10^12 in the table's unit is refused like a row with a word.
+// K joint, kN and kNm, 8 numbers a row:
+//   line 2: 0.1 and 123456.789 exactly; 1e12 and -1e12 at the bound: taken;
+//   lines 3 to 6: 1e39 and 1e13 beyond the bound, "nan", and 1e400 beyond
+//   a double: refused.
+// Stored in N: 0.1 / 0.001 = 100, 123456.789 / 0.001 = 123456789,
+// 1e12 / 0.001 = 1e15; the saved table reads back as it was.
+TEST_F(LoadsPage, ATextImportReadsDoublesAndRefusesARowOutsideTheTablesRange) {
+  Joint_Type(JOINT_KN);
+  Build();
+  Open_Import_Protocol(1, 0);
+  Import_Text("#S\n"
+              "0,1 0 0 123456,789 0 0 1e12 -1e12 genau\n"
+              "1e39 0 0 0 0 0 0 0 gross\n"
+              "0 0 0 0 0 0 1e13 0 knapp\n"
+              "0 nan 0 0 0 0 0 0 keine Zahl\n"
+              "0 0 0 0 0 1e400 0 0 jenseits\n");
+  const std::vector<LoadTableRow> rows = Rows();
+  ASSERT_EQ(rows.size(), 2u);  // the empty row and one taken
+  const std::vector<double> taken = {rows[1].N0l, rows[1].M0l, rows[1].V0l, rows[1].N0r,
+                                     rows[1].M0r, rows[1].V0r, rows[1].N1,  rows[1].N2};
+  EXPECT_EQ(taken, (std::vector<double>{0.1, 0, 0, 123456.789, 0, 0, 1e12, -1e12}));
+  EXPECT_EQ(Tool_Messages,
+            std::vector<std::string>{"4 Lastkombinationen wurden nicht übernommen:\n"_cp + Unreadable_Reason});
+  EXPECT_EQ(Read_File_Bytes(dir_.File("R01_03.EXP")), "4 Lastkombinationen wurden nicht übernommen: "_cp +
+                                                          Unreadable_Reason +
+                                                          "\n  Zeile 3: 1e39 0 0 0 0 0 0 0 gross"
+                                                          "\n  Zeile 4: 0 0 0 0 0 0 1e13 0 knapp"
+                                                          "\n  Zeile 5: 0 nan 0 0 0 0 0 0 keine Zahl"
+                                                          "\n  Zeile 6: 0 0 0 0 0 1e400 0 0 jenseits\n");
+  Get_Load_Table_from_Page(&joint);
+  ASSERT_EQ(joint.loadCount, 2);
+  EXPECT_EQ(joint.loads[1].N0l, 100);
+  EXPECT_EQ(joint.loads[1].N0r, 123456789);
+  EXPECT_EQ(joint.loads[1].N1, 1e15);
+  EXPECT_EQ(joint.loads[1].N2, -1e15);
+  JointRecord read = {};
+  Reset_Joint_Data(&read);
+  EXPECT_EQ(Saved_And_Read_Back(&read), 0);
+  ASSERT_EQ(read.loadCount, 2);
+  EXPECT_EQ(read.loads[1].N0r, 123456789);
+  EXPECT_EQ(read.loads[1].N1, 1e15);
+  EXPECT_EQ(read.loads[1].N2, -1e15);
+  Free_Joint_Data(&read);
 }
 
 // A pipe blocked the import on its open, /dev/zero fed the reader without
@@ -679,6 +745,60 @@ TEST_F(LoadsPage, BraceAnglesThatDoNotMatchAreShownAndTheForcesImportedAnyway) {
   EXPECT_FALSE(Shown("Die gewählten Stäbe liegen auf einer Geraden."_cp));
   EXPECT_TRUE(Shown("Die Schnittgrößen werden trotzdem importiert!"_cp));
   EXPECT_DOUBLE_EQ(Rows()[0].N1, 20);
+}
+
+// The tool's values were read as floats: a member's axial force of 7e201
+// kN became an infinity in the table, which the joint saved and its data
+// file then refused to read.  They are read in double precision, and a
+// record is refused, counted and protocolled with its values when one of
+// them is not finite or its row exceeds 10^12 in the table's unit.  A
+// frame corner in kN and kNm (factors 1): the legs along x, the forces as
+// they stand (N, Vy, Vz, Mx, My, Mz a leg; the row takes N, Vz and My).
+//   record 1: N0l = 1, N0r = 2: taken, into the empty first row;
+//   record 2: N0l = 7e201: refused;   record 3: V0r not a number: refused;
+//   record 4: N0r = -4e11 kN: taken, appended; stored -4e14 N;
+//   record 5: M0l = 2e12 kNm: refused.
+TEST_F(LoadsPage, AnImportedRecordThatIsNotFiniteOrOutOfRangeIsRefusedAndProtocolled) {
+  Joint_Type(JOINT_RE);
+  Build();
+  Open_Import_Protocol(1, 0);
+  const double nan = std::nan("");
+  const std::vector<Record> records = {{1, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0},
+                                       {7e201, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                                       {0, 0, 0, 0, 0, 0, 0, 0, nan, 0, 0, 0},
+                                       {0, 0, 0, 0, 0, 0, -4e11, 0, 0, 0, 0, 0},
+                                       {0, 0, 0, 0, 2e12, 0, 0, 0, 0, 0, 0, 0}};
+  Tool_Messages.clear();
+  ASSERT_EQ(Import(Result_File({Leg_Left, Leg_Right}, records)), -1);
+  const std::vector<LoadTableRow> rows = Rows();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(std::string(rows[0].name), Name("Import Lk 1"));
+  EXPECT_EQ(rows[0].N0l, 1);
+  EXPECT_EQ(rows[0].N0r, 2);
+  EXPECT_EQ(std::string(rows[1].name), Name("Import Lk 4"));
+  EXPECT_EQ(rows[1].N0r, -4e11);
+  const std::string reason =
+      "In ihnen steht eine Schnittgröße, die keine endliche Zahl ist oder in der Einheit der Tabelle dem "
+      "Betrag nach 10¹² übersteigt (siehe Importprotokoll)."_cp;
+  EXPECT_EQ(Tool_Messages, std::vector<std::string>{"3 Lastkombinationen wurden nicht übernommen:\n"_cp + reason});
+  const std::string protocol = Read_File_Bytes(dir_.File("R01_03.EXP"));
+  const std::string refused = "3 Lastkombinationen wurden nicht übernommen: "_cp + reason +
+                              "\n  Import Lk 2: 7e+201 0 0 0 0 0 0 0 0 0 0 0"
+                              "\n  Import Lk 3: 0 0 0 0 0 0 0 0 nan 0 0 0"
+                              "\n  Import Lk 5: 0 0 0 0 2e+12 0 0 0 0 0 0 0\n";
+  ASSERT_GE(protocol.size(), refused.size());
+  EXPECT_EQ(protocol.substr(protocol.size() - refused.size()), refused);
+  EXPECT_NE(protocol.find("----------------------\n" + refused), std::string::npos) << protocol;
+
+  Get_Load_Table_from_Page(&joint);
+  ASSERT_EQ(joint.loadCount, 2);
+  EXPECT_EQ(joint.loads[1].N0r, -4e14);
+  JointRecord read = {};
+  Reset_Joint_Data(&read);
+  EXPECT_EQ(Saved_And_Read_Back(&read), 0);
+  ASSERT_EQ(read.loadCount, 2);
+  EXPECT_EQ(read.loads[1].N0r, -4e14);
+  Free_Joint_Data(&read);
 }
 
 TEST_F(LoadsPage, RecordsBeyondTheImportsValuesAreLeftOutWithANotice) {

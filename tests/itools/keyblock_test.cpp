@@ -3,6 +3,7 @@
 // file of a circular section.
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -11,6 +12,7 @@
 #include "host/hostevent.h"
 #include "host/hostwin.h"
 #include "itools/keyblock.h"
+
 #include "testutil.h"
 
 // Everything of this file in a namespace of its own: the test programs
@@ -85,11 +87,38 @@ TEST(KeywordBlocks, NumbersAreSeparatedByBlanksAndSemicolonsWithDecimalCommas) {
   ASSERT_EQ(rows.count, 1);
   EXPECT_EQ(rows.values, (std::vector<double>{1.5, 2, 3}));
 
-  // single precision: 0.1 is the float nearest to 0.1
+  // double precision: 0.1 is the double nearest to 0.1, not the float
   const Rows tenth = Read("#S\n0,1\n", 1);
   ASSERT_EQ(tenth.count, 1);
-  EXPECT_EQ(tenth.values[0], double(0.1f));
-  EXPECT_NE(tenth.values[0], 0.1);
+  EXPECT_EQ(tenth.values[0], 0.1);
+}
+
+// Numbers were read as floats: "1e39" became an infinity, 123456.789 lost
+// its last digits.  They are read in double precision; a number that is
+// not finite (written so, or beyond a double) is malformed, and so is one
+// above the caller's limit in magnitude, while one at the limit is taken.
+TEST(KeywordBlocks, NumbersAreReadInDoublePrecisionAndOnlyWhenFinite) {
+  const struct {
+    const char* token;
+    double limit;
+    bool taken;
+    double value;
+  } cases[] = {
+      {"1e39", DBL_MAX, true, 1e39},          {"123456,789", DBL_MAX, true, 123456.789},
+      {"-7e201", DBL_MAX, true, -7e201},      {"1e400", DBL_MAX, false, 0},
+      {"-1e400", DBL_MAX, false, 0},          {"inf", DBL_MAX, false, 0},
+      {"-Infinity", DBL_MAX, false, 0},       {"nan", DBL_MAX, false, 0},
+      {"1e12", 1e12, true, 1e12},             {"-1.000.000.000.000,0", 1e12, true, -1e12},
+      {"1000000000000,01", 1e12, false, 0},   {"-1e39", 1e12, false, 0},
+  };
+  for (const auto& c : cases) {
+    FileWith f(std::string("#S\n7 ") + c.token + " 9\n");
+    double values[3] = {};
+    int count = 0;
+    Read_Keyword_Block_Rows(f.get(), values, 1, 1, 3, nullptr, 0, 'S', &count, nullptr, nullptr, nullptr, c.limit);
+    const std::vector<double> expected = c.taken ? std::vector<double>{7, c.value, 9} : std::vector<double>{7};
+    EXPECT_EQ(std::vector<double>(values, values + count), expected) << c.token;
+  }
 }
 
 TEST(KeywordBlocks, RowsAcrossAndWithinLines) {

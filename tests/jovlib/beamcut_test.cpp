@@ -4,6 +4,7 @@
 // exchange file that lives only while the tool runs, and the refusals.
 #include "jovlib/beamcut.h"
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -19,8 +20,8 @@ std::string Point(int number, const char* name) {
   return "0x3 " + std::to_string(number) + " \xAE" + name + "\xAF " + std::to_string(10 + number) + " 0\n0\n0 0 0\n";
 }
 
-// One record of n cut points: the values r + 0.25, r + 1.25, ... (exact in
-// float), the number 100 + r, the real r + 0.5 and the two texts.
+// One record of n cut points: the values r + 0.25, r + 1.25, ..., the
+// number 100 + r, the real r + 0.5 and the two texts.
 std::string Record(int r, int n, const std::string& texts) {
   std::string line;
   for (int v = 0; v < 6 * n; ++v) line += std::to_string(r + v) + ".25 ";
@@ -55,9 +56,9 @@ TEST_F(BeamCut, AKJointAsksForItsFourCutPointsAndTakesTheRecords) {
   EXPECT_EQ(Import_BeamCutMultiResults0(&frame, 10000, 28735, 0, 58, 4, k_joint), 2);
   EXPECT_EQ(Started("Murtavex"), Exec() + "/Murtavex\n/p/R01.EX2\n10000\n28735\n0\n58\n4\nGurt links\n"
                                           "Gurt rechts\nStrebe 1\nStrebe 2\n--\n");
-  float values[BEAMCUT_VALUES_MAX] = {};
+  double values[BEAMCUT_VALUES_MAX] = {};
   ASSERT_EQ(Get_BeamCut_Values(1, values), 1);
-  for (int v = 0; v < 24; ++v) EXPECT_EQ(values[v], 1 + v + 0.25f) << v;
+  for (int v = 0; v < 24; ++v) EXPECT_EQ(values[v], 1 + v + 0.25) << v;
   EXPECT_EQ(Get_BeamCut_Int(0), 100);
   EXPECT_EQ(Get_BeamCut_Int(1), 101);
   EXPECT_EQ(Get_BeamCut_Real(1), 1.5);
@@ -111,9 +112,29 @@ TEST_F(BeamCut, AResultFileThatDoesNotMatchTheRequestImportsNothing) {
   for (const auto& c : cases) {
     Script(c.file);
     EXPECT_EQ(Import_BeamCutMultiResults0(&frame, 10000, 28735, 0, 58, 2, chord), c.imported) << c.what;
-    float values[12];
+    double values[12];
     EXPECT_EQ(Get_BeamCut_Values(0, values), c.imported > 0 ? 1 : 0) << c.what;
   }
+}
+
+// The values were read as floats: 7e201 and -1e39 became infinities,
+// 123456.789 became 123456.7890625.  They are read in double precision, as
+// the tool writes them, and a value that is not finite is kept as read for
+// the loads page to refuse; the real of the record too.
+TEST_F(BeamCut, TheValuesAreReadInDoublePrecisionAsWritten) {
+  Script("MULTICUT\n2\n" + Point(1, "a") + Point(2, "b") +
+         "RESULTS\n1 0\n7e201 0.1 -1e39 123456.789 nan -inf 1 2 3 4 5 6 100 0.1 \xAE\xAF \xAE\xAF\n");
+  ASSERT_EQ(Import_BeamCutMultiResults0(&frame, 10000, 28735, 0, 58, 2, chord), 1);
+  double values[12] = {};
+  ASSERT_EQ(Get_BeamCut_Values(0, values), 1);
+  EXPECT_EQ(values[0], 7e201);
+  EXPECT_EQ(values[1], 0.1);
+  EXPECT_EQ(values[2], -1e39);
+  EXPECT_EQ(values[3], 123456.789);
+  EXPECT_TRUE(std::isnan(values[4]));
+  EXPECT_EQ(values[5], -HUGE_VAL);
+  EXPECT_EQ(values[11], 6);
+  EXPECT_EQ(Get_BeamCut_Real(0), 0.1);
 }
 
 TEST_F(BeamCut, MoreThanTenCutPointsAreRefusedAndACancelledToolImportsNothing) {
@@ -128,7 +149,7 @@ TEST_F(BeamCut, MoreThanTenCutPointsAreRefusedAndACancelledToolImportsNothing) {
   ASSERT_EQ(Import_BeamCutMultiResults0(&frame, 10000, 28735, 0, 58, 2, chord), 1);
   ScopedEnv cancelled("HOHLPROFIL_MURTAVEX_RESULT", nullptr);
   EXPECT_EQ(Import_BeamCutMultiResults0(&frame, 10000, 28735, 0, 58, 2, chord), 0);
-  float values[12];
+  double values[12];
   EXPECT_EQ(Get_BeamCut_Values(0, values), 0);  // the earlier import is gone too
 }
 
@@ -211,9 +232,9 @@ TEST_F(BeamCut, TheSingleSetCarriesInfoTextsForEachRecord) {
     Script(c.file);
     EXPECT_EQ(Import_BeamCutResults(&frame, 1, 2, 3, 4), c.imported) << c.what;
     if (c.imported == 2) {
-      float values[3];
+      double values[3];
       ASSERT_EQ(Get_BeamCut_Values(1, values), 1);
-      EXPECT_EQ(values[2], 6.0f);
+      EXPECT_EQ(values[2], 6.0);
       EXPECT_STREQ(Get_BeamCut_Text2(1), c.text7 ? "z" : nullptr);
       if (c.text7) {
         EXPECT_STREQ(Get_BeamCut_Text3(0), "a");

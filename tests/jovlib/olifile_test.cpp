@@ -268,6 +268,36 @@ TEST_F(PrintListFile, APositionTitleInUtf8IsCutToFiftyLettersNotBytes) {
   EXPECT_EQ(std::string(Module_File_Context.position_title), "x" + std::string(49, '\x84'));
 }
 
+// A byte order mark took 3 bytes of the first line's bound of 100
+// three-byte letters, so that a title reaching the 100th character lost
+// its last letter to "?".  "─" (U+2500, 3 bytes in UTF-8) is 0xC4 in code
+// page 850, "ä" (2 bytes) is 0x84.  A line of 49 letters, ":" and 60 more
+// keeps the first 100 characters: the number is the first six, the title
+// the 50 after the colon, up to the 100th character.
+TEST_F(PrintListFile, AByteOrderMarkCostsTheFirstLineNoneOfItsLetters) {
+  std::string bars49, bars60;
+  for (int i = 0; i < 49; ++i) bars49 += "\xE2\x94\x80";
+  for (int i = 0; i < 60; ++i) bars60 += "\xE2\x94\x80";
+  const std::string mark = "\xEF\xBB\xBF", a = "\xC3\xA4";
+  const struct {
+    const char* what;
+    std::string bytes;
+    std::string number, title;
+  } cases[] = {
+      {"with a mark", mark + bars49 + ":" + bars60 + "\n", std::string(6, '\xC4'), std::string(50, '\xC4')},
+      {"without a mark", bars49 + ":" + bars60 + "\n", std::string(6, '\xC4'), std::string(50, '\xC4')},
+      {"a two-byte letter first", mark + a + bars49.substr(3) + ":" + bars60 + "\n", "\x84" + std::string(5, '\xC4'),
+       std::string(50, '\xC4')},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Write_File_Bytes(dir.File("Baut_01.TXT"), c.bytes);
+    EXPECT_EQ(Read_Position_File(dir.File("Baut_01.TXT").c_str()), 0);
+    EXPECT_EQ(std::string(Module_File_Context.position_number), c.number);
+    EXPECT_EQ(std::string(Module_File_Context.position_title), c.title);
+  }
+}
+
 TEST_F(PrintListFile, PositionFileNamedFromTheBasesFileName) {
   // Four characters of the file name, not of the path, in the base's folder.
   mkdir(dir.File("Projektordner").c_str(), 0700);
