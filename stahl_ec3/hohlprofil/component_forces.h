@@ -3,7 +3,9 @@
 // selection, the check that the exported members match the joint (one
 // plane, not one straight line, the brace angles, one common point), the
 // forces turned into the members' axes, the import protocol and one table
-// row per imported force set in the table's display unit.
+// row per imported force set in the table's display unit.  A force set
+// with a value that is not finite, or whose row would exceed the table's
+// range, is refused and named in the protocol with its values.
 #pragma once
 
 // The import into the shown table of the loads page.  Nothing without a

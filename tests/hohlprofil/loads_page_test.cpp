@@ -216,6 +216,19 @@ class LoadsPage : public HostTools {
     std::fclose(in);
     return result;
   }
+  // The eight values of a K joint's row in the order of the text import.
+  static std::vector<double> K_Values(const LoadTableRow& t) {
+    return {t.N0l, t.M0l, t.V0l, t.N0r, t.M0r, t.V0r, t.N1, t.N2};
+  }
+  // The notice of count rows refused and the protocol that names them
+  // (the protocol deleted before the import).
+  void Expect_Refused(int count, const std::string& reason, const std::vector<std::string>& lines) {
+    const std::string head = std::to_string(count) + " Lastkombinationen wurden nicht übernommen:"_cp;
+    EXPECT_EQ(Tool_Messages, std::vector<std::string>{head + "\n" + reason});
+    std::string protocol = head + " " + reason + "\n";
+    for (const std::string& line : lines) protocol += "  " + line + "\n";
+    EXPECT_EQ(Read_File_Bytes(dir_.File("R01_03.EXP")), protocol);
+  }
   static std::string Name(const char* text) {
     char padded[LOAD_CASE_NAME_SIZE];
     std::snprintf(padded, sizeof padded, "%-40s", text);
@@ -350,8 +363,7 @@ TEST_F(LoadsPage, ATextFileOfAKJointAppendsItsCombinationsInTheTablesUnit) {
     ASSERT_EQ(rows.size(), before + c.rows.size()) << c.what;
     for (size_t i = 0; i < c.rows.size(); ++i) {
       const LoadTableRow& t = rows[before + i];
-      const std::vector<double> got = {t.N0l, t.M0l, t.V0l, t.N0r, t.M0r, t.V0r, t.N1, t.N2};
-      EXPECT_EQ(got, c.rows[i]) << c.what;
+      EXPECT_EQ(K_Values(t), c.rows[i]) << c.what;
       EXPECT_EQ(std::string(t.name), Name(c.names[i].c_str())) << c.what;
       EXPECT_EQ(t.N3 + t.Mip1 + t.Mop1 + t.Vip1 + t.Vop1, 0) << c.what;
     }
@@ -396,17 +408,12 @@ TEST_F(LoadsPage, ANumberIsReadWholeOrItsRowIsRefusedAndProtocolled) {
               "10 20 30 40 50 60 -70 80 gut\n");
   const std::vector<LoadTableRow> rows = Rows();
   ASSERT_EQ(rows.size(), 3u);  // the empty row and two taken
-  const std::vector<double> first = {rows[1].N0l, rows[1].M0l, rows[1].V0l, rows[1].N0r,
-                                     rows[1].M0r, rows[1].V0r, rows[1].N1,  rows[1].N2};
-  EXPECT_EQ(first, (std::vector<double>{1000.5, 0, 0, 2500000.25, 0, 0, -300, 300}));
+  EXPECT_EQ(K_Values(rows[1]), (std::vector<double>{1000.5, 0, 0, 2500000.25, 0, 0, -300, 300}));
   EXPECT_EQ(std::string(rows[1].name), Name("Tausender"));
   EXPECT_EQ(rows[2].N1, -70);
   EXPECT_EQ(std::string(rows[2].name), Name("gut"));
-  const std::string reason = Unreadable_Reason;
-  EXPECT_EQ(Tool_Messages, std::vector<std::string>{"2 Lastkombinationen wurden nicht übernommen:\n"_cp + reason});
-  EXPECT_EQ(Read_File_Bytes(dir_.File("R01_03.EXP")), "2 Lastkombinationen wurden nicht übernommen: "_cp + reason +
-                                                          "\n  Zeile 3: 1.000.5 0 0 1 0 0 1 1 zwei Punkte"
-                                                          "\n  Zeile 4: 1 2 3 4 5 6 7 3,5x kein Name\n");
+  Expect_Refused(2, Unreadable_Reason,
+                 {"Zeile 3: 1.000.5 0 0 1 0 0 1 1 zwei Punkte", "Zeile 4: 1 2 3 4 5 6 7 3,5x kein Name"});
   // In the joint in N: 1000.5 kN and 2 500 000.25 kN.
   Get_Load_Table_from_Page(&joint);
   ASSERT_EQ(joint.loadCount, 3);
@@ -436,17 +443,10 @@ TEST_F(LoadsPage, ATextImportReadsDoublesAndRefusesARowOutsideTheTablesRange) {
               "0 0 0 0 0 1e400 0 0 jenseits\n");
   const std::vector<LoadTableRow> rows = Rows();
   ASSERT_EQ(rows.size(), 2u);  // the empty row and one taken
-  const std::vector<double> taken = {rows[1].N0l, rows[1].M0l, rows[1].V0l, rows[1].N0r,
-                                     rows[1].M0r, rows[1].V0r, rows[1].N1,  rows[1].N2};
-  EXPECT_EQ(taken, (std::vector<double>{0.1, 0, 0, 123456.789, 0, 0, 1e12, -1e12}));
-  EXPECT_EQ(Tool_Messages,
-            std::vector<std::string>{"4 Lastkombinationen wurden nicht übernommen:\n"_cp + Unreadable_Reason});
-  EXPECT_EQ(Read_File_Bytes(dir_.File("R01_03.EXP")), "4 Lastkombinationen wurden nicht übernommen: "_cp +
-                                                          Unreadable_Reason +
-                                                          "\n  Zeile 3: 1e39 0 0 0 0 0 0 0 gross"
-                                                          "\n  Zeile 4: 0 0 0 0 0 0 1e13 0 knapp"
-                                                          "\n  Zeile 5: 0 nan 0 0 0 0 0 0 keine Zahl"
-                                                          "\n  Zeile 6: 0 0 0 0 0 1e400 0 0 jenseits\n");
+  EXPECT_EQ(K_Values(rows[1]), (std::vector<double>{0.1, 0, 0, 123456.789, 0, 0, 1e12, -1e12}));
+  Expect_Refused(4, Unreadable_Reason,
+                 {"Zeile 3: 1e39 0 0 0 0 0 0 0 gross", "Zeile 4: 0 0 0 0 0 0 1e13 0 knapp",
+                  "Zeile 5: 0 nan 0 0 0 0 0 0 keine Zahl", "Zeile 6: 0 0 0 0 0 1e400 0 0 jenseits"});
   Get_Load_Table_from_Page(&joint);
   ASSERT_EQ(joint.loadCount, 2);
   EXPECT_EQ(joint.loads[1].N0l, 100);
