@@ -74,17 +74,31 @@ static TypeColumns Columns_Of_Page(void) {
   }
 }
 
+// A value typed into the table is held to the bound the imports keep, so
+// that no typed value becomes an infinite force in N or Nmm, which the data
+// file could save but not read again.  The value typed is gone when the
+// callback runs, so the field is set to 0 and the user is told why.
+static void Keep_Typed_Value_In_Range(double* value) {
+  assert(value);
+  if (std::fabs(*value) <= LOAD_TABLE_VALUE_MAX) return;
+  *value = 0;
+  PrintMessage("Ein Wert der Lasttabelle darf dem Betrag nach 10¹² nicht übersteigen.\n"
+               "Der eingegebene Wert wurde nicht übernommen, das Feld steht auf 0."_cp);
+}
+
+static void Add_Value_Field(int area, int x, int y, double* value) {
+  const SketchPalette& p = Sketch_Palette;
+  Add_Float_Field_to_Area(area, x, y, value, "%8.2f", p.normal_font, p.blue, &Fields_Enabled);
+  Set_Value_Callback_to_Last_Item(area, Keep_Typed_Value_In_Range);
+}
+
 void Draw_Load_Table_Row(int, int area, int x, int y, void* data) {
   LoadTableRow* row = static_cast<LoadTableRow*>(data);
   assert(row);
   const SketchPalette& p = Sketch_Palette;
-  for (int i = 0; i < 6; ++i)
-    Add_Float_Field_to_Area(area, x + 47 + 82 * i, y + FIELD_DY, &(row->*Chord_Values[i]), "%8.2f",
-                            p.normal_font, p.blue, &Fields_Enabled);
+  for (int i = 0; i < 6; ++i) Add_Value_Field(area, x + 47 + 82 * i, y + FIELD_DY, &(row->*Chord_Values[i]));
   const TypeColumns c = Columns_Of_Page();
-  for (int i = 0; i < c.count; ++i)
-    Add_Float_Field_to_Area(area, x + 539 + 82 * i, y + FIELD_DY, &(row->*c.values[i]), "%8.2f",
-                            p.normal_font, p.blue, &Fields_Enabled);
+  for (int i = 0; i < c.count; ++i) Add_Value_Field(area, x + 539 + 82 * i, y + FIELD_DY, &(row->*c.values[i]));
   Add_Text_Field_to_Area(area, x + c.name_dx, y + FIELD_DY, row->name, p.normal_font, p.blue, &Fields_Enabled);
   if (c.name_length > 0) Set_Text_Field_Max_Length(area, c.name_length);
 }
@@ -161,6 +175,17 @@ static void Free_Built_Table(void) {
   s.builtTable = -1;
 }
 
+// Values of the table beyond the bound of the imports (a column filled
+// from a huge start, a typed value that the field's own check did not
+// see) are set to 0 before they reach the joint, where they would become
+// infinite forces in N or Nmm; returns how many were.
+static int Clear_Values_Out_Of_Range(LoadTableRow* row) {
+  int n = 0;
+  for (RowValue v : All_Values)
+    if (!(std::fabs(row->*v) <= LOAD_TABLE_VALUE_MAX)) row->*v = 0, ++n;  // a NaN too
+  return n;
+}
+
 void Store_Load_Table_Rows(int table, JointRecord* joint) {
   if (!joint) return;
   const int unit = joint->loadUnit;
@@ -168,9 +193,10 @@ void Store_Load_Table_Rows(int table, JointRecord* joint) {
   joint->loadUnit = unit;
   double force, moment;
   Get_Display_Unit_Factors(unit, &force, &moment);
-  int i = 0;
+  int i = 0, cleared = 0;
   for (void* p = Get_First_Edit_Table_Row(table); p && i < joint->loadCount; p = Get_Next_Edit_Table_Row(table), ++i) {
-    const LoadTableRow* t = static_cast<const LoadTableRow*>(p);
+    LoadTableRow* t = static_cast<LoadTableRow*>(p);
+    cleared += Clear_Values_Out_Of_Range(t);
     LoadCaseRow* r = &joint->loads[i];
     Copy_String_Bounded(r->name, t->name, NAME_FIELD);
     r->N1 = t->N1 / force, r->N2 = t->N2 / force, r->N3 = t->N3 / force;
@@ -180,6 +206,13 @@ void Store_Load_Table_Rows(int table, JointRecord* joint) {
     r->N0r = t->N0r / force, r->M0r = t->M0r / moment, r->V0r = t->V0r / force;
   }
   for (; i < joint->loadCount; ++i) Pad_String(joint->loads[i].name, NAME_FIELD);
+  if (cleared > 0) {
+    char text[200];
+    std::snprintf(text, sizeof text,
+                  "%d Wert(e) der Lasttabelle %s dem Betrag nach 10¹² und wurde(n) auf 0 gesetzt."_cp, cleared,
+                  cleared == 1 ? "übersteigt"_cp : "übersteigen"_cp);
+    PrintMessage(text);
+  }
 }
 
 void Add_Load_Table_to_Page(JointRecord* joint, int area, int x, int* y) {

@@ -463,6 +463,47 @@ TEST_F(LoadsPage, ATextImportReadsDoublesAndRefusesARowOutsideTheTablesRange) {
   Free_Joint_Data(&read);
 }
 
+// A value typed or filled into the table beyond 10^12 became an infinite
+// force in Nmm (1e303 kNm = 1e309 Nmm), which the data file saved and then
+// refused as damaged.  A typed value is refused by its field at once; any
+// other (a column filled from a huge start) when the table is stored.
+TEST_F(LoadsPage, AValueTypedOrFilledBeyondTheTablesRangeIsSetToZeroWithANotice) {
+  Joint_Type(JOINT_KN);
+  Build();
+  const ViewAreaItem* field = nullptr;  // the first value field: N0,l of row 1
+  for (const ViewAreaItem* it = View_Area_Record(area)->first; it && !field; it = it->next)
+    if (it->type == VA_FLOAT_FIELD) field = it;
+  ASSERT_TRUE(field && field->real_value);
+  ASSERT_EQ(field->value_callback_kind, 2);
+  const auto typed = reinterpret_cast<ViewAreaRealFct>(field->value_callback);
+  Tool_Messages.clear();
+  *field->real_value = 1e12;  // the bound itself is a value
+  typed(field->real_value);
+  EXPECT_EQ(*field->real_value, 1e12);
+  EXPECT_TRUE(Tool_Messages.empty());
+  *field->real_value = -1e303;
+  typed(field->real_value);
+  EXPECT_EQ(*field->real_value, 0);
+  EXPECT_EQ(Tool_Messages, std::vector<std::string>{
+                               "Ein Wert der Lasttabelle darf dem Betrag nach 10¹² nicht übersteigen.\n"
+                               "Der eingegebene Wert wurde nicht übernommen, das Feld steht auf 0."_cp});
+
+  LoadTableRow* row = static_cast<LoadTableRow*>(Get_First_Edit_Table_Row(Shown_Table()));
+  row->N1 = 5, row->M0r = 1e303, row->N2 = -2e12;
+  Tool_Messages.clear();
+  Get_Load_Table_from_Page(&joint);
+  EXPECT_EQ(Tool_Messages, std::vector<std::string>{
+                               "2 Wert(e) der Lasttabelle übersteigen dem Betrag nach 10¹² und wurde(n) auf 0 gesetzt."_cp});
+  ASSERT_EQ(joint.loadCount, 1);
+  EXPECT_EQ(joint.loads[0].N1, 5000);  // 5 kN
+  EXPECT_EQ(joint.loads[0].M0r, 0);
+  EXPECT_EQ(joint.loads[0].N2, 0);
+  JointRecord read = {};
+  Reset_Joint_Data(&read);
+  EXPECT_EQ(Saved_And_Read_Back(&read), 0);
+  Free_Joint_Data(&read);
+}
+
 // A pipe blocked the import on its open, /dev/zero fed the reader without
 // end, a folder read as an empty file.  None is read; the notice says what
 // the name is.
