@@ -85,7 +85,8 @@ TEST_F(BatchProof, TheTubeTJointIsProvedAsWorkedByHand) {
 
 // K joint with gap, chord RHS h0 200 × b0 150 × 8, braces RHS 80 × 80 × 5 at
 // 45°, corner radii 0, S355, no eccentricity; N1 = −300, N2 = +300,
-// N0 = +524.26 kN (the chord end beyond the gap):
+// N0,l = +524.26, N0,r = +100 kN (in equilibrium: 100 − 524.26 = (−300 − 300)·cos 45°);
+// both ends in tension, the left one with more governs: N0 = +524.26 kN:
 //   A0 = 200·150 − 184·134 = 5344 mm², A1 = 80² − 70² = 1500 mm²
 //   g = 100·sin 90°/sin²45° − 2·40/sin 45° = 200 − 113.137 = 86.863 mm
 //   β = (80+80+80+80)/(4·150) = 0.53333, γ = 150/16 = 9.375, k_n = 1 (chord in tension)
@@ -129,4 +130,34 @@ TEST_F(BatchProof, TheRectangularKJointIsProvedAsWorkedByHand) {
                              "V╬\\Ed╬r = 212.13 kN,  V╬\\pl,Rd╬r = 675.42 kN"_cp));
   EXPECT_TRUE(Has_Line(list, " ╬B╬{C 1 40 140 255}Nachweis erbracht╬{C 768}"_cp));
   EXPECT_TRUE(Message_Lines.empty());
+}
+
+// The K example's loads on round tubes: chord CHS 219.1 × 10, braces CHS
+// 88.9 × 5 at 45°, the rest as shipped.  Both chord ends are in tension,
+// the left one with more (524.26 kN against 100 kN), so it governs with
+// N0 = 524.26 kN.  The braces give D = N1·cos θ1 − N2·cos θ2
+// = (−300 − 300)·0.70711 = −424.26 kN, the chord force beside the braces
+// is N_p = N0,l + D = 524.26 − 424.26 = 100.0 kN, the force of the other
+// end, and in tension k_p = 1.
+TEST_F(BatchProof, TheKExampleOnRoundTubesTakesTheOtherChordEndsForceBesideTheBraces) {
+  Copy_Example("RHSK", "RHSK", true);
+  std::string text = Example_Bytes("RHSK_01.INP");
+  auto replace = [&](const std::string& from, const std::string& to, int times) {
+    for (int i = 0; i < times; ++i) {
+      const size_t at = text.find(from);
+      ASSERT_NE(at, std::string::npos) << from;
+      text.replace(at, from.size(), to);
+    }
+  };
+  replace("\n 1 0 2\n", "\n 0 0 2\n", 1);  // tube braces
+  replace(" 0 8 80.000000 5.000000 80.000000 5.000000 80.000000 5.000000 0 ",
+          " 0 9 88.900000 5.000000 0.000000 0.000000 0.000000 0.000000 1 ", 2);
+  replace(" 1 0\n 10\n 0 8 200.000000 8.000000 150.000000 8.000000 150.000000 8.000000 0 ",
+          " 0 0\n 10\n 0 9 219.100000 10.000000 0.000000 0.000000 0.000000 0.000000 1 ", 1);
+  Write_File_Bytes(File("RHSK_01.INP"), text);
+  ASSERT_EQ(Run_Batch_Proof(), MODULE_STATUS_DONE);
+  ASSERT_EQ(Joint_Data.geometry.chordKind, MEMBER_CHS);
+  EXPECT_TRUE(Has_Line("RHSK_01.OLI",
+                       " Gurt-Vorspannkraft N\xCE\\p\xCEr = N\xCE\\0,Ed\xCEr+\xB2(N\xCE\\i,Ed\xCEr\xCE/.\xCErcos(\xB0\xCE\\i\xCEr)) = "
+                       "524.26+(-300.00\xCE/.\xCEr0.7071-300.00\xCE/.\xCEr0.7071) = 100.0 kN  \x88  Beiwert k\xCE\\p\xCEr = 1"));
 }

@@ -1,10 +1,12 @@
 // The reference page of the component data file against the program: every
 // line it quotes from an example file stands in that file, in the order
-// quoted (the T joint example is quoted whole), and its sample file of the
-// loads page's text import reads as the page says.
+// quoted (the T joint example is quoted whole), its sample file of the
+// loads page's text import reads as the page says, and the K joint loads
+// of both keep the equilibrium that the page's sign convention states.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -98,12 +100,59 @@ TEST(DataFileReference, TheSampleTextImportReadsAsTwoCombinationsWithTheirNames)
   ASSERT_EQ(rows, 2);
   // N0,l, M0,l, V0,l, N0,r, M0,r, V0,r, N1, N2 in kN and kNm as written,
   // in double precision.
-  const double first[K_NUMBERS] = {100, 0, 0, 524.26, 0, 0, -300, 300};
-  const double second[K_NUMBERS] = {120, 0, 0, 629.11, 0, 0, -360, 360};
+  const double first[K_NUMBERS] = {524.26, 0, 0, 100, 0, 0, -300, 300};
+  const double second[K_NUMBERS] = {629.12, 0, 0, 120, 0, 0, -360, 360};
   for (int i = 0; i < K_NUMBERS; ++i) {
     EXPECT_EQ(values[i], first[i]) << i;
     EXPECT_EQ(values[K_NUMBERS + i], second[i]) << i;
   }
   EXPECT_STREQ(names[0], "Lk 1");
   EXPECT_STREQ(names[1], "Lk 2 Schnee");
+}
+
+// The sign convention of the page: brace 1 leans towards the left chord
+// end, brace 2 towards the right one, forces positive in tension, so the
+// right end carries D = N1·cos θ1 − N2·cos θ2 more than the left one.  The
+// K joint example and the sample import (both braces at 45°, cos 45° =
+// 0.70711) keep it:
+//   example:  D = (−300000 − 300000)·0.70711 = −424264.07 N,
+//             N0,r − N0,l = 100000 − 524264.069 = −424264.069 N
+//   import:   D = (−300 − 300)·0.70711 = −424.26 kN, 100 − 524.26 = −424.26;
+//             D = (−360 − 360)·0.70711 = −509.12 kN, 120 − 629.12 = −509.12
+// (within the six decimals the file keeps and the two the import shows).
+TEST(DataFileReference, TheKJointLoadsKeepTheChordInEquilibriumWithTheBraces) {
+  const double cos45 = 0.70710678118654752;
+  struct Row {
+    const char* what;
+    double N0l, N0r, N1, N2, tolerance;
+  };
+  std::vector<Row> rows;
+  // The example's one combination: the line after its name.
+  const std::vector<std::string> lines = Split_Lines(Read_File_Bytes(HP_SOURCE_DIR "/examples/RHSK_01.INP"));
+  for (size_t i = 0; i + 1 < lines.size(); ++i) {
+    if (lines[i].rfind(" Lk~1~", 0) != 0) continue;
+    double v[8] = {};
+    ASSERT_EQ(std::sscanf(lines[i + 1].c_str(), "%lf %lf %lf %lf %lf %lf %lf %lf", &v[0], &v[1], &v[2], &v[3],
+                          &v[4], &v[5], &v[6], &v[7]),
+              8);
+    rows.push_back({"RHSK_01.INP", v[0], v[3], v[6], v[7], 0.001});
+  }
+  ASSERT_EQ(rows.size(), 1u);
+  // The sample import, in kN.
+  const std::vector<std::vector<std::string>> blocks = Quoted_Blocks("<!-- text import: K joint -->");
+  ASSERT_EQ(blocks.size(), 1u);
+  std::string text;
+  for (const std::string& line : blocks[0]) text += line + "\n";
+  FileWith file(text);
+  double values[16] = {};
+  char names[2][41] = {};
+  int count = 0;
+  ASSERT_EQ(Read_Keyword_Block_Rows(file.get(), values, 8, 8, 16, names[0], 41, 'S', &count), 1);
+  ASSERT_EQ(count, 2);
+  for (int k = 0; k < 2; ++k)
+    rows.push_back({names[k], values[8 * k], values[8 * k + 3], values[8 * k + 6], values[8 * k + 7], 0.005});
+  for (const Row& r : rows) {
+    const double D = r.N1 * cos45 - r.N2 * cos45;
+    EXPECT_NEAR(r.N0r - r.N0l, D, r.tolerance) << r.what;
+  }
 }

@@ -441,9 +441,10 @@ TEST_F(JointFile, TheRectangularExampleIsAKJointWithoutEccentricity) {
   ASSERT_EQ(a.loadCount, 1);
   EXPECT_EQ(a.loads[0].N1, -300e3);
   EXPECT_EQ(a.loads[0].N2, 300e3);
-  EXPECT_EQ(a.loads[0].N0l, 100e3);
-  // Chord equilibrium: N0r = N0l + (N2 − N1)·cos 45° = 100 + 600·0.70710678 = 524.264069 kN
-  EXPECT_NEAR(a.loads[0].N0r, 524264.069, 1e-6);
+  EXPECT_EQ(a.loads[0].N0r, 100e3);
+  // Chord equilibrium, brace 1 leaning towards the left end: N0r = N0l + (N1 − N2)·cos 45°,
+  // so N0l = N0r + (N2 − N1)·cos 45° = 100 + 600·0.70710678 = 524.264069 kN
+  EXPECT_NEAR(a.loads[0].N0l, 524264.069, 1e-6);
   ASSERT_EQ(Read(Written(&a), &b), 0);
   EXPECT_TRUE(Compare_Joint_Geometry(&a.geometry, &b.geometry));
   EXPECT_EQ(std::memcmp(a.loads, b.loads, sizeof *a.loads), 0);

@@ -4,9 +4,12 @@
 // it showed before its texts and lines went to cairo in runs.
 //
 // The print lists in tests/fixtures/oliview/ are the module's batch proofs
-// of the shipped examples, as scripts/demo writes them (RHSK at position
-// 200, KHPT at 100).  The references beside them were made from those
-// print lists, once, with the viewer as it was before:
+// of the shipped examples, as scripts/demo wrote them when the references
+// were taken (RHSK at position 200, KHPT at 100); they hold the viewer, not
+// the proof, and stay as they were when an example changes (the RHS K
+// example's chord forces have since been exchanged between its ends).
+// The references beside them were made from those print lists, once, with
+// the viewer as it was before:
 //   oliview NAME_01.OLI -o NAME_01.pdf
 //   pdftotext -layout NAME_01.pdf NAME_01.txt
 //   pdftohtml -xml -i -q NAME_01.pdf outline   (NAME_01.outline: each
