@@ -42,6 +42,10 @@ enum {
   NAD_SECTION_EC6 = 16,
   NAD_SECTION_EC9 = 32,
   NAD_SECTIONS_ALL = 63,
+  // In the damaged mask only: a line that opens a section the reader cannot
+  // place ("#ec3", " #EC3", "#EC7", a keyword with more after it, or one of
+  // the six keywords a second time), whose values would be lost unread.
+  NAD_SECTION_UNPLACED = 64,
 };
 
 // What Load_NAD_File found of an annex file.
@@ -65,7 +69,8 @@ int Write_NAD_Record(FILE* file, const NadRecord* record);
 // 1 when the file begins with "NAD/Version" and a number, else 0 and nothing
 // is read.  A section whose body is damaged is marked in *damaged (when
 // given); its block then holds what could be read and the defaults for the
-// rest, never zeros.  The sections found are marked in *found (when given).
+// rest, never zeros.  A section line the reader cannot place marks
+// NAD_SECTION_UNPLACED.  The sections found are marked in *found (when given).
 int Read_NAD_Record(FILE* file, NadRecord* record, int* damaged = nullptr, int* found = nullptr);
 // Opens an annex file for reading: a regular file only, opened without
 // waiting on a pipe or device.  Null when it cannot be read, with *state

@@ -222,6 +222,28 @@ TEST_F(AnnexEditor, ASaveThatFailsSaysSoAndKeepsTheSheetOpen) {
   EXPECT_EQ(Messages[0], "Das Anwendungsdokument «Meine» konnte nicht gespeichert werden!"_cp);
 }
 
+// The user's own values under a section line the reader cannot place
+// ("#ec3" here, appended to a whole annex) were dropped without a word: the
+// editor opened as for a whole annex and "OK" wrote the file without them.
+// Now the annex is damaged, which the editor says before it opens, as for
+// any damaged annex; cancel leaves the file byte for byte.
+TEST_F(AnnexEditor, AnAnnexWithASectionLineItCannotPlaceIsSaidToBeDamaged) {
+  const std::string path = User_Annex(1, "Meine");
+  NadRecord own = Annex("Meine");
+  own.ec3.ec3_1.gM0 = 1.2;
+  const std::string text = Text_Of(own);
+  const size_t at = text.find("\n#EC3\n") + 6, end = text.find("\n\n#EC5\n");
+  const std::string bytes = Read_File_Bytes(path) + "\n\n#ec3\n" + text.substr(at, end - at);
+  Write_File_Bytes(path, bytes);
+  Host_Push_Click(kCancelX, kCancelY);
+  EXPECT_EQ(Edit_NAD_File("Meine"), NAD_EDIT_CANCELLED);
+  EXPECT_EQ(Host_Events_Pending(), 0);
+  EXPECT_EQ(Read_File_Bytes(path), bytes);
+  ASSERT_EQ(Messages.size(), 1u);
+  EXPECT_EQ(Messages[0], "Das Anwendungsdokument «Meine» ist beschädigt; was nicht gelesen werden konnte, "
+                         "zeigt der Editor mit den Standardwerten."_cp);
+}
+
 TEST_F(AnnexEditor, ABatchRunOpensNoEditor) {
   const std::string path = User_Annex(1, "Meine");
   Batch_Mode_Flag = 1;

@@ -321,3 +321,100 @@ TEST(ShippedAnnexFiles, StandardAndGermanAnnexAsTheInitialisersWriteThem) {
   EXPECT_EQ(d.ec6.gMaccidental, 1.3);
   EXPECT_EQ(s.ec6.gMaccidental, 1.5);
 }
+
+// A line that opens a section no reader takes: the values under it would be
+// skipped and the defaults taken in their place, so the annex is damaged.
+// A keyword with blanks after it is still its section.
+TEST_F(AnnexFolders, ASectionLineTheReaderCannotPlaceMarksTheAnnexDamaged) {
+  const std::string whole = Read_File(HP_FIXTURES_DIR "/nad/Meine.NAD");
+  const std::string ec3 = "\n#EC3\n";
+  const size_t at = whole.find(ec3);
+  ASSERT_NE(at, std::string::npos);
+  const std::string body = Section(whole, "#EC3");
+  ASSERT_FALSE(body.empty());
+  auto heading = [&](const std::string& line) {
+    std::string t = whole;
+    t.replace(at + 1, 4, line);
+    return t;
+  };
+  const struct {
+    const char* what;
+    std::string bytes;
+    int state;
+  } cases[] = {
+      {"\" #EC3\" in its place", heading(" #EC3"), NAD_FILE_DAMAGED},
+      {"\"#ec3\" in its place", heading("#ec3"), NAD_FILE_DAMAGED},
+      {"\"#EC30\" in its place", heading("#EC30"), NAD_FILE_DAMAGED},
+      {"a second \"#EC3\" section", whole + "\n\n#EC3\n" + body, NAD_FILE_DAMAGED},
+      {"a \"#ec3\" section more", whole + "\n\n#ec3\n" + body, NAD_FILE_DAMAGED},
+      {"a \" #EC3\" section more", whole + "\n\n #EC3\n" + body, NAD_FILE_DAMAGED},
+      {"an \"#EC7\" section", whole + "\n\n#EC7\n 1\n", NAD_FILE_DAMAGED},
+      {"\"#EC3\" with blanks after it", heading("#EC3 \t"), NAD_FILE_WHOLE},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Write_File(dram.File("NADS/1.NAD"), c.bytes);
+    NadRecord r{};
+    Init_NAD_Record(&r);
+    int state = -1;
+    EXPECT_EQ(Load_NAD_File(1, nullptr, &r, &state), 1);
+    EXPECT_EQ(state, c.state);
+    FileWith f(c.bytes);
+    int damaged = 0;
+    NadRecord again{};
+    Init_NAD_Record(&again);
+    EXPECT_EQ(Read_NAD_Record(f.get(), &again, &damaged), 1);
+    EXPECT_EQ((damaged & NAD_SECTION_UNPLACED) != 0, c.state == NAD_FILE_DAMAGED);
+  }
+}
+
+// An annex of the German variant whose concrete section is missing or
+// damaged held k = 1.1 and k_m = 0.95 for high-strength concrete in fire
+// (the recommended values) as loaded, and 1.0 and 1.0 once saved and loaded
+// again, since the German variant sets both to 1.0 whenever the section is
+// read.  Loading, saving and loading again now gives the same values, and
+// they are the German variant's 1.0 and 1.0.
+TEST_F(AnnexFolders, SavingALoadedAnnexAndLoadingItAgainGivesTheSameValues) {
+  NadRecord german{}, standard{};
+  Init_NAD_Record_German(&german);
+  Init_NAD_Record(&standard);
+  std::strcpy(german.name, "Meine");
+  std::strcpy(standard.name, "Andere");
+  // The file text without its EC 2 section, and with its body cut to one
+  // word that is no number.
+  auto without_ec2 = [](const std::string& t) {
+    const size_t from = t.find("\n\n#EC2\n"), to = t.find("\n\n#EC3\n");
+    return t.substr(0, from) + t.substr(to);
+  };
+  auto damaged_ec2 = [](const std::string& t) {
+    const size_t from = t.find("\n\n#EC2\n") + 7, to = t.find("\n\n#EC3\n");
+    return t.substr(0, from) + " x\n" + t.substr(to);
+  };
+  const struct {
+    const char* what;
+    std::string bytes;
+    double k, km;
+  } cases[] = {
+      {"German, whole", Text_Of(german), 1.0, 1.0},
+      {"German, without EC 2", without_ec2(Text_Of(german)), 1.0, 1.0},
+      {"German, EC 2 damaged", damaged_ec2(Text_Of(german)), 1.0, 1.0},
+      {"recommended, without EC 2", without_ec2(Text_Of(standard)), 1.1, 0.95},
+      {"recommended, EC 2 damaged", damaged_ec2(Text_Of(standard)), 1.1, 0.95},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Write_File(dram.File("NADS/1.NAD"), c.bytes);
+    NadRecord loaded{}, again{};
+    Init_NAD_Record(&loaded);
+    Init_NAD_Record(&again);
+    ASSERT_EQ(Load_NAD_File(1, nullptr, &loaded), 1);
+    ASSERT_EQ(Save_User_NAD_File(2, &loaded), 1);
+    ASSERT_EQ(Load_NAD_File(2, nullptr, &again), 1);
+    EXPECT_EQ(loaded.ec2.kFireHsc, c.k);
+    EXPECT_EQ(loaded.ec2.kmFireHsc, c.km);
+    EXPECT_EQ(again.ec2.kFireHsc, c.k);
+    EXPECT_EQ(again.ec2.kmFireHsc, c.km);
+    Expect_Same_Blocks(loaded, again);
+    EXPECT_EQ(Text_Of(again), Text_Of(loaded));  // every value as the file holds it
+  }
+}
