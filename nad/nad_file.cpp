@@ -224,6 +224,36 @@ int Write_NAD_File(const char* path, const NadRecord* r) {
   return 1;
 }
 
+int Save_New_User_NAD_File(const NadRecord* r) {
+  const char* dram = JOVGetEnv("DRAM");
+  if (!r || !dram) return 0;
+  const std::string folder = std::string(dram) + "/NADS";
+  if (mkdir(folder.c_str(), 0755) != 0 && errno != EEXIST) return 0;
+  std::string temp = folder + "/new.NAD.XXXXXX";
+  const int fd = mkstemp(temp.data());
+  if (fd < 0) return 0;
+  fchmod(fd, 0644);
+  FILE* file = fdopen(fd, "w");
+  if (!file) {
+    close(fd);
+    unlink(temp.c_str());
+    return 0;
+  }
+  Write_NAD_Record(file, r);
+  const int failed = std::ferror(file) || std::fflush(file) != 0 || fsync(fd) != 0;
+  if (std::fclose(file) != 0 || failed) {
+    unlink(temp.c_str());
+    return 0;
+  }
+  int taken = 0;
+  for (int n = 1; n <= NAD_USER_ANNEX_MAX && !taken; ++n) {
+    if (link(temp.c_str(), User_Annex_Path(n).c_str()) == 0) taken = n;
+    else if (errno != EEXIST) break;
+  }
+  unlink(temp.c_str());
+  return taken;
+}
+
 int Save_User_NAD_File(int fileNumber, const NadRecord* r) {
   if (fileNumber < 1) return 0;
   const std::string path = User_Annex_Path(fileNumber);

@@ -712,6 +712,44 @@ TEST_F(ModuleProgram, AnAnnexEditedFromTheSelectionSheetIsUsedByTheNextProof) {
   EXPECT_NE(data.find("ACTIV_NADNAME\n\xAEMeine\xAF\n"), std::string::npos);
 }
 
+// The editor program opened on "Deutschland", which it only shows: its
+// button "Als eigenes Anwendungsdokument speichern ..." (562, 795), the
+// name typed in the box it asks for, then gamma_M0 typed on the new
+// annex's "EC 3" page and OK.  User annex 1 is the German annex under that
+// name with gamma_M0 1.05, and a batch proof of the example that names it
+// divides by 1.05: the chord of RHS 200 x 150 x 8, S355, has
+// A = 2*200*8 + 2*(150 - 16)*8 = 5344 mm2 and
+// N_pl,Rd = 5344 * 355 / 1.05 N = 1897120 / 1.05 N = 1806.78 kN.
+// The name box's notice is what the headless editor writes.
+TEST_F(ModuleProgram, AnAnnexOfOnesOwnMadeFromTheGermanOneIsUsedByTheNextProof) {
+  ScopedEnv editor_events("HOHLPROFIL_VUZ_EVENTS", scratch.File("editor").c_str());
+  Write_File_Bytes(scratch.File("editor"), "click 562 795\ntext Mein Deutschland\nkey 13\n"
+                                           "click 484 577\ntext 1,05\nkey 13\n" + std::string(kEditorOk));
+  const ProgramRun run = Run(HP_EXEC_DIR "/VUZ-Edez", {"Deutschland"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "Name des neuen Anwendungsdokuments (höchstens 27 Zeichen):\n\n\nEnter speichert, Esc bricht ab.\n");
+  const std::string annex = dram.File("NADS/1.NAD");
+  EXPECT_EQ(Gamma_M0_Of(annex), 1.05);
+  EXPECT_EQ(Read_File_Bytes(annex).rfind("NAD/Version 1\n\n 18 \xAEMein Deutschland\xAF 1\n", 0), 0u);
+
+  std::string data = Read_File_Bytes(HP_SOURCE_DIR "/examples/RHSK_01.INP");
+  const std::string german = "ACTIV_NADNAME\n\xAE" "Deutschland\xAF";
+  const size_t at = data.find(german);
+  ASSERT_NE(at, std::string::npos);
+  data.replace(at, german.size(), "ACTIV_NADNAME\n\xAEMein Deutschland\xAF");
+  Write_File_Bytes(File("RHSK_01.INP"), data);
+  Write_File_Bytes(File("RHSK_01.TXT"), Read_File_Bytes(HP_SOURCE_DIR "/examples/RHSK_01.TXT"));
+  const ProgramRun proof = Prove("RHSK", 200);
+  EXPECT_EQ(proof.status, 1);
+  EXPECT_EQ(proof.err, "");
+  const std::string list = "RHSK_01.OLI";
+  EXPECT_TRUE(Has_Line(list, " Nachweis eines geschweißten Hohlprofilknotens  ╬SEC 3-1-8 (12.10), "
+                             "NA: Mein Deutschland (benutzerdefiniert)"_cp));
+  EXPECT_TRUE(Has_Line(list, " Beanspruchbarkeit von Querschnitten \xC0\xCE\\M0\xCEr = 1.05"));
+  const std::string npl = " plastische Kenngrößen: N╬\\pl,Rd╬r = A╬/.╬rf╬\\y╬r/"_cp + std::string("\xC0\xCE\\M0\xCEr = ");
+  EXPECT_TRUE(Has_Line(list, npl + "1806.78 kN"));
+}
+
 TEST_F(ModuleProgram, TheBenchmarkProvesItsCombinationsAndFindsTheLastGoverning) {
   ScopedEnv temp("TEMP", scratch.path().c_str());
   const ProgramRun run = Run(HP_PROOFBENCH, {"100"});

@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
+#include <algorithm>
 
 #include "host/cp850.h"
 #include "nad/nad_file.h"
@@ -417,4 +421,61 @@ TEST_F(AnnexFolders, SavingALoadedAnnexAndLoadingItAgainGivesTheSameValues) {
     Expect_Same_Blocks(loaded, again);
     EXPECT_EQ(Text_Of(again), Text_Of(loaded));  // every value as the file holds it
   }
+}
+
+// A new user annex takes the first number no name of the folder takes,
+// never writes over or through anything there (a link to nowhere counts as
+// taken), leaves no temporary file and makes the folder when it is missing.
+// Saves running at once each take a number of their own.
+TEST_F(AnnexFolders, ANewUserAnnexTakesTheFirstFreeNumberAndNeverAnotherOnesFile) {
+  rmdir(dram.File("NADS").c_str());
+  NadRecord mine{};
+  Init_NAD_Record(&mine);
+  std::strcpy(mine.name, "Erste");
+  EXPECT_EQ(Save_New_User_NAD_File(&mine), 1);
+  EXPECT_EQ(Read_File(dram.File("NADS/1.NAD")), Text_Of(mine));
+  Write_File(dram.File("NADS/2.NAD"), "zwei");
+  Write_File(dram.File("NADS/4.NAD"), "vier");
+  ASSERT_EQ(symlink(dram.File("nirgends").c_str(), dram.File("NADS/5.NAD").c_str()), 0);
+  std::strcpy(mine.name, "Dritte");
+  EXPECT_EQ(Save_New_User_NAD_File(&mine), 3);
+  std::strcpy(mine.name, "Sechste");
+  EXPECT_EQ(Save_New_User_NAD_File(&mine), 6);
+  EXPECT_EQ(Read_File(dram.File("NADS/2.NAD")), "zwei");
+  EXPECT_EQ(Read_File(dram.File("NADS/4.NAD")), "vier");
+  EXPECT_FALSE(Exists(dram.File("nirgends")));
+  EXPECT_EQ(Read_File(dram.File("NADS/6.NAD")), Text_Of(mine));
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(dram.File("NADS")))
+    names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"1.NAD", "2.NAD", "3.NAD", "4.NAD", "5.NAD", "6.NAD"}));
+
+  std::filesystem::remove_all(dram.File("NADS"));
+  enum { SAVES = 8 };
+  NadRecord records[SAVES] = {};
+  int numbers[SAVES] = {};
+  // Programs of their own, as two editors would be: the writers of the
+  // blocks keep working state of their own, one per program.
+  pid_t children[SAVES];
+  for (int i = 0; i < SAVES; ++i) {
+    Init_NAD_Record(&records[i]);
+    std::snprintf(records[i].name, sizeof records[i].name, "Nummer %d", i);
+  }
+  for (int i = 0; i < SAVES; ++i) {
+    children[i] = fork();
+    ASSERT_GE(children[i], 0);
+    if (children[i] == 0) _exit(Save_New_User_NAD_File(&records[i]));
+  }
+  for (int i = 0; i < SAVES; ++i) {
+    int status = 0;
+    ASSERT_EQ(waitpid(children[i], &status, 0), children[i]);
+    ASSERT_TRUE(WIFEXITED(status));
+    numbers[i] = WEXITSTATUS(status);
+  }
+  std::vector<int> taken(numbers, numbers + SAVES);
+  std::sort(taken.begin(), taken.end());
+  EXPECT_EQ(taken, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+  for (int i = 0; i < SAVES; ++i)
+    EXPECT_EQ(Read_File(dram.File("NADS/" + std::to_string(numbers[i]) + ".NAD")), Text_Of(records[i]));
 }
