@@ -203,21 +203,33 @@ int Load_NAD_File(int fileNumber, const char* builtinName, NadRecord* r, int* st
   return 1;
 }
 
-int Write_NAD_File(const char* path, const NadRecord* r) {
-  if (!path || !r) return 0;
-  std::string temp = std::string(path) + ".XXXXXX";
-  const int fd = mkstemp(temp.data());
+// Writes the record to a new temporary file made from the pattern (its
+// name then in temp), flushed to the disk; 1 when the file is whole, else 0
+// and no file is left.
+static int Write_Temporary_NAD_File(std::string* temp, const NadRecord* r) {
+  const int fd = mkstemp(temp->data());
   if (fd < 0) return 0;
   fchmod(fd, 0644);
   FILE* file = fdopen(fd, "w");
   if (!file) {
     close(fd);
-    unlink(temp.c_str());
+    unlink(temp->c_str());
     return 0;
   }
   Write_NAD_Record(file, r);
-  const int failed = std::ferror(file);
-  if (std::fclose(file) != 0 || failed || std::rename(temp.c_str(), path) != 0) {
+  const int failed = std::ferror(file) || std::fflush(file) != 0 || fsync(fd) != 0;
+  if (std::fclose(file) != 0 || failed) {
+    unlink(temp->c_str());
+    return 0;
+  }
+  return 1;
+}
+
+int Write_NAD_File(const char* path, const NadRecord* r) {
+  if (!path || !r) return 0;
+  std::string temp = std::string(path) + ".XXXXXX";
+  if (!Write_Temporary_NAD_File(&temp, r)) return 0;
+  if (std::rename(temp.c_str(), path) != 0) {
     unlink(temp.c_str());
     return 0;
   }
@@ -230,21 +242,8 @@ int Save_New_User_NAD_File(const NadRecord* r) {
   const std::string folder = std::string(dram) + "/NADS";
   if (mkdir(folder.c_str(), 0755) != 0 && errno != EEXIST) return 0;
   std::string temp = folder + "/new.NAD.XXXXXX";
-  const int fd = mkstemp(temp.data());
-  if (fd < 0) return 0;
-  fchmod(fd, 0644);
-  FILE* file = fdopen(fd, "w");
-  if (!file) {
-    close(fd);
-    unlink(temp.c_str());
-    return 0;
-  }
-  Write_NAD_Record(file, r);
-  const int failed = std::ferror(file) || std::fflush(file) != 0 || fsync(fd) != 0;
-  if (std::fclose(file) != 0 || failed) {
-    unlink(temp.c_str());
-    return 0;
-  }
+  if (!Write_Temporary_NAD_File(&temp, r)) return 0;
+  // A link is made only where no name is: the first number free takes it.
   int taken = 0;
   for (int n = 1; n <= NAD_USER_ANNEX_MAX && !taken; ++n) {
     if (link(temp.c_str(), User_Annex_Path(n).c_str()) == 0) taken = n;

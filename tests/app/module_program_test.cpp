@@ -74,6 +74,17 @@ class ModuleProgram : public ::testing::Test {
     for (const char* tail : {"_01.INP", "_01.TXT"})
       Write_File_Bytes(File(name + tail), Read_File_Bytes(HP_SOURCE_DIR "/examples/" + name + tail));
   }
+  // A batch proof of the example RHSK that names the user annex: done
+  // (status 1, nothing said), the title names the annex and the echo
+  // gives its gamma_M0 as printed.
+  void Prove_With_User_Annex(const std::string& name, const std::string& gamma_m0) {
+    const ProgramRun run = Prove("RHSK", 200);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(Has_Line("RHSK_01.OLI", " Nachweis eines geschweißten Hohlprofilknotens  ╬SEC 3-1-8 (12.10), "
+                                        "NA: "_cp + name + " (benutzerdefiniert)"));
+    EXPECT_TRUE(Has_Line("RHSK_01.OLI", " Beanspruchbarkeit von Querschnitten \xC0\xCE\\M0\xCEr = " + gamma_m0));
+  }
   std::string File(const std::string& name) const { return folder.File(name); }
   bool Exists(const std::string& name) const { return std::filesystem::exists(File(name)); }
   // The lines of a print list, without their line ends.
@@ -421,6 +432,18 @@ TEST_F(ModuleProgram, AnUnknownAnnexIsReplacedByTheGermanOneWithALine) {
 
 namespace {
 
+// The example RHSK in the folder, naming the annex of the name (a code page
+// 850 text) in place of "Deutschland".
+void Name_Annex_In_Example(const TempDir& folder, const std::string& name) {
+  std::string data = Read_File_Bytes(HP_SOURCE_DIR "/examples/RHSK_01.INP");
+  const std::string german = "ACTIV_NADNAME\n\xAE" "Deutschland\xAF";
+  const size_t at = data.find(german);
+  EXPECT_NE(at, std::string::npos);
+  if (at != std::string::npos) data.replace(at, german.size(), "ACTIV_NADNAME\n\xAE" + name + "\xAF");
+  Write_File_Bytes(folder.File("RHSK_01.INP"), data);
+  Write_File_Bytes(folder.File("RHSK_01.TXT"), Read_File_Bytes(HP_SOURCE_DIR "/examples/RHSK_01.TXT"));
+}
+
 // User annex 1 "Meine" of the fixtures (γM0 1.10, γM2 1.30, γM5 1.00), cut
 // before the section keyword when one is given; the example RHSK names it.
 void Use_User_Annex(const TempDir& dram, const TempDir& folder, const char* cut_before = nullptr) {
@@ -428,13 +451,7 @@ void Use_User_Annex(const TempDir& dram, const TempDir& folder, const char* cut_
   if (cut_before) annex = annex.substr(0, annex.find(cut_before));
   std::filesystem::create_directories(dram.File("NADS"));
   Write_File_Bytes(dram.File("NADS/1.NAD"), annex);
-  std::string data = Read_File_Bytes(HP_SOURCE_DIR "/examples/RHSK_01.INP");
-  const std::string german = "ACTIV_NADNAME\n\xAE" "Deutschland\xAF";
-  const size_t at = data.find(german);
-  EXPECT_NE(at, std::string::npos);
-  if (at != std::string::npos) data.replace(at, german.size(), "ACTIV_NADNAME\n\xAEMeine\xAF");
-  Write_File_Bytes(folder.File("RHSK_01.INP"), data);
-  Write_File_Bytes(folder.File("RHSK_01.TXT"), Read_File_Bytes(HP_SOURCE_DIR "/examples/RHSK_01.TXT"));
+  Name_Annex_In_Example(folder, "Meine");
 }
 
 }  // namespace
@@ -449,13 +466,8 @@ void Use_User_Annex(const TempDir& dram, const TempDir& folder, const char* cut_
 //   0.9·√2·355/490·1.30/1.10 = 1.272792·0.724490·1.181818 = 1.090, 1.090·5 = 5.45 mm.
 TEST_F(ModuleProgram, AUserAnnexGivesTheEchoAndTheChecksItsFactors) {
   Use_User_Annex(dram, folder);
-  const ProgramRun run = Prove("RHSK", 200);
-  EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "");
+  Prove_With_User_Annex("Meine", "1.10");
   const std::string list = "RHSK_01.OLI";
-  EXPECT_TRUE(Has_Line(list, " Nachweis eines geschweißten Hohlprofilknotens  ╬SEC 3-1-8 (12.10), "
-                             "NA: Meine (benutzerdefiniert)"_cp));
-  EXPECT_TRUE(Has_Line(list, " Beanspruchbarkeit von Querschnitten \xC0\xCE\\M0\xCEr = 1.10"));
   EXPECT_TRUE(Has_Line(list, " Beanspruchbarkeit von Schrauben, Schweißnähten, Blechen auf Lochleibung "_cp +
                                  std::string("\xC0\xCE\\M2\xCEr = 1.30")));
   EXPECT_TRUE(Has_Line(list, " Beanspruchbarkeit von Hohlprofilverbindungen \xC0\xCE\\M5\xCEr = 1.00"));
@@ -732,20 +744,9 @@ TEST_F(ModuleProgram, AnAnnexOfOnesOwnMadeFromTheGermanOneIsUsedByTheNextProof) 
   EXPECT_EQ(Gamma_M0_Of(annex), 1.05);
   EXPECT_EQ(Read_File_Bytes(annex).rfind("NAD/Version 1\n\n 18 \xAEMein Deutschland\xAF 1\n", 0), 0u);
 
-  std::string data = Read_File_Bytes(HP_SOURCE_DIR "/examples/RHSK_01.INP");
-  const std::string german = "ACTIV_NADNAME\n\xAE" "Deutschland\xAF";
-  const size_t at = data.find(german);
-  ASSERT_NE(at, std::string::npos);
-  data.replace(at, german.size(), "ACTIV_NADNAME\n\xAEMein Deutschland\xAF");
-  Write_File_Bytes(File("RHSK_01.INP"), data);
-  Write_File_Bytes(File("RHSK_01.TXT"), Read_File_Bytes(HP_SOURCE_DIR "/examples/RHSK_01.TXT"));
-  const ProgramRun proof = Prove("RHSK", 200);
-  EXPECT_EQ(proof.status, 1);
-  EXPECT_EQ(proof.err, "");
+  Name_Annex_In_Example(folder, "Mein Deutschland");
+  Prove_With_User_Annex("Mein Deutschland", "1.05");
   const std::string list = "RHSK_01.OLI";
-  EXPECT_TRUE(Has_Line(list, " Nachweis eines geschweißten Hohlprofilknotens  ╬SEC 3-1-8 (12.10), "
-                             "NA: Mein Deutschland (benutzerdefiniert)"_cp));
-  EXPECT_TRUE(Has_Line(list, " Beanspruchbarkeit von Querschnitten \xC0\xCE\\M0\xCEr = 1.05"));
   const std::string npl = " plastische Kenngrößen: N╬\\pl,Rd╬r = A╬/.╬rf╬\\y╬r/"_cp + std::string("\xC0\xCE\\M0\xCEr = ");
   EXPECT_TRUE(Has_Line(list, npl + "1806.78 kN"));
 }
