@@ -117,7 +117,7 @@ static int Offer_Own_Copy(int event) {
       PrintMessage(text);
       continue;
     }
-    Own_Copy_File = Save_NAD_Copy_As_User_Annex(&Working, name);
+    Own_Copy_File = Save_NAD_Copy_As_User_Annex(&Working, Working_File, name);
     if (!Own_Copy_File) {
       Say("Das Anwendungsdokument «%s» konnte nicht gespeichert werden!"_cp, name);
       return 1;

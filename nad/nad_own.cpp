@@ -55,9 +55,31 @@ void Describe_New_NAD_Name_Fault(char* text, int size, int fault, const char* na
   std::snprintf(text, size_t(size), format, name ? name : "");
 }
 
-int Save_NAD_Copy_As_User_Annex(const NadRecord* record, const char* name) {
+// The wind and snow tables of the source annex, as its activation would
+// select them, written as the new annex's entry of the user's values file
+// with each table titled "benutzerdefiniert, editierbar".  Without table
+// definitions in the installation there is nothing to carry: 1.
+static int Copy_EC1_Tables(const NadRecord* record, int sourceFile, const char* name) {
+  NadEC1Block source{}, copy{};
+  int written = 1;
+  if (Load_NAD_EC1_Shapes(&source) > 0 && Load_NAD_EC1_Shapes(&copy) > 0) {
+    Init_NAD_EC1_Block(&source);
+    Select_NAD_EC1_Values(sourceFile, record->name, &source);
+    Set_NAD_EC1_Mode(&source, record->naVariant);
+    Copy_NAD_EC1_Block(&copy, &source);
+    copy.mode = source.mode;
+    written = Write_NAD_EC1_User_Values(1, name, &copy);
+  }
+  Free_NAD_EC1_Tables(&source);
+  Free_NAD_EC1_Tables(&copy);
+  return written;
+}
+
+int Save_NAD_Copy_As_User_Annex(const NadRecord* record, int sourceFile, const char* name) {
   if (!record || !name) return 0;
   assert(std::strlen(name) < NAD_NAME_SIZE);
+  // The tables first: an annex is never listed without them.
+  if (!Copy_EC1_Tables(record, sourceFile, name)) return 0;
   NadRecord copy = *record;
   Copy_String_Bounded(copy.name, name, sizeof copy.name);
   copy.userAnnex = 1;

@@ -21,7 +21,11 @@ void Trim_NAD_Name(char* name);
 int Check_New_NAD_Name(const char* name);
 // The German words for a name that does not fit (cut to size).
 void Describe_New_NAD_Name_Fault(char* text, int size, int fault, const char* name);
-// Saves a copy of the record under the name (which must fit) as the next
-// user annex: a user annex of the record's flag picture and national
-// variant.  The number taken, or 0 when nothing was written.
-int Save_NAD_Copy_As_User_Annex(const NadRecord* record, const char* name);
+// Saves a copy of the record, read from annex file sourceFile (0 for a
+// built-in one), under the name (which must fit) as the next user annex:
+// a user annex of the record's flag picture, national variant and values.
+// The wind and snow tables the source's activation selects (where the
+// installation defines tables) become the new annex's entry of the user's
+// values file, marked "benutzerdefiniert, editierbar".  The number taken,
+// or 0 when the annex was not written.
+int Save_NAD_Copy_As_User_Annex(const NadRecord* record, int sourceFile, const char* name);
