@@ -5,8 +5,9 @@
 // short and a program folder that is not there, each proving nothing, the
 // values named that a missing built-in annex file leaves in use, no
 // window and no window library on a display, the window run driven by an
-// event script, the annex editor it starts and the annex edited there, and
-// the proof benchmark.
+// event script, the annex editor it starts and the annex edited there, an
+// annex of one's own made from the German one and chosen, and the proof
+// benchmark.
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
@@ -646,6 +647,9 @@ namespace {
 const char kTypeGammaM0[] = "click 484 577\ntext 1,1\nkey 13\n";
 const char kEditorOk[] = "click 922 797\n";
 const char kEditorCancel[] = "click 363 797\n";
+// What the headless editor writes when it asks for the name of a new annex.
+const char kNamePromptLines[] =
+    "Name des neuen Anwendungsdokuments (höchstens 27 Zeichen):\n\n\nEnter speichert, Esc bricht ab.\n";
 
 // User annex 1, "Meine", with the recommended values (gamma_M0 1.00).
 std::string Write_User_Annex(const TempDir& dram) {
@@ -739,7 +743,7 @@ TEST_F(ModuleProgram, AnAnnexOfOnesOwnMadeFromTheGermanOneIsUsedByTheNextProof) 
                                            "click 484 577\ntext 1,05\nkey 13\n" + std::string(kEditorOk));
   const ProgramRun run = Run(HP_EXEC_DIR "/VUZ-Edez", {"Deutschland"});
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.err, "Name des neuen Anwendungsdokuments (höchstens 27 Zeichen):\n\n\nEnter speichert, Esc bricht ab.\n");
+  EXPECT_EQ(run.err, kNamePromptLines);
   const std::string annex = dram.File("NADS/1.NAD");
   EXPECT_EQ(Gamma_M0_Of(annex), 1.05);
   EXPECT_EQ(Read_File_Bytes(annex).rfind("NAD/Version 1\n\n 18 \xAEMein Deutschland\xAF 1\n", 0), 0u);
@@ -749,6 +753,34 @@ TEST_F(ModuleProgram, AnAnnexOfOnesOwnMadeFromTheGermanOneIsUsedByTheNextProof) 
   const std::string list = "RHSK_01.OLI";
   const std::string npl = " plastische Kenngrößen: N╬\\pl,Rd╬r = A╬/.╬rf╬\\y╬r/"_cp + std::string("\xC0\xCE\\M0\xCEr = ");
   EXPECT_TRUE(Has_Line(list, npl + "1806.78 kN"));
+}
+
+// The same from the module's window: the annex button, the row of
+// "Deutschland" (607, 465) and the editor button; the editor (its own
+// script) saves the German annex as "Mein Deutschland" with gamma_M0 1.05;
+// the list then offers it as its third row (607, 490), the sheet's OK
+// chooses it, and "Ende", "speichern und beenden" save the data file
+// naming it and write the print list, which divides by 1.05:
+// N_pl,Rd = 5344 * 355 / 1.05 N = 1806.78 kN.
+TEST_F(ModuleProgram, AnAnnexOfOnesOwnIsOfferedInTheListAndChosenThere) {
+  Copy_Example("RHSK");
+  ScopedEnv screen("HOHLPROFIL_SCREEN", "1280x1024");
+  ScopedEnv editor_events("HOHLPROFIL_VUZ_EVENTS", scratch.File("editor").c_str());
+  ScopedEnv module_events("HOHLPROFIL_EVENTS", scratch.File("module").c_str());
+  Write_File_Bytes(scratch.File("editor"), "click 562 795\ntext Mein Deutschland\nkey 13\n"
+                                           "click 484 577\ntext 1,05\nkey 13\n" + std::string(kEditorOk));
+  Write_File_Bytes(scratch.File("module"),
+                   "move 1028 27\nclick 1028 27\nclick 607 465\nmove 762 412\nclick 762 412\nclick 607 490\n"
+                   "click 760 640\nmove 1253 27\nclick 1253 27\nclick 735 573\n");
+  const ProgramRun run = Prove("RHSK", 100, false);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, kNamePromptLines);  // from the editor
+  EXPECT_EQ(Gamma_M0_Of(dram.File("NADS/1.NAD")), 1.05);
+  const std::string data = Read_File_Bytes(File("RHSK_01.INP"));
+  EXPECT_NE(data.find("ACTIV_NADNAME\n\xAEMein Deutschland\xAF\n"), std::string::npos);
+  EXPECT_TRUE(Has_Line("RHSK_01.OLI", " Beanspruchbarkeit von Querschnitten \xC0\xCE\\M0\xCEr = 1.05"));
+  EXPECT_TRUE(Has_Line("RHSK_01.OLI", " plastische Kenngrößen: N╬\\pl,Rd╬r = A╬/.╬rf╬\\y╬r/"_cp +
+                                          std::string("\xC0\xCE\\M0\xCEr = 1806.78 kN")));
 }
 
 TEST_F(ModuleProgram, TheBenchmarkProvesItsCombinationsAndFindsTheLastGoverning) {

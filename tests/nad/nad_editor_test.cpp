@@ -1,7 +1,9 @@
 // The annex editor driven through the scripted event source: a value typed
 // on a page and "OK" reach the annex file, cancel leaves its bytes, the
 // built-in annexes and over-long names stay unwritten, an unknown annex is
-// named, and a save that fails keeps the sheet open.
+// named, a save that fails keeps the sheet open, a damaged annex is said
+// before it opens, and a built-in annex is saved as a new user annex under
+// a typed name that fits.
 #include <sys/stat.h>
 #include <unistd.h>
 
