@@ -423,6 +423,39 @@ TEST_F(AnnexFolders, SavingALoadedAnnexAndLoadingItAgainGivesTheSameValues) {
   }
 }
 
+// Every section, missing or with its body cut to a word that is no number,
+// in an annex of either variant: what was loaded is saved and loads again
+// the same, value for value.
+TEST_F(AnnexFolders, AnyMissingOrDamagedSectionLoadsTheSameAfterASave) {
+  NadRecord german{}, standard{};
+  Init_NAD_Record_German(&german);
+  Init_NAD_Record(&standard);
+  for (const NadRecord* source : {&german, &standard}) {
+    const std::string whole = Text_Of(*source);
+    for (const char* keyword : kKeywords) {
+      const size_t heading = whole.find(std::string("\n\n") + keyword + "\n");
+      ASSERT_NE(heading, std::string::npos);
+      const size_t body = heading + 7;
+      const size_t next = whole.find("\n\n#", body);
+      const std::string tail = next == std::string::npos ? "" : whole.substr(next);
+      const std::pair<const char*, std::string> files[] = {
+          {"missing", whole.substr(0, heading) + tail}, {"damaged", whole.substr(0, body) + " x\n" + tail}};
+      for (const auto& [what, bytes] : files) {
+        SCOPED_TRACE(std::string(source->name) + " " + keyword + " " + what);
+        Write_File(dram.File("NADS/1.NAD"), bytes);
+        NadRecord loaded{}, again{};
+        Init_NAD_Record(&loaded);
+        Init_NAD_Record(&again);
+        ASSERT_EQ(Load_NAD_File(1, nullptr, &loaded), 1);
+        ASSERT_EQ(Save_User_NAD_File(2, &loaded), 1);
+        ASSERT_EQ(Load_NAD_File(2, nullptr, &again), 1);
+        Expect_Same_Blocks(loaded, again);
+        EXPECT_EQ(Text_Of(again), Text_Of(loaded));
+      }
+    }
+  }
+}
+
 // A new user annex takes the first number no name of the folder takes,
 // never writes over or through anything there (a link to nowhere counts as
 // taken), leaves no temporary file and makes the folder when it is missing.
