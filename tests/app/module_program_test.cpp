@@ -755,6 +755,23 @@ TEST_F(ModuleProgram, AnAnnexOfOnesOwnMadeFromTheGermanOneIsUsedByTheNextProof) 
   EXPECT_TRUE(Has_Line(list, npl + "1806.78 kN"));
 }
 
+// A name that an annex has already, then an empty one: each refused in
+// German and asked again, until Esc leaves the box; cancel then closes the
+// German annex, and no user annex is made.
+TEST_F(ModuleProgram, TheEditorProgramRefusesATakenAndAnEmptyNameForANewAnnex) {
+  ScopedEnv editor_events("HOHLPROFIL_VUZ_EVENTS", scratch.File("editor").c_str());
+  Write_File_Bytes(scratch.File("editor"), "click 562 795\ntext Deutschland\nkey 13\nkey 13\nkey 27\n" +
+                                               std::string(kEditorCancel));
+  const ProgramRun run = Run(HP_EXEC_DIR "/VUZ-Edez", {"Deutschland"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, std::string(kNamePromptLines) +
+                         "Ein Anwendungsdokument «Deutschland» gibt es schon; bitte wählen Sie einen anderen "
+                         "Namen.\n" +
+                         kNamePromptLines + "Bitte geben Sie dem neuen Anwendungsdokument einen Namen.\n" +
+                         kNamePromptLines);
+  EXPECT_FALSE(std::filesystem::exists(dram.File("NADS/1.NAD")));
+}
+
 // The same from the module's window: the annex button, the row of
 // "Deutschland" (607, 465) and the editor button; the editor (its own
 // script) saves the German annex as "Mein Deutschland" with gamma_M0 1.05;
