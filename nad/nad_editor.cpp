@@ -133,7 +133,7 @@ static void Add_Own_Copy_Button(int x0, int, int, int y1) {
   Without_Edit_Tables(0, 0, 0, 0);
   static const JOVRaster own{0, 0, nullptr, "Als eigenes Anwendungsdokument speichern ...", 0};
   const int button = Add_Single_Button_to_PS(x0 + OWN_COPY_X, y1 - 29, 1, OWN_COPY_EVENT, 0, &own, nullptr);
-  Set_Comment_to_Button_PS(button, "Eine Kopie unter eigenem Namen, die Sie bearbeiten können");
+  Set_Comment_to_Button_PS(button, "Eine Kopie unter eigenem Namen, die Sie bearbeiten können"_cp);
 }
 
 // Reads the annex of the registry entry into the working copy, over the
