@@ -171,6 +171,21 @@ class AnnexFolders : public AnnexFile {
     mkdir(data.File("NAD").c_str(), 0755);
     mkdir(dram.File("NADS").c_str(), 0755);
   }
+  // Loads the bytes as user annex 1 into *loaded (zeroed), saves that as
+  // user annex 2 and loads it: every value the same, as the blocks compare
+  // and as the file holds it.
+  void Expect_Same_After_A_Save(const std::string& bytes, NadRecord* loaded) {
+    Write_File(dram.File("NADS/1.NAD"), bytes);
+    NadRecord again{};
+    Init_NAD_Record(loaded);
+    Init_NAD_Record(&again);
+    ASSERT_EQ(Load_NAD_File(1, nullptr, loaded), 1);
+    ASSERT_EQ(Save_User_NAD_File(2, loaded), 1);
+    ASSERT_EQ(Load_NAD_File(2, nullptr, &again), 1);
+    Expect_Same_Blocks(*loaded, again);
+    EXPECT_EQ(Text_Of(again), Text_Of(*loaded));
+  }
+
   TempDir data, dram;
   ScopedEnv dataEnv{"DATA", data.path().c_str()};
   ScopedEnv dramEnv{"DRAM", dram.path().c_str()};
@@ -407,19 +422,10 @@ TEST_F(AnnexFolders, SavingALoadedAnnexAndLoadingItAgainGivesTheSameValues) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    Write_File(dram.File("NADS/1.NAD"), c.bytes);
-    NadRecord loaded{}, again{};
-    Init_NAD_Record(&loaded);
-    Init_NAD_Record(&again);
-    ASSERT_EQ(Load_NAD_File(1, nullptr, &loaded), 1);
-    ASSERT_EQ(Save_User_NAD_File(2, &loaded), 1);
-    ASSERT_EQ(Load_NAD_File(2, nullptr, &again), 1);
+    NadRecord loaded{};
+    Expect_Same_After_A_Save(c.bytes, &loaded);
     EXPECT_EQ(loaded.ec2.kFireHsc, c.k);
     EXPECT_EQ(loaded.ec2.kmFireHsc, c.km);
-    EXPECT_EQ(again.ec2.kFireHsc, c.k);
-    EXPECT_EQ(again.ec2.kmFireHsc, c.km);
-    Expect_Same_Blocks(loaded, again);
-    EXPECT_EQ(Text_Of(again), Text_Of(loaded));  // every value as the file holds it
   }
 }
 
@@ -442,15 +448,8 @@ TEST_F(AnnexFolders, AnyMissingOrDamagedSectionLoadsTheSameAfterASave) {
           {"missing", whole.substr(0, heading) + tail}, {"damaged", whole.substr(0, body) + " x\n" + tail}};
       for (const auto& [what, bytes] : files) {
         SCOPED_TRACE(std::string(source->name) + " " + keyword + " " + what);
-        Write_File(dram.File("NADS/1.NAD"), bytes);
-        NadRecord loaded{}, again{};
-        Init_NAD_Record(&loaded);
-        Init_NAD_Record(&again);
-        ASSERT_EQ(Load_NAD_File(1, nullptr, &loaded), 1);
-        ASSERT_EQ(Save_User_NAD_File(2, &loaded), 1);
-        ASSERT_EQ(Load_NAD_File(2, nullptr, &again), 1);
-        Expect_Same_Blocks(loaded, again);
-        EXPECT_EQ(Text_Of(again), Text_Of(loaded));
+        NadRecord loaded{};
+        Expect_Same_After_A_Save(bytes, &loaded);
       }
     }
   }
