@@ -1,11 +1,17 @@
 // EN 1991 annex block (keeps the wind and snow tables of an annex).
 #include "nad/nad_ec1.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "host/hostenv.h"
+#include "host/hostread.h"
 #include "itools/textfile.h"
 #include "itools/trackmem.h"
 #include "nad/nad_active.h"
@@ -173,12 +179,8 @@ void Set_NAD_EC1_Mode(NadEC1Block* block, int naVariant) {
   Switch_Off(block->tables[naVariant ? 8 : 7]);  // table 9 or table 8
 }
 
-int Write_NAD_EC1_User_Values(int append, const char* name, const NadEC1Block* block) {
-  if (!name || !block) return 0;
-  const char* dram = JOVGetEnv("DRAM");
-  if (!dram) return 0;
-  FILE* file = std::fopen((std::string(dram) + "/WUSL-NADs.def").c_str(), append ? "a" : "w");
-  if (!file) return 0;
+// The entry of one annex in the user's values file.
+static void Write_User_Entry(FILE* file, const char* name, const NadEC1Block* block) {
   std::fprintf(file, "#NAD\n");
   std::fprintf(file, "%s\n", name);
   std::fprintf(file, "%d\n\n", block->mode);
@@ -198,8 +200,48 @@ int Write_NAD_EC1_User_Values(int append, const char* name, const NadEC1Block* b
   std::fprintf(file, "~TAB99\n %d 0", TAB99_COUNT);
   for (int v : block->tab99) std::fprintf(file, " %d", v);
   std::fprintf(file, "\n\n");
-  const int failed = std::ferror(file);
-  return std::fclose(file) == 0 && !failed ? 1 : 0;
+}
+
+// Copies what the file holds to the open file; 1 when all of it was read
+// (a file that is not there holds nothing; anything but a regular file is
+// not read).
+static int Copy_File_Bytes(const std::string& path, FILE* to) {
+  int error = 0;
+  FILE* from = Host_Open_Regular_File(path.c_str(), &error);
+  if (!from) return error == ENOENT || error == ENOTDIR;
+  char buffer[4096];
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, from)) > 0;) std::fwrite(buffer, 1, n, to);
+  const int read = !std::ferror(from);
+  std::fclose(from);
+  return read;
+}
+
+// The file is written anew under a temporary name beside it (with the old
+// entries first when appending) and renamed over the old one, so that a
+// failed write leaves the entries as they were.
+int Write_NAD_EC1_User_Values(int append, const char* name, const NadEC1Block* block) {
+  if (!name || !block) return 0;
+  const char* dram = JOVGetEnv("DRAM");
+  if (!dram) return 0;
+  const std::string path = std::string(dram) + "/WUSL-NADs.def";
+  std::string temp = path + ".XXXXXX";
+  const int fd = mkstemp(temp.data());
+  if (fd < 0) return 0;
+  fchmod(fd, 0644);
+  FILE* file = fdopen(fd, "w");
+  if (!file) {
+    close(fd);
+    unlink(temp.c_str());
+    return 0;
+  }
+  const int kept = !append || Copy_File_Bytes(path, file);
+  Write_User_Entry(file, name, block);
+  const int failed = !kept || std::ferror(file) || std::fflush(file) != 0 || fsync(fd) != 0;
+  if (std::fclose(file) != 0 || failed || std::rename(temp.c_str(), path.c_str()) != 0) {
+    unlink(temp.c_str());
+    return 0;
+  }
+  return 1;
 }
 
 static int Shared_Size(const NadEC1Table* a, const NadEC1Table* b) {

@@ -44,8 +44,9 @@ void Select_NAD_EC1_DIN1055_Set(void);
 // otherwise.
 void Set_NAD_EC1_Mode(NadEC1Block* block, int naVariant);
 
-// Writes the block as the user's entry of the name, appended (flag non-zero)
-// or into a new file; 1 when written.
+// Writes the block as the user's entry of the name, after the entries the
+// user's values file holds (flag non-zero) or as its only entry; the file
+// is replaced whole through a temporary file.  1 when written.
 int Write_NAD_EC1_User_Values(int append, const char* name, const NadEC1Block* block);
 int Compare_NAD_EC1_Blocks(const NadEC1Block* a, const NadEC1Block* b);
 void Copy_NAD_EC1_Block(NadEC1Block* to, const NadEC1Block* from);

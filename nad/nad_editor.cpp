@@ -8,6 +8,7 @@
 
 #include "host/cp850.h"
 #include "host/hostwin.h"
+#include "itools/strops.h"
 #include "jovlib/modctx.h"
 #include "nad/nad_active.h"
 #include "nad/nad_ec0_edit.h"
@@ -17,6 +18,7 @@
 #include "nad/nad_ec6_page.h"
 #include "nad/nad_ec9_page.h"
 #include "nad/nad_file.h"
+#include "nad/nad_own.h"
 #include "widgets/formsheet.h"
 
 enum {
@@ -25,12 +27,18 @@ enum {
   EDITOR_WIDTH = 560,     // the EC0 tables are 519 pixels wide, and a slider
   EDITOR_HEIGHT = 480,
   MESSAGE_SIZE = 260,
+  OWN_COPY_EVENT = 10,    // the button that saves a built-in annex as one's own
+  OWN_COPY_X = 200,       // its place from the sheet's left edge
+  NAME_BOX_CELLS = NAD_NAME_SIZE - 1,
+  NAME_BOX_WIDTH = 8 * NAME_BOX_CELLS + 8,  // the short editor's box: 8 pixels a character
 };
 
 static NadRecord Working;  // the annex as edited
 static int Working_File = 0;
 static int Working_Editable = 0;
 static int Save_Failed = 0;
+static int Own_Copy_File = 0;  // the user annex just made from the annex shown, or 0
+static char Own_Copy_Name[NAD_NAME_SIZE];
 
 static void Build_EC0(int area, int) { Edit_NAD_EC0_Page(area, &Working.ec0, Working_Editable); }
 static void Build_EC2(int area, int) { Build_NAD_EC2_Editor_Page(area, &Working.ec2, Working_Editable); }
@@ -72,6 +80,62 @@ static int Save_Working_Annex(void) {
   return 1;
 }
 
+// The name of a new annex as the user types it, in a box under a notice
+// that says what is asked; 1 when ended with Enter, 0 when left (Esc, a
+// click outside, the window's close).
+static int Ask_Own_Name(char* name) {
+  Init_Message();
+  Set_Message_Title("Eigenes Anwendungsdokument");
+  Fill_Message("Name des neuen Anwendungsdokuments (höchstens 27 Zeichen):"_cp);
+  Fill_Message("");
+  Fill_Message("");
+  Fill_Message("Enter speichert, Esc bricht ab.");
+  Show_Message();
+  // The box stands on the second and third line of the notice, which is
+  // centred on the screen: 24 + 20 + 4 lines of 16 + 12 pixels high.
+  const int top = (NPIXEL_Y - 120) / 2;
+  name[0] = '\0';
+  Short_Edit_Text((NPIXEL_X - NAME_BOX_WIDTH) / 2, top + 54, name, NAME_BOX_CELLS, 0);
+  Quit_Message();
+  return LAST_SHEET_EDIT_KEY == 13;
+}
+
+// The button of a built-in annex: the annex shown saved as a new user
+// annex under a name the user types, until a name fits or the user leaves.
+// Once saved, the sheet ends and the editor opens the new annex.
+static int Offer_Own_Copy(int event) {
+  if (event != OWN_COPY_EVENT) return 0;
+  char name[NAD_NAME_SIZE + 64];
+  char text[MESSAGE_SIZE];
+  for (;;) {
+    Set_Short_Edit_Text_Scrollmode(int(sizeof name) - 1);
+    if (!Ask_Own_Name(name)) return 1;
+    Trim_NAD_Name(name);
+    const int fault = Check_New_NAD_Name(name);
+    if (fault != NAD_NEW_NAME_FITS) {
+      Describe_New_NAD_Name_Fault(text, sizeof text, fault, name);
+      PrintMessage(text);
+      continue;
+    }
+    Own_Copy_File = Save_NAD_Copy_As_User_Annex(&Working, Working_File, name);
+    if (!Own_Copy_File) {
+      Say("Das Anwendungsdokument «%s» konnte nicht gespeichert werden!"_cp, name);
+      return 1;
+    }
+    Copy_String_Bounded(Own_Copy_Name, name, sizeof Own_Copy_Name);
+    Request_Form_Sheet_Cancel();
+    return 1;
+  }
+}
+
+// A built-in annex gets the button that makes it one's own.
+static void Add_Own_Copy_Button(int x0, int, int, int y1) {
+  Without_Edit_Tables(0, 0, 0, 0);
+  static const JOVRaster own{0, 0, nullptr, "Als eigenes Anwendungsdokument speichern ...", 0};
+  const int button = Add_Single_Button_to_PS(x0 + OWN_COPY_X, y1 - 29, 1, OWN_COPY_EVENT, 0, &own, nullptr);
+  Set_Comment_to_Button_PS(button, "Eine Kopie unter eigenem Namen, die Sie bearbeiten können"_cp);
+}
+
 // Reads the annex of the registry entry into the working copy, over the
 // built-in defaults as an activation does; 0 when it cannot be read.
 static int Load_Working_Annex(int index, const char* name) {
@@ -105,17 +169,8 @@ static int Find_Registry_Index(const char* name) {
   return -1;
 }
 
-int Edit_NAD_File(const char* name) {
-  if (Batch_Mode_Flag) return NAD_EDIT_CANCELLED;
-  if (!name) return NAD_EDIT_NOT_OPENED;
-  Scan_NAD_Registry();
-  const int index = Find_Registry_Index(name);
-  if (index < 0) {
-    Say("Das Anwendungsdokument «%s» ist nicht vorhanden."_cp, name);
-    return NAD_EDIT_NOT_OPENED;
-  }
-  if (!Load_Working_Annex(index, name)) return NAD_EDIT_NOT_OPENED;
-
+// Runs the sheet on the working copy; 1 when confirmed.
+static int Run_Editor_Sheet(const char* name) {
   RegisterTableSheet sheet;
   RegisterTablePage pages[EDITOR_PAGES];
   Init_Register_Table_Sheet(&sheet);
@@ -125,16 +180,41 @@ int Edit_NAD_File(const char* name) {
   sheet.content_width = EDITOR_WIDTH;
   sheet.content_height = EDITOR_HEIGHT;
   sheet.page = EDITOR_FIRST_PAGE;
-  sheet.after_define = Without_Edit_Tables;
+  sheet.after_define = Working_File == 0 ? Add_Own_Copy_Button : Without_Edit_Tables;
+  sheet.event_callback = Working_File == 0 ? Offer_Own_Copy : nullptr;
   sheet.confirm_veto = Save_Working_Annex;
   for (int p = 0; p < EDITOR_PAGES; ++p) {
     std::snprintf(pages[p].tab_title, sizeof pages[p].tab_title, "%s", Editor_Pages[p].tab);
     pages[p].page_build = Editor_Pages[p].build;
     pages[p].vslider = 1;
   }
+  return Run_Register_Table_Sheet(&sheet, EDITOR_PAGES, pages);
+}
+
+int Edit_NAD_File(const char* name) {
+  if (Batch_Mode_Flag) return NAD_EDIT_CANCELLED;
+  if (!name) return NAD_EDIT_NOT_OPENED;
+  Scan_NAD_Registry();
+  int index = Find_Registry_Index(name);
+  if (index < 0) {
+    Say("Das Anwendungsdokument «%s» ist nicht vorhanden."_cp, name);
+    return NAD_EDIT_NOT_OPENED;
+  }
+  if (!Load_Working_Annex(index, name)) return NAD_EDIT_NOT_OPENED;
+
   Save_Failed = 0;
-  const int confirmed = Run_Register_Table_Sheet(&sheet, EDITOR_PAGES, pages);
+  Own_Copy_File = 0;
+  int confirmed = Run_Editor_Sheet(name);
+  const int copied = Own_Copy_File != 0;
+  if (copied) {  // the new annex in the editor, as the registry now lists it
+    Scan_NAD_Registry();
+    index = Find_Registry_Index(Own_Copy_Name);
+    if (index < 0 || Get_NAD_Registry_File(index) != Own_Copy_File ||
+        !Load_Working_Annex(index, Own_Copy_Name))
+      return NAD_EDIT_SAVED;
+    confirmed = Run_Editor_Sheet(Own_Copy_Name);
+  }
   assert(!confirmed || !Save_Failed);
   if (Save_Failed) return NAD_EDIT_NOT_SAVED;
-  return confirmed && Working_Editable ? NAD_EDIT_SAVED : NAD_EDIT_CANCELLED;
+  return copied || (confirmed && Working_Editable) ? NAD_EDIT_SAVED : NAD_EDIT_CANCELLED;
 }

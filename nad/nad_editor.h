@@ -10,7 +10,11 @@
 //   selection sheet passes); the editor finds its file through the registry
 //   and never takes a path from its caller.
 // - The two built-in annexes are installation data: they are shown with
-//   every field locked and "OK" writes nothing.
+//   every field locked and "OK" writes nothing.  Their sheet has a button
+//   "Als eigenes Anwendungsdokument speichern ..." that asks for a name
+//   and saves the annex under it as the next user annex (nad_own.h); the
+//   sheet then ends and the editor opens the new annex for editing.  A name
+//   that does not fit is said and asked again; Esc gives up.
 // - A user annex whose name does not fit the record's name field (27
 //   characters) is shown locked too: writing it would cut the name, and the
 //   components that name the annex would no longer find it.
@@ -26,7 +30,7 @@ enum {
   NAD_EDIT_NOT_SAVED = -2,  // the file could not be written and the user cancelled
   NAD_EDIT_NOT_OPENED = -1, // no such annex, or its file could not be read
   NAD_EDIT_CANCELLED = 0,   // cancelled, or a locked annex closed: nothing written
-  NAD_EDIT_SAVED = 1,
+  NAD_EDIT_SAVED = 1,       // written: the annex, or a new user annex made from a built-in one
 };
 
 // Opens the annex of the registry name in the editor sheet and runs it

@@ -70,6 +70,40 @@ static int Find_Section(FILE* file, const char* keyword) {
   return Find_Keyword_Line_Value(keyword, file, nullptr);
 }
 
+enum { SECTION_LINE_SIZE = 512 };
+
+static const char* const Section_Keywords[] = {"#EC0", "#EC2", "#EC3", "#EC5", "#EC6", "#EC9"};
+
+// Whether some line opens a section that no reader takes: a '#' first
+// (after blanks), but not one of the keywords alone on its line, or a
+// keyword seen before.  The section readers find only lines that begin with
+// their keyword exactly, once each, so such a section would be skipped and
+// its values silently replaced by the defaults.
+static int Has_Unplaced_Section(FILE* file) {
+  std::rewind(file);
+  char line[SECTION_LINE_SIZE];
+  int seen = 0;
+  for (int c; (c = std::getc(file)) != EOF;) {
+    std::ungetc(c, file);
+    Read_Line_Bounded(file, line, sizeof line);
+    const char* p = line;
+    while (*p == ' ' || *p == '\t') ++p;
+    if (*p != '#') continue;
+    int placed = 0;
+    for (int k = 0; k < int(sizeof Section_Keywords / sizeof *Section_Keywords) && !placed; ++k) {
+      const size_t n = std::strlen(Section_Keywords[k]);
+      if (p != line || std::strncmp(p, Section_Keywords[k], n) != 0) continue;
+      const char* rest = p + n;
+      while (*rest == ' ' || *rest == '\t' || *rest == '\r') ++rest;
+      if (*rest != '\0' || (seen & (1 << k))) return 1;
+      seen |= 1 << k;
+      placed = 1;
+    }
+    if (!placed) return 1;
+  }
+  return 0;
+}
+
 int Read_NAD_Record(FILE* file, NadRecord* r, int* damaged, int* found) {
   if (damaged) *damaged = 0;
   if (found) *found = 0;
@@ -103,6 +137,7 @@ int Read_NAD_Record(FILE* file, NadRecord* r, int* damaged, int* found) {
     }
   }
   if (section("#EC9", NAD_SECTION_EC9) && Read_NAD_EC9_Block(file, &r->ec9) != 0) bad |= NAD_SECTION_EC9;
+  if (Has_Unplaced_Section(file)) bad |= NAD_SECTION_UNPLACED;
   if (damaged) *damaged = bad;
   if (found) *found = there;
   return 1;
@@ -155,6 +190,11 @@ int Load_NAD_File(int fileNumber, const char* builtinName, NadRecord* r, int* st
   Select_NAD_EC1_Values(fileNumber, r->name, &r->ec1);
   Set_NAD_EC1_Mode(&r->ec1, r->naVariant);
   Set_NAD_EC2_Variant(&r->ec2, r->naVariant);
+  // The header's variant rules the concrete block as its reader would have
+  // ruled it (the German fire values): a block left at the defaults by a
+  // missing or damaged section holds then what saving and loading it again
+  // gives, never other values.
+  Check_NAD_EC2_Switches(&r->ec2, 0);
   Set_NAD_EC3_Variant(&r->ec3, r->naVariant);
   Set_NAD_EC5_Variant(&r->ec5, r->naVariant);
   Set_NAD_EC6_Variant(&r->ec6, r->naVariant);
@@ -163,25 +203,54 @@ int Load_NAD_File(int fileNumber, const char* builtinName, NadRecord* r, int* st
   return 1;
 }
 
-int Write_NAD_File(const char* path, const NadRecord* r) {
-  if (!path || !r) return 0;
-  std::string temp = std::string(path) + ".XXXXXX";
-  const int fd = mkstemp(temp.data());
+// Writes the record to a new temporary file made from the pattern (its
+// name then in temp), flushed to the disk; 1 when the file is whole, else 0
+// and no file is left.
+static int Write_Temporary_NAD_File(std::string* temp, const NadRecord* r) {
+  const int fd = mkstemp(temp->data());
   if (fd < 0) return 0;
   fchmod(fd, 0644);
   FILE* file = fdopen(fd, "w");
   if (!file) {
     close(fd);
-    unlink(temp.c_str());
+    unlink(temp->c_str());
     return 0;
   }
   Write_NAD_Record(file, r);
-  const int failed = std::ferror(file);
-  if (std::fclose(file) != 0 || failed || std::rename(temp.c_str(), path) != 0) {
+  const int failed = std::ferror(file) || std::fflush(file) != 0 || fsync(fd) != 0;
+  if (std::fclose(file) != 0 || failed) {
+    unlink(temp->c_str());
+    return 0;
+  }
+  return 1;
+}
+
+int Write_NAD_File(const char* path, const NadRecord* r) {
+  if (!path || !r) return 0;
+  std::string temp = std::string(path) + ".XXXXXX";
+  if (!Write_Temporary_NAD_File(&temp, r)) return 0;
+  if (std::rename(temp.c_str(), path) != 0) {
     unlink(temp.c_str());
     return 0;
   }
   return 1;
+}
+
+int Save_New_User_NAD_File(const NadRecord* r) {
+  const char* dram = JOVGetEnv("DRAM");
+  if (!r || !dram) return 0;
+  const std::string folder = std::string(dram) + "/NADS";
+  if (mkdir(folder.c_str(), 0755) != 0 && errno != EEXIST) return 0;
+  std::string temp = folder + "/new.NAD.XXXXXX";
+  if (!Write_Temporary_NAD_File(&temp, r)) return 0;
+  // A link is made only where no name is: the first number free takes it.
+  int taken = 0;
+  for (int n = 1; n <= NAD_USER_ANNEX_MAX && !taken; ++n) {
+    if (link(temp.c_str(), User_Annex_Path(n).c_str()) == 0) taken = n;
+    else if (errno != EEXIST) break;
+  }
+  unlink(temp.c_str());
+  return taken;
 }
 
 int Save_User_NAD_File(int fileNumber, const NadRecord* r) {

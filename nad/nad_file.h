@@ -17,7 +17,10 @@
 #include "nad/nad_ec6.h"
 #include "nad/nad_ec9.h"
 
-enum { NAD_NAME_SIZE = 28 };
+enum {
+  NAD_NAME_SIZE = 28,
+  NAD_USER_ANNEX_MAX = 298,  // the registry's room beside the two built-ins
+};
 
 struct NadRecord {
   int flagPicture;  // flag cell: 19 EC standard, 18 Germany; -1 before the first reset
@@ -42,6 +45,10 @@ enum {
   NAD_SECTION_EC6 = 16,
   NAD_SECTION_EC9 = 32,
   NAD_SECTIONS_ALL = 63,
+  // In the damaged mask only: a line that opens a section the reader cannot
+  // place ("#ec3", " #EC3", "#EC7", a keyword with more after it, or one of
+  // the six keywords a second time), whose values would be lost unread.
+  NAD_SECTION_UNPLACED = 64,
 };
 
 // What Load_NAD_File found of an annex file.
@@ -65,7 +72,8 @@ int Write_NAD_Record(FILE* file, const NadRecord* record);
 // 1 when the file begins with "NAD/Version" and a number, else 0 and nothing
 // is read.  A section whose body is damaged is marked in *damaged (when
 // given); its block then holds what could be read and the defaults for the
-// rest, never zeros.  The sections found are marked in *found (when given).
+// rest, never zeros.  A section line the reader cannot place marks
+// NAD_SECTION_UNPLACED.  The sections found are marked in *found (when given).
 int Read_NAD_Record(FILE* file, NadRecord* record, int* damaged = nullptr, int* found = nullptr);
 // Opens an annex file for reading: a regular file only, opened without
 // waiting on a pipe or device.  Null when it cannot be read, with *state
@@ -83,6 +91,13 @@ void Describe_NAD_File_Fault(char* text, int size, int state, const char* name, 
 // Writes the record to user annex n, or deletes that file for a null record;
 // 1 on success, 0 otherwise (no "DRAM" value, the file cannot be written).
 int Save_User_NAD_File(int fileNumber, const NadRecord* record);
+// Writes the record as a new user annex under the first number that no file
+// of the folder NADS takes (the folder is made when missing), at most
+// NAD_USER_ANNEX_MAX; the number, or 0 when nothing was written.  The file
+// appears whole or not at all, and never in place of another: it is
+// written under a temporary name and then linked to its number's name,
+// which fails when that name exists, so two saves never take one number.
+int Save_New_User_NAD_File(const NadRecord* record);
 // Writes the record to path through a temporary file in the same folder, so
 // that a failed write leaves no file behind; 1 on success.
 int Write_NAD_File(const char* path, const NadRecord* record);

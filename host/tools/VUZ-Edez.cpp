@@ -1,6 +1,7 @@
 // The annex editor program, started by the annex selection sheet with the
 // name of the active annex: the annex in the editor sheet (nad_editor.h),
-// in a window when a display is there, else headless.
+// in a window when a display is there, else headless.  A built-in annex
+// is shown read only and may be saved as a new user annex of one's own.
 //
 // Environment values of its own, so that a module run and the editor it
 // starts can each follow a script of their own:

@@ -5,8 +5,9 @@
 // short and a program folder that is not there, each proving nothing, the
 // values named that a missing built-in annex file leaves in use, no
 // window and no window library on a display, the window run driven by an
-// event script, the annex editor it starts and the annex edited there, and
-// the proof benchmark.
+// event script, the annex editor it starts and the annex edited there, an
+// annex of one's own made from the German one and chosen, and the proof
+// benchmark.
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
@@ -73,6 +74,17 @@ class ModuleProgram : public ::testing::Test {
   void Copy_Example(const std::string& name) {
     for (const char* tail : {"_01.INP", "_01.TXT"})
       Write_File_Bytes(File(name + tail), Read_File_Bytes(HP_SOURCE_DIR "/examples/" + name + tail));
+  }
+  // A batch proof of the example RHSK that names the user annex: done
+  // (status 1, nothing said), the title names the annex and the echo
+  // gives its gamma_M0 as printed.
+  void Prove_With_User_Annex(const std::string& name, const std::string& gamma_m0) {
+    const ProgramRun run = Prove("RHSK", 200);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(Has_Line("RHSK_01.OLI", " Nachweis eines geschweißten Hohlprofilknotens  ╬SEC 3-1-8 (12.10), "
+                                        "NA: "_cp + name + " (benutzerdefiniert)"));
+    EXPECT_TRUE(Has_Line("RHSK_01.OLI", " Beanspruchbarkeit von Querschnitten \xC0\xCE\\M0\xCEr = " + gamma_m0));
   }
   std::string File(const std::string& name) const { return folder.File(name); }
   bool Exists(const std::string& name) const { return std::filesystem::exists(File(name)); }
@@ -421,6 +433,18 @@ TEST_F(ModuleProgram, AnUnknownAnnexIsReplacedByTheGermanOneWithALine) {
 
 namespace {
 
+// The example RHSK in the folder, naming the annex of the name (a code page
+// 850 text) in place of "Deutschland".
+void Name_Annex_In_Example(const TempDir& folder, const std::string& name) {
+  std::string data = Read_File_Bytes(HP_SOURCE_DIR "/examples/RHSK_01.INP");
+  const std::string german = "ACTIV_NADNAME\n\xAE" "Deutschland\xAF";
+  const size_t at = data.find(german);
+  EXPECT_NE(at, std::string::npos);
+  if (at != std::string::npos) data.replace(at, german.size(), "ACTIV_NADNAME\n\xAE" + name + "\xAF");
+  Write_File_Bytes(folder.File("RHSK_01.INP"), data);
+  Write_File_Bytes(folder.File("RHSK_01.TXT"), Read_File_Bytes(HP_SOURCE_DIR "/examples/RHSK_01.TXT"));
+}
+
 // User annex 1 "Meine" of the fixtures (γM0 1.10, γM2 1.30, γM5 1.00), cut
 // before the section keyword when one is given; the example RHSK names it.
 void Use_User_Annex(const TempDir& dram, const TempDir& folder, const char* cut_before = nullptr) {
@@ -428,13 +452,7 @@ void Use_User_Annex(const TempDir& dram, const TempDir& folder, const char* cut_
   if (cut_before) annex = annex.substr(0, annex.find(cut_before));
   std::filesystem::create_directories(dram.File("NADS"));
   Write_File_Bytes(dram.File("NADS/1.NAD"), annex);
-  std::string data = Read_File_Bytes(HP_SOURCE_DIR "/examples/RHSK_01.INP");
-  const std::string german = "ACTIV_NADNAME\n\xAE" "Deutschland\xAF";
-  const size_t at = data.find(german);
-  EXPECT_NE(at, std::string::npos);
-  if (at != std::string::npos) data.replace(at, german.size(), "ACTIV_NADNAME\n\xAEMeine\xAF");
-  Write_File_Bytes(folder.File("RHSK_01.INP"), data);
-  Write_File_Bytes(folder.File("RHSK_01.TXT"), Read_File_Bytes(HP_SOURCE_DIR "/examples/RHSK_01.TXT"));
+  Name_Annex_In_Example(folder, "Meine");
 }
 
 }  // namespace
@@ -449,13 +467,8 @@ void Use_User_Annex(const TempDir& dram, const TempDir& folder, const char* cut_
 //   0.9·√2·355/490·1.30/1.10 = 1.272792·0.724490·1.181818 = 1.090, 1.090·5 = 5.45 mm.
 TEST_F(ModuleProgram, AUserAnnexGivesTheEchoAndTheChecksItsFactors) {
   Use_User_Annex(dram, folder);
-  const ProgramRun run = Prove("RHSK", 200);
-  EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "");
+  Prove_With_User_Annex("Meine", "1.10");
   const std::string list = "RHSK_01.OLI";
-  EXPECT_TRUE(Has_Line(list, " Nachweis eines geschweißten Hohlprofilknotens  ╬SEC 3-1-8 (12.10), "
-                             "NA: Meine (benutzerdefiniert)"_cp));
-  EXPECT_TRUE(Has_Line(list, " Beanspruchbarkeit von Querschnitten \xC0\xCE\\M0\xCEr = 1.10"));
   EXPECT_TRUE(Has_Line(list, " Beanspruchbarkeit von Schrauben, Schweißnähten, Blechen auf Lochleibung "_cp +
                                  std::string("\xC0\xCE\\M2\xCEr = 1.30")));
   EXPECT_TRUE(Has_Line(list, " Beanspruchbarkeit von Hohlprofilverbindungen \xC0\xCE\\M5\xCEr = 1.00"));
@@ -634,6 +647,9 @@ namespace {
 const char kTypeGammaM0[] = "click 484 577\ntext 1,1\nkey 13\n";
 const char kEditorOk[] = "click 922 797\n";
 const char kEditorCancel[] = "click 363 797\n";
+// What the headless editor writes when it asks for the name of a new annex.
+const char kNamePromptLines[] =
+    "Name des neuen Anwendungsdokuments (höchstens 27 Zeichen):\n\n\nEnter speichert, Esc bricht ab.\n";
 
 // User annex 1, "Meine", with the recommended values (gamma_M0 1.00).
 std::string Write_User_Annex(const TempDir& dram) {
@@ -710,6 +726,78 @@ TEST_F(ModuleProgram, AnAnnexEditedFromTheSelectionSheetIsUsedByTheNextProof) {
                                           std::string("\xC0\xCE\\M0\xCEr = 1724.65 kN")));
   const std::string data = Read_File_Bytes(File("RHSK_01.INP"));
   EXPECT_NE(data.find("ACTIV_NADNAME\n\xAEMeine\xAF\n"), std::string::npos);
+}
+
+// The editor program opened on "Deutschland", which it only shows: its
+// button "Als eigenes Anwendungsdokument speichern ..." (562, 795), the
+// name typed in the box it asks for, then gamma_M0 typed on the new
+// annex's "EC 3" page and OK.  User annex 1 is the German annex under that
+// name with gamma_M0 1.05, and a batch proof of the example that names it
+// divides by 1.05: the chord of RHS 200 x 150 x 8, S355, has
+// A = 2*200*8 + 2*(150 - 16)*8 = 5344 mm2 and
+// N_pl,Rd = 5344 * 355 / 1.05 N = 1897120 / 1.05 N = 1806.78 kN.
+// The name box's notice is what the headless editor writes.
+TEST_F(ModuleProgram, AnAnnexOfOnesOwnMadeFromTheGermanOneIsUsedByTheNextProof) {
+  ScopedEnv editor_events("HOHLPROFIL_VUZ_EVENTS", scratch.File("editor").c_str());
+  Write_File_Bytes(scratch.File("editor"), "click 562 795\ntext Mein Deutschland\nkey 13\n"
+                                           "click 484 577\ntext 1,05\nkey 13\n" + std::string(kEditorOk));
+  const ProgramRun run = Run(HP_EXEC_DIR "/VUZ-Edez", {"Deutschland"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, kNamePromptLines);
+  const std::string annex = dram.File("NADS/1.NAD");
+  EXPECT_EQ(Gamma_M0_Of(annex), 1.05);
+  EXPECT_EQ(Read_File_Bytes(annex).rfind("NAD/Version 1\n\n 18 \xAEMein Deutschland\xAF 1\n", 0), 0u);
+
+  Name_Annex_In_Example(folder, "Mein Deutschland");
+  Prove_With_User_Annex("Mein Deutschland", "1.05");
+  const std::string list = "RHSK_01.OLI";
+  const std::string npl = " plastische Kenngrößen: N╬\\pl,Rd╬r = A╬/.╬rf╬\\y╬r/"_cp + std::string("\xC0\xCE\\M0\xCEr = ");
+  EXPECT_TRUE(Has_Line(list, npl + "1806.78 kN"));
+}
+
+// A name that an annex has already, then an empty one: each refused in
+// German and asked again, until Esc leaves the box; cancel then closes the
+// German annex, and no user annex is made.
+TEST_F(ModuleProgram, TheEditorProgramRefusesATakenAndAnEmptyNameForANewAnnex) {
+  ScopedEnv editor_events("HOHLPROFIL_VUZ_EVENTS", scratch.File("editor").c_str());
+  Write_File_Bytes(scratch.File("editor"), "click 562 795\ntext Deutschland\nkey 13\nkey 13\nkey 27\n" +
+                                               std::string(kEditorCancel));
+  const ProgramRun run = Run(HP_EXEC_DIR "/VUZ-Edez", {"Deutschland"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, std::string(kNamePromptLines) +
+                         "Ein Anwendungsdokument «Deutschland» gibt es schon; bitte wählen Sie einen anderen "
+                         "Namen.\n" +
+                         kNamePromptLines + "Bitte geben Sie dem neuen Anwendungsdokument einen Namen.\n" +
+                         kNamePromptLines);
+  EXPECT_FALSE(std::filesystem::exists(dram.File("NADS/1.NAD")));
+}
+
+// The same from the module's window: the annex button, the row of
+// "Deutschland" (607, 465) and the editor button; the editor (its own
+// script) saves the German annex as "Mein Deutschland" with gamma_M0 1.05;
+// the list then offers it as its third row (607, 490), the sheet's OK
+// chooses it, and "Ende", "speichern und beenden" save the data file
+// naming it and write the print list, which divides by 1.05:
+// N_pl,Rd = 5344 * 355 / 1.05 N = 1806.78 kN.
+TEST_F(ModuleProgram, AnAnnexOfOnesOwnIsOfferedInTheListAndChosenThere) {
+  Copy_Example("RHSK");
+  ScopedEnv screen("HOHLPROFIL_SCREEN", "1280x1024");
+  ScopedEnv editor_events("HOHLPROFIL_VUZ_EVENTS", scratch.File("editor").c_str());
+  ScopedEnv module_events("HOHLPROFIL_EVENTS", scratch.File("module").c_str());
+  Write_File_Bytes(scratch.File("editor"), "click 562 795\ntext Mein Deutschland\nkey 13\n"
+                                           "click 484 577\ntext 1,05\nkey 13\n" + std::string(kEditorOk));
+  Write_File_Bytes(scratch.File("module"),
+                   "move 1028 27\nclick 1028 27\nclick 607 465\nmove 762 412\nclick 762 412\nclick 607 490\n"
+                   "click 760 640\nmove 1253 27\nclick 1253 27\nclick 735 573\n");
+  const ProgramRun run = Prove("RHSK", 100, false);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, kNamePromptLines);  // from the editor
+  EXPECT_EQ(Gamma_M0_Of(dram.File("NADS/1.NAD")), 1.05);
+  const std::string data = Read_File_Bytes(File("RHSK_01.INP"));
+  EXPECT_NE(data.find("ACTIV_NADNAME\n\xAEMein Deutschland\xAF\n"), std::string::npos);
+  EXPECT_TRUE(Has_Line("RHSK_01.OLI", " Beanspruchbarkeit von Querschnitten \xC0\xCE\\M0\xCEr = 1.05"));
+  EXPECT_TRUE(Has_Line("RHSK_01.OLI", " plastische Kenngrößen: N╬\\pl,Rd╬r = A╬/.╬rf╬\\y╬r/"_cp +
+                                          std::string("\xC0\xCE\\M0\xCEr = 1806.78 kN")));
 }
 
 TEST_F(ModuleProgram, TheBenchmarkProvesItsCombinationsAndFindsTheLastGoverning) {

@@ -1,10 +1,13 @@
 // The annex editor driven through the scripted event source: a value typed
 // on a page and "OK" reach the annex file, cancel leaves its bytes, the
 // built-in annexes and over-long names stay unwritten, an unknown annex is
-// named, and a save that fails keeps the sheet open.
+// named, a save that fails keeps the sheet open, a damaged annex is said
+// before it opens, and a built-in annex is saved as a new user annex under
+// a typed name that fits.
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -39,6 +42,13 @@ constexpr int kAreaX = 360, kAreaY = 290;
 constexpr int kCancelX = 363, kCancelY = 797;
 constexpr int kOkX = 922, kOkY = 797;
 int Tab_X(int page) { return 352 + 96 * page + 47; }
+// A built-in annex's button "Als eigenes Anwendungsdokument speichern ...",
+// 200 pixels from the sheet's left edge on the line of cancel and OK.
+constexpr int kOwnX = 562, kOwnY = 795;
+// The notice over the name box, as its lines reach the message sink.
+const std::vector<std::string> kNamePrompt = {
+    "Name des neuen Anwendungsdokuments (höchstens 27 Zeichen):"_cp, "", "",
+    "Enter speichert, Esc bricht ab."};
 constexpr int kTabY = 265;
 enum { PAGE_EC3 = 2, PAGE_EC9 = 5 };
 
@@ -220,6 +230,104 @@ TEST_F(AnnexEditor, ASaveThatFailsSaysSoAndKeepsTheSheetOpen) {
   EXPECT_EQ(Read_File_Bytes(path), before);
   ASSERT_EQ(Messages.size(), 1u);
   EXPECT_EQ(Messages[0], "Das Anwendungsdokument «Meine» konnte nicht gespeichert werden!"_cp);
+}
+
+// The user's own values under a section line the reader cannot place
+// ("#ec3" here, appended to a whole annex) were dropped without a word: the
+// editor opened as for a whole annex and "OK" wrote the file without them.
+// Now the annex is damaged, which the editor says before it opens, as for
+// any damaged annex; cancel leaves the file byte for byte.
+TEST_F(AnnexEditor, AnAnnexWithASectionLineItCannotPlaceIsSaidToBeDamaged) {
+  const std::string path = User_Annex(1, "Meine");
+  NadRecord own = Annex("Meine");
+  own.ec3.ec3_1.gM0 = 1.2;
+  const std::string text = Text_Of(own);
+  const size_t at = text.find("\n#EC3\n") + 6, end = text.find("\n\n#EC5\n");
+  const std::string bytes = Read_File_Bytes(path) + "\n\n#ec3\n" + text.substr(at, end - at);
+  Write_File_Bytes(path, bytes);
+  Host_Push_Click(kCancelX, kCancelY);
+  EXPECT_EQ(Edit_NAD_File("Meine"), NAD_EDIT_CANCELLED);
+  EXPECT_EQ(Host_Events_Pending(), 0);
+  EXPECT_EQ(Read_File_Bytes(path), bytes);
+  ASSERT_EQ(Messages.size(), 1u);
+  EXPECT_EQ(Messages[0], "Das Anwendungsdokument «Meine» ist beschädigt; was nicht gelesen werden konnte, "
+                         "zeigt der Editor mit den Standardwerten."_cp);
+}
+
+// The German annex, opened in the editor, is saved as a new user annex
+// under a typed name (blanks around it dropped): the next free number of
+// the annex folder, 2 beside the user's "Meine", with the German header
+// flag 18 and variant 1 and every value of the built-in file.  The editor
+// then opens the new annex for editing, and "OK" writes the gamma_M0 typed
+// there.  The built-in file stays as the build wrote it, no temporary file
+// is left, and the registry lists the new annex.
+TEST_F(AnnexEditor, ABuiltInAnnexIsSavedAsANewUserAnnexUnderATypedNameAndThenEdited) {
+  const Corner gm0 = EC3_Field(GM0);
+  User_Annex(1, "Meine");
+  Host_Push_Click(kOwnX, kOwnY);
+  Host_Push_Keys("  Mein Deutschland ");
+  Host_Push_Key(13);
+  Type_At(gm0, "1,05");
+  Host_Push_Click(kOkX, kOkY);
+  EXPECT_EQ(Edit_NAD_File("Deutschland"), NAD_EDIT_SAVED);
+  EXPECT_EQ(Host_Events_Pending(), 0);
+  EXPECT_EQ(Messages, kNamePrompt);
+
+  NadRecord german{};
+  Init_NAD_Record_German(&german);
+  EXPECT_EQ(Read_File_Bytes(HP_EXEC_DIR "/NAD/Deutschland.NAD"), Text_Of(german));
+  std::strcpy(german.name, "Mein Deutschland");
+  german.ec3.ec3_1.gM0 = 1.05;
+  EXPECT_EQ(Read_File_Bytes(dram.File("NADS/2.NAD")), Text_Of(german));
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(dram.File("NADS")))
+    names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"1.NAD", "2.NAD"}));
+
+  Scan_NAD_Registry();
+  ASSERT_EQ(Get_NAD_Registry_Count(), 4);
+  EXPECT_STREQ(Get_NAD_Registry_Name(3), "Mein Deutschland");
+  EXPECT_EQ(Get_NAD_Registry_File(3), 2);
+  EXPECT_EQ(Get_NAD_Registry_Flag(3), 18);
+}
+
+// Names a new annex cannot have, each said in German, and the box asked
+// again until the user leaves it with Esc: then nothing is written and the
+// built-in annex is still shown, read only.
+TEST_F(AnnexEditor, ANewAnnexNameThatIsEmptyTakenOrTooLongIsRefusedWithAMessage) {
+  User_Annex(1, "Meine");
+  const struct {
+    const char* typed;
+    std::string said;
+  } names[] = {
+      {"", "Bitte geben Sie dem neuen Anwendungsdokument einen Namen."},
+      {"   ", "Bitte geben Sie dem neuen Anwendungsdokument einen Namen."},
+      {"Deutschland", "Ein Anwendungsdokument «Deutschland» gibt es schon; bitte wählen Sie einen anderen Namen."_cp},
+      {"EC-Standardparameter",
+       "Ein Anwendungsdokument «EC-Standardparameter» gibt es schon; bitte wählen Sie einen anderen Namen."_cp},
+      {"meine", "Ein Anwendungsdokument «meine» gibt es schon; bitte wählen Sie einen anderen Namen."_cp},
+      {"lokale Definitionen",
+       "Ein Anwendungsdokument «lokale Definitionen» gibt es schon; bitte wählen Sie einen anderen Namen."_cp},
+      {"Bundesrepublik Deutschland 2", "Der Name «Bundesrepublik Deutschland 2» ist zu lang: höchstens 27 Zeichen."_cp},
+      {"A\xAE" "B", "Der Name darf weder « noch » noch Steuerzeichen enthalten."_cp},
+  };
+  Host_Push_Click(kOwnX, kOwnY);
+  std::vector<std::string> expected;
+  for (const auto& n : names) {
+    Host_Push_Keys(n.typed);
+    Host_Push_Key(13);
+    expected.insert(expected.end(), kNamePrompt.begin(), kNamePrompt.end());
+    expected.push_back(n.said);
+  }
+  Host_Push_Keys("Gut");
+  Host_Push_Key(27);  // leaves the box
+  expected.insert(expected.end(), kNamePrompt.begin(), kNamePrompt.end());
+  Host_Push_Click(kCancelX, kCancelY);
+  EXPECT_EQ(Edit_NAD_File("Deutschland"), NAD_EDIT_CANCELLED);
+  EXPECT_EQ(Host_Events_Pending(), 0);
+  EXPECT_EQ(Messages, expected);
+  EXPECT_FALSE(std::filesystem::exists(dram.File("NADS/2.NAD")));
 }
 
 TEST_F(AnnexEditor, ABatchRunOpensNoEditor) {

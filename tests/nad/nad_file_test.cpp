@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
+#include <algorithm>
 
 #include "host/cp850.h"
 #include "nad/nad_file.h"
@@ -167,6 +171,21 @@ class AnnexFolders : public AnnexFile {
     mkdir(data.File("NAD").c_str(), 0755);
     mkdir(dram.File("NADS").c_str(), 0755);
   }
+  // Loads the bytes as user annex 1 into *loaded (zeroed), saves that as
+  // user annex 2 and loads it: every value the same, as the blocks compare
+  // and as the file holds it.
+  void Expect_Same_After_A_Save(const std::string& bytes, NadRecord* loaded) {
+    Write_File(dram.File("NADS/1.NAD"), bytes);
+    NadRecord again{};
+    Init_NAD_Record(loaded);
+    Init_NAD_Record(&again);
+    ASSERT_EQ(Load_NAD_File(1, nullptr, loaded), 1);
+    ASSERT_EQ(Save_User_NAD_File(2, loaded), 1);
+    ASSERT_EQ(Load_NAD_File(2, nullptr, &again), 1);
+    Expect_Same_Blocks(*loaded, again);
+    EXPECT_EQ(Text_Of(again), Text_Of(*loaded));
+  }
+
   TempDir data, dram;
   ScopedEnv dataEnv{"DATA", data.path().c_str()};
   ScopedEnv dramEnv{"DRAM", dram.path().c_str()};
@@ -320,4 +339,175 @@ TEST(ShippedAnnexFiles, StandardAndGermanAnnexAsTheInitialisersWriteThem) {
   // Masonry: the German annex's accidental and seismic gamma_M.
   EXPECT_EQ(d.ec6.gMaccidental, 1.3);
   EXPECT_EQ(s.ec6.gMaccidental, 1.5);
+}
+
+// A line that opens a section no reader takes: the values under it would be
+// skipped and the defaults taken in their place, so the annex is damaged.
+// A keyword with blanks after it is still its section.
+TEST_F(AnnexFolders, ASectionLineTheReaderCannotPlaceMarksTheAnnexDamaged) {
+  const std::string whole = Read_File(HP_FIXTURES_DIR "/nad/Meine.NAD");
+  const std::string ec3 = "\n#EC3\n";
+  const size_t at = whole.find(ec3);
+  ASSERT_NE(at, std::string::npos);
+  const std::string body = Section(whole, "#EC3");
+  ASSERT_FALSE(body.empty());
+  auto heading = [&](const std::string& line) {
+    std::string t = whole;
+    t.replace(at + 1, 4, line);
+    return t;
+  };
+  const struct {
+    const char* what;
+    std::string bytes;
+    int state;
+  } cases[] = {
+      {"\" #EC3\" in its place", heading(" #EC3"), NAD_FILE_DAMAGED},
+      {"\"#ec3\" in its place", heading("#ec3"), NAD_FILE_DAMAGED},
+      {"\"#EC30\" in its place", heading("#EC30"), NAD_FILE_DAMAGED},
+      {"a second \"#EC3\" section", whole + "\n\n#EC3\n" + body, NAD_FILE_DAMAGED},
+      {"a \"#ec3\" section more", whole + "\n\n#ec3\n" + body, NAD_FILE_DAMAGED},
+      {"a \" #EC3\" section more", whole + "\n\n #EC3\n" + body, NAD_FILE_DAMAGED},
+      {"an \"#EC7\" section", whole + "\n\n#EC7\n 1\n", NAD_FILE_DAMAGED},
+      {"\"#EC3\" with blanks after it", heading("#EC3 \t"), NAD_FILE_WHOLE},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Write_File(dram.File("NADS/1.NAD"), c.bytes);
+    NadRecord r{};
+    Init_NAD_Record(&r);
+    int state = -1;
+    EXPECT_EQ(Load_NAD_File(1, nullptr, &r, &state), 1);
+    EXPECT_EQ(state, c.state);
+    FileWith f(c.bytes);
+    int damaged = 0;
+    NadRecord again{};
+    Init_NAD_Record(&again);
+    EXPECT_EQ(Read_NAD_Record(f.get(), &again, &damaged), 1);
+    EXPECT_EQ((damaged & NAD_SECTION_UNPLACED) != 0, c.state == NAD_FILE_DAMAGED);
+  }
+}
+
+// An annex of the German variant whose concrete section is missing or
+// damaged held k = 1.1 and k_m = 0.95 for high-strength concrete in fire
+// (the recommended values) as loaded, and 1.0 and 1.0 once saved and loaded
+// again, since the German variant sets both to 1.0 whenever the section is
+// read.  Loading, saving and loading again now gives the same values, and
+// they are the German variant's 1.0 and 1.0.
+TEST_F(AnnexFolders, SavingALoadedAnnexAndLoadingItAgainGivesTheSameValues) {
+  NadRecord german{}, standard{};
+  Init_NAD_Record_German(&german);
+  Init_NAD_Record(&standard);
+  std::strcpy(german.name, "Meine");
+  std::strcpy(standard.name, "Andere");
+  // The file text without its EC 2 section, and with its body cut to one
+  // word that is no number.
+  auto without_ec2 = [](const std::string& t) {
+    const size_t from = t.find("\n\n#EC2\n"), to = t.find("\n\n#EC3\n");
+    return t.substr(0, from) + t.substr(to);
+  };
+  auto damaged_ec2 = [](const std::string& t) {
+    const size_t from = t.find("\n\n#EC2\n") + 7, to = t.find("\n\n#EC3\n");
+    return t.substr(0, from) + " x\n" + t.substr(to);
+  };
+  const struct {
+    const char* what;
+    std::string bytes;
+    double k, km;
+  } cases[] = {
+      {"German, whole", Text_Of(german), 1.0, 1.0},
+      {"German, without EC 2", without_ec2(Text_Of(german)), 1.0, 1.0},
+      {"German, EC 2 damaged", damaged_ec2(Text_Of(german)), 1.0, 1.0},
+      {"recommended, without EC 2", without_ec2(Text_Of(standard)), 1.1, 0.95},
+      {"recommended, EC 2 damaged", damaged_ec2(Text_Of(standard)), 1.1, 0.95},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    NadRecord loaded{};
+    Expect_Same_After_A_Save(c.bytes, &loaded);
+    EXPECT_EQ(loaded.ec2.kFireHsc, c.k);
+    EXPECT_EQ(loaded.ec2.kmFireHsc, c.km);
+  }
+}
+
+// Every section, missing or with its body cut to a word that is no number,
+// in an annex of either variant: what was loaded is saved and loads again
+// the same, value for value.
+TEST_F(AnnexFolders, AnyMissingOrDamagedSectionLoadsTheSameAfterASave) {
+  NadRecord german{}, standard{};
+  Init_NAD_Record_German(&german);
+  Init_NAD_Record(&standard);
+  for (const NadRecord* source : {&german, &standard}) {
+    const std::string whole = Text_Of(*source);
+    for (const char* keyword : kKeywords) {
+      const size_t heading = whole.find(std::string("\n\n") + keyword + "\n");
+      ASSERT_NE(heading, std::string::npos);
+      const size_t body = heading + 7;
+      const size_t next = whole.find("\n\n#", body);
+      const std::string tail = next == std::string::npos ? "" : whole.substr(next);
+      const std::pair<const char*, std::string> files[] = {
+          {"missing", whole.substr(0, heading) + tail}, {"damaged", whole.substr(0, body) + " x\n" + tail}};
+      for (const auto& [what, bytes] : files) {
+        SCOPED_TRACE(std::string(source->name) + " " + keyword + " " + what);
+        NadRecord loaded{};
+        Expect_Same_After_A_Save(bytes, &loaded);
+      }
+    }
+  }
+}
+
+// A new user annex takes the first number no name of the folder takes,
+// never writes over or through anything there (a link to nowhere counts as
+// taken), leaves no temporary file and makes the folder when it is missing.
+// Saves running at once each take a number of their own.
+TEST_F(AnnexFolders, ANewUserAnnexTakesTheFirstFreeNumberAndNeverAnotherOnesFile) {
+  rmdir(dram.File("NADS").c_str());
+  NadRecord mine{};
+  Init_NAD_Record(&mine);
+  std::strcpy(mine.name, "Erste");
+  EXPECT_EQ(Save_New_User_NAD_File(&mine), 1);
+  EXPECT_EQ(Read_File(dram.File("NADS/1.NAD")), Text_Of(mine));
+  Write_File(dram.File("NADS/2.NAD"), "zwei");
+  Write_File(dram.File("NADS/4.NAD"), "vier");
+  ASSERT_EQ(symlink(dram.File("nirgends").c_str(), dram.File("NADS/5.NAD").c_str()), 0);
+  std::strcpy(mine.name, "Dritte");
+  EXPECT_EQ(Save_New_User_NAD_File(&mine), 3);
+  std::strcpy(mine.name, "Sechste");
+  EXPECT_EQ(Save_New_User_NAD_File(&mine), 6);
+  EXPECT_EQ(Read_File(dram.File("NADS/2.NAD")), "zwei");
+  EXPECT_EQ(Read_File(dram.File("NADS/4.NAD")), "vier");
+  EXPECT_FALSE(Exists(dram.File("nirgends")));
+  EXPECT_EQ(Read_File(dram.File("NADS/6.NAD")), Text_Of(mine));
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(dram.File("NADS")))
+    names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"1.NAD", "2.NAD", "3.NAD", "4.NAD", "5.NAD", "6.NAD"}));
+
+  std::filesystem::remove_all(dram.File("NADS"));
+  enum { SAVES = 8 };
+  NadRecord records[SAVES] = {};
+  int numbers[SAVES] = {};
+  // Programs of their own, as two editors would be: the writers of the
+  // blocks keep working state of their own, one per program.
+  pid_t children[SAVES];
+  for (int i = 0; i < SAVES; ++i) {
+    Init_NAD_Record(&records[i]);
+    std::snprintf(records[i].name, sizeof records[i].name, "Nummer %d", i);
+  }
+  for (int i = 0; i < SAVES; ++i) {
+    children[i] = fork();
+    ASSERT_GE(children[i], 0);
+    if (children[i] == 0) _exit(Save_New_User_NAD_File(&records[i]));
+  }
+  for (int i = 0; i < SAVES; ++i) {
+    int status = 0;
+    ASSERT_EQ(waitpid(children[i], &status, 0), children[i]);
+    ASSERT_TRUE(WIFEXITED(status));
+    numbers[i] = WEXITSTATUS(status);
+  }
+  std::vector<int> taken(numbers, numbers + SAVES);
+  std::sort(taken.begin(), taken.end());
+  EXPECT_EQ(taken, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+  for (int i = 0; i < SAVES; ++i)
+    EXPECT_EQ(Read_File(dram.File("NADS/" + std::to_string(numbers[i]) + ".NAD")), Text_Of(records[i]));
 }
