@@ -329,8 +329,9 @@ static int Check_Options(JointPageForm* f, int top) {
   j->noEccentricityMoment = 0;
   if (g->jointType != JOINT_RE && (g->chordKind == MEMBER_CHS || g->chordKind == MEMBER_RHS)) {
     y += f->shortStep;
-    Page_Check(f, h + 160, y, "CIDECT-Handbuch", &j->useCidect, 0);
-    Page_Text(f, h + 270, y, g->chordKind == MEMBER_CHS ? "1 (2008/2011)" : "3 (2009/2012)", s.normal_font,
+    static const char kCidect[] = "CIDECT-Handbuch";
+    Page_Check(f, h + 160, y, kCidect, &j->useCidect, 0);
+    Page_Text(f, Text_Follow_X(h + 160, kCidect, s.normal_font, h + 270), y, g->chordKind == MEMBER_CHS ? "1 (2008/2011)" : "3 (2009/2012)", s.normal_font,
               Page_Label_Colour(f), 0);
   }
   y += f->step;

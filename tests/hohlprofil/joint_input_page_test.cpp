@@ -4,6 +4,7 @@
 // lines, the greyed items of spatial joints, the choice colours, the
 // columns of a field line, the clamps of the angle between the planes and
 // of the reduction factor, and the order of the data requests.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -422,6 +423,36 @@ TEST_F(JointInputPage, AFieldLineHasItsSymbolIndexFieldAndUnitInTheirColumns) {
   EXPECT_EQ(sketch[0]->user, static_cast<void*>(g));
   EXPECT_NE(Check("CIDECT-Handbuch"), nullptr);
   EXPECT_NE(Text(slot, "1 (2008/2011)"), nullptr);
+}
+
+// "CIDECT-Handbuch" and the handbook's edition are two texts on one line:
+// the edition stands at h + 270 or, where the check's text reaches that
+// far, a blank's width behind its end, never on its last letter.
+TEST_F(JointInputPage, TheHandbookEditionFollowsItsCheckWithABlank) {
+  JointGeometryRecord* g = &joint.geometry;
+  g->jointType = JOINT_KN;
+  const struct {
+    int kind, type;
+    const char* edition;
+  } cases[] = {{MEMBER_CHS, PROFILE_CHS, "1 (2008/2011)"}, {MEMBER_RHS, PROFILE_RHS, "3 (2009/2012)"}};
+  for (const auto& c : cases) {
+    g->chordKind = g->braceKind = c.kind;
+    Parametric_Member(&g->chord, c.type, 200, 200, 10);
+    for (MemberRecord& b : g->braces) Parametric_Member(&b.profile, c.type, 100, 100, 5), b.angle = 45;
+    joint.uniformGrade = joint.uniformWelds = 1;
+    Pass();
+    Pass();
+    const ViewAreaItem* check = Check("CIDECT-Handbuch");
+    const ViewAreaItem* edition = Text(slot, c.edition);
+    ASSERT_NE(check, nullptr) << c.edition;
+    ASSERT_NE(edition, nullptr) << c.edition;
+    EXPECT_EQ(check->x0, kHalf + 160);
+    EXPECT_EQ(edition->y0, check->y0);
+    const int font = Sketch_Palette.normal_font;
+    const int end = check->x0 + Get_Text_Pixel_Width_In_Font("CIDECT-Handbuch", font);
+    EXPECT_EQ(edition->x0, std::max(kHalf + 270, end + Get_Text_Pixel_Width_In_Font(" ", font)))
+        << c.edition;
+  }
 }
 
 TEST_F(JointInputPage, TheImportRequestRunsBeforeTheExportAndBothAreCleared) {
