@@ -455,6 +455,47 @@ TEST_F(JointInputPage, TheHandbookEditionFollowsItsCheckWithABlank) {
   }
 }
 
+// The weld and section checks continue their lines with "mit dem" and the
+// method options: each starts a blank's width or more behind the end of
+// the text before it (an option's circle 20 pixels before its text), and
+// the options of one check stand one above the other.
+TEST_F(JointInputPage, TheWeldAndSectionLinesKeepABlankBetweenTheirTexts) {
+  Tube_Joint();
+  joint.checkWelds = joint.checkSections = 1;
+  Pass();
+  Pass();
+  const int bold = Sketch_Palette.normal_font_bold & ~VA_FONT_BOLD, normal = Sketch_Palette.normal_font;
+  const int blank = Get_Text_Pixel_Width_In_Font(" ", normal);
+  auto end_of = [](const ViewAreaItem* it, int font, int copy) {
+    return it->x0 + Get_Text_Pixel_Width_In_Font(it->text, font) + copy;
+  };
+  auto option = [&](const char* text) -> const ViewAreaItem* {
+    for (const ViewAreaItem* it : Items(slot, VA_OPTION))
+      if (std::string(it->text) == text) return it;
+    return nullptr;
+  };
+  const ViewAreaItem* welds = Check("Schweißnahtnachweis"_cp);
+  const ViewAreaItem* with = Text(slot, "mit dem");
+  const ViewAreaItem* simple = option("vereinfachten Verfahren");
+  const ViewAreaItem* directional = option("richtungsbezogenen Verfahren");
+  ASSERT_TRUE(welds && with && simple && directional);
+  EXPECT_EQ(with->y0, welds->y0);
+  EXPECT_GE(with->x0, end_of(welds, bold, 1) + blank);
+  EXPECT_GE(with->x0, kHalf + 161);
+  EXPECT_GE(simple->x0 - 20, end_of(with, normal, 0) + blank);
+  EXPECT_GE(simple->x0, kHalf + 240);
+  EXPECT_EQ(directional->x0, simple->x0);
+
+  const ViewAreaItem* sections = Check("Querschnittsnachweise");
+  const ViewAreaItem* elastic = option("elastisch");
+  const ViewAreaItem* plastic = option("plastisch");
+  ASSERT_TRUE(sections && elastic && plastic);
+  EXPECT_EQ(elastic->y0, sections->y0);
+  EXPECT_GE(elastic->x0 - 20, end_of(sections, bold, 1) + blank);
+  EXPECT_GE(elastic->x0, kHalf + 200);
+  EXPECT_EQ(plastic->x0, elastic->x0);
+}
+
 TEST_F(JointInputPage, TheImportRequestRunsBeforeTheExportAndBothAreCleared) {
   Exchange_Log.clear();
   Set_Joint_Data_Exchange(Log_Import, Log_Export);
