@@ -169,6 +169,14 @@ int Leave_Dialog(void) {
 
 /* ---- the query sheet ---- */
 
+static const SheetPlan* open_query = nullptr;  // while a query sheet runs
+
+int Open_Query_Sheet_Box(int* x0, int* y0, int* x1, int* y1) {
+  if (!open_query) return 0;
+  *x0 = open_query->x0, *y0 = open_query->y0, *x1 = open_query->x1, *y1 = open_query->y1;
+  return 1;
+}
+
 // How wide the body's content is: drawn once into an area of its own that
 // is never shown.  The width ends 10 pixels behind the longest line.
 static int Body_Content_Width(QueryBodyFct body, void* data) {
@@ -198,7 +206,9 @@ int Ask_Query_Sheet(int mode, int width, int height, const char* help, void* dat
   const int n = p.h + 85;
   Place_Sheet(&query_centre, &p, p.w + p.slider + 20, n, n / 2);
   const bool with_ok = mode == 0 || mode == 1;
+  open_query = &p;
   const int code = Run_Sheet(&query_centre, p, mode < 0 ? "Info" : "Nachfrage", with_ok, mode == 1, help,
                              body, data);
+  open_query = nullptr;
   return code == OK_CODE ? 1 : 0;
 }
