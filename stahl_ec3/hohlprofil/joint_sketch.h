@@ -61,6 +61,6 @@ struct JointSketchFigure {
   int gapDrawn;           // the measure line labelled "g"
   int gapX0, gapX1, gapY;
   int legendBottom;       // the lowest row of the legend
-  int noticeY;            // the notice's baseline; 0 when not shown
+  int noticeY;            // the notice's top; 0 when not shown
 };
 const JointSketchFigure* Get_Joint_Sketch_Figure(void);
