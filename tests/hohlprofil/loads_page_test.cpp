@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "host/cp850.h"
+#include "itools/feedback.h"
 #include "jovlib/basepath.h"
 #include "jovlib/beamcut.h"
 #include "jovlib/hosttoolstest.h"
@@ -59,6 +60,17 @@ std::deque<bool> Query_Answers;
 void Answer_Open_Query(void) {
   int x0, y0, x1, y1;
   if (Query_Answers.empty() || !Open_Query_Sheet_Box(&x0, &y0, &x1, &y1)) return;
+  // Every line of the body ends inside the sheet's body area.
+  for (int slot = 0; slot < MAX_VIEW_AREAS; ++slot) {
+    const ScrollableViewArea* a = View_Area_Record(slot);
+    if (!a || a->left < x0 || a->right > x1 || a->top < y0 || a->bottom > y1) continue;
+    for (const ViewAreaItem* it = a->first; it; it = it->next) {
+      if (it->type != VA_TEXT) continue;
+      EXPECT_LE(it->x0 + Get_Text_Pixel_Width_In_Font(it->text, it->font) + (it->x1 == 1 ? 1 : 0),
+                a->right - a->left)
+          << it->text;
+    }
+  }
   const bool ok = Query_Answers.front();
   Query_Answers.pop_front();
   const int x = ok ? x1 - 50 + 16 : x0 + 30 + 16, y = y1 - 28 + 12;
