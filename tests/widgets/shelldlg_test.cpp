@@ -191,9 +191,7 @@ TEST_F(ShellSheets, AQuerySheetWidensToItsLongestLineSoThatNoTextIsCut) {
       for (int y = line_y - 10; y <= line_y + 2 && !inked; ++y) inked = Dark(Pixel(x, y));
   });  // at the tick that Expect_Sheet_At queued
   Click_Cancel(x0, 611);
-  Click_Cancel(435, 611);  // where a sheet of the width asked would have it
   EXPECT_EQ(Ask_Query_Sheet(1, 390, 115, nullptr, nullptr, Long_Line_Body), 0);
-  Host_Reset_Events();
   Check_Sheet_Samples();
   EXPECT_TRUE(inked);
 }
