@@ -31,8 +31,8 @@ static JointSketchFigure Figure;
 static JointSketchWork Work;
 
 constexpr int LEGEND_GAP = 25;         // from the drawing's bottom to the top of the first title
-constexpr int LEGEND_TITLE = 14;       // from a title's top to the top of its section, with
-constexpr int LEGEND_FIGURE = 7;       // the space above the section
+constexpr int LEGEND_TITLE = 14;       // a title's height
+constexpr int LEGEND_FIGURE = 7;       // between a title and its section
 constexpr int LEGEND_ROW_GAP = 10;
 constexpr int LEGEND_COLUMN_GAP = 30;
 constexpr int LEGEND_INSET = 4;        // keeps outlines and text off the item's sides
@@ -314,8 +314,8 @@ static void Draw_Out_Of_Plane_Brace(JointSketchWork* w) {
 
 // The legend: "Gurt" and its section, then each brace's, in a row that
 // wraps behind the chord's entry when the next section would cross the
-// item's right edge.  Heights and widths are those of the drawing: a title
-// 14 above its section, which follows 7 below, entries 30 apart, rows 10.
+// item's right edge; each section 21 pixels below its title's top,
+// entries 30 pixels apart, rows 10.
 static void Plan_Legend(JointSketchWork* w, LegendPlan* plan) {
   const JointGeometryRecord* g = w->g;
   plan->n = 0;
