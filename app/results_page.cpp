@@ -4,14 +4,19 @@
 // row, the red verdict when the joint is not safe, and the one action
 // button that opens the proof of the governing (or first failed)
 // combination.
+#include <cassert>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "app/combination_proof.h"
 #include "app/shell_pages.h"
 #include "host/cp850.h"
+#include "itools/strops.h"
+#include "jovlib/olitext.h"
 #include "jovlib/utilisation.h"
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
+#include "stahl_ec3/hohlprofil/last_hohlprofil.h"
 #include "widgets/actbutton.h"
 #include "widgets/sketchpal.h"
 #include "widgets/utilbar.h"
@@ -86,6 +91,31 @@ static void Add_Mode_Rows(int view, int* y, const JointRecord& joint, const Join
                r.value[RESULT_U_JOINT]);
 }
 
+// The combination's name as the user gave it in the load table, cut with
+// "..." where it would cross the column line; "Lastkombination k" for a
+// row without a name.
+static void Combination_Label(const JointRecord& joint, int k, char* label, size_t size) {
+  assert(size >= LOAD_CASE_NAME_SIZE + 4);
+  char name[LOAD_CASE_NAME_SIZE] = "";
+  if (joint.loads && k <= joint.loadCount) {
+    Copy_String_Bounded(name, joint.loads[k - 1].name, sizeof name);
+    Trim_String(name);
+  }
+  if (!name[0]) {
+    std::snprintf(label, size, "Lastkombination %d", k);
+    return;
+  }
+  const int room = COLUMN_X - LABEL_X - 6;
+  const int font = Sketch_Palette.normal_font_bold;
+  size_t n = std::strlen(name);
+  std::memcpy(label, name, n + 1);
+  while (n > 0 && Text_Follow_X(0, label, font, 0) > room) {  // a blank's width to spare
+    --n;
+    std::memcpy(label, name, n);
+    std::memcpy(label + n, "...", 4);
+  }
+}
+
 void Build_Results_Page(int view, int, int, int, int) {
   const SketchPalette& p = Sketch_Palette;
   const JointRecord& joint = Joint_Data;
@@ -95,13 +125,15 @@ void Build_Results_Page(int view, int, int, int, int) {
   const bool maximum_known = maximum >= -0.001 && !joint.failed;
   const bool above = Judge_Utilisation(maximum).side == UTILISATION_ABOVE;
 
-  Add_Text_Item_to_Area(view, 620, 50, "maximale Ausnutzung", p.normal_font_bold, p.black, 0);
+  static const char kHead[] = "maximale Ausnutzung";
+  Add_Text_Item_to_Area(view, 620, 50, kHead, p.normal_font_bold, p.black, 0);
+  const int value_x = Text_Follow_X(620, kHead, p.normal_font_bold, 755);  // never run together
   if (!maximum_known) {
-    Add_Text_Item_to_Area(view, 755, 50, "XXXXXX", p.normal_font_bold, p.red, 0);
+    Add_Text_Item_to_Area(view, value_x, 50, "XXXXXX", p.normal_font_bold, p.red, 0);
   } else {
     char text[32];
     std::snprintf(text, sizeof text, "%.0lf%%", maximum * 100.0);
-    Add_Text_Item_to_Area(view, 755, 50, text, p.normal_font_bold, above ? p.red : p.green, 0);
+    Add_Text_Item_to_Area(view, value_x, 50, text, p.normal_font_bold, above ? p.red : p.green, 0);
   }
   Add_Text_Item_to_Area(view, 370, 50, "Ausnutzung", p.normal_font_bold, p.black, 0);
   Add_Line_Item_to_Area(view, LABEL_X, 60, RULE_X1, 60, p.black);
@@ -115,8 +147,8 @@ void Build_Results_Page(int view, int, int, int, int) {
     int y = 80;
     for (int k = 1; k <= n; ++k) {
       const JointResultRecord& r = joint.results[k - 1];
-      char label[32];
-      std::snprintf(label, sizeof label, "Lastkombination %d", k);
+      char label[LOAD_CASE_NAME_SIZE + 4];
+      Combination_Label(joint, k, label, sizeof label);
       Add_Text_Item_to_Area(view, LABEL_X, y, label, p.normal_font_bold, p.black, 0);
       Add_Line_Item_to_Area(view, COLUMN_X, y - 20, COLUMN_X, y, p.black);
       const double u = r.value[RESULT_U_TOTAL];

@@ -6,6 +6,7 @@
 
 #include "app/appreset.h"
 #include "host/hostreset.h"
+#include "host/hostsheet.h"
 #include "jovlib/supportreset.h"
 #include "nad/parametersreset.h"
 #include "stahl_ec3/hohlprofil/jointsreset.h"
@@ -14,6 +15,11 @@
 #include "zarnextr/sectionsreset.h"
 
 namespace {
+
+// A program end inside a test, such as a sheet whose scripted events ran
+// out, would end the whole test program with status 0 and so hide the
+// tests after it; the test that led there fails instead.
+void Fail_Program_End(int status) { ADD_FAILURE() << "the program would end here with status " << status; }
 
 class LayerReset : public ::testing::EmptyTestEventListener {
   // Before the fixture is made, so that its SetUp builds on the start state.
@@ -26,6 +32,7 @@ class LayerReset : public ::testing::EmptyTestEventListener {
     Reset_Widgets_Layer();
     Reset_Support_Layer();
     Reset_Host_Layer();
+    Host_Set_Exit_Function(Fail_Program_End);  // a fixture may put its own
   }
 };
 

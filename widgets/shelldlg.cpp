@@ -169,12 +169,34 @@ int Leave_Dialog(void) {
 
 /* ---- the query sheet ---- */
 
+static const SheetPlan* open_query = nullptr;  // while a query sheet runs
+
+int Open_Query_Sheet_Box(int* x0, int* y0, int* x1, int* y1) {
+  if (!open_query) return 0;
+  *x0 = open_query->x0, *y0 = open_query->y0, *x1 = open_query->x1, *y1 = open_query->y1;
+  return 1;
+}
+
+// How wide the body's content is: drawn once into an area of its own that
+// is never shown.  The width ends 10 pixels behind the longest line.
+static int Body_Content_Width(QueryBodyFct body, void* data) {
+  const int slot = Reserve_View_Area_Slot();
+  if (slot < 0) return 0;
+  int y = 20, w = 0, h = 0;
+  body(slot, 20, &y, data);
+  Get_View_Area_Content_Size(slot, &w, &h);
+  Delete_View_Area(slot);
+  return w;
+}
+
 int Ask_Query_Sheet(int mode, int width, int height, const char* help, void* data, QueryBodyFct body) {
   if (Batch_Mode_Flag || !body) return 0;
   Start_Centre(&query_centre);
   const int W = NPIXEL_X, H = NPIXEL_Y;
   SheetPlan p = {};
-  p.w = std::min(W - 40, width);
+  // A line longer than the width asked for widens the sheet, so that no
+  // text is cut at its right edge; the margin then is 20 on both sides.
+  p.w = std::min(W - 40, std::max(width, Body_Content_Width(body, data) + 10));
   p.h = height;
   if (H - 104 <= p.h) {
     p.slider = SLIDER_WIDTH;
@@ -184,7 +206,9 @@ int Ask_Query_Sheet(int mode, int width, int height, const char* help, void* dat
   const int n = p.h + 85;
   Place_Sheet(&query_centre, &p, p.w + p.slider + 20, n, n / 2);
   const bool with_ok = mode == 0 || mode == 1;
+  open_query = &p;
   const int code = Run_Sheet(&query_centre, p, mode < 0 ? "Info" : "Nachfrage", with_ok, mode == 1, help,
                              body, data);
+  open_query = nullptr;
   return code == OK_CODE ? 1 : 0;
 }

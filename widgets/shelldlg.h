@@ -15,13 +15,17 @@ typedef void (*QueryBodyFct)(int view, int x, int* y, void* data);
 int Leave_Dialog(void);
 // mode 1: a question with OK and cancel, the mouse on OK; 0 the same with
 // the mouse on cancel; 2 or more: cancel only; negative: an "Info" sheet
-// with cancel only.  width and height: the body's area in pixels (cut to the
-// screen, with a slider when too high).  help: null, or a help topic for a
+// with cancel only.  width and height: the body's area in pixels (wider
+// where a line of the body needs it, cut to the screen, with a slider when
+// too high).  The body is drawn once more beforehand, into an area that is
+// never shown, to measure its lines.  help: null, or a help topic for a
 // help button.  1 = OK, 0 = cancel (always 0 without an OK button, and in a
 // batch run).
 int Ask_Query_Sheet(int mode, int width, int height, const char* help, void* data,
                     QueryBodyFct body);
 
 // Test fixtures: both sheets open centred again, as at the first opening of
-// the run.
+// the run; and the corners of the query sheet while one runs (1), so that a
+// scripted click can find its buttons (0 while none runs).
 void Restart_Shell_Dialogs(void);
+int Open_Query_Sheet_Box(int* x0, int* y0, int* x1, int* y1);

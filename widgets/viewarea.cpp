@@ -482,6 +482,13 @@ int Add_Text_Item_to_Area(int slot, int x, int y, const char* text, int font, in
   return next_y;
 }
 
+int Text_Follow_X(int x, const char* text, int font, int planned) {
+  const int face = font & ~(VA_FONT_BOLD | VA_FONT_SHADOW | VA_FONT_SHADOW2);
+  const int copy = font & VA_FONT_BOLD ? 1 : 0;  // the bold copy stands 1 px to the right
+  const int end = x + Item_Text_Width(text, face) + copy + Item_Text_Width(" ", face);
+  return end > planned ? end : planned;
+}
+
 void Add_Rotated_Text_to_Area(int slot, int x, int y, const char* text, int font, int colour,
                               int angle) {
   ScrollableViewArea* a = View_Area_Record(slot);

@@ -213,6 +213,10 @@ int Get_Text_Extent_Width(const char* text, int n);
 // Functions returning int return the next y below the item for stacking.
 
 int Add_Text_Item_to_Area(int slot, int x, int y, const char* text, int font, int colour, int align);
+// Where a text that continues the line of a text at x starts: at planned, or
+// further right where the first text (in its font, bold included) would
+// reach it, so that the width of a blank always stays between the two.
+int Text_Follow_X(int x, const char* text, int font, int planned);
 void Add_Rotated_Text_to_Area(int slot, int x, int y, const char* text, int font, int colour,
                               int angle);
 int Add_Line_Item_to_Area(int slot, int x0, int y0, int x1, int y1, int colour);

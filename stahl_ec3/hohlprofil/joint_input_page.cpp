@@ -329,24 +329,33 @@ static int Check_Options(JointPageForm* f, int top) {
   j->noEccentricityMoment = 0;
   if (g->jointType != JOINT_RE && (g->chordKind == MEMBER_CHS || g->chordKind == MEMBER_RHS)) {
     y += f->shortStep;
-    Page_Check(f, h + 160, y, "CIDECT-Handbuch", &j->useCidect, 0);
-    Page_Text(f, h + 270, y, g->chordKind == MEMBER_CHS ? "1 (2008/2011)" : "3 (2009/2012)", s.normal_font,
+    static const char kCidect[] = "CIDECT-Handbuch";
+    Page_Check(f, h + 160, y, kCidect, &j->useCidect, 0);
+    Page_Text(f, Text_Follow_X(h + 160, kCidect, s.normal_font, h + 270), y, g->chordKind == MEMBER_CHS ? "1 (2008/2011)" : "3 (2009/2012)", s.normal_font,
               Page_Label_Colour(f), 0);
   }
   y += f->step;
-  Page_Check(f, h + 30, y, "Schweißnahtnachweis"_cp, &j->checkWelds, 1);
+  const char* welds = "Schweißnahtnachweis"_cp;
+  Page_Check(f, h + 30, y, welds, &j->checkWelds, 1);
   if (j->checkWelds) {
-    Page_Text(f, h + 161, y, "mit dem", s.normal_font, Page_Label_Colour(f), 0);
-    Page_Option(f, h + 240, y, "vereinfachten Verfahren", 1, &j->weldMethod);
+    // Each text of the line a blank behind the one before where the font
+    // is wider than the places allow; the options' circles stand 20 pixels
+    // before their texts.
+    const int with_x = Text_Follow_X(h + 30, welds, s.normal_font_bold, h + 161);
+    const int option_x = Text_Follow_X(with_x, "mit dem", s.normal_font, h + 240 - 20) + 20;
+    Page_Text(f, with_x, y, "mit dem", s.normal_font, Page_Label_Colour(f), 0);
+    Page_Option(f, option_x, y, "vereinfachten Verfahren", 1, &j->weldMethod);
     y += f->shortStep;
-    Page_Option(f, h + 240, y, "richtungsbezogenen Verfahren", 0, &j->weldMethod);
+    Page_Option(f, option_x, y, "richtungsbezogenen Verfahren", 0, &j->weldMethod);
   }
   y += f->step;
-  Page_Check(f, h + 30, y, "Querschnittsnachweise", &j->checkSections, 1);
+  static const char kSections[] = "Querschnittsnachweise";
+  Page_Check(f, h + 30, y, kSections, &j->checkSections, 1);
   if (j->checkSections) {
-    Page_Option(f, h + 200, y, "elastisch", 0, &j->sectionMethod);
+    const int option_x = Text_Follow_X(h + 30, kSections, s.normal_font_bold, h + 200 - 20) + 20;
+    Page_Option(f, option_x, y, "elastisch", 0, &j->sectionMethod);
     y += f->shortStep;
-    Page_Option(f, h + 200, y, "plastisch", 2, &j->sectionMethod);
+    Page_Option(f, option_x, y, "plastisch", 2, &j->sectionMethod);
   }
   y += f->step;
   Next_Page_Slot(f, 1);

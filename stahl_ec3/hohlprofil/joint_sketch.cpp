@@ -13,6 +13,7 @@
 
 #include "host/cp850.h"
 #include "host/hostdraw.h"
+#include "itools/feedback.h"
 #include "stahl_ec3/hohlprofil/joint_input.h"
 #include "stahl_ec3/hohlprofil/joint_sketch_intern.h"
 #include "stahl_ec3/profil_values.h"
@@ -24,6 +25,39 @@
 JointSketchLayout Joint_Sketch_Layout = {JOINT_SKETCH_MARGIN, 0, 0, 0.0, 0.0};
 
 static JointSketchFigure Figure;
+
+// The working copies of one drawing or one fitting of the scale; the
+// profiles are too large for the stack of a draw callback.
+static JointSketchWork Work;
+
+constexpr int LEGEND_GAP = 25;         // from the drawing's bottom to the top of the first title
+constexpr int LEGEND_TITLE = 14;       // a title's height
+constexpr int LEGEND_FIGURE = 7;       // between a title and its section
+constexpr int LEGEND_ROW_GAP = 10;
+constexpr int LEGEND_COLUMN_GAP = 30;
+constexpr int LEGEND_INSET = 4;        // keeps outlines and text off the item's sides
+constexpr int NOTICE_STEP = 20;        // from the legend's bottom to the notice's top
+constexpr int NOTICE_HEIGHT = 18;      // its letters in their 13-pixel face, and a pixel
+constexpr int BOTTOM_GAP = 8;          // left free at the item's bottom
+
+// One entry of the legend: its title and its section's size in mm.
+struct LegendEntry {
+  char title[24];
+  ProfileRecord* p;
+  int plateOrientation;
+  double fw, fh;
+  int titleWidth;  // pixels, the bold copy included
+};
+struct LegendPlan {
+  int n;
+  LegendEntry e[1 + JOINT_BRACES];
+};
+// The part of the item that drawing, legend and notice may take, from its
+// top and its left edge, in pixels.
+struct LegendRoom {
+  int height, width;
+  bool notice;
+};
 
 const JointSketchFigure* Get_Joint_Sketch_Figure(void) { return &Figure; }
 
@@ -66,43 +100,6 @@ static bool Has_Chord_Plate(const JointGeometryRecord* g) {
 }
 
 static bool Braces_On_Both_Sides(int type) { return type == JOINT_X || type == JOINT_DY || type == JOINT_DK; }
-
-void Set_Joint_Sketch_Layout(const JointGeometryRecord* g, int width) {
-  JointSketchLayout& L = Joint_Sketch_Layout;
-  L.margin = JOINT_SKETCH_MARGIN;
-  L.scale = L.legendScale = 0.0;
-  L.drawingHeight = 0;
-  L.drawingWidth = 100;
-  if (!g) return;
-  const int half = width / 2;
-  const double height = JOINT_SKETCH_ITEM_HEIGHT - 2 * L.margin;
-  const double available = (width - half - 40 - 2 * L.margin) / 2;
-  const ProfileRecord* c = &g->chord;
-  double D = 0.0, B = 0.0;
-  if (c->source == PROFILE_SOURCE_IMPORTED || c->type < 1 || c->type > 15 || !Chord_Sizes(c, &D, &B)) return;
-  if (!(D >= 1.0 && B >= 1.0)) return;
-  double X, Y;
-  if (g->jointType == JOINT_RE) {
-    const double d = Get_Member_Height(c, 0, g->chordTurned);
-    const double alpha = g->chordAngle * Degree, a = alpha - M_PI / 2;
-    const double tp = g->chordPlate ? g->chordPlateData.t : 0.0;
-    const double half_sin = std::sin(alpha / 2);
-    const double cot = half_sin == 0.0 ? 0.0 : d * std::cos(alpha / 2) / half_sin;
-    X = (2 * d * std::cos(a) + std::max(-d * std::sin(a), 0.0) + 3 * d + tp) / 2;
-    Y = std::max(d * std::cos(a) + 2 * d * std::sin(a), cot) + 2 * d + tp;
-  } else {
-    const double Dp = D + (Has_Chord_Plate(g) ? g->chordPlateData.t : 0.0);
-    X = 4 * D;
-    Y = (Braces_On_Both_Sides(g->jointType) ? 6 : 4) * Dp;
-  }
-  if (!(X > 0.0 && Y > 0.0)) return;
-  const double s = std::min(available / X, height / Y);
-  if (!std::isfinite(s) || s <= 0.0) return;
-  L.scale = s;
-  L.legendScale = 2 * s;
-  L.drawingWidth = std::max(static_cast<int>(X * s), 100);
-  L.drawingHeight = static_cast<int>(Y * s);
-}
 
 /* ---- shared pieces ---- */
 
@@ -315,58 +312,124 @@ static void Draw_Out_Of_Plane_Brace(JointSketchWork* w) {
   Draw_Sketch_Number_Disc(cx - Sketch_Px(w, fw / 2) - 10 - 8, cy, last + 1);
 }
 
-// One legend entry: its title in bold and its section 7 pixels lower; the
-// entry's width and height.
-static void Legend_Entry(int x, int y, const char* title, ProfileRecord* p, int plateOrientation, int turnedI,
-                         int* width, int* height) {
-  const double s = Joint_Sketch_Layout.legendScale;
-  double fw = 0.0, fh = 0.0;
-  Section_Extent(p, plateOrientation, turnedI, &fw, &fh);
-  int x1 = 0, x2 = 0;
-  pxSFnt(Sketch_Palette.normal_font);
-  pxQTxX(title, -1, &x1, &x2);
-  *width = std::max(x2 - x1, Round_to_Pixel(fw * s));
-  *height = 7 + 14 + Round_to_Pixel(fh * s);
-  pxFgc(Sketch_Palette.black);
-  const int n = static_cast<int>(std::strlen(title));
-  pxBTxt(x, y, x, y, title, n, 0x21);
-  pxBTxt(x + 1, y, x + 1, y, title, n, 0x21);
-  Draw_Member_Section_Symbol(x, x + *width, y + 14 + 7, p, plateOrientation, 0, turnedI);
-}
-
-static int Draw_Legend(JointSketchWork* w) {
+// The legend: "Gurt" and its section, then each brace's, in a row that
+// wraps behind the chord's entry when the next section would cross the
+// item's right edge; each section 21 pixels below its title's top,
+// entries 30 pixels apart, rows 10.
+static void Plan_Legend(JointSketchWork* w, LegendPlan* plan) {
   const JointGeometryRecord* g = w->g;
-  int x = w->x0, y = w->y0 + Joint_Sketch_Layout.drawingHeight + 25;
-  int width = 0, height = 0;
-  Legend_Entry(x, y, "Gurt", &w->chord, 1, 0, &width, &height);
-  const int behind_chord = x + width + 30;
-  int tallest = height;
-  x = behind_chord;
+  plan->n = 0;
+  auto add = [&](const char* title, ProfileRecord* p, int plateOrientation) {
+    LegendEntry& e = plan->e[plan->n++];
+    std::snprintf(e.title, sizeof e.title, "%s", title);
+    e.p = p;
+    e.plateOrientation = plateOrientation;
+    Section_Extent(p, plateOrientation, 0, &e.fw, &e.fh);
+    e.titleWidth = Get_Text_Pixel_Width_In_Font(e.title, Sketch_Palette.normal_font) + 1;  // bold copy
+  };
+  add("Gurt", &w->chord, 1);
   const int count = std::min(g->braceCount, static_cast<int>(JOINT_BRACES));
   for (int k = 0; k < count; ++k) {
     if (Joint_Input_State.braceError[k]) continue;
-    ProfileRecord* p = &w->brace[k];
-    double fw = 0.0, fh = 0.0;
-    Section_Extent(p, g->plateOrientation, 0, &fw, &fh);
-    if (x + Round_to_Pixel(fw * Joint_Sketch_Layout.legendScale) > w->x1 && x > behind_chord) {
-      y += tallest + 10;
-      tallest = 0;
-      x = behind_chord;
-    }
     char title[24];
     std::snprintf(title, sizeof title, "Strebe %d", k + 1);
-    Legend_Entry(x, y, title, p, g->plateOrientation, 0, &width, &height);
-    tallest = std::max(tallest, height);
-    x += width + 30;
+    add(title, &w->brace[k], g->plateOrientation);
+  }
+}
+
+// Places the entries at scale ls from (x0, y), y the first title's
+// top, with x1 the right edge; the places into x and y (may be null),
+// the rightmost end into *right; returns the bottom.
+static double Place_Legend(const LegendPlan& plan, double ls, double x0, double x1, double y, double* xs, double* ys,
+                           double* right) {
+  auto width = [&](const LegendEntry& e) { return std::max(double(e.titleWidth), e.fw * ls); };
+  auto height = [&](const LegendEntry& e) { return LEGEND_FIGURE + LEGEND_TITLE + e.fh * ls; };
+  double x = x0, tallest = 0.0, behind_chord = x0;
+  *right = x0;
+  for (int i = 0; i < plan.n; ++i) {
+    const LegendEntry& e = plan.e[i];
+    if (i > 0 && x + e.fw * ls > x1 && x > behind_chord) {
+      y += tallest + LEGEND_ROW_GAP;
+      tallest = 0.0;
+      x = behind_chord;
+    }
+    if (xs) xs[i] = x, ys[i] = y;
+    tallest = std::max(tallest, height(e));
+    *right = std::max(*right, x + width(e));
+    x += width(e) + LEGEND_COLUMN_GAP;
+    if (i == 0) behind_chord = x;
   }
   return y + tallest;
+}
+
+// Whether drawing (of the height given) and legend at ls end inside the
+// room, with the notice below them where it is shown.
+static bool Sketch_Fits(const LegendPlan& plan, const LegendRoom& room, double drawing, double ls) {
+  double right = 0.0;
+  const double inner = room.width - 2 * LEGEND_INSET;
+  double bottom = Place_Legend(plan, ls, 0.0, inner, drawing + LEGEND_GAP, nullptr, nullptr, &right);
+  if (room.notice) bottom += NOTICE_STEP + NOTICE_HEIGHT;
+  return bottom <= room.height && right <= inner;
+}
+
+// The largest value in [lo, hi] for which fits holds, lo taken to fit:
+// halving the interval until it is far below a pixel's worth.
+template <class Fits>
+static double Largest_Fitting(double lo, double hi, Fits fits) {
+  if (fits(hi)) return hi;
+  for (int i = 0; i < 60; ++i) {
+    const double mid = (lo + hi) / 2;
+    (fits(mid) ? lo : hi) = mid;
+  }
+  return lo;
+}
+
+static double Fit_Sketch_Scale(const LegendPlan& plan, const LegendRoom& room, double Y, double s) {
+  // The legend at least at the drawing's scale.
+  return Largest_Fitting(0.0, s, [&](double t) { return Sketch_Fits(plan, room, Y * t, t); });
+}
+
+static double Fit_Legend_Scale(const LegendPlan& plan, const LegendRoom& room, double drawing, double s) {
+  // Twice the drawing's scale where there is room, else as large as fits.
+  return Largest_Fitting(0.0, 2 * s, [&](double t) { return Sketch_Fits(plan, room, drawing, t); });
+}
+
+static int Draw_Legend(JointSketchWork* w) {
+  LegendPlan plan;
+  Plan_Legend(w, &plan);
+  const int Hd = Joint_Sketch_Layout.drawingHeight;
+  // Fitted when the page was built; made smaller for this drawing when a
+  // member has changed since.
+  const LegendRoom room = {w->y1 - w->y0 - BOTTOM_GAP, w->x1 - w->x0,
+                           Joint_Input_State.inputError != 0};
+  double& ls = Joint_Sketch_Layout.legendScale;
+  if (!Sketch_Fits(plan, room, Hd, ls)) ls = Largest_Fitting(0.0, ls, [&](double t) {
+    return Sketch_Fits(plan, room, Hd, t);
+  });
+  double xs[1 + JOINT_BRACES], ys[1 + JOINT_BRACES], right = 0.0;
+  const int left = w->x0 + LEGEND_INSET;
+  const double bottom =
+      Place_Legend(plan, ls, left, w->x1 - LEGEND_INSET, w->y0 + Hd + LEGEND_GAP, xs, ys, &right);
+  pxSFnt(Sketch_Palette.normal_font);
+  for (int i = 0; i < plan.n; ++i) {
+    const LegendEntry& e = plan.e[i];
+    const int x = Round_to_Pixel(xs[i]), y = Round_to_Pixel(ys[i]);
+    const int span = Round_to_Pixel(std::max(double(e.titleWidth), e.fw * ls));
+    const int n = static_cast<int>(std::strlen(e.title));
+    pxFgc(Sketch_Palette.black);
+    pxBTxt(x, y, x, y, e.title, n, 0x21);
+    pxBTxt(x + 1, y, x + 1, y, e.title, n, 0x21);
+    Draw_Member_Section_Symbol(x, x + span, y + LEGEND_TITLE + LEGEND_FIGURE, e.p, e.plateOrientation, 0, 0);
+  }
+  return Round_to_Pixel(bottom);
 }
 
 static void Draw_Notice(JointSketchWork* w, int y) {
   static const char* const Notice = "Der Nachweis kann nicht geführt werden (s. Druckliste)!"_cp;
   Pop_RFont(4097);
   pxFgc(Sketch_Palette.red);
-  pxBTxt(w->x0, y, w->x0, y, Notice, static_cast<int>(std::strlen(Notice)), 0x21);
+  const int x = w->x0 + LEGEND_INSET;
+  pxBTxt(x, y, x, y, Notice, static_cast<int>(std::strlen(Notice)), 0x21);
   Push_RFont();
   w->fig->noticeY = y;
 }
@@ -375,8 +438,8 @@ static void Draw_Notice(JointSketchWork* w, int y) {
 
 // The working copies: library RHS members turned as the joint says, the
 // third brace of a spatial joint turned across the plane.
-static void Make_Working_Copies(JointSketchWork* w) {
-  const JointGeometryRecord* g = w->g;
+static void Make_Working_Copies(JointSketchWork* w, const JointGeometryRecord* g) {
+  w->g = g;
   Copy_Profile(&g->chord, &w->chord);
   Rotate_RHS_Member_Profile(&w->chord, g->chordTurned, 1);
   for (int k = 0; k < JOINT_BRACES; ++k) {
@@ -399,6 +462,56 @@ static void Release_Working_Copies(JointSketchWork* w) {
   for (ProfileRecord& p : w->brace) Release_Profile(&p);
 }
 
+/* ---- the scale ---- */
+
+void Set_Joint_Sketch_Layout(const JointGeometryRecord* g, int width) {
+  JointSketchLayout& L = Joint_Sketch_Layout;
+  L.margin = JOINT_SKETCH_MARGIN;
+  L.scale = L.legendScale = 0.0;
+  L.drawingHeight = 0;
+  L.drawingWidth = 100;
+  if (!g) return;
+  const int half = width / 2;
+  const double height = JOINT_SKETCH_ITEM_HEIGHT - 2 * L.margin;
+  const double available = (width - half - 40 - 2 * L.margin) / 2;
+  const ProfileRecord* c = &g->chord;
+  double D = 0.0, B = 0.0;
+  if (c->source == PROFILE_SOURCE_IMPORTED || c->type < 1 || c->type > 15 || !Chord_Sizes(c, &D, &B)) return;
+  if (!(D >= 1.0 && B >= 1.0)) return;
+  double X, Y;
+  if (g->jointType == JOINT_RE) {
+    const double d = Get_Member_Height(c, 0, g->chordTurned);
+    const double alpha = g->chordAngle * Degree, a = alpha - M_PI / 2;
+    const double tp = g->chordPlate ? g->chordPlateData.t : 0.0;
+    const double half_sin = std::sin(alpha / 2);
+    const double cot = half_sin == 0.0 ? 0.0 : d * std::cos(alpha / 2) / half_sin;
+    X = (2 * d * std::cos(a) + std::max(-d * std::sin(a), 0.0) + 3 * d + tp) / 2;
+    Y = std::max(d * std::cos(a) + 2 * d * std::sin(a), cot) + 2 * d + tp;
+  } else {
+    const double Dp = D + (Has_Chord_Plate(g) ? g->chordPlateData.t : 0.0);
+    X = 4 * D;
+    Y = (Braces_On_Both_Sides(g->jointType) ? 6 : 4) * Dp;
+  }
+  if (!(X > 0.0 && Y > 0.0)) return;
+  double s = std::min(available / X, height / Y);
+  if (!std::isfinite(s) || s <= 0.0) return;
+  // The legend shares the item with the drawing: both are made smaller
+  // where the legend would not fit below the drawing.
+  Make_Working_Copies(&Work, g);
+  LegendPlan plan;
+  Plan_Legend(&Work, &plan);
+  const LegendRoom room = {JOINT_SKETCH_ITEM_HEIGHT - BOTTOM_GAP, width - half - 2 * L.margin,
+                           Joint_Input_State.inputError != 0};
+  s = Fit_Sketch_Scale(plan, room, Y, s);
+  const double ls = Fit_Legend_Scale(plan, room, Y * s, s);
+  Release_Working_Copies(&Work);
+  if (!(s > 0.0)) return;
+  L.scale = s;
+  L.legendScale = ls;
+  L.drawingWidth = std::max(static_cast<int>(X * s), 100);
+  L.drawingHeight = static_cast<int>(Y * s);
+}
+
 void Draw_Joint_Sketch(int x0, int y0, int x1, int y1, void* geometry) {
   const SketchPalette& pal = Sketch_Palette;
   int kept = 0;
@@ -412,13 +525,12 @@ void Draw_Joint_Sketch(int x0, int y0, int x1, int y1, void* geometry) {
     pxFgc(kept);
     return;
   }
-  static JointSketchWork w;  // the profiles are too large for the stack of a draw callback
+  JointSketchWork& w = Work;
   w = JointSketchWork{};
-  w.g = g;
   w.x0 = x0, w.y0 = y0, w.x1 = x1, w.y1 = y1, w.xm = (x0 + x1) / 2;
   w.s = Joint_Sketch_Layout.scale;
   w.fig = &Figure;
-  Make_Working_Copies(&w);
+  Make_Working_Copies(&w, g);
   const int Hd = Joint_Sketch_Layout.drawingHeight;
   w.d = Get_Member_Height(&w.chord, 0, 0);
   w.dPx = Sketch_Px(&w, w.d);
@@ -442,7 +554,7 @@ void Draw_Joint_Sketch(int x0, int y0, int x1, int y1, void* geometry) {
     if (!Joint_Input_State.chordError && g->chordKind != MEMBER_PLATE) Draw_Chord_Axis(&w);
   }
   Figure.legendBottom = Draw_Legend(&w);
-  if (Joint_Input_State.inputError) Draw_Notice(&w, Figure.legendBottom + 20);
+  if (Joint_Input_State.inputError) Draw_Notice(&w, Figure.legendBottom + NOTICE_STEP);
   Release_Working_Copies(&w);
   pxSLn(0);
   pxFgc(kept);

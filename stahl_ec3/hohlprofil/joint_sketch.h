@@ -23,13 +23,15 @@ struct JointSketchLayout {
   int drawingHeight;   // Hd: the joint drawing; the legend follows below
   int drawingWidth;    // the chord length fitted into it, at least 100
   double scale;        // pixels per mm; 0: nothing but the background
-  double legendScale;  // twice the scale, for the cross sections
+  double legendScale;  // the cross sections': twice the scale where the item has room, else less
 };
 extern JointSketchLayout Joint_Sketch_Layout;
 
 // Scale and sizes for a page of the usable width: the frame corner or the
-// joint fitted into half of what the right column leaves.  Scale 0 for an
-// imported chord, a chord type outside 1..15 or a chord size below 1 mm.
+// joint fitted into half of what the right column leaves, and made smaller
+// where the legend of cross sections (at least at the same scale) and the
+// notice would not fit below it in the item.  Scale 0 for an imported
+// chord, a chord type outside 1..15 or a chord size below 1 mm.
 void Set_Joint_Sketch_Layout(const JointGeometryRecord* geometry, int width);
 
 // The item's draw callback: its screen rectangle and the geometry record.
@@ -61,6 +63,6 @@ struct JointSketchFigure {
   int gapDrawn;           // the measure line labelled "g"
   int gapX0, gapX1, gapY;
   int legendBottom;       // the lowest row of the legend
-  int noticeY;            // the notice's baseline; 0 when not shown
+  int noticeY;            // the notice's top; 0 when not shown
 };
 const JointSketchFigure* Get_Joint_Sketch_Figure(void);

@@ -15,6 +15,10 @@
 
 static const double Degree = M_PI / 180.0;
 
+enum {
+  DISC_ROOM = 10,  // the number disc's radius of 8, its outline and a pixel
+};
+
 // One brace view in screen coordinates (y downwards), before mirroring:
 // the footprint on the face and the direction u up the brace.
 struct BraceView {
@@ -45,13 +49,17 @@ static void Line_In(const JointSketchWork* w, int mirror, double xa, double ya, 
     pxLine(x0, y0, x1, y1);
 }
 
-// The axis parameter at which a line from (x, y) along u leaves the drawing
-// at the top or the side.
-static double Exit_Parameter(const JointSketchWork* w, double x, double y, double ux, double uy) {
+// The axis parameter at which a brace's axis from (x, y) along u leaves the
+// drawing at the top or the side.  The edges are moved in so that the
+// number disc at the axis's end and the corners of the end cut, half the
+// brace's height off the axis across it, stay inside the item.
+static double Exit_Parameter(const JointSketchWork* w, double x, double y, double ux, double uy, double half) {
+  const double top = w->y0 + std::max(double(DISC_ROOM), half * std::fabs(ux) + 1);
+  const double side = std::max(double(DISC_ROOM), half * std::fabs(uy) + 1);
   double t = 1e9;
-  if (uy < -1e-9) t = std::min(t, (w->y0 - y) / uy);
-  if (ux < -1e-9) t = std::min(t, (w->x0 - x) / ux);
-  if (ux > 1e-9) t = std::min(t, (w->x1 - x) / ux);
+  if (uy < -1e-9) t = std::min(t, (top - y) / uy);
+  if (ux < -1e-9) t = std::min(t, (w->x0 + side - x) / ux);
+  if (ux > 1e-9) t = std::min(t, (w->x1 - side - x) / ux);
   return std::max(t, 0.0);
 }
 
@@ -97,7 +105,7 @@ static bool Place_Brace(const JointSketchWork* w, int k, BraceView* v, const Bra
   }
   v->left = mid - L / 2;
   v->right = mid + L / 2;
-  v->end = Exit_Parameter(w, mid, v->face, v->ux, v->uy);
+  v->end = Exit_Parameter(w, mid, v->face, v->ux, v->uy, v->h / 2);
   v->drawn = 1;
   return true;
 }

@@ -3,6 +3,7 @@
 // the red verdict against the tolerance, no failure modes from ten
 // combinations on, and the one button on the first governing or failed
 // combination.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "app/shell_pages.h"
 #include "host/cp850.h"
+#include "itools/feedback.h"
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
 #include "widgets/sketchpal.h"
 #include "widgets/widgettest.h"
@@ -75,6 +77,17 @@ class ResultsPage : public ViewAreaTest {
     Delete_View_Area(scratch);
     return left;
   }
+  // The width of a text as drawn (bold: its copy 1 px to the right).
+  static int Width(const char* text, int font) {
+    const int face = font & ~VA_FONT_BOLD;
+    return Get_Text_Pixel_Width_In_Font(text, face) + (font & VA_FONT_BOLD ? 1 : 0);
+  }
+  // The maximum in the head: at 755, or a blank's width behind the end of
+  // "maximale Ausnutzung" (from 620) where that end reaches further.
+  static int Head_Value_X() {
+    const int font = Sketch_Palette.normal_font_bold;
+    return std::max(755, 620 + Width("maximale Ausnutzung", font) + Width(" ", font & ~VA_FONT_BOLD));
+  }
   // The black lines: the page's rules (the bars draw in greys and greens).
   std::vector<std::tuple<int, int, int, int>> Rules() {
     std::vector<std::tuple<int, int, int, int>> out;
@@ -111,7 +124,7 @@ TEST_F(ResultsPage, RowsOfCombinationsAndFailureModesStandWhereWorkedOut) {
   // below it (174).
   const std::vector<Text> expected = {
       {620, 50, "maximale Ausnutzung", bold, black},
-      {755, 50, "80%", bold, p.green},
+      {Head_Value_X(), 50, "80%", bold, p.green},
       {370, 50, "Ausnutzung", bold, black},
       {120, 80, "Lastkombination 1", bold, black},
       {Left_Of(392, "50%", p.normal_font_bold), 80, "50%", bold, black},  // ends at 392
@@ -165,7 +178,7 @@ TEST_F(ResultsPage, TheMaximumIsGreenUpToOneAndTheVerdictHoldsTheTolerance) {
     ASSERT_GE(texts.size(), 2u);
     char percent[16];
     std::snprintf(percent, sizeof percent, "%.0f%%", c.maximum * 100);
-    EXPECT_EQ(texts[1], (Text{755, 50, percent, 1, c.head_colour})) << c.maximum;
+    EXPECT_EQ(texts[1], (Text{Head_Value_X(), 50, percent, 1, c.head_colour})) << c.maximum;
     const ViewAreaItem* verdict = Area_Text(slot, kVerdict);
     EXPECT_EQ(verdict != nullptr, c.verdict) << c.maximum << " " << c.tolerance;
     if (verdict) {
@@ -195,7 +208,7 @@ TEST_F(ResultsPage, AMaximumNotComputedOrAFailedInputShowsXAndTheVerdict) {
     Build();
     const ViewAreaItem* head = Area_Text(slot, "XXXXXX");
     ASSERT_NE(head, nullptr) << c.maximum;
-    EXPECT_EQ(head->x0, 755);
+    EXPECT_EQ(head->x0, Head_Value_X());
     EXPECT_EQ(head->colour, p.red);
     EXPECT_TRUE(Shows(kVerdict)) << c.maximum;
     EXPECT_TRUE(Shows("Gesamt"));
@@ -285,3 +298,56 @@ TEST_F(ResultsPage, TheButtonSitsOnTheFirstGoverningOrAnEarlierFailedCombination
     EXPECT_EQ(Area_Items(slot, VA_HOT_SPOT).size(), 1u);
   }
 }
+
+namespace {
+
+// The head's label and its value are two texts: the value stands where the
+// label has ended and a blank follows, not on the label's last letter.
+TEST_F(ResultsPage, TheHeadKeepsABlankBetweenItsLabelAndTheMaximum) {
+  const int font = Sketch_Palette.normal_font_bold;
+  for (double maximum : {1.05, -1.0}) {
+    Combinations({maximum}, maximum);
+    Build();
+    const std::vector<Text> texts = Texts();
+    ASSERT_GE(texts.size(), 2u);
+    EXPECT_EQ(texts[0].text, "maximale Ausnutzung");
+    const int label_end = texts[0].x + Width(texts[0].text.c_str(), font);
+    EXPECT_GE(texts[1].x - label_end, Width(" ", font & ~VA_FONT_BOLD)) << texts[1].text;
+    EXPECT_EQ(texts[1].x, Head_Value_X());
+  }
+}
+
+// Each combination is named as in the load table, blanks around it
+// dropped; a row without a name keeps "Lastkombination k"; a name too long
+// for the column ends in "..." before the column line at 347.
+TEST_F(ResultsPage, CombinationsShowTheNamesGivenInTheLoadTable) {
+  std::vector<LoadCaseRow> loads(4);
+  std::snprintf(loads[0].name, sizeof loads[0].name, "  Wind links   ");
+  std::snprintf(loads[1].name, sizeof loads[1].name, " ");
+  std::snprintf(loads[2].name, sizeof loads[2].name, "%s", "Eigengewicht + Schnee + Wind von rechts, Lk");
+  loads[3].name[0] = 0;
+  Joint_Data.loads = loads.data();
+  Joint_Data.loadCount = 4;
+  Combinations({0.5, 0.6, 0.7, 0.4}, 0.7);
+  Build();
+  std::vector<Text> labels;
+  for (const Text& t : Texts())
+    if (t.x == 120 && t.text != "Gesamt") labels.push_back(t);
+  ASSERT_EQ(labels.size(), 4u);
+  EXPECT_EQ(labels[0].text, "Wind links");
+  EXPECT_EQ(labels[1].text, "Lastkombination 2");
+  EXPECT_EQ(labels[3].text, "Lastkombination 4");
+  const std::string cut = labels[2].text;
+  ASSERT_GT(cut.size(), 3u);
+  EXPECT_EQ(cut.substr(cut.size() - 3), "...");
+  EXPECT_EQ(std::string(loads[2].name).rfind(cut.substr(0, cut.size() - 3), 0), 0u);  // its beginning
+  const int font = Sketch_Palette.normal_font_bold;
+  EXPECT_LT(120 + Width(cut.c_str(), font), 347);
+  // One letter more would not have fitted with the blank before the line.
+  const std::string longer = std::string(loads[2].name).substr(0, cut.size() - 2) + "...";
+  EXPECT_GT(120 + Width(longer.c_str(), font) + Width(" ", font & ~VA_FONT_BOLD), 347 - 6);
+  Joint_Data.loads = nullptr;  // the rows are the test's
+  Joint_Data.loadCount = 0;
+}
+
+}  // namespace

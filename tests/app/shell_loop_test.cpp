@@ -53,9 +53,6 @@ constexpr Point kInputTab = {40, 42}, kLoadsTab = {110, 42}, kResultsTab = {180,
 // The leave dialog, centred: 260 x 155 from (510, 435); its OK button and
 // the option "beenden ohne zu speichern".
 constexpr Point kLeaveOk = {719 + 16, 561 + 12}, kWithoutSaving = {580, 531};
-// The question about many load collectives (390 x 115 body): a sheet of
-// 410 x 200 from (435, 412); its cancel button.
-constexpr Point kQuestionCancel = {435 + 30 + 16, 611 - 28 + 12};
 
 const char* const kQuestion = "Sollen wirklich alle Lastkollektive ausgedruckt werden ?";
 
@@ -159,6 +156,17 @@ class ShellRun : public ShellTest {
   static void At_Tick(std::function<void()> action) {
     tick_actions.push_back(std::move(action));
     Host_Push_Tick();
+  }
+  // At a tick, the cancel button of the query sheet that runs then (30
+  // right of its left edge, 28 above its bottom), clicked before whatever
+  // is queued behind the tick; the sheet is as wide as its longest line.
+  static void Cancel_Question() {
+    At_Tick([] {
+      int x0, y0, x1, y1;
+      ASSERT_TRUE(Open_Query_Sheet_Box(&x0, &y0, &x1, &y1)) << "no question";
+      Host_Push_Front_Mouse_Button(1, 0, x0 + 30 + 16, y1 - 28 + 12);
+      Host_Push_Front_Mouse_Button(1, 1, x0 + 30 + 16, y1 - 28 + 12);
+    });
   }
   static void Leave(bool save) {
     Click_Bar(kLeave);
@@ -344,7 +352,7 @@ TEST_F(ShellRun, PreviewTwiceWithElevenCombinationsAsksOnceAndCancellingWritesNo
   Click(kLoadsTab);  // the table the page shows goes into the joint before the question
   Click_Bar(kPreview);
   At_Tick([&] { questions += Any_Area_Shows(kQuestion); });
-  Click(kQuestionCancel);
+  Cancel_Question();
   At_Tick([&] { EXPECT_FALSE(Exists("BAUT_03_DV.OLI")); });
   Click_Bar(kPreview);
   At_Tick([&] {

@@ -4,6 +4,7 @@
 // lines, the greyed items of spatial joints, the choice colours, the
 // columns of a field line, the clamps of the angle between the planes and
 // of the reduction factor, and the order of the data requests.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -422,6 +423,77 @@ TEST_F(JointInputPage, AFieldLineHasItsSymbolIndexFieldAndUnitInTheirColumns) {
   EXPECT_EQ(sketch[0]->user, static_cast<void*>(g));
   EXPECT_NE(Check("CIDECT-Handbuch"), nullptr);
   EXPECT_NE(Text(slot, "1 (2008/2011)"), nullptr);
+}
+
+// "CIDECT-Handbuch" and the handbook's edition are two texts on one line:
+// the edition stands at h + 270 or, where the check's text reaches that
+// far, a blank's width behind its end, never on its last letter.
+TEST_F(JointInputPage, TheHandbookEditionFollowsItsCheckWithABlank) {
+  JointGeometryRecord* g = &joint.geometry;
+  g->jointType = JOINT_KN;
+  const struct {
+    int kind, type;
+    const char* edition;
+  } cases[] = {{MEMBER_CHS, PROFILE_CHS, "1 (2008/2011)"}, {MEMBER_RHS, PROFILE_RHS, "3 (2009/2012)"}};
+  for (const auto& c : cases) {
+    g->chordKind = g->braceKind = c.kind;
+    Parametric_Member(&g->chord, c.type, 200, 200, 10);
+    for (MemberRecord& b : g->braces) Parametric_Member(&b.profile, c.type, 100, 100, 5), b.angle = 45;
+    joint.uniformGrade = joint.uniformWelds = 1;
+    Pass();
+    Pass();
+    const ViewAreaItem* check = Check("CIDECT-Handbuch");
+    const ViewAreaItem* edition = Text(slot, c.edition);
+    ASSERT_NE(check, nullptr) << c.edition;
+    ASSERT_NE(edition, nullptr) << c.edition;
+    EXPECT_EQ(check->x0, kHalf + 160);
+    EXPECT_EQ(edition->y0, check->y0);
+    const int font = Sketch_Palette.normal_font;
+    const int end = check->x0 + Get_Text_Pixel_Width_In_Font("CIDECT-Handbuch", font);
+    EXPECT_EQ(edition->x0, std::max(kHalf + 270, end + Get_Text_Pixel_Width_In_Font(" ", font)))
+        << c.edition;
+  }
+}
+
+// The weld and section checks continue their lines with "mit dem" and the
+// method options: each starts a blank's width or more behind the end of
+// the text before it (an option's circle 20 pixels before its text), and
+// the options of one check stand one above the other.
+TEST_F(JointInputPage, TheWeldAndSectionLinesKeepABlankBetweenTheirTexts) {
+  Tube_Joint();
+  joint.checkWelds = joint.checkSections = 1;
+  Pass();
+  Pass();
+  const int bold = Sketch_Palette.normal_font_bold & ~VA_FONT_BOLD, normal = Sketch_Palette.normal_font;
+  const int blank = Get_Text_Pixel_Width_In_Font(" ", normal);
+  auto end_of = [](const ViewAreaItem* it, int font, int copy) {
+    return it->x0 + Get_Text_Pixel_Width_In_Font(it->text, font) + copy;
+  };
+  auto option = [&](const char* text) -> const ViewAreaItem* {
+    for (const ViewAreaItem* it : Items(slot, VA_OPTION))
+      if (std::string(it->text) == text) return it;
+    return nullptr;
+  };
+  const ViewAreaItem* welds = Check("Schweißnahtnachweis"_cp);
+  const ViewAreaItem* with = Text(slot, "mit dem");
+  const ViewAreaItem* simple = option("vereinfachten Verfahren");
+  const ViewAreaItem* directional = option("richtungsbezogenen Verfahren");
+  ASSERT_TRUE(welds && with && simple && directional);
+  EXPECT_EQ(with->y0, welds->y0);
+  EXPECT_GE(with->x0, end_of(welds, bold, 1) + blank);
+  EXPECT_GE(with->x0, kHalf + 161);
+  EXPECT_GE(simple->x0 - 20, end_of(with, normal, 0) + blank);
+  EXPECT_GE(simple->x0, kHalf + 240);
+  EXPECT_EQ(directional->x0, simple->x0);
+
+  const ViewAreaItem* sections = Check("Querschnittsnachweise");
+  const ViewAreaItem* elastic = option("elastisch");
+  const ViewAreaItem* plastic = option("plastisch");
+  ASSERT_TRUE(sections && elastic && plastic);
+  EXPECT_EQ(elastic->y0, sections->y0);
+  EXPECT_GE(elastic->x0 - 20, end_of(sections, bold, 1) + blank);
+  EXPECT_GE(elastic->x0, kHalf + 200);
+  EXPECT_EQ(plastic->x0, elastic->x0);
 }
 
 TEST_F(JointInputPage, TheImportRequestRunsBeforeTheExportAndBothAreCleared) {

@@ -79,10 +79,18 @@ class JointSketch : public JointTest {
 //   X = (2d cos 0 + max(-d sin 0, 0) + 3d + tp)/2 = (5d + tp)/2
 //   Y = max(d cos 0 + 2d sin 0, d cot 45°) + 2d + tp = 3d + tp
 // available width (1239 - 619 - 40 - 30)/2 = 275, height 400 - 30 = 370.
-//   tp = 0:  X 500, Y 600, s = min(275/500, 370/600) = min(0.55, 0.6167) = 0.55,
-//            Hd = trunc(600·0.55) = 330, width trunc(500·0.55) = 275
-//   tp = 20: X 510, Y 620, s = min(0.53922, 0.59677) = 0.53922,
-//            Hd = trunc(620·0.53922) = 334, width 275
+// Below the drawing the legend: its title 25 lower, the chord's section
+// (200 mm high) 14 + 7 below the title; it ends at most at 400 - 8 = 392.
+// The legend at least at the drawing's scale s:
+//   s = min(275/X, 370/Y, (392 - 25 - 21)/(Y + 200)),
+//   legend scale min(2s, (346 - Y·s)/200).
+//   tp = 0:  X 500, Y 600, s = min(0.55, 0.6167, 346/800 = 0.4325) = 0.4325,
+//            Hd = trunc(600·0.4325) = trunc(259.5) = 259,
+//            width trunc(500·0.4325) = trunc(216.25) = 216,
+//            legend min(0.865, (346 - 259.5)/200 = 0.4325) = 0.4325
+//   tp = 20: X 510, Y 620, s = min(0.53922, 0.59677, 346/820 = 0.421951) = 0.421951,
+//            Hd = trunc(261.61) = 261, width trunc(215.195) = 215,
+//            legend (346 - 261.61)/200 = 0.421951
 TEST_F(JointSketch, AFrameCornerIsFittedByItsLegsAndStiffener) {
   g.jointType = JOINT_RE;
   g.chordKind = MEMBER_RHS;
@@ -91,24 +99,42 @@ TEST_F(JointSketch, AFrameCornerIsFittedByItsLegsAndStiffener) {
   const struct {
     double tp, scale;
     int height, width;
-  } cases[] = {{0, 0.55, 330, 275}, {20, 275.0 / 510, 334, 275}};
+  } cases[] = {{0, 346.0 / 800, 259, 216}, {20, 346.0 / 820, 261, 215}};
   for (const auto& c : cases) {
     g.chordPlate = c.tp > 0;
     g.chordPlateData.t = c.tp;
     Draw();
-    EXPECT_NEAR(Joint_Sketch_Layout.scale, c.scale, 1e-12) << c.tp;
-    EXPECT_NEAR(Joint_Sketch_Layout.legendScale, 2 * c.scale, 1e-12);
+    EXPECT_NEAR(Joint_Sketch_Layout.scale, c.scale, 1e-9) << c.tp;
+    EXPECT_NEAR(Joint_Sketch_Layout.legendScale, c.scale, 1e-9);
     EXPECT_EQ(Joint_Sketch_Layout.drawingHeight, c.height) << c.tp;
     EXPECT_EQ(Joint_Sketch_Layout.drawingWidth, c.width) << c.tp;
     EXPECT_EQ(Joint_Sketch_Layout.margin, 15);
   }
-  // Without the stiffener, d = 200·0.55 = 110 px: the first leg rises from
-  // y 100 + 330 between x 634 + 220 and 634 + 330; its body is filled,
-  // left of it is background.
+  // Without the stiffener, d = 200·0.4325 = 86.5 px: the first leg rises
+  // from y 100 + 259 to 259 - 173 between x 634 + 173 and 634 + 259.5; its
+  // body is filled, left of it is background.
   g.chordPlate = 0;
   Draw();
-  EXPECT_EQ(Pixel(kX0 + 250, kY0 + 300), Rgb(Sketch_Palette.pale_blue));
-  EXPECT_EQ(Pixel(kX0 + 150, kY0 + 300), Background());
+  EXPECT_EQ(Pixel(kX0 + 215, kY0 + 200), Rgb(Sketch_Palette.pale_blue));
+  EXPECT_EQ(Pixel(kX0 + 150, kY0 + 200), Background());
+}
+
+// A drawing that leaves room below it: the K joint of tubes (s 0.6875,
+// Hd 275) keeps its scale; its legend, the chord's section 100 mm high,
+// takes min(2·0.6875, (392 - 275 - 46)/100) = 0.71.
+TEST_F(JointSketch, TheLegendTakesWhatRoomTheDrawingLeaves) {
+  K_Joint(20);
+  const JointSketchFigure& f = Draw();
+  EXPECT_DOUBLE_EQ(Joint_Sketch_Layout.scale, 0.6875);
+  EXPECT_NEAR(Joint_Sketch_Layout.legendScale, 0.71, 1e-9);
+  // Its bottom: 100 + 275 + 46 + 71 = 492, 8 above the item's bottom.
+  EXPECT_EQ(f.legendBottom, 492);
+  // On a page 839 wide the width governs: available (839 - 419 - 40 - 30)/2
+  // = 175, s = 175/400 = 0.4375, Hd = 175; the legend at twice that ends at
+  // 175 + 46 + 0.875·100 = 308.5, inside 392.
+  Set_Joint_Sketch_Layout(&g, 839);
+  EXPECT_DOUBLE_EQ(Joint_Sketch_Layout.scale, 0.4375);
+  EXPECT_DOUBLE_EQ(Joint_Sketch_Layout.legendScale, 0.875);
 }
 
 TEST_F(JointSketch, ChordsWithoutASizeOrOfAnImportedSectionShowOnlyTheBackground) {
@@ -194,8 +220,10 @@ TEST_F(JointSketch, ABraceAtZeroOrAtTheChordsDirectionDrawsNothing) {
   EXPECT_EQ(f.view[0].toeRight, 946);
 }
 
-// X joint: D = 100, Y = 6D = 600: s = min(275/400, 370/600) = 0.61667,
-// Hd = 370; the chord centred, its lower face at 100 + 185 + R(61.667)/2.
+// X joint: D = 100, Y = 6D = 600: s = min(275/400, 370/600,
+// (392 - 46)/(600 + 100)) = 346/700 = 0.494286 (the legend's 100 mm chord
+// below the drawing), Hd = trunc(296.57) = 296; the chord centred, its
+// lower face at 100 + 148 + R(49.43)/2 = 100 + 148 + 49/2.
 TEST_F(JointSketch, AnXJointShowsItsBraceAboveAndMirroredBelowWithOneDisc) {
   g.jointType = JOINT_X;
   g.chordKind = g.braceKind = MEMBER_CHS;
@@ -204,18 +232,19 @@ TEST_F(JointSketch, AnXJointShowsItsBraceAboveAndMirroredBelowWithOneDisc) {
   g.braces[0].profile = Tube(50, 4);
   g.braces[0].angle = 90;
   const JointSketchFigure& f = Draw();
-  EXPECT_NEAR(Joint_Sketch_Layout.scale, 370.0 / 600, 1e-12);
-  EXPECT_EQ(Joint_Sketch_Layout.drawingHeight, 370);
-  EXPECT_EQ(f.chordBottom, 100 + 185 + 62 / 2);  // d = R(61.667) = 62
+  EXPECT_NEAR(Joint_Sketch_Layout.scale, 346.0 / 700, 1e-9);
+  EXPECT_EQ(Joint_Sketch_Layout.drawingHeight, 296);
+  EXPECT_EQ(f.chordBottom, 100 + 148 + 49 / 2);  // d = R(49.43) = trunc(49.43 + 5/9) = 49
   ASSERT_EQ(f.viewCount, 2);
   EXPECT_EQ(f.view[0].mirrored, 0);
   EXPECT_EQ(f.view[1].mirrored, 1);
   EXPECT_NE(f.view[0].discX, 0);
   EXPECT_EQ(f.view[1].discX, 0);
-  // Above and below the chord the brace's body.
+  // Above and below the chord the brace's body (24.7 px wide, its hidden
+  // walls 2 px inside its sides).
   const int blue = Rgb(Sketch_Palette.pale_blue);
-  EXPECT_EQ(Pixel(kXm - 10, f.faceY - 40), blue);
-  EXPECT_EQ(Pixel(kXm - 10, f.chordBottom + 40), blue);
+  EXPECT_EQ(Pixel(kXm - 5, f.faceY - 40), blue);
+  EXPECT_EQ(Pixel(kXm - 5, f.chordBottom + 40), blue);
 }
 
 TEST_F(JointSketch, AJointThatCannotBeVerifiedShowsTheRedNoticeBelowTheLegend) {
@@ -228,6 +257,50 @@ TEST_F(JointSketch, AJointThatCannotBeVerifiedShowsTheRedNoticeBelowTheLegend) {
   for (int x = kX0; x < kX0 + 200 && !red; ++x)
     for (int y = f.noticeY; y < f.noticeY + 16 && !red; ++y) red = Pixel(x, y) == Rgb(Sketch_Palette.red);
   EXPECT_TRUE(red);
+}
+
+// Every joint's drawing, legend and notice stay inside the item: outside
+// its rectangle the screen keeps the colour it was cleared to.
+TEST_F(JointSketch, NothingOfTheSketchIsDrawnOutsideItsPanel) {
+  const struct {
+    const char* what;
+    int type, kind, braces;
+    ProfileRecord chord, brace;
+    double angle, gap, chordAngle;
+    int error;
+  } cases[] = {
+      {"K joint of boxes", JOINT_KN, MEMBER_RHS, 2, Box(200, 150, 8), Box(80, 80, 5), 45, 86.86, 0, 0},
+      {"K joint of tubes", JOINT_KN, MEMBER_CHS, 2, Tube(100, 5), Tube(50, 4), 40, 20, 0, 0},
+      {"X joint", JOINT_X, MEMBER_CHS, 1, Tube(100, 5), Tube(50, 4), 90, 0, 0, 0},
+      {"T joint, deep chord", JOINT_TY, MEMBER_RHS, 1, Box(400, 100, 10), Box(100, 100, 5), 90, 0, 0, 0},
+      {"T joint, wide chord", JOINT_TY, MEMBER_RHS, 1, Box(100, 400, 10), Box(100, 100, 5), 90, 0, 0, 0},
+      {"frame corner", JOINT_RE, MEMBER_RHS, 0, Box(200, 100, 8), Box(80, 80, 5), 0, 0, 90, 0},
+      {"K joint that cannot be verified", JOINT_KN, MEMBER_CHS, 2, Tube(100, 5), Tube(50, 4), 40, 20, 0, 1},
+  };
+  const int cleared = Rgb(15);
+  for (const auto& c : cases) {
+    Init_Joint_Geometry(&g);
+    g.jointType = c.type;
+    g.chordKind = g.braceKind = c.kind;
+    g.braceCount = c.braces;
+    g.chord = c.chord;
+    for (MemberRecord& b : g.braces) b.profile = c.brace, b.angle = c.angle;
+    g.gap = c.gap;
+    g.chordAngle = c.chordAngle;
+    Joint_Input_State.inputError = c.error;
+    const JointSketchFigure& f = Draw();
+    ASSERT_GT(Joint_Sketch_Layout.scale, 0.0) << c.what;
+    if (c.error) {
+      EXPECT_NE(f.noticeY, 0) << c.what;
+    }
+    int outside = 0, first_x = -1, first_y = -1;
+    for (int y = 0; y < 1024; ++y)
+      for (int x = 0; x < 1280; ++x) {
+        if (x >= kX0 && x <= kX1 && y >= kY0 && y <= kY1) continue;
+        if (Pixel(x, y) != cleared && outside++ == 0) first_x = x, first_y = y;
+      }
+    EXPECT_EQ(outside, 0) << c.what << ": first at " << first_x << ", " << first_y;
+  }
 }
 
 }  // namespace joint_sketch_test

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <regex>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "host/cp850.h"
+#include "itools/feedback.h"
 #include "jovlib/basepath.h"
 #include "jovlib/beamcut.h"
 #include "jovlib/hosttoolstest.h"
@@ -36,11 +38,13 @@ const double r = std::sqrt(0.5);  // cos 45° = sin 45°
 // The texts of every view area, taken at each scripted tick while a sheet
 // waits: what the sheet's body wrote.
 std::vector<std::string> Sheet_Texts;
+void Answer_Open_Query(void);
 void Take_Sheet_Texts(void*, unsigned, unsigned, unsigned long) {
   for (int slot = 0; slot < MAX_VIEW_AREAS; ++slot)
     if (const ScrollableViewArea* a = View_Area_Record(slot))
       for (const ViewAreaItem* it = a->first; it; it = it->next)
         if (it->type == VA_TEXT) Sheet_Texts.push_back(it->text);
+  Answer_Open_Query();
 }
 bool Shown(const std::string& text) {
   for (const std::string& t : Sheet_Texts)
@@ -48,14 +52,36 @@ bool Shown(const std::string& text) {
   return false;
 }
 
-// Buttons of a query sheet of width x height centred on 1024 x 768: the
-// sheet is (width + 20) x (height + 85), its buttons 28 pixels above its
-// bottom, OK 50 pixels left of its right edge, cancel 30 right of its left.
-void Click_Query(int width, int height, bool ok) {
-  const int m = width + 20, n = height + 85;
-  const int x0 = 512 - m / 2, y0 = 384 - n / 2, x1 = x0 + m - 1, y1 = y0 + n - 1;
+// The answers that scripted ticks give the query sheets, in order: at a
+// tick while a sheet runs, its body's texts are read and the next answer
+// clicks OK (50 pixels left of its right edge) or cancel (30 right of its
+// left), 28 pixels above its bottom.  The sheet is found where it stands:
+// it is as wide as its longest line needs.
+std::deque<bool> Query_Answers;
+void Answer_Open_Query(void) {
+  int x0, y0, x1, y1;
+  if (Query_Answers.empty() || !Open_Query_Sheet_Box(&x0, &y0, &x1, &y1)) return;
+  // Every line of the body ends inside the sheet's body area.
+  for (int slot = 0; slot < MAX_VIEW_AREAS; ++slot) {
+    const ScrollableViewArea* a = View_Area_Record(slot);
+    if (!a || a->left < x0 || a->right > x1 || a->top < y0 || a->bottom > y1) continue;
+    for (const ViewAreaItem* it = a->first; it; it = it->next) {
+      if (it->type != VA_TEXT) continue;
+      EXPECT_LE(it->x0 + Get_Text_Pixel_Width_In_Font(it->text, it->font) + (it->x1 == 1 ? 1 : 0),
+                a->right - a->left)
+          << it->text;
+    }
+  }
+  const bool ok = Query_Answers.front();
+  Query_Answers.pop_front();
+  const int x = ok ? x1 - 50 + 16 : x0 + 30 + 16, y = y1 - 28 + 12;
+  Host_Push_Front_Mouse_Button(1, 0, x, y);  // taken before whatever was queued behind the tick
+  Host_Push_Front_Mouse_Button(1, 1, x, y);
+}
+// The asked size stays in the calls to say which sheet is answered.
+void Click_Query(int, int, bool ok) {
+  Query_Answers.push_back(ok);
   Host_Push_Tick();  // the body's texts are read first
-  Host_Push_Click(ok ? x1 - 50 + 16 : x0 + 30 + 16, y1 - 28 + 12);
 }
 
 // The file-name sheet (430 x 123) centred on 1024 x 768 stands at (297, 322);
@@ -145,11 +171,14 @@ class LoadsPage : public HostTools {
     Reset_Joint_Data(&joint);
     area = Reserve_View_Area_Slot();
     Sheet_Texts.clear();
+    Query_Answers.clear();
     SetTimer(nullptr, 4712, 100000, Take_Sheet_Texts);
     Write_File_Bytes(pelkorin_result, "3 7 \xAERahmen\xAF \xAE" "a\xAF \xAE" "Export\xAF \xAE/p/R01\xAF \xAE\xAF \xAE\xAF 0");
   }
   void TearDown() override {
     KillTimer(nullptr, 4712);
+    EXPECT_TRUE(Query_Answers.empty()) << "a query sheet that was to be answered never ran";
+    Query_Answers.clear();
     Restart_Loads_Page();
     Restart_Edit_Tables();
     Restart_View_Areas();

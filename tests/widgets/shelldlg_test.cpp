@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "itools/feedback.h"
 #include "jovlib/modctx.h"
 #include "widgets/shelldlg.h"
 #include "widgets/sketchpal.h"
@@ -160,6 +161,39 @@ TEST_F(ShellSheets, TheQuerySheetOffersOKOnlyToQuestions) {
     EXPECT_EQ(call.mouse_x, c.mouse_x) << c.mode;
     EXPECT_EQ(call.mouse_y, centre_y) << c.mode;
   }
+}
+
+bool Dark(int rgb) { return (rgb >> 16 & 255) + (rgb >> 8 & 255) + (rgb & 255) < 300; }
+
+// A body whose line is longer than the width asked for.
+const char* const kLongLine = "Zeichen bis zum Zeilenende werden als Kommentar interpretiert.";
+void Long_Line_Body(int view, int x, int* y, void*) {
+  Add_Text_Item_to_Area(view, x, *y, kLongLine, Sketch_Palette.normal_font, Sketch_Palette.black, 0);
+  *y += 18;
+}
+
+TEST_F(ShellSheets, AQuerySheetWidensToItsLongestLineSoThatNoTextIsCut) {
+  // The line of width w starts at 20 in the body; the body grows to
+  // 20 + w + 10 and the sheet keeps 10 more on the right: body w + 40,
+  // sheet w + 60 around x 640; 115 high as asked: y 412 to 611.
+  const int w = Get_Text_Pixel_Width_In_Font(kLongLine, Sketch_Palette.normal_font);
+  ASSERT_GT(w + 40, 390);  // too long for the width asked
+  const int m = w + 60, x0 = 640 - m / 2, x1 = x0 + m - 1;
+  Expect_Sheet_At(x0, 412, x1, 611);
+  // The line's last letter stands inside the body: dark ink (the text is
+  // smoothed) in its last pixels.
+  const int text_end = x0 + 10 + 20 + w, line_y = 412 + 40 + 20;
+  bool inked = false;
+  auto sample = tick_action;
+  On_Tick([&] {
+    sample();
+    for (int x = text_end - 5; x < text_end && !inked; ++x)
+      for (int y = line_y - 10; y <= line_y + 2 && !inked; ++y) inked = Dark(Pixel(x, y));
+  });  // at the tick that Expect_Sheet_At queued
+  Click_Cancel(x0, 611);
+  EXPECT_EQ(Ask_Query_Sheet(1, 390, 115, nullptr, nullptr, Long_Line_Body), 0);
+  Check_Sheet_Samples();
+  EXPECT_TRUE(inked);
 }
 
 TEST_F(ShellSheets, ABatchRunOpensNoSheet) {
