@@ -3,8 +3,8 @@
 // angle, and an X joint's second brace with a force N2 the joint does not
 // have.  The sketch keeps the symbol drawings' measures (cm on paper, y
 // upwards): the chord band 0.25 high across 0.3 to 3.2, members 0.2 wide,
-// force arrows 0.3 long (0.25 at the chord's ends), labels 0.16 high; a brace 1.1 long in a T joint's
-// sketch and 0.8 in an X joint's.
+// force arrows 0.3 long (0.25 at the chord's ends), labels 0.16 high, a
+// brace 1.1 long in a T joint's sketch and 0.8 in an X joint's.
 #include "stahl_ec3/hohlprofil/load_sign_sketch.h"
 
 #include <cmath>
@@ -43,9 +43,10 @@ static void Axis_Style(OLIFile* f) { std::fprintf(f, " 6 0.010\n 38 4 0.2 0.04 0
 static void Solid(OLIFile* f) { std::fprintf(f, " 38 0 0\n"); }
 
 // A brace standing on the chord face at foot along the unit vector u (away
-// from the chord), with its axis, its force arrow and the label on the
-// side n of the arrow; length along the axis up to the arrow.  Its sides, 0.1 either side of the axis, start on
-// the face (0.1/sin θ from the foot) and end square to the axis.
+// from the chord), length long up to its force arrow, with its axis and
+// the label on the side n of the arrow.  Its sides, 0.1 either side of the
+// axis, start on the face (0.1/sin θ from the foot) and end square to the
+// axis.
 static void Brace(OLIFile* f, Vec foot, Vec u, double length, Vec n, const char* label) {
   const Vec top = Add(foot, u, length), m = {u.y, -u.x};
   std::fprintf(f, " 6 0.030\n");

@@ -2,7 +2,6 @@
 // print list.
 #include "stahl_ec3/hohlprofil/result_table.h"
 
-#include <cassert>
 #include <cmath>
 #include <cstring>
 
@@ -106,8 +105,7 @@ enum { NAME_GAP = 2, ROTATION_COLUMN_WIDTH = 8, NAME_ROOM = ROTATION_COLUMN_WIDT
 // The name of a combination as its column shows it, in buf: without its
 // surrounding blanks, without line breaks and escape bytes (a user's text
 // is no layout), cut to room characters as the print font counts them.
-static const char* Name_In_Column(const LoadCaseRow* row, int room, char* buf, size_t size) {
-  assert(size >= LOAD_CASE_NAME_SIZE);
+static const char* Name_In_Column(const LoadCaseRow* row, int room, char (&buf)[LOAD_CASE_NAME_SIZE]) {
   size_t n = 0;
   for (size_t i = 0; i < LOAD_CASE_NAME_SIZE - 1 && row->name[i]; ++i) {
     const unsigned char c = static_cast<unsigned char>(row->name[i]);
@@ -200,7 +198,7 @@ void Print_Joint_Result_Table(const JointRecord* joint, OLIFile* file) {
       OLI_Print(file, "    %s  ",
                 joint->results[i].rotationOk > 0 ? Get_OK_Marker() : Get_Failed_Marker());
     char name[LOAD_CASE_NAME_SIZE];
-    if (*Name_In_Column(&joint->loads[i], with_rotation ? int(LOAD_CASE_NAME_SIZE) : int(NAME_ROOM), name, sizeof name))
+    if (*Name_In_Column(&joint->loads[i], with_rotation ? int(LOAD_CASE_NAME_SIZE) : int(NAME_ROOM), name))
       OLI_Print(file, "  %s", name);
     OLI_Print(file, "\n");
   }
