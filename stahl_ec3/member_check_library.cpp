@@ -50,6 +50,13 @@ static void Set_Code_Words(SectionCheckRecords* r, const int options[10]) {
   d->code_word[3] = Code_Word(CHECK_M3_REDISTRIBUTION, true);
 }
 
+// The tab stops of the account (cm from the text's left edge).  The
+// labels ("Hauptbieg.:", "c/t-Verhältnis:", "Nachweis:") take a narrow
+// column of their own and the values follow right beside it, so that a
+// line of values fits the page width and stays one line; a stop further
+// right would push the values into a right-hand column, where they wrap.
+static const double Label_Stop = 2.5;
+
 // A utilisation as its verdict shows it, with its sign against 1 and its
 // marker.
 static double Shown(double u) { return Get_Shown_Utilisation(u); }
@@ -99,18 +106,20 @@ static void Print_Heading(OLIFile* f, int method, int proof, double N, double My
 // A coordinate in mm for the print: a rounding residue gives no "-0.0".
 static double Tidy_mm(double cm) { return std::fabs(cm) < 0.005 ? 0.0 : 10 * cm; }
 
-// A point line of the elastic account (coordinates in mm, stresses N/mm²).
+// A point of the elastic account (coordinates in mm, stresses N/mm²): the
+// point's place on one line, its stresses below it at the same stop, since
+// both together do not fit the page width.
 static void Print_Point(OLIFile* f, const char* what, const SectionCheckPoint* p, double tau) {
-  Write_OLI_Text(f, "%s%s ╬tbei y = %.1lf mm, z = %.1lf mm: ╬t╠╬\\x╬r = %.2lf N/mm², Í = %.2lf N/mm², ╠╬\\v╬r = %.2lf N/mm²\n"_cp,
-                 OLI_Indent_Prefix, what, Tidy_mm(p->y), Tidy_mm(p->z), 10 * p->sigma, 10 * tau,
-                 10 * p->sigma_v);
+  Write_OLI_Text(f, "%s%s ╬tbei y = %.1lf mm, z = %.1lf mm:\n"_cp, OLI_Indent_Prefix, what, Tidy_mm(p->y),
+                 Tidy_mm(p->z));
+  Write_OLI_Text(f, "%s ╬t╠╬\\x╬r = %.2lf N/mm², Í = %.2lf N/mm², ╠╬\\v╬r = %.2lf N/mm²\n"_cp, OLI_Indent_Prefix,
+                 10 * p->sigma, 10 * tau, 10 * p->sigma_v);
 }
 
 static void Print_Elastic_Account(OLIFile* f, const SectionCheckResult* r, int type, int level) {
   const double indent = Get_OLI_Para_Indent();
   Set_OLI_Para_Indent(indent + 0.3);
-  const double stops[2] = {9.0, 35.0};
-  Set_OLI_Tabs(2, nullptr, stops, 2);
+  Set_OLI_Tabs(2, nullptr, &Label_Stop, 1);
   const double fyd = 10 * r->fy_d, tRd = 10 * r->tau_r_d, svRd = 10 * r->sigma_v_r_d;
   const bool sigma = r->u_sigma > 0.001, shear = r->u_tau > 0.001;
   const SectionCheckPoint* pt = r->points;
@@ -136,8 +145,7 @@ static void Print_Elastic_Account(OLIFile* f, const SectionCheckResult* r, int t
     if (shear) Write_OLI_Text(f, "Í╬\\Rd╬r = %.1lf N/mm²,  "_cp, tRd);
     Write_OLI_Text(f, "╠╬\\v,Rd╬r = %.1lf N/mm²\n"_cp, svRd);
   }
-  const double stop = 8.0;
-  Set_OLI_Tabs(2, nullptr, &stop, 1);
+  Set_OLI_Tabs(2, nullptr, &Label_Stop, 1);
   Write_OLI_Text(f, "%sNachweis: ", OLI_Indent_Prefix);
   if (level != 1) {
     if (sigma) {
@@ -226,7 +234,7 @@ static void Print_TSV_Main(OLIFile* f, const TSVResult* t) {
       Write_OLI_Text(f, "N = %.2lf kN", t->N);
       N_written = true;
       if (Above(t->N_max) || Above(t->N_min)) {
-        Write_OLI_Text(f, ", ");
+        Write_OLI_Text(f, "\n ╬t"_cp);  // the limits below the force: one line would not fit
         Write_OLI_Text(f, "Grenznormalkräfte N╬\\max╬r = %.2lf kN, N╬\\min╬r = %.2lf kN"_cp,
                        t->N_max, t->N_min);
         if (t->U_N > 0.001) Write_OLI_Text(f, "  ê  U╬\\N╬r = %.3lf"_cp, t->U_N);
@@ -236,7 +244,7 @@ static void Print_TSV_Main(OLIFile* f, const TSVResult* t) {
       if (N_written) Write_OLI_Text(f, "\n ╬t"_cp);
       Write_OLI_Text(f, "M╬\\y╬r = %.2lf kNm"_cp, 0.01 * t->M_y_s);
       if (Above(t->M_y_s_max) || Above(t->M_y_s_min)) {
-        Write_OLI_Text(f, ", ");
+        Write_OLI_Text(f, "\n ╬t"_cp);
         Write_OLI_Text(f, "Grenzmomente M╬\\y,max╬r = %.2lf kNm, M╬\\y,min╬r = %.2lf kNm"_cp,
                        0.01 * t->M_y_s_max, 0.01 * t->M_y_s_min);
         if (t->U_My > 0.001) Write_OLI_Text(f, "  ê  U╬\\My╬r = %.3lf"_cp, t->U_My);
@@ -253,8 +261,7 @@ static void Print_TSV_Main(OLIFile* f, const TSVResult* t) {
 }
 
 static void Print_TSV_Account(OLIFile* f, const TSVResult* t, int level) {
-  const double stop = 10.0;
-  Set_OLI_Tabs(2, nullptr, &stop, 1);
+  Set_OLI_Tabs(2, nullptr, &Label_Stop, 1);
   if (level > 1) {
     Write_OLI_Text(f, "%szul. Normal-/Schubspannung: ╠╬\\x,Rd╬r = %.1lf N/mm²,  Í╬\\Rd╬r = %.1lf N/mm²\n"_cp,
                    OLI_Indent_Prefix, double(float(10 * t->fy_d)), double(float(10 * t->tau_d)));
@@ -284,8 +291,7 @@ static void Print_TSV_Account(OLIFile* f, const TSVResult* t, int level) {
 }
 
 static void Print_CT_Lines(OLIFile* f, const SectionCheckResult* r, int tube, int level) {
-  const double stop = 10.0;
-  Set_OLI_Tabs(2, nullptr, &stop, 1);
+  Set_OLI_Tabs(2, nullptr, &Label_Stop, 1);
   if (level > 1) {
     Add_OLI_Space_Before(0.3);
     Write_OLI_Text(f, "%sc/t-Verhältnis"_cp, OLI_Indent_Prefix);
@@ -468,8 +474,7 @@ static int Run_Library_Check(SectionDescriptor* descriptor, const int options[10
     Print_CT_Lines(file, &result, tube, level);
   if (level == 0) Print_Summary(file, result.u_section, result.u_ct);
   if (level < 0 && tsv_ran) {
-    const double stop = 10.0;
-    Set_OLI_Tabs(2, nullptr, &stop, 1);
+    Set_OLI_Tabs(2, nullptr, &Label_Stop, 1);
     Print_TSV_Main(file, &t);
     Clear_OLI_Tabs();
   }

@@ -11,6 +11,7 @@
 #include "jovlib/olitext.h"
 #include "stahl_ec3/hohlprofil/design_forces.h"
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
+#include "stahl_ec3/hohlprofil/load_sign_sketch.h"
 
 enum { TABLE_FROM_ROWS = 5, SYMBOL_MARGIN_SLOT = 1 };
 
@@ -106,7 +107,10 @@ static void Place_Symbol(const JointRecord* r, OLIFile* f) {
   End_OLI_Text(f);
   OLI_storeYPosition(f, SYMBOL_MARGIN_SLOT);
   OLI_setMarginsCM(f, 1, 13.5f, 0.0f);
-  Write_OLI_Symbol_Graphic(f, name, 3.5, g->jointType == JOINT_X ? 3.0 : 2.5);
+  if (Has_Drawn_Load_Sign_Sketch(g))  // brace 1 at the joint's own angle
+    Write_Load_Sign_Sketch(f, g);
+  else
+    Write_OLI_Symbol_Graphic(f, name, 3.5, g->jointType == JOINT_X ? 3.0 : 2.5);
   OLI_restoreYPosition(f, SYMBOL_MARGIN_SLOT);
   OLI_setMarginsCM(f, 1, 0.0f, 0.0f);
 }

@@ -94,9 +94,26 @@ static void Write_Utilisation_Cell(OLIFile* file, const JointResultRecord* row, 
             v.shown, governing ? "╬H*╬r"_cp : exceeded ? "╬H!╬r"_cp : " ", Get_OLI_Colour_Off());
 }
 
-// The name of a combination without its surrounding blanks, in buf.
-static const char* Trimmed_Name(const LoadCaseRow* row, char* buf, size_t size) {
-  std::snprintf(buf, size, "%.*s", LOAD_CASE_NAME_SIZE - 1, row->name);
+// The name column.  The name follows the last column after two blanks.
+// Without the rotation column it takes that column's place, the 8
+// characters up to the block's last position (x6), where the table's
+// closing rule stands: the name keeps to those 8 characters less its two
+// blanks, so that the rule crosses no letter.  After the rotation column
+// no rule follows and the name keeps its length.
+enum { NAME_GAP = 2, ROTATION_COLUMN_WIDTH = 8, NAME_ROOM = ROTATION_COLUMN_WIDTH - NAME_GAP };
+
+// The name of a combination as its column shows it, in buf: without its
+// surrounding blanks, without line breaks and escape bytes (a user's text
+// is no layout), cut to room characters as the print font counts them.
+static const char* Name_In_Column(const LoadCaseRow* row, int room, char (&buf)[LOAD_CASE_NAME_SIZE]) {
+  size_t n = 0;
+  for (size_t i = 0; i < LOAD_CASE_NAME_SIZE - 1 && row->name[i]; ++i) {
+    const unsigned char c = static_cast<unsigned char>(row->name[i]);
+    if (c != OLI_ESCAPE_BYTE && c != '\n' && c != '\r') buf[n++] = static_cast<char>(c);
+  }
+  buf[n] = '\0';
+  Trim_String(buf);
+  while (MT_String_Length(buf) > room) buf[std::strlen(buf) - 1] = '\0';
   Trim_String(buf);
   return buf;
 }
@@ -181,7 +198,8 @@ void Print_Joint_Result_Table(const JointRecord* joint, OLIFile* file) {
       OLI_Print(file, "    %s  ",
                 joint->results[i].rotationOk > 0 ? Get_OK_Marker() : Get_Failed_Marker());
     char name[LOAD_CASE_NAME_SIZE];
-    if (*Trimmed_Name(&joint->loads[i], name, sizeof name)) OLI_Print(file, "  %s", name);
+    if (*Name_In_Column(&joint->loads[i], with_rotation ? int(LOAD_CASE_NAME_SIZE) : int(NAME_ROOM), name))
+      OLI_Print(file, "  %s", name);
     OLI_Print(file, "\n");
   }
   OLI_Print(file, "#END_OF_TEXT\n");

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -361,5 +362,44 @@ TEST_F(JointDrawing, TheFrameCornersAngleLabelHangsBeyondItsArc) {
     j.geometry.chord = Computed(Box(100, 100, 5));
     j.geometry.chordAngle = c.angle;
     EXPECT_EQ(Angle_Labels(Drawn(j, 10)), std::vector<std::string>{c.label});
+  }
+}
+
+// Every joint type labels the angles of the braces of its elevation, each
+// once, all at one height just above the chord face, and nothing else: no
+// angle stands on the chord, and a brace across the plane (spatial joints)
+// or a brace's other face (X, DY, DK) has none.  The braces stand at 50°,
+// 65° and 80°, so that each label names its brace.
+TEST_F(JointDrawing, OnlyTheBracesOfTheElevationCarryAnAngleLabel) {
+  const struct {
+    const char* what;
+    int type, braces, spatial;
+    std::vector<std::string> angles;
+  } cases[] = {
+      {"T", JOINT_TY, 1, 0, {"50.0"}},         {"X", JOINT_X, 1, 0, {"50.0"}},
+      {"K", JOINT_KN, 2, 0, {"50.0", "65.0"}}, {"KT", JOINT_KT, 3, 0, {"50.0", "65.0", "80.0"}},
+      {"DY", JOINT_DY, 1, 0, {"50.0"}},        {"DK", JOINT_DK, 2, 0, {"50.0", "65.0"}},
+      {"spatial X", JOINT_X, 2, 1, {"50.0"}},  {"spatial KT", JOINT_KT, 3, 1, {"50.0", "65.0"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    JointRecord j = Joint(c.type, MEMBER_RHS, c.braces, MEMBER_RHS);
+    j.geometry.spatial = c.spatial;
+    j.geometry.chord = Computed(Box(100, 100, 5));
+    const double angles[] = {50, 65, 80};
+    for (int k = 0; k < 3; ++k) {
+      j.geometry.braces[k].profile = Computed(Box(50, 50, 4));
+      j.geometry.braces[k].angle = angles[k];
+    }
+    j.geometry.gap = 30;
+    const std::vector<std::string> labels = Angle_Labels(Drawn(j, 10));
+    std::vector<std::string> shown;
+    for (const std::string& l : labels) {
+      const size_t open = l.find('\xAE');
+      shown.push_back(l.substr(open + 1, l.find('\xF8') - open - 1));
+      EXPECT_EQ(Record_Numbers(l)[1], Record_Numbers(labels[0])[1]) << l;  // one height
+    }
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, c.angles);
   }
 }

@@ -329,7 +329,7 @@ TEST_F(JointProof, AResistanceThatCannotBeFormedIsNeverProvided) {
   // The result table marks it "n.e." in red, never with a number or "---".
   joint_.print.resultMode = PRINT_RESULTS_TABULAR;
   p = Proof();
-  EXPECT_NE(p.find("\n 1    -1430.00    -10.00 " + kRedOn + "  n.e.\xCEH!!\xCEr" + kColourOff + "  Eigengewicht\n"),
+  EXPECT_NE(p.find("\n 1    -1430.00    -10.00 " + kRedOn + "  n.e.\xCEH!!\xCEr" + kColourOff + "  Eigeng\n"),
             std::string::npos)
       << p;
   EXPECT_EQ(p.find("---"), std::string::npos) << p;
@@ -363,9 +363,10 @@ TEST_F(JointProof, AUtilisationShownAboveOneIsNotOkOnAnyLineOfTheProof) {
     joint_.loads[0].N1 = c.N1;
     const std::string p = Proof();
     const std::string verdict = " = " + c.U + "  " + c.sign + "  1  " + c.marker + "\n";
-    // The result table, then the final result.
+    // The result table (the name cut to its column of six characters),
+    // then the final result.
     EXPECT_TRUE(Has_Lines(p, "1   " + std::string(9 - c.force.size(), ' ') + c.force + " " + c.cell + kColourOff +
-                                 "  Eigengewicht\n"))
+                                 "  Eigeng\n"))
         << p;
     EXPECT_TRUE(Has_Lines(p, "\xCEHMaximale Ausnutzung:\xCEr \xCEtTragf\x84higkeit  \xCEtmax U = " + c.U + "  " +
                                  (c.passed ? "=" : red_greater) + "  1  " + c.marker + "\n"))
@@ -398,7 +399,7 @@ TEST_F(JointProof, AReductionFactorDividesTheCombinationInDetailOnce) {
   EXPECT_NEAR(joint_.results[0].value[RESULT_U_TOTAL], 0.4566656, 1e-6);
   EXPECT_NEAR(joint_.maxUtilisation, 0.4566656, 1e-6);
   EXPECT_TRUE(Has_Lines(p, std::string("1     -100.00 ") + Get_OLI_Blue_On() + std::string("  0.457\xCEH*\xCEr") + kColourOff +
-                               "  Eigengewicht\n"))
+                               "  Eigeng\n"))
       << p;
   EXPECT_TRUE(Has_Lines(p, "\xCEHMaximale Ausnutzung:\xCEr \xCEtTragf\x84higkeit  \xCEtmax U = 0.457  <  1  " +
                                kOk + "\n"))

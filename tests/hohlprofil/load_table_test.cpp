@@ -276,10 +276,16 @@ TEST_F(LoadTable, ValueLinesStayClearOfTheSketchAndTheRightMargin) {
   j.print.sketches = 0;
   EXPECT_EQ(Print(), values + " \xCESIndex ip: Biegung in der Betrachtungsebene\n" + row + n0l + ", " + m0l + ", " +
                          n0r + "\n  \xCEt" + m0r + ", " + n1 + ", " + mip + "\n#END_OF_TEXT\n0x0\n-1\n");
+  // With the sketch (a graphic block at 13.5 cm, drawn as the load sketch's
+  // tests show) the values follow where it began.
   j.print.sketches = 1;
-  EXPECT_EQ(Print(), "#OLI_storeYPosition 1\n#OLI_setMarginsCM 1 13.500000 0.000000\n#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n"
-                     "0 3.500000 0 2.500000\n27 0 2.500000 %FONT%\\hohllasten_T.ocm\n-1\n"
-                     "#OLI_restoreYPosition 1\n#OLI_setMarginsCM 1 0.000000 0.000000\n" +
-                         values + row + n0l + ", " + m0l + "\n  \xCEt" + n0r + ", " + m0r + "\n  \xCEt" + n1 + ", " +
-                         mip + "\n#END_OF_TEXT\n0x0\n-1\n");
+  const std::string printed = Print();
+  const std::string sketch = "#OLI_storeYPosition 1\n#OLI_setMarginsCM 1 13.500000 0.000000\n#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n"
+                             "0 3.500000 0 2.500000\n";
+  const std::string back = "\n -1\n#OLI_restoreYPosition 1\n#OLI_setMarginsCM 1 0.000000 0.000000\n";
+  ASSERT_EQ(printed.rfind(sketch, 0), 0u) << printed;
+  const size_t end = printed.find(back);
+  ASSERT_NE(end, std::string::npos) << printed;
+  EXPECT_EQ(printed.substr(end + back.size()), values + row + n0l + ", " + m0l + "\n  \xCEt" + n0r + ", " + m0r +
+                                                   "\n  \xCEt" + n1 + ", " + mip + "\n#END_OF_TEXT\n0x0\n-1\n");
 }

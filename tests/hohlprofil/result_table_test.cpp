@@ -171,3 +171,43 @@ TEST_F(ResultTable, NothingWithoutAPrintListOrWhenRowsAndCombinationsDiffer) {
   EXPECT_NE(table.find(" \xCEH" "Ausnutzungen\n"), std::string::npos);
   EXPECT_NE(table.find("\n Lk      U   \n --          \n"), std::string::npos);
 }
+
+// The name stands last, after two blanks.  Without the rotation column it
+// takes that column's place, 8 characters wide, whose closing rule
+// (x6 = 12.6 + 8 = 20.6 with U alone) follows it: the name keeps to
+// 8 - 2 = 6 characters, ends in no blank and carries no escape byte or
+// line break of its own.  After the rotation column no rule follows and
+// the name keeps its length.
+TEST_F(ResultTable, ANameIsCutToItsColumnSoThatTheClosingRuleCrossesNoLetter) {
+  JointRecord j = Joint(JOINT_TY, MEMBER_CHS, 1, MEMBER_CHS, 4);
+  const char* names[] = {"LK1 Volllast", "  ABCDEF  ", "Lk 12 Schnee", "A\xCEHB\nC"};
+  for (int i = 0; i < 4; ++i) {
+    std::snprintf(j.loads[i].name, sizeof j.loads[i].name, "%s", names[i]);
+    j.results[i].value[RESULT_U_TOTAL] = 0.5 - 0.1 * i;
+  }
+  j.maxUtilisation = 0.5;
+  Test_Proof_Run.work = j;
+  const std::string governing = "\xCE{C 1 40 140 255}  0.500\xCEH*\xCEr\xCE{C 768}";
+  EXPECT_EQ(Table(), "#OLI_setFlags 640\n\n#SHOWPARA\n0x0\n4\n-1\n \xCEH" "Ausnutzungen\n"
+                     "#END_OF_TEXT\n0x0\n-1\n"
+                     "#SHOWTABLE\n0 0 0\n1 1 -1 -1 8\n4.4 4.6 4.5 4.5 4.4 4.6 12.6 20.6\n"
+                     " Lk      U   \n"
+                     " --          \n"
+                     " 1   " + governing + "  LK1 Vo\n"
+                     " 2     0.400 \xCE{C 768}  ABCDEF\n"
+                     " 3     0.300 \xCE{C 768}  Lk 12\n"
+                     " 4     0.200 \xCE{C 768}  AHBC\n"
+                     "#END_OF_TEXT\n"
+                     "#OLI_setYPositionCM 1 -0.500000\n#OLI_setFlags 896\n\n#SHOWPARA\n0x0\n3\n-1\n "
+                     "U: Gesamtausnutzung\n \xCEH*\xCEr) maximale Ausnutzung\n#END_OF_TEXT\n0x1000\n2 0.3\n-1\n");
+
+  // With the rotation column in that place (closed by the same rule) the
+  // names follow the rule and stand whole.
+  for (int i = 0; i < 4; ++i) j.results[i].rotationOk = 1;
+  Test_Proof_Run.work = j;
+  const std::string table = Table();
+  EXPECT_NE(table.find("\n4.4 4.6 4.5 4.5 4.4 4.6 12.6 20.6\n"), std::string::npos);
+  EXPECT_NE(table.find(governing + "    " + kOk + "    LK1 Volllast\n"), std::string::npos);
+  EXPECT_NE(table.find("    " + kOk + "    Lk 12 Schnee\n"), std::string::npos);
+  EXPECT_NE(table.find("    " + kOk + "    AHBC\n"), std::string::npos);
+}

@@ -140,10 +140,12 @@ TEST_F(ElasticMemberCheck, EachProfileTakesItsRoute) {
   EXPECT_TRUE(Has(library.text, "elastische Spannungen: max |\xCC" + Sub("x") +
                                     "| = 100.00 N/mm\xFD,  max \xD6 = 15.00 N/mm\xFD,  max \xCC" +
                                     Sub("v") + " = 100.00 N/mm\xFD\n"));
-  EXPECT_TRUE(Has(library.text, "max \xCC" + Sub("x") + " " + kEsc + "tbei y = 0.0 mm, z = 50.0 mm: " +
+  // A point's place on its line, its stresses on the next at the same
+  // stop: both on one line would not fit the page.
+  EXPECT_TRUE(Has(library.text, "\n max \xCC" + Sub("x") + " " + kEsc + "tbei y = 0.0 mm, z = 50.0 mm:\n  " +
                                     kEsc + "t" + p + "20.00 N/mm\xFD, \xD6 = 0.00 N/mm\xFD, \xCC" +
                                     Sub("v") + " = 20.00 N/mm\xFD\n"));
-  EXPECT_TRUE(Has(library.text, "max \xD6 " + kEsc + "tbei y = 0.0 mm, z = 0.0 mm: " + kEsc + "t" + p +
+  EXPECT_TRUE(Has(library.text, "\n max \xD6 " + kEsc + "tbei y = 0.0 mm, z = 0.0 mm:\n  " + kEsc + "t" + p +
                                     "-40.00 N/mm\xFD, \xD6 = 15.00 N/mm\xFD, \xCC" + Sub("v") +
                                     " = 47.70 N/mm\xFD\n"));
 
@@ -167,7 +169,9 @@ TEST_F(ElasticMemberCheck, AnIChecksPlasticallyByItsPartialInternalForces) {
   EXPECT_LE(o.r[0], 0.49870);
   EXPECT_NEAR(o.r[7], 20.1527, 0.0001);
   EXPECT_TRUE(Has(o.text, "plastischer Spannungsnachweis f\x81r  M" + Sub("y") + " = 10.00 kNm\n"));
-  EXPECT_TRUE(Has(o.text, "Hauptbieg.: " + kEsc + "tM" + Sub("y") + " = 10.00 kNm, Grenzmomente M" +
+  // The limits on a line of their own at the stop: with the moment they
+  // would not fit the page.
+  EXPECT_TRUE(Has(o.text, "Hauptbieg.: " + kEsc + "tM" + Sub("y") + " = 10.00 kNm\n  " + kEsc + "tGrenzmomente M" +
                               Sub("y,max") + " = 20.15 kNm, M" + Sub("y,min") +
                               " = -20.15 kNm  \x88  U" + Sub("My") + " = 0.496\n"));
 }
