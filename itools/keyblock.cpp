@@ -40,7 +40,8 @@ static bool Has_Thousands_Points(const char* p, size_t length) {
 // taken for '.'; the thousands points of a number with a decimal comma are
 // passed over ("1.000,5" is 1000.5).  0 when the token is no number or
 // holds anything after its number: a number is never taken cut short
-// ("1.000.5" is not 1).
+// ("1.000.5" is not 1).  A NaN, an infinity and a number too large for
+// single precision ("1e39") are no numbers either.
 static int Convert_Token(const char* p, size_t length, double* value) {
   char token[KEYWORD_LINE_MAX + 1];
   if (length > KEYWORD_LINE_MAX) return 0;
@@ -53,7 +54,7 @@ static int Convert_Token(const char* p, size_t length, double* value) {
   token[n] = '\0';
   char* end = nullptr;
   const float f = std::strtof(token, &end);
-  if (end == token || *end != '\0') return 0;
+  if (end == token || *end != '\0' || !std::isfinite(f)) return 0;
   *value = f;  // single precision, as the users' files have always been read
   return 1;
 }

@@ -320,20 +320,36 @@ static void Write_Protocol_End(FILE* protocol) {
   std::fprintf(protocol, "----------------------\n");
 }
 
-// Reads, turns and keeps the records; how many fit the value buffer.
-static int Take_Records(const ImportGeometry* g, int count, double* values, char* names) {
+// Whether the turned values of a record (kN, kNm) are section forces the
+// data file keeps: finite and within its bounds once in N and Nmm.
+static bool Is_Record_Within_Bounds(const double* v, int n) {
+  for (int i = 0; i < n * COMPONENTS; ++i) {
+    const int c = i % COMPONENTS;
+    const bool moment = c == C_M || c == C_MOP;
+    if (!Is_Load_Within_Bounds(v[i] * (moment ? 1e6 : 1e3), moment)) return false;
+  }
+  return true;
+}
+
+// Reads, turns and keeps the records that fit the value buffer (their
+// number into *considered) and hold section forces; how many were kept.
+static int Take_Records(const ImportGeometry* g, int count, double* values, char* names, int* considered) {
   const int per_record = g->n * COMPONENTS;
   const int fit = IMPORT_VALUES / per_record;
-  const int taken = count < fit ? count : fit;
-  for (int r = 0; r < taken; ++r) {
+  *considered = count < fit ? count : fit;
+  int kept = 0;
+  for (int r = 0; r < *considered; ++r) {
     float raw[BEAMCUT_VALUES_MAX] = {};
     double in[BEAMCUT_VALUES_MAX] = {};
     Get_BeamCut_Values(r, raw);
     for (int i = 0; i < per_record; ++i) in[i] = raw[i];
-    Transform_Export_Force_Vectors(g->transforms, in, values + r * per_record);
-    std::snprintf(names + r * IMPORT_NAME_SIZE, IMPORT_NAME_SIZE, "Import Lk %d", r + 1);
+    double* out = values + kept * per_record;
+    Transform_Export_Force_Vectors(g->transforms, in, out);
+    if (!Is_Record_Within_Bounds(out, g->n)) continue;
+    std::snprintf(names + kept * IMPORT_NAME_SIZE, IMPORT_NAME_SIZE, "Import Lk %d", r + 1);
+    ++kept;
   }
-  return taken;
+  return kept;
 }
 
 void Import_Component_Forces(void) {
@@ -348,7 +364,7 @@ void Import_Component_Forces(void) {
   if (!values || !names) Abort_Out_Of_Memory();
   ImportGeometry g = {};
   g.n = cuts.n;
-  int count = 0, taken = 0;
+  int count = 0, taken = 0, considered = 0;
   bool imported = false;
 
   const ComponentSelection* component = Run_Pelkorin(3);
@@ -365,7 +381,7 @@ void Import_Component_Forces(void) {
     if (framed && Calc_Transforms(&g)) {
       const GeometryCheckResult check = Check_Geometry(&g);
       Report_Geometry(&check);
-      taken = Take_Records(&g, count, values, names);
+      taken = Take_Records(&g, count, values, names, &considered);
       if (protocol) Write_Protocol_End(protocol);
       imported = true;
     }
@@ -380,7 +396,9 @@ void Import_Component_Forces(void) {
     char reason[160];
     std::snprintf(reason, sizeof reason, "Der Import fasst höchstens %d Kombinationen von je %d Schnitten."_cp,
                   IMPORT_VALUES / (cuts.n * COMPONENTS), cuts.n);
-    Report_Load_Rows_Left_Out(count - taken, reason);
+    Report_Load_Rows_Left_Out(count - considered, reason);
+    Report_Load_Rows_Left_Out(considered - taken,
+                              "Ihre Schnittgrößen sind keine Zahlen oder liegen jenseits jeder möglichen Schnittgröße."_cp);
     Report_Load_Rows_Left_Out(Place_Rows(values, names, taken, cuts.n),
                               "Die Tabelle fasst höchstens 10000 Lastkombinationen."_cp);
   }

@@ -173,11 +173,15 @@ void Store_Load_Table_Rows(int table, JointRecord* joint) {
     const LoadTableRow* t = static_cast<const LoadTableRow*>(p);
     LoadCaseRow* r = &joint->loads[i];
     Copy_String_Bounded(r->name, t->name, NAME_FIELD);
-    r->N1 = t->N1 / force, r->N2 = t->N2 / force, r->N3 = t->N3 / force;
-    r->Mip1 = t->Mip1 / moment, r->Mop1 = t->Mop1 / moment;
-    r->Vip1 = t->Vip1 / force, r->Vop1 = t->Vop1 / force;
-    r->N0l = t->N0l / force, r->M0l = t->M0l / moment, r->V0l = t->V0l / force;
-    r->N0r = t->N0r / force, r->M0r = t->M0r / moment, r->V0r = t->V0r / force;
+    // Within the bounds the data file keeps, whatever was typed or what the
+    // shown numbers came to mean by a change of the unit.
+    const auto F = [force](double v) { return Bound_Load(v / force, 0); };
+    const auto M = [moment](double v) { return Bound_Load(v / moment, 1); };
+    r->N1 = F(t->N1), r->N2 = F(t->N2), r->N3 = F(t->N3);
+    r->Mip1 = M(t->Mip1), r->Mop1 = M(t->Mop1);
+    r->Vip1 = F(t->Vip1), r->Vop1 = F(t->Vop1);
+    r->N0l = F(t->N0l), r->M0l = M(t->M0l), r->V0l = F(t->V0l);
+    r->N0r = F(t->N0r), r->M0r = M(t->M0r), r->V0r = F(t->V0r);
   }
   for (; i < joint->loadCount; ++i) Pad_String(joint->loads[i].name, NAME_FIELD);
 }
@@ -233,6 +237,17 @@ void Get_Load_Table_from_Page(JointRecord* joint) {
 }
 
 /* ---- rows put in by the imports ---- */
+
+int Is_Row_Within_Bounds(const LoadTableRow* row) {
+  double force, moment;
+  Get_Display_Unit_Factors(Loads_Page.unit, &force, &moment);
+  for (RowValue v : All_Values) {
+    const bool is_moment = v == &LoadTableRow::M0l || v == &LoadTableRow::M0r || v == &LoadTableRow::Mip1 ||
+                           v == &LoadTableRow::Mop1;
+    if (!Is_Load_Within_Bounds(row->*v / (is_moment ? moment : force), is_moment)) return 0;
+  }
+  return 1;
+}
 
 int Is_Empty_Load_Table_Row(const LoadTableRow* row) {
   for (RowValue v : All_Values)
@@ -332,17 +347,26 @@ static void Import_Text_File(void) {
     Report_Load_Rows_Left_Out(int(refused.size()),
                               "In ihren Zeilen steht ein Wert, der keine lesbare Zahl ist (siehe Importprotokoll).",
                               &refused);
-    int taken = 0;
-    for (; taken < count; ++taken) {
-      const double* v = values + size_t(taken) * size_t(n);
+    std::vector<std::string> beyond_bounds;  // "Kombination N: NAME" of each row refused
+    int taken = 0, read = 0;
+    for (; read < count; ++read) {
+      const double* v = values + size_t(read) * size_t(n);
       LoadTableRow row = {};
-      Copy_String_Bounded(row.name, names + size_t(taken) * NAME_FIELD, NAME_FIELD);
+      Copy_String_Bounded(row.name, names + size_t(read) * NAME_FIELD, NAME_FIELD);
       Pad_String(row.name, NAME_FIELD);  // the name field edits 40 characters
       for (int i = 0; i < 6; ++i) row.*Chord_Values[i] = v[i];
       for (int i = 0; i < extra; ++i) row.*braces[i] = v[6 + i];
+      if (!Is_Row_Within_Bounds(&row)) {
+        beyond_bounds.push_back("Kombination " + std::to_string(read + 1) + ": " + (names + size_t(read) * NAME_FIELD));
+        continue;
+      }
       if (!Append_Load_Table_Row(&row)) break;
+      ++taken;
     }
-    Report_Load_Rows_Left_Out(count - taken + beyond, "Die Tabelle fasst höchstens 10000 Lastkombinationen."_cp);
+    Report_Load_Rows_Left_Out(int(beyond_bounds.size()),
+                              "In ihren Zeilen steht ein Wert jenseits jeder möglichen Schnittgröße (siehe Importprotokoll)."_cp,
+                              &beyond_bounds);
+    Report_Load_Rows_Left_Out(count - read + beyond, "Die Tabelle fasst höchstens 10000 Lastkombinationen."_cp);
   }
   Tracked_Free(__FILE__, __LINE__, "null", names);
   Tracked_Free(__FILE__, __LINE__, "null", values);

@@ -29,6 +29,10 @@ extern LoadsPageState Loads_Page;
 
 // 1 when every value of the row is at most 0.01 in magnitude.
 int Is_Empty_Load_Table_Row(const LoadTableRow* row);
+// 1 when every value of the row, in the page's display unit, lies within
+// the bounds of the data file once taken back into N and Nmm
+// (Is_Load_Within_Bounds): no NaN or infinity either.
+int Is_Row_Within_Bounds(const LoadTableRow* row);
 // Appends the row to the shown table; 0 when the table holds its 10000
 // rows already.  Running out of memory ends the process.
 int Append_Load_Table_Row(const LoadTableRow* row);

@@ -397,6 +397,65 @@ TEST_F(LoadsPage, ANumberIsReadWholeOrItsRowIsRefusedAndProtocolled) {
   EXPECT_EQ(joint.loads[1].N0r, 2500000250);
 }
 
+// A NaN, an infinity or a number too large for the reader's single
+// precision is no readable number; a finite value beyond any section force
+// (1e11 N, 1e14 Nmm: in kN and kNm 1e8) leaves its row out with a reason
+// of its own, named in the protocol by its place among the rows read.  (The
+// file is read in single precision: 100000001 would be read as 1e8.)
+TEST_F(LoadsPage, ValuesThatAreNoNumbersOrBeyondAnySectionForceLeaveTheirRowsOut) {
+  Joint_Type(JOINT_KN);
+  Build();
+  Open_Import_Protocol(1, 0);
+  Import_Text("#S\n"
+              "1 0 0 1 0 0 1 1 gut\n"
+              "nan 0 0 1 0 0 1 1 nan\n"
+              "1 0 0 inf 0 0 1 1 inf\n"
+              "1 0 0 1 0 0 1e39 1 zu gross\n"
+              "2e8 0 0 1 0 0 1 1 Kraft\n"
+              "1 -1.5e8 0 1 0 0 1 1 Moment\n"
+              "-100000000 100000000 0 1 0 0 1 1 an der Grenze\n");
+  const std::vector<LoadTableRow> rows = Rows();
+  ASSERT_EQ(rows.size(), 3u);  // the empty row and two taken
+  EXPECT_EQ(std::string(rows[1].name), Name("gut"));
+  EXPECT_EQ(std::string(rows[2].name), Name("an der Grenze"));
+  EXPECT_EQ(rows[2].N0l, -1e8);
+  EXPECT_EQ(rows[2].M0l, 1e8);
+  const std::string unreadable = "In ihren Zeilen steht ein Wert, der keine lesbare Zahl ist (siehe Importprotokoll).";
+  const std::string beyond = "In ihren Zeilen steht ein Wert jenseits jeder möglichen Schnittgröße (siehe Importprotokoll)."_cp;
+  EXPECT_EQ(Tool_Messages, (std::vector<std::string>{"3 Lastkombinationen wurden nicht übernommen:\n"_cp + unreadable,
+                                                     "2 Lastkombinationen wurden nicht übernommen:\n"_cp + beyond}));
+  EXPECT_EQ(Read_File_Bytes(dir_.File("R01_03.EXP")),
+            "3 Lastkombinationen wurden nicht übernommen: "_cp + unreadable +
+                "\n  Zeile 3: nan 0 0 1 0 0 1 1 nan\n  Zeile 4: 1 0 0 inf 0 0 1 1 inf"
+                "\n  Zeile 5: 1 0 0 1 0 0 1e39 1 zu gross\n"
+                "2 Lastkombinationen wurden nicht übernommen: "_cp + beyond +
+                "\n  Kombination 2: Kraft\n  Kombination 3: Moment\n");
+}
+
+// Whatever the table shows, the joint takes values within the bounds the
+// data file keeps: a number typed beyond them, or one that comes to mean
+// more than them when the unit changes, is taken at the bound, a NaN as 0.
+TEST_F(LoadsPage, StoredValuesStayWithinTheBoundsOfTheDataFile) {
+  Joint_Type(JOINT_KN);
+  joint.loadUnit = 2;  // N and Nm
+  joint.loads[0].N1 = 5e10;
+  Build();
+  auto* row = static_cast<LoadTableRow*>(Get_First_Edit_Table_Row(Shown_Table()));
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->N1, 5e10);
+  row->N2 = -1e300;  // as typed
+  row->M0l = 1e300;
+  row->V0l = NAN;
+  row->N0l = 1e11;
+  joint.loadUnit = 0;  // kN and kNm: 5e10 shown now means 5e13 N
+  Get_Load_Table_from_Page(&joint);
+  EXPECT_EQ(joint.loads[0].N1, 1e11);
+  EXPECT_EQ(joint.loads[0].N2, -1e11);
+  EXPECT_EQ(joint.loads[0].M0l, 1e14);
+  EXPECT_EQ(joint.loads[0].V0l, 0.0);
+  EXPECT_EQ(joint.loads[0].N0l, 1e11);  // 1e11 kN
+}
+
 // A pipe blocked the import on its open, /dev/zero fed the reader without
 // end, a folder read as an empty file.  None is read; the notice says what
 // the name is.
@@ -694,6 +753,36 @@ TEST_F(LoadsPage, RecordsBeyondTheImportsValuesAreLeftOutWithANotice) {
   EXPECT_EQ(std::string(Rows().back().name), Name("Import Lk 833"));
   EXPECT_EQ(Tool_Messages, (std::vector<std::string>{"1 Lastkombination wurde nicht übernommen:\n"
                                                      "Der Import fasst höchstens 833 Kombinationen von je 2 Schnitten."_cp}));
+}
+
+// A record whose forces are no numbers or lie beyond any section force
+// (1e11 N, 1e14 Nmm: 1e8 kN and kNm) is left out with a notice; the other
+// records keep their numbers.  A value the file holds as 1e300 reads as an
+// infinity, "nan" as a NaN.
+TEST_F(LoadsPage, RecordsWhoseForcesAreNoNumbersOrBeyondAnySectionForceAreLeftOut) {
+  Joint_Type(JOINT_RE);
+  Build();
+  Tool_Messages.clear();
+  const std::vector<Record> records = {
+      {10, 0, 0, 0, 2, 0, 20, 0, 0, 0, 4, 0},
+      {1e300, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+      {NAN, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+      {0, 0, 0, 0, 1.5e8, 0, 0, 0, 0, 0, 0, 0},  // M0l of 1.5e8 kNm
+      {1e8, 0, 0, 0, -1e8, 0, -1e8, 0, 0, 0, 0, 0},  // at the bounds
+  };
+  ASSERT_EQ(Import(Result_File({Leg_Left, Leg_Right}, records)), -1);
+  const std::vector<LoadTableRow> rows = Rows();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(std::string(rows[0].name), Name("Import Lk 1"));
+  EXPECT_EQ(rows[0].N0l, 10);
+  EXPECT_EQ(rows[0].N0r, 20);
+  EXPECT_EQ(std::string(rows[1].name), Name("Import Lk 5"));
+  EXPECT_EQ(rows[1].N0l, 1e8);
+  EXPECT_EQ(rows[1].N0r, -1e8);
+  EXPECT_EQ(Tool_Messages,
+            (std::vector<std::string>{"3 Lastkombinationen wurden nicht übernommen:\n"
+                                      "Ihre Schnittgrößen sind keine Zahlen oder liegen jenseits jeder möglichen "
+                                      "Schnittgröße."_cp}));
 }
 
 TEST_F(LoadsPage, NothingIsImportedWhenTheUserCancelsOrTheToolsLeaveNothing) {
