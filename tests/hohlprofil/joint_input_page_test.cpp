@@ -69,17 +69,14 @@ class JointInputPage : public EditorPage {
     return y;
   }
 
-  // A K joint of tubes 88.9 x 5 at 45° on a tube 168.3 x 10, built twice
-  // as the main loop builds it.
-  void Built_K_Joint_Of_Tubes() {
+  // A K joint of tubes 88.9 x 5 at 45° on a tube 168.3 x 10.
+  void K_Joint_Of_Tubes() {
     JointGeometryRecord* g = &joint.geometry;
     g->jointType = JOINT_KN;
     g->chordKind = g->braceKind = MEMBER_CHS;
     Parametric_Member(&g->chord, PROFILE_CHS, 168.3, 0, 10);
     for (MemberRecord& b : g->braces) Parametric_Member(&b.profile, PROFILE_CHS, 88.9, 0, 5), b.angle = 45;
     joint.uniformGrade = joint.uniformWelds = 1;
-    Pass();
-    Pass();
   }
 
   static void Library(ProfileRecord* p, const char* name, int type) {
@@ -212,11 +209,7 @@ TEST_F(JointInputPage, AFrameCornerShowsItsSectionStiffenerAngleAndWeldAndNoBrac
 
 TEST_F(JointInputPage, TheGapRemarkAndTheOverlapLinesFollowTheOneGapBoundary) {
   JointGeometryRecord* g = &joint.geometry;
-  g->jointType = JOINT_KN;
-  g->chordKind = g->braceKind = MEMBER_CHS;
-  Parametric_Member(&g->chord, PROFILE_CHS, 168.3, 0, 10);
-  for (MemberRecord& b : g->braces) Parametric_Member(&b.profile, PROFILE_CHS, 88.9, 0, 5), b.angle = 45;
-  joint.uniformGrade = joint.uniformWelds = 1;
+  K_Joint_Of_Tubes();
   const std::string overlap = "< 0: Überlappung"_cp;
   const struct {
     double gap;
@@ -386,7 +379,9 @@ TEST_F(JointInputPage, TypedAnglesAndFactorsAreCorrectedByTheirFields) {
 // data file is read with, so that a saved joint always reads back.
 TEST_F(JointInputPage, TypedAnglesGapAndSizesStayWithinTheDataFilesBounds) {
   JointGeometryRecord* g = &joint.geometry;
-  Built_K_Joint_Of_Tubes();
+  K_Joint_Of_Tubes();
+  Pass();
+  Pass();
   const struct {
     double* value;
     double typed, kept;
@@ -407,7 +402,9 @@ TEST_F(JointInputPage, TypedAnglesGapAndSizesStayWithinTheDataFilesBounds) {
 
 TEST_F(JointInputPage, AFieldLineHasItsSymbolIndexFieldAndUnitInTheirColumns) {
   JointGeometryRecord* g = &joint.geometry;
-  Built_K_Joint_Of_Tubes();
+  K_Joint_Of_Tubes();
+  Pass();
+  Pass();
   const ViewAreaItem* field = Field(slot, &g->braces[1].angle);
   ASSERT_NE(field, nullptr);
   const int y = field->y0;
