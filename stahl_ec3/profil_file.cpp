@@ -74,6 +74,11 @@ int Write_Profile(FILE* file, const ProfileRecord* p) {
 static int Is_Plausible(const ProfileRecord* p) {
   if (p->source < PROFILE_SOURCE_PARAMETRIC || p->source > PROFILE_SOURCE_IMPORTED) return 0;
   if (p->type < 0 || p->type >= PROFILE_TYPE_COUNT) return 0;
+  // The switches as the profile fields set them: rolled and hot-finished
+  // 0 or 1, a flange weld 0 fillet, 1 or 2 through-welded.
+  if (p->rolled < 0 || p->rolled > 1 || p->hot_finished < 0 || p->hot_finished > 1) return 0;
+  if (p->through_welded_o < 0 || p->through_welded_o > 2 || p->through_welded_u < 0 || p->through_welded_u > 2)
+    return 0;
   const double values[] = {p->h,   p->t_w, p->b_fo, p->t_fo, p->b_fu,       p->t_fu,
                            p->r,   p->r2,  p->a_o,  p->a_u,  p->overhang_o, p->overhang_u};
   for (double v : values)

@@ -291,6 +291,9 @@ TEST_F(JointFile, NumbersBeyondTheBoundsOfTheirFieldsAreReadErrorsAtTheirPlace) 
   const std::string material = " 0 0 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000 235.000000";
   const std::string weld = " 0 5.000000 0.000000";
   const std::string brace = " 0 9 88.900000 5.000000";
+  const std::string weld_switches = " 0.000000 0 0 90.000000 0.000000 1";
+  const std::string profile_switches = " 0 9 88.900000 5.000000 0.000000 0.000000 0.000000 0.000000 1";
+  const std::string hot_finished = " 0 0\n 0\n 0 90.000000";
   const std::string chord = " 0 9 168.300000 10.000000";
   const std::string line = " 0 90.000000 0 0.000000 5.000000";
   const std::string type = " 0 0.000000 0\n";
@@ -320,6 +323,12 @@ TEST_F(JointFile, NumbersBeyondTheBoundsOfTheirFieldsAreReadErrorsAtTheirPlace) 
       {&material, " 0 1 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000 1e300", grade},  // fy40
       {&material, " 0 1 0.000000 0.000000 0.800000 1e300 0.300000 80769.230769 1.200000 235.000000", grade},     // E
       {&weld, " 0 1e300 0.000000", "Zeile 11, Block 4 (Schweißnaht)"_cp},
+      {&weld_switches, " 0.000000 2 0 90.000000 0.000000 1", "Zeile 11, Block 4 (Schweißnaht)"_cp},  // through-welded
+      {&weld_switches, " 0.000000 0 0 90.000000 0.000000 3", "Zeile 11, Block 4 (Schweißnaht)"_cp},  // full length
+      {&profile_switches, " 0 9 88.900000 5.000000 0.000000 0.000000 0.000000 0.000000 2",  // rolled
+       "Zeile 15, Block 6 (Strebe 1, Profil)"},
+      {&hot_finished, " 0 0\n 2\n 0 90.000000", "Zeile 23, Block 6 (Strebe 1, Profil)"},
+      {&hot_finished, " 3 0\n 0\n 0 90.000000", "Zeile 23, Block 6 (Strebe 1, Profil)"},  // through-welded
       {&brace, " 0 9 1e300 5.000000", "Zeile 15, Block 6 (Strebe 1, Profil)"},
       {&brace, " 0 9 88.900000 -1e300", "Zeile 15, Block 6 (Strebe 1, Profil)"},
       {&chord, " 0 9 100000.1 10.000000", "Zeile 30, Block 7 (Gurt, Profil)"},
