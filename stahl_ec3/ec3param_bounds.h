@@ -11,12 +11,17 @@
 #pragma once
 
 // Lengths in mm: section dimensions, radii and throats, plate and weld
-// sizes, gaps, by magnitude.  The largest hollow sections made are about
-// 2.5 m across; 100 m lies far beyond any section or plate.  Which sizes
-// may be 0 or below is the business of each field: plates and welds take
-// none below 0, a gap below 0 is an overlap, and a section size of 0 or
-// below is refused by the data check with a message that names it.
+// sizes, by magnitude.  The largest hollow sections made are about 2.5 m
+// across; 100 m lies far beyond any section or plate.  Which sizes may be
+// 0 or below is the business of each field: plates and welds take none
+// below 0, and a section size of 0 or below is refused by the data check
+// with a message that names it.
 inline constexpr double SIZE_LIMIT = 1.0e5;
+// The gap between braces (below 0 an overlap), by magnitude: the gap the
+// program derives for a joint without eccentricity reaches some 15 times
+// the chord's size at the flattest brace angle it takes (15°), so the
+// bound lies a hundred times above the size bound.
+inline constexpr double GAP_LIMIT = 100.0 * SIZE_LIMIT;
 
 // Angles in degrees (brace to chord, the frame corner's legs, the planes
 // of a spatial joint): 0 to 360.  The data check refuses a brace angle

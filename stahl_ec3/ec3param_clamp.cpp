@@ -45,7 +45,7 @@ double* Clamp_Size(double* value) { return Clamp_Between(value, 0.0, SIZE_LIMIT,
 
 double* Make_Size(double* value) { return Clamp_Size(Make_Not_Negative(value)); }
 
-double* Clamp_Gap(double* value) { return Clamp_Between(value, -SIZE_LIMIT, SIZE_LIMIT, 0.0); }
+double* Clamp_Gap(double* value) { return Clamp_Between(value, -GAP_LIMIT, GAP_LIMIT, 0.0); }
 
 double* Clamp_Angle(double* value) { return Clamp_Between(value, 0.0, ANGLE_LIMIT, 0.0); }
 

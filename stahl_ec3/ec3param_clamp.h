@@ -19,8 +19,8 @@ double* Make_Not_Negative(double* value);
 double* Clamp_Size(double* value);
 // A negative size becomes its magnitude, then as Clamp_Size.
 double* Make_Size(double* value);
-// A gap (below 0 an overlap) within the size bound by magnitude (not a
-// number, 0).
+// A gap (below 0 an overlap) within its bound by magnitude (not a number,
+// 0).
 double* Clamp_Gap(double* value);
 // An angle from 0 to 360 degrees (not a number, 0).
 double* Clamp_Angle(double* value);

@@ -165,7 +165,7 @@ static bool Read_Geometry(FILE* f, JointGeometryRecord* g, int version) {
   In(BLOCK_CHORD, "Profil");
   if (Read_Profile(f, &g->chord)) return false;
   if (!Int_Field(f, BLOCK_TYPE, "jointType", &g->jointType, 0, TYPE_MAX) ||
-      !Double_Field(f, BLOCK_TYPE, "gap", &g->gap, -SIZE_LIMIT, SIZE_LIMIT) ||  // below 0 an overlap
+      !Double_Field(f, BLOCK_TYPE, "gap", &g->gap, -GAP_LIMIT, GAP_LIMIT) ||  // below 0 an overlap
       !Int_Field(f, BLOCK_TYPE, "overlappedBrace", &g->overlappedBrace))
     return false;
   In(BLOCK_PLATES, "Gurtlamelle");

@@ -17,6 +17,7 @@
 #include "nad/nad_active.h"
 #include "stahl_ec3/hohlprofil/joint_check.h"
 #include "stahl_ec3/hohlprofil/joint_file.h"
+#include "stahl_ec3/hohlprofil/joint_input.h"
 #include "stahl_ec3/profil_file.h"
 
 namespace {
@@ -338,7 +339,7 @@ TEST_F(JointFile, NumbersBeyondTheBoundsOfTheirFieldsAreReadErrorsAtTheirPlace) 
       {&line, " 0 90.000000 0 1e300 5.000000", "Zeile 24, Block 6 (Strebe 1), Feld stiffenerThickness"},
       {&line, " 0 90.000000 0 0.000000 -5.0", "Zeile 24, Block 6 (Strebe 1), Feld stiffenerWeld"},
       {&type, " 0 1e300 0\n", "Zeile 39, Block 8 (Knotentyp und Spalt), Feld gap"},
-      {&type, " 0 -100000.1 0\n", "Zeile 39, Block 8 (Knotentyp und Spalt), Feld gap"},
+      {&type, " 0 -10000000.1 0\n", "Zeile 39, Block 8 (Knotentyp und Spalt), Feld gap"},
       {&plate, " 0\n 1e300 0.000000 0.000000\n", "Zeile 41, Block 9 (Bleche, Gurtlamelle)"},
       {&geometry, " 2 0 0 0 0 90.000000 1.000000 0 1 90.000000", "Zeile 52, Block 10 (Geometrieoptionen), Feld chordPlate"},
       {&geometry, " 0 0 0 0 0 1e300 1.000000 0 1 90.000000", "Zeile 52, Block 10 (Geometrieoptionen), Feld spatialAngle"},
@@ -364,13 +365,13 @@ TEST_F(JointFile, NumbersBeyondTheBoundsOfTheirFieldsAreReadErrorsAtTheirPlace) 
   }
   // The bounds themselves are values: the last row of the grade table
   // (S420 NC, fy = 460 N/mm² up to 40 mm), a factor of 10, a section of
-  // 100 m, 10⁵ mm of overlap, 1e11 N and 1e14 Nmm, the scale 1:1000.
+  // 100 m, 10 km of overlap, 1e11 N and 1e14 Nmm, the scale 1:1000.
   const std::string own_factors = " 1\n" + factors;
   const std::pair<const std::string*, std::string> limits[] = {
       {&material, " 47 0 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000 235.000000"},
       {&own_factors, " 0\n 1.000000 1.100000 1.250000 1.250000 1.000000 10.0"},  // not those of the annex
       {&chord, " 0 9 100000.0 10.000000"},
-      {&type, " 0 -100000.0 0\n"},
+      {&type, " 0 -10000000.0 0\n"},
       {&load, " -100000000000.0 100000000000000.0 0.000000 100000000000.0"},
       {&print, " 1 0 1 1 3 1000.0 0"},
   };
@@ -385,7 +386,7 @@ TEST_F(JointFile, NumbersBeyondTheBoundsOfTheirFieldsAreReadErrorsAtTheirPlace) 
   EXPECT_EQ(b.loads[0].M0l, 1e14);
   EXPECT_EQ(b.loads[0].N0r, 1e11);
   EXPECT_EQ(b.print.scale, 1000.0);
-  // A T joint has no gap: the overlap of 10⁵ mm is read and then cleared.
+  // A T joint has no gap: the overlap of 10 km is read and then cleared.
   EXPECT_EQ(b.geometry.gap, 0.0);
 }
 
@@ -429,6 +430,31 @@ TEST_F(JointFile, BracesBeyondTheJointTypesCountAreNotKeptSoThatWriteAndReadAgre
   ASSERT_EQ(Read(k_written, &b), 0);
   EXPECT_TRUE(Compare_Joint_Geometry(&a.geometry, &b.geometry));
   EXPECT_EQ(Written(&b), k_written);
+}
+
+// The gap the program derives for a K joint without eccentricity grows
+// with the chord and the flatness of the braces: for the largest chord the
+// sizes take (100 m) at the flattest angle the check takes (15°) it lies
+// far above the size bound, and the file written of the joint reads back.
+TEST_F(JointFile, TheGapDerivedForTheLargestChordAtTheFlattestAnglesReadsBack) {
+  Set_Default_Joint_Data(&a);
+  JointGeometryRecord& g = a.geometry;
+  const auto tube = [](ProfileRecord* p, double d, double t) {
+    Init_Profile(p);
+    p->source = PROFILE_SOURCE_PARAMETRIC, p->type = PROFILE_CHS, p->h = d, p->t_w = t;
+  };
+  tube(&g.chord, 1e5, 1e3);
+  for (int k = 0; k < 2; ++k) {
+    tube(&g.braces[k].profile, 100, 5);
+    g.braces[k].angle = 15.0;
+  }
+  Normalize_Joint_Record(&a, nullptr);
+  ASSERT_EQ(Check_Joint_Input_Data(&a, nullptr, 0, 0), 0);
+  // g = sin 30°·(d0/2)/sin² 15° − 2·d1/(2 sin 15°) > 100 m
+  EXPECT_GT(g.gap, 1e5);
+  const std::string written = Written(&a);
+  ASSERT_EQ(Read(written, &b), 0);
+  EXPECT_EQ(Written(&b), written);
 }
 
 // More combinations than the module takes is a reason of its own.

@@ -387,7 +387,7 @@ TEST_F(JointInputPage, TypedAnglesGapAndSizesStayWithinTheDataFilesBounds) {
     double typed, kept;
   } cases[] = {
       {&g->braces[1].angle, 1e300, 360.0}, {&g->braces[1].angle, -5.0, 0.0}, {&g->braces[0].angle, 47.5, 47.5},
-      {&g->gap, -1e300, -1e5},             {&g->gap, 1e300, 1e5},            {&g->gap, -20.0, -20.0},
+      {&g->gap, -1e300, -1e7},             {&g->gap, 1e300, 1e7},            {&g->gap, -20.0, -20.0},
       {&g->chord.h, 1e300, 1e5},           {&g->chord.h, 219.1, 219.1},
   };
   for (const auto& c : cases) {

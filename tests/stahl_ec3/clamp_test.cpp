@@ -35,14 +35,14 @@ TEST(FieldClamps, ValuesAreKeptInTheirRange) {
 }
 
 // The fields whose numbers the data file keeps stay within the bounds the
-// file is read with: sizes to 100 m (a gap by magnitude), angles to 360°,
+// file is read with: sizes to 100 m, a gap to 10 km by magnitude, angles to 360°,
 // partial factors from 0.01 to 10, strengths to 10000 N/mm², moduli to
 // 10^7 N/mm², the thermal expansion to 100.
 TEST(FieldClamps, NumbersTheDataFileKeepsStayWithinItsBounds) {
   struct Case {
     double in, size, made_size, gap, angle, factor, strength, modulus, expansion;
   } cases[] = {
-      {-1e300, 0.0, 1e5, -1e5, 0.0, 0.01, 0.0, 0.0, 0.0},
+      {-1e300, 0.0, 1e5, -1e7, 0.0, 0.01, 0.0, 0.0, 0.0},
       {-2.0, 0.0, 2.0, -2.0, 0.0, 0.01, 0.0, 0.0, 0.0},
       {0.0, 0.0, 0.0, 0.0, 0.0, 0.01, 0.0, 0.0, 0.0},
       {0.005, 0.005, 0.005, 0.005, 0.005, 0.01, 0.005, 0.005, 0.005},
@@ -50,7 +50,8 @@ TEST(FieldClamps, NumbersTheDataFileKeepsStayWithinItsBounds) {
       {10.5, 10.5, 10.5, 10.5, 10.5, 10.0, 10.5, 10.5, 10.5},
       {361.0, 361.0, 361.0, 361.0, 360.0, 10.0, 361.0, 361.0, 100.0},
       {20000.0, 20000.0, 20000.0, 20000.0, 360.0, 10.0, 10000.0, 20000.0, 100.0},
-      {1e300, 1e5, 1e5, 1e5, 360.0, 10.0, 10000.0, 1e7, 100.0},
+      {2e5, 1e5, 1e5, 2e5, 360.0, 10.0, 10000.0, 2e5, 100.0},
+      {1e300, 1e5, 1e5, 1e7, 360.0, 10.0, 10000.0, 1e7, 100.0},
       {NAN, 0.0, 0.0, 0.0, 0.0, 0.01, 0.0, 0.0, 0.0},
   };
   for (const Case& c : cases) {
