@@ -7,9 +7,9 @@
 #include "host/cp850.h"
 #include "itools/textfile.h"
 #include "jovlib/olifont.h"
-#include "stahl_ec3/ec3param_bounds.h"
 #include "jovlib/olitext.h"
 #include "nad/nad_active.h"
+#include "stahl_ec3/ec3param_bounds.h"
 
 enum { FACTOR_VERSION = 3 };
 

@@ -326,7 +326,7 @@ static bool Is_Record_Within_Bounds(const double* v, int n) {
   for (int i = 0; i < n * COMPONENTS; ++i) {
     const int c = i % COMPONENTS;
     const bool moment = c == C_M || c == C_MOP;
-    if (!Is_Load_Within_Bounds(v[i] * (moment ? 1e6 : 1e3), moment)) return false;
+    if (!Is_Load_Within_Bounds(v[i] * (moment ? 1e6 : 1e3), moment)) return false;  // in N and Nmm
   }
   return true;
 }

@@ -357,14 +357,16 @@ static void Import_Text_File(void) {
       for (int i = 0; i < 6; ++i) row.*Chord_Values[i] = v[i];
       for (int i = 0; i < extra; ++i) row.*braces[i] = v[6 + i];
       if (!Is_Row_Within_Bounds(&row)) {
-        beyond_bounds.push_back("Kombination " + std::to_string(read + 1) + ": " + (names + size_t(read) * NAME_FIELD));
+        const char* name = names + size_t(read) * NAME_FIELD;  // as read, not padded
+        beyond_bounds.push_back("Kombination " + std::to_string(read + 1) + ": " + name);
         continue;
       }
       if (!Append_Load_Table_Row(&row)) break;
       ++taken;
     }
     Report_Load_Rows_Left_Out(int(beyond_bounds.size()),
-                              "In ihren Zeilen steht ein Wert jenseits jeder möglichen Schnittgröße (siehe Importprotokoll)."_cp,
+                              "In ihren Zeilen steht ein Wert jenseits jeder möglichen Schnittgröße "
+                              "(siehe Importprotokoll)."_cp,
                               &beyond_bounds);
     Report_Load_Rows_Left_Out(count - read + beyond, "Die Tabelle fasst höchstens 10000 Lastkombinationen."_cp);
   }
