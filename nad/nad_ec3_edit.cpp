@@ -7,6 +7,7 @@
 #include "jovlib/olifont.h"
 #include "nad/nad_appreg.h"
 #include "nad/nad_ec3_print.h"
+#include "stahl_ec3/ec3param_clamp.h"
 #include "widgets/viewarea.h"
 
 enum {
@@ -72,8 +73,11 @@ static void Value_Row(EditorPage& p, const char* chapter, const char* symbol, co
   Field(p, FIELD_X, value, format, &Values_Enabled);
 }
 
+// A partial factor stays above 0 and at most 10, as the joint's data file
+// takes the factors it fills from the annex.
 static void Factor_Row(EditorPage& p, const char* chapter, const char* index, double* value, const char* explanation) {
   Value_Row(p, chapter, OLI_GAMMA ""_cp, index, value, "%5.2f", explanation);
+  Set_Value_Callback_to_Last_Item(p.slot, Clamp_Partial_Factor);
 }
 
 // A check item in the parameter column of the last row.

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "stahl_ec3/ec3param_bounds.h"
+
 double* Clamp_Not_Negative(double* value) {
   if (value && !(*value >= 0.0)) *value = 0.0;
   return value;
@@ -26,3 +28,35 @@ double* Make_Not_Negative(double* value) {
   else if (*value < 0.0) *value = -*value;
   return value;
 }
+
+// Between low and high; not a number becomes fallback.
+static double* Clamp_Between(double* value, double low, double high, double fallback) {
+  if (!value) return value;
+  if (std::isnan(*value))
+    *value = fallback;
+  else if (*value < low)
+    *value = low;
+  else if (*value > high)
+    *value = high;
+  return value;
+}
+
+double* Clamp_Size(double* value) { return Clamp_Between(value, 0.0, SIZE_LIMIT, 0.0); }
+
+double* Make_Size(double* value) { return Clamp_Size(Make_Not_Negative(value)); }
+
+double* Clamp_Gap(double* value) { return Clamp_Between(value, -GAP_LIMIT, GAP_LIMIT, 0.0); }
+
+double* Clamp_Angle(double* value) { return Clamp_Between(value, 0.0, ANGLE_LIMIT, 0.0); }
+
+static const double Least_Partial_Factor = 0.01;  // "0.01" in the fields' two decimals
+
+double* Clamp_Partial_Factor(double* value) {
+  return Clamp_Between(value, Least_Partial_Factor, PARTIAL_FACTOR_LIMIT, Least_Partial_Factor);
+}
+
+double* Clamp_Strength(double* value) { return Clamp_Between(value, 0.0, STRENGTH_LIMIT, 0.0); }
+
+double* Clamp_Modulus(double* value) { return Clamp_Between(value, 0.0, MODULUS_LIMIT, 0.0); }
+
+double* Clamp_Expansion(double* value) { return Clamp_Between(value, 0.0, EXPANSION_LIMIT, 0.0); }

@@ -86,7 +86,7 @@ void Add_Safety_Factor_Fields_to_PS(SafetyFactorRecord* r, int slot, int x, int*
     Add_Text_Item_to_Area(slot, x + c.symbol, line, OLI_GAMMA ""_cp, p.normal_font, row_colour, 0);
     Add_Text_Item_to_Area(slot, x + c.symbol + 8, line + 2, row.index, p.small_font, row_colour, 0);
     Add_Float_Field_to_Area(slot, x + c.field, line, &(r->*row.factor), "%6.2f", p.normal_font, row_colour, factors_enabled);
-    Set_Value_Callback_to_Last_Item(slot, Clamp_Not_Negative);
+    Set_Value_Callback_to_Last_Item(slot, Clamp_Partial_Factor);
     Add_Text_Item_to_Area(slot, x + c.unit, line, "", p.normal_font, row_colour, 0);
     line += h;
   }

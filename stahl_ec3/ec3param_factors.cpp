@@ -5,10 +5,11 @@
 #include <cmath>
 
 #include "host/cp850.h"
-#include "jovlib/olifont.h"
 #include "itools/textfile.h"
+#include "jovlib/olifont.h"
 #include "jovlib/olitext.h"
 #include "nad/nad_active.h"
+#include "stahl_ec3/ec3param_bounds.h"
 
 enum { FACTOR_VERSION = 3 };
 
@@ -96,17 +97,24 @@ int Write_Safety_Factor_Record(FILE* file, const SafetyFactorRecord* r) {
   return failed ? 1 : 0;
 }
 
+// A factor divides resistances: above 0 and within its bound.
+static int Read_Factor(FILE* file, double* factor) {
+  double v;
+  if (!Read_Double_Within(file, &v, 0.0, PARTIAL_FACTOR_LIMIT) || !(v > 0.0)) return 0;
+  *factor = v;
+  return 1;
+}
+
 int Read_Safety_Factor_Record(FILE* file, SafetyFactorRecord* r) {
   if (!file || !r) return 1;
   int version;
   if (std::fscanf(file, "%d", &version) != 1) return 1;
   if (!Check_Data_Version(version, FACTOR_VERSION, 0)) return 1;
   if (!Read_Int_Within(file, &r->fromCode, 0, 1)) return 1;
-  // Not below 0, as the factor fields take them; finite.
   for (double SafetyFactorRecord::*f : Annex_Factors)
-    if (!Read_Double_Within(file, &(r->*f), 0.0, HUGE_VAL)) return 1;
-  if (version >= 1 && !Read_Double_Within(file, &r->gMser, 0.0, HUGE_VAL)) return 1;
-  if (version >= 2 && !Read_Double_Within(file, &r->gMfi, 0.0, HUGE_VAL)) return 1;
+    if (!Read_Factor(file, &(r->*f))) return 1;
+  if (version >= 1 && !Read_Factor(file, &r->gMser)) return 1;
+  if (version >= 2 && !Read_Factor(file, &r->gMfi)) return 1;
   double reserved;
   if (version >= 3 && !Read_Double_Within(file, &reserved, -HUGE_VAL, HUGE_VAL)) return 1;
   return 0;

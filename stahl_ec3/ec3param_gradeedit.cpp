@@ -166,7 +166,7 @@ static int Value_Row(const GradeEditor& e, int y, const char* label, const char*
 static int Strength_Row(const GradeEditor& e, int y, const char* label, const char* subscript, double* value,
                         int red) {
   return Value_Row(e, y, label, "f", 145, subscript, 151, value, "%6.1f", 180,
-                   red ? Sketch_Palette.red : e.label_colour, Clamp_Not_Negative, "N/mm²"_cp);
+                   red ? Sketch_Palette.red : e.label_colour, Clamp_Strength, "N/mm²"_cp);
 }
 
 static int Exceeds(double fy, double fu) { return fy > fu + Strength_Tolerance; }
@@ -246,14 +246,14 @@ static void Add_Grade_Fields(MaterialRecord* m, int slot, int x, int* y, int h, 
       line = Single_Pair(e, m, line);
     if (flags & GRADE_FIELD_E)
       line = Value_Row(e, line, "E-Modul", "E", 145, nullptr, 0, &m->E, "%8.1f", 164, e.label_colour,
-                       Clamp_Not_Negative, "N/mm²"_cp);
+                       Clamp_Modulus, "N/mm²"_cp);
     if (flags & GRADE_FIELD_BETAW)
       line = Value_Row(e, line, "Korrelationsbeiwert", OLI_BETA ""_cp, 145, "w", 153, &m->betaW, "%6.2f", 180, e.label_colour,
                        Clamp_Zero_to_One, nullptr);
     if (flags & GRADE_FIELD_ALPHAT) {
       Add_Text_Item_to_Area(slot, x + 258, line - 6, "-5", p.small_font, e.unit_colour, 0);
       line = Value_Row(e, line, "Temperaturkoeffizient", OLI_ALPHA ""_cp, 155, "T", 163, &m->alphaT, "%6.2f", 180,
-                       e.label_colour, Clamp_Not_Negative, "10   1/K");
+                       e.label_colour, Clamp_Expansion, "10   1/K");
     }
   }
   Take_PS_Field_Id(editable ? p.on_value : p.off_value);

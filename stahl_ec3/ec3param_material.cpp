@@ -3,6 +3,7 @@
 #include "stahl_ec3/ec3param_material.h"
 
 #include <cctype>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -12,6 +13,7 @@
 #include "itools/textfile.h"
 #include "jovlib/olitext.h"
 #include "nad/nad_active.h"
+#include "stahl_ec3/ec3param_bounds.h"
 #include "zarnextr/alguete.h"
 #include "zarnextr/stguete.h"
 
@@ -370,25 +372,39 @@ static int Read_Label(FILE* file, char* label) {
   return 1;
 }
 
+// Whether grade names a row of the table that the record's kind takes its
+// values from: kind 0 the grade table, kind 1 the rows that map into the
+// grade catalogue, kind 2 the alloy catalogue with its default row.
+static int Is_Known_Grade(int kind, int grade) {
+  switch (kind) {
+    case MATERIAL_KIND_GRADE_TABLE: return grade >= 0 && grade < MATERIAL_GRADE_COUNT;
+    case MATERIAL_KIND_CATALOGUE: return grade >= 0 && grade <= 11;
+    case MATERIAL_KIND_ALUMINIUM: return grade >= 0 && grade <= ALU_ALLOY_ROW_COUNT;
+    default: return 1;
+  }
+}
+
 int Read_Material_Record(FILE* file, MaterialRecord* m) {
   if (!file || !m) return 1;
   int version;
   if (std::fscanf(file, "%d", &version) != 1) return 1;
   if (!Check_Data_Version(version, MATERIAL_VERSION, 0)) return 1;
-  // Every number finite; strengths, moduli and the expansion not below 0,
-  // as the grade editor takes them; betaW from 0 to 2 (the editor takes up
-  // to 1, the grade table's rows go to 1.1), nu as a material has it.
-  const double any = HUGE_VAL;
+  // A grade of the table of the record's kind and the switch 0 or 1, as
+  // the grade editor sets them; every number finite; strengths, moduli and
+  // the expansion from 0 to their bounds (the editor takes no negative
+  // value); betaW from 0 to 2 (the editor takes up to 1, the grade table's
+  // rows go to 1.1), nu as a material has it.
   double reserved1, reserved2;
-  if (std::fscanf(file, "%d%d", &m->grade, &m->userDefined) != 2 || !Read_Double_Within(file, &reserved1, 0.0, any) ||
-      !Read_Double_Within(file, &reserved2, 0.0, any) || !Read_Double_Within(file, &m->betaW, 0.0, 2.0))
+  if (!Read_Int_Within(file, &m->grade, INT_MIN, INT_MAX) || !Is_Known_Grade(m->kind, m->grade) ||
+      !Read_Int_Within(file, &m->userDefined, 0, 1) || !Read_Double_Within(file, &reserved1, 0.0, STRENGTH_LIMIT) ||
+      !Read_Double_Within(file, &reserved2, 0.0, STRENGTH_LIMIT) || !Read_Double_Within(file, &m->betaW, 0.0, 2.0))
     return 1;
-  if (!Read_Double_Within(file, &m->E, 0.0, any) || !Read_Double_Within(file, &m->nu, 0.0, 0.5) ||
-      !Read_Double_Within(file, &m->G, 0.0, any) || !Read_Double_Within(file, &m->alphaT, 0.0, any))
+  if (!Read_Double_Within(file, &m->E, 0.0, MODULUS_LIMIT) || !Read_Double_Within(file, &m->nu, 0.0, 0.5) ||
+      !Read_Double_Within(file, &m->G, 0.0, MODULUS_LIMIT) || !Read_Double_Within(file, &m->alphaT, 0.0, EXPANSION_LIMIT))
     return 1;
   if (version >= 1) {
     for (double* f : {&m->fy40, &m->fu40, &m->fy80, &m->fu80, &m->fyOver80, &m->fuOver80})
-      if (!Read_Double_Within(file, f, 0.0, any)) return 1;
+      if (!Read_Double_Within(file, f, 0.0, STRENGTH_LIMIT)) return 1;
   } else {  // one pair for every thickness
     m->fy40 = m->fy80 = m->fyOver80 = reserved1;
     m->fu40 = m->fu80 = m->fuOver80 = reserved2;

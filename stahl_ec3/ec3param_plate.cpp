@@ -11,6 +11,7 @@
 #include "itools/textfile.h"
 #include "jovlib/olifont.h"
 #include "jovlib/olitext.h"
+#include "stahl_ec3/ec3param_bounds.h"
 #include "stahl_ec3/ec3param_print.h"
 
 enum { PLATE_VERSION = 0, MESSAGE_SIZE = 300 };
@@ -114,8 +115,8 @@ int Read_Plate_Record(FILE* file, PlateRecord* p) {
   int version;
   if (std::fscanf(file, "%d", &version) != 1) return 1;
   if (!Check_Data_Version(version, PLATE_VERSION, 0)) return 1;
-  for (double* size : {&p->t, &p->b, &p->l})  // finite and not below 0, as the plate fields take them
-    if (!Read_Double_Within(file, size, 0.0, HUGE_VAL)) return 1;
+  for (double* size : {&p->t, &p->b, &p->l})  // not below 0, as the plate fields take them
+    if (!Read_Double_Within(file, size, 0.0, SIZE_LIMIT)) return 1;
   return Read_Material_Record(file, &p->material);
 }
 

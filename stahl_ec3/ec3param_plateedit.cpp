@@ -41,7 +41,7 @@ static int Dimension_Row(int slot, int x, int y, int h, const PlateRow& row, con
   if (subscript && *subscript)
     Add_Text_Item_to_Area(slot, symbol_x + row.subscript_offset, y + 2, subscript, p.small_font, text_colour, 0);
   Add_Float_Field_to_Area(slot, x + Label_Width, y, value, "%6.1f", p.normal_font, text_colour, enabled);
-  Set_Value_Callback_to_Last_Item(slot, Clamp_Not_Negative);
+  Set_Value_Callback_to_Last_Item(slot, Clamp_Size);
   Add_Text_Item_to_Area(slot, x + Label_Width + 65, y, "mm", p.normal_font, unit_colour, 0);
   return y + h;
 }

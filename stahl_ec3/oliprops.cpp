@@ -11,6 +11,7 @@
 #include "itools/trackmem.h"
 #include "itools/versfile.h"
 #include "jovlib/olitext.h"
+#include "stahl_ec3/ec3param_bounds.h"
 #include "widgets/usercomment.h"
 
 enum {
@@ -118,7 +119,7 @@ static int Read_Remark(FILE* f, PrintControlRecord* r) {
 }
 
 // Print settings as the print-control sheet makes them: switches 0 or 1,
-// the result modes of the sheet, a scale not below 0, the detailed case
+// the result modes of the sheet, a scale from 0 to its bound, the detailed case
 // 0, 1 or -n for a combination n the sheet's number field takes, the
 // tolerance 0 to 10 percent.  Anything else is damage: an infinite scale
 // or a case number that cannot be negated must not reach the proof.
@@ -132,7 +133,7 @@ int Read_Print_Control(FILE* f, PrintControlRecord* r) {
   for (int* on : {&r->graphic, &r->additionalInfo, &r->partialFactors, &r->inputParameters})
     if (!Read_Int_Within(f, on, 0, 1)) return 1;
   if (!Read_Int_Within(f, &r->resultMode, PRINT_RESULTS_MINIMAL, PRINT_RESULTS_GOVERNING) ||
-      !Read_Double_Within(f, &r->scale, 0.0, HUGE_VAL))
+      !Read_Double_Within(f, &r->scale, 0.0, PRINT_SCALE_LIMIT))
     return 1;
   for (int* on : {&r->annexParameters, &r->rules, &r->designValues})
     if (!Read_Int_Within(f, on, 0, 1)) return 1;
@@ -157,6 +158,13 @@ void Print_Remarks_Block(OLIFile* file, const char* remark) {
   Write_OLI_Text(file, "%s", "\xCEHVorbemerkungen\n");
   Print_User_Comment(file, remark);  // the user's text goes in as text, never as a format
   Add_OLI_Space_Before(0.3);
+}
+
+double* Clamp_Print_Scale(double* value) {
+  if (!value) return value;
+  if (!(*value >= 0.0)) *value = 0.0;
+  if (*value > PRINT_SCALE_LIMIT) *value = PRINT_SCALE_LIMIT;
+  return value;
 }
 
 double* Clamp_Tolerance(double* value) {

@@ -162,7 +162,7 @@ void Build_Print_Control_Sheet(PrintControlRecord* r, int slot) {
   if (r->graphic) {
     Add_Text_Item_to_Area(slot, 120, y, "im Maßstab  1 :"_cp, PAGE_FONT, BLACK_CI, 0);
     Add_Float_Field_to_Area(slot, 230, y, &r->scale, "%5.1f", PAGE_FONT, BLACK_CI, nullptr);
-    Set_Value_Callback_to_Last_Item(slot, Clamp_Not_Negative);
+    Set_Value_Callback_to_Last_Item(slot, Clamp_Print_Scale);
   }
   y += ROW;
   y = Check(slot, y, "Eingabeparameter", &r->inputParameters);

@@ -18,6 +18,7 @@
 #include "itools/textfile.h"
 #include "jovlib/modctx.h"
 #include "jovlib/olitext.h"
+#include "stahl_ec3/ec3param_bounds.h"
 #include "stahl_ec3/profil_library.h"
 
 static int Manager_Missing_Shown = 0;
@@ -67,14 +68,21 @@ int Write_Profile(FILE* file, const ProfileRecord* p) {
 /* ---- reading ---- */
 
 // Whether what was read can be a profile: a known source and type, and
-// numbers (no NaN or infinity reaches the section values).
+// sizes within the size bound (no NaN, infinity or overflow reaches the
+// section values).  A size of 0 or below is left to the data check, which
+// refuses the member and says which size it is.
 static int Is_Plausible(const ProfileRecord* p) {
   if (p->source < PROFILE_SOURCE_PARAMETRIC || p->source > PROFILE_SOURCE_IMPORTED) return 0;
   if (p->type < 0 || p->type >= PROFILE_TYPE_COUNT) return 0;
+  // The switches as the profile fields set them: rolled and hot-finished
+  // 0 or 1, a flange weld 0 fillet, 1 or 2 through-welded.
+  if (p->rolled < 0 || p->rolled > 1 || p->hot_finished < 0 || p->hot_finished > 1) return 0;
+  if (p->through_welded_o < 0 || p->through_welded_o > 2 || p->through_welded_u < 0 || p->through_welded_u > 2)
+    return 0;
   const double values[] = {p->h,   p->t_w, p->b_fo, p->t_fo, p->b_fu,       p->t_fu,
                            p->r,   p->r2,  p->a_o,  p->a_u,  p->overhang_o, p->overhang_u};
   for (double v : values)
-    if (!std::isfinite(v)) return 0;
+    if (!(std::fabs(v) <= SIZE_LIMIT)) return 0;
   return 1;
 }
 
@@ -106,6 +114,7 @@ int Read_Profile(FILE* file, ProfileRecord* p) {
   if (std::fscanf(file, "%d%d%lf%lf%lf%lf%lf%lf%d%lf%lf%lf", &p->source, &p->type, &p->h, &p->t_w,
                   &p->b_fo, &p->t_fo, &p->b_fu, &p->t_fu, &p->rolled, &p->r, &p->a_o, &p->a_u) != 12)
     return 1;
+  if (!Is_Plausible(p)) return 1;  // refused where the file says it
   if (version >= 1) {
     if (!Read_Word_Bounded(file, p->name, PROFILE_NAME_SIZE)) return 1;
     Tilde_To_Blank(p->name);

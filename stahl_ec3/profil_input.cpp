@@ -138,7 +138,7 @@ static int Value_Row(const Block& b, int y, const char* label, const char* symbo
   Text(b, 165, y, symbol);
   if (index) Text(b, symbol[0] == 't' || symbol[0] == 'r' ? 171 : 173, y + 2, index, 1);
   Add_Float_Field_to_Area(b.area, b.x + 200, y, value, "%6.1f", s.normal_font, b.text_colour, cell);
-  Set_Value_Callback_to_Last_Item(b.area, Clamp_Not_Negative);
+  Set_Value_Callback_to_Last_Item(b.area, Clamp_Size);
   Add_Text_Item_to_Area(b.area, b.x + 265, y, "mm", s.normal_font, b.unit_colour, 0);
   return y + b.line_step;
 }

@@ -6,6 +6,7 @@
 
 #include "itools/textfile.h"
 #include "jovlib/olitext.h"
+#include "stahl_ec3/ec3param_bounds.h"
 #include "stahl_ec3/weld_symbols.h"
 
 enum { WELD_VERSION = 3 };
@@ -60,26 +61,28 @@ int Read_Weld_Record(FILE* file, WeldRecord* weld) {
   int version;
   if (std::fscanf(file, "%d", &version) != 1) return 1;
   if (!Check_Data_Version(version, WELD_VERSION, 0)) return 1;
-  // Sizes as the weld editor takes them: not below 0, the opening angle
-  // 0 to 179 degrees; every number finite.
-  const double any = HUGE_VAL;
+  // Sizes as the weld editor takes them: not below 0 (and within the size
+  // bound), the opening angle 0 to 179 degrees, the switches 0 or 1; every
+  // number finite.
+  const double any = HUGE_VAL, size = SIZE_LIMIT;
   int discarded;
   if (!Read_Int_Within(file, &weld->kind, WELD_FILLET, WELD_PLUG) ||
-      !Read_Double_Within(file, &weld->throat, 0.0, any) || !Read_Double_Within(file, &weld->holeDiameter, 0.0, any) ||
-      !Read_Double_Within(file, &weld->holeLength, 0.0, any) || std::fscanf(file, "%d%d", &weld->throughWelded, &discarded) != 2 ||
-      !Read_Double_Within(file, &weld->openingAngle, 0.0, 179.0))
+      !Read_Double_Within(file, &weld->throat, 0.0, size) || !Read_Double_Within(file, &weld->holeDiameter, 0.0, size) ||
+      !Read_Double_Within(file, &weld->holeLength, 0.0, size) || !Read_Int_Within(file, &weld->throughWelded, 0, 1) ||
+      std::fscanf(file, "%d", &discarded) != 1 || !Read_Double_Within(file, &weld->openingAngle, 0.0, 179.0))
     return 1;
   if (version == 0) {  // older blocks end earlier; their later fields are 0
     weld->fullLength = 0;
     weld->length = weld->penetration = 0.0;
     return 0;
   }
-  if (!Read_Double_Within(file, &weld->length, 0.0, any) || std::fscanf(file, "%d", &weld->fullLength) != 1) return 1;
+  if (!Read_Double_Within(file, &weld->length, 0.0, size) || !Read_Int_Within(file, &weld->fullLength, 0, 1))
+    return 1;
   if (version == 1) {
     weld->penetration = 0.0;
     return 0;
   }
-  if (!Read_Double_Within(file, &weld->penetration, 0.0, any)) return 1;
+  if (!Read_Double_Within(file, &weld->penetration, 0.0, size)) return 1;
   if (version == 2) return 0;
   int i1, i2, i3;
   double d;

@@ -94,7 +94,7 @@ static int Length_Rows(const WeldEditorLayout* l, WeldRecord* weld, int y, int r
     weld->fullLength = 1;
     return y;
   }
-  Field_Row(l, y, "Schweißnahtlänge"_cp, "l", "w", &weld->length, "%6.1f", Clamp_Not_Negative, "mm");
+  Field_Row(l, y, "Schweißnahtlänge"_cp, "l", "w", &weld->length, "%6.1f", Clamp_Size, "mm");
   y += rowStep;
   if (mode != WELD_EDITOR_ALL || weld->kind != WELD_FILLET) {
     weld->fullLength = 1;
@@ -150,9 +150,9 @@ void Add_Weld_Editor_to_PS(WeldRecord* weld, int area, int x, int* y, int rowSte
   const int kind = weld->kind;
   const bool filletOrButt = kind == WELD_FILLET || kind == WELD_BUTT;
   if (mode == WELD_EDITOR_ALL && (kind == WELD_SLOT || kind == WELD_PLUG)) {
-    Field_Row(&l, row, "Lochdurchmesser", "d", nullptr, &weld->holeDiameter, "%6.1f", Clamp_Not_Negative, "mm");
+    Field_Row(&l, row, "Lochdurchmesser", "d", nullptr, &weld->holeDiameter, "%6.1f", Clamp_Size, "mm");
     row += rowStep;
-    Field_Row(&l, row, "Lochlänge"_cp, "l", nullptr, &weld->holeLength, "%6.1f", Clamp_Not_Negative, "mm");
+    Field_Row(&l, row, "Lochlänge"_cp, "l", nullptr, &weld->holeLength, "%6.1f", Clamp_Size, "mm");
     row += rowStep;
   }
   if (filletOrButt) row = Length_Rows(&l, weld, row, rowStep, optionStep, mode);
@@ -167,13 +167,13 @@ void Add_Weld_Editor_to_PS(WeldRecord* weld, int area, int x, int* y, int rowSte
     Butt_Throat_Row(&l, weld, row);
   } else {
     const char* label = compact ? nullptr : plug ? "Dicke der Lochschweißung"_cp : "wirksame Nahtdicke";
-    Field_Row(&l, row, label, "a", nullptr, &weld->throat, "%6.1f", kind == WELD_FILLET ? Make_Not_Negative : nullptr,
+    Field_Row(&l, row, label, "a", nullptr, &weld->throat, "%6.1f", kind == WELD_FILLET ? Make_Size : nullptr,
               "mm");
   }
   row += rowStep;
 
   if (mode == WELD_EDITOR_ALL && kind == WELD_FILLET) {
-    Field_Row(&l, row, "Einbrandtiefe", "e", nullptr, &weld->penetration, "%6.1f", Clamp_Not_Negative, "mm");
+    Field_Row(&l, row, "Einbrandtiefe", "e", nullptr, &weld->penetration, "%6.1f", Clamp_Size, "mm");
     Symbol(&l, l.unit + 30, row, OLI_LESS_EQUAL " e"_cp, "max");
     row += rowStep;
   }

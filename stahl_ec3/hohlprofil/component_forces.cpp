@@ -408,8 +408,8 @@ void Import_Component_Forces(void) {
     if (Has_Unusable_Forces(values, taken, cuts.n))
       Ask_Query_Sheet(-1, 360, 70, nullptr, nullptr, Show_Unusable_Forces_Text);
     Report_Load_Rows_Left_Out(int(refused.size()),
-                              "In ihnen steht eine Schnittgröße, die keine endliche Zahl ist oder in der Einheit "
-                              "der Tabelle dem Betrag nach 10¹² übersteigt (siehe Importprotokoll)."_cp,
+                              "In ihnen steht eine Schnittgröße, die keine endliche Zahl ist oder jenseits jeder möglichen "
+                              "Schnittgröße liegt (über 100 Mio. kN bzw. kNm; siehe Importprotokoll)."_cp,
                               &refused);
     char reason[160];
     std::snprintf(reason, sizeof reason, "Der Import fasst höchstens %d Kombinationen von je %d Schnitten."_cp,

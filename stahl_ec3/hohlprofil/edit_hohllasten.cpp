@@ -74,22 +74,9 @@ static TypeColumns Columns_Of_Page(void) {
   }
 }
 
-// A value typed into the table is held to the bound the imports keep, so
-// that no typed value becomes an infinite force in N or Nmm, which the data
-// file could save but not read again.  The value typed is gone when the
-// callback runs, so the field is set to 0 and the user is told why.
-static void Keep_Typed_Value_In_Range(double* value) {
-  assert(value);
-  if (std::fabs(*value) <= LOAD_TABLE_VALUE_MAX) return;
-  *value = 0;
-  PrintMessage("Ein Wert der Lasttabelle darf dem Betrag nach 10¹² nicht übersteigen.\n"
-               "Der eingegebene Wert wurde nicht übernommen, das Feld steht auf 0."_cp);
-}
-
 static void Add_Value_Field(int area, int x, int y, double* value) {
   const SketchPalette& p = Sketch_Palette;
   Add_Float_Field_to_Area(area, x, y, value, "%8.2f", p.normal_font, p.blue, &Fields_Enabled);
-  Set_Value_Callback_to_Last_Item(area, Keep_Typed_Value_In_Range);
 }
 
 void Draw_Load_Table_Row(int, int area, int x, int y, void* data) {
@@ -175,14 +162,26 @@ static void Free_Built_Table(void) {
   s.builtTable = -1;
 }
 
-// Values of the table beyond the bound of the imports (a column filled
-// from a huge start, a typed value that the field's own check did not
-// see) are set to 0 before they reach the joint, where they would become
-// infinite forces in N or Nmm; returns how many were.
-static int Clear_Values_Out_Of_Range(LoadTableRow* row) {
+static bool Is_Moment_Value(RowValue v) {
+  return v == &LoadTableRow::M0l || v == &LoadTableRow::M0r || v == &LoadTableRow::Mip1 || v == &LoadTableRow::Mop1;
+}
+
+// Whether value v of the row, shown in the unit of the factors, lies within
+// the bounds of the data file once in N or Nmm (a NaN does not).
+static bool Is_Value_Within_Bounds(const LoadTableRow* row, RowValue v, double force, double moment) {
+  const bool m = Is_Moment_Value(v);
+  return Is_Load_Within_Bounds(row->*v / (m ? moment : force), m);
+}
+
+// Values of the table beyond the data file's bounds (typed, a column
+// filled from a huge start, or shown numbers that a change of the unit made
+// larger) are set to 0 before they reach the joint, so that the data file
+// reads back what it saved and no number is cut silently; returns how many
+// were.
+static int Clear_Values_Out_Of_Range(LoadTableRow* row, double force, double moment) {
   int n = 0;
   for (RowValue v : All_Values)
-    if (!(std::fabs(row->*v) <= LOAD_TABLE_VALUE_MAX)) row->*v = 0, ++n;  // a NaN too
+    if (!Is_Value_Within_Bounds(row, v, force, moment)) row->*v = 0, ++n;
   return n;
 }
 
@@ -196,21 +195,25 @@ void Store_Load_Table_Rows(int table, JointRecord* joint) {
   int i = 0, cleared = 0;
   for (void* p = Get_First_Edit_Table_Row(table); p && i < joint->loadCount; p = Get_Next_Edit_Table_Row(table), ++i) {
     LoadTableRow* t = static_cast<LoadTableRow*>(p);
-    cleared += Clear_Values_Out_Of_Range(t);
+    cleared += Clear_Values_Out_Of_Range(t, force, moment);
     LoadCaseRow* r = &joint->loads[i];
     Copy_String_Bounded(r->name, t->name, NAME_FIELD);
-    r->N1 = t->N1 / force, r->N2 = t->N2 / force, r->N3 = t->N3 / force;
-    r->Mip1 = t->Mip1 / moment, r->Mop1 = t->Mop1 / moment;
-    r->Vip1 = t->Vip1 / force, r->Vop1 = t->Vop1 / force;
-    r->N0l = t->N0l / force, r->M0l = t->M0l / moment, r->V0l = t->V0l / force;
-    r->N0r = t->N0r / force, r->M0r = t->M0r / moment, r->V0r = t->V0r / force;
+    // Bound_Load only guards against the rounding of the division.
+    const auto F = [force](double v) { return Bound_Load(v / force, 0); };
+    const auto M = [moment](double v) { return Bound_Load(v / moment, 1); };
+    r->N1 = F(t->N1), r->N2 = F(t->N2), r->N3 = F(t->N3);
+    r->Mip1 = M(t->Mip1), r->Mop1 = M(t->Mop1);
+    r->Vip1 = F(t->Vip1), r->Vop1 = F(t->Vop1);
+    r->N0l = F(t->N0l), r->M0l = M(t->M0l), r->V0l = F(t->V0l);
+    r->N0r = F(t->N0r), r->M0r = M(t->M0r), r->V0r = F(t->V0r);
   }
   for (; i < joint->loadCount; ++i) Pad_String(joint->loads[i].name, NAME_FIELD);
   if (cleared > 0) {
     char text[200];
     std::snprintf(text, sizeof text,
-                  "%d Wert(e) der Lasttabelle %s dem Betrag nach 10¹² und wurde(n) auf 0 gesetzt."_cp, cleared,
-                  cleared == 1 ? "übersteigt"_cp : "übersteigen"_cp);
+                  "%d Wert(e) der Lasttabelle %s jenseits jeder möglichen Schnittgröße (über 100 Mio. kN bzw. "
+                  "kNm) und wurde(n) auf 0 gesetzt."_cp,
+                  cleared, cleared == 1 ? "liegt"_cp : "liegen"_cp);
     PrintMessage(text);
   }
 }
@@ -274,8 +277,10 @@ int Is_Empty_Load_Table_Row(const LoadTableRow* row) {
 }
 
 int Is_Load_Table_Row_In_Range(const LoadTableRow* row) {
+  double force, moment;
+  Get_Display_Unit_Factors(Loads_Page.unit, &force, &moment);
   for (RowValue v : All_Values)
-    if (!(std::fabs(row->*v) <= LOAD_TABLE_VALUE_MAX)) return 0;  // a NaN too
+    if (!Is_Value_Within_Bounds(row, v, force, moment)) return 0;
   return 1;
 }
 
@@ -373,17 +378,28 @@ static void Import_Text_File(void) {
                               "In ihren Zeilen steht ein Wert, der keine lesbare endliche Zahl ist oder dem Betrag "
                               "nach 10¹² übersteigt (siehe Importprotokoll)."_cp,
                               &refused);
-    int taken = 0;
-    for (; taken < count; ++taken) {
-      const double* v = values + size_t(taken) * size_t(n);
+    std::vector<std::string> beyond_bounds;  // "Kombination N: NAME" of each row refused
+    int taken = 0, read = 0;
+    for (; read < count; ++read) {
+      const double* v = values + size_t(read) * size_t(n);
       LoadTableRow row = {};
-      Copy_String_Bounded(row.name, names + size_t(taken) * NAME_FIELD, NAME_FIELD);
+      Copy_String_Bounded(row.name, names + size_t(read) * NAME_FIELD, NAME_FIELD);
       Pad_String(row.name, NAME_FIELD);  // the name field edits 40 characters
       for (int i = 0; i < 6; ++i) row.*Chord_Values[i] = v[i];
       for (int i = 0; i < extra; ++i) row.*braces[i] = v[6 + i];
+      if (!Is_Load_Table_Row_In_Range(&row)) {
+        const char* name = names + size_t(read) * NAME_FIELD;  // as read, not padded
+        beyond_bounds.push_back("Kombination " + std::to_string(read + 1) + ": " + name);
+        continue;
+      }
       if (!Append_Load_Table_Row(&row)) break;
+      ++taken;
     }
-    Report_Load_Rows_Left_Out(count - taken + beyond, "Die Tabelle fasst höchstens 10000 Lastkombinationen."_cp);
+    Report_Load_Rows_Left_Out(int(beyond_bounds.size()),
+                              "In ihren Zeilen steht ein Wert jenseits jeder möglichen Schnittgröße "
+                              "(siehe Importprotokoll)."_cp,
+                              &beyond_bounds);
+    Report_Load_Rows_Left_Out(count - read + beyond, "Die Tabelle fasst höchstens 10000 Lastkombinationen."_cp);
   }
   Tracked_Free(__FILE__, __LINE__, "null", names);
   Tracked_Free(__FILE__, __LINE__, "null", values);

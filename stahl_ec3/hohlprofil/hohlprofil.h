@@ -247,6 +247,8 @@ void Free_Joint_Data(JointRecord* joint);
 // Every geometry field at its initial value; profiles, welds and plates
 // initialised (what they held is not released).
 void Init_Joint_Geometry(JointGeometryRecord* geometry);
+// Brace k (0 to 2) at its initial value, as Init_Joint_Geometry sets it.
+void Init_Member_Record(MemberRecord* brace, int k);
 // One zero-filled result row per load row (resultCount = loadCount), in
 // place of the old rows.  Running out of memory ends the process.
 void Renew_Joint_Results(JointRecord* joint);

@@ -16,9 +16,11 @@
 #include "host/cp850.h"
 #include "host/hostevent.h"
 #include "itools/strops.h"
+#include "itools/textfile.h"
 #include "itools/toolsfile.h"
 #include "jovlib/olitext.h"
 #include "nad/nad_active.h"
+#include "stahl_ec3/ec3param_bounds.h"
 #include "stahl_ec3/hohlprofil/joint_check.h"
 #include "stahl_ec3/hohlprofil/joint_input.h"
 #include "stahl_ec3/profil_file.h"
@@ -107,49 +109,44 @@ int Write_Joint_Data(FILE* f, const JointRecord* r) {
 
 /* ---- reading ---- */
 
-// One integer; within [low, high] where the value counts or indexes.
-static bool Read_Int(FILE* f, int* value, int low = INT_MIN, int high = INT_MAX) {
-  int v;
-  if (std::fscanf(f, "%d", &v) != 1 || v < low || v > high) return false;
-  *value = v;
-  return true;
+// One integer within [low, high]: a switch 0 or 1, a count, kind or index
+// within what it counts or indexes.
+static bool Read_Int(FILE* f, int* value, int low, int high) { return Read_Int_Within(f, value, low, high) != 0; }
+
+// One number within [low, high]; never a NaN or an infinity.
+static bool Read_Double(FILE* f, double* value, double low, double high) {
+  return Read_Double_Within(f, value, low, high) != 0;
 }
 
-static bool Read_Double(FILE* f, double* value) {
-  double v;
-  if (std::fscanf(f, "%lf", &v) != 1 || !std::isfinite(v)) return false;
-  *value = v;
-  return true;
-}
-
-enum { KIND_MAX = MEMBER_CHANNEL, TYPE_MAX = JOINT_RE };
+enum { KIND_MAX = MEMBER_CHANNEL, TYPE_MAX = JOINT_RE, SECTION_METHOD_MAX = 2 };
 
 static bool Read_Brace(FILE* f, MemberRecord* b) {
   In(BLOCK_BRACE, "Profil");
   if (Read_Profile(f, &b->profile)) return false;
   At(BLOCK_BRACE, "turned");
-  if (!Read_Int(f, &b->turned)) return false;
+  if (!Read_Int(f, &b->turned, 0, 1)) return false;
   At(BLOCK_BRACE, "angle");
-  if (!Read_Double(f, &b->angle)) return false;
+  if (!Read_Double(f, &b->angle, 0.0, ANGLE_LIMIT)) return false;
   At(BLOCK_BRACE, "stiffeners");
-  if (!Read_Int(f, &b->stiffeners)) return false;
+  if (!Read_Int(f, &b->stiffeners, 0, 1)) return false;
   At(BLOCK_BRACE, "stiffenerThickness");
-  if (!Read_Double(f, &b->stiffenerThickness)) return false;
+  if (!Read_Double(f, &b->stiffenerThickness, 0.0, SIZE_LIMIT)) return false;
   At(BLOCK_BRACE, "stiffenerWeld");
-  if (!Read_Double(f, &b->stiffenerWeld)) return false;
+  if (!Read_Double(f, &b->stiffenerWeld, 0.0, SIZE_LIMIT)) return false;
   In(BLOCK_BRACE, "Schweißnaht"_cp);
   return !Read_Weld_Record(f, &b->weld);
 }
 
-// Integers and numbers of the geometry, each with its field's name.
-static bool Int_Field(FILE* f, int block, const char* field, int* value, int low = INT_MIN, int high = INT_MAX) {
+// Integers and numbers of the geometry, each with its field's name; a
+// switch unless a range is given.
+static bool Int_Field(FILE* f, int block, const char* field, int* value, int low = 0, int high = 1) {
   At(block, field);
   return Read_Int(f, value, low, high);
 }
 
-static bool Double_Field(FILE* f, int block, const char* field, double* value) {
+static bool Double_Field(FILE* f, int block, const char* field, double* value, double low, double high) {
   At(block, field);
-  return Read_Double(f, value);
+  return Read_Double(f, value, low, high);
 }
 
 static bool Read_Geometry(FILE* f, JointGeometryRecord* g, int version) {
@@ -168,8 +165,8 @@ static bool Read_Geometry(FILE* f, JointGeometryRecord* g, int version) {
   In(BLOCK_CHORD, "Profil");
   if (Read_Profile(f, &g->chord)) return false;
   if (!Int_Field(f, BLOCK_TYPE, "jointType", &g->jointType, 0, TYPE_MAX) ||
-      !Double_Field(f, BLOCK_TYPE, "gap", &g->gap) ||
-      !Int_Field(f, BLOCK_TYPE, "overlappedBrace", &g->overlappedBrace, 0, 1))
+      !Double_Field(f, BLOCK_TYPE, "gap", &g->gap, -GAP_LIMIT, GAP_LIMIT) ||  // below 0 an overlap
+      !Int_Field(f, BLOCK_TYPE, "overlappedBrace", &g->overlappedBrace))
     return false;
   In(BLOCK_PLATES, "Gurtlamelle");
   if (Read_Plate_Record(f, &g->chordPlateData)) return false;
@@ -181,12 +178,13 @@ static bool Read_Geometry(FILE* f, JointGeometryRecord* g, int version) {
     return false;
   if (version > 1 &&
       (!Int_Field(f, o, "avoidEccentricity", &g->avoidEccentricity) || !Int_Field(f, o, "spatial", &g->spatial) ||
-       !Double_Field(f, o, "spatialAngle", &g->spatialAngle)))
+       !Double_Field(f, o, "spatialAngle", &g->spatialAngle, 0.0, ANGLE_LIMIT)))
     return false;
-  if (version > 3 && !Double_Field(f, o, "reductionFactor", &g->reductionFactor)) return false;
+  // The window takes a reduction factor from 0.001 to 1.
+  if (version > 3 && !Double_Field(f, o, "reductionFactor", &g->reductionFactor, 0.0, 1.0)) return false;
   if (version > 4 && !Int_Field(f, o, "userReduction", &g->userReduction)) return false;
   if (version > 7 && !Int_Field(f, o, "hiddenToeWelded", &g->hiddenToeWelded)) return false;
-  if (version > 8 && !Double_Field(f, o, "chordAngle", &g->chordAngle)) return false;
+  if (version > 8 && !Double_Field(f, o, "chordAngle", &g->chordAngle, 0.0, ANGLE_LIMIT)) return false;
   In(o, "Schweißnaht der Rahmenecke"_cp);
   if (version > 8 && Read_Weld_Record(f, &g->chordWeld)) return false;
   return true;
@@ -197,8 +195,12 @@ static bool Read_Options(FILE* f, JointRecord* r) {
                                         "noEccentricityMoment", "checkSections", "sectionMethod", "checkWelds",
                                         "weldMethod",  "checkWeldThickness", "uniformWelds"};
   int header[11];
-  for (int k = 0; k < 11; ++k)
-    if (!Int_Field(f, BLOCK_OPTIONS, names[k], &header[k])) return false;
+  for (int k = 0; k < 11; ++k) {
+    // All switches but the reserved value and the section method, 0
+    // elastic or 2 plastic.
+    const int low = k == 0 ? INT_MIN : 0, high = k == 0 ? INT_MAX : k == 6 ? SECTION_METHOD_MAX : 1;
+    if (!Int_Field(f, BLOCK_OPTIONS, names[k], &header[k], low, high)) return false;
+  }
   // header[0] is reserved.
   r->uniformGrade = header[1];
   r->checkJoint = header[2];
@@ -223,6 +225,14 @@ static bool Read_Late_Options(FILE* f, JointRecord* r, int version) {
   if (version > 5 && !Int_Field(f, BLOCK_LATE, "validityEnforced", &r->validityEnforced)) return false;
   if (version > 6 && !Int_Field(f, BLOCK_LATE, "useCidect", &r->useCidect)) return false;
   return true;
+}
+
+// A file may hold more braces than its joint type has (the count is
+// stored before the type).  Those beyond the type's count go back to their
+// initial state: the writer writes only the type's count, so a joint read
+// back from the file written of it is the joint that was read.
+static void Drop_Braces_Beyond_Count(JointGeometryRecord* g) {
+  for (int k = g->braceCount < 0 ? 0 : g->braceCount; k < JOINT_BRACES; ++k) Init_Member_Record(&g->braces[k], k);
 }
 
 // 0, 1 or 2 as Read_Joint_Data answers.
@@ -257,6 +267,7 @@ static int Read_Block(FILE* f, JointRecord* r) {
   if (!Read_Late_Options(f, r, version)) return 1;
   r->checkWeldThickness = 1;
   Normalize_Joint_Record(r, nullptr);  // the joint the window would make of it
+  Drop_Braces_Beyond_Count(&r->geometry);
   given = Get_Joint_Brace_Angles(&r->geometry);
   Check_Joint_Input_Data(r, nullptr, 0, 0);  // spreads grade and weld, normalises the options
   Put_Joint_Brace_Angles(&r->geometry, &given);

@@ -99,7 +99,7 @@ static int Frame_Corner_Items(JointPageForm* f, int y) {
   JointRecord* j = f->joint;
   JointGeometryRecord* g = &j->geometry;
   Page_Field_Line(f, f->x, y, Page_Standard_Columns, "Winkel", "\xB0", nullptr, &g->chordAngle, "%6.2f", "\xF8",
-                  Clamp_Not_Negative);
+                  Clamp_Angle);
   y += f->step;
   if (!j->uniformWelds) {
     Page_Text(f, f->x, y, "Schweißnaht"_cp, Sketch_Palette.normal_font, Page_Label_Colour(f), 0);
@@ -154,7 +154,7 @@ static int Brace_Block(JointPageForm* f, int y, int k, int n) {
                                           (g->jointType == JOINT_KT && k == 2));
   Next_Page_Slot(f, !fixed_angle);
   Page_Field_Line(f, x, y, Page_Angle_Columns, "Winkel Gurt-Strebe", "\xB0", digits, &b->angle, "%6.2f", "\xF8",
-                  Clamp_Not_Negative);
+                  Clamp_Angle);
   y += f->step;
   Next_Page_Slot(f, 1);
   if (!j->uniformWelds) {
@@ -176,11 +176,11 @@ static int Brace_Block(JointPageForm* f, int y, int k, int n) {
     Page_Check(f, x + 20, y, "Stegsteifen", &b->stiffeners, 0);
     if (b->stiffeners) {
       Page_Field_Line(f, x, y, Page_Stiffener_Columns, "Blechdicke", "t", "s", &b->stiffenerThickness, "%6.1f", "mm",
-                      Clamp_Not_Negative);
+                      Clamp_Size);
       if (!j->uniformWelds) {
         y += f->shortStep;
         Page_Field_Line(f, x, y, Page_Stiffener_Columns, "Schweißnahtdicke"_cp, "a", "s", &b->stiffenerWeld, "%6.1f",
-                        "mm", Clamp_Not_Negative);
+                        "mm", Clamp_Size);
       }
     }
     y += f->step;

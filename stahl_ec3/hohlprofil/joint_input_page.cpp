@@ -286,7 +286,7 @@ static int Joint_Options(JointPageForm* f, int y) {
   }
   if (Is_Type(type, JOINT_KN, JOINT_KT, JOINT_DK)) {
     Next_Page_Slot(f, !g->avoidEccentricity);
-    Page_Field_Line(f, x, y, Page_Gap_Columns, "Spalt Strebe-Strebe", "g", nullptr, &g->gap, "%7.2f", "mm", nullptr);
+    Page_Field_Line(f, x, y, Page_Gap_Columns, "Spalt Strebe-Strebe", "g", nullptr, &g->gap, "%7.2f", "mm", Clamp_Gap);
     Next_Page_Slot(f, 1);
     if (Is_Overlap_Gap(g->gap))
       Page_Remark(f, y, "< 0: Überlappung"_cp);

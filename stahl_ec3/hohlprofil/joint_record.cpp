@@ -36,15 +36,18 @@ void Renew_Joint_Results(JointRecord* r) {
   if (!r->results && r->resultCount > 0) Abort_Out_Of_Memory();
 }
 
+void Init_Member_Record(MemberRecord* b, int k) {
+  assert(b && k >= 0 && k < JOINT_BRACES);
+  *b = MemberRecord{};
+  Init_Profile(&b->profile);
+  b->angle = k < 2 ? 40.0 : 90.0;
+  Init_Weld_Record(&b->weld);
+}
+
 void Init_Joint_Geometry(JointGeometryRecord* g) {
   if (!g) return;
   *g = JointGeometryRecord{};
-  for (int k = 0; k < JOINT_BRACES; ++k) {
-    MemberRecord* b = &g->braces[k];
-    Init_Profile(&b->profile);
-    b->angle = k < 2 ? 40.0 : 90.0;
-    Init_Weld_Record(&b->weld);
-  }
+  for (int k = 0; k < JOINT_BRACES; ++k) Init_Member_Record(&g->braces[k], k);
   Init_Profile(&g->chord);
   g->chordAngle = 90.0;
   Init_Weld_Record(&g->chordWeld);

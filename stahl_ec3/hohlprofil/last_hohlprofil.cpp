@@ -13,6 +13,7 @@
 #include "itools/textfile.h"
 #include "itools/trackmem.h"
 #include "jovlib/olitext.h"
+#include "stahl_ec3/ec3param_bounds.h"
 #include "stahl_ec3/hohlprofil/design_forces.h"
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
 
@@ -24,6 +25,11 @@ static double LoadCaseRow::* const File_Order[] = {
     &LoadCaseRow::Vip1, &LoadCaseRow::Mop1, &LoadCaseRow::Vop1};
 enum { ROW_VALUES = 13, CHORD_VALUES = 6, VERSION_0_VALUES = 11 };
 static_assert(sizeof File_Order / sizeof File_Order[0] == ROW_VALUES);
+
+static bool Is_Moment(double LoadCaseRow::*v) {
+  return v == &LoadCaseRow::M0l || v == &LoadCaseRow::M0r || v == &LoadCaseRow::Mip1 ||
+         v == &LoadCaseRow::Mop1;
+}
 
 void Resize_Load_Table(JointRecord* r, int n) {
   if (!r) return;
@@ -131,9 +137,8 @@ int Read_Load_Table(FILE* f, JointRecord* r) {
     LoadCaseRow* row = &r->loads[i];
     if (Read_Name(f, version, row->name)) return 1;
     for (int k = 0; k < values; ++k) {
-      double v;
-      if (std::fscanf(f, "%lf", &v) != 1 || !std::isfinite(v)) return 1;
-      row->*File_Order[k] = v;
+      const double limit = Is_Moment(File_Order[k]) ? MOMENT_LIMIT : FORCE_LIMIT;
+      if (!Read_Double_Within(f, &(row->*File_Order[k]), -limit, limit)) return 1;
     }
   }
   return 0;
@@ -141,16 +146,21 @@ int Read_Load_Table(FILE* f, JointRecord* r) {
 
 /* ---- values ---- */
 
+static double Load_Limit(int moment) { return moment ? MOMENT_LIMIT : FORCE_LIMIT; }
+
+int Is_Load_Within_Bounds(double value, int moment) { return std::fabs(value) <= Load_Limit(moment); }
+
+double Bound_Load(double value, int moment) {
+  if (std::isnan(value)) return 0.0;
+  const double limit = Load_Limit(moment);
+  return value > limit ? limit : value < -limit ? -limit : value;
+}
+
 int Has_Load_Values(const LoadCaseRow* row) {
   if (!row) return 0;
   for (double LoadCaseRow::*v : File_Order)
     if (std::fabs(row->*v) > 0.001) return 1;
   return 0;
-}
-
-static bool Is_Moment(double LoadCaseRow::*v) {
-  return v == &LoadCaseRow::M0l || v == &LoadCaseRow::M0r || v == &LoadCaseRow::Mip1 ||
-         v == &LoadCaseRow::Mop1;
 }
 
 // Whether value of the kind v shows below 0.01 in the display unit.

@@ -27,15 +27,14 @@ struct LoadsPageState {
 
 extern LoadsPageState Loads_Page;
 
-// The largest magnitude that an import puts into the table, in the table's
-// display unit.  A trillion kN or kNm lies beyond any structure by orders
-// of magnitude, and the joint's values in N and Nmm (at most a million
-// times the shown ones, whichever unit is chosen later) stay finite, so
-// that the data file reads back what it saved.
+// The largest magnitude that the text import reads as a number at all, in
+// the table's display unit: beyond it a value is taken for a misread line.
+// Rows of numbers within it are then held to the data file's bounds.
 constexpr double LOAD_TABLE_VALUE_MAX = 1e12;
 
-// 1 when every value of the row is finite and at most LOAD_TABLE_VALUE_MAX
-// in magnitude.
+// 1 when every value of the row, in the page's display unit, lies within
+// the bounds of the data file once taken back into N and Nmm
+// (Is_Load_Within_Bounds): no NaN or infinity either.
 int Is_Load_Table_Row_In_Range(const LoadTableRow* row);
 // 1 when every value of the row is at most 0.01 in magnitude.
 int Is_Empty_Load_Table_Row(const LoadTableRow* row);

@@ -213,6 +213,17 @@ TEST_F(ModuleProgram, ARefusedDataFileIsNamedOnStandardErrorAndEveryFileStaysAsI
        damaged("Zeile 76, Block 12 (Druckeinstellungen)")},
       {changed(" 1 0 1 1 3 0.000000 0 1 1 1 1 1 0 1", " 1 0 1 1 3 0.000000 0 1 1 1 1 -2147483648 0 1"),
        damaged("Zeile 76, Block 12 (Druckeinstellungen)")},
+      // Numbers beyond the bounds of their fields: γM5 = 0 (line 5), a grade
+      // outside the grade table (line 7), a brace of 10^300 mm (line 15), a
+      // chord force of 10^300 N (line 74), the scale 1:10^300 (line 76).
+      {changed(" 1.000000 1.100000 1.250000 1.250000 1.000000 1.000000",
+               " 1.000000 1.100000 1.250000 1.250000 1.000000 0.000000"),
+       damaged("Zeile 5, Block 2 (Teilsicherheitsbeiwerte)")},
+      {changed(" 2 0 0.000000 0.000000 0.900000", " 99 0 0.000000 0.000000 0.900000"),
+       damaged("Zeile 7, Block 3 (Material)")},
+      {changed(" 0 8 80.000000", " 0 8 1e300"), damaged("Zeile 15, Block 6 (Strebe 1, Profil)")},
+      {changed(" 100000.000000 0.000000", " 1e300 0.000000"), damaged("Zeile 74, Block 11 (Lastkombinationen)")},
+      {changed(" 1 0 1 1 3 0.000000", " 1 0 1 1 3 1e300"), damaged("Zeile 76, Block 12 (Druckeinstellungen)")},
       // Fields the joint block reads itself: the angle of brace 2 (line 38),
       // the joint type 9 (line 53), the switch uniformGrade (line 2), the
       // profile of brace 1 (its type, line 15).

@@ -11,11 +11,13 @@
 #include <regex>
 #include <string>
 
+#include "host/cp850.h"
 #include "joint_fixture.h"
 #include "jovlib/modctx.h"
 #include "nad/nad_active.h"
 #include "stahl_ec3/hohlprofil/joint_check.h"
 #include "stahl_ec3/hohlprofil/joint_file.h"
+#include "stahl_ec3/hohlprofil/joint_input.h"
 #include "stahl_ec3/profil_file.h"
 
 namespace {
@@ -275,6 +277,184 @@ TEST_F(JointFile, NumbersThatAreNotFiniteOrOutsideTheirFieldsAreReadErrors) {
     EXPECT_EQ(Read(Replaced_First(khpt, *from, to), &b), 0) << to;
   EXPECT_EQ(b.print.detailedCase, -999999);
   EXPECT_EQ(b.print.tolerance, 10.0);
+}
+
+// Every number of the file lies within the bound of its field, so that no
+// infinity, NaN or number of hundreds of digits reaches the proof: grades
+// of the grade table, switches 0 or 1, partial factors above 0, sizes,
+// forces and moments, angles and the drawing's scale within bounds far
+// beyond any real joint.  The place of the damage is named as the reader
+// names it (lines of examples/KHPT_01.INP).
+TEST_F(JointFile, NumbersBeyondTheBoundsOfTheirFieldsAreReadErrorsAtTheirPlace) {
+  const std::string khpt = Example("KHPT_01.INP");
+  const std::string options = " 0 1 1 0 0 1 2 0 0 1 1\n";
+  const std::string factors = " 1.000000 1.100000 1.250000 1.250000 1.000000 1.000000";
+  const std::string material = " 0 0 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000 235.000000";
+  const std::string weld = " 0 5.000000 0.000000";
+  const std::string brace = " 0 9 88.900000 5.000000";
+  const std::string weld_switches = " 0.000000 0 0 90.000000 0.000000 1";
+  const std::string profile_switches = " 0 9 88.900000 5.000000 0.000000 0.000000 0.000000 0.000000 1";
+  const std::string hot_finished = " 0 0\n 0\n 0 90.000000";
+  const std::string chord = " 0 9 168.300000 10.000000";
+  const std::string line = " 0 90.000000 0 0.000000 5.000000";
+  const std::string type = " 0 0.000000 0\n";
+  const std::string plate = " 0\n 0.000000 0.000000 0.000000\n";
+  const std::string geometry = " 0 0 0 0 0 90.000000 1.000000 0 1 90.000000";
+  const std::string load = " -300000.000000 0.000000 0.000000 -300000.000000";
+  const std::string print = " 1 0 1 1 3 0.000000 0";
+  const std::string late = " 0 0 0 0\n\n";
+  const std::string gM5 = "Zeile 5, Block 2 (Teilsicherheitsbeiwerte)", grade = "Zeile 7, Block 3 (Material)";
+  const std::string loads = "Zeile 60, Block 11 (Lastkombinationen)", scale = "Zeile 64, Block 12 (Druckeinstellungen)";
+  const struct {
+    const std::string* from;
+    std::string to, place;
+  } cases[] = {
+      {&options, " 0 1 2 0 0 1 2 0 0 1 1\n", "Zeile 2, Block 1 (Knotenoptionen), Feld checkJoint"},
+      {&options, " 0 1 1 0 0 1 3 0 0 1 1\n", "Zeile 2, Block 1 (Knotenoptionen), Feld sectionMethod"},
+      {&options, " 0 1 1 0 0 1 2 0 5 1 1\n", "Zeile 2, Block 1 (Knotenoptionen), Feld weldMethod"},
+      {&factors, " 1.000000 1.100000 1.250000 1.250000 1.000000 0.000000", gM5},  // γM5 = 0
+      {&factors, " 1.000000 1.100000 1.250000 1.250000 1.000000 -0.0", gM5},
+      {&factors, " 1.000000 1.100000 1.250000 1.250000 1.000000 10.5", gM5},
+      {&factors, " 1.000000 1.100000 1.250000 1.250000 1.000000 1e300", gM5},
+      {&material, " 99 0 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000 235.000000", grade},
+      {&material, " 48 0 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000 235.000000", grade},
+      {&material, " -1 0 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000 235.000000", grade},
+      {&material, " 0 2 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000 235.000000", grade},
+      {&material, " 0 -1 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000 235.000000", grade},
+      {&material, " 0 1 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000 1e300", grade},  // fy40
+      {&material, " 0 1 0.000000 0.000000 0.800000 1e300 0.300000 80769.230769 1.200000 235.000000", grade},     // E
+      {&weld, " 0 1e300 0.000000", "Zeile 11, Block 4 (Schweißnaht)"_cp},
+      {&weld_switches, " 0.000000 2 0 90.000000 0.000000 1", "Zeile 11, Block 4 (Schweißnaht)"_cp},  // through-welded
+      {&weld_switches, " 0.000000 0 0 90.000000 0.000000 3", "Zeile 11, Block 4 (Schweißnaht)"_cp},  // full length
+      {&profile_switches, " 0 9 88.900000 5.000000 0.000000 0.000000 0.000000 0.000000 2",  // rolled
+       "Zeile 15, Block 6 (Strebe 1, Profil)"},
+      {&hot_finished, " 0 0\n 2\n 0 90.000000", "Zeile 23, Block 6 (Strebe 1, Profil)"},
+      {&hot_finished, " 3 0\n 0\n 0 90.000000", "Zeile 23, Block 6 (Strebe 1, Profil)"},  // through-welded
+      {&brace, " 0 9 1e300 5.000000", "Zeile 15, Block 6 (Strebe 1, Profil)"},
+      {&brace, " 0 9 88.900000 -1e300", "Zeile 15, Block 6 (Strebe 1, Profil)"},
+      {&chord, " 0 9 100000.1 10.000000", "Zeile 30, Block 7 (Gurt, Profil)"},
+      {&line, " 2 90.000000 0 0.000000 5.000000", "Zeile 24, Block 6 (Strebe 1), Feld turned"},
+      {&line, " 0 1e300 0 0.000000 5.000000", "Zeile 24, Block 6 (Strebe 1), Feld angle"},
+      {&line, " 0 360.1 0 0.000000 5.000000", "Zeile 24, Block 6 (Strebe 1), Feld angle"},
+      {&line, " 0 90.000000 0 1e300 5.000000", "Zeile 24, Block 6 (Strebe 1), Feld stiffenerThickness"},
+      {&line, " 0 90.000000 0 0.000000 -5.0", "Zeile 24, Block 6 (Strebe 1), Feld stiffenerWeld"},
+      {&type, " 0 1e300 0\n", "Zeile 39, Block 8 (Knotentyp und Spalt), Feld gap"},
+      {&type, " 0 -10000000.1 0\n", "Zeile 39, Block 8 (Knotentyp und Spalt), Feld gap"},
+      {&plate, " 0\n 1e300 0.000000 0.000000\n", "Zeile 41, Block 9 (Bleche, Gurtlamelle)"},
+      {&geometry, " 2 0 0 0 0 90.000000 1.000000 0 1 90.000000", "Zeile 52, Block 10 (Geometrieoptionen), Feld chordPlate"},
+      {&geometry, " 0 0 0 0 0 1e300 1.000000 0 1 90.000000", "Zeile 52, Block 10 (Geometrieoptionen), Feld spatialAngle"},
+      {&geometry, " 0 0 0 0 0 90.000000 1.500000 0 1 90.000000",
+       "Zeile 52, Block 10 (Geometrieoptionen), Feld reductionFactor"},
+      {&geometry, " 0 0 0 0 0 90.000000 1.000000 0 1 -90.0", "Zeile 52, Block 10 (Geometrieoptionen), Feld chordAngle"},
+      {&load, " -1e300 0.000000 0.000000 -300000.000000", loads},             // N0l
+      {&load, " -300000.000000 0.000000 0.000000 1e300", loads},              // N0r
+      {&load, " -100000000000.1 0.000000 0.000000 -300000.000000", loads},    // beyond 1e11 N
+      {&load, " -300000.000000 100000000000000.1 0.000000 -300000.000000", loads},  // M0l beyond 1e14 Nmm
+      {&print, " 1 0 1 1 3 1e300 0", scale},
+      {&print, " 1 0 1 1 3 1000.1 0", scale},
+      {&late, " 2 0 0 0\n\n", "Zeile 66, Block 13 (letzte Optionen), Feld view3D"},
+      {&late, " 0 0 0 -1\n\n", "Zeile 66, Block 13 (letzte Optionen), Feld useCidect"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.to);
+    EXPECT_EQ(Read(Replaced_First(khpt, *c.from, c.to), &b), 1);
+    EXPECT_EQ(Joint_Data_Refused_As_Newer(), 0);
+    char place[200];
+    Describe_Joint_Data_Damage(place, sizeof place);
+    EXPECT_EQ(std::string(place), c.place);
+  }
+  // The bounds themselves are values: the last row of the grade table
+  // (S420 NC, fy = 460 N/mm² up to 40 mm), a factor of 10, a section of
+  // 100 m, 10 km of overlap, 1e11 N and 1e14 Nmm, the scale 1:1000.
+  const std::string own_factors = " 1\n" + factors;
+  const std::pair<const std::string*, std::string> limits[] = {
+      {&material, " 47 0 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000 235.000000"},
+      {&own_factors, " 0\n 1.000000 1.100000 1.250000 1.250000 1.000000 10.0"},  // not those of the annex
+      {&chord, " 0 9 100000.0 10.000000"},
+      {&type, " 0 -10000000.0 0\n"},
+      {&load, " -100000000000.0 100000000000000.0 0.000000 100000000000.0"},
+      {&print, " 1 0 1 1 3 1000.0 0"},
+  };
+  std::string all = khpt;
+  for (const auto& [from, to] : limits) all = Replaced_First(all, *from, to);
+  ASSERT_EQ(Read(all, &b), 0);
+  EXPECT_EQ(b.commonMaterial.grade, 47);
+  EXPECT_EQ(b.commonMaterial.fy, 460.0);
+  EXPECT_EQ(b.factors.gM5, 10.0);
+  EXPECT_EQ(b.geometry.chord.h, 100000.0);
+  EXPECT_EQ(b.loads[0].N0l, -1e11);
+  EXPECT_EQ(b.loads[0].M0l, 1e14);
+  EXPECT_EQ(b.loads[0].N0r, 1e11);
+  EXPECT_EQ(b.print.scale, 1000.0);
+  // A T joint has no gap: the overlap of 10 km is read and then cleared.
+  EXPECT_EQ(b.geometry.gap, 0.0);
+}
+
+// A file may hold more braces than its joint type has; the writer writes
+// the type's count.  The braces beyond it are not kept, so that the joint
+// read is the joint read back from the file written of it, byte for byte.
+TEST_F(JointFile, BracesBeyondTheJointTypesCountAreNotKeptSoThatWriteAndReadAgree) {
+  const std::string khpt = Example("KHPT_01.INP");
+  const std::string block = khpt.substr(0, khpt.find("\n\nACTIV"));
+  // The T joint's brace (its profile, its line and its weld), and two more
+  // of 60.3 × 4.0 at 45° after it.
+  const size_t from = khpt.find(" 0 0 1\n") + 7;
+  const size_t to = khpt.find(" 0 0 0 0.0\n", from) + 11;
+  const std::string brace = khpt.substr(from, to - from);
+  const std::string other = Replaced(Replaced(brace, " 0 9 88.900000 5.000000", " 0 9 60.300000 4.000000"),
+                                     " 0 90.000000 0 0.000000", " 0 45.000000 0 0.000000");
+  const std::string three = khpt.substr(0, from - 7) + " 0 0 3\n" + brace + other + other + khpt.substr(to);
+  ASSERT_EQ(Read(three, &a), 0);
+  EXPECT_EQ(a.geometry.braceCount, 1);
+  EXPECT_EQ(a.geometry.braces[0].profile.h, 88.9);
+  JointGeometryRecord initial;
+  Init_Joint_Geometry(&initial);
+  for (int k = 1; k < 3; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(a.geometry.braces[k].profile.type, PROFILE_DEFAULT);
+    EXPECT_EQ(a.geometry.braces[k].profile.h, 0.0);
+    EXPECT_EQ(a.geometry.braces[k].angle, initial.braces[k].angle);
+  }
+  const std::string written = Written(&a);
+  EXPECT_EQ(written, block);
+  ASSERT_EQ(Read(written, &b), 0);
+  EXPECT_TRUE(Compare_Joint_Geometry(&a.geometry, &b.geometry));
+  EXPECT_EQ(Written(&b), written);
+  // A K joint written with three braces keeps its two.
+  const std::string k_joint = Replaced(three, " 0 0.000000 0\n", " 2 50.000000 0\n");
+  ASSERT_EQ(Read(k_joint, &a), 0);
+  EXPECT_EQ(a.geometry.braceCount, 2);
+  EXPECT_EQ(a.geometry.braces[1].profile.h, 60.3);
+  EXPECT_EQ(a.geometry.braces[2].profile.h, 0.0);
+  const std::string k_written = Written(&a);
+  ASSERT_EQ(Read(k_written, &b), 0);
+  EXPECT_TRUE(Compare_Joint_Geometry(&a.geometry, &b.geometry));
+  EXPECT_EQ(Written(&b), k_written);
+}
+
+// The gap the program derives for a K joint without eccentricity grows
+// with the chord and the flatness of the braces: for the largest chord the
+// sizes take (100 m) at the flattest angle the check takes (15°) it lies
+// far above the size bound, and the file written of the joint reads back.
+TEST_F(JointFile, TheGapDerivedForTheLargestChordAtTheFlattestAnglesReadsBack) {
+  Set_Default_Joint_Data(&a);
+  JointGeometryRecord& g = a.geometry;
+  const auto tube = [](ProfileRecord* p, double d, double t) {
+    Init_Profile(p);
+    p->source = PROFILE_SOURCE_PARAMETRIC, p->type = PROFILE_CHS, p->h = d, p->t_w = t;
+  };
+  tube(&g.chord, 1e5, 1e3);
+  for (int k = 0; k < 2; ++k) {
+    tube(&g.braces[k].profile, 100, 5);
+    g.braces[k].angle = 15.0;
+  }
+  Normalize_Joint_Record(&a, nullptr);
+  ASSERT_EQ(Check_Joint_Input_Data(&a, nullptr, 0, 0), 0);
+  // g = sin 30°·(d0/2)/sin² 15° − 2·d1/(2 sin 15°) > 100 m
+  EXPECT_GT(g.gap, 1e5);
+  const std::string written = Written(&a);
+  ASSERT_EQ(Read(written, &b), 0);
+  EXPECT_EQ(Written(&b), written);
 }
 
 // More combinations than the module takes is a reason of its own.

@@ -70,6 +70,16 @@ class JointInputPage : public EditorPage {
     return y;
   }
 
+  // A K joint of tubes 88.9 x 5 at 45° on a tube 168.3 x 10.
+  void K_Joint_Of_Tubes() {
+    JointGeometryRecord* g = &joint.geometry;
+    g->jointType = JOINT_KN;
+    g->chordKind = g->braceKind = MEMBER_CHS;
+    Parametric_Member(&g->chord, PROFILE_CHS, 168.3, 0, 10);
+    for (MemberRecord& b : g->braces) Parametric_Member(&b.profile, PROFILE_CHS, 88.9, 0, 5), b.angle = 45;
+    joint.uniformGrade = joint.uniformWelds = 1;
+  }
+
   static void Library(ProfileRecord* p, const char* name, int type) {
     Init_Profile(p);
     p->source = PROFILE_SOURCE_LIBRARY;
@@ -200,11 +210,7 @@ TEST_F(JointInputPage, AFrameCornerShowsItsSectionStiffenerAngleAndWeldAndNoBrac
 
 TEST_F(JointInputPage, TheGapRemarkAndTheOverlapLinesFollowTheOneGapBoundary) {
   JointGeometryRecord* g = &joint.geometry;
-  g->jointType = JOINT_KN;
-  g->chordKind = g->braceKind = MEMBER_CHS;
-  Parametric_Member(&g->chord, PROFILE_CHS, 168.3, 0, 10);
-  for (MemberRecord& b : g->braces) Parametric_Member(&b.profile, PROFILE_CHS, 88.9, 0, 5), b.angle = 45;
-  joint.uniformGrade = joint.uniformWelds = 1;
+  K_Joint_Of_Tubes();
   const std::string overlap = "< 0: Überlappung"_cp;
   const struct {
     double gap;
@@ -370,13 +376,34 @@ TEST_F(JointInputPage, TypedAnglesAndFactorsAreCorrectedByTheirFields) {
   EXPECT_EQ(g->reductionFactor, 1.0);
 }
 
+// The angles, the gap and the section sizes stay within the bounds the
+// data file is read with, so that a saved joint always reads back.
+TEST_F(JointInputPage, TypedAnglesGapAndSizesStayWithinTheDataFilesBounds) {
+  JointGeometryRecord* g = &joint.geometry;
+  K_Joint_Of_Tubes();
+  Pass();
+  Pass();
+  const struct {
+    double* value;
+    double typed, kept;
+  } cases[] = {
+      {&g->braces[1].angle, 1e300, 360.0}, {&g->braces[1].angle, -5.0, 0.0}, {&g->braces[0].angle, 47.5, 47.5},
+      {&g->gap, -1e300, -1e7},             {&g->gap, 1e300, 1e7},            {&g->gap, -20.0, -20.0},
+      {&g->chord.h, 1e300, 1e5},           {&g->chord.h, 219.1, 219.1},
+  };
+  for (const auto& c : cases) {
+    const ViewAreaItem* field = Field(slot, c.value);
+    ASSERT_NE(field, nullptr) << c.typed;
+    ASSERT_EQ(field->value_callback_kind, 3) << c.typed;
+    *c.value = c.typed;
+    reinterpret_cast<ViewAreaRealPtrFct>(field->value_callback)(c.value);
+    EXPECT_EQ(*c.value, c.kept) << c.typed;
+  }
+}
+
 TEST_F(JointInputPage, AFieldLineHasItsSymbolIndexFieldAndUnitInTheirColumns) {
   JointGeometryRecord* g = &joint.geometry;
-  g->jointType = JOINT_KN;
-  g->chordKind = g->braceKind = MEMBER_CHS;
-  Parametric_Member(&g->chord, PROFILE_CHS, 168.3, 0, 10);
-  for (MemberRecord& b : g->braces) Parametric_Member(&b.profile, PROFILE_CHS, 88.9, 0, 5), b.angle = 45;
-  joint.uniformGrade = joint.uniformWelds = 1;
+  K_Joint_Of_Tubes();
   Pass();
   Pass();
   const ViewAreaItem* field = Field(slot, &g->braces[1].angle);

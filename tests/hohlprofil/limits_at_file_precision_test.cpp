@@ -45,6 +45,9 @@ class FilePrecision : public JointTest {
     Reset_Joint_Data(&j);
     j.factors.gM0 = j.factors.gM1 = j.factors.gM5 = 1.0;
     j.factors.gM2 = 1.25;
+    // The factors the joint does not use, above 0 as every factor of a data file.
+    j.factors.gM3 = j.factors.gM4 = j.factors.gM6ser = j.factors.gM7 = j.factors.gM3ser = 1.0;
+    j.factors.gMser = j.factors.gMfi = 1.0;
     j.uniformGrade = 1;
     j.commonMaterial = Steel(GRADE_S355);
     j.checkJoint = 1;

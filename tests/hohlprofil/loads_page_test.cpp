@@ -154,6 +154,10 @@ std::string Result_File(const std::vector<std::string>& points, const std::vecto
 const std::string Unreadable_Reason =
     "In ihren Zeilen steht ein Wert, der keine lesbare endliche Zahl ist oder dem Betrag nach 10¹² übersteigt "
     "(siehe Importprotokoll)."_cp;
+// The reason of records of the section-force import that are not taken.
+const std::string Unusable_Record_Reason =
+    "In ihnen steht eine Schnittgröße, die keine endliche Zahl ist oder jenseits jeder möglichen Schnittgröße liegt "
+    "(über 100 Mio. kN bzw. kNm; siehe Importprotokoll)."_cp;
 
 class LoadsPage : public HostTools {
  protected:
@@ -455,24 +459,25 @@ TEST_F(LoadsPage, ANumberIsReadWholeOrItsRowIsRefusedAndProtocolled) {
 // read in double precision; a row with a value that is not finite or
 // exceeds 10^12 in the table's unit is refused like a row with a word.
 // K joint, kN and kNm, 8 numbers a row:
-//   line 2: 0.1 and 123456.789 exactly; 1e12 and -1e12 at the bound: taken;
-//   lines 3 to 6: 1e39 and 1e13 beyond the bound, "nan", and 1e400 beyond
-//   a double: refused.
+//   line 2: 0.1 and 123456.789 exactly; 1e8 and -1e8 kN at the data file's
+//   bound of 1e11 N: taken;
+//   lines 3 to 6: 1e39 and 1e13 beyond the reader's bound, "nan", and 1e400
+//   beyond a double: refused.
 // Stored in N: 0.1 / 0.001 = 100, 123456.789 / 0.001 = 123456789,
-// 1e12 / 0.001 = 1e15; the saved table reads back as it was.
+// 1e8 / 0.001 = 1e11; the saved table reads back as it was.
 TEST_F(LoadsPage, ATextImportReadsDoublesAndRefusesARowOutsideTheTablesRange) {
   Joint_Type(JOINT_KN);
   Build();
   Open_Import_Protocol(1, 0);
   Import_Text("#S\n"
-              "0,1 0 0 123456,789 0 0 1e12 -1e12 genau\n"
+              "0,1 0 0 123456,789 0 0 1e8 -1e8 genau\n"
               "1e39 0 0 0 0 0 0 0 gross\n"
               "0 0 0 0 0 0 1e13 0 knapp\n"
               "0 nan 0 0 0 0 0 0 keine Zahl\n"
               "0 0 0 0 0 1e400 0 0 jenseits\n");
   const std::vector<LoadTableRow> rows = Rows();
   ASSERT_EQ(rows.size(), 2u);  // the empty row and one taken
-  EXPECT_EQ(K_Values(rows[1]), (std::vector<double>{0.1, 0, 0, 123456.789, 0, 0, 1e12, -1e12}));
+  EXPECT_EQ(K_Values(rows[1]), (std::vector<double>{0.1, 0, 0, 123456.789, 0, 0, 1e8, -1e8}));
   Expect_Refused(4, Unreadable_Reason,
                  {"Zeile 3: 1e39 0 0 0 0 0 0 0 gross", "Zeile 4: 0 0 0 0 0 0 1e13 0 knapp",
                   "Zeile 5: 0 nan 0 0 0 0 0 0 keine Zahl", "Zeile 6: 0 0 0 0 0 1e400 0 0 jenseits"});
@@ -480,56 +485,87 @@ TEST_F(LoadsPage, ATextImportReadsDoublesAndRefusesARowOutsideTheTablesRange) {
   ASSERT_EQ(joint.loadCount, 2);
   EXPECT_EQ(joint.loads[1].N0l, 100);
   EXPECT_EQ(joint.loads[1].N0r, 123456789);
-  EXPECT_EQ(joint.loads[1].N1, 1e15);
-  EXPECT_EQ(joint.loads[1].N2, -1e15);
+  EXPECT_EQ(joint.loads[1].N1, 1e11);
+  EXPECT_EQ(joint.loads[1].N2, -1e11);
   JointRecord read = {};
   Reset_Joint_Data(&read);
   EXPECT_EQ(Saved_And_Read_Back(&read), 0);
   ASSERT_EQ(read.loadCount, 2);
   EXPECT_EQ(read.loads[1].N0r, 123456789);
-  EXPECT_EQ(read.loads[1].N1, 1e15);
-  EXPECT_EQ(read.loads[1].N2, -1e15);
+  EXPECT_EQ(read.loads[1].N1, 1e11);
+  EXPECT_EQ(read.loads[1].N2, -1e11);
   Free_Joint_Data(&read);
 }
 
-// A value typed or filled into the table beyond 10^12 became an infinite
-// force in Nmm (1e303 kNm = 1e309 Nmm), which the data file saved and then
-// refused as damaged.  A typed value is refused by its field at once; any
-// other (a column filled from a huge start) when the table is stored.
-TEST_F(LoadsPage, AValueTypedOrFilledBeyondTheTablesRangeIsSetToZeroWithANotice) {
+// A NaN, an infinity or a number beyond 10^12 is no readable number; a
+// finite value beyond any section force (1e11 N, 1e14 Nmm: in kN and kNm
+// 1e8) leaves its row out with a reason of its own, named in the protocol by
+// its place among the rows read.
+TEST_F(LoadsPage, ValuesThatAreNoNumbersOrBeyondAnySectionForceLeaveTheirRowsOut) {
   Joint_Type(JOINT_KN);
   Build();
-  const ViewAreaItem* field = nullptr;  // the first value field: N0,l of row 1
-  for (const ViewAreaItem* it = View_Area_Record(area)->first; it && !field; it = it->next)
-    if (it->type == VA_FLOAT_FIELD) field = it;
-  ASSERT_TRUE(field && field->real_value);
-  ASSERT_EQ(field->value_callback_kind, 2);
-  const auto typed = reinterpret_cast<ViewAreaRealFct>(field->value_callback);
-  Tool_Messages.clear();
-  *field->real_value = 1e12;  // the bound itself is a value
-  typed(field->real_value);
-  EXPECT_EQ(*field->real_value, 1e12);
-  EXPECT_TRUE(Tool_Messages.empty());
-  *field->real_value = -1e303;
-  typed(field->real_value);
-  EXPECT_EQ(*field->real_value, 0);
-  EXPECT_EQ(Tool_Messages, std::vector<std::string>{
-                               "Ein Wert der Lasttabelle darf dem Betrag nach 10¹² nicht übersteigen.\n"
-                               "Der eingegebene Wert wurde nicht übernommen, das Feld steht auf 0."_cp});
+  Open_Import_Protocol(1, 0);
+  Import_Text("#S\n"
+              "1 0 0 1 0 0 1 1 gut\n"
+              "nan 0 0 1 0 0 1 1 nan\n"
+              "1 0 0 inf 0 0 1 1 inf\n"
+              "1 0 0 1 0 0 1e39 1 zu gross\n"
+              "2e8 0 0 1 0 0 1 1 Kraft\n"
+              "1 -1.5e8 0 1 0 0 1 1 Moment\n"
+              "-100000000 100000000 0 1 0 0 1 1 an der Grenze\n");
+  const std::vector<LoadTableRow> rows = Rows();
+  ASSERT_EQ(rows.size(), 3u);  // the empty row and two taken
+  EXPECT_EQ(std::string(rows[1].name), Name("gut"));
+  EXPECT_EQ(std::string(rows[2].name), Name("an der Grenze"));
+  EXPECT_EQ(rows[2].N0l, -1e8);
+  EXPECT_EQ(rows[2].M0l, 1e8);
+  const std::string unreadable = Unreadable_Reason;
+  const std::string beyond = "In ihren Zeilen steht ein Wert jenseits jeder möglichen Schnittgröße (siehe Importprotokoll)."_cp;
+  EXPECT_EQ(Tool_Messages, (std::vector<std::string>{"3 Lastkombinationen wurden nicht übernommen:\n"_cp + unreadable,
+                                                     "2 Lastkombinationen wurden nicht übernommen:\n"_cp + beyond}));
+  EXPECT_EQ(Read_File_Bytes(dir_.File("R01_03.EXP")),
+            "3 Lastkombinationen wurden nicht übernommen: "_cp + unreadable +
+                "\n  Zeile 3: nan 0 0 1 0 0 1 1 nan\n  Zeile 4: 1 0 0 inf 0 0 1 1 inf"
+                "\n  Zeile 5: 1 0 0 1 0 0 1e39 1 zu gross\n"
+                "2 Lastkombinationen wurden nicht übernommen: "_cp + beyond +
+                "\n  Kombination 2: Kraft\n  Kombination 3: Moment\n");
+}
 
-  LoadTableRow* row = static_cast<LoadTableRow*>(Get_First_Edit_Table_Row(Shown_Table()));
-  row->N1 = 5, row->M0r = 1e303, row->N2 = -2e12;
+// A value typed or filled into the table beyond any section force became an
+// infinite force in Nmm (1e303 kNm = 1e309 Nmm), which the data file saved
+// and then refused as damaged.  Whatever the table shows, the joint takes
+// values within the bounds the data file keeps (1e11 N, 1e14 Nmm): a number
+// typed beyond them, or one that comes to mean more than them when the unit
+// changes, is set to 0 with a notice, so that no number is cut silently.
+TEST_F(LoadsPage, StoredValuesStayWithinTheBoundsOfTheDataFile) {
+  Joint_Type(JOINT_KN);
+  joint.loadUnit = 2;  // N and Nm
+  joint.loads[0].N1 = 5e10;
+  Build();
+  auto* row = static_cast<LoadTableRow*>(Get_First_Edit_Table_Row(Shown_Table()));
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->N1, 5e10);
+  row->N2 = -1e300;  // as typed
+  row->M0l = 1e300;
+  row->V0l = NAN;
+  row->N0l = 1e11;
+  row->N0r = 1e8;
+  joint.loadUnit = 0;  // kN and kNm: 5e10 shown now means 5e13 N
   Tool_Messages.clear();
   Get_Load_Table_from_Page(&joint);
-  EXPECT_EQ(Tool_Messages, std::vector<std::string>{
-                               "2 Wert(e) der Lasttabelle übersteigen dem Betrag nach 10¹² und wurde(n) auf 0 gesetzt."_cp});
-  ASSERT_EQ(joint.loadCount, 1);
-  EXPECT_EQ(joint.loads[0].N1, 5000);  // 5 kN
-  EXPECT_EQ(joint.loads[0].M0r, 0);
+  EXPECT_EQ(Tool_Messages, std::vector<std::string>{"5 Wert(e) der Lasttabelle liegen jenseits jeder möglichen "
+                                                    "Schnittgröße (über 100 Mio. kN bzw. kNm) und wurde(n) auf 0 "
+                                                    "gesetzt."_cp});
+  EXPECT_EQ(joint.loads[0].N1, 0);
   EXPECT_EQ(joint.loads[0].N2, 0);
+  EXPECT_EQ(joint.loads[0].M0l, 0);
+  EXPECT_EQ(joint.loads[0].V0l, 0.0);
+  EXPECT_EQ(joint.loads[0].N0l, 0);      // 1e11 kN = 1e14 N
+  EXPECT_EQ(joint.loads[0].N0r, 1e11);   // 1e8 kN, the bound itself
   JointRecord read = {};
   Reset_Joint_Data(&read);
   EXPECT_EQ(Saved_And_Read_Back(&read), 0);
+  EXPECT_EQ(read.loads[0].N0r, 1e11);
   Free_Joint_Data(&read);
 }
 
@@ -821,12 +857,13 @@ TEST_F(LoadsPage, BraceAnglesThatDoNotMatchAreShownAndTheForcesImportedAnyway) {
 // kN became an infinity in the table, which the joint saved and its data
 // file then refused to read.  They are read in double precision, and a
 // record is refused, counted and protocolled with its values when one of
-// them is not finite or its row exceeds 10^12 in the table's unit.  A
+// them is not finite or its row lies beyond the data file's bounds (1e11 N,
+// 1e14 Nmm: 1e8 kN and kNm).  A
 // frame corner in kN and kNm (factors 1): the legs along x, the forces as
 // they stand (N, Vy, Vz, Mx, My, Mz a leg; the row takes N, Vz and My).
 //   record 1: N0l = 1, N0r = 2: taken, into the empty first row;
 //   record 2: N0l = 7e201: refused;   record 3: V0r not a number: refused;
-//   record 4: N0r = -4e11 kN: taken, appended; stored -4e14 N;
+//   record 4: N0r = -4e7 kN: taken, appended; stored -4e10 N;
 //   record 5: M0l = 2e12 kNm: refused.
 TEST_F(LoadsPage, AnImportedRecordThatIsNotFiniteOrOutOfRangeIsRefusedAndProtocolled) {
   Joint_Type(JOINT_RE);
@@ -836,7 +873,7 @@ TEST_F(LoadsPage, AnImportedRecordThatIsNotFiniteOrOutOfRangeIsRefusedAndProtoco
   const std::vector<Record> records = {{1, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0},
                                        {7e201, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
                                        {0, 0, 0, 0, 0, 0, 0, 0, nan, 0, 0, 0},
-                                       {0, 0, 0, 0, 0, 0, -4e11, 0, 0, 0, 0, 0},
+                                       {0, 0, 0, 0, 0, 0, -4e7, 0, 0, 0, 0, 0},
                                        {0, 0, 0, 0, 2e12, 0, 0, 0, 0, 0, 0, 0}};
   Tool_Messages.clear();
   ASSERT_EQ(Import(Result_File({Leg_Left, Leg_Right}, records)), -1);
@@ -846,10 +883,8 @@ TEST_F(LoadsPage, AnImportedRecordThatIsNotFiniteOrOutOfRangeIsRefusedAndProtoco
   EXPECT_EQ(rows[0].N0l, 1);
   EXPECT_EQ(rows[0].N0r, 2);
   EXPECT_EQ(std::string(rows[1].name), Name("Import Lk 4"));
-  EXPECT_EQ(rows[1].N0r, -4e11);
-  const std::string reason =
-      "In ihnen steht eine Schnittgröße, die keine endliche Zahl ist oder in der Einheit der Tabelle dem "
-      "Betrag nach 10¹² übersteigt (siehe Importprotokoll)."_cp;
+  EXPECT_EQ(rows[1].N0r, -4e7);
+  const std::string reason = Unusable_Record_Reason;
   EXPECT_EQ(Tool_Messages, std::vector<std::string>{"3 Lastkombinationen wurden nicht übernommen:\n"_cp + reason});
   const std::string protocol = Read_File_Bytes(dir_.File("R01_03.EXP"));
   const std::string refused = "3 Lastkombinationen wurden nicht übernommen: "_cp + reason +
@@ -862,12 +897,12 @@ TEST_F(LoadsPage, AnImportedRecordThatIsNotFiniteOrOutOfRangeIsRefusedAndProtoco
 
   Get_Load_Table_from_Page(&joint);
   ASSERT_EQ(joint.loadCount, 2);
-  EXPECT_EQ(joint.loads[1].N0r, -4e14);
+  EXPECT_EQ(joint.loads[1].N0r, -4e10);
   JointRecord read = {};
   Reset_Joint_Data(&read);
   EXPECT_EQ(Saved_And_Read_Back(&read), 0);
   ASSERT_EQ(read.loadCount, 2);
-  EXPECT_EQ(read.loads[1].N0r, -4e14);
+  EXPECT_EQ(read.loads[1].N0r, -4e10);
   Free_Joint_Data(&read);
 }
 
@@ -884,6 +919,33 @@ TEST_F(LoadsPage, RecordsBeyondTheImportsValuesAreLeftOutWithANotice) {
   EXPECT_EQ(std::string(Rows().back().name), Name("Import Lk 833"));
   EXPECT_EQ(Tool_Messages, (std::vector<std::string>{"1 Lastkombination wurde nicht übernommen:\n"
                                                      "Der Import fasst höchstens 833 Kombinationen von je 2 Schnitten."_cp}));
+}
+
+// A record whose forces are no numbers or lie beyond any section force
+// (1e11 N, 1e14 Nmm: 1e8 kN and kNm) is left out with a notice; the other
+// records keep their numbers.
+TEST_F(LoadsPage, RecordsWhoseForcesAreNoNumbersOrBeyondAnySectionForceAreLeftOut) {
+  Joint_Type(JOINT_RE);
+  Build();
+  Tool_Messages.clear();
+  const std::vector<Record> records = {
+      {10, 0, 0, 0, 2, 0, 20, 0, 0, 0, 4, 0},
+      {1e300, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+      {NAN, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+      {0, 0, 0, 0, 1.5e8, 0, 0, 0, 0, 0, 0, 0},  // M0l of 1.5e8 kNm
+      {1e8, 0, 0, 0, -1e8, 0, -1e8, 0, 0, 0, 0, 0},  // at the bounds
+  };
+  ASSERT_EQ(Import(Result_File({Leg_Left, Leg_Right}, records)), -1);
+  const std::vector<LoadTableRow> rows = Rows();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(std::string(rows[0].name), Name("Import Lk 1"));
+  EXPECT_EQ(rows[0].N0l, 10);
+  EXPECT_EQ(rows[0].N0r, 20);
+  EXPECT_EQ(std::string(rows[1].name), Name("Import Lk 5"));
+  EXPECT_EQ(rows[1].N0l, 1e8);
+  EXPECT_EQ(rows[1].N0r, -1e8);
+  EXPECT_EQ(Tool_Messages,
+            (std::vector<std::string>{"3 Lastkombinationen wurden nicht übernommen:\n"_cp + Unusable_Record_Reason}));
 }
 
 TEST_F(LoadsPage, NothingIsImportedWhenTheUserCancelsOrTheToolsLeaveNothing) {

@@ -144,7 +144,8 @@ TEST(KeywordBlocks, RowsAcrossAndWithinLines) {
 // A number is taken whole or not at all: "%f" read "1.000,5" (a decimal
 // comma after a German thousands point) as 1.0 and went on.  Thousands
 // points before a decimal comma are passed over; anything else after a
-// number makes the value malformed, which ends the block.
+// number makes the value malformed, which ends the block, and so does a
+// NaN or an infinity.
 TEST(KeywordBlocks, ANumberIsTakenWholeOrNotAtAll) {
   const struct {
     const char* token;
@@ -157,6 +158,9 @@ TEST(KeywordBlocks, ANumberIsTakenWholeOrNotAtAll) {
       {"1.00,5", false, 0},            {"1234.567,8", false, 0},             {"1.0000,5", false, 0},
       {".000,5", false, 0},            {"3x", false, 0},                     {"1e", false, 0},
       {"Wort", false, 0},              {"-", false, 0},
+      // Not finite: no number either; read in double precision.
+      {"nan", false, 0},               {"-inf", false, 0},                   {"1e400", false, 0},
+      {"1e39", true, 1e39},
   };
   for (const auto& c : cases) {
     const Rows rows = Read(std::string("#S\n7 ") + c.token + " 9\n", 1);

@@ -122,6 +122,27 @@ class AnnexEditor : public AnnexPageTest {
 
 double* GM0(NadRecord* r) { return &r->ec3.ec3_1.gM0; }
 
+// A partial factor of the annex fills the joint's factors: typed as 0 it
+// becomes 0.01, the least its field shows, and none goes above 10.
+TEST_F(AnnexEditor, ATypedPartialFactorStaysAbove0AndAtMost10) {
+  const Corner gm0 = EC3_Field(GM0);
+  ASSERT_GE(gm0.y, 0);
+  ASSERT_LT(gm0.y, 470);
+  const struct {
+    const char* typed;
+    double kept;
+  } cases[] = {{"0", 0.01}, {"-1", 0.01}, {"25", 10.0}};
+  for (const auto& c : cases) {
+    const std::string path = User_Annex(1, "Meine");
+    Type_At(gm0, c.typed);
+    Host_Push_Click(kOkX, kOkY);
+    EXPECT_EQ(Edit_NAD_File("Meine"), NAD_EDIT_SAVED) << c.typed;
+    NadRecord expected = Annex("Meine");
+    expected.ec3.ec3_1.gM0 = c.kept;
+    EXPECT_EQ(Read_File_Bytes(path), Text_Of(expected)) << c.typed;
+  }
+}
+
 TEST_F(AnnexEditor, AValueTypedOnAPageAndOkAreWrittenToTheAnnexFile) {
   const Corner gm0 = EC3_Field(GM0);
   const Corner gmw = Field_Corner([](int slot, NadRecord* r) { Edit_NAD_EC9_Page(slot, &r->ec9, 1); },

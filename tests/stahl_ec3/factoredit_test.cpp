@@ -116,6 +116,28 @@ TEST_F(FactorEditor, GenormtLocksTheFactorsInBlueUntilItIsSwitchedOff) {
   EXPECT_FALSE(Enabled(Field(slot, &r.gM0)));
 }
 
+// A factor divides a resistance: one typed as 0 or below becomes 0.01, the
+// least the field shows, and none goes above 10, as the data file takes
+// them.
+TEST_F(FactorEditor, TypedFactorsStayAbove0AndAtMost10) {
+  r.fromCode = 0;
+  const struct {
+    const char* typed;
+    double kept;
+  } cases[] = {{"0", 0.01}, {"-1", 0.01}, {"0.5", 0.5}, {"1.1", 1.1}, {"10", 10.0}, {"1e300", 10.0}};
+  for (const auto& c : cases) {
+    Build(0x1006, 1);
+    const ViewAreaItem* gm5 = Field(slot, &r.gM5);
+    ASSERT_NE(gm5, nullptr);
+    Host_Push_Click(SX(gm5->x0) + 4, SY(gm5->y0) - 4);
+    Host_Push_Keys(c.typed);
+    Host_Push_Key(13);
+    Handle_View_Area_Event(slot);
+    EXPECT_EQ(Host_Events_Pending(), 0);
+    EXPECT_EQ(r.gM5, c.kept) << c.typed;
+  }
+}
+
 TEST_F(FactorEditor, TheCompactFormShowsAllElevenRowsWithShortLabels) {
   r.fromCode = 1;
   EXPECT_EQ(Build(0, 0), kY + 5 + 12 * kH);

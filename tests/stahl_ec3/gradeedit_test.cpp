@@ -151,13 +151,18 @@ TEST_F(GradeEditor, ExtraFieldsSitAtTheirColumnsAndClampTheirValues) {
   EXPECT_EQ(Text(slot, "-5")->y0, kY + 6 * kH - 6);
   EXPECT_EQ(Text(slot, "w")->x0, kX + 153);
   EXPECT_EQ(Text(slot, "T")->x0, kX + 163);
-  // A correlation factor above 1 is cut to 1, a negative modulus to 0.
+  // A correlation factor above 1 is cut to 1, a negative modulus to 0;
+  // the modulus, the expansion and the strengths stay within the bounds
+  // the data file is read with (10^7 N/mm², 100, 10000 N/mm²).
+  const ViewAreaItem* fy = Field(slot, &m.fy40);
+  ASSERT_NE(fy, nullptr);
   struct Case {
     const ViewAreaItem* field;
     const char* typed;
     double* value;
     double expected;
-  } cases[] = {{beta, "1.5", &m.betaW, 1.0}, {beta, "-0.2", &m.betaW, 0.0}, {e, "-5", &m.E, 0.0}};
+  } cases[] = {{beta, "1.5", &m.betaW, 1.0}, {beta, "-0.2", &m.betaW, 0.0}, {e, "-5", &m.E, 0.0},
+               {e, "1e300", &m.E, 1e7},      {alpha, "1e300", &m.alphaT, 100.0}, {fy, "1e300", &m.fy40, 10000.0}};
   for (const Case& c : cases) {
     Host_Push_Click(SX(c.field->x0) + 4, SY(c.field->y0) - 4);
     Host_Push_Keys(c.typed);

@@ -174,6 +174,20 @@ TEST_F(PrintControlDialog, ToleranceTypedIsKeptBetween0And10) {
   }
 }
 
+// The scale 1 : n is kept between 0 (automatic) and 1000, so that the
+// saved file reads back and the drawing's label stays short.
+TEST_F(PrintControlDialog, ScaleTypedIsKeptBetween0And1000) {
+  const struct {
+    const char* typed;
+    double kept;
+  } cases[] = {{"1e300", 1000}, {"1000.5", 1000}, {"1000", 1000}, {"25", 25}, {"-3", 0}};
+  for (const auto& c : cases) {
+    Init_Print_Control(&record);
+    Run({[&] { Type_Into(&record.scale, c.typed); }, [] { Host_Push_Key(27); }});
+    EXPECT_EQ(record.scale, c.kept) << c.typed;
+  }
+}
+
 TEST_F(PrintControlDialog, ChecksAndOptionsChangeTheRecordDirectly) {
   record.graphic = 0;
   record.noNumbering = 0;

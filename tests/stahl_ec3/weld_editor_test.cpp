@@ -256,6 +256,15 @@ TEST_F(WeldEditor, TypedValuesArePutBackIntoTheirRange) {
   EXPECT_EQ(w.throat, -5.0);  // no callback on a slot weld's throat
   Type(Field(slot, &w.holeDiameter), "-20");
   EXPECT_EQ(w.holeDiameter, 0.0);
+  // Sizes stay within the 100 m that the data file takes.
+  Type(Field(slot, &w.holeLength), "1e300");
+  EXPECT_EQ(w.holeLength, 100000.0);
+  w.kind = WELD_FILLET;
+  Build(WELD_EDITOR_ALL);
+  Type(Field(slot, &w.throat), "-1e300");
+  EXPECT_EQ(w.throat, 100000.0);
+  Type(Field(slot, &w.penetration), "100000");
+  EXPECT_EQ(w.penetration, 100000.0);
 }
 
 TEST_F(WeldEditor, TheOpeningAngleStaysBetween0And179Degrees) {
