@@ -4,6 +4,7 @@
 #include <cstdarg>
 
 #include "nad/nad_search.h"
+#include "stahl_ec3/ec3param_bounds.h"
 
 enum { EC3_1_VERSION = 5, EC3_8_VERSION = 4 };
 
@@ -39,13 +40,24 @@ int Write_NAD_EC3_1_Block(FILE* file, const NadEC3_1Block* b) {
   return std::fprintf(file, "\n");
 }
 
+// Every resistance is divided by a partial factor: one that is 0, negative,
+// not a number or beyond any standard's would give infinite or senseless
+// resistances, so a section holding one is damaged, as a joint's own
+// factors are.
+static int Are_Partial_Factors(std::initializer_list<double> factors) {
+  for (double g : factors)
+    if (!(g > 0.0 && g <= PARTIAL_FACTOR_LIMIT)) return 0;  // a NaN too
+  return 1;
+}
+
 // 1 when every value that the stored version must hold was read.
 static int Read_EC3_1_Body(FILE* file, NadEC3_1Block* b) {
   if (std::fscanf(file, "%d", &b->version) != 1) return 0;
   if (!Read_NAD_Doubles(file, {&b->gM0, &b->gM1, &b->gM2})) return 0;
   if (b->version >= 1 && !Read_NAD_Doubles(file, {&b->gM0acc, &b->gM1acc, &b->gM2acc})) return 0;
+  if (!Are_Partial_Factors({b->gM0, b->gM1, b->gM2, b->gM0acc, b->gM1acc, b->gM2acc})) return 0;
   if (b->version >= 2 && std::fscanf(file, "%d", &b->applyF) != 1) return 0;
-  if (b->version >= 3 && !Read_NAD_Doubles(file, {&b->gMfi})) return 0;
+  if (b->version >= 3 && (!Read_NAD_Doubles(file, {&b->gMfi}) || !Are_Partial_Factors({b->gMfi}))) return 0;
   if (b->version >= 4 && std::fscanf(file, "%lf%lf%d%lf%d%lf", &b->lambdaLT0, &b->betaLT,
                                      &b->fGiven, &b->f, &b->kcFromTable, &b->kc) != 6)
     return 0;
@@ -114,16 +126,18 @@ int Write_NAD_EC3_8_Block(FILE* file, const NadEC3_8Block* b) {
 }
 
 static int Read_EC3_8_Factors(FILE* file, NadEC3_8Block* b) {
-  return Read_NAD_Doubles(file, {&b->gM3, &b->gM4, &b->gM5, &b->gM6ser, &b->gM7, &b->gM3ser});
+  return Read_NAD_Doubles(file, {&b->gM3, &b->gM4, &b->gM5, &b->gM6ser, &b->gM7, &b->gM3ser}) &&
+         Are_Partial_Factors({b->gM3, b->gM4, b->gM5, b->gM6ser, b->gM7, b->gM3ser});
 }
 
 static int Read_EC3_8_Body(FILE* file, NadEC3_8Block* b, int* version) {
   if (std::fscanf(file, "%d", version) != 1) return 0;
   if (!Read_EC3_8_Factors(file, b)) return 0;
   if (*version >= 2 && std::fscanf(file, "%d%lf", &b->shearLagNote, &b->eta) != 2) return 0;
-  if (*version >= 3 && !Read_NAD_Doubles(file, {&b->gMf[0], &b->gMf[1], &b->gMf[2], &b->gMf[3]}))
+  if (*version >= 3 && (!Read_NAD_Doubles(file, {&b->gMf[0], &b->gMf[1], &b->gMf[2], &b->gMf[3]}) ||
+                        !Are_Partial_Factors({b->gMf[0], b->gMf[1], b->gMf[2], b->gMf[3]})))
     return 0;
-  if (*version >= 4 && !Read_NAD_Doubles(file, {&b->gMser})) return 0;
+  if (*version >= 4 && (!Read_NAD_Doubles(file, {&b->gMser}) || !Are_Partial_Factors({b->gMser}))) return 0;
   return 1;
 }
 

@@ -164,6 +164,36 @@ TEST_F(AnnexFile, DamagedSectionsAreReportedAndNeverLeaveZeros) {
   EXPECT_EQ(record.ec6.gMseismic, 1.5);
 }
 
+// Every resistance is divided by the annex's partial factors: a factor of
+// 0 made them infinite, one below 0 negative.  A factor that is not above 0
+// and at most 10 marks the EC 3 section damaged (and a damaged annex proves
+// nothing); the limits themselves are factors.
+TEST_F(AnnexFile, APartialFactorNotAbove0OrBeyond10DamagesTheSection) {
+  const struct {
+    const char* factor;
+    bool damaged;
+  } cases[] = {{"0.000000", true}, {"-1.000000", true}, {"nan", true}, {"10.000001", true},
+               {"0.010000", false}, {"10.000000", false}};
+  for (bool joints : {false, true}) {  // gM0 of EN 1993-1-1, gM5 of EN 1993-1-8
+    for (const auto& c : cases) {
+      NadRecord marked = defaults;
+      (joints ? marked.ec3.ec3_8.gM5 : marked.ec3.ec3_1.gM0) = 7.75;
+      std::string text = Text_Of(marked);
+      const size_t at = text.find("7.750000");
+      ASSERT_NE(at, std::string::npos);
+      text.replace(at, 8, c.factor);
+      FileWith f(text);
+      int damaged = 0;
+      Init_NAD_Record(&record);
+      EXPECT_EQ(Read_NAD_Record(f.get(), &record, &damaged), 1);
+      EXPECT_EQ(damaged, c.damaged ? NAD_SECTION_EC3 : 0) << c.factor << " " << joints;
+      if (!c.damaged) {
+        EXPECT_EQ(joints ? record.ec3.ec3_8.gM5 : record.ec3.ec3_1.gM0, std::strtod(c.factor, nullptr));
+      }
+    }
+  }
+}
+
 class AnnexFolders : public AnnexFile {
  protected:
   void SetUp() override {
