@@ -141,8 +141,7 @@ void pxRect(int x1, int y1, int x2, int y2) {
   int stride = 0;
   uint32_t* px = Host_Pixels(&stride);
   const uint32_t rgb = Host_Foreground_RGB();
-  for (int y = y1; y <= y2; ++y)
-    for (int x = x1; x <= x2; ++x) Host_Put_Pixel(px, stride, x, y, rgb);
+  for (int y = y1; y <= y2; ++y) Host_Fill_Span(px, stride, x1, x2, y, rgb);
   cairo_surface_mark_dirty(Host_Screen());
   Host_Screen_Changed();
 }

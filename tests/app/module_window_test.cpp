@@ -1,7 +1,7 @@
 // The module program in its window on a display of its own (Xvfb): the
 // window manager's close request asks whether to leave and ends on the
-// answer, the end signals end it as leaving without saving does, and in
-// both cases the data file keeps its bytes.  The window that shows stays
+// answer, the end signals and an event script used up end it as leaving
+// without saving does, and in each case the data file keeps its bytes.  The window that shows stays
 // the program's window.  The screenshot of a run shows the last page, not
 // the empty screen.
 #include <gtest/gtest.h>
@@ -217,6 +217,24 @@ TEST_F(ModuleWindow, TheWindowThatShowsStaysTheProgramsWindow) {
   }
   EXPECT_EQ(mapped, std::vector<Window>{w});
   XCloseDisplay(x);
+}
+
+// A run given an event script follows it in its window too, and leaves
+// once the script is used up as a user who closes the window does: the
+// question (a box in the window, so nothing on standard error) takes its
+// default "Ja" and nothing is saved.
+TEST_F(ModuleWindow, AScriptUsedUpInTheWindowEndsTheRunAsTheCloseDoes) {
+  if (access("/usr/bin/Xvfb", X_OK) != 0) GTEST_SKIP() << "Xvfb is not installed";
+  ProgramDisplay screen;
+  ASSERT_FALSE(screen.display.name().empty()) << "Xvfb did not start";
+  Write_File_Bytes(scratch.File("events"), "move 640 512\n");
+  ScopedEnv script("HOHLPROFIL_EVENTS", scratch.File("events").c_str());
+  ScopedEnv no_leak_check("ASAN_OPTIONS", "detect_leaks=0");  // see the window tests of the host
+  Start_On_Example();
+  ASSERT_GT(pid, 0);
+  EXPECT_EQ(Wait_For_End(), 0);
+  EXPECT_EQ(Read_File_Bytes(File("BAUT_03.INP")), data);
+  EXPECT_EQ(Read_File_Bytes(scratch.File("err")), "");
 }
 
 // A headless run whose events are used up asks to leave and ends; the
