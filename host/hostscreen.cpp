@@ -269,9 +269,19 @@ void Host_Fill_Span(uint32_t* px, int stride, int x0, int x1, int y, uint32_t rg
     case 3:
       for (; p != end; ++p) *p ^= rgb;
       break;
-    default:
-      std::fill(p, end, 0xFF000000u | rgb);
+    default: {
+      // A few pixels, then the filled part copied after itself, doubling:
+      // block copies instead of one store per pixel.
+      const std::size_t n = static_cast<std::size_t>(end - p);
+      std::size_t done = std::min<std::size_t>(n, 16);
+      std::fill(p, p + done, 0xFF000000u | rgb);
+      while (done < n) {
+        const std::size_t step = std::min(done, n - done);
+        std::memcpy(p + done, p, step * sizeof *p);
+        done += step;
+      }
       break;
+    }
   }
 }
 
