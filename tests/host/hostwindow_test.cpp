@@ -186,17 +186,25 @@ TEST_F(Window, WaitingForATimerIsOneWaitForTheDisplay) {
 
 namespace {
 
-// The viewable top-level windows of the display.
+// The viewable top-level windows of the display, once there is one alone
+// or after a few seconds (a window of an earlier test may still be going).
 std::vector<::Window> Viewable_Windows(Display* x) {
   std::vector<::Window> found;
-  ::Window root = 0, parent = 0, *children = nullptr;
-  unsigned count = 0;
-  if (!XQueryTree(x, DefaultRootWindow(x), &root, &parent, &children, &count)) return found;
-  for (unsigned i = 0; i < count; ++i) {
-    XWindowAttributes a;
-    if (XGetWindowAttributes(x, children[i], &a) && a.map_state == IsViewable) found.push_back(children[i]);
+  for (int i = 0; i < 250; ++i) {
+    found.clear();
+    ::Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    if (XQueryTree(x, DefaultRootWindow(x), &root, &parent, &children, &count)) {
+      for (unsigned k = 0; k < count; ++k) {
+        XWindowAttributes a;
+        if (XGetWindowAttributes(x, children[k], &a) && a.map_state == IsViewable)
+          found.push_back(children[k]);
+      }
+      if (children) XFree(children);
+    }
+    if (found.size() == 1) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
-  if (children) XFree(children);
   return found;
 }
 
