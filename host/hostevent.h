@@ -4,20 +4,19 @@
 // Two sources deliver events.  When a window is open (Init_Grafik_Mode on a
 // display), real mouse and keyboard input arrives through it.  The scripted
 // source is a queue that tests fill with the Host_Push_* calls, or that a
-// headless run reads from a text file (Host_Load_Event_Script, or the file
-// named by the environment value HOHLPROFIL_EVENTS at Init_Grafik_Mode).
-// Queued events are taken first, also while a window is open.
+// run reads from a text file (Host_Load_Event_Script, or the file named by
+// the environment value HOHLPROFIL_EVENTS at Init_Grafik_Mode).  Queued
+// events are taken first, also while a window is open.
 //
 // Nothing waits when the queue is empty and no window is open, nor when its
 // events came from a script file (also with a window open: a scripted run
 // ends with its script): the source is then exhausted, and an exhausted
-// source behaves like a user who leaves
-// the program: a held mouse button is released, the mouse moves off the
-// screen to (-1, -1), then it clicks there again and again, and the window's
-// close button counts as pressed (getkeymask returns 1, Edit_Prop_Sheet
-// takes the close; see hostsheet.h).  Every loop of the module that waits
-// for a click outside, a release, the mouse leaving an area or the close
-// therefore ends.
+// source behaves like a user who leaves the program: a held mouse button
+// is released, the mouse moves off the screen to (-1, -1), then it clicks
+// there again and again, and the window's close button counts as pressed
+// (getkeymask returns 1, Edit_Prop_Sheet takes the close; see hostsheet.h).
+// Every loop of the module that waits for a click outside, a release, the
+// mouse leaving an area or the close therefore ends.
 //
 // Script file, one event per line; blank lines and lines starting with '#'
 // are skipped; coordinates are screen pixels:
