@@ -257,8 +257,7 @@ void Host_Fill_Span(uint32_t* px, int stride, int x0, int x1, int y, uint32_t rg
   if (x0 > x1) return;
   uint32_t* p = px + y * stride + x0;
   uint32_t* const end = p + (x1 - x0 + 1);
-  // One raster operation for the whole row, so that the inner loops are
-  // plain stores the compiler can widen.
+  // The raster operation is chosen once for the row, not for each pixel.
   switch (raster_op) {
     case 1:
       for (const uint32_t keep = 0xFF000000u | rgb; p != end; ++p) *p &= keep;
