@@ -42,6 +42,11 @@ foreach(dir ${HP_TEST_DIRS})
   # namespaces, which is sound here although the compiler warns of it in a
   # file that is included.
   set_target_properties(${exe} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${HP_TEST_BATCH})
+  # The window's tests ask the display server themselves; the display
+  # headers' names (Window, Screen, None, ...) are macros and types that no
+  # namespace holds, so that file is compiled alone.
+  set_source_files_properties(${CMAKE_SOURCE_DIR}/tests/host/hostwindow_test.cpp
+                              PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   target_compile_options(${exe} PRIVATE -Wno-subobject-linkage)
   target_compile_definitions(${exe} PRIVATE
     HP_SOURCE_DIR="${CMAKE_SOURCE_DIR}"

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "host/hostdraw.h"
@@ -141,8 +142,18 @@ void pxRect(int x1, int y1, int x2, int y2) {
   int stride = 0;
   uint32_t* px = Host_Pixels(&stride);
   const uint32_t rgb = Host_Foreground_RGB();
-  for (int y = y1; y <= y2; ++y)
-    for (int x = x1; x <= x2; ++x) Host_Put_Pixel(px, stride, x, y, rgb);
+  if (x1 <= x2 && y1 <= y2) {
+    Host_Fill_Span(px, stride, x1, x2, y1, rgb);
+    // Copying writes the colour whatever was there: every row is the first.
+    const bool copy = Host_Raster_Op() == 0;
+    const std::size_t row_bytes = static_cast<std::size_t>(x2 - x1 + 1) * sizeof *px;
+    for (int y = y1 + 1; y <= y2; ++y) {
+      if (copy)
+        std::memcpy(px + y * stride + x1, px + y1 * stride + x1, row_bytes);
+      else
+        Host_Fill_Span(px, stride, x1, x2, y, rgb);
+    }
+  }
   cairo_surface_mark_dirty(Host_Screen());
   Host_Screen_Changed();
 }

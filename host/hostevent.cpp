@@ -31,6 +31,9 @@ static std::deque<int> answers, choices;
 static std::deque<std::string> file_names;
 static std::deque<std::string> screenshots;  // paths, in step with their markers
 static bool exhausted = false;
+// A script file was loaded: the run follows it to its end, then leaves as
+// a headless one does, also in a window (see hostevent.h).
+static bool script_run = false;
 static bool close_pending = false;
 static bool exhausted_click_down = false;
 static bool wheel_active = true;
@@ -163,6 +166,7 @@ void Host_Reset_Events(void) {
   file_names.clear();
   screenshots.clear();
   exhausted = false;
+  script_run = false;
   exhausted_click_down = false;
   close_pending = false;
   end_requested = 0;
@@ -268,6 +272,7 @@ int Host_Load_Event_Script(const char* path) {
     std::fprintf(stderr, "event script %s cannot be read\n", path ? path : "(none)");
     return 0;
   }
+  script_run = true;
   char line[1024];
   int number = 0, ok = 1;
   while (std::fgets(line, sizeof line, f)) {
@@ -469,7 +474,7 @@ bool Host_Next_Event(HostEvent* event, int timeout_ms) {
       }
       break;
     }
-    if (!exhausted && Host_Window_Is_Open()) {
+    if (!exhausted && !script_run && Host_Window_Is_Open()) {
       Host_Present();
       const Clock::time_point started = Clock::now();
       bool got = false, timed_out = false;

@@ -4,18 +4,19 @@
 // Two sources deliver events.  When a window is open (Init_Grafik_Mode on a
 // display), real mouse and keyboard input arrives through it.  The scripted
 // source is a queue that tests fill with the Host_Push_* calls, or that a
-// headless run reads from a text file (Host_Load_Event_Script, or the file
-// named by the environment value HOHLPROFIL_EVENTS at Init_Grafik_Mode).
-// Queued events are taken first, also while a window is open.
+// run reads from a text file (Host_Load_Event_Script, or the file named by
+// the environment value HOHLPROFIL_EVENTS at Init_Grafik_Mode).  Queued
+// events are taken first, also while a window is open.
 //
-// Nothing waits when the queue is empty and no window is open: the source
-// is then exhausted, and an exhausted source behaves like a user who leaves
-// the program: a held mouse button is released, the mouse moves off the
-// screen to (-1, -1), then it clicks there again and again, and the window's
-// close button counts as pressed (getkeymask returns 1, Edit_Prop_Sheet
-// takes the close; see hostsheet.h).  Every loop of the module that waits
-// for a click outside, a release, the mouse leaving an area or the close
-// therefore ends.
+// Nothing waits when the queue is empty and no window is open, nor when its
+// events came from a script file (also with a window open: a scripted run
+// ends with its script): the source is then exhausted, and an exhausted
+// source behaves like a user who leaves the program: a held mouse button
+// is released, the mouse moves off the screen to (-1, -1), then it clicks
+// there again and again, and the window's close button counts as pressed
+// (getkeymask returns 1, Edit_Prop_Sheet takes the close; see hostsheet.h).
+// Every loop of the module that waits for a click outside, a release, the
+// mouse leaving an area or the close therefore ends.
 //
 // Script file, one event per line; blank lines and lines starting with '#'
 // are skipped; coordinates are screen pixels:
@@ -152,13 +153,16 @@ void Host_Push_Choice(int value);
 void Host_Push_File_Name(const char* path);
 // Reads a script file (format above); 1 when every line was understood,
 // 0 otherwise (with the line on standard error; the lines before it stay
-// queued).
+// queued).  From then on an empty queue is the end of the input, also with
+// a window open (until Host_Reset_Events).
 int Host_Load_Event_Script(const char* path);
 // Empties every queue, releases the buttons, puts the mouse at (0, 0) and
-// clears the close and an end asked; the source is no longer exhausted.
+// clears the close and an end asked; the source is no longer exhausted, and
+// no script file is followed any more.
 void Host_Reset_Events(void);
 int Host_Events_Pending(void);  // events still queued
-// 1 once the scripted source ran dry without a window.
+// 1 once the scripted source ran dry (without a window, or at the end of
+// a script file).
 int Host_Events_Exhausted(void);
 
 // Answers for the dialogs (used by the message boxes and choosers).

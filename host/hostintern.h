@@ -25,6 +25,9 @@ void Host_Present(void);
 
 // Writes one pixel through the raster operation (lock held, clipped).
 void Host_Put_Pixel(uint32_t* px, int stride, int x, int y, uint32_t rgb);
+// The same for the pixels x0..x1 of row y, each exactly as Host_Put_Pixel
+// would write it (lock held, clipped to the viewport).
+void Host_Fill_Span(uint32_t* px, int stride, int x0, int x1, int y, uint32_t rgb);
 
 // Paints an 8-bit coverage mask (A8 surface) whose pixel (0, 0) lies at
 // screen (ox, oy) in a colour: coverage >= 128 counts as set in the raster
@@ -87,6 +90,10 @@ void Host_Window_Pointer(bool on);
 int Host_Window_Modifiers(void);  // 2 shift, 4 control, 8 alt
 bool Host_Window_Set_Clipboard(const std::string& utf8);
 bool Host_Window_Get_Clipboard(std::string* utf8);
+// Raises the window and gives it the keyboard, as when the program waited
+// for another program's window to close: without a window manager nobody
+// else hands the keyboard back (no-op without window).
+void Host_Window_Take_Focus(void);
 
 // Event source internals shared with the sheets and editors (hostevent.cpp).
 // Takes the next event (waiting at most timeout_ms, -1 for ever) and applies

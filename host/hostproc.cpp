@@ -82,7 +82,13 @@ int JOVSpawnv(int mode, const char* path, char* const argv[]) {
   const std::string program = Program_Path(path);
   const pid_t pid = Spawn(program, argv, nullptr);
   if (pid <= 0) return -1;
-  if (mode == 0) return Wait_For(pid);
+  if (mode == 0) {
+    const int status = Wait_For(pid);
+    // The program waited for is done with the screen (the annex editor
+    // shows a window of its own): typing goes to this window again.
+    Host_Window_Take_Focus();
+    return status;
+  }
   children.push_back(Child{pid, true, program.substr(program.find_last_of('/') + 1)});
   return static_cast<int>(pid);
 }

@@ -5,6 +5,7 @@
 #include <strings.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cassert>
 #include <chrono>
 #include <cstdlib>
@@ -246,6 +247,40 @@ void Host_Put_Pixel(uint32_t* px, int stride, int x, int y, uint32_t rgb) {
     case 2: p |= rgb; break;
     case 3: p ^= rgb; break;
     default: p = 0xFF000000u | rgb; break;
+  }
+}
+
+void Host_Fill_Span(uint32_t* px, int stride, int x0, int x1, int y, uint32_t rgb) {
+  if (y < clip_y0 || y > clip_y1) return;
+  if (x0 < clip_x0) x0 = clip_x0;
+  if (x1 > clip_x1) x1 = clip_x1;
+  if (x0 > x1) return;
+  uint32_t* p = px + y * stride + x0;
+  uint32_t* const end = p + (x1 - x0 + 1);
+  // The raster operation is chosen once for the row, not for each pixel.
+  switch (raster_op) {
+    case 1:
+      for (const uint32_t keep = 0xFF000000u | rgb; p != end; ++p) *p &= keep;
+      break;
+    case 2:
+      for (; p != end; ++p) *p |= rgb;
+      break;
+    case 3:
+      for (; p != end; ++p) *p ^= rgb;
+      break;
+    default: {
+      // A few pixels, then the filled part copied after itself, doubling:
+      // block copies instead of one store per pixel.
+      const std::size_t n = static_cast<std::size_t>(end - p);
+      std::size_t done = std::min<std::size_t>(n, 16);
+      std::fill(p, p + done, 0xFF000000u | rgb);
+      while (done < n) {
+        const std::size_t step = std::min(done, n - done);
+        std::memcpy(p + done, p, step * sizeof *p);
+        done += step;
+      }
+      break;
+    }
   }
 }
 

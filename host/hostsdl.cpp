@@ -43,12 +43,19 @@ int Host_Open_Window(void) {
   // for each.
   sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   sdl->SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  // The window shows a finished image: SDL's own frame buffer (on X11 in
+  // shared memory) does that with one thread and none of the OpenGL
+  // libraries that a renderer would load, run on the processor anyway
+  // where no graphics driver is there, and keep in memory.
+  sdl->SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (sdl->InitSubSystem(SDL_INIT_VIDEO) != 0) return 0;
   Host_Screen();
-  // Created hidden and shown once it has its surface: making the surface
-  // may replace the native window by one that suits the renderer SDL picks
-  // for it, and a window shown before that would vanish with whatever the
-  // user or the window manager sent to it (a close request, keys).
+  // Created hidden and shown once it has its surface: where SDL makes the
+  // surface through a renderer after all (its environment value
+  // SDL_FRAMEBUFFER_ACCELERATION overrides the hint), it replaces the
+  // native window by one that suits the renderer, and a window shown before
+  // that would vanish with whatever the user or the window manager sent to
+  // it (a close request, keys).
   window = sdl->CreateWindow(window_title.c_str(), SDL_WINDOWPOS_CENTERED,
                             SDL_WINDOWPOS_CENTERED, NPIXEL_X, NPIXEL_Y, SDL_WINDOW_HIDDEN);
   if (!window) return 0;
@@ -93,6 +100,13 @@ void Host_Window_Title(const std::string& utf8) {
 void Host_Window_Warp(int x, int y) {
   Lock lock(Host_Mutex());
   if (window) sdl->WarpMouseInWindow(window, x, y);
+}
+
+void Host_Window_Take_Focus(void) {
+  Lock lock(Host_Mutex());
+  if (!window) return;
+  sdl->RaiseWindow(window);
+  sdl->SetWindowInputFocus(window);
 }
 
 void Host_Window_Cursor(int shape) {

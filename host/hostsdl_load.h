@@ -17,7 +17,8 @@
   X(UpperBlit) X(FreeSurface) X(StartTextInput) X(StopTextInput) X(WarpMouseInWindow)     \
   X(CreateSystemCursor) X(SetCursor) X(FreeCursor) X(ShowCursor) X(GetModState)           \
   X(SetClipboardText) X(HasClipboardText) X(GetClipboardText) X(free) X(GetTicks)          \
-  X(PollEvent) X(WaitEvent) X(WaitEventTimeout) X(ShowWindow)
+  X(PollEvent) X(WaitEvent) X(WaitEventTimeout) X(ShowWindow) X(RaiseWindow)             \
+  X(SetWindowInputFocus)
 
 // The Xlib functions the display tests' read-back and input use.
 #define HOST_X11_FUNCTIONS(X) \

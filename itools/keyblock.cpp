@@ -272,7 +272,14 @@ static int Ask_File_Name(int write_flag) {
         Short_Edit_Text(x0 + dx + FIELD_X0 + 2, y0 + dy + FIELD_Y0 + 2, prompted_name,
                         FIELD_CHARACTERS, 0);
         Draw_Name_Field(x0 + dx, y0 + dy);
-        if (LAST_SHEET_EDIT_KEY == 13) answer = 1;  // Enter in the field confirms
+        if (LAST_SHEET_EDIT_KEY == 13) {
+          answer = 1;  // Enter in the field confirms
+        } else if (LAST_SHEET_EDIT_KEY == 0 && M_LEFT && !Host_Events_Exhausted()) {
+          // A press outside the field ended the editing; it was meant for
+          // what it hit (OK, cancel, the explorer button), so the sheet
+          // takes it as its own, and its release, next.
+          Host_Push_Front_Mouse_Button(1, 1, M_XPOS, M_YPOS);
+        }
         break;
       case CODE_EXPLORER:
         Choose_File(write_flag);

@@ -1,7 +1,8 @@
 // The module program in its window on a display of its own (Xvfb): the
 // window manager's close request asks whether to leave and ends on the
-// answer, the end signals end it as leaving without saving does, and in
-// both cases the data file keeps its bytes.  The window that shows stays
+// answer, the end signals and an event script used up end it as leaving
+// without saving does, and in each case the data file keeps its bytes.
+// The window is SDL's frame buffer, without OpenGL.  The window that shows stays
 // the program's window.  The screenshot of a run shows the last page, not
 // the empty screen.
 #include <gtest/gtest.h>
@@ -217,6 +218,49 @@ TEST_F(ModuleWindow, TheWindowThatShowsStaysTheProgramsWindow) {
   }
   EXPECT_EQ(mapped, std::vector<Window>{w});
   XCloseDisplay(x);
+}
+
+// The window shows the screen through the display's own shared-memory
+// frame buffer: no OpenGL library is loaded into the program (a renderer
+// on a display without a graphics driver would bring a software OpenGL
+// with its threads, some hundred megabytes and thirty libraries more).
+TEST_F(ModuleWindow, TheWindowShowsTheScreenWithoutOpenGL) {
+  if (access("/usr/bin/Xvfb", X_OK) != 0) GTEST_SKIP() << "Xvfb is not installed";
+  ProgramDisplay screen;
+  ASSERT_FALSE(screen.display.name().empty()) << "Xvfb did not start";
+  ScopedEnv no_script("HOHLPROFIL_EVENTS", nullptr);
+  ScopedEnv no_leak_check("ASAN_OPTIONS", "detect_leaks=0");  // see the window tests of the host
+  Display* x = XOpenDisplay(screen.display.name().c_str());
+  ASSERT_NE(x, nullptr);
+  XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });  // as above
+  Start_On_Example();
+  ASSERT_GT(pid, 0);
+  ASSERT_NE(Shown_Window(x, pid), 0u) << "no window came";
+  const std::string maps = Read_File_Bytes("/proc/" + std::to_string(pid) + "/maps");
+  EXPECT_NE(maps.find("/libSDL2"), std::string::npos);  // the window's library is there
+  EXPECT_EQ(maps.find("/libGL"), std::string::npos);
+  EXPECT_EQ(maps.find("/libEGL"), std::string::npos);
+  kill(pid, SIGTERM);
+  EXPECT_EQ(Wait_For_End(), 0);
+  XCloseDisplay(x);
+}
+
+// A run given an event script follows it in its window too, and leaves
+// once the script is used up as a user who closes the window does: the
+// question (a box in the window, so nothing on standard error) takes its
+// default "Ja" and nothing is saved.
+TEST_F(ModuleWindow, AScriptUsedUpInTheWindowEndsTheRunAsTheCloseDoes) {
+  if (access("/usr/bin/Xvfb", X_OK) != 0) GTEST_SKIP() << "Xvfb is not installed";
+  ProgramDisplay screen;
+  ASSERT_FALSE(screen.display.name().empty()) << "Xvfb did not start";
+  Write_File_Bytes(scratch.File("events"), "move 640 512\n");
+  ScopedEnv script("HOHLPROFIL_EVENTS", scratch.File("events").c_str());
+  ScopedEnv no_leak_check("ASAN_OPTIONS", "detect_leaks=0");  // see the window tests of the host
+  Start_On_Example();
+  ASSERT_GT(pid, 0);
+  EXPECT_EQ(Wait_For_End(), 0);
+  EXPECT_EQ(Read_File_Bytes(File("BAUT_03.INP")), data);
+  EXPECT_EQ(Read_File_Bytes(scratch.File("err")), "");
 }
 
 // A headless run whose events are used up asks to leave and ends; the

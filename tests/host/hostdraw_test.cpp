@@ -2,6 +2,7 @@
 // rectangles and the viewport, sampled at known positions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -42,6 +43,47 @@ TEST_F(Screen, FilledRectangleCoversBothCornersAndNothingBeyond) {
       {9, 20, kWhite}, {31, 40, kWhite}, {10, 19, kWhite}, {10, 41, kWhite}};
   for (const Case& c : cases)
     EXPECT_EQ(Host_Read_Screen_Pixel(c.x, c.y), c.rgb) << c.x << "," << c.y;
+}
+
+// A filled rectangle is exactly the dots of its pixels, each drawn alone:
+// clipped by the screen and the viewport, corners in either order, through
+// every raster operation, over a background of many colours.
+TEST_F(Screen, FilledRectangleIsExactlyItsDots) {
+  Host_Set_Screen_Size(64, 48);
+  Host_Reset_State();
+  auto background = [] {
+    pxSBop(0);
+    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    for (int y = 0; y < NPIXEL_Y; ++y)
+      for (int x = 0; x < NPIXEL_X; ++x) {
+        pxFgc((x * 7 + y * 13) % 256);
+        pxDot(x, y);
+      }
+  };
+  const struct { int x1, y1, x2, y2; } rects[] = {
+      {10, 5, 30, 20},   {30, 20, 10, 5},    {-5, -3, 8, 4},   {50, 40, 70, 60},
+      {-10, -10, 100, 100}, {20, 10, 20, 10}, {5, 30, 60, 30}, {70, 5, 80, 10}};
+  const struct { int x0, y0, x1, y1; } views[] = {{0, 0, 63, 47}, {12, 8, 40, 25}};
+  for (const auto& r : rects)
+    for (const auto& v : views)
+      for (int op = 0; op <= 3; ++op) {
+        SCOPED_TRACE(testing::Message() << "rectangle " << r.x1 << "," << r.y1 << " " << r.x2 << ","
+                                        << r.y2 << " viewport " << v.x0 << "," << v.y0 << " op " << op);
+        background();
+        pxView(v.x0, v.y0, v.x1, v.y1);
+        pxSBop(op);
+        pxFgc(200);
+        pxRect(r.x1, r.y1, r.x2, r.y2);
+        const std::vector<int> filled = Snapshot();
+        background();
+        pxView(v.x0, v.y0, v.x1, v.y1);
+        pxSBop(op);
+        pxFgc(200);
+        for (int y = std::min(r.y1, r.y2); y <= std::max(r.y1, r.y2); ++y)
+          for (int x = std::min(r.x1, r.x2); x <= std::max(r.x1, r.x2); ++x) pxDot(x, y);
+        EXPECT_TRUE(Snapshot() == filled);
+      }
+  pxSBop(0);
 }
 
 TEST_F(Screen, LinesPassThroughTheirEndsAndFollowTheStyle) {

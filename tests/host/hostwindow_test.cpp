@@ -4,6 +4,7 @@
 // one wait, not a poll.
 #include <gtest/gtest.h>
 
+#include <X11/Xlib.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -181,6 +182,64 @@ TEST_F(Window, WaitingForATimerIsOneWaitForTheDisplay) {
   EXPECT_EQ(ticks, 1);
   EXPECT_LE(Host_Window_Display_Waits() - before, 2 + strays);
   KillTimer(nullptr, 7);
+}
+
+namespace {
+
+// The viewable top-level windows of the display, once there is one alone
+// or after a few seconds (a window of an earlier test may still be going).
+std::vector<::Window> Viewable_Windows(Display* x) {
+  std::vector<::Window> found;
+  for (int i = 0; i < 250; ++i) {
+    found.clear();
+    ::Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    if (XQueryTree(x, DefaultRootWindow(x), &root, &parent, &children, &count)) {
+      for (unsigned k = 0; k < count; ++k) {
+        XWindowAttributes a;
+        if (XGetWindowAttributes(x, children[k], &a) && a.map_state == IsViewable)
+          found.push_back(children[k]);
+      }
+      if (children) XFree(children);
+    }
+    if (found.size() == 1) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return found;
+}
+
+// Where the display sends the keys, once it is the expected window or after
+// a few seconds (the display takes the program's request in its own time).
+::Window Focus_When(Display* x, ::Window expected) {
+  ::Window focus = 0;
+  for (int i = 0; i < 250; ++i) {
+    int revert = 0;
+    XGetInputFocus(x, &focus, &revert);
+    if (focus == expected) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return focus;
+}
+
+}  // namespace
+
+// Another program's window that had the keyboard went away with that
+// program (the annex editor): without a window manager the keyboard then
+// goes nowhere, until the window that waited for the program takes it back.
+TEST_F(Window, TheKeyboardComesBackWhenAProgramWaitedForEnds) {
+  ASSERT_EQ(Open(), 1);
+  Display* x = XOpenDisplay(display->name().c_str());
+  ASSERT_NE(x, nullptr);
+  const std::vector<::Window> shown = Viewable_Windows(x);
+  ASSERT_EQ(shown.size(), 1u);
+  XSetInputFocus(x, None, RevertToNone, CurrentTime);  // as the other window left it
+  XSync(x, False);
+  ASSERT_EQ(Focus_When(x, None), static_cast<::Window>(None));
+  char program[] = "/bin/true";
+  char* argv[] = {program, nullptr};
+  EXPECT_EQ(JOVSpawnv(0, program, argv), 0);
+  EXPECT_EQ(Focus_When(x, shown[0]), shown[0]);
+  XCloseDisplay(x);
 }
 
 }  // namespace hostwindow_test

@@ -388,6 +388,33 @@ TEST_F(PromptedFiles, TheNameIsTypedOrChosen) {
   EXPECT_EQ(messages, "Die Datei: " + dir.path() + "/fehlt/x.txt kann nicht ge\x94" "ffnet werden.\n");
 }
 
+// After typing into the field, one click on a button of the sheet does
+// what the button says: the click that ends the typing is the button's
+// (OK at (386, 88) and cancel at (12, 88), 28 x 20 pixels each).  The
+// sheet closes on the click, not on the end of the input.
+TEST_F(PromptedFiles, OneClickOnAButtonAfterTypingIsTaken) {
+  const std::string path = dir.File("lasten.txt");
+  std::ofstream(path) << "#S\n1 2 3 4 Lk 1\n";
+  const struct {
+    const char* button;
+    int x, y;
+    bool opened;
+  } cases[] = {{"OK", 386 + 14, 88 + 10, true}, {"cancel", 12 + 14, 88 + 10, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    Host_Reset_Events();
+    Host_Push_Click(sheet_x + 100, sheet_y + 60);  // into the field
+    Host_Push_Keys(path.c_str());
+    Host_Push_Click(sheet_x + c.x, sheet_y + c.y);  // once
+    FILE* f = Open_Prompted_File(0);
+    EXPECT_EQ(f != nullptr, c.opened);
+    if (f) std::fclose(f);
+    EXPECT_EQ(Host_Events_Pending(), 0);
+    EXPECT_FALSE(Host_Events_Exhausted());
+  }
+  EXPECT_EQ(messages, "");
+}
+
 TEST_F(PromptedFiles, PromptedBlocksAreReadFromTheTop) {
   const std::string path = dir.File("lasten.txt");
   std::ofstream(path) << "#S\n1 2 Lk 1\n3 4 Lk 2\n5 6 Lk 3\n";
