@@ -167,8 +167,10 @@ void Add_Weld_Editor_to_PS(WeldRecord* weld, int area, int x, int* y, int rowSte
     Butt_Throat_Row(&l, weld, row);
   } else {
     const char* label = compact ? nullptr : plug ? "Dicke der Lochschweißung"_cp : "wirksame Nahtdicke";
-    Field_Row(&l, row, label, "a", nullptr, &weld->throat, "%6.1f", kind == WELD_FILLET ? Make_Size : nullptr,
-              "mm");
+    // Every kind's throat by its magnitude and within the size bound: the
+    // data file holds no negative throat, so one typed here could be saved
+    // but never read again.
+    Field_Row(&l, row, label, "a", nullptr, &weld->throat, "%6.1f", Make_Size, "mm");
   }
   row += rowStep;
 

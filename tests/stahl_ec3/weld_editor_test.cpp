@@ -253,7 +253,7 @@ TEST_F(WeldEditor, TypedValuesArePutBackIntoTheirRange) {
   w.kind = WELD_SLOT;
   Build(WELD_EDITOR_ALL);
   Type(Field(slot, &w.throat), "-5");
-  EXPECT_EQ(w.throat, -5.0);  // no callback on a slot weld's throat
+  EXPECT_EQ(w.throat, 5.0);  // every kind's throat: the data file holds none below 0
   Type(Field(slot, &w.holeDiameter), "-20");
   EXPECT_EQ(w.holeDiameter, 0.0);
   // Sizes stay within the 100 m that the data file takes.
