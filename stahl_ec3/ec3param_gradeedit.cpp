@@ -47,7 +47,7 @@ struct GradeSlot {
 static GradeSlot Slots[GRADE_EDITOR_SLOTS];
 static int Editor_Counter = 0;
 
-static char Grade_Texts[MATERIAL_EDITOR_GRADES][LIST_TEXT_SIZE];
+static char Grade_Texts[MATERIAL_GRADE_COUNT][LIST_TEXT_SIZE];
 static char Alloy_Texts[ALLOY_COUNT][LIST_TEXT_SIZE];
 static int List_Texts_Filled = 0;
 // Per kind, the entries while editable ([1]) and while not ([0]).
@@ -78,7 +78,7 @@ void Init_Catalogue_Grade_List(void) {
 static void Fill_List_Texts(void) {
   if (List_Texts_Filled) return;
   List_Texts_Filled = 1;
-  for (int g = 0; g < MATERIAL_EDITOR_GRADES; ++g)
+  for (int g = 0; g < MATERIAL_GRADE_COUNT; ++g)
     Copy_String_Bounded(Grade_Texts[g], Get_Material_Grade_Name(0, g), LIST_TEXT_SIZE);
   for (int a = 0; a < ALLOY_COUNT; ++a) Copy_String_Bounded(Alloy_Texts[a], Get_Alu_Alloy_Name(a), LIST_TEXT_SIZE);
 }
@@ -100,13 +100,18 @@ static int Entry_Colour(int kind, int i) {
              : p.green;
 }
 
-// The list of a kind; null for kinds without one.
-static const ViewAreaChoiceEntry* List_Entries(int kind, int editable, int* count) {
+// The list of a kind; null for kinds without one.  The grade list offers
+// rows 0 to 25; a stored grade of a later row of the table (position) is
+// kept: the list then holds the whole table, so that the grade is shown as
+// it is and not reset to the first entry (a stainless 1.4301 with its
+// 210 N/mm² silently turned into S235).
+static const ViewAreaChoiceEntry* List_Entries(int kind, int editable, int position, int* count) {
+  static_assert(int(MATERIAL_GRADE_COUNT) <= int(ALLOY_COUNT));
   Fill_List_Texts();
   Init_Catalogue_Grade_List();
   const char* texts[ALLOY_COUNT];
   if (kind == MATERIAL_KIND_GRADE_TABLE) {
-    *count = MATERIAL_EDITOR_GRADES;
+    *count = position >= MATERIAL_EDITOR_GRADES ? MATERIAL_GRADE_COUNT : MATERIAL_EDITOR_GRADES;
     for (int i = 0; i < *count; ++i) texts[i] = Grade_Texts[i];
   } else if (kind == MATERIAL_KIND_CATALOGUE) {
     *count = CATALOGUE_GRADE_LIST_COUNT;
@@ -133,6 +138,7 @@ static GradeSlot* Editor_Slot(const MaterialRecord* m) {
   GradeSlot* s = &Slots[Editor_Counter];
   if (!s->initialised || s->owner != m || s->written != m->grade) {
     s->position = Map_Material_Grade_to_List_Position(m->grade);
+    if (s->position < 0 && m->grade >= 0 && m->grade < MATERIAL_GRADE_COUNT) s->position = m->grade;
     s->initialised = 1;
   }
   s->owner = m;
@@ -213,12 +219,12 @@ static void Add_Grade_Fields(MaterialRecord* m, int slot, int x, int* y, int h, 
   const int label_colour = editable ? colour : p.light_grey192;
   int line = *y;
   // The list.
+  GradeSlot* s = m->kind == MATERIAL_KIND_GRADE_TABLE ? Editor_Slot(m) : nullptr;
   int count = 0;
-  const ViewAreaChoiceEntry* entries = List_Entries(m->kind, editable, &count);
+  const ViewAreaChoiceEntry* entries = List_Entries(m->kind, editable, s ? s->position : m->grade, &count);
   Add_Text_Item_to_Area(slot, x, line, m->kind == MATERIAL_KIND_ALUMINIUM ? "Legierung" : "Stahlsorte",
                         p.normal_font, label_colour, 0);
   int* list_enabled = Take_PS_Field_Id(editable && !m->userDefined ? p.on_value : p.off_value);
-  GradeSlot* s = m->kind == MATERIAL_KIND_GRADE_TABLE ? Editor_Slot(m) : nullptr;
   if (entries) {
     const int width = m->kind == MATERIAL_KIND_ALUMINIUM ? 16 : 12;
     Add_Choice_List_to_Area(slot, x + 80, line, entries, p.normal_font, width, count, s ? &s->position : &m->grade,

@@ -84,11 +84,29 @@ TEST_F(GradeEditor, AGradeOfTheTableIsShownInItsColourAndAChoiceChangesTheRecord
   EXPECT_EQ(m.grade, 2);  // the choice stays
 }
 
-TEST_F(GradeEditor, AGradeBeyondTheListBecomesS235OnceBuilt) {
-  m.grade = 30;
+// A stored grade of the table beyond the 26 offered rows became S235 once
+// its editor was built: the stainless 1.4301 (row 26, fy = 210 N/mm²) was
+// proved with 235 N/mm² without a word.  It is kept and shown: the list then
+// holds the whole table.  A grade the table does not have still starts
+// from the first entry.
+TEST_F(GradeEditor, AStoredGradeBeyondTheOfferedRowsIsKeptAndShown) {
+  const struct {
+    int stored, kept, entries;
+  } cases[] = {{26, 26, 48}, {47, 47, 48}, {25, 25, 26}, {48, 0, 26}, {-1, 0, 26}};
+  for (const auto& c : cases) {
+    Restart_Grade_Editors();
+    m.grade = c.stored;
+    Build();
+    EXPECT_EQ(*List()->int_value, c.kept) << c.stored;
+    EXPECT_EQ(List()->aux2, c.entries) << c.stored;
+    EXPECT_EQ(m.grade, c.kept) << c.stored;
+    Build();  // and again, as the page is built after every change
+    EXPECT_EQ(m.grade, c.kept) << c.stored;
+  }
+  m.grade = 26;
+  Restart_Grade_Editors();
   Build();
-  EXPECT_EQ(*List()->int_value, 0);
-  EXPECT_EQ(m.grade, 0);
+  EXPECT_STREQ(List()->entries[26].text, "1.4301");
 }
 
 TEST_F(GradeEditor, UserValuesDisableTheListAndShowTheStrengths) {
