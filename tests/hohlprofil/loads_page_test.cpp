@@ -864,7 +864,9 @@ TEST_F(LoadsPage, BraceAnglesThatDoNotMatchAreShownAndTheForcesImportedAnyway) {
 //   record 1: N0l = 1, N0r = 2: taken, into the empty first row;
 //   record 2: N0l = 7e201: refused;   record 3: V0r not a number: refused;
 //   record 4: N0r = -4e7 kN: taken, appended; stored -4e10 N;
-//   record 5: M0l = 2e12 kNm: refused.
+//   record 5: M0l = 2e12 kNm: refused;  record 6: M0l = 1.5e8 kNm: refused;
+//   record 7: N0l = 1e8 kN, M0l = -1e8 kNm, N0r = -1e8 kN, at the bounds:
+//   taken; stored 1e11 N, -1e14 Nmm, -1e11 N.
 TEST_F(LoadsPage, AnImportedRecordThatIsNotFiniteOrOutOfRangeIsRefusedAndProtocolled) {
   Joint_Type(JOINT_RE);
   Build();
@@ -874,35 +876,45 @@ TEST_F(LoadsPage, AnImportedRecordThatIsNotFiniteOrOutOfRangeIsRefusedAndProtoco
                                        {7e201, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
                                        {0, 0, 0, 0, 0, 0, 0, 0, nan, 0, 0, 0},
                                        {0, 0, 0, 0, 0, 0, -4e7, 0, 0, 0, 0, 0},
-                                       {0, 0, 0, 0, 2e12, 0, 0, 0, 0, 0, 0, 0}};
+                                       {0, 0, 0, 0, 2e12, 0, 0, 0, 0, 0, 0, 0},
+                                       {0, 0, 0, 0, 1.5e8, 0, 0, 0, 0, 0, 0, 0},
+                                       {1e8, 0, 0, 0, -1e8, 0, -1e8, 0, 0, 0, 0, 0}};
   Tool_Messages.clear();
   ASSERT_EQ(Import(Result_File({Leg_Left, Leg_Right}, records)), -1);
   const std::vector<LoadTableRow> rows = Rows();
-  ASSERT_EQ(rows.size(), 2u);
+  ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(std::string(rows[0].name), Name("Import Lk 1"));
   EXPECT_EQ(rows[0].N0l, 1);
   EXPECT_EQ(rows[0].N0r, 2);
   EXPECT_EQ(std::string(rows[1].name), Name("Import Lk 4"));
   EXPECT_EQ(rows[1].N0r, -4e7);
+  EXPECT_EQ(std::string(rows[2].name), Name("Import Lk 7"));
+  EXPECT_EQ(rows[2].N0l, 1e8);
+  EXPECT_EQ(rows[2].M0l, -1e8);
+  EXPECT_EQ(rows[2].N0r, -1e8);
   const std::string reason = Unusable_Record_Reason;
-  EXPECT_EQ(Tool_Messages, std::vector<std::string>{"3 Lastkombinationen wurden nicht übernommen:\n"_cp + reason});
+  EXPECT_EQ(Tool_Messages, std::vector<std::string>{"4 Lastkombinationen wurden nicht übernommen:\n"_cp + reason});
   const std::string protocol = Read_File_Bytes(dir_.File("R01_03.EXP"));
-  const std::string refused = "3 Lastkombinationen wurden nicht übernommen: "_cp + reason +
+  const std::string refused = "4 Lastkombinationen wurden nicht übernommen: "_cp + reason +
                               "\n  Import Lk 2: 7e+201 0 0 0 0 0 0 0 0 0 0 0"
                               "\n  Import Lk 3: 0 0 0 0 0 0 0 0 nan 0 0 0"
-                              "\n  Import Lk 5: 0 0 0 0 2e+12 0 0 0 0 0 0 0\n";
+                              "\n  Import Lk 5: 0 0 0 0 2e+12 0 0 0 0 0 0 0"
+                              "\n  Import Lk 6: 0 0 0 0 1.5e+08 0 0 0 0 0 0 0\n";
   ASSERT_GE(protocol.size(), refused.size());
   EXPECT_EQ(protocol.substr(protocol.size() - refused.size()), refused);
   EXPECT_NE(protocol.find("----------------------\n" + refused), std::string::npos) << protocol;
 
   Get_Load_Table_from_Page(&joint);
-  ASSERT_EQ(joint.loadCount, 2);
+  ASSERT_EQ(joint.loadCount, 3);
   EXPECT_EQ(joint.loads[1].N0r, -4e10);
+  EXPECT_EQ(joint.loads[2].N0l, 1e11);
+  EXPECT_EQ(joint.loads[2].M0l, -1e14);
   JointRecord read = {};
   Reset_Joint_Data(&read);
   EXPECT_EQ(Saved_And_Read_Back(&read), 0);
-  ASSERT_EQ(read.loadCount, 2);
+  ASSERT_EQ(read.loadCount, 3);
   EXPECT_EQ(read.loads[1].N0r, -4e10);
+  EXPECT_EQ(read.loads[2].M0l, -1e14);
   Free_Joint_Data(&read);
 }
 
@@ -919,33 +931,6 @@ TEST_F(LoadsPage, RecordsBeyondTheImportsValuesAreLeftOutWithANotice) {
   EXPECT_EQ(std::string(Rows().back().name), Name("Import Lk 833"));
   EXPECT_EQ(Tool_Messages, (std::vector<std::string>{"1 Lastkombination wurde nicht übernommen:\n"
                                                      "Der Import fasst höchstens 833 Kombinationen von je 2 Schnitten."_cp}));
-}
-
-// A record whose forces are no numbers or lie beyond any section force
-// (1e11 N, 1e14 Nmm: 1e8 kN and kNm) is left out with a notice; the other
-// records keep their numbers.
-TEST_F(LoadsPage, RecordsWhoseForcesAreNoNumbersOrBeyondAnySectionForceAreLeftOut) {
-  Joint_Type(JOINT_RE);
-  Build();
-  Tool_Messages.clear();
-  const std::vector<Record> records = {
-      {10, 0, 0, 0, 2, 0, 20, 0, 0, 0, 4, 0},
-      {1e300, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-      {NAN, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-      {0, 0, 0, 0, 1.5e8, 0, 0, 0, 0, 0, 0, 0},  // M0l of 1.5e8 kNm
-      {1e8, 0, 0, 0, -1e8, 0, -1e8, 0, 0, 0, 0, 0},  // at the bounds
-  };
-  ASSERT_EQ(Import(Result_File({Leg_Left, Leg_Right}, records)), -1);
-  const std::vector<LoadTableRow> rows = Rows();
-  ASSERT_EQ(rows.size(), 2u);
-  EXPECT_EQ(std::string(rows[0].name), Name("Import Lk 1"));
-  EXPECT_EQ(rows[0].N0l, 10);
-  EXPECT_EQ(rows[0].N0r, 20);
-  EXPECT_EQ(std::string(rows[1].name), Name("Import Lk 5"));
-  EXPECT_EQ(rows[1].N0l, 1e8);
-  EXPECT_EQ(rows[1].N0r, -1e8);
-  EXPECT_EQ(Tool_Messages,
-            (std::vector<std::string>{"3 Lastkombinationen wurden nicht übernommen:\n"_cp + Unusable_Record_Reason}));
 }
 
 TEST_F(LoadsPage, NothingIsImportedWhenTheUserCancelsOrTheToolsLeaveNothing) {
