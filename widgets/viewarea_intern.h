@@ -15,6 +15,9 @@ struct ViewAreaScreen {
 ViewAreaScreen View_Area_Screen(ScrollableViewArea* area);
 // The sheet handle of an attached area, 0 while it is reserved.
 int View_Area_Sheet_Handle(const ScrollableViewArea* area);
+// Frees the item and every item after it in its list (the list is the
+// caller's to end before it).
+void Free_View_Area_Items_From(ViewAreaItem* item);
 // Sets each slider active when the content exceeds the window on its axis.
 void Update_View_Area_Sliders(const ScrollableViewArea* area);
 
