@@ -55,7 +55,7 @@ static void* Working_Memory(size_t count, size_t size) {
   return block;
 }
 
-void Release(void* block) { Tracked_Free(__FILE__, __LINE__, "null", block); }
+void Release_Table_Block(void* block) { Tracked_Free(__FILE__, __LINE__, "null", block); }
 
 /* ---- descriptors and options ---- */
 
@@ -80,7 +80,7 @@ int Alloc_OLI_Table_Columns(int n, OLITableColumn** columns) {
 
 void Free_OLI_Table_Columns(OLITableColumn** columns) {
   if (!columns) return;
-  Release(*columns);
+  Release_Table_Block(*columns);
   *columns = nullptr;
   allocated_columns = 0;
 }
@@ -95,7 +95,7 @@ void Init_OLI_Table_Options(OLITableOptions* options, int row_count) {
 
 void Free_OLI_Table_Options(OLITableOptions* options) {
   if (!options) return;
-  Release(options->row_print);
+  Release_Table_Block(options->row_print);
   options->row_print = nullptr;
 }
 
@@ -280,7 +280,7 @@ static int Widest_Shown_Cell(const Table& t, int c) {
   for (int r = 0; r < t.nrows; ++r) {
     if (!t.printed[r]) continue;
     char text[OLI_TABLE_CELL_SIZE];
-    Line cell = Make_Line(text, sizeof text);
+    TableLine cell = Make_Table_Line(text, sizeof text);
     Number_Cell(cell, column.type, Shown(t, c, r), 1.0, column.decimals, 0);
     const int shown = MT_String_Length(text);
     if (shown > widest) widest = shown;
@@ -322,7 +322,7 @@ static void Choose_Widths(Table& t) {
 
 // text set into width characters with left blanks before it, preceded by
 // the end escape.
-static void Put_Placed(Line& line, const char* text, int left, int width) {
+static void Put_Placed(TableLine& line, const char* text, int left, int width) {
   if (left < 0) left = 0;
   Put_Blanks(line, left);
   if (*text) {
@@ -339,7 +339,7 @@ static int Centred_Left(const char* text, int width, int decimals) {
   return left;
 }
 
-static bool Build_Group_Row(const Table& t, Line& line) {
+static bool Build_Group_Row(const Table& t, TableLine& line) {
   bool any = false;
   for (int c = 0; c < t.ncols; ++c) any = any || Opens_Group(t.columns[c]);
   if (!any) return false;
@@ -359,7 +359,7 @@ static bool Build_Group_Row(const Table& t, Line& line) {
   return true;
 }
 
-static void Build_Header_Row(const Table& t, Line& line) {
+static void Build_Header_Row(const Table& t, TableLine& line) {
   for (int c = 0; c < t.ncols; ++c) {
     char sign;
     const char* text = Header_Text(t.columns[c], &sign);
@@ -376,7 +376,7 @@ static void Build_Header_Row(const Table& t, Line& line) {
   }
 }
 
-static void Build_Unit_Row(const Table& t, Line& line) {
+static void Build_Unit_Row(const Table& t, TableLine& line) {
   for (int c = 0; c < t.ncols; ++c) {
     const char* unit = Unit_Text(&t.columns[c]);
     Put(line, " ");
@@ -418,7 +418,7 @@ static int Write_Summary_Row(FILE* file, const Table& t) {
   for (int c = 0; c < t.ncols; ++c) any = any || (Numeric(t, c) && t.columns[c].sum_flag);
   if (!any) return 0;
   char row_text[OLI_TABLE_CELL_SIZE];
-  Line row = Make_Line(row_text, sizeof row_text);
+  TableLine row = Make_Table_Line(row_text, sizeof row_text);
   bool sign_placed = false;
   for (int c = 0; c < t.ncols; ++c) {
     const OLITableColumn& column = t.columns[c];
@@ -426,7 +426,7 @@ static int Write_Summary_Row(FILE* file, const Table& t) {
     Put(row, " ");
     if (!Numeric(t, c) || !column.sum_flag) {
       char blanks[OLI_TABLE_CELL_SIZE];
-      Line cell = Make_Line(blanks, sizeof blanks);
+      TableLine cell = Make_Table_Line(blanks, sizeof blanks);
       Put_Blanks(cell, w);
       if (!sign_placed && cell.length > 0) {
         const size_t at = Kind_Of(&column) == ROW_NUMBER ? cell.length - 1 : cell.length > 1 ? 1 : 0;
@@ -441,7 +441,7 @@ static int Write_Summary_Row(FILE* file, const Table& t) {
       Put_Right(row, "n.e. ", w);
     } else {
       char cell[OLI_TABLE_CELL_SIZE];
-      Line text = Make_Line(cell, sizeof cell);
+      TableLine text = Make_Table_Line(cell, sizeof cell);
       Number_Cell(text, column.type, sum, 1.0, column.decimals, w);
       Put(row, cell);
     }
@@ -537,10 +537,10 @@ static void Open_Table(Table& t, int ncols, int nrows, const OLITableColumn* col
 }
 
 static void Close_Table(Table& t) {
-  Release(t.shown);
-  Release(t.printed);
-  Release(t.width);
-  for (int i = 0; i < 2; ++i) Release(t.under[i]), Release(t.bolded[i]);
+  Release_Table_Block(t.shown);
+  Release_Table_Block(t.printed);
+  Release_Table_Block(t.width);
+  for (int i = 0; i < 2; ++i) Release_Table_Block(t.under[i]), Release_Table_Block(t.bolded[i]);
 }
 
 // A table that cannot be written fails the run and says so in the print
@@ -579,9 +579,9 @@ int OliTabelle(FILE* file, int column_count, int row_count, const OLITableColumn
   Choose_Marks(t, selector);
 
   char group_text[HEADER_ROW_SIZE], header_text[HEADER_ROW_SIZE], unit_text[HEADER_ROW_SIZE];
-  Line group = Make_Line(group_text, sizeof group_text);
-  Line header = Make_Line(header_text, sizeof header_text);
-  Line unit = Make_Line(unit_text, sizeof unit_text);
+  TableLine group = Make_Table_Line(group_text, sizeof group_text);
+  TableLine header = Make_Table_Line(header_text, sizeof header_text);
+  TableLine unit = Make_Table_Line(unit_text, sizeof unit_text);
   const bool group_row = Build_Group_Row(t, group);
   Build_Header_Row(t, header);
   Build_Unit_Row(t, unit);
@@ -667,7 +667,7 @@ int Write_OLI_Value_Table(FILE* file, int item_count, int value_count,
     const OLITableColumn column = Item_Column(items[i]);
     const bool bars = Kind_Of(&column) == BARS;
     char text[OLI_TABLE_CELL_SIZE];
-    Line row = Make_Line(text, sizeof text);
+    TableLine row = Make_Table_Line(text, sizeof text);
     Put(row, " ");
     const char* name = items[i].name ? items[i].name : "";
     Put(row, bars ? "╬u╬b"_cp : "╬b"_cp);

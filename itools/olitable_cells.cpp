@@ -25,12 +25,12 @@ enum {
 
 /* ---- bounded text lines ---- */
 
-Line Make_Line(char* buffer, size_t size) {
+TableLine Make_Table_Line(char* buffer, size_t size) {
   buffer[0] = '\0';
-  return Line{buffer, size, 0};
+  return TableLine{buffer, size, 0};
 }
 
-void Put(Line& line, const char* text, size_t n) {
+void Put(TableLine& line, const char* text, size_t n) {
   if (line.length + 1 >= line.size) return;
   const size_t room = line.size - 1 - line.length;
   if (n > room) n = room;
@@ -39,14 +39,14 @@ void Put(Line& line, const char* text, size_t n) {
   line.text[line.length] = '\0';
 }
 
-void Put(Line& line, const char* text) { Put(line, text, std::strlen(text)); }
+void Put(TableLine& line, const char* text) { Put(line, text, std::strlen(text)); }
 
-void Put_Blanks(Line& line, int n) {
+void Put_Blanks(TableLine& line, int n) {
   for (; n > 0; --n) Put(line, " ", 1);
 }
 
-static void Put_Format(Line& line, const char* format, ...) __attribute__((format(printf, 2, 3)));
-static void Put_Format(Line& line, const char* format, ...) {
+static void Put_Format(TableLine& line, const char* format, ...) __attribute__((format(printf, 2, 3)));
+static void Put_Format(TableLine& line, const char* format, ...) {
   if (line.length + 1 >= line.size) return;
   va_list ap;
   va_start(ap, format);
@@ -56,24 +56,24 @@ static void Put_Format(Line& line, const char* format, ...) {
 }
 
 // Copies at most max_visible shown characters; escapes stay whole.
-static void Put_Visible(Line& line, const char* text, int max_visible) {
+static void Put_Visible(TableLine& line, const char* text, int max_visible) {
   char cut[OLI_TABLE_CELL_SIZE];
   Copy_Visible_Text(cut, sizeof cut, text, max_visible);
   Put(line, cut);
 }
 
 // The text padded with blanks to width shown characters.
-static void Put_Padded(Line& line, const char* text, int width) {
+static void Put_Padded(TableLine& line, const char* text, int width) {
   Put(line, text);
   Put_Blanks(line, width - MT_String_Length(text));
 }
 
-void Put_Right(Line& line, const char* text, int width) {
+void Put_Right(TableLine& line, const char* text, int width) {
   Put_Blanks(line, width - MT_String_Length(text));
   Put(line, text);
 }
 
-static void Put_Centred_Char(Line& line, char c, int width) {
+static void Put_Centred_Char(TableLine& line, char c, int width) {
   const int left = width > 0 ? (width - 1) / 2 : 0;
   Put_Blanks(line, left);
   Put(line, &c, 1);
@@ -209,7 +209,7 @@ int Add_OLI_Table_Footnote(int key, const char* mark, const char* text) {
 int Get_OLI_Table_Footnote_Count(void) { return footnote_count; }
 
 void Clear_OLI_Table_Footnotes(void) {
-  Release(footnotes);
+  Release_Table_Block(footnotes);
   footnotes = nullptr;
   footnote_count = footnote_capacity = 0;
 }
@@ -255,7 +255,7 @@ void Write_Footnotes_And_Notes(FILE* file, int note_count, const char* const* no
 
 /* ---- cells ---- */
 
-static void Text_Cell(Line& cell, const OLITableColumn* column, const void* values, int row,
+static void Text_Cell(TableLine& cell, const OLITableColumn* column, const void* values, int row,
                       int given_width, int decimals, int width) {
   const int lead = width < 2 ? width : 2;
   Put_Blanks(cell, lead);
@@ -276,14 +276,14 @@ static void Text_Cell(Line& cell, const OLITableColumn* column, const void* valu
     copy[n] = '\0';
   }
   char cut[OLI_TABLE_CELL_SIZE];
-  Line shown = Make_Line(cut, sizeof cut);
+  TableLine shown = Make_Table_Line(cut, sizeof cut);
   Put_Visible(shown, copy, width - lead);
   Put_Padded(cell, cut, width - lead);
 }
 
-static void Bar_Cell(Line& cell, const void* values, int row, int underline, int width) {
+static void Bar_Cell(TableLine& cell, const void* values, int row, int underline, int width) {
   char text[OLI_TABLE_CELL_SIZE];
-  Line bar = Make_Line(text, sizeof text);
+  TableLine bar = Make_Table_Line(text, sizeof text);
   const OLITableBar b = values ? static_cast<const OLITableBar*>(values)[row] : OLITableBar{0, 0, 0};
   const char diameter_sign[] = {FONT_DIAMETER, '\0'};
   if (b.count < 0) {
@@ -301,7 +301,7 @@ static void Bar_Cell(Line& cell, const void* values, int row, int underline, int
   Put_Padded(cell, text, width);
 }
 
-void Number_Cell(Line& cell, const char* type, double stored, double scale, int decimals,
+void Number_Cell(TableLine& cell, const char* type, double stored, double scale, int decimals,
                  int width) {
   const double v = Sentinel_Of(stored) == VALUE ? stored * scale : stored;
   const char infinity[] = {' ', OLI_FONT_INFINITY, ' ', '\0'};
@@ -336,7 +336,7 @@ char* Format_OLI_Table_Cell(const OLITableColumn* column, const void* values, in
   const int mark_width = key ? Widest_Mark() : 0;
   const int content_width = width - mark_width > 0 ? width - mark_width : 0;
   char content_text[OLI_TABLE_CELL_SIZE];
-  Line content = Make_Line(content_text, sizeof content_text);
+  TableLine content = Make_Table_Line(content_text, sizeof content_text);
   char number[FORMAT_NUMBER_SIZE];
   switch (Kind_Of(column)) {
     case TEXT:
@@ -358,7 +358,7 @@ char* Format_OLI_Table_Cell(const OLITableColumn* column, const void* values, in
                   content_width);
       break;
   }
-  Line cell = Make_Line(output, OLI_TABLE_CELL_SIZE);
+  TableLine cell = Make_Table_Line(output, OLI_TABLE_CELL_SIZE);
   if (underline)
     Put_Format(cell, " ╬u%s╬r"_cp, content_text);
   else if (bold)

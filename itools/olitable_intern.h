@@ -9,7 +9,7 @@
 #include "itools/olitable.h"
 
 // A text buffer that is filled up to its size and then cut.
-struct Line {
+struct TableLine {
   char* text;
   size_t size;
   size_t length;
@@ -21,15 +21,15 @@ enum Sentinel { VALUE, PLUS_INFINITY, MINUS_INFINITY, NOT_DETERMINABLE, DASHES, 
 enum Kind { NUMERIC, TEXT, CHARACTER, BARS, ROW_NUMBER };
 
 // An empty line over the buffer of size bytes.
-Line Make_Line(char* buffer, size_t size);
+TableLine Make_Table_Line(char* buffer, size_t size);
 // Appends n bytes of text, cut where the line is full.
-void Put(Line& line, const char* text, size_t n);
+void Put(TableLine& line, const char* text, size_t n);
 // Appends the text, cut where the line is full.
-void Put(Line& line, const char* text);
+void Put(TableLine& line, const char* text);
 // Appends n blanks (none for n < 1).
-void Put_Blanks(Line& line, int n);
+void Put_Blanks(TableLine& line, int n);
 // The text set flush right into width shown characters.
-void Put_Right(Line& line, const char* text, int width);
+void Put_Right(TableLine& line, const char* text, int width);
 
 // What a value stands for: a plain value or one of the sentinels.
 Sentinel Sentinel_Of(double v);
@@ -40,7 +40,7 @@ const char* Unit_Text(const OLITableColumn* column);
 // What a numeric cell shows: the value times the scale, a sentinel as it is.
 double Shown_Number(const OLITableColumn* column, const void* values, int row, double scale);
 // A numeric cell of width characters (a sentinel as its sign or word).
-void Number_Cell(Line& cell, const char* type, double stored, double scale, int decimals,
+void Number_Cell(TableLine& cell, const char* type, double stored, double scale, int decimals,
                  int width);
 
 // Shown characters of the widest registered footnote mark.
@@ -49,4 +49,4 @@ int Widest_Mark(void);
 void Write_Footnotes_And_Notes(FILE* file, int note_count, const char* const* notes);
 
 // Frees a block of the tracked working memory.
-void Release(void* block);
+void Release_Table_Block(void* block);
