@@ -3,7 +3,7 @@
 # section catalogues our catalogue generator computes, and the stand-in host
 # programs and tools of host/tools.
 # Later work only drops files into data/ or host/tools/ (or adds a bitmap to
-# tools/bitmaps.cpp and its name to HP_GENERATED_BITMAPS).
+# one of the tools/bitmaps*.cpp files and its name to HP_GENERATED_BITMAPS).
 
 # Every file of data/, copied when it changes.
 file(GLOB_RECURSE HP_DATA_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*)
@@ -18,7 +18,10 @@ foreach(src ${HP_DATA_FILES})
   list(APPEND HP_EXEC_FILES ${dst})
 endforeach()
 
-# Bitmaps drawn at build time, so that no picture is kept in the sources.
+# Bitmaps drawn at build time, so that no picture is kept in the sources:
+# the animations and the explorer button (tools/bitmaps.cpp), the menu bar,
+# the dialog and annex sheet buttons (tools/bitmaps_buttons.cpp) and the
+# annex flags (tools/bitmaps_flags.cpp).
 set(HP_GENERATED_BITMAPS Anima2.bmp Anima1.bmp animsandclock.bmp expl_but.bmp Buttons.bmp act_but.bmp
     Glory3.bmp UComment.bmp NAD/EuroFlags.bmp NAD/Buttons.bmp)
 # The faces of the text buttons of form pages and the desk buttons

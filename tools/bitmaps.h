@@ -35,6 +35,16 @@ void Text(cairo_t* cr, double x, double y, double size, const char* text, Rgb c,
 void Button_Cell(cairo_t* cr, int x, int y, int w, int h, CellState state,
                  void (*symbol)(cairo_t*, double, double, CellState), int kind, uint32_t key);
 
+// bitmaps_buttons.cpp: Buttons.bmp, act_but.bmp, Glory3.bmp, UComment.bmp
+// and NAD/Buttons.bmp.
+bool Write_Menu_Bar(const std::string& folder);
+bool Write_Action_Button(const std::string& folder);
+bool Write_Dialog_Buttons(const std::string& folder);
+bool Write_Comment_Picture(const std::string& folder);
+bool Write_Annex_Buttons(const std::string& folder);
+// bitmaps_flags.cpp: NAD/EuroFlags.bmp.
+bool Write_Euro_Flags(const std::string& folder);
+
 // bitmaps_form.cpp
 bool Write_Text_Button_Faces(const std::string& folder);
 bool Write_Desk_Buttons(const std::string& folder);
