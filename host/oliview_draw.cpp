@@ -1,347 +1,20 @@
-// Drawing of the print-list viewer: texts with their escapes (pieces,
-// fonts, measures) and figures (the records of a graphic block, fill
-// patterns, symbol drawings and pictures).  Every number that reaches cairo
-// is checked first: a cairo context in an error state would draw nothing
+// Figures of the print-list viewer: the records of a graphic block, fill
+// patterns, symbol drawings and pictures (their texts are set as
+// oliview_text.cpp sets any text).  Every number that reaches cairo is
+// checked first: a cairo context in an error state would draw nothing
 // more, so a damaged record must never reach it.
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "host/cp850.h"
 #include "host/hostintern.h"
 #include "host/oliview_intern.h"
 #include "host/oliview_table.h"
 
 static const double kPi = 3.14159265358979323846;
-
-/* ---- texts ---- */
-
-static int Shown_Chars(const char* bytes, std::size_t size) {
-  int n = 0;
-  for (std::size_t i = 0; i < size; ++i) {
-    const unsigned char b = static_cast<unsigned char>(bytes[i]);
-    n += b >= 0x20 && b != 0x7F;
-  }
-  return n;
-}
-
-static OVColour Clamped_RGB(double r, double g, double b) {
-  auto part = [](double v) { return v < 0 ? 0.0 : v > 255 ? 1.0 : v / 255.0; };
-  return {part(r), part(g), part(b)};
-}
-
-// "{C 1 r g b}", "{<0xCE>L s x1 y1 x2 y2}", "{<0xCE>R code x1 x2 y1 y2}".
-static void Command(const std::string& body, OVTextState* state, std::vector<OVPiece>* pieces) {
-  std::size_t i = 0;
-  if (i < body.size() && static_cast<unsigned char>(body[i]) == OLI_ESCAPE_BYTE) ++i;
-  if (i >= body.size()) return;
-  const char letter = body[i++];
-  double n[5] = {-1, -1, -1, -1, -1};
-  int count = 0;
-  const std::string rest = body.substr(i);
-  const char* p = rest.c_str();
-  while (count < 5) {
-    char* end;
-    const double v = std::strtod(p, &end);
-    if (end == p || !std::isfinite(v)) break;
-    n[count++] = v;
-    p = end;
-  }
-  if (letter == 'C') {
-    state->colour = (count == 4 && n[0] == 1) ? Clamped_RGB(n[1], n[2], n[3]) : OV_BLACK;
-  } else if (letter == 'L' || letter == 'R') {
-    OVPiece piece;
-    piece.kind = letter == 'L' ? PIECE_LINE : PIECE_FRAME;
-    std::copy(n, n + 5, piece.numbers);
-    piece.colour = state->colour;
-    pieces->push_back(piece);
-  }
-}
-
-void OV_Split_Text(OLIViewDoc*, int, const std::string& text, OVTextState* state,
-                   bool split_words, std::vector<OVPiece>* pieces) {
-  pieces->reserve(pieces->size() + 16);  // a formula line's words and blanks
-  std::string run;
-  auto add = [&](const char* bytes, std::size_t size, bool blank) {
-    const int chars = Shown_Chars(bytes, size);
-    if (chars == 0) return;
-    pieces->emplace_back();
-    OVPiece& piece = pieces->back();
-    piece.utf8 = OLIV_Text_Utf8(bytes, size);
-    piece.chars = chars;
-    piece.attrs = state->attrs;
-    piece.colour = state->colour;
-    piece.blank = blank;
-  };
-  auto flush = [&]() {
-    if (run.empty()) return;
-    if (!split_words) {
-      add(run.data(), run.size(), run.find_first_not_of(' ') == std::string::npos);
-    } else {
-      std::size_t i = 0;
-      while (i < run.size()) {
-        const bool blank = run[i] == ' ';
-        std::size_t j = i;
-        while (j < run.size() && (run[j] == ' ') == blank) ++j;
-        add(run.data() + i, j - i, blank);
-        i = j;
-      }
-    }
-    run.clear();
-  };
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const unsigned char b = static_cast<unsigned char>(text[i]);
-    if (b != OLI_ESCAPE_BYTE) {
-      run += static_cast<char>(b);
-      continue;
-    }
-    if (i + 1 >= text.size()) break;  // a lone escape at the end is dropped
-    const unsigned char letter = static_cast<unsigned char>(text[++i]);
-    const OLIVEscape* escape = OLIV_Escape(letter);
-    if (!escape) continue;  // letters the module does not write are dropped
-    flush();
-    switch (escape->action) {
-      case ESC_ATTRIBUTE:
-        if (escape->attributes & (ATTR_SUB | ATTR_SUP)) state->attrs &= ~(ATTR_SUB | ATTR_SUP);
-        state->attrs |= escape->attributes;
-        break;
-      case ESC_END:
-        state->attrs = 0;
-        break;
-      case ESC_TAB: {
-        OVPiece tab;
-        tab.kind = PIECE_TAB;
-        pieces->push_back(tab);
-        break;
-      }
-      case ESC_NUMBER_MARK:
-        state->heading = true;
-        break;
-      case ESC_COMMAND: {
-        std::size_t close = text.find('}', i + 1);
-        const std::size_t line_end = text.find('\n', i + 1);
-        if (close == std::string::npos || (line_end != std::string::npos && line_end < close))
-          close = line_end == std::string::npos ? text.size() : line_end;
-        Command(text.substr(i + 1, close - i - 1), state, pieces);
-        i = close < text.size() && text[close] == '}' ? close : close - 1;
-        break;
-      }
-    }
-  }
-  flush();
-}
-
-std::string OV_Visible_Utf8(const std::string& text) {
-  OVTextState state;
-  std::vector<OVPiece> pieces;
-  OV_Split_Text(nullptr, 0, text, &state, false, &pieces);
-  std::string out;
-  for (const OVPiece& p : pieces)
-    if (p.kind == PIECE_TEXT) out += p.utf8;
-    else if (p.kind == PIECE_TAB) out += ' ';
-  return out;
-}
-
-static double Piece_Em(const OVFont& font, unsigned attrs) {
-  double em = font.em;
-  if (attrs & (ATTR_SUB | ATTR_SUP)) em *= font.mono ? OLIV_TABLE_SCRIPT_SIZE : OLIV_SCRIPT_SIZE;
-  if (attrs & ATTR_SMALL) em *= OLIV_SMALL_SIZE;
-  return em;
-}
-
-static const char* Piece_Face(const OVFont& font, unsigned attrs) {
-  const bool bold = font.bold || (attrs & ATTR_BOLD);
-  const bool italic = attrs & ATTR_ITALIC;
-  return font.mono ? OLIV_Mono_Face(bold, italic) : OLIV_Sans_Face(bold, italic);
-}
-
-static cairo_font_options_t* Font_Options(void) {
-  static cairo_font_options_t* options = nullptr;
-  if (!options) {
-    options = cairo_font_options_create();
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-  }
-  return options;
-}
-
-// Scaled fonts for measuring, by face and em (identity transformation).
-static cairo_scaled_font_t* Measuring_Font(const char* face, double em) {
-  static std::map<std::pair<const char*, long>, cairo_scaled_font_t*> cache;
-  static const char* last_face = nullptr;  // a line's pieces mostly share their font
-  static double last_em = 0;
-  static cairo_scaled_font_t* last = nullptr;
-  if (last && face == last_face && em == last_em) return last;
-  const auto key = std::make_pair(face, std::lround(em * 1e5));
-  const auto found = cache.find(key);
-  if (found != cache.end()) {
-    last_face = face, last_em = em, last = found->second;
-    return last;
-  }
-  cairo_matrix_t font_matrix, ctm;
-  cairo_matrix_init_scale(&font_matrix, em, em);
-  cairo_matrix_init_identity(&ctm);
-  cairo_scaled_font_t* font =
-      cairo_scaled_font_create(Host_Font_Face(face), &font_matrix, &ctm, Font_Options());
-  cache[key] = font;
-  return font;
-}
-
-double OV_Text_Width(const OVFont& font, unsigned attrs, const std::string& utf8) {
-  if (utf8.empty()) return 0;
-  double advance = 0;
-  if (!OV_Text_Glyphs(Measuring_Font(Piece_Face(font, attrs), Piece_Em(font, attrs)), 0, 0, utf8,
-                      nullptr, nullptr, &advance))
-    return 0;
-  return std::isfinite(advance) ? advance : 0;
-}
-
-void OV_Measure(const OVFont& font, std::vector<OVPiece>* pieces) {
-  for (OVPiece& p : *pieces)
-    if (p.kind == PIECE_TEXT) p.width = OV_Text_Width(font, p.attrs, p.utf8);
-}
-
-void OV_Set_Colour(cairo_t* cr, OVColour colour) {
-  cairo_set_source_rgb(cr, colour.r, colour.g, colour.b);
-}
-
-void OV_Add_Text_Item(OVCanvas* c, double x, double y, double x_end, const std::string& utf8) {
-  if ((!c->texts && !c->text_count) || utf8.find_first_not_of(' ') == std::string::npos) return;
-  if (c->text_count) ++*c->text_count;
-  if (c->texts) c->texts->push_back({c->page, x, y, x_end, utf8});
-}
-
-// The face of a piece, looked up once for all documents: fixed or
-// proportional, bold, italic.
-static cairo_font_face_t* Piece_Font_Face(const OVFont& font, unsigned attrs) {
-  static cairo_font_face_t* faces[8];
-  const bool bold = font.bold || (attrs & ATTR_BOLD);
-  const bool italic = attrs & ATTR_ITALIC;
-  const int k = (font.mono ? 4 : 0) + (bold ? 2 : 0) + (italic ? 1 : 0);
-  if (!faces[k]) faces[k] = Host_Font_Face(Piece_Face(font, attrs));
-  return faces[k];
-}
-
-// The glyphs of a line or a page in one face, size and colour, shown in
-// one call, with their text and clusters so that a PDF keeps the text as
-// the glyphs were made from it.
-struct GlyphRun {
-  cairo_font_face_t* face = nullptr;
-  double em = 0;
-  OVColour colour = OV_BLACK;
-  cairo_scaled_font_t* font = nullptr;  // referenced while the run is open
-  std::string utf8;
-  std::vector<cairo_glyph_t> glyphs;
-  std::vector<cairo_text_cluster_t> clusters;
-};
-
-static void Use_Font(cairo_t* cr, cairo_font_face_t* face, double em) {
-  cairo_set_font_face(cr, face);  // each a no-op when unchanged
-  cairo_set_font_size(cr, em);
-  cairo_set_font_options(cr, Font_Options());
-}
-
-static void Show_Run(cairo_t* cr, GlyphRun* run) {
-  if (!run->glyphs.empty()) {
-    Use_Font(cr, run->face, run->em);
-    OV_Set_Colour(cr, run->colour);
-    cairo_show_text_glyphs(cr, run->utf8.data(), static_cast<int>(run->utf8.size()),
-                           run->glyphs.data(), static_cast<int>(run->glyphs.size()),
-                           run->clusters.data(), static_cast<int>(run->clusters.size()),
-                           static_cast<cairo_text_cluster_flags_t>(0));
-  }
-  cairo_scaled_font_destroy(run->font);
-  run->font = nullptr;
-}
-
-struct OVPageText {
-  std::vector<GlyphRun> runs;
-};
-
-OVPageText* OV_New_Page_Text(void) { return new OVPageText; }
-
-void OV_Free_Page_Text(OVPageText* text) {
-  if (!text) return;
-  for (GlyphRun& run : text->runs) cairo_scaled_font_destroy(run.font);
-  delete text;
-}
-
-void OV_Show_Page_Text(OVCanvas* c) {
-  if (!c->page_text) return;
-  std::vector<GlyphRun>& runs = c->page_text->runs;
-  for (GlyphRun& run : runs) {
-    if (c->cr)
-      Show_Run(c->cr, &run);  // gives its font back
-    else
-      cairo_scaled_font_destroy(run.font);
-  }
-  runs.clear();
-}
-
-// Adds the glyphs of a text at (x, y) to the run of its style, placed as
-// cairo_show_text would place them with the context's font.  Pieces of one
-// style share a run even with other pieces between them: a formula line
-// that goes back and forth between letters and their indices is two runs,
-// not one for each index.
-static void Add_To_Runs(cairo_t* cr, std::vector<GlyphRun>* runs, cairo_font_face_t* face,
-                        double em, OVColour colour, double x, double y, const std::string& utf8) {
-  GlyphRun* run = nullptr;
-  for (GlyphRun& r : *runs)
-    if (face == r.face && em == r.em && colour.r == r.colour.r && colour.g == r.colour.g &&
-        colour.b == r.colour.b) {
-      run = &r;
-      break;
-    }
-  if (!run) {
-    Use_Font(cr, face, em);
-    runs->emplace_back();
-    run = &runs->back();
-    run->font = cairo_scaled_font_reference(cairo_get_scaled_font(cr));
-    run->face = face, run->em = em, run->colour = colour;
-  }
-  if (OV_Text_Glyphs(run->font, x, y, utf8, &run->glyphs, &run->clusters, nullptr)) run->utf8 += utf8;
-}
-
-void OV_Draw_Pieces(OVCanvas* c, const OVFont& font, const std::vector<OVPlaced>& line,
-                    double baseline) {
-  cairo_t* cr = c->cr;
-  std::vector<GlyphRun> line_runs;
-  std::vector<GlyphRun>& runs = c->page_text ? c->page_text->runs : line_runs;
-  bool underlined = false;
-  for (const OVPlaced& placed : line) {
-    const OVPiece& piece = *placed.piece;
-    if (piece.kind != PIECE_TEXT) continue;
-    underlined = underlined || (piece.attrs & ATTR_UNDERLINE);
-    if (piece.blank) continue;
-    OV_Add_Text_Item(c, placed.x, baseline, placed.x + piece.width, piece.utf8);
-    double y = baseline;
-    if (piece.attrs & ATTR_SUB) y += OLIV_SUB_DROP * font.em;
-    if (piece.attrs & ATTR_SUP) y -= OLIV_SUP_RISE * font.em;
-    if (cr)
-      Add_To_Runs(cr, &runs, Piece_Font_Face(font, piece.attrs), Piece_Em(font, piece.attrs),
-                  piece.colour, placed.x, y, piece.utf8);
-  }
-  if (!cr) return;
-  for (GlyphRun& run : line_runs) Show_Run(cr, &run);
-  if (!underlined) return;
-  cairo_set_line_width(cr, 0.05 * font.em);
-  cairo_set_dash(cr, nullptr, 0, 0);
-  for (const OVPlaced& placed : line) {
-    const OVPiece& piece = *placed.piece;
-    if (piece.kind != PIECE_TEXT || !(piece.attrs & ATTR_UNDERLINE)) continue;
-    double y = baseline + 0.12 * font.em;
-    if (piece.attrs & ATTR_SUB) y += OLIV_SUB_DROP * font.em;
-    if (piece.attrs & ATTR_SUP) y -= OLIV_SUP_RISE * font.em;
-    OV_Set_Colour(cr, piece.colour);
-    cairo_move_to(cr, placed.x, y);
-    cairo_line_to(cr, placed.x + piece.width, y);
-    cairo_stroke(cr);
-  }
-}
 
 /* ---- fill patterns ---- */
 
@@ -492,28 +165,6 @@ static void Set_Dash(GState* s, const std::vector<double>& lengths) {
   if (sum > 0.001) s->dash = lengths;
 }
 
-// The highest and lowest ink of the pieces against their baseline (down
-// positive); false when they show no ink.
-static bool Ink_Height(const OVFont& font, const std::vector<OVPiece>& pieces, double* top,
-                       double* bottom) {
-  bool inked = false;
-  for (const OVPiece& p : pieces) {
-    if (p.kind != PIECE_TEXT || p.blank) continue;
-    cairo_text_extents_t e;
-    cairo_scaled_font_text_extents(Measuring_Font(Piece_Face(font, p.attrs), Piece_Em(font, p.attrs)),
-                                   p.utf8.c_str(), &e);
-    if (!(e.height > 0) || !std::isfinite(e.y_bearing)) continue;
-    double shift = 0;
-    if (p.attrs & ATTR_SUB) shift = OLIV_SUB_DROP * font.em;
-    if (p.attrs & ATTR_SUP) shift = -OLIV_SUP_RISE * font.em;
-    const double t = e.y_bearing + shift, b = e.y_bearing + e.height + shift;
-    *top = inked ? std::min(*top, t) : t;
-    *bottom = inked ? std::max(*bottom, b) : b;
-    inked = true;
-  }
-  return inked;
-}
-
 // A text of records 2, 3, 9 and 10 with its anchor on the page.
 static void Figure_Text(OVCanvas* c, const GState& s, double scale, double x, double y, int code,
                         double angle, const std::string& text) {
@@ -557,7 +208,7 @@ static void Figure_Text(OVCanvas* c, const GState& s, double scale, double x, do
     // The white box takes the glyphs' own height, so that a label set
     // close beside its line (a dimension's value) leaves the line whole.
     double top = 0, bottom = 0;
-    if (Ink_Height(font, pieces, &top, &bottom)) {
+    if (OV_Ink_Height(font, pieces, &top, &bottom)) {
       const double pad = 0.15 * cap;
       OV_Set_Colour(cr, OV_WHITE);
       cairo_rectangle(cr, dx - pad, dy + top - pad, width + 2 * pad, bottom - top + 2 * pad);
@@ -794,10 +445,10 @@ static void Record(OVCanvas* c, const Frame& f, const OLIViewRecord& rec, GState
       Set_Dash(s, n);
       return;
     case 50:
-      s->pen = Clamped_RGB(n[0], n[1], n[2]);
+      s->pen = OV_Clamped_RGB(n[0], n[1], n[2]);
       return;
     case 51:
-      s->fill = Clamped_RGB(n[0], n[1], n[2]);
+      s->fill = OV_Clamped_RGB(n[0], n[1], n[2]);
       return;
     case 75:
       Picture(c, f, rec);

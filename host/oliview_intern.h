@@ -1,6 +1,6 @@
-// What the viewer's layout (oliview_render.cpp) and its drawing of texts
-// and figures (oliview_draw.cpp) share.  Lengths are cm on the page, y
-// downwards from the top edge.
+// What the viewer's layout (oliview_render*.cpp), its texts
+// (oliview_text.cpp) and its figures (oliview_draw.cpp) share.  Lengths are
+// cm on the page, y downwards from the top edge.
 #pragma once
 
 #include <cstdint>
@@ -30,7 +30,7 @@ struct OVCanvas {
   OVPageText* page_text;  // null: a line's text is shown at once
 };
 
-/* ---- texts with escapes ---- */
+/* ---- texts with escapes (oliview_text.cpp) ---- */
 
 enum OVPieceKind { PIECE_TEXT, PIECE_TAB, PIECE_LINE, PIECE_FRAME };
 // A word, a run of blanks, a tab or a line or frame command of a text line.
@@ -90,8 +90,14 @@ void OV_Free_Page_Text(OVPageText* text);
 void OV_Show_Page_Text(OVCanvas* c);
 void OV_Add_Text_Item(OVCanvas* c, double x, double y, double x_end, const std::string& utf8);
 void OV_Set_Colour(cairo_t* cr, OVColour colour);
+// A colour from red, green and blue of 0 to 255, each held to that range.
+OVColour OV_Clamped_RGB(double r, double g, double b);
+// The highest and lowest ink of the pieces against their baseline (down
+// positive); false when they show no ink.
+bool OV_Ink_Height(const OVFont& font, const std::vector<OVPiece>& pieces, double* top,
+                   double* bottom);
 
-/* ---- fills and figures ---- */
+/* ---- fills and figures (oliview_draw.cpp) ---- */
 
 // Fills the current path of cr with fill pattern k in the fill colour and
 // clears the path.

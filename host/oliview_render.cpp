@@ -1,7 +1,8 @@
 // Layout of the print-list viewer: pages, the page head, paragraphs with
-// their tabs and wrapping, tables, figures, the directives of the host's
+// their tabs and wrapping, figures, the directives of the host's
 // print-list library and the bookmark tree; then the targets (PDF with its
-// outline, PNG pages, page text).  A document is laid out twice: the first
+// outline, PNG pages, page text).  Tables are laid out in
+// oliview_render_tables.cpp.  A document is laid out twice: the first
 // pass only counts the pages, so that every page head can say "von N".
 #include <sys/stat.h>
 
@@ -12,61 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "host/cp850.h"
-#include "host/hostolitable.h"
 #include "host/oliview_intern.h"
+#include "host/oliview_render_intern.h"
 #include "host/oliview_table.h"
 
-static const double kEps = 1e-6;
 static const double kPointsPerCm = 72.0 / 2.54;
-
-struct Slot {
-  bool used = false;
-  int page = 0;
-  double y = 0;
-};
-
-struct Bookmark {
-  int kind;
-  std::string title;
-};
-
-struct Layout {
-  OLIViewDoc* doc = nullptr;
-  OLIViewResult* out = nullptr;
-  OVCanvas canvas = {nullptr, nullptr, 0, nullptr, nullptr, nullptr};
-  std::unique_ptr<OVPageText, void (*)(OVPageText*)> page_text{OV_New_Page_Text(), OV_Free_Page_Text};
-  cairo_surface_t* pdf = nullptr;      // PDF target
-  std::string png_folder;              // PNG target
-  double dpi = 0;
-  cairo_surface_t* png = nullptr;
-  int total_pages = 0;                 // from the first pass; 0 in it
-  bool stopped = false;                // too many pages
-  bool png_failed = false;
-  // the page
-  int page = 0;
-  bool page_open = false;
-  bool page_empty = true;
-  double y = OLIV_BODY_TOP;
-  double lowest = OLIV_BODY_TOP;
-  std::string page_contents;
-  // layout state of the print list
-  double left = 0, right = 0;
-  std::vector<std::pair<double, double>> margin_stack;
-  Slot slots[10];
-  unsigned flags = OLIV_FLAGS_AT_START;
-  std::string contents, module_title;
-  bool expect_title = false;
-  double contents_y = 0;
-  double pending_space = 0;
-  bool heading_next = false;  // a bookmark announced a heading
-  // bookmarks
-  std::vector<Bookmark> pending;
-  std::vector<int> open_nodes;  // outline index of each open node, -1 for one without a title
-  bool after_heading_figure = false;
-  int heading_page = 0;
-  double heading_y = 0;
-};
 
 /* ---- pages ---- */
 
@@ -76,7 +27,7 @@ static std::string Trimmed(const std::string& s) {
   return s.substr(a, s.find_last_not_of(' ') - a + 1);
 }
 
-static void Draw_Head(Layout* L) {
+static void Draw_Head(OVLayout* L) {
   OVCanvas* c = &L->canvas;
   OVFont font;
   font.em = OLIV_HEAD_POINTS * OLIV_POINT_CM;
@@ -108,7 +59,7 @@ static void Draw_Head(Layout* L) {
   }
 }
 
-static void Open_Page(Layout* L) {
+void OV_Open_Page(OVLayout* L) {
   if (L->page >= OLIV_MAX_PAGES) {
     if (!L->stopped)
       OLIView_Warn(L->doc, 0, "more than %d pages: the rest is left out", OLIV_MAX_PAGES);
@@ -140,7 +91,7 @@ static void Open_Page(Layout* L) {
   }
 }
 
-static void Finish_Page(Layout* L) {
+void OV_Finish_Page(OVLayout* L) {
   if (!L->page_open) return;
   Draw_Head(L);
   OV_Show_Page_Text(&L->canvas);
@@ -158,22 +109,22 @@ static void Finish_Page(Layout* L) {
   }
 }
 
-static void Ensure_Page(Layout* L) {
-  if (!L->page_open && !L->stopped) Open_Page(L);
+static void Ensure_Page(OVLayout* L) {
+  if (!L->page_open && !L->stopped) OV_Open_Page(L);
 }
 
 // Room for h cm below the writing position, on a new page when needed.
-static void Need(Layout* L, double h) {
+void OV_Need(OVLayout* L, double h) {
   Ensure_Page(L);
   if (L->stopped) return;
   if (L->y + h > OLIV_BODY_BOTTOM + kEps && !(L->page_empty && L->y <= OLIV_BODY_TOP + kEps)) {
-    Finish_Page(L);
-    Open_Page(L);
+    OV_Finish_Page(L);
+    OV_Open_Page(L);
   }
 }
 
 // The innermost open node with a title: the parent of a new entry.
-static int Outline_Parent(const Layout* L) {
+static int Outline_Parent(const OVLayout* L) {
   for (auto it = L->open_nodes.rbegin(); it != L->open_nodes.rend(); ++it)
     if (*it >= 0) return *it;
   return -1;
@@ -181,8 +132,8 @@ static int Outline_Parent(const Layout* L) {
 
 // An outline entry needs a title: a node without one still opens and
 // closes (its entries go to its parent), an entry without one is left out.
-static void Resolve_Bookmarks(Layout* L, int page, double y) {
-  for (const Bookmark& b : L->pending) {
+static void Resolve_Bookmarks(OVLayout* L, int page, double y) {
+  for (const OVBookmark& b : L->pending) {
     if (b.kind == 17) {
       if (!L->open_nodes.empty()) L->open_nodes.pop_back();
       continue;
@@ -199,14 +150,14 @@ static void Resolve_Bookmarks(Layout* L, int page, double y) {
 }
 
 // Something is placed at the writing position.
-static void Anchor(Layout* L) {
+void OV_Anchor(OVLayout* L) {
   if (!L->pending.empty()) Resolve_Bookmarks(L, L->page, L->y);
   L->page_empty = false;
   L->after_heading_figure = false;
   L->heading_next = false;
 }
 
-static void Reached(Layout* L, double bottom) { L->lowest = std::max(L->lowest, bottom); }
+void OV_Reached(OVLayout* L, double bottom) { L->lowest = std::max(L->lowest, bottom); }
 
 /* ---- text lines ---- */
 
@@ -237,7 +188,7 @@ static double Box_Y(double v, double y0, double y1) {
 }
 
 // Inline lines and frames of one line, in the line box x0..x1, y0..y1.
-static void Draw_Commands(Layout* L, const std::vector<OVPlaced>& line, double x0, double x1,
+static void Draw_Commands(OVLayout* L, const std::vector<OVPlaced>& line, double x0, double x1,
                           double y0, double y1, bool frames) {
   cairo_t* cr = L->canvas.cr;
   if (!cr) return;
@@ -269,22 +220,22 @@ static void Draw_Commands(Layout* L, const std::vector<OVPlaced>& line, double x
 }
 
 // The baseline of a line of height h below y: the capitals in the middle.
-static double Baseline(double y, double h, double em) { return y + h / 2 + em * OLIV_CAP_HEIGHT / 2; }
+double OV_Baseline(double y, double h, double em) { return y + h / 2 + em * OLIV_CAP_HEIGHT / 2; }
 
 // One placed line of text: frames, words, lines.
-static void Draw_Line(Layout* L, const OVFont& font, const std::vector<OVPlaced>& line,
-                      double x0, double x1, double h, double baseline = -1) {
+void OV_Draw_Line(OVLayout* L, const OVFont& font, const std::vector<OVPlaced>& line,
+                  double x0, double x1, double h, double baseline) {
   const double y0 = L->y;
-  if (baseline < 0) baseline = Baseline(y0, h, font.em);
+  if (baseline < 0) baseline = OV_Baseline(y0, h, font.em);
   Draw_Commands(L, line, x0, x1, y0, y0 + h, true);
   OV_Draw_Pieces(&L->canvas, font, line, baseline);
   Draw_Commands(L, line, x0, x1, y0, y0 + h, false);
 }
 
 // Splits a text line into the lines it takes between the margins.
-static std::vector<std::vector<OVPlaced>> Wrap(const OLIViewPara& para, const OVFont& font,
-                                             const std::vector<OVPiece>& pieces, double x0,
-                                             double x1, double indent2) {
+std::vector<std::vector<OVPlaced>> OV_Wrap(const OLIViewPara& para, const OVFont& font,
+                                           const std::vector<OVPiece>& pieces, double x0,
+                                           double x1, double indent2) {
   std::vector<std::vector<OVPlaced>> lines(1);
   double x = x0;
   bool word = false, continued = false;
@@ -311,7 +262,7 @@ static std::vector<std::vector<OVPlaced>> Wrap(const OLIViewPara& para, const OV
   return lines;
 }
 
-static OVFont Para_Font(const OLIViewPara& para, bool bold) {
+OVFont OV_Para_Font(const OLIViewPara& para, bool bold) {
   const OLIVStyle& style = OLIV_Style(para.style);
   OVFont font;
   font.em = style.points * OLIV_POINT_CM;
@@ -324,42 +275,42 @@ static double Para_Line_Height(const OLIViewPara& para) {
 }
 
 // The edges of paragraph text: the left edge with the indent, the right one.
-static void Para_Edges(const Layout* L, const OLIViewPara& para, double* x0, double* x1) {
+void OV_Para_Edges(const OVLayout* L, const OLIViewPara& para, double* x0, double* x1) {
   *x0 = OLIV_TEXT_LEFT + L->left + OLIV_Length_Cm(para.indent_unit, para.indent, para.style, true);
   *x1 = OLIV_TEXT_LEFT + OLIV_TEXT_WIDTH - L->right;
   if (*x1 < *x0 + 1) *x1 = *x0 + 1;  // a margin at the text width: marks beside the text
 }
 
-static void Lay_Text_Line(Layout* L, const OLIViewPara& para, OVTextState* state,
-                          const std::string& text, int line_no, bool bold = false) {
+void OV_Lay_Text_Line(OVLayout* L, const OLIViewPara& para, OVTextState* state,
+                      const std::string& text, int line_no, bool bold) {
   if (L->stopped) return;
-  const OVFont font = Para_Font(para, bold);
+  const OVFont font = OV_Para_Font(para, bold);
   double x0, x1;
-  Para_Edges(L, para, &x0, &x1);
+  OV_Para_Edges(L, para, &x0, &x1);
   std::vector<OVPiece> pieces;
   OV_Split_Text(L->doc, line_no, text, state, true, &pieces);
   state->attrs = 0;  // spans end with their line (the verdict markers leave theirs open)
   OV_Measure(font, &pieces);
   const double indent2 = OLIV_Length_Cm(para.indent2_unit, para.indent2, para.style, true);
   const double h = Para_Line_Height(para);
-  for (const std::vector<OVPlaced>& line : Wrap(para, font, pieces, x0, x1, indent2)) {
-    Need(L, h);
+  for (const std::vector<OVPlaced>& line : OV_Wrap(para, font, pieces, x0, x1, indent2)) {
+    OV_Need(L, h);
     if (L->stopped) return;
-    Anchor(L);
-    Draw_Line(L, font, line, x0, x1, h);
+    OV_Anchor(L);
+    OV_Draw_Line(L, font, line, x0, x1, h);
     L->y += h;
-    Reached(L, L->y);
+    OV_Reached(L, L->y);
   }
 }
 
 /* ---- directives ---- */
 
-static void Set_Bookmark(Layout* L, const OLIViewDirective& d) {
+static void Set_Bookmark(OVLayout* L, const OLIViewDirective& d) {
   const int kind = static_cast<int>(d.numbers[0]);
   // 15 follows a graphic heading; 19 and 20 frame the bookmarks of a
   // section: none of them is an entry or announces a heading.
   if (kind == 15 || kind == 19 || kind == 20) return;
-  Bookmark b = {kind, Trimmed(OV_Visible_Utf8(d.text))};
+  OVBookmark b = {kind, Trimmed(OV_Visible_Utf8(d.text))};
   L->pending.push_back(b);
   if (kind != 17) L->heading_next = true;
   if (L->after_heading_figure) {  // the bookmark of a graphic heading follows its block
@@ -368,7 +319,7 @@ static void Set_Bookmark(Layout* L, const OLIViewDirective& d) {
   }
 }
 
-static int Slot_Of(Layout* L, const OLIViewDirective& d) {
+static int Slot_Of(OVLayout* L, const OLIViewDirective& d) {
   const double v = d.numbers[0];
   if (v < 0 || v > 9 || v != std::floor(v)) {
     OLIView_Warn(L->doc, 0, "position slot %g out of range (0 to 9)", v);
@@ -377,7 +328,7 @@ static int Slot_Of(Layout* L, const OLIViewDirective& d) {
   return static_cast<int>(v);
 }
 
-static void Do_Directive(Layout* L, const OLIViewDirective& d) {
+static void Do_Directive(OVLayout* L, const OLIViewDirective& d) {
   const std::string& name = d.name;
   if (name == "setYPositionCM") {
     Ensure_Page(L);
@@ -389,7 +340,7 @@ static void Do_Directive(Layout* L, const OLIViewDirective& d) {
     else OLIView_Warn(L->doc, 0, "y position mode %d not known (ignored)", mode);
     L->y = std::min(std::max(L->y, OLIV_BODY_TOP), OLIV_BODY_BOTTOM + 1);
   } else if (name == "reserveSpaceCM") {
-    Need(L, std::max(d.numbers[0], 0.0));
+    OV_Need(L, std::max(d.numbers[0], 0.0));
   } else if (name == "setMarginsCM") {
     L->left = std::min(std::max(d.numbers[1], -2.0), OLIV_TEXT_WIDTH);
     L->right = std::min(std::max(d.numbers[2], -1.0), OLIV_TEXT_WIDTH);
@@ -427,7 +378,7 @@ static bool Is_Heading_Text(const std::string& text) {
 }
 
 // Items from a paragraph's beginning to its end; returns the index after it.
-static std::size_t Lay_Paragraph(Layout* L, std::size_t i) {
+static std::size_t Lay_Paragraph(OVLayout* L, std::size_t i) {
   const std::vector<OLIViewItem>& items = L->doc->items;
   const OLIViewPara& para = items[i].para;
   std::size_t end = i + 1;
@@ -450,10 +401,11 @@ static std::size_t Lay_Paragraph(Layout* L, std::size_t i) {
   double keep = 0;
   if (heading || (para.flags & OLIV_PARA_KEEP_WITH_NEXT)) keep = lines * h + OLIV_HEADING_KEEP_CM;
   else if (para.flags & OLIV_PARA_KEEP_LINES) keep = lines * h;
-  if (keep > 0 && keep <= OLIV_BODY_BOTTOM - OLIV_BODY_TOP) Need(L, keep);
+  if (keep > 0 && keep <= OLIV_BODY_BOTTOM - OLIV_BODY_TOP) OV_Need(L, keep);
   OVTextState state;
   for (std::size_t k = i + 1; k < end; ++k) {
-    if (items[k].kind == OV_TEXT_LINE) Lay_Text_Line(L, para, &state, items[k].text, items[k].line);
+    if (items[k].kind == OV_TEXT_LINE)
+      OV_Lay_Text_Line(L, para, &state, items[k].text, items[k].line);
     else if (items[k].kind == OV_DIRECTIVE) Do_Directive(L, items[k].directive);
   }
   if (end < items.size() && items[end].kind == OV_PARA_END) {
@@ -464,212 +416,11 @@ static std::size_t Lay_Paragraph(Layout* L, std::size_t i) {
   return end;
 }
 
-/* ---- tables ---- */
-
-static bool Has_Escape(const char* row, char letter) {
-  for (const char* p = row; *p && p[1]; ++p)
-    if (static_cast<unsigned char>(*p) == OLI_ESCAPE_BYTE && p[1] == letter) return true;
-  return false;
-}
-
-// Characters a row takes in the fixed font.  Every character, a smaller
-// index or exponent too, takes one cell: the writers line their columns up
-// by counting characters, header texts with indices over plain numbers.
-static double Row_Chars(const char* row) {
-  OVTextState state;
-  std::vector<OVPiece> pieces;
-  OV_Split_Text(nullptr, 0, row, &state, false, &pieces);
-  double n = 0;
-  for (const OVPiece& p : pieces) n += p.kind == PIECE_TAB ? 1 : p.chars;
-  return n;
-}
-
-static void Table_Headings(Layout* L, const OLITable* t) {
-  for (int i = 0; i < Count_OLI_Table_Headings(t); ++i) {
-    OLIViewPara para;
-    const int kind = Get_OLI_Table_Heading_Style(t, i);
-    para.style = kind == 0 ? 5 : kind == 1 ? 4 : 3;
-    OVTextState state;
-    Lay_Text_Line(L, para, &state, Get_OLI_Table_Heading(t, i), 0, kind == 1);
-  }
-}
-
-// The module title row of the file header, on the contents line.
-static void Table_As_Title(Layout* L, const OLITable* t) {
-  L->module_title = Get_OLI_Table_Row(t, 0);
-  OLIViewPara para;
-  para.style = OLIV_PLAIN_TABLE_STYLE;
-  const double saved = L->y;
-  L->y = L->contents_y;
-  const double h = OLIV_Style(5).line_cm;
-  const OVFont font = Para_Font(para, false);
-  double x0, x1;
-  Para_Edges(L, para, &x0, &x1);
-  OVTextState state;
-  std::vector<OVPiece> pieces;
-  OV_Split_Text(L->doc, 0, L->module_title, &state, true, &pieces);
-  OV_Measure(font, &pieces);
-  const double baseline = Baseline(L->y, h, OLIV_Style(5).points * OLIV_POINT_CM);
-  for (const std::vector<OVPlaced>& line : Wrap(para, font, pieces, x0, x1 + 1.5, 0)) {
-    Draw_Line(L, font, line, x0, x1, h, baseline);
-    break;  // one line beside the contents
-  }
-  L->y = saved;
-}
-
-struct TableGeometry {
-  double x0, width, em, cw, row_h;
-  int header;  // rows of the header block (header rows and unit row)
-};
-
-static void Draw_Rule(Layout* L, double x0, double x1, double y, double width) {
-  cairo_t* cr = L->canvas.cr;
-  if (!cr) return;
-  cairo_set_dash(cr, nullptr, 0, 0);
-  cairo_set_line_width(cr, width);
-  OV_Set_Colour(cr, OV_BLACK);
-  cairo_move_to(cr, x0, y);
-  cairo_line_to(cr, x1, y);
-  cairo_stroke(cr);
-}
-
-static void Table_Row(Layout* L, const OLITable* t, const TableGeometry& g, int row, bool bold) {
-  OVFont font;
-  font.mono = true;
-  font.bold = bold;
-  font.em = g.em;
-  OVTextState state;
-  std::vector<OVPiece> pieces;
-  OV_Split_Text(L->doc, 0, Get_OLI_Table_Row(t, row), &state, false, &pieces);
-  OV_Measure(font, &pieces);
-  std::vector<OVPlaced> line;
-  double x = g.x0;
-  for (const OVPiece& p : pieces) {
-    if (p.kind == PIECE_TAB) {
-      x += g.cw;
-      continue;
-    }
-    line.push_back({&p, x});
-    x += p.kind == PIECE_TEXT ? p.chars * g.cw : p.width;  // the cells of its characters
-  }
-  Draw_Line(L, font, line, g.x0, g.x0 + g.width, g.row_h);
-}
-
-// Closes the part of a table on one page: the rule below, the separators.
-static void Close_Table_Part(Layout* L, const OLITable* t, const TableGeometry& g, double top) {
-  Draw_Rule(L, g.x0, g.x0 + g.width, L->y, 0.02);
-  cairo_t* cr = L->canvas.cr;
-  if (!cr) return;
-  cairo_set_line_width(cr, 0.01);
-  for (int i = 0; i < Count_OLI_Table_Positions(t); ++i) {
-    const double x = g.x0 + (Get_OLI_Table_Position(t, i) + 0.5) * g.cw;  // inside the blank
-    if (x < g.x0 - 2 || x > g.x0 + g.width + 2) continue;
-    cairo_move_to(cr, x, top);
-    cairo_line_to(cr, x, L->y);
-  }
-  cairo_stroke(cr);
-}
-
-static void Table_Header(Layout* L, const OLITable* t, const TableGeometry& g) {
-  if (cairo_t* cr = L->canvas.cr) {
-    OV_Set_Colour(cr, {0.92, 0.92, 0.92});
-    cairo_rectangle(cr, g.x0, L->y, g.width, g.header * g.row_h);
-    cairo_fill(cr);
-  }
-  Draw_Rule(L, g.x0, g.x0 + g.width, L->y, 0.02);
-  const int header_rows = Count_OLI_Table_Header_Rows(t);
-  for (int r = 0; r < g.header; ++r) {
-    Table_Row(L, t, g, r, r < header_rows);
-    L->y += g.row_h;
-  }
-  if (g.header > 0) Draw_Rule(L, g.x0, g.x0 + g.width, L->y, 0.015);
-}
-
-static void Lay_Column_Table(Layout* L, const OLITable* t) {
-  const int rows = Count_OLI_Table_Rows(t);
-  const int layout_numbers = Count_OLI_Table_Layout_Numbers(t);
-  const bool compact = layout_numbers > 5 && Get_OLI_Table_Layout_Number(t, layout_numbers - 1) == 2;
-  TableGeometry g;
-  g.x0 = OLIV_TEXT_LEFT + L->left;
-  const int unit_row = Get_OLI_Table_Layout_Number(t, 1) == 1 ? 1 : 0;
-  g.header = std::min(rows, Count_OLI_Table_Header_Rows(t) + unit_row);
-  double chars = 0;
-  for (int r = 0; r < rows; ++r) chars = std::max(chars, Row_Chars(Get_OLI_Table_Row(t, r)));
-  for (int i = 0; i < Count_OLI_Table_Positions(t); ++i)
-    chars = std::max(chars, std::min(Get_OLI_Table_Position(t, i), 400.0));
-  OVFont probe;
-  probe.mono = true;
-  probe.em = 1;
-  const double advance = OV_Text_Width(probe, 0, "0");  // of the em
-  const double room = OLIV_TEXT_WIDTH - L->left - L->right + 1.0;
-  g.em = (compact ? OLIV_TABLE_COMPACT_POINTS : OLIV_TABLE_POINTS) * OLIV_POINT_CM;
-  if (chars > 0 && chars * advance * g.em > room)
-    g.em = std::max(OLIV_TABLE_MIN_POINTS * OLIV_POINT_CM, room / (chars * advance));
-  g.cw = advance * g.em;
-  g.width = (chars + 0.5) * g.cw;
-  g.row_h = g.em * OLIV_TABLE_ROW_FACTOR;
-  const double total = rows * g.row_h;
-  if ((L->flags & OLIV_FLAG_KEEP_TABLES) && total <= OLIV_BODY_BOTTOM - OLIV_BODY_TOP)
-    Need(L, total);
-  else
-    Need(L, std::min(rows, g.header + 1) * g.row_h);
-  if (L->stopped) return;
-  Anchor(L);
-  double top = L->y;
-  Table_Header(L, t, g);
-  for (int r = g.header; r < rows; ++r) {
-    if (L->y + g.row_h > OLIV_BODY_BOTTOM + kEps) {
-      Close_Table_Part(L, t, g, top);
-      Finish_Page(L);
-      Open_Page(L);
-      if (L->stopped) return;
-      Anchor(L);
-      top = L->y;
-      Table_Header(L, t, g);
-    }
-    Table_Row(L, t, g, r, false);
-    L->y += g.row_h;
-    if (Is_OLI_Table_Line_After(t, r) && r + 1 < rows)
-      Draw_Rule(L, g.x0, g.x0 + g.width, L->y, 0.01);
-  }
-  Close_Table_Part(L, t, g, top);
-  Reached(L, L->y);
-}
-
 // The room below a table or a figure, which the writers' moves take back.
-static void Block_Foot(Layout* L) {
+void OV_Block_Foot(OVLayout* L) {
   if (!L->page_open) return;
   L->y += OLIV_BLOCK_FOOT_CM;
-  Reached(L, L->y);
-}
-
-static void Lay_Table(Layout* L, const OLITable* t) {
-  const int rows = Count_OLI_Table_Rows(t);
-  if (L->expect_title && rows >= 1 && Count_OLI_Table_Header_Rows(t) == 0 &&
-      Count_OLI_Table_Positions(t) == 0 && Has_Escape(Get_OLI_Table_Row(t, 0), 'S')) {
-    L->expect_title = false;
-    Table_As_Title(L, t);
-    return;
-  }
-  L->expect_title = false;
-  Table_Headings(L, t);
-  if (rows > 0 && (Count_OLI_Table_Header_Rows(t) > 0 || Count_OLI_Table_Positions(t) > 0)) {
-    Lay_Column_Table(L, t);
-    Block_Foot(L);
-    return;
-  }
-  OLIViewPara para;  // plain rows look like formula lines
-  para.style = OLIV_PLAIN_TABLE_STYLE;
-  for (int r = 0; r < rows; ++r) {
-    OVTextState state;
-    Lay_Text_Line(L, para, &state, Get_OLI_Table_Row(t, r), 0);
-    if (Is_OLI_Table_Line_After(t, r)) {
-      double x0, x1;
-      Para_Edges(L, para, &x0, &x1);
-      Draw_Rule(L, x0, x1, L->y, 0.01);
-    }
-  }
-  Block_Foot(L);
+  OV_Reached(L, L->y);
 }
 
 /* ---- figures ---- */
@@ -685,7 +436,7 @@ static bool Is_Heading_Figure(const OLIViewGraphic& g) {
   return style && text;
 }
 
-static void Lay_Figure(Layout* L, const OLIViewGraphic& g) {
+static void Lay_Figure(OVLayout* L, const OLIViewGraphic& g) {
   L->expect_title = false;
   const double w = OV_Figure_Width(g), h = OV_Figure_Height(g);
   double titles = 0;
@@ -699,26 +450,26 @@ static void Lay_Figure(Layout* L, const OLIViewGraphic& g) {
   if (w * scale > widest && w > 0) scale = std::max(widest, 1.0) / w;
   const bool heading = Is_Heading_Figure(g);
   const double total = titles + h * scale;
-  Need(L, heading ? total + OLIV_HEADING_KEEP_CM : total);
+  OV_Need(L, heading ? total + OLIV_HEADING_KEEP_CM : total);
   if (L->stopped) return;
-  Anchor(L);
+  OV_Anchor(L);
   OVTextState state;
   for (int i = 0; i < 3; ++i) {
     if (!g.title_present[i]) continue;
     OLIViewPara para;
-    Lay_Text_Line(L, para, &state, g.titles[i], 0, true);
+    OV_Lay_Text_Line(L, para, &state, g.titles[i], 0, true);
   }
   const double top = L->y;
   OV_Draw_Figure(&L->canvas, g, left, top, scale, 0);
   L->y += h * scale;
-  Reached(L, L->y);
+  OV_Reached(L, L->y);
   for (int i = 3; i < 6; ++i) {
     if (!g.title_present[i]) continue;
     OLIViewPara para;
     para.style = 3;
-    Lay_Text_Line(L, para, &state, g.titles[i], 0);
+    OV_Lay_Text_Line(L, para, &state, g.titles[i], 0);
   }
-  Block_Foot(L);
+  OV_Block_Foot(L);
   if (heading) {
     L->after_heading_figure = true;
     L->heading_page = L->page;
@@ -728,7 +479,7 @@ static void Lay_Figure(Layout* L, const OLIViewGraphic& g) {
 
 /* ---- the document ---- */
 
-static void Lay_Contents(Layout* L, const std::string& text) {
+static void Lay_Contents(OVLayout* L, const std::string& text) {
   L->contents = text;
   Ensure_Page(L);
   if (L->page_empty) L->page_contents = text;
@@ -739,18 +490,18 @@ static void Lay_Contents(Layout* L, const std::string& text) {
     L->contents_y = L->y;
     return;
   }
-  Need(L, OLIV_Style(5).line_cm);
+  OV_Need(L, OLIV_Style(5).line_cm);
   if (L->page_empty) L->page_contents = text;
   L->contents_y = L->y;
   OVTextState state;
   const double left = L->left;
   L->left = 0;
-  Lay_Text_Line(L, para, &state, Trimmed(text), 0);
+  OV_Lay_Text_Line(L, para, &state, Trimmed(text), 0);
   L->left = left;
   L->expect_title = true;
 }
 
-static void Run(Layout* L) {
+static void Run(OVLayout* L) {
   const std::vector<OLIViewItem>& items = L->doc->items;
   std::size_t i = 0;
   while (i < items.size() && !L->stopped) {
@@ -760,13 +511,13 @@ static void Run(Layout* L) {
         i = Lay_Paragraph(L, i);
         continue;
       case OV_PAGE_BREAK:
-        if (L->page_open && !L->page_empty) Finish_Page(L);
+        if (L->page_open && !L->page_empty) OV_Finish_Page(L);
         break;
       case OV_CONTENTS:
         Lay_Contents(L, item.text);
         break;
       case OV_TABLE:
-        Lay_Table(L, item.table.get());
+        OV_Lay_Table(L, item.table.get());
         break;
       case OV_GRAPHIC:
         Lay_Figure(L, *item.graphic);
@@ -777,7 +528,7 @@ static void Run(Layout* L) {
       case OV_STRAY_TEXT: {
         OLIViewPara para;
         OVTextState state;
-        Lay_Text_Line(L, para, &state, item.text, item.line);
+        OV_Lay_Text_Line(L, para, &state, item.text, item.line);
         break;
       }
       case OV_TEXT_LINE:
@@ -790,14 +541,14 @@ static void Run(Layout* L) {
     Ensure_Page(L);  // an empty print list still gives one page
     if (!L->pending.empty()) Resolve_Bookmarks(L, L->page, L->y);
   }
-  Finish_Page(L);
+  OV_Finish_Page(L);
   L->out->pages = L->page;
 }
 
 // The first pass: the number of pages and of texts, nothing drawn or said.
 static int Count_Pages(OLIViewDoc* doc, std::size_t* texts) {
   OLIViewResult result;
-  Layout L;
+  OVLayout L;
   L.doc = doc;
   L.out = &result;
   L.canvas.doc = doc;
@@ -809,7 +560,7 @@ static int Count_Pages(OLIViewDoc* doc, std::size_t* texts) {
   return result.pages;
 }
 
-static void Start(Layout* L, OLIViewDoc* doc, OLIViewResult* result) {
+static void Start(OVLayout* L, OLIViewDoc* doc, OLIViewResult* result) {
   const bool keep_texts = result->keep_texts;
   *result = OLIViewResult();
   result->keep_texts = keep_texts;
@@ -824,7 +575,7 @@ static void Start(Layout* L, OLIViewDoc* doc, OLIViewResult* result) {
 }
 
 void OLIView_Lay_Out(OLIViewDoc* doc, OLIViewResult* result) {
-  Layout L;
+  OVLayout L;
   Start(&L, doc, result);
   Run(&L);
 }
@@ -845,7 +596,7 @@ std::string OLIView_Pdf_Path(const std::string& path) {
 }
 
 int OLIView_Write_PDF(OLIViewDoc* doc, const char* pdf_path, OLIViewResult* result) {
-  Layout L;
+  OVLayout L;
   Start(&L, doc, result);
   cairo_surface_t* pdf = cairo_pdf_surface_create(pdf_path, OLIV_PAGE_WIDTH * kPointsPerCm,
                                                   OLIV_PAGE_HEIGHT * kPointsPerCm);
@@ -885,7 +636,7 @@ int OLIView_Write_PNG(OLIViewDoc* doc, const char* folder, double dpi, OLIViewRe
     return 0;
   }
   mkdir(folder, 0777);
-  Layout L;
+  OVLayout L;
   Start(&L, doc, result);
   L.png_folder = folder;
   L.dpi = dpi;
