@@ -198,14 +198,11 @@ void Store_Load_Table_Rows(int table, JointRecord* joint) {
     cleared += Clear_Values_Out_Of_Range(t, force, moment);
     LoadCaseRow* r = &joint->loads[i];
     Copy_String_Bounded(r->name, t->name, NAME_FIELD);
-    // Bound_Load only guards against the rounding of the division.
-    const auto F = [force](double v) { return Bound_Load(v / force, 0); };
-    const auto M = [moment](double v) { return Bound_Load(v / moment, 1); };
-    r->N1 = F(t->N1), r->N2 = F(t->N2), r->N3 = F(t->N3);
-    r->Mip1 = M(t->Mip1), r->Mop1 = M(t->Mop1);
-    r->Vip1 = F(t->Vip1), r->Vop1 = F(t->Vop1);
-    r->N0l = F(t->N0l), r->M0l = M(t->M0l), r->V0l = F(t->V0l);
-    r->N0r = F(t->N0r), r->M0r = M(t->M0r), r->V0r = F(t->V0r);
+    r->N1 = t->N1 / force, r->N2 = t->N2 / force, r->N3 = t->N3 / force;
+    r->Mip1 = t->Mip1 / moment, r->Mop1 = t->Mop1 / moment;
+    r->Vip1 = t->Vip1 / force, r->Vop1 = t->Vop1 / force;
+    r->N0l = t->N0l / force, r->M0l = t->M0l / moment, r->V0l = t->V0l / force;
+    r->N0r = t->N0r / force, r->M0r = t->M0r / moment, r->V0r = t->V0r / force;
   }
   for (; i < joint->loadCount; ++i) Pad_String(joint->loads[i].name, NAME_FIELD);
   if (cleared > 0) {

@@ -150,12 +150,6 @@ static double Load_Limit(int moment) { return moment ? MOMENT_LIMIT : FORCE_LIMI
 
 int Is_Load_Within_Bounds(double value, int moment) { return std::fabs(value) <= Load_Limit(moment); }
 
-double Bound_Load(double value, int moment) {
-  if (std::isnan(value)) return 0.0;
-  const double limit = Load_Limit(moment);
-  return value > limit ? limit : value < -limit ? -limit : value;
-}
-
 int Has_Load_Values(const LoadCaseRow* row) {
   if (!row) return 0;
   for (double LoadCaseRow::*v : File_Order)

@@ -58,9 +58,6 @@ int Has_Load_Values(const LoadCaseRow* row);
 // the bounds the data file keeps: finite and at most 1e11 N or 1e14 Nmm by
 // magnitude (stahl_ec3/ec3param_bounds.h).
 int Is_Load_Within_Bounds(double value, int moment);
-// The value within those bounds: beyond them the bound of its sign, not a
-// number 0.
-double Bound_Load(double value, int moment);
 // Every value that would show below 0.01 in the table's display unit
 // becomes exactly 0.
 void Zero_Small_Loads(JointRecord* joint);
