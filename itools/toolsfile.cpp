@@ -86,34 +86,24 @@ static int Replace_In_Stream(FILE* in, FILE* out, const char* pattern, const cha
 
 int Replace_Text_In_File(const char* path, const char* pattern, const char* replacement) {
   if (!path || !pattern || !*pattern || !replacement) return -1;
-  char temporary[PATH_MAX];
-  if (std::snprintf(temporary, sizeof temporary, "%s.tmpXXXXXX", path) >= PATH_MAX) return -1;
   FILE* in = std::fopen(path, "rb");
   if (!in) return -1;
   struct stat status;
   const bool regular = fstat(fileno(in), &status) == 0 && S_ISREG(status.st_mode);
-  const int fd = regular ? mkstemp(temporary) : -1;
-  FILE* out = fd >= 0 ? fdopen(fd, "wb") : nullptr;
+  FILE* out = regular ? Open_Replacing_File(path) : nullptr;
   if (!out) {
-    if (fd >= 0) {
-      close(fd);
-      unlink(temporary);
-    }
     std::fclose(in);
     return -1;
   }
-  fchmod(fd, status.st_mode & 07777);
-  int count = Replace_In_Stream(in, out, pattern, replacement);
+  const int count = Replace_In_Stream(in, out, pattern, replacement);
   std::fclose(in);
-  if (std::fflush(out) != 0 || fsync(fd) != 0) count = -1;
-  if (std::fclose(out) != 0) count = -1;
   // The finished copy takes the original's place in one step; until then
   // the original stays as it was.
-  if (count < 0 || std::rename(temporary, path) != 0) {
-    unlink(temporary);
+  if (count < 0) {
+    Abandon_Replacing_File(out);
     return -1;
   }
-  return count;
+  return Finish_Replacing_File(out) == 0 ? count : -1;
 }
 
 int Replace_File_Contents(const char* path, FileContentWriter writer, const void* data) {
