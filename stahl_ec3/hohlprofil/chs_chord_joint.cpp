@@ -107,7 +107,11 @@ static void Set_EN_Factors(ChsCheck* c) {
   const double M0 = c->row->value[RESULT_M0_ED];
   c->kp = Calc_Chord_Factor_kp(nullptr, 0, Np, M0, c->A0, Wel0, c->fy0, c->gM5);
   if (p->detailed) {
-    Print_Chord_Prestress(p->file, c->row->value[RESULT_N0_ED], components, cosines, count, Np);
+    double whole[4], whole_cosines[4];  // a partial computation of a DK joint prints all its braces
+    if (const int n = Get_Whole_Joint_Brace_Terms(c->row, whole, whole_cosines))
+      Print_Chord_Prestress(p->file, c->row->value[RESULT_N0_ED], whole, whole_cosines, n, Np);
+    else
+      Print_Chord_Prestress(p->file, c->row->value[RESULT_N0_ED], components, cosines, count, Np);
     Calc_Chord_Factor_kp(p->file, p->mode, Np, M0, c->A0, Wel0, c->fy0, c->gM5);
   }
   if (c->type != JOINT_KN) return;

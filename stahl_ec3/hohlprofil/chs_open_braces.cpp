@@ -178,7 +178,11 @@ static void Set_Chord_Factor(OpenBraceCheck* c) {
     const double Wel0 = chord->z_s > 0.0 ? chord->I_y / chord->z_s : 0.0;
     c->kp = Calc_Chord_Factor_kp(nullptr, 0, Np, c->M0, A0, Wel0, c->fy0, c->gM5);
     if (c->detailed) {
-      Print_Chord_Prestress(c->file, c->N0, &c->N1, &cosine, 1, Np);
+      double whole[4], whole_cosines[4];  // a partial computation of a DK joint prints all its braces
+      if (const int n = Get_Whole_Joint_Brace_Terms(c->row, whole, whole_cosines))
+        Print_Chord_Prestress(c->file, c->N0, whole, whole_cosines, n, Np);
+      else
+        Print_Chord_Prestress(c->file, c->N0, &c->N1, &cosine, 1, Np);
       Calc_Chord_Factor_kp(c->file, c->level, Np, c->M0, A0, Wel0, c->fy0, c->gM5);
     }
     return;

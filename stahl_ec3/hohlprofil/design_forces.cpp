@@ -41,6 +41,16 @@ static inline int Compare_Chord_Ends(const ProfileRecord* chord, const LoadCaseR
   return right < left ? 1 : right > left ? -1 : 0;
 }
 
+int Get_Whole_Joint_Brace_Terms(const JointResultRecord* row, double components[4], double cosines[4]) {
+  if (!row->chordBraceForceSet) return 0;
+  const double turn = row->kTransformed ? -1.0 : 1.0;
+  for (int k = 0; k < 4; ++k) {
+    components[k] = turn * row->chordBraceN[k % 2];
+    cosines[k] = row->chordBraceCos[k % 2];
+  }
+  return 4;
+}
+
 double Calc_Chord_Prestress(const JointRecord* joint, const JointResultRecord* row, double D) {
   const double N0 = row->value[RESULT_N0_ED];
   // A computation that holds part of a joint's braces takes the whole

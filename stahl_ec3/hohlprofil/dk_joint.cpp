@@ -86,8 +86,9 @@ void Print_DK_Rule(const JointRecord* joint, const JointResultRecord* row, DkRul
 void Set_DK_Chord_Brace_Force(const JointGeometryRecord* g, const LoadCaseRow* load,
                               JointResultRecord* row) {
   assert(g && load && row);
-  row->chordBraceForce =
-      2.0 * (load->N1 * Cos_Degrees(g->braces[0].angle) - load->N2 * Cos_Degrees(g->braces[1].angle));
+  row->chordBraceN[0] = load->N1, row->chordBraceN[1] = -load->N2;
+  row->chordBraceCos[0] = Cos_Degrees(g->braces[0].angle), row->chordBraceCos[1] = Cos_Degrees(g->braces[1].angle);
+  row->chordBraceForce = 2.0 * (row->chordBraceN[0] * row->chordBraceCos[0] + row->chordBraceN[1] * row->chordBraceCos[1]);
   row->chordBraceForceSet = 1;
 }
 

@@ -72,6 +72,10 @@ struct JointResultRecord {
   // place of what the braces in the record give for the chord's prestress.
   int chordBraceForceSet;
   double chordBraceForce;
+  // Its terms, for the line that prints them: N1,Ed, -N2,Ed (both faces
+  // alike) and the cosines of the joint's brace angles.
+  double chordBraceN[2];
+  double chordBraceCos[2];
 };
 
 // The mark of a check whose resistance could not be determined, and the

@@ -476,6 +476,22 @@ TEST_F(DkJoint, PrestressLeavesOutTheBracesOfBothFaces) {
   EXPECT_NEAR(Calc_Chord_Prestress(w, row, -D_face), -400e3, 1e-6);
 }
 
+// Printed in detail, the prestress line of the computations that hold the
+// braces of one face prints the four braces whose components it takes off,
+// so that it recomputes: -712.13 - (-150·0.7071 - 100·0.5 - 150·0.7071 -
+// 100·0.5) = -712.13 + 312.13 = -400.0 kN (it printed the two braces of the
+// face, whose -156.07 kN do not give -400).
+TEST_F(DkJoint, ThePrestressLinePrintsTheBracesOfBothFaces) {
+  Tube_DK(88.9, 5, 45, 76.1, 4, 60, 25.94);
+  const double N0r = -400 + 2 * (-150 * kCos45 - 100 * 0.5);
+  Loads(-150, 100, -400, N0r, 30, 30);
+  std::string printed;
+  EXPECT_EQ(Run(&printed, 2), 0);
+  const std::string line = "-712.13-(-150.00" + kDot + "0.7071-100.00" + kDot + "0.5000-150.00" + kDot +
+                           "0.7071-100.00" + kDot + "0.5000) = -400.0 kN";
+  EXPECT_NE(printed.find(line), std::string::npos) << printed;
+}
+
 /* ---- the rule and its line ---- */
 
 TEST_F(DkJoint, RuleFollowsTheSignsAndTheMembers) {
