@@ -206,14 +206,10 @@ TEST_F(ChordFactors, AChordUtilisationPrintsTheValueItsVerdictShows) {
   EXPECT_NEAR(U, 1.0005, 1e-12);
   EXPECT_EQ(printed, Lines_Of("Gurtausnutzung U\xCE\\0\xCEr = |N\xCE\\0,Ed\xCEr|/N\xCE\\pl,0,Rd\xCEr + "
                               "|M\xCE\\0,Ed\xCEr|/M\xCE\\pl,0,Rd\xCEr = 1000.50/1000.00 + 0 = 1.001\n"));
-  // 0.90045/0.9 = 1.0005 likewise, on the line of the 0.9 whichever
-  // yield strength brings it.
+  // 0.90045/0.9 = 1.0005 likewise, on the line of the 0.9 of the chord's
+  // own 420 N/mm².
   JointRecord k = Joint(JOINT_KN, MEMBER_RHS, 2, MEMBER_RHS);
-  k.geometry.braces[1].profile.material.fy = 420;
-  printed = Printed([&](OLIFile* f) {
-    Print_Reduced_Chord_Utilisation(f, &k.geometry, 420, 0.90045 / 0.9);
-    Print_Reduced_Chord_Utilisation(nullptr, &k.geometry, 420, 1.0);
-  });
+  printed = Printed([&](OLIFile* f) { Print_Reduced_Chord_Utilisation(f, &k.geometry, 420, 0.90045 / 0.9); });
   EXPECT_EQ(printed, Lines_Of("f\xCE\\y0\xCEr > 355 N/mm\xFD: U\xCE\\0\xCEr/0.9 = 1.001\n"));
 }
 

@@ -14,7 +14,6 @@ namespace chs_chord_joint_test {
 
 namespace {
 
-enum { GRADE_S420 = 6 };  // "S420 N/NL": f_y 420 N/mm² up to 40 mm
 
 // Chord 168.3 × 10 and braces 88.9 × 5 of S235, γM5 1.0:
 //   A0 = π/4·(168.3² − 148.3²) = 4973.14 mm², γ = 168.3/20 = 8.415,

@@ -14,7 +14,6 @@ namespace chs_open_braces_test {
 
 namespace {
 
-enum { GRADE_S420 = 6 };  // "S420 N/NL": f_y 420 N/mm² up to 40 mm
 
 const double kSqrt3 = std::sqrt(3.0);
 // Chord CHS 168.3 × 10 S355, γM5 1.0: Q = f_y0·t0² = 355·100 = 35500 N;

@@ -402,7 +402,6 @@ TEST_F(DkJoint, AMemberAbove355TakesNinetyPercentOfTheChordsResistancesInTheGap)
   //     U = (612.132/1588.919)² + (20/584.011)² = 0.148418 + 0.001173 = 0.149591
   // A total already above it stays.  A chord without area leaves no
   // resistance: -1 with its line, and the total -1.
-  const int GRADE_S420 = 6;  // "S420 N/NL": f_y 420 N/mm² up to 40 mm
   struct Case {
     const char* what;
     int chord_grade, brace2_grade;

@@ -26,7 +26,6 @@ namespace en_hand_checked_joints_test {
 
 namespace {
 
-enum { GRADE_S460 = 7 };  // "S460 N/NL"
 
 class HandChecked : public HandJointTest {
  protected:

@@ -13,7 +13,6 @@ namespace frame_corner_test {
 
 namespace {
 
-enum { GRADE_S460 = 7 };  // "S460 N/NL": f_y 460 N/mm² up to 40 mm
 
 // Welded RHS 200 × 200 × 10 with sharp corners: A0 = 200² - 180² = 7600
 // mm²; the exact W_pl,0 = (200³ - 180³)/4 = 542000 mm³, the section library

@@ -14,7 +14,6 @@ namespace i_chord_joint_test {
 
 namespace {
 
-enum { GRADE_S420 = 6 };  // "S420 N/NL": f_y 420 N/mm² up to 40 mm
 
 class IChord : public JointTest {
  protected:

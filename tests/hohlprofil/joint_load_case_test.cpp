@@ -350,9 +350,8 @@ TEST_F(LoadCase, ChordInTheGapOfASpatialKJointTakesTheHighStrengthOfABrace) {
   // 7.1.1(4) reduces the joint whichever member is above S355, and the line
   // names f_y2.  N_pl = 4973.14·355 = 1765.47 kN, ·0.9 = 1588.92 kN;
   // V_pl = 3166·355/√3 = 648.90 kN, ·0.9 = 584.01 kN; N 600 kN, V 200 kN:
-  //   EN:     (600/1588.92)² + (200/584.01)² = 0.14259 + 0.11728 = 0.260
-  //   CIDECT: 0.14259 + 0.5·0.11728 = 0.201
-  const int GRADE_S420 = 6;  // "S420 N/NL": f_y 420 N/mm² up to 40 mm
+  //   EN:     (600/1588.92)² + (200/584.01)² = 0.142593 + 0.117279 = 0.259872
+  //   CIDECT: 0.142593 + 0.5·0.117279 = 0.201232
   const double Npl = 0.9 * M_PI * 1583 * 355, Vpl = 0.9 * 3166 * 355 / std::sqrt(3.0);
   const double n = 600e3 / Npl, v = 200e3 / Vpl;
   for (int cidect = 0; cidect < 2; ++cidect) {
@@ -369,7 +368,7 @@ TEST_F(LoadCase, ChordInTheGapOfASpatialKJointTakesTheHighStrengthOfABrace) {
     const std::string printed = Printed([&](OLIFile* f) { U = Check_Spatial_K_Gap_Section(&j, 0, f); });
     const double expected = n * n + (cidect ? 0.5 : 1.0) * v * v;
     EXPECT_NEAR(U, expected, 1e-9);
-    EXPECT_NEAR(expected, cidect ? 0.201232 : 0.259872, 1e-6);
+    EXPECT_NEAR(U, cidect ? 0.201232 : 0.259872, 1e-6);
     EXPECT_NEAR(j.results[0].value[RESULT_U_JOINT], expected, 1e-9);
     const std::string reduction = "f" + Sub("y2") + " > 355 N/mm\xFD: N" + Sub("pl,0,Rd") + kDot + "0.9 = 1765.47" +
                                   kDot + "0.9 = 1588.92 kN,  V" + Sub("pl,0,Rd") + kDot + "0.9 = 648.90" + kDot +

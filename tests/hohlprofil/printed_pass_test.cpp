@@ -25,7 +25,6 @@ namespace printed_pass_test {
 
 namespace {
 
-enum { GRADE_S460 = 7 };
 
 class PrintedPass : public JointTest {
  protected:

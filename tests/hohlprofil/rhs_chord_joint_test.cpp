@@ -21,7 +21,6 @@ namespace rhs_chord_joint_test {
 
 namespace {
 
-enum { GRADE_S420 = 6, GRADE_S460 = 7 };  // "S420 N/NL", "S460 N/NL"
 
 class RhsChordJoint : public JointTest {
  protected:
@@ -301,8 +300,8 @@ TEST_F(RhsChordJoint, KJointWithGapChecksEveryModeAndTheChordInTheGap) {
     EXPECT_NEAR(V(j, RESULT_RD_PUNCHING + k), 809143, 30);
     EXPECT_NEAR(V(j, RESULT_U_CHORD_FACE + k), 300e3 / 466977, 2e-5);
   }
-  EXPECT_NEAR(V(j, RESULT_RD_CHORD_GAP), 1837921, 60);
-  EXPECT_NEAR(V(j, RESULT_U_CHORD_SHEAR), 0.272047, 2e-5);
+  EXPECT_NEAR(V(j, RESULT_RD_CHORD_GAP), 1837924, 60);
+  EXPECT_NEAR(V(j, RESULT_U_CHORD_SHEAR), 0.272046, 2e-5);
   // The chord's resistance in the gap stands with how V_Ed is formed and
   // with the A_v, V_Ed and V_pl,Rd it took, its utilisation with |N0,Ed|.
   EXPECT_TRUE(Has_Lines(

@@ -15,7 +15,9 @@
 #include "zarnextr/dwqb.h"
 #include "zarnextr/profildb.h"
 
-enum { GRADE_S235 = 0, GRADE_S355 = 2 };
+// Rows of the grade table the tests take: f_y up to 40 mm 235, 355, 420
+// ("S420 N/NL") and 460 N/mm² ("S460 N/NL").
+enum { GRADE_S235 = 0, GRADE_S355 = 2, GRADE_S420 = 6, GRADE_S460 = 7 };
 
 class ProfileEnvironment : public AnnexEnvironment {
  protected:

@@ -12,10 +12,10 @@
 
 // Grade-table rows beside those of the profile fixture.
 enum {
-  GRADE_S460 = 7,     // S460 N/NL: f_y 460, f_u 540 N/mm², β_w 1.0
   GRADE_S355_H = 17,  // S355 H: f_y 355, f_u 510 N/mm², β_w 0.9
 };
 // S235: f_y 235, f_u 360 N/mm², β_w 0.8 (up to 80 mm);
+// S460 (GRADE_S460): f_y 460, f_u 540 N/mm², β_w 1.0;
 // S355: f_u 490 up to 40 mm, 470 above, β_w 0.9.
 
 class WeldEnvironment : public ProfileEnvironment {
