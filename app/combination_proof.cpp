@@ -39,7 +39,7 @@ void Show_Load_Combination_Print_List(int k) {
   print.detailedCase = -k;
 
   char suffix[SUFFIX_SIZE];
-  Suffix(suffix, "_LK.OLI");
+  Suffix(suffix, COMBINATION_PROOF_TAIL);
   if (!Batch_Mode_Flag) Store_Page_State(&Joint_Data);
   OLIFile* file = Open_OLI_File_Named(suffix, c.position_number, c.position_title, 1, 6.0, print.noNumbering);
   bool written = file != nullptr;
@@ -61,6 +61,6 @@ void Show_Load_Combination_Print_List(int k) {
 
 void Remove_Load_Combination_Print_List(void) {
   char suffix[SUFFIX_SIZE];
-  Remove_Base_File(Suffix(suffix, "_LK.OLI"));
+  Remove_Base_File(Suffix(suffix, COMBINATION_PROOF_TAIL));
   Remove_Base_File(Suffix(suffix, "_LK.pdf"));
 }

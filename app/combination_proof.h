@@ -4,6 +4,9 @@
 // proof; removed at the end of the run with the other working files.
 #pragma once
 
+// The tail of that print list's name after the base and file id.
+inline constexpr char COMBINATION_PROOF_TAIL[] = "_LK.OLI";
+
 // Writes the proof of load combination k (1-based) of the shell's joint in
 // detail (no graphic, no input echo) and shows it in the viewer.  A print
 // list that could not be written is said so and not shown.

@@ -64,16 +64,6 @@ static const char* Work_Suffix(char* suffix, const char* tail) {
   return suffix;
 }
 
-// One line on standard error (or the message sink) with the file named;
-// a second "%s" of the format takes the detail.
-static void Report_File(const char* format, const char* suffix, const char* detail = "") {
-  char path[BASE_PATH_MAX + 1];
-  char line[BASE_PATH_MAX + 400];
-  if (!Compose_Base_Path(path, suffix, sizeof path)) path[0] = '\0';
-  std::snprintf(line, sizeof line, format, path, detail);
-  Host_Message_Line(line);
-}
-
 void Activate_File_Annex(FILE* file) {
   if (Read_ACTIV_NAD_EC2(file))
     Activate_NAD_by_Name(Get_Legacy_NAD_EC2_Name());
@@ -273,15 +263,14 @@ int Load_Input(void) {
     // Nothing may be computed from a joint that was not read whole, and no
     // file of the component may change: the run ends here.
     std::fclose(file);
-    Report_File(newer      ? "Die Eingabedatei %s ist aktueller als die Programmversion; "
-                             "es wurde nichts berechnet und nichts geschrieben."_cp
-                : too_many ? "Die Eingabedatei %s enthält mehr als 10000 Lastkombinationen; "
-                             "es wurde nichts berechnet und nichts geschrieben."_cp
-                : damage[0] ? "Die Eingabedatei %s kann nicht gelesen werden (%s); "
-                              "es wurde nichts berechnet und nichts geschrieben."
-                           : "Die Eingabedatei %s kann nicht gelesen werden (Datei beschädigt); "
-                             "es wurde nichts berechnet und nichts geschrieben."_cp,
-                c.input_name, damage);
+    char path[BASE_PATH_MAX + 1], why[240];
+    if (!Input_Path(path)) path[0] = '\0';
+    std::snprintf(why, sizeof why, "%s",
+                  newer      ? "ist aktueller als die Programmversion"
+                  : too_many ? "enthält mehr als 10000 Lastkombinationen"_cp
+                             : "kann nicht gelesen werden (Datei beschädigt)"_cp);
+    if (damage[0]) std::snprintf(why, sizeof why, "kann nicht gelesen werden (%s)", damage);
+    Say_Nothing_Done(nullptr, "Die Eingabedatei", path, why);
     return LOAD_INPUT_REFUSED;
   }
   if (read != 2) Back_Up_Protocol();
@@ -399,7 +388,7 @@ void Remove_Leftover_Temporaries_Of_Component(void) {
   char suffix[WORK_SUFFIX_SIZE];
   char preview[WORK_SUFFIX_SIZE];
   for (const char* name :
-       {c.input_name, c.print_list_name, Work_Suffix(suffix, "_LK.OLI"), Work_Suffix(preview, PREVIEW_TAIL)}) {
+       {c.input_name, c.print_list_name, Work_Suffix(suffix, COMBINATION_PROOF_TAIL), Work_Suffix(preview, PREVIEW_TAIL)}) {
     char path[BASE_PATH_MAX + 1];
     if (Compose_Base_Path(path, name, sizeof path)) Remove_Leftover_Temporaries(path);
   }

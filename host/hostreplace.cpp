@@ -241,7 +241,6 @@ static long Temporary_Writer(const char* name, const char* base, size_t base_len
 
 // kill with signal 0 asks only whether the process is there.
 static bool Writer_Runs(long pid) {
-  if (pid == long(getpid())) return true;
   if (pid <= 0 || pid > long(INT_MAX)) return false;
   return kill(pid_t(pid), 0) == 0 || errno == EPERM;
 }

@@ -65,7 +65,8 @@ void Write_Plot_Header(FILE* file, const char* title, double origin_x, double or
 void Write_Plot_Header_Grey(FILE* file, const char* title, double origin_x, double origin_y,
                             double width, double height);
 // Writes "*EOI" and closes the file: 0 when everything reached the file,
-// EOF when a write, the flush or the close failed; 0 without a plot file.
+// EOF when a write, the flush, the sync, the close or the rename failed
+// (Get_Plot_File_Error tells why); 0 without a plot file.
 // A plot file of Open_Plot_File is put in place only now, and only whole:
 // after a failure the old one stays as it was.
 int Close_Plot_File(void);
