@@ -33,10 +33,10 @@ char* Make_Exchange_File_Path(char* path) {
 // it cannot be opened or is a symbolic link, and for reading when it is no
 // regular file (*error then says what it is: a pipe would block the open).
 static FILE* Open_Exchange_File(const char* path, bool writing, int* error = nullptr) {
-  const int fd = writing ? open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, 0666)
-                         : Host_Open_Regular(path, O_NOFOLLOW, error);
+  if (!writing) return Host_Open_Regular_File(path, error, nullptr, O_NOFOLLOW);
+  const int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, 0666);
   if (fd < 0) return nullptr;
-  FILE* file = fdopen(fd, writing ? "w" : "r");
+  FILE* file = fdopen(fd, "w");
   if (!file) close(fd);
   return file;
 }

@@ -241,14 +241,14 @@ int Load_Input(void) {
   Input_Read = InputFileMark{};
   int error = 0;
   long long size = 0;  // at the open: a backup copies no more
-  FILE* file = Open_Base_File_To_Read(c.input_name, &error, &size);
+  FILE* file = Open_Base_File_To_Read(c.input_name, &error);
   if (!file && error != ENOENT) return Refuse_Unopened_Input(error);
   if (!file) {  // only a missing file is a new component
     Set_New_Component();
     return LOAD_INPUT_READ;
   }
   struct stat st;
-  if (fstat(fileno(file), &st) == 0) Input_Read = Mark_Of(st);
+  if (fstat(fileno(file), &st) == 0) Input_Read = Mark_Of(st), size = st.st_size;
   const int read = Read_Joint_Data(file, &Joint_Data);
   const int newer = read == 1 && Joint_Data_Refused_As_Newer();
   const int too_many = read == 1 && Joint_Data_Refused_For_Load_Count();

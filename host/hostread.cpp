@@ -52,8 +52,8 @@ int Host_Open_Regular(const char* path, int extra_flags, int* error, long long* 
   return -1;
 }
 
-FILE* Host_Open_Regular_File(const char* path, int* error, long long* size) {
-  const int fd = Host_Open_Regular(path, 0, error, size);
+FILE* Host_Open_Regular_File(const char* path, int* error, long long* size, int extra_flags) {
+  const int fd = Host_Open_Regular(path, extra_flags, error, size);
   if (fd < 0) return nullptr;
   FILE* file = fdopen(fd, "r");
   if (!file) {

@@ -24,7 +24,7 @@ enum {
 // there is no such file.
 int Host_Open_Regular(const char* path, int extra_flags, int* error, long long* size = nullptr);
 // The same as a stream opened with "r"; null with *error as above.
-FILE* Host_Open_Regular_File(const char* path, int* error, long long* size = nullptr);
+FILE* Host_Open_Regular_File(const char* path, int* error, long long* size = nullptr, int extra_flags = 0);
 // Hands the first size bytes of fd, read from its start with pread (its
 // position stays as it is), block by block to put, which answers 0 or an
 // error number.  A file that became shorter meanwhile ends the bytes early.

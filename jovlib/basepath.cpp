@@ -106,13 +106,13 @@ FILE* Open_Base_File(const char* suffix, const char* mode) {
   return std::fopen(path, mode);
 }
 
-FILE* Open_Base_File_To_Read(const char* suffix, int* error, long long* size) {
+FILE* Open_Base_File_To_Read(const char* suffix, int* error) {
   char path[BASE_PATH_MAX + 1];
   if (!Compose(path, suffix)) {
     if (error) *error = ENAMETOOLONG;
     return nullptr;
   }
-  return Host_Open_Regular_File(path, error, size);
+  return Host_Open_Regular_File(path, error);
 }
 
 FILE* Open_Replacing_Base_File(const char* suffix) {

@@ -39,9 +39,8 @@ char* Compose_Short_Base_Path(char* destination, const char* base, const char* s
 FILE* Open_Base_File(const char* suffix, const char* mode);
 // Opens base + suffix for reading when it is a regular file, without
 // waiting on a pipe or device (host/hostread.h): null with *error (when
-// given) the errno of the open or a HOST_READ_* value; *size (when given)
-// the file's size at the open.
-FILE* Open_Base_File_To_Read(const char* suffix, int* error, long long* size);
+// given) the errno of the open or a HOST_READ_* value.
+FILE* Open_Base_File_To_Read(const char* suffix, int* error);
 // The base and suffix written anew under a temporary name beside it, put in
 // place by Finish_Replacing_File (host/hostreplace.h); null with errno set
 // when the path is too long (ENAMETOOLONG) or no temporary can be made.

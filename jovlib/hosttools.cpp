@@ -175,11 +175,7 @@ char* Prepare_Tool_Result(const char* name, char* out, int size) {
 FILE* Open_Tool_Result(const char* path) {
   // A pipe put under the name would block the open, a device feed the
   // reader without end: only a regular file is read.
-  const int fd = Host_Open_Regular(path, O_NOFOLLOW, nullptr);
-  if (fd < 0) return nullptr;
-  FILE* file = fdopen(fd, "r");
-  if (!file) close(fd);
-  return file;
+  return Host_Open_Regular_File(path, nullptr, nullptr, O_NOFOLLOW);
 }
 
 /* ---- the component selection ---- */

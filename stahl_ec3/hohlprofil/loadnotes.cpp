@@ -35,7 +35,7 @@ FILE* Open_Import_Protocol(int delete_it, int read) {
   // Read only when it is a regular file: the listing and its count run at
   // every build of the loads page, and a pipe would block it, a device
   // feed it without end.
-  return read ? Open_Base_File_To_Read(Protocol_Suffix(), nullptr, nullptr) : Open_Base_File(Protocol_Suffix(), "a+");
+  return read ? Open_Base_File_To_Read(Protocol_Suffix(), nullptr) : Open_Base_File(Protocol_Suffix(), "a+");
 }
 
 int Count_Import_Protocol_Lines(void) {
