@@ -24,7 +24,6 @@ enum { HEADER_LINE_SIZE = 200, PRINT_TEXT_SIZE = 400 };
 
 static const char Standard_Name[] = "EC-Standardparameter";
 static const char Germany_Name[] = "Deutschland";
-static const char Local_Name[] = "lokale Definitionen";
 static const int Standard_Flag = 19;
 static const int Germany_Flag = 18;
 
@@ -45,8 +44,6 @@ static char* Registry_Name[NAD_REGISTRY_MAX];
 static int Registry_Flag[NAD_REGISTRY_MAX];
 static int Registry_File[NAD_REGISTRY_MAX];
 static int Registry_Count = 0;
-
-static const char* Printable_Name(const char* name);
 
 static NadMissingWarning Missing_Warning = nullptr;
 static NadSelectionSheet Selection_Sheet = nullptr;
@@ -216,7 +213,7 @@ int Activate_NAD_by_Name(const char* name) {
     ActiveNadName = Copy_Text(Germany_Name);
     return Activate_NAD();
   }
-  const int local = std::strcmp(name, Local_Name) == 0;
+  const int local = std::strcmp(name, NAD_LOCAL_NAME) == 0;
   ActiveNadName = Copy_Text(local ? Germany_Name : name);
   Activate_NAD();
   if (local || std::strcmp(ActiveNadName, name) == 0) return 0;
@@ -224,6 +221,14 @@ int Activate_NAD_by_Name(const char* name) {
 }
 
 /* ---- names ---- */
+
+// Line breaks and the escape byte would break a print-list record.
+static const char* Printable_Name(const char* name) {
+  static char text[QUOTED_STRING_SIZE];
+  Copy_String_Bounded(text, name, sizeof text);
+  Remove_Print_Breaks(text);
+  return text;
+}
 
 const char* Get_Active_NAD_Name(void) {
   Scan_Application_Registry();
@@ -251,14 +256,6 @@ int Get_Active_NAD_Flag(void) {
 int Is_Active_NAD_File_Read(void) {
   Get_Active_NAD_Name();
   return Active_File_Read;
-}
-
-// Line breaks and the escape byte would break a print-list record.
-static const char* Printable_Name(const char* name) {
-  static char text[QUOTED_STRING_SIZE];
-  Copy_String_Bounded(text, name, sizeof text);
-  Remove_Print_Breaks(text);
-  return text;
 }
 
 const char* Get_Active_NAD_Print_Name(void) {

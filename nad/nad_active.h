@@ -13,6 +13,12 @@
 
 enum { NAD_REGISTRY_MAX = 300 };
 
+// The user annexes fill the registry beside the two built-ins.
+static_assert(NAD_USER_ANNEX_MAX == NAD_REGISTRY_MAX - 2);
+
+// How old data files name the German annex, "Deutschland".
+inline constexpr char NAD_LOCAL_NAME[] = "lokale Definitionen";
+
 // Rebuilds the registry (after the one-time migration of the old annex
 // collection); returns the active name, or null without a user data folder.
 const char* Scan_NAD_Registry(void);

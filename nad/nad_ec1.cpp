@@ -1,17 +1,14 @@
 // EN 1991 annex block (keeps the wind and snow tables of an annex).
 #include "nad/nad_ec1.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "host/hostenv.h"
 #include "host/hostread.h"
+#include "host/hostreplace.h"
 #include "itools/textfile.h"
 #include "itools/trackmem.h"
 #include "nad/nad_active.h"
@@ -224,24 +221,14 @@ int Write_NAD_EC1_User_Values(int append, const char* name, const NadEC1Block* b
   const char* dram = JOVGetEnv("DRAM");
   if (!dram) return 0;
   const std::string path = std::string(dram) + "/WUSL-NADs.def";
-  std::string temp = path + ".XXXXXX";
-  const int fd = mkstemp(temp.data());
-  if (fd < 0) return 0;
-  fchmod(fd, 0644);
-  FILE* file = fdopen(fd, "w");
-  if (!file) {
-    close(fd);
-    unlink(temp.c_str());
+  FILE* file = Open_Replacing_File(path.c_str());
+  if (!file) return 0;
+  if (append && !Copy_File_Bytes(path, file)) {
+    Abandon_Replacing_File(file);
     return 0;
   }
-  const int kept = !append || Copy_File_Bytes(path, file);
   Write_User_Entry(file, name, block);
-  const int failed = !kept || std::ferror(file) || std::fflush(file) != 0 || fsync(fd) != 0;
-  if (std::fclose(file) != 0 || failed || std::rename(temp.c_str(), path.c_str()) != 0) {
-    unlink(temp.c_str());
-    return 0;
-  }
-  return 1;
+  return Finish_Replacing_File(file) == 0;
 }
 
 static int Shared_Size(const NadEC1Table* a, const NadEC1Table* b) {

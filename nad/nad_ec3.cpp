@@ -46,7 +46,7 @@ int Write_NAD_EC3_1_Block(FILE* file, const NadEC3_1Block* b) {
 // factors are.
 static int Are_Partial_Factors(std::initializer_list<double> factors) {
   for (double g : factors)
-    if (!(g > 0.0 && g <= PARTIAL_FACTOR_LIMIT)) return 0;  // a NaN too
+    if (!Is_Partial_Factor(g)) return 0;
   return 1;
 }
 

@@ -86,7 +86,10 @@ static int Save_Working_Annex(void) {
 static int Ask_Own_Name(char* name) {
   Init_Message();
   Set_Message_Title("Eigenes Anwendungsdokument");
-  Fill_Message("Name des neuen Anwendungsdokuments (höchstens 27 Zeichen):"_cp);
+  char prompt[80];
+  std::snprintf(prompt, sizeof prompt, "Name des neuen Anwendungsdokuments (höchstens %d Zeichen):"_cp,
+                NAD_NAME_SIZE - 1);
+  Fill_Message(prompt);
   Fill_Message("");
   Fill_Message("");
   Fill_Message("Enter speichert, Esc bricht ab.");
@@ -110,7 +113,7 @@ static int Offer_Own_Copy(int event) {
   for (;;) {
     Set_Short_Edit_Text_Scrollmode(int(sizeof name) - 1);
     if (!Ask_Own_Name(name)) return 1;
-    Trim_NAD_Name(name);
+    Trim_White_Space(name, TRIM_LEADING | TRIM_TRAILING);
     const int fault = Check_New_NAD_Name(name);
     if (fault != NAD_NEW_NAME_FITS) {
       Describe_New_NAD_Name_Fault(text, sizeof text, fault, name);

@@ -2,16 +2,16 @@
 #include "nad/nad_file.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
+#include <cassert>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "host/cp850.h"
 #include "host/hostenv.h"
 #include "host/hostread.h"
+#include "host/hostreplace.h"
 #include "itools/strops.h"
 #include "itools/textfile.h"
 
@@ -72,7 +72,22 @@ static int Find_Section(FILE* file, const char* keyword) {
 
 enum { SECTION_LINE_SIZE = 512 };
 
-static const char* const Section_Keywords[] = {"#EC0", "#EC2", "#EC3", "#EC5", "#EC6", "#EC9"};
+// The section keywords and their bits in the section masks, in file order.
+struct SectionKeyword {
+  const char* keyword;
+  int bit;
+};
+static const SectionKeyword Section_Keywords[] = {
+    {"#EC0", NAD_SECTION_EC0}, {"#EC2", NAD_SECTION_EC2}, {"#EC3", NAD_SECTION_EC3},
+    {"#EC5", NAD_SECTION_EC5}, {"#EC6", NAD_SECTION_EC6}, {"#EC9", NAD_SECTION_EC9},
+};
+
+static const char* Section_Keyword(int bit) {
+  for (const SectionKeyword& s : Section_Keywords)
+    if (s.bit == bit) return s.keyword;
+  assert(!"a section bit");
+  return "";
+}
 
 // Whether some line opens a section that no reader takes: a '#' first
 // (after blanks), but not one of the keywords alone on its line, or a
@@ -89,15 +104,17 @@ static int Has_Unplaced_Section(FILE* file) {
     const char* p = line;
     while (*p == ' ' || *p == '\t') ++p;
     if (*p != '#') continue;
+    if (p != line) return 1;
     int placed = 0;
-    for (int k = 0; k < int(sizeof Section_Keywords / sizeof *Section_Keywords) && !placed; ++k) {
-      const size_t n = std::strlen(Section_Keywords[k]);
-      if (p != line || std::strncmp(p, Section_Keywords[k], n) != 0) continue;
+    for (const SectionKeyword& s : Section_Keywords) {
+      const size_t n = std::strlen(s.keyword);
+      if (std::strncmp(p, s.keyword, n) != 0) continue;
       const char* rest = p + n;
       while (*rest == ' ' || *rest == '\t' || *rest == '\r') ++rest;
-      if (*rest != '\0' || (seen & (1 << k))) return 1;
-      seen |= 1 << k;
+      if (*rest != '\0' || (seen & s.bit)) return 1;
+      seen |= s.bit;
       placed = 1;
+      break;
     }
     if (!placed) return 1;
   }
@@ -120,23 +137,23 @@ int Read_NAD_Record(FILE* file, NadRecord* r, int* damaged, int* found) {
 
   int bad = 0, there = 0;
   // Finds the section and marks it found.
-  auto section = [&](const char* keyword, int bit) {
-    if (!Find_Section(file, keyword)) return false;
+  auto section = [&](int bit) {
+    if (!Find_Section(file, Section_Keyword(bit))) return false;
     there |= bit;
     return true;
   };
-  if (section("#EC0", NAD_SECTION_EC0) && !Read_NAD_EC0_Block(file, &r->ec0, 1)) bad |= NAD_SECTION_EC0;
-  if (section("#EC2", NAD_SECTION_EC2) && Read_NAD_EC2_Block(file, &r->ec2) < 0) bad |= NAD_SECTION_EC2;
-  if (section("#EC3", NAD_SECTION_EC3) && Read_NAD_EC3_Block(file, &r->ec3, 1) != 0) bad |= NAD_SECTION_EC3;
-  if (section("#EC5", NAD_SECTION_EC5) && Read_NAD_EC5_Block(file, &r->ec5, 1) < 0) bad |= NAD_SECTION_EC5;
-  if (section("#EC6", NAD_SECTION_EC6)) {
+  if (section(NAD_SECTION_EC0) && !Read_NAD_EC0_Block(file, &r->ec0, 1)) bad |= NAD_SECTION_EC0;
+  if (section(NAD_SECTION_EC2) && Read_NAD_EC2_Block(file, &r->ec2) < 0) bad |= NAD_SECTION_EC2;
+  if (section(NAD_SECTION_EC3) && Read_NAD_EC3_Block(file, &r->ec3, 1) != 0) bad |= NAD_SECTION_EC3;
+  if (section(NAD_SECTION_EC5) && Read_NAD_EC5_Block(file, &r->ec5, 1) < 0) bad |= NAD_SECTION_EC5;
+  if (section(NAD_SECTION_EC6)) {
     const NadEC6Block before = r->ec6;
     if (Read_NAD_EC6_Block(file, &r->ec6) != 0) {  // its reader leaves zeros: keep what was there
       r->ec6 = before;
       bad |= NAD_SECTION_EC6;
     }
   }
-  if (section("#EC9", NAD_SECTION_EC9) && Read_NAD_EC9_Block(file, &r->ec9) != 0) bad |= NAD_SECTION_EC9;
+  if (section(NAD_SECTION_EC9) && Read_NAD_EC9_Block(file, &r->ec9) != 0) bad |= NAD_SECTION_EC9;
   if (Has_Unplaced_Section(file)) bad |= NAD_SECTION_UNPLACED;
   if (damaged) *damaged = bad;
   if (found) *found = there;
@@ -203,37 +220,14 @@ int Load_NAD_File(int fileNumber, const char* builtinName, NadRecord* r, int* st
   return 1;
 }
 
-// Writes the record to a new temporary file made from the pattern (its
-// name then in temp), flushed to the disk; 1 when the file is whole, else 0
-// and no file is left.
-static int Write_Temporary_NAD_File(std::string* temp, const NadRecord* r) {
-  const int fd = mkstemp(temp->data());
-  if (fd < 0) return 0;
-  fchmod(fd, 0644);
-  FILE* file = fdopen(fd, "w");
-  if (!file) {
-    close(fd);
-    unlink(temp->c_str());
-    return 0;
-  }
-  Write_NAD_Record(file, r);
-  const int failed = std::ferror(file) || std::fflush(file) != 0 || fsync(fd) != 0;
-  if (std::fclose(file) != 0 || failed) {
-    unlink(temp->c_str());
-    return 0;
-  }
-  return 1;
-}
-
 int Write_NAD_File(const char* path, const NadRecord* r) {
   if (!path || !r) return 0;
-  std::string temp = std::string(path) + ".XXXXXX";
-  if (!Write_Temporary_NAD_File(&temp, r)) return 0;
-  if (std::rename(temp.c_str(), path) != 0) {
-    unlink(temp.c_str());
-    return 0;
-  }
-  return 1;
+  FILE* file = Open_Replacing_File(path);
+  if (!file) return 0;
+  Write_NAD_Record(file, r);
+  const int error = Finish_Replacing_File(file);
+  if (error) errno = error;  // the caller may name the reason
+  return error == 0;
 }
 
 int Save_New_User_NAD_File(const NadRecord* r) {
@@ -241,16 +235,21 @@ int Save_New_User_NAD_File(const NadRecord* r) {
   if (!r || !dram) return 0;
   const std::string folder = std::string(dram) + "/NADS";
   if (mkdir(folder.c_str(), 0755) != 0 && errno != EEXIST) return 0;
-  std::string temp = folder + "/new.NAD.XXXXXX";
-  if (!Write_Temporary_NAD_File(&temp, r)) return 0;
-  // A link is made only where no name is: the first number free takes it.
-  int taken = 0;
-  for (int n = 1; n <= NAD_USER_ANNEX_MAX && !taken; ++n) {
-    if (link(temp.c_str(), User_Annex_Path(n).c_str()) == 0) taken = n;
-    else if (errno != EEXIST) break;
+  // The temporary takes its number's name only where no name is: the first
+  // number free takes it.  A refused name removes the temporary, so each
+  // number tried is written anew; a name seen taken is not tried at all.
+  for (int n = 1; n <= NAD_USER_ANNEX_MAX; ++n) {
+    const std::string path = User_Annex_Path(n);
+    struct stat status;
+    if (lstat(path.c_str(), &status) == 0) continue;
+    FILE* file = Open_Replacing_File(path.c_str());
+    if (!file) return 0;
+    Write_NAD_Record(file, r);
+    const int error = Finish_Replacing_File_As_New(file, path.c_str());
+    if (error == 0) return n;
+    if (error != EEXIST) return 0;
   }
-  unlink(temp.c_str());
-  return taken;
+  return 0;
 }
 
 int Save_User_NAD_File(int fileNumber, const NadRecord* r) {

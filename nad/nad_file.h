@@ -95,8 +95,8 @@ int Save_User_NAD_File(int fileNumber, const NadRecord* record);
 // of the folder NADS takes (the folder is made when missing), at most
 // NAD_USER_ANNEX_MAX; the number, or 0 when nothing was written.  The file
 // appears whole or not at all, and never in place of another: it is
-// written under a temporary name and then linked to its number's name,
-// which fails when that name exists, so two saves never take one number.
+// written under a temporary name and then given its number's name only
+// while no file has that name, so two saves never take one number.
 int Save_New_User_NAD_File(const NadRecord* record);
 // Writes the record to path through a temporary file in the same folder, so
 // that a failed write leaves no file behind; 1 on success.

@@ -54,10 +54,10 @@ static int Is_Directory(const std::string& path) {
 // standard error (or the message sink), never by a bare error number on
 // standard output; the same line once a run, since every registry scan
 // tries again.  folder: the folder or file concerned; reason: an errno
-// value, 0 when none is known.
+// value, 0 when none is known.  Returns error.
 static std::string Said_Fault;  // the last line of Print_Safeguard_Error
 
-int Print_Safeguard_Error(int error, const char* folder, int reason) {
+static int Print_Safeguard_Error(int error, const char* folder, int reason) {
   static const char tail[] = "; eigene NAD werden nicht gelesen.";
   char because[120] = "";
   if (reason) std::snprintf(because, sizeof because, " (%s)", File_Error_Text(reason));

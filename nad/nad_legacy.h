@@ -38,9 +38,6 @@ struct LegacyNadRecord {  // heap, linked both ways in load order
 // collection (the registry takes no more); the migration says so in a
 // message line.
 int Safeguard_Proper_Version(void);
-// The line of an error (folder: the folder or file concerned, reason: an
-// errno value or 0), said once a run; returns error.
-int Print_Safeguard_Error(int error, const char* folder, int reason);
 // Back to the state of a new process (tests): a fault is said again.
 void Restart_NAD_Migration(void);
 

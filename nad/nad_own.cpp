@@ -11,18 +11,6 @@
 #include "itools/strops.h"
 #include "nad/nad_active.h"
 
-// "lokale Definitionen" is how old data files name the German annex.
-static const char Old_German_Name[] = "lokale Definitionen";
-
-void Trim_NAD_Name(char* name) {
-  if (!name) return;
-  size_t start = 0, end = std::strlen(name);
-  while (start < end && (name[start] == ' ' || name[start] == '\t')) ++start;
-  while (end > start && (name[end - 1] == ' ' || name[end - 1] == '\t')) --end;
-  std::memmove(name, name + start, end - start);
-  name[end - start] = '\0';
-}
-
 int Check_New_NAD_Name(const char* name) {
   if (!name || !*name) return NAD_NEW_NAME_EMPTY;
   for (const unsigned char* p = reinterpret_cast<const unsigned char*>(name); *p; ++p)
@@ -31,7 +19,7 @@ int Check_New_NAD_Name(const char* name) {
   if (std::strlen(name) >= NAD_NAME_SIZE) return NAD_NEW_NAME_TOO_LONG;
   // Names differing only in letter case are different annexes to the
   // program but one to the reader of a proof: refused as well.
-  if (strcasecmp(name, Old_German_Name) == 0) return NAD_NEW_NAME_TAKEN;
+  if (strcasecmp(name, NAD_LOCAL_NAME) == 0) return NAD_NEW_NAME_TAKEN;
   Scan_NAD_Registry();
   for (int i = 0; i < Get_NAD_Registry_Count(); ++i)
     if (strcasecmp(Get_NAD_Registry_Name(i), name) == 0) return NAD_NEW_NAME_TAKEN;
@@ -46,13 +34,13 @@ void Describe_New_NAD_Name_Fault(char* text, int size, int fault, const char* na
     case NAD_NEW_NAME_TAKEN:
       format = "Ein Anwendungsdokument «%s» gibt es schon; bitte wählen Sie einen anderen Namen."_cp;
       break;
-    case NAD_NEW_NAME_TOO_LONG: format = "Der Name «%s» ist zu lang: höchstens 27 Zeichen."_cp; break;
+    case NAD_NEW_NAME_TOO_LONG: format = "Der Name «%s» ist zu lang: höchstens %d Zeichen."_cp; break;
     case NAD_NEW_NAME_BAD_BYTES:
       format = "Der Name darf weder « noch » noch Steuerzeichen enthalten."_cp;
       break;
     default: break;
   }
-  std::snprintf(text, size_t(size), format, name ? name : "");
+  std::snprintf(text, size_t(size), format, name ? name : "", NAD_NAME_SIZE - 1);
 }
 
 // The wind and snow tables of the source annex, as its activation would

@@ -15,8 +15,6 @@ enum {
   NAD_NEW_NAME_BAD_BYTES,  // « or » (they frame the name in files) or a control character
 };
 
-// Removes the blanks before and after the name, in place.
-void Trim_NAD_Name(char* name);
 // Checks a trimmed name against a fresh scan of the registry.
 int Check_New_NAD_Name(const char* name);
 // The German words for a name that does not fit (cut to size).

@@ -39,6 +39,8 @@ inline constexpr double MOMENT_LIMIT = 1.0e14;
 // factor of 0 would make it infinite), and at most 10 (the standards' are
 // between 1.0 and 1.5).
 inline constexpr double PARTIAL_FACTOR_LIMIT = 10.0;
+// Whether g can be a partial factor (a NaN cannot).
+inline bool Is_Partial_Factor(double g) { return g > 0.0 && g <= PARTIAL_FACTOR_LIMIT; }
 
 // Strengths and moduli in N/mm² (steels reach about 1000 N/mm², the
 // modulus of elasticity is 210000 N/mm²), the thermal expansion in 1e-5

@@ -60,3 +60,5 @@ double* Clamp_Strength(double* value) { return Clamp_Between(value, 0.0, STRENGT
 double* Clamp_Modulus(double* value) { return Clamp_Between(value, 0.0, MODULUS_LIMIT, 0.0); }
 
 double* Clamp_Expansion(double* value) { return Clamp_Between(value, 0.0, EXPANSION_LIMIT, 0.0); }
+
+double* Clamp_Print_Scale(double* value) { return Clamp_Between(value, 0.0, PRINT_SCALE_LIMIT, 0.0); }

@@ -33,3 +33,6 @@ double* Clamp_Strength(double* value);
 double* Clamp_Modulus(double* value);
 // A thermal expansion from 0 to its bound (not a number, 0).
 double* Clamp_Expansion(double* value);
+// The print scale's n of 1 : n from 0 (chosen by the program) to its bound
+// (not a number, 0).
+double* Clamp_Print_Scale(double* value);

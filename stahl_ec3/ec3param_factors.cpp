@@ -100,7 +100,7 @@ int Write_Safety_Factor_Record(FILE* file, const SafetyFactorRecord* r) {
 // A factor divides resistances: above 0 and within its bound.
 static int Read_Factor(FILE* file, double* factor) {
   double v;
-  if (!Read_Double_Within(file, &v, 0.0, PARTIAL_FACTOR_LIMIT) || !(v > 0.0)) return 0;
+  if (!Read_Double_Within(file, &v, 0.0, PARTIAL_FACTOR_LIMIT) || !Is_Partial_Factor(v)) return 0;
   *factor = v;
   return 1;
 }

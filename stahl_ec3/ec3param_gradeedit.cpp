@@ -61,7 +61,7 @@ void Restart_Grade_Editors(void) {
 }
 
 int Map_Material_Grade_to_List_Position(int grade) {
-  return grade >= 0 && grade < MATERIAL_EDITOR_GRADES ? grade : -1;
+  return grade >= 0 && grade < MATERIAL_GRADE_COUNT ? grade : -1;
 }
 
 void Init_Catalogue_Grade_List(void) {
@@ -138,7 +138,6 @@ static GradeSlot* Editor_Slot(const MaterialRecord* m) {
   GradeSlot* s = &Slots[Editor_Counter];
   if (!s->initialised || s->owner != m || s->written != m->grade) {
     s->position = Map_Material_Grade_to_List_Position(m->grade);
-    if (s->position < 0 && m->grade >= 0 && m->grade < MATERIAL_GRADE_COUNT) s->position = m->grade;
     s->initialised = 1;
   }
   s->owner = m;

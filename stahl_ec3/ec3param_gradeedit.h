@@ -34,8 +34,8 @@ void Add_Steel_Grade_Fields_by_Thickness_to_PS(MaterialRecord* m, int slot, int 
 void Set_Grade_Editor_Counter(int value);
 // Fills Catalogue_Grade_List on its first call.
 void Init_Catalogue_Grade_List(void);
-// The list position of a grade of the module's table: the grade for 0 to
-// 25, -1 otherwise.
+// The list position of a grade of the module's table: the grade for every
+// grade of the table (0 to MATERIAL_GRADE_COUNT - 1), -1 otherwise.
 int Map_Material_Grade_to_List_Position(int grade);
 // Test fixtures: every editor slot uninitialised, as at program start.
 void Restart_Grade_Editors(void);

@@ -2,7 +2,6 @@
 // block that heads the proof.
 #include "stahl_ec3/oliprops.h"
 
-#include <cmath>
 #include <cstring>
 #include <initializer_list>
 
@@ -158,13 +157,6 @@ void Print_Remarks_Block(OLIFile* file, const char* remark) {
   Write_OLI_Text(file, "%s", "\xCEHVorbemerkungen\n");
   Print_User_Comment(file, remark);  // the user's text goes in as text, never as a format
   Add_OLI_Space_Before(0.3);
-}
-
-double* Clamp_Print_Scale(double* value) {
-  if (!value) return value;
-  if (!(*value >= 0.0)) *value = 0.0;
-  if (*value > PRINT_SCALE_LIMIT) *value = PRINT_SCALE_LIMIT;
-  return value;
 }
 
 double* Clamp_Tolerance(double* value) {

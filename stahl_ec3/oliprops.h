@@ -74,9 +74,6 @@ void Build_Print_Control_Sheet(PrintControlRecord* record, int slot);
 int Edit_Print_Remarks(PrintControlRecord* record);
 // The tolerance field's callback: the value kept between 0 and 10 %.
 double* Clamp_Tolerance(double* value);
-// The scale field's callback: n of the scale 1 : n kept between 0
-// (automatic) and 1000.
-double* Clamp_Print_Scale(double* value);
 // Test fixtures: the dialog's place and its remembered state as at program
 // start.
 void Restart_Print_Control_Dialog(void);

@@ -141,11 +141,10 @@ SectionDescriptor* Build_DWQB_Section_of_Profile_Kept(const ProfileRecord* p, in
   Section_Value_Options = SECTION_VALUES_ALL;
   SectionDescriptor* d = &Section_Descriptor_of_Module;
   const int thin_walled = force_thin_walled || force_thin_walled_2;
-  if (memo && memo->build != 0 && memo->build == Descriptor_Build && Descriptor_Initialised &&
+  if (memo && memo->build == Descriptor_Build && Descriptor_Initialised &&
       memo->thinWalled == thin_walled && std::memcmp(&memo->profile, p, sizeof *p) == 0)
     return Calc_Descriptor_Section(d, 0.5, nullptr, 2) ? d : nullptr;
   Next_Descriptor_Build();
-  if (memo) memo->build = 0;
   if (Descriptor_Initialised) {
     Invalidate_Section_Model_Cache();
   } else {
