@@ -403,9 +403,7 @@ static int Draw_Legend(JointSketchWork* w) {
   const LegendRoom room = {w->y1 - w->y0 - BOTTOM_GAP, w->x1 - w->x0,
                            Joint_Input_State.inputError != 0};
   double& ls = Joint_Sketch_Layout.legendScale;
-  if (!Sketch_Fits(plan, room, Hd, ls)) ls = Largest_Fitting(0.0, ls, [&](double t) {
-    return Sketch_Fits(plan, room, Hd, t);
-  });
+  ls = Largest_Fitting(0.0, ls, [&](double t) { return Sketch_Fits(plan, room, Hd, t); });
   double xs[1 + JOINT_BRACES], ys[1 + JOINT_BRACES], right = 0.0;
   const int left = w->x0 + LEGEND_INSET;
   const double bottom =

@@ -122,6 +122,9 @@ static int Read_Name(FILE* f, int version, char* name) {
 
 int Load_Count_Refused = 0;
 
+// The bound of a load value: forces in N, moments in Nmm.
+static double Load_Limit(int moment) { return moment ? MOMENT_LIMIT : FORCE_LIMIT; }
+
 int Read_Load_Table(FILE* f, JointRecord* r) {
   if (!f || !r) return 1;
   int version, unit, count;
@@ -137,7 +140,7 @@ int Read_Load_Table(FILE* f, JointRecord* r) {
     LoadCaseRow* row = &r->loads[i];
     if (Read_Name(f, version, row->name)) return 1;
     for (int k = 0; k < values; ++k) {
-      const double limit = Is_Moment(File_Order[k]) ? MOMENT_LIMIT : FORCE_LIMIT;
+      const double limit = Load_Limit(Is_Moment(File_Order[k]));
       if (!Read_Double_Within(f, &(row->*File_Order[k]), -limit, limit)) return 1;
     }
   }
@@ -145,8 +148,6 @@ int Read_Load_Table(FILE* f, JointRecord* r) {
 }
 
 /* ---- values ---- */
-
-static double Load_Limit(int moment) { return moment ? MOMENT_LIMIT : FORCE_LIMIT; }
 
 int Is_Load_Within_Bounds(double value, int moment) { return std::fabs(value) <= Load_Limit(moment); }
 

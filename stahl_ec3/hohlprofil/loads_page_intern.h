@@ -42,6 +42,7 @@ int Is_Empty_Load_Table_Row(const LoadTableRow* row);
 // rows already.  Running out of memory ends the process.
 int Append_Load_Table_Row(const LoadTableRow* row);
 // The notice that count combinations were not taken, and why; the same
-// as one line of the import protocol, followed there by the lines of the
-// file that were not taken, when given (each "  Zeile N: TEXT").
+// as one line of the import protocol, followed there by a line for each
+// combination not taken, when given, indented by two blanks ("Zeile N:
+// TEXT" of the text file, "Kombination N: NAME", "Import Lk N: values").
 void Report_Load_Rows_Left_Out(int count, const char* reason, const std::vector<std::string>* lines = nullptr);

@@ -7,6 +7,7 @@
 
 #include "host/cp850.h"
 #include "host/hostoli.h"
+#include "itools/strops.h"
 #include "jovlib/olifile.h"
 #include "jovlib/olitext.h"
 #include "jovlib/utilisation.h"
@@ -106,12 +107,8 @@ enum { NAME_GAP = 2, ROTATION_COLUMN_WIDTH = 8, NAME_ROOM = ROTATION_COLUMN_WIDT
 // surrounding blanks, without line breaks and escape bytes (a user's text
 // is no layout), cut to room characters as the print font counts them.
 static const char* Name_In_Column(const LoadCaseRow* row, int room, char (&buf)[LOAD_CASE_NAME_SIZE]) {
-  size_t n = 0;
-  for (size_t i = 0; i < LOAD_CASE_NAME_SIZE - 1 && row->name[i]; ++i) {
-    const unsigned char c = static_cast<unsigned char>(row->name[i]);
-    if (c != OLI_ESCAPE_BYTE && c != '\n' && c != '\r') buf[n++] = static_cast<char>(c);
-  }
-  buf[n] = '\0';
+  Copy_String_Bounded(buf, row->name, LOAD_CASE_NAME_SIZE);
+  Remove_Print_Breaks(buf);
   Trim_String(buf);
   while (MT_String_Length(buf) > room) buf[std::strlen(buf) - 1] = '\0';
   Trim_String(buf);
