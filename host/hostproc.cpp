@@ -168,14 +168,7 @@ int FindJOVWindow(const char* title, int length) {
 // Writes all of the bytes to the descriptor in context: 0, or the error
 // number of the write that failed.
 static int Put_Bytes(void* context, const char* bytes, std::size_t count) {
-  const int out = *static_cast<const int*>(context);
-  for (std::size_t done = 0; done < count;) {
-    const ssize_t w = write(out, bytes + done, count - done);
-    if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) return w < 0 && errno ? errno : EIO;
-    done += std::size_t(w);
-  }
-  return 0;
+  return Host_Write_All(*static_cast<const int*>(context), bytes, count, write);
 }
 
 // Copies the first size bytes of in into the new or emptied destination

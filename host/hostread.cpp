@@ -81,6 +81,17 @@ int Host_Read_Bytes(int fd, long long size, HostBytesPut put, void* context) {
   return 0;
 }
 
+int Host_Write_All(int fd, const char* bytes, size_t count,
+                   ssize_t (*write_call)(int fd, const void* bytes, size_t count)) {
+  for (size_t done = 0; done < count;) {
+    const ssize_t n = write_call(fd, bytes + done, count - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return n < 0 && errno ? errno : EIO;  // nothing written is no progress either
+    done += size_t(n);
+  }
+  return 0;
+}
+
 const char* Host_Read_Error_Text(int error) {
   static char text[120];
   switch (error) {

@@ -33,6 +33,11 @@ FILE* Host_Open_Regular_File(const char* path, int* error, long long* size = nul
 // ECANCELED for the end asked, or the error number of the read or of put.
 typedef int (*HostBytesPut)(void* context, const char* bytes, size_t count);
 int Host_Read_Bytes(int fd, long long size, HostBytesPut put, void* context);
+// Writes all count bytes to fd with write_call (write, or a test's stand-in),
+// again after an interruption: 0, or the error number of the write that
+// failed (EIO for one that wrote nothing without saying why).
+int Host_Write_All(int fd, const char* bytes, size_t count,
+                   ssize_t (*write_call)(int fd, const void* bytes, size_t count));
 // The error of the two opens above as a German phrase in code page 850 that
 // completes "Die Datei NAME ...": "ist ein Gerät und keine Datei", "ist
 // nicht vorhanden", "kann nicht gelesen werden (keine Berechtigung)", ...

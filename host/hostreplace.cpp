@@ -54,16 +54,8 @@ void Restart_Replacing_Files(void) {
 static ssize_t Stream_Write(void* cookie, const char* bytes, size_t count) {
   ReplacingSlot* s = static_cast<ReplacingSlot*>(cookie);
   if (s->error) return 0;
-  for (size_t done = 0; done < count;) {
-    const ssize_t n = Write_Call(s->fd, bytes + done, count - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {  // nothing written is no progress either
-      s->error = n < 0 && errno ? errno : EIO;
-      return 0;  // fewer bytes than asked: the stream marks its error
-    }
-    done += size_t(n);
-  }
-  return ssize_t(count);
+  s->error = Host_Write_All(s->fd, bytes, count, Write_Call);
+  return s->error ? 0 : ssize_t(count);  // fewer bytes than asked: the stream marks its error
 }
 
 static int Stream_Close(void* cookie) {
