@@ -94,7 +94,7 @@ static void Set_EN_Factors(ChsCheck* c) {
   // carries D = N1 cos θ1 - N2 cos θ2 + N3 cos θ3 more than the left.
   static const double sign[JOINT_BRACES] = {1.0, -1.0, 1.0};
   double components[JOINT_BRACES], cosines[JOINT_BRACES], D = 0.0;
-  const int count = g->braceCount < JOINT_BRACES ? g->braceCount : JOINT_BRACES;
+  const int count = Get_Braces_In_Use(g);
   for (int k = 0; k < count; ++k) {
     components[k] = sign[k] * c->N[k];
     cosines[k] = std::cos(g->braces[k].angle * M_PI / 180.0);

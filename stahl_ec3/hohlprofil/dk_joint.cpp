@@ -18,9 +18,6 @@
 static const char* const SAME_SIGN_CHECK = "Nachweis mit X-Knoten-Tragfähigkeit"_cp;
 static const char* const GAP_CHECK = "Nachweis des Gurtstabs im Spalt";
 
-static double Sin_Degrees(double angle) { return std::sin(angle * M_PI / 180.0); }
-static double Cos_Degrees(double angle) { return std::cos(angle * M_PI / 180.0); }
-
 // A force of 0.001 N or less has no sign: such a brace loads nothing.
 static bool Is_Loaded(double N) { return std::fabs(N) > 0.001; }
 

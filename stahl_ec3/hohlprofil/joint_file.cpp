@@ -76,7 +76,7 @@ static int Write_Brace(FILE* f, const MemberRecord* b) {
 }
 
 static int Write_Geometry(FILE* f, const JointGeometryRecord* g) {
-  const int count = g->braceCount < 0 ? 0 : g->braceCount > JOINT_BRACES ? JOINT_BRACES : g->braceCount;
+  const int count = Get_Braces_In_Use(g);
   if (std::fprintf(f, " %d %d %d\n", g->braceKind, g->plateOrientation, count) < 0) return 1;
   for (int k = 0; k < count; ++k)
     if (Write_Brace(f, &g->braces[k])) return 1;
