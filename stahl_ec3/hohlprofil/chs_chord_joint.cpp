@@ -531,11 +531,9 @@ static void Finish_KT_Brace(ChsCheck* c, const char* label, int ka, const KTBrac
                             const KTBraceTerm* third, bool with_3, const KTBraceTerm* r,
                             double NRd) {
   const JointPrint* p = &c->p;
-  const double load =
-      std::fabs(a->N) * a->s + (with_3 ? std::fabs(third->N) * third->s : 0.0);
-  const double R = NRd * r->s;
+  const KTLoad t = Get_KT_Load(a, third, with_3, r, NRd);
   double U = RESULT_NOT_DETERMINABLE;
-  if (Is_Joint_Resistance(R) && std::isfinite(load)) U = load / R;
+  if (Is_Joint_Resistance(t.R) && std::isfinite(t.load)) U = t.load / t.R;
   if (Is_Result_Not_Determinable(U)) {
     Print_Resistance_Not_Determinable(p->file, label);
   } else if (p->file) {
@@ -588,10 +586,7 @@ static void Check_KT_Chord_Face(ChsCheck* c) {
                      "╬\\M5╬r = %.2lf kN\n"_cp,
                      OLI_Indent_Prefix, nc, dot, dot, dot, nc, dot, dot, dot, N * 0.001);
   }
-  double factor = 1.0;
-  for (int k = 0; k < 3; ++k)
-    factor = std::fmin(factor, Get_Joint_Reduction(c->fy0, Brace(c, k)->material.fy));
-  N = Reduce_Joint_Resistance(p, N, factor, 'N', nc);
+  N = Reduce_Joint_Resistance(p, N, Get_Chord_Reduction(&c->joint->geometry, c->fy0), 'N', nc);
   const char* label = Get_Utilisation_Label(p, "Nachweis Flanschversagen des Gurtstabs"_cp);
   const KTBraceTerm pressing = {nc, c->N[kc], Sin_Theta(c, kc)};
   const KTBraceTerm pulling = {nt, c->N[kt], Sin_Theta(c, kt)};

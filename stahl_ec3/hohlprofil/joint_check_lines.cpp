@@ -158,6 +158,11 @@ const char* Format_Ratio_Utilisation(char* text, size_t size, const char* formul
   return text;
 }
 
+KTLoad Get_KT_Load(const KTBraceTerm* a, const KTBraceTerm* third, bool with_3, const KTBraceTerm* r,
+                   double NRd) {
+  return KTLoad{std::fabs(a->N) * a->s + (with_3 ? std::fabs(third->N) * third->s : 0.0), NRd * r->s};
+}
+
 const char* Format_KT_Utilisation(char* text, size_t size, const KTBraceTerm* a,
                                   const KTBraceTerm* third, bool with_3, const KTBraceTerm* r,
                                   double NRd) {

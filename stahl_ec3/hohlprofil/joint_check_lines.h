@@ -96,6 +96,14 @@ struct KTBraceTerm {
   int n;
   double N, s;
 };
+// The load |N_a,Ed|·sinθ_a (+|N_3,Ed|·sinθ_3 when with_3) of brace a on a
+// KT joint's chord face and the resistance N_r,Rd·sinθ_r of brace r it is
+// set against (N).
+struct KTLoad {
+  double load, R;
+};
+KTLoad Get_KT_Load(const KTBraceTerm* a, const KTBraceTerm* third, bool with_3, const KTBraceTerm* r,
+                   double NRd);
 // "U_n = (|N_a,Ed|·sinθ_a+|N_3,Ed|·sinθ_3)/(N_r,Rd·sinθ_r)" of the brace a
 // loading the face, with brace 3 when with_3, against the resistance NRd
 // of brace r, and " = " with the same in numbers (kN, sines to four
