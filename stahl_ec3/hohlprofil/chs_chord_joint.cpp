@@ -51,7 +51,7 @@ static const ProfileRecord* Brace(const ChsCheck* c, int k) {
 }
 
 static double Sin_Theta(const ChsCheck* c, int k) {
-  return std::sin(c->joint->geometry.braces[k].angle * M_PI / 180.0);
+  return Sin_Degrees(c->joint->geometry.braces[k].angle);
 }
 
 // β of the formulas of brace k: d_k/d0 in a T, Y or X joint, whose brace
@@ -97,7 +97,7 @@ static void Set_EN_Factors(ChsCheck* c) {
   const int count = Get_Braces_In_Use(g);
   for (int k = 0; k < count; ++k) {
     components[k] = sign[k] * c->N[k];
-    cosines[k] = std::cos(g->braces[k].angle * M_PI / 180.0);
+    cosines[k] = Cos_Degrees(g->braces[k].angle);
     D += components[k] * cosines[k];
   }
   double Np = Calc_Chord_Prestress(c->joint, c->row, D);
@@ -160,7 +160,7 @@ static void Check_Local_Chord_Yielding(ChsCheck* c) {
 // The chord shear of an X joint whose brace leans so far that its shear
 // exceeds what the chord's walls take beside it (CIDECT, cos θ1 > β).
 static void Check_X_Joint_Chord_Shear(ChsCheck* c) {
-  const double cos1 = std::cos(c->joint->geometry.braces[0].angle * M_PI / 180.0);
+  const double cos1 = Cos_Degrees(c->joint->geometry.braces[0].angle);
   const double beta = Brace_Beta(c, 0);
   if (!(cos1 > beta - 0.001)) return;
   char heading[160];
