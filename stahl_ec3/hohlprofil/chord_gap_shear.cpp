@@ -12,8 +12,6 @@
 
 static const char* const SHEAR_CHECK = "Nachweis Schubversagen des Gurtstabs";
 
-static double Sin_Degrees(double angle) { return std::sin(angle * M_PI / 180.0); }
-
 // The largest shear the braces of an X joint put into the chord, N.
 static double Brace_Shear(const JointRecord* joint, const JointResultRecord* row) {
   const JointGeometryRecord* g = &joint->geometry;

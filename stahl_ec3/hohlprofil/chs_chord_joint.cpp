@@ -51,7 +51,7 @@ static const ProfileRecord* Brace(const ChsCheck* c, int k) {
 }
 
 static double Sin_Theta(const ChsCheck* c, int k) {
-  return std::sin(c->joint->geometry.braces[k].angle * M_PI / 180.0);
+  return Sin_Degrees(c->joint->geometry.braces[k].angle);
 }
 
 // β of the formulas of brace k: d_k/d0 in a T, Y or X joint, whose brace
@@ -94,10 +94,10 @@ static void Set_EN_Factors(ChsCheck* c) {
   // carries D = N1 cos θ1 - N2 cos θ2 + N3 cos θ3 more than the left.
   static const double sign[JOINT_BRACES] = {1.0, -1.0, 1.0};
   double components[JOINT_BRACES], cosines[JOINT_BRACES], D = 0.0;
-  const int count = g->braceCount < JOINT_BRACES ? g->braceCount : JOINT_BRACES;
+  const int count = Get_Braces_In_Use(g);
   for (int k = 0; k < count; ++k) {
     components[k] = sign[k] * c->N[k];
-    cosines[k] = std::cos(g->braces[k].angle * M_PI / 180.0);
+    cosines[k] = Cos_Degrees(g->braces[k].angle);
     D += components[k] * cosines[k];
   }
   double Np = Calc_Chord_Prestress(c->joint, c->row, D);
@@ -160,7 +160,7 @@ static void Check_Local_Chord_Yielding(ChsCheck* c) {
 // The chord shear of an X joint whose brace leans so far that its shear
 // exceeds what the chord's walls take beside it (CIDECT, cos θ1 > β).
 static void Check_X_Joint_Chord_Shear(ChsCheck* c) {
-  const double cos1 = std::cos(c->joint->geometry.braces[0].angle * M_PI / 180.0);
+  const double cos1 = Cos_Degrees(c->joint->geometry.braces[0].angle);
   const double beta = Brace_Beta(c, 0);
   if (!(cos1 > beta - 0.001)) return;
   char heading[160];
@@ -531,11 +531,9 @@ static void Finish_KT_Brace(ChsCheck* c, const char* label, int ka, const KTBrac
                             const KTBraceTerm* third, bool with_3, const KTBraceTerm* r,
                             double NRd) {
   const JointPrint* p = &c->p;
-  const double load =
-      std::fabs(a->N) * a->s + (with_3 ? std::fabs(third->N) * third->s : 0.0);
-  const double R = NRd * r->s;
+  const KTLoad t = Get_KT_Load(a, third, with_3, r, NRd);
   double U = RESULT_NOT_DETERMINABLE;
-  if (Is_Joint_Resistance(R) && std::isfinite(load)) U = load / R;
+  if (Is_Joint_Resistance(t.R) && std::isfinite(t.load)) U = t.load / t.R;
   if (Is_Result_Not_Determinable(U)) {
     Print_Resistance_Not_Determinable(p->file, label);
   } else if (p->file) {
@@ -588,10 +586,7 @@ static void Check_KT_Chord_Face(ChsCheck* c) {
                      "╬\\M5╬r = %.2lf kN\n"_cp,
                      OLI_Indent_Prefix, nc, dot, dot, dot, nc, dot, dot, dot, N * 0.001);
   }
-  double factor = 1.0;
-  for (int k = 0; k < 3; ++k)
-    factor = std::fmin(factor, Get_Joint_Reduction(c->fy0, Brace(c, k)->material.fy));
-  N = Reduce_Joint_Resistance(p, N, factor, 'N', nc);
+  N = Reduce_Joint_Resistance(p, N, Get_Chord_Reduction(&c->joint->geometry, c->fy0), 'N', nc);
   const char* label = Get_Utilisation_Label(p, "Nachweis Flanschversagen des Gurtstabs"_cp);
   const KTBraceTerm pressing = {nc, c->N[kc], Sin_Theta(c, kc)};
   const KTBraceTerm pulling = {nt, c->N[kt], Sin_Theta(c, kt)};

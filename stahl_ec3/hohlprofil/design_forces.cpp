@@ -8,9 +8,6 @@
 #include "jovlib/olitext.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
 
-static double Cos_Degrees(double angle) { return std::cos(angle * M_PI / 180.0); }
-static double Sin_Degrees(double angle) { return std::sin(angle * M_PI / 180.0); }
-
 void Get_Display_Unit_Factors(int unit, double* force, double* moment) {
   switch (unit) {
     case 0: *force = 0.001, *moment = 1e-6; break;

@@ -18,9 +18,6 @@
 static const char* const SAME_SIGN_CHECK = "Nachweis mit X-Knoten-Tragfähigkeit"_cp;
 static const char* const GAP_CHECK = "Nachweis des Gurtstabs im Spalt";
 
-static double Sin_Degrees(double angle) { return std::sin(angle * M_PI / 180.0); }
-static double Cos_Degrees(double angle) { return std::cos(angle * M_PI / 180.0); }
-
 // A force of 0.001 N or less has no sign: such a brace loads nothing.
 static bool Is_Loaded(double N) { return std::fabs(N) > 0.001; }
 
@@ -238,18 +235,13 @@ double Check_DK_Gap_Section(JointRecord* joint, int i, const JointGeometryRecord
   // EN 1993-1-8 7.1.1(4): the chord's resistances of a joint with a member
   // above 355 N/mm².
   Reduce_Chord_Section_Resistances(p.normal ? file : nullptr, g, fy0, &Npl, &Vpl);
-  double U = RESULT_NOT_DETERMINABLE;
-  if (Is_Joint_Resistance(Npl) && Is_Joint_Resistance(Vpl) && std::isfinite(N) && std::isfinite(V))
-    U = (N / Npl) * (N / Npl) + (V / Vpl) * (V / Vpl);
+  const double U = Calc_Gap_Section_Utilisation(N, V, Npl, Vpl, 1.0);
   const char* label = Get_Utilisation_Label(&p, GAP_CHECK);
   if (Is_Result_Not_Determinable(U)) {
     Print_Resistance_Not_Determinable(file, label);
   } else if (file) {
-    Write_OLI_Text(file,
-                   "%s%sU╬/I╬r╬\\0╬r = (N╬/I╬r╬\\0,Ed╬r/N╬\\pl,0,Rd╬r)²+(V╬/I╬r╬\\0,Ed╬r/V╬\\pl,0,Rd╬r)²"
-                   " = (%.2lf/%.2lf)²+(%.2lf/%.2lf)²"_cp,
-                   OLI_Indent_Prefix, label, std::fabs(N) * 0.001, Npl * 0.001, std::fabs(V) * 0.001, Vpl * 0.001);
-    Print_Utilisation_Verdict(file, U);
+    Print_Gap_Section_Formula(file, label, "");
+    Print_Gap_Section_Numbers(file, std::fabs(N), Npl, std::fabs(V), Vpl, "", U);
   }
   Raise_Joint_Utilisation(&row->value[RESULT_U_JOINT], U);
   Raise_Joint_Utilisation(&row->value[RESULT_U_TOTAL], U);

@@ -10,6 +10,8 @@
 // moments in Nmm.
 #pragma once
 
+#include <cmath>
+
 #include "jovlib/olipara.h"
 #include "stahl_ec3/ec3param_factors.h"
 #include "stahl_ec3/ec3param_material.h"
@@ -173,6 +175,15 @@ int Get_Printed_Brace_Number(const JointGeometryRecord* geometry, int position);
 inline bool Is_KT_Joint_As_K(const JointGeometryRecord* g) {
   return g->jointType == JOINT_KN && g->braceCount == 3;
 }
+
+// The number of braces of the geometry in use, 0 to JOINT_BRACES.
+inline int Get_Braces_In_Use(const JointGeometryRecord* g) {
+  return g->braceCount < 0 ? 0 : g->braceCount > JOINT_BRACES ? JOINT_BRACES : g->braceCount;
+}
+
+// Sine and cosine of an angle in degrees, as the joint's brace angles are.
+inline double Sin_Degrees(double angle) { return std::sin(angle * M_PI / 180.0); }
+inline double Cos_Degrees(double angle) { return std::cos(angle * M_PI / 180.0); }
 
 // The boundary between a gap and an overlap of braces 1 and 2, one value
 // for the checks, the input echo and the input page: a gap of

@@ -15,10 +15,6 @@
 #include "nad/nad_active.h"
 #include "stahl_ec3/weld_limits.h"
 
-static int Brace_Count(const JointGeometryRecord* g) {
-  return g->braceCount < 0 ? 0 : g->braceCount > JOINT_BRACES ? JOINT_BRACES : g->braceCount;
-}
-
 static bool Is_Full_Penetration(const WeldRecord* w) { return w->kind == WELD_BUTT && w->throughWelded; }
 
 // Below 0.001 mm (or no number); a full-penetration butt weld has none.
@@ -37,7 +33,7 @@ static void Spread_Common_Material(JointRecord* r) {
   if (!r->uniformGrade) return;
   JointGeometryRecord* g = &r->geometry;
   Copy_Material_Record_for_Thickness(common, &g->chord.material, Get_Max_Element_Thickness(&g->chord));
-  for (int k = 0; k < Brace_Count(g); ++k) {
+  for (int k = 0; k < Get_Braces_In_Use(g); ++k) {
     ProfileRecord* p = &g->braces[k].profile;
     Copy_Material_Record_for_Thickness(common, &p->material, Get_Max_Element_Thickness(p));
   }
@@ -49,7 +45,7 @@ static void Spread_Common_Weld(JointRecord* r, int* advice) {
   Check_Weld_Constructive_Limits(&r->weld, 0.0, 0.0, WELD_BOTH_SIDES, 0, nullptr, 0, "", 0, advice);
   if (!r->uniformWelds) return;
   JointGeometryRecord* g = &r->geometry;
-  for (int k = 0; k < Brace_Count(g); ++k) {
+  for (int k = 0; k < Get_Braces_In_Use(g); ++k) {
     Copy_Weld_Record(&r->weld, &g->braces[k].weld);
     g->braces[k].stiffenerWeld = r->weld.throat;
   }
@@ -71,13 +67,13 @@ static void Normalise_Options(JointRecord* r) {
       LoadCaseRow* row = &r->loads[i];
       row->Mip1 = row->Vip1 = row->Mop1 = row->Vop1 = 0.0;
     }
-    for (int k = 0; k < Brace_Count(g); ++k)
+    for (int k = 0; k < Get_Braces_In_Use(g); ++k)
       if (Is_Spatial_Right_Angle_Brace(g, k)) g->braces[k].angle = 90.0;
     if (g->chordKind == MEMBER_RHS || type == JOINT_X) g->spatialAngle = 90.0;
     g->sidePlates = g->chordPlate = 0;
   }
   if (!Is_Library_RHS(&g->chord)) g->chordTurned = 0;
-  for (int k = 0; k < Brace_Count(g); ++k)
+  for (int k = 0; k < Get_Braces_In_Use(g); ++k)
     if (!Is_Library_RHS(&g->braces[k].profile)) g->braces[k].turned = 0;
 }
 
@@ -123,7 +119,7 @@ static int Check_Zero_Throats(const JointRecord* r, OLIFile* f, int boxes) {
   const JointGeometryRecord* g = &r->geometry;
   if (r->uniformWelds) return Has_Zero_Throat(&r->weld) ? Refuse_Zero_Throat(f, boxes, "Fehler: ") : 0;
   int result = 0;
-  for (int k = 0; k < Brace_Count(g); ++k) {
+  for (int k = 0; k < Get_Braces_In_Use(g); ++k) {
     if (!Has_Zero_Throat(&g->braces[k].weld)) continue;
     char label[24];
     std::snprintf(label, sizeof label, "Strebe %d: ", k + 1);
@@ -145,7 +141,7 @@ static bool Check_Rotation_Welds(const JointRecord* r, OLIFile* f, int mode, int
   if (g->braceKind == MEMBER_PLATE || g->braceKind == MEMBER_IH) return false;
   const double gM0 = r->factors.gM0, gM2 = r->factors.gM2;
   bool printed_ok = false;
-  for (int k = 0; k < Brace_Count(g); ++k) {
+  for (int k = 0; k < Get_Braces_In_Use(g); ++k) {
     const WeldRecord* w = &g->braces[k].weld;
     const ProfileRecord* p = &g->braces[k].profile;
     const MaterialRecord* m = &p->material;

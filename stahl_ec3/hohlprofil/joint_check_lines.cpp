@@ -91,6 +91,26 @@ void Print_Resistance_Not_Determinable(OLIFile* file, const char* label) {
                    Get_Not_OK_Marker());
 }
 
+double Calc_Gap_Section_Utilisation(double N, double V, double Npl, double Vpl, double k) {
+  if (!Is_Joint_Resistance(Npl) || !Is_Joint_Resistance(Vpl) || !std::isfinite(N) || !std::isfinite(V))
+    return RESULT_NOT_DETERMINABLE;
+  return (N / Npl) * (N / Npl) + k * (V / Vpl) * (V / Vpl);
+}
+
+void Print_Gap_Section_Formula(OLIFile* file, const char* label, const char* k_text) {
+  Write_OLI_Text(file,
+                 "%s%sU╬/I╬r╬\\0╬r = (N╬/I╬r╬\\0,Ed╬r/N╬\\pl,0,Rd╬r)²+%s(V╬/I╬r╬\\0,Ed╬r/V╬\\pl,0,Rd╬r)²"_cp,
+                 OLI_Indent_Prefix, label, k_text);
+}
+
+void Print_Gap_Section_Numbers(OLIFile* file, double N, double Npl, double V, double Vpl,
+                               const char* k_text, double U) {
+  // The terms in numbers (kN), so that the line recomputes by hand.
+  Write_OLI_Text(file, " = (%.2lf/%.2lf)²+%s(%.2lf/%.2lf)²"_cp, N * 0.001, Npl * 0.001, k_text,
+                 V * 0.001, Vpl * 0.001);
+  Print_Utilisation_Verdict(file, U);
+}
+
 // Appends to text at *used, bounded by size.
 static void Append(char* text, size_t size, int* used, const char* format, ...)
     __attribute__((format(printf, 4, 5)));
@@ -136,6 +156,11 @@ const char* Format_Ratio_Utilisation(char* text, size_t size, const char* formul
   Append(text, size, &used, "%s = %.2lf/%.2lf", formula, std::fabs(load) * scale,
          resistance * scale);
   return text;
+}
+
+KTLoad Get_KT_Load(const KTBraceTerm* a, const KTBraceTerm* third, bool with_3, const KTBraceTerm* r,
+                   double NRd) {
+  return KTLoad{std::fabs(a->N) * a->s + (with_3 ? std::fabs(third->N) * third->s : 0.0), NRd * r->s};
 }
 
 const char* Format_KT_Utilisation(char* text, size_t size, const KTBraceTerm* a,

@@ -77,12 +77,33 @@ void Print_Utilisation_Verdict(OLIFile* file, double U);
 // "<label>Traglast nicht ermittelbar  nicht ok !!" as a line.
 void Print_Resistance_Not_Determinable(OLIFile* file, const char* label);
 
+// The chord section I-I in the gap of a K joint: U = (N/N_pl)² + k·(V/V_pl)²
+// of the section's forces N, V and resistances Npl, Vpl; -1 when a
+// resistance is not one a utilisation can be formed with or a force is
+// not finite.
+double Calc_Gap_Section_Utilisation(double N, double V, double Npl, double Vpl, double k);
+// Its formula after the indent and label, k_text the printed factor of
+// the shear term ("" or "0.5·"); the line stays open.
+void Print_Gap_Section_Formula(OLIFile* file, const char* label, const char* k_text);
+// " = (N/N_pl)²+k(V/V_pl)²" in numbers (kN), as given, and the verdict on
+// U: the end of the line Print_Gap_Section_Formula began.
+void Print_Gap_Section_Numbers(OLIFile* file, double N, double Npl, double V, double Vpl,
+                               const char* k_text, double U);
+
 // One brace's share of a KT joint's chord face: its printed number, axial
 // force and sin θ.
 struct KTBraceTerm {
   int n;
   double N, s;
 };
+// The load |N_a,Ed|·sinθ_a (+|N_3,Ed|·sinθ_3 when with_3) of brace a on a
+// KT joint's chord face and the resistance N_r,Rd·sinθ_r of brace r it is
+// set against (N).
+struct KTLoad {
+  double load, R;
+};
+KTLoad Get_KT_Load(const KTBraceTerm* a, const KTBraceTerm* third, bool with_3, const KTBraceTerm* r,
+                   double NRd);
 // "U_n = (|N_a,Ed|·sinθ_a+|N_3,Ed|·sinθ_3)/(N_r,Rd·sinθ_r)" of the brace a
 // loading the face, with brace 3 when with_3, against the resistance NRd
 // of brace r, and " = " with the same in numbers (kN, sines to four

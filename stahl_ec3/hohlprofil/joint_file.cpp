@@ -76,7 +76,7 @@ static int Write_Brace(FILE* f, const MemberRecord* b) {
 }
 
 static int Write_Geometry(FILE* f, const JointGeometryRecord* g) {
-  const int count = g->braceCount < 0 ? 0 : g->braceCount > JOINT_BRACES ? JOINT_BRACES : g->braceCount;
+  const int count = Get_Braces_In_Use(g);
   if (std::fprintf(f, " %d %d %d\n", g->braceKind, g->plateOrientation, count) < 0) return 1;
   for (int k = 0; k < count; ++k)
     if (Write_Brace(f, &g->braces[k])) return 1;
@@ -109,44 +109,34 @@ int Write_Joint_Data(FILE* f, const JointRecord* r) {
 
 /* ---- reading ---- */
 
-// One integer within [low, high]: a switch 0 or 1, a count, kind or index
-// within what it counts or indexes.
-static bool Read_Int(FILE* f, int* value, int low, int high) { return Read_Int_Within(f, value, low, high) != 0; }
+enum { KIND_MAX = MEMBER_CHANNEL, TYPE_MAX = JOINT_RE, SECTION_METHOD_MAX = 2 };
 
-// One number within [low, high]; never a NaN or an infinity.
-static bool Read_Double(FILE* f, double* value, double low, double high) {
-  return Read_Double_Within(f, value, low, high) != 0;
+// One integer of the field named within [low, high]: a switch 0 or 1
+// unless a range is given, a count, kind or index within what it counts
+// or indexes.
+static bool Int_Field(FILE* f, int block, const char* field, int* value, int low = 0, int high = 1) {
+  At(block, field);
+  return Read_Int_Within(f, value, low, high) != 0;
 }
 
-enum { KIND_MAX = MEMBER_CHANNEL, TYPE_MAX = JOINT_RE, SECTION_METHOD_MAX = 2 };
+// One number of the field named within [low, high]; never a NaN or an
+// infinity.
+static bool Double_Field(FILE* f, int block, const char* field, double* value, double low, double high) {
+  At(block, field);
+  return Read_Double_Within(f, value, low, high) != 0;
+}
 
 static bool Read_Brace(FILE* f, MemberRecord* b) {
   In(BLOCK_BRACE, "Profil");
   if (Read_Profile(f, &b->profile)) return false;
-  At(BLOCK_BRACE, "turned");
-  if (!Read_Int(f, &b->turned, 0, 1)) return false;
-  At(BLOCK_BRACE, "angle");
-  if (!Read_Double(f, &b->angle, 0.0, ANGLE_LIMIT)) return false;
-  At(BLOCK_BRACE, "stiffeners");
-  if (!Read_Int(f, &b->stiffeners, 0, 1)) return false;
-  At(BLOCK_BRACE, "stiffenerThickness");
-  if (!Read_Double(f, &b->stiffenerThickness, 0.0, SIZE_LIMIT)) return false;
-  At(BLOCK_BRACE, "stiffenerWeld");
-  if (!Read_Double(f, &b->stiffenerWeld, 0.0, SIZE_LIMIT)) return false;
+  const int o = BLOCK_BRACE;
+  if (!Int_Field(f, o, "turned", &b->turned) || !Double_Field(f, o, "angle", &b->angle, 0.0, ANGLE_LIMIT) ||
+      !Int_Field(f, o, "stiffeners", &b->stiffeners) ||
+      !Double_Field(f, o, "stiffenerThickness", &b->stiffenerThickness, 0.0, SIZE_LIMIT) ||
+      !Double_Field(f, o, "stiffenerWeld", &b->stiffenerWeld, 0.0, SIZE_LIMIT))
+    return false;
   In(BLOCK_BRACE, "Schweißnaht"_cp);
   return !Read_Weld_Record(f, &b->weld);
-}
-
-// Integers and numbers of the geometry, each with its field's name; a
-// switch unless a range is given.
-static bool Int_Field(FILE* f, int block, const char* field, int* value, int low = 0, int high = 1) {
-  At(block, field);
-  return Read_Int(f, value, low, high);
-}
-
-static bool Double_Field(FILE* f, int block, const char* field, double* value, double low, double high) {
-  At(block, field);
-  return Read_Double(f, value, low, high);
 }
 
 static bool Read_Geometry(FILE* f, JointGeometryRecord* g, int version) {

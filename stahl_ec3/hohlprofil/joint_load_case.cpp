@@ -340,9 +340,10 @@ static int Check_First_Computation(JointProofRun* run, int i, OLIFile* file) {
 /* ---- DK joints ---- */
 
 // Brace 1 of a DK joint as the X joint it forms with its mirror on the
-// opposite face, then brace 2 in brace position 2; the axial resistances
-// of each into Rd.
-static int Check_DK_Braces_As_X(JointProofRun* run, int i, OLIFile* file, DkBraceResistance Rd[2]) {
+// opposite face, then brace 2 likewise (computed in brace position 1
+// under its own number, its results in brace position 2); the axial
+// resistances of each into Rd unless that is null.
+static int Check_DK_Braces_As_X(JointProofRun* run, int i, OLIFile* file, DkBraceResistance* Rd) {
   JointRecord* P = &run->caseCopy;
   Start_Case_Copy(run, i);
   P->geometry.jointType = JOINT_X;
@@ -350,9 +351,9 @@ static int Check_DK_Braces_As_X(JointProofRun* run, int i, OLIFile* file, DkBrac
   Set_Single_Brace_Beta(P);
   Set_Case_Design_Forces(run, file);
   int result = Run_Case_Copy(run, i, file, -1);
-  Rd[0] = Get_DK_Brace_Resistance(&P->results[0], 0);
+  if (Rd) Rd[0] = Get_DK_Brace_Resistance(&P->results[0], 0);
   result |= Check_Second_Plane(run, i, file);
-  Rd[1] = Get_DK_Brace_Resistance(&P->results[0], 0);
+  if (Rd) Rd[1] = Get_DK_Brace_Resistance(&P->results[0], 0);
   return result;
 }
 
@@ -371,7 +372,7 @@ static void Make_DK_K_Joint(JointRecord* P) {
 static int Check_DK_Opposite_Signs(JointProofRun* run, int i, OLIFile* file) {
   JointRecord* W = &run->work;
   JointRecord* P = &run->caseCopy;
-  const bool told = file && W->print.resultMode >= 1;
+  const bool told = Start_Joint_Print(W, file).normal;
   int result = 0;
   Start_Case_Copy(run, i);
   Make_DK_K_Joint(P);
@@ -382,8 +383,7 @@ static int Check_DK_Opposite_Signs(JointProofRun* run, int i, OLIFile* file) {
       std::snprintf(line, sizeof line, "%s  " OLI_ARROW "  Berechnung als X-Knoten"_cp, reason);
       Print_Purple_Line(file, line);
     }
-    DkBraceResistance Rd[2];
-    result |= Check_DK_Braces_As_X(run, i, file, Rd);
+    result |= Check_DK_Braces_As_X(run, i, file, nullptr);
     if (told) {
       if (Is_Detail_Printing(W, file)) Add_OLI_Space_Before(0.3);
       Print_Purple_Line(file, "  " OLI_ARROW "  Berechnung als K-Knoten"_cp);
@@ -434,7 +434,7 @@ double Check_Spatial_K_Gap_Section(JointRecord* joint, int i, OLIFile* file) {
   const double fy0 = chord->material.fy, gM5 = joint->factors.gM5;
   double Npl = gM5 > 0.0 ? chord->A * fy0 / gM5 : 0.0;
   double Vpl = gM5 > 0.0 ? chord->A_vz * fy0 / (std::sqrt(3.0) * gM5) : 0.0;
-  const bool normal = file && joint->print.resultMode >= 1;
+  const bool normal = Start_Joint_Print(joint, file).normal;
   if (file) {
     if (Is_Detail_Printing(joint, file)) Add_OLI_Space_Before(0.3);
     Write_OLI_Text(file, "%s╬_räumlicher K-Knoten mit Spalt:\n"_cp, OLI_Indent_Prefix);
@@ -448,24 +448,16 @@ double Check_Spatial_K_Gap_Section(JointRecord* joint, int i, OLIFile* file) {
   // above 355 N/mm².
   Reduce_Chord_Section_Resistances(normal ? file : nullptr, g, fy0, &Npl, &Vpl);
   const double k = joint->useCidect ? 0.5 : 1.0;
-  double U = RESULT_NOT_DETERMINABLE;
-  if (std::isfinite(Npl) && std::isfinite(Vpl) && Npl >= 0.001 && Vpl >= 0.001) {
-    U = (N / Npl) * (N / Npl) + k * (V / Vpl) * (V / Vpl);
-    if (!std::isfinite(U)) U = RESULT_NOT_DETERMINABLE;
-  }
+  const char* k_text = joint->useCidect ? "0.5╬/.╬r"_cp : "";
+  double U = Calc_Gap_Section_Utilisation(N, V, Npl, Vpl, k);
+  if (!std::isfinite(U)) U = RESULT_NOT_DETERMINABLE;
 
   if (file) {
-    Write_OLI_Text(file, "%sAusnutzung: U╬/I╬r╬\\0╬r = (N╬/I╬r╬\\0,Ed╬r/N╬\\pl,0,Rd╬r)²+%s"
-                         "(V╬/I╬r╬\\0,Ed╬r/V╬\\pl,0,Rd╬r)²"_cp,
-                   OLI_Indent_Prefix, joint->useCidect ? "0.5╬/.╬r"_cp : "");
-    if (Is_Result_Not_Determinable(U)) {
+    Print_Gap_Section_Formula(file, "Ausnutzung: ", k_text);
+    if (Is_Result_Not_Determinable(U))
       Write_OLI_Text(file, "  Traglast nicht ermittelbar  %s\n", Get_Not_OK_Marker());
-    } else {
-      // The terms in numbers (kN), so that the line recomputes by hand.
-      Write_OLI_Text(file, " = (%.2lf/%.2lf)²+%s(%.2lf/%.2lf)²"_cp, N * 0.001, Npl * 0.001,
-                     joint->useCidect ? "0.5╬/.╬r"_cp : "", V * 0.001, Vpl * 0.001);
-      Print_Utilisation_Verdict(file, U);
-    }
+    else
+      Print_Gap_Section_Numbers(file, N, Npl, V, Vpl, k_text, U);
   }
   Raise_Joint_Utilisation(&row->value[RESULT_U_JOINT], U);
   Raise_Joint_Utilisation(&row->value[RESULT_U_TOTAL], row->value[RESULT_U_JOINT]);

@@ -33,9 +33,6 @@ struct Pass {
   bool impossible;  // a member or an angle that no joint can have: nothing derived
 };
 
-static double Sin_Degrees(double angle) { return std::sin(angle * M_PI / 180.0); }
-static double Cos_Degrees(double angle) { return std::cos(angle * M_PI / 180.0); }
-
 // An error's message box, formatted.
 static void Show_Box(const Pass* s, const char* format, ...) __attribute__((format(printf, 2, 3)));
 static void Show_Box(const Pass* s, const char* format, ...) {
@@ -61,10 +58,6 @@ static const char* Condition_Marker(Pass* s, bool kept) {
 
 static const char* Type_Name(const JointGeometryRecord* g) { return Get_Joint_Type_Print_Name(g->jointType); }
 
-static int Brace_Count(const JointGeometryRecord* g) {
-  return g->braceCount < 0 ? 0 : g->braceCount > JOINT_BRACES ? JOINT_BRACES : g->braceCount;
-}
-
 static double Brace_Height(const JointGeometryRecord* g, int k) {
   return Get_Member_Height(&g->braces[k].profile, g->plateOrientation, g->braces[k].turned);
 }
@@ -81,7 +74,7 @@ static double Chord_Width(const JointGeometryRecord* g) { return Get_Member_Widt
 
 static void Check_Members(Pass* s) {
   JointGeometryRecord* g = s->g;
-  for (int member = 0; member <= Brace_Count(g); ++member)
+  for (int member = 0; member <= Get_Braces_In_Use(g); ++member)
     if (Check_Joint_Member_Input(g, member, s->file, s->boxes)) s->impossible = true;
   if (Check_Joint_Plate_Input(g, s->file, s->boxes)) s->impossible = true;
   if (s->impossible) s->result = 1;
@@ -172,7 +165,7 @@ static void Check_Brace_Angle(Pass* s, int k) {
 static void Check_Brace_Size(Pass* s, int k) {
   const JointGeometryRecord* g = s->g;
   const int i = k + 1;
-  if (g->spatial && g->jointType == JOINT_KT && k == Brace_Count(g) - 1) {
+  if (g->spatial && g->jointType == JOINT_KT && k == Get_Braces_In_Use(g) - 1) {
     const double h0 = Chord_Height(g), hi = Brace_Height(g, k);
     if (!(h0 < hi - 0.001)) return;
     if (s->file)
@@ -377,7 +370,7 @@ static void Check_K_Joint(Pass* s) {
   const double r = Chord_Face_Distance(g);
   Derive_Gap_Or_Eccentricity(s, r);
   if (!Is_Overlap_Gap(g->gap)) {
-    if (g->jointType == JOINT_KT && !g->spatial && Brace_Count(g) == 3) Check_KT_Middle_Brace(s, r);
+    if (g->jointType == JOINT_KT && !g->spatial && Get_Braces_In_Use(g) == 3) Check_KT_Middle_Brace(s, r);
   } else if (g->jointType == JOINT_KT) {
     Refuse_Overlapping_Braces(s, "KT");
   } else {
@@ -405,7 +398,7 @@ static void Derive_Transverse_Gaps(Pass* s) {
   for (MemberRecord& b : g->braces) b.transverseDistance = 0.0;
   if (g->jointType == JOINT_KT) return;
   const double d0 = Chord_Width(g);
-  const int count = g->jointType == JOINT_X ? 1 : Brace_Count(g);
+  const int count = g->jointType == JOINT_X ? 1 : Get_Braces_In_Use(g);
   for (int k = 0; k < count; ++k) {
     const int i = k + 1;
     const double bi = g->jointType == JOINT_X ? 0.5 * (Brace_Width(g, 0) + Brace_Width(g, 1)) : Brace_Width(g, k);
@@ -436,7 +429,7 @@ static void Print_Strength_Advice(Pass* s) {
   if (g->chord.material.fy > 460.0 + 0.001)
     Write_OLI_Text(s->file, "%sGurt: f╬\\y0╬r = %.1lf N/mm² > 460 N/mm²  %s\n"_cp, OLI_Indent_Prefix,
                    g->chord.material.fy, Condition_Marker(s, false));
-  for (int k = 0; k < Brace_Count(g); ++k)
+  for (int k = 0; k < Get_Braces_In_Use(g); ++k)
     if (g->braces[k].profile.material.fy > 460.0 + 0.001)
       Write_OLI_Text(s->file, "%sStrebe %d: f╬\\y%d╬r = %.1lf N/mm² > 460 N/mm²  %s\n"_cp, OLI_Indent_Prefix, k + 1,
                      k + 1, g->braces[k].profile.material.fy, Condition_Marker(s, false));
@@ -448,7 +441,7 @@ static void Check_Brace_Welds(Pass* s) {
   JointGeometryRecord* g = s->g;
   const bool hollow = Is_Hollow_Kind(g->braceKind) || Is_Hollow_Kind(g->chordKind);
   const double t0 = g->chordKind == MEMBER_IH ? g->chord.t_fo : Get_Member_Thickness(&g->chord, 0);
-  for (int k = 0; k < Brace_Count(g); ++k) {
+  for (int k = 0; k < Get_Braces_In_Use(g); ++k) {
     MemberRecord* b = &g->braces[k];
     const int i = k + 1;
     b->weld.openingAngle = b->angle;
@@ -491,15 +484,15 @@ int Check_Joint_Plausibility_With_Ok(JointGeometryRecord* g, OLIFile* file, int 
   Pass s{g, file, mode, boxes, advice_pending, file && mode >= 1, false, 0, false};
   Check_Members(&s);
   const bool members = !s.impossible;  // their sizes can be compared
-  for (int k = 0; k < Brace_Count(g); ++k) {
+  for (int k = 0; k < Get_Braces_In_Use(g); ++k) {
     if (members) Proportion_Plate(&s, &g->braces[k].profile);
     Check_Brace_Angle(&s, k);
     if (members) Check_Brace_Size(&s, k);
   }
   g->eccentricity = 0.0;
   if (s.impossible) return 1;  // what follows would derive from it
-  if (g->jointType == JOINT_DK && Brace_Count(g) >= 2) Derive_DK_Gap(&s);
-  if ((g->jointType == JOINT_KN || g->jointType == JOINT_KT) && Brace_Count(g) >= 2) Check_K_Joint(&s);
+  if (g->jointType == JOINT_DK && Get_Braces_In_Use(g) >= 2) Derive_DK_Gap(&s);
+  if ((g->jointType == JOINT_KN || g->jointType == JOINT_KT) && Get_Braces_In_Use(g) >= 2) Check_K_Joint(&s);
   Size_Corner_Plate(g);
   Derive_Transverse_Gaps(&s);
   Print_Strength_Advice(&s);

@@ -23,11 +23,6 @@ inline double Get_Joint_Reduction(double fy0, double fyi) {
   return std::fmax(fy0, fyi) > JOINT_REDUCED_STRENGTH ? JOINT_HIGH_STRENGTH_FACTOR : 1.0;
 }
 
-// The number of braces of the geometry in use, 0 to JOINT_BRACES.
-inline int Get_Braces_In_Use(const JointGeometryRecord* g) {
-  return g->braceCount < 0 ? 0 : g->braceCount > JOINT_BRACES ? JOINT_BRACES : g->braceCount;
-}
-
 // The factor of a chord resistance of the joint: 0.9 when the chord's yield
 // strength fy0 or that of a brace in use exceeds the threshold, else 1.
 // Inline: the chord checks of every combination ask for it.

@@ -247,12 +247,11 @@ static void Finish_KT_Brace(RhsCheck* c, int ka, const KTBraceTerm* a, const KTB
   const char* name = "Nachweis Flanschversagen des Gurtstabs";
   double* stored = &c->row->value[RESULT_U_CHORD_FACE + ka];
   const double before = *stored;
-  const double load = std::fabs(a->N) * a->s + (with_3 ? std::fabs(third->N) * third->s : 0.0);
-  const double R = NRd * r->s;
+  const KTLoad t = Get_KT_Load(a, third, with_3, r, NRd);
   char formula[320] = "";
   if (c->file) Format_KT_Utilisation(formula, sizeof formula, a, third, with_3, r, NRd);
   const double U = Finish_RHS_Check(c, RESULT_U_CHORD_FACE + ka, name, formula,
-                                    Is_RHS_Resistance(R), load / R);
+                                    Is_RHS_Resistance(t.R), t.load / t.R);
   *stored = before;
   Raise_Joint_Utilisation(stored, U);
 }
