@@ -240,32 +240,19 @@ class ExchangedKJointProof : public JointTest {
     Restart_OLI_Graphic();
     JointTest::TearDown();
   }
-  // text with the nth place of from replaced by to.
-  static std::string Replace(std::string text, const std::string& from, const std::string& to, int nth = 1) {
-    size_t at = 0;
-    for (int i = 0; i < nth; ++i, ++at) {
-      at = text.find(from, at);
-      if (at == std::string::npos) {
-        ADD_FAILURE() << from;
-        return text;
-      }
-    }
-    return text.replace(at - 1, from.size(), to);
-  }
   void Read_Example(bool swapped, int cidect = 0, const char* theta1 = "45.000000") {
     std::string text = Read_File_Bytes(HP_SOURCE_DIR "/examples/RHSK_01.INP");
     const std::string box = " 0 8 80.000000 5.000000 80.000000 5.000000 80.000000 5.000000 0 ";
-    text = Replace(text, box, " 0 8 100.000000 4.000000 60.000000 4.000000 60.000000 4.000000 0 ", 2);
+    text = Replaced_Nth(text, box, " 0 8 100.000000 4.000000 60.000000 4.000000 60.000000 4.000000 0 ", 2);
     const std::string angle = " 0 45.000000 0 0.000000 6.000000\n";
-    text = Replace(text, angle, " 0 60.000000 0 0.000000 6.000000\n", 2);
-    text = Replace(text, angle, std::string(" 0 ") + theta1 + " 0 0.000000 6.000000\n");
-    if (swapped) text = Replace(text, " -300000.000000 300000.000000 ", " 300000.000000 -300000.000000 ");
-    FILE* in = fmemopen(text.data(), text.size(), "r");
-    ASSERT_NE(in, nullptr);
+    text = Replaced_Nth(text, angle, " 0 60.000000 0 0.000000 6.000000\n", 2);
+    text = Replaced_Nth(text, angle, std::string(" 0 ") + theta1 + " 0 0.000000 6.000000\n", 1);
+    if (swapped) text = Replaced_Nth(text, " -300000.000000 300000.000000 ", " 300000.000000 -300000.000000 ", 1);
+    FileWith in(text);
+    ASSERT_NE(in.get(), nullptr);
     Free_Joint_Data(&joint_);
     joint_ = JointRecord{};
-    ASSERT_EQ(Read_Joint_Data(in, &joint_), 0);
-    std::fclose(in);
+    ASSERT_EQ(Read_Joint_Data(in.get(), &joint_), 0);
     ASSERT_EQ(joint_.loads[0].N1, swapped ? 300e3 : -300e3);
     joint_.useCidect = cidect;
     joint_.print.graphic = 0;

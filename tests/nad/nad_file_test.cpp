@@ -507,11 +507,8 @@ TEST_F(AnnexFolders, ANewUserAnnexTakesTheFirstFreeNumberAndNeverAnotherOnesFile
   EXPECT_EQ(Read_File(dram.File("NADS/4.NAD")), "vier");
   EXPECT_FALSE(Exists(dram.File("nirgends")));
   EXPECT_EQ(Read_File(dram.File("NADS/6.NAD")), Text_Of(mine));
-  std::vector<std::string> names;
-  for (const auto& e : std::filesystem::directory_iterator(dram.File("NADS")))
-    names.push_back(e.path().filename().string());
-  std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"1.NAD", "2.NAD", "3.NAD", "4.NAD", "5.NAD", "6.NAD"}));
+  EXPECT_EQ(Sorted_Names(dram.File("NADS")),
+            (std::vector<std::string>{"1.NAD", "2.NAD", "3.NAD", "4.NAD", "5.NAD", "6.NAD"}));
 
   std::filesystem::remove_all(dram.File("NADS"));
   enum { SAVES = 8 };
