@@ -87,11 +87,6 @@ class AnnexEditor : public AnnexPageTest {
     r.ec3.ec3_1.gM0 = 1.05;
     return r;
   }
-  static std::string Text_Of(const NadRecord& r) {
-    MemFile out;
-    Write_NAD_Record(out.get(), &r);
-    return out.Text();
-  }
 
   // Where a page puts the field of a value: the page is built for a
   // scratch record, the field's content corner returned.

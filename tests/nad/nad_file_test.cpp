@@ -25,12 +25,6 @@ bool Exists(const std::string& path) {
   return stat(path.c_str(), &st) == 0;
 }
 
-std::string Text_Of(const NadRecord& r) {
-  MemFile out;
-  Write_NAD_Record(out.get(), &r);
-  return out.Text();
-}
-
 const char kHeader[] = "NAD/Version 1\n\n 19 \xAE" "EC-Standard\xAF 0\n";
 const char* const kKeywords[] = {"#EC0", "#EC2", "#EC3", "#EC5", "#EC6", "#EC9"};
 
