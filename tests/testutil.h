@@ -1,11 +1,14 @@
 // Small helpers shared by the tests.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -52,6 +55,35 @@ inline void Write_File_Bytes(const std::string& path, const std::string& bytes) 
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
+// The text with the one place of from replaced by to; a test that relies on
+// the place fails when it is not there exactly once.
+inline std::string Replaced(const std::string& text, const std::string& from, const std::string& to) {
+  const size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  EXPECT_EQ(text.find(from, at + 1), std::string::npos) << from;
+  if (at == std::string::npos) return text;
+  return text.substr(0, at) + to + text.substr(at + from.size());
+}
+
+// The text with the nth place of from (counted from 1) replaced by to; the
+// test fails when there are fewer places.
+inline std::string Replaced_Nth(const std::string& text, const std::string& from, const std::string& to, int nth) {
+  size_t at = text.find(from);
+  for (int i = 1; i < nth && at != std::string::npos; ++i) at = text.find(from, at + 1);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at == std::string::npos) return text;
+  return text.substr(0, at) + to + text.substr(at + from.size());
+}
+
+// The names in a folder, sorted.
+inline std::vector<std::string> Sorted_Names(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 // The id of a process that has ended (a child that exits at once), as the
 // writer of a temporary a killed run left; -1 when none could be made.
 inline pid_t Ended_Process_Id() {
@@ -77,6 +109,8 @@ class TempDir {
   TempDir& operator=(const TempDir&) = delete;
   const std::string& path() const { return path_; }
   std::string File(const std::string& name) const { return path_ + "/" + name; }
+  // The names in the folder, sorted.
+  std::vector<std::string> Names() const { return Sorted_Names(path_); }
 
  private:
   std::string path_;
@@ -133,6 +167,21 @@ class FileWith {
  private:
   FILE* file_ = nullptr;
 };
+
+// What may stand under a file's name instead of a regular file: a named
+// pipe (whose open blocks until a writer comes), a link to a device
+// (/dev/zero, read without end) and a folder; each with what the program
+// says it is.
+struct SpecialFile {
+  void (*make)(const std::string& path);
+  const char* what;
+};
+inline void Make_Named_Pipe(const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }
+inline void Make_Device_Link(const std::string& path) { ASSERT_EQ(symlink("/dev/zero", path.c_str()), 0); }
+inline void Make_Folder(const std::string& path) { ASSERT_TRUE(std::filesystem::create_directory(path)); }
+inline const SpecialFile kNamedPipe = {Make_Named_Pipe, "ist eine benannte Pipe (FIFO) und keine Datei"};
+inline const SpecialFile kDeviceLink = {Make_Device_Link, "ist ein Gerät und keine Datei"};
+inline const SpecialFile kFolder = {Make_Folder, "ist ein Ordner und keine Datei"};
 
 // A 24-bit BMP of rows given top row first as 0xRRGGBB values.
 inline void Write_BMP(const std::string& path, int w, int h, const std::vector<uint32_t>& px) {

@@ -142,18 +142,12 @@ TEST_F(BatchProof, TheRectangularKJointIsProvedAsWorkedByHand) {
 TEST_F(BatchProof, TheKExampleOnRoundTubesTakesTheOtherChordEndsForceBesideTheBraces) {
   Copy_Example("RHSK", "RHSK", true);
   std::string text = Example_Bytes("RHSK_01.INP");
-  auto replace = [&](const std::string& from, const std::string& to, int times) {
-    for (int i = 0; i < times; ++i) {
-      const size_t at = text.find(from);
-      ASSERT_NE(at, std::string::npos) << from;
-      text.replace(at, from.size(), to);
-    }
-  };
-  replace("\n 1 0 2\n", "\n 0 0 2\n", 1);  // tube braces
-  replace(" 0 8 80.000000 5.000000 80.000000 5.000000 80.000000 5.000000 0 ",
-          " 0 9 88.900000 5.000000 0.000000 0.000000 0.000000 0.000000 1 ", 2);
-  replace(" 1 0\n 10\n 0 8 200.000000 8.000000 150.000000 8.000000 150.000000 8.000000 0 ",
-          " 0 0\n 10\n 0 9 219.100000 10.000000 0.000000 0.000000 0.000000 0.000000 1 ", 1);
+  text = Replaced_Nth(text, "\n 1 0 2\n", "\n 0 0 2\n", 1);  // tube braces
+  for (int brace = 0; brace < 2; ++brace)
+    text = Replaced_Nth(text, " 0 8 80.000000 5.000000 80.000000 5.000000 80.000000 5.000000 0 ",
+                        " 0 9 88.900000 5.000000 0.000000 0.000000 0.000000 0.000000 1 ", 1);
+  text = Replaced_Nth(text, " 1 0\n 10\n 0 8 200.000000 8.000000 150.000000 8.000000 150.000000 8.000000 0 ",
+                      " 0 0\n 10\n 0 9 219.100000 10.000000 0.000000 0.000000 0.000000 0.000000 1 ", 1);
   Write_File_Bytes(File("RHSK_01.INP"), text);
   ASSERT_EQ(Run_Batch_Proof(), MODULE_STATUS_DONE);
   ASSERT_EQ(Joint_Data.geometry.chordKind, MEMBER_CHS);

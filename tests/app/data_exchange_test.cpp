@@ -4,8 +4,6 @@
 // cannot be read leaves the joint as it was.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -80,10 +78,10 @@ TEST_F(DataExchange, ALinkAtTheExportNameIsNeitherWrittenThroughNorRead) {
 TEST_F(DataExchange, APipeOrAFolderAtTheExportNameIsNotRead) {
   Load_Rectangular_Example();
   const std::string before = Data_File_Text(&Joint_Data);
-  ASSERT_EQ(mkfifo(Export_File().c_str(), 0600), 0);
+  kNamedPipe.make(Export_File());
   Import_Joint_Data();
   std::filesystem::remove(Export_File());
-  ASSERT_TRUE(std::filesystem::create_directory(Export_File()));
+  kFolder.make(Export_File());
   Import_Joint_Data();
   EXPECT_EQ(Data_File_Text(&Joint_Data), before);
   const std::string tail = ".\nDie Daten können nicht importiert werden!"_cp;
@@ -108,15 +106,10 @@ TEST_F(DataExchange, WithoutAUsableTempFolderNothingIsExportedOrImported) {
 // export, and the half-written file was left for an import elsewhere.
 TEST_F(DataExchange, AWriteThatFailsSaysTheDataCannotBeExportedAndLeavesNoFile) {
   Load_Rectangular_Example();
-  struct rlimit old_limit;
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
-  struct rlimit small = old_limit;
-  small.rlim_cur = 100;  // bytes; the joint block is longer
-  void (*old_handler)(int) = signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  Export_Joint_Data();
-  setrlimit(RLIMIT_FSIZE, &old_limit);
-  signal(SIGXFSZ, old_handler);
+  {
+    FileSizeLimit limit(100);  // bytes; the joint block is longer
+    Export_Joint_Data();
+  }
   EXPECT_EQ(Message_Lines, (std::vector<std::string>{"Die Daten können nicht exportiert werden!"_cp}));
   EXPECT_FALSE(std::filesystem::exists(Export_File()));
 }

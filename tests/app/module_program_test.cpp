@@ -95,14 +95,6 @@ class ModuleProgram : public ::testing::Test {
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
   }
-  // The names in the component's folder, sorted.
-  std::vector<std::string> Names() const {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
-      names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
   bool Has_Line(const std::string& name, const std::string& line) const {
     const std::vector<std::string> lines = Lines(name);
     return std::find(lines.begin(), lines.end(), line) != lines.end();
@@ -115,14 +107,7 @@ class ModuleProgram : public ::testing::Test {
 
 // A named pipe and a link to /dev/zero made under a name, and what the
 // program says they are.
-struct SpecialFile {
-  void (*make)(const std::string& path);
-  const char* what;
-};
-void Make_Pipe(const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }
-void Make_Zero(const std::string& path) { ASSERT_EQ(symlink("/dev/zero", path.c_str()), 0); }
-const SpecialFile Pipe_And_Device[] = {{Make_Pipe, "ist eine benannte Pipe (FIFO) und keine Datei"},
-                                       {Make_Zero, "ist ein Gerät und keine Datei"}};
+const SpecialFile Pipe_And_Device[] = {kNamedPipe, kDeviceLink};
 
 }  // namespace
 
@@ -162,7 +147,7 @@ TEST_F(ModuleProgram, ABatchRunAddsOnlyPrintListAndPlotFileAndReadsAPositionText
   const ProgramRun run = Prove("RHSK", 12);
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(Names(), (std::vector<std::string>{"RHSK0012.SPF", "RHSK_01.INP", "RHSK_01.OLI", "RHSK_01.TXT"}));
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"RHSK0012.SPF", "RHSK_01.INP", "RHSK_01.OLI", "RHSK_01.TXT"}));
   EXPECT_TRUE(Has_Line("RHSK_01.OLI", " POS. 12: Tr\x84ger \x81" "ber St\x81tze"));
 }
 
@@ -300,10 +285,7 @@ TEST_F(ModuleProgram, TheWindowRefusesAPipeOrADeviceAsDataFileAndNeverSavesOverI
                        "Die Eingabedatei konnte nicht gelesen und nicht gesichert werden und wird nicht überschrieben.\n"
                        "Die Eingabedaten konnten nicht gespeichert werden!\n"
                        "Aktuelle Bearbeitung abbrechen?\n");
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
-      names.push_back(entry.path().filename().string());
-    EXPECT_EQ(names, std::vector<std::string>{"RHSK_01.INP"});
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"RHSK_01.INP"});
   }
 }
 
@@ -365,7 +347,7 @@ TEST_F(ModuleProgram, APrintListOrPlotFileThatCannotBeWrittenIsNamedWithItsStatu
   EXPECT_EQ(run.err, list_failed + "die Datei wird zu groß" + kept + plot_failed + "die Datei wird zu groß" + kept);
   EXPECT_EQ(Read_File_Bytes(File("RHSK_01.OLI")), "die Druckliste von gestern\n");
   EXPECT_EQ(Read_File_Bytes(File("RHSK0200.SPF")), "die Plotdatei von gestern\n");
-  EXPECT_EQ(Names(), (std::vector<std::string>{"RHSK0200.SPF", "RHSK_01.INP", "RHSK_01.OLI", "RHSK_01.TXT"}));
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"RHSK0200.SPF", "RHSK_01.INP", "RHSK_01.OLI", "RHSK_01.TXT"}));
 
   // A link at either name is replaced; what it points to stays as it was.
   for (const char* name : {"RHSK_01.OLI", "RHSK0200.SPF"}) {
@@ -402,7 +384,7 @@ TEST_F(ModuleProgram, TheNextRunRemovesTheTemporariesThatAKilledRunLeft) {
   std::vector<std::string> expected = others;
   expected.insert(expected.end(), {"RHSK0200.SPF", "RHSK_01.INP", "RHSK_01.OLI", "RHSK_01.TXT"});
   std::sort(expected.begin(), expected.end());
-  EXPECT_EQ(Names(), expected);
+  EXPECT_EQ(folder.Names(), expected);
 }
 
 // DRAM naming a folder that is not there gave the internal line

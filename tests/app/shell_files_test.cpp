@@ -338,10 +338,7 @@ TEST_F(ShellFiles, ABackupNotWrittenWholeLeavesNoTornCopy) {
                                       "Die Datei konnte nicht gesichert werden", "und wird nicht überschrieben."_cp}));
   EXPECT_EQ(Input_File_Kept_In_Place(), 1);
   EXPECT_EQ(Read_File_Bytes(File("RHSK_01.INP")), damaged);
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
-    names.push_back(entry.path().filename().string());
-  EXPECT_EQ(names, std::vector<std::string>{"RHSK_01.INP"});
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"RHSK_01.INP"});
 }
 
 // A pipe, a device or a folder under the data file's name is never read: a
@@ -350,17 +347,7 @@ TEST_F(ShellFiles, ABackupNotWrittenWholeLeavesNoTornCopy) {
 // and starts from the default joint without a backup, never overwriting
 // the name.
 TEST_F(ShellFiles, ADataFileThatIsAPipeADeviceOrAFolderIsRefusedAtOnce) {
-  const struct {
-    const char* what;
-    std::function<void(const std::string&)> make;
-  } cases[] = {
-      {"ist eine benannte Pipe (FIFO) und keine Datei",
-       [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }},
-      {"ist ein Gerät und keine Datei", [](const std::string& p) { ASSERT_EQ(symlink("/dev/zero", p.c_str()), 0); }},
-      {"ist ein Ordner und keine Datei",
-       [](const std::string& p) { ASSERT_TRUE(std::filesystem::create_directory(p)); }},
-  };
-  for (const auto& c : cases) {
+  for (const SpecialFile& c : {kNamedPipe, kDeviceLink, kFolder}) {
     for (const bool batch : {true, false}) {
       SCOPED_TRACE(std::string(c.what) + (batch ? " batch" : " window"));
       Message_Lines.clear();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "joint_fixture.h"
+#include "joint_lines.h"
 #include "stahl_ec3/hohlprofil/chord_factors.h"
 
 namespace {
@@ -210,7 +211,7 @@ TEST_F(ChordFactors, AChordUtilisationPrintsTheValueItsVerdictShows) {
   // own 420 N/mm².
   JointRecord k = Joint(JOINT_KN, MEMBER_RHS, 2, MEMBER_RHS);
   printed = Printed([&](OLIFile* f) { Print_Reduced_Chord_Utilisation(f, &k.geometry, 420, 0.90045 / 0.9); });
-  EXPECT_EQ(printed, Lines_Of("f\xCE\\y0\xCEr > 355 N/mm\xFD: U\xCE\\0\xCEr/0.9 = 1.001\n"));
+  EXPECT_EQ(printed, Lines_Of(Reduced_U0_Line("y0", "1.001")));
 }
 
 // The line of U0/0.9 names the yield strength that brings the 0.9: the
@@ -236,8 +237,7 @@ TEST_F(ChordFactors, TheReducedChordUtilisationNamesTheStrengthThatReducesIt) {
     j.geometry.bracesExchanged = c.exchanged;
     const std::string printed =
         Printed([&](OLIFile* f) { Print_Reduced_Chord_Utilisation(f, &j.geometry, c.fy0, 0.45 / 0.9); });
-    EXPECT_EQ(printed, Lines_Of("f\xCE\\" + std::string(c.strength) +
-                                "\xCEr > 355 N/mm\xFD: U\xCE\\0\xCEr/0.9 = 0.500\n"))
+    EXPECT_EQ(printed, Lines_Of(Reduced_U0_Line(c.strength, "0.500")))
         << c.what;
   }
 }

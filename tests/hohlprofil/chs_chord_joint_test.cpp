@@ -340,7 +340,7 @@ TEST_F(ChsChord, TheChordOfACidectOverlapYieldsWithTheHighStrengthOfABrace) {
   std::string printed;
   EXPECT_EQ(Check(o, &printed), 1);
   EXPECT_NEAR(Value(o, RESULT_U_CHORD), 0.110097, 2e-6);
-  EXPECT_TRUE(Has_Lines(printed, "f" + Sub("y2") + " > 355 N/mm\xFD: U" + Sub("0") + "/0.9 = 0.110\n"))
+  EXPECT_TRUE(Has_Lines(printed, Reduced_U0_Line("y2", "0.110")))
       << printed;
 }
 

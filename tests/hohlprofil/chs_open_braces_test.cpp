@@ -222,14 +222,12 @@ TEST_F(OpenBraces, EitherMembersHighStrengthSteelReducesResistancesBy09) {
   Set_Forces(j, -200e3);
   std::string printed;
   EXPECT_EQ(Check(j, &printed), 1);
-  const std::string reduced = "f" + Sub("y") + " > 355 N/mm\xFD: ";
-  EXPECT_EQ(
-      printed,
-      Lines_Of(kStrebe1 + kFaceHead + kN1Rd + "(" + kKpFyT0 + ")" + kDot + "(4+20" + kDot +
-               "\xBB\xFD)" + kGammaM5 + "378.00 kN\n" + reduced + "N" + Sub("1,Rd") + kDot +
-               "0.9 = 340.20 kN\n" + U_Face("", "200.00/340.20", Passes("0.588")) + kPunchHead + kPunching2Rd +
-               "4849.74 kN/m\n" + reduced + "n" + Sub("1,Rd") + kDot + "0.9 = 4364.77 kN/m\n" +
-               Punching_Ed("2376.71", "237.7") + "\n" + U_Punching("2376.71/4364.77", Passes("0.545"))));
+  EXPECT_EQ(printed, Lines_Of(kStrebe1 + kFaceHead + kN1Rd + "(" + kKpFyT0 + ")" + kDot + "(4+20" + kDot +
+                              "\xBB\xFD)" + kGammaM5 + "378.00 kN\n" + Brace1_High_Strength_Line("340.20") +
+                              U_Face("", "200.00/340.20", Passes("0.588")) + kPunchHead + kPunching2Rd +
+                              "4849.74 kN/m\n" + High_Strength_Line("y", "n" + Sub("1,Rd"), "4364.77 kN/m") +
+                              Punching_Ed("2376.71", "237.7") + "\n" +
+                              U_Punching("2376.71/4364.77", Passes("0.545"))));
   // 355 N/mm² itself is not reduced.
   j = Plate_Joint(JOINT_TY, 1, 84.15, 10);
   EXPECT_EQ(Check(j), 1);

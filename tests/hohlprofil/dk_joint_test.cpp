@@ -414,37 +414,34 @@ TEST_F(DkJoint, AMemberAbove355TakesNinetyPercentOfTheChordsResistancesInTheGap)
       {"S420 brace 2 on S355", GRADE_S355, GRADE_S420, "y2", "1765.47" + kDot + "0.9 = 1588.92",
        "648.90" + kDot + "0.9 = 584.01", 0.149591},
   };
-  for (const Case& c : cases) {
+  // The DK joint with a CHS 168.3 × 10 chord of the grade, the braces at
+  // 45°, the chord's forces and the braces' forces of the first row.
+  auto joint = [&](int chord_grade) {
     JointRecord j = Joint(JOINT_DK, MEMBER_CHS, 2, MEMBER_CHS);
-    j.geometry.chord = Computed(Tube(168.3, 10, c.chord_grade));
-    j.geometry.braces[1].profile = Computed(Tube(88.9, 5, c.brace2_grade));
+    j.geometry.chord = Computed(Tube(168.3, 10, chord_grade));
     j.geometry.braces[0].angle = j.geometry.braces[1].angle = 45;
     loads_[0].N0l = -400e3, loads_[0].N0r = -400e3 - 4 * 150e3 * kCos45;
     loads_[0].V0l = loads_[0].V0r = 20e3;
+    j.results[0] = JointResultRecord{};
+    j.results[0].value[RESULT_N_ED] = -150e3, j.results[0].value[RESULT_N_ED + 1] = 150e3;
+    return j;
+  };
+  for (const Case& c : cases) {
+    JointRecord j = joint(c.chord_grade);
+    j.geometry.braces[1].profile = Computed(Tube(88.9, 5, c.brace2_grade));
     JointResultRecord* row = &j.results[0];
-    *row = JointResultRecord{};
-    row->value[RESULT_N_ED] = -150e3, row->value[RESULT_N_ED + 1] = 150e3;
     row->value[RESULT_U_TOTAL] = 0.3;
     double U = -2;
     const std::string printed = Printed([&](OLIFile* f) { U = Check_DK_Gap_Section(&j, 0, &j.geometry, f); });
     EXPECT_NEAR(U, c.U, 1e-6) << c.what;
     Expect_Fields(*row, {{RESULT_U_JOINT, c.U, 1e-5}, {RESULT_U_TOTAL, 0.3, 1e-9}});
-    EXPECT_TRUE(Has_Lines(printed, "f" + Sub(c.strength) + " > 355 N/mm\xFD: N" + Sub("pl,0,Rd") + kDot +
-                                       "0.9 = " + c.N + " kN,  V" + Sub("pl,0,Rd") + kDot + "0.9 = " + c.V +
-                                       " kN\n"))
-        << c.what << printed;
+    EXPECT_TRUE(Has_Lines(printed, Chord_High_Strength_Line(c.strength, c.N, c.V))) << c.what << printed;
   }
 
-  JointRecord j = Joint(JOINT_DK, MEMBER_CHS, 2, MEMBER_CHS);
-  j.geometry.chord = Computed(Tube(168.3, 10, GRADE_S420));
-  j.geometry.braces[0].angle = j.geometry.braces[1].angle = 45;
-  loads_[0].N0l = -400e3, loads_[0].N0r = -400e3 - 4 * 150e3 * kCos45;
-  loads_[0].V0l = loads_[0].V0r = 20e3;
+  JointRecord j = joint(GRADE_S420);
+  j.geometry.chord.A = 0.0;
   JointResultRecord* row = &j.results[0];
   double U = -2;
-  j.geometry.chord.A = 0.0;
-  *row = JointResultRecord{};
-  row->value[RESULT_N_ED] = -150e3, row->value[RESULT_N_ED + 1] = 150e3;
   const std::string printed = Printed([&](OLIFile* f) { U = Check_DK_Gap_Section(&j, 0, &j.geometry, f); });
   EXPECT_EQ(U, -1.0);
   EXPECT_EQ(row->value[RESULT_U_JOINT], -1.0);

@@ -148,8 +148,7 @@ TEST_F(FrameCorner, HighStrengthSteelDividesTheUtilisationBy09BeforeKappa) {
   std::string printed;
   EXPECT_EQ(Check(j, &printed), 1);
   EXPECT_NEAR(U0(j), U_Side(300e3, 60e6, 460) / 0.9 / kKappa90, 2e-4);
-  EXPECT_TRUE(Has_Lines(printed, "Gesamt: U" + Sub("0") + " = 0.327\nf" + Sub("y") +
-                                     " > 355 N/mm\xFD: U" + Sub("0") + "/0.9 = 0.363\n"));
+  EXPECT_TRUE(Has_Lines(printed, "Gesamt: U" + Sub("0") + " = 0.327\n" + Reduced_U0_Line("y", "0.363")));
 }
 
 // A utilisation half a thousandth above 1 shows 1.001 on every line that
@@ -163,7 +162,6 @@ TEST_F(FrameCorner, HighStrengthSteelDividesTheUtilisationBy09BeforeKappa) {
 TEST_F(FrameCorner, AUtilisationAtHalfAThousandthPrintsAsItsVerdictOnEveryLine) {
   const std::string u0 = "Gurtausnutzung U" + Sub("0") + " = |N" + Sub("0,Ed") + "|/N" + Sub("pl,0,Rd") + " + |M" +
                          Sub("0,Ed") + "|/M" + Sub("pl,0,Rd") + " = ";
-  const std::string reduced = "f" + Sub("y") + " > 355 N/mm\xFD: U" + Sub("0") + "/0.9 = ";
   const std::string total = "Ausnutzung (gesamt): U" + Sub("0") + " = ";
   const struct {
     const char* what;
@@ -172,9 +170,11 @@ TEST_F(FrameCorner, AUtilisationAtHalfAThousandthPrintsAsItsVerdictOnEveryLine) 
     std::string lines, shown;  // the lines of the side, the total shown
   } cases[] = {
       {"U0 1.0005", GRADE_S460, 260, -4602.3e3, 0,
-       u0 + "4602.30/4600.00 + 0 = 1.001\nGesamt: U" + Sub("0") + " = 1.001\n" + reduced + "1.112\n", "1.112"},
+       u0 + "4602.30/4600.00 + 0 = 1.001\nGesamt: U" + Sub("0") + " = 1.001\n" + Reduced_U0_Line("y", "1.112"),
+       "1.112"},
       {"U0/0.9 1.0005", GRADE_S460, 260, -4142.07e3, 0,
-       u0 + "4142.07/4600.00 + 0 = 0.900\nGesamt: U" + Sub("0") + " = 0.900\n" + reduced + "1.001\n", "1.001"},
+       u0 + "4142.07/4600.00 + 0 = 0.900\nGesamt: U" + Sub("0") + " = 0.900\n" + Reduced_U0_Line("y", "1.001"),
+       "1.001"},
       {"shear alone 1.0005", GRADE_S355, 200, -300e3, 1.0005 * kVpl,
        "Querkraft |V" + Sub("0,Ed") + "| > V" + Sub("pl,0,Rd") + "  \x88  U" + Sub("0") + " = |V" + Sub("0,Ed") +
            "|/V" + Sub("pl,0,Rd") + " = 820.25/819.84 = 1.001\n",

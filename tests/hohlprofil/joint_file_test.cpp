@@ -24,16 +24,6 @@ namespace {
 
 std::string Example(const char* name) { return Read_File_Bytes(std::string(HP_SOURCE_DIR "/examples/") + name); }
 
-// The text with the one place of from replaced; a test that relies on the
-// place fails when it is not there exactly once.
-std::string Replaced(const std::string& text, const std::string& from, const std::string& to) {
-  const size_t at = text.find(from);
-  EXPECT_NE(at, std::string::npos) << from;
-  EXPECT_EQ(text.find(from, at + 1), std::string::npos) << from;
-  if (at == std::string::npos) return text;
-  return text.substr(0, at) + to + text.substr(at + from.size());
-}
-
 class JointFile : public JointTest {
  protected:
   void SetUp() override {
@@ -218,13 +208,6 @@ TEST_F(JointFile, CountsKindsAndTypesOutsideTheirRangesAreReadErrors) {
   EXPECT_EQ(Read(Replaced(khpt, " 1\n 0\n 2\n Druck", " 1\n 0\n 10000\n Druck"), &b), 1);
 }
 
-// The text with the first place of from replaced.
-std::string Replaced_First(const std::string& text, const std::string& from, const std::string& to) {
-  const size_t at = text.find(from);
-  EXPECT_NE(at, std::string::npos) << from;
-  return at == std::string::npos ? text : text.substr(0, at) + to + text.substr(at + from.size());
-}
-
 // The factors, the common material, the common weld, the chord plate and
 // the print settings are the first such blocks of the example.
 TEST_F(JointFile, NumbersThatAreNotFiniteOrOutsideTheirFieldsAreReadErrors) {
@@ -264,7 +247,7 @@ TEST_F(JointFile, NumbersThatAreNotFiniteOrOutsideTheirFieldsAreReadErrors) {
       {&print, " 2 0 1 1 3 0.000000 0 1 1 1 1 1 0 1 0.000000"},        // a switch
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(Read(Replaced_First(khpt, *c.from, c.to), &b), 1) << c.to;
+    EXPECT_EQ(Read(Replaced_Nth(khpt, *c.from, c.to, 1), &b), 1) << c.to;
     EXPECT_EQ(Joint_Data_Refused_As_Newer(), 0) << c.to;
     EXPECT_EQ(Joint_Data_Refused_For_Load_Count(), 0) << c.to;
   }
@@ -274,7 +257,7 @@ TEST_F(JointFile, NumbersThatAreNotFiniteOrOutsideTheirFieldsAreReadErrors) {
                                                       "80769.230769 1.200000 235.000000"},
                                  std::pair{&weld, " 0 5.000000 0.000000 0.000000 0 0 179.0 0.000000 1 0.000000"},
                                  std::pair{&print, " 1 0 1 1 3 0.000000 0 1 1 1 1 -999999 0 1 10.0"}})
-    EXPECT_EQ(Read(Replaced_First(khpt, *from, to), &b), 0) << to;
+    EXPECT_EQ(Read(Replaced_Nth(khpt, *from, to, 1), &b), 0) << to;
   EXPECT_EQ(b.print.detailedCase, -999999);
   EXPECT_EQ(b.print.tolerance, 10.0);
 }
@@ -357,7 +340,7 @@ TEST_F(JointFile, NumbersBeyondTheBoundsOfTheirFieldsAreReadErrorsAtTheirPlace) 
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.to);
-    EXPECT_EQ(Read(Replaced_First(khpt, *c.from, c.to), &b), 1);
+    EXPECT_EQ(Read(Replaced_Nth(khpt, *c.from, c.to, 1), &b), 1);
     EXPECT_EQ(Joint_Data_Refused_As_Newer(), 0);
     char place[200];
     Describe_Joint_Data_Damage(place, sizeof place);
@@ -376,7 +359,7 @@ TEST_F(JointFile, NumbersBeyondTheBoundsOfTheirFieldsAreReadErrorsAtTheirPlace) 
       {&print, " 1 0 1 1 3 1000.0 0"},
   };
   std::string all = khpt;
-  for (const auto& [from, to] : limits) all = Replaced_First(all, *from, to);
+  for (const auto& [from, to] : limits) all = Replaced_Nth(all, *from, to, 1);
   ASSERT_EQ(Read(all, &b), 0);
   EXPECT_EQ(b.commonMaterial.grade, 47);
   EXPECT_EQ(b.commonMaterial.fy, 460.0);

@@ -29,6 +29,15 @@ inline std::string High_Strength_Line(const std::string& index, const std::strin
                                       const std::string& value) {
   return "f" + Sub(index) + " > 355 N/mm\xFD: " + symbol + kDot + "0.9 = " + value + "\n";
 }
+// The 0.9 line of the chord's plastic resistances: N and V each as
+// "value·0.9 = reduced" in kN.
+inline std::string Chord_High_Strength_Line(const std::string& index, const std::string& N, const std::string& V) {
+  return High_Strength_Line(index, "N" + Sub("pl,0,Rd"), N + " kN,  V" + Sub("pl,0,Rd") + kDot + "0.9 = " + V + " kN");
+}
+// The line of the chord's utilisation divided by the 0.9.
+inline std::string Reduced_U0_Line(const std::string& index, const std::string& value) {
+  return "f" + Sub(index) + " > 355 N/mm\xFD: U" + Sub("0") + "/0.9 = " + value + "\n";
+}
 // Brace 1's resistance line up to its formula, its utilisation line up to
 // its value with the force and the resistance it divides (kN), and the 0.9
 // line of its resistance with the value in kN (none for an empty one).

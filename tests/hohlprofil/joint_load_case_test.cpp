@@ -370,9 +370,8 @@ TEST_F(LoadCase, ChordInTheGapOfASpatialKJointTakesTheHighStrengthOfABrace) {
     EXPECT_NEAR(U, expected, 1e-9);
     EXPECT_NEAR(U, cidect ? 0.201232 : 0.259872, 1e-6);
     EXPECT_NEAR(j.results[0].value[RESULT_U_JOINT], expected, 1e-9);
-    const std::string reduction = "f" + Sub("y2") + " > 355 N/mm\xFD: N" + Sub("pl,0,Rd") + kDot + "0.9 = 1765.47" +
-                                  kDot + "0.9 = 1588.92 kN,  V" + Sub("pl,0,Rd") + kDot + "0.9 = 648.90" + kDot +
-                                  "0.9 = 584.01 kN\n";
+    const std::string reduction =
+        Chord_High_Strength_Line("y2", "1765.47" + kDot + "0.9 = 1588.92", "648.90" + kDot + "0.9 = 584.01");
     EXPECT_EQ(printed, Spatial_Gap_Lines(cidect, reduction, "1588.92", "584.01", cidect ? "0.201" : "0.260"))
         << cidect;
   }

@@ -171,6 +171,10 @@ std::string Brace_Failure_Lines(int n, const std::string& beff, const std::strin
          kDot + "(2" + kDot + "h" + Sub(i) + "-4" + kDot + "t" + Sub(i) + "+b" + Sub(i) + "+b" + Sub("eff") + ") / " +
          kG + " = " + kN + " kN\n" + Verdict(n, kN, U);
 }
+// Brace 2's lines of the example below: b_eff limited to b2, 431.68 kN,
+// U 0.695.
+const std::string kBrace2FailureLines =
+    Brace_Failure_Lines(2, "64.00 mm > b" + Sub("2") + "  \x88  b" + Sub("eff") + " = 60.0 mm", "431.68", "0.695");
 std::string Punching_Lines(int n, const std::string& kN, const std::string& U) {
   const std::string i = Index(n), theta = "sin\xB0" + Sub(i);
   return "Tragf\x84higkeit: " + Rd(n) + " = f" + Sub("y0") + kDot + "t" + Sub("0") + "/(3\xCE/1/2\xCEr" + kDot +
@@ -200,8 +204,10 @@ std::string Brace_Block(const std::string& printed, int n) {
 // axis) read from its data file, brace 2 an RHS 100 (in the plane) ×
 // 60 × 4 at 60°.  As entered brace 1 pushes with -300 kN and brace 2
 // pulls with +300 kN; with the forces swapped brace 1 pulls and brace 2
-// pushes, and the checks run on the exchanged braces.  The chord is in
-// tension at both ends (100 and 524.26 kN): N0,Ed = 524.26 kN, k_n = 1.
+// pushes, and the checks run on the exchanged braces.  The file's chord
+// forces stay as entered, tension at both ends (100 and 524.26 kN; with
+// brace 2 at 60° they are no longer in equilibrium with the braces):
+// N0,Ed = 524.26 kN, k_n = 1.
 //   g = h0/2·sin 105°/(sin 45°·sin 60°) - 80/(2 sin 45°) - 100/(2 sin 60°)
 //     = 157.735 - 56.569 - 57.735 = 43.431 mm
 //   β = (80 + 60 + 80 + 100)/(4·150) = 0.53333, γ = 150/16 = 9.375
@@ -240,32 +246,19 @@ class ExchangedKJointProof : public JointTest {
     Restart_OLI_Graphic();
     JointTest::TearDown();
   }
-  // text with the nth place of from replaced by to.
-  static std::string Replace(std::string text, const std::string& from, const std::string& to, int nth = 1) {
-    size_t at = 0;
-    for (int i = 0; i < nth; ++i, ++at) {
-      at = text.find(from, at);
-      if (at == std::string::npos) {
-        ADD_FAILURE() << from;
-        return text;
-      }
-    }
-    return text.replace(at - 1, from.size(), to);
-  }
   void Read_Example(bool swapped, int cidect = 0, const char* theta1 = "45.000000") {
     std::string text = Read_File_Bytes(HP_SOURCE_DIR "/examples/RHSK_01.INP");
     const std::string box = " 0 8 80.000000 5.000000 80.000000 5.000000 80.000000 5.000000 0 ";
-    text = Replace(text, box, " 0 8 100.000000 4.000000 60.000000 4.000000 60.000000 4.000000 0 ", 2);
+    text = Replaced_Nth(text, box, " 0 8 100.000000 4.000000 60.000000 4.000000 60.000000 4.000000 0 ", 2);
     const std::string angle = " 0 45.000000 0 0.000000 6.000000\n";
-    text = Replace(text, angle, " 0 60.000000 0 0.000000 6.000000\n", 2);
-    text = Replace(text, angle, std::string(" 0 ") + theta1 + " 0 0.000000 6.000000\n");
-    if (swapped) text = Replace(text, " -300000.000000 300000.000000 ", " 300000.000000 -300000.000000 ");
-    FILE* in = fmemopen(text.data(), text.size(), "r");
-    ASSERT_NE(in, nullptr);
+    text = Replaced_Nth(text, angle, " 0 60.000000 0 0.000000 6.000000\n", 2);
+    text = Replaced_Nth(text, angle, std::string(" 0 ") + theta1 + " 0 0.000000 6.000000\n", 1);
+    if (swapped) text = Replaced_Nth(text, " -300000.000000 300000.000000 ", " 300000.000000 -300000.000000 ", 1);
+    FileWith in(text);
+    ASSERT_NE(in.get(), nullptr);
     Free_Joint_Data(&joint_);
     joint_ = JointRecord{};
-    ASSERT_EQ(Read_Joint_Data(in, &joint_), 0);
-    std::fclose(in);
+    ASSERT_EQ(Read_Joint_Data(in.get(), &joint_), 0);
     ASSERT_EQ(joint_.loads[0].N1, swapped ? 300e3 : -300e3);
     joint_.useCidect = cidect;
     joint_.print.graphic = 0;
@@ -314,9 +307,7 @@ TEST_F(ExchangedKJointProof, EveryCheckNamesTheBraceAsEntered) {
     }
     EXPECT_TRUE(Has_Lines(printed, Heading(2) + Face_Lines(2, "381.29", "0.787"))) << printed;
     EXPECT_TRUE(Has_Lines(printed, Wall_Lines(2, "802.07", "0.374")));
-    EXPECT_TRUE(Has_Lines(printed, Brace_Failure_Lines(2, "64.00 mm > b" + Sub("2") + "  \x88  b" + Sub("eff") +
-                                                              " = 60.0 mm",
-                                                       "431.68", "0.695")));
+    EXPECT_TRUE(Has_Lines(printed, kBrace2FailureLines));
     EXPECT_TRUE(Has_Lines(printed, Punching_Lines(2, "611.43", "0.491")));
     EXPECT_TRUE(Has_Lines(printed, Heading(1) + Face_Lines(1, "466.98", "0.642"))) << printed;
     EXPECT_TRUE(Has_Lines(printed, Wall_Lines(1, "982.33", "0.305")));
@@ -384,9 +375,7 @@ TEST_F(ExchangedKJointProof, TheJointAsEnteredPrintsAsBefore) {
     EXPECT_TRUE(Has_Lines(printed, Punching_Lines(1, "809.14", "0.371") + Heading(2) +
                                        Face_Lines(2, "381.29", "0.787")))
         << printed;
-    EXPECT_TRUE(Has_Lines(printed, Brace_Failure_Lines(2, "64.00 mm > b" + Sub("2") + "  \x88  b" + Sub("eff") +
-                                                              " = 60.0 mm",
-                                                       "431.68", "0.695")));
+    EXPECT_TRUE(Has_Lines(printed, kBrace2FailureLines));
     if (mode == 2) {
       EXPECT_TRUE(Has_Lines(printed, "Schubkraft V" + Sub("Ed") + " = max(|V" + Sub("0l,Ed") + "+N" + Sub("1,Ed") +
                                          kDot + "sin\xB0" + Sub("1") + "|, |V" + Sub("0r,Ed") + "-N" + Sub("2,Ed") +

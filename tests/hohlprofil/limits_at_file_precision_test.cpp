@@ -77,11 +77,9 @@ class FilePrecision : public JointTest {
   void Through_The_Data_File() {
     MemFile out;
     ASSERT_EQ(Write_Joint_Data(out.get(), &joint_), 0);
-    const std::string bytes = out.Text();
-    FILE* in = fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "r");
-    ASSERT_NE(in, nullptr);
-    EXPECT_EQ(Read_Joint_Data(in, &read_), 0);
-    std::fclose(in);
+    FileWith in(out.Text());
+    ASSERT_NE(in.get(), nullptr);
+    EXPECT_EQ(Read_Joint_Data(in.get(), &read_), 0);
   }
 
   JointRecord joint_{}, read_{};

@@ -61,9 +61,9 @@ TEST(HostFileCopy, RemoveAndCopyWithoutFollowingLinks) {
 // made a copy without end.  Only a regular file is copied.
 TEST(HostFileCopy, APipeADeviceOrAFolderIsNotCopied) {
   TempDir dir;
-  ASSERT_EQ(mkfifo(dir.File("pipe").c_str(), 0600), 0);
-  ASSERT_EQ(symlink("/dev/zero", dir.File("zero").c_str()), 0);
-  ASSERT_EQ(mkdir(dir.File("folder").c_str(), 0700), 0);
+  Make_Named_Pipe(dir.File("pipe"));
+  Make_Device_Link(dir.File("zero"));
+  Make_Folder(dir.File("folder"));
   for (const char* name : {"pipe", "zero", "folder"})
     for (const int fail_if_exists : {0, 1}) {
       EXPECT_EQ(JOVCopyFile(dir.File(name).c_str(), dir.File("copy").c_str(), fail_if_exists), 0) << name;
@@ -97,11 +97,7 @@ TEST(HostFileCopy, ACopyOfAnOpenFileTakesNoMoreThanItsSizeAtTheOpen) {
   EXPECT_EQ(Copy_Open_File_As_New(fd, size, beside.c_str(), dir.File("a.INP.~2~").c_str()), ECANCELED);
   Host_Reset_Events();  // the end is no longer asked
   close(fd);
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"a.INP", "a.INP.~1~"}));
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"a.INP", "a.INP.~1~"}));
 }
 
 // SIGTERM or SIGINT in the window asks the end of the program; a copy then

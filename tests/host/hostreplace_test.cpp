@@ -20,15 +20,6 @@
 
 namespace {
 
-// Every name in the folder, sorted.
-std::vector<std::string> Names(const TempDir& dir) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 // A disk that fails as told from the write call numbered `failing`
 // (counted from 0) on; `after` counts the calls made after that one.
 enum FaultKind {
@@ -103,8 +94,8 @@ TEST(ReplacingFile, TheOldFileStaysUntilTheNewOneIsCompleteAndKeepsItsMode) {
   Write_Lines(file, 2000);
   std::fflush(file);
   EXPECT_EQ(Read_File_Bytes(path), "gestern\n");
-  ASSERT_EQ(Names(dir).size(), 2u);
-  const std::string temporary = Names(dir)[1];
+  ASSERT_EQ(dir.Names().size(), 2u);
+  const std::string temporary = dir.Names()[1];
   EXPECT_EQ(temporary.rfind("B_01.OLI.tmp-" + std::to_string(getpid()) + "-", 0), 0u) << temporary;
   EXPECT_EQ(temporary.size(), std::string("B_01.OLI.tmp-").size() + std::to_string(getpid()).size() + 7);
 
@@ -113,7 +104,7 @@ TEST(ReplacingFile, TheOldFileStaysUntilTheNewOneIsCompleteAndKeepsItsMode) {
   struct stat status;
   ASSERT_EQ(stat(path.c_str(), &status), 0);
   EXPECT_EQ(status.st_mode & 07777, 0640u);
-  EXPECT_EQ(Names(dir), std::vector<std::string>{"B_01.OLI"});
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"B_01.OLI"});
   EXPECT_EQ(Is_Replacing_File(file), 0);
 }
 
@@ -152,7 +143,7 @@ TEST(ReplacingFile, AFailureAnywhereLeavesTheOldFileAndNoTemporary) {
     EXPECT_EQ(fault.after, c.calls_after);
     Set_Replacing_File_Calls(nullptr, nullptr, nullptr);
     EXPECT_EQ(Read_File_Bytes(path), "gestern\n");
-    EXPECT_EQ(Names(dir), std::vector<std::string>{"B0012.SPF"});
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"B0012.SPF"});
   }
 }
 
@@ -179,7 +170,7 @@ TEST(ReplacingFile, ALinkIsReplacedAndAFolderAtTheNameStays) {
   std::fputs("Zeichnung\n", file);
   EXPECT_EQ(Finish_Replacing_File(file), EISDIR);
   EXPECT_TRUE(std::filesystem::is_directory(folder));
-  EXPECT_EQ(Names(dir), (std::vector<std::string>{"B0001.SPF", "B_01.OLI", "fremd.txt"}));
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"B0001.SPF", "B_01.OLI", "fremd.txt"}));
 
   errno = 0;
   EXPECT_EQ(Open_Replacing_File(dir.File("fehlt/B_01.OLI").c_str()), nullptr);
@@ -209,7 +200,7 @@ TEST(ReplacingFile, ACopyKeptAsNewNeverOverwritesAndAnAbandonedOneLeavesNothing)
   Write_Lines(file, 3000);
   Abandon_Replacing_File(file);
   EXPECT_EQ(Read_File_Bytes(path), "Daten\n");
-  EXPECT_EQ(Names(dir), (std::vector<std::string>{"B_01.INP", "B_01.INP.~1~", "B_01.INP.~2~"}));
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"B_01.INP", "B_01.INP.~1~", "B_01.INP.~2~"}));
 }
 
 TEST(ReplacingFile, AtMostSoManyAreOpenAtOnce) {
@@ -223,7 +214,7 @@ TEST(ReplacingFile, AtMostSoManyAreOpenAtOnce) {
   EXPECT_EQ(Open_Replacing_File(dir.File("zuviel").c_str()), nullptr);
   EXPECT_EQ(errno, EMFILE);
   for (FILE* file : open) EXPECT_EQ(Finish_Replacing_File(file), 0);
-  EXPECT_EQ(Names(dir).size(), size_t(REPLACING_FILES_MAX));
+  EXPECT_EQ(dir.Names().size(), size_t(REPLACING_FILES_MAX));
 }
 
 // A stream that is not a temporary is flushed and closed, its failure
@@ -257,7 +248,7 @@ TEST(ReplacingFile, TheTemporariesOfKilledWritersAreRemovedByTheNextRun) {
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   const std::string dead = std::to_string(child);
   const std::string left = "B_01.OLI.tmp-" + dead + "-";
-  std::vector<std::string> names = Names(dir);
+  std::vector<std::string> names = dir.Names();
   ASSERT_EQ(names.size(), 2u);
   EXPECT_EQ(names[1].rfind(left, 0), 0u);
 
@@ -276,7 +267,7 @@ TEST(ReplacingFile, TheTemporariesOfKilledWritersAreRemovedByTheNextRun) {
   ASSERT_EQ(symlink(path.c_str(), dir.File("B_01.OLI.tmp-" + dead + "-Verwei").c_str()), 0);
 
   EXPECT_EQ(Remove_Leftover_Temporaries(path.c_str()), 1);
-  names = Names(dir);
+  names = dir.Names();
   EXPECT_EQ(std::count_if(names.begin(), names.end(),
                           [&](const std::string& n) { return n.rfind(left, 0) == 0; }),
             look_alike.size() - 3 + 2);  // the look-alikes of the dead writer, the folder and the link

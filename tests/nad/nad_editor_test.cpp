@@ -87,11 +87,6 @@ class AnnexEditor : public AnnexPageTest {
     r.ec3.ec3_1.gM0 = 1.05;
     return r;
   }
-  static std::string Text_Of(const NadRecord& r) {
-    MemFile out;
-    Write_NAD_Record(out.get(), &r);
-    return out.Text();
-  }
 
   // Where a page puts the field of a value: the page is built for a
   // scratch record, the field's content corner returned.
@@ -163,10 +158,7 @@ TEST_F(AnnexEditor, AValueTypedOnAPageAndOkAreWrittenToTheAnnexFile) {
   expected.ec9.gMw = 1.3;
   EXPECT_EQ(Read_File_Bytes(path), Text_Of(expected));
   // Written through a temporary file that is gone.
-  std::vector<std::string> names;
-  for (const auto& e : std::filesystem::directory_iterator(dram.File("NADS")))
-    names.push_back(e.path().filename().string());
-  EXPECT_EQ(names, std::vector<std::string>{"1.NAD"});
+  EXPECT_EQ(Sorted_Names(dram.File("NADS")), std::vector<std::string>{"1.NAD"});
   EXPECT_TRUE(Messages.empty());
 }
 
@@ -300,11 +292,7 @@ TEST_F(AnnexEditor, ABuiltInAnnexIsSavedAsANewUserAnnexUnderATypedNameAndThenEdi
   std::strcpy(german.name, "Mein Deutschland");
   german.ec3.ec3_1.gM0 = 1.05;
   EXPECT_EQ(Read_File_Bytes(dram.File("NADS/2.NAD")), Text_Of(german));
-  std::vector<std::string> names;
-  for (const auto& e : std::filesystem::directory_iterator(dram.File("NADS")))
-    names.push_back(e.path().filename().string());
-  std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"1.NAD", "2.NAD"}));
+  EXPECT_EQ(Sorted_Names(dram.File("NADS")), (std::vector<std::string>{"1.NAD", "2.NAD"}));
 
   Scan_NAD_Registry();
   ASSERT_EQ(Get_NAD_Registry_Count(), 4);

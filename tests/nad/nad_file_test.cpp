@@ -25,12 +25,6 @@ bool Exists(const std::string& path) {
   return stat(path.c_str(), &st) == 0;
 }
 
-std::string Text_Of(const NadRecord& r) {
-  MemFile out;
-  Write_NAD_Record(out.get(), &r);
-  return out.Text();
-}
-
 const char kHeader[] = "NAD/Version 1\n\n 19 \xAE" "EC-Standard\xAF 0\n";
 const char* const kKeywords[] = {"#EC0", "#EC2", "#EC3", "#EC5", "#EC6", "#EC9"};
 
@@ -507,11 +501,8 @@ TEST_F(AnnexFolders, ANewUserAnnexTakesTheFirstFreeNumberAndNeverAnotherOnesFile
   EXPECT_EQ(Read_File(dram.File("NADS/4.NAD")), "vier");
   EXPECT_FALSE(Exists(dram.File("nirgends")));
   EXPECT_EQ(Read_File(dram.File("NADS/6.NAD")), Text_Of(mine));
-  std::vector<std::string> names;
-  for (const auto& e : std::filesystem::directory_iterator(dram.File("NADS")))
-    names.push_back(e.path().filename().string());
-  std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"1.NAD", "2.NAD", "3.NAD", "4.NAD", "5.NAD", "6.NAD"}));
+  EXPECT_EQ(Sorted_Names(dram.File("NADS")),
+            (std::vector<std::string>{"1.NAD", "2.NAD", "3.NAD", "4.NAD", "5.NAD", "6.NAD"}));
 
   std::filesystem::remove_all(dram.File("NADS"));
   enum { SAVES = 8 };

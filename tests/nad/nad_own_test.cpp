@@ -27,12 +27,6 @@ const char kValues[] =
     "#NAD\nEC-Standardparameter\n1\n~DATA\n 1 3 4\n~TAB1\nEmpfehlung\n 20 20\n 20 20\n~TAB9\nneun\n 9\n"
     "#NAD\nDeutschland\n2\n~TAB1\nDIN EN 1991-1-4/NA\n 22.5 25 27.5 30\n";
 
-std::string Text_Of(const NadRecord& r) {
-  MemFile out;
-  Write_NAD_Record(out.get(), &r);
-  return out.Text();
-}
-
 class OwnAnnex : public ::testing::Test {
  protected:
   void SetUp() override {

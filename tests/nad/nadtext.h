@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 
+#include "nad/nad_file.h"
 #include "testutil.h"
 
 template <typename Block>
@@ -21,6 +22,9 @@ std::string Written(void (*writer)(FILE*, const Block*), const Block* block) {
   writer(out.get(), block);
   return out.Text();
 }
+
+// The bytes the annex file's writer gives for a record.
+inline std::string Text_Of(const NadRecord& r) { return Written(Write_NAD_Record, &r); }
 
 inline void Write_File(const std::string& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;

@@ -1,8 +1,6 @@
 // The block file and the section store of the imported sections: exact
 // bytes of both, the parts a section may lack, the store replaced only by a
 // complete write, and a damaged store read up to its damage.
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -196,16 +194,12 @@ TEST_F(ImportedSectionFiles, AStoreThatCannotBeWrittenWholeKeepsTheOldOne) {
   ASSERT_EQ(Save_Imported_Sections_KTV(-1), 0);
   for (int i = 0; i < 5; ++i) Write_Test_Section("MEHR", 5 + i);
   // Files may not grow past 300 bytes: the new store breaks off in its
-  // second section.  Held for the save alone; the signal would end the test.
-  struct rlimit old_limit;
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
-  struct rlimit limit = old_limit;
-  limit.rlim_cur = 300;
-  void (*old_handler)(int) = signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-  const int result = Save_Imported_Sections_KTV(-1);
-  setrlimit(RLIMIT_FSIZE, &old_limit);
-  signal(SIGXFSZ, old_handler);
+  // second section.  Held for the save alone.
+  int result = -1;
+  {
+    FileSizeLimit limit(300);
+    result = Save_Imported_Sections_KTV(-1);
+  }
   EXPECT_EQ(result, 1);
   EXPECT_EQ(Read_File_Bytes(dir_.File("TEST.KTV")), kTestStore);
   EXPECT_EQ(Files_In(dir_), (std::vector<std::string>{"TEST.KTV", "TESTXPRT.TMP"}));  // no half store
