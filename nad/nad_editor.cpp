@@ -172,6 +172,13 @@ static int Find_Registry_Index(const char* name) {
   return -1;
 }
 
+// A user annex whose file could not be read is listed without a name.
+static bool Has_Unreadable_User_Annex(void) {
+  for (int i = 0; i < Get_NAD_Registry_Count(); ++i)
+    if (Get_NAD_Registry_File(i) > 0 && Get_NAD_Registry_Name(i)[0] == '\0') return true;
+  return false;
+}
+
 // Runs the sheet on the working copy; 1 when confirmed.
 static int Run_Editor_Sheet(const char* name) {
   RegisterTableSheet sheet;
@@ -200,7 +207,15 @@ int Edit_NAD_File(const char* name) {
   Scan_NAD_Registry();
   int index = Find_Registry_Index(name);
   if (index < 0) {
-    Say("Das Anwendungsdokument «%s» ist nicht vorhanden."_cp, name);
+    // The annex asked for may be the one whose name could not be read:
+    // it would be wrong to call it missing.
+    char text[MESSAGE_SIZE];
+    if (Has_Unreadable_User_Annex()) {
+      Describe_NAD_File_Fault(text, sizeof text, NAD_FILE_UNREADABLE, name, ".");
+      PrintMessage(text);
+    } else {
+      Say("Das Anwendungsdokument «%s» ist nicht vorhanden."_cp, name);
+    }
     return NAD_EDIT_NOT_OPENED;
   }
   if (!Load_Working_Annex(index, name)) return NAD_EDIT_NOT_OPENED;

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <signal.h>
+#include <sys/syscall.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -246,4 +248,31 @@ class FileSizeLimit {
  private:
   struct rlimit old_;
   void (*old_handler_)(int);
+};
+
+// File permissions hold for this process for the lifetime of the object,
+// also for the root user, who reads and writes past them: the two
+// capabilities that override them leave the effective set and come back
+// from the permitted set at the end.  A user without them is held anyway.
+// Ok() is false when the capabilities could not be read or dropped.
+class PermissionsHold {
+ public:
+  PermissionsHold() {
+    if (syscall(SYS_capget, &header_, saved_) != 0) return;
+    __user_cap_data_struct held[2] = {saved_[0], saved_[1]};
+    const unsigned override_bits = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+    held[0].effective &= ~override_bits;
+    ok_ = syscall(SYS_capset, &header_, held) == 0;
+  }
+  ~PermissionsHold() {
+    if (ok_) syscall(SYS_capset, &header_, saved_);
+  }
+  bool Ok() const { return ok_; }
+  PermissionsHold(const PermissionsHold&) = delete;
+  PermissionsHold& operator=(const PermissionsHold&) = delete;
+
+ private:
+  __user_cap_header_struct header_ = {_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct saved_[2] = {};
+  bool ok_ = false;
 };

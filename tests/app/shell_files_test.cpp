@@ -192,7 +192,8 @@ TEST_F(UnopenedDataFile, ALinkToItselfOrTooManyOpenFilesAreNamedAndNothingIsRead
 }
 
 TEST_F(UnopenedDataFile, AFileWithoutReadPermissionIsNamedAndNothingIsRead) {
-  if (geteuid() == 0) GTEST_SKIP() << "the administrator reads a file without read permission";
+  PermissionsHold held;  // as the root user, who reads past the permission, too
+  ASSERT_TRUE(held.Ok());
   Expect_Refused("keine Berechtigung", [](const std::string& data) { chmod(data.c_str(), 0); });
 }
 

@@ -24,6 +24,7 @@
 #include "nad/nad_file.h"
 #include "widgets/formsheet.h"
 #include "nadpage.h"
+#include "testutil.h"
 
 // Everything of this file in a namespace of its own: the test programs
 // compile their files together, in batches.
@@ -215,13 +216,14 @@ TEST_F(AnnexEditor, AnUnknownOrUnreadableAnnexIsNamedAndNothingOpens) {
   User_Annex(1, "Meine");
   EXPECT_EQ(Edit_NAD_File("meine"), NAD_EDIT_NOT_OPENED);  // names differ by case
   chmod(dram.File("NADS/1.NAD").c_str(), 0);
-  if (access(dram.File("NADS/1.NAD").c_str(), R_OK) != 0) {  // not for a user who reads everything
+  {
+    PermissionsHold held;  // as the root user, who reads past the permission, too
+    ASSERT_TRUE(held.Ok());
     EXPECT_EQ(Edit_NAD_File("Meine"), NAD_EDIT_NOT_OPENED);
-    ASSERT_EQ(Messages.size(), 2u);
-    EXPECT_EQ(Messages[1], "Das Anwendungsdokument «Meine» kann nicht gelesen werden."_cp);
   }
-  ASSERT_GE(Messages.size(), 1u);
+  ASSERT_EQ(Messages.size(), 2u);
   EXPECT_EQ(Messages[0], "Das Anwendungsdokument «meine» ist nicht vorhanden."_cp);
+  EXPECT_EQ(Messages[1], "Das Anwendungsdokument «Meine» kann nicht gelesen werden."_cp);
   EXPECT_EQ(Host_Events_Pending(), 0);
 }
 
