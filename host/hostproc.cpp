@@ -33,6 +33,7 @@ struct Child {
   pid_t pid;
   bool running;
   std::string program;  // file name of the program, without its folder
+  int status;           // exit status once ended normally, else -1
 };
 static std::vector<Child> children;
 
@@ -89,7 +90,7 @@ int JOVSpawnv(int mode, const char* path, char* const argv[]) {
     Host_Window_Take_Focus();
     return status;
   }
-  children.push_back(Child{pid, true, program.substr(program.find_last_of('/') + 1)});
+  children.push_back(Child{pid, true, program.substr(program.find_last_of('/') + 1), -1});
   return static_cast<int>(pid);
 }
 
@@ -112,12 +113,18 @@ static bool Still_Running(Child& c) {
   const pid_t r = waitpid(c.pid, &status, WNOHANG);
   if (r == 0) return true;
   c.running = false;
+  if (r == c.pid && WIFEXITED(status)) c.status = WEXITSTATUS(status);
   return false;
 }
 
 int CheckJOVProcess(int pid, int) {
   Child* c = pid > 0 ? Child_Of(pid) : nullptr;
   return c && Still_Running(*c) ? 5 : 0;
+}
+
+int Host_Process_Exit_Status(int pid) {
+  Child* c = pid > 0 ? Child_Of(pid) : nullptr;
+  return c && !Still_Running(*c) ? c->status : -1;
 }
 
 int TerminateJOVProcess(int pid, int) {

@@ -26,6 +26,14 @@ int Host_Run_Program(const char* path, char* const argv[], const char* output_pa
 // 5 while a process started by JOVSpawnv runs, 0 when it has ended (or is
 // not one of ours).  The flag is unused.
 int CheckJOVProcess(int pid, int flag);
+// The exit status of a process started by JOVSpawnv in mode 1 or 2 that
+// has ended and was seen ending by CheckJOVProcess; -1 while it runs, when
+// it ended by a signal, or when it is not one of ours.
+int Host_Process_Exit_Status(int pid);
+// The exit status of the component selection when there is no project
+// whose components could be chosen (an installation without the host's
+// projects): nothing can be taken over from other components.
+enum { HOST_NO_PROJECT_STATUS = 3 };
 // Ends a process started by JOVSpawnv (SIGTERM, after one second SIGKILL)
 // and collects it; 1 when it is gone.
 int TerminateJOVProcess(int pid, int flag);

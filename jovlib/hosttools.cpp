@@ -116,7 +116,7 @@ static void Wait_For_Tool(const HostTool& tool, int pid) {
 
 // Starts the tool with the arguments after its program path and waits
 // while its window is open; 1 after it ran.
-static int Launch_Tool(const HostTool& tool, const std::vector<std::string>& arguments) {
+static int Launch_Tool(const HostTool& tool, const std::vector<std::string>& arguments, int* started = nullptr) {
   if (Batch_Mode_Flag) return 0;
   if (Window_Open(tool)) {
     Init_Message();
@@ -138,6 +138,7 @@ static int Launch_Tool(const HostTool& tool, const std::vector<std::string>& arg
   const int pid = JOVSpawnv(1, program.c_str(), argv.data());
   if (pid <= 0) return 0;
   Wait_For_Tool(tool, pid);
+  if (started) *started = pid;
   return 1;
 }
 
@@ -189,12 +190,27 @@ static void Read_Field(FILE* file, char* field, int size) {
   if (Read_Quoted_Text(file, text) >= 0) Copy_String_Bounded(field, text, size);
 }
 
+// Nothing can be chosen where no project of the host is there: said, so
+// that the button that asked does not seem to do nothing.
+static void Say_No_Project(void) {
+  Init_Message();
+  Set_Message_Title("Bauteilauswahl");
+  Fill_Message("Es ist kein Projekt mit Bauteilen vorhanden:");
+  Fill_Message("Schnittgrößen anderer Bauteile können"_cp);
+  Fill_Message("hier nicht übernommen werden."_cp);
+  Draw_Message();
+}
+
 ComponentSelection* Run_Pelkorin(int mode) {
   char path[PATH_SIZE];
   if (!Prepare_Tool_Result("Pelkorin.tmp", path, sizeof path)) return nullptr;
-  if (!Launch_Tool(Component_Tool, {std::to_string(mode)})) return nullptr;
+  int pid = 0;
+  if (!Launch_Tool(Component_Tool, {std::to_string(mode)}, &pid)) return nullptr;
   FILE* file = Open_Tool_Result(path);
-  if (!file) return nullptr;
+  if (!file) {
+    if (Host_Process_Exit_Status(pid) == HOST_NO_PROJECT_STATUS) Say_No_Project();
+    return nullptr;
+  }
   ComponentSelection& s = selection;
   s.archived = 0;
   s.archive_path[0] = '\0';

@@ -33,8 +33,9 @@ enum { BEAMCUT_POINTS_MAX = 10 };  // cut points of one section-force request
 int Run_Murtavex(const char* path, int a, int b, int c, int d, int n, const char* const* names);
 // Starts the component selection in a mode and reads its result
 // TEMP/Pelkorin.tmp, which is then deleted.  The one record of the run,
-// or null when the tool could not run or left no result (cancelled).  A
-// text whose opening « is missing keeps the value of the previous choice.
+// or null when the tool could not run or left no result (cancelled, or
+// no project there, which is said in a message).  A text whose opening «
+// is missing keeps the value of the previous choice.
 ComponentSelection* Run_Pelkorin(int mode);
 // Starts the plan editor with the file (and the second argument when not
 // null) and waits while its window is open; 1 after it ran, else 0.

@@ -38,10 +38,26 @@ TEST_F(HostTools, EachToolGetsItsArgumentVectorFromTheProgramFolder) {
   EXPECT_EQ(Started("Linorama"),
             Exec() + "/Linorama\n/p/R010012.SPF\n--\n" + Exec() + "/Linorama\n/p/R010012.SPF\n-edit\n--\n");
 
+  ScopedEnv cancelled("HOHLPROFIL_PELKORIN_RESULT", dir_.File("nothing-picked").c_str());
   EXPECT_EQ(Run_Pelkorin(3), nullptr);  // nothing picked
   EXPECT_EQ(Started("Pelkorin"), Exec() + "/Pelkorin\n3\n--\n");
   EXPECT_TRUE(Tool_Messages.empty());
   EXPECT_TRUE(std::filesystem::is_empty(Temp()));
+}
+
+// Where no project of the host is there, the import from other components
+// ended without a word, as if the button did nothing.  The component
+// selection says so; a user who cancels it is not told anything.
+TEST_F(HostTools, WithoutAProjectTheComponentSelectionSaysThatNothingCanBeTakenOver) {
+  EXPECT_EQ(Run_Pelkorin(3), nullptr);
+  EXPECT_EQ(Tool_Messages, (std::vector<std::string>{"Es ist kein Projekt mit Bauteilen vorhanden:",
+                                                     "Schnittgr\x94\xE1" "en anderer Bauteile k\x94nnen",
+                                                     "hier nicht \x81" "bernommen werden."}));
+  Tool_Messages.clear();
+  ScopedEnv cancelled("HOHLPROFIL_PELKORIN_RESULT", dir_.File("nothing-picked").c_str());
+  EXPECT_EQ(Run_Pelkorin(3), nullptr);
+  EXPECT_TRUE(Tool_Messages.empty());
+  EXPECT_EQ(Started("Pelkorin"), Exec() + "/Pelkorin\n3\n--\n" + Exec() + "/Pelkorin\n3\n--\n");
 }
 
 // A relative base that begins with "-" made the plot file an option of
@@ -105,7 +121,10 @@ TEST_F(HostTools, TheChosenComponentIsReadAndItsResultFileDeleted) {
 
 TEST_F(HostTools, AResultLeftFromBeforeIsNotTakenWhenTheUserCancels) {
   Write_File_Bytes(Temp() + "/Pelkorin.tmp", "3 7 \xAERahmen\xAF \xAE\xAF \xAE\xAF \xAE/p/R01\xAF \xAE\xAF \xAE\xAF 0");
-  EXPECT_EQ(Run_Pelkorin(3), nullptr);
+  {
+    ScopedEnv cancelled("HOHLPROFIL_PELKORIN_RESULT", dir_.File("nothing-picked").c_str());
+    EXPECT_EQ(Run_Pelkorin(3), nullptr);
+  }
   EXPECT_FALSE(std::filesystem::exists(Temp() + "/Pelkorin.tmp"));
   // A link put in place of the result file is not followed.
   const std::string elsewhere = dir_.File("elsewhere.txt");
