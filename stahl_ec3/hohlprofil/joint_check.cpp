@@ -24,8 +24,9 @@ static bool Is_Library_RHS(const ProfileRecord* p) {
   return p->source == PROFILE_SOURCE_LIBRARY && p->type == PROFILE_RHS;
 }
 
-// Steps 1 and 2 of the check: the common grade, and with a uniform grade
-// its strengths for each part's thickness.
+// The common grade is completed from its table first; with a uniform
+// grade every part then takes its strengths for its own thickness, since
+// f_y falls with the thickness and the thickest element of a part governs.
 static void Spread_Common_Material(JointRecord* r) {
   MaterialRecord* common = &r->commonMaterial;
   common->kind = MATERIAL_KIND_GRADE_TABLE;
