@@ -16,10 +16,12 @@ static int Lock_Fd = -1;  // the open lock file while this run holds it
 static char Lock_Path[BASE_PATH_MAX + 1];
 static int Lock_Error = 0;
 static BaseLockPause Pause = nullptr;
+static BaseLockOpened Opened = nullptr;
 
 int Base_Lock_Error(void) { return Lock_Error; }
 const char* Base_Lock_Path(void) { return Lock_Path; }
 void Set_Base_Lock_Pause(BaseLockPause pause) { Pause = pause; }
+void Set_Base_Lock_Opened(BaseLockOpened opened) { Opened = opened; }
 
 // A signal caught meanwhile cuts the sleep short: in a window run the end
 // of the program was asked (SIGTERM, SIGINT), which a wait must not hold up.
@@ -70,6 +72,7 @@ int Lock_Component_Base(void) {
       Lock_Error = errno;
       return BASE_LOCK_FAILED;
     }
+    if (Opened) Opened(Lock_Path);
     if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
       if (Is_At_Lock_Path(fd)) {
         Lock_Fd = fd;
@@ -104,5 +107,6 @@ void Unlock_Component_Base(void) {
 void Restart_Base_Lock(void) {
   Unlock_Component_Base();
   Pause = nullptr;
+  Opened = nullptr;
   Lock_Error = 0;
 }

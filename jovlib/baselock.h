@@ -38,5 +38,9 @@ void Unlock_Component_Base(void);
 // one.
 typedef int (*BaseLockPause)(int milliseconds);
 void Set_Base_Lock_Pause(BaseLockPause pause);
-// Test fixtures: no lock held, the real pause.
+// Called with the lock file's path between its open and its lock (tests:
+// another run removes or replaces the file just then); null for none.
+typedef void (*BaseLockOpened)(const char* path);
+void Set_Base_Lock_Opened(BaseLockOpened opened);
+// Test fixtures: no lock held, the real pause, nothing called on an open.
 void Restart_Base_Lock(void);

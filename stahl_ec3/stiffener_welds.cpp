@@ -178,7 +178,8 @@ struct RibProof {
   int result;
   // A single plate across the flange instead of the rib pair.
   double effectiveWidth;  // b_eff of a plate in class 4
-  double plateWidth;      // b_k
+  double weldWidth;       // b_z, the flange weld's length on each face of the plate
+  bool snipped;           // fillet welds on a rolled chord: b_z = b_k − t_w − 2·r
   bool butt;              // butt-welded through to the flange
   bool directional;
 };
@@ -559,13 +560,18 @@ int Check_Stiffener_Welds(const ProfileRecord* chord, int loadKind, int sectionC
 
 /* ---- a single stiffener plate across the flange ---- */
 
-// ",  F = ..." at detail 1, ",  <symbol> = ... mm" above it.
-static void Print_Plate_Tail(const RibProof* p, const char* symbol, double value) {
-  if (p->detail == 1)
-    Write_OLI_Text(p->file, p->directional ? ",  F = %.1lf kN" : ",  F = %.2lf kN", p->g.F * Kilo);
-  else
-    Write_OLI_Text(p->file, ",  %s = %.1lf mm", symbol, value);
-  Write_OLI_Text(p->file, "\n");
+// ",  F = ..." at detail 1, ",  <symbol> = ... mm" above it.  A length
+// formed from others (derivation: its formula, else null) is printed at
+// detail 1 as well, and above it with its formula.
+static void Print_Plate_Tail(const RibProof* p, const char* symbol, double value, const char* derivation) {
+  OLIFile* f = p->file;
+  if (p->detail == 1) {
+    Write_OLI_Text(f, p->directional ? ",  F = %.1lf kN" : ",  F = %.2lf kN", p->g.F * Kilo);
+    if (derivation) Write_OLI_Text(f, ",  %s = %.1lf mm", symbol, value);
+  } else {
+    Write_OLI_Text(f, ",  %s = %s%.1lf mm", symbol, derivation ? derivation : "", value);
+  }
+  Write_OLI_Text(f, "\n");
 }
 
 static void Print_Plate_Flange_Design(const RibProof* p, const WeldGroup* g) {
@@ -588,7 +594,11 @@ static void Print_Plate_Flange_Design(const RibProof* p, const WeldGroup* g) {
     Write_OLI_Text(f,
                    "Bemessungsgrößen:  F╬\\Ed╬r(" CT_SIGMA "╬\\%s╬r) = F╬\\Ed╬r(" WELD_TAU "╬\\%s╬r) = 0.5%sF / (b╬\\z╬r%s2╬/1/2╬r) = %.2lf kN/m"_cp,
                    OLI_Sub_Perp, OLI_Sub_Perp, dot, dot, g->forceSigmaS * Kilo);
-  Print_Plate_Tail(p, "b╬\\z╬r"_cp, p->plateWidth);
+  // The fillet welds stop at the web and its root radii: b_z is no longer
+  // the plate's width.
+  char derivation[FORMULA_SIZE];
+  std::snprintf(derivation, sizeof derivation, "b╬\\k╬r-2%sr-t╬\\w╬r = "_cp, dot);
+  Print_Plate_Tail(p, "b╬\\z╬r"_cp, p->weldWidth, p->snipped ? derivation : nullptr);
 }
 
 static void Print_Plate_Web_Design(const RibProof* p, const WeldGroup* g) {
@@ -599,7 +609,7 @@ static void Print_Plate_Web_Design(const RibProof* p, const WeldGroup* g) {
                    OLI_Mult_Dot, g->forceTauP * Kilo);
   else
     Write_OLI_Text(f, "Bemessungsgröße:  F╬\\Ed╬r = F / (2%sd╬\\w╬r) = %.2lf kN/m"_cp, OLI_Mult_Dot, g->FEd * Kilo);
-  Print_Plate_Tail(p, "d╬\\w╬r"_cp, p->chord->d_w);
+  Print_Plate_Tail(p, "d╬\\w╬r"_cp, p->chord->d_w, nullptr);
 }
 
 // The flange weld takes F over the plate's width: one butt weld through
@@ -617,7 +627,7 @@ static WeldGroup Plate_Weld_Group(const RibProof* p, bool flange, double opening
   if (flange) {
     w.material1 = &p->chord->material, w.t1 = p->chord->t_fo;
     w.material2 = &p->ribMaterial, w.t2 = tk;
-    w.FEd = p->g.F / p->plateWidth * Per_Metre * (w.butt ? 1.0 : 0.5);
+    w.FEd = p->g.F / p->weldWidth * Per_Metre * (w.butt ? 1.0 : 0.5);
     Split_Across(&w, w.FEd, openingAngle);
     w.printDesign = Print_Plate_Flange_Design;
   } else {
@@ -645,10 +655,13 @@ int Check_Stiffener_Plate_Welds(const ProfileRecord* chord, int loadKind, int we
   p.directional = weldMethod == 1;
   F = std::fabs(F);  // the load kind tells tension from compression
   const double bk = plate->b >= 0.1 ? plate->b : chord->b_fo;
-  const bool reduced = chord->rolled && !p.butt;  // fillet welds beside the web and its roots
-  p.plateWidth = bk;
+  // Fillet welds on a rolled chord lie beside the web and its root radii:
+  // they take that part of F, and their length is what is left of b_k.
+  const bool reduced = chord->rolled && !p.butt;
+  p.snipped = reduced;
+  p.weldWidth = reduced ? bk - chord->t_w - 2.0 * chord->r : bk;
   if (!Is_Finite_Input(F, plate->t, aF, aW, 0.0, gM0, gM2) || !(bk >= 0.1) || (aW > 0.1 && !(chord->d_w >= 0.1)) ||
-      (reduced && !(chord->b_fu > Tiny))) {
+      (reduced && !(chord->b_fu > Tiny)) || (aF > 0.1 && !(p.weldWidth >= 0.1))) {
     Print_Weld_Not_Determinable(f, "Abmessungen der Steife"_cp);
     return 1;
   }

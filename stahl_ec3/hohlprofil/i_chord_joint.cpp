@@ -5,10 +5,14 @@
 #include "stahl_ec3/hohlprofil/i_chord_joint.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 
+#include "jovlib/olifmt.h"
 #include "jovlib/olitext.h"
 #include "stahl_ec3/hohlprofil/ih_chord_validity.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
+#include "stahl_ec3/hohlprofil/limit_compare.h"
 #include "stahl_ec3/hohlprofil/open_chord_frame.h"
 #include "stahl_ec3/member_check.h"
 #include "stahl_ec3/profil_values.h"
@@ -225,36 +229,111 @@ static const char* Condition_Marker(bool holds) {
   return holds ? Get_OK_Marker() : Get_Advice_Marker();
 }
 
-// Whether chord web yielding and brace failure of brace b in a K or N gap
-// need no check: g/t_f < 20 - 28 β, β < 1 - 0.03 γ and 0.75 < b_i/b_j <
-// 1.33 (d_i/d_j of tubes).  Only brace failure is waived.
+static bool At_Most(LimitSide side) { return side == LIMIT_BELOW || side == LIMIT_ON; }
+static bool At_Least(LimitSide side) { return side == LIMIT_ABOVE || side == LIMIT_ON; }
+
+// The side of bound against value, where value against bound is given.
+static LimitSide Reversed(LimitSide side) {
+  return side == LIMIT_BELOW ? LIMIT_ABOVE : side == LIMIT_ABOVE ? LIMIT_BELOW : side;
+}
+
+static int Printed_Decimals(const char* text) {
+  const char* point = std::strchr(text, '.');
+  return point ? int(std::strlen(point + 1)) : 0;
+}
+
+// Gives x the decimals it takes for a + k·x, worked from the printed x, to
+// print as result does (as few as it has, at most ten), as long as the
+// printed x still stands to its bound (bound may be null) as the numbers
+// do: a bound formed of x recomputes from the x the proof prints.
+static void Print_Recomputable(LimitNumber* x, double a, double k, const LimitNumber* result,
+                               const LimitNumber* bound) {
+  const LimitSide side = bound ? Compare_To_Limit(x->value, bound->value) : LIMIT_UNKNOWN;
+  const double printed_bound = bound ? std::strtod(bound->text, nullptr) : 0.0;
+  char text[LIMIT_TEXT_SIZE], formed[LIMIT_TEXT_SIZE];
+  for (int d = Printed_Decimals(x->text); d <= 10; ++d) {
+    Format_OLI_Fixed(text, sizeof text, x->value, d);
+    const double v = std::strtod(text, nullptr);
+    if (side != LIMIT_UNKNOWN) {
+      const LimitSide shown = v < printed_bound ? LIMIT_BELOW : v > printed_bound ? LIMIT_ABOVE : LIMIT_ON;
+      if (shown != side) return;
+    }
+    Format_OLI_Fixed(formed, sizeof formed, a + k * v, Printed_Decimals(result->text));
+    if (std::strcmp(formed, result->text) == 0) {
+      std::memcpy(x->text, text, sizeof text);
+      return;
+    }
+  }
+}
+
+// The conditions of a K or N gap on the chord under which brace failure
+// need not be checked (EN 1993-1-8 Table 7.21): g/t_f <= 20 - 28 β and
+// β <= 1 - 0.03 γ, compared as the numbers are, a value within the data
+// file's precision of its bound keeping it.  The texts are the numbers as
+// printed (made only for a print-out): each shows the side its comparison
+// found, and the bounds recompute from the printed β and γ.
+struct GapWaiver {
+  LimitSide gapSide, betaSide;
+  LimitNumber gap, gapLimit, beta, betaLimit, gamma;
+};
+
+static GapWaiver Get_Gap_Waiver(const JointGeometryRecord* g, const IChord* ch, double gamma, bool printed) {
+  GapWaiver w;
+  const double beta = g->beta, g_tf = Ratio(g->gap, ch->tf);
+  w.gap = LimitNumber{g_tf, 3, ""}, w.gapLimit = LimitNumber{20.0 - 28.0 * beta, 2, ""};
+  w.beta = LimitNumber{beta, 3, ""}, w.betaLimit = LimitNumber{1.0 - 0.03 * gamma, 2, ""};
+  w.gamma = LimitNumber{gamma, 3, ""};
+  w.gapSide = Compare_To_Limit(g_tf, w.gapLimit.value);
+  w.betaSide = Compare_To_Limit(beta, w.betaLimit.value);
+  if (!printed) return w;
+  Format_Limit_Numbers(&w.gap, &w.gapLimit, 1);
+  Format_Limit_Numbers(&w.beta, &w.betaLimit, 1);
+  Print_Recomputable(&w.beta, 20.0, -28.0, &w.gapLimit, &w.betaLimit);
+  Format_OLI_Fixed(w.gamma.text, sizeof w.gamma.text, gamma, w.gamma.decimals);
+  Print_Recomputable(&w.gamma, 1.0, -0.03, &w.betaLimit, nullptr);
+  return w;
+}
+
+// 0.75 <= b_i/b_j <= 1.33 (d_i/d_j of tubes) for brace i as brace 1, with
+// its line.
+static bool Width_Ratio_Holds(const JointPrint* p, const OpenBrace* i, const OpenBrace* j) {
+  const double ratio = Ratio(i->b, j->b);
+  LimitNumber value{ratio, 3, ""}, bounds[2] = {{0.75, -1, ""}, {1.33, -1, ""}};
+  const LimitSide low = Compare_To_Limit(ratio, 0.75), high = Compare_To_Limit(ratio, 1.33);
+  const bool holds = At_Least(low) && At_Most(high);
+  if (p->normal) {
+    Format_Limit_Numbers(&value, bounds, 2);
+    const char* d = i->circular ? "d" : "b";
+    Write_OLI_Text(p->file, "%sStreben %d-%d: 0.75  %s  %s╬\\%d╬r/%s╬\\%d╬r = %s  %s  1.33  %s\n"_cp,
+                   OLI_Indent_Prefix, i->n, j->n, Get_Relation_Sign(Reversed(low), true), d, i->n, d, j->n,
+                   value.text, Get_Relation_Sign(high, true), Condition_Marker(holds));
+  }
+  return holds;
+}
+
+// Whether brace failure of brace b in a K or N gap needs no check: the
+// gap's conditions and 0.75 <= b1/b2 <= 1.33.  The standard names no brace
+// 1 of the two: the ratio holds whichever brace is taken as brace 1, so
+// that neither numbering waives a check the other would ask for.  Chord
+// web yielding is never waived.
 static bool Brace_Failure_Waived(const OpenChordCheck* c, const IChord* ch, const OpenBrace* b,
-                                 double gamma) {
-  const JointGeometryRecord* g = &c->joint->geometry;
+                                 const GapWaiver* w) {
   const JointPrint* p = &c->p;
   if (c->braces < 2 || !(ch->tf > 0.0)) return false;
   const OpenBrace o = Get_Open_Brace(c, 1 - b->k);
-  const double beta = g->beta, g_tf = g->gap / ch->tf;
-  const double gap_limit = 20.0 - 28.0 * beta, beta_limit = 1.0 - 0.03 * gamma;
-  const double ratio = Ratio(b->b, o.b);
-  const bool gap_ok = g_tf < gap_limit + 0.001;
-  const bool beta_ok = beta < beta_limit + 0.001;
-  const bool ratio_ok = ratio > 0.749 && ratio < 1.331;
+  const bool gap_ok = At_Most(w->gapSide), beta_ok = At_Most(w->betaSide);
   if (p->normal) {
     const char* dot = OLI_Mult_Dot;
-    const char* d = b->circular ? "d" : "b";
-    Write_OLI_Text(p->file, "%sGurt: g/t╬\\f╬r = %.3lf  %s  20-28%s" OLI_BETA " = %.2lf  %s\n"_cp,
-                   OLI_Indent_Prefix, g_tf, Get_Less_Sign_LE(float(g_tf), float(gap_limit)), dot,
-                   gap_limit, Condition_Marker(gap_ok));
-    Write_OLI_Text(p->file, "%sGurt: " OLI_BETA " = %.3lf  %s  1-0.03%s" OLI_GAMMA " = %.2lf  %s\n"_cp,
-                   OLI_Indent_Prefix, beta, Get_Less_Sign_LE(float(beta), float(beta_limit)), dot,
-                   beta_limit, Condition_Marker(beta_ok));
-    Write_OLI_Text(p->file,
-                   "%sStreben %d-%d: 0.75  %s  %s╬\\%d╬r/%s╬\\%d╬r = %.3lf  %s  1.33  %s\n"_cp,
-                   OLI_Indent_Prefix, b->n, o.n, Get_Less_Sign_LE(0.75f, float(ratio)), d, b->n, d,
-                   o.n, ratio, Get_Less_Sign_LE(float(ratio), 1.33f), Condition_Marker(ratio_ok));
+    Write_OLI_Text(p->file, "%sGurt: g/t╬\\f╬r = %s  %s  20-28%s" OLI_BETA " = %s  %s\n"_cp, OLI_Indent_Prefix,
+                   w->gap.text, Get_Relation_Sign(w->gapSide, true), dot, w->gapLimit.text,
+                   Condition_Marker(gap_ok));
+    Write_OLI_Text(p->file, "%sGurt: " OLI_BETA " = %s  %s  1-0.03%s" OLI_GAMMA " = %s  %s\n"_cp,
+                   OLI_Indent_Prefix, w->beta.text, Get_Relation_Sign(w->betaSide, true), dot,
+                   w->betaLimit.text, Condition_Marker(beta_ok));
   }
-  const bool waived = gap_ok && beta_ok && ratio_ok;
+  const bool own_ok = Width_Ratio_Holds(p, b, &o);
+  const bool other_ok = Width_Ratio_Holds(p, &o, b);
+  const bool waived = gap_ok && beta_ok && own_ok && other_ok;
   if (p->normal) {
     if (waived)
       Write_OLI_Text(p->file,
@@ -295,7 +374,7 @@ static bool Check_Web_Stiffeners(OpenChordCheck* c, const OpenBrace* b) {
 
 struct IBraceWork {
   const IChord* chord;
-  double gamma;  // b0/(2 t_f)
+  GapWaiver waiver;  // of a joint with a gap
 };
 
 // The modes of brace b by joint type: web yielding and brace failure, in
@@ -307,7 +386,7 @@ static double Check_I_Brace(OpenChordCheck* c, const OpenBrace* b, void* user) {
   const double bw = c->overlap ? 0.0 : Web_Width(&c->p, ch, b);
   const double peff = Brace_Width(c, ch, b);
   if (c->overlap) return Check_Overlapping_Brace(c, b, peff, "p╬\\eff╬r"_cp);
-  const bool waived = c->gap && Brace_Failure_Waived(c, ch, b, w->gamma);
+  const bool waived = c->gap && Brace_Failure_Waived(c, ch, b, &w->waiver);
   Check_Mode(c, ch, b, bw, peff, true);
   if (!waived) Check_Mode(c, ch, b, bw, peff, false);
   if (c->gap) Check_Brace_Chord_Shear(c, b);
@@ -336,11 +415,11 @@ int Check_I_Chord_Joint(JointRecord* joint, int load_case, OLIFile* file) {
                    c.with_Mip || c.with_Mop ? "+7.22" : "", Get_Joint_Type_Print_Name(c.type));
   const IChord ch = Get_I_Chord(joint);
   if (c.gap && !g->withoutSideWalls) Check_Open_Chord_Gap(&c);
-  const double gamma = Ratio(ch.b0, 2.0 * ch.tf);
+  IBraceWork work = {&ch, {}};
+  if (c.gap) work.waiver = Get_Gap_Waiver(g, &ch, Ratio(ch.b0, 2.0 * ch.tf), p->normal);
   if (c.gap && p->detailed)
-    Write_OLI_Text(file, "%sBeiwert " OLI_GAMMA " = b╬\\0╬r/(2%st╬\\f╬r) = %.3lf\n"_cp,
-                   OLI_Indent_Prefix, OLI_Mult_Dot, gamma);
+    Write_OLI_Text(file, "%sBeiwert " OLI_GAMMA " = b╬\\0╬r/(2%st╬\\f╬r) = %s\n"_cp,
+                   OLI_Indent_Prefix, OLI_Mult_Dot, work.waiver.gamma.text);
 
-  IBraceWork work = {&ch, gamma};
   return Walk_Open_Braces(&c, Check_I_Brace, Check_Web_Stiffeners, &work) ? 1 : 0;
 }

@@ -104,6 +104,18 @@ std::string Same_Sign_Lines(const SameSign& c) {
          kSameSignRatio + " = " + c.acting + "/" + c.larger + " = " + c.U + "  <  1  " + kOk + "\n";
 }
 
+// The chord's forces in the gap as printed: N from the sections left and
+// right of it, V from the shears of the chord's ends (kN, as printed).
+std::string Gap_Force_Lines(const std::string& left, const std::string& right, const std::string& N,
+                            const std::string& V0l, const std::string& V0r, const std::string& V) {
+  const std::string I = "\xCE/I\xCEr";
+  return "N" + I + Sub("0,Ed") + " = max(|N" + Sub("0l,Ed") + "+2" + kDot + "N" + Sub("1,Ed") + kDot + "cos(" +
+         kTheta + Sub("1") + ")|, |N" + Sub("0r,Ed") + "+2" + kDot + "N" + Sub("2,Ed") + kDot + "cos(" + kTheta +
+         Sub("2") + ")|) = max(|" + left + "|, |" + right + "|) = " + N + " kN\n" + "V" + I + Sub("0,Ed") +
+         " = max(|V" + Sub("0l,Ed") + "|, |V" + Sub("0r,Ed") + "|) = max(|" + V0l + "|, |" + V0r + "|) = " + V +
+         " kN\n";
+}
+
 }  // namespace
 
 /* ---- braces of one sign ---- */
@@ -306,11 +318,7 @@ TEST_F(DkJoint, TubesOfOppositeSignsAsKJointWithTheChordInTheGap) {
   EXPECT_TRUE(Has_Lines(
       printed,
       "\xCE_DK-Knoten mit Spalt:\n" + Purple_Line("Nachweis des Gurtstabs im Schnitt I-I im Spalt") +
-          "N" + I + Sub("0,Ed") + " = max(|N" + Sub("0l,Ed") + "+2" + kDot + "N" + Sub("1,Ed") + kDot + "cos(" +
-          kTheta + Sub("1") + ")|, |N" + Sub("0r,Ed") + "+2" + kDot + "N" + Sub("2,Ed") + kDot + "cos(" + kTheta +
-          Sub("2") + ")|) = max(|-612.13|, |-612.13|) = 612.13 kN\n"
-          "V" + I + Sub("0,Ed") + " = max(|V" + Sub("0l,Ed") + "|, |V" + Sub("0r,Ed") +
-          "|) = max(|30.00|, |30.00|) = 30.00 kN\n"
+          Gap_Force_Lines("-612.13", "-612.13", "612.13", "30.00", "30.00", "30.00") +
           "N" + Sub("pl,0,Rd") + " = A" + Sub("0") + kDot + "f" + Sub("y0") + "/\xC0" + Sub("M5") +
           " = 4973.1" + kDot + "355.0/1.00 = 1765.47 kN\n"
           "V" + Sub("pl,0,Rd") + " = A" + Sub("v") + kDot + "f" + Sub("y0") + "/(3\xCE/1/2\xCEr" + kDot + "\xC0" +
@@ -447,6 +455,52 @@ TEST_F(DkJoint, AMemberAbove355TakesNinetyPercentOfTheChordsResistancesInTheGap)
   EXPECT_EQ(row->value[RESULT_U_JOINT], -1.0);
   EXPECT_EQ(row->value[RESULT_U_TOTAL], -1.0);
   EXPECT_TRUE(Has_Lines(printed, "Ausnutzung: Traglast nicht ermittelbar  " + kNotOk + "\n")) << printed;
+}
+
+// The sections left and right of the gap agree only when the chord's end
+// forces are in equilibrium with the braces; otherwise the larger of them
+// in magnitude holds, and of the chord's shears at its two ends the larger
+// in magnitude, whichever end it is at and whatever its sign.  Chord CHS
+// 168.3 × 10 S355 (N_pl,0,Rd = 4973.141·355 = 1765.465 kN, A_v = 2·A0/π =
+// 3166 mm², V_pl,0,Rd = 3166·355/√3 = 648.901 kN), brace 1 at 45° with
+// N1 = -150 kN, brace 2 at 60° with N2 = +100 kN:
+//   left: N0l + 2·(-150)·cos 45° = N0l - 212.132, right: N0r + 2·100·cos 60°
+//   = N0r + 100.
+//   N0l = -300, N0r = -700 kN: -512.132 and -600.000, the right end holds;
+//     V0l = 20, V0r = -45 kN: 45 kN;
+//     U = (600/1765.465)² + (45/648.901)² = 0.115501 + 0.004809 = 0.120310
+//   N0l = -900, N0r = -400 kN: -1112.132 and -300.000, the left end holds;
+//     V0l = -60, V0r = 25 kN: 60 kN;
+//     U = (1112.132/1765.465)² + (60/648.901)² = 0.396821 + 0.008550 = 0.405370
+TEST_F(DkJoint, TheChordInTheGapTakesTheLargerOfItsTwoSections) {
+  const struct {
+    const char* what;
+    double N0l, N0r, V0l, V0r;
+    double N, V, U;  // N and V with their signs
+    std::string lines, verdict;
+  } cases[] = {
+      {"right end", -300e3, -700e3, 20e3, -45e3, -600e3, -45e3, 0.120310,
+       Gap_Force_Lines("-512.13", "-600.00", "600.00", "20.00", "-45.00", "45.00"),
+       "(600.00/1765.47)\xFD+(45.00/648.90)\xFD = 0.120"},
+      {"left end", -900e3, -400e3, -60e3, 25e3, -1112132.03, -60e3, 0.405370,
+       Gap_Force_Lines("-1112.13", "-300.00", "1112.13", "-60.00", "25.00", "60.00"),
+       "(1112.13/1765.47)\xFD+(60.00/648.90)\xFD = 0.405"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    JointRecord j = Joint(JOINT_DK, MEMBER_CHS, 2, MEMBER_CHS);
+    j.geometry.chord = Computed(Tube(168.3, 10, GRADE_S355));
+    j.geometry.braces[0].angle = 45, j.geometry.braces[1].angle = 60;
+    loads_[0].N0l = c.N0l, loads_[0].N0r = c.N0r, loads_[0].V0l = c.V0l, loads_[0].V0r = c.V0r;
+    JointResultRecord* row = &j.results[0];
+    row->value[RESULT_N_ED] = -150e3, row->value[RESULT_N_ED + 1] = 100e3;
+    double U = -2;
+    const std::string printed = Printed([&](OLIFile* f) { U = Check_DK_Gap_Section(&j, 0, &j.geometry, f); });
+    EXPECT_NEAR(U, c.U, 1e-6);
+    Expect_Fields(*row, {{RESULT_GAP_N0_ED, c.N, 1e-6}, {RESULT_GAP_V0_ED, c.V, 1e-12}, {RESULT_U_JOINT, c.U, 1e-5}});
+    EXPECT_TRUE(Has_Lines(printed, c.lines)) << printed;
+    EXPECT_NE(printed.find(c.verdict + "  <  1  " + kOk + "\n"), std::string::npos) << printed;
+  }
 }
 
 /* ---- the chord's prestress ---- */

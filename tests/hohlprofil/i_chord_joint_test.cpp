@@ -40,10 +40,14 @@ class IChord : public JointTest {
     j.geometry.beta = 0.5;
     return j;
   }
-  // K joint at 45° of RHS b1 × b1 × 6 and b2 × b2 × 6 on the welded I 300.
-  JointRecord K_Joint(double b1, double b2, double gap) {
+  // K joint at 45° of RHS b1 × b1 × 6 and b2 × b2 × 6 on the welded I 300,
+  // or on one with flanges of tf: A0 = 2·300·tf + (300 − 2·tf)·10.
+  JointRecord K_Joint(double b1, double b2, double gap, double tf = 15) {
     JointRecord j = Joint(JOINT_KN, MEMBER_RHS, 2, MEMBER_IH);
     j.geometry.chord = Welded_I_300();
+    ProfileRecord& chord = j.geometry.chord;
+    chord.t_fo = chord.t_fu = tf;
+    chord.A = 2 * 300 * tf + (300 - 2 * tf) * 10;
     j.geometry.braces[0].profile = Computed(Box(b1, b1, 6));
     j.geometry.braces[1].profile = Computed(Box(b2, b2, 6));
     j.geometry.braces[0].angle = j.geometry.braces[1].angle = 45;
@@ -64,6 +68,27 @@ class IChord : public JointTest {
 
 const std::string kGammaM5 = " / \xC0" + Sub("M5") + " = ";
 std::string Uses(const std::string& U) { return " = " + U + "  <  1  " + kOk + "\n"; }
+
+// The lines of the conditions that waive brace failure in a gap: the
+// numbers as printed, the relation sign ("\xF3" is ≤) and whether the
+// condition holds (ok) or not (the purple advice marker).
+const std::string kAdvice = kPurpleOn + "\xCEH!!" + kColourOff;
+std::string Condition_Tail(bool holds) { return "  " + (holds ? kOk : kAdvice) + "\n"; }
+std::string Gap_Line(const std::string& g_tf, const std::string& sign, const std::string& limit, bool holds) {
+  return "Gurt: g/t" + Sub("f") + " = " + g_tf + "  " + sign + "  20-28" + kDot + "\xBB = " + limit +
+         Condition_Tail(holds);
+}
+std::string Beta_Line(const std::string& beta, const std::string& sign, const std::string& limit, bool holds) {
+  return "Gurt: \xBB = " + beta + "  " + sign + "  1-0.03" + kDot + "\xC0 = " + limit + Condition_Tail(holds);
+}
+std::string Ratio_Line(int i, int j, const std::string& low, const std::string& ratio, const std::string& high,
+                       bool holds) {
+  const std::string n = std::to_string(i), m = std::to_string(j);
+  return "Streben " + n + "-" + m + ": 0.75  " + low + "  b" + Sub(n) + "/b" + Sub(m) + " = " + ratio + "  " + high +
+         "  1.33" + Condition_Tail(holds);
+}
+const std::string kWaived = "  \x88  Nachweis des Strebenversagens nicht erforderlich\n";
+const std::string kRequired = "  \x88  Nachweise erforderlich " + kAdvice + "\n";
 
 }  // namespace
 
@@ -219,6 +244,83 @@ TEST_F(IChord, ANarrowGapWaivesBraceFailureOnly) {
   EXPECT_NEAR(Value(w, RESULT_RD_BRACE), 324300, 1e-6);
   EXPECT_NEAR(Value(w, RESULT_RD_BRACE + 1), 324300, 1e-6);
   EXPECT_NEAR(Value(w, RESULT_RD_CHORD_FACE), 538391.1, 0.1);
+}
+
+// Brace failure in a K gap need not be checked when g/t_f <= 20 − 28·β,
+// β <= 1 − 0.03·γ and 0.75 <= b1/b2 <= 1.33 (EN 1993-1-8 Table 7.21): as
+// the numbers are, a bound kept only within the data file's precision.  The
+// standard does not say which brace is brace 1, so the ratio holds for
+// either as brace 1: a check neither numbering waives is made.  Each line
+// prints its numbers with the digits that show their side, and the bound
+// 20 − 28·β recomputes from the β printed (0.388 would give 9.14).
+//   Welded I 300, t_f 15: γ = 300/30 = 10, 1 − 0.03·10 = 0.70; with t_f 10
+//   γ = 15, 1 − 0.45 = 0.55.  β = (b1 + b2)/600 (square braces).
+//   Checked, each brace: p_eff = 10 + 7·t_f·235/235 (under b_i + h_i − 12),
+//   N_i,Rd = 2·235·6·p_eff: t_f 15 115 mm, 324300 N, U = 100/324.3 = 0.308356;
+//   t_f 10 80 mm, 225600 N, U = 100/225.6 = 0.443262.
+TEST_F(IChord, BraceFailureIsWaivedOnlyWhereItsConditionsHoldAsTheNumbersAre) {
+  const std::string le = "\xF3";
+  // Braces of equal width.
+  const std::string equal = Ratio_Line(1, 2, "<", "1.000", "<", true) + Ratio_Line(2, 1, "<", "1.000", "<", true);
+  struct Case {
+    const char* what;
+    double tf, b1, b2, gap;
+    std::string lines;  // of brace 1
+    double U;           // of brace failure of both braces, 0 when waived
+  } cases[] = {
+      // β = 233/600 = 0.388333, 20 − 28·β = 9.126667 ("9.13", and 20 −
+      // 28·0.3883 = 9.1276); b1/b2 = 1.33 on its bound, b2/b1 = 0.752.
+      {"b1/b2 on 1.33", 15, 133, 100, 120,
+       Gap_Line("8.000", "<", "9.13", true) + Beta_Line("0.3883", "<", "0.70", true) +
+           Ratio_Line(1, 2, "<", "1.330", le, true) + Ratio_Line(2, 1, "<", "0.752", "<", true) + kWaived,
+       0.0},
+      // β = 233.05/600 = 0.388417, 20 − 28·β = 9.124333 ("9.12", 20 −
+      // 28·0.3884 = 9.1248); b1/b2 = 1.3305 beyond 1.33 (printed 1.331)
+      // although b2/b1 = 0.7516 is within: both braces are checked.
+      {"b1/b2 beyond 1.33", 15, 133.05, 100, 120,
+       Gap_Line("8.000", "<", "9.12", true) + Beta_Line("0.3884", "<", "0.70", true) +
+           Ratio_Line(1, 2, "<", "1.331", ">", false) + Ratio_Line(2, 1, "<", "0.752", "<", true) + kRequired,
+       100 / 324.3},
+      // β = 209.94/600 = 0.3499, 20 − 28·β = 10.2028; b1/b2 = 0.7495 below
+      // 0.75, printed 0.749 on the side it lies (it printed 0.750 and waived
+      // the check), b2/b1 = 1.3342.
+      {"b1/b2 below 0.75", 15, 89.94, 120, 120,
+       Gap_Line("8.000", "<", "10.20", true) + Beta_Line("0.350", "<", "0.70", true) +
+           Ratio_Line(1, 2, ">", "0.749", "<", false) + Ratio_Line(2, 1, "<", "1.334", ">", false) + kRequired,
+       100 / 324.3},
+      // b1/b2 = 0.75 on its bound, but b2/b1 = 1.3333 beyond 1.33.
+      {"b1/b2 on 0.75", 15, 90, 120, 120,
+       Gap_Line("8.000", "<", "10.20", true) + Beta_Line("0.350", "<", "0.70", true) +
+           Ratio_Line(1, 2, le, "0.750", "<", true) + Ratio_Line(2, 1, "<", "1.333", ">", false) + kRequired,
+       100 / 324.3},
+      // β = 0.4, 20 − 28·0.4 = 8.8: g = 132, g/t_f = 8.8 on its bound;
+      // g = 132.012, g/t_f = 8.8008 beyond it.
+      {"g/t_f on its bound", 15, 120, 120, 132,
+       Gap_Line("8.800", le, "8.80", true) + Beta_Line("0.400", "<", "0.70", true) + equal +
+           kWaived, 0.0},
+      {"g/t_f beyond its bound", 15, 120, 120, 132.012,
+       Gap_Line("8.801", ">", "8.80", false) + Beta_Line("0.400", "<", "0.70", true) + equal +
+           kRequired, 100 / 324.3},
+      // t_f 10, g = 40: g/t_f = 4.  β = 330/600 = 0.55 on 0.55 (20 − 28·0.55
+      // = 4.6); β = 330.06/600 = 0.5501 beyond (20 − 28·0.5501 = 4.5972).
+      {"beta on its bound", 10, 165, 165, 40,
+       Gap_Line("4.000", "<", "4.60", true) + Beta_Line("0.550", le, "0.55", true) + equal +
+           kWaived, 0.0},
+      {"beta beyond its bound", 10, 165.03, 165.03, 40,
+       Gap_Line("4.000", "<", "4.60", true) + Beta_Line("0.5501", ">", "0.55", false) + equal +
+           kRequired, 100 / 225.6},
+  };
+  for (const Case& c : cases) {
+    JointRecord j = K_Joint(c.b1, c.b2, c.gap, c.tf);
+    Forces(j, -100e3, 100e3);
+    std::string printed;
+    EXPECT_EQ(Check(j, &printed), 1) << c.what;
+    EXPECT_TRUE(Has_Lines(printed, c.lines)) << c.what << "\n" << printed;
+    for (int k = 0; k < 2; ++k) {
+      EXPECT_NEAR(Value(j, RESULT_U_BRACE + k), c.U, 1e-6) << c.what << " brace " << k + 1;
+      EXPECT_NEAR(Value(j, RESULT_RD_BRACE + k), c.U > 0 ? 100e3 / c.U : 0.0, 1e-3) << c.what << " brace " << k + 1;
+    }
+  }
 }
 
 TEST_F(IChord, TheChordInTheGapTakesTheHighStrengthOfABrace) {

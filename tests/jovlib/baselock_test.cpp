@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "jovlib/baselock.h"
@@ -62,6 +63,67 @@ TEST_F(BaseLock, ARunTakesTheComponentWhenTheOtherOneEndsDuringItsWait) {
   EXPECT_FALSE(Lock_File_Exists());  // nothing left behind
   OtherRun fourth(base);
   EXPECT_TRUE(fourth.Holds());
+}
+
+// What befalls the lock file between a run's open and its lock: the run
+// that held it ends just then (removes it), or ends and another run makes
+// and holds a new one.  The run's flock then succeeds on a file that is no
+// longer the lock file; it must see that and go on to the one at the path,
+// or two runs would hold the component at once.
+namespace {
+struct BetweenOpenAndLock {
+  static inline int opened = 0;
+  static inline std::string base;  // of the run that replaces the file, empty for none
+  static inline std::unique_ptr<OtherRun> other;
+  static void Opened(const char* path) {
+    if (++opened != 1) return;
+    unlink(path);
+    if (base.empty()) return;
+    other = std::make_unique<OtherRun>(base);
+    LockPauses::other = other.get();  // it ends at the pause LockPauses was given
+  }
+  static void Start(const std::string& replacing_base) {
+    opened = 0;
+    base = replacing_base;
+    other.reset();
+    Set_Base_Lock_Opened(Opened);
+  }
+};
+}  // namespace
+
+TEST_F(BaseLock, AFileRemovedBetweenOpenAndLockIsNotTheOneTaken) {
+  BetweenOpenAndLock::Start("");
+  EXPECT_EQ(Lock_Component_Base(), BASE_LOCK_TAKEN);
+  EXPECT_EQ(BetweenOpenAndLock::opened, 2);  // the removed file, then a new one
+  EXPECT_EQ(LockPauses::count, 0);
+  EXPECT_TRUE(Lock_File_Exists());
+  OtherRun other(base);
+  EXPECT_FALSE(other.Holds());  // the file at the path is the one held
+  Unlock_Component_Base();
+  EXPECT_FALSE(Lock_File_Exists());
+}
+
+TEST_F(BaseLock, AFileReplacedBetweenOpenAndLockByAnotherRunIsWaitedFor) {
+  LockPauses::Start(nullptr, 3);
+  BetweenOpenAndLock::Start(base);
+  EXPECT_EQ(Lock_Component_Base(), BASE_LOCK_TAKEN);
+  EXPECT_EQ(LockPauses::count, 3);  // taken only when the other run ended
+  EXPECT_EQ(BetweenOpenAndLock::opened, 5);  // the removed file, the other run's three times, a new one
+  EXPECT_TRUE(Lock_File_Exists());
+  OtherRun third(base);
+  EXPECT_FALSE(third.Holds());
+  BetweenOpenAndLock::other.reset();
+}
+
+// A run whose lock file someone removed, after which another run made and
+// took a new one, leaves that one alone when it ends.
+TEST_F(BaseLock, ARunEndingLeavesANewRunsLockFileAlone) {
+  EXPECT_EQ(Lock_Component_Base(), BASE_LOCK_TAKEN);
+  ASSERT_EQ(unlink((base + ".LCK").c_str()), 0);
+  OtherRun other(base);
+  ASSERT_TRUE(other.Holds());
+  Unlock_Component_Base();
+  EXPECT_TRUE(Lock_File_Exists());
 }
 
 // The end of the program asked while the run waits (a signal that cut a

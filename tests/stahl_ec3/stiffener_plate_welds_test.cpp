@@ -9,6 +9,8 @@
 // length 262 mm, under F = 300 kN; γM0 1.0, γM2 1.25.
 //   Section in tension: N_pl,Rd = 300·12·235/1.0 = 846.00 kN, U = 300/846 = 0.355
 //   Fillet welds on a rolled chord: F = 300·((300 − 11) − 2·27)/300 = 235 kN
+//   beside the web and its roots, where the welds run along the flange
+//   over b_z = 300 − 11 − 2·27 = 235 mm on each face of the plate
 //   F_w,Rd of a fillet weld: 360/(√3·0.8·1.25)·a = 207.846·a: 831.38 kN/m for
 //   a = 4 mm (the flange's 19 mm asks 19^½ − 0.5 = 3.86 mm of the German
 //   rules), 623.54 kN/m for a = 3 mm at the web
@@ -106,30 +108,33 @@ TEST_F(StiffenerPlateWelds, ACompressedPlateInClass4IsFlaggedAndCountsWithItsFul
 }
 
 // Simplified method, flange weld only, a = 4 mm.  Fillet welds take the
-// reduced F = 235 kN, half on each: 0.5·235/300 = 391.67 kN/m against
-// 831.38 kN/m, U = 0.471; the section before them still takes 300 kN.  A
-// butt weld through the 12 mm plate takes the whole F = 300 kN over the
-// width: 300/300 = 1000.00 kN/m against min(235/1.0, 0.9·360/1.25)·12 =
-// 2820.00 kN/m, U = 0.355.
+// reduced F = 235 kN, half on each, over the 235 mm they have beside the
+// web and its roots: 0.5·235/235 = 500.00 kN/m against 4·360/(√3·0.8·1.25)
+// = 831.38 kN/m, U = 500/831.384 = 0.601; the section before them still
+// takes 300 kN.  A butt weld through the 12 mm plate takes the whole F =
+// 300 kN over the width: 300/300 = 1000.00 kN/m against min(235/1.0,
+// 0.9·360/1.25)·12 = 2820.00 kN/m, U = 0.355.
 TEST_F(StiffenerPlateWelds, FlangeWeldIsAFilletPairOnTheReducedForceOrAButtWeldOnTheWholeForce) {
   Run r = Check(STIFFENER_PLATE_TENSION, 0, 0, 4, 0);
   EXPECT_EQ(r.result, 0);
-  EXPECT_NEAR(r.U, 391.6667 / 831.3844, 1e-6);
+  EXPECT_NEAR(r.U, 500.0 / 831.3844, 1e-6);
   EXPECT_EQ(r.printed, Lines_Of("Querschnitt:  " + Verdict("300.00", "846.00", "kN", "0.355") +
-                                "Schweißnaht Flansch:  "_cp + Verdict("391.67", "831.38", "kN/m", "0.471")));
+                                "Schweißnaht Flansch:  "_cp + Verdict("500.00", "831.38", "kN/m", "0.601")));
   r = Check(STIFFENER_PLATE_TENSION, 0, 1, 4, 0);
   EXPECT_EQ(r.result, 0);
   EXPECT_NEAR(r.U, 1000.0 / 2820.0, 1e-9);
   EXPECT_EQ(r.printed, Lines_Of("Querschnitt:  " + Verdict("300.00", "846.00", "kN", "0.355") +
                                 "Schweißnaht Flansch:  "_cp + Verdict("1000.00", "2820.00", "kN/m", "0.355")));
-  // At full detail the force line shows the reduction only for fillet welds.
+  // At full detail the force line shows the reduction only for fillet
+  // welds, and their length how it is formed: 300 − 2·27 − 11 = 235 mm.
   const std::string reduced = " F = F" + Sub("t,Ed") + " " + kDot + " (b" + Sub("f") + "-2" + kDot + "r-t" + Sub("w") +
                               ")/b" + Sub("f") + " = 235.00 kN\n";
   r = Check(STIFFENER_PLATE_TENSION, 0, 0, 4, 0, 2);
   EXPECT_TRUE(Has(r.printed, reduced)) << r.printed;
   EXPECT_TRUE(Has(r.printed, " beidseitige Kehlnaht mit a = 4.0 mm\n")) << r.printed;
   EXPECT_TRUE(Has(r.printed, " Bemessungsgröße:  F"_cp + Sub("Ed") + " = 0.5" + kDot + "F / b" + Sub("z") +
-                                 " = 391.67 kN/m,  b" + Sub("z") + " = 300.0 mm\n"))
+                                 " = 500.00 kN/m,  b" + Sub("z") + " = b" + Sub("k") + "-2" + kDot + "r-t" +
+                                 Sub("w") + " = 235.0 mm\n"))
       << r.printed;
   r = Check(STIFFENER_PLATE_TENSION, 0, 1, 4, 0, 2);
   EXPECT_TRUE(Has(r.printed, " F = F" + Sub("t,Ed") + " = 300.00 kN\n")) << r.printed;
@@ -139,19 +144,21 @@ TEST_F(StiffenerPlateWelds, FlangeWeldIsAFilletPairOnTheReducedForceOrAButtWeldO
       << r.printed;
 }
 
-// Directional method, a = 4 mm.  Each fillet weld takes 391.667 N/mm
-// across it, on its throat plane σ⊥ = τ⊥ = 391.667/√2 = 276.95 kN/m, over
-// 4 mm 69.24 N/mm²: σ_1 = (69.24² + 3·69.24²)^½ = 138.47 N/mm² against
-// 360/(0.8·1.25) = 360, U = 0.3847.  The butt weld takes 1000 kN/m normal
-// to its throat, against the same 2820 kN/m as above.
+// Directional method, a = 4 mm.  Each fillet weld takes 0.5·235/235 =
+// 500 N/mm across it, on its throat plane σ⊥ = τ⊥ = 500/√2 = 353.55
+// kN/m, over 4 mm 88.39 N/mm²: σ_1 = (88.39² + 3·88.39²)^½ = 176.78 N/mm²
+// against 360/(0.8·1.25) = 360, U = 0.4910 (σ⊥ against 0.9·360/1.25 =
+// 259.2 only 0.341).  At detail 1 the line gives b_z beside F, so that it
+// recomputes.  The butt weld takes 1000 kN/m normal to its throat, against
+// the same 2820 kN/m as above.
 TEST_F(StiffenerPlateWelds, DirectionalFlangeWeldsSplitTheForceOnlyOnFilletWelds) {
   Run r = Check(STIFFENER_PLATE_TENSION, 1, 0, 4, 0, 1);
   EXPECT_EQ(r.result, 0);
-  EXPECT_NEAR(r.U, 2 * 391.6667 / std::sqrt(2.0) / 4 / 360, 1e-6);
+  EXPECT_NEAR(r.U, 2 * 500 / std::sqrt(2.0) / 4 / 360, 1e-6);
   EXPECT_TRUE(Has(r.printed, " ╬_Schweißnähte Flansch\n"_cp)) << r.printed;
   EXPECT_TRUE(Has(r.printed, " Bemessungsgrößen:  F"_cp + Sub("Ed") + "(" + kSigma + Sub("s") + ") = F" + Sub("Ed") +
                                  "(" + kTau + Sub("s") + ") = 0.5" + kDot + "F / (b" + Sub("z") + kDot + "2" + kRoot +
-                                 ") = 276.95 kN/m,  F = 235.0 kN\n"))
+                                 ") = 353.55 kN/m,  F = 235.0 kN,  b" + Sub("z") + " = 235.0 mm\n"))
       << r.printed;
   r = Check(STIFFENER_PLATE_TENSION, 1, 1, 4, 0, 1);
   EXPECT_EQ(r.result, 0);
@@ -181,11 +188,24 @@ TEST_F(StiffenerPlateWelds, WebWeldsCarryTheForceAlongTheClearWebDepth) {
 }
 
 // Any method other than 1 is the simplified one, with its F_w,Rd: a method
-// code of 2 gives the 4 mm fillet flange weld its U = 0.471 as above.
+// code of 2 gives the 4 mm fillet flange weld its U = 0.601 as above.
 TEST_F(StiffenerPlateWelds, AnyOtherMethodCodeIsTheSimplifiedMethod) {
   const Run r = Check(STIFFENER_PLATE_TENSION, 2, 0, 4, 0);
   EXPECT_EQ(r.result, 0);
-  EXPECT_NEAR(r.U, 391.6667 / 831.3844, 1e-6);
+  EXPECT_NEAR(r.U, 500.0 / 831.3844, 1e-6);
+}
+
+// A plate of 60 mm leaves its fillet welds nothing beside the web (11 mm)
+// and its roots (2·27 mm): 60 − 11 − 54 = −5 mm, no weld to prove.  A butt
+// weld over the 60 mm is proven: 300/60 = 5000.00 kN/m against
+// min(235, 259.2)·12 = 2820.00 kN/m, U = 1.773.
+TEST_F(StiffenerPlateWelds, FilletWeldsOfAPlateNoWiderThanTheWebAndItsRootsCannotBeProven) {
+  Run r = Check(STIFFENER_PLATE_TENSION, 0, 0, 4, 0, 0, Stiffener(12, 60));
+  EXPECT_EQ(r.result, 1);
+  EXPECT_EQ(r.printed, Lines_Of(kRedOn + "Abmessungen der Steife nicht ermittelbar" + kColourOff + "  " + kFailed + "\n"));
+  r = Check(STIFFENER_PLATE_TENSION, 0, 1, 4, 0, 0, Stiffener(12, 60));
+  EXPECT_EQ(r.result, 0);
+  EXPECT_NEAR(r.U, 5000.0 / 2820.0, 1e-9);
 }
 
 }  // namespace stiffener_plate_welds_test
