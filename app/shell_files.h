@@ -115,8 +115,11 @@ void Report_Print_List_Failures(int result);
 
 // The temporaries that a run killed while writing left beside the
 // component's files (the data file and the copies kept of it, the print
-// lists, the plot file, the 3D scene): removed at the start of every run,
-// those of a run still going excepted.
+// lists and their PDFs, the plot file, the 3D scene and its job file, the
+// files of the cross-section import) and in the user data folder (the
+// annexes, saved by the module or the annex editor), and the transfer file
+// of a thin-walled export that was killed: removed at the start of every
+// run, those of a writer still going excepted.
 void Remove_Leftover_Temporaries_Of_Component(void);
 
 // Leaving without saving: the protocol back as it was at start.  When it

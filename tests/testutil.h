@@ -84,15 +84,6 @@ inline std::vector<std::string> Sorted_Names(const std::string& folder) {
   return names;
 }
 
-// The id of a process that has ended (a child that exits at once), as the
-// writer of a temporary a killed run left; -1 when none could be made.
-inline pid_t Ended_Process_Id() {
-  const pid_t child = fork();
-  if (child == 0) _exit(0);
-  if (child < 0 || waitpid(child, nullptr, 0) != child) return -1;
-  return child;
-}
-
 // A fresh folder under TMPDIR (or /tmp), removed with everything in it.
 class TempDir {
  public:

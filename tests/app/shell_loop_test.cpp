@@ -702,7 +702,7 @@ TEST_F(ShellRun, ADataFileThatCannotBeOpenedIsSaidAndTheWindowEndsWithoutSaving)
 TEST_F(ShellRun, AComponentInUseByAnotherRunIsSaidAndTheWindowDoesNothing) {
   const std::string base = Start_Component();
   const std::string data = Read_File_Bytes(File("BAUT_03.INP"));
-  const std::string leftover = "BAUT_03.OLI.tmp-" + std::to_string(Ended_Process_Id()) + "-AbC123";
+  const std::string leftover = ".hohlprofil-tmp-AbC123";  // its writer is gone: nothing holds it
   Write_File_Bytes(File(leftover), "halb");
   OtherRun other(base);
   ASSERT_TRUE(other.Holds());
