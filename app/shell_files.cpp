@@ -352,8 +352,19 @@ int Write_Print_List(void) {
 int Write_Preview_Print_List(char* path, int size) {
   char suffix[WORK_SUFFIX_SIZE];
   const int result = Write_Proof(Work_Suffix(suffix, PREVIEW_TAIL), 0);
-  if (!Compose_Base_Path(path, suffix, size)) return result | PRINT_LIST_NOT_OPENED;
+  if (!Compose_Base_Path(path, suffix, size)) {
+    Print_List_Error = ENAMETOOLONG;
+    return result | PRINT_LIST_NOT_OPENED;
+  }
   return result;
+}
+
+void Report_Preview_Print_List_Failure(const char* path) {
+  char line[BASE_PATH_MAX + 300];
+  std::snprintf(line, sizeof line,
+                "Die Druckliste %s kann nicht geschrieben werden (%s); sie wird weder angezeigt noch gedruckt.",
+                path ? path : "", File_Error_Text(Print_List_Error ? Print_List_Error : EIO));
+  PrintMessage(line);
 }
 
 // A line naming the file (a path) and the reason into the open box.

@@ -105,6 +105,10 @@ int Write_Print_List(void);
 // drawing goes into this print list only.  The bits of Write_Print_List
 // (PRINT_LIST_NOT_OPENED also for a path that does not fit), nothing said.
 int Write_Preview_Print_List(char* path, int size);
+// Says that the print list of preview and print at path (as
+// Write_Preview_Print_List gave it) could not be written, with the reason
+// of the last failure.
+void Report_Preview_Print_List_Failure(const char* path);
 // A line for each failure of the last Write_Print_List, whose result is
 // given, naming the file and the reason (an old file stays as it was),
 // into the message box being filled (Init_Message).
