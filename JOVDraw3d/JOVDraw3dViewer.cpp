@@ -2,6 +2,7 @@
 // to a running viewer and its end.  The link keeps one viewer per process.
 #include "JOVDraw3d/JOVDraw3dViewer.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -9,8 +10,10 @@
 
 #include "JOVDraw3d/JOVDraw3dViewerBuffer.h"
 #include "host/hostenv.h"
+#include "host/hostfileerror.h"
 #include "host/hostmsg.h"
 #include "host/hostproc.h"
+#include "host/hostreplace.h"
 #include "host/hostsvc.h"
 #include "jovlib/basepath.h"
 #include "jovlib/modctx.h"
@@ -30,7 +33,6 @@ static const char Viewer_Ini_Name[] = "Stagelux.ini";
 static void Put_Line(FILE* file, const char* line) {
   std::fputs(line, file);
   std::fputc('\n', file);
-  std::fflush(file);
 }
 
 // key="value"; a path value has every backslash twice, as the viewer reads
@@ -75,16 +77,23 @@ static void Replace_Session_Buffer(const char* name) {
 
 bool Write_JOVDraw3dViewer_Job_File(const char* scene_path, char* job_name, const char* title) {
   char scene[JOVDRAW3D_VIEWER_PATH_SIZE], job[JOVDRAW3D_VIEWER_PATH_SIZE];
+  if (job_name) *job_name = '\0';
   if (scene_path) {
     const int n = std::snprintf(job, sizeof job, "%s.jsjb", scene_path);
-    if (n < 0 || n >= static_cast<int>(sizeof job)) return false;  // a cut name is another file
+    if (n < 0 || n >= static_cast<int>(sizeof job)) {  // a cut name is another file
+      errno = ENAMETOOLONG;
+      return false;
+    }
     std::snprintf(scene, sizeof scene, "%s", scene_path);
   } else if (!Compose_Base_Path(scene, ".json", BASE_PATH_MAX + 1) ||
              !Compose_Base_Path(job, ".jsjb", BASE_PATH_MAX + 1)) {
+    errno = ENAMETOOLONG;
     return false;
   }
   if (job_name) std::memcpy(job_name, job, std::strlen(job) + 1);
-  FILE* file = std::fopen(job, "w");
+  // Written whole under a temporary name: a link at the name is replaced,
+  // never written through, and the viewer never reads half a job.
+  FILE* file = Open_Replacing_File(job);
   if (!file) return false;
   if (const char* program = CurOb_Programpath()) {
     Put_Line(file, "[INI]");
@@ -102,8 +111,25 @@ bool Write_JOVDraw3dViewer_Job_File(const char* scene_path, char* job_name, cons
     Put_Value(file, "Settings_Path",
               std::string(dram) + "/" + (program_string ? program_string : "") + "#" + Viewer_Ini_Name, true);
   }
-  std::fclose(file);
+  if (const int error = Finish_Replacing_File(file)) {
+    errno = error;
+    return false;
+  }
   return true;
+}
+
+// The job file for the viewer, or the user told why there is none (errno
+// of the failed write) and what does not happen therefore.
+static bool Job_File_Written(const char* scene_path, char* job, const char* title, const char* consequence) {
+  char name[JOVDRAW3D_VIEWER_PATH_SIZE];
+  if (!job) job = name;
+  if (Write_JOVDraw3dViewer_Job_File(scene_path, job, title)) return true;
+  const int error = errno;
+  char text[JOVDRAW3D_VIEWER_PATH_SIZE + 300];
+  std::snprintf(text, sizeof text, "Die Auftragsdatei der Visualisierung %s kann nicht geschrieben werden (%s); %s",
+                *job ? job : scene_path ? scene_path : "", File_Error_Text(error), consequence);
+  PrintMessage(text);
+  return false;
 }
 
 /*
@@ -129,14 +155,13 @@ static int32_t Spawn_Viewer(const char* job) {
 
 int32_t Start_JOVDraw3dViewer(const char* scene_path, const char* title) {
   if (Batch_Mode_Flag) return 0;
-  if (Is_JOVDraw3dViewer_Running() > 0) {  // never a second viewer: the running one reloads
-    if (JOVDraw3dViewer_Session_Buffer && Write_JOVDraw3dViewer_Job_File(scene_path, nullptr, title))
-      Send_JOVDraw3dViewerCommand_1(JOVDraw3dViewer_Session_Buffer);
-    return 0;
-  }
+  if (Is_JOVDraw3dViewer_Running() > 0) return Update_JOVDraw3dViewer(scene_path, title);  // never a second one
   Drop_Session_Buffer();
   char job[JOVDRAW3D_VIEWER_PATH_SIZE];
-  if (!Write_JOVDraw3dViewer_Job_File(scene_path, job, title)) return 0;
+  if (!Job_File_Written(scene_path, job, title, "die Visualisierung wird nicht gestartet.")) {
+    Drop_Session_Buffer();
+    return 0;
+  }
   JOVDraw3dViewer_Process_Id = Spawn_Viewer(job);
   if (JOVDraw3dViewer_Process_Id > 0) {
     if (!JOVDraw3dViewer_Exit_Registered) JOVDraw3dViewer_Exit_Registered = std::atexit(Exit_JOVDraw3dViewer_Session) == 0;
@@ -148,7 +173,7 @@ int32_t Start_JOVDraw3dViewer(const char* scene_path, const char* title) {
 
 int32_t Update_JOVDraw3dViewer(const char* scene_path, const char* title) {
   if (Is_JOVDraw3dViewer_Running() > 0 && JOVDraw3dViewer_Session_Buffer &&
-      Write_JOVDraw3dViewer_Job_File(scene_path, nullptr, title))
+      Job_File_Written(scene_path, nullptr, title, "die Visualisierung wird nicht aktualisiert."))
     Send_JOVDraw3dViewerCommand_1(JOVDraw3dViewer_Session_Buffer);
   return 0;
 }

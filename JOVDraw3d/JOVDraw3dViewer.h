@@ -18,13 +18,14 @@ enum {
 };
 
 // Shows the scene: the new process id when the viewer was started; 0 when it
-// ran already (it reloads), when the job file cannot be written or in a batch
+// ran already (it reloads), when the job file cannot be written (the user is
+// told the file and the reason, and no viewer is started) or in a batch
 // run; the start's failure value (0 or below) when it could not be started.
 // A null scene path takes the component base followed by ".json", a null
 // title the host's basic name of the component.
 int32_t Start_JOVDraw3dViewer(const char* scene_path, const char* title);
 // A running viewer with a command buffer gets the job file anew and reloads
-// (command 1); 0.
+// (command 1), not when the job file cannot be written (said); 0.
 int32_t Update_JOVDraw3dViewer(const char* scene_path, const char* title);
 // The process id while the viewer runs, else 0 or below.
 int32_t Is_JOVDraw3dViewer_Running(void);
@@ -43,8 +44,11 @@ int32_t Close_JOVDraw3dViewer_For_Calculation(void);
 // What the process does at its end with a viewer still running.
 void Exit_JOVDraw3dViewer_Session(void);
 // Writes the job file "<scene>.jsjb" (its name into job_name, at least
-// JOVDRAW3D_VIEWER_PATH_SIZE bytes, or null) and creates its command buffer,
-// which becomes the current one; true when the file could be opened.
+// JOVDRAW3D_VIEWER_PATH_SIZE bytes, or null; empty when the name is too
+// long) and creates its command buffer, which becomes the current one.  The
+// file is put in place whole (host/hostreplace.h), a link at its name
+// replaced, not written through: true when it was, else false with errno
+// saying why, any old job file as it was.
 bool Write_JOVDraw3dViewer_Job_File(const char* scene_path, char* job_name, const char* title);
 
 // The shell's questions to the link, called from its main loop and timer:

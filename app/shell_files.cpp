@@ -7,9 +7,11 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <string>
 
 #include "app/combination_proof.h"
 #include "host/cp850.h"
+#include "host/hostenv.h"
 #include "host/hostfileerror.h"
 #include "host/hostmsg.h"
 #include "host/hostread.h"
@@ -25,6 +27,7 @@
 #include "stahl_ec3/hohlprofil/joint_file.h"
 #include "stahl_ec3/hohlprofil/joint_input.h"
 #include "stahl_ec3/hohlprofil/joint_proof.h"
+#include "zarnextr/qimport.h"
 
 static int Refused_As_Newer = 0;  // the data file read at start is newer than the program
 static int Kept_In_Place = 0;     // ... or was not read and must stay as it is
@@ -349,8 +352,19 @@ int Write_Print_List(void) {
 int Write_Preview_Print_List(char* path, int size) {
   char suffix[WORK_SUFFIX_SIZE];
   const int result = Write_Proof(Work_Suffix(suffix, PREVIEW_TAIL), 0);
-  if (!Compose_Base_Path(path, suffix, size)) return result | PRINT_LIST_NOT_OPENED;
+  if (!Compose_Base_Path(path, suffix, size)) {
+    Print_List_Error = ENAMETOOLONG;
+    return result | PRINT_LIST_NOT_OPENED;
+  }
   return result;
+}
+
+void Report_Preview_Print_List_Failure(const char* path) {
+  char line[BASE_PATH_MAX + 300];
+  std::snprintf(line, sizeof line,
+                "Die Druckliste %s kann nicht geschrieben werden (%s); sie wird weder angezeigt noch gedruckt.",
+                path ? path : "", File_Error_Text(Print_List_Error ? Print_List_Error : EIO));
+  PrintMessage(line);
 }
 
 // A line naming the file (a path) and the reason into the open box.
@@ -383,19 +397,25 @@ void Report_Print_List_Failures(int result) {
   Draw_Message();
 }
 
+// The transfer file of the thin-walled export lives only until the export
+// renames it into its keep-file: one still there was left by a run killed
+// on the way.  Only a regular file is removed, never a link's target.
+static void Remove_Leftover_Transfer_File(void) {
+  char path[BASE_PATH_MAX + 1];
+  struct stat status;
+  if (Get_Base_Name()[0] && Get_XPRT_File_Path(path, sizeof path) && lstat(path, &status) == 0 &&
+      S_ISREG(status.st_mode))
+    unlink(path);
+}
+
 void Remove_Leftover_Temporaries_Of_Component(void) {
-  const ModuleFileContext& c = Module_File_Context;
-  char suffix[WORK_SUFFIX_SIZE];
-  char preview[WORK_SUFFIX_SIZE];
-  for (const char* name :
-       {c.input_name, c.print_list_name, Work_Suffix(suffix, COMBINATION_PROOF_TAIL), Work_Suffix(preview, PREVIEW_TAIL)}) {
-    char path[BASE_PATH_MAX + 1];
-    if (Compose_Base_Path(path, name, sizeof path)) Remove_Leftover_Temporaries(path);
+  Remove_Leftover_Temporaries(Get_Base_Folder());
+  // The annex editor's saves and the annex values written by the module.
+  if (const char* dram = JOVGetEnv("DRAM")) {
+    Remove_Leftover_Temporaries(dram);
+    Remove_Leftover_Temporaries((std::string(dram) + "/NADS").c_str());
   }
-  char scene[SCENE_NAME_SIZE];
-  Make_Scene_File_Name(scene);
-  Remove_Leftover_Temporaries(scene);
-  Remove_Leftover_Temporaries(c.plot_path);
+  Remove_Leftover_Transfer_File();
 }
 
 void Restore_Import_Protocol(void) {

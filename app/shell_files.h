@@ -105,6 +105,10 @@ int Write_Print_List(void);
 // drawing goes into this print list only.  The bits of Write_Print_List
 // (PRINT_LIST_NOT_OPENED also for a path that does not fit), nothing said.
 int Write_Preview_Print_List(char* path, int size);
+// Says that the print list of preview and print at path (as
+// Write_Preview_Print_List gave it) could not be written, with the reason
+// of the last failure.
+void Report_Preview_Print_List_Failure(const char* path);
 // A line for each failure of the last Write_Print_List, whose result is
 // given, naming the file and the reason (an old file stays as it was),
 // into the message box being filled (Init_Message).
@@ -115,8 +119,11 @@ void Report_Print_List_Failures(int result);
 
 // The temporaries that a run killed while writing left beside the
 // component's files (the data file and the copies kept of it, the print
-// lists, the plot file, the 3D scene): removed at the start of every run,
-// those of a run still going excepted.
+// lists and their PDFs, the plot file, the 3D scene and its job file, the
+// files of the cross-section import) and in the user data folder (the
+// annexes, saved by the module or the annex editor), and the transfer file
+// of a thin-walled export that was killed: removed at the start of every
+// run, those of a writer still going excepted.
 void Remove_Leftover_Temporaries_Of_Component(void);
 
 // Leaving without saving: the protocol back as it was at start.  When it

@@ -247,7 +247,7 @@ static void Preview_Or_Print(int print) {
   if (!Confirm_Many_Load_Collectives(&Shell_Page_State.askBeforePrinting) || sheets_closed) return;
   char path[BASE_PATH_MAX + 1];
   if (Write_Preview_Print_List(path, sizeof path) & (PRINT_LIST_NOT_OPENED | PRINT_LIST_INCOMPLETE)) {
-    PrintMessage("Die Druckliste konnte nicht geschrieben werden!");
+    Report_Preview_Print_List_Failure(path);
     return;
   }
   if (print)

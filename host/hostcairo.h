@@ -28,7 +28,7 @@
   X(image_surface_get_format) X(image_surface_get_height) X(image_surface_get_stride)          \
   X(image_surface_get_width) X(line_to) X(matrix_init_identity) X(matrix_init_scale)           \
   X(move_to) X(new_path) X(paint) X(pattern_set_filter) X(pdf_surface_add_outline)             \
-  X(pdf_surface_create) X(pdf_surface_set_metadata) X(rectangle) X(restore) X(rotate) X(save)  \
+  X(pdf_surface_create_for_stream) X(pdf_surface_set_metadata) X(rectangle) X(restore) X(rotate) X(save)  \
   X(scale) X(scaled_font_create) X(scaled_font_destroy) X(scaled_font_extents)                 \
   X(scaled_font_glyph_extents) X(scaled_font_reference) X(scaled_font_text_extents)            \
   X(scaled_font_text_to_glyphs) X(set_antialias) X(set_dash) X(set_font_face)                  \
@@ -106,7 +106,7 @@ inline const HostGraphics* Host_Graphics(void) {
 #define cairo_paint Host_Graphics()->cairo.paint
 #define cairo_pattern_set_filter Host_Graphics()->cairo.pattern_set_filter
 #define cairo_pdf_surface_add_outline Host_Graphics()->cairo.pdf_surface_add_outline
-#define cairo_pdf_surface_create Host_Graphics()->cairo.pdf_surface_create
+#define cairo_pdf_surface_create_for_stream Host_Graphics()->cairo.pdf_surface_create_for_stream
 #define cairo_pdf_surface_set_metadata Host_Graphics()->cairo.pdf_surface_set_metadata
 #define cairo_rectangle Host_Graphics()->cairo.rectangle
 #define cairo_restore Host_Graphics()->cairo.restore

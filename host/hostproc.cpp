@@ -17,12 +17,14 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "host/cp850.h"
 #include "host/hostenv.h"
+#include "host/hostevent.h"
 #include "host/hostintern.h"
 #include "host/hostread.h"
 
@@ -71,10 +73,23 @@ static pid_t Spawn(const std::string& program, char* const argv[], const char* o
   return rc == 0 ? pid : -1;
 }
 
+// Waits for the child's end: its exit status, -1 when it did not end
+// normally.  An end of the program asked meanwhile (SIGTERM or SIGINT in
+// the window, which cut the pause short) ends the wait at once with -1:
+// the program ends without waiting for the opener or the print command,
+// which go on by themselves.  The child is asked in pauses that grow to a
+// twentieth of a second, so that a signal that comes just between the
+// question and the pause holds the end up no longer than that.
 static int Wait_For(pid_t pid) {
   int status = 0;
-  while (waitpid(pid, &status, 0) < 0)
-    if (errno != EINTR) return -1;
+  for (long pause_us = 1000;; pause_us = std::min(2 * pause_us, 50000L)) {
+    if (Host_End_Requested()) return -1;
+    const pid_t ended = waitpid(pid, &status, WNOHANG);
+    if (ended == pid) break;
+    if (ended < 0 && errno != EINTR) return -1;
+    const struct timespec pause = {0, pause_us * 1000};
+    nanosleep(&pause, nullptr);
+  }
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 

@@ -17,8 +17,10 @@ std::string Host_Path_Argument(const char* path);
 // does not exist is taken without that ending.  Modes: 0 waits for the end
 // and returns the exit status (-1 when the program could not be started or
 // did not end normally), and the window, when one is open, then takes the
-// keyboard back; 1 and 2 return at once with the process id (above 0), or
-// -1 when it could not be started.
+// keyboard back; an end of this program asked meanwhile (SIGTERM, SIGINT in
+// the window) ends the wait at once with -1 and leaves the program running;
+// 1 and 2 return at once with the process id (above 0), or -1 when it could
+// not be started.
 int JOVSpawnv(int mode, const char* path, char* const argv[]);
 // The same in mode 0 with the program's standard output and error written
 // to a file (created or emptied).

@@ -63,6 +63,13 @@ FILE* Host_Open_Regular_File(const char* path, int* error, long long* size, int 
   return file;
 }
 
+int Host_Read_Refusal(const char* path, int error) {
+  if (error != ENOENT && error != ENOTDIR) return error;
+  struct stat status;
+  if (!path || lstat(path, &status) != 0) return 0;
+  return S_ISLNK(status.st_mode) ? HOST_READ_LINK_TO_NOTHING : error;
+}
+
 int Host_Read_Bytes(int fd, long long size, HostBytesPut put, void* context) {
   char buffer[65536];
   for (long long at = 0; at < size;) {
@@ -99,6 +106,7 @@ const char* Host_Read_Error_Text(int error) {
     case HOST_READ_PIPE: return "ist eine benannte Pipe (FIFO) und keine Datei";
     case HOST_READ_DEVICE: return "ist ein Gerät und keine Datei"_cp;
     case HOST_READ_SPECIAL: return "ist keine gewöhnliche Datei"_cp;
+    case HOST_READ_LINK_TO_NOTHING: return "ist ein Verweis auf eine nicht vorhandene Datei";
     case ENOENT:
     case ENOTDIR: return "ist nicht vorhanden";
     case EACCES:

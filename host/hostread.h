@@ -15,6 +15,7 @@ enum {
   HOST_READ_PIPE = -2,
   HOST_READ_DEVICE = -3,
   HOST_READ_SPECIAL = -4,  // a socket, or anything else that is no file
+  HOST_READ_LINK_TO_NOTHING = -5,  // a symbolic link whose target is not there (Host_Read_Refusal)
 };
 
 // Opens path for reading, with extra open flags (O_NOFOLLOW, or 0): the
@@ -25,6 +26,12 @@ enum {
 int Host_Open_Regular(const char* path, int extra_flags, int* error, long long* size = nullptr);
 // The same as a stream opened with "r"; null with *error as above.
 FILE* Host_Open_Regular_File(const char* path, int* error, long long* size = nullptr, int extra_flags = 0);
+// What a refused open of path (error as the opens above gave it) means:
+// 0 when no file has the name, not even a symbolic link, which is the one
+// case of a missing file; HOST_READ_LINK_TO_NOTHING for a link whose
+// target is not there (an unmounted share: its file is not missing, only
+// out of reach); else error.
+int Host_Read_Refusal(const char* path, int error);
 // Hands the first size bytes of fd, read from its start with pread (its
 // position stays as it is), block by block to put, which answers 0 or an
 // error number.  A file that became shorter meanwhile ends the bytes early.

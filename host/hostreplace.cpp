@@ -4,7 +4,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,12 +17,16 @@
 
 #include "host/hostread.h"
 
-static const char Temporary_Mark[] = ".tmp-";
-enum { RANDOM_CHARACTERS = 6 };  // the "XXXXXX" of mkstemp
+static const char Temporary_Prefix[] = ".hohlprofil-tmp-";
+enum {
+  RANDOM_CHARACTERS = 6,  // the "XXXXXX" of mkstemp
+  MAKE_ATTEMPTS = 3,      // a clean-up may take a new temporary's name away before it is locked
+};
 
 struct ReplacingSlot {
   FILE* file;  // null while the slot is free
   int fd;
+  int lock_fd;  // holds the temporary's lock until it is renamed or removed, -1 without
   int error;    // the first failure of a write or the close, 0 before
   bool closed;  // the stream has closed fd
   char path[PATH_MAX];
@@ -85,6 +89,34 @@ static ReplacingSlot* Slot_Of(FILE* file) {
   return nullptr;
 }
 
+// The new temporary's name beside path into s->temporary; false when it
+// does not fit.
+static bool Name_Temporary(ReplacingSlot* s, const char* path) {
+  const char* slash = std::strrchr(path, '/');
+  const int folder_length = slash ? int(slash - path) + 1 : 0;
+  const int n = std::snprintf(s->temporary, sizeof s->temporary, "%.*s%sXXXXXX", folder_length, path,
+                              Temporary_Prefix);
+  return n >= 0 && size_t(n) < sizeof s->temporary;
+}
+
+// A temporary of mkstemp, locked for as long as this process writes it.
+// A clean-up of another run may have found it in the moment before the
+// lock and removed it (it holds the lock then, or the file has no name
+// left): false, and another is made.  A file system without locks keeps it
+// unlocked, and no clean-up can take it either.
+static bool Lock_Temporary(ReplacingSlot* s) {
+  s->lock_fd = fcntl(s->fd, F_DUPFD_CLOEXEC, 0);  // the lock outlives the stream's close until the rename
+  if (s->lock_fd < 0) return false;
+  if (flock(s->lock_fd, LOCK_EX | LOCK_NB) != 0) return errno != EWOULDBLOCK && errno != EINTR;
+  struct stat status;
+  return fstat(s->lock_fd, &status) == 0 && status.st_nlink > 0;
+}
+
+static void Release_Temporary(ReplacingSlot* s) {
+  if (s->lock_fd >= 0) close(s->lock_fd);  // the lock ends with the last descriptor
+  s->lock_fd = -1;
+}
+
 FILE* Open_Replacing_File(const char* path) {
   if (!path || !*path) {
     errno = ENOENT;
@@ -100,15 +132,28 @@ FILE* Open_Replacing_File(const char* path) {
     errno = EMFILE;
     return nullptr;
   }
-  const int n = std::snprintf(s->temporary, sizeof s->temporary, "%s%s%ld-XXXXXX", path, Temporary_Mark,
-                              long(getpid()));
-  if (n < 0 || size_t(n) >= sizeof s->temporary) {
+  if (!Name_Temporary(s, path) || std::strlen(path) >= sizeof s->path) {
     errno = ENAMETOOLONG;
     return nullptr;
   }
   std::snprintf(s->path, sizeof s->path, "%s", path);
-  s->fd = mkostemp(s->temporary, O_CLOEXEC);
-  if (s->fd < 0) return nullptr;
+  const size_t name_length = std::strlen(s->temporary);
+  s->lock_fd = -1;
+  for (int attempt = 0;; ++attempt) {
+    std::memset(s->temporary + name_length - RANDOM_CHARACTERS, 'X', RANDOM_CHARACTERS);
+    s->fd = mkostemp(s->temporary, O_CLOEXEC);
+    if (s->fd < 0) return nullptr;
+    if (Lock_Temporary(s)) break;
+    const bool taken = s->lock_fd >= 0;  // by a clean-up, which removes it
+    const int error = taken ? EAGAIN : errno;
+    Release_Temporary(s);
+    close(s->fd);
+    if (!taken) unlink(s->temporary);
+    if (!taken || attempt + 1 == MAKE_ATTEMPTS) {
+      errno = error;
+      return nullptr;
+    }
+  }
   fchmod(s->fd, Mode_For(path));  // mkstemp makes it 0600
   s->error = 0;
   s->closed = false;
@@ -118,6 +163,7 @@ FILE* Open_Replacing_File(const char* path) {
     const int error = errno;
     close(s->fd);
     unlink(s->temporary);
+    Release_Temporary(s);
     errno = error;
   }
   return s->file;
@@ -151,6 +197,7 @@ static int Finish(ReplacingSlot* s, const char* new_path, bool replace) {
     if (renamed != 0) error = errno ? errno : EIO;
   }
   if (error) unlink(s->temporary);
+  Release_Temporary(s);
   return error;
 }
 
@@ -176,6 +223,7 @@ void Abandon_Replacing_File(FILE* file) {
   std::fclose(s->file);
   s->file = nullptr;
   unlink(s->temporary);
+  Release_Temporary(s);
 }
 
 // Into the stream in context; a failure stays in the stream for the finish
@@ -210,59 +258,57 @@ int Close_Written_File(FILE* file) {
 
 /* ---- leftovers of killed runs ---- */
 
-// The process id of a temporary's writer when name is "BASE.tmp-PID-XXXXXX"
-// with base the file's name; else 0.
-static long Temporary_Writer(const char* name, const char* base, size_t base_length) {
-  if (std::strncmp(name, base, base_length) != 0) return 0;
-  const char* p = name + base_length;
-  const size_t mark_length = sizeof Temporary_Mark - 1;
-  if (std::strncmp(p, Temporary_Mark, mark_length) != 0) return 0;
-  p += mark_length;
-  long pid = 0;
-  const char* digits = p;
-  for (; std::isdigit(static_cast<unsigned char>(*p)); ++p) {
-    if (pid > (LONG_MAX - 9) / 10) return 0;
-    pid = pid * 10 + (*p - '0');
-  }
-  if (p == digits || *p != '-') return 0;
-  ++p;
+// ".hohlprofil-tmp-" and the six letters or digits of mkstemp, nothing more.
+static bool Is_Temporary_Name(const char* name) {
+  const size_t prefix_length = sizeof Temporary_Prefix - 1;
+  if (std::strncmp(name, Temporary_Prefix, prefix_length) != 0) return false;
+  const char* p = name + prefix_length;
   for (int i = 0; i < RANDOM_CHARACTERS; ++i, ++p)
-    if (!std::isalnum(static_cast<unsigned char>(*p))) return 0;
-  return *p == '\0' ? pid : 0;
+    if (!std::isalnum(static_cast<unsigned char>(*p))) return false;
+  return *p == '\0';
 }
 
-// kill with signal 0 asks only whether the process is there.
-static bool Writer_Runs(long pid) {
-  if (pid <= 0 || pid > long(INT_MAX)) return false;
-  return kill(pid_t(pid), 0) == 0 || errno == EPERM;
+// A temporary this process writes: its lock would not keep it from this
+// process where the file system's locks belong to processes (NFS).
+static bool Is_Open_Here(const struct stat& status) {
+  for (const ReplacingSlot& s : Slots) {
+    struct stat held;
+    if (s.file && fstat(s.lock_fd >= 0 ? s.lock_fd : s.fd, &held) == 0 && held.st_dev == status.st_dev &&
+        held.st_ino == status.st_ino)
+      return true;
+  }
+  return false;
 }
 
-int Remove_Leftover_Temporaries(const char* path) {
-  if (!path || !*path) return 0;
-  const char* slash = std::strrchr(path, '/');
-  const char* base = slash ? slash + 1 : path;
-  const size_t base_length = std::strlen(base);
-  if (base_length == 0) return 0;
-  char folder[PATH_MAX];
-  if (!slash)
-    std::strcpy(folder, ".");
-  else if (slash == path)
-    std::strcpy(folder, "/");
-  else if (size_t(slash - path) < sizeof folder)
-    std::snprintf(folder, sizeof folder, "%.*s", int(slash - path), path);
-  else
-    return 0;
+// Whether name in the open folder dir is a temporary whose writer is gone,
+// and then removed.  Only a regular file is opened (a device could act on
+// its open), never through a link; the lock taken shows that no writer
+// holds it, and the name must still be the file locked.
+static bool Remove_If_Left(DIR* dir, const char* name) {
+  const int folder = dirfd(dir);
+  struct stat named, held;
+  if (fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(named.st_mode) || Is_Open_Here(named))
+    return false;
+  const int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+  int fd = openat(folder, name, O_RDWR | flags);  // a lock on NFS needs a file open for writing
+  if (fd < 0) fd = openat(folder, name, O_RDONLY | flags);
+  if (fd < 0) return false;
+  bool removed = false;
+  if (fstat(fd, &held) == 0 && held.st_dev == named.st_dev && held.st_ino == named.st_ino &&
+      flock(fd, LOCK_EX | LOCK_NB) == 0 && fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+      held.st_dev == named.st_dev && held.st_ino == named.st_ino)
+    removed = unlinkat(folder, name, 0) == 0;
+  close(fd);
+  return removed;
+}
+
+int Remove_Leftover_Temporaries(const char* folder) {
+  if (!folder || !*folder) return 0;
   DIR* dir = opendir(folder);
   if (!dir) return 0;
   int removed = 0;
-  while (const dirent* entry = readdir(dir)) {
-    const long pid = Temporary_Writer(entry->d_name, base, base_length);
-    if (pid == 0 || Writer_Runs(pid)) continue;
-    struct stat status;
-    if (fstatat(dirfd(dir), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(status.st_mode))
-      continue;
-    if (unlinkat(dirfd(dir), entry->d_name, 0) == 0) ++removed;
-  }
+  while (const dirent* entry = readdir(dir))
+    if (Is_Temporary_Name(entry->d_name) && Remove_If_Left(dir, entry->d_name)) ++removed;
   closedir(dir);
   return removed;
 }

@@ -11,10 +11,13 @@
 // more bytes, so that no file with a block missing in its middle can pass
 // for a whole one.
 //
-// The temporary is named "FILE.tmp-PID-XXXXXX": the name of the file it
-// replaces, the process id of its writer and the six characters of
-// mkstemp.  A run that was killed leaves its temporary behind; the next run
-// removes those of its own files (Remove_Leftover_Temporaries).
+// The temporary is named ".hohlprofil-tmp-XXXXXX": a fixed prefix and the
+// six characters of mkstemp, short whatever the length of the file's own
+// name, so that every file whose name can be read can be written again.
+// Its writer holds an advisory lock (flock) on it until it is renamed or
+// removed; the lock ends with the writer's process.  A run that was killed
+// leaves its temporary behind, unlocked; the next run removes those of its
+// folders (Remove_Leftover_Temporaries).
 #pragma once
 
 #include <sys/types.h>
@@ -58,10 +61,13 @@ int Copy_Open_File_As_New(int fd, long long size, const char* beside, const char
 // failed whose reason is not known).  0 for null.
 int Close_Written_File(FILE* file);
 
-// Removes the temporaries of path ("PATH.tmp-PID-XXXXXX", regular files in
-// its folder) whose writer no longer runs; those of a running process, this
-// one included, stay.  The number removed.
-int Remove_Leftover_Temporaries(const char* path);
+// Removes the temporaries in folder that no writer holds any more: regular
+// files named exactly as Open_Replacing_File names them, not locked by a
+// running process and not open in this one.  Anything else stays: a link,
+// a folder or a device under such a name, a name that only looks alike, a
+// temporary whose lock cannot be asked (a file system without locks).  The
+// number removed.
+int Remove_Leftover_Temporaries(const char* folder);
 
 // The system calls that write, sync and close a temporary, replaceable by
 // tests to make a disk full, an I/O error or a short write; null puts back

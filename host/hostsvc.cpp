@@ -3,7 +3,6 @@
 // file chooser.
 #include "host/hostsvc.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,6 +24,8 @@
 #include "host/hostevent.h"
 #include "host/hostintern.h"
 #include "host/hostmsg.h"
+#include "host/hostread.h"
+#include "host/hostreplace.h"
 #include "host/hostsheet.h"
 
 // --- User settings -------------------------------------------------------------------
@@ -34,22 +35,27 @@ static std::string Settings_Path(void) {
   return dram && *dram ? std::string(dram) + "/settings.txt" : std::string();
 }
 
-static std::vector<std::string> Read_Lines(const std::string& path) {
-  std::vector<std::string> lines;
-  FILE* f = path.empty() ? nullptr : std::fopen(path.c_str(), "r");
-  if (!f) return lines;
+// The lines of the file into *lines: true when it was read whole or no
+// file has the name.  Only a regular file is read: a pipe would block the
+// open and a device such as /dev/zero never end.
+static bool Read_Lines(const std::string& path, std::vector<std::string>* lines) {
+  lines->clear();
+  int error = 0;
+  FILE* f = path.empty() ? nullptr : Host_Open_Regular_File(path.c_str(), &error);
+  if (!f) return !path.empty() && Host_Read_Refusal(path.c_str(), error) == 0;
   std::string line;
   for (int c; (c = std::fgetc(f)) != EOF;) {
     if (c == '\n') {
-      lines.push_back(line);
+      lines->push_back(line);
       line.clear();
     } else if (line.size() < 4096) {  // longer lines are cut
       line += static_cast<char>(c);
     }
   }
-  if (!line.empty()) lines.push_back(line);
+  if (!line.empty()) lines->push_back(line);
+  const bool read = !std::ferror(f);
   std::fclose(f);
-  return lines;
+  return read;
 }
 
 static bool Valid_Key(const char* key) {
@@ -60,7 +66,9 @@ int JOVGetUserString(const char* key, char* buffer, int size) {
   if (buffer && size > 0) buffer[0] = '\0';
   if (!Valid_Key(key)) return 0;
   const std::string prefix = std::string(key) + "=";
-  for (const std::string& line : Read_Lines(Settings_Path())) {
+  std::vector<std::string> lines;
+  Read_Lines(Settings_Path(), &lines);
+  for (const std::string& line : lines) {
     if (line.compare(0, prefix.size(), prefix) != 0) continue;
     if (buffer && size > 0)
       std::snprintf(buffer, static_cast<std::size_t>(size), "%s", line.c_str() + prefix.size());
@@ -74,7 +82,8 @@ int JOVSetUserString(const char* key, const char* value) {
   const std::string path = Settings_Path();
   if (path.empty()) return 0;
   const std::string prefix = std::string(key) + "=";
-  std::vector<std::string> lines = Read_Lines(path);
+  std::vector<std::string> lines;
+  if (!Read_Lines(path, &lines)) return 0;  // the other settings would be lost
   bool replaced = false;
   for (std::string& line : lines)
     if (line.compare(0, prefix.size(), prefix) == 0) {
@@ -82,22 +91,10 @@ int JOVSetUserString(const char* key, const char* value) {
       replaced = true;
     }
   if (!replaced) lines.push_back(prefix + value);
-  std::string tmp = path + ".XXXXXX";
-  const int fd = mkstemp(tmp.data());
-  if (fd < 0) return 0;
-  FILE* f = fdopen(fd, "w");
-  if (!f) {
-    close(fd);
-    unlink(tmp.c_str());
-    return 0;
-  }
+  FILE* f = Open_Replacing_File(path.c_str());
+  if (!f) return 0;
   for (const std::string& line : lines) std::fprintf(f, "%s\n", line.c_str());
-  const bool written = std::fflush(f) == 0 && !std::ferror(f);
-  if (std::fclose(f) != 0 || !written || rename(tmp.c_str(), path.c_str()) != 0) {
-    unlink(tmp.c_str());
-    return 0;
-  }
-  return 1;
+  return Finish_Replacing_File(f) == 0 ? 1 : 0;
 }
 
 // --- Pauses and the clock -------------------------------------------------------------
@@ -178,7 +175,9 @@ static bool Topic_Lines(const char* key, std::vector<std::string>* out) {
   if (help_file.empty()) Init_Helpview(nullptr, "DUVE_170.HLP");
   if (!key || !*key || help_file.empty()) return false;
   bool inside = false, found = false;
-  for (const std::string& line : Read_Lines(help_file)) {
+  std::vector<std::string> lines;
+  Read_Lines(help_file, &lines);
+  for (const std::string& line : lines) {
     if (line.compare(0, 7, "#TOPIC ") == 0) {
       std::string name = line.substr(7);
       while (!name.empty() && (name.back() == ' ' || name.back() == '\r')) name.pop_back();

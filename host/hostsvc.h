@@ -7,8 +7,10 @@
 // (host value "DRAM"), one "key=value" per line.  JOVGetUserString copies
 // the value (cut to size - 1 bytes) and returns 1 when the key is there,
 // else 0 with an empty buffer.  JOVSetUserString writes or replaces a key
-// (the file is written anew through a temporary file); 1 on success.  Keys
-// hold no '=' and no line break.
+// (the file is written anew through a temporary file, host/hostreplace.h);
+// 1 on success, 0 also when the file is there but cannot be read (a pipe,
+// a device, a link to nothing), whose settings would be lost.  Only a
+// regular file is read.  Keys hold no '=' and no line break.
 int JOVGetUserString(const char* key, char* buffer, int size);
 int JOVSetUserString(const char* key, const char* value);
 

@@ -6,14 +6,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "host/hostevent.h"
+#include "host/hostfileerror.h"
 #include "host/hostmsg.h"
 #include "host/hostoli.h"
 #include "host/hostproc.h"
+#include "host/hostread.h"
 #include "host/oliview_read.h"
 #include "host/oliview_render.h"
 
@@ -44,19 +48,24 @@ static void Say(const char* format, const std::string& path) {
   PrintMessage(text);
 }
 
-// Renders the print list; the PDF's path, or empty after a message.
+// Renders the print list; the PDF's path, or empty after a message that
+// names the file and the reason.
 static std::string Render(const char* path) {
   if (!path || !*path) return std::string();
   OLIViewDoc doc;
+  char text[1200];
   if (!OLIView_Read_File(path, &doc)) {
-    Say("Die Druckliste %s kann nicht gelesen werden.", path);
+    std::snprintf(text, sizeof text, "Die Druckliste %s %s.", path, Host_Read_Error_Text(doc.read_error));
+    PrintMessage(text);
     return std::string();
   }
   const std::string pdf = OLIView_Pdf_Path(path);
   OLIViewResult result;
   result.keep_texts = false;
   if (!OLIView_Write_PDF(&doc, pdf.c_str(), &result)) {
-    Say("Das PDF %s kann nicht geschrieben werden.", pdf);
+    std::snprintf(text, sizeof text, "Das PDF %s kann nicht geschrieben werden (%s).", pdf.c_str(),
+                  File_Error_Text(errno));
+    PrintMessage(text);
     return std::string();
   }
   return pdf;
@@ -66,12 +75,13 @@ static int Render_And_Hand_Over(const char* path, const char* program, const cha
                                 const char* failed) {
   const std::string pdf = Render(path);
   if (pdf.empty()) return 0;
+  if (Host_End_Requested()) return 1;  // the program ends: nothing more is opened
   const std::string found = Find_On_Path(program);
   std::string argument = Host_Path_Argument(pdf.c_str());  // a base "-x" would be an option
   char* argv[] = {const_cast<char*>(program), argument.data(), nullptr};
   if (found.empty())
     Say(without, pdf);
-  else if (JOVSpawnv(0, found.c_str(), argv) != 0)  // waits for it
+  else if (JOVSpawnv(0, found.c_str(), argv) != 0 && !Host_End_Requested())  // waits for it, unless the end is asked
     Say(failed, pdf);
   return 1;
 }

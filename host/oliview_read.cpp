@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -16,6 +17,7 @@
 
 #include "host/cp850.h"
 #include "host/hostolitable.h"
+#include "host/hostread.h"
 #include "host/oliview_table.h"
 
 enum { MAX_WARNINGS_SHOWN = 100, MAX_TEXT = 4096, MAX_TAB_STOPS = 100 };
@@ -692,22 +694,26 @@ int OLIView_Read_Buffer(const char* data, std::size_t size, const char* name, OL
   return 1;
 }
 
+// Only a regular file is read (a pipe would block the open, a device feed
+// the reader without end); doc->read_error says why one was not.
 static bool Read_Whole_File(const char* path, std::string* out, OLIViewDoc* doc) {
-  FILE* f = path ? std::fopen(path, "rb") : nullptr;
+  long long size = 0;
+  FILE* f = Host_Open_Regular_File(path, &doc->read_error, &size);
   if (!f) {
     OLIView_Warn(doc, 0, "cannot read the file");
     return false;
   }
-  bool ok = std::fseek(f, 0, SEEK_END) == 0;
-  const long size = ok ? std::ftell(f) : -1;
-  if (size < 0 || size > kMaxFile) {
+  bool ok = size <= kMaxFile;
+  if (!ok) {
+    doc->read_error = EFBIG;
     OLIView_Warn(doc, 0, "file unreadable or larger than 256 MB");
-    ok = false;
   } else {
-    std::rewind(f);
     out->resize(static_cast<std::size_t>(size));
     ok = std::fread(out->data(), 1, out->size(), f) == out->size();
-    if (!ok) OLIView_Warn(doc, 0, "cannot read the file");
+    if (!ok) {
+      doc->read_error = std::ferror(f) && errno ? errno : EIO;
+      OLIView_Warn(doc, 0, "cannot read the file");
+    }
   }
   std::fclose(f);
   return ok;
@@ -716,6 +722,7 @@ static bool Read_Whole_File(const char* path, std::string* out, OLIViewDoc* doc)
 int OLIView_Read_File(const char* path, OLIViewDoc* doc) {
   doc->name = path ? path : "";
   doc->warnings = 0;
+  doc->read_error = 0;
   doc->items.clear();
   std::string data;
   if (!Read_Whole_File(path, &data, doc)) return 0;

@@ -93,6 +93,9 @@ struct OLIViewDoc {
   std::string folder;  // of the file, for pictures named by a relative path
   std::vector<OLIViewItem> items;
   int warnings = 0;
+  // Why the file was not read: an errno value or a HOST_READ_* value
+  // (host/hostread.h); 0 when it was.
+  int read_error = 0;
   bool quiet = false;  // warnings are neither counted nor shown (a measuring pass)
   // Each distinct picture is decoded once however often it is referenced,
   // and only the copies it keeps (at most OLIV_MAX_KEPT_PICTURE_PIXELS each,
@@ -103,7 +106,8 @@ struct OLIViewDoc {
 };
 
 // Reads a print list: 1 read (possibly with warnings), 0 when the file
-// cannot be read or is larger than 256 MB (with a warning).
+// cannot be read, is no regular file or is larger than 256 MB (with a
+// warning, and doc->read_error saying why).
 int OLIView_Read_File(const char* path, OLIViewDoc* doc);
 // The same for bytes in memory; name is used in warnings.
 int OLIView_Read_Buffer(const char* data, std::size_t size, const char* name, OLIViewDoc* doc);

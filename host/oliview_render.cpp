@@ -7,12 +7,14 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "host/hostreplace.h"
 #include "host/oliview_intern.h"
 #include "host/oliview_render_intern.h"
 #include "host/oliview_table.h"
@@ -595,36 +597,63 @@ std::string OLIView_Pdf_Path(const std::string& path) {
   return path.substr(0, dot) + ".pdf";
 }
 
+// Cairo's output into the temporary of the PDF; a failed write stays in
+// the stream for the finish to name.
+static cairo_status_t Put_Pdf_Bytes(void* file, const unsigned char* bytes, unsigned int length) {
+  return std::fwrite(bytes, 1, length, static_cast<FILE*>(file)) == length ? CAIRO_STATUS_SUCCESS
+                                                                           : CAIRO_STATUS_WRITE_ERROR;
+}
+
+// The PDF is written under a temporary name beside it and renamed only
+// whole: a link at its name is replaced, never written through.
 int OLIView_Write_PDF(OLIViewDoc* doc, const char* pdf_path, OLIViewResult* result) {
-  OVLayout L;
-  Start(&L, doc, result);
-  cairo_surface_t* pdf = cairo_pdf_surface_create(pdf_path, OLIV_PAGE_WIDTH * kPointsPerCm,
-                                                  OLIV_PAGE_HEIGHT * kPointsPerCm);
-  if (cairo_surface_status(pdf) != CAIRO_STATUS_SUCCESS) {
-    OLIView_Warn(doc, 0, "cannot write %s", pdf_path);
-    cairo_surface_destroy(pdf);
+  FILE* file = Open_Replacing_File(pdf_path);
+  if (!file) {
+    const int error = errno;
+    OLIView_Warn(doc, 0, "cannot write %s: %s", pdf_path, std::strerror(error));
+    errno = error;
     return 0;
   }
-  cairo_pdf_surface_set_metadata(pdf, CAIRO_PDF_METADATA_CREATOR, "oliview");
-  L.pdf = pdf;
-  L.canvas.cr = cairo_create(pdf);
-  cairo_scale(L.canvas.cr, kPointsPerCm, kPointsPerCm);
-  Run(&L);
-  std::vector<int> ids;
-  for (const OLIViewOutlineEntry& e : result->outline) {
-    const int parent = e.parent >= 0 ? ids[e.parent] : CAIRO_PDF_OUTLINE_ROOT;
-    ids.push_back(cairo_pdf_surface_add_outline(
-        pdf, parent, e.title.c_str(), Outline_Link(e).c_str(),
-        e.node ? CAIRO_PDF_OUTLINE_FLAG_OPEN : static_cast<cairo_pdf_outline_flags_t>(0)));
+  OVLayout L;
+  Start(&L, doc, result);
+  cairo_surface_t* pdf = cairo_pdf_surface_create_for_stream(Put_Pdf_Bytes, file, OLIV_PAGE_WIDTH * kPointsPerCm,
+                                                             OLIV_PAGE_HEIGHT * kPointsPerCm);
+  cairo_status_t drawn = cairo_surface_status(pdf);
+  cairo_status_t written = drawn;
+  if (drawn == CAIRO_STATUS_SUCCESS) {
+    cairo_pdf_surface_set_metadata(pdf, CAIRO_PDF_METADATA_CREATOR, "oliview");
+    L.pdf = pdf;
+    L.canvas.cr = cairo_create(pdf);
+    cairo_scale(L.canvas.cr, kPointsPerCm, kPointsPerCm);
+    Run(&L);
+    std::vector<int> ids;
+    for (const OLIViewOutlineEntry& e : result->outline) {
+      const int parent = e.parent >= 0 ? ids[e.parent] : CAIRO_PDF_OUTLINE_ROOT;
+      ids.push_back(cairo_pdf_surface_add_outline(
+          pdf, parent, e.title.c_str(), Outline_Link(e).c_str(),
+          e.node ? CAIRO_PDF_OUTLINE_FLAG_OPEN : static_cast<cairo_pdf_outline_flags_t>(0)));
+    }
+    drawn = cairo_status(L.canvas.cr);
+    cairo_destroy(L.canvas.cr);
+    cairo_surface_finish(pdf);
+    written = cairo_surface_status(pdf);
   }
-  const cairo_status_t drawn = cairo_status(L.canvas.cr);
-  cairo_destroy(L.canvas.cr);
-  cairo_surface_finish(pdf);
-  const cairo_status_t written = cairo_surface_status(pdf);
   cairo_surface_destroy(pdf);
-  if (drawn != CAIRO_STATUS_SUCCESS || written != CAIRO_STATUS_SUCCESS) {
+  int error = 0;
+  if (drawn == CAIRO_STATUS_SUCCESS && written == CAIRO_STATUS_SUCCESS) {
+    error = Finish_Replacing_File(file);
+  } else if (std::ferror(file)) {
+    error = Finish_Replacing_File(file);  // the write's own reason; nothing is renamed
+  } else {
+    Abandon_Replacing_File(file);
+    error = drawn == CAIRO_STATUS_NO_MEMORY || written == CAIRO_STATUS_NO_MEMORY ? ENOMEM : EIO;
+  }
+  if (error) {
     OLIView_Warn(doc, 0, "writing %s failed: %s", pdf_path,
-                 cairo_status_to_string(drawn != CAIRO_STATUS_SUCCESS ? drawn : written));
+                 drawn != CAIRO_STATUS_SUCCESS   ? cairo_status_to_string(drawn)
+                 : written != CAIRO_STATUS_SUCCESS ? cairo_status_to_string(written)
+                                                   : std::strerror(error));
+    errno = error;
     return 0;
   }
   return 1;

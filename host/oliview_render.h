@@ -42,7 +42,9 @@ void OLIView_Lay_Out(OLIViewDoc* doc, OLIViewResult* result);
 // The PDF beside a print list: its path with ".pdf" in place of the file's
 // extension (appended when the file name has none).
 std::string OLIView_Pdf_Path(const std::string& print_list);
-// Renders into a PDF file: 1 written, 0 not (with a warning).
+// Renders into a PDF file, put in place whole under its name (a link there
+// is replaced, not written through): 1 written, 0 not (with a warning, errno
+// then saying why, and an old file as it was).
 int OLIView_Write_PDF(OLIViewDoc* doc, const char* pdf_path, OLIViewResult* result);
 // Renders each page into FOLDER/page-001.png ... at the resolution: 1
 // written, 0 not.

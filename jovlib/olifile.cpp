@@ -11,6 +11,7 @@
 #include <string>
 
 #include "host/cp850.h"
+#include "host/hostfileerror.h"
 #include "host/hostmsg.h"
 #include "host/hostoli.h"
 #include "host/hostread.h"
@@ -205,9 +206,9 @@ int Read_Position_File(const char* path) {
   // such as /dev/zero would feed the reader without end.
   int error = 0;
   FILE* file = Host_Open_Regular_File(path, &error);
+  char line[FOLDER_SIZE + 160];
   if (!file) {
     if (error != ENOENT && error != ENOTDIR) {  // a missing text is no fault
-      char line[FOLDER_SIZE + 120];
       std::snprintf(line, sizeof line, "Der Positionstext %s %s; er wird nicht gelesen.", path,
                     Host_Read_Error_Text(error));
       Host_Message_Line(line);
@@ -217,8 +218,18 @@ int Read_Position_File(const char* path) {
   static const int characters[POSITION_LINES] = {FIRST_LINE_SIZE - 1, NUMBER_LINE_SIZE - 1, FIRST_LINE_SIZE - 1};
   PositionLine lines[POSITION_LINES];
   int count = 0;
+  errno = 0;
   while (count < POSITION_LINES && Read_Position_Line(file, &lines[count], characters[count], count == 0)) ++count;
+  // A read that failed leaves lines that are not the file's (the free
+  // first line taken for "number:title"): none of them is used.
+  const int failed = std::ferror(file) ? (errno ? errno : EIO) : 0;
   std::fclose(file);
+  if (failed) {
+    std::snprintf(line, sizeof line, "Der Positionstext %s kann nicht gelesen werden (%s); Positionsnummer und "
+                  "Titel bleiben leer.", path, File_Error_Text(failed));
+    Host_Message_Line(line);
+    return 1;
+  }
   if (count == 0) return 1;
   const bool utf8 = Is_Utf8_File(lines, count);
   PositionLine& first = lines[0];

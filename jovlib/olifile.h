@@ -45,7 +45,9 @@ int Close_OLI_File(OLIFile* file);
 
 // Fill the position number and title of the module file context, in code
 // page 850 from a file written in code page 850 or in UTF-8: 0 read, 1
-// missing or unreadable.
+// missing or unreadable.  A text that is there but cannot be opened or read
+// whole is said with its path and the reason (Host_Message_Line), and both
+// fields stay empty.
 int Read_Position_Title(const char* base);
 int Read_Position_File(const char* path);
 

@@ -1,7 +1,6 @@
 // EN 1991 annex block (keeps the wind and snow tables of an annex).
 #include "nad/nad_ec1.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -142,7 +141,8 @@ void Select_NAD_EC1_Values(int fileNumber, const char* name, NadEC1Block* block)
   if (!folder) return;
   const std::string path =
       std::string(folder) + (fileNumber ? "/WUSL-NADs.def" : "/NAD/WUSL-Tabs.val");
-  FILE* file = std::fopen(path.c_str(), "r");
+  // Only a regular file: a pipe or a device would hold the run up for ever.
+  FILE* file = Host_Open_Regular_File(path.c_str(), nullptr);
   if (!file) return;
   if (NadTraceSwitch) std::printf(" EC1: searching %s\n", name);
   char line[VALUE_LINE_SIZE];
@@ -200,12 +200,12 @@ static void Write_User_Entry(FILE* file, const char* name, const NadEC1Block* bl
 }
 
 // Copies what the file holds to the open file; 1 when all of it was read
-// (a file that is not there holds nothing; anything but a regular file is
-// not read).
+// (a file that is not there, not even as a link, holds nothing; anything
+// but a regular file is not read).
 static int Copy_File_Bytes(const std::string& path, FILE* to) {
   int error = 0;
   FILE* from = Host_Open_Regular_File(path.c_str(), &error);
-  if (!from) return error == ENOENT || error == ENOTDIR;
+  if (!from) return Host_Read_Refusal(path.c_str(), error) == 0;
   char buffer[4096];
   for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, from)) > 0;) std::fwrite(buffer, 1, n, to);
   const int read = !std::ferror(from);

@@ -35,7 +35,9 @@ int Load_NAD_EC1_Shapes(NadEC1Block* block);
 // The two settings 2 and the values of the built-in entry "EC-Standardparameter".
 void Init_NAD_EC1_Block(NadEC1Block* block);
 // The values of the named annex from the user values file (file number not
-// 0) or the built-in one (0); what the entry does not mention stays.
+// 0) or the built-in one (0); what the entry does not mention stays.  Only
+// a regular file is read: a pipe, a device or a folder under the name
+// gives no values.
 void Select_NAD_EC1_Values(int fileNumber, const char* name, NadEC1Block* block);
 // The values of the built-in entry "DIN 1055-(4+5)" into the active annex's
 // block.
@@ -46,7 +48,9 @@ void Set_NAD_EC1_Mode(NadEC1Block* block, int naVariant);
 
 // Writes the block as the user's entry of the name, after the entries the
 // user's values file holds (flag non-zero) or as its only entry; the file
-// is replaced whole through a temporary file.  1 when written.
+// is replaced whole through a temporary file.  1 when written; 0, nothing
+// changed, when the entries to keep cannot be read (the name is there but
+// is no regular file, a link to nothing, or the read fails).
 int Write_NAD_EC1_User_Values(int append, const char* name, const NadEC1Block* block);
 int Compare_NAD_EC1_Blocks(const NadEC1Block* a, const NadEC1Block* b);
 void Copy_NAD_EC1_Block(NadEC1Block* to, const NadEC1Block* from);

@@ -15,6 +15,7 @@
 #include "host/hostenv.h"
 #include "host/hostfileerror.h"
 #include "host/hostmsg.h"
+#include "host/hostread.h"
 #include "itools/strops.h"
 #include "itools/textfile.h"
 #include "itools/trackmem.h"
@@ -33,6 +34,7 @@ enum {
   ERROR_NO_FOLDER = 2,
   ERROR_FOLDER_MISSING = 3,
   ERROR_WRITE_FAILED = 4,
+  ERROR_COLLECTION_UNREAD = 5,
 };
 
 static const char Collection_Name[] = "NADs-EC2.DEF";
@@ -54,7 +56,8 @@ static int Is_Directory(const std::string& path) {
 // standard error (or the message sink), never by a bare error number on
 // standard output; the same line once a run, since every registry scan
 // tries again.  folder: the folder or file concerned; reason: an errno
-// value, 0 when none is known.  Returns error.
+// value, 0 when none is known (for ERROR_COLLECTION_UNREAD the refusal of
+// the reader, host/hostread.h).  Returns error.
 static std::string Said_Fault;  // the last line of Print_Safeguard_Error
 
 static int Print_Safeguard_Error(int error, const char* folder, int reason) {
@@ -67,6 +70,9 @@ static int Print_Safeguard_Error(int error, const char* folder, int reason) {
     case ERROR_NO_DRAM:
       std::snprintf(line, sizeof line, "Der Benutzerdatenordner (DRAM) ist nicht angegeben und HOME nicht gesetzt%s",
                     tail);
+      break;
+    case ERROR_COLLECTION_UNREAD:
+      std::snprintf(line, sizeof line, "Die alte NAD-Sammlung %s %s%s", folder, Host_Read_Error_Text(reason), tail);
       break;
     case ERROR_WRITE_FAILED:
       std::snprintf(line, sizeof line,
@@ -158,8 +164,14 @@ int Safeguard_Proper_Version(void) {
   const std::string folder = std::string(dram) + "/NADS";
   if (Is_Directory(folder)) return 0;
 
+  // Read only as a regular file: a pipe or a device would hold up every
+  // run.  One that is there but cannot be read is not migrated now, and the
+  // folder is not made, so that the next run tries again.
   const std::string collection_path = std::string(dram) + "/" + Collection_Name;
-  FILE* collection = std::fopen(collection_path.c_str(), "r");
+  int unread = 0;
+  FILE* collection = Host_Open_Regular_File(collection_path.c_str(), &unread);
+  if (!collection && (unread = Host_Read_Refusal(collection_path.c_str(), unread)) != 0)
+    return Print_Safeguard_Error(ERROR_COLLECTION_UNREAD, collection_path.c_str(), unread);
   if (!collection) {
     if (mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST)
       return Print_Safeguard_Error(ERROR_NO_FOLDER, folder.c_str(), errno);
@@ -275,8 +287,8 @@ LegacyNadRecord* Load_Legacy_NAD_EC2_List(void) {
   LegacyNadRecord* defaults = New_Legacy_Record(19, 0, "EC-Standardparameter");
   if (!defaults) Abort_Out_Of_Memory();
   Append(defaults);
-  const char* dram = JOVGetEnv("DRAM");  // the same folder as the migration's
-  FILE* file = dram ? std::fopen((std::string(dram) + "/" + Collection_Name).c_str(), "r") : nullptr;
+  const char* dram = JOVGetEnv("DRAM");  // the same folder as the migration's, which says a refusal
+  FILE* file = dram ? Host_Open_Regular_File((std::string(dram) + "/" + Collection_Name).c_str(), nullptr) : nullptr;
   if (file) {
     char line[LIST_LINE_SIZE];
     int records = 0;

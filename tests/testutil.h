@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -84,15 +85,6 @@ inline std::vector<std::string> Sorted_Names(const std::string& folder) {
     names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
-}
-
-// The id of a process that has ended (a child that exits at once), as the
-// writer of a temporary a killed run left; -1 when none could be made.
-inline pid_t Ended_Process_Id() {
-  const pid_t child = fork();
-  if (child == 0) _exit(0);
-  if (child < 0 || waitpid(child, nullptr, 0) != child) return -1;
-  return child;
 }
 
 // A fresh folder under TMPDIR (or /tmp), removed with everything in it.
@@ -181,9 +173,39 @@ struct SpecialFile {
 inline void Make_Named_Pipe(const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }
 inline void Make_Device_Link(const std::string& path) { ASSERT_EQ(symlink("/dev/zero", path.c_str()), 0); }
 inline void Make_Folder(const std::string& path) { ASSERT_TRUE(std::filesystem::create_directory(path)); }
+// A symbolic link whose target is not there, as to an unmounted share.
+inline void Make_Link_To_Nothing(const std::string& path) {
+  ASSERT_EQ(symlink((path + ".Ziel/fehlt").c_str(), path.c_str()), 0);
+}
 inline const SpecialFile kNamedPipe = {Make_Named_Pipe, "ist eine benannte Pipe (FIFO) und keine Datei"};
 inline const SpecialFile kDeviceLink = {Make_Device_Link, "ist ein Gerät und keine Datei"};
 inline const SpecialFile kFolder = {Make_Folder, "ist ein Ordner und keine Datei"};
+inline const SpecialFile kLinkToNothing = {Make_Link_To_Nothing, "ist ein Verweis auf eine nicht vorhandene Datei"};
+
+// What is at a name: a file, a link, a pipe, ... (a link is not followed).
+inline std::filesystem::file_type Kind_At(const std::string& path) {
+  return std::filesystem::symlink_status(path).type();
+}
+
+// Runs fn in a child process: true when it ended by itself with 0 within
+// the bound.  The bound is a watchdog against a wait without end (a pipe
+// opened for reading, /dev/zero read to its end), generous for a slow
+// machine under the sanitizers: no test measures speed with it.
+inline bool Ends_In_Child(const std::function<int()>& fn, int seconds = 30) {
+  const pid_t child = fork();
+  if (child == 0) _exit(fn());
+  if (child < 0) return false;
+  int status = 0;
+  for (int waited_ms = 0; waited_ms < seconds * 1000; waited_ms += 10) {
+    const pid_t ended = waitpid(child, &status, WNOHANG);
+    if (ended == child) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (ended < 0) return false;
+    usleep(10000);
+  }
+  kill(child, SIGKILL);
+  waitpid(child, &status, 0);
+  return false;
+}
 
 // A 24-bit BMP of rows given top row first as 0xRRGGBB values.
 inline void Write_BMP(const std::string& path, int w, int h, const std::vector<uint32_t>& px) {

@@ -113,10 +113,12 @@ struct XPRTArraySource {
 // The transfer file
 
 // Writes the transfer file and appends a new section (reference count 0)
-// read back from it.  Null for a missing source, a count that is not
-// positive or a required callback missing, when the file cannot be made,
-// when a write or a callback fails (the file stays as written so far), or
-// when the file does not read back.
+// read back from it.  The file is written under a temporary name and put
+// in place only whole, a link at its name replaced, not written through.
+// Null for a missing source, a count that is not positive or a required
+// callback missing, when the file cannot be made, when a write or a
+// callback fails (nothing is put in place, an old file stays), or when the
+// file does not read back.
 ImportedSection* Write_XPRT_Object(const XPRTObjectSource* source);
 ImportedSection* Write_XPRT_Object_Basic(const XPRTBasicSource* source);
 ImportedSection* Write_XPRT_Object_from_Arrays(const XPRTArraySource* source);

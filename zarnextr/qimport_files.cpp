@@ -11,6 +11,7 @@
 #include "host/cp850.h"
 #include "host/hostmsg.h"
 #include "host/hostproc.h"
+#include "host/hostreplace.h"
 #include "itools/strops.h"
 #include "itools/textfile.h"
 #include "itools/trackmem.h"
@@ -137,7 +138,7 @@ static void Write_Polygon_Rows(FILE* file, const ImportedSection* s) {
 }
 
 int Write_TAVO_EIN(void) {
-  FILE* file = Open_TAVO_EIN_File("w");
+  FILE* file = Open_Replacing_Base_File(TAVO_EIN_Name);  // put in place whole, a link replaced
   if (!file) {
     Init_Message();
     Fill_Message("Dateieröffnungsfehler:"_cp);
@@ -156,8 +157,7 @@ int Write_TAVO_EIN(void) {
     else if (s->type == IMPORTED_THICK_WALLED)
       Write_Polygon_Rows(file, s);
   }
-  const bool ok = !std::ferror(file);
-  return std::fclose(file) == 0 && ok ? 0 : EOF;
+  return Finish_Replacing_File(file) == 0 ? 0 : EOF;
 }
 
 /* ---- the section store ---- */
@@ -206,24 +206,10 @@ int Save_Imported_Sections_KTV(int number) {
     return 0;
   }
   if (!named) return Report_Store_Failure();
-  char temporary[PATH_SIZE + 8];
-  std::snprintf(temporary, sizeof temporary, "%s.XXXXXX", path);
-  const int fd = mkstemp(temporary);
-  if (fd < 0) return Report_Store_Failure();
-  FILE* file = fdopen(fd, "wb");
-  if (!file) {
-    close(fd);
-    std::remove(temporary);
-    return Report_Store_Failure();
-  }
+  FILE* file = Open_Replacing_File(path);
+  if (!file) return Report_Store_Failure();
   Write_Store(file);
-  bool ok = !std::ferror(file);
-  if (std::fclose(file) != 0) ok = false;
-  if (!ok || std::rename(temporary, path) != 0) {
-    std::remove(temporary);
-    return Report_Store_Failure();
-  }
-  return 0;
+  return Finish_Replacing_File(file) == 0 ? 0 : Report_Store_Failure();
 }
 
 void Load_Imported_Sections_KTV(int number) {

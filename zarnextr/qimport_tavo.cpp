@@ -10,6 +10,7 @@
 #include "host/hostenv.h"
 #include "host/hostmsg.h"
 #include "host/hostproc.h"
+#include "host/hostreplace.h"
 #include "itools/strops.h"
 #include "jovlib/basepath.h"
 #include "zarnextr/dwqb.h"
@@ -65,12 +66,14 @@ void Reset_TAVO_Import_State(void) {
   Model_Tool_Installed = -1;
 }
 
-// The section's text without its terminator as the new transfer file.
+// The section's text without its terminator as the new transfer file, put
+// in place only whole (a link at its name replaced, not written through):
+// without it the read-back leaves the section empty.
 static void Write_Transfer_Text(const char* path, const ImportedSection* section) {
-  FILE* file = std::fopen(path, "wb");
+  FILE* file = Open_Replacing_File(path);
   if (!file) return;
   std::fwrite(section->content, 1, section->length - 1, file);
-  std::fclose(file);  // a short file fails the read-back, which leaves the section empty
+  Finish_Replacing_File(file);
 }
 
 ImportedSection* Run_TAVO_Program(int type_mask, ImportedSection* section) {

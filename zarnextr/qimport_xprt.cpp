@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "host/hostreplace.h"
 #include "host/hostsvc.h"
 #include "itools/strops.h"
 #include "itools/textfile.h"
@@ -27,12 +28,14 @@ char* Get_XPRT_File_Path(char* buffer, int size) {
 /* ---- writing ---- */
 
 // Creates the transfer file for a source with positive counts and both
-// callbacks, and writes its head up to the "NODES" line.
+// callbacks, and writes its head up to the "NODES" line.  It is written
+// under a temporary name and put in place only whole (host/hostreplace.h):
+// a link at its name is replaced, never written through.
 static FILE* Begin_XPRT_Object(const char* name, int number, int node_count, int line_count, bool callbacks) {
   if (node_count < 1 || line_count < 1 || !callbacks) return nullptr;
   char path[PATH_SIZE];
   if (!Get_XPRT_File_Path(path, sizeof path)) return nullptr;
-  FILE* file = std::fopen(path, "w");
+  FILE* file = Open_Replacing_File(path);
   if (!file) return nullptr;
   if (!name || !*name) name = CurOb_Basicname();
   if (!name || !*name) name = "QImport";
@@ -44,12 +47,15 @@ static FILE* Begin_XPRT_Object(const char* name, int number, int node_count, int
   return file;
 }
 
-// Closes the file; when everything was written, appends the section read
-// back from it.
+// Puts the file in place when everything was written and appends the
+// section read back from it; a file not complete is dropped, and an old
+// transfer file stays.
 static ImportedSection* Close_and_Read_Back(FILE* file, bool complete) {
-  if (std::ferror(file)) complete = false;
-  if (std::fclose(file) != 0) complete = false;
-  if (!complete) return nullptr;
+  if (!complete) {
+    Abandon_Replacing_File(file);
+    return nullptr;
+  }
+  if (Finish_Replacing_File(file) != 0) return nullptr;
   ImportedSection* section = New_Imported_Section();
   if (!section) return nullptr;
   Read_XPRT_Object(section);

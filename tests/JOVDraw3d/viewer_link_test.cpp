@@ -12,10 +12,12 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "JOVDraw3d/JOVDraw3dViewer.h"
 #include "JOVDraw3d/jsonArchiver.h"
@@ -157,6 +159,44 @@ TEST_F(ViewerLink, TheJobFileNamesSettingsSceneTitleAndCommandBuffer) {
   char job[JOVDRAW3D_VIEWER_PATH_SIZE];
   EXPECT_FALSE(Write_JOVDraw3dViewer_Job_File(dir_.File("missing/B_01.json").c_str(), job, "x"));
   EXPECT_FALSE(Write_JOVDraw3dViewer_Job_File(("/" + std::string(400, 'x')).c_str(), job, "x"));
+}
+
+// The job file was opened with fopen: a symbolic link at its name was
+// written through, into whatever it pointed to.  It is put in place whole
+// now, the link replaced and its target as it was.
+TEST_F(ViewerLink, ALinkAtTheJobFilesNameIsReplacedNotWrittenThrough) {
+  const std::string job = scene_ + ".jsjb", target = dir_.File("fremd.txt");
+  Write_File_Bytes(target, "fremde Datei\n");
+  ASSERT_EQ(symlink(target.c_str(), job.c_str()), 0);
+  char name[JOVDRAW3D_VIEWER_PATH_SIZE];
+  ASSERT_TRUE(Write_JOVDraw3dViewer_Job_File(scene_.c_str(), name, "x"));
+  EXPECT_EQ(std::string(name), job);
+  EXPECT_FALSE(std::filesystem::is_symlink(job));
+  EXPECT_NE(Read_File_Bytes(job).find("\n[JSON]\n0=\"" + scene_ + "|System\"\n"), std::string::npos);
+  EXPECT_EQ(Read_File_Bytes(target), "fremde Datei\n");
+}
+
+// A job file that could not be written whole (a disk that is full) gave
+// the viewer half a job or none, and nothing was said.  It is said now with
+// the file and the reason, and no viewer is started.
+TEST_F(ViewerLink, AJobFileThatCannotBeWrittenIsSaidAndNoViewerIsStarted) {
+  Set_Host_Message_Sink(Message_Sink);
+  message_lines.clear();
+  int32_t pid = -1;
+  {
+    FileSizeLimit full(16);  // the job file has some 200 bytes
+    pid = Start_JOVDraw3dViewer(scene_.c_str(), "x");
+  }
+  Set_Host_Message_Sink(nullptr);
+  EXPECT_EQ(pid, 0);
+  EXPECT_EQ(message_lines, "Die Auftragsdatei der Visualisierung " + scene_ +
+                               ".jsjb kann nicht geschrieben werden (die Datei wird zu groß); die Visualisierung "
+                               "wird nicht gestartet.\n"_cp);
+  EXPECT_LE(Is_JOVDraw3dViewer_Running(), 0);
+  EXPECT_FALSE(Exists(scene_ + ".jsjb"));
+  EXPECT_EQ(Log(), "");
+  EXPECT_EQ(Our_Shared_Objects(), "");
+  EXPECT_EQ(dir_.Names(), (std::vector<std::string>{"B_01.json"}));
 }
 
 TEST_F(ViewerLink, TheFirstStartRunsTheViewerLaterStartsMakeItReload) {

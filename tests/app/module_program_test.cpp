@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "host/cp850.h"
+#include "host/hostreplace.h"
 #include "itools/strops.h"
 #include "nad/nad_file.h"
 #include "testutil.h"
@@ -365,26 +366,34 @@ TEST_F(ModuleProgram, APrintListOrPlotFileThatCannotBeWrittenIsNamedWithItsStatu
   EXPECT_TRUE(Has_Line("RHSK_01.OLI", " ╬B╬{C 1 40 140 255}Nachweis erbracht╬{C 768}"_cp));
 }
 
-// A run killed while writing leaves its temporaries beside the component's
-// files ("NAME.tmp-PID-XXXXXX"); the next run removes those whose writer
-// is gone, and nothing else.
+// A run killed while writing leaves its temporaries (".hohlprofil-tmp-"
+// and six letters or digits) beside the component's files, the annex
+// editor killed while saving one in the user data folder, and a 3D view
+// killed in the export its transfer file ("RHSKXPRT.TMP"); the next run
+// removes them, and nothing else: the temporary of a writer that still
+// runs (this test process) stays, and so does a user's file.
 TEST_F(ModuleProgram, TheNextRunRemovesTheTemporariesThatAKilledRunLeft) {
   Copy_Example("RHSK");
-  const std::string dead = ".tmp-" + std::to_string(Ended_Process_Id()) + "-AbC123";
-  const std::string running = ".tmp-" + std::to_string(getpid()) + "-AbC123";
-  const std::vector<std::string> leftovers = {"RHSK_01.OLI" + dead, "RHSK0200.SPF" + dead, "RHSK_01.INP" + dead,
-                                              "RHSK_01_LK.OLI" + dead, "RHSK_01.json" + dead};
-  const std::vector<std::string> others = {"RHSK_01.OLI" + running, "RHSK_02.OLI" + dead, "RHSK2_01.OLI" + dead,
-                                           "RHSK_01.OLI.sicher", "RHSK_01.INP.~1~"};
-  for (const std::string& name : leftovers) Write_File_Bytes(File(name), "halb");
+  FILE* running = Open_Replacing_File(File("RHSK_01.INP").c_str());
+  ASSERT_NE(running, nullptr);
+  std::vector<std::string> expected = folder.Names();  // the example and the running writer's temporary
+  ASSERT_TRUE(std::filesystem::create_directory(dram.File("NADS")));
+  const std::vector<std::string> leftovers = {File(".hohlprofil-tmp-AbC123"), File(".hohlprofil-tmp-9xY8z7"),
+                                              dram.File(".hohlprofil-tmp-AbC123"),
+                                              dram.File("NADS/.hohlprofil-tmp-AbC123"), File("RHSKXPRT.TMP")};
+  for (const std::string& path : leftovers) Write_File_Bytes(path, "halb");
+  const std::vector<std::string> others = {".hohlprofil-tmp-AbC12", "RHSK_01.INP.~1~", "RHSK_01.OLI.sicher",
+                                           "RHSKXPRT.TMP.sicher"};
   for (const std::string& name : others) Write_File_Bytes(File(name), "bleibt");
   const ProgramRun run = Prove("RHSK", 200);
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "");
-  std::vector<std::string> expected = others;
-  expected.insert(expected.end(), {"RHSK0200.SPF", "RHSK_01.INP", "RHSK_01.OLI", "RHSK_01.TXT"});
+  for (const std::string& path : leftovers) EXPECT_FALSE(std::filesystem::exists(path)) << path;
+  expected.insert(expected.end(), others.begin(), others.end());
+  expected.insert(expected.end(), {"RHSK0200.SPF", "RHSK_01.OLI"});
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(folder.Names(), expected);
+  Abandon_Replacing_File(running);
 }
 
 // DRAM naming a folder that is not there gave the internal line

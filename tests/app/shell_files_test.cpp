@@ -219,7 +219,7 @@ TEST_F(UnopenedDataFile, ABaseBelowAFileIsNamedAndNotTakenForANewComponent) {
 TEST_F(ShellFiles, ABatchRunWaitsForAnotherRunOnTheComponentOrSaysItIsInUse) {
   const std::string base = Copy_Example("RHSK", "RHSK", true);
   Write_File_Bytes(File("RHSK_01.OLI"), "die Druckliste des anderen Laufs\n");
-  const std::string leftover = "RHSK_01.OLI.tmp-" + std::to_string(Ended_Process_Id()) + "-AbC123";
+  const std::string leftover = ".hohlprofil-tmp-AbC123";  // its writer is gone: nothing holds it
   Write_File_Bytes(File(leftover), "halb");
   OtherRun other(base);
   ASSERT_TRUE(other.Holds());

@@ -285,7 +285,7 @@ TEST_F(ShellRun, ADataFileThatCannotBeWrittenIsSaidAndTheRunGoesOn) {
 }
 
 // Preview and print showed an older proof when the print list could not be
-// written.
+// written; then the message named neither the file nor the reason.
 TEST_F(ShellRun, APrintListThatCannotBeWrittenIsNeitherShownNorPrinted) {
   Start_Component();
   std::filesystem::create_directory(File("BAUT_03_DV.OLI"));
@@ -297,7 +297,9 @@ TEST_F(ShellRun, APrintListThatCannotBeWrittenIsNeitherShownNorPrinted) {
   Leave(false);
   EXPECT_EQ(Run_Interactive_Shell(), 0);
   EXPECT_TRUE(tick_actions.empty());
-  EXPECT_EQ(Said_Count("Die Druckliste konnte nicht geschrieben werden!"), 2);
+  EXPECT_EQ(Said_Count("Die Druckliste " + File("BAUT_03_DV.OLI") + " kann nicht geschrieben werden (ein Ordner "
+                       "trägt diesen Namen); sie wird weder angezeigt noch gedruckt."_cp),
+            2);
   EXPECT_EQ(Said_Count("Die Druckliste liegt als PDF vor"), 0);
   EXPECT_EQ(Said_Count("Kein Druckbefehl gefunden"), 0);
 }
@@ -702,7 +704,7 @@ TEST_F(ShellRun, ADataFileThatCannotBeOpenedIsSaidAndTheWindowEndsWithoutSaving)
 TEST_F(ShellRun, AComponentInUseByAnotherRunIsSaidAndTheWindowDoesNothing) {
   const std::string base = Start_Component();
   const std::string data = Read_File_Bytes(File("BAUT_03.INP"));
-  const std::string leftover = "BAUT_03.OLI.tmp-" + std::to_string(Ended_Process_Id()) + "-AbC123";
+  const std::string leftover = ".hohlprofil-tmp-AbC123";  // its writer is gone: nothing holds it
   Write_File_Bytes(File(leftover), "halb");
   OtherRun other(base);
   ASSERT_TRUE(other.Holds());

@@ -150,6 +150,33 @@ TEST(HostRegularFiles, OnlyRegularFilesAreOpenedAndEveryRefusalIsNamed) {
   EXPECT_EQ(std::string(Host_Read_Error_Text(EHWPOISON)), "kann nicht geöffnet werden (Systemfehler 133)"_cp);
 }
 
+// Only a name that nothing has is a missing file: a symbolic link whose
+// target is not there (an unmounted share) is a file out of reach, which a
+// writer must not take for missing and replace.
+TEST(HostRegularFiles, OnlyANameThatNothingHasIsMissing) {
+  TempDir dir;
+  Write_File_Bytes(dir.File("text"), "x");
+  ASSERT_EQ(symlink(dir.File("fehlt").c_str(), dir.File("link").c_str()), 0);
+  ASSERT_EQ(mkfifo(dir.File("pipe").c_str(), 0600), 0);
+  const struct {
+    std::string name;
+    int refusal;
+  } cases[] = {
+      {"fehlt", 0},
+      {"text/darunter", 0},
+      {"fehlt/darunter", 0},
+      {"link", HOST_READ_LINK_TO_NOTHING},
+      {"pipe", HOST_READ_PIPE},
+  };
+  for (const auto& c : cases) {
+    int error = 0;
+    EXPECT_EQ(Host_Open_Regular_File(dir.File(c.name).c_str(), &error), nullptr) << c.name;
+    EXPECT_EQ(Host_Read_Refusal(dir.File(c.name).c_str(), error), c.refusal) << c.name;
+  }
+  EXPECT_EQ(std::string(Host_Read_Error_Text(HOST_READ_LINK_TO_NOTHING)),
+            "ist ein Verweis auf eine nicht vorhandene Datei");
+}
+
 TEST(HostFolderScan, DosWildcardsMatchWithoutRegardToCase) {
   struct Case { const char* pattern; const char* name; int match; } cases[] = {
       {"*", "abc", 1},          {"*.*", "ohne_punkt", 1}, {"APP*.DEF", "app0170.def", 1},

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -95,9 +96,9 @@ TEST(ReplacingFile, TheOldFileStaysUntilTheNewOneIsCompleteAndKeepsItsMode) {
   std::fflush(file);
   EXPECT_EQ(Read_File_Bytes(path), "gestern\n");
   ASSERT_EQ(dir.Names().size(), 2u);
-  const std::string temporary = dir.Names()[1];
-  EXPECT_EQ(temporary.rfind("B_01.OLI.tmp-" + std::to_string(getpid()) + "-", 0), 0u) << temporary;
-  EXPECT_EQ(temporary.size(), std::string("B_01.OLI.tmp-").size() + std::to_string(getpid()).size() + 7);
+  const std::string temporary = dir.Names()[0];
+  EXPECT_EQ(temporary.rfind(".hohlprofil-tmp-", 0), 0u) << temporary;
+  EXPECT_EQ(temporary.size(), std::string(".hohlprofil-tmp-").size() + 6);
 
   EXPECT_EQ(Finish_Replacing_File(file), 0);
   EXPECT_EQ(Read_File_Bytes(path), Lines_Text(2000));
@@ -228,10 +229,73 @@ TEST(ReplacingFile, AnyOtherFileIsClosedWithItsFailure) {
   EXPECT_EQ(Close_Written_File(nullptr), 0);
 }
 
+// A file whose name has the most bytes a name may have (255) is read; the
+// temporary beside it had a name longer by the process id and more, which
+// the file system refused from 231 bytes on, so that such a file could
+// never be written again.
+TEST(ReplacingFile, EveryNameThatCanBeReadCanBeWrittenAgain) {
+  TempDir dir;
+  for (const size_t length : {size_t(11), size_t(230), size_t(231), size_t(248), size_t(255)}) {
+    SCOPED_TRACE(length);
+    const std::string path = dir.File(std::string(length - 4, 'K') + ".INP");
+    Write_File_Bytes(path, "gestern\n");
+    ASSERT_EQ(Read_File_Bytes(path), "gestern\n");  // the name can be read
+    FILE* file = Open_Replacing_File(path.c_str());
+    ASSERT_NE(file, nullptr) << std::strerror(errno);
+    std::fputs("heute\n", file);
+    EXPECT_EQ(Finish_Replacing_File(file), 0);
+    EXPECT_EQ(Read_File_Bytes(path), "heute\n");
+    std::remove(path.c_str());
+  }
+  EXPECT_TRUE(dir.Names().empty());
+}
+
+namespace {
+
+// A writer in a process of its own that keeps its temporary open until it
+// is told to finish: a run still writing while another one starts.
+class OtherWriter {
+ public:
+  explicit OtherWriter(const std::string& path) {
+    if (pipe(ready_) != 0 || pipe(go_) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      FILE* file = Open_Replacing_File(path.c_str());
+      if (file) std::fputs("vom anderen Lauf\n", file);
+      char byte = file ? 'y' : 'n';
+      if (write(ready_[1], &byte, 1) != 1 || read(go_[0], &byte, 1) != 1) _exit(2);
+      _exit(file && Finish_Replacing_File(file) == 0 ? 0 : 1);
+    }
+    char byte = 0;
+    writing_ = pid_ > 0 && read(ready_[0], &byte, 1) == 1 && byte == 'y';
+  }
+  ~OtherWriter() { Finish(); }
+  bool Writing() const { return writing_; }
+  // Lets it finish: true when its file was put in place.
+  bool Finish() {
+    if (pid_ <= 0) return false;
+    const char byte = 'g';
+    int status = -1;
+    const bool told = write(go_[1], &byte, 1) == 1;
+    const bool ended = waitpid(pid_, &status, 0) == pid_;
+    pid_ = -1;
+    for (int fd : {ready_[0], ready_[1], go_[0], go_[1]}) close(fd);
+    return told && ended && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
+
+ private:
+  int ready_[2] = {-1, -1}, go_[2] = {-1, -1};
+  pid_t pid_ = -1;
+  bool writing_ = false;
+};
+
+}  // namespace
+
 // A writer killed while writing (a child process that ends without
 // finishing) leaves its temporary; the next run removes it.  The
-// temporary of a writer still running stays, and so does everything that
-// only looks like a temporary of the file.
+// temporaries of writers still running stay, another process's and this
+// one's, and so does everything that only looks like a temporary: the
+// clean-up never removes a user's file, nor follows a link or opens a pipe.
 TEST(ReplacingFile, TheTemporariesOfKilledWritersAreRemovedByTheNextRun) {
   TempDir dir;
   const std::string path = dir.File("B_01.OLI");
@@ -246,32 +310,36 @@ TEST(ReplacingFile, TheTemporariesOfKilledWritersAreRemovedByTheNextRun) {
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  const std::string dead = std::to_string(child);
-  const std::string left = "B_01.OLI.tmp-" + dead + "-";
-  std::vector<std::string> names = dir.Names();
-  ASSERT_EQ(names.size(), 2u);
-  EXPECT_EQ(names[1].rfind(left, 0), 0u);
+  ASSERT_EQ(dir.Names().size(), 2u);
+  const std::string left = dir.Names()[0];
+  ASSERT_EQ(left.rfind(".hohlprofil-tmp-", 0), 0u) << left;
 
+  OtherWriter other(dir.File("C_01.OLI"));  // another run, still writing
+  ASSERT_TRUE(other.Writing());
   FILE* running = Open_Replacing_File(path.c_str());  // this process is still writing
   ASSERT_NE(running, nullptr);
   const std::vector<std::string> look_alike = {
-      "B_01.OLI.backup",                 // a user's file
-      "B_01.OLI.tmp-" + dead + "-abc",   // too short
-      "B_01.OLI.tmp-" + dead + "-abcdefg",
-      "B_01.OLI.tmp-x" + dead + "-abcdef",
-      "XB_01.OLI.tmp-" + dead + "-abcdef",  // another component's file
-      "B_01.OLI.tmp-" + dead + "-ab_def",
+      "B_01.OLI.backup",          // a user's file
+      ".hohlprofil-tmp-abc",      // too short
+      ".hohlprofil-tmp-abcdefg",  // too long
+      ".hohlprofil-tmp-ab_def",   // not of mkstemp
+      "hohlprofil-tmp-abcdef",    // not the prefix
+      ".hohlprofil-tmp-abcdef~",
   };
   for (const std::string& name : look_alike) Write_File_Bytes(dir.File(name), "x");
-  ASSERT_EQ(mkdir(dir.File("B_01.OLI.tmp-" + dead + "-Ordner").c_str(), 0700), 0);
-  ASSERT_EQ(symlink(path.c_str(), dir.File("B_01.OLI.tmp-" + dead + "-Verwei").c_str()), 0);
+  ASSERT_EQ(mkdir(dir.File(".hohlprofil-tmp-Ordner").c_str(), 0700), 0);
+  ASSERT_EQ(symlink(path.c_str(), dir.File(".hohlprofil-tmp-Verwei").c_str()), 0);
+  ASSERT_EQ(mkfifo(dir.File(".hohlprofil-tmp-Pipe00").c_str(), 0600), 0);
+  const size_t before = dir.Names().size();
 
-  EXPECT_EQ(Remove_Leftover_Temporaries(path.c_str()), 1);
-  names = dir.Names();
-  EXPECT_EQ(std::count_if(names.begin(), names.end(),
-                          [&](const std::string& n) { return n.rfind(left, 0) == 0; }),
-            look_alike.size() - 3 + 2);  // the look-alikes of the dead writer, the folder and the link
-  EXPECT_EQ(names.size(), 1 + look_alike.size() + 2 + 1);  // and the running writer's temporary
+  EXPECT_EQ(Remove_Leftover_Temporaries(dir.path().c_str()), 1);
+  const std::vector<std::string> names = dir.Names();
+  EXPECT_EQ(names.size(), before - 1);
+  EXPECT_EQ(std::count(names.begin(), names.end(), left), 0);
+  EXPECT_EQ(Read_File_Bytes(path), "gestern\n");
+  EXPECT_TRUE(other.Finish());
+  EXPECT_EQ(Read_File_Bytes(dir.File("C_01.OLI")), "vom anderen Lauf\n");
   EXPECT_EQ(Finish_Replacing_File(running), 0);
-  EXPECT_EQ(Remove_Leftover_Temporaries(path.c_str()), 0);
+  EXPECT_EQ(Remove_Leftover_Temporaries(dir.path().c_str()), 0);
+  EXPECT_EQ(Remove_Leftover_Temporaries(dir.File("fehlt").c_str()), 0);
 }

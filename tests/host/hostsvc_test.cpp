@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "host/cp850.h"
 #include "host/hostwin.h"
@@ -49,6 +50,33 @@ TEST(UserSettings, WrittenValuesAreReadBack) {
   std::string first;
   std::getline(file, first);
   EXPECT_EQ(first, "UseSheetBreakShortKey=2");
+}
+
+// The settings file was opened with fopen: a pipe under its name held the
+// window at the open, a link to /dev/zero in a read without end, and the
+// window did not end on SIGTERM meanwhile; a link to nothing was replaced
+// by a file with one setting.  Only a regular file is read now, and a name
+// that is there but cannot be read is not written over: its settings would
+// be lost.
+TEST(UserSettings, ASettingsFileThatIsNoRegularFileIsNeitherWaitedForNorWrittenOver) {
+  for (const SpecialFile& special : {kNamedPipe, kDeviceLink, kLinkToNothing}) {
+    SCOPED_TRACE(special.what);
+    TempDir dir;
+    ScopedEnv dram("DRAM", dir.path().c_str());
+    const std::string path = dir.File("settings.txt");
+    special.make(path);
+    const auto kind = Kind_At(path);
+    ASSERT_TRUE(Ends_In_Child([] {
+      char value[8];
+      return JOVGetUserString("UseSheetOkShortKey", value, sizeof value);
+    }));
+    char value[8] = "x";
+    EXPECT_EQ(JOVGetUserString("UseSheetOkShortKey", value, sizeof value), 0);
+    EXPECT_STREQ(value, "");
+    EXPECT_EQ(JOVSetUserString("UseSheetOkShortKey", "1"), 0);
+    EXPECT_EQ(Kind_At(path), kind);
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"settings.txt"});
+  }
 }
 
 TEST(Clipboard, TextComesBackAsItWasPut) {

@@ -91,12 +91,12 @@ TEST(TextReplacement, FailuresLeaveTheFileAsItWas) {
   // A folder where the file is expected, and a path below a regular file.
   EXPECT_EQ(Replace_Text_In_File(dir.path().c_str(), "a", "b"), -1);
   EXPECT_EQ(Replace_Text_In_File((path + "/x").c_str(), "a", "b"), -1);
-  // A name that leaves no room for the temporary file's ".tmpXXXXXX" (a
-  // name holds at most 255 bytes): the original stays, for root as well.
-  const std::string long_name = dir.File(std::string(250, 'n'));
+  // A name of the most bytes a name may hold (255): its temporary has a
+  // short name of its own, so that it is replaced as any other.
+  const std::string long_name = dir.File(std::string(255, 'n'));
   Write_File_Bytes(long_name, "a\n");
-  EXPECT_EQ(Replace_Text_In_File(long_name.c_str(), "a", "b"), -1);
-  EXPECT_EQ(Read_File_Bytes(long_name), "a\n");
+  EXPECT_EQ(Replace_Text_In_File(long_name.c_str(), "a", "b"), 1);
+  EXPECT_EQ(Read_File_Bytes(long_name), "b\n");
   EXPECT_EQ(Files_In(dir), 2);
 }
 

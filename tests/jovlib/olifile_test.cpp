@@ -359,6 +359,27 @@ TEST_F(PrintListFile, APositionTextThatIsAPipeADeviceOrAFolderIsNotRead) {
                       head + "ist ein Ordner und keine Datei; er wird nicht gelesen."}));
 }
 
+// A position text whose read failed gave the lines read so far, or empty
+// ones, as number and title without a word (the heading read "POS.
+// Positi", the free first line taken for "number:title").  The failure is
+// said with the file and the reason, and neither field is taken.  The
+// memory file of the reading process is a regular file whose first read
+// fails with an I/O error.
+TEST_F(PrintListFile, APositionTextWhoseReadFailsIsSaidAndNotTaken) {
+  static std::vector<std::string> said;
+  said.clear();
+  Set_Host_Message_Sink([](const char* text) { said.push_back(text); });
+  const std::string text = dir.File("Baut_01.TXT");
+  ASSERT_EQ(symlink("/proc/self/mem", text.c_str()), 0);
+  std::snprintf(Module_File_Context.position_number, sizeof Module_File_Context.position_number, "alt");
+  EXPECT_EQ(Read_Position_Title(dir.File("Bauteil").c_str()), 1);
+  Set_Host_Message_Sink(nullptr);
+  EXPECT_STREQ(Module_File_Context.position_number, "");
+  EXPECT_STREQ(Module_File_Context.position_title, "");
+  EXPECT_EQ(said, std::vector<std::string>{"Der Positionstext " + text + " kann nicht gelesen werden "
+                                           "(Ein-/Ausgabefehler); Positionsnummer und Titel bleiben leer."});
+}
+
 TEST(ModuleCodes, ThisModuleAndTheOthers) {
   char code[3];
   Get_Module_Code(code);

@@ -6,7 +6,9 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "nad/nad_ec1.h"
 #include "nadtext.h"
@@ -181,6 +183,34 @@ TEST_F(EC1Tables, UserValuesAreWrittenAndFoundByName) {
   EXPECT_EQ(user.tables[0]->set, 1);
   EXPECT_EQ(user.tables[2]->set, 0);
   Free_NAD_EC1_Tables(&user);
+}
+
+// The user's values file was opened with fopen: a pipe under its name held
+// every run that loads a user annex at the open, a link to /dev/zero in a
+// read without end; and appending to a link to nothing replaced it with a
+// file of the one new entry.  Only a regular file is read now: such a name
+// gives no values, and an entry is not appended to what cannot be read.
+TEST_F(EC1Tables, AUserValuesFileThatIsNoRegularFileIsNotWaitedForNorWrittenOver) {
+  Load_NAD_EC1_Shapes(&block);
+  Init_NAD_EC1_Block(&block);
+  for (const SpecialFile& special : {kNamedPipe, kDeviceLink, kLinkToNothing}) {
+    SCOPED_TRACE(special.what);
+    const std::string path = dram.File("WUSL-NADs.def");
+    special.make(path);
+    const auto kind = Kind_At(path);
+    NadEC1Block* b = &block;
+    ASSERT_TRUE(Ends_In_Child([b] {
+      Select_NAD_EC1_Values(1, "Meine", b);
+      return 0;
+    }));
+    const double before = block.tables[0]->values[1];
+    Select_NAD_EC1_Values(1, "Meine", &block);
+    EXPECT_EQ(block.tables[0]->values[1], before);
+    EXPECT_EQ(Write_NAD_EC1_User_Values(1, "Meine", &block), 0);
+    EXPECT_EQ(Kind_At(path), kind);
+    EXPECT_EQ(dram.Names(), std::vector<std::string>{"WUSL-NADs.def"});
+    std::filesystem::remove(path);
+  }
 }
 
 TEST_F(EC1Tables, CompareAndCopy) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "host/cp850.h"
 #include "host/hostmsg.h"
 #include "nad/nad_active.h"
 #include "nad/nad_file.h"
@@ -238,6 +239,38 @@ TEST_F(OldCollection, AUserFolderThatIsNotThereIsMadeAndOneThatCannotBeIsNamed) 
   EXPECT_EQ(said.printed, "");
   EXPECT_EQ(said.lines, std::vector<std::string>{"Der Benutzerdatenordner (DRAM) ist nicht angegeben und HOME "
                                                  "nicht gesetzt; eigene NAD werden nicht gelesen."});
+}
+
+// The collection was opened with fopen in every run: a pipe under its name
+// held the run at the open, a link to /dev/zero in a read without end (a
+// batch run then holds its component's lock), and a link to nothing made
+// the annex folder, so that the collection was never taken over.  Only a
+// regular file is read now; one that is there but cannot be read is said,
+// and the folder is not made, so that the next run tries again.
+TEST_F(OldCollection, ACollectionThatIsNoRegularFileIsNotWaitedForAndSaid) {
+  for (const SpecialFile& special : {kNamedPipe, kDeviceLink, kLinkToNothing}) {
+    SCOPED_TRACE(special.what);
+    Restart_NAD_Migration();
+    Reset_Legacy_NAD_EC2_List();
+    special.make(Collection());
+    ASSERT_TRUE(Ends_In_Child([] {
+      Safeguard_Proper_Version();
+      return Load_Legacy_NAD_EC2_List() ? 0 : 1;
+    }));
+    int result = 0;
+    const Said said = Saying([&] { result = Safeguard_Proper_Version(); });
+    EXPECT_EQ(result, 5);
+    EXPECT_EQ(said.printed, "");
+    EXPECT_EQ(said.lines, std::vector<std::string>{"Die alte NAD-Sammlung " + Collection() + " " +
+                                                   cp850::From_Utf8(special.what) +
+                                                   "; eigene NAD werden nicht gelesen."});
+    EXPECT_FALSE(Is_Folder(Nads()));
+    const LegacyNadRecord* active = Load_Legacy_NAD_EC2_List();  // the default record alone
+    ASSERT_NE(active, nullptr);
+    EXPECT_STREQ(active->name, "EC-Standardparameter");
+    EXPECT_EQ(active->next, nullptr);
+    std::filesystem::remove(Collection());
+  }
 }
 
 TEST_F(OldCollection, OldListMakesTheGermanRecordActive) {

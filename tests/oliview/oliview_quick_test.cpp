@@ -1,15 +1,24 @@
 // The host's viewer and printer of print lists and the oliview tool: the
-// PDF beside the print list, handed to the desktop's opener or the print
-// command found on PATH (started without a shell), or its path said when
-// there is none; the tool's outputs and exit statuses.
+// PDF beside the print list, put in place whole and handed to the desktop's
+// opener or the print command found on PATH (started without a shell), or
+// its path said when there is none; a wait for them that an end asked
+// cuts short; what could not be read or written named with the reason; the
+// tool's outputs and exit statuses.
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "host/cp850.h"
+#include "host/hostevent.h"
+#include "host/hostintern.h"
 #include "host/hostmsg.h"
 #include "host/hostoli.h"
 #include "host/hostproc.h"
@@ -83,6 +92,39 @@ TEST_F(QuickView, APathThatBeginsWithAMinusIsHandedOverAsAPath) {
   EXPECT_TRUE(Messages().empty());
 }
 
+// A window waiting for the opener or the print command ended on SIGTERM
+// or SIGINT only once that program ended (13 to 18 seconds with a
+// desktop's opener).  The wait ends on the signal now, nothing more is
+// said, and the program is left to run.
+TEST_F(QuickView, AnEndAskedWhileTheOpenerOrPrinterRunsEndsTheWait) {
+  const struct {
+    const char* program;
+    int (*hand_over)(const char*, const char*);
+    const char* signal;
+  } cases[] = {{"xdg-open", Quick_OLI_View, "TERM"}, {"lp", Quick_OLI_Print, "INT"}};
+  ScopedEnv path("PATH", dir.File("bin").c_str());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.program);
+    // A stand-in that asks this program's end, then runs on.
+    const std::string program = dir.File("bin/") + c.program;
+    Write_File_Bytes(program, "#!/bin/sh\necho $$ > \"$0.pid\"\nkill -" + std::string(c.signal) +
+                                  " $PPID\nexec /bin/sleep 60\n");
+    chmod(program.c_str(), 0700);
+    Host_Catch_End_Signals(true);
+    EXPECT_EQ(c.hand_over(nullptr, dir.File("Bauteil_01.OLI").c_str()), 1);
+    const bool asked = Host_End_Requested();
+    Host_Catch_End_Signals(false);
+    Host_Reset_Events();
+    EXPECT_TRUE(asked);
+    const pid_t running = std::atoi(Read_File_Bytes(program + ".pid").c_str());
+    ASSERT_GT(running, 0);
+    EXPECT_EQ(waitpid(running, nullptr, WNOHANG), 0);  // the wait ended before the program did
+    kill(running, SIGKILL);
+    waitpid(running, nullptr, 0);
+    EXPECT_TRUE(Messages().empty());
+  }
+}
+
 TEST_F(QuickView, WithoutTheProgramThePdfsPathIsSaid) {
   ScopedEnv path("PATH", dir.File("bin").c_str());
   EXPECT_EQ(Quick_OLI_View(nullptr, dir.File("Bauteil_01.OLI").c_str()), 1);
@@ -93,14 +135,59 @@ TEST_F(QuickView, WithoutTheProgramThePdfsPathIsSaid) {
                                dir.File("Bauteil_01.pdf"));
 }
 
-TEST_F(QuickView, AMissingPrintListIsSaidAndNothingIsOpened) {
+// A print list that could not be read was said without the reason; a pipe
+// under its name held the window at the open.  The message names the file
+// and why, and nothing is opened.
+TEST_F(QuickView, APrintListThatCannotBeReadIsSaidWithTheReasonAndNothingIsOpened) {
   Fake("xdg-open");
   ScopedEnv path("PATH", dir.File("bin").c_str());
+  Make_Named_Pipe(dir.File("Pipe_01.OLI"));
+  ASSERT_TRUE(Ends_In_Child([&] { return Quick_OLI_View(nullptr, dir.File("Pipe_01.OLI").c_str()); }));
   EXPECT_EQ(Quick_OLI_View(nullptr, dir.File("Fehlt_01.OLI").c_str()), 0);
+  EXPECT_EQ(Quick_OLI_View(nullptr, dir.File("Pipe_01.OLI").c_str()), 0);
   EXPECT_EQ(Quick_OLI_View(nullptr, nullptr), 0);
-  ASSERT_EQ(Messages().size(), 1u);
-  EXPECT_NE(Messages()[0].find("Fehlt_01.OLI kann nicht gelesen werden"), std::string::npos);
+  EXPECT_EQ(Messages(), (std::vector<std::string>{
+                            "Die Druckliste " + dir.File("Fehlt_01.OLI") + " ist nicht vorhanden.",
+                            "Die Druckliste " + dir.File("Pipe_01.OLI") + " ist eine benannte Pipe (FIFO) und "
+                                                                          "keine Datei.",
+                        }));
   EXPECT_EQ(access(dir.File("bin/xdg-open.args").c_str(), F_OK), -1);
+}
+
+// The PDF was written by the drawing library at its name: a symbolic link
+// there was written through, into whatever it pointed to.  It is put in
+// place whole now, the link replaced and its target as it was.
+TEST_F(QuickView, ALinkAtThePdfsNameIsReplacedNotWrittenThrough) {
+  Fake("xdg-open");
+  ScopedEnv path("PATH", dir.File("bin").c_str());
+  const std::string pdf = dir.File("Bauteil_01.pdf"), target = dir.File("fremd.txt");
+  Write_File_Bytes(target, "fremde Datei\n");
+  ASSERT_EQ(symlink(target.c_str(), pdf.c_str()), 0);
+  EXPECT_EQ(Quick_OLI_View(nullptr, dir.File("Bauteil_01.OLI").c_str()), 1);
+  EXPECT_EQ(Kind_At(pdf), std::filesystem::file_type::regular);
+  EXPECT_EQ(Read_File_Bytes(pdf).compare(0, 5, "%PDF-"), 0);
+  EXPECT_EQ(Read_File_Bytes(target), "fremde Datei\n");
+}
+
+// A PDF that could not be written whole was said without the reason, and
+// what was written of it stayed.  The message names the file and why, an
+// older PDF stays as it was, and nothing is opened.
+TEST_F(QuickView, APdfThatCannotBeWrittenIsSaidWithTheReasonAndTheOldOneStays) {
+  Fake("xdg-open");
+  ScopedEnv path("PATH", dir.File("bin").c_str());
+  const std::string pdf = dir.File("Bauteil_01.pdf");
+  Write_File_Bytes(pdf, "%PDF von gestern");
+  int viewed = -1;
+  {
+    FileSizeLimit full(1000);  // the PDF has several kB
+    viewed = Quick_OLI_View(nullptr, dir.File("Bauteil_01.OLI").c_str());
+  }
+  EXPECT_EQ(viewed, 0);
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Das PDF " + pdf + " kann nicht geschrieben werden (die Datei "
+                                                 "wird zu groß)."_cp});
+  EXPECT_EQ(Read_File_Bytes(pdf), "%PDF von gestern");
+  EXPECT_EQ(access(dir.File("bin/xdg-open.args").c_str(), F_OK), -1);
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"Bauteil_01.OLI", "Bauteil_01.pdf", "bin"}));
 }
 
 TEST_F(QuickView, ThePdfNameReplacesOnlyTheFilesExtension) {

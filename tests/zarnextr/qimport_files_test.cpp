@@ -160,6 +160,32 @@ TEST_F(ImportedSectionFiles, AnEmptyListLeavesAnEmptyBlockFileAndNoStore) {
   EXPECT_EQ(Import_Messages, said);
 }
 
+// The block file was opened with fopen: a symbolic link at its name was
+// written through, into whatever it pointed to.  The block file and the
+// store are put in place whole under their names, a link there replaced
+// and its target as it was.
+TEST_F(ImportedSectionFiles, ALinkAtTheBlockFilesOrTheStoresNameIsReplacedNotWrittenThrough) {
+  Write_Test_Section();
+  const struct {
+    const char* name;
+    int (*write)();
+  } cases[] = {
+      {"TESTBAUTAVO.EIN", [] { return Write_TAVO_EIN(); }},
+      {"TEST.KTV", [] { return Save_Imported_Sections_KTV(-1); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string target = dir_.File("fremd.txt"), path = dir_.File(c.name);
+    Write_File_Bytes(target, "fremde Datei\n");
+    ASSERT_EQ(symlink(target.c_str(), path.c_str()), 0);
+    EXPECT_EQ(c.write(), 0);
+    EXPECT_EQ(Kind_At(path), std::filesystem::file_type::regular);
+    EXPECT_EQ(Read_File_Bytes(target), "fremde Datei\n");
+    EXPECT_EQ(Read_File_Bytes(path).substr(0, 10), c.name[4] == '.' ? kTestStore.substr(0, 10) : kTestBlockHead.substr(0, 10));
+    std::filesystem::remove(path);
+  }
+}
+
 TEST_F(ImportedSectionFiles, TheStoreKeepsEachTextAfterItsHeadAndLoadsBackEqual) {
   Write_Test_Section();
   ASSERT_EQ(Save_Imported_Sections_KTV(-1), 0);

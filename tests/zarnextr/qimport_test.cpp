@@ -94,13 +94,27 @@ TEST_F(ImportedSections, AnIncompleteSourceOrAFailingCallbackWritesNoSection) {
   XPRTObjectSource failing = good;  // the second node cannot be given
   failing.node = [](int i, XPRTNodeRecord* node, void* user) { return i == 0 ? Test_Node(i, node, user) : 0; };
   EXPECT_EQ(Write_XPRT_Object(&failing), nullptr);
-  EXPECT_EQ(Transfer_File_Bytes(dir_), kTestText.substr(0, 56));  // as far as it got: "...1 0 0\n"
+  EXPECT_FALSE(std::filesystem::exists(dir_.File("TESTXPRT.TMP")));  // put in place only whole
   EXPECT_EQ(Count_Imported_Sections(), 0);
 
   std::filesystem::create_directory(dir_.File("sub"));
   Set_Base_Name(dir_.File("sub/missing/TESTBAU").c_str());  // the file cannot be made
   EXPECT_EQ(Write_XPRT_Object(&good), nullptr);
   EXPECT_EQ(Count_Imported_Sections(), 0);
+}
+
+// The transfer file was opened with fopen: a symbolic link at its name was
+// written through, into whatever it pointed to.  It is put in place whole now, the
+// link replaced and its target as it was.
+TEST_F(ImportedSections, ALinkAtTheTransferFilesNameIsReplacedNotWrittenThrough) {
+  const std::string target = dir_.File("fremd.txt"), path = dir_.File("TESTXPRT.TMP");
+  Write_File_Bytes(target, "fremde Datei\n");
+  ASSERT_EQ(symlink(target.c_str(), path.c_str()), 0);
+  ImportedSection* s = Write_Test_Section();
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(Kind_At(path), std::filesystem::file_type::regular);
+  EXPECT_EQ(Transfer_File_Bytes(dir_), kTestText);
+  EXPECT_EQ(Read_File_Bytes(target), "fremde Datei\n");
 }
 
 TEST_F(ImportedSections, ATransferFileThatDoesNotReadLeavesTheSectionEmpty) {
