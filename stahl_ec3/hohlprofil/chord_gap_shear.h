@@ -27,8 +27,9 @@ void Print_Gap_Shear(OLIFile* file, const GapShear* shear);
 
 // The chord's axial force in the gap of a K or N joint, in the joint as
 // entered like its shear: from the left N0l,Ed + m·N1,Ed·cos θ1, from the
-// right N0r,Ed + m·N2,Ed·cos θ2 (the chord ends of the load row; brace 1
-// leans towards the left end, so that N0r - N0l = m·(N1 cos θ1 - N2 cos θ2));
+// right N0r,Ed + m·N2,Ed·cos θ2 (the chord ends of the row's load row, 0
+// without one, as the shear's; brace 1 leans towards the left end, so that
+// N0r - N0l = m·(N1 cos θ1 - N2 cos θ2));
 // a KT joint's brace 3 between them adds m·N3,Ed·cos θ3 to the section on
 // its other side.  m is 2 on a row whose bracePlanes is 2 (the braces stand
 // twice around the chord), else 1.  The sections agree when the forces are
