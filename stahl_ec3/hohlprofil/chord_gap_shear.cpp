@@ -25,6 +25,33 @@ static bool Is_K_Gap_Joint(const JointGeometryRecord* g) {
   return g->jointType == JOINT_KN && !Is_Overlap_Gap(g->gap) && g->braceCount >= 2;
 }
 
+// The load row of the row's combination, or null.
+static const LoadCaseRow* Load_Row(const JointRecord* joint, const JointResultRecord* row) {
+  const long i = joint->results ? long(row - joint->results) : -1;
+  if (joint->loads && i >= 0 && i < joint->loadCount && i < joint->resultCount) return &joint->loads[i];
+  return nullptr;
+}
+
+// The sections of the gap from the left and from the right; with a brace 3
+// between (middle, its term on the side of brace 1) each side reaches past
+// it as well.  Returns their count.
+static int Set_Gap_Sections(double section[4], bool kt, double left, double middle, double right) {
+  if (!kt) {
+    section[0] = left, section[1] = right;
+    return 2;
+  }
+  section[0] = left, section[1] = left + middle;
+  section[2] = right - middle, section[3] = right;
+  return 4;
+}
+
+// The position of brace 1 as entered.  Braces exchanged for reversed
+// forces stand in each other's positions; the sections are those of the
+// joint as entered, whose left end is brace 1's: so they print as the user
+// numbered them, and the mirrored joint's sections would only be these
+// negated, in reverse order.
+static int Entered_First(const JointGeometryRecord* g) { return g->bracesExchanged ? 1 : 0; }
+
 GapShear Calc_Gap_Shear(const JointRecord* joint, const JointResultRecord* row, const double* sines) {
   assert(joint && row);
   const JointGeometryRecord* g = &joint->geometry;
@@ -32,30 +59,42 @@ GapShear Calc_Gap_Shear(const JointRecord* joint, const JointResultRecord* row, 
   double sine[3];
   for (int k = 0; k < (kt ? 3 : 2); ++k) sine[k] = sines ? sines[k] : Sin_Degrees(g->braces[k].angle);
   GapShear s{};
-  double V0l = 0.0, V0r = 0.0;
-  const long i = joint->results ? long(row - joint->results) : -1;
-  if (joint->loads && i >= 0 && i < joint->loadCount && i < joint->resultCount)
-    V0l = joint->loads[i].V0l, V0r = joint->loads[i].V0r;
-  // Braces exchanged for reversed forces stand in each other's positions.
-  // The sections are those of the joint as entered, whose left end is
-  // brace 1's: so they print as the user numbered them, and the mirrored
-  // joint's sections would only be these negated, in reverse order.
-  const int first = g->bracesExchanged ? 1 : 0, second = 1 - first;
+  const LoadCaseRow* load = Load_Row(joint, row);
+  const double V0l = load ? load->V0l : 0.0, V0r = load ? load->V0r : 0.0;
+  const int first = Entered_First(g), second = 1 - first;
   const double* N = &row->value[RESULT_N_ED];
-  const double left = V0l + N[first] * sine[first];
-  const double right = V0r - N[second] * sine[second];
-  if (kt) {
-    const double middle = N[2] * sine[2];
-    s.count = 4;
-    s.section[0] = left, s.section[1] = left + middle;
-    s.section[2] = right - middle, s.section[3] = right;
-  } else {
-    s.count = 2;
-    s.section[0] = left, s.section[1] = right;
-  }
+  const double middle = kt ? N[2] * sine[2] : 0.0;
+  s.count = Set_Gap_Sections(s.section, kt, V0l + N[first] * sine[first], middle,
+                             V0r - N[second] * sine[second]);
   for (int k = 0; k < s.count; ++k) s.V = std::fmax(s.V, std::fabs(s.section[k]));
   if (!std::isfinite(s.V)) s.V = NAN;
   return s;
+}
+
+GapForce Calc_Gap_Force(const JointRecord* joint, const JointResultRecord* row) {
+  assert(joint && row);
+  const JointGeometryRecord* g = &joint->geometry;
+  const bool kt = Is_KT_Joint_As_K(g);
+  GapForce f{};
+  f.planes = row->bracePlanes == 2 ? 2 : 1;
+  const LoadCaseRow* load = Load_Row(joint, row);
+  f.end[0] = load ? load->N0l : 0.0, f.end[1] = load ? load->N0r : 0.0;
+  const int position[3] = {Entered_First(g), 1 - Entered_First(g), 2};
+  double component[3] = {0.0, 0.0, 0.0};  // m·N_i,Ed·cos θ_i
+  for (int k = 0; k < (kt ? 3 : 2); ++k) {
+    f.brace[k] = row->value[RESULT_N_ED + position[k]];
+    f.angle[k] = g->braces[position[k]].angle;
+    component[k] = f.planes * f.brace[k] * Cos_Degrees(f.angle[k]);
+  }
+  f.count = Set_Gap_Sections(f.section, kt, f.end[0] + component[0], component[2],
+                             f.end[1] + component[1]);
+  f.N = f.section[0];
+  for (int k = 1; k < f.count; ++k)
+    if (std::fabs(f.section[k]) > std::fabs(f.N)) f.N = f.section[k];
+  bool finite = true;
+  for (int k = 0; k < f.count; ++k) finite = finite && std::isfinite(f.section[k]);
+  if (!finite) f.N = NAN;
+  return f;
 }
 
 void Print_Gap_Shear(OLIFile* file, const GapShear* s) {
@@ -73,6 +112,46 @@ void Print_Gap_Shear(OLIFile* file, const GapShear* s) {
   for (int k = 0; k < s->count; ++k)
     Write_OLI_Text(file, "%s|%.1lf|", k ? ", " : "", s->section[k] * 0.001);
   Write_OLI_Text(file, ") = %.1lf kN\n", s->V * 0.001);
+}
+
+const char* const GAP_UTILISATION = "U╬\\0╬r = |N╬\\0,gap,Ed╬r|/N╬\\0,Rd╬r"_cp;
+
+// Brace k's term m·N_k,Ed·cos(θk) of the gap force, added (sign 1) or
+// taken off (-1), in numbers with the sign it comes to:
+// "-600.00·cos(45.00°)", "+2·150.00·cos(60.00°)".
+static void Print_Gap_Term(OLIFile* file, const GapForce* f, int k, int sign) {
+  const double N = sign * f->brace[k];
+  Write_OLI_Text(file, "%c", N < 0.0 ? '-' : '+');
+  if (f->planes == 2) Write_OLI_Text(file, "2%s", OLI_Mult_Dot);
+  Write_OLI_Text(file, "%.2lf%scos(%.2lf°)"_cp, std::fabs(N) * 0.001, OLI_Mult_Dot, f->angle[k]);
+}
+
+void Print_Gap_Force(OLIFile* file, const GapForce* f) {
+  if (!file) return;
+  const char* dot = OLI_Mult_Dot;
+  char twice[16] = "";  // "2·" of braces standing twice around the chord
+  if (f->planes == 2) std::snprintf(twice, sizeof twice, "2%s", dot);
+  char term[3][64];  // m·N_n,Ed·cos(θn)
+  for (int k = 0; k < 3; ++k)
+    std::snprintf(term[k], sizeof term[k], "%sN╬\\%d,Ed╬r%scos(" OLI_THETA "╬\\%d╬r)"_cp, twice, k + 1, dot,
+                  k + 1);
+  const bool kt = f->count == 4;
+  Write_OLI_Text(file, "%sNormalkraft N╬\\0,gap,Ed╬r = max(|N╬\\0l,Ed╬r+%s|, "_cp, OLI_Indent_Prefix, term[0]);
+  if (kt)
+    Write_OLI_Text(file, "|N╬\\0l,Ed╬r+%s+%s|, |N╬\\0r,Ed╬r+%s-%s|, "_cp, term[0], term[2], term[1], term[2]);
+  Write_OLI_Text(file, "|N╬\\0r,Ed╬r+%s|) = max("_cp, term[1]);
+  // The same in numbers, section by section: a KT joint's two middle ones
+  // reach past brace 3.
+  for (int m = 0; m < f->count; ++m) {
+    const bool from_left = m < f->count / 2;
+    Write_OLI_Text(file, "%s|%.2lf", m ? ", " : "", f->end[from_left ? 0 : 1] * 0.001);
+    Print_Gap_Term(file, f, from_left ? 0 : 1, 1);
+    if (kt && (m == 1 || m == 2)) Print_Gap_Term(file, f, 2, from_left ? 1 : -1);
+    Write_OLI_Text(file, "|");
+  }
+  Write_OLI_Text(file, ") = max(");
+  for (int k = 0; k < f->count; ++k) Write_OLI_Text(file, "%s|%.2lf|", k ? ", " : "", f->section[k] * 0.001);
+  Write_OLI_Text(file, ") = %.2lf kN\n", std::fabs(f->N) * 0.001);
 }
 
 void Print_Chord_Gap_Resistance(OLIFile* file, double N0Rd, double Av, double VEd, double Vpl) {
@@ -105,14 +184,19 @@ double Check_Chord_Shear_Section(const JointRecord* joint, JointResultRecord* ro
   const bool gap = Is_K_Gap_Joint(g);
   const GapShear shear = gap ? Calc_Gap_Shear(joint, row) : GapShear{};
   const double VEd = gap ? shear.V : Brace_Shear(joint, row);
+  // The chord in the gap is checked with the axial force in the gap; the
+  // section beside an X joint's brace carries the chord's own.
+  const GapForce force = gap ? Calc_Gap_Force(joint, row) : GapForce{};
   // How V_Ed is formed stands wherever N0,Rd, which it reduces, does.
   if (p->normal) {
-    if (gap)
+    if (gap) {
       Print_Gap_Shear(file, &shear);
-    else
+      Print_Gap_Force(file, &force);
+    } else {
       Write_OLI_Text(file,
                      "%sSchubkraft V╬\\Ed╬r = (|N╬\\i╬r|%ssin(" OLI_THETA "╬\\i╬r))╬\\max╬r = %.1lf kN\n"_cp,
                      OLI_Indent_Prefix, OLI_Mult_Dot, VEd * 0.001);
+    }
   }
   if (p->extended) {
     Write_OLI_Text(file,
@@ -132,7 +216,7 @@ double Check_Chord_Shear_Section(const JointRecord* joint, JointResultRecord* ro
   if (p->normal) Print_Chord_Gap_Resistance(file, N0Rd, Av, VEd, Vpl);
   N0Rd = Reduce_Joint_Resistance(p, N0Rd, Get_Chord_Reduction(g, fy0), 'N', 0);
   v[RESULT_RD_CHORD_GAP] = N0Rd;
-  const double N0 = v[RESULT_N0_ED];
+  const double N0 = gap ? force.N : v[RESULT_N0_ED];
   if (!Is_Joint_Resistance(N0Rd) || !std::isfinite(N0)) {
     v[RESULT_U_CHORD_SHEAR] = RESULT_NOT_DETERMINABLE;
     Print_Resistance_Not_Determinable(file, label);
@@ -144,7 +228,8 @@ double Check_Chord_Shear_Section(const JointRecord* joint, JointResultRecord* ro
     char formula[128];
     Write_OLI_Text(file, "%s%s%s", OLI_Indent_Prefix, label,
                    Format_Ratio_Utilisation(formula, sizeof formula,
-                                            "U╬\\0╬r = |N╬\\0,Ed╬r|/N╬\\0,Rd╬r"_cp, N0, N0Rd, 0.001));
+                                            gap ? GAP_UTILISATION : "U╬\\0╬r = |N╬\\0,Ed╬r|/N╬\\0,Rd╬r"_cp,
+                                            N0, N0Rd, 0.001));
     Print_Utilisation_Verdict(file, U);
   }
   return Av;

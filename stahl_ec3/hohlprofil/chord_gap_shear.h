@@ -1,7 +1,8 @@
 // The chord in the section between the braces, where the brace forces
 // pass through it as shear (EN 1993-1-8 Tables 7.12, 7.21 and 7.24 for the
 // gap of K and N joints, the CIDECT chord shear check of X joints): its
-// axial resistance N0,Rd reduced by the shear V_Ed and its utilisation.
+// axial resistance N0,Rd reduced by the shear V_Ed and its utilisation
+// under the axial force in that same section.
 #pragma once
 
 #include "stahl_ec3/hohlprofil/joint_check_lines.h"
@@ -24,6 +25,34 @@ GapShear Calc_Gap_Shear(const JointRecord* joint, const JointResultRecord* row,
 // "Schubkraft V_Ed = max(|...|, |...|) = max(|a|, |b|) = V kN" as a line.
 void Print_Gap_Shear(OLIFile* file, const GapShear* shear);
 
+// The chord's axial force in the gap of a K or N joint, in the joint as
+// entered like its shear: from the left N0l,Ed + m·N1,Ed·cos θ1, from the
+// right N0r,Ed + m·N2,Ed·cos θ2 (the chord ends of the row's load row, 0
+// without one, as the shear's; brace 1 leans towards the left end, so that
+// N0r - N0l = m·(N1 cos θ1 - N2 cos θ2));
+// a KT joint's brace 3 between them adds m·N3,Ed·cos θ3 to the section on
+// its other side.  m is 2 on a row whose bracePlanes is 2 (the braces stand
+// twice around the chord), else 1.  The sections agree when the forces are
+// in equilibrium; N is the one largest in magnitude, with its sign.  The
+// terms are kept for the line that prints them.
+struct GapForce {
+  int count;           // sections: 2, or 4 with a brace 3 between
+  int planes;          // m
+  double end[2];       // N0l,Ed and N0r,Ed
+  double brace[3];     // N1,Ed, N2,Ed, N3,Ed by the numbers entered
+  double angle[3];     // θ1, θ2, θ3 in degrees, likewise
+  double section[4];   // from the left (and beside brace 3), from the right
+  double N;
+};
+GapForce Calc_Gap_Force(const JointRecord* joint, const JointResultRecord* row);
+// "Normalkraft N0,gap,Ed = max(|N0l,Ed+N1,Ed·cos(θ1)|, ...) =
+// max(|804.26-600.00·cos(45.00°)|, ...) = max(|380.00|, ...) = 380.00 kN"
+// as a line: the formula, its terms in numbers (kN) and each section, so
+// that it recomputes by hand.
+void Print_Gap_Force(OLIFile* file, const GapForce* force);
+// The formula of the chord's utilisation in the gap, "U0 = |N0,gap,Ed|/N0,Rd".
+extern const char* const GAP_UTILISATION;
+
 // The line "Tragfähigkeit: N0,Rd = [(A0-Av)·fy0+Av·fy0·(1-(V_Ed/V_pl,Rd)²)^1/2]
 // / γM5 = ... kN" with the shear area, the shear and the shear resistance
 // it took, so that it recomputes with A0, fy0 and γM5 of the input.
@@ -34,10 +63,10 @@ void Print_Chord_Gap_Resistance(OLIFile* file, double N0Rd, double Av, double VE
 // V_pl,Rd = f_y0·A_v/(√3·γM5)
 // and N0,Rd = [(A0 - A_v)·f_y0 + A_v·f_y0·√(1 - (V_Ed/V_pl,Rd)²)]/γM5,
 // times 0.9 when the chord or a brace is above 355 N/mm², into field 24 of
-// the row, and
-// |N0,Ed|/N0,Rd into field 50; -1 there when the shear exceeds V_pl,Rd or
-// a value cannot be determined.  Prints "Gurt:", the heading and the
-// lines by the print levels.  Returns A_v, or -1 when it cannot be
+// the row, and |N0,gap,Ed|/N0,Rd with the force of Calc_Gap_Force (of an
+// X joint |N0,Ed|/N0,Rd) into field 50; -1 there when the shear exceeds
+// V_pl,Rd or a value cannot be determined.  Prints "Gurt:", the heading
+// and the lines by the print levels.  Returns A_v, or -1 when it cannot be
 // determined.
 double Check_Chord_Shear_Section(const JointRecord* joint, JointResultRecord* row,
                                  const JointPrint* p, const char* heading);

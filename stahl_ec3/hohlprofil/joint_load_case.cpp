@@ -100,12 +100,16 @@ static void Print_Reduction_Factor(const JointRecord* W, double mu, OLIFile* fil
 
 // The design forces of the case copy's one row.  A partial computation
 // of a DK joint holds two of its braces or fewer: the chord's prestress
-// takes all of them.
+// takes all of them.  One face of a DK joint, like one plane of a spatial
+// K joint, has the same braces again on the other: the chord between the
+// braces carries both.
 static void Set_Case_Design_Forces(JointProofRun* run, OLIFile* file) {
   JointRecord* P = &run->caseCopy;
+  const JointGeometryRecord* w = &run->work.geometry;
   Set_Load_Case_Design_Forces(P, 0, file, file ? P->print.resultMode : 0);
-  if (run->work.geometry.jointType == JOINT_DK)
-    Set_DK_Chord_Brace_Force(&run->work.geometry, &P->loads[0], &P->results[0]);
+  if (w->jointType == JOINT_DK)
+    Set_DK_Chord_Brace_Force(w, &P->loads[0], &P->results[0]);
+  if (w->jointType == JOINT_DK || (w->spatial && w->jointType == JOINT_KN)) P->results[0].bracePlanes = 2;
 }
 
 // Runs the case copy through the dispatcher and folds its results into

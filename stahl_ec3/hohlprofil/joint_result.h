@@ -76,6 +76,11 @@ struct JointResultRecord {
   // alike) and the cosines of the joint's brace angles.
   double chordBraceN[2];
   double chordBraceCos[2];
+  // Not numbered: 2 on the row of a computation that holds one plane of a
+  // spatial K joint or one face of a DK joint, whose other plane or face
+  // carries braces of the same forces; else 0.  The chord's axial force
+  // between the braces takes the braces of both.
+  int bracePlanes;
 };
 
 // The mark of a check whose resistance could not be determined, and the

@@ -103,8 +103,11 @@ static void Check_Chord_In_Gap(RhsCheck* c) {
   const double V = shear.V;
   const double fy0 = c->fy0, Av = c->Av;
   const double Vpl = Av * fy0 / (std::sqrt(3.0) * c->gM5);
-  // How V_Ed is formed stands wherever N0,Rd, which it reduces, does.
+  // How V_Ed is formed stands wherever N0,Rd, which it reduces, does; the
+  // section is checked with the axial force it carries.
   Print_Gap_Shear(Normal(c), &shear);
+  const GapForce force = Calc_Gap_Force(c->joint, c->row);
+  Print_Gap_Force(Normal(c), &force);
   if (OLIFile* f = Extended(c)) {
     Write_OLI_Text(f,
                    "%splastische Schubtragfähigkeit V╬\\pl,Rd╬r = A╬\\v╬r" RHS_DOT "f╬\\y0╬r/(3╬/1/2╬r" RHS_DOT
@@ -127,10 +130,8 @@ static void Check_Chord_In_Gap(RhsCheck* c) {
   Store(c, RESULT_RD_CHORD_GAP, N);
   char formula[128] = "";  // formed only for a print list: nothing is formatted otherwise
   if (c->file)
-    Format_Ratio_Utilisation(formula, sizeof formula, "U╬\\0╬r = |N╬\\0,Ed╬r|/N╬\\0,Rd╬r"_cp, c->N0, N,
-                             0.001);
-  Finish_RHS_Check(c, RESULT_U_CHORD_SHEAR, name, formula, Is_RHS_Resistance(N),
-                   std::fabs(c->N0) / N);
+    Format_Ratio_Utilisation(formula, sizeof formula, GAP_UTILISATION, force.N, N, 0.001);
+  Finish_RHS_Check(c, RESULT_U_CHORD_SHEAR, name, formula, Is_RHS_Resistance(N), std::fabs(force.N) / N);
 }
 
 // CIDECT: the chord under overlapping braces yields locally.  A box

@@ -98,7 +98,9 @@ TEST_F(BatchProof, TheTubeTJointIsProvedAsWorkedByHand) {
 //   punching: b_e,p = 10/18.75·80 = 42.667 mm,
 //     355·8/(√3·sin 45°)·(160/sin 45° + 80 + 42.667) = 809.14 kN → 0.37076
 //   chord in the gap: V = 300·sin 45° = 212.13 kN, V_pl = 355·3295.41/√3 = 675.42 kN,
-//     N0,Rd = (5344 − 3295.4)·355 + 3295.4·355·√(1 − 0.31407²) = 1837.92 kN → 524.26/1837.92 = 0.28525
+//     N0,Rd = (5344 − 3295.4)·355 + 3295.4·355·√(1 − 0.31407²) = 1837.92 kN,
+//     the gap's axial force 524.26 − 300·cos 45° = 100 + 300·cos 45° = 312.13 kN
+//     → 312.132/1837.92 = 0.16983
 //   sections: 300/(1500·355) = 0.56338, 524.26/(5344·355) = 0.27635
 TEST_F(BatchProof, TheRectangularKJointIsProvedAsWorkedByHand) {
   Copy_Example("RHSK", "RHSK", true);
@@ -113,7 +115,7 @@ TEST_F(BatchProof, TheRectangularKJointIsProvedAsWorkedByHand) {
       {0, RESULT_U_BRACE + 1, 0.58631, "brace failure, brace 2"},
       {0, RESULT_U_PUNCHING + 0, 0.37076, "punching, brace 1"},
       {0, RESULT_U_PUNCHING + 1, 0.37076, "punching, brace 2"},
-      {0, RESULT_U_CHORD_SHEAR, 0.28525, "chord in the gap"},
+      {0, RESULT_U_CHORD_SHEAR, 0.16983, "chord in the gap"},
       {0, RESULT_U_SECTION + 0, 0.56338, "section, brace 1"},
       {0, RESULT_U_SECTION + 1, 0.56338, "section, brace 2"},
       {0, RESULT_U_CHORD_SECTION, 0.27635, "chord section"},
@@ -124,7 +126,13 @@ TEST_F(BatchProof, TheRectangularKJointIsProvedAsWorkedByHand) {
   EXPECT_NEAR(Joint_Data.maxUtilisation, 0.64243, 1e-4);
 
   const std::string list = "RHSK_01.OLI";
-  // N0,Rd in the gap with the A_v, V_Ed and V_pl,Rd it took.
+  // N0,Rd in the gap with the A_v, V_Ed and V_pl,Rd it took, and the
+  // chord's axial force in the gap it is set against.
+  EXPECT_TRUE(Has_Line(list, " Normalkraft N╬\\0,gap,Ed╬r = max(|N╬\\0l,Ed╬r+N╬\\1,Ed╬r╬/.╬rcos(░╬\\1╬r)|, "
+                             "|N╬\\0r,Ed╬r+N╬\\2,Ed╬r╬/.╬rcos(░╬\\2╬r)|) = max(|524.26-300.00╬/.╬rcos(45.00°)|, "
+                             "|100.00+300.00╬/.╬rcos(45.00°)|) = max(|312.13|, |312.13|) = 312.13 kN"_cp));
+  EXPECT_TRUE(Has_Line(list, " Ausnutzung: U╬\\0╬r = |N╬\\0,gap,Ed╬r|/N╬\\0,Rd╬r = 312.13/1837.92 = 0.170  <  1  "
+                             "╬{C 1 40 140 255}╬Hok╬{C 768}"_cp));
   EXPECT_TRUE(Has_Line(list, " Tragfähigkeit: N╬\\0,Rd╬r = [(A╬\\0╬r-A╬\\v╬r)╬/.╬rf╬\\y0╬r+A╬\\v╬r╬/.╬rf╬\\y0╬r╬/.╬r"
                              "(1-(V╬\\Ed╬r/V╬\\pl,Rd╬r)²)╬/1/2╬r] / └╬\\M5╬r = 1837.92 kN  mit  A╬\\v╬r = 3295.4 mm²,  "
                              "V╬\\Ed╬r = 212.13 kN,  V╬\\pl,Rd╬r = 675.42 kN"_cp));

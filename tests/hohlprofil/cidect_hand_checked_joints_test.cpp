@@ -250,13 +250,16 @@ class CidectHandChecked : public HandJointTest {
   //     355·8/(√3 sin 45°)·(240/sin 45° + 120 + 48) = 1176610.7 N
   //   chord in the gap: V = 300000·sin 45° = 212132.0, V_pl = 355·3383.533/√3
   //     = 693486.6, N0,Rd = (6144 - 3383.533)·355 + 3383.533·355·√(1 -
-  //     0.093567) = 2123544.1 N, U = 1400/2123.5441 = 0.659275
+  //     0.093567) = 2123544.1 N; N0,r = -1400 kN governs, N0,l = -1400 +
+  //     600·0.707107 = -975.74 kN, the gap -975.74 - 212.132 = -1187.872 kN
+  //     (-1400 + 212.132 = -1187.868): U = 1187.872/2123.5441 = 0.559382
   //   U = 300/468.9033 = 0.639791, 300/980.7382 = 0.305892,
   //       300/852 = 0.352113, 300/1176.6107 = 0.254970
   JointRecord Rhs_K_Gap() {
     JointRecord j = Box_Joint(JOINT_KN, 2, Box(200, 200, 8, GRADE_S355),
                               Box(120, 120, 6, GRADE_S355), 45);
     j.geometry.gap = 60;
+    Chord_Ends(j, -975.74e3, -1400e3);
     Forces(j, -1400e3, 0, -300e3, 300e3);
     return j;
   }
@@ -359,7 +362,7 @@ const HandJoint kJoints[] = {
       {RESULT_RD_PUNCHING, 1176610.7}, {RESULT_RD_CHORD_GAP, 2123544.1},
       {RESULT_U_CHORD_FACE, 0.639791}, {RESULT_U_CHORD_FACE + 1, 0.639791},
       {RESULT_U_SIDE_WALL, 0.305892}, {RESULT_U_BRACE, 0.352113},
-      {RESULT_U_PUNCHING, 0.254970}, {RESULT_U_CHORD_SHEAR, 0.659275}}},
+      {RESULT_U_PUNCHING, 0.254970}, {RESULT_U_CHORD_SHEAR, 0.559382}}},
     {"RHS K overlap 59 %, local chord yielding", &CidectHandChecked::Rhs_K_Overlap,
      Check_RHS_Chord_Joint,
      {{RESULT_RD_BRACE + 1, 526820}, {RESULT_RD_BRACE, 699121.1},

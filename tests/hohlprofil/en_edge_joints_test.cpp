@@ -122,7 +122,12 @@ TEST_F(EdgeJoints, BracesOfAKJointWiderThanDeepFormKnAndTheFaceWithTheStandardsB
 //     0 - 350·0.642788 = -224.976 kN: V_Ed = 224.976 kN (brace 2's),
 //     V_pl = 355·4341.328/√3 = 889795.8 N,
 //     N0,Rd = (7600 - 4341.328)·355 + 4341.328·355·√(1 - (224.976/889.7958)²)
-//     = 2647924.6 N, U = 1500/2647.9246 = 0.566481
+//     = 2647924.6 N;
+//   the chord compressed at both ends, the right one governing with
+//   N0,r = -1500 kN, N0,l = -1500 - (-128.558 - 268.116) = -1103.33 kN: the
+//   gap carries -1103.33 - 200·cos 50° = -1231.888 kN from the left,
+//   -1500 + 350·cos 40° = -1231.884 kN from the right,
+//   U = 1231.888/2647.9246 = 0.465228
 TEST_F(EdgeJoints, AnAsymmetricKGapJointOnABoxChordTakesEachBracesOwnValues) {
   JointRecord j = Box_Joint(JOINT_KN, 2, Box(200, 200, 10, GRADE_S355), Box(100, 100, 6, GRADE_S355), 50);
   j.geometry.braces[1].profile = Computed(Box(120, 120, 8, GRADE_S355));
@@ -130,6 +135,7 @@ TEST_F(EdgeJoints, AnAsymmetricKGapJointOnABoxChordTakesEachBracesOwnValues) {
   j.geometry.beta = Calc_Joint_Beta(&j.geometry, nullptr);
   EXPECT_DOUBLE_EQ(j.geometry.beta, 0.55);
   j.geometry.gap = 50;
+  Chord_Ends(j, -1103.33e3, -1500e3);
   Forces(j, -1500e3, 0, -200e3, 350e3);
   j.print.resultMode = 2;
   std::string printed;
@@ -151,11 +157,16 @@ TEST_F(EdgeJoints, AnAsymmetricKGapJointOnABoxChordTakesEachBracesOwnValues) {
                                {RESULT_U_PUNCHING, 0.181840},
                                {RESULT_U_PUNCHING + 1, 0.198358},
                                {RESULT_RD_CHORD_GAP, 2647924.6},
-                               {RESULT_U_CHORD_SHEAR, 0.566481}});
+                               {RESULT_U_CHORD_SHEAR, 0.465228}});
   const std::string left = "V" + Sub("0l,Ed") + "+N" + Sub("1,Ed") + kDot + "sin\xB0" + Sub("1");
   const std::string right = "V" + Sub("0r,Ed") + "-N" + Sub("2,Ed") + kDot + "sin\xB0" + Sub("2");
   EXPECT_TRUE(Has_Lines(printed, "Schubkraft V" + Sub("Ed") + " = max(|" + left + "|, |" + right +
-                                     "|) = max(|-153.2|, |-225.0|) = 225.0 kN\n"))
+                                     "|) = max(|-153.2|, |-225.0|) = 225.0 kN\n"
+                                     "Normalkraft N" + Sub("0,gap,Ed") + " = max(|N" + Sub("0l,Ed") + "+N" + Sub("1,Ed") +
+                                     kDot + "cos(\xB0" + Sub("1") + ")|, |N" + Sub("0r,Ed") + "+N" + Sub("2,Ed") +
+                                     kDot + "cos(\xB0" + Sub("2") + ")|) = max(|-1103.33-200.00" + kDot +
+                                     "cos(50.00\xF8)|, |-1500.00+350.00" + kDot +
+                                     "cos(40.00\xF8)|) = max(|-1231.89|, |-1231.88|) = 1231.89 kN\n"))
       << printed;
 }
 
@@ -164,9 +175,12 @@ TEST_F(EdgeJoints, AnAsymmetricKGapJointOnABoxChordTakesEachBracesOwnValues) {
 // = -121.767 kN at the left (the forces in equilibrium).  Both sections of
 // the gap carry -121.767 - 153.209 = -50 - 224.976 = -274.976 kN:
 //   N0,Rd = 3258.672·355 + 4341.328·355·√(1 - (274.976/889.7958)²)
-//         = 2622562.0 N, U = 1500/2622.562 = 0.571960.
+//         = 2622562.0 N;
+// the chord ends of the joint above, the gap's axial force 1231.888 kN:
+//   U = 1231.888/2622.562 = 0.469727.
 // Turned round (braces exchanged, forces the other way) the joint mirrors:
-// the same shear in the gap.
+// the same shear and axial force in the gap, each brace with its own
+// angle.
 TEST_F(EdgeJoints, TheChordInTheGapCarriesTheChordsOwnShearWithTheBraces) {
   for (bool mirrored : {false, true}) {
     JointRecord j = Box_Joint(JOINT_KN, 2, Box(200, 200, 10, GRADE_S355), Box(100, 100, 6, GRADE_S355), 50);
@@ -177,6 +191,7 @@ TEST_F(EdgeJoints, TheChordInTheGapCarriesTheChordsOwnShearWithTheBraces) {
     const double N1 = -200e3, N2 = 350e3, V0r = -50e3;
     loads_[0].V0r = V0r;
     loads_[0].V0l = V0r - (N1 * Sin(50) + N2 * Sin(40));
+    Chord_Ends(j, -1103.33e3, -1500e3);
     Forces(j, -1500e3, 0, N1, N2);
     if (mirrored) {
       // The mirrored joint as the K-joint exchange hands it to the family:
@@ -188,30 +203,70 @@ TEST_F(EdgeJoints, TheChordInTheGapCarriesTheChordsOwnShearWithTheBraces) {
       j.geometry.bracesExchanged = 1;
     }
     EXPECT_EQ(Run_Family(Check_RHS_Chord_Joint, j, nullptr), 1);
-    Expect_Fields(j.results[0], {{RESULT_RD_CHORD_GAP, 2622562.0}, {RESULT_U_CHORD_SHEAR, 0.571960}});
+    Expect_Fields(j.results[0], {{RESULT_RD_CHORD_GAP, 2622562.0}, {RESULT_U_CHORD_SHEAR, 0.469727}});
   }
 }
 
 // A KT joint on a box chord: brace 3 stands in the gap and adds its force
-// to the section beside it.  Chord 200 × 200 × 10 S355, braces 1 and 2
-// 100 × 100 × 6 at 45°, brace 3 80 × 80 × 5 at 90°, gap 100; N0 = -1000 kN,
-// N1 = -200, N2 = +150, N3 = -50 kN, no chord shear entered:
-//   sections -141.421 and -141.421 - 50 = -191.421 kN from the left,
-//   -106.066 + 50 = -56.066 and -106.066 kN from the right: V_Ed = 191.421 kN
+// to the sections beside it, across the chord and, when it leans, along
+// it.  Chord 200 × 200 × 10 S355 (A0 = 7600 mm²), braces 1 and 2
+// 100 × 100 × 6 at 45°, brace 3 80 × 80 × 5, gap 100; N1 = -200, N2 = +150,
+// N3 = -50 kN, no chord shear entered, the chord compressed at both ends,
+// N0,r = -1000 kN governing and N0,l = N0,r - (N1 cos θ1 - N2 cos θ2
+// + N3 cos θ3):
 //   α = (1 + 4·100²/(3·10²))^-1/2 = 0.086280, A_v = (400 + 17.256)·10
-//   = 4172.559 mm², V_pl = 355·4172.559/√3 = 855205.0 N
+//   = 4172.559 mm², V_pl = 355·4172.559/√3 = 855205.0 N.
+// Brace 3 at 90°:
+//   shear: -141.421 and -141.421 - 50 = -191.421 kN from the left,
+//   -106.066 + 50 = -56.066 and -106.066 kN from the right: V_Ed = 191.421 kN
 //   N0,Rd = 3427.441·355 + 4172.559·355·√(1 - (191.421/855.205)²)
-//         = 2660417.5 N, U = 1000/2660.4175 = 0.375881
+//         = 2660417.5 N;
+//   N0,l = -1000 - (-141.421 - 106.066) = -752.51 kN: between braces 1 and
+//   3 -752.51 - 141.421 = -893.931 kN, brace 3 adds nothing along the
+//   chord, -1000 + 106.066 = -893.934 kN from the right:
+//   U = 893.934/2660.4175 = 0.336013.
+// Brace 3 at 60°:
+//   shear: -141.421 - 50·sin 60° = -184.723 kN governs (-141.421,
+//   -106.066 + 43.301 = -62.765, -106.066),
+//   N0,Rd = 3427.441·355 + 4172.559·355·√(1 - (184.723/855.205)²)
+//         = 2663033.1 N;
+//   N0,l = -1000 - (-141.421 - 106.066 - 25) = -727.51 kN: between braces 1
+//   and 3 -727.51 - 141.421 = -868.931 = -1000 + 106.066 + 25 = -868.934 kN,
+//   between braces 3 and 2 -868.931 - 25 = -893.931 = -1000 + 106.066
+//   = -893.934 kN: U = 893.934/2663.0331 = 0.335683.
 TEST_F(EdgeJoints, TheMiddleBraceOfAKTJointLoadsTheChordInTheGapBesideIt) {
-  JointRecord j = Box_Joint(JOINT_KN, 3, Box(200, 200, 10, GRADE_S355), Box(100, 100, 6, GRADE_S355), 45);
-  j.geometry.braces[2].profile = Computed(Box(80, 80, 5, GRADE_S355));
-  j.geometry.braces[2].angle = 90;
-  j.geometry.beta = Calc_Joint_Beta(&j.geometry, nullptr);
-  j.geometry.gap = 100;
-  Forces(j, -1000e3, 0, -200e3, 150e3);
-  j.results[0].value[RESULT_N_ED + 2] = -50e3;
-  EXPECT_EQ(Run_Family(Check_RHS_Chord_Joint, j, nullptr), 1);
-  Expect_Fields(j.results[0], {{RESULT_RD_CHORD_GAP, 2660417.5}, {RESULT_U_CHORD_SHEAR, 0.375881}});
+  const struct {
+    double theta3, N0l, N0Rd, U;
+    const char *cos3, *N0l_text, *sections;  // as printed
+  } cases[] = {
+      {90, -752.51e3, 2660417.5, 0.336013, "cos(90.00\xF8)", "-752.51", "|-893.93|, |-893.93|, |-893.93|, |-893.93|"},
+      {60, -727.51e3, 2663033.1, 0.335683, "cos(60.00\xF8)", "-727.51", "|-868.93|, |-893.93|, |-868.93|, |-893.93|"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.theta3);
+    JointRecord j = Box_Joint(JOINT_KN, 3, Box(200, 200, 10, GRADE_S355), Box(100, 100, 6, GRADE_S355), 45);
+    j.geometry.braces[2].profile = Computed(Box(80, 80, 5, GRADE_S355));
+    j.geometry.braces[2].angle = c.theta3;
+    j.geometry.beta = Calc_Joint_Beta(&j.geometry, nullptr);
+    j.geometry.gap = 100;
+    Chord_Ends(j, c.N0l, -1000e3);
+    Forces(j, -1000e3, 0, -200e3, 150e3);
+    j.results[0].value[RESULT_N_ED + 2] = -50e3;
+    std::string printed;
+    EXPECT_EQ(Run_Family(Check_RHS_Chord_Joint, j, &printed), 1);
+    Expect_Fields(j.results[0], {{RESULT_RD_CHORD_GAP, c.N0Rd}, {RESULT_U_CHORD_SHEAR, c.U}});
+    // Each section recomputes from its terms on the line.
+    const std::string term3 = "N" + Sub("3,Ed") + kDot + "cos(\xB0" + Sub("3") + ")";
+    const std::string left = "N" + Sub("0l,Ed") + "+N" + Sub("1,Ed") + kDot + "cos(\xB0" + Sub("1") + ")";
+    const std::string right = "N" + Sub("0r,Ed") + "+N" + Sub("2,Ed") + kDot + "cos(\xB0" + Sub("2") + ")";
+    const std::string cos45 = kDot + "cos(45.00\xF8)", cos3 = kDot + c.cos3, end = c.N0l_text;
+    EXPECT_TRUE(Has_Lines(printed, "Normalkraft N" + Sub("0,gap,Ed") + " = max(|" + left + "|, |" + left + "+" +
+                                       term3 + "|, |" + right + "-" + term3 + "|, |" + right + "|) = max(|" + end +
+                                       "-200.00" + cos45 + "|, |" + end + "-200.00" + cos45 + "-50.00" + cos3 +
+                                       "|, |-1000.00+150.00" + cos45 + "+50.00" + cos3 + "|, |-1000.00+150.00" +
+                                       cos45 + "|) = max(" + c.sections + ") = 893.93 kN\n"))
+        << printed;
+  }
 }
 
 // The chord in the gap of an I-section chord (Table 7.21): welded I
@@ -223,27 +278,20 @@ TEST_F(EdgeJoints, TheMiddleBraceOfAKTJointLoadsTheChordInTheGapBesideIt) {
 //   V_pl = 235·3334.310/√3 = 452390.2 N
 //   both sections: -50 - 100·sin 45° = -120.711 kN,
 //   N0,Rd = 8365.690·235 + 3334.310·235·√(1 - (120.711/452.3902)²)
-//         = 2721091.1 N (without the chord's shear 2739869.1 N),
-//   U = 200/2721.0911 = 0.073500
+//         = 2721091.1 N (without the chord's shear 2739869.1 N);
+//   the chord in tension, N0,l = 200 kN governing, N0,r = 200 - 200·0.707107
+//   = 58.58 kN: the gap carries 200 - 70.711 = 129.289 kN and
+//   58.58 + 70.711 = 129.291 kN, U = 129.291/2721.0911 = 0.047514
 TEST_F(EdgeJoints, TheChordInTheGapOfAnISectionCarriesItsOwnShearWithTheBraces) {
-  JointRecord j = Joint(JOINT_KN, MEMBER_RHS, 2, MEMBER_IH);
-  ProfileRecord& chord = j.geometry.chord;
-  chord = Parametric(PROFILE_I);
-  chord.h = 300, chord.t_w = 10, chord.b_fo = chord.b_fu = 300, chord.t_fo = chord.t_fu = 15;
-  chord.A = 11700;
-  for (int k = 0; k < 2; ++k) {
-    j.geometry.braces[k].profile = Computed(Box(120, 120, 6));
-    j.geometry.braces[k].angle = 45;
-  }
-  j.geometry.gap = 120;
-  j.geometry.beta = Calc_Joint_Beta(&j.geometry, nullptr);
+  JointRecord j = I_Gap_Joint(45, 45);
   loads_[0].V0r = -50e3;
   loads_[0].V0l = -50e3 - (-100e3 + 100e3) * Sin(45);
+  Chord_Ends(j, 200e3, 58.58e3);
   Forces(j, 200e3, 0, -100e3, 100e3);
   j.print.resultMode = 2;
   std::string printed;
   EXPECT_EQ(Run_Family(Check_I_Chord_Joint, j, &printed), 1);
-  Expect_Fields(j.results[0], {{RESULT_RD_CHORD_GAP, 2721091.1}, {RESULT_U_CHORD_SHEAR, 0.073500}});
+  Expect_Fields(j.results[0], {{RESULT_RD_CHORD_GAP, 2721091.1}, {RESULT_U_CHORD_SHEAR, 0.047514}});
   EXPECT_NE(printed.find(") = max(|-120.7|, |-120.7|) = 120.7 kN\n"), std::string::npos) << printed;
 }
 

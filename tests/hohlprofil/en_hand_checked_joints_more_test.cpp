@@ -285,7 +285,9 @@ class FamilyHandChecked : public JointTest {
   //     355·5·(100 + 72.316 + 200 - 20) = 625361.6 N, U = 0.319815
   //   chord in the gap: V = 141421.4, V_pl = 355·1919.35/√3 = 393388.7,
   //     N0,Rd = (3141 - 1919.35)·355 + 1919.35·355·√(1 - 0.129237)
-  //     = 1069503.4 N, U = 0.374005
+  //     = 1069503.4 N; N0,r = -400 kN governs, N0,l = -400 + 400·0.707107
+  //     = -117.16 kN, the gap -117.16 - 141.421 = -258.581 kN
+  //     (-400 + 141.421 = -258.579): U = 258.581/1069.5034 = 0.241777
   JointRecord Channel_K_Gap() {
     JointRecord j = Joint(JOINT_KN, MEMBER_RHS, 2, MEMBER_CHANNEL);
     ProfileRecord c = Parametric(PROFILE_U, GRADE_S355);
@@ -299,6 +301,7 @@ class FamilyHandChecked : public JointTest {
     }
     j.geometry.gap = 50;
     j.geometry.beta = 0.5;
+    Chord_Ends(j, -117.16e3, -400e3);
     Forces(j, -400e3, -200e3, 200e3);
     return j;
   }
@@ -386,7 +389,7 @@ const HandJoint kJoints[] = {
      {{RESULT_RD_SIDE_WALL, 556335.6}, {RESULT_RD_SIDE_WALL + 1, 556335.6},
       {RESULT_RD_BRACE, 625361.6}, {RESULT_RD_CHORD_GAP, 1069503.4},
       {RESULT_U_SIDE_WALL, 0.359495}, {RESULT_U_BRACE, 0.319815},
-      {RESULT_U_BRACE + 1, 0.319815}, {RESULT_U_CHORD_SHEAR, 0.374005}}},
+      {RESULT_U_BRACE + 1, 0.319815}, {RESULT_U_CHORD_SHEAR, 0.241777}}},
     {"I chord K overlap", &FamilyHandChecked::I_K_Overlap, Check_I_Chord_Joint,
      {{RESULT_RD_BRACE + 1, 418788.3}, {RESULT_RD_BRACE, 555756.7},
       {RESULT_U_BRACE + 1, 0.477568}, {RESULT_U_BRACE, 0.359870}}},

@@ -256,13 +256,17 @@ class HandChecked : public HandJointTest {
   //   punching: β = 0.95 > 1 - 1/γ = 0.92, not to be checked
   //   chord in the gap: V = 400000·sin 45° = 282842.7, V_pl = 355·3627.3/√3
   //     = 743449.1, N0,Rd = (6144 - 3627.3)·355 + 3627.3·355·√(1 - 0.144745)
-  //     = 2084289.3 N, U = 1600/2084.2893 = 0.767648
+  //     = 2084289.3 N; the chord ends in equilibrium, the compressed right
+  //     one governing: N0,r = -1600 kN, N0,l = -1600 + 800·0.707107
+  //     = -1034.31 kN; the gap carries -1034.31 - 282.843 = -1317.153 kN
+  //     and -1600 + 282.843 = -1317.157 kN: U = 1317.157/2084.2893 = 0.631946
   //   U = 400/951.9677 = 0.420183, 400/1051.3958 = 0.380447,
   //       400/2121.48 = 0.188548
   JointRecord Rhs_K_Gap() {
     JointRecord j = Box_Joint(JOINT_KN, 2, Box(200, 200, 8, GRADE_S355),
                               Box(200, 180, 10, GRADE_S355), 45);
     j.geometry.gap = 25;
+    Chord_Ends(j, -1034.31e3, -1600e3);
     Forces(j, -1600e3, 0, -400e3, 400e3);
     return j;
   }
@@ -279,10 +283,12 @@ class HandChecked : public HandJointTest {
   //   punching (0.5715 <= 0.92): b_e,p = 45.72,
   //     π/4·355·8/(√3 sin 45°)·(228.6/sin 45° + 114.3 + 45.72) = 880212.8 N
   //   chord in the gap: V = 141421.4, V_pl = 355·3200/√3 = 655869.9,
-  //     N0,Rd = 2944·355 + 3200·355·√(1 - 0.046495) = 2154397.2 N
+  //     N0,Rd = 2944·355 + 3200·355·√(1 - 0.046495) = 2154397.2 N;
+  //     N0,r = -500 kN governs, N0,l = -500 + 400·0.707107 = -217.16 kN,
+  //     the gap -217.16 - 141.421 = -358.581 kN (-500 + 141.421 = -358.579)
   //   U = 200/453.8104 = 0.440713, 200/927.5401 = 0.215624,
   //       200/635.4671 = 0.314729, 200/880.2128 = 0.227218,
-  //       500/2154.3972 = 0.232083
+  //       358.581/2154.3972 = 0.166442
   JointRecord Rhs_K_Gap_Tubes() {
     JointRecord j = Joint(JOINT_KN, MEMBER_CHS, 2, MEMBER_RHS);
     j.geometry.chord = Computed(Box(200, 200, 8, GRADE_S355));
@@ -292,6 +298,7 @@ class HandChecked : public HandJointTest {
     }
     j.geometry.gap = 60;
     j.geometry.beta = 114.3 / 200;
+    Chord_Ends(j, -217.16e3, -500e3);
     Forces(j, -500e3, 0, -200e3, 200e3);
     return j;
   }
@@ -413,9 +420,11 @@ class HandChecked : public HandJointTest {
   //   α = 0 for tubes: A_v = 11700 - 2·300·15 + 10·15 = 2850 mm²
   //   chord shear: 355·2850/(√3·sin 45°) = 826090.4 N (no π/4)
   //   chord in the gap: V = 141421.4, V_pl = 584134.1,
-  //     N0,Rd = 8850·355 + 2850·355·√(1 - 0.058615) = 4123400.7 N
+  //     N0,Rd = 8850·355 + 2850·355·√(1 - 0.058615) = 4123400.7 N;
+  //     N0,r = -500 kN governs, N0,l = -500 + 400·0.707107 = -217.16 kN,
+  //     the gap -217.16 - 141.421 = -358.581 kN (-500 + 141.421 = -358.579)
   //   U = 200/638.7755 = 0.313099, 200/826.0904 = 0.242104,
-  //       500/4123.4007 = 0.121259
+  //       358.581/4123.4007 = 0.086963
   JointRecord I_K_Gap_Tubes() {
     JointRecord j = Joint(JOINT_KN, MEMBER_CHS, 2, MEMBER_IH);
     j.geometry.chord = Welded_I_300();
@@ -425,6 +434,7 @@ class HandChecked : public HandJointTest {
     }
     j.geometry.gap = 60;
     j.geometry.beta = 114.3 / 300;
+    Chord_Ends(j, -217.16e3, -500e3);
     Forces(j, -500e3, 0, -200e3, 200e3);
     return j;
   }
@@ -440,9 +450,11 @@ class HandChecked : public HandJointTest {
   //   chord shear: 355·4239.956/(√3·sin 45°) = 1228978.0 N
   //   chord in the gap: V = 250000·sin 45° = 176776.7, V_pl = 869018.7,
   //     N0,Rd = (11700 - 4239.956)·355 + 4239.956·355·√(1 - 0.041380)
-  //     = 4122028.6 N
+  //     = 4122028.6 N; N0,r = -1000 kN governs, N0,l = -1000 + 500·0.707107
+  //     = -646.45 kN, the gap -646.45 - 176.777 = -823.227 kN
+  //     (-1000 + 176.777 = -823.223)
   //   U = 250/813.3142 = 0.307384, 250/1228.978 = 0.203421,
-  //       1000/4122.0286 = 0.242599
+  //       823.227/4122.0286 = 0.199714
   JointRecord I_K_Gap() {
     JointRecord j = Joint(JOINT_KN, MEMBER_RHS, 2, MEMBER_IH);
     j.geometry.chord = Welded_I_300();
@@ -452,6 +464,7 @@ class HandChecked : public HandJointTest {
     }
     j.geometry.gap = 40;
     j.geometry.beta = 0.4;
+    Chord_Ends(j, -646.45e3, -1000e3);
     Forces(j, -1000e3, 0, -250e3, 250e3);
     return j;
   }
@@ -527,7 +540,7 @@ const HandJoint kJoints[] = {
       {RESULT_RD_CHORD_GAP, 2084289.3}, {RESULT_U_CHORD_FACE, 0.420183},
       {RESULT_U_CHORD_FACE + 1, 0.420183}, {RESULT_U_SIDE_WALL, 0.380447},
       {RESULT_U_BRACE, 0.188548}, {RESULT_U_PUNCHING, 0},
-      {RESULT_U_PUNCHING + 1, 0}, {RESULT_U_CHORD_SHEAR, 0.767648}}},
+      {RESULT_U_PUNCHING + 1, 0}, {RESULT_U_CHORD_SHEAR, 0.631946}}},
     {"RHS K gap with tube braces, chord shear without pi/4", &HandChecked::Rhs_K_Gap_Tubes,
      Check_RHS_Chord_Joint,
      {{RESULT_RD_CHORD_FACE, 453810.4}, {RESULT_RD_SIDE_WALL, 927540.1},
@@ -535,7 +548,7 @@ const HandJoint kJoints[] = {
       {RESULT_RD_CHORD_GAP, 2154397.2}, {RESULT_U_CHORD_FACE, 0.440713},
       {RESULT_U_SIDE_WALL, 0.215624}, {RESULT_U_SIDE_WALL + 1, 0.215624},
       {RESULT_U_BRACE, 0.314729}, {RESULT_U_PUNCHING, 0.227218},
-      {RESULT_U_CHORD_SHEAR, 0.232083}}},
+      {RESULT_U_CHORD_SHEAR, 0.166442}}},
     {"RHS K overlap 31 %", &HandChecked::Rhs_K_Overlap_31, Check_RHS_Chord_Joint,
      {{RESULT_RD_BRACE + 1, 408138.3}, {RESULT_RD_BRACE, 541623.6},
       {RESULT_U_BRACE + 1, 0.490030}, {RESULT_U_BRACE, 0.369260}}},
@@ -569,11 +582,11 @@ const HandJoint kJoints[] = {
      {{RESULT_RD_CHORD_FACE, 638775.5}, {RESULT_RD_SIDE_WALL, 826090.4},
       {RESULT_RD_SIDE_WALL + 1, 826090.4}, {RESULT_RD_CHORD_GAP, 4123400.7},
       {RESULT_U_CHORD_FACE, 0.313099}, {RESULT_U_SIDE_WALL, 0.242104},
-      {RESULT_U_CHORD_SHEAR, 0.121259}}},
+      {RESULT_U_CHORD_SHEAR, 0.086963}}},
     {"I chord K gap, chord shear with alpha", &HandChecked::I_K_Gap, Check_I_Chord_Joint,
      {{RESULT_RD_CHORD_FACE, 813314.2}, {RESULT_RD_SIDE_WALL, 1228978.0},
       {RESULT_RD_CHORD_GAP, 4122028.6}, {RESULT_U_CHORD_FACE, 0.307384},
-      {RESULT_U_SIDE_WALL, 0.203421}, {RESULT_U_CHORD_SHEAR, 0.242599}}},
+      {RESULT_U_SIDE_WALL, 0.203421}, {RESULT_U_CHORD_SHEAR, 0.199714}}},
 };
 
 }  // namespace

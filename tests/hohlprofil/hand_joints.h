@@ -45,6 +45,22 @@ class HandJointTest : public JointTest {
     j.geometry.eta = brace.h / chord.b_fo;
     return j;
   }
+  // K joint with gap 120 on the welded I 300 × 300 S235 (web 10, flanges
+  // 15, A0 = 2·300·15 + 270·10 = 11700 mm²), RHS braces 120 × 120 × 6 S235
+  // at θ1 and θ2.
+  JointRecord I_Gap_Joint(double theta1, double theta2) {
+    JointRecord j = Joint(JOINT_KN, MEMBER_RHS, 2, MEMBER_IH);
+    ProfileRecord& chord = j.geometry.chord;
+    chord = Parametric(PROFILE_I);
+    chord.h = 300, chord.t_w = 10, chord.b_fo = chord.b_fu = 300, chord.t_fo = chord.t_fu = 15;
+    chord.A = 11700;
+    for (int k = 0; k < 2; ++k) j.geometry.braces[k].profile = Computed(Box(120, 120, 6));
+    j.geometry.braces[0].angle = theta1;
+    j.geometry.braces[1].angle = theta2;
+    j.geometry.gap = 120;
+    j.geometry.beta = Calc_Joint_Beta(&j.geometry, nullptr);
+    return j;
+  }
   static ProfileRecord Plate(double h, double t) {
     ProfileRecord p = Parametric(PROFILE_FLAT, GRADE_S355);
     p.h = h, p.t_w = t;

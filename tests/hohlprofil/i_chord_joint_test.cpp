@@ -218,8 +218,11 @@ TEST_F(IChord, ANarrowGapWaivesBraceFailureOnly) {
   // A_v = 11700 − 1.892376·300·15 + 10·15 = 3334.31 mm²,
   // N_i,Rd = 235·3334.31/(√3·sin 45°) = 639776.4 N.
   // Chord in the gap: V_Ed = 100 kN·sin 45°, V_pl,Rd = 452390.2 N,
-  // N0,Rd = 2739869.1 N; N0 = 200 kN: U = 0.0730.
+  // N0,Rd = 2739869.1 N; the chord in tension, N0,l = 200 kN governing and
+  // N0,r = 200 - 200·0.707107 = 58.58 kN: the gap carries
+  // 200 - 70.711 = 129.289 kN, 58.58 + 70.711 = 129.291 kN: U = 0.047189.
   JointRecord j = K_Joint(120, 120, 120);
+  Chord_Ends(j, 200e3, 58.58e3);
   Forces(j, -100e3, 100e3, 0, 0, 200e3);
   std::string printed;
   EXPECT_EQ(Check(j, &printed), 1);
@@ -231,7 +234,7 @@ TEST_F(IChord, ANarrowGapWaivesBraceFailureOnly) {
     EXPECT_NEAR(Value(j, RESULT_U_SIDE_WALL + k), 100 / 639.7764, 1e-6);
   }
   EXPECT_NEAR(Value(j, RESULT_RD_CHORD_GAP), 2739869.1, 0.5);
-  EXPECT_NEAR(Value(j, RESULT_U_CHORD_SHEAR), 200 / 2739.8691, 1e-6);
+  EXPECT_NEAR(Value(j, RESULT_U_CHORD_SHEAR), 129.291 / 2739.8691, 1e-6);
   // The waiver says what it waives: web yielding is still checked above.
   EXPECT_NE(printed.find(" \x88  Nachweis des Strebenversagens nicht erforderlich\n"), std::string::npos) << printed;
   EXPECT_EQ(printed.find("Stegflie\xE1" "ens des Gurtstabs und"), std::string::npos);
@@ -326,14 +329,15 @@ TEST_F(IChord, BraceFailureIsWaivedOnlyWhereItsConditionsHoldAsTheNumbersAre) {
 TEST_F(IChord, TheChordInTheGapTakesTheHighStrengthOfABrace) {
   // The joint of the narrow gap above with brace 2 of S420: the chord's
   // N0,Rd = 2739869.1 N of S235 is reduced as well, to 2465882.2 N;
-  // N0 = 200 kN: U = 200/2465.8822 = 0.0811.
+  // the gap's 129.291 kN: U = 129.291/2465.8822 = 0.052432.
   JointRecord j = K_Joint(120, 120, 120);
   j.geometry.braces[1].profile = Computed(Box(120, 120, 6, GRADE_S420));
+  Chord_Ends(j, 200e3, 58.58e3);
   Forces(j, -100e3, 100e3, 0, 0, 200e3);
   std::string printed;
   EXPECT_EQ(Check(j, &printed), 1);
   EXPECT_NEAR(Value(j, RESULT_RD_CHORD_GAP), 2465882.2, 0.5);
-  EXPECT_NEAR(Value(j, RESULT_U_CHORD_SHEAR), 200 / 2465.8822, 1e-6);
+  EXPECT_NEAR(Value(j, RESULT_U_CHORD_SHEAR), 129.291 / 2465.8822, 1e-6);
   EXPECT_TRUE(Has_Lines(printed, High_Strength_Line("y", "N" + Sub("0,Rd"), "2465.88 kN")))
       << printed;
 }

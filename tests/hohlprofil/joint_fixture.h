@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "jovlib/basepath.h"
+#include "jovlib/oliheading.h"
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
+#include "stahl_ec3/hohlprofil/joint_proof.h"
 #include "stahl_ec3/hohlprofil/joint_proof_run.h"
 #include "stahl_ec3/hohlprofil/jointsreset.h"
 #include "stahl_ec3/profile_fixture.h"
@@ -78,6 +80,9 @@ class JointTest : public ProfileEnvironment {
     if (printed) *printed = text;
     return result;
   }
+  // The chord's end forces N0,l and N0,r in the first combination's loads,
+  // which the chord in the gap of a K joint takes its force from.
+  static void Chord_Ends(JointRecord& j, double N0l, double N0r) { j.loads[0].N0l = N0l, j.loads[0].N0r = N0r; }
   // Field `field` of the first load combination's result row.
   static double Value(const JointRecord& j, int field) { return j.results[0].value[field]; }
 
@@ -101,6 +106,29 @@ class JointTest : public ProfileEnvironment {
   std::vector<LoadCaseRow> loads_;
   std::vector<JointResultRecord> results_;
   TempDir base_dir_;
+};
+
+// A joint proved from end to end: joint_ reset before each test and freed
+// after it, the headings of the print list restarted around it.
+class JointProofTest : public JointTest {
+ protected:
+  void SetUp() override {
+    JointTest::SetUp();
+    Restart_OLI_Headings();
+    Reset_Joint_Data(&joint_);
+  }
+  void TearDown() override {
+    Free_Joint_Data(&joint_);
+    Restart_OLI_Headings();
+    JointTest::TearDown();
+  }
+  // The proof of joint_ with a print list; its result into result_.
+  std::string Proof() {
+    return Printed([&](OLIFile* f) { result_ = Print_Joint_Proof(&joint_, f); });
+  }
+
+  JointRecord joint_{};
+  int result_ = -1;
 };
 
 // The settings of a joint proved from end to end: γM0 = γM1 = γM5 = 1,

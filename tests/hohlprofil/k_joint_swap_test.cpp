@@ -9,6 +9,7 @@
 
 #include "itools/oligraphic.h"
 #include "joint_lines.h"
+#include "jovlib/modctx.h"
 #include "jovlib/oliheading.h"
 #include "stahl_ec3/hohlprofil/joint_file.h"
 #include "stahl_ec3/hohlprofil/joint_proof.h"
@@ -333,8 +334,10 @@ TEST_F(ExchangedKJointProof, EveryCheckNamesTheBraceAsEntered) {
 //   V_Ed = max(|0 + 300·sin 45°|, |0 - (-300)·sin 60°|)
 //        = max(|212.1|, |259.8|) = 259.8 kN,
 //   V_pl = 694.61 kN, A0 = 5344 mm²,
-//   N0,Rd = 1954.97·355 + 3389.03·355·√(1 - 0.374030²) = 1809.79 kN,
-//   U0 = 524.26/1809.79 = 0.290.
+//   N0,Rd = 1954.97·355 + 3389.03·355·√(1 - 0.374030²) = 1809.79 kN;
+// its axial force likewise, with the file's chord ends:
+//   max(|524.264 + 300·cos 45°|, |100 - 300·cos 60°|) = max(|736.396|, |-50|),
+//   U0 = 736.396/1809.79 = 0.407.
 TEST_F(ExchangedKJointProof, TheDetailedExchangeKeepsTheNumbersOfTheInputEcho) {
   Read_Example(true);
   const std::string printed = Proof(2);
@@ -354,8 +357,14 @@ TEST_F(ExchangedKJointProof, TheDetailedExchangeKeepsTheNumbersOfTheInputEcho) {
                             "sin\xB0" + Sub("1") + "|, |V" + Sub("0r,Ed") + "-N" + Sub("2,Ed") + kDot + "sin\xB0" +
                             Sub("2") + "|) = max(|212.1|, |259.8|) = 259.8 kN\n";
   EXPECT_TRUE(Has_Lines(printed, shear)) << printed;
-  EXPECT_TRUE(Has_Lines(printed, "Ausnutzung: U" + Sub("0") + " = |N" + Sub("0,Ed") + "|/N" + Sub("0,Rd") +
-                                     " = 524.26/1809.79 = 0.290  <  1  " + kOk + "\n"));
+  EXPECT_TRUE(Has_Lines(printed, "Normalkraft N" + Sub("0,gap,Ed") + " = max(|N" + Sub("0l,Ed") + "+N" + Sub("1,Ed") +
+                                     kDot + "cos(\xB0" + Sub("1") + ")|, |N" + Sub("0r,Ed") + "+N" + Sub("2,Ed") +
+                                     kDot + "cos(\xB0" + Sub("2") + ")|) = max(|524.26+300.00" + kDot +
+                                     "cos(45.00\xF8)|, |100.00-300.00" + kDot +
+                                     "cos(60.00\xF8)|) = max(|736.40|, |-50.00|) = 736.40 kN\n"))
+      << printed;
+  EXPECT_TRUE(Has_Lines(printed, "Ausnutzung: U" + Sub("0") + " = |N" + Sub("0,gap,Ed") + "|/N" + Sub("0,Rd") +
+                                     " = 736.40/1809.79 = 0.407  <  1  " + kOk + "\n"));
 }
 
 // The joint as entered prints every brace by its own number as before,

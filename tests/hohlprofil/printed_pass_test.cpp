@@ -26,19 +26,8 @@ namespace printed_pass_test {
 namespace {
 
 
-class PrintedPass : public JointTest {
+class PrintedPass : public JointProofTest {
  protected:
-  void SetUp() override {
-    JointTest::SetUp();
-    Restart_OLI_Headings();
-    Reset_Joint_Data(&joint_);
-  }
-  void TearDown() override {
-    Free_Joint_Data(&joint_);
-    Restart_OLI_Headings();
-    JointTest::TearDown();
-  }
-
   // The joint checked alone (welds and sections off, eccentricity moments
   // left out), γM5 = 1, two combinations.
   void Start(int type, int brace_kind, int braces, int chord_kind, ProfileRecord chord) {
@@ -228,19 +217,26 @@ class PrintedPass : public JointTest {
     Loads(1, 0, -220e3);
   }
   // RHS K joint with gap 25 (Table 7.12): chord 200 × 200 × 8, braces
-  // 200 (in the plane) × 180 × 10 at 45°, S355; N0 = -1600 kN: k_n =
+  // 200 (in the plane) × 180 × 10 at 45°, S355; N0 = -1600 kN at the right
+  // end, which governs, the left end in equilibrium with the braces: k_n =
   // 0.991129, chord face 951967.7 N, chord shear 1051395.8 N, brace
-  // 2121480 N; the chord in the gap: V = 400·sin 45° = 282.843 kN,
-  // N0,Rd = 2084289.3 N, U = 1600/2084.2893 = 0.767648 governs.
-  // N1 -400/N2 +400 kN; N1 -300/N2 +300 kN: V = 212.132 kN,
-  //   V/V_pl = 212132/743449.1 = 0.285335,
+  // 2121480 N; the chord in the gap governs:
+  // N1 -400/N2 +400 kN: V = 400·sin 45° = 282.843 kN, N0,Rd = 2084289.3 N;
+  //   N0,l = -1600 + 800·0.707107 = -1034.31 kN, the gap -1034.31 - 282.843
+  //   = -1317.153 kN (-1600 + 282.843 = -1317.157): U = 1317.157/2084.2893
+  //   = 0.631946.
+  // N1 -300/N2 +300 kN: V = 212.132 kN, V/V_pl = 212132/743449.1 = 0.285335,
   //   N0,Rd = 2516.7·355 + 3627.3·355·√(1 - 0.285335²) = 893428.5
-  //   + 1287691.5·0.958428 = 2127588 N: U = 1600/2127.588 = 0.752025.
+  //   + 1287691.5·0.958428 = 2127588 N; N0,l = -1600 + 600·0.707107
+  //   = -1175.74 kN, the gap -1175.74 - 212.132 = -1387.872 kN:
+  //   U = 1387.872/2127.588 = 0.652322.
   void Rhs_K_Gap() {
     Start(JOINT_KN, MEMBER_RHS, 2, MEMBER_RHS, Computed(Box(200, 200, 8, GRADE_S355)));
     Two_Braces(Computed(Box(200, 180, 10, GRADE_S355)), 45, 25);
     Loads(0, -1600e3, -400e3, 400e3);
     Loads(1, -1600e3, -300e3, 300e3);
+    joint_.loads[0].N0l = -1034.31e3;
+    joint_.loads[1].N0l = -1175.74e3;
   }
   // RHS K joint with overlap (Table 7.10): chord 160 × 160 × 8, overlapped
   // brace 1 100 × 100 × 6, overlapping brace 2 90 × 90 × 5, S355 at 45°,
@@ -271,10 +267,14 @@ class PrintedPass : public JointTest {
     Loads(1, 0, 150e3);
   }
   // I-section chord, K joint with gap 40 (Table 7.21): welded I 300 × 300
-  // (t_w 10, t_f 15), braces 120 × 120 × 6 at 45°, S355; N0 = -1000 kN:
-  // web yielding 813314.2 N, chord shear 1228978.0 N, chord in the gap
-  // 1000/4122.0286 = 0.242599.
-  //   ±250 kN: U = 250/813.3142 = 0.307384; ±200 kN: 0.245907.
+  // (t_w 10, t_f 15), braces 120 × 120 × 6 at 45°, S355; N0 = -1000 kN at
+  // the right end, which governs, the left end in equilibrium with the
+  // braces: web yielding 813314.2 N, chord shear 1228978.0 N.
+  //   ±250 kN: N0,l = -646.45 kN, the gap -823.227 kN, chord in the gap
+  //   823.227/4122.0286 = 0.199714; U = 250/813.3142 = 0.307384.
+  //   ±200 kN: N0,l = -717.16 kN, the gap -858.581 kN, N0,Rd = 7460.044·355
+  //   + 4239.956·355·√(1 - (141.421/869.019)²) = 4133.44 kN, 0.207716;
+  //   U = 0.245907.
   void I_K_Gap() {
     ProfileRecord chord = Parametric(PROFILE_I, GRADE_S355);
     chord.h = 300, chord.t_w = 10, chord.b_fo = chord.b_fu = 300, chord.t_fo = chord.t_fu = 15;
@@ -282,6 +282,8 @@ class PrintedPass : public JointTest {
     Two_Braces(Computed(Box(120, 120, 6, GRADE_S355)), 45, 40);
     Loads(0, -1000e3, -250e3, 250e3);
     Loads(1, -1000e3, -200e3, 200e3);
+    joint_.loads[0].N0l = -646.45e3;
+    joint_.loads[1].N0l = -717.16e3;
   }
   // Channel chord, K joint with gap 150 (Table 7.23): welded channel 400 ×
   // 100 (web 10, flanges 14), braces 160 × 160 × 8 at 45°, S235: chord
@@ -314,11 +316,6 @@ class PrintedPass : public JointTest {
   std::vector<JointResultRecord> Rows() const {
     return std::vector<JointResultRecord>(joint_.results, joint_.results + joint_.resultCount);
   }
-  std::string Proof() {
-    return Printed([&](OLIFile* f) { Print_Joint_Proof(&joint_, f); });
-  }
-
-  JointRecord joint_{};
 };
 
 struct FamilyJoint {
@@ -341,7 +338,7 @@ const FamilyJoint kJoints[] = {
     {"spatial K", &PrintedPass::Spatial_K, {0.257470, 0.386206}},
     {"RHS T", &PrintedPass::Rhs_T, {0.718254, 0.359127}},
     {"RHS X", &PrintedPass::Rhs_X, {0.531875, 0.780084}},
-    {"RHS K gap", &PrintedPass::Rhs_K_Gap, {0.767648, 0.752025}},
+    {"RHS K gap", &PrintedPass::Rhs_K_Gap, {0.631946, 0.652322}},
     {"RHS K overlap", &PrintedPass::Rhs_K_Overlap, {0.490030, 0.367523}},
     {"reinforced RHS chord", &PrintedPass::Rhs_Reinforced, {0.243487, 0.365230}},
     {"I-section chord", &PrintedPass::I_K_Gap, {0.307384, 0.245907}},

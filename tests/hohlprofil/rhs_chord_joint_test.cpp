@@ -286,9 +286,13 @@ TEST_F(RhsChordJoint, KJointWithGapChecksEveryModeAndTheChordInTheGap) {
   // Gap: V_Ed = max(|0 - 300·0.707107|, |0 - 300·0.707107|) = 212.132 kN,
   //   α = 0.0795103, A_v = (400 + 150·0.0795103)·8 = 3295.41 mm²,
   //   V_pl = 3295.41·355/√3 = 675426 N,
-  //   N0,Rd = (5344 - 3295.41)·355 + 3295.41·355·√(1 - 0.314071²) = 1837924 N,
-  //   U = 500/1837.924 = 0.272046
+  //   N0,Rd = (5344 - 3295.41)·355 + 3295.41·355·√(1 - 0.314071²) = 1837924 N;
+  //   the chord ends in equilibrium, the compressed right one governing:
+  //   N0,r = -500 kN, N0,l = -500 + 600·0.707107 = -75.74 kN, and the gap
+  //   carries -75.74 - 212.132 = -287.872 kN (-500 + 212.132 = -287.868):
+  //   U = 287.872/1837.924 = 0.156629
   JointRecord j = K_Joint();
+  Chord_Ends(j, -75.74e3, -500e3);
   Forces(j, -300e3, 0, 0, -500e3, 300e3);
   std::string printed;
   EXPECT_EQ(Check(j, &printed), 1);
@@ -301,19 +305,24 @@ TEST_F(RhsChordJoint, KJointWithGapChecksEveryModeAndTheChordInTheGap) {
     EXPECT_NEAR(V(j, RESULT_U_CHORD_FACE + k), 300e3 / 466977, 2e-5);
   }
   EXPECT_NEAR(V(j, RESULT_RD_CHORD_GAP), 1837924, 60);
-  EXPECT_NEAR(V(j, RESULT_U_CHORD_SHEAR), 0.272046, 2e-5);
-  // The chord's resistance in the gap stands with how V_Ed is formed and
-  // with the A_v, V_Ed and V_pl,Rd it took, its utilisation with |N0,Ed|.
+  EXPECT_NEAR(V(j, RESULT_U_CHORD_SHEAR), 0.156629, 2e-5);
+  // The chord's resistance in the gap stands with how V_Ed and N0,gap,Ed
+  // are formed and with the A_v, V_Ed and V_pl,Rd it took, its
+  // utilisation with |N0,gap,Ed|.
   EXPECT_TRUE(Has_Lines(
       printed,
       "Schubkraft V" + Sub("Ed") + " = max(|V" + Sub("0l,Ed") + "+N" + Sub("1,Ed") + kDot + "sin\xB0" + Sub("1") +
           "|, |V" + Sub("0r,Ed") + "-N" + Sub("2,Ed") + kDot + "sin\xB0" + Sub("2") +
           "|) = max(|-212.1|, |-212.1|) = 212.1 kN\n"
+          "Normalkraft N" + Sub("0,gap,Ed") + " = max(|N" + Sub("0l,Ed") + "+N" + Sub("1,Ed") + kDot + "cos(\xB0" +
+          Sub("1") + ")|, |N" + Sub("0r,Ed") + "+N" + Sub("2,Ed") + kDot + "cos(\xB0" + Sub("2") +
+          ")|) = max(|-75.74-300.00" + kDot + "cos(45.00\xF8)|, |-500.00+300.00" + kDot +
+          "cos(45.00\xF8)|) = max(|-287.87|, |-287.87|) = 287.87 kN\n"
           "Tragf\x84higkeit: N" + Sub("0,Rd") + " = [(A" + Sub("0") + "-A" + Sub("v") + ")" + kDot + "f" + Sub("y0") +
           "+A" + Sub("v") + kDot + "f" + Sub("y0") + kDot + "(1-(V" + Sub("Ed") + "/V" + Sub("pl,Rd") +
           ")\xFD)\xCE/1/2\xCEr] / \xC0" + Sub("M5") + " = 1837.92 kN  mit  A" + Sub("v") + " = 3295.4 mm\xFD,  V" +
           Sub("Ed") + " = 212.13 kN,  V" + Sub("pl,Rd") + " = 675.43 kN\n"
-          "Ausnutzung: U" + Sub("0") + " = |N" + Sub("0,Ed") + "|/N" + Sub("0,Rd") + " = 500.00/1837.92 = 0.272  <  1  " +
+          "Ausnutzung: U" + Sub("0") + " = |N" + Sub("0,gap,Ed") + "|/N" + Sub("0,Rd") + " = 287.87/1837.92 = 0.157  <  1  " +
           kOk + "\n"))
       << printed;
 }
@@ -324,17 +333,19 @@ TEST_F(RhsChordJoint, TheChordInTheGapTakesTheHighStrengthOfABrace) {
   // = 0.0795103, A_v = (400 + 11.92655)·8 = 3295.412 mm², V_pl = 675425.6 N,
   // V_Ed/V_pl = 212132.0/675425.6 = 0.314072,
   // N0,Rd = (5344 − 3295.412)·355 + 3295.412·355·√(1 − 0.314072²)
-  //       = 1837923.7 N, ·0.9 = 1654131.3 N;  U = 500/1654.1313 = 0.302.
+  //       = 1837923.7 N, ·0.9 = 1654131.3 N;  the gap carries 287.872 kN
+  //   as above: U = 287.872/1654.1313 = 0.174032.
   JointRecord j = K_Joint();
   j.geometry.braces[1].profile = Computed(Box(80, 80, 5, GRADE_S420));
+  Chord_Ends(j, -75.74e3, -500e3);
   Forces(j, -300e3, 0, 0, -500e3, 300e3);
   std::string printed;
   EXPECT_EQ(Check(j, &printed), 1);
   EXPECT_NEAR(V(j, RESULT_RD_CHORD_GAP), 1654131.3, 0.5);
-  EXPECT_NEAR(V(j, RESULT_U_CHORD_SHEAR), 500 / 1654.1313, 1e-6);
+  EXPECT_NEAR(V(j, RESULT_U_CHORD_SHEAR), 287.872 / 1654.1313, 1e-6);
   EXPECT_TRUE(Has_Lines(printed, High_Strength_Line("y2", "N" + Sub("0,Rd"), "1654.13 kN") + "Ausnutzung: U" +
-                                     Sub("0") + " = |N" + Sub("0,Ed") + "|/N" + Sub("0,Rd") +
-                                     " = 500.00/1654.13 = 0.302  <  1  " + kOk + "\n"))
+                                     Sub("0") + " = |N" + Sub("0,gap,Ed") + "|/N" + Sub("0,Rd") +
+                                     " = 287.87/1654.13 = 0.174  <  1  " + kOk + "\n"))
       << printed;
 }
 

@@ -194,14 +194,17 @@ TEST_F(Reinforced, AKJointWithSidePlatesTooShortIsCheckedOnItsBareWalls) {
 // (+300 kN), brace 2 100 × 60 × 4 at 60° (-300 kN), g = 43.431 mm, side
 // plates 2 × 450 (l_p,min = 1.5·(113.137 + 115.470 + 43.431) = 408.06):
 // t0 = 10; the chord's shear V0r = -50 kN and V0l = V0r - (N1·sin 45°
-// + N2·sin 60°) = -50 - (212.132 - 259.808) = -2.324 kN, N0 = 524.264 kN.
+// + N2·sin 60°) = -50 - (212.132 - 259.808) = -2.324 kN, N0 = 524.26 kN.
 //   both sections: -2.324 + 212.132 = -50 + 259.808 = 209.808 kN
 //   α = (1 + 4·43.431²/(3·10²))^-1/2 = 0.195551,
 //   A_v = (400 + 29.3326)·10 = 4293.33 mm², V_pl = 355·4293.33/√3
 //   = 879957.3 N, N0,Rd = (5344 - 4293.33)·355 + 4293.33·355·√(1 -
-//   (209.808/879.957)²) = 1853163.8 N, U = 524.264/1853.164 = 0.282902
+//   (209.808/879.957)²) = 1853163.8 N
 // (the braces' forces mixed with the other end's shear would make V_Ed
-// 262.13 kN and N0,Rd 1827923.9 N).
+// 262.13 kN and N0,Rd 1827923.9 N).  The chord in tension, N0,r =
+// 524.26 kN governing, N0,l = 524.26 - (300·cos 45° + 300·cos 60°)
+// = 162.13 kN: the gap carries 162.13 + 212.132 = 374.262 kN and
+// 524.26 - 150 = 374.26 kN, U = 374.262/1853.164 = 0.201958.
 TEST_F(Reinforced, TheGapOfExchangedBracesCarriesTheChordsShearAsEntered) {
   JointRecord j = Joint(JOINT_KN, MEMBER_RHS, 2, MEMBER_RHS);
   JointGeometryRecord* g = &j.geometry;
@@ -218,14 +221,15 @@ TEST_F(Reinforced, TheGapOfExchangedBracesCarriesTheChordsShearAsEntered) {
   g->sidePlateData.t = 2, g->sidePlateData.l = 450;
   loads_[0].V0r = -50e3;
   loads_[0].V0l = -50e3 - (300e3 * std::sin(M_PI / 4) - 300e3 * std::sin(M_PI / 3));
-  j.results[0].value[RESULT_N0_ED] = 524264.069;
+  Chord_Ends(j, 162.13e3, 524.26e3);
+  j.results[0].value[RESULT_N0_ED] = 524.26e3;
   j.results[0].value[RESULT_N_ED] = 300e3;
   j.results[0].value[RESULT_N_ED + 1] = -300e3;
   j.advicePending = &advice;
   EXPECT_EQ(Dispatch_Joint_Check(&j, 0, nullptr), 1);
   EXPECT_EQ(j.results[0].kTransformed, 0);
   EXPECT_NEAR(V(j, RESULT_RD_CHORD_GAP), 1853163.8, 1853163.8 * 1e-5);
-  EXPECT_NEAR(V(j, RESULT_U_CHORD_SHEAR), 0.282902, 1e-5);
+  EXPECT_NEAR(V(j, RESULT_U_CHORD_SHEAR), 0.201958, 1e-5);
 }
 
 TEST_F(Reinforced, OnlyReinforcedChordsOfTubeBracesBelongHere) {
