@@ -122,6 +122,17 @@ int Read_Int_Field(FILE* file, const char* name, int* value, int low, int high) 
   return Read_Int_Within(file, value, low, high);
 }
 
+static const char Byte_Order_Mark[] = "\xEF\xBB\xBF";
+
+int Skip_Byte_Order_Mark(FILE* file) {
+  if (!file || std::ftell(file) != 0) return 0;
+  char head[sizeof Byte_Order_Mark - 1];
+  if (std::fread(head, 1, sizeof head, file) == sizeof head && std::memcmp(head, Byte_Order_Mark, sizeof head) == 0)
+    return 1;
+  std::fseek(file, 0, SEEK_SET);  // also clears the end that a shorter file reached
+  return 0;
+}
+
 int Find_Keyword_Line_Value(const char* keyword, FILE* file, int* value) {
   if (!keyword || !file) return 0;
   std::rewind(file);

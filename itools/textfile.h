@@ -43,6 +43,11 @@ int Read_Int_Field(FILE* file, const char* name, int* value, int low, int high);
 void Note_Read_Field(const char* name);
 const char* Get_Read_Field(void);
 
+// Passes over the UTF-8 byte order mark (EF BB BF) with which some editors
+// begin a file: 1 when the file stood at its start and began with one, the
+// file then standing after it; else 0, the file where it stood.
+int Skip_Byte_Order_Mark(FILE* file);
+
 // Quoted and delimited texts.  Read_Quoted_Text needs a buffer of 256
 // characters, Read_Quoted_String one of 100.
 int Skip_White_Space_Char(FILE* file);

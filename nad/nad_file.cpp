@@ -125,6 +125,7 @@ int Read_NAD_Record(FILE* file, NadRecord* r, int* damaged, int* found) {
   if (damaged) *damaged = 0;
   if (found) *found = 0;
   if (!file || !r) return 0;
+  Skip_Byte_Order_Mark(file);  // an editor that saved the file as UTF-8 put one first
   int version;
   if (std::fscanf(file, "NAD/Version %d", &version) != 1) return 0;
 

@@ -296,6 +296,7 @@ int Read_Joint_Data(FILE* f, JointRecord* r) {
   Reset_Joint_Data(r);
   if (!f) return 1;
   Data_Version_Refused = Load_Count_Refused = 0;
+  Skip_Byte_Order_Mark(f);  // an editor that saved the file as UTF-8 put one first
   const int result = Read_Block(f, r);
   if (result == 1) {
     Place.field = Get_Read_Field();

@@ -30,7 +30,8 @@ int Write_Joint_Data(FILE* file, const JointRecord* joint);
 // and numbers that are not finite, are read errors, found before anything
 // is allocated or indexed by them.  Every number is taken as the writer
 // writes it back, rounded to six decimals, so that what is read is written
-// back to the same value.
+// back to the same value.  A UTF-8 byte order mark before the block is
+// passed over.
 int Read_Joint_Data(FILE* file, JointRecord* joint);
 // 1 when the last Read_Joint_Data refused the file (or one of its blocks)
 // as newer than the program, 0 when it read it or found it damaged: a file

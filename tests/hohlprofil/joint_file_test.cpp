@@ -586,6 +586,20 @@ TEST_F(JointFile, EveryNumberReadIsWrittenBackToTheSameValue) {
                                   " 0 0.000000 0 0.000000 5.000000"));
 }
 
+// An editor that saves the file as UTF-8 may put a byte order mark first:
+// the file reads as without it, and a damaged one names the same place.
+TEST_F(JointFile, AByteOrderMarkBeforeTheFileIsPassedOver) {
+  const std::string khpt = Example("KHPT_01.INP"), mark = "\xEF\xBB\xBF";
+  ASSERT_EQ(Read(khpt, &a), 0);
+  ASSERT_EQ(Read(mark + khpt, &b), 0);
+  EXPECT_EQ(Written(&b), Written(&a));
+  EXPECT_EQ(Read(mark + Replaced(khpt, " 0 90.000000 0 0.000000 5.000000", " 0 90.000000 2 0.000000 5.000000"), &b),
+            1);
+  char place[200];
+  Describe_Joint_Data_Damage(place, sizeof place);
+  EXPECT_STREQ(place, "Zeile 24, Block 6 (Strebe 1), Feld stiffeners");
+}
+
 // A file may hold more braces than its joint type has; the writer writes
 // the type's count.  The braces beyond it are not kept, so that the joint
 // read is the joint read back from the file written of it, byte for byte.

@@ -304,3 +304,30 @@ TEST(Numbers, TheFieldReadLastIsNoted) {
   EXPECT_EQ(Read_Double_Field(f.get(), "throat", &d, 0, 10), 0);
   EXPECT_STREQ(Get_Read_Field(), "throat");
 }
+
+// The byte order mark that some editors begin a UTF-8 file with is passed
+// over at the file's start only; anything else stays to be read.
+TEST(ByteOrderMark, IsPassedOverAtTheStartOfAFileOnly) {
+  const struct {
+    std::string bytes;
+    int skip_first;  // bytes read before the call
+    int result;
+    std::string rest;
+  } cases[] = {
+      {"\xEF\xBB\xBF 9\n", 0, 1, " 9\n"},
+      {"\xEF\xBB\xBF", 0, 1, ""},
+      {" 9\n", 0, 0, " 9\n"},
+      {"\xEF\xBB", 0, 0, "\xEF\xBB"},            // shorter than a mark
+      {"\xEF\xBB\xBE 9", 0, 0, "\xEF\xBB\xBE 9"},
+      {"", 0, 0, ""},
+      {"x\xEF\xBB\xBF", 1, 0, "\xEF\xBB\xBF"},  // not at the start
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    FileWith f(c.bytes);
+    for (int i = 0; i < c.skip_first; ++i) std::getc(f.get());
+    EXPECT_EQ(Skip_Byte_Order_Mark(f.get()), c.result);
+    EXPECT_EQ(f.Rest(), c.rest);
+  }
+  EXPECT_EQ(Skip_Byte_Order_Mark(nullptr), 0);
+}

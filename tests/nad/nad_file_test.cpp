@@ -277,6 +277,7 @@ TEST_F(AnnexFolders, TheStateSaysWhetherAnAnnexFileWasReadWhole) {
     int read, state;
   } cases[] = {
       {"whole", whole, 1, NAD_FILE_WHOLE},
+      {"with a byte order mark", "\xEF\xBB\xBF" + whole, 1, NAD_FILE_WHOLE},  // saved as UTF-8
       {"cut before its EC 3 section", whole.substr(0, ec3), 1, NAD_FILE_DAMAGED},
       {"cut in the first line of EC 3", whole.substr(0, first + 10), 1, NAD_FILE_DAMAGED},
       {"without its last section", whole.substr(0, ec9), 1, NAD_FILE_DAMAGED},
