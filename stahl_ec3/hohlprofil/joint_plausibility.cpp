@@ -186,7 +186,7 @@ static void Check_Brace_Size(Pass* s, int k) {
     Write_OLI_Text(s->file,
                    "%sFehler: Gurtbreite b╬\\0╬r = %.1lf mm < Strebenbreite b╬\\%d╬r = %.1lf mm  %s\n"_cp,
                    OLI_Indent_Prefix, b0, i, bi, Get_Failed_Marker());
-  Show_Box(s, "Gurtbreite < Breite der Srebe %d", i);
+  Show_Box(s, "Gurtbreite < Breite der Strebe %d", i);
   s->result = 1;
 }
 
