@@ -126,6 +126,20 @@ TEST_F(AnnexFile, HeaderOnlyFileGivesTheHeaderAndAllDefaults) {
   EXPECT_EQ(Text_Of(record), Text_Of(defaults));
 }
 
+// Integers beyond int are not wrapped into their fields: 2^32 + 1 in the
+// header is not the German variant 1 (nor a flag 1), and a section
+// version of 2^32 + 2 damages the section instead of reading as version 2.
+TEST_F(AnnexFile, IntegersBeyondIntAreNotTakenForSmallOnes) {
+  FileWith header("NAD/Version 1\n\n 4294967297 \xAE" "Meine\xAF 4294967297\n");
+  EXPECT_EQ(Read_NAD_Record(header.get(), &record), 1);
+  EXPECT_EQ(record.flagPicture, 19);
+  EXPECT_EQ(record.naVariant, 0);
+  FileWith f(Replaced(Text_Of(defaults), "#EC9\n 5\n", "#EC9\n 4294967298\n"));
+  int damaged = 0;
+  EXPECT_EQ(Read_NAD_Record(f.get(), &record, &damaged), 1);
+  EXPECT_EQ(damaged, NAD_SECTION_EC9);
+}
+
 TEST_F(AnnexFile, FileWithoutVersionLineIsRefused) {
   for (const char* text : {"", "NAD/Version x\n", " NAD/Version 1\n", "#EC0\n 9 9\n"}) {
     FileWith f(text);
