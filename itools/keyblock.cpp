@@ -71,6 +71,7 @@ int Read_Keyword_Block_Rows(FILE* file, double* values, int n, int stride, int c
   }
   if (text_width < 1) texts = nullptr;
   key &= 0xFF;
+  Skip_Byte_Order_Mark(file);  // an editor that saved the file as UTF-8 put one first
 
   int rows = 0, base = 0, column = 0, current_key = -1, left = 0;
   long line_number = 0;  // counted from where reading began

@@ -37,7 +37,8 @@ typedef void (*KeywordRowRefused)(void* context, long line, const char* text);
 // ("nan", "inf", "1e400") or lies above limit in magnitude is malformed.
 // Without refused, a malformed value ends the block; with it, its row is
 // refused (refused is called with its line) and reading goes on with the
-// next line.
+// next line.  At the start of the file a UTF-8 byte order mark is passed
+// over, so that a first line "#S" after it is the key line it is.
 int Read_Keyword_Block_Rows(FILE* file, double* values, int n, int stride, int capacity,
                             char* texts, int text_width, int key, int* row_count,
                             int* rows_left = nullptr, KeywordRowRefused refused = nullptr,

@@ -4,7 +4,9 @@
 
 #include <cassert>
 #include <cctype>
+#include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "host/cp850.h"
@@ -64,20 +66,71 @@ int Read_Word_Bounded(FILE* file, char* buffer, int size) {
   return found;
 }
 
+// v as the text "%lf" writes of it reads back.  The longest such text, of
+// the largest double, has 317 characters.
+static double Six_Decimals_Value(double v) {
+  char text[400];
+  std::snprintf(text, sizeof text, "%lf", v);
+  return std::strtod(text, nullptr);
+}
+
 int Read_Double_Within(FILE* file, double* value, double low, double high) {
   assert(file && value);
   double v;
-  if (std::fscanf(file, "%lf", &v) != 1 || !std::isfinite(v) || v < low || v > high) return 0;
+  if (std::fscanf(file, "%lf", &v) != 1 || !std::isfinite(v)) return 0;
+  v = Six_Decimals_Value(v);
+  if (v < low || v > high) return 0;
   *value = v;
   return 1;
 }
 
+// Any value above it lies beyond int by either sign; its tenfold and more
+// still fit a long long.
+static const long long Digits_Beyond_Int = 1LL << 40;
+
 int Read_Int_Within(FILE* file, int* value, int low, int high) {
   assert(file && value);
-  int v;
-  if (std::fscanf(file, "%d", &v) != 1 || v < low || v > high) return 0;
-  *value = v;
+  int c;
+  do c = Next_Char(file);
+  while (c != EOF && std::isspace(c));
+  const bool negative = c == '-';
+  if (c == '-' || c == '+') c = Next_Char(file);
+  long long v = 0;
+  const bool digits = c != EOF && std::isdigit(c);
+  for (; c != EOF && std::isdigit(c); c = Next_Char(file))
+    if (v <= Digits_Beyond_Int) v = v * 10 + (c - '0');  // once beyond int it stays beyond
+  if (c != EOF) std::ungetc(c, file);
+  if (negative) v = -v;
+  if (!digits || v < low || v > high) return 0;
+  *value = static_cast<int>(v);
   return 1;
+}
+
+static const char* Read_Field;
+
+void Note_Read_Field(const char* name) { Read_Field = name; }
+
+const char* Get_Read_Field(void) { return Read_Field; }
+
+int Read_Double_Field(FILE* file, const char* name, double* value, double low, double high) {
+  Note_Read_Field(name);
+  return Read_Double_Within(file, value, low, high);
+}
+
+int Read_Int_Field(FILE* file, const char* name, int* value, int low, int high) {
+  Note_Read_Field(name);
+  return Read_Int_Within(file, value, low, high);
+}
+
+static const char Byte_Order_Mark[] = "\xEF\xBB\xBF";
+
+int Skip_Byte_Order_Mark(FILE* file) {
+  if (!file || std::ftell(file) != 0) return 0;
+  char head[sizeof Byte_Order_Mark - 1];
+  if (std::fread(head, 1, sizeof head, file) == sizeof head && std::memcmp(head, Byte_Order_Mark, sizeof head) == 0)
+    return 1;
+  std::fseek(file, 0, SEEK_SET);  // also clears the end that a shorter file reached
+  return 0;
 }
 
 int Find_Keyword_Line_Value(const char* keyword, FILE* file, int* value) {

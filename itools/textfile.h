@@ -22,11 +22,31 @@ char* Read_Line_No_Newline(char* buffer, int size, FILE* file);
 // characters; the rest of an over-long word is skipped.  1 when a word was
 // read, 0 at the end of the file (buffer empty).
 int Read_Word_Bounded(FILE* file, char* buffer, int size);
-// The next number as "%lf" (or "%d") reads it, taken only when it is finite
-// and lies within [low, high]: 1 and *value set, else 0 and *value as it
-// was.  A NaN or an infinity in a data file is damage, never a value.
+// The next number as "%lf" reads it, taken as the writers' "%lf" writes it
+// back: rounded to six decimals (the double that reading its six-decimal
+// text gives), so that what is read is written back to the same value and
+// a number too small for six decimals is read as the 0 the file would keep
+// of it.  Taken only when it is finite and, rounded, lies within [low,
+// high]: 1 and *value set, else 0 and *value as it was.  A NaN or an
+// infinity in a data file is damage, never a value.
 int Read_Double_Within(FILE* file, double* value, double low, double high);
+// The next integer as "%d" reads it (white space, a sign, digits), taken
+// only when it lies within [low, high]: digits beyond the range of int
+// are out of range, never wrapped into it.
 int Read_Int_Within(FILE* file, int* value, int low, int high);
+// The same, noting name as the field read (Get_Read_Field), so that the
+// reader of a file can say in which field it found damage.
+int Read_Double_Field(FILE* file, const char* name, double* value, double low, double high);
+int Read_Int_Field(FILE* file, const char* name, int* value, int low, int high);
+// The field that the last Read_..._Field read or tried to read, or the name
+// noted last (null: none); a reader notes null where it reads no field.
+void Note_Read_Field(const char* name);
+const char* Get_Read_Field(void);
+
+// Passes over the UTF-8 byte order mark (EF BB BF) with which some editors
+// begin a file: 1 when the file stood at its start and began with one, the
+// file then standing after it; else 0, the file where it stood.
+int Skip_Byte_Order_Mark(FILE* file);
 
 // Quoted and delimited texts.  Read_Quoted_Text needs a buffer of 256
 // characters, Read_Quoted_String one of 100.

@@ -149,11 +149,8 @@ enum {
   POSITION_LINES = 3,
 };
 
-static const char Byte_Order_Mark[] = "\xEF\xBB\xBF";  // some editors begin UTF-8 files with it
-constexpr size_t BYTE_ORDER_MARK_SIZE = sizeof Byte_Order_Mark - 1;
-
 struct PositionLine {
-  char bytes[BYTE_ORDER_MARK_SIZE + RAW_LINE_SIZE];  // a first line keeps its mark before its bound
+  char bytes[RAW_LINE_SIZE];
   size_t length;
   bool cut;  // filled its bound: the end of a UTF-8 sequence may be missing
 };
@@ -161,22 +158,13 @@ struct PositionLine {
 // One line without its line end, cut to the bytes of `characters`
 // characters in UTF-8 (the rest of the line is passed over); false at the
 // end of the file.  Nothing stored with the end of the file reached means
-// there was no line left.  The first line's byte order mark is taken
-// before the bound, so that it costs none of the line's letters.
-static bool Read_Position_Line(FILE* file, PositionLine* line, int characters, bool first) {
+// there was no line left.
+static bool Read_Position_Line(FILE* file, PositionLine* line, int characters) {
   const int size = characters * UTF8_CHARACTER_BYTES + 1;
   assert(size <= RAW_LINE_SIZE);
-  size_t mark = 0;
-  if (first) {
-    mark = std::fread(line->bytes, 1, BYTE_ORDER_MARK_SIZE, file);
-    if (mark != BYTE_ORDER_MARK_SIZE || std::memcmp(line->bytes, Byte_Order_Mark, mark) != 0) {
-      mark = 0;
-      if (std::fseek(file, 0, SEEK_SET) != 0) return false;  // a regular file: it seeks
-    }
-  }
-  if (Read_Line_Bounded(file, line->bytes + mark, size) == 1 && std::feof(file) && mark == 0) return false;
-  line->length = mark + std::strlen(line->bytes + mark);
-  line->cut = line->length - mark == size_t(size - 1);
+  if (Read_Line_Bounded(file, line->bytes, size) == 1 && std::feof(file)) return false;
+  line->length = std::strlen(line->bytes);
+  line->cut = line->length == size_t(size - 1);
   return true;
 }
 
@@ -219,7 +207,10 @@ int Read_Position_File(const char* path) {
   PositionLine lines[POSITION_LINES];
   int count = 0;
   errno = 0;
-  while (count < POSITION_LINES && Read_Position_Line(file, &lines[count], characters[count], count == 0)) ++count;
+  // The byte order mark that some editors begin a UTF-8 file with is taken
+  // off before the first line, so that it costs the line none of its letters.
+  Skip_Byte_Order_Mark(file);
+  while (count < POSITION_LINES && Read_Position_Line(file, &lines[count], characters[count])) ++count;
   // A read that failed leaves lines that are not the file's (the free
   // first line taken for "number:title"): none of them is used.
   const int failed = std::ferror(file) ? (errno ? errno : EIO) : 0;
@@ -232,11 +223,6 @@ int Read_Position_File(const char* path) {
   }
   if (count == 0) return 1;
   const bool utf8 = Is_Utf8_File(lines, count);
-  PositionLine& first = lines[0];
-  if (utf8 && std::strncmp(first.bytes, Byte_Order_Mark, BYTE_ORDER_MARK_SIZE) == 0) {
-    std::memmove(first.bytes, first.bytes + BYTE_ORDER_MARK_SIZE, first.length - BYTE_ORDER_MARK_SIZE + 1);
-    first.length -= BYTE_ORDER_MARK_SIZE;
-  }
   std::string text[POSITION_LINES];
   for (int i = 0; i < count; ++i) text[i] = Position_Line_Text(&lines[i], utf8, characters[i]);
   if (count > 1) {

@@ -84,7 +84,7 @@ static int Read_User_Annex_Header(const std::string& path, int* flag, char* name
   if (!file) return state != NAD_FILE_MISSING;
   char line[HEADER_LINE_SIZE];
   if (std::fgets(line, sizeof line, file) && !std::strchr(line, '\n')) Skip_Rest_Of_Line(file);
-  if (std::fscanf(file, " %d", flag) != 1) *flag = 0;
+  if (!Read_NAD_Ints(file, {flag})) *flag = 0;
   Read_Quoted_String(file, name);
   std::fclose(file);
   return 1;

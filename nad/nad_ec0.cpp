@@ -162,7 +162,7 @@ static int Read_EC0_Body(FILE* file, NadEC0Block* b, int oldVersion) {
   for (auto& row : b->buildingPsi)
     if (!Read_NAD_Doubles(file, {&row[0], &row[1], &row[2]})) return 0;
   b->version = 2;
-  if (std::fscanf(file, "%d", &b->version) != 1) return 1;  // an old section ends here
+  if (!Read_NAD_Ints(file, {&b->version})) return 1;  // an old section ends here
   if (b->version >= 4) {
     for (auto& situation : b->bridge)
       if (!Read_Pairs(file, situation, NAD_EC0_BRIDGE_ACTIONS)) return 0;

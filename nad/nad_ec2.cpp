@@ -529,7 +529,7 @@ static int Read_Token(FILE* file, const Ec2Token& t, int version) {
   char word[EC2_WORD_SIZE];
   if (version == 12 && (t.flags & WORD_IN_12)) return Read_Word(file, word);  // dropped
   if (t.kind == TOKEN_DOUBLE) return std::fscanf(file, "%lf", static_cast<double*>(t.target)) == 1;
-  return std::fscanf(file, "%d", static_cast<int*>(t.target)) == 1;
+  return Read_NAD_Ints(file, {static_cast<int*>(t.target)});
 }
 
 // Values whose meaning changed, and values older bodies did not hold.
@@ -569,7 +569,7 @@ static int Read_EC2_Body(FILE* file, NadEC2Block* b, int* version) {
       return 0;
     }
   }
-  if (std::fscanf(file, "%d", version) != 1) return 0;
+  if (!Read_NAD_Ints(file, {version})) return 0;
   if (*version != 12 && savedTarget && !Convert_Word(saved, savedTarget)) return 0;
   for (++i; i < layout.count; ++i)
     if (Held_By(layout.token[i], *version) && !Read_Token(file, layout.token[i], *version)) return 0;

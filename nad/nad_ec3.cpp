@@ -1,8 +1,10 @@
 // EN 1993 annex block (keeps the EC3_1 and EC3_8 parameters of an annex).
 #include "nad/nad_ec3.h"
 
+#include <climits>
 #include <cstdarg>
 
+#include "itools/textfile.h"
 #include "nad/nad_search.h"
 #include "stahl_ec3/ec3param_bounds.h"
 
@@ -40,26 +42,33 @@ int Write_NAD_EC3_1_Block(FILE* file, const NadEC3_1Block* b) {
   return std::fprintf(file, "\n");
 }
 
-// Every resistance is divided by a partial factor: one that is 0, negative,
-// not a number or beyond any standard's would give infinite or senseless
-// resistances, so a section holding one is damaged, as a joint's own
-// factors are.
-static int Are_Partial_Factors(std::initializer_list<double> factors) {
-  for (double g : factors)
-    if (!Is_Partial_Factor(g)) return 0;
+// Every resistance is divided by a partial factor: one below 0.01 (0,
+// negative, or too small for the file's six decimals), not a number or
+// beyond any standard's would give infinite or senseless resistances, so a
+// section holding one is damaged, as a joint's own factors are.  Each
+// factor is checked before it is stored: one that is refused, and every
+// one after it, keeps the block's standard value, which the editor shows
+// for what it could not read.  Taken as the file's six decimals write it
+// back.
+static int Read_Partial_Factors(FILE* file, std::initializer_list<double*> factors) {
+  for (double* g : factors)
+    if (!Read_Double_Within(file, g, PARTIAL_FACTOR_LEAST, PARTIAL_FACTOR_LIMIT)) return 0;
   return 1;
 }
 
+// An integer of the block, within the range of int.
+static int Read_Int(FILE* file, int* value) { return Read_Int_Within(file, value, INT_MIN, INT_MAX); }
+
 // 1 when every value that the stored version must hold was read.
 static int Read_EC3_1_Body(FILE* file, NadEC3_1Block* b) {
-  if (std::fscanf(file, "%d", &b->version) != 1) return 0;
-  if (!Read_NAD_Doubles(file, {&b->gM0, &b->gM1, &b->gM2})) return 0;
-  if (b->version >= 1 && !Read_NAD_Doubles(file, {&b->gM0acc, &b->gM1acc, &b->gM2acc})) return 0;
-  if (!Are_Partial_Factors({b->gM0, b->gM1, b->gM2, b->gM0acc, b->gM1acc, b->gM2acc})) return 0;
-  if (b->version >= 2 && std::fscanf(file, "%d", &b->applyF) != 1) return 0;
-  if (b->version >= 3 && (!Read_NAD_Doubles(file, {&b->gMfi}) || !Are_Partial_Factors({b->gMfi}))) return 0;
-  if (b->version >= 4 && std::fscanf(file, "%lf%lf%d%lf%d%lf", &b->lambdaLT0, &b->betaLT,
-                                     &b->fGiven, &b->f, &b->kcFromTable, &b->kc) != 6)
+  if (!Read_Int(file, &b->version)) return 0;
+  if (!Read_Partial_Factors(file, {&b->gM0, &b->gM1, &b->gM2})) return 0;
+  if (b->version >= 1 && !Read_Partial_Factors(file, {&b->gM0acc, &b->gM1acc, &b->gM2acc})) return 0;
+  if (b->version >= 2 && !Read_Int(file, &b->applyF)) return 0;
+  if (b->version >= 3 && !Read_Partial_Factors(file, {&b->gMfi})) return 0;
+  if (b->version >= 4 && !(Read_NAD_Doubles(file, {&b->lambdaLT0, &b->betaLT}) && Read_Int(file, &b->fGiven) &&
+                           Read_NAD_Doubles(file, {&b->f}) && Read_Int(file, &b->kcFromTable) &&
+                           Read_NAD_Doubles(file, {&b->kc})))
     return 0;
   if (b->version >= 5) {  // imperfections: what is missing keeps its default
     double* e = b->e0Elastic;
@@ -126,18 +135,15 @@ int Write_NAD_EC3_8_Block(FILE* file, const NadEC3_8Block* b) {
 }
 
 static int Read_EC3_8_Factors(FILE* file, NadEC3_8Block* b) {
-  return Read_NAD_Doubles(file, {&b->gM3, &b->gM4, &b->gM5, &b->gM6ser, &b->gM7, &b->gM3ser}) &&
-         Are_Partial_Factors({b->gM3, b->gM4, b->gM5, b->gM6ser, b->gM7, b->gM3ser});
+  return Read_Partial_Factors(file, {&b->gM3, &b->gM4, &b->gM5, &b->gM6ser, &b->gM7, &b->gM3ser});
 }
 
 static int Read_EC3_8_Body(FILE* file, NadEC3_8Block* b, int* version) {
-  if (std::fscanf(file, "%d", version) != 1) return 0;
+  if (!Read_Int(file, version)) return 0;
   if (!Read_EC3_8_Factors(file, b)) return 0;
-  if (*version >= 2 && std::fscanf(file, "%d%lf", &b->shearLagNote, &b->eta) != 2) return 0;
-  if (*version >= 3 && (!Read_NAD_Doubles(file, {&b->gMf[0], &b->gMf[1], &b->gMf[2], &b->gMf[3]}) ||
-                        !Are_Partial_Factors({b->gMf[0], b->gMf[1], b->gMf[2], b->gMf[3]})))
-    return 0;
-  if (*version >= 4 && (!Read_NAD_Doubles(file, {&b->gMser}) || !Are_Partial_Factors({b->gMser}))) return 0;
+  if (*version >= 2 && !(Read_Int(file, &b->shearLagNote) && Read_NAD_Doubles(file, {&b->eta}))) return 0;
+  if (*version >= 3 && !Read_Partial_Factors(file, {&b->gMf[0], &b->gMf[1], &b->gMf[2], &b->gMf[3]})) return 0;
+  if (*version >= 4 && !Read_Partial_Factors(file, {&b->gMser})) return 0;
   return 1;
 }
 
@@ -250,15 +256,14 @@ int Read_NAD_EC3_Block(FILE* file, NadEC3Block* block, int status) {
   block->ec3_8.version = 0;
   if (status == 1) return Read_EC3_Sub_Blocks(file, block);
 
-  int count;
   if (Find_Block_Keyword(file, EC3_Old_Heading, Record_Stop, nullptr) == 1) {
-    if ((count = std::fscanf(file, "%d", &block->naVariant)) != 1) return count;
+    if (!Read_Int(file, &block->naVariant)) return 1;
     return Read_EC3_Sub_Blocks(file, block);
   }
   // The oldest form: the variant, an EC3_1 body and the six joint factors.
   const int found = Find_Block_Keyword(file, EC3_8_Heading, Record_Stop, nullptr);
   if (found != 1) return found;
-  if ((count = std::fscanf(file, "%d", &block->naVariant)) != 1) return count;
+  if (!Read_Int(file, &block->naVariant)) return 1;
   const int result = Read_NAD_EC3_1_Block(file, &block->ec3_1);
   if (result != 0) return result;
   Read_EC3_8_Factors(file, &block->ec3_8);

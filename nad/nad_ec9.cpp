@@ -34,9 +34,9 @@ int Write_NAD_EC9_Block(FILE* file, const NadEC9Block* b) {
 // 1 when the body was read to the end of its version.
 static int Read_EC9_Body(FILE* file, NadEC9Block* b) {
   int version, naVariant;
-  if (std::fscanf(file, "%d", &version) != 1) return 0;
+  if (!Read_NAD_Ints(file, {&version})) return 0;
   b->version = version;
-  if (std::fscanf(file, "%d", &naVariant) != 1) return 0;
+  if (!Read_NAD_Ints(file, {&naVariant})) return 0;
   if (version <= 0) return 0;  // nothing usable: the defaults stay
   b->naVariant = naVariant;
   if (!Read_NAD_Doubles(file, {&b->gM0})) return 0;

@@ -14,6 +14,7 @@
 #include "host/hostreplace.h"
 #include "itools/strops.h"
 #include "itools/textfile.h"
+#include "nad/nad_search.h"
 
 static const char Version_Line[] = "NAD/Version 1\n\n";
 
@@ -125,15 +126,16 @@ int Read_NAD_Record(FILE* file, NadRecord* r, int* damaged, int* found) {
   if (damaged) *damaged = 0;
   if (found) *found = 0;
   if (!file || !r) return 0;
+  Skip_Byte_Order_Mark(file);  // an editor that saved the file as UTF-8 put one first
   int version;
   if (std::fscanf(file, "NAD/Version %d", &version) != 1) return 0;
 
   int flag, naVariant;
   char name[QUOTED_STRING_SIZE];
-  if (std::fscanf(file, "%d", &flag) == 1) r->flagPicture = flag;
+  if (Read_NAD_Ints(file, {&flag})) r->flagPicture = flag;
   Read_Quoted_String(file, name);
   Copy_String_Bounded(r->name, name, sizeof r->name);  // a longer name is cut
-  if (std::fscanf(file, "%d", &naVariant) == 1) r->naVariant = naVariant;
+  if (Read_NAD_Ints(file, {&naVariant})) r->naVariant = naVariant;
 
   int bad = 0, there = 0;
   // Finds the section and marks it found.

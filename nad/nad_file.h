@@ -69,8 +69,8 @@ void Init_NAD_Record_German(NadRecord* record);
 // The result of the last section writer.
 int Write_NAD_Record(FILE* file, const NadRecord* record);
 // Reads the header and every section found over the values the record holds:
-// 1 when the file begins with "NAD/Version" and a number, else 0 and nothing
-// is read.  A section whose body is damaged is marked in *damaged (when
+// 1 when the file begins with "NAD/Version" and a number (a UTF-8 byte
+// order mark before it passed over), else 0 and nothing is read.  A section whose body is damaged is marked in *damaged (when
 // given); its block then holds what could be read and the defaults for the
 // rest, never zeros.  A section line the reader cannot place marks
 // NAD_SECTION_UNPLACED.  The sections found are marked in *found (when given).

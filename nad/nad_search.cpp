@@ -1,6 +1,7 @@
 // Annex section line search (finds a keyword line before a stop line).
 #include "nad/nad_search.h"
 
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -44,7 +45,7 @@ int Read_NAD_Doubles(FILE* file, std::initializer_list<double*> targets) {
 
 int Read_NAD_Ints(FILE* file, std::initializer_list<int*> targets) {
   for (int* target : targets)
-    if (std::fscanf(file, "%d", target) != 1) return 0;
+    if (!Read_Int_Within(file, target, INT_MIN, INT_MAX)) return 0;
   return 1;
 }
 

@@ -18,7 +18,8 @@ int Find_Block_Keyword(FILE* file, const char* keyword, const char* stop, int* v
 // Reads one "%lf" number into each target in turn, stopping at the first that
 // does not convert; 1 when all were read.
 int Read_NAD_Doubles(FILE* file, std::initializer_list<double*> targets);
-// The same for "%d" numbers.
+// The same for integers as "%d" reads them, but one beyond the range of
+// int does not convert (never wrapped into it).
 int Read_NAD_Ints(FILE* file, std::initializer_list<int*> targets);
 
 // 1 when line begins with head.

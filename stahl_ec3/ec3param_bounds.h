@@ -35,12 +35,15 @@ inline constexpr double ANGLE_LIMIT = 360.0;
 inline constexpr double FORCE_LIMIT = 1.0e11;
 inline constexpr double MOMENT_LIMIT = 1.0e14;
 
-// Partial factors: above 0, since every resistance is divided by one (a
-// factor of 0 would make it infinite), and at most 10 (the standards' are
+// Partial factors: at least 0.01, since every resistance is divided by
+// one (a factor of 0 would make it infinite, a tiny one resistances of
+// hundreds of digits), and 0.01 is the least the factor fields show with
+// their two decimals and the files keep; at most 10 (the standards' are
 // between 1.0 and 1.5).
+inline constexpr double PARTIAL_FACTOR_LEAST = 0.01;
 inline constexpr double PARTIAL_FACTOR_LIMIT = 10.0;
 // Whether g can be a partial factor (a NaN cannot).
-inline bool Is_Partial_Factor(double g) { return g > 0.0 && g <= PARTIAL_FACTOR_LIMIT; }
+inline bool Is_Partial_Factor(double g) { return g >= PARTIAL_FACTOR_LEAST && g <= PARTIAL_FACTOR_LIMIT; }
 
 // Strengths and moduli in N/mm² (steels reach about 1000 N/mm², the
 // modulus of elasticity is 210000 N/mm²), the thermal expansion in 1e-5

@@ -49,10 +49,8 @@ double* Clamp_Gap(double* value) { return Clamp_Between(value, -GAP_LIMIT, GAP_L
 
 double* Clamp_Angle(double* value) { return Clamp_Between(value, 0.0, ANGLE_LIMIT, 0.0); }
 
-static const double Least_Partial_Factor = 0.01;  // "0.01" in the fields' two decimals
-
 double* Clamp_Partial_Factor(double* value) {
-  return Clamp_Between(value, Least_Partial_Factor, PARTIAL_FACTOR_LIMIT, Least_Partial_Factor);
+  return Clamp_Between(value, PARTIAL_FACTOR_LEAST, PARTIAL_FACTOR_LIMIT, PARTIAL_FACTOR_LEAST);
 }
 
 double* Clamp_Strength(double* value) { return Clamp_Between(value, 0.0, STRENGTH_LIMIT, 0.0); }

@@ -2,6 +2,7 @@
 // stores them in the component data file and prints them).
 #include "stahl_ec3/ec3param_factors.h"
 
+#include <climits>
 #include <cmath>
 
 #include "host/cp850.h"
@@ -97,26 +98,28 @@ int Write_Safety_Factor_Record(FILE* file, const SafetyFactorRecord* r) {
   return failed ? 1 : 0;
 }
 
-// A factor divides resistances: above 0 and within its bound.
-static int Read_Factor(FILE* file, double* factor) {
-  double v;
-  if (!Read_Double_Within(file, &v, 0.0, PARTIAL_FACTOR_LIMIT) || !Is_Partial_Factor(v)) return 0;
-  *factor = v;
-  return 1;
+// The file's names of the factors, in file order: those of the annex,
+// then gMser and gMfi.
+static const char* const Factor_Names[NAD_SAFETY_FACTOR_COUNT + 2] = {
+    "gM0", "gM1", "gM2", "gM3", "gM4", "gM5", "gM6ser", "gM7", "gM3ser", "gMser", "gMfi"};
+
+// A factor divides resistances: taken only within its bounds.
+static int Read_Factor(FILE* file, const char* name, double* factor) {
+  return Read_Double_Field(file, name, factor, PARTIAL_FACTOR_LEAST, PARTIAL_FACTOR_LIMIT);
 }
 
 int Read_Safety_Factor_Record(FILE* file, SafetyFactorRecord* r) {
   if (!file || !r) return 1;
   int version;
-  if (std::fscanf(file, "%d", &version) != 1) return 1;
+  if (!Read_Int_Field(file, "Version", &version, INT_MIN, INT_MAX)) return 1;
   if (!Check_Data_Version(version, FACTOR_VERSION, 0)) return 1;
-  if (!Read_Int_Within(file, &r->fromCode, 0, 1)) return 1;
-  for (double SafetyFactorRecord::*f : Annex_Factors)
-    if (!Read_Factor(file, &(r->*f))) return 1;
-  if (version >= 1 && !Read_Factor(file, &r->gMser)) return 1;
-  if (version >= 2 && !Read_Factor(file, &r->gMfi)) return 1;
+  if (!Read_Int_Field(file, "fromCode", &r->fromCode, 0, 1)) return 1;
+  for (int i = 0; i < NAD_SAFETY_FACTOR_COUNT; ++i)
+    if (!Read_Factor(file, Factor_Names[i], &(r->*Annex_Factors[i]))) return 1;
+  if (version >= 1 && !Read_Factor(file, Factor_Names[NAD_SAFETY_FACTOR_COUNT], &r->gMser)) return 1;
+  if (version >= 2 && !Read_Factor(file, Factor_Names[NAD_SAFETY_FACTOR_COUNT + 1], &r->gMfi)) return 1;
   double reserved;
-  if (version >= 3 && !Read_Double_Within(file, &reserved, -HUGE_VAL, HUGE_VAL)) return 1;
+  if (version >= 3 && !Read_Double_Field(file, "reserviert", &reserved, -HUGE_VAL, HUGE_VAL)) return 1;
   return 0;
 }
 

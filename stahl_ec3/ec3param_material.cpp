@@ -387,7 +387,7 @@ static int Is_Known_Grade(int kind, int grade) {
 int Read_Material_Record(FILE* file, MaterialRecord* m) {
   if (!file || !m) return 1;
   int version;
-  if (std::fscanf(file, "%d", &version) != 1) return 1;
+  if (!Read_Int_Field(file, "Version", &version, INT_MIN, INT_MAX)) return 1;
   if (!Check_Data_Version(version, MATERIAL_VERSION, 0)) return 1;
   // A grade of the table of the record's kind and the switch 0 or 1, as
   // the grade editor sets them; every number finite; strengths, moduli and
@@ -395,22 +395,29 @@ int Read_Material_Record(FILE* file, MaterialRecord* m) {
   // value); betaW from 0 to 2 (the editor takes up to 1, the grade table's
   // rows go to 1.1), nu as a material has it.
   double reserved1, reserved2;
-  if (!Read_Int_Within(file, &m->grade, INT_MIN, INT_MAX) || !Is_Known_Grade(m->kind, m->grade) ||
-      !Read_Int_Within(file, &m->userDefined, 0, 1) || !Read_Double_Within(file, &reserved1, 0.0, STRENGTH_LIMIT) ||
-      !Read_Double_Within(file, &reserved2, 0.0, STRENGTH_LIMIT) || !Read_Double_Within(file, &m->betaW, 0.0, 2.0))
+  if (!Read_Int_Field(file, "grade", &m->grade, INT_MIN, INT_MAX) || !Is_Known_Grade(m->kind, m->grade) ||
+      !Read_Int_Field(file, "userDefined", &m->userDefined, 0, 1) ||
+      !Read_Double_Field(file, "reserviert", &reserved1, 0.0, STRENGTH_LIMIT) ||
+      !Read_Double_Field(file, "reserviert", &reserved2, 0.0, STRENGTH_LIMIT) ||
+      !Read_Double_Field(file, "betaW", &m->betaW, 0.0, 2.0))
     return 1;
-  if (!Read_Double_Within(file, &m->E, 0.0, MODULUS_LIMIT) || !Read_Double_Within(file, &m->nu, 0.0, 0.5) ||
-      !Read_Double_Within(file, &m->G, 0.0, MODULUS_LIMIT) || !Read_Double_Within(file, &m->alphaT, 0.0, EXPANSION_LIMIT))
+  if (!Read_Double_Field(file, "E", &m->E, 0.0, MODULUS_LIMIT) || !Read_Double_Field(file, "nu", &m->nu, 0.0, 0.5) ||
+      !Read_Double_Field(file, "G", &m->G, 0.0, MODULUS_LIMIT) ||
+      !Read_Double_Field(file, "alphaT", &m->alphaT, 0.0, EXPANSION_LIMIT))
     return 1;
   if (version >= 1) {
-    for (double* f : {&m->fy40, &m->fu40, &m->fy80, &m->fu80, &m->fyOver80, &m->fuOver80})
-      if (!Read_Double_Within(file, f, 0.0, STRENGTH_LIMIT)) return 1;
+    static const char* const names[] = {"fy40", "fu40", "fy80", "fu80", "fyOver80", "fuOver80"};
+    double* const strengths[] = {&m->fy40, &m->fu40, &m->fy80, &m->fu80, &m->fyOver80, &m->fuOver80};
+    for (int i = 0; i < 6; ++i)
+      if (!Read_Double_Field(file, names[i], strengths[i], 0.0, STRENGTH_LIMIT)) return 1;
   } else {  // one pair for every thickness
     m->fy40 = m->fy80 = m->fyOver80 = reserved1;
     m->fu40 = m->fu80 = m->fuOver80 = reserved2;
   }
+  Note_Read_Field("label");
   if (version >= 2 && !Read_Label(file, m->label)) return 1;
-  if (version >= 3 && std::fscanf(file, "%d", &m->bucklingClass) != 1) return 1;
+  // The buckling class of aluminium alloys: 0 A (and every steel), 1 B.
+  if (version >= 3 && !Read_Int_Field(file, "bucklingClass", &m->bucklingClass, 0, 1)) return 1;
   Update_Material_Record(m, 0.0, nullptr, 0, "");
   return 0;
 }

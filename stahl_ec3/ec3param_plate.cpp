@@ -2,6 +2,7 @@
 // computes a plate's shear, tension and torsion resistance with its lines).
 #include "stahl_ec3/ec3param_plate.h"
 
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
@@ -113,10 +114,12 @@ int Write_Plate_Record(FILE* file, const PlateRecord* p) {
 int Read_Plate_Record(FILE* file, PlateRecord* p) {
   if (!file || !p) return 1;
   int version;
-  if (std::fscanf(file, "%d", &version) != 1) return 1;
+  if (!Read_Int_Field(file, "Version", &version, INT_MIN, INT_MAX)) return 1;
   if (!Check_Data_Version(version, PLATE_VERSION, 0)) return 1;
-  for (double* size : {&p->t, &p->b, &p->l})  // not below 0, as the plate fields take them
-    if (!Read_Double_Within(file, size, 0.0, SIZE_LIMIT)) return 1;
+  // Not below 0, as the plate fields take them.
+  if (!Read_Double_Field(file, "t", &p->t, 0.0, SIZE_LIMIT) || !Read_Double_Field(file, "b", &p->b, 0.0, SIZE_LIMIT) ||
+      !Read_Double_Field(file, "l", &p->l, 0.0, SIZE_LIMIT))
+    return 1;
   return Read_Material_Record(file, &p->material);
 }
 

@@ -2,6 +2,7 @@
 // block that heads the proof.
 #include "stahl_ec3/oliprops.h"
 
+#include <climits>
 #include <cstring>
 #include <initializer_list>
 
@@ -95,8 +96,7 @@ int Write_Print_Control(FILE* f, const PrintControlRecord* r) {
 // on an error the record keeps the remark it had.
 static int Read_Remark(FILE* f, PrintControlRecord* r) {
   int length;
-  if (std::fscanf(f, "%d", &length) != 1) return 1;
-  if (length < 0 || length > VERSIONED_LONG_TEXT_MAX) return 1;
+  if (!Read_Int_Field(f, "remark", &length, 0, VERSIONED_LONG_TEXT_MAX)) return 1;
   if (length == 0) {
     Free_Remark(r);
     return 0;
@@ -124,28 +124,44 @@ static int Read_Remark(FILE* f, PrintControlRecord* r) {
 // or a case number that cannot be negated must not reach the proof.
 enum { DETAILED_CASE_LOWEST = -999999 };
 
+// An integer field of the block: the block version it came with, its name
+// and its range (switches 0 or 1).
+struct IntField {
+  int version;
+  const char* name;
+  int* value;
+  int low, high;
+};
+
+static int Read_Int_Fields(FILE* f, int version, std::initializer_list<IntField> fields) {
+  for (const IntField& d : fields)
+    if (version >= d.version && !Read_Int_Field(f, d.name, d.value, d.low, d.high)) return 0;
+  return 1;
+}
+
 int Read_Print_Control(FILE* f, PrintControlRecord* r) {
   if (!f || !r) return 1;
   int version;
-  if (std::fscanf(f, "%d", &version) != 1) return 1;
+  if (!Read_Int_Field(f, "Version", &version, INT_MIN, INT_MAX)) return 1;
   if (!Check_Data_Version(version, PRINT_CONTROL_VERSION, 0)) return 1;
-  for (int* on : {&r->graphic, &r->additionalInfo, &r->partialFactors, &r->inputParameters})
-    if (!Read_Int_Within(f, on, 0, 1)) return 1;
-  if (!Read_Int_Within(f, &r->resultMode, PRINT_RESULTS_MINIMAL, PRINT_RESULTS_GOVERNING) ||
-      !Read_Double_Within(f, &r->scale, 0.0, PRINT_SCALE_LIMIT))
+  if (!Read_Int_Fields(f, version,
+                       {{0, "graphic", &r->graphic, 0, 1},
+                        {0, "additionalInfo", &r->additionalInfo, 0, 1},
+                        {0, "partialFactors", &r->partialFactors, 0, 1},
+                        {0, "inputParameters", &r->inputParameters, 0, 1},
+                        {0, "resultMode", &r->resultMode, PRINT_RESULTS_MINIMAL, PRINT_RESULTS_GOVERNING}}) ||
+      !Read_Double_Field(f, "scale", &r->scale, 0.0, PRINT_SCALE_LIMIT) ||
+      !Read_Int_Fields(f, version,
+                       {{0, "annexParameters", &r->annexParameters, 0, 1},
+                        {0, "rules", &r->rules, 0, 1},
+                        {0, "designValues", &r->designValues, 0, 1},
+                        {1, "intermediateResults", &r->intermediateResults, 0, 1},
+                        {2, "sketches", &r->sketches, 0, 1},
+                        {3, "detailedCase", &r->detailedCase, DETAILED_CASE_LOWEST, 1},
+                        {4, "noNumbering", &r->noNumbering, 0, 1},
+                        {6, "photorealistic", &r->photorealistic, 0, 1}}))
     return 1;
-  for (int* on : {&r->annexParameters, &r->rules, &r->designValues})
-    if (!Read_Int_Within(f, on, 0, 1)) return 1;
-  // Each later field came with the block version named.
-  struct Later {
-    int version;
-    int* field;
-    int low;
-  } const later[] = {{1, &r->intermediateResults, 0}, {2, &r->sketches, 0}, {3, &r->detailedCase, DETAILED_CASE_LOWEST},
-                     {4, &r->noNumbering, 0},         {6, &r->photorealistic, 0}};
-  for (const Later& l : later)
-    if (version >= l.version && !Read_Int_Within(f, l.field, l.low, 1)) return 1;
-  if (version >= 7 && !Read_Double_Within(f, &r->tolerance, 0.0, 10.0)) return 1;
+  if (version >= 7 && !Read_Double_Field(f, "tolerance", &r->tolerance, 0.0, 10.0)) return 1;
   if (version < 5) return 0;
   return Read_Remark(f, r);
 }

@@ -9,6 +9,7 @@
 #include "stahl_ec3/profil_file.h"
 
 #include <cctype>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -104,18 +105,29 @@ static void Take_Manager_Availability(ProfileRecord* p, int version, int stored)
   p->library_available = available;
 }
 
+// One size of the profile, within the size bound by magnitude.
+static int Read_Size(FILE* file, const char* name, double* size) {
+  return Read_Double_Field(file, name, size, -SIZE_LIMIT, SIZE_LIMIT);
+}
+
 int Read_Profile(FILE* file, ProfileRecord* p) {
   if (!file || !p) return 1;
   Init_Profile(p);
   int version;
-  if (std::fscanf(file, "%d", &version) != 1 || version < 0) return 1;
+  if (!Read_Int_Field(file, "Version", &version, 0, INT_MAX)) return 1;
   if (!Check_Data_Version(version, PROFILE_BLOCK_VERSION, 0)) return 1;
   if (version > PROFILE_BLOCK_VERSION) version = PROFILE_BLOCK_VERSION;  // 9999 and above
-  if (std::fscanf(file, "%d%d%lf%lf%lf%lf%lf%lf%d%lf%lf%lf", &p->source, &p->type, &p->h, &p->t_w,
-                  &p->b_fo, &p->t_fo, &p->b_fu, &p->t_fu, &p->rolled, &p->r, &p->a_o, &p->a_u) != 12)
+  // Each field within what Is_Plausible takes, refused where the file
+  // says it.
+  if (!Read_Int_Field(file, "source", &p->source, PROFILE_SOURCE_PARAMETRIC, PROFILE_SOURCE_IMPORTED) ||
+      !Read_Int_Field(file, "type", &p->type, 0, PROFILE_TYPE_COUNT - 1) || !Read_Size(file, "h", &p->h) ||
+      !Read_Size(file, "t_w", &p->t_w) || !Read_Size(file, "b_fo", &p->b_fo) || !Read_Size(file, "t_fo", &p->t_fo) ||
+      !Read_Size(file, "b_fu", &p->b_fu) || !Read_Size(file, "t_fu", &p->t_fu) ||
+      !Read_Int_Field(file, "rolled", &p->rolled, 0, 1) || !Read_Size(file, "r", &p->r) ||
+      !Read_Size(file, "a_o", &p->a_o) || !Read_Size(file, "a_u", &p->a_u))
     return 1;
-  if (!Is_Plausible(p)) return 1;  // refused where the file says it
   if (version >= 1) {
+    Note_Read_Field("name");
     if (!Read_Word_Bounded(file, p->name, PROFILE_NAME_SIZE)) return 1;
     Tilde_To_Blank(p->name);
     Pad_String(p->name, PROFILE_NAME_SIZE);
@@ -131,13 +143,16 @@ int Read_Profile(FILE* file, ProfileRecord* p) {
       ++p->type;
     }
   } else {
-    if (version >= 3 && std::fscanf(file, "%lf", &p->r2) != 1) return 1;
-    if (version >= 4 && std::fscanf(file, "%d", &stored_available) != 1) return 1;
+    if (version >= 3 && !Read_Size(file, "r2", &p->r2)) return 1;
+    if (version >= 4 && !Read_Int_Field(file, "available", &stored_available, 0, 1)) return 1;
   }
   Take_Manager_Availability(p, version, stored_available);
-  if (version >= 5 && std::fscanf(file, "%lf%lf", &p->overhang_o, &p->overhang_u) != 2) return 1;
-  if (version >= 6 && std::fscanf(file, "%d%d", &p->through_welded_o, &p->through_welded_u) != 2)
+  if (version >= 5 && (!Read_Size(file, "overhang_o", &p->overhang_o) || !Read_Size(file, "overhang_u", &p->overhang_u)))
     return 1;
-  if (version >= 10 && std::fscanf(file, "%d", &p->hot_finished) != 1) return 1;
+  if (version >= 6 && (!Read_Int_Field(file, "through_welded_o", &p->through_welded_o, 0, 2) ||
+                       !Read_Int_Field(file, "through_welded_u", &p->through_welded_u, 0, 2)))
+    return 1;
+  if (version >= 10 && !Read_Int_Field(file, "hot_finished", &p->hot_finished, 0, 1)) return 1;
+  Note_Read_Field(nullptr);  // what follows is no field of the file
   return Is_Plausible(p) ? 0 : 1;
 }

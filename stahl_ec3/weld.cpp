@@ -2,6 +2,7 @@
 // description line of one weld.
 #include "stahl_ec3/weld.h"
 
+#include <climits>
 #include <cmath>
 
 #include "itools/textfile.h"
@@ -59,34 +60,39 @@ int Write_Weld_Record(FILE* file, const WeldRecord* weld) {
 int Read_Weld_Record(FILE* file, WeldRecord* weld) {
   if (!file || !weld) return 1;
   int version;
-  if (std::fscanf(file, "%d", &version) != 1) return 1;
+  if (!Read_Int_Field(file, "Version", &version, INT_MIN, INT_MAX)) return 1;
   if (!Check_Data_Version(version, WELD_VERSION, 0)) return 1;
   // Sizes as the weld editor takes them: not below 0 (and within the size
   // bound), the opening angle 0 to 179 degrees, the switches 0 or 1; every
-  // number finite.
+  // number finite.  The reserved values are written as 0 and not kept.
   const double any = HUGE_VAL, size = SIZE_LIMIT;
-  int discarded;
-  if (!Read_Int_Within(file, &weld->kind, WELD_FILLET, WELD_PLUG) ||
-      !Read_Double_Within(file, &weld->throat, 0.0, size) || !Read_Double_Within(file, &weld->holeDiameter, 0.0, size) ||
-      !Read_Double_Within(file, &weld->holeLength, 0.0, size) || !Read_Int_Within(file, &weld->throughWelded, 0, 1) ||
-      std::fscanf(file, "%d", &discarded) != 1 || !Read_Double_Within(file, &weld->openingAngle, 0.0, 179.0))
+  int reserved;
+  if (!Read_Int_Field(file, "kind", &weld->kind, WELD_FILLET, WELD_PLUG) ||
+      !Read_Double_Field(file, "throat", &weld->throat, 0.0, size) ||
+      !Read_Double_Field(file, "holeDiameter", &weld->holeDiameter, 0.0, size) ||
+      !Read_Double_Field(file, "holeLength", &weld->holeLength, 0.0, size) ||
+      !Read_Int_Field(file, "throughWelded", &weld->throughWelded, 0, 1) ||
+      !Read_Int_Field(file, "reserviert", &reserved, INT_MIN, INT_MAX) ||
+      !Read_Double_Field(file, "openingAngle", &weld->openingAngle, 0.0, 179.0))
     return 1;
   if (version == 0) {  // older blocks end earlier; their later fields are 0
     weld->fullLength = 0;
     weld->length = weld->penetration = 0.0;
     return 0;
   }
-  if (!Read_Double_Within(file, &weld->length, 0.0, size) || !Read_Int_Within(file, &weld->fullLength, 0, 1))
+  if (!Read_Double_Field(file, "length", &weld->length, 0.0, size) ||
+      !Read_Int_Field(file, "fullLength", &weld->fullLength, 0, 1))
     return 1;
   if (version == 1) {
     weld->penetration = 0.0;
     return 0;
   }
-  if (!Read_Double_Within(file, &weld->penetration, 0.0, size)) return 1;
+  if (!Read_Double_Field(file, "penetration", &weld->penetration, 0.0, size)) return 1;
   if (version == 2) return 0;
-  int i1, i2, i3;
   double d;
-  return std::fscanf(file, "%d%d%d", &i1, &i2, &i3) == 3 && Read_Double_Within(file, &d, -any, any) ? 0 : 1;
+  for (int i = 0; i < 3; ++i)
+    if (!Read_Int_Field(file, "reserviert", &reserved, INT_MIN, INT_MAX)) return 1;
+  return Read_Double_Field(file, "reserviert", &d, -any, any) ? 0 : 1;
 }
 
 /* ---- description ---- */

@@ -73,6 +73,12 @@ void Put_Joint_Brace_Angles(JointGeometryRecord* geometry, const JointBraceAngle
 // 1 when brace k (0-based) of the geometry stands at 90° because the joint
 // is spatial: every brace of a T, Y or X joint, brace 3 of a KT joint.
 int Is_Spatial_Right_Angle_Brace(const JointGeometryRecord* geometry, int k);
+// The angle of brace k (0-based) as the data check leaves it for the
+// proof: 90° where Is_Spatial_Right_Angle_Brace; else, in a plane joint,
+// at least 15°, and braces 1 and 2 at most 90° (75° in a KT joint).  An
+// angle that no joint can have (not strictly between 0° and 180°, or not a
+// number) comes back as it is: the check refuses it.
+double Get_Checked_Brace_Angle(const JointGeometryRecord* geometry, int k);
 
 // The throat of a one-sided fillet weld around a brace wall of thickness t
 // that develops the wall's resistance before the weld fails, so that the

@@ -33,8 +33,9 @@ static int Refused_For_Load_Count = 0;
 // Where the reader stands, kept for the message that names the place of a
 // damaged file: the block (numbered as the reference of the data file
 // numbers them), the brace whose blocks it reads, the record of another
-// file it reads inside the block (a profile, a weld, ...), or the field it
-// reads itself.
+// file it reads inside the block (a profile, a weld, ...) and the field,
+// read here or by the reader of that record: the one the number readers
+// noted last (Get_Read_Field) when reading stopped.
 enum {
   BLOCK_OPTIONS = 1, BLOCK_FACTORS, BLOCK_MATERIAL, BLOCK_WELD, BLOCK_MEMBERS, BLOCK_BRACE, BLOCK_CHORD,
   BLOCK_TYPE, BLOCK_PLATES, BLOCK_GEOMETRY, BLOCK_LOADS, BLOCK_PRINT, BLOCK_LATE, BLOCKS_END
@@ -47,20 +48,19 @@ static struct {
   int block;
   int brace;         // 1 to 3 in the blocks of a brace, else 0
   const char* part;  // a record read inside the block, or null
-  const char* field;
+  const char* field;  // of the damage, taken when reading stopped
   long line;         // of the damage; 0 when not known
 } Place;
 
-static void At(int block, const char* field) {
+static void At(int block) {
   Place.block = block;
   Place.part = nullptr;
-  Place.field = field;
 }
 
 static void In(int block, const char* part = nullptr) {
   Place.block = block;
   Place.part = part;
-  Place.field = nullptr;
+  Note_Read_Field(nullptr);
 }
 
 int Joint_Data_Refused_As_Newer(void) { return Refused_As_Newer; }
@@ -115,15 +115,15 @@ enum { KIND_MAX = MEMBER_CHANNEL, TYPE_MAX = JOINT_RE, SECTION_METHOD_MAX = 2 };
 // unless a range is given, a count, kind or index within what it counts
 // or indexes.
 static bool Int_Field(FILE* f, int block, const char* field, int* value, int low = 0, int high = 1) {
-  At(block, field);
-  return Read_Int_Within(f, value, low, high) != 0;
+  At(block);
+  return Read_Int_Field(f, field, value, low, high) != 0;
 }
 
 // One number of the field named within [low, high]; never a NaN or an
 // infinity.
 static bool Double_Field(FILE* f, int block, const char* field, double* value, double low, double high) {
-  At(block, field);
-  return Read_Double_Within(f, value, low, high) != 0;
+  At(block);
+  return Read_Double_Field(f, field, value, low, high) != 0;
 }
 
 static bool Read_Brace(FILE* f, MemberRecord* b) {
@@ -228,8 +228,7 @@ static void Drop_Braces_Beyond_Count(JointGeometryRecord* g) {
 // 0, 1 or 2 as Read_Joint_Data answers.
 static int Read_Block(FILE* f, JointRecord* r) {
   int version;
-  At(BLOCK_OPTIONS, "Version");
-  if (std::fscanf(f, "%d", &version) != 1) return 1;
+  if (!Int_Field(f, BLOCK_OPTIONS, "Version", &version, INT_MIN, INT_MAX)) return 1;
   if (version < 0) {
     Set_Default_Joint_Data(r);
     return 2;
@@ -292,12 +291,17 @@ static long Line_At(FILE* f, long offset) {
 int Read_Joint_Data(FILE* f, JointRecord* r) {
   Refused_As_Newer = Refused_For_Load_Count = 0;
   Place = {};
+  Note_Read_Field(nullptr);
   if (!r) return 1;
   Reset_Joint_Data(r);
   if (!f) return 1;
   Data_Version_Refused = Load_Count_Refused = 0;
+  Skip_Byte_Order_Mark(f);  // an editor that saved the file as UTF-8 put one first
   const int result = Read_Block(f, r);
-  if (result == 1) Place.line = Line_At(f, std::ftell(f));
+  if (result == 1) {
+    Place.field = Get_Read_Field();
+    Place.line = Line_At(f, std::ftell(f));
+  }
   Refused_As_Newer = result == 1 && Data_Version_Refused;
   Refused_For_Load_Count = result == 1 && !Refused_As_Newer && Load_Count_Refused;
   r->checkWeldThickness = 1;

@@ -28,7 +28,10 @@ int Write_Joint_Data(FILE* file, const JointRecord* joint);
 // component: the record is then the default joint.  checkWeldThickness is 1
 // after every read.  Counts, kinds, types and names outside their ranges,
 // and numbers that are not finite, are read errors, found before anything
-// is allocated or indexed by them.
+// is allocated or indexed by them.  Every number is taken as the writer
+// writes it back, rounded to six decimals, so that what is read is written
+// back to the same value.  A UTF-8 byte order mark before the block is
+// passed over.
 int Read_Joint_Data(FILE* file, JointRecord* joint);
 // 1 when the last Read_Joint_Data refused the file (or one of its blocks)
 // as newer than the program, 0 when it read it or found it damaged: a file
@@ -40,12 +43,13 @@ int Joint_Data_Refused_As_Newer(void);
 int Joint_Data_Refused_For_Load_Count(void);
 
 // Where the last Read_Joint_Data found the file damaged, for the message
-// that says so: "Zeile 27, Block 11 (Lastkombinationen)", "Zeile 12, Block
-// 6 (Strebe 2), Feld angle", "Zeile 9, Block 6 (Strebe 1, Profil)": the
-// line of the file (1 the first) at which reading stopped, the block as
-// the reference of the data file numbers them, the brace, the record read
-// inside the block, and the field where the joint block reads it itself.
-// Cut to size - 1 characters; empty when nothing is known.
+// that says so: "Zeile 27, Block 11 (Lastkombinationen), Feld N1", "Zeile
+// 12, Block 6 (Strebe 2), Feld angle", "Zeile 9, Block 6 (Strebe 1,
+// Profil), Feld h": the line of the file (1 the first) at which reading
+// stopped, the block as the reference of the data file numbers them, the
+// brace, the record read inside the block, and the field, whether the
+// joint block reads it itself or the reader of that record.  Cut to size -
+// 1 characters; empty when nothing is known.
 void Describe_Joint_Data_Damage(char* text, int size);
 
 // Writes the joint block and the active annex name into a temporary file

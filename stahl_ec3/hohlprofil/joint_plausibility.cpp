@@ -2,6 +2,7 @@
 // braces must fulfil before any joint formula can apply, and the values it
 // derives on the way (gap or eccentricity of K, N, KT and DK joints, the
 // transverse gaps of spatial joints on circular chords, plate sizes).
+#include <cassert>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -139,24 +140,27 @@ static void Print_Angle_Change(const Pass* s, int k, double given, double used) 
                  OLI_Indent_Prefix, i, i, a, b, Get_Advice_Marker());
 }
 
+double Get_Checked_Brace_Angle(const JointGeometryRecord* g, int k) {
+  assert(g && k >= 0 && k < JOINT_BRACES);
+  const double angle = g->braces[k].angle;
+  if (Is_Spatial_Right_Angle_Brace(g, k)) return 90.0;
+  if (!Is_Possible_Brace_Angle(angle) || g->spatial) return angle;
+  const double limit = k == 2 ? 180.0 : g->jointType == JOINT_KT ? 75.0 : 90.0;  // brace 3: its own check
+  return angle < 15.0 ? 15.0 : angle > limit ? limit : angle;
+}
+
 static void Check_Brace_Angle(Pass* s, int k) {
   JointGeometryRecord* g = s->g;
   double& angle = g->braces[k].angle;
-  const int type = g->jointType;
-  if (Is_Spatial_Right_Angle_Brace(g, k)) {
-    angle = 90.0;
-    return;
-  }
+  const double given = angle;
+  angle = Get_Checked_Brace_Angle(g, k);
+  if (Is_Spatial_Right_Angle_Brace(g, k)) return;
   if (!Is_Possible_Brace_Angle(angle)) {
     Refuse_Brace_Angle(s, k, angle);
     return;
   }
   if (g->spatial) return;
-  const double given = angle;
-  if (!(angle >= 15.0)) angle = 15.0;
   if (k == 2) Check_Middle_Brace_Angle(s);
-  const double limit = type == JOINT_KT ? 75.0 : 90.0;
-  if (k < 2 && angle > limit) angle = limit;
   if (std::fabs(angle - given) > 1e-9) Print_Angle_Change(s, k, given, angle);
 }
 
@@ -182,7 +186,7 @@ static void Check_Brace_Size(Pass* s, int k) {
     Write_OLI_Text(s->file,
                    "%sFehler: Gurtbreite b╬\\0╬r = %.1lf mm < Strebenbreite b╬\\%d╬r = %.1lf mm  %s\n"_cp,
                    OLI_Indent_Prefix, b0, i, bi, Get_Failed_Marker());
-  Show_Box(s, "Gurtbreite < Breite der Srebe %d", i);
+  Show_Box(s, "Gurtbreite < Breite der Strebe %d", i);
   s->result = 1;
 }
 

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cassert>
 #include <cctype>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -25,6 +26,9 @@ static double LoadCaseRow::* const File_Order[] = {
     &LoadCaseRow::Vip1, &LoadCaseRow::Mop1, &LoadCaseRow::Vop1};
 enum { ROW_VALUES = 13, CHORD_VALUES = 6, VERSION_0_VALUES = 11 };
 static_assert(sizeof File_Order / sizeof File_Order[0] == ROW_VALUES);
+// Their names, as the reference of the data file gives them.
+static const char* const File_Names[ROW_VALUES] = {"N0,l", "M0,l", "V0,l", "N0,r",  "M0,r",  "V0,r", "N1",
+                                                   "N2",   "N3",   "Mip,1", "Vip,1", "Mop,1", "Vop,1"};
 
 static bool Is_Moment(double LoadCaseRow::*v) {
   return v == &LoadCaseRow::M0l || v == &LoadCaseRow::M0r || v == &LoadCaseRow::Mip1 ||
@@ -128,9 +132,11 @@ static double Load_Limit(int moment) { return moment ? MOMENT_LIMIT : FORCE_LIMI
 int Read_Load_Table(FILE* f, JointRecord* r) {
   if (!f || !r) return 1;
   int version, unit, count;
-  if (std::fscanf(f, "%d", &version) != 1 || version < 0) return 1;
+  if (!Read_Int_Field(f, "Version", &version, 0, INT_MAX)) return 1;
   if (!Check_Data_Version(version, LOAD_TABLE_VERSION, 0)) return 1;
-  if (std::fscanf(f, "%d%d", &unit, &count) != 2) return 1;
+  // The units the loads page offers: 0 kN and kNm, 1 kN and kNcm, 2 N and Nm.
+  if (!Read_Int_Field(f, "loadUnit", &unit, 0, 2) || !Read_Int_Field(f, "loadCount", &count, INT_MIN, INT_MAX))
+    return 1;
   if (count > LOAD_CASE_MAX_ROWS) Load_Count_Refused = 1;
   if (count < 1 || count > LOAD_CASE_MAX_ROWS) return 1;
   Resize_Load_Table(r, count);
@@ -138,10 +144,11 @@ int Read_Load_Table(FILE* f, JointRecord* r) {
   const int values = version >= 1 ? ROW_VALUES : VERSION_0_VALUES;
   for (int i = 0; i < count; ++i) {
     LoadCaseRow* row = &r->loads[i];
+    Note_Read_Field("Name");
     if (Read_Name(f, version, row->name)) return 1;
     for (int k = 0; k < values; ++k) {
       const double limit = Load_Limit(Is_Moment(File_Order[k]));
-      if (!Read_Double_Within(f, &(row->*File_Order[k]), -limit, limit)) return 1;
+      if (!Read_Double_Field(f, File_Names[k], &(row->*File_Order[k]), -limit, limit)) return 1;
     }
   }
   return 0;

@@ -12,6 +12,7 @@
 
 #include "host/cp850.h"
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
+#include "stahl_ec3/hohlprofil/joint_check.h"
 
 static const double Width = 3.5;
 static const double Chord_Left = 0.3, Chord_Right = 3.2, Chord_Half = 0.125;
@@ -71,7 +72,11 @@ void Write_Load_Sign_Sketch(OLIFile* f, const JointGeometryRecord* g) {
   // braces; a T joint's low, with a longer brace.
   const double height = x_joint ? 3.0 : 2.5, axis = x_joint ? 1.5 : 0.6, middle = Width / 2;
   const double length = x_joint ? 0.8 : 1.1;
-  double theta = g->braces[0].angle;
+  // Brace 1 at the angle the proof computes with, which its data check
+  // raises to 15° (an angle of 1e-300° drawn as given put coordinates of
+  // hundreds of digits, or of infinity, into the print list) and lowers to
+  // 90°; one that the check refuses stands upright.
+  double theta = Get_Checked_Brace_Angle(g, 0);
   if (!(theta > 0.0 && theta < 180.0)) theta = 90.0;
   const double rad = theta * M_PI / 180.0, sn = std::sin(rad), cs = std::cos(rad);
 

@@ -107,7 +107,7 @@ static void Place_Symbol(const JointRecord* r, OLIFile* f) {
   End_OLI_Text(f);
   OLI_storeYPosition(f, SYMBOL_MARGIN_SLOT);
   OLI_setMarginsCM(f, 1, 13.5f, 0.0f);
-  if (Has_Drawn_Load_Sign_Sketch(g))  // brace 1 at the joint's own angle
+  if (Has_Drawn_Load_Sign_Sketch(g))  // brace 1 at the angle the proof takes
     Write_Load_Sign_Sketch(f, g);
   else
     Write_OLI_Symbol_Graphic(f, name, 3.5, g->jointType == JOINT_X ? 3.0 : 2.5);

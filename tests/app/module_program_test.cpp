@@ -173,8 +173,9 @@ TEST_F(ModuleProgram, ARefusedDataFileIsNamedOnStandardErrorAndEveryFileStaysAsI
     return at == std::string::npos ? text : text.replace(at, from.size(), to);
   };
   // A damaged file names the line at which reading stopped, the block as
-  // the reference of the data file numbers them, and the field when the
-  // joint block reads it itself (line numbers of examples/RHSK_01.INP).
+  // the reference of the data file numbers them, and the field, whether the
+  // joint block reads it itself or the reader of a record inside the block
+  // (line numbers of examples/RHSK_01.INP).
   const auto damaged = [](const std::string& place) {
     return "kann nicht gelesen werden (Datei beschädigt in " + place + ")";
   };
@@ -184,8 +185,9 @@ TEST_F(ModuleProgram, ARefusedDataFileIsNamedOnStandardErrorAndEveryFileStaysAsI
   const struct {
     std::string text, reason;
   } cases[] = {
-      // cut in the name of the first combination, line 73
-      {example.substr(0, example.find(" Lk~1~") + 10), damaged("Zeile 73, Block 11 (Lastkombinationen)")},
+      // cut in the name of the first combination, line 73: its first value
+      // is missing
+      {example.substr(0, example.find(" Lk~1~") + 10), damaged("Zeile 73, Block 11 (Lastkombinationen), Feld N0,l")},
       {" 10" + example.substr(2), "ist aktueller als die Programmversion"},
       // Numbers that are not finite or outside their fields: own factors with
       // γM5 NaN (line 5), the common weld's throat NaN (line 11), an infinite
@@ -193,30 +195,31 @@ TEST_F(ModuleProgram, ARefusedDataFileIsNamedOnStandardErrorAndEveryFileStaysAsI
       // negated (both line 76).
       {changed(" 1\n 1.000000 1.100000 1.250000 1.250000 1.000000 1.000000",
                " 0\n 1.000000 1.100000 1.250000 1.250000 1.000000 nan"),
-       damaged("Zeile 5, Block 2 (Teilsicherheitsbeiwerte)")},
-      {changed(" 0 6.000000 0.000000", " 0 nan 0.000000"), damaged("Zeile 11, Block 4 (Schweißnaht)")},
+       damaged("Zeile 5, Block 2 (Teilsicherheitsbeiwerte), Feld gM5")},
+      {changed(" 0 6.000000 0.000000", " 0 nan 0.000000"), damaged("Zeile 11, Block 4 (Schweißnaht), Feld throat")},
       {changed(" 1 0 1 1 3 0.000000 0 1 1 1 1 1 0 1", " 1 0 1 1 3 inf 0 1 1 1 1 1 0 1"),
-       damaged("Zeile 76, Block 12 (Druckeinstellungen)")},
+       damaged("Zeile 76, Block 12 (Druckeinstellungen), Feld scale")},
       {changed(" 1 0 1 1 3 0.000000 0 1 1 1 1 1 0 1", " 1 0 1 1 3 0.000000 0 1 1 1 1 -2147483648 0 1"),
-       damaged("Zeile 76, Block 12 (Druckeinstellungen)")},
+       damaged("Zeile 76, Block 12 (Druckeinstellungen), Feld detailedCase")},
       // Numbers beyond the bounds of their fields: γM5 = 0 (line 5), a grade
       // outside the grade table (line 7), a brace of 10^300 mm (line 15), a
       // chord force of 10^300 N (line 74), the scale 1:10^300 (line 76).
       {changed(" 1.000000 1.100000 1.250000 1.250000 1.000000 1.000000",
                " 1.000000 1.100000 1.250000 1.250000 1.000000 0.000000"),
-       damaged("Zeile 5, Block 2 (Teilsicherheitsbeiwerte)")},
+       damaged("Zeile 5, Block 2 (Teilsicherheitsbeiwerte), Feld gM5")},
       {changed(" 2 0 0.000000 0.000000 0.900000", " 99 0 0.000000 0.000000 0.900000"),
-       damaged("Zeile 7, Block 3 (Material)")},
-      {changed(" 0 8 80.000000", " 0 8 1e300"), damaged("Zeile 15, Block 6 (Strebe 1, Profil)")},
-      {changed(" 100000.000000 0.000000", " 1e300 0.000000"), damaged("Zeile 74, Block 11 (Lastkombinationen)")},
-      {changed(" 1 0 1 1 3 0.000000", " 1 0 1 1 3 1e300"), damaged("Zeile 76, Block 12 (Druckeinstellungen)")},
+       damaged("Zeile 7, Block 3 (Material), Feld grade")},
+      {changed(" 0 8 80.000000", " 0 8 1e300"), damaged("Zeile 15, Block 6 (Strebe 1, Profil), Feld h")},
+      {changed(" 100000.000000 0.000000", " 1e300 0.000000"),
+       damaged("Zeile 74, Block 11 (Lastkombinationen), Feld N0,r")},
+      {changed(" 1 0 1 1 3 0.000000", " 1 0 1 1 3 1e300"), damaged("Zeile 76, Block 12 (Druckeinstellungen), Feld scale")},
       // Fields the joint block reads itself: the angle of brace 2 (line 38),
       // the joint type 9 (line 53), the switch uniformGrade (line 2), the
       // profile of brace 1 (its type, line 15).
       {changed(brace_2, " x45.0" + brace_2.substr(10)), damaged("Zeile 38, Block 6 (Strebe 2), Feld angle")},
       {changed(" 2 86.862915 0", " 9 86.862915 0"), damaged("Zeile 53, Block 8 (Knotentyp und Spalt), Feld jointType")},
       {changed(" 0 1 1 0 0 1 2", " 0 ja 1 0 0 1 2"), damaged("Zeile 2, Block 1 (Knotenoptionen), Feld uniformGrade")},
-      {changed(" 0 8 80.000000", " 0 acht 80.000000"), damaged("Zeile 15, Block 6 (Strebe 1, Profil)")},
+      {changed(" 0 8 80.000000", " 0 acht 80.000000"), damaged("Zeile 15, Block 6 (Strebe 1, Profil), Feld type")},
       {changed(" 1\n 0\n 1\n Lk~1~", " 1\n 0\n 10001\n Lk~1~"), "enthält mehr als 10000 Lastkombinationen"},
   };
   for (const auto& c : cases) {

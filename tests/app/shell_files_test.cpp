@@ -111,8 +111,9 @@ TEST_F(ShellFiles, ABatchRunRefusesADamagedOrNewerFileWithOneLineAndTouchesNothi
     std::string text;
     const char* reason;
   } cases[] = {
-      // the file ends in line 73, in the name of the first combination
-      {Cut_In_Load_Table(), "kann nicht gelesen werden (Datei beschädigt in Zeile 73, Block 11 (Lastkombinationen))"},
+      // the file ends in line 73, in the name of the first combination,
+      // before its first value
+      {Cut_In_Load_Table(), "kann nicht gelesen werden (Datei beschädigt in Zeile 73, Block 11 (Lastkombinationen), Feld N0,l)"},
       {Newer(), "ist aktueller als die Programmversion"},
   };
   for (const auto& c : cases) {
@@ -256,7 +257,7 @@ TEST_F(ShellFiles, AWindowRunSetsTheDefaultJointAfterTheReadErrorBoxAndKeepsANew
     EXPECT_EQ(Load_Input(), LOAD_INPUT_DEFAULTS);
     std::vector<std::string> lines = {"Die Eingabedaten können nicht gelesen werden!"_cp,
                                       "Der Datenzustand wird auf", "voreingestellte Werte gesetzt!"};
-    if (!newer) lines.insert(lines.begin() + 1, "Datei beschädigt in Zeile 73, Block 11 (Lastkombinationen)"_cp);
+    if (!newer) lines.insert(lines.begin() + 1, "Datei beschädigt in Zeile 73, Block 11 (Lastkombinationen), Feld N0,l"_cp);
     if (newer)
       lines.insert(lines.begin(), "!! ACHTUNG !!\nDie Eingabedatei ist aktueller als die Programmversion\n"
                                   "Bitte aktualisieren Sie das Programm.");
@@ -290,7 +291,7 @@ TEST_F(ShellFiles, EachUnreadFileIsBackedUpUnderTheNextNumberAndTheReasonIsNamed
   } cases[] = {
       {Cut_In_Load_Table(),
        {"Die Eingabedaten können nicht gelesen werden!"_cp,
-        "Datei beschädigt in Zeile 73, Block 11 (Lastkombinationen)"_cp},
+        "Datei beschädigt in Zeile 73, Block 11 (Lastkombinationen), Feld N0,l"_cp},
        "RHSK_01.INP.~2~"},
       {many, {"Die Eingabedaten enthalten mehr als 10000 Lastkombinationen!"}, "RHSK_01.INP.~3~"},
   };
@@ -334,7 +335,7 @@ TEST_F(ShellFiles, ABackupNotWrittenWholeLeavesNoTornCopy) {
   EXPECT_EQ(loaded, LOAD_INPUT_DEFAULTS);
   EXPECT_EQ(Message_Lines,
             (std::vector<std::string>{"Die Eingabedaten können nicht gelesen werden!"_cp,
-                                      "Datei beschädigt in Zeile 73, Block 11 (Lastkombinationen)"_cp,
+                                      "Datei beschädigt in Zeile 73, Block 11 (Lastkombinationen), Feld N0,l"_cp,
                                       "Der Datenzustand wird auf", "voreingestellte Werte gesetzt!",
                                       "Die Datei konnte nicht gesichert werden", "und wird nicht überschrieben."_cp}));
   EXPECT_EQ(Input_File_Kept_In_Place(), 1);

@@ -326,6 +326,21 @@ TEST_F(DataCheck, AMemberOrPlateSizeNotAbove0IsAnInputError) {
   }
 }
 
+// A brace wider than the chord is an input error: the print list and the
+// box (a line on standard error in batch mode) say so, the box with the
+// word "Strebe" spelt right.  The brace 219.1 × 8 on the chord 168.3 × 10.
+TEST_F(DataCheck, ABraceWiderThanTheChordIsAnInputError) {
+  j.geometry.braces[0].profile = Tube(219.1, 8);
+  Message_Lines.clear();
+  int result = -1;
+  const std::string text = Printed([&](OLIFile* f) { result = Check_Joint_Input_Data(&j, f, 1, 1); });
+  EXPECT_EQ(result, 1);
+  EXPECT_TRUE(Has_Lines(text, "Fehler: Gurtbreite b" + Sub("0") + " = 168.3 mm < Strebenbreite b" + Sub("1") +
+                                  " = 219.1 mm  " + kFailed + "\n"))
+      << text;
+  EXPECT_EQ(Message_Lines, std::vector<std::string>{"Gurtbreite < Breite der Strebe 1"});
+}
+
 TEST_F(DataCheck, ADerivedGapBelowOneMillimetreIsStoredAsZero) {
   // e = 0 at 45°/45°: g = sin 90°·r/(sin² 45°) − 2·88.9/(2 sin 45°) = 2r − 125.7236
   //   d0 = 126.3236: r = 63.1618, g = 0.6 → 0;  d0 = 126.9236: g = 1.2 stays.

@@ -4,7 +4,10 @@
 // half-written file, and the two example components.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <random>
@@ -264,15 +267,16 @@ TEST_F(JointFile, NumbersThatAreNotFiniteOrOutsideTheirFieldsAreReadErrors) {
 
 // Every number of the file lies within the bound of its field, so that no
 // infinity, NaN or number of hundreds of digits reaches the proof: grades
-// of the grade table, switches 0 or 1, partial factors above 0, sizes,
+// of the grade table, switches 0 or 1, partial factors from 0.01, sizes,
 // forces and moments, angles and the drawing's scale within bounds far
 // beyond any real joint.  The place of the damage is named as the reader
-// names it (lines of examples/KHPT_01.INP).
+// names it, with the field also where a record inside the block is read
+// (lines of examples/KHPT_01.INP).
 TEST_F(JointFile, NumbersBeyondTheBoundsOfTheirFieldsAreReadErrorsAtTheirPlace) {
   const std::string khpt = Example("KHPT_01.INP");
   const std::string options = " 0 1 1 0 0 1 2 0 0 1 1\n";
   const std::string factors = " 1.000000 1.100000 1.250000 1.250000 1.000000 1.000000";
-  const std::string material = " 0 0 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000 235.000000";
+  const std::string common = " 0 0 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000 235.000000";
   const std::string weld = " 0 5.000000 0.000000";
   const std::string brace = " 0 9 88.900000 5.000000";
   const std::string weld_switches = " 0.000000 0 0 90.000000 0.000000 1";
@@ -285,9 +289,15 @@ TEST_F(JointFile, NumbersBeyondTheBoundsOfTheirFieldsAreReadErrorsAtTheirPlace) 
   const std::string geometry = " 0 0 0 0 0 90.000000 1.000000 0 1 90.000000";
   const std::string load = " -300000.000000 0.000000 0.000000 -300000.000000";
   const std::string print = " 1 0 1 1 3 0.000000 0";
+  const std::string print_line = " 1 0 1 1 3 0.000000 0 1 1 1 1 1 0 1 0.000000";
   const std::string late = " 0 0 0 0\n\n";
-  const std::string gM5 = "Zeile 5, Block 2 (Teilsicherheitsbeiwerte)", grade = "Zeile 7, Block 3 (Material)";
-  const std::string loads = "Zeile 60, Block 11 (Lastkombinationen)", scale = "Zeile 64, Block 12 (Druckeinstellungen)";
+  const std::string label = "~\n 0\n 3\n";            // the common material's label and buckling class
+  const std::string available = " 0.000000 1\n";     // brace 1's r2 and the catalogue's availability
+  const std::string table = " 1\n 0\n 2\n Druck";    // the load table's version, unit and count
+  const std::string gM5 = "Zeile 5, Block 2 (Teilsicherheitsbeiwerte), Feld gM5";
+  const std::string material = "Zeile 7, Block 3 (Material), Feld ", grade = material + "grade";
+  const std::string loads = "Zeile 60, Block 11 (Lastkombinationen), Feld ";
+  const std::string scale = "Zeile 64, Block 12 (Druckeinstellungen), Feld scale";
   const struct {
     const std::string* from;
     std::string to, place;
@@ -299,23 +309,30 @@ TEST_F(JointFile, NumbersBeyondTheBoundsOfTheirFieldsAreReadErrorsAtTheirPlace) 
       {&factors, " 1.000000 1.100000 1.250000 1.250000 1.000000 -0.0", gM5},
       {&factors, " 1.000000 1.100000 1.250000 1.250000 1.000000 10.5", gM5},
       {&factors, " 1.000000 1.100000 1.250000 1.250000 1.000000 1e300", gM5},
-      {&material, " 99 0 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000 235.000000", grade},
-      {&material, " 48 0 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000 235.000000", grade},
-      {&material, " -1 0 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000 235.000000", grade},
-      {&material, " 0 2 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000 235.000000", grade},
-      {&material, " 0 -1 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000 235.000000", grade},
-      {&material, " 0 1 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000 1e300", grade},  // fy40
-      {&material, " 0 1 0.000000 0.000000 0.800000 1e300 0.300000 80769.230769 1.200000 235.000000", grade},     // E
-      {&weld, " 0 1e300 0.000000", "Zeile 11, Block 4 (Schweißnaht)"_cp},
-      {&weld_switches, " 0.000000 2 0 90.000000 0.000000 1", "Zeile 11, Block 4 (Schweißnaht)"_cp},  // through-welded
-      {&weld_switches, " 0.000000 0 0 90.000000 0.000000 3", "Zeile 11, Block 4 (Schweißnaht)"_cp},  // full length
-      {&profile_switches, " 0 9 88.900000 5.000000 0.000000 0.000000 0.000000 0.000000 2",  // rolled
-       "Zeile 15, Block 6 (Strebe 1, Profil)"},
-      {&hot_finished, " 0 0\n 2\n 0 90.000000", "Zeile 23, Block 6 (Strebe 1, Profil)"},
-      {&hot_finished, " 3 0\n 0\n 0 90.000000", "Zeile 23, Block 6 (Strebe 1, Profil)"},  // through-welded
-      {&brace, " 0 9 1e300 5.000000", "Zeile 15, Block 6 (Strebe 1, Profil)"},
-      {&brace, " 0 9 88.900000 -1e300", "Zeile 15, Block 6 (Strebe 1, Profil)"},
-      {&chord, " 0 9 100000.1 10.000000", "Zeile 30, Block 7 (Gurt, Profil)"},
+      // Below 0.01, the least that the factor fields show and the file
+      // keeps: 1e-300 would be written back as 0.000000.
+      {&factors, " 1.000000 1.100000 1.250000 1.250000 1.000000 1e-300", gM5},
+      {&factors, " 1.000000 1.100000 1.250000 1.250000 1.000000 0.004", gM5},
+      {&factors, " 1.000000 1.100000 1.250000 1.250000 1.000000 0.009999", gM5},
+      {&common, " 99 0 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000 235.000000", grade},
+      {&common, " 48 0 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000 235.000000", grade},
+      {&common, " -1 0 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000 235.000000", grade},
+      {&common, " 0 2 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000 235.000000",
+       material + "userDefined"},
+      {&common, " 0 -1 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000 235.000000",
+       material + "userDefined"},
+      {&common, " 0 1 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000 1e300", material + "fy40"},
+      {&common, " 0 1 0.000000 0.000000 0.800000 1e300 0.300000 80769.230769 1.200000 235.000000", material + "E"},
+      {&weld, " 0 1e300 0.000000", "Zeile 11, Block 4 (Schweißnaht), Feld throat"_cp},
+      {&weld_switches, " 0.000000 2 0 90.000000 0.000000 1", "Zeile 11, Block 4 (Schweißnaht), Feld throughWelded"_cp},
+      {&weld_switches, " 0.000000 0 0 90.000000 0.000000 3", "Zeile 11, Block 4 (Schweißnaht), Feld fullLength"_cp},
+      {&profile_switches, " 0 9 88.900000 5.000000 0.000000 0.000000 0.000000 0.000000 2",
+       "Zeile 15, Block 6 (Strebe 1, Profil), Feld rolled"},
+      {&hot_finished, " 0 0\n 2\n 0 90.000000", "Zeile 23, Block 6 (Strebe 1, Profil), Feld hot_finished"},
+      {&hot_finished, " 3 0\n 0\n 0 90.000000", "Zeile 22, Block 6 (Strebe 1, Profil), Feld through_welded_o"},
+      {&brace, " 0 9 1e300 5.000000", "Zeile 15, Block 6 (Strebe 1, Profil), Feld h"},
+      {&brace, " 0 9 88.900000 -1e300", "Zeile 15, Block 6 (Strebe 1, Profil), Feld t_w"},
+      {&chord, " 0 9 100000.1 10.000000", "Zeile 30, Block 7 (Gurt, Profil), Feld h"},
       {&line, " 2 90.000000 0 0.000000 5.000000", "Zeile 24, Block 6 (Strebe 1), Feld turned"},
       {&line, " 0 1e300 0 0.000000 5.000000", "Zeile 24, Block 6 (Strebe 1), Feld angle"},
       {&line, " 0 360.1 0 0.000000 5.000000", "Zeile 24, Block 6 (Strebe 1), Feld angle"},
@@ -323,20 +340,41 @@ TEST_F(JointFile, NumbersBeyondTheBoundsOfTheirFieldsAreReadErrorsAtTheirPlace) 
       {&line, " 0 90.000000 0 0.000000 -5.0", "Zeile 24, Block 6 (Strebe 1), Feld stiffenerWeld"},
       {&type, " 0 1e300 0\n", "Zeile 39, Block 8 (Knotentyp und Spalt), Feld gap"},
       {&type, " 0 -10000000.1 0\n", "Zeile 39, Block 8 (Knotentyp und Spalt), Feld gap"},
-      {&plate, " 0\n 1e300 0.000000 0.000000\n", "Zeile 41, Block 9 (Bleche, Gurtlamelle)"},
+      {&plate, " 0\n 1e300 0.000000 0.000000\n", "Zeile 41, Block 9 (Bleche, Gurtlamelle), Feld t"},
       {&geometry, " 2 0 0 0 0 90.000000 1.000000 0 1 90.000000", "Zeile 52, Block 10 (Geometrieoptionen), Feld chordPlate"},
       {&geometry, " 0 0 0 0 0 1e300 1.000000 0 1 90.000000", "Zeile 52, Block 10 (Geometrieoptionen), Feld spatialAngle"},
       {&geometry, " 0 0 0 0 0 90.000000 1.500000 0 1 90.000000",
        "Zeile 52, Block 10 (Geometrieoptionen), Feld reductionFactor"},
       {&geometry, " 0 0 0 0 0 90.000000 1.000000 0 1 -90.0", "Zeile 52, Block 10 (Geometrieoptionen), Feld chordAngle"},
-      {&load, " -1e300 0.000000 0.000000 -300000.000000", loads},             // N0l
-      {&load, " -300000.000000 0.000000 0.000000 1e300", loads},              // N0r
-      {&load, " -100000000000.1 0.000000 0.000000 -300000.000000", loads},    // beyond 1e11 N
-      {&load, " -300000.000000 100000000000000.1 0.000000 -300000.000000", loads},  // M0l beyond 1e14 Nmm
+      {&load, " -1e300 0.000000 0.000000 -300000.000000", loads + "N0,l"},
+      {&load, " -300000.000000 0.000000 0.000000 1e300", loads + "N0,r"},
+      {&load, " -100000000000.1 0.000000 0.000000 -300000.000000", loads + "N0,l"},    // beyond 1e11 N
+      {&load, " -300000.000000 100000000000000.1 0.000000 -300000.000000", loads + "M0,l"},  // beyond 1e14 Nmm
       {&print, " 1 0 1 1 3 1e300 0", scale},
       {&print, " 1 0 1 1 3 1000.1 0", scale},
       {&late, " 2 0 0 0\n\n", "Zeile 66, Block 13 (letzte Optionen), Feld view3D"},
       {&late, " 0 0 0 -1\n\n", "Zeile 66, Block 13 (letzte Optionen), Feld useCidect"},
+      // Every switch and unit against its list: the load units 0 kN and kNm,
+      // 1 kN and kNcm, 2 N and Nm; an aluminium's buckling class A or B;
+      // the catalogue there or not.
+      {&table, " 1\n 7\n 2\n Druck", "Zeile 57, Block 11 (Lastkombinationen), Feld loadUnit"},
+      {&table, " 1\n 3\n 2\n Druck", "Zeile 57, Block 11 (Lastkombinationen), Feld loadUnit"},
+      {&table, " 1\n -1\n 2\n Druck", "Zeile 57, Block 11 (Lastkombinationen), Feld loadUnit"},
+      {&table, " 1\n -2147483648\n 2\n Druck", "Zeile 57, Block 11 (Lastkombinationen), Feld loadUnit"},
+      {&label, "~\n 2\n 3\n", "Zeile 9, Block 3 (Material), Feld bucklingClass"},
+      {&available, " 0.000000 2\n", "Zeile 21, Block 6 (Strebe 1, Profil), Feld available"},
+      // Integers beyond int are beyond their fields, not wrapped into them:
+      // 2^32 + 2 is not joint type 2, 2^32 + 1 not the switch 1, 2^32 not
+      // grade 0, -(2^32 - 1) not combination 1 in detail, 2^32 + 2 not two
+      // combinations.
+      {&type, " 4294967298 0.000000 0\n", "Zeile 39, Block 8 (Knotentyp und Spalt), Feld jointType"},
+      {&options, " 0 4294967297 1 0 0 1 2 0 0 1 1\n", "Zeile 2, Block 1 (Knotenoptionen), Feld uniformGrade"},
+      {&common, " 4294967296 0 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000 235.000000",
+       grade},
+      {&print_line, " 1 0 1 1 3 0.000000 0 1 1 1 1 -4294967295 0 1 0.000000",
+       "Zeile 64, Block 12 (Druckeinstellungen), Feld detailedCase"},
+      {&table, " 1\n 0\n 4294967298\n Druck", "Zeile 58, Block 11 (Lastkombinationen), Feld loadCount"},
+      {&brace, " 4294967296 9 88.900000 5.000000", "Zeile 15, Block 6 (Strebe 1, Profil), Feld source"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.to);
@@ -351,7 +389,7 @@ TEST_F(JointFile, NumbersBeyondTheBoundsOfTheirFieldsAreReadErrorsAtTheirPlace) 
   // 100 m, 10 km of overlap, 1e11 N and 1e14 Nmm, the scale 1:1000.
   const std::string own_factors = " 1\n" + factors;
   const std::pair<const std::string*, std::string> limits[] = {
-      {&material, " 47 0 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000 235.000000"},
+      {&common, " 47 0 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000 235.000000"},
       {&own_factors, " 0\n 1.000000 1.100000 1.250000 1.250000 1.000000 10.0"},  // not those of the annex
       {&chord, " 0 9 100000.0 10.000000"},
       {&type, " 0 -10000000.0 0\n"},
@@ -371,6 +409,195 @@ TEST_F(JointFile, NumbersBeyondTheBoundsOfTheirFieldsAreReadErrorsAtTheirPlace) 
   EXPECT_EQ(b.print.scale, 1000.0);
   // A T joint has no gap: the overlap of 10 km is read and then cleared.
   EXPECT_EQ(b.geometry.gap, 0.0);
+}
+
+namespace {
+
+// Every number of the data file that the record keeps, named, in file
+// order (the reserved values are not kept).
+using Numbers = std::vector<std::pair<std::string, double>>;
+
+void Add_Material(Numbers& n, const std::string& at, const MaterialRecord& m) {
+  const std::pair<const char*, double> fields[] = {
+      {"grade", m.grade}, {"userDefined", m.userDefined}, {"betaW", m.betaW},       {"E", m.E},
+      {"nu", m.nu},       {"G", m.G},                     {"alphaT", m.alphaT},     {"fy40", m.fy40},
+      {"fu40", m.fu40},   {"fy80", m.fy80},               {"fu80", m.fu80},         {"fyOver80", m.fyOver80},
+      {"fuOver80", m.fuOver80}, {"bucklingClass", m.bucklingClass}};
+  for (const auto& [name, v] : fields) n.emplace_back(at + name, v);
+}
+
+void Add_Weld(Numbers& n, const std::string& at, const WeldRecord& w) {
+  const std::pair<const char*, double> fields[] = {
+      {"kind", w.kind},           {"throat", w.throat},         {"holeDiameter", w.holeDiameter},
+      {"holeLength", w.holeLength}, {"throughWelded", w.throughWelded}, {"openingAngle", w.openingAngle},
+      {"length", w.length},       {"fullLength", w.fullLength}, {"penetration", w.penetration}};
+  for (const auto& [name, v] : fields) n.emplace_back(at + name, v);
+}
+
+void Add_Profile(Numbers& n, const std::string& at, const ProfileRecord& p) {
+  const std::pair<const char*, double> fields[] = {
+      {"source", p.source}, {"type", p.type}, {"h", p.h},       {"t_w", p.t_w}, {"b_fo", p.b_fo},
+      {"t_fo", p.t_fo},     {"b_fu", p.b_fu}, {"t_fu", p.t_fu}, {"rolled", p.rolled}, {"r", p.r},
+      {"a_o", p.a_o},       {"a_u", p.a_u}};
+  for (const auto& [name, v] : fields) n.emplace_back(at + name, v);
+  Add_Material(n, at + "material.", p.material);
+  const std::pair<const char*, double> later[] = {
+      {"r2", p.r2},         {"available", p.library_available}, {"overhang_o", p.overhang_o},
+      {"overhang_u", p.overhang_u}, {"through_welded_o", p.through_welded_o},
+      {"through_welded_u", p.through_welded_u}, {"hot_finished", p.hot_finished}};
+  for (const auto& [name, v] : later) n.emplace_back(at + name, v);
+}
+
+void Add_Plate(Numbers& n, const std::string& at, const PlateRecord& p) {
+  for (const auto& [name, v] : {std::pair{"t", p.t}, std::pair{"b", p.b}, std::pair{"l", p.l}}) n.emplace_back(at + name, v);
+  Add_Material(n, at + "material.", p.material);
+}
+
+Numbers Numbers_Of(const JointRecord& r) {
+  Numbers n;
+  const std::pair<const char*, double> options[] = {
+      {"uniformGrade", r.uniformGrade},   {"checkJoint", r.checkJoint},         {"validityNotChecked", r.validityNotChecked},
+      {"noEccentricityMoment", r.noEccentricityMoment}, {"checkSections", r.checkSections},
+      {"sectionMethod", r.sectionMethod}, {"checkWelds", r.checkWelds},         {"weldMethod", r.weldMethod},
+      {"checkWeldThickness", r.checkWeldThickness},     {"uniformWelds", r.uniformWelds}};
+  for (const auto& [name, v] : options) n.emplace_back(name, v);
+  const SafetyFactorRecord& f = r.factors;
+  const std::pair<const char*, double> factors[] = {
+      {"fromCode", f.fromCode}, {"gM0", f.gM0}, {"gM1", f.gM1},       {"gM2", f.gM2},       {"gM3", f.gM3},
+      {"gM4", f.gM4},           {"gM5", f.gM5}, {"gM6ser", f.gM6ser}, {"gM7", f.gM7},       {"gM3ser", f.gM3ser},
+      {"gMser", f.gMser},       {"gMfi", f.gMfi}};
+  for (const auto& [name, v] : factors) n.emplace_back(name, v);
+  Add_Material(n, "commonMaterial.", r.commonMaterial);
+  Add_Weld(n, "weld.", r.weld);
+  const JointGeometryRecord& g = r.geometry;
+  for (const auto& [name, v] : {std::pair{"braceKind", g.braceKind}, std::pair{"plateOrientation", g.plateOrientation},
+                                std::pair{"braceCount", g.braceCount}})
+    n.emplace_back(name, v);
+  for (int k = 0; k < Get_Braces_In_Use(&g); ++k) {
+    const MemberRecord& b = g.braces[k];
+    const std::string at = "brace" + std::to_string(k + 1) + ".";
+    Add_Profile(n, at, b.profile);
+    const std::pair<const char*, double> line[] = {{"turned", b.turned},
+                                                   {"angle", b.angle},
+                                                   {"stiffeners", b.stiffeners},
+                                                   {"stiffenerThickness", b.stiffenerThickness},
+                                                   {"stiffenerWeld", b.stiffenerWeld}};
+    for (const auto& [name, v] : line) n.emplace_back(at + name, v);
+    Add_Weld(n, at + "weld.", b.weld);
+  }
+  n.emplace_back("chordKind", g.chordKind);
+  n.emplace_back("chordTurned", g.chordTurned);
+  Add_Profile(n, "chord.", g.chord);
+  const std::pair<const char*, double> type[] = {{"jointType", g.jointType}, {"gap", g.gap},
+                                                 {"overlappedBrace", g.overlappedBrace}};
+  for (const auto& [name, v] : type) n.emplace_back(name, v);
+  Add_Plate(n, "chordPlateData.", g.chordPlateData);
+  Add_Plate(n, "sidePlateData.", g.sidePlateData);
+  const std::pair<const char*, double> geometry[] = {
+      {"chordPlate", g.chordPlate},           {"sidePlates", g.sidePlates},
+      {"chordDistortionPrevented", g.chordDistortionPrevented}, {"avoidEccentricity", g.avoidEccentricity},
+      {"spatial", g.spatial},                 {"spatialAngle", g.spatialAngle},
+      {"reductionFactor", g.reductionFactor}, {"userReduction", g.userReduction},
+      {"hiddenToeWelded", g.hiddenToeWelded}, {"chordAngle", g.chordAngle}};
+  for (const auto& [name, v] : geometry) n.emplace_back(name, v);
+  Add_Weld(n, "chordWeld.", g.chordWeld);
+  n.emplace_back("loadUnit", r.loadUnit);
+  n.emplace_back("loadCount", r.loadCount);
+  for (int i = 0; i < r.loadCount; ++i) {
+    const LoadCaseRow& l = r.loads[i];
+    const std::pair<const char*, double> row[] = {
+        {"N0,l", l.N0l}, {"M0,l", l.M0l}, {"V0,l", l.V0l}, {"N0,r", l.N0r},   {"M0,r", l.M0r},   {"V0,r", l.V0r},
+        {"N1", l.N1},    {"N2", l.N2},    {"N3", l.N3},    {"Mip,1", l.Mip1}, {"Vip,1", l.Vip1}, {"Mop,1", l.Mop1},
+        {"Vop,1", l.Vop1}};
+    for (const auto& [name, v] : row) n.emplace_back("row" + std::to_string(i + 1) + "." + name, v);
+  }
+  const PrintControlRecord& p = r.print;
+  const std::pair<const char*, double> print[] = {
+      {"graphic", p.graphic},       {"additionalInfo", p.additionalInfo}, {"partialFactors", p.partialFactors},
+      {"inputParameters", p.inputParameters}, {"resultMode", p.resultMode}, {"scale", p.scale},
+      {"annexParameters", p.annexParameters}, {"rules", p.rules},       {"designValues", p.designValues},
+      {"intermediateResults", p.intermediateResults}, {"sketches", p.sketches},
+      {"detailedCase", p.detailedCase}, {"noNumbering", p.noNumbering}, {"photorealistic", p.photorealistic},
+      {"tolerance", p.tolerance}};
+  for (const auto& [name, v] : print) n.emplace_back(name, v);
+  const std::pair<const char*, double> late[] = {{"view3D", r.view3D}, {"validityOnly", r.validityOnly},
+                                                 {"validityEnforced", r.validityEnforced}, {"useCidect", r.useCidect}};
+  for (const auto& [name, v] : late) n.emplace_back(name, v);
+  return n;
+}
+
+// The text with a digit appended to every number that has decimals: each
+// is then one that the file's six decimals cannot keep.
+std::string With_Seventh_Decimal(const std::string& text, char digit) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    out += text[i];
+    const bool in_number = std::isdigit(static_cast<unsigned char>(text[i]));
+    const bool ends = i + 1 == text.size() || !std::isdigit(static_cast<unsigned char>(text[i + 1]));
+    if (!in_number || !ends) continue;
+    size_t start = i;
+    while (start > 0 && (std::isdigit(static_cast<unsigned char>(text[start - 1])) || text[start - 1] == '.')) --start;
+    if (text.substr(start, i + 1 - start).find('.') != std::string::npos) out += digit;
+  }
+  return out;
+}
+
+}  // namespace
+
+// What the reader takes, the writer writes back to the same value: every
+// number of the file is taken as its six decimals keep it, so that a
+// joint read, written and read again is the same record to the last bit,
+// and written again the same bytes.  The numbers here have a seventh
+// decimal, 4, which six decimals round off; a brace angle of 1e-9° is
+// written as 0.000000 and is read as that 0 (which the data check then
+// refuses, in the file read first and in the one saved alike): taken as
+// 1e-9, the proof raised it to 15° and took the weld's opening angle from
+// it, the file saved of it read 0 and an opening angle of 90°.
+TEST_F(JointFile, EveryNumberReadIsWrittenBackToTheSameValue) {
+  const std::string khpt = Example("KHPT_01.INP"), rhsk = Example("RHSK_01.INP");
+  const struct {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"T joint, seventh decimals", With_Seventh_Decimal(khpt, '4')},
+      {"K joint, seventh decimals", With_Seventh_Decimal(rhsk, '4')},
+      {"brace angle 1e-9", Replaced(khpt, " 0 90.000000 0 0.000000 5.000000", " 0 1e-9 0 0.000000 5.000000")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_NE(c.text, khpt);
+    ASSERT_EQ(Read(c.text, &a), 0);
+    const std::string written = Written(&a);
+    ASSERT_EQ(Read(written, &b), 0);
+    const Numbers first = Numbers_Of(a), again = Numbers_Of(b);
+    ASSERT_EQ(first.size(), again.size());
+    for (size_t i = 0; i < first.size(); ++i) {
+      EXPECT_EQ(first[i].first, again[i].first);
+      EXPECT_EQ(std::bit_cast<uint64_t>(first[i].second), std::bit_cast<uint64_t>(again[i].second))
+          << first[i].first << ": " << first[i].second << " read back as " << again[i].second;
+    }
+    EXPECT_EQ(Written(&b), written);
+  }
+  // The written file of the 1e-9° brace: the angle as the 0 it was read
+  // as, the weld's opening angle as before.
+  ASSERT_EQ(Read(cases[2].text, &a), 0);
+  EXPECT_EQ(a.geometry.braces[0].angle, 0.0);
+  EXPECT_EQ(Written(&a), Replaced(khpt.substr(0, khpt.find("\n\nACTIV")), " 0 90.000000 0 0.000000 5.000000",
+                                  " 0 0.000000 0 0.000000 5.000000"));
+}
+
+// An editor that saves the file as UTF-8 may put a byte order mark first:
+// the file reads as without it, and a damaged one names the same place.
+TEST_F(JointFile, AByteOrderMarkBeforeTheFileIsPassedOver) {
+  const std::string khpt = Example("KHPT_01.INP"), mark = "\xEF\xBB\xBF";
+  ASSERT_EQ(Read(khpt, &a), 0);
+  ASSERT_EQ(Read(mark + khpt, &b), 0);
+  EXPECT_EQ(Written(&b), Written(&a));
+  EXPECT_EQ(Read(mark + Replaced(khpt, " 0 90.000000 0 0.000000 5.000000", " 0 90.000000 2 0.000000 5.000000"), &b),
+            1);
+  char place[200];
+  Describe_Joint_Data_Damage(place, sizeof place);
+  EXPECT_STREQ(place, "Zeile 24, Block 6 (Strebe 1), Feld stiffeners");
 }
 
 // A file may hold more braces than its joint type has; the writer writes

@@ -1,7 +1,7 @@
 // The sign-convention sketch beside the forces of a plane T, Y or X joint:
-// brace 1 drawn at the joint's own angle, an X joint's braces both carrying
-// N1 (the joint has no N2), the same figure as the symbol drawing at 90°,
-// and the symbol drawings kept for the other joint types.
+// brace 1 drawn at the angle the proof computes with, an X joint's braces
+// both carrying N1 (the joint has no N2), the same figure as the symbol
+// drawing at 90°, and the symbol drawings kept for the other joint types.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -142,17 +142,34 @@ TEST_F(LoadSignSketch, AnXJointsBracesStandAtItsAngleAndBothCarryN1) {
   EXPECT_EQ(s.find(kN2), std::string::npos);
 }
 
-// A Y joint at 135°: brace 1 leans to the right, its only force N1.
-//   u = (0.707107, 0.707107): foot (1.75, 0.725), top = foot + 1.1 u =
-//   (2.527817, 1.502817), arrow tip (2.739949, 1.714949).
-TEST_F(LoadSignSketch, AYJointsBraceLeansAsItsAngleSays) {
-  const std::string s = Sketch(JOINT_TY, 135);
-  EXPECT_NE(s.find("\n 1  1.750 0.725 2.528 1.503\n"), std::string::npos) << s;
-  EXPECT_NE(s.find("\n 1  2.528 1.503 2.740 1.715\n"), std::string::npos) << s;
-  size_t labels = 0;
-  for (size_t at = s.find(kN1); at != std::string::npos; at = s.find(kN1, at + 1)) ++labels;
+// Brace 1 is drawn at the angle the proof computes with: its data check
+// raises an angle below 15° to 15° and lowers one above 90° to 90°.  Drawn
+// as stored, 1e-300° gave coordinates of some 300 digits, 4.9e-324° an
+// infinity; a Y joint at 135° leaned to the right while the proof took 90°.
+//   15°: u = (-cos 15°, sin 15°) = (-0.965926, 0.258819), foot (1.75,
+//   0.725), top = foot + 1.1 u = (0.687482, 1.009701), arrow tip = top +
+//   0.3 u = (0.397704, 1.087347).
+//   90°: top (1.75, 1.825), arrow tip (1.75, 2.125).
+TEST_F(LoadSignSketch, BraceOneStandsAtTheAngleTheProofComputesWith) {
+  const std::string at_15 = Sketch(JOINT_TY, 15), at_90 = Sketch(JOINT_TY, 90);
+  EXPECT_NE(at_15.find("\n 1  1.750 0.725 0.687 1.010\n"), std::string::npos) << at_15;
+  EXPECT_NE(at_15.find("\n 1  0.687 1.010 0.398 1.087\n"), std::string::npos) << at_15;
+  EXPECT_NE(at_90.find("\n 1  1.750 0.725 1.750 1.825\n"), std::string::npos) << at_90;
+  EXPECT_NE(at_90.find("\n 1  1.750 1.825 1.750 2.125\n"), std::string::npos) << at_90;
+  const struct {
+    double stored;
+    const std::string* drawn;
+  } cases[] = {{1e-300, &at_15}, {4.9e-324, &at_15}, {10, &at_15}, {14.999, &at_15},
+               {135, &at_90},    {90.5, &at_90}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    EXPECT_EQ(Sketch(JOINT_TY, c.stored), *c.drawn);
+  }
+  EXPECT_EQ(Sketch(JOINT_X, 1e-300), Sketch(JOINT_X, 15));
+  size_t labels = 0;  // a Y joint's only force is N1
+  for (size_t at = at_90.find(kN1); at != std::string::npos; at = at_90.find(kN1, at + 1)) ++labels;
   EXPECT_EQ(labels, 1u);
-  EXPECT_EQ(s.find(kN2), std::string::npos);
+  EXPECT_EQ(at_90.find(kN2), std::string::npos);
 }
 
 // Only plane T, Y and X joints are drawn here; an angle the data check
@@ -177,6 +194,12 @@ TEST_F(LoadSignSketch, TheForcesBlockOfAPlaneXJointShowsItsBracesAtTheirAngle) {
   EXPECT_NE(plane.find("\n 1  1.750 1.625 1.350 2.318\n"), std::string::npos) << plane;
   EXPECT_EQ(plane.find("hohllasten_X.ocm"), std::string::npos) << plane;
   EXPECT_EQ(plane.find(kN2), std::string::npos) << plane;
+  // The forces block of a joint whose stored angle is 1e-300° draws brace
+  // 1 at the proof's 15°, as the sketch alone draws it.
+  j.geometry.braces[0].angle = 1e-300;
+  const std::string flat = Printed([&](OLIFile* f) { Print_Load_Table(&j, f); });
+  const std::string sketch_15 = Sketch(JOINT_X, 15);
+  EXPECT_NE(flat.find(sketch_15.substr(sketch_15.find("\n 1 "))), std::string::npos) << flat;
   j.geometry.spatial = 1;
   j.geometry.braceCount = 2;
   const std::string spatial = Printed([&](OLIFile* f) { Print_Load_Table(&j, f); });

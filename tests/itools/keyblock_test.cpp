@@ -93,6 +93,19 @@ TEST(KeywordBlocks, NumbersAreSeparatedByBlanksAndSemicolonsWithDecimalCommas) {
   EXPECT_EQ(tenth.values[0], 0.1);
 }
 
+// An editor that saves the file as UTF-8 may put a byte order mark first:
+// the key line after it is still the key line, and the file reads as
+// without it.  A mark further on is no mark.
+TEST(KeywordBlocks, AByteOrderMarkBeforeTheFirstKeyLineIsPassedOver) {
+  const std::string mark = "\xEF\xBB\xBF";
+  const Rows rows = Read(mark + "#S\n524,26 0 Lk 1\n", 2, 100, 41);
+  EXPECT_EQ(rows.result, 1);
+  ASSERT_EQ(rows.count, 1);
+  EXPECT_EQ(rows.values, (std::vector<double>{524.26, 0}));
+  EXPECT_EQ(rows.texts, (std::vector<std::string>{"Lk 1"}));
+  EXPECT_EQ(Read("#S\n" + mark + "1 2\n", 2).count, 0);  // a row that begins with it is no number
+}
+
 // Numbers were read as floats: "1e39" became an infinity, 123456.789 lost
 // its last digits.  They are read in double precision; a number that is
 // not finite (written so, or beyond a double) is malformed, and so is one

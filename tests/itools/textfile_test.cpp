@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "host/cp850.h"
@@ -211,4 +215,119 @@ TEST(Lines, SkipWhiteSpaceReturnsTheFirstOtherCharacter) {
   FileWith f(" \t\r\n x1");
   EXPECT_EQ(Skip_White_Space_Char(f.get()), 'x');
   EXPECT_EQ(f.Rest(), "1");
+}
+
+// An integer as "%d" reads it, but one beyond the range of int is out of
+// every field's range: "%d" wrapped 4294967298 = 2^32 + 2 into 2.
+TEST(Numbers, IntegersBeyondIntAreOutOfRangeNotWrapped) {
+  const struct {
+    const char* text;
+    int low, high;
+    int result, value;
+    const char* rest;
+  } cases[] = {
+      {"4294967298", INT_MIN, INT_MAX, 0, 123, ""},   // 2^32 + 2
+      {"4294967297 ", 0, 1, 0, 123, " "},             // 2^32 + 1: not the switch 1
+      {"-4294967295", INT_MIN, INT_MAX, 0, 123, ""},  // -(2^32 - 1)
+      {"2147483648", INT_MIN, INT_MAX, 0, 123, ""},
+      {"-2147483649", INT_MIN, INT_MAX, 0, 123, ""},
+      {"-21474836480", INT_MIN, INT_MAX, 0, 123, ""},
+      {"99999999999999999999999999", INT_MIN, INT_MAX, 0, 123, ""},
+      {" 2147483647\n", INT_MIN, INT_MAX, 1, INT_MAX, "\n"},
+      {"\n -2147483648 x", INT_MIN, INT_MAX, 1, INT_MIN, " x"},
+      {"+7x", 0, 9, 1, 7, "x"},
+      {"1.5", 0, 9, 1, 1, ".5"},  // as "%d": the rest is for the next read
+      {" 5", 0, 4, 0, 123, ""},
+      {"-", INT_MIN, INT_MAX, 0, 123, ""},
+      {"x1", INT_MIN, INT_MAX, 0, 123, "x1"},
+      {"", INT_MIN, INT_MAX, 0, 123, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    FileWith f(c.text);
+    int value = 123;
+    EXPECT_EQ(Read_Int_Within(f.get(), &value, c.low, c.high), c.result);
+    EXPECT_EQ(value, c.value);
+    EXPECT_EQ(f.Rest(), c.rest);
+  }
+}
+
+// A number is taken as the "%lf" of the writers writes it back, six
+// decimals, and only then held to its bounds: 1e-300 is the 0.000000 it
+// would be written as, and below a least value of 0.01.
+TEST(Numbers, NumbersAreTakenAsTheirSixDecimalsWriteThemBack) {
+  const struct {
+    const char* text;
+    double low, high;
+    int result;
+    double value;
+  } cases[] = {
+      {"0.1234567", 0, 1, 1, 0.123457},
+      {"90.0000004", 0, 90, 1, 90.0},
+      {"360.0000004", 0, 360, 1, 360.0},     // within the bound as written
+      {"1e-9", -1, 1, 1, 0.0},
+      {"-1e-9", -1, 1, 1, -0.0},             // written back as -0.000000
+      {"4.9e-324", -1, 1, 1, 0.0},
+      {"1e-300", 0.01, 10, 0, 5.5},          // 0 after rounding: below 0.01
+      {"0.004", 0.01, 10, 0, 5.5},
+      {"0.0100004", 0.01, 10, 1, 0.01},
+      {"-300000.0000004", -1e11, 1e11, 1, -300000.0},
+      {"100000000000000.0000004", -1e14, 1e14, 1, 1e14},
+      {"1e14", -1e14, 1e14, 1, 1e14},
+      {"nan", -1e300, 1e300, 0, 5.5},
+      {"inf", -1e300, 1e300, 0, 5.5},
+      {"1e400", -1e300, 1e300, 0, 5.5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    FileWith f(c.text);
+    double value = 5.5;
+    EXPECT_EQ(Read_Double_Within(f.get(), &value, c.low, c.high), c.result);
+    EXPECT_EQ(value, c.value);
+    EXPECT_EQ(std::signbit(value), std::signbit(c.value));
+    // What is taken reads back from its own "%lf" unchanged.
+    char written[400];
+    std::snprintf(written, sizeof written, "%lf", value);
+    EXPECT_EQ(std::strtod(written, nullptr), value) << written;
+  }
+}
+
+// A reader notes the field it reads, so that the place of damage can name it.
+TEST(Numbers, TheFieldReadLastIsNoted) {
+  FileWith f("1 x");
+  int i = 0;
+  double d = 0;
+  Note_Read_Field(nullptr);
+  EXPECT_EQ(Get_Read_Field(), nullptr);
+  EXPECT_EQ(Read_Int_Field(f.get(), "kind", &i, 0, 3), 1);
+  EXPECT_STREQ(Get_Read_Field(), "kind");
+  EXPECT_EQ(Read_Double_Field(f.get(), "throat", &d, 0, 10), 0);
+  EXPECT_STREQ(Get_Read_Field(), "throat");
+}
+
+// The byte order mark that some editors begin a UTF-8 file with is passed
+// over at the file's start only; anything else stays to be read.
+TEST(ByteOrderMark, IsPassedOverAtTheStartOfAFileOnly) {
+  const struct {
+    std::string bytes;
+    int skip_first;  // bytes read before the call
+    int result;
+    std::string rest;
+  } cases[] = {
+      {"\xEF\xBB\xBF 9\n", 0, 1, " 9\n"},
+      {"\xEF\xBB\xBF", 0, 1, ""},
+      {" 9\n", 0, 0, " 9\n"},
+      {"\xEF\xBB", 0, 0, "\xEF\xBB"},            // shorter than a mark
+      {"\xEF\xBB\xBE 9", 0, 0, "\xEF\xBB\xBE 9"},
+      {"", 0, 0, ""},
+      {"x\xEF\xBB\xBF", 1, 0, "\xEF\xBB\xBF"},  // not at the start
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    FileWith f(c.bytes);
+    for (int i = 0; i < c.skip_first; ++i) std::getc(f.get());
+    EXPECT_EQ(Skip_Byte_Order_Mark(f.get()), c.result);
+    EXPECT_EQ(f.Rest(), c.rest);
+  }
+  EXPECT_EQ(Skip_Byte_Order_Mark(nullptr), 0);
 }

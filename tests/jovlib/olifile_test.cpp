@@ -236,6 +236,7 @@ TEST_F(PrintListFile, APositionTextInUtf8IsReadAsItsLettersInCodePage850) {
       {"12" + a + ":St" + u + "tze\n", "12ä"_cp, "Stütze"_cp},
       {"\xEF\xBB\xBFPosition\n7\nTr" + a + "ger\n", "7", "Träger"_cp},  // with a byte order mark
       {"\xEF\xBB\xBF" "7:Rahmen\n", "7", "Rahmen"},
+      {"\xEF\xBB\xBF" "7:Tr\x84ger\n", "7", "Träger"_cp},  // a mark before code page 850 is no letter either
       // The lines of a file share one encoding: a code page 850 letter
       // anywhere makes the whole file code page 850.
       {"K\x94pfzeile\n1\nTr" + a + "ger\n", "1", "Tr\xC3\xA4ger"},

@@ -126,6 +126,20 @@ TEST_F(AnnexFile, HeaderOnlyFileGivesTheHeaderAndAllDefaults) {
   EXPECT_EQ(Text_Of(record), Text_Of(defaults));
 }
 
+// Integers beyond int are not wrapped into their fields: 2^32 + 1 in the
+// header is not the German variant 1 (nor a flag 1), and a section
+// version of 2^32 + 2 damages the section instead of reading as version 2.
+TEST_F(AnnexFile, IntegersBeyondIntAreNotTakenForSmallOnes) {
+  FileWith header("NAD/Version 1\n\n 4294967297 \xAE" "Meine\xAF 4294967297\n");
+  EXPECT_EQ(Read_NAD_Record(header.get(), &record), 1);
+  EXPECT_EQ(record.flagPicture, 19);
+  EXPECT_EQ(record.naVariant, 0);
+  FileWith f(Replaced(Text_Of(defaults), "#EC9\n 5\n", "#EC9\n 4294967298\n"));
+  int damaged = 0;
+  EXPECT_EQ(Read_NAD_Record(f.get(), &record, &damaged), 1);
+  EXPECT_EQ(damaged, NAD_SECTION_EC9);
+}
+
 TEST_F(AnnexFile, FileWithoutVersionLineIsRefused) {
   for (const char* text : {"", "NAD/Version x\n", " NAD/Version 1\n", "#EC0\n 9 9\n"}) {
     FileWith f(text);
@@ -159,17 +173,28 @@ TEST_F(AnnexFile, DamagedSectionsAreReportedAndNeverLeaveZeros) {
 }
 
 // Every resistance is divided by the annex's partial factors: a factor of
-// 0 made them infinite, one below 0 negative.  A factor that is not above 0
-// and at most 10 marks the EC 3 section damaged (and a damaged annex proves
-// nothing); the limits themselves are factors.
-TEST_F(AnnexFile, APartialFactorNotAbove0OrBeyond10DamagesTheSection) {
+// 0 made them infinite, one below 0 negative, one of 1e-300 resistances of
+// hundreds of digits (and the annex saved of it held 0.000000).  A factor
+// below 0.01 (the least its field shows and the file keeps) or above 10
+// marks the EC 3 section damaged (and a damaged annex proves nothing); the
+// limits themselves are factors.  A refused factor is not kept: the
+// section holds the standard value in its place, as the editor says it
+// shows what it could not read, and a save writes that value.
+TEST_F(AnnexFile, APartialFactorOutsideItsRangeDamagesTheSectionAndLeavesTheStandardValue) {
+  // The standard value of gM0 and of gM5 is 1.0; a factor read is taken as
+  // the file's six decimals keep it (0.0100004 is 0.01).
   const struct {
     const char* factor;
     bool damaged;
-  } cases[] = {{"0.000000", true}, {"-1.000000", true}, {"nan", true}, {"10.000001", true},
-               {"0.010000", false}, {"10.000000", false}};
+    double kept;
+  } cases[] = {{"0.000000", true, 1.0},   {"-1.000000", true, 1.0}, {"nan", true, 1.0},
+               {"10.000001", true, 1.0},  {"1e-300", true, 1.0},    {"0.004", true, 1.0},
+               {"0.009999", true, 1.0},   {"0.010000", false, 0.01}, {"10.000000", false, 10.0},
+               {"0.0100004", false, 0.01}};
   for (bool joints : {false, true}) {  // gM0 of EN 1993-1-1, gM5 of EN 1993-1-8
+    ASSERT_EQ(joints ? defaults.ec3.ec3_8.gM5 : defaults.ec3.ec3_1.gM0, 1.0);
     for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.factor) + (joints ? " gM5" : " gM0"));
       NadRecord marked = defaults;
       (joints ? marked.ec3.ec3_8.gM5 : marked.ec3.ec3_1.gM0) = 7.75;
       std::string text = Text_Of(marked);
@@ -180,10 +205,8 @@ TEST_F(AnnexFile, APartialFactorNotAbove0OrBeyond10DamagesTheSection) {
       int damaged = 0;
       Init_NAD_Record(&record);
       EXPECT_EQ(Read_NAD_Record(f.get(), &record, &damaged), 1);
-      EXPECT_EQ(damaged, c.damaged ? NAD_SECTION_EC3 : 0) << c.factor << " " << joints;
-      if (!c.damaged) {
-        EXPECT_EQ(joints ? record.ec3.ec3_8.gM5 : record.ec3.ec3_1.gM0, std::strtod(c.factor, nullptr));
-      }
+      EXPECT_EQ(damaged, c.damaged ? NAD_SECTION_EC3 : 0);
+      EXPECT_EQ(joints ? record.ec3.ec3_8.gM5 : record.ec3.ec3_1.gM0, c.kept);
     }
   }
 }
@@ -268,6 +291,7 @@ TEST_F(AnnexFolders, TheStateSaysWhetherAnAnnexFileWasReadWhole) {
     int read, state;
   } cases[] = {
       {"whole", whole, 1, NAD_FILE_WHOLE},
+      {"with a byte order mark", "\xEF\xBB\xBF" + whole, 1, NAD_FILE_WHOLE},  // saved as UTF-8
       {"cut before its EC 3 section", whole.substr(0, ec3), 1, NAD_FILE_DAMAGED},
       {"cut in the first line of EC 3", whole.substr(0, first + 10), 1, NAD_FILE_DAMAGED},
       {"without its last section", whole.substr(0, ec9), 1, NAD_FILE_DAMAGED},

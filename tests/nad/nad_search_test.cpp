@@ -1,6 +1,7 @@
 // The keyword line search of the annex section readers.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "nad/nad_search.h"
@@ -68,6 +69,18 @@ TEST(NadValues, ReadingStopsAtTheFirstNumberThatDoesNotConvert) {
   EXPECT_EQ(Read_NAD_Doubles(f.get(), {&a, &b, &c, &d}), 0);
   EXPECT_EQ(a, 1.5);
   EXPECT_EQ(b, 2);
+  EXPECT_EQ(c, -1);
+  EXPECT_EQ(d, -1);
+}
+
+// An integer beyond int does not convert: "%d" wrapped 2^32 + 1 into the
+// switch 1.
+TEST(NadValues, AnIntegerBeyondIntDoesNotConvert) {
+  FileWith f(" 7 -2147483648 4294967297 5");
+  int a = 0, b = 0, c = -1, d = -1;
+  EXPECT_EQ(Read_NAD_Ints(f.get(), {&a, &b, &c, &d}), 0);
+  EXPECT_EQ(a, 7);
+  EXPECT_EQ(b, INT_MIN);
   EXPECT_EQ(c, -1);
   EXPECT_EQ(d, -1);
 }
