@@ -9,8 +9,10 @@
 #include "stahl_ec3/hohlprofil/joint_file.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "host/cp850.h"
@@ -225,15 +227,25 @@ static void Drop_Braces_Beyond_Count(JointGeometryRecord* g) {
   for (int k = g->braceCount < 0 ? 0 : g->braceCount; k < JOINT_BRACES; ++k) Init_Member_Record(&g->braces[k], k);
 }
 
-// 0, 1 or 2 as Read_Joint_Data answers.
+// The version that opens the block, a whole number from 0 on.  One that is
+// negative or beyond the integers is damage like any other field (taken
+// for a new component, the file would be replaced by the default joint),
+// and so is read as a word: "%d" would wrap it round to some other number.
+static bool Version_Field(FILE* f, int* version) {
+  At(BLOCK_OPTIONS, "Version");
+  char word[24], *end;
+  if (!Read_Word_Bounded(f, word, sizeof word)) return false;
+  errno = 0;
+  const long long v = std::strtoll(word, &end, 10);
+  if (end == word || *end != '\0' || errno == ERANGE || v < 0 || v > INT_MAX) return false;
+  *version = int(v);
+  return true;
+}
+
+// 0 or 1 as Read_Joint_Data answers.
 static int Read_Block(FILE* f, JointRecord* r) {
   int version;
-  At(BLOCK_OPTIONS, "Version");
-  if (std::fscanf(f, "%d", &version) != 1) return 1;
-  if (version < 0) {
-    Set_Default_Joint_Data(r);
-    return 2;
-  }
+  if (!Version_Field(f, &version)) return 1;
   if (!Check_Data_Version(version, JOINT_DATA_VERSION, Import_File_Flag)) return 1;
   if (version > JOINT_DATA_VERSION) version = JOINT_DATA_VERSION;  // above 9998
   if (!Read_Options(f, r)) return 1;
