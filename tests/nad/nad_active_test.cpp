@@ -283,7 +283,11 @@ TEST_F(ActiveAnnex, ABuiltInAnnexADataFileAsksForIsFaultyWithoutItsFile) {
     EXPECT_EQ(Get_Active_NAD_Fault(), NAD_FILE_MISSING);
     EXPECT_EQ(std::string(Get_Active_NAD_Fault_Text()), fault);
     EXPECT_EQ(Is_Active_NAD_File_Read(), 0);
-    EXPECT_EQ(Messages.front(), fault + "; mit ihm wird nichts nachgewiesen.");
+    std::vector<std::string> said = {fault + "; mit ihm wird nichts nachgewiesen."};
+    if (c.asked && std::strcmp(c.asked, c.active) != 0)
+      said.push_back("Das mit dem Programm verknüpfte NAD «Atlantis» kann nicht gefunden werden; "
+                     "es wird auf das NAD «Deutschland» umgeschaltet."_cp);
+    EXPECT_EQ(Messages, said);
   }
 }
 
