@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 
 #include "host/cp850.h"
 #include "host/hostevent.h"
@@ -97,7 +98,7 @@ static int Stream_Close(void* cookie) {
       break;
     }
   const int closed = close(s->fd);
-  delete s;
+  std::free(s);
   return closed;
 }
 
@@ -111,13 +112,13 @@ static RegularStream* Stream_Of(FILE* file) {
 FILE* Host_Open_Regular_File(const char* path, int* error, long long* size, int extra_flags) {
   const int fd = Host_Open_Regular(path, extra_flags, error, size);
   if (fd < 0) return nullptr;
-  RegularStream* s = new RegularStream{nullptr, fd, 0, Open_Streams};
+  RegularStream* s = static_cast<RegularStream*>(std::malloc(sizeof(RegularStream)));
   static const cookie_io_functions_t calls = {Stream_Read, nullptr, Stream_Seek, Stream_Close};
-  s->file = fopencookie(s, "r", calls);
-  if (!s->file) {
-    if (error) *error = errno;
+  if (s) *s = RegularStream{nullptr, fd, 0, Open_Streams};
+  if (!s || !(s->file = fopencookie(s, "r", calls))) {
+    if (error) *error = s ? errno : ENOMEM;
     close(fd);
-    delete s;
+    std::free(s);
     return nullptr;
   }
   Open_Streams = s;
