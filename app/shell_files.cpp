@@ -180,13 +180,12 @@ void Note_Input_File_Saved(void) {
   Input_Read = Input_On_Disk(&error);
 }
 
-int Input_File_Is_Read_Only(void) {
+int Input_File_Protection(void) {
   char path[BASE_PATH_MAX + 1];
-  struct stat st;
-  if (!Input_Path(path) || stat(path, &st) != 0 || !S_ISREG(st.st_mode)) return 0;
-  // Without a write bit it is protected for everyone, the administrator
-  // too, who may write it all the same.
-  return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(path, W_OK) != 0;
+  if (!Input_Path(path)) return 0;
+  // A link to a write-protected file is protected too: the save would put
+  // a file of its own in the link's place.
+  return Replacing_File_Protection(path, 1);
 }
 
 // Says why this run does not go on, in a batch run as one line on
@@ -209,24 +208,21 @@ static void Say_Nothing_Done(const char* title, const char* what, const char* pa
   Draw_Message();
 }
 
-// The data file is there but was not opened: a folder, a pipe or a device
-// under its name (error a HOST_READ_* value), or an open that failed for
-// any reason but "no such file" (no permission, an I/O error, too many
-// open files, a link to itself, a part of the path that is no folder).
-// It is never read and never overwritten (a read from /dev/zero or a pipe
-// would not end).  A batch run ends with one line.  The window says so;
-// for a name that is no file it starts from the default joint, which it
-// never saves there, and for a file it could not open it ends at once:
-// that file may hold the user's joint.
-static int Refuse_Unopened_Input(int error) {
-  char path[BASE_PATH_MAX + 1], why[200];
+// The data file is there but was not read: a folder, a pipe or a device
+// under its name (why a Host_Read_Error_Text of a HOST_READ_* value, and
+// no_file set), a file that could not be opened for any reason but "no
+// such file" (no permission, an I/O error, too many open files, a link to
+// itself or to nothing, a part of the path that is no folder), or one
+// whose reading failed.  It is never read on and never overwritten (a read
+// from /dev/zero or a pipe would not end).  A batch run ends with one
+// line.  The window says so; for a name that is no file it starts from the
+// default joint, which it never saves there, and for a file it could not
+// read it ends at once: that file may hold the user's joint.
+static int Refuse_Input(const char* why, int no_file) {
+  char path[BASE_PATH_MAX + 1];
   if (!Input_Path(path)) path[0] = '\0';
-  if (error < 0)
-    std::snprintf(why, sizeof why, "%s", Host_Read_Error_Text(error));
-  else
-    std::snprintf(why, sizeof why, "kann nicht geöffnet werden (%s)"_cp, File_Error_Text(error));
   Kept_In_Place = 1;
-  if (Batch_Mode_Flag || error > 0) {
+  if (Batch_Mode_Flag || !no_file) {
     Say_Nothing_Done("Lesefehler", "Die Eingabedatei", path, why);
     return LOAD_INPUT_REFUSED;
   }
@@ -238,6 +234,51 @@ static int Refuse_Unopened_Input(int error) {
   return LOAD_INPUT_DEFAULTS;
 }
 
+// The data file that could not be opened, error an errno value or a
+// HOST_READ_* value.
+static int Refuse_Unopened_Input(int error) {
+  char why[200];
+  if (error < 0)
+    std::snprintf(why, sizeof why, "%s", Host_Read_Error_Text(error));
+  else
+    std::snprintf(why, sizeof why, "kann nicht geöffnet werden (%s)"_cp, File_Error_Text(error));
+  return Refuse_Input(why, error < 0);
+}
+
+// The open found no file under the data file's name.  Only a name that
+// does not exist at all is a new component (1); a symbolic link whose
+// target is missing (a share not mounted) is there, and is refused, as is
+// a name that cannot be looked at (0, said).
+static int Input_Name_Is_Free(void) {
+  char path[BASE_PATH_MAX + 1], why[BASE_PATH_MAX + 200];
+  struct stat st;
+  if (!Input_Path(path)) return 1;  // nothing by that name can be opened or written either
+  if (lstat(path, &st) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return 1;
+    std::snprintf(why, sizeof why, "kann nicht geöffnet werden (%s)"_cp, File_Error_Text(errno));
+  } else if (S_ISLNK(st.st_mode)) {
+    char target[BASE_PATH_MAX + 1];
+    const ssize_t n = readlink(path, target, sizeof target - 1);
+    target[n > 0 ? n : 0] = '\0';
+    std::snprintf(why, sizeof why, "ist eine symbolische Verknüpfung, deren Ziel %s nicht vorhanden ist"_cp,
+                  n > 0 ? target : "?");
+  } else {  // made meanwhile
+    std::snprintf(why, sizeof why, "kann nicht geöffnet werden (%s)"_cp, File_Error_Text(ENOENT));
+  }
+  Refuse_Input(why, 0);
+  return 0;
+}
+
+// A read of the data file failed (error its errno value): the reader may
+// have taken the bytes after it for the ones missing, or stopped as at
+// damage, and neither is true.
+static int Refuse_Unread_Input(FILE* file, int error) {
+  std::fclose(file);
+  char why[200];
+  std::snprintf(why, sizeof why, "kann nicht gelesen werden (%s)", File_Error_Text(error));
+  return Refuse_Input(why, 0);
+}
+
 int Load_Input(void) {
   const ModuleFileContext& c = Module_File_Context;
   Refused_As_Newer = Kept_In_Place = Protocol_Not_Kept = 0;
@@ -246,13 +287,15 @@ int Load_Input(void) {
   long long size = 0;  // at the open: a backup copies no more
   FILE* file = Open_Base_File_To_Read(c.input_name, &error);
   if (!file && error != ENOENT) return Refuse_Unopened_Input(error);
-  if (!file) {  // only a missing file is a new component
+  if (!file) {
+    if (!Input_Name_Is_Free()) return LOAD_INPUT_REFUSED;
     Set_New_Component();
     return LOAD_INPUT_READ;
   }
   struct stat st;
-  if (fstat(fileno(file), &st) == 0) Input_Read = Mark_Of(st), size = st.st_size;
+  if (fstat(Host_Read_File_Descriptor(file), &st) == 0) Input_Read = Mark_Of(st), size = st.st_size;
   const int read = Read_Joint_Data(file, &Joint_Data);
+  if (const int read_error = Host_Read_File_Error(file)) return Refuse_Unread_Input(file, read_error);
   const int newer = read == 1 && Joint_Data_Refused_As_Newer();
   const int too_many = read == 1 && Joint_Data_Refused_For_Load_Count();
   Refused_As_Newer = newer;
@@ -276,7 +319,7 @@ int Load_Input(void) {
     Say_Nothing_Done(nullptr, "Die Eingabedatei", path, why);
     return LOAD_INPUT_REFUSED;
   }
-  if (read != 2) Back_Up_Protocol();
+  Back_Up_Protocol();
   int result = LOAD_INPUT_READ;
   if (read == 1) {
     // A newer file is never overwritten; any other one is copied aside
@@ -293,6 +336,10 @@ int Load_Input(void) {
     result = LOAD_INPUT_DEFAULTS;
   }
   Activate_File_Annex(file);
+  if (const int read_error = Host_Read_File_Error(file)) {
+    Restore_Import_Protocol();  // taken aside above, and nothing changed it since
+    return Refuse_Unread_Input(file, read_error);
+  }
   std::fclose(file);
   Reload_Joint_Factors(&Joint_Data);  // as read they are those of the annex of the last save
   if (!Batch_Mode_Flag) Load_Page_State(&Joint_Data);
@@ -378,14 +425,19 @@ void Fill_Print_List_Failures(int result) {
   const ModuleFileContext& c = Module_File_Context;
   char path[BASE_PATH_MAX + 1];
   if (!Compose_Base_Path(path, c.print_list_name, sizeof path)) path[0] = '\0';
-  if (result & PRINT_LIST_NOT_OPENED)
+  if ((result & PRINT_LIST_NOT_OPENED) && Print_List_Error == FILE_WRITE_PROTECTED)
+    Fill_File_Error("Die Druckliste %s ist schreibgeschützt und wird nicht überschrieben; "
+                    "es wurde nichts gedruckt."_cp, path, 0);
+  else if (result & PRINT_LIST_NOT_OPENED)
     Fill_File_Error("Die Druckliste %s kann nicht geöffnet werden (%s); es wurde nichts gedruckt."_cp, path,
                     Print_List_Error);
   if (result & PRINT_LIST_INCOMPLETE)
     Fill_File_Error("Die Druckliste %s konnte nicht vollständig geschrieben werden (%s); "
                     "eine vorhandene bleibt unverändert."_cp,
                     path, Print_List_Error);
-  if (result & PRINT_LIST_PLOT_FAILED)
+  if ((result & PRINT_LIST_PLOT_FAILED) && Get_Plot_File_Error() == FILE_WRITE_PROTECTED)
+    Fill_File_Error("Die Plotdatei %s ist schreibgeschützt und wird nicht überschrieben."_cp, c.plot_path, 0);
+  else if (result & PRINT_LIST_PLOT_FAILED)
     Fill_File_Error("Die Plotdatei %s konnte nicht geschrieben werden (%s); eine vorhandene bleibt unverändert."_cp,
                     c.plot_path, Get_Plot_File_Error());
 }

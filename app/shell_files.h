@@ -30,19 +30,21 @@ void Activate_File_Annex(FILE* file);
 // Results of Load_Input.
 enum {
   LOAD_INPUT_READ = 0,     // read, or a new component (reset or default joint)
-  LOAD_INPUT_REFUSED = 1,  // nothing may follow: the file could not be opened, or
-                           // (batch run) it is damaged or newer
+  LOAD_INPUT_REFUSED = 1,  // nothing may follow: the file could not be opened or
+                           // read, or (batch run) it is damaged or newer
   LOAD_INPUT_DEFAULTS = 2, // window run: the file could not be read, the default joint is set
 };
 
 // Reads the component data file into Joint_Data, backs up the protocol,
 // activates the file's annex and takes the partial factors from it.  Only
-// a missing file is a new component: the default joint without loads.  A
-// file that exists but cannot be opened (no permission, an I/O error, too
-// many open files, a part of the path that is no folder, ...) is said,
-// naming it and the reason (batch run: one line on standard error; window
-// run: the "Lesefehler" box), and nothing else is touched:
-// LOAD_INPUT_REFUSED, in either run.
+// a name that does not exist at all (not even as a link) is a new
+// component: the default joint without loads.  A file that exists but
+// cannot be opened (no permission, an I/O error, too many open files, a
+// part of the path that is no folder, a symbolic link whose target is
+// missing, ...), or whose reading fails (an I/O error, which is not
+// damage), is said, naming it and the reason or the link's target (batch
+// run: one line on standard error; window run: the "Lesefehler" box), and
+// nothing else is touched: LOAD_INPUT_REFUSED, in either run.
 // A file that cannot be read (damaged, or more than 10000 load
 // combinations, or newer): in a batch run one line on standard error
 // naming it and the reason (for a damaged file the line, block and field
@@ -73,9 +75,12 @@ int Input_File_Kept_In_Place(void);
 int Lock_Component(void);
 
 // Whether the data file may be saved over.  A write-protected file is not
-// saved over, as an editor would not: 1 when it has no write permission
-// bit, or this user may not write it.  0 for a missing file.
-int Input_File_Is_Read_Only(void);
+// saved over, as an editor would not: FILE_WRITE_PROTECTED
+// (host/hostfileerror.h) when it, or the file a link at its name leads to,
+// has no write permission bit, or this user may not write it; 0 when it
+// may be saved over, or is missing; else the error number of the look at
+// it that failed (Replacing_File_Protection, host/hostreplace.h).
+int Input_File_Protection(void);
 // 1 when the data file on disk is not the one Load_Input read (or found
 // missing): another program saved, replaced, made or removed it since, or
 // it cannot be looked at.

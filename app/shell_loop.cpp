@@ -5,6 +5,7 @@
 // saving.
 #include "app/shell_loop.h"
 
+#include <cerrno>
 #include <cstdio>
 
 #include "JOVDraw3d/JOVDraw3dViewer.h"
@@ -12,6 +13,7 @@
 #include "app/shell_files.h"
 #include "app/shell_pages.h"
 #include "host/cp850.h"
+#include "host/hostfileerror.h"
 #include "host/hostoli.h"
 #include "host/hostwin.h"
 #include "jovlib/baselock.h"
@@ -272,15 +274,35 @@ static int Confirm_Overwriting_Changed_Input(const char* path) {
 // The proof of the data file just saved: 1 when the print list and the
 // plot file were written; else said, each failure with its file and
 // reason, and 0, since the files of the component are not all up to date.
+// So is an annex that cannot be used: the print list then says why
+// nothing was proved, which the host must not take for a proof.
 static int Write_Proof_Of_Saved_Input(void) {
   const int written = Write_Print_List();
-  if (written == PRINT_LIST_WRITTEN) return 1;
+  const int annex_fault = Get_Active_NAD_Fault();
+  if (written == PRINT_LIST_WRITTEN && !annex_fault) return 1;
   Init_Message();
   Set_Message_Title("Speichern");
   Fill_Message("Die Eingabedaten wurden gespeichert.");
   Fill_Print_List_Failures(written);
+  if (annex_fault) {
+    char line[400];
+    std::snprintf(line, sizeof line, "%s; mit ihm wird nichts nachgewiesen.", Get_Active_NAD_Fault_Text());
+    Fill_Message(line);
+  }
   Draw_Message();
   return 0;
+}
+
+// A save of the data file at path that failed with the error number: the
+// file and the reason said.  STAY.
+static int Say_Input_Not_Saved(const char* path, int error) {
+  char text[BASE_PATH_MAX + 300];
+  std::snprintf(text, sizeof text,
+                "Die Eingabedatei %s konnte nicht geschrieben werden (%s); eine vorhandene bleibt unverändert.\n"
+                "Die Eingabedaten konnten nicht gespeichert werden!"_cp,
+                path, File_Error_Text(error));
+  PrintMessage(text);
+  return STAY;
 }
 
 // "speichern und beenden": the data file first, through a temporary file,
@@ -289,9 +311,10 @@ static int Write_Proof_Of_Saved_Input(void) {
 // the data file was not written (the user then still has the input and
 // may try again or leave without saving): refused as newer, not read and
 // not backed up, write-protected, changed by another program since it was
-// read and not to be overwritten, or the save failed.  Else the exit
-// status: 1 when the print list and the plot file were written too, 0
-// (said) when one of them failed.
+// read and not to be overwritten, or the save failed (the file and the
+// reason said).  Else the exit status: 1 when the print list and the plot
+// file were written too, 0 (said) when one of them failed or the annex
+// proves nothing.
 static int Save_Input(void) {
   if (Input_File_Refused_As_Newer()) {
     PrintMessage("Die Eingabedatei ist aktueller als die Programmversion und wird nicht überschrieben.\n"
@@ -308,7 +331,8 @@ static int Save_Input(void) {
     PrintMessage("Die Eingabedaten konnten nicht gespeichert werden!");
     return STAY;
   }
-  if (Input_File_Is_Read_Only()) {
+  const int protection = Input_File_Protection();
+  if (protection == FILE_WRITE_PROTECTED) {
     char text[BASE_PATH_MAX + 160];
     std::snprintf(text, sizeof text,
                   "Die Eingabedatei %s ist schreibgeschützt und wird nicht überschrieben.\n"
@@ -317,14 +341,13 @@ static int Save_Input(void) {
     PrintMessage(text);
     return STAY;
   }
+  if (protection) return Say_Input_Not_Saved(path, protection);  // not known to be writable
   if (Input_File_Changed_Since_Read() && !Confirm_Overwriting_Changed_Input(path)) return STAY;
   Store_Page_State(&Joint_Data);
   const int failed = Save_Joint_Data_File(path, &Joint_Data);
+  const int error = errno;
   Load_Page_State(&Joint_Data);
-  if (failed) {
-    PrintMessage("Die Eingabedaten konnten nicht gespeichert werden!");
-    return STAY;
-  }
+  if (failed) return Say_Input_Not_Saved(path, error);
   Note_Input_File_Saved();
   return Write_Proof_Of_Saved_Input();
 }

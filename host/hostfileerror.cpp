@@ -34,6 +34,7 @@ static const ErrorText Error_Texts[] = {
     {ENODEV, "kein solches Gerät"_cp},
     {ENOMEM, "kein Speicher mehr frei"},
     {EINTR, "unterbrochen"},
+    {FILE_WRITE_PROTECTED, "die Datei ist schreibgeschützt"_cp},
 };
 
 const char* File_Error_Text(int error) {

@@ -9,3 +9,7 @@
 // phrases of refused reads (Host_Read_Error_Text, hostread.h) take theirs
 // from here.
 const char* File_Error_Text(int error);
+
+// Not a system error number, beyond all of them: a file that the module
+// would replace is write-protected (host/hostreplace.h), and is kept.
+enum { FILE_WRITE_PROTECTED = 0x10000 };

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 
 #include "host/cp850.h"
 #include "host/hostevent.h"
@@ -52,15 +53,86 @@ int Host_Open_Regular(const char* path, int extra_flags, int* error, long long* 
   return -1;
 }
 
+/* ---- the streams of outside files ---- */
+
+// A stream over the descriptor that notes the first read that failed: the
+// stream itself only sets its error flag, and errno is gone by the time
+// the reader has given up.  The open streams are chained to be found by
+// their FILE.
+struct RegularStream {
+  FILE* file;
+  int fd;
+  int error;
+  RegularStream* next;
+};
+
+static RegularStream* Open_Streams = nullptr;
+static RegularFileRead Read_Call = read;
+
+void Set_Regular_File_Read_Call(RegularFileRead read_call) { Read_Call = read_call ? read_call : read; }
+
+static ssize_t Stream_Read(void* cookie, char* bytes, size_t count) {
+  RegularStream* s = static_cast<RegularStream*>(cookie);
+  for (;;) {
+    const ssize_t n = Read_Call(s->fd, bytes, count);
+    if (n >= 0) return n;
+    if (errno == EINTR) continue;
+    if (!s->error) s->error = errno ? errno : EIO;
+    return -1;
+  }
+}
+
+static int Stream_Seek(void* cookie, off64_t* position, int whence) {
+  RegularStream* s = static_cast<RegularStream*>(cookie);
+  const off_t at = lseek(s->fd, off_t(*position), whence);
+  if (at < 0) return -1;
+  *position = at;
+  return 0;
+}
+
+static int Stream_Close(void* cookie) {
+  RegularStream* s = static_cast<RegularStream*>(cookie);
+  for (RegularStream** p = &Open_Streams; *p; p = &(*p)->next)
+    if (*p == s) {
+      *p = s->next;
+      break;
+    }
+  const int closed = close(s->fd);
+  std::free(s);
+  return closed;
+}
+
+static RegularStream* Stream_Of(FILE* file) {
+  if (!file) return nullptr;
+  for (RegularStream* s = Open_Streams; s; s = s->next)
+    if (s->file == file) return s;
+  return nullptr;
+}
+
 FILE* Host_Open_Regular_File(const char* path, int* error, long long* size, int extra_flags) {
   const int fd = Host_Open_Regular(path, extra_flags, error, size);
   if (fd < 0) return nullptr;
-  FILE* file = fdopen(fd, "r");
-  if (!file) {
-    if (error) *error = errno;
+  RegularStream* s = static_cast<RegularStream*>(std::malloc(sizeof(RegularStream)));
+  static const cookie_io_functions_t calls = {Stream_Read, nullptr, Stream_Seek, Stream_Close};
+  if (s) *s = RegularStream{nullptr, fd, 0, Open_Streams};
+  if (!s || !(s->file = fopencookie(s, "r", calls))) {
+    if (error) *error = s ? errno : ENOMEM;
     close(fd);
+    std::free(s);
+    return nullptr;
   }
-  return file;
+  Open_Streams = s;
+  return s->file;
+}
+
+int Host_Read_File_Error(FILE* file) {
+  if (const RegularStream* s = Stream_Of(file)) return s->error;
+  return file && std::ferror(file) ? EIO : 0;
+}
+
+int Host_Read_File_Descriptor(FILE* file) {
+  if (const RegularStream* s = Stream_Of(file)) return s->fd;
+  return file ? fileno(file) : -1;
 }
 
 int Host_Read_Refusal(const char* path, int error) {

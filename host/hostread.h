@@ -6,6 +6,8 @@
 // it bytes without end.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdio>
 
 // What an open found besides an errno value: the name is there, but it is
@@ -24,7 +26,10 @@ enum {
 // given) the file's size at the open.  Only ENOENT and ENOTDIR mean that
 // there is no such file.
 int Host_Open_Regular(const char* path, int extra_flags, int* error, long long* size = nullptr);
-// The same as a stream opened with "r"; null with *error as above.
+// The same as a stream opened with "r"; null with *error as above.  The
+// stream keeps the first failure of a read of its file: a read error is
+// not the end of the file, and the bytes after it may be read again, so a
+// reader must ask Host_Read_File_Error whatever its own result was.
 FILE* Host_Open_Regular_File(const char* path, int* error, long long* size = nullptr, int extra_flags = 0);
 // What a refused open of path (error as the opens above gave it) means:
 // 0 when no file has the name, not even a symbolic link, which is the one
@@ -32,6 +37,17 @@ FILE* Host_Open_Regular_File(const char* path, int* error, long long* size = nul
 // target is not there (an unmounted share: its file is not missing, only
 // out of reach); else error.
 int Host_Read_Refusal(const char* path, int error);
+// The error number of the first read of file that failed: 0 when every
+// read succeeded.  For a stream not opened by Host_Open_Regular_File, EIO
+// when its error flag is set (the reason is not known), else 0.
+int Host_Read_File_Error(FILE* file);
+// The descriptor of a stream of Host_Open_Regular_File (fileno knows none),
+// or fileno of any other stream; -1 for null.
+int Host_Read_File_Descriptor(FILE* file);
+// The system call that reads the streams of Host_Open_Regular_File,
+// replaceable by tests to make an I/O error; null puts back read(2).
+typedef ssize_t (*RegularFileRead)(int fd, void* bytes, size_t count);
+void Set_Regular_File_Read_Call(RegularFileRead read_call);
 // Hands the first size bytes of fd, read from its start with pread (its
 // position stays as it is), block by block to put, which answers 0 or an
 // error number.  A file that became shorter meanwhile ends the bytes early.

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "host/hostfileerror.h"
 #include "host/hostread.h"
 
 static const char Temporary_Prefix[] = ".hohlprofil-tmp-";
@@ -37,6 +38,7 @@ static ReplacingSlot Slots[REPLACING_FILES_MAX];
 static ReplacingFileWrite Write_Call = write;
 static ReplacingFileSync Sync_Call = fsync;
 static ReplacingFileClose Close_Call = close;
+static ReplacingFileAccess Access_Call = access;
 
 void Set_Replacing_File_Calls(ReplacingFileWrite write_call, ReplacingFileSync sync_call,
                               ReplacingFileClose close_call) {
@@ -45,8 +47,13 @@ void Set_Replacing_File_Calls(ReplacingFileWrite write_call, ReplacingFileSync s
   Close_Call = close_call ? close_call : close;
 }
 
+void Set_Replacing_File_Access_Call(ReplacingFileAccess access_call) {
+  Access_Call = access_call ? access_call : access;
+}
+
 void Restart_Replacing_Files(void) {
   Set_Replacing_File_Calls(nullptr, nullptr, nullptr);
+  Set_Replacing_File_Access_Call(nullptr);
   for (ReplacingSlot& s : Slots)
     if (s.file) Abandon_Replacing_File(s.file);
 }
@@ -117,11 +124,20 @@ static void Release_Temporary(ReplacingSlot* s) {
   s->lock_fd = -1;
 }
 
-FILE* Open_Replacing_File(const char* path) {
-  if (!path || !*path) {
-    errno = ENOENT;
-    return nullptr;
-  }
+int Replacing_File_Protection(const char* path, int follow_links) {
+  struct stat status;
+  if (!path || !*path) return 0;
+  if ((follow_links ? stat(path, &status) : lstat(path, &status)) != 0)
+    return errno == ENOENT || errno == ENOTDIR ? 0 : errno;  // none there: nothing to protect
+  if (!S_ISREG(status.st_mode)) return 0;  // a link, or a folder that the rename cannot replace
+  if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return FILE_WRITE_PROTECTED;
+  if (Access_Call(path, W_OK) == 0) return 0;
+  if (errno == EACCES || errno == EPERM) return FILE_WRITE_PROTECTED;
+  return errno ? errno : EIO;
+}
+
+// A new temporary beside path, whatever stands at path.
+static FILE* Open_Temporary(const char* path) {
   ReplacingSlot* s = nullptr;
   for (ReplacingSlot& free_slot : Slots)
     if (!free_slot.file) {
@@ -169,7 +185,24 @@ FILE* Open_Replacing_File(const char* path) {
   return s->file;
 }
 
+FILE* Open_Replacing_File(const char* path) {
+  if (!path || !*path) {
+    errno = ENOENT;
+    return nullptr;
+  }
+  if (const int protection = Replacing_File_Protection(path, 0)) {
+    errno = protection;
+    return nullptr;
+  }
+  return Open_Temporary(path);
+}
+
 int Is_Replacing_File(FILE* file) { return Slot_Of(file) ? 1 : 0; }
+
+int Replacing_File_Error(FILE* file) {
+  const ReplacingSlot* s = Slot_Of(file);
+  return s ? s->error : 0;
+}
 
 /* ---- finishing ---- */
 
@@ -234,7 +267,8 @@ static int Put_In_Stream(void* context, const char* bytes, size_t count) {
 
 int Copy_Open_File_As_New(int fd, long long size, const char* beside, const char* new_path) {
   if (fd < 0 || size < 0) return EBADF;
-  FILE* out = Open_Replacing_File(beside);
+  if (!beside || !*beside) return ENOENT;
+  FILE* out = Open_Temporary(beside);  // beside is not replaced: it may be write-protected
   if (!out) return errno ? errno : EIO;
   const int error = Host_Read_Bytes(fd, size, Put_In_Stream, out);
   if (error && !std::ferror(out)) {  // the read failed, or the end was asked

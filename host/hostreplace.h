@@ -11,6 +11,10 @@
 // more bytes, so that no file with a block missing in its middle can pass
 // for a whole one.
 //
+// A write-protected file is never replaced (as an editor would not replace
+// it): one without any write permission bit, which protects it from the
+// administrator too, or one this user may not write.
+//
 // The temporary is named ".hohlprofil-tmp-XXXXXX": a fixed prefix and the
 // six characters of mkstemp, short whatever the length of the file's own
 // name, so that every file whose name can be read can be written again.
@@ -28,9 +32,23 @@ enum { REPLACING_FILES_MAX = 8 };  // open at the same time
 
 // A new temporary beside path, open for writing, with the mode of the file
 // it replaces (a new file's mode when there is none).  Null when it cannot
-// be made, errno then telling why (EMFILE when REPLACING_FILES_MAX are
-// open); the old file is not touched either way.
+// be made or the file must not be replaced, errno then telling why
+// (EMFILE when REPLACING_FILES_MAX are open, FILE_WRITE_PROTECTED of
+// host/hostfileerror.h, or what Replacing_File_Protection found); the old
+// file is not touched either way.
 FILE* Open_Replacing_File(const char* path);
+// Whether the file at path may be replaced: 0 when it may, or when there is
+// none; FILE_WRITE_PROTECTED when it is a regular file without any write
+// permission bit or one this user may not write (EACCES, EPERM); else the
+// error number of the look that failed (an I/O error, say), which does not
+// show the file writable either.  With follow_links a symbolic link is
+// judged by what it leads to, else as the link, which a replacement
+// replaces and so may always be replaced.
+int Replacing_File_Protection(const char* path, int follow_links);
+// The error number of the first write of a temporary of
+// Open_Replacing_File that failed; 0 while none failed (or for any other
+// file).
+int Replacing_File_Error(FILE* file);
 // 1 while file is a temporary of Open_Replacing_File not yet finished.
 int Is_Replacing_File(FILE* file);
 // Flushes, syncs and closes the temporary and renames it over its file:
@@ -77,6 +95,10 @@ typedef int (*ReplacingFileSync)(int fd);
 typedef int (*ReplacingFileClose)(int fd);
 void Set_Replacing_File_Calls(ReplacingFileWrite write_call, ReplacingFileSync sync_call,
                               ReplacingFileClose close_call);
+// The same for the call that asks whether a file may be written
+// (Replacing_File_Protection); null puts back access(2).
+typedef int (*ReplacingFileAccess)(const char* path, int mode);
+void Set_Replacing_File_Access_Call(ReplacingFileAccess access_call);
 // Back to the state of a new process (tests): the system's calls, and
 // every temporary still open abandoned.
 void Restart_Replacing_Files(void);

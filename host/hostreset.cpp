@@ -4,6 +4,7 @@
 #include "host/hostreset.h"
 
 #include "host/hostmsg.h"
+#include "host/hostread.h"
 #include "host/hostreplace.h"
 #include "host/hostsheet.h"
 
@@ -11,4 +12,5 @@ void Reset_Host_Layer(void) {
   Host_Reset_State();
   Init_Message();
   Restart_Replacing_Files();
+  Set_Regular_File_Read_Call(nullptr);
 }

@@ -111,7 +111,11 @@ int Replace_File_Contents(const char* path, FileContentWriter writer, const void
   FILE* out = Open_Replacing_File(path);
   if (!out) return 1;
   if (writer(out, data) != 0) {
+    // A write of the stream that failed says why; a writer that gave up
+    // by itself does not.
+    const int error = Replacing_File_Error(out);
     Abandon_Replacing_File(out);
+    errno = error ? error : EIO;
     return 1;
   }
   // Until the rename the old file stays as it was.

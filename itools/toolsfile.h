@@ -19,8 +19,9 @@ int Replace_Text_In_File(const char* path, const char* pattern, const char* repl
 // means it failed), and only a complete write, flush, sync and close
 // replace the file, in one rename.  The file keeps the mode of the one it
 // replaces; a new one gets 0666 less the umask.  0 when the file was
-// replaced; 1 otherwise (errno telling why when a file operation failed),
-// the old file then as it was and no temporary left behind.
+// replaced; 1 otherwise (errno telling why: EIO when the writer failed
+// without a file operation failing), the old file then as it was and no
+// temporary left behind.
 typedef int (*FileContentWriter)(FILE* file, const void* data);
 int Replace_File_Contents(const char* path, FileContentWriter writer, const void* data);
 // 1 when "9V-TAVO/T" exists in the program folder (environment value EXEC);

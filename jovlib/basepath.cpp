@@ -146,7 +146,7 @@ int Copy_Open_File_To_Base(FILE* source, long long size, const char* source_suff
   char beside[BASE_PATH_MAX + 1], destination[BASE_PATH_MAX + 1];
   if (!source) return EBADF;
   if (!Compose(beside, source_suffix) || !Compose(destination, destination_suffix)) return ENAMETOOLONG;
-  return Copy_Open_File_As_New(fileno(source), size, beside, destination);
+  return Copy_Open_File_As_New(Host_Read_File_Descriptor(source), size, beside, destination);
 }
 
 int Rename_Base_File(const char* old_suffix, const char* new_suffix) {

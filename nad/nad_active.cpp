@@ -133,7 +133,7 @@ static int Find_Unnamed_User_Annex(void) {
 // built-in defaults, which must not pass for the annex's values, and the
 // proofs refuse to run (Get_Active_NAD_Fault).  Said at every activation.
 static int Refuse_Active_Annex(int fault) {
-  assert(fault == NAD_FILE_UNREADABLE || fault == NAD_FILE_DAMAGED);
+  assert(fault == NAD_FILE_MISSING || fault == NAD_FILE_UNREADABLE || fault == NAD_FILE_DAMAGED);
   Reset_Active_NAD_Record();
   Active_File_Read = 0;
   Active_Fault = fault;
@@ -148,6 +148,11 @@ void Reset_Active_NAD_Record(void) {
   Init_NAD_Record(&ActiveNadRecord);
   NadEC1TablesPending = 0;
 }
+
+// Set while the annex a data file names is activated: a built-in annex
+// file that is missing then refuses the annex, since the file's proof would
+// otherwise take the recommended values for the annex it names.
+static int Named_By_Data_File = 0;
 
 int Activate_NAD(void) {
   int index = Find_Registry_Entry(ActiveNadName);
@@ -176,10 +181,12 @@ int Activate_NAD(void) {
   int state;
   Active_File_Read = Load_NAD_File(fileNumber, builtin, &ActiveNadRecord, &state);
   // A user annex was there when the registry was scanned: gone now, it
-  // cannot be read.  Only a built-in file that is missing leaves the
-  // defaults in use, and the print-outs name them.
+  // cannot be read.  A built-in file that is missing leaves the defaults in
+  // use, and the print-outs name them, unless a data file named the annex.
   if (state == NAD_FILE_MISSING && fileNumber > 0) state = NAD_FILE_UNREADABLE;
-  if (state == NAD_FILE_UNREADABLE || state == NAD_FILE_DAMAGED) return Refuse_Active_Annex(state);
+  if (state == NAD_FILE_UNREADABLE || state == NAD_FILE_DAMAGED ||
+      (state == NAD_FILE_MISSING && Named_By_Data_File))
+    return Refuse_Active_Annex(state);
   return Active_File_Read;
 }
 
@@ -206,16 +213,24 @@ static int Warn_Missing_Annex(const char* requested) {
   return 0;
 }
 
+// Activate_NAD for the annex a data file names.
+static int Activate_Data_File_NAD(void) {
+  Named_By_Data_File = 1;
+  const int read = Activate_NAD();
+  Named_By_Data_File = 0;
+  return read;
+}
+
 int Activate_NAD_by_Name(const char* name) {
   Scan_NAD_Registry();
   Free_Text(ActiveNadName);
   if (!name) {
     ActiveNadName = Copy_Text(Germany_Name);
-    return Activate_NAD();
+    return Activate_Data_File_NAD();
   }
   const int local = std::strcmp(name, NAD_LOCAL_NAME) == 0;
   ActiveNadName = Copy_Text(local ? Germany_Name : name);
-  Activate_NAD();
+  Activate_Data_File_NAD();
   if (local || std::strcmp(ActiveNadName, name) == 0) return 0;
   return Warn_Missing_Annex(name);
 }
@@ -311,7 +326,7 @@ int Read_ACTIV_NADNAME(FILE* file) {
     return Activate_NAD_by_Name(name);
   Scan_NAD_Registry();
   Replace_Active_Name(Germany_Name);
-  return Activate_NAD();
+  return Activate_Data_File_NAD();
 }
 
 int Write_ACTIV_NADNAME(FILE* file) {

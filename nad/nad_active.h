@@ -34,7 +34,11 @@ int Activate_NAD(void);
 // Activates the annex a data file names; an unknown name activates
 // "Deutschland" and shows the missing-annex warning (a line on standard
 // error in batch mode), unless a user annex file could not be read for its
-// name (see Activate_NAD).  "lokale Definitionen" means "Deutschland".
+// name (see Activate_NAD).  "lokale Definitionen" means "Deutschland".  A
+// built-in annex whose file is missing from the program folder makes the
+// annex faulty as a file that cannot be read does (NAD_FILE_MISSING), said
+// the same way: the data file's proof must not take the recommended values
+// for it.
 int Activate_NAD_by_Name(const char* name);
 // Activates "Deutschland" when nothing was chosen yet.
 void Ensure_Active_NAD(void);
@@ -72,7 +76,9 @@ const char* Get_Active_NAD_Print_Name(void);
 const char* Get_NAD_File_Advice_Row(void);
 // 0 when the active annex may be computed with; NAD_FILE_UNREADABLE or
 // NAD_FILE_DAMAGED (nad_file.h) when its file exists but could not be read
-// whole: then nothing may be proved until another annex is activated.
+// whole, NAD_FILE_MISSING when a data file named a built-in annex whose
+// file is not there: then nothing may be proved until another annex is
+// activated.
 int Get_Active_NAD_Fault(void);
 // With a fault, the words that say so with the annex's name ("Das
 // Anwendungsdokument «NAME» ist beschädigt"; line breaks and the print-list
@@ -80,7 +86,8 @@ int Get_Active_NAD_Fault(void);
 const char* Get_Active_NAD_Fault_Text(void);
 
 // The annex block of the component data file.  Reading activates the annex
-// found (or "Deutschland") and returns the activation's result; writing
+// found (or "Deutschland") as Activate_NAD_by_Name does and returns the
+// activation's result; writing
 // returns 0 when written, 1 on a write error.
 int Read_ACTIV_NADNAME(FILE* file);
 int Write_ACTIV_NADNAME(FILE* file);

@@ -265,7 +265,8 @@ int Save_User_NAD_File(int fileNumber, const NadRecord* r) {
 void Describe_NAD_File_Fault(char* text, int size, int state, const char* name, const char* tail) {
   if (!text || size < 1) return;
   std::snprintf(text, size_t(size),
-                state == NAD_FILE_DAMAGED ? "Das Anwendungsdokument «%s» ist beschädigt%s"_cp
-                                          : "Das Anwendungsdokument «%s» kann nicht gelesen werden%s"_cp,
+                state == NAD_FILE_DAMAGED   ? "Das Anwendungsdokument «%s» ist beschädigt%s"_cp
+                : state == NAD_FILE_MISSING ? "Das Anwendungsdokument «%s» fehlt im Programmordner%s"_cp
+                                            : "Das Anwendungsdokument «%s» kann nicht gelesen werden%s"_cp,
                 name ? name : "", tail ? tail : "");
 }

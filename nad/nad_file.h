@@ -85,8 +85,9 @@ FILE* Open_NAD_File(const char* path, int* state = nullptr);
 // one of NAD_FILE_WHOLE ... NAD_FILE_DAMAGED.
 int Load_NAD_File(int fileNumber, const char* builtinName, NadRecord* record, int* state = nullptr);
 // The words for an annex file that cannot be used, with the annex's name:
-// "Das Anwendungsdokument «NAME» ist beschädigt" (NAD_FILE_DAMAGED) or
-// "... kann nicht gelesen werden" (any other state), then tail; cut to size.
+// "Das Anwendungsdokument «NAME» ist beschädigt" (NAD_FILE_DAMAGED), "...
+// fehlt im Programmordner" (NAD_FILE_MISSING, a built-in annex) or "...
+// kann nicht gelesen werden" (any other state), then tail; cut to size.
 void Describe_NAD_File_Fault(char* text, int size, int state, const char* name, const char* tail);
 // Writes the record to user annex n, or deletes that file for a null record;
 // 1 on success, 0 otherwise (no "DRAM" value, the file cannot be written).

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "host/hostread.h"
+#include "host/hostreplace.h"
 #include "host/hostsvc.h"
 
 // A FILE* that writes into memory; Text() returns everything written so far.
@@ -297,4 +300,69 @@ class PermissionsHold {
   __user_cap_header_struct header_ = {_LINUX_CAPABILITY_VERSION_3, 0};
   __user_cap_data_struct saved_[2] = {};
   bool ok_ = false;
+};
+
+// For the lifetime of the object the reads of the file at path (found by
+// its inode, so that its other names count too) through the streams of
+// Host_Open_Regular_File go at most chunk bytes at a time, and those that
+// fails(call, offset) names (call counted from 1, offset where the read
+// begins) fail with EIO, as a disk with a bad block does.
+class ReadFault {
+ public:
+  using Fails = std::function<bool(int call, off_t at)>;
+  ReadFault(const std::string& path, Fails fails, size_t chunk = 512) {
+    struct stat st;
+    inode_ = stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+    fails_ = std::move(fails);
+    chunk_ = chunk;
+    calls_ = 0;
+    Set_Regular_File_Read_Call(Read);
+  }
+  ~ReadFault() {
+    Set_Regular_File_Read_Call(nullptr);
+    fails_ = nullptr;
+  }
+  ReadFault(const ReadFault&) = delete;
+  ReadFault& operator=(const ReadFault&) = delete;
+
+ private:
+  static ssize_t Read(int fd, void* bytes, size_t count) {
+    struct stat st;
+    if (fstat(fd, &st) != 0 || st.st_ino != inode_) return read(fd, bytes, count);
+    if (fails_(++calls_, lseek(fd, 0, SEEK_CUR))) {
+      errno = EIO;
+      return -1;
+    }
+    return read(fd, bytes, count < chunk_ ? count : chunk_);
+  }
+  inline static ino_t inode_ = 0;
+  inline static Fails fails_;
+  inline static size_t chunk_ = 0;
+  inline static int calls_ = 0;
+};
+
+// For the lifetime of the object the look whether a file may be written
+// before it is replaced (access(2), host/hostreplace.h) fails with the
+// error set (Set), or is the system's own while it is 0.
+class AccessFault {
+ public:
+  explicit AccessFault(int error = 0) {
+    error_ = error;
+    Set_Replacing_File_Access_Call(Access);
+  }
+  ~AccessFault() {
+    Set_Replacing_File_Access_Call(nullptr);
+    error_ = 0;
+  }
+  AccessFault(const AccessFault&) = delete;
+  AccessFault& operator=(const AccessFault&) = delete;
+  static void Set(int error) { error_ = error; }
+
+ private:
+  static int Access(const char* path, int mode) {
+    if (!error_) return access(path, mode);
+    errno = error_;
+    return -1;
+  }
+  inline static int error_ = 0;
 };

@@ -9,8 +9,10 @@
 #include "stahl_ec3/hohlprofil/joint_file.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "host/cp850.h"
@@ -225,14 +227,13 @@ static void Drop_Braces_Beyond_Count(JointGeometryRecord* g) {
   for (int k = g->braceCount < 0 ? 0 : g->braceCount; k < JOINT_BRACES; ++k) Init_Member_Record(&g->braces[k], k);
 }
 
-// 0, 1 or 2 as Read_Joint_Data answers.
+// 0 or 1 as Read_Joint_Data answers.
 static int Read_Block(FILE* f, JointRecord* r) {
   int version;
-  if (!Int_Field(f, BLOCK_OPTIONS, "Version", &version, INT_MIN, INT_MAX)) return 1;
-  if (version < 0) {
-    Set_Default_Joint_Data(r);
-    return 2;
-  }
+  // A version that is negative or beyond the integers is damage like any
+  // other field: taken for a new component, the file would be replaced by
+  // the default joint.
+  if (!Int_Field(f, BLOCK_OPTIONS, "Version", &version, 0, INT_MAX)) return 1;
   if (!Check_Data_Version(version, JOINT_DATA_VERSION, Import_File_Flag)) return 1;
   if (version > JOINT_DATA_VERSION) version = JOINT_DATA_VERSION;  // above 9998
   if (!Read_Options(f, r)) return 1;

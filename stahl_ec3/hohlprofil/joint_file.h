@@ -24,9 +24,8 @@ int Write_Joint_Data(FILE* file, const JointRecord* joint);
 // and the data check have run on it, without print list or boxes, the brace
 // angles left as stored); 1 for a read
 // error or a refused version (the record holds what was read so far on top
-// of the reset); 2 when the stored version is negative, the mark of a new
-// component: the record is then the default joint.  checkWeldThickness is 1
-// after every read.  Counts, kinds, types and names outside their ranges,
+// of the reset); a version that is negative or beyond the integers is
+// damage.  checkWeldThickness is 1 after every read.  Counts, kinds, types and names outside their ranges,
 // and numbers that are not finite, are read errors, found before anything
 // is allocated or indexed by them.  Every number is taken as the writer
 // writes it back, rounded to six decimals, so that what is read is written

@@ -189,6 +189,10 @@ TEST_F(ModuleProgram, ARefusedDataFileIsNamedOnStandardErrorAndEveryFileStaysAsI
       // is missing
       {example.substr(0, example.find(" Lk~1~") + 10), damaged("Zeile 73, Block 11 (Lastkombinationen), Feld N0,l")},
       {" 10" + example.substr(2), "ist aktueller als die Programmversion"},
+      // A version below 0 was the mark of a new component, and one beyond
+      // the integers read as negative: the default joint was proved.
+      {" -1" + example.substr(2), damaged("Zeile 1, Block 1 (Knotenoptionen), Feld Version")},
+      {" 2147483648" + example.substr(2), damaged("Zeile 1, Block 1 (Knotenoptionen), Feld Version")},
       // Numbers that are not finite or outside their fields: own factors with
       // γM5 NaN (line 5), the common weld's throat NaN (line 11), an infinite
       // drawing scale and a detailed combination whose number cannot be
@@ -295,21 +299,80 @@ TEST_F(ModuleProgram, TheWindowRefusesAPipeOrADeviceAsDataFileAndNeverSavesOverI
 
 // A data file that could not be opened was a new component: the batch run
 // proved the default joint over the user's print list and plot file and
-// ended with 1.  Only a missing file is a new component.
+// ended with 1.  So was a link whose target is missing (a share not
+// mounted), which the window's "speichern und beenden" ("Ende" at (1253,
+// 27), then (735, 573)) replaced by the default joint.  Only a name that
+// does not exist at all is a new component: each run names the file with
+// the reason, ends with 0 and leaves every file as it was.
 TEST_F(ModuleProgram, ADataFileThatCannotBeOpenedIsNamedWithTheReasonAndEveryFileStaysAsItWas) {
+  ScopedEnv screen("HOHLPROFIL_SCREEN", "1280x1024");
+  ScopedEnv events("HOHLPROFIL_EVENTS", scratch.File("events").c_str());
+  Write_File_Bytes(scratch.File("events"), "move 1253 27\nclick 1253 27\nclick 735 573\n");
+  const struct {
+    std::string target, why;
+  } cases[] = {
+      {"RHSK_01.INP", "kann nicht geöffnet werden (zu viele symbolische Verknüpfungen)"_cp},  // itself
+      {scratch.File("Netz/RHSK_01.INP"),
+       "ist eine symbolische Verknüpfung, deren Ziel "_cp + scratch.File("Netz/RHSK_01.INP") + " nicht vorhanden ist"},
+  };
   Copy_Example("RHSK");
-  std::filesystem::remove(File("RHSK_01.INP"));
-  ASSERT_EQ(symlink("RHSK_01.INP", File("RHSK_01.INP").c_str()), 0);  // a link to itself
-  Write_File_Bytes(File("RHSK_01.OLI"), "die Druckliste von gestern\n");
-  Write_File_Bytes(File("RHSK0200.SPF"), "die Plotdatei von gestern\n");
-  const ProgramRun run = Prove("RHSK", 200);
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.err, "Die Eingabedatei " + File("RHSK_01.INP") +
-                         " kann nicht geöffnet werden (zu viele symbolische Verknüpfungen); "
-                         "es wurde nichts berechnet und nichts geschrieben.\n");
-  EXPECT_EQ(Read_File_Bytes(File("RHSK_01.OLI")), "die Druckliste von gestern\n");
-  EXPECT_EQ(Read_File_Bytes(File("RHSK0200.SPF")), "die Plotdatei von gestern\n");
-  EXPECT_FALSE(Exists("RHSK.LCK"));
+  for (const auto& c : cases)
+    for (const bool batch : {true, false}) {
+      SCOPED_TRACE(c.target + (batch ? " batch" : " window"));
+      std::filesystem::remove(File("RHSK_01.INP"));
+      ASSERT_EQ(symlink(c.target.c_str(), File("RHSK_01.INP").c_str()), 0);
+      Write_File_Bytes(File("RHSK_01.OLI"), "die Druckliste von gestern\n");
+      Write_File_Bytes(File("RHSK0200.SPF"), "die Plotdatei von gestern\n");
+      const ProgramRun run = Prove("RHSK", 200, batch);
+      EXPECT_EQ(run.status, 0);
+      const std::string why = cp850::To_Utf8(c.why.c_str());
+      if (batch)
+        EXPECT_EQ(run.err, "Die Eingabedatei " + File("RHSK_01.INP") + " " + why +
+                               "; es wurde nichts berechnet und nichts geschrieben.\n");
+      else
+        EXPECT_EQ(run.err, "Die Eingabedatei\n" + File("RHSK_01.INP") + "\n" + why +
+                               "\nEs wurde nichts berechnet und nichts geschrieben.\n");
+      EXPECT_TRUE(std::filesystem::is_symlink(File("RHSK_01.INP")));
+      EXPECT_EQ(Read_File_Bytes(File("RHSK_01.OLI")), "die Druckliste von gestern\n");
+      EXPECT_EQ(Read_File_Bytes(File("RHSK0200.SPF")), "die Plotdatei von gestern\n");
+      EXPECT_EQ(folder.Names(), (std::vector<std::string>{"RHSK0200.SPF", "RHSK_01.INP", "RHSK_01.OLI",
+                                                         "RHSK_01.TXT"}));
+    }
+}
+
+// A write-protected print list or plot file (0444) was replaced without a
+// word, while a write-protected data file was kept.  It is kept, said on
+// standard error, and the run ends as nothing done; the other file is
+// written (a print list refused proves nothing, so no drawing is made
+// either).
+TEST_F(ModuleProgram, AWriteProtectedPrintListOrPlotFileIsKeptAndSaid) {
+  Copy_Example("RHSK");
+  const struct {
+    const char* name;
+    std::string err;
+  } cases[] = {
+      {"RHSK_01.OLI", "Die Druckliste " + File("RHSK_01.OLI") +
+                          " ist schreibgeschützt und wird nicht überschrieben; es wurde nichts gedruckt.\n"},
+      {"RHSK0200.SPF", "Die Plotdatei " + File("RHSK0200.SPF") + " ist schreibgeschützt und wird nicht "
+                                                                  "überschrieben.\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const char* name : {"RHSK_01.OLI", "RHSK0200.SPF"}) Write_File_Bytes(File(name), "von gestern\n");
+    ASSERT_EQ(chmod(File(c.name).c_str(), 0444), 0);
+    const ProgramRun run = Prove("RHSK", 200);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(Read_File_Bytes(File(c.name)), "von gestern\n");
+    struct stat st;
+    ASSERT_EQ(stat(File(c.name).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0444u);
+    const bool list_written = c.name[4] != '_';
+    EXPECT_EQ(Has_Line("RHSK_01.OLI", " ╬B╬{C 1 40 140 255}Nachweis erbracht╬{C 768}"_cp), list_written);
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"RHSK0200.SPF", "RHSK_01.INP", "RHSK_01.OLI",
+                                                       "RHSK_01.TXT"}));
+    ASSERT_EQ(chmod(File(c.name).c_str(), 0644), 0);
+  }
 }
 
 // A print list or plot file that is not opened or not written whole is
@@ -506,17 +569,35 @@ TEST_F(ModuleProgram, AUserAnnexCutShortIsAnInputErrorAndProvesNothing) {
   }
 }
 
-// A data folder without the built-in annex files leaves the recommended
-// values in use: the title named "Deutschland" while the checks took
-// γM1 = 1.0 for its 1.1.  The proof names the values it uses.
-TEST_F(ModuleProgram, WithoutTheBuiltInAnnexFileTheProofNamesTheValuesItUses) {
-  Copy_Example("KHPT");
+// A data file naming a built-in annex whose file is missing from the
+// program folder was proved with the recommended values without a word,
+// and the run ended with 1: the title named "EC-Standardparameter" for a
+// component that asked for "Deutschland" (γM1 1.0 for its 1.1).  It is an
+// input error as a damaged annex is: said on standard error and in the
+// print list, nothing proved, status 0.  So for the example KHPT, which
+// names "Deutschland", and for RHSK made to name "EC-Standardparameter".
+TEST_F(ModuleProgram, ABuiltInAnnexMissingFromTheProgramFolderIsAnInputErrorAndProvesNothing) {
   ScopedEnv data("DATA", scratch.path().c_str());
-  const ProgramRun run = Prove("KHPT", 100);
-  EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "");
-  EXPECT_TRUE(Has_Line("KHPT_01.OLI", " Nachweis eines geschweißten Hohlprofilknotens  ╬SEC 3-1-8 (12.10), "
-                                      "NA: EC-Standardparameter"_cp));
+  Copy_Example("KHPT");
+  Name_Annex_In_Example(folder, "EC-Standardparameter");
+  const struct {
+    const char* name;
+    int position;
+    std::string annex;
+  } cases[] = {{"KHPT", 100, "Deutschland"}, {"RHSK", 200, "EC-Standardparameter"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ProgramRun run = Prove(c.name, c.position);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "Das Anwendungsdokument «" + c.annex +
+                           "» fehlt im Programmordner; mit ihm wird nichts nachgewiesen.\n");
+    const std::string list = std::string(c.name) + "_01.OLI";
+    EXPECT_TRUE(Has_Line(list, " Das Anwendungsdokument «"_cp + c.annex + "» fehlt im Programmordner "_cp +
+                                   std::string("╬{C 1 230 0 0}╬H!!╬{C 768}"_cp)));
+    EXPECT_TRUE(Has_Line(list, " ╬{C 1 230 0 0}Fehler in den Eingabedaten╬{C 768} "_cp +
+                                   std::string("╬{C 1 230 0 0}╬H!!╬{C 768}"_cp)));
+    for (const std::string& line : Lines(list)) EXPECT_EQ(line.find("Nachweis erbracht"), std::string::npos) << line;
+  }
 }
 
 // A program folder that is not there ran a whole proof without the

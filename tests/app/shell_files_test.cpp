@@ -1,7 +1,8 @@
 // The shell's files: the data file read at start (a new component, a joint
 // read whole with the factors of the annex it names, a damaged or too new
 // file refused in a batch run without touching anything, a file that
-// exists but cannot be opened refused in every run), the protocol backup
+// exists but cannot be opened or read, or a link to nothing, refused in
+// every run), the protocol backup
 // and its restore, the working files removed at the end, and the batch
 // run held back while another run has the component.
 #include <gtest/gtest.h>
@@ -93,15 +94,39 @@ TEST_F(ShellFiles, TheJointReadTakesItsFactorsFromTheAnnexItNames) {
   EXPECT_TRUE(Message_Lines.empty());
 }
 
-TEST_F(ShellFiles, AFileOfANewComponentIsTheDefaultJointWithoutBackupOrMessage) {
-  Use_Component("NEU2");
-  Write_File_Bytes(File("NEU2_01.INP"), " -1\n");
-  Write_File_Bytes(File("NEU2_01.EXP"), "Protokoll\n");
-  EXPECT_EQ(Load_Input(), LOAD_INPUT_READ);
-  EXPECT_EQ(Joint_Data.geometry.jointType, JOINT_KN);  // the default K joint of tubes
-  EXPECT_EQ(Joint_Data.geometry.chord.h, 168.3);
-  EXPECT_FALSE(Exists("NEU2_01_TMP.EXP"));
-  EXPECT_TRUE(Message_Lines.empty());
+// A version of -1 marked a new component, and one beyond the integers read
+// as negative: the window then saved the default joint over the file and
+// kept no copy.  The version is damage like any other field: the batch run
+// refuses the file, the window keeps a copy of it before anything can
+// replace it.
+TEST_F(ShellFiles, AVersionThatCannotBeReadIsDamageAndNeverANewComponent) {
+  const std::string body = Example_Bytes("RHSK_01.INP").substr(2);  // after " 9"
+  const std::string damaged = "Datei beschädigt in Zeile 1, Block 1 (Knotenoptionen), Feld Version"_cp;
+  for (const char* version : {" -1", " 2147483648"})
+    for (const bool batch : {true, false}) {
+      SCOPED_TRACE(std::string(version) + (batch ? " batch" : " window"));
+      Message_Lines.clear();
+      Empty_Joint_Data();
+      const std::string base = Use_Component("RHSK", batch);
+      Write_File_Bytes(File("RHSK_01.INP"), version + body);
+      if (batch) {
+        EXPECT_EQ(Load_Input(), LOAD_INPUT_REFUSED);
+        EXPECT_EQ(Message_Lines, std::vector<std::string>{"Die Eingabedatei " + base + "_01.INP kann nicht gelesen "
+                                                          "werden (" + damaged + "); es wurde nichts berechnet und "
+                                                          "nichts geschrieben."});
+        EXPECT_FALSE(Exists("RHSK_01.INP.~1~"));
+      } else {
+        EXPECT_EQ(Load_Input(), LOAD_INPUT_DEFAULTS);
+        EXPECT_EQ(Message_Lines, (std::vector<std::string>{"Die Eingabedaten können nicht gelesen werden!"_cp,
+                                                           damaged, "Der Datenzustand wird auf",
+                                                           "voreingestellte Werte gesetzt!",
+                                                           "Die Datei wurde gesichert als", base + "_01.INP.~1~"}));
+        EXPECT_EQ(Read_File_Bytes(File("RHSK_01.INP.~1~")), version + body);
+        std::filesystem::remove(File("RHSK_01.INP.~1~"));
+      }
+      EXPECT_EQ(Read_File_Bytes(File("RHSK_01.INP")), version + body);
+      EXPECT_EQ(Input_File_Refused_As_Newer(), 0);
+    }
 }
 
 // A batch run must not compute a joint that was not read whole, nor change
@@ -210,6 +235,83 @@ TEST_F(UnopenedDataFile, ABaseBelowAFileIsNamedAndNotTakenForANewComponent) {
                                                     "kein Ordner); es wurde nichts berechnet und nichts "
                                                     "geschrieben."_cp});
   EXPECT_EQ(Joint_Data.geometry.chord.h, 0.0);  // no default joint to prove
+}
+
+// A link at the data file's name whose target is missing (a share that is
+// not mounted) was taken for a new component: the batch run proved the
+// default joint over the print list, and the window replaced the link by
+// the default joint.  A name that exists is never a new component: the
+// link is named with its target, and nothing is read, backed up or
+// computed, in either run.
+TEST_F(ShellFiles, ALinkWhoseTargetIsMissingIsRefusedInEveryRun) {
+  for (const bool batch : {true, false}) {
+    SCOPED_TRACE(batch ? "batch" : "window");
+    Message_Lines.clear();
+    Empty_Joint_Data();
+    const std::string base = Use_Component("RHSK", batch);
+    const std::string target = File("Netz/RHSK_01.INP");
+    std::filesystem::remove(File("RHSK_01.INP"));
+    std::filesystem::create_symlink(target, File("RHSK_01.INP"));
+    Write_File_Bytes(File("RHSK_01.EXP"), "Protokoll\n");
+    EXPECT_EQ(Load_Input(), LOAD_INPUT_REFUSED);
+    const std::string why = "ist eine symbolische Verknüpfung, deren Ziel "_cp + target + " nicht vorhanden ist";
+    if (batch)
+      EXPECT_EQ(Message_Lines, std::vector<std::string>{"Die Eingabedatei " + base + "_01.INP " + why +
+                                                        "; es wurde nichts berechnet und nichts geschrieben."});
+    else
+      EXPECT_EQ(Message_Lines, (std::vector<std::string>{"Die Eingabedatei", base + "_01.INP", why,
+                                                         "Es wurde nichts berechnet und nichts geschrieben."}));
+    EXPECT_EQ(Joint_Data.loadCount, 0);  // no default joint to prove or save
+    EXPECT_EQ(Input_File_Kept_In_Place(), 1);
+    EXPECT_TRUE(std::filesystem::is_symlink(File("RHSK_01.INP")));
+    EXPECT_FALSE(Exists("RHSK_01_TMP.EXP"));
+  }
+}
+
+// An I/O error on one read of the data file was reported as damage ("Datei
+// beschädigt in ..."), or not at all when the reader went on with the bytes
+// after it; the window then saved the default joint over the intact file.
+// A read error is not damage: it is said with the file and the reason, the
+// batch run proves nothing and the window ends at once, and nothing is
+// backed up or left behind.  The fault is made on the first read, on one
+// in the middle of the joint, and on the search of the annex name after
+// the joint was read whole.
+TEST_F(ShellFiles, AReadErrorOfTheDataFileIsNamedWithItsReasonAndNothingIsProvedOrSaved) {
+  const struct {
+    const char* what;
+    ReadFault::Fails fails;
+  } cases[] = {
+      {"the first read", [](int call, off_t) { return call == 1; }},
+      {"a read in the middle", [](int call, off_t) { return call == 3; }},
+      {"the search of the annex name", [](int call, off_t at) { return call > 1 && at == 0; }},
+  };
+  for (const auto& c : cases)
+    for (const bool batch : {true, false}) {
+      SCOPED_TRACE(std::string(c.what) + (batch ? ", batch" : ", window"));
+      Message_Lines.clear();
+      Empty_Joint_Data();
+      const std::string base = Copy_Example("RHSK", "RHSK", batch);
+      const std::string data = Read_File_Bytes(File("RHSK_01.INP"));
+      Write_File_Bytes(File("RHSK_01.OLI"), "die Druckliste von gestern\n");
+      Write_File_Bytes(File("RHSK_01.EXP"), "Protokoll\n");
+      ReadFault fault(File("RHSK_01.INP"), c.fails);
+      const std::string why = "kann nicht gelesen werden (Ein-/Ausgabefehler)";
+      if (batch) {
+        EXPECT_EQ(Run_Batch_Proof(), MODULE_STATUS_NOTHING_DONE);
+        EXPECT_EQ(Message_Lines, std::vector<std::string>{"Die Eingabedatei " + base + "_01.INP " + why +
+                                                          "; es wurde nichts berechnet und nichts geschrieben."});
+      } else {
+        EXPECT_EQ(Load_Input(), LOAD_INPUT_REFUSED);
+        EXPECT_EQ(Message_Lines, (std::vector<std::string>{"Die Eingabedatei", base + "_01.INP", why,
+                                                           "Es wurde nichts berechnet und nichts geschrieben."}));
+      }
+      EXPECT_EQ(Input_File_Kept_In_Place(), 1);
+      EXPECT_EQ(Read_File_Bytes(File("RHSK_01.INP")), data);
+      EXPECT_EQ(Read_File_Bytes(File("RHSK_01.OLI")), "die Druckliste von gestern\n");
+      EXPECT_EQ(Read_File_Bytes(File("RHSK_01.EXP")), "Protokoll\n");
+      EXPECT_EQ(folder.Names(), (std::vector<std::string>{"RHSK_01.EXP", "RHSK_01.INP", "RHSK_01.OLI",
+                                                         "RHSK_01.TXT"}));
+    }
 }
 
 // Two batch runs on one component mixed one print list.  A run waits for

@@ -8,8 +8,10 @@
 // in the first proof, or, cut short, said in a box and nothing proved.
 #include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -22,6 +24,7 @@
 #include "app/shell_loop.h"
 #include "app/shell_pages.h"
 #include "host/cp850.h"
+#include "host/hostreplace.h"
 #include "host/hostwin.h"
 #include "otherrun.h"
 #include "shell_fixture.h"
@@ -231,17 +234,26 @@ TEST_F(ShellRun, SavingAndLeavingEndsWithOneAndTheDataFileReadsBackEqualToTheJoi
 
 // A data file that could not be read was overwritten with the default
 // joint on "speichern und beenden": its bytes are kept beside it first.
+// A version of -1, or one beyond the integers, made the file a new
+// component's, replaced with no copy kept: it is damage like any other.
 TEST_F(ShellRun, SavingOverADamagedDataFileKeepsItsBytesInABackup) {
-  const std::string base = Start_Component();
   const std::string example = Example_Bytes("RHSK_01.INP");
-  const std::string damaged = example.substr(0, example.find(" Lk~1~") + 10);
-  Write_File_Bytes(File("BAUT_03.INP"), damaged);
-  Leave(true);
-  EXPECT_EQ(Run_Interactive_Shell(), 1);
-  EXPECT_TRUE(Said(base + "_03.INP.~1~"));
-  EXPECT_EQ(Read_File_Bytes(File("BAUT_03.INP.~1~")), damaged);
-  EXPECT_EQ(Read_File_Bytes(File("BAUT_03.INP")), Data_File_Text(&Joint_Data));  // the default joint, saved
-  EXPECT_EQ(Joint_Data.geometry.chord.h, 168.3);
+  const std::string cases[] = {
+      example.substr(0, example.find(" Lk~1~") + 10),  // cut in the load table
+      " -1" + example.substr(2),                       // the version " 9" replaced
+      " 2147483648" + example.substr(2),
+  };
+  for (const std::string& damaged : cases) {
+    SCOPED_TRACE(damaged.substr(0, 12));
+    const std::string base = Start_Component_Afresh();
+    Write_File_Bytes(File("BAUT_03.INP"), damaged);
+    Leave(true);
+    EXPECT_EQ(Run_Interactive_Shell(), 1);
+    EXPECT_TRUE(Said(base + "_03.INP.~1~"));
+    EXPECT_EQ(Read_File_Bytes(File("BAUT_03.INP.~1~")), damaged);
+    EXPECT_EQ(Read_File_Bytes(File("BAUT_03.INP")), Data_File_Text(&Joint_Data));  // the default joint, saved
+    EXPECT_EQ(Joint_Data.geometry.chord.h, 168.3);
+  }
 }
 
 TEST_F(ShellRun, LeavingWithoutSavingEndsWithZeroAndPutsTheProtocolBack) {
@@ -259,29 +271,69 @@ TEST_F(ShellRun, LeavingWithoutSavingEndsWithZeroAndPutsTheProtocolBack) {
   EXPECT_FALSE(Exists("BAUT_03.OLI"));
 }
 
+namespace {
+
+ssize_t Full_Disk(int, const void*, size_t) {
+  errno = ENOSPC;
+  return -1;
+}
+
+}  // namespace
+
 // Saving said nothing and ended with 1 when the data file could not be
 // written: the user's input was lost while the host took it as saved.  And
 // the print list was written before the data file, so that it proved
-// input that was never saved.
-TEST_F(ShellRun, ADataFileThatCannotBeWrittenIsSaidAndTheRunGoesOn) {
-  Start_Component();
-  Write_File_Bytes(File("BAUT_03.OLI"), "die Druckliste von gestern\n");
-  At_Tick([&] {  // the data file's place is taken by a folder
-    std::filesystem::remove(File("BAUT_03.INP"));
-    std::filesystem::create_directory(File("BAUT_03.INP"));
-    Write_File_Bytes(File("BAUT_03.INP/x"), "");
-  });
-  Host_Push_Answer(1);  // no longer the file read: overwrite it all the same
-  Leave(true);
-  At_Tick([&] { EXPECT_TRUE(Said("Die Eingabedaten konnten nicht gespeichert werden!")); });
-  Leave(false);
-  EXPECT_EQ(Run_Interactive_Shell(), 0);
-  EXPECT_TRUE(tick_actions.empty());
-  EXPECT_EQ(Said_Count("Die Eingabedaten konnten nicht gespeichert werden!"), 1);
-  EXPECT_TRUE(std::filesystem::is_directory(File("BAUT_03.INP")));
-  for (const auto& e : std::filesystem::directory_iterator(folder.path()))  // no temporary file left
-    EXPECT_EQ(e.path().filename().string().find("BAUT_03.INP."), std::string::npos) << e.path();
-  EXPECT_EQ(Read_File_Bytes(File("BAUT_03.OLI")), "die Druckliste von gestern\n");
+// input that was never saved.  Then a failed save said only that it
+// failed, naming neither the file nor the reason, and an I/O error of the
+// look whether the file may be written was called write protection.  The
+// save that fails names both; the old file stays, and the run goes on.
+TEST_F(ShellRun, ADataFileThatCannotBeWrittenIsSaidWithItsReasonAndTheRunGoesOn) {
+  const struct {
+    const char* what;
+    std::function<void()> fault;  // at the first tick
+    const char* reason;
+  } cases[] = {
+      {"a folder in its place",
+       [&] {
+         std::filesystem::remove(File("BAUT_03.INP"));
+         std::filesystem::create_directory(File("BAUT_03.INP"));
+         Write_File_Bytes(File("BAUT_03.INP/x"), "");
+         Host_Push_Answer(1);  // no longer the file read: overwrite it all the same
+       },
+       "ein Ordner trägt diesen Namen"},
+      {"a full disk", [] { Set_Replacing_File_Calls(Full_Disk, nullptr, nullptr); },
+       "kein Platz mehr auf dem Datenträger"},
+      {"an I/O error of the look at it", [] { AccessFault::Set(EIO); }, "Ein-/Ausgabefehler"},
+  };
+  AccessFault access_fault;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Start_Component_Afresh();
+    const std::string data = Read_File_Bytes(File("BAUT_03.INP"));
+    Write_File_Bytes(File("BAUT_03.OLI"), "die Druckliste von gestern\n");
+    At_Tick(c.fault);
+    Leave(true);
+    At_Tick([&] {
+      AccessFault::Set(0);
+      Set_Replacing_File_Calls(nullptr, nullptr, nullptr);
+    });
+    Leave(false);
+    EXPECT_EQ(Run_Interactive_Shell(), 0);
+    EXPECT_TRUE(tick_actions.empty());
+    const std::string said = "Die Eingabedatei " + File("BAUT_03.INP") + " konnte nicht geschrieben werden (" +
+                             cp850::From_Utf8(c.reason) +
+                             "); eine vorhandene bleibt unverändert.\nDie Eingabedaten konnten nicht gespeichert "
+                             "werden!"_cp;
+    EXPECT_EQ(Said_Count(said), 1);
+    EXPECT_EQ(Said_Count("Die Eingabedatei " + File("BAUT_03.INP") + " ist schreibgeschützt"_cp), 0);
+    if (std::filesystem::is_directory(File("BAUT_03.INP")))
+      EXPECT_TRUE(Exists("BAUT_03.INP/x"));
+    else
+      EXPECT_EQ(Read_File_Bytes(File("BAUT_03.INP")), data);
+    for (const auto& e : std::filesystem::directory_iterator(folder.path()))  // no temporary file left
+      EXPECT_EQ(e.path().filename().string().find("BAUT_03.INP."), std::string::npos) << e.path();
+    EXPECT_EQ(Read_File_Bytes(File("BAUT_03.OLI")), "die Druckliste von gestern\n");
+  }
 }
 
 // Preview and print showed an older proof when the print list could not be
@@ -422,6 +474,40 @@ TEST_F(ShellRun, AnAnnexCutShortIsSaidInABoxAndTheWindowProvesNothing) {
   EXPECT_EQ(Run_Interactive_Shell(), 0);
   EXPECT_TRUE(tick_actions.empty());
   EXPECT_EQ(Said_Count("Das Anwendungsdokument «Meine» ist beschädigt; mit ihm wird nichts nachgewiesen."_cp), 1);
+}
+
+// With an annex that cannot be used (cut short, or a pipe under its
+// file's name), "speichern und beenden" ended with 1 although the print
+// list proves nothing, as the batch run ends with 0.  The data file is
+// saved, naming the annex, the print list says why nothing was proved, and
+// the run ends as nothing done, said in the box of the save.
+TEST_F(ShellRun, SavingWithAnAnnexThatCannotBeUsedEndsAsNothingDone) {
+  const struct {
+    bool pipe;
+    std::string fault;
+  } cases[] = {
+      {false, "Das Anwendungsdokument «Meine» ist beschädigt"_cp},
+      {true, "Das Anwendungsdokument «Meine» kann nicht gelesen werden"_cp},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fault);
+    Start_Component_Afresh();
+    Name_User_Annex(dram, File("BAUT_03.INP"), c.pipe ? nullptr : "#EC3");
+    if (c.pipe) {
+      std::filesystem::remove(dram.File("NADS/1.NAD"));
+      ASSERT_EQ(mkfifo(dram.File("NADS/1.NAD").c_str(), 0600), 0);
+    }
+    Leave(true);
+    EXPECT_EQ(Run_Interactive_Shell(), 0);
+    EXPECT_NE(Read_File_Bytes(File("BAUT_03.INP")).find("ACTIV_NADNAME\n\xAEMeine\xAF\n"), std::string::npos);
+    const std::string list = Read_File_Bytes(File("BAUT_03.OLI"));
+    EXPECT_NE(list.find("\n " + c.fault + " ╬{C 1 230 0 0}╬H!!╬{C 768}\n"_cp), std::string::npos);
+    EXPECT_EQ(list.find("Nachweis erbracht"), std::string::npos);
+    const std::vector<std::string> box = {"Die Eingabedaten wurden gespeichert.",
+                                          c.fault + "; mit ihm wird nichts nachgewiesen."};
+    EXPECT_NE(std::search(Message_Lines.begin(), Message_Lines.end(), box.begin(), box.end()), Message_Lines.end());
+    std::filesystem::remove(dram.File("NADS/1.NAD"));
+  }
 }
 
 TEST_F(ShellRun, TheResultsAreComputedOnEntryToTheResultsPageOnly) {
@@ -579,32 +665,54 @@ ino_t Inode(const std::string& path) {
 // file failed, and a failed plot file went without a word.  The data file
 // is saved first; a print list or plot file that is not written is said in
 // the box of the save, with its reason and that the old one stays, and the
-// run ends as nothing done.
+// run ends as nothing done.  A write-protected print list or plot file was
+// replaced without a word, while a write-protected data file was kept:
+// each is kept, and said so.
 TEST_F(ShellRun, SavingEndsWithOneOnlyWhenPrintListAndPlotFileAreWrittenToo) {
   const struct {
-    const char* failing;  // its place taken by a folder
+    const char* failing;
+    bool protect;  // write-protected (0444), else its place taken by a folder
     std::string line;
   } cases[] = {
-      {"BAUT_03.OLI", "Die Druckliste " + File("BAUT_03.OLI") +
-                          " konnte nicht vollständig geschrieben werden (ein Ordner trägt diesen Namen); "
-                          "eine vorhandene bleibt unverändert."_cp},
-      {"BAUT0012.SPF", "Die Plotdatei " + File("BAUT0012.SPF") +
-                           " konnte nicht geschrieben werden (ein Ordner trägt diesen Namen); "
-                           "eine vorhandene bleibt unverändert."_cp},
+      {"BAUT_03.OLI", false,
+       "Die Druckliste " + File("BAUT_03.OLI") +
+           " konnte nicht vollständig geschrieben werden (ein Ordner trägt diesen Namen); "
+           "eine vorhandene bleibt unverändert."_cp},
+      {"BAUT0012.SPF", false,
+       "Die Plotdatei " + File("BAUT0012.SPF") +
+           " konnte nicht geschrieben werden (ein Ordner trägt diesen Namen); "
+           "eine vorhandene bleibt unverändert."_cp},
+      {"BAUT_03.OLI", true,
+       "Die Druckliste " + File("BAUT_03.OLI") +
+           " ist schreibgeschützt und wird nicht überschrieben; es wurde nichts gedruckt."_cp},
+      {"BAUT0012.SPF", true,
+       "Die Plotdatei " + File("BAUT0012.SPF") + " ist schreibgeschützt und wird nicht überschrieben."_cp},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.failing);
+    SCOPED_TRACE(c.line);
     Start_Component_Afresh();
     const ino_t before = Inode(File("BAUT_03.INP"));
-    std::filesystem::create_directory(File(c.failing));
-    Write_File_Bytes(File(c.failing) + "/x", "");
+    if (c.protect) {
+      Write_File_Bytes(File(c.failing), "von gestern\n");
+      ASSERT_EQ(chmod(File(c.failing).c_str(), 0444), 0);
+    } else {
+      std::filesystem::create_directory(File(c.failing));
+      Write_File_Bytes(File(c.failing) + "/x", "");
+    }
     Leave(true);
     EXPECT_EQ(Run_Interactive_Shell(), 0);
     EXPECT_NE(Inode(File("BAUT_03.INP")), before);  // saved anew
     EXPECT_EQ(Read_File_Bytes(File("BAUT_03.INP")), Data_File_Text(&Joint_Data));
     const std::vector<std::string> box = {"Die Eingabedaten wurden gespeichert.", c.line};
     EXPECT_NE(std::search(Message_Lines.begin(), Message_Lines.end(), box.begin(), box.end()), Message_Lines.end());
-    EXPECT_TRUE(std::filesystem::is_directory(File(c.failing)));
+    if (c.protect) {
+      EXPECT_EQ(Read_File_Bytes(File(c.failing)), "von gestern\n");
+      struct stat st;
+      ASSERT_EQ(stat(File(c.failing).c_str(), &st), 0);
+      EXPECT_EQ(st.st_mode & 07777, 0444u);
+    } else {
+      EXPECT_TRUE(std::filesystem::is_directory(File(c.failing)));
+    }
     EXPECT_FALSE(Exists("BAUT.LCK"));
   }
 }
@@ -677,24 +785,48 @@ TEST_F(ShellRun, ADataFileChangedSinceItWasReadIsOverwrittenOnlyWhenTheUserSaysS
 }
 
 // A data file that could not be opened was taken for a new component, and
-// the save put the default joint in its place.  The window says so and
-// ends: nothing computed, nothing written, whatever the script asks.
-TEST_F(ShellRun, ADataFileThatCannotBeOpenedIsSaidAndTheWindowEndsWithoutSaving) {
-  Start_Component();
-  std::filesystem::remove(File("BAUT_03.INP"));
-  std::filesystem::create_symlink("BAUT_03.INP", File("BAUT_03.INP"));  // a link to itself
-  Write_File_Bytes(File("BAUT_03.EXP"), "vorher\n");
-  Leave(true);
-  EXPECT_EQ(Run_Interactive_Shell(), 0);
-  EXPECT_EQ(Message_Lines, (std::vector<std::string>{
-                               "Die Eingabedatei", File("BAUT_03.INP"),
-                               "kann nicht geöffnet werden (zu viele symbolische Verknüpfungen)"_cp,
-                               "Es wurde nichts berechnet und nichts geschrieben."}));
-  EXPECT_TRUE(std::filesystem::is_symlink(File("BAUT_03.INP")));
-  EXPECT_FALSE(Exists("BAUT_03.OLI"));
-  EXPECT_FALSE(Exists("BAUT_03_TMP.EXP"));
-  EXPECT_EQ(Read_File_Bytes(File("BAUT_03.EXP")), "vorher\n");
-  EXPECT_FALSE(Exists("BAUT.LCK"));
+// the save put the default joint in its place; so was a link whose target
+// is missing (a share not mounted), which the save replaced.  A read that
+// failed in the middle was called damage, and the save put the default
+// joint over the intact file.  The window says so and ends: nothing
+// computed, nothing written, whatever the script asks.
+TEST_F(ShellRun, ADataFileThatCannotBeOpenedOrReadIsSaidAndTheWindowEndsWithoutSaving) {
+  const struct {
+    const char* what;
+    const char* link_target;  // null: the file itself, its third read failing
+    std::string why;
+  } cases[] = {
+      {"a link to itself", "BAUT_03.INP", "kann nicht geöffnet werden (zu viele symbolische Verknüpfungen)"_cp},
+      {"a link to a missing target", "Netz/BAUT_03.INP",
+       "ist eine symbolische Verknüpfung, deren Ziel Netz/BAUT_03.INP nicht vorhanden ist"_cp},
+      {"a read error", nullptr, "kann nicht gelesen werden (Ein-/Ausgabefehler)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Start_Component_Afresh();
+    const bool link = c.link_target != nullptr;
+    if (link) {
+      std::filesystem::remove(File("BAUT_03.INP"));
+      std::filesystem::create_symlink(c.link_target, File("BAUT_03.INP"));
+    }
+    const std::string data = link ? "" : Read_File_Bytes(File("BAUT_03.INP"));
+    Write_File_Bytes(File("BAUT_03.EXP"), "vorher\n");
+    Leave(true);
+    {
+      ReadFault fault(File("BAUT_03.INP"), [&](int call, off_t) { return !link && call == 3; });
+      EXPECT_EQ(Run_Interactive_Shell(), 0);
+    }
+    EXPECT_EQ(Message_Lines, (std::vector<std::string>{"Die Eingabedatei", File("BAUT_03.INP"), c.why,
+                                                       "Es wurde nichts berechnet und nichts geschrieben."}));
+    EXPECT_EQ(std::filesystem::is_symlink(File("BAUT_03.INP")), link);
+    if (!link) {
+      EXPECT_EQ(Read_File_Bytes(File("BAUT_03.INP")), data);
+    }
+    EXPECT_FALSE(Exists("BAUT_03.OLI"));
+    EXPECT_FALSE(Exists("BAUT_03_TMP.EXP"));
+    EXPECT_EQ(Read_File_Bytes(File("BAUT_03.EXP")), "vorher\n");
+    EXPECT_FALSE(Exists("BAUT.LCK"));
+  }
 }
 
 // A window session holds the component: another run on it that does not

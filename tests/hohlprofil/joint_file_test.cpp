@@ -167,11 +167,18 @@ TEST_F(JointFile, NewerFilesAreRefusedAndToldApartFromDamagedOnes) {
   // A load table newer than the program refuses the file as newer too.
   EXPECT_EQ(Read(Replaced(nine, " 1\n 0\n 1\n ~", " 3\n 0\n 1\n ~"), &b), 1);
   EXPECT_EQ(Joint_Data_Refused_As_Newer(), 1);
-  // A negative version marks a new component: the default joint.
-  EXPECT_EQ(Read(" -1\n", &b), 2);
-  EXPECT_EQ(b.geometry.jointType, JOINT_KN);
-  EXPECT_NEAR(b.geometry.gap, 62.268, 0.001);
-  EXPECT_EQ(Joint_Data_Refused_As_Newer(), 0);
+  // A negative version was the mark of a new component, and one beyond the
+  // integers read as negative: the window saved the default joint over the
+  // file.  Either is damage of the first field, as is a version that is no
+  // number.
+  for (const char* version : {" -1", " 2147483648", " -2147483649", " neun"}) {
+    SCOPED_TRACE(version);
+    EXPECT_EQ(Read(version + body, &b), 1);
+    EXPECT_EQ(Joint_Data_Refused_As_Newer(), 0);
+    char place[200];
+    Describe_Joint_Data_Damage(place, sizeof place);
+    EXPECT_STREQ(place, "Zeile 1, Block 1 (Knotenoptionen), Feld Version");
+  }
   // The weld throats are always checked after a read.
   EXPECT_EQ(Read(Replaced(nine, " 0 1 1 0 0 1 2 0 0 1 1\n", " 0 1 1 0 0 1 2 0 0 0 1\n"), &b), 0);
   EXPECT_EQ(b.checkWeldThickness, 1);

@@ -1,4 +1,5 @@
-// File copies and removals, folder scans with DOS wildcards.
+// File copies and removals, outside files opened and read, folder scans
+// with DOS wildcards.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -175,6 +176,43 @@ TEST(HostRegularFiles, OnlyANameThatNothingHasIsMissing) {
   }
   EXPECT_EQ(std::string(Host_Read_Error_Text(HOST_READ_LINK_TO_NOTHING)),
             "ist ein Verweis auf eine nicht vorhandene Datei");
+}
+
+// A read that failed in the middle of a number let the reader go on with
+// the bytes after it, and the stream knew only that something had failed.
+// The stream of an outside file keeps the reason of its first failed read,
+// whatever the reader made of it; it can be gone through again, and its
+// descriptor is known.
+TEST(HostRegularFiles, AStreamKeepsTheReasonOfItsFirstFailedRead) {
+  TempDir dir;
+  Write_File_Bytes(dir.File("Daten"), "12345 678\n");
+  for (const int failing : {1, 2, 0}) {  // the read that fails, counted from 1; 0 none
+    SCOPED_TRACE(failing);
+    ReadFault fault(dir.File("Daten"), [&](int call, off_t) { return call == failing; }, 3);
+    FILE* file = Host_Open_Regular_File(dir.File("Daten").c_str(), nullptr);
+    ASSERT_NE(file, nullptr);
+    int first = 0;
+    const int scanned = std::fscanf(file, "%d", &first);
+    EXPECT_EQ(Host_Read_File_Error(file), failing ? EIO : 0);
+    if (failing == 2) {
+      EXPECT_EQ(scanned, 1);
+      EXPECT_EQ(first, 123);  // what a reader takes for the number
+    }
+    std::rewind(file);
+    int a = 0, b = 0;
+    EXPECT_EQ(std::fscanf(file, "%d %d", &a, &b), 2);
+    EXPECT_EQ(a, 12345);
+    EXPECT_EQ(b, 678);
+    EXPECT_EQ(Host_Read_File_Error(file), failing ? EIO : 0);  // the first failure stays
+    struct stat st;
+    ASSERT_EQ(fstat(Host_Read_File_Descriptor(file), &st), 0);
+    EXPECT_EQ(st.st_size, 10);
+    std::fclose(file);
+  }
+  FileWith other("x");
+  EXPECT_EQ(Host_Read_File_Error(other.get()), 0);
+  EXPECT_EQ(Host_Read_File_Descriptor(other.get()), fileno(other.get()));
+  EXPECT_EQ(Host_Read_File_Descriptor(nullptr), -1);
 }
 
 TEST(HostFolderScan, DosWildcardsMatchWithoutRegardToCase) {

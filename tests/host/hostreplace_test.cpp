@@ -1,10 +1,12 @@
 // Files replaced whole: the old file stays until the new one is complete, a
 // failure anywhere (a refused or short write, the sync, the rename) leaves
 // it and no temporary, a link or a folder at the name is never written
-// through, a copy kept never overwrites, and the temporaries of killed
-// writers are removed by the next run while those of running ones stay.
+// through, a write-protected file is never replaced, a copy kept never
+// overwrites, and the temporaries of killed writers are removed by the
+// next run while those of running ones stay.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "host/cp850.h"
+#include "host/hostfileerror.h"
 #include "host/hostreplace.h"
 #include "testutil.h"
 
@@ -202,6 +206,59 @@ TEST(ReplacingFile, ACopyKeptAsNewNeverOverwritesAndAnAbandonedOneLeavesNothing)
   Abandon_Replacing_File(file);
   EXPECT_EQ(Read_File_Bytes(path), "Daten\n");
   EXPECT_EQ(dir.Names(), (std::vector<std::string>{"B_01.INP", "B_01.INP.~1~", "B_01.INP.~2~"}));
+}
+
+// A write-protected print list or plot file was replaced without a word.
+// A file without any write bit (which the administrator could write all
+// the same) or one this user may not write is kept: no temporary is made,
+// and the refusal is a reason of its own.  A look at the file that fails
+// (an I/O error) does not show it writable either, but is no protection:
+// its reason is kept.  A link is judged as the link, which a replacement
+// replaces, unless its target is asked for.  A copy kept beside a
+// write-protected file is made, since it replaces nothing.
+TEST(ReplacingFile, AWriteProtectedFileIsNeverReplaced) {
+  TempDir dir;
+  const std::string path = dir.File("B_01.OLI"), link = dir.File("B0012.SPF");
+  Write_File_Bytes(path, "gestern\n");
+  ASSERT_EQ(symlink(path.c_str(), link.c_str()), 0);
+  const struct {
+    const char* what;
+    mode_t mode;
+    int access_answer;
+    int expected;
+  } cases[] = {
+      {"no write bit", 0444, 0, FILE_WRITE_PROTECTED},
+      {"another user's", 0644, EACCES, FILE_WRITE_PROTECTED},
+      {"an I/O error of the look", 0644, EIO, EIO},
+      {"writable", 0644, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(chmod(path.c_str(), c.mode), 0);
+    AccessFault fault(c.access_answer);
+    EXPECT_EQ(Replacing_File_Protection(path.c_str(), 0), c.expected);
+    EXPECT_EQ(Replacing_File_Protection(link.c_str(), 1), c.expected);
+    EXPECT_EQ(Replacing_File_Protection(link.c_str(), 0), 0);
+    errno = 0;
+    FILE* file = Open_Replacing_File(path.c_str());
+    EXPECT_EQ(file != nullptr, c.expected == 0);
+    if (file) {
+      Abandon_Replacing_File(file);
+    } else {
+      EXPECT_EQ(errno, c.expected);
+    }
+    EXPECT_EQ(Read_File_Bytes(path), "gestern\n");
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"B0012.SPF", "B_01.OLI"}));  // no temporary
+  }
+  EXPECT_EQ(Replacing_File_Protection(dir.File("fehlt").c_str(), 0), 0);
+  EXPECT_EQ(std::string(File_Error_Text(FILE_WRITE_PROTECTED)), "die Datei ist schreibgeschützt"_cp);
+
+  ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+  const int fd = open(path.c_str(), O_RDONLY);
+  ASSERT_GE(fd, 0);
+  EXPECT_EQ(Copy_Open_File_As_New(fd, 8, path.c_str(), dir.File("B_01.OLI.~1~").c_str()), 0);
+  close(fd);
+  EXPECT_EQ(Read_File_Bytes(dir.File("B_01.OLI.~1~")), "gestern\n");
 }
 
 TEST(ReplacingFile, AtMostSoManyAreOpenAtOnce) {

@@ -250,6 +250,47 @@ TEST_F(ActiveAnnex, UnreadableAnnexFileKeepsTheDefaultsAndSaysSo) {
                 Get_Advice_Marker());
 }
 
+// A data file naming a built-in annex whose file is not in the program
+// folder was proved with the recommended values without a word.  Whatever
+// way a data file asks for a built-in annex (by its name, by a name not
+// found, which falls back to "Deutschland", or by no annex block at all),
+// the annex is faulty without its file, as one that cannot be read is, and
+// each activation says so.  The first getter's "Deutschland", which no
+// data file asked for, keeps the defaults and names them (above).
+TEST_F(ActiveAnnex, ABuiltInAnnexADataFileAsksForIsFaultyWithoutItsFile) {
+  TempDir emptyData;
+  ScopedEnv noFiles("DATA", emptyData.path().c_str());
+  const struct {
+    const char* asked;  // null: a data file without an annex block
+    const char* active;
+  } cases[] = {
+      {"Deutschland", "Deutschland"},
+      {"EC-Standardparameter", "EC-Standardparameter"},
+      {"Atlantis", "Deutschland"},
+      {nullptr, "Deutschland"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.asked ? c.asked : "(none)");
+    Messages.clear();
+    if (c.asked) {
+      Activate_NAD_by_Name(c.asked);
+    } else {
+      FileWith data("no annex block\n");
+      Read_ACTIV_NADNAME(data.get());
+    }
+    const std::string fault = std::string("Das Anwendungsdokument «"_cp) + c.active + "» fehlt im Programmordner"_cp;
+    EXPECT_STREQ(Get_Active_NAD_Name(), c.active);
+    EXPECT_EQ(Get_Active_NAD_Fault(), NAD_FILE_MISSING);
+    EXPECT_EQ(std::string(Get_Active_NAD_Fault_Text()), fault);
+    EXPECT_EQ(Is_Active_NAD_File_Read(), 0);
+    std::vector<std::string> said = {fault + "; mit ihm wird nichts nachgewiesen."};
+    if (c.asked && std::strcmp(c.asked, c.active) != 0)
+      said.push_back("Das mit dem Programm verknüpfte NAD «Atlantis» kann nicht gefunden werden; "
+                     "es wird auf das NAD «Deutschland» umgeschaltet."_cp);
+    EXPECT_EQ(Messages, said);
+  }
+}
+
 // User annex 1 is "Meine" (γM0 1.10, German rules) as the annex editor
 // writes it, cut short; user annex 2 is whole.  The cut annex's γM0 must
 // not stand in its record, nor its header's national variant 1: the
