@@ -90,28 +90,17 @@ static void Print_Qf(const ChsCheck* c, const JointPrint* p, double Qf, double C
 static void Set_EN_Factors(ChsCheck* c) {
   const JointGeometryRecord* g = &c->joint->geometry;
   const JointPrint* p = &c->p;
-  // Braces 1 and 3 lean one way, brace 2 the other: the right chord end
-  // carries D = N1 cos θ1 - N2 cos θ2 + N3 cos θ3 more than the left.
-  static const double sign[JOINT_BRACES] = {1.0, -1.0, 1.0};
-  double components[JOINT_BRACES], cosines[JOINT_BRACES], D = 0.0;
-  const int count = Get_Braces_In_Use(g);
-  for (int k = 0; k < count; ++k) {
-    components[k] = sign[k] * c->N[k];
-    cosines[k] = Cos_Degrees(g->braces[k].angle);
-    D += components[k] * cosines[k];
-  }
-  double Np = Calc_Chord_Prestress(c->joint, c->row, D);
-  if (std::fabs(Np) < 10.0) Np = 0.0;
+  // N_p leaves out the components of every brace of the joint, also of
+  // those this computation does not hold.
+  double components[JOINT_CHORD_BRACE_TERMS], cosines[JOINT_CHORD_BRACE_TERMS];
+  int count = 0;
+  const double Np = Calc_Check_Chord_Prestress(c->joint, c->row, components, cosines, &count);
   const ProfileRecord* chord = &g->chord;
   const double Wel0 = chord->z_s > 0.0 ? chord->I_y / chord->z_s : 0.0;
   const double M0 = c->row->value[RESULT_M0_ED];
   c->kp = Calc_Chord_Factor_kp(nullptr, 0, Np, M0, c->A0, Wel0, c->fy0, c->gM5);
   if (p->detailed) {
-    double whole[4], whole_cosines[4];  // a partial computation of a DK joint prints all its braces
-    if (const int n = Get_Whole_Joint_Brace_Terms(c->row, whole, whole_cosines))
-      Print_Chord_Prestress(p->file, c->row->value[RESULT_N0_ED], whole, whole_cosines, n, Np);
-    else
-      Print_Chord_Prestress(p->file, c->row->value[RESULT_N0_ED], components, cosines, count, Np);
+    Print_Chord_Prestress(p->file, c->row->value[RESULT_N0_ED], components, cosines, count, Np);
     Calc_Chord_Factor_kp(p->file, p->mode, Np, M0, c->A0, Wel0, c->fy0, c->gM5);
   }
   if (c->type != JOINT_KN) return;

@@ -172,17 +172,13 @@ static void Set_Chord_Factor(OpenBraceCheck* c) {
   const double A0 = chord->A;
   if (c->joint->useCidect != 0 && !c->cidect) return;  // no formulas chosen: no resistance
   if (!c->cidect) {
-    const double cosine = std::cos(c->joint->geometry.braces[0].angle * M_PI / 180.0);
-    double Np = Calc_Chord_Prestress(c->joint, c->row, c->N1 * cosine);
-    if (std::fabs(Np) < 10.0) Np = 0.0;
+    double components[JOINT_CHORD_BRACE_TERMS], cosines[JOINT_CHORD_BRACE_TERMS];
+    int count = 0;
+    const double Np = Calc_Check_Chord_Prestress(c->joint, c->row, components, cosines, &count);
     const double Wel0 = chord->z_s > 0.0 ? chord->I_y / chord->z_s : 0.0;
     c->kp = Calc_Chord_Factor_kp(nullptr, 0, Np, c->M0, A0, Wel0, c->fy0, c->gM5);
     if (c->detailed) {
-      double whole[4], whole_cosines[4];  // a partial computation of a DK joint prints all its braces
-      if (const int n = Get_Whole_Joint_Brace_Terms(c->row, whole, whole_cosines))
-        Print_Chord_Prestress(c->file, c->N0, whole, whole_cosines, n, Np);
-      else
-        Print_Chord_Prestress(c->file, c->N0, &c->N1, &cosine, 1, Np);
+      Print_Chord_Prestress(c->file, c->N0, components, cosines, count, Np);
       Calc_Chord_Factor_kp(c->file, c->level, Np, c->M0, A0, Wel0, c->fy0, c->gM5);
     }
     return;

@@ -2,6 +2,8 @@
 // and merging of result rows.
 #include "stahl_ec3/hohlprofil/design_forces.h"
 
+#include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdio>
 
@@ -38,21 +40,59 @@ static inline int Compare_Chord_Ends(const ProfileRecord* chord, const LoadCaseR
   return right < left ? 1 : right > left ? -1 : 0;
 }
 
-int Get_Whole_Joint_Brace_Terms(const JointResultRecord* row, double components[4], double cosines[4]) {
-  if (!row->chordBraceForceSet) return 0;
-  const double turn = row->kTransformed ? -1.0 : 1.0;
-  for (int k = 0; k < 4; ++k) {
-    components[k] = turn * row->chordBraceN[k % 2];
-    cosines[k] = row->chordBraceCos[k % 2];
+int Get_Chord_Brace_Terms(const JointGeometryRecord* g, const double N[JOINT_BRACES],
+                          double components[JOINT_CHORD_BRACE_TERMS], double cosines[JOINT_CHORD_BRACE_TERMS]) {
+  assert(g && N && components && cosines);
+  int n = 0;
+  auto add = [&](int k, double sign) {
+    assert(n < JOINT_CHORD_BRACE_TERMS);
+    components[n] = sign * N[k];
+    cosines[n] = Cos_Degrees(g->braces[k].angle);
+    ++n;
+  };
+  const int count = Get_Braces_In_Use(g);
+  switch (g->jointType) {
+    case JOINT_RE:
+      break;
+    case JOINT_X:  // the brace on the opposite face leans the other way
+      for (int k = 0; k < (g->spatial ? std::min(count, 2) : std::min(count, 1)); ++k) add(k, 1.0), add(k, -1.0);
+      break;
+    case JOINT_DY:  // the mirrored brace leans the same way
+      if (count > 0) add(0, 1.0), add(0, 1.0);
+      break;
+    default: {
+      // A T or Y joint verified brace by brace for a K joint holds more
+      // than one brace, with the K joint's leans; a KT joint made a K
+      // joint (three braces) keeps the spatial flag of its brace 3.
+      static const double sign[JOINT_BRACES] = {1.0, -1.0, 1.0};
+      const bool twice = count <= 2 && (g->jointType == JOINT_DK ||
+                                        (g->spatial && (g->jointType == JOINT_TY || g->jointType == JOINT_KN)));
+      for (int pass = 0; pass < (twice ? 2 : 1); ++pass)
+        for (int k = 0; k < count; ++k) add(k, sign[k]);
+      break;
+    }
   }
-  return 4;
+  return n;
+}
+
+static double Sum_Chord_Brace_Terms(const double* components, const double* cosines, int count) {
+  double D = 0.0;
+  for (int k = 0; k < count; ++k) D += components[k] * cosines[k];
+  return D;
+}
+
+void Set_Chord_Brace_Terms(const JointGeometryRecord* whole, const LoadCaseRow* load, JointResultRecord* row) {
+  assert(whole && load && row);
+  const double N[JOINT_BRACES] = {load->N1, load->N2, load->N3};
+  row->chordBraceCount = Get_Chord_Brace_Terms(whole, N, row->chordBraceN, row->chordBraceCos);
+  row->chordBraceForce = Sum_Chord_Brace_Terms(row->chordBraceN, row->chordBraceCos, row->chordBraceCount);
 }
 
 double Calc_Chord_Prestress(const JointRecord* joint, const JointResultRecord* row, double D) {
   const double N0 = row->value[RESULT_N0_ED];
   // A computation that holds part of a joint's braces takes the whole
   // joint's D, turned like the braces' own when they are exchanged.
-  if (row->chordBraceForceSet) D = row->kTransformed ? -row->chordBraceForce : row->chordBraceForce;
+  if (row->chordBraceCount > 0) D = row->kTransformed ? -row->chordBraceForce : row->chordBraceForce;
   int end = 0;
   const long i = joint->results ? long(row - joint->results) : -1;
   if (joint->loads && i >= 0 && i < joint->loadCount && i < joint->resultCount) {
@@ -65,6 +105,24 @@ double Calc_Chord_Prestress(const JointRecord* joint, const JointResultRecord* r
   // the entered left one.
   const bool right = end == 1, mirrored = row->kTransformed != 0;
   return right != mirrored ? N0 - D : N0 + D;
+}
+
+double Calc_Check_Chord_Prestress(const JointRecord* joint, const JointResultRecord* row,
+                                  double components[JOINT_CHORD_BRACE_TERMS],
+                                  double cosines[JOINT_CHORD_BRACE_TERMS], int* count) {
+  assert(joint && row && count);
+  if (row->chordBraceCount > 0) {
+    const double turn = row->kTransformed ? -1.0 : 1.0;
+    *count = std::min(row->chordBraceCount, int(JOINT_CHORD_BRACE_TERMS));
+    for (int k = 0; k < *count; ++k) {
+      components[k] = turn * row->chordBraceN[k];
+      cosines[k] = row->chordBraceCos[k];
+    }
+  } else {
+    *count = Get_Chord_Brace_Terms(&joint->geometry, &row->value[RESULT_N_ED], components, cosines);
+  }
+  const double Np = Calc_Chord_Prestress(joint, row, Sum_Chord_Brace_Terms(components, cosines, *count));
+  return std::fabs(Np) < 10.0 ? 0.0 : Np;  // a chord force below 10 N counts as none
 }
 
 // The chord forces of the gap section I-I of a spatial K joint with a

@@ -1,6 +1,7 @@
 // Design forces of one load combination and the folding of its results:
-// the governing chord end, the brace forces the joint type uses, the gap
-// section of spatial K joints and the eccentricity moment, their print
+// the governing chord end, the brace forces the joint type uses, their
+// components along the chord by the joint type, the gap section of
+// spatial K joints and the eccentricity moment, their print
 // line; the copy of design forces into a second joint record; the folding
 // of failure modes into brace and total utilisations and the merging of
 // partial computations into the reported row.
@@ -17,23 +18,44 @@
 // eccentricity moment.  Nothing for a frame corner or a row the joint
 // does not have.
 void Set_Load_Case_Design_Forces(JointRecord* joint, int load_case, OLIFile* file, int level);
+// The terms N_i,Ed and cos θ_i of D, the components along the chord of
+// the forces N[0..2] of every brace the joint of g puts on its chord, with
+// the signs of the joint's drawing, by which the right chord end carries
+// more than the left (N0,right = N0,left + D): braces 1 and 3 lean towards
+// the left end, brace 2 towards the right one (T, Y, K, N, KT); an X joint
+// stands its brace on both faces point-symmetric about the joint's centre,
+// so that the two components cancel; a DY joint mirrors its brace about
+// the chord axis, a DK joint its two braces, and a spatial T, Y or K joint
+// repeats its braces in the second plane, each copy with the force and the
+// lean of its brace; a spatial X joint is two X joints, a spatial KT joint
+// a K joint with brace 3 in the other plane.  A frame corner has none.
+// Returns the count, at most JOINT_CHORD_BRACE_TERMS.
+int Get_Chord_Brace_Terms(const JointGeometryRecord* g, const double N[JOINT_BRACES],
+                          double components[JOINT_CHORD_BRACE_TERMS], double cosines[JOINT_CHORD_BRACE_TERMS]);
+// The terms of the whole joint of geometry `whole` with the brace forces
+// of the load row into the row of a computation (chordBraceCount,
+// chordBraceForce, chordBraceN, chordBraceCos), so that a computation that
+// holds part of the joint's braces (a brace of an X, DY or DK joint, one
+// plane of a spatial joint, brace 3 of a KT joint) leaves out every brace
+// of the joint from the chord's prestress.
+void Set_Chord_Brace_Terms(const JointGeometryRecord* whole, const LoadCaseRow* load, JointResultRecord* row);
 // N_p,Ed of EN 1993-1-8 1.5: the row's N0,Ed without the components of
-// the brace forces along the chord, D = Σ ±N_i cos θ_i with the signs of
-// the joint's drawing, by which the right chord end carries more than the
-// left (N0,right = N0,left + D).  N0,Ed is the more compressed end's, so
-// N_p,Ed is the force of the other end: N0,Ed - D when the right end
-// governs, N0,Ed + D when the left one does (K-joint braces exchanged for
-// the check mirror the joint).  A row not filled from its load row, or
-// two ends equally stressed, takes N0,Ed - D as the joint's braces have
-// it (the compression brace of a K joint as brace 1).  A row whose
-// chordBraceForce is set takes that in place of D.
+// the brace forces along the chord, D.  N0,Ed is the more compressed
+// end's, so N_p,Ed is the force of the other end: N0,Ed - D when the right
+// end governs, N0,Ed + D when the left one does (K-joint braces exchanged
+// for the check mirror the joint).  A row not filled from its load row, or
+// two ends equally stressed, takes N0,Ed - D as the joint's braces have it
+// (the compression brace of a K joint as brace 1).  A row whose terms are
+// set (chordBraceCount above 0) takes their D in place of the argument.
 double Calc_Chord_Prestress(const JointRecord* joint, const JointResultRecord* row, double D);
-// The terms N_i,Ed and cos θ_i of the D that the row's chordBraceForce
-// stands for, so that the prestress line prints the forces it was formed
-// from: the braces of both faces (N1, -N2, N1, -N2), turned when the braces
-// are exchanged for the check.  Returns their count, 4; 0 for a row whose
-// chordBraceForce is not set.
-int Get_Whole_Joint_Brace_Terms(const JointResultRecord* row, double components[4], double cosines[4]);
+// N_p,Ed of a family's check of the row, with the terms of D it left out
+// for the prestress line (their count into *count): the whole joint's
+// terms when the row holds them, turned when the braces are exchanged for
+// the check, else those the joint's own braces and the row's brace forces
+// give (Get_Chord_Brace_Terms).  A force below 10 N is returned as 0.
+double Calc_Check_Chord_Prestress(const JointRecord* joint, const JointResultRecord* row,
+                                  double components[JOINT_CHORD_BRACE_TERMS],
+                                  double cosines[JOINT_CHORD_BRACE_TERMS], int* count);
 // The "Bemessungsgrößen" paragraph of the row in the display unit (0 kN
 // and kNm, 1 kN and kNcm, 2 N and Nm).
 void Print_Design_Forces(const JointResultRecord* row, int unit, OLIFile* file);

@@ -78,17 +78,6 @@ void Print_DK_Rule(const JointRecord* joint, const JointResultRecord* row, DkRul
   Write_OLI_Text(file, "%s\n", Get_OLI_Colour_Off());
 }
 
-/* ---- the chord's prestress ---- */
-
-void Set_DK_Chord_Brace_Force(const JointGeometryRecord* g, const LoadCaseRow* load,
-                              JointResultRecord* row) {
-  assert(g && load && row);
-  row->chordBraceN[0] = load->N1, row->chordBraceN[1] = -load->N2;
-  row->chordBraceCos[0] = Cos_Degrees(g->braces[0].angle), row->chordBraceCos[1] = Cos_Degrees(g->braces[1].angle);
-  row->chordBraceForce = 2.0 * (row->chordBraceN[0] * row->chordBraceCos[0] + row->chordBraceN[1] * row->chordBraceCos[1]);
-  row->chordBraceForceSet = 1;
-}
-
 /* ---- braces of one sign ---- */
 
 DkBraceResistance Get_DK_Brace_Resistance(const JointResultRecord* row, int k) {

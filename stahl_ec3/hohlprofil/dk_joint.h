@@ -35,14 +35,6 @@ DkRule Get_DK_Rule(const JointRecord* joint, const JointResultRecord* row);
 // result mode (members outside the tables in red with the failure marker).
 void Print_DK_Rule(const JointRecord* joint, const JointResultRecord* row, DkRule rule, OLIFile* file);
 
-// The components along the chord of the four braces the load row gives,
-// D = 2·(N1 cos θ1 - N2 cos θ2) with the geometry's angles, into the row
-// of a partial computation (chordBraceForce), so that the chord's prestress
-// N_p leaves out every brace of the joint, not only those the computation
-// holds.
-void Set_DK_Chord_Brace_Force(const JointGeometryRecord* geometry, const LoadCaseRow* load,
-                              JointResultRecord* row);
-
 // The axial resistances an X-joint check formed for brace position k of
 // its row (chord face, punching shear, brace failure, side wall, in that
 // order, as far as formed), and the smallest of them; N is NAN when none

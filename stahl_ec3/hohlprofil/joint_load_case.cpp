@@ -99,16 +99,16 @@ static void Print_Reduction_Factor(const JointRecord* W, double mu, OLIFile* fil
 /* ---- partial computations ---- */
 
 // The design forces of the case copy's one row.  A partial computation
-// of a DK joint holds two of its braces or fewer: the chord's prestress
-// takes all of them.  One face of a DK joint, like one plane of a spatial
-// K joint, has the same braces again on the other: the chord between the
-// braces carries both.
+// may hold only part of the joint's braces (one of an X, DY or DK joint,
+// one plane of a spatial joint, brace 3 of a KT joint): the chord's
+// prestress leaves out all of them, as the working joint has them.  One
+// face of a DK joint, like one plane of a spatial K joint, has the same
+// braces again on the other: the chord between the braces carries both.
 static void Set_Case_Design_Forces(JointProofRun* run, OLIFile* file) {
   JointRecord* P = &run->caseCopy;
   const JointGeometryRecord* w = &run->work.geometry;
   Set_Load_Case_Design_Forces(P, 0, file, file ? P->print.resultMode : 0);
-  if (w->jointType == JOINT_DK)
-    Set_DK_Chord_Brace_Force(w, &P->loads[0], &P->results[0]);
+  Set_Chord_Brace_Terms(w, &P->loads[0], &P->results[0]);
   if (w->jointType == JOINT_DK || (w->spatial && w->jointType == JOINT_KN)) P->results[0].bracePlanes = 2;
 }
 

@@ -12,6 +12,9 @@
 #pragma once
 
 enum { JOINT_RESULT_FIELDS = 65 };
+// At most four braces stand on a chord: a K joint on both faces or in two
+// planes.
+enum { JOINT_CHORD_BRACE_TERMS = 4 };
 
 enum JointResultField {
   RESULT_K_TRANSFORMED = 0,     // int: braces 1 and 2 exchanged by the K-joint transformation
@@ -64,18 +67,19 @@ struct JointResultRecord {
   double value[JOINT_RESULT_FIELDS];   // fields 1 to 63
   int rotationOk;                      // field 64
   int validityViolated;                // a range of validity was broken (not a numbered field)
-  // Not numbered fields: the components along the chord of all brace
-  // forces of a joint whose braces a computation holds only in part (a DK
-  // joint, mirrored on the opposite chord face), by which the right chord
-  // end carries more than the left, in the braces' entered numbering.  Set
-  // (chordBraceForceSet 1) on the row of such a computation, they take the
-  // place of what the braces in the record give for the chord's prestress.
-  int chordBraceForceSet;
-  double chordBraceForce;
-  // Its terms, for the line that prints them: N1,Ed, -N2,Ed (both faces
-  // alike) and the cosines of the joint's brace angles.
-  double chordBraceN[2];
-  double chordBraceCos[2];
+  // Not numbered fields: the terms N_i,Ed and cos θ_i of D, the components
+  // along the chord of the forces of every brace the joint puts on its
+  // chord (braces drawn on two faces or in two planes count once for
+  // each), in the braces' entered numbering, by which the right chord end
+  // carries D = Σ N_i,Ed cos θ_i more than the left.  The load-case driver
+  // sets them (chordBraceCount above 0) on the row of every computation,
+  // which may hold only part of the joint's braces; they then take the
+  // place of what the braces in the record give for the chord's
+  // prestress.
+  int chordBraceCount;
+  double chordBraceForce;  // D
+  double chordBraceN[JOINT_CHORD_BRACE_TERMS];
+  double chordBraceCos[JOINT_CHORD_BRACE_TERMS];
   // Not numbered: 2 on the row of a computation that holds one plane of a
   // spatial K joint or one face of a DK joint, whose other plane or face
   // carries braces of the same forces; else 0.  The chord's axial force

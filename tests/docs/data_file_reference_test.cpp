@@ -1,18 +1,23 @@
 // The reference page of the component data file against the program: every
 // line it quotes from an example file stands in that file, in the order
 // quoted (the T joint example is quoted whole), its sample file of the
-// loads page's text import reads as the page says, and the K joint loads
-// of both keep the equilibrium that the page's sign convention states.
+// loads page's text import reads as the page says, the K joint loads of
+// both keep the equilibrium that the page's sign convention states, and
+// its example of every joint type keeps the chord in equilibrium with the
+// braces as the program forms their components along the chord.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "host/cp850.h"
 #include "itools/keyblock.h"
+#include "stahl_ec3/hohlprofil/design_forces.h"
 #include "testutil.h"
 
 namespace {
@@ -27,8 +32,9 @@ std::vector<std::string> Split_Lines(const std::string& text) {
 }
 
 // The fenced blocks that follow the comment line `marker` in the page, in
-// code page 850 (the page is UTF-8, the data files are code page 850).
-std::vector<std::vector<std::string>> Quoted_Blocks(const std::string& marker) {
+// code page 850 (the page is UTF-8, the data files are code page 850) or
+// as the page has them.
+std::vector<std::vector<std::string>> Quoted_Blocks(const std::string& marker, bool cp850 = true) {
   const std::vector<std::string> page = Split_Lines(Read_File_Bytes(Reference));
   std::vector<std::vector<std::string>> blocks;
   for (size_t i = 0; i < page.size(); ++i) {
@@ -38,7 +44,8 @@ std::vector<std::vector<std::string>> Quoted_Blocks(const std::string& marker) {
     EXPECT_EQ(page[i + 1], "```") << "no block after " << marker << " in line " << i + 1;
     std::vector<std::string> block;
     size_t k = i + 2;
-    for (; k < page.size() && page[k] != "```"; ++k) block.push_back(cp850::From_Utf8(page[k].c_str()));
+    for (; k < page.size() && page[k] != "```"; ++k)
+      block.push_back(cp850 ? cp850::From_Utf8(page[k].c_str()) : page[k]);
     EXPECT_LT(k, page.size()) << "an open block after line " << i + 1;
     blocks.push_back(block);
     i = k;
@@ -154,5 +161,124 @@ TEST(DataFileReference, TheKJointLoadsKeepTheChordInEquilibriumWithTheBraces) {
   for (const Row& r : rows) {
     const double D = r.N1 * cos45 - r.N2 * cos45;
     EXPECT_NEAR(r.N0r - r.N0l, D, r.tolerance) << r.what;
+  }
+}
+
+namespace {
+
+// The values of an example of the chord's equilibrium, "name value" pairs
+// separated by blanks over the lines of its block.
+std::map<std::string, std::string> Example_Values(const std::vector<std::string>& block) {
+  std::map<std::string, std::string> values;
+  for (const std::string& line : block) {
+    std::istringstream in(line);
+    for (std::string name, value; in >> name;) {
+      EXPECT_TRUE(in >> value) << "no value for " << name << " in " << line;
+      EXPECT_TRUE(values.emplace(name, value).second) << name << " twice";
+    }
+  }
+  return values;
+}
+
+// The joint type and spatial switch the page names: T, Y, X, K, N, KT, DY,
+// DK, RE, or TT, XX, KK for the spatial T, X and K joints; a given angle φ
+// between the planes makes any of them spatial.
+struct NamedType {
+  const char* name;
+  int type, spatial;
+};
+const NamedType kNamedTypes[] = {{"T", JOINT_TY, 0},  {"Y", JOINT_TY, 0},  {"X", JOINT_X, 0},   {"K", JOINT_KN, 0},
+                                 {"N", JOINT_KN, 0},  {"KT", JOINT_KT, 0}, {"DY", JOINT_DY, 0}, {"DK", JOINT_DK, 0},
+                                 {"RE", JOINT_RE, 0}, {"TT", JOINT_TY, 1}, {"XX", JOINT_X, 1},  {"KK", JOINT_KN, 1}};
+
+// The brace count the reader gives the joint type.
+int Brace_Count(int type, int spatial) {
+  switch (type) {
+    case JOINT_TY: case JOINT_DY: return 1;
+    case JOINT_X: return spatial ? 2 : 1;
+    case JOINT_KN: case JOINT_DK: return 2;
+    case JOINT_KT: return 3;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+// The page's example of every joint type under "D by joint type", each a
+// block of values in kN and degrees: the braces' forces and angles, N0,l,
+// D, N0,r, the end that governs and N_p.  Its arithmetic holds (N0,r -
+// N0,l = D), and the program, from the joint and the load row alone, forms
+// the same D for the chord (as the load-case driver sets it for every
+// computation of the combination, and as a check forms it from the
+// joint's own braces), lets the same end govern, and takes the force of
+// the other end as N_p.  A frame corner forms none of them.
+TEST(DataFileReference, EveryJointTypesExampleKeepsTheChordInEquilibriumAsTheProgramFormsIt) {
+  const char* examples[] = {"Y", "X", "K", "KT", "DY", "DK", "TT", "XX", "KK", "KT spatial", "RE"};
+  const double kN = 1e3;
+  for (const char* example : examples) {
+    SCOPED_TRACE(example);
+    const std::vector<std::vector<std::string>> blocks =
+        Quoted_Blocks(std::string("<!-- chord equilibrium: ") + example + " -->", false);
+    ASSERT_EQ(blocks.size(), 1u);
+    std::map<std::string, std::string> v = Example_Values(blocks[0]);
+    auto number = [&](const char* name, double otherwise = NAN) {
+      const auto it = v.find(name);
+      if (it == v.end()) return otherwise;
+      char* end = nullptr;
+      const double x = std::strtod(it->second.c_str(), &end);
+      EXPECT_EQ(*end, '\0') << name << " " << it->second;
+      return x;
+    };
+
+    JointRecord j{};
+    JointGeometryRecord* g = &j.geometry;
+    const NamedType* named = nullptr;
+    for (const NamedType& t : kNamedTypes)
+      if (v["type"] == t.name) named = &t;
+    ASSERT_NE(named, nullptr) << v["type"];
+    g->jointType = named->type;
+    g->spatial = named->spatial || v.count("φ") ? 1 : 0;
+    g->spatialAngle = number("φ", 90);
+    g->braceCount = Brace_Count(g->jointType, g->spatial);
+    const char* angles[JOINT_BRACES] = {"θ1", "θ2", "θ3"};
+    for (int k = 0; k < JOINT_BRACES; ++k) g->braces[k].angle = number(angles[k], 90);
+    // Chord CHS 219.1 × 10: A0 = π/4·(219.1² - 199.1²) = 6569.07 mm².
+    g->chord.A = M_PI / 4 * (219.1 * 219.1 - 199.1 * 199.1);
+    g->chord.I_y = M_PI / 64 * (std::pow(219.1, 4) - std::pow(199.1, 4)), g->chord.z_s = 219.1 / 2;
+    LoadCaseRow load{};
+    load.N1 = number("N1", 0) * kN, load.N2 = number("N2", 0) * kN, load.N3 = number("N3", 0) * kN;
+    load.N0l = number("N0,l", 0) * kN, load.N0r = number("N0,r", 0) * kN;
+    load.M0l = number("M0,l", 0) * 1e6, load.M0r = number("M0,r", 0) * 1e6;
+    JointResultRecord row{};
+    j.loads = &load, j.results = &row, j.loadCount = j.resultCount = 1;
+    double components[JOINT_CHORD_BRACE_TERMS], cosines[JOINT_CHORD_BRACE_TERMS];
+    const double N[JOINT_BRACES] = {load.N1, load.N2, load.N3};
+
+    if (g->jointType == JOINT_RE) {
+      EXPECT_EQ(Get_Chord_Brace_Terms(g, N, components, cosines), 0);
+      Set_Load_Case_Design_Forces(&j, 0, nullptr, 0);
+      EXPECT_EQ(row.value[RESULT_N0_ED], 0.0);
+      EXPECT_EQ(row.value[RESULT_M0_ED], 0.0);
+      continue;
+    }
+    // The page's own arithmetic, in the two decimals it shows.
+    const double D = number("D"), N0l = number("N0,l"), N0r = number("N0,r"), Np = number("N_p");
+    EXPECT_NEAR(N0r - N0l, D, 0.006);
+    const std::string governs = v["governs"];
+    ASSERT_TRUE(governs == "left" || governs == "right" || governs == "both") << governs;
+    if (governs == "both") {
+      EXPECT_NEAR(N0l, N0r, 0.006);
+    }
+
+    Set_Load_Case_Design_Forces(&j, 0, nullptr, 0);
+    EXPECT_EQ(row.value[RESULT_N0_ED], (governs == "right" ? N0r : N0l) * kN);
+    Set_Chord_Brace_Terms(g, &load, &row);
+    EXPECT_NEAR(row.chordBraceForce / kN, D, 0.005);
+    int count = 0;
+    const double program_Np = Calc_Check_Chord_Prestress(&j, &row, components, cosines, &count) / kN;
+    EXPECT_NEAR(program_Np, Np, 0.01);
+    EXPECT_NEAR(program_Np, governs == "left" ? N0r : N0l, 0.01);  // the end that does not govern
+    row.chordBraceCount = 0;  // the joint's own braces
+    EXPECT_NEAR(Calc_Check_Chord_Prestress(&j, &row, components, cosines, &count) / kN, program_Np, 1e-9);
   }
 }

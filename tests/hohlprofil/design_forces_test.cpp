@@ -4,6 +4,9 @@
 // result rows where a check that could not be determined wins.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "joint_fixture.h"
 #include "stahl_ec3/hohlprofil/design_forces.h"
 
@@ -112,6 +115,87 @@ TEST_F(DesignForces, BraceForcesFollowTheJointType) {
   Set_Load_Case_Design_Forces(&j, 1, nullptr, 0);
   Set_Load_Case_Design_Forces(&j, -1, nullptr, 0);
   EXPECT_EQ(j.results[0].value[RESULT_N0_ED], 0);
+}
+
+// The components along the chord of every brace the joint puts on it,
+// D = Σ N_i·cos θ_i, with the leans of the joint's drawing: braces 1 and 3
+// towards the left chord end (+), brace 2 towards the right one (-); the
+// opposite brace of an X joint leans the other way (point-symmetric), the
+// mirrored brace of a DY joint the same way, and the faces of a DK joint
+// and the planes of a spatial T, Y or K joint repeat their braces.
+// N1 = -100, N2 = +50, N3 = -30 kN at 45°, 60° and 75°.
+TEST_F(DesignForces, TheBracesAlongTheChordFollowTheJointsDrawing) {
+  const double c1 = std::cos(M_PI / 4), c2 = 0.5, c3 = std::cos(75 * M_PI / 180);
+  struct Case {
+    const char* what;
+    int type, spatial, braces;
+    std::vector<double> components, cosines;
+  } cases[] = {
+      {"T, Y", JOINT_TY, 0, 1, {-100e3}, {c1}},
+      {"T, Y as two braces of a K joint", JOINT_TY, 0, 2, {-100e3, -50e3}, {c1, c2}},
+      {"X", JOINT_X, 0, 1, {-100e3, 100e3}, {c1, c1}},
+      {"K", JOINT_KN, 0, 2, {-100e3, -50e3}, {c1, c2}},
+      {"KT", JOINT_KT, 0, 3, {-100e3, -50e3, -30e3}, {c1, c2, c3}},
+      {"DY", JOINT_DY, 0, 1, {-100e3, -100e3}, {c1, c1}},
+      {"DK", JOINT_DK, 0, 2, {-100e3, -50e3, -100e3, -50e3}, {c1, c2, c1, c2}},
+      {"TT", JOINT_TY, 1, 1, {-100e3, -100e3}, {c1, c1}},
+      {"XX", JOINT_X, 1, 2, {-100e3, 100e3, 50e3, -50e3}, {c1, c1, c2, c2}},
+      {"KK", JOINT_KN, 1, 2, {-100e3, -50e3, -100e3, -50e3}, {c1, c2, c1, c2}},
+      {"KT spatial, brace 3 in the other plane", JOINT_KT, 1, 3, {-100e3, -50e3, -30e3}, {c1, c2, c3}},
+      {"KT spatial made a K joint", JOINT_KN, 1, 3, {-100e3, -50e3, -30e3}, {c1, c2, c3}},
+      {"frame corner", JOINT_RE, 0, 0, {}, {}},
+  };
+  const double N[JOINT_BRACES] = {-100e3, 50e3, -30e3};
+  for (const Case& c : cases) {
+    JointRecord j = Chord_Joint(c.type, c.braces);
+    j.geometry.spatial = c.spatial;
+    j.geometry.braces[0].angle = 45, j.geometry.braces[1].angle = 60, j.geometry.braces[2].angle = 75;
+    double components[JOINT_CHORD_BRACE_TERMS], cosines[JOINT_CHORD_BRACE_TERMS];
+    const int n = Get_Chord_Brace_Terms(&j.geometry, N, components, cosines);
+    ASSERT_EQ(n, int(c.components.size())) << c.what;
+    for (int k = 0; k < n; ++k) {
+      EXPECT_EQ(components[k], c.components[k]) << c.what << " " << k;
+      EXPECT_NEAR(cosines[k], c.cosines[k], 1e-15) << c.what << " " << k;
+    }
+  }
+}
+
+// The whole joint's terms set on a row take the place of the record's
+// braces, turned when the braces are exchanged for the check: a DY joint
+// computed as the X joint of its brace, N1 -100 kN at 45°, the chord at
+// -300 kN at the left end and -300 + 2·(-70.711) = -441.421 kN at the
+// right one, which governs: N_p = -441.421 + 141.421 = -300 kN (the X
+// joint's own braces would give N_p = -441.421 kN, D = 0).
+TEST_F(DesignForces, TheWholeJointsTermsStandForTheBracesOfAComputation) {
+  JointRecord j = Chord_Joint(JOINT_DY, 1);
+  j.geometry.braces[0].angle = 45;
+  LoadCaseRow& l = j.loads[0];
+  l.N1 = -100e3, l.N0l = -300e3, l.N0r = -300e3 - 200e3 * std::cos(M_PI / 4);
+  JointGeometryRecord whole = j.geometry;
+  j.geometry.jointType = JOINT_X;  // the computation's record
+  Set_Load_Case_Design_Forces(&j, 0, nullptr, 0);
+  JointResultRecord* row = &j.results[0];
+  double components[JOINT_CHORD_BRACE_TERMS], cosines[JOINT_CHORD_BRACE_TERMS];
+  int n = -1;
+  EXPECT_NEAR(Calc_Check_Chord_Prestress(&j, row, components, cosines, &n), l.N0r, 1e-6);
+  EXPECT_EQ(n, 2);
+  Set_Chord_Brace_Terms(&whole, &l, row);
+  EXPECT_EQ(row->chordBraceCount, 2);
+  EXPECT_NEAR(row->chordBraceForce, l.N0r - l.N0l, 1e-6);
+  EXPECT_NEAR(Calc_Check_Chord_Prestress(&j, row, components, cosines, &n), -300e3, 1e-6);
+  ASSERT_EQ(n, 2);
+  EXPECT_EQ(components[0], -100e3);
+  EXPECT_EQ(components[1], -100e3);
+  // Exchanged braces mirror the joint: its terms turn, and its governing
+  // right end is the mirror's left one, N_p = -441.421 + (-141.421)·(-1).
+  row->kTransformed = 1;
+  EXPECT_NEAR(Calc_Check_Chord_Prestress(&j, row, components, cosines, &n), -300e3, 1e-6);
+  EXPECT_EQ(components[0], 100e3);
+  EXPECT_EQ(components[1], 100e3);
+  // A chord force below 10 N counts as none.
+  row->kTransformed = 0;
+  row->value[RESULT_N0_ED] = row->chordBraceForce + 9.0;
+  EXPECT_EQ(Calc_Check_Chord_Prestress(&j, row, components, cosines, &n), 0.0);
 }
 
 TEST_F(DesignForces, SpatialKJointWithAGapFormsTheGapSectionFromTheCompressedBrace) {

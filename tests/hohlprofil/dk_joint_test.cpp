@@ -519,7 +519,7 @@ TEST_F(DkJoint, PrestressLeavesOutTheBracesOfBothFaces) {
   ASSERT_NEAR(row->value[RESULT_N0_ED], N0r * 1e3, 1e-6);
   const double D_face = -150e3 * kCos45 - 100e3 * 0.5;  // what the two braces in the record give
   EXPECT_NEAR(Calc_Chord_Prestress(w, row, D_face), -556066.0, 1.0);
-  Set_DK_Chord_Brace_Force(&w->geometry, &w->loads[0], row);
+  Set_Chord_Brace_Terms(&w->geometry, &w->loads[0], row);
   EXPECT_NEAR(row->chordBraceForce, -312132.0, 1.0);
   EXPECT_NEAR(Calc_Chord_Prestress(w, row, D_face), -400e3, 1e-6);
   row->kTransformed = 1;

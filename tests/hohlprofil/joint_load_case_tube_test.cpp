@@ -379,13 +379,24 @@ TEST_F(TubeLoadCase, AFixedProofSplitsEveryCombinationOfAWideKJointAsItsFirst) {
 TEST_F(TubeLoadCase, PlaneOfASpatialKJointKeepsTheChordForces) {
   // KK gap joint, braces 88.9 × 5 at 45°, gap 20, N1 -100, N2 +100 kN,
   // chord N0 -600 kN at both ends: the plane is the plane K joint under
-  // the same chord forces, divided by µ 0.9.
+  // the same chord forces, divided by µ 0.9.  Its chord force beside the
+  // braces leaves out the braces of both planes (the ends equally
+  // stressed, N_p = N0 - D):
+  //   plane K: D = (-100 - 100)·0.70711 = -141.421 kN, N_p = -458.579 kN,
+  //     σ_p = 458578.6/4973.141 = 92.2111, n_p = 0.392388,
+  //     k_p = 1 - 0.3·0.392388·1.392388 = 0.836093;
+  //   KK: D = 2·(-141.421) = -282.843 kN, N_p = -317.157 kN,
+  //     σ_p = 63.7740, n_p = 0.271379, k_p = 0.896492;
+  //   N1,Rd = k_p·431.557 kN: U1 = 100/(431.557·0.836093) = 0.277145
+  //   (plane), 100/(431.557·0.896492)/0.9 = 0.258473/0.9 (KK).
   JointGeometryRecord* g = K_Tube_Joint(20);
   loads_[0].N0l = loads_[0].N0r = -600e3;
   std::string printed;
   EXPECT_EQ(Run(&printed), 0);
-  const double plane_face = Value(RESULT_U_CHORD_FACE), plane_punching = Value(RESULT_U_PUNCHING);
-  EXPECT_GT(plane_face, 100e3 / K_Gap_Rd(88.9, 45, 20));  // k_p < 1 under the chord's compression
+  const double plane_punching = Value(RESULT_U_PUNCHING);
+  const double plane_kp = 0.836093, spatial_kp = 0.896492;
+  EXPECT_NEAR(Value(RESULT_U_CHORD_FACE), 100e3 / (K_Gap_Rd(88.9, 45, 20) * plane_kp), 1e-6);
+  EXPECT_NEAR(Value(RESULT_U_CHORD_FACE), 0.277145, 1e-6);
 
   Test_Proof_Run.work.results[0] = JointResultRecord{};
   g->spatial = 1;
@@ -393,7 +404,9 @@ TEST_F(TubeLoadCase, PlaneOfASpatialKJointKeepsTheChordForces) {
   EXPECT_EQ(Run(&printed), 0);
   EXPECT_TRUE(Has_Lines(printed, "r\x84umlicher K-/N-Knoten  \x88  nur eine Ebene wird berechnet\n"))
       << printed;
-  EXPECT_NEAR(Value(RESULT_U_CHORD_FACE), plane_face / 0.9, 1e-9);
+  const double spatial_face = 100e3 / (K_Gap_Rd(88.9, 45, 20) * spatial_kp);
+  EXPECT_NEAR(spatial_face, 0.258473, 1e-6);
+  EXPECT_NEAR(Value(RESULT_U_CHORD_FACE), spatial_face / 0.9, 1e-6);
   EXPECT_NEAR(Value(RESULT_U_PUNCHING), plane_punching / 0.9, 1e-9);
   // Section I-I in the gap: N = 2·(-100)·cos 45° - 600 = -741.42 kN,
   // V = 2·(-100)·sin 45°·cos 45° = -100 kN; N_pl 1168.69, V_pl 429.55 kN:
@@ -406,7 +419,7 @@ TEST_F(TubeLoadCase, PlaneOfASpatialKJointKeepsTheChordForces) {
                                      Sub("0,Ed") + " = -741.42 kN,  V\xCE/I\xCEr" + Sub("0,Ed") +
                                      " = -100.00 kN\n"))
       << printed;
-  EXPECT_NEAR(Value(RESULT_U_TOTAL), std::max(U, plane_face) / 0.9, 1e-9);
+  EXPECT_NEAR(Value(RESULT_U_TOTAL), std::max(U, spatial_face) / 0.9, 1e-9);
 }
 
 /* ---- a rectangular chord ---- */
