@@ -123,7 +123,8 @@ void Build_Results_Page(int view, int, int, int, int) {
   // A maximum that is not a number counts as not computed.  It is judged
   // as the print list judges it: above 1 when it shows above 1.000.
   const bool maximum_known = maximum >= -0.001 && !joint.failed;
-  const bool above = Judge_Utilisation(maximum).side == UTILISATION_ABOVE;
+  const UtilisationVerdict verdict = Judge_Utilisation(maximum);
+  const bool above = verdict.side == UTILISATION_ABOVE;
 
   static const char kHead[] = "maximale Ausnutzung";
   Add_Text_Item_to_Area(view, 620, 50, kHead, p.normal_font_bold, p.black, 0);
@@ -178,7 +179,8 @@ void Build_Results_Page(int view, int, int, int, int) {
   Draw_Utilization_Bar(view, BAR_X, row, maximum);
   Add_Line_Item_to_Area(view, COLUMN_X, from, COLUMN_X, row, p.black);
 
-  const bool tolerated = maximum < 1.0 + joint.print.tolerance / 100.0;
+  // The tolerance is judged as the final result of the print list judges it.
+  const bool tolerated = Is_Verdict_Tolerated(&verdict, joint.print.tolerance);
   if (!(maximum >= -0.001) || (above && !tolerated) || joint.failed)
     Add_Text_Item_to_Area(view, LABEL_X, bottom + 70, "Tragfähigkeit nicht gewährleistet (s. Druckliste) !!"_cp,
                           p.normal_font_bold, p.red, 0);

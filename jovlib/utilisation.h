@@ -23,6 +23,13 @@ struct UtilisationVerdict {
 
 UtilisationVerdict Judge_Utilisation(double U);
 
+// The user's tolerance of the final result ("Toleranz im Endergebnis", in
+// percent): a verdict above 1 passes with it when the value shown is at
+// most 1 + tolerance/100, judged like 1 itself on the thousandths shown
+// (with 3 % both 1.0298 and 1.0304 show 1.030 and pass, 1.0305 shows 1.031
+// and does not).  Never for a value not determinable.
+bool Is_Verdict_Tolerated(const UtilisationVerdict* v, double tolerance);
+
 // The side alone, as the checks ask it while they compute: U shows at
 // most 1.000 exactly when U·1000 rounds to at most 1000, that is lies
 // below 1000.5 (NaN and infinities fail the comparisons).

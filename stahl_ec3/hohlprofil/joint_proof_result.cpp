@@ -237,15 +237,18 @@ int Print_Joint_Final_Result(JointRecord* w, OLIFile* file, int headingLevel) {
     const bool outside = Is_Any_Range_Violated(w);
     if (!w->failed) {
       const double tolerance = w->print.tolerance;
-      const bool above = Judge_Utilisation(max).side == UTILISATION_ABOVE;
-      const bool tolerated = !incomplete && above && max < 1 + tolerance / 100;
+      const UtilisationVerdict verdict = Judge_Utilisation(max);
+      const bool above = verdict.side == UTILISATION_ABOVE;
+      const bool tolerated = !incomplete && Is_Verdict_Tolerated(&verdict, tolerance);
       if (incomplete || above) {
         if (!tolerated) {
           Print_Capacity_Failed(w, file);
         } else if (!outside) {
+          // The tolerance as the user gave it, to its one decimal where it has one.
+          const int decimals = std::fabs(tolerance - std::round(tolerance)) < 0.01 ? 0 : 1;
           Add_OLI_Space_Before(0.3);
-          Write_OLI_Text(file, "%s╬B%s╬r  (%.0lf%% Toleranz)\n"_cp, OLI_Indent_Prefix,
-                         Get_Proof_Passed_Text(), tolerance);
+          Write_OLI_Text(file, "%s╬B%s╬r  (%.*lf%% Toleranz)\n"_cp, OLI_Indent_Prefix,
+                         Get_Proof_Passed_Text(), decimals, tolerance);
         }
       } else if (mode > 0 && !outside) {
         Print_Verdict(file, Get_Proof_Passed_Text());

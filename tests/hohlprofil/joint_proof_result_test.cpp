@@ -61,7 +61,7 @@ TEST_F(ProofResult, TheLargestTotalGovernsUnlessOneIsNotDeterminable) {
 }
 
 // max U = 1.02 lies above 1 but below 1 + 3/100: passed with the tolerance
-// noted; with 2 % it is not.
+// noted; with 1 % it is not.
 TEST_F(ProofResult, AUtilisationWithinTheToleranceCountsAsPassed) {
   JointRecord j = With_Totals({1.02});
   j.print.tolerance = 3;
@@ -74,12 +74,38 @@ TEST_F(ProofResult, AUtilisationWithinTheToleranceCountsAsPassed) {
   EXPECT_TRUE(Has_Lines(three, "\xCE" "B" + kPassed + "\xCEr  (3% Toleranz)\n")) << three;
   EXPECT_EQ(three.find("Tragf\x84higkeit nicht"), std::string::npos);
 
-  j.print.tolerance = 2;
+  j.print.tolerance = 1;
   const std::string two = Final(j);
   EXPECT_TRUE(Has_Lines(two, "\xCE" "B" + kCapacityFailed + "\n")) << two;
   EXPECT_EQ(two.find("Toleranz"), std::string::npos);
 }
 
+// The tolerance is judged on the maximum as the final result shows it:
+// 1.0298 and 1.0300 both show 1.030 = 1 + 3/100 and pass with 3 %; 1.0305
+// shows 1.031 and does not.  With 2.5 % the limit is 1.025, and the
+// verdict line names the tolerance as given.
+TEST_F(ProofResult, TheToleranceIsJudgedOnTheMaximumAsShown) {
+  const std::string red_greater = kRedGreater.substr(1, kRedGreater.size() - 2);
+  const struct {
+    double U, tolerance;
+    std::string shown, verdict;
+  } cases[] = {
+      {1.0298, 3.0, "1.030", kPassed + "\xCEr  (3% Toleranz)"},
+      {1.0300, 3.0, "1.030", kPassed + "\xCEr  (3% Toleranz)"},
+      {1.0305, 3.0, "1.031", kCapacityFailed},
+      {1.025, 2.5, "1.025", kPassed + "\xCEr  (2.5% Toleranz)"},
+      {1.0256, 2.5, "1.026", kCapacityFailed},
+  };
+  for (const auto& c : cases) {
+    JointRecord j = With_Totals({c.U});
+    j.print.tolerance = c.tolerance;
+    const std::string printed = Final(j);
+    EXPECT_TRUE(Has_Lines(printed, "\xCEHMaximale Ausnutzung:\xCEr \xCEtTragf\x84higkeit  \xCEtmax U = " +
+                                       c.shown + "  " + red_greater + "  1  " + kNotOk + "\n"))
+        << c.U << printed;
+    EXPECT_TRUE(Has_Lines(printed, "\xCE" "B" + c.verdict + "\n")) << c.U << printed;
+  }
+}
 
 TEST_F(ProofResult, APassedProofNamesTheGoverningCombinationByTheResultMode) {
   JointRecord j = With_Totals({0.5, 0.9});

@@ -83,3 +83,24 @@ TEST_F(UtilisationVerdicts, ALargeUtilisationShowsAsItIs) {
   EXPECT_EQ(v.side, UTILISATION_ABOVE);
   EXPECT_EQ(Judge_Utilisation(1e300).shown, 1e300);
 }
+
+// The user's tolerance is judged on the thousandths shown, its edge
+// included: with 3 % the limit is 1.030, which 1.0298 and 1.0304 show
+// (and pass), 1.0305 shows 1.031 (and fails); with 2.5 % the limit is
+// 1.025.  A value within 1 needs none, and nothing passes a value that is
+// not determinable.
+TEST_F(UtilisationVerdicts, TheToleranceIsJudgedOnTheThousandthsShown) {
+  const struct {
+    double U, tolerance;
+    bool tolerated;
+  } cases[] = {
+      {1.0298, 3.0, true},  {1.0300, 3.0, true},  {1.0304, 3.0, true},  {1.0305, 3.0, false},
+      {1.031, 3.0, false},  {1.0254, 2.5, true},  {1.0256, 2.5, false}, {1.023, 2.3, true},
+      {1.024, 2.3, false},  {1.0004, 0.0, false}, {1.001, 0.0, false},  {0.9, 3.0, false},
+      {std::nan(""), 10.0, false}, {-1.0, 10.0, false},
+  };
+  for (const auto& c : cases) {
+    const UtilisationVerdict v = Judge_Utilisation(c.U);
+    EXPECT_EQ(Is_Verdict_Tolerated(&v, c.tolerance), c.tolerated) << c.U << " " << c.tolerance;
+  }
+}
