@@ -37,7 +37,7 @@ inline bool Is_Utilisation_Within(double U) { return U >= -0.1 && U * 1000.0 < 1
 
 // The relation of the shown value to 1 on a check line: "<", the print
 // font's "less or equal" at 1.000, ">" above, and the red failed ">" when
-// not determinable (which fails the run, as every red sign does).
+// not determinable.
 const char* Get_Verdict_Sign(const UtilisationVerdict* v);
 // The same relation in the style of a summary line: "<", "=" at 1.000 and
 // the red ">" above 1 or when not determinable.

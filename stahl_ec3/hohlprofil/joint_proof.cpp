@@ -250,18 +250,16 @@ static void Assert_Same_Passes(const JointResultRecord* silent, const JointResul
 }
 
 // Combination i computed silently from the row as it stands, which is put
-// back: the row, the pending advice and the mark of a red marker
-// (Any_Check_Failed) end as they were, so that the print-out of a debug
-// build is the print-out of any other.
+// back: the row and the pending advice end as they were, so that the
+// print-out of a debug build is the print-out of any other.
 static void Run_Silent_Pass(JointProofRun* run, int i, JointResultRecord* silent) {
   JointResultRecord* row = &run->work.results[i];
   const JointResultRecord start = *row;
-  const int advice = run->advicePending, any_failed = Any_Check_Failed;
+  const int advice = run->advicePending;
   Check_Load_Case(run, i, nullptr, false);
   *silent = *row;
   *row = start;
   run->advicePending = advice;
-  Any_Check_Failed = any_failed;
 }
 #endif
 

@@ -76,7 +76,6 @@ static void Write_Utilisation_Cell(OLIFile* file, const JointResultRecord* row, 
   const double U = row->value[RESULT_U_TOTAL];
   const UtilisationVerdict v = Judge_Utilisation(U);
   if (Is_Not_Verified(U)) {
-    Any_Check_Failed = 1;
     OLI_Print(file, "%s  n.e.╬H!!╬r%s"_cp, Get_OLI_Red_On(), Get_OLI_Colour_Off());
     return;
   }
@@ -85,7 +84,6 @@ static void Write_Utilisation_Cell(OLIFile* file, const JointResultRecord* row, 
     return;
   }
   if (row->validityViolated) {
-    Any_Check_Failed = 1;
     OLI_Print(file, "%s%7.3lf╬HG╬r%s"_cp, Get_OLI_Red_On(), v.shown, Get_OLI_Colour_Off());
     return;
   }

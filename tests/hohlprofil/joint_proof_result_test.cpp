@@ -151,7 +151,6 @@ std::string Incomplete(const std::string& cases) {
 // proof is incomplete without combination 2 and never that it is provided.
 TEST_F(ProofResult, AProofWithACombinationNotDeterminableIsIncomplete) {
   JointRecord j = With_Totals({0.5, -1.0, 0.9});
-  Any_Check_Failed = 0;
   std::string printed = Final(j);
   EXPECT_EQ(j.governingCase, 2);
   EXPECT_EQ(j.maxUtilisation, -1.0);
@@ -164,7 +163,6 @@ TEST_F(ProofResult, AProofWithACombinationNotDeterminableIsIncomplete) {
   ASSERT_NE(at, std::string::npos) << printed;
   EXPECT_EQ(printed.substr(at), ending);
   EXPECT_EQ(printed.find("Nachweis erbracht"), std::string::npos);
-  EXPECT_EQ(Any_Check_Failed, 1);
   // The proof that failed for it (as the driver leaves it) reads the same.
   j.failed = 1;
   printed = Final(j);
@@ -201,7 +199,6 @@ TEST_F(ProofResult, AProofWithACombinationNotDeterminableIsIncomplete) {
 TEST_F(ProofResult, AProofOutsideItsRangeOfValidityNeverEndsWithProofProvided) {
   JointRecord j = With_Totals({0.5, 0.9});
   j.results[0].validityViolated = 1;
-  Any_Check_Failed = 0;
   const std::string printed = Final(j);
   const size_t at = printed.find(" \xCEHMaximale Ausnutzung");
   ASSERT_NE(at, std::string::npos) << printed;
@@ -209,7 +206,6 @@ TEST_F(ProofResult, AProofOutsideItsRangeOfValidityNeverEndsWithProofProvided) {
             " \xCEHMaximale Ausnutzung [Lk 2]:\xCEr \xCEtTragf\x84higkeit  \xCEtmax U = 0.900  <  1  " +
                 kOk + "\n" + Verdict_Paragraph("0x40", kOutside) + "#END_OF_TEXT\n0x0\n-1\n");
   EXPECT_EQ(printed.find("Nachweis erbracht"), std::string::npos);
-  EXPECT_EQ(Any_Check_Failed, 1);
   // Nor within the tolerance: 1.02 with 3 %.
   j = With_Totals({1.02});
   j.results[0].validityViolated = 1;

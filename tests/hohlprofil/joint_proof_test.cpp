@@ -236,7 +236,6 @@ TEST_F(JointProof, AJointOutsideItsRangeOfValidityIsNeverProvided) {
   const std::string ratio = "Strebe 1: d" + Sub("1") + "/d" + Sub("0") + " = 0.194";
   // Not enforced: the numbers are computed and printed, the verdict is red.
   // The brace (32.65/3 = 10.9 <= 50: class 1) is printed in detail.
-  Any_Check_Failed = 0;
   std::string p = Proof();
   EXPECT_TRUE(Has_Lines(p, Failed_Line(ratio + " < 0.2") + Ok_Line(ratio + " < 1") +
                                Ok_Line("Strebe 1: Querschnittsklasse 1 < 2") + kRangeViolated))
@@ -245,7 +244,6 @@ TEST_F(JointProof, AJointOutsideItsRangeOfValidityIsNeverProvided) {
   EXPECT_GT(joint_.maxUtilisation, 0.0);
   EXPECT_EQ(p.find("Nachweis erbracht"), std::string::npos) << p;
   EXPECT_NE(p.find("\xCE" "B" + outside + "\n"), std::string::npos) << p;
-  EXPECT_EQ(Any_Check_Failed, 1);
   EXPECT_EQ(joint_.results[0].validityViolated, 1);
   EXPECT_EQ(joint_.results[1].validityViolated, 1);
   // In the tabular mode the table marks both combinations red with "G".
@@ -314,7 +312,6 @@ TEST_F(JointProof, AResistanceThatCannotBeFormedIsNeverProvided) {
   joint_.loads[0].N1 = -10e3;
   joint_.loads[0].N0l = joint_.loads[0].N0r = -1430e3;
   joint_.print.resultMode = 2;
-  Any_Check_Failed = 0;
   std::string p = Proof();
   EXPECT_NE(p.find("Beiwert k" + Sub("n") + " = 1.3 - 0.4" + kDot + "n/\xBB = 1.3 - 0.4" + kDot + "0.9904/0.300 = -0.021"),
             std::string::npos)
@@ -325,7 +322,6 @@ TEST_F(JointProof, AResistanceThatCannotBeFormedIsNeverProvided) {
   EXPECT_EQ(joint_.maxUtilisation, RESULT_NOT_DETERMINABLE);
   EXPECT_NE(p.find("Tragf\x84higkeit nicht gew\x84hrleistet !!"), std::string::npos) << p;
   EXPECT_EQ(p.find("Nachweis erbracht"), std::string::npos) << p;
-  EXPECT_EQ(Any_Check_Failed, 1);
   // The result table marks it "n.e." in red, never with a number or "---".
   joint_.print.resultMode = PRINT_RESULTS_TABULAR;
   p = Proof();

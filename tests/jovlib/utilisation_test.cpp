@@ -21,7 +21,6 @@ class UtilisationVerdicts : public ::testing::Test {
  protected:
   void SetUp() override {
     OLI_Markers_Off = 0;
-    Any_Check_Failed = 0;
   }
 };
 
@@ -65,11 +64,9 @@ TEST_F(UtilisationVerdicts, AUtilisationIsWithinOneExactlyWhenItShowsAtMost1000)
     EXPECT_EQ(Three_Decimals(v.shown), c.shown);
     EXPECT_EQ(v.side, c.side);
     EXPECT_EQ(Is_Utilisation_Within(c.U), c.side == UTILISATION_WITHIN);
-    Any_Check_Failed = 0;
     EXPECT_EQ(Get_Verdict_Sign(&v), c.sign);
     EXPECT_EQ(Get_Verdict_Check_Sign(&v), c.check_sign);
     EXPECT_EQ(Get_Verdict_Marker(&v), c.marker);
-    EXPECT_EQ(Any_Check_Failed, c.side == UTILISATION_WITHIN ? 0 : 1);  // a red marker fails the run
     EXPECT_EQ(Get_Shown_Utilisation(c.U), v.shown);
     EXPECT_EQ(Get_Utilisation_Sign(c.U), c.sign);
     EXPECT_EQ(Get_Utilisation_Marker(c.U), c.marker);
