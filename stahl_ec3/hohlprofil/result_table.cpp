@@ -148,7 +148,8 @@ void Print_Joint_Result_Table(const JointRecord* joint, OLIFile* file) {
   }
   const int m = m1 + m2 + m3, e = with_U ? 1 : 0;
   // The largest utilisation computed is starred, also beside a combination
-  // that could not be verified.
+  // that could not be verified; one computed in such a combination leaves
+  // no star, its cell being "n.e.".
   const int largest = Find_Largest_Computed_Load_Case(joint);
   const double maximum = largest >= 0 ? joint->results[largest].value[RESULT_U_TOTAL] : 0.0;
 
