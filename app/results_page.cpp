@@ -17,6 +17,7 @@
 #include "jovlib/utilisation.h"
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
 #include "stahl_ec3/hohlprofil/last_hohlprofil.h"
+#include "stahl_ec3/hohlprofil/result_modes.h"
 #include "widgets/actbutton.h"
 #include "widgets/sketchpal.h"
 #include "widgets/utilbar.h"
@@ -57,38 +58,14 @@ static void Add_Mode_Row(int view, int* y, const char* label, double u) {
 }
 
 static void Add_Mode_Rows(int view, int* y, const JointRecord& joint, const JointResultRecord& r) {
-  static const struct {
-    const char* label;
-    int field;
-  } kChord[] = {
-      {"Gurt: Schubversagen", RESULT_U_CHORD_SHEAR},
-      {"Gurt: Querschnittsfließen"_cp, RESULT_U_CHORD},
-      {"Gurt: Schweißnahtnachweis"_cp, RESULT_U_CHORD_WELD},
-      {"Gurt: Querschnittsnachweis", RESULT_U_CHORD_SECTION},
-  };
-  static const struct {
-    const char* format;
-    int field;
-  } kBrace[] = {
-      {"Strebe %d: Flanschversagen", RESULT_U_CHORD_FACE},
-      {"Strebe %d: Durchstanzen", RESULT_U_PUNCHING},
-      {"Strebe %d: Strebenversagen", RESULT_U_BRACE},
-      {"Strebe %d: Schubversagen", RESULT_U_SIDE_WALL},
-      {"Strebe %d: Stegsteifen", RESULT_U_STIFFENERS},
-      {"Strebe %d: Schweißnahtnachweis"_cp, RESULT_U_WELD},
-      {"Strebe %d: Querschnittsnachweis", RESULT_U_SECTION},
-  };
-  for (const auto& m : kChord) Add_Mode_Row(view, y, m.label, r.value[m.field]);
-  int braces = joint.geometry.braceCount;
-  if (braces > JOINT_BRACES) braces = JOINT_BRACES;
-  for (int k = 0; k < braces; ++k)
-    for (const auto& m : kBrace) {
+  for (const ResultModeName& m : Chord_Mode_Names) Add_Mode_Row(view, y, m.label, r.value[m.field]);
+  for (int k = 0; k < Get_Result_Brace_Count(&joint.geometry); ++k)
+    for (const ResultModeName& m : Brace_Mode_Names) {
       char label[64];
-      std::snprintf(label, sizeof label, m.format, k + 1);
+      std::snprintf(label, sizeof label, m.label, k + 1);
       Add_Mode_Row(view, y, label, r.value[m.field + k]);
     }
-  Add_Mode_Row(view, y, joint.geometry.spatial ? "räumlicher K-Knoten"_cp : "spezielle Anschlüsse"_cp,
-               r.value[RESULT_U_JOINT]);
+  Add_Mode_Row(view, y, Get_Joint_Mode_Name(&joint.geometry), r.value[RESULT_U_JOINT]);
 }
 
 // The combination's name as the user gave it in the load table, cut with
@@ -123,7 +100,8 @@ void Build_Results_Page(int view, int, int, int, int) {
   // A maximum that is not a number counts as not computed.  It is judged
   // as the print list judges it: above 1 when it shows above 1.000.
   const bool maximum_known = maximum >= -0.001 && !joint.failed;
-  const bool above = Judge_Utilisation(maximum).side == UTILISATION_ABOVE;
+  const UtilisationVerdict verdict = Judge_Utilisation(maximum);
+  const bool above = verdict.side == UTILISATION_ABOVE;
 
   static const char kHead[] = "maximale Ausnutzung";
   Add_Text_Item_to_Area(view, 620, 50, kHead, p.normal_font_bold, p.black, 0);
@@ -178,7 +156,8 @@ void Build_Results_Page(int view, int, int, int, int) {
   Draw_Utilization_Bar(view, BAR_X, row, maximum);
   Add_Line_Item_to_Area(view, COLUMN_X, from, COLUMN_X, row, p.black);
 
-  const bool tolerated = maximum < 1.0 + joint.print.tolerance / 100.0;
+  // The tolerance is judged as the final result of the print list judges it.
+  const bool tolerated = Is_Verdict_Tolerated(&verdict, joint.print.tolerance);
   if (!(maximum >= -0.001) || (above && !tolerated) || joint.failed)
     Add_Text_Item_to_Area(view, LABEL_X, bottom + 70, "Tragfähigkeit nicht gewährleistet (s. Druckliste) !!"_cp,
                           p.normal_font_bold, p.red, 0);

@@ -84,14 +84,13 @@ int Print_OLI_Version_Line(FILE* file, const char* folder);
 
 // Comparisons after rounding a - b to n decimals: '=', '>' or '<'; with a
 // tolerance, OLI_FONT_ABOUT_EQUAL in place of '<' when |a - b| - tolerance
-// rounds to 0 or less.  A NaN gives '?', which no relation accepts, and
-// sets Any_Check_Failed.
+// rounds to 0 or less.  A NaN gives '?', which no relation accepts.
 char Compare_Rounded(double a, double b, int n);
 char Compare_With_Tolerance(double a, double b, int n, double tolerance);
 // In the comparison texts below a value that cannot be determined (NaN)
 // prints as "n.e." and an infinite one as the infinity sign; either puts
 // the red failed sign of the relation (Get_Failed_LE_Sign, for ">=" and ">"
-// Get_Failed_GE_Sign) in place of the relation and sets Any_Check_Failed.
+// Get_Failed_GE_Sign) in place of the relation.
 //
 // "A R B", with the unit after each value when one is given; with a
 // name, followed by "  ê NAME = V UNIT" where V is the governing one of the

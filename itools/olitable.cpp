@@ -543,10 +543,9 @@ static void Close_Table(Table& t) {
   for (int i = 0; i < 2; ++i) Release_Table_Block(t.under[i]), Release_Table_Block(t.bolded[i]);
 }
 
-// A table that cannot be written fails the run and says so in the print
-// list, so that no proof lacks a table in silence.
+// A table that cannot be written says so in the print list, so that no
+// proof lacks a table in silence.
 static void Report_Table_Not_Written(FILE* file) {
-  Any_Check_Failed = 1;  // also while the markers are off
   if (!file || !table_switch) return;
   End_OLI_Text(file);
   Print_Failed_Line(file, TABLE_NOT_WRITTEN);

@@ -106,9 +106,9 @@ struct OLIValueTableItem {
 // file, switch off, no columns or rows), -1 with the message "Fehler in
 // Funktion 'OliTabelle': zu wenig Spalten allociert! -> Programmabbruch"
 // when fewer descriptors were allocated than column_count: the table is
-// not written, Any_Check_Failed is set and, while the switch is on, a red
-// failed line "Tabelle kann nicht ausgegeben werden: zu wenig Spalten
-// allociert" stands in its place.  heading_counts (3) and heading_lines may be null.
+// not written and, while the switch is on, a red failed line "Tabelle
+// kann nicht ausgegeben werden: zu wenig Spalten allociert" stands in its
+// place.  heading_counts (3) and heading_lines may be null.
 // Marking selector x beyond the column count: above it the largest value
 // of all numeric columns, 9999 and 999999 also the smallest, below minus it
 // the smallest; bold for 999, 999999 and -999, underlined otherwise.

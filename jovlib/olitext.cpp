@@ -13,7 +13,6 @@
 #include "jovlib/modctx.h"
 
 int OLI_Markers_Off = 0;
-int Any_Check_Failed = 0;
 int Data_Version_Refused = 0;
 const char* OLI_Indent_Prefix = "";
 const char* OLI_Multiplication_Sign = "╬/.╬r"_cp;
@@ -119,22 +118,18 @@ const char* Get_OLI_Colour_Off(void) { return COLOUR_OFF ""_cp; }
 
 /* ---- verdict markers ---- */
 
-// colour + word + colour off; the red ones mark the run as failed.
-static const char* Marker(const char* marker, bool failed) {
-  if (OLI_Markers_Off) return "";
-  if (failed) Any_Check_Failed = 1;
-  return marker;
-}
+// colour + word + colour off.
+static const char* Marker(const char* marker) { return OLI_Markers_Off ? "" : marker; }
 
-const char* Get_OK_Marker(void) { return Marker(BLUE_ON "╬Hok" COLOUR_OFF ""_cp, false); }
-const char* Get_Not_OK_Marker(void) { return Marker(RED_ON "╬Hnicht ok !!" COLOUR_OFF ""_cp, true); }
+const char* Get_OK_Marker(void) { return Marker(BLUE_ON "╬Hok" COLOUR_OFF ""_cp); }
+const char* Get_Not_OK_Marker(void) { return Marker(RED_ON "╬Hnicht ok !!" COLOUR_OFF ""_cp); }
 
 const char* Get_EC3_Condition_Marker(void) {
-  return Marker(PURPLE_ON "EC 3-Bedingung !!" COLOUR_OFF ""_cp, false);
+  return Marker(PURPLE_ON "EC 3-Bedingung !!" COLOUR_OFF ""_cp);
 }
 
-const char* Get_Failed_Marker(void) { return Marker(RED_ON "╬H!!" COLOUR_OFF ""_cp, true); }
-const char* Get_Advice_Marker(void) { return Marker(PURPLE_ON "╬H!!" COLOUR_OFF ""_cp, false); }
+const char* Get_Failed_Marker(void) { return Marker(RED_ON "╬H!!" COLOUR_OFF ""_cp); }
+const char* Get_Advice_Marker(void) { return Marker(PURPLE_ON "╬H!!" COLOUR_OFF ""_cp); }
 
 /* ---- coloured texts ---- */
 
@@ -142,7 +137,6 @@ const char* Mark_Text_Failed(const char* text) {
   static char buf[RESULT_BUFFER];
   if (std::strlen(text) > MARKED_TEXT_MAX) return Get_Not_OK_Marker();
   Format_OLI_Text(buf, sizeof buf, "%s╬H%s !!%s"_cp, Get_OLI_Red_On(), text, Get_OLI_Colour_Off());
-  Any_Check_Failed = 1;
   return buf;
 }
 
@@ -174,17 +168,10 @@ const char* Get_Capacity_Failed_Text(void) {
 #define RED_LESS RED_ON "╬H<╬r" COLOUR_OFF
 
 // A value that cannot be determined (NaN) or an infinite one never makes a
-// relation hold: the red sign of the failed relation, and the run counts as
-// failed.
-const char* Get_Failed_LE_Sign(void) {
-  Any_Check_Failed = 1;
-  return RED_GREATER ""_cp;
-}
+// relation hold: the red sign of the failed relation.
+const char* Get_Failed_LE_Sign(void) { return RED_GREATER ""_cp; }
 
-const char* Get_Failed_GE_Sign(void) {
-  Any_Check_Failed = 1;
-  return RED_LESS ""_cp;
-}
+const char* Get_Failed_GE_Sign(void) { return RED_LESS ""_cp; }
 
 const char* Get_LE_Check_Sign(double value, double limit) {
   if (!std::isfinite(value) || !std::isfinite(limit)) return Get_Failed_LE_Sign();

@@ -14,10 +14,8 @@
 inline constexpr char OLI_FONT_LESS_EQUAL = '\xF3';
 inline constexpr char OLI_FONT_GREATER_EQUAL = '\xF2';
 
-// When set, the verdict markers are empty and set no flag.
+// When set, the verdict markers are empty.
 extern int OLI_Markers_Off;
-// Set by every red failure marker; nothing resets it during a run.
-extern int Any_Check_Failed;
 // Text that every check line begins with; kept empty.
 extern const char* OLI_Indent_Prefix;
 // The raised-dot multiplication sign written between factors of a formula
@@ -67,13 +65,13 @@ const char* Get_Capacity_Failed_Text(void);
 
 // Relation signs between a value and its limit.  A value or limit that
 // is NaN or infinite makes every one of them answer the red sign of the
-// failed relation (">" for the LE signs, "<" for the GE signs) and set
-// Any_Check_Failed: a check that cannot be determined never passes.
+// failed relation (">" for the LE signs, "<" for the GE signs): a check
+// that cannot be determined never passes.
 const char* Get_LE_Check_Sign(double value, double limit);
 const char* Get_GE_Check_Sign(double value, double limit);
 const char* Get_Less_Sign_LE(float value, float limit);
 const char* Get_Greater_Sign_GE(float value, float limit);
-// The red failed signs themselves (">" and "<"); both set Any_Check_Failed.
+// The red failed signs themselves (">" and "<").
 const char* Get_Failed_LE_Sign(void);
 const char* Get_Failed_GE_Sign(void);
 

@@ -32,7 +32,6 @@ void Restart_Print_List_Writers(void) {
   Restart_OLI_Lists();
   Restart_OLI_Symbols();
   OLI_Markers_Off = 0;
-  Any_Check_Failed = 0;
 }
 
 void Reset_Support_Layer(void) {

@@ -15,6 +15,13 @@ UtilisationVerdict Judge_Utilisation(double U) {
   return UtilisationVerdict{shown, shown > 1.0 ? UTILISATION_ABOVE : UTILISATION_WITHIN};
 }
 
+bool Is_Verdict_Tolerated(const UtilisationVerdict* v, double tolerance) {
+  if (v->side != UTILISATION_ABOVE || !(tolerance > 0.0)) return false;
+  // Both sides in thousandths; the limit's own noise (2.3·10 is
+  // 22.999999999999996) never takes a thousandth from it.
+  return std::round(v->shown * 1000.0) <= 1000.0 + tolerance * 10.0 + 1e-6;
+}
+
 const char* Get_Verdict_Sign(const UtilisationVerdict* v) {
   static const char less_equal[2] = {OLI_FONT_LESS_EQUAL, '\0'};
   switch (v->side) {

@@ -23,6 +23,13 @@ struct UtilisationVerdict {
 
 UtilisationVerdict Judge_Utilisation(double U);
 
+// The user's tolerance of the final result ("Toleranz im Endergebnis", in
+// percent): a verdict above 1 passes with it when the value shown is at
+// most 1 + tolerance/100, judged like 1 itself on the thousandths shown
+// (with 3 % both 1.0298 and 1.0304 show 1.030 and pass, 1.0305 shows 1.031
+// and does not).  Never for a value not determinable.
+bool Is_Verdict_Tolerated(const UtilisationVerdict* v, double tolerance);
+
 // The side alone, as the checks ask it while they compute: U shows at
 // most 1.000 exactly when U·1000 rounds to at most 1000, that is lies
 // below 1000.5 (NaN and infinities fail the comparisons).
@@ -30,7 +37,7 @@ inline bool Is_Utilisation_Within(double U) { return U >= -0.1 && U * 1000.0 < 1
 
 // The relation of the shown value to 1 on a check line: "<", the print
 // font's "less or equal" at 1.000, ">" above, and the red failed ">" when
-// not determinable (which fails the run, as every red sign does).
+// not determinable.
 const char* Get_Verdict_Sign(const UtilisationVerdict* v);
 // The same relation in the style of a summary line: "<", "=" at 1.000 and
 // the red ">" above 1 or when not determinable.

@@ -10,6 +10,8 @@
 // that could not be determined; it wins over every number.
 #pragma once
 
+#include <cmath>
+
 #include "jovlib/olipara.h"
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
 
@@ -80,11 +82,16 @@ void Merge_Joint_Results_Max(int brace_count, const JointResultRecord* from,
 // total.
 void Merge_Brace_Results_Max(const JointResultRecord* from, int k, JointResultRecord* into);
 // The rule of every merge: a stored value of -0.1 or more takes the new
-// value when that is larger or below -0.1; a stored mark stays.
+// value when that is larger, and the mark -1 when the new value is not
+// determinable (below -0.1, not a number or infinite: a comparison alone
+// would pass a NaN over as smaller than anything); a stored mark stays.
 // Inline: every check of a combination folds its values with it.
 inline void Raise_Joint_Utilisation(double* stored, double value) {
   if (Is_Result_Not_Determinable(*stored)) return;
-  if (value > *stored || Is_Result_Not_Determinable(value)) *stored = value;
+  if (Is_Result_Not_Determinable(value))
+    *stored = std::isfinite(value) ? value : RESULT_NOT_DETERMINABLE;
+  else if (value > *stored)
+    *stored = value;
 }
 
 // The factors from N and Nmm to the load table's display unit.

@@ -20,6 +20,7 @@
 #include "stahl_ec3/hohlprofil/joint_dispatch.h"
 #include "stahl_ec3/hohlprofil/joint_reduction.h"
 #include "stahl_ec3/hohlprofil/limit_compare.h"
+#include "stahl_ec3/hohlprofil/result_modes.h"
 #include "stahl_ec3/hohlprofil/validity_lines.h"
 
 enum { TEXT_SIZE = 256 };
@@ -470,11 +471,21 @@ double Check_Spatial_K_Gap_Section(JointRecord* joint, int i, OLIFile* file) {
 
 /* ---- total and division by µ ---- */
 
-// The total line of the combination; divided (by µ), it shows the total
-// before and after the division.
-static void Print_Total(const JointRecord* W, int i, double inverse, bool divided, OLIFile* file) {
+// Why the total of combination i could not be determined, into text: the
+// range of validity that the ranges enforced left unchecked, else the first
+// mode that could not be determined, else that no table of EN 1993-1-8
+// chapter 7 takes the joint (the families said which limit stopped them).
+static void Name_Not_Determinable_Total(const JointRecord* W, int i, char* text, size_t size) {
+  const JointResultRecord* row = &W->results[i];
+  if (row->validityViolated && W->validityEnforced)
+    std::snprintf(text, size, "%s", "Gültigkeitsbereich nicht eingehalten"_cp);
+  else if (!Name_Not_Determinable_Mode(&W->geometry, row, text, size))
+    std::snprintf(text, size, "%s", "nicht nach EC 3-1-8, Kap. 7 nachweisbar");
+}
+
+// The head of the total line, up to "U_Lk,i".
+static void Print_Total_Head(const JointRecord* W, int i, OLIFile* file) {
   const JointGeometryRecord* g = &W->geometry;
-  const double total = W->results[i].value[RESULT_U_TOTAL];
   const bool split = g->spatial || g->jointType == JOINT_KT || g->jointType == JOINT_DK;
   if (split && Is_Detail_Printing(W, file)) {
     Add_OLI_Space_Before(0.3);
@@ -483,6 +494,25 @@ static void Print_Total(const JointRecord* W, int i, double inverse, bool divide
     Write_OLI_Text(file, "%s╬_Gesamt:╬r "_cp, OLI_Indent_Prefix);
   }
   Write_OLI_Text(file, "U╬\\Lk%d╬r"_cp, i + 1);
+}
+
+// The total line of a combination that could not be determined, with the
+// reason: its own when given, else the one its row shows.
+static void Print_Not_Determinable_Total(const JointRecord* W, int i, const char* reason, OLIFile* file) {
+  char text[TEXT_SIZE];
+  if (reason)
+    std::snprintf(text, sizeof text, "%s", reason);
+  else
+    Name_Not_Determinable_Total(W, i, text, sizeof text);
+  Print_Total_Head(W, i, file);
+  Write_OLI_Text(file, " nicht ermittelbar (%s)  %s\n", text, Get_Not_OK_Marker());
+}
+
+// The total line of the combination; divided (by µ), it shows the total
+// before and after the division.
+static void Print_Total(const JointRecord* W, int i, double inverse, bool divided, OLIFile* file) {
+  const double total = W->results[i].value[RESULT_U_TOTAL];
+  Print_Total_Head(W, i, file);
   double U = total;
   if (divided) {
     Write_OLI_Text(file, " = %.3lf / " OLI_MU ""_cp, Get_Shown_Utilisation(total));
@@ -527,9 +557,9 @@ int Check_Joint_Load_Case(JointProofRun* run, int i, OLIFile* file) {
     if (mode >= 1) Add_OLI_Space_Before(0.3);
   }
   if (W->loadCount == W->resultCount) Set_Load_Case_Design_Forces(W, i, nullptr, 0);
-  if (!W->loads || i >= W->loadCount) {  // a row without loads cannot be verified
+  if (!W->loads || i >= W->loadCount) {  // a row without loads: the proof's rows do not match
     rW->value[RESULT_U_TOTAL] = RESULT_NOT_DETERMINABLE;
-    return Finish_Load_Case(run, 1, file);
+    return Finish_Load_Case(run, JOINT_CASE_FAULT, file);
   }
 
   const double mu = Calc_Joint_Reduction_Factor(W, rW);
@@ -537,7 +567,8 @@ int Check_Joint_Load_Case(JointProofRun* run, int i, OLIFile* file) {
   if (told && file) Print_Reduction_Factor(W, mu, file);
   if (!(mu > 0.001)) {  // a factor of 0 leaves no resistance to divide by
     rW->value[RESULT_U_TOTAL] = RESULT_NOT_DETERMINABLE;
-    return Finish_Load_Case(run, 1, file);
+    if (file) Print_Not_Determinable_Total(W, i, "Traglast-Abminderungsfaktor " OLI_MU " = 0"_cp, file);
+    return Finish_Load_Case(run, JOINT_CASE_NOT_DETERMINABLE, file);
   }
   if (told && Is_Detail_Printing(W, file)) Add_OLI_Space_Before(0.3);
   // Any factor but 1 divides the utilisations, and the total line shows
@@ -553,12 +584,14 @@ int Check_Joint_Load_Case(JointProofRun* run, int i, OLIFile* file) {
     if (g->jointType == JOINT_KT) result |= Check_KT_Brace_3(run, i, file);
     if (g->spatial && g->jointType == JOINT_X) result |= Check_Second_Plane(run, i, file);
   }
-  if (!result) {
-    Check_Spatial_K_Gap_Section(W, i, file);
-    if (Failed(rW))
-      result = 1;
-    else if (file && rW->value[RESULT_U_TOTAL] > 0.001)
-      Print_Total(W, i, inverse, divided, file);
+  if (!result) Check_Spatial_K_Gap_Section(W, i, file);
+  // A combination that could not be determined says so in its total, with
+  // the reason; it is no fault of the program.
+  if (Failed(rW)) {
+    result = JOINT_CASE_NOT_DETERMINABLE;
+    if (file) Print_Not_Determinable_Total(W, i, nullptr, file);
+  } else if (!result && file && rW->value[RESULT_U_TOTAL] > 0.001) {
+    Print_Total(W, i, inverse, divided, file);
   }
   if (divided) Divide_by_Reduction_Factor(W, rW, inverse);
   return Finish_Load_Case(run, result, file);

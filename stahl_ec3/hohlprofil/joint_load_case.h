@@ -19,10 +19,14 @@
 // and leaves its results in that row; with a print list it prints the
 // combination's proof under the heading "Nachweis eines geschweißten
 // Hohlprofilknotens" at the run's heading level.  0: verified, whatever the
-// utilisation (also for a row the joint does not have); 1: not
-// verifiable, the total utilisation of the row is then -1 (a reduction
-// factor of 0, no family for a partial computation, an enforced range of
-// validity violated, a resistance that cannot be determined).
+// utilisation (also for a row the joint does not have);
+// JOINT_CASE_NOT_DETERMINABLE: not verifiable, the total utilisation of the
+// row is then -1 and its total line says why (a reduction factor of 0, no
+// family for a partial computation, an enforced range of validity
+// violated, a resistance that cannot be determined); JOINT_CASE_FAULT: the
+// working copy has no load row for the combination, a fault of the
+// program (the total is -1 as well).
+enum { JOINT_CASE_NOT_DETERMINABLE = 1, JOINT_CASE_FAULT = 2 };
 int Check_Joint_Load_Case(JointProofRun* run, int load_case, OLIFile* file);
 
 // µ for the design forces of the row: the user's factor when one above

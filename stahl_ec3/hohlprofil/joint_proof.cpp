@@ -190,10 +190,11 @@ static bool Check_Load_Case(JointProofRun* run, int i, OLIFile* target, bool tel
   const JointRecord* r = run->joint;
   bool failed = false;
   if (w->checkJoint) {
-    if (Check_Joint_Load_Case(run, i, target)) {
-      Report_Calc_Error(target, "der Knotentragfähigkeit"_cp);
-      failed = true;
-    }
+    // A combination that could not be determined has said why in its total;
+    // the error line is for a fault of the program.
+    const int joint = Check_Joint_Load_Case(run, i, target);
+    if (joint == JOINT_CASE_FAULT) Report_Calc_Error(target, "der Knotentragfähigkeit"_cp);
+    if (joint) failed = true;
     w->geometry.jointType = r->geometry.jointType;  // the checks split joints into simpler ones
   }
   if (w->checkWelds && Check_Joint_Member_Welds(w, i, target, run->headingLevel)) {
@@ -250,18 +251,16 @@ static void Assert_Same_Passes(const JointResultRecord* silent, const JointResul
 }
 
 // Combination i computed silently from the row as it stands, which is put
-// back: the row, the pending advice and the mark of a red marker
-// (Any_Check_Failed) end as they were, so that the print-out of a debug
-// build is the print-out of any other.
+// back: the row and the pending advice end as they were, so that the
+// print-out of a debug build is the print-out of any other.
 static void Run_Silent_Pass(JointProofRun* run, int i, JointResultRecord* silent) {
   JointResultRecord* row = &run->work.results[i];
   const JointResultRecord start = *row;
-  const int advice = run->advicePending, any_failed = Any_Check_Failed;
+  const int advice = run->advicePending;
   Check_Load_Case(run, i, nullptr, false);
   *silent = *row;
   *row = start;
   run->advicePending = advice;
-  Any_Check_Failed = any_failed;
 }
 #endif
 
@@ -354,14 +353,15 @@ static void Print_Annex_And_Rules(JointProofRun* run, OLIFile* file) {
 }
 
 // The combination printed in detail after the result: -1 for none.  The
-// governing one is the largest computed, also beside a combination that
-// could not be verified (which the final result names); when none was
-// computed it is the governing one, not determinable.
+// governing one is the one the verdict of the final result stands on (its
+// failing maximum, its failed joint rotation or its largest utilisation
+// computed); when none was computed it is the governing one, not
+// determinable.
 static int Detail_Load_Case(const JointRecord* w) {
   const int mode = w->print.resultMode, detail = w->print.detailedCase;
   int k = -1;
   if ((mode == PRINT_RESULTS_TABULAR && detail > 0) || mode == PRINT_RESULTS_GOVERNING) {
-    k = Find_Largest_Computed_Load_Case(w);
+    k = Find_Verdict_Load_Case(w);
     if (k < 0) k = w->governingCase - 1;
   } else if ((mode == PRINT_RESULTS_TABULAR || mode == PROOF_RESULTS_SINGLE) && detail < 0)
     k = -detail - 1;

@@ -31,11 +31,16 @@ int Print_Joint_Proof_Without_Plot_File(JointRecord* joint, OLIFile* file);
 // total utilisation is not determinable, else the largest total (1 when
 // none is above 0); sets governingCase and maxUtilisation.
 void Find_Governing_Load_Case(JointRecord* work);
-// The combination with the largest total utilisation that could be
-// determined (the first of equal ones), -1 when none is above 0.  It is
-// the governing one unless a combination could not be verified; then it
-// is the one the final result names and the detail prints.
+// The combination with the largest utilisation computed (the first of
+// equal ones), -1 when none is above 0: its total, or of a combination
+// whose total could not be determined the largest of the checks it did
+// compute.  The final result names it with that utilisation.
 int Find_Largest_Computed_Load_Case(const JointRecord* work);
+// The combination the verdict of the final result stands on, which the
+// proof prints in detail: the largest utilisation computed when it lies
+// above 1 beyond the tolerance, else the first combination whose joint
+// rotation failed, else the largest utilisation computed; -1 when none.
+int Find_Verdict_Load_Case(const JointRecord* work);
 // The same kept while the combinations are computed, in O(1) for each:
 // Start_Governing_Load_Case before the first, Note_Governing_Load_Case
 // after each computed combination i (rows not noted hold no utilisation).
@@ -50,14 +55,15 @@ void Note_Governing_Load_Case(JointRecord* work, int i);
 int Check_Joint_Rotation(JointRecord* work, int i, OLIFile* target, int headingLevel);
 
 // "Ergebnistabelle" in the tabular result mode, then "Endergebnis" with the
-// largest utilisation computed and its verdict, the verdict against the
-// tolerance, the broken range of validity and the pending advice; the
-// capacity verdict of a failed proof.  A proof with a combination that
-// could not be verified never passes: it says in red that it is
-// incomplete and names those combinations.  Nor does a proof with a
-// combination outside its range of validity: it ends with the red
-// "Gültigkeitsbereich der Tabelle nicht eingehalten".  Its headings are of the proof's top level; answers
-// the level of the headings that follow, headingLevel when it printed none.
+// largest utilisation computed and its relation to 1, the combinations that
+// could not be verified, the broken range of validity, one verdict and the
+// pending advice.  The verdict is "Nachweis erbracht" (with the tolerance
+// that let a maximum above 1 pass), or "Tragfähigkeit nicht gewährleistet"
+// with the combinations whose joint rotation failed, or, when a broken
+// range of validity is all that failed, its red line alone; no line of a
+// failed final result says "ok".  Its headings are of the proof's top
+// level; answers the level of the headings that follow, headingLevel when
+// it printed none.
 int Print_Joint_Final_Result(JointRecord* work, OLIFile* file, int headingLevel);
 // True when a combination of the working copy broke a range of validity.
 bool Is_Any_Range_Violated(const JointRecord* work);

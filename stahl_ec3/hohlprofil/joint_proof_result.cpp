@@ -32,10 +32,12 @@ static const int Brace_Groups[] = {
     RESULT_U_SECTION,
 };
 
-static bool Is_Brace_Field(int field) {
+// The brace position (0 to 2) of a field that holds one value per brace,
+// -1 for any other field.
+static int Brace_Of_Field(int field) {
   for (int group : Brace_Groups)
-    if (field >= group && field < group + JOINT_BRACES) return true;
-  return false;
+    if (field >= group && field < group + JOINT_BRACES) return field - group;
+  return -1;
 }
 
 void Start_Governing_Load_Case(JointRecord* w) {
@@ -70,12 +72,26 @@ static bool Is_Not_Verified(const JointResultRecord* row) {
   return Judge_Utilisation(row->value[RESULT_U_TOTAL]).side == UTILISATION_NOT_DETERMINABLE;
 }
 
+// The largest utilisation computed in combination i: its total, or, when
+// the total could not be determined, the largest of the checks that were
+// computed (of the braces the joint has); 0 when none was.
+static double Largest_Computed_In(const JointRecord* w, int i) {
+  const JointResultRecord* row = &w->results[i];
+  if (!Is_Not_Verified(row)) return std::fmax(row->value[RESULT_U_TOTAL], 0.0);
+  double max = 0.0;
+  for (int field = RESULT_U_CHORD_FACE; field < RESULT_U_TOTAL; ++field) {
+    const double u = row->value[field];
+    if (Brace_Of_Field(field) < w->geometry.braceCount && !Is_Result_Not_Determinable(u)) max = std::fmax(max, u);
+  }
+  return max;
+}
+
 int Find_Largest_Computed_Load_Case(const JointRecord* w) {
   int largest = -1;
   double max = 0.0;
   for (int i = 0; i < w->resultCount && w->results; ++i) {
-    const double u = w->results[i].value[RESULT_U_TOTAL];
-    if (!Is_Not_Verified(&w->results[i]) && u > max) largest = i, max = u;
+    const double u = Largest_Computed_In(w, i);
+    if (u > max) largest = i, max = u;
   }
   return largest;
 }
@@ -163,6 +179,45 @@ static int List_Load_Cases(const JointRecord* w, bool (*picked)(const JointResul
   return count;
 }
 
+static int Find_First_Load_Case(const JointRecord* w, bool (*picked)(const JointResultRecord*)) {
+  for (int i = 0; i < w->resultCount && w->results; ++i)
+    if (picked(&w->results[i])) return i;
+  return -1;
+}
+
+// The verdict of the whole proof, from which every line of the final
+// result and the choice of the combination printed in detail are made.
+struct FinalVerdict {
+  int largest;             // the combination of the largest utilisation computed, -1 none
+  UtilisationVerdict max;  // that utilisation's verdict (0 when none)
+  bool incomplete;         // a combination could not be verified
+  bool outside;            // a combination broke a range of validity
+  bool rotation;           // the weld of a combination is weaker than its joint
+  bool tolerated;          // the maximum lies above 1 within the user's tolerance
+  bool exceeded;           // the maximum lies above 1 beyond it
+  bool passed;             // the proof is provided
+};
+
+static FinalVerdict Judge_Final_Result(const JointRecord* w) {
+  FinalVerdict v{};
+  v.largest = Find_Largest_Computed_Load_Case(w);
+  v.max = Judge_Utilisation(v.largest >= 0 ? Largest_Computed_In(w, v.largest) : 0.0);
+  v.incomplete = Find_First_Load_Case(w, Is_Not_Verified) >= 0;
+  v.outside = Is_Any_Range_Violated(w);
+  v.rotation = Find_First_Load_Case(w, Has_Failed_Rotation) >= 0;
+  v.tolerated = !v.incomplete && Is_Verdict_Tolerated(&v.max, w->print.tolerance);
+  v.exceeded = v.max.side == UTILISATION_ABOVE && !v.tolerated;
+  v.passed = !v.incomplete && !v.outside && !v.rotation && !v.exceeded && !w->failed;
+  return v;
+}
+
+int Find_Verdict_Load_Case(const JointRecord* w) {
+  const FinalVerdict v = Judge_Final_Result(w);
+  if (v.exceeded) return v.largest;
+  const int rotation = Find_First_Load_Case(w, Has_Failed_Rotation);
+  return rotation >= 0 ? rotation : v.largest;
+}
+
 // "Tragfähigkeit nicht gewährleistet !!" and, below it, the combinations
 // whose welds are weaker than their joint.
 static void Print_Capacity_Failed(const JointRecord* w, OLIFile* file) {
@@ -183,23 +238,39 @@ static void Print_Proof_Incomplete(const JointRecord* w, OLIFile* file) {
   Print_Verdict(file, Mark_Text_Failed(text));
 }
 
-static bool Is_Incomplete(const JointRecord* w) {
-  for (int i = 0; i < w->resultCount && w->results; ++i)
-    if (Is_Not_Verified(&w->results[i])) return true;
-  return false;
-}
-
-// "Maximale Ausnutzung [Lk k]:  Tragfähigkeit  max U = ..." of combination
-// i with its verdict.
-static void Print_Maximum(const JointRecord* w, int i, OLIFile* file) {
-  const UtilisationVerdict v = Judge_Utilisation(w->results[i].value[RESULT_U_TOTAL]);
+// "Maximale Ausnutzung [Lk k]:  Tragfähigkeit  max U = ..." of the largest
+// utilisation computed with its relation to 1.  Its "ok" stands only in a
+// proof that is provided: a failed final result has no line that says ok.
+// Without any utilisation computed, "max U nicht ermittelbar".
+static void Print_Maximum(const JointRecord* w, const FinalVerdict* v, OLIFile* file) {
   const double tabs[2] = {23, 34};
   Set_OLI_Tabs(4, nullptr, tabs, 2);
   Write_OLI_Text(file, "%s%sMaximale Ausnutzung", OLI_Indent_Prefix, w->print.resultMode > 0 ? "╬H"_cp : "");
-  if (w->loadCount > 1) Write_OLI_Text(file, " [Lk %d]", i + 1);
-  Write_OLI_Text(file, ":╬r ╬tTragfähigkeit  ╬tmax U = %.3lf  %s  1  %s\n"_cp, v.shown, Get_Verdict_Check_Sign(&v),
-                 Get_Verdict_Marker(&v));
+  if (v->largest < 0) {
+    Write_OLI_Text(file, ":╬r ╬tTragfähigkeit  ╬tmax U nicht ermittelbar  %s\n"_cp, Get_Not_OK_Marker());
+  } else {
+    if (w->loadCount > 1) Write_OLI_Text(file, " [Lk %d]", v->largest + 1);
+    Write_OLI_Text(file, ":╬r ╬tTragfähigkeit  ╬tmax U = %.3lf  %s  1"_cp, v->max.shown,
+                   Get_Verdict_Check_Sign(&v->max));
+    if (v->passed || v->max.side != UTILISATION_WITHIN) Write_OLI_Text(file, "  %s", Get_Verdict_Marker(&v->max));
+    Write_OLI_Text(file, "\n");
+  }
   Clear_OLI_Tabs();
+}
+
+// The passed verdict: "Nachweis erbracht", with the tolerance that let a
+// maximum above 1 pass (as the user gave it, to its one decimal where it
+// has one); in the minimal result mode a proof within 1 has none.
+static void Print_Proof_Passed(const JointRecord* w, const FinalVerdict* v, OLIFile* file) {
+  const double tolerance = w->print.tolerance;
+  if (v->tolerated) {
+    const int decimals = std::fabs(tolerance - std::round(tolerance)) < 0.01 ? 0 : 1;
+    Add_OLI_Space_Before(0.3);
+    Write_OLI_Text(file, "%s╬B%s╬r  (%.*lf%% Toleranz)\n"_cp, OLI_Indent_Prefix, Get_Proof_Passed_Text(),
+                   decimals, tolerance);
+  } else if (w->print.resultMode > 0) {
+    Print_Verdict(file, Get_Proof_Passed_Text());
+  }
 }
 
 static bool Has_Loads(const JointRecord* w) { return w->loadedCaseCount > 0; }
@@ -212,50 +283,31 @@ bool Is_Any_Range_Violated(const JointRecord* w) {
 
 int Print_Joint_Final_Result(JointRecord* w, OLIFile* file, int headingLevel) {
   if (!file) return headingLevel;
-  const int mode = w->print.resultMode;
-  if (mode == PRINT_RESULTS_TABULAR) {
+  if (w->print.resultMode == PRINT_RESULTS_TABULAR) {
     headingLevel = Print_Proof_Heading(file, 1, 0, "Ergebnistabelle");
     OLI_setYPositionCM(file, 1, 0.3f);
     Print_Joint_Result_Table(w, file);
   }
-  // The largest utilisation computed: a combination that could not be
-  // verified makes the proof incomplete, and the final result says so
-  // beside it.
-  const int largest = Find_Largest_Computed_Load_Case(w);
-  const double max = largest >= 0 ? w->results[largest].value[RESULT_U_TOTAL] : 0.0;
-  const bool incomplete = Is_Incomplete(w);
-  if (Has_Loads(w) && (max > 0.001 || incomplete)) {
-    headingLevel = Print_Proof_Heading(file, 1, 0, "Endergebnis");
-    Add_OLI_Space_Before(0.3);
-    if (max > 0.001)
-      Print_Maximum(w, largest, file);
-    else
-      Print_Calc_Error_Line(file, "der maximalen Ausnutzung");
-    Print_Proof_Incomplete(w, file);
-    // A combination outside a range of validity leaves the proof not
-    // provided, whatever its numbers.
-    const bool outside = Is_Any_Range_Violated(w);
-    if (!w->failed) {
-      const double tolerance = w->print.tolerance;
-      const bool above = Judge_Utilisation(max).side == UTILISATION_ABOVE;
-      const bool tolerated = !incomplete && above && max < 1 + tolerance / 100;
-      if (incomplete || above) {
-        if (!tolerated) {
-          Print_Capacity_Failed(w, file);
-        } else if (!outside) {
-          Add_OLI_Space_Before(0.3);
-          Write_OLI_Text(file, "%s╬B%s╬r  (%.0lf%% Toleranz)\n"_cp, OLI_Indent_Prefix,
-                         Get_Proof_Passed_Text(), tolerance);
-        }
-      } else if (mode > 0 && !outside) {
-        Print_Verdict(file, Get_Proof_Passed_Text());
-      }
-    }
-    if (outside)
-      Print_Verdict(file, Mark_Text_Failed("Gültigkeitsbereich der Tabelle nicht eingehalten"_cp));
-    Print_EC3_1_8_Advice(file, w->advicePending);
+  const FinalVerdict v = Judge_Final_Result(w);
+  const bool computed = v.largest >= 0 && v.max.shown > 0.001;
+  if (!Has_Loads(w) || !(computed || v.incomplete)) {
+    if (w->failed) Print_Capacity_Failed(w, file);
+    return headingLevel;
   }
-  if (w->failed) Print_Capacity_Failed(w, file);
+  headingLevel = Print_Proof_Heading(file, 1, 0, "Endergebnis");
+  Add_OLI_Space_Before(0.3);
+  Print_Maximum(w, &v, file);
+  Print_Proof_Incomplete(w, file);
+  // A combination outside a range of validity leaves the proof not
+  // provided, whatever its numbers; where nothing else failed, that line is
+  // the verdict.
+  if (v.outside) Print_Verdict(file, Mark_Text_Failed("Gültigkeitsbereich der Tabelle nicht eingehalten"_cp));
+  const bool only_outside = !v.incomplete && !v.rotation && !v.exceeded && !w->failed;
+  if (v.passed)
+    Print_Proof_Passed(w, &v, file);
+  else if (!only_outside)
+    Print_Capacity_Failed(w, file);
+  Print_EC3_1_8_Advice(file, w->advicePending);
   return headingLevel;
 }
 
@@ -276,12 +328,7 @@ void Copy_Joint_Results_Back(const JointRecord* w, JointRecord* r) {
   int fields[JOINT_RESULT_FIELDS];
   int count = 0;
   for (int field = RESULT_N0_ED; field < RESULT_ROTATION; ++field) {
-    if (Is_Brace_Field(field)) {
-      int k = 0;
-      for (int group : Brace_Groups)
-        if (field >= group && field < group + JOINT_BRACES) k = field - group;
-      if (k >= braces) continue;
-    }
+    if (Brace_Of_Field(field) >= braces) continue;
     assert(count < JOINT_RESULT_FIELDS);
     fields[count++] = field;
   }

@@ -11,6 +11,8 @@
 // determined, and every value below -0.1 is read as that mark.
 #pragma once
 
+#include <cmath>
+
 enum { JOINT_RESULT_FIELDS = 65 };
 // At most four braces stand on a chord: a K joint on both faces or in two
 // planes.
@@ -88,6 +90,9 @@ struct JointResultRecord {
 };
 
 // The mark of a check whose resistance could not be determined, and the
-// test that reads it.
+// test that reads it.  A value that is not a number or infinite could not
+// be determined either (a division by a resistance of 0, a root of a
+// negative number): it reads as the mark, as the verdict on a utilisation
+// reads it.
 inline constexpr double RESULT_NOT_DETERMINABLE = -1.0;
-inline bool Is_Result_Not_Determinable(double value) { return value < -0.1; }
+inline bool Is_Result_Not_Determinable(double value) { return !(std::isfinite(value) && value >= -0.1); }

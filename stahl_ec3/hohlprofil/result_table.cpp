@@ -76,7 +76,6 @@ static void Write_Utilisation_Cell(OLIFile* file, const JointResultRecord* row, 
   const double U = row->value[RESULT_U_TOTAL];
   const UtilisationVerdict v = Judge_Utilisation(U);
   if (Is_Not_Verified(U)) {
-    Any_Check_Failed = 1;
     OLI_Print(file, "%s  n.e.╬H!!╬r%s"_cp, Get_OLI_Red_On(), Get_OLI_Colour_Off());
     return;
   }
@@ -85,7 +84,6 @@ static void Write_Utilisation_Cell(OLIFile* file, const JointResultRecord* row, 
     return;
   }
   if (row->validityViolated) {
-    Any_Check_Failed = 1;
     OLI_Print(file, "%s%7.3lf╬HG╬r%s"_cp, Get_OLI_Red_On(), v.shown, Get_OLI_Colour_Off());
     return;
   }
@@ -150,7 +148,8 @@ void Print_Joint_Result_Table(const JointRecord* joint, OLIFile* file) {
   }
   const int m = m1 + m2 + m3, e = with_U ? 1 : 0;
   // The largest utilisation computed is starred, also beside a combination
-  // that could not be verified.
+  // that could not be verified; one computed in such a combination leaves
+  // no star, its cell being "n.e.".
   const int largest = Find_Largest_Computed_Load_Case(joint);
   const double maximum = largest >= 0 ? joint->results[largest].value[RESULT_U_TOTAL] : 0.0;
 

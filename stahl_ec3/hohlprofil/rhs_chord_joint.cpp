@@ -410,9 +410,12 @@ int Run_RHS_Chord_Joint_Check(JointRecord* joint, int load_case, OLIFile* file,
     if (g->braceOnly >= 0 && g->braceOnly != k) continue;
     const RhsBrace b = Get_RHS_Brace(&c, k);
     // A run of the side walls alone may leave a T, Y or X brace nothing to
-    // verify: it gets no heading, and its moments are told in the run of
-    // the face.
-    if (tx && !Has_RHS_TX_Brace_Check(&c, &b)) continue;
+    // verify: it gets no heading, only the line that says why, and its
+    // moments are told in the run of the face.
+    if (tx && !Has_RHS_TX_Brace_Check(&c, &b)) {
+      Print_RHS_TX_Walls_Not_Needed(&c, &b);
+      continue;
+    }
     Print_RHS_Brace_Heading(&c, b.n);
     if (k == 0) Report_Unchecked_Moments(&c, &b);
     if (tx) {

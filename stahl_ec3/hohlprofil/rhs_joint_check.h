@@ -154,6 +154,10 @@ int Check_RHS_TX_Brace(RhsCheck* c, const RhsBrace* b);
 // Whether the run verifies any failure mode of that brace: a run of the
 // side walls alone verifies none of a brace narrower than 0.85 b0.
 bool Has_RHS_TX_Brace_Check(const RhsCheck* c, const RhsBrace* b);
+// The line of such a brace in a run of the side walls alone, which says
+// why the run verifies nothing of it: "Strebe 1: β = 0.750 < 0.85 ⇒ ...
+// nicht erforderlich".
+void Print_RHS_TX_Walls_Not_Needed(const RhsCheck* c, const RhsBrace* b);
 
 // Brace 3 of a KT joint on the chord face with the compression brace c of
 // braces 1 and 2 (EN 1993-1-8 KT joints, CIDECT alike): N_c·sin θc +

@@ -17,6 +17,7 @@
 #include "stahl_ec3/hohlprofil/chord_factors.h"
 #include "stahl_ec3/hohlprofil/joint_beta.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
+#include "stahl_ec3/hohlprofil/limit_compare.h"
 #include "stahl_ec3/hohlprofil/rhs_joint_check.h"
 
 // Resistances of one brace, N in N and moments in Nmm after every factor;
@@ -589,6 +590,16 @@ static double Tx_Chord_Factor(const RhsCheck* c, const RhsBrace* b, double beta)
 
 bool Has_RHS_TX_Brace_Check(const RhsCheck* c, const RhsBrace* b) {
   return !c->geometry->sideWallsOnly || Tx_Beta(c, b) >= 0.85;
+}
+
+void Print_RHS_TX_Walls_Not_Needed(const RhsCheck* c, const RhsBrace* b) {
+  if (!c->normal || !c->file) return;
+  LimitNumber beta{Tx_Beta(c, b), 3, ""}, limit{0.85, -1, ""};
+  Format_Limit_Numbers(&beta, &limit, 1);
+  Write_OLI_Text(c->file,
+                 "%sStrebe %d: " OLI_BETA " = %s < 0.85  " CT_ARROW
+                 "  Nachweis des Seitenwandversagens des Gurtstabs nicht erforderlich\n"_cp,
+                 OLI_Indent_Prefix, b->n, beta.text);
 }
 
 int Check_RHS_TX_Brace(RhsCheck* c, const RhsBrace* b) {

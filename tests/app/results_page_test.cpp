@@ -168,6 +168,11 @@ TEST_F(ResultsPage, TheMaximumIsGreenUpToOneAndTheVerdictHoldsTheTolerance) {
       {1.004, 0.5, p.red, false},   // above 1 but within 1.005
       {1.004, 0.0, p.red, true},
       {1.006, 0.5, p.red, true},
+      // the tolerance is judged on the value shown: 1.0298 and 1.0300 both
+      // show 1.030, within 1 + 3/100; 1.0305 shows 1.031
+      {1.0298, 3.0, p.red, false},
+      {1.0300, 3.0, p.red, false},
+      {1.0305, 3.0, p.red, true},
       {0.2, 0.0, p.green, false},
   };
   for (const auto& c : cases) {

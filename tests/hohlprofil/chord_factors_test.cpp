@@ -64,7 +64,6 @@ TEST_F(ChordFactors, StressRatioAddsTheMomentsMagnitudeInTheSenseOfTheForce) {
   std::string printed =
       Printed([&](OLIFile* f) { EXPECT_EQ(Calc_Chord_Factor_n(f, 1, 0, 10e6, kA, 0, kFy, 1.0), -1); });
   EXPECT_EQ(printed, Lines_Of(Not_Determinable("Beiwert n")));
-  EXPECT_EQ(Any_Check_Failed, 1);
   EXPECT_EQ(Calc_Chord_Factor_n(nullptr, 0, -710e3, 0, kA, kW, 0, 1.0), -1);
   // Without a moment the modulus is not needed.
   EXPECT_NEAR(Calc_Chord_Factor_n(nullptr, 0, -710e3, 0, kA, 0, kFy, 1.0), -0.4, 1e-12);
@@ -166,7 +165,6 @@ TEST_F(ChordFactors, ChordFactorKnOfRectangularChords) {
   const std::string printed =
       Printed([&](OLIFile* f) { EXPECT_EQ(Calc_Chord_Factor_kn(f, 2, -710e3, 0, kA, kW, kFy, 1.0, 0), -1); });
   EXPECT_EQ(printed, Lines_Of(Not_Determinable("Beiwert k\xCE\\n\xCEr")));
-  EXPECT_EQ(Any_Check_Failed, 1);
 }
 
 TEST_F(ChordFactors, ChordUtilisationWithAndWithoutExponent) {
@@ -409,5 +407,4 @@ TEST_F(ChordFactors, OverlapRatioOfABraceAlongTheChordIsNotDeterminable) {
   const std::string printed = Printed([&](OLIFile* f) { lambda = Calc_Overlap_Ratio(&j.geometry, f); });
   EXPECT_EQ(lambda, -1);
   EXPECT_EQ(printed, Lines_Of(Not_Determinable("\x9A" "berlappungsverh\x84ltnis \xC5\xCE\\ov\xCEr")));
-  EXPECT_EQ(Any_Check_Failed, 1);
 }

@@ -295,7 +295,11 @@ TEST_F(DesignForces, FourValuesStandOnTheFirstLineTheRestAfterTheTabStop) {
             Forces_Paragraph(kForces + "nicht vorhanden\n"));
 }
 
+// A mode that is not a number (or infinite) could not be computed: it
+// makes its brace's U_i and the total not determinable, as -1 does,
+// however large the other modes are.
 TEST_F(DesignForces, FoldingLetsAnUndeterminableModeWin) {
+  const double nan = std::nan(""), inf = INFINITY;
   struct Case {
     const char* what;
     double brace1[5], brace2[5], chord[3];
@@ -304,6 +308,10 @@ TEST_F(DesignForces, FoldingLetsAnUndeterminableModeWin) {
       {"numbers", {0.4, 0.7, 0.2, 0, 0}, {0.9, 0, 0, 0, 0}, {0, 0, 0.95}, 0.7, 0.9, 0.95},
       {"brace mode -1", {0.4, -1, 0.9, 0, 0}, {0.5, 0, 0, 0, 0}, {0, 0, 3.0}, -1, 0.5, -1},
       {"chord -1", {0.4, 0, 0, 0, 0}, {0.5, 0, 0, 0, 0}, {-1, 0, 0.2}, 0.4, 0.5, -1},
+      {"brace mode NaN", {0.4, nan, 0.9, 0, 0}, {0.5, 0, 0, 0, 0}, {0, 0, 0.3}, -1, 0.5, -1},
+      {"last brace mode NaN", {0.4, 0, 0, 0, 0}, {0.5, 0, 0, 0, nan}, {0, 0, 0.3}, 0.4, -1, -1},
+      {"chord NaN", {0.4, 0, 0, 0, 0}, {0.5, 0, 0, 0, 0}, {nan, 0, 0.2}, 0.4, 0.5, -1},
+      {"brace mode infinite", {inf, 0, 0, 0, 0}, {0.5, 0, 0, 0, 0}, {0, 0, 0.3}, -1, 0.5, -1},
   };
   for (const Case& c : cases) {
     JointResultRecord r{};
@@ -338,6 +346,13 @@ TEST_F(DesignForces, MergingRaisesTheReportedRowAndKeepsItsMarks) {
   EXPECT_EQ(into.value[RESULT_U_CHORD_SHEAR], -1);
   EXPECT_EQ(into.value[RESULT_U_TOTAL], 0.8);
   EXPECT_EQ(into.value[RESULT_U_BRACE + 2], 0);
+  // A mode or total of the partial computation that is not a number marks
+  // the reported row as -1 does.
+  from.value[RESULT_U_SIDE_WALL] = std::nan("");
+  from.value[RESULT_U_TOTAL] = std::nan("");
+  Merge_Joint_Results_Max(2, &from, &into);
+  EXPECT_EQ(into.value[RESULT_U_SIDE_WALL], -1);
+  EXPECT_EQ(into.value[RESULT_U_TOTAL], -1);
 
   // Brace 3 computed alone as brace 1 of a T joint lands in position 2.
   JointResultRecord alone{}, reported{};

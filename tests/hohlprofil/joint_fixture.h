@@ -37,7 +37,6 @@ class JointTest : public ProfileEnvironment {
   static void Reset_Joint_State() {
     Reset_Joints_Layer();
     Test_Proof_Run = JointProofRun{};
-    Any_Check_Failed = 0;
     OLI_Markers_Off = 0;
   }
 

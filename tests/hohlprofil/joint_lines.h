@@ -21,6 +21,20 @@ inline std::string Advice_Line(const std::string& text) {
   return kPurpleOn + text + " !" + kColourOff + "\n";
 }
 inline const std::string kRangeViolated = Failed_Line("G\x81ltigkeitsbereich nicht eingehalten");
+// The verdicts of the final result: the capacity not ensured, a broken
+// range of validity, and the red line of a proof that could not verify
+// the combinations named.
+inline const std::string kCapacityFailed = kRedOn + "Tragf\x84higkeit nicht gew\x84hrleistet !!" + kColourOff;
+inline const std::string kOutside =
+    kRedOn + "\xCEHG\x81ltigkeitsbereich der Tabelle nicht eingehalten !!" + kColourOff;
+inline std::string Incomplete(const std::string& cases) {
+  return kRedOn + "\xCEHNachweis unvollst\x84ndig: " + cases + " nicht ermittelbar !!" + kColourOff;
+}
+// The total line of combination k that could not be determined, naming why.
+inline std::string Not_Determinable_Total(int k, const std::string& reason) {
+  return "\xCE_Gesamt:\xCEr U\xCE\\Lk" + std::to_string(k) + "\xCEr nicht ermittelbar (" + reason + ")  " + kNotOk +
+         "\n";
+}
 // Subscripts: "x" + Sub("0") is x with the subscript 0.
 inline std::string Sub(const std::string& index) { return "\xCE\\" + index + "\xCEr"; }
 // The line of the 0.9 of high-strength steel: the yield strength's index

@@ -87,7 +87,8 @@ TEST_F(LoadCase, UserFactorHoldsAboveOneThousandth) {
 
 TEST_F(LoadCase, SpatialJointWithoutReductionFactorIsNotComputed) {
   // A spatial DY joint has no factor: the line ends in 0 with the red
-  // marker, the combination is not verifiable and nothing is computed.
+  // marker, the combination is not verifiable, nothing is computed, and
+  // its total says why.
   Test_Proof_Run.work = Joint(JOINT_DY, MEMBER_CHS, 1, MEMBER_CHS);
   Test_Proof_Run.work.geometry.spatial = 1;
   Test_Proof_Run.work.geometry.chord = Tube(168.3, 10);
@@ -96,9 +97,9 @@ TEST_F(LoadCase, SpatialJointWithoutReductionFactorIsNotComputed) {
   std::string printed;
   EXPECT_EQ(Run(0, &printed), 1);
   EXPECT_TRUE(Has_Lines(printed, "r\x84umlicher Anschluss: Traglast-Abminderungsfaktor f\x81r einen "
-                                 "DY-Knoten \xC6 = 0  " + kFailed + "\n"))
+                                 "DY-Knoten \xC6 = 0  " + kFailed + "\n" +
+                                 Not_Determinable_Total(1, "Traglast-Abminderungsfaktor \xC6 = 0")))
       << printed;
-  EXPECT_EQ(printed.find("Gesamt"), std::string::npos);
   EXPECT_EQ(Test_Proof_Run.headingLevel, 1);
   EXPECT_EQ(Value(RESULT_U_TOTAL), -1.0);
   EXPECT_EQ(Value(RESULT_U_CHORD_FACE), 0.0);
@@ -122,7 +123,8 @@ TEST_F(LoadCase, CombinationBeyondTheResultRowsIsLeftAlone) {
 }
 
 TEST_F(LoadCase, JointOnAPlateChordIsNotVerifiable) {
-  // No family verifies a plate chord: the red line, total -1, result 1.
+  // No family verifies a plate chord: the red line, total -1 with the line
+  // that says why, result 1.
   Test_Proof_Run.work = Joint(JOINT_TY, MEMBER_CHS, 1, MEMBER_PLATE);
   Test_Proof_Run.work.geometry.chord = Parametric(PROFILE_FLAT);
   Test_Proof_Run.work.geometry.chord.h = 200, Test_Proof_Run.work.geometry.chord.t_w = 20;
@@ -131,10 +133,10 @@ TEST_F(LoadCase, JointOnAPlateChordIsNotVerifiable) {
   std::string printed;
   EXPECT_EQ(Run(0, &printed), 1);
   EXPECT_TRUE(Has_Lines(printed, Failed_Line("Der Hohlprofilknoten kann nicht nach EC 3-1-8, "
-                                             "Kap.7 nachgewiesen werden")))
+                                             "Kap.7 nachgewiesen werden") +
+                                 Not_Determinable_Total(1, "nicht nach EC 3-1-8, Kap. 7 nachweisbar")))
       << printed;
   EXPECT_EQ(Value(RESULT_U_TOTAL), -1.0);
-  EXPECT_EQ(printed.find("Gesamt"), std::string::npos);
 }
 
 /* ---- plates on a tube chord: totals, the division by µ and the splits ---- */
@@ -262,18 +264,18 @@ TEST_F(PlateLoadCase, DoubleJointsAreVerifiedAsXJoints) {
 TEST_F(PlateLoadCase, DoubleKJointOfPlatesIsNotVerifiable) {
   // No table of DK joints takes plates: the braces' X joints alone would
   // read each brace apart from the other's load on the chord.  The red
-  // line, total -1, result 1, nothing computed.
+  // line, total -1 with the line that says why, result 1, nothing computed.
   Plate_Joint(JOINT_DK, 2);
   loads_[0].N1 = -200e3;
   loads_[0].N2 = -100e3;
   std::string printed;
   EXPECT_EQ(Run(0, &printed), 1);
   EXPECT_TRUE(Has_Lines(printed, Failed_Line("DK-Knoten: nur mit Streben aus Hohlprofilen auf einem Gurt aus "
-                                             "Hohlprofil nachweisbar")))
+                                             "Hohlprofil nachweisbar") +
+                                 Not_Determinable_Total(1, "nicht nach EC 3-1-8, Kap. 7 nachweisbar")))
       << printed;
   EXPECT_EQ(Value(RESULT_U_TOTAL), -1.0);
   EXPECT_EQ(Value(RESULT_U_CHORD_FACE), 0.0);
-  EXPECT_EQ(printed.find("Gesamt"), std::string::npos);
   EXPECT_EQ(Test_Proof_Run.headingLevel, 1);
 }
 

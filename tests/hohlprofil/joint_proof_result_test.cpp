@@ -14,8 +14,6 @@ namespace {
 
 const std::string kBlueOn = "\xCE{C 1 40 140 255}";
 const std::string kPassed = kBlueOn + "Nachweis erbracht" + kColourOff;
-const std::string kCapacityFailed =
-    kRedOn + "Tragf\x84higkeit nicht gew\x84hrleistet !!" + kColourOff;
 
 class ProofResult : public JointTest {
  protected:
@@ -61,7 +59,7 @@ TEST_F(ProofResult, TheLargestTotalGovernsUnlessOneIsNotDeterminable) {
 }
 
 // max U = 1.02 lies above 1 but below 1 + 3/100: passed with the tolerance
-// noted; with 2 % it is not.
+// noted; with 1 % it is not.
 TEST_F(ProofResult, AUtilisationWithinTheToleranceCountsAsPassed) {
   JointRecord j = With_Totals({1.02});
   j.print.tolerance = 3;
@@ -74,12 +72,38 @@ TEST_F(ProofResult, AUtilisationWithinTheToleranceCountsAsPassed) {
   EXPECT_TRUE(Has_Lines(three, "\xCE" "B" + kPassed + "\xCEr  (3% Toleranz)\n")) << three;
   EXPECT_EQ(three.find("Tragf\x84higkeit nicht"), std::string::npos);
 
-  j.print.tolerance = 2;
+  j.print.tolerance = 1;
   const std::string two = Final(j);
   EXPECT_TRUE(Has_Lines(two, "\xCE" "B" + kCapacityFailed + "\n")) << two;
   EXPECT_EQ(two.find("Toleranz"), std::string::npos);
 }
 
+// The tolerance is judged on the maximum as the final result shows it:
+// 1.0298 and 1.0300 both show 1.030 = 1 + 3/100 and pass with 3 %; 1.0305
+// shows 1.031 and does not.  With 2.5 % the limit is 1.025, and the
+// verdict line names the tolerance as given.
+TEST_F(ProofResult, TheToleranceIsJudgedOnTheMaximumAsShown) {
+  const std::string red_greater = kRedGreater.substr(1, kRedGreater.size() - 2);
+  const struct {
+    double U, tolerance;
+    std::string shown, verdict;
+  } cases[] = {
+      {1.0298, 3.0, "1.030", kPassed + "\xCEr  (3% Toleranz)"},
+      {1.0300, 3.0, "1.030", kPassed + "\xCEr  (3% Toleranz)"},
+      {1.0305, 3.0, "1.031", kCapacityFailed},
+      {1.025, 2.5, "1.025", kPassed + "\xCEr  (2.5% Toleranz)"},
+      {1.0256, 2.5, "1.026", kCapacityFailed},
+  };
+  for (const auto& c : cases) {
+    JointRecord j = With_Totals({c.U});
+    j.print.tolerance = c.tolerance;
+    const std::string printed = Final(j);
+    EXPECT_TRUE(Has_Lines(printed, "\xCEHMaximale Ausnutzung:\xCEr \xCEtTragf\x84higkeit  \xCEtmax U = " +
+                                       c.shown + "  " + red_greater + "  1  " + kNotOk + "\n"))
+        << c.U << printed;
+    EXPECT_TRUE(Has_Lines(printed, "\xCE" "B" + c.verdict + "\n")) << c.U << printed;
+  }
+}
 
 TEST_F(ProofResult, APassedProofNamesTheGoverningCombinationByTheResultMode) {
   JointRecord j = With_Totals({0.5, 0.9});
@@ -111,34 +135,25 @@ std::string Verdict_Paragraph(const std::string& flags, const std::string& text)
   return "#END_OF_TEXT\n0x1004\n2 0.3\n" + flags + "\n4\n" + (flags == "0x40" ? "0x0 0\n" : "") +
          "-1\n \xCE" "B" + text + "\n";
 }
-const std::string kOutside =
-    kRedOn + "\xCEHG\x81ltigkeitsbereich der Tabelle nicht eingehalten !!" + kColourOff;
-
-// The red line of a proof that could not verify the combinations named.
-std::string Incomplete(const std::string& cases) {
-  return kRedOn + "\xCEHNachweis unvollst\x84ndig: " + cases + " nicht ermittelbar !!" + kColourOff;
-}
 
 // Combination 2 could not be verified: the caller still reads it as
 // governing with -1, but the final result names the largest utilisation
-// computed, 0.9 of combination 3, with its own verdict, says that the
-// proof is incomplete without combination 2 and never that it is provided.
+// computed, 0.9 of combination 3, without "ok" (the proof is not
+// provided), says that it is incomplete without combination 2 and fails.
 TEST_F(ProofResult, AProofWithACombinationNotDeterminableIsIncomplete) {
   JointRecord j = With_Totals({0.5, -1.0, 0.9});
-  Any_Check_Failed = 0;
   std::string printed = Final(j);
   EXPECT_EQ(j.governingCase, 2);
   EXPECT_EQ(j.maxUtilisation, -1.0);
   EXPECT_EQ(Find_Largest_Computed_Load_Case(&j), 2);
   const std::string ending =
-      " \xCEHMaximale Ausnutzung [Lk 3]:\xCEr \xCEtTragf\x84higkeit  \xCEtmax U = 0.900  <  1  " + kOk + "\n" +
+      " \xCEHMaximale Ausnutzung [Lk 3]:\xCEr \xCEtTragf\x84higkeit  \xCEtmax U = 0.900  <  1\n" +
       Verdict_Paragraph("0x40", Incomplete("Lk 2")) + Verdict_Paragraph("0x40", kCapacityFailed) +
       "#END_OF_TEXT\n0x0\n-1\n";
   size_t at = printed.find(" \xCEHMaximale Ausnutzung");
   ASSERT_NE(at, std::string::npos) << printed;
   EXPECT_EQ(printed.substr(at), ending);
   EXPECT_EQ(printed.find("Nachweis erbracht"), std::string::npos);
-  EXPECT_EQ(Any_Check_Failed, 1);
   // The proof that failed for it (as the driver leaves it) reads the same.
   j.failed = 1;
   printed = Final(j);
@@ -154,36 +169,61 @@ TEST_F(ProofResult, AProofWithACombinationNotDeterminableIsIncomplete) {
   j = With_Totals({-1, -1, -1, 0.7, -1, -1, -1, -1});
   printed = Final(j);
   EXPECT_TRUE(Has_Lines(printed, "\xCEHMaximale Ausnutzung [Lk 4]:\xCEr \xCEtTragf\x84higkeit  \xCEtmax U = "
-                                 "0.700  <  1  " + kOk + "\n"))
+                                 "0.700  <  1\n"))
       << printed;
   EXPECT_TRUE(Has_Lines(printed, "\xCE" "B" + Incomplete("Lk 1, Lk 2, Lk 3, Lk 5, Lk 6, ...") + "\n")) << printed;
 
-  // None computed: no largest utilisation to name.
+  // None computed: no largest utilisation to name, and no fault of the
+  // program to report ("Fehler bei der Berechnung" is for those).
   j = With_Totals({-1, std::nan("")});
   printed = Final(j);
-  at = printed.find(" \xCEH" + kRedOn + "Fehler bei der Berechnung");
+  at = printed.find(" \xCEHMaximale Ausnutzung");
   ASSERT_NE(at, std::string::npos) << printed;
-  EXPECT_EQ(printed.substr(at), " \xCEH" + kRedOn + "Fehler bei der Berechnung der maximalen Ausnutzung" +
-                                    kColourOff + " " + kFailed + "\n" +
-                                    Verdict_Paragraph("0x0", Incomplete("Lk 1, Lk 2")) +
-                                    Verdict_Paragraph("0x0", kCapacityFailed) + "#END_OF_TEXT\n0x0\n-1\n");
+  EXPECT_EQ(printed.substr(at), " \xCEHMaximale Ausnutzung:\xCEr \xCEtTragf\x84higkeit  \xCEtmax U nicht ermittelbar  " +
+                                    kNotOk + "\n" + Verdict_Paragraph("0x40", Incomplete("Lk 1, Lk 2")) +
+                                    Verdict_Paragraph("0x40", kCapacityFailed) + "#END_OF_TEXT\n0x0\n-1\n");
+  EXPECT_EQ(printed.find("Fehler bei der Berechnung"), std::string::npos) << printed;
+}
+
+// The largest utilisation computed takes in the checks a combination not
+// determinable did compute: combination 2 (total -1, its chord shear -1)
+// computed the chord face of brace 1 with U = 1.2, above the 0.9 of
+// combination 3.  The final result names it, not ok; a value of a brace
+// the joint does not have (brace 2 of this T joint) counts for nothing.
+TEST_F(ProofResult, TheLargestUtilisationComputedTakesInTheChecksOfACombinationNotDeterminable) {
+  JointRecord j = With_Totals({0.5, -1.0, 0.9});
+  j.results[1].value[RESULT_U_CHORD_FACE] = 1.2;
+  j.results[1].value[RESULT_U_BRACE_TOTAL] = 1.2;
+  j.results[1].value[RESULT_U_CHORD_SHEAR] = -1.0;
+  j.results[1].value[RESULT_U_BRACE + 1] = 5.0;
+  EXPECT_EQ(Find_Largest_Computed_Load_Case(&j), 1);
+  EXPECT_EQ(Find_Verdict_Load_Case(&j), 1);
+  const std::string red_greater = kRedGreater.substr(1, kRedGreater.size() - 2);
+  std::string printed = Final(j);
+  const size_t at = printed.find(" \xCEHMaximale Ausnutzung");
+  ASSERT_NE(at, std::string::npos) << printed;
+  EXPECT_EQ(printed.substr(at), " \xCEHMaximale Ausnutzung [Lk 2]:\xCEr \xCEtTragf\x84higkeit  \xCEtmax U = 1.200  " +
+                                    red_greater + "  1  " + kNotOk + "\n" + Verdict_Paragraph("0x40", Incomplete("Lk 2")) +
+                                    Verdict_Paragraph("0x40", kCapacityFailed) + "#END_OF_TEXT\n0x0\n-1\n");
+  // Below the 0.9 of combination 3 it names combination 3.
+  j.results[1].value[RESULT_U_CHORD_FACE] = j.results[1].value[RESULT_U_BRACE_TOTAL] = 0.8;
+  EXPECT_EQ(Find_Largest_Computed_Load_Case(&j), 2);
+  EXPECT_TRUE(Has_Lines(Final(j), "\xCEHMaximale Ausnutzung [Lk 3]:\xCEr \xCEtTragf\x84higkeit  \xCEtmax U = 0.900  <  1\n"));
 }
 
 // Ranges not enforced: combination 1 broke its range; its numbers were
-// computed and the largest utilisation 0.9 is printed, but the proof is
-// not provided.
+// computed and the largest utilisation 0.9 is printed (without "ok"), but
+// the proof is not provided: the red line of the range is its verdict.
 TEST_F(ProofResult, AProofOutsideItsRangeOfValidityNeverEndsWithProofProvided) {
   JointRecord j = With_Totals({0.5, 0.9});
   j.results[0].validityViolated = 1;
-  Any_Check_Failed = 0;
   const std::string printed = Final(j);
   const size_t at = printed.find(" \xCEHMaximale Ausnutzung");
   ASSERT_NE(at, std::string::npos) << printed;
   EXPECT_EQ(printed.substr(at),
-            " \xCEHMaximale Ausnutzung [Lk 2]:\xCEr \xCEtTragf\x84higkeit  \xCEtmax U = 0.900  <  1  " +
-                kOk + "\n" + Verdict_Paragraph("0x40", kOutside) + "#END_OF_TEXT\n0x0\n-1\n");
+            " \xCEHMaximale Ausnutzung [Lk 2]:\xCEr \xCEtTragf\x84higkeit  \xCEtmax U = 0.900  <  1\n" +
+                Verdict_Paragraph("0x40", kOutside) + "#END_OF_TEXT\n0x0\n-1\n");
   EXPECT_EQ(printed.find("Nachweis erbracht"), std::string::npos);
-  EXPECT_EQ(Any_Check_Failed, 1);
   // Nor within the tolerance: 1.02 with 3 %.
   j = With_Totals({1.02});
   j.results[0].validityViolated = 1;
@@ -198,8 +238,8 @@ TEST_F(ProofResult, AProofOutsideItsRangeOfValidityNeverEndsWithProofProvided) {
 
 // Ranges enforced: the combination outside its range was not computed (its
 // total -1 and the proof failed by the driver).  The final result names
-// the largest utilisation computed, 0.5 of combination 1, and the proof
-// incomplete without combination 2.
+// the largest utilisation computed, 0.5 of combination 1 (without "ok"),
+// and the proof incomplete without combination 2.
 TEST_F(ProofResult, AnEnforcedRangeOfValidityLeavesTheCombinationNotDeterminable) {
   JointRecord j = With_Totals({0.5, -1.0});
   j.results[1].validityViolated = 1;
@@ -209,8 +249,8 @@ TEST_F(ProofResult, AnEnforcedRangeOfValidityLeavesTheCombinationNotDeterminable
   const size_t at = printed.find(" \xCEHMaximale Ausnutzung");
   ASSERT_NE(at, std::string::npos) << printed;
   EXPECT_EQ(printed.substr(at),
-            " \xCEHMaximale Ausnutzung [Lk 1]:\xCEr \xCEtTragf\x84higkeit  \xCEtmax U = 0.500  <  1  " + kOk +
-                "\n" + Verdict_Paragraph("0x40", Incomplete("Lk 2")) + Verdict_Paragraph("0x40", kOutside) +
+            " \xCEHMaximale Ausnutzung [Lk 1]:\xCEr \xCEtTragf\x84higkeit  \xCEtmax U = 0.500  <  1\n" +
+                Verdict_Paragraph("0x40", Incomplete("Lk 2")) + Verdict_Paragraph("0x40", kOutside) +
                 Verdict_Paragraph("0x40", kCapacityFailed) + "#END_OF_TEXT\n0x0\n-1\n");
   EXPECT_EQ(printed.find("Nachweis erbracht"), std::string::npos);
 }
@@ -294,6 +334,33 @@ TEST_F(ProofResult, TheRotationCheckComparesTheWeldWithItsJointExactly) {
                                        "  max(U" + Sub("Lk1,1") + ",U" + Sub("\xCC,1") + ") = " +
                                        c.joint_text + "  " + (c.ok ? kOk : kNotOk) + "\n"))
         << c.what << printed;
+  }
+}
+
+// The combination printed in detail is the one the verdict stands on: a
+// largest utilisation above 1 (beyond the tolerance) before a failed joint
+// rotation, that before the largest utilisation computed.
+TEST_F(ProofResult, TheCombinationInDetailIsTheOneTheVerdictStandsOn) {
+  const struct {
+    std::vector<double> totals;
+    std::vector<int> rotation;
+    double tolerance;
+    int detail;
+  } cases[] = {
+      {{0.994, 0.5, 0.3}, {1, -1, -1}, 0, 1},   // the first failed rotation, not the largest
+      {{0.994, 0.5}, {1, 1}, 0, 0},             // nothing failed: the largest
+      {{1.2, 0.5}, {1, -1}, 0, 0},              // a failing maximum first
+      {{1.02, 0.5}, {1, -1}, 3, 1},             // within the tolerance the rotation fails the proof
+      {{0.5, -1.0, 0.9}, {0, 0, 0}, 0, 2},      // not determinable: the largest computed
+  };
+  for (const auto& c : cases) {
+    JointRecord j = Joint(JOINT_TY, MEMBER_CHS, 1, MEMBER_CHS, static_cast<int>(c.totals.size()));
+    for (size_t i = 0; i < c.totals.size(); ++i) {
+      j.results[i].value[RESULT_U_TOTAL] = c.totals[i];
+      j.results[i].rotationOk = c.rotation[i];
+    }
+    j.print.tolerance = c.tolerance;
+    EXPECT_EQ(Find_Verdict_Load_Case(&j), c.detail) << c.totals[0] << " " << c.tolerance;
   }
 }
 

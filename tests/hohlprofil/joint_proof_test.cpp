@@ -14,63 +14,12 @@
 #include "host/oliview_render.h"
 #include "itools/oligraphic.h"
 #include "joint_lines.h"
+#include "joint_proof_fixture.h"
 #include "jovlib/basepath.h"
 #include "jovlib/modctx.h"
 #include "jovlib/oliheading.h"
 #include "oliview/oliview_testutil.h"
 #include "stahl_ec3/weld.h"
-
-namespace {
-
-class JointProof : public JointTest {
- protected:
-  void SetUp() override {
-    JointTest::SetUp();
-    Restart_OLI_Headings();
-    Restart_OLI_Graphic();
-    saved_context_ = Module_File_Context;
-    Reset_Joint_Data(&joint_);
-    Tube_T_Joint();
-  }
-  void TearDown() override {
-    Free_Joint_Data(&joint_);
-    Free_Joint_Data(&Test_Proof_Run.work);
-    Module_File_Context = saved_context_;
-    Restart_OLI_Headings();
-    Restart_OLI_Graphic();
-    JointTest::TearDown();
-  }
-
-  // T joint: CHS 88.9 × 5 at 90° on CHS 168.3 × 10, S235, γM5 = 1, the
-  // joint checked without welds and sections, N1 = -100 kN.
-  void Tube_T_Joint() {
-    JointRecord& j = joint_;
-    Set_Proof_Settings(j);
-    j.uniformGrade = 1;
-    j.commonMaterial = Steel(GRADE_S235);
-    JointGeometryRecord& g = j.geometry;
-    g.jointType = JOINT_TY;
-    g.braceKind = g.chordKind = MEMBER_CHS;
-    g.braceCount = 1;
-    g.chord = Computed(Tube(168.3, 10));
-    g.braces[0].profile = Computed(Tube(88.9, 5));
-    g.braces[0].angle = 90;
-    j.loads[0].N1 = -100e3;
-    snprintf(j.loads[0].name, sizeof j.loads[0].name, "Eigengewicht");
-    j.print.graphic = 0;
-    j.print.resultMode = 1;
-  }
-
-  std::string Proof() {
-    return Printed([&](OLIFile* f) { result_ = Print_Joint_Proof(&joint_, f); });
-  }
-
-  JointRecord joint_{};
-  int result_ = -1;
-  ModuleFileContext saved_context_;
-};
-
-}  // namespace
 
 // EN 1993-1-8 Table 7.2, chord face failure of a T joint, k_p = 1 (chord
 // unloaded): β = 88.9/168.3 = 0.52822, γ = 168.3/(2·10) = 8.415,
@@ -236,7 +185,6 @@ TEST_F(JointProof, AJointOutsideItsRangeOfValidityIsNeverProvided) {
   const std::string ratio = "Strebe 1: d" + Sub("1") + "/d" + Sub("0") + " = 0.194";
   // Not enforced: the numbers are computed and printed, the verdict is red.
   // The brace (32.65/3 = 10.9 <= 50: class 1) is printed in detail.
-  Any_Check_Failed = 0;
   std::string p = Proof();
   EXPECT_TRUE(Has_Lines(p, Failed_Line(ratio + " < 0.2") + Ok_Line(ratio + " < 1") +
                                Ok_Line("Strebe 1: Querschnittsklasse 1 < 2") + kRangeViolated))
@@ -245,7 +193,6 @@ TEST_F(JointProof, AJointOutsideItsRangeOfValidityIsNeverProvided) {
   EXPECT_GT(joint_.maxUtilisation, 0.0);
   EXPECT_EQ(p.find("Nachweis erbracht"), std::string::npos) << p;
   EXPECT_NE(p.find("\xCE" "B" + outside + "\n"), std::string::npos) << p;
-  EXPECT_EQ(Any_Check_Failed, 1);
   EXPECT_EQ(joint_.results[0].validityViolated, 1);
   EXPECT_EQ(joint_.results[1].validityViolated, 1);
   // In the tabular mode the table marks both combinations red with "G".
@@ -314,18 +261,21 @@ TEST_F(JointProof, AResistanceThatCannotBeFormedIsNeverProvided) {
   joint_.loads[0].N1 = -10e3;
   joint_.loads[0].N0l = joint_.loads[0].N0r = -1430e3;
   joint_.print.resultMode = 2;
-  Any_Check_Failed = 0;
   std::string p = Proof();
   EXPECT_NE(p.find("Beiwert k" + Sub("n") + " = 1.3 - 0.4" + kDot + "n/\xBB = 1.3 - 0.4" + kDot + "0.9904/0.300 = -0.021"),
             std::string::npos)
       << p;
-  EXPECT_TRUE(Has_Lines(p, "Ausnutzung: Traglast nicht ermittelbar  " + kNotOk + "\n")) << p;
+  // The total says why the combination is not determinable; it is no
+  // fault of the program.
+  EXPECT_TRUE(Has_Lines(p, "Ausnutzung: Traglast nicht ermittelbar  " + kNotOk + "\n" +
+                               Not_Determinable_Total(1, "Strebe 1: Flanschversagen")))
+      << p;
+  EXPECT_EQ(p.find("Fehler bei der Berechnung"), std::string::npos) << p;
   EXPECT_EQ(joint_.results[0].value[RESULT_U_CHORD_FACE], RESULT_NOT_DETERMINABLE);
   EXPECT_EQ(joint_.results[0].value[RESULT_U_TOTAL], RESULT_NOT_DETERMINABLE);
   EXPECT_EQ(joint_.maxUtilisation, RESULT_NOT_DETERMINABLE);
   EXPECT_NE(p.find("Tragf\x84higkeit nicht gew\x84hrleistet !!"), std::string::npos) << p;
   EXPECT_EQ(p.find("Nachweis erbracht"), std::string::npos) << p;
-  EXPECT_EQ(Any_Check_Failed, 1);
   // The result table marks it "n.e." in red, never with a number or "---".
   joint_.print.resultMode = PRINT_RESULTS_TABULAR;
   p = Proof();
@@ -412,9 +362,10 @@ TEST_F(JointProof, AReductionFactorDividesTheCombinationInDetailOnce) {
 }
 
 // A combination that cannot be verified leaves the proof incomplete: the
-// final result names it and the largest utilisation computed, and the
-// governing combination printed in detail is that one.  The RHS T joint of
-// the test above, brace 60 × 60 × 4 on 200 × 200 × 8, S235:
+// final result names it and the largest utilisation computed (without
+// "ok": the proof fails), and the governing combination printed in detail
+// is that one.  The RHS T joint of the test above, brace 60 × 60 × 4 on
+// 200 × 200 × 8, S235:
 //   Lk 1: N0 = -1430 kN makes k_n = 0: not determinable;
 //   Lk 2, Lk 3 without chord force (k_n 1), β = η = 0.3:
 //     N1,Rd = 235·64/0.7·(2·0.3 + 4·√0.7) = 21485.71·3.946640 = 84796.4 N,
@@ -443,8 +394,7 @@ TEST_F(JointProof, TheDetailOfAnIncompleteProofIsItsLargestComputedCombination) 
                                "2   " + dash + "   -30.00 " + std::string(Get_OLI_Blue_On()) + "  0.354\xCEH*\xCEr" + kColourOff + "\n"
                                "3   " + dash + "   -20.00   0.236 " + kColourOff + "\n"))
       << p;
-  EXPECT_TRUE(Has_Lines(p, "\xCEHMaximale Ausnutzung [Lk 2]:\xCEr \xCEtTragf\x84higkeit  \xCEtmax U = 0.354  <  1  " +
-                               kOk + "\n"))
+  EXPECT_TRUE(Has_Lines(p, "\xCEHMaximale Ausnutzung [Lk 2]:\xCEr \xCEtTragf\x84higkeit  \xCEtmax U = 0.354  <  1\n"))
       << p;
   EXPECT_TRUE(Has_Lines(p, "\xCE" "B" + kRedOn + "\xCEHNachweis unvollst\x84ndig: Lk 1 nicht ermittelbar !!" +
                                kColourOff + "\n"))

@@ -110,7 +110,6 @@ TEST_F(ResultTable, ACombinationNotVerifiedOrOutsideItsRangeIsMarkedRed) {
   r[2].value[RESULT_U_TOTAL] = 0.5;
   j.maxUtilisation = 0.9;
   Test_Proof_Run.work = j;
-  Any_Check_Failed = 0;
   // Only U: x1 = x2 = 4.5, x3 = 4.4, x4 = 4.6, x5 = 12.6, x6 = 20.6.
   EXPECT_EQ(Table(), "#OLI_setFlags 640\n\n#SHOWPARA\n0x0\n4\n-1\n \xCEH" "Ausnutzungen\n"
                      "#END_OF_TEXT\n0x0\n-1\n"
@@ -125,7 +124,6 @@ TEST_F(ResultTable, ACombinationNotVerifiedOrOutsideItsRangeIsMarkedRed) {
                      "U: Gesamtausnutzung\n \xCEH*\xCEr) maximale Ausnutzung\n " +
                      kRedOn + "\xCEHG\xCEr) G\x81ltigkeitsbereich der Tabelle nicht eingehalten" + kColourOff +
                      "\n#END_OF_TEXT\n0x1000\n2 0.3\n-1\n");
-  EXPECT_EQ(Any_Check_Failed, 1);
 }
 
 TEST_F(ResultTable, WideOrLongTablesAskForTheSmallLayout) {

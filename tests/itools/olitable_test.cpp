@@ -189,7 +189,7 @@ TEST_F(TableWriter, SeparatorLinesOfOneAndTwoColumns) {
   EXPECT_EQ(two.Text().substr(0, 33), "#SHOWTABLE\n 0 0 0\n 1 0 -1 -1 0\n\n ");
 }
 
-TEST_F(TableWriter, TooFewAllocatedColumnsFailsTheRunWithAMessageAndARedLine) {
+TEST_F(TableWriter, TooFewAllocatedColumnsGiveAMessageAndARedLine) {
   Set_Host_Message_Sink(Collect);
   const double v[] = {1, 2};
   OLITableColumn* c = Columns(3);
@@ -201,19 +201,16 @@ TEST_F(TableWriter, TooFewAllocatedColumnsFailsTheRunWithAMessageAndARedLine) {
                            off + " ";
   EXPECT_EQ(out.Text(), "\n#SHOWPARA\n0x0\n4\n-1\n " + line + red + "\xCEH!!" + off +
                             "\n#END_OF_TEXT\n0x0\n-1\n");
-  EXPECT_EQ(Any_Check_Failed, 1);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0],
             "Fehler in Funktion 'OliTabelle': zu wenig Spalten allociert! -> Programmabbruch");
 
-  // With the markers off the marker is empty, and the run still fails.
-  Any_Check_Failed = 0;
+  // With the markers off the marker is empty, and the red line stays.
   OLI_Markers_Off = 1;
   MemFile quiet;
   EXPECT_EQ(OliTabelle(quiet.get(), 4, 2, c, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr),
             -1);
   EXPECT_EQ(quiet.Text(), "\n#SHOWPARA\n0x0\n4\n-1\n " + line + "\n#END_OF_TEXT\n0x0\n-1\n");
-  EXPECT_EQ(Any_Check_Failed, 1);
 }
 
 TEST_F(TableWriter, ColumnsWidenedToTheirValuesMeasureEachCellAsItIsPrinted) {

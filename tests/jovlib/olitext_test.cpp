@@ -22,7 +22,6 @@ class VerdictMarkers : public ::testing::Test {
  protected:
   void SetUp() override {
     OLI_Markers_Off = 0;
-    Any_Check_Failed = 0;
     Restart_OLI_Para_Writer();
   }
   void TearDown() override { OLI_Markers_Off = 0; }
@@ -36,27 +35,21 @@ TEST_F(VerdictMarkers, ColourEscapes) {
   EXPECT_EQ(Get_OLI_Colour_Off(), kOff);
 }
 
-TEST_F(VerdictMarkers, EachMarkerWithItsColourAndWhetherItFailsTheRun) {
+TEST_F(VerdictMarkers, EachMarkerWithItsColourAndNoneWhileTheMarkersAreOff) {
   const struct {
     const char* (*marker)(void);
     std::string text;
-    int fails;
   } cases[] = {
-      {Get_OK_Marker, kBlue + "\xCEHok" + kOff, 0},
-      {Get_Not_OK_Marker, kRed + "\xCEHnicht ok !!" + kOff, 1},
-      {Get_EC3_Condition_Marker, kPurple + "EC 3-Bedingung !!" + kOff, 0},
-      {Get_Failed_Marker, kRed + "\xCEH!!" + kOff, 1},
-      {Get_Advice_Marker, kPurple + "\xCEH!!" + kOff, 0},
+      {Get_OK_Marker, kBlue + "\xCEHok" + kOff},
+      {Get_Not_OK_Marker, kRed + "\xCEHnicht ok !!" + kOff},
+      {Get_EC3_Condition_Marker, kPurple + "EC 3-Bedingung !!" + kOff},
+      {Get_Failed_Marker, kRed + "\xCEH!!" + kOff},
+      {Get_Advice_Marker, kPurple + "\xCEH!!" + kOff},
   };
   for (const auto& c : cases) {
-    Any_Check_Failed = 0;
     EXPECT_EQ(c.marker(), c.text);
-    EXPECT_EQ(Any_Check_Failed, c.fails) << c.text;
-
-    Any_Check_Failed = 0;
     Set_OLI_Markers_Off(1);
     EXPECT_STREQ(c.marker(), "");
-    EXPECT_EQ(Any_Check_Failed, 0);
     Set_OLI_Markers_Off(0);
   }
 }
@@ -78,7 +71,6 @@ TEST_F(VerdictMarkers, CheckSignsHaveATolerance) {
     EXPECT_EQ(Get_LE_Check_Sign(c.value, c.limit), c.le) << c.value;
     EXPECT_EQ(Get_GE_Check_Sign(c.value, c.limit), c.ge) << c.value;
   }
-  EXPECT_EQ(Any_Check_Failed, 0);  // a red sign alone does not fail the run
 }
 
 TEST_F(VerdictMarkers, RelationSignsCompareExactlyAtFloatPrecision) {
@@ -90,7 +82,7 @@ TEST_F(VerdictMarkers, RelationSignsCompareExactlyAtFloatPrecision) {
   EXPECT_STREQ(Get_Greater_Sign_GE(2.0f, 2.0f), "\xF2");
 }
 
-TEST_F(VerdictMarkers, UndeterminableOrInfiniteValuesGetTheRedFailedSignAndFailTheRun) {
+TEST_F(VerdictMarkers, UndeterminableOrInfiniteValuesGetTheRedFailedSign) {
   const std::string red_greater = kRed + "\xCEH>\xCEr" + kOff;
   const std::string red_less = kRed + "\xCEH<\xCEr" + kOff;
   const struct {
@@ -108,19 +100,12 @@ TEST_F(VerdictMarkers, UndeterminableOrInfiniteValuesGetTheRedFailedSignAndFailT
        red_less},
   };
   for (const auto& c : cases)
-    for (const auto& s : signs) {
-      Any_Check_Failed = 0;
-      EXPECT_EQ(s.sign(c.value, c.limit), s.expected) << c.value << " " << c.limit;
-      EXPECT_EQ(Any_Check_Failed, 1) << c.value << " " << c.limit;
-    }
-  Any_Check_Failed = 0;
-  EXPECT_STREQ(Get_Less_Sign_LE(1.0f, 2.0f), "<");  // finite values set nothing
-  EXPECT_EQ(Any_Check_Failed, 0);
+    for (const auto& s : signs) EXPECT_EQ(s.sign(c.value, c.limit), s.expected) << c.value << " " << c.limit;
+  EXPECT_STREQ(Get_Less_Sign_LE(1.0f, 2.0f), "<");
 }
 
 TEST_F(VerdictMarkers, ColouredTexts) {
   EXPECT_EQ(Mark_Text_Failed("Fehler"), kRed + "\xCEHFehler !!" + kOff);
-  EXPECT_EQ(Any_Check_Failed, 1);
   EXPECT_EQ(Mark_Text_Purple("Hinweis"), kPurple + "Hinweis" + kOff);
   EXPECT_EQ(Mark_Text_Grey("grau"), kGrey + "grau" + kOff);
   EXPECT_EQ(Get_Proof_Passed_Text(), kBlue + "Nachweis erbracht" + kOff);
@@ -128,10 +113,9 @@ TEST_F(VerdictMarkers, ColouredTexts) {
             kRed + "Tragf\x84higkeit nicht gew\x84hrleistet !!" + kOff);
 }
 
-TEST_F(VerdictMarkers, FailedMarkIsSetEvenWithMarkersOff) {
+TEST_F(VerdictMarkers, AFailedTextStaysRedWithMarkersOff) {
   Set_OLI_Markers_Off(1);
-  Mark_Text_Failed("x");
-  EXPECT_EQ(Any_Check_Failed, 1);
+  EXPECT_EQ(Mark_Text_Failed("x"), kRed + "\xCEHx !!" + kOff);
 }
 
 TEST_F(VerdictMarkers, OverLongTextsGiveTheNotOkMarker) {
@@ -139,11 +123,9 @@ TEST_F(VerdictMarkers, OverLongTextsGiveTheNotOkMarker) {
   const std::string too_long(201, 'a');
   const std::string not_ok = kRed + "\xCEHnicht ok !!" + kOff;
   EXPECT_EQ(Mark_Text_Grey(fits.c_str()), kGrey + fits + kOff);
-  EXPECT_EQ(Any_Check_Failed, 0);
   EXPECT_EQ(Mark_Text_Grey(too_long.c_str()), not_ok);
   EXPECT_EQ(Mark_Text_Purple(too_long.c_str()), not_ok);
   EXPECT_EQ(Mark_Text_Failed(too_long.c_str()), not_ok);
-  EXPECT_EQ(Any_Check_Failed, 1);
 }
 
 static const std::string kBlockStart = "\n#SHOWPARA\n0x0\n4\n-1\n ";
@@ -155,32 +137,26 @@ TEST_F(VerdictMarkers, ResultLines) {
     int (*print)(OLIFile*, const char*);
     const char* argument;
     std::string line;
-    int fails;
   } cases[] = {
-      {Print_OK_Line, "Text", "Text  " + kBlue + "\xCEHok" + kOff + "\n", 0},
-      {Print_Failed_Line, "Text", kRed + "Text" + kOff + " " + failed + "\n", 1},
+      {Print_OK_Line, "Text", "Text  " + kBlue + "\xCEHok" + kOff + "\n"},
+      {Print_Failed_Line, "Text", kRed + "Text" + kOff + " " + failed + "\n"},
       {Print_Calc_Error_Line, "bei x",
-       "\xCEH" + kRed + "Fehler bei der Berechnung bei x" + kOff + " " + failed + "\n", 1},
-      {Print_Calc_Error_Line, "",
-       "\xCEH" + kRed + "Fehler bei der Berechnung" + kOff + " " + failed + "\n", 1},
+       "\xCEH" + kRed + "Fehler bei der Berechnung bei x" + kOff + " " + failed + "\n"},
+      {Print_Calc_Error_Line, "", "\xCEH" + kRed + "Fehler bei der Berechnung" + kOff + " " + failed + "\n"},
       {Print_Data_Check_Error_Line, "t",
-       "\xCEH" + kRed + "Fehler beim Datencheck t" + kOff + " " + failed + "\n", 1},
+       "\xCEH" + kRed + "Fehler beim Datencheck t" + kOff + " " + failed + "\n"},
       {Print_Proof_Not_Done_Line, "Tabelle 7.2",
-       "\xCEHDer Nachweis konnte nicht erbracht werden, s. Tabelle 7.2 " + failed + "\n", 1},
-      {Print_Proof_Not_Done_Line, "",
-       "\xCEHDer Nachweis konnte nicht erbracht werden " + failed + "\n", 1},
-      {Print_Not_Calculated_Line, "Gurt",
-       "Gurt: Berechnung nicht durchgef\x81hrt " + advice + "\n", 0},
-      {Print_Not_Calculated_Line, nullptr, "Berechnung nicht durchgef\x81hrt " + advice + "\n", 0},
-      {Print_Advice_Line, "Spalt zu klein", kPurple + "Spalt zu klein !" + kOff + "\n", 0},
+       "\xCEHDer Nachweis konnte nicht erbracht werden, s. Tabelle 7.2 " + failed + "\n"},
+      {Print_Proof_Not_Done_Line, "", "\xCEHDer Nachweis konnte nicht erbracht werden " + failed + "\n"},
+      {Print_Not_Calculated_Line, "Gurt", "Gurt: Berechnung nicht durchgef\x81hrt " + advice + "\n"},
+      {Print_Not_Calculated_Line, nullptr, "Berechnung nicht durchgef\x81hrt " + advice + "\n"},
+      {Print_Advice_Line, "Spalt zu klein", kPurple + "Spalt zu klein !" + kOff + "\n"},
   };
   for (const auto& c : cases) {
     MemFile f;
     Restart_OLI_Para_Writer();
-    Any_Check_Failed = 0;
     EXPECT_EQ(c.print(f.get(), c.argument), 0);
     EXPECT_EQ(f.Text(), kBlockStart + c.line) << c.line;
-    EXPECT_EQ(Any_Check_Failed, c.fails) << c.line;
   }
 }
 
@@ -192,7 +168,6 @@ TEST_F(VerdictMarkers, ResultLinesWithMarkersOff) {
   Restart_OLI_Para_Writer();
   Print_Failed_Line(failed.get(), "Text");
   EXPECT_EQ(failed.Text(), kBlockStart + kRed + "Text" + kOff + " \n");
-  EXPECT_EQ(Any_Check_Failed, 0);
 }
 
 TEST_F(VerdictMarkers, AdviceIsPrintedOnceWhenPending) {
@@ -223,7 +198,6 @@ TEST_F(VerdictMarkers, AdviceWithoutFlagOrPrintListIsNeitherPrintedNorLost) {
 TEST_F(VerdictMarkers, NullFilePrintsNothing) {
   EXPECT_EQ(Print_OK_Line(nullptr, "x"), -1);
   EXPECT_EQ(Print_Failed_Line(nullptr, "x"), -1);
-  EXPECT_EQ(Any_Check_Failed, 0);
 }
 
 /* ---- data-version check ---- */

@@ -21,7 +21,6 @@ class UtilisationVerdicts : public ::testing::Test {
  protected:
   void SetUp() override {
     OLI_Markers_Off = 0;
-    Any_Check_Failed = 0;
   }
 };
 
@@ -65,11 +64,9 @@ TEST_F(UtilisationVerdicts, AUtilisationIsWithinOneExactlyWhenItShowsAtMost1000)
     EXPECT_EQ(Three_Decimals(v.shown), c.shown);
     EXPECT_EQ(v.side, c.side);
     EXPECT_EQ(Is_Utilisation_Within(c.U), c.side == UTILISATION_WITHIN);
-    Any_Check_Failed = 0;
     EXPECT_EQ(Get_Verdict_Sign(&v), c.sign);
     EXPECT_EQ(Get_Verdict_Check_Sign(&v), c.check_sign);
     EXPECT_EQ(Get_Verdict_Marker(&v), c.marker);
-    EXPECT_EQ(Any_Check_Failed, c.side == UTILISATION_WITHIN ? 0 : 1);  // a red marker fails the run
     EXPECT_EQ(Get_Shown_Utilisation(c.U), v.shown);
     EXPECT_EQ(Get_Utilisation_Sign(c.U), c.sign);
     EXPECT_EQ(Get_Utilisation_Marker(c.U), c.marker);
@@ -82,4 +79,25 @@ TEST_F(UtilisationVerdicts, ALargeUtilisationShowsAsItIs) {
   EXPECT_EQ(Three_Decimals(v.shown), "1234.568");
   EXPECT_EQ(v.side, UTILISATION_ABOVE);
   EXPECT_EQ(Judge_Utilisation(1e300).shown, 1e300);
+}
+
+// The user's tolerance is judged on the thousandths shown, its edge
+// included: with 3 % the limit is 1.030, which 1.0298 and 1.0304 show
+// (and pass), 1.0305 shows 1.031 (and fails); with 2.5 % the limit is
+// 1.025.  A value within 1 needs none, and nothing passes a value that is
+// not determinable.
+TEST_F(UtilisationVerdicts, TheToleranceIsJudgedOnTheThousandthsShown) {
+  const struct {
+    double U, tolerance;
+    bool tolerated;
+  } cases[] = {
+      {1.0298, 3.0, true},  {1.0300, 3.0, true},  {1.0304, 3.0, true},  {1.0305, 3.0, false},
+      {1.031, 3.0, false},  {1.0254, 2.5, true},  {1.0256, 2.5, false}, {1.023, 2.3, true},
+      {1.024, 2.3, false},  {1.0004, 0.0, false}, {1.001, 0.0, false},  {0.9, 3.0, false},
+      {std::nan(""), 10.0, false}, {-1.0, 10.0, false},
+  };
+  for (const auto& c : cases) {
+    const UtilisationVerdict v = Judge_Utilisation(c.U);
+    EXPECT_EQ(Is_Verdict_Tolerated(&v, c.tolerance), c.tolerated) << c.U << " " << c.tolerance;
+  }
 }

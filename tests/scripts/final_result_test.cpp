@@ -59,8 +59,15 @@ TEST_F(FinalResult, ThePrintListsFinalResultComesOutAsItSaysItInUtf8) {
        "Kontrolle der Gelenkrotation in Lk 2, Lk 3\n"
        "Größe0 ohne Ende \n"
        "letzte Zeile \n"},
-      // No utilisation computed: the error line stands in its place, under
-      // a heading without number.
+      // No utilisation computed: the line of the largest says so, and the
+      // verdict lines follow.
+      {"/scripts/final_result_nothing_computed.OLI",
+       "Maximale Ausnutzung: Tragfähigkeit  max U nicht ermittelbar  nicht ok !!\n"
+       "Nachweis unvollständig: Lk 1 nicht ermittelbar !!\n"
+       "Tragfähigkeit nicht gewährleistet !!\n"},
+      // A print list of an earlier version with no utilisation computed:
+      // its error line stood in the place of the largest, under a heading
+      // without number.
       {"/scripts/final_result_not_determinable.OLI",
        "Fehler bei der Berechnung der maximalen Ausnutzung !!\n"
        "Nachweis unvollständig: Lk 1 nicht ermittelbar !!\n"},

@@ -26,7 +26,6 @@ class AnnexEnvironment : public ::testing::Test {
     Restart_Active_NAD();
     Reset_Application_Registry();
     Restart_OLI_Para_Writer();
-    Any_Check_Failed = 0;
     Message_Lines.clear();
     Set_Host_Message_Sink(Collect_Message_Line);
     mkdir((dram.path() + "/NADS").c_str(), 0755);

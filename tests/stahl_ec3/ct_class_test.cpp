@@ -339,7 +339,6 @@ TEST_F(CtClass, ShortAccountEndsWithTheTotalUtilisationAndItsVerdict) {
             }),
             Lines_Of("Q-Klasse 4,  U\xCE\\c/t\xCEr = 1.143  >  1  " + kNotOk + "\xCEr\n"));
   EXPECT_NEAR(u, 48.0 / 42, 1e-9);
-  EXPECT_EQ(Any_Check_Failed, 1);
 }
 
 TEST_F(CtClass, AngleInCompressionBeyondClass2MeetsBothAngleConditions) {

@@ -149,7 +149,6 @@ TEST_F(Material, UserSteelValuesAreCheckedAndReported) {
                                              std::string(Get_Not_OK_Marker()) + "\n"}}));
   ASSERT_EQ(Message_Lines.size(), 1u);
   EXPECT_EQ(Message_Lines[0], "Blech: Zugfestigkeit fu = 300.0 N/mm² < Streckgrenze fy = 300.0 N/mm²"_cp);
-  EXPECT_EQ(Any_Check_Failed, 1);
 }
 
 TEST_F(Material, UserValuesFailingEveryCheck) {

@@ -63,7 +63,6 @@ TEST_F(Plate, DimensionsBelowTheLimitAreReported) {
   ASSERT_EQ(Message_Lines.size(), 2u);
   EXPECT_EQ(Message_Lines[0], "Knotenblech: Blechdicke t = 0.1 mm < 0 mm");
   EXPECT_EQ(Message_Lines[1], "Knotenblech: Blechlänge l = 0.0 mm < 0 mm"_cp);
-  EXPECT_EQ(Any_Check_Failed, 1);
 
   Message_Lines.clear();
   p.b = 0.0;
@@ -165,7 +164,6 @@ TEST_F(Plate, ShearWithOneOrNoResistance) {
   });
   EXPECT_EQ(result, 0.0);
   EXPECT_EQ(none, Line("Schubtragf\x84higkeit V\xCE\\Rd\xCEr = 0.00 kN  " + std::string(Get_Not_OK_Marker()) + "\n"));
-  EXPECT_EQ(Any_Check_Failed, 1);
 }
 
 // N_pl,Rd = b t fy / gM0 = 120 * 10 * 235 / 1.0 = 282000 N

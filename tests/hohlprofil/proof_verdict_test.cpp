@@ -1,0 +1,220 @@
+// One verdict of a whole proof: the final result names the largest
+// utilisation computed and its combination (also of a combination that
+// could not be verified), no line of a failed final result says "ok", the
+// failing rule is named with its combination and that combination is the
+// one printed in detail; a combination that could not be determined says
+// why in its total, and "Fehler bei der Berechnung" stays for faults of the
+// program.  Joints worked by hand from EN 1993-1-8.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "joint_proof_fixture.h"
+
+namespace {
+
+// The text lines of the final result as the print list holds them (escapes
+// kept, without the blank that opens a text line): from its first line to
+// the end of its block.
+std::vector<std::string> Final_Result_Lines(const std::string& p) {
+  std::vector<std::string> lines;
+  size_t at = p.find("\xCEtEndergebnis\n");  // the heading's text line
+  if (at == std::string::npos) return lines;
+  at = p.find('\n', at) + 1;
+  for (bool text = false; at < p.size();) {
+    size_t end = p.find('\n', at);
+    if (end == std::string::npos) end = p.size();
+    const std::string line = p.substr(at, end - at);
+    at = end + 1;
+    if (line[0] == ' ') {
+      lines.push_back(line.substr(1));
+      text = true;
+    } else if (text && (line.rfind("#OLI_", 0) == 0 || line.rfind("#SHOW", 0) == 0)) {
+      break;
+    }
+  }
+  return lines;
+}
+
+class ProofVerdict : public JointProof {};
+
+const std::string kRedGreaterSign = kRedOn + "\xCEH>\xCEr" + kColourOff;
+const std::string kAdvice = kPurpleOn + "Bedingung nach EC 3-1-8 sollte eingehalten werden" + kColourOff;
+
+std::string Maximum(const std::string& lk, const std::string& verdict) {
+  return "\xCEHMaximale Ausnutzung" + lk + ":\xCEr \xCEtTragf\x84higkeit  \xCEtmax U" + verdict;
+}
+
+}  // namespace
+
+// K joint with a gap (EN 1993-1-8 Table 7.12), all members welded boxes
+// with sharp corners, S355, γM5 = 1.0: chord RHS 200 × 150 × 8 (h0 = 200
+// in the plane, b0 = 150), A0 = 2·(200+150)·8 - 4·8² = 5344 mm², braces
+// RHS 120 × 120 × 8 at 45°, gap g = 40 mm, fillet welds a = 5 mm.
+//   Chord shear in the gap: α = [1/(1 + 4·40²/(3·8²))]^½ = 0.17066,
+//   A_v = (2·200 + 0.17066·150)·8 = 3404.8 mm²,
+//   V_pl,Rd = 355·3404.8/√3 = 697.84 kN.
+//   Lk 2: N0,l = -100, N0,r = -1655.63, N1 = -1100, N2 = +1100 kN:
+//   V_Ed = 1100·sin 45° = 777.82 kN > V_pl,Rd: N0,Rd cannot be formed and
+//   Lk 2 is not determinable.  Its chord face was computed before:
+//   e = (120/(2 sin 45°)·2 + 40)·sin²45°/sin 90° - 200/2 = 4.8528 mm,
+//   M0 = 1100·cos 45°·4.8528 = 3.7746 kNm, W_el,0 = (150·200³ -
+//   134·184³)/12/100 = 304 372 mm³, σ0 = 1 655 630/5344 + 3 774 600/304 372
+//   = 309.81 + 12.40 = 322.21 N/mm², n = 322.21/355 = 0.90764,
+//   k_n = 1.3 - 0.4·0.90764/0.8 = 0.84618 (β = 480/600 = 0.8), γ = 150/16
+//   = 9.375, N1,Rd = 8.9·0.84618·355·8²·√9.375/sin 45°·0.8 = 592.72 kN,
+//   U1 = 1100.00/592.72 = 1.856.
+//   Lk 1 (N1 = -100, N2 = +100 kN, N0,r = -241.42 kN): V_Ed = 70.7 kN, its
+//   largest U is the chord face's 100/700.47 = 0.143 (k_n = 1).
+// The final result names Lk 2's 1.856 (not Lk 1's 0.143), says that Lk 2
+// could not be verified, and the combination in detail is Lk 2, whose total
+// says why; nowhere "Fehler bei der Berechnung".
+TEST_F(ProofVerdict, TheLargestUtilisationOfACombinationNotDeterminableIsNamedAndPrintedInDetail) {
+  JointRecord& j = joint_;
+  j.commonMaterial = Steel(GRADE_S355);
+  JointGeometryRecord& g = j.geometry;
+  g.jointType = JOINT_KN;
+  g.braceKind = g.chordKind = MEMBER_RHS;
+  g.braceCount = 2;
+  g.chord = Computed(Box(200, 150, 8, GRADE_S355));
+  for (int k = 0; k < 2; ++k) {
+    g.braces[k].profile = Computed(Box(120, 120, 8, GRADE_S355));
+    g.braces[k].angle = 45;
+  }
+  g.gap = 40;
+  Resize_Load_Table(&j, 2);
+  j.loads[0].N0l = -100e3, j.loads[0].N0r = -241.42e3, j.loads[0].N1 = -100e3, j.loads[0].N2 = 100e3;
+  j.loads[1].N0l = -100e3, j.loads[1].N0r = -1655.63e3, j.loads[1].N1 = -1100e3, j.loads[1].N2 = 1100e3;
+  j.print.resultMode = PRINT_RESULTS_TABULAR;
+  j.print.detailedCase = 1;
+  const std::string p = Proof();
+  const std::vector<std::string> final = {
+      Maximum(" [Lk 2]", " = 1.856  " + kRedGreaterSign + "  1  " + kNotOk),
+      "\xCE" "B" + Incomplete("Lk 2"),
+      "\xCE" "B" + kCapacityFailed,
+      kAdvice,
+  };
+  EXPECT_EQ(Final_Result_Lines(p), final) << p;
+  const size_t detail = p.find("Lk 2 (ma\xE1gebend)");
+  ASSERT_NE(detail, std::string::npos) << p;
+  EXPECT_GT(detail, p.find("Vorschriften"));
+  EXPECT_TRUE(Has_Lines(p.substr(detail), "V" + Sub("Ed") + " = 777.8 kN > V" + Sub("pl,Rd") + " = 697.8 kN  " +
+                                              kNotOk + "\n"))
+      << p.substr(detail);
+  EXPECT_TRUE(Has_Lines(p.substr(detail), Brace1_Utilisation("1100.00", "592.72") + " = 1.856  >  1  " + kNotOk + "\n"))
+      << p.substr(detail);
+  EXPECT_TRUE(Has_Lines(p.substr(detail), Not_Determinable_Total(2, "Gurt: Schubversagen"))) << p.substr(detail);
+  EXPECT_EQ(p.find("Fehler bei der Berechnung"), std::string::npos) << p;
+  EXPECT_EQ(joint_.results[1].value[RESULT_U_TOTAL], RESULT_NOT_DETERMINABLE);
+  EXPECT_NEAR(joint_.results[1].value[RESULT_U_CHORD_FACE], 1100e3 / 592722.8, 1e-5);
+}
+
+// T joint on a reinforced rectangular chord of class 3 (EN 1993-1-8 Tables
+// 7.8, 7.11 and 7.17), S355, γM5 = 1.0: chord RHS 200 × 200 × 6 (welded,
+// sharp corners, A0 = 4·200·6 - 4·6² = 4656 mm²) with a flange plate
+// 12 × 190 × 400, brace RHS 150 × 150 × 6 at 90°, N0,l = N0,r = -200 kN,
+// N1 = -420 kN, fillet welds a = 5 mm.
+//   The chord's walls: c/t = (200 - 2·6)/6 = 31.33 > 38ε = 38·√(235/355)
+//   = 30.92, at most 42ε = 34.17: class 3, outside Table 7.8 (class 2).
+//   With the plate (compression brace: the plate thickens the face,
+//   t0 = 12, k_n = 1, β = η = 150/200 = 0.75):
+//   N1,Rd = 355·12²/((1 - 0.75)·1)·(2·0.75/1 + 4·√0.25) = 204 480·3.5
+//   = 715.68 kN, U1 = 420/715.68 = 0.587.
+//   The side walls without the plate (t0 = 6): β = 0.75 < 0.85, Table 7.11
+//   asks for no side-wall check: the run says so after its k_n
+//   (σ0 = 200 000/4656 = 42.96 N/mm², n = 0.1210, k_n = 1.235 > 1 → 1).
+// Ranges not enforced: the numbers are computed, the final result gives the
+// largest (without "ok") and the range that was broken as its verdict.
+// Ranges enforced: the combination is not determinable for that reason,
+// which its total says; the final result has no utilisation to name, and
+// says so instead of "Fehler bei der Berechnung" (no fault of the program).
+TEST_F(ProofVerdict, AReinforcedChordOfClass3SaysWhyEachCheckStopsAndIsNeverProvided) {
+  JointRecord& j = joint_;
+  j.commonMaterial = Steel(GRADE_S355);
+  JointGeometryRecord& g = j.geometry;
+  g.braceKind = g.chordKind = MEMBER_RHS;
+  g.chord = Computed(Box(200, 200, 6, GRADE_S355));
+  g.braces[0].profile = Computed(Box(150, 150, 6, GRADE_S355));
+  g.chordPlate = 1;
+  Init_Plate_Record(&g.chordPlateData);
+  g.chordPlateData.material = Steel(GRADE_S355);
+  g.chordPlateData.t = 12, g.chordPlateData.b = 190, g.chordPlateData.l = 400;
+  j.loads[0].N0l = j.loads[0].N0r = -200e3;
+  j.loads[0].N1 = -420e3;
+  j.print.resultMode = 2;
+  const std::string class3 = Failed_Line("Gurt: Querschnittsklasse 3 > 2");
+
+  std::string p = Proof();
+  EXPECT_TRUE(Has_Lines(p, class3)) << p;
+  EXPECT_TRUE(Has_Lines(p, Brace1_Utilisation("420.00", "715.68") + " = 0.587  <  1  " + kOk + "\n")) << p;
+  EXPECT_TRUE(Has_Lines(p, "ohne Gurtlamelle  " + kArrow + "  Tabelle 7.11 mit t" + Sub("0") + " = 6.0 mm\n")) << p;
+  EXPECT_TRUE(Has_Lines(p, "Strebe 1: \xBB = 0.750 < 0.85  " + kArrow +
+                               "  Nachweis des Seitenwandversagens des Gurtstabs nicht erforderlich\n"))
+      << p;
+  EXPECT_TRUE(Has_Lines(p, "\xCE_Gesamt:\xCEr U" + Sub("Lk1") + " = 0.587  <  1  " + kOk + "\n")) << p;
+  EXPECT_EQ(Final_Result_Lines(p), (std::vector<std::string>{Maximum("", " = 0.587  <  1"), "\xCE" "B" + kOutside,
+                                                             kAdvice}))
+      << p;
+
+  j.validityEnforced = 1;
+  p = Proof();
+  EXPECT_TRUE(Has_Lines(p, class3)) << p;
+  EXPECT_TRUE(Has_Lines(p, Failed_Line("Der Hohlprofilknoten kann nicht nach EC 3-1-8, Kap.7 nachgewiesen werden") +
+                               Not_Determinable_Total(1, "G\x81ltigkeitsbereich nicht eingehalten")))
+      << p;
+  EXPECT_EQ(Final_Result_Lines(p),
+            (std::vector<std::string>{Maximum("", " nicht ermittelbar  " + kNotOk), "\xCE" "B" + Incomplete("Lk 1"),
+                                      "\xCE" "B" + kOutside, "\xCE" "B" + kCapacityFailed, kAdvice}))
+      << p;
+  EXPECT_EQ(p.find("Fehler bei der Berechnung"), std::string::npos) << p;
+  EXPECT_EQ(p.find("Nachweis erbracht"), std::string::npos) << p;
+}
+
+// The tube T joint of the fixture (CHS 88.9 × 5 on 168.3 × 10, S235) with
+// its welds checked, fillet welds a = 3 mm, directional method:
+//   weld: σ_w = N/(2π·44.45·3) = N/837.86 mm², σ_1,w,Ed = √2·σ_w against
+//   f_u/(β_w·γM2) = 360/(0.8·1.25) = 360 N/mm²: U_w = √2·N/837.86/360.
+//   joint (Table 7.2): N1,Rd = k_p·235·10²·8.415^0.2·(2.8 + 14.2·0.52822²)
+//   = k_p·243.31 kN.
+//   Lk 1: N0 = -600 kN, A0 = π/4·(168.3² - 148.3²) = 4973.19 mm²,
+//     n_p = 600 000/4973.19/235 = 0.51339, k_p = 1 - 0.3·0.51339·1.51339
+//     = 0.76691, N1,Rd = 186.60 kN; N1 = -150 kN: U = 150/186.60 = 0.804,
+//     U_w = √2·179.03/360 = 0.703 ≤ 0.804: the weld is not the weaker.
+//   Lk 2: chord unloaded (k_p = 1), N1 = -100 kN: U = 100/243.31 = 0.411,
+//     U_w = √2·119.35/360 = 0.469 > 0.411: the weld is weaker than the
+//     joint, the rotation check fails.
+// Lk 1 has the largest utilisation, 0.804 < 1, but the proof fails in Lk 2:
+// the final result says 0.804 without "ok", names the failed rotation of
+// Lk 2, and the combination printed in detail is Lk 2.
+TEST_F(ProofVerdict, AFailedJointRotationIsTheVerdictAndItsCombinationIsPrintedInDetail) {
+  JointRecord& j = joint_;
+  j.checkWelds = 1;
+  j.weld.throat = 3;
+  Resize_Load_Table(&j, 2);
+  j.loads[0].N0l = j.loads[0].N0r = -600e3;
+  j.loads[0].N1 = -150e3;
+  j.loads[1].N1 = -100e3;
+  j.print.resultMode = PRINT_RESULTS_TABULAR;
+  j.print.detailedCase = 1;
+  const std::string p = Proof();
+  const std::vector<std::string> final = {
+      Maximum(" [Lk 1]", " = 0.804  <  1"),
+      "\xCE" "B" + kCapacityFailed,
+      kRedOn + "Kontrolle der Gelenkrotation in Lk 2" + kColourOff,
+      kAdvice,
+  };
+  EXPECT_EQ(Final_Result_Lines(p), final) << p;
+  EXPECT_EQ(joint_.results[0].rotationOk, 1);
+  EXPECT_EQ(joint_.results[1].rotationOk, -1);
+  const size_t detail = p.find("Lk 2 (ma\xE1gebend)");
+  ASSERT_NE(detail, std::string::npos) << p;
+  EXPECT_EQ(p.find("Lk 1 (ma\xE1gebend)"), std::string::npos) << p;
+  EXPECT_TRUE(Has_Lines(p.substr(detail), "Strebe 1: U" + Sub("w,1") + " = 0.469  " + kRedGreaterSign + "  U" +
+                                              Sub("Lk2,1") + " = 0.411  " + kNotOk + "\n"))
+      << p.substr(detail);
+  // The final result of the same joint without the weaker weld: a = 5 mm,
+  //   U_w = √2·100 000/1396.44/360 = 0.281 < 0.411 in Lk 2; passed.
+  j.weld.throat = 5;
+  EXPECT_EQ(Final_Result_Lines(Proof()).at(0), Maximum(" [Lk 1]", " = 0.804  <  1  " + kOk));
+}
