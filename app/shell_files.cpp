@@ -257,11 +257,7 @@ static int Input_Name_Is_Free(void) {
     if (errno == ENOENT || errno == ENOTDIR) return 1;
     std::snprintf(why, sizeof why, "kann nicht geöffnet werden (%s)"_cp, File_Error_Text(errno));
   } else if (S_ISLNK(st.st_mode)) {
-    char target[BASE_PATH_MAX + 1];
-    const ssize_t n = readlink(path, target, sizeof target - 1);
-    target[n > 0 ? n : 0] = '\0';
-    std::snprintf(why, sizeof why, "ist eine symbolische Verknüpfung, deren Ziel %s nicht vorhanden ist"_cp,
-                  n > 0 ? target : "?");
+    std::snprintf(why, sizeof why, "%s", Host_Read_Refusal_Text(path, HOST_READ_LINK_TO_NOTHING));
   } else {  // made meanwhile
     std::snprintf(why, sizeof why, "kann nicht geöffnet werden (%s)"_cp, File_Error_Text(ENOENT));
   }

@@ -285,7 +285,7 @@ static int Write_Proof_Of_Saved_Input(void) {
   Fill_Message("Die Eingabedaten wurden gespeichert.");
   Fill_Print_List_Failures(written);
   if (annex_fault) {
-    char line[400];
+    char line[NAD_FILE_REASON_SIZE + 400];  // the reason names a file
     std::snprintf(line, sizeof line, "%s; mit ihm wird nichts nachgewiesen.", Get_Active_NAD_Fault_Text());
     Fill_Message(line);
   }

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 
@@ -183,11 +184,26 @@ const char* Host_Read_Error_Text(int error) {
     case ENOTDIR: return "ist nicht vorhanden";
     case EACCES:
     case EPERM:
-    case EIO:
-      std::snprintf(text, sizeof text, "kann nicht gelesen werden (%s)", File_Error_Text(error));
-      return text;
+    case EIO: return Host_Read_Failure_Text(error);
     default:
       std::snprintf(text, sizeof text, "kann nicht geöffnet werden (%s)"_cp, File_Error_Text(error));
       return text;
   }
+}
+
+const char* Host_Read_Refusal_Text(const char* path, int error) {
+  if (error != HOST_READ_LINK_TO_NOTHING || !path) return Host_Read_Error_Text(error);
+  static char text[PATH_MAX + 80];
+  char target[PATH_MAX];
+  const ssize_t n = readlink(path, target, sizeof target - 1);
+  target[n > 0 ? n : 0] = '\0';
+  std::snprintf(text, sizeof text, "ist eine symbolische Verknüpfung, deren Ziel %s nicht vorhanden ist"_cp,
+                n > 0 ? target : "?");
+  return text;
+}
+
+const char* Host_Read_Failure_Text(int error) {
+  static char text[120];
+  std::snprintf(text, sizeof text, "kann nicht gelesen werden (%s)", File_Error_Text(error));
+  return text;
 }

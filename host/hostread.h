@@ -67,3 +67,11 @@ int Host_Write_All(int fd, const char* bytes, size_t count,
 // (the reason of an errno value as File_Error_Text words it, hostfileerror.h).
 // In a static text that the next call may overwrite.
 const char* Host_Read_Error_Text(int error);
+// The same for the refused open of path, but a symbolic link whose target
+// is not there (HOST_READ_LINK_TO_NOTHING) is named with its target: "ist
+// eine symbolische Verknüpfung, deren Ziel ZIEL nicht vorhanden ist".
+const char* Host_Read_Refusal_Text(const char* path, int error);
+// The words for a read of an open file that failed (error the errno value
+// of Host_Read_File_Error), completing "Die Datei NAME ...": "kann nicht
+// gelesen werden (Ein-/Ausgabefehler)".  Static text as above.
+const char* Host_Read_Failure_Text(int error);

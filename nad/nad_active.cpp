@@ -39,6 +39,7 @@ static int ActiveNadFlagPicture = -1;
 static int NadEC1TablesPending = 1;
 static int Active_File_Read = 0;
 static int Active_Fault = 0;  // NAD_FILE_UNREADABLE or NAD_FILE_DAMAGED: nothing may be proved
+static char Active_Fault_Reason[NAD_FILE_REASON_SIZE];  // the file and why it is unreadable, or ""
 
 static char* Registry_Name[NAD_REGISTRY_MAX];
 static int Registry_Flag[NAD_REGISTRY_MAX];
@@ -131,16 +132,30 @@ static int Find_Unnamed_User_Annex(void) {
 
 // An annex file that exists but cannot be read whole: the record keeps the
 // built-in defaults, which must not pass for the annex's values, and the
-// proofs refuse to run (Get_Active_NAD_Fault).  Said at every activation.
-static int Refuse_Active_Annex(int fault) {
+// proofs refuse to run (Get_Active_NAD_Fault).  Said at every activation,
+// an unreadable file with the reason (Open_NAD_File), whose line breaks and
+// escape byte would break the print list's record.
+static int Refuse_Active_Annex(int fault, const char* reason) {
   assert(fault == NAD_FILE_MISSING || fault == NAD_FILE_UNREADABLE || fault == NAD_FILE_DAMAGED);
   Reset_Active_NAD_Record();
   Active_File_Read = 0;
   Active_Fault = fault;
-  char text[PRINT_TEXT_SIZE];
-  Describe_NAD_File_Fault(text, sizeof text, fault, ActiveNadName, "; mit ihm wird nichts nachgewiesen.");
+  Copy_String_Bounded(Active_Fault_Reason, reason, sizeof Active_Fault_Reason);
+  Remove_Print_Breaks(Active_Fault_Reason);
+  char text[PRINT_TEXT_SIZE + NAD_FILE_REASON_SIZE];
+  Describe_NAD_File_Fault(text, sizeof text, fault, ActiveNadName, "; mit ihm wird nichts nachgewiesen.",
+                          Active_Fault_Reason);
   PrintMessage(text);
   return 0;
+}
+
+// Why user annex n cannot be read, into reason (NAD_FILE_REASON_SIZE bytes).
+static void Find_Unreadable_Reason(int fileNumber, char* reason) {
+  reason[0] = '\0';
+  const char* dram = JOVGetEnv("DRAM");
+  if (!dram) return;
+  const std::string path = std::string(dram) + "/NADS/" + std::to_string(fileNumber) + ".NAD";
+  if (FILE* file = Open_NAD_File(path.c_str(), nullptr, reason)) std::fclose(file);  // readable again meanwhile
 }
 
 void Reset_Active_NAD_Record(void) {
@@ -166,7 +181,9 @@ int Activate_NAD(void) {
     // Not "Deutschland" in its place: the annex named may be the one that
     // could not be read.
     ActiveNadFlagPicture = Registry_Flag[unnamed];
-    return Refuse_Active_Annex(NAD_FILE_UNREADABLE);
+    char reason[NAD_FILE_REASON_SIZE];
+    Find_Unreadable_Reason(Registry_File[unnamed], reason);
+    return Refuse_Active_Annex(NAD_FILE_UNREADABLE, reason);
   } else {
     if (NadTraceSwitch)
       std::printf("Can't find %s, taking Deutschland instead\n", ActiveNadName ? ActiveNadName : "");
@@ -179,14 +196,15 @@ int Activate_NAD(void) {
   const char* builtin = index == 0 ? "Standard" : Germany_Name;
   Reset_Active_NAD_Record();
   int state;
-  Active_File_Read = Load_NAD_File(fileNumber, builtin, &ActiveNadRecord, &state);
+  char reason[NAD_FILE_REASON_SIZE];
+  Active_File_Read = Load_NAD_File(fileNumber, builtin, &ActiveNadRecord, &state, reason);
   // A user annex was there when the registry was scanned: gone now, it
   // cannot be read.  A built-in file that is missing leaves the defaults in
   // use, and the print-outs name them, unless a data file named the annex.
   if (state == NAD_FILE_MISSING && fileNumber > 0) state = NAD_FILE_UNREADABLE;
   if (state == NAD_FILE_UNREADABLE || state == NAD_FILE_DAMAGED ||
       (state == NAD_FILE_MISSING && Named_By_Data_File))
-    return Refuse_Active_Annex(state);
+    return Refuse_Active_Annex(state, reason);
   return Active_File_Read;
 }
 
@@ -284,9 +302,9 @@ int Get_Active_NAD_Fault(void) {
 }
 
 const char* Get_Active_NAD_Fault_Text(void) {
-  static char text[PRINT_TEXT_SIZE];
+  static char text[PRINT_TEXT_SIZE + NAD_FILE_REASON_SIZE];
   if (!Get_Active_NAD_Fault()) return "";
-  Describe_NAD_File_Fault(text, sizeof text, Active_Fault, Printable_Name(ActiveNadName), "");
+  Describe_NAD_File_Fault(text, sizeof text, Active_Fault, Printable_Name(ActiveNadName), "", Active_Fault_Reason);
   return text;
 }
 

@@ -147,9 +147,9 @@ static int Load_Working_Annex(int index, const char* name) {
   Working_File = Get_NAD_Registry_File(index);
   const char* builtin = index == 0 ? "Standard" : "Deutschland";
   int state = NAD_FILE_WHOLE;
-  char text[MESSAGE_SIZE];
-  if (!Load_NAD_File(Working_File, builtin, &Working, &state)) {
-    Describe_NAD_File_Fault(text, sizeof text, NAD_FILE_UNREADABLE, name, ".");
+  char text[MESSAGE_SIZE + NAD_FILE_REASON_SIZE], reason[NAD_FILE_REASON_SIZE];
+  if (!Load_NAD_File(Working_File, builtin, &Working, &state, reason)) {
+    Describe_NAD_File_Fault(text, sizeof text, NAD_FILE_UNREADABLE, name, ".", reason);
     PrintMessage(text);
     return 0;
   }

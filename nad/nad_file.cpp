@@ -162,15 +162,21 @@ int Read_NAD_Record(FILE* file, NadRecord* r, int* damaged, int* found) {
   return 1;
 }
 
-FILE* Open_NAD_File(const char* path, int* state) {
+// "die Datei PATH WHY" into reason (NAD_FILE_REASON_SIZE bytes, when given).
+static void Note_Reason(char* reason, const char* path, const char* why) {
+  if (reason) std::snprintf(reason, NAD_FILE_REASON_SIZE, "die Datei %s %s", path, why);
+}
+
+FILE* Open_NAD_File(const char* path, int* state, char* reason) {
   if (state) *state = NAD_FILE_UNREADABLE;
+  if (reason) reason[0] = '\0';
   if (!path) return nullptr;
   int error = 0;
   FILE* file = Host_Open_Regular_File(path, &error);
+  if (!file) error = Host_Read_Refusal(path, error);  // only a name not there at all is missing
   if (state)
-    *state = file                                  ? NAD_FILE_WHOLE
-             : error == ENOENT || error == ENOTDIR ? NAD_FILE_MISSING
-                                                   : NAD_FILE_UNREADABLE;
+    *state = file ? NAD_FILE_WHOLE : error == 0 ? NAD_FILE_MISSING : NAD_FILE_UNREADABLE;
+  if (!file && error) Note_Reason(reason, path, Host_Read_Refusal_Text(path, error));
   return file;
 }
 
@@ -181,10 +187,11 @@ static std::string User_Annex_Path(int fileNumber) {
   return std::string(dram) + "/NADS/" + std::to_string(fileNumber) + ".NAD";
 }
 
-int Load_NAD_File(int fileNumber, const char* builtinName, NadRecord* r, int* state) {
+int Load_NAD_File(int fileNumber, const char* builtinName, NadRecord* r, int* state, char* reason) {
   int found_state = NAD_FILE_MISSING;
   if (!state) state = &found_state;
   *state = NAD_FILE_MISSING;
+  if (reason) reason[0] = '\0';
   if (!r) return 0;
   std::string path;
   if (fileNumber != 0) {
@@ -194,16 +201,25 @@ int Load_NAD_File(int fileNumber, const char* builtinName, NadRecord* r, int* st
     if (data && builtinName) path = std::string(data) + "/NAD/" + builtinName + ".NAD";
   }
   if (path.empty()) return 0;
-  FILE* file = Open_NAD_File(path.c_str(), state);
+  FILE* file = Open_NAD_File(path.c_str(), state, reason);
   if (!file) return 0;
   int damaged = 0, found = 0;
-  if (!Read_NAD_Record(file, r, &damaged, &found)) {
+  const int read = Read_NAD_Record(file, r, &damaged, &found);
+  // A failed read ends a section as a cut would, and the bytes after it
+  // may even be read: the file is not damaged, it was not read.
+  if (const int error = Host_Read_File_Error(file)) {
+    std::fclose(file);
+    *state = NAD_FILE_UNREADABLE;
+    Note_Reason(reason, path.c_str(), Host_Read_Failure_Text(error));
+    return 0;
+  }
+  if (!read) {
     std::fclose(file);
     *state = NAD_FILE_UNREADABLE;
     return 0;
   }
   // Every annex file holds every section: one that is missing was cut off.
-  const bool whole = !damaged && found == NAD_SECTIONS_ALL && !std::ferror(file);
+  const bool whole = !damaged && found == NAD_SECTIONS_ALL;
   *state = whole ? NAD_FILE_WHOLE : NAD_FILE_DAMAGED;
   r->userAnnex = fileNumber > 0 ? 1 : 0;
   Select_NAD_EC1_Values(fileNumber, r->name, &r->ec1);
@@ -262,11 +278,13 @@ int Save_User_NAD_File(int fileNumber, const NadRecord* r) {
   return Write_NAD_File(path.c_str(), r);
 }
 
-void Describe_NAD_File_Fault(char* text, int size, int state, const char* name, const char* tail) {
+void Describe_NAD_File_Fault(char* text, int size, int state, const char* name, const char* tail,
+                             const char* reason) {
   if (!text || size < 1) return;
+  const bool why = reason && *reason;
   std::snprintf(text, size_t(size),
-                state == NAD_FILE_DAMAGED   ? "Das Anwendungsdokument «%s» ist beschädigt%s"_cp
-                : state == NAD_FILE_MISSING ? "Das Anwendungsdokument «%s» fehlt im Programmordner%s"_cp
-                                            : "Das Anwendungsdokument «%s» kann nicht gelesen werden%s"_cp,
-                name ? name : "", tail ? tail : "");
+                state == NAD_FILE_DAMAGED   ? "Das Anwendungsdokument «%s» ist beschädigt%s%s%s"_cp
+                : state == NAD_FILE_MISSING ? "Das Anwendungsdokument «%s» fehlt im Programmordner%s%s%s"_cp
+                                            : "Das Anwendungsdokument «%s» kann nicht gelesen werden%s%s%s"_cp,
+                name ? name : "", why ? ": " : "", why ? reason : "", tail ? tail : "");
 }

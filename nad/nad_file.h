@@ -54,10 +54,13 @@ enum {
 // What Load_NAD_File found of an annex file.
 enum {
   NAD_FILE_WHOLE = 0,       // read, every section there and read whole
-  NAD_FILE_MISSING = 1,     // no such file, or no folder value to look in
-  NAD_FILE_UNREADABLE = 2,  // not a regular file, not opened or not read, or no annex file at all
+  NAD_FILE_MISSING = 1,     // no name at all, not even a link, or no folder value to look in
+  NAD_FILE_UNREADABLE = 2,  // not a regular file, not opened, a read failed, or no annex file at all
   NAD_FILE_DAMAGED = 3,     // an annex file, but cut short: a section missing or not read whole
 };
+
+// Room for the reason of an unreadable annex file: its path and why.
+enum { NAD_FILE_REASON_SIZE = 600 };  // cut beyond: the print list takes a line of 1000 bytes
 
 // The built-in defaults: flag 19, name "EC-Standard", variant 0 and every
 // block at its recommended values.  The EC1 tables the record holds are kept
@@ -77,18 +80,28 @@ int Write_NAD_Record(FILE* file, const NadRecord* record);
 int Read_NAD_Record(FILE* file, NadRecord* record, int* damaged = nullptr, int* found = nullptr);
 // Opens an annex file for reading: a regular file only, opened without
 // waiting on a pipe or device.  Null when it cannot be read, with *state
-// (when given) NAD_FILE_MISSING for "no such file", else NAD_FILE_UNREADABLE.
-FILE* Open_NAD_File(const char* path, int* state = nullptr);
+// (when given) NAD_FILE_MISSING when no file has the name, not even a
+// symbolic link, else NAD_FILE_UNREADABLE; a link whose target is not there
+// is unreadable (its annex is out of reach, not gone).  reason (when given,
+// NAD_FILE_REASON_SIZE bytes) gets the file and why it is unreadable ("die
+// Datei PATH ist eine benannte Pipe (FIFO) und keine Datei"), else "".
+FILE* Open_NAD_File(const char* path, int* state = nullptr, char* reason = nullptr);
 // Loads user annex n (n > 0) or the built-in annex of the given name (n = 0);
 // 1 when the file was opened and read (what could be read of a damaged one
 // over the values the record held).  *state (when given) says what was found:
-// one of NAD_FILE_WHOLE ... NAD_FILE_DAMAGED.
-int Load_NAD_File(int fileNumber, const char* builtinName, NadRecord* record, int* state = nullptr);
+// one of NAD_FILE_WHOLE ... NAD_FILE_DAMAGED.  A read of the file that
+// failed is no damage: the file is unreadable (0), whatever was read.
+// reason as for Open_NAD_File, also for a read that failed ("die Datei PATH
+// kann nicht gelesen werden (Ein-/Ausgabefehler)").
+int Load_NAD_File(int fileNumber, const char* builtinName, NadRecord* record, int* state = nullptr,
+                  char* reason = nullptr);
 // The words for an annex file that cannot be used, with the annex's name:
 // "Das Anwendungsdokument «NAME» ist beschädigt" (NAD_FILE_DAMAGED), "...
 // fehlt im Programmordner" (NAD_FILE_MISSING, a built-in annex) or "...
-// kann nicht gelesen werden" (any other state), then tail; cut to size.
-void Describe_NAD_File_Fault(char* text, int size, int state, const char* name, const char* tail);
+// kann nicht gelesen werden" (any other state), followed by ": " and the
+// reason when one is given, then tail; cut to size.
+void Describe_NAD_File_Fault(char* text, int size, int state, const char* name, const char* tail,
+                             const char* reason = nullptr);
 // Writes the record to user annex n, or deletes that file for a null record;
 // 1 on success, 0 otherwise (no "DRAM" value, the file cannot be written).
 int Save_User_NAD_File(int fileNumber, const NadRecord* record);

@@ -487,7 +487,8 @@ TEST_F(ShellRun, SavingWithAnAnnexThatCannotBeUsedEndsAsNothingDone) {
     std::string fault;
   } cases[] = {
       {false, "Das Anwendungsdokument «Meine» ist beschädigt"_cp},
-      {true, "Das Anwendungsdokument «Meine» kann nicht gelesen werden"_cp},
+      {true, "Das Anwendungsdokument «Meine» kann nicht gelesen werden: die Datei "_cp + dram.File("NADS/1.NAD") +
+                 " ist eine benannte Pipe (FIFO) und keine Datei"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fault);

@@ -334,15 +334,26 @@ TEST_F(ActiveAnnex, AnAnnexCutShortIsFaultyWithTheDefaultsAndSaidAtEachActivatio
 
 // A user annex file that is no regular file yields no name: the name a data
 // file gives may be its, so no other annex stands in for it, and no
-// missing-annex warning is shown.  The annex after it is still listed.
+// missing-annex warning is shown.  The annex after it is still listed: a
+// link whose target is not there (a share not mounted) is not missing
+// either, where it ended the list as the first number missing.  The
+// refusal names the file and why.
 TEST_F(ActiveAnnex, AnAnnexFileWithoutANameMayBeTheOneNamedAndNothingStandsInForIt) {
   Set_NAD_Selection_Sheets(Warning, Sheet);
   const std::string path = dram.File("NADS/1.NAD");
-  for (const bool pipe : {false, true}) {
-    SCOPED_TRACE(pipe);
+  const struct {
+    SpecialFile special;
+    std::string why;
+  } cases[] = {
+      {kFolder, "ist ein Ordner und keine Datei"},
+      {kNamedPipe, "ist eine benannte Pipe (FIFO) und keine Datei"},
+      {kLinkToNothing, "ist eine symbolische Verknüpfung, deren Ziel "_cp + path + ".Ziel/fehlt nicht vorhanden ist"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.special.what);
     Messages.clear();
     Restart_Active_NAD();
-    ASSERT_EQ(pipe ? mkfifo(path.c_str(), 0600) : mkdir(path.c_str(), 0755), 0);
+    c.special.make(path);
     User_Annex(2, "Andere", 6, 1.05);
     Scan_NAD_Registry();
     ASSERT_EQ(Get_NAD_Registry_Count(), 4);
@@ -353,14 +364,36 @@ TEST_F(ActiveAnnex, AnAnnexFileWithoutANameMayBeTheOneNamedAndNothingStandsInFor
     EXPECT_STREQ(Get_Active_NAD_Name(), "Meine");
     EXPECT_EQ(Get_Active_NAD_Fault(), NAD_FILE_UNREADABLE);
     EXPECT_EQ(Get_NAD_EC3_Block()->ec3_1.gM1, 1.0);  // not Germany's 1.1
-    EXPECT_EQ(Messages, (std::vector<std::string>{"Das Anwendungsdokument «Meine» kann nicht gelesen werden; "
-                                                  "mit ihm wird nichts nachgewiesen."_cp}));
+    const std::string fault = "Das Anwendungsdokument «Meine» kann nicht gelesen werden: die Datei "_cp + path + " " + c.why;
+    EXPECT_EQ(Get_Active_NAD_Fault_Text(), fault);
+    EXPECT_EQ(Messages, (std::vector<std::string>{fault + "; mit ihm wird nichts nachgewiesen."}));
     EXPECT_TRUE(Warned_Requested.empty());
 
     EXPECT_EQ(Activate_NAD_by_Name("Andere"), 0);
     EXPECT_EQ(Get_Active_NAD_Fault(), 0);
     std::filesystem::remove_all(path);
   }
+}
+
+// A read of the annex file that failed made it "beschädigt", with the
+// sections read before the failure in the record for a proof to refuse.
+// It is unreadable, named with its file and the reason, and its values
+// stay out of the record.  User annex 1 is "Meine" (γM0 1.10) whole; every
+// read of it from its EC 3 section on fails.
+TEST_F(ActiveAnnex, AnAnnexWhoseReadFailsIsUnreadableNotDamaged) {
+  const std::string whole = Read_File(HP_FIXTURES_DIR "/nad/Meine.NAD");
+  const std::string path = dram.File("NADS/1.NAD");
+  Write_File(path, whole);
+  const off_t ec3 = off_t(whole.find("#EC3"));
+  ReadFault fault(path, [ec3](int, off_t at) { return at >= ec3; });
+  EXPECT_EQ(Activate_NAD_by_Name("Meine"), 0);
+  EXPECT_EQ(Get_Active_NAD_Fault(), NAD_FILE_UNREADABLE);
+  EXPECT_EQ(Is_Active_NAD_File_Read(), 0);
+  EXPECT_EQ(Get_NAD_EC3_Block()->ec3_1.gM0, 1.0);
+  EXPECT_EQ(Get_NAD_Variant(), 0);
+  EXPECT_EQ(Messages, (std::vector<std::string>{"Das Anwendungsdokument «Meine» kann nicht gelesen werden: die Datei "_cp +
+                                                path + " kann nicht gelesen werden (Ein-/Ausgabefehler); mit ihm wird "
+                                                "nichts nachgewiesen."}));
 }
 
 TEST_F(ActiveAnnex, PrintAndDisplayNamesLoseLineBreaksAndTheEscapeByte) {

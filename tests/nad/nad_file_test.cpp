@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 #include <algorithm>
+#include <functional>
+#include <memory>
 
 #include "host/cp850.h"
 #include "nad/nad_file.h"
@@ -324,6 +326,57 @@ TEST_F(AnnexFolders, TheStateSaysWhetherAnAnnexFileWasReadWhole) {
     }
   }
   std::filesystem::remove_all(path);
+}
+
+// A symbolic link whose target is not there (a share not mounted) was
+// taken for a missing annex, and a read that failed for damage: the
+// sections read before it counted as the annex.  A name that is there is
+// never missing, and a read that failed is no damage: both are unreadable,
+// nothing of the file is taken, and the reason names the file and why.
+// User annex 1 is "Meine" as the annex editor writes it.
+TEST_F(AnnexFolders, AnAnnexThatIsThereButCannotBeReadIsUnreadableWithItsReason) {
+  const std::string whole = Read_File(HP_FIXTURES_DIR "/nad/Meine.NAD");
+  const std::string path = dram.File("NADS/1.NAD");
+  const off_t ec3 = off_t(whole.find("#EC3"));
+  const struct {
+    const char* what;
+    std::function<bool(int, off_t)> fails;  // the reads that fail; none: a link to nothing
+    std::string reason;
+  } cases[] = {
+      {"a link to nothing", nullptr,
+       "die Datei " + path + " ist eine symbolische Verknüpfung, deren Ziel "_cp + path +
+           ".Ziel/fehlt nicht vorhanden ist"},
+      {"its first read failing", [](int call, off_t) { return call == 1; },
+       "die Datei " + path + " kann nicht gelesen werden (Ein-/Ausgabefehler)"},
+      {"every read from its EC 3 section on failing", [ec3](int, off_t at) { return at >= ec3; },
+       "die Datei " + path + " kann nicht gelesen werden (Ein-/Ausgabefehler)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(path);
+    if (c.fails)
+      Write_File(path, whole);
+    else
+      Make_Link_To_Nothing(path);
+    std::unique_ptr<ReadFault> fault;
+    if (c.fails) fault = std::make_unique<ReadFault>(path, c.fails);
+    NadRecord r{};
+    Init_NAD_Record(&r);
+    int state = -1;
+    char reason[NAD_FILE_REASON_SIZE] = "alt";
+    EXPECT_EQ(Load_NAD_File(1, nullptr, &r, &state, reason), 0);
+    fault.reset();
+    EXPECT_EQ(state, NAD_FILE_UNREADABLE);
+    EXPECT_EQ(std::string(reason), c.reason);
+  }
+  std::filesystem::remove_all(path);
+  NadRecord r{};
+  Init_NAD_Record(&r);
+  char reason[NAD_FILE_REASON_SIZE] = "alt";
+  int state = -1;
+  EXPECT_EQ(Load_NAD_File(1, nullptr, &r, &state, reason), 0);  // no name at all: missing, no reason
+  EXPECT_EQ(state, NAD_FILE_MISSING);
+  EXPECT_STREQ(reason, "");
 }
 
 TEST_F(AnnexFolders, FailedWriteLeavesNoFile) {
