@@ -17,6 +17,9 @@
 
 static const char separators[] = " ;";
 
+// Says that the read of the file the dialog named failed (an errno value).
+static void Say_Prompted_File_Unread(int error);
+
 /* ---- reading ---- */
 
 // Whether the token is a number with German thousands points before its
@@ -82,6 +85,7 @@ int Read_Keyword_Block_Rows(FILE* file, double* values, int n, int stride, int c
   while (!stop) {
     if (Read_Line_Bounded(file, line, sizeof line) <= 1 && std::feof(file)) break;
     ++line_number;
+    if (std::ferror(file)) break;  // no end of the file: the caller asks why (Host_Read_File_Error)
     if (line[0] == '#') {
       if (block_end >= 0) {  // the wanted block is over: the next read starts here
         std::fseek(file, block_end, SEEK_SET);
@@ -158,8 +162,15 @@ int Read_Prompted_Keyword_Block(double* values, int* row_count, int n, int strid
   const int result =
       Read_Keyword_Block_Rows(file, values, n, stride, int(capacity), texts, text_width, key,
                               row_count, rows_left, refused, context, limit);
+  // A read that failed is no end of the file: the rows before it are not
+  // the block, and a row after it may be the failed bytes read again.
+  const int error = Host_Read_File_Error(file);
   std::fclose(file);
-  return result;
+  if (!error) return result;
+  Say_Prompted_File_Unread(error);
+  if (row_count) *row_count = 0;
+  if (rows_left) *rows_left = 0;
+  return -1;
 }
 
 const char* Read_Line_Trimmed(FILE* file, int max_length) {
@@ -195,6 +206,13 @@ static char prompted_name[PROMPTED_NAME_SIZE];   // the last entered name
 static char chooser_folder[PROMPTED_NAME_SIZE];  // of the last chosen file
 static char chosen_name[PROMPTED_NAME_SIZE];
 static int sheet_x = -1, sheet_y = -1;  // where the user left the sheet; -1: centre it
+
+static void Say_Prompted_File_Unread(int error) {
+  char message[PROMPTED_NAME_SIZE + 120];
+  std::snprintf(message, sizeof message, "Die Datei: %s %s; es wird nichts übernommen."_cp, prompted_name,
+                Host_Read_Failure_Text(error));
+  PrintMessage(message);
+}
 
 static void Draw_Name_Field(int x0, int y0) {
   const int fx0 = x0 + FIELD_X0, fy0 = y0 + FIELD_Y0, fx1 = x0 + FIELD_X1, fy1 = y0 + FIELD_Y1;

@@ -25,7 +25,8 @@ enum {
 // read by the call) that holds its malformed value, and its text.
 typedef void (*KeywordRowRefused)(void* context, long line, const char* text);
 
-// Reads the rows of the block with the given key from the current position:
+// Reads the rows of the block with the given key from the current position
+// (a read that fails ends the reading, as the end of the file does):
 // n numbers per row (1 to 20) at values[row * stride], never beyond capacity
 // values nor more than capacity / n rows; with a text array, the rest of each
 // row's line goes to texts + row * text_width (cut to text_width - 1).  1 when
@@ -47,6 +48,9 @@ int Read_Keyword_Block_Rows(FILE* file, double* values, int n, int stride, int c
 // and KEYWORD_STAGING_SIZE numbers.
 int Read_Keyword_Block_Columns(FILE* file, double* first, double* second, double* third,
                                int columns, int* row_count, int max_rows, int key);
+// Read_Prompted_Keyword_Block: a read of the file that fails is said with
+// the file and the reason, and nothing of it is taken (-1, no rows read and
+// none left).
 // Asks for the file and reads the block from its top; 1 when no file was
 // chosen.  rows_left, refused and limit as for Read_Keyword_Block_Rows.
 int Read_Prompted_Keyword_Block(double* values, int* row_count, int n, int stride, int max_rows,

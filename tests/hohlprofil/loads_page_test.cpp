@@ -263,6 +263,28 @@ TEST_F(LoadsPage, ValuesThatAreNoNumbersOrBeyondAnySectionForceLeaveTheirRowsOut
                 "\n  Kombination 2: Kraft\n  Kombination 3: Moment\n");
 }
 
+// A read of the import file that failed ended the file there: the
+// combinations before it were appended as the whole file, or, with the
+// read tried again, the file's bytes after a failure taken as they came.
+// Nothing of such a file is taken, and the notice names the file and the
+// reason instead of the file's format.  The file's reads go 16 bytes at a
+// time; its third read fails once.
+TEST_F(LoadsPage, ATextImportWhoseReadFailsTakesNothingAndSaysWhy) {
+  Joint_Type(JOINT_KN);
+  Build();
+  const std::string file = dir_.File("lasten.txt");
+  Write_File_Bytes(file, "#S\n1 2 3 4 5 6 7 8 Lk 1\n1 2 3 4 5 6 7 8 Lk 2\n1 2 3 4 5 6 7 8 Lk 3\n");
+  ReadFault fault(file, [](int call, off_t) { return call == 3; }, 16);
+  Loads_Page_Requests.textImport = 1;
+  Click_Query(410, 230, true);
+  Choose_File(file);
+  Tool_Messages.clear();
+  Handle_Loads_Page_Event();
+  EXPECT_EQ(Rows().size(), 1u);
+  EXPECT_EQ(Tool_Messages, (std::vector<std::string>{"Die Datei: " + file + " kann nicht gelesen werden "
+                                                     "(Ein-/Ausgabefehler); es wird nichts übernommen."_cp}));
+}
+
 // A value typed or filled into the table beyond any section force became an
 // infinite force in Nmm (1e303 kNm = 1e309 Nmm), which the data file saved
 // and then refused as damaged.  Whatever the table shows, the joint takes

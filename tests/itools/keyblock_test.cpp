@@ -448,6 +448,46 @@ TEST_F(PromptedFiles, PromptedBlocksAreReadFromTheTop) {
   EXPECT_EQ(messages, "Lesen z.Zt. nicht m\x94glich\n");
 }
 
+// A read of the chosen file that failed ended the block as its end would,
+// or was tried again without end: the rows before it were taken as the
+// whole block, or the bytes read again after a failure as the rows after
+// it, and a read failing for good held the reader in a loop for ever.
+// The failure is said with the file and the reason, and nothing is taken.
+// The file's reads go 8 bytes at a time.
+TEST_F(PromptedFiles, AFileWhoseReadFailsIsSaidAndNothingOfItIsTaken) {
+  const std::string path = dir.File("lasten.txt");
+  Write_File_Bytes(path, "#S\n1 2 Lk 1\n3 4 Lk 2\n5 6 Lk 3\n");
+  const struct {
+    const char* what;
+    ReadFault::Fails fails;
+  } cases[] = {
+      {"its third read failing once", [](int call, off_t) { return call == 3; }},
+      {"every read from byte 16 on failing", [](int, off_t at) { return at >= 16; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ReadFault fault(path, c.fails, 8);
+    double values[6] = {};
+    char names[3 * 41];
+    int count = -1, left = -1;
+    Type_Name(path);
+    // In a child first: a reader that does not end fails the test instead of holding it.
+    if (!Ends_In_Child([&] {
+          return Read_Prompted_Keyword_Block(values, &count, 2, 2, 3, names, 41, 'S', &left) == -1 && count == 0 ? 0
+                                                                                                                  : 1;
+        })) {
+      ADD_FAILURE() << "the read did not end, or took rows";
+      continue;
+    }
+    messages.clear();  // the child took its own copy of the typed name
+    EXPECT_EQ(Read_Prompted_Keyword_Block(values, &count, 2, 2, 3, names, 41, 'S', &left), -1);
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(left, 0);
+    EXPECT_EQ(messages, "Die Datei: " + path + " kann nicht gelesen werden (Ein-/Ausgabefehler); es wird nichts "
+                        "\x81" "bernommen.\n");
+  }
+}
+
 TEST_F(PromptedFiles, CircularSectionSampleFile) {
   // two points a circle: (r, 0) and (r cos 180, r sin 180) = (-r, +1.2e-16 r)
   const std::string path = dir.File("kreis.txt");
