@@ -14,6 +14,7 @@
 #include "host/cp850.h"
 #include "host/hostevent.h"
 #include "host/hostfileerror.h"
+#include "host/hostmsg.h"
 
 static int Not_Regular(mode_t mode) {
   if (S_ISDIR(mode)) return HOST_READ_FOLDER;
@@ -206,4 +207,11 @@ const char* Host_Read_Failure_Text(int error) {
   static char text[120];
   std::snprintf(text, sizeof text, "kann nicht gelesen werden (%s)", File_Error_Text(error));
   return text;
+}
+
+void Host_Say_File_Not_Read(const char* what, const char* path, int error, int read_failed, const char* tail) {
+  char text[2 * PATH_MAX + 400];
+  std::snprintf(text, sizeof text, "%s %s %s; %s", what, path,
+                read_failed ? Host_Read_Failure_Text(error) : Host_Read_Refusal_Text(path, error), tail);
+  PrintMessage(text);
 }

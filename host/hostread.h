@@ -75,3 +75,8 @@ const char* Host_Read_Refusal_Text(const char* path, int error);
 // of Host_Read_File_Error), completing "Die Datei NAME ...": "kann nicht
 // gelesen werden (Ein-/Ausgabefehler)".  Static text as above.
 const char* Host_Read_Failure_Text(int error);
+// Says in a notice (PrintMessage, host/hostmsg.h) that the file at path was
+// not read: "WHAT PATH REASON; TAIL".  error is that of a refused open as
+// the opens above gave it, named as Host_Read_Refusal_Text names it, or
+// with read_failed the errno value of a read that failed.
+void Host_Say_File_Not_Read(const char* what, const char* path, int error, int read_failed, const char* tail);

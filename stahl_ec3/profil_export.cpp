@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "host/hostread.h"
+#include "host/hostreplace.h"
 #include "itools/strops.h"
 #include "itools/textfile.h"
 #include "jovlib/basepath.h"
@@ -244,19 +246,35 @@ static void Principal_Values(const ProfileRecord* p, double* I11, double* I22, d
 }
 
 // The transfer file becomes the keep-file, which gets the profile's
-// principal values unless it carries values already.
+// principal values unless it carries values already.  The transfer file is
+// read as a regular file and the keep-file put in place whole (a link at
+// its name replaced, not written through), so that no keep-file is left
+// cut short; the transfer file goes either way, as the rename took it.  A
+// keep-file that cannot be made is left out: the section is made, and the
+// kept text is only a record of it.
 static void Keep_Transfer_File(const char* keep, const ProfileRecord* p) {
   char transfer[BASE_PATH_MAX + 1];
-  if (Get_XPRT_File_Path(transfer, sizeof transfer)) std::rename(transfer, keep);
-  FILE* f = std::fopen(keep, "r+");
-  if (!f) return;  // the section is made; the kept text is only a record of it
-  if (!Find_Keyword_Line_Value("VALUES", f, nullptr) && std::fseek(f, 0, SEEK_END) == 0) {
-    double I11, I22, angle;
-    Principal_Values(p, &I11, &I22, &angle);
-    std::fprintf(f, "\nVALUES\n.EY_ %lf\n.EZ_ %lf\n.I11 %lf\n.I22 %lf\n.ALF %lf\n\n", 0.0, 0.0,
-                 I11, I22, angle);
+  if (!Get_XPRT_File_Path(transfer, sizeof transfer)) return;
+  FILE* in = Host_Open_Regular_File(transfer, nullptr);
+  FILE* out = in ? Open_Replacing_File(keep) : nullptr;
+  if (out) {
+    const int values = Find_Keyword_Line_Value("VALUES", in, nullptr);
+    std::rewind(in);
+    char bytes[4096];
+    for (size_t n; (n = std::fread(bytes, 1, sizeof bytes, in)) > 0;) std::fwrite(bytes, 1, n, out);
+    if (!values) {
+      double I11, I22, angle;
+      Principal_Values(p, &I11, &I22, &angle);
+      std::fprintf(out, "\nVALUES\n.EY_ %lf\n.EZ_ %lf\n.I11 %lf\n.I22 %lf\n.ALF %lf\n\n", 0.0, 0.0, I11, I22,
+                   angle);
+    }
+    if (Host_Read_File_Error(in))
+      Abandon_Replacing_File(out);
+    else
+      Finish_Replacing_File(out);
   }
-  std::fclose(f);
+  if (in) std::fclose(in);
+  std::remove(transfer);
 }
 
 int Export_Profile_as_DWQB_QImport(SectionDescriptor* descriptor, int grade_code, int code2,

@@ -38,7 +38,7 @@ static int Prepare_Described_Section(const SectionCheckShape* shape, const Secti
                                      const SectionCheckData* data, int spatial) {
   if (!shape || !name || !data)
     return Prepare_Section_Stress_Model0(shape, name, data, 0, nullptr, nullptr);
-  FILE* block = shape->shape_kind == CHECK_SHAPE_IMPORTED ? Open_TAVO_EIN_File("r") : nullptr;
+  FILE* block = shape->shape_kind == CHECK_SHAPE_IMPORTED ? Open_TAVO_EIN_File() : nullptr;
   const int status = Prepare_Section_Stress_Model0(
       shape, name, data, Get_Effective_Procedure_Selector(shape->shape_kind, spatial), block,
       nullptr);

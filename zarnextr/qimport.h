@@ -129,7 +129,10 @@ int Copy_XPRT_Values(XPRTValuesRecord* values, void* source);
 
 // Fills the section from the transfer file: its type from the OBJECT head,
 // its name (exactly 24 characters), the whole file as its content.  Any
-// failure leaves the section empty (type 0, name "", no content).
+// failure leaves the section empty (type 0, name "", no content).  The
+// file is read only as a regular file, opened without waiting on a pipe or
+// device; one that is there but cannot be opened (a link whose target is
+// not there too), and one whose read fails, is said with the reason.
 void Read_XPRT_Object(ImportedSection* section);
 
 // The transfer file's name part (default "XPRT.TMP") and the caller name
@@ -145,7 +148,9 @@ char* Get_XPRT_File_Path(char* buffer, int size);
 // Runs 9V-TAVO on a copy of the section's text (when its type is in the
 // mask) and waits for it; returns the section re-read from the transfer
 // file it leaves (a new one when none was given), else the given section
-// unchanged.  A missing program says so and returns null.
+// unchanged: only when no name is left at the transfer file's place, not
+// even a link, did the program leave none.  A missing program says so and
+// returns null.
 ImportedSection* Run_TAVO_Program(int type_mask, ImportedSection* section);
 // Sets the import switch and the thin-walled model's full analysis.
 void Enable_TAVO_Import(void);

@@ -11,6 +11,7 @@
 #include "host/cp850.h"
 #include "host/hostmsg.h"
 #include "host/hostproc.h"
+#include "host/hostread.h"
 #include "host/hostreplace.h"
 #include "itools/strops.h"
 #include "itools/textfile.h"
@@ -41,7 +42,7 @@ const char* Set_KTV_File_Suffix(const char* suffix) {
   return Copy_String_Bounded(KTV_Suffix, suffix, sizeof KTV_Suffix);
 }
 
-FILE* Open_TAVO_EIN_File(const char* mode) { return Open_Base_File(TAVO_EIN_Name, mode); }
+FILE* Open_TAVO_EIN_File(void) { return Open_Base_File_To_Read(TAVO_EIN_Name, nullptr); }
 
 /* ---- the block file ---- */
 
@@ -212,15 +213,22 @@ int Save_Imported_Sections_KTV(int number) {
   return Finish_Replacing_File(file) == 0 ? 0 : Report_Store_Failure();
 }
 
+static void Say_Store_Not_Read(const char* path, int error, int read_failed) {
+  Host_Say_File_Not_Read("Die Datei der importierten Querschnitte", path, error, read_failed,
+                         "es wird kein Querschnitt übernommen."_cp);
+}
+
 void Load_Imported_Sections_KTV(int number) {
   while (ImportedSection* s = Get_Imported_Section_by_Index(1)) Delete_Imported_Section(s);
   char path[PATH_SIZE];
   if (!Get_KTV_File_Path(path, sizeof path, number)) return;
-  FILE* file = std::fopen(path, "rb");
-  if (!file) return;
-  long size = -1;
-  if (std::fseek(file, 0, SEEK_END) == 0) size = std::ftell(file);
-  std::rewind(file);
+  int error = 0;
+  long long size = 0;  // at the open
+  FILE* file = Host_Open_Regular_File(path, &error, &size);
+  if (!file) {
+    if ((error = Host_Read_Refusal(path, error)) != 0) Say_Store_Not_Read(path, error, 0);
+    return;
+  }
   for (int k = 1; size >= 0; ++k) {
     char key[KTV_SYNC_KEY_SIZE];
     Format_KTV_Sync_Key(key, k);
@@ -243,7 +251,13 @@ void Load_Imported_Sections_KTV(int number) {
     std::memcpy(s->name, name, IMPORTED_NAME_LENGTH + 1);
     s->content = content;
   }
+  // A read that failed is no break of the store: what was read before it
+  // is not the store, and a section after it may be bytes read again.
+  error = Host_Read_File_Error(file);
   std::fclose(file);
+  if (!error) return;
+  while (ImportedSection* s = Get_Imported_Section_by_Index(1)) Delete_Imported_Section(s);
+  Say_Store_Not_Read(path, error, 1);
 }
 
 void Remove_Numbered_KTV_Files(void) {

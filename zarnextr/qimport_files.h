@@ -43,8 +43,11 @@ enum { KTV_SYNC_KEY_SIZE = 24 };
 const char* Set_TAVO_EIN_File_Name(const char* name);
 const char* Set_KTV_File_Suffix(const char* suffix);
 
-// The block file opened in the mode; null when it cannot be opened.
-FILE* Open_TAVO_EIN_File(const char* mode);
+// The block file opened for reading, as a regular file only and without
+// waiting on a pipe or device (Open_Base_File_To_Read); null when it cannot
+// be opened.  The section code takes a read of it that fails as a block
+// that does not read.
+FILE* Open_TAVO_EIN_File(void);
 // Writes every section as a block, into a temporary file renamed over the
 // block file only whole (host/hostreplace.h: a link at its name is
 // replaced, not written through): 0 written, EOF when a write failed (the
@@ -58,7 +61,10 @@ int Write_TAVO_EIN(void);
 // through; an empty list removes it.  0 saved, 1 failed (after the message).
 int Save_Imported_Sections_KTV(int number);
 // Deletes every section of the list, then appends the stored ones; a store
-// that breaks off yields the sections read before the break.
+// that breaks off yields the sections read before the break.  A store that
+// is there but is no regular file, cannot be opened or whose read fails
+// yields none, said with the file and the reason; only a name that is not
+// there at all, not even as a link, is no store.
 void Load_Imported_Sections_KTV(int number);
 // "@SYNC%d@" into buffer (KTV_SYNC_KEY_SIZE bytes).
 void Format_KTV_Sync_Key(char* buffer, int k);

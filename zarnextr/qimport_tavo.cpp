@@ -1,6 +1,7 @@
 // The cross-section program 9V-TAVO (EXEC/9V-TAVO/T) and its model tool
 // Tessiform: the import switch, the installation tests and the synchronous
 // run of the program on a section's transfer text.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -109,7 +110,8 @@ ImportedSection* Run_TAVO_Program(int type_mask, ImportedSection* section) {
   JOVSpawnv(0, program.c_str(), argv);
   Quit_Message();
 
-  if (access(transfer, F_OK) != 0) return section;
+  struct stat status;  // only a name not there at all is no answer: a link to nothing is said
+  if (lstat(transfer, &status) != 0) return section;
   if (!section) section = New_Imported_Section();
   Read_XPRT_Object(section);
   return section;

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "host/cp850.h"
+#include "host/hostread.h"
 #include "host/hostreplace.h"
 #include "host/hostsvc.h"
 #include "itools/strops.h"
@@ -176,6 +178,11 @@ static char* Read_Whole_File(FILE* file, int* length) {
   return text;
 }
 
+static void Say_Transfer_Not_Read(const char* path, int error, int read_failed) {
+  Host_Say_File_Not_Read("Die Übergabedatei des Querschnitts"_cp, path, error, read_failed,
+                         "der Querschnitt wird nicht übernommen."_cp);
+}
+
 void Read_XPRT_Object(ImportedSection* section) {
   if (!section) return;
   Tracked_Free(__FILE__, __LINE__, "null", section->content);
@@ -185,15 +192,25 @@ void Read_XPRT_Object(ImportedSection* section) {
   section->name[0] = '\0';
   char path[PATH_SIZE];
   if (!Get_XPRT_File_Path(path, sizeof path)) return;
-  FILE* file = std::fopen(path, "r");
-  if (!file) return;
+  int error = 0;
+  FILE* file = Host_Open_Regular_File(path, &error);
+  if (!file) {
+    if ((error = Host_Read_Refusal(path, error)) != 0) Say_Transfer_Not_Read(path, error, 0);
+    return;
+  }
   int type = 0, number = 0, next = 0, length = 0;
   char name[QUOTED_STRING_SIZE];
   char* content = nullptr;
   if (Seek_Keyword_Line(file, "OBJECT", 0) && std::fscanf(file, "%d%d%d", &type, &number, &next) == 3 &&
       Read_Quoted_String(file, name) == IMPORTED_NAME_LENGTH)
     content = Read_Whole_File(file, &length);
+  error = Host_Read_File_Error(file);
   std::fclose(file);
+  if (error) {  // the text would not be the file's
+    Tracked_Free(__FILE__, __LINE__, "null", content);
+    Say_Transfer_Not_Read(path, error, 1);
+    return;
+  }
   if (!content) return;
   section->type = type;
   std::memcpy(section->name, name, IMPORTED_NAME_LENGTH + 1);

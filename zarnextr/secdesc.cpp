@@ -362,7 +362,7 @@ int Calc_Check_Shape_Section(const double* placement, const SectionCheckShape* s
                              const SectionCheckData* data, const SectionCheckName* name,
                              int mode) {
   if (!shape || !data || !name) return 0;
-  FILE* block = shape->shape_kind == CHECK_SHAPE_IMPORTED ? Open_TAVO_EIN_File("r") : nullptr;
+  FILE* block = shape->shape_kind == CHECK_SHAPE_IMPORTED ? Open_TAVO_EIN_File() : nullptr;
   const int status =
       Prepare_Section_Stress_Model(placement, shape, name, data, mode, block, nullptr);
   if (block) std::fclose(block);

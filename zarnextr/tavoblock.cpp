@@ -18,9 +18,10 @@ enum {
 static const char Too_Many_Nodes[] = "Es sind zuviele Knoten im 9V-TAVO-Profil vorhanden.";
 static const char Too_Many_Lines[] = "Es sind zuviele Kanten im 9V-TAVO-Profil vorhanden.";
 
-// One line into the buffer; false when the stream has ended.
+// One line into the buffer; false when the stream has ended, or a read of
+// it failed: the line may then be cut, and the next be bytes read again.
 static bool Read_Block_Line(FILE* block, char* buffer, int size) {
-  return !(Read_Line_Bounded(block, buffer, size) == 1 && std::feof(block));
+  return !(Read_Line_Bounded(block, buffer, size) == 1 && std::feof(block)) && !std::ferror(block);
 }
 
 // A count line: false when it does not scan, is negative or exceeds the

@@ -18,7 +18,8 @@ enum { SHAPE_NAME_SIZE = 16 };  // the longest display name with its two blanks
 // 0 read; 1 failed, with flat-table counts 0: a line that does not scan,
 // more than 100 or fewer than 0 nodes or lines (the first two said on the
 // message stream when one is given), a line naming a node the block lacks,
-// or a stream ending inside the block.  *option_bits is set to 0.
+// or a stream ending inside the block or failing to read.  *option_bits is
+// set to 0.
 int Read_TAVO_EIN_Block(FILE* block, FILE* messages, int line_types[], DWQBLineParams params[],
                         int* option_bits);
 

@@ -107,6 +107,28 @@ TEST_F(ProfileExport, AnUnsymmetricProfileIsKeptWithItsPrincipalAxes) {
   EXPECT_EQ(Count_Imported_Sections(), 0) << "without a descriptor nothing holds the section";
 }
 
+// The keep-file was the transfer file renamed and then written in place to
+// add the principal values: a write that failed there (a disk full) left
+// it cut inside its values.  It is written whole under a temporary name
+// and put in place only when complete: a disk that holds the transfer text
+// but not its values leaves no keep-file, and no temporary either.  The L
+// profile of the test above; the section is made all the same.
+TEST_F(ProfileExport, AKeepFileThatCannotBeWrittenWholeIsNotLeftCut) {
+  ProfileRecord p = Parametric(PROFILE_L);
+  p.h = 100, p.b_fo = 50, p.t_w = p.t_fo = 10;
+  ASSERT_EQ(Calc_Profile_Section_Values(&p, nullptr, 0, nullptr), 0);
+  ASSERT_EQ(Export_Profile_as_DWQB_QImport(nullptr, 0x10000, 100, &p), 0);
+  const size_t text = Read_File_Bytes(Keep_File()).find("\nVALUES\n");  // the transfer text's size
+  ASSERT_NE(text, std::string::npos);
+  int exported = -1;
+  {
+    FileSizeLimit limit(text + 20);
+    exported = Export_Profile_as_DWQB_QImport(nullptr, 0x10000, 100, &p);
+  }
+  EXPECT_EQ(exported, 0);
+  EXPECT_EQ(dir_.Names(), std::vector<std::string>{}) << "no keep-file cut short, no temporary, no transfer file";
+}
+
 TEST_F(ProfileExport, StandardShapesAreDescribedByTheirDimensionsAndTheRestExported) {
   struct Case {
     const char* what;

@@ -4,6 +4,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "itools/textfile.h"
+#include "zarnextr/tavoblock.h"
 
 #include "qimport_fixture.h"
 
@@ -60,7 +65,7 @@ TEST_F(ImportedSectionFiles, ABlockCarriesTheNodesAndLinesAndWithTheModelToolThe
 
   Set_TAVO_EIN_File_Name("_07.TIN");
   EXPECT_EQ(Write_TAVO_EIN(), 0);
-  FILE* file = Open_TAVO_EIN_File("r");
+  FILE* file = Open_TAVO_EIN_File();
   ASSERT_NE(file, nullptr);
   std::fclose(file);
   EXPECT_TRUE(std::filesystem::exists(dir_.File("TESTBAU_07.TIN")));
@@ -260,6 +265,103 @@ TEST_F(ImportedSectionFiles, ADamagedStoreYieldsTheSectionsBeforeTheDamage) {
   Write_File_Bytes(dir_.File("TEST.KTV"), header + "\n@SYNC1@\n1 129 \xAETEST                    \xAF" + kTestText);
   Load_Imported_Sections_KTV(-1);  // the last byte is enough: the line feed after it is not read
   EXPECT_EQ(Count_Imported_Sections(), 1);
+}
+
+// The working files of the imported sections were opened with fopen: a
+// pipe under the store's, the transfer file's or the block file's name held
+// the run at the open, a link to /dev/zero in a read without end, a link
+// to nothing was taken for no file, and a read that failed for the end of
+// the file, so that the sections read before it stood for the store.  Each
+// is read only as a regular file: the store and the transfer file say why
+// nothing is taken of them, and the block of a block file whose read fails
+// does not read.  The store holds two sections, the transfer file the test
+// section followed by 300 empty lines, the block file two blocks.
+TEST_F(ImportedSectionFiles, WorkingFilesThatAreThereButCannotBeReadGiveNothingAndAreSaid) {
+  Write_Test_Section();
+  Write_Test_Section("ZWEI", 4);
+  ASSERT_EQ(Save_Imported_Sections_KTV(-1), 0);
+  ASSERT_EQ(Write_TAVO_EIN(), 0);
+  const std::string store = dir_.File("TEST.KTV"), transfer = dir_.File("TESTXPRT.TMP");
+  const std::string block = dir_.File("TESTBAUTAVO.EIN");
+  const std::string store_bytes = Read_File_Bytes(store), block_bytes = Read_File_Bytes(block);
+  const struct {
+    const char* what;
+    std::function<void(const std::string&)> make;  // what stands at the name
+    std::string why;  // of the store; the transfer file's is alike
+  } cases[] = {
+      {"a pipe", Make_Named_Pipe, "ist eine benannte Pipe (FIFO) und keine Datei"},
+      {"a link to /dev/zero", Make_Device_Link, "ist ein Ger\x84t und keine Datei"},
+      {"a link to nothing", Make_Link_To_Nothing,
+       "ist eine symbolische Verkn\x81pfung, deren Ziel " + store + ".Ziel/fehlt nicht vorhanden ist"},
+      {"a read failing from byte 256 on", nullptr, "kann nicht gelesen werden (Ein-/Ausgabefehler)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const std::string& path : {store, transfer, block}) std::filesystem::remove(path);
+    std::unique_ptr<ReadFault> store_fault, transfer_fault, block_fault;
+    if (c.make) {
+      for (const std::string& path : {store, transfer, block}) c.make(path);
+    } else {
+      Write_File_Bytes(store, store_bytes);
+      Write_File_Bytes(transfer, kTestText + std::string(300, '\n'));
+      Write_File_Bytes(block, block_bytes);
+    }
+    auto from_256 = [](int, off_t at) { return at >= 256; };
+    // In a child first: a read that does not end fails the test instead of holding it.
+    const bool ends = Ends_In_Child([&] {
+      if (!c.make) store_fault = std::make_unique<ReadFault>(store, from_256, 64);
+      Load_Imported_Sections_KTV(-1);
+      FILE* file = Open_TAVO_EIN_File();
+      if (file) std::fclose(file);
+      if (!c.make) transfer_fault = std::make_unique<ReadFault>(transfer, from_256, 64);
+      ImportedSection* section = New_Imported_Section();
+      Read_XPRT_Object(section);
+      return Count_Imported_Sections() == 1 && section->type == IMPORTED_EMPTY && (!file || !c.make) ? 0 : 1;
+    });
+    if (!ends) {
+      ADD_FAILURE() << "a read did not end, or took what it should not";
+      continue;
+    }
+    Import_Messages.clear();
+    if (!c.make) store_fault = std::make_unique<ReadFault>(store, from_256, 64);
+    Load_Imported_Sections_KTV(-1);
+    store_fault.reset();
+    EXPECT_EQ(Count_Imported_Sections(), 0);
+    if (!c.make) transfer_fault = std::make_unique<ReadFault>(transfer, from_256, 64);
+    ImportedSection* section = New_Imported_Section();
+    Read_XPRT_Object(section);
+    transfer_fault.reset();
+    EXPECT_EQ(section->type, IMPORTED_EMPTY);
+    EXPECT_EQ(section->content, nullptr);
+    std::string transfer_why = c.why;
+    if (transfer_why.find(store) != std::string::npos) transfer_why.replace(transfer_why.find(store), store.size(), transfer);
+    EXPECT_EQ(Import_Messages,
+              (std::vector<std::string>{
+                  "Die Datei der importierten Querschnitte " + store + " " + c.why +
+                      "; es wird kein Querschnitt \x81" "bernommen.",
+                  "Die \x9A" "bergabedatei des Querschnitts " + transfer + " " + transfer_why +
+                      "; der Querschnitt wird nicht \x81" "bernommen."}));
+    Delete_Imported_Section(section);
+
+    // The block file is read byte by byte, and the read of the blank before
+    // the closing "/" of its last row fails once: the row's numbers were
+    // all read before it, and read again the rest of the file is whole.
+    const off_t last = off_t(block_bytes.rfind(" /\n"));
+    auto once = [last, failed = false](int, off_t at) mutable { return at == last && !failed && (failed = true); };
+    if (!c.make) block_fault = std::make_unique<ReadFault>(block, once, 1);
+    FILE* file = Open_TAVO_EIN_File();
+    if (c.make) {
+      EXPECT_EQ(file, nullptr);
+      continue;
+    }
+    ASSERT_NE(file, nullptr);
+    ASSERT_EQ(Seek_Keyword_Line(file, "#Q000002", 1), 1);
+    int types[DWQB_FLAT_ROWS];
+    DWQBLineParams params[DWQB_FLAT_ROWS];
+    EXPECT_EQ(Read_TAVO_EIN_Block(file, nullptr, types, params, nullptr), 1);
+    EXPECT_EQ(DWQB_Model.flat.node_count, 0);
+    std::fclose(file);
+  }
 }
 
 TEST_F(ImportedSectionFiles, NumberedStoresAreRemovedOrPromotedAndTheShellRemovesBothFiles) {

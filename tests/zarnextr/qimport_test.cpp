@@ -1,6 +1,9 @@
 // Imported sections: the transfer file written and read back, the run's list
 // with its references, copies and merges, the reading of a section's text,
 // the installation tests and the run of the cross-section program.
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -303,4 +306,25 @@ TEST_F(ImportedSections, TheCrossSectionProgramRunsOnTheSectionAndItsResultIsRea
   EXPECT_EQ(std::string(s->content), kTestText);
   EXPECT_EQ(Run_TAVO_Program(3, nullptr), nullptr);
   EXPECT_EQ(Count_Imported_Sections(), 1);
+}
+
+// A link whose target is not there, left at the transfer file's place,
+// was taken for no answer of the program: the old section stood without a
+// word.  The name is there, so the program answered; its answer cannot be
+// read, which is said, and nothing of it is taken.
+TEST_F(ImportedSections, ALinkToNothingLeftByTheCrossSectionProgramIsSaidAndTakesNothing) {
+  ImportedSection* s = Write_Test_Section();
+  Install_Model_Tool();
+  const std::string program = Exec() + "/9V-TAVO/T";  // called as T MASK TRANSFER CALLER MODEL
+  Write_File_Bytes(program, "#!/bin/sh\nrm -f \"$2\"\nln -s \"$2.Ziel/fehlt\" \"$2\"\n");
+  ASSERT_EQ(chmod(program.c_str(), 0755), 0);
+  Import_Messages.clear();
+  EXPECT_EQ(Run_TAVO_Program(1, s), s);
+  const std::string transfer = dir_.File("TESTXPRT.TMP");
+  EXPECT_EQ(s->type, IMPORTED_EMPTY);
+  EXPECT_NE(std::find(Import_Messages.begin(), Import_Messages.end(),
+                      "Die \x9A" "bergabedatei des Querschnitts " + transfer + " ist eine symbolische Verkn\x81pfung, "
+                      "deren Ziel " + transfer + ".Ziel/fehlt nicht vorhanden ist; der Querschnitt wird nicht \x81"
+                      "bernommen."),
+            Import_Messages.end());
 }

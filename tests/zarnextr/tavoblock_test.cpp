@@ -44,7 +44,7 @@ using SectionBlocks = ImportedSections;
 TEST_F(SectionBlocks, TheBlockOfASectionLoadsItsNodesAndLinesIntoTheFlatTables) {
   Write_Test_Section();
   ASSERT_EQ(Write_TAVO_EIN(), 0);
-  FILE* file = Open_TAVO_EIN_File("r");
+  FILE* file = Open_TAVO_EIN_File();
   ASSERT_NE(file, nullptr);
   ASSERT_EQ(Seek_Keyword_Line(file, "#Q000001", 1), 1);
   DWQB_Model.options = DWQB_OPT_PRESET_VALUES;  // left from an earlier section
@@ -215,7 +215,7 @@ TEST_F(SectionBlocks, APresetTorsionConstantTravelsFromTheTransferTextToTheModel
   Write_File_Bytes(dir_.File("TESTXPRT.TMP"), kTestText + "FEMVALUES\n1 7.5\n");
   Read_XPRT_Object(New_Imported_Section());
   ASSERT_EQ(Write_TAVO_EIN(), 0);
-  FILE* file = Open_TAVO_EIN_File("r");
+  FILE* file = Open_TAVO_EIN_File();
   ASSERT_EQ(Seek_Keyword_Line(file, "#Q000001", 1), 1);
   int types[DWQB_FLAT_ROWS];
   DWQBLineParams params[DWQB_FLAT_ROWS];
@@ -229,7 +229,7 @@ TEST_F(SectionBlocks, APresetTorsionConstantTravelsFromTheTransferTextToTheModel
   // without its extended part.
   Reset_TAVO_Import_State();
   DWQB_Model.results = DWQBResults{};
-  file = Open_TAVO_EIN_File("r");
+  file = Open_TAVO_EIN_File();
   ASSERT_EQ(Seek_Keyword_Line(file, "#Q000001", 1), 1);
   EXPECT_EQ(Read_TAVO_EIN_Block(file, nullptr, types, params, nullptr), 0);
   std::fclose(file);
