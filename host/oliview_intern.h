@@ -143,5 +143,7 @@ bool OV_Text_Glyphs(cairo_scaled_font_t* font, double x, double y, const std::st
 /* ---- PNG pages ---- */
 
 // Writes a page drawn into an RGB24 image surface as a PNG file, quickly
-// compressed (oliview_png.cpp): 1 written, 0 not.
+// compressed (oliview_png.cpp), put in place whole under its name (a link
+// there replaced, not written through): 1 written, 0 not, the old file
+// then as it was.
 int OV_Write_Page_Png(cairo_surface_t* image, const char* path);

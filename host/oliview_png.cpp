@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "host/hostreplace.h"
 #include "host/oliview_intern.h"
 
 // The page, row by row through one row of RGB bytes: a pixel of the
@@ -44,16 +45,22 @@ static bool Write_Rows(png_structp png, png_infop info, FILE* file, cairo_surfac
   return true;
 }
 
+// The picture is written under a temporary name beside path and put in
+// place whole (host/hostreplace.h): a page that fails leaves the old one as
+// it was, and a link at its name is replaced, not written through.
 int OV_Write_Page_Png(cairo_surface_t* image, const char* path) {
   assert(cairo_image_surface_get_format(image) == CAIRO_FORMAT_RGB24);
   cairo_surface_flush(image);
-  FILE* file = std::fopen(path, "wb");
+  FILE* file = Open_Replacing_File(path);
   if (!file) return 0;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   std::vector<unsigned char> row(3 * static_cast<std::size_t>(cairo_image_surface_get_width(image)));
-  bool ok = info && Write_Rows(png, info, file, image, row.data());
+  const bool ok = info && Write_Rows(png, info, file, image, row.data());
   png_destroy_write_struct(&png, &info);
-  ok = std::fclose(file) == 0 && ok;
-  return ok ? 1 : 0;
+  if (!ok) {
+    Abandon_Replacing_File(file);
+    return 0;
+  }
+  return Finish_Replacing_File(file) == 0 ? 1 : 0;
 }

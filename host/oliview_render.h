@@ -46,8 +46,10 @@ std::string OLIView_Pdf_Path(const std::string& print_list);
 // is replaced, not written through): 1 written, 0 not (with a warning, errno
 // then saying why, and an old file as it was).
 int OLIView_Write_PDF(OLIViewDoc* doc, const char* pdf_path, OLIViewResult* result);
-// Renders each page into FOLDER/page-001.png ... at the resolution: 1
-// written, 0 not.
+// Renders each page into FOLDER/page-001.png ... at the resolution, each
+// put in place whole under its name (a link there is replaced, not written
+// through): 1 written, 0 not (with a warning; a page not written stays as
+// it was).
 int OLIView_Write_PNG(OLIViewDoc* doc, const char* folder, double dpi, OLIViewResult* result);
 // The readable text of the pages: lines in reading order, texts on one line
 // set apart by blanks as on paper, a form feed between pages.

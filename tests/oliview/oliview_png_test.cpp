@@ -2,7 +2,10 @@
 // RGB pictures whose pixels are the page as drawn, colours in their order.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -115,4 +118,36 @@ TEST(ViewerPng, PagesWrittenWithoutTheirTextsAreTheSamePages) {
   EXPECT_TRUE(dropped.texts.empty());
   EXPECT_FALSE(dropped.keep_texts);
   EXPECT_EQ(Read_File_Bytes(dir.File("mit/page-001.png")), Read_File_Bytes(dir.File("ohne/page-001.png")));
+}
+
+// The pages were written with fopen: a link at a page's name was written
+// through into its target, and a disk that filled up left the old page cut
+// short.  Each page is written under a temporary name and put in place
+// whole: the link is replaced and its target stays, and a page that does
+// not fit leaves the old one as it was, with no temporary beside it.
+TEST(ViewerPng, APageIsPutInPlaceWholeAndALinkAtItsNameIsReplaced) {
+  TempDir dir;
+  const std::string list = "#SHOWPARA\n0x0\n5\n-1\n Wort\n#END_OF_TEXT\n0x0\n-1\n";
+  OLIViewDoc doc;
+  ASSERT_EQ(OLIView_Read_Buffer(list.data(), list.size(), "liste.OLI", &doc), 1);
+  const std::string folder = dir.File("seiten"), page = folder + "/page-001.png";
+  ASSERT_TRUE(std::filesystem::create_directory(folder));
+  Write_File_Bytes(dir.File("ziel.png"), "fremd");
+  ASSERT_EQ(symlink(dir.File("ziel.png").c_str(), page.c_str()), 0);
+  OLIViewResult result;
+  ASSERT_EQ(OLIView_Write_PNG(&doc, folder.c_str(), 50, &result), 1);
+  EXPECT_EQ(Read_File_Bytes(dir.File("ziel.png")), "fremd");
+  EXPECT_EQ(Kind_At(page), std::filesystem::file_type::regular);
+  const std::string old = Read_File_Bytes(page);
+  ASSERT_EQ(old.substr(1, 3), "PNG");
+
+  // Files may not grow past 100 bytes: the page fails, and the old one stays.
+  int written = -1;
+  {
+    FileSizeLimit limit(100);
+    written = OLIView_Write_PNG(&doc, folder.c_str(), 60, &result);
+  }
+  EXPECT_EQ(written, 0);
+  EXPECT_EQ(Read_File_Bytes(page), old);
+  EXPECT_EQ(Sorted_Names(folder), std::vector<std::string>{"page-001.png"});
 }
