@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "host/hostdraw.h"
+#include "host/hostread.h"
 #include "host/hostintern.h"
 
 struct Bitmap {
@@ -28,19 +29,11 @@ static uint32_t Le(const unsigned char* p, int bytes) {
 
 static const long kMaxBitmapFile = 64L * 1024 * 1024;
 
+// Read only as a regular file: a pipe under a bitmap's name would hold up
+// every drawing of it, a device feed it without end.
 static std::vector<unsigned char> Read_File_Bytes(const std::string& path) {
   std::vector<unsigned char> data;
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return data;
-  if (std::fseek(f, 0, SEEK_END) == 0) {
-    const long size = std::ftell(f);
-    if (size > 54 && size <= kMaxBitmapFile) {
-      data.resize(static_cast<std::size_t>(size));
-      std::rewind(f);
-      if (std::fread(data.data(), 1, data.size(), f) != data.size()) data.clear();
-    }
-  }
-  std::fclose(f);
+  Host_Read_Whole_File(path.c_str(), 55, kMaxBitmapFile, &data);
   return data;
 }
 

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cassert>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -160,6 +161,28 @@ int Host_Read_Bytes(int fd, long long size, HostBytesPut put, void* context) {
     at += n;
   }
   return 0;
+}
+
+static int Append_Bytes(void* context, const char* bytes, size_t count) {
+  std::vector<unsigned char>* v = static_cast<std::vector<unsigned char>*>(context);
+  v->insert(v->end(), bytes, bytes + count);
+  return 0;
+}
+
+int Host_Read_Whole_File(const char* path, long long min_size, long long max_size, std::vector<unsigned char>* bytes) {
+  assert(bytes);
+  bytes->clear();
+  int error = 0;
+  long long size = 0;
+  const int fd = Host_Open_Regular(path, 0, &error, &size);
+  if (fd < 0) return error;
+  if (size < min_size || size > max_size) error = EFBIG;
+  if (!error) bytes->reserve(size_t(size));
+  if (!error) error = Host_Read_Bytes(fd, size, Append_Bytes, bytes);
+  if (!error && (long long)bytes->size() != size) error = EIO;  // cut short meanwhile
+  close(fd);
+  if (error) bytes->clear();
+  return error;
 }
 
 int Host_Write_All(int fd, const char* bytes, size_t count,

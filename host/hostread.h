@@ -9,6 +9,7 @@
 #include <sys/types.h>
 
 #include <cstdio>
+#include <vector>
 
 // What an open found besides an errno value: the name is there, but it is
 // no regular file.
@@ -56,6 +57,12 @@ void Set_Regular_File_Read_Call(RegularFileRead read_call);
 // ECANCELED for the end asked, or the error number of the read or of put.
 typedef int (*HostBytesPut)(void* context, const char* bytes, size_t count);
 int Host_Read_Bytes(int fd, long long size, HostBytesPut put, void* context);
+// The bytes of the regular file at path (opened as Host_Open_Regular
+// opens it) into *bytes, when it holds min_size to max_size bytes: 0, or
+// the error of the refused open, EFBIG for a size outside the bounds, or
+// the error number of a read that failed; EIO for a file that became
+// shorter meanwhile.  *bytes is empty unless 0.
+int Host_Read_Whole_File(const char* path, long long min_size, long long max_size, std::vector<unsigned char>* bytes);
 // Writes all count bytes to fd with write_call (write, or a test's stand-in),
 // again after an interruption: 0, or the error number of the write that
 // failed (EIO for one that wrote nothing without saying why).

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "host/hostintern.h"
+#include "host/hostread.h"
 #include "host/oliview_intern.h"
 #include "host/oliview_table.h"
 
@@ -123,19 +124,10 @@ static cairo_surface_t* Kept_Copy(cairo_surface_t* s) {
   return nullptr;
 }
 
+// Read only as a regular file: a pipe named by a print list would hold up
+// the viewer, a device feed it without end.
 static bool Read_Picture_File(const std::string& path, std::vector<unsigned char>* data) {
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return false;
-  bool ok = std::fseek(f, 0, SEEK_END) == 0;
-  const long size = ok ? std::ftell(f) : -1;
-  ok = size > 0 && size <= OLIV_MAX_PICTURE_BYTES;
-  if (ok) {
-    std::rewind(f);
-    data->resize(static_cast<std::size_t>(size));
-    ok = std::fread(data->data(), 1, data->size(), f) == data->size();
-  }
-  std::fclose(f);
-  return ok;
+  return Host_Read_Whole_File(path.c_str(), 1, OLIV_MAX_PICTURE_BYTES, data) == 0;
 }
 
 static std::string Picture_Path(const OLIViewDoc* doc, std::string path) {

@@ -9,6 +9,7 @@
 #include "host/cp850.h"
 #include "host/hostenv.h"
 #include "host/hostproc.h"
+#include "host/hostread.h"
 #include "itools/textfile.h"
 #include "jovlib/basepath.h"
 #include "jovlib/olipara.h"
@@ -32,7 +33,7 @@ static const char* Extension_Of(const char* path) {
 
 // "{", the bytes as hex, a line end after every 64 bytes, "}" and a line end.
 static int Embed_File(FILE* file, const char* path) {
-  FILE* picture = std::fopen(path, "rb");
+  FILE* picture = Host_Open_Regular_File(path, nullptr);  // a pipe would hold up the proof
   if (!picture) return -1;
   static const char kHex[] = "0123456789abcdef";
   unsigned char bytes[OLI_PICTURE_HEX_PER_LINE];

@@ -9,7 +9,8 @@
 // A picture it cannot read, or one whose header declares a side of no
 // pixel or of more than 2^31 - 1 pixels (the most a PNG may have), gives no
 // record (exit status 1); the reader then keeps its defaults.  Only the
-// headers are read; no count from the file sizes anything.
+// headers are read; no count from the file sizes anything.  The picture is
+// read only as a regular file, opened without waiting on a pipe.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -18,6 +19,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include "host/hostread.h"
 
 namespace {
 
@@ -129,7 +132,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: imgprobe PICTURE RESULT\n");
     return 2;
   }
-  FILE* f = std::fopen(argv[1], "rb");
+  FILE* f = Host_Open_Regular_File(argv[1], nullptr);  // a pipe would hold up the proof that asks
   if (!f) {
     std::fprintf(stderr, "imgprobe: %s: cannot be read\n", argv[1]);
     return 1;

@@ -220,6 +220,23 @@ TEST_F(Screen, DamagedBitmapFilesAreRefused) {
   }
 }
 
+// A pipe under a bitmap's name held up every drawing of it at the open.
+// A bitmap is read only as a regular file: neither a pipe nor a link to
+// /dev/zero is drawn, and the drawing ends.
+TEST_F(Screen, ABitmapThatIsAPipeOrADeviceIsNotDrawn) {
+  for (const SpecialFile& special : {kNamedPipe, kDeviceLink}) {
+    SCOPED_TRACE(special.what);
+    TempDir dir;
+    special.make(dir.File("t.bmp"));
+    EXPECT_TRUE(Ends_In_Child([&] {
+      int w = -1, h = -1;
+      const bool refused = pxDrawTransparentDIB(dir.File("t.bmp").c_str(), 0, 0, 9, 9, 201, -1, -1, -1, -1) == 0 &&
+                           Host_Bitmap_Size(dir.File("t.bmp").c_str(), &w, &h) == 0 && w == 0 && h == 0;
+      return refused ? 0 : 1;
+    }));
+  }
+}
+
 TEST_F(Screen, NearestColourGivesTheColourAskedFor) {
   struct Case { int r, g, b; } cases[] = {
       {0, 0, 0}, {255, 255, 255}, {255, 251, 240}, {235, 245, 225}, {32, 96, 192}, {1, 2, 3}};

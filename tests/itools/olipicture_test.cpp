@@ -153,6 +153,29 @@ TEST_F(PictureRecords, PictureThatCannotBeReadLeavesTheRecordWithoutData) {
   EXPECT_EQ(out.Text(), "75 4096 0 0 «.png»\n"_cp);
 }
 
+// A pipe under the picture's name held the proof at its open, in the
+// probe and in the embedding alike; a link to /dev/zero was embedded
+// without end.  The picture is read only as a regular file: neither is
+// probed nor embedded.
+TEST_F(PictureRecords, APictureThatIsAPipeOrADeviceIsNeitherProbedNorEmbedded) {
+  for (const SpecialFile& special : {kNamedPipe, kDeviceLink}) {
+    SCOPED_TRACE(special.what);
+    const std::string path = dir.File("ansicht.png");
+    std::filesystem::remove(path);
+    special.make(path);
+    EXPECT_TRUE(Ends_In_Child([&] {
+      OLI_GRAPHIC_Picture_Info info;
+      OLIPictureRef ref = OLI_Default_Picture_Ref;
+      ref.flags = 0x1000;
+      MemFile record;
+      const bool refused = Probe_Picture_Info(path.c_str(), &info) == 0 &&
+                           Write_OLI_Picture_Ref(record.get(), 0, 0, path.c_str(), &ref) == -1 &&
+                           record.Text() == "75 4096 0 0 «.png»\n"_cp;
+      return refused ? 0 : 1;
+    }));
+  }
+}
+
 TEST_F(PictureRecords, ProbeReportsSizeAndResolutionOfPngAndBmp) {
   struct Case {
     std::string name, bytes;

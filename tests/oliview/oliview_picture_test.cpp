@@ -115,6 +115,22 @@ TEST_F(ViewerPictures, APictureReferencedAgainAndAgainIsDecodedOnce) {
   EXPECT_EQ(doc.picture_pixels_kept, 2 * 16);
 }
 
+// A pipe named by a print list's picture held the viewer at its open.  A
+// picture file is read only as a regular file: neither a pipe nor a link
+// to /dev/zero is decoded, and the pages are laid out.
+TEST_F(ViewerPictures, APictureThatIsAPipeOrADeviceIsNotRead) {
+  for (const SpecialFile& special : {kNamedPipe, kDeviceLink}) {
+    SCOPED_TRACE(special.what);
+    std::filesystem::remove(dir.File("bild.png"));
+    special.make(dir.File("bild.png"));
+    Read(Figure(Named("bild.png", 1)));
+    EXPECT_TRUE(Ends_In_Child([&] {
+      OLIView_Lay_Out(&doc, &result);
+      return doc.pictures_decoded == 0 && result.pages == 1 ? 0 : 1;
+    }));
+  }
+}
+
 TEST_F(ViewerPictures, ALargePictureIsKeptReducedAndPrintedAtItsSize) {
   // 2100 x 2000 = 4 200 000 pixels, more than the 4 194 304 kept.  At 600
   // dpi it is 2100 / 600 x 2.54 = 8.89 cm wide and 2000 / 600 x 2.54 =
