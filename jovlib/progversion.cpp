@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "host/hostread.h"
 #include "itools/textfile.h"
 
 enum { TITLE_SIZE = 256 };
@@ -25,14 +26,18 @@ const char* Read_Program_Version(const char* folder) {
   const char* exec = std::getenv("EXEC");  // the process environment, not the host's fallback
   if (!exec || !folder) return nullptr;
   const std::string path = std::string(exec) + "/" + folder + "/VERSION";
-  FILE* file = std::fopen(path.c_str(), "r");
+  // Read only as a regular file: a pipe would hold up the run, a device
+  // feed it without end.  A read that fails gives no title, not part of one.
+  FILE* file = Host_Open_Regular_File(path.c_str(), nullptr);
   if (!file) return nullptr;
   Read_Line_Bounded(file, Program_Title, sizeof Program_Title);
   char line[TITLE_SIZE];
-  while (!std::feof(file)) {
+  while (!std::feof(file) && !std::ferror(file)) {
     Read_Line_Bounded(file, line, sizeof line);
     Apply_Patch_Levels(line);
   }
+  const int failed = Host_Read_File_Error(file);
   std::fclose(file);
-  return Program_Title;
+  if (failed) Program_Title[0] = '\0';
+  return failed ? nullptr : Program_Title;
 }

@@ -4,5 +4,6 @@
 #pragma once
 
 // The title in a static buffer that the next call overwrites, or null when
-// the process environment has no "EXEC" or the file cannot be opened.
+// the process environment has no "EXEC" or the file cannot be opened or
+// read: it is read only as a regular file, without waiting on a pipe.
 const char* Read_Program_Version(const char* folder);

@@ -1,6 +1,7 @@
 // Application registry (keeps which annex rules each application shows).
 #include "nad/nad_appreg.h"
 
+#include <cassert>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -8,6 +9,7 @@
 
 #include "host/hostenv.h"
 #include "host/hostproc.h"
+#include "host/hostread.h"
 #include "host/hostsvc.h"
 #include "itools/textfile.h"
 #include "itools/trackmem.h"
@@ -63,6 +65,15 @@ static void Read_Rule_Strings(FILE* file, ApplicationEntry* e) {
   }
 }
 
+static void Drop_Last_Entry(void) {
+  assert(Entry_Count > 0);
+  ApplicationEntry* e = &Entries[--Entry_Count];
+  Tracked_Free(__FILE__, __LINE__, "null", e->name);
+  Tracked_Free(__FILE__, __LINE__, "null", e->service);
+  for (char* rule : e->rules) Tracked_Free(__FILE__, __LINE__, "null", rule);
+  *e = ApplicationEntry{};
+}
+
 static void Add_Entry(FILE* file, int nads, int number, const char* folder) {
   if (Entry_Count >= NAD_APPLICATIONS_MAX) return;  // a full table takes no more
   ApplicationEntry* e = &Entries[Entry_Count++];
@@ -90,11 +101,17 @@ static void Scan_Folder(const std::string& exec, const char* folder) {
   for (int left = DOSFindFirstFile(pattern.c_str(), &find); left == 0; left = DOSFindNext(&find)) {
     int number;
     if (std::sscanf(find.name + 3, "%4d", &number) != 1 || number <= 0) continue;
-    FILE* file = std::fopen((exec + "/" + folder + "/" + find.name).c_str(), "r");
+    // Read only as a regular file: a pipe in the program folder would hold
+    // up every run.  A description whose read fails describes nothing.
+    FILE* file = Host_Open_Regular_File((exec + "/" + folder + "/" + find.name).c_str(), nullptr);
     if (!file) continue;
     int nads = 0;
     Find_Keyword_Line_Value("#NADS", file, &nads);
-    if (nads != 0) Add_Entry(file, nads, number, folder);
+    if (nads != 0 && !Host_Read_File_Error(file)) {
+      const int before = Entry_Count;
+      Add_Entry(file, nads, number, folder);
+      if (Entry_Count > before && Host_Read_File_Error(file)) Drop_Last_Entry();
+    }
     std::fclose(file);
   }
   DOSFindClose(&find);
@@ -159,12 +176,7 @@ int Get_NAD_Display_Options(int* entryIndex) {
 }
 
 void Reset_Application_Registry(void) {
-  for (int i = 0; i < Entry_Count; ++i) {
-    Tracked_Free(__FILE__, __LINE__, "null", Entries[i].name);
-    Tracked_Free(__FILE__, __LINE__, "null", Entries[i].service);
-    for (char* rule : Entries[i].rules) Tracked_Free(__FILE__, __LINE__, "null", rule);
-  }
-  Entry_Count = 0;
+  while (Entry_Count > 0) Drop_Last_Entry();
   Scan_Done = 0;
   Found = 0;
   Found_Index = 0;

@@ -68,7 +68,9 @@ int Load_NAD_EC1_Shapes(NadEC1Block* block) {
   for (NadEC1Table*& t : block->tables) t = nullptr;
   const char* data = JOVGetEnv("DATA");
   if (!data) return 0;
-  FILE* file = std::fopen((std::string(data) + "/NAD/WUSL-Tabs.def").c_str(), "r");
+  // Read only as a regular file: a pipe in the program folder would hold
+  // up every run, a device feed the reader without end.
+  FILE* file = Host_Open_Regular_File((std::string(data) + "/NAD/WUSL-Tabs.def").c_str(), nullptr);
   if (!file) return 0;
   int count = 0;
   char line[SHAPE_LINE_SIZE];

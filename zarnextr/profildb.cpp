@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "host/hostenv.h"
+#include "host/hostread.h"
 #include "itools/strops.h"
 #include "itools/trackmem.h"
 #include "zarnextr/dwqb.h"
@@ -198,7 +199,7 @@ static int Scan_Second_Names(FILE* file, const char* key, SectionDatabaseRecord*
 FILE* Open_Section_Catalogue_File(const char* file_name) {
   char path[PATH_SIZE];
   if (!Folder_Path(JOVGetEnv("DATA"), file_name, path)) return nullptr;
-  return std::fopen(path, "rb");
+  return Host_Open_Regular_File(path, nullptr);  // a pipe in the program folder would hold up the run
 }
 
 SectionDatabaseRecord* Search_Section_Database(const char* name) {

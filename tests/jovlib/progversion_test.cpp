@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -49,5 +50,26 @@ TEST(ModuleTitle, NoProgramFolderOrNoFileGivesNull) {
   }
   TempDir exec;
   ScopedEnv env("EXEC", exec.path().c_str());
+  EXPECT_EQ(Read_Program_Version("HOHL"), nullptr);
+}
+
+// The file was opened with fopen: a pipe under its name held the run at
+// the open, /dev/zero fed the reader without end, and a read that failed
+// after the first line gave the title without its patch level.  It is read
+// only as a regular file, and a read that fails gives no title.
+TEST(ModuleTitle, AFileThatIsNoRegularFileOrWhoseReadFailsGivesNull) {
+  TempDir exec;
+  mkdir(exec.File("HOHL").c_str(), 0700);
+  const std::string path = exec.File("HOHL/VERSION");
+  ScopedEnv env("EXEC", exec.path().c_str());
+  for (const SpecialFile& special : {kNamedPipe, kDeviceLink}) {
+    SCOPED_TRACE(special.what);
+    std::filesystem::remove(path);
+    special.make(path);
+    EXPECT_TRUE(Ends_In_Child([] { return Read_Program_Version("HOHL") == nullptr ? 0 : 1; }));
+  }
+  std::filesystem::remove(path);
+  std::ofstream(path, std::ios::binary) << "MODUL 2.10\n<11\n";
+  ReadFault fault(path, [](int, off_t at) { return at == 11; }, 11);  // the line "<11" fails
   EXPECT_EQ(Read_Program_Version("HOHL"), nullptr);
 }

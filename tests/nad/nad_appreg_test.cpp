@@ -5,6 +5,8 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
+#include <memory>
 #include <string>
 
 #include "nad/nad_appreg.h"
@@ -62,6 +64,38 @@ TEST_F(ApplicationRegistry, RuleStringsOfTheRunningApplication) {
   EXPECT_STREQ(e->service, "Stahlbau");  // "#GROUP" overrides "#SERVICE"
   EXPECT_EQ(e->rules[1], nullptr);
   EXPECT_STREQ(e->rules[9], "111");
+}
+
+// The descriptions were opened with fopen: a pipe among them held every
+// run at its open, and a read that failed in the middle gave an entry of
+// what was read before it.  A description is read only as a regular file,
+// and one whose read fails describes nothing; the others are listed.  The
+// reads of the faulty one take 16 bytes, and the one from byte 16 fails.
+TEST_F(ApplicationRegistry, ADescriptionThatIsAPipeOrWhoseReadFailsDescribesNothing) {
+  Describe("A", "APP0170.DEF", kJoints);
+  mkdir(exec.File("B").c_str(), 0755);
+  const std::string faulty = exec.File("B/APP0171.DEF");
+  for (const char* what : {"a pipe", "a read failing once"}) {
+    SCOPED_TRACE(what);
+    Reset_Application_Registry();
+    std::filesystem::remove(faulty);
+    std::unique_ptr<ReadFault> fault;
+    if (std::string(what) == "a pipe") {
+      Make_Named_Pipe(faulty);
+    } else {
+      Write_File(faulty, kJoints);
+      fault = std::make_unique<ReadFault>(faulty, [](int, off_t at) { return at == 16; }, 16);
+    }
+    ASSERT_TRUE(Ends_In_Child([] {
+      Scan_Application_Registry();
+      return 0;
+    }));
+    Scan_Application_Registry();
+    fault.reset();
+    EXPECT_EQ(Get_Application_Entry_Count(), 1);
+    EXPECT_EQ(Index_Of(171), -1);
+    EXPECT_GE(Index_Of(170), 0);
+  }
 }
 
 TEST_F(ApplicationRegistry, FilesWithoutANumberOrRulesAreIgnored) {

@@ -213,6 +213,22 @@ TEST_F(EC1Tables, AUserValuesFileThatIsNoRegularFileIsNotWaitedForNorWrittenOver
   }
 }
 
+// The table definitions of the program folder were opened with fopen: a
+// pipe under their name held every run at its open.  They are read only as
+// a regular file: a pipe or a link to /dev/zero gives no table.
+TEST_F(EC1Tables, TableDefinitionsThatAreAPipeOrADeviceGiveNoTable) {
+  for (const SpecialFile& special : {kNamedPipe, kDeviceLink}) {
+    SCOPED_TRACE(special.what);
+    const std::string path = data.File("NAD/WUSL-Tabs.def");
+    std::filesystem::remove(path);
+    special.make(path);
+    EXPECT_TRUE(Ends_In_Child([] {
+      NadEC1Block b{};
+      return Load_NAD_EC1_Shapes(&b) == 0 && b.tables[0] == nullptr ? 0 : 1;
+    }));
+  }
+}
+
 TEST_F(EC1Tables, CompareAndCopy) {
   NadEC1Block other{};
   Load_NAD_EC1_Shapes(&block);

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "catalogue_fixture.h"
@@ -174,6 +175,28 @@ TEST_F(SectionDatabase, ShortFilesAndCutOffTailsAreHandledAsWholeRecords) {
   EXPECT_NE(Get_Section_Database_Record("C"), nullptr);
   EXPECT_NE(Get_Section_Database_Record("SEE"), nullptr);
   EXPECT_EQ(Get_Section_Database_Record("D"), nullptr);
+}
+
+// The catalogues were opened with fopen: a pipe under the name of the
+// database or of the table held every lookup at the open, and a link to
+// /dev/zero was read without end.  They are read only as regular files:
+// such a catalogue gives no section, at once.
+TEST_F(SectionDatabase, ACatalogueThatIsAPipeOrADeviceGivesNoSection) {
+  for (const char* name : {"ProfilData.bin", "PROFIL"}) {
+    for (const SpecialFile& special : {kNamedPipe, kDeviceLink}) {
+      SCOPED_TRACE(std::string(name) + " " + special.what);
+      const std::string path = dir_.File(name);
+      std::filesystem::remove(path);
+      special.make(path);
+      EXPECT_TRUE(Ends_In_Child([&] {
+        FILE* file = Open_Section_Catalogue_File(name);
+        const bool refused = file == nullptr && Get_Section_Database_Record("HEA 200") == nullptr;
+        if (file) std::fclose(file);
+        return refused ? 0 : 1;
+      }));
+      std::filesystem::remove(path);
+    }
+  }
 }
 
 TEST_F(SectionDatabase, ManagerCountsOnlyWhenEnabledAndInstalledAndIsTestedOnce) {
