@@ -3,7 +3,6 @@
 #include "itools/toolsfile.h"
 
 #include <limits.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "host/hostread.h"
 #include "host/hostreplace.h"
 
 // A line with its line end holds at most LINE_SIZE - 1 bytes, as read and
@@ -86,11 +86,9 @@ static int Replace_In_Stream(FILE* in, FILE* out, const char* pattern, const cha
 
 int Replace_Text_In_File(const char* path, const char* pattern, const char* replacement) {
   if (!path || !pattern || !*pattern || !replacement) return -1;
-  FILE* in = std::fopen(path, "rb");
+  FILE* in = Host_Open_Regular_File(path, nullptr);  // a pipe would hold up the open
   if (!in) return -1;
-  struct stat status;
-  const bool regular = fstat(fileno(in), &status) == 0 && S_ISREG(status.st_mode);
-  FILE* out = regular ? Open_Replacing_File(path) : nullptr;
+  FILE* out = Open_Replacing_File(path);
   if (!out) {
     std::fclose(in);
     return -1;

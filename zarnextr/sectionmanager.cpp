@@ -15,6 +15,7 @@
 #include "host/hostenv.h"
 #include "host/hostmsg.h"
 #include "host/hostproc.h"
+#include "host/hostread.h"
 #include "host/hostsheet.h"
 #include "host/hostsvc.h"
 #include "itools/strops.h"
@@ -98,12 +99,11 @@ static void Wait_For_Manager(const char* title, int pid) {
 // The first line of the answer file without its line end, trimmed; the
 // file is removed.  A link in its place is not followed.
 static const char* Read_Answer(const std::string& path) {
-  const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW);
-  if (fd < 0) return nullptr;
-  FILE* file = fdopen(fd, "r");
+  // A regular file only, opened without waiting: a pipe under its name
+  // would hold up the window for ever.
+  FILE* file = Host_Open_Regular_File(path.c_str(), nullptr, nullptr, O_NOFOLLOW);
   if (!file) {
-    close(fd);
-    unlink(path.c_str());
+    unlink(path.c_str());  // whatever stands there is no answer
     return nullptr;
   }
   char line[PROFILE_ANSWER_MAX + 2];  // one more, so that a CR before the cut is seen

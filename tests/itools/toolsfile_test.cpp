@@ -100,6 +100,33 @@ TEST(TextReplacement, FailuresLeaveTheFileAsItWas) {
   EXPECT_EQ(Files_In(dir), 2);
 }
 
+// The file was opened with fopen: a pipe under its name held the open for
+// ever, and a read that failed in the middle passed for the end of the
+// file, so the copy without the rest took the file's place.  It is read only
+// as a regular file, and a read that fails leaves the file as it was.
+TEST(TextReplacement, AFileThatIsNoRegularFileOrWhoseReadFailsIsLeftAsItWas) {
+  TempDir dir;
+  const std::string path = dir.File("lang.txt");
+  for (const SpecialFile& special : {kNamedPipe, kDeviceLink}) {
+    SCOPED_TRACE(special.what);
+    std::filesystem::remove(path);
+    special.make(path);
+    const auto kind = Kind_At(path);
+    EXPECT_TRUE(Ends_In_Child([&] { return Replace_Text_In_File(path.c_str(), "a", "b") == -1 ? 0 : 1; }));
+    EXPECT_EQ(Kind_At(path), kind);
+    EXPECT_EQ(Files_In(dir), 1);
+  }
+  std::filesystem::remove(path);
+  const std::string bytes = "a a\na a\na a\n";
+  Write_File_Bytes(path, bytes);
+  {
+    ReadFault fault(path, [](int, off_t at) { return at == 4; }, 4);  // the second line fails
+    EXPECT_EQ(Replace_Text_In_File(path.c_str(), "a", "b"), -1);
+  }
+  EXPECT_EQ(Read_File_Bytes(path), bytes);
+  EXPECT_EQ(Files_In(dir), 1);
+}
+
 TEST(TAVOInstallation, TheProgramFileInTheProgramFolderIsLookedForOnce) {
   TempDir exec;
   const auto answer = [](const char* folder) {

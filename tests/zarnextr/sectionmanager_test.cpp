@@ -122,6 +122,27 @@ TEST_F(SectionManager, OnlyTheLineEndAndTheBlanksAroundTheNameAreCutAndTheAnswer
   }
 }
 
+// A manager that left a pipe at the answer's name held the window at the
+// open of the answer for ever.  The answer is read only as a regular file,
+// without waiting: a pipe or a link to /dev/zero is no answer, and it goes.
+TEST_F(SectionManager, AnAnswerThatIsAPipeOrADeviceIsNoAnswer) {
+  const struct {
+    const char* what;
+    const char* command;
+  } cases[] = {
+      {"a pipe", "mkfifo \"$TEMP/PROFIL\""},
+      {"a link to /dev/zero", "ln -s /dev/zero \"$TEMP/PROFIL\""},
+  };
+  std::filesystem::remove(Exec() + "/Raridav");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Write_File_Bytes(Exec() + "/Raridav", std::string("#!/bin/sh\n") + c.command + "\n");
+    std::filesystem::permissions(Exec() + "/Raridav", std::filesystem::perms::owner_all);
+    EXPECT_TRUE(Ends_In_Child([] { return Run_Profile_Manager(1) == nullptr ? 0 : 1; }));
+    EXPECT_EQ(Kind_At(Answer_File()), std::filesystem::file_type::not_found);
+  }
+}
+
 TEST_F(SectionManager, AnAnswerLeftFromBeforeIsNeverTakenForTheUsersChoice) {
   // Without a display and without a default the manager chooses nothing.
   ScopedEnv no_answer("HOHLPROFIL_RARIDAV_ANSWER", nullptr);
