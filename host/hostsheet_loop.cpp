@@ -125,8 +125,10 @@ static bool Press(PropSheet& s, int* code) {
     SheetElement& e = *p;
     if (e.type == E_ESCAPE || e.type == E_AREA || e.type == E_REGISTER) continue;
     if (e.type == E_VSLIDER || e.type == E_HSLIDER) {
+      // The sliders of areas switched off (the hidden pages of a register)
+      // may lie under the shown one's: only a live slider takes the press.
       SheetElement* area = PS_Find(e.area);
-      if (area && PS_Slider_Of(s, e, *area).box.Contains(x, y)) {
+      if (e.activity == 1 && area && PS_Slider_Of(s, e, *area).box.Contains(x, y)) {
         PS_Press_Slider(s, e);
         return false;
       }

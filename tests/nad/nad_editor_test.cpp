@@ -2,8 +2,8 @@
 // on a page and "OK" reach the annex file, cancel leaves its bytes, the
 // built-in annexes and over-long names stay unwritten, an unknown annex is
 // named, a save that fails keeps the sheet open, a damaged annex is said
-// before it opens, and a built-in annex is saved as a new user annex under
-// a typed name that fits.
+// before it opens, a built-in annex is saved as a new user annex under a
+// typed name that fits, and the page window's scroll bar scrolls.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -337,6 +337,53 @@ TEST_F(AnnexEditor, ANewAnnexNameThatIsEmptyTakenOrTooLongIsRefusedWithAMessage)
   EXPECT_EQ(Host_Events_Pending(), 0);
   EXPECT_EQ(Messages, expected);
   EXPECT_FALSE(std::filesystem::exists(dram.File("NADS/2.NAD")));
+}
+
+// The page window's scroll bar: every page has a view area with a slider
+// at the same place, and the hidden pages' sliders lay over the shown one,
+// so that a press on it did nothing.  The "EC 3" page opens unscrolled in a
+// window 480 high (y 290 to 769) with its slider from x 903 to 919: arrows
+// 16 high at either end, the track between them from y 306 to 753.  An
+// arrow steps a tenth of the window, 48 pixels; the track beside the thumb
+// a whole window, 480; the thumb dragged to the track's end shows the
+// page's end, its content height less the window.
+TEST_F(AnnexEditor, TheScrollBarsArrowsTrackAndThumbScrollThePage) {
+  constexpr int kSliderX = 911;
+  const struct {
+    const char* what;
+    std::vector<std::pair<int, int>> presses;  // (y down, y up), in order
+    int scrolled;                              // -1: to the page's end
+  } cases[] = {
+      {"down arrow", {{760, 760}}, 48},
+      {"down arrow twice, up arrow once", {{760, 760}, {760, 760}, {298, 298}}, 48},
+      {"track below the thumb", {{700, 700}}, 480},
+      {"thumb dragged to the track's end", {{400, 753}}, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    User_Annex(1, "Meine");
+    int content = 0, scrolled = -2;
+    On_Tick([&] {
+      for (int slot = 0; slot < MAX_VIEW_AREAS; ++slot) {
+        const ScrollableViewArea* a = View_Area_Record(slot);
+        if (!a || !a->active || a->left != kAreaX) continue;  // the shown page's window
+        int x = 0;
+        Get_View_Area_Scroll_Position(slot, &x, &scrolled);
+        content = a->content_height;
+      }
+    });
+    for (const auto& p : c.presses) {
+      Host_Push_Mouse_Move(kSliderX, p.first);
+      Host_Push_Mouse_Button(1, 1, kSliderX, p.first);
+      Host_Push_Mouse_Move(kSliderX, p.second);
+      Host_Push_Mouse_Button(1, 0, kSliderX, p.second);
+    }
+    Host_Push_Tick();
+    Host_Push_Click(kCancelX, kCancelY);
+    EXPECT_EQ(Edit_NAD_File("Meine"), NAD_EDIT_CANCELLED);
+    ASSERT_GT(content, 480 + 480);  // a page longer than two windows
+    EXPECT_EQ(scrolled, c.scrolled < 0 ? content - 480 : c.scrolled);
+  }
 }
 
 TEST_F(AnnexEditor, ABatchRunOpensNoEditor) {
