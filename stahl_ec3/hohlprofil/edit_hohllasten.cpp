@@ -415,7 +415,7 @@ static void Clear_Table(void) {
   Open_Import_Protocol(1, 0);
 }
 
-int Handle_Loads_Page_Event(void) {
+int Handle_Loads_Page_Requests(void) {
   LoadsPageRequests& r = Loads_Page_Requests;
   if (Loads_Page.shownTable < 0) return 0;
   if (r.componentImport) {
@@ -433,6 +433,12 @@ int Handle_Loads_Page_Event(void) {
     r.clearTable = 0;
     return -1;
   }
+  return 0;
+}
+
+int Handle_Loads_Page_Event(void) {
+  if (Loads_Page.shownTable < 0) return 0;
+  if (Handle_Loads_Page_Requests()) return -1;
   const int result = Handle_Edit_Table_Event(Loads_Page.shownTable);
   return result == 1 ? -1 : result;
 }
