@@ -339,6 +339,76 @@ TEST_F(AnnexEditor, ANewAnnexNameThatIsEmptyTakenOrTooLongIsRefusedWithAMessage)
   EXPECT_FALSE(std::filesystem::exists(dram.File("NADS/2.NAD")));
 }
 
+double* GM1(NadRecord* r) { return &r->ec3.ec3_1.gM1; }
+double* GM2(NadRecord* r) { return &r->ec3.ec3_1.gM2; }
+
+// Shift+Tab went on like Tab: a click on gamma_M1, Shift+Tab and a typed
+// value changed gamma_M2.  It goes back to the field before, as in every
+// field list.  A click on a field while another was edited ended the edit
+// and was lost, also after a Tab; it edits the field clicked.  The "EC 3"
+// page lists gamma_M0, gamma_M1 and gamma_M2 one under the other; the
+// annex has 1.05, 1.00 and 1.25.
+TEST_F(AnnexEditor, ShiftTabGoesBackAndAClickOnAFieldIsTakenAfterATab) {
+  const Corner gm[3] = {EC3_Field(GM0), EC3_Field(GM1), EC3_Field(GM2)};
+  for (const Corner& c : gm) ASSERT_TRUE(c.y >= 0 && c.y < 470);
+  const auto click = [&gm](int i) { Host_Push_Click(kAreaX + gm[i].x + 4, kAreaY + gm[i].y - 4); };
+  const struct {
+    const char* what;
+    std::function<void()> script;
+    double gM0, gM1, gM2;
+  } cases[] = {
+      {"Shift+Tab from gamma_M1",
+       [&] {
+         click(1);
+         Host_Push_Key(HOST_KEY_SHIFT_TAB);
+         Host_Push_Keys("1,1");
+         Host_Push_Key(13);
+       },
+       1.1, 1.0, 1.25},
+      {"Tab, Tab, Shift+Tab from gamma_M0",
+       [&] {
+         click(0);
+         Host_Push_Key(9);
+         Host_Push_Key(9);
+         Host_Push_Key(HOST_KEY_SHIFT_TAB);
+         Host_Push_Keys("1,15");
+         Host_Push_Key(13);
+       },
+       1.05, 1.15, 1.25},
+      {"a click on gamma_M2 after a Tab",
+       [&] {
+         click(0);
+         Host_Push_Key(9);
+         click(2);
+         Host_Push_Keys("1,3");
+         Host_Push_Key(13);
+       },
+       1.05, 1.0, 1.3},
+      {"a click on gamma_M2 while gamma_M0 is typed",
+       [&] {
+         click(0);
+         Host_Push_Keys("1,2");
+         click(2);
+         Host_Push_Keys("1,35");
+         Host_Push_Key(13);
+       },
+       1.2, 1.0, 1.35},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = User_Annex(1, "Meine");
+    c.script();
+    Host_Push_Click(kOkX, kOkY);
+    EXPECT_EQ(Edit_NAD_File("Meine"), NAD_EDIT_SAVED);
+    EXPECT_EQ(Host_Events_Pending(), 0);
+    NadRecord expected = Annex("Meine");
+    expected.ec3.ec3_1.gM0 = c.gM0;
+    expected.ec3.ec3_1.gM1 = c.gM1;
+    expected.ec3.ec3_1.gM2 = c.gM2;
+    EXPECT_EQ(Read_File_Bytes(path), Text_Of(expected));
+  }
+}
+
 // The page window's scroll bar: every page has a view area with a slider
 // at the same place, and the hidden pages' sliders lay over the shown one,
 // so that a press on it did nothing.  The "EC 3" page opens unscrolled in a

@@ -1,6 +1,7 @@
 // View-area events driven through the scripted source: clicks on items,
-// in-place editing and moving on to the next field, short keys from the
-// user settings, hover images and tool tips.
+// in-place editing and moving on to the next or the previous field, short
+// keys from the user settings, hover images and tool tips.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,81 @@ TEST_F(ViewAreaEvents, NumericFieldEditsAndTabMovesToTheNextEditableField) {
   EXPECT_EQ(check, 0);
   EXPECT_EQ(real_calls, (std::vector<double>{3.25}));
   EXPECT_EQ(Host_Events_Pending(), 0);
+}
+
+// Shift+Tab went on to the next field like Tab; it goes back to the
+// previous live field.  A press on another field while one is edited ended
+// the edit and was lost; it ends the edit and edits the field it hits.
+// Fields a (y 30), a switched-off one (y 90) and b (y 120); key 271 is
+// Shift+Tab.
+TEST_F(ViewAreaEvents, ShiftTabGoesBackAndAPressOnAnotherFieldEditsThatField) {
+  const struct {
+    const char* what;
+    std::function<void()> script;
+    int events;  // Handle_View_Area_Event calls the script takes
+    double a, b;
+  } cases[] = {
+      {"Shift+Tab from b, over the switched-off field",
+       [] {
+         Host_Push_Click(SX(64), SY(115));
+         Host_Push_Key(HOST_KEY_SHIFT_TAB);
+         Host_Push_Keys("7");
+         Host_Push_Key(13);
+       },
+       1, 7, 2},
+      {"Tab, then Shift+Tab back",
+       [] {
+         Host_Push_Click(SX(64), SY(25));
+         Host_Push_Key(9);
+         Host_Push_Key(HOST_KEY_SHIFT_TAB);
+         Host_Push_Keys("6");
+         Host_Push_Key(13);
+       },
+       1, 6, 2},
+      {"Shift+Tab from the first field ends the edit",
+       [] {
+         Host_Push_Click(SX(64), SY(25));
+         Host_Push_Keys("5");
+         Host_Push_Key(HOST_KEY_SHIFT_TAB);
+       },
+       1, 5, 2},
+      {"a press on b while a is edited",
+       [] {
+         Host_Push_Click(SX(64), SY(25));
+         Host_Push_Keys("3");
+         Host_Push_Click(SX(64), SY(115));
+         Host_Push_Keys("4");
+         Host_Push_Key(13);
+       },
+       2, 3, 4},
+      {"a press on a while b is edited after a Tab",
+       [] {
+         Host_Push_Click(SX(64), SY(25));
+         Host_Push_Key(9);
+         Host_Push_Click(SX(64), SY(25));
+         Host_Push_Keys("8");
+         Host_Push_Key(13);
+       },
+       2, 8, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restart_View_Areas();
+    Host_Reset_State();
+    const int slot = Open_Area();
+    int on = 1, off = 0;
+    double a = 1.5, skipped = 9.0, b = 2.0;
+    Add_Float_Field_to_Area(slot, 60, 30, &a, "%8.3f", 0x1003, BLACK_CI, &on);
+    Add_Float_Field_to_Area(slot, 60, 90, &skipped, "%8.3f", 0x1003, BLACK_CI, &off);
+    Add_Float_Field_to_Area(slot, 60, 120, &b, "%8.3f", 0x1003, BLACK_CI, &on);
+    Show_View_Area(slot);
+    c.script();
+    for (int i = 0; i < c.events; ++i) EXPECT_EQ(Handle_View_Area_Event(slot), 1);
+    EXPECT_DOUBLE_EQ(a, c.a);
+    EXPECT_DOUBLE_EQ(b, c.b);
+    EXPECT_DOUBLE_EQ(skipped, 9.0);
+    EXPECT_EQ(Host_Events_Pending(), 0);
+  }
 }
 
 TEST_F(ViewAreaEvents, NextFieldIsScrolledIntoView) {
