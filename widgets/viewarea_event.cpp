@@ -1,9 +1,11 @@
 // Events of view areas: mouse tracking with hover images, cursors and tool
 // tips, clicks on items, in-place editing of fields and the sheet short keys.
+#include <cassert>
 #include <cstdio>
 #include <cstring>
 
 #include "host/hostwin.h"
+#include "itools/strops.h"
 #include "widgets/popuplist.h"
 #include "widgets/viewarea.h"
 #include "widgets/viewarea_intern.h"
@@ -295,6 +297,7 @@ static int Edit_Field(ScrollableViewArea* a, ViewAreaItem& it) {
   if (it.type == VA_TEXT_FIELD && it.text) {
     const int keep = it.aux < kEditBufferSize - 1 ? it.aux : kEditBufferSize - 1;
     std::snprintf(edit, sizeof edit, "%.*s", keep, it.text);
+    edit[Trimmed_Length(edit)] = '\0';  // the blanks that pad it are no text: End goes to its end
   }
   Wait_Release();
   while (hitkey() != -1) getkey();
@@ -309,7 +312,13 @@ static int Edit_Field(ScrollableViewArea* a, ViewAreaItem& it) {
       const int visible = it.y1 < capacity ? it.y1 : capacity;
       if (visible < capacity) Set_Short_Edit_Text_Scrollmode(capacity);
       r = Short_Edit_Text(sx0 - 8, sy0 - 14, edit, visible, 0);
-      if (it.text) std::memcpy(it.text, edit, std::strlen(edit) + 1);
+      if (it.text) {  // padded again, so that the field keeps its capacity at the next build
+        const size_t n = std::strlen(edit);
+        assert(n <= size_t(it.aux));
+        std::memcpy(it.text, edit, n);
+        std::memset(it.text + n, ' ', size_t(it.aux) - n);
+        it.text[it.aux] = '\0';
+      }
       break;
     }
     case VA_CHOICE_LIST:

@@ -3,10 +3,11 @@
 // question about many combinations, leaving with and without saving, a data
 // file or print list that cannot be written, the results computed on entry
 // to the results page only, a button of the loads page acting at its
-// click, the proof of one combination in a print list of its own, the 3D
-// view switched off when the viewer is killed, help by page, closing the
-// window, and the annex the data file names: its factors in the first
-// proof, or, cut short, said in a box and nothing proved.
+// click, typing at the end of a combination name, the proof of one
+// combination in a print list of its own, the 3D view switched off when the
+// viewer is killed, help by page, closing the window, and the annex the
+// data file names: its factors in the first proof, or, cut short, said in a
+// box and nothing proved.
 #include <signal.h>
 #include <sys/stat.h>
 
@@ -508,6 +509,29 @@ TEST_F(ShellRun, AButtonOfTheLoadsPageActsAtItsClick) {
     EXPECT_EQ(asked, !clear);
     EXPECT_EQ(rows_with_values, clear ? 0 : 1);  // the example's one combination, its N0,l now 5
   }
+}
+
+// The name of a combination read from the data file ("Lk 1") kept the
+// blanks that pad it to its 40 characters in its field: End went behind
+// them, and what was typed there was dropped without a word.  End goes to
+// the name's end, and the saved name is "Lk 1x", written with '~' for each
+// blank up to 40 characters.
+TEST_F(ShellRun, TypingAtTheEndOfACombinationNameReadFromTheFileIsTaken) {
+  Start_Component();
+  Click(kLoadsTab);
+  At_Tick([&] {
+    const Point name = Item_Point(VA_TEXT_FIELD, nullptr, 4, -4);
+    ASSERT_GE(name.x, 0);
+    Click(name);
+    Host_Push_Key(335);  // End
+    Host_Push_Keys("x");
+    Host_Push_Key(13);
+    Leave(true);
+  });
+  EXPECT_EQ(Run_Interactive_Shell(), 1);
+  EXPECT_TRUE(tick_actions.empty());
+  const std::string saved = Read_File_Bytes(File("BAUT_03.INP"));
+  EXPECT_NE(saved.find("\n Lk~1x" + std::string(35, '~') + "\n"), std::string::npos);
 }
 
 // The proof of one combination overwrote the component's print list, so a

@@ -212,6 +212,42 @@ TEST_F(ViewAreaEvents, ShiftTabGoesBackAndAPressOnAnotherFieldEditsThatField) {
   }
 }
 
+// A text field edits its buffer, whose blanks pad it to the field's
+// capacity.  The padding was edited as text: End went behind it, and what
+// was typed there was dropped without a word, since the text was full.  The
+// field's text is its value without the padding, and it is written back
+// padded, so that the field keeps its capacity (here 12) at the next build.
+TEST_F(ViewAreaEvents, ATextFieldEditsItsValueWithoutThePaddingAndKeepsItsCapacity) {
+  const struct {
+    const char* what;
+    std::vector<int> keys;
+    const char* typed;  // after the keys
+    const char* kept;
+  } cases[] = {
+      {"End, then typed", {335}, "x", "Lk 1x       "},
+      {"Home, then typed", {327}, "A", "ALk 1       "},
+      {"typed over the old text", {}, "Neu", "Neu         "},
+      {"typed at the end beyond the capacity", {335}, "123456789", "Lk 112345678"},
+      {"the old text deleted", {8}, "", "            "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restart_View_Areas();
+    Host_Reset_State();
+    const int slot = Open_Area();
+    int on = 1;
+    char name[13] = "Lk 1        ";
+    Add_Text_Field_to_Area(slot, 60, 30, name, 0x1003, BLACK_CI, &on);
+    Show_View_Area(slot);
+    Host_Push_Click(SX(64), SY(25));
+    for (int key : c.keys) Host_Push_Key(key);
+    Host_Push_Keys(c.typed);
+    Host_Push_Key(13);
+    EXPECT_EQ(Handle_View_Area_Event(slot), 1);
+    EXPECT_EQ(std::string(name), c.kept);
+  }
+}
+
 TEST_F(ViewAreaEvents, NextFieldIsScrolledIntoView) {
   const int slot = Open_Area(0, 1);
   int on = 1;
@@ -226,7 +262,7 @@ TEST_F(ViewAreaEvents, NextFieldIsScrolledIntoView) {
   Host_Push_Keys("K7");
   Host_Push_Key(13);
   EXPECT_EQ(Handle_View_Area_Event(slot), 1);
-  EXPECT_STREQ(name, "K7");
+  EXPECT_STREQ(name, "K7      ");  // padded to the field's 8 characters
   // Below the window: ny = Y0 + y0 + 5 - Y1 = 40 + 1000 + 5 - 440.
   int x = -1, y = -1;
   Get_View_Area_Scroll_Position(slot, &x, &y);
