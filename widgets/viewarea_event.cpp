@@ -302,9 +302,11 @@ static int Edit_Field(ScrollableViewArea* a, ViewAreaItem& it) {
   Wait_Release();
   while (hitkey() != -1) getkey();
   int r = 0;
+  bool short_editor = false;  // the ending key or press was left by a short editor
   switch (it.type) {
     case VA_FLOAT_FIELD:
       if (it.real_value) r = Short_Edit_Float(sx0 - 8, sy0 - 14, it.text, it.real_value);
+      short_editor = it.real_value != nullptr;
       Call_Real_Callback(it);
       break;
     case VA_TEXT_FIELD: {
@@ -312,6 +314,7 @@ static int Edit_Field(ScrollableViewArea* a, ViewAreaItem& it) {
       const int visible = it.y1 < capacity ? it.y1 : capacity;
       if (visible < capacity) Set_Short_Edit_Text_Scrollmode(capacity);
       r = Short_Edit_Text(sx0 - 8, sy0 - 14, edit, visible, 0);
+      short_editor = true;
       if (it.text) {  // padded again, so that the field keeps its capacity at the next build
         const size_t n = std::strlen(edit);
         assert(n <= size_t(it.aux));
@@ -330,8 +333,8 @@ static int Edit_Field(ScrollableViewArea* a, ViewAreaItem& it) {
       if (it.int_value) Call_Int_Callback(it, *it.int_value);
       break;
   }
-  if (Ended_By_A_Press()) return 0;
-  if (r != 0 && LAST_SHEET_EDIT_KEY == HOST_KEY_SHIFT_TAB) r = -1;
+  if (short_editor && Ended_By_A_Press()) return 0;
+  if (short_editor && r != 0 && LAST_SHEET_EDIT_KEY == HOST_KEY_SHIFT_TAB) r = -1;
   M_XPOS = sx0;
   M_YPOS = sy0 - 8;
   return r;
