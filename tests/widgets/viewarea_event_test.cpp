@@ -212,6 +212,31 @@ TEST_F(ViewAreaEvents, ShiftTabGoesBackAndAPressOnAnotherFieldEditsThatField) {
   }
 }
 
+// A choice list reached by Shift+Tab and left by Enter in its popup goes
+// on to the next field: the key that moved back was its editor's, not the
+// popup's.  Fields a (y 30), the list (y 70) and b (y 120).
+TEST_F(ViewAreaEvents, APopupLeftWithEnterGoesOnAfterAShiftTabLedToIt) {
+  const int slot = Open_Area();
+  int on = 1, index = 0;
+  double a = 1.0, b = 2.0;
+  const ViewAreaChoiceEntry entries[2] = {{BLACK_CI, "eins"}, {BLACK_CI, "zwei"}};
+  Add_Float_Field_to_Area(slot, 60, 30, &a, "%8.3f", 0x1003, BLACK_CI, &on);
+  Add_Choice_List_to_Area(slot, 60, 70, entries, 0x1003, 10, 2, &index, &on);
+  Add_Float_Field_to_Area(slot, 60, 120, &b, "%8.3f", 0x1003, BLACK_CI, &on);
+  Show_View_Area(slot);
+  Host_Push_Click(SX(64), SY(115));
+  Host_Push_Key(HOST_KEY_SHIFT_TAB);
+  Host_Push_Key(336);  // the popup's second entry
+  Host_Push_Key(13);
+  Host_Push_Keys("9");
+  Host_Push_Key(13);
+  EXPECT_EQ(Handle_View_Area_Event(slot), 1);
+  EXPECT_EQ(index, 1);
+  EXPECT_DOUBLE_EQ(a, 1.0);
+  EXPECT_DOUBLE_EQ(b, 9.0);
+  EXPECT_EQ(Host_Events_Pending(), 0);
+}
+
 // A text field edits its buffer, whose blanks pad it to the field's
 // capacity.  The padding was edited as text: End went behind it, and what
 // was typed there was dropped without a word, since the text was full.  The
