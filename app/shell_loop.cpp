@@ -230,6 +230,7 @@ static void Handle_Page_Event(void) {
     const int r = Handle_Loads_Page_Event();
     if (r == 0 && Handle_View_Area_Event(view) == 0) return;
     if (r == 0 || r == 1 || r == 2) Run_Page_Hooks();
+    if (r == 0) Handle_Loads_Page_Requests();  // a button of the page frame was clicked
     return;
   }
   if (Handle_View_Area_Event(view) == 0) return;

@@ -86,6 +86,7 @@ static int Edit_Line(int x, int y, std::string& text, int visible, int capacity,
         done = true;
         break;
       case 9:
+      case HOST_KEY_SHIFT_TAB:
         LAST_SHEET_EDIT_KEY = key;
         result = 1;
         done = true;

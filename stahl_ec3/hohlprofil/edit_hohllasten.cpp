@@ -330,7 +330,7 @@ void Show_Text_Import_Text(int area, int x, int* y, void* data) {
   const int top = *y, n = d[1];
   char line[120];
   Add_Text_Item_to_Area(area, x, top, "Es werden die im Querschnitt wirkenden Schnittgrößen importiert."_cp, p.normal_font, p.brown, 0);
-  Add_Text_Item_to_Area(area, x, top + 23, "Die Schnittgrößen werden aus einer Textdatei im Ascii-Format"_cp, p.normal_font, p.brown, 0);
+  Add_Text_Item_to_Area(area, x, top + 23, "Die Schnittgrößen werden aus einer Textdatei in UTF-8 oder Codepage 850"_cp, p.normal_font, p.brown, 0);
   Add_Text_Item_to_Area(area, x, top + 41, "eingelesen und an die bestehende Tabelle angehängt."_cp, p.normal_font, p.brown, 0);
   Add_Text_Item_to_Area(area, x, top + 63, "Die Datei muss zunächst das Steuerwort '#S' enthalten,"_cp, p.normal_font_bold, p.brown, 0);
   Add_Text_Item_to_Area(area, x, top + 81, "ab der nächsten Zeile werden die Einlesewerte erwartet."_cp, p.normal_font, p.brown, 0);
@@ -367,9 +367,10 @@ static void Import_Text_File(void) {
   if (Ask_Query_Sheet(1, 410, 230, nullptr, data, Show_Text_Import_Text)) {
     int count = 0, beyond = 0;  // the rows read, and the rows of the file beyond them
     std::vector<std::string> refused;  // "Zeile N: TEXT" of each row refused
-    Read_Prompted_Keyword_Block(values, &count, n, n, LOAD_CASE_MAX_ROWS, names, NAME_FIELD, 'S', &beyond,
-                                Keep_Refused_Row, &refused, LOAD_TABLE_VALUE_MAX);
-    if (count < 1 && refused.empty())
+    const int block = Read_Prompted_Keyword_Block(values, &count, n, n, LOAD_CASE_MAX_ROWS, names, NAME_FIELD, 'S',
+                                                  &beyond, Keep_Refused_Row, &refused, LOAD_TABLE_VALUE_MAX);
+    // A file that could not be opened was said so; it has no format to blame.
+    if (count < 1 && refused.empty() && block != -1)
       PrintMessage("Es wurden keine Schnittgrößenkombinationen eingelesen.\nBitte überprüfen Sie das Dateiformat."_cp);
     Report_Load_Rows_Left_Out(int(refused.size()),
                               "In ihren Zeilen steht ein Wert, der keine lesbare endliche Zahl ist oder dem Betrag "
@@ -415,7 +416,7 @@ static void Clear_Table(void) {
   Open_Import_Protocol(1, 0);
 }
 
-int Handle_Loads_Page_Event(void) {
+int Handle_Loads_Page_Requests(void) {
   LoadsPageRequests& r = Loads_Page_Requests;
   if (Loads_Page.shownTable < 0) return 0;
   if (r.componentImport) {
@@ -433,6 +434,12 @@ int Handle_Loads_Page_Event(void) {
     r.clearTable = 0;
     return -1;
   }
+  return 0;
+}
+
+int Handle_Loads_Page_Event(void) {
+  if (Loads_Page.shownTable < 0) return 0;
+  if (Handle_Loads_Page_Requests()) return -1;
   const int result = Handle_Edit_Table_Event(Loads_Page.shownTable);
   return result == 1 ? -1 : result;
 }

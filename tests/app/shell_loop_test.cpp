@@ -2,10 +2,12 @@
 // screen: the files named by the command line, preview and print with the
 // question about many combinations, leaving with and without saving, a data
 // file or print list that cannot be written, the results computed on entry
-// to the results page only, the proof of one combination in a print list of
-// its own, the 3D view switched off when the viewer is killed, help by
-// page, closing the window, and the annex the data file names: its factors
-// in the first proof, or, cut short, said in a box and nothing proved.
+// to the results page only, a button of the loads page acting at its
+// click, typing at the end of a combination name, the proof of one
+// combination in a print list of its own, the 3D view switched off when the
+// viewer is killed, help by page, closing the window, and the annex the
+// data file names: its factors in the first proof, or, cut short, said in a
+// box and nothing proved.
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,6 +33,7 @@
 #include "stahl_ec3/hohlprofil/edit_hohllasten.h"
 #include "stahl_ec3/hohlprofil/joint_input_page.h"
 #include "stahl_ec3/hohlprofil/joint_result.h"
+#include "stahl_ec3/hohlprofil/loads_page_intern.h"
 #include "widgets/buttonbar.h"
 #include "widgets/edittable.h"
 #include "widgets/shelldlg.h"
@@ -77,6 +80,21 @@ bool Any_Area_Shows(const char* text) {
       for (const ViewAreaItem* it = a->first; it; it = it->next)
         if (it->type == VA_TEXT && std::string(it->text) == text) return true;
   return false;
+}
+
+// The screen point (dx, dy) from the corner of the first item of the type
+// that the pages show (with the int, when one is given); (-1, -1) for none.
+Point Item_Point(int type, const int* value, int dx, int dy) {
+  for (int slot = 0; slot < MAX_VIEW_AREAS; ++slot)
+    if (const ScrollableViewArea* a = View_Area_Record(slot))
+      for (const ViewAreaItem* it = a->first; it; it = it->next) {
+        if (it->type != type || (value && it->int_value != value)) continue;
+        int ox = 0, oy = 0, sx = 0, sy = 0;
+        Get_View_Area_Screen_Origin(slot, &ox, &oy);
+        Get_View_Area_Scroll_Position(slot, &sx, &sy);
+        return {ox - sx + it->x0 + dx, oy - sy + it->y0 + dy};
+      }
+  return {-1, -1};
 }
 
 class ShellRun : public ShellTest {
@@ -536,6 +554,72 @@ TEST_F(ShellRun, TheResultsAreComputedOnEntryToTheResultsPageOnly) {
   Leave(false);
   EXPECT_EQ(Run_Interactive_Shell(), 0);
   EXPECT_TRUE(tick_actions.empty());
+}
+
+// A button of the loads page only set its request, which waited for the
+// next event: a user who clicked "Schnittgrößen aus Text-Datei einlesen"
+// after ending a load cell with Return, and then held the mouse still, saw
+// nothing happen.  The question before the import now shows at the click;
+// "Tabelle löschen" clears the table at once.
+TEST_F(ShellRun, AButtonOfTheLoadsPageActsAtItsClick) {
+  for (const bool clear : {false, true}) {
+    SCOPED_TRACE(clear ? "Tabelle löschen" : "Text-Datei einlesen");
+    Start_Component_Afresh();
+    Click(kLoadsTab);
+    bool asked = false;
+    int rows_with_values = -1;
+    At_Tick([&] {
+      const Point cell = Item_Point(VA_FLOAT_FIELD, nullptr, 4, -4);
+      int* request = clear ? &Loads_Page_Requests.clearTable : &Loads_Page_Requests.textImport;
+      const Point button = Item_Point(VA_BITMAP_BUTTON, request, 20, 15);
+      ASSERT_GE(cell.x, 0);
+      ASSERT_GE(button.x, 0);
+      Click(cell);
+      Host_Push_Keys("5");
+      Host_Push_Key(13);
+      Click(button);  // no move after it
+      At_Tick([&] {
+        int x0, y0, x1, y1;
+        asked = Open_Query_Sheet_Box(&x0, &y0, &x1, &y1) != 0;
+        if (asked) {  // the cancel button
+          Host_Push_Front_Mouse_Button(1, 0, x0 + 30 + 16, y1 - 28 + 12);
+          Host_Push_Front_Mouse_Button(1, 1, x0 + 30 + 16, y1 - 28 + 12);
+        }
+        rows_with_values = 0;
+        for (void* row = Get_First_Edit_Table_Row(Loads_Page.shownTable); row;
+             row = Get_Next_Edit_Table_Row(Loads_Page.shownTable))
+          rows_with_values += !Is_Empty_Load_Table_Row(static_cast<LoadTableRow*>(row));
+      });
+      Leave(false);
+    });
+    EXPECT_EQ(Run_Interactive_Shell(), 0);
+    EXPECT_TRUE(tick_actions.empty());
+    EXPECT_EQ(asked, !clear);
+    EXPECT_EQ(rows_with_values, clear ? 0 : 1);  // the example's one combination, its N0,l now 5
+  }
+}
+
+// The name of a combination read from the data file ("Lk 1") kept the
+// blanks that pad it to its 40 characters in its field: End went behind
+// them, and what was typed there was dropped without a word.  End goes to
+// the name's end, and the saved name is "Lk 1x", written with '~' for each
+// blank up to 40 characters.
+TEST_F(ShellRun, TypingAtTheEndOfACombinationNameReadFromTheFileIsTaken) {
+  Start_Component();
+  Click(kLoadsTab);
+  At_Tick([&] {
+    const Point name = Item_Point(VA_TEXT_FIELD, nullptr, 4, -4);
+    ASSERT_GE(name.x, 0);
+    Click(name);
+    Host_Push_Key(335);  // End
+    Host_Push_Keys("x");
+    Host_Push_Key(13);
+    Leave(true);
+  });
+  EXPECT_EQ(Run_Interactive_Shell(), 1);
+  EXPECT_TRUE(tick_actions.empty());
+  const std::string saved = Read_File_Bytes(File("BAUT_03.INP"));
+  EXPECT_NE(saved.find("\n Lk~1x" + std::string(35, '~') + "\n"), std::string::npos);
 }
 
 // The proof of one combination overwrote the component's print list, so a
