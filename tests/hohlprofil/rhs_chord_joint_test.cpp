@@ -204,6 +204,54 @@ TEST_F(RhsChordJoint, BetaNinetyInterpolatesBetweenChordFaceAndSideWall) {
   }
 }
 
+// β decides the modes of Table 7.11 as its numbers are: a brace a little
+// narrower than the chord is not the side wall alone of β = 1, and one a
+// little narrower than 0.85 b0 has chord face failure alone.  Chord 150 ×
+// 150 × 8, brace h1 = 135 (η = 0.9) × b1 × 5 at 90°, all S355, N1 = +300
+// kN, chord unloaded (k_n = 1), γ = 9.375:
+//   N_85 = 355·64/0.15·(2·0.9 + 4·√0.15) = 151466.67·3.349193 = 507291.2
+//   side wall in tension: N_100 = 355·8·(2·135 + 10·8) = 994000
+struct NearBoundCase {
+  double b1;
+  const char* shown;  // β on its lines
+  double face, wall, brace;
+};
+TEST_F(RhsChordJoint, ABetaNearItsBoundsTakesTheModesOfItsOwnSide) {
+  const NearBoundCase cases[] = {
+      // β = 149.85/150 = 0.999: 507291.2 + 486708.8·0.149/0.15 = 990755.3
+      // (β = 1 would give 994000).  Brace failure: b_eff = 10/18.75·(355·8)/
+      // (355·5)·149.85 = 127.872, N = 355·5·(270 − 20 + 2·127.872) = 897695.6.
+      {149.85, "0.999", 0.0, 990755.3, 897695.6},
+      // β = 149.94/150 = 0.9996: 507291.2 + 486708.8·0.1496/0.15 = 992702.1,
+      // printed with the digit that shows it below 1; b_eff = 127.9488,
+      // N = 1775·(250 + 255.8976) = 897968.2.
+      {149.94, "0.9996", 0.0, 992702.1, 897968.2},
+      // β = 127.425/150 = 0.8495 < 0.85: chord face failure alone,
+      // 355·64/0.1505·(1.8 + 4·√0.1505) = 150963.46·3.351773 = 505995.3;
+      // no side wall, brace failure or punching (from 0.85 on).
+      {127.425, "", 505995.3, 0.0, 0.0},
+  };
+  for (const NearBoundCase& c : cases) {
+    SCOPED_TRACE(c.b1);
+    JointRecord j = T_Joint(150, 150, 8, 135, c.b1);
+    Forces(j, 300e3);
+    std::string printed;
+    EXPECT_EQ(Check(j, &printed), 1);
+    EXPECT_NEAR(V(j, RESULT_RD_CHORD_FACE), c.face, 0.2);
+    EXPECT_NEAR(V(j, RESULT_RD_SIDE_WALL), c.wall, 0.2);
+    EXPECT_NEAR(V(j, RESULT_RD_BRACE), c.brace, 0.2);
+    EXPECT_EQ(V(j, RESULT_RD_PUNCHING), 0.0);
+    if (*c.shown) {
+      char wall[32];
+      std::snprintf(wall, sizeof wall, "%.2f", c.wall * 0.001);
+      EXPECT_TRUE(Has_Lines(printed, "Interpolation f\x81r \xBB = " + std::string(c.shown) + "  " + kArrow +
+                                         "  Tragf\x84higkeit: N" + Sub("1,Rd") + " = N" + Sub("1,Rd,85") + "...N" +
+                                         Sub("1,Rd,100") + " = " + wall + " kN\n"))
+          << printed;
+    }
+  }
+}
+
 TEST_F(RhsChordJoint, ChordCompressionLowersBothEndsOfTheInterpolationWithKnOfTheirBeta) {
   // β 0.9, tension brace 300 kN, chord N0 = -1000 kN: σ0 = 1e6/4544 = 220.07,
   // n = 0.619925; k_n at 0.85 = 1.3 - 0.4·0.619925/0.85 = 1.008271 -> 1;
