@@ -361,4 +361,30 @@ TEST_F(IChord, OverlapFormulaFollowsTheOverlapRatio) {
   }
 }
 
+// The overlapping brace's b_e,ov takes the overlapped brace's yield
+// strength: an overlapped brace above S355 reduces N_i,Rd by 0.9 on a line
+// that names its strength, and carries it over without a second 0.9.  The
+// overlap of 50 % above on the welded I 300 of S355, brace 1 (overlapped)
+// S420, brace 2 (overlapping) S355, A1 = A2:
+//   p_eff = 10 + 7·15·355/355 = 115, b_e,ov = 10/(120/6)·(420·6)/(355·6)·120
+//   = 70.986; N2,Rd = 355·6·(115 + 70.986 + 240 − 24) = 856230.0 N, ·0.9 =
+//   770607.0 N; N1,Rd = 770607.0·420/355 = 911704.1 N.
+TEST_F(IChord, AnOverlappedBraceAboveS355ReducesTheOverlapOnce) {
+  JointRecord j = K_Joint(120, 120, -0.5 * 120 / std::sin(M_PI / 4));
+  j.geometry.chord = Welded_I_300(GRADE_S355);
+  j.geometry.braces[0].profile = Computed(Box(120, 120, 6, GRADE_S420));
+  j.geometry.braces[1].profile = Computed(Box(120, 120, 6, GRADE_S355));
+  Forces(j, -100e3, 100e3);
+  std::string printed;
+  EXPECT_EQ(Check(j, &printed), 1);
+  EXPECT_NEAR(Value(j, RESULT_RD_BRACE + 1), 770607.0, 1e-3);
+  EXPECT_NEAR(Value(j, RESULT_RD_BRACE), 911704.1, 0.1);
+  EXPECT_NEAR(Value(j, RESULT_U_BRACE), 100e3 / 911704.1, 1e-6);
+  EXPECT_TRUE(Has_Lines(printed, High_Strength_Line("y1", "N" + Sub("2,Rd"), "770.61 kN"))) << printed;
+  EXPECT_TRUE(Has_Lines(printed, "Tragf\x84higkeit: N" + Sub("1,Rd") + " = N" + Sub("2,Rd") + kDot + "(A" + Sub("1") +
+                                     kDot + "f" + Sub("y1") + ")/(A" + Sub("2") + kDot + "f" + Sub("y2") +
+                                     ") = 911.70 kN\n" + Brace1_Utilisation("100.00", "911.70") + Uses("0.110")))
+      << printed;
+}
+
 }  // namespace i_chord_joint_test

@@ -444,6 +444,52 @@ TEST_F(RhsChordJoint, OverlappingBracesCheckTheOverlappingBraceAndGiveItsEfficie
   EXPECT_EQ(V(j, RESULT_U_CHORD_SHEAR), 0.0);
 }
 
+// The overlapping brace's b_e,ov takes the overlapped brace's yield
+// strength: a member above S355 among the chord and both braces reduces
+// N_i,Rd by 0.9, on a line that names that member's strength, and the
+// overlapped brace carries it over without a second 0.9.  The joint above
+// (chord S355, λ_ov = 50 %, A1 = 1900, A2 = 1500) with one brace S420:
+//   overlapped brace 1 S420: b_eff = 68.2667, b_e,ov = 10/20·(420·5)/(355·5)
+//     ·80 = 47.3239; N2,Rd = 355·5·(68.2667 + 47.3239 + 160 − 20) =
+//     453673.3 N, ·0.9 for f_y1 = 408306.0 N; N1,Rd = 408306.0·(1900·420)/
+//     (1500·355) = 611883.9 N
+//   overlapping brace 2 S420: b_eff = 10/18.75·(355·8)/(420·5)·80 =
+//     57.7016, b_e,ov = 10/20·(355·5)/(420·5)·80 = 33.8095; N2,Rd =
+//     420·5·(57.7016 + 33.8095 + 140) = 486173.3 N, ·0.9 for f_y2 =
+//     437556.0 N; N1,Rd = 437556.0·(1900·355)/(1500·420) = 468462.7 N
+TEST_F(RhsChordJoint, AnOverlapOfAMemberAboveS355TakesTheNinetyPercentOnce) {
+  struct Case {
+    const char* what;
+    int grade1, grade2;
+    double N1, N2;
+    std::string strength, reduced, carried;
+  } cases[] = {
+      {"overlapped brace 1 S420", GRADE_S420, GRADE_S355, 611883.9, 408306.0, "y1", "408.31 kN", "611.88"},
+      {"overlapping brace 2 S420", GRADE_S355, GRADE_S420, 468462.7, 437556.0, "y2", "437.56 kN", "468.46"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    JointRecord j = Joint(JOINT_KN, MEMBER_RHS, 2, MEMBER_RHS);
+    j.geometry.chord = Computed(Box(150, 150, 8, GRADE_S355));
+    j.geometry.braces[0].profile = Computed(Box(100, 100, 5, c.grade1));
+    j.geometry.braces[1].profile = Computed(Box(80, 80, 5, c.grade2));
+    j.geometry.braces[0].angle = j.geometry.braces[1].angle = 45;
+    j.geometry.gap = -56.5685;
+    j.geometry.overlappedBrace = 0;
+    Forces(j, 300e3, 0, 0, 0, -300e3);
+    std::string printed;
+    EXPECT_EQ(Check(j, &printed), 1);
+    EXPECT_NEAR(V(j, RESULT_RD_BRACE + 1), c.N2, 0.1);
+    EXPECT_NEAR(V(j, RESULT_RD_BRACE), c.N1, 0.1);
+    EXPECT_NEAR(V(j, RESULT_U_BRACE), 300e3 / c.N1, 1e-6);
+    EXPECT_TRUE(Has_Lines(printed, High_Strength_Line(c.strength, "N" + Sub("2,Rd"), c.reduced))) << printed;
+    EXPECT_TRUE(Has_Lines(printed, "Tragf\x84higkeit: N" + Sub("1,Rd") + " = N" + Sub("2,Rd") + kDot + "(A" +
+                                       Sub("1") + kDot + "f" + Sub("y1") + ")/(A" + Sub("2") + kDot + "f" +
+                                       Sub("y2") + ") = " + c.carried + " kN\n"))
+        << printed;
+  }
+}
+
 TEST_F(RhsChordJoint, CircularBracesTakePiOverFourAndLeaveTheirMomentUnchecked) {
   // CHS 100 × 5 on 150 × 150 × 8: N1,Rd = 248288.8·π/4 = 195004.1 N.
   JointRecord j = Joint(JOINT_TY, MEMBER_CHS, 1, MEMBER_RHS);
