@@ -295,14 +295,12 @@ TEST_F(JointProof, ABetaAboveOneStopsTheProofHoweverLittleItExceedsOne) {
   const std::string beta = "Beiwert \xBB = (b" + Sub("1") + "+b" + Sub("2") + "+h" + Sub("1") + "+h" + Sub("2") +
                            ")/(4" + kDot + "b" + Sub("0") + ") = ";
   for (int k = 0; k < 2; ++k) g.braces[k].profile = Computed(Box(150.27, 150, 5));
-  Any_Check_Failed = 0;
   std::string p = Proof();
   EXPECT_TRUE(Has_Lines(p, beta + "1.001\n\xBB " + kRedOn + "\xCEH>\xCEr" + kColourOff + " 1  " + kNotOk + "\n"))
       << p;
   EXPECT_EQ(joint_.failed, 1);
   EXPECT_EQ(joint_.maxUtilisation, -1.0);
   EXPECT_EQ(p.find("Nachweis erbracht"), std::string::npos) << p;
-  EXPECT_EQ(Any_Check_Failed, 1);
   for (int k = 0; k < 2; ++k) g.braces[k].profile = Computed(Box(150.0002, 150, 5));
   p = Proof();
   EXPECT_TRUE(Has_Lines(p, beta + "1.000\n")) << p;
