@@ -320,16 +320,25 @@ static double CIDECT_Overlapping(const ChsCheck* c, const JointPrint* p, int k) 
   return N;
 }
 
+// The 0.9 of the overlapping brace i (CIDECT), whose d_e,ov takes the
+// overlapped brace's strength, and the name of the strength that brings it.
+static double Overlapping_Reduction(const ChsCheck* c, int i, char* strength, size_t size) {
+  const int j = c->overlapped;
+  Name_Overlap_Reduction(&c->joint->geometry, c->fy0, i, j, strength, size);
+  return Get_Overlap_Reduction(c->fy0, Brace(c, i)->material.fy, Brace(c, j)->material.fy);
+}
+
 // The overlapped brace j (CIDECT): its efficiency is that of the
-// overlapping brace i, N_j,Rd = N_i,Rd·(A_j f_yj)/(A_i f_yi).
+// overlapping brace i, N_j,Rd = N_i,Rd·(A_j f_yj)/(A_i f_yi).  N_i,Rd
+// carries the 0.9 of every member of the overlap, brace j's own included:
+// nothing is reduced again (factor 1).
 static double CIDECT_Overlapped(const ChsCheck* c, const JointPrint* p, int j, double* factor) {
   const int i = c->overlapping;
   const ProfileRecord *bi = Brace(c, i), *bj = Brace(c, j);
   const JointPrint silent = Silent_Joint_Print();
-  const double ri = Get_Joint_Reduction(c->fy0, bi->material.fy);
-  const double Ni = CIDECT_Overlapping(c, &silent, i) * ri;
-  // A reduction of N_i,Rd is carried over; brace j's own applies otherwise.
-  *factor = ri < 1.0 ? 1.0 : Get_Joint_Reduction(c->fy0, bj->material.fy);
+  char strength[24];
+  const double Ni = CIDECT_Overlapping(c, &silent, i) * Overlapping_Reduction(c, i, strength, sizeof strength);
+  *factor = 1.0;
   const double N = Carry_Overlap_Efficiency(p, Ni, bi, Get_Printed_Brace_Number(&c->joint->geometry, i), bj,
                                             Get_Printed_Brace_Number(&c->joint->geometry, j));
   return N;
@@ -396,16 +405,21 @@ static BraceRd Chord_Face_Resistances(const ChsCheck* c, const JointPrint* p, in
   const double beta = Brace_Beta(c, k);
   const int n = Get_Printed_Brace_Number(&c->joint->geometry, k);
   double factor = Get_Joint_Reduction(c->fy0, Brace(c, k)->material.fy);
+  const char* strength = "f╬\\y╬r"_cp;  // named where the overlapped brace brings it
+  char named[24];
   BraceRd r = {0.0, 0.0, 0.0};
-  if (c->cidect && c->overlap && k == c->overlapped)
+  if (c->cidect && c->overlap && k == c->overlapped) {
     r.N = CIDECT_Overlapped(c, p, k, &factor);
-  else if (c->cidect && c->overlap)
+  } else if (c->cidect && c->overlap) {
     r.N = CIDECT_Overlapping(c, p, k);
-  else if (c->cidect)
+    factor = Overlapping_Reduction(c, k, named, sizeof named);
+    strength = named;
+  } else if (c->cidect) {
     r.N = CIDECT_Axial(c, p, k, beta);
-  else
+  } else {
     r.N = EN_Axial(c, p, k, beta);
-  r.N = Reduce_Joint_Resistance(p, r.N, factor, 'N', n);
+  }
+  r.N = Reduce_Joint_Resistance_By(p, r.N, factor, 'N', n, strength);
   if (k == 0) Face_Moments(c, p, beta, Get_Joint_Reduction(c->fy0, Brace(c, 0)->material.fy), &r);
   return r;
 }

@@ -38,10 +38,15 @@ static void Print_Resistance_Symbol(OLIFile* file, char kind, int index) {
 
 double Reduce_Joint_Resistance(const JointPrint* p, double value, double factor, char kind,
                                int index) {
+  return Reduce_Joint_Resistance_By(p, value, factor, kind, index, "f╬\\y╬r"_cp);
+}
+
+double Reduce_Joint_Resistance_By(const JointPrint* p, double value, double factor, char kind, int index,
+                                  const char* strength) {
   if (factor == 1.0 || value == 0.0) return value;
   value *= factor;
   if (!p->normal) return value;
-  Write_OLI_Text(p->file, "%sf╬\\y╬r > 355 N/mm²: "_cp, OLI_Indent_Prefix);
+  Write_OLI_Text(p->file, "%s%s > 355 N/mm²: "_cp, OLI_Indent_Prefix, strength);
   Print_Resistance_Symbol(p->file, kind, index);
   if (kind == 'N')
     Write_OLI_Text(p->file, "%s0.9 = %.2lf kN\n", OLI_Mult_Dot, value * 0.001);

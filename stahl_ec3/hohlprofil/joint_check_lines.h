@@ -37,6 +37,10 @@ void Print_Joint_Check_Heading(const JointPrint* p, const char* text);
 // force N_index,Rd, 'i' and 'o' the moments M_ip/M_op,index,Rd.
 double Reduce_Joint_Resistance(const JointPrint* p, double value, double factor, char kind,
                                int index);
+// The same with the line naming the yield strength that brings the 0.9
+// ("f╬\\y2╬r > 355 N/mm²: ...").
+double Reduce_Joint_Resistance_By(const JointPrint* p, double value, double factor, char kind, int index,
+                                  const char* strength);
 // value·π/4 of a circular brace with its line "KHP-Strebe: N_n,Rd·π/4".
 double Reduce_Circular_Brace(const JointPrint* p, double value, int n);
 // The smallest of count moment resistances of brace n (kind 'i' or 'o'),

@@ -121,15 +121,17 @@ static bool Prepare_Joint_Factors(JointRecord* w, OLIFile* file, OLIFile* target
   JointGeometryRecord& g = w->geometry;
   const int mode = w->print.resultMode, type = g.jointType;
   g.beta = Calc_Joint_Beta(&g, mode > 0 ? target : nullptr);
-  if (g.beta > 1.001) {
+  // β is 1 exactly where it lies on 1 within the data file's precision:
+  // above it, it is above 1 as its numbers are.
+  if (g.beta > 1.0) {
     if (file) {
       if (mode == 0) Calc_Joint_Beta(&g, file);
-      Write_OLI_Text(file, "%s" OLI_BETA " %s 1  %s\n"_cp, OLI_Indent_Prefix,
-                     Get_LE_Check_Sign(g.beta, 1.0), Get_Not_OK_Marker());
+      Write_OLI_Text(file, "%s" OLI_BETA " %s 1  %s\n"_cp, OLI_Indent_Prefix, Get_Failed_LE_Sign(),
+                     Get_Not_OK_Marker());
     }
     if (!Batch_Mode_Flag) {
-      char text[64];
-      std::snprintf(text, sizeof text, "Fehler: Beiwert " OLI_BETA " = %.3lf > 1"_cp, g.beta);
+      char text[96], shown[LIMIT_TEXT_SIZE];
+      std::snprintf(text, sizeof text, "Fehler: Beiwert " OLI_BETA " = %s > 1"_cp, Format_Width_Ratio(shown, g.beta));
       PrintMessage(text);
     }
     return false;

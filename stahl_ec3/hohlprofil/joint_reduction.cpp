@@ -10,7 +10,10 @@
 #include "jovlib/olifmt.h"
 #include "jovlib/olitext.h"
 
-void Name_Chord_Reduction(const JointGeometryRecord* g, double fy0, char* symbol, size_t size) {
+// The name of the first yield strength above the threshold: the chord's,
+// then those of the braces at the positions braces[0..count) in order.
+static void Name_First_Reduction(const JointGeometryRecord* g, double fy0, const int* braces, int count,
+                                 char* symbol, size_t size) {
   assert(g && symbol && size > 0);
   *symbol = '\0';
   if (fy0 > JOINT_REDUCED_STRENGTH) {
@@ -19,11 +22,23 @@ void Name_Chord_Reduction(const JointGeometryRecord* g, double fy0, char* symbol
     Format_OLI_Text(symbol, size, "%s", g->jointType == JOINT_RE ? "f╬\\y╬r"_cp : "f╬\\y0╬r"_cp);
     return;
   }
-  for (int k = 0, n = Get_Braces_In_Use(g); k < n; ++k) {
+  for (int m = 0; m < count; ++m) {
+    const int k = braces[m];
+    assert(k >= 0 && k < JOINT_BRACES);
     if (!(g->braces[k].profile.material.fy > JOINT_REDUCED_STRENGTH)) continue;
     Format_OLI_Text(symbol, size, "f╬\\y%d╬r"_cp, Get_Printed_Brace_Number(g, k));
     return;
   }
+}
+
+void Name_Chord_Reduction(const JointGeometryRecord* g, double fy0, char* symbol, size_t size) {
+  static const int braces[JOINT_BRACES] = {0, 1, 2};
+  Name_First_Reduction(g, fy0, braces, Get_Braces_In_Use(g), symbol, size);
+}
+
+void Name_Overlap_Reduction(const JointGeometryRecord* g, double fy0, int i, int j, char* symbol, size_t size) {
+  const int braces[2] = {i, j};
+  Name_First_Reduction(g, fy0, braces, 2, symbol, size);
 }
 
 void Reduce_Chord_Section_Resistances(OLIFile* file, const JointGeometryRecord* g, double fy0, double* Npl,

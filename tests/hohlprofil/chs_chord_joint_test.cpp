@@ -345,39 +345,48 @@ TEST_F(ChsChord, TheChordOfACidectOverlapYieldsWithTheHighStrengthOfABrace) {
 }
 
 // On the CIDECT route the overlapped brace j takes the efficiency of the
-// overlapping brace i, N_j,Rd = N_i,Rd·(A_j·f_yj)/(A_i·f_yi), and the 0.9
-// of a member above S355 from the larger of f_y0 and its own f_yj; an N_i,Rd
-// reduced already carries its 0.9 over, and it is not taken twice.  K
-// overlap of the S235 chord 168.3 × 10 with braces 88.9 × 5 at 45°, g = -50,
-// brace 2 overlapping brace 1 (A1 = A2):
+// overlapping brace i, N_j,Rd = N_i,Rd·(A_j·f_yj)/(A_i·f_yi).  N_i,Rd uses
+// f_yj in d_e,ov, so a member above S355 among the chord and both braces
+// reduces it by 0.9, on a line that names that member's strength; N_j,Rd
+// carries it over and takes no second 0.9.  K overlap of the chord
+// 168.3 × 10 with braces 88.9 × 5 at 45°, g = -50, brace 2 overlapping
+// brace 1 (A1 = A2):
 //   λov = 50/(88.9/sin 45°)·100 = 39.770 % < 50: 2·d2·λov/50 = 141.421 mm
 //   N2,Rd = f_y2·t2·π/4·(141.421 + d_e2 + d_e,ov − 4·5), each width at most
-//   88.9 with d_e2 = 12/(168.3/10)·(235·10)/(f_y2·5)·88.9 and
+//   88.9 with d_e2 = 12/(168.3/10)·(f_y0·10)/(f_y2·5)·88.9 and
 //   d_e,ov = 12/(88.9/5)·(f_y1·5)/(f_y2·5)·88.9:
-//   brace 1 S420, brace 2 S235: d_e2 = 126.77 and d_e,ov = 107.23, both
-//     88.9: N2,Rd = 235·5·π/4·299.221 = 276134.3 N, no 0.9 (chord and brace
-//     2 S235); N1,Rd = 276134.3·420/235 = 493517.7 N, ·0.9 = 444164.9 N
-//   brace 1 S235, brace 2 S420: d_e2 = 70.933, d_e,ov = 33.571:
-//     N2,Rd = 420·5·π/4·225.926 = 372627.3 N, ·0.9 = 335364.6 N;
-//     N1,Rd = 335364.6·235/420 = 187644.5 N, no second 0.9
+//   chord S235, brace 1 S420, brace 2 S235: d_e2 = 126.77 and d_e,ov =
+//     107.23, both 88.9: N2,Rd = 235·5·π/4·299.221 = 276134.3 N, ·0.9 for
+//     f_y1 = 248520.9 N; N1,Rd = 248520.9·420/235 = 444164.9 N
+//   chord S235, brace 1 S235, brace 2 S420: d_e2 = 70.933, d_e,ov = 33.571:
+//     N2,Rd = 420·5·π/4·225.926 = 372627.3 N, ·0.9 for f_y2 = 335364.6 N;
+//     N1,Rd = 335364.6·235/420 = 187644.5 N
+//   chord S355, brace 1 S420, brace 2 S355: d_e2 = 12/16.83·2·88.9 =
+//     126.77 -> 88.9, d_e,ov = 0.674916·420/355·88.9 = 70.986:
+//     N2,Rd = 355·5·π/4·281.307 = 392165.3 N, ·0.9 for f_y1 = 352948.8 N;
+//     N1,Rd = 352948.8·420/355 = 417573.2 N
 // N1 = -50 kN, N2 = +50 kN.
-TEST_F(ChsChord, ACidectOverlappedBraceOfHigherGradeTakesTheNinetyPercentOnce) {
+TEST_F(ChsChord, ACidectOverlapOfAMemberAboveS355TakesTheNinetyPercentOnce) {
   const std::string N1Rd = "N" + Sub("1,Rd") + " = N" + Sub("2,Rd") + kDot + "(A" + Sub("1") + kDot + "f" +
                            Sub("y1") + ")/(A" + Sub("2") + kDot + "f" + Sub("y2") + ") = ";
   struct Case {
     const char* what;
-    int grade1, grade2;
+    int chord, grade1, grade2;
     double N1, N2;
-    std::string brace1;  // the lines of brace 1 from its resistance
+    std::string brace1, brace2;  // the lines of brace 1 from its resistance, of brace 2 from its 0.9
   } cases[] = {
-      {"overlapped brace 1 S420", GRADE_S420, GRADE_S235, 444164.9, 276134.3,
-       "Tragf\x84higkeit: " + N1Rd + "493.52 kN\n" + High_Strength_Line("y", "N" + Sub("1,Rd"), "444.16 kN") +
-           Brace1_Utilisation("50.00", "444.16") + Uses("0.113")},
-      {"overlapping brace 2 S420", GRADE_S235, GRADE_S420, 187644.5, 335364.6,
-       "Tragf\x84higkeit: " + N1Rd + "187.64 kN\n" + Brace1_Utilisation("50.00", "187.64") + Uses("0.266")},
+      {"overlapped brace 1 S420", GRADE_S235, GRADE_S420, GRADE_S235, 444164.9, 248520.9,
+       "Tragf\x84higkeit: " + N1Rd + "444.16 kN\n" + Brace1_Utilisation("50.00", "444.16") + Uses("0.113"),
+       High_Strength_Line("y1", "N" + Sub("2,Rd"), "248.52 kN")},
+      {"overlapping brace 2 S420", GRADE_S235, GRADE_S235, GRADE_S420, 187644.5, 335364.6,
+       "Tragf\x84higkeit: " + N1Rd + "187.64 kN\n" + Brace1_Utilisation("50.00", "187.64") + Uses("0.266"),
+       High_Strength_Line("y2", "N" + Sub("2,Rd"), "335.36 kN")},
+      {"overlapped brace 1 S420 of an S355 joint", GRADE_S355, GRADE_S420, GRADE_S355, 417573.2, 352948.8,
+       "Tragf\x84higkeit: " + N1Rd + "417.57 kN\n" + Brace1_Utilisation("50.00", "417.57") + Uses("0.120"),
+       High_Strength_Line("y1", "N" + Sub("2,Rd"), "352.95 kN")},
   };
   for (const Case& c : cases) {
-    JointRecord o = Tube_Joint(JOINT_KN, 2);
+    JointRecord o = Tube_Joint(JOINT_KN, 2, c.chord);
     o.geometry.braces[0].profile = Computed(Tube(88.9, 5, c.grade1));
     o.geometry.braces[1].profile = Computed(Tube(88.9, 5, c.grade2));
     o.useCidect = 1;
@@ -389,7 +398,10 @@ TEST_F(ChsChord, ACidectOverlappedBraceOfHigherGradeTakesTheNinetyPercentOnce) {
     EXPECT_NEAR(Value(o, RESULT_RD_CHORD_FACE), c.N1, 0.1) << c.what;
     EXPECT_NEAR(Value(o, RESULT_RD_CHORD_FACE + 1), c.N2, 0.1) << c.what;
     EXPECT_NEAR(Value(o, RESULT_U_CHORD_FACE), 50e3 / c.N1, 1e-6) << c.what;
+    EXPECT_NEAR(Value(o, RESULT_U_CHORD_FACE + 1), 50e3 / c.N2, 1e-6) << c.what;
     EXPECT_TRUE(Has_Lines(printed, c.brace1)) << c.what << "\n" << printed;
+    EXPECT_TRUE(Has_Lines(printed, c.brace2)) << c.what << "\n" << printed;
+    EXPECT_EQ(printed.find("N" + Sub("1,Rd") + kDot + "0.9"), std::string::npos) << c.what;
   }
 }
 
