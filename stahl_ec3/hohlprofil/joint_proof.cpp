@@ -360,10 +360,9 @@ static void Print_Annex_And_Rules(JointProofRun* run, OLIFile* file) {
 static int Detail_Load_Case(const JointRecord* w) {
   const int mode = w->print.resultMode, detail = w->print.detailedCase;
   int k = -1;
-  if ((mode == PRINT_RESULTS_TABULAR && detail > 0) || mode == PRINT_RESULTS_GOVERNING) {
+  if ((mode == PRINT_RESULTS_TABULAR && detail > 0) || mode == PRINT_RESULTS_GOVERNING)
     k = Find_Verdict_Load_Case(w);
-    if (k < 0) k = w->governingCase - 1;
-  } else if ((mode == PRINT_RESULTS_TABULAR || mode == PROOF_RESULTS_SINGLE) && detail < 0)
+  else if ((mode == PRINT_RESULTS_TABULAR || mode == PROOF_RESULTS_SINGLE) && detail < 0)
     k = -detail - 1;
   return k >= 0 && k < w->loadCount ? k : -1;
 }
