@@ -189,10 +189,11 @@ static bool Check_Load_Case(JointProofRun* run, int i, OLIFile* target, bool tel
   JointRecord* w = &run->work;
   const JointRecord* r = run->joint;
   bool failed = false;
+  int joint = -1;  // the joint not checked
   if (w->checkJoint) {
     // A combination that could not be determined has said why in its total;
     // the error line is for a fault of the program.
-    const int joint = Check_Joint_Load_Case(run, i, target);
+    joint = Check_Joint_Load_Case(run, i, target);
     if (joint == JOINT_CASE_FAULT) Report_Calc_Error(target, "der Knotentragfähigkeit"_cp);
     if (joint) failed = true;
     w->geometry.jointType = r->geometry.jointType;  // the checks split joints into simpler ones
@@ -210,6 +211,9 @@ static bool Check_Load_Case(JointProofRun* run, int i, OLIFile* target, bool tel
       failed = true;
     }
   }
+  // The combination's total is final once the welds and cross sections
+  // have raised it: the line the result table reads.
+  if (joint == 0 && target) Print_Load_Case_Total(run, i, target);
   if (Check_Joint_Rotation(w, i, target, run->headingLevel)) failed = true;
   return failed;
 }
