@@ -483,14 +483,16 @@ static void Name_Not_Determinable_Total(const JointRecord* W, int i, char* text,
     std::snprintf(text, size, "%s", "nicht nach EC 3-1-8, Kap. 7 nachweisbar");
 }
 
-// The head of the total line, up to "U_Lk,i".
-static void Print_Total_Head(const JointRecord* W, int i, OLIFile* file) {
+// The head of the total line, up to "U_Lk,i"; apart, it stands off the
+// checks before it by a space.
+static void Print_Total_Head(const JointRecord* W, int i, bool apart, OLIFile* file) {
   const JointGeometryRecord* g = &W->geometry;
   const bool split = g->spatial || g->jointType == JOINT_KT || g->jointType == JOINT_DK;
   if (split && Is_Detail_Printing(W, file)) {
     Add_OLI_Space_Before(0.3);
     Write_OLI_Text(file, "%s╬HGesamt\n%s"_cp, OLI_Indent_Prefix, OLI_Indent_Prefix);
   } else {
+    if (apart) Add_OLI_Space_Before(0.3);
     Write_OLI_Text(file, "%s╬_Gesamt:╬r "_cp, OLI_Indent_Prefix);
   }
   Write_OLI_Text(file, "U╬\\Lk%d╬r"_cp, i + 1);
@@ -498,27 +500,43 @@ static void Print_Total_Head(const JointRecord* W, int i, OLIFile* file) {
 
 // The total line of a combination that could not be determined, with the
 // reason: its own when given, else the one its row shows.
-static void Print_Not_Determinable_Total(const JointRecord* W, int i, const char* reason, OLIFile* file) {
+static void Print_Not_Determinable_Total(const JointRecord* W, int i, const char* reason, bool apart,
+                                         OLIFile* file) {
   char text[TEXT_SIZE];
   if (reason)
     std::snprintf(text, sizeof text, "%s", reason);
   else
     Name_Not_Determinable_Total(W, i, text, sizeof text);
-  Print_Total_Head(W, i, file);
+  Print_Total_Head(W, i, apart, file);
   Write_OLI_Text(file, " nicht ermittelbar (%s)  %s\n", text, Get_Not_OK_Marker());
 }
 
-// The total line of the combination; divided (by µ), it shows the total
-// before and after the division.
-static void Print_Total(const JointRecord* W, int i, double inverse, bool divided, OLIFile* file) {
+// The welds and cross sections, when checked, may raise the total after
+// the joint's checks: its line is printed after them, once it is final.
+static bool Is_Total_Raised_Later(const JointRecord* W) { return W->checkWelds || W->checkSections; }
+
+// The total line of combination i as its row holds it: not determinable
+// with the reason, or the total, with the division by µ while the total is
+// still the joint's; nothing for a total of 0.
+static void Print_Total(const JointProofRun* run, int i, bool apart, OLIFile* file) {
+  const JointRecord* W = &run->work;
   const double total = W->results[i].value[RESULT_U_TOTAL];
-  Print_Total_Head(W, i, file);
-  double U = total;
-  if (divided) {
-    Write_OLI_Text(file, " = %.3lf / " OLI_MU ""_cp, Get_Shown_Utilisation(total));
-    U = total * inverse;
+  if (Is_Result_Not_Determinable(total)) {
+    Print_Not_Determinable_Total(W, i, nullptr, apart, file);
+    return;
   }
-  Print_Utilisation_Verdict(file, U);
+  if (!(total > 0.001)) return;
+  Print_Total_Head(W, i, apart, file);
+  if (run->jointDivided && total == run->jointTotalDivided)
+    Write_OLI_Text(file, " = %.3lf / " OLI_MU ""_cp, Get_Shown_Utilisation(run->jointTotal));
+  Print_Utilisation_Verdict(file, total);
+}
+
+void Print_Load_Case_Total(const JointProofRun* run, int i, OLIFile* file) {
+  assert(run && file);
+  const JointRecord* W = &run->work;
+  if (i < 0 || i >= W->resultCount || !W->results || !Is_Total_Raised_Later(W)) return;
+  Print_Total(run, i, true, file);
 }
 
 static void Divide_by_Reduction_Factor(const JointRecord* W, JointResultRecord* row, double inverse) {
@@ -547,6 +565,8 @@ int Check_Joint_Load_Case(JointProofRun* run, int i, OLIFile* file) {
   JointResultRecord* rW = &W->results[i];
   const JointGeometryRecord* g = &W->geometry;
   const int mode = W->print.resultMode;
+  run->jointDivided = false;
+  run->jointTotal = run->jointTotalDivided = RESULT_NOT_DETERMINABLE;
   if (file) {
     const double tab = 8.0;
     Set_OLI_Tabs(2, nullptr, &tab, 1);
@@ -567,7 +587,7 @@ int Check_Joint_Load_Case(JointProofRun* run, int i, OLIFile* file) {
   if (told && file) Print_Reduction_Factor(W, mu, file);
   if (!(mu > 0.001)) {  // a factor of 0 leaves no resistance to divide by
     rW->value[RESULT_U_TOTAL] = RESULT_NOT_DETERMINABLE;
-    if (file) Print_Not_Determinable_Total(W, i, "Traglast-Abminderungsfaktor " OLI_MU " = 0"_cp, file);
+    if (file) Print_Not_Determinable_Total(W, i, "Traglast-Abminderungsfaktor " OLI_MU " = 0"_cp, false, file);
     return Finish_Load_Case(run, JOINT_CASE_NOT_DETERMINABLE, file);
   }
   if (told && Is_Detail_Printing(W, file)) Add_OLI_Space_Before(0.3);
@@ -586,13 +606,18 @@ int Check_Joint_Load_Case(JointProofRun* run, int i, OLIFile* file) {
   }
   if (!result) Check_Spatial_K_Gap_Section(W, i, file);
   // A combination that could not be determined says so in its total, with
-  // the reason; it is no fault of the program.
+  // the reason; it is no fault of the program.  That total is final: no
+  // later check makes it determinable.
   if (Failed(rW)) {
     result = JOINT_CASE_NOT_DETERMINABLE;
-    if (file) Print_Not_Determinable_Total(W, i, nullptr, file);
-  } else if (!result && file && rW->value[RESULT_U_TOTAL] > 0.001) {
-    Print_Total(W, i, inverse, divided, file);
+    if (file) Print_Not_Determinable_Total(W, i, nullptr, false, file);
   }
+  run->jointTotal = rW->value[RESULT_U_TOTAL];
   if (divided) Divide_by_Reduction_Factor(W, rW, inverse);
+  run->jointTotalDivided = rW->value[RESULT_U_TOTAL];
+  run->jointDivided = divided;
+  // A total the welds or cross sections may still raise is printed after
+  // them (Print_Load_Case_Total).
+  if (!result && file && !Is_Total_Raised_Later(W)) Print_Total(run, i, false, file);
   return Finish_Load_Case(run, result, file);
 }

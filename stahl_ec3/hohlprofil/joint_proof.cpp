@@ -191,10 +191,11 @@ static bool Check_Load_Case(JointProofRun* run, int i, OLIFile* target, bool tel
   JointRecord* w = &run->work;
   const JointRecord* r = run->joint;
   bool failed = false;
+  int joint = -1;  // the joint not checked
   if (w->checkJoint) {
     // A combination that could not be determined has said why in its total;
     // the error line is for a fault of the program.
-    const int joint = Check_Joint_Load_Case(run, i, target);
+    joint = Check_Joint_Load_Case(run, i, target);
     if (joint == JOINT_CASE_FAULT) Report_Calc_Error(target, "der Knotentragfähigkeit"_cp);
     if (joint) failed = true;
     w->geometry.jointType = r->geometry.jointType;  // the checks split joints into simpler ones
@@ -212,6 +213,9 @@ static bool Check_Load_Case(JointProofRun* run, int i, OLIFile* target, bool tel
       failed = true;
     }
   }
+  // The combination's total is final once the welds and cross sections
+  // have raised it: the line the result table reads.
+  if (joint == 0 && target) Print_Load_Case_Total(run, i, target);
   if (Check_Joint_Rotation(w, i, target, run->headingLevel)) failed = true;
   return failed;
 }
@@ -362,10 +366,9 @@ static void Print_Annex_And_Rules(JointProofRun* run, OLIFile* file) {
 static int Detail_Load_Case(const JointRecord* w) {
   const int mode = w->print.resultMode, detail = w->print.detailedCase;
   int k = -1;
-  if ((mode == PRINT_RESULTS_TABULAR && detail > 0) || mode == PRINT_RESULTS_GOVERNING) {
+  if ((mode == PRINT_RESULTS_TABULAR && detail > 0) || mode == PRINT_RESULTS_GOVERNING)
     k = Find_Verdict_Load_Case(w);
-    if (k < 0) k = w->governingCase - 1;
-  } else if ((mode == PRINT_RESULTS_TABULAR || mode == PROOF_RESULTS_SINGLE) && detail < 0)
+  else if ((mode == PRINT_RESULTS_TABULAR || mode == PROOF_RESULTS_SINGLE) && detail < 0)
     k = -detail - 1;
   return k >= 0 && k < w->loadCount ? k : -1;
 }
