@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "jovlib/olitext.h"
+#include "stahl_ec3/hohlprofil/joint_load_values.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
 
 void Get_Display_Unit_Factors(int unit, double* force, double* moment) {
@@ -151,26 +152,18 @@ static void Set_Gap_Section_Forces(const JointRecord* joint, const LoadCaseRow* 
     row->value[RESULT_GAP_M0_ED] = 2.0 * e * Nk * Cos_Degrees(theta);
 }
 
+// The brace forces of the row that the joint takes of its load row (taken:
+// JointLoadValue bits), and the gap section of a spatial K joint.
 static void Set_Brace_Forces(const JointRecord* joint, const LoadCaseRow* load,
-                             JointResultRecord* row) {
+                             JointResultRecord* row, int taken) {
   const JointGeometryRecord* g = &joint->geometry;
-  const int type = g->jointType;
-  row->value[RESULT_N_ED] = load->N1;
-  row->value[RESULT_N_ED + 1] = row->value[RESULT_N_ED + 2] = 0.0;
-  row->value[RESULT_MIP1_ED] = row->value[RESULT_MOP1_ED] = 0.0;
-  if (g->spatial && type == JOINT_KN) {
-    row->value[RESULT_N_ED + 1] = load->N2;
-    if (!Is_Overlap_Gap(g->gap)) Set_Gap_Section_Forces(joint, load, row);
-    return;
-  }
-  const bool with_N2 = g->spatial ? type == JOINT_X || type == JOINT_KT
-                                  : type == JOINT_KT || type == JOINT_KN || type == JOINT_DK;
-  if (with_N2) row->value[RESULT_N_ED + 1] = load->N2;
-  if (type == JOINT_KT) row->value[RESULT_N_ED + 2] = load->N3;
-  if (!g->spatial && (type == JOINT_TY || type == JOINT_X)) {
-    row->value[RESULT_MIP1_ED] = load->Mip1;
-    row->value[RESULT_MOP1_ED] = load->Mop1;
-  }
+  const bool bending = taken & JOINT_LOAD_BRACE1_BENDING;
+  row->value[RESULT_N_ED] = taken & JOINT_LOAD_N1 ? load->N1 : 0.0;
+  row->value[RESULT_N_ED + 1] = taken & JOINT_LOAD_N2 ? load->N2 : 0.0;
+  row->value[RESULT_N_ED + 2] = taken & JOINT_LOAD_N3 ? load->N3 : 0.0;
+  row->value[RESULT_MIP1_ED] = bending ? load->Mip1 : 0.0;
+  row->value[RESULT_MOP1_ED] = bending ? load->Mop1 : 0.0;
+  if (g->spatial && g->jointType == JOINT_KN && !Is_Overlap_Gap(g->gap)) Set_Gap_Section_Forces(joint, load, row);
 }
 
 // The moment of the brace forces about the chord axis at the
@@ -204,7 +197,9 @@ static void Add_Eccentricity_Moment(const JointRecord* joint, const LoadCaseRow*
   Write_OLI_Text(file, "  " CT_ARROW "  M╬\\0,Ed╬r = %.2lf kNm\n"_cp, row->value[RESULT_M0_ED] * 1e-6);
 }
 
-void Set_Load_Case_Design_Forces(JointRecord* joint, int load_case, OLIFile* file, int level) {
+// The design forces of the joint's row with the values `taken` of its load
+// row (JointLoadValue bits).
+static void Set_Taken_Design_Forces(JointRecord* joint, int load_case, int taken, OLIFile* file, int level) {
   if (!joint || joint->geometry.jointType == JOINT_RE) return;
   if (!joint->loads || !joint->results || load_case < 0 || load_case >= joint->loadCount ||
       load_case >= joint->resultCount)
@@ -219,10 +214,22 @@ void Set_Load_Case_Design_Forces(JointRecord* joint, int load_case, OLIFile* fil
   row->value[RESULT_V0_ED] = 0.0;
   row->value[RESULT_GAP_N0_ED] = row->value[RESULT_GAP_M0_ED] = row->value[RESULT_GAP_V0_ED] = 0.0;
 
-  Set_Brace_Forces(joint, load, row);
+  Set_Brace_Forces(joint, load, row, taken);
   const bool printed = file && level >= 1;
   if (printed) Print_Design_Forces(row, joint->loadUnit, file);
   Add_Eccentricity_Moment(joint, load, row, !right_governs, printed ? file : nullptr, level);
+}
+
+void Set_Load_Case_Design_Forces(JointRecord* joint, int load_case, OLIFile* file, int level) {
+  if (!joint) return;
+  Set_Taken_Design_Forces(joint, load_case, Get_Joint_Load_Values(&joint->geometry), file, level);
+}
+
+void Set_Part_Design_Forces(JointRecord* part, const JointGeometryRecord* whole, int load_case, OLIFile* file,
+                            int level) {
+  if (!part || !whole) return;
+  const int taken = Get_Joint_Load_Values(&part->geometry) & Get_Joint_Load_Values(whole);
+  Set_Taken_Design_Forces(part, load_case, taken, file, level);
 }
 
 /* ---- print line ---- */

@@ -19,7 +19,16 @@
 // load row and, with a print list at level 1 or more, prints them and the
 // eccentricity moment.  Nothing for a frame corner or a row the joint
 // does not have.
+// The brace forces and moments are those the joint type takes
+// (Get_Joint_Load_Values).
 void Set_Load_Case_Design_Forces(JointRecord* joint, int load_case, OLIFile* file, int level);
+// The same for a partial computation of the joint of geometry `whole`
+// (one brace of a DY or DK joint as an X joint, one plane of a spatial
+// joint, ...): it takes only the values that both its own type and the
+// whole joint's take, so that a DY joint verified as an X joint takes no
+// brace moments, which a DY joint does not take.
+void Set_Part_Design_Forces(JointRecord* part, const JointGeometryRecord* whole, int load_case, OLIFile* file,
+                            int level);
 // The terms N_i,Ed and cos θ_i of D, the components along the chord of
 // the forces N[0..2] of every brace the joint of g puts on its chord, with
 // the signs of the joint's drawing, by which the right chord end carries

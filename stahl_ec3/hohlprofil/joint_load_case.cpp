@@ -99,16 +99,18 @@ static void Print_Reduction_Factor(const JointRecord* W, double mu, OLIFile* fil
 
 /* ---- partial computations ---- */
 
-// The design forces of the case copy's one row.  A partial computation
-// may hold only part of the joint's braces (one of an X, DY or DK joint,
-// one plane of a spatial joint, brace 3 of a KT joint): the chord's
-// prestress leaves out all of them, as the working joint has them.  One
-// face of a DK joint, like one plane of a spatial K joint, has the same
-// braces again on the other: the chord between the braces carries both.
+// The design forces of the case copy's one row, of the values that the
+// working joint's type takes: a DY or DK joint verified through X joints
+// takes no brace moments.  A partial computation may hold only part of
+// the joint's braces (one of an X, DY or DK joint, one plane of a spatial
+// joint, brace 3 of a KT joint): the chord's prestress leaves out all of
+// them, as the working joint has them.  One face of a DK joint, like one
+// plane of a spatial K joint, has the same braces again on the other: the
+// chord between the braces carries both.
 static void Set_Case_Design_Forces(JointProofRun* run, OLIFile* file) {
   JointRecord* P = &run->caseCopy;
   const JointGeometryRecord* w = &run->work.geometry;
-  Set_Load_Case_Design_Forces(P, 0, file, file ? P->print.resultMode : 0);
+  Set_Part_Design_Forces(P, w, 0, file, file ? P->print.resultMode : 0);
   Set_Chord_Brace_Terms(w, &P->loads[0], &P->results[0]);
   if (w->jointType == JOINT_DK || (w->spatial && w->jointType == JOINT_KN)) P->results[0].bracePlanes = 2;
 }

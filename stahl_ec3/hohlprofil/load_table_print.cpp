@@ -11,6 +11,7 @@
 #include "jovlib/olitext.h"
 #include "stahl_ec3/hohlprofil/design_forces.h"
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
+#include "stahl_ec3/hohlprofil/joint_load_values.h"
 #include "stahl_ec3/hohlprofil/load_sign_sketch.h"
 
 enum { TABLE_FROM_ROWS = 5, SYMBOL_MARGIN_SLOT = 1 };
@@ -69,16 +70,16 @@ static double Display_Value(const LoadPrint* p, const LoadCaseRow* row, int c) {
   return row->*Columns[c].value * (Columns[c].moment ? p->moment : p->force);
 }
 
-// The columns that the joint type can carry at all.
+// The columns of the values that the joint type takes: a value it does
+// not take is not shown, whatever the row holds.
 static bool Is_Candidate(const JointGeometryRecord* g, int c) {
   if (c <= V0R) return true;
-  const int type = g->jointType;
+  const int taken = Get_Joint_Load_Values(g);
   switch (c) {
-    case N1: return type != JOINT_RE;
-    case MIP1: case VIP1: case MOP1: case VOP1:
-      return (type == JOINT_TY || type == JOINT_X) && !g->spatial;
-    case N2: return type == JOINT_KN || type == JOINT_DK || type == JOINT_KT || (type == JOINT_X && g->spatial);
-    case N3: return type == JOINT_KT;
+    case N1: return taken & JOINT_LOAD_N1;
+    case MIP1: case VIP1: case MOP1: case VOP1: return taken & JOINT_LOAD_BRACE1_BENDING;
+    case N2: return taken & JOINT_LOAD_N2;
+    case N3: return taken & JOINT_LOAD_N3;
     default: return false;
   }
 }

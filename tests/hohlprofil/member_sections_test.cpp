@@ -339,7 +339,9 @@ TEST_F(MemberSections, AFrameCornerVerifiesBothEndsWithoutTheChordHead) {
 }
 
 // A chord without end forces is not verified, a chord end without forces
-// neither; brace 2 without N is skipped though brace 1 carries a moment.
+// neither; brace 2 without N is skipped, and so is brace 1 without N of a
+// K joint, which takes no brace moments, whatever moment its load row
+// holds; brace 1 of a T joint is verified with its moment alone.
 TEST_F(MemberSections, MembersAndSectionsWithoutForcesAreSkipped) {
   JointRecord j = Tubes(JOINT_KN, 2, 2);
   j.geometry.gap = 20;
@@ -359,11 +361,18 @@ TEST_F(MemberSections, MembersAndSectionsWithoutForcesAreSkipped) {
   loads_[0].Mop1 = 0.5e6;
   loads_[0].V0r = 0.002;  // N: the chord is checked, only its right end has a force
   EXPECT_EQ(Run(j, &out), SECTIONS_CHECKED);
-  EXPECT_TRUE(Has(out, "\xCE_Strebe 1:\n"));
-  EXPECT_GT(Stored(RESULT_U_SECTION), 0.0);
-  EXPECT_FALSE(Has(out, "Strebe 2"));
+  EXPECT_FALSE(Has(out, "Strebe"));
+  EXPECT_EQ(Stored(RESULT_U_SECTION), 0.0);
   EXPECT_TRUE(Has(out, "\xCE_Gurt:\n \xCE_Schnitt rechts:\n"));
   EXPECT_FALSE(Has(out, "Schnitt links"));
+
+  Clear_Results();
+  JointRecord t = Tubes(JOINT_TY, 1, 2);
+  loads_[0].Mop1 = 0.5e6;
+  EXPECT_EQ(Run(t, &out), SECTIONS_CHECKED);
+  EXPECT_TRUE(Has(out, "\xCE_Strebe 1:\n"));
+  EXPECT_GT(Stored(RESULT_U_SECTION), 0.0);
+  EXPECT_FALSE(Has(out, "Gurt"));
 }
 
 // Forces the library counts as none need no check: 5 N on the brace is
