@@ -196,7 +196,7 @@ static void Check_Chord(SectionProof* pr) {
   if (!Any_Above_Tiny({l->N0l, l->M0l, l->V0l, l->N0r, l->M0r, l->V0r})) return;
   if (file && geo.jointType != JOINT_RE)
     Write_OLI_Text(file, "%s%s╬_Gurt:\n"_cp, OLI_Indent_Prefix, pr->level >= 2 ? "╬H"_cp : "");
-  const bool gapSection = geo.spatial && geo.jointType == JOINT_KN && geo.gap > -Tiny;
+  const bool gapSection = geo.spatial && (geo.jointType == JOINT_KN || geo.jointType == JOINT_KT) && geo.gap > -Tiny;
   const struct {
     const char* head;
     double N, M, V;
