@@ -95,6 +95,12 @@ static void Choose_Columns(const JointRecord* r, LoadPrint* p) {
   }
 }
 
+// X, DY and DK joints stand braces on both faces of the chord: their
+// symbols have the chord in the middle and are taller.
+static bool Has_Braces_On_Both_Faces(const JointGeometryRecord* g) {
+  return g->jointType == JOINT_X || g->jointType == JOINT_DY || g->jointType == JOINT_DK;
+}
+
 // The symbol of the joint type's sign convention at the right margin; the
 // text goes on at the height where the symbol began.
 static void Place_Symbol(const JointRecord* r, OLIFile* f) {
@@ -111,7 +117,7 @@ static void Place_Symbol(const JointRecord* r, OLIFile* f) {
   if (Has_Drawn_Load_Sign_Sketch(g))  // brace 1 at the angle the proof takes
     Write_Load_Sign_Sketch(f, g);
   else
-    Write_OLI_Symbol_Graphic(f, name, 3.5, g->jointType == JOINT_X ? 3.0 : 2.5);
+    Write_OLI_Symbol_Graphic(f, name, 3.5, Has_Braces_On_Both_Faces(g) ? 3.0 : 2.5);
   OLI_restoreYPosition(f, SYMBOL_MARGIN_SLOT);
   OLI_setMarginsCM(f, 1, 0.0f, 0.0f);
 }
