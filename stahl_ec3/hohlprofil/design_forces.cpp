@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "jovlib/olitext.h"
+#include "stahl_ec3/hohlprofil/joint_load_values.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
 
 void Get_Display_Unit_Factors(int unit, double* force, double* moment) {
@@ -125,52 +126,73 @@ double Calc_Check_Chord_Prestress(const JointRecord* joint, const JointResultRec
   return std::fabs(Np) < 10.0 ? 0.0 : Np;  // a chord force below 10 N counts as none
 }
 
-// The chord forces of the gap section I-I of a spatial K joint with a
-// gap, from the compressed brace.
+// The brace whose side of the gap section I-I of a spatial K or KT joint
+// is taken: the compressed one (of two, brace 1); 0 when neither brace is
+// compressed.
+static int Compressed_Gap_Brace(const LoadCaseRow* load) {
+  if (load->N1 * load->N2 < -0.000001) return load->N1 < 0.0 ? 1 : 2;
+  return load->N1 < -0.001 ? 1 : load->N2 < -0.001 ? 2 : 0;
+}
+
+SpatialKTGapSection Calc_Spatial_KT_Gap_Section(const JointGeometryRecord* g, const LoadCaseRow* load) {
+  assert(g && load);
+  SpatialKTGapSection s{};
+  const double c = Cos_Degrees(g->spatialAngle / 2.0), sn = Sin_Degrees(g->spatialAngle / 2.0);
+  const double t1 = g->braces[0].angle, t2 = g->braces[1].angle;
+  s.N[0] = load->N0l + load->N1 * Cos_Degrees(t1);
+  s.N[1] = load->N0r + load->N2 * Cos_Degrees(t2);
+  s.Vz[0] = load->V0l + load->N1 * Sin_Degrees(t1) * c;
+  s.Vy[0] = load->N1 * Sin_Degrees(t1) * sn;
+  s.Vz[1] = load->V0r - load->N2 * Sin_Degrees(t2) * c;
+  s.Vy[1] = load->N2 * Sin_Degrees(t2) * sn;
+  for (int k = 0; k < 2; ++k) s.V[k] = std::hypot(s.Vz[k], s.Vy[k]);
+  s.N_gap = std::fabs(s.N[1]) > std::fabs(s.N[0]) ? s.N[1] : s.N[0];
+  s.V_gap = std::fmax(s.V[0], s.V[1]);
+  return s;
+}
+
+// The chord forces of the gap section I-I of a spatial K or KT joint with
+// a gap.  A spatial K joint takes them from the compressed brace's side,
+// with the braces of both planes; a spatial KT joint takes the larger of
+// the sections beside braces 1 and 2 (Calc_Spatial_KT_Gap_Section).  The
+// moment is the eccentricity moment of the compressed brace, in both
+// planes of a K joint, in the one plane of braces 1 and 2 of a KT joint.
 static void Set_Gap_Section_Forces(const JointRecord* joint, const LoadCaseRow* load,
                                    JointResultRecord* row) {
   const JointGeometryRecord* g = &joint->geometry;
-  int k;
-  if (load->N1 * load->N2 < -0.000001)
-    k = load->N1 < 0.0 ? 1 : 2;
-  else
-    k = load->N1 < -0.001 ? 1 : load->N2 < -0.001 ? 2 : 0;
+  const bool kt = g->jointType == JOINT_KT;
+  if (kt) {
+    const SpatialKTGapSection s = Calc_Spatial_KT_Gap_Section(g, load);
+    row->value[RESULT_GAP_N0_ED] = s.N_gap;
+    row->value[RESULT_GAP_V0_ED] = s.V_gap;
+  }
+  const int k = Compressed_Gap_Brace(load);
   if (k == 0) return;
-  const double half_phi = g->spatialAngle / 2.0;
   const double Nk = k == 1 ? load->N1 : load->N2;
   const double theta = g->braces[k - 1].angle;
-  if (k == 1) {
-    row->value[RESULT_GAP_N0_ED] = 2.0 * Nk * Cos_Degrees(theta) + load->N0l;
-    row->value[RESULT_GAP_V0_ED] = load->V0l + 2.0 * Nk * Sin_Degrees(theta) * Cos_Degrees(half_phi);
-  } else {
-    row->value[RESULT_GAP_N0_ED] = 2.0 * Nk * Cos_Degrees(theta) + load->N0r;
-    row->value[RESULT_GAP_V0_ED] = load->V0r - 2.0 * Nk * Sin_Degrees(theta) * Cos_Degrees(half_phi);
+  if (!kt) {
+    const double across = 2.0 * Nk * Sin_Degrees(theta) * Cos_Degrees(g->spatialAngle / 2.0);
+    row->value[RESULT_GAP_N0_ED] = 2.0 * Nk * Cos_Degrees(theta) + (k == 1 ? load->N0l : load->N0r);
+    row->value[RESULT_GAP_V0_ED] = k == 1 ? load->V0l + across : load->V0r - across;
   }
-  const double e = g->eccentricity;
+  const double e = g->eccentricity, planes = kt ? 1.0 : 2.0;
   if (!joint->noEccentricityMoment && std::fabs(e) > 0.001)
-    row->value[RESULT_GAP_M0_ED] = 2.0 * e * Nk * Cos_Degrees(theta);
+    row->value[RESULT_GAP_M0_ED] = planes * e * Nk * Cos_Degrees(theta);
 }
 
+// The brace forces of the row that the joint takes of its load row (taken:
+// JointLoadValue bits), and the gap section of a spatial K or KT joint.
 static void Set_Brace_Forces(const JointRecord* joint, const LoadCaseRow* load,
-                             JointResultRecord* row) {
+                             JointResultRecord* row, int taken) {
   const JointGeometryRecord* g = &joint->geometry;
-  const int type = g->jointType;
-  row->value[RESULT_N_ED] = load->N1;
-  row->value[RESULT_N_ED + 1] = row->value[RESULT_N_ED + 2] = 0.0;
-  row->value[RESULT_MIP1_ED] = row->value[RESULT_MOP1_ED] = 0.0;
-  if (g->spatial && type == JOINT_KN) {
-    row->value[RESULT_N_ED + 1] = load->N2;
-    if (!Is_Overlap_Gap(g->gap)) Set_Gap_Section_Forces(joint, load, row);
-    return;
-  }
-  const bool with_N2 = g->spatial ? type == JOINT_X || type == JOINT_KT
-                                  : type == JOINT_KT || type == JOINT_KN || type == JOINT_DK;
-  if (with_N2) row->value[RESULT_N_ED + 1] = load->N2;
-  if (type == JOINT_KT) row->value[RESULT_N_ED + 2] = load->N3;
-  if (!g->spatial && (type == JOINT_TY || type == JOINT_X)) {
-    row->value[RESULT_MIP1_ED] = load->Mip1;
-    row->value[RESULT_MOP1_ED] = load->Mop1;
-  }
+  const bool bending = taken & JOINT_LOAD_BRACE1_BENDING;
+  row->value[RESULT_N_ED] = taken & JOINT_LOAD_N1 ? load->N1 : 0.0;
+  row->value[RESULT_N_ED + 1] = taken & JOINT_LOAD_N2 ? load->N2 : 0.0;
+  row->value[RESULT_N_ED + 2] = taken & JOINT_LOAD_N3 ? load->N3 : 0.0;
+  row->value[RESULT_MIP1_ED] = bending ? load->Mip1 : 0.0;
+  row->value[RESULT_MOP1_ED] = bending ? load->Mop1 : 0.0;
+  const bool k_joint = g->jointType == JOINT_KN || g->jointType == JOINT_KT;
+  if (g->spatial && k_joint && !Is_Overlap_Gap(g->gap)) Set_Gap_Section_Forces(joint, load, row);
 }
 
 // The moment of the brace forces about the chord axis at the
@@ -204,7 +226,9 @@ static void Add_Eccentricity_Moment(const JointRecord* joint, const LoadCaseRow*
   Write_OLI_Text(file, "  " CT_ARROW "  M╬\\0,Ed╬r = %.2lf kNm\n"_cp, row->value[RESULT_M0_ED] * 1e-6);
 }
 
-void Set_Load_Case_Design_Forces(JointRecord* joint, int load_case, OLIFile* file, int level) {
+// The design forces of the joint's row with the values `taken` of its load
+// row (JointLoadValue bits).
+static void Set_Taken_Design_Forces(JointRecord* joint, int load_case, int taken, OLIFile* file, int level) {
   if (!joint || joint->geometry.jointType == JOINT_RE) return;
   if (!joint->loads || !joint->results || load_case < 0 || load_case >= joint->loadCount ||
       load_case >= joint->resultCount)
@@ -219,10 +243,22 @@ void Set_Load_Case_Design_Forces(JointRecord* joint, int load_case, OLIFile* fil
   row->value[RESULT_V0_ED] = 0.0;
   row->value[RESULT_GAP_N0_ED] = row->value[RESULT_GAP_M0_ED] = row->value[RESULT_GAP_V0_ED] = 0.0;
 
-  Set_Brace_Forces(joint, load, row);
+  Set_Brace_Forces(joint, load, row, taken);
   const bool printed = file && level >= 1;
   if (printed) Print_Design_Forces(row, joint->loadUnit, file);
   Add_Eccentricity_Moment(joint, load, row, !right_governs, printed ? file : nullptr, level);
+}
+
+void Set_Load_Case_Design_Forces(JointRecord* joint, int load_case, OLIFile* file, int level) {
+  if (!joint) return;
+  Set_Taken_Design_Forces(joint, load_case, Get_Joint_Load_Values(&joint->geometry), file, level);
+}
+
+void Set_Part_Design_Forces(JointRecord* part, const JointGeometryRecord* whole, int load_case, OLIFile* file,
+                            int level) {
+  if (!part || !whole) return;
+  const int taken = Get_Joint_Load_Values(&part->geometry) & Get_Joint_Load_Values(whole);
+  Set_Taken_Design_Forces(part, load_case, taken, file, level);
 }
 
 /* ---- print line ---- */

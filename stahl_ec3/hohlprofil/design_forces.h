@@ -1,7 +1,7 @@
 // Design forces of one load combination and the folding of its results:
 // the governing chord end, the brace forces the joint type uses, their
 // components along the chord by the joint type, the gap section of
-// spatial K joints and the eccentricity moment, their print
+// spatial K and KT joints and the eccentricity moment, their print
 // line; the copy of design forces into a second joint record; the folding
 // of failure modes into brace and total utilisations and the merging of
 // partial computations into the reported row.
@@ -19,7 +19,36 @@
 // load row and, with a print list at level 1 or more, prints them and the
 // eccentricity moment.  Nothing for a frame corner or a row the joint
 // does not have.
+// The brace forces and moments are those the joint type takes
+// (Get_Joint_Load_Values).
 void Set_Load_Case_Design_Forces(JointRecord* joint, int load_case, OLIFile* file, int level);
+// The same for a partial computation of the joint of geometry `whole`
+// (one brace of a DY or DK joint as an X joint, one plane of a spatial
+// joint, ...): it takes only the values that both its own type and the
+// whole joint's take, so that a DY joint verified as an X joint takes no
+// brace moments, which a DY joint does not take.
+void Set_Part_Design_Forces(JointRecord* part, const JointGeometryRecord* whole, int load_case, OLIFile* file,
+                            int level);
+
+// The chord in the gap of a spatial KT joint, braces 1 and 2 in one plane
+// and brace 3 at 90° in the other, the chord's shear V0 in the bisector
+// of the two planes, each plane at φ/2 to it.  Brace 3 stands between
+// braces 1 and 2: the section beside brace 1 [0] is taken from the left
+// chord end, the one beside brace 2 [1] from the right end, each passing
+// one brace.  Tension positive; the shear of a brace in tension acts
+// towards it, its components in the bisector (z) and across it (y):
+//   [0]: N = N0l + N1·cos θ1, Vz = V0l + N1·sin θ1·cos(φ/2), Vy = N1·sin θ1·sin(φ/2)
+//   [1]: N = N0r + N2·cos θ2, Vz = V0r - N2·sin θ2·cos(φ/2), Vy = N2·sin θ2·sin(φ/2)
+// (Vy of [1] by magnitude), V = (Vz² + Vy²)^1/2.  Brace 3 at 90° adds
+// nothing along the chord.  The gap takes the N larger in magnitude and
+// the larger V, which hold together in each section when the loads are in
+// equilibrium and lie on the safe side when they are not.
+struct SpatialKTGapSection {
+  double N[2], Vz[2], Vy[2], V[2];
+  double N_gap, V_gap;
+};
+SpatialKTGapSection Calc_Spatial_KT_Gap_Section(const JointGeometryRecord* g, const LoadCaseRow* load);
+
 // The terms N_i,Ed and cos θ_i of D, the components along the chord of
 // the forces N[0..2] of every brace the joint of g puts on its chord, with
 // the signs of the joint's drawing, by which the right chord end carries

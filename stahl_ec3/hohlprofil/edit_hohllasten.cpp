@@ -19,6 +19,7 @@
 #include "jovlib/olitext.h"
 #include "stahl_ec3/hohlprofil/component_forces.h"
 #include "stahl_ec3/hohlprofil/design_forces.h"
+#include "stahl_ec3/hohlprofil/joint_load_values.h"
 #include "stahl_ec3/hohlprofil/loadnotes.h"
 #include "stahl_ec3/hohlprofil/loads_page_intern.h"
 #include "widgets/edittable.h"
@@ -226,7 +227,7 @@ void Add_Load_Table_to_Page(JointRecord* joint, int area, int x, int* y) {
   s.jointType = g.jointType;
   s.spatial = g.spatial;
   s.unit = joint->loadUnit;
-  s.planeTYX = (g.jointType == JOINT_TY || g.jointType == JOINT_X) && !g.spatial;
+  s.planeTYX = Takes_Brace_Bending(&g);  // plane T, Y and X joints
   s.area = area, s.x = x, s.y = *y + TABLE_OFFSET;
   const int right = Add_Pictures(area, x, *y);
   const int t = Create_Load_Table(right);

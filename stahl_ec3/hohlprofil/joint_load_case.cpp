@@ -99,16 +99,18 @@ static void Print_Reduction_Factor(const JointRecord* W, double mu, OLIFile* fil
 
 /* ---- partial computations ---- */
 
-// The design forces of the case copy's one row.  A partial computation
-// may hold only part of the joint's braces (one of an X, DY or DK joint,
-// one plane of a spatial joint, brace 3 of a KT joint): the chord's
-// prestress leaves out all of them, as the working joint has them.  One
-// face of a DK joint, like one plane of a spatial K joint, has the same
-// braces again on the other: the chord between the braces carries both.
+// The design forces of the case copy's one row, of the values that the
+// working joint's type takes: a DY or DK joint verified through X joints
+// takes no brace moments.  A partial computation may hold only part of
+// the joint's braces (one of an X, DY or DK joint, one plane of a spatial
+// joint, brace 3 of a KT joint): the chord's prestress leaves out all of
+// them, as the working joint has them.  One face of a DK joint, like one
+// plane of a spatial K joint, has the same braces again on the other: the
+// chord between the braces carries both.
 static void Set_Case_Design_Forces(JointProofRun* run, OLIFile* file) {
   JointRecord* P = &run->caseCopy;
   const JointGeometryRecord* w = &run->work.geometry;
-  Set_Load_Case_Design_Forces(P, 0, file, file ? P->print.resultMode : 0);
+  Set_Part_Design_Forces(P, w, 0, file, file ? P->print.resultMode : 0);
   Set_Chord_Brace_Terms(w, &P->loads[0], &P->results[0]);
   if (w->jointType == JOINT_DK || (w->spatial && w->jointType == JOINT_KN)) P->results[0].bracePlanes = 2;
 }
@@ -425,6 +427,27 @@ static int Check_DK_Joint(JointProofRun* run, int i, OLIFile* file) {
 
 /* ---- chord in the gap of a spatial K joint ---- */
 
+// How the section I-I of a spatial KT joint is formed, in numbers (kN):
+// N the larger in magnitude, V the larger of the sections beside braces 1
+// and 2 (Calc_Spatial_KT_Gap_Section).
+static void Print_Spatial_KT_Gap_Forces(OLIFile* file, const SpatialKTGapSection* s) {
+  const char* dot = OLI_Mult_Dot;
+  Write_OLI_Text(file,
+                 "%sN╬/I╬r╬\\0,Ed╬r = max(|N╬\\0l,Ed╬r+N╬\\1,Ed╬r%scos(" OLI_THETA "╬\\1╬r)|, |N╬\\0r,Ed╬r+N╬\\2,Ed╬r%scos("
+                 OLI_THETA "╬\\2╬r)|) = max(|%.2lf|, |%.2lf|) = %.2lf kN\n"_cp,
+                 OLI_Indent_Prefix, dot, dot, s->N[0] * 0.001, s->N[1] * 0.001, std::fabs(s->N_gap) * 0.001);
+  char side[2][160];
+  for (int k = 0; k < 2; ++k)
+    std::snprintf(side[k], sizeof side[k],
+                  "[(V╬\\0%c,Ed╬r%cN╬\\%d,Ed╬r%ssin(" OLI_THETA "╬\\%d╬r)%scos(" OLI_PHI "/2))²+(N╬\\%d,Ed╬r%ssin("
+                  OLI_THETA "╬\\%d╬r)%ssin(" OLI_PHI "/2))²]╬/1/2╬r"_cp,
+                  k ? 'r' : 'l', k ? '-' : '+', k + 1, dot, k + 1, dot, k + 1, dot, k + 1, dot);
+  Write_OLI_Text(file, "%sV╬/I╬r╬\\0,Ed╬r = max(%s, %s) = max("_cp, OLI_Indent_Prefix, side[0], side[1]);
+  for (int k = 0; k < 2; ++k)
+    Write_OLI_Text(file, "%s[(%.2lf)²+(%.2lf)²]╬/1/2╬r"_cp, k ? ", " : "", s->Vz[k] * 0.001, s->Vy[k] * 0.001);
+  Write_OLI_Text(file, ") = %.2lf kN\n", s->V_gap * 0.001);
+}
+
 double Check_Spatial_K_Gap_Section(JointRecord* joint, int i, OLIFile* file) {
   assert(joint);
   const JointGeometryRecord* g = &joint->geometry;
@@ -442,7 +465,12 @@ double Check_Spatial_K_Gap_Section(JointRecord* joint, int i, OLIFile* file) {
   const bool normal = Start_Joint_Print(joint, file).normal;
   if (file) {
     if (Is_Detail_Printing(joint, file)) Add_OLI_Space_Before(0.3);
-    Write_OLI_Text(file, "%s╬_räumlicher K-Knoten mit Spalt:\n"_cp, OLI_Indent_Prefix);
+    Write_OLI_Text(file, "%s╬_räumlicher %s-Knoten mit Spalt:\n"_cp, OLI_Indent_Prefix,
+                   g->jointType == JOINT_KT ? "KT" : "K");
+    if (normal && g->jointType == JOINT_KT && joint->loads && i < joint->loadCount) {
+      const SpatialKTGapSection s = Calc_Spatial_KT_Gap_Section(g, &joint->loads[i]);
+      Print_Spatial_KT_Gap_Forces(file, &s);
+    }
     if (normal)
       Write_OLI_Text(file,
                      "%sBemessungsgrößen im Schnitt I-I im Spalt:  N╬/I╬r╬\\0,Ed╬r = %.2lf kN,  "

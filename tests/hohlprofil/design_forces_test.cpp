@@ -235,6 +235,59 @@ TEST_F(DesignForces, SpatialKJointWithAGapFormsTheGapSectionFromTheCompressedBra
   EXPECT_EQ(r.value[RESULT_GAP_N0_ED], 0);
 }
 
+// A spatial KT joint: braces 1 and 2 in one plane, brace 3 at 90° in the
+// other, V0 in the bisector of the planes.  Brace 3 stands between braces
+// 1 and 2: the section beside brace 1 is taken from the left end, the one
+// beside brace 2 from the right end.  Chord N0l -400, V0l 10, N0r -300,
+// V0r -20 kN; N1 -100 kN at 45°, N2 +80 kN at 60°, N3 -50 kN; e = 20 mm.
+//   N beside 1: -400 + (-100)·cos 45° = -470.711; beside 2: -300 + 80·cos 60°
+//   = -260: N^I = -470.711 kN (the larger in magnitude).
+//   φ = 90° (cos 45° = sin 45° = 0.70711):
+//     beside 1: Vz = 10 - 100·0.70711·0.70711 = -40, Vy = -100·0.70711·0.70711
+//       = -50, V = √(40² + 50²) = 64.031
+//     beside 2: Vz = -20 - 80·0.86603·0.70711 = -68.990, Vy = 80·0.86603·0.70711
+//       = 48.990, V = √(68.990² + 48.990²) = 84.614 kN = V^I
+//   φ = 60° (cos 30° = 0.86603, sin 30° = 0.5):
+//     beside 1: Vz = 10 - 100·0.70711·0.86603 = -51.237, Vy = -35.355, V = 62.252
+//     beside 2: Vz = -20 - 80·0.86603·0.86603 = -80, Vy = 80·0.86603·0.5 = 34.641,
+//       V = √(80² + 34.641²) = √7600 = 87.178 kN = V^I
+//   M^I = e·N1·cos θ1 of the compressed brace 1, in its one plane:
+//   20·(-100)·0.70711 = -1.414214 kNm.
+TEST_F(DesignForces, SpatialKTJointWithAGapFormsTheGapSectionBesideBothBraces) {
+  const struct {
+    double phi, N1, N2, V, M;
+  } cases[] = {
+      {90, -100e3, 80e3, 84614.371, -1414213.562},
+      {60, -100e3, 80e3, 87177.979, -1414213.562},
+      // Neither brace compressed: the section still carries its forces,
+      // without an eccentricity moment.  N1 +100: N beside 1 -329.289,
+      // beside 2 -260; φ 90°: beside 1 Vz = 10 + 50 = 60, Vy = 50, V =
+      // √6100 = 78.102; beside 2 as above, 84.614.
+      {90, 100e3, 80e3, 84614.371, 0.0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.phi);
+    JointRecord j = Chord_Joint(JOINT_KT, 3);
+    JointGeometryRecord& g = j.geometry;
+    g.spatial = 1, g.spatialAngle = c.phi, g.gap = 10, g.eccentricity = 20;
+    g.braces[0].angle = 45, g.braces[1].angle = 60, g.braces[2].angle = 90;
+    LoadCaseRow& l = j.loads[0];
+    l.N0l = -400e3, l.V0l = 10e3, l.N0r = -300e3, l.V0r = -20e3;
+    l.N1 = c.N1, l.N2 = c.N2, l.N3 = -50e3;
+    Set_Load_Case_Design_Forces(&j, 0, nullptr, 0);
+    const JointResultRecord& r = j.results[0];
+    EXPECT_NEAR(r.value[RESULT_GAP_N0_ED], c.N1 < 0 ? -470710.678 : -329289.322, 1e-3);
+    EXPECT_NEAR(r.value[RESULT_GAP_V0_ED], c.V, 1e-3);
+    EXPECT_NEAR(r.value[RESULT_GAP_M0_ED], c.M, 1e-3);
+    EXPECT_EQ(r.value[RESULT_N_ED + 2], -50e3);
+    // An overlap has no gap section.
+    g.gap = -10;
+    Set_Load_Case_Design_Forces(&j, 0, nullptr, 0);
+    EXPECT_EQ(r.value[RESULT_GAP_N0_ED], 0);
+    EXPECT_EQ(r.value[RESULT_GAP_V0_ED], 0);
+  }
+}
+
 TEST_F(DesignForces, EccentricityMomentOfAKTJointIsAddedToTheGoverningEnd) {
   // e = 30 mm, N1 = -100 kN at 45° (left end governs: -80 < -60 N/mm²),
   // N3 = 50 kN at 90°: ΔM = -100·30·0.70711 + 0.5·50·30·cos 90° = -2.12 kNm.
