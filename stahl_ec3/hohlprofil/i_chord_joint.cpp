@@ -109,7 +109,7 @@ static double Cap_Stiffened_Width(const JointPrint* p, const OpenBrace* b, const
   if (p->detailed) {
     Write_OLI_Text(p->file, "%s = %.1lf mm  %s  b╬\\%d╬r+h╬\\%d╬r-2%st╬\\%d╬r = %.1lf mm"_cp, text, w,
                    Get_Less_Sign_LE(float(w), float(most)), b->n, b->n, OLI_Mult_Dot, b->n, most);
-    if (w > most) Write_OLI_Text(p->file, "  " CT_ARROW "  %s = %.1lf mm", symbol, most);
+    if (w > most) Write_OLI_Text(p->file, "  " CT_ARROW "  %s = %.1lf mm"_cp, symbol, most);
     Write_OLI_Text(p->file, "\n");
   }
   return Positive_Or_Zero(std::fmin(w, most));

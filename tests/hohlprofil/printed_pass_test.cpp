@@ -451,4 +451,49 @@ TEST_F(PrintedPass, TwoRowsAreComparedBitForBit) {
   EXPECT_EQ(Find_Different_Result_Field(&a, &b), RESULT_ROTATION + 1);
 }
 
+// The first UTF-8 sequence of two bytes or more in the text (a lead byte
+// followed by as many continuation bytes as it announces), npos when
+// there is none: UTF-8 read as code page 850 shows as box-drawing
+// characters ("├ñ" for ä).
+static size_t Find_Utf8_Sequence(const std::string& text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    const size_t more = c >= 0xC2 && c <= 0xDF ? 1 : c >= 0xE0 && c <= 0xEF ? 2 : c >= 0xF0 && c <= 0xF4 ? 3 : 0;
+    bool continued = more > 0 && i + more < text.size();
+    for (size_t k = 1; k <= more && continued; ++k)
+      continued = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+    if (continued) return i;
+  }
+  return std::string::npos;
+}
+
+TEST_F(PrintedPass, EveryFamilysPrintListIsCodePage850Throughout) {
+  // Everything the proof can print: the annex's parameters and the rules,
+  // every combination in detail with its welds and member sections, by EN
+  // 1993-1-8 and by CIDECT, the sections elastic and plastic.
+  for (const FamilyJoint& joint : kJoints) {
+    for (const int cidect : {0, 1}) {
+      for (const int method : {0, 2}) {
+        SCOPED_TRACE(std::string(joint.what) + (cidect ? ", CIDECT" : "") + (method ? ", plastic" : ""));
+        Free_Joint_Data(&joint_);
+        Reset_Joint_Data(&joint_);
+        (this->*joint.build)();
+        joint_.useCidect = cidect;
+        joint_.checkSections = 1;
+        joint_.sectionMethod = method;
+        joint_.checkWelds = 1;
+        PrintControlRecord& print = joint_.print;
+        print.resultMode = PRINT_RESULTS_DETAILED;
+        print.annexParameters = print.rules = print.intermediateResults = print.designValues = 1;
+        print.partialFactors = print.inputParameters = print.additionalInfo = 1;
+        const std::string printed = Proof();
+        ASSERT_NE(printed.find("Nachweis"), std::string::npos);
+        const size_t at = Find_Utf8_Sequence(printed);
+        EXPECT_EQ(at, std::string::npos)
+            << printed.substr(printed.rfind('\n', at) + 1, printed.find('\n', at) - printed.rfind('\n', at));
+      }
+    }
+  }
+}
+
 }  // namespace printed_pass_test
