@@ -31,13 +31,27 @@ double Calc_Chord_Factor_n(OLIFile* file, int level, double N0, double M0, doubl
 // that are no hollow sections and for chords without a shear area.  Prints
 // whenever a print list is given.
 double Calc_Chord_Shear_Area(const JointGeometryRecord* geometry, OLIFile* file);
-// "Gurt-Vorspannkraft N_p = N_0,Ed-Σ(N_i,Ed·cos(θ_i)) = N0-(a·c+b·d) = N_p
-// kN  →  " with the count brace components D = Σ s_i N_i cos θ_i (s_i the
-// sign of each brace's lean, given in components[i] = s_i N_i with the
-// cosines) that N_p took off N0, or added to it (the components of the
-// other chord end: then "+"); the caller's k_p line follows on it.
-void Print_Chord_Prestress(OLIFile* file, double N0, const double* components,
-                           const double* cosines, int count, double Np);
+// One brace's term N_i,Ed·cos θ_i of the brace components D along the
+// chord: the number the brace is printed with, the sign the formula gives
+// the term (brace 2 leans against braces 1 and 3: -1), the brace's force
+// as entered (N) and the cosine of its angle.
+struct PrestressTerm {
+  int brace;
+  double sign;
+  double N;
+  double cosine;
+};
+// D = factor·Σ sign·N·cos θ of the terms (factor 2 where each brace has a
+// mirror on the opposite face, as in a DK joint).
+double Sum_Prestress_Terms(const PrestressTerm* terms, int count, double factor);
+// "Gurt-Vorspannkraft N_p = N_0,Ed-(N_1,Ed·cos(θ_1)-N_2,Ed·cos(θ_2)) =
+// 300.00-(-150.00·0.7071-(-80.00)·0.8660) = N_p kN  →  ": the forces as
+// the load table holds them, the signs in the formula.  N_p took D off
+// N0, or added it (the components of the other chord end: then "+"), as
+// N_p shows; the numbers print with the decimals that make the line
+// recompute.  The caller's k_p line follows on it.
+void Print_Chord_Prestress(OLIFile* file, double N0, const PrestressTerm* terms, int count, double factor,
+                           double Np);
 // k_p of Table 7.2 from the chord force N_p the caller chose, between 0
 // and 1.  The line continues the caller's.
 double Calc_Chord_Factor_kp(OLIFile* file, int level, double Np, double M0, double A0,

@@ -90,16 +90,17 @@ static void Print_Qf(const ChsCheck* c, const JointPrint* p, double Qf, double C
 static void Set_EN_Factors(ChsCheck* c) {
   const JointGeometryRecord* g = &c->joint->geometry;
   const JointPrint* p = &c->p;
-  // Braces 1 and 3 lean one way, brace 2 the other: the right chord end
-  // carries D = N1 cos θ1 - N2 cos θ2 + N3 cos θ3 more than the left.
-  static const double sign[JOINT_BRACES] = {1.0, -1.0, 1.0};
-  double components[JOINT_BRACES], cosines[JOINT_BRACES], D = 0.0;
+  // The braces as entered: braces 1 and 3 lean one way, brace 2 the
+  // other, and the right chord end carries D = N1 cos θ1 - N2 cos θ2 +
+  // N3 cos θ3 more than the left.  Braces exchanged for the check mirror
+  // the joint, brace 3 with them: the right end of the mirror carries -D.
+  PrestressTerm terms[JOINT_BRACES];
   const int count = Get_Braces_In_Use(g);
   for (int k = 0; k < count; ++k) {
-    components[k] = sign[k] * c->N[k];
-    cosines[k] = Cos_Degrees(g->braces[k].angle);
-    D += components[k] * cosines[k];
+    const int n = Get_Printed_Brace_Number(g, k);
+    terms[n - 1 < count ? n - 1 : k] = {n, n == 2 ? -1.0 : 1.0, c->N[k], Cos_Degrees(g->braces[k].angle)};
   }
+  const double D = (g->bracesExchanged ? -1.0 : 1.0) * Sum_Prestress_Terms(terms, count, 1.0);
   double Np = Calc_Chord_Prestress(c->joint, c->row, D);
   if (std::fabs(Np) < 10.0) Np = 0.0;
   const ProfileRecord* chord = &g->chord;
@@ -107,11 +108,11 @@ static void Set_EN_Factors(ChsCheck* c) {
   const double M0 = c->row->value[RESULT_M0_ED];
   c->kp = Calc_Chord_Factor_kp(nullptr, 0, Np, M0, c->A0, Wel0, c->fy0, c->gM5);
   if (p->detailed) {
-    double whole[4], whole_cosines[4];  // a partial computation of a DK joint prints all its braces
-    if (const int n = Get_Whole_Joint_Brace_Terms(c->row, whole, whole_cosines))
-      Print_Chord_Prestress(p->file, c->row->value[RESULT_N0_ED], whole, whole_cosines, n, Np);
+    PrestressTerm whole[2];  // a partial computation of a DK joint prints all its braces
+    if (const int n = Get_Whole_Joint_Brace_Terms(c->row, whole))
+      Print_Chord_Prestress(p->file, c->row->value[RESULT_N0_ED], whole, n, 2.0, Np);
     else
-      Print_Chord_Prestress(p->file, c->row->value[RESULT_N0_ED], components, cosines, count, Np);
+      Print_Chord_Prestress(p->file, c->row->value[RESULT_N0_ED], terms, count, 1.0, Np);
     Calc_Chord_Factor_kp(p->file, p->mode, Np, M0, c->A0, Wel0, c->fy0, c->gM5);
   }
   if (c->type != JOINT_KN) return;
@@ -487,7 +488,9 @@ static void Check_Brace(ChsCheck* c, int k) {
   if (p->file) Write_OLI_Text(p->file, "%s╬_Strebe %d:\n"_cp, OLI_Indent_Prefix, n);
   if (k == 0 && c->moment_dropped)
     Print_Failed_Line(p->file, "Biegetragfähigkeit kann nicht ermittelt werden"_cp);
-  if (p->detailed && c->braces > 1 && c->type != JOINT_KN)
+  // Braces of T, Y and X joints have a β each: printed where the joint's
+  // mean of its braces is not the one the formulas take.
+  if (p->detailed && c->type != JOINT_KN && (c->braces > 1 || c->joint->geometry.singleBraceBeta))
     Write_OLI_Text(p->file, "%sBeiwert " OLI_BETA " = d╬\\%d╬r/d╬\\0╬r = %.3lf\n"_cp,
                    OLI_Indent_Prefix, n, Brace_Beta(c, k));
   Print_Joint_Check_Heading(p, FACE_CHECK);

@@ -38,14 +38,12 @@ static inline int Compare_Chord_Ends(const ProfileRecord* chord, const LoadCaseR
   return right < left ? 1 : right > left ? -1 : 0;
 }
 
-int Get_Whole_Joint_Brace_Terms(const JointResultRecord* row, double components[4], double cosines[4]) {
+int Get_Whole_Joint_Brace_Terms(const JointResultRecord* row, PrestressTerm terms[2]) {
   if (!row->chordBraceForceSet) return 0;
-  const double turn = row->kTransformed ? -1.0 : 1.0;
-  for (int k = 0; k < 4; ++k) {
-    components[k] = turn * row->chordBraceN[k % 2];
-    cosines[k] = row->chordBraceCos[k % 2];
-  }
-  return 4;
+  // chordBraceN holds N1 and -N2: brace 2 leans against brace 1.
+  terms[0] = {1, 1.0, row->chordBraceN[0], row->chordBraceCos[0]};
+  terms[1] = {2, -1.0, -row->chordBraceN[1], row->chordBraceCos[1]};
+  return 2;
 }
 
 double Calc_Chord_Prestress(const JointRecord* joint, const JointResultRecord* row, double D) {

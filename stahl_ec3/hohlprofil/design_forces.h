@@ -10,6 +10,7 @@
 #pragma once
 
 #include "jovlib/olipara.h"
+#include "stahl_ec3/hohlprofil/chord_factors.h"
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
 
 // Fills result row load_case of the joint with the design forces of its
@@ -28,12 +29,11 @@ void Set_Load_Case_Design_Forces(JointRecord* joint, int load_case, OLIFile* fil
 // it (the compression brace of a K joint as brace 1).  A row whose
 // chordBraceForce is set takes that in place of D.
 double Calc_Chord_Prestress(const JointRecord* joint, const JointResultRecord* row, double D);
-// The terms N_i,Ed and cos θ_i of the D that the row's chordBraceForce
-// stands for, so that the prestress line prints the forces it was formed
-// from: the braces of both faces (N1, -N2, N1, -N2), turned when the braces
-// are exchanged for the check.  Returns their count, 4; 0 for a row whose
-// chordBraceForce is not set.
-int Get_Whole_Joint_Brace_Terms(const JointResultRecord* row, double components[4], double cosines[4]);
+// The terms of the D that the row's chordBraceForce stands for, so that
+// the prestress line prints the forces it was formed from: braces 1 and
+// 2 as entered, each with its mirror on the opposite face (factor 2).
+// Returns their count, 2; 0 for a row whose chordBraceForce is not set.
+int Get_Whole_Joint_Brace_Terms(const JointResultRecord* row, PrestressTerm terms[2]);
 // The "Bemessungsgrößen" paragraph of the row in the display unit (0 kN
 // and kNm, 1 kN and kNcm, 2 N and Nm).
 void Print_Design_Forces(const JointResultRecord* row, int unit, OLIFile* file);

@@ -139,6 +139,7 @@ static void Set_Single_Brace_Beta(JointRecord* P) {
   const double b0 = Get_Member_Width(&g->chord, 0, g->chordTurned);
   if (!(b0 > 0.0)) return;  // the proof has refused such a chord
   g->beta = Calc_Brace_Width_Ratio(g, 0, b0);
+  g->singleBraceBeta = 1;
 }
 
 // Step one of every partial computation: the case copy as the working
@@ -457,7 +458,7 @@ double Check_Spatial_K_Gap_Section(JointRecord* joint, int i, OLIFile* file) {
     if (Is_Result_Not_Determinable(U))
       Write_OLI_Text(file, "  Traglast nicht ermittelbar  %s\n", Get_Not_OK_Marker());
     else
-      Print_Gap_Section_Numbers(file, N, Npl, V, Vpl, k_text, U);
+      Print_Gap_Section_Numbers(file, N, Npl, V, Vpl, k, k_text, U);
   }
   Raise_Joint_Utilisation(&row->value[RESULT_U_JOINT], U);
   Raise_Joint_Utilisation(&row->value[RESULT_U_TOTAL], row->value[RESULT_U_JOINT]);

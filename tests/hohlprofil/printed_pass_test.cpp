@@ -14,10 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "joint_lines.h"
-#include "jovlib/oliheading.h"
-#include "stahl_ec3/hohlprofil/joint_proof.h"
-#include "stahl_ec3/hohlprofil/last_hohlprofil.h"
+#include "proof_fixture.h"
 
 // Everything of this file in a namespace of its own: the test programs
 // compile their files together, in batches.
@@ -26,51 +23,7 @@ namespace printed_pass_test {
 namespace {
 
 
-class PrintedPass : public JointTest {
- protected:
-  void SetUp() override {
-    JointTest::SetUp();
-    Restart_OLI_Headings();
-    Reset_Joint_Data(&joint_);
-  }
-  void TearDown() override {
-    Free_Joint_Data(&joint_);
-    Restart_OLI_Headings();
-    JointTest::TearDown();
-  }
-
-  // The joint checked alone (welds and sections off, eccentricity moments
-  // left out), γM5 = 1, two combinations.
-  void Start(int type, int brace_kind, int braces, int chord_kind, ProfileRecord chord) {
-    JointRecord& j = joint_;
-    Set_Proof_Settings(j);
-    j.noEccentricityMoment = 1;
-    JointGeometryRecord& g = j.geometry;
-    g.jointType = type;
-    g.braceKind = brace_kind;
-    g.braceCount = braces;
-    g.chordKind = chord_kind;
-    g.chord = chord;
-    Resize_Load_Table(&j, 2);
-    j.print.graphic = 0;
-  }
-  void Brace(int k, ProfileRecord p, double angle) {
-    joint_.geometry.braces[k].profile = p;
-    joint_.geometry.braces[k].angle = angle;
-  }
-  // Braces 1 and 2 alike, and the gap between them.
-  void Two_Braces(ProfileRecord p, double angle, double gap) {
-    Brace(0, p, angle);
-    Brace(1, p, angle);
-    joint_.geometry.gap = gap;
-  }
-  // Combination i: the chord force at both ends and the brace forces (N).
-  void Loads(int i, double N0, double N1, double N2 = 0, double N3 = 0) {
-    LoadCaseRow& l = joint_.loads[i];
-    l.N0l = l.N0r = N0;
-    l.N1 = N1, l.N2 = N2, l.N3 = N3;
-  }
-
+class PrintedPass : public ProofTest {
  public:
   // CHS T joint (Table 7.2): chord 168.3 × 10, brace 88.9 × 5 at 90°, S235,
   // k_p = 1.  β = 0.528223, γ^0.2 = 8.415^0.2 = 1.531130:
@@ -314,11 +267,6 @@ class PrintedPass : public JointTest {
   std::vector<JointResultRecord> Rows() const {
     return std::vector<JointResultRecord>(joint_.results, joint_.results + joint_.resultCount);
   }
-  std::string Proof() {
-    return Printed([&](OLIFile* f) { Print_Joint_Proof(&joint_, f); });
-  }
-
-  JointRecord joint_{};
 };
 
 struct FamilyJoint {
