@@ -193,4 +193,37 @@ TEST_F(RecomputedLines, TheChordInTheGapOfADkJointPrintsItsAreasWithTheDigitsIts
       << printed;
 }
 
+// Two more lines whose intermediate took too few digits:
+//   the overlap ratio of a CHS K joint, braces 88.9 × 5 at 45° with g =
+//     -40 mm: p = 88.9/sin 45° = 125.72359 mm, λov = 40/125.72359·100 =
+//     31.81585 %: 31.816; 40/125.72·100 = 31.81674 came out at 31.817,
+//     40/125.724·100 = 31.81572.
+//   the 0.9 of the chord's resistances in the gap of a DK joint on a CHS
+//     168.3 × 8 S460 chord (braces 88.9 × 5 S355 at 45°, N1 = -100, N2 =
+//     +100 kN): N_pl,0,Rd = π·8·160.3·460 = 4028.7784·460 = 1853238.1 N,
+//     ·0.9 = 1667914.3 N: 1667.91; 1853.24·0.9 = 1667.916 came out at
+//     1667.92, 1853.238·0.9 = 1667.914.  V_pl,0,Rd = 2·8·160.3·460/√3 =
+//     2564.8·460/√3 = 681162.4 N, ·0.9 = 613046.2 N: 613.05; 681.16·0.9 =
+//     613.044 came out at 613.04, 681.162·0.9 = 613.046.
+TEST_F(RecomputedLines, TheOverlapRatioAndTheChordsReducedResistancesPrintTheDigitsTheyNeed) {
+  Start(JOINT_KN, MEMBER_CHS, 2, MEMBER_CHS, Tube_355(168.3, 10), 1);
+  Two_Braces(Tube_355(88.9, 5), 45, -40);
+  Loads(0, 300e3, -150e3, 150e3);
+  std::string printed = Detailed_Proof();
+  EXPECT_TRUE(Has_Lines(printed, "\x9A" "berlappungsverh\x84ltnis \xC5" + Sub("ov") + " = q/p" + kDot +
+                                     "100 = 31.816%  mit  q = -g = 40.00 mm, p = d" + Sub("2") + "/sin(" + kTheta +
+                                     Sub("2") + ") = 125.724 mm\n"))
+      << printed;
+
+  Free_Joint_Data(&joint_);
+  Reset_Joint_Data(&joint_);
+  Start(JOINT_DK, MEMBER_CHS, 2, MEMBER_CHS, Computed(Tube(168.3, 8, GRADE_S460)), 1);
+  Two_Braces(Tube_355(88.9, 5), 45, 0);
+  Loads(0, -400e3, -100e3, 100e3);
+  printed = Detailed_Proof();
+  EXPECT_TRUE(Has_Lines(printed, Chord_High_Strength_Line("y0", "1853.238" + kDot + "0.9 = 1667.91",
+                                                          "681.162" + kDot + "0.9 = 613.05")))
+      << printed;
+}
+
 }  // namespace recomputed_lines_test
