@@ -40,8 +40,8 @@ static bool Recomputes(const FormulaNumber* operands, int count, const FormulaNu
   return Printed_Value(&again) == Printed_Value(result);
 }
 
-void Format_Formula_Numbers(FormulaNumber* operands, int count, FormulaNumber* result,
-                            FormulaOfPrinted formula, const void* data) {
+int Format_Formula_Numbers(FormulaNumber* operands, int count, FormulaNumber* result,
+                           FormulaOfPrinted formula, const void* data) {
   enum { MOST_OPERANDS = 16 };
   assert(operands && count >= 0 && count <= MOST_OPERANDS && result && formula);
   double printed[MOST_OPERANDS];
@@ -53,16 +53,17 @@ void Format_Formula_Numbers(FormulaNumber* operands, int count, FormulaNumber* r
     Format_Formula_Number(&operands[i]);
     exact[i] = Is_Exact(&operands[i]);
   }
-  if (!std::isfinite(result->value)) return;
+  if (!std::isfinite(result->value)) return 0;
   for (int extra = 0; extra <= MOST_EXTRA; ++extra) {
     for (int i = 0; i < count; ++i) {
       operands[i].decimals = exact[i] ? least[i] : std::min(least[i] + extra, 17);
       Format_Formula_Number(&operands[i]);
     }
-    if (Recomputes(operands, count, result, formula, data, printed)) return;
+    if (Recomputes(operands, count, result, formula, data, printed)) return 1;
   }
   for (int i = 0; i < count; ++i) {  // none recomputes: as asked
     operands[i].decimals = least[i];
     Format_Formula_Number(&operands[i]);
   }
+  return 0;
 }

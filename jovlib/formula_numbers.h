@@ -30,9 +30,9 @@ typedef double (*FormulaOfPrinted)(const double* printed, const void* data);
 // number, or one on a rounding edge at every length) keeps the decimals
 // asked for.  An operand printed on an earlier line as that line's
 // result may come out here with more decimals: the same number, more of
-// its digits.
-void Format_Formula_Numbers(FormulaNumber* operands, int count, FormulaNumber* result,
-                            FormulaOfPrinted formula, const void* data);
+// its digits.  Returns 1 when the line recomputes, else 0.
+int Format_Formula_Numbers(FormulaNumber* operands, int count, FormulaNumber* result,
+                           FormulaOfPrinted formula, const void* data);
 
 // A number formatted alone with its decimals.
 void Format_Formula_Number(FormulaNumber* number);

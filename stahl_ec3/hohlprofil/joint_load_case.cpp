@@ -5,9 +5,11 @@
 #include <cassert>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "host/cp850.h"
 #include "host/hostoli.h"
+#include "jovlib/formula_numbers.h"
 #include "jovlib/olifont.h"
 #include "jovlib/oliheading.h"
 #include "jovlib/olitext.h"
@@ -467,6 +469,8 @@ double Check_Spatial_K_Gap_Section(JointRecord* joint, int i, OLIFile* file) {
 
 /* ---- total and division by µ ---- */
 
+static double Divided_By_Printed(const double* x, const void* mu) { return x[0] / *static_cast<const double*>(mu); }
+
 // The total line of the combination; divided (by µ), it shows the total
 // before and after the division.
 static void Print_Total(const JointRecord* W, int i, double inverse, bool divided, OLIFile* file) {
@@ -482,8 +486,18 @@ static void Print_Total(const JointRecord* W, int i, double inverse, bool divide
   Write_OLI_Text(file, "U╬\\Lk%d╬r"_cp, i + 1);
   double U = total;
   if (divided) {
-    Write_OLI_Text(file, " = %.3lf / " OLI_MU ""_cp, Get_Shown_Utilisation(total));
     U = total * inverse;
+    // The total as shown, or with the decimals it takes for the division
+    // by µ as the line of µ printed it to come out as the verdict shows.
+    FormulaNumber mu = {1.0 / inverse, 3, {}};
+    Format_Formula_Number(&mu);
+    const double printed_mu = std::strtod(mu.text, nullptr);
+    FormulaNumber before = {Get_Shown_Utilisation(total), 3, {}}, after = {Get_Shown_Utilisation(U), 3, {}};
+    if (!Format_Formula_Numbers(&before, 1, &after, Divided_By_Printed, &printed_mu)) {
+      before = {total, 4, {}};
+      Format_Formula_Numbers(&before, 1, &after, Divided_By_Printed, &printed_mu);
+    }
+    Write_OLI_Text(file, " = %s / " OLI_MU ""_cp, before.text);
   }
   Print_Utilisation_Verdict(file, U);
 }
