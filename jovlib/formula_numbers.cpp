@@ -16,6 +16,15 @@ void Format_Formula_Number(FormulaNumber* number) {
   Format_OLI_Fixed(number->text, sizeof number->text, number->value, number->decimals);
 }
 
+double Quotient_Of_Printed(const double* printed, const void*) { return printed[0] / printed[1]; }
+
+void Format_Verdict_Numbers(FormulaNumber* E, FormulaNumber* R, double shown_U) {
+  FormulaNumber x[2] = {*E, *R}, U = {shown_U, 3, {}};
+  Format_Formula_Numbers(x, 2, &U, Quotient_Of_Printed, nullptr);
+  *E = x[0];
+  *R = x[1];
+}
+
 int Count_Printed_Decimals(const char* text) {
   const char* point = std::strchr(text, '.');
   return point ? int(std::strlen(point + 1)) : 0;

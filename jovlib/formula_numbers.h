@@ -34,6 +34,13 @@ typedef double (*FormulaOfPrinted)(const double* printed, const void* data);
 int Format_Formula_Numbers(FormulaNumber* operands, int count, FormulaNumber* result,
                            FormulaOfPrinted formula, const void* data);
 
+// The quotient x[0]/x[1] of two printed numbers, the formula of many lines.
+double Quotient_Of_Printed(const double* printed, const void* data);
+// The numbers of a verdict "E = a  <  R = b  →  U = c", a utilisation
+// shown with three decimals: E and R with their decimals, or more, so
+// that a/b comes out at c.
+void Format_Verdict_Numbers(FormulaNumber* E, FormulaNumber* R, double shown_U);
+
 // A number formatted alone with its decimals.
 void Format_Formula_Number(FormulaNumber* number);
 // The decimals of a number as printed ("0.230": 3).

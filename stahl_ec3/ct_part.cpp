@@ -200,7 +200,6 @@ static void Print_Utilisation(OLIFile* oli, int kind, double R, double u, double
 // f_y/(γM0·σ_com,Ed) = 460.0/(1.00·92.50) = 4.9730".  L is the limit in
 // units of ε (ε² of a tube) before the stress factor; F, when above 0,
 // raised it by EN 1993-1-1 5.5.2(9) (by its square root for plates).
-static double Quotient_Of_Printed(const double* x, const void*) { return x[0] / x[1]; }
 static double Product_Of_Printed(const double* x, const void* count) {
   double p = 1.0;
   for (int i = 0; i < *static_cast<const int*>(count); ++i) p *= x[i];

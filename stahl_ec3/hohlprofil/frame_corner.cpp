@@ -108,8 +108,6 @@ static double Not_Determinable(OLIFile* file, const char* what) {
 
 // U_0 of one side: shear beyond V_pl,0,Rd alone, else N and M plastic
 // with the yield strength reduced by shear above V_pl,0,Rd/2.
-static double Shear_Ratio_Of_Printed(const double* x, const void*) { return x[0] / x[1]; }
-
 // f_y·(1 - (2·V/V_pl - 1)²) of printed {f_y, V, V_pl}.
 static double Reduced_Strength_Of_Printed(const double* x, const void*) {
   const double rho = 2.0 * x[1] / x[2] - 1.0;
@@ -127,7 +125,7 @@ static double Side_Utilisation(const JointRecord* joint, const CornerSide* side,
     const double U = V / Vpl;
     if (normal) {
       FormulaNumber x[2] = {{V * 0.001, 2, {}}, {Vpl * 0.001, 2, {}}}, shown = {Get_Shown_Utilisation(U), 3, {}};
-      Format_Formula_Numbers(x, 2, &shown, Shear_Ratio_Of_Printed, nullptr);
+      Format_Formula_Numbers(x, 2, &shown, Quotient_Of_Printed, nullptr);
       Write_OLI_Text(file,
                      "%sQuerkraft |V╬\\0,Ed╬r| > V╬\\pl,0,Rd╬r  " CT_ARROW
                      "  U╬\\0╬r = |V╬\\0,Ed╬r|/V╬\\pl,0,Rd╬r = %s/%s = %s\n"_cp,
