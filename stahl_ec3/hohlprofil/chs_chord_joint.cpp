@@ -92,15 +92,15 @@ static void Set_EN_Factors(ChsCheck* c) {
   const JointPrint* p = &c->p;
   // N_p leaves out the components of every brace of the joint, also of
   // those this computation does not hold.
-  double components[JOINT_CHORD_BRACE_TERMS], cosines[JOINT_CHORD_BRACE_TERMS];
+  PrestressTerm terms[JOINT_CHORD_BRACE_TERMS];
   int count = 0;
-  const double Np = Calc_Check_Chord_Prestress(c->joint, c->row, components, cosines, &count);
+  const double Np = Calc_Check_Chord_Prestress(c->joint, c->row, terms, &count);
   const ProfileRecord* chord = &g->chord;
   const double Wel0 = chord->z_s > 0.0 ? chord->I_y / chord->z_s : 0.0;
   const double M0 = c->row->value[RESULT_M0_ED];
   c->kp = Calc_Chord_Factor_kp(nullptr, 0, Np, M0, c->A0, Wel0, c->fy0, c->gM5);
   if (p->detailed) {
-    Print_Chord_Prestress(p->file, c->row->value[RESULT_N0_ED], components, cosines, count, Np);
+    Print_Chord_Prestress(p->file, c->row->value[RESULT_N0_ED], terms, count, Np);
     Calc_Chord_Factor_kp(p->file, p->mode, Np, M0, c->A0, Wel0, c->fy0, c->gM5);
   }
   if (c->type != JOINT_KN) return;
@@ -490,7 +490,9 @@ static void Check_Brace(ChsCheck* c, int k) {
   if (p->file) Write_OLI_Text(p->file, "%s╬_Strebe %d:\n"_cp, OLI_Indent_Prefix, n);
   if (k == 0 && c->moment_dropped)
     Print_Failed_Line(p->file, "Biegetragfähigkeit kann nicht ermittelt werden"_cp);
-  if (p->detailed && c->braces > 1 && c->type != JOINT_KN)
+  // Braces of T, Y and X joints have a β each: printed where the joint's
+  // mean of its braces is not the one the formulas take.
+  if (p->detailed && c->type != JOINT_KN && (c->braces > 1 || c->joint->geometry.singleBraceBeta))
     Write_OLI_Text(p->file, "%sBeiwert " OLI_BETA " = d╬\\%d╬r/d╬\\0╬r = %.3lf\n"_cp,
                    OLI_Indent_Prefix, n, Brace_Beta(c, k));
   Print_Joint_Check_Heading(p, FACE_CHECK);

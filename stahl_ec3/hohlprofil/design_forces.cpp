@@ -42,14 +42,15 @@ static inline int Compare_Chord_Ends(const ProfileRecord* chord, const LoadCaseR
 }
 
 int Get_Chord_Brace_Terms(const JointGeometryRecord* g, const double N[JOINT_BRACES],
-                          double components[JOINT_CHORD_BRACE_TERMS], double cosines[JOINT_CHORD_BRACE_TERMS]) {
-  assert(g && N && components && cosines);
+                          PrestressTerm terms[JOINT_CHORD_BRACE_TERMS]) {
+  assert(g && N && terms);
   int n = 0;
-  auto add = [&](int k, double sign) {
+  // Entered brace e stands in position p: braces exchanged for the check
+  // are given back as entered.
+  auto add = [&](int e, double sign) {
     assert(n < JOINT_CHORD_BRACE_TERMS);
-    components[n] = sign * N[k];
-    cosines[n] = Cos_Degrees(g->braces[k].angle);
-    ++n;
+    const int p = g->bracesExchanged && e < 2 ? 1 - e : e;
+    terms[n++] = {Get_Printed_Brace_Number(g, p), sign, N[p], Cos_Degrees(g->braces[p].angle)};
   };
   const int count = Get_Braces_In_Use(g);
   switch (g->jointType) {
@@ -76,17 +77,11 @@ int Get_Chord_Brace_Terms(const JointGeometryRecord* g, const double N[JOINT_BRA
   return n;
 }
 
-static double Sum_Chord_Brace_Terms(const double* components, const double* cosines, int count) {
-  double D = 0.0;
-  for (int k = 0; k < count; ++k) D += components[k] * cosines[k];
-  return D;
-}
-
 void Set_Chord_Brace_Terms(const JointGeometryRecord* whole, const LoadCaseRow* load, JointResultRecord* row) {
   assert(whole && load && row);
   const double N[JOINT_BRACES] = {load->N1, load->N2, load->N3};
-  row->chordBraceCount = Get_Chord_Brace_Terms(whole, N, row->chordBraceN, row->chordBraceCos);
-  row->chordBraceForce = Sum_Chord_Brace_Terms(row->chordBraceN, row->chordBraceCos, row->chordBraceCount);
+  row->chordBraceCount = Get_Chord_Brace_Terms(whole, N, row->chordBraceTerms);
+  row->chordBraceForce = Sum_Prestress_Terms(row->chordBraceTerms, row->chordBraceCount);
 }
 
 double Calc_Chord_Prestress(const JointRecord* joint, const JointResultRecord* row, double D) {
@@ -109,20 +104,18 @@ double Calc_Chord_Prestress(const JointRecord* joint, const JointResultRecord* r
 }
 
 double Calc_Check_Chord_Prestress(const JointRecord* joint, const JointResultRecord* row,
-                                  double components[JOINT_CHORD_BRACE_TERMS],
-                                  double cosines[JOINT_CHORD_BRACE_TERMS], int* count) {
-  assert(joint && row && count);
+                                  PrestressTerm terms[JOINT_CHORD_BRACE_TERMS], int* count) {
+  assert(joint && row && terms && count);
   if (row->chordBraceCount > 0) {
-    const double turn = row->kTransformed ? -1.0 : 1.0;
     *count = std::min(row->chordBraceCount, int(JOINT_CHORD_BRACE_TERMS));
-    for (int k = 0; k < *count; ++k) {
-      components[k] = turn * row->chordBraceN[k];
-      cosines[k] = row->chordBraceCos[k];
-    }
+    for (int k = 0; k < *count; ++k) terms[k] = row->chordBraceTerms[k];
   } else {
-    *count = Get_Chord_Brace_Terms(&joint->geometry, &row->value[RESULT_N_ED], components, cosines);
+    *count = Get_Chord_Brace_Terms(&joint->geometry, &row->value[RESULT_N_ED], terms);
   }
-  const double Np = Calc_Chord_Prestress(joint, row, Sum_Chord_Brace_Terms(components, cosines, *count));
+  // The terms are the braces as entered; exchanged for the check, the
+  // braces mirror the joint, brace 3 with them.
+  const double D = Sum_Prestress_Terms(terms, *count);
+  const double Np = Calc_Chord_Prestress(joint, row, row->kTransformed ? -D : D);
   return std::fabs(Np) < 10.0 ? 0.0 : Np;  // a chord force below 10 N counts as none
 }
 

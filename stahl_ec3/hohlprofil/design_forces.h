@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "jovlib/olipara.h"
+#include "stahl_ec3/hohlprofil/chord_factors.h"
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
 
 // Fills result row load_case of the joint with the design forces of its
@@ -49,24 +50,25 @@ struct SpatialKTGapSection {
 };
 SpatialKTGapSection Calc_Spatial_KT_Gap_Section(const JointGeometryRecord* g, const LoadCaseRow* load);
 
-// The terms N_i,Ed and cos θ_i of D, the components along the chord of
-// the forces N[0..2] of every brace the joint of g puts on its chord, with
-// the signs of the joint's drawing, by which the right chord end carries
-// more than the left (N0,right = N0,left + D): braces 1 and 3 lean towards
-// the left end, brace 2 towards the right one (T, Y, K, N, KT); an X joint
+// The terms of D, the components along the chord of the forces N[0..2]
+// of every brace the joint of g puts on its chord, each with the number
+// its brace was entered with, its force as entered and the sign of the
+// joint's drawing, by which the right chord end carries more than the
+// left (N0,right = N0,left + D): braces 1 and 3 lean towards the left end, brace 2 towards the right one (T, Y, K, N, KT); an X joint
 // stands its brace on both faces point-symmetric about the joint's centre,
 // so that the two components cancel; a DY joint mirrors its brace about
 // the chord axis, a DK joint its two braces, and a spatial T, Y or K joint
 // repeats its braces in the second plane, each copy with the force and the
 // lean of its brace; a spatial X joint is two X joints, a spatial KT joint
 // a K joint with brace 3 in the other plane.  A frame corner has none.
-// Returns the count, at most JOINT_CHORD_BRACE_TERMS.
+// Braces exchanged for the check (N in their positions) come back as
+// entered.  Returns the count, at most JOINT_CHORD_BRACE_TERMS.
 int Get_Chord_Brace_Terms(const JointGeometryRecord* g, const double N[JOINT_BRACES],
-                          double components[JOINT_CHORD_BRACE_TERMS], double cosines[JOINT_CHORD_BRACE_TERMS]);
+                          PrestressTerm terms[JOINT_CHORD_BRACE_TERMS]);
 // The terms of the whole joint of geometry `whole` with the brace forces
 // of the load row into the row of a computation (chordBraceCount,
-// chordBraceForce, chordBraceN, chordBraceCos), so that a computation that
-// holds part of the joint's braces (a brace of an X, DY or DK joint, one
+// chordBraceForce, chordBraceTerms), so that a computation that holds
+// part of the joint's braces (a brace of an X, DY or DK joint, one
 // plane of a spatial joint, brace 3 of a KT joint) leaves out every brace
 // of the joint from the chord's prestress.
 void Set_Chord_Brace_Terms(const JointGeometryRecord* whole, const LoadCaseRow* load, JointResultRecord* row);
@@ -80,13 +82,14 @@ void Set_Chord_Brace_Terms(const JointGeometryRecord* whole, const LoadCaseRow* 
 // set (chordBraceCount above 0) takes their D in place of the argument.
 double Calc_Chord_Prestress(const JointRecord* joint, const JointResultRecord* row, double D);
 // N_p,Ed of a family's check of the row, with the terms of D it left out
-// for the prestress line (their count into *count): the whole joint's
-// terms when the row holds them, turned when the braces are exchanged for
-// the check, else those the joint's own braces and the row's brace forces
-// give (Get_Chord_Brace_Terms).  A force below 10 N is returned as 0.
+// for the prestress line (their count into *count), the braces as
+// entered: the whole joint's terms when the row holds them, else those
+// the joint's own braces and the row's brace forces give
+// (Get_Chord_Brace_Terms).  Braces exchanged for the check turn D: the
+// mirror's brace 3 leans the other way too.  A force below 10 N is
+// returned as 0.
 double Calc_Check_Chord_Prestress(const JointRecord* joint, const JointResultRecord* row,
-                                  double components[JOINT_CHORD_BRACE_TERMS],
-                                  double cosines[JOINT_CHORD_BRACE_TERMS], int* count);
+                                  PrestressTerm terms[JOINT_CHORD_BRACE_TERMS], int* count);
 // The "Bemessungsgrößen" paragraph of the row in the display unit (0 kN
 // and kNm, 1 kN and kNcm, 2 N and Nm).
 void Print_Design_Forces(const JointResultRecord* row, int unit, OLIFile* file);

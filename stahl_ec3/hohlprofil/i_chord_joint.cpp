@@ -130,7 +130,7 @@ static double Cap_Stiffened_Width(const JointPrint* p, const OpenBrace* b, const
     const CappedWidth c = Compare_Capped_Width(w, most, 1);
     Write_OLI_Text(p->file, "%s = %s mm  %s  b╬\\%d╬r+h╬\\%d╬r-2%st╬\\%d╬r = %s mm"_cp, text, c.width.text,
                    Get_Relation_Sign(c.side, true), b->n, b->n, OLI_Mult_Dot, b->n, c.cap.text);
-    if (c.side == LIMIT_ABOVE) Write_OLI_Text(p->file, "  " CT_ARROW "  %s = %s mm", symbol, c.cap.text);
+    if (c.side == LIMIT_ABOVE) Write_OLI_Text(p->file, "  " CT_ARROW "  %s = %s mm"_cp, symbol, c.cap.text);
     Write_OLI_Text(p->file, "\n");
   }
   return Positive_Or_Zero(std::fmin(w, most));

@@ -5,9 +5,11 @@
 #include <cassert>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "host/cp850.h"
 #include "host/hostoli.h"
+#include "jovlib/formula_numbers.h"
 #include "jovlib/olifont.h"
 #include "jovlib/oliheading.h"
 #include "jovlib/olitext.h"
@@ -146,6 +148,7 @@ static void Set_Single_Brace_Beta(JointRecord* P) {
   const double b0 = Get_Member_Width(&g->chord, 0, g->chordTurned);
   if (!(b0 > 0.0)) return;  // the proof has refused such a chord
   g->beta = Calc_Brace_Width_Ratio(g, 0, b0);
+  g->singleBraceBeta = 1;
 }
 
 // Step one of every partial computation: the case copy as the working
@@ -490,7 +493,7 @@ double Check_Spatial_K_Gap_Section(JointRecord* joint, int i, OLIFile* file) {
     if (Is_Result_Not_Determinable(U))
       Write_OLI_Text(file, "  Traglast nicht ermittelbar  %s\n", Get_Not_OK_Marker());
     else
-      Print_Gap_Section_Numbers(file, N, Npl, V, Vpl, k_text, U);
+      Print_Gap_Section_Numbers(file, N, Npl, V, Vpl, k, k_text, U);
   }
   Raise_Joint_Utilisation(&row->value[RESULT_U_JOINT], U);
   Raise_Joint_Utilisation(&row->value[RESULT_U_TOTAL], row->value[RESULT_U_JOINT]);
@@ -543,6 +546,23 @@ static void Print_Not_Determinable_Total(const JointRecord* W, int i, const char
 // the joint's checks: its line is printed after them, once it is final.
 static bool Is_Total_Raised_Later(const JointRecord* W) { return W->checkWelds || W->checkSections; }
 
+static double Divided_By_Printed(const double* x, const void* mu) { return x[0] / *static_cast<const double*>(mu); }
+
+// " = U / µ" of the joint's total before its division by µ: as shown, or
+// with the decimals it takes for the division by µ as the line of µ
+// printed it to come out as the verdict on the divided total shows.
+static void Print_Total_Before_Division(const JointProofRun* run, double total, OLIFile* file) {
+  FormulaNumber mu = {run->jointMu, 3, {}};
+  Format_Formula_Number(&mu);
+  const double printed_mu = std::strtod(mu.text, nullptr);
+  FormulaNumber before = {Get_Shown_Utilisation(run->jointTotal), 3, {}}, after = {Get_Shown_Utilisation(total), 3, {}};
+  if (!Format_Formula_Numbers(&before, 1, &after, Divided_By_Printed, &printed_mu)) {
+    before = {run->jointTotal, 4, {}};
+    Format_Formula_Numbers(&before, 1, &after, Divided_By_Printed, &printed_mu);
+  }
+  Write_OLI_Text(file, " = %s / " OLI_MU ""_cp, before.text);
+}
+
 // The total line of combination i as its row holds it: not determinable
 // with the reason, or the total, with the division by µ while the total is
 // still the joint's; nothing for a total of 0.
@@ -555,8 +575,7 @@ static void Print_Total(const JointProofRun* run, int i, bool apart, OLIFile* fi
   }
   if (!(total > 0.001)) return;
   Print_Total_Head(W, i, apart, file);
-  if (run->jointDivided && total == run->jointTotalDivided)
-    Write_OLI_Text(file, " = %.3lf / " OLI_MU ""_cp, Get_Shown_Utilisation(run->jointTotal));
+  if (run->jointDivided && total == run->jointTotalDivided) Print_Total_Before_Division(run, total, file);
   Print_Utilisation_Verdict(file, total);
 }
 
@@ -594,6 +613,7 @@ int Check_Joint_Load_Case(JointProofRun* run, int i, OLIFile* file) {
   const JointGeometryRecord* g = &W->geometry;
   const int mode = W->print.resultMode;
   run->jointDivided = false;
+  run->jointMu = 1.0;
   run->jointTotal = run->jointTotalDivided = RESULT_NOT_DETERMINABLE;
   if (file) {
     const double tab = 8.0;
@@ -644,6 +664,7 @@ int Check_Joint_Load_Case(JointProofRun* run, int i, OLIFile* file) {
   if (divided) Divide_by_Reduction_Factor(W, rW, inverse);
   run->jointTotalDivided = rW->value[RESULT_U_TOTAL];
   run->jointDivided = divided;
+  run->jointMu = mu;
   // A total the welds or cross sections may still raise is printed after
   // them (Print_Load_Case_Total).
   if (!result && file && !Is_Total_Raised_Later(W)) Print_Total(run, i, false, file);

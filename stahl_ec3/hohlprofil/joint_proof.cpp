@@ -340,7 +340,7 @@ static void Print_Literature(const JointRecord* w, OLIFile* file) {
 static void Print_Annex_And_Rules(JointProofRun* run, OLIFile* file) {
   const JointRecord* w = &run->work;
   if (w->print.annexParameters && !Get_Active_NAD_Fault()) {  // a faulty annex has only the defaults
-    run->headingLevel = Print_Proof_Heading(file, 1, 0, "Ausgewählte Bemessungsparameter des nationalen Anhangs");
+    run->headingLevel = Print_Proof_Heading(file, 1, 0, "Ausgewählte Bemessungsparameter des nationalen Anhangs"_cp);
     Print_NAD_EC3_1_Parameters(file);
     Print_NAD_EC3_8_Parameters(file);
   }

@@ -33,6 +33,7 @@ struct JointProofRun {
   double jointTotal;          // the current combination's total as its joint checks left it,
   double jointTotalDivided;   // and divided by µ, which its total line shows while the total
   bool jointDivided;          // is the joint's (jointDivided: µ is not 1)
+  double jointMu;             // the µ it is divided by
   int headingLevel;           // the level of the proof's next numbered heading in the print list
   int advicePending;          // a check asked for the EC 3-1-8 advice, which the final result prints once
 };

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "host/cp850.h"
+#include "jovlib/formula_numbers.h"
 #include "jovlib/olifmt.h"
 #include "jovlib/olitext.h"
 
@@ -41,6 +42,10 @@ void Name_Overlap_Reduction(const JointGeometryRecord* g, double fy0, int i, int
   Name_First_Reduction(g, fy0, braces, 2, symbol, size);
 }
 
+static double Times_Factor_Of_Printed(const double* x, const void* factor) {
+  return x[0] * *static_cast<const double*>(factor);
+}
+
 void Reduce_Chord_Section_Resistances(OLIFile* file, const JointGeometryRecord* g, double fy0, double* Npl,
                                       double* Vpl) {
   assert(g && Npl && Vpl);
@@ -54,9 +59,13 @@ void Reduce_Chord_Section_Resistances(OLIFile* file, const JointGeometryRecord* 
   Name_Chord_Reduction(g, fy0, strength, sizeof strength);
   assert(*strength);  // called only on a reduced value
   const char* dot = OLI_Mult_Dot;
+  // Each resistance with the decimals that make its 0.9 recompute.
+  FormulaNumber x[2] = {{N * 0.001, 2, {}}, {V * 0.001, 2, {}}};
+  FormulaNumber reduced[2] = {{*Npl * 0.001, 2, {}}, {*Vpl * 0.001, 2, {}}};
+  for (int i = 0; i < 2; ++i) Format_Formula_Numbers(&x[i], 1, &reduced[i], Times_Factor_Of_Printed, &factor);
   Write_OLI_Text(file,
-                 "%s%s > 355 N/mm²: N╬\\pl,0,Rd╬r%s0.9 = %.2lf%s0.9 = %.2lf kN,  "
-                 "V╬\\pl,0,Rd╬r%s0.9 = %.2lf%s0.9 = %.2lf kN\n"_cp,
-                 OLI_Indent_Prefix, strength, dot, N * 0.001, dot, *Npl * 0.001, dot, V * 0.001, dot,
-                 *Vpl * 0.001);
+                 "%s%s > 355 N/mm²: N╬\\pl,0,Rd╬r%s0.9 = %s%s0.9 = %s kN,  "
+                 "V╬\\pl,0,Rd╬r%s0.9 = %s%s0.9 = %s kN\n"_cp,
+                 OLI_Indent_Prefix, strength, dot, x[0].text, dot, reduced[0].text, dot, x[1].text, dot,
+                 reduced[1].text);
 }

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "jovlib/formula_numbers.h"
 #include "jovlib/olitext.h"
 #include "stahl_ec3/hohlprofil/chord_factors.h"
 #include "stahl_ec3/hohlprofil/effective_widths.h"
@@ -138,10 +139,14 @@ static void Check_Longitudinal_Plate(RhsCheck* c, const RhsBrace* b, double beta
   const double moment = c->Mip == 0.0 ? 0.0 : W > 0.0 ? std::fabs(c->Mip) / W : NAN;
   const double sigma_max = (b->A > 0.0 ? std::fabs(c->N[0]) / b->A : NAN) + moment;
   const double nEd = sigma_max * b->t;
-  Write_OLI_Text(Normal(c),
-                 "%sn╬\\1,Ed╬r = " CT_SIGMA "╬\\max╬r" RHS_DOT "t╬\\1╬r = %.2lf kN/m  mit  " CT_SIGMA
-                 "╬\\max╬r = |N╬\\1╬r|/A╬\\1╬r+|M╬\\1╬r|/W╬\\el,1╬r = %.1lf N/mm²\n"_cp,
-                 OLI_Indent_Prefix, nEd, sigma_max);
+  if (Normal(c)) {
+    FormulaNumber x[2], line;
+    Format_Line_Load_Numbers(x, &line, sigma_max, b->t, nEd);
+    Write_OLI_Text(Normal(c),
+                   "%sn╬\\1,Ed╬r = " CT_SIGMA "╬\\max╬r" RHS_DOT "t╬\\1╬r = %s kN/m  mit  " CT_SIGMA
+                   "╬\\max╬r = |N╬\\1╬r|/A╬\\1╬r+|M╬\\1╬r|/W╬\\el,1╬r = %s N/mm²\n"_cp,
+                   OLI_Indent_Prefix, line.text, x[0].text);
+  }
   Store(c, RESULT_RD_PUNCHING, nRd);
   char formula[128] = "";  // formed only for a print list: nothing is formatted otherwise
   if (c->file)

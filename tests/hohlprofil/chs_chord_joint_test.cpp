@@ -146,8 +146,9 @@ TEST_F(ChsChord, KpStandsWithTheChordForceBesideTheBracesTheStressRatioAndTheStr
   Forces(j, -150e3, 100e3, -300e3);
   std::string printed;
   EXPECT_EQ(Check(j, &printed), 1);
-  EXPECT_TRUE(Has_Lines(printed, "Gurt-Vorspannkraft N" + Sub("p") + " = N" + Sub("0,Ed") + "-\xB2(N" + Sub("i,Ed") + kDot +
-                                     "cos(\xB0" + Sub("i") + ")) = -300.00-(-150.00" + kDot + "0.7071-100.00" + kDot +
+  EXPECT_TRUE(Has_Lines(printed, "Gurt-Vorspannkraft N" + Sub("p") + " = N" + Sub("0,Ed") + "-(N" + Sub("1,Ed") + kDot +
+                                     "cos(\xB0" + Sub("1") + ")-N" + Sub("2,Ed") + kDot + "cos(\xB0" + Sub("2") +
+                                     ")) = -300.00-(-150.00" + kDot + "0.7071-100.00" + kDot +
                                      "0.7071) = -123.2 kN  \x88  \n"
                                      "Beiwert k" + Sub("p") + " = 1-0.3" + kDot + "n" + Sub("p") + kDot + "(1+n" + Sub("p") +
                                      ") = 1-0.3" + kDot + "0.1054" + kDot + "(1+0.1054) = 0.965  mit  n" + Sub("p") +

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "joint_fixture.h"
@@ -118,44 +119,58 @@ TEST_F(DesignForces, BraceForcesFollowTheJointType) {
 }
 
 // The components along the chord of every brace the joint puts on it,
-// D = Σ N_i·cos θ_i, with the leans of the joint's drawing: braces 1 and 3
-// towards the left chord end (+), brace 2 towards the right one (-); the
+// D = Σ ±N_i·cos θ_i, with the leans of the joint's drawing: braces 1 and
+// 3 towards the left chord end (+), brace 2 towards the right one (-); the
 // opposite brace of an X joint leans the other way (point-symmetric), the
 // mirrored brace of a DY joint the same way, and the faces of a DK joint
-// and the planes of a spatial T, Y or K joint repeat their braces.
+// and the planes of a spatial T, Y or K joint repeat their braces.  Each
+// term keeps its brace's number and force as entered, also where the
+// braces stand exchanged for the check (brace 2 in position 1).
 // N1 = -100, N2 = +50, N3 = -30 kN at 45°, 60° and 75°.
 TEST_F(DesignForces, TheBracesAlongTheChordFollowTheJointsDrawing) {
   const double c1 = std::cos(M_PI / 4), c2 = 0.5, c3 = std::cos(75 * M_PI / 180);
+  const PrestressTerm b1 = {1, 1.0, -100e3, c1}, b1_opposite = {1, -1.0, -100e3, c1}, b2 = {2, -1.0, 50e3, c2},
+                      b2_plus = {2, 1.0, 50e3, c2}, b3 = {3, 1.0, -30e3, c3};
   struct Case {
     const char* what;
     int type, spatial, braces;
-    std::vector<double> components, cosines;
+    bool exchanged;
+    std::vector<PrestressTerm> terms;
   } cases[] = {
-      {"T, Y", JOINT_TY, 0, 1, {-100e3}, {c1}},
-      {"T, Y as two braces of a K joint", JOINT_TY, 0, 2, {-100e3, -50e3}, {c1, c2}},
-      {"X", JOINT_X, 0, 1, {-100e3, 100e3}, {c1, c1}},
-      {"K", JOINT_KN, 0, 2, {-100e3, -50e3}, {c1, c2}},
-      {"KT", JOINT_KT, 0, 3, {-100e3, -50e3, -30e3}, {c1, c2, c3}},
-      {"DY", JOINT_DY, 0, 1, {-100e3, -100e3}, {c1, c1}},
-      {"DK", JOINT_DK, 0, 2, {-100e3, -50e3, -100e3, -50e3}, {c1, c2, c1, c2}},
-      {"TT", JOINT_TY, 1, 1, {-100e3, -100e3}, {c1, c1}},
-      {"XX", JOINT_X, 1, 2, {-100e3, 100e3, 50e3, -50e3}, {c1, c1, c2, c2}},
-      {"KK", JOINT_KN, 1, 2, {-100e3, -50e3, -100e3, -50e3}, {c1, c2, c1, c2}},
-      {"KT spatial, brace 3 in the other plane", JOINT_KT, 1, 3, {-100e3, -50e3, -30e3}, {c1, c2, c3}},
-      {"KT spatial made a K joint", JOINT_KN, 1, 3, {-100e3, -50e3, -30e3}, {c1, c2, c3}},
-      {"frame corner", JOINT_RE, 0, 0, {}, {}},
+      {"T, Y", JOINT_TY, 0, 1, false, {b1}},
+      {"T, Y as two braces of a K joint", JOINT_TY, 0, 2, false, {b1, b2}},
+      {"X", JOINT_X, 0, 1, false, {b1, b1_opposite}},
+      {"K", JOINT_KN, 0, 2, false, {b1, b2}},
+      {"K exchanged", JOINT_KN, 0, 2, true, {b1, b2}},
+      {"KT", JOINT_KT, 0, 3, false, {b1, b2, b3}},
+      {"KT exchanged", JOINT_KT, 0, 3, true, {b1, b2, b3}},
+      {"DY", JOINT_DY, 0, 1, false, {b1, b1}},
+      {"DK", JOINT_DK, 0, 2, false, {b1, b2, b1, b2}},
+      {"TT", JOINT_TY, 1, 1, false, {b1, b1}},
+      {"XX", JOINT_X, 1, 2, false, {b1, b1_opposite, b2_plus, b2}},
+      {"KK", JOINT_KN, 1, 2, false, {b1, b2, b1, b2}},
+      {"KT spatial, brace 3 in the other plane", JOINT_KT, 1, 3, false, {b1, b2, b3}},
+      {"KT spatial made a K joint", JOINT_KN, 1, 3, false, {b1, b2, b3}},
+      {"frame corner", JOINT_RE, 0, 0, false, {}},
   };
-  const double N[JOINT_BRACES] = {-100e3, 50e3, -30e3};
   for (const Case& c : cases) {
     JointRecord j = Chord_Joint(c.type, c.braces);
     j.geometry.spatial = c.spatial;
     j.geometry.braces[0].angle = 45, j.geometry.braces[1].angle = 60, j.geometry.braces[2].angle = 75;
-    double components[JOINT_CHORD_BRACE_TERMS], cosines[JOINT_CHORD_BRACE_TERMS];
-    const int n = Get_Chord_Brace_Terms(&j.geometry, N, components, cosines);
-    ASSERT_EQ(n, int(c.components.size())) << c.what;
+    double N[JOINT_BRACES] = {-100e3, 50e3, -30e3};
+    if (c.exchanged) {  // as the K-joint exchange hands the joint to the check
+      std::swap(j.geometry.braces[0], j.geometry.braces[1]);
+      std::swap(N[0], N[1]);
+      j.geometry.bracesExchanged = 1;
+    }
+    PrestressTerm terms[JOINT_CHORD_BRACE_TERMS];
+    const int n = Get_Chord_Brace_Terms(&j.geometry, N, terms);
+    ASSERT_EQ(n, int(c.terms.size())) << c.what;
     for (int k = 0; k < n; ++k) {
-      EXPECT_EQ(components[k], c.components[k]) << c.what << " " << k;
-      EXPECT_NEAR(cosines[k], c.cosines[k], 1e-15) << c.what << " " << k;
+      EXPECT_EQ(terms[k].brace, c.terms[k].brace) << c.what << " " << k;
+      EXPECT_EQ(terms[k].sign, c.terms[k].sign) << c.what << " " << k;
+      EXPECT_EQ(terms[k].N, c.terms[k].N) << c.what << " " << k;
+      EXPECT_NEAR(terms[k].cosine, c.terms[k].cosine, 1e-15) << c.what << " " << k;
     }
   }
 }
@@ -175,27 +190,31 @@ TEST_F(DesignForces, TheWholeJointsTermsStandForTheBracesOfAComputation) {
   j.geometry.jointType = JOINT_X;  // the computation's record
   Set_Load_Case_Design_Forces(&j, 0, nullptr, 0);
   JointResultRecord* row = &j.results[0];
-  double components[JOINT_CHORD_BRACE_TERMS], cosines[JOINT_CHORD_BRACE_TERMS];
+  PrestressTerm terms[JOINT_CHORD_BRACE_TERMS];
   int n = -1;
-  EXPECT_NEAR(Calc_Check_Chord_Prestress(&j, row, components, cosines, &n), l.N0r, 1e-6);
+  EXPECT_NEAR(Calc_Check_Chord_Prestress(&j, row, terms, &n), l.N0r, 1e-6);
   EXPECT_EQ(n, 2);
   Set_Chord_Brace_Terms(&whole, &l, row);
   EXPECT_EQ(row->chordBraceCount, 2);
   EXPECT_NEAR(row->chordBraceForce, l.N0r - l.N0l, 1e-6);
-  EXPECT_NEAR(Calc_Check_Chord_Prestress(&j, row, components, cosines, &n), -300e3, 1e-6);
+  EXPECT_NEAR(Calc_Check_Chord_Prestress(&j, row, terms, &n), -300e3, 1e-6);
   ASSERT_EQ(n, 2);
-  EXPECT_EQ(components[0], -100e3);
-  EXPECT_EQ(components[1], -100e3);
-  // Exchanged braces mirror the joint: its terms turn, and its governing
-  // right end is the mirror's left one, N_p = -441.421 + (-141.421)·(-1).
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_EQ(terms[k].brace, 1);
+    EXPECT_EQ(terms[k].sign, 1.0);
+    EXPECT_EQ(terms[k].N, -100e3);
+  }
+  // Exchanged braces mirror the joint: D turns, and its governing right
+  // end is the mirror's left one, N_p = -441.421 + (-141.421)·(-1).  The
+  // terms stay the braces as entered, for the line that prints them.
   row->kTransformed = 1;
-  EXPECT_NEAR(Calc_Check_Chord_Prestress(&j, row, components, cosines, &n), -300e3, 1e-6);
-  EXPECT_EQ(components[0], 100e3);
-  EXPECT_EQ(components[1], 100e3);
+  EXPECT_NEAR(Calc_Check_Chord_Prestress(&j, row, terms, &n), -300e3, 1e-6);
+  EXPECT_EQ(terms[0].N, -100e3);
+  EXPECT_EQ(terms[1].N, -100e3);
   // A chord force below 10 N counts as none.
   row->kTransformed = 0;
   row->value[RESULT_N0_ED] = row->chordBraceForce + 9.0;
-  EXPECT_EQ(Calc_Check_Chord_Prestress(&j, row, components, cosines, &n), 0.0);
+  EXPECT_EQ(Calc_Check_Chord_Prestress(&j, row, terms, &n), 0.0);
 }
 
 TEST_F(DesignForces, SpatialKJointWithAGapFormsTheGapSectionFromTheCompressedBrace) {

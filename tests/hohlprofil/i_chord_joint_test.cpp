@@ -187,16 +187,24 @@ TEST_F(IChord, MomentsOfAnRhsBrace) {
 
 TEST_F(IChord, WebStiffenersRaiseBraceFailureAndTheirWeldsCanStopTheJoint) {
   // b_eff = 9 + 36 + 105 = 150, b_eff,s = 10 + 2·5 + 105 = 125, each <=
-  // b1 + h1 − 2·t1 = 190, their sum 275 capped at 190:
+  // b1 + h1 − 2·t1 = 190, their sum 275 capped at 190 (the arrow the print
+  // font's 0x88):
   // N1,Rd = 2·235·5·190 = 446500 N.
   JointRecord j = T_Joint(MEMBER_RHS);
   j.geometry.braces[0].stiffeners = 1;
   j.geometry.braces[0].stiffenerThickness = 10;
   j.geometry.braces[0].stiffenerWeld = 5;
   j.factors.gM0 = 1.0, j.factors.gM2 = 1.25;
+  j.print.resultMode = 2;
   Forces(j, -100e3);
-  EXPECT_EQ(Check(j), 1);
+  std::string printed;
+  EXPECT_EQ(Check(j, &printed), 1);
   EXPECT_NEAR(Value(j, RESULT_RD_BRACE), 446500, 1e-6);
+  EXPECT_TRUE(Has_Lines(printed, "Summe der effektiven Breiten b" + Sub("eff") + "+b" + Sub("eff,s") +
+                                     " = 275.0 mm  >  b" + Sub("1") + "+h" + Sub("1") + "-2" + kDot + "t" +
+                                     Sub("1") + " = 190.0 mm  " + kArrow + "  b" + Sub("eff") + "+b" +
+                                     Sub("eff,s") + " = 190.0 mm\n"))
+      << printed;
   EXPECT_GT(Value(j, RESULT_U_STIFFENERS), 0.0);
 
   // A rib of 0.5 mm cannot be proven: -1 and the joint is not verifiable.

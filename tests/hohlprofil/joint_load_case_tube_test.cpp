@@ -86,7 +86,9 @@ TEST_F(TubeLoadCase, SpatialCrossJointPlaneByPlaneDividedByItsFactor) {
   //   punching 135.677·10·π·88.9 = 378.93 kN;
   //   brace 1: 100/213.58 = 0.468, 100/378.93 = 0.264;
   //   brace 2 (second plane): 50/213.58 = 0.234, 50/378.93 = 0.132;
-  //   total 0.468/0.835 = 0.561.
+  //   total 0.468200/0.835 = 0.560719: 0.561, printed with the total's
+  //   fourth decimal, 0.4682/0.835 = 0.560719 (0.468/0.835 = 0.560479
+  //   would give 0.560).
   Tube_Joint(JOINT_X, 2, {{88.9, 5}, {88.9, 5}});
   Test_Proof_Run.work.geometry.spatial = 1;
   loads_[0].N1 = -100e3;
@@ -96,7 +98,7 @@ TEST_F(TubeLoadCase, SpatialCrossJointPlaneByPlaneDividedByItsFactor) {
   EXPECT_TRUE(Has_Lines(printed, "r\x84umlicher Anschluss: Traglast-Abminderungsfaktor f\x81r einen "
                                  "X-Knoten \xC6 = 0.835\n"))
       << printed;
-  EXPECT_TRUE(Has_Lines(printed, "\xCE_Gesamt:\xCEr U\xCE\\Lk1\xCEr = 0.468 / \xC6 = 0.561  <  1  " +
+  EXPECT_TRUE(Has_Lines(printed, "\xCE_Gesamt:\xCEr U\xCE\\Lk1\xCEr = 0.4682 / \xC6 = 0.561  <  1  " +
                                      kOk + "\n"))
       << printed;
   const double mu = 0.835, NRd = Cross_Rd(88.9), nRd = Punching_Rd(88.9);
