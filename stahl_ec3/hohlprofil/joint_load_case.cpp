@@ -430,6 +430,11 @@ static int Check_DK_Joint(JointProofRun* run, int i, OLIFile* file) {
 
 /* ---- chord in the gap of a spatial K joint ---- */
 
+// max((x0² + x1²)^1/2, (x2² + x3²)^1/2) of printed numbers.
+static double Larger_Resultant_Of_Printed(const double* x, const void*) {
+  return std::fmax(std::sqrt(x[0] * x[0] + x[1] * x[1]), std::sqrt(x[2] * x[2] + x[3] * x[3]));
+}
+
 // How the section I-I of a spatial KT joint is formed, in numbers (kN):
 // N the larger in magnitude, V the larger of the sections beside braces 1
 // and 2 (Calc_Spatial_KT_Gap_Section).
@@ -446,9 +451,14 @@ static void Print_Spatial_KT_Gap_Forces(OLIFile* file, const SpatialKTGapSection
                   OLI_THETA "╬\\%d╬r)%ssin(" OLI_PHI "/2))²]╬/1/2╬r"_cp,
                   k ? 'r' : 'l', k ? '-' : '+', k + 1, dot, k + 1, dot, k + 1, dot, k + 1, dot);
   Write_OLI_Text(file, "%sV╬/I╬r╬\\0,Ed╬r = max(%s, %s) = max("_cp, OLI_Indent_Prefix, side[0], side[1]);
+  // Vz and Vy of both sides with the decimals that make the larger
+  // resultant come out as printed.
+  FormulaNumber x[4], V = {s->V_gap * 0.001, 2, {}};
+  for (int k = 0; k < 2; ++k) x[2 * k] = {s->Vz[k] * 0.001, 2, {}}, x[2 * k + 1] = {s->Vy[k] * 0.001, 2, {}};
+  Format_Formula_Numbers(x, 4, &V, Larger_Resultant_Of_Printed, nullptr);
   for (int k = 0; k < 2; ++k)
-    Write_OLI_Text(file, "%s[(%.2lf)²+(%.2lf)²]╬/1/2╬r"_cp, k ? ", " : "", s->Vz[k] * 0.001, s->Vy[k] * 0.001);
-  Write_OLI_Text(file, ") = %.2lf kN\n", s->V_gap * 0.001);
+    Write_OLI_Text(file, "%s[(%s)²+(%s)²]╬/1/2╬r"_cp, k ? ", " : "", x[2 * k].text, x[2 * k + 1].text);
+  Write_OLI_Text(file, ") = %s kN\n", V.text);
 }
 
 double Check_Spatial_K_Gap_Section(JointRecord* joint, int i, OLIFile* file) {

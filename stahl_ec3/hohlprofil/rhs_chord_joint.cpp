@@ -124,7 +124,7 @@ static void Check_Chord_In_Gap(RhsCheck* c) {
   }
   const double r = V / Vpl;
   double N = ((c->A0 - Av) * fy0 + Av * fy0 * std::sqrt(std::fmax(0.0, 1.0 - r * r))) / c->gM5;
-  Print_Chord_Gap_Resistance(Normal(c), N, Av, V, Vpl);
+  Print_Chord_Gap_Resistance(Normal(c), N, Av, V, Vpl, c->A0, fy0, c->gM5);
   N = Or_NaN(N);
   if (!std::isnan(N)) N = Apply_RHS_Chord_Reduction(c, "N╬\\0,Rd╬r"_cp, N);
   Store(c, RESULT_RD_CHORD_GAP, N);

@@ -338,7 +338,10 @@ TEST_F(RhsChordJoint, KJointWithGapChecksEveryModeAndTheChordInTheGap) {
   //   the chord ends in equilibrium, the compressed right one governing:
   //   N0,r = -500 kN, N0,l = -500 + 600·0.707107 = -75.74 kN, and the gap
   //   carries -75.74 - 212.132 = -287.872 kN (-500 + 212.132 = -287.868):
-  //   U = 287.872/1837.924 = 0.156629
+  //   U = 287.872/1837.924 = 0.156629.  The line of N0,Rd prints A_v, V_Ed
+  //   and V_pl with the decimals that give it back: from 3295.4, 212.13
+  //   and 675.43 it came out at 1837.926, 1837.93; from 3295.41, 212.132
+  //   and 675.426 it is 1837.924.
   JointRecord j = K_Joint();
   Chord_Ends(j, -75.74e3, -500e3);
   Forces(j, -300e3, 0, 0, -500e3, 300e3);
@@ -368,8 +371,8 @@ TEST_F(RhsChordJoint, KJointWithGapChecksEveryModeAndTheChordInTheGap) {
           "cos(45.00\xF8)|) = max(|-287.87|, |-287.87|) = 287.87 kN\n"
           "Tragf\x84higkeit: N" + Sub("0,Rd") + " = [(A" + Sub("0") + "-A" + Sub("v") + ")" + kDot + "f" + Sub("y0") +
           "+A" + Sub("v") + kDot + "f" + Sub("y0") + kDot + "(1-(V" + Sub("Ed") + "/V" + Sub("pl,Rd") +
-          ")\xFD)\xCE/1/2\xCEr] / \xC0" + Sub("M5") + " = 1837.92 kN  mit  A" + Sub("v") + " = 3295.4 mm\xFD,  V" +
-          Sub("Ed") + " = 212.13 kN,  V" + Sub("pl,Rd") + " = 675.43 kN\n"
+          ")\xFD)\xCE/1/2\xCEr] / \xC0" + Sub("M5") + " = 1837.92 kN  mit  A" + Sub("v") + " = 3295.41 mm\xFD,  V" +
+          Sub("Ed") + " = 212.132 kN,  V" + Sub("pl,Rd") + " = 675.426 kN\n"
           "Ausnutzung: U" + Sub("0") + " = |N" + Sub("0,gap,Ed") + "|/N" + Sub("0,Rd") + " = 287.87/1837.92 = 0.157  <  1  " +
           kOk + "\n"))
       << printed;
