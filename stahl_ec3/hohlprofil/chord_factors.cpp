@@ -9,6 +9,7 @@
 #include "jovlib/formula_numbers.h"
 #include "jovlib/olitext.h"
 #include "jovlib/utilisation.h"
+#include "stahl_ec3/hohlprofil/joint_beta.h"
 #include "stahl_ec3/hohlprofil/joint_reduction.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
 #include "stahl_ec3/hohlprofil/limit_compare.h"
@@ -352,7 +353,11 @@ double Calc_Chord_Factor_kn(OLIFile* file, int level, double N0, double M0, doub
   const double capped = 1.3 - 1.0;  // 0.30000000000000004: k_n above 1 is taken as 1
   if (file && level >= 1) {
     const char* dot = OLI_Mult_Dot;
-    FormulaNumber x[2] = {{n, 4, {}}, {beta, 3, {}}}, factor = {1.3 - m, 3, {}};
+    // β with the decimals that show its side of its bounds, as its own
+    // line prints it (0.9996, not 1.000), or more where k_n needs them.
+    char shown[LIMIT_TEXT_SIZE];
+    const int beta_decimals = Count_Printed_Decimals(Format_Width_Ratio(shown, beta));
+    FormulaNumber x[2] = {{n, 4, {}}, {beta, beta_decimals, {}}}, factor = {1.3 - m, 3, {}};
     Format_Formula_Numbers(x, 2, &factor, Kn_Of_Printed, nullptr);
     Write_OLI_Text(file, "%sBeiwert k╬\\n╬r = 1.3 - 0.4%sn/" OLI_BETA " = 1.3 - 0.4%s%s/%s = %s"_cp,
                    OLI_Indent_Prefix, dot, dot, x[0].text, x[1].text, factor.text);
