@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "host/cp850.h"
+#include "jovlib/formula_numbers.h"
 #include "jovlib/olitext.h"
 #include "jovlib/utilisation.h"
 #include "stahl_ec3/ct_checks.h"
@@ -158,10 +159,13 @@ static double Group_Verdict(OLIFile* f, int detail, double E, double R, bool per
   if (f) {
     const UtilisationVerdict v = Judge_Utilisation(U);
     const char* sign = Get_Verdict_Sign(&v);  // F_Ed against F_Rd as U against 1
+    // F_Ed and F_Rd with the decimals that make their quotient the U shown.
+    FormulaNumber acting = {E * Kilo, 2, {}}, limit = {R * Kilo, 2, {}};
+    Format_Verdict_Numbers(&acting, &limit, v.shown);
     Write_OLI_Text(f,
-                   perLength ? "%sF╬\\Ed╬r = %.2lf kN/m  %s  F╬\\Rd╬r = %.2lf kN/m  " WELD_ARROW "  U = %.3lf  %s  1  %s\n"_cp
-                             : "%sF╬\\Ed╬r = %.2lf kN  %s  F╬\\Rd╬r = %.2lf kN  " WELD_ARROW "  U = %.3lf  %s  1  %s\n"_cp,
-                   OLI_Indent_Prefix, E * Kilo, sign, R * Kilo, v.shown, sign, Get_Verdict_Marker(&v));
+                   perLength ? "%sF╬\\Ed╬r = %s kN/m  %s  F╬\\Rd╬r = %s kN/m  " WELD_ARROW "  U = %.3lf  %s  1  %s\n"_cp
+                             : "%sF╬\\Ed╬r = %s kN  %s  F╬\\Rd╬r = %s kN  " WELD_ARROW "  U = %.3lf  %s  1  %s\n"_cp,
+                   OLI_Indent_Prefix, acting.text, sign, limit.text, v.shown, sign, Get_Verdict_Marker(&v));
   }
   return U;
 }

@@ -156,6 +156,20 @@ TEST_F(StiffenerPlateWelds, FlangeWeldTakesTheForceBesideTheWebOverItsOwnLength)
       << r.printed;
 }
 
+// A verdict prints F_Ed and F_Rd with the decimals that make their
+// quotient the U it shows: a plate 195 mm wide with fillet welds of
+// a = 5.3 mm, b_z = 195 − 11 − 2·27 = 130 mm, 0.5·235/130 = 903.846 kN/m
+// against 207.846·5.3 = 1101.584 kN/m, U = 903.846/1101.584 = 0.820497:
+// 0.820, where 903.85/1101.58 = 0.820503 would show 0.821.  Its section:
+// 195·12·235 = 549.90 kN, U = 300/549.9 = 0.546.
+TEST_F(StiffenerPlateWelds, AWeldVerdictPrintsTheDigitsItsUtilisationNeeds) {
+  Run r = Check(STIFFENER_PLATE_TENSION, 0, 0, 5.3, 0, 0, Stiffener(12, 195));
+  EXPECT_EQ(r.result, 0);
+  EXPECT_NEAR(r.U, 0.820497, 1e-6);
+  EXPECT_EQ(r.printed, Lines_Of("Querschnitt:  " + Verdict("300.00", "549.90", "kN", "0.546") +
+                                "Schweißnaht Flansch:  "_cp + Verdict("903.846", "1101.584", "kN/m", "0.820")));
+}
+
 // Directional method, a = 4 mm.  Each fillet weld takes 0.5·235/235 =
 // 500 N/mm across it, on its throat plane σ⊥ = τ⊥ = 500/√2 = 353.55
 // kN/m, over 4 mm 88.39 N/mm²: σ_1 = (88.39² + 3·88.39²)^½ = 176.78 N/mm²
