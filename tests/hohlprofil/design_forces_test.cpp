@@ -217,6 +217,42 @@ TEST_F(DesignForces, TheWholeJointsTermsStandForTheBracesOfAComputation) {
   EXPECT_EQ(Calc_Check_Chord_Prestress(&j, row, terms, &n), 0.0);
 }
 
+// A check handed a K joint whose braces the sign rules exchanged (brace 2,
+// compressed, in position 1) mirrors the joint, brace 3 with braces 1 and
+// 2: its chord force beside the braces is the joint's as entered.  KT
+// joint, braces 1 and 2 at 45°, brace 3 at 80° leaning as brace 1; N1 =
+// +100, N2 = -100, N3 = -80 kN: D = 100·0.707107 + 100·0.707107 -
+// 80·0.173648 = 127.530 kN; N0,l = -600 kN governs (σ -120 against
+// -94.5 N/mm²), N0,r = -600 + 127.530 = -472.470 kN, and N_p is the
+// right end's, -472.470 kN.  With brace 3 keeping its lean in the mirror
+// it was -600 + 141.421 + 13.892 = -444.687 kN.  The terms stay the
+// braces as entered.
+TEST_F(DesignForces, ExchangedBracesMirrorTheJointWithBrace3) {
+  JointRecord j = Chord_Joint(JOINT_KT, 3);
+  JointGeometryRecord& g = j.geometry;
+  g.braces[0].angle = g.braces[1].angle = 45, g.braces[2].angle = 80;
+  const double D = 200e3 * std::cos(M_PI / 4) - 80e3 * std::cos(80 * M_PI / 180);
+  LoadCaseRow& l = j.loads[0];
+  l.N1 = 100e3, l.N2 = -100e3, l.N3 = -80e3, l.N0l = -600e3, l.N0r = -600e3 + D;
+  Set_Load_Case_Design_Forces(&j, 0, nullptr, 0);
+  JointResultRecord* row = &j.results[0];
+  ASSERT_EQ(row->value[RESULT_N0_ED], -600e3);
+  // As the K-joint exchange hands the joint to the check.
+  std::swap(g.braces[0], g.braces[1]);
+  std::swap(row->value[RESULT_N_ED], row->value[RESULT_N_ED + 1]);
+  g.bracesExchanged = 1, row->kTransformed = 1;
+  PrestressTerm terms[JOINT_CHORD_BRACE_TERMS];
+  int n = 0;
+  EXPECT_NEAR(Calc_Check_Chord_Prestress(&j, row, terms, &n), -472470.0, 1.0);
+  ASSERT_EQ(n, 3);
+  const double N[3] = {100e3, -100e3, -80e3}, sign[3] = {1.0, -1.0, 1.0};
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(terms[k].brace, k + 1);
+    EXPECT_EQ(terms[k].sign, sign[k]);
+    EXPECT_EQ(terms[k].N, N[k]);
+  }
+}
+
 TEST_F(DesignForces, SpatialKJointWithAGapFormsTheGapSectionFromTheCompressedBrace) {
   // N1 = -100 kN and N2 = +100 kN at 45°, φ = 90°, e = 20 mm; left end
   // governs (-80 < -60 N/mm²):
