@@ -271,9 +271,9 @@ void Print_Chord_Prestress(OLIFile* file, double N0, const PrestressTerm* terms,
   const char* dot = OLI_Mult_Dot;
   const double D = Sum_Prestress_Terms(terms, count);
   // Which end of the chord N0 belongs to decides whether the components
-  // come off it or add to it; N_p shows which (a zero below 10 N shows
-  // neither, and takes them off).
-  const bool added = D != 0.0 && Np != 0.0 && std::fabs(Np - (N0 + D)) < std::fabs(Np - (N0 - D));
+  // come off it or add to it; N_p shows which, also where it is a force
+  // below 10 N taken as none: the sense nearer to it is the one taken.
+  const bool added = D != 0.0 && std::fabs(Np - (N0 + D)) < std::fabs(Np - (N0 - D));
   const int factor = Prestress_Repeats(terms, count);
   const int shown = count / factor;
   const PrestressLine line = {terms, shown, double(factor), added ? 1.0 : -1.0};

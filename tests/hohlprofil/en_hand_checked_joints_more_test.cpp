@@ -246,6 +246,25 @@ TEST_F(DriverHandChecked, TheChordForceBesideTheBracesLeavesOutEveryBraceOfTheJo
   }
 }
 
+// A chord end without force beside the braces: N_p below 10 N counts as
+// none and prints 0.0, with the sign that brings the line to it.  Y joint,
+// brace 1 at 45° in tension N1 = 100/cos 45° = 141.421 kN, D = 100 kN;
+// N0l = -100 kN governs, N0r = -100 + 100 = 0: N_p = N0l + D = 0,
+// printed -100.00+(141.42·0.7071) = -100 + 99.998 = -0.002: 0.0 kN (with
+// the components taken off it read -200.0); k_p = 1.
+TEST_F(DriverHandChecked, AChordEndWithoutForcePrintsThePrestressThatComesToIt) {
+  Tube_Joint(JOINT_TY, 1);
+  Test_Proof_Run.work.print.resultMode = 2;
+  const double N1 = 100e3 / 0.70710678118654752;
+  Ends(-100e3, 0, 0, 0);
+  loads_[0].N1 = N1;
+  const std::string printed = Run();
+  EXPECT_TRUE(Has_Lines(printed, "Gurt-Vorspannkraft N" + Sub("p") + " = N" + Sub("0,Ed") + "+(N" + Sub("1,Ed") + kDot +
+                                     "cos(\xB0" + Sub("1") + ")) = -100.00+(141.42" + kDot + "0.7071) = 0.0 kN  \x88  " +
+                                     "Beiwert k" + Sub("p") + " = 1\n"))
+      << printed;
+}
+
 TEST_F(DriverHandChecked, RectangularChordTakesTheLargestCompressiveStressOfBothEnds) {
   // RHS T joint: chord 200 × 200 × 10 S355, brace 120 × 120 × 6 S355 at
   // 90°, N1 = -150 kN.  N0l = -1000 kN without moment, N0r = -1000 kN with
