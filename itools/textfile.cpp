@@ -66,22 +66,27 @@ int Read_Word_Bounded(FILE* file, char* buffer, int size) {
   return found;
 }
 
-// v as the text "%lf" writes of it reads back.  The longest such text, of
-// the largest double, has 317 characters.
-static double Six_Decimals_Value(double v) {
+// v as the text that format writes of it reads back.  The longest such
+// text of a fixed-point format, of the largest double, has 317 characters
+// and some decimals.
+static double Written_Value(const char* format, double v) {
   char text[400];
-  std::snprintf(text, sizeof text, "%lf", v);
+  std::snprintf(text, sizeof text, format, v);
   return std::strtod(text, nullptr);
 }
 
-int Read_Double_Within(FILE* file, double* value, double low, double high) {
-  assert(file && value);
+int Read_Double_As_Written(FILE* file, const char* format, double* value, double low, double high) {
+  assert(file && format && value);
   double v;
   if (std::fscanf(file, "%lf", &v) != 1 || !std::isfinite(v)) return 0;
-  v = Six_Decimals_Value(v);
+  v = Written_Value(format, v);
   if (v < low || v > high) return 0;
   *value = v;
   return 1;
+}
+
+int Read_Double_Within(FILE* file, double* value, double low, double high) {
+  return Read_Double_As_Written(file, "%lf", value, low, high);
 }
 
 // Any value above it lies beyond int by either sign; its tenfold and more

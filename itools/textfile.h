@@ -30,6 +30,10 @@ int Read_Word_Bounded(FILE* file, char* buffer, int size);
 // high]: 1 and *value set, else 0 and *value as it was.  A NaN or an
 // infinity in a data file is damage, never a value.
 int Read_Double_Within(FILE* file, double* value, double low, double high);
+// The same for a file whose writer writes the number with format, a
+// printf format of one double ("%6.3f", "%e"): taken as that text of it
+// reads back.
+int Read_Double_As_Written(FILE* file, const char* format, double* value, double low, double high);
 // The next integer as "%d" reads it (white space, a sign, digits), taken
 // only when it lies within [low, high]: digits beyond the range of int
 // are out of range, never wrapped into it.
