@@ -11,6 +11,7 @@
 
 #include "host/cp850.h"
 #include "host/hostevent.h"
+#include "itools/numscan.h"
 
 enum { KEYWORD_COMPARED_MAX = 100, KEYWORD_LINE_SIZE = 511 };
 
@@ -145,8 +146,8 @@ int Find_Keyword_Line_Value(const char* keyword, FILE* file, int* value) {
   char line[KEYWORD_LINE_SIZE];
   while (Read_Line(file, line, sizeof line) >= 0) {
     if (std::strncmp(line, keyword, length) != 0) continue;
-    int number;
-    if (value && std::sscanf(line + length, "%d", &number) == 1) *value = number;
+    const char* rest = line + length;
+    if (value) Scan_Int_Within(&rest, value, INT_MIN, INT_MAX);  // beyond int: not wrapped, not taken
     return 1;
   }
   return 0;

@@ -12,7 +12,10 @@
 
 #include <cstdio>
 
-// Keyword lines and lines.
+// Keyword lines and lines.  Find_Keyword_Line_Value: 1 when a line from the
+// file's start begins with keyword, *value (when given) then set from an
+// integer following it on its line, left alone when none follows or one
+// beyond int (never wrapped).
 int Find_Keyword_Line_Value(const char* keyword, FILE* file, int* value);
 int Seek_Keyword_Line(FILE* file, const char* keyword, int rewind_first);
 int Skip_Rest_Of_Line(FILE* file);

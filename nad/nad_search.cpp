@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "itools/numscan.h"
 #include "itools/textfile.h"
 
 enum { BLOCK_LINE_SIZE = 300 };
@@ -24,7 +25,8 @@ int Find_Block_Keyword(FILE* file, const char* keyword, const char* stop, int* v
     // A longer line is still one line: its rest must not count as a line start.
     if (!std::strchr(line, '\n')) Skip_Rest_Of_Line(file);
     if (NAD_Line_Begins_With(line, keyword)) {
-      if (value) std::sscanf(line + std::strlen(keyword), "%d", value);
+      const char* rest = line + std::strlen(keyword);
+      if (value) Scan_Int_Within(&rest, value, INT_MIN, INT_MAX);  // beyond int: not wrapped, not taken
       return 1;
     }
     if (stop && NAD_Line_Begins_With(line, stop)) {

@@ -10,7 +10,8 @@ extern int NadTraceSwitch;
 
 // Reads lines from the current position until one begins with keyword: 1,
 // the file standing after that line, and *value (when given) set from a
-// number following the keyword on that line.  A line beginning with stop
+// number following the keyword on that line (one beyond int is not taken,
+// never wrapped).  A line beginning with stop
 // (null: none; tested after the keyword) gives 2, at the end of the file 0;
 // both return the file to where the search began.
 int Find_Block_Keyword(FILE* file, const char* keyword, const char* stop, int* value);
