@@ -67,10 +67,9 @@ int Read_Word_Bounded(FILE* file, char* buffer, int size) {
   return found;
 }
 
-// v as the text that format writes of it reads back.  The longest such
-// text of a fixed-point format, of the largest double, has 317 characters
-// and some decimals.
-static double Written_Value(const char* format, double v) {
+// The longest text of a fixed-point format, of the largest double, has 317
+// characters and some decimals.
+double Written_Value(const char* format, double v) {
   char text[400];
   std::snprintf(text, sizeof text, format, v);
   return std::strtod(text, nullptr);

@@ -37,6 +37,9 @@ int Read_Double_Within(FILE* file, double* value, double low, double high);
 // printf format of one double ("%6.3f", "%e"): taken as that text of it
 // reads back.
 int Read_Double_As_Written(FILE* file, const char* format, double* value, double low, double high);
+// v as the text that format (a printf format of one double) writes of it
+// reads back.
+double Written_Value(const char* format, double v);
 // The next integer as "%d" reads it (white space, a sign, digits), taken
 // only when it lies within [low, high]: digits beyond the range of int
 // are out of range, never wrapped into it.

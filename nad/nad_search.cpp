@@ -1,12 +1,15 @@
 // Annex section line search (finds a keyword line before a stop line).
 #include "nad/nad_search.h"
 
+#include <cctype>
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstring>
 
 #include "itools/numscan.h"
 #include "itools/textfile.h"
+#include "stahl_ec3/ec3param_bounds.h"
 
 enum { BLOCK_LINE_SIZE = 300 };
 
@@ -39,10 +42,29 @@ int Find_Block_Keyword(FILE* file, const char* keyword, const char* stop, int* v
   return 0;
 }
 
-int Read_NAD_Doubles(FILE* file, std::initializer_list<double*> targets) {
+int Read_NAD_Doubles_As(FILE* file, const char* format, std::initializer_list<double*> targets) {
   for (double* target : targets)
-    if (std::fscanf(file, "%lf", target) != 1) return 0;
+    if (!Read_Double_As_Written(file, format, target, -DBL_MAX, DBL_MAX)) return 0;
   return 1;
+}
+
+int Read_NAD_Doubles(FILE* file, std::initializer_list<double*> targets) {
+  return Read_NAD_Doubles_As(file, "%lf", targets);
+}
+
+int Read_NAD_Partial_Factors(FILE* file, std::initializer_list<double*> factors) {
+  for (double* g : factors)
+    if (!Read_Double_Within(file, g, PARTIAL_FACTOR_LEAST, PARTIAL_FACTOR_LIMIT)) return 0;
+  return 1;
+}
+
+int NAD_Number_Follows(FILE* file) {
+  int c;
+  do c = std::getc(file);
+  while (c != EOF && std::isspace(c));
+  if (c == EOF) return 0;
+  std::ungetc(c, file);
+  return std::isdigit(c) || std::strchr("+-.nNiI", c) != nullptr;
 }
 
 int Read_NAD_Ints(FILE* file, std::initializer_list<int*> targets) {
