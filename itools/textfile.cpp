@@ -111,6 +111,18 @@ int Read_Int_Within(FILE* file, int* value, int low, int high) {
   return 1;
 }
 
+int Read_Doubles_Within(FILE* file, std::initializer_list<double*> targets, double low, double high) {
+  for (double* target : targets)
+    if (!Read_Double_Within(file, target, low, high)) return 0;
+  return 1;
+}
+
+int Read_Ints_Within(FILE* file, std::initializer_list<int*> targets, int low, int high) {
+  for (int* target : targets)
+    if (!Read_Int_Within(file, target, low, high)) return 0;
+  return 1;
+}
+
 static const char* Read_Field;
 
 void Note_Read_Field(const char* name) { Read_Field = name; }

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdio>
+#include <initializer_list>
 
 // Keyword lines and lines.  Find_Keyword_Line_Value: 1 when a line from the
 // file's start begins with keyword, *value (when given) then set from an
@@ -44,6 +45,10 @@ double Written_Value(const char* format, double v);
 // only when it lies within [low, high]: digits beyond the range of int
 // are out of range, never wrapped into it.
 int Read_Int_Within(FILE* file, int* value, int low, int high);
+// The same for each target in turn, with the same bounds: 1 when all were
+// read; the first refused one and those after it keep their values.
+int Read_Doubles_Within(FILE* file, std::initializer_list<double*> targets, double low, double high);
+int Read_Ints_Within(FILE* file, std::initializer_list<int*> targets, int low, int high);
 // The same, noting name as the field read (Get_Read_Field), so that the
 // reader of a file can say in which field it found damage.
 int Read_Double_Field(FILE* file, const char* name, double* value, double low, double high);

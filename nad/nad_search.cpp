@@ -53,9 +53,7 @@ int Read_NAD_Doubles(FILE* file, std::initializer_list<double*> targets) {
 }
 
 int Read_NAD_Partial_Factors(FILE* file, std::initializer_list<double*> factors) {
-  for (double* g : factors)
-    if (!Read_Double_Within(file, g, PARTIAL_FACTOR_LEAST, PARTIAL_FACTOR_LIMIT)) return 0;
-  return 1;
+  return Read_Doubles_Within(file, factors, PARTIAL_FACTOR_LEAST, PARTIAL_FACTOR_LIMIT);
 }
 
 int NAD_Number_Follows(FILE* file) {
@@ -68,9 +66,7 @@ int NAD_Number_Follows(FILE* file) {
 }
 
 int Read_NAD_Ints(FILE* file, std::initializer_list<int*> targets) {
-  for (int* target : targets)
-    if (!Read_Int_Within(file, target, INT_MIN, INT_MAX)) return 0;
-  return 1;
+  return Read_Ints_Within(file, targets, INT_MIN, INT_MAX);
 }
 
 int NAD_Values_Differ(double a, double b) { return !(std::fabs(a - b) <= 0.0001); }
