@@ -238,6 +238,16 @@ static int Refuse_Unopened_Input(int error) {
   return LOAD_INPUT_DEFAULTS;
 }
 
+// The data file read into Joint_Data: its annex made the active one, the
+// factors filled from it as every run fills them, the window's page state
+// taken from the joint; the file closed.
+static void Take_Read_Input(FILE* file) {
+  Activate_File_Annex(file);
+  std::fclose(file);
+  Reload_Joint_Factors(&Joint_Data);  // as read they are those of the annex of the last save
+  if (!Batch_Mode_Flag) Load_Page_State(&Joint_Data);
+}
+
 int Load_Input(void) {
   const ModuleFileContext& c = Module_File_Context;
   Refused_As_Newer = Kept_In_Place = Protocol_Not_Kept = 0;
@@ -292,11 +302,25 @@ int Load_Input(void) {
     Set_Default_Joint_Data(&Joint_Data);
     result = LOAD_INPUT_DEFAULTS;
   }
-  Activate_File_Annex(file);
-  std::fclose(file);
-  Reload_Joint_Factors(&Joint_Data);  // as read they are those of the annex of the last save
-  if (!Batch_Mode_Flag) Load_Page_State(&Joint_Data);
+  Take_Read_Input(file);
   return result;
+}
+
+int Reload_Saved_Input(void) {
+  int error = 0;
+  FILE* file = Open_Base_File_To_Read(Module_File_Context.input_name, &error);
+  if (!file) return 0;
+  // The profiles of the record as typed let go of what they hold: the
+  // record is read anew.
+  JointGeometryRecord& g = Joint_Data.geometry;
+  for (MemberRecord& b : g.braces) Release_Profile(&b.profile);
+  Release_Profile(&g.chord);
+  if (Read_Joint_Data(file, &Joint_Data) != 0) {
+    std::fclose(file);
+    return 0;
+  }
+  Take_Read_Input(file);
+  return 1;
 }
 
 int Lock_Component(void) {

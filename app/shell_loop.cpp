@@ -269,16 +269,26 @@ static int Confirm_Overwriting_Changed_Input(const char* path) {
   return Answer_is_Yes(0);
 }
 
-// The proof of the data file just saved: 1 when the print list and the
-// plot file were written; else said, each failure with its file and
-// reason, and 0, since the files of the component are not all up to date.
-static int Write_Proof_Of_Saved_Input(void) {
-  const int written = Write_Print_List();
-  if (written == PRINT_LIST_WRITTEN) return 1;
+// The proof of the data file just saved, as it reads back (the record as
+// typed may hold more decimals than the file keeps): 1 when the print list
+// and the plot file were written; else said, each failure with its file
+// and reason, and 0, since the files of the component are not all up to
+// date.  A file that does not read back proves nothing.
+static int Write_Proof_Of_Saved_Input(const char* path) {
+  const int reread = Reload_Saved_Input();
+  const int written = reread ? Write_Print_List() : 0;
+  if (reread && written == PRINT_LIST_WRITTEN) return 1;
   Init_Message();
   Set_Message_Title("Speichern");
   Fill_Message("Die Eingabedaten wurden gespeichert.");
-  Fill_Print_List_Failures(written);
+  if (reread) {
+    Fill_Print_List_Failures(written);
+  } else {
+    char line[BASE_PATH_MAX + 120];
+    std::snprintf(line, sizeof line, "Die Eingabedatei %s kann nicht wieder gelesen werden;", path);
+    Fill_Message(line);
+    Fill_Message("Druckliste und Plotdatei wurden nicht geschrieben.");
+  }
   Draw_Message();
   return 0;
 }
@@ -326,7 +336,7 @@ static int Save_Input(void) {
     return STAY;
   }
   Note_Input_File_Saved();
-  return Write_Proof_Of_Saved_Input();
+  return Write_Proof_Of_Saved_Input(path);
 }
 
 // The command of the bar's button id: STAY, or the exit status.
