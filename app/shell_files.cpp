@@ -238,16 +238,6 @@ static int Refuse_Unopened_Input(int error) {
   return LOAD_INPUT_DEFAULTS;
 }
 
-// The data file read into Joint_Data: its annex made the active one, the
-// factors filled from it as every run fills them, the window's page state
-// taken from the joint; the file closed.
-static void Take_Read_Input(FILE* file) {
-  Activate_File_Annex(file);
-  std::fclose(file);
-  Reload_Joint_Factors(&Joint_Data);  // as read they are those of the annex of the last save
-  if (!Batch_Mode_Flag) Load_Page_State(&Joint_Data);
-}
-
 int Load_Input(void) {
   const ModuleFileContext& c = Module_File_Context;
   Refused_As_Newer = Kept_In_Place = Protocol_Not_Kept = 0;
@@ -302,25 +292,11 @@ int Load_Input(void) {
     Set_Default_Joint_Data(&Joint_Data);
     result = LOAD_INPUT_DEFAULTS;
   }
-  Take_Read_Input(file);
+  Activate_File_Annex(file);
+  std::fclose(file);
+  Reload_Joint_Factors(&Joint_Data);  // as read they are those of the annex of the last save
+  if (!Batch_Mode_Flag) Load_Page_State(&Joint_Data);
   return result;
-}
-
-int Reload_Saved_Input(void) {
-  int error = 0;
-  FILE* file = Open_Base_File_To_Read(Module_File_Context.input_name, &error);
-  if (!file) return 0;
-  // The profiles of the record as typed let go of what they hold: the
-  // record is read anew.
-  JointGeometryRecord& g = Joint_Data.geometry;
-  for (MemberRecord& b : g.braces) Release_Profile(&b.profile);
-  Release_Profile(&g.chord);
-  if (Read_Joint_Data(file, &Joint_Data) != 0) {
-    std::fclose(file);
-    return 0;
-  }
-  Take_Read_Input(file);
-  return 1;
 }
 
 int Lock_Component(void) {
@@ -337,6 +313,24 @@ int Lock_Component(void) {
       return 0;
     }
   }
+}
+
+int Reload_Saved_Input(void) {
+  int error = 0;
+  FILE* file = Open_Base_File_To_Read(Module_File_Context.input_name, &error);
+  if (!file) return 0;
+  // The profiles of the record as typed let go of what they hold: the
+  // record is read anew.
+  JointGeometryRecord& g = Joint_Data.geometry;
+  for (MemberRecord& b : g.braces) Release_Profile(&b.profile);
+  Release_Profile(&g.chord);
+  const int read = Read_Joint_Data(file, &Joint_Data) == 0 && !std::ferror(file);
+  if (read) Activate_File_Annex(file);  // as a batch run of the file takes it
+  std::fclose(file);
+  if (!read) return 0;
+  Reload_Joint_Factors(&Joint_Data);
+  Load_Page_State(&Joint_Data);
+  return 1;
 }
 
 static int Print_List_Error = 0;  // the reason of the last print list not written

@@ -256,6 +256,21 @@ static void Preview_Or_Print(int print) {
     Quick_OLI_View(Get_Base_Name(), path);
 }
 
+// The data file just saved does not read back (path its path): it proves
+// nothing, the print list and the plot file stay as they were.  0, since
+// the files of the component are not all up to date.
+static int Say_Saved_Input_Unread(const char* path) {
+  char line[BASE_PATH_MAX + 120];
+  std::snprintf(line, sizeof line, "Die Eingabedatei %s kann nicht wieder gelesen werden;", path);
+  Init_Message();
+  Set_Message_Title("Speichern");
+  Fill_Message("Die Eingabedaten wurden gespeichert.");
+  Fill_Message(line);
+  Fill_Message("Druckliste und Plotdatei wurden nicht geschrieben.");
+  Draw_Message();
+  return 0;
+}
+
 // Asks whether the data file that another program changed since it was
 // read is to be overwritten; the default, and the answer of a run without
 // a user, is no: another run's save is never replaced unasked.
@@ -269,26 +284,16 @@ static int Confirm_Overwriting_Changed_Input(const char* path) {
   return Answer_is_Yes(0);
 }
 
-// The proof of the data file just saved, as it reads back (the record as
-// typed may hold more decimals than the file keeps): 1 when the print list
-// and the plot file were written; else said, each failure with its file
-// and reason, and 0, since the files of the component are not all up to
-// date.  A file that does not read back proves nothing.
-static int Write_Proof_Of_Saved_Input(const char* path) {
-  const int reread = Reload_Saved_Input();
-  const int written = reread ? Write_Print_List() : 0;
-  if (reread && written == PRINT_LIST_WRITTEN) return 1;
+// The proof of the data file just saved: 1 when the print list and the
+// plot file were written; else said, each failure with its file and
+// reason, and 0, since the files of the component are not all up to date.
+static int Write_Proof_Of_Saved_Input(void) {
+  const int written = Write_Print_List();
+  if (written == PRINT_LIST_WRITTEN) return 1;
   Init_Message();
   Set_Message_Title("Speichern");
   Fill_Message("Die Eingabedaten wurden gespeichert.");
-  if (reread) {
-    Fill_Print_List_Failures(written);
-  } else {
-    char line[BASE_PATH_MAX + 120];
-    std::snprintf(line, sizeof line, "Die Eingabedatei %s kann nicht wieder gelesen werden;", path);
-    Fill_Message(line);
-    Fill_Message("Druckliste und Plotdatei wurden nicht geschrieben.");
-  }
+  Fill_Print_List_Failures(written);
   Draw_Message();
   return 0;
 }
@@ -336,7 +341,8 @@ static int Save_Input(void) {
     return STAY;
   }
   Note_Input_File_Saved();
-  return Write_Proof_Of_Saved_Input(path);
+  if (!Reload_Saved_Input()) return Say_Saved_Input_Unread(path);  // the proof is the file's, as it reads back
+  return Write_Proof_Of_Saved_Input();
 }
 
 // The command of the bar's button id: STAY, or the exit status.
