@@ -9,12 +9,12 @@
 //        1286 x 65: the units of every column in the lower band, "_1" kN
 //        and kNm, "_2" kN and kNcm, "_3" N and Nm; the page clips them to
 //        the columns its joint type shows.
-//   EC3_hohllasten_T/TT/K/KT/DY/DK_pic.bmp 371 x 256, X/XX_pic 371 x 266,
-//        RE_pic 221 x 226: the sign convention of the joint type, the chord
-//        with its end forces N0, M0, V0 left and right and the braces with
-//        their axial forces (and the moments and shears of brace 1 where
-//        the table takes them); spatial joints show the second plane's
-//        brace dashed.
+//   EC3_hohllasten_T/TT/K/KT_pic.bmp 371 x 256, X/XX/DY/DK_pic 371 x 266
+//        (braces on both faces, the chord in the middle), RE_pic 221 x 226:
+//        the sign convention of the joint type, the chord with its end
+//        forces N0, M0, V0 left and right and the braces with their axial
+//        forces (and the moments and shears of brace 1 where the table
+//        takes them); spatial joints show the second plane's braces dashed.
 // What each picture names comes from the tables of tools/bitmaps_loads.h.
 #include "tools/bitmaps_loads.h"
 

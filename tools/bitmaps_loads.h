@@ -67,10 +67,14 @@ inline constexpr LoadConventionPicture Load_Convention_Pictures[] = {
     {"EC3_hohllasten_K_pic.bmp", 371, 256, false, 190, 2, {{135, 100, -12, "1", false}, {45, 100, 12, "2", false}}, 0},
     {"EC3_hohllasten_KT_pic.bmp", 371, 256, false, 190, 3,
      {{135, 100, -20, "1", false}, {45, 100, 20, "2", false}, {90, 80, 0, "3", false}}, 0},
-    {"EC3_hohllasten_DY_pic.bmp", 371, 256, false, 190, 2, {{90, 95, 0, "1", false}, {70, 85, 0, "2", true}}, 0},
-    {"EC3_hohllasten_DK_pic.bmp", 371, 256, false, 190, 3,
-     {{135, 100, -12, "1", false}, {45, 100, 12, "2", false}, {115, 85, -6, "1", true}}, 0},
+    // DY and DK joints: brace 1 (and 2) mirrored about the chord's axis.
+    {"EC3_hohllasten_DY_pic.bmp", 371, 266, false, 150, 2, {{120, 70, 0, "1", false}, {240, 70, 0, "1", false}}, 0},
+    {"EC3_hohllasten_DK_pic.bmp", 371, 266, false, 150, 4,
+     {{135, 85, -12, "1", false}, {45, 85, 12, "2", false}, {225, 85, -12, "1", false}, {315, 85, 12, "2", false}},
+     0},
     {"EC3_hohllasten_X_pic.bmp", 371, 266, false, 150, 2, {{90, 80, 0, "1", false}, {270, 60, 0, "1", false}}, 50},
-    {"EC3_hohllasten_XX_pic.bmp", 371, 266, false, 150, 2, {{90, 80, 0, "1", false}, {270, 60, 0, "1", true}}, 0},
+    // A spatial X joint: N1 on both faces in one plane, N2 in the other.
+    {"EC3_hohllasten_XX_pic.bmp", 371, 266, false, 150, 4,
+     {{90, 80, 0, "1", false}, {270, 60, 0, "1", false}, {60, 70, 0, "2", true}, {240, 60, 0, "2", true}}, 0},
     {"EC3_hohllasten_RE_pic.bmp", 221, 226, true, 0, 0, {}, 0},
 };
