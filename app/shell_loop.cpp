@@ -259,6 +259,21 @@ static void Preview_Or_Print(int print) {
     Quick_OLI_View(Get_Base_Name(), path);
 }
 
+// The data file just saved does not read back (path its path): it proves
+// nothing, the print list and the plot file stay as they were.  0, since
+// the files of the component are not all up to date.
+static int Say_Saved_Input_Unread(const char* path) {
+  char line[BASE_PATH_MAX + 120];
+  std::snprintf(line, sizeof line, "Die Eingabedatei %s kann nicht wieder gelesen werden;", path);
+  Init_Message();
+  Set_Message_Title("Speichern");
+  Fill_Message("Die Eingabedaten wurden gespeichert.");
+  Fill_Message(line);
+  Fill_Message("Druckliste und Plotdatei wurden nicht geschrieben.");
+  Draw_Message();
+  return 0;
+}
+
 // Asks whether the data file that another program changed since it was
 // read is to be overwritten; the default, and the answer of a run without
 // a user, is no: another run's save is never replaced unasked.
@@ -350,6 +365,7 @@ static int Save_Input(void) {
   Load_Page_State(&Joint_Data);
   if (failed) return Say_Input_Not_Saved(path, error);
   Note_Input_File_Saved();
+  if (!Reload_Saved_Input()) return Say_Saved_Input_Unread(path);  // the proof is the file's, as it reads back
   return Write_Proof_Of_Saved_Input();
 }
 

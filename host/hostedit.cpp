@@ -161,6 +161,8 @@ int Short_Edit_Float(int x, int y, const char* format, double* value) {
 
 void Set_Short_Edit_Text_Scrollmode(int capacity) { scroll_capacity = capacity; }
 
+int Short_Edit_Put_Back_Press(void) { return LAST_SHEET_EDIT_KEY == 0 && Host_Put_Back_Press() ? 1 : 0; }
+
 int Short_Edit_Text(int x, int y, char* buffer, int length, int) {
   const int capacity = scroll_capacity > length ? scroll_capacity : length;
   scroll_capacity = 0;

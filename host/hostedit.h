@@ -22,6 +22,11 @@ int Short_Edit_Float(int x, int y, const char* format, double* value);
 // capacity + 1 bytes.  flag is unused.
 int Short_Edit_Text(int x, int y, char* buffer, int length, int flag);
 void Set_Short_Edit_Text_Scrollmode(int capacity);
+// After an editor ended: whether a press outside its box ended it.  The
+// press is then put back for the caller's loop (Host_Put_Back_Press), so
+// that a press on another field edits that field and one on a button
+// presses it.
+int Short_Edit_Put_Back_Press(void);
 
 // Lets the user pick a special character (code page 850 byte) from a small
 // table; -1 for none.  From the scripted source: the next "choice", or -1.

@@ -147,6 +147,13 @@ void Host_Push_Mouse_Button(int button, int down, int x, int y);  // 1 left, 2 r
 // itself (M_LEFT = 1, so that the next pass of its loop handles a press)
 // queues the release that the real button state implies.
 void Host_Push_Front_Mouse_Button(int button, int down, int x, int y);
+// Puts the left press just taken back before everything queued, with its
+// release still to come, and counts the button as up until the press comes
+// again: a press that ended an editor or closed a popup was meant for what
+// it hit, and the caller's loop takes it as its own.  0 (nothing put back)
+// when the button is not held or the source is exhausted, whose presses
+// are no user's.
+int Host_Put_Back_Press(void);
 void Host_Push_Click(int x, int y);
 void Host_Push_Key(int code);
 void Host_Push_Keys(const char* cp850_text);

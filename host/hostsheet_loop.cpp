@@ -61,14 +61,16 @@ static SheetElement* Neighbour_Float_Field(PropSheet& s, const SheetElement* e, 
 }
 
 // Edits a float field; in auto mode Tab goes on to the next active field
-// and Shift+Tab back to the previous one.
+// and Shift+Tab back to the previous one.  A press outside the edit box
+// ends the edit and is put back: the next pass of the sheet's loop takes
+// it where it was made.
 static void Edit_Float_Field(PropSheet& s, SheetElement* e) {
   while (e) {
     const SheetBox b = PS_Box_Of(s, *e);
     const int r = Short_Edit_Float(b.x0, b.y0, e->format.c_str(), e->number);
     PS_Paint_Float(s, *e);
     pxFlsh();
-    if (r == 0 || !s.auto_float) return;
+    if (Short_Edit_Put_Back_Press() || r == 0 || !s.auto_float) return;
     e = Neighbour_Float_Field(s, e, LAST_SHEET_EDIT_KEY == HOST_KEY_SHIFT_TAB);
   }
 }

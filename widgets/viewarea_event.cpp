@@ -277,17 +277,6 @@ static bool Is_Editable(const ViewAreaItem& it) {
          Is_View_Area_Item_Enabled(&it);
 }
 
-// Whether a press outside the edit box ended the short editor.  The press
-// was meant for what it hit (another field, a button, a tab), so it is put
-// back, with its release still to come, for the caller's loop to take as
-// its own; the button counts as up until then.
-static bool Ended_By_A_Press(void) {
-  if (LAST_SHEET_EDIT_KEY != 0 || !M_LEFT || Host_Events_Exhausted()) return false;
-  Host_Push_Front_Mouse_Button(1, 1, M_XPOS, M_YPOS);
-  M_LEFT = 0;
-  return true;
-}
-
 // Runs the editor of one field; returns 1 to go on to the next field, -1
 // to go back to the previous one (Shift+Tab), 0 to end.
 static int Edit_Field(ScrollableViewArea* a, ViewAreaItem& it) {
@@ -333,7 +322,9 @@ static int Edit_Field(ScrollableViewArea* a, ViewAreaItem& it) {
       if (it.int_value) Call_Int_Callback(it, *it.int_value);
       break;
   }
-  if (short_editor && Ended_By_A_Press()) return 0;
+  // A press that ended a short editor is meant for what it hit (another
+  // field, a button, a tab): it is put back for the caller's loop.
+  if (short_editor && Short_Edit_Put_Back_Press()) return 0;
   if (short_editor && r != 0 && LAST_SHEET_EDIT_KEY == HOST_KEY_SHIFT_TAB) r = -1;
   M_XPOS = sx0;
   M_YPOS = sy0 - 8;

@@ -125,8 +125,8 @@ static int Add_Pictures(int area, int x, int y) {
     case JOINT_X: Picture(area, s.spatial ? "EC3_hohllasten_XX_pic.bmp" : "EC3_hohllasten_X_pic.bmp", 560, 365, 930, 630); break;
     case JOINT_KN: Picture(area, "EC3_hohllasten_K_pic.bmp", 560, 375, 930, 630); break;
     case JOINT_KT: Picture(area, "EC3_hohllasten_KT_pic.bmp", 560, 375, 930, 630); break;
-    case JOINT_DY: Picture(area, "EC3_hohllasten_DY_pic.bmp", 560, 375, 930, 630); break;
-    case JOINT_DK: Picture(area, "EC3_hohllasten_DK_pic.bmp", 560, 375, 930, 630); break;
+    case JOINT_DY: Picture(area, "EC3_hohllasten_DY_pic.bmp", 560, 365, 930, 630); break;  // braces on both faces
+    case JOINT_DK: Picture(area, "EC3_hohllasten_DK_pic.bmp", 560, 365, 930, 630); break;
     case JOINT_RE: Picture(area, "EC3_hohllasten_RE_pic.bmp", 710, 405, 930, 630); break;
     default: break;
   }

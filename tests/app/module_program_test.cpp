@@ -916,4 +916,9 @@ TEST_F(ModuleProgram, TheBenchmarkProvesItsCombinationsAndFindsTheLastGoverning)
   EXPECT_EQ(run.err, "");
   for (const auto& entry : std::filesystem::directory_iterator(scratch.path()))
     EXPECT_NE(entry.path().filename().string().rfind("proofbench.", 0), 0u) << "left behind: " << entry.path();
+  // A count beyond int is none: "%d" took 4294967396 = 2^32 + 100 as 100.
+  const ProgramRun beyond = Run(HP_PROOFBENCH, {"4294967396"});
+  EXPECT_EQ(beyond.status, 2);
+  EXPECT_EQ(beyond.out, "");
+  EXPECT_EQ(beyond.err.rfind("usage: proofbench [N]", 0), 0u) << beyond.err;
 }

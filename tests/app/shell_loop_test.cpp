@@ -25,6 +25,7 @@
 #include "app/shell_files.h"
 #include "app/shell_loop.h"
 #include "app/shell_pages.h"
+#include "app/shell_start.h"
 #include "host/cp850.h"
 #include "host/hostreplace.h"
 #include "host/hostwin.h"
@@ -415,6 +416,56 @@ TEST_F(ShellRun, ThePreviewShowsTheProofThatSavingWritesIntoThePrintList) {
   EXPECT_NE(shown.find("#SHOWGRAFIC"), std::string::npos);  // the joint drawing
   EXPECT_EQ(Read_File_Bytes(File("BAUT_03.OLI")), shown);
   EXPECT_TRUE(Exists("BAUT0012.SPF"));
+}
+
+// "speichern und beenden" proved the record as typed, which may hold more
+// decimals than the data file keeps (six), so that its print list could
+// differ from the one a batch run of the saved file writes: a brace angle
+// typed as 29.9999996° lies below the 30° of the range of validity, the
+// file keeps 30.000000°, which meets it.  The print list proves the input
+// as saved, byte for byte the batch run's, and the record is the file's.
+TEST_F(ShellRun, SavingProvesTheInputAsTheSavedDataFileHoldsIt) {
+  const std::string base = Start_Component();
+  At_Tick([&] {
+    Joint_Data.geometry.braces[0].angle = 29.9999996;  // kept as 30.000000
+    Joint_Data.loads[0].N1 = 524264.0690004;         // kept as 524264.069000
+  });
+  Leave(true);
+  EXPECT_EQ(Run_Interactive_Shell(), 1);
+  EXPECT_TRUE(tick_actions.empty());
+  EXPECT_EQ(Joint_Data.geometry.braces[0].angle, 30.0);
+  EXPECT_EQ(Joint_Data.loads[0].N1, 524264.069);
+  const std::string saved = Read_File_Bytes(File("BAUT_03.INP"));
+  EXPECT_NE(saved.find(" 30.000000 "), std::string::npos);
+  const std::string window = Read_File_Bytes(File("BAUT_03.OLI"));
+
+  // The batch run of the saved file.
+  Empty_Joint_Data();
+  Restart_All();
+  const char* argv[] = {"hohlprofil", base.c_str(), "0", "3", "12", "-refresh", nullptr};
+  ASSERT_EQ(Init_Module_File_Context(6, argv), MODULE_CONTEXT_READY);
+  ASSERT_EQ(Run_Batch_Proof(), MODULE_STATUS_DONE);
+  EXPECT_EQ(Read_File_Bytes(File("BAUT_03.INP")), saved);
+  EXPECT_EQ(Read_File_Bytes(File("BAUT_03.OLI")), window);
+}
+
+// A data file saved that does not read back proves nothing: the print list
+// and the plot file stay as they were, the box says why, status 0.  Here
+// the record holds a brace angle of 400°, which the file takes and its
+// reader refuses (beyond 360°).
+TEST_F(ShellRun, ASavedDataFileThatDoesNotReadBackProvesNothing) {
+  const std::string base = Start_Component();
+  Write_File_Bytes(File("BAUT_03.OLI"), "die Druckliste von gestern\n");
+  At_Tick([&] { Joint_Data.geometry.braces[0].angle = 400.0; });
+  Leave(true);
+  EXPECT_EQ(Run_Interactive_Shell(), 0);
+  EXPECT_TRUE(tick_actions.empty());
+  EXPECT_NE(Read_File_Bytes(File("BAUT_03.INP")).find(" 400.000000 "), std::string::npos);
+  EXPECT_EQ(Read_File_Bytes(File("BAUT_03.OLI")), "die Druckliste von gestern\n");
+  EXPECT_FALSE(Exists("BAUT0012.SPF"));
+  EXPECT_TRUE(Said("Die Eingabedaten wurden gespeichert."));
+  EXPECT_TRUE(Said("Die Eingabedatei " + base + "_03.INP kann nicht wieder gelesen werden;"));
+  EXPECT_TRUE(Said("Druckliste und Plotdatei wurden nicht geschrieben."));
 }
 
 TEST_F(ShellRun, PreviewTwiceWithElevenCombinationsAsksOnceAndCancellingWritesNothing) {

@@ -12,6 +12,10 @@
 #include "joint_lines.h"
 #include "stahl_ec3/hohlprofil/joint_dispatch.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace rhs_reinforced_test {
+
 namespace {
 
 class Reinforced : public JointTest {
@@ -275,3 +279,5 @@ TEST_F(Reinforced, ABraceStandsAsAHeadingOnlyInTheRunsThatVerifyIt) {
                               "Nachweis Flanschversagen des Gurtstabs: U" + Sub("1") + " = |N" + Sub("1,Ed") +
                               "|/N" + Sub("1,Rd") + " = 100.00/410.70 = 0.243  <  1  " + kOk + "\n"));
 }
+
+}  // namespace rhs_reinforced_test

@@ -309,6 +309,7 @@ TEST_F(ViewAreaEvents, ShortKeysComeFromTheUserSettings) {
       {"Esc unbound", "UseSheetBreakShortKey=1\n", 27, false, 0, 0, true},
       {"Esc switched off", "UseSheetBreakShortKey=0\nUseSheetOkShortKey=1\n", 27, true, 0, 0, true},
       {"Esc setting not a number", "UseSheetBreakShortKey=ja\n", 27, true, 0, 0, true},
+      {"Esc setting beyond int", "UseSheetBreakShortKey=4294967297\n", 27, true, 0, 0, true},  // 2^32 + 1
       {"Enter", "UseSheetOkShortKey=1\n", 13, true, 1, 6, false},
       {"F1 is 315", "UseSheetHelpShortKey=1\n", 315, true, 1, 7, false},
       {"another key", "UseSheetBreakShortKey=1\n", 'a', true, 0, 0, true},
