@@ -119,58 +119,53 @@ double Calc_Check_Chord_Prestress(const JointRecord* joint, const JointResultRec
   return std::fabs(Np) < 10.0 ? 0.0 : Np;  // a chord force below 10 N counts as none
 }
 
-// The brace whose side of the gap section I-I of a spatial K or KT joint
-// is taken: the compressed one (of two, brace 1); 0 when neither brace is
-// compressed.
-static int Compressed_Gap_Brace(const LoadCaseRow* load) {
-  if (load->N1 * load->N2 < -0.000001) return load->N1 < 0.0 ? 1 : 2;
-  return load->N1 < -0.001 ? 1 : load->N2 < -0.001 ? 2 : 0;
-}
-
-SpatialKTGapSection Calc_Spatial_KT_Gap_Section(const JointGeometryRecord* g, const LoadCaseRow* load) {
+SpatialGapSection Calc_Spatial_Gap_Section(const JointGeometryRecord* g, const LoadCaseRow* load) {
   assert(g && load);
-  SpatialKTGapSection s{};
+  assert(g->jointType == JOINT_KN || g->jointType == JOINT_KT);
+  SpatialGapSection s{};
+  s.planes = g->jointType == JOINT_KT ? 1 : 2;
+  const double m = s.planes;
   const double c = Cos_Degrees(g->spatialAngle / 2.0), sn = Sin_Degrees(g->spatialAngle / 2.0);
   const double t1 = g->braces[0].angle, t2 = g->braces[1].angle;
-  s.N[0] = load->N0l + load->N1 * Cos_Degrees(t1);
-  s.N[1] = load->N0r + load->N2 * Cos_Degrees(t2);
-  s.Vz[0] = load->V0l + load->N1 * Sin_Degrees(t1) * c;
-  s.Vy[0] = load->N1 * Sin_Degrees(t1) * sn;
-  s.Vz[1] = load->V0r - load->N2 * Sin_Degrees(t2) * c;
-  s.Vy[1] = load->N2 * Sin_Degrees(t2) * sn;
+  s.N[0] = load->N0l + m * load->N1 * Cos_Degrees(t1);
+  s.N[1] = load->N0r + m * load->N2 * Cos_Degrees(t2);
+  s.Vz[0] = load->V0l + m * load->N1 * Sin_Degrees(t1) * c;
+  s.Vz[1] = load->V0r - m * load->N2 * Sin_Degrees(t2) * c;
+  if (s.planes == 1) {
+    s.Vy[0] = load->N1 * Sin_Degrees(t1) * sn;
+    s.Vy[1] = load->N2 * Sin_Degrees(t2) * sn;
+  }
   for (int k = 0; k < 2; ++k) s.V[k] = std::hypot(s.Vz[k], s.Vy[k]);
   s.N_gap = std::fabs(s.N[1]) > std::fabs(s.N[0]) ? s.N[1] : s.N[0];
-  s.V_gap = std::fmax(s.V[0], s.V[1]);
+  // A K joint's shear lies in the bisector alone and keeps its sign.
+  if (s.planes == 1)
+    s.V_gap = std::fmax(s.V[0], s.V[1]);
+  else
+    s.V_gap = std::fabs(s.Vz[1]) > std::fabs(s.Vz[0]) ? s.Vz[1] : s.Vz[0];
   return s;
 }
 
 // The chord forces of the gap section I-I of a spatial K or KT joint with
-// a gap.  A spatial K joint takes them from the compressed brace's side,
-// with the braces of both planes; a spatial KT joint takes the larger of
-// the sections beside braces 1 and 2 (Calc_Spatial_KT_Gap_Section).  The
-// moment is the eccentricity moment of the compressed brace, in both
-// planes of a K joint, in the one plane of braces 1 and 2 of a KT joint.
+// a gap (Calc_Spatial_Gap_Section), the moment the eccentricity moment of
+// the compressed brace (of two, brace 1), in both planes of a K joint, in
+// the one plane of braces 1 and 2 of a KT joint; none when neither brace
+// is compressed.
 static void Set_Gap_Section_Forces(const JointRecord* joint, const LoadCaseRow* load,
                                    JointResultRecord* row) {
   const JointGeometryRecord* g = &joint->geometry;
-  const bool kt = g->jointType == JOINT_KT;
-  if (kt) {
-    const SpatialKTGapSection s = Calc_Spatial_KT_Gap_Section(g, load);
-    row->value[RESULT_GAP_N0_ED] = s.N_gap;
-    row->value[RESULT_GAP_V0_ED] = s.V_gap;
-  }
-  const int k = Compressed_Gap_Brace(load);
+  const SpatialGapSection s = Calc_Spatial_Gap_Section(g, load);
+  row->value[RESULT_GAP_N0_ED] = s.N_gap;
+  row->value[RESULT_GAP_V0_ED] = s.V_gap;
+  int k = 0;
+  if (load->N1 * load->N2 < -0.000001)
+    k = load->N1 < 0.0 ? 1 : 2;
+  else
+    k = load->N1 < -0.001 ? 1 : load->N2 < -0.001 ? 2 : 0;
   if (k == 0) return;
   const double Nk = k == 1 ? load->N1 : load->N2;
-  const double theta = g->braces[k - 1].angle;
-  if (!kt) {
-    const double across = 2.0 * Nk * Sin_Degrees(theta) * Cos_Degrees(g->spatialAngle / 2.0);
-    row->value[RESULT_GAP_N0_ED] = 2.0 * Nk * Cos_Degrees(theta) + (k == 1 ? load->N0l : load->N0r);
-    row->value[RESULT_GAP_V0_ED] = k == 1 ? load->V0l + across : load->V0r - across;
-  }
-  const double e = g->eccentricity, planes = kt ? 1.0 : 2.0;
+  const double e = g->eccentricity;
   if (!joint->noEccentricityMoment && std::fabs(e) > 0.001)
-    row->value[RESULT_GAP_M0_ED] = planes * e * Nk * Cos_Degrees(theta);
+    row->value[RESULT_GAP_M0_ED] = s.planes * e * Nk * Cos_Degrees(g->braces[k - 1].angle);
 }
 
 // The brace forces of the row that the joint takes of its load row (taken:

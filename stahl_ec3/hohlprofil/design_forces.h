@@ -31,24 +31,28 @@ void Set_Load_Case_Design_Forces(JointRecord* joint, int load_case, OLIFile* fil
 void Set_Part_Design_Forces(JointRecord* part, const JointGeometryRecord* whole, int load_case, OLIFile* file,
                             int level);
 
-// The chord in the gap of a spatial KT joint, braces 1 and 2 in one plane
-// and brace 3 at 90° in the other, the chord's shear V0 in the bisector
-// of the two planes, each plane at φ/2 to it.  Brace 3 stands between
-// braces 1 and 2: the section beside brace 1 [0] is taken from the left
-// chord end, the one beside brace 2 [1] from the right end, each passing
-// one brace.  Tension positive; the shear of a brace in tension acts
-// towards it, its components in the bisector (z) and across it (y):
-//   [0]: N = N0l + N1·cos θ1, Vz = V0l + N1·sin θ1·cos(φ/2), Vy = N1·sin θ1·sin(φ/2)
-//   [1]: N = N0r + N2·cos θ2, Vz = V0r - N2·sin θ2·cos(φ/2), Vy = N2·sin θ2·sin(φ/2)
-// (Vy of [1] by magnitude), V = (Vz² + Vy²)^1/2.  Brace 3 at 90° adds
-// nothing along the chord.  The gap takes the N larger in magnitude and
-// the larger V, which hold together in each section when the loads are in
-// equilibrium and lie on the safe side when they are not.
-struct SpatialKTGapSection {
+// The chord in the gap of a spatial K or KT joint, the chord's shear V0 in
+// the bisector of the two planes, each plane at φ/2 to it.  A spatial KT
+// joint has braces 1 and 2 in one plane and brace 3 at 90° in the other,
+// between them; a spatial K joint has braces 1 and 2 in both planes.  The
+// section beside brace 1 [0] is taken from the left chord end, the one
+// beside brace 2 [1] from the right end, each passing its brace, m times
+// (m = 1 for KT, 2 for K).  Tension positive; the shear of a brace in
+// tension acts towards it, its components in the bisector (z) and across
+// it (y):
+//   [0]: N = N0l + m·N1·cos θ1, Vz = V0l + m·N1·sin θ1·cos(φ/2), Vy = N1·sin θ1·sin(φ/2)
+//   [1]: N = N0r + m·N2·cos θ2, Vz = V0r - m·N2·sin θ2·cos(φ/2), Vy = N2·sin θ2·sin(φ/2)
+// (Vy of [1] by magnitude; 0 for K, whose two planes cancel it),
+// V = (Vz² + Vy²)^1/2.  Brace 3 at 90° adds nothing along the chord.  The
+// gap takes the N larger in magnitude and the larger V, which hold
+// together in each section when the loads are in equilibrium and lie on
+// the safe side when they are not.
+struct SpatialGapSection {
+  int planes;  // m
   double N[2], Vz[2], Vy[2], V[2];
   double N_gap, V_gap;
 };
-SpatialKTGapSection Calc_Spatial_KT_Gap_Section(const JointGeometryRecord* g, const LoadCaseRow* load);
+SpatialGapSection Calc_Spatial_Gap_Section(const JointGeometryRecord* g, const LoadCaseRow* load);
 
 // The terms of D, the components along the chord of the forces N[0..2]
 // of every brace the joint of g puts on its chord, each with the number

@@ -435,15 +435,37 @@ static double Larger_Resultant_Of_Printed(const double* x, const void*) {
   return std::fmax(std::sqrt(x[0] * x[0] + x[1] * x[1]), std::sqrt(x[2] * x[2] + x[3] * x[3]));
 }
 
-// How the section I-I of a spatial KT joint is formed, in numbers (kN):
-// N the larger in magnitude, V the larger of the sections beside braces 1
-// and 2 (Calc_Spatial_KT_Gap_Section).
-static void Print_Spatial_KT_Gap_Forces(OLIFile* file, const SpatialKTGapSection* s) {
+// The larger magnitude of two printed numbers.
+static double Larger_Magnitude_Of_Printed(const double* x, const void*) {
+  return std::fmax(std::fabs(x[0]), std::fabs(x[1]));
+}
+
+// How the section I-I of a spatial K or KT joint is formed, in numbers
+// (kN): N the larger in magnitude, V the larger of the sections beside
+// braces 1 and 2 (Calc_Spatial_Gap_Section); "2·" where a K joint passes
+// its brace in both planes.
+static void Print_Spatial_Gap_Forces(OLIFile* file, const SpatialGapSection* s) {
   const char* dot = OLI_Mult_Dot;
+  char m[8] = "";
+  if (s->planes == 2) std::snprintf(m, sizeof m, "2%s", dot);
+  FormulaNumber n[2] = {{s->N[0] * 0.001, 2, {}}, {s->N[1] * 0.001, 2, {}}};
+  FormulaNumber N = {std::fabs(s->N_gap) * 0.001, 2, {}};
+  Format_Formula_Numbers(n, 2, &N, Larger_Magnitude_Of_Printed, nullptr);
   Write_OLI_Text(file,
-                 "%sN╬/I╬r╬\\0,Ed╬r = max(|N╬\\0l,Ed╬r+N╬\\1,Ed╬r%scos(" OLI_THETA "╬\\1╬r)|, |N╬\\0r,Ed╬r+N╬\\2,Ed╬r%scos("
-                 OLI_THETA "╬\\2╬r)|) = max(|%.2lf|, |%.2lf|) = %.2lf kN\n"_cp,
-                 OLI_Indent_Prefix, dot, dot, s->N[0] * 0.001, s->N[1] * 0.001, std::fabs(s->N_gap) * 0.001);
+                 "%sN╬/I╬r╬\\0,Ed╬r = max(|N╬\\0l,Ed╬r+%sN╬\\1,Ed╬r%scos(" OLI_THETA "╬\\1╬r)|, |N╬\\0r,Ed╬r+%sN╬\\2,Ed╬r%scos("
+                 OLI_THETA "╬\\2╬r)|) = max(|%s|, |%s|) = %s kN\n"_cp,
+                 OLI_Indent_Prefix, m, dot, m, dot, n[0].text, n[1].text, N.text);
+  if (s->planes == 2) {
+    FormulaNumber v[2] = {{s->Vz[0] * 0.001, 2, {}}, {s->Vz[1] * 0.001, 2, {}}};
+    FormulaNumber V = {std::fabs(s->V_gap) * 0.001, 2, {}};
+    Format_Formula_Numbers(v, 2, &V, Larger_Magnitude_Of_Printed, nullptr);
+    Write_OLI_Text(file,
+                   "%sV╬/I╬r╬\\0,Ed╬r = max(|V╬\\0l,Ed╬r+2%sN╬\\1,Ed╬r%ssin(" OLI_THETA "╬\\1╬r)%scos(" OLI_PHI
+                   "/2)|, |V╬\\0r,Ed╬r-2%sN╬\\2,Ed╬r%ssin(" OLI_THETA "╬\\2╬r)%scos(" OLI_PHI
+                   "/2)|) = max(|%s|, |%s|) = %s kN\n"_cp,
+                   OLI_Indent_Prefix, dot, dot, dot, dot, dot, dot, v[0].text, v[1].text, V.text);
+    return;
+  }
   char side[2][160];
   for (int k = 0; k < 2; ++k)
     std::snprintf(side[k], sizeof side[k],
@@ -480,9 +502,9 @@ double Check_Spatial_K_Gap_Section(JointRecord* joint, int i, OLIFile* file) {
     if (Is_Detail_Printing(joint, file)) Add_OLI_Space_Before(0.3);
     Write_OLI_Text(file, "%s╬_räumlicher %s-Knoten mit Spalt:\n"_cp, OLI_Indent_Prefix,
                    g->jointType == JOINT_KT ? "KT" : "K");
-    if (normal && g->jointType == JOINT_KT && joint->loads && i < joint->loadCount) {
-      const SpatialKTGapSection s = Calc_Spatial_KT_Gap_Section(g, &joint->loads[i]);
-      Print_Spatial_KT_Gap_Forces(file, &s);
+    if (normal && joint->loads && i < joint->loadCount) {
+      const SpatialGapSection s = Calc_Spatial_Gap_Section(g, &joint->loads[i]);
+      Print_Spatial_Gap_Forces(file, &s);
     }
     if (normal)
       Write_OLI_Text(file,

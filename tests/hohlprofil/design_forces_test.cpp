@@ -253,13 +253,16 @@ TEST_F(DesignForces, ExchangedBracesMirrorTheJointWithBrace3) {
   }
 }
 
-TEST_F(DesignForces, SpatialKJointWithAGapFormsTheGapSectionFromTheCompressedBrace) {
-  // N1 = -100 kN and N2 = +100 kN at 45°, φ = 90°, e = 20 mm; left end
-  // governs (-80 < -60 N/mm²):
-  //   N^I = 2·(-100)·cos 45° + (-400) = -541.421 kN
-  //   V^I = 10 + 2·(-100)·sin 45°·cos 45° = -90 kN
-  //   M^I = 2·20·(-100)·cos 45° = -2.828427 kNm
-  //   ΔM = -100·20·cos 45° = -1.414214 kNm on M0,Ed
+TEST_F(DesignForces, SpatialKJointWithAGapTakesTheLargerOfItsTwoGapSections) {
+  // N1 = -100 kN and N2 = +100 kN at 45°, φ = 90°, e = 20 mm, chord ends
+  // out of equilibrium: N0l -400, V0l 10, N0r -300, V0r 0 kN.  The section
+  // beside brace 1 from the left, beside brace 2 from the right, each
+  // passing its brace in both planes:
+  //   N: -400 + 2·(-100)·cos 45° = -541.421, -300 + 2·100·cos 45° = -158.579
+  //   V: 10 + 2·(-100)·sin 45°·cos 45° = -90, 0 - 2·100·sin 45°·cos 45° = -100
+  // N^I = -541.421 kN, V^I = -100 kN (the right side's, larger);
+  //   M^I = 2·20·(-100)·cos 45° = -2.828427 kNm (compressed brace 1)
+  //   ΔM = -100·20·cos 45° = -1.414214 kNm on M0,Ed (left end governs)
   JointRecord j = Chord_Joint(JOINT_KN, 2);
   JointGeometryRecord& g = j.geometry;
   g.spatial = 1, g.gap = 10, g.eccentricity = 20;
@@ -269,22 +272,27 @@ TEST_F(DesignForces, SpatialKJointWithAGapFormsTheGapSectionFromTheCompressedBra
   Set_Load_Case_Design_Forces(&j, 0, nullptr, 0);
   const JointResultRecord& r = j.results[0];
   EXPECT_NEAR(r.value[RESULT_GAP_N0_ED], -541421.356, 1e-3);
-  EXPECT_NEAR(r.value[RESULT_GAP_V0_ED], -90000.0, 1e-6);
+  EXPECT_NEAR(r.value[RESULT_GAP_V0_ED], -100000.0, 1e-6);
   EXPECT_NEAR(r.value[RESULT_GAP_M0_ED], -2828427.125, 1e-3);
   EXPECT_NEAR(r.value[RESULT_M0_ED], -1414213.562, 1e-3);
   EXPECT_EQ(r.value[RESULT_N_ED + 1], 100e3);
   EXPECT_EQ(r.value[RESULT_MIP1_ED], 0);
-  // The compressed brace 2 on the right: N^I = 2·(-100)·cos 45° + (-300),
-  // V^I = V0r - 2·(-100)·sin 45°·cos 45° = 0 + 100.
+  // N1 = +100, N2 = -100 kN:
+  //   N: -400 + 141.421 = -258.579, -300 - 141.421 = -441.421
+  //   V: 10 + 100 = 110, 0 + 100 = 100
   l.N1 = 100e3, l.N2 = -100e3;
   Set_Load_Case_Design_Forces(&j, 0, nullptr, 0);
   EXPECT_NEAR(r.value[RESULT_GAP_N0_ED], -441421.356, 1e-3);
-  EXPECT_NEAR(r.value[RESULT_GAP_V0_ED], 100000.0, 1e-6);
-  // Both braces in tension, or an overlap: no gap section.
+  EXPECT_NEAR(r.value[RESULT_GAP_V0_ED], 110000.0, 1e-6);
+  // Both braces in tension, N2 = +50 kN: the gap is still a section of
+  // the chord, without an eccentricity moment of a compressed brace:
+  //   N: -258.579, -300 + 2·50·cos 45° = -229.289;  V: 110, -50
   l.N2 = 50e3;
   Set_Load_Case_Design_Forces(&j, 0, nullptr, 0);
-  EXPECT_EQ(r.value[RESULT_GAP_N0_ED], 0);
-  EXPECT_EQ(r.value[RESULT_GAP_V0_ED], 0);
+  EXPECT_NEAR(r.value[RESULT_GAP_N0_ED], -258578.644, 1e-3);
+  EXPECT_NEAR(r.value[RESULT_GAP_V0_ED], 110000.0, 1e-6);
+  EXPECT_EQ(r.value[RESULT_GAP_M0_ED], 0);
+  // An overlap has no gap section.
   l.N1 = -100e3, g.gap = -10;
   Set_Load_Case_Design_Forces(&j, 0, nullptr, 0);
   EXPECT_EQ(r.value[RESULT_GAP_N0_ED], 0);
