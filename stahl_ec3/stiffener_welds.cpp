@@ -596,7 +596,8 @@ static void Print_Plate_Flange_Design(RibProof* p, const WeldGroup* g) {
   const char* dot = OLI_Mult_Dot;
   if (p->detail >= 2) {
     Write_OLI_Text(f, "%sF = ", OLI_Indent_Prefix);
-    Write_OLI_Text(f, "F╬\\t,Ed╬r"_cp);
+    // The plate's force by its kind: F_t,Ed in tension, F_c,Ed in compression.
+    Write_OLI_Text(f, "F╬\\%c,Ed╬r"_cp, p->loadKind == STIFFENER_TENSION ? 't' : 'c');
     if (p->snipped) Write_OLI_Text(f, " %s (b╬\\f╬r-2%sr-t╬\\w╬r)/b╬\\f╬r"_cp, dot, dot);
     Write_OLI_Text(f, p->directional ? " = %.1lf kN\n" : " = %.2lf kN\n", g->F * Kilo);
     p->forceShown = g->F;

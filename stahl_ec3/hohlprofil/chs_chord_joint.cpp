@@ -13,6 +13,7 @@
 #include "stahl_ec3/hohlprofil/design_forces.h"
 #include "stahl_ec3/hohlprofil/joint_check_lines.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
+#include "stahl_ec3/hohlprofil/limit_compare.h"
 #include "stahl_ec3/member_check.h"
 #include "stahl_ec3/profil_values.h"
 
@@ -147,16 +148,20 @@ static void Check_Local_Chord_Yielding(ChsCheck* c) {
 }
 
 // The chord shear of an X joint whose brace leans so far that its shear
-// exceeds what the chord's walls take beside it (CIDECT, cos θ1 > β).
+// exceeds what the chord's walls take beside it (CIDECT, cos θ1 > β; on β
+// within the file's precision it is checked too).  The heading prints both
+// with the digits that show the side.
 static void Check_X_Joint_Chord_Shear(ChsCheck* c) {
   const double cos1 = Cos_Degrees(c->joint->geometry.braces[0].angle);
   const double beta = Brace_Beta(c, 0);
-  if (!(cos1 > beta - 0.001)) return;
+  const LimitSide side = Compare_To_Limit(cos1, beta);
+  if (side != LIMIT_ABOVE && side != LIMIT_ON) return;
+  LimitNumber value = {cos1, 3, ""}, limit = {beta, 3, ""};
+  Format_Limit_Numbers(&value, &limit, 1);
   char heading[160];
   std::snprintf(heading, sizeof heading,
-                "Nachweis Schubversagen des Gurtstabs für cos(" OLI_THETA "╬\\%d╬r) = %.3lf " OLI_GREATER_EQUAL
-                " " OLI_BETA " = %.3lf"_cp,
-                1, cos1, beta);
+                "Nachweis Schubversagen des Gurtstabs für cos(" OLI_THETA "╬\\1╬r) = %s %s " OLI_BETA " = %s"_cp,
+                value.text, Get_Relation_Sign(side, false), limit.text);
   Check_Chord_Shear_Section(c->joint, c->row, &c->p, heading);
 }
 

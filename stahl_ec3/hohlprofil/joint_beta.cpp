@@ -14,11 +14,7 @@ static bool Is_Positive(double x) { return std::isfinite(x) && x > 0.0; }
 // chords) or the range of validity ends (0.2 and 1).
 static const double Width_Ratio_Bounds[] = {0.2, 0.85, 1.0};
 
-// A ratio on a bound within the precision at which the data file keeps its
-// dimensions is that bound; one off it by more stays on its own side, so
-// that the branch of the formulas and the limits take it as its numbers
-// are.
-static double Snap_Width_Ratio(double beta) {
+double Snap_Width_Ratio(double beta) {
   for (double bound : Width_Ratio_Bounds)
     if (Compare_To_Limit(beta, bound) == LIMIT_ON) return bound;
   return beta;

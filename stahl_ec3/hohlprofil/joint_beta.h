@@ -22,6 +22,12 @@ double Calc_Width_Ratio(const JointGeometryRecord* g, double c0);
 // plane over c0), snapped as above.
 double Calc_Brace_Width_Ratio(const JointGeometryRecord* g, int k, double c0);
 
+// A width ratio on 0.2, 0.85 or 1 within the precision at which the data
+// file keeps its dimensions is that bound; one off it by more stays on its
+// own side, so that the branch of the formulas and the limits take it as
+// its numbers are.
+double Snap_Width_Ratio(double beta);
+
 // β of the joint on its chord with the line "Beiwert β = <formula> =
 // <value>" (file may be null): 0 for a brace kind and count that have
 // none, -1 with a red line when the chord has no width.

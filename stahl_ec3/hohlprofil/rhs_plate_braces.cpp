@@ -17,6 +17,7 @@
 #include "jovlib/olitext.h"
 #include "stahl_ec3/hohlprofil/chord_factors.h"
 #include "stahl_ec3/hohlprofil/effective_widths.h"
+#include "stahl_ec3/hohlprofil/joint_beta.h"
 #include "stahl_ec3/hohlprofil/joint_check_lines.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
 #include "stahl_ec3/hohlprofil/rhs_joint_check.h"
@@ -91,9 +92,10 @@ static void Check_Longitudinal_Plate(RhsCheck* c, const RhsBrace* b, double beta
   if (beta <= 0.2) {
     PlateMode m{true, NAN, NAN, RESULT_RD_CHORD_FACE, RESULT_MIP_RD_CHORD_FACE,
                 RESULT_U_CHORD_FACE, "Nachweis Flanschversagen des Gurtstabs"};
+    char text[LIMIT_TEXT_SIZE];
     if (c->normal)
-      Write_OLI_Text(c->file, "%s%s für " OLI_BETA " = %.3lf " CT_LESS_EQUAL " 0.2\n"_cp,
-                     OLI_Indent_Prefix, Mark_Text_Purple(m.name), beta);
+      Write_OLI_Text(c->file, "%s%s für " OLI_BETA " = %s " CT_LESS_EQUAL " 0.2\n"_cp,
+                     OLI_Indent_Prefix, Mark_Text_Purple(m.name), Format_Width_Ratio(text, beta));
     const double km = Calc_Plate_Factor_km(c);
     // EN 1993-1-8 Table 7.13 divides by 1 - t1/b0.
     double N = Or_NaN(km * q / (1.0 - beta) * (2.0 * eta + 4.0 * std::sqrt(1.0 - beta)));
@@ -174,10 +176,11 @@ static void Transverse_Resistances(RhsCheck* c, const RhsBrace* b, double beta, 
     if (normal) {
       if (i == 3)
         Write_OLI_Text(normal, "%s%s\n", OLI_Indent_Prefix, Mark_Text_Purple(m->name));
-      else if (i == 0)
-        Write_OLI_Text(normal, "%s%s für " OLI_BETA " = %.3lf " CT_LESS_EQUAL " 0.85\n"_cp,
-                       OLI_Indent_Prefix, Mark_Text_Purple(m->name), beta);
-      else
+      else if (i == 0) {
+        char text[LIMIT_TEXT_SIZE];
+        Write_OLI_Text(normal, "%s%s für " OLI_BETA " = %s " CT_LESS_EQUAL " 0.85\n"_cp,
+                       OLI_Indent_Prefix, Mark_Text_Purple(m->name), Format_Width_Ratio(text, beta));
+      } else
         Write_OLI_Text(normal, "%s%s%s b╬\\1╬r = %.1lf mm %s b╬\\0╬r-2" RHS_DOT "t╬\\0╬r = %.1lf mm\n"_cp,
                        OLI_Indent_Prefix, Mark_Text_Purple(m->name),
                        i == 1 ? " (plast. Stauchen) für"_cp : " für"_cp, b->b,
@@ -373,7 +376,9 @@ int Check_RHS_Chord_Plate_Joint(JointRecord* joint, int load_case, OLIFile* file
   // I or H section's flange.
   const ProfileRecord* p = &g->braces[0].profile;
   b.t = ih ? p->t_fo : p->t_w;
-  const double beta = c.b0 > 0.0 ? b.b / c.b0 : NAN, eta = c.b0 > 0.0 ? b.h / c.b0 : NAN;
+  // β on 0.2 or 0.85 within the file's precision is that bound, as of
+  // every other joint: the branch taken and the line printed agree.
+  const double beta = c.b0 > 0.0 ? Snap_Width_Ratio(b.b / c.b0) : NAN, eta = c.b0 > 0.0 ? b.h / c.b0 : NAN;
   const int stop = Check_Plate_Limits(&c, longitudinal, beta, eta);
   if (stop >= 0) return stop;
   if (c.detailed)

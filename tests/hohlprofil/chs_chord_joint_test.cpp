@@ -45,6 +45,36 @@ std::string Uses(const std::string& U) { return " = " + U + "  <  1  " + kOk + "
 
 }  // namespace
 
+TEST_F(ChsChord, AnXJointsChordShearIsCheckedWhereCosThetaExceedsBeta) {
+  // CIDECT X joint, β = 88.9/168.3 = 0.52822, N1 = -100 kN, N0 = -300 kN.
+  //   θ1 = 58.10°: cos θ1 = 0.52844 > β: the chord shear is checked,
+  //     V_Ed = 100·sin 58.1° = 84.897 kN, A_v = 3166.0 mm²,
+  //     V_pl,Rd = 235·3166/√3 = 429.554 kN,
+  //     N0,Rd = 1807.14·235 + 3166·235·√(1 - (84.897/429.554)²)
+  //           = 1154012 N, U = 300/1154.012 = 0.259963;
+  //   θ1 = 58.12°: cos θ1 = 0.52814 < β: not checked.
+  const struct {
+    double angle;
+    bool checked;
+  } cases[] = {{58.10, true}, {58.12, false}};
+  for (const auto& c : cases) {
+    JointRecord x = Tube_Joint(JOINT_X);
+    x.useCidect = 1;
+    x.geometry.braces[0].angle = c.angle;
+    Forces(x, -100e3, 0, -300e3);
+    std::string printed;
+    EXPECT_EQ(Check(x, &printed), 1);
+    const std::string heading = "Nachweis Schubversagen des Gurtstabs f\x81r cos(\xB0" + Sub("1") +
+                                ") = 0.5284 > \xBB = 0.5282";
+    EXPECT_EQ(printed.find(heading) != std::string::npos, c.checked) << c.angle << printed;
+    EXPECT_EQ(printed.find("Schubversagen des Gurtstabs") != std::string::npos, c.checked) << c.angle;
+    if (c.checked)
+      EXPECT_NEAR(Value(x, RESULT_U_CHORD_SHEAR), 0.259963, 1e-6);
+    else
+      EXPECT_EQ(Value(x, RESULT_U_CHORD_SHEAR), 0.0);
+  }
+}
+
 TEST_F(ChsChord, TJointByTheStandardInStandardOutput) {
   // γ^0.2 = 8.415^0.2 = 1.531126, 2.8 + 14.2·β² = 6.762084, brace at 90°:
   // N1,Rd = γ^0.2·f_y0·t0²·(2.8 + 14.2·β²), punching (88.9 < 148.3)

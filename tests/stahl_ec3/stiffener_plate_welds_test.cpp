@@ -154,6 +154,11 @@ TEST_F(StiffenerPlateWelds, FlangeWeldTakesTheForceBesideTheWebOverItsOwnLength)
   EXPECT_TRUE(Has(r.printed, " durchgeschweißte Stumpfnaht\n"_cp)) << r.printed;
   EXPECT_TRUE(Has(r.printed, " Bemessungsgröße:  F"_cp + Sub("Ed") + " = F / b" + Sub("z") + " = 1000.00 kN/m" + bz))
       << r.printed;
+  // A plate in compression names its force F_c,Ed.
+  r = Check(STIFFENER_PLATE_COMPRESSION, 0, 0, 4, 0, 2);
+  EXPECT_TRUE(Has(r.printed, " F = F" + Sub("c,Ed") + " " + kDot + " (b" + Sub("f") + "-2" + kDot + "r-t" + Sub("w") +
+                                 ")/b" + Sub("f") + " = 235.00 kN\n"))
+      << r.printed;
 }
 
 // A verdict prints F_Ed and F_Rd with the decimals that make their
