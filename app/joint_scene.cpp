@@ -248,9 +248,12 @@ static void Add_Brace_Copies(JointSceneBuild* b, JOVDraw3dAssembly* holder, JOVD
   const JointGeometryRecord* g = b->g;
   if (!g->spatial) {
     Add_Copy(b, holder, target, 0.0, JOVDraw3d_Axis_Y, 0.0);
-    if (g->jointType == JOINT_X || g->jointType == JOINT_DK)
+    // An X joint turns its brace half round about the joint's centre; DY
+    // and DK joints mirror theirs about the chord axis, as their checks
+    // take them.
+    if (g->jointType == JOINT_X)
       Add_Copy(b, holder, target, 0.0, JOVDraw3d_Axis_Y, 180.0);
-    else if (g->jointType == JOINT_DY)
+    else if (g->jointType == JOINT_DY || g->jointType == JOINT_DK)
       Add_Copy(b, holder, target, 0.0, JOVDraw3d_Axis_X, 180.0);
     return;
   }

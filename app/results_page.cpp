@@ -1,9 +1,9 @@
 // The results page: one row per load combination with its total
 // utilisation as a percentage and a bar, its failure modes while there are
 // fewer than ten combinations, the maximum in the head and in the "Gesamt"
-// row, the red verdict when the joint is not safe, and the one action
-// button that opens the proof of the governing (or first failed)
-// combination.
+// row, the red verdict of a proof that is not provided (the final result's
+// own), and the one action button that opens the proof of the combination
+// the verdict stands on.
 #include <cassert>
 #include <cmath>
 #include <cstdio>
@@ -16,6 +16,7 @@
 #include "jovlib/olitext.h"
 #include "jovlib/utilisation.h"
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
+#include "stahl_ec3/hohlprofil/joint_proof.h"
 #include "stahl_ec3/hohlprofil/last_hohlprofil.h"
 #include "stahl_ec3/hohlprofil/result_modes.h"
 #include "widgets/actbutton.h"
@@ -119,7 +120,8 @@ void Build_Results_Page(int view, int, int, int, int) {
 
   const int n = joint.results ? joint.resultCount : 0;
   int bottom = 80, row = 100, from = 75;
-  bool button_placed = false;
+  // The button opens the combination the final result prints in detail.
+  const int verdict_case = n > 0 ? Find_Verdict_Load_Case(&joint) + 1 : 0;
   button_case = 0;
   if (n > 0) {
     int y = 80;
@@ -132,14 +134,11 @@ void Build_Results_Page(int view, int, int, int, int) {
       const double u = r.value[RESULT_U_TOTAL];
       if (Computed(u)) Add_Percentage(view, y, u, p.normal_font_bold, p.black);
       Draw_Utilization_Bar(view, BAR_X, y, u);
-      const bool failed = !Computed(u);
-      const bool governing = Computed(u) && std::fabs(u - maximum) < 0.0001;
-      if (!button_placed && (failed || governing)) {
+      if (k == verdict_case) {
         Add_Rectangle_Item_to_Area(view, 525, y - 16, 680, y + 7, p.light_yellow);
         Add_Action_Button(view, 555, y, &button_clicked,
-                          failed ? "Fehler, Lk anzeigen" : "maßgeb. Lk anzeigen"_cp, 0);
+                          Computed(u) ? "maßgeb. Lk anzeigen"_cp : "Fehler, Lk anzeigen", 0);
         button_case = k;
-        button_placed = true;
       }
       if (n < MANY_COMBINATIONS) Add_Mode_Rows(view, &y, joint, r);
       if (k < n) y += 20;
@@ -156,11 +155,13 @@ void Build_Results_Page(int view, int, int, int, int) {
   Draw_Utilization_Bar(view, BAR_X, row, maximum);
   Add_Line_Item_to_Area(view, COLUMN_X, from, COLUMN_X, row, p.black);
 
-  // The tolerance is judged as the final result of the print list judges it.
-  const bool tolerated = Is_Verdict_Tolerated(&verdict, joint.print.tolerance);
-  if (!(maximum >= -0.001) || (above && !tolerated) || joint.failed)
-    Add_Text_Item_to_Area(view, LABEL_X, bottom + 70, "Tragfähigkeit nicht gewährleistet (s. Druckliste) !!"_cp,
-                          p.normal_font_bold, p.red, 0);
+  // The final result's verdict: a proof whose only fault is a broken range
+  // of validity fails for that range, as the print list says.
+  const FinalVerdict proof = Judge_Final_Result(&joint);
+  const char* failed = proof.capacityFailed ? "Tragfähigkeit nicht gewährleistet (s. Druckliste) !!"_cp
+                       : !proof.passed      ? "Gültigkeitsbereich der Tabelle nicht eingehalten (s. Druckliste) !!"_cp
+                                            : nullptr;
+  if (failed) Add_Text_Item_to_Area(view, LABEL_X, bottom + 70, failed, p.normal_font_bold, p.red, 0);
 
   if (button_clicked) {  // clicked since the previous build
     const int k = button_case;

@@ -358,6 +358,24 @@ int Lock_Component(void) {
   }
 }
 
+int Reload_Saved_Input(void) {
+  int error = 0;
+  FILE* file = Open_Base_File_To_Read(Module_File_Context.input_name, &error);
+  if (!file) return 0;
+  // The profiles of the record as typed let go of what they hold: the
+  // record is read anew.
+  JointGeometryRecord& g = Joint_Data.geometry;
+  for (MemberRecord& b : g.braces) Release_Profile(&b.profile);
+  Release_Profile(&g.chord);
+  const int read = Read_Joint_Data(file, &Joint_Data) == 0 && !std::ferror(file);
+  if (read) Activate_File_Annex(file);  // as a batch run of the file takes it
+  std::fclose(file);
+  if (!read) return 0;
+  Reload_Joint_Factors(&Joint_Data);
+  Load_Page_State(&Joint_Data);
+  return 1;
+}
+
 static int Print_List_Error = 0;  // the reason of the last print list not written
 
 // The proof of Joint_Data into the print list base + suffix, and with

@@ -87,6 +87,12 @@ int Input_File_Protection(void);
 int Input_File_Changed_Since_Read(void);
 // After a save of the data file: the file on disk counts as the one read.
 void Note_Input_File_Saved(void);
+// After a save of the data file: the file just saved read back into
+// Joint_Data, as a batch run of it reads it, so that the proof that
+// follows proves the input as saved (the record as typed may hold more
+// decimals than the file keeps).  1 when read; 0 when the file could not
+// be opened or read whole, Joint_Data then not to be proved.
+int Reload_Saved_Input(void);
 
 // Results of Write_Print_List, as bits.
 enum {

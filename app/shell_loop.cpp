@@ -230,6 +230,7 @@ static void Handle_Page_Event(void) {
     const int r = Handle_Loads_Page_Event();
     if (r == 0 && Handle_View_Area_Event(view) == 0) return;
     if (r == 0 || r == 1 || r == 2) Run_Page_Hooks();
+    if (r == 0) Handle_Loads_Page_Requests();  // a button of the page frame was clicked
     return;
   }
   if (Handle_View_Area_Event(view) == 0) return;
@@ -256,6 +257,21 @@ static void Preview_Or_Print(int print) {
     Quick_OLI_Print(Get_Base_Name(), path);
   else
     Quick_OLI_View(Get_Base_Name(), path);
+}
+
+// The data file just saved does not read back (path its path): it proves
+// nothing, the print list and the plot file stay as they were.  0, since
+// the files of the component are not all up to date.
+static int Say_Saved_Input_Unread(const char* path) {
+  char line[BASE_PATH_MAX + 120];
+  std::snprintf(line, sizeof line, "Die Eingabedatei %s kann nicht wieder gelesen werden;", path);
+  Init_Message();
+  Set_Message_Title("Speichern");
+  Fill_Message("Die Eingabedaten wurden gespeichert.");
+  Fill_Message(line);
+  Fill_Message("Druckliste und Plotdatei wurden nicht geschrieben.");
+  Draw_Message();
+  return 0;
 }
 
 // Asks whether the data file that another program changed since it was
@@ -349,6 +365,7 @@ static int Save_Input(void) {
   Load_Page_State(&Joint_Data);
   if (failed) return Say_Input_Not_Saved(path, error);
   Note_Input_File_Saved();
+  if (!Reload_Saved_Input()) return Say_Saved_Input_Unread(path);  // the proof is the file's, as it reads back
   return Write_Proof_Of_Saved_Input();
 }
 

@@ -42,7 +42,7 @@ int Check_Program_Folder(const char* folder) {
     if (found && S_ISDIR(st.st_mode)) return 1;
     const char* why = found                                  ? "kein Ordner"
                       : errno == ENOENT || errno == ENOTDIR ? "nicht vorhanden"
-                                                             : "nicht zugänglich";
+                                                             : "nicht zugänglich"_cp;
     std::snprintf(line, sizeof line, "Der Programmordner %s (EXEC) ist %s%s", folder, why, tail);
   }
   Host_Message_Line(line);

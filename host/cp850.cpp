@@ -1,5 +1,5 @@
 // Code page 850 to and from UTF-8 at run time, for text that leaves the module
-// towards the terminal, the screen or a PDF.
+// towards the terminal, the screen or a PDF, and for text from outside.
 #include "host/cp850.h"
 
 #include <cstring>
@@ -92,6 +92,12 @@ TextBytes Classify_Text_Bytes(const char* text, std::size_t length, bool cut_end
     i += static_cast<std::size_t>(n);
   }
   return found;
+}
+
+std::string From_Utf8_Or_Cp850(const char* text) {
+  if (!text) return std::string();
+  if (Classify_Text_Bytes(text, std::strlen(text)) == TextBytes::Other) return text;
+  return From_Utf8(text);
 }
 
 }  // namespace cp850

@@ -126,6 +126,9 @@ std::string From_Utf8(const char* utf8_text);
 // well-formed: the text is a line cut to its buffer.
 enum class TextBytes { Ascii, Utf8, Other };
 TextBytes Classify_Text_Bytes(const char* text, std::size_t length, bool cut_end = false);
+// A text from outside (a command-line argument) in code page 850: taken as
+// UTF-8 when it is UTF-8 (see above), else as code page 850 already.
+std::string From_Utf8_Or_Cp850(const char* text);
 
 }  // namespace cp850
 

@@ -86,6 +86,7 @@ static int Edit_Line(int x, int y, std::string& text, int visible, int capacity,
         done = true;
         break;
       case 9:
+      case HOST_KEY_SHIFT_TAB:
         LAST_SHEET_EDIT_KEY = key;
         result = 1;
         done = true;
@@ -159,6 +160,8 @@ int Short_Edit_Float(int x, int y, const char* format, double* value) {
 }
 
 void Set_Short_Edit_Text_Scrollmode(int capacity) { scroll_capacity = capacity; }
+
+int Short_Edit_Put_Back_Press(void) { return LAST_SHEET_EDIT_KEY == 0 && Host_Put_Back_Press() ? 1 : 0; }
 
 int Short_Edit_Text(int x, int y, char* buffer, int length, int) {
   const int capacity = scroll_capacity > length ? scroll_capacity : length;

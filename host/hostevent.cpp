@@ -96,6 +96,13 @@ void Host_Push_Front_Mouse_Button(int button, int down, int x, int y) {
   exhausted = false;
 }
 
+int Host_Put_Back_Press(void) {
+  if (!M_LEFT || exhausted) return 0;
+  Host_Push_Front_Mouse_Button(1, 1, M_XPOS, M_YPOS);
+  M_LEFT = 0;
+  return 1;
+}
+
 void Host_Push_Click(int x, int y) {
   Host_Push_Mouse_Move(x, y);
   Host_Push_Mouse_Button(1, 1, x, y);

@@ -25,8 +25,9 @@
 //     rdown X Y         right button pressed; "rup X Y" released
 //     click X Y         move, left button down and up
 //     key CODE          one key by its host code (13 Enter, 27 Esc, 9 Tab,
-//                       8 Backspace, 315 F1, 328 Up, 336 Down, 331 Left,
-//                       333 Right, 327 Home, 335 End, 339 Delete, ...)
+//                       271 Shift+Tab, 8 Backspace, 315 F1, 328 Up,
+//                       336 Down, 331 Left, 333 Right, 327 Home, 335 End,
+//                       339 Delete, ...)
 //     text WORDS        the rest of the line typed character by character
 //     wheel N           wheel turned N steps (positive: away from the user)
 //     tick [N]          N timer ticks (default 1)
@@ -87,6 +88,10 @@ int GetJOVMessage(int mask, JOVMessage* msg);
 // Waits for the next mouse event (move, button, wheel); returns its kind.
 int Get_Mouse_Event(void);
 
+// Tab with Shift held: the key that moves back through a list of fields,
+// as Tab moves on.
+inline constexpr int HOST_KEY_SHIFT_TAB = 271;
+
 // Keys: hitkey shows the pending key without taking it (-1 = none), getkey
 // takes it (waiting for one when none is pending; -1 when the source is
 // exhausted).  getkeymask: 1 while the window is being closed, else the
@@ -142,6 +147,13 @@ void Host_Push_Mouse_Button(int button, int down, int x, int y);  // 1 left, 2 r
 // itself (M_LEFT = 1, so that the next pass of its loop handles a press)
 // queues the release that the real button state implies.
 void Host_Push_Front_Mouse_Button(int button, int down, int x, int y);
+// Puts the left press just taken back before everything queued, with its
+// release still to come, and counts the button as up until the press comes
+// again: a press that ended an editor or closed a popup was meant for what
+// it hit, and the caller's loop takes it as its own.  0 (nothing put back)
+// when the button is not held or the source is exhausted, whose presses
+// are no user's.
+int Host_Put_Back_Press(void);
 void Host_Push_Click(int x, int y);
 void Host_Push_Key(int code);
 void Host_Push_Keys(const char* cp850_text);
@@ -187,8 +199,8 @@ int Host_Window_Open(void);
 void Host_Set_Event_Wait_Limit(int ms);
 // Reads a pixel back from the display server (0xRRGGBB, -1 when there is no
 // window or the display cannot tell), and sends a left click or a close
-// request or a key (host codes 13, 27, 9, 8) to the window through the
-// display server.  For display tests.
+// request or a key (host codes 13, 27, 9, 271, 8) to the window through
+// the display server.  For display tests.
 int Host_Window_Read_Pixel(int x, int y);
 int Host_Window_Inject_Click(int x, int y);
 int Host_Window_Inject_Close(void);

@@ -2,6 +2,7 @@
 #include "host/hostolitable.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -138,7 +139,7 @@ OLITable* readOLITableFromFILE(FILE* file) {
     for (long i = 0; i < separators; ++i) {
       char* end;
       const double v = std::strtod(p, &end);
-      if (end == p) return nullptr;
+      if (end == p || !std::isfinite(v)) return nullptr;  // a NaN or an infinity is no position
       table->positions.push_back(v);
       p = end;
     }

@@ -163,7 +163,7 @@ static int Key_Code(const SDL_Keysym& k) {
     case SDLK_KP_ENTER: return 13;
     case SDLK_ESCAPE: return 27;
     case SDLK_BACKSPACE: return 8;
-    case SDLK_TAB: return 9;
+    case SDLK_TAB: return (k.mod & KMOD_SHIFT) ? HOST_KEY_SHIFT_TAB : 9;
     case SDLK_HOME: return ctrl ? 375 : 327;
     case SDLK_END: return ctrl ? 373 : 335;
     case SDLK_UP: return 328;
@@ -297,32 +297,35 @@ int Host_Window_Read_Pixel(int x, int y) {
   return rgb;
 }
 
-// Sends a press and its release to the window: of a key (keycode) or, with
-// keycode 0, of the left button.  Key and button events share their layout
-// up to the key or button.
-static void Send_Press_And_Release(Display* display, Window xwindow, unsigned keycode, int x, int y) {
-  const bool key = keycode != 0;
-  for (int press = 1; press >= 0; --press) {
-    XEvent ev;
-    std::memset(&ev, 0, sizeof ev);
-    if (key) {
-      ev.xkey.type = press ? KeyPress : KeyRelease;
-      ev.xkey.keycode = keycode;
-    } else {
-      ev.xbutton.type = press ? ButtonPress : ButtonRelease;
-      ev.xbutton.button = Button1;
-      ev.xbutton.state = press ? 0 : Button1Mask;
-    }
-    XButtonEvent& b = ev.xbutton;
-    b.display = display;
-    b.window = xwindow;
-    b.root = DefaultRootWindow(display);
-    b.x = x;
-    b.y = y;
-    b.same_screen = True;
-    b.time = CurrentTime;
-    const long mask = key ? (press ? KeyPressMask : KeyReleaseMask) : (press ? ButtonPressMask : ButtonReleaseMask);
-    x11->SendEvent(display, xwindow, True, mask, &ev);
+// Sends one key or button event to the window: detail is the keycode or
+// the button, state the modifiers and buttons held.  Key and button events
+// share one layout, the keycode standing where the button does.
+static void Send_Input_Event(Display* display, Window xwindow, int type, unsigned detail, unsigned state, int x,
+                             int y) {
+  XEvent ev;
+  std::memset(&ev, 0, sizeof ev);
+  ev.xbutton = XButtonEvent{.type = type, .serial = 0, .send_event = False, .display = display,
+                            .window = xwindow, .root = DefaultRootWindow(display), .subwindow = None,
+                            .time = CurrentTime, .x = x, .y = y, .x_root = 0, .y_root = 0,
+                            .state = state, .button = detail, .same_screen = True};
+  const bool key = type == KeyPress || type == KeyRelease;
+  const long mask = type == KeyPress ? KeyPressMask
+                    : key            ? KeyReleaseMask
+                    : type == ButtonPress ? ButtonPressMask
+                                          : ButtonReleaseMask;
+  x11->SendEvent(display, xwindow, True, mask, &ev);
+}
+
+// Sends a press and its release to the window: of a key (keycode, with the
+// modifiers of state held) or, with keycode 0, of the left button.
+static void Send_Press_And_Release(Display* display, Window xwindow, unsigned keycode, int x, int y,
+                                   unsigned state = 0) {
+  if (keycode) {
+    Send_Input_Event(display, xwindow, KeyPress, keycode, state, x, y);
+    Send_Input_Event(display, xwindow, KeyRelease, keycode, state, x, y);
+  } else {
+    Send_Input_Event(display, xwindow, ButtonPress, Button1, 0, x, y);
+    Send_Input_Event(display, xwindow, ButtonRelease, Button1, Button1Mask, x, y);
   }
   x11->Flush(display);
 }
@@ -358,10 +361,12 @@ int Host_Window_Inject_Close(void) {
 
 int Host_Window_Inject_Key(int code) {
   KeySym sym = 0;
+  const bool shift = code == HOST_KEY_SHIFT_TAB;
   switch (code) {
     case 13: sym = XK_Return; break;
     case 27: sym = XK_Escape; break;
-    case 9: sym = XK_Tab; break;
+    case 9:
+    case HOST_KEY_SHIFT_TAB: sym = XK_Tab; break;
     case 8: sym = XK_BackSpace; break;
     default: return 0;
   }
@@ -369,6 +374,10 @@ int Host_Window_Inject_Key(int code) {
   Display* display = nullptr;
   Window xwindow = 0;
   if (!X11_Of_Window(&display, &xwindow)) return 0;
-  Send_Press_And_Release(display, xwindow, x11->KeysymToKeycode(display, sym), 0, 0);
+  const unsigned shift_key = x11->KeysymToKeycode(display, XK_Shift_L);  // held around the key
+  if (shift) Send_Input_Event(display, xwindow, KeyPress, shift_key, 0, 0, 0);
+  Send_Press_And_Release(display, xwindow, x11->KeysymToKeycode(display, sym), 0, 0, shift ? ShiftMask : 0);
+  if (shift) Send_Input_Event(display, xwindow, KeyRelease, shift_key, ShiftMask, 0, 0);
+  x11->Flush(display);
   return 1;
 }

@@ -3,6 +3,8 @@
 // removing sheets.  The elements, their painting, the event loop, menus,
 // decorations and the ruler stand in the other hostsheet_*.cpp files.
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -62,11 +64,28 @@ static void Take_Screenshot(void) {
   screenshot_taken = true;
 }
 
+// One decimal number of a screen size and the text after it; false for
+// none or one beyond int, which "%d" wrapped into a size that fits
+// (4294968320 = 2^32 + 1024 was 1024).
+static bool Screen_Number(const char* text, int* value, char** end) {
+  errno = 0;
+  const long v = std::strtol(text, end, 10);
+  if (*end == text || errno == ERANGE || v < INT_MIN || v > INT_MAX) return false;
+  *value = static_cast<int>(v);
+  return true;
+}
+
+// "WIDTHxHEIGHT" of the environment value HOHLPROFIL_SCREEN, or nothing.
+static void Take_Screen_Size(const char* size) {
+  int w = 0, h = 0;
+  char* end = nullptr;
+  if (size && Screen_Number(size, &w, &end) && *end == 'x' && Screen_Number(end + 1, &h, &end))
+    Host_Set_Screen_Size(w, h);
+}
+
 void Init_Grafik_Mode(void) {
   screenshot_taken = false;
-  const char* size = std::getenv("HOHLPROFIL_SCREEN");
-  int w = 0, h = 0;
-  if (size && std::sscanf(size, "%dx%d", &w, &h) == 2) Host_Set_Screen_Size(w, h);
+  Take_Screen_Size(std::getenv("HOHLPROFIL_SCREEN"));
   Host_Screen();
   Init_RFont();
   Host_Catch_End_Signals(true);  // before the window shows: from then on they end the program

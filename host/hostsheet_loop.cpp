@@ -44,25 +44,34 @@ static void End_Program(int status) {
   std::exit(status);
 }
 
-// Edits a float field; Tab goes on to the next active field in auto mode.
+// The active float field after e, or before it; null when there is none.
+static SheetElement* Neighbour_Float_Field(PropSheet& s, const SheetElement* e, bool back) {
+  SheetElement* before = nullptr;
+  bool after = false;
+  for (auto& f : s.elements) {
+    if (f.get() == e) {
+      if (back) return before;
+      after = true;
+    } else if (f->type == E_FLOAT && f->activity == 1 && f->number) {
+      if (after) return f.get();
+      before = f.get();
+    }
+  }
+  return nullptr;
+}
+
+// Edits a float field; in auto mode Tab goes on to the next active field
+// and Shift+Tab back to the previous one.  A press outside the edit box
+// ends the edit and is put back: the next pass of the sheet's loop takes
+// it where it was made.
 static void Edit_Float_Field(PropSheet& s, SheetElement* e) {
   while (e) {
     const SheetBox b = PS_Box_Of(s, *e);
     const int r = Short_Edit_Float(b.x0, b.y0, e->format.c_str(), e->number);
     PS_Paint_Float(s, *e);
     pxFlsh();
-    if (r == 0 || !s.auto_float) return;
-    SheetElement* next = nullptr;
-    bool after = false;
-    for (auto& f : s.elements) {
-      if (f.get() == e) {
-        after = true;
-      } else if (after && f->type == E_FLOAT && f->activity == 1 && f->number) {
-        next = f.get();
-        break;
-      }
-    }
-    e = next;
+    if (Short_Edit_Put_Back_Press() || r == 0 || !s.auto_float) return;
+    e = Neighbour_Float_Field(s, e, LAST_SHEET_EDIT_KEY == HOST_KEY_SHIFT_TAB);
   }
 }
 
@@ -125,8 +134,10 @@ static bool Press(PropSheet& s, int* code) {
     SheetElement& e = *p;
     if (e.type == E_ESCAPE || e.type == E_AREA || e.type == E_REGISTER) continue;
     if (e.type == E_VSLIDER || e.type == E_HSLIDER) {
+      // The sliders of areas switched off (the hidden pages of a register)
+      // may lie under the shown one's: only a live slider takes the press.
       SheetElement* area = PS_Find(e.area);
-      if (area && PS_Slider_Of(s, e, *area).box.Contains(x, y)) {
+      if (e.activity == 1 && area && PS_Slider_Of(s, e, *area).box.Contains(x, y)) {
         PS_Press_Slider(s, e);
         return false;
       }

@@ -279,7 +279,8 @@ int JOVGetFileNameEx(void) {
     Activate_Prop_Sheet();
     Set_Short_Edit_Text_Scrollmode(chooser_size - 1);
     Short_Edit_Text(x0 + 16, y0 + 40, name.data(), 60, 0);
-    const bool taken = LAST_SHEET_EDIT_KEY == 13 || LAST_SHEET_EDIT_KEY == 9;
+    const bool taken = LAST_SHEET_EDIT_KEY == 13 || LAST_SHEET_EDIT_KEY == 9 ||
+                       LAST_SHEET_EDIT_KEY == HOST_KEY_SHIFT_TAB;
     Undefine_Prop_Sheet();
     if (!taken || !name[0]) return 0;
   }

@@ -145,7 +145,7 @@ static const OLIVRecordRule kRecords[] = {
      "our own, in the record format of a figure: \"#OCM\", the window line, records, "
      "\"-1\"; shipped: UserCommentLogo.ocm (speech bubble, 1.2 cm), DURCHM.OCM (diameter "
      "sign, 0.25 cm), hohllasten_T, _X, _K, _KT, _DY, _DK, _RE, _TT, _XX.ocm (the joints' "
-     "load conventions, 3.5 x 2.5 cm, 3.0 cm high for X and XX)"},
+     "load conventions, 3.5 x 2.5 cm, 3.0 cm high for X, XX, DY and DK)"},
     {30, SHAPE_NUMBERS, 0, "group begins",
      "saves pen and fill colour, line width, dash, fill pattern and the text settings"},
     {31, SHAPE_NUMBERS, 0, "group ends", "restores what its group saved"},

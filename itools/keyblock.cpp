@@ -2,12 +2,16 @@
 // file-name dialog, the block writer and the circular-section sample file.
 #include "itools/keyblock.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cctype>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <numbers>
+#include <string>
 
 #include "host/cp850.h"
 #include "host/hostread.h"
@@ -21,6 +25,36 @@ static const char separators[] = " ;";
 static void Say_Prompted_File_Unread(int error);
 
 /* ---- reading ---- */
+
+// A file written on the host is code page 850; one written by an editor on
+// Linux is UTF-8.  A line is read as bytes, as many as its characters take
+// in UTF-8, so that it keeps KEYWORD_LINE_MAX characters either way.
+enum {
+  UTF8_CHARACTER_BYTES = 3,  // a character of code page 850 in UTF-8, at most
+  RAW_LINE_SIZE = KEYWORD_LINE_MAX * UTF8_CHARACTER_BYTES + 1,
+};
+
+// Whether the lines from the file's position to its end are UTF-8: every
+// line well-formed and at least one with a letter beyond ASCII, as the
+// position text is judged.  The position stays.
+static bool Is_Utf8_From_Here(FILE* file) {
+  const long start = std::ftell(file);
+  if (start < 0) return false;
+  char raw[RAW_LINE_SIZE];
+  bool utf8 = false;
+  for (;;) {
+    const int n = Read_Line_Bounded(file, raw, sizeof raw) - 1;
+    if (n == 0 && std::feof(file)) break;
+    const cp850::TextBytes kind = cp850::Classify_Text_Bytes(raw, size_t(n), n == RAW_LINE_SIZE - 1);
+    if (kind == cp850::TextBytes::Other) {
+      utf8 = false;
+      break;
+    }
+    utf8 = utf8 || kind == cp850::TextBytes::Utf8;
+  }
+  std::clearerr(file);
+  return std::fseek(file, start, SEEK_SET) == 0 && utf8;
+}
 
 // Whether the token is a number with German thousands points before its
 // decimal comma: sign, one to three digits, groups of a point and three
@@ -76,14 +110,19 @@ int Read_Keyword_Block_Rows(FILE* file, double* values, int n, int stride, int c
   key &= 0xFF;
   Skip_Byte_Order_Mark(file);  // an editor that saved the file as UTF-8 put one first
 
+  // Only texts (the rows' names, the lines refused) tell the code pages
+  // apart: numbers and keys are ASCII in both.
+  const bool utf8 = (texts || refused) && Is_Utf8_From_Here(file);
   int rows = 0, base = 0, column = 0, current_key = -1, left = 0;
   long line_number = 0;  // counted from where reading began
   long block_end = -1;  // after the last line of the wanted block seen so far
   char line[KEYWORD_LINE_MAX + 1];
+  char raw[RAW_LINE_SIZE];  // a line of a UTF-8 file before its conversion
   double spare[KEYWORD_ROW_NUMBERS_MAX];  // the rows beyond capacity, only counted
   bool full = false, stop = false;
   while (!stop) {
-    if (Read_Line_Bounded(file, line, sizeof line) <= 1 && std::feof(file)) break;
+    if (Read_Line_Bounded(file, utf8 ? raw : line, utf8 ? sizeof raw : sizeof line) <= 1 && std::feof(file)) break;
+    if (utf8) Copy_String_Bounded(line, cp850::From_Utf8(raw).c_str(), sizeof line);
     ++line_number;
     if (std::ferror(file)) break;  // no end of the file: the caller asks why (Host_Read_File_Error)
     if (line[0] == '#') {
@@ -151,12 +190,15 @@ int Read_Keyword_Block_Columns(FILE* file, double* first, double* second, double
   return result;
 }
 
+static FILE* Open_Prompted(int write_flag, bool* chosen);
+
 int Read_Prompted_Keyword_Block(double* values, int* row_count, int n, int stride, int max_rows,
                                 char* texts, int text_width, int key, int* rows_left,
                                 KeywordRowRefused refused, void* context, double limit) {
   if (rows_left) *rows_left = 0;
-  FILE* file = Open_Prompted_File(0);
-  if (!file) return 1;
+  bool chosen = false;
+  FILE* file = Open_Prompted(0, &chosen);
+  if (!file) return chosen ? -1 : 1;
   long capacity = long(n) * (max_rows < 0 ? 0 : max_rows);
   if (capacity > INT_MAX) capacity = INT_MAX;
   const int result =
@@ -313,23 +355,43 @@ static int Ask_File_Name(int write_flag) {
   return answer;
 }
 
-FILE* Open_Prompted_File(int write_flag) {
+// The name typed with a leading "~" (alone or before '/') as the home
+// folder, as a terminal takes it.
+static std::string Home_Expanded(const char* name) {
+  if (name[0] != '~' || (name[1] != '\0' && name[1] != '/')) return name;
+  const char* home = std::getenv("HOME");
+  if (!home || !*home) {
+    const passwd* user = getpwuid(getuid());
+    home = user ? user->pw_dir : nullptr;
+  }
+  return home && *home ? std::string(home) + (name + 1) : std::string(name);
+}
+
+// The dialog and the open; *chosen tells a name given from a cancel.
+static FILE* Open_Prompted(int write_flag, bool* chosen) {
+  *chosen = false;
   if (!Ask_File_Name(write_flag)) return nullptr;
+  *chosen = true;
   prompted_name[Trimmed_Length(prompted_name)] = '\0';
+  const std::string path = Home_Expanded(prompted_name);
   // A file to read must be a regular one: a pipe would block the open, a
   // device such as /dev/zero would feed the reader without end.
   int error = 0;
-  FILE* file = write_flag ? std::fopen(prompted_name, "w") : Host_Open_Regular_File(prompted_name, &error);
+  FILE* file = write_flag ? std::fopen(path.c_str(), "w") : Host_Open_Regular_File(path.c_str(), &error);
   if (!file) {
-    char message[PROMPTED_NAME_SIZE + 100];
-    if (error < 0)
-      std::snprintf(message, sizeof message, "Die Datei: %s %s; sie wird nicht gelesen.", prompted_name,
-                    Host_Read_Error_Text(error));
-    else
-      std::snprintf(message, sizeof message, "Die Datei: %s kann nicht geöffnet werden."_cp, prompted_name);
-    PrintMessage(message);
+    std::string message = "Die Datei: " + path;
+    if (write_flag)
+      message += " kann nicht geöffnet werden."_cp;
+    else  // a name that is not there is not there, not a file of a wrong format
+      message += std::string(" ") + Host_Read_Error_Text(error) + (error < 0 ? "; sie wird nicht gelesen." : ".");
+    PrintMessage(message.c_str());
   }
   return file;
+}
+
+FILE* Open_Prompted_File(int write_flag) {
+  bool chosen = false;
+  return Open_Prompted(write_flag, &chosen);
 }
 
 void Report_Reading_Unavailable(void) { PrintMessage("Lesen z.Zt. nicht möglich"_cp); }

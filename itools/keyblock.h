@@ -29,7 +29,9 @@ typedef void (*KeywordRowRefused)(void* context, long line, const char* text);
 // (a read that fails ends the reading, as the end of the file does):
 // n numbers per row (1 to 20) at values[row * stride], never beyond capacity
 // values nor more than capacity / n rows; with a text array, the rest of each
-// row's line goes to texts + row * text_width (cut to text_width - 1).  1 when
+// row's line goes to texts + row * text_width (cut to text_width - 1), in
+// code page 850: a file whose lines from the position on are UTF-8 (with a
+// letter beyond ASCII) is read as UTF-8, any other as code page 850.  1 when
 // a row was read.  With rows_left, the complete rows of the block that did
 // not fit are counted there (reading then goes on to the block's end or
 // a malformed number); without it reading stops when the values are full.
@@ -52,14 +54,17 @@ int Read_Keyword_Block_Columns(FILE* file, double* first, double* second, double
 // the file and the reason, and nothing of it is taken (-1, no rows read and
 // none left).
 // Asks for the file and reads the block from its top; 1 when no file was
-// chosen.  rows_left, refused and limit as for Read_Keyword_Block_Rows.
+// chosen, -1 when the file chosen could not be opened (the dialog said
+// why).  rows_left, refused and limit as for Read_Keyword_Block_Rows.
 int Read_Prompted_Keyword_Block(double* values, int* row_count, int n, int stride, int max_rows,
                                 char* texts, int text_width, int key, int* rows_left = nullptr,
                                 KeywordRowRefused refused = nullptr, void* context = nullptr,
                                 double limit = DBL_MAX);
 // The file-name dialog; the open file, or null when cancelled or not opened
-// (with a message).  A file to read must be a regular file: a folder, a
-// pipe or a device is refused with a message that says what it is.
+// (with a message).  A leading "~" of the name is the home folder.  A file
+// to read must be a regular file: a folder, a pipe or a device is refused
+// with a message that says what it is, a name that is not there is said
+// as not there.
 FILE* Open_Prompted_File(int write_flag);
 int Write_Keyword_Block(FILE* file, const double* first, const double* second,
                         const double* third, int columns, int rows, const char* key);

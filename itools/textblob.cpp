@@ -1,6 +1,7 @@
 // Text blobs and their chunked file form.
 #include "itools/textblob.h"
 
+#include <climits>
 #include <cstring>
 
 #include "host/cp850.h"
@@ -46,7 +47,7 @@ TextBlob Read_Text_Blob(FILE* file) {
   while (c == ' ' || c == '\n' || c == '\r');
   if (c != 'T') return nullptr;
   int length = 0;
-  if (Scan_Text_Blob_Header(file, "XB%d", &length) != 1 || length <= 0) return nullptr;
+  if (Scan_Text_Blob_Header(file, "XB", &length) != 1 || length <= 0) return nullptr;
   if (length > TEXT_BLOB_LENGTH_MAX) return nullptr;
   char* blob = static_cast<char*>(Tracked_Malloc(__FILE__, __LINE__, "null", size_t(length) + 1));
   if (!blob) return nullptr;
@@ -69,7 +70,14 @@ int Get_Text_Blob_Size(const char* blob) { return blob ? int(std::strlen(blob)) 
 
 void Free_Text_Blob(TextBlob blob) { Tracked_Free(__FILE__, __LINE__, "null", blob); }
 
-int Scan_Text_Blob_Header(FILE* file, const char* format, int* length) {
-  if (!file || !format || !length) return 0;
-  return std::fscanf(file, format, length);
+int Scan_Text_Blob_Header(FILE* file, const char* head, int* length) {
+  if (!file || !head || !length) return 0;
+  for (const char* p = head; *p; ++p) {
+    const int c = std::getc(file);
+    if (c != static_cast<unsigned char>(*p)) {
+      if (c != EOF) std::ungetc(c, file);
+      return 0;
+    }
+  }
+  return Read_Int_Within(file, length, INT_MIN, INT_MAX);
 }

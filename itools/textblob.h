@@ -20,7 +20,10 @@ int Write_Text_Blob(FILE* file, const char* blob);
 TextBlob Read_Text_Blob(FILE* file);
 int Get_Text_Blob_Size(const char* blob);
 void Free_Text_Blob(TextBlob blob);
-int Scan_Text_Blob_Header(FILE* file, const char* format, int* length);
+// The header's fixed text head, then its length "%d" into *length: 1 when
+// both were there and the length lies within int (one beyond is not
+// wrapped into a length that fits), else 0.
+int Scan_Text_Blob_Header(FILE* file, const char* head, int* length);
 
 // Bytes of the file form.
 inline constexpr char TEXT_BLOB_LINE_FEED = '\x01';

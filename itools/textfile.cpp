@@ -11,6 +11,7 @@
 
 #include "host/cp850.h"
 #include "host/hostevent.h"
+#include "itools/numscan.h"
 
 enum { KEYWORD_COMPARED_MAX = 100, KEYWORD_LINE_SIZE = 511 };
 
@@ -66,22 +67,26 @@ int Read_Word_Bounded(FILE* file, char* buffer, int size) {
   return found;
 }
 
-// v as the text "%lf" writes of it reads back.  The longest such text, of
-// the largest double, has 317 characters.
-static double Six_Decimals_Value(double v) {
+// The longest text of a fixed-point format, of the largest double, has 317
+// characters and some decimals.
+double Written_Value(const char* format, double v) {
   char text[400];
-  std::snprintf(text, sizeof text, "%lf", v);
+  std::snprintf(text, sizeof text, format, v);
   return std::strtod(text, nullptr);
 }
 
-int Read_Double_Within(FILE* file, double* value, double low, double high) {
-  assert(file && value);
+int Read_Double_As_Written(FILE* file, const char* format, double* value, double low, double high) {
+  assert(file && format && value);
   double v;
   if (std::fscanf(file, "%lf", &v) != 1 || !std::isfinite(v)) return 0;
-  v = Six_Decimals_Value(v);
+  v = Written_Value(format, v);
   if (v < low || v > high) return 0;
   *value = v;
   return 1;
+}
+
+int Read_Double_Within(FILE* file, double* value, double low, double high) {
+  return Read_Double_As_Written(file, "%lf", value, low, high);
 }
 
 // Any value above it lies beyond int by either sign; its tenfold and more
@@ -103,6 +108,18 @@ int Read_Int_Within(FILE* file, int* value, int low, int high) {
   if (negative) v = -v;
   if (!digits || v < low || v > high) return 0;
   *value = static_cast<int>(v);
+  return 1;
+}
+
+int Read_Doubles_Within(FILE* file, std::initializer_list<double*> targets, double low, double high) {
+  for (double* target : targets)
+    if (!Read_Double_Within(file, target, low, high)) return 0;
+  return 1;
+}
+
+int Read_Ints_Within(FILE* file, std::initializer_list<int*> targets, int low, int high) {
+  for (int* target : targets)
+    if (!Read_Int_Within(file, target, low, high)) return 0;
   return 1;
 }
 
@@ -140,8 +157,8 @@ int Find_Keyword_Line_Value(const char* keyword, FILE* file, int* value) {
   char line[KEYWORD_LINE_SIZE];
   while (Read_Line(file, line, sizeof line) >= 0) {
     if (std::strncmp(line, keyword, length) != 0) continue;
-    int number;
-    if (value && std::sscanf(line + length, "%d", &number) == 1) *value = number;
+    const char* rest = line + length;
+    if (value) Scan_Int_Within(&rest, value, INT_MIN, INT_MAX);  // beyond int: not wrapped, not taken
     return 1;
   }
   return 0;

@@ -11,8 +11,12 @@
 #pragma once
 
 #include <cstdio>
+#include <initializer_list>
 
-// Keyword lines and lines.
+// Keyword lines and lines.  Find_Keyword_Line_Value: 1 when a line from the
+// file's start begins with keyword, *value (when given) then set from an
+// integer following it on its line, left alone when none follows or one
+// beyond int (never wrapped).
 int Find_Keyword_Line_Value(const char* keyword, FILE* file, int* value);
 int Seek_Keyword_Line(FILE* file, const char* keyword, int rewind_first);
 int Skip_Rest_Of_Line(FILE* file);
@@ -30,10 +34,21 @@ int Read_Word_Bounded(FILE* file, char* buffer, int size);
 // high]: 1 and *value set, else 0 and *value as it was.  A NaN or an
 // infinity in a data file is damage, never a value.
 int Read_Double_Within(FILE* file, double* value, double low, double high);
+// The same for a file whose writer writes the number with format, a
+// printf format of one double ("%6.3f", "%e"): taken as that text of it
+// reads back.
+int Read_Double_As_Written(FILE* file, const char* format, double* value, double low, double high);
+// v as the text that format (a printf format of one double) writes of it
+// reads back.
+double Written_Value(const char* format, double v);
 // The next integer as "%d" reads it (white space, a sign, digits), taken
 // only when it lies within [low, high]: digits beyond the range of int
 // are out of range, never wrapped into it.
 int Read_Int_Within(FILE* file, int* value, int low, int high);
+// The same for each target in turn, with the same bounds: 1 when all were
+// read; the first refused one and those after it keep their values.
+int Read_Doubles_Within(FILE* file, std::initializer_list<double*> targets, double low, double high);
+int Read_Ints_Within(FILE* file, std::initializer_list<int*> targets, int low, int high);
 // The same, noting name as the field read (Get_Read_Field), so that the
 // reader of a file can say in which field it found damage.
 int Read_Double_Field(FILE* file, const char* name, double* value, double low, double high);

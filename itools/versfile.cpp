@@ -2,6 +2,7 @@
 #include "itools/versfile.h"
 
 #include <cctype>
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -9,6 +10,7 @@
 #include "itools/countmem.h"
 #include "itools/rounding.h"
 #include "itools/strops.h"
+#include "itools/textfile.h"
 #include "itools/toolsmsg.h"
 
 const char VERSIONED_EMPTY_TEXT[] = {'!', static_cast<char>(VERSIONED_PARAGRAPH_SIGN), '$', '%',
@@ -43,12 +45,16 @@ static bool Skip_To_Item(void) {
   return false;
 }
 
-static bool Read_Double_Item(double* value) {
-  return Skip_To_Item() && std::fscanf(Input_File, "%lf", value) == 1;
+// A number taken as the writer's format writes it back ("%lf" for
+// versions, "%e" for 'd' fields), so that what is read is written back the
+// same; a NaN or an infinity is not read.
+static bool Read_Double_Item(double* value, const char* written) {
+  return Skip_To_Item() && Read_Double_As_Written(Input_File, written, value, -DBL_MAX, DBL_MAX);
 }
 
+// An integer beyond int is not read, never wrapped into one.
 static bool Read_Int_Item(int* value) {
-  return Skip_To_Item() && std::fscanf(Input_File, "%d", value) == 1;
+  return Skip_To_Item() && Read_Int_Within(Input_File, value, INT_MIN, INT_MAX);
 }
 
 // One word (up to white space) into buffer of size bytes; the rest of a
@@ -85,7 +91,7 @@ int Open_Versioned_Input(FILE* file, double program_version) {
   Input_File = file;
   Stack_Depth = 0;
   double version;
-  if (!file || !Read_Double_Item(&version)) return 1;
+  if (!file || !Read_Double_Item(&version, "%lf")) return 1;
   Version_Stack[Stack_Depth++] = version;
   if (version == -1) return -1;
   return Version_Is_Newer(version, program_version) ? 2 : 0;
@@ -93,7 +99,7 @@ int Open_Versioned_Input(FILE* file, double program_version) {
 
 int Read_Structure_Version(double program_version) {
   double version;
-  if (Stack_Depth >= VERSIONED_STACK_SIZE || !Read_Double_Item(&version)) return 1;
+  if (Stack_Depth >= VERSIONED_STACK_SIZE || !Read_Double_Item(&version, "%lf")) return 1;
   Version_Stack[Stack_Depth++] = version;
   return Version_Is_Newer(version, program_version) ? 2 : 0;
 }
@@ -159,7 +165,7 @@ int Read_Versioned_Field_Sized(void* destination, int size, int type, double ver
       if (done) *static_cast<char*>(destination) = static_cast<char>(c);
       break;
     }
-    case 'd': done = Read_Double_Item(static_cast<double*>(destination)); break;
+    case 'd': done = Read_Double_Item(static_cast<double*>(destination), "%e"); break;
     case 'i': done = Read_Int_Item(static_cast<int*>(destination)); break;
     case 's': done = Read_Word_Item(static_cast<char*>(destination), size); break;
     case 't': done = Read_Text_Item(static_cast<char*>(destination), size); break;

@@ -1,9 +1,11 @@
 // Version words of titles.
 #include "itools/versiontext.h"
 
+#include <climits>
 #include <cstdio>
 #include <cstring>
 
+#include "itools/numscan.h"
 #include "jovlib/progversion.h"
 
 static int Last_Version_Year = 0;
@@ -16,12 +18,23 @@ static const char* Last_Word(const char* text) {
   return blank + 1;
 }
 
+// The fields of "%d%c%d%c%4s" that word holds, in turn, as sscanf counts
+// them; a number beyond int is no field, never wrapped into one (the year
+// 4294969319 = 2^32 + 2023 is not 2023).
+static int Scan_Version_Word(const char* word, int* a, int* b, char read[5]) {
+  const char* p = word;
+  if (!Scan_Int_Within(&p, a, INT_MIN, INT_MAX)) return 0;
+  if (!*p++) return 1;  // the separator
+  if (!Scan_Int_Within(&p, b, INT_MIN, INT_MAX)) return 2;
+  if (!*p++) return 3;
+  return std::sscanf(p, "%4s", read) == 1 ? 5 : 4;
+}
+
 void Parse_Version_Suffix(const char* text, int* first, int* second, char suffix[4]) {
   int a = 0, b = 0;
-  char separator1, separator2, read[5] = "";
-  int fields = 0;
+  char read[5] = "";
   const char* word = Last_Word(text);
-  if (word) fields = std::sscanf(word, "%d%c%d%c%4s", &a, &separator1, &b, &separator2, read);
+  const int fields = word ? Scan_Version_Word(word, &a, &b, read) : 0;
   if (fields < 1) a = 0;
   if (fields < 3) b = 0;
   if (fields < 5) std::strcpy(read, "???");

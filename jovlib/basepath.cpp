@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -266,12 +267,17 @@ static const char* Skip_Token(const char* p) {
   return p;
 }
 
-static int Clamp_To_Int(long value) {
-  return value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : int(value);
+// An int as "%li" reads it (0x1A and 017 as well): false for one beyond
+// int, which is neither wrapped nor cut to the nearest int.
+static bool Int_Of(long value, int* out) {
+  if (value < INT_MIN || value > INT_MAX) return false;
+  *out = int(value);
+  return true;
 }
 
-// Reads one line and up to count numbers from it; convert(text, &end)
-// leaves end at text when no number starts there.
+// Reads one line and up to count numbers from it; convert(text, &end,
+// &value) leaves end at text when no number starts there and answers false
+// for a number that is no value (beyond int, not finite): the row ends there.
 template <typename T, typename Convert>
 static int Read_Row(FILE* file, T values[], int count, Convert convert) {
   char line[ROW_LINE_SIZE];
@@ -281,8 +287,8 @@ static int Read_Row(FILE* file, T values[], int count, Convert convert) {
   if (have_line) {
     for (const char* p = Skip_White(line); n < count; p = Skip_White(Skip_Token(p))) {
       char* end;
-      const T value = convert(p, &end);
-      if (end == p) break;  // used up, or not a number
+      T value;
+      if (!convert(p, &end, &value) || end == p) break;  // used up, or not a number
       values[n++] = value;
     }
   }
@@ -291,19 +297,24 @@ static int Read_Row(FILE* file, T values[], int count, Convert convert) {
 }
 
 int Read_Double_Row(FILE* file, double values[], int count) {
-  return Read_Row(file, values, count, [](const char* p, char** end) { return std::strtod(p, end); });
+  return Read_Row(file, values, count, [](const char* p, char** end, double* value) {
+    *value = std::strtod(p, end);
+    return std::isfinite(*value) != 0;
+  });
 }
 
 int Read_Int_Row(FILE* file, int values[], int count) {
-  return Read_Row(file, values, count, [](const char* p, char** end) {
-    return Clamp_To_Int(std::strtol(p, end, 0));  // 0x1A and 017 as well
+  return Read_Row(file, values, count, [](const char* p, char** end, int* value) {
+    errno = 0;
+    const long v = std::strtol(p, end, 0);  // 0x1A and 017 as well
+    return errno != ERANGE && Int_Of(v, value);
   });
 }
 
 int Scan_Doubles(FILE* file, double values[], int count) {
   if (!file || !values || count < 1) return 0;
   int n = 0;
-  while (n < count && std::fscanf(file, " %lf", &values[n]) == 1) ++n;
+  while (n < count && std::fscanf(file, " %lf", &values[n]) == 1 && std::isfinite(values[n])) ++n;
   for (int i = n; i < count; ++i) values[i] = 0;
   return n;
 }
@@ -312,7 +323,7 @@ int Scan_Ints(FILE* file, int values[], int count) {
   if (!file || !values || count < 1) return 0;
   int n = 0;
   long value;
-  while (n < count && std::fscanf(file, " %li", &value) == 1) values[n++] = Clamp_To_Int(value);
+  while (n < count && std::fscanf(file, " %li", &value) == 1 && Int_Of(value, &values[n])) ++n;
   for (int i = n; i < count; ++i) values[i] = 0;
   return n;
 }

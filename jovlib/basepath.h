@@ -72,9 +72,13 @@ char* Make_Temp_File_Name(char* destination);
 FILE* Open_Temp_File(const char* mode);
 int Close_Temp_File(FILE* file);  // 1 closed and removed, 0 not one of ours or close failed
 
-// One line of numbers (1 read, 0 at the end of the file); values not read are 0.
+// One line of numbers (1 read, 0 at the end of the file); values not read
+// are 0.  The numbers end at the first that is no number, or no value: an
+// integer beyond int (neither wrapped nor cut to the nearest int), a
+// number that is not finite.
 int Read_Double_Row(FILE* file, double values[], int count);
 int Read_Int_Row(FILE* file, int values[], int count);
-// Numbers across line breaks; answers how many were read, the rest are 0.
+// Numbers across line breaks, ending as a line's do; answers how many were
+// read, the rest are 0.
 int Scan_Doubles(FILE* file, double values[], int count);
 int Scan_Ints(FILE* file, int values[], int count);

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstdio>
 #include <cstring>
 
@@ -159,21 +160,24 @@ static bool Read_Text(FILE* file, char** slot) {
 }
 
 // The values, the integer, the real and the first two texts of record r.
-// The numbers are read in double precision: a force that a single float
-// cannot hold (7e201) stays what it is, for its reader to judge.
+// Every count and integer of the file is read within its range: one beyond
+// int is refused, never wrapped into one that fits.  The values are read in
+// double precision: a force that a single float cannot hold (7e201) stays
+// what it is, for its reader to judge.
 static bool Read_Record(FILE* file, int r) {
   BeamCutRecord& record = records[r];
   record.forces = New_Values(values_per_record);
   for (int v = 0; v < values_per_record; ++v)
     if (std::fscanf(file, "%lf", &record.forces[v]) != 1) return false;
-  if (std::fscanf(file, "%d%lf", &record.number, &record.value) != 2) return false;
+  if (!Read_Int_Within(file, &record.number, INT_MIN, INT_MAX) || std::fscanf(file, "%lf", &record.value) != 1)
+    return false;
   return Read_Text(file, &record.texts[0]) && Read_Text(file, &record.texts[1]);
 }
 
 static void Read_Multi_Cut(FILE* file, int n) {
   int count = 0;
   if (!Seek_Keyword_Line(file, "MULTICUT", 1)) return;
-  if (std::fscanf(file, "%d", &count) != 1 || count != n) return;
+  if (!Read_Int_Within(file, &count, n, n)) return;
   for (int i = 0; i < n; ++i)
     if (!(points[i] = Read_JOVExportObject(file))) return;
   cut_points = n;
@@ -181,8 +185,7 @@ static void Read_Multi_Cut(FILE* file, int n) {
   int total = 0;
   for (int i = 0; i < n; ++i) {
     int records_here = 0;
-    if (std::fscanf(file, "%d", &records_here) != 1 || records_here < 0 || records_here > BEAMCUT_RECORDS_MAX)
-      return;
+    if (!Read_Int_Within(file, &records_here, 0, BEAMCUT_RECORDS_MAX)) return;
     point_counts[i] = records_here;
     total += records_here;
   }
@@ -194,16 +197,19 @@ static void Read_Multi_Cut(FILE* file, int n) {
 }
 
 static void Read_Single_Set(FILE* file) {
-  int version = 0, count = 0, values = 0;
-  if (std::fscanf(file, " V:%d", &version) != 1) return;
-  if (std::fscanf(file, "%d%d", &count, &values) != 2) return;
-  if (count < 1 || count > BEAMCUT_RECORDS_MAX || values < 1 || values > SINGLE_SET_VALUES_MAX) return;
+  int version = 0, count = 0, values = 0, after_tag = -1;
+  std::fscanf(file, " V:%n", &after_tag);
+  if (after_tag < 0 || !Read_Int_Within(file, &version, INT_MIN, INT_MAX)) return;
+  if (!Read_Int_Within(file, &count, 1, BEAMCUT_RECORDS_MAX) ||
+      !Read_Int_Within(file, &values, 1, SINGLE_SET_VALUES_MAX))
+    return;
   New_Records(count, values);
   for (int r = 0; r < count; ++r)
     if (!Read_Record(file, r)) return;
   valid = 1;
   int info = 0;
-  if (std::fscanf(file, "%d Info", &info) != 1 || info != count) return;
+  if (!Read_Int_Within(file, &info, count, count)) return;
+  std::fscanf(file, " Info");
   for (int r = 0; r < count; ++r)
     for (int t = 2; t < BEAMCUT_TEXTS; ++t)
       if (!Read_Text(file, &records[r].texts[t])) return;

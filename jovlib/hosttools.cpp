@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -212,9 +213,14 @@ ComponentSelection* Run_Pelkorin(int mode) {
     return nullptr;
   }
   ComponentSelection& s = selection;
+  // A number beyond int is passed over and not taken, never wrapped:
+  // 4294967297 = 2^32 + 1 is no archived switch 1.  A missing one is not
+  // passed over, so the texts are read where they stand either way.
+  s.number1 = s.number2 = 0;
   s.archived = 0;
   s.archive_path[0] = '\0';
-  if (std::fscanf(file, "%d", &s.number1) == 1) std::fscanf(file, "%d", &s.number2);
+  Read_Int_Within(file, &s.number1, INT_MIN, INT_MAX);
+  Read_Int_Within(file, &s.number2, INT_MIN, INT_MAX);
   Read_Field(file, s.name, sizeof s.name);
   Read_Field(file, s.text2, sizeof s.text2);
   Read_Field(file, s.last_action, sizeof s.last_action);
@@ -222,7 +228,7 @@ ComponentSelection* Run_Pelkorin(int mode) {
   Read_Field(file, s.text5, sizeof s.text5);
   Read_Field(file, s.text6, sizeof s.text6);
   int archived = 0;
-  if (std::fscanf(file, "%d", &archived) == 1 && archived != 0) {
+  if (Read_Int_Within(file, &archived, INT_MIN, INT_MAX) && archived != 0) {
     s.archived = 1;
     Read_Field(file, s.archive_path, sizeof s.archive_path);
   }

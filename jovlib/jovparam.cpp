@@ -1,6 +1,7 @@
 // Typed parameter lists and named headers, in memory and in their text form.
 #include "jovlib/jovparam.h"
 
+#include <cfloat>
 #include <climits>
 #include <cstdint>
 #include <cstring>
@@ -300,8 +301,8 @@ int Read_JOVParamList(FILE* file, int int_count, int double_count, int text_coun
     if (i < list->int_count) list->ints[i] = value;
   }
   for (int i = 0; i < in_file[1]; ++i) {
-    double value;
-    if (std::fscanf(file, " %lf", &value) != 1) return 0;
+    double value;  // as the list's " %.6e" writes it back; a NaN or an infinity is damage
+    if (!Read_Double_As_Written(file, "%.6e", &value, -DBL_MAX, DBL_MAX)) return 0;
     if (i < list->double_count) list->doubles[i] = value;
   }
   for (int i = 0; i < in_file[2]; ++i) {

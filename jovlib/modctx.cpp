@@ -4,12 +4,14 @@
 
 #include <unistd.h>
 
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "host/hostenv.h"
 #include "host/hostsvc.h"
+#include "itools/numscan.h"
 #include "jovlib/basepath.h"
 #include "jovlib/olifile.h"
 
@@ -23,10 +25,12 @@ int Is_Murtavex_Available(void) {
   return access(path.c_str(), X_OK) == 0 ? 1 : 0;
 }
 
-// "%d" as the host passes its ids; anything else reads as 0.
+// "%d" as the host passes its ids; anything else reads as 0, and so does
+// a number beyond int, which "%d" wrapped into another id (4294967298 =
+// 2^32 + 2 named the working files of file id 2).
 static int Read_Id(const char* text) {
   int value = 0;
-  if (std::sscanf(text, "%d", &value) != 1) value = 0;
+  if (!text || !Scan_Int_Within(&text, &value, INT_MIN, INT_MAX)) value = 0;
   return value;
 }
 

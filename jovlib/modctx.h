@@ -36,7 +36,7 @@ enum {
 // file id and its working-file names, the plot path, the position number
 // and title from the position text file, the program folder and the
 // private data path.  Only the exact fifth argument "-refresh" switches
-// batch mode on; ids that are no number count as 0.  On any result but
+// batch mode on; ids that are no number or lie beyond int count as 0.  On any result but
 // MODULE_CONTEXT_READY the run cannot go on (main ends with status 0).
 int Init_Module_File_Context(int argc, const char* const argv[]);
 

@@ -129,15 +129,22 @@ int Write_NAD_EC0_Block(FILE* file, const NadEC0Block* b) {
   return result;  // no line end: the file frame writes the next section's blank lines
 }
 
+// Every factor is written with two decimals: one read is taken as those
+// write it back (1.355 is the 1.35 or 1.36 that the file would keep), so
+// that a section read and written again keeps its values.
+static int Read_Factors(FILE* file, std::initializer_list<double*> targets) {
+  return Read_NAD_Doubles_As(file, "%.2f", targets);
+}
+
 static int Read_Pairs(FILE* file, double (*pairs)[2], int count) {
   for (int i = 0; i < count; ++i)
-    if (!Read_NAD_Doubles(file, {&pairs[i][0], &pairs[i][1]})) return 0;
+    if (!Read_Factors(file, {&pairs[i][0], &pairs[i][1]})) return 0;
   return 1;
 }
 
 static int Read_Triples(FILE* file, double (*rows)[3], int count) {
   for (int i = 0; i < count; ++i)
-    if (!Read_NAD_Doubles(file, {&rows[i][0], &rows[i][1], &rows[i][2]})) return 0;
+    if (!Read_Factors(file, {&rows[i][0], &rows[i][1], &rows[i][2]})) return 0;
   return 1;
 }
 
@@ -160,9 +167,10 @@ static int Read_EC0_Body(FILE* file, NadEC0Block* b, int oldVersion) {
   for (int s = 0; s < situations; ++s)
     if (!Read_Pairs(file, b->building[s], NAD_EC0_BUILDING_ACTIONS)) return 0;
   for (auto& row : b->buildingPsi)
-    if (!Read_NAD_Doubles(file, {&row[0], &row[1], &row[2]})) return 0;
+    if (!Read_Factors(file, {&row[0], &row[1], &row[2]})) return 0;
   b->version = 2;
-  if (!Read_NAD_Ints(file, {&b->version})) return 1;  // an old section ends here
+  if (!NAD_Number_Follows(file)) return 1;  // an old section ends here
+  if (!Read_NAD_Ints(file, {&b->version})) return 0;
   if (b->version >= 4) {
     for (auto& situation : b->bridge)
       if (!Read_Pairs(file, situation, NAD_EC0_BRIDGE_ACTIONS)) return 0;
@@ -176,7 +184,7 @@ static int Read_EC0_Body(FILE* file, NadEC0Block* b, int oldVersion) {
     return 0;
   if (b->version >= 5)
     for (auto& row : b->buildingPsi)
-      if (!Read_NAD_Doubles(file, {&row[3]})) return 0;
+      if (!Read_Factors(file, {&row[3]})) return 0;
   return 1;
 }
 

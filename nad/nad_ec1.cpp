@@ -1,6 +1,8 @@
 // EN 1991 annex block (keeps the wind and snow tables of an annex).
 #include "nad/nad_ec1.h"
 
+#include <cfloat>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -8,6 +10,7 @@
 #include "host/hostenv.h"
 #include "host/hostread.h"
 #include "host/hostreplace.h"
+#include "itools/numscan.h"
 #include "itools/textfile.h"
 #include "itools/trackmem.h"
 #include "nad/nad_active.h"
@@ -22,6 +25,7 @@ enum {
 };
 
 static const char User_Value_Title[] = "benutzerdefiniert, editierbar";
+static const char Value_Format[] = " %6.3f";  // a table value in the user file
 
 static char* Copy_Text(const char* text) { return Tracked_Strdup(__FILE__, __LINE__, "null", text); }
 
@@ -35,6 +39,15 @@ static void Free_Table(NadEC1Table* t) {
 
 static int Table_Size(const NadEC1Table* t) { return t->columns * t->rows; }
 
+// The second group's first two numbers are kept as their differences to
+// the first group's, which must fit an int as well.
+static int Keep_Difference(int* second, int first) {
+  const long long d = static_cast<long long>(*second) - first;
+  if (d < INT_MIN || d > INT_MAX) return 0;
+  *second = static_cast<int>(d);
+  return 1;
+}
+
 // One table after its heading line; null when a line or number does not
 // read, the shape is out of bounds or memory runs out.
 static NadEC1Table* Read_Table_Shape(FILE* file) {
@@ -43,23 +56,31 @@ static NadEC1Table* Read_Table_Shape(FILE* file) {
   if (!t) return nullptr;
   char line[SHAPE_LINE_SIZE];
   char word[SHAPE_LINE_SIZE];
+  int* g1 = t->group1;
+  int* g2 = t->group2;
   const int ok =
       Read_Line_No_Newline(line, sizeof line, file) && (t->title1 = Copy_Text(line)) != nullptr &&
       Read_Line_No_Newline(line, sizeof line, file) && (t->title2 = Copy_Text(line)) != nullptr &&
-      std::fscanf(file, "%d%d%d%d", &t->group1[0], &t->group1[1], &t->group1[2], &t->group1[3]) == 4 &&
-      std::fscanf(file, "%d%d%d%d", &t->group2[0], &t->group2[1], &t->group2[2], &t->group2[3]) == 4 &&
-      std::fscanf(file, "%d%d%198s", &t->columns, &t->rows, word) == 3 &&
-      t->columns >= 1 && t->columns <= MAX_TABLE_SIDE && t->rows >= 1 && t->rows <= MAX_TABLE_SIDE &&
-      Table_Size(t) <= MAX_TABLE_VALUES && (t->extraWord = Copy_Text(word)) != nullptr &&
+      Read_NAD_Ints(file, {&g1[0], &g1[1], &g1[2], &g1[3], &g2[0], &g2[1], &g2[2], &g2[3]}) &&
+      Keep_Difference(&g2[0], g1[0]) && Keep_Difference(&g2[1], g1[1]) &&
+      Read_Int_Within(file, &t->columns, 1, MAX_TABLE_SIDE) && Read_Int_Within(file, &t->rows, 1, MAX_TABLE_SIDE) &&
+      std::fscanf(file, "%198s", word) == 1 && Table_Size(t) <= MAX_TABLE_VALUES &&
+      (t->extraWord = Copy_Text(word)) != nullptr &&
       (t->values = static_cast<double*>(
            Tracked_Calloc(__FILE__, __LINE__, "null", Table_Size(t), sizeof(double)))) != nullptr;
   if (!ok) {
     Free_Table(t);
     return nullptr;
   }
-  t->group2[0] -= t->group1[0];
-  t->group2[1] -= t->group1[1];
   return t;
+}
+
+// The table number after "#TAB" or "~TAB" on its line; 0 when none or one
+// beyond int stands there.
+static int Table_Number(const char* line) {
+  const char* rest = line + 4;
+  int n = 0;
+  return Scan_Int_Within(&rest, &n, INT_MIN, INT_MAX) ? n : 0;
 }
 
 int Load_NAD_EC1_Shapes(NadEC1Block* block) {
@@ -75,10 +96,8 @@ int Load_NAD_EC1_Shapes(NadEC1Block* block) {
   int count = 0;
   char line[SHAPE_LINE_SIZE];
   while (Read_Line_No_Newline(line, sizeof line, file)) {
-    int n;
-    if (!NAD_Line_Begins_With(line, "#TAB") || std::sscanf(line + 4, "%d", &n) != 1 || n < 1 ||
-        n > NAD_EC1_TABLES)
-      continue;
+    const int n = NAD_Line_Begins_With(line, "#TAB") ? Table_Number(line) : 0;
+    if (n < 1 || n > NAD_EC1_TABLES) continue;
     NadEC1Table* t = Read_Table_Shape(file);
     if (!t) break;  // the rest of the file is not trusted
     Free_Table(block->tables[n - 1]);  // a table defined twice: the later one holds
@@ -96,24 +115,27 @@ static void Switch_Off(NadEC1Table* t) {
   t->set = 0;
 }
 
-// The values of one table after its "~TAB" line; set only when all were read.
+// The values of one table after its "~TAB" line; set only when all were
+// read.  Each is taken as the user file's " %6.3f" writes it back, to
+// three decimals, so that a table read and written again keeps its values;
+// a NaN or an infinity is not read.
 static void Read_Table_Values(FILE* file, NadEC1Table* t) {
   char line[VALUE_LINE_SIZE];
   if (!Read_Line_No_Newline(line, sizeof line, file)) return;
   Switch_Off(t);
   t->valueTitle = Copy_Text(line);
   for (int i = 0; i < Table_Size(t); ++i)
-    if (std::fscanf(file, "%lf", &t->values[i]) != 1) return;
+    if (!Read_Double_As_Written(file, Value_Format, &t->values[i], -DBL_MAX, DBL_MAX)) return;
   t->set = 1;
   if (NadTraceSwitch) std::printf(".");
 }
 
 static void Read_Tab99(FILE* file, NadEC1Block* block) {
   int count, unused;
-  if (std::fscanf(file, "%d%d", &count, &unused) != 2) return;
+  if (!Read_NAD_Ints(file, {&count, &unused})) return;
   if (count > TAB99_COUNT) count = TAB99_COUNT;
   for (int i = 0; i < count; ++i)
-    if (std::fscanf(file, "%d", &block->tab99[i]) != 1) return;
+    if (!Read_NAD_Ints(file, {&block->tab99[i]})) return;
 }
 
 // The lines of the entry after its mode, up to and including the next "#NAD".
@@ -121,14 +143,14 @@ static void Read_Entry(FILE* file, NadEC1Block* block) {
   char line[VALUE_LINE_SIZE];
   while (Read_Line_No_Newline(line, sizeof line, file)) {
     if (NAD_Line_Begins_With(line, "#NAD")) return;
-    int n, unused;
     if (NAD_Line_Begins_With(line, "~DATA")) {
-      int s1, s2;
-      if (std::fscanf(file, "%d%d%d", &unused, &s1, &s2) == 3) {
+      int unused, s1, s2;
+      if (Read_NAD_Ints(file, {&unused, &s1, &s2})) {
         block->setting1 = s1;
         block->setting2 = s2;
       }
-    } else if (NAD_Line_Begins_With(line, "~TAB") && std::sscanf(line + 4, "%d", &n) == 1) {
+    } else if (NAD_Line_Begins_With(line, "~TAB")) {
+      const int n = Table_Number(line);
       if (n == 99)
         Read_Tab99(file, block);
       else if (n >= 1 && n <= NAD_EC1_TABLES && block->tables[n - 1])
@@ -152,8 +174,8 @@ void Select_NAD_EC1_Values(int fileNumber, const char* name, NadEC1Block* block)
     if (!NAD_Line_Begins_With(line, "#NAD")) continue;
     if (!Read_Line_No_Newline(line, sizeof line, file)) break;
     if (!NAD_Line_Begins_With(line, name)) continue;
-    int mode;
-    if (std::fscanf(file, "%d", &mode) == 1) block->mode = mode;
+    int mode;  // 1 recommended, 2 national: anything else is not taken
+    if (Read_Int_Within(file, &mode, 1, 2)) block->mode = mode;
     if (NadTraceSwitch) std::printf(" EC1: reading ... ");
     Read_Entry(file, block);  // consumes the next "#NAD": that entry is not examined
     if (NadTraceSwitch) std::printf("\n");
@@ -191,7 +213,7 @@ static void Write_User_Entry(FILE* file, const char* name, const NadEC1Block* bl
     std::fprintf(file, "~TAB%d\n", n + 1);
     std::fprintf(file, "%s\n", t->valueTitle ? t->valueTitle : "");
     for (int r = 0; r < t->rows; ++r) {
-      for (int c = 0; c < t->columns; ++c) std::fprintf(file, " %6.3f", t->values[r * t->columns + c]);
+      for (int c = 0; c < t->columns; ++c) std::fprintf(file, Value_Format, t->values[r * t->columns + c]);
       std::fprintf(file, "\n");
     }
     std::fprintf(file, "\n");

@@ -9,11 +9,14 @@
 
 #include <cassert>
 #include <cctype>
+#include <cfloat>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 
 #include "host/cp850.h"
+#include "itools/numscan.h"
+#include "itools/textfile.h"
 #include "nad/nad_editions.h"
 #include "nad/nad_file.h"
 #include "nad/nad_search.h"
@@ -517,18 +520,20 @@ static int Read_Word(FILE* file, char* word) {
   return std::isspace(next) ? 1 : 0;
 }
 
+// The word as one number, taken as the writer's "%lf" writes it back; a
+// NaN or an infinity is none.
 static int Convert_Word(const char* word, double* value) {
-  char* end;
-  const double v = std::strtod(word, &end);
-  if (end == word || *end != '\0') return 0;
-  *value = v;
+  const char* end = word;
+  double v;
+  if (!Scan_Double_Within(&end, &v, -DBL_MAX, DBL_MAX) || *end != '\0') return 0;
+  *value = Written_Value("%lf", v);
   return 1;
 }
 
 static int Read_Token(FILE* file, const Ec2Token& t, int version) {
   char word[EC2_WORD_SIZE];
   if (version == 12 && (t.flags & WORD_IN_12)) return Read_Word(file, word);  // dropped
-  if (t.kind == TOKEN_DOUBLE) return std::fscanf(file, "%lf", static_cast<double*>(t.target)) == 1;
+  if (t.kind == TOKEN_DOUBLE) return Read_NAD_Doubles(file, {static_cast<double*>(t.target)});
   return Read_NAD_Ints(file, {static_cast<int*>(t.target)});
 }
 

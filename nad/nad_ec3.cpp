@@ -6,7 +6,6 @@
 
 #include "itools/textfile.h"
 #include "nad/nad_search.h"
-#include "stahl_ec3/ec3param_bounds.h"
 
 enum { EC3_1_VERSION = 5, EC3_8_VERSION = 4 };
 
@@ -42,39 +41,37 @@ int Write_NAD_EC3_1_Block(FILE* file, const NadEC3_1Block* b) {
   return std::fprintf(file, "\n");
 }
 
-// Every resistance is divided by a partial factor: one below 0.01 (0,
-// negative, or too small for the file's six decimals), not a number or
-// beyond any standard's would give infinite or senseless resistances, so a
-// section holding one is damaged, as a joint's own factors are.  Each
-// factor is checked before it is stored: one that is refused, and every
-// one after it, keeps the block's standard value, which the editor shows
-// for what it could not read.  Taken as the file's six decimals write it
-// back.
-static int Read_Partial_Factors(FILE* file, std::initializer_list<double*> factors) {
-  for (double* g : factors)
-    if (!Read_Double_Within(file, g, PARTIAL_FACTOR_LEAST, PARTIAL_FACTOR_LIMIT)) return 0;
-  return 1;
-}
-
 // An integer of the block, within the range of int.
 static int Read_Int(FILE* file, int* value) { return Read_Int_Within(file, value, INT_MIN, INT_MAX); }
 
-// 1 when every value that the stored version must hold was read.
+// The bow imperfections L/e0 came last and may be missing (the defaults
+// stay); one that stands there must read.
+static int Read_Imperfections(FILE* file, NadEC3_1Block* b) {
+  double* e = b->e0Elastic;
+  double* p = b->e0Plastic;
+  for (double* v : {&e[0], &e[1], &e[2], &e[3], &e[4], &p[0], &p[1], &p[2], &p[3], &p[4]}) {
+    if (!NAD_Number_Follows(file)) return 1;
+    if (!Read_NAD_Doubles(file, {v})) return 0;
+  }
+  return 1;
+}
+
+// 1 when every value that the stored version must hold was read.  The
+// switches are those of the editor's check and option items, 0 or 1 (the
+// shear lag note 2 or 3): anything else is damage.
 static int Read_EC3_1_Body(FILE* file, NadEC3_1Block* b) {
   if (!Read_Int(file, &b->version)) return 0;
-  if (!Read_Partial_Factors(file, {&b->gM0, &b->gM1, &b->gM2})) return 0;
-  if (b->version >= 1 && !Read_Partial_Factors(file, {&b->gM0acc, &b->gM1acc, &b->gM2acc})) return 0;
-  if (b->version >= 2 && !Read_Int(file, &b->applyF)) return 0;
-  if (b->version >= 3 && !Read_Partial_Factors(file, {&b->gMfi})) return 0;
-  if (b->version >= 4 && !(Read_NAD_Doubles(file, {&b->lambdaLT0, &b->betaLT}) && Read_Int(file, &b->fGiven) &&
-                           Read_NAD_Doubles(file, {&b->f}) && Read_Int(file, &b->kcFromTable) &&
-                           Read_NAD_Doubles(file, {&b->kc})))
+  if (!Read_NAD_Partial_Factors(file, {&b->gM0, &b->gM1, &b->gM2})) return 0;
+  if (b->version >= 1 && !Read_NAD_Partial_Factors(file, {&b->gM0acc, &b->gM1acc, &b->gM2acc})) return 0;
+  if (b->version >= 2 && !Read_Int_Within(file, &b->applyF, 0, 1)) return 0;
+  if (b->version >= 3 && !Read_NAD_Partial_Factors(file, {&b->gMfi})) return 0;
+  // The editor takes any finite number for these: the reader refuses a
+  // NaN or an infinity only.
+  if (b->version >= 4 && !(Read_NAD_Doubles(file, {&b->lambdaLT0, &b->betaLT}) &&
+                           Read_Int_Within(file, &b->fGiven, 0, 1) && Read_NAD_Doubles(file, {&b->f}) &&
+                           Read_Int_Within(file, &b->kcFromTable, 0, 1) && Read_NAD_Doubles(file, {&b->kc})))
     return 0;
-  if (b->version >= 5) {  // imperfections: what is missing keeps its default
-    double* e = b->e0Elastic;
-    double* p = b->e0Plastic;
-    Read_NAD_Doubles(file, {&e[0], &e[1], &e[2], &e[3], &e[4], &p[0], &p[1], &p[2], &p[3], &p[4]});
-  }
+  if (b->version >= 5) return Read_Imperfections(file, b);
   return 1;
 }
 
@@ -135,15 +132,15 @@ int Write_NAD_EC3_8_Block(FILE* file, const NadEC3_8Block* b) {
 }
 
 static int Read_EC3_8_Factors(FILE* file, NadEC3_8Block* b) {
-  return Read_Partial_Factors(file, {&b->gM3, &b->gM4, &b->gM5, &b->gM6ser, &b->gM7, &b->gM3ser});
+  return Read_NAD_Partial_Factors(file, {&b->gM3, &b->gM4, &b->gM5, &b->gM6ser, &b->gM7, &b->gM3ser});
 }
 
 static int Read_EC3_8_Body(FILE* file, NadEC3_8Block* b, int* version) {
   if (!Read_Int(file, version)) return 0;
   if (!Read_EC3_8_Factors(file, b)) return 0;
-  if (*version >= 2 && !(Read_Int(file, &b->shearLagNote) && Read_NAD_Doubles(file, {&b->eta}))) return 0;
-  if (*version >= 3 && !Read_Partial_Factors(file, {&b->gMf[0], &b->gMf[1], &b->gMf[2], &b->gMf[3]})) return 0;
-  if (*version >= 4 && !Read_Partial_Factors(file, {&b->gMser})) return 0;
+  if (*version >= 2 && !(Read_Int_Within(file, &b->shearLagNote, 2, 3) && Read_NAD_Doubles(file, {&b->eta}))) return 0;
+  if (*version >= 3 && !Read_NAD_Partial_Factors(file, {&b->gMf[0], &b->gMf[1], &b->gMf[2], &b->gMf[3]})) return 0;
+  if (*version >= 4 && !Read_NAD_Partial_Factors(file, {&b->gMser})) return 0;
   return 1;
 }
 

@@ -104,6 +104,13 @@ int Write_NAD_EC5_Block(FILE* file, const NadEC5Block* b) {
   return failed ? failed : last;
 }
 
+// Values the writer writes with two decimals, or none: taken as that text
+// of them reads back, so that a section read and written again keeps its
+// values.
+static int Read_Two_Decimals(FILE* file, std::initializer_list<double*> targets) {
+  return Read_NAD_Doubles_As(file, "%.2f", targets);
+}
+
 // 1 when everything the section's version holds was read.
 static int Read_EC5_Body(FILE* file, NadEC5Block* b) {
   int v;
@@ -130,22 +137,21 @@ static int Read_EC5_Body(FILE* file, NadEC5Block* b) {
   if (v >= 6 && !Read_NAD_Ints(file, {&b->lateralBuckling, &b->simplifiedFasteners})) return 0;
   if (v >= 7) {
     if (!Read_NAD_Ints(file, {&b->na1b}) ||
-        !Read_NAD_Doubles(file, {&b->gMSolid, &b->gMGlulam, &b->gMAccidental}))
+        !Read_Two_Decimals(file, {&b->gMSolid, &b->gMGlulam, &b->gMAccidental}))
       return 0;
     for (int s = 0; s < NAD_EC5_SERVICE_CLASSES; ++s)
-      if (!Read_NAD_Doubles(file, {&b->kmod[0][s], &b->kmod[1][s], &b->kmod[2][s], &b->kmod[3][s],
-                                   &b->kmod[4][s]}))
+      if (!Read_Two_Decimals(file, {&b->kmod[0][s], &b->kmod[1][s], &b->kmod[2][s], &b->kmod[3][s],
+                                    &b->kmod[4][s]}))
         return 0;
-    if (!Read_NAD_Doubles(file, {&b->kdef[0], &b->kdef[1], &b->kdef[2]}) ||
-        !Read_NAD_Doubles(file, {&b->deflection[0][0], &b->deflection[1][0], &b->deflection[2][0],
-                                 &b->deflection[0][1], &b->deflection[1][1], &b->deflection[2][1]}))
+    if (!Read_Two_Decimals(file, {&b->kdef[0], &b->kdef[1], &b->kdef[2]}) ||
+        !Read_NAD_Doubles_As(file, "%.0f", {&b->deflection[0][0], &b->deflection[1][0], &b->deflection[2][0],
+                                            &b->deflection[0][1], &b->deflection[1][1], &b->deflection[2][1]}))
       return 0;
   }
-  if (v >= 8 && !(Read_NAD_Ints(file, {&b->kcrOption}) &&
-                  Read_NAD_Doubles(file, {&b->kcrSolid, &b->kcrOther})))
+  if (v >= 8 && !(Read_NAD_Ints(file, {&b->kcrOption}) && Read_Two_Decimals(file, {&b->kcrSolid, &b->kcrOther})))
     return 0;
   if (v >= 9 && !Read_NAD_Ints(file, {&b->netDeflectionOption})) return 0;
-  if (v >= 10 && !(Read_NAD_Ints(file, {&b->fireFlag}) && Read_NAD_Doubles(file, {&b->gMFire})))
+  if (v >= 10 && !(Read_NAD_Ints(file, {&b->fireFlag}) && Read_Two_Decimals(file, {&b->gMFire})))
     return 0;
   if (v >= 11 && !Read_NAD_Ints(file, {&b->na21})) return 0;
   if (v >= 12 && !Read_NAD_Ints(file, {&b->na20})) return 0;

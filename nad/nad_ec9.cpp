@@ -31,7 +31,9 @@ int Write_NAD_EC9_Block(FILE* file, const NadEC9Block* b) {
   return std::fprintf(file, " %lf\n", b->gM1);
 }
 
-// 1 when the body was read to the end of its version.
+// 1 when the body was read to the end of its version.  The partial
+// factors are held to 0.01 ... 10 as those of steel: a refused one keeps
+// the standard value and damages the section.
 static int Read_EC9_Body(FILE* file, NadEC9Block* b) {
   int version, naVariant;
   if (!Read_NAD_Ints(file, {&version})) return 0;
@@ -39,19 +41,24 @@ static int Read_EC9_Body(FILE* file, NadEC9Block* b) {
   if (!Read_NAD_Ints(file, {&naVariant})) return 0;
   if (version <= 0) return 0;  // nothing usable: the defaults stay
   b->naVariant = naVariant;
-  if (!Read_NAD_Doubles(file, {&b->gM0})) return 0;
+  if (!Read_NAD_Partial_Factors(file, {&b->gM0})) return 0;
   if (version == 4) {
-    if (!Read_NAD_Doubles(file, {&b->gM1})) return 0;
+    if (!Read_NAD_Partial_Factors(file, {&b->gM1})) return 0;
   } else {
     b->gM1 = b->gM0;  // until a version 5 body gives its own
   }
-  if (!Read_NAD_Doubles(file, {&b->gM2, &b->gMp})) return 0;
+  if (!Read_NAD_Partial_Factors(file, {&b->gM2, &b->gMp})) return 0;
   if (version == 1) return 1;
-  if (!Read_NAD_Doubles(file, {&b->gMw, &b->gMsser, &b->gMsult, &b->gMa, &b->gMpser})) return 0;
+  if (!Read_NAD_Partial_Factors(file, {&b->gMw, &b->gMsser, &b->gMsult, &b->gMa, &b->gMpser})) return 0;
   if (version == 2) return 1;
-  if (!Read_NAD_Doubles(file, {&b->C})) return 0;
+  if (!Read_NAD_Doubles(file, {&b->C})) return 0;  // a coefficient, no partial factor
   if (version <= 4) return 1;
-  return Read_NAD_Doubles(file, {&b->gM1});
+  NadEC9Block standard;  // a refused gM1 is the standard one, not gM0's stand-in
+  Init_NAD_EC9_Block(&standard);
+  double gM1 = standard.gM1;
+  const int read = Read_NAD_Partial_Factors(file, {&gM1});
+  b->gM1 = gM1;
+  return read;
 }
 
 int Read_NAD_EC9_Block(FILE* file, NadEC9Block* b) {

@@ -119,7 +119,7 @@ int Edit_NAD_EC9_Page(int slot, NadEC9Block* b, int editable) {
     y += 3;
   }
   y = Chapter_Row(slot, y, 23, "6.2", nullptr, "Beanspruchbarkeit der Querschnitte");
-  Chapter_Row(slot, y, 18, "(5)", "C", "Konstante C, Gleichnung 6.15");
+  Chapter_Row(slot, y, 18, "(5)", "C", "Konstante C, Gleichung 6.15");
   Add_Float_Field_to_Area(slot, 136, y, &b->C, "%5.2f", NAD_PAGE_NORMAL_FONT, BLACK_CI, &Values_Enabled);
   y += 18;
   if (Rules[FACTORS_RULE] && Rules[CONNECTIONS_RULE]) {

@@ -127,8 +127,9 @@ int Read_NAD_Record(FILE* file, NadRecord* r, int* damaged, int* found) {
   if (found) *found = 0;
   if (!file || !r) return 0;
   Skip_Byte_Order_Mark(file);  // an editor that saved the file as UTF-8 put one first
-  int version;
-  if (std::fscanf(file, "NAD/Version %d", &version) != 1) return 0;
+  int version, after_head = -1;
+  std::fscanf(file, "NAD/Version%n", &after_head);
+  if (after_head < 0 || !Read_NAD_Ints(file, {&version})) return 0;  // beyond int: no annex file
 
   int flag, naVariant;
   char name[QUOTED_STRING_SIZE];

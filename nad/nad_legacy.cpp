@@ -109,7 +109,7 @@ static void Read_Collection_Record(FILE* file, NadRecord* r) {
   int flag = 0;
   char name[QUOTED_STRING_SIZE];
   Init_NAD_Record(r);
-  std::fscanf(file, " %d", &flag);
+  Read_NAD_Ints(file, {&flag});  // not taken beyond int, never wrapped
   Read_Quoted_String(file, name);
   Read_NAD_EC2_Block(file, &r->ec2);
   Read_NAD_EC3_Block(file, &r->ec3, 0);
@@ -216,19 +216,19 @@ static void Init_Load_Factors(double* factors) {
 }
 
 // "Lastfaktoren", a count, then the pairs (all four groups only with a
-// positive count) and the triples; a short read leaves the rest as it was.
+// positive count) and the triples; a short read, a count beyond int or a
+// factor that is not finite leaves the rest as it was.
 static void Read_Load_Factors(FILE* file, double* factors) {
   char word[100];
   int count;
   if (std::fscanf(file, "%99s", word) != 1 || std::strcmp(word, Load_Factor_Word) != 0) return;
-  if (std::fscanf(file, "%d", &count) != 1) return;
+  if (!Read_NAD_Ints(file, {&count})) return;
   const int pairs = (count > 0 ? LOAD_FACTOR_GROUPS : 1) * LOAD_FACTOR_PAIRS;
   for (int i = 0; i < pairs; ++i)
-    if (std::fscanf(file, "%lf%lf", &factors[2 * i], &factors[2 * i + 1]) != 2) return;
+    if (!Read_NAD_Doubles(file, {&factors[2 * i], &factors[2 * i + 1]})) return;
   double* triples = factors + 2 * LOAD_FACTOR_GROUPS * LOAD_FACTOR_PAIRS;
   for (int i = 0; i < LOAD_FACTOR_TRIPLES; ++i)
-    if (std::fscanf(file, "%lf%lf%lf", &triples[3 * i], &triples[3 * i + 1], &triples[3 * i + 2]) != 3)
-      return;
+    if (!Read_NAD_Doubles(file, {&triples[3 * i], &triples[3 * i + 1], &triples[3 * i + 2]})) return;
 }
 
 static LegacyNadRecord* New_Legacy_Record(int flag, int origin, const char* name) {
@@ -300,7 +300,7 @@ LegacyNadRecord* Load_Legacy_NAD_EC2_List(void) {
       if (!r) Abort_Out_Of_Memory();
       Append(r);
       char name[QUOTED_STRING_SIZE];
-      std::fscanf(file, " %d", &r->flagPicture);
+      Read_NAD_Ints(file, {&r->flagPicture});
       Read_Quoted_String(file, name);
       Copy_String_Bounded(r->name, name, LEGACY_NAME_MAX + 1);
       Read_Legacy_Values(file, r);

@@ -10,17 +10,36 @@ extern int NadTraceSwitch;
 
 // Reads lines from the current position until one begins with keyword: 1,
 // the file standing after that line, and *value (when given) set from a
-// number following the keyword on that line.  A line beginning with stop
+// number following the keyword on that line (one beyond int is not taken,
+// never wrapped).  A line beginning with stop
 // (null: none; tested after the keyword) gives 2, at the end of the file 0;
 // both return the file to where the search began.
 int Find_Block_Keyword(FILE* file, const char* keyword, const char* stop, int* value);
 
 // Reads one "%lf" number into each target in turn, stopping at the first that
-// does not convert; 1 when all were read.
+// does not convert or is not finite (a NaN or an infinity is damage, never
+// a value; that target keeps its value); 1 when all were read.  Each is
+// taken as the annex writer's "%lf" writes it back, to six decimals, so
+// that an annex read and written again keeps its values.
 int Read_NAD_Doubles(FILE* file, std::initializer_list<double*> targets);
+// The same for numbers that the writer writes with format, a printf
+// format of one double ("%.2f"): taken as that text of them reads back.
+int Read_NAD_Doubles_As(FILE* file, const char* format, std::initializer_list<double*> targets);
+// The same for partial factors, which every resistance is divided by: one
+// below 0.01 (0, negative, or too small for the file's six decimals) or
+// beyond 10 is refused as well.  Each is checked before it is stored: a
+// refused one, and every one after it, keeps its value (the block's
+// standard value, which the editor shows for what it could not read).
+int Read_NAD_Partial_Factors(FILE* file, std::initializer_list<double*> factors);
 // The same for integers as "%d" reads them, but one beyond the range of
 // int does not convert (never wrapped into it).
 int Read_NAD_Ints(FILE* file, std::initializer_list<int*> targets);
+
+// 1 when the next item of the file, after white space, begins like a
+// number (a digit, a sign, a point, or the "nan" or "inf" that "%lf" reads):
+// where a value may be missing at the end of a section, one that stands
+// there must read.  The file stays where the item begins.
+int NAD_Number_Follows(FILE* file);
 
 // 1 when line begins with head.
 int NAD_Line_Begins_With(const char* line, const char* head);

@@ -139,8 +139,9 @@ void Draw_NAD_List(int slot) {
 
 /* ---- the selection sheet ---- */
 
-// The annex editor of the program folder, started with the active name and
-// waited for; an installation without it says so.
+// The annex editor of the program folder, started with the active name (in
+// UTF-8, as arguments are on Linux) and waited for; an installation
+// without it says so.
 static void Run_Annex_Editor(void) {
   const char* exec = JOVGetEnv("EXEC");
   if (!exec) return;
@@ -149,7 +150,7 @@ static void Run_Annex_Editor(void) {
     PrintMessage("Der Editor der Anwendungsdokumente (VUZ-Edez) ist nicht installiert."_cp);
     return;
   }
-  std::string name = Get_Active_NAD_Name();
+  std::string name = cp850::To_Utf8(Get_Active_NAD_Name());
   char* argv[] = {path.data(), name.data(), nullptr};
   JOVSpawnv(0, path.c_str(), argv);
 }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "jovlib/formula_numbers.h"
 #include "jovlib/olifont.h"
 #include "jovlib/olifmt.h"
 #include "jovlib/olitext.h"
@@ -199,6 +200,14 @@ static void Print_Utilisation(OLIFile* oli, int kind, double R, double u, double
 // f_y/(γM0·σ_com,Ed) = 460.0/(1.00·92.50) = 4.9730".  L is the limit in
 // units of ε (ε² of a tube) before the stress factor; F, when above 0,
 // raised it by EN 1993-1-1 5.5.2(9) (by its square root for plates).
+static double Product_Of_Printed(const double* x, const void* count) {
+  double p = 1.0;
+  for (int i = 0; i < *static_cast<const int*>(count); ++i) p *= x[i];
+  return p;
+}
+static double Root_Of_Printed(const double* x, const void*) { return std::sqrt(x[0]); }
+static double Stress_Factor_Of_Printed(const double* x, const void*) { return x[0] / (x[1] * x[2]); }
+
 static void Print_Short_Utilisation(OLIFile* oli, int kind, double R, double u, double eps,
                                     double eta, double L, double F, double fy, double gamma_M0,
                                     double sigma_com) {
@@ -208,19 +217,36 @@ static void Print_Short_Utilisation(OLIFile* oli, int kind, double R, double u, 
   const double eps_power = tube ? eps * eps : eps;
   const double factor = F > 0.0 ? (tube ? F : std::sqrt(F)) : 1.0;
   const double max = L * eps_power * factor;
+  // The numbers of each formula with the decimals that make it recompute,
+  // from the utilisation back to the stress factor: each result is the
+  // operand the line before printed.
+  FormulaNumber ratios[2] = {{R * eps_power, 2, {}}, {max, 2, {}}}, shown = {Get_Shown_Utilisation(u), 3, {}};
+  Format_Formula_Numbers(ratios, 2, &shown, Quotient_Of_Printed, nullptr);
+  const int terms = F > 0.0 ? 3 : 2;
+  FormulaNumber limit[3] = {{L, 2, {}}, {eps_power, 5, {}}, {factor, 4, {}}}, limited = ratios[1];
+  Format_Formula_Numbers(limit, terms, &limited, Product_Of_Printed, &terms);
+  FormulaNumber stress[3] = {{fy, 1, {}}, {gamma_M0, 2, {}}, {sigma_com, 2, {}}}, raised = {F, 4, {}};
+  if (F > 0.0) {
+    if (tube) {
+      raised = limit[2];
+    } else {  // the factor is F^0.5: F with the decimals that give it back
+      FormulaNumber root = limit[2];
+      Format_Formula_Numbers(&raised, 1, &root, Root_Of_Printed, nullptr);
+    }
+    Format_Formula_Numbers(stress, 3, &raised, Stress_Factor_Of_Printed, nullptr);
+  }
   Write_OLI_Text(oli, ",  Ausnutzung U╬\\c/t╬r = ("_cp);
   if (std::fabs(eta - 1) > 0.01) Write_OLI_Text(oli, "%.2lf%s", eta, dot);
-  Write_OLI_Text(oli, "%s)/(max %s) = %.2lf/%.2lf = %.3lf", ratio, ratio, R * eps_power, max,
-                 Get_Shown_Utilisation(u));
+  Write_OLI_Text(oli, "%s)/(max %s) = %s/%s = %s", ratio, ratio, ratios[0].text, ratios[1].text, shown.text);
   Write_OLI_Text(oli, "  mit  max %s = %.2lf%s" OLI_EPSILON "%s"_cp, ratio, L, dot, tube ? "²"_cp : "");
   if (F > 0.0) Write_OLI_Text(oli, tube ? "%sF"_cp : "%sF╬/0.5╬r"_cp, dot);
-  Write_OLI_Text(oli, " = %.2lf%s%.5lf", L, dot, eps_power);
-  if (F > 0.0) Write_OLI_Text(oli, "%s%.4lf", dot, factor);
-  Write_OLI_Text(oli, " = %.2lf", max);
+  Write_OLI_Text(oli, " = %s%s%s", limit[0].text, dot, limit[1].text);
+  if (F > 0.0) Write_OLI_Text(oli, "%s%s", dot, limit[2].text);
+  Write_OLI_Text(oli, " = %s", limited.text);
   if (F > 0.0)
     Write_OLI_Text(oli,
-                   ",  F = f╬\\y╬r/(" OLI_GAMMA "╬\\M0╬r%s" CT_SIGMA "╬\\com,Ed╬r) = %.1lf/(%.2lf%s%.2lf) = %.4lf"_cp,
-                   dot, fy, gamma_M0, dot, sigma_com, F);
+                   ",  F = f╬\\y╬r/(" OLI_GAMMA "╬\\M0╬r%s" CT_SIGMA "╬\\com,Ed╬r) = %s/(%s%s%s) = %s"_cp,
+                   dot, stress[0].text, stress[1].text, dot, stress[2].text, raised.text);
 }
 
 int Classify_Part_ct(const MaterialRecord* m, int kind, int not_welded, double c_t, double alpha,
@@ -312,13 +338,16 @@ int Classify_Part_ct_Eps(const MaterialRecord* m, double eps, int kind, int not_
       if (oli && print_mode >= 2 && requested_class > 2) {  // printed only there
         const char* square = kind == CT_PART_TUBE ? "²"_cp : "";
         const double eps_power = kind == CT_PART_TUBE ? eps * eps : eps;
-        // F with four decimals, so that F times the old limit gives the
-        // new one to the printed hundredth.
+        // F with four decimals, or as many more as it takes for F times
+        // the old limit to give the new one to the printed hundredth.
+        FormulaNumber x[2] = {{F, 4, {}}, {old_L3, 2, {}}}, raised = {l.L[2], 2, {}};
+        const int two = 2;
+        Format_Formula_Numbers(x, 2, &raised, Product_Of_Printed, &two);
         Format_OLI_Text(extension, sizeof extension,
-                      CT_SIGMA "╬\\com,Ed╬r = %.2lf N/mm²:  max %s = %.4f%s%.2lf%s" OLI_EPSILON
-                               "%s = %.2lf%s" OLI_EPSILON "%s = %.2lf"_cp,
-                      sigma_com, Ratio_Name(kind), F, OLI_Mult_Dot, old_L3, OLI_Mult_Dot, square,
-                      l.L[2], OLI_Mult_Dot, square, l.L[2] * eps_power);
+                      CT_SIGMA "╬\\com,Ed╬r = %.2lf N/mm²:  max %s = %s%s%s%s" OLI_EPSILON
+                               "%s = %s%s" OLI_EPSILON "%s = %.2lf"_cp,
+                      sigma_com, Ratio_Name(kind), x[0].text, OLI_Mult_Dot, x[1].text, OLI_Mult_Dot, square,
+                      raised.text, OLI_Mult_Dot, square, l.L[2] * eps_power);
       }
     }
   }

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "host/cp850.h"
+#include "jovlib/formula_numbers.h"
 #include "jovlib/olifont.h"
 #include "jovlib/olitext.h"
 #include "jovlib/utilisation.h"
@@ -183,8 +184,10 @@ static void Print_Closed_Form(OLIFile* f, const ClosedForm* c, bool round, int p
   Write_OLI_Text(f, "%s", OLI_Indent_Prefix);
   if (level >= 1) Write_OLI_Text(f, "Nachweis: ╬t"_cp);
   const double U = c->U_sigma;
-  Write_OLI_Text(f, "╠╬\\v╬r = %.2lf N/mm²  %s  ╠╬\\v,Rd╬r = %.2lf N/mm²  ê  U%s = %.3lf  %s  1  %s\n"_cp,
-                 c->sigma_v, Sign(c->sigma_v, c->fyd), c->fyd, level >= 2 ? "╬\\╠v╬r"_cp : "",
+  FormulaNumber sigma = {c->sigma_v, 2, {}}, limit = {c->fyd, 2, {}};
+  Format_Verdict_Numbers(&sigma, &limit, Get_Shown_Utilisation(U));
+  Write_OLI_Text(f, "╠╬\\v╬r = %s N/mm²  %s  ╠╬\\v,Rd╬r = %s N/mm²  ê  U%s = %.3lf  %s  1  %s\n"_cp,
+                 sigma.text, Sign(c->sigma_v, c->fyd), limit.text, level >= 2 ? "╬\\╠v╬r"_cp : "",
                  Get_Shown_Utilisation(U), Get_Utilisation_Sign(U), Get_Utilisation_Marker(U));
   if (c->U_sigma > 0.001 && c->U_ct > 0.001) {
     Write_OLI_Text(f, "%s", OLI_Indent_Prefix);

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "host/cp850.h"
+#include "jovlib/formula_numbers.h"
 #include "jovlib/olifont.h"
 #include "jovlib/olitext.h"
 #include "jovlib/utilisation.h"
@@ -150,19 +151,25 @@ static void Print_Elastic_Account(OLIFile* f, const SectionCheckResult* r, int t
   if (level != 1) {
     if (sigma) {
       const double s = 10 * std::fabs(pt[2].sigma);
-      Write_OLI_Text(f, "╬tmax |╠╬\\x╬r| = %.2lf N/mm²  %s  ╠╬\\x,Rd╬r = %.2lf N/mm²  ê  U╬\\╠x╬r = %.3lf  %s  1  %s\n"_cp,
-                     s, Sign(s, fyd), fyd, Shown(r->u_sigma), Get_Utilisation_Sign(r->u_sigma), Marker(r->u_sigma));
+      FormulaNumber E = {s, 2, {}}, R = {fyd, 2, {}};
+      Format_Verdict_Numbers(&E, &R, Shown(r->u_sigma));
+      Write_OLI_Text(f, "╬tmax |╠╬\\x╬r| = %s N/mm²  %s  ╠╬\\x,Rd╬r = %s N/mm²  ê  U╬\\╠x╬r = %.3lf  %s  1  %s\n"_cp,
+                     E.text, Sign(s, fyd), R.text, Shown(r->u_sigma), Get_Utilisation_Sign(r->u_sigma), Marker(r->u_sigma));
     }
     if (shear) {
       const double t = 10 * std::fabs(pt[5].tau);
-      Write_OLI_Text(f, "╬tmax Í = %.2lf N/mm²  %s  Í╬\\Rd╬r = %.2lf N/mm²  ê  U╬\\Í╬r = %.3lf  %s  1  %s\n"_cp,
-                     t, Sign(t, tRd), tRd, Shown(r->u_tau), Get_Utilisation_Sign(r->u_tau), Marker(r->u_tau));
+      FormulaNumber E = {t, 2, {}}, R = {tRd, 2, {}};
+      Format_Verdict_Numbers(&E, &R, Shown(r->u_tau));
+      Write_OLI_Text(f, "╬tmax Í = %s N/mm²  %s  Í╬\\Rd╬r = %s N/mm²  ê  U╬\\Í╬r = %.3lf  %s  1  %s\n"_cp,
+                     E.text, Sign(t, tRd), R.text, Shown(r->u_tau), Get_Utilisation_Sign(r->u_tau), Marker(r->u_tau));
     }
   }
   const double sv = 10 * pt[6].sigma_v;
   const char* index = level != 1 && (sigma || shear) ? "v" : "";
-  Write_OLI_Text(f, "╬t╠╬\\v╬r = %.2lf N/mm²  %s  ╠╬\\v,Rd╬r = %.2lf N/mm²  ê  U╬\\╠%s╬r = %.3lf  %s  1  %s\n"_cp,
-                 sv, Sign(sv, svRd), svRd, index, Shown(r->u_sigma_v), Get_Utilisation_Sign(r->u_sigma_v),
+  FormulaNumber E = {sv, 2, {}}, R = {svRd, 2, {}};
+  Format_Verdict_Numbers(&E, &R, Shown(r->u_sigma_v));
+  Write_OLI_Text(f, "╬t╠╬\\v╬r = %s N/mm²  %s  ╠╬\\v,Rd╬r = %s N/mm²  ê  U╬\\╠%s╬r = %.3lf  %s  1  %s\n"_cp,
+                 E.text, Sign(sv, svRd), R.text, index, Shown(r->u_sigma_v), Get_Utilisation_Sign(r->u_sigma_v),
                  Marker(r->u_sigma_v));
   if (level > 1 && (sigma || shear))
     Write_OLI_Text(f, "╬tGesamt: U╬\\╠╬r = %.3lf  %s  1  %s\n"_cp, Shown(r->u_elastic),

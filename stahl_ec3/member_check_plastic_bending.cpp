@@ -5,6 +5,7 @@
 // biaxial bending (6.2.9.1(6)).
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "host/cp850.h"
 #include "jovlib/olifont.h"
@@ -215,19 +216,27 @@ static AxisFactor Axis_Factor(const PlasticCheck* c, int z, double n) {
   return x;
 }
 
+// The reduction of the moment resistance of one axis by the normal force:
+// M_before is the resistance it reduces, named by its index before the
+// normal force's "N," (index_M_before).  A circular tube takes the
+// resultant moment: its resistance and factor carry no axis.
 static void Print_Axis_Factor(const PlasticCheck* c, int z, double n, const AxisFactor* x,
-                              double M_pl) {
+                              double M_before, const char* index_M_before) {
   OLIFile* f = c->file;
   const char* dot = Dot();
-  const char* ax = z ? "z" : "y";
+  const char* ax_index = c->chs ? "" : z ? ",z" : ",y";  // "f_N,y"
+  const char* ax_resistance = c->chs ? "" : z ? "z," : "y,";  // "M_pl,y,Rd"
   const char* index_M = z ? c->index_Mz : c->index_My;
-  Write_OLI_Text(f, "%sAbminderung M╬\\%s╬r:  "_cp, OLI_Indent_Prefix, ax);
+  if (c->chs)
+    Write_OLI_Text(f, "%sAbminderung M:  ", OLI_Indent_Prefix);
+  else
+    Write_OLI_Text(f, "%sAbminderung M╬\\%s╬r:  "_cp, OLI_Indent_Prefix, z ? "z" : "y");
   char M_line[160];
-  std::snprintf(M_line, sizeof M_line, "M╬\\%s%s,Rd╬r = M╬\\pl,%s,Rd╬r%sf╬\\N,%s╬r = %.2lf kNm"_cp,
-                index_M, ax, ax, dot, ax, kNm(M_pl * x->factor));
+  std::snprintf(M_line, sizeof M_line, "M╬\\%s%sRd╬r = M╬\\%s%sRd╬r%sf╬\\N%s╬r = %.2lf kNm"_cp, index_M,
+                ax_resistance, index_M_before, ax_resistance, dot, ax_index, kNm(M_before * x->factor));
   if (c->level < 2) {
     Write_OLI_Text(f, "%s", M_line);
-    Write_OLI_Text(f, ",  f╬\\N,%s╬r = %.3lf\n"_cp, ax, x->factor);
+    Write_OLI_Text(f, ",  f╬\\N%s╬r = %.3lf\n"_cp, ax_index, x->factor);
     return;
   }
   const bool i_like = x->form == FORM_I_ABOVE || x->form == FORM_I_BELOW;
@@ -245,13 +254,13 @@ static void Print_Axis_Factor(const PlasticCheck* c, int z, double n, const Axis
   const char* sign = Get_Less_Sign_LE(float(x->unclamped), 1.0f);
   switch (x->form) {
     case FORM_SQUARE:
-      Write_OLI_Text(f, "f╬\\N,%s╬r = 1-n² = %.3lf  %s  1"_cp, ax, x->unclamped, sign);
+      Write_OLI_Text(f, "f╬\\N%s╬r = 1-n² = %.3lf  %s  1"_cp, ax_index, x->unclamped, sign);
       break;
     case FORM_TUBE:
-      Write_OLI_Text(f, "f╬\\N,%s╬r = 1-n╬/1.7╬r = %.3lf  %s  1"_cp, ax, x->unclamped, sign);
+      Write_OLI_Text(f, "f╬\\N%s╬r = 1-n╬/1.7╬r = %.3lf  %s  1"_cp, ax_index, x->unclamped, sign);
       break;
     case FORM_A:
-      Write_OLI_Text(f, "f╬\\N,%s╬r = (1-n)/(1-0.5%sa) = %.3lf  %s  1"_cp, ax, dot, x->unclamped,
+      Write_OLI_Text(f, "f╬\\N%s╬r = (1-n)/(1-0.5%sa) = %.3lf  %s  1"_cp, ax_index, dot, x->unclamped,
                      sign);
       break;
     case FORM_I_ABOVE:
@@ -269,7 +278,7 @@ static void Print_Axis_Factor(const PlasticCheck* c, int z, double n, const Axis
       Write_OLI_Text(f, "%s\n", M_line);
       return;
   }
-  if (x->unclamped > 1.001) Write_OLI_Text(f, " ê f╬\\N,%s╬r = 1"_cp, ax);
+  if (x->unclamped > 1.001) Write_OLI_Text(f, " ê f╬\\N%s╬r = 1"_cp, ax_index);
   Write_OLI_Text(f, ",  n = |N╬\\Ed╬r|/N╬\\%sRd╬r = %.3lf"_cp, c->index_N, n);
   if (x->form == FORM_A || x->form == FORM_I_ABOVE) {
     const bool web = x->form == FORM_A && z;  // the RHS about z takes its webs
@@ -300,9 +309,11 @@ static void Reduce_Bending_by_Normal_Force(PlasticCheck* c, double n) {
     const AxisFactor x = Axis_Factor(c, z, n);
     double* M_Rd = z ? &c->Mz_Rd : &c->My_Rd;
     const double M_before = *M_Rd;
+    char index_before[PLASTIC_INDEX_SIZE];
+    std::memcpy(index_before, z ? c->index_Mz : c->index_My, sizeof index_before);
     *M_Rd *= x.factor;
     if (x.factor < 1) Extend_Plastic_Index(z ? c->index_Mz : c->index_My, "N,");
-    if (c->printing) Print_Axis_Factor(c, z, n, &x, M_before);
+    if (c->printing) Print_Axis_Factor(c, z, n, &x, M_before, index_before);
   }
 }
 
@@ -324,8 +335,12 @@ void Run_Plastic_Bending(PlasticCheck* c) {
         c, my ? Term(c->My, c->My_Rd, 1.0) : Term(c->Mz, c->Mz_Rd, 1.0));
     if (!f) return;
     Start_Plastic_Verdict(c);
-    Write_OLI_Text(f, my ? "|M╬\\y,Ed╬r|/M╬\\%sy,Rd╬r"_cp : "|M╬\\z,Ed╬r|/M╬\\%sz,Rd╬r"_cp,
-                   my ? c->index_My : c->index_Mz);
+    // A circular tube divides the resultant moment, (M_y² + M_z²)^1/2.
+    if (c->chs)
+      Write_OLI_Text(f, "M╬\\Ed╬r/M╬\\%sRd╬r"_cp, c->index_My);
+    else
+      Write_OLI_Text(f, my ? "|M╬\\y,Ed╬r|/M╬\\%sy,Rd╬r"_cp : "|M╬\\z,Ed╬r|/M╬\\%sz,Rd╬r"_cp,
+                     my ? c->index_My : c->index_Mz);
     Print_Plastic_Verdict(c, u);
     return;
   }

@@ -2,12 +2,15 @@
 // shear with their lines, defaults, copy, file block and print.
 #include "stahl_ec3/plate_check.h"
 
+#include <climits>
 #include <cstdio>
 
 #include "host/cp850.h"
 #include "host/hostmsg.h"
+#include "itools/textfile.h"
 #include "jovlib/olifont.h"
 #include "jovlib/olitext.h"
+#include "stahl_ec3/ec3param_bounds.h"
 #include "stahl_ec3/ec3param_factors.h"
 #include "stahl_ec3/ec3param_plate.h"
 #include "stahl_ec3/ec3param_print.h"
@@ -198,22 +201,27 @@ int Write_Plate_Check_Record(FILE* file, const PlateCheckRecord* r) {
   return std::fprintf(file, " %d %lf\n", r->fromCode, r->effectiveWidth) < 0 ? 1 : 0;
 }
 
+// The switches within their lists, the sizes within 0 ... the size bound,
+// the partial factors within theirs, every number taken as the writer's
+// "%lf" writes it back: anything else is damage (a "%d" of 4294967300 =
+// 2^32 + 4 was the class 4).
 int Read_Plate_Check_Record(FILE* file, PlateCheckRecord* r) {
   if (!file || !r) return 1;
   int version;
-  if (std::fscanf(file, "%d", &version) != 1) return 1;
+  if (!Read_Int_Within(file, &version, INT_MIN, INT_MAX)) return 1;
   if (!Check_Data_Version(version, PLATE_CHECK_VERSION, 0)) return 1;
   if (version >= 1) {
     double dropped;
-    if (std::fscanf(file, "%d%d%d%d", &r->checkTension, &r->checkCompression, &r->checkShear, &r->sectionClass) != 4)
+    if (!Read_Ints_Within(file, {&r->checkTension, &r->checkCompression, &r->checkShear}, 0, 1) ||
+        !Read_Int_Within(file, &r->sectionClass, 1, 4))
       return 1;
-    if (std::fscanf(file, "%lf%lf%lf%lf%lf", &r->netWidth, &r->plateWidth, &r->plateThickness, &dropped,
-                    &r->gammaM0) != 5)
+    if (!Read_Doubles_Within(file, {&r->netWidth, &r->plateWidth, &r->plateThickness, &dropped}, 0.0, SIZE_LIMIT) ||
+        !Read_Double_Within(file, &r->gammaM0, PARTIAL_FACTOR_LEAST, PARTIAL_FACTOR_LIMIT))
       return 1;
-    if (version >= 2 && std::fscanf(file, "%lf", &r->gammaM2) != 1) return 1;
+    if (version >= 2 && !Read_Double_Within(file, &r->gammaM2, PARTIAL_FACTOR_LEAST, PARTIAL_FACTOR_LIMIT)) return 1;
     if (Read_Material_Record(file, &r->plateMaterial)) return 1;
-    if (version >= 3 && std::fscanf(file, "%d", &r->fromCode) != 1) return 1;
-    if (version >= 4 && std::fscanf(file, "%lf", &r->effectiveWidth) != 1) return 1;
+    if (version >= 3 && !Read_Int_Within(file, &r->fromCode, 0, 1)) return 1;
+    if (version >= 4 && !Read_Double_Within(file, &r->effectiveWidth, 0.0, SIZE_LIMIT)) return 1;
   }
   Check_Plate_Check_Record(r, nullptr, 0, 0);  // completes the length and the strengths
   return 0;

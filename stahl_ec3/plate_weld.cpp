@@ -2,12 +2,15 @@
 // driver, defaults, copy, file block and print.
 #include "stahl_ec3/plate_weld.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdio>
 
 #include "host/cp850.h"
+#include "itools/textfile.h"
 #include "jovlib/olifont.h"
 #include "jovlib/olitext.h"
+#include "stahl_ec3/ec3param_bounds.h"
 #include "stahl_ec3/ec3param_factors.h"
 #include "stahl_ec3/plate_check.h"
 #include "stahl_ec3/weld_check.h"
@@ -174,17 +177,24 @@ int Write_Plate_Weld_Record(FILE* file, const PlateWeldRecord* r) {
   return std::fprintf(file, " %d %d\n", r->fromCode, r->directional) < 0 ? 1 : 0;
 }
 
+// The switches within their lists, the packing plate within 0 ... the size
+// bound, the partial factor within its bounds, every number taken as the
+// writer's "%lf" writes it back: anything else is damage (a "%d" of
+// 4294967298 = 2^32 + 2 was the right side).
 int Read_Plate_Weld_Record(FILE* file, PlateWeldRecord* r) {
   if (!file || !r) return 1;
   int version;
-  if (std::fscanf(file, "%d", &version) != 1) return 1;
+  if (!Read_Int_Within(file, &version, INT_MIN, INT_MAX)) return 1;
   if (!Check_Data_Version(version, PLATE_WELD_VERSION, 0)) return 1;
   if (version < 1) return 0;
-  if (std::fscanf(file, "%lf%d%d%lf", &r->gammaM2, &r->side, &r->hasPackingPlate, &r->packingThickness) != 4) return 1;
+  if (!Read_Double_Within(file, &r->gammaM2, PARTIAL_FACTOR_LEAST, PARTIAL_FACTOR_LIMIT) ||
+      !Read_Int_Within(file, &r->side, WELD_BOTH_SIDES, WELD_RIGHT) || !Read_Int_Within(file, &r->hasPackingPlate, 0, 1) ||
+      !Read_Double_Within(file, &r->packingThickness, 0.0, SIZE_LIMIT))
+    return 1;
   if (Read_Weld_Record(file, &r->weld) || Read_Plate_Record(file, &r->plate1) || Read_Plate_Record(file, &r->plate2))
     return 1;
-  if (version >= 2 && std::fscanf(file, "%d", &r->fromCode) != 1) return 1;
-  if (version >= 3 && std::fscanf(file, "%d", &r->directional) != 1) return 1;
+  if (version >= 2 && !Read_Int_Within(file, &r->fromCode, 0, 1)) return 1;
+  if (version >= 3 && !Read_Int_Within(file, &r->directional, 0, 1)) return 1;
   return 0;
 }
 

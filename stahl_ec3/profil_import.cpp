@@ -6,13 +6,16 @@
 // copy, and any failure leaves the block empty.
 #include "stahl_ec3/profil_import.h"
 
+#include <cmath>
 #include <cstdio>
-#include <initializer_list>
 #include <cstring>
+#include <initializer_list>
 
 #include "host/cp850.h"
 #include "host/hostmsg.h"
+#include "itools/numscan.h"
 #include "itools/trackmem.h"
+#include "stahl_ec3/ec3param_bounds.h"
 #include "zarnextr/qimport.h"
 
 static const double Degrees_per_Radian = 57.29577951308232;
@@ -44,6 +47,14 @@ static int Next_Line(char buf[TEXT_LINE_SIZE]) {
   return Take_Imported_Section_Line(buf, TEXT_LINE_SIZE) != nullptr;
 }
 
+// Coordinates, thicknesses and radii in cm, whose mm lie within the size
+// bound of every section (the numbers themselves were scanned finite).
+static bool Are_Lengths(std::initializer_list<double> cm) {
+  for (double v : cm)
+    if (!(std::fabs(v) * 10 <= SIZE_LIMIT)) return false;
+  return true;
+}
+
 static int Read_Nodes(const ImportedSection* s, ProfileRecord* p) {
   int count = 0;
   if (!Find_Imported_Section_Keyword(s, "NODES", &count) || count < 1) return READ_FAILED;
@@ -53,7 +64,7 @@ static int Read_Nodes(const ImportedSection* s, ProfileRecord* p) {
   char buf[TEXT_LINE_SIZE];
   for (int i = 0; i < count; ++i) {
     ImportedNode* n = &p->imp_nodes[i];
-    if (!Next_Line(buf) || std::sscanf(buf, "%d%lf%lf", &n->id, &n->y, &n->z) != 3)
+    if (!Next_Line(buf) || Scan_Numbers(buf, {&n->id, &n->y, &n->z}) != 3 || !Are_Lengths({n->y, n->z}))
       return READ_FAILED;
     n->y *= 10;
     n->z *= 10;
@@ -71,14 +82,13 @@ static int Read_Lines(const ImportedSection* s, ProfileRecord* p) {
   p->imp_lines = static_cast<ImportedLine*>(Allocate_Rows(count, sizeof(ImportedLine)));
   char buf[TEXT_LINE_SIZE];
   for (;;) {
-    int id = 0, start = 0, end = 0, skip1 = 0, skip2 = 0, type = 0, one = 0;
+    int id = 0, start = 0, end = 0, type = 0;
     double v[9] = {};  // p0 p1 p2 p5 p6 p7 p8 p3 p4
     if (!Next_Line(buf)) return READ_FAILED;
-    const int n = std::sscanf(buf, "%d%d%d%d%d%lf%lf%lf%d%lf%lf%lf%lf%d%lf%lf", &id, &start, &end,
-                              &skip1, &skip2, &v[0], &v[1], &v[2], &type, &v[3], &v[4], &v[5],
-                              &v[6], &one, &v[7], &v[8]);
+    const int n = Scan_Numbers(buf, {&id, &start, &end, Skipped_Int(), Skipped_Int(), &v[0], &v[1], &v[2], &type,
+                                     &v[3], &v[4], &v[5], &v[6], Skipped_Int(), &v[7], &v[8]});
     if (n >= 1 && id < 0) break;
-    if (n < 16) return READ_FAILED;
+    if (n < 16 || !Are_Lengths({v[0], v[1], v[2], v[3], v[4], v[5], v[6]})) return READ_FAILED;
     if (type != 0) continue;
     if (p->imp_line_count >= count) return READ_FAILED;  // more lines than announced
     ImportedLine* l = &p->imp_lines[p->imp_line_count++];
@@ -101,7 +111,7 @@ static int Read_Polygons(const ImportedSection* s, ProfileRecord* p) {
     if (!Find_Imported_Section_Keyword(s, "NEWPOLYS", nullptr)) return READ_FAILED;
     int outer = 0, inner = 0, stored = 0;
     int kind = 0, points = 0;
-    while (Next_Line(buf) && std::sscanf(buf, "%d%d", &kind, &points) == 2) {
+    while (Next_Line(buf) && Scan_Numbers(buf, {&kind, &points}) == 2) {
       if (points < 0) return READ_FAILED;
       if (pass == 0) {
         if (points > IMPORTED_BLOCK_MAX - total) return READ_TOO_MANY_NODES;
@@ -111,7 +121,7 @@ static int Read_Polygons(const ImportedSection* s, ProfileRecord* p) {
       for (int i = 0; i < points; ++i) {
         int id = 0;
         double y = 0, z = 0;
-        if (!Next_Line(buf) || std::sscanf(buf, "%d%lf%lf", &id, &y, &z) != 3) return READ_FAILED;
+        if (!Next_Line(buf) || Scan_Numbers(buf, {&id, &y, &z}) != 3 || !Are_Lengths({y, z})) return READ_FAILED;
         if (pass == 0) continue;
         if (stored >= p->imp_node_count) return READ_FAILED;
         p->imp_nodes[stored++] = ImportedNode{id, y * 10, z * 10, number};
@@ -132,8 +142,9 @@ static double Value(const ImportedSection* s, const char* key, double factor) {
 }
 
 // The section values, and every coordinate moved so that the largest y
-// and z of the section are 0.
-static void Read_Values(const ImportedSection* s, ProfileRecord* p) {
+// and z of the section are 0; READ_FAILED when a value turned into mm is
+// no finite number.
+static int Read_Values(const ImportedSection* s, ProfileRecord* p) {
   p->imp_A = Value(s, ".A__", 100);
   p->imp_U = Value(s, ".U__", 10);
   p->imp_EY = Value(s, ".EY_", 10);
@@ -159,6 +170,10 @@ static void Read_Values(const ImportedSection* s, ProfileRecord* p) {
     p->imp_YM -= p->imp_y_ref;
     p->imp_ZM -= p->imp_z_ref;
   }
+  for (double v : {p->imp_A, p->imp_U, p->imp_EY, p->imp_EZ, p->imp_YM, p->imp_ZM, p->imp_I11, p->imp_I22,
+                   p->imp_ALF, p->imp_IT, p->imp_CM, p->imp_width, p->imp_height, p->imp_y_ref, p->imp_z_ref})
+    if (!std::isfinite(v)) return READ_FAILED;
+  return READ_OK;
 }
 
 static int Read_Block(ProfileRecord* p) {
@@ -166,7 +181,7 @@ static int Read_Block(ProfileRecord* p) {
   char buf[TEXT_LINE_SIZE];
   int kind = 0;
   if (!s || !Find_Imported_Section_Keyword(s, "OBJECT", nullptr) || !Next_Line(buf) ||
-      std::sscanf(buf, "%d%d%d", &kind, &p->imp_head2, &p->imp_head3) != 3)
+      Scan_Numbers(buf, {&kind, &p->imp_head2, &p->imp_head3}) != 3)
     return READ_FAILED;
   int r = READ_FAILED;
   if (kind == IMPORTED_THIN_WALLED) {
@@ -176,7 +191,7 @@ static int Read_Block(ProfileRecord* p) {
     p->imp_polygons = 1;
     r = Read_Polygons(s, p);
   }
-  if (r == READ_OK) Read_Values(s, p);
+  if (r == READ_OK) r = Read_Values(s, p);
   return r;
 }
 

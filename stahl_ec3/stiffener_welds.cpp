@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "host/cp850.h"
+#include "jovlib/formula_numbers.h"
 #include "jovlib/olitext.h"
 #include "jovlib/utilisation.h"
 #include "stahl_ec3/ct_checks.h"
@@ -47,6 +48,14 @@ static bool Is_Finite_Input(double FEd, double t, double aF, double aW, double c
   return true;
 }
 
+// The share of a force on the flange of a rolled chord that lies beside
+// the web and its root radii, where the stiffeners take it: the rest goes
+// into the web directly.
+static double Share_Beside_Web(const ProfileRecord* c) {
+  assert(c->b_fu > Tiny);
+  return ((c->b_fu - c->t_w) - 2.0 * c->r) / c->b_fu;
+}
+
 // false when the dimensions leave no rib (or no lever arm).
 static bool Rib_Geometry(const ProfileRecord* c, int ribs, const PlateRecord* rib, double snip, double FEd,
                          RibGeometry* g) {
@@ -70,7 +79,7 @@ static bool Rib_Geometry(const ProfileRecord* c, int ribs, const PlateRecord* ri
   g->F = FEd / ribs;
   if (c->rolled) {
     if (!(c->b_fu > Tiny)) return false;
-    g->F *= ((c->b_fu - c->t_w) - 2.0 * c->r) / c->b_fu;  // the part beside web and roots
+    g->F *= Share_Beside_Web(c);
   }
   g->H = g->eF * g->F / g->eH;
   return std::isfinite(g->F) && std::isfinite(g->H);
@@ -150,10 +159,13 @@ static double Group_Verdict(OLIFile* f, int detail, double E, double R, bool per
   if (f) {
     const UtilisationVerdict v = Judge_Utilisation(U);
     const char* sign = Get_Verdict_Sign(&v);  // F_Ed against F_Rd as U against 1
+    // F_Ed and F_Rd with the decimals that make their quotient the U shown.
+    FormulaNumber acting = {E * Kilo, 2, {}}, limit = {R * Kilo, 2, {}};
+    Format_Verdict_Numbers(&acting, &limit, v.shown);
     Write_OLI_Text(f,
-                   perLength ? "%sF╬\\Ed╬r = %.2lf kN/m  %s  F╬\\Rd╬r = %.2lf kN/m  " WELD_ARROW "  U = %.3lf  %s  1  %s\n"_cp
-                             : "%sF╬\\Ed╬r = %.2lf kN  %s  F╬\\Rd╬r = %.2lf kN  " WELD_ARROW "  U = %.3lf  %s  1  %s\n"_cp,
-                   OLI_Indent_Prefix, E * Kilo, sign, R * Kilo, v.shown, sign, Get_Verdict_Marker(&v));
+                   perLength ? "%sF╬\\Ed╬r = %s kN/m  %s  F╬\\Rd╬r = %s kN/m  " WELD_ARROW "  U = %.3lf  %s  1  %s\n"_cp
+                             : "%sF╬\\Ed╬r = %s kN  %s  F╬\\Rd╬r = %s kN  " WELD_ARROW "  U = %.3lf  %s  1  %s\n"_cp,
+                   OLI_Indent_Prefix, acting.text, sign, limit.text, v.shown, sign, Get_Verdict_Marker(&v));
   }
   return U;
 }
@@ -179,9 +191,11 @@ struct RibProof {
   // A single plate across the flange instead of the rib pair.
   double effectiveWidth;  // b_eff of a plate in class 4
   double weldWidth;       // b_z, the flange weld's length on each face of the plate
-  bool snipped;           // fillet welds on a rolled chord: b_z = b_k − t_w − 2·r
+  bool snipped;           // on a rolled chord: b_z = b_k − t_w − 2·r
   bool butt;              // butt-welded through to the flange
   bool directional;
+  double flangeForce;     // the force of the plate's flange weld
+  double forceShown;      // the force F a line of the plate's welds has printed, else NaN
 };
 
 static void Raise(RibProof* p, double U) {
@@ -253,11 +267,12 @@ struct WeldGroup {
   double t1;
   const MaterialRecord* material2;  // plate 2, which carries the force
   double t2;
+  double F;                         // the force the group carries (a plate's welds), N
   double FEd;                       // simplified method: F_w,Ed, N/m
   double forceSigmaS, forceTauS, forceTauP;  // directional method, N/m
   bool flange;
   bool goOn;                        // the next group follows a failed one
-  void (*printDesign)(const RibProof* p, const WeldGroup* g);
+  void (*printDesign)(RibProof* p, const WeldGroup* g);
 };
 
 // A force per unit length across the weld acts normal to the welded face;
@@ -377,7 +392,7 @@ static void Print_Connection_Kind(const RibProof* p) {
     Write_OLI_Text(p->file, "%s%s Rippenanschluss:\n", OLI_Indent_Prefix, p->g.twoSided ? "zweiseitiger" : "dreiseitiger");
 }
 
-static void Print_Rib_Simplified_Design(const RibProof* p, const WeldGroup* g) {
+static void Print_Rib_Simplified_Design(RibProof* p, const WeldGroup* g) {
   OLIFile* f = p->file;
   const char* dot = OLI_Mult_Dot;
   if (!g->flange) Print_Connection_Kind(p);
@@ -392,7 +407,7 @@ static void Print_Rib_Simplified_Design(const RibProof* p, const WeldGroup* g) {
   Write_OLI_Text(f, "\n");
 }
 
-static void Print_Rib_Directional_Design(const RibProof* p, const WeldGroup* g) {
+static void Print_Rib_Directional_Design(RibProof* p, const WeldGroup* g) {
   OLIFile* f = p->file;
   const char* dot = OLI_Mult_Dot;
   const char* s = OLI_Sub_Perp;
@@ -560,28 +575,32 @@ int Check_Stiffener_Welds(const ProfileRecord* chord, int loadKind, int sectionC
 
 /* ---- a single stiffener plate across the flange ---- */
 
-// ",  F = ..." at detail 1, ",  <symbol> = ... mm" above it.  A length
-// formed from others (derivation: its formula, else null) is printed at
-// detail 1 as well, and above it with its formula.
-static void Print_Plate_Tail(const RibProof* p, const char* symbol, double value, const char* derivation) {
+// The tail of a design line of the plate's welds: the force F the group
+// carries and the length its line divides by (symbol, value), so that the
+// line recomputes from what it prints.  F is left out above detail 1 where
+// the force line before has printed it; a length formed from others
+// (derivation: its formula, else null) shows its formula above detail 1.
+static void Print_Plate_Tail(RibProof* p, const WeldGroup* g, const char* symbol, double value,
+                             const char* derivation) {
   OLIFile* f = p->file;
-  if (p->detail == 1) {
-    Write_OLI_Text(f, p->directional ? ",  F = %.1lf kN" : ",  F = %.2lf kN", p->g.F * Kilo);
-    if (derivation) Write_OLI_Text(f, ",  %s = %.1lf mm", symbol, value);
-  } else {
-    Write_OLI_Text(f, ",  %s = %s%.1lf mm", symbol, derivation ? derivation : "", value);
+  if (p->detail == 1 || g->F != p->forceShown) {
+    Write_OLI_Text(f, p->directional ? ",  F = %.1lf kN" : ",  F = %.2lf kN", g->F * Kilo);
+    p->forceShown = g->F;
   }
+  Write_OLI_Text(f, ",  %s = %s%.1lf mm", symbol, p->detail >= 2 && derivation ? derivation : "", value);
   Write_OLI_Text(f, "\n");
 }
 
-static void Print_Plate_Flange_Design(const RibProof* p, const WeldGroup* g) {
+static void Print_Plate_Flange_Design(RibProof* p, const WeldGroup* g) {
   OLIFile* f = p->file;
   const char* dot = OLI_Mult_Dot;
   if (p->detail >= 2) {
     Write_OLI_Text(f, "%sF = ", OLI_Indent_Prefix);
-    Write_OLI_Text(f, "F╬\\t,Ed╬r"_cp);
-    if (p->chord->rolled && !p->butt) Write_OLI_Text(f, " %s (b╬\\f╬r-2%sr-t╬\\w╬r)/b╬\\f╬r"_cp, dot, dot);
-    Write_OLI_Text(f, p->directional ? " = %.1lf kN\n" : " = %.2lf kN\n", p->g.F * Kilo);
+    // The plate's force by its kind: F_t,Ed in tension, F_c,Ed in compression.
+    Write_OLI_Text(f, "F╬\\%c,Ed╬r"_cp, p->loadKind == STIFFENER_TENSION ? 't' : 'c');
+    if (p->snipped) Write_OLI_Text(f, " %s (b╬\\f╬r-2%sr-t╬\\w╬r)/b╬\\f╬r"_cp, dot, dot);
+    Write_OLI_Text(f, p->directional ? " = %.1lf kN\n" : " = %.2lf kN\n", g->F * Kilo);
+    p->forceShown = g->F;
   }
   Write_OLI_Text(f, "%s", OLI_Indent_Prefix);
   if (!p->directional)
@@ -594,14 +613,14 @@ static void Print_Plate_Flange_Design(const RibProof* p, const WeldGroup* g) {
     Write_OLI_Text(f,
                    "Bemessungsgrößen:  F╬\\Ed╬r(" CT_SIGMA "╬\\%s╬r) = F╬\\Ed╬r(" WELD_TAU "╬\\%s╬r) = 0.5%sF / (b╬\\z╬r%s2╬/1/2╬r) = %.2lf kN/m"_cp,
                    OLI_Sub_Perp, OLI_Sub_Perp, dot, dot, g->forceSigmaS * Kilo);
-  // The fillet welds stop at the web and its root radii: b_z is no longer
-  // the plate's width.
+  // The welds stop at the web and its root radii: b_z is no longer the
+  // plate's width.
   char derivation[FORMULA_SIZE];
   std::snprintf(derivation, sizeof derivation, "b╬\\k╬r-2%sr-t╬\\w╬r = "_cp, dot);
-  Print_Plate_Tail(p, "b╬\\z╬r"_cp, p->weldWidth, p->snipped ? derivation : nullptr);
+  Print_Plate_Tail(p, g, "b╬\\z╬r"_cp, p->weldWidth, p->snipped ? derivation : nullptr);
 }
 
-static void Print_Plate_Web_Design(const RibProof* p, const WeldGroup* g) {
+static void Print_Plate_Web_Design(RibProof* p, const WeldGroup* g) {
   OLIFile* f = p->file;
   Write_OLI_Text(f, "%s", OLI_Indent_Prefix);
   if (p->directional)
@@ -609,13 +628,13 @@ static void Print_Plate_Web_Design(const RibProof* p, const WeldGroup* g) {
                    OLI_Mult_Dot, g->forceTauP * Kilo);
   else
     Write_OLI_Text(f, "Bemessungsgröße:  F╬\\Ed╬r = F / (2%sd╬\\w╬r) = %.2lf kN/m"_cp, OLI_Mult_Dot, g->FEd * Kilo);
-  Print_Plate_Tail(p, "d╬\\w╬r"_cp, p->chord->d_w, nullptr);
+  Print_Plate_Tail(p, g, "d╬\\w╬r"_cp, p->chord->d_w, nullptr);
 }
 
-// The flange weld takes F over the plate's width: one butt weld through
-// the plate (plate 2, which carries F) into the flange, or a fillet weld
-// on each face of the plate with half of it.  The web welds are fillet
-// welds on both faces over the clear web depth.
+// The flange weld takes its force over its length b_z: one butt weld
+// through the plate (plate 2, which carries F) into the flange, or a
+// fillet weld on each face of the plate with half of it.  The web welds
+// are fillet welds on both faces over the clear web depth.
 static WeldGroup Plate_Weld_Group(const RibProof* p, bool flange, double openingAngle) {
   WeldGroup w{};
   std::snprintf(w.title, sizeof w.title, "%s",
@@ -627,13 +646,15 @@ static WeldGroup Plate_Weld_Group(const RibProof* p, bool flange, double opening
   if (flange) {
     w.material1 = &p->chord->material, w.t1 = p->chord->t_fo;
     w.material2 = &p->ribMaterial, w.t2 = tk;
-    w.FEd = p->g.F / p->weldWidth * Per_Metre * (w.butt ? 1.0 : 0.5);
+    w.F = p->flangeForce;
+    w.FEd = w.F / p->weldWidth * Per_Metre * (w.butt ? 1.0 : 0.5);
     Split_Across(&w, w.FEd, openingAngle);
     w.printDesign = Print_Plate_Flange_Design;
   } else {
     w.material1 = &p->ribMaterial, w.t1 = tk;
     w.material2 = &p->chord->material, w.t2 = p->chord->t_w;
-    w.FEd = w.forceTauP = p->g.F / (2.0 * p->chord->d_w) * Per_Metre;
+    w.F = p->g.F;
+    w.FEd = w.forceTauP = w.F / (2.0 * p->chord->d_w) * Per_Metre;
     w.printDesign = Print_Plate_Web_Design;
   }
   w.flange = flange;
@@ -653,15 +674,20 @@ int Check_Stiffener_Plate_Welds(const ProfileRecord* chord, int loadKind, int we
   p.weldShare = 1.0;
   p.butt = buttWeld != 0;
   p.directional = weldMethod == 1;
+  p.forceShown = NAN;
   F = std::fabs(F);  // the load kind tells tension from compression
   const double bk = plate->b >= 0.1 ? plate->b : chord->b_fo;
-  // Fillet welds on a rolled chord lie beside the web and its root radii:
-  // they take that part of F, and their length is what is left of b_k.
-  const bool reduced = chord->rolled && !p.butt;
-  p.snipped = reduced;
-  p.weldWidth = reduced ? bk - chord->t_w - 2.0 * chord->r : bk;
+  // On a rolled chord the plate is snipped at the root radii: its flange
+  // weld, butt or fillet, lies beside the web and its roots, takes that
+  // part of F and is as long as what is left of b_k.  (A butt weld over
+  // the whole b_k with the whole F would take F/b_k, less than
+  // F·(b_f − t_w − 2·r)/b_f over b_k − t_w − 2·r for a plate narrower
+  // than the flange.)
+  const bool snipped = chord->rolled != 0;
+  p.snipped = snipped;
+  p.weldWidth = snipped ? bk - chord->t_w - 2.0 * chord->r : bk;
   if (!Is_Finite_Input(F, plate->t, aF, aW, 0.0, gM0, gM2) || !(bk >= 0.1) || (aW > 0.1 && !(chord->d_w >= 0.1)) ||
-      (reduced && !(chord->b_fu > Tiny)) || (aF > 0.1 && !(p.weldWidth >= 0.1))) {
+      (snipped && !(chord->b_fu > Tiny)) || (aF > 0.1 && !(p.weldWidth >= 0.1))) {
     Print_Weld_Not_Determinable(f, "Abmessungen der Steife"_cp);
     return 1;
   }
@@ -690,7 +716,10 @@ int Check_Stiffener_Plate_Welds(const ProfileRecord* chord, int loadKind, int we
     }
   }
   Check_Rib_Section(&p, "Querschnitt", bk, false, F, "Bemessungsgröße:  F╬\\Ed╬r"_cp);
-  if (reduced) p.g.F = F * ((chord->b_fu - chord->t_w) - 2.0 * chord->r) / chord->b_fu;
+  p.flangeForce = snipped ? F * Share_Beside_Web(chord) : F;
+  // Fillet welds pass that part on to the web welds; the web welds of a
+  // butt-welded plate keep the whole F (on the safe side).
+  if (!p.butt) p.g.F = p.flangeForce;
 
   Check_Welds(&p, Plate_Weld_Group);
   *utilisation = p.U;

@@ -65,9 +65,12 @@ enum { STIFFENER_PLATE_TENSION = 0, STIFFENER_PLATE_COMPRESSION = 1 };
 //   plate        thickness t_k, width b_k (below 0.1: the top flange's
 //                width), length l_k (printed only) and material
 //   buttWeld     non-zero: butt-welded through to the flange; 0: a fillet
-//                weld on each face of the plate, and on a rolled chord only
-//                the part of F beside the web and its roots reaches them,
-//                along the flange over b_z = b_k − t_w − 2·r a face
+//                weld on each face of the plate.  On a rolled chord, whose
+//                root radii the plate is snipped at, the flange weld takes
+//                the part of F beside the web and its roots,
+//                F·(b_f − t_w − 2·r)/b_f, over b_z = b_k − t_w − 2·r; the
+//                web welds take that part behind fillet welds and the
+//                whole F behind a butt weld
 //   aF, aW       throats at the flange and the web (0.1 or less: not checked)
 // One section check of the plate over b_k with F (in compression with the
 // class of each half standing out from the web, c = (b_k − t_w)/2; class 4

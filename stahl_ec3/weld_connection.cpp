@@ -2,8 +2,12 @@
 // migration of older blocks.
 #include "stahl_ec3/weld_connection.h"
 
+#include <climits>
+#include <cmath>
+
 #include "host/cp850.h"
 #include "host/hostmsg.h"
+#include "itools/textfile.h"
 #include "jovlib/modctx.h"
 #include "jovlib/olitext.h"
 
@@ -96,10 +100,14 @@ static void Notify(const char* text) {
 // Older blocks: the side was a two-sided switch up to version 5, the
 // packing plate followed from its thickness up to version 2, and up to
 // version 4 forces per length of a two-sided weld were those of one root.
+// Every integer within int and every switch within its list, every number
+// finite and taken as the writer's "%lf" writes it back: anything else is
+// damage, never a value (a "%d" of 4294967297 = 2^32 + 1 was the switch 1).
 int Read_Weld_Connection_Record(FILE* file, WeldConnectionRecord* r) {
   if (!file || !r) return 1;
+  const double any = HUGE_VAL;
   int version;
-  if (std::fscanf(file, "%d", &version) != 1) return 1;
+  if (!Read_Int_Within(file, &version, INT_MIN, INT_MAX)) return 1;
   if (!Check_Data_Version(version, WELD_CONNECTION_VERSION, 0)) return 1;
   if (version > WELD_CONNECTION_VERSION) version = WELD_CONNECTION_VERSION;
   PlateRecord packing;
@@ -108,32 +116,34 @@ int Read_Weld_Connection_Record(FILE* file, WeldConnectionRecord* r) {
       Read_Plate_Record(file, &r->plate2) || Read_Plate_Record(file, &packing))
     return 1;
   r->packingThickness = packing.t;
-  if (std::fscanf(file, "%d%d%lf%lf%lf", &r->checkFlags, &r->forceMode, &r->normalForce,
-                  &r->shearP, &r->momentS) != 5)
+  if (!Read_Int_Within(file, &r->checkFlags, 0, INT_MAX) ||
+      !Read_Int_Within(file, &r->forceMode, WELD_FORCES_SECTION, WELD_FORCES_STRESSES) ||
+      !Read_Doubles_Within(file, {&r->normalForce, &r->shearP, &r->momentS, &r->shearS}, -any, any))
     return 1;
-  if (std::fscanf(file, "%lf", &r->shearS) != 1) return 1;
   if (version == 0) {  // this place held the weld length
     r->weld.length = r->shearS;
     r->shearS = 0.0;
   }
-  if (std::fscanf(file, "%lf%lf%lf", &r->forceSigmaS, &r->forceTauS, &r->forceTauP) != 3 ||
-      std::fscanf(file, "%lf%lf%lf%lf%lf", &r->sigmaS, &r->tauS, &r->tauP, &r->resultantForce,
-                  &r->resultantStress) != 5)
+  if (!Read_Doubles_Within(file, {&r->forceSigmaS, &r->forceTauS, &r->forceTauP, &r->sigmaS, &r->tauS, &r->tauP,
+                                  &r->resultantForce, &r->resultantStress},
+                           -any, any))
     return 1;
   const int packing_by_thickness = r->packingThickness > 0.1;
   if (version <= 1) {
     r->side = 0;
     r->hasPackingPlate = packing_by_thickness;
   } else {
-    int side;
-    if (std::fscanf(file, "%d", &side) != 1) return 1;
+    int side;  // up to version 5 a two-sided switch
+    if (!Read_Int_Within(file, &side, 0, version <= 5 ? 1 : WELD_RIGHT)) return 1;
     r->side = version <= 5 ? (side == 0 ? 1 : 0) : side;
     if (version == 2)
       r->hasPackingPlate = packing_by_thickness;
-    else if (std::fscanf(file, "%d", &r->hasPackingPlate) != 1)
+    else if (!Read_Int_Within(file, &r->hasPackingPlate, 0, 1))
       return 1;
-    if (version >= 4 && std::fscanf(file, "%lf", &r->momentP) != 1) return 1;
-    if (version >= 7 && std::fscanf(file, "%d%lf", &r->extraInt, &r->extraValue) != 2) return 1;
+    if (version >= 4 && !Read_Double_Within(file, &r->momentP, -any, any)) return 1;
+    if (version >= 7 && !(Read_Int_Within(file, &r->extraInt, INT_MIN, INT_MAX) &&
+                          Read_Double_Within(file, &r->extraValue, -any, any)))
+      return 1;
   }
   if (version <= 4 && r->side == 0 && r->forceMode == WELD_FORCES_PER_LENGTH) {
     r->forceSigmaS *= 2;

@@ -7,6 +7,7 @@
 #include <cassert>
 #include <cmath>
 
+#include "jovlib/formula_numbers.h"
 #include "jovlib/olitext.h"
 #include "jovlib/utilisation.h"
 #include "nad/nad_active.h"
@@ -21,12 +22,12 @@ static const double Tiny = 0.001;
 static const double Tiny_Divisor = 1e-6;  // below: a partial factor product counts as missing
 
 static const char* const Force_Verdict =
-    "%sF╬\\w,Ed╬r = %.2lf kN/m  %s  F╬\\w,Rd╬r = %.2lf kN/m  " WELD_ARROW "  U╬\\%s╬r = %.3lf  %s  1"_cp;
+    "%sF╬\\w,Ed╬r = %s kN/m  %s  F╬\\w,Rd╬r = %s kN/m  " WELD_ARROW "  U╬\\%s╬r = %.3lf  %s  1"_cp;
 static const char* const Condition1_Verdict =
-    "%s" CT_SIGMA "╬\\1,w,Ed╬r = %.2lf N/mm²  %s  f╬\\1w,d╬r = %.2lf N/mm²  " WELD_ARROW
+    "%s" CT_SIGMA "╬\\1,w,Ed╬r = %s N/mm²  %s  f╬\\1w,d╬r = %s N/mm²  " WELD_ARROW
     "  U╬\\%s╬r = %.3lf  %s  1"_cp;
 static const char* const Condition2_Verdict =
-    "%s" CT_SIGMA "╬\\2,w,Ed╬r = %.2lf N/mm²  %s  f╬\\2w,d╬r = %.2lf N/mm²  " WELD_ARROW
+    "%s" CT_SIGMA "╬\\2,w,Ed╬r = %s N/mm²  %s  f╬\\2w,d╬r = %s N/mm²  " WELD_ARROW
     "  U╬\\%s╬r = %.3lf  %s  1"_cp;
 static const char* const Resultant_Head =
     "%sBemessungswert der auf die wirksame Nahtfläche einwirkenden resultierenden Kraft:\n"_cp;
@@ -53,7 +54,9 @@ double Print_Weld_Verdict(WeldConnectionRecord* r, OLIFile* f, const char* forma
     // E stands against R as U against 1: the line reads one verdict.
     const UtilisationVerdict v = Judge_Utilisation(U);
     const char* sign = Get_Verdict_Sign(&v);
-    Write_OLI_Text(f, format, OLI_Indent_Prefix, E * scale, sign, R * scale, uSub ? uSub : "", v.shown, sign);
+    FormulaNumber acting = {E * scale, 2, {}}, limit = {R * scale, 2, {}};
+    Format_Verdict_Numbers(&acting, &limit, v.shown);
+    Write_OLI_Text(f, format, OLI_Indent_Prefix, acting.text, sign, limit.text, uSub ? uSub : "", v.shown, sign);
     Write_OLI_Text(f, "  %s\n", Get_Verdict_Marker(&v));
   }
   return U;

@@ -79,10 +79,11 @@ double Print_Weld_Shear_Strength(const PlateRecord* plate1, const PlateRecord* p
 
 // U = E/R of an acting value E against its limit R (> 0.001).  Folds U
 // into maxUtilisation and, with a print list, writes the verdict line as
-// the verdict on U shows it: format takes the indent, E·scale, the sign of
-// E against R, R·scale, the U subscript, U and its sign against 1 (the
-// two signs alike); the marker follows.  Returns U, or -1 when U is no
-// number.
+// the verdict on U shows it: format takes the indent, E·scale as a text,
+// the sign of E against R, R·scale as a text (both with two decimals or
+// as many more as make their quotient come out at the U shown), the U
+// subscript, U and its sign against 1 (the two signs alike); the marker
+// follows.  Returns U, or -1 when U is no number.
 double Print_Weld_Verdict(WeldConnectionRecord* r, OLIFile* file, const char* format, double E,
                           double R, double scale, const char* uSub);
 // The verdict of E against R with the cases of a limit R that is negative

@@ -9,12 +9,15 @@
 //        1286 x 65: the units of every column in the lower band, "_1" kN
 //        and kNm, "_2" kN and kNcm, "_3" N and Nm; the page clips them to
 //        the columns its joint type shows.
-//   EC3_hohllasten_T/TT/K/KT/DY/DK_pic.bmp 371 x 256, X/XX_pic 371 x 266,
-//        RE_pic 221 x 226: the sign convention of the joint type, the chord
-//        with its end forces N0, M0, V0 left and right and the braces with
-//        their axial forces (and the moments and shears of brace 1 where
-//        the table takes them); spatial joints show the second plane's
-//        brace dashed.
+//   EC3_hohllasten_T/TT/K/KT_pic.bmp 371 x 256, X/XX/DY/DK_pic 371 x 266
+//        (braces on both faces, the chord in the middle), RE_pic 221 x 226:
+//        the sign convention of the joint type, the chord with its end
+//        forces N0, M0, V0 left and right and the braces with their axial
+//        forces (and the moments and shears of brace 1 where the table
+//        takes them); spatial joints show the second plane's braces dashed.
+// What each picture names comes from the tables of tools/bitmaps_loads.h.
+#include "tools/bitmaps_loads.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -47,18 +50,6 @@ void Symbol(cairo_t* cr, double x, double y, const char* main, const char* index
   cairo_show_text(cr, index);
 }
 
-struct Column {
-  const char* main;
-  const char* index;
-  bool moment;
-};
-
-const Column Chord_Columns[6] = {{"N", "0,l", false}, {"M", "0,l", true}, {"V", "0,l", false},
-                                 {"N", "0,r", false}, {"M", "0,r", true}, {"V", "0,r", false}};
-const Column Brace_Columns[3] = {{"N", "1", false}, {"N", "2", false}, {"N", "3", false}};
-const Column Plane_Columns[5] = {
-    {"N", "1", false}, {"M", "ip,1", true}, {"V", "ip,1", false}, {"M", "op,1", true}, {"V", "op,1", false}};
-
 bool Save(cairo_surface_t* s, cairo_t* cr, const std::string& path) {
   cairo_destroy(cr);
   const bool ok = Write_BMP(s, path);
@@ -67,24 +58,24 @@ bool Save(cairo_surface_t* s, cairo_t* cr, const std::string& path) {
 }
 
 // The symbols of the chord and of the brace columns, and "Bezeichnung".
-bool Write_Titles(const std::string& path, int width, const Column* braces, int count) {
-  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, 65);
+bool Write_Titles(const std::string& folder, const LoadTitlesPicture& t) {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, t.width, 65);
   cairo_t* cr = Crisp_Canvas(s, 1, 1, 1);
-  for (int i = 0; i < 6; ++i) Symbol(cr, Column_Centre(i), 18, Chord_Columns[i].main, Chord_Columns[i].index);
-  for (int i = 0; i < count; ++i) Symbol(cr, Column_Centre(6 + i), 18, braces[i].main, braces[i].index);
-  Text(cr, Column_Centre(6 + count) - 25, 23, 12, "Bezeichnung", kInk, NORMAL, false);
-  Line(cr, 4, 33, width - 6, 33, 1, kUnit, NORMAL);
-  return Save(s, cr, path);
+  for (int i = 0; i < 6; ++i) Symbol(cr, Column_Centre(i), 18, Load_Chord_Columns[i].main, Load_Chord_Columns[i].index);
+  for (int i = 0; i < t.count; ++i) Symbol(cr, Column_Centre(6 + i), 18, t.columns[i].main, t.columns[i].index);
+  Text(cr, Column_Centre(6 + t.count) - 25, 23, 12, "Bezeichnung", kInk, NORMAL, false);
+  Line(cr, 4, 33, t.width - 6, 33, 1, kUnit, NORMAL);
+  return Save(s, cr, folder + "/" + t.name);
 }
 
 // "[kN]" or "[kNm]" under every column of the chord and of count braces.
-bool Write_Units(const std::string& path, int width, const Column* braces, int count, const char* force,
+bool Write_Units(const std::string& path, int width, const LoadSymbol* braces, int count, const char* force,
                  const char* moment) {
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, 65);
   cairo_t* cr = Crisp_Canvas(s, 1, 1, 1);
   char text[16];
   for (int i = 0; i < 6 + count; ++i) {
-    const bool m = i < 6 ? Chord_Columns[i].moment : braces[i - 6].moment;
+    const bool m = i < 6 ? Load_Chord_Columns[i].moment : braces[i - 6].moment;
     std::snprintf(text, sizeof text, "[%s]", m ? moment : force);
     Text(cr, Column_Centre(i), 47, 11, text, kUnit, NORMAL);
   }
@@ -169,13 +160,11 @@ void Brace_One_Moments(cairo_t* cr, double x, double y) {
   Symbol(cr, x - 60, y + 16, "V", "op,1", kForce);
 }
 
-enum Kind { KIND_T, KIND_TT, KIND_K, KIND_KT, KIND_DY, KIND_DK, KIND_X, KIND_XX, KIND_RE };
-
-bool Write_Convention(const std::string& path, Kind kind) {
-  const int w = kind == KIND_RE ? 221 : 371, h = kind == KIND_RE ? 226 : kind == KIND_X || kind == KIND_XX ? 266 : 256;
-  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+bool Write_Convention(const std::string& folder, const LoadConventionPicture& p) {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, p.width, p.height);
   cairo_t* cr = Crisp_Canvas(s, 1, 1, 1);
-  if (kind == KIND_RE) {  // a frame corner: two legs meeting in a corner
+  const std::string path = folder + "/" + p.name;
+  if (p.frame_corner) {  // two legs meeting in a corner
     Line(cr, 40, 190, 150, 190, 9, kChord, NORMAL);
     Line(cr, 150, 190, 150, 60, 9, kChord, NORMAL);
     Arrow(cr, 44, 190, 10, 190, kForce);
@@ -194,43 +183,14 @@ bool Write_Convention(const std::string& path, Kind kind) {
     Text(cr, 190, 14, 11, "rechts", kUnit, NORMAL);
     return Save(s, cr, path);
   }
-  const double y = kind == KIND_X || kind == KIND_XX ? 150 : 190, x0 = 60, x1 = 311, xm = 185;
+  const double y = p.chord_y, x0 = 60, x1 = 311, xm = 185;
   Chord_With_Forces(cr, x0, x1, y, "Gurt links", "Gurt rechts");
-  switch (kind) {
-    case KIND_T:
-      Brace(cr, xm, y - 5, 90, 95, "1");
-      Brace_One_Moments(cr, xm, y - 60);
-      break;
-    case KIND_TT:
-      Brace(cr, xm, y - 5, 90, 95, "1");
-      Brace(cr, xm, y - 5, 60, 80, "1", true);
-      break;
-    case KIND_K:
-      Brace(cr, xm - 12, y - 5, 135, 100, "1");
-      Brace(cr, xm + 12, y - 5, 45, 100, "2");
-      break;
-    case KIND_KT:
-      Brace(cr, xm - 20, y - 5, 135, 100, "1");
-      Brace(cr, xm + 20, y - 5, 45, 100, "2");
-      Brace(cr, xm, y - 5, 90, 80, "3");
-      break;
-    case KIND_DY:
-      Brace(cr, xm, y - 5, 90, 95, "1");
-      Brace(cr, xm, y - 5, 70, 85, "2", true);
-      break;
-    case KIND_DK:
-      Brace(cr, xm - 12, y - 5, 135, 100, "1");
-      Brace(cr, xm + 12, y - 5, 45, 100, "2");
-      Brace(cr, xm - 6, y - 5, 115, 85, "1", true);
-      break;
-    case KIND_X:
-    case KIND_XX:
-      Brace(cr, xm, y - 5, 90, 80, "1");
-      Brace(cr, xm, y + 5, 270, 60, "1", kind == KIND_XX);
-      if (kind == KIND_X) Brace_One_Moments(cr, xm, y - 50);
-      break;
-    default: break;
+  for (int i = 0; i < p.braces; ++i) {
+    const LoadBraceMark& b = p.brace[i];
+    const bool upper = std::sin(b.angle * M_PI / 180) > 0;
+    Brace(cr, xm + b.dx, upper ? y - 5 : y + 5, b.angle, b.length, b.index, b.dashed);
   }
+  if (p.bending_dy > 0) Brace_One_Moments(cr, xm, y - p.bending_dy);
   return Save(s, cr, path);
 }
 
@@ -240,20 +200,15 @@ bool Write_Load_Pictures(const std::string& folder) {
   const std::string base = folder + "/EC3_hohllasten_";
   static const char* const force[3] = {"kN", "kN", "N"};
   static const char* const moment[3] = {"kNm", "kNcm", "Nm"};
-  bool ok = Write_Titles(base + "n0.bmp", 945, Brace_Columns, 0) && Write_Titles(base + "n1.bmp", 945, Brace_Columns, 1) &&
-            Write_Titles(base + "n2.bmp", 945, Brace_Columns, 2) && Write_Titles(base + "n3.bmp", 945, Brace_Columns, 3) &&
-            Write_Titles(base + "m3.bmp", 1290, Plane_Columns, 5);
+  bool ok = true;
+  for (const LoadTitlesPicture& t : Load_Titles_Pictures)
+    if (ok) ok = Write_Titles(folder, t);
   for (int u = 0; ok && u < 3; ++u) {
     const std::string n = std::to_string(u + 1);
-    ok = Write_Units(base + n + ".bmp", 941, Brace_Columns, 3, force[u], moment[u]) &&
-         Write_Units(base + "m3_" + n + ".bmp", 1286, Plane_Columns, 5, force[u], moment[u]);
+    ok = Write_Units(base + n + ".bmp", 941, Load_Brace_Columns, 3, force[u], moment[u]) &&
+         Write_Units(base + "m3_" + n + ".bmp", 1286, Load_Plane_Columns, 5, force[u], moment[u]);
   }
-  static const struct {
-    const char* name;
-    Kind kind;
-  } conventions[] = {{"T_pic", KIND_T},   {"TT_pic", KIND_TT}, {"K_pic", KIND_K},   {"KT_pic", KIND_KT}, {"DY_pic", KIND_DY},
-                     {"DK_pic", KIND_DK}, {"X_pic", KIND_X},   {"XX_pic", KIND_XX}, {"RE_pic", KIND_RE}};
-  for (const auto& c : conventions)
-    if (ok) ok = Write_Convention(base + c.name + ".bmp", c.kind);
+  for (const LoadConventionPicture& p : Load_Convention_Pictures)
+    if (ok) ok = Write_Convention(folder, p);
   return ok;
 }

@@ -50,8 +50,9 @@ static std::string Page_Part(int n) {
 }
 
 int main(int argc, char** argv) {
-  const int pages = argc > 1 ? std::atoi(argv[1]) : 100;
-  if (pages < 1 || pages > 10000) {
+  char* end = nullptr;
+  const long pages = argc > 1 ? std::strtol(argv[1], &end, 10) : 100;  // 2^32 + 100 is no 100
+  if (pages < 1 || pages > 10000 || (end && *end)) {
     std::fprintf(stderr, "usage: oliviewbench [PAGES]\n");
     return 2;
   }

@@ -35,6 +35,7 @@
 #include "host/hostdraw.h"
 #include "host/hostenv.h"
 #include "host/hostsvc.h"
+#include "itools/numscan.h"
 #include "jovlib/modctx.h"
 #include "stahl_ec3/hohlprofil/joint_proof.h"
 #include "stahl_ec3/hohlprofil/last_hohlprofil.h"
@@ -132,7 +133,8 @@ static int Run(int n, const std::string& folder) {
 
 int main(int argc, char* argv[]) {
   int n = LOAD_CASE_MAX_ROWS;
-  if (argc > 2 || (argc == 2 && (std::sscanf(argv[1], "%d", &n) != 1 || n < 1 || n > LOAD_CASE_MAX_ROWS))) {
+  const char* count = argc == 2 ? argv[1] : nullptr;  // beyond int: no count, never wrapped into one
+  if (argc > 2 || (count && !Scan_Int_Within(&count, &n, 1, LOAD_CASE_MAX_ROWS))) {
     std::fprintf(stderr, "usage: proofbench [N]   (N load combinations, 1 to %d; %d unless given)\n",
                  LOAD_CASE_MAX_ROWS, LOAD_CASE_MAX_ROWS);
     return 2;

@@ -3,6 +3,8 @@
 #include "widgets/msgdraw.h"
 
 #include <cctype>
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -65,7 +67,9 @@ static int Coloured_Span(int x, int y, const char* content, size_t n) {
   std::memcpy(span, content, n);
   span[n] = '\0';
   char* rest = nullptr;
-  const long colour = std::strtol(span, &rest, 10);
+  errno = 0;
+  long colour = std::strtol(span, &rest, 10);
+  if (errno == ERANGE || colour < INT_MIN || colour > INT_MAX) colour = 0;  // as no number, never wrapped
   if (*rest == ' ') ++rest;
   const int kept = Get_Form_Text_Color();
   Set_Form_Text_Color(static_cast<int>(colour));

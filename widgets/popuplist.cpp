@@ -189,7 +189,8 @@ static int Run_Popup(Popup& p) {
   pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
   void* under = Save_Screen_Rectangle(p.left, p.top, p.right, p.bottom);
   const int mouse_x = M_XPOS, mouse_y = M_YPOS;
-  Init_Mouse_Move_Restriction(p.left, p.top, p.right, p.bottom);
+  // The mouse is free to leave the popup: kept inside, a press outside fell
+  // on the popup's nearest edge and chose the entry there.
   msStCu((p.left + p.right) / 2, p.top + 6 + (p.highlight - p.F) * p.P);
   Draw_Popup(p);
   int result = 0;
@@ -218,7 +219,10 @@ static int Run_Popup(Popup& p) {
       M_SCROLL = 0;
     } else if (!Inside(p, M_XPOS, M_YPOS)) {
       p.highlight = -1;
-      if (type == JOV_MSG_LEFT && M_LEFT) done = true;
+      if (type == JOV_MSG_LEFT && M_LEFT) {  // closes unchanged and acts where it was made
+        Host_Put_Back_Press();
+        done = true;
+      }
     } else if (p.bar() && M_XPOS >= p.right - 15) {
       if (type == JOV_MSG_LEFT && M_LEFT) Press_Scroll_Bar(p);
     } else {
@@ -232,7 +236,6 @@ static int Run_Popup(Popup& p) {
     }
     if (!done) Draw_Popup(p);
   }
-  Init_Mouse_Move_Restriction(0, 0, -1, -1);
   msStCu(mouse_x, mouse_y);
   Restore_Screen_Rectangle(under);
   pxView(vx0, vy0, vx1, vy1);

@@ -1,6 +1,8 @@
 // Popup lists of the choice and drop-down items of view areas: opened below
 // or above the field, with a scroll bar when not every entry fits, run on
-// the host's message wait until a choice, a key or a click outside.
+// the host's message wait until a choice, a key or a click outside.  A
+// press outside closes the popup unchanged and is put back for the
+// caller's loop, so that it acts where it was made.
 #pragma once
 
 struct ViewAreaItem;

@@ -2,12 +2,14 @@
 // property sheet and scrolling (the items added to them: viewarea_items.cpp).
 #include "widgets/viewarea.h"
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "host/hostwin.h"
 #include "itools/feedback.h"
+#include "itools/numscan.h"
 #include "itools/trackmem.h"
 #include "widgets/mlineedit.h"
 #include "widgets/viewarea_intern.h"
@@ -46,12 +48,14 @@ static int Default_Background(void) {
   return default_background;
 }
 
+// A setting that is no number, or one beyond int (which "%d" wrapped:
+// 4294967297 = 2^32 + 1 switched the key on), is off.
 static int Read_Short_Key(const char* key) {
   char buffer[21] = {0};
   int value = 0;
   if (!JOVGetUserString(key, buffer, sizeof buffer)) return 0;
-  if (std::sscanf(buffer, "%d", &value) != 1) return 0;
-  return value;
+  const char* p = buffer;
+  return Scan_Int_Within(&p, &value, INT_MIN, INT_MAX) ? value : 0;
 }
 
 ViewAreaShortKeys Get_View_Area_Short_Keys(void) { return short_keys; }

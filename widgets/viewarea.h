@@ -236,7 +236,9 @@ int Add_Selectable_Text_to_Area(int slot, int x, int y, const char* text, int fo
 int Add_Float_Field_to_Area(int slot, int x, int y, double* value, const char* format, int font,
                             int colour, int* enabled);
 // The field edits the caller's buffer in place; its capacity is the
-// buffer's current string length.
+// buffer's current string length, the text padded with blanks to it.  The
+// editor shows the text without the padding, and the edited text is
+// written back padded to the same length.
 int Add_Text_Field_to_Area(int slot, int x, int y, char* buffer, int font, int colour,
                            int* enabled);
 void Set_Text_Field_Max_Length(int slot, int n);

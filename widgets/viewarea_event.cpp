@@ -1,9 +1,11 @@
 // Events of view areas: mouse tracking with hover images, cursors and tool
 // tips, clicks on items, in-place editing of fields and the sheet short keys.
+#include <cassert>
 #include <cstdio>
 #include <cstring>
 
 #include "host/hostwin.h"
+#include "itools/strops.h"
 #include "widgets/popuplist.h"
 #include "widgets/viewarea.h"
 #include "widgets/viewarea_intern.h"
@@ -275,7 +277,8 @@ static bool Is_Editable(const ViewAreaItem& it) {
          Is_View_Area_Item_Enabled(&it);
 }
 
-// Runs the editor of one field; returns its result (nonzero: go on).
+// Runs the editor of one field; returns 1 to go on to the next field, -1
+// to go back to the previous one (Shift+Tab), 0 to end.
 static int Edit_Field(ScrollableViewArea* a, ViewAreaItem& it) {
   const ViewAreaScreen s = View_Area_Screen(a);
   const int sx0 = Screen_X(s, it.x0), sy0 = Screen_Y(s, it.y0);
@@ -283,13 +286,16 @@ static int Edit_Field(ScrollableViewArea* a, ViewAreaItem& it) {
   if (it.type == VA_TEXT_FIELD && it.text) {
     const int keep = it.aux < kEditBufferSize - 1 ? it.aux : kEditBufferSize - 1;
     std::snprintf(edit, sizeof edit, "%.*s", keep, it.text);
+    edit[Trimmed_Length(edit)] = '\0';  // the blanks that pad it are no text: End goes to its end
   }
   Wait_Release();
   while (hitkey() != -1) getkey();
   int r = 0;
+  bool short_editor = false;  // the ending key or press was left by a short editor
   switch (it.type) {
     case VA_FLOAT_FIELD:
       if (it.real_value) r = Short_Edit_Float(sx0 - 8, sy0 - 14, it.text, it.real_value);
+      short_editor = it.real_value != nullptr;
       Call_Real_Callback(it);
       break;
     case VA_TEXT_FIELD: {
@@ -297,7 +303,14 @@ static int Edit_Field(ScrollableViewArea* a, ViewAreaItem& it) {
       const int visible = it.y1 < capacity ? it.y1 : capacity;
       if (visible < capacity) Set_Short_Edit_Text_Scrollmode(capacity);
       r = Short_Edit_Text(sx0 - 8, sy0 - 14, edit, visible, 0);
-      if (it.text) std::memcpy(it.text, edit, std::strlen(edit) + 1);
+      short_editor = true;
+      if (it.text) {  // padded again, so that the field keeps its capacity at the next build
+        const size_t n = std::strlen(edit);
+        assert(n <= size_t(it.aux));
+        std::memcpy(it.text, edit, n);
+        std::memset(it.text + n, ' ', size_t(it.aux) - n);
+        it.text[it.aux] = '\0';
+      }
       break;
     }
     case VA_CHOICE_LIST:
@@ -309,6 +322,10 @@ static int Edit_Field(ScrollableViewArea* a, ViewAreaItem& it) {
       if (it.int_value) Call_Int_Callback(it, *it.int_value);
       break;
   }
+  // A press that ended a short editor is meant for what it hit (another
+  // field, a button, a tab): it is put back for the caller's loop.
+  if (short_editor && Short_Edit_Put_Back_Press()) return 0;
+  if (short_editor && r != 0 && LAST_SHEET_EDIT_KEY == HOST_KEY_SHIFT_TAB) r = -1;
   M_XPOS = sx0;
   M_YPOS = sy0 - 8;
   return r;
@@ -337,13 +354,25 @@ static void Redraw(ScrollableViewArea* a) {
   pxFlsh();
 }
 
+// The editable field after it (forward) or before it; null for none.
+static ViewAreaItem* Neighbour_Field(ScrollableViewArea* a, ViewAreaItem* it, bool forward) {
+  if (forward) {
+    ViewAreaItem* next = it->next;
+    while (next && !Is_Editable(*next)) next = next->next;
+    return next;
+  }
+  ViewAreaItem* before = nullptr;
+  for (ViewAreaItem* f = a->first; f && f != it; f = f->next)
+    if (Is_Editable(*f)) before = f;
+  return before;
+}
+
 // Edits a field and, while its editor asks to go on, the next editable
-// fields after it.
+// fields after it, or before it.
 static int Edit_Fields_From(ScrollableViewArea* a, ViewAreaItem* it) {
   int r = Edit_Field(a, *it);
   while (r != 0) {
-    ViewAreaItem* next = it->next;
-    while (next && !Is_Editable(*next)) next = next->next;
+    ViewAreaItem* next = Neighbour_Field(a, it, r > 0);
     if (!next) break;
     it = next;
     Scroll_Field_Into_View(a, *it);

@@ -3,9 +3,13 @@
 #include "zarnextr/qimport.h"
 
 #include <cassert>
+#include <cctype>
+#include <cfloat>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 
+#include "itools/numscan.h"
 #include "itools/trackmem.h"
 
 static ImportedSection* Section_Head = nullptr;
@@ -150,7 +154,12 @@ int Find_Imported_Section_Keyword(const ImportedSection* section, const char* ke
     const char* rest = line + std::strlen(keyword);
     const size_t n = std::strcspn(rest, "\n");
     std::snprintf(number, sizeof number, "%.*s", static_cast<int>(n < 31 ? n : 31), rest);
-    if (std::sscanf(number, "%d", count) != 1) *count = 0;
+    const char* p = number;
+    if (!Scan_Int_Within(&p, count, INT_MIN, INT_MAX)) {
+      *count = 0;
+      const char* digit = number + std::strspn(number, " \t+-");
+      if (std::isdigit(static_cast<unsigned char>(*digit))) return 0;  // beyond int: never wrapped into a count
+    }
   }
   const char* end = std::strchr(line, '\n');
   Line_Cursor = end ? end + 1 : nullptr;
@@ -188,8 +197,9 @@ int Get_Imported_Section_Value(const ImportedSection* section, const char* key, 
     char number[64];  // scanned from its own line only
     const size_t n = std::strcspn(line + 4, "\n");
     std::snprintf(number, sizeof number, "%.*s", static_cast<int>(n < 63 ? n : 63), line + 4);
+    const char* p = number;
     double v;
-    if (std::sscanf(number, "%lf", &v) != 1) continue;
+    if (!Scan_Double_Within(&p, &v, -DBL_MAX, DBL_MAX)) continue;  // a NaN or an infinity is no value
     if (value) *value = v;
     return 1;
   }

@@ -192,7 +192,8 @@ int Count_Imported_Sections(void);
 // 1 when a line of the content (after a line feed: never the first line)
 // begins with the keyword; the number after it goes into *count (0 when
 // there is none), and the line cursor stands on the next line (none when
-// the keyword line is the last).  One cursor serves the run.
+// the keyword line is the last).  One cursor serves the run.  A count
+// beyond int is no count of the part: 0, as for a part not there.
 int Find_Imported_Section_Keyword(const ImportedSection* section, const char* keyword, int* count);
 // The line at the cursor (a pointer into the content that runs to its line
 // feed), and the cursor moved on; null when no line is left.

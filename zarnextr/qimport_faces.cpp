@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "host/cp850.h"
+#include "itools/numscan.h"
 #include "zarnextr/profoutline.h"
 #include "zarnextr/qimport.h"
 #include "zarnextr/qimport_views.h"
@@ -48,7 +49,7 @@ static int Read_Nodes(const ImportedSection* section, double ey, double ez,
   char row[ROW_SIZE];
   for (int i = 0; i < n; ++i) {
     if (!Take_Imported_Section_Line(row, sizeof row) ||
-        std::sscanf(row, "%d%lf%lf", &nodes[i].id, &nodes[i].y, &nodes[i].z) != 3)
+        Scan_Numbers(row, {&nodes[i].id, &nodes[i].y, &nodes[i].z}) != 3)
       return -1;
     nodes[i].y -= ey;
     nodes[i].z -= ez;
@@ -73,11 +74,10 @@ static int Next_New_Line(NewLineRow* r) {
   char row[ROW_SIZE];
   if (!Take_Imported_Section_Line(row, sizeof row)) return -1;
   int first;
-  if (std::sscanf(row, "%d", &first) == 1 && first < 0) return 0;
-  int skip[3];
-  const int fields = std::sscanf(row, "%d%d%d%d%d%lf%lf%lf%d%lf%lf%lf%lf%d%lf%lf", &r->id, &r->start,
-                                 &r->end, &skip[0], &skip[1], &r->p[0], &r->p[1], &r->p[2], &r->type,
-                                 &r->p[5], &r->p[6], &r->p[7], &r->p[8], &skip[2], &r->p[3], &r->p[4]);
+  if (Scan_Numbers(row, {&first}) == 1 && first < 0) return 0;
+  const int fields = Scan_Numbers(row, {&r->id, &r->start, &r->end, Skipped_Int(), Skipped_Int(), &r->p[0], &r->p[1],
+                                        &r->p[2], &r->type, &r->p[5], &r->p[6], &r->p[7], &r->p[8], Skipped_Int(),
+                                        &r->p[3], &r->p[4]});
   return fields == NEWLINES_FIELDS ? 1 : -1;
 }
 
@@ -152,7 +152,7 @@ int Prepare_Imported_Line_Geometry(const ImportedSection* section) {
     int id, start_id, end_id;
     double t;
     if (!Take_Imported_Section_Line(row, sizeof row) ||
-        std::sscanf(row, "%d%d%d%lf", &id, &start_id, &end_id, &t) != 4) {
+        Scan_Numbers(row, {&id, &start_id, &end_id, &t}) != 4) {
       Line_Count = 0;
       return 0;
     }
@@ -229,14 +229,14 @@ int Prepare_Imported_Polygon_Geometry(const ImportedSection* section) {
   char row[ROW_SIZE];
   for (int k = 0; k <= last; ++k) {
     int q;
-    if (!Take_Imported_Section_Line(row, sizeof row) || std::sscanf(row, "%d", &q) != 1 || q < 0 ||
+    if (!Take_Imported_Section_Line(row, sizeof row) || Scan_Numbers(row, {&q}) != 1 || q < 0 ||
         q > IMPORTED_PART_COUNT_MAX)
       return 0;
     PreparedPolygon* p = &Polygons[k];
     for (int i = 0; i < q; ++i) {
       int id;
       if (!Take_Imported_Section_Line(row, sizeof row) ||
-          std::sscanf(row, "%d%lf%lf%lf", &id, &p->y[i], &p->z[i], &p->w[i]) != 4)
+          Scan_Numbers(row, {&id, &p->y[i], &p->z[i], &p->w[i]}) != 4)
         return 0;
       p->y[i] -= ey;
       p->z[i] -= ez;
@@ -305,10 +305,10 @@ static bool Read_New_Polygons(const ImportedSection* section) {
   while (Take_Imported_Section_Line(row, sizeof row)) {
     int first, second, id;
     double y, z, rise;
-    if (std::sscanf(row, "%d%lf%lf%lf", &id, &y, &z, &rise) == 4) {
+    if (Scan_Numbers(row, {&id, &y, &z, &rise}) == 4) {
       if (polygons == 0 || ++points > IMPORTED_PART_COUNT_MAX) return false;
       Add_Contour_Point(y - ey, z - ez, rise);
-    } else if (std::sscanf(row, "%d%d", &first, &second) == 2 && first < 0) {
+    } else if (Scan_Numbers(row, {&first, &second}) == 2 && first < 0) {
       if (polygons > 0) Close_Contour_Polygon();
       if (++polygons > n) return false;
       Next_Contour_Polygon();

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <climits>
 #include <cstdio>
 #include <cstring>
 
@@ -13,6 +14,7 @@
 #include "host/hostproc.h"
 #include "host/hostread.h"
 #include "host/hostreplace.h"
+#include "itools/numscan.h"
 #include "itools/strops.h"
 #include "itools/textfile.h"
 #include "itools/trackmem.h"
@@ -53,8 +55,7 @@ static void Write_FEM_Line(FILE* file, const ImportedSection* s) {
   double f[FEM_FIELDS] = {};
   int n = 0, c = 0;
   if (Find_Imported_Section_Keyword(s, "FEMVALUES", nullptr) && Take_Imported_Section_Line(row, sizeof row))
-    c = std::sscanf(row, "%d%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf", &n, &f[0], &f[1], &f[2], &f[3], &f[4], &f[5],
-                    &f[6], &f[7], &f[8], &f[9]);
+    c = Scan_Numbers(row, {&n, &f[0], &f[1], &f[2], &f[3], &f[4], &f[5], &f[6], &f[7], &f[8], &f[9]});
   double out[FEM_WRITTEN] = {};
   int code = 0;
   if (c == 11 && n >= 10) {  // F3 and F4 are the program's own
@@ -95,14 +96,13 @@ static void Write_Node_and_Line_Rows(FILE* file, const ImportedSection* s, int w
   for (int i = 0; i < n && Take_Imported_Section_Line(row, sizeof row); ++i) {
     int id;
     double y, z;
-    if (std::sscanf(row, "%d%lf%lf", &id, &y, &z) == 3) std::fprintf(file, " %d %f %f /\n", id, y, z);
+    if (Scan_Numbers(row, {&id, &y, &z}) == 3) std::fprintf(file, " %d %f %f /\n", id, y, z);
   }
   if (!Begin_Part(file, s, "LINES", &m)) return;
   for (int i = 0; i < m && Take_Imported_Section_Line(row, sizeof row); ++i) {
     int id, start, end;
     double t;
-    if (std::sscanf(row, "%d%d%d%lf", &id, &start, &end, &t) == 4)
-      std::fprintf(file, " %d %d %d %f /\n", id, start, end, t);
+    if (Scan_Numbers(row, {&id, &start, &end, &t}) == 4) std::fprintf(file, " %d %d %d %f /\n", id, start, end, t);
   }
   if (!with_tool) return;
   if (Find_Imported_Section_Keyword(s, "NEWLINES", nullptr)) {
@@ -110,8 +110,8 @@ static void Write_Node_and_Line_Rows(FILE* file, const ImportedSection* s, int w
     for (int i = 0; i < m && Take_Imported_Section_Line(row, sizeof row); ++i) {
       int id, start, end, type;
       double p[9];  // p0 to p8 as the transfer file names them
-      if (std::sscanf(row, "%d%d%d%*d%*d%lf%lf%lf%d%lf%lf%lf%lf%*d%lf%lf%*d", &id, &start, &end, &p[0],
-                      &p[1], &p[2], &type, &p[5], &p[6], &p[7], &p[8], &p[3], &p[4]) == 13)
+      if (Scan_Numbers(row, {&id, &start, &end, Skipped_Int(), Skipped_Int(), &p[0], &p[1], &p[2], &type, &p[5],
+                             &p[6], &p[7], &p[8], Skipped_Int(), &p[3], &p[4]}) == 16)
         std::fprintf(file, " %d %d %d %d %f %f %f %f %f %f %f %f %f /\n", type, id, start, end, p[0], p[1],
                      p[2], p[5], p[6], p[7], p[8], p[3] * kDegree, p[4] * kDegree);
     }
@@ -127,12 +127,12 @@ static void Write_Polygon_Rows(FILE* file, const ImportedSection* s) {
   if (!Begin_Part(file, s, "POLYS", &last)) return;
   for (long k = 0; k <= last; ++k) {
     int q;
-    if (!Take_Imported_Section_Line(row, sizeof row) || std::sscanf(row, "%d", &q) != 1) return;
+    if (!Take_Imported_Section_Line(row, sizeof row) || Scan_Numbers(row, {&q}) != 1) return;
     std::fprintf(file, " %d /\n", q);
     for (int i = 0; i < q && Take_Imported_Section_Line(row, sizeof row); ++i) {
       int id;
       double a, b, c;
-      if (std::sscanf(row, "%d%lf%lf%lf", &id, &a, &b, &c) == 4)
+      if (Scan_Numbers(row, {&id, &a, &b, &c}) == 4)
         std::fprintf(file, " %d %f %f %f /\n", id, a, b, c);
     }
   }
@@ -234,11 +234,11 @@ void Load_Imported_Sections_KTV(int number) {
     Format_KTV_Sync_Key(key, k);
     int type, length;
     char name[QUOTED_STRING_SIZE];
-    if (!Seek_Keyword_Line(file, key, 0) || std::fscanf(file, "%d%d", &type, &length) != 2 ||
-        Read_Quoted_String(file, name) != IMPORTED_NAME_LENGTH)
+    if (!Seek_Keyword_Line(file, key, 0) || !Read_Int_Within(file, &type, INT_MIN, INT_MAX) ||
+        !Read_Int_Within(file, &length, 1, INT_MAX) || Read_Quoted_String(file, name) != IMPORTED_NAME_LENGTH)
       break;
     const long here = std::ftell(file);
-    if (length < 1 || here < 0 || length - 1L > size - here) break;  // checked before anything is held
+    if (here < 0 || length - 1L > size - here) break;  // checked before anything is held
     char* content = static_cast<char*>(Tracked_Calloc(__FILE__, __LINE__, "null", length, 1));
     ImportedSection* s = content ? New_Imported_Section() : nullptr;
     if (!s) {

@@ -7,6 +7,7 @@
 
 #include "host/cp850.h"
 #include "host/hostdraw.h"
+#include "itools/numscan.h"
 #include "jovlib/olipara.h"
 #include "zarnextr/profoutline.h"
 #include "zarnextr/qimport.h"
@@ -38,7 +39,7 @@ static void Draw_Thin_Picture(const PictureFrame& f, int count) {
   char row[ROW_SIZE];
   for (int i = 0; i < count && Take_Imported_Section_Line(row, sizeof row); ++i) {
     double y1, z1, y2, z2, t;
-    if (std::sscanf(row, "%lf%lf%lf%lf%lf", &y1, &z1, &y2, &z2, &t) != 5) return;
+    if (Scan_Numbers(row, {&y1, &z1, &y2, &z2, &t}) != 5) return;
     const double dy = y2 - y1, dz = z2 - z1, length = std::sqrt(dy * dy + dz * dz);
     if (!(length > 0.0) || !(t > 0.0)) continue;
     const double ny = -dz / length * t / 2, nz = dy / length * t / 2;
@@ -56,12 +57,12 @@ static void Draw_Thick_Picture(const PictureFrame& f, int count, int background)
   int x[IMPORTED_PART_COUNT_MAX], y[IMPORTED_PART_COUNT_MAX];
   for (int k = 0; k <= count; ++k) {
     int q;
-    if (!Take_Imported_Section_Line(row, sizeof row) || std::sscanf(row, "%d", &q) != 1 || q < 0 ||
+    if (!Take_Imported_Section_Line(row, sizeof row) || Scan_Numbers(row, {&q}) != 1 || q < 0 ||
         q > IMPORTED_PART_COUNT_MAX)
       return;
     for (int i = 0; i < q; ++i) {
       double py, pz;
-      if (!Take_Imported_Section_Line(row, sizeof row) || std::sscanf(row, "%lf%lf", &py, &pz) != 2) return;
+      if (!Take_Imported_Section_Line(row, sizeof row) || Scan_Numbers(row, {&py, &pz}) != 2) return;
       x[i] = Picture_X(f, py);
       y[i] = Picture_Y(f, pz);
     }
@@ -229,7 +230,7 @@ int Print_Imported_Section_Graphic(FILE* print, const ImportedSection* section, 
   double y[IMPORTED_PART_COUNT_MAX], z[IMPORTED_PART_COUNT_MAX];
   if (!Find_Imported_Section_Part(section, "NODES", &n)) return -1;
   for (int i = 0; i < n; ++i)
-    if (!Take_Imported_Section_Line(row, sizeof row) || std::sscanf(row, "%d%lf%lf", &ids[i], &y[i], &z[i]) != 3)
+    if (!Take_Imported_Section_Line(row, sizeof row) || Scan_Numbers(row, {&ids[i], &y[i], &z[i]}) != 3)
       return -1;
   struct {
     int start, end;
@@ -240,7 +241,7 @@ int Print_Imported_Section_Graphic(FILE* print, const ImportedSection* section, 
   for (int i = 0; i < m; ++i) {
     int id;
     if (!Take_Imported_Section_Line(row, sizeof row) ||
-        std::sscanf(row, "%d%d%d%lf", &id, &lines[i].start, &lines[i].end, &lines[i].t) != 4)
+        Scan_Numbers(row, {&id, &lines[i].start, &lines[i].end, &lines[i].t}) != 4)
       return -1;
     t_max = std::max(t_max, lines[i].t);
   }

@@ -201,7 +201,8 @@ void Read_XPRT_Object(ImportedSection* section) {
   int type = 0, number = 0, next = 0, length = 0;
   char name[QUOTED_STRING_SIZE];
   char* content = nullptr;
-  if (Seek_Keyword_Line(file, "OBJECT", 0) && std::fscanf(file, "%d%d%d", &type, &number, &next) == 3 &&
+  if (Seek_Keyword_Line(file, "OBJECT", 0) && Read_Int_Within(file, &type, INT_MIN, INT_MAX) &&
+      Read_Int_Within(file, &number, INT_MIN, INT_MAX) && Read_Int_Within(file, &next, INT_MIN, INT_MAX) &&
       Read_Quoted_String(file, name) == IMPORTED_NAME_LENGTH)
     content = Read_Whole_File(file, &length);
   error = Host_Read_File_Error(file);

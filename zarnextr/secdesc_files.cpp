@@ -1,7 +1,10 @@
 // Section descriptors in files: the descriptor's text block, and the
 // imported sections' working files kept up to date as descriptors take,
 // drop and edit their sections.
+#include <cfloat>
+#include <climits>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -41,18 +44,26 @@ int Write_Section_Descriptor(FILE* file, const SectionDescriptor* desc) {
   return std::fprintf(file, "%d\n", Get_Imported_Section_Index(desc->imported)) >= 0;
 }
 
+// Values taken as the writer's " %lf" writes them back; a NaN or an
+// infinity is none.
 static int Read_Values(FILE* file, double* values, int n) {
   for (int i = 0; i < n; ++i)
-    if (std::fscanf(file, " %lf", &values[i]) != 1) return 0;
+    if (!Read_Double_Within(file, &values[i], -DBL_MAX, DBL_MAX)) return 0;
+  return 1;
+}
+
+// Integers within the range of int: one beyond is not wrapped into one.
+static int Read_Ints(FILE* file, int32_t* values, int n) {
+  for (int i = 0; i < n; ++i)
+    if (!Read_Int_Within(file, &values[i], INT32_MIN, INT32_MAX)) return 0;
   return 1;
 }
 
 int Read_Section_Descriptor(FILE* file, SectionDescriptor* desc) {
   if (!file || !desc) return 0;
-  if (std::fscanf(file, " %d%d%d", &desc->type, &desc->material, &desc->code2) != 3) return 0;
-  int32_t* words = Descriptor_Words(desc);
-  for (int i = 0; i < DESCRIPTOR_WORDS; ++i)
-    if (std::fscanf(file, " %d", &words[i]) != 1) return 0;
+  if (!Read_Ints(file, &desc->type, 1) || !Read_Ints(file, &desc->material, 1) || !Read_Ints(file, &desc->code2, 1))
+    return 0;
+  if (!Read_Ints(file, Descriptor_Words(desc), DESCRIPTOR_WORDS)) return 0;
   if (!Read_Values(file, desc->extra, SECTION_EXTRA_SIZE) ||
       !Read_Values(file, desc->start, SECTION_GROUP_SIZE) ||
       !Read_Values(file, desc->end, SECTION_GROUP_SIZE))
@@ -61,7 +72,7 @@ int Read_Section_Descriptor(FILE* file, SectionDescriptor* desc) {
   if (Read_Quoted_String(file, name) < 1) return 0;
   Copy_String_Bounded(desc->name, name, sizeof desc->name);
   int position;
-  if (std::fscanf(file, " %d", &position) != 1) return 0;
+  if (!Read_Int_Within(file, &position, INT_MIN, INT_MAX)) return 0;
   ImportedSection* section = Get_Imported_Section_by_Index(position);
   desc->imported = Add_Imported_Section_Reference(section, 1);
   return section || desc->type != SECTION_TYPE_IMPORTED || position == 0;

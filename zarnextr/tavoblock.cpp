@@ -5,6 +5,7 @@
 #include <cassert>
 #include <cstring>
 
+#include "itools/numscan.h"
 #include "itools/strops.h"
 #include "itools/textfile.h"
 #include "zarnextr/qimport.h"
@@ -28,7 +29,7 @@ static bool Read_Block_Line(FILE* block, char* buffer, int size) {
 // flat tables (said on the message stream).
 static bool Read_Count(FILE* block, FILE* messages, const char* too_many, int* count) {
   char line[LINE_SIZE];
-  if (!Read_Block_Line(block, line, sizeof line) || std::sscanf(line, " %d", count) != 1) return false;
+  if (!Read_Block_Line(block, line, sizeof line) || Scan_Numbers(line, {count}) != 1) return false;
   if (*count > DWQB_FLAT_ROWS) {
     if (messages) std::fprintf(messages, " %s\n", too_many);
     return false;
@@ -52,7 +53,7 @@ static bool Read_Nodes(FILE* block, int n) {
   char line[LINE_SIZE];
   for (int i = 0; i < n; ++i)
     if (!Read_Block_Line(block, line, sizeof line) ||
-        std::sscanf(line, " %d%f%f", &t.node_id[i], &t.node_y[i], &t.node_z[i]) != 3)
+        Scan_Numbers(line, {&t.node_id[i], &t.node_y[i], &t.node_z[i]}) != 3)
       return false;
   return true;
 }
@@ -65,7 +66,7 @@ static bool Read_Lines(FILE* block, int nodes, int lines, int line_types[], DWQB
     int id, start_id, end_id;
     float thickness;
     if (!Read_Block_Line(block, line, sizeof line) ||
-        std::sscanf(line, " %d%d%d%f", &id, &start_id, &end_id, &thickness) != 4)
+        Scan_Numbers(line, {&id, &start_id, &end_id, &thickness}) != 4)
       return false;
     int start = -1, end = -1;
     for (int k = 0; k < nodes && (start < 0 || end < 0); ++k) {
@@ -89,14 +90,14 @@ static bool Read_Lines(FILE* block, int nodes, int lines, int line_types[], DWQB
 static bool Read_Extended_Part(FILE* block, int lines, int line_types[], DWQBLineParams params[]) {
   char line[EXTENDED_LINE_SIZE];
   int k;
-  if (!Read_Block_Line(block, line, sizeof line) || std::sscanf(line, " %d", &k) != 1) return false;
+  if (!Read_Block_Line(block, line, sizeof line) || Scan_Numbers(line, {&k}) != 1) return false;
   if (k > lines) k = lines;
   for (int i = 0; i < k; ++i) {
     int type, id, start, end;
     double v[9];  // p0 p1 p2 p5 p6 p7 p8 p3 p4
     if (!Read_Block_Line(block, line, sizeof line) ||
-        std::sscanf(line, " %d %d %d %d %lf %lf %lf %lf %lf %lf %lf %lf %lf", &type, &id, &start, &end, &v[0],
-                    &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8]) != 13)
+        Scan_Numbers(line, {&type, &id, &start, &end, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8]}) !=
+            13)
       return false;
     line_types[i] = type;
     DWQBLineParams& p = params[i];
@@ -113,8 +114,7 @@ static bool Read_Extended_Part(FILE* block, int lines, int line_types[], DWQBLin
   int code;
   double f[FEM_VALUES];
   if (!Read_Block_Line(block, line, sizeof line)) return false;
-  const int c = std::sscanf(line, " %d %lf %lf %lf %lf %lf %lf %lf %lf", &code, &f[0], &f[1], &f[2], &f[3],
-                            &f[4], &f[5], &f[6], &f[7]);
+  const int c = Scan_Numbers(line, {&code, &f[0], &f[1], &f[2], &f[3], &f[4], &f[5], &f[6], &f[7]});
   if (c < 1) return false;
   double* r = DWQB_Model.results.value;
   if ((code & DWQB_OPT_PRESET_IT) && c > 1) {
@@ -152,7 +152,7 @@ int Read_TAVO_EIN_Block(FILE* block, FILE* messages, int line_types[], DWQBLineP
   char line[LINE_SIZE];
   int type, flag = 0;
   if (!Read_Block_Line(block, line, sizeof line)) return 1;
-  const int fields = std::sscanf(line, " %i %i", &type, &flag);
+  const int fields = Scan_Numbers(line, {&type, &flag});
   if (fields < 1) return 1;
   const bool with_tool = fields == 2 && flag > 0 && Get_TAVO_Model_Tool_Flag() == 1;
   m.section_number = type;

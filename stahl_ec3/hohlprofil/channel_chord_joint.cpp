@@ -40,8 +40,9 @@ static void Print_Inner_Beta(ValidityRun* run, const ValidityCase* c) {
                  " = %.1lf mm\n"_cp,
                  OLI_Indent_Prefix, Get_Printed_Brace_Number(c->g, c->k), Inner_Beta(c), OLI_Mult_Dot, b0s);
 }
-// The gap against the braces' width is a limit of joints with β <= 0.85.
-static bool Has_Narrow_Braces(const ValidityCase* c) { return c->g->beta < 0.851; }
+// The gap against the braces' width is a limit of joints with β <= 0.85
+// (β on 0.85 within the data file's precision is 0.85).
+static bool Has_Narrow_Braces(const ValidityCase* c) { return c->g->beta <= 0.85; }
 
 static double Brace_Width_Ratio(const ValidityCase* c) {
   return Validity_Ratio(Brace_Width(c), Chord_Width(c));

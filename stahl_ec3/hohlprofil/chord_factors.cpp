@@ -6,8 +6,10 @@
 #include <cassert>
 #include <cmath>
 
+#include "jovlib/formula_numbers.h"
 #include "jovlib/olitext.h"
 #include "jovlib/utilisation.h"
+#include "stahl_ec3/hohlprofil/joint_beta.h"
 #include "stahl_ec3/hohlprofil/joint_reduction.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
 #include "stahl_ec3/hohlprofil/limit_compare.h"
@@ -41,6 +43,17 @@ static double Ratio_If_Loaded(double force, double resistance) {
   return force == 0.0 ? 0.0 : force / resistance;
 }
 
+// a·N/N_Rd + b·M/M_Rd of printed numbers {N, N_Rd, M, M_Rd}; a term whose
+// factor is 0 is left out (its numbers may be missing).
+struct RatioSum {
+  double a, b;
+};
+
+static double Ratio_Sum_Of_Printed(const double* x, const void* data) {
+  const RatioSum* r = static_cast<const RatioSum*>(data);
+  return (r->a != 0.0 ? r->a * x[0] / x[1] : 0.0) + (r->b != 0.0 ? r->b * x[2] / x[3] : 0.0);
+}
+
 /* ---- n ---- */
 
 double Calc_Chord_Factor_n(OLIFile* file, int level, double N0, double M0, double A0, double W0,
@@ -66,14 +79,19 @@ double Calc_Chord_Factor_n(OLIFile* file, int level, double N0, double M0, doubl
   // The terms, then the same in numbers (kN, kNm): the force keeps its
   // sign, the moment's magnitude takes the force's sense.
   const char sense = sign > 0.0 ? '+' : '-';
+  const RatioSum sum = {with_N ? 1.0 : 0.0, with_M ? sign : 0.0};
+  FormulaNumber x[4] = {{N0 * 0.001, 2, {}}, {Npl * 0.001, 2, {}}, {std::fabs(M0) * 1e-6, 2, {}},
+                        {Mpl * 1e-6, 2, {}}};
+  FormulaNumber result = {n, 3, {}};
+  Format_Formula_Numbers(x, 4, &result, Ratio_Sum_Of_Printed, &sum);
   if (with_N && with_M)
-    Write_OLI_Text(file, " = %s %c %s = %.2lf/%.2lf %c %.2lf/%.2lf", N_term, sense, M_term,
-                   N0 * 0.001, Npl * 0.001, sense, std::fabs(M0) * 1e-6, Mpl * 1e-6);
+    Write_OLI_Text(file, " = %s %c %s = %s/%s %c %s/%s", N_term, sense, M_term, x[0].text, x[1].text, sense,
+                   x[2].text, x[3].text);
   else if (with_N)
-    Write_OLI_Text(file, " = %s = %.2lf/%.2lf", N_term, N0 * 0.001, Npl * 0.001);
+    Write_OLI_Text(file, " = %s = %s/%s", N_term, x[0].text, x[1].text);
   else
-    Write_OLI_Text(file, " = -%s = -%.2lf/%.2lf", M_term, std::fabs(M0) * 1e-6, Mpl * 1e-6);
-  Write_OLI_Text(file, " = %.3lf\n", n);
+    Write_OLI_Text(file, " = -%s = -%s/%s", M_term, x[2].text, x[3].text);
+  Write_OLI_Text(file, " = %s\n", result.text);
   return n;
 }
 
@@ -97,15 +115,23 @@ static double Shear_Area_Alpha(const JointGeometryRecord* g, double t, bool* det
   return std::sqrt(1.0 / (1.0 + 4.0 * gap * gap / (3.0 * t * t)));
 }
 
+static double Alpha_Of_Printed(const double* x, const void*) {
+  return std::sqrt(1.0 / (1.0 + 4.0 * x[0] * x[0] / (3.0 * x[1] * x[1])));
+}
+
 // ",  α = [1/(1+4·g²/(3·t²))]^1/2 = [1/(1+4·g²/(3·t²))]^1/2 = α" with the
-// numbers of g and the wall thickness t (symbol t_0 or t_f) in the second.
+// numbers of g and the wall thickness t (symbol t_0 or t_f) in the second,
+// as many of their decimals as α needs to recompute.
+
 static void Print_Shear_Area_Alpha(OLIFile* file, const char* t_index, double gap, double t,
                                    double alpha) {
   const char* dot = OLI_Mult_Dot;
+  FormulaNumber x[2] = {{gap, 2, {}}, {t, 2, {}}}, result = {alpha, 3, {}};
+  Format_Formula_Numbers(x, 2, &result, Alpha_Of_Printed, nullptr);
   Write_OLI_Text(file,
-                 ",  " OLI_ALPHA " = [1/(1+4%sg²/(3%st╬\\%s╬r²))]╬/1/2╬r = [1/(1+4%s%.2lf²/(3%s%.2lf²))]╬/1/2╬r"
-                 " = %.3lf"_cp,
-                 dot, dot, t_index, dot, gap, dot, t, alpha);
+                 ",  " OLI_ALPHA " = [1/(1+4%sg²/(3%st╬\\%s╬r²))]╬/1/2╬r = [1/(1+4%s%s²/(3%s%s²))]╬/1/2╬r"
+                 " = %s"_cp,
+                 dot, dot, t_index, dot, x[0].text, dot, x[1].text, result.text);
 }
 
 double Calc_Chord_Shear_Area(const JointGeometryRecord* g, OLIFile* file) {
@@ -186,39 +212,99 @@ static bool Chord_Compression(double N, double M, double A0, double Wel0, double
   return std::isfinite(*sigma);
 }
 
-// The end of a k_p or k_n line: the stress ratio the factor took and the
-// stress it comes from, "  mit  n_p = σ_p,Ed/(f_y0/γM5) = 94.04/(235.0/1.00)
-// = 0.4002,  σ_p,Ed = -N_p,Ed/A_0+|M_0,Ed|/W_el,0 = 94.04 N/mm²" (index
-// "p", or "0" with the ratio n of k_n).  Four decimals of the ratio let
-// the factor recompute from it.
-static void Print_Stress_Ratio(OLIFile* file, const char* ratio, const char* index, double n,
+static double Stress_Ratio_Of_Printed(const double* x, const void*) { return x[0] / (x[1] / x[2]); }
+
+// The end of a k_p or k_n line: the stress ratio n the factor took, as the
+// factor's line printed it, and the stress it comes from, "  mit  n_p =
+// σ_p,Ed/(f_y0/γM5) = 94.04/(235.0/1.00) = 0.4002,  σ_p,Ed =
+// -N_p,Ed/A_0+|M_0,Ed|/W_el,0 = 94.04 N/mm²" (index "p", or "0" with the
+// ratio n of k_n), the stress with the decimals that make the ratio
+// recompute.
+static void Print_Stress_Ratio(OLIFile* file, const char* ratio, const char* index, const FormulaNumber* n,
                                double sigma, double fy0, double gM5) {
+  FormulaNumber x[3] = {{sigma, 2, {}}, {fy0, 1, {}}, {gM5, 2, {}}}, result = *n;
+  Format_Formula_Numbers(x, 3, &result, Stress_Ratio_Of_Printed, nullptr);
   Write_OLI_Text(file,
-                 "  mit  %s = " CT_SIGMA "╬\\%s,Ed╬r/(f╬\\y0╬r/" OLI_GAMMA "╬\\M5╬r) = %.2lf/(%.1lf/%.2lf)"
-                 " = %.4lf,  " CT_SIGMA "╬\\%s,Ed╬r = -N╬\\%s,Ed╬r/A╬\\0╬r+|M╬\\0,Ed╬r|/W╬\\el,0╬r = %.2lf N/mm²"_cp,
-                 ratio, index, sigma, fy0, gM5, n, index, index, sigma);
+                 "  mit  %s = " CT_SIGMA "╬\\%s,Ed╬r/(f╬\\y0╬r/" OLI_GAMMA "╬\\M5╬r) = %s/(%s/%s)"
+                 " = %s,  " CT_SIGMA "╬\\%s,Ed╬r = -N╬\\%s,Ed╬r/A╬\\0╬r+|M╬\\0,Ed╬r|/W╬\\el,0╬r = %s N/mm²"_cp,
+                 ratio, index, x[0].text, x[1].text, x[2].text, result.text, index, index, x[0].text);
 }
 
-void Print_Chord_Prestress(OLIFile* file, double N0, const double* components,
-                           const double* cosines, int count, double Np) {
-  if (!file) return;
-  const char* dot = OLI_Mult_Dot;
+double Sum_Prestress_Terms(const PrestressTerm* terms, int count) {
   double D = 0.0;
-  for (int i = 0; i < count; ++i) D += components[i] * cosines[i];
-  // Which end of the chord N0 belongs to decides whether the components
-  // come off it or add to it; N_p shows which (a zero below 10 N shows
-  // neither, and takes them off).
-  const bool added = D != 0.0 && Np != 0.0 && std::fabs(Np - (N0 + D)) < std::fabs(Np - (N0 - D));
-  const char sense = added ? '+' : '-';
-  Write_OLI_Text(file,
-                 "%sGurt-Vorspannkraft N╬\\p╬r = N╬\\0,Ed╬r%c" OLI_SUM "(N╬\\i,Ed╬r%scos(" OLI_THETA
-                 "╬\\i╬r)) = %.2lf%c("_cp,
-                 OLI_Indent_Prefix, sense, dot, N0 * 0.001, sense);
-  for (int i = 0; i < count; ++i)
-    Write_OLI_Text(file, i ? "%+.2lf%s%.4lf" : "%.2lf%s%.4lf", components[i] * 0.001, dot,
-                   cosines[i]);
-  Write_OLI_Text(file, ") = %.1lf kN  " CT_ARROW "  "_cp, Np * 0.001);
+  for (int i = 0; i < count; ++i) D += terms[i].sign * terms[i].N * terms[i].cosine;
+  return D;
 }
+
+static bool Same_Prestress_Term(const PrestressTerm* a, const PrestressTerm* b) {
+  return a->brace == b->brace && a->sign == b->sign && a->N == b->N && a->cosine == b->cosine;
+}
+
+// 2 when the second half of the terms repeats the first (the mirrored
+// braces of a DY or DK joint, the second plane of a spatial joint), which
+// the line then prints once, times 2; else 1.
+static int Prestress_Repeats(const PrestressTerm* terms, int count) {
+  if (count < 2 || count % 2) return 1;
+  for (int i = 0; i < count / 2; ++i)
+    if (!Same_Prestress_Term(&terms[i], &terms[count / 2 + i])) return 1;
+  return 2;
+}
+
+// The numbers of the prestress line, kN: N0, then each printed term's
+// force and cosine; the line's sense (+1 where D adds to N0).
+struct PrestressLine {
+  const PrestressTerm* terms;
+  int count;
+  double factor, sense;
+};
+
+static double Prestress_Of_Printed(const double* printed, const void* data) {
+  const PrestressLine* line = static_cast<const PrestressLine*>(data);
+  double D = 0.0;
+  for (int i = 0; i < line->count; ++i) D += line->terms[i].sign * printed[1 + 2 * i] * printed[2 + 2 * i];
+  return printed[0] + line->sense * line->factor * D;
+}
+
+void Print_Chord_Prestress(OLIFile* file, double N0, const PrestressTerm* terms, int count, double Np) {
+  if (!file) return;
+  assert(count >= 1 && count <= JOINT_CHORD_BRACE_TERMS);
+  const char* dot = OLI_Mult_Dot;
+  const double D = Sum_Prestress_Terms(terms, count);
+  // Which end of the chord N0 belongs to decides whether the components
+  // come off it or add to it; N_p shows which, also where it is a force
+  // below 10 N taken as none: the sense nearer to it is the one taken.
+  const bool added = D != 0.0 && std::fabs(Np - (N0 + D)) < std::fabs(Np - (N0 - D));
+  const int factor = Prestress_Repeats(terms, count);
+  const int shown = count / factor;
+  const PrestressLine line = {terms, shown, double(factor), added ? 1.0 : -1.0};
+  FormulaNumber numbers[1 + 2 * JOINT_CHORD_BRACE_TERMS], result = {Np * 0.001, 1, {}};
+  numbers[0] = {N0 * 0.001, 2, {}};
+  for (int i = 0; i < shown; ++i) {
+    numbers[1 + 2 * i] = {terms[i].N * 0.001, 2, {}};
+    numbers[2 + 2 * i] = {terms[i].cosine, 4, {}};
+  }
+  Format_Formula_Numbers(numbers, 1 + 2 * shown, &result, Prestress_Of_Printed, &line);
+
+  const char sense = added ? '+' : '-';
+  const char* twice = factor == 2 ? "2" : "";
+  Write_OLI_Text(file, "%sGurt-Vorspannkraft N╬\\p╬r = N╬\\0,Ed╬r%c%s%s("_cp, OLI_Indent_Prefix, sense, twice,
+                 *twice ? dot : "");
+  for (int i = 0; i < shown; ++i) {
+    const char* op = terms[i].sign < 0.0 ? "-" : i ? "+" : "";
+    Write_OLI_Text(file, "%sN╬\\%d,Ed╬r%scos(" OLI_THETA "╬\\%d╬r)"_cp, op, terms[i].brace, dot, terms[i].brace);
+  }
+  Write_OLI_Text(file, ") = %s%c%s%s(", numbers[0].text, sense, twice, *twice ? dot : "");
+  for (int i = 0; i < shown; ++i) {
+    const char* op = terms[i].sign < 0.0 ? "-" : i ? "+" : "";
+    // A negative force after a sign stands in brackets: -(-150.00).
+    const bool bracket = *op && numbers[1 + 2 * i].text[0] == '-';
+    Write_OLI_Text(file, bracket ? "%s(%s)%s%s" : "%s%s%s%s", op, numbers[1 + 2 * i].text, dot,
+                   numbers[2 + 2 * i].text);
+  }
+  Write_OLI_Text(file, ") = %s kN  " CT_ARROW "  "_cp, result.text);
+}
+
+static double Kp_Of_Printed(const double* x, const void*) { return 1.0 - 0.3 * x[0] * (1.0 + x[0]); }
 
 double Calc_Chord_Factor_kp(OLIFile* file, int level, double Np, double M0, double A0,
                             double Wel0, double fy0, double gM5) {
@@ -235,17 +321,21 @@ double Calc_Chord_Factor_kp(OLIFile* file, int level, double Np, double M0, doub
   const double kp = 1.0 - 0.3 * q;
   if (file && level >= 1) {
     const char* dot = OLI_Mult_Dot;
+    FormulaNumber ratio = {np, 4, {}}, factor = {kp, 3, {}};
+    Format_Formula_Numbers(&ratio, 1, &factor, Kp_Of_Printed, nullptr);
     if (level >= 2) Write_OLI_Text(file, "\n%s", OLI_Indent_Prefix);
-    Write_OLI_Text(file, "Beiwert k╬\\p╬r = 1-0.3%sn╬\\p╬r%s(1+n╬\\p╬r) = 1-0.3%s%.4lf%s(1+%.4lf) = %.3lf"_cp,
-                   dot, dot, dot, np, dot, np, kp);
+    Write_OLI_Text(file, "Beiwert k╬\\p╬r = 1-0.3%sn╬\\p╬r%s(1+n╬\\p╬r) = 1-0.3%s%s%s(1+%s) = %s"_cp,
+                   dot, dot, dot, ratio.text, dot, ratio.text, factor.text);
     Print_Factor_Capping(file, "p", 0.3 * q < 0.0, kp < 0.001);
-    Print_Stress_Ratio(file, "n╬\\p╬r"_cp, "p", np, sigma, fy0, gM5);
+    Print_Stress_Ratio(file, "n╬\\p╬r"_cp, "p", &ratio, sigma, fy0, gM5);
     Write_OLI_Text(file, "\n");
   }
   if (0.3 * q < 0.0) return 1.0;
   if (q > 10.0 / 3.0) return 0.0;
   return kp;
 }
+
+static double Kn_Of_Printed(const double* x, const void*) { return 1.3 - 0.4 * x[0] / x[1]; }
 
 double Calc_Chord_Factor_kn(OLIFile* file, int level, double N0, double M0, double A0,
                             double Wel0, double fy0, double gM5, double beta) {
@@ -263,10 +353,16 @@ double Calc_Chord_Factor_kn(OLIFile* file, int level, double N0, double M0, doub
   const double capped = 1.3 - 1.0;  // 0.30000000000000004: k_n above 1 is taken as 1
   if (file && level >= 1) {
     const char* dot = OLI_Mult_Dot;
-    Write_OLI_Text(file, "%sBeiwert k╬\\n╬r = 1.3 - 0.4%sn/" OLI_BETA " = 1.3 - 0.4%s%.4lf/%.3lf = %.3lf"_cp,
-                   OLI_Indent_Prefix, dot, dot, n, beta, 1.3 - m);
+    // β with the decimals that show its side of its bounds, as its own
+    // line prints it (0.9996, not 1.000), or more where k_n needs them.
+    char shown[LIMIT_TEXT_SIZE];
+    const int beta_decimals = Count_Printed_Decimals(Format_Width_Ratio(shown, beta));
+    FormulaNumber x[2] = {{n, 4, {}}, {beta, beta_decimals, {}}}, factor = {1.3 - m, 3, {}};
+    Format_Formula_Numbers(x, 2, &factor, Kn_Of_Printed, nullptr);
+    Write_OLI_Text(file, "%sBeiwert k╬\\n╬r = 1.3 - 0.4%sn/" OLI_BETA " = 1.3 - 0.4%s%s/%s = %s"_cp,
+                   OLI_Indent_Prefix, dot, dot, x[0].text, x[1].text, factor.text);
     Print_Factor_Capping(file, "n", m < capped, 1.3 - m < 0.001);
-    Print_Stress_Ratio(file, "n", "0", n, sigma, fy0, gM5);
+    Print_Stress_Ratio(file, "n", "0", &x[0], sigma, fy0, gM5);
     Write_OLI_Text(file, "\n");
   }
   if (m < capped) return 1.0;
@@ -275,6 +371,18 @@ double Calc_Chord_Factor_kn(OLIFile* file, int level, double N0, double M0, doub
 }
 
 /* ---- U_0 ---- */
+
+// (|N|/N_pl)^exponent + |M|/M_pl of printed numbers {N, N_pl, M, M_pl},
+// each term only where its force is.
+struct ChordUtilisation {
+  bool with_N, with_M;
+  double exponent;
+};
+
+static double U0_Of_Printed(const double* x, const void* data) {
+  const ChordUtilisation* u = static_cast<const ChordUtilisation*>(data);
+  return (u->with_N ? std::pow(x[0] / x[1], u->exponent) : 0.0) + (u->with_M ? x[2] / x[3] : 0.0);
+}
 
 double Calc_Chord_Utilisation_U0(OLIFile* file, int level, double N0, double M0, double A0,
                                  double W0, double fy0, double gM5, double exponent) {
@@ -296,17 +404,21 @@ double Calc_Chord_Utilisation_U0(OLIFile* file, int level, double N0, double M0,
       Write_OLI_Text(file, "|N╬\\0,Ed╬r|/N╬\\pl,0,Rd╬r"_cp);
     Write_OLI_Text(file, " + |M╬\\0,Ed╬r|/M╬\\pl,0,Rd╬r = "_cp);
     // A term without its force needs no resistance, which may be absent.
+    const ChordUtilisation terms = {N0 != 0.0, M0 != 0.0, with_exponent ? exponent : 1.0};
+    FormulaNumber x[4] = {{N, 2, {}}, {NRd, 2, {}}, {M, 2, {}}, {MRd, 2, {}}};
+    FormulaNumber result = {Get_Shown_Utilisation(U0), 3, {}};
+    Format_Formula_Numbers(x, 4, &result, U0_Of_Printed, &terms);
     if (N0 == 0.0)
       Write_OLI_Text(file, "0");
     else if (with_exponent)
-      Write_OLI_Text(file, "(%.2lf/%.2lf)╬/%.1lf╬r"_cp, N, NRd, exponent);
+      Write_OLI_Text(file, "(%s/%s)╬/%.1lf╬r"_cp, x[0].text, x[1].text, exponent);
     else
-      Write_OLI_Text(file, "%.2lf/%.2lf", N, NRd);
+      Write_OLI_Text(file, "%s/%s", x[0].text, x[1].text);
     if (M0 == 0.0)
       Write_OLI_Text(file, " + 0");
     else
-      Write_OLI_Text(file, " + %.2lf/%.2lf", M, MRd);
-    Write_OLI_Text(file, " = %.3lf\n", Get_Shown_Utilisation(U0));
+      Write_OLI_Text(file, " + %s/%s", x[2].text, x[3].text);
+    Write_OLI_Text(file, " = %s\n", result.text);
   }
   return U0;
 }
@@ -322,6 +434,8 @@ void Print_Reduced_Chord_Utilisation(OLIFile* file, const JointGeometryRecord* g
 
 /* ---- λ_ov ---- */
 
+static double Overlap_Of_Printed(const double* x, const void*) { return x[0] / x[1] * 100.0; }
+
 double Calc_Overlap_Ratio(const JointGeometryRecord* g, OLIFile* file) {
   if (!g || !Is_Overlap_Gap(g->gap)) return 0.0;
   const int i = g->overlappedBrace ? 0 : 1;  // the overlapping brace
@@ -334,11 +448,15 @@ double Calc_Overlap_Ratio(const JointGeometryRecord* g, OLIFile* file) {
   const double p = h / s;
   const double lambda = q / p * 100.0;
   const int n = Get_Printed_Brace_Number(g, i);
-  Write_OLI_Text(file,
-                 "%sÜberlappungsverhältnis " OLI_LAMBDA_BAR "╬\\ov╬r = q/p%s100 = %.3lf%%  mit  q = -g ="
-                 " %.2lf mm, p = %s╬\\%d╬r/sin(" OLI_THETA "╬\\%d╬r) = %.2lf mm\n"_cp,
-                 OLI_Indent_Prefix, OLI_Mult_Dot, lambda, q, brace->profile.type == PROFILE_CHS ? "d" : "h", n, n,
-                 p);
+  if (file) {
+    FormulaNumber x[2] = {{q, 2, {}}, {p, 2, {}}}, result = {lambda, 3, {}};
+    Format_Formula_Numbers(x, 2, &result, Overlap_Of_Printed, nullptr);
+    Write_OLI_Text(file,
+                   "%sÜberlappungsverhältnis " OLI_LAMBDA_BAR "╬\\ov╬r = q/p%s100 = %s%%  mit  q = -g ="
+                   " %s mm, p = %s╬\\%d╬r/sin(" OLI_THETA "╬\\%d╬r) = %s mm\n"_cp,
+                   OLI_Indent_Prefix, OLI_Mult_Dot, result.text, x[0].text, brace->profile.type == PROFILE_CHS ? "d" : "h",
+                   n, n, x[1].text);
+  }
   // A ratio on a bound of the formulas within the precision the data file
   // keeps is that bound; a ratio off it by more stays on its own side.
   static const double limits[] = {25.0, 50.0, 60.0, 80.0, 100.0};

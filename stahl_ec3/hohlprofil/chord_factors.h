@@ -31,13 +31,18 @@ double Calc_Chord_Factor_n(OLIFile* file, int level, double N0, double M0, doubl
 // that are no hollow sections and for chords without a shear area.  Prints
 // whenever a print list is given.
 double Calc_Chord_Shear_Area(const JointGeometryRecord* geometry, OLIFile* file);
-// "Gurt-Vorspannkraft N_p = N_0,Ed-Σ(N_i,Ed·cos(θ_i)) = N0-(a·c+b·d) = N_p
-// kN  →  " with the count brace components D = Σ s_i N_i cos θ_i (s_i the
-// sign of each brace's lean, given in components[i] = s_i N_i with the
-// cosines) that N_p took off N0, or added to it (the components of the
-// other chord end: then "+"); the caller's k_p line follows on it.
-void Print_Chord_Prestress(OLIFile* file, double N0, const double* components,
-                           const double* cosines, int count, double Np);
+// D = Σ sign·N·cos θ of the terms.
+double Sum_Prestress_Terms(const PrestressTerm* terms, int count);
+// "Gurt-Vorspannkraft N_p = N_0,Ed-(N_1,Ed·cos(θ_1)-N_2,Ed·cos(θ_2)) =
+// 300.00-(-150.00·0.7071-(-80.00)·0.8660) = N_p kN  →  " of the count
+// terms D was formed of: the forces as the load table holds them, the
+// signs in the formula; terms whose second half repeats the first (the
+// mirrored braces of a DY or DK joint, the second plane of a spatial
+// joint) print once, "2·(...)".  N_p took D off N0, or added it (the
+// components of the other chord end: then "+"), as N_p shows; the numbers
+// print with the decimals that make the line recompute.  The caller's k_p
+// line follows on it.
+void Print_Chord_Prestress(OLIFile* file, double N0, const PrestressTerm* terms, int count, double Np);
 // k_p of Table 7.2 from the chord force N_p the caller chose, between 0
 // and 1.  The line continues the caller's.
 double Calc_Chord_Factor_kp(OLIFile* file, int level, double Np, double M0, double A0,

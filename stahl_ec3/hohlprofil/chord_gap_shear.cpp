@@ -5,7 +5,9 @@
 #include <cassert>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
+#include "jovlib/formula_numbers.h"
 #include "jovlib/olitext.h"
 #include "stahl_ec3/hohlprofil/chord_factors.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
@@ -116,14 +118,54 @@ void Print_Gap_Shear(OLIFile* file, const GapShear* s) {
 
 const char* const GAP_UTILISATION = "U╬\\0╬r = |N╬\\0,gap,Ed╬r|/N╬\\0,Rd╬r"_cp;
 
+// The numbers of one section of the gap force, kN and degrees: the end
+// force, then brace a's force by magnitude and angle, then brace 3's
+// where the section reaches past it; each brace term added or taken off
+// (sign) as it is printed, m times.
+struct GapSectionLine {
+  int terms;
+  double planes;
+  double sign[2];
+};
+
+static double Gap_Section_Of_Printed(const double* x, const void* data) {
+  const GapSectionLine* line = static_cast<const GapSectionLine*>(data);
+  double N = x[0];
+  for (int t = 0; t < line->terms; ++t) N += line->sign[t] * line->planes * x[1 + 2 * t] * Cos_Degrees(x[2 + 2 * t]);
+  return N;
+}
+
 // Brace k's term m·N_k,Ed·cos(θk) of the gap force, added (sign 1) or
 // taken off (-1), in numbers with the sign it comes to:
-// "-600.00·cos(45.00°)", "+2·150.00·cos(60.00°)".
-static void Print_Gap_Term(OLIFile* file, const GapForce* f, int k, int sign) {
+// "-600.00·cos(45.00°)", "+2·150.00·cos(60.00°)".  Its numbers into x
+// (force, angle), its sign into *shown.
+static void Set_Gap_Term(const GapForce* f, int k, int sign, FormulaNumber x[2], double* shown) {
   const double N = sign * f->brace[k];
-  Write_OLI_Text(file, "%c", N < 0.0 ? '-' : '+');
+  *shown = N < 0.0 ? -1.0 : 1.0;
+  x[0] = {std::fabs(N) * 0.001, 2, {}};
+  x[1] = {f->angle[k], 2, {}};
+}
+
+static void Print_Gap_Term(OLIFile* file, const GapForce* f, double sign, const FormulaNumber x[2]) {
+  Write_OLI_Text(file, "%c", sign < 0.0 ? '-' : '+');
   if (f->planes == 2) Write_OLI_Text(file, "2%s", OLI_Mult_Dot);
-  Write_OLI_Text(file, "%.2lf%scos(%.2lf°)"_cp, std::fabs(N) * 0.001, OLI_Mult_Dot, f->angle[k]);
+  Write_OLI_Text(file, "%s%scos(%s°)"_cp, x[0].text, OLI_Mult_Dot, x[1].text);
+}
+
+// Section m in numbers, "|804.26-600.00·cos(45.00°)|", each number with
+// the decimals that make the section come out as printed (text).
+static void Print_Gap_Section(OLIFile* file, const GapForce* f, int m, const char* section) {
+  const bool kt = f->count == 4, from_left = m < f->count / 2;
+  GapSectionLine line = {kt && (m == 1 || m == 2) ? 2 : 1, double(f->planes), {1.0, 1.0}};
+  FormulaNumber x[5];
+  x[0] = {f->end[from_left ? 0 : 1] * 0.001, 2, {}};
+  Set_Gap_Term(f, from_left ? 0 : 1, 1, &x[1], &line.sign[0]);
+  if (line.terms == 2) Set_Gap_Term(f, 2, from_left ? 1 : -1, &x[3], &line.sign[1]);
+  FormulaNumber result = {std::strtod(section, nullptr), 2, {}};
+  Format_Formula_Numbers(x, 1 + 2 * line.terms, &result, Gap_Section_Of_Printed, &line);
+  Write_OLI_Text(file, "%s|%s", m ? ", " : "", x[0].text);
+  for (int t = 0; t < line.terms; ++t) Print_Gap_Term(file, f, line.sign[t], &x[1 + 2 * t]);
+  Write_OLI_Text(file, "|");
 }
 
 void Print_Gap_Force(OLIFile* file, const GapForce* f) {
@@ -142,26 +184,38 @@ void Print_Gap_Force(OLIFile* file, const GapForce* f) {
   Write_OLI_Text(file, "|N╬\\0r,Ed╬r+%s|) = max("_cp, term[1]);
   // The same in numbers, section by section: a KT joint's two middle ones
   // reach past brace 3.
-  for (int m = 0; m < f->count; ++m) {
-    const bool from_left = m < f->count / 2;
-    Write_OLI_Text(file, "%s|%.2lf", m ? ", " : "", f->end[from_left ? 0 : 1] * 0.001);
-    Print_Gap_Term(file, f, from_left ? 0 : 1, 1);
-    if (kt && (m == 1 || m == 2)) Print_Gap_Term(file, f, 2, from_left ? 1 : -1);
-    Write_OLI_Text(file, "|");
-  }
+  char section[4][FORMULA_TEXT_SIZE];
+  for (int m = 0; m < f->count; ++m) std::snprintf(section[m], sizeof section[m], "%.2lf", f->section[m] * 0.001);
+  for (int m = 0; m < f->count; ++m) Print_Gap_Section(file, f, m, section[m]);
   Write_OLI_Text(file, ") = max(");
-  for (int k = 0; k < f->count; ++k) Write_OLI_Text(file, "%s|%.2lf|", k ? ", " : "", f->section[k] * 0.001);
+  for (int k = 0; k < f->count; ++k) Write_OLI_Text(file, "%s|%s|", k ? ", " : "", section[k]);
   Write_OLI_Text(file, ") = %.2lf kN\n", std::fabs(f->N) * 0.001);
 }
 
-void Print_Chord_Gap_Resistance(OLIFile* file, double N0Rd, double Av, double VEd, double Vpl) {
+// N0,Rd in kN of printed {A_v, V_Ed, V_pl,Rd} (mm², kN) and the input's
+// A0, f_y0 and γM5.
+struct GapResistanceInput {
+  double A0, fy0, gM5;
+};
+
+static double Gap_Resistance_Of_Printed(const double* x, const void* data) {
+  const GapResistanceInput* in = static_cast<const GapResistanceInput*>(data);
+  const double ratio = x[2] > 0.0 ? std::fmin(x[1] / x[2], 1.0) : 0.0;
+  return ((in->A0 - x[0]) * in->fy0 + x[0] * in->fy0 * std::sqrt(1.0 - ratio * ratio)) / in->gM5 * 0.001;
+}
+
+void Print_Chord_Gap_Resistance(OLIFile* file, double N0Rd, double Av, double VEd, double Vpl, double A0,
+                                double fy0, double gM5) {
   if (!file) return;
   const char* dot = OLI_Mult_Dot;
+  const GapResistanceInput input = {A0, fy0, gM5};
+  FormulaNumber x[3] = {{Av, 1, {}}, {VEd * 0.001, 2, {}}, {Vpl * 0.001, 2, {}}}, result = {N0Rd * 0.001, 2, {}};
+  Format_Formula_Numbers(x, 3, &result, Gap_Resistance_Of_Printed, &input);
   Write_OLI_Text(file,
                  "%sTragfähigkeit: N╬\\0,Rd╬r = [(A╬\\0╬r-A╬\\v╬r)%sf╬\\y0╬r+A╬\\v╬r%sf╬\\y0╬r%s"
-                 "(1-(V╬\\Ed╬r/V╬\\pl,Rd╬r)²)╬/1/2╬r] / " OLI_GAMMA "╬\\M5╬r = %.2lf kN"
-                 "  mit  A╬\\v╬r = %.1lf mm²,  V╬\\Ed╬r = %.2lf kN,  V╬\\pl,Rd╬r = %.2lf kN\n"_cp,
-                 OLI_Indent_Prefix, dot, dot, dot, N0Rd * 0.001, Av, VEd * 0.001, Vpl * 0.001);
+                 "(1-(V╬\\Ed╬r/V╬\\pl,Rd╬r)²)╬/1/2╬r] / " OLI_GAMMA "╬\\M5╬r = %s kN"
+                 "  mit  A╬\\v╬r = %s mm²,  V╬\\Ed╬r = %s kN,  V╬\\pl,Rd╬r = %s kN\n"_cp,
+                 OLI_Indent_Prefix, dot, dot, dot, result.text, x[0].text, x[1].text, x[2].text);
 }
 
 double Check_Chord_Shear_Section(const JointRecord* joint, JointResultRecord* row,
@@ -213,7 +267,7 @@ double Check_Chord_Shear_Section(const JointRecord* joint, JointResultRecord* ro
   }
   const double ratio = Vpl > 0.0 ? std::fmin(VEd / Vpl, 1.0) : 0.0;
   double N0Rd = Positive_Or_Zero(((A0 - Av) * fy0 + Av * fy0 * std::sqrt(1.0 - ratio * ratio)) / gM5);
-  if (p->normal) Print_Chord_Gap_Resistance(file, N0Rd, Av, VEd, Vpl);
+  if (p->normal) Print_Chord_Gap_Resistance(file, N0Rd, Av, VEd, Vpl, A0, fy0, gM5);
   N0Rd = Reduce_Joint_Resistance(p, N0Rd, Get_Chord_Reduction(g, fy0), 'N', 0);
   v[RESULT_RD_CHORD_GAP] = N0Rd;
   const double N0 = gap ? force.N : v[RESULT_N0_ED];

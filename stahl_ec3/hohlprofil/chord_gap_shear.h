@@ -48,15 +48,18 @@ GapForce Calc_Gap_Force(const JointRecord* joint, const JointResultRecord* row);
 // "Normalkraft N0,gap,Ed = max(|N0l,Ed+N1,Ed·cos(θ1)|, ...) =
 // max(|804.26-600.00·cos(45.00°)|, ...) = max(|380.00|, ...) = 380.00 kN"
 // as a line: the formula, its terms in numbers (kN) and each section, so
-// that it recomputes by hand.
+// that it recomputes by hand: the numbers of a section with the decimals
+// it takes to come out as printed.
 void Print_Gap_Force(OLIFile* file, const GapForce* force);
 // The formula of the chord's utilisation in the gap, "U0 = |N0,gap,Ed|/N0,Rd".
 extern const char* const GAP_UTILISATION;
 
 // The line "Tragfähigkeit: N0,Rd = [(A0-Av)·fy0+Av·fy0·(1-(V_Ed/V_pl,Rd)²)^1/2]
 // / γM5 = ... kN" with the shear area, the shear and the shear resistance
-// it took, so that it recomputes with A0, fy0 and γM5 of the input.
-void Print_Chord_Gap_Resistance(OLIFile* file, double N0Rd, double Av, double VEd, double Vpl);
+// it took, so that it recomputes with A0, fy0 and γM5 of the input (given
+// here): each with the decimals it takes for N0,Rd to come out as printed.
+void Print_Chord_Gap_Resistance(OLIFile* file, double N0Rd, double Av, double VEd, double Vpl, double A0,
+                                double fy0, double gM5);
 
 // V_Ed, in the gap of a K or N joint by Calc_Gap_Shear, else (the chord
 // shear of an X joint) max |N_i·sin θ_i| of braces 1 and 2,

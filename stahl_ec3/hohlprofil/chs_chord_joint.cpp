@@ -13,6 +13,7 @@
 #include "stahl_ec3/hohlprofil/design_forces.h"
 #include "stahl_ec3/hohlprofil/joint_check_lines.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
+#include "stahl_ec3/hohlprofil/limit_compare.h"
 #include "stahl_ec3/member_check.h"
 #include "stahl_ec3/profil_values.h"
 
@@ -92,15 +93,15 @@ static void Set_EN_Factors(ChsCheck* c) {
   const JointPrint* p = &c->p;
   // N_p leaves out the components of every brace of the joint, also of
   // those this computation does not hold.
-  double components[JOINT_CHORD_BRACE_TERMS], cosines[JOINT_CHORD_BRACE_TERMS];
+  PrestressTerm terms[JOINT_CHORD_BRACE_TERMS];
   int count = 0;
-  const double Np = Calc_Check_Chord_Prestress(c->joint, c->row, components, cosines, &count);
+  const double Np = Calc_Check_Chord_Prestress(c->joint, c->row, terms, &count);
   const ProfileRecord* chord = &g->chord;
   const double Wel0 = chord->z_s > 0.0 ? chord->I_y / chord->z_s : 0.0;
   const double M0 = c->row->value[RESULT_M0_ED];
   c->kp = Calc_Chord_Factor_kp(nullptr, 0, Np, M0, c->A0, Wel0, c->fy0, c->gM5);
   if (p->detailed) {
-    Print_Chord_Prestress(p->file, c->row->value[RESULT_N0_ED], components, cosines, count, Np);
+    Print_Chord_Prestress(p->file, c->row->value[RESULT_N0_ED], terms, count, Np);
     Calc_Chord_Factor_kp(p->file, p->mode, Np, M0, c->A0, Wel0, c->fy0, c->gM5);
   }
   if (c->type != JOINT_KN) return;
@@ -147,16 +148,20 @@ static void Check_Local_Chord_Yielding(ChsCheck* c) {
 }
 
 // The chord shear of an X joint whose brace leans so far that its shear
-// exceeds what the chord's walls take beside it (CIDECT, cos θ1 > β).
+// exceeds what the chord's walls take beside it (CIDECT, cos θ1 > β; on β
+// within the file's precision it is checked too).  The heading prints both
+// with the digits that show the side.
 static void Check_X_Joint_Chord_Shear(ChsCheck* c) {
   const double cos1 = Cos_Degrees(c->joint->geometry.braces[0].angle);
   const double beta = Brace_Beta(c, 0);
-  if (!(cos1 > beta - 0.001)) return;
+  const LimitSide side = Compare_To_Limit(cos1, beta);
+  if (side != LIMIT_ABOVE && side != LIMIT_ON) return;
+  LimitNumber value = {cos1, 3, ""}, limit = {beta, 3, ""};
+  Format_Limit_Numbers(&value, &limit, 1);
   char heading[160];
   std::snprintf(heading, sizeof heading,
-                "Nachweis Schubversagen des Gurtstabs für cos(" OLI_THETA "╬\\%d╬r) = %.3lf " OLI_GREATER_EQUAL
-                " " OLI_BETA " = %.3lf"_cp,
-                1, cos1, beta);
+                "Nachweis Schubversagen des Gurtstabs für cos(" OLI_THETA "╬\\1╬r) = %s %s " OLI_BETA " = %s"_cp,
+                value.text, Get_Relation_Sign(side, false), limit.text);
   Check_Chord_Shear_Section(c->joint, c->row, &c->p, heading);
 }
 
@@ -320,16 +325,25 @@ static double CIDECT_Overlapping(const ChsCheck* c, const JointPrint* p, int k) 
   return N;
 }
 
+// The 0.9 of the overlapping brace i (CIDECT), whose d_e,ov takes the
+// overlapped brace's strength, and the name of the strength that brings it.
+static double Overlapping_Reduction(const ChsCheck* c, int i, char* strength, size_t size) {
+  const int j = c->overlapped;
+  Name_Overlap_Reduction(&c->joint->geometry, c->fy0, i, j, strength, size);
+  return Get_Overlap_Reduction(c->fy0, Brace(c, i)->material.fy, Brace(c, j)->material.fy);
+}
+
 // The overlapped brace j (CIDECT): its efficiency is that of the
-// overlapping brace i, N_j,Rd = N_i,Rd·(A_j f_yj)/(A_i f_yi).
+// overlapping brace i, N_j,Rd = N_i,Rd·(A_j f_yj)/(A_i f_yi).  N_i,Rd
+// carries the 0.9 of every member of the overlap, brace j's own included:
+// nothing is reduced again (factor 1).
 static double CIDECT_Overlapped(const ChsCheck* c, const JointPrint* p, int j, double* factor) {
   const int i = c->overlapping;
   const ProfileRecord *bi = Brace(c, i), *bj = Brace(c, j);
   const JointPrint silent = Silent_Joint_Print();
-  const double ri = Get_Joint_Reduction(c->fy0, bi->material.fy);
-  const double Ni = CIDECT_Overlapping(c, &silent, i) * ri;
-  // A reduction of N_i,Rd is carried over; brace j's own applies otherwise.
-  *factor = ri < 1.0 ? 1.0 : Get_Joint_Reduction(c->fy0, bj->material.fy);
+  char strength[24];
+  const double Ni = CIDECT_Overlapping(c, &silent, i) * Overlapping_Reduction(c, i, strength, sizeof strength);
+  *factor = 1.0;
   const double N = Carry_Overlap_Efficiency(p, Ni, bi, Get_Printed_Brace_Number(&c->joint->geometry, i), bj,
                                             Get_Printed_Brace_Number(&c->joint->geometry, j));
   return N;
@@ -396,16 +410,21 @@ static BraceRd Chord_Face_Resistances(const ChsCheck* c, const JointPrint* p, in
   const double beta = Brace_Beta(c, k);
   const int n = Get_Printed_Brace_Number(&c->joint->geometry, k);
   double factor = Get_Joint_Reduction(c->fy0, Brace(c, k)->material.fy);
+  const char* strength = "f╬\\y╬r"_cp;  // named where the overlapped brace brings it
+  char named[24];
   BraceRd r = {0.0, 0.0, 0.0};
-  if (c->cidect && c->overlap && k == c->overlapped)
+  if (c->cidect && c->overlap && k == c->overlapped) {
     r.N = CIDECT_Overlapped(c, p, k, &factor);
-  else if (c->cidect && c->overlap)
+  } else if (c->cidect && c->overlap) {
     r.N = CIDECT_Overlapping(c, p, k);
-  else if (c->cidect)
+    factor = Overlapping_Reduction(c, k, named, sizeof named);
+    strength = named;
+  } else if (c->cidect) {
     r.N = CIDECT_Axial(c, p, k, beta);
-  else
+  } else {
     r.N = EN_Axial(c, p, k, beta);
-  r.N = Reduce_Joint_Resistance(p, r.N, factor, 'N', n);
+  }
+  r.N = Reduce_Joint_Resistance_By(p, r.N, factor, 'N', n, strength);
   if (k == 0) Face_Moments(c, p, beta, Get_Joint_Reduction(c->fy0, Brace(c, 0)->material.fy), &r);
   return r;
 }
@@ -476,7 +495,9 @@ static void Check_Brace(ChsCheck* c, int k) {
   if (p->file) Write_OLI_Text(p->file, "%s╬_Strebe %d:\n"_cp, OLI_Indent_Prefix, n);
   if (k == 0 && c->moment_dropped)
     Print_Failed_Line(p->file, "Biegetragfähigkeit kann nicht ermittelt werden"_cp);
-  if (p->detailed && c->braces > 1 && c->type != JOINT_KN)
+  // Braces of T, Y and X joints have a β each: printed where the joint's
+  // mean of its braces is not the one the formulas take.
+  if (p->detailed && c->type != JOINT_KN && (c->braces > 1 || c->joint->geometry.singleBraceBeta))
     Write_OLI_Text(p->file, "%sBeiwert " OLI_BETA " = d╬\\%d╬r/d╬\\0╬r = %.3lf\n"_cp,
                    OLI_Indent_Prefix, n, Brace_Beta(c, k));
   Print_Joint_Check_Heading(p, FACE_CHECK);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "jovlib/formula_numbers.h"
 #include "jovlib/olitext.h"
 #include "stahl_ec3/hohlprofil/chord_factors.h"
 #include "stahl_ec3/hohlprofil/chs_validity.h"
@@ -172,13 +173,13 @@ static void Set_Chord_Factor(OpenBraceCheck* c) {
   const double A0 = chord->A;
   if (c->joint->useCidect != 0 && !c->cidect) return;  // no formulas chosen: no resistance
   if (!c->cidect) {
-    double components[JOINT_CHORD_BRACE_TERMS], cosines[JOINT_CHORD_BRACE_TERMS];
+    PrestressTerm terms[JOINT_CHORD_BRACE_TERMS];
     int count = 0;
-    const double Np = Calc_Check_Chord_Prestress(c->joint, c->row, components, cosines, &count);
+    const double Np = Calc_Check_Chord_Prestress(c->joint, c->row, terms, &count);
     const double Wel0 = chord->z_s > 0.0 ? chord->I_y / chord->z_s : 0.0;
     c->kp = Calc_Chord_Factor_kp(nullptr, 0, Np, c->M0, A0, Wel0, c->fy0, c->gM5);
     if (c->detailed) {
-      Print_Chord_Prestress(c->file, c->N0, components, cosines, count, Np);
+      Print_Chord_Prestress(c->file, c->N0, terms, count, Np);
       Calc_Chord_Factor_kp(c->file, c->level, Np, c->M0, A0, Wel0, c->fy0, c->gM5);
     }
     return;
@@ -525,13 +526,15 @@ static void Check_Punching(OpenBraceCheck* c, double factor, const PunchingSecti
   const double U = nEd / nRd;
   v[RESULT_U_PUNCHING] = U;
   if (c->normal) {
+    FormulaNumber x[2], line;
+    Format_Line_Load_Numbers(x, &line, sigma, s->t, nEd);
     Write_OLI_Text(c->file,
-                   "%sn╬\\%d,Ed╬r = " CT_SIGMA "╬\\max╬r%st╬\\%d╬r = %.2lf kN/m  mit  " CT_SIGMA
+                   "%sn╬\\%d,Ed╬r = " CT_SIGMA "╬\\max╬r%st╬\\%d╬r = %s kN/m  mit  " CT_SIGMA
                    "╬\\max╬r = |N╬\\%d╬r|/A╬\\%d╬r+|M╬\\%d╬r|/W╬\\el,%d╬r"_cp,
-                   OLI_Indent_Prefix, n, dot, n, nEd, n, n, n, n);
+                   OLI_Indent_Prefix, n, dot, n, line.text, n, n, n, n);
     if (c->with_Mop) Write_OLI_Text(c->file, "+|M╬\\op,%d╬r|/W╬\\el,op,%d╬r"_cp, n, n);
-    Write_OLI_Text(c->file, " = %.1lf N/mm²"_cp, sigma);
-    if (s->print_t) Write_OLI_Text(c->file, ",  t╬\\1╬r = %.1lf mm"_cp, s->t);
+    Write_OLI_Text(c->file, " = %s N/mm²"_cp, x[0].text);
+    if (s->print_t) Write_OLI_Text(c->file, ",  t╬\\1╬r = %s mm"_cp, x[1].text);
     Write_OLI_Text(c->file, "\n");
   }
   if (!c->file) return;

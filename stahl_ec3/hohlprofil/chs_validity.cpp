@@ -33,6 +33,13 @@ static double Chord_Slenderness_Limit(const ValidityCase* c) {
 
 static const unsigned TUBE_LIKE = OF_CHS | OF_RHS | OF_CHANNEL;
 
+// The gap rule g >= t1 + t2 with its line whether met or not, as the
+// rectangular chord prints it: the line shows the welds' room in the gap.
+static constexpr ValidityRow Printed_Row(ValidityRow row) {
+  row.style &= ~ROW_QUIET;
+  return row;
+}
+
 // EN 1993-1-8 Table 7.1, or the CIDECT limits.
 static const ValidityRow CHS_Rows[] = {
     // d0/t0 from 10 (EN only) to its limit
@@ -46,6 +53,7 @@ static const ValidityRow CHS_Rows[] = {
     {.scope = ROW_JOINT, .when = IN_COMPRESSION, .form = FORM_AT_MOST, .style = ROW_NO_EQUALS,
      .subject = "Gurt", .symbol = "Querschnittsklasse", .measure = Measure_Chord_Class,
      .high = {.text = "2", .value = 2.0}},
+    Printed_Row(GAP_WALLS_ROW),
     // braces 1 and 2; plates are left to their own table
     {.scope = ROW_BRACE, .when = TUBE_LIKE, .form = FORM_RANGE, .subject = "Strebe #",
      .symbol = "d╬\\#╬r/d╬\\0╬r"_cp, .measure = Measure_Diameter_Ratio, .decimals = 3,
@@ -66,7 +74,6 @@ static const ValidityRow CHS_Rows[] = {
      .measure = Measure_Overlap_Diameter_Ratio, .decimals = 3,
      .low = {.text = "0.75", .value = 0.75}},
     OVERLAP_RATIO_ROW,
-    GAP_WALLS_ROW,
 };
 
 int Check_CHS_Chord_Validity(JointRecord* joint, int load_case, OLIFile* file) {

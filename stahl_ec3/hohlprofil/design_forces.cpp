@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "jovlib/olitext.h"
+#include "stahl_ec3/hohlprofil/joint_load_values.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
 
 void Get_Display_Unit_Factors(int unit, double* force, double* moment) {
@@ -41,14 +42,15 @@ static inline int Compare_Chord_Ends(const ProfileRecord* chord, const LoadCaseR
 }
 
 int Get_Chord_Brace_Terms(const JointGeometryRecord* g, const double N[JOINT_BRACES],
-                          double components[JOINT_CHORD_BRACE_TERMS], double cosines[JOINT_CHORD_BRACE_TERMS]) {
-  assert(g && N && components && cosines);
+                          PrestressTerm terms[JOINT_CHORD_BRACE_TERMS]) {
+  assert(g && N && terms);
   int n = 0;
-  auto add = [&](int k, double sign) {
+  // Entered brace e stands in position p: braces exchanged for the check
+  // are given back as entered.
+  auto add = [&](int e, double sign) {
     assert(n < JOINT_CHORD_BRACE_TERMS);
-    components[n] = sign * N[k];
-    cosines[n] = Cos_Degrees(g->braces[k].angle);
-    ++n;
+    const int p = g->bracesExchanged && e < 2 ? 1 - e : e;
+    terms[n++] = {Get_Printed_Brace_Number(g, p), sign, N[p], Cos_Degrees(g->braces[p].angle)};
   };
   const int count = Get_Braces_In_Use(g);
   switch (g->jointType) {
@@ -75,17 +77,11 @@ int Get_Chord_Brace_Terms(const JointGeometryRecord* g, const double N[JOINT_BRA
   return n;
 }
 
-static double Sum_Chord_Brace_Terms(const double* components, const double* cosines, int count) {
-  double D = 0.0;
-  for (int k = 0; k < count; ++k) D += components[k] * cosines[k];
-  return D;
-}
-
 void Set_Chord_Brace_Terms(const JointGeometryRecord* whole, const LoadCaseRow* load, JointResultRecord* row) {
   assert(whole && load && row);
   const double N[JOINT_BRACES] = {load->N1, load->N2, load->N3};
-  row->chordBraceCount = Get_Chord_Brace_Terms(whole, N, row->chordBraceN, row->chordBraceCos);
-  row->chordBraceForce = Sum_Chord_Brace_Terms(row->chordBraceN, row->chordBraceCos, row->chordBraceCount);
+  row->chordBraceCount = Get_Chord_Brace_Terms(whole, N, row->chordBraceTerms);
+  row->chordBraceForce = Sum_Prestress_Terms(row->chordBraceTerms, row->chordBraceCount);
 }
 
 double Calc_Chord_Prestress(const JointRecord* joint, const JointResultRecord* row, double D) {
@@ -108,69 +104,83 @@ double Calc_Chord_Prestress(const JointRecord* joint, const JointResultRecord* r
 }
 
 double Calc_Check_Chord_Prestress(const JointRecord* joint, const JointResultRecord* row,
-                                  double components[JOINT_CHORD_BRACE_TERMS],
-                                  double cosines[JOINT_CHORD_BRACE_TERMS], int* count) {
-  assert(joint && row && count);
+                                  PrestressTerm terms[JOINT_CHORD_BRACE_TERMS], int* count) {
+  assert(joint && row && terms && count);
   if (row->chordBraceCount > 0) {
-    const double turn = row->kTransformed ? -1.0 : 1.0;
     *count = std::min(row->chordBraceCount, int(JOINT_CHORD_BRACE_TERMS));
-    for (int k = 0; k < *count; ++k) {
-      components[k] = turn * row->chordBraceN[k];
-      cosines[k] = row->chordBraceCos[k];
-    }
+    for (int k = 0; k < *count; ++k) terms[k] = row->chordBraceTerms[k];
   } else {
-    *count = Get_Chord_Brace_Terms(&joint->geometry, &row->value[RESULT_N_ED], components, cosines);
+    *count = Get_Chord_Brace_Terms(&joint->geometry, &row->value[RESULT_N_ED], terms);
   }
-  const double Np = Calc_Chord_Prestress(joint, row, Sum_Chord_Brace_Terms(components, cosines, *count));
+  // The terms are the braces as entered; exchanged for the check, the
+  // braces mirror the joint, brace 3 with them.
+  const double D = Sum_Prestress_Terms(terms, *count);
+  const double Np = Calc_Chord_Prestress(joint, row, row->kTransformed ? -D : D);
   return std::fabs(Np) < 10.0 ? 0.0 : Np;  // a chord force below 10 N counts as none
 }
 
-// The chord forces of the gap section I-I of a spatial K joint with a
-// gap, from the compressed brace.
+SpatialGapSection Calc_Spatial_Gap_Section(const JointGeometryRecord* g, const LoadCaseRow* load) {
+  assert(g && load);
+  assert(g->jointType == JOINT_KN || g->jointType == JOINT_KT);
+  SpatialGapSection s{};
+  s.planes = g->jointType == JOINT_KT ? 1 : 2;
+  const double m = s.planes;
+  const double c = Cos_Degrees(g->spatialAngle / 2.0), sn = Sin_Degrees(g->spatialAngle / 2.0);
+  const double t1 = g->braces[0].angle, t2 = g->braces[1].angle;
+  s.N[0] = load->N0l + m * load->N1 * Cos_Degrees(t1);
+  s.N[1] = load->N0r + m * load->N2 * Cos_Degrees(t2);
+  s.Vz[0] = load->V0l + m * load->N1 * Sin_Degrees(t1) * c;
+  s.Vz[1] = load->V0r - m * load->N2 * Sin_Degrees(t2) * c;
+  if (s.planes == 1) {
+    s.Vy[0] = load->N1 * Sin_Degrees(t1) * sn;
+    s.Vy[1] = load->N2 * Sin_Degrees(t2) * sn;
+  }
+  for (int k = 0; k < 2; ++k) s.V[k] = std::hypot(s.Vz[k], s.Vy[k]);
+  s.N_gap = std::fabs(s.N[1]) > std::fabs(s.N[0]) ? s.N[1] : s.N[0];
+  // A K joint's shear lies in the bisector alone and keeps its sign.
+  if (s.planes == 1)
+    s.V_gap = std::fmax(s.V[0], s.V[1]);
+  else
+    s.V_gap = std::fabs(s.Vz[1]) > std::fabs(s.Vz[0]) ? s.Vz[1] : s.Vz[0];
+  return s;
+}
+
+// The chord forces of the gap section I-I of a spatial K or KT joint with
+// a gap (Calc_Spatial_Gap_Section), the moment the eccentricity moment of
+// the compressed brace (of two, brace 1), in both planes of a K joint, in
+// the one plane of braces 1 and 2 of a KT joint; none when neither brace
+// is compressed.
 static void Set_Gap_Section_Forces(const JointRecord* joint, const LoadCaseRow* load,
                                    JointResultRecord* row) {
   const JointGeometryRecord* g = &joint->geometry;
-  int k;
+  const SpatialGapSection s = Calc_Spatial_Gap_Section(g, load);
+  row->value[RESULT_GAP_N0_ED] = s.N_gap;
+  row->value[RESULT_GAP_V0_ED] = s.V_gap;
+  int k = 0;
   if (load->N1 * load->N2 < -0.000001)
     k = load->N1 < 0.0 ? 1 : 2;
   else
     k = load->N1 < -0.001 ? 1 : load->N2 < -0.001 ? 2 : 0;
   if (k == 0) return;
-  const double half_phi = g->spatialAngle / 2.0;
   const double Nk = k == 1 ? load->N1 : load->N2;
-  const double theta = g->braces[k - 1].angle;
-  if (k == 1) {
-    row->value[RESULT_GAP_N0_ED] = 2.0 * Nk * Cos_Degrees(theta) + load->N0l;
-    row->value[RESULT_GAP_V0_ED] = load->V0l + 2.0 * Nk * Sin_Degrees(theta) * Cos_Degrees(half_phi);
-  } else {
-    row->value[RESULT_GAP_N0_ED] = 2.0 * Nk * Cos_Degrees(theta) + load->N0r;
-    row->value[RESULT_GAP_V0_ED] = load->V0r - 2.0 * Nk * Sin_Degrees(theta) * Cos_Degrees(half_phi);
-  }
   const double e = g->eccentricity;
   if (!joint->noEccentricityMoment && std::fabs(e) > 0.001)
-    row->value[RESULT_GAP_M0_ED] = 2.0 * e * Nk * Cos_Degrees(theta);
+    row->value[RESULT_GAP_M0_ED] = s.planes * e * Nk * Cos_Degrees(g->braces[k - 1].angle);
 }
 
+// The brace forces of the row that the joint takes of its load row (taken:
+// JointLoadValue bits), and the gap section of a spatial K or KT joint.
 static void Set_Brace_Forces(const JointRecord* joint, const LoadCaseRow* load,
-                             JointResultRecord* row) {
+                             JointResultRecord* row, int taken) {
   const JointGeometryRecord* g = &joint->geometry;
-  const int type = g->jointType;
-  row->value[RESULT_N_ED] = load->N1;
-  row->value[RESULT_N_ED + 1] = row->value[RESULT_N_ED + 2] = 0.0;
-  row->value[RESULT_MIP1_ED] = row->value[RESULT_MOP1_ED] = 0.0;
-  if (g->spatial && type == JOINT_KN) {
-    row->value[RESULT_N_ED + 1] = load->N2;
-    if (!Is_Overlap_Gap(g->gap)) Set_Gap_Section_Forces(joint, load, row);
-    return;
-  }
-  const bool with_N2 = g->spatial ? type == JOINT_X || type == JOINT_KT
-                                  : type == JOINT_KT || type == JOINT_KN || type == JOINT_DK;
-  if (with_N2) row->value[RESULT_N_ED + 1] = load->N2;
-  if (type == JOINT_KT) row->value[RESULT_N_ED + 2] = load->N3;
-  if (!g->spatial && (type == JOINT_TY || type == JOINT_X)) {
-    row->value[RESULT_MIP1_ED] = load->Mip1;
-    row->value[RESULT_MOP1_ED] = load->Mop1;
-  }
+  const bool bending = taken & JOINT_LOAD_BRACE1_BENDING;
+  row->value[RESULT_N_ED] = taken & JOINT_LOAD_N1 ? load->N1 : 0.0;
+  row->value[RESULT_N_ED + 1] = taken & JOINT_LOAD_N2 ? load->N2 : 0.0;
+  row->value[RESULT_N_ED + 2] = taken & JOINT_LOAD_N3 ? load->N3 : 0.0;
+  row->value[RESULT_MIP1_ED] = bending ? load->Mip1 : 0.0;
+  row->value[RESULT_MOP1_ED] = bending ? load->Mop1 : 0.0;
+  const bool k_joint = g->jointType == JOINT_KN || g->jointType == JOINT_KT;
+  if (g->spatial && k_joint && !Is_Overlap_Gap(g->gap)) Set_Gap_Section_Forces(joint, load, row);
 }
 
 // The moment of the brace forces about the chord axis at the
@@ -204,7 +214,9 @@ static void Add_Eccentricity_Moment(const JointRecord* joint, const LoadCaseRow*
   Write_OLI_Text(file, "  " CT_ARROW "  M╬\\0,Ed╬r = %.2lf kNm\n"_cp, row->value[RESULT_M0_ED] * 1e-6);
 }
 
-void Set_Load_Case_Design_Forces(JointRecord* joint, int load_case, OLIFile* file, int level) {
+// The design forces of the joint's row with the values `taken` of its load
+// row (JointLoadValue bits).
+static void Set_Taken_Design_Forces(JointRecord* joint, int load_case, int taken, OLIFile* file, int level) {
   if (!joint || joint->geometry.jointType == JOINT_RE) return;
   if (!joint->loads || !joint->results || load_case < 0 || load_case >= joint->loadCount ||
       load_case >= joint->resultCount)
@@ -219,10 +231,22 @@ void Set_Load_Case_Design_Forces(JointRecord* joint, int load_case, OLIFile* fil
   row->value[RESULT_V0_ED] = 0.0;
   row->value[RESULT_GAP_N0_ED] = row->value[RESULT_GAP_M0_ED] = row->value[RESULT_GAP_V0_ED] = 0.0;
 
-  Set_Brace_Forces(joint, load, row);
+  Set_Brace_Forces(joint, load, row, taken);
   const bool printed = file && level >= 1;
   if (printed) Print_Design_Forces(row, joint->loadUnit, file);
   Add_Eccentricity_Moment(joint, load, row, !right_governs, printed ? file : nullptr, level);
+}
+
+void Set_Load_Case_Design_Forces(JointRecord* joint, int load_case, OLIFile* file, int level) {
+  if (!joint) return;
+  Set_Taken_Design_Forces(joint, load_case, Get_Joint_Load_Values(&joint->geometry), file, level);
+}
+
+void Set_Part_Design_Forces(JointRecord* part, const JointGeometryRecord* whole, int load_case, OLIFile* file,
+                            int level) {
+  if (!part || !whole) return;
+  const int taken = Get_Joint_Load_Values(&part->geometry) & Get_Joint_Load_Values(whole);
+  Set_Taken_Design_Forces(part, load_case, taken, file, level);
 }
 
 /* ---- print line ---- */

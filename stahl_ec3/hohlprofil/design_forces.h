@@ -1,7 +1,7 @@
 // Design forces of one load combination and the folding of its results:
 // the governing chord end, the brace forces the joint type uses, their
 // components along the chord by the joint type, the gap section of
-// spatial K joints and the eccentricity moment, their print
+// spatial K and KT joints and the eccentricity moment, their print
 // line; the copy of design forces into a second joint record; the folding
 // of failure modes into brace and total utilisations and the merging of
 // partial computations into the reported row.
@@ -13,31 +13,66 @@
 #include <cmath>
 
 #include "jovlib/olipara.h"
+#include "stahl_ec3/hohlprofil/chord_factors.h"
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
 
 // Fills result row load_case of the joint with the design forces of its
 // load row and, with a print list at level 1 or more, prints them and the
 // eccentricity moment.  Nothing for a frame corner or a row the joint
 // does not have.
+// The brace forces and moments are those the joint type takes
+// (Get_Joint_Load_Values).
 void Set_Load_Case_Design_Forces(JointRecord* joint, int load_case, OLIFile* file, int level);
-// The terms N_i,Ed and cos θ_i of D, the components along the chord of
-// the forces N[0..2] of every brace the joint of g puts on its chord, with
-// the signs of the joint's drawing, by which the right chord end carries
-// more than the left (N0,right = N0,left + D): braces 1 and 3 lean towards
-// the left end, brace 2 towards the right one (T, Y, K, N, KT); an X joint
+// The same for a partial computation of the joint of geometry `whole`
+// (one brace of a DY or DK joint as an X joint, one plane of a spatial
+// joint, ...): it takes only the values that both its own type and the
+// whole joint's take, so that a DY joint verified as an X joint takes no
+// brace moments, which a DY joint does not take.
+void Set_Part_Design_Forces(JointRecord* part, const JointGeometryRecord* whole, int load_case, OLIFile* file,
+                            int level);
+
+// The chord in the gap of a spatial K or KT joint, the chord's shear V0 in
+// the bisector of the two planes, each plane at φ/2 to it.  A spatial KT
+// joint has braces 1 and 2 in one plane and brace 3 at 90° in the other,
+// between them; a spatial K joint has braces 1 and 2 in both planes.  The
+// section beside brace 1 [0] is taken from the left chord end, the one
+// beside brace 2 [1] from the right end, each passing its brace, m times
+// (m = 1 for KT, 2 for K).  Tension positive; the shear of a brace in
+// tension acts towards it, its components in the bisector (z) and across
+// it (y):
+//   [0]: N = N0l + m·N1·cos θ1, Vz = V0l + m·N1·sin θ1·cos(φ/2), Vy = N1·sin θ1·sin(φ/2)
+//   [1]: N = N0r + m·N2·cos θ2, Vz = V0r - m·N2·sin θ2·cos(φ/2), Vy = N2·sin θ2·sin(φ/2)
+// (Vy of [1] by magnitude; 0 for K, whose two planes cancel it),
+// V = (Vz² + Vy²)^1/2.  Brace 3 at 90° adds nothing along the chord.  The
+// gap takes the N larger in magnitude and the larger V, which hold
+// together in each section when the loads are in equilibrium and lie on
+// the safe side when they are not.
+struct SpatialGapSection {
+  int planes;  // m
+  double N[2], Vz[2], Vy[2], V[2];
+  double N_gap, V_gap;
+};
+SpatialGapSection Calc_Spatial_Gap_Section(const JointGeometryRecord* g, const LoadCaseRow* load);
+
+// The terms of D, the components along the chord of the forces N[0..2]
+// of every brace the joint of g puts on its chord, each with the number
+// its brace was entered with, its force as entered and the sign of the
+// joint's drawing, by which the right chord end carries more than the
+// left (N0,right = N0,left + D): braces 1 and 3 lean towards the left end, brace 2 towards the right one (T, Y, K, N, KT); an X joint
 // stands its brace on both faces point-symmetric about the joint's centre,
 // so that the two components cancel; a DY joint mirrors its brace about
 // the chord axis, a DK joint its two braces, and a spatial T, Y or K joint
 // repeats its braces in the second plane, each copy with the force and the
 // lean of its brace; a spatial X joint is two X joints, a spatial KT joint
 // a K joint with brace 3 in the other plane.  A frame corner has none.
-// Returns the count, at most JOINT_CHORD_BRACE_TERMS.
+// Braces exchanged for the check (N in their positions) come back as
+// entered.  Returns the count, at most JOINT_CHORD_BRACE_TERMS.
 int Get_Chord_Brace_Terms(const JointGeometryRecord* g, const double N[JOINT_BRACES],
-                          double components[JOINT_CHORD_BRACE_TERMS], double cosines[JOINT_CHORD_BRACE_TERMS]);
+                          PrestressTerm terms[JOINT_CHORD_BRACE_TERMS]);
 // The terms of the whole joint of geometry `whole` with the brace forces
 // of the load row into the row of a computation (chordBraceCount,
-// chordBraceForce, chordBraceN, chordBraceCos), so that a computation that
-// holds part of the joint's braces (a brace of an X, DY or DK joint, one
+// chordBraceForce, chordBraceTerms), so that a computation that holds
+// part of the joint's braces (a brace of an X, DY or DK joint, one
 // plane of a spatial joint, brace 3 of a KT joint) leaves out every brace
 // of the joint from the chord's prestress.
 void Set_Chord_Brace_Terms(const JointGeometryRecord* whole, const LoadCaseRow* load, JointResultRecord* row);
@@ -51,13 +86,14 @@ void Set_Chord_Brace_Terms(const JointGeometryRecord* whole, const LoadCaseRow* 
 // set (chordBraceCount above 0) takes their D in place of the argument.
 double Calc_Chord_Prestress(const JointRecord* joint, const JointResultRecord* row, double D);
 // N_p,Ed of a family's check of the row, with the terms of D it left out
-// for the prestress line (their count into *count): the whole joint's
-// terms when the row holds them, turned when the braces are exchanged for
-// the check, else those the joint's own braces and the row's brace forces
-// give (Get_Chord_Brace_Terms).  A force below 10 N is returned as 0.
+// for the prestress line (their count into *count), the braces as
+// entered: the whole joint's terms when the row holds them, else those
+// the joint's own braces and the row's brace forces give
+// (Get_Chord_Brace_Terms).  Braces exchanged for the check turn D: the
+// mirror's brace 3 leans the other way too.  A force below 10 N is
+// returned as 0.
 double Calc_Check_Chord_Prestress(const JointRecord* joint, const JointResultRecord* row,
-                                  double components[JOINT_CHORD_BRACE_TERMS],
-                                  double cosines[JOINT_CHORD_BRACE_TERMS], int* count);
+                                  PrestressTerm terms[JOINT_CHORD_BRACE_TERMS], int* count);
 // The "Bemessungsgrößen" paragraph of the row in the display unit (0 kN
 // and kNm, 1 kN and kNcm, 2 N and Nm).
 void Print_Design_Forces(const JointResultRecord* row, int unit, OLIFile* file);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "jovlib/formula_numbers.h"
 #include "jovlib/olitext.h"
 #include "stahl_ec3/hohlprofil/chord_factors.h"
 #include "stahl_ec3/hohlprofil/design_forces.h"
@@ -78,6 +79,22 @@ void Print_DK_Rule(const JointRecord* joint, const JointResultRecord* row, DkRul
   Write_OLI_Text(file, "%s\n", Get_OLI_Colour_Off());
 }
 
+/* ---- numbers of the lines ---- */
+
+// a·sin(α°) + b·sin(β°) ... of printed {a, α, b, β, ...} (kN and degrees),
+// *terms of them.
+static double Sine_Terms_Of_Printed(const double* x, const void* terms) {
+  double sum = 0.0;
+  for (int i = 0; i < *static_cast<const int*>(terms); ++i) sum += x[2 * i] * std::sin(x[2 * i + 1] * M_PI / 180.0);
+  return sum;
+}
+
+// A·f_y/(root·γM5) of printed {A, f_y, γM5} in kN: root 1, or √3 of a
+// shear resistance.
+static double Resistance_Of_Printed(const double* x, const void* root) {
+  return x[0] * x[1] / (*static_cast<const double*>(root) * x[2]) * 0.001;
+}
+
 /* ---- braces of one sign ---- */
 
 DkBraceResistance Get_DK_Brace_Resistance(const JointResultRecord* row, int k) {
@@ -136,28 +153,36 @@ double Check_DK_Same_Sign(JointRecord* joint, int i, const DkBraceResistance Rd[
     Print_Joint_Check_Heading(&p, heading);
     for (int k = 0; k < 2; ++k) Print_Smallest_Resistance(file, k + 1, &Rd[k]);
     for (int k = 0; k < 2; ++k)
-      if (!std::isnan(R[k]))
-        Write_OLI_Text(file,
-                       "%sN╬\\%d,Rd╬r%ssin(" OLI_THETA "╬\\%d╬r) = %.2lf%ssin(%.2lf°) = %.2lf kN\n"_cp,
-                       OLI_Indent_Prefix, k + 1, dot, k + 1, Rd[k].N * 0.001, dot, theta[k], R[k] * 0.001);
+      if (!std::isnan(R[k])) {
+        FormulaNumber x[2] = {{Rd[k].N * 0.001, 2, {}}, {theta[k], 2, {}}}, product = {R[k] * 0.001, 2, {}};
+        const int one = 1;
+        Format_Formula_Numbers(x, 2, &product, Sine_Terms_Of_Printed, &one);
+        Write_OLI_Text(file, "%sN╬\\%d,Rd╬r%ssin(" OLI_THETA "╬\\%d╬r) = %s%ssin(%s°) = %s kN\n"_cp,
+                       OLI_Indent_Prefix, k + 1, dot, k + 1, x[0].text, dot, x[1].text, product.text);
+      }
     if (!std::isnan(Rx))
       Write_OLI_Text(file,
                      "%sN╬\\x,Rd╬r%ssin(" OLI_THETA "╬\\x╬r) = max(%.2lf; %.2lf) = %.2lf kN\n"_cp,
                      OLI_Indent_Prefix, dot, R[0] * 0.001, R[1] * 0.001, Rx * 0.001);
+    FormulaNumber x[4] = {{N[0] * 0.001, 2, {}}, {theta[0], 2, {}}, {N[1] * 0.001, 2, {}}, {theta[1], 2, {}}};
+    FormulaNumber sum = {acting * 0.001, 2, {}};
+    const int two = 2;
+    Format_Formula_Numbers(x, 4, &sum, Sine_Terms_Of_Printed, &two);
     Write_OLI_Text(file,
                    "%s|N╬\\1,Ed╬r|%ssin(" OLI_THETA "╬\\1╬r)+|N╬\\2,Ed╬r|%ssin(" OLI_THETA
-                   "╬\\2╬r) = %.2lf%ssin(%.2lf°)+%.2lf%ssin(%.2lf°) = %.2lf kN\n"_cp,
-                   OLI_Indent_Prefix, dot, dot, N[0] * 0.001, dot, theta[0], N[1] * 0.001, dot, theta[1],
-                   acting * 0.001);
+                   "╬\\2╬r) = %s%ssin(%s°)+%s%ssin(%s°) = %s kN\n"_cp,
+                   OLI_Indent_Prefix, dot, dot, x[0].text, dot, x[1].text, x[2].text, dot, x[3].text, sum.text);
   }
   const char* label = Get_Utilisation_Label(&p, SAME_SIGN_CHECK);
   if (Is_Result_Not_Determinable(U)) {
     Print_Resistance_Not_Determinable(file, label);
   } else if (file) {
+    char numbers[64];
     Write_OLI_Text(file,
                    "%s%sU╬\\DK╬r = (|N╬\\1,Ed╬r|%ssin(" OLI_THETA "╬\\1╬r)+|N╬\\2,Ed╬r|%ssin(" OLI_THETA
-                   "╬\\2╬r))/(N╬\\x,Rd╬r%ssin(" OLI_THETA "╬\\x╬r)) = %.2lf/%.2lf"_cp,
-                   OLI_Indent_Prefix, label, dot, dot, dot, acting * 0.001, Rx * 0.001);
+                   "╬\\2╬r))/(N╬\\x,Rd╬r%ssin(" OLI_THETA "╬\\x╬r))%s"_cp,
+                   OLI_Indent_Prefix, label, dot, dot, dot,
+                   Format_Ratio_Utilisation(numbers, sizeof numbers, "", acting, Rx, 0.001));
     Print_Utilisation_Verdict(file, U);
   }
   // The check takes both braces: each brace's total carries it.
@@ -213,13 +238,19 @@ double Check_DK_Gap_Section(JointRecord* joint, int i, const JointGeometryRecord
   double Npl = gM5 > 0.0 ? A0 * fy0 / gM5 : NAN;
   double Vpl = gM5 > 0.0 ? Av * fy0 / (std::sqrt(3.0) * gM5) : NAN;
   if (p.normal) {
+    // Each area with the decimals that make its resistance recompute.
+    FormulaNumber n[3] = {{A0, 1, {}}, {fy0, 1, {}}, {gM5, 2, {}}}, v[3] = {{Av, 1, {}}, {fy0, 1, {}}, {gM5, 2, {}}};
+    FormulaNumber plastic = {Npl * 0.001, 2, {}}, shear = {Vpl * 0.001, 2, {}};
+    const double plain = 1.0, root3 = std::sqrt(3.0);
+    Format_Formula_Numbers(n, 3, &plastic, Resistance_Of_Printed, &plain);
+    Format_Formula_Numbers(v, 3, &shear, Resistance_Of_Printed, &root3);
     Write_OLI_Text(file,
-                   "%sN╬\\pl,0,Rd╬r = A╬\\0╬r%sf╬\\y0╬r/" OLI_GAMMA "╬\\M5╬r = %.1lf%s%.1lf/%.2lf = %.2lf kN\n"_cp,
-                   OLI_Indent_Prefix, dot, A0, dot, fy0, gM5, Npl * 0.001);
+                   "%sN╬\\pl,0,Rd╬r = A╬\\0╬r%sf╬\\y0╬r/" OLI_GAMMA "╬\\M5╬r = %s%s%s/%s = %s kN\n"_cp,
+                   OLI_Indent_Prefix, dot, n[0].text, dot, n[1].text, n[2].text, plastic.text);
     Write_OLI_Text(file,
                    "%sV╬\\pl,0,Rd╬r = A╬\\v╬r%sf╬\\y0╬r/(3╬/1/2╬r%s" OLI_GAMMA
-                   "╬\\M5╬r) = %.1lf%s%.1lf/(3╬/1/2╬r%s%.2lf) = %.2lf kN\n"_cp,
-                   OLI_Indent_Prefix, dot, dot, Av, dot, fy0, dot, gM5, Vpl * 0.001);
+                   "╬\\M5╬r) = %s%s%s/(3╬/1/2╬r%s%s) = %s kN\n"_cp,
+                   OLI_Indent_Prefix, dot, dot, v[0].text, dot, v[1].text, dot, v[2].text, shear.text);
   }
   // EN 1993-1-8 7.1.1(4): the chord's resistances of a joint with a member
   // above 355 N/mm².
@@ -230,7 +261,7 @@ double Check_DK_Gap_Section(JointRecord* joint, int i, const JointGeometryRecord
     Print_Resistance_Not_Determinable(file, label);
   } else if (file) {
     Print_Gap_Section_Formula(file, label, "");
-    Print_Gap_Section_Numbers(file, std::fabs(N), Npl, std::fabs(V), Vpl, "", U);
+    Print_Gap_Section_Numbers(file, std::fabs(N), Npl, std::fabs(V), Vpl, 1.0, "", U);
   }
   Raise_Joint_Utilisation(&row->value[RESULT_U_JOINT], U);
   Raise_Joint_Utilisation(&row->value[RESULT_U_TOTAL], U);

@@ -19,6 +19,7 @@
 #include "jovlib/olitext.h"
 #include "stahl_ec3/hohlprofil/component_forces.h"
 #include "stahl_ec3/hohlprofil/design_forces.h"
+#include "stahl_ec3/hohlprofil/joint_load_values.h"
 #include "stahl_ec3/hohlprofil/loadnotes.h"
 #include "stahl_ec3/hohlprofil/loads_page_intern.h"
 #include "widgets/edittable.h"
@@ -124,8 +125,8 @@ static int Add_Pictures(int area, int x, int y) {
     case JOINT_X: Picture(area, s.spatial ? "EC3_hohllasten_XX_pic.bmp" : "EC3_hohllasten_X_pic.bmp", 560, 365, 930, 630); break;
     case JOINT_KN: Picture(area, "EC3_hohllasten_K_pic.bmp", 560, 375, 930, 630); break;
     case JOINT_KT: Picture(area, "EC3_hohllasten_KT_pic.bmp", 560, 375, 930, 630); break;
-    case JOINT_DY: Picture(area, "EC3_hohllasten_DY_pic.bmp", 560, 375, 930, 630); break;
-    case JOINT_DK: Picture(area, "EC3_hohllasten_DK_pic.bmp", 560, 375, 930, 630); break;
+    case JOINT_DY: Picture(area, "EC3_hohllasten_DY_pic.bmp", 560, 365, 930, 630); break;  // braces on both faces
+    case JOINT_DK: Picture(area, "EC3_hohllasten_DK_pic.bmp", 560, 365, 930, 630); break;
     case JOINT_RE: Picture(area, "EC3_hohllasten_RE_pic.bmp", 710, 405, 930, 630); break;
     default: break;
   }
@@ -226,7 +227,7 @@ void Add_Load_Table_to_Page(JointRecord* joint, int area, int x, int* y) {
   s.jointType = g.jointType;
   s.spatial = g.spatial;
   s.unit = joint->loadUnit;
-  s.planeTYX = (g.jointType == JOINT_TY || g.jointType == JOINT_X) && !g.spatial;
+  s.planeTYX = Takes_Brace_Bending(&g);  // plane T, Y and X joints
   s.area = area, s.x = x, s.y = *y + TABLE_OFFSET;
   const int right = Add_Pictures(area, x, *y);
   const int t = Create_Load_Table(right);
@@ -330,7 +331,7 @@ void Show_Text_Import_Text(int area, int x, int* y, void* data) {
   const int top = *y, n = d[1];
   char line[120];
   Add_Text_Item_to_Area(area, x, top, "Es werden die im Querschnitt wirkenden Schnittgrößen importiert."_cp, p.normal_font, p.brown, 0);
-  Add_Text_Item_to_Area(area, x, top + 23, "Die Schnittgrößen werden aus einer Textdatei im Ascii-Format"_cp, p.normal_font, p.brown, 0);
+  Add_Text_Item_to_Area(area, x, top + 23, "Die Schnittgrößen werden aus einer Textdatei in UTF-8 oder Codepage 850"_cp, p.normal_font, p.brown, 0);
   Add_Text_Item_to_Area(area, x, top + 41, "eingelesen und an die bestehende Tabelle angehängt."_cp, p.normal_font, p.brown, 0);
   Add_Text_Item_to_Area(area, x, top + 63, "Die Datei muss zunächst das Steuerwort '#S' enthalten,"_cp, p.normal_font_bold, p.brown, 0);
   Add_Text_Item_to_Area(area, x, top + 81, "ab der nächsten Zeile werden die Einlesewerte erwartet."_cp, p.normal_font, p.brown, 0);
@@ -416,7 +417,7 @@ static void Clear_Table(void) {
   Open_Import_Protocol(1, 0);
 }
 
-int Handle_Loads_Page_Event(void) {
+int Handle_Loads_Page_Requests(void) {
   LoadsPageRequests& r = Loads_Page_Requests;
   if (Loads_Page.shownTable < 0) return 0;
   if (r.componentImport) {
@@ -434,6 +435,12 @@ int Handle_Loads_Page_Event(void) {
     r.clearTable = 0;
     return -1;
   }
+  return 0;
+}
+
+int Handle_Loads_Page_Event(void) {
+  if (Loads_Page.shownTable < 0) return 0;
+  if (Handle_Loads_Page_Requests()) return -1;
   const int result = Handle_Edit_Table_Event(Loads_Page.shownTable);
   return result == 1 ? -1 : result;
 }

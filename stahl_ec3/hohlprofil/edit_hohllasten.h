@@ -55,6 +55,11 @@ void Draw_Load_Table_Row(int mode, int area, int x, int y, void* row);
 // the table's own buttons added or removed rows; 0 when the click did
 // nothing to the table.
 int Handle_Loads_Page_Event(void);
+// The requests alone, as the handler carries them out first: -1 after one
+// was carried out, else 0.  The main loop calls it after a click that the
+// page frame took, so that its button acts at once and not at the next
+// event, which may be long in coming.
+int Handle_Loads_Page_Requests(void);
 // Body of the question before the text-file import; data is {1, n, 10000}
 // (n the numbers per combination).  Nothing when the first is not above 0.
 void Show_Text_Import_Text(int area, int x, int* y, void* data);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "jovlib/formula_numbers.h"
 #include "jovlib/olitext.h"
 #include "jovlib/utilisation.h"
 #include "stahl_ec3/ct_class.h"
@@ -107,6 +108,12 @@ static double Not_Determinable(OLIFile* file, const char* what) {
 
 // U_0 of one side: shear beyond V_pl,0,Rd alone, else N and M plastic
 // with the yield strength reduced by shear above V_pl,0,Rd/2.
+// f_y·(1 - (2·V/V_pl - 1)²) of printed {f_y, V, V_pl}.
+static double Reduced_Strength_Of_Printed(const double* x, const void*) {
+  const double rho = 2.0 * x[1] / x[2] - 1.0;
+  return x[0] * (1.0 - rho * rho);
+}
+
 static double Side_Utilisation(const JointRecord* joint, const CornerSide* side, double Vpl,
                                bool values_ok, OLIFile* file) {
   const ProfileRecord* chord = &joint->geometry.chord;
@@ -116,11 +123,14 @@ static double Side_Utilisation(const JointRecord* joint, const CornerSide* side,
   if (V > 0.001 && !(Vpl >= 0.001)) return Not_Determinable(file, "V╬\\pl,0,Rd╬r"_cp);
   if (V > Vpl + 0.001) {
     const double U = V / Vpl;
-    if (normal)
+    if (normal) {
+      FormulaNumber x[2] = {{V * 0.001, 2, {}}, {Vpl * 0.001, 2, {}}}, shown = {Get_Shown_Utilisation(U), 3, {}};
+      Format_Formula_Numbers(x, 2, &shown, Quotient_Of_Printed, nullptr);
       Write_OLI_Text(file,
                      "%sQuerkraft |V╬\\0,Ed╬r| > V╬\\pl,0,Rd╬r  " CT_ARROW
-                     "  U╬\\0╬r = |V╬\\0,Ed╬r|/V╬\\pl,0,Rd╬r = %.2lf/%.2lf = %.3lf\n"_cp,
-                     OLI_Indent_Prefix, V * 0.001, Vpl * 0.001, Get_Shown_Utilisation(U));
+                     "  U╬\\0╬r = |V╬\\0,Ed╬r|/V╬\\pl,0,Rd╬r = %s/%s = %s\n"_cp,
+                     OLI_Indent_Prefix, x[0].text, x[1].text, shown.text);
+    }
     return U;
   }
   double fy = fy0;
@@ -131,10 +141,12 @@ static double Side_Utilisation(const JointRecord* joint, const CornerSide* side,
     // so that the reduced strength recomputes by hand.
     if (normal) {
       const char* dot = OLI_Mult_Dot;
+      FormulaNumber x[3] = {{fy0, 1, {}}, {V * 0.001, 2, {}}, {Vpl * 0.001, 2, {}}}, reduced = {fy, 1, {}};
+      Format_Formula_Numbers(x, 3, &reduced, Reduced_Strength_Of_Printed, nullptr);
       Write_OLI_Text(file,
                      "%sQuerkraft |V╬\\0,Ed╬r| > V╬\\pl,0,Rd╬r/2  " CT_ARROW "  f╬\\y,red╬r = f╬\\y╬r%s(1-(2%s"
-                     "|V╬\\0,Ed╬r|/V╬\\pl,0,Rd╬r-1)²) = %.1lf%s(1-(2%s%.2lf/%.2lf-1)²) = %.1lf N/mm²\n"_cp,
-                     OLI_Indent_Prefix, dot, dot, fy0, dot, dot, V * 0.001, Vpl * 0.001, fy);
+                     "|V╬\\0,Ed╬r|/V╬\\pl,0,Rd╬r-1)²) = %s%s(1-(2%s%s/%s-1)²) = %s N/mm²\n"_cp,
+                     OLI_Indent_Prefix, dot, dot, x[0].text, dot, dot, x[1].text, x[2].text, reduced.text);
     }
   } else if (normal) {
     Write_OLI_Text(file,

@@ -92,6 +92,9 @@ struct JointGeometryRecord {
   int bracesExchanged;        // 1 while braces 1 and 2 stand in each other's positions (a K
                               // joint computed with its forces the other way round): each is
                               // printed with the number it was entered with
+  int singleBraceBeta;        // 1 while beta is the ratio of the one brace of a partial
+                              // computation (d_i/d0, b_i/b0), not the joint's mean of its
+                              // braces that the data check printed: the check prints it
   double knOverride;          // not 0: taken as k_n
   double eccentricity;        // e
   double beta;                // β, set before the checks

@@ -34,19 +34,34 @@ static IChord Get_I_Chord(const JointRecord* joint) {
 
 static double Ratio(double a, double b) { return b > 0.0 ? a / b : 0.0; }
 
+// A width w against its cap: the side as the numbers are, and both with
+// the decimals (at least decimals) that show it on the line.
+struct CappedWidth {
+  LimitSide side;
+  LimitNumber width, cap;
+};
+
+static CappedWidth Compare_Capped_Width(double w, double most, int decimals) {
+  CappedWidth c{Compare_To_Limit(w, most), {w, decimals, ""}, {most, decimals, ""}};
+  Format_Limit_Numbers(&c.width, &c.cap, 1);
+  return c;
+}
+
 // b_w = h_i/sin θ_i + 5 (t_f + r) <= 2 t_i + 10 (t_f + r).
 static double Web_Width(const JointPrint* p, const IChord* ch, const OpenBrace* b) {
   const double w = Positive_Or_Zero(Ratio(b->h, b->sin_theta) + 5.0 * (ch->tf + ch->r));
   const double most = 2.0 * b->t + 10.0 * (ch->tf + ch->r);
   if (p->detailed) {
     const char* dot = OLI_Mult_Dot;
+    const CappedWidth c = Compare_Capped_Width(w, most, 2);
     Write_OLI_Text(p->file,
                    "%swirksame Breite des Gurt-Stegblechs b╬\\w╬r = h╬\\%d╬r/sin(" OLI_THETA
-                   "╬\\%d╬r)+5%s(t╬\\f╬r+r) = %.2lf mm"_cp,
-                   OLI_Indent_Prefix, b->n, b->n, dot, w);
-    Write_OLI_Text(p->file, "  %s  max b╬\\w╬r = 2%st╬\\%d╬r+10%s(t╬\\f╬r+r) = %.2lf mm"_cp,
-                   Get_Less_Sign_LE(float(w), float(most)), dot, b->n, dot, most);
-    if (w > most) Write_OLI_Text(p->file, "  " CT_ARROW "  b╬\\w╬r = max b╬\\w╬r = %.2lf mm"_cp, most);
+                   "╬\\%d╬r)+5%s(t╬\\f╬r+r) = %s mm"_cp,
+                   OLI_Indent_Prefix, b->n, b->n, dot, c.width.text);
+    Write_OLI_Text(p->file, "  %s  max b╬\\w╬r = 2%st╬\\%d╬r+10%s(t╬\\f╬r+r) = %s mm"_cp,
+                   Get_Relation_Sign(c.side, true), dot, b->n, dot, c.cap.text);
+    if (c.side == LIMIT_ABOVE)
+      Write_OLI_Text(p->file, "  " CT_ARROW "  b╬\\w╬r = max b╬\\w╬r = %s mm"_cp, c.cap.text);
     Write_OLI_Text(p->file, "\n");
   }
   return std::fmin(w, most);
@@ -64,14 +79,15 @@ static double Brace_Width(const OpenChordCheck* c, const IChord* ch, const OpenB
   const double most = b->b + b->h - 2.0 * b->t;
   if (p->detailed) {
     const char* dot = OLI_Mult_Dot;
+    const CappedWidth c = Compare_Capped_Width(w, most, 2);
     Write_OLI_Text(p->file,
                    "%swirksame Breite der Strebe p╬\\eff╬r = t╬\\w╬r+2%sr+7%st╬\\f╬r%sf╬\\y0╬r/f╬\\y%d╬r"
-                   " = %.2lf mm"_cp,
-                   OLI_Indent_Prefix, dot, dot, dot, b->n, w);
-    Write_OLI_Text(p->file, "  %s  max p╬\\eff╬r = b╬\\%d╬r+h╬\\%d╬r-2%st╬\\%d╬r = %.2lf mm"_cp,
-                   Get_Less_Sign_LE(float(w), float(most)), b->n, b->n, dot, b->n, most);
-    if (w > most)
-      Write_OLI_Text(p->file, "  " CT_ARROW "  p╬\\eff╬r = max p╬\\eff╬r = %.2lf mm"_cp, most);
+                   " = %s mm"_cp,
+                   OLI_Indent_Prefix, dot, dot, dot, b->n, c.width.text);
+    Write_OLI_Text(p->file, "  %s  max p╬\\eff╬r = b╬\\%d╬r+h╬\\%d╬r-2%st╬\\%d╬r = %s mm"_cp,
+                   Get_Relation_Sign(c.side, true), b->n, b->n, dot, b->n, c.cap.text);
+    if (c.side == LIMIT_ABOVE)
+      Write_OLI_Text(p->file, "  " CT_ARROW "  p╬\\eff╬r = max p╬\\eff╬r = %s mm"_cp, c.cap.text);
     Write_OLI_Text(p->file, "\n");
   }
   return Positive_Or_Zero(std::fmin(w, most));
@@ -111,9 +127,10 @@ static double Cap_Stiffened_Width(const JointPrint* p, const OpenBrace* b, const
                                   const char* symbol, double w) {
   const double most = b->b + b->h - 2.0 * b->t;
   if (p->detailed) {
-    Write_OLI_Text(p->file, "%s = %.1lf mm  %s  b╬\\%d╬r+h╬\\%d╬r-2%st╬\\%d╬r = %.1lf mm"_cp, text, w,
-                   Get_Less_Sign_LE(float(w), float(most)), b->n, b->n, OLI_Mult_Dot, b->n, most);
-    if (w > most) Write_OLI_Text(p->file, "  " CT_ARROW "  %s = %.1lf mm", symbol, most);
+    const CappedWidth c = Compare_Capped_Width(w, most, 1);
+    Write_OLI_Text(p->file, "%s = %s mm  %s  b╬\\%d╬r+h╬\\%d╬r-2%st╬\\%d╬r = %s mm"_cp, text, c.width.text,
+                   Get_Relation_Sign(c.side, true), b->n, b->n, OLI_Mult_Dot, b->n, c.cap.text);
+    if (c.side == LIMIT_ABOVE) Write_OLI_Text(p->file, "  " CT_ARROW "  %s = %s mm"_cp, symbol, c.cap.text);
     Write_OLI_Text(p->file, "\n");
   }
   return Positive_Or_Zero(std::fmin(w, most));

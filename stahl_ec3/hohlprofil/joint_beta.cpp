@@ -3,18 +3,31 @@
 
 #include <cassert>
 #include <cmath>
+#include <cstring>
 
 #include "jovlib/olitext.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
 
 static bool Is_Positive(double x) { return std::isfinite(x) && x > 0.0; }
 
-// A ratio within 0.001 of a bound of the formulas is that bound.
-static double Snap_Width_Ratio(double beta) {
-  static const double snaps[] = {1.0, 0.85, 0.2};
-  for (double snap : snaps)
-    if (std::fabs(beta - snap) <= 0.001) return snap;
+// The bounds of β at which the formulas change (0.85 and 1 of rectangular
+// chords) or the range of validity ends (0.2 and 1).
+static const double Width_Ratio_Bounds[] = {0.2, 0.85, 1.0};
+
+double Snap_Width_Ratio(double beta) {
+  for (double bound : Width_Ratio_Bounds)
+    if (Compare_To_Limit(beta, bound) == LIMIT_ON) return bound;
   return beta;
+}
+
+const char* Format_Width_Ratio(char text[LIMIT_TEXT_SIZE], double beta) {
+  assert(text);
+  LimitNumber value{beta, 3, ""}, nearest{Width_Ratio_Bounds[0], -1, ""};
+  for (double bound : Width_Ratio_Bounds)
+    if (std::fabs(beta - bound) < std::fabs(beta - nearest.value)) nearest.value = bound;
+  Format_Limit_Numbers(&value, &nearest, 1);
+  std::memcpy(text, value.text, sizeof value.text);
+  return text;
 }
 
 // Two or three tubes or rectangular braces share one β.
@@ -101,7 +114,8 @@ double Calc_Joint_Beta(const JointGeometryRecord* g, OLIFile* file) {
       }
       Write_OLI_Text(file, "/%s╬\\0╬r"_cp, chord_symbol);
     }
-    Write_OLI_Text(file, " = %.3lf\n", beta);
+    char shown[LIMIT_TEXT_SIZE];
+    Write_OLI_Text(file, " = %s\n", Format_Width_Ratio(shown, beta));
   }
   return std::isfinite(beta) ? beta : RESULT_NOT_DETERMINABLE;
 }

@@ -5,6 +5,7 @@
 
 #include "jovlib/olipara.h"
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
+#include "stahl_ec3/hohlprofil/limit_compare.h"
 
 // β of the braces of g on a chord face of width c0: of one brace its width
 // across the joint plane over c0 (b1/b0, d1/d0, a plate's or an I-section's
@@ -12,15 +13,28 @@
 // widths and depths, (b1+b2+h1+h2)/(4 b0) of rectangular braces (of all
 // three in a KT joint), which for tubes is (d1+d2)/(2 d0); of the two or
 // three braces of other joints the mean of their widths.  0 for a brace
-// kind and count that have none, NaN when c0 is not positive.  Within
-// 0.001 of 1, 0.85 or 0.2 it is exactly that value.
+// kind and count that have none, NaN when c0 is not positive.  On 1, 0.85
+// or 0.2 within the precision of the data file (LIMIT_FILE_PRECISION) it
+// is exactly that value; off it by more it is as its numbers are.
 double Calc_Width_Ratio(const JointGeometryRecord* g, double c0);
 
 // β of one brace k alone on a chord face of width c0 (its width across the
 // plane over c0), snapped as above.
 double Calc_Brace_Width_Ratio(const JointGeometryRecord* g, int k, double c0);
 
+// A width ratio on 0.2, 0.85 or 1 within the precision at which the data
+// file keeps its dimensions is that bound; one off it by more stays on its
+// own side, so that the branch of the formulas and the limits take it as
+// its numbers are.
+double Snap_Width_Ratio(double beta);
+
 // β of the joint on its chord with the line "Beiwert β = <formula> =
 // <value>" (file may be null): 0 for a brace kind and count that have
 // none, -1 with a red line when the chord has no width.
 double Calc_Joint_Beta(const JointGeometryRecord* g, OLIFile* file);
+
+// β as a line prints it, into text (returned): with three decimals, or as
+// many more as it takes to show on which side of 0.2, 0.85 and 1 it lies,
+// so that the reader takes the branch of the formulas the check took
+// (0.8495 prints 0.8495, not 0.850).
+const char* Format_Width_Ratio(char text[LIMIT_TEXT_SIZE], double beta);

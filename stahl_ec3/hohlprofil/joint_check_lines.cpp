@@ -7,6 +7,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "jovlib/formula_numbers.h"
 #include "jovlib/olitext.h"
 #include "jovlib/utilisation.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
@@ -38,10 +39,15 @@ static void Print_Resistance_Symbol(OLIFile* file, char kind, int index) {
 
 double Reduce_Joint_Resistance(const JointPrint* p, double value, double factor, char kind,
                                int index) {
+  return Reduce_Joint_Resistance_By(p, value, factor, kind, index, "f╬\\y╬r"_cp);
+}
+
+double Reduce_Joint_Resistance_By(const JointPrint* p, double value, double factor, char kind, int index,
+                                  const char* strength) {
   if (factor == 1.0 || value == 0.0) return value;
   value *= factor;
   if (!p->normal) return value;
-  Write_OLI_Text(p->file, "%sf╬\\y╬r > 355 N/mm²: "_cp, OLI_Indent_Prefix);
+  Write_OLI_Text(p->file, "%s%s > 355 N/mm²: "_cp, OLI_Indent_Prefix, strength);
   Print_Resistance_Symbol(p->file, kind, index);
   if (kind == 'N')
     Write_OLI_Text(p->file, "%s0.9 = %.2lf kN\n", OLI_Mult_Dot, value * 0.001);
@@ -103,11 +109,51 @@ void Print_Gap_Section_Formula(OLIFile* file, const char* label, const char* k_t
                  OLI_Indent_Prefix, label, k_text);
 }
 
-void Print_Gap_Section_Numbers(OLIFile* file, double N, double Npl, double V, double Vpl,
+// A utilisation summed of up to three ratios, each load/resistance times
+// its factor, squared or not: the numbers {load, resistance, ...} of its
+// line get the decimals that make the shown value recompute.
+struct RatioTerm {
+  double factor;
+  bool squared;
+};
+struct RatioTerms {
+  RatioTerm term[3];
+  int count;
+};
+
+static double Ratio_Terms_Of_Printed(const double* x, const void* data) {
+  const RatioTerms* t = static_cast<const RatioTerms*>(data);
+  double U = 0.0;
+  for (int i = 0; i < t->count; ++i) {
+    const double r = x[2 * i] / x[2 * i + 1];
+    U += t->term[i].factor * (t->term[i].squared ? r * r : r);
+  }
+  return U;
+}
+
+static void Format_Ratio_Terms(FormulaNumber* x, const RatioTerms* terms) {
+  double values[6];
+  for (int i = 0; i < 2 * terms->count; ++i) values[i] = x[i].value;
+  FormulaNumber U = {Get_Shown_Utilisation(Ratio_Terms_Of_Printed(values, terms)), 3, {}};
+  Format_Formula_Numbers(x, 2 * terms->count, &U, Ratio_Terms_Of_Printed, terms);
+}
+
+static double Line_Load_Of_Printed(const double* x, const void*) { return x[0] * x[1]; }
+
+void Format_Line_Load_Numbers(FormulaNumber x[2], FormulaNumber* load, double sigma, double t, double nEd) {
+  x[0] = {sigma, 1, {}};
+  x[1] = {t, 1, {}};
+  *load = {nEd, 2, {}};
+  Format_Formula_Numbers(x, 2, load, Line_Load_Of_Printed, nullptr);
+}
+
+void Print_Gap_Section_Numbers(OLIFile* file, double N, double Npl, double V, double Vpl, double k,
                                const char* k_text, double U) {
   // The terms in numbers (kN), so that the line recomputes by hand.
-  Write_OLI_Text(file, " = (%.2lf/%.2lf)²+%s(%.2lf/%.2lf)²"_cp, N * 0.001, Npl * 0.001, k_text,
-                 V * 0.001, Vpl * 0.001);
+  FormulaNumber x[4] = {{N * 0.001, 2, {}}, {Npl * 0.001, 2, {}}, {V * 0.001, 2, {}}, {Vpl * 0.001, 2, {}}};
+  const RatioTerms terms = {{{1.0, true}, {k, true}}, 2};
+  Format_Ratio_Terms(x, &terms);
+  Write_OLI_Text(file, " = (%s/%s)²+%s(%s/%s)²"_cp, x[0].text, x[1].text, k_text, x[2].text, x[3].text);
   Print_Utilisation_Verdict(file, U);
 }
 
@@ -137,14 +183,22 @@ const char* Format_Brace_Utilisation(char* text, size_t size, int n, const Brace
   if (u->with_Mop) Append(text, size, &used, "+|M╬\\op,%d,Ed╬r|/M╬\\op,%d,Rd╬r"_cp, n, n);
   // The numbers of the terms: magnitudes where magnitudes are divided; a
   // squared term keeps its sign, which the square removes.
-  Append(text, size, &used, " = %.2lf/%.2lf", std::fabs(u->N) * 0.001, u->NRd * 0.001);
+  FormulaNumber x[6] = {{std::fabs(u->N) * 0.001, 2, {}}, {u->NRd * 0.001, 2, {}}};
+  RatioTerms terms = {{{1.0, false}}, 1};
   if (u->with_Mip) {
-    if (u->squared_Mip)
-      Append(text, size, &used, "+(%.2lf/%.2lf)²"_cp, u->Mip * 1e-6, u->MipRd * 1e-6);
-    else
-      Append(text, size, &used, "+%.2lf/%.2lf", std::fabs(u->Mip) * 1e-6, u->MipRd * 1e-6);
+    x[2 * terms.count] = {(u->squared_Mip ? u->Mip : std::fabs(u->Mip)) * 1e-6, 2, {}};
+    x[2 * terms.count + 1] = {u->MipRd * 1e-6, 2, {}};
+    terms.term[terms.count++] = {1.0, u->squared_Mip};
   }
-  if (u->with_Mop) Append(text, size, &used, "+%.2lf/%.2lf", std::fabs(u->Mop) * 1e-6, u->MopRd * 1e-6);
+  if (u->with_Mop) {
+    x[2 * terms.count] = {std::fabs(u->Mop) * 1e-6, 2, {}};
+    x[2 * terms.count + 1] = {u->MopRd * 1e-6, 2, {}};
+    terms.term[terms.count++] = {1.0, false};
+  }
+  Format_Ratio_Terms(x, &terms);
+  Append(text, size, &used, " = %s/%s", x[0].text, x[1].text);
+  for (int i = 1; i < terms.count; ++i)
+    Append(text, size, &used, terms.term[i].squared ? "+(%s/%s)²"_cp : "+%s/%s", x[2 * i].text, x[2 * i + 1].text);
   return text;
 }
 
@@ -153,14 +207,21 @@ const char* Format_Ratio_Utilisation(char* text, size_t size, const char* formul
   assert(size > 0);
   text[0] = '\0';
   int used = 0;
-  Append(text, size, &used, "%s = %.2lf/%.2lf", formula, std::fabs(load) * scale,
-         resistance * scale);
+  FormulaNumber x[2] = {{std::fabs(load) * scale, 2, {}}, {resistance * scale, 2, {}}};
+  const RatioTerms terms = {{{1.0, false}}, 1};
+  Format_Ratio_Terms(x, &terms);
+  Append(text, size, &used, "%s = %s/%s", formula, x[0].text, x[1].text);
   return text;
 }
 
 KTLoad Get_KT_Load(const KTBraceTerm* a, const KTBraceTerm* third, bool with_3, const KTBraceTerm* r,
                    double NRd) {
   return KTLoad{std::fabs(a->N) * a->s + (with_3 ? std::fabs(third->N) * third->s : 0.0), NRd * r->s};
+}
+
+static double KT_Utilisation_Of_Printed(const double* x, const void* data) {
+  const bool with_3 = *static_cast<const int*>(data) == 6;
+  return (x[0] * x[1] + (with_3 ? x[4] * x[5] : 0.0)) / (x[2] * x[3]);
 }
 
 const char* Format_KT_Utilisation(char* text, size_t size, const KTBraceTerm* a,
@@ -174,10 +235,17 @@ const char* Format_KT_Utilisation(char* text, size_t size, const KTBraceTerm* a,
          with_3 ? "(" : "", a->n, dot, a->n);
   if (with_3)
     Append(text, size, &used, "+|N╬\\%d,Ed╬r|%ssin" OLI_THETA "╬\\%d╬r)"_cp, third->n, dot, third->n);
-  Append(text, size, &used, "/(N╬\\%d,Rd╬r%ssin" OLI_THETA "╬\\%d╬r) = %s%.2lf%s%.4lf"_cp, r->n, dot,
-         r->n, with_3 ? "(" : "", std::fabs(a->N) * 0.001, dot, a->s);
-  if (with_3) Append(text, size, &used, "+%.2lf%s%.4lf)", std::fabs(third->N) * 0.001, dot, third->s);
-  Append(text, size, &used, "/(%.2lf%s%.4lf)", NRd * 0.001, dot, r->s);
+  // The numbers {N_a, sinθ_a, N_r,Rd, sinθ_r, N_3, sinθ_3}.
+  FormulaNumber x[6] = {{std::fabs(a->N) * 0.001, 2, {}}, {a->s, 4, {}}, {NRd * 0.001, 2, {}}, {r->s, 4, {}},
+                        {with_3 ? std::fabs(third->N) * 0.001 : 0.0, 2, {}}, {with_3 ? third->s : 0.0, 4, {}}};
+  const int count = with_3 ? 6 : 4;
+  const KTLoad t = Get_KT_Load(a, third, with_3, r, NRd);
+  FormulaNumber U = {Get_Shown_Utilisation(t.load / t.R), 3, {}};
+  Format_Formula_Numbers(x, count, &U, KT_Utilisation_Of_Printed, &count);
+  Append(text, size, &used, "/(N╬\\%d,Rd╬r%ssin" OLI_THETA "╬\\%d╬r) = %s%s%s%s"_cp, r->n, dot, r->n,
+         with_3 ? "(" : "", x[0].text, dot, x[1].text);
+  if (with_3) Append(text, size, &used, "+%s%s%s)", x[4].text, dot, x[5].text);
+  Append(text, size, &used, "/(%s%s%s)", x[2].text, dot, x[3].text);
   return text;
 }
 

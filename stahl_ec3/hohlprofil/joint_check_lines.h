@@ -8,6 +8,7 @@
 // Forces in N, moments in Nmm; lines print kN and kNm.
 #pragma once
 
+#include "jovlib/formula_numbers.h"
 #include "jovlib/olipara.h"
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
 #include "stahl_ec3/hohlprofil/joint_reduction.h"
@@ -37,6 +38,10 @@ void Print_Joint_Check_Heading(const JointPrint* p, const char* text);
 // force N_index,Rd, 'i' and 'o' the moments M_ip/M_op,index,Rd.
 double Reduce_Joint_Resistance(const JointPrint* p, double value, double factor, char kind,
                                int index);
+// The same with the line naming the yield strength that brings the 0.9
+// ("f╬\\y2╬r > 355 N/mm²: ...").
+double Reduce_Joint_Resistance_By(const JointPrint* p, double value, double factor, char kind, int index,
+                                  const char* strength);
 // value·π/4 of a circular brace with its line "KHP-Strebe: N_n,Rd·π/4".
 double Reduce_Circular_Brace(const JointPrint* p, double value, int n);
 // The smallest of count moment resistances of brace n (kind 'i' or 'o'),
@@ -60,12 +65,14 @@ struct BraceUtilisation {
 double Check_Brace_Utilisation(const JointPrint* p, const char* check, int n,
                                const BraceUtilisation* u);
 // "U_n = |N_n,Ed|/N_n,Rd" with the moment terms that count, then " = " and
-// the same terms in numbers (kN, kNm), so that the line recomputes by hand:
-// "U_1 = |N_1,Ed|/N_1,Rd = 150.00/456.29".  Into text; returns text.
+// the same terms in numbers (kN, kNm), with the decimals that make the
+// shown utilisation recompute by hand: "U_1 = |N_1,Ed|/N_1,Rd =
+// 150.00/456.29".  Into text; returns text.
 const char* Format_Brace_Utilisation(char* text, size_t size, int n, const BraceUtilisation* u);
 // formula, then " = " and |load|/resistance in numbers, in kN with a scale
-// of 0.001 (kN/m of a line load with 1): "U_0 = |N_0,Ed|/N_0,Rd =
-// 300.00/1234.56".  Into text; returns text.
+// of 0.001 (kN/m of a line load with 1), with the decimals that make the
+// ratio recompute: "U_0 = |N_0,Ed|/N_0,Rd = 300.00/1234.56".  Into text;
+// returns text.
 const char* Format_Ratio_Utilisation(char* text, size_t size, const char* formula, double load,
                                      double resistance, double scale);
 // The label of a utilisation line: "Ausnutzung: " in result mode 1 and
@@ -77,6 +84,12 @@ void Print_Utilisation_Verdict(OLIFile* file, double U);
 // "<label>Traglast nicht ermittelbar  nicht ok !!" as a line.
 void Print_Resistance_Not_Determinable(OLIFile* file, const char* label);
 
+// The numbers of a line load "n_Ed = σ_max·t = n_Ed kN/m" of a brace's
+// wall: the stress (N/mm², one decimal at least), the wall (mm, one) and
+// the line load (kN/m, two), stress and wall with the decimals that make
+// the line load recompute.
+void Format_Line_Load_Numbers(FormulaNumber x[2], FormulaNumber* load, double sigma, double t, double nEd);
+
 // The chord section I-I in the gap of a K joint: U = (N/N_pl)² + k·(V/V_pl)²
 // of the section's forces N, V and resistances Npl, Vpl; -1 when a
 // resistance is not one a utilisation can be formed with or a force is
@@ -85,9 +98,10 @@ double Calc_Gap_Section_Utilisation(double N, double V, double Npl, double Vpl, 
 // Its formula after the indent and label, k_text the printed factor of
 // the shear term ("" or "0.5·"); the line stays open.
 void Print_Gap_Section_Formula(OLIFile* file, const char* label, const char* k_text);
-// " = (N/N_pl)²+k(V/V_pl)²" in numbers (kN), as given, and the verdict on
-// U: the end of the line Print_Gap_Section_Formula began.
-void Print_Gap_Section_Numbers(OLIFile* file, double N, double Npl, double V, double Vpl,
+// " = (N/N_pl)²+k(V/V_pl)²" in numbers (kN), printed with the decimals
+// that make U recompute (k_text the printed k), and the verdict on U: the
+// end of the line Print_Gap_Section_Formula began.
+void Print_Gap_Section_Numbers(OLIFile* file, double N, double Npl, double V, double Vpl, double k,
                                const char* k_text, double U);
 
 // One brace's share of a KT joint's chord face: its printed number, axial
@@ -107,7 +121,8 @@ KTLoad Get_KT_Load(const KTBraceTerm* a, const KTBraceTerm* third, bool with_3, 
 // "U_n = (|N_a,Ed|·sinθ_a+|N_3,Ed|·sinθ_3)/(N_r,Rd·sinθ_r)" of the brace a
 // loading the face, with brace 3 when with_3, against the resistance NRd
 // of brace r, and " = " with the same in numbers (kN, sines to four
-// decimals).  Into text; returns text.
+// decimals, or more where the utilisation needs them to recompute).  Into
+// text; returns text.
 const char* Format_KT_Utilisation(char* text, size_t size, const KTBraceTerm* a,
                                   const KTBraceTerm* third, bool with_3, const KTBraceTerm* r,
                                   double NRd);

@@ -532,9 +532,13 @@ static void Plot_Braces(const JointRecord* r, const Layout& a, const ChordBand& 
     const double sigma =
         i == 1 && (type == JOINT_KN || type == JOINT_KT || type == JOINT_DK) ? -1.0 : 1.0;
     Plot_Brace_Pass(r, i, {sigma, 1.0, true}, a, b, file);
-    if (type == JOINT_X || type == JOINT_DK)
+    // An X joint's brace on the other face is its point mirror about the
+    // joint's centre; DY and DK joints mirror their braces about the chord
+    // axis, as their checks take them (each brace with its mirror as an X
+    // joint, the chord carrying both faces' components).
+    if (type == JOINT_X)
       Plot_Brace_Pass(r, i, {-sigma, -1.0, false}, a, b, file);
-    else if (type == JOINT_DY)
+    else if (type == JOINT_DY || type == JOINT_DK)
       Plot_Brace_Pass(r, i, {sigma, -1.0, false}, a, b, file);
   }
 }

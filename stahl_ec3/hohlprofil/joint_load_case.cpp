@@ -5,9 +5,11 @@
 #include <cassert>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "host/cp850.h"
 #include "host/hostoli.h"
+#include "jovlib/formula_numbers.h"
 #include "jovlib/olifont.h"
 #include "jovlib/oliheading.h"
 #include "jovlib/olitext.h"
@@ -99,16 +101,18 @@ static void Print_Reduction_Factor(const JointRecord* W, double mu, OLIFile* fil
 
 /* ---- partial computations ---- */
 
-// The design forces of the case copy's one row.  A partial computation
-// may hold only part of the joint's braces (one of an X, DY or DK joint,
-// one plane of a spatial joint, brace 3 of a KT joint): the chord's
-// prestress leaves out all of them, as the working joint has them.  One
-// face of a DK joint, like one plane of a spatial K joint, has the same
-// braces again on the other: the chord between the braces carries both.
+// The design forces of the case copy's one row, of the values that the
+// working joint's type takes: a DY or DK joint verified through X joints
+// takes no brace moments.  A partial computation may hold only part of
+// the joint's braces (one of an X, DY or DK joint, one plane of a spatial
+// joint, brace 3 of a KT joint): the chord's prestress leaves out all of
+// them, as the working joint has them.  One face of a DK joint, like one
+// plane of a spatial K joint, has the same braces again on the other: the
+// chord between the braces carries both.
 static void Set_Case_Design_Forces(JointProofRun* run, OLIFile* file) {
   JointRecord* P = &run->caseCopy;
   const JointGeometryRecord* w = &run->work.geometry;
-  Set_Load_Case_Design_Forces(P, 0, file, file ? P->print.resultMode : 0);
+  Set_Part_Design_Forces(P, w, 0, file, file ? P->print.resultMode : 0);
   Set_Chord_Brace_Terms(w, &P->loads[0], &P->results[0]);
   if (w->jointType == JOINT_DK || (w->spatial && w->jointType == JOINT_KN)) P->results[0].bracePlanes = 2;
 }
@@ -144,6 +148,7 @@ static void Set_Single_Brace_Beta(JointRecord* P) {
   const double b0 = Get_Member_Width(&g->chord, 0, g->chordTurned);
   if (!(b0 > 0.0)) return;  // the proof has refused such a chord
   g->beta = Calc_Brace_Width_Ratio(g, 0, b0);
+  g->singleBraceBeta = 1;
 }
 
 // Step one of every partial computation: the case copy as the working
@@ -425,6 +430,59 @@ static int Check_DK_Joint(JointProofRun* run, int i, OLIFile* file) {
 
 /* ---- chord in the gap of a spatial K joint ---- */
 
+// max((x0² + x1²)^1/2, (x2² + x3²)^1/2) of printed numbers.
+static double Larger_Resultant_Of_Printed(const double* x, const void*) {
+  return std::fmax(std::sqrt(x[0] * x[0] + x[1] * x[1]), std::sqrt(x[2] * x[2] + x[3] * x[3]));
+}
+
+// The larger magnitude of two printed numbers.
+static double Larger_Magnitude_Of_Printed(const double* x, const void*) {
+  return std::fmax(std::fabs(x[0]), std::fabs(x[1]));
+}
+
+// How the section I-I of a spatial K or KT joint is formed, in numbers
+// (kN): N the larger in magnitude, V the larger of the sections beside
+// braces 1 and 2 (Calc_Spatial_Gap_Section); "2·" where a K joint passes
+// its brace in both planes.
+static void Print_Spatial_Gap_Forces(OLIFile* file, const SpatialGapSection* s) {
+  const char* dot = OLI_Mult_Dot;
+  char m[8] = "";
+  if (s->planes == 2) std::snprintf(m, sizeof m, "2%s", dot);
+  FormulaNumber n[2] = {{s->N[0] * 0.001, 2, {}}, {s->N[1] * 0.001, 2, {}}};
+  FormulaNumber N = {std::fabs(s->N_gap) * 0.001, 2, {}};
+  Format_Formula_Numbers(n, 2, &N, Larger_Magnitude_Of_Printed, nullptr);
+  Write_OLI_Text(file,
+                 "%sN╬/I╬r╬\\0,Ed╬r = max(|N╬\\0l,Ed╬r+%sN╬\\1,Ed╬r%scos(" OLI_THETA "╬\\1╬r)|, |N╬\\0r,Ed╬r+%sN╬\\2,Ed╬r%scos("
+                 OLI_THETA "╬\\2╬r)|) = max(|%s|, |%s|) = %s kN\n"_cp,
+                 OLI_Indent_Prefix, m, dot, m, dot, n[0].text, n[1].text, N.text);
+  if (s->planes == 2) {
+    FormulaNumber v[2] = {{s->Vz[0] * 0.001, 2, {}}, {s->Vz[1] * 0.001, 2, {}}};
+    FormulaNumber V = {std::fabs(s->V_gap) * 0.001, 2, {}};
+    Format_Formula_Numbers(v, 2, &V, Larger_Magnitude_Of_Printed, nullptr);
+    Write_OLI_Text(file,
+                   "%sV╬/I╬r╬\\0,Ed╬r = max(|V╬\\0l,Ed╬r+2%sN╬\\1,Ed╬r%ssin(" OLI_THETA "╬\\1╬r)%scos(" OLI_PHI
+                   "/2)|, |V╬\\0r,Ed╬r-2%sN╬\\2,Ed╬r%ssin(" OLI_THETA "╬\\2╬r)%scos(" OLI_PHI
+                   "/2)|) = max(|%s|, |%s|) = %s kN\n"_cp,
+                   OLI_Indent_Prefix, dot, dot, dot, dot, dot, dot, v[0].text, v[1].text, V.text);
+    return;
+  }
+  char side[2][160];
+  for (int k = 0; k < 2; ++k)
+    std::snprintf(side[k], sizeof side[k],
+                  "[(V╬\\0%c,Ed╬r%cN╬\\%d,Ed╬r%ssin(" OLI_THETA "╬\\%d╬r)%scos(" OLI_PHI "/2))²+(N╬\\%d,Ed╬r%ssin("
+                  OLI_THETA "╬\\%d╬r)%ssin(" OLI_PHI "/2))²]╬/1/2╬r"_cp,
+                  k ? 'r' : 'l', k ? '-' : '+', k + 1, dot, k + 1, dot, k + 1, dot, k + 1, dot);
+  Write_OLI_Text(file, "%sV╬/I╬r╬\\0,Ed╬r = max(%s, %s) = max("_cp, OLI_Indent_Prefix, side[0], side[1]);
+  // Vz and Vy of both sides with the decimals that make the larger
+  // resultant come out as printed.
+  FormulaNumber x[4], V = {s->V_gap * 0.001, 2, {}};
+  for (int k = 0; k < 2; ++k) x[2 * k] = {s->Vz[k] * 0.001, 2, {}}, x[2 * k + 1] = {s->Vy[k] * 0.001, 2, {}};
+  Format_Formula_Numbers(x, 4, &V, Larger_Resultant_Of_Printed, nullptr);
+  for (int k = 0; k < 2; ++k)
+    Write_OLI_Text(file, "%s[(%s)²+(%s)²]╬/1/2╬r"_cp, k ? ", " : "", x[2 * k].text, x[2 * k + 1].text);
+  Write_OLI_Text(file, ") = %s kN\n", V.text);
+}
+
 double Check_Spatial_K_Gap_Section(JointRecord* joint, int i, OLIFile* file) {
   assert(joint);
   const JointGeometryRecord* g = &joint->geometry;
@@ -442,7 +500,12 @@ double Check_Spatial_K_Gap_Section(JointRecord* joint, int i, OLIFile* file) {
   const bool normal = Start_Joint_Print(joint, file).normal;
   if (file) {
     if (Is_Detail_Printing(joint, file)) Add_OLI_Space_Before(0.3);
-    Write_OLI_Text(file, "%s╬_räumlicher K-Knoten mit Spalt:\n"_cp, OLI_Indent_Prefix);
+    Write_OLI_Text(file, "%s╬_räumlicher %s-Knoten mit Spalt:\n"_cp, OLI_Indent_Prefix,
+                   g->jointType == JOINT_KT ? "KT" : "K");
+    if (normal && joint->loads && i < joint->loadCount) {
+      const SpatialGapSection s = Calc_Spatial_Gap_Section(g, &joint->loads[i]);
+      Print_Spatial_Gap_Forces(file, &s);
+    }
     if (normal)
       Write_OLI_Text(file,
                      "%sBemessungsgrößen im Schnitt I-I im Spalt:  N╬/I╬r╬\\0,Ed╬r = %.2lf kN,  "
@@ -462,7 +525,7 @@ double Check_Spatial_K_Gap_Section(JointRecord* joint, int i, OLIFile* file) {
     if (Is_Result_Not_Determinable(U))
       Write_OLI_Text(file, "  Traglast nicht ermittelbar  %s\n", Get_Not_OK_Marker());
     else
-      Print_Gap_Section_Numbers(file, N, Npl, V, Vpl, k_text, U);
+      Print_Gap_Section_Numbers(file, N, Npl, V, Vpl, k, k_text, U);
   }
   Raise_Joint_Utilisation(&row->value[RESULT_U_JOINT], U);
   Raise_Joint_Utilisation(&row->value[RESULT_U_TOTAL], row->value[RESULT_U_JOINT]);
@@ -483,14 +546,16 @@ static void Name_Not_Determinable_Total(const JointRecord* W, int i, char* text,
     std::snprintf(text, size, "%s", "nicht nach EC 3-1-8, Kap. 7 nachweisbar");
 }
 
-// The head of the total line, up to "U_Lk,i".
-static void Print_Total_Head(const JointRecord* W, int i, OLIFile* file) {
+// The head of the total line, up to "U_Lk,i"; apart, it stands off the
+// checks before it by a space.
+static void Print_Total_Head(const JointRecord* W, int i, bool apart, OLIFile* file) {
   const JointGeometryRecord* g = &W->geometry;
   const bool split = g->spatial || g->jointType == JOINT_KT || g->jointType == JOINT_DK;
   if (split && Is_Detail_Printing(W, file)) {
     Add_OLI_Space_Before(0.3);
     Write_OLI_Text(file, "%s╬HGesamt\n%s"_cp, OLI_Indent_Prefix, OLI_Indent_Prefix);
   } else {
+    if (apart) Add_OLI_Space_Before(0.3);
     Write_OLI_Text(file, "%s╬_Gesamt:╬r "_cp, OLI_Indent_Prefix);
   }
   Write_OLI_Text(file, "U╬\\Lk%d╬r"_cp, i + 1);
@@ -498,27 +563,59 @@ static void Print_Total_Head(const JointRecord* W, int i, OLIFile* file) {
 
 // The total line of a combination that could not be determined, with the
 // reason: its own when given, else the one its row shows.
-static void Print_Not_Determinable_Total(const JointRecord* W, int i, const char* reason, OLIFile* file) {
+static void Print_Not_Determinable_Total(const JointRecord* W, int i, const char* reason, bool apart,
+                                         OLIFile* file) {
   char text[TEXT_SIZE];
   if (reason)
     std::snprintf(text, sizeof text, "%s", reason);
   else
     Name_Not_Determinable_Total(W, i, text, sizeof text);
-  Print_Total_Head(W, i, file);
+  Print_Total_Head(W, i, apart, file);
   Write_OLI_Text(file, " nicht ermittelbar (%s)  %s\n", text, Get_Not_OK_Marker());
 }
 
-// The total line of the combination; divided (by µ), it shows the total
-// before and after the division.
-static void Print_Total(const JointRecord* W, int i, double inverse, bool divided, OLIFile* file) {
-  const double total = W->results[i].value[RESULT_U_TOTAL];
-  Print_Total_Head(W, i, file);
-  double U = total;
-  if (divided) {
-    Write_OLI_Text(file, " = %.3lf / " OLI_MU ""_cp, Get_Shown_Utilisation(total));
-    U = total * inverse;
+// The welds and cross sections, when checked, may raise the total after
+// the joint's checks: its line is printed after them, once it is final.
+static bool Is_Total_Raised_Later(const JointRecord* W) { return W->checkWelds || W->checkSections; }
+
+static double Divided_By_Printed(const double* x, const void* mu) { return x[0] / *static_cast<const double*>(mu); }
+
+// " = U / µ" of the joint's total before its division by µ: as shown, or
+// with the decimals it takes for the division by µ as the line of µ
+// printed it to come out as the verdict on the divided total shows.
+static void Print_Total_Before_Division(const JointProofRun* run, double total, OLIFile* file) {
+  FormulaNumber mu = {run->jointMu, 3, {}};
+  Format_Formula_Number(&mu);
+  const double printed_mu = std::strtod(mu.text, nullptr);
+  FormulaNumber before = {Get_Shown_Utilisation(run->jointTotal), 3, {}}, after = {Get_Shown_Utilisation(total), 3, {}};
+  if (!Format_Formula_Numbers(&before, 1, &after, Divided_By_Printed, &printed_mu)) {
+    before = {run->jointTotal, 4, {}};
+    Format_Formula_Numbers(&before, 1, &after, Divided_By_Printed, &printed_mu);
   }
-  Print_Utilisation_Verdict(file, U);
+  Write_OLI_Text(file, " = %s / " OLI_MU ""_cp, before.text);
+}
+
+// The total line of combination i as its row holds it: not determinable
+// with the reason, or the total, with the division by µ while the total is
+// still the joint's; nothing for a total of 0.
+static void Print_Total(const JointProofRun* run, int i, bool apart, OLIFile* file) {
+  const JointRecord* W = &run->work;
+  const double total = W->results[i].value[RESULT_U_TOTAL];
+  if (Is_Result_Not_Determinable(total)) {
+    Print_Not_Determinable_Total(W, i, nullptr, apart, file);
+    return;
+  }
+  if (!(total > 0.001)) return;
+  Print_Total_Head(W, i, apart, file);
+  if (run->jointDivided && total == run->jointTotalDivided) Print_Total_Before_Division(run, total, file);
+  Print_Utilisation_Verdict(file, total);
+}
+
+void Print_Load_Case_Total(const JointProofRun* run, int i, OLIFile* file) {
+  assert(run && file);
+  const JointRecord* W = &run->work;
+  if (i < 0 || i >= W->resultCount || !W->results || !Is_Total_Raised_Later(W)) return;
+  Print_Total(run, i, true, file);
 }
 
 static void Divide_by_Reduction_Factor(const JointRecord* W, JointResultRecord* row, double inverse) {
@@ -547,6 +644,9 @@ int Check_Joint_Load_Case(JointProofRun* run, int i, OLIFile* file) {
   JointResultRecord* rW = &W->results[i];
   const JointGeometryRecord* g = &W->geometry;
   const int mode = W->print.resultMode;
+  run->jointDivided = false;
+  run->jointMu = 1.0;
+  run->jointTotal = run->jointTotalDivided = RESULT_NOT_DETERMINABLE;
   if (file) {
     const double tab = 8.0;
     Set_OLI_Tabs(2, nullptr, &tab, 1);
@@ -567,7 +667,7 @@ int Check_Joint_Load_Case(JointProofRun* run, int i, OLIFile* file) {
   if (told && file) Print_Reduction_Factor(W, mu, file);
   if (!(mu > 0.001)) {  // a factor of 0 leaves no resistance to divide by
     rW->value[RESULT_U_TOTAL] = RESULT_NOT_DETERMINABLE;
-    if (file) Print_Not_Determinable_Total(W, i, "Traglast-Abminderungsfaktor " OLI_MU " = 0"_cp, file);
+    if (file) Print_Not_Determinable_Total(W, i, "Traglast-Abminderungsfaktor " OLI_MU " = 0"_cp, false, file);
     return Finish_Load_Case(run, JOINT_CASE_NOT_DETERMINABLE, file);
   }
   if (told && Is_Detail_Printing(W, file)) Add_OLI_Space_Before(0.3);
@@ -586,13 +686,19 @@ int Check_Joint_Load_Case(JointProofRun* run, int i, OLIFile* file) {
   }
   if (!result) Check_Spatial_K_Gap_Section(W, i, file);
   // A combination that could not be determined says so in its total, with
-  // the reason; it is no fault of the program.
+  // the reason; it is no fault of the program.  That total is final: no
+  // later check makes it determinable.
   if (Failed(rW)) {
     result = JOINT_CASE_NOT_DETERMINABLE;
-    if (file) Print_Not_Determinable_Total(W, i, nullptr, file);
-  } else if (!result && file && rW->value[RESULT_U_TOTAL] > 0.001) {
-    Print_Total(W, i, inverse, divided, file);
+    if (file) Print_Not_Determinable_Total(W, i, nullptr, false, file);
   }
+  run->jointTotal = rW->value[RESULT_U_TOTAL];
   if (divided) Divide_by_Reduction_Factor(W, rW, inverse);
+  run->jointTotalDivided = rW->value[RESULT_U_TOTAL];
+  run->jointDivided = divided;
+  run->jointMu = mu;
+  // A total the welds or cross sections may still raise is printed after
+  // them (Print_Load_Case_Total).
+  if (!result && file && !Is_Total_Raised_Later(W)) Print_Total(run, i, false, file);
   return Finish_Load_Case(run, result, file);
 }

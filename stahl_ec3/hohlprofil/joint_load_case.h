@@ -8,7 +8,8 @@
 // forces), each on the case copy through the family dispatcher, the
 // checks of DK joints (dk_joint.h), the folding of their
 // results into the combination's row, the chord in the gap of a spatial K
-// joint, the total utilisation of the combination and its division by µ.
+// joint, the division of the joint's utilisations by µ and the total line
+// of the combination.
 #pragma once
 
 #include "jovlib/olipara.h"
@@ -18,8 +19,10 @@
 // Verifies load combination load_case (0-based) of the run's working copy
 // and leaves its results in that row; with a print list it prints the
 // combination's proof under the heading "Nachweis eines geschweißten
-// Hohlprofilknotens" at the run's heading level.  0: verified, whatever the
-// utilisation (also for a row the joint does not have);
+// Hohlprofilknotens" at the run's heading level, with the combination's
+// total line when nothing checked after the joint can raise the total.
+// 0: verified, whatever the utilisation (also for a row the joint does not
+// have);
 // JOINT_CASE_NOT_DETERMINABLE: not verifiable, the total utilisation of the
 // row is then -1 and its total line says why (a reduction factor of 0, no
 // family for a partial computation, an enforced range of validity
@@ -28,6 +31,17 @@
 // program (the total is -1 as well).
 enum { JOINT_CASE_NOT_DETERMINABLE = 1, JOINT_CASE_FAULT = 2 };
 int Check_Joint_Load_Case(JointProofRun* run, int load_case, OLIFile* file);
+
+// The total line of combination load_case where the welds or the cross
+// sections are checked, to be printed after them: "Gesamt" with the total
+// as they have raised it, which the result table reads, with the division
+// by µ while the total is still the joint's, or, where a weld or cross
+// section left it not determinable, the reason.  Only for a combination
+// whose joint was verified (Check_Joint_Load_Case answered 0): a joint not
+// determinable has printed its own total, which nothing raises.  Without
+// welds and cross sections the joint's total is final and
+// Check_Joint_Load_Case prints it; this prints nothing.
+void Print_Load_Case_Total(const JointProofRun* run, int load_case, OLIFile* file);
 
 // µ for the design forces of the row: the user's factor when one above
 // 0.001 is given, 1 for a plane joint, else the factor of the spatial

@@ -10,6 +10,7 @@
 
 #include "host/cp850.h"
 #include "host/hostmsg.h"
+#include "jovlib/formula_numbers.h"
 #include "jovlib/olitext.h"
 #include "stahl_ec3/hohlprofil/chord_factors.h"
 #include "stahl_ec3/hohlprofil/joint_check.h"
@@ -242,17 +243,20 @@ static void Print_Eccentricity_Limits(Pass* s, double e) {
   // -0.55 <= e/h0 <= 0.25 as the numbers are; the printed ratio shows it.
   LimitNumber ratio{e / h0, 3, ""}, limits[2] = {{-0.55, -1, ""}, {0.25, -1, ""}};
   Format_Limit_Numbers(&ratio, limits, 2);
+  // e and h0 with the decimals that make the printed ratio recompute.
+  FormulaNumber x[2] = {{e, 2, {}}, {h0, 1, {}}}, shown = {ratio.value, Count_Printed_Decimals(ratio.text), {}};
+  Format_Formula_Numbers(x, 2, &shown, Quotient_Of_Printed, nullptr);
   if (Compare_To_Limit(ratio.value, 0.25) == LIMIT_ABOVE)
-    Write_OLI_Text(s->file, "%s%s-Knoten: e/h╬\\0╬r = %.2lf/%.1lf = %s > 0.25  %s\n"_cp, OLI_Indent_Prefix,
-                   Type_Name(g), e, h0, ratio.text, Condition_Marker(s, false));
+    Write_OLI_Text(s->file, "%s%s-Knoten: e/h╬\\0╬r = %s/%s = %s > 0.25  %s\n"_cp, OLI_Indent_Prefix,
+                   Type_Name(g), x[0].text, x[1].text, ratio.text, Condition_Marker(s, false));
   else if (Compare_To_Limit(ratio.value, -0.55) == LIMIT_BELOW)
-    Write_OLI_Text(s->file, "%s%s-Knoten: e/h╬\\0╬r = %.2lf/%.1lf = %s < -0.55  %s\n"_cp, OLI_Indent_Prefix,
-                   Type_Name(g), e, h0, ratio.text, Condition_Marker(s, false));
+    Write_OLI_Text(s->file, "%s%s-Knoten: e/h╬\\0╬r = %s/%s = %s < -0.55  %s\n"_cp, OLI_Indent_Prefix,
+                   Type_Name(g), x[0].text, x[1].text, ratio.text, Condition_Marker(s, false));
   else
     Write_OLI_Text(s->file,
-                   "%s%s-Knoten: -0.55 " OLI_LESS_EQUAL " e/h╬\\0╬r = %.2lf/%.1lf = %s " OLI_LESS_EQUAL
+                   "%s%s-Knoten: -0.55 " OLI_LESS_EQUAL " e/h╬\\0╬r = %s/%s = %s " OLI_LESS_EQUAL
                    " 0.25  %s\n"_cp,
-                   OLI_Indent_Prefix, Type_Name(g), e, h0, ratio.text, Condition_Marker(s, true));
+                   OLI_Indent_Prefix, Type_Name(g), x[0].text, x[1].text, ratio.text, Condition_Marker(s, true));
 }
 
 // K, N and KT joints: the eccentricity from the gap, or with the

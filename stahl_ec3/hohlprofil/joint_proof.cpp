@@ -121,15 +121,17 @@ static bool Prepare_Joint_Factors(JointRecord* w, OLIFile* file, OLIFile* target
   JointGeometryRecord& g = w->geometry;
   const int mode = w->print.resultMode, type = g.jointType;
   g.beta = Calc_Joint_Beta(&g, mode > 0 ? target : nullptr);
-  if (g.beta > 1.001) {
+  // β is 1 exactly where it lies on 1 within the data file's precision:
+  // above it, it is above 1 as its numbers are.
+  if (g.beta > 1.0) {
     if (file) {
       if (mode == 0) Calc_Joint_Beta(&g, file);
-      Write_OLI_Text(file, "%s" OLI_BETA " %s 1  %s\n"_cp, OLI_Indent_Prefix,
-                     Get_LE_Check_Sign(g.beta, 1.0), Get_Not_OK_Marker());
+      Write_OLI_Text(file, "%s" OLI_BETA " %s 1  %s\n"_cp, OLI_Indent_Prefix, Get_Failed_LE_Sign(),
+                     Get_Not_OK_Marker());
     }
     if (!Batch_Mode_Flag) {
-      char text[64];
-      std::snprintf(text, sizeof text, "Fehler: Beiwert " OLI_BETA " = %.3lf > 1"_cp, g.beta);
+      char text[96], shown[LIMIT_TEXT_SIZE];
+      std::snprintf(text, sizeof text, "Fehler: Beiwert " OLI_BETA " = %s > 1"_cp, Format_Width_Ratio(shown, g.beta));
       PrintMessage(text);
     }
     return false;
@@ -189,10 +191,11 @@ static bool Check_Load_Case(JointProofRun* run, int i, OLIFile* target, bool tel
   JointRecord* w = &run->work;
   const JointRecord* r = run->joint;
   bool failed = false;
+  int joint = -1;  // the joint not checked
   if (w->checkJoint) {
     // A combination that could not be determined has said why in its total;
     // the error line is for a fault of the program.
-    const int joint = Check_Joint_Load_Case(run, i, target);
+    joint = Check_Joint_Load_Case(run, i, target);
     if (joint == JOINT_CASE_FAULT) Report_Calc_Error(target, "der Knotentragfähigkeit"_cp);
     if (joint) failed = true;
     w->geometry.jointType = r->geometry.jointType;  // the checks split joints into simpler ones
@@ -210,6 +213,9 @@ static bool Check_Load_Case(JointProofRun* run, int i, OLIFile* target, bool tel
       failed = true;
     }
   }
+  // The combination's total is final once the welds and cross sections
+  // have raised it: the line the result table reads.
+  if (joint == 0 && target) Print_Load_Case_Total(run, i, target);
   if (Check_Joint_Rotation(w, i, target, run->headingLevel)) failed = true;
   return failed;
 }
@@ -334,7 +340,7 @@ static void Print_Literature(const JointRecord* w, OLIFile* file) {
 static void Print_Annex_And_Rules(JointProofRun* run, OLIFile* file) {
   const JointRecord* w = &run->work;
   if (w->print.annexParameters && !Get_Active_NAD_Fault()) {  // a faulty annex has only the defaults
-    run->headingLevel = Print_Proof_Heading(file, 1, 0, "Ausgewählte Bemessungsparameter des nationalen Anhangs");
+    run->headingLevel = Print_Proof_Heading(file, 1, 0, "Ausgewählte Bemessungsparameter des nationalen Anhangs"_cp);
     Print_NAD_EC3_1_Parameters(file);
     Print_NAD_EC3_8_Parameters(file);
   }
@@ -360,10 +366,9 @@ static void Print_Annex_And_Rules(JointProofRun* run, OLIFile* file) {
 static int Detail_Load_Case(const JointRecord* w) {
   const int mode = w->print.resultMode, detail = w->print.detailedCase;
   int k = -1;
-  if ((mode == PRINT_RESULTS_TABULAR && detail > 0) || mode == PRINT_RESULTS_GOVERNING) {
+  if ((mode == PRINT_RESULTS_TABULAR && detail > 0) || mode == PRINT_RESULTS_GOVERNING)
     k = Find_Verdict_Load_Case(w);
-    if (k < 0) k = w->governingCase - 1;
-  } else if ((mode == PRINT_RESULTS_TABULAR || mode == PROOF_RESULTS_SINGLE) && detail < 0)
+  else if ((mode == PRINT_RESULTS_TABULAR || mode == PROOF_RESULTS_SINGLE) && detail < 0)
     k = -detail - 1;
   return k >= 0 && k < w->loadCount ? k : -1;
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "jovlib/olipara.h"
+#include "jovlib/utilisation.h"
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
 
 // Results of Print_Joint_Proof, as bits.
@@ -36,10 +37,28 @@ void Find_Governing_Load_Case(JointRecord* work);
 // whose total could not be determined the largest of the checks it did
 // compute.  The final result names it with that utilisation.
 int Find_Largest_Computed_Load_Case(const JointRecord* work);
+// The verdict of a whole proof, judged once from the record's result rows:
+// the final result of the print list prints every line from it, and the
+// results page shows it.
+struct FinalVerdict {
+  int largest;             // the combination of the largest utilisation computed, -1 none
+  UtilisationVerdict max;  // that utilisation's verdict (0 when none)
+  bool incomplete;         // a combination could not be verified
+  bool outside;            // a combination broke a range of validity
+  bool rotation;           // the weld of a combination is weaker than its joint
+  bool tolerated;          // the maximum lies above 1 within the user's tolerance
+  bool exceeded;           // the maximum lies above 1 beyond it
+  bool capacityFailed;     // "Tragfähigkeit nicht gewährleistet": one of the three above, a
+                           // check the run reported failed, or no maximum to read
+  bool passed;             // the proof is provided: neither that nor a broken range
+};
+FinalVerdict Judge_Final_Result(const JointRecord* work);
 // The combination the verdict of the final result stands on, which the
-// proof prints in detail: the largest utilisation computed when it lies
-// above 1 beyond the tolerance, else the first combination whose joint
-// rotation failed, else the largest utilisation computed; -1 when none.
+// proof prints in detail and the results page offers: the largest
+// utilisation computed when it lies above 1 beyond the tolerance, else the
+// first combination whose joint rotation failed, else the largest
+// utilisation computed; when none was computed the governing one
+// (governingCase); -1 when there is none.
 int Find_Verdict_Load_Case(const JointRecord* work);
 // The same kept while the combinations are computed, in O(1) for each:
 // Start_Governing_Load_Case before the first, Note_Governing_Load_Case

@@ -185,20 +185,11 @@ static int Find_First_Load_Case(const JointRecord* w, bool (*picked)(const Joint
   return -1;
 }
 
-// The verdict of the whole proof, from which every line of the final
-// result and the choice of the combination printed in detail are made.
-struct FinalVerdict {
-  int largest;             // the combination of the largest utilisation computed, -1 none
-  UtilisationVerdict max;  // that utilisation's verdict (0 when none)
-  bool incomplete;         // a combination could not be verified
-  bool outside;            // a combination broke a range of validity
-  bool rotation;           // the weld of a combination is weaker than its joint
-  bool tolerated;          // the maximum lies above 1 within the user's tolerance
-  bool exceeded;           // the maximum lies above 1 beyond it
-  bool passed;             // the proof is provided
-};
-
-static FinalVerdict Judge_Final_Result(const JointRecord* w) {
+// Every line of the final result, the choice of the combination printed
+// in detail and the results page are made from this one verdict.  A
+// maximum the record cannot give (input refused, results lost) fails like
+// a check the run reported failed.
+FinalVerdict Judge_Final_Result(const JointRecord* w) {
   FinalVerdict v{};
   v.largest = Find_Largest_Computed_Load_Case(w);
   v.max = Judge_Utilisation(v.largest >= 0 ? Largest_Computed_In(w, v.largest) : 0.0);
@@ -207,7 +198,9 @@ static FinalVerdict Judge_Final_Result(const JointRecord* w) {
   v.rotation = Find_First_Load_Case(w, Has_Failed_Rotation) >= 0;
   v.tolerated = !v.incomplete && Is_Verdict_Tolerated(&v.max, w->print.tolerance);
   v.exceeded = v.max.side == UTILISATION_ABOVE && !v.tolerated;
-  v.passed = !v.incomplete && !v.outside && !v.rotation && !v.exceeded && !w->failed;
+  v.capacityFailed =
+      v.incomplete || v.rotation || v.exceeded || w->failed || Is_Result_Not_Determinable(w->maxUtilisation);
+  v.passed = !v.capacityFailed && !v.outside;
   return v;
 }
 
@@ -215,7 +208,10 @@ int Find_Verdict_Load_Case(const JointRecord* w) {
   const FinalVerdict v = Judge_Final_Result(w);
   if (v.exceeded) return v.largest;
   const int rotation = Find_First_Load_Case(w, Has_Failed_Rotation);
-  return rotation >= 0 ? rotation : v.largest;
+  if (rotation >= 0) return rotation;
+  if (v.largest >= 0) return v.largest;
+  const int governing = w->governingCase - 1;
+  return governing >= 0 && governing < w->resultCount ? governing : -1;
 }
 
 // "Tragfähigkeit nicht gewährleistet !!" and, below it, the combinations
@@ -302,10 +298,9 @@ int Print_Joint_Final_Result(JointRecord* w, OLIFile* file, int headingLevel) {
   // provided, whatever its numbers; where nothing else failed, that line is
   // the verdict.
   if (v.outside) Print_Verdict(file, Mark_Text_Failed("Gültigkeitsbereich der Tabelle nicht eingehalten"_cp));
-  const bool only_outside = !v.incomplete && !v.rotation && !v.exceeded && !w->failed;
   if (v.passed)
     Print_Proof_Passed(w, &v, file);
-  else if (!only_outside)
+  else if (v.capacityFailed)
     Print_Capacity_Failed(w, file);
   Print_EC3_1_8_Advice(file, w->advicePending);
   return headingLevel;

@@ -30,6 +30,10 @@ struct JointProofRun {
   RhsValuesMemo rhsValues;    // the case copy's RHS widths and areas
   MemberSectionValues sectionValues;  // the working copy's members with their plastic section values
   MemberSectionStore sectionStore;    // the section values and descriptor the checks of the run keep
+  double jointTotal;          // the current combination's total as its joint checks left it,
+  double jointTotalDivided;   // and divided by µ, which its total line shows while the total
+  bool jointDivided;          // is the joint's (jointDivided: µ is not 1)
+  double jointMu;             // the µ it is divided by
   int headingLevel;           // the level of the proof's next numbered heading in the print list
   int advicePending;          // a check asked for the EC 3-1-8 advice, which the final result prints once
 };

@@ -7,10 +7,14 @@
 #include <cmath>
 
 #include "host/cp850.h"
+#include "jovlib/formula_numbers.h"
 #include "jovlib/olifmt.h"
 #include "jovlib/olitext.h"
 
-void Name_Chord_Reduction(const JointGeometryRecord* g, double fy0, char* symbol, size_t size) {
+// The name of the first yield strength above the threshold: the chord's,
+// then those of the braces at the positions braces[0..count) in order.
+static void Name_First_Reduction(const JointGeometryRecord* g, double fy0, const int* braces, int count,
+                                 char* symbol, size_t size) {
   assert(g && symbol && size > 0);
   *symbol = '\0';
   if (fy0 > JOINT_REDUCED_STRENGTH) {
@@ -19,11 +23,27 @@ void Name_Chord_Reduction(const JointGeometryRecord* g, double fy0, char* symbol
     Format_OLI_Text(symbol, size, "%s", g->jointType == JOINT_RE ? "f╬\\y╬r"_cp : "f╬\\y0╬r"_cp);
     return;
   }
-  for (int k = 0, n = Get_Braces_In_Use(g); k < n; ++k) {
+  for (int m = 0; m < count; ++m) {
+    const int k = braces[m];
+    assert(k >= 0 && k < JOINT_BRACES);
     if (!(g->braces[k].profile.material.fy > JOINT_REDUCED_STRENGTH)) continue;
     Format_OLI_Text(symbol, size, "f╬\\y%d╬r"_cp, Get_Printed_Brace_Number(g, k));
     return;
   }
+}
+
+void Name_Chord_Reduction(const JointGeometryRecord* g, double fy0, char* symbol, size_t size) {
+  static const int braces[JOINT_BRACES] = {0, 1, 2};
+  Name_First_Reduction(g, fy0, braces, Get_Braces_In_Use(g), symbol, size);
+}
+
+void Name_Overlap_Reduction(const JointGeometryRecord* g, double fy0, int i, int j, char* symbol, size_t size) {
+  const int braces[2] = {i, j};
+  Name_First_Reduction(g, fy0, braces, 2, symbol, size);
+}
+
+static double Times_Factor_Of_Printed(const double* x, const void* factor) {
+  return x[0] * *static_cast<const double*>(factor);
 }
 
 void Reduce_Chord_Section_Resistances(OLIFile* file, const JointGeometryRecord* g, double fy0, double* Npl,
@@ -39,9 +59,13 @@ void Reduce_Chord_Section_Resistances(OLIFile* file, const JointGeometryRecord* 
   Name_Chord_Reduction(g, fy0, strength, sizeof strength);
   assert(*strength);  // called only on a reduced value
   const char* dot = OLI_Mult_Dot;
+  // Each resistance with the decimals that make its 0.9 recompute.
+  FormulaNumber x[2] = {{N * 0.001, 2, {}}, {V * 0.001, 2, {}}};
+  FormulaNumber reduced[2] = {{*Npl * 0.001, 2, {}}, {*Vpl * 0.001, 2, {}}};
+  for (int i = 0; i < 2; ++i) Format_Formula_Numbers(&x[i], 1, &reduced[i], Times_Factor_Of_Printed, &factor);
   Write_OLI_Text(file,
-                 "%s%s > 355 N/mm²: N╬\\pl,0,Rd╬r%s0.9 = %.2lf%s0.9 = %.2lf kN,  "
-                 "V╬\\pl,0,Rd╬r%s0.9 = %.2lf%s0.9 = %.2lf kN\n"_cp,
-                 OLI_Indent_Prefix, strength, dot, N * 0.001, dot, *Npl * 0.001, dot, V * 0.001, dot,
-                 *Vpl * 0.001);
+                 "%s%s > 355 N/mm²: N╬\\pl,0,Rd╬r%s0.9 = %s%s0.9 = %s kN,  "
+                 "V╬\\pl,0,Rd╬r%s0.9 = %s%s0.9 = %s kN\n"_cp,
+                 OLI_Indent_Prefix, strength, dot, x[0].text, dot, reduced[0].text, dot, x[1].text, dot,
+                 reduced[1].text);
 }

@@ -2,8 +2,9 @@
 // (EN 1993-1-8 7.1.1(4)), one threshold for every family.  The standard
 // reduces the resistances of a joint whose members are of a nominal yield
 // strength above 355 N/mm², whichever member that is: a resistance of a
-// brace takes the chord's and the brace's yield strengths, a resistance of
-// the chord the chord's and those of the braces that load it.
+// brace takes the chord's and the brace's yield strengths (the overlapping
+// brace's the overlapped brace's as well), a resistance of the chord the
+// chord's and those of the braces that load it.
 #pragma once
 
 #include <cmath>
@@ -38,6 +39,21 @@ inline double Get_Chord_Reduction(const JointGeometryRecord* g, double fy0) {
 // legs of a frame corner), else "f_y<n>" of the first such brace by its
 // printed number; empty when none does.
 void Name_Chord_Reduction(const JointGeometryRecord* g, double fy0, char* symbol, size_t size);
+
+// The factor of a resistance of the overlapping brace i of an overlap: its
+// effective width on the overlapped brace j (b_e,ov, d_e,ov) takes j's
+// yield strength, so that j's high strength reduces it as the chord's and
+// i's own do.  The overlapped brace takes over N_i,Rd with the factor in
+// it: the joint is reduced once.
+inline double Get_Overlap_Reduction(double fy0, double fyi, double fyj) {
+  return Get_Joint_Reduction(std::fmax(fy0, fyi), fyj);
+}
+
+// The print name of the yield strength that brings the 0.9 on a resistance
+// of the overlapping brace i over the overlapped brace j (chord strength
+// fy0): "f_y0", else "f_y<n>" of brace i, else of brace j; empty when none
+// does.
+void Name_Overlap_Reduction(const JointGeometryRecord* g, double fy0, int i, int j, char* symbol, size_t size);
 
 // N_pl,0,Rd and V_pl,0,Rd (N) of a section of the chord of geometry g
 // (chord strength fy0) times the chord's factor, with, when they are

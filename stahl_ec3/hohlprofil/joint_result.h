@@ -64,24 +64,35 @@ enum JointResultField {
   RESULT_ROTATION = 64,         // int: joint-rotation control, above 0 passed
 };
 
+// One brace's term N_i,Ed·cos θ_i of the brace components D along the
+// chord: the number the brace was entered with, the sign the joint's
+// drawing gives the term (brace 2 leans against braces 1 and 3, the brace
+// on the opposite face of an X joint against its own: -1), the brace's
+// force as entered (N) and the cosine of its angle.
+struct PrestressTerm {
+  int brace;
+  double sign;
+  double N;
+  double cosine;
+};
+
 struct JointResultRecord {
   int kTransformed;                    // field 0
   double value[JOINT_RESULT_FIELDS];   // fields 1 to 63
   int rotationOk;                      // field 64
   int validityViolated;                // a range of validity was broken (not a numbered field)
-  // Not numbered fields: the terms N_i,Ed and cos θ_i of D, the components
+  // Not numbered fields: the terms N_i,Ed·cos θ_i of D, the components
   // along the chord of the forces of every brace the joint puts on its
   // chord (braces drawn on two faces or in two planes count once for
   // each), in the braces' entered numbering, by which the right chord end
-  // carries D = Σ N_i,Ed cos θ_i more than the left.  The load-case driver
-  // sets them (chordBraceCount above 0) on the row of every computation,
-  // which may hold only part of the joint's braces; they then take the
-  // place of what the braces in the record give for the chord's
+  // carries D = Σ ±N_i,Ed cos θ_i more than the left.  The load-case
+  // driver sets them (chordBraceCount above 0) on the row of every
+  // computation, which may hold only part of the joint's braces; they then
+  // take the place of what the braces in the record give for the chord's
   // prestress.
   int chordBraceCount;
   double chordBraceForce;  // D
-  double chordBraceN[JOINT_CHORD_BRACE_TERMS];
-  double chordBraceCos[JOINT_CHORD_BRACE_TERMS];
+  PrestressTerm chordBraceTerms[JOINT_CHORD_BRACE_TERMS];
   // Not numbered: 2 on the row of a computation that holds one plane of a
   // spatial K joint or one face of a DK joint, whose other plane or face
   // carries braces of the same forces; else 0.  The chord's axial force

@@ -49,7 +49,8 @@ void Draw_Member_Section_Symbol(int x, int xEnd, int y, ProfileRecord* profile, 
 struct JointSketchBraceView {
   int drawn;              // 0: left out (angle, error or height)
   int axisOnly;           // drawn as its axis alone
-  int mirrored;           // the second view of X, DY and DK
+  int mirrored;           // the second view of X, DY and DK: 1 turned about the joint's
+                          // centre (X), 2 mirrored about the chord's axis (DY, DK); 0 none
   int toeLeft, toeRight;  // the footprint on the chord face
   int faceY;              // the chord face it stands on
   int discX, discY;       // the number disc; 0 when none

@@ -333,8 +333,11 @@ void Draw_Sketch_Braces(JointSketchWork* w) {
     if (!has[k]) continue;
     Views[View_Count++] = placed[k];
     if (type == JOINT_X || type == JOINT_DK || type == JOINT_DY) {
+      // An X joint's brace on the other face is turned about the joint's
+      // centre; DY and DK joints mirror theirs about the chord axis, as
+      // their checks take them.
       BraceView m = placed[k];
-      m.mirror = type == JOINT_DY ? 2 : 1;
+      m.mirror = type == JOINT_X ? 1 : 2;
       Views[View_Count++] = m;
     }
   }
@@ -349,7 +352,7 @@ void Draw_Sketch_Braces(JointSketchWork* w) {
     JointSketchBraceView& out = f->view[i];
     out.drawn = 1;
     out.axisOnly = v.axisOnly;
-    out.mirrored = v.mirror != 0;
+    out.mirrored = v.mirror;
     out.toeLeft = Round_to_Pixel(v.left), out.toeRight = Round_to_Pixel(v.right);
     out.faceY = Round_to_Pixel(v.face);
     if (v.axisOnly) {

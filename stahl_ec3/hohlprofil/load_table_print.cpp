@@ -11,6 +11,7 @@
 #include "jovlib/olitext.h"
 #include "stahl_ec3/hohlprofil/design_forces.h"
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
+#include "stahl_ec3/hohlprofil/joint_load_values.h"
 #include "stahl_ec3/hohlprofil/load_sign_sketch.h"
 
 enum { TABLE_FROM_ROWS = 5, SYMBOL_MARGIN_SLOT = 1 };
@@ -69,16 +70,16 @@ static double Display_Value(const LoadPrint* p, const LoadCaseRow* row, int c) {
   return row->*Columns[c].value * (Columns[c].moment ? p->moment : p->force);
 }
 
-// The columns that the joint type can carry at all.
+// The columns of the values that the joint type takes: a value it does
+// not take is not shown, whatever the row holds.
 static bool Is_Candidate(const JointGeometryRecord* g, int c) {
   if (c <= V0R) return true;
-  const int type = g->jointType;
+  const int taken = Get_Joint_Load_Values(g);
   switch (c) {
-    case N1: return type != JOINT_RE;
-    case MIP1: case VIP1: case MOP1: case VOP1:
-      return (type == JOINT_TY || type == JOINT_X) && !g->spatial;
-    case N2: return type == JOINT_KN || type == JOINT_DK || type == JOINT_KT || (type == JOINT_X && g->spatial);
-    case N3: return type == JOINT_KT;
+    case N1: return taken & JOINT_LOAD_N1;
+    case MIP1: case VIP1: case MOP1: case VOP1: return taken & JOINT_LOAD_BRACE1_BENDING;
+    case N2: return taken & JOINT_LOAD_N2;
+    case N3: return taken & JOINT_LOAD_N3;
     default: return false;
   }
 }
@@ -92,6 +93,12 @@ static void Choose_Columns(const JointRecord* r, LoadPrint* p) {
       p->shown[c] = Has_Load_Values(&r->loads[i]) && std::fabs(Display_Value(p, &r->loads[i], c)) > 0.01;
     if (p->shown[c]) ++p->shownCount;
   }
+}
+
+// X, DY and DK joints stand braces on both faces of the chord: their
+// symbols have the chord in the middle and are taller.
+static bool Has_Braces_On_Both_Faces(const JointGeometryRecord* g) {
+  return g->jointType == JOINT_X || g->jointType == JOINT_DY || g->jointType == JOINT_DK;
 }
 
 // The symbol of the joint type's sign convention at the right margin; the
@@ -110,7 +117,7 @@ static void Place_Symbol(const JointRecord* r, OLIFile* f) {
   if (Has_Drawn_Load_Sign_Sketch(g))  // brace 1 at the angle the proof takes
     Write_Load_Sign_Sketch(f, g);
   else
-    Write_OLI_Symbol_Graphic(f, name, 3.5, g->jointType == JOINT_X ? 3.0 : 2.5);
+    Write_OLI_Symbol_Graphic(f, name, 3.5, Has_Braces_On_Both_Faces(g) ? 3.0 : 2.5);
   OLI_restoreYPosition(f, SYMBOL_MARGIN_SLOT);
   OLI_setMarginsCM(f, 1, 0.0f, 0.0f);
 }

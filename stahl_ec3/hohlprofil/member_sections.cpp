@@ -18,6 +18,7 @@
 #include "stahl_ec3/ct_print.h"
 #include "stahl_ec3/hohlprofil/design_forces.h"
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
+#include "stahl_ec3/hohlprofil/joint_load_values.h"
 #include "stahl_ec3/member_check.h"
 #include "stahl_ec3/member_section_store.h"
 
@@ -195,7 +196,7 @@ static void Check_Chord(SectionProof* pr) {
   if (!Any_Above_Tiny({l->N0l, l->M0l, l->V0l, l->N0r, l->M0r, l->V0r})) return;
   if (file && geo.jointType != JOINT_RE)
     Write_OLI_Text(file, "%s%s╬_Gurt:\n"_cp, OLI_Indent_Prefix, pr->level >= 2 ? "╬H"_cp : "");
-  const bool gapSection = geo.spatial && geo.jointType == JOINT_KN && geo.gap > -Tiny;
+  const bool gapSection = geo.spatial && (geo.jointType == JOINT_KN || geo.jointType == JOINT_KT) && geo.gap > -Tiny;
   const struct {
     const char* head;
     double N, M, V;
@@ -215,13 +216,14 @@ static void Check_Chord(SectionProof* pr) {
 
 /* ---- braces ---- */
 
-// Braces 2 and 3 carry their axial force only; a transverse plate turns
-// the planes of brace 1.
+// Braces 2 and 3 carry their axial force only, brace 1 its moments and
+// shears where the joint type takes them; a transverse plate turns the
+// planes of brace 1.
 static SectionForces Brace_Forces(const SectionProof* pr, int i) {
   SectionForces f = {pr->row->value[RESULT_N_ED + i], 0, 0, 0, 0};
-  if (i > 0) return f;
-  const LoadCaseRow* l = pr->load;
   const JointGeometryRecord& geo = pr->joint->geometry;
+  if (i > 0 || !Takes_Brace_Bending(&geo)) return f;
+  const LoadCaseRow* l = pr->load;
   if (geo.braceKind == MEMBER_PLATE && geo.plateOrientation)
     f.My = l->Mop1, f.Mz = l->Mip1, f.Vy = l->Vip1, f.Vz = l->Vop1;
   else

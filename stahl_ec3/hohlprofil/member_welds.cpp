@@ -15,6 +15,7 @@
 #include "jovlib/utilisation.h"
 #include "stahl_ec3/hohlprofil/design_forces.h"
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
+#include "stahl_ec3/hohlprofil/joint_load_values.h"
 #include "stahl_ec3/weld_resistance.h"
 #include "stahl_ec3/weld_symbols.h"
 #include "stahl_ec3/weldgroup.h"
@@ -176,7 +177,7 @@ static bool Is_Overlapped_Hidden_Toe(const JointRecord* j, int i) {
 
 static bool Has_Brace_Forces(const MemberWeldProof* pr, int i) {
   if (std::fabs(pr->row->value[RESULT_N_ED + i]) > Tiny) return true;
-  if (i > 0) return false;
+  if (i > 0 || !Takes_Brace_Bending(&pr->joint->geometry)) return false;
   const LoadCaseRow* l = pr->load;
   return std::fabs(l->Mip1) > Tiny || std::fabs(l->Mop1) > Tiny || std::fabs(l->Vip1) > Tiny ||
          std::fabs(l->Vop1) > Tiny;
@@ -185,7 +186,9 @@ static bool Has_Brace_Forces(const MemberWeldProof* pr, int i) {
 static void Set_Brace_Forces(const MemberWeldProof* pr, int i, WeldGroupRecord* g) {
   const JointGeometryRecord& geo = pr->joint->geometry;
   g->normalForce = pr->row->value[RESULT_N_ED + i];
-  if (i > 0) return;  // braces 2 and 3 carry their axial force only
+  // Braces 2 and 3 carry their axial force only, brace 1 its moments and
+  // shears where the joint type takes them.
+  if (i > 0 || !Takes_Brace_Bending(&geo)) return;
   const LoadCaseRow* l = pr->load;
   if (geo.braceKind == MEMBER_PLATE && geo.plateOrientation) {  // a transverse plate turns the planes
     g->momentY = l->Mop1, g->momentZ = l->Mip1, g->shearY = l->Vip1, g->shearZ = l->Vop1;

@@ -3,6 +3,7 @@
 
 #include <cassert>
 #include <cmath>
+#include <cstdio>
 
 #include "jovlib/olitext.h"
 #include "stahl_ec3/hohlprofil/chord_factors.h"
@@ -54,6 +55,14 @@ OpenBrace Get_Open_Brace(const OpenChordCheck* c, int k) {
   b.fy = m->profile.material.fy;
   b.sin_theta = std::sin(m->angle * M_PI / 180.0);
   b.reduction = Get_Joint_Reduction(c->fy0, b.fy);
+  std::snprintf(b.strength, sizeof b.strength, "%s", "f╬\\y╬r"_cp);
+  // The overlapping brace's b_e,ov takes the overlapped brace's strength
+  // as well, whose line names the member.
+  if (c->overlap && k == c->overlapping) {
+    const int j = c->overlapped;
+    b.reduction = Get_Overlap_Reduction(c->fy0, b.fy, g->braces[j].profile.material.fy);
+    Name_Overlap_Reduction(g, c->fy0, k, j, b.strength, sizeof b.strength);
+  }
   return b;
 }
 
@@ -87,7 +96,7 @@ bool Walk_Open_Braces(OpenChordCheck* c, OpenBraceCheck check, OpenBraceFinish f
 double Finish_Brace_Resistance(const JointPrint* p, const OpenBrace* b, double value, char kind) {
   value = Positive_Or_Zero(value);
   if (kind == 'N' && b->circular) value = Reduce_Circular_Brace(p, value, b->n);
-  return Reduce_Joint_Resistance(p, value, b->reduction, kind, b->n);
+  return Reduce_Joint_Resistance_By(p, value, b->reduction, kind, b->n, b->strength);
 }
 
 void Store_Brace_Utilisation(OpenChordCheck* c, const OpenBrace* b, int field, const char* check,
@@ -166,10 +175,11 @@ void Check_Overlapped_Brace(OpenChordCheck* c, const OpenBrace* b, const OpenBra
   const JointPrint* p = &c->p;
   const JointGeometryRecord* g = &c->joint->geometry;
   Print_Joint_Check_Heading(p, BRACE_CHECK);
-  double N = Carry_Overlap_Efficiency(p, Ni, &g->braces[i->k].profile, i->n,
-                                      &g->braces[b->k].profile, b->n);
-  // A reduction already in N_i,Rd is carried over; brace j's own applies otherwise.
-  if (i->reduction == 1.0) N = Reduce_Joint_Resistance(p, N, b->reduction, 'N', b->n);
+  // N_i,Rd carries the 0.9 of every member of the overlap, brace j's own
+  // included: the joint is reduced once.
+  assert(b->reduction >= i->reduction);
+  const double N = Carry_Overlap_Efficiency(p, Ni, &g->braces[i->k].profile, i->n,
+                                            &g->braces[b->k].profile, b->n);
   c->row->value[RESULT_RD_BRACE + b->k] = N;
   Store_Brace_Utilisation(c, b, RESULT_U_BRACE, BRACE_CHECK, N, 0.0, 0.0);
 }

@@ -32,6 +32,7 @@ struct OpenBrace {
   double b, h, t, fy;   // b across the joint plane, h in it
   double sin_theta;
   double reduction;     // 0.9 above 355 N/mm² of chord or brace, else 1
+  char strength[16];    // the print name of the yield strength that brings it
 };
 
 // Fills the working values of load combination load_case; moments says

@@ -13,6 +13,7 @@
 #include "jovlib/utilisation.h"
 #include "stahl_ec3/hohlprofil/design_forces.h"
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
+#include "stahl_ec3/hohlprofil/joint_load_values.h"
 #include "stahl_ec3/hohlprofil/joint_proof.h"
 
 enum ColumnUnit { FORCE, MOMENT };
@@ -56,10 +57,13 @@ static const struct {
     {GAP_SECTION, ": Schnittgrößen im Schnitt I-I im Spalt"_cp},
 };
 
+// The shears of brace 1 only where the joint type takes them, as their
+// moments are in the result rows.
 static double Column_Value(int column, const JointRecord* joint, int i) {
   const int field = COLUMNS[column].field;
-  if (field == FROM_LOAD_VIP1) return joint->loads[i].Vip1;
-  if (field == FROM_LOAD_VOP1) return joint->loads[i].Vop1;
+  const bool bending = Takes_Brace_Bending(&joint->geometry);
+  if (field == FROM_LOAD_VIP1) return bending ? joint->loads[i].Vip1 : 0.0;
+  if (field == FROM_LOAD_VOP1) return bending ? joint->loads[i].Vop1 : 0.0;
   return joint->results[i].value[field];
 }
 

@@ -124,7 +124,7 @@ static void Check_Chord_In_Gap(RhsCheck* c) {
   }
   const double r = V / Vpl;
   double N = ((c->A0 - Av) * fy0 + Av * fy0 * std::sqrt(std::fmax(0.0, 1.0 - r * r))) / c->gM5;
-  Print_Chord_Gap_Resistance(Normal(c), N, Av, V, Vpl);
+  Print_Chord_Gap_Resistance(Normal(c), N, Av, V, Vpl, c->A0, fy0, c->gM5);
   N = Or_NaN(N);
   if (!std::isnan(N)) N = Apply_RHS_Chord_Reduction(c, "N╬\\0,Rd╬r"_cp, N);
   Store(c, RESULT_RD_CHORD_GAP, N);
@@ -215,11 +215,12 @@ static void Check_K_Gap_Brace(RhsCheck* c, const RhsBrace* b, double beta, bool 
 
   const double limit = 1.01 - 1.0 / c->gamma;
   if (!(beta < limit)) {
+    char shown[LIMIT_TEXT_SIZE];
     if (c->skips)
       Write_OLI_Text(c->file,
-                     "%s" OLI_BETA " = %.3lf > 1-1/" OLI_GAMMA " = %.3lf  " CT_ARROW
+                     "%s" OLI_BETA " = %s > 1-1/" OLI_GAMMA " = %.3lf  " CT_ARROW
                      "  Nachweis des Durchstanzens nicht erforderlich\n"_cp,
-                     OLI_Indent_Prefix, beta, 1.0 - 1.0 / c->gamma);
+                     OLI_Indent_Prefix, Format_Width_Ratio(shown, beta), 1.0 - 1.0 / c->gamma);
     return;
   }
   const char* name = "Nachweis Durchstanzen";
@@ -273,11 +274,12 @@ void Check_RHS_KT_Chord_Face(RhsCheck* c) {
                 " N╬\\%d,Rd╬r" RHS_DOT "sin" OLI_THETA "╬\\%d╬r"_cp,
                 nc, nc, n3, n3, nc, nc);
   Print_RHS_Check_Heading(c, text);
+  char shown[LIMIT_TEXT_SIZE];
   if (OLIFile* f = Detail(c))
     Write_OLI_Text(f,
                    "%sBeiwert " OLI_BETA " = (b╬\\1╬r+b╬\\2╬r+b╬\\3╬r+h╬\\1╬r+h╬\\2╬r+h╬\\3╬r)/(6" RHS_DOT
-                   "b╬\\0╬r) = %.3lf\n"_cp,
-                   OLI_Indent_Prefix, beta);
+                   "b╬\\0╬r) = %s\n"_cp,
+                   OLI_Indent_Prefix, Format_Width_Ratio(shown, beta));
   double Qu = 0.0, Qf = 0.0, C1 = 0.0;
   double N = K_Face_Resistance(c, b[kc].s, beta, &Qu, &Qf, &C1);
   Print_K_Face_Resistance(c, nc, N, Qu, Qf, C1);

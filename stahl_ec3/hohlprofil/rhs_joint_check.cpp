@@ -118,8 +118,16 @@ static RhsBrace Form_RHS_Brace(const RhsCheck* c, int k) {
   b.chs = g->braceKind == MEMBER_CHS;
   // EN 1993-1-8 7.1.1(4): the joint's resistance is reduced whichever of
   // its members (the chord, a plate on it or the brace) is of the higher
-  // grade.
-  b.reduction = Get_Joint_Reduction(std::fmax(c->fy0, c->fy0f), b.fy);
+  // grade; the overlapping brace's b_e,ov takes the overlapped brace's
+  // strength as well, whose line names the member.
+  const double fy0 = std::fmax(c->fy0, c->fy0f);
+  b.reduction = Get_Joint_Reduction(fy0, b.fy);
+  std::snprintf(b.strength, sizeof b.strength, "%s", "f╬\\y╬r"_cp);
+  const int j = g->overlappedBrace ? 1 : 0;  // the overlapped brace of an overlap
+  if (Is_Overlap_Gap(g->gap) && g->braceCount >= 2 && k == 1 - j) {
+    b.reduction = Get_Overlap_Reduction(fy0, b.fy, g->braces[j].profile.material.fy);
+    Name_Overlap_Reduction(g, fy0, k, j, b.strength, sizeof b.strength);
+  }
   return b;
 }
 
@@ -177,8 +185,8 @@ double Apply_RHS_Brace_Factors(const RhsCheck* c, const RhsBrace* b, const char*
   if (b->reduction != 1.0) {
     R *= b->reduction;
     if (c->normal)
-      Write_OLI_Text(c->file, "%sf╬\\y╬r > 355 N/mm²: %s" RHS_DOT "0.9 = %.2lf %s\n"_cp,
-                     OLI_Indent_Prefix, symbol, R * scale, unit);
+      Write_OLI_Text(c->file, "%s%s > 355 N/mm²: %s" RHS_DOT "0.9 = %.2lf %s\n"_cp,
+                     OLI_Indent_Prefix, b->strength, symbol, R * scale, unit);
   }
   return R;
 }
@@ -332,22 +340,21 @@ int Check_RHS_Overlap_Braces(RhsCheck* c) {
   Finish_RHS_Axial_Check(c, RESULT_U_BRACE + i, name, i, bi.n, N, true);
 
   // EN 1993-1-8 Table 7.12: the overlapped brace gets the overlapping
-  // brace's efficiency, N_j,Rd = N_i,Rd·(A_j f_yj)/(A_i f_yi).  Its own
-  // high strength reduces it too.
+  // brace's efficiency, N_j,Rd = N_i,Rd·(A_j f_yj)/(A_i f_yi).  N_i,Rd
+  // carries the 0.9 of every member of the overlap, brace j's own
+  // included: the joint is reduced once.
   const RhsBrace bj = Get_RHS_Brace(c, j);
   Print_RHS_Brace_Heading(c, bj.n);
   Print_RHS_Check_Heading(c, overlapped);
-  const double unreduced = N / bi.reduction;
-  const double Nj = unreduced * (bj.A * bj.fy) / (bi.A * bi.fy) * std::fmin(bi.reduction, bj.reduction);
+  assert(bj.reduction >= bi.reduction);
+  const double Nj = N * (bj.A * bj.fy) / (bi.A * bi.fy);
   const bool determinable = Is_RHS_Resistance(N) && Is_Positive(bi.A) && Is_Positive(bi.fy) &&
                             Is_RHS_Resistance(Nj);
   if (c->normal)
     Write_OLI_Text(c->file,
                    "%sTragfähigkeit: N╬\\%d,Rd╬r = N╬\\%d,Rd╬r" RHS_DOT "(A╬\\%d╬r" RHS_DOT
-                   "f╬\\y%d╬r)/(A╬\\%d╬r" RHS_DOT "f╬\\y%d╬r)%s = %.2lf kN\n"_cp,
-                   OLI_Indent_Prefix, bj.n, bi.n, bj.n, bj.n, bi.n, bi.n,
-                   bj.reduction < bi.reduction ? RHS_DOT "0.9"_cp : "",
-                   determinable ? Nj * 0.001 : 0.0);
+                   "f╬\\y%d╬r)/(A╬\\%d╬r" RHS_DOT "f╬\\y%d╬r) = %.2lf kN\n"_cp,
+                   OLI_Indent_Prefix, bj.n, bi.n, bj.n, bj.n, bi.n, bi.n, determinable ? Nj * 0.001 : 0.0);
   v[RESULT_RD_BRACE + j] = determinable ? Nj : RESULT_NOT_DETERMINABLE;
   Finish_RHS_Axial_Check(c, RESULT_U_BRACE + j, overlapped, j, bj.n, Nj, determinable);
   return std::isfinite(N) ? 1 : 0;

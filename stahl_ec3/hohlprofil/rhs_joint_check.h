@@ -82,6 +82,7 @@ struct RhsBrace {
   double fy, A;
   bool chs;
   double reduction; // 0.9 when a yield strength of the joint exceeds 355 N/mm²
+  char strength[16];  // the print name of the yield strength that brings it
 };
 
 // The common values of a check of row load_case; reinforcement may be

@@ -13,9 +13,11 @@
 #include <cmath>
 #include <cstdio>
 
+#include "jovlib/formula_numbers.h"
 #include "jovlib/olitext.h"
 #include "stahl_ec3/hohlprofil/chord_factors.h"
 #include "stahl_ec3/hohlprofil/effective_widths.h"
+#include "stahl_ec3/hohlprofil/joint_beta.h"
 #include "stahl_ec3/hohlprofil/joint_check_lines.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
 #include "stahl_ec3/hohlprofil/rhs_joint_check.h"
@@ -90,9 +92,10 @@ static void Check_Longitudinal_Plate(RhsCheck* c, const RhsBrace* b, double beta
   if (beta <= 0.2) {
     PlateMode m{true, NAN, NAN, RESULT_RD_CHORD_FACE, RESULT_MIP_RD_CHORD_FACE,
                 RESULT_U_CHORD_FACE, "Nachweis Flanschversagen des Gurtstabs"};
+    char text[LIMIT_TEXT_SIZE];
     if (c->normal)
-      Write_OLI_Text(c->file, "%s%s für " OLI_BETA " = %.3lf " CT_LESS_EQUAL " 0.2\n"_cp,
-                     OLI_Indent_Prefix, Mark_Text_Purple(m.name), beta);
+      Write_OLI_Text(c->file, "%s%s für " OLI_BETA " = %s " CT_LESS_EQUAL " 0.2\n"_cp,
+                     OLI_Indent_Prefix, Mark_Text_Purple(m.name), Format_Width_Ratio(text, beta));
     const double km = Calc_Plate_Factor_km(c);
     // EN 1993-1-8 Table 7.13 divides by 1 - t1/b0.
     double N = Or_NaN(km * q / (1.0 - beta) * (2.0 * eta + 4.0 * std::sqrt(1.0 - beta)));
@@ -138,10 +141,14 @@ static void Check_Longitudinal_Plate(RhsCheck* c, const RhsBrace* b, double beta
   const double moment = c->Mip == 0.0 ? 0.0 : W > 0.0 ? std::fabs(c->Mip) / W : NAN;
   const double sigma_max = (b->A > 0.0 ? std::fabs(c->N[0]) / b->A : NAN) + moment;
   const double nEd = sigma_max * b->t;
-  Write_OLI_Text(Normal(c),
-                 "%sn╬\\1,Ed╬r = " CT_SIGMA "╬\\max╬r" RHS_DOT "t╬\\1╬r = %.2lf kN/m  mit  " CT_SIGMA
-                 "╬\\max╬r = |N╬\\1╬r|/A╬\\1╬r+|M╬\\1╬r|/W╬\\el,1╬r = %.1lf N/mm²\n"_cp,
-                 OLI_Indent_Prefix, nEd, sigma_max);
+  if (Normal(c)) {
+    FormulaNumber x[2], line;
+    Format_Line_Load_Numbers(x, &line, sigma_max, b->t, nEd);
+    Write_OLI_Text(Normal(c),
+                   "%sn╬\\1,Ed╬r = " CT_SIGMA "╬\\max╬r" RHS_DOT "t╬\\1╬r = %s kN/m  mit  " CT_SIGMA
+                   "╬\\max╬r = |N╬\\1╬r|/A╬\\1╬r+|M╬\\1╬r|/W╬\\el,1╬r = %s N/mm²\n"_cp,
+                   OLI_Indent_Prefix, line.text, x[0].text);
+  }
   Store(c, RESULT_RD_PUNCHING, nRd);
   char formula[128] = "";  // formed only for a print list: nothing is formatted otherwise
   if (c->file)
@@ -169,10 +176,11 @@ static void Transverse_Resistances(RhsCheck* c, const RhsBrace* b, double beta, 
     if (normal) {
       if (i == 3)
         Write_OLI_Text(normal, "%s%s\n", OLI_Indent_Prefix, Mark_Text_Purple(m->name));
-      else if (i == 0)
-        Write_OLI_Text(normal, "%s%s für " OLI_BETA " = %.3lf " CT_LESS_EQUAL " 0.85\n"_cp,
-                       OLI_Indent_Prefix, Mark_Text_Purple(m->name), beta);
-      else
+      else if (i == 0) {
+        char text[LIMIT_TEXT_SIZE];
+        Write_OLI_Text(normal, "%s%s für " OLI_BETA " = %s " CT_LESS_EQUAL " 0.85\n"_cp,
+                       OLI_Indent_Prefix, Mark_Text_Purple(m->name), Format_Width_Ratio(text, beta));
+      } else
         Write_OLI_Text(normal, "%s%s%s b╬\\1╬r = %.1lf mm %s b╬\\0╬r-2" RHS_DOT "t╬\\0╬r = %.1lf mm\n"_cp,
                        OLI_Indent_Prefix, Mark_Text_Purple(m->name),
                        i == 1 ? " (plast. Stauchen) für"_cp : " für"_cp, b->b,
@@ -368,7 +376,9 @@ int Check_RHS_Chord_Plate_Joint(JointRecord* joint, int load_case, OLIFile* file
   // I or H section's flange.
   const ProfileRecord* p = &g->braces[0].profile;
   b.t = ih ? p->t_fo : p->t_w;
-  const double beta = c.b0 > 0.0 ? b.b / c.b0 : NAN, eta = c.b0 > 0.0 ? b.h / c.b0 : NAN;
+  // β on 0.2 or 0.85 within the file's precision is that bound, as of
+  // every other joint: the branch taken and the line printed agree.
+  const double beta = c.b0 > 0.0 ? Snap_Width_Ratio(b.b / c.b0) : NAN, eta = c.b0 > 0.0 ? b.h / c.b0 : NAN;
   const int stop = Check_Plate_Limits(&c, longitudinal, beta, eta);
   if (stop >= 0) return stop;
   if (c.detailed)

@@ -18,6 +18,7 @@
 #include "jovlib/olitext.h"
 #include "stahl_ec3/hohlprofil/design_forces.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
+#include "stahl_ec3/hohlprofil/limit_compare.h"
 #include "stahl_ec3/hohlprofil/rhs_joint_check.h"
 #include "stahl_ec3/hohlprofil/rhs_validity.h"
 #include "stahl_ec3/hohlprofil/validity_lines.h"
@@ -121,12 +122,18 @@ static bool Flange_Plate_Suffices(const JointRecord* joint, int i, OLIFile* deta
   ok = Meets_Minimum(detail, "b╬\\p╬r"_cp, p->b, bp, joint->advicePending) && ok;
   ok = Meets_Minimum(detail, "t╬\\p╬r"_cp, p->t, tp, joint->advicePending) && ok;
   if (!k_joint) {
+    // β_p <= 0.85 judged as the numbers are, printed with the digits
+    // that show its side (0.8504 > 0.85, not 0.850 > 0.85).
     const double beta_p = p->b > 0.0 ? d.b / p->b : INFINITY;
-    const bool beta_ok = beta_p <= 0.85;
-    if (detail)
-      Write_OLI_Text(detail, "%sBeiwert " OLI_BETA "╬\\p╬r = b╬\\%d╬r/b╬\\p╬r = %.3lf %s 0.85%s%s\n"_cp,
-                     OLI_Indent_Prefix, Get_Printed_Brace_Number(g, i), beta_p,
-                     Get_Less_Sign_LE(float(beta_p), 0.85f), beta_ok ? "" : "  ", beta_ok ? "" : Get_Advice_Marker());
+    const LimitSide side = Compare_To_Limit(beta_p, 0.85);
+    const bool beta_ok = side == LIMIT_BELOW || side == LIMIT_ON;
+    if (detail) {
+      LimitNumber value = {beta_p, 3, ""}, limit = {0.85, -1, ""};
+      Format_Limit_Numbers(&value, &limit, 1);
+      Write_OLI_Text(detail, "%sBeiwert " OLI_BETA "╬\\p╬r = b╬\\%d╬r/b╬\\p╬r = %s %s 0.85%s%s\n"_cp,
+                     OLI_Indent_Prefix, Get_Printed_Brace_Number(g, i), value.text, Get_Relation_Sign(side, true),
+                     beta_ok ? "" : "  ", beta_ok ? "" : Get_Advice_Marker());
+    }
     if (!beta_ok) Request_EC3_1_8_Advice(joint->advicePending);
     ok = ok && beta_ok;
   }

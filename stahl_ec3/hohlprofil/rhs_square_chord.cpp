@@ -154,9 +154,10 @@ int Check_Square_Chord_Joint_Table_7_10(JointRecord* joint, int load_case, OLIFi
     double beta_k = beta, kn = c.kn;
     if (own) {
       beta_k = Calc_Brace_Width_Ratio(g, k, c.b0);
+      char shown[LIMIT_TEXT_SIZE];
       if (c.detailed)
-        Write_OLI_Text(file, "%sBeiwert " OLI_BETA " = b╬\\%d╬r/b╬\\0╬r = %.3lf\n"_cp, OLI_Indent_Prefix,
-                       b.n, beta_k);
+        Write_OLI_Text(file, "%sBeiwert " OLI_BETA " = b╬\\%d╬r/b╬\\0╬r = %s\n"_cp, OLI_Indent_Prefix,
+                       b.n, Format_Width_Ratio(shown, beta_k));
       if (!c.cidect) kn = Brace_Chord_Factor(&c, beta_k);
     }
     Check_Chord_Face(&c, &b, beta_k, kn, c.b0 > 0.0 ? b.h / c.b0 : NAN);

@@ -503,12 +503,13 @@ static int Tx_Run(RhsCheck* c, const RhsBrace* b, TxModes* m, bool judge) {
           return 0;
         } else {
           N = y;
+          char shown[LIMIT_TEXT_SIZE];
           if (OLIFile* f = Normal(c))
             Write_OLI_Text(f,
-                           "%sInterpolation für " OLI_BETA " = %.3lf  " CT_ARROW
+                           "%sInterpolation für " OLI_BETA " = %s  " CT_ARROW
                            "  Tragfähigkeit: N╬\\%d,Rd╬r = N╬\\%d,Rd,85╬r...N╬\\%d,Rd,100╬r = "
                            "%.2lf kN\n"_cp,
-                           OLI_Indent_Prefix, m->beta, b->n, b->n, b->n, N * 0.001);
+                           OLI_Indent_Prefix, Format_Width_Ratio(shown, m->beta), b->n, b->n, b->n, N * 0.001);
         }
       }
     }
@@ -541,11 +542,13 @@ static int Tx_Run(RhsCheck* c, const RhsBrace* b, TxModes* m, bool judge) {
                      "%sb╬\\%d╬r = %.1lf mm > b╬\\0╬r-2" RHS_DOT "t╬\\0╬r = %.1lf mm  " CT_ARROW
                      "  Nachweis des Durchstanzens nicht erforderlich\n"_cp,
                      OLI_Indent_Prefix, b->n, b->b, c->b0f - 2.0 * c->t0f);
-    else
+    else {
+      char shown[LIMIT_TEXT_SIZE];
       Write_OLI_Text(c->file,
-                     "%s" OLI_BETA " = %.3lf < 0.85 oder " OLI_BETA " > 1-1/" OLI_GAMMA
+                     "%s" OLI_BETA " = %s < 0.85 oder " OLI_BETA " > 1-1/" OLI_GAMMA
                      " = %.3lf  " CT_ARROW "  Nachweis des Durchstanzens nicht erforderlich\n"_cp,
-                     OLI_Indent_Prefix, m->beta, 1.0 - 1.0 / c->gamma);
+                     OLI_Indent_Prefix, Format_Width_Ratio(shown, m->beta), 1.0 - 1.0 / c->gamma);
+    }
   }
 
   if (Has_Distortion(c, m)) {
@@ -579,9 +582,10 @@ static double Tx_Beta(const RhsCheck* c, const RhsBrace* b) {
 // each brace has its own β, printed with its k_n under the brace.
 static double Tx_Chord_Factor(const RhsCheck* c, const RhsBrace* b, double beta) {
   if (!std::isnan(c->kn_beta)) return c->kn;
+  char shown[LIMIT_TEXT_SIZE];
   if (OLIFile* f = Normal(c))
-    Write_OLI_Text(f, "%sBeiwert " OLI_BETA " = b╬\\%d╬r/b╬\\0╬r = %.3lf\n"_cp, OLI_Indent_Prefix, b->n,
-                   beta);
+    Write_OLI_Text(f, "%sBeiwert " OLI_BETA " = b╬\\%d╬r/b╬\\0╬r = %s\n"_cp, OLI_Indent_Prefix, b->n,
+                   Format_Width_Ratio(shown, beta));
   if (c->cidect || c->geometry->knOverride != 0.0) return c->kn;
   const double kn = Calc_Chord_Factor_kn(Normal(c), c->level, c->N0, c->M0, c->A0, c->Wel0, c->fy0,
                                          c->gM5, beta);

@@ -19,8 +19,10 @@ static double Chord_Width_To_Wall(const ValidityCase* c) {
 static double Chord_Height_To_Wall(const ValidityCase* c) {
   return Validity_Ratio(c->g->chord.h, c->g->chord.t_w);
 }
-static bool Is_Rectangular_Chord(const ValidityCase* c) {
-  return std::fabs(c->g->chord.b_fo - c->g->chord.h) > 0.001;
+// The chord's h0/t0 line: a rectangle's, and in an overlap joint, whose
+// limit of 40 Table 7.8 sets on both wall ratios, a square chord's too.
+static bool Has_Height_To_Wall_Line(const ValidityCase* c) {
+  return std::fabs(c->g->chord.b_fo - c->g->chord.h) > 0.001 || Is_Overlap_Gap(c->g->gap);
 }
 // b0/t0 and h0/t0 at most 35, in an overlap joint and by CIDECT 40.
 static double Chord_Slenderness_Limit(const ValidityCase* c) {
@@ -84,7 +86,7 @@ static const ValidityRow RHS_Rows[] = {
     {.scope = ROW_JOINT, .form = FORM_AT_MOST, .subject = "Gurt", .symbol = "b╬\\0╬r/t╬\\0╬r"_cp,
      .measure = Chord_Width_To_Wall, .decimals = 3,
      .high = {.text = "$", .of = Chord_Slenderness_Limit, .decimals = -1}},
-    {.scope = ROW_JOINT, .also = Is_Rectangular_Chord, .form = FORM_AT_MOST, .subject = "Gurt",
+    {.scope = ROW_JOINT, .also = Has_Height_To_Wall_Line, .form = FORM_AT_MOST, .subject = "Gurt",
      .symbol = "h╬\\0╬r/t╬\\0╬r"_cp, .measure = Chord_Height_To_Wall, .decimals = 3,
      .high = {.text = "$", .of = Chord_Slenderness_Limit, .decimals = -1}},
     {.scope = ROW_JOINT, .when = IN_COMPRESSION, .form = FORM_AT_MOST, .style = ROW_NO_EQUALS,

@@ -160,6 +160,7 @@ TEST_F(BatchProof, TheKExampleOnRoundTubesTakesTheOtherChordEndsForceBesideTheBr
   ASSERT_EQ(Run_Batch_Proof(), MODULE_STATUS_DONE);
   ASSERT_EQ(Joint_Data.geometry.chordKind, MEMBER_CHS);
   EXPECT_TRUE(Has_Line("RHSK_01.OLI",
-                       " Gurt-Vorspannkraft N\xCE\\p\xCEr = N\xCE\\0,Ed\xCEr+\xB2(N\xCE\\i,Ed\xCEr\xCE/.\xCErcos(\xB0\xCE\\i\xCEr)) = "
+                       " Gurt-Vorspannkraft N\xCE\\p\xCEr = N\xCE\\0,Ed\xCEr+(N\xCE\\1,Ed\xCEr\xCE/.\xCErcos(\xB0\xCE\\1\xCEr)"
+                       "-N\xCE\\2,Ed\xCEr\xCE/.\xCErcos(\xB0\xCE\\2\xCEr)) = "
                        "524.26+(-300.00\xCE/.\xCEr0.7071-300.00\xCE/.\xCEr0.7071) = 100.0 kN  \x88  Beiwert k\xCE\\p\xCEr = 1"));
 }

@@ -274,6 +274,42 @@ TEST_F(JointScene, AnXJointShowsTheOppositeBraceAndItsLine) {
   EXPECT_EQ(Part<JOVDraw3dAssembly>(root, 2)->parts.size(), 3u) << "chord line and both brace lines";
 }
 
+// The brace on the other face: an X joint turns its brace half round about
+// Y (point-symmetric about the joint's centre), DY and DK joints turn each
+// brace half round about the chord's axis X, mirroring it about the chord
+// as their checks take them; the lines follow their braces.
+TEST_F(JointScene, TheBracesOnTheOtherFaceStandAsTheJointTypeTakesThem) {
+  const struct {
+    const char* what;
+    int type, braces;
+    double x, y;  // the axis of the half turn
+  } cases[] = {{"X", JOINT_X, 1, 0, 1}, {"DY", JOINT_DY, 1, 1, 0}, {"DK", JOINT_DK, 2, 1, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    scene.clear();
+    Free_Joint_Data(&joint);
+    joint = JointRecord{};
+    Set_Default_Joint_Data(&joint);
+    joint.geometry.jointType = c.type;
+    joint.geometry.braceCount = c.braces;
+    joint.geometry.braces[1].angle = 65;
+    Build();
+    JOVDraw3dAssembly* root = Root();
+    ASSERT_EQ(root->parts.size(), size_t(c.braces) + 2) << "chord, braces, lines";
+    for (int k = 0; k < c.braces; ++k) {
+      JOVDraw3dAssembly* brace = Part<JOVDraw3dAssembly>(root, 1 + k);
+      ASSERT_NE(brace, nullptr);
+      ASSERT_EQ(brace->parts.size(), 2u);
+      EXPECT_TRUE(As_JOVDraw3dObject(brace->parts[0])->steps.empty());
+      Expect_Step(As_JOVDraw3dObject(brace->parts[1]), 0, JOVDRAW3D_STEP_ROTATION, c.x, c.y, 0, 180, "other face");
+    }
+    JOVDraw3dAssembly* lines = Part<JOVDraw3dAssembly>(root, 1 + c.braces);
+    ASSERT_EQ(lines->parts.size(), 1u + 2 * c.braces);
+    for (size_t k = 2; k < lines->parts.size(); k += 2)
+      Expect_Step(As_JOVDraw3dObject(lines->parts[k]), 0, JOVDRAW3D_STEP_ROTATION, c.x, c.y, 0, 180, "its line");
+  }
+}
+
 // A frame corner of 90 degrees on an RHS 200 x 100 x 8: L = 0.2 x 200 = 40,
 // m = 0.05 x 200 x cos 45 / sin 45 = 10.  "Stütze" is cut at L + m = 50
 // along (sin 45, 0, cos 45) = (0.707107, 0, 0.707107) and stands up (90

@@ -737,12 +737,13 @@ const char kEditorCancel[] = "click 363 797\n";
 const char kNamePromptLines[] =
     "Name des neuen Anwendungsdokuments (höchstens 27 Zeichen):\n\n\nEnter speichert, Esc bricht ab.\n";
 
-// User annex 1, "Meine", with the recommended values (gamma_M0 1.00).
-std::string Write_User_Annex(const TempDir& dram) {
+// User annex 1, "Meine" or the name given (code page 850), with the
+// recommended values (gamma_M0 1.00).
+std::string Write_User_Annex(const TempDir& dram, const char* name = "Meine") {
   std::filesystem::create_directory(dram.File("NADS"));
   NadRecord annex{};
   Init_NAD_Record(&annex);
-  Copy_String_Bounded(annex.name, "Meine", sizeof annex.name);
+  Copy_String_Bounded(annex.name, name, sizeof annex.name);
   const std::string path = dram.File("NADS/1.NAD");
   EXPECT_EQ(Write_NAD_File(path.c_str(), &annex), 1);
   return path;
@@ -783,6 +784,26 @@ TEST_F(ModuleProgram, TheAnnexEditorSavesTheAnnexOnOkAndLeavesItOnCancel) {
   run = Run(HP_EXEC_DIR "/VUZ-Edez", {"Atlantis"});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "Das Anwendungsdokument «Atlantis» ist nicht vorhanden.\n");
+}
+
+// Arguments are UTF-8 on Linux: "Büro Nord" typed in a terminal came to
+// the editor as "B├╝ro Nord" (its two bytes read as code page 850) and was
+// not found.  The editor takes an argument that is UTF-8 as UTF-8 and any
+// other as code page 850, in which the annex keeps its name (ü is 0x81).
+TEST_F(ModuleProgram, TheAnnexEditorTakesItsNameArgumentInUtf8) {
+  ScopedEnv editor_events("HOHLPROFIL_VUZ_EVENTS", scratch.File("editor").c_str());
+  Write_File_Bytes(scratch.File("editor"), std::string(kTypeGammaM0) + kEditorOk);
+  for (const char* argument : {"B\xC3\xBCro Nord", "B\x81ro Nord"}) {
+    SCOPED_TRACE(argument);
+    const std::string path = Write_User_Annex(dram, "B\x81ro Nord");
+    const ProgramRun run = Run(HP_EXEC_DIR "/VUZ-Edez", {argument});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(Gamma_M0_Of(path), 1.1);
+  }
+  const ProgramRun run = Run(HP_EXEC_DIR "/VUZ-Edez", {"S\xC3\xBC" "d"});  // in UTF-8 in the message too
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "Das Anwendungsdokument «Süd» ist nicht vorhanden.\n");
 }
 
 // In the window: the annex button (1028, 27) opens the selection sheet
@@ -895,4 +916,9 @@ TEST_F(ModuleProgram, TheBenchmarkProvesItsCombinationsAndFindsTheLastGoverning)
   EXPECT_EQ(run.err, "");
   for (const auto& entry : std::filesystem::directory_iterator(scratch.path()))
     EXPECT_NE(entry.path().filename().string().rfind("proofbench.", 0), 0u) << "left behind: " << entry.path();
+  // A count beyond int is none: "%d" took 4294967396 = 2^32 + 100 as 100.
+  const ProgramRun beyond = Run(HP_PROOFBENCH, {"4294967396"});
+  EXPECT_EQ(beyond.status, 2);
+  EXPECT_EQ(beyond.out, "");
+  EXPECT_EQ(beyond.err.rfind("usage: proofbench [N]", 0), 0u) << beyond.err;
 }

@@ -278,29 +278,94 @@ TEST_F(ResultsPage, EveryFailureModeOfTheChordTheBracesAndTheJointHasItsRow) {
   EXPECT_FALSE(Shows("spezielle Anschlüsse"_cp));
 }
 
-TEST_F(ResultsPage, TheButtonSitsOnTheFirstGoverningOrAnEarlierFailedCombination) {
+// The button opens the combination the final result of the print list
+// names and prints in detail: the largest utilisation computed when it
+// fails beyond the tolerance, else the first combination whose joint
+// rotation failed, else the largest utilisation computed (also one that a
+// combination not determinable computed: its button says "Fehler"), and
+// the governing combination when none was computed.  Ten rows each, so
+// that no failure mode moves them: row k at y = 80 + 20·(k - 1).
+TEST_F(ResultsPage, TheButtonSitsOnTheCombinationTheFinalResultPrintsInDetail) {
+  const char* const governing = "maßgeb. Lk anzeigen"_cp;
+  const char* const failed = "Fehler, Lk anzeigen";
   const struct {
-    std::vector<double> totals;
-    double maximum;
+    const char* what;
+    std::vector<double> totals;  // padded with 0.1 to ten rows
+    int rotation_failed;         // 1-based, 0 none
+    double chord_face_2;         // computed in combination 2
+    int governing_case;          // as the proof leaves it
     const char* label;
-    int y;  // the row of the button (10 or more rows: 20 apart)
+    int y;
   } cases[] = {
-      {{0.3, 0.7, 0.7, 0.2, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1}, 0.7, "maßgeb. Lk anzeigen"_cp, 100},
-      {{0.3, -1.0, 0.7, 0.2, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1}, 0.7, "Fehler, Lk anzeigen", 100},
-      {{0.3, 0.7, -1.0, 0.2, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1}, 0.7, "maßgeb. Lk anzeigen"_cp, 100},
-      {{0.3, 0.5, 0.2, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.70005}, 0.7, "maßgeb. Lk anzeigen"_cp, 260},
+      {"the first of two equal largest", {0.3, 0.7, 0.7, 0.2}, 0, 0, 2, governing, 100},
+      {"the largest beside one not determinable", {0.3, -1.0, 0.7, 0.2}, 0, 0, 2, governing, 120},
+      {"the largest before one not determinable", {0.3, 0.7, -1.0, 0.2}, 0, 0, 3, governing, 100},
+      {"the largest in the last row", {0.3, 0.5, 0.2, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.70005}, 0, 0, 10, governing,
+       260},
+      // Lk 2's weld is weaker than its joint: the proof fails there, not in
+      // Lk 1 of the larger 0.8.
+      {"a failed joint rotation", {0.8, 0.5}, 2, 0, 1, governing, 100},
+      {"a maximum above 1 before a failed rotation", {1.2, 0.5}, 2, 0, 1, governing, 80},
+      {"the largest computed in a combination not determinable", {0.5, -1.0, 0.9}, 0, 1.2, 2, failed, 100},
+      {"none computed: the governing one", std::vector<double>(10, -1.0), 0, 0, 1, failed, 80},
   };
   for (const auto& c : cases) {
-    Combinations(c.totals, c.maximum);
+    std::vector<double> totals = c.totals;
+    totals.resize(10, 0.1);
+    Combinations(totals, *std::max_element(totals.begin(), totals.end()));
+    if (c.rotation_failed) rows[c.rotation_failed - 1].rotationOk = -1;
+    rows[1].value[RESULT_U_CHORD_FACE] = rows[1].value[RESULT_U_BRACE_TOTAL] = c.chord_face_2;
+    Joint_Data.governingCase = c.governing_case;
     Build();
     int labels = 0;
     for (const Text& t : Texts()) labels += t.x == 555;
-    EXPECT_EQ(labels, 1);
+    EXPECT_EQ(labels, 1) << c.what;
     const ViewAreaItem* label = Button_Label();
-    ASSERT_NE(label, nullptr);
-    EXPECT_STREQ(label->text, c.label);
-    EXPECT_EQ(label->y0, c.y);
-    EXPECT_EQ(Area_Items(slot, VA_HOT_SPOT).size(), 1u);
+    ASSERT_NE(label, nullptr) << c.what;
+    EXPECT_STREQ(label->text, c.label) << c.what;
+    EXPECT_EQ(label->y0, c.y) << c.what;
+    EXPECT_EQ(Area_Items(slot, VA_HOT_SPOT).size(), 1u) << c.what;
+  }
+}
+
+// The red line under the table is the verdict of the final result: a proof
+// whose only fault is a broken range of validity (ranges not enforced)
+// fails for that range, one whose weld is weaker than its joint, whose
+// combination could not be determined or whose maximum exceeds 1 beyond
+// the tolerance fails its capacity, and a proof provided has none.  Each
+// record as the proof leaves it: failed set where a check failed.
+TEST_F(ResultsPage, TheVerdictUnderTheTableIsTheFinalResults) {
+  const char* const outside = "Gültigkeitsbereich der Tabelle nicht eingehalten (s. Druckliste) !!"_cp;
+  const struct {
+    const char* what;
+    std::vector<double> totals;
+    double maximum;
+    int outside_case, rotation_failed;  // 1-based, 0 none
+    double tolerance;
+    const char* verdict;  // null: none
+  } cases[] = {
+      {"a range broken, the numbers within 1", {0.5, 0.9}, 0.9, 1, 0, 0, outside},
+      {"a range broken, the maximum tolerated", {1.004, 0.5}, 1.004, 2, 0, 0.5, outside},
+      {"a range broken and a failed rotation", {0.5, 0.9}, 0.9, 1, 2, 0, kVerdict},
+      {"a failed rotation", {0.5, 0.9}, 0.9, 0, 1, 0, kVerdict},
+      {"a range broken and a maximum above 1", {1.2, 0.5}, 1.2, 2, 0, 0, kVerdict},
+      {"a range broken and a combination not determinable", {0.5, -1.0}, -1.0, 1, 0, 0, kVerdict},
+      {"nothing failed", {0.5, 0.994}, 0.994, 0, 0, 0, nullptr},
+  };
+  for (const auto& c : cases) {
+    Combinations(c.totals, c.maximum);
+    if (c.outside_case) rows[c.outside_case - 1].validityViolated = 1;
+    if (c.rotation_failed) rows[c.rotation_failed - 1].rotationOk = -1;
+    Joint_Data.failed = c.rotation_failed || c.maximum < 0;
+    Joint_Data.print.tolerance = c.tolerance;
+    Build();
+    std::vector<std::string> red_lines;
+    for (const Text& t : Texts())
+      if (t.x == 120 && t.colour == Sketch_Palette.red) red_lines.push_back(t.text);
+    EXPECT_EQ(red_lines, c.verdict ? std::vector<std::string>{c.verdict} : std::vector<std::string>{}) << c.what;
+    if (const ViewAreaItem* line = c.verdict ? Area_Text(slot, c.verdict) : nullptr) {
+      EXPECT_EQ(line->y0, 80 + 20 + 20 + 70) << c.what;  // two rows, no failure mode: bottom rule at 120
+    }
   }
 }
 

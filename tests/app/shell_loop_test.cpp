@@ -2,10 +2,12 @@
 // screen: the files named by the command line, preview and print with the
 // question about many combinations, leaving with and without saving, a data
 // file or print list that cannot be written, the results computed on entry
-// to the results page only, the proof of one combination in a print list of
-// its own, the 3D view switched off when the viewer is killed, help by
-// page, closing the window, and the annex the data file names: its factors
-// in the first proof, or, cut short, said in a box and nothing proved.
+// to the results page only, a button of the loads page acting at its
+// click, typing at the end of a combination name, the proof of one
+// combination in a print list of its own, the 3D view switched off when the
+// viewer is killed, help by page, closing the window, and the annex the
+// data file names: its factors in the first proof, or, cut short, said in a
+// box and nothing proved.
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,6 +25,7 @@
 #include "app/shell_files.h"
 #include "app/shell_loop.h"
 #include "app/shell_pages.h"
+#include "app/shell_start.h"
 #include "host/cp850.h"
 #include "host/hostreplace.h"
 #include "host/hostwin.h"
@@ -31,6 +34,7 @@
 #include "stahl_ec3/hohlprofil/edit_hohllasten.h"
 #include "stahl_ec3/hohlprofil/joint_input_page.h"
 #include "stahl_ec3/hohlprofil/joint_result.h"
+#include "stahl_ec3/hohlprofil/loads_page_intern.h"
 #include "widgets/buttonbar.h"
 #include "widgets/edittable.h"
 #include "widgets/shelldlg.h"
@@ -77,6 +81,21 @@ bool Any_Area_Shows(const char* text) {
       for (const ViewAreaItem* it = a->first; it; it = it->next)
         if (it->type == VA_TEXT && std::string(it->text) == text) return true;
   return false;
+}
+
+// The screen point (dx, dy) from the corner of the first item of the type
+// that the pages show (with the int, when one is given); (-1, -1) for none.
+Point Item_Point(int type, const int* value, int dx, int dy) {
+  for (int slot = 0; slot < MAX_VIEW_AREAS; ++slot)
+    if (const ScrollableViewArea* a = View_Area_Record(slot))
+      for (const ViewAreaItem* it = a->first; it; it = it->next) {
+        if (it->type != type || (value && it->int_value != value)) continue;
+        int ox = 0, oy = 0, sx = 0, sy = 0;
+        Get_View_Area_Screen_Origin(slot, &ox, &oy);
+        Get_View_Area_Scroll_Position(slot, &sx, &sy);
+        return {ox - sx + it->x0 + dx, oy - sy + it->y0 + dy};
+      }
+  return {-1, -1};
 }
 
 class ShellRun : public ShellTest {
@@ -399,6 +418,56 @@ TEST_F(ShellRun, ThePreviewShowsTheProofThatSavingWritesIntoThePrintList) {
   EXPECT_TRUE(Exists("BAUT0012.SPF"));
 }
 
+// "speichern und beenden" proved the record as typed, which may hold more
+// decimals than the data file keeps (six), so that its print list could
+// differ from the one a batch run of the saved file writes: a brace angle
+// typed as 29.9999996° lies below the 30° of the range of validity, the
+// file keeps 30.000000°, which meets it.  The print list proves the input
+// as saved, byte for byte the batch run's, and the record is the file's.
+TEST_F(ShellRun, SavingProvesTheInputAsTheSavedDataFileHoldsIt) {
+  const std::string base = Start_Component();
+  At_Tick([&] {
+    Joint_Data.geometry.braces[0].angle = 29.9999996;  // kept as 30.000000
+    Joint_Data.loads[0].N1 = 524264.0690004;         // kept as 524264.069000
+  });
+  Leave(true);
+  EXPECT_EQ(Run_Interactive_Shell(), 1);
+  EXPECT_TRUE(tick_actions.empty());
+  EXPECT_EQ(Joint_Data.geometry.braces[0].angle, 30.0);
+  EXPECT_EQ(Joint_Data.loads[0].N1, 524264.069);
+  const std::string saved = Read_File_Bytes(File("BAUT_03.INP"));
+  EXPECT_NE(saved.find(" 30.000000 "), std::string::npos);
+  const std::string window = Read_File_Bytes(File("BAUT_03.OLI"));
+
+  // The batch run of the saved file.
+  Empty_Joint_Data();
+  Restart_All();
+  const char* argv[] = {"hohlprofil", base.c_str(), "0", "3", "12", "-refresh", nullptr};
+  ASSERT_EQ(Init_Module_File_Context(6, argv), MODULE_CONTEXT_READY);
+  ASSERT_EQ(Run_Batch_Proof(), MODULE_STATUS_DONE);
+  EXPECT_EQ(Read_File_Bytes(File("BAUT_03.INP")), saved);
+  EXPECT_EQ(Read_File_Bytes(File("BAUT_03.OLI")), window);
+}
+
+// A data file saved that does not read back proves nothing: the print list
+// and the plot file stay as they were, the box says why, status 0.  Here
+// the record holds a brace angle of 400°, which the file takes and its
+// reader refuses (beyond 360°).
+TEST_F(ShellRun, ASavedDataFileThatDoesNotReadBackProvesNothing) {
+  const std::string base = Start_Component();
+  Write_File_Bytes(File("BAUT_03.OLI"), "die Druckliste von gestern\n");
+  At_Tick([&] { Joint_Data.geometry.braces[0].angle = 400.0; });
+  Leave(true);
+  EXPECT_EQ(Run_Interactive_Shell(), 0);
+  EXPECT_TRUE(tick_actions.empty());
+  EXPECT_NE(Read_File_Bytes(File("BAUT_03.INP")).find(" 400.000000 "), std::string::npos);
+  EXPECT_EQ(Read_File_Bytes(File("BAUT_03.OLI")), "die Druckliste von gestern\n");
+  EXPECT_FALSE(Exists("BAUT0012.SPF"));
+  EXPECT_TRUE(Said("Die Eingabedaten wurden gespeichert."));
+  EXPECT_TRUE(Said("Die Eingabedatei " + base + "_03.INP kann nicht wieder gelesen werden;"));
+  EXPECT_TRUE(Said("Druckliste und Plotdatei wurden nicht geschrieben."));
+}
+
 TEST_F(ShellRun, PreviewTwiceWithElevenCombinationsAsksOnceAndCancellingWritesNothing) {
   Start_Component();
   Use_Combinations(11);
@@ -537,6 +606,72 @@ TEST_F(ShellRun, TheResultsAreComputedOnEntryToTheResultsPageOnly) {
   Leave(false);
   EXPECT_EQ(Run_Interactive_Shell(), 0);
   EXPECT_TRUE(tick_actions.empty());
+}
+
+// A button of the loads page only set its request, which waited for the
+// next event: a user who clicked "Schnittgrößen aus Text-Datei einlesen"
+// after ending a load cell with Return, and then held the mouse still, saw
+// nothing happen.  The question before the import now shows at the click;
+// "Tabelle löschen" clears the table at once.
+TEST_F(ShellRun, AButtonOfTheLoadsPageActsAtItsClick) {
+  for (const bool clear : {false, true}) {
+    SCOPED_TRACE(clear ? "Tabelle löschen" : "Text-Datei einlesen");
+    Start_Component_Afresh();
+    Click(kLoadsTab);
+    bool asked = false;
+    int rows_with_values = -1;
+    At_Tick([&] {
+      const Point cell = Item_Point(VA_FLOAT_FIELD, nullptr, 4, -4);
+      int* request = clear ? &Loads_Page_Requests.clearTable : &Loads_Page_Requests.textImport;
+      const Point button = Item_Point(VA_BITMAP_BUTTON, request, 20, 15);
+      ASSERT_GE(cell.x, 0);
+      ASSERT_GE(button.x, 0);
+      Click(cell);
+      Host_Push_Keys("5");
+      Host_Push_Key(13);
+      Click(button);  // no move after it
+      At_Tick([&] {
+        int x0, y0, x1, y1;
+        asked = Open_Query_Sheet_Box(&x0, &y0, &x1, &y1) != 0;
+        if (asked) {  // the cancel button
+          Host_Push_Front_Mouse_Button(1, 0, x0 + 30 + 16, y1 - 28 + 12);
+          Host_Push_Front_Mouse_Button(1, 1, x0 + 30 + 16, y1 - 28 + 12);
+        }
+        rows_with_values = 0;
+        for (void* row = Get_First_Edit_Table_Row(Loads_Page.shownTable); row;
+             row = Get_Next_Edit_Table_Row(Loads_Page.shownTable))
+          rows_with_values += !Is_Empty_Load_Table_Row(static_cast<LoadTableRow*>(row));
+      });
+      Leave(false);
+    });
+    EXPECT_EQ(Run_Interactive_Shell(), 0);
+    EXPECT_TRUE(tick_actions.empty());
+    EXPECT_EQ(asked, !clear);
+    EXPECT_EQ(rows_with_values, clear ? 0 : 1);  // the example's one combination, its N0,l now 5
+  }
+}
+
+// The name of a combination read from the data file ("Lk 1") kept the
+// blanks that pad it to its 40 characters in its field: End went behind
+// them, and what was typed there was dropped without a word.  End goes to
+// the name's end, and the saved name is "Lk 1x", written with '~' for each
+// blank up to 40 characters.
+TEST_F(ShellRun, TypingAtTheEndOfACombinationNameReadFromTheFileIsTaken) {
+  Start_Component();
+  Click(kLoadsTab);
+  At_Tick([&] {
+    const Point name = Item_Point(VA_TEXT_FIELD, nullptr, 4, -4);
+    ASSERT_GE(name.x, 0);
+    Click(name);
+    Host_Push_Key(335);  // End
+    Host_Push_Keys("x");
+    Host_Push_Key(13);
+    Leave(true);
+  });
+  EXPECT_EQ(Run_Interactive_Shell(), 1);
+  EXPECT_TRUE(tick_actions.empty());
+  const std::string saved = Read_File_Bytes(File("BAUT_03.INP"));
+  EXPECT_NE(saved.find("\n Lk~1x" + std::string(35, '~') + "\n"), std::string::npos);
 }
 
 // The proof of one combination overwrote the component's print list, so a

@@ -1,6 +1,7 @@
 // The start of the module program: the usage line, the host's formatted
 // I/O with the mouse wheel, and a program folder that cannot be used.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -37,6 +38,10 @@ void Collect_Start_Line(const char* line) { Start_Lines.push_back(line); }
 TEST(ShellStart, AProgramFolderThatCannotBeUsedIsSaid) {
   TempDir dir;
   Write_File_Bytes(dir.File("Datei"), "");
+  // A link to itself: stat fails with ELOOP, the folder is there but
+  // cannot be reached.
+  const std::string loop = dir.File("Schleife");
+  ASSERT_EQ(symlink(loop.c_str(), loop.c_str()), 0);
   const std::string long_folder = "/" + std::string(260, 'e');
   const std::string tail = "; es wurde nichts berechnet und nichts geschrieben.";
   const struct {
@@ -48,6 +53,7 @@ TEST(ShellStart, AProgramFolderThatCannotBeUsedIsSaid) {
       {long_folder.c_str(), 0, "Der Programmordner (EXEC) ist länger als 260 Zeichen"_cp + tail},
       {"/gibt/es/nicht", 0, "Der Programmordner /gibt/es/nicht (EXEC) ist nicht vorhanden" + tail},
       {"/dev/null", 0, "Der Programmordner /dev/null (EXEC) ist kein Ordner" + tail},
+      {loop.c_str(), 0, "Der Programmordner " + loop + " (EXEC) ist nicht zugänglich"_cp + tail},
       {dir.path().c_str(), 1, ""},
   };
   Set_Host_Message_Sink(Collect_Start_Line);

@@ -251,11 +251,11 @@ TEST(DataFileReference, EveryJointTypesExampleKeepsTheChordInEquilibriumAsThePro
     load.M0l = number("M0,l", 0) * 1e6, load.M0r = number("M0,r", 0) * 1e6;
     JointResultRecord row{};
     j.loads = &load, j.results = &row, j.loadCount = j.resultCount = 1;
-    double components[JOINT_CHORD_BRACE_TERMS], cosines[JOINT_CHORD_BRACE_TERMS];
+    PrestressTerm terms[JOINT_CHORD_BRACE_TERMS];
     const double N[JOINT_BRACES] = {load.N1, load.N2, load.N3};
 
     if (g->jointType == JOINT_RE) {
-      EXPECT_EQ(Get_Chord_Brace_Terms(g, N, components, cosines), 0);
+      EXPECT_EQ(Get_Chord_Brace_Terms(g, N, terms), 0);
       Set_Load_Case_Design_Forces(&j, 0, nullptr, 0);
       EXPECT_EQ(row.value[RESULT_N0_ED], 0.0);
       EXPECT_EQ(row.value[RESULT_M0_ED], 0.0);
@@ -275,10 +275,10 @@ TEST(DataFileReference, EveryJointTypesExampleKeepsTheChordInEquilibriumAsThePro
     Set_Chord_Brace_Terms(g, &load, &row);
     EXPECT_NEAR(row.chordBraceForce / kN, D, 0.005);
     int count = 0;
-    const double program_Np = Calc_Check_Chord_Prestress(&j, &row, components, cosines, &count) / kN;
+    const double program_Np = Calc_Check_Chord_Prestress(&j, &row, terms, &count) / kN;
     EXPECT_NEAR(program_Np, Np, 0.01);
     EXPECT_NEAR(program_Np, governs == "left" ? N0r : N0l, 0.01);  // the end that does not govern
     row.chordBraceCount = 0;  // the joint's own braces
-    EXPECT_NEAR(Calc_Check_Chord_Prestress(&j, &row, components, cosines, &count) / kN, program_Np, 1e-9);
+    EXPECT_NEAR(Calc_Check_Chord_Prestress(&j, &row, terms, &count) / kN, program_Np, 1e-9);
   }
 }

@@ -112,6 +112,26 @@ TEST_F(ChannelChord, ValidityLinesInDetailedOutput) {
   EXPECT_EQ(Value(j, RESULT_RD_BRACE), 0.0);  // only the ranges
 }
 
+// The gap of Table 7.23 against b0* is a limit of braces with β <= 0.85
+// only, β as its numbers are: the joint's β of 0.85 keeps the row, one of
+// 0.8505 has none (the proof makes β 0.85 only within 10⁻⁶ of it).
+TEST_F(ChannelChord, TheGapLimitOfNarrowBracesHoldsUpToBetaEightyFiveOnly) {
+  struct Case {
+    double beta;
+    bool row;
+  } cases[] = {{0.85, true}, {0.8505, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.beta);
+    JointRecord j = K_Joint(400);
+    j.geometry.beta = c.beta;
+    j.print.resultMode = 2;
+    j.validityOnly = 1;
+    std::string printed;
+    EXPECT_EQ(Check(j, &printed), 1);
+    EXPECT_EQ(printed.find("f\x81r \xBB \xF3 0.85") != std::string::npos, c.row) << printed;
+  }
+}
+
 TEST_F(ChannelChord, EveryFamilyKeepsTheContractWithItsCaller) {
   using Family = int (*)(JointRecord*, int, OLIFile*);
   struct Case {

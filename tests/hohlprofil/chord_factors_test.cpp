@@ -149,6 +149,13 @@ TEST_F(ChordFactors, ChordFactorKnOfRectangularChords) {
       {"exhausted", -1775e3, 1.0, 0.3, 1, 0.0,
        kn_line("1.0000/0.300", "-0.033", "355.00",
                " \xF3 0  " + kArrow + "  " + kRedOn + "k\xCE\\n\xCEr = 0" + kColourOff)},
+      // β just below a bound prints the digits that show its side, as its
+      // own line does: 1.3 - 0.4·1/0.9996 = 0.899840 (not "1.000"), 1.3 -
+      // 0.4·1/0.8495 = 0.829135 (not "0.850").
+      {"beta just below 1", -1775e3, 1.0, 0.9996, 1, 1.3 - 0.4 / 0.9996,
+       kn_line("1.0000/0.9996", "0.900", "355.00")},
+      {"beta just below 0.85", -1775e3, 1.0, 0.8495, 1, 1.3 - 0.4 / 0.8495,
+       kn_line("1.0000/0.8495", "0.829", "355.00")},
       {"tension", 100e3, 1.0, 0.5, 1, 1.0, "Beiwert k\xCE\\n\xCEr = 1\n"},
       // β 0 does not matter in tension
       {"tension, beta 0", 100e3, 1.0, 0.0, 0, 1.0, ""},

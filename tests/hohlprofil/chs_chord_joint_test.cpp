@@ -45,6 +45,36 @@ std::string Uses(const std::string& U) { return " = " + U + "  <  1  " + kOk + "
 
 }  // namespace
 
+TEST_F(ChsChord, AnXJointsChordShearIsCheckedWhereCosThetaExceedsBeta) {
+  // CIDECT X joint, β = 88.9/168.3 = 0.52822, N1 = -100 kN, N0 = -300 kN.
+  //   θ1 = 58.10°: cos θ1 = 0.52844 > β: the chord shear is checked,
+  //     V_Ed = 100·sin 58.1° = 84.897 kN, A_v = 3166.0 mm²,
+  //     V_pl,Rd = 235·3166/√3 = 429.554 kN,
+  //     N0,Rd = 1807.14·235 + 3166·235·√(1 - (84.897/429.554)²)
+  //           = 1154012 N, U = 300/1154.012 = 0.259963;
+  //   θ1 = 58.12°: cos θ1 = 0.52814 < β: not checked.
+  const struct {
+    double angle;
+    bool checked;
+  } cases[] = {{58.10, true}, {58.12, false}};
+  for (const auto& c : cases) {
+    JointRecord x = Tube_Joint(JOINT_X);
+    x.useCidect = 1;
+    x.geometry.braces[0].angle = c.angle;
+    Forces(x, -100e3, 0, -300e3);
+    std::string printed;
+    EXPECT_EQ(Check(x, &printed), 1);
+    const std::string heading = "Nachweis Schubversagen des Gurtstabs f\x81r cos(\xB0" + Sub("1") +
+                                ") = 0.5284 > \xBB = 0.5282";
+    EXPECT_EQ(printed.find(heading) != std::string::npos, c.checked) << c.angle << printed;
+    EXPECT_EQ(printed.find("Schubversagen des Gurtstabs") != std::string::npos, c.checked) << c.angle;
+    if (c.checked)
+      EXPECT_NEAR(Value(x, RESULT_U_CHORD_SHEAR), 0.259963, 1e-6);
+    else
+      EXPECT_EQ(Value(x, RESULT_U_CHORD_SHEAR), 0.0);
+  }
+}
+
 TEST_F(ChsChord, TJointByTheStandardInStandardOutput) {
   // γ^0.2 = 8.415^0.2 = 1.531126, 2.8 + 14.2·β² = 6.762084, brace at 90°:
   // N1,Rd = γ^0.2·f_y0·t0²·(2.8 + 14.2·β²), punching (88.9 < 148.3)
@@ -146,8 +176,9 @@ TEST_F(ChsChord, KpStandsWithTheChordForceBesideTheBracesTheStressRatioAndTheStr
   Forces(j, -150e3, 100e3, -300e3);
   std::string printed;
   EXPECT_EQ(Check(j, &printed), 1);
-  EXPECT_TRUE(Has_Lines(printed, "Gurt-Vorspannkraft N" + Sub("p") + " = N" + Sub("0,Ed") + "-\xB2(N" + Sub("i,Ed") + kDot +
-                                     "cos(\xB0" + Sub("i") + ")) = -300.00-(-150.00" + kDot + "0.7071-100.00" + kDot +
+  EXPECT_TRUE(Has_Lines(printed, "Gurt-Vorspannkraft N" + Sub("p") + " = N" + Sub("0,Ed") + "-(N" + Sub("1,Ed") + kDot +
+                                     "cos(\xB0" + Sub("1") + ")-N" + Sub("2,Ed") + kDot + "cos(\xB0" + Sub("2") +
+                                     ")) = -300.00-(-150.00" + kDot + "0.7071-100.00" + kDot +
                                      "0.7071) = -123.2 kN  \x88  \n"
                                      "Beiwert k" + Sub("p") + " = 1-0.3" + kDot + "n" + Sub("p") + kDot + "(1+n" + Sub("p") +
                                      ") = 1-0.3" + kDot + "0.1054" + kDot + "(1+0.1054) = 0.965  mit  n" + Sub("p") +
@@ -345,39 +376,48 @@ TEST_F(ChsChord, TheChordOfACidectOverlapYieldsWithTheHighStrengthOfABrace) {
 }
 
 // On the CIDECT route the overlapped brace j takes the efficiency of the
-// overlapping brace i, N_j,Rd = N_i,Rd·(A_j·f_yj)/(A_i·f_yi), and the 0.9
-// of a member above S355 from the larger of f_y0 and its own f_yj; an N_i,Rd
-// reduced already carries its 0.9 over, and it is not taken twice.  K
-// overlap of the S235 chord 168.3 × 10 with braces 88.9 × 5 at 45°, g = -50,
-// brace 2 overlapping brace 1 (A1 = A2):
+// overlapping brace i, N_j,Rd = N_i,Rd·(A_j·f_yj)/(A_i·f_yi).  N_i,Rd uses
+// f_yj in d_e,ov, so a member above S355 among the chord and both braces
+// reduces it by 0.9, on a line that names that member's strength; N_j,Rd
+// carries it over and takes no second 0.9.  K overlap of the chord
+// 168.3 × 10 with braces 88.9 × 5 at 45°, g = -50, brace 2 overlapping
+// brace 1 (A1 = A2):
 //   λov = 50/(88.9/sin 45°)·100 = 39.770 % < 50: 2·d2·λov/50 = 141.421 mm
 //   N2,Rd = f_y2·t2·π/4·(141.421 + d_e2 + d_e,ov − 4·5), each width at most
-//   88.9 with d_e2 = 12/(168.3/10)·(235·10)/(f_y2·5)·88.9 and
+//   88.9 with d_e2 = 12/(168.3/10)·(f_y0·10)/(f_y2·5)·88.9 and
 //   d_e,ov = 12/(88.9/5)·(f_y1·5)/(f_y2·5)·88.9:
-//   brace 1 S420, brace 2 S235: d_e2 = 126.77 and d_e,ov = 107.23, both
-//     88.9: N2,Rd = 235·5·π/4·299.221 = 276134.3 N, no 0.9 (chord and brace
-//     2 S235); N1,Rd = 276134.3·420/235 = 493517.7 N, ·0.9 = 444164.9 N
-//   brace 1 S235, brace 2 S420: d_e2 = 70.933, d_e,ov = 33.571:
-//     N2,Rd = 420·5·π/4·225.926 = 372627.3 N, ·0.9 = 335364.6 N;
-//     N1,Rd = 335364.6·235/420 = 187644.5 N, no second 0.9
+//   chord S235, brace 1 S420, brace 2 S235: d_e2 = 126.77 and d_e,ov =
+//     107.23, both 88.9: N2,Rd = 235·5·π/4·299.221 = 276134.3 N, ·0.9 for
+//     f_y1 = 248520.9 N; N1,Rd = 248520.9·420/235 = 444164.9 N
+//   chord S235, brace 1 S235, brace 2 S420: d_e2 = 70.933, d_e,ov = 33.571:
+//     N2,Rd = 420·5·π/4·225.926 = 372627.3 N, ·0.9 for f_y2 = 335364.6 N;
+//     N1,Rd = 335364.6·235/420 = 187644.5 N
+//   chord S355, brace 1 S420, brace 2 S355: d_e2 = 12/16.83·2·88.9 =
+//     126.77 -> 88.9, d_e,ov = 0.674916·420/355·88.9 = 70.986:
+//     N2,Rd = 355·5·π/4·281.307 = 392165.3 N, ·0.9 for f_y1 = 352948.8 N;
+//     N1,Rd = 352948.8·420/355 = 417573.2 N
 // N1 = -50 kN, N2 = +50 kN.
-TEST_F(ChsChord, ACidectOverlappedBraceOfHigherGradeTakesTheNinetyPercentOnce) {
+TEST_F(ChsChord, ACidectOverlapOfAMemberAboveS355TakesTheNinetyPercentOnce) {
   const std::string N1Rd = "N" + Sub("1,Rd") + " = N" + Sub("2,Rd") + kDot + "(A" + Sub("1") + kDot + "f" +
                            Sub("y1") + ")/(A" + Sub("2") + kDot + "f" + Sub("y2") + ") = ";
   struct Case {
     const char* what;
-    int grade1, grade2;
+    int chord, grade1, grade2;
     double N1, N2;
-    std::string brace1;  // the lines of brace 1 from its resistance
+    std::string brace1, brace2;  // the lines of brace 1 from its resistance, of brace 2 from its 0.9
   } cases[] = {
-      {"overlapped brace 1 S420", GRADE_S420, GRADE_S235, 444164.9, 276134.3,
-       "Tragf\x84higkeit: " + N1Rd + "493.52 kN\n" + High_Strength_Line("y", "N" + Sub("1,Rd"), "444.16 kN") +
-           Brace1_Utilisation("50.00", "444.16") + Uses("0.113")},
-      {"overlapping brace 2 S420", GRADE_S235, GRADE_S420, 187644.5, 335364.6,
-       "Tragf\x84higkeit: " + N1Rd + "187.64 kN\n" + Brace1_Utilisation("50.00", "187.64") + Uses("0.266")},
+      {"overlapped brace 1 S420", GRADE_S235, GRADE_S420, GRADE_S235, 444164.9, 248520.9,
+       "Tragf\x84higkeit: " + N1Rd + "444.16 kN\n" + Brace1_Utilisation("50.00", "444.16") + Uses("0.113"),
+       High_Strength_Line("y1", "N" + Sub("2,Rd"), "248.52 kN")},
+      {"overlapping brace 2 S420", GRADE_S235, GRADE_S235, GRADE_S420, 187644.5, 335364.6,
+       "Tragf\x84higkeit: " + N1Rd + "187.64 kN\n" + Brace1_Utilisation("50.00", "187.64") + Uses("0.266"),
+       High_Strength_Line("y2", "N" + Sub("2,Rd"), "335.36 kN")},
+      {"overlapped brace 1 S420 of an S355 joint", GRADE_S355, GRADE_S420, GRADE_S355, 417573.2, 352948.8,
+       "Tragf\x84higkeit: " + N1Rd + "417.57 kN\n" + Brace1_Utilisation("50.00", "417.57") + Uses("0.120"),
+       High_Strength_Line("y1", "N" + Sub("2,Rd"), "352.95 kN")},
   };
   for (const Case& c : cases) {
-    JointRecord o = Tube_Joint(JOINT_KN, 2);
+    JointRecord o = Tube_Joint(JOINT_KN, 2, c.chord);
     o.geometry.braces[0].profile = Computed(Tube(88.9, 5, c.grade1));
     o.geometry.braces[1].profile = Computed(Tube(88.9, 5, c.grade2));
     o.useCidect = 1;
@@ -389,7 +429,10 @@ TEST_F(ChsChord, ACidectOverlappedBraceOfHigherGradeTakesTheNinetyPercentOnce) {
     EXPECT_NEAR(Value(o, RESULT_RD_CHORD_FACE), c.N1, 0.1) << c.what;
     EXPECT_NEAR(Value(o, RESULT_RD_CHORD_FACE + 1), c.N2, 0.1) << c.what;
     EXPECT_NEAR(Value(o, RESULT_U_CHORD_FACE), 50e3 / c.N1, 1e-6) << c.what;
+    EXPECT_NEAR(Value(o, RESULT_U_CHORD_FACE + 1), 50e3 / c.N2, 1e-6) << c.what;
     EXPECT_TRUE(Has_Lines(printed, c.brace1)) << c.what << "\n" << printed;
+    EXPECT_TRUE(Has_Lines(printed, c.brace2)) << c.what << "\n" << printed;
+    EXPECT_EQ(printed.find("N" + Sub("1,Rd") + kDot + "0.9"), std::string::npos) << c.what;
   }
 }
 

@@ -94,8 +94,9 @@ std::string Passes(const std::string& U) { return " = " + U + "  <  1  " + kOk +
 TEST_F(OpenBraces, TransversePlateOnATJointInStandardOutput) {
   // β = 84.15/168.3 = 0.5, k_p = 1 (no chord force):
   // N1,Rd = 35500·(4 + 20·0.25) = 319500 N; U = 200/319.5 = 0.626.
-  // Punching: σ_max = 200000/(84.15·10) = 237.67 N/mm², n1,Ed = 2376.71 N/mm,
-  // U = 2376.71/4099.19 = 0.580.
+  // Punching: σ_max = 200000/(84.15·10) = 237.6708 N/mm², n1,Ed = 2376.71
+  // N/mm, U = 2376.71/4099.19 = 0.580; σ_max prints with the decimals that
+  // give n1,Ed back: 237.671·10 = 2376.71 (237.7·10 = 2377.0 did not).
   JointRecord j = Plate_Joint(JOINT_TY, 1, 84.15, 10);
   Set_Forces(j, -200e3);
   std::string printed;
@@ -104,7 +105,7 @@ TEST_F(OpenBraces, TransversePlateOnATJointInStandardOutput) {
             Lines_Of(kStrebe1 + kFaceHead + kN1Rd + "(" + kKpFyT0 + ")" + kDot + "(4+20" + kDot +
                      "\xBB\xFD)" + kGammaM5 + "319.50 kN\n" + U_Face("", "200.00/319.50", Passes("0.626")) +
                      kPunchHead + kPunching2Rd + "4099.19 kN/m\n" +
-                     Punching_Ed("2376.71", "237.7") + "\n" + U_Punching("2376.71/4099.19", Passes("0.580"))));
+                     Punching_Ed("2376.71", "237.671") + "\n" + U_Punching("2376.71/4099.19", Passes("0.580"))));
   EXPECT_NEAR(Value(j, RESULT_RD_CHORD_FACE), 9 * kQ, 1e-6);
   EXPECT_EQ(Value(j, RESULT_MIP_RD_CHORD_FACE), 0.0);
   EXPECT_EQ(Value(j, RESULT_MOP_RD_CHORD_FACE), 0.0);
@@ -189,8 +190,9 @@ TEST_F(OpenBraces, TensionAndMomentStressesAddInPunching) {
 
   // The out-of-plane moment of a transverse plate bends it about its
   // strong axis (W = 10·84.15²/6 = 11802.04 mm³): N1 -200 kN, Mop 2 kNm:
-  // chord face 0.62598 + 2/13.443 = 0.77475; σ_max = 237.67 + 169.46 =
-  // 407.13 N/mm², U = 4071.33/4099.19 = 0.99320.
+  // chord face 0.62598 + 2/13.443 = 0.77475; σ_max = 237.6708 + 169.4622 =
+  // 407.1331 N/mm², n1,Ed = 4071.33 N/mm (407.133·10), U = 4071.33/4099.19
+  // = 0.99320.
   j = Plate_Joint(JOINT_TY, 1, 84.15, 10);
   Set_Forces(j, -200e3, 0, 2e6);
   EXPECT_EQ(Check(j, &printed), 1);
@@ -201,7 +203,7 @@ TEST_F(OpenBraces, TensionAndMomentStressesAddInPunching) {
                                      " = 4071.33 kN/m  mit  " + kSigma + " = |N" + Sub("1") +
                                      "|/A" + Sub("1") + "+|M" + Sub("1") + "|/W" + Sub("el,1") +
                                      "+|M" + Sub("op,1") + "|/W" + Sub("el,op,1") +
-                                     " = 407.1 N/mm\xFD\n"));
+                                     " = 407.133 N/mm\xFD\n"));
   // An in-plane moment on a transverse plate: no resistance, U -1; it
   // bends the plate about its weak axis in punching (W = 84.15·10²/6).
   j = Plate_Joint(JOINT_TY, 1, 84.15, 10);
@@ -226,7 +228,7 @@ TEST_F(OpenBraces, EitherMembersHighStrengthSteelReducesResistancesBy09) {
                               "\xBB\xFD)" + kGammaM5 + "378.00 kN\n" + Brace1_High_Strength_Line("340.20") +
                               U_Face("", "200.00/340.20", Passes("0.588")) + kPunchHead + kPunching2Rd +
                               "4849.74 kN/m\n" + High_Strength_Line("y", "n" + Sub("1,Rd"), "4364.77 kN/m") +
-                              Punching_Ed("2376.71", "237.7") + "\n" +
+                              Punching_Ed("2376.71", "237.671") + "\n" +
                               U_Punching("2376.71/4364.77", Passes("0.545"))));
   // 355 N/mm² itself is not reduced.
   j = Plate_Joint(JOINT_TY, 1, 84.15, 10);
@@ -278,13 +280,13 @@ TEST_F(OpenBraces, AdditionalLimitsOfTheTable) {
                      Ok_Line("Gurt: 10 < d" + Sub("0") + "/t" + Sub("0") + " = 16.830 < 50") +
                      "zus\x84tzliche Grenzen (Tabelle 7.3):\n" + Ok_Line("0.4 < \xBB = 0.500 < 1") +
                      "\xCEHTragf\x84higkeit (Tabelle 7.3, T-/Y-Knoten)\n" + "Gurt-Vorspannkraft N" +
-                     Sub("p") + " = N" + Sub("0,Ed") + "-\xB2(N" + Sub("i,Ed") + kDot + "cos(\xB0" +
-                     Sub("i") + ")) = 0.00-(-200.00" + kDot + "0.0000) = 0.0 kN  \x88  Beiwert k" + Sub("p") +
+                     Sub("p") + " = N" + Sub("0,Ed") + "-(N" + Sub("1,Ed") + kDot + "cos(\xB0" +
+                     Sub("1") + ")) = 0.00-(-200.00" + kDot + "0.0000) = 0.0 kN  \x88  Beiwert k" + Sub("p") +
                      " = 1\n" + kStrebe1 +
                      kFaceHead + "querverlaufendes Blech\n" + kN1Rd + "(" + kKpFyT0 + ")" + kDot +
                      "(4+20" + kDot + "\xBB\xFD)" + kGammaM5 + "319.50 kN\n" +
                      U_Face("", "200.00/319.50", Passes("0.626")) + kPunchHead + kPunching2Rd + "4099.19 kN/m\n" +
-                     Punching_Ed("2376.71", "237.7") + "\n" + U_Punching("2376.71/4099.19", Passes("0.580"))));
+                     Punching_Ed("2376.71", "237.671") + "\n" + U_Punching("2376.71/4099.19", Passes("0.580"))));
 
   struct Case {
     const char* what;
@@ -423,8 +425,9 @@ TEST_F(OpenBraces, ISectionAndRhsBraces) {
   // Mip,Rd = h1·N1,Rd/1.375 = 75.311 kNm; Mop,Rd = 0.5·84.15·N1,Rd.
   // N1 -300 kN: U = 0.731; punching of an I-section up to η = 2 with t0
   // alone (EN 1993-1-8 Table 7.4, "all other cases"): n1,Rd = 3550/√3 =
-  // 2049.59 N/mm; A1 = 3847.2 mm², σ = 77.98 N/mm², n1,Ed = 77.98·12 =
-  // 935.75 N/mm, U = 935.75/2049.59 = 0.457.
+  // 2049.59 N/mm; A1 = 3847.2 mm², σ = 77.97879 N/mm², n1,Ed = 77.97879·12
+  // = 935.745 N/mm (77.979·12 = 935.748; 78.0·12 = 936.0 did not give it
+  // back), U = 935.75/2049.59 = 0.457.
   JointRecord j = Open_Joint(JOINT_X, MEMBER_IH, I_Section(252.45, 84.15));
   Set_Forces(j, -300e3);
   std::string printed;
@@ -432,7 +435,7 @@ TEST_F(OpenBraces, ISectionAndRhsBraces) {
   EXPECT_EQ(printed, Lines_Of(kStrebe1 + kFaceHead + kN1Rd + "(5" + kDot + kKpFyT0 + ")/(1-0.81" +
                               kDot + "\xBB)" + kDot + "(1+0.25" + kDot + "\xC1)" + kGammaM5 +
                               "410.19 kN\n" + U_Face("", "300.00/410.19", Passes("0.731")) + kPunchHead +
-                              kPunchingRd + "2049.59 kN/m\n" + Punching_Ed("935.75", "78.0") +
+                              kPunchingRd + "2049.59 kN/m\n" + Punching_Ed("935.75", "77.979") +
                               ",  t" + Sub("1") + " = 12.0 mm\n" + U_Punching("935.75/2049.59", Passes("0.457"))));
   const double N = 5 * kQ * 1.375 / 0.595;
   EXPECT_NEAR(Value(j, RESULT_RD_CHORD_FACE), N, 1e-6);

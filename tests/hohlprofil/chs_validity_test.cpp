@@ -56,6 +56,36 @@ TEST_F(ChsValidity, TJointWithATensionBraceListsEveryLimitInDetail) {
   EXPECT_NE(Check(j, &result), "");
 }
 
+TEST_F(ChsValidity, AGapJointListsItsGapRuleWhetherMetOrNot) {
+  // K joint of braces 88.9 × 5 on 168.3 × 10, both braces in tension:
+  // t1 + t2 = 10 mm; g = 20 mm keeps the rule, 10 mm on it too (its line
+  // with the print font's "≥"), 8 mm breaks it.
+  JointRecord j = Tube_Joint(JOINT_KN, 168.3, 10, 2);
+  j.results[0].value[RESULT_N_ED] = j.results[0].value[RESULT_N_ED + 1] = 100e3;
+  const std::string walls = " t\xCE\\1\xCEr+t\xCE\\2\xCEr = 10.0 mm";
+  auto brace = [](const std::string& n) {
+    return Ok("Strebe " + n + ": 0.2 < d\xCE\\" + n + "\xCEr/d\xCE\\0\xCEr = 0.528 < 1") +
+           Ok("Strebe " + n + ": d\xCE\\" + n + "\xCEr/t\xCE\\" + n + "\xCEr = 17.780 < 50");
+  };
+  const struct {
+    double gap;
+    std::string line;
+  } cases[] = {
+      {20, Ok("Gurt: g = 20.0 mm >" + walls)},
+      {10, Ok("Gurt: g = 10.0 mm \xF2" + walls)},
+      {8, Failed("Gurt: g = 8.0 mm <" + walls)},
+  };
+  for (const auto& c : cases) {
+    j.geometry.gap = c.gap;
+    j.validityViolated = 0;
+    int result = -1;
+    EXPECT_EQ(Check(j, &result),
+              Lines_Of(Head("Tabelle 7.1, ", "K-/N") + Ok("Gurt: 10 < " + kRatio0 + " = 16.830 < 50") +
+                       c.line + brace("1") + brace("2") + (c.gap < 10 ? kViolated : "")))
+        << c.gap;
+  }
+}
+
 TEST_F(ChsValidity, CompressedMembersMustBeClass1Or2) {
   // S235, ε = 1: d/t = 16.83 ≤ 50ε² class 1; 160/2.5 = 64: 50 < 64 ≤ 70
   // class 2; 160/2 = 80: 70 < 80 ≤ 90 class 3.

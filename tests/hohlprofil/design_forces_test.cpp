@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "joint_fixture.h"
@@ -118,44 +119,58 @@ TEST_F(DesignForces, BraceForcesFollowTheJointType) {
 }
 
 // The components along the chord of every brace the joint puts on it,
-// D = Σ N_i·cos θ_i, with the leans of the joint's drawing: braces 1 and 3
-// towards the left chord end (+), brace 2 towards the right one (-); the
+// D = Σ ±N_i·cos θ_i, with the leans of the joint's drawing: braces 1 and
+// 3 towards the left chord end (+), brace 2 towards the right one (-); the
 // opposite brace of an X joint leans the other way (point-symmetric), the
 // mirrored brace of a DY joint the same way, and the faces of a DK joint
-// and the planes of a spatial T, Y or K joint repeat their braces.
+// and the planes of a spatial T, Y or K joint repeat their braces.  Each
+// term keeps its brace's number and force as entered, also where the
+// braces stand exchanged for the check (brace 2 in position 1).
 // N1 = -100, N2 = +50, N3 = -30 kN at 45°, 60° and 75°.
 TEST_F(DesignForces, TheBracesAlongTheChordFollowTheJointsDrawing) {
   const double c1 = std::cos(M_PI / 4), c2 = 0.5, c3 = std::cos(75 * M_PI / 180);
+  const PrestressTerm b1 = {1, 1.0, -100e3, c1}, b1_opposite = {1, -1.0, -100e3, c1}, b2 = {2, -1.0, 50e3, c2},
+                      b2_plus = {2, 1.0, 50e3, c2}, b3 = {3, 1.0, -30e3, c3};
   struct Case {
     const char* what;
     int type, spatial, braces;
-    std::vector<double> components, cosines;
+    bool exchanged;
+    std::vector<PrestressTerm> terms;
   } cases[] = {
-      {"T, Y", JOINT_TY, 0, 1, {-100e3}, {c1}},
-      {"T, Y as two braces of a K joint", JOINT_TY, 0, 2, {-100e3, -50e3}, {c1, c2}},
-      {"X", JOINT_X, 0, 1, {-100e3, 100e3}, {c1, c1}},
-      {"K", JOINT_KN, 0, 2, {-100e3, -50e3}, {c1, c2}},
-      {"KT", JOINT_KT, 0, 3, {-100e3, -50e3, -30e3}, {c1, c2, c3}},
-      {"DY", JOINT_DY, 0, 1, {-100e3, -100e3}, {c1, c1}},
-      {"DK", JOINT_DK, 0, 2, {-100e3, -50e3, -100e3, -50e3}, {c1, c2, c1, c2}},
-      {"TT", JOINT_TY, 1, 1, {-100e3, -100e3}, {c1, c1}},
-      {"XX", JOINT_X, 1, 2, {-100e3, 100e3, 50e3, -50e3}, {c1, c1, c2, c2}},
-      {"KK", JOINT_KN, 1, 2, {-100e3, -50e3, -100e3, -50e3}, {c1, c2, c1, c2}},
-      {"KT spatial, brace 3 in the other plane", JOINT_KT, 1, 3, {-100e3, -50e3, -30e3}, {c1, c2, c3}},
-      {"KT spatial made a K joint", JOINT_KN, 1, 3, {-100e3, -50e3, -30e3}, {c1, c2, c3}},
-      {"frame corner", JOINT_RE, 0, 0, {}, {}},
+      {"T, Y", JOINT_TY, 0, 1, false, {b1}},
+      {"T, Y as two braces of a K joint", JOINT_TY, 0, 2, false, {b1, b2}},
+      {"X", JOINT_X, 0, 1, false, {b1, b1_opposite}},
+      {"K", JOINT_KN, 0, 2, false, {b1, b2}},
+      {"K exchanged", JOINT_KN, 0, 2, true, {b1, b2}},
+      {"KT", JOINT_KT, 0, 3, false, {b1, b2, b3}},
+      {"KT exchanged", JOINT_KT, 0, 3, true, {b1, b2, b3}},
+      {"DY", JOINT_DY, 0, 1, false, {b1, b1}},
+      {"DK", JOINT_DK, 0, 2, false, {b1, b2, b1, b2}},
+      {"TT", JOINT_TY, 1, 1, false, {b1, b1}},
+      {"XX", JOINT_X, 1, 2, false, {b1, b1_opposite, b2_plus, b2}},
+      {"KK", JOINT_KN, 1, 2, false, {b1, b2, b1, b2}},
+      {"KT spatial, brace 3 in the other plane", JOINT_KT, 1, 3, false, {b1, b2, b3}},
+      {"KT spatial made a K joint", JOINT_KN, 1, 3, false, {b1, b2, b3}},
+      {"frame corner", JOINT_RE, 0, 0, false, {}},
   };
-  const double N[JOINT_BRACES] = {-100e3, 50e3, -30e3};
   for (const Case& c : cases) {
     JointRecord j = Chord_Joint(c.type, c.braces);
     j.geometry.spatial = c.spatial;
     j.geometry.braces[0].angle = 45, j.geometry.braces[1].angle = 60, j.geometry.braces[2].angle = 75;
-    double components[JOINT_CHORD_BRACE_TERMS], cosines[JOINT_CHORD_BRACE_TERMS];
-    const int n = Get_Chord_Brace_Terms(&j.geometry, N, components, cosines);
-    ASSERT_EQ(n, int(c.components.size())) << c.what;
+    double N[JOINT_BRACES] = {-100e3, 50e3, -30e3};
+    if (c.exchanged) {  // as the K-joint exchange hands the joint to the check
+      std::swap(j.geometry.braces[0], j.geometry.braces[1]);
+      std::swap(N[0], N[1]);
+      j.geometry.bracesExchanged = 1;
+    }
+    PrestressTerm terms[JOINT_CHORD_BRACE_TERMS];
+    const int n = Get_Chord_Brace_Terms(&j.geometry, N, terms);
+    ASSERT_EQ(n, int(c.terms.size())) << c.what;
     for (int k = 0; k < n; ++k) {
-      EXPECT_EQ(components[k], c.components[k]) << c.what << " " << k;
-      EXPECT_NEAR(cosines[k], c.cosines[k], 1e-15) << c.what << " " << k;
+      EXPECT_EQ(terms[k].brace, c.terms[k].brace) << c.what << " " << k;
+      EXPECT_EQ(terms[k].sign, c.terms[k].sign) << c.what << " " << k;
+      EXPECT_EQ(terms[k].N, c.terms[k].N) << c.what << " " << k;
+      EXPECT_NEAR(terms[k].cosine, c.terms[k].cosine, 1e-15) << c.what << " " << k;
     }
   }
 }
@@ -175,36 +190,79 @@ TEST_F(DesignForces, TheWholeJointsTermsStandForTheBracesOfAComputation) {
   j.geometry.jointType = JOINT_X;  // the computation's record
   Set_Load_Case_Design_Forces(&j, 0, nullptr, 0);
   JointResultRecord* row = &j.results[0];
-  double components[JOINT_CHORD_BRACE_TERMS], cosines[JOINT_CHORD_BRACE_TERMS];
+  PrestressTerm terms[JOINT_CHORD_BRACE_TERMS];
   int n = -1;
-  EXPECT_NEAR(Calc_Check_Chord_Prestress(&j, row, components, cosines, &n), l.N0r, 1e-6);
+  EXPECT_NEAR(Calc_Check_Chord_Prestress(&j, row, terms, &n), l.N0r, 1e-6);
   EXPECT_EQ(n, 2);
   Set_Chord_Brace_Terms(&whole, &l, row);
   EXPECT_EQ(row->chordBraceCount, 2);
   EXPECT_NEAR(row->chordBraceForce, l.N0r - l.N0l, 1e-6);
-  EXPECT_NEAR(Calc_Check_Chord_Prestress(&j, row, components, cosines, &n), -300e3, 1e-6);
+  EXPECT_NEAR(Calc_Check_Chord_Prestress(&j, row, terms, &n), -300e3, 1e-6);
   ASSERT_EQ(n, 2);
-  EXPECT_EQ(components[0], -100e3);
-  EXPECT_EQ(components[1], -100e3);
-  // Exchanged braces mirror the joint: its terms turn, and its governing
-  // right end is the mirror's left one, N_p = -441.421 + (-141.421)·(-1).
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_EQ(terms[k].brace, 1);
+    EXPECT_EQ(terms[k].sign, 1.0);
+    EXPECT_EQ(terms[k].N, -100e3);
+  }
+  // Exchanged braces mirror the joint: D turns, and its governing right
+  // end is the mirror's left one, N_p = -441.421 + (-141.421)·(-1).  The
+  // terms stay the braces as entered, for the line that prints them.
   row->kTransformed = 1;
-  EXPECT_NEAR(Calc_Check_Chord_Prestress(&j, row, components, cosines, &n), -300e3, 1e-6);
-  EXPECT_EQ(components[0], 100e3);
-  EXPECT_EQ(components[1], 100e3);
+  EXPECT_NEAR(Calc_Check_Chord_Prestress(&j, row, terms, &n), -300e3, 1e-6);
+  EXPECT_EQ(terms[0].N, -100e3);
+  EXPECT_EQ(terms[1].N, -100e3);
   // A chord force below 10 N counts as none.
   row->kTransformed = 0;
   row->value[RESULT_N0_ED] = row->chordBraceForce + 9.0;
-  EXPECT_EQ(Calc_Check_Chord_Prestress(&j, row, components, cosines, &n), 0.0);
+  EXPECT_EQ(Calc_Check_Chord_Prestress(&j, row, terms, &n), 0.0);
 }
 
-TEST_F(DesignForces, SpatialKJointWithAGapFormsTheGapSectionFromTheCompressedBrace) {
-  // N1 = -100 kN and N2 = +100 kN at 45°, φ = 90°, e = 20 mm; left end
-  // governs (-80 < -60 N/mm²):
-  //   N^I = 2·(-100)·cos 45° + (-400) = -541.421 kN
-  //   V^I = 10 + 2·(-100)·sin 45°·cos 45° = -90 kN
-  //   M^I = 2·20·(-100)·cos 45° = -2.828427 kNm
-  //   ΔM = -100·20·cos 45° = -1.414214 kNm on M0,Ed
+// A check handed a K joint whose braces the sign rules exchanged (brace 2,
+// compressed, in position 1) mirrors the joint, brace 3 with braces 1 and
+// 2: its chord force beside the braces is the joint's as entered.  KT
+// joint, braces 1 and 2 at 45°, brace 3 at 80° leaning as brace 1; N1 =
+// +100, N2 = -100, N3 = -80 kN: D = 100·0.707107 + 100·0.707107 -
+// 80·0.173648 = 127.530 kN; N0,l = -600 kN governs (σ -120 against
+// -94.5 N/mm²), N0,r = -600 + 127.530 = -472.470 kN, and N_p is the
+// right end's, -472.470 kN.  With brace 3 keeping its lean in the mirror
+// it was -600 + 141.421 + 13.892 = -444.687 kN.  The terms stay the
+// braces as entered.
+TEST_F(DesignForces, ExchangedBracesMirrorTheJointWithBrace3) {
+  JointRecord j = Chord_Joint(JOINT_KT, 3);
+  JointGeometryRecord& g = j.geometry;
+  g.braces[0].angle = g.braces[1].angle = 45, g.braces[2].angle = 80;
+  const double D = 200e3 * std::cos(M_PI / 4) - 80e3 * std::cos(80 * M_PI / 180);
+  LoadCaseRow& l = j.loads[0];
+  l.N1 = 100e3, l.N2 = -100e3, l.N3 = -80e3, l.N0l = -600e3, l.N0r = -600e3 + D;
+  Set_Load_Case_Design_Forces(&j, 0, nullptr, 0);
+  JointResultRecord* row = &j.results[0];
+  ASSERT_EQ(row->value[RESULT_N0_ED], -600e3);
+  // As the K-joint exchange hands the joint to the check.
+  std::swap(g.braces[0], g.braces[1]);
+  std::swap(row->value[RESULT_N_ED], row->value[RESULT_N_ED + 1]);
+  g.bracesExchanged = 1, row->kTransformed = 1;
+  PrestressTerm terms[JOINT_CHORD_BRACE_TERMS];
+  int n = 0;
+  EXPECT_NEAR(Calc_Check_Chord_Prestress(&j, row, terms, &n), -472470.0, 1.0);
+  ASSERT_EQ(n, 3);
+  const double N[3] = {100e3, -100e3, -80e3}, sign[3] = {1.0, -1.0, 1.0};
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(terms[k].brace, k + 1);
+    EXPECT_EQ(terms[k].sign, sign[k]);
+    EXPECT_EQ(terms[k].N, N[k]);
+  }
+}
+
+TEST_F(DesignForces, SpatialKJointWithAGapTakesTheLargerOfItsTwoGapSections) {
+  // N1 = -100 kN and N2 = +100 kN at 45°, φ = 90°, e = 20 mm, chord ends
+  // out of equilibrium: N0l -400, V0l 10, N0r -300, V0r 0 kN.  The section
+  // beside brace 1 from the left, beside brace 2 from the right, each
+  // passing its brace in both planes:
+  //   N: -400 + 2·(-100)·cos 45° = -541.421, -300 + 2·100·cos 45° = -158.579
+  //   V: 10 + 2·(-100)·sin 45°·cos 45° = -90, 0 - 2·100·sin 45°·cos 45° = -100
+  // N^I = -541.421 kN, V^I = -100 kN (the right side's, larger);
+  //   M^I = 2·20·(-100)·cos 45° = -2.828427 kNm (compressed brace 1)
+  //   ΔM = -100·20·cos 45° = -1.414214 kNm on M0,Ed (left end governs)
   JointRecord j = Chord_Joint(JOINT_KN, 2);
   JointGeometryRecord& g = j.geometry;
   g.spatial = 1, g.gap = 10, g.eccentricity = 20;
@@ -214,25 +272,83 @@ TEST_F(DesignForces, SpatialKJointWithAGapFormsTheGapSectionFromTheCompressedBra
   Set_Load_Case_Design_Forces(&j, 0, nullptr, 0);
   const JointResultRecord& r = j.results[0];
   EXPECT_NEAR(r.value[RESULT_GAP_N0_ED], -541421.356, 1e-3);
-  EXPECT_NEAR(r.value[RESULT_GAP_V0_ED], -90000.0, 1e-6);
+  EXPECT_NEAR(r.value[RESULT_GAP_V0_ED], -100000.0, 1e-6);
   EXPECT_NEAR(r.value[RESULT_GAP_M0_ED], -2828427.125, 1e-3);
   EXPECT_NEAR(r.value[RESULT_M0_ED], -1414213.562, 1e-3);
   EXPECT_EQ(r.value[RESULT_N_ED + 1], 100e3);
   EXPECT_EQ(r.value[RESULT_MIP1_ED], 0);
-  // The compressed brace 2 on the right: N^I = 2·(-100)·cos 45° + (-300),
-  // V^I = V0r - 2·(-100)·sin 45°·cos 45° = 0 + 100.
+  // N1 = +100, N2 = -100 kN:
+  //   N: -400 + 141.421 = -258.579, -300 - 141.421 = -441.421
+  //   V: 10 + 100 = 110, 0 + 100 = 100
   l.N1 = 100e3, l.N2 = -100e3;
   Set_Load_Case_Design_Forces(&j, 0, nullptr, 0);
   EXPECT_NEAR(r.value[RESULT_GAP_N0_ED], -441421.356, 1e-3);
-  EXPECT_NEAR(r.value[RESULT_GAP_V0_ED], 100000.0, 1e-6);
-  // Both braces in tension, or an overlap: no gap section.
+  EXPECT_NEAR(r.value[RESULT_GAP_V0_ED], 110000.0, 1e-6);
+  // Both braces in tension, N2 = +50 kN: the gap is still a section of
+  // the chord, without an eccentricity moment of a compressed brace:
+  //   N: -258.579, -300 + 2·50·cos 45° = -229.289;  V: 110, -50
   l.N2 = 50e3;
   Set_Load_Case_Design_Forces(&j, 0, nullptr, 0);
-  EXPECT_EQ(r.value[RESULT_GAP_N0_ED], 0);
-  EXPECT_EQ(r.value[RESULT_GAP_V0_ED], 0);
+  EXPECT_NEAR(r.value[RESULT_GAP_N0_ED], -258578.644, 1e-3);
+  EXPECT_NEAR(r.value[RESULT_GAP_V0_ED], 110000.0, 1e-6);
+  EXPECT_EQ(r.value[RESULT_GAP_M0_ED], 0);
+  // An overlap has no gap section.
   l.N1 = -100e3, g.gap = -10;
   Set_Load_Case_Design_Forces(&j, 0, nullptr, 0);
   EXPECT_EQ(r.value[RESULT_GAP_N0_ED], 0);
+}
+
+// A spatial KT joint: braces 1 and 2 in one plane, brace 3 at 90° in the
+// other, V0 in the bisector of the planes.  Brace 3 stands between braces
+// 1 and 2: the section beside brace 1 is taken from the left end, the one
+// beside brace 2 from the right end.  Chord N0l -400, V0l 10, N0r -300,
+// V0r -20 kN; N1 -100 kN at 45°, N2 +80 kN at 60°, N3 -50 kN; e = 20 mm.
+//   N beside 1: -400 + (-100)·cos 45° = -470.711; beside 2: -300 + 80·cos 60°
+//   = -260: N^I = -470.711 kN (the larger in magnitude).
+//   φ = 90° (cos 45° = sin 45° = 0.70711):
+//     beside 1: Vz = 10 - 100·0.70711·0.70711 = -40, Vy = -100·0.70711·0.70711
+//       = -50, V = √(40² + 50²) = 64.031
+//     beside 2: Vz = -20 - 80·0.86603·0.70711 = -68.990, Vy = 80·0.86603·0.70711
+//       = 48.990, V = √(68.990² + 48.990²) = 84.614 kN = V^I
+//   φ = 60° (cos 30° = 0.86603, sin 30° = 0.5):
+//     beside 1: Vz = 10 - 100·0.70711·0.86603 = -51.237, Vy = -35.355, V = 62.252
+//     beside 2: Vz = -20 - 80·0.86603·0.86603 = -80, Vy = 80·0.86603·0.5 = 34.641,
+//       V = √(80² + 34.641²) = √7600 = 87.178 kN = V^I
+//   M^I = e·N1·cos θ1 of the compressed brace 1, in its one plane:
+//   20·(-100)·0.70711 = -1.414214 kNm.
+TEST_F(DesignForces, SpatialKTJointWithAGapFormsTheGapSectionBesideBothBraces) {
+  const struct {
+    double phi, N1, N2, V, M;
+  } cases[] = {
+      {90, -100e3, 80e3, 84614.371, -1414213.562},
+      {60, -100e3, 80e3, 87177.979, -1414213.562},
+      // Neither brace compressed: the section still carries its forces,
+      // without an eccentricity moment.  N1 +100: N beside 1 -329.289,
+      // beside 2 -260; φ 90°: beside 1 Vz = 10 + 50 = 60, Vy = 50, V =
+      // √6100 = 78.102; beside 2 as above, 84.614.
+      {90, 100e3, 80e3, 84614.371, 0.0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.phi);
+    JointRecord j = Chord_Joint(JOINT_KT, 3);
+    JointGeometryRecord& g = j.geometry;
+    g.spatial = 1, g.spatialAngle = c.phi, g.gap = 10, g.eccentricity = 20;
+    g.braces[0].angle = 45, g.braces[1].angle = 60, g.braces[2].angle = 90;
+    LoadCaseRow& l = j.loads[0];
+    l.N0l = -400e3, l.V0l = 10e3, l.N0r = -300e3, l.V0r = -20e3;
+    l.N1 = c.N1, l.N2 = c.N2, l.N3 = -50e3;
+    Set_Load_Case_Design_Forces(&j, 0, nullptr, 0);
+    const JointResultRecord& r = j.results[0];
+    EXPECT_NEAR(r.value[RESULT_GAP_N0_ED], c.N1 < 0 ? -470710.678 : -329289.322, 1e-3);
+    EXPECT_NEAR(r.value[RESULT_GAP_V0_ED], c.V, 1e-3);
+    EXPECT_NEAR(r.value[RESULT_GAP_M0_ED], c.M, 1e-3);
+    EXPECT_EQ(r.value[RESULT_N_ED + 2], -50e3);
+    // An overlap has no gap section.
+    g.gap = -10;
+    Set_Load_Case_Design_Forces(&j, 0, nullptr, 0);
+    EXPECT_EQ(r.value[RESULT_GAP_N0_ED], 0);
+    EXPECT_EQ(r.value[RESULT_GAP_V0_ED], 0);
+  }
 }
 
 TEST_F(DesignForces, EccentricityMomentOfAKTJointIsAddedToTheGoverningEnd) {

@@ -295,7 +295,8 @@ TEST_F(DkJoint, TubesOfOppositeSignsAsKJointWithTheChordInTheGap) {
   //     = 478517.5 N; U = 150/586.0619 = 0.255946, 100/478.5175 = 0.208979;
   //     punching 977192.3 and 609577.0 N: 0.153501, 0.164048
   //   Chord in the gap: N = -400 + 2·(-150)·cos 45° = -712.13 + 2·100·cos 60°
-  //     = -612.13 kN, V = 30 kN; N_pl,0,Rd = 4973.14·355 = 1765.465 kN,
+  //     = -612.13 kN, V = 30 kN; N_pl,0,Rd = 4973.1412·355 = 1765.465 kN
+  //     (printed 4973.141·355.0/1.00: 4973.1·355 = 1765.45 would not give it),
   //     A_v = 2·4973.14/π = 3166.0 mm², V_pl,0,Rd = 3166·355/√3 = 648.901 kN;
   //     U = (612.132/1765.465)² + (30/648.901)² = 0.120219 + 0.002137 = 0.122356
   Tube_DK(88.9, 5, 45, 76.1, 4, 60, 25.94);
@@ -320,7 +321,7 @@ TEST_F(DkJoint, TubesOfOppositeSignsAsKJointWithTheChordInTheGap) {
       "\xCE_DK-Knoten mit Spalt:\n" + Purple_Line("Nachweis des Gurtstabs im Schnitt I-I im Spalt") +
           Gap_Force_Lines("-612.13", "-612.13", "612.13", "30.00", "30.00", "30.00") +
           "N" + Sub("pl,0,Rd") + " = A" + Sub("0") + kDot + "f" + Sub("y0") + "/\xC0" + Sub("M5") +
-          " = 4973.1" + kDot + "355.0/1.00 = 1765.47 kN\n"
+          " = 4973.141" + kDot + "355.0/1.00 = 1765.47 kN\n"
           "V" + Sub("pl,0,Rd") + " = A" + Sub("v") + kDot + "f" + Sub("y0") + "/(3\xCE/1/2\xCEr" + kDot + "\xC0" +
           Sub("M5") + ") = 3166.0" + kDot + "355.0/(3\xCE/1/2\xCEr" + kDot + "1.00) = 648.90 kN\n"
           "Ausnutzung: U" + I + Sub("0") + " = (N" + I + Sub("0,Ed") + "/N" + Sub("pl,0,Rd") + ")\xFD+(V" + I +
@@ -527,18 +528,19 @@ TEST_F(DkJoint, PrestressLeavesOutTheBracesOfBothFaces) {
 }
 
 // Printed in detail, the prestress line of the computations that hold the
-// braces of one face prints the four braces whose components it takes off,
-// so that it recomputes: -712.13 - (-150·0.7071 - 100·0.5 - 150·0.7071 -
-// 100·0.5) = -712.13 + 312.13 = -400.0 kN (it printed the two braces of the
-// face, whose -156.07 kN do not give -400).
+// braces of one face prints both braces with their mirrors on the other
+// face, whose components it takes off, so that it recomputes: -712.13 -
+// 2·(-150·0.7071 - 100·0.5) = -712.13 + 312.13 = -400.0 kN (it printed the
+// two braces of the face, whose -156.07 kN do not give -400).
 TEST_F(DkJoint, ThePrestressLinePrintsTheBracesOfBothFaces) {
   Tube_DK(88.9, 5, 45, 76.1, 4, 60, 25.94);
   const double N0r = -400 + 2 * (-150 * kCos45 - 100 * 0.5);
   Loads(-150, 100, -400, N0r, 30, 30);
   std::string printed;
   EXPECT_EQ(Run(&printed, 2), 0);
-  const std::string line = "-712.13-(-150.00" + kDot + "0.7071-100.00" + kDot + "0.5000-150.00" + kDot +
-                           "0.7071-100.00" + kDot + "0.5000) = -400.0 kN";
+  const std::string line = "N" + Sub("0,Ed") + "-2" + kDot + "(N" + Sub("1,Ed") + kDot + "cos(\xB0" + Sub("1") +
+                           ")-N" + Sub("2,Ed") + kDot + "cos(\xB0" + Sub("2") + ")) = -712.13-2" + kDot +
+                           "(-150.00" + kDot + "0.7071-100.00" + kDot + "0.5000) = -400.0 kN";
   EXPECT_NE(printed.find(line), std::string::npos) << printed;
 }
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "hand_joints.h"
@@ -143,21 +144,32 @@ TEST_F(DriverHandChecked, KGapJointTakesThePrestressOfTheEndTheBracesDoNotLoad) 
 // in equilibrium with all of them, N0r = N0l + D, so that N_p,Ed is the
 // force of the end that does not govern.  Where a moment makes the left
 // end govern, leaving out a brace takes a chord force between the two
-// ends, less compressed than N_p,Ed.
+// ends, less compressed than N_p,Ed.  Printed in detail, the prestress
+// line names every brace it leaves out with its force as entered and the
+// sign of the formula, each brace repeated on the other face or in the
+// other plane once more (or the whole face "2·(...)"), and recomputes from
+// its printed numbers (cos 45° = 0.7071, cos 90° = 0.0000).
 //   X, θ 45°, N1 -300 kN, N0l = N0r = -600 kN (D = 0, the ends alike):
 //     N_p = -600 kN, σ_p = 600000/4973.141 = 120.648, n_p = 0.339854,
 //     k_p = 1 - 0.3·0.339854·1.339854 = 0.863394;
 //     N1,Rd = k_p·35500/0.707107·5.2/(1 - 0.81·0.528223)
 //           = 0.863394·456294.4 = 393961.7 N, U = 300/393.9617 = 0.761495
 //     (with brace 1 alone, D = -212.132 kN: N_p = -387.868, k_p 0.919611,
-//     U = 0.714944)
+//     U = 0.714944); printed -600.00-(-300.00·0.7071-(-300.00)·0.7071)
+//     = -600 - 0 = -600.0 kN
+//   XX, φ 90°, N1 -300, N2 +150 kN, N0l = N0r = -600 kN: the two planes'
+//     components cancel each, D = 0, N_p = -600 kN, k_p 0.863394 as above;
+//     µ = 1 + 0.33·150/(-300) = 0.835, brace 1 governs: U = 0.761495/0.835
+//     = 0.911970; printed -600.00-(-300.00·0.7071-(-300.00)·0.7071+150.00·
+//     0.7071-150.00·0.7071) = -600.0 kN
 //   DY, θ 45°, N1 -150 kN: D = 2·(-150)·0.707107 = -212.132 kN;
 //     N0l = -300 kN with M0l = 30 kNm, N0r = -512.132 kN: left 60.324 +
 //     161.415 = 221.739 > right 102.980, the left end governs;
 //     N_p = N0l + D = -512.132 kN, σ_p = 102.980 + 161.415 = 264.394,
 //     n_p = 0.744773, k_p = 1 - 0.3·0.744773·1.744773 = 0.610162;
 //     N1,Rd = 0.610162·456294.4 = 278413.6 N, U = 150/278.4136 = 0.538767
-//     (brace 1 once: N_p = -406.066, k_p 0.653950, U = 0.502692)
+//     (brace 1 once: N_p = -406.066, k_p 0.653950, U = 0.502692); printed
+//     -300.00+2·(-150.00·0.7071) = -300 - 212.13 = -512.1 kN
 //   KK, φ 90°, gap 30, N1 -150, N2 +150 kN: D = 2·(-150 - 150)·0.707107
 //     = -424.264 kN; N0l = -300 kN with M0l = 20 kNm, N0r = -724.264 kN:
 //     left 60.324 + 107.610 = 167.934 > right 145.635, the left end
@@ -165,7 +177,8 @@ TEST_F(DriverHandChecked, KGapJointTakesThePrestressOfTheEndTheBracesDoNotLoad) 
 //     253.245, n_p = 0.713366, k_p = 1 - 0.3·0.713366·1.713366 = 0.633323;
 //     N_i,Rd = k_p·630713.0 = 399445.0 N, U_i = 150/399.445/µ 0.9
 //     = 0.375521/0.9 = 0.417246 (one plane: N_p = -512.132, k_p 0.716468,
-//     U_i = 0.368825)
+//     U_i = 0.368825); printed -300.00+2·(-150.00·0.7071-150.00·0.7071)
+//     = -300 - 424.26 = -724.3 kN
 //   KT, gap 30, brace 3 60.3 × 4 at 90°, N1 -100, N2 +100, N3 -80 kN:
 //     D = (-100 - 100)·0.707107 + (-80)·0 = -141.421 kN; N0l = -300 kN
 //     with M0l = 20 kNm, N0r = -441.421 kN: left 167.934 > right 88.761,
@@ -174,21 +187,37 @@ TEST_F(DriverHandChecked, KGapJointTakesThePrestressOfTheEndTheBracesDoNotLoad) 
 //     = 0.742258; brace 3 as a T joint, β = 60.3/168.3 = 0.358289:
 //     N3,Rd = 8.415^0.2·k_p·35500·(2.8 + 14.2·0.128371) = 0.742258·251275.7
 //     = 186511.4 N, U3 = 80/186.5114 = 0.428928 (brace 3 alone: N_p =
-//     -300 kN, k_p 0.790950, U3 = 0.402523)
+//     -300 kN, k_p 0.790950, U3 = 0.402523); printed -300.00+(-100.00·
+//     0.7071-100.00·0.7071+(-80.00)·0.0000) = -300 - 141.42 = -441.4 kN
 TEST_F(DriverHandChecked, TheChordForceBesideTheBracesLeavesOutEveryBraceOfTheJoint) {
   const double D45 = 0.70710678118654752;
+  // "N_i,Ed·cos(θ_i)" of brace i.
+  const auto term = [](const std::string& i) { return "N" + Sub(i + ",Ed") + kDot + "cos(\xB0" + Sub(i) + ")"; };
+  const std::string c45 = kDot + "0.7071";
   struct Case {
     const char* what;
     int type, braces, spatial;
     double gap, N0l, M0l, N1, N2, N3;
     int field;
     double U;
+    std::string line;  // of the prestress, from its sign on
   } cases[] = {
-      {"X", JOINT_X, 1, 0, 0, -600e3, 0, -300e3, 0, 0, RESULT_U_CHORD_FACE, 0.761495},
-      {"DY", JOINT_DY, 1, 0, 0, -300e3, 30e6, -150e3, 0, 0, RESULT_U_CHORD_FACE, 0.538767},
-      {"KK brace 1", JOINT_KN, 2, 1, 30, -300e3, 20e6, -150e3, 150e3, 0, RESULT_U_CHORD_FACE, 0.417246},
-      {"KK brace 2", JOINT_KN, 2, 1, 30, -300e3, 20e6, -150e3, 150e3, 0, RESULT_U_CHORD_FACE + 1, 0.417246},
-      {"KT brace 3", JOINT_KT, 3, 0, 30, -300e3, 20e6, -100e3, 100e3, -80e3, RESULT_U_CHORD_FACE + 2, 0.428928},
+      {"X", JOINT_X, 1, 0, 0, -600e3, 0, -300e3, 0, 0, RESULT_U_CHORD_FACE, 0.761495,
+       "-(" + term("1") + "-" + term("1") + ") = -600.00-(-300.00" + c45 + "-(-300.00)" + c45 + ") = -600.0"},
+      {"XX", JOINT_X, 2, 1, 0, -600e3, 0, -300e3, 150e3, 0, RESULT_U_CHORD_FACE, 0.911970,
+       "-(" + term("1") + "-" + term("1") + "+" + term("2") + "-" + term("2") + ") = -600.00-(-300.00" + c45 +
+           "-(-300.00)" + c45 + "+150.00" + c45 + "-150.00" + c45 + ") = -600.0"},
+      {"DY", JOINT_DY, 1, 0, 0, -300e3, 30e6, -150e3, 0, 0, RESULT_U_CHORD_FACE, 0.538767,
+       "+2" + kDot + "(" + term("1") + ") = -300.00+2" + kDot + "(-150.00" + c45 + ") = -512.1"},
+      {"KK brace 1", JOINT_KN, 2, 1, 30, -300e3, 20e6, -150e3, 150e3, 0, RESULT_U_CHORD_FACE, 0.417246,
+       "+2" + kDot + "(" + term("1") + "-" + term("2") + ") = -300.00+2" + kDot + "(-150.00" + c45 + "-150.00" +
+           c45 + ") = -724.3"},
+      {"KK brace 2", JOINT_KN, 2, 1, 30, -300e3, 20e6, -150e3, 150e3, 0, RESULT_U_CHORD_FACE + 1, 0.417246,
+       "+2" + kDot + "(" + term("1") + "-" + term("2") + ") = -300.00+2" + kDot + "(-150.00" + c45 + "-150.00" +
+           c45 + ") = -724.3"},
+      {"KT brace 3", JOINT_KT, 3, 0, 30, -300e3, 20e6, -100e3, 100e3, -80e3, RESULT_U_CHORD_FACE + 2, 0.428928,
+       "+(" + term("1") + "-" + term("2") + "+" + term("3") + ") = -300.00+(-100.00" + c45 + "-100.00" + c45 +
+           "+(-80.00)" + kDot + "0.0000) = -441.4"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -201,6 +230,7 @@ TEST_F(DriverHandChecked, TheChordForceBesideTheBracesLeavesOutEveryBraceOfTheJo
       g->braces[2].profile = Computed(Tube(60.3, 4, GRADE_S355));
       g->braces[2].angle = 90;
     }
+    Test_Proof_Run.work.print.resultMode = 2;
     // The other end in equilibrium with every brace of the joint.
     double D = c.N1 * D45;
     if (c.type == JOINT_DY) D = 2 * c.N1 * D45;
@@ -209,25 +239,30 @@ TEST_F(DriverHandChecked, TheChordForceBesideTheBracesLeavesOutEveryBraceOfTheJo
     if (c.type == JOINT_X) D = 0;
     Ends(c.N0l, c.M0l, c.N0l + D, 0);
     loads_[0].N1 = c.N1, loads_[0].N2 = c.N2, loads_[0].N3 = c.N3;
-    Run();
+    const std::string printed = Run();
     Expect_Fields(Row(), {{c.field, c.U, 1e-5}});
+    EXPECT_TRUE(Has_Lines(printed, "Gurt-Vorspannkraft N" + Sub("p") + " = N" + Sub("0,Ed") + c.line + " kN  \x88  \n"))
+        << printed;
   }
 }
 
-// Printed in detail, the prestress line of an X joint names the brace on
-// both faces, whose components cancel: -600.00-(-300.00·0.7071+300.00·
-// 0.7071) = -600.0 kN (the joint above).
-TEST_F(DriverHandChecked, TheXJointsPrestressLinePrintsTheBraceOnBothFaces) {
-  Tube_Joint(JOINT_X, 1);
+// A chord end without force beside the braces: N_p below 10 N counts as
+// none and prints 0.0, with the sign that brings the line to it.  Y joint,
+// brace 1 at 45° in tension N1 = 100/cos 45° = 141.421 kN, D = 100 kN;
+// N0l = -100 kN governs, N0r = -100 + 100 = 0: N_p = N0l + D = 0,
+// printed -100.00+(141.42·0.7071) = -100 + 99.998 = -0.002: 0.0 kN (with
+// the components taken off it read -200.0); k_p = 1.
+TEST_F(DriverHandChecked, AChordEndWithoutForcePrintsThePrestressThatComesToIt) {
+  Tube_Joint(JOINT_TY, 1);
   Test_Proof_Run.work.print.resultMode = 2;
-  Ends(-600e3, 0, -600e3, 0);
-  loads_[0].N1 = -300e3;
+  const double N1 = 100e3 / 0.70710678118654752;
+  Ends(-100e3, 0, 0, 0);
+  loads_[0].N1 = N1;
   const std::string printed = Run();
-  EXPECT_TRUE(Has_Lines(printed, "Gurt-Vorspannkraft N" + Sub("p") + " = N" + Sub("0,Ed") + "-\xB2(N" +
-                                     Sub("i,Ed") + kDot + "cos(\xB0" + Sub("i") + ")) = -600.00-(-300.00" + kDot +
-                                     "0.7071+300.00" + kDot + "0.7071) = -600.0 kN  \x88  \n"))
+  EXPECT_TRUE(Has_Lines(printed, "Gurt-Vorspannkraft N" + Sub("p") + " = N" + Sub("0,Ed") + "+(N" + Sub("1,Ed") + kDot +
+                                     "cos(\xB0" + Sub("1") + ")) = -100.00+(141.42" + kDot + "0.7071) = 0.0 kN  \x88  " +
+                                     "Beiwert k" + Sub("p") + " = 1\n"))
       << printed;
-  Expect_Fields(Row(), {{RESULT_U_CHORD_FACE, 0.761495, 1e-5}});
 }
 
 TEST_F(DriverHandChecked, RectangularChordTakesTheLargestCompressiveStressOfBothEnds) {

@@ -187,16 +187,24 @@ TEST_F(IChord, MomentsOfAnRhsBrace) {
 
 TEST_F(IChord, WebStiffenersRaiseBraceFailureAndTheirWeldsCanStopTheJoint) {
   // b_eff = 9 + 36 + 105 = 150, b_eff,s = 10 + 2·5 + 105 = 125, each <=
-  // b1 + h1 − 2·t1 = 190, their sum 275 capped at 190:
+  // b1 + h1 − 2·t1 = 190, their sum 275 capped at 190 (the arrow the print
+  // font's 0x88):
   // N1,Rd = 2·235·5·190 = 446500 N.
   JointRecord j = T_Joint(MEMBER_RHS);
   j.geometry.braces[0].stiffeners = 1;
   j.geometry.braces[0].stiffenerThickness = 10;
   j.geometry.braces[0].stiffenerWeld = 5;
   j.factors.gM0 = 1.0, j.factors.gM2 = 1.25;
+  j.print.resultMode = 2;
   Forces(j, -100e3);
-  EXPECT_EQ(Check(j), 1);
+  std::string printed;
+  EXPECT_EQ(Check(j, &printed), 1);
   EXPECT_NEAR(Value(j, RESULT_RD_BRACE), 446500, 1e-6);
+  EXPECT_TRUE(Has_Lines(printed, "Summe der effektiven Breiten b" + Sub("eff") + "+b" + Sub("eff,s") +
+                                     " = 275.0 mm  >  b" + Sub("1") + "+h" + Sub("1") + "-2" + kDot + "t" +
+                                     Sub("1") + " = 190.0 mm  " + kArrow + "  b" + Sub("eff") + "+b" +
+                                     Sub("eff,s") + " = 190.0 mm\n"))
+      << printed;
   EXPECT_GT(Value(j, RESULT_U_STIFFENERS), 0.0);
 
   // A rib of 0.5 mm cannot be proven: -1 and the joint is not verifiable.
@@ -362,6 +370,86 @@ TEST_F(IChord, OverlapFormulaFollowsTheOverlapRatio) {
     EXPECT_NE(printed.find(c.formula), std::string::npos) << c.lambda;
     EXPECT_EQ(Value(j, RESULT_RD_CHORD_FACE), 0.0);
     EXPECT_EQ(Value(j, RESULT_U_CHORD_SHEAR), 0.0);
+  }
+}
+
+// The overlapping brace's b_e,ov takes the overlapped brace's yield
+// strength: an overlapped brace above S355 reduces N_i,Rd by 0.9 on a line
+// that names its strength, and carries it over without a second 0.9.  The
+// overlap of 50 % above on the welded I 300 of S355, brace 1 (overlapped)
+// S420, brace 2 (overlapping) S355, A1 = A2:
+//   p_eff = 10 + 7·15·355/355 = 115, b_e,ov = 10/(120/6)·(420·6)/(355·6)·120
+//   = 70.986; N2,Rd = 355·6·(115 + 70.986 + 240 − 24) = 856230.0 N, ·0.9 =
+//   770607.0 N; N1,Rd = 770607.0·420/355 = 911704.1 N.
+TEST_F(IChord, AnOverlappedBraceAboveS355ReducesTheOverlapOnce) {
+  JointRecord j = K_Joint(120, 120, -0.5 * 120 / std::sin(M_PI / 4));
+  j.geometry.chord = Welded_I_300(GRADE_S355);
+  j.geometry.braces[0].profile = Computed(Box(120, 120, 6, GRADE_S420));
+  j.geometry.braces[1].profile = Computed(Box(120, 120, 6, GRADE_S355));
+  Forces(j, -100e3, 100e3);
+  std::string printed;
+  EXPECT_EQ(Check(j, &printed), 1);
+  EXPECT_NEAR(Value(j, RESULT_RD_BRACE + 1), 770607.0, 1e-3);
+  EXPECT_NEAR(Value(j, RESULT_RD_BRACE), 911704.1, 0.1);
+  EXPECT_NEAR(Value(j, RESULT_U_BRACE), 100e3 / 911704.1, 1e-6);
+  EXPECT_TRUE(Has_Lines(printed, High_Strength_Line("y1", "N" + Sub("2,Rd"), "770.61 kN"))) << printed;
+  EXPECT_TRUE(Has_Lines(printed, "Tragf\x84higkeit: N" + Sub("1,Rd") + " = N" + Sub("2,Rd") + kDot + "(A" + Sub("1") +
+                                     kDot + "f" + Sub("y1") + ")/(A" + Sub("2") + kDot + "f" + Sub("y2") +
+                                     ") = 911.70 kN\n" + Brace1_Utilisation("100.00", "911.70") + Uses("0.110")))
+      << printed;
+}
+
+// The effective widths against their caps: the relation sign and the cap
+// are decided on the numbers the check takes, and both print with the
+// digits that show their side.  RHS brace h × 100 × 5 at 90° on the HEB 200
+// (t_f 15, r 18), S235, N1 = -100 kN, detailed output:
+//   b_w = h + 5·33 = h + 165 against 2·5 + 10·33 = 340;
+//   p_eff = 9 + 2·18 + 7·15 = 150 against 100 + h − 10 = h + 90.
+//   h = 175.004: b_w = 340.004 > 340, capped; web yielding N1,Rd =
+//     235·9·340 = 719100 N
+//   h = 174.996: b_w = 339.996 < 340; N1,Rd = 235·9·339.996 = 719091.5 N
+//   h = 175.00002: b_w = 340.00002 lies on 340 within 10⁻⁶ of it (single
+//     precision would read it as above)
+//   h = 59.996: p_eff = 150 > 149.996, capped (150 printed with the
+//     cap's three decimals); brace failure N1,Rd = 2·235·5·149.996 =
+//     352490.6 N, else 2·235·5·150 = 352500 N
+struct CapCase {
+  double h;
+  std::string web, brace;  // the lines from the printed width on
+  double web_Rd, brace_Rd;
+};
+TEST_F(IChord, AWidthAndItsCapShowTheSideTheCheckTakes) {
+  const std::string bw = "b" + Sub("w"), peff = "p" + Sub("eff");
+  const std::string max_bw = "max " + bw + " = 2" + kDot + "t" + Sub("1") + "+10" + kDot + "(t" + Sub("f") + "+r) = ";
+  const std::string max_peff = "max " + peff + " = b" + Sub("1") + "+h" + Sub("1") + "-2" + kDot + "t" + Sub("1") + " = ";
+  const CapCase cases[] = {
+      {175.004, "340.004 mm  >  " + max_bw + "340.00 mm  \x88  " + bw + " = max " + bw + " = 340.00 mm\n",
+       "150.00 mm  <  " + max_peff + "265.00 mm\n", 719100, 352500},
+      {174.996, "339.996 mm  <  " + max_bw + "340.00 mm\n", "150.00 mm  <  " + max_peff + "265.00 mm\n",
+       719091.54, 352500},
+      {175.00002, "340.00 mm  \xF3  " + max_bw + "340.00 mm\n", "150.00 mm  <  " + max_peff + "265.00 mm\n",
+       719100, 352500},
+      {59.996, "225.00 mm  <  " + max_bw + "340.00 mm\n",
+       "150.000 mm  >  " + max_peff + "149.996 mm  \x88  " + peff + " = max " + peff + " = 149.996 mm\n",
+       235 * 9 * 224.996, 352490.6},
+  };
+  for (const CapCase& c : cases) {
+    SCOPED_TRACE(c.h);
+    JointRecord j = T_Joint(MEMBER_RHS);
+    j.geometry.braces[0].profile = Computed(Box(c.h, 100, 5));
+    j.print.resultMode = 2;
+    Forces(j, -100e3);
+    std::string printed;
+    EXPECT_EQ(Check(j, &printed), 1);
+    EXPECT_NEAR(Value(j, RESULT_RD_CHORD_FACE), c.web_Rd, 0.01);
+    EXPECT_NEAR(Value(j, RESULT_RD_BRACE), c.brace_Rd, 0.01);
+    EXPECT_TRUE(Has_Lines(printed, "wirksame Breite des Gurt-Stegblechs " + bw + " = h" + Sub("1") + "/sin(\xB0" +
+                                       Sub("1") + ")+5" + kDot + "(t" + Sub("f") + "+r) = " + c.web))
+        << printed;
+    EXPECT_TRUE(Has_Lines(printed, "wirksame Breite der Strebe " + peff + " = t" + Sub("w") + "+2" + kDot + "r+7" +
+                                       kDot + "t" + Sub("f") + kDot + "f" + Sub("y0") + "/f" + Sub("y1") + " = " +
+                                       c.brace))
+        << printed;
   }
 }
 

@@ -99,28 +99,53 @@ TEST_F(JointBeta, BracesWiderThanDeepAreNotOverratedByTheirWidthsAlone) {
   EXPECT_DOUBLE_EQ(Calc_Brace_Width_Ratio(&j.geometry, 1, 200.0), 0.4);
 }
 
-TEST_F(JointBeta, ATurnedLibraryBraceSnapsAndAChordWithoutWidthIsNotDeterminable) {
+// β on a bound of the formulas or of the range of validity (0.2, 0.85, 1)
+// within the precision at which the data file keeps its numbers (10⁻⁶ of
+// the value) is that bound; off it by more it is as its numbers are, and
+// its line prints the digits that show on which side it lies.  A library
+// RHS 120 × 80 turned by 90° on a 200 × 150 chord: its h across the plane
+// over b0 = 150.
+TEST_F(JointBeta, ABetaIsABoundOnlyWithinTheFilesPrecisionAndPrintsTheSideItLiesOn) {
+  struct Case {
+    double across;  // the brace's h, across the plane when turned
+    double beta;    // taken
+    const char* printed;
+  } cases[] = {
+      {120.0, 0.8, "0.800"},              // 120/150
+      {127.5, 0.85, "0.850"},             // 127.5/150
+      {127.5001, 0.85, "0.850"},          // 0.85000067: 7.8·10⁻⁷ of it off 0.85
+      {127.56, 127.56 / 150, "0.8504"},   // 0.8504 > 0.85: "0.850" would hide it
+      {127.44, 127.44 / 150, "0.8496"},   // 0.8496 < 0.85
+      {149.88, 149.88 / 150, "0.999"},    // 0.9992 < 1 shows with three decimals
+      {149.94, 149.94 / 150, "0.9996"},   // 0.9996 < 1: "1.000" would hide it
+      {150.0001, 1.0, "1.000"},           // 1.00000067
+      {150.135, 150.135 / 150, "1.001"},  // 1.0009 > 1
+      {30.06, 30.06 / 150, "0.2004"},     // 0.2004 > 0.2
+  };
   JointRecord j = Joint(JOINT_TY, MEMBER_RHS, 1, MEMBER_RHS);
   j.geometry.chord = Box(200, 150, 8);
-  // A library RHS 120 × 80 turned by 90°: 120 across the plane, 120/150 = 0.8.
   ProfileRecord& brace = j.geometry.braces[0].profile;
   brace = Box(120, 80, 5);
   brace.source = PROFILE_SOURCE_LIBRARY;
   j.geometry.braces[0].turned = 1;
-  EXPECT_NEAR(Calc_Joint_Beta(&j.geometry, nullptr), 0.8, 1e-12);
-  // 127.56/150 = 0.8504: taken and printed as 0.850.
-  brace.h = 127.56;
-  double beta = 0;
-  std::string printed = Printed([&](OLIFile* f) { beta = Calc_Joint_Beta(&j.geometry, f); });
-  EXPECT_EQ(beta, 0.85);
-  EXPECT_EQ(printed, Lines_Of(kBeta + S("b", 1) + "/" + S("b", 0) + " = 0.850\n"));
-  // 149.88/150 = 0.9992 is taken as 1: the line prints the value used.
-  brace.h = 149.88;
-  printed = Printed([&](OLIFile* f) { beta = Calc_Joint_Beta(&j.geometry, f); });
-  EXPECT_EQ(beta, 1.0);
-  EXPECT_EQ(printed, Lines_Of(kBeta + S("b", 1) + "/" + S("b", 0) + " = 1.000\n"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.across);
+    brace.h = c.across;
+    double beta = 0;
+    const std::string printed = Printed([&](OLIFile* f) { beta = Calc_Joint_Beta(&j.geometry, f); });
+    EXPECT_EQ(beta, c.beta);
+    EXPECT_EQ(Calc_Brace_Width_Ratio(&j.geometry, 0, 150.0), c.beta);
+    EXPECT_EQ(printed, Lines_Of(kBeta + S("b", 1) + "/" + S("b", 0) + " = " + c.printed + "\n"));
+  }
+}
+
+TEST_F(JointBeta, AChordWithoutWidthIsNotDeterminable) {
+  JointRecord j = Joint(JOINT_TY, MEMBER_RHS, 1, MEMBER_RHS);
+  j.geometry.chord = Box(200, 150, 8);
+  j.geometry.braces[0].profile = Box(120, 80, 5);
   j.geometry.chord.b_fo = 0;
-  printed = Printed([&](OLIFile* f) { beta = Calc_Joint_Beta(&j.geometry, f); });
+  double beta = 0;
+  const std::string printed = Printed([&](OLIFile* f) { beta = Calc_Joint_Beta(&j.geometry, f); });
   EXPECT_EQ(beta, -1);
   EXPECT_EQ(printed, Lines_Of(kRedOn + "Beiwert \xBB nicht ermittelbar" + kColourOff + "  " + kFailed + "\n"));
   EXPECT_TRUE(std::isnan(Calc_Width_Ratio(&j.geometry, 0.0)));

@@ -247,6 +247,49 @@ TEST_F(JointDrawing, AnXJointDrawsItsBraceOnBothFacesWithOneLabel) {
   EXPECT_NEAR(centre(above, 1) + centre(below, 1), 2 * 3.5, 1e-5);
 }
 
+// DY and DK joints mirror their braces about the chord axis, as their
+// checks take them (D = 2·(N1·cos θ1 - N2·cos θ2) of a DK joint): each
+// brace below the chord is its brace above turned over the axis, point
+// by point, with unequal angles (50° and 65°) too.  k = 7: H = 700, the
+// chord's axis at y = 350 mm, 3.5 cm at 1:10; the elevation runs from
+// x = B + G = 150 to 150 + 8·100 = 950 mm, the section views beside it.
+TEST_F(JointDrawing, DYAndDKJointsMirrorTheirBracesAboutTheChordAxis) {
+  const struct {
+    const char* what;
+    int type, braces;
+  } cases[] = {{"DY", JOINT_DY, 1}, {"DK", JOINT_DK, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    JointRecord j = Joint(c.type, MEMBER_RHS, c.braces, MEMBER_RHS);
+    j.geometry.chord = Computed(Box(100, 100, 5));
+    const double angles[] = {50, 65};
+    for (int k = 0; k < c.braces; ++k) {
+      j.geometry.braces[k].profile = Computed(Box(50, 50, 4));
+      j.geometry.braces[k].angle = angles[k];
+    }
+    j.geometry.gap = 30;
+    const std::vector<std::string> lines = Record_Lines(Drawn(j, 10));
+    std::vector<std::vector<double>> braces;  // the elevation's brace polygons, in drawing order
+    for (size_t i = 1; i < lines.size(); ++i) {
+      if (lines[i - 1] != " 20  26" || lines[i].rfind(" 18 4 ", 0) != 0) continue;
+      const std::vector<double> v = Record_Numbers(lines[i]);
+      bool in_elevation = true;
+      for (int p = 0; p < 4; ++p) in_elevation = in_elevation && v[1 + 2 * p] > 1.5 && v[1 + 2 * p] < 9.5;
+      if (in_elevation) braces.push_back(v);
+    }
+    ASSERT_EQ(braces.size(), size_t(2 * c.braces));
+    for (size_t k = 0; k < braces.size(); k += 2) {
+      const std::vector<double>& above = braces[k];
+      const std::vector<double>& below = braces[k + 1];
+      for (int p = 0; p < 4; ++p) {
+        EXPECT_NEAR(below[1 + 2 * p], above[1 + 2 * p], 1e-5) << "x of point " << p;
+        EXPECT_NEAR(below[2 + 2 * p] + above[2 + 2 * p], 2 * 3.5, 1e-5) << "y of point " << p;
+      }
+      EXPECT_LT(above[2], 3.5);  // above the chord (y grows downwards)
+    }
+  }
+}
+
 // K joint with g = -20: brace 2 overlaps brace 1 (overlappedBrace 0) and
 // is cut along it: a five-point outline.  The overlap is dimensioned with
 // 20; e = 0 gives no eccentricity dimension.

@@ -308,7 +308,15 @@ std::string Spatial_Gap_Lines(bool cidect, const std::string& reduction, const s
                               const std::string& Vpl, const std::string& U) {
   const std::string I = "\xCE/I\xCEr";
   const std::string half = cidect ? "0.5" + kDot : "";
+  const std::string cos_phi = kDot + "cos(\xDA/2)";
   return Lines_Of("\xCE_r\x84umlicher K-Knoten mit Spalt:\n"
+                  "N" + I + Sub("0,Ed") + " = max(|N" + Sub("0l,Ed") + "+2" + kDot + "N" + Sub("1,Ed") + kDot +
+                  "cos(\xB0" + Sub("1") + ")|, |N" + Sub("0r,Ed") + "+2" + kDot + "N" + Sub("2,Ed") + kDot +
+                  "cos(\xB0" + Sub("2") + ")|) = max(|600.00|, |600.00|) = 600.00 kN\n"
+                  "V" + I + Sub("0,Ed") + " = max(|V" + Sub("0l,Ed") + "+2" + kDot + "N" + Sub("1,Ed") + kDot +
+                  "sin(\xB0" + Sub("1") + ")" + cos_phi + "|, |V" + Sub("0r,Ed") + "-2" + kDot + "N" +
+                  Sub("2,Ed") + kDot + "sin(\xB0" + Sub("2") + ")" + cos_phi +
+                  "|) = max(|-200.00|, |-200.00|) = 200.00 kN\n"
                   "Bemessungsgr\x94\xE1" "en im Schnitt I-I im Spalt:  N" + I + Sub("0,Ed") +
                   " = 600.00 kN,  V" + I + Sub("0,Ed") + " = -200.00 kN\n" + reduction +
                   "Ausnutzung: U" + I + Sub("0") + " = (N" + I + Sub("0,Ed") + "/N" + Sub("pl,0,Rd") + ")\xFD+" +
@@ -333,6 +341,9 @@ TEST_F(LoadCase, ChordInTheGapOfASpatialKJoint) {
     j.geometry.gap = 20;
     j.geometry.chord = Computed(Tube(168.3, 10));
     j.useCidect = cidect;
+    // Chord ends of 600 kN and shear -200 kN, braces without force.
+    j.loads[0].N0l = j.loads[0].N0r = 600e3;
+    j.loads[0].V0l = j.loads[0].V0r = -200e3;
     j.results[0].value[RESULT_GAP_N0_ED] = 600e3;
     j.results[0].value[RESULT_GAP_V0_ED] = -200e3;
     j.results[0].value[RESULT_U_TOTAL] = 0.3;
@@ -364,6 +375,9 @@ TEST_F(LoadCase, ChordInTheGapOfASpatialKJointTakesTheHighStrengthOfABrace) {
     j.geometry.braces[0].profile = Computed(Tube(88.9, 5, GRADE_S355));
     j.geometry.braces[1].profile = Computed(Tube(76.1, 4, GRADE_S420));
     j.useCidect = cidect;
+    // Chord ends of 600 kN and shear -200 kN, braces without force.
+    j.loads[0].N0l = j.loads[0].N0r = 600e3;
+    j.loads[0].V0l = j.loads[0].V0r = -200e3;
     j.results[0].value[RESULT_GAP_N0_ED] = 600e3;
     j.results[0].value[RESULT_GAP_V0_ED] = -200e3;
     double U = -2;

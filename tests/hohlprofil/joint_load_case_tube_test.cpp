@@ -86,7 +86,9 @@ TEST_F(TubeLoadCase, SpatialCrossJointPlaneByPlaneDividedByItsFactor) {
   //   punching 135.677·10·π·88.9 = 378.93 kN;
   //   brace 1: 100/213.58 = 0.468, 100/378.93 = 0.264;
   //   brace 2 (second plane): 50/213.58 = 0.234, 50/378.93 = 0.132;
-  //   total 0.468/0.835 = 0.561.
+  //   total 0.468200/0.835 = 0.560719: 0.561, printed with the total's
+  //   fourth decimal, 0.4682/0.835 = 0.560719 (0.468/0.835 = 0.560479
+  //   would give 0.560).
   Tube_Joint(JOINT_X, 2, {{88.9, 5}, {88.9, 5}});
   Test_Proof_Run.work.geometry.spatial = 1;
   loads_[0].N1 = -100e3;
@@ -96,7 +98,7 @@ TEST_F(TubeLoadCase, SpatialCrossJointPlaneByPlaneDividedByItsFactor) {
   EXPECT_TRUE(Has_Lines(printed, "r\x84umlicher Anschluss: Traglast-Abminderungsfaktor f\x81r einen "
                                  "X-Knoten \xC6 = 0.835\n"))
       << printed;
-  EXPECT_TRUE(Has_Lines(printed, "\xCE_Gesamt:\xCEr U\xCE\\Lk1\xCEr = 0.468 / \xC6 = 0.561  <  1  " +
+  EXPECT_TRUE(Has_Lines(printed, "\xCE_Gesamt:\xCEr U\xCE\\Lk1\xCEr = 0.4682 / \xC6 = 0.561  <  1  " +
                                      kOk + "\n"))
       << printed;
   const double mu = 0.835, NRd = Cross_Rd(88.9), nRd = Punching_Rd(88.9);
@@ -420,6 +422,41 @@ TEST_F(TubeLoadCase, PlaneOfASpatialKJointKeepsTheChordForces) {
                                      " = -100.00 kN\n"))
       << printed;
   EXPECT_NEAR(Value(RESULT_U_TOTAL), std::max(U, spatial_face) / 0.9, 1e-9);
+}
+
+TEST_F(TubeLoadCase, SpatialKJointChecksTheLargerOfItsTwoGapSections) {
+  // The KK joint above (braces 88.9 × 5 at 45°, gap 20, φ 90°, N1 -100,
+  // N2 +100 kN) with chord ends out of equilibrium, N0l -100, N0r -700 kN,
+  // no chord shear.  The section beside brace 1 and the one beside brace 2,
+  // each passing its brace in both planes:
+  //   N: -100 + 2·(-100)·cos 45° = -241.42, -700 + 2·100·cos 45° = -558.58
+  //   V: 0 + 2·(-100)·sin 45°·cos 45° = -100, 0 - 2·100·sin 45°·cos 45° = -100
+  // N_pl = π·1583·235 = 1168.69 kN, V_pl = 3166·235/√3 = 429.55 kN:
+  //   U = (558.579/1168.688)² + (100/429.554)² = 0.228440 + 0.054195
+  //     = 0.282635, divided by µ 0.9: 0.314039
+  // (the compressed brace's side alone, -241.42 kN, would give 0.096869).
+  JointGeometryRecord* g = K_Tube_Joint(20);
+  g->spatial = 1;
+  Test_Proof_Run.work.print.resultMode = 2;
+  loads_[0].N0l = -100e3;
+  loads_[0].N0r = -700e3;
+  std::string printed;
+  EXPECT_EQ(Run(&printed), 0);
+  EXPECT_NEAR(Value(RESULT_GAP_N0_ED), -700e3 + 200e3 * Sin(45), 1e-6);
+  EXPECT_NEAR(Value(RESULT_GAP_V0_ED), -100e3, 1e-6);
+  EXPECT_NEAR(Value(RESULT_U_JOINT), 0.2826351 / 0.9, 1e-6);
+  const std::string I = "\xCE/I\xCEr", cos_phi = kDot + "cos(\xDA/2)";
+  EXPECT_TRUE(Has_Lines(printed, "N" + I + Sub("0,Ed") + " = max(|N" + Sub("0l,Ed") + "+2" + kDot + "N" + Sub("1,Ed") +
+                                     kDot + "cos(\xB0" + Sub("1") + ")|, |N" + Sub("0r,Ed") + "+2" + kDot + "N" +
+                                     Sub("2,Ed") + kDot + "cos(\xB0" + Sub("2") +
+                                     ")|) = max(|-241.42|, |-558.58|) = 558.58 kN\n"
+                                     "V" + I + Sub("0,Ed") + " = max(|V" + Sub("0l,Ed") + "+2" + kDot + "N" +
+                                     Sub("1,Ed") + kDot + "sin(\xB0" + Sub("1") + ")" + cos_phi + "|, |V" +
+                                     Sub("0r,Ed") + "-2" + kDot + "N" + Sub("2,Ed") + kDot + "sin(\xB0" + Sub("2") +
+                                     ")" + cos_phi + "|) = max(|-100.00|, |-100.00|) = 100.00 kN\n"
+                                     "Bemessungsgr\x94\xE1" "en im Schnitt I-I im Spalt:  N" + I + Sub("0,Ed") +
+                                     " = -558.58 kN,  V" + I + Sub("0,Ed") + " = -100.00 kN\n"))
+      << printed;
 }
 
 /* ---- a rectangular chord ---- */

@@ -221,6 +221,40 @@ TEST_F(JointProof, AJointOutsideItsRangeOfValidityIsNeverProvided) {
   EXPECT_NE(Proof().find("Nachweis erbracht"), std::string::npos);
 }
 
+// β above 1 stops the proof however little it exceeds 1, the range of
+// validity tested or not; within the data file's precision of 1 it is 1.
+// K joint of RHS h × 150 × 5 braces at 45° (h in the plane, deeper than
+// the chord is wide) on the chord 200 × 150 × 8, gap 40 mm, S235,
+// validity not tested: β = (b1+b2+h1+h2)/(4·b0) = (300 + 2·h)/600.
+//   h = 150.27: β = 600.54/600 = 1.0009 > 1, shown as 1.001;
+//   h = 150.0002: β = 1.00000067, on 1 within 10⁻⁶ of it: computed.
+TEST_F(JointProof, ABetaAboveOneStopsTheProofHoweverLittleItExceedsOne) {
+  JointGeometryRecord& g = joint_.geometry;
+  g.jointType = JOINT_KN;
+  g.braceKind = g.chordKind = MEMBER_RHS;
+  g.braceCount = 2;
+  g.chord = Computed(Box(200, 150, 8));
+  g.gap = 40;
+  for (int k = 0; k < 2; ++k) g.braces[k].angle = 45;
+  joint_.loads[0].N1 = -100e3;
+  joint_.loads[0].N2 = 100e3;
+  joint_.validityNotChecked = 1;
+  const std::string beta = "Beiwert \xBB = (b" + Sub("1") + "+b" + Sub("2") + "+h" + Sub("1") + "+h" + Sub("2") +
+                           ")/(4" + kDot + "b" + Sub("0") + ") = ";
+  for (int k = 0; k < 2; ++k) g.braces[k].profile = Computed(Box(150.27, 150, 5));
+  std::string p = Proof();
+  EXPECT_TRUE(Has_Lines(p, beta + "1.001\n\xBB " + kRedOn + "\xCEH>\xCEr" + kColourOff + " 1  " + kNotOk + "\n"))
+      << p;
+  EXPECT_EQ(joint_.failed, 1);
+  EXPECT_EQ(joint_.maxUtilisation, -1.0);
+  EXPECT_EQ(p.find("Nachweis erbracht"), std::string::npos) << p;
+  for (int k = 0; k < 2; ++k) g.braces[k].profile = Computed(Box(150.0002, 150, 5));
+  p = Proof();
+  EXPECT_TRUE(Has_Lines(p, beta + "1.000\n")) << p;
+  EXPECT_EQ(joint_.failed, 0);
+  EXPECT_GT(joint_.maxUtilisation, 0.0);
+}
+
 // Without a print list the range of validity is kept per geometry and
 // force sign, the class of a compressed brace tested in each combination:
 // the flags and numbers are those of the proof with its print list.  Brace

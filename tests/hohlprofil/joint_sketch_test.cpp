@@ -2,8 +2,8 @@
 // page width 1239, column split 619, the item from x 634 to 1224): the scale
 // worked out by hand for the frame corner and the K joint, the chord types
 // without a sketch, the gap dimension, braces left out by their angle, the
-// mirrored view of an X joint and the notice of a joint that cannot be
-// verified.
+// mirrored views of X and DK joints and the notice of a joint that cannot
+// be verified.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -245,6 +245,30 @@ TEST_F(JointSketch, AnXJointShowsItsBraceAboveAndMirroredBelowWithOneDisc) {
   const int blue = Rgb(Sketch_Palette.pale_blue);
   EXPECT_EQ(Pixel(kXm - 5, f.faceY - 40), blue);
   EXPECT_EQ(Pixel(kXm - 5, f.chordBottom + 40), blue);
+}
+
+// The braces on the chord's other face: an X joint turns its brace about
+// the joint's centre, DY and DK joints mirror theirs about the chord axis,
+// as their checks take them (D = 2·(N1·cos θ1 - N2·cos θ2) of a DK joint);
+// here with unequal angles, 40° and 70°, where the two differ.
+TEST_F(JointSketch, TheBracesOnTheOtherFaceStandAsTheJointTypeTakesThem) {
+  const struct {
+    const char* what;
+    int type, braces, mirror;
+  } cases[] = {{"X", JOINT_X, 1, 1}, {"DY", JOINT_DY, 1, 2}, {"DK", JOINT_DK, 2, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    K_Joint(20);
+    g.jointType = c.type;
+    g.braceCount = c.braces;
+    g.braces[1].angle = 70;
+    const JointSketchFigure& f = Draw();
+    ASSERT_EQ(f.viewCount, 2 * c.braces);
+    for (int k = 0; k < c.braces; ++k) {
+      EXPECT_EQ(f.view[2 * k].mirrored, 0);
+      EXPECT_EQ(f.view[2 * k + 1].mirrored, c.mirror);
+    }
+  }
 }
 
 TEST_F(JointSketch, AJointThatCannotBeVerifiedShowsTheRedNoticeBelowTheLegend) {

@@ -337,7 +337,9 @@ TEST_F(ExchangedKJointProof, EveryCheckNamesTheBraceAsEntered) {
 //   N0,Rd = 1954.97·355 + 3389.03·355·√(1 - 0.374030²) = 1809.79 kN;
 // its axial force likewise, with the file's chord ends:
 //   max(|524.264 + 300·cos 45°|, |100 - 300·cos 60°|) = max(|736.396|, |-50|),
-//   U0 = 736.396/1809.79 = 0.407.
+//   U0 = 736.396/1809.79 = 0.407.  The chord end prints with the decimal
+//   that brings its section out at 736.40: 524.26 + 212.132 = 736.392
+//   would give 736.39.
 TEST_F(ExchangedKJointProof, TheDetailedExchangeKeepsTheNumbersOfTheInputEcho) {
   Read_Example(true);
   const std::string printed = Proof(2);
@@ -359,7 +361,7 @@ TEST_F(ExchangedKJointProof, TheDetailedExchangeKeepsTheNumbersOfTheInputEcho) {
   EXPECT_TRUE(Has_Lines(printed, shear)) << printed;
   EXPECT_TRUE(Has_Lines(printed, "Normalkraft N" + Sub("0,gap,Ed") + " = max(|N" + Sub("0l,Ed") + "+N" + Sub("1,Ed") +
                                      kDot + "cos(\xB0" + Sub("1") + ")|, |N" + Sub("0r,Ed") + "+N" + Sub("2,Ed") +
-                                     kDot + "cos(\xB0" + Sub("2") + ")|) = max(|524.26+300.00" + kDot +
+                                     kDot + "cos(\xB0" + Sub("2") + ")|) = max(|524.264+300.00" + kDot +
                                      "cos(45.00\xF8)|, |100.00-300.00" + kDot +
                                      "cos(60.00\xF8)|) = max(|736.40|, |-50.00|) = 736.40 kN\n"))
       << printed;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 
 #include "joint_lines.h"
 #include "stahl_ec3/hohlprofil/joint_load_case.h"
@@ -109,6 +110,85 @@ TEST_F(KtJoint, ATubeChordTakesBrace3OnItsFaceWithTheCompressionBrace) {
                                      ") = (200.00" + kDot + "0.7071+60.00" + kDot + "1.0000)/(651.93" +
                                      kDot + "0.7071) = 0.437  <  1  " + kOk + "\n"))
       << printed;
+}
+
+// The joint above made spatial, φ = 90°: braces 1 and 2 in one plane,
+// brace 3 at 90° in the other, the chord compressed and its shear in the
+// bisector of the planes, in equilibrium along the chord and across it
+// in the bisector: N0l = -900 kN, N0r = -900 + (-150 - N2)·0.70711,
+// V0l = 0, V0r = (-150 + N2)·0.70711·0.70711 - 60·0.70711.  Its chord in
+// the gap (section I-I), with cos(φ/2) = sin(φ/2) = sin 45° = 0.70711,
+// N_pl,0,Rd = π·1583·355 = 1765.47 kN, V_pl,0,Rd = 3166·355/√3 = 648.90 kN:
+//   N beside brace 1: -900 - 150·0.70711 = -1006.07; beside brace 2:
+//   N0r + N2·0.70711 = -1006.07 kN;
+//   V beside brace 1: Vz = 0 - 150·0.70711·0.70711 = -75, Vy = -75,
+//   √(75² + 75²) = 106.07 kN.
+// N2 = +200 kN: N0r = -1147.487, V0r = 25 - 42.426 = -17.426 kN;
+//   V beside brace 2: Vz = -17.426 - 200·0.5 = -117.43, Vy = 200·0.5 = 100,
+//   √(117.43² + 100²) = 154.24 kN;
+//   U = (1006.07/1765.47)² + (154.24/648.90)² = 0.32474 + 0.05650 = 0.381,
+//   divided by µ = 0.9 of a spatial K joint: 0.4236.
+// N2 = +210 kN: N0r = -1154.558, V0r = 30 - 42.426 = -12.426 kN;
+//   V beside brace 2: Vz = -12.426 - 105 = -117.426, Vy = 105,
+//   √(117.426² + 105²) = 157.5245 kN: 157.52, which Vz printed -117.43
+//   does not give back (√(117.43² + 105²) = 157.5272, 157.53): Vz prints
+//   -117.426;
+//   U = 0.32474 + (157.5245/648.90)² = 0.32474 + 0.05893 = 0.384, divided
+//   by µ: 0.4263.
+TEST_F(KtJoint, ASpatialKTJointChecksItsChordInTheGap) {
+  const struct {
+    double N2, V, U;
+    std::string side2, V_text, U_text;  // the numbers beside brace 2, V and U as printed
+  } cases[] = {
+      {200e3, 154.2367e3, 0.381235, "[(-117.43)\xFD+(100.00)\xFD", "154.24", "0.381"},
+      {210e3, 157.5245e3, 0.383669, "[(-117.426)\xFD+(105.00)\xFD", "157.52", "0.384"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.N2);
+    Test_Proof_Run.work = Joint(JOINT_KT, MEMBER_CHS, 3, MEMBER_CHS);
+    JointGeometryRecord* g = &Test_Proof_Run.work.geometry;
+    g->chord = Computed(Tube(168.3, 10, GRADE_S355));
+    for (int k = 0; k < 3; ++k) g->braces[k].profile = Computed(Tube(88.9, 5, GRADE_S355));
+    g->beta = 88.9 / 168.3;
+    g->gap = 20;
+    g->spatial = 1;
+    g->spatialAngle = 90;
+    Set_Loads({{-150e3, c.N2, -60e3}});
+    const double cos45 = std::cos(M_PI / 4);
+    loads_[0].N0l = -900e3, loads_[0].N0r = -900e3 - (150e3 + c.N2) * cos45;
+    loads_[0].V0l = 0, loads_[0].V0r = (c.N2 - 150e3) * cos45 * cos45 - 60e3 * cos45;
+
+    std::string printed;
+    EXPECT_EQ(Run(0, &printed), 0);
+    const double Npl = M_PI * 1583 * 355, Vpl = 3166 * 355 / std::sqrt(3.0);
+    const double N = -900e3 - 150e3 * cos45, V = std::hypot(loads_[0].V0r - c.N2 * cos45 * cos45, c.N2 * cos45 * cos45);
+    EXPECT_NEAR(Value(0, RESULT_GAP_N0_ED), N, 1e-6);
+    EXPECT_NEAR(Value(0, RESULT_GAP_V0_ED), V, 1e-6);
+    EXPECT_NEAR(V, c.V, 0.1);
+    const double U = (N / Npl) * (N / Npl) + (V / Vpl) * (V / Vpl);
+    EXPECT_NEAR(U, c.U, 1e-5);
+    EXPECT_NEAR(Value(0, RESULT_U_JOINT), U / 0.9, 1e-9);
+    const std::string I = "\xCE/I\xCEr", phi = "\xDA/2", root = "]\xCE/1/2\xCEr";
+    auto side = [&](const char* end, const char* sign, const std::string& n) {
+      return "[(V" + Sub(std::string("0") + end + ",Ed") + sign + "N" + Sub(n + ",Ed") + kDot + "sin(\xB0" +
+             Sub(n) + ")" + kDot + "cos(" + phi + "))\xFD+(N" + Sub(n + ",Ed") + kDot + "sin(\xB0" + Sub(n) +
+             ")" + kDot + "sin(" + phi + "))\xFD" + root;
+    };
+    EXPECT_TRUE(Has_Lines(
+        printed,
+        "\xCE_r\x84umlicher KT-Knoten mit Spalt:\n"
+        "N" + I + Sub("0,Ed") + " = max(|N" + Sub("0l,Ed") + "+N" + Sub("1,Ed") + kDot + "cos(\xB0" + Sub("1") +
+            ")|, |N" + Sub("0r,Ed") + "+N" + Sub("2,Ed") + kDot + "cos(\xB0" + Sub("2") +
+            ")|) = max(|-1006.07|, |-1006.07|) = 1006.07 kN\n"
+        "V" + I + Sub("0,Ed") + " = max(" + side("l", "+", "1") + ", " + side("r", "-", "2") +
+            ") = max([(-75.00)\xFD+(-75.00)\xFD" + root + ", " + c.side2 + root + ") = " + c.V_text + " kN\n"
+        "Bemessungsgr\x94\xE1" "en im Schnitt I-I im Spalt:  N" + I + Sub("0,Ed") + " = -1006.07 kN,  V" + I +
+            Sub("0,Ed") + " = " + c.V_text + " kN\n"
+        "Ausnutzung: U" + I + Sub("0") + " = (N" + I + Sub("0,Ed") + "/N" + Sub("pl,0,Rd") + ")\xFD+(V" + I +
+            Sub("0,Ed") + "/V" + Sub("pl,0,Rd") + ")\xFD = (-1006.07/1765.47)\xFD+(" + c.V_text +
+            "/648.90)\xFD = " + c.U_text + "  <  1  " + kOk + "\n"))
+        << printed;
+  }
 }
 
 TEST_F(KtJoint, ARectangularChordTakesAllSixBraceDimensionsOnItsFace) {

@@ -8,11 +8,14 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "host/oliview_read.h"
 #include "joint_fixture.h"
+#include "stahl_ec3/hohlprofil/joint_load_values.h"
 #include "stahl_ec3/hohlprofil/load_sign_sketch.h"
 
 // Everything of this file in a namespace of its own: the test programs
@@ -204,6 +207,54 @@ TEST_F(LoadSignSketch, TheForcesBlockOfAPlaneXJointShowsItsBracesAtTheirAngle) {
   j.geometry.braceCount = 2;
   const std::string spatial = Printed([&](OLIFile* f) { Print_Load_Table(&j, f); });
   EXPECT_NE(spatial.find("\n27 0 3.000000 %FONT%\\hohllasten_XX.ocm\n"), std::string::npos) << spatial;
+}
+
+// The sign convention beside the forces of every joint type, drawn or a
+// symbol drawing of the program folder, names exactly the forces the type
+// takes: the chord's N0l and N0r and the brace forces its load table
+// takes, no force of another joint (a DY joint's mirrored brace carries
+// N1, a DK joint's mirrored braces N1 and N2, both planes of a spatial T
+// joint N1, the second plane of a spatial X joint N2, the frame corner's
+// upright leg N0r).  A symbol drawing is placed at its own height.
+TEST_F(LoadSignSketch, EverySignConventionNamesExactlyTheForcesItsJointTypeTakes) {
+  const struct {
+    const char* what;
+    int type, spatial, braces;
+  } cases[] = {
+      {"T", JOINT_TY, 0, 1},  {"X", JOINT_X, 0, 1},  {"TT", JOINT_TY, 1, 1},  {"XX", JOINT_X, 1, 2},
+      {"K", JOINT_KN, 0, 2},  {"KK", JOINT_KN, 1, 2}, {"KT", JOINT_KT, 0, 3}, {"spatial KT", JOINT_KT, 1, 3},
+      {"DY", JOINT_DY, 0, 1}, {"DK", JOINT_DK, 0, 2}, {"RE", JOINT_RE, 0, 0},
+  };
+  const std::string N = "N\xCE\\", r = "\xCEr";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    JointRecord j = Joint(c.type, MEMBER_CHS, c.braces, MEMBER_CHS);
+    j.geometry.spatial = c.spatial;
+    j.print.sketches = 1;
+    j.loads[0].N0l = -100e3;
+    const std::string block = Printed([&](OLIFile* f) { Print_Load_Table(&j, f); });
+    std::set<std::string> named;
+    const size_t symbol = block.find("%FONT%\\");
+    if (symbol == std::string::npos) {  // drawn into the print list
+      for (const Mark& m : Marks(block))
+        if (!m.text.empty()) named.insert(m.text.substr(1, m.text.size() - 2));
+    } else {
+      const size_t end = block.find('\n', symbol);
+      const std::string file = block.substr(symbol + 7, end - symbol - 7);  // after "%FONT%\\"
+      const size_t placed = block.rfind("\n27 0 ", symbol);
+      ASSERT_NE(placed, std::string::npos);
+      auto drawing = OLIView_Read_Symbol((HP_EXEC_DIR "/FONT/" + file).c_str());
+      ASSERT_NE(drawing, nullptr) << file;
+      EXPECT_EQ(drawing->window[3], std::stod(block.substr(placed + 6))) << file << ": its height";
+      for (const OLIViewRecord& record : drawing->records)
+        if (record.code == 9) named.insert(record.text);
+    }
+    std::set<std::string> taken = {N + "0l" + r, N + "0r" + r};
+    const int values = Get_Joint_Load_Values(&j.geometry);
+    for (int k = 0; k < 3; ++k)
+      if (values & (JOINT_LOAD_N1 << k)) taken.insert(N + std::to_string(k + 1) + r);
+    EXPECT_EQ(named, taken);
+  }
 }
 
 }  // namespace load_sign_sketch_test

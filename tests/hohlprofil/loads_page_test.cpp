@@ -325,7 +325,7 @@ TEST_F(LoadsPage, StoredValuesStayWithinTheBoundsOfTheDataFile) {
 
 // A pipe blocked the import on its open, /dev/zero fed the reader without
 // end, a folder read as an empty file.  None is read; the notice says what
-// the name is.
+// the name is, and no other notice blames the format of a file not read.
 TEST_F(LoadsPage, AnImportFileThatIsAPipeADeviceOrAFolderIsNotRead) {
   Joint_Type(JOINT_KN);
   Build();
@@ -348,13 +348,89 @@ TEST_F(LoadsPage, AnImportFileThatIsAPipeADeviceOrAFolderIsNotRead) {
     Tool_Messages.clear();
     EXPECT_EQ(Handle_Loads_Page_Event(), -1);
     EXPECT_EQ(Rows().size(), 1u);
-    EXPECT_EQ(Tool_Messages,
-              (std::vector<std::string>{"Die Datei: " + file + " " + cp850::From_Utf8(c.what) +
-                                            "; sie wird nicht gelesen.",
-                                        "Es wurden keine Schnittgrößenkombinationen eingelesen.\n"
-                                        "Bitte überprüfen Sie das Dateiformat."_cp}));
+    EXPECT_EQ(Tool_Messages, (std::vector<std::string>{"Die Datei: " + file + " " + cp850::From_Utf8(c.what) +
+                                                         "; sie wird nicht gelesen."}));
   }
   std::filesystem::remove_all(file);
+}
+
+// A file that is not there was said as "kann nicht geöffnet werden",
+// followed by the advice to check the format of a file that was never
+// read; it is said as not there, and that alone.  "~" in the name typed is
+// the home folder, as in a terminal.
+TEST_F(LoadsPage, AMissingImportFileIsSaidAsNotThereAndTildeIsTheHomeFolder) {
+  Joint_Type(JOINT_KN);
+  Build();
+  ScopedEnv home("HOME", dir_.path().c_str());
+  Write_File_Bytes(dir_.File("lasten.txt"), "#S\n1 2 3 4 5 6 7 8 Lk A\n");
+  const struct {
+    const char* typed;
+    std::vector<std::string> said;
+    size_t rows;  // the empty row and the rows read
+  } cases[] = {
+      {"~/lasten.txt", {}, 2},
+      {"~/fehlt.txt", {"Die Datei: " + dir_.File("fehlt.txt") + " ist nicht vorhanden."}, 2},
+      {"~/fehlt/lasten.txt", {"Die Datei: " + dir_.File("fehlt/lasten.txt") + " ist nicht vorhanden."}, 2},
+      {"~", {"Die Datei: " + dir_.path() + " ist ein Ordner und keine Datei; sie wird nicht gelesen."}, 2},
+      {"~/lasten.txt  ", {}, 3},  // blanks after the name are cut
+      {"lasten~.txt", {"Die Datei: lasten~.txt ist nicht vorhanden."}, 3},  // only a leading "~"
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Loads_Page_Requests.textImport = 1;
+    Click_Query(410, 230, true);
+    Choose_File(c.typed);
+    Tool_Messages.clear();
+    EXPECT_EQ(Handle_Loads_Page_Event(), -1);
+    EXPECT_EQ(Tool_Messages, c.said);
+    EXPECT_EQ(Rows().size(), c.rows);
+  }
+}
+
+// A file written on Linux is UTF-8: its names were read as code page 850,
+// so "Ä" became "├ä" in the table and the data file.  A file that is UTF-8
+// throughout (with a letter beyond ASCII) is read as UTF-8, any other as
+// code page 850, as the position text is; the table keeps code page 850
+// (Ä 0x8E, Ö 0x99, Ü 0x9A, ä 0x84, ö 0x94, ß 0xE1).  A line holds 255
+// characters, not bytes: 235 digits of the first number, 15 characters
+// of the other seven, and the five letters of the name, ten bytes in UTF-8.
+TEST_F(LoadsPage, ATextFileInUtf8IsReadAsUtf8AndAnyOtherAsCodePage850) {
+  Joint_Type(JOINT_KN);
+  const std::string long_line = std::string(234, '0') + "1 2 3 4 5 6 7 8 \xC3\x84\xC3\x96\xC3\x9C\xC3\xA4\xC3\xB6\n";
+  const struct {
+    const char* what;
+    std::string text;
+    std::vector<std::string> names;
+  } cases[] = {
+      {"UTF-8", "Schnittgr\xC3\xB6\xC3\x9F" "en\n#S\n1 2 3 4 5 6 7 8 Lk \xC3\x84\xC3\x96\xC3\x9C\n",
+       {"Lk \x8E\x99\x9A"}},
+      {"code page 850", "#S\n1 2 3 4 5 6 7 8 Lk \x8E\x99\x9A\n", {"Lk \x8E\x99\x9A"}},
+      {"ASCII", "#S\n1 2 3 4 5 6 7 8 Lk 1\n", {"Lk 1"}},
+      // a code page 850 letter in one line makes the whole file code page 850
+      {"UTF-8 and code page 850 mixed",
+       "#S\n1 2 3 4 5 6 7 8 \xC3\x84\n1 2 3 4 5 6 7 8 \x8E\n",
+       {"\xC3\x84", "\x8E"}},
+      {"a line of 255 characters in UTF-8", "#S\n" + long_line, {"\x8E\x99\x9A\x84\x94"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restart_Loads_Page();
+    Restart_Edit_Tables();
+    Build();
+    Import_Text(c.text);
+    const std::vector<LoadTableRow> rows = Rows();
+    ASSERT_EQ(rows.size(), 1 + c.names.size());
+    for (size_t i = 0; i < c.names.size(); ++i) EXPECT_EQ(std::string(rows[1 + i].name), Name(c.names[i].c_str()));
+    EXPECT_TRUE(Tool_Messages.empty());
+  }
+  EXPECT_EQ(Rows()[1].N0l, 1);  // 234 zeros and a 1
+  EXPECT_TRUE(Shown("Die Schnittgrößen werden aus einer Textdatei in UTF-8 oder Codepage 850"_cp));
+
+  // Refused lines go to the protocol in code page 850.
+  Open_Import_Protocol(1, 0);
+  Import_Text("#S\n1 2 drei 4 5 6 7 8 Gr\xC3\xB6\xC3\x9F" "e\n1 2 3 4 5 6 7 x \xC3\x84\n");
+  Expect_Refused(2, Unreadable_Reason,
+                 {"Zeile 2: 1 2 drei 4 5 6 7 8 Gr\x94\xE1" "e", "Zeile 3: 1 2 3 4 5 6 7 x \x8E"});
 }
 
 TEST_F(LoadsPage, ASpatialTJointKeepsItsBraceMomentsAndAFileWithoutRowsIsNamed) {

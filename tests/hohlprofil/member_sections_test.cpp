@@ -298,17 +298,18 @@ TEST_F(MemberSections, AUtilisationIsStoredAsComputed) {
 
 // The chord under N at the left end −900 kN, the right end −1100 kN and,
 // in the gap section, −1300 kN: U = 0.55706, 0.68085 and 0.80464 of
-// N_pl,Rd = 1615.625 kN.  Only a spatial K joint with a gap has the gap
-// section.
+// N_pl,Rd = 1615.625 kN.  Only a spatial K or KT joint with a gap has the
+// gap section.
 TEST_F(MemberSections, TheChordIsVerifiedAtItsEndsAndInTheGapOfASpatialKJoint) {
   const struct {
-    int spatial;
+    int type, spatial;
     double gap;
     int sections;
     double N;
-  } cases[] = {{1, 20, 3, 1300e3}, {1, -0.0005, 3, 1300e3}, {1, -5, 2, 1100e3}, {0, 20, 2, 1100e3}};
+  } cases[] = {{JOINT_KN, 1, 20, 3, 1300e3}, {JOINT_KN, 1, -0.0005, 3, 1300e3}, {JOINT_KN, 1, -5, 2, 1100e3},
+               {JOINT_KN, 0, 20, 2, 1100e3}, {JOINT_KT, 1, 20, 3, 1300e3},      {JOINT_KT, 0, 20, 2, 1100e3}};
   for (const auto& c : cases) {
-    JointRecord j = Tubes(JOINT_KN, 2, 2);
+    JointRecord j = Tubes(c.type, 2, 2);
     j.geometry.spatial = c.spatial;
     j.geometry.gap = c.gap;
     loads_[0].N0l = -900e3;
@@ -316,7 +317,7 @@ TEST_F(MemberSections, TheChordIsVerifiedAtItsEndsAndInTheGapOfASpatialKJoint) {
     j.results[0].value[RESULT_GAP_N0_ED] = -1300e3;
     std::string out;
     EXPECT_EQ(Run(j, &out), SECTIONS_CHECKED);
-    EXPECT_EQ(Count(out, "\xCE_Schnitt "), c.sections) << c.spatial << " " << c.gap;
+    EXPECT_EQ(Count(out, "\xCE_Schnitt "), c.sections) << c.type << " " << c.spatial << " " << c.gap;
     EXPECT_EQ(Has(out, "\xCE_Schnitt I-I im Spalt:\n"), c.sections == 3);
     EXPECT_NEAR(Stored(RESULT_U_CHORD_SECTION), c.N / kBoxNpl, 1e-5);
     EXPECT_NEAR(Stored(RESULT_U_TOTAL), c.N / kBoxNpl, 1e-5);
@@ -339,7 +340,9 @@ TEST_F(MemberSections, AFrameCornerVerifiesBothEndsWithoutTheChordHead) {
 }
 
 // A chord without end forces is not verified, a chord end without forces
-// neither; brace 2 without N is skipped though brace 1 carries a moment.
+// neither; brace 2 without N is skipped, and so is brace 1 without N of a
+// K joint, which takes no brace moments, whatever moment its load row
+// holds; brace 1 of a T joint is verified with its moment alone.
 TEST_F(MemberSections, MembersAndSectionsWithoutForcesAreSkipped) {
   JointRecord j = Tubes(JOINT_KN, 2, 2);
   j.geometry.gap = 20;
@@ -359,11 +362,18 @@ TEST_F(MemberSections, MembersAndSectionsWithoutForcesAreSkipped) {
   loads_[0].Mop1 = 0.5e6;
   loads_[0].V0r = 0.002;  // N: the chord is checked, only its right end has a force
   EXPECT_EQ(Run(j, &out), SECTIONS_CHECKED);
-  EXPECT_TRUE(Has(out, "\xCE_Strebe 1:\n"));
-  EXPECT_GT(Stored(RESULT_U_SECTION), 0.0);
-  EXPECT_FALSE(Has(out, "Strebe 2"));
+  EXPECT_FALSE(Has(out, "Strebe"));
+  EXPECT_EQ(Stored(RESULT_U_SECTION), 0.0);
   EXPECT_TRUE(Has(out, "\xCE_Gurt:\n \xCE_Schnitt rechts:\n"));
   EXPECT_FALSE(Has(out, "Schnitt links"));
+
+  Clear_Results();
+  JointRecord t = Tubes(JOINT_TY, 1, 2);
+  loads_[0].Mop1 = 0.5e6;
+  EXPECT_EQ(Run(t, &out), SECTIONS_CHECKED);
+  EXPECT_TRUE(Has(out, "\xCE_Strebe 1:\n"));
+  EXPECT_GT(Stored(RESULT_U_SECTION), 0.0);
+  EXPECT_FALSE(Has(out, "Gurt"));
 }
 
 // Forces the library counts as none need no check: 5 N on the brace is

@@ -14,10 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "joint_lines.h"
-#include "jovlib/oliheading.h"
-#include "stahl_ec3/hohlprofil/joint_proof.h"
-#include "stahl_ec3/hohlprofil/last_hohlprofil.h"
+#include "proof_fixture.h"
 
 // Everything of this file in a namespace of its own: the test programs
 // compile their files together, in batches.
@@ -26,40 +23,7 @@ namespace printed_pass_test {
 namespace {
 
 
-class PrintedPass : public JointProofTest {
- protected:
-  // The joint checked alone (welds and sections off, eccentricity moments
-  // left out), γM5 = 1, two combinations.
-  void Start(int type, int brace_kind, int braces, int chord_kind, ProfileRecord chord) {
-    JointRecord& j = joint_;
-    Set_Proof_Settings(j);
-    j.noEccentricityMoment = 1;
-    JointGeometryRecord& g = j.geometry;
-    g.jointType = type;
-    g.braceKind = brace_kind;
-    g.braceCount = braces;
-    g.chordKind = chord_kind;
-    g.chord = chord;
-    Resize_Load_Table(&j, 2);
-    j.print.graphic = 0;
-  }
-  void Brace(int k, ProfileRecord p, double angle) {
-    joint_.geometry.braces[k].profile = p;
-    joint_.geometry.braces[k].angle = angle;
-  }
-  // Braces 1 and 2 alike, and the gap between them.
-  void Two_Braces(ProfileRecord p, double angle, double gap) {
-    Brace(0, p, angle);
-    Brace(1, p, angle);
-    joint_.geometry.gap = gap;
-  }
-  // Combination i: the chord force at both ends and the brace forces (N).
-  void Loads(int i, double N0, double N1, double N2 = 0, double N3 = 0) {
-    LoadCaseRow& l = joint_.loads[i];
-    l.N0l = l.N0r = N0;
-    l.N1 = N1, l.N2 = N2, l.N3 = N3;
-  }
-
+class PrintedPass : public ProofTest {
  public:
   // CHS T joint (Table 7.2): chord 168.3 × 10, brace 88.9 × 5 at 90°, S235,
   // k_p = 1.  β = 0.528223, γ^0.2 = 8.415^0.2 = 1.531130:
@@ -446,6 +410,51 @@ TEST_F(PrintedPass, TwoRowsAreComparedBitForBit) {
   b = a;
   b.validityViolated = 1;
   EXPECT_EQ(Find_Different_Result_Field(&a, &b), RESULT_ROTATION + 1);
+}
+
+// The first UTF-8 sequence of two bytes or more in the text (a lead byte
+// followed by as many continuation bytes as it announces), npos when
+// there is none: UTF-8 read as code page 850 shows as box-drawing
+// characters ("├ñ" for ä).
+static size_t Find_Utf8_Sequence(const std::string& text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    const size_t more = c >= 0xC2 && c <= 0xDF ? 1 : c >= 0xE0 && c <= 0xEF ? 2 : c >= 0xF0 && c <= 0xF4 ? 3 : 0;
+    bool continued = more > 0 && i + more < text.size();
+    for (size_t k = 1; k <= more && continued; ++k)
+      continued = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+    if (continued) return i;
+  }
+  return std::string::npos;
+}
+
+TEST_F(PrintedPass, EveryFamilysPrintListIsCodePage850Throughout) {
+  // Everything the proof can print: the annex's parameters and the rules,
+  // every combination in detail with its welds and member sections, by EN
+  // 1993-1-8 and by CIDECT, the sections elastic and plastic.
+  for (const FamilyJoint& joint : kJoints) {
+    for (const int cidect : {0, 1}) {
+      for (const int method : {0, 2}) {
+        SCOPED_TRACE(std::string(joint.what) + (cidect ? ", CIDECT" : "") + (method ? ", plastic" : ""));
+        Free_Joint_Data(&joint_);
+        Reset_Joint_Data(&joint_);
+        (this->*joint.build)();
+        joint_.useCidect = cidect;
+        joint_.checkSections = 1;
+        joint_.sectionMethod = method;
+        joint_.checkWelds = 1;
+        PrintControlRecord& print = joint_.print;
+        print.resultMode = PRINT_RESULTS_DETAILED;
+        print.annexParameters = print.rules = print.intermediateResults = print.designValues = 1;
+        print.partialFactors = print.inputParameters = print.additionalInfo = 1;
+        const std::string printed = Proof();
+        ASSERT_NE(printed.find("Nachweis"), std::string::npos);
+        const size_t at = Find_Utf8_Sequence(printed);
+        EXPECT_EQ(at, std::string::npos)
+            << printed.substr(printed.rfind('\n', at) + 1, printed.find('\n', at) - printed.rfind('\n', at));
+      }
+    }
+  }
 }
 
 }  // namespace printed_pass_test

@@ -37,7 +37,35 @@ std::vector<std::string> Final_Result_Lines(const std::string& p) {
   return lines;
 }
 
-class ProofVerdict : public JointProof {};
+class ProofVerdict : public JointProof {
+ protected:
+  // The tube T joint with its welds checked, a = 3 mm, in two combinations
+  // (worked by hand at the test of the failed joint rotation).
+  void Weak_Weld_Joint() {
+    JointRecord& j = joint_;
+    j.checkWelds = 1;
+    j.weld.throat = 3;
+    Resize_Load_Table(&j, 2);
+    j.loads[0].N0l = j.loads[0].N0r = -600e3;
+    j.loads[0].N1 = -150e3;
+    j.loads[1].N1 = -100e3;
+  }
+};
+
+// The paragraph of a total line that follows the block of the weld check.
+const std::string kApartParagraph = "#END_OF_TEXT\n0x0\n-1\n\n#SHOWPARA\n0x10\n4\n2 0.3\n-1\n";
+
+// The text line of the total of combination lk ("Lk1") that is within 1,
+// from " = " on.
+std::string Total(const std::string& lk, const std::string& value) {
+  return " \xCE_Gesamt:\xCEr U" + Sub(lk) + value + "  <  1  " + kOk + "\n";
+}
+
+size_t Count_Of(const std::string& text, const std::string& part) {
+  size_t n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
 
 const std::string kRedGreaterSign = kRedOn + "\xCEH>\xCEr" + kColourOff;
 const std::string kAdvice = kPurpleOn + "Bedingung nach EC 3-1-8 sollte eingehalten werden" + kColourOff;
@@ -189,12 +217,7 @@ TEST_F(ProofVerdict, AReinforcedChordOfClass3SaysWhyEachCheckStopsAndIsNeverProv
 // Lk 2, and the combination printed in detail is Lk 2.
 TEST_F(ProofVerdict, AFailedJointRotationIsTheVerdictAndItsCombinationIsPrintedInDetail) {
   JointRecord& j = joint_;
-  j.checkWelds = 1;
-  j.weld.throat = 3;
-  Resize_Load_Table(&j, 2);
-  j.loads[0].N0l = j.loads[0].N0r = -600e3;
-  j.loads[0].N1 = -150e3;
-  j.loads[1].N1 = -100e3;
+  Weak_Weld_Joint();
   j.print.resultMode = PRINT_RESULTS_TABULAR;
   j.print.detailedCase = 1;
   const std::string p = Proof();
@@ -217,4 +240,76 @@ TEST_F(ProofVerdict, AFailedJointRotationIsTheVerdictAndItsCombinationIsPrintedI
   //   U_w = √2·100 000/1396.44/360 = 0.281 < 0.411 in Lk 2; passed.
   j.weld.throat = 5;
   EXPECT_EQ(Final_Result_Lines(Proof()).at(0), Maximum(" [Lk 1]", " = 0.804  <  1  " + kOk));
+}
+
+// The total of a combination is printed once, after the welds have raised
+// it: the line says what the result table says.  The tube T joint above
+// with a = 3 mm (hand values there): Lk 1 U = 150/186.597 = 0.80387,
+// U_w = 0.703; Lk 2 U = 100/243.310 = 0.41100, U_w = √2·119.351/360
+// = 0.46886.  With the user's µ the joint's utilisations are divided:
+//   µ = 0.9:  Lk 1 0.80387/0.9 = 0.89319 > 0.703, the joint's total shows
+//             the division; Lk 2 0.41100/0.9 = 0.45667 < 0.469: the weld
+//             raises the total, no division to show.
+//   µ = 0.85: Lk 1 0.80387/0.85 = 0.94573; Lk 2 0.41100/0.85 = 0.48353
+//             > 0.469: both totals the joint's.
+// Each total line is its own paragraph after the weld check, the only
+// "Gesamt" of its combination; the printed passes still leave the rows of
+// the silent pass.
+TEST_F(ProofVerdict, ACombinationsTotalIsPrintedOnceTheWeldsHaveRaisedIt) {
+  const struct {
+    double mu;  // 0: none
+    const char* total[2];
+  } cases[] = {
+      {0, {" = 0.804", " = 0.469"}},
+      {0.9, {" = 0.804 / \xC6 = 0.893", " = 0.469"}},
+      {0.85, {" = 0.804 / \xC6 = 0.946", " = 0.411 / \xC6 = 0.484"}},
+  };
+  const char* const weld[2] = {" = 0.703", " = 0.469"};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mu);
+    Free_Joint_Data(&joint_);
+    Reset_Joint_Data(&joint_);
+    Tube_T_Joint();
+    Weak_Weld_Joint();
+    JointRecord& j = joint_;
+    j.geometry.userReduction = c.mu > 0;
+    j.geometry.reductionFactor = c.mu;
+    ASSERT_EQ(Print_Joint_Proof(&j, nullptr), JOINT_PROOF_DONE);
+    const std::vector<JointResultRecord> silent(j.results, j.results + 2);
+    const int compared = Count_Compared_Load_Case_Passes();
+    const std::string p = Proof();  // every combination printed as it is computed
+    for (int k = 0; k < 2; ++k) {
+      const std::string lk = "Lk" + std::to_string(k + 1);
+      const std::string after_weld = "U" + Sub("w") + weld[k] + "  <  1  " + kOk + "\n" + kApartParagraph +
+                                     Total(lk, c.total[k]) + "#END_OF_TEXT\n";
+      EXPECT_NE(p.find(after_weld), std::string::npos) << after_weld << "\n" << p;
+      EXPECT_EQ(Find_Different_Result_Field(&silent[k], &joint_.results[k]), -1) << lk;
+    }
+    EXPECT_EQ(Count_Of(p, "Gesamt:"), 2u) << p;
+    EXPECT_EQ(Count_Compared_Load_Case_Passes() - compared, 2);
+  }
+}
+
+// The cross sections raise a total as the welds do.  The tube T joint with
+// its sections checked plastically, the chord under N0 = -1000 kN:
+//   joint: n_p = 1 000 000/4973.19/235 = 0.85566, k_p = 1 - 0.3·0.85566
+//     ·1.85566 = 0.52366, N1,Rd = 0.52366·243.310 = 127.41 kN,
+//     U = 100/127.41 = 0.785;
+//   chord: N_pl,Rd = 4973.19·235 = 1168.70 kN, 1000/1168.70 = 0.856;
+//   brace: A1 = π/4·(88.9² - 78.9²) = 1317.9 mm², N_pl,Rd = 309.71 kN,
+//     100/309.71 = 0.323.
+// The total, 0.856, is printed once, after the brace's section.
+TEST_F(ProofVerdict, ACombinationsTotalIsPrintedOnceItsCrossSectionsHaveRaisedIt) {
+  JointRecord& j = joint_;
+  j.checkSections = 1;
+  j.sectionMethod = 2;
+  j.loads[0].N0l = j.loads[0].N0r = -1000e3;
+  const std::string p = Proof();
+  EXPECT_TRUE(Has_Lines(p, Brace1_Utilisation("100.00", "127.41") + " = 0.785  <  1  " + kOk + "\n")) << p;
+  const std::string after_section = "N" + Sub("Ed") + "|/N" + Sub("pl,Rd") + " = 0.323  <  1  " + kOk +
+                                    "\xCEr\n#END_OF_TEXT\n0x1004\n2 0.3\n0x0\n4\n-1\n" + Total("Lk1", " = 0.856") +
+                                    "#END_OF_TEXT\n";
+  EXPECT_NE(p.find(after_section), std::string::npos) << p;
+  EXPECT_EQ(Count_Of(p, "Gesamt:"), 1u) << p;
+  EXPECT_NEAR(joint_.results[0].value[RESULT_U_TOTAL], 1000e3 / (4973.19 * 235), 1e-5);
 }

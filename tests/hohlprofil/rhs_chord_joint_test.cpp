@@ -204,6 +204,54 @@ TEST_F(RhsChordJoint, BetaNinetyInterpolatesBetweenChordFaceAndSideWall) {
   }
 }
 
+// β decides the modes of Table 7.11 as its numbers are: a brace a little
+// narrower than the chord is not the side wall alone of β = 1, and one a
+// little narrower than 0.85 b0 has chord face failure alone.  Chord 150 ×
+// 150 × 8, brace h1 = 135 (η = 0.9) × b1 × 5 at 90°, all S355, N1 = +300
+// kN, chord unloaded (k_n = 1), γ = 9.375:
+//   N_85 = 355·64/0.15·(2·0.9 + 4·√0.15) = 151466.67·3.349193 = 507291.2
+//   side wall in tension: N_100 = 355·8·(2·135 + 10·8) = 994000
+struct NearBoundCase {
+  double b1;
+  const char* shown;  // β on its lines
+  double face, wall, brace;
+};
+TEST_F(RhsChordJoint, ABetaNearItsBoundsTakesTheModesOfItsOwnSide) {
+  const NearBoundCase cases[] = {
+      // β = 149.85/150 = 0.999: 507291.2 + 486708.8·0.149/0.15 = 990755.3
+      // (β = 1 would give 994000).  Brace failure: b_eff = 10/18.75·(355·8)/
+      // (355·5)·149.85 = 127.872, N = 355·5·(270 − 20 + 2·127.872) = 897695.6.
+      {149.85, "0.999", 0.0, 990755.3, 897695.6},
+      // β = 149.94/150 = 0.9996: 507291.2 + 486708.8·0.1496/0.15 = 992702.1,
+      // printed with the digit that shows it below 1; b_eff = 127.9488,
+      // N = 1775·(250 + 255.8976) = 897968.2.
+      {149.94, "0.9996", 0.0, 992702.1, 897968.2},
+      // β = 127.425/150 = 0.8495 < 0.85: chord face failure alone,
+      // 355·64/0.1505·(1.8 + 4·√0.1505) = 150963.46·3.351773 = 505995.3;
+      // no side wall, brace failure or punching (from 0.85 on).
+      {127.425, "", 505995.3, 0.0, 0.0},
+  };
+  for (const NearBoundCase& c : cases) {
+    SCOPED_TRACE(c.b1);
+    JointRecord j = T_Joint(150, 150, 8, 135, c.b1);
+    Forces(j, 300e3);
+    std::string printed;
+    EXPECT_EQ(Check(j, &printed), 1);
+    EXPECT_NEAR(V(j, RESULT_RD_CHORD_FACE), c.face, 0.2);
+    EXPECT_NEAR(V(j, RESULT_RD_SIDE_WALL), c.wall, 0.2);
+    EXPECT_NEAR(V(j, RESULT_RD_BRACE), c.brace, 0.2);
+    EXPECT_EQ(V(j, RESULT_RD_PUNCHING), 0.0);
+    if (*c.shown) {
+      char wall[32];
+      std::snprintf(wall, sizeof wall, "%.2f", c.wall * 0.001);
+      EXPECT_TRUE(Has_Lines(printed, "Interpolation f\x81r \xBB = " + std::string(c.shown) + "  " + kArrow +
+                                         "  Tragf\x84higkeit: N" + Sub("1,Rd") + " = N" + Sub("1,Rd,85") + "...N" +
+                                         Sub("1,Rd,100") + " = " + wall + " kN\n"))
+          << printed;
+    }
+  }
+}
+
 TEST_F(RhsChordJoint, ChordCompressionLowersBothEndsOfTheInterpolationWithKnOfTheirBeta) {
   // β 0.9, tension brace 300 kN, chord N0 = -1000 kN: σ0 = 1e6/4544 = 220.07,
   // n = 0.619925; k_n at 0.85 = 1.3 - 0.4·0.619925/0.85 = 1.008271 -> 1;
@@ -290,7 +338,10 @@ TEST_F(RhsChordJoint, KJointWithGapChecksEveryModeAndTheChordInTheGap) {
   //   the chord ends in equilibrium, the compressed right one governing:
   //   N0,r = -500 kN, N0,l = -500 + 600·0.707107 = -75.74 kN, and the gap
   //   carries -75.74 - 212.132 = -287.872 kN (-500 + 212.132 = -287.868):
-  //   U = 287.872/1837.924 = 0.156629
+  //   U = 287.872/1837.924 = 0.156629.  The line of N0,Rd prints A_v, V_Ed
+  //   and V_pl with the decimals that give it back: from 3295.4, 212.13
+  //   and 675.43 it came out at 1837.926, 1837.93; from 3295.41, 212.132
+  //   and 675.426 it is 1837.924.
   JointRecord j = K_Joint();
   Chord_Ends(j, -75.74e3, -500e3);
   Forces(j, -300e3, 0, 0, -500e3, 300e3);
@@ -320,8 +371,8 @@ TEST_F(RhsChordJoint, KJointWithGapChecksEveryModeAndTheChordInTheGap) {
           "cos(45.00\xF8)|) = max(|-287.87|, |-287.87|) = 287.87 kN\n"
           "Tragf\x84higkeit: N" + Sub("0,Rd") + " = [(A" + Sub("0") + "-A" + Sub("v") + ")" + kDot + "f" + Sub("y0") +
           "+A" + Sub("v") + kDot + "f" + Sub("y0") + kDot + "(1-(V" + Sub("Ed") + "/V" + Sub("pl,Rd") +
-          ")\xFD)\xCE/1/2\xCEr] / \xC0" + Sub("M5") + " = 1837.92 kN  mit  A" + Sub("v") + " = 3295.4 mm\xFD,  V" +
-          Sub("Ed") + " = 212.13 kN,  V" + Sub("pl,Rd") + " = 675.43 kN\n"
+          ")\xFD)\xCE/1/2\xCEr] / \xC0" + Sub("M5") + " = 1837.92 kN  mit  A" + Sub("v") + " = 3295.41 mm\xFD,  V" +
+          Sub("Ed") + " = 212.132 kN,  V" + Sub("pl,Rd") + " = 675.426 kN\n"
           "Ausnutzung: U" + Sub("0") + " = |N" + Sub("0,gap,Ed") + "|/N" + Sub("0,Rd") + " = 287.87/1837.92 = 0.157  <  1  " +
           kOk + "\n"))
       << printed;
@@ -405,6 +456,52 @@ TEST_F(RhsChordJoint, OverlappingBracesCheckTheOverlappingBraceAndGiveItsEfficie
   EXPECT_NEAR(V(j, RESULT_RD_BRACE), 558186.2, 1);
   EXPECT_NEAR(V(j, RESULT_U_BRACE), 300e3 / 558186.2, 1e-6);
   EXPECT_EQ(V(j, RESULT_U_CHORD_SHEAR), 0.0);
+}
+
+// The overlapping brace's b_e,ov takes the overlapped brace's yield
+// strength: a member above S355 among the chord and both braces reduces
+// N_i,Rd by 0.9, on a line that names that member's strength, and the
+// overlapped brace carries it over without a second 0.9.  The joint above
+// (chord S355, λ_ov = 50 %, A1 = 1900, A2 = 1500) with one brace S420:
+//   overlapped brace 1 S420: b_eff = 68.2667, b_e,ov = 10/20·(420·5)/(355·5)
+//     ·80 = 47.3239; N2,Rd = 355·5·(68.2667 + 47.3239 + 160 − 20) =
+//     453673.3 N, ·0.9 for f_y1 = 408306.0 N; N1,Rd = 408306.0·(1900·420)/
+//     (1500·355) = 611883.9 N
+//   overlapping brace 2 S420: b_eff = 10/18.75·(355·8)/(420·5)·80 =
+//     57.7016, b_e,ov = 10/20·(355·5)/(420·5)·80 = 33.8095; N2,Rd =
+//     420·5·(57.7016 + 33.8095 + 140) = 486173.3 N, ·0.9 for f_y2 =
+//     437556.0 N; N1,Rd = 437556.0·(1900·355)/(1500·420) = 468462.7 N
+TEST_F(RhsChordJoint, AnOverlapOfAMemberAboveS355TakesTheNinetyPercentOnce) {
+  struct Case {
+    const char* what;
+    int grade1, grade2;
+    double N1, N2;
+    std::string strength, reduced, carried;
+  } cases[] = {
+      {"overlapped brace 1 S420", GRADE_S420, GRADE_S355, 611883.9, 408306.0, "y1", "408.31 kN", "611.88"},
+      {"overlapping brace 2 S420", GRADE_S355, GRADE_S420, 468462.7, 437556.0, "y2", "437.56 kN", "468.46"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    JointRecord j = Joint(JOINT_KN, MEMBER_RHS, 2, MEMBER_RHS);
+    j.geometry.chord = Computed(Box(150, 150, 8, GRADE_S355));
+    j.geometry.braces[0].profile = Computed(Box(100, 100, 5, c.grade1));
+    j.geometry.braces[1].profile = Computed(Box(80, 80, 5, c.grade2));
+    j.geometry.braces[0].angle = j.geometry.braces[1].angle = 45;
+    j.geometry.gap = -56.5685;
+    j.geometry.overlappedBrace = 0;
+    Forces(j, 300e3, 0, 0, 0, -300e3);
+    std::string printed;
+    EXPECT_EQ(Check(j, &printed), 1);
+    EXPECT_NEAR(V(j, RESULT_RD_BRACE + 1), c.N2, 0.1);
+    EXPECT_NEAR(V(j, RESULT_RD_BRACE), c.N1, 0.1);
+    EXPECT_NEAR(V(j, RESULT_U_BRACE), 300e3 / c.N1, 1e-6);
+    EXPECT_TRUE(Has_Lines(printed, High_Strength_Line(c.strength, "N" + Sub("2,Rd"), c.reduced))) << printed;
+    EXPECT_TRUE(Has_Lines(printed, "Tragf\x84higkeit: N" + Sub("1,Rd") + " = N" + Sub("2,Rd") + kDot + "(A" +
+                                       Sub("1") + kDot + "f" + Sub("y1") + ")/(A" + Sub("2") + kDot + "f" +
+                                       Sub("y2") + ") = " + c.carried + " kN\n"))
+        << printed;
+  }
 }
 
 TEST_F(RhsChordJoint, CircularBracesTakePiOverFourAndLeaveTheirMomentUnchecked) {

@@ -60,6 +60,29 @@ TEST_F(RhsPlates, APlateAcrossTheChordChecksItsFaceAndPunchingOrItsSideWalls) {
   EXPECT_EQ(V(wide, RESULT_U_PUNCHING), 0.0);
 }
 
+TEST_F(RhsPlates, ThePlatesRatioIsTakenAndPrintedOnItsSideOf085) {
+  // β = b1/b0 at 0.85: 169.92/200 = 0.8496 prints with the digit that
+  // shows it below 0.85; 170.0001/200 = 0.8500005 lies on 0.85 within the
+  // file's precision and is 0.85, its chord face checked:
+  //   N1,Rd = 355·64·(2 + 2.8·0.85)/√(1 - 0.9·0.85) = 99513.6/0.484768
+  //         = 205280.9 N.
+  const struct {
+    double b;
+    const char* beta;
+  } cases[] = {{169.92, "0.8496"}, {170.0001, "0.850"}};
+  for (const auto& c : cases) {
+    JointRecord j = Plate_Joint(1, c.b, 10);
+    std::string printed;
+    EXPECT_EQ(Check(j, -100e3, 0, 0, &printed), 1);
+    EXPECT_NE(printed.find("Flanschversagen des Gurtstabs" + kColourOff + " f\x81r \xBB = " + c.beta + " \xF3 0.85\n"),
+              std::string::npos)
+        << c.b << printed;
+  }
+  JointRecord on = Plate_Joint(1, 170.0001, 10);
+  EXPECT_EQ(Check(on, -100e3), 1);
+  EXPECT_NEAR(V(on, RESULT_RD_CHORD_FACE), 205280.9, 0.5);
+}
+
 TEST_F(RhsPlates, APlateAlongTheChordAddsForceAndMomentStressesForPunching) {
   // 200 × 10, N1 = +150 kN, M_ip = 5 kNm: β = 0.05, η = 1.
   // σ_max = 150000/2000 + 5e6/66666.7 = 75 + 75 = 150 N/mm²,

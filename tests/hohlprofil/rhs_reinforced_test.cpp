@@ -12,6 +12,10 @@
 #include "joint_lines.h"
 #include "stahl_ec3/hohlprofil/joint_dispatch.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace rhs_reinforced_test {
+
 namespace {
 
 class Reinforced : public JointTest {
@@ -108,6 +112,34 @@ TEST_F(Reinforced, APlateTooWideForTheBraceRatioIsRejected) {
                                      " = 0.900 > 0.85  " + kAdvice + "\n"))
       << printed;
   EXPECT_NE(printed.find("ohne Gurtlamelle"), std::string::npos);
+  advice = 0;
+}
+
+TEST_F(Reinforced, TheBraceRatioOfAFlangePlateIsJudgedAndPrintedOnItsSideOf085) {
+  // Plate 12 × 200 × 400, braces b × b × 5 (l_p,min = b + √(200·(200-b))
+  // <= 248 mm, b_p,min = 187.4, t_p,min = 10 are met): β_p = b/200.
+  //   169.92/200 = 0.8496 < 0.85, not 0.850;  170.08/200 = 0.8504 > 0.85;
+  //   170.0001/200 = 0.8500005, on the limit within the file's precision.
+  const struct {
+    double b;
+    const char* line;
+    int advice;
+  } cases[] = {
+      {169.92, "0.8496 < 0.85", 0},
+      {170.08, "0.8504 > 0.85", 1},
+      {170.0001, "0.850 \xF3 0.85", 0},
+  };
+  for (const auto& c : cases) {
+    JointRecord j = T_Joint(c.b, 200);
+    j.print.resultMode = 2;
+    std::string printed;
+    advice = 0;
+    EXPECT_EQ(Check(j, -100e3, &printed), 1);
+    EXPECT_TRUE(Has_Lines(printed, "Beiwert \xBB" + Sub("p") + " = b" + Sub("1") + "/b" + Sub("p") + " = " +
+                                       c.line + (c.advice ? "  " + kAdvice : "") + "\n"))
+        << c.b << printed;
+    EXPECT_EQ(advice, c.advice) << c.b;
+  }
   advice = 0;
 }
 
@@ -275,3 +307,5 @@ TEST_F(Reinforced, ABraceStandsAsAHeadingOnlyInTheRunsThatVerifyIt) {
                               "Nachweis Flanschversagen des Gurtstabs: U" + Sub("1") + " = |N" + Sub("1,Ed") +
                               "|/N" + Sub("1,Rd") + " = 100.00/410.70 = 0.243  <  1  " + kOk + "\n"));
 }
+
+}  // namespace rhs_reinforced_test

@@ -107,6 +107,33 @@ TEST_F(RhsValidity, TheGapLimitTakesTheBetaTheProofPrints) {
   EXPECT_EQ(j.validityViolated, 0);
 }
 
+TEST_F(RhsValidity, AnOverlapJointListsASquareChordsHeightToWallToo) {
+  // Brace 2 overlaps brace 1 by λov = 30/(100/sin 90°) = 30 %.  Table 7.8
+  // holds the chord of an overlap joint to b0/t0 <= 40 and h0/t0 <= 40:
+  // a square chord 190 × 190 × 5 lists both at 38, one of 210 × 210 × 5
+  // breaks both at 42.  A gap joint's square chord lists b0/t0 alone.
+  JointRecord j = Box_Joint(JOINT_KN, 190, 190, 5, 2);
+  j.geometry.gap = -30;
+  j.geometry.beta = 0.5;
+  j.print.resultMode = 2;
+  const std::string h0_t0 = "h" + Sub("0") + "/t" + Sub("0");
+  int result = -1;
+  std::string printed = Check(j, &result);
+  EXPECT_TRUE(Has_Lines(printed, Ok_Line("Gurt: " + kB0T0 + " = 38.000 < 40") +
+                                     Ok_Line("Gurt: " + h0_t0 + " = 38.000 < 40")))
+      << printed;
+  j.geometry.chord = Box(210, 210, 5);
+  j.print.resultMode = 0;
+  EXPECT_EQ(Check(j, &result), Lines_Of(Failed_Line("Gurt: " + kB0T0 + " = 42.000 > 40") +
+                                        Failed_Line("Gurt: " + h0_t0 + " = 42.000 > 40") + kRangeViolated));
+  j.geometry.chord = Box(190, 190, 5);
+  j.geometry.gap = 40;
+  j.print.resultMode = 2;
+  printed = Check(j, &result);
+  EXPECT_TRUE(Has_Lines(printed, Failed_Line("Gurt: " + kB0T0 + " = 38.000 > 35"))) << printed;
+  EXPECT_EQ(printed.find(h0_t0 + " ="), std::string::npos) << printed;
+}
+
 TEST_F(RhsValidity, ChordProportionsAndSlendernessByFormulaAndJoint) {
   struct Case {
     const char* what;

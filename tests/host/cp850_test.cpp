@@ -89,3 +89,20 @@ TEST(CodePageDetection, ASequenceCutByTheEndCountsOnlyForACutLine) {
   const std::string wrong = "\xC3\x41\xC3";
   EXPECT_EQ(cp850::Classify_Text_Bytes(wrong.data(), wrong.size(), true), TextBytes::Other);
 }
+
+// A command-line argument comes in UTF-8 on Linux, or from an older caller
+// in code page 850: each ends as the code page 850 bytes of the name.
+TEST(CodePageDetection, AnArgumentIsTakenAsUtf8WhenItIsUtf8ElseAsCodePage850) {
+  const struct {
+    const char* argument;
+    std::string kept;
+  } cases[] = {
+      {"Meine Regeln", "Meine Regeln"},
+      {"B\xC3\xBCro Nord", "B\x81ro Nord"},   // "Büro Nord" in UTF-8
+      {"B\x81ro Nord", "B\x81ro Nord"},        // the same in code page 850
+      {"\xE2\x82\xAC 5", "? 5"},               // the euro sign has no byte in code page 850
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(cp850::From_Utf8_Or_Cp850(c.argument), c.kept) << c.argument;
+  EXPECT_EQ(cp850::From_Utf8_Or_Cp850(nullptr), "");
+}

@@ -223,6 +223,29 @@ TEST_F(Events, HeadlessGraphicsModeReadsTheScriptNamedInTheEnvironment) {
   EXPECT_TRUE(png.good());
 }
 
+// The screen size of the environment: a number beyond int is no size,
+// which "%d" wrapped into one (4294968320 = 2^32 + 1024 was 1024).
+TEST_F(Events, AScreenSizeBeyondIntIsNoSize) {
+  ScopedEnv headless("HOHLPROFIL_HEADLESS", "1");
+  ScopedEnv script("HOHLPROFIL_EVENTS", nullptr);
+  ScopedEnv shot("HOHLPROFIL_SCREENSHOT", nullptr);
+  const int width = NPIXEL_X, height = NPIXEL_Y;
+  const struct {
+    const char* size;
+    int width, height;
+  } cases[] = {{"4294968320x768", width, height}, {"1024x4294968064", width, height}, {"1024x768", 1024, 768},
+               {"800 600", 1024, 768} /* no size: the last stays */, {"640x480x", 640, 480}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.size);
+    ScopedEnv screen("HOHLPROFIL_SCREEN", c.size);
+    Init_Grafik_Mode();
+    EXPECT_EQ(NPIXEL_X, c.width);
+    EXPECT_EQ(NPIXEL_Y, c.height);
+    Exit_Grafik_Mode();
+  }
+  Host_Set_Screen_Size(width, height);
+}
+
 // SIGTERM and SIGINT while the graphics mode runs ask the end of the
 // program, which the long loops of reading, copying and importing poll; a
 // pending request is seen before any of them starts.  Outside the graphics

@@ -55,6 +55,8 @@ TEST(TableReader, RefusesWhatIsNoTableOrBeyondItsBounds) {
       "#SHOWTABLE\n 0 0 0\n 0 0\n",              // no layout line
       "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1 5000\n",  // separator count out of range
       "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1 3\n 1.0 2.0\n",  // fewer positions than announced
+      "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1 2\n 1.0 nan\n",   // a position that is not finite
+      "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1 1\n inf\n",
   };
   for (const char* bytes : refused) {
     TableOf t(bytes);

@@ -205,6 +205,98 @@ TEST_F(Sheets, FloatFieldIsEditedAndSteps) {
   EXPECT_DOUBLE_EQ(value, 4.5);
 }
 
+// In a sheet whose float fields form a list (auto mode), Tab goes on to
+// the next live field and Shift+Tab (key 271) went on as well; it goes back
+// to the previous live one.  Fields a, b (switched off) and c of width 4
+// stand at y 140, 170 and 200 from x 120.
+TEST_F(Sheets, TabAndShiftTabStepThroughTheLiveFloatFields) {
+  const struct {
+    const char* what;
+    int click_y;
+    std::vector<int> keys;  // after "1", each followed by the next digit
+    double a, c;
+  } cases[] = {
+      {"Tab from a to c", 150, {9}, 1, 2},
+      {"Shift+Tab from c to a", 210, {HOST_KEY_SHIFT_TAB}, 2, 1},
+      {"Tab and Shift+Tab back", 150, {9, HOST_KEY_SHIFT_TAB}, 3, 2},
+      {"Shift+Tab from a ends the list", 150, {HOST_KEY_SHIFT_TAB}, 1, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Host_Reset_State();
+    double a = 0, b = 0, cc = 0;
+    Define_Prop_Sheet(100, 100, 400, 300, 1, 1, "Zahlen", 11, 1);
+    Add_Float_to_PS(120, 140, 4, "%4.1f", &a, 1, 10);
+    Add_Float_to_PS(120, 170, 4, "%4.1f", &b, 0, 11);
+    Add_Float_to_PS(120, 200, 4, "%4.1f", &cc, 1, 12);
+    Set_Prop_Sheet_Edit_Float_Auto_Mode();
+    Set_Windows_Break_Button(2);
+    Activate_Prop_Sheet();
+    Host_Push_Click(130, c.click_y);
+    Host_Push_Keys("1");
+    for (size_t i = 0; i < c.keys.size(); ++i) {
+      Host_Push_Key(c.keys[i]);
+      Host_Push_Keys(std::to_string(i + 2).c_str());
+    }
+    Host_Push_Key(13);
+    EXPECT_EQ(Edit_Prop_Sheet(), c.click_y == 150 ? 10 : 12);
+    EXPECT_DOUBLE_EQ(a, c.a);
+    EXPECT_DOUBLE_EQ(b, 0);
+    EXPECT_DOUBLE_EQ(cc, c.c);
+    Undefine_Prop_Sheet();
+  }
+}
+
+// A press outside the edit box of a float field ended the edit and was
+// lost: the next click on a field or a button did nothing.  It ends the
+// edit (the sheet gives the field's code) and acts where it was made, also
+// after a Tab moved the edit on.  Fields a and b of width 4 at (120, 140)
+// and (120, 200), their edit boxes 6 x 8 + 8 = 56 wide; a button with the
+// code 7 at (120, 260).
+TEST_F(Sheets, APressThatEndsAFloatEditActsWhereItWasMade) {
+  const struct {
+    const char* what;
+    bool list;  // the fields form a list (auto mode)
+    std::vector<int> keys;  // after the click on a and "1"
+    int x, y;               // the press
+    const char* then;       // typed after it, with Enter
+    std::vector<int> codes;
+    double a, b;
+  } cases[] = {
+      {"on the other field: it is edited", false, {}, 130, 210, "2", {10, 12}, 1, 2},
+      {"on the field being left after a Tab", true, {9}, 130, 150, "3", {10, 10}, 3, 0},
+      {"on a button: it is pressed", false, {}, 130, 270, "", {10, 7}, 1, 0},
+      {"after a Tab, on a button", true, {9}, 130, 270, "", {10, 7}, 1, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Host_Reset_State();
+    double a = 0, b = 0;
+    Define_Prop_Sheet(100, 100, 400, 300, 1, 1, "Zahlen", 11, 1);
+    Add_Float_to_PS(120, 140, 4, "%4.1f", &a, 1, 10);
+    Add_Float_to_PS(120, 200, 4, "%4.1f", &b, 1, 12);
+    Add_Single_Button_to_PS(120, 260, 1, 7, 0, SYMBOLIC_OK_RASTER, nullptr);
+    if (c.list) Set_Prop_Sheet_Edit_Float_Auto_Mode();
+    Set_Windows_Break_Button(2);
+    Activate_Prop_Sheet();
+    Host_Push_Click(130, 150);
+    Host_Push_Keys("1");
+    for (int key : c.keys) Host_Push_Key(key);
+    Host_Push_Click(c.x, c.y);
+    if (*c.then) {
+      Host_Push_Keys(c.then);
+      Host_Push_Key(13);
+    }
+    std::vector<int> codes;
+    for (size_t i = 0; i < c.codes.size(); ++i) codes.push_back(Edit_Prop_Sheet());
+    EXPECT_EQ(codes, c.codes);
+    EXPECT_EQ(Host_Events_Pending(), 0);
+    EXPECT_DOUBLE_EQ(a, c.a);
+    EXPECT_DOUBLE_EQ(b, c.b);
+    Undefine_Prop_Sheet();
+  }
+}
+
 TEST_F(Sheets, RadioButtonsSetTheirVariable) {
   int option = 1;
   Define_Prop_Sheet(100, 100, 400, 300, 1, 1, "Auswahl", 11, 1);

@@ -226,6 +226,26 @@ std::vector<::Window> Viewable_Windows(Display* x) {
 // Another program's window that had the keyboard went away with that
 // program (the annex editor): without a window manager the keyboard then
 // goes nowhere, until the window that waited for the program takes it back.
+// Shift+Tab came from the window as Tab, so that it moved on through a
+// list of fields; it comes as its own key, 271.
+TEST_F(Window, TabAndShiftTabComeFromTheWindowAsTwoKeys) {
+  ASSERT_EQ(Open(), 1);
+  GetJOVMessage(JOV_MSG_DRAIN, nullptr);
+  std::vector<int> keys;
+  for (int code : {9, HOST_KEY_SHIFT_TAB, 9}) {
+    ASSERT_EQ(Host_Window_Inject_Key(code), 1);
+    JOVMessage msg;
+    InitJOVMessage(&msg);
+    // A release of an earlier test's click that the display delivers late
+    // (under load) may come first.
+    int got = 0, strays = 0;
+    while ((got = GetJOVMessage(JOV_MSG_KEY, &msg)) == JOV_MSG_LEFT && strays < 3) ++strays;
+    ASSERT_EQ(got, JOV_MSG_KEY);
+    keys.push_back(getkey());
+  }
+  EXPECT_EQ(keys, (std::vector<int>{9, HOST_KEY_SHIFT_TAB, 9}));
+}
+
 TEST_F(Window, TheKeyboardComesBackWhenAProgramWaitedForEnds) {
   ASSERT_EQ(Open(), 1);
   Display* x = XOpenDisplay(display->name().c_str());

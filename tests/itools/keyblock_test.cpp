@@ -398,7 +398,7 @@ TEST_F(PromptedFiles, TheNameIsTypedOrChosen) {
 
   Type_Name(dir.path() + "/fehlt/x.txt");
   EXPECT_EQ(Open_Prompted_File(0), nullptr);
-  EXPECT_EQ(messages, "Die Datei: " + dir.path() + "/fehlt/x.txt kann nicht ge\x94" "ffnet werden.\n");
+  EXPECT_EQ(messages, "Die Datei: " + dir.path() + "/fehlt/x.txt ist nicht vorhanden.\n");
 }
 
 // After typing into the field, one click on a button of the sheet does

@@ -65,6 +65,11 @@ TEST(TextBlobs, MissingOrBadHeadersGiveNull) {
   EXPECT_EQ(Read_Back("TXB2000000000\n\xAE"
                       "ab\xAF\n"),
             "(null)");
+  // nor is a length beyond int wrapped into one that fits: 4294967298 =
+  // 2^32 + 2 was read as 2
+  EXPECT_EQ(Read_Back("TXB4294967298\n\xAE"
+                      "ab\xAF\n"),
+            "(null)");
   EXPECT_EQ(Read_Text_Blob(nullptr), nullptr);
 
   FileWith f("  Q1");

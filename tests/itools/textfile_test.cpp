@@ -173,6 +173,11 @@ TEST(KeywordLines, FindKeywordLineValueSearchesFromTheTop) {
   EXPECT_EQ(Find_Keyword_Line_Value("KEY", g.get(), &value), 1);
   EXPECT_EQ(value, -1);  // no number after the keyword: left alone
   EXPECT_EQ(Find_Keyword_Line_Value("KEY", nullptr, &value), 0);
+
+  // Nor is one beyond int taken: "%d" wrapped 4294967297 = 2^32 + 1 into 1.
+  FileWith h("#NADS 4294967297\n");
+  EXPECT_EQ(Find_Keyword_Line_Value("#NADS", h.get(), &value), 1);
+  EXPECT_EQ(value, -1);
 }
 
 TEST(KeywordLines, RestOfAnOverlongLineIsNoLineOfItsOwn) {

@@ -169,6 +169,62 @@ TEST_F(VersionedFile, IntFieldsAnswerTheValueOrTheRoundedDefault) {
   EXPECT_EQ(Read_Current_Int_Field(), 1);  // end of file: the error answer
 }
 
+// An integer beyond int is a read error, not the int "%d" wrapped it into
+// (4294967337 = 2^32 + 41 was 41); a number that is not finite is one too;
+// a double is taken as its "%e" writes it back, a version as its "%lf".
+TEST_F(VersionedFile, NumbersAreTakenAsTheirWriterWritesThemBackOrNotAtAll) {
+  const struct {
+    const char* field;
+    int type;
+    int result;
+    double value;  // read, or as it was (7) after an error
+  } cases[] = {
+      {"4294967337", 'i', 1, 7},
+      {"-4294967255", 'i', 1, 7},
+      {"2147483647", 'i', 0, 2147483647.0},
+      {"nan", 'd', 1, 7},
+      {"-inf", 'd', 1, 7},
+      {"1e999", 'd', 1, 7},
+      {"0.123456789", 'd', 0, 0.1234568},  // 1.234568e-01
+      {"123456789", 'd', 0, 123456800},     // 1.234568e+08
+      {"1e300", 'd', 0, 1e300},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.field);
+    FileWith in(std::string(" 1.000000 ") + c.field + " ");
+    ASSERT_EQ(Open_Versioned_Input(in.get(), 1), 0);
+    int i = 7;
+    double d = 7;
+    EXPECT_EQ(Read_Versioned_Field(c.type == 'i' ? static_cast<void*>(&i) : &d, c.type, 1, 0), c.result);
+    EXPECT_EQ(c.type == 'i' ? i : d, c.value);
+    if (c.type == 'd' && c.result == 0) {  // written back as read
+      MemFile out;
+      ASSERT_EQ(Open_Versioned_Output(out.get(), 1), 0);
+      ASSERT_EQ(Write_Data_Field(&d, 'd'), 0);
+      Open_Versioned_Output(nullptr, 0);
+      FileWith again(out.Text());
+      double back = 0;
+      ASSERT_EQ(Open_Versioned_Input(again.get(), 1), 0);
+      ASSERT_EQ(Read_Versioned_Field(&back, 'd', 1, 0), 0);
+      EXPECT_EQ(back, d);
+    }
+  }
+  // A version that is not finite, and a long text's length beyond int.
+  FileWith nan_version(" nan ");
+  EXPECT_EQ(Open_Versioned_Input(nan_version.get(), 1), 1);
+  FileWith inf_structure(" 1.0 inf ");
+  ASSERT_EQ(Open_Versioned_Input(inf_structure.get(), 1), 0);
+  EXPECT_EQ(Read_Structure_Version(1), 1);
+  FileWith version(" 1.0000004 ");
+  ASSERT_EQ(Open_Versioned_Input(version.get(), 1), 0);  // 1.000000, not newer than 1
+  EXPECT_EQ(Get_Structure_Version(), 1.0);
+  FileWith long_text(" 1.0 4294967298 ab\n");  // 2^32 + 2
+  ASSERT_EQ(Open_Versioned_Input(long_text.get(), 1), 0);
+  char* text = nullptr;
+  EXPECT_EQ(Read_Versioned_Long_Text(&text, 1, nullptr), 1);
+  EXPECT_EQ(text, nullptr);
+}
+
 TEST_F(VersionedFile, CommentsAndLabelsAreSkipped) {
   const std::string long_comment = "#" + std::string(400, 'k') + " 99\n";
   FileWith in(" 1.000000  # Datenversionsnummer\n"

@@ -20,6 +20,12 @@ TEST(VersionWords, NumbersAndSuffix) {
       {"ohneversion", 0, 0, "???"},  // no blank: no word
       {"Modul x ", 0, 0, "???"},     // a blank at the end: no word
       {"Modul V1", 0, 0, "???"},
+      // Numbers beyond int are no fields: "%d" wrapped 4294969319 = 2^32 +
+      // 2023 into the year 2023 and 4294967303 = 2^32 + 7 into 7.
+      {"Hohlprofile 07/4294969319-abcd", 7, 0, "???"},
+      {"Hohlprofile 4294967303/2023-abcd", 0, 0, "???"},
+      {"Hohlprofile 07/2023-", 7, 2023, "???"},
+      {"Hohlprofile 07/", 7, 0, "???"},
   };
   for (const auto& c : cases) {
     int a = -1, b = -1;

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -214,6 +215,35 @@ TEST(NumberRows, OneLineUpToTheFirstNonNumber) {
   EXPECT_EQ(n[3], 0);
   EXPECT_EQ(Read_Int_Row(g.get(), n, 0), 1);  // a line is read, nothing stored
   EXPECT_EQ(Read_Int_Row(g.get(), n, 2), 0);
+}
+
+// A number that is no value ends a row as a word does: an integer beyond
+// int was cut to INT_MAX (4294967298 = 2^32 + 2 read as 2147483647), a NaN
+// or an infinity was taken as a number.
+TEST(NumberRows, NumbersBeyondIntOrNotFiniteEndTheRow) {
+  FileWith f("7 4294967298 9\n0x100000000 9\n-2147483649 9\n2147483647 -0x80000000\n");
+  const int expected[][3] = {{7, 0, 0}, {0, 0, 0}, {0, 0, 0}, {INT_MAX, INT_MIN, 0}};
+  for (const auto& row : expected) {
+    int n[3] = {-1, -1, -1};
+    EXPECT_EQ(Read_Int_Row(f.get(), n, 3), 1);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(n[i], row[i]) << row[0] << " " << i;
+  }
+  FileWith g("1.5 nan 3\n-inf\n1e999 2\n");
+  const double values[][2] = {{1.5, 0}, {0, 0}, {0, 0}};
+  for (const auto& row : values) {
+    double v[2] = {-1, -1};
+    EXPECT_EQ(Read_Double_Row(g.get(), v, 2), 1);
+    EXPECT_EQ(v[0], row[0]);
+    EXPECT_EQ(v[1], row[1]);
+  }
+  FileWith h("1 4294967298 3\n");
+  int n[3] = {-1, -1, -1};
+  EXPECT_EQ(Scan_Ints(h.get(), n, 3), 1);
+  EXPECT_EQ(n[1], 0);
+  FileWith k("1.5 inf 3\n");
+  double v[3] = {-1, -1, -1};
+  EXPECT_EQ(Scan_Doubles(k.get(), v, 3), 1);
+  EXPECT_EQ(v[1], 0);
 }
 
 TEST(NumberRows, ScansAcrossLineBreaks) {

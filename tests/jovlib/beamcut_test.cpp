@@ -108,6 +108,12 @@ TEST_F(BeamCut, AResultFileThatDoesNotMatchTheRequestImportsNothing) {
       {"a value missing", head + "RESULTS\n1 0\n1 2 3 4 5 6 7 8 9 10 11 x 100 0.5 \xAE" "a\xAF \xAE" "b\xAF\n", 0},
       {"a text without its opening", head + "RESULTS\n1 0\n" + Record(0, 2, "\xAE" "a\xAF b\xAF"), 0},
       {"a descriptor cut off", "MULTICUT\n2\n" + Point(1, "a") + "0x3 2 \xAE" "b", 0},
+      // "%d" wrapped these into counts that fit: 4294967298 = 2^32 + 2,
+      // 4294967297 = 2^32 + 1, 4294967396 = 2^32 + 100.
+      {"2^32 + 2 cut points", "MULTICUT\n4294967298\n" + Point(1, "a") + Point(2, "b") + "RESULTS\n1 1\n" + two, 0},
+      {"a count of 2^32 + 1", head + "RESULTS\n4294967297 1\n" + two, 0},
+      {"a record number of 2^32 + 100",
+       head + "RESULTS\n1 0\n1 2 3 4 5 6 7 8 9 10 11 12 4294967396 0.5 \xAE" "a\xAF \xAE" "b\xAF\n", 0},
   };
   for (const auto& c : cases) {
     Script(c.file);
@@ -227,6 +233,14 @@ TEST_F(BeamCut, TheSingleSetCarriesInfoTextsForEachRecord) {
       {"info of another count", "V:2\n2 3\n1 2 3 11 0.5 \xAE\xAF \xAE\xAF\n4 5 6 12 1.5 \xAE\xAF \xAE\xAF\n3 Info\n", 2, nullptr},
       {"too many values", "V:2\n1 61\n", 0, nullptr},
       {"no version", "2 3\n1 2 3 11 0.5 \xAE\xAF \xAE\xAF\n", 0, nullptr},
+      // "%d" wrapped 4294967298 = 2^32 + 2 into 2, 4294967299 into 3.
+      {"2^32 + 2 records", "V:2\n4294967298 3\n1 2 3 11 0.5 \xAE\xAF \xAE\xAF\n4 5 6 12 1.5 \xAE\xAF \xAE\xAF\n", 0,
+       nullptr},
+      {"2^32 + 3 values", "V:2\n2 4294967299\n1 2 3 11 0.5 \xAE\xAF \xAE\xAF\n4 5 6 12 1.5 \xAE\xAF \xAE\xAF\n", 0,
+       nullptr},
+      {"info of 2^32 + 2 records", "V:2\n2 3\n1 2 3 11 0.5 \xAE\xAF \xAE\xAF\n4 5 6 12 1.5 \xAE\xAF \xAE\xAF\n4294967298 Info\n"
+                    "\xAE" "a\xAF \xAE" "b\xAF \xAE" "c\xAF \xAE" "d\xAF \xAE" "e\xAF \xAE" "f\xAF \xAEg\xAF \xAEh\xAF \xAEi\xAF \xAEj\xAF\n",
+       2, nullptr},
   };
   for (const auto& c : cases) {
     Script(c.file);

@@ -100,6 +100,10 @@ TEST_F(HostTools, TheChosenComponentIsReadAndItsResultFileDeleted) {
       // too long for the field: cut; the last text missing: it keeps the previous value
       {"5 6 \xAE" + long_name + "\xAF \xAE" "c\xAF \xAE" "Export\xAF \xAE/p/R02\xAF \xAE" "e\xAF", 5, 6, 0,
        long_name.substr(0, 40), "c", "Export", "/p/R02", "e", "y", ""},
+      // Numbers beyond int are not taken: "%d" wrapped 4294967297 = 2^32 + 1
+      // into an archived switch 1 and 4294967299 into a number 3.
+      {"4294967299 -4294967295 \xAER\xAF \xAE\xAF \xAE\xAF \xAE/p/R03\xAF \xAE\xAF \xAE\xAF 4294967297 \xAE/p/x.7z\xAF", 0, 0,
+       0, "R", "", "", "/p/R03", "", "", ""},
   };
   for (const auto& c : cases) {
     Write_File_Bytes(result, c.file);

@@ -210,6 +210,8 @@ TEST(ParameterLists, MissingValuesAndBadCountsFailTheRead) {
       "0 2000000000 0\n",
       "0 0 2\n\xAEok\xAF\n",    // the second text is missing
       "0 0 1\n\xAE" "abc",        // cut off before its closing guillemet
+      "0 2 0\n 1.0 nan\n",      // a double that is not finite
+      "0 1 0\n -inf\n",
   };
   for (const char* text : bad) {
     FileWith f(text);
@@ -219,6 +221,16 @@ TEST(ParameterLists, MissingValuesAndBadCountsFailTheRead) {
   List list;
   EXPECT_EQ(Read_JOVParamList(nullptr, 0, 0, 0, &list.l, 0), 0);
   EXPECT_EQ(Write_JOVParamList(nullptr, &list.l), 0);
+}
+
+// A double is taken as the list's " %.6e" writes it back: seven digits.
+TEST(ParameterLists, ADoubleIsTakenAsTheListWritesItBack) {
+  FileWith f("0 2 0\n 1.23456789 -2.0000004e-3\n");
+  List list;
+  ASSERT_EQ(Read_JOVParamList(f.get(), 0, 0, 0, &list.l, JOVPARAM_SIZE_FROM_FILE), 1);
+  ASSERT_EQ(list.l.double_count, 2);
+  EXPECT_EQ(list.l.doubles[0], 1.234568);
+  EXPECT_EQ(list.l.doubles[1], -2.0e-3);
 }
 
 TEST(ParameterLists, ResizeKeepsValuesAndReleasesCutTexts) {

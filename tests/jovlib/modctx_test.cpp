@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 
+#include <climits>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -123,4 +124,30 @@ TEST_F(ModuleStart, ThePositionNumberAndTitleComeFromThePositionTextFile) {
   EXPECT_STREQ(Module_File_Context.position_title, "Halle Nord");
   // A position id that is no number counts as 0.
   EXPECT_EQ(std::string(Module_File_Context.plot_path), base + "0000.SPF");
+}
+
+// "%d" wrapped ids beyond int into others: file id 4294967298 = 2^32 + 2
+// named the working files of file id 2, position id 4294967308 = 2^32 + 12
+// the plot file of position 12.  They count as 0, as ids that are no number.
+TEST_F(ModuleStart, IdsBeyondIntCountAsZeroNotAsTheIdsTheyWrapInto) {
+  ScopedEnv exec("EXEC", "/opt/jov/exec");
+  const struct {
+    const char* file_id;
+    const char* position_id;
+    int file;
+    const char* input;
+    const char* plot;
+  } cases[] = {
+      {"4294967298", "4294967308", 0, "/w/c/KN12_00.INP", "/w/c/KN120000.SPF"},
+      {"-4294967293", "-2147483649", 0, "/w/c/KN12_00.INP", "/w/c/KN120000.SPF"},
+      {"2147483647", "12", INT_MAX, "/w/c/KN12_2147483647.INP", "/w/c/KN120012.SPF"},
+      {"3", "12", 3, "/w/c/KN12_03.INP", "/w/c/KN120012.SPF"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file_id);
+    ASSERT_EQ(Start({"/w/c/KN12", "5", c.file_id, c.position_id}), MODULE_CONTEXT_READY);
+    EXPECT_EQ(Module_File_Context.file_id, c.file);
+    EXPECT_STREQ(Make_Base_Path(Module_File_Context.input_name), c.input);
+    EXPECT_STREQ(Module_File_Context.plot_path, c.plot);
+  }
 }

@@ -100,12 +100,21 @@ TEST_F(EC1Tables, ShapesComeFromTheDefinitionFile) {
   EXPECT_EQ(block.tables[9], nullptr);
 }
 
+// Numbers beyond int are no numbers of the file: "%d" wrapped 4294967298
+// = 2^32 + 2 into 2 columns, 4294967297 = 2^32 + 1 into a group's 1; and
+// a second group number whose difference to the first leaves int is none.
 TEST_F(EC1Tables, ImpossibleShapeEndsTheDefinitionFile) {
-  const char* bad[] = {" -2 3 neg\n", " 100000 100000 huge\n", " 2 x\n"};
+  const char* bad[] = {" 0 0 0 0\n 0 0 0 0\n -2 3 neg\n",
+                       " 0 0 0 0\n 0 0 0 0\n 100000 100000 huge\n",
+                       " 0 0 0 0\n 0 0 0 0\n 2 x\n",
+                       " 0 0 0 0\n 0 0 0 0\n 4294967298 1 wrapped\n",
+                       " 0 0 0 0\n 0 0 0 0\n 1 4294967298 wrapped\n",
+                       " 0 4294967297 0 0\n 0 0 0 0\n 1 1 wrapped\n",
+                       " -2147483648 0 0 0\n 2147483647 0 0 0\n 1 1 difference\n"};
   for (const char* shape : bad) {
     Write_File(data.File("NAD/WUSL-Tabs.def"),
-               std::string("#TAB2\na\nb\n 0 0 0 0\n 0 0 0 0\n 1 1 ok\n#TAB4\na\nb\n 0 0 0 0\n 0 0 0 0\n") +
-                   shape + "#TAB5\na\nb\n 0 0 0 0\n 0 0 0 0\n 1 1 later\n");
+               std::string("#TAB2\na\nb\n 0 0 0 0\n 0 0 0 0\n 1 1 ok\n#TAB4\na\nb\n") + shape +
+                   "#TAB5\na\nb\n 0 0 0 0\n 0 0 0 0\n 1 1 later\n");
     NadEC1Block b{};
     EXPECT_EQ(Load_NAD_EC1_Shapes(&b), 1) << shape;
     EXPECT_NE(b.tables[1], nullptr);
@@ -127,6 +136,48 @@ TEST_F(EC1Tables, BuiltInValuesOfTheRecommendedSet) {
   EXPECT_EQ(block.tables[2]->values[2], 1.1);
   // "~TAB99" with a count of 12 reads ten numbers.
   for (int i = 0; i < 10; ++i) EXPECT_EQ(block.tab99[i], i + 1);
+}
+
+// A table value is taken as the user file's " %6.3f" writes it back, so
+// that values read and written again stay the same; a value that is not
+// finite leaves its table unset.  Numbers beyond int are not taken, nor
+// wrapped into ones that fit ("%d" read 4294967297 = 2^32 + 1 as 1), and
+// a mode is 1 or 2.
+TEST_F(EC1Tables, ValuesAreTakenAsTheUserFileWritesThemBackAndNumbersBeyondIntNotAtAll) {
+  Write_File(data.File("NAD/WUSL-Tabs.def"), std::string(kShapes) + "#TAB4294967298\nzwei\nzwei\n 0 0 0 0\n 0 0 0 0\n 1 1 x\n");
+  Write_File(data.File("NAD/WUSL-Tabs.val"),
+             "#NAD\nEC-Standardparameter\n4294967298\n"
+             "~DATA\n 1 4294967299 4\n"
+             "~TAB1\nt\n 22.5004 25.0006 -27.4996 1e-9\n"
+             "~TAB3\nu\n 0.65 nan 1.1\n"
+             "~TAB4294967304\nv\n 7\n"  // 2^32 + 8
+             "~TAB99\n 4294967298 0 5 6\n"
+             "#NAD\n");
+  EXPECT_EQ(Load_NAD_EC1_Shapes(&block), 4);
+  EXPECT_EQ(block.tables[1], nullptr);  // "#TAB" 2^32 + 2 is no table 2
+  block.mode = 7;
+  Init_NAD_EC1_Block(&block);
+  EXPECT_EQ(block.mode, 7);
+  EXPECT_EQ(block.setting1, 2);  // the "~DATA" numbers are not taken
+  EXPECT_EQ(block.setting2, 2);
+  ASSERT_EQ(block.tables[0]->set, 1);
+  // 22.5004 -> 22.500, 25.0006 -> 25.001, -27.4996 -> -27.500, 1e-9 -> 0.000
+  EXPECT_EQ(block.tables[0]->values[0], 22.5);
+  EXPECT_EQ(block.tables[0]->values[1], 25.001);
+  EXPECT_EQ(block.tables[0]->values[2], -27.5);
+  EXPECT_EQ(block.tables[0]->values[3], 0.0);
+  EXPECT_EQ(block.tables[2]->set, 0);
+  EXPECT_EQ(block.tables[7]->set, 0);  // "~TAB" 2^32 + 8 is no table 8
+  for (int v : block.tab99) EXPECT_EQ(v, 0);
+
+  block.tables[2]->set = 0;
+  ASSERT_EQ(Write_NAD_EC1_User_Values(0, "Meine", &block), 1);
+  NadEC1Block again{};
+  Load_NAD_EC1_Shapes(&again);
+  Select_NAD_EC1_Values(1, "Meine", &again);
+  EXPECT_EQ(Compare_NAD_EC1_Blocks(&block, &again), 0);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(again.tables[0]->values[i], block.tables[0]->values[i]) << i;
+  Free_NAD_EC1_Tables(&again);
 }
 
 TEST_F(EC1Tables, AnnexEntryKeepsTheTablesItDoesNotMention) {

@@ -129,6 +129,67 @@ TEST_F(EC3Block, DamagedEC3_1BodyFailsAndKeepsWhatWasRead) {
   }
 }
 
+// The editor takes any finite number for lambda_LT,0, beta_LT, f, k_c,
+// eta and the bow imperfections, and its check and option items give 0 or
+// 1 (the shear lag note 2 or 3).  A NaN, an infinity or a switch off its
+// list was taken as it stood (a switch of 2^32 + 1 as 1): it is damage, and
+// the value keeps its default.  A value that stands last may be missing; one
+// that stands there must read.
+TEST_F(EC3Block, ValuesThatAreNotFiniteAndSwitchesOffTheirListDamageTheSection) {
+  NadEC3_1Block standard;
+  Init_NAD_EC3_1_Block(&standard);
+  const struct {
+    const char* from;
+    const char* to;
+    int result;
+  } ec3_1[] = {
+      {" 0.400000 0.750000", " nan 0.750000", 1},                  // lambda_LT,0
+      {" 0.400000 0.750000", " 0.400000 -inf", 1},                 // beta_LT
+      {"1.250000 0 1.000000\n", "1.250000 2 1.000000\n", 1},       // f applied
+      {"1.250000 0 1.000000\n", "1.250000 4294967297 1.000000\n", 1},
+      {"0.750000 0 1.000000", "0.750000 -1 1.000000", 1},          // f given
+      {"0.750000 0 1.000000", "0.750000 0 1e999", 1},              // f
+      {"1 1.000000\n 350", "4294967297 1.000000\n 350", 1},        // k_c from table
+      {"1 1.000000\n 350", "1 nan\n 350", 1},                      // k_c
+      {" 350.000000 300.000000", " inf 300.000000", 1},            // L/e0, elastic, curve a0
+      {" 200.000000 150.000000 100.000000", " 200.000000 150.000000 nan", 1},
+      {" 300.000000 250.000000 200.000000 150.000000 100.000000", "", 0},  // missing: defaults
+      {" 0.400000 0.750000", " 0.4000004 0.7499996", 0},           // as "%lf" writes them back
+  };
+  for (const auto& c : ec3_1) {
+    SCOPED_TRACE(c.to);
+    FileWith f(Replaced(kEC3_1Defaults, c.from, c.to));
+    NadEC3_1Block b;
+    EXPECT_EQ(Read_NAD_EC3_1_Block(f.get(), &b), c.result);
+    EXPECT_EQ(b.lambdaLT0, standard.lambdaLT0);
+    EXPECT_EQ(b.betaLT, standard.betaLT);
+    EXPECT_EQ(b.applyF, standard.applyF);
+    EXPECT_EQ(b.fGiven, standard.fGiven);
+    EXPECT_EQ(b.f, standard.f);
+    EXPECT_EQ(b.kcFromTable, standard.kcFromTable);
+    EXPECT_EQ(b.kc, standard.kc);
+    EXPECT_EQ(b.e0Elastic[0], standard.e0Elastic[0]);
+    EXPECT_EQ(b.e0Plastic[4], standard.e0Plastic[4]);
+  }
+  const struct {
+    const char* to;
+    int result;
+    int note;
+    double eta;
+  } ec3_8[] = {
+      {" 1 1.200000\n", 1, 3, 1.2},  {" 4 1.200000\n", 1, 3, 1.2}, {" 4294967298 1.200000\n", 1, 3, 1.2},
+      {" 3 nan\n", 1, 3, 1.2},       {" 2 1.0000004\n", 0, 2, 1.0}, {" 3 1e300\n", 0, 3, 1e300},
+  };
+  for (const auto& c : ec3_8) {
+    SCOPED_TRACE(c.to);
+    FileWith f(Replaced(kEC3_8Defaults, " 3 1.200000\n", c.to));
+    NadEC3_8Block b;
+    EXPECT_EQ(Read_NAD_EC3_8_Block(f.get(), &b), c.result);
+    EXPECT_EQ(b.shearLagNote, c.note);
+    EXPECT_EQ(b.eta, c.eta);
+  }
+}
+
 TEST_F(EC3Block, OldEC3_8VersionKeepsTheLaterDefaults) {
   NadEC3_8Block b;
   FileWith f(" 1 1.3 1.1 1.05 1.0 1.2 1.15\n");

@@ -139,7 +139,7 @@ TEST_F(EC9EC6Page, EC9PageBindsEveryFactorAndFollowsTheRules) {
   EXPECT_EQ(Field(&ec9.gM0)->y0, 105);
   EXPECT_EQ(Field(&ec9.gM2)->y0, 141);
   EXPECT_TRUE(Has_Text("Kapitel"));
-  EXPECT_TRUE(Has_Text("Konstante C, Gleichnung 6.15"));
+  EXPECT_TRUE(Has_Text("Konstante C, Gleichung 6.15"));
   // Read-only: nothing can be edited.
   EXPECT_EQ(Edit_NAD_EC9_Page(slot, &ec9, 0), 1);
   for (const ViewAreaItem* f : Items(VA_FLOAT_FIELD)) EXPECT_FALSE(Is_View_Area_Item_Enabled(f));

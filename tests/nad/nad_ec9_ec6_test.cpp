@@ -2,6 +2,7 @@
 // older versions, equality (1 = the blocks are equal) and copy.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "nad/nad_ec6.h"
@@ -69,6 +70,60 @@ TEST(EC9Block, EveryVersionReadsItsOwnFieldOrder) {
     EXPECT_EQ(b.gMpser, c.gMpser);
     EXPECT_EQ(b.C, c.C);
   }
+}
+
+// Every aluminium resistance is divided by a partial factor: 0 made it
+// infinite, a negative one negative, 1e-300 one of hundreds of digits (and
+// the annex saved of it held 0.000000).  As for steel, a factor below 0.01
+// or above 10, or one that is not finite, is refused: the section is
+// damaged, the refused factor and every one after it keep the standard
+// value, those before it are read.  The constant C is no partial factor.
+TEST(EC9Block, APartialFactorOutsideItsRangeDamagesTheSectionAndLeavesTheStandardValue) {
+  // Written order of version 5: gM0 gM2 gMp gMw gMsser gMsult gMa gMpser C gM1.
+  const char* const written[] = {"1.21", "1.22", "1.23", "1.24", "1.26", "1.27", "1.28", "1.29", "0.5", "1.31"};
+  double NadEC9Block::* const fields[] = {&NadEC9Block::gM0,    &NadEC9Block::gM2,    &NadEC9Block::gMp,
+                                          &NadEC9Block::gMw,    &NadEC9Block::gMsser, &NadEC9Block::gMsult,
+                                          &NadEC9Block::gMa,    &NadEC9Block::gMpser, &NadEC9Block::C,
+                                          &NadEC9Block::gM1};
+  const struct {
+    const char* value;
+    bool refused;
+    double taken;
+  } cases[] = {{"0", true, 0},        {"-1.1", true, 0},   {"1e-300", true, 0}, {"0.004", true, 0},
+               {"0.009999", true, 0}, {"10.000001", true, 0}, {"nan", true, 0}, {"inf", true, 0},
+               {"0.01", false, 0.01}, {"10", false, 10.0}, {"0.0100004", false, 0.01}, {"1.3500004", false, 1.35}};
+  NadEC9Block standard;
+  Init_NAD_EC9_Block(&standard);
+  for (int k = 0; k < 10; ++k) {
+    if (fields[k] == &NadEC9Block::C) continue;
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::to_string(k) + " " + c.value);
+      std::string body = " 5\n 0\n";
+      for (int i = 0; i < 10; ++i) body += std::string(" ") + (i == k ? c.value : written[i]);
+      FileWith f(body + "\n");
+      NadEC9Block b;
+      EXPECT_EQ(Read_NAD_EC9_Block(f.get(), &b), c.refused ? 1 : 0);
+      for (int i = 0; i < 10; ++i) {
+        const double expected = i == k && !c.refused      ? c.taken
+                                : i < k || !c.refused     ? std::strtod(written[i], nullptr)
+                                                          : standard.*fields[i];
+        // gM1 follows gM0 until the last field gives its own.
+        const double got = b.*fields[i];
+        if (fields[i] == &NadEC9Block::gM1 && c.refused && k < 9)
+          EXPECT_EQ(got, k == 0 ? standard.gM1 : 1.21) << i;
+        else
+          EXPECT_EQ(got, expected) << i;
+      }
+    }
+  }
+  // C takes any finite number, rounded as the file writes it.
+  FileWith f(" 5\n 0\n 1.2 1.3 1.4 1.5 1.6 1.7 3.1 1.05 -0.0000004 1.15\n");
+  NadEC9Block b;
+  EXPECT_EQ(Read_NAD_EC9_Block(f.get(), &b), 0);
+  EXPECT_EQ(b.C, 0.0);
+  FileWith g(" 5\n 0\n 1.2 1.3 1.4 1.5 1.6 1.7 3.1 1.05 nan 1.15\n");
+  EXPECT_EQ(Read_NAD_EC9_Block(g.get(), &b), 1);
+  EXPECT_EQ(b.C, 1.2);  // the standard value
 }
 
 // Equal_NAD_EC9_Blocks: 1 means equal, 0 different.

@@ -2,8 +2,8 @@
 // on a page and "OK" reach the annex file, cancel leaves its bytes, the
 // built-in annexes and over-long names stay unwritten, an unknown annex is
 // named, a save that fails keeps the sheet open, a damaged annex is said
-// before it opens, and a built-in annex is saved as a new user annex under
-// a typed name that fits.
+// before it opens, a built-in annex is saved as a new user annex under a
+// typed name that fits, and the page window's scroll bar scrolls.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -339,6 +339,123 @@ TEST_F(AnnexEditor, ANewAnnexNameThatIsEmptyTakenOrTooLongIsRefusedWithAMessage)
   EXPECT_EQ(Host_Events_Pending(), 0);
   EXPECT_EQ(Messages, expected);
   EXPECT_FALSE(std::filesystem::exists(dram.File("NADS/2.NAD")));
+}
+
+double* GM1(NadRecord* r) { return &r->ec3.ec3_1.gM1; }
+double* GM2(NadRecord* r) { return &r->ec3.ec3_1.gM2; }
+
+// Shift+Tab went on like Tab: a click on gamma_M1, Shift+Tab and a typed
+// value changed gamma_M2.  It goes back to the field before, as in every
+// field list.  A click on a field while another was edited ended the edit
+// and was lost, also after a Tab; it edits the field clicked.  The "EC 3"
+// page lists gamma_M0, gamma_M1 and gamma_M2 one under the other; the
+// annex has 1.05, 1.00 and 1.25.
+TEST_F(AnnexEditor, ShiftTabGoesBackAndAClickOnAFieldIsTakenAfterATab) {
+  const Corner gm[3] = {EC3_Field(GM0), EC3_Field(GM1), EC3_Field(GM2)};
+  for (const Corner& c : gm) ASSERT_TRUE(c.y >= 0 && c.y < 470);
+  const auto click = [&gm](int i) { Host_Push_Click(kAreaX + gm[i].x + 4, kAreaY + gm[i].y - 4); };
+  const struct {
+    const char* what;
+    std::function<void()> script;
+    double gM0, gM1, gM2;
+  } cases[] = {
+      {"Shift+Tab from gamma_M1",
+       [&] {
+         click(1);
+         Host_Push_Key(HOST_KEY_SHIFT_TAB);
+         Host_Push_Keys("1,1");
+         Host_Push_Key(13);
+       },
+       1.1, 1.0, 1.25},
+      {"Tab, Tab, Shift+Tab from gamma_M0",
+       [&] {
+         click(0);
+         Host_Push_Key(9);
+         Host_Push_Key(9);
+         Host_Push_Key(HOST_KEY_SHIFT_TAB);
+         Host_Push_Keys("1,15");
+         Host_Push_Key(13);
+       },
+       1.05, 1.15, 1.25},
+      {"a click on gamma_M2 after a Tab",
+       [&] {
+         click(0);
+         Host_Push_Key(9);
+         click(2);
+         Host_Push_Keys("1,3");
+         Host_Push_Key(13);
+       },
+       1.05, 1.0, 1.3},
+      {"a click on gamma_M2 while gamma_M0 is typed",
+       [&] {
+         click(0);
+         Host_Push_Keys("1,2");
+         click(2);
+         Host_Push_Keys("1,35");
+         Host_Push_Key(13);
+       },
+       1.2, 1.0, 1.35},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = User_Annex(1, "Meine");
+    c.script();
+    Host_Push_Click(kOkX, kOkY);
+    EXPECT_EQ(Edit_NAD_File("Meine"), NAD_EDIT_SAVED);
+    EXPECT_EQ(Host_Events_Pending(), 0);
+    NadRecord expected = Annex("Meine");
+    expected.ec3.ec3_1.gM0 = c.gM0;
+    expected.ec3.ec3_1.gM1 = c.gM1;
+    expected.ec3.ec3_1.gM2 = c.gM2;
+    EXPECT_EQ(Read_File_Bytes(path), Text_Of(expected));
+  }
+}
+
+// The page window's scroll bar: every page has a view area with a slider
+// at the same place, and the hidden pages' sliders lay over the shown one,
+// so that a press on it did nothing.  The "EC 3" page opens unscrolled in a
+// window 480 high (y 290 to 769) with its slider from x 903 to 919: arrows
+// 16 high at either end, the track between them from y 306 to 753.  An
+// arrow steps a tenth of the window, 48 pixels; the track beside the thumb
+// a whole window, 480; the thumb dragged to the track's end shows the
+// page's end, its content height less the window.
+TEST_F(AnnexEditor, TheScrollBarsArrowsTrackAndThumbScrollThePage) {
+  constexpr int kSliderX = 911;
+  const struct {
+    const char* what;
+    std::vector<std::pair<int, int>> presses;  // (y down, y up), in order
+    int scrolled;                              // -1: to the page's end
+  } cases[] = {
+      {"down arrow", {{760, 760}}, 48},
+      {"down arrow twice, up arrow once", {{760, 760}, {760, 760}, {298, 298}}, 48},
+      {"track below the thumb", {{700, 700}}, 480},
+      {"thumb dragged to the track's end", {{400, 753}}, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    User_Annex(1, "Meine");
+    int content = 0, scrolled = -2;
+    On_Tick([&] {
+      for (int slot = 0; slot < MAX_VIEW_AREAS; ++slot) {
+        const ScrollableViewArea* a = View_Area_Record(slot);
+        if (!a || !a->active || a->left != kAreaX) continue;  // the shown page's window
+        int x = 0;
+        Get_View_Area_Scroll_Position(slot, &x, &scrolled);
+        content = a->content_height;
+      }
+    });
+    for (const auto& p : c.presses) {
+      Host_Push_Mouse_Move(kSliderX, p.first);
+      Host_Push_Mouse_Button(1, 1, kSliderX, p.first);
+      Host_Push_Mouse_Move(kSliderX, p.second);
+      Host_Push_Mouse_Button(1, 0, kSliderX, p.second);
+    }
+    Host_Push_Tick();
+    Host_Push_Click(kCancelX, kCancelY);
+    EXPECT_EQ(Edit_NAD_File("Meine"), NAD_EDIT_CANCELLED);
+    ASSERT_GT(content, 480 + 480);  // a page longer than two windows
+    EXPECT_EQ(scrolled, c.scrolled < 0 ? content - 480 : c.scrolled);
+  }
 }
 
 TEST_F(AnnexEditor, ABatchRunOpensNoEditor) {

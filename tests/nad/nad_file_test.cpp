@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -554,6 +555,90 @@ TEST_F(AnnexFolders, AnyMissingOrDamagedSectionLoadsTheSameAfterASave) {
       }
     }
   }
+}
+
+// The writer keeps most values with six decimals, the EC 0 factors and
+// some EC 5 values with two, the EC 5 deflection limits with none.  A value
+// with more decimals was kept as it stood while its save held fewer (0.5549
+// became 0.55): every value is taken as its writer writes it back, so that
+// an annex saved and loaded again holds the values that were loaded; a
+// value that is not finite is damage.
+TEST_F(AnnexFolders, EveryValueIsTakenAsTheAnnexWriterWritesItBack) {
+  const struct {
+    const char* keyword;
+    int section;
+    const char* from;
+    const char* to;
+    const char* not_finite;
+    double (*value)(const NadRecord&);
+    double taken;
+  } cases[] = {
+      {"#EC0", NAD_SECTION_EC0, " 1.35 1.00\n 1.50 0.00\n", " 1.3549 1.00\n 1.50 0.00\n", " nan 1.00\n 1.50 0.00\n",
+       [](const NadRecord& r) { return r.ec0.building[0][0][0]; }, 1.35},
+      {"#EC0", NAD_SECTION_EC0, " 0.80 0.70 0.50\n 5\n", " 0.80 0.70 0.5051\n 5\n", " 0.80 0.70 inf\n 5\n",
+       [](const NadRecord& r) { return r.ec0.buildingPsi[NAD_EC0_BUILDING_ROWS - 1][2]; }, 0.51},
+      {"#EC2", NAD_SECTION_EC2, " 200.000000 1.000000", " 200.0000004 1.000000", " nan 1.000000",
+       [](const NadRecord& r) { return r.ec2.theta0Inv; }, 200.0},
+      {"#EC3", NAD_SECTION_EC3, " 0.400000 0.750000", " 0.4000004 0.750000", " -inf 0.750000",
+       [](const NadRecord& r) { return r.ec3.ec3_1.lambdaLT0; }, 0.4},
+      {"#EC5", NAD_SECTION_EC5, " 0 1.30 1.30 1.00", " 0 1.304 1.30 1.00", " 0 nan 1.30 1.00",
+       [](const NadRecord& r) { return r.ec5.gMSolid; }, 1.30},
+      {"#EC5", NAD_SECTION_EC5, " 0.50 0.55 0.65", " 0.50 0.5549 0.65", " 0.50 nan 0.65",
+       [](const NadRecord& r) { return r.ec5.kmod[1][2]; }, 0.55},
+      {"#EC5", NAD_SECTION_EC5, " 300 200 300 150", " 300.4 200 300 150", " 1e999 200 300 150",
+       [](const NadRecord& r) { return r.ec5.deflection[0][0]; }, 300.0},
+      {"#EC5", NAD_SECTION_EC5, " 1 0.67 1.00 1", " 1 0.6749 1.00 1", " 1 nan 1.00 1",
+       [](const NadRecord& r) { return r.ec5.kcrSolid; }, 0.67},
+      {"#EC5", NAD_SECTION_EC5, " 0.150000 2.000000", " 0.1500004 2.000000", " nan 2.000000",
+       [](const NadRecord& r) { return r.ec5.kshapeFactor; }, 0.15},
+      {"#EC6", NAD_SECTION_EC6, " 1.500000 1.500000", " 1.5000004 1.500000", " nan 1.500000",
+       [](const NadRecord& r) { return r.ec6.gMpersistent; }, 1.5},
+      {"#EC9", NAD_SECTION_EC9, " 1.000000 1.200000 1.100000", " 1.000000 1.2000004 1.100000",
+       " 1.000000 nan 1.100000", [](const NadRecord& r) { return r.ec9.C; }, 1.2},
+  };
+  NadRecord standard{};
+  Init_NAD_Record(&standard);
+  const std::string whole = Text_Of(standard);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.keyword) + c.to);
+    // The value within its section: the first place after the heading.
+    const size_t at = whole.find(c.from, whole.find(std::string("\n") + c.keyword + "\n"));
+    ASSERT_NE(at, std::string::npos);
+    for (bool finite : {true, false}) {
+      std::string bytes = whole;
+      bytes.replace(at, std::strlen(c.from), finite ? c.to : c.not_finite);
+      FileWith f(bytes);
+      NadRecord read{};
+      int damaged = -1;
+      Init_NAD_Record(&read);
+      ASSERT_EQ(Read_NAD_Record(f.get(), &read, &damaged), 1);
+      EXPECT_EQ(damaged, finite ? 0 : c.section);
+      EXPECT_TRUE(std::isfinite(c.value(read)));
+      if (!finite) continue;
+      EXPECT_EQ(c.value(read), c.taken);
+      NadRecord loaded{};
+      Expect_Same_After_A_Save(bytes, &loaded);
+      EXPECT_EQ(c.value(loaded), c.taken);
+    }
+  }
+}
+
+// The version line's number and the EC 0 section's version are read as
+// every integer of the annex: one beyond int is not wrapped into a small
+// one ("%d" read 4294967297 = 2^32 + 1 as 1).  A file whose version is
+// beyond int is no annex file; an EC 0 version beyond int damages the
+// section, which without any version is an old one.
+TEST_F(AnnexFile, TheVersionNumbersBeyondIntAreNotWrapped) {
+  FileWith header("NAD/Version 4294967297\n\n 18 \xAEMeine\xAF 1\n");
+  EXPECT_EQ(Read_NAD_Record(header.get(), &record), 0);
+  EXPECT_EQ(record.flagPicture, 19);
+  FileWith spaced("NAD/Version   1\n\n 18 \xAEMeine\xAF 1\n");
+  EXPECT_EQ(Read_NAD_Record(spaced.get(), &record), 1);
+  EXPECT_EQ(record.flagPicture, 18);
+  int damaged = 0;
+  FileWith ec0(Replaced(Text_Of(defaults), " 0.80 0.70 0.50\n 5\n", " 0.80 0.70 0.50\n 4294967301\n"));
+  EXPECT_EQ(Read_NAD_Record(ec0.get(), &record, &damaged), 1);
+  EXPECT_EQ(damaged, NAD_SECTION_EC0);
 }
 
 // A new user annex takes the first number no name of the folder takes,

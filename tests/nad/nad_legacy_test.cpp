@@ -292,6 +292,34 @@ TEST_F(OldCollection, OldListMakesTheGermanRecordActive) {
   EXPECT_STREQ(Get_Legacy_NAD_EC2_Name(), "Zweite mit einem sehr lan");
 }
 
+// The collection's numbers are read as the annex's: a flag beyond int is
+// not taken ("%d" read 4294967301 = 2^32 + 5 as 5), nor a load-factor
+// count beyond int (2^32 + 1 was 1) or a factor that is not finite; the
+// record keeps its defaults there.
+TEST_F(OldCollection, NumbersBeyondIntOrNotFiniteAreNotTakenFromTheCollection) {
+  const std::string values = Values(1.2, 0, 1.05, 1.5);
+  Write_File(Collection(), "#NAD\n 4294967301 \xAEWeit\xAF\n" + values +
+                               Record(7, "Zahl", Replaced(values, " Lastfaktoren 1\n", " Lastfaktoren 4294967297\n")) +
+                               Record(8, "Nan", Replaced(values, " 1.50 1.00\n", " nan 1.00\n")));
+  const LegacyNadRecord* head = Load_Legacy_NAD_EC2_List();
+  while (head && head->previous) head = head->previous;
+  ASSERT_NE(head, nullptr);
+  const LegacyNadRecord* far = head->next;
+  ASSERT_NE(far, nullptr);
+  ASSERT_NE(far->next, nullptr);
+  ASSERT_NE(far->next->next, nullptr);
+  EXPECT_STREQ(far->name, "Weit");
+  EXPECT_EQ(far->flagPicture, 0);
+  EXPECT_EQ(far->loadFactors[0], 1.5);
+  EXPECT_EQ(far->next->flagPicture, 7);
+  EXPECT_EQ(far->next->loadFactors[0], 1.35);  // the default
+  EXPECT_EQ(far->next->next->loadFactors[0], 1.35);
+
+  EXPECT_EQ(Safeguard_Proper_Version(), 0);
+  const std::string header = "NAD/Version 1\n\n 0 \xAEWeit\xAF 0\n";
+  EXPECT_EQ(Read_File(Nads() + "/1.NAD").substr(0, header.size()), header);
+}
+
 TEST_F(OldCollection, WithoutCollectionTheListHoldsTheDefaultRecord) {
   EXPECT_STREQ(Get_Legacy_NAD_EC2_Name(), "EC-Standardparameter");
   EXPECT_EQ(Load_Legacy_NAD_EC2_List()->next, nullptr);

@@ -20,12 +20,17 @@ TEST_F(BlockKeywordSearch, FindsTheKeywordLineAndItsNumber) {
   EXPECT_EQ(f.Rest(), "body\n");
 }
 
-TEST_F(BlockKeywordSearch, NumberIsLeftAloneWhenNoneFollows) {
-  FileWith f(" EC5 Parameter\nbody\n");
-  int value = -1;
-  EXPECT_EQ(Find_Block_Keyword(f.get(), " EC5 Parameter", nullptr, &value), 1);
-  EXPECT_EQ(value, -1);
-  EXPECT_EQ(f.Rest(), "body\n");
+// Nor is a number beyond int taken: "%d" wrapped 4294967299 = 2^32 + 3
+// into 3.
+TEST_F(BlockKeywordSearch, NumberIsLeftAloneWhenNoneOrOneBeyondIntFollows) {
+  for (const char* line : {" EC5 Parameter\n", " EC5 Parameter 4294967299\n", " EC5 Parameter -4294967293\n"}) {
+    SCOPED_TRACE(line);
+    FileWith f(std::string(line) + "body\n");
+    int value = -1;
+    EXPECT_EQ(Find_Block_Keyword(f.get(), " EC5 Parameter", nullptr, &value), 1);
+    EXPECT_EQ(value, -1);
+    EXPECT_EQ(f.Rest(), "body\n");
+  }
 }
 
 TEST_F(BlockKeywordSearch, StopLineAndEndOfFileReturnToTheStart) {

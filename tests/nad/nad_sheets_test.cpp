@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -167,18 +168,29 @@ TEST_F(AnnexSheets, TheShellsReturnFlagDoesNotEndTheSheetsWaits) {
   Set_Prop_Sheet_ReturnFlag(nullptr);
 }
 
-TEST_F(AnnexSheets, TheHeaderButtonStartsTheAnnexEditorWithTheActiveName) {
+// The editor is given the name as an argument, and arguments are UTF-8 on
+// Linux: "Büro Nord", kept in code page 850 (ü is 0x81), was passed as
+// those bytes, which the editor could not read as UTF-8.
+TEST_F(AnnexSheets, TheHeaderButtonStartsTheAnnexEditorWithTheActiveNameInUtf8) {
   const std::string marker = dram.File("vuz.txt");
   ScopedEnv marker_env{"HOHLPROFIL_VUZ_MARKER", marker.c_str()};
   ScopedEnv headless{"HOHLPROFIL_HEADLESS", "1"};  // the editor opens no window and, without a script, cancels
-  User_Annex(1, "Meine Regeln", 5, 1.05);
-  Activate_NAD_by_Name("Meine Regeln");
-  Host_Push_Mouse_Move(kEditX, kEditY);
-  Host_Push_Click(kEditX, kEditY);
-  Host_Push_Click(kCancelX, kCancelY);
-  EXPECT_EQ(Edit_NAD_Selection_Sheet(), 1);
-  EXPECT_EQ(Read_File(marker), "Meine Regeln\n");
-  EXPECT_TRUE(Messages.empty());
+  const struct {
+    const char* name;  // code page 850
+    std::string argument;
+  } cases[] = {{"Meine Regeln", "Meine Regeln"}, {"B\x81ro Nord", "B\xC3\xBCro Nord"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.argument);
+    std::filesystem::remove(marker);
+    User_Annex(1, c.name, 5, 1.05);
+    Activate_NAD_by_Name(c.name);
+    Host_Push_Mouse_Move(kEditX, kEditY);
+    Host_Push_Click(kEditX, kEditY);
+    Host_Push_Click(kCancelX, kCancelY);
+    EXPECT_EQ(Edit_NAD_Selection_Sheet(), 1);
+    EXPECT_EQ(Read_File(marker), c.argument + "\n");
+    EXPECT_TRUE(Messages.empty());
+  }
 }
 
 TEST_F(AnnexSheets, TheListIsReadAgainAfterTheAnnexEditorEnds) {

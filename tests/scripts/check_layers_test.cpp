@@ -6,8 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "host/hostproc.h"
-#include "testutil.h"
+#include "script_run.h"
 
 namespace {
 
@@ -15,12 +14,7 @@ class LayerCheck : public ::testing::Test {
  protected:
   // Runs the check on a tree: its exit status, its output in *out.
   int Run(const std::string& root, std::string* out) {
-    std::string python = "python3", script = HP_SOURCE_DIR "/scripts/check-layers", where = root;
-    char* argv[] = {python.data(), script.data(), where.data(), nullptr};
-    const std::string output = scratch.File("out.txt");
-    const int status = Host_Run_Program("/usr/bin/python3", argv, output.c_str());
-    *out = Read_File_Bytes(output);
-    return status;
+    return Run_Tree_Check("check-layers", root, scratch.File("out.txt"), out);
   }
   // A file of the small tree.
   void Put(const std::string& path, const std::string& text) {

@@ -220,6 +220,15 @@ TEST_F(CtClass, PartAccountInTheLongAndTheShortForm) {
        "Q-Klasse 3,  Ausnutzung U\xCE\\c/t\xCEr = (d/t)/(max d/t) = 48.70/228.65 = 0.213  mit  max d/t = 90.00" + kDot +
            kEps + kSquare + kDot + "F = 90.00" + kDot + "0.51087" + kDot + "4.9730 = 228.65,  F = f\xCE\\y\xCEr/(\xC0\xCE\\M0\xCEr" +
            kDot + "\xCC\xCE\\com,Ed\xCEr) = 460.0/(1.00" + kDot + "92.50) = 4.9730"},
+      // The limit with the decimals the utilisation needs: d/t = 101.6/5 =
+      // 20.32 of S355 (ε² = 235/355 = 0.661972) against class 2, 70·ε² =
+      // 46.33803: U = 20.32/46.33803 = 0.438517, 0.439; 20.32/46.34 =
+      // 0.438498 would give 0.438, 20.32/46.338 = 0.438517.  70·0.66197 =
+      // 46.3379: 46.338.
+      {"S355 tube whose limit takes a decimal more, short", Steel(GRADE_S355), 2, 0, 101.6 / 5, 1000, 0, 0, 2, 1,
+       nullptr,
+       "Q-Klasse 1,  Ausnutzung U\xCE\\c/t\xCEr = (d/t)/(max d/t) = 20.32/46.338 = 0.439  mit  max d/t = 70.00" +
+           kDot + kEps + kSquare + " = 70.00" + kDot + "0.66197 = 46.338"},
       // The same tube without the stress level: 48.7/(90·0.510870) = 1.059.
       {"S460 tube, short", Steel(GRADE_S460), 2, 0, 48.7, 1000, 0, 0, 3, 1, nullptr,
        "Q-Klasse 4,  Ausnutzung U\xCE\\c/t\xCEr = (d/t)/(max d/t) = 48.70/45.98 = 1.059  mit  max d/t = 90.00" + kDot +

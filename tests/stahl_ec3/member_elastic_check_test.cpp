@@ -120,6 +120,19 @@ TEST_F(ElasticMemberCheck, ARoundBarTakesTheResultantMoment) {
   EXPECT_TRUE(Has(both.text, "elastischer Spannungsnachweis f\x81r  M" + Sub("Ed") + " = 5.00 kNm\n"));
 }
 
+// The verdict's stresses print with the decimals that make their quotient
+// the utilisation shown: round bar 60, S235 (f_y 215 N/mm² above 40 mm),
+// M_Ed 1.37 kNm: W = π·60³/32 = 21205.750 mm³, σ_v = 1.37·10⁶/21205.750 =
+// 64.6051 N/mm², U = 64.6051/215 = 0.300489: 0.300; 64.61/215 = 0.300512
+// would give 0.301, 64.605/215 = 0.300488.
+TEST_F(ElasticMemberCheck, TheVerdictsStressesPrintTheDecimalsTheirUtilisationNeeds) {
+  const Results o = Check(Profile(PROFILE_ROUND_BAR, 60, 0), 0, 0, 1.37, 0, 0, 0);
+  EXPECT_NEAR(o.r[1], 0.300489, 1e-6);
+  EXPECT_TRUE(Has(o.text, "\xCC" + Sub("v") + " = 64.605 N/mm\xFD  <  \xCC" + Sub("v,Rd") +
+                              " = 215.00 N/mm\xFD  \x88  U" + Sub("\xCCv") + " = 0.300  <  1  " + kOk + "\n"))
+      << o.text;
+}
+
 // Routes: a flat bar up to 5.001:1 by closed forms (20 × 20, 50.009 × 10),
 // beyond through the library's thin-walled model (100 × 10: N -40 kN,
 // M_y 1 kNm: σ = -40 - 60 = -100 N/mm², U = 100/235 = 0.42553); a plastic

@@ -88,8 +88,30 @@ TEST_F(PlasticMemberCheck, ACircularTubeUnderNormalForceMomentAndShear) {
   EXPECT_TRUE(Has(o.text, "0.5" + dot + "V" + Sub("pl,Rd") + " = 56.92 kN  >  V" + Sub("Ed") +
                               " = 20.00 kN:  \xCB = 0  (keine Abminderung)\n"));
   EXPECT_TRUE(Has(o.text, "Nachweis: |N" + Sub("Ed") + "|/N" + Sub("pl,Rd") + " = 0.323  <  1 " + ok));
-  EXPECT_TRUE(Has(o.text, "f" + Sub("N,y") + " = 1-n" + kEsc + "/1.7" + kEsc + "r = 0.854  <  1,  n = |N" +
+  EXPECT_TRUE(Has(o.text, "f" + Sub("N") + " = 1-n" + kEsc + "/1.7" + kEsc + "r = 0.854  <  1,  n = |N" +
                               Sub("Ed") + "|/N" + Sub("pl,Rd") + " = 0.323\n"));
+}
+
+// A circular tube takes the resultant moment, M_Ed = (M_y² + M_z²)^1/2,
+// against a resistance of no axis, and its lines name them so.  The tube
+// above, N -100 kN, M_y 3 kNm, M_z 2 kNm: M_Ed = 13^1/2 = 3.6056 kNm,
+// M_pl,N,Rd = 8.2809·0.85365 = 7.0690 kNm, U = 3.6056/7.0690 = 0.51006.
+// With V_z 60 kN the shear reduces it first: ρ = (60/56.916 - 1)² =
+// 0.002934, M_pl,V,Rd = 8.2809·(1 - 0.002934) = 8.2566 kNm, and the
+// normal force reduces that one, M_pl,V,N,Rd = M_pl,V,Rd·f_N.
+TEST_F(PlasticMemberCheck, ACircularTubeNamesItsResultantMomentAndResistanceWithoutAnAxis) {
+  const Outcome o = Check(Tube(), -100000, 3e6, 2e6, 0, 0, 0);
+  EXPECT_NEAR(o.U_62, 0.51006, 1e-5);
+  const std::string dot = "\xCE/.\xCEr";
+  EXPECT_TRUE(Has(o.text, "Abminderung M:  f" + Sub("N") + " = 1-n" + kEsc + "/1.7" + kEsc + "r = 0.854  <  1")) << o.text;
+  EXPECT_TRUE(Has(o.text, "  \x88  M" + Sub("pl,N,Rd") + " = M" + Sub("pl,Rd") + dot + "f" + Sub("N") + " = 7.07 kNm\n"))
+      << o.text;
+  EXPECT_TRUE(Has(o.text, "Nachweis: M" + Sub("Ed") + "/M" + Sub("pl,N,Rd") + " = 0.510  <  1 ")) << o.text;
+  EXPECT_FALSE(Has(o.text, "y,Ed")) << o.text;
+
+  const Outcome v = Check(Tube(), -100000, 3e6, 0, 0, 60000, 0);
+  EXPECT_TRUE(Has(v.text, "  \x88  M" + Sub("pl,V,N,Rd") + " = M" + Sub("pl,V,Rd") + dot + "f" + Sub("N") + " = ")) << v.text;
+  EXPECT_TRUE(Has(v.text, "Nachweis: M" + Sub("Ed") + "/M" + Sub("pl,V,N,Rd") + " = ")) << v.text;
 }
 
 // The same tube given its plastic section values beforehand: the check

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "host/cp850.h"
 #include "stahl_ec3/plate_check.h"
@@ -144,6 +145,24 @@ TEST_F(PlateResistance, BlockReadsBackAndRefusesNewerVersions) {
   EXPECT_EQ(v0.plateLength, 300.0);
   FileWith newer(" 5\n");
   EXPECT_EQ(Read_Plate_Check_Record(newer.get(), &r), 1);
+  // A switch or class off its list ("%d" took 4294967300 = 2^32 + 4 as the
+  // class 4), a size below 0 or not finite, a partial factor below 0.01:
+  // the block is damaged.
+  const std::pair<const char*, const char*> damaged[] = {
+      {" 1 1 0 4\n", " 1 1 0 4294967300\n"},
+      {" 1 1 0 4\n", " 1 1 0 5\n"},
+      {" 1 1 0 4\n", " 4294967297 1 0 4\n"},
+      {" 130.000000 150.000000", " -1.000000 150.000000"},
+      {" 130.000000 150.000000", " nan 150.000000"},
+      {" 0.000000 1.000000 1.100000", " 0.000000 0.000000 1.100000"},
+      {" 0.000000 1.000000 1.100000", " 0.000000 1.000000 inf"},
+  };
+  for (const auto& [from, to] : damaged) {
+    FileWith bad(Replaced(block, from, to));
+    PlateCheckRecord d;
+    Init_Plate_Check_Record(&d);
+    EXPECT_EQ(Read_Plate_Check_Record(bad.get(), &d), 1) << to;
+  }
 }
 
 TEST_F(PlateResistance, PrintNamesDimensionsClassAndFactors) {

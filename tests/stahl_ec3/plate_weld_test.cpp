@@ -129,4 +129,17 @@ TEST_F(PlateWeld, BlockReadsBackWithOlderVersionsKeepingTheirFields) {
   EXPECT_EQ(o.gammaM2, 1.3);
   FileWith newer(" 4\n");
   EXPECT_EQ(Read_Plate_Weld_Record(newer.get(), &r), 1);
+  // A side or switch off its list ("%d" took 4294967298 = 2^32 + 2 as the
+  // right side), a partial factor below 0.01 or not finite, a packing plate
+  // below 0: the block is damaged.
+  for (const char* head : {" 3\n 1.300000 4294967298 1 6.000000\n", " 3\n 1.300000 3 1 6.000000\n",
+                           " 3\n 1.300000 2 2 6.000000\n", " 3\n 0.000000 2 1 6.000000\n",
+                           " 3\n nan 2 1 6.000000\n", " 3\n 1.300000 2 1 -6.000000\n"}) {
+    FileWith bad(head + block.substr(std::string(" 3\n 1.300000 2 1 6.000000\n").size()));
+    PlateWeldRecord d = Default();
+    EXPECT_EQ(Read_Plate_Weld_Record(bad.get(), &d), 1) << head;
+  }
+  FileWith bad_method(block.substr(0, block.size() - 5) + " 0 4294967297\n");
+  PlateWeldRecord d = Default();
+  EXPECT_EQ(Read_Plate_Weld_Record(bad_method.get(), &d), 1);
 }

@@ -145,6 +145,22 @@ TEST_F(ImportedBlock, ABadBlockIsRefusedEmptiedAndItsSectionDropped) {
       {"polygon points beyond 10000",
        "\nOBJECT\n2 0 1\n\xAE" "POLY                    \xAF\n\nNEWPOLYS\n1 10001\n",
        "9V-TAVO: Querschnitte mit mehr als 10000 Knoten können nicht importiert werden"_cp},
+      // "%d" wrapped numbers beyond int into others (4294967297 = 2^32 + 1
+      // was the node 1, 4294967298 the line's end node 2), "%lf" took NaN
+      // and infinities; a coordinate of 1e300 cm became an infinity in mm.
+      {"a node id beyond int", Thin_Walled("NODES 2\n4294967297 -2 0.5\n2 3 0.5\n", kLines, kRecords), general},
+      {"a node coordinate not finite", Thin_Walled("NODES 2\n1 -2 nan\n2 3 0.5\n", kLines, kRecords), general},
+      {"a node beyond the size bound", Thin_Walled("NODES 2\n1 -2 1e300\n2 3 0.5\n", kLines, kRecords), general},
+      {"a line's end beyond int",
+       Thin_Walled(kNodes, kLines, "1 1 4294967298 0 0 1 1.2 0.1 0 0.5 0.6 0.7 0.8 1 0 0 0\n"), general},
+      {"a thickness not finite", Thin_Walled(kNodes, kLines, "1 1 2 0 0 inf 1.2 0.1 0 0.5 0.6 0.7 0.8 1 0 0 0\n"),
+       general},
+      {"a value infinite in mm", Replaced(Thin_Walled(kNodes, kLines, kRecords), ".CM_ 0.25", ".CM_ 1e305"), general},
+      {"a polygon point not finite",
+       "\nOBJECT\n2 0 1\n\xAE" "POLY                    \xAF\n\nNEWPOLYS\n1 3\n1 0 0 0 0\n2 4 -inf 0 0\n3 0 3 0 0\n",
+       general},
+      {"an object type beyond int", "\nOBJECT\n4294967298 0 1\n\xAE" "POLY                    \xAF\n\nNEWPOLYS\n"
+       "1 3\n1 0 0 0 0\n2 4 0 0 0\n3 0 3 0 0\n", general},
   };
   for (const Case& c : cases) {
     for (int show : {1, 0}) {

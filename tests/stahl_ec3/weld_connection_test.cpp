@@ -147,6 +147,37 @@ TEST_F(WeldConnection, OlderBlocksMigrateSideAndPackingPlate) {
   EXPECT_EQ(r.extraInt, 7);
 }
 
+// "%d" wrapped numbers beyond int into switches that fit (4294967297 =
+// 2^32 + 1 was the force mode 1, 4294967298 the right side), "%lf" took NaN
+// and infinities: such a block is damaged.  A number is taken as the
+// writer's "%lf" writes it back.
+TEST_F(WeldConnection, NumbersBeyondTheirFieldsOrNotFiniteDamageTheBlock) {
+  const struct {
+    const char* forces;
+    const char* tail;
+  } cases[] = {
+      {" 8 4294967297 1000 2000 3000 4000 10 20 30 1 2 3 40 5", " 2 0 50 7 8.5"},
+      {" 8 3 1000 2000 3000 4000 10 20 30 1 2 3 40 5", " 2 0 50 7 8.5"},
+      {" -8 1 1000 2000 3000 4000 10 20 30 1 2 3 40 5", " 2 0 50 7 8.5"},
+      {" 8 1 nan 2000 3000 4000 10 20 30 1 2 3 40 5", " 2 0 50 7 8.5"},
+      {" 8 1 1000 2000 3000 4000 10 20 30 1 2 3 40 inf", " 2 0 50 7 8.5"},
+      {kForces.c_str(), " 4294967298 0 50 7 8.5"},
+      {kForces.c_str(), " 3 0 50 7 8.5"},
+      {kForces.c_str(), " 2 4294967297 50 7 8.5"},
+      {kForces.c_str(), " 2 0 -inf 7 8.5"},
+      {kForces.c_str(), " 2 0 50 4294967303 8.5"},
+      {kForces.c_str(), " 2 0 50 7 nan"},
+  };
+  for (const auto& c : cases) {
+    WeldConnectionRecord r;
+    EXPECT_EQ(Read(Block(7, 0, std::string(c.forces) + c.tail), &r), 1) << c.forces << c.tail;
+  }
+  WeldConnectionRecord r;
+  ASSERT_EQ(Read(Block(7, 0, " 8 1 1000.0000004 2000 3000 4000 10 20 30 1 2 3 40 5 2 0 50 7 8.4999996"), &r), 0);
+  EXPECT_EQ(r.normalForce, 1000.0);
+  EXPECT_EQ(r.extraValue, 8.5);
+}
+
 TEST_F(WeldConnection, ForcesOfOneRootAreDoubledWithANoticeOutsideBatchMode) {
   // Version 4, two-sided (stored 1), forces per length: 10, 20, 30 and 40
   // N/m of one root become 20, 40, 60 and 80.

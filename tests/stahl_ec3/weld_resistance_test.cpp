@@ -170,6 +170,21 @@ TEST_F(WeldResistance, AUtilisationIsJudgedAsItShowsWithThreeDecimals) {
   }
 }
 
+// The verdict's forces print with the decimals their quotient needs to
+// come out at the utilisation shown.  Simplified method, a = 3 mm:
+// F_w,Rd = 360/(√3·0.8·1.25)·3 = 623.538 kN/m; F_w,Ed = 400 kN/m:
+// U = 400/623.5383 = 0.6415003, shown 0.642; 400.00/623.54 = 0.6414985
+// would give 0.641, 400.00/623.538 = 0.6415005.
+TEST_F(WeldResistance, TheVerdictsForcesPrintTheDecimalsTheirUtilisationNeeds) {
+  WeldConnectionRecord c = Connection(3);
+  c.forceMode = WELD_FORCES_PER_LENGTH;
+  c.resultantForce = 400e3;
+  c.checkForces = 1;
+  const std::string printed = Printed([&](OLIFile* f) { EXPECT_EQ(Check_Fillet_Weld_Resistance(&c, f, 0, ""), 0); });
+  EXPECT_EQ(printed, Lines_Of("F" + Sub("w,Ed") + " = 400.00 kN/m  <  F" + Sub("w,Rd") + " = 623.538 kN/m" +
+                              U_Tail("0.642", "<", kOk)));
+}
+
 // A weld without throat: with nothing acting there are no stresses (not
 // 0/0) and no verdict; with a force acting the stresses cannot be
 // determined.

@@ -111,6 +111,18 @@ TEST_F(MessageDrawing, ColourSegmentsAndUnknownOrOpenSegments) {
   EXPECT_STREQ(items[3]->text, "c");                     // "weg" is not drawn
   EXPECT_STREQ(items[4]->text, "bis Ende");              // runs to the end, either case
   EXPECT_EQ(items[4]->x1, 2);
+
+  // An index beyond int counts as none, as one that is no number: strtol's
+  // 4294967308 = 2^32 + 12 was cut into the colour 12.
+  const int beyond = Open_Area();
+  Select_Form_Text_Area(beyond);
+  Draw_Message_Text(10, 40, "\xCE" "c4294967308 rot\xCE" "c\xCE" "c weiter");
+  const auto coloured = Area_Items(beyond, VA_TEXT);
+  ASSERT_EQ(coloured.size(), 2u);
+  EXPECT_STREQ(coloured[0]->text, "rot");
+  EXPECT_EQ(coloured[0]->colour, 0);
+  EXPECT_STREQ(coloured[1]->text, "weiter");
+  EXPECT_EQ(coloured[1]->colour, 0);
 }
 
 TEST_F(MessageDrawing, ANoticeSheetOfThreeLinesWithTheCheckBox) {

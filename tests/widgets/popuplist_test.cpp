@@ -179,3 +179,60 @@ TEST_F(PopupLists, DropDownListShowsStripRowsAndChoosesOne) {
   Host_Push_Click(SX(110), SY(55));
   EXPECT_EQ(Handle_View_Area_Event(slot), 0);
 }
+
+// A press outside an open choice popup closed it and was lost: the popup
+// kept the mouse inside itself, so that the press fell on its nearest edge
+// and chose the entry there.  It closes the popup unchanged and acts where
+// it was made.  The list (5 entries, current 2) at content (60, 100) opens
+// its popup from (73, 145) to (185, 216); a second list at (300, 100), a
+// check box at (60, 250) and a number at (60, 300) lie in the same area,
+// and a sheet button with the code 7 below the area at (30, 450).
+TEST_F(PopupLists, APressOutsideThePopupClosesItAndActsWhereItWasMade) {
+  const struct {
+    const char* what;
+    std::function<void()> press;  // after the list's popup opened
+    int events;                   // Handle_View_Area_Event calls it takes
+    int sheet_code;               // what Edit_Prop_Sheet returns then (0: not asked)
+    int second, check;
+    double number;
+  } cases[] = {
+      {"on a number field: it is edited",
+       [] {
+         Host_Push_Click(SX(64), SY(295));
+         Host_Push_Keys("7");
+         Host_Push_Key(13);
+       },
+       2, 0, 0, 0, 7},
+      // The second popup opens from (313, 145); its row 3 is at y 145 + 2 + 39.
+      {"on another list: its popup opens", [] { Host_Push_Click(SX(304), SY(96)); Host_Push_Click(330, 191); },
+       2, 0, 3, 0, 1.5},
+      {"on a check box: it is ticked", [] { Host_Push_Click(SX(64), SY(246)); }, 2, 0, 0, 1, 1.5},
+      {"on a button of the sheet: it is pressed", [] { Host_Push_Click(40, 460); }, 1, 7, 0, 0, 1.5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restart_View_Areas();
+    Host_Reset_State();
+    const int slot = Open_Area();
+    Add_Single_Button_to_PS(30, 450, 1, 7, 0, SYMBOLIC_OK_RASTER, nullptr);
+    int on = 1, index = 2, second = 0, check = 0;
+    double number = 1.5;
+    const std::vector<ViewAreaChoiceEntry> entries = Entries(5);
+    Add_Choice_List_to_Area(slot, 60, 100, entries.data(), 0x1003, 10, 5, &index, &on);
+    Add_Choice_List_to_Area(slot, 300, 100, entries.data(), 0x1003, 10, 5, &second, &on);
+    Add_Check_Item_to_Area(slot, 60, 250, "Haken", 0x1003, BLACK_CI, &check, &on);
+    Add_Float_Field_to_Area(slot, 60, 300, &number, "%8.3f", 0x1003, BLACK_CI, &on);
+    Show_View_Area(slot);
+    Host_Push_Click(SX(64), SY(96));
+    c.press();
+    for (int i = 0; i < c.events; ++i) EXPECT_EQ(Handle_View_Area_Event(slot), 1) << i;
+    if (c.sheet_code) {
+      EXPECT_EQ(Edit_Prop_Sheet(), c.sheet_code);
+    }
+    EXPECT_EQ(Host_Events_Pending(), 0);
+    EXPECT_EQ(index, 2);  // unchanged
+    EXPECT_EQ(second, c.second);
+    EXPECT_EQ(check, c.check);
+    EXPECT_DOUBLE_EQ(number, c.number);
+  }
+}

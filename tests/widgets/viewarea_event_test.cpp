@@ -1,6 +1,7 @@
 // View-area events driven through the scripted source: clicks on items,
-// in-place editing and moving on to the next field, short keys from the
-// user settings, hover images and tool tips.
+// in-place editing and moving on to the next or the previous field, short
+// keys from the user settings, hover images and tool tips.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,142 @@ TEST_F(ViewAreaEvents, NumericFieldEditsAndTabMovesToTheNextEditableField) {
   EXPECT_EQ(Host_Events_Pending(), 0);
 }
 
+// Shift+Tab went on to the next field like Tab; it goes back to the
+// previous live field.  A press on another field while one is edited ended
+// the edit and was lost; it ends the edit and edits the field it hits.
+// Fields a (y 30), a switched-off one (y 90) and b (y 120); key 271 is
+// Shift+Tab.
+TEST_F(ViewAreaEvents, ShiftTabGoesBackAndAPressOnAnotherFieldEditsThatField) {
+  const struct {
+    const char* what;
+    std::function<void()> script;
+    int events;  // Handle_View_Area_Event calls the script takes
+    double a, b;
+  } cases[] = {
+      {"Shift+Tab from b, over the switched-off field",
+       [] {
+         Host_Push_Click(SX(64), SY(115));
+         Host_Push_Key(HOST_KEY_SHIFT_TAB);
+         Host_Push_Keys("7");
+         Host_Push_Key(13);
+       },
+       1, 7, 2},
+      {"Tab, then Shift+Tab back",
+       [] {
+         Host_Push_Click(SX(64), SY(25));
+         Host_Push_Key(9);
+         Host_Push_Key(HOST_KEY_SHIFT_TAB);
+         Host_Push_Keys("6");
+         Host_Push_Key(13);
+       },
+       1, 6, 2},
+      {"Shift+Tab from the first field ends the edit",
+       [] {
+         Host_Push_Click(SX(64), SY(25));
+         Host_Push_Keys("5");
+         Host_Push_Key(HOST_KEY_SHIFT_TAB);
+       },
+       1, 5, 2},
+      {"a press on b while a is edited",
+       [] {
+         Host_Push_Click(SX(64), SY(25));
+         Host_Push_Keys("3");
+         Host_Push_Click(SX(64), SY(115));
+         Host_Push_Keys("4");
+         Host_Push_Key(13);
+       },
+       2, 3, 4},
+      {"a press on a while b is edited after a Tab",
+       [] {
+         Host_Push_Click(SX(64), SY(25));
+         Host_Push_Key(9);
+         Host_Push_Click(SX(64), SY(25));
+         Host_Push_Keys("8");
+         Host_Push_Key(13);
+       },
+       2, 8, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restart_View_Areas();
+    Host_Reset_State();
+    const int slot = Open_Area();
+    int on = 1, off = 0;
+    double a = 1.5, skipped = 9.0, b = 2.0;
+    Add_Float_Field_to_Area(slot, 60, 30, &a, "%8.3f", 0x1003, BLACK_CI, &on);
+    Add_Float_Field_to_Area(slot, 60, 90, &skipped, "%8.3f", 0x1003, BLACK_CI, &off);
+    Add_Float_Field_to_Area(slot, 60, 120, &b, "%8.3f", 0x1003, BLACK_CI, &on);
+    Show_View_Area(slot);
+    c.script();
+    for (int i = 0; i < c.events; ++i) EXPECT_EQ(Handle_View_Area_Event(slot), 1);
+    EXPECT_DOUBLE_EQ(a, c.a);
+    EXPECT_DOUBLE_EQ(b, c.b);
+    EXPECT_DOUBLE_EQ(skipped, 9.0);
+    EXPECT_EQ(Host_Events_Pending(), 0);
+  }
+}
+
+// A choice list reached by Shift+Tab and left by Enter in its popup goes
+// on to the next field: the key that moved back was its editor's, not the
+// popup's.  Fields a (y 30), the list (y 70) and b (y 120).
+TEST_F(ViewAreaEvents, APopupLeftWithEnterGoesOnAfterAShiftTabLedToIt) {
+  const int slot = Open_Area();
+  int on = 1, index = 0;
+  double a = 1.0, b = 2.0;
+  const ViewAreaChoiceEntry entries[2] = {{BLACK_CI, "eins"}, {BLACK_CI, "zwei"}};
+  Add_Float_Field_to_Area(slot, 60, 30, &a, "%8.3f", 0x1003, BLACK_CI, &on);
+  Add_Choice_List_to_Area(slot, 60, 70, entries, 0x1003, 10, 2, &index, &on);
+  Add_Float_Field_to_Area(slot, 60, 120, &b, "%8.3f", 0x1003, BLACK_CI, &on);
+  Show_View_Area(slot);
+  Host_Push_Click(SX(64), SY(115));
+  Host_Push_Key(HOST_KEY_SHIFT_TAB);
+  Host_Push_Key(336);  // the popup's second entry
+  Host_Push_Key(13);
+  Host_Push_Keys("9");
+  Host_Push_Key(13);
+  EXPECT_EQ(Handle_View_Area_Event(slot), 1);
+  EXPECT_EQ(index, 1);
+  EXPECT_DOUBLE_EQ(a, 1.0);
+  EXPECT_DOUBLE_EQ(b, 9.0);
+  EXPECT_EQ(Host_Events_Pending(), 0);
+}
+
+// A text field edits its buffer, whose blanks pad it to the field's
+// capacity.  The padding was edited as text: End went behind it, and what
+// was typed there was dropped without a word, since the text was full.  The
+// field's text is its value without the padding, and it is written back
+// padded, so that the field keeps its capacity (here 12) at the next build.
+TEST_F(ViewAreaEvents, ATextFieldEditsItsValueWithoutThePaddingAndKeepsItsCapacity) {
+  const struct {
+    const char* what;
+    std::vector<int> keys;
+    const char* typed;  // after the keys
+    const char* kept;
+  } cases[] = {
+      {"End, then typed", {335}, "x", "Lk 1x       "},
+      {"Home, then typed", {327}, "A", "ALk 1       "},
+      {"typed over the old text", {}, "Neu", "Neu         "},
+      {"typed at the end beyond the capacity", {335}, "123456789", "Lk 112345678"},
+      {"the old text deleted", {8}, "", "            "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restart_View_Areas();
+    Host_Reset_State();
+    const int slot = Open_Area();
+    int on = 1;
+    char name[13] = "Lk 1        ";
+    Add_Text_Field_to_Area(slot, 60, 30, name, 0x1003, BLACK_CI, &on);
+    Show_View_Area(slot);
+    Host_Push_Click(SX(64), SY(25));
+    for (int key : c.keys) Host_Push_Key(key);
+    Host_Push_Keys(c.typed);
+    Host_Push_Key(13);
+    EXPECT_EQ(Handle_View_Area_Event(slot), 1);
+    EXPECT_EQ(std::string(name), c.kept);
+  }
+}
+
 TEST_F(ViewAreaEvents, NextFieldIsScrolledIntoView) {
   const int slot = Open_Area(0, 1);
   int on = 1;
@@ -150,7 +287,7 @@ TEST_F(ViewAreaEvents, NextFieldIsScrolledIntoView) {
   Host_Push_Keys("K7");
   Host_Push_Key(13);
   EXPECT_EQ(Handle_View_Area_Event(slot), 1);
-  EXPECT_STREQ(name, "K7");
+  EXPECT_STREQ(name, "K7      ");  // padded to the field's 8 characters
   // Below the window: ny = Y0 + y0 + 5 - Y1 = 40 + 1000 + 5 - 440.
   int x = -1, y = -1;
   Get_View_Area_Scroll_Position(slot, &x, &y);
@@ -172,6 +309,7 @@ TEST_F(ViewAreaEvents, ShortKeysComeFromTheUserSettings) {
       {"Esc unbound", "UseSheetBreakShortKey=1\n", 27, false, 0, 0, true},
       {"Esc switched off", "UseSheetBreakShortKey=0\nUseSheetOkShortKey=1\n", 27, true, 0, 0, true},
       {"Esc setting not a number", "UseSheetBreakShortKey=ja\n", 27, true, 0, 0, true},
+      {"Esc setting beyond int", "UseSheetBreakShortKey=4294967297\n", 27, true, 0, 0, true},  // 2^32 + 1
       {"Enter", "UseSheetOkShortKey=1\n", 13, true, 1, 6, false},
       {"F1 is 315", "UseSheetHelpShortKey=1\n", 315, true, 1, 7, false},
       {"another key", "UseSheetBreakShortKey=1\n", 'a', true, 0, 0, true},

@@ -107,6 +107,11 @@ TEST_F(ImportedSectionFiles, PartsASectionLacksAreMarkedAndRowsThatDoNotReadLeft
       {"NODES 2\n1 0 0\n2 10 0\n", " 2 /\n 1 0.000000 0.000000 /\n 2 10.000000 0.000000 /\n -1\n"},
       {"NODES 2\n1 0\n2 10 0\nLINES 1\n1 1 2 1\n",  // a node row short of its z
        " 2 /\n 2 10.000000 0.000000 /\n 1 /\n 1 1 2 1.000000 /\n -1\n 0" + Zeros(8) + " /\n"},
+      // Numbers that "%d" wrapped (4294967297 = 2^32 + 1 into the node 1) and
+      // "%lf" took as NaN or infinity do not read either.
+      {"NODES 2\n4294967297 0 0\n2 nan 0\nLINES 2\n1 1 4294967298 1\n2 1 2 inf\n",
+       " 2 /\n 2 /\n -1\n 0" + Zeros(8) + " /\n"},
+      {"NODES 4294967298\n1 0 0\n2 10 0\n", " -1\n"},  // a count beyond int: no part
       {"NODES 1\n1 0 0\nLINES 1\n1 1 1 1.5\nNEWLINES\n1 1 1 0 0 1 2 0.5 3 4 5 6 7 1 90 -45 0\n -1\n",
        " 1 /\n 1 0.000000 0.000000 /\n 1 /\n 1 1 1 1.500000 /\n 1 /\n"
        " 3 1 1 1 1.000000 2.000000 0.500000 4.000000 5.000000 6.000000 7.000000 1.570796 -0.785398 /\n"
@@ -254,6 +259,10 @@ TEST_F(ImportedSectionFiles, ADamagedStoreYieldsTheSectionsBeforeTheDamage) {
       {"\n@SYNC2@\n1 130 \xAETEST                    \xAF" + kTestText, 1},  // one byte short
       {"\n@SYNC2@\n1 129 \xAETEST                   \xAF" + kTestText + "\n", 1},  // 23 characters
       {"\n@SYNC2@\n1 x \xAETEST                    \xAF" + kTestText + "\n", 1},
+      // "%d" wrapped 4294967425 = 2^32 + 129 into the length 129, 2^32 + 1
+      // into the type 1
+      {"\n@SYNC2@\n1 4294967425 \xAETEST                    \xAF" + kTestText + "\n", 1},
+      {"\n@SYNC2@\n4294967297 129 \xAETEST                    \xAF" + kTestText + "\n", 1},
   };
   for (const Case& c : cases) {
     Write_File_Bytes(dir_.File("TEST.KTV"), header + good + c.second);

@@ -132,6 +132,9 @@ TEST_F(ImportedSections, ATransferFileThatDoesNotReadLeavesTheSectionEmpty) {
       {"\nOBJECT\n2 0\n" + name24 + "\n", 0},  // two numbers
       {"\nOBJEKT\n2 0 1\n" + name24 + "\n", 0},
       {"", 0},
+      // "%d" wrapped 4294967298 = 2^32 + 2 into the type 2
+      {"\nOBJECT\n4294967298 0 1\n" + name24 + "\nPOLYS 0\n", 0},
+      {"\nOBJECT\n2 -4294967296 1\n" + name24 + "\nPOLYS 0\n", 0},
   };
   for (const Case& c : cases) {
     Write_File_Bytes(dir_.File("TESTXPRT.TMP"), c.text);

@@ -103,6 +103,38 @@ TEST_F(ImportedViews, LinesWhoseNodesAreMissingAreDropped) {
   EXPECT_EQ(Get_Imported_Line_Face_Count(s, 1), 0);
 }
 
+// "%d" wrapped numbers beyond int into others (4294967298 = 2^32 + 2 was
+// the node 2 and a count of 2), "%lf" took NaN and infinities: such a row
+// or count does not read, and a centroid that is not finite is none.
+TEST_F(ImportedViews, NumbersBeyondIntOrNotFiniteDoNotReadAsGeometry) {
+  const char* const texts[] = {
+      "\nNODES 4294967298\n1 0 0\n2 10 0\nLINES 1\n1 1 2 1\n",
+      "\nNODES 2\n1 0 0\n4294967298 10 0\nLINES 1\n1 1 2 1\n",
+      "\nNODES 2\n1 0 0\n2 nan 0\nLINES 1\n1 1 2 1\n",
+      "\nNODES 2\n1 0 0\n2 10 0\nLINES 1\n1 1 4294967298 1\n",
+      "\nNODES 2\n1 0 0\n2 10 0\nLINES 1\n1 1 2 -inf\n",
+  };
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(Prepare_Imported_Line_Geometry(Section(IMPORTED_THIN_WALLED, text)), 0);
+  }
+  EXPECT_EQ(Prepare_Imported_Polygon_Geometry(Section(IMPORTED_THICK_WALLED, "\nPOLYS 0\n4294967299\n1 0 0 0\n2 1 0 0\n3 0 1 0\n")), 0);
+  EXPECT_EQ(Prepare_Imported_Polygon_Geometry(Section(IMPORTED_THICK_WALLED, "\nPOLYS 0\n3\n1 0 0 0\n2 1 0 0\n3 0 1e999 0\n")), 0);
+  EXPECT_EQ(Build_Imported_Section_Outline(
+                Section(IMPORTED_THIN_WALLED, "\nNODES 2\n1 0 0\n2 10 0\nNEWLINES\n1 1 2 0 0 1 1 nan 0 0 0 0 0 1 0 0 0\n -1\n")),
+            nullptr);
+  MemFile print;
+  for (const char* text : {"\nNODES 2\n1 0 0\n2 nan 0\nLINES 1\n1 1 2 1\n", "\nNODES 2\n1 0 0\n2 1 0\nLINES 1\n1 1 2 inf\n"})
+    EXPECT_EQ(Print_Imported_Section_Graphic(print.get(), Section(IMPORTED_THIN_WALLED, text), 0), -1) << text;
+  EXPECT_EQ(print.Text(), "");
+  double ey = 7;
+  ImportedSection* centroid = Section(IMPORTED_THIN_WALLED, "\nVALUES\n.EY_ nan\n.EZ_ 4294967298\n");
+  EXPECT_EQ(Get_Imported_Section_Value(centroid, ".EY_", &ey), 0);
+  EXPECT_EQ(ey, 7);
+  EXPECT_EQ(Get_Imported_Section_Value(centroid, ".EZ_", &ey), 1);  // a number, and finite
+  EXPECT_EQ(ey, 4294967298.0);
+}
+
 TEST_F(ImportedViews, PartCountsBeyondTheBlockFileBoundAreRefusedBeforeReading) {
   // A count of 10^9 or a negative one is refused at once; 100 is the most.
   const char* const texts[] = {

@@ -3,6 +3,7 @@
 // holds on imported sections, and the section computed at a position.
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "qimport_fixture.h"
 #include "stress_model_fixture.h"
@@ -295,6 +296,19 @@ TEST_F(SectionDescriptors, ABlockWhosePositionNamesNoListedSectionFailsOnlyForAn
   EXPECT_EQ(Read_Section_Descriptor(in, &d), 1);
   std::fclose(in);
   EXPECT_EQ(std::string(d.name), std::string(25, 'A') + std::string(10, 'B'));
+
+  // A number beyond int or a value that is not finite does not read:
+  // "%d" wrapped 4294967301 = 2^32 + 5 into the material 5.
+  for (const auto& [from, to] : {std::pair<std::string, std::string>{"0 5 110\n", "0 4294967301 110\n"},
+                                 {" 311 0 0 0 7319\n", " 311 0 0 0 4294974615\n"},
+                                 {" 180.000000 1.000000", " nan 1.000000"},
+                                 {" 180.000000 1.000000", " 180.000000 1e999"}}) {
+    Write_File_Bytes(dir_.File("beyond.txt"), Replaced(Fresh_Block, from, to));
+    FILE* beyond = std::fopen(dir_.File("beyond.txt").c_str(), "r");
+    SectionDescriptor d = Fresh();
+    EXPECT_EQ(Read_Section_Descriptor(beyond, &d), 0) << to;
+    std::fclose(beyond);
+  }
 
   for (size_t cut : {size_t(5), size_t(40), Fresh_Block.size() - 12}) {  // a block that breaks off
     const std::string path = dir_.File("short.txt");

@@ -117,6 +117,12 @@ TEST_F(SectionBlocks, ABlockThatDoesNotReadWholeLeavesTheTablesEmpty) {
       " 1 0 /\n 'X' /\n" + kTwoNodes + " 1 /\n 1 1 3 1.000000 /\n",               // node 3 is not there
       " 1 0 /\n 'X' /\n" + kTwoNodes + " 1 /\n 1 1 2 /\n",
       " 1 0 /\n 'X' /\n" + kTwoNodes + " 2 /\n 1 1 2 1.000000 /\n",               // ends inside the lines
+      // "%d" wrapped 4294967298 = 2^32 + 2 into 2 (nodes, the node 2), "%f"
+      // took NaN and 1e39 as float infinity.
+      " 1 0 /\n 'X' /\n 4294967298 /\n 1 0.000000 0.000000 /\n 2 10.000000 0.000000 /\n" + lines,
+      " 1 0 /\n 'X' /\n" + kTwoNodes + " 1 /\n 1 1 4294967298 1.000000 /\n",
+      " 1 0 /\n 'X' /\n 2 /\n 1 0.000000 0.000000 /\n 2 nan 0.000000 /\n" + lines,
+      " 1 0 /\n 'X' /\n" + kTwoNodes + " 1 /\n 1 1 2 1e39 /\n",
   };
   for (const std::string& text : cases) {
     DWQB_Model.flat.node_count = DWQB_Model.flat.line_count = 5;

@@ -1,0 +1,47 @@
+// The numbers of a formula line that a reader recomputes by hand: each
+// operand is printed with as many decimals as it takes for the line's
+// result, worked from the printed operands, to come out at the result's
+// last printed digit.  "A0·fy0/γM5 = 4973.1·355.0/1.00 = 1765.47" does
+// not recompute (4973.1·355 = 1765.45 kN); with the area's next decimal,
+// "4973.15·355.0/1.00 = 1765.47", it does.
+#pragma once
+
+enum { FORMULA_TEXT_SIZE = 48 };
+
+// A number of a formula line: its value, the decimals it is printed with
+// at least (after formatting: with which it is printed) and its text.
+struct FormulaNumber {
+  double value;
+  int decimals;
+  char text[FORMULA_TEXT_SIZE];
+};
+
+// The line's result worked from its operands as they are printed
+// (printed[i] the value that operand i's text reads); data is the
+// caller's.
+typedef double (*FormulaOfPrinted)(const double* printed, const void* data);
+
+// Formats the result with its decimals and the count operands with
+// theirs, or, where the result worked from the printed operands would not
+// print as the result does, each operand whose print is not exact with
+// the same number more: the fewest that make the line recompute, up to
+// fifteen.  An operand printed exactly (355.0, 1.00) keeps its decimals.
+// A line that no number of decimals makes recompute (a result that is no
+// number, or one on a rounding edge at every length) keeps the decimals
+// asked for.  An operand printed on an earlier line as that line's
+// result may come out here with more decimals: the same number, more of
+// its digits.  Returns 1 when the line recomputes, else 0.
+int Format_Formula_Numbers(FormulaNumber* operands, int count, FormulaNumber* result,
+                           FormulaOfPrinted formula, const void* data);
+
+// The quotient x[0]/x[1] of two printed numbers, the formula of many lines.
+double Quotient_Of_Printed(const double* printed, const void* data);
+// The numbers of a verdict "E = a  <  R = b  →  U = c", a utilisation
+// shown with three decimals: E and R with their decimals, or more, so
+// that a/b comes out at c.
+void Format_Verdict_Numbers(FormulaNumber* E, FormulaNumber* R, double shown_U);
+
+// A number formatted alone with its decimals.
+void Format_Formula_Number(FormulaNumber* number);
+// The decimals of a number as printed ("0.230": 3).
+int Count_Printed_Decimals(const char* text);

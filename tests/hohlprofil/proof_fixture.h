@@ -1,0 +1,57 @@
+// A joint proved from end to end, as the print list shows it: the joint
+// record in the proof's own data (its load table and result rows), built
+// by small steps (type and chord, braces, the forces of each combination)
+// and proved into a print list.
+#pragma once
+
+#include <string>
+
+#include "joint_lines.h"
+#include "jovlib/oliheading.h"
+#include "stahl_ec3/hohlprofil/joint_proof.h"
+#include "stahl_ec3/hohlprofil/last_hohlprofil.h"
+
+class ProofTest : public JointProofTest {
+ protected:
+  // The joint checked alone (welds and sections off, eccentricity moments
+  // left out), γM5 = 1, the combinations' rows zero.
+  void Start(int type, int brace_kind, int braces, int chord_kind, ProfileRecord chord, int cases = 2) {
+    JointRecord& j = joint_;
+    Set_Proof_Settings(j);
+    j.noEccentricityMoment = 1;
+    JointGeometryRecord& g = j.geometry;
+    g.jointType = type;
+    g.braceKind = brace_kind;
+    g.braceCount = braces;
+    g.chordKind = chord_kind;
+    g.chord = chord;
+    Resize_Load_Table(&j, cases);
+    j.print.graphic = 0;
+  }
+  void Brace(int k, ProfileRecord p, double angle) {
+    joint_.geometry.braces[k].profile = p;
+    joint_.geometry.braces[k].angle = angle;
+  }
+  // Braces 1 and 2 alike, and the gap between them.
+  void Two_Braces(ProfileRecord p, double angle, double gap) {
+    Brace(0, p, angle);
+    Brace(1, p, angle);
+    joint_.geometry.gap = gap;
+  }
+  // Combination i: the chord force at both ends and the brace forces (N).
+  void Loads(int i, double N0, double N1, double N2 = 0, double N3 = 0) {
+    Chord_Ends(i, N0, N0);
+    LoadCaseRow& l = joint_.loads[i];
+    l.N1 = N1, l.N2 = N2, l.N3 = N3;
+  }
+  // The chord forces of combination i's left and right end (N).
+  void Chord_Ends(int i, double N0l, double N0r) {
+    joint_.loads[i].N0l = N0l;
+    joint_.loads[i].N0r = N0r;
+  }
+  // Every combination printed in detail.
+  std::string Detailed_Proof() {
+    joint_.print.resultMode = PRINT_RESULTS_DETAILED;
+    return Proof();
+  }
+};

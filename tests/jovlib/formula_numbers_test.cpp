@@ -1,0 +1,72 @@
+// The numbers of a formula line get the decimals that make its result
+// recompute from them: an operand printed exactly keeps its decimals, the
+// others take as few more as it needs, and a line no decimals can mend
+// keeps those asked for.
+#include "jovlib/formula_numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+// a·b/c of printed {a, b, c} (mm², N/mm² and a factor), in kN.
+double Product_Over(const double* x, const void*) { return x[0] * x[1] / x[2] * 0.001; }
+
+struct Line {
+  std::string a, b, c, result;
+};
+
+Line Format(double a, double b, double c, double result, int result_decimals) {
+  FormulaNumber x[3] = {{a, 1, {}}, {b, 1, {}}, {c, 2, {}}}, r = {result, result_decimals, {}};
+  Format_Formula_Numbers(x, 3, &r, Product_Over, nullptr);
+  return {x[0].text, x[1].text, x[2].text, r.text};
+}
+
+}  // namespace
+
+TEST(FormulaNumbers, OperandsTakeTheDecimalsThatMakeTheResultRecompute) {
+  struct Case {
+    const char* what;
+    double a, b, c, result;
+    Line printed;
+  } cases[] = {
+      // A0·fy0/γM5 of a CHS 168.3 × 10 S355: A0 = π·10·158.3 = 4973.1412 mm²,
+      // 4973.1412·355/1 = 1765465.1 N, 1765.47 kN.  4973.1·355 = 1765.45,
+      // 4973.14·355 = 1765.46, 4973.141·355 = 1765.465: three decimals;
+      // 355.0 and 1.00 are exact and stay as they are.
+      {"A0", M_PI * 10 * 158.3, 355, 1, M_PI * 10 * 158.3 * 355 * 0.001, {"4973.141", "355.0", "1.00", "1765.47"}},
+      // 4000.0·355.0/1.00 = 1420.00 recomputes as it is.
+      {"exact", 4000, 355, 1, 1420, {"4000.0", "355.0", "1.00", "1420.00"}},
+      // Two inexact operands take one decimal more each: 1234.5678·235.04/1.1
+      // = 263.793 kN; 1234.6·235.0/1.10 = 263.76, 1234.57·235.04/1.10 =
+      // 263.79.  1.10 is exact.
+      {"two inexact", 1234.5678, 235.04, 1.1, 1234.5678 * 235.04 / 1.1 * 0.001, {"1234.57", "235.04", "1.10", "263.79"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Line got = Format(c.a, c.b, c.c, c.result, 2);
+    EXPECT_EQ(got.a, c.printed.a);
+    EXPECT_EQ(got.b, c.printed.b);
+    EXPECT_EQ(got.c, c.printed.c);
+    EXPECT_EQ(got.result, c.printed.result);
+  }
+}
+
+TEST(FormulaNumbers, ALineThatCannotRecomputeKeepsTheDecimalsAskedFor) {
+  // A result that is no number, and a result that the formula of the
+  // operands does not give at any length, print as asked.
+  const Line nan = Format(4973.1412, 355, 1, NAN, 2);
+  EXPECT_EQ(nan.a, "4973.1");
+  EXPECT_EQ(nan.result, "nan");
+  const Line other = Format(4973.1412, 355, 1, 1234.5, 2);  // 4973.1412·355 = 1765.47
+  EXPECT_EQ(other.a, "4973.1");
+  EXPECT_EQ(other.result, "1234.50");
+}
+
+TEST(FormulaNumbers, ThePrintedDecimalsOfANumberAreCounted) {
+  EXPECT_EQ(Count_Printed_Decimals("0.230"), 3);
+  EXPECT_EQ(Count_Printed_Decimals("-12.5"), 1);
+  EXPECT_EQ(Count_Printed_Decimals("40"), 0);
+}
