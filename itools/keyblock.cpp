@@ -45,6 +45,7 @@ static bool Is_Utf8_From_Here(FILE* file) {
   for (;;) {
     const int n = Read_Line_Bounded(file, raw, sizeof raw) - 1;
     if (n == 0 && std::feof(file)) break;
+    if (std::ferror(file)) break;  // no end: the block reader meets it again and stops there
     const cp850::TextBytes kind = cp850::Classify_Text_Bytes(raw, size_t(n), n == RAW_LINE_SIZE - 1);
     if (kind == cp850::TextBytes::Other) {
       utf8 = false;

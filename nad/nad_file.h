@@ -60,7 +60,7 @@ enum {
 };
 
 // Room for the reason of an unreadable annex file: its path and why.
-enum { NAD_FILE_REASON_SIZE = 600 };  // cut beyond: the print list takes a line of 1000 bytes
+constexpr int NAD_FILE_REASON_SIZE = 600;  // cut beyond: the print list takes a line of 1000 bytes
 
 // The built-in defaults: flag 19, name "EC-Standard", variant 0 and every
 // block at its recommended values.  The EC1 tables the record holds are kept
