@@ -35,6 +35,7 @@ static const ErrorText Error_Texts[] = {
     {ENOMEM, "kein Speicher mehr frei"},
     {EINTR, "unterbrochen"},
     {FILE_WRITE_PROTECTED, "die Datei ist schreibgeschützt"_cp},
+    {FILE_NOT_REGULAR, "unter dem Namen steht keine Datei, sondern ein Gerät oder eine Pipe"_cp},
 };
 
 const char* File_Error_Text(int error) {

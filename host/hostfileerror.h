@@ -13,3 +13,6 @@ const char* File_Error_Text(int error);
 // Not a system error number, beyond all of them: a file that the module
 // would replace is write-protected (host/hostreplace.h), and is kept.
 enum { FILE_WRITE_PROTECTED = 0x10000 };
+// Neither: what stands at a file's name is no file at all but a device, a
+// pipe or a socket, which a file written there would replace.
+enum { FILE_NOT_REGULAR = 0x10001 };

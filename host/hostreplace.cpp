@@ -129,7 +129,11 @@ int Replacing_File_Protection(const char* path, int follow_links) {
   if (!path || !*path) return 0;
   if ((follow_links ? stat(path, &status) : lstat(path, &status)) != 0)
     return errno == ENOENT || errno == ENOTDIR ? 0 : errno;  // none there: nothing to protect
-  if (!S_ISREG(status.st_mode)) return 0;  // a link, or a folder that the rename cannot replace
+  // A link is replaced, a folder the rename cannot replace; a device, a
+  // pipe or a socket is no file of the user's, and a file renamed over it
+  // would take its place in its folder (/dev, say).
+  if (S_ISLNK(status.st_mode) || S_ISDIR(status.st_mode)) return 0;
+  if (!S_ISREG(status.st_mode)) return FILE_NOT_REGULAR;
   if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return FILE_WRITE_PROTECTED;
   if (Access_Call(path, W_OK) == 0) return 0;
   if (errno == EACCES || errno == EPERM) return FILE_WRITE_PROTECTED;

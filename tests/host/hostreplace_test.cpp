@@ -183,6 +183,29 @@ TEST(ReplacingFile, ALinkIsReplacedAndAFolderAtTheNameStays) {
   EXPECT_EQ(Finish_Replacing_File(nullptr), EBADF);
 }
 
+// A pipe or a device at the name is no file to replace: a rename over it
+// would put the file in its place (over /dev/null, run as root).  A link
+// to one is a link, replaced as any; followed, it is what it leads to.
+TEST(ReplacingFile, APipeOrADeviceAtTheNameIsNeverReplaced) {
+  TempDir dir;
+  const std::string pipe = dir.File("B_01.OLI"), link = dir.File("B0001.SPF");
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  ASSERT_EQ(symlink("/dev/null", link.c_str()), 0);
+  for (const std::string& path : {pipe, std::string("/dev/null")}) {
+    errno = 0;
+    EXPECT_EQ(Open_Replacing_File(path.c_str()), nullptr) << path;
+    EXPECT_EQ(errno, FILE_NOT_REGULAR) << path;
+    EXPECT_EQ(Replacing_File_Protection(path.c_str(), 0), FILE_NOT_REGULAR) << path;
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+  EXPECT_EQ(Replacing_File_Protection(link.c_str(), 1), FILE_NOT_REGULAR);
+  EXPECT_EQ(Replacing_File_Protection(link.c_str(), 0), 0);
+  EXPECT_STREQ(File_Error_Text(FILE_NOT_REGULAR),
+               "unter dem Namen steht keine Datei, sondern ein Ger\x84t oder eine Pipe");
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"B0001.SPF", "B_01.OLI"}));
+}
+
 TEST(ReplacingFile, ACopyKeptAsNewNeverOverwritesAndAnAbandonedOneLeavesNothing) {
   TempDir dir;
   const std::string path = dir.File("B_01.INP");
