@@ -401,7 +401,7 @@ void Import_Component_Forces(void) {
     }
   }
   Free_BeamCut_Results();
-  if (protocol) std::fclose(protocol);
+  if (protocol) Close_Import_Protocol(protocol);
   Free_JOVExportTransformList(&g.transforms);
 
   if (imported) {

@@ -299,7 +299,7 @@ void Report_Load_Rows_Left_Out(int count, const char* reason, const std::vector<
     std::fprintf(protocol, "%d %s nicht übernommen: %s\n"_cp, count, what, reason);
     if (lines)
       for (const std::string& line : *lines) std::fprintf(protocol, "  %s\n", line.c_str());
-    std::fclose(protocol);
+    Close_Import_Protocol(protocol);
   }
 }
 

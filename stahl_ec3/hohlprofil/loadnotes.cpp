@@ -2,9 +2,13 @@
 // and the question before many load collectives are printed.
 #include "stahl_ec3/hohlprofil/loadnotes.h"
 
+#include <cerrno>
 #include <cstring>
+#include <string>
 
 #include "host/cp850.h"
+#include "host/hostread.h"
+#include "host/hostreplace.h"
 #include "jovlib/basepath.h"
 #include "jovlib/modctx.h"
 #include "stahl_ec3/hohlprofil/edit_hohllasten.h"
@@ -13,6 +17,7 @@
 #include "widgets/viewarea.h"
 
 enum {
+  PROTOCOL_MAX = 16 << 20,  // bytes of an old protocol taken on
   CHUNK_SIZE = 200,  // a protocol line is read in chunks of 199 characters
   LINE_STEP = 18,
   HEADING_STEP = 22,
@@ -27,6 +32,31 @@ static const char* Protocol_Suffix(void) {
   return suffix;
 }
 
+// Adding to the protocol writes it anew, the old lines first, under a
+// temporary name put in place at the close: a pipe at its name would block
+// an open for appending, a link would be written through.  An old protocol
+// that cannot be read (or is beyond PROTOCOL_MAX) takes nothing, and stays.
+static FILE* Open_Protocol_To_Add(void) {
+  char path[BASE_PATH_MAX + 1];
+  if (!Compose_Base_Path(path, Protocol_Suffix(), sizeof path)) return nullptr;
+  std::string old;
+  int error = 0;
+  long long size = 0;
+  if (FILE* in = Host_Open_Regular_File(path, &error, &size)) {
+    char block[4096];
+    for (size_t n; (n = std::fread(block, 1, sizeof block, in)) > 0 && old.size() <= PROTOCOL_MAX;)
+      old.append(block, n);
+    error = Host_Read_File_Error(in);
+    std::fclose(in);
+    if (error || old.size() > PROTOCOL_MAX) return nullptr;
+  } else if (Host_Read_Refusal(path, error) != 0) {
+    return nullptr;  // there, but not to be read: a pipe, a link to nothing, ...
+  }
+  FILE* file = Open_Replacing_File(path);
+  if (file && !old.empty()) std::fwrite(old.data(), 1, old.size(), file);
+  return file;
+}
+
 FILE* Open_Import_Protocol(int delete_it, int read) {
   if (delete_it) {
     Remove_Base_File(Protocol_Suffix());
@@ -35,7 +65,12 @@ FILE* Open_Import_Protocol(int delete_it, int read) {
   // Read only when it is a regular file: the listing and its count run at
   // every build of the loads page, and a pipe would block it, a device
   // feed it without end.
-  return read ? Open_Base_File_To_Read(Protocol_Suffix(), nullptr) : Open_Base_File(Protocol_Suffix(), "a+");
+  return read ? Open_Base_File_To_Read(Protocol_Suffix(), nullptr) : Open_Protocol_To_Add();
+}
+
+int Close_Import_Protocol(FILE* file) {
+  if (!file) return EBADF;
+  return Is_Replacing_File(file) ? Finish_Replacing_File(file) : (std::fclose(file) == 0 ? 0 : EIO);
 }
 
 int Count_Import_Protocol_Lines(void) {

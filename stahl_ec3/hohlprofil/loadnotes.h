@@ -8,9 +8,14 @@
 #include <cstdio>
 
 // delete set: removes the protocol and returns null.  Else opens it, for
-// reading when read is set (only a regular file), else for appending
-// (created when missing); null when it cannot be opened.
+// reading when read is set (only a regular file), else for adding to it:
+// a new protocol holding the old one's lines, which Close_Import_Protocol
+// puts in its place whole; null when it cannot be opened, or the old one
+// cannot be read.
 FILE* Open_Import_Protocol(int delete_it, int read);
+// Closes a protocol of Open_Import_Protocol: 0, or the error number of the
+// write or the rename that failed, the old protocol then as it was.
+int Close_Import_Protocol(FILE* file);
 // The chunks of at most 199 characters in which the listing shows the
 // protocol (a longer line counts once per chunk); 0 without a protocol.
 int Count_Import_Protocol_Lines(void);

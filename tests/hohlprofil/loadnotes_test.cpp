@@ -63,7 +63,7 @@ TEST_F(LoadNotes, TheProtocolIsAppendedReadAndDeletedUnderTheComponentsName) {
     FILE* file = Open_Import_Protocol(0, 0);
     ASSERT_NE(file, nullptr);
     std::fputs(line, file);
-    std::fclose(file);
+    EXPECT_EQ(Close_Import_Protocol(file), 0);
   }
   EXPECT_EQ(Read_File_Bytes(protocol), "JOV-Export-Bauteil: Rahmen\nKontrollpunkte:\n");
   EXPECT_EQ(Count_Import_Protocol_Lines(), 2);
@@ -87,6 +87,35 @@ TEST_F(LoadNotes, AProtocolThatIsAPipeOrADeviceIsNotRead) {
   EXPECT_EQ(y, 10);
   EXPECT_TRUE(Texts().empty());
   std::filesystem::remove(protocol);
+}
+
+// Adding to the protocol writes it anew under a temporary name: a pipe at
+// its name blocked the open for appending, a link was written through to
+// its target, and an old protocol whose read fails is kept as it was.
+TEST_F(LoadNotes, AddingToTheProtocolNeitherWaitsOnAPipeNorWritesThroughALink) {
+  ASSERT_EQ(mkfifo(protocol.c_str(), 0600), 0);
+  EXPECT_EQ(Open_Import_Protocol(0, 0), nullptr);
+  EXPECT_TRUE(std::filesystem::is_fifo(protocol));
+  std::filesystem::remove(protocol);
+
+  const std::string target = work.File("fremd.txt");
+  Write_File_Bytes(target, "fremde Zeile\n");
+  ASSERT_EQ(symlink(target.c_str(), protocol.c_str()), 0);
+  FILE* file = Open_Import_Protocol(0, 0);
+  ASSERT_NE(file, nullptr);
+  std::fputs("Kontrollpunkte:\n", file);
+  EXPECT_EQ(Close_Import_Protocol(file), 0);
+  EXPECT_FALSE(std::filesystem::is_symlink(protocol));
+  EXPECT_EQ(Read_File_Bytes(protocol), "fremde Zeile\nKontrollpunkte:\n");  // what it showed, and the new line
+  EXPECT_EQ(Read_File_Bytes(target), "fremde Zeile\n");
+
+  {
+    ReadFault fault(protocol, [](int, off_t) { return true; });
+    EXPECT_EQ(Open_Import_Protocol(0, 0), nullptr);
+  }
+  EXPECT_EQ(Read_File_Bytes(protocol), "fremde Zeile\nKontrollpunkte:\n");
+  std::filesystem::remove(protocol);
+  std::filesystem::remove(target);
 }
 
 TEST_F(LoadNotes, TheListingContinuesALongLineOnTheNextLineWithoutLosingACharacter) {
