@@ -208,10 +208,12 @@ static bool Check_Load_Case(JointProofRun* run, int i, OLIFile* target, bool tel
     const int sections = Check_Joint_Member_Sections_Kept(w, i, target, run->headingLevel, &run->sectionValues);
     if (sections == SECTIONS_CHOOSE_PROFILE && tell && !Batch_Mode_Flag)
       PrintMessage("Fehler bei der Profilbezeichnung\nBitte wählen Sie das Profil erneut aus !"_cp);
-    if (sections != SECTIONS_CHECKED) {
-      Report_Calc_Error(target, "der Querschnittstragfähigkeit"_cp);
-      failed = true;
-    }
+    // A profile the checks cannot take (a class above what the method
+    // covers, a section it refuses) is input outside their range, and the
+    // check has said why; the error line is for a check that could not
+    // complete.
+    if (sections == SECTIONS_NOT_VERIFIED) Report_Calc_Error(target, "der Querschnittstragfähigkeit"_cp);
+    if (sections != SECTIONS_CHECKED) failed = true;
   }
   // The combination's total is final once the welds and cross sections
   // have raised it: the line the result table reads.

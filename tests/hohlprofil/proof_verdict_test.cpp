@@ -154,6 +154,10 @@ TEST_F(ProofVerdict, TheLargestUtilisationOfACombinationNotDeterminableIsNamedAn
 //   (σ0 = 200 000/4656 = 42.96 N/mm², n = 0.1210, k_n = 1.235 > 1 → 1).
 // Ranges not enforced: the numbers are computed, the final result gives the
 // largest (without "ok") and the range that was broken as its verdict.
+// Sections checked plastically, as the examples have it: the chord's walls
+// of class 3 are beyond the plastic check (class 1 or 2), which says so;
+// the combination is not determinable for that reason (its total says
+// "Gurt: Querschnittsnachweis"), and no fault of the program is reported.
 // Ranges enforced: the combination is not determinable for that reason,
 // which its total says; the final result has no utilisation to name, and
 // says so instead of "Fehler bei der Berechnung" (no fault of the program).
@@ -184,6 +188,21 @@ TEST_F(ProofVerdict, AReinforcedChordOfClass3SaysWhyEachCheckStopsAndIsNeverProv
   EXPECT_EQ(Final_Result_Lines(p), (std::vector<std::string>{Maximum("", " = 0.587  <  1"), "\xCE" "B" + kOutside,
                                                              kAdvice}))
       << p;
+
+  j.checkSections = 1;
+  j.sectionMethod = 2;
+  p = Proof();
+  EXPECT_TRUE(Has_Lines(p, "Q-Klasse des Profils 3 " + kRedGreaterSign + " 2  " + kArrow +
+                               "  genauer Nachweis erforderlich " + kFailed + "\nNachweis nicht m\x94glich " +
+                               kFailed + "\n"))
+      << p;
+  EXPECT_TRUE(Has_Lines(p, Not_Determinable_Total(1, "Gurt: Querschnittsnachweis"))) << p;
+  EXPECT_EQ(Final_Result_Lines(p),
+            (std::vector<std::string>{Maximum("", " = 0.587  <  1"), "\xCE" "B" + Incomplete("Lk 1"),
+                                      "\xCE" "B" + kOutside, "\xCE" "B" + kCapacityFailed, kAdvice}))
+      << p;
+  EXPECT_EQ(p.find("Fehler bei der Berechnung"), std::string::npos) << p;
+  j.checkSections = 0;
 
   j.validityEnforced = 1;
   p = Proof();
