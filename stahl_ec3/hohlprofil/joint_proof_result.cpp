@@ -236,7 +236,9 @@ static void Print_Proof_Incomplete(const JointRecord* w, OLIFile* file) {
 
 // "Maximale Ausnutzung [Lk k]:  Tragfähigkeit  max U = ..." of the largest
 // utilisation computed with its relation to 1.  Its "ok" stands only in a
-// proof that is provided: a failed final result has no line that says ok.
+// proof that is provided: a failed final result has no line that says ok;
+// and a maximum above 1 that the user's tolerance lets pass keeps its red
+// relation but says no "nicht ok" above the verdict that passes it.
 // Without any utilisation computed, "max U nicht ermittelbar".
 static void Print_Maximum(const JointRecord* w, const FinalVerdict* v, OLIFile* file) {
   const double tabs[2] = {23, 34};
@@ -248,7 +250,8 @@ static void Print_Maximum(const JointRecord* w, const FinalVerdict* v, OLIFile* 
     if (w->loadCount > 1) Write_OLI_Text(file, " [Lk %d]", v->largest + 1);
     Write_OLI_Text(file, ":╬r ╬tTragfähigkeit  ╬tmax U = %.3lf  %s  1"_cp, v->max.shown,
                    Get_Verdict_Check_Sign(&v->max));
-    if (v->passed || v->max.side != UTILISATION_WITHIN) Write_OLI_Text(file, "  %s", Get_Verdict_Marker(&v->max));
+    if (!v->tolerated && (v->passed || v->max.side != UTILISATION_WITHIN))
+      Write_OLI_Text(file, "  %s", Get_Verdict_Marker(&v->max));
     Write_OLI_Text(file, "\n");
   }
   Clear_OLI_Tabs();

@@ -59,21 +59,25 @@ TEST_F(ProofResult, TheLargestTotalGovernsUnlessOneIsNotDeterminable) {
 }
 
 // max U = 1.02 lies above 1 but below 1 + 3/100: passed with the tolerance
-// noted; with 1 % it is not.
+// noted, its maximum above 1 in red without a "nicht ok" over the verdict
+// that passes it; with 1 % it is not passed, and says so.
 TEST_F(ProofResult, AUtilisationWithinTheToleranceCountsAsPassed) {
   JointRecord j = With_Totals({1.02});
   j.print.tolerance = 3;
   const std::string three = Final(j);
   EXPECT_TRUE(Has_Lines(three, "\xCEHMaximale Ausnutzung:\xCEr \xCEtTragf\x84higkeit  \xCEtmax U = "
                                "1.020  " +
-                                   kRedGreater.substr(1, kRedGreater.size() - 2) + "  1  " + kNotOk +
-                                   "\n"))
+                                   kRedGreater.substr(1, kRedGreater.size() - 2) + "  1\n"))
       << three;
+  EXPECT_EQ(three.find(kNotOk), std::string::npos) << three;
   EXPECT_TRUE(Has_Lines(three, "\xCE" "B" + kPassed + "\xCEr  (3% Toleranz)\n")) << three;
   EXPECT_EQ(three.find("Tragf\x84higkeit nicht"), std::string::npos);
 
   j.print.tolerance = 1;
   const std::string two = Final(j);
+  EXPECT_TRUE(Has_Lines(two, "\xCEtmax U = 1.020  " + kRedGreater.substr(1, kRedGreater.size() - 2) + "  1  " +
+                                 kNotOk + "\n"))
+      << two;
   EXPECT_TRUE(Has_Lines(two, "\xCE" "B" + kCapacityFailed + "\n")) << two;
   EXPECT_EQ(two.find("Toleranz"), std::string::npos);
 }
@@ -98,8 +102,9 @@ TEST_F(ProofResult, TheToleranceIsJudgedOnTheMaximumAsShown) {
     JointRecord j = With_Totals({c.U});
     j.print.tolerance = c.tolerance;
     const std::string printed = Final(j);
+    const bool passed = c.verdict != kCapacityFailed;
     EXPECT_TRUE(Has_Lines(printed, "\xCEHMaximale Ausnutzung:\xCEr \xCEtTragf\x84higkeit  \xCEtmax U = " +
-                                       c.shown + "  " + red_greater + "  1  " + kNotOk + "\n"))
+                                       c.shown + "  " + red_greater + "  1" + (passed ? "" : "  " + kNotOk) + "\n"))
         << c.U << printed;
     EXPECT_TRUE(Has_Lines(printed, "\xCE" "B" + c.verdict + "\n")) << c.U << printed;
   }
