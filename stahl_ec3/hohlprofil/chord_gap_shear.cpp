@@ -136,20 +136,25 @@ static double Gap_Section_Of_Printed(const double* x, const void* data) {
 }
 
 // Brace k's term m·N_k,Ed·cos(θk) of the gap force, added (sign 1) or
-// taken off (-1), in numbers with the sign it comes to:
-// "-600.00·cos(45.00°)", "+2·150.00·cos(60.00°)".  Its numbers into x
-// (force, angle), its sign into *shown.
+// taken off (-1) as the formula has it, with the force as entered:
+// "-600.00·cos(45.00°)" for +N1 of -600 kN, "+2·150.00·cos(60.00°)",
+// "-(-50.00)·cos(90.00°)" for -N3 of -50 kN.  Its numbers into x (force,
+// angle), the formula's sign into *shown.
 static void Set_Gap_Term(const GapForce* f, int k, int sign, FormulaNumber x[2], double* shown) {
-  const double N = sign * f->brace[k];
-  *shown = N < 0.0 ? -1.0 : 1.0;
-  x[0] = {std::fabs(N) * 0.001, 2, {}};
+  *shown = sign;
+  x[0] = {f->brace[k] * 0.001, 2, {}};
   x[1] = {f->angle[k], 2, {}};
 }
 
 static void Print_Gap_Term(OLIFile* file, const GapForce* f, double sign, const FormulaNumber x[2]) {
-  Write_OLI_Text(file, "%c", sign < 0.0 ? '-' : '+');
-  if (f->planes == 2) Write_OLI_Text(file, "2%s", OLI_Mult_Dot);
-  Write_OLI_Text(file, "%s%scos(%s°)"_cp, x[0].text, OLI_Mult_Dot, x[1].text);
+  const bool negative = x[0].text[0] == '-';
+  char twice[16] = "";
+  if (f->planes == 2) std::snprintf(twice, sizeof twice, "2%s", OLI_Mult_Dot);
+  if (sign > 0.0 && negative && !*twice)  // +(-600.00) reads -600.00
+    Write_OLI_Text(file, "%s", x[0].text);
+  else  // a negative force after a sign or a factor stands in brackets
+    Write_OLI_Text(file, negative ? "%c%s(%s)" : "%c%s%s", sign > 0.0 ? '+' : '-', twice, x[0].text);
+  Write_OLI_Text(file, "%scos(%s°)"_cp, OLI_Mult_Dot, x[1].text);
 }
 
 // Section m in numbers, "|804.26-600.00·cos(45.00°)|", each number with

@@ -195,7 +195,7 @@ TEST_F(TwinBraces, TheChordInTheGapTakesTheBracesOfBothPlanesOrFaces) {
     std::string printed;
     EXPECT_EQ(Run(&printed), 0);
     EXPECT_NEAR(Test_Proof_Run.work.results[0].value[RESULT_U_CHORD_SHEAR], c.U, 2e-6);
-    EXPECT_TRUE(Has_Lines(printed, K_Formula(true) + "max(|-505.03-2" + kDot + "200.00" + kDot +
+    EXPECT_TRUE(Has_Lines(printed, K_Formula(true) + "max(|-505.03+2" + kDot + "(-200.00)" + kDot +
                                        "cos(45.00\xF8)|, |-1000.00+2" + kDot + "150.00" + kDot +
                                        "cos(45.00\xF8)|) = max(|-787.87|, |-787.87|) = 787.87 kN\n"))
         << printed;

@@ -255,7 +255,8 @@ TEST_F(EdgeJoints, TheMiddleBraceOfAKTJointLoadsTheChordInTheGapBesideIt) {
     std::string printed;
     EXPECT_EQ(Run_Family(Check_RHS_Chord_Joint, j, &printed), 1);
     Expect_Fields(j.results[0], {{RESULT_RD_CHORD_GAP, c.N0Rd}, {RESULT_U_CHORD_SHEAR, c.U}});
-    // Each section recomputes from its terms on the line.
+    // Each section recomputes from its terms on the line, each force as
+    // entered: -N3,Ed of -50 kN prints -(-50.00).
     const std::string term3 = "N" + Sub("3,Ed") + kDot + "cos(\xB0" + Sub("3") + ")";
     const std::string left = "N" + Sub("0l,Ed") + "+N" + Sub("1,Ed") + kDot + "cos(\xB0" + Sub("1") + ")";
     const std::string right = "N" + Sub("0r,Ed") + "+N" + Sub("2,Ed") + kDot + "cos(\xB0" + Sub("2") + ")";
@@ -263,7 +264,7 @@ TEST_F(EdgeJoints, TheMiddleBraceOfAKTJointLoadsTheChordInTheGapBesideIt) {
     EXPECT_TRUE(Has_Lines(printed, "Normalkraft N" + Sub("0,gap,Ed") + " = max(|" + left + "|, |" + left + "+" +
                                        term3 + "|, |" + right + "-" + term3 + "|, |" + right + "|) = max(|" + end +
                                        "-200.00" + cos45 + "|, |" + end + "-200.00" + cos45 + "-50.00" + cos3 +
-                                       "|, |-1000.00+150.00" + cos45 + "+50.00" + cos3 + "|, |-1000.00+150.00" +
+                                       "|, |-1000.00+150.00" + cos45 + "-(-50.00)" + cos3 + "|, |-1000.00+150.00" +
                                        cos45 + "|) = max(" + c.sections + ") = 893.93 kN\n"))
         << printed;
   }
