@@ -307,3 +307,36 @@ TEST(StandInViewer, ReadsBoundedJobLinesAndEndsOnSigterm) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);  // ended by itself
   EXPECT_EQ(CheckJOVProcess(pid, 0), 0);
 }
+
+// The stand-in viewer wrote its picture under the picture's name followed
+// by ".XXXXXX": for a component of a 240-character name (the picture's
+// name 252 characters) that name passed the 255 of a file name and no
+// picture was ever drawn, and a viewer killed on the way left a temporary
+// that no run removed; the picture was made readable by its owner alone.
+// It is written as the module writes its files, under the short temporary
+// name that the next run removes, and with a new file's mode.
+TEST(StandInViewer, DrawsThePictureOfASceneWhoseNameIsAsLongAsAFileNameMayBe) {
+  TempDir dir;
+  const std::string scene = dir.File(std::string(240, 'L') + "_01.json");
+  Write_Scene(scene);
+  const std::string job = scene + ".jsjb", picture = scene + ".png";
+  ASSERT_EQ(std::filesystem::path(job).filename().string().size(), 253u);
+  Write_File_Bytes(job, "[JSON]\n0=\"" + scene + "|System\"\n[APP]\n");
+  const std::string viewer = std::string(HP_EXEC_DIR) + "/../_QT_2/Stagelux";
+  std::string job_argument = job;
+  char* argv[] = {const_cast<char*>(viewer.c_str()), job_argument.data(), nullptr};
+  const int pid = JOVSpawnv(2, viewer.c_str(), argv);
+  ASSERT_GT(pid, 0);
+  EXPECT_TRUE(Soon([&] { return Exists(picture); }));
+  kill(pid, SIGTERM);
+  int status = -1;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  EXPECT_TRUE(Is_Drawn_Picture(picture));
+  const std::string base = std::string(240, 'L') + "_01.json";
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{base, base + ".jsjb", base + ".png"}));
+  struct stat st;
+  ASSERT_EQ(stat(picture.c_str(), &st), 0);
+  const mode_t mask = umask(0);
+  umask(mask);
+  EXPECT_EQ(st.st_mode & 07777, 0666 & ~mask);
+}
