@@ -226,6 +226,33 @@ TEST_F(ViewerLink, TheFirstStartRunsTheViewerLaterStartsMakeItReload) {
   EXPECT_EQ(Log(), "start\n1\n4\n1\n2\n5\n");
 }
 
+// The command buffer is named after the scene's whole path: for a path of
+// 290 characters (a deep folder or a long component name) the name passed
+// what the system takes, no buffer was made ("Could not create file
+// mapping") and the viewer never drew the joint anew.  It gets its buffer
+// and reloads at the second start.
+TEST_F(ViewerLink, AViewerOfASceneWithALongPathIsToldToDrawAnew) {
+  // The file's own name at most 250 characters (its job file's ends in
+  // ".jsjb"), in a folder made deeper where the test's own is short.
+  std::string folder = dir_.path();
+  if (folder.size() < 40) {
+    folder += "/" + std::string(40 - folder.size(), 'd');
+    ASSERT_TRUE(std::filesystem::create_directory(folder));
+  }
+  ASSERT_LT(folder.size(), 270u);
+  const std::string scene = folder + "/" + std::string(290 - folder.size() - 1 - 8, 'L') + "_01.json";
+  ASSERT_EQ(scene.size(), 290u);
+  Write_Scene(scene);
+  const int32_t pid = Start_JOVDraw3dViewer(scene.c_str(), "x");
+  ASSERT_GT(pid, 0);
+  ASSERT_TRUE(Soon([&] { return Exists(scene + ".png"); }));
+  EXPECT_NE(Our_Shared_Objects(), "");
+  std::remove((scene + ".png").c_str());
+  EXPECT_EQ(Start_JOVDraw3dViewer(scene.c_str(), "x"), 0);
+  EXPECT_EQ(Log(), "start\n1\n");
+  EXPECT_TRUE(Is_Drawn_Picture(scene + ".png"));
+}
+
 TEST_F(ViewerLink, AfterTheViewerWasKilledTheNextStartSpawnsANewOne) {
   const int32_t first = Start_JOVDraw3dViewer(scene_.c_str(), "x");
   ASSERT_GT(first, 0);
