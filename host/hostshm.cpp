@@ -13,7 +13,9 @@
 #include <atomic>
 #include <cassert>
 #include <cerrno>
+#include <climits>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <mutex>
 #include <string>
@@ -55,10 +57,34 @@ static thread_local int last_error;
 int GetLastError(void) { return last_error; }
 int GetCurrentProcessId(void) { return static_cast<int>(getpid()); }
 
+// The characters a POSIX name may hold after its slash: a semaphore's file
+// is "sem." and the name, within the NAME_MAX of a file name.
+enum {
+  OBJECT_NAME_MAX = NAME_MAX - (sizeof Semaphore_File_Prefix - sizeof "/dev/shm/"),
+  OBJECT_NAME_HEAD = 100,  // kept of a longer name's start
+  OBJECT_NAME_HASH = 18,   // "~", sixteen hex digits, "~"
+};
+
+// FNV-1a of the whole name: two long names that differ anywhere stay apart.
+static unsigned long long Name_Hash(const std::string& text) {
+  unsigned long long hash = 14695981039346656037ull;
+  for (const unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;
+  return hash;
+}
+
+// A Windows name may be longer than a POSIX name: a longer one keeps its
+// head and its tail (a process id, "_event") around the hash of the whole,
+// the same in every program that names it.
 static std::string Object_Name(const char* name) {
   std::string object = "/";
   for (const char* p = name; *p; ++p) object += *p == '\\' || *p == '/' ? '_' : *p;
-  return object;
+  if (object.size() - 1 <= OBJECT_NAME_MAX) return object;
+  char hash[OBJECT_NAME_HASH + 1];
+  std::snprintf(hash, sizeof hash, "~%016llx~", Name_Hash(object));
+  const size_t tail = OBJECT_NAME_MAX - OBJECT_NAME_HEAD - OBJECT_NAME_HASH;
+  std::string shortened = object.substr(0, 1 + OBJECT_NAME_HEAD) + hash + object.substr(object.size() - tail);
+  assert(shortened.size() - 1 == OBJECT_NAME_MAX);
+  return shortened;
 }
 
 // Sets the error code; null for the caller to return.

@@ -3,14 +3,17 @@
 // objects and named semaphores.
 //
 // A Windows name may hold any character; the POSIX object is "/" followed by
-// the name with every '\' and '/' made '_'.  The objects belong to one user:
-// they are created with O_EXCL and mode 0600, and an object opened (or found
-// in the way of a creation) whose owner is another user is refused.  As on
-// Windows, creating a name that this process already holds open hands out
-// that same object (another program may be working on it); a leftover of our
-// own user that nobody here holds is removed and made anew.  The creator
-// removes the name when its last handle is closed; programs that still map
-// the object keep it until they let go.
+// the name with every '\' and '/' made '_'.  A name longer than a POSIX
+// name may be (251 characters) keeps its first 100 and its last characters
+// around a hash of the whole, so that it is still an object of its own.
+// The objects belong to one user: they are created with O_EXCL and mode
+// 0600, and an object opened (or found in the way of a creation) whose
+// owner is another user is refused.  As on Windows, creating a name that
+// this process already holds open hands out that same object (another
+// program may be working on it); a leftover of our own user that nobody
+// here holds is removed and made anew.  The creator removes the name when
+// its last handle is closed; programs that still map the object keep it
+// until they let go.
 //
 // Failures set the error code that GetLastError answers (an errno value).
 #pragma once

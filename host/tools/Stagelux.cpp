@@ -29,6 +29,7 @@
 #include "JOVDraw3d/JOVDraw3dViewerBuffer.h"
 #include "JOVDraw3d/JOVDraw3dWalk.h"
 #include "JOVDraw3d/jsonArchiver.h"
+#include "host/hostreplace.h"
 #include "host/tools/stagelux_camera.h"
 
 static const int JOB_LINE_SIZE = 1024;  // longer lines of the job file are left out
@@ -313,28 +314,24 @@ static int32_t Draw_Object(JOVDraw3dBaseObject* base_object, void* context) {
 ** Picture
 */
 
-static cairo_status_t Write_To_Fd(void* closure, const unsigned char* data, unsigned int length) {
-  const int fd = *static_cast<int*>(closure);
-  while (length > 0) {
-    const ssize_t n = write(fd, data, length);
-    if (n <= 0) return CAIRO_STATUS_WRITE_ERROR;
-    data += n;
-    length -= static_cast<unsigned>(n);
-  }
-  return CAIRO_STATUS_SUCCESS;
+static cairo_status_t Write_To_File(void* closure, const unsigned char* data, unsigned int length) {
+  return std::fwrite(data, 1, length, static_cast<FILE*>(closure)) == length ? CAIRO_STATUS_SUCCESS
+                                                                             : CAIRO_STATUS_WRITE_ERROR;
 }
 
-// The picture is written beside its place and renamed there, so that a
-// reader never sees half a picture.
+// The picture is written as the module writes its files: under the short
+// temporary name beside it, renamed there only whole.  A reader never sees
+// half a picture, a picture whose name is as long as a file name may be is
+// written too, and one left by a viewer killed on the way is removed by the
+// module's next run.
 static bool Save_Picture(cairo_surface_t* surface, const std::string& path) {
-  std::string temporary = path + ".XXXXXX";
-  int fd = mkstemp(temporary.data());
-  if (fd < 0) return false;
-  const bool written = cairo_surface_write_to_png_stream(surface, Write_To_Fd, &fd) == CAIRO_STATUS_SUCCESS;
-  const bool closed = close(fd) == 0;
-  if (written && closed && rename(temporary.c_str(), path.c_str()) == 0) return true;
-  unlink(temporary.c_str());
-  return false;
+  FILE* file = Open_Replacing_File(path.c_str());
+  if (!file) return false;
+  if (cairo_surface_write_to_png_stream(surface, Write_To_File, file) != CAIRO_STATUS_SUCCESS) {
+    Abandon_Replacing_File(file);
+    return false;
+  }
+  return Finish_Replacing_File(file) == 0;
 }
 
 static bool Render_Picture(const std::vector<Segment>& segments, const std::string& path) {

@@ -226,6 +226,33 @@ TEST_F(ViewerLink, TheFirstStartRunsTheViewerLaterStartsMakeItReload) {
   EXPECT_EQ(Log(), "start\n1\n4\n1\n2\n5\n");
 }
 
+// The command buffer is named after the scene's whole path: for a path of
+// 290 characters (a deep folder or a long component name) the name passed
+// what the system takes, no buffer was made ("Could not create file
+// mapping") and the viewer never drew the joint anew.  It gets its buffer
+// and reloads at the second start.
+TEST_F(ViewerLink, AViewerOfASceneWithALongPathIsToldToDrawAnew) {
+  // The file's own name at most 250 characters (its job file's ends in
+  // ".jsjb"), in a folder made deeper where the test's own is short.
+  std::string folder = dir_.path();
+  if (folder.size() < 40) {
+    folder += "/" + std::string(40 - folder.size(), 'd');
+    ASSERT_TRUE(std::filesystem::create_directory(folder));
+  }
+  ASSERT_LT(folder.size(), 270u);
+  const std::string scene = folder + "/" + std::string(290 - folder.size() - 1 - 8, 'L') + "_01.json";
+  ASSERT_EQ(scene.size(), 290u);
+  Write_Scene(scene);
+  const int32_t pid = Start_JOVDraw3dViewer(scene.c_str(), "x");
+  ASSERT_GT(pid, 0);
+  ASSERT_TRUE(Soon([&] { return Exists(scene + ".png"); }));
+  EXPECT_NE(Our_Shared_Objects(), "");
+  std::remove((scene + ".png").c_str());
+  EXPECT_EQ(Start_JOVDraw3dViewer(scene.c_str(), "x"), 0);
+  EXPECT_EQ(Log(), "start\n1\n");
+  EXPECT_TRUE(Is_Drawn_Picture(scene + ".png"));
+}
+
 TEST_F(ViewerLink, AfterTheViewerWasKilledTheNextStartSpawnsANewOne) {
   const int32_t first = Start_JOVDraw3dViewer(scene_.c_str(), "x");
   ASSERT_GT(first, 0);
@@ -306,4 +333,37 @@ TEST(StandInViewer, ReadsBoundedJobLinesAndEndsOnSigterm) {
   ASSERT_EQ(waitpid(pid, &status, 0), pid);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);  // ended by itself
   EXPECT_EQ(CheckJOVProcess(pid, 0), 0);
+}
+
+// The stand-in viewer wrote its picture under the picture's name followed
+// by ".XXXXXX": for a component of a 240-character name (the picture's
+// name 252 characters) that name passed the 255 of a file name and no
+// picture was ever drawn, and a viewer killed on the way left a temporary
+// that no run removed; the picture was made readable by its owner alone.
+// It is written as the module writes its files, under the short temporary
+// name that the next run removes, and with a new file's mode.
+TEST(StandInViewer, DrawsThePictureOfASceneWhoseNameIsAsLongAsAFileNameMayBe) {
+  TempDir dir;
+  const std::string scene = dir.File(std::string(240, 'L') + "_01.json");
+  Write_Scene(scene);
+  const std::string job = scene + ".jsjb", picture = scene + ".png";
+  ASSERT_EQ(std::filesystem::path(job).filename().string().size(), 253u);
+  Write_File_Bytes(job, "[JSON]\n0=\"" + scene + "|System\"\n[APP]\n");
+  const std::string viewer = std::string(HP_EXEC_DIR) + "/../_QT_2/Stagelux";
+  std::string job_argument = job;
+  char* argv[] = {const_cast<char*>(viewer.c_str()), job_argument.data(), nullptr};
+  const int pid = JOVSpawnv(2, viewer.c_str(), argv);
+  ASSERT_GT(pid, 0);
+  EXPECT_TRUE(Soon([&] { return Exists(picture); }));
+  kill(pid, SIGTERM);
+  int status = -1;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  EXPECT_TRUE(Is_Drawn_Picture(picture));
+  const std::string base = std::string(240, 'L') + "_01.json";
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{base, base + ".jsjb", base + ".png"}));
+  struct stat st;
+  ASSERT_EQ(stat(picture.c_str(), &st), 0);
+  const mode_t mask = umask(0);
+  umask(mask);
+  EXPECT_EQ(st.st_mode & 07777, 0666 & ~mask);
 }

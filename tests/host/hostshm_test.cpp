@@ -2,6 +2,7 @@
 // use them, when they go, and how the events wait.
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <semaphore.h>
 #include <sys/mman.h>
@@ -137,6 +138,59 @@ TEST(NamedObjects, AnotherUsersObjectIsNeitherOpenedNorReplaced) {
   EXPECT_TRUE(Exists(Memory_File(name)));  // left as it was
   shm_unlink(("/" + name).c_str());
   sem_unlink(("/" + name + "_event").c_str());
+}
+
+// A Windows name may be longer than the 255 characters of a POSIX name
+// (the 3D viewer's buffer is named after the scene's whole path, up to 300
+// characters): such a buffer could not be made, and the viewer of a
+// component in a deep folder or of a long name was never told to draw
+// anew.  A long name keeps its head and its tail around a hash of the
+// whole, so that two names that differ only in their middle stay two
+// objects, and every program that opens the name finds the object.
+TEST(NamedObjects, ANameLongerThanThePosixNamesTakeIsAnObjectOfItsOwn) {
+  const std::string head = Name("lang-"), middle(300, 'x'), tail = "-0x1f_event";
+  const std::string a = head + middle + "a" + tail, b = head + middle + "b" + tail;
+  HostMapping* memory_a = CreateFileMappingA(a.c_str(), 16);
+  HostMapping* memory_b = CreateFileMappingA(b.c_str(), 16);
+  HostNamedEvent* event_a = CreateEventA(a.c_str());
+  HostNamedEvent* event_b = CreateEventA(b.c_str());
+  ASSERT_NE(memory_a, nullptr);
+  ASSERT_NE(memory_b, nullptr);
+  ASSERT_NE(event_a, nullptr);
+  ASSERT_NE(event_b, nullptr);
+  EXPECT_NE(memory_a, memory_b);
+  EXPECT_NE(event_a, event_b);
+  auto* view_a = static_cast<char*>(MapViewOfFile(memory_a, 1));
+  auto* view_b = static_cast<char*>(MapViewOfFile(memory_b, 1));
+  ASSERT_NE(view_a, nullptr);
+  ASSERT_NE(view_b, nullptr);
+  view_a[0] = 'A';
+  EXPECT_EQ(view_b[0], '\0');
+  EXPECT_EQ(SetEvent(event_a), 1);
+  EXPECT_EQ(WaitForSingleObject(event_b, 0), HOST_WAIT_TIMEOUT);
+  EXPECT_EQ(WaitForSingleObject(event_a, 0), HOST_WAIT_SIGNALLED);
+
+  // The files behind them are named within the system's limit, with the
+  // name's head and tail.
+  int files = 0;
+  DIR* dir = opendir("/dev/shm");
+  ASSERT_NE(dir, nullptr);
+  while (const dirent* e = readdir(dir)) {
+    const std::string file = e->d_name;
+    if (file.find(head) == std::string::npos) continue;
+    ++files;
+    EXPECT_LE(file.size(), 255u) << file;
+    EXPECT_EQ(file.rfind(tail), file.size() - tail.size()) << file;
+  }
+  closedir(dir);
+  EXPECT_EQ(files, 4);
+
+  EXPECT_EQ(UnmapViewOfFile(view_a), 1);
+  EXPECT_EQ(UnmapViewOfFile(view_b), 1);
+  for (HostMapping* m : {memory_a, memory_b}) EXPECT_EQ(CloseHandle(m), 1);
+  for (HostNamedEvent* e : {event_a, event_b}) EXPECT_EQ(CloseHandle(e), 1);
+  EXPECT_EQ(OpenFileMappingA(a.c_str()), nullptr);
+  EXPECT_EQ(OpenEventA(b.c_str()), nullptr);
 }
 
 TEST(NamedObjects, MissingObjectsAreNotFound) {
