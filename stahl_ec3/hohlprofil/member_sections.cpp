@@ -128,7 +128,9 @@ static double Check_Plastic(SectionProof* pr, const ProfileRecord* p, int member
     // The check says why only from level 1 on: the verdict must not be
     // missing from a short proof.
     if (pr->file && pr->level <= 0) Print_Not_Verified(pr->file, Not_Verified);
-    return Fail(pr, SECTIONS_CHOOSE_PROFILE);
+    // An imported section is one to choose again; a library section of a
+    // class beyond the plastic check is no fault of its designation.
+    return Fail(pr, p->source == PROFILE_SOURCE_IMPORTED ? SECTIONS_CHOOSE_PROFILE : SECTIONS_BEYOND_METHOD);
   }
   if (answer != MEMBER_PLASTIC_DONE || !std::isfinite(U)) return Fail(pr, SECTIONS_NOT_VERIFIED);
   return U;

@@ -14,6 +14,7 @@ enum {
   SECTIONS_CHECKED = 0,          // every check ran (or none was needed)
   SECTIONS_NOT_VERIFIED = 1,     // a section could not be verified
   SECTIONS_CHOOSE_PROFILE = 2,   // a profile the checks cannot take: choose it again
+  SECTIONS_BEYOND_METHOD = 3,    // a class beyond what the chosen method covers, said by its check
 };
 
 // Runs on the proof's working joint at its print control's result mode, printing

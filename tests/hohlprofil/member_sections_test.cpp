@@ -202,8 +202,10 @@ TEST_F(MemberSections, AThinTubeBraceOfClass4IsNeverVerified) {
   EXPECT_TRUE(Has(out, " Q-Klasse 4 f\x81r d/t = 73.03 (runder Hohlquerschnitt) > 92.96"));
   EXPECT_TRUE(Has(out, "Ausnutzung U\xCE\\c/t\xCEr = 1.187  >  1  " + kNotOk));
 
+  // Checked plastically, class 4 is beyond the method: not a profile to
+  // choose again.
   j.sectionMethod = 2;
-  EXPECT_EQ(Run(j, &out), SECTIONS_CHOOSE_PROFILE);
+  EXPECT_EQ(Run(j, &out), SECTIONS_BEYOND_METHOD);
   EXPECT_EQ(Stored(RESULT_U_SECTION), -1.0);
   EXPECT_EQ(Stored(RESULT_U_TOTAL), -1.0);
   EXPECT_TRUE(Has(out, "Q-Klasse des Profils 4 " + kRedOn + "\xCEH>\xCEr" + kColourOff + " 2  \x88  genauer Nachweis "

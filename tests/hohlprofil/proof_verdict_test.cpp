@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "host/hostmsg.h"
 #include "joint_proof_fixture.h"
 
 namespace {
@@ -189,9 +190,16 @@ TEST_F(ProofVerdict, AReinforcedChordOfClass3SaysWhyEachCheckStopsAndIsNeverProv
                                                              kAdvice}))
       << p;
 
+  // Checked plastically the class-3 chord is beyond the method: the print
+  // list says so, and the window asks for no other profile designation.
   j.checkSections = 1;
   j.sectionMethod = 2;
+  static std::vector<std::string> messages;
+  messages.clear();
+  Set_Host_Message_Sink([](const char* text) { messages.push_back(text); });
   p = Proof();
+  Set_Host_Message_Sink(nullptr);
+  EXPECT_EQ(messages, std::vector<std::string>{});
   EXPECT_TRUE(Has_Lines(p, "Q-Klasse des Profils 3 " + kRedGreaterSign + " 2  " + kArrow +
                                "  genauer Nachweis erforderlich " + kFailed + "\nNachweis nicht m\x94glich " +
                                kFailed + "\n"))
