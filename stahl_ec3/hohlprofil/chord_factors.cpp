@@ -121,12 +121,33 @@ static double Alpha_Of_Printed(const double* x, const void*) {
 
 // ",  α = [1/(1+4·g²/(3·t²))]^1/2 = [1/(1+4·g²/(3·t²))]^1/2 = α" with the
 // numbers of g and the wall thickness t (symbol t_0 or t_f) in the second,
-// as many of their decimals as α needs to recompute.
+// as many of their decimals as α needs to recompute, and α with as many
+// as the shear area A_v = c0 + c1·α before it needs.
+
+// A_v = c0 + c1·α of a printed α: the shear area is linear in α with the
+// chord's dimensions (exact input) for c0 and c1.
+struct ShearAreaLine {
+  double c0, c1;
+};
+
+static double Shear_Area_Of_Printed(const double* x, const void* data) {
+  const ShearAreaLine* line = static_cast<const ShearAreaLine*>(data);
+  return line->c0 + line->c1 * x[0];
+}
+
+// The decimals α needs, three at least, for A_v = c0 + c1·α to come out
+// as printed with its one decimal.
+static int Shear_Area_Alpha_Decimals(double alpha, double c0, double c1) {
+  const ShearAreaLine line = {c0, c1};
+  FormulaNumber a = {alpha, 3, {}}, area = {c0 + c1 * alpha, 1, {}};
+  Format_Formula_Numbers(&a, 1, &area, Shear_Area_Of_Printed, &line);
+  return a.decimals;
+}
 
 static void Print_Shear_Area_Alpha(OLIFile* file, const char* t_index, double gap, double t,
-                                   double alpha) {
+                                   double alpha, double c0, double c1) {
   const char* dot = OLI_Mult_Dot;
-  FormulaNumber x[2] = {{gap, 2, {}}, {t, 2, {}}}, result = {alpha, 3, {}};
+  FormulaNumber x[2] = {{gap, 2, {}}, {t, 2, {}}}, result = {alpha, Shear_Area_Alpha_Decimals(alpha, c0, c1), {}};
   Format_Formula_Numbers(x, 2, &result, Alpha_Of_Printed, nullptr);
   Write_OLI_Text(file,
                  ",  " OLI_ALPHA " = [1/(1+4%sg²/(3%st╬\\%s╬r²))]╬/1/2╬r = [1/(1+4%s%s²/(3%s%s²))]╬/1/2╬r"
@@ -151,7 +172,9 @@ double Calc_Chord_Shear_Area(const JointGeometryRecord* g, OLIFile* file) {
                    " = %.1lf mm²"_cp,
                    OLI_Indent_Prefix, rhs_braces ? "(2-" OLI_ALPHA ")"_cp : "2", dot, dot, dot, dot,
                    Av);
-    if (rhs_braces) Print_Shear_Area_Alpha(file, "f", Shear_Area_Gap(g), c->t_fo, alpha);
+    if (rhs_braces)
+      Print_Shear_Area_Alpha(file, "f", Shear_Area_Gap(g), c->t_fo, alpha,
+                             c->A - 2.0 * c->b_fo * c->t_fo + (c->t_w + 2.0 * r) * c->t_fo, c->b_fo * c->t_fo);
   } else if (c->type == PROFILE_RHS) {
     if (rhs_braces) alpha = Shear_Area_Alpha(g, c->t_w, &determinable);
     Av = (2.0 * c->h + alpha * c->b_fo) * c->t_w;
@@ -161,7 +184,8 @@ double Calc_Chord_Shear_Area(const JointGeometryRecord* g, OLIFile* file) {
                      rhs_braces ? "(" : "", dot);
       if (rhs_braces) Write_OLI_Text(file, "+" OLI_ALPHA "%sb╬\\0╬r)"_cp, dot);
       Write_OLI_Text(file, "%st╬\\0╬r = %.1lf mm²"_cp, dot, Av);
-      if (rhs_braces) Print_Shear_Area_Alpha(file, "0", Shear_Area_Gap(g), c->t_w, alpha);
+      if (rhs_braces)
+        Print_Shear_Area_Alpha(file, "0", Shear_Area_Gap(g), c->t_w, alpha, 2.0 * c->h * c->t_w, c->b_fo * c->t_w);
     }
   } else if (c->type == PROFILE_CHS) {
     Av = 2.0 * c->A / M_PI;
@@ -177,7 +201,8 @@ double Calc_Chord_Shear_Area(const JointGeometryRecord* g, OLIFile* file) {
     Write_OLI_Text(file, "%sSchubfläche A╬\\v╬r = A╬\\0╬r-"_cp, OLI_Indent_Prefix);
     if (rhs_braces) Write_OLI_Text(file, "(1-" OLI_ALPHA ")%s"_cp, dot);
     Write_OLI_Text(file, "b╬\\0╬r*%st╬\\0╬r = %.1lf mm²"_cp, dot, Av);
-    if (rhs_braces) Print_Shear_Area_Alpha(file, "0", Shear_Area_Gap(g), c->t_w, alpha);
+    if (rhs_braces)
+      Print_Shear_Area_Alpha(file, "0", Shear_Area_Gap(g), c->t_w, alpha, c->A - b0_star * c->t_w, b0_star * c->t_w);
   } else {
     return 0.0;
   }

@@ -4,6 +4,7 @@
 
 #include <cassert>
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 
@@ -195,6 +196,20 @@ void Print_Gap_Force(OLIFile* file, const GapForce* f) {
   Write_OLI_Text(file, ") = max(");
   for (int k = 0; k < f->count; ++k) Write_OLI_Text(file, "%s|%s|", k ? ", " : "", section[k]);
   Write_OLI_Text(file, ") = %.2lf kN\n", std::fabs(f->N) * 0.001);
+}
+
+static double Scaled_Of_Printed(const double* x, const void* factor) {
+  return x[0] * *static_cast<const double*>(factor);
+}
+
+const char* Format_Chord_Shear_Area(char text[48], double Av, double per_area) {
+  assert(text);
+  static_assert(FORMULA_TEXT_SIZE == 48, "the text of a formula number");
+  const double factor = per_area * 0.001;  // kN per mm²
+  FormulaNumber area = {Av, 1, {}}, N = {Av * factor, 2, {}};
+  Format_Formula_Numbers(&area, 1, &N, Scaled_Of_Printed, &factor);
+  std::memcpy(text, area.text, sizeof area.text);
+  return text;
 }
 
 // N0,Rd in kN of printed {A_v, V_Ed, V_pl,Rd} (mm², kN) and the input's

@@ -51,6 +51,12 @@ GapForce Calc_Gap_Force(const JointRecord* joint, const JointResultRecord* row);
 // that it recomputes by hand: the numbers of a section with the decimals
 // it takes to come out as printed.
 void Print_Gap_Force(OLIFile* file, const GapForce* force);
+// The shear area of a chord shear resistance N = f_y0·A_v/(3^1/2·sin θ)/γM5
+// (N in N, per_area = N/A_v) as the resistance line prints it after "mit
+// A_v = ": with the decimals, one at least, that make N in kN come out at
+// its two printed decimals from the printed area; into text (returned).
+const char* Format_Chord_Shear_Area(char text[48], double Av, double per_area);
+
 // The formula of the chord's utilisation in the gap, "U0 = |N0,gap,Ed|/N0,Rd".
 extern const char* const GAP_UTILISATION;
 

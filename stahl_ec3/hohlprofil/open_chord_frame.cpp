@@ -114,16 +114,20 @@ void Check_Brace_Chord_Shear(OpenChordCheck* c, const OpenBrace* b) {
   const JointPrint* p = &c->p;
   if (c->Av < 0.0) c->Av = Calc_Chord_Shear_Area(&c->joint->geometry, nullptr);
   Print_Joint_Check_Heading(p, SHEAR_CHECK);
-  double N = 0.0;
-  if (c->Av >= 0.0 && b->sin_theta > 0.0 && c->gM5 > 0.0)
-    N = c->fy0 * c->Av / (std::sqrt(3.0) * b->sin_theta) / c->gM5;
+  double N = 0.0, per_area = 0.0;
+  if (c->Av >= 0.0 && b->sin_theta > 0.0 && c->gM5 > 0.0) {
+    per_area = c->fy0 / (std::sqrt(3.0) * b->sin_theta) / c->gM5;
+    N = per_area * c->Av;
+  }
   N = Positive_Or_Zero(N);
   if (p->normal) {
     const char* dot = OLI_Mult_Dot;
+    char area[48];
     Write_OLI_Text(p->file,
                    "%sTragfähigkeit: N╬\\%d,Rd╬r = f╬\\y0╬r%sA╬\\v╬r/(3╬/1/2╬r%ssin(" OLI_THETA
-                   "╬\\%d╬r)) / " OLI_GAMMA "╬\\M5╬r = %.2lf kN\n"_cp,
-                   OLI_Indent_Prefix, b->n, dot, dot, b->n, N * 0.001);
+                   "╬\\%d╬r)) / " OLI_GAMMA "╬\\M5╬r = %.2lf kN  mit  A╬\\v╬r = %s mm²\n"_cp,
+                   OLI_Indent_Prefix, b->n, dot, dot, b->n, N * 0.001,
+                   Format_Chord_Shear_Area(area, std::fmax(c->Av, 0.0), per_area));
   }
   // The chord's shear does not depend on the brace's shape: a tube takes
   // no π/4 here.

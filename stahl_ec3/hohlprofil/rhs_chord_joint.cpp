@@ -179,12 +179,15 @@ static void Check_K_Gap_Brace(RhsCheck* c, const RhsBrace* b, double beta, bool 
     const char* name = "Nachweis Schubversagen des Gurtstabs";
     Print_RHS_Check_Heading(c, name);
     if (OLIFile* f = Detail(c)) Calc_Chord_Shear_Area(Get_Wall_Geometry(c), f);
-    double N = c->fy0 * c->Av / (std::sqrt(3.0) * s) / c->gM5;
-    if (OLIFile* f = Normal(c))
+    const double per_area = c->fy0 / (std::sqrt(3.0) * s) / c->gM5;
+    double N = per_area * c->Av;
+    if (OLIFile* f = Normal(c)) {
+      char area[48];
       Write_OLI_Text(f,
                      "%sTragfähigkeit: N╬\\%d,Rd╬r = f╬\\y0╬r" RHS_DOT "A╬\\v╬r/(3╬/1/2╬r" RHS_DOT
-                     "sin" OLI_THETA "╬\\%d╬r) / " OLI_GAMMA "╬\\M5╬r = %.2lf kN\n"_cp,
-                     OLI_Indent_Prefix, n, n, N * 0.001);
+                     "sin" OLI_THETA "╬\\%d╬r) / " OLI_GAMMA "╬\\M5╬r = %.2lf kN  mit  A╬\\v╬r = %s mm²\n"_cp,
+                     OLI_Indent_Prefix, n, n, N * 0.001, Format_Chord_Shear_Area(area, c->Av, per_area));
+    }
     N = Or_NaN(N);
     // The chord's shear does not depend on the brace's shape: a tube takes
     // no π/4 here.

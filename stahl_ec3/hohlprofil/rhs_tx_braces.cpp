@@ -15,6 +15,7 @@
 #include "material/ctools.h"
 #include "stahl_ec3/ec3param_material.h"
 #include "stahl_ec3/hohlprofil/chord_factors.h"
+#include "stahl_ec3/hohlprofil/chord_gap_shear.h"
 #include "stahl_ec3/hohlprofil/joint_beta.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
 #include "stahl_ec3/hohlprofil/limit_compare.h"
@@ -183,14 +184,16 @@ static double Tx_Wall(const RhsCheck* c, const RhsBrace* b, const TxModes* m, do
     // An X joint has no gap whose chord face could share the shear: the
     // side walls alone carry it, A_v = 2 h0 t0.
     const double Av = 2.0 * c->h0 * t;
-    const double Nv = Or_NaN(c->fy0 * Av / (std::sqrt(3.0) * s) / c->gM5);
+    const double per_area = c->fy0 / (std::sqrt(3.0) * s) / c->gM5;
+    const double Nv = Or_NaN(per_area * Av);
     if (OLIFile* f = Normal(c)) {
+      char area[48];
       Write_OLI_Text(f,
                      "%sTragfähigkeit für " OLI_BETA " = 1: N╬\\%d,Rd,v╬r = f╬\\y0╬r" RHS_DOT
                      "A╬\\v╬r/(3╬/1/2╬r" RHS_DOT "sin" OLI_THETA "╬\\%d╬r) / " OLI_GAMMA
                      "╬\\M5╬r = %.2lf kN  mit  A╬\\v╬r = 2" RHS_DOT "h╬\\0╬r" RHS_DOT
-                     "t╬\\0╬r = %.1lf mm²\n"_cp,
-                     OLI_Indent_Prefix, b->n, b->n, Nv * 0.001, Av);
+                     "t╬\\0╬r = %s mm²\n"_cp,
+                     OLI_Indent_Prefix, b->n, b->n, Nv * 0.001, Format_Chord_Shear_Area(area, Av, per_area));
       Write_OLI_Text(f, "%sTragfähigkeit: %s = min(%s, N╬\\%d,Rd,v╬r) = %.2lf kN\n"_cp,
                      OLI_Indent_Prefix, symbol, symbol, b->n, std::fmin(N, Nv) * 0.001);
     }

@@ -282,8 +282,9 @@ TEST_F(ChordFactors, ChordShearAreaByChordAndBraces) {
   } cases[] = {
       // 2·5000/π
       {"CHS chord", tube, MEMBER_CHS, JOINT_KN, 20, 3183.0989, Av + "2" + kDot + "A\xCE\\0\xCEr/\xC9 = 3183.1 mm\xFD\n"},
-      // α = (1 + 4·20²/(3·8²))^-½ = (1 + 8.3333)^-½ = 0.327327; (400 + 49.099)·8
-      {"RHS chord, gap", rhs, MEMBER_RHS, JOINT_KN, 20, 3592.792, rhs_formula + "3592.8 mm\xFD" + rhs_alpha + "0.327\n"},
+      // α = (1 + 4·20²/(3·8²))^-½ = (1 + 8.3333)^-½ = 0.327327; (400 + 49.099)·8;
+      // α prints 0.3273, as (400 + 0.327·150)·8 = 3592.4 would not come to 3592.8
+      {"RHS chord, gap", rhs, MEMBER_RHS, JOINT_KN, 20, 3592.792, rhs_formula + "3592.8 mm\xFD" + rhs_alpha + "0.3273\n"},
       // overlap: g = 0, α = 1: (400 + 150)·8
       {"RHS chord, overlap", rhs, MEMBER_RHS, JOINT_KN, -20, 4400.0,
        rhs_formula + "4400.0 mm\xFD" + alpha("0", "0.00", "8.00") + "1.000\n"},
@@ -293,17 +294,18 @@ TEST_F(ChordFactors, ChordShearAreaByChordAndBraces) {
       // circular braces: α = 0, 2·200·8
       {"RHS chord, CHS braces", rhs, MEMBER_CHS, JOINT_KN, 20, 3200.0,
        Av + "2" + kDot + "h\xCE\\0\xCEr" + kDot + "t\xCE\\0\xCEr = 3200.0 mm\xFD\n"},
-      // α = (1 + 1600/588)^-½ = 0.518400; 11250 - 1.481600·4200 + (8.5 + 54)·14
-      {"rolled I chord", rolled_i, MEMBER_RHS, JOINT_KN, 20, 5902.28, i_formula + "5902.3 mm\xFD" + i_alpha + "0.518\n"},
+      // α = (1 + 1600/588)^-½ = 0.518400; 11250 - 1.481600·4200 + (8.5 + 54)·14;
+      // α prints 0.5184 (with 0.518: 11250 - 6224.4 + 875 = 5900.6)
+      {"rolled I chord", rolled_i, MEMBER_RHS, JOINT_KN, 20, 5902.28, i_formula + "5902.3 mm\xFD" + i_alpha + "0.5184\n"},
       // 11250 - 2·4200 + 875
       {"rolled I chord, CHS braces", rolled_i, MEMBER_CHS, JOINT_KN, 20, 3725.0,
        Av + "A\xCE\\0\xCEr-2" + kDot + "b\xCE\\0\xCEr" + kDot + "t\xCE\\f\xCEr+(t\xCE\\w\xCEr+2" + kDot + "r)" + kDot +
            "t\xCE\\f\xCEr = 3725.0 mm\xFD\n"},
       // b0* = 200 - 2·(11.5 + 11.5) = 154; α = (1 + 1600/216.75)^-½ = 0.345408;
-      // 4230 - 0.654592·154·8.5
+      // 4230 - 0.654592·154·8.5; α prints 0.3454 (with 0.345: 3372.6)
       {"channel chord", channel, MEMBER_RHS, JOINT_KN, 20, 3373.1386,
        Av + "A\xCE\\0\xCEr-(1-\xBA)" + kDot + "b\xCE\\0\xCEr*" + kDot + "t\xCE\\0\xCEr = 3373.1 mm\xFD" +
-           alpha("0", "20.00", "8.50") + "0.345\n"},
+           alpha("0", "20.00", "8.50") + "0.3454\n"},
       // 4230 - 154·8.5
       {"channel chord, CHS braces", channel, MEMBER_CHS, JOINT_KN, 20, 2921.0,
        Av + "A\xCE\\0\xCEr-b\xCE\\0\xCEr*" + kDot + "t\xCE\\0\xCEr = 2921.0 mm\xFD\n"},

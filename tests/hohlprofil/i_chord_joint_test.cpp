@@ -224,7 +224,8 @@ TEST_F(IChord, ANarrowGapWaivesBraceFailureOnly) {
   // 75, 12 + 150) = 162, N_i,Rd = 235·10·162/sin 45° = 538391.1 N.
   // Chord shear: α = (1 + 4·120²/(3·15²))^-1/2 = 0.107624,
   // A_v = 11700 − 1.892376·300·15 + 10·15 = 3334.31 mm²,
-  // N_i,Rd = 235·3334.31/(√3·sin 45°) = 639776.4 N.
+  // N_i,Rd = 235·3334.31/(√3·sin 45°) = 639776.4 N; its line names A_v
+  // with two decimals, as 3334.3 would give 639.77 kN.
   // Chord in the gap: V_Ed = 100 kN·sin 45°, V_pl,Rd = 452390.2 N,
   // N0,Rd = 2739869.1 N; the chord in tension, N0,l = 200 kN governing and
   // N0,r = 200 - 200·0.707107 = 58.58 kN: the gap carries
@@ -241,6 +242,11 @@ TEST_F(IChord, ANarrowGapWaivesBraceFailureOnly) {
     EXPECT_NEAR(Value(j, RESULT_RD_SIDE_WALL + k), 639776.4, 0.1);
     EXPECT_NEAR(Value(j, RESULT_U_SIDE_WALL + k), 100 / 639.7764, 1e-6);
   }
+  for (const char* n : {"1", "2"})
+    EXPECT_TRUE(Has_Lines(printed, "Tragf\x84higkeit: N" + Sub(std::string(n) + ",Rd") + " = f" + Sub("y0") + kDot +
+                                       "A" + Sub("v") + "/(3\xCE/1/2\xCEr" + kDot + "sin(\xB0" + Sub(n) + ")) / \xC0" +
+                                       Sub("M5") + " = 639.78 kN  mit  A" + Sub("v") + " = 3334.31 mm\xFD\n"))
+        << printed;
   EXPECT_NEAR(Value(j, RESULT_RD_CHORD_GAP), 2739869.1, 0.5);
   EXPECT_NEAR(Value(j, RESULT_U_CHORD_SHEAR), 129.291 / 2739.8691, 1e-6);
   // The waiver says what it waives: web yielding is still checked above.

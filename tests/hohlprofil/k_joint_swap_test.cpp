@@ -162,7 +162,8 @@ std::string Cidect_Face_Lines(int n, const std::string& kN, const std::string& U
 }
 std::string Wall_Lines(int n, const std::string& kN, const std::string& U) {
   return "Tragf\x84higkeit: " + Rd(n) + " = f" + Sub("y0") + kDot + "A" + Sub("v") + "/(3\xCE/1/2\xCEr" + kDot +
-         "sin\xB0" + Sub(Index(n)) + ") / " + kG + " = " + kN + " kN\n" + Verdict(n, kN, U);
+         "sin\xB0" + Sub(Index(n)) + ") / " + kG + " = " + kN + " kN  mit  A" + Sub("v") + " = 3389.03 mm\xFD\n" +
+         Verdict(n, kN, U);
 }
 std::string Brace_Failure_Lines(int n, const std::string& beff, const std::string& kN, const std::string& U) {
   const std::string i = Index(n);
@@ -218,7 +219,8 @@ std::string Brace_Block(const std::string& printed, int n) {
 //   chord walls α = (1 + 4·43.431²/(3·8²))^-1/2 = 0.157529,
 //     A_v = (2·200 + 0.157529·150)·8 = 3389.03 mm²,
 //     f_y0·A_v/(√3·sin θi) = 694614.3 N/sin θi: brace 1 982.33 kN (0.305),
-//     brace 2 802.07 kN (0.374)
+//     brace 2 802.07 kN (0.374); each line names A_v = 3389.03 mm², as
+//     3389.0 would give 982.32 and 802.06 kN
 //   brace failure b_eff = 10/18.75·(355·8)/(f_yi·t_i)·b_i:
 //     brace 1 0.53333·1.6·80 = 68.27 mm, 355·5·(160 - 20 + 80 + 68.267)
 //       = 511.67 kN (0.586);
