@@ -76,3 +76,41 @@ int Format_Formula_Numbers(FormulaNumber* operands, int count, FormulaNumber* re
   }
   return 0;
 }
+
+double Linear_Of_Printed(const double* printed, const void* line) {
+  const LinearFormula* l = static_cast<const LinearFormula*>(line);
+  return l->c0 + l->c1 * printed[0];
+}
+
+// True when the use's result from the number as printed prints as its
+// result from the exact number.
+static bool Use_Recomputes(const FormulaNumber* number, const FormulaUse* use) {
+  const double printed = Printed_Value(number);
+  FormulaNumber exact = {use->formula(&number->value, use->data), use->decimals, {}};
+  FormulaNumber again = {use->formula(&printed, use->data), use->decimals, {}};
+  if (!std::isfinite(exact.value) || !std::isfinite(again.value)) return false;
+  Format_Formula_Number(&exact);
+  Format_Formula_Number(&again);
+  return Printed_Value(&again) == Printed_Value(&exact);
+}
+
+static bool Uses_Recompute(const FormulaNumber* number, const FormulaUse* uses, int count) {
+  for (int i = 0; i < count; ++i)
+    if (!Use_Recomputes(number, &uses[i])) return false;
+  return true;
+}
+
+int Format_Used_Number(FormulaNumber* number, const FormulaUse* uses, int count) {
+  assert(number && count >= 0 && (uses || count == 0));
+  const int least = number->decimals;
+  Format_Formula_Number(number);
+  if (Is_Exact(number)) return Uses_Recompute(number, uses, count);
+  for (int extra = 0; extra <= MOST_EXTRA; ++extra) {
+    number->decimals = std::min(least + extra, 17);
+    Format_Formula_Number(number);
+    if (Uses_Recompute(number, uses, count)) return 1;
+  }
+  number->decimals = least;  // none recomputes: as asked
+  Format_Formula_Number(number);
+  return 0;
+}

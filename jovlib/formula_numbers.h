@@ -34,6 +34,31 @@ typedef double (*FormulaOfPrinted)(const double* printed, const void* data);
 int Format_Formula_Numbers(FormulaNumber* operands, int count, FormulaNumber* result,
                            FormulaOfPrinted formula, const void* data);
 
+// A line that takes a number printed on an earlier line and prints only
+// its own result: that result worked from the number as printed
+// (printed[0]) and the caller's data, and the decimals it prints with.
+struct FormulaUse {
+  FormulaOfPrinted formula;
+  const void* data;
+  int decimals;
+};
+
+// Formats a number that one line prints and count lines after it take
+// (a width on its parameter line, used by the resistances of a brace):
+// with its decimals, or, where a use's result worked from the number as
+// printed would not print as the use prints it from the exact number,
+// with the fewest more that make every use recompute, up to fifteen.  A
+// number printed exactly keeps its decimals; one that no length makes
+// recompute too.  Returns 1 when every use recomputes, else 0.
+int Format_Used_Number(FormulaNumber* number, const FormulaUse* uses, int count);
+
+// c0 + c1·x of one printed number x: a resistance linear in the width or
+// area it takes, the constants exact from the input.
+struct LinearFormula {
+  double c0, c1;
+};
+double Linear_Of_Printed(const double* printed, const void* line);
+
 // The quotient x[0]/x[1] of two printed numbers, the formula of many lines.
 double Quotient_Of_Printed(const double* printed, const void* data);
 // The numbers of a verdict "E = a  <  R = b  →  U = c", a utilisation

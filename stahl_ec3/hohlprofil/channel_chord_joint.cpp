@@ -129,8 +129,13 @@ static void Check_Gap_Brace_Failure(OpenChordCheck* c, const OpenBrace* b, doubl
 // Brace failure of brace b and, in a gap, its chord shear.
 static double Check_Channel_Brace(OpenChordCheck* c, const OpenBrace* b, void*) {
   const JointPrint* p = &c->p;
+  // With a gap, brace failure takes b_eff as printed: N in kN of it.
+  const double per_width = b->fy * b->t / c->gM5 * 0.001;
+  const LinearFormula kN = {per_width * (2.0 * b->h - 4.0 * b->t + b->b), per_width};
+  const FormulaUse use = {Linear_Of_Printed, &kN, 2};
+  WidthUses uses = {&use, c->overlap ? 0 : 1, 0.0};
   const double beff =
-      Calc_Effective_Width_beff(&c->joint->geometry, b->k, p->detailed ? p->file : nullptr);
+      Calc_Effective_Width_beff(&c->joint->geometry, b->k, p->detailed ? p->file : nullptr, &uses);
   if (c->overlap) return Check_Overlapping_Brace(c, b, beff, "b╬\\eff╬r"_cp);
   Check_Gap_Brace_Failure(c, b, beff);
   Check_Brace_Chord_Shear(c, b);

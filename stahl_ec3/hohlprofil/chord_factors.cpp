@@ -124,23 +124,14 @@ static double Alpha_Of_Printed(const double* x, const void*) {
 // as many of their decimals as α needs to recompute, and α with as many
 // as the shear area A_v = c0 + c1·α before it needs.
 
-// A_v = c0 + c1·α of a printed α: the shear area is linear in α with the
-// chord's dimensions (exact input) for c0 and c1.
-struct ShearAreaLine {
-  double c0, c1;
-};
-
-static double Shear_Area_Of_Printed(const double* x, const void* data) {
-  const ShearAreaLine* line = static_cast<const ShearAreaLine*>(data);
-  return line->c0 + line->c1 * x[0];
-}
-
 // The decimals α needs, three at least, for A_v = c0 + c1·α to come out
-// as printed with its one decimal.
+// as printed with its one decimal: the shear area is linear in α with the
+// chord's dimensions (exact input) for c0 and c1.
 static int Shear_Area_Alpha_Decimals(double alpha, double c0, double c1) {
-  const ShearAreaLine line = {c0, c1};
-  FormulaNumber a = {alpha, 3, {}}, area = {c0 + c1 * alpha, 1, {}};
-  Format_Formula_Numbers(&a, 1, &area, Shear_Area_Of_Printed, &line);
+  const LinearFormula line = {c0, c1};
+  const FormulaUse area = {Linear_Of_Printed, &line, 1};
+  FormulaNumber a = {alpha, 3, {}};
+  Format_Used_Number(&a, &area, 1);
   return a.decimals;
 }
 

@@ -1,7 +1,9 @@
 // Effective widths b_e,p, b_e,ov and b_eff of braces on rectangular chords.
 #include "stahl_ec3/hohlprofil/effective_widths.h"
 
+#include <cassert>
 #include <cmath>
+#include <cstdlib>
 
 #include "jovlib/olitext.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
@@ -30,9 +32,42 @@ static double Brace_Thickness(const JointGeometryRecord* g, int k) {
   return Get_Member_Thickness(&g->braces[k].profile, g->plateOrientation);
 }
 
+// A use of the width as the brace takes it: the printed width capped.
+struct CappedUse {
+  const FormulaUse* use;
+  double bi;
+};
+
+static double Capped_Use_Of_Printed(const double* printed, const void* data) {
+  const CappedUse* c = static_cast<const CappedUse*>(data);
+  const double width = Cap_Width(printed[0], c->bi);
+  return c->use->formula(&width, c->use->data);
+}
+
+// The width v (capped at b_i where used) formatted with two decimals, or
+// as many more as its uses need; the width as printed and capped is left
+// in uses.
+static void Format_Width(FormulaNumber* width, double v, double bi, WidthUses* uses) {
+  enum { MOST_USES = 4 };
+  *width = {v, 2, {}};
+  if (!uses) {
+    Format_Formula_Number(width);
+    return;
+  }
+  assert(uses->count >= 0 && uses->count <= MOST_USES);
+  CappedUse capped[MOST_USES];
+  FormulaUse used[MOST_USES];
+  for (int i = 0; i < uses->count; ++i) {
+    capped[i] = {&uses->uses[i], bi};
+    used[i] = {Capped_Use_Of_Printed, &capped[i], uses->uses[i].decimals};
+  }
+  Format_Used_Number(width, used, uses->count);
+  uses->printed = Cap_Width(std::strtod(width->text, nullptr), bi);
+}
+
 static bool Is_Brace_Index(int k) { return k >= 0 && k < JOINT_BRACES; }
 
-double Calc_Effective_Width_bep(const JointGeometryRecord* g, int brace, OLIFile* file) {
+double Calc_Effective_Width_bep(const JointGeometryRecord* g, int brace, OLIFile* file, WidthUses* uses) {
   if (!g || !Is_Brace_Index(brace)) return 0.0;
   double b0, t0;
   Chord_Width(g, &b0, &t0);
@@ -40,8 +75,10 @@ double Calc_Effective_Width_bep(const JointGeometryRecord* g, int brace, OLIFile
   const double v = Ratio_Or_Zero(10.0, Ratio_Or_Zero(b0, t0)) * bi;
   if (file) {
     const int n = Get_Printed_Brace_Number(g, brace);
-    Write_OLI_Text(file, "%sParameter b╬\\e,p╬r = 10/(b╬\\0╬r/t╬\\0╬r)%sb╬\\%d╬r = %.2lf mm"_cp,
-                   OLI_Indent_Prefix, OLI_Mult_Dot, n, v);
+    FormulaNumber width;
+    Format_Width(&width, v, bi, uses);
+    Write_OLI_Text(file, "%sParameter b╬\\e,p╬r = 10/(b╬\\0╬r/t╬\\0╬r)%sb╬\\%d╬r = %s mm"_cp,
+                   OLI_Indent_Prefix, OLI_Mult_Dot, n, width.text);
     if (v > bi + 0.1)
       Write_OLI_Text(file, " > b╬\\%d╬r  " CT_ARROW "  b╬\\e,p╬r = b╬\\%d╬r = %.1lf mm"_cp, n, n,
                      bi);
@@ -50,7 +87,8 @@ double Calc_Effective_Width_bep(const JointGeometryRecord* g, int brace, OLIFile
   return Cap_Width(v, bi);
 }
 
-double Calc_Effective_Width_beov(const JointGeometryRecord* g, int i, int j, OLIFile* file) {
+double Calc_Effective_Width_beov(const JointGeometryRecord* g, int i, int j, OLIFile* file,
+                                 WidthUses* uses) {
   if (!g || g->jointType != JOINT_KN || !Is_Overlap_Gap(g->gap)) return 0.0;
   if (!Is_Brace_Index(i) || !Is_Brace_Index(j) || i >= g->braceCount || j >= g->braceCount)
     return 0.0;
@@ -61,10 +99,12 @@ double Calc_Effective_Width_beov(const JointGeometryRecord* g, int i, int j, OLI
   if (file) {
     const char* dot = OLI_Mult_Dot;
     const int ni = Get_Printed_Brace_Number(g, i), nj = Get_Printed_Brace_Number(g, j);
+    FormulaNumber width;
+    Format_Width(&width, k * bi, bi, uses);
     Write_OLI_Text(file,
                    "%sParameter b╬\\e,ov╬r = 10/(b╬\\%d╬r/t╬\\%d╬r)%s(f╬\\y%d╬r%st╬\\%d╬r)"
-                   "/(f╬\\y%d╬r%st╬\\%d╬r)%sb╬\\%d╬r = %.2lf mm"_cp,
-                   OLI_Indent_Prefix, nj, nj, dot, nj, dot, nj, ni, dot, ni, dot, ni, k * bi);
+                   "/(f╬\\y%d╬r%st╬\\%d╬r)%sb╬\\%d╬r = %s mm"_cp,
+                   OLI_Indent_Prefix, nj, nj, dot, nj, dot, nj, ni, dot, ni, dot, ni, width.text);
     if (k > 1.0)
       Write_OLI_Text(file, " > b╬\\%d╬r  " CT_ARROW "  b╬\\e,ov╬r = b╬\\%d╬r = %.1lf mm"_cp, ni, ni,
                      bi);
@@ -73,7 +113,7 @@ double Calc_Effective_Width_beov(const JointGeometryRecord* g, int i, int j, OLI
   return Cap_Width(k * bi, bi);
 }
 
-double Calc_Effective_Width_beff(const JointGeometryRecord* g, int brace, OLIFile* file) {
+double Calc_Effective_Width_beff(const JointGeometryRecord* g, int brace, OLIFile* file, WidthUses* uses) {
   if (!g || !Is_Brace_Index(brace)) return 0.0;
   double b0, t0;
   Chord_Width(g, &b0, &t0);
@@ -89,10 +129,12 @@ double Calc_Effective_Width_beff(const JointGeometryRecord* g, int brace, OLIFil
   if (file) {
     const char* dot = OLI_Mult_Dot;
     const int n = Get_Printed_Brace_Number(g, brace);
+    FormulaNumber width;
+    Format_Width(&width, v, bi, uses);
     Write_OLI_Text(file,
                    "%sParameter b╬\\eff╬r = 10/(b╬\\0╬r%s/t╬\\0╬r)%s(f╬\\y0╬r%st╬\\0╬r)"
-                   "/(f╬\\y%d╬r%st╬\\%d╬r)%sb╬\\%d╬r = %.2lf mm"_cp,
-                   OLI_Indent_Prefix, channel ? "*" : "", dot, dot, n, dot, n, dot, n, v);
+                   "/(f╬\\y%d╬r%st╬\\%d╬r)%sb╬\\%d╬r = %s mm"_cp,
+                   OLI_Indent_Prefix, channel ? "*" : "", dot, dot, n, dot, n, dot, n, width.text);
     if (v > bi + 0.1)
       Write_OLI_Text(file, " > b╬\\%d╬r  " CT_ARROW "  b╬\\eff╬r = %.1lf mm"_cp, n, bi);
     Write_OLI_Text(file, "\n");

@@ -8,16 +8,31 @@
 // determinable.
 #pragma once
 
+#include "jovlib/formula_numbers.h"
 #include "jovlib/olipara.h"
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
 
+// The lines after a width's parameter line that print only their formula
+// and result and take the width as printed (capped at the brace): the
+// width prints with two decimals or as many more as they need to
+// recompute, and printed is left the width they take as printed.  At
+// most four uses.
+struct WidthUses {
+  const FormulaUse* uses;
+  int count;
+  double printed;
+};
+
 // b_e,p = 10/(b0/t0)·b_i <= b_i of brace index brace (0 to 2).
-double Calc_Effective_Width_bep(const JointGeometryRecord* geometry, int brace, OLIFile* file);
+double Calc_Effective_Width_bep(const JointGeometryRecord* geometry, int brace, OLIFile* file,
+                                WidthUses* uses = nullptr);
 // b_e,ov = 10/(b_j/t_j)·(f_yj t_j)/(f_yi t_i)·b_i <= b_i of the
 // overlapping brace index i on the overlapped brace index j; 0 unless the
 // joint is a K or N joint whose braces overlap and both indices are below
 // the brace count.  The print names the braces by their positions.
-double Calc_Effective_Width_beov(const JointGeometryRecord* geometry, int i, int j, OLIFile* file);
+double Calc_Effective_Width_beov(const JointGeometryRecord* geometry, int i, int j, OLIFile* file,
+                                 WidthUses* uses = nullptr);
 // b_eff = 10/(b0/t0)·(f_y0 t0)/(f_yi t_i)·b_i <= b_i; on a channel chord
 // b0* = b0 - 2(t_f + r) takes the place of b0.
-double Calc_Effective_Width_beff(const JointGeometryRecord* geometry, int brace, OLIFile* file);
+double Calc_Effective_Width_beff(const JointGeometryRecord* geometry, int brace, OLIFile* file,
+                                 WidthUses* uses = nullptr);

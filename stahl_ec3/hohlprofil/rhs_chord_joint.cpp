@@ -202,7 +202,12 @@ static void Check_K_Gap_Brace(RhsCheck* c, const RhsBrace* b, double beta, bool 
   {
     const char* name = "Nachweis Versagen der Strebe";
     Print_RHS_Check_Heading(c, name);
-    const double beff = Get_RHS_beff(c, k);
+    // N in kN of b_eff as printed, so that the width prints with the
+    // digits the resistance needs.
+    const double per_width = b->fy * b->t / c->gM5 * 0.001;
+    const LinearFormula kN = {per_width * (2.0 * b->h - 4.0 * b->t + b->b), per_width};
+    const FormulaUse use = {Linear_Of_Printed, &kN, 2};
+    const double beff = Get_RHS_beff(c, k, &use, 1);
     double N = b->fy * b->t * (2.0 * b->h - 4.0 * b->t + b->b + beff) / c->gM5;
     if (OLIFile* f = Normal(c))
       Write_OLI_Text(f,
@@ -228,7 +233,7 @@ static void Check_K_Gap_Brace(RhsCheck* c, const RhsBrace* b, double beta, bool 
   }
   const char* name = "Nachweis Durchstanzen";
   Print_RHS_Check_Heading(c, name);
-  const double bep = Get_RHS_bep(c, k);
+  const double bep = Get_RHS_Punching_Width(c, b, b->b, 1.0);
   double N = c->fy0f * c->t0f / (std::sqrt(3.0) * s) * (2.0 * b->h / s + b->b + bep) / c->gM5;
   if (OLIFile* f = Normal(c))
     Write_OLI_Text(f,

@@ -150,16 +150,25 @@ RhsBrace Get_RHS_Brace(const RhsCheck* c, int k) {
   return Form_And_Keep_RHS_Brace(c, k);
 }
 
-double Get_RHS_beff(RhsCheck* c, int k) {
+double Get_RHS_beff(RhsCheck* c, int k, const FormulaUse* uses, int count) {
   return Keep_RHS_Value(c->kept, RHS_KEPT_BEFF + k, [&] {
-    return Calc_Effective_Width_beff(Get_Face_Geometry(c), k, c->detailed ? c->file : nullptr);
+    WidthUses used = {uses, count, 0.0};
+    return Calc_Effective_Width_beff(Get_Face_Geometry(c), k, c->detailed ? c->file : nullptr, &used);
   });
 }
 
-double Get_RHS_bep(RhsCheck* c, int k) {
+double Get_RHS_bep(RhsCheck* c, int k, const FormulaUse* uses, int count) {
   return Keep_RHS_Value(c->kept, RHS_KEPT_BEP + k, [&] {
-    return Calc_Effective_Width_bep(Get_Face_Geometry(c), k, c->detailed ? c->file : nullptr);
+    WidthUses used = {uses, count, 0.0};
+    return Calc_Effective_Width_bep(Get_Face_Geometry(c), k, c->detailed ? c->file : nullptr, &used);
   });
+}
+
+double Get_RHS_Punching_Width(RhsCheck* c, const RhsBrace* b, double width, double count) {
+  const double per_width = c->fy0f * c->t0f / (std::sqrt(3.0) * b->s) / c->gM5 * 0.001;  // kN per mm
+  const LinearFormula kN = {per_width * (2.0 * b->h / b->s + width), per_width * count};
+  const FormulaUse use = {Linear_Of_Printed, &kN, 2};
+  return Get_RHS_bep(c, b->k, &use, 1);
 }
 
 /* ---- headings and factors ---- */

@@ -11,6 +11,7 @@
 // print in kN and moments in kNm.
 #pragma once
 
+#include "jovlib/formula_numbers.h"
 #include "jovlib/olipara.h"
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
 
@@ -92,9 +93,15 @@ bool Start_RHS_Check(RhsCheck* c, JointRecord* joint, int load_case, OLIFile* fi
 // Brace position k's values, read from the kept values when there are.
 RhsBrace Get_RHS_Brace(const RhsCheck* c, int k);
 // b_eff and b_e,p of brace position k on the face (Get_Face_Geometry), the
-// kept ones when there are; printed with the check's details.
-double Get_RHS_beff(RhsCheck* c, int k);
-double Get_RHS_bep(RhsCheck* c, int k);
+// kept ones when there are; printed with the check's details, with the
+// decimals that the count lines after, which take the width as printed,
+// need to recompute (uses, as effective_widths.h).
+double Get_RHS_beff(RhsCheck* c, int k, const FormulaUse* uses = nullptr, int count = 0);
+double Get_RHS_bep(RhsCheck* c, int k, const FormulaUse* uses = nullptr, int count = 0);
+// b_e,p of brace b as Get_RHS_bep, for a punching resistance
+// f_y0·t0/(3^1/2·sin θ)·(2·h/sin θ + width + count·b_e,p)/γM5 printed
+// after it.
+double Get_RHS_Punching_Width(RhsCheck* c, const RhsBrace* b, double width, double count);
 // The geometry with the face (b0f, t0f, f_y0f) or with the side walls
 // (t0w) in place of the chord, for the width and shear area formulas.
 const JointGeometryRecord* Get_Face_Geometry(RhsCheck* c);

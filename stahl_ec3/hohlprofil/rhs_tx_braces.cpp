@@ -202,8 +202,47 @@ static double Tx_Wall(const RhsCheck* c, const RhsBrace* b, const TxModes* m, do
   return N;
 }
 
-static double Tx_Brace_Failure(RhsCheck* c, const RhsBrace* b, double* beff) {
-  *beff = Get_RHS_beff(c, b->k);
+// The plastic moduli of brace b for bending in the plane and across it:
+// the brace bends in the plane over its depth h1 and across it over its
+// width b1, each moment about its own axis.
+static void Brace_Plastic_Moduli(const RhsCheck* c, const RhsBrace* b, double* Wpl, double* Wpl_op) {
+  const JointGeometryRecord* g = c->geometry;
+  const ProfileRecord* p = &g->braces[b->k].profile;
+  const bool turned = Get_Member_Height(p, g->plateOrientation, g->braces[b->k].turned) != p->h;
+  *Wpl = turned ? p->W_pl_z : p->W_pl_y;
+  *Wpl_op = turned ? p->W_pl_y : p->W_pl_z;
+}
+
+// M_op,1,Rd in kNm of b_eff as printed: f_y1·(W_pl,op - 0.5·(b1 - b_eff)²·t1)/γM5.
+struct BraceMopLine {
+  double fy, Wpl_op, b1, t1, gM5;
+};
+
+static double Brace_Mop_Of_Printed(const double* x, const void* data) {
+  const BraceMopLine* l = static_cast<const BraceMopLine*>(data);
+  const double rest = l->b1 - x[0];
+  return l->fy * (l->Wpl_op - 0.5 * rest * rest * l->t1) / l->gM5 * 1e-6;
+}
+
+// b_eff of brace b, printed with the digits that N_1,Rd and, where they
+// are printed, M_ip,1,Rd and M_op,1,Rd need to recompute from it.
+static double Tx_Brace_Width(RhsCheck* c, const RhsBrace* b, const TxModes* m) {
+  double Wpl = 0.0, Wpl_op = 0.0;
+  Brace_Plastic_Moduli(c, b, &Wpl, &Wpl_op);
+  const double per_width = b->fy * b->t / c->gM5 * 0.001;  // kN per mm
+  const double per_moment = b->fy / c->gM5 * 1e-6;         // kNm per mm³
+  const LinearFormula N = {per_width * (2.0 * b->h - 4.0 * b->t), 2.0 * per_width};
+  const LinearFormula Mip = {per_moment * (Wpl - b->b * (b->h - b->t) * b->t), per_moment * (b->h - b->t) * b->t};
+  const BraceMopLine Mop = {b->fy, Wpl_op, b->b, b->t, c->gM5};
+  FormulaUse uses[3] = {{Linear_Of_Printed, &N, 2}};
+  int count = 1;
+  if (m->moments && c->want_ip) uses[count++] = {Linear_Of_Printed, &Mip, 2};
+  if (m->moments && c->want_op) uses[count++] = {Brace_Mop_Of_Printed, &Mop, 2};
+  return Get_RHS_beff(c, b->k, uses, count);
+}
+
+static double Tx_Brace_Failure(RhsCheck* c, const RhsBrace* b, const TxModes* m, double* beff) {
+  *beff = Tx_Brace_Width(c, b, m);
   const double N = b->fy * b->t * (2.0 * b->h - 4.0 * b->t + 2.0 * *beff) / c->gM5;
   if (OLIFile* f = Normal(c))
     Write_OLI_Text(f,
@@ -215,7 +254,7 @@ static double Tx_Brace_Failure(RhsCheck* c, const RhsBrace* b, double* beff) {
 }
 
 static double Tx_Punching(RhsCheck* c, const RhsBrace* b) {
-  const double bep = Get_RHS_bep(c, b->k);
+  const double bep = Get_RHS_Punching_Width(c, b, 0.0, 2.0);
   const double s = b->s;
   const double N =
       c->fy0f * c->t0f / (std::sqrt(3.0) * s) * (2.0 * b->h / s + 2.0 * bep) / c->gM5;
@@ -314,13 +353,8 @@ static void Tx_Wall_Moments(const RhsCheck* c, const RhsBrace* b, TxModes* m) {
 }
 
 static void Tx_Brace_Moments(const RhsCheck* c, const RhsBrace* b, double beff, TxModes* m) {
-  // The brace bends in the plane over its depth h1 and across it over its
-  // width b1: each moment takes the plastic modulus of its own axis.
-  const JointGeometryRecord* g = c->geometry;
-  const ProfileRecord* p = &g->braces[b->k].profile;
-  const bool turned = Get_Member_Height(p, g->plateOrientation, g->braces[b->k].turned) != p->h;
-  const double Wpl = turned ? p->W_pl_z : p->W_pl_y;
-  const double Wpl_op = turned ? p->W_pl_y : p->W_pl_z;
+  double Wpl = 0.0, Wpl_op = 0.0;
+  Brace_Plastic_Moduli(c, b, &Wpl, &Wpl_op);
   const double b1 = b->b, h1 = b->h, t1 = b->t, r = b1 > 0.0 ? 1.0 - beff / b1 : NAN;
   if (c->want_ip) {
     const double Mip = b->fy * (Wpl - r * b1 * (h1 - t1) * t1) / c->gM5;
@@ -524,7 +558,7 @@ static int Tx_Run(RhsCheck* c, const RhsBrace* b, TxModes* m, bool judge) {
   if (m->brace && others) {
     Print_RHS_Check_Heading(c, BRACE);
     double beff = 0.0;
-    double N = Tx_Brace_Failure(c, b, &beff);
+    double N = Tx_Brace_Failure(c, b, m, &beff);
     if (!std::isnan(N)) N = Apply_RHS_Brace_Factors(c, b, symbol, N, false);
     m->Nbrace = N;
     if (m->moments) Tx_Brace_Moments(c, b, beff, m);

@@ -222,8 +222,9 @@ std::string Brace_Block(const std::string& printed, int n) {
 //     brace 2 802.07 kN (0.374); each line names A_v = 3389.03 mm², as
 //     3389.0 would give 982.32 and 802.06 kN
 //   brace failure b_eff = 10/18.75·(355·8)/(f_yi·t_i)·b_i:
-//     brace 1 0.53333·1.6·80 = 68.27 mm, 355·5·(160 - 20 + 80 + 68.267)
-//       = 511.67 kN (0.586);
+//     brace 1 0.53333·1.6·80 = 68.2667 mm, 355·5·(160 - 20 + 80 + 68.267)
+//       = 511.67 kN (0.586); b_eff prints 68.267 mm, as 355·5·288.27
+//       = 511.68 kN would not recompute;
 //     brace 2 0.53333·2·60 = 64.00 mm > 60 mm, 355·4·(200 - 16 + 60 + 60)
 //       = 431.68 kN (0.695)
 //   punching b_e,p = 0.53333·b_i, f_y0·t0/(√3·sin θi)·(2h_i/sin θi + b_i
@@ -314,7 +315,7 @@ TEST_F(ExchangedKJointProof, EveryCheckNamesTheBraceAsEntered) {
     EXPECT_TRUE(Has_Lines(printed, Punching_Lines(2, "611.43", "0.491")));
     EXPECT_TRUE(Has_Lines(printed, Heading(1) + Face_Lines(1, "466.98", "0.642"))) << printed;
     EXPECT_TRUE(Has_Lines(printed, Wall_Lines(1, "982.33", "0.305")));
-    EXPECT_TRUE(Has_Lines(printed, Brace_Failure_Lines(1, "68.27 mm", "511.67", "0.586")));
+    EXPECT_TRUE(Has_Lines(printed, Brace_Failure_Lines(1, "68.267 mm", "511.67", "0.586")));
     EXPECT_TRUE(Has_Lines(printed, Punching_Lines(1, "809.14", "0.371")));
     // The range of validity, brace 2 in compression with its class.
     const std::string width = "max(0.35, 0.1+0.01" + kDot + "b" + Sub("0") + "/t" + Sub("0") + ") = 0.35 < b";

@@ -70,3 +70,43 @@ TEST(FormulaNumbers, ThePrintedDecimalsOfANumberAreCounted) {
   EXPECT_EQ(Count_Printed_Decimals("-12.5"), 1);
   EXPECT_EQ(Count_Printed_Decimals("40"), 0);
 }
+
+namespace {
+
+// A number that lines after it take: its text after formatting with the
+// uses' formulas.
+std::string Format_Used(double value, int decimals, const FormulaUse* uses, int count) {
+  FormulaNumber number = {value, decimals, {}};
+  Format_Used_Number(&number, uses, count);
+  return number.text;
+}
+
+}  // namespace
+
+TEST(FormulaNumbers, ANumberTakenByLaterLinesPrintsWithTheDigitsEachOfThemNeeds) {
+  // b_eff = 68.2667 mm in N = 355·5·(220 + b_eff) = 511673.3 N, 511.67 kN:
+  // 1.775·288.27 = 511.68, 1.775·288.267 = 511.674 kN: three decimals.
+  const LinearFormula brace = {1.775 * 220, 1.775};
+  // b_eff = 53.76344 mm in N = 1.88·(448 + b_eff) = 943.3152 kN: 53.763
+  // gives 943.3144 (943.31), 53.7634 gives 943.3152: four decimals.
+  const LinearFormula channel = {1.88 * 448, 1.88};
+  // 2·w printed whole: 2·53.76 = 107.52 and 2·53.76344 = 107.53 both print
+  // 108, so two decimals do for that use alone.
+  const LinearFormula twice = {0.0, 2.0};
+  struct Case {
+    const char* what;
+    double value;
+    FormulaUse uses[2];
+    int count;
+    const char* printed;
+  } cases[] = {
+      {"one use, three decimals", 800.0 / 11.71875, {{Linear_Of_Printed, &brace, 2}}, 1, "68.267"},
+      {"two uses, the most either needs", 2000.0 / 37.2,
+       {{Linear_Of_Printed, &twice, 0}, {Linear_Of_Printed, &channel, 2}}, 2, "53.7634"},
+      {"a use satisfied as asked", 2000.0 / 37.2, {{Linear_Of_Printed, &twice, 0}}, 1, "53.76"},
+      // 40 prints exactly: no use asks more of it.
+      {"exact", 40.0, {{Linear_Of_Printed, &channel, 2}}, 1, "40.00"},
+      {"no uses", 800.0 / 11.71875, {}, 0, "68.27"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Format_Used(c.value, 2, c.uses, c.count), c.printed) << c.what;
+}

@@ -1,0 +1,134 @@
+// An effective width printed on its parameter line is taken by the
+// resistance lines after it, which print only their formula and result:
+// the width prints with two decimals, or with as many more as make each
+// of those results recompute from it as printed.
+//
+// Every joint is worked by hand (EN 1993-1-8 Tables 7.10 to 7.13,
+// γM5 = 1.0).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "proof_fixture.h"
+
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace width_digits_test {
+
+namespace {
+
+const std::string kG = "\xC0" + Sub("M5");  // γM5
+std::string Fy(const std::string& i) { return "f" + Sub("y" + i); }
+std::string T(const std::string& i) { return "t" + Sub(i); }
+std::string Sin(const std::string& i) { return "sin\xB0" + Sub(i); }
+std::string Rd(const std::string& i) { return "Tragf\x84higkeit: N" + Sub(i + ",Rd") + " = "; }
+
+std::string Beff_Line(const std::string& i, const std::string& chord, const std::string& width) {
+  return "Parameter b" + Sub("eff") + " = 10/(b" + Sub("0") + chord + "/" + T("0") + ")" + kDot + "(" + Fy("0") +
+         kDot + T("0") + ")/(" + Fy(i) + kDot + T(i) + ")" + kDot + "b" + Sub(i) + " = " + width + "\n";
+}
+std::string Bep_Line(const std::string& i, const std::string& width) {
+  return "Parameter b" + Sub("e,p") + " = 10/(b" + Sub("0") + "/" + T("0") + ")" + kDot + "b" + Sub(i) + " = " +
+         width + "\n";
+}
+// Brace failure of a K joint with a gap on an RHS chord.
+std::string K_Brace_Failure(const std::string& i, const std::string& kN) {
+  return Rd(i) + Fy(i) + kDot + T(i) + kDot + "(2" + kDot + "h" + Sub(i) + "-4" + kDot + T(i) + "+b" + Sub(i) +
+         "+b" + Sub("eff") + ") / " + kG + " = " + kN + " kN\n";
+}
+// Punching shear of a brace, with b_i (K joint) or 2·b_e,p (T joint).
+std::string Punching(const std::string& i, bool k_joint, const std::string& kN) {
+  return Rd(i) + Fy("0") + kDot + T("0") + "/(3\xCE/1/2\xCEr" + kDot + Sin(i) + ")" + kDot + "(2" + kDot + "h" +
+         Sub(i) + "/" + Sin(i) + (k_joint ? "+b" + Sub(i) + "+b" : "+2" + kDot + "b") + Sub("e,p") + ") / " + kG +
+         " = " + kN + " kN\n";
+}
+
+class WidthDigits : public ProofTest {
+ protected:
+  std::string Detailed() {
+    joint_.print.intermediateResults = 1;
+    return Detailed_Proof();
+  }
+};
+
+}  // namespace
+
+// RHS K joint with a gap of 50 mm, chord 200 (in the plane) × 150 × 8 (not
+// square: every mode is checked), brace 1 80 × 80 × 5
+// at 45°, brace 2 60 × 60 × 4 at 60°, all S355; b0/t0 = 18.75,
+// β = (80 + 80 + 60 + 60)/600 = 0.4667 < 1 - 1/9.375 = 0.893: punching is
+// checked.
+//   b_eff,1 = 10/18.75·(355·8)/(355·5)·80 = 68.2667 mm:
+//     N1,Rd = 355·5·(160 - 20 + 80 + 68.2667) = 511673.3 N = 511.67 kN;
+//     from 68.27: 1775·288.27 = 511.68 kN, from 68.267: 511.674 kN.
+//   b_eff,2 = 0.53333·(355·8)/(355·4)·60 = 64 > 60: b_eff = b2,
+//     N2,Rd = 355·4·(120 - 16 + 60 + 60) = 318.08 kN.
+//   b_e,p,1 = 10/18.75·80 = 42.6667 mm, f_y0·t0/(√3·sin 45°) = 2318.8283:
+//     N1,Rd = 2318.8283·(226.2742 + 80 + 42.6667) = 809141.6 N = 809.14 kN;
+//     from 42.67: 809.149 → 809.15, from 42.667: 809.142 kN.
+//   b_e,p,2 = 10/18.75·60 = 32 mm exactly, f_y0·t0/(√3·sin 60°) = 1893.3333:
+//     N2,Rd = 1893.3333·(138.5641 + 60 + 32) = 436534.6 N = 436.53 kN.
+TEST_F(WidthDigits, TheWidthsOfAKJointPrintWithTheDigitsEachBracesResistanceNeeds) {
+  Start(JOINT_KN, MEMBER_RHS, 2, MEMBER_RHS, Computed(Box(200, 150, 8, GRADE_S355)), 1);
+  Brace(0, Computed(Box(80, 80, 5, GRADE_S355)), 45);
+  Brace(1, Computed(Box(60, 60, 4, GRADE_S355)), 60);
+  joint_.geometry.gap = 50;
+  Loads(0, 0, -300e3, 200e3);
+  const std::string printed = Detailed();
+  EXPECT_TRUE(Has_Lines(printed, Beff_Line("1", "", "68.267 mm") + K_Brace_Failure("1", "511.67"))) << printed;
+  EXPECT_TRUE(Has_Lines(printed, Beff_Line("2", "", "64.00 mm > b" + Sub("2") + "  \x88  b" + Sub("eff") +
+                                                       " = 60.0 mm") +
+                                     K_Brace_Failure("2", "318.08")));
+  EXPECT_TRUE(Has_Lines(printed, Bep_Line("1", "42.667 mm") + Punching("1", true, "809.14")));
+  EXPECT_TRUE(Has_Lines(printed, Bep_Line("2", "32.00 mm") + Punching("2", true, "436.53")));
+}
+
+// T joints at 90° on RHS chords, where a resistance takes twice the width.
+//   Brace failure, chord 120 × 120 × 6 S355, brace 110 × 110 × 6 S235,
+//   β = 0.917 >= 0.85: b_eff = 10/20·(355·6)/(235·6)·110 = 83.0851 mm,
+//     N1,Rd = 235·6·(220 - 24 + 2·83.0851) = 1410·362.1702 = 510.66 kN;
+//     from 83.09: 1410·362.18 = 510.674 → 510.67, from 83.085: 510.660.
+//   Punching, chord 140 × 140 × 5 S355, brace 120 × 120 × 5 S355,
+//   0.85 < β = 0.857 < 1 - 1/14 = 0.929: b_e,p = 10/28·120 = 42.8571 mm,
+//     N1,Rd = 355·5/√3·(240 + 2·42.8571) = 1024.7969·325.7143 = 333.79 kN;
+//     from 42.86: 1024.7969·325.72 = 333.797 → 333.80, from 42.857: 333.791.
+TEST_F(WidthDigits, ATJointsWidthTakenTwicePrintsWithTheDigitsItsResistanceNeeds) {
+  Start(JOINT_TY, MEMBER_RHS, 1, MEMBER_RHS, Computed(Box(120, 120, 6, GRADE_S355)), 1);
+  Brace(0, Computed(Box(110, 110, 6, GRADE_S235)), 90);
+  Loads(0, 0, -100e3);
+  std::string printed = Detailed();
+  EXPECT_TRUE(Has_Lines(printed, Beff_Line("1", "", "83.085 mm") + Rd("1") + Fy("1") + kDot + T("1") + kDot + "(2" +
+                                     kDot + "h" + Sub("1") + "-4" + kDot + T("1") + "+2" + kDot + "b" + Sub("eff") +
+                                     ") / " + kG + " = 510.66 kN\n"))
+      << printed;
+
+  Free_Joint_Data(&joint_);
+  Reset_Joint_Data(&joint_);
+  Start(JOINT_TY, MEMBER_RHS, 1, MEMBER_RHS, Computed(Box(140, 140, 5, GRADE_S355)), 1);
+  Brace(0, Computed(Box(120, 120, 5, GRADE_S355)), 90);
+  Loads(0, 0, -100e3);
+  printed = Detailed();
+  EXPECT_TRUE(Has_Lines(printed, Bep_Line("1", "42.857 mm") + Punching("1", false, "333.79"))) << printed;
+}
+
+// Channel chord, K joint with gap 150: welded channel 400 × 100 (web 10,
+// flanges 14), braces 160 × 160 × 8 at 45°, S235.  b0* = 400 - 2·14 =
+// 372 mm, b_eff = 10/37.2·(235·10)/(235·8)·160 = 53.76344 mm,
+//   N_i,Rd = 235·8·(320 - 32 + 160 + 53.76344) = 1880·501.76344 = 943315.3 N
+//   = 943.32 kN; from 53.76: 943.309, 53.763: 943.3144, 53.7634: 943.3152.
+TEST_F(WidthDigits, AChannelChordsWidthPrintsWithTheDigitsBraceFailureNeeds) {
+  ProfileRecord chord = Parametric(PROFILE_U);
+  chord.h = 400, chord.t_w = 10, chord.b_fo = chord.b_fu = 100, chord.t_fo = chord.t_fu = 14;
+  Start(JOINT_KN, MEMBER_RHS, 2, MEMBER_CHANNEL, Computed(chord), 1);
+  Two_Braces(Computed(Box(160, 160, 8)), 45, 150);
+  Loads(0, 0, -100e3, 100e3);
+  const std::string printed = Detailed();
+  for (const std::string i : {"1", "2"}) {
+    EXPECT_TRUE(Has_Lines(printed, Beff_Line(i, "*", "53.7634 mm"))) << printed;
+    EXPECT_TRUE(Has_Lines(printed, Rd(i) + "(" + Fy(i) + kDot + T(i) + ")" + kDot + "(2" + kDot + "h" + Sub(i) +
+                                       "-4" + kDot + T(i) + "+b" + Sub(i) + "+b" + Sub("eff") + ") / " + kG +
+                                       " = 943.32 kN\n"));
+  }
+}
+
+}  // namespace width_digits_test
