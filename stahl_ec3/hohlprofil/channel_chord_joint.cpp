@@ -133,10 +133,17 @@ static double Check_Channel_Brace(OpenChordCheck* c, const OpenBrace* b, void*) 
   const double per_width = b->fy * b->t / c->gM5 * 0.001;
   const LinearFormula kN = {per_width * (2.0 * b->h - 4.0 * b->t + b->b), per_width};
   const FormulaUse use = {Linear_Of_Printed, &kN, 2};
-  WidthUses uses = {&use, c->overlap ? 0 : 1, 0.0};
-  const double beff =
-      Calc_Effective_Width_beff(&c->joint->geometry, b->k, p->detailed ? p->file : nullptr, &uses);
-  if (c->overlap) return Check_Overlapping_Brace(c, b, beff, "b╬\\eff╬r"_cp);
+  WidthUses uses = {&use, 1, 0.0};
+  // Overlapping, the brace's resistance takes b_eff as printed.
+  const JointGeometryRecord* g = &c->joint->geometry;
+  OverlapTerms terms{};
+  OverlapUse overlap;
+  if (c->overlap) {
+    terms = Get_Open_Overlap_Terms(c, b, Calc_Effective_Width_beff(g, b->k, nullptr));
+    uses = {&overlap.use, Form_Overlap_Use(&overlap, &terms, OVERLAP_BEFF), terms.beff};
+  }
+  const double beff = Calc_Effective_Width_beff(g, b->k, p->detailed ? p->file : nullptr, &uses);
+  if (c->overlap) return Check_Overlapping_Brace(c, b, &terms, uses.count ? uses.printed : beff, "b╬\\eff╬r"_cp);
   Check_Gap_Brace_Failure(c, b, beff);
   Check_Brace_Chord_Shear(c, b);
   return 0.0;

@@ -5,6 +5,7 @@
 
 #include <cassert>
 #include <cmath>
+#include <cstdlib>
 
 #include "jovlib/formula_numbers.h"
 #include "jovlib/olitext.h"
@@ -452,7 +453,8 @@ void Print_Reduced_Chord_Utilisation(OLIFile* file, const JointGeometryRecord* g
 
 static double Overlap_Of_Printed(const double* x, const void*) { return x[0] / x[1] * 100.0; }
 
-double Calc_Overlap_Ratio(const JointGeometryRecord* g, OLIFile* file) {
+double Calc_Overlap_Ratio(const JointGeometryRecord* g, OLIFile* file, const FormulaUse* use,
+                          double* printed) {
   if (!g || !Is_Overlap_Gap(g->gap)) return 0.0;
   const int i = g->overlappedBrace ? 0 : 1;  // the overlapping brace
   const MemberRecord* brace = &g->braces[i];
@@ -466,6 +468,8 @@ double Calc_Overlap_Ratio(const JointGeometryRecord* g, OLIFile* file) {
   const int n = Get_Printed_Brace_Number(g, i);
   if (file) {
     FormulaNumber x[2] = {{q, 2, {}}, {p, 2, {}}}, result = {lambda, 3, {}};
+    if (use) Format_Used_Number(&result, use, 1);
+    if (printed) *printed = std::strtod(result.text, nullptr);
     Format_Formula_Numbers(x, 2, &result, Overlap_Of_Printed, nullptr);
     Write_OLI_Text(file,
                    "%sÜberlappungsverhältnis " OLI_LAMBDA_BAR "╬\\ov╬r = q/p%s100 = %s%%  mit  q = -g ="

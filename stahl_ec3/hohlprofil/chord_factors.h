@@ -19,6 +19,7 @@
 // negative value treats the check as not determinable.
 #pragma once
 
+#include "jovlib/formula_numbers.h"
 #include "jovlib/olipara.h"
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
 
@@ -62,4 +63,8 @@ void Print_Reduced_Chord_Utilisation(OLIFile* file, const JointGeometryRecord* g
 // λ_ov = q/p·100 in percent; 0 when the braces do not overlap or the
 // overlapping brace is no hollow section.  Prints whenever a print list is
 // given.
-double Calc_Overlap_Ratio(const JointGeometryRecord* geometry, OLIFile* file);
+// With a use (a resistance line after it that takes λ_ov as printed), λ_ov
+// prints with three decimals or as many more as make that line's result
+// recompute, and printed is left λ_ov as printed.
+double Calc_Overlap_Ratio(const JointGeometryRecord* geometry, OLIFile* file,
+                          const FormulaUse* use = nullptr, double* printed = nullptr);

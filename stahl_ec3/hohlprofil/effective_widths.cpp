@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "jovlib/olitext.h"
+#include "stahl_ec3/hohlprofil/chord_factors.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
 
 // n/d of two widths, thicknesses or strengths; 0 when one of them is not
@@ -143,4 +144,45 @@ double Calc_Effective_Width_beff(const JointGeometryRecord* g, int brace, OLIFil
                      OLI_Indent_Prefix, dot, b0);
   }
   return Cap_Width(v, bi);
+}
+
+/* ---- the resistance of an overlapping brace ---- */
+
+double Calc_Overlap_Brace_Resistance(const OverlapTerms* t) {
+  if (t->lambda < 50.0) return t->unit * (t->beff + t->beov + 2.0 * t->h * t->lambda / 50.0 - 4.0 * t->t);
+  if (t->lambda < 80.0) return t->unit * (t->beff + t->beov + 2.0 * t->h - 4.0 * t->t);
+  return t->unit * (t->b + t->beov + 2.0 * t->h - 4.0 * t->t);
+}
+
+// The resistance in kN with the use's term as printed.
+static double Overlap_Of_Printed(const double* printed, const void* data) {
+  const OverlapUse* u = static_cast<const OverlapUse*>(data);
+  OverlapTerms t = u->terms;
+  double* term = u->term == OVERLAP_LAMBDA ? &t.lambda : u->term == OVERLAP_BEFF ? &t.beff : &t.beov;
+  *term = printed[0];
+  return Calc_Overlap_Brace_Resistance(&t) * 0.001;
+}
+
+int Form_Overlap_Use(OverlapUse* u, const OverlapTerms* terms, OverlapTerm term) {
+  u->terms = *terms;
+  u->term = term;
+  u->use = {Overlap_Of_Printed, u, 2};
+  if (term == OVERLAP_LAMBDA) return terms->lambda < 50.0 ? 1 : 0;
+  if (term == OVERLAP_BEFF) return terms->lambda < 80.0 ? 1 : 0;
+  return 1;
+}
+
+void Print_Overlap_Ratio(const JointGeometryRecord* g, OLIFile* file, OverlapTerms* t) {
+  OverlapUse u;
+  const int count = Form_Overlap_Use(&u, t, OVERLAP_LAMBDA);
+  double printed = t->lambda;
+  Calc_Overlap_Ratio(g, file, count ? &u.use : nullptr, count ? &printed : nullptr);
+  if (file && t->lambda >= 0.0) t->lambda = printed;  // a snapped bound prints as itself
+}
+
+void Print_Overlap_Width_beov(const JointGeometryRecord* g, int i, int j, OLIFile* file, OverlapTerms* t) {
+  OverlapUse u;
+  WidthUses uses = {&u.use, Form_Overlap_Use(&u, t, OVERLAP_BEOV), t->beov};
+  Calc_Effective_Width_beov(g, i, j, file, &uses);
+  if (file && uses.count) t->beov = uses.printed;
 }

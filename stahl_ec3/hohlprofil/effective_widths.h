@@ -36,3 +36,30 @@ double Calc_Effective_Width_beov(const JointGeometryRecord* geometry, int i, int
 // b0* = b0 - 2(t_f + r) takes the place of b0.
 double Calc_Effective_Width_beff(const JointGeometryRecord* geometry, int brace, OLIFile* file,
                                  WidthUses* uses = nullptr);
+
+// N_i,Rd of an overlapping brace in N (EN 1993-1-8 Table 7.10):
+// f_yi t_i/γM5 (unit) times b_eff + b_e,ov + 2 h_i λ_ov/50 - 4 t_i below
+// λ_ov = 50 %, with 2 h_i up to 80 %, with b_i for b_eff beyond.
+struct OverlapTerms {
+  double unit, b, h, t, lambda, beff, beov;
+};
+double Calc_Overlap_Brace_Resistance(const OverlapTerms* terms);
+
+// The resistance line takes λ_ov, b_eff and b_e,ov each as printed on its
+// own line: each is printed with the digits that make the line's result
+// (kN, two decimals) recompute from the terms printed before it, those
+// after it taken exactly.  A use of one term, kept while it is printed.
+enum OverlapTerm { OVERLAP_LAMBDA, OVERLAP_BEFF, OVERLAP_BEOV };
+struct OverlapUse {
+  OverlapTerms terms;
+  OverlapTerm term;
+  FormulaUse use;
+};
+// The use of term by the resistance; count 0 where the resistance does
+// not take it (λ_ov from 50 %, b_eff from 80 %).
+int Form_Overlap_Use(OverlapUse* use, const OverlapTerms* terms, OverlapTerm term);
+// λ_ov's line and b_e,ov's line of the overlapping brace i on brace j,
+// each with its use; terms is left with each as printed.
+void Print_Overlap_Ratio(const JointGeometryRecord* geometry, OLIFile* file, OverlapTerms* terms);
+void Print_Overlap_Width_beov(const JointGeometryRecord* geometry, int i, int j, OLIFile* file,
+                              OverlapTerms* terms);

@@ -4,10 +4,13 @@
 // narrow gap, chord shear, overlaps and the web stiffeners.
 #include "stahl_ec3/hohlprofil/i_chord_joint.h"
 
+#include <cassert>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "jovlib/formula_numbers.h"
 #include "jovlib/olifmt.h"
 #include "jovlib/olitext.h"
 #include "stahl_ec3/hohlprofil/ih_chord_validity.h"
@@ -41,19 +44,42 @@ struct CappedWidth {
   LimitNumber width, cap;
 };
 
-static CappedWidth Compare_Capped_Width(double w, double most, int decimals) {
+// The lines after a width's line that take it as printed and print only
+// their result (at most four).
+struct WidthTakers {
+  FormulaUse use[4];
+  int count;
+  double printed;  // the width as printed and capped, left by the print
+};
+
+static void Take_Width(WidthTakers* t, const LinearFormula* line, int decimals) {
+  assert(t->count < 4);
+  t->use[t->count++] = {Linear_Of_Printed, line, decimals};
+}
+
+// Where a width is not capped, its lines take it as printed: it gets the
+// digits they need to recompute.
+static CappedWidth Compare_Capped_Width(double w, double most, int decimals,
+                                        WidthTakers* takers = nullptr) {
   CappedWidth c{Compare_To_Limit(w, most), {w, decimals, ""}, {most, decimals, ""}};
   Format_Limit_Numbers(&c.width, &c.cap, 1);
+  if (takers && c.side != LIMIT_ABOVE) {
+    FormulaNumber n = {w, Count_Printed_Decimals(c.width.text), {}};
+    Format_Used_Number(&n, takers->use, takers->count);
+    if (n.decimals > Count_Printed_Decimals(c.width.text)) std::snprintf(c.width.text, sizeof c.width.text, "%s", n.text);
+  }
+  if (takers) takers->printed = c.side == LIMIT_ABOVE ? most : std::strtod(c.width.text, nullptr);
   return c;
 }
 
 // b_w = h_i/sin θ_i + 5 (t_f + r) <= 2 t_i + 10 (t_f + r).
-static double Web_Width(const JointPrint* p, const IChord* ch, const OpenBrace* b) {
+static double Web_Width(const JointPrint* p, const IChord* ch, const OpenBrace* b,
+                        WidthTakers* takers) {
   const double w = Positive_Or_Zero(Ratio(b->h, b->sin_theta) + 5.0 * (ch->tf + ch->r));
   const double most = 2.0 * b->t + 10.0 * (ch->tf + ch->r);
   if (p->detailed) {
     const char* dot = OLI_Mult_Dot;
-    const CappedWidth c = Compare_Capped_Width(w, most, 2);
+    const CappedWidth c = Compare_Capped_Width(w, most, 2, takers);
     Write_OLI_Text(p->file,
                    "%swirksame Breite des Gurt-Stegblechs b╬\\w╬r = h╬\\%d╬r/sin(" OLI_THETA
                    "╬\\%d╬r)+5%s(t╬\\f╬r+r) = %s mm"_cp,
@@ -73,13 +99,14 @@ static double Flange_Share(const OpenChordCheck* c, const IChord* ch, const Open
 }
 
 // p_eff = t_w + 2 r + 7 t_f f_y0/f_yi <= b_i + h_i - 2 t_i.
-static double Brace_Width(const OpenChordCheck* c, const IChord* ch, const OpenBrace* b) {
+static double Brace_Width(const OpenChordCheck* c, const IChord* ch, const OpenBrace* b,
+                          WidthTakers* takers) {
   const JointPrint* p = &c->p;
   const double w = ch->tw + 2.0 * ch->r + Flange_Share(c, ch, b);
   const double most = b->b + b->h - 2.0 * b->t;
   if (p->detailed) {
     const char* dot = OLI_Mult_Dot;
-    const CappedWidth c = Compare_Capped_Width(w, most, 2);
+    const CappedWidth c = Compare_Capped_Width(w, most, 2, takers);
     Write_OLI_Text(p->file,
                    "%swirksame Breite der Strebe p╬\\eff╬r = t╬\\w╬r+2%sr+7%st╬\\f╬r%sf╬\\y0╬r/f╬\\y%d╬r"
                    " = %s mm"_cp,
@@ -400,10 +427,34 @@ struct IBraceWork {
 static double Check_I_Brace(OpenChordCheck* c, const OpenBrace* b, void* user) {
   const IBraceWork* w = static_cast<const IBraceWork*>(user);
   const IChord* ch = w->chord;
-  const double bw = c->overlap ? 0.0 : Web_Width(&c->p, ch, b);
-  const double peff = Brace_Width(c, ch, b);
-  if (c->overlap) return Check_Overlapping_Brace(c, b, peff, "p╬\\eff╬r"_cp);
-  const bool waived = c->gap && Brace_Failure_Waived(c, ch, b, &w->waiver);
+  OpenChordCheck quiet = *c;  // the same check without a print
+  quiet.p = Silent_Joint_Print();
+  if (c->overlap) {
+    const OverlapTerms terms = Get_Open_Overlap_Terms(c, b, Brace_Width(&quiet, ch, b, nullptr));
+    OverlapUse u;
+    WidthTakers takers{};
+    takers.count = Form_Overlap_Use(&u, &terms, OVERLAP_BEFF);
+    takers.use[0] = u.use;
+    takers.printed = terms.beff;
+    Brace_Width(c, ch, b, &takers);
+    return Check_Overlapping_Brace(c, b, &terms, takers.printed, "p╬\\eff╬r"_cp);
+  }
+  // The resistances that take b_w and p_eff as printed, in kN and kNm.
+  const bool waived = c->gap && Brace_Failure_Waived(&quiet, ch, b, &w->waiver);
+  const bool moment = b->k == 0 && c->with_Mip;
+  const MemberRecord* m = &c->joint->geometry.braces[b->k];
+  const bool stiffened = m->stiffeners && m->stiffenerThickness > 0.1;
+  const double web = c->fy0 * ch->tw / c->gM5, brace = b->fy * b->t / c->gM5;
+  const LinearFormula web_N = {0.0, web / b->sin_theta * 0.001}, web_M = {0.0, 0.5 * web * (b->h - b->t) * 1e-6};
+  const LinearFormula brace_N = {0.0, 2.0 * brace * 0.001}, brace_M = {0.0, brace * (b->h - b->t) * 1e-6};
+  WidthTakers bw_takers{}, peff_takers{};
+  Take_Width(&bw_takers, &web_N, 2);
+  if (moment) Take_Width(&bw_takers, &web_M, 2);
+  if (!waived && !stiffened) Take_Width(&peff_takers, &brace_N, 2);
+  if (!waived && moment) Take_Width(&peff_takers, &brace_M, 2);
+  const double bw = Web_Width(&c->p, ch, b, &bw_takers);
+  const double peff = Brace_Width(c, ch, b, &peff_takers);
+  if (c->gap) Brace_Failure_Waived(c, ch, b, &w->waiver);  // its lines
   Check_Mode(c, ch, b, bw, peff, true);
   if (!waived) Check_Mode(c, ch, b, bw, peff, false);
   if (c->gap) Check_Brace_Chord_Shear(c, b);

@@ -138,21 +138,26 @@ void Check_Brace_Chord_Shear(OpenChordCheck* c, const OpenBrace* b) {
   Store_Brace_Utilisation(c, b, RESULT_U_SIDE_WALL, SHEAR_CHECK, N, 0.0, 0.0);
 }
 
-double Check_Overlapping_Brace(OpenChordCheck* c, const OpenBrace* b, double w, const char* symbol) {
+OverlapTerms Get_Open_Overlap_Terms(const OpenChordCheck* c, const OpenBrace* b, double w) {
+  const JointGeometryRecord* g = &c->joint->geometry;
+  return OverlapTerms{b->fy * b->t / c->gM5, b->b, b->h, b->t, Calc_Overlap_Ratio(g, nullptr), w,
+                      Calc_Effective_Width_beov(g, c->overlapping, c->overlapped, nullptr)};
+}
+
+double Check_Overlapping_Brace(OpenChordCheck* c, const OpenBrace* b, const OverlapTerms* terms,
+                               double w_printed, const char* symbol) {
   const JointPrint* p = &c->p;
   const JointGeometryRecord* g = &c->joint->geometry;
   OLIFile* detail = p->detailed ? p->file : nullptr;
   Print_Joint_Check_Heading(p, BRACE_CHECK);
-  const double lambda = Calc_Overlap_Ratio(g, detail);
-  const double beov = Calc_Effective_Width_beov(g, c->overlapping, c->overlapped, detail);
-  const double unit = b->fy * b->t / c->gM5;  // f_yi t_i/γM5
-  double N = 0.0;
-  if (lambda < 50.0)
-    N = unit * (w + beov + 2.0 * b->h * lambda / 50.0 - 4.0 * b->t);
-  else if (lambda < 80.0)
-    N = unit * (w + beov + 2.0 * b->h - 4.0 * b->t);
-  else
-    N = unit * (b->b + beov + 2.0 * b->h - 4.0 * b->t);
+  const double lambda = terms->lambda;
+  double N = Calc_Overlap_Brace_Resistance(terms);
+  if (detail) {  // λov and b_e,ov with the digits the resistance needs, after the width
+    OverlapTerms printed = *terms;
+    printed.beff = w_printed;
+    Print_Overlap_Ratio(g, detail, &printed);
+    Print_Overlap_Width_beov(g, c->overlapping, c->overlapped, detail, &printed);
+  }
   if (lambda < 0.0 || !(c->gM5 > 0.0)) N = 0.0;  // the overlap is not determinable
   N = Positive_Or_Zero(N);
   if (p->normal) {

@@ -6,6 +6,7 @@
 // brace, and the brace failure of overlapping and overlapped braces.
 #pragma once
 
+#include "stahl_ec3/hohlprofil/effective_widths.h"
 #include "stahl_ec3/hohlprofil/joint_check_lines.h"
 
 // The working values of one load combination.  Forces in N, moments in Nmm.
@@ -67,11 +68,15 @@ void Check_Open_Chord_Gap(OpenChordCheck* c);
 // Chord shear of brace b in the gap: N_i,Rd = f_y0 A_v/(√3 sin θ_i)/γM5
 // into field 21 + k, its utilisation into field 43 + k.
 void Check_Brace_Chord_Shear(OpenChordCheck* c, const OpenBrace* b);
-// Brace failure of the overlapping brace b with the effective width w of
-// its table (p_eff on an I-section, b_eff on a channel; symbol is its
-// print name), by the overlap λov: fields 18 + k and 40 + k.  Returns
-// N_i,Rd.
-double Check_Overlapping_Brace(OpenChordCheck* c, const OpenBrace* b, double w, const char* symbol);
+// The terms of the overlapping brace b's resistance with the effective
+// width w of its table (p_eff on an I-section, b_eff on a channel) in the
+// place of b_eff: λov and b_e,ov formed without a print.
+OverlapTerms Get_Open_Overlap_Terms(const OpenChordCheck* c, const OpenBrace* b, double w);
+// Brace failure of the overlapping brace b with those terms, the width
+// printed before as w_printed (symbol is its print name), by the overlap
+// λov: fields 18 + k and 40 + k.  Returns N_i,Rd.
+double Check_Overlapping_Brace(OpenChordCheck* c, const OpenBrace* b, const OverlapTerms* terms,
+                               double w_printed, const char* symbol);
 // Brace failure of the overlapped brace b, whose efficiency is that of the
 // overlapping brace i with the resistance Ni:
 // N_j,Rd = N_i,Rd·(A_j f_yj)/(A_i f_yi), fields 18 + k and 40 + k.

@@ -290,28 +290,34 @@ double Finish_RHS_Axial_Check(const RhsCheck* c, int field, const char* name, in
 // not be determined.
 static double Overlap_Resistance(RhsCheck* c, const RhsBrace* b, int j) {
   OLIFile* detail = c->detailed ? c->file : nullptr;
-  const double lambda = Calc_Overlap_Ratio(c->geometry, detail);
-  const double beff = Calc_Effective_Width_beff(Get_Face_Geometry(c), b->k, detail);
-  const double beov = Calc_Effective_Width_beov(c->geometry, b->k, j, detail);
+  const JointGeometryRecord* face = Get_Face_Geometry(c);
+  OverlapTerms terms = {b->fy * b->t / c->gM5, b->b, b->h, b->t, Calc_Overlap_Ratio(c->geometry, nullptr),
+                        Calc_Effective_Width_beff(face, b->k, nullptr),
+                        Calc_Effective_Width_beov(c->geometry, b->k, j, nullptr)};
+  const double lambda = terms.lambda;
+  const double N = Calc_Overlap_Brace_Resistance(&terms);
+  if (detail) {  // each term with the digits the resistance needs of it
+    Print_Overlap_Ratio(c->geometry, detail, &terms);
+    OverlapUse u;
+    WidthUses uses = {&u.use, Form_Overlap_Use(&u, &terms, OVERLAP_BEFF), 0.0};
+    Calc_Effective_Width_beff(face, b->k, detail, &uses);
+    if (uses.count) terms.beff = uses.printed;
+    Print_Overlap_Width_beov(c->geometry, b->k, j, detail, &terms);
+  }
   if (lambda < 0.0) return NAN;
   const int n = b->n;
-  const double base = b->fy * b->t / c->gM5;
-  double N;
   char formula[160];
   if (lambda < 50.0) {
-    N = base * (beff + beov + 2.0 * b->h * lambda / 50.0 - 4.0 * b->t);
     std::snprintf(formula, sizeof formula,
                   "f╬\\y%d╬r" RHS_DOT "t╬\\%d╬r" RHS_DOT "(b╬\\eff╬r+b╬\\e,ov╬r+2" RHS_DOT
                   "h╬\\%d╬r" RHS_DOT OLI_LAMBDA_BAR "╬\\ov╬r/50-4" RHS_DOT "t╬\\%d╬r)"_cp,
                   n, n, n, n);
   } else if (lambda < 80.0) {
-    N = base * (beff + beov + 2.0 * b->h - 4.0 * b->t);
     std::snprintf(formula, sizeof formula,
                   "f╬\\y%d╬r" RHS_DOT "t╬\\%d╬r" RHS_DOT "(b╬\\eff╬r+b╬\\e,ov╬r+2" RHS_DOT
                   "h╬\\%d╬r-4" RHS_DOT "t╬\\%d╬r)"_cp,
                   n, n, n, n);
   } else {
-    N = base * (b->b + beov + 2.0 * b->h - 4.0 * b->t);
     std::snprintf(formula, sizeof formula,
                   "f╬\\y%d╬r" RHS_DOT "t╬\\%d╬r" RHS_DOT "(b╬\\%d╬r+b╬\\e,ov╬r+2" RHS_DOT
                   "h╬\\%d╬r-4" RHS_DOT "t╬\\%d╬r)"_cp,

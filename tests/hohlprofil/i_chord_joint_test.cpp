@@ -416,6 +416,9 @@ TEST_F(IChord, AnOverlappedBraceAboveS355ReducesTheOverlapOnce) {
 //   h = 174.996: b_w = 339.996 < 340; N1,Rd = 235·9·339.996 = 719091.5 N
 //   h = 175.00002: b_w = 340.00002 lies on 340 within 10⁻⁶ of it (single
 //     precision would read it as above)
+//   h = 59.996: b_w = 224.996 mm, printed with the digits web yielding
+//     needs: N1,Rd = 235·9·224.996 = 475866.5 N = 475.87 kN, from 225.00
+//     475.875 would not recompute
 //   h = 59.996: p_eff = 150 > 149.996, capped (150 printed with the
 //     cap's three decimals); brace failure N1,Rd = 2·235·5·149.996 =
 //     352490.6 N, else 2·235·5·150 = 352500 N
@@ -435,7 +438,7 @@ TEST_F(IChord, AWidthAndItsCapShowTheSideTheCheckTakes) {
        719091.54, 352500},
       {175.00002, "340.00 mm  \xF3  " + max_bw + "340.00 mm\n", "150.00 mm  <  " + max_peff + "265.00 mm\n",
        719100, 352500},
-      {59.996, "225.00 mm  <  " + max_bw + "340.00 mm\n",
+      {59.996, "224.996 mm  <  " + max_bw + "340.00 mm\n",
        "150.000 mm  >  " + max_peff + "149.996 mm  \x88  " + peff + " = max " + peff + " = 149.996 mm\n",
        235 * 9 * 224.996, 352490.6},
   };

@@ -131,4 +131,41 @@ TEST_F(WidthDigits, AChannelChordsWidthPrintsWithTheDigitsBraceFailureNeeds) {
   }
 }
 
+// RHS K joint with overlap: chord 150 × 150 × 8, overlapped brace 1
+// 90 × 90 × 6 at 45°, overlapping brace 2 80 × 80 × 6 at 45°, q = 40 mm,
+// all S355.  λ_ov, b_eff and b_e,ov each print with the digits that make
+// N2,Rd recompute from the terms printed before it:
+//   p = 80/sin 45° = 113.137085, λ_ov = 40/113.137085·100 = 35.355339 %
+//   b_eff = 10/18.75·(355·8)/(355·6)·80 = 56.888889 mm
+//   b_e,ov = 10/(90/6)·(355·6)/(355·6)·80 = 53.333333 mm
+//   N2,Rd = 355·6·(56.888889 + 53.333333 + 2·80·35.355339/50 - 24)
+//         = 2130·199.359307 = 424635.3 N = 424.64 kN
+//   from λ 35.355: 2·80·35.355/50 = 113.136, 2130·199.358222 = 424.633
+//     → 424.63; from 35.3553: 113.13696, 2130·199.359182 = 424.635 → 424.64
+//     (λ's line: 40/113.137·100 = 35.35535 → no; 40/113.1371 = 35.35530)
+//   from b_eff 56.89 (λ 35.3553): 2130·199.360293 = 424.637 → 424.64
+//   from b_e,ov 53.33: 2130·199.356960 = 424.630 → 424.63; from 53.333:
+//     2130·199.359960 = 424.637 → 424.64
+TEST_F(WidthDigits, TheTermsOfAnOverlappingBracePrintWithTheDigitsItsResistanceNeeds) {
+  Start(JOINT_KN, MEMBER_RHS, 2, MEMBER_RHS, Computed(Box(150, 150, 8, GRADE_S355)), 1);
+  Brace(0, Computed(Box(90, 90, 6, GRADE_S355)), 45);
+  Brace(1, Computed(Box(80, 80, 6, GRADE_S355)), 45);
+  joint_.geometry.gap = -40;
+  joint_.geometry.overlappedBrace = 0;
+  Loads(0, 0, -100e3, 100e3);
+  const std::string printed = Detailed();
+  const std::string lambda = "\xC5" + Sub("ov");
+  EXPECT_TRUE(Has_Lines(printed, "\x9A" "berlappungsverh\x84ltnis " + lambda + " = q/p" + kDot +
+                                     "100 = 35.3553%  mit  q = -g = 40.00 mm, p = h" + Sub("2") + "/sin(\xB0" +
+                                     Sub("2") + ") = 113.1371 mm\n" + Beff_Line("2", "", "56.89 mm") +
+                                     "Parameter b" + Sub("e,ov") + " = 10/(b" + Sub("1") + "/" + T("1") + ")" + kDot +
+                                     "(" + Fy("1") + kDot + T("1") + ")/(" + Fy("2") + kDot + T("2") + ")" + kDot +
+                                     "b" + Sub("2") + " = 53.333 mm\n"))
+      << printed;
+  EXPECT_TRUE(Has_Lines(printed, "Tragf\x84higkeit f\x81r " + lambda + " < 50%: N" + Sub("2,Rd") + " = " + Fy("2") +
+                                     kDot + T("2") + kDot + "(b" + Sub("eff") + "+b" + Sub("e,ov") + "+2" + kDot +
+                                     "h" + Sub("2") + kDot + lambda + "/50-4" + kDot + T("2") + ") / " + kG +
+                                     " = 424.64 kN\n"));
+}
+
 }  // namespace width_digits_test
