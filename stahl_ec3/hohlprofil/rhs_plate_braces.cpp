@@ -218,18 +218,27 @@ static void Transverse_Resistances(RhsCheck* c, const RhsBrace* b, double beta, 
                                ? 10.0 / (b0 / t0) * (c->fy0 * t0) / (b->fy * b->t)
                                : NAN;
       const double beff = std::fmin(ratio * b->b, b->b);
-      if (Detail(c))
+      if (Detail(c)) {  // with the digits the resistance after it needs
+        const LinearFormula kN = {0.0, b->fy * b->t / c->gM5 * 0.001};
+        const FormulaUse use = {Linear_Of_Printed, &kN, 2};
+        FormulaNumber width = {beff, 2, {}};
+        Format_Used_Number(&width, &use, 1);
         Write_OLI_Text(Detail(c),
                        "%sParameter b╬\\eff╬r = 10/(b╬\\0╬r/t╬\\0╬r)" RHS_DOT "(f╬\\y0╬r" RHS_DOT
-                       "t╬\\0╬r)/(f╬\\y1╬r" RHS_DOT "t╬\\1╬r)" RHS_DOT "b╬\\1╬r = %.2lf mm\n"_cp,
-                       OLI_Indent_Prefix, beff);
+                       "t╬\\0╬r)/(f╬\\y1╬r" RHS_DOT "t╬\\1╬r)" RHS_DOT "b╬\\1╬r = %s mm\n"_cp,
+                       OLI_Indent_Prefix, width.text);
+      }
       N = b->fy * b->t * beff / c->gM5;
       Write_OLI_Text(normal,
                      "%sTragfähigkeit: N╬\\1,Rd╬r = f╬\\y1╬r" RHS_DOT "t╬\\1╬r" RHS_DOT
                      "b╬\\eff╬r / " OLI_GAMMA "╬\\M5╬r = %.2lf kN\n"_cp,
                      OLI_Indent_Prefix, N * 0.001);
     } else {
-      const double bep = Calc_Effective_Width_bep(c->geometry, 0, Detail(c));
+      // b_e,p with the digits the resistance after it needs.
+      const LinearFormula kN = {q * 2.0 * b->t / std::sqrt(3.0) * 0.001, q * 2.0 / std::sqrt(3.0) * 0.001};
+      const FormulaUse use = {Linear_Of_Printed, &kN, 2};
+      WidthUses uses = {&use, 1, 0.0};
+      const double bep = Calc_Effective_Width_bep(c->geometry, 0, Detail(c), &uses);
       N = q * (2.0 * b->t + 2.0 * bep) / std::sqrt(3.0);
       Write_OLI_Text(normal,
                      "%sTragfähigkeit: N╬\\1,Rd╬r = f╬\\y0╬r" RHS_DOT "t╬\\0╬r" RHS_DOT "(2" RHS_DOT

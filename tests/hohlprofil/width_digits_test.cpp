@@ -168,4 +168,34 @@ TEST_F(WidthDigits, TheTermsOfAnOverlappingBracePrintWithTheDigitsItsResistanceN
                                      " = 424.64 kN\n"));
 }
 
+
+// A plate 100 × 12 S235 across an RHS chord 140 × 140 × 6 S355 at 90°:
+// β = 0.714, b1 = 100 <= b0 - 2·t0 = 128, so punching is checked, and the
+// plate's own brace failure; b0/t0 = 23.3333, γM5 = 1.
+//   b_e,p = 10/(140/6)·100 = 42.857143 mm:
+//     N1,Rd = 355·6·(2·12 + 2·42.857143)/(√3·1) = 2130·109.714286/1.7320508
+//           = 134921.3 N = 134.92 kN;
+//     from 42.86: 2130·109.72/1.7320508 = 134928.3 → 134.93 kN,
+//     from 42.857: 2130·109.714/1.7320508 = 134921.0 → 134.92 kN.
+//   b_eff = 10/(140/6)·(355·6)/(235·12)·100 = 0.4285714·0.7553191·100
+//         = 32.370821 mm < b1:
+//     N1,Rd = 235·12·32.370821 = 91285.7 N = 91.29 kN;
+//     from 32.37: 2820·32.37 = 91283.4 → 91.28 kN,
+//     from 32.371: 2820·32.371 = 91286.2 → 91.29 kN.
+TEST_F(WidthDigits, APlateAcrossAnRhsChordPrintsItsWidthsWithTheDigitsPunchingAndBraceFailureNeed) {
+  Start(JOINT_TY, MEMBER_PLATE, 1, MEMBER_RHS, Computed(Box(140, 140, 6, GRADE_S355)), 1);
+  ProfileRecord plate = Parametric(PROFILE_FLAT, GRADE_S235);
+  plate.h = 100, plate.t_w = 12;
+  Brace(0, Computed(plate), 90);
+  joint_.geometry.plateOrientation = 1;
+  Loads(0, 0, -50e3);
+  const std::string printed = Detailed();
+  EXPECT_TRUE(Has_Lines(printed, Bep_Line("1", "42.857 mm") + Rd("1") + Fy("0") + kDot + T("0") + kDot + "(2" +
+                                     kDot + T("1") + "+2" + kDot + "b" + Sub("e,p") + ")/(3\xCE/1/2\xCEr" + kDot +
+                                     kG + ") = 134.92 kN\n"))
+      << printed;
+  EXPECT_TRUE(Has_Lines(printed, Beff_Line("1", "", "32.371 mm") + Rd("1") + Fy("1") + kDot + T("1") + kDot + "b" +
+                                     Sub("eff") + " / " + kG + " = 91.29 kN\n"));
+}
+
 }  // namespace width_digits_test
