@@ -148,40 +148,54 @@ static ModeRd Web_Yielding(const OpenChordCheck* c, const JointPrint* p, const I
   return r;
 }
 
-// A width capped at the brace's wall perimeter b_i + h_i - 2 t_i, with
-// the line "<text> = w  <=  b_i+h_i-2·t_i = ..." and its capped value.
-static double Cap_Stiffened_Width(const JointPrint* p, const OpenBrace* b, const char* text,
-                                  const char* symbol, double w) {
-  const double most = b->b + b->h - 2.0 * b->t;
-  if (p->detailed) {
-    const CappedWidth c = Compare_Capped_Width(w, most, 1);
-    Write_OLI_Text(p->file, "%s = %s mm  %s  b╬\\%d╬r+h╬\\%d╬r-2%st╬\\%d╬r = %s mm"_cp, text, c.width.text,
-                   Get_Relation_Sign(c.side, true), b->n, b->n, OLI_Mult_Dot, b->n, c.cap.text);
-    if (c.side == LIMIT_ABOVE) Write_OLI_Text(p->file, "  " CT_ARROW "  %s = %s mm"_cp, symbol, c.cap.text);
-    Write_OLI_Text(p->file, "\n");
-  }
-  return Positive_Or_Zero(std::fmin(w, most));
+// The line "<text> = w  <=  b_i+h_i-2·t_i = ..." of a width capped at the
+// brace's wall perimeter, and its capped value.
+static void Print_Stiffened_Width(const JointPrint* p, const OpenBrace* b, const char* text, const char* symbol,
+                                  const CappedWidth* c) {
+  Write_OLI_Text(p->file, "%s = %s mm  %s  b╬\\%d╬r+h╬\\%d╬r-2%st╬\\%d╬r = %s mm"_cp, text, c->width.text,
+                 Get_Relation_Sign(c->side, true), b->n, b->n, OLI_Mult_Dot, b->n, c->cap.text);
+  if (c->side == LIMIT_ABOVE) Write_OLI_Text(p->file, "  " CT_ARROW "  %s = %s mm"_cp, symbol, c->cap.text);
+  Write_OLI_Text(p->file, "\n");
 }
 
 // b_eff + b_eff,s of a brace over web stiffeners of thickness ts welded
-// with the throat a.
+// with the throat a, each width and their sum capped at the brace's wall
+// perimeter b_i + h_i - 2 t_i.  The sum prints with the digits the brace's
+// resistance needs of it; b_eff with those that make the sum come out,
+// b_eff,s taken exactly, and b_eff,s then with b_eff as printed.
 static double Stiffened_Width(const OpenChordCheck* c, const JointPrint* p, const IChord* ch,
                               const OpenBrace* b, double ts, double a) {
-  const char* dot = OLI_Mult_Dot;
-  char text[200];
-  std::snprintf(text, sizeof text,
-                "%seffektive Breite des Gurtstabs b╬\\eff╬r = t╬\\w╬r+2%sr+7%st╬\\f╬r%sf╬\\y0╬r/f╬\\y%d╬r"_cp,
-                OLI_Indent_Prefix, dot, dot, dot, b->n);
-  const double beff = Cap_Stiffened_Width(p, b, text, "b╬\\eff╬r"_cp,
-                                          ch->tw + 2.0 * ch->r + Flange_Share(c, ch, b));
-  std::snprintf(text, sizeof text,
-                "%seffektive Breite der Stegsteifen b╬\\eff,s╬r = t╬\\s╬r+2%sa+7%st╬\\f╬r%sf╬\\y0╬r/f╬\\y%d╬r"_cp,
-                OLI_Indent_Prefix, dot, dot, dot, b->n);
-  const double beffs = Cap_Stiffened_Width(p, b, text, "b╬\\eff,s╬r"_cp,
-                                           ts + 2.0 * a + Flange_Share(c, ch, b));
-  std::snprintf(text, sizeof text,
-                "%sSumme der effektiven Breiten b╬\\eff╬r+b╬\\eff,s╬r"_cp, OLI_Indent_Prefix);
-  return Cap_Stiffened_Width(p, b, text, "b╬\\eff╬r+b╬\\eff,s╬r"_cp, beff + beffs);
+  const double most = b->b + b->h - 2.0 * b->t;
+  const double w_eff = ch->tw + 2.0 * ch->r + Flange_Share(c, ch, b), w_s = ts + 2.0 * a + Flange_Share(c, ch, b);
+  const double beff = Positive_Or_Zero(std::fmin(w_eff, most)), beffs = Positive_Or_Zero(std::fmin(w_s, most));
+  if (p->detailed) {
+    const char* dot = OLI_Mult_Dot;
+    const LinearFormula kN = {0.0, 2.0 * b->fy * b->t / c->gM5 * 0.001};
+    WidthTakers takers{};
+    Take_Width(&takers, &kN, 2);
+    const CappedWidth sum = Compare_Capped_Width(beff + beffs, most, 1, &takers);
+    const int decimals = Count_Printed_Decimals(sum.width.text);
+    const LinearFormula with_s = {beffs, 1.0};
+    WidthTakers eff_takers{};
+    Take_Width(&eff_takers, &with_s, decimals);
+    const CappedWidth eff = Compare_Capped_Width(w_eff, most, 1, &eff_takers);
+    const LinearFormula with_eff = {eff_takers.printed, 1.0};
+    WidthTakers s_takers{};
+    Take_Width(&s_takers, &with_eff, decimals);
+    const CappedWidth s = Compare_Capped_Width(w_s, most, 1, &s_takers);
+    char text[200];
+    std::snprintf(text, sizeof text,
+                  "%seffektive Breite des Gurtstabs b╬\\eff╬r = t╬\\w╬r+2%sr+7%st╬\\f╬r%sf╬\\y0╬r/f╬\\y%d╬r"_cp,
+                  OLI_Indent_Prefix, dot, dot, dot, b->n);
+    Print_Stiffened_Width(p, b, text, "b╬\\eff╬r"_cp, &eff);
+    std::snprintf(text, sizeof text,
+                  "%seffektive Breite der Stegsteifen b╬\\eff,s╬r = t╬\\s╬r+2%sa+7%st╬\\f╬r%sf╬\\y0╬r/f╬\\y%d╬r"_cp,
+                  OLI_Indent_Prefix, dot, dot, dot, b->n);
+    Print_Stiffened_Width(p, b, text, "b╬\\eff,s╬r"_cp, &s);
+    std::snprintf(text, sizeof text, "%sSumme der effektiven Breiten b╬\\eff╬r+b╬\\eff,s╬r"_cp, OLI_Indent_Prefix);
+    Print_Stiffened_Width(p, b, text, "b╬\\eff╬r+b╬\\eff,s╬r"_cp, &sum);
+  }
+  return Positive_Or_Zero(std::fmin(beff + beffs, most));
 }
 
 // The plastic modulus of a brace for bending in the joint plane; 0 when

@@ -40,6 +40,23 @@ class IChord : public JointTest {
     j.geometry.beta = 0.5;
     return j;
   }
+  // A T joint of an RHS brace at 90° on the HEB 200 of S355.
+  JointRecord T_Joint_On_S355(ProfileRecord brace) {
+    JointRecord j = Joint(JOINT_TY, MEMBER_RHS, 1, MEMBER_IH);
+    j.geometry.chord = HEB_200();
+    j.geometry.chord.material.fy = 355;
+    j.geometry.braces[0].profile = Computed(brace);
+    j.geometry.beta = brace.b_fo / 200;
+    return j;
+  }
+  // Web stiffeners ts thick under brace 1, welded with the throat a
+  // (γM0 1.0, γM2 1.25 for their welds).
+  static void Stiffen(JointRecord& j, double ts, double a) {
+    j.geometry.braces[0].stiffeners = 1;
+    j.geometry.braces[0].stiffenerThickness = ts;
+    j.geometry.braces[0].stiffenerWeld = a;
+    j.factors.gM0 = 1.0, j.factors.gM2 = 1.25;
+  }
   // K joint at 45° of RHS b1 × b1 × 6 and b2 × b2 × 6 on the welded I 300,
   // or on one with flanges of tf: A0 = 2·300·tf + (300 − 2·tf)·10.
   JointRecord K_Joint(double b1, double b2, double gap, double tf = 15) {
@@ -142,6 +159,36 @@ TEST_F(IChord, TJointOfAnRhsBraceInStandardOutput) {
   }
 }
 
+// p_eff prints with the digits brace failure needs of it, N1,Rd and the
+// moment M_ip,1,Rd taking it as printed.  RHS 150 × 150 × 6 S235 at 90° on
+// the HEB 200 (t_w 9, t_f 15, r 18) of S355, N1 = -100 kN, M_ip = 5 kNm:
+//   p_eff = 9 + 2·18 + 7·15·355/235 = 45 + 158.617021 = 203.617021 mm
+//     <= 150 + 150 - 2·6 = 288;
+//   N1,Rd = 2·235·6·203.617021 = 2820·203.617021 = 574200.0 N = 574.20 kN;
+//     from 203.62: 2820·203.62 = 574208.4 → 574.21 kN, from 203.617:
+//     574199.9 → 574.20 kN;
+//   M_ip,1,Rd = 235·6·203.617021·(150 - 6) = 203040·203.617021 = 41342400
+//     Nmm = 41.34 kNm (from 203.617: 41342395.7, the same).
+TEST_F(IChord, PeffPrintsWithTheDigitsBraceFailureAndItsMomentNeed) {
+  JointRecord j = T_Joint_On_S355(Box(150, 150, 6));
+  j.print.resultMode = 2;
+  Forces(j, -100e3, 0, 5e6);
+  std::string printed;
+  EXPECT_EQ(Check(j, &printed), 1);
+  EXPECT_NEAR(Value(j, RESULT_RD_BRACE), 574200.0, 0.05);
+  EXPECT_NEAR(Value(j, RESULT_MIP_RD_BRACE), 41342400, 5);
+  const std::string peff = "p" + Sub("eff");
+  EXPECT_TRUE(Has_Lines(printed, "wirksame Breite der Strebe " + peff + " = t" + Sub("w") + "+2" + kDot + "r+7" + kDot +
+                                     "t" + Sub("f") + kDot + "f" + Sub("y0") + "/f" + Sub("y1") + " = 203.617 mm  <  max " +
+                                     peff + " = b" + Sub("1") + "+h" + Sub("1") + "-2" + kDot + "t" + Sub("1") +
+                                     " = 288.00 mm\n"))
+      << printed;
+  EXPECT_TRUE(Has_Lines(printed, kBrace1Resistance + "2" + kDot + "f" + Sub("y1") + kDot + "t" + Sub("1") + kDot + peff +
+                                     kGammaM5 + "574.20 kN\nBiegetragf\x84higkeit: M" + Sub("ip,1,Rd") + " = f" +
+                                     Sub("y1") + kDot + "t" + Sub("1") + kDot + peff + kDot + "h" + Sub("z") +
+                                     kGammaM5 + "41.34 kNm\n"));
+}
+
 TEST_F(IChord, TubeBracesTakePiOverFourAndNoMoment) {
   // 560475·π/4 = 440196.0 N, 352500·π/4 = 276852.9 N.
   JointRecord j = T_Joint(MEMBER_CHS);
@@ -191,10 +238,7 @@ TEST_F(IChord, WebStiffenersRaiseBraceFailureAndTheirWeldsCanStopTheJoint) {
   // font's 0x88):
   // N1,Rd = 2·235·5·190 = 446500 N.
   JointRecord j = T_Joint(MEMBER_RHS);
-  j.geometry.braces[0].stiffeners = 1;
-  j.geometry.braces[0].stiffenerThickness = 10;
-  j.geometry.braces[0].stiffenerWeld = 5;
-  j.factors.gM0 = 1.0, j.factors.gM2 = 1.25;
+  Stiffen(j, 10, 5);
   j.print.resultMode = 2;
   Forces(j, -100e3);
   std::string printed;
@@ -209,13 +253,47 @@ TEST_F(IChord, WebStiffenersRaiseBraceFailureAndTheirWeldsCanStopTheJoint) {
 
   // A rib of 0.5 mm cannot be proven: -1 and the joint is not verifiable.
   JointRecord thin = T_Joint(MEMBER_RHS);
-  thin.geometry.braces[0].stiffeners = 1;
-  thin.geometry.braces[0].stiffenerThickness = 0.5;
-  thin.geometry.braces[0].stiffenerWeld = 3;
-  thin.factors.gM0 = 1.0, thin.factors.gM2 = 1.25;
+  Stiffen(thin, 0.5, 3);
   Forces(thin, -100e3);
   EXPECT_EQ(Check(thin), 0);
   EXPECT_EQ(Value(thin, RESULT_U_STIFFENERS), RESULT_NOT_DETERMINABLE);
+}
+
+// Over web stiffeners the sum b_eff + b_eff,s prints with the digits
+// N1,Rd needs of it, and b_eff and b_eff,s with those that make the sum
+// come out from them as printed.  RHS 250 × 150 × 8 S235 (250 in the
+// plane) at 90° on the HEB 200 (t_w 9, t_f 15, r 18) of S355, stiffeners
+// t_s = 10 with a = 5, N1 = -100 kN; cap b1 + h1 - 2·t1 = 150 + 250 - 16
+// = 384:
+//   7·t_f·f_y0/f_y1 = 7·15·355/235 = 158.617021
+//   b_eff = 9 + 2·18 + 158.617021 = 203.617021 mm
+//   b_eff,s = 10 + 2·5 + 158.617021 = 178.617021 mm
+//   sum = 382.234043 mm < 384
+//   N1,Rd = 2·235·8·382.234043 = 3760·382.234043 = 1437200.0 N = 1437.20 kN;
+//     from 382.2: 1436672.0 → 1436.67, 382.23: 1437184.8 → 1437.18,
+//     382.234: 1437199.8 → 1437.20 kN.
+//   b_eff: 203.6 + 178.617021 = 382.217, 203.62: 382.237, 203.617:
+//     382.234021 → 382.234; b_eff,s after 203.617: 178.6 → 382.217,
+//     178.62 → 382.237, 178.617 → 382.234.
+TEST_F(IChord, TheStiffenedWidthsPrintWithTheDigitsTheirSumAndBraceFailureNeed) {
+  JointRecord j = T_Joint_On_S355(Box(250, 150, 8));
+  Stiffen(j, 10, 5);
+  j.print.resultMode = 2;
+  Forces(j, -100e3);
+  std::string printed;
+  EXPECT_EQ(Check(j, &printed), 1);
+  EXPECT_NEAR(Value(j, RESULT_RD_BRACE), 1437200.0, 0.05);
+  const std::string cap = "  <  b" + Sub("1") + "+h" + Sub("1") + "-2" + kDot + "t" + Sub("1") + " = 384.0 mm\n";
+  const std::string share = "+7" + kDot + "t" + Sub("f") + kDot + "f" + Sub("y0") + "/f" + Sub("y1") + " = ";
+  const std::string sum = "b" + Sub("eff") + "+b" + Sub("eff,s");
+  EXPECT_TRUE(Has_Lines(printed, "effektive Breite des Gurtstabs b" + Sub("eff") + " = t" + Sub("w") + "+2" + kDot + "r" +
+                                     share + "203.617 mm" + cap + "effektive Breite der Stegsteifen b" + Sub("eff,s") +
+                                     " = t" + Sub("s") + "+2" + kDot + "a" + share + "178.617 mm" + cap +
+                                     "Summe der effektiven Breiten " + sum + " = 382.234 mm" + cap +
+                                     "Tragf\x84higkeit mit Stegsteifen: N" + Sub("1,Rd") + " = 2" + kDot + "f" +
+                                     Sub("y1") + kDot + "t" + Sub("1") + kDot + "(" + sum + ")" + kGammaM5 +
+                                     "1437.20 kN\n"))
+      << printed;
 }
 
 TEST_F(IChord, ANarrowGapWaivesBraceFailureOnly) {
