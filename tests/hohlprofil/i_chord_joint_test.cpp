@@ -457,6 +457,51 @@ TEST_F(IChord, OverlapFormulaFollowsTheOverlapRatio) {
   }
 }
 
+// The overlapping brace's resistance takes p_eff, λ_ov and b_e,ov each as
+// printed on its own line: each prints with the digits that make N2,Rd
+// recompute from the terms printed before it, those after it taken
+// exactly.  Welded I 300 of S355 (t_w 10, t_f 15, r 0); brace 1
+// (overlapped) 120 × 120 × 6 S355, brace 2 (overlapping) 100 × 100 × 5
+// S235, both at 60°, q = 30 mm:
+//   p_eff = 10 + 7·15·355/235 = 168.617021 mm <= 100 + 100 - 10 = 190
+//   p = 100/sin 60° = 115.470054 mm, λ_ov = 30/115.470054·100 = 25.980762 %
+//   b_e,ov = 10/(120/6)·(355·6)/(235·5)·100 = 0.5·1.812766·100 = 90.638298 mm
+//   N2,Rd = 235·5·(168.617021 + 90.638298 + 2·100·25.980762/50 - 4·5)
+//         = 1175·343.178368 = 403234.6 N = 403.23 kN
+//   p_eff 168.62: 1175·343.181346 = 403238.1 → 403.24; 168.617: 403234.6
+//   λ_ov (p_eff 168.617) 25.981: 1175·343.179298 = 403235.7 → 403.24;
+//     25.9808: 1175·343.178498 = 403234.7 → 403.23 (its line: 30/115.47·100
+//     = 25.980774 → 25.9808)
+//   b_e,ov (168.617, 25.9808) 90.64: 1175·343.1802 = 403236.7 → 403.24;
+//     90.638: 1175·343.1782 = 403234.4 → 403.23
+TEST_F(IChord, TheTermsOfAnOverlappingBracePrintWithTheDigitsItsResistanceNeeds) {
+  JointRecord j = K_Joint(120, 100, -30);
+  j.geometry.chord = Welded_I_300(GRADE_S355);
+  j.geometry.braces[0].profile = Computed(Box(120, 120, 6, GRADE_S355));
+  j.geometry.braces[1].profile = Computed(Box(100, 100, 5));
+  j.geometry.braces[0].angle = j.geometry.braces[1].angle = 60;
+  j.print.resultMode = 2;
+  Forces(j, -100e3, 100e3);
+  std::string printed;
+  EXPECT_EQ(Check(j, &printed), 1);
+  EXPECT_NEAR(Value(j, RESULT_RD_BRACE + 1), 403234.6, 0.05);
+  const std::string peff = "p" + Sub("eff"), lambda = "\xC5" + Sub("ov");
+  EXPECT_TRUE(Has_Lines(printed, "wirksame Breite der Strebe " + peff + " = t" + Sub("w") + "+2" + kDot + "r+7" + kDot +
+                                     "t" + Sub("f") + kDot + "f" + Sub("y0") + "/f" + Sub("y2") + " = 168.617 mm  <  max " +
+                                     peff + " = b" + Sub("2") + "+h" + Sub("2") + "-2" + kDot + "t" + Sub("2") +
+                                     " = 190.00 mm\n"))
+      << printed;
+  EXPECT_TRUE(Has_Lines(printed, "\x9A" "berlappungsverh\x84ltnis " + lambda + " = q/p" + kDot +
+                                     "100 = 25.9808%  mit  q = -g = 30.00 mm, p = h" + Sub("2") + "/sin(\xB0" + Sub("2") +
+                                     ") = 115.47 mm\nParameter b" + Sub("e,ov") + " = 10/(b" + Sub("1") + "/t" +
+                                     Sub("1") + ")" + kDot + "(f" + Sub("y1") + kDot + "t" + Sub("1") + ")/(f" +
+                                     Sub("y2") + kDot + "t" + Sub("2") + ")" + kDot + "b" + Sub("2") +
+                                     " = 90.638 mm\nTragf\x84higkeit: N" + Sub("2,Rd") + " = f" + Sub("y2") + kDot + "t" +
+                                     Sub("2") + " " + kDot + " (" + peff + " + b" + Sub("e,ov") + " + 2" + kDot + "h" +
+                                     Sub("i") + kDot + lambda + "/50 - 4" + kDot + "t" + Sub("i") + ")" + kGammaM5 +
+                                     "403.23 kN\n"));
+}
+
 // The overlapping brace's b_e,ov takes the overlapped brace's yield
 // strength: an overlapped brace above S355 reduces N_i,Rd by 0.9 on a line
 // that names its strength, and carries it over without a second 0.9.  The
