@@ -273,16 +273,43 @@ double Check_Brace_Utilisation(const JointPrint* p, const char* check, int n,
   return U;
 }
 
+// N_i,Rd·(A_j f_yj)/(A_i f_yi) of the numbers as printed: N_i,Rd alone
+// (the ratio given exact) or with the sections' values.
+static double Carried_Of_Printed(const double* x, const void* ratio) {
+  return x[0] * *static_cast<const double*>(ratio);
+}
+static double Efficiency_Of_Printed(const double* x, const void*) { return x[0] * (x[1] * x[2]) / (x[3] * x[4]); }
+
+void Print_Overlap_Efficiency(OLIFile* file, int nj, int ni, double Ni, const ProfileRecord* bj,
+                              const ProfileRecord* bi, double Nj) {
+  if (!file) return;
+  const char* dot = OLI_Mult_Dot;
+  Write_OLI_Text(file,
+                 "%sTragfähigkeit: N╬\\%d,Rd╬r = N╬\\%d,Rd╬r%s(A╬\\%d╬r%sf╬\\y%d╬r)/(A╬\\%d╬r%sf╬\\y%d╬r)"_cp,
+                 OLI_Indent_Prefix, nj, ni, dot, nj, dot, nj, ni, dot, ni);
+  const double own = bi->A * bi->material.fy, ratio = bj->A * bj->material.fy / own;
+  FormulaNumber alone = {Ni * 0.001, 2, {}}, result = {Nj * 0.001, 2, {}};
+  // N_i,Rd as its own line prints it recomputes the result, or the line
+  // shows its numbers with the digits that make it recompute.
+  if (std::isfinite(ratio) && ratio > 0.0 && Nj > 0.0 &&
+      !(Format_Formula_Numbers(&alone, 1, &result, Carried_Of_Printed, &ratio) && alone.decimals == 2)) {
+    FormulaNumber x[5] = {{Ni * 0.001, 2, {}},
+                          {bj->A * 0.01, 2, {}},
+                          {bj->material.fy, 1, {}},
+                          {bi->A * 0.01, 2, {}},
+                          {bi->material.fy, 1, {}}};
+    Format_Formula_Numbers(x, 5, &result, Efficiency_Of_Printed, nullptr);
+    Write_OLI_Text(file, " = %s%s(%s%s%s)/(%s%s%s)", x[0].text, dot, x[1].text, dot, x[2].text, x[3].text, dot,
+                   x[4].text);
+  }
+  Format_Formula_Number(&result);
+  Write_OLI_Text(file, " = %s kN\n", result.text);
+}
+
 double Carry_Overlap_Efficiency(const JointPrint* p, double Ni, const ProfileRecord* bi, int ni,
                                 const ProfileRecord* bj, int nj) {
   const double own = bi->A * bi->material.fy;
   const double N = own > 0.0 ? Positive_Or_Zero(Ni * bj->A * bj->material.fy / own) : 0.0;
-  if (p->normal) {
-    const char* dot = OLI_Mult_Dot;
-    Write_OLI_Text(p->file,
-                   "%sTragfähigkeit: N╬\\%d,Rd╬r = N╬\\%d,Rd╬r%s(A╬\\%d╬r%sf╬\\y%d╬r)/(A╬\\%d╬r%sf╬\\y%d╬r)"
-                   " = %.2lf kN\n"_cp,
-                   OLI_Indent_Prefix, nj, ni, dot, nj, dot, nj, ni, dot, ni, N * 0.001);
-  }
+  if (p->normal) Print_Overlap_Efficiency(p->file, nj, ni, Ni, bj, bi, N);
   return N;
 }

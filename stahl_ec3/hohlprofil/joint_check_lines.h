@@ -127,6 +127,15 @@ const char* Format_KT_Utilisation(char* text, size_t size, const KTBraceTerm* a,
                                   const KTBraceTerm* third, bool with_3, const KTBraceTerm* r,
                                   double NRd);
 
+// The line of N_j,Rd = N_i,Rd·(A_j f_yj)/(A_i f_yi) of an overlapped brace
+// j (printed number nj) that takes brace i's N_i,Rd (N, as printed on
+// its own lines with two decimals in kN); Nj in N as shown.  Where
+// N_i,Rd as printed would not give N_j,Rd as printed, the line shows its
+// numbers too (areas in cm²), each with the digits that make it
+// recompute.  Nothing without a print list.
+void Print_Overlap_Efficiency(OLIFile* file, int nj, int ni, double Ni, const ProfileRecord* bj,
+                              const ProfileRecord* bi, double Nj);
+
 // The resistance of an overlapped brace j (printed number nj) whose
 // efficiency is that of the overlapping brace i:
 // N_j,Rd = N_i,Rd·(A_j f_yj)/(A_i f_yi), with its line in result mode 1

@@ -366,10 +366,8 @@ int Check_RHS_Overlap_Braces(RhsCheck* c) {
   const bool determinable = Is_RHS_Resistance(N) && Is_Positive(bi.A) && Is_Positive(bi.fy) &&
                             Is_RHS_Resistance(Nj);
   if (c->normal)
-    Write_OLI_Text(c->file,
-                   "%sTragfähigkeit: N╬\\%d,Rd╬r = N╬\\%d,Rd╬r" RHS_DOT "(A╬\\%d╬r" RHS_DOT
-                   "f╬\\y%d╬r)/(A╬\\%d╬r" RHS_DOT "f╬\\y%d╬r) = %.2lf kN\n"_cp,
-                   OLI_Indent_Prefix, bj.n, bi.n, bj.n, bj.n, bi.n, bi.n, determinable ? Nj * 0.001 : 0.0);
+    Print_Overlap_Efficiency(c->file, bj.n, bi.n, N, &g->braces[j].profile, &g->braces[i].profile,
+                             determinable ? Nj : 0.0);
   v[RESULT_RD_BRACE + j] = determinable ? Nj : RESULT_NOT_DETERMINABLE;
   Finish_RHS_Axial_Check(c, RESULT_U_BRACE + j, overlapped, j, bj.n, Nj, determinable);
   return std::isfinite(N) ? 1 : 0;

@@ -474,6 +474,10 @@ TEST_F(IChord, OverlapFormulaFollowsTheOverlapRatio) {
 //     = 25.980774 → 25.9808)
 //   b_e,ov (168.617, 25.9808) 90.64: 1175·343.1802 = 403236.7 → 403.24;
 //     90.638: 1175·343.1782 = 403234.4 → 403.23
+// Brace 1 takes the efficiency, A1 = 4·6·114 = 2736 mm², A2 = 4·5·95 =
+// 1900 mm²: N1,Rd = 403234.6·(2736·355)/(1900·235) = 877164.0 N; from
+// 403.23 as printed 877.1539 → 877.15, so the line shows its numbers:
+// 403.235·(27.36·355.0)/(19.00·235.0) = 877.1648 → 877.16.
 TEST_F(IChord, TheTermsOfAnOverlappingBracePrintWithTheDigitsItsResistanceNeeds) {
   JointRecord j = K_Joint(120, 100, -30);
   j.geometry.chord = Welded_I_300(GRADE_S355);
@@ -500,6 +504,9 @@ TEST_F(IChord, TheTermsOfAnOverlappingBracePrintWithTheDigitsItsResistanceNeeds)
                                      Sub("2") + " " + kDot + " (" + peff + " + b" + Sub("e,ov") + " + 2" + kDot + "h" +
                                      Sub("i") + kDot + lambda + "/50 - 4" + kDot + "t" + Sub("i") + ")" + kGammaM5 +
                                      "403.23 kN\n"));
+  EXPECT_TRUE(Has_Lines(printed, "Tragf\x84higkeit: N" + Sub("1,Rd") + " = N" + Sub("2,Rd") + kDot + "(A" + Sub("1") +
+                                     kDot + "f" + Sub("y1") + ")/(A" + Sub("2") + kDot + "f" + Sub("y2") + ") = 403.235" +
+                                     kDot + "(27.36" + kDot + "355.0)/(19.00" + kDot + "235.0) = 877.16 kN\n"));
 }
 
 // The overlapping brace's b_e,ov takes the overlapped brace's yield
@@ -509,7 +516,9 @@ TEST_F(IChord, TheTermsOfAnOverlappingBracePrintWithTheDigitsItsResistanceNeeds)
 // S420, brace 2 (overlapping) S355, A1 = A2:
 //   p_eff = 10 + 7·15·355/355 = 115, b_e,ov = 10/(120/6)·(420·6)/(355·6)·120
 //   = 70.986; N2,Rd = 355·6·(115 + 70.986 + 240 − 24) = 856230.0 N, ·0.9 =
-//   770607.0 N; N1,Rd = 770607.0·420/355 = 911704.1 N.
+//   770607.0 N; N1,Rd = 770607.0·420/355 = 911704.1 N.  Its line shows its
+//   numbers, as 770.61·(27.36·420.0)/(27.36·355.0) = 911.7076 would not
+//   print 911.70: 770.607·420/355 = 911.7041 does.
 TEST_F(IChord, AnOverlappedBraceAboveS355ReducesTheOverlapOnce) {
   JointRecord j = K_Joint(120, 120, -0.5 * 120 / std::sin(M_PI / 4));
   j.geometry.chord = Welded_I_300(GRADE_S355);
@@ -524,7 +533,8 @@ TEST_F(IChord, AnOverlappedBraceAboveS355ReducesTheOverlapOnce) {
   EXPECT_TRUE(Has_Lines(printed, High_Strength_Line("y1", "N" + Sub("2,Rd"), "770.61 kN"))) << printed;
   EXPECT_TRUE(Has_Lines(printed, "Tragf\x84higkeit: N" + Sub("1,Rd") + " = N" + Sub("2,Rd") + kDot + "(A" + Sub("1") +
                                      kDot + "f" + Sub("y1") + ")/(A" + Sub("2") + kDot + "f" + Sub("y2") +
-                                     ") = 911.70 kN\n" + Brace1_Utilisation("100.00", "911.70") + Uses("0.110")))
+                                     ") = 770.607" + kDot + "(27.36" + kDot + "420.0)/(27.36" + kDot +
+                                     "355.0) = 911.70 kN\n" + Brace1_Utilisation("100.00", "911.70") + Uses("0.110")))
       << printed;
 }
 

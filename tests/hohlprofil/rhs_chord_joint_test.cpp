@@ -471,6 +471,11 @@ TEST_F(RhsChordJoint, OverlappingBracesCheckTheOverlappingBraceAndGiveItsEfficie
 //     57.7016, b_e,ov = 10/20·(355·5)/(420·5)·80 = 33.8095; N2,Rd =
 //     420·5·(57.7016 + 33.8095 + 140) = 486173.3 N, ·0.9 for f_y2 =
 //     437556.0 N; N1,Rd = 437556.0·(1900·355)/(1500·420) = 468462.7 N
+// N1,Rd's line shows its numbers where N2,Rd as printed would not give it:
+//   408.31·(19.00·420.0)/(15.00·355.0) = 611.8899 → 611.89, not 611.88;
+//   408.306·... = 611.8839 → 611.88
+//   437.56·(19.00·355.0)/(15.00·420.0) = 468.4670 → 468.47, not 468.46;
+//   437.556·... = 468.4627 → 468.46
 TEST_F(RhsChordJoint, AnOverlapOfAMemberAboveS355TakesTheNinetyPercentOnce) {
   struct Case {
     const char* what;
@@ -478,8 +483,10 @@ TEST_F(RhsChordJoint, AnOverlapOfAMemberAboveS355TakesTheNinetyPercentOnce) {
     double N1, N2;
     std::string strength, reduced, carried;
   } cases[] = {
-      {"overlapped brace 1 S420", GRADE_S420, GRADE_S355, 611883.9, 408306.0, "y1", "408.31 kN", "611.88"},
-      {"overlapping brace 2 S420", GRADE_S355, GRADE_S420, 468462.7, 437556.0, "y2", "437.56 kN", "468.46"},
+      {"overlapped brace 1 S420", GRADE_S420, GRADE_S355, 611883.9, 408306.0, "y1", "408.31 kN",
+       "408.306" + kDot + "(19.00" + kDot + "420.0)/(15.00" + kDot + "355.0) = 611.88"},
+      {"overlapping brace 2 S420", GRADE_S355, GRADE_S420, 468462.7, 437556.0, "y2", "437.56 kN",
+       "437.556" + kDot + "(19.00" + kDot + "355.0)/(15.00" + kDot + "420.0) = 468.46"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

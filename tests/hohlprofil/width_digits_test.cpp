@@ -146,6 +146,10 @@ TEST_F(WidthDigits, AChannelChordsWidthPrintsWithTheDigitsBraceFailureNeeds) {
 //   from b_eff 56.89 (λ 35.3553): 2130·199.360293 = 424.637 → 424.64
 //   from b_e,ov 53.33: 2130·199.356960 = 424.630 → 424.63; from 53.333:
 //     2130·199.359960 = 424.637 → 424.64
+// Brace 1 takes the efficiency, A1 = 4·6·84 = 2016 mm², A2 = 4·6·74 =
+// 1776 mm²: N1,Rd = 424635.3·2016/1776 = 482018.4 N = 482.02 kN, and from
+// N2,Rd as printed 424.64·2016/1776 = 482.024 → 482.02: the line needs no
+// numbers of its own.
 TEST_F(WidthDigits, TheTermsOfAnOverlappingBracePrintWithTheDigitsItsResistanceNeeds) {
   Start(JOINT_KN, MEMBER_RHS, 2, MEMBER_RHS, Computed(Box(150, 150, 8, GRADE_S355)), 1);
   Brace(0, Computed(Box(90, 90, 6, GRADE_S355)), 45);
@@ -166,6 +170,8 @@ TEST_F(WidthDigits, TheTermsOfAnOverlappingBracePrintWithTheDigitsItsResistanceN
                                      kDot + T("2") + kDot + "(b" + Sub("eff") + "+b" + Sub("e,ov") + "+2" + kDot +
                                      "h" + Sub("2") + kDot + lambda + "/50-4" + kDot + T("2") + ") / " + kG +
                                      " = 424.64 kN\n"));
+  EXPECT_TRUE(Has_Lines(printed, Rd("1") + "N" + Sub("2,Rd") + kDot + "(A" + Sub("1") + kDot + Fy("1") + ")/(A" +
+                                     Sub("2") + kDot + Fy("2") + ") = 482.02 kN\n"));
 }
 
 
