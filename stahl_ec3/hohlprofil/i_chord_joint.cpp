@@ -295,11 +295,6 @@ static LimitSide Reversed(LimitSide side) {
   return side == LIMIT_BELOW ? LIMIT_ABOVE : side == LIMIT_ABOVE ? LIMIT_BELOW : side;
 }
 
-static int Printed_Decimals(const char* text) {
-  const char* point = std::strchr(text, '.');
-  return point ? int(std::strlen(point + 1)) : 0;
-}
-
 // Gives x the decimals it takes for a + k·x, worked from the printed x, to
 // print as result does (as few as it has, at most ten), as long as the
 // printed x still stands to its bound (bound may be null) as the numbers
@@ -309,14 +304,14 @@ static void Print_Recomputable(LimitNumber* x, double a, double k, const LimitNu
   const LimitSide side = bound ? Compare_To_Limit(x->value, bound->value) : LIMIT_UNKNOWN;
   const double printed_bound = bound ? std::strtod(bound->text, nullptr) : 0.0;
   char text[LIMIT_TEXT_SIZE], formed[LIMIT_TEXT_SIZE];
-  for (int d = Printed_Decimals(x->text); d <= 10; ++d) {
+  for (int d = Count_Printed_Decimals(x->text); d <= 10; ++d) {
     Format_OLI_Fixed(text, sizeof text, x->value, d);
     const double v = std::strtod(text, nullptr);
     if (side != LIMIT_UNKNOWN) {
       const LimitSide shown = v < printed_bound ? LIMIT_BELOW : v > printed_bound ? LIMIT_ABOVE : LIMIT_ON;
       if (shown != side) return;
     }
-    Format_OLI_Fixed(formed, sizeof formed, a + k * v, Printed_Decimals(result->text));
+    Format_OLI_Fixed(formed, sizeof formed, a + k * v, Count_Printed_Decimals(result->text));
     if (std::strcmp(formed, result->text) == 0) {
       std::memcpy(x->text, text, sizeof text);
       return;
