@@ -219,14 +219,22 @@ static void Transverse_Resistances(RhsCheck* c, const RhsBrace* b, double beta, 
                                : NAN;
       const double beff = std::fmin(ratio * b->b, b->b);
       if (Detail(c)) {  // with the digits the resistance after it needs
+        // The formula's value, then the cap b1 where it is larger, so that
+        // the line recomputes as the other width lines do.
+        const bool capped = ratio * b->b > b->b;
         const LinearFormula kN = {0.0, b->fy * b->t / c->gM5 * 0.001};
         const FormulaUse use = {Linear_Of_Printed, &kN, 2};
-        FormulaNumber width = {beff, 2, {}};
-        Format_Used_Number(&width, &use, 1);
+        FormulaNumber width = {capped ? ratio * b->b : beff, 2, {}};
+        if (capped)
+          Format_Formula_Number(&width);
+        else
+          Format_Used_Number(&width, &use, 1);
         Write_OLI_Text(Detail(c),
                        "%sParameter b╬\\eff╬r = 10/(b╬\\0╬r/t╬\\0╬r)" RHS_DOT "(f╬\\y0╬r" RHS_DOT
-                       "t╬\\0╬r)/(f╬\\y1╬r" RHS_DOT "t╬\\1╬r)" RHS_DOT "b╬\\1╬r = %s mm\n"_cp,
+                       "t╬\\0╬r)/(f╬\\y1╬r" RHS_DOT "t╬\\1╬r)" RHS_DOT "b╬\\1╬r = %s mm"_cp,
                        OLI_Indent_Prefix, width.text);
+        if (capped) Write_OLI_Text(Detail(c), " > b╬\\1╬r  " CT_ARROW "  b╬\\eff╬r = %.1lf mm"_cp, b->b);
+        Write_OLI_Text(Detail(c), "\n");
       }
       N = b->fy * b->t * beff / c->gM5;
       Write_OLI_Text(normal,

@@ -204,4 +204,24 @@ TEST_F(WidthDigits, APlateAcrossAnRhsChordPrintsItsWidthsWithTheDigitsPunchingAn
                                      Sub("eff") + " / " + kG + " = 91.29 kN\n"));
 }
 
+// A plate 70 × 8 S235 across an RHS chord 100 × 100 × 10 S355 (b0/t0 = 10,
+// β = 0.7): b_eff = 10/(100/10)·(355·10)/(235·8)·70 = 1.8882979·70
+// = 132.18 mm > b1, so b_eff = b1 = 70 mm and N1,Rd = 235·8·70 = 131.60 kN.
+// The line shows the formula's value and then the cap, as every width
+// line does; the value of the formula is not 70.
+TEST_F(WidthDigits, ACappedWidthOfAPlateShowsItsFormulasValueAndThenTheCap) {
+  Start(JOINT_TY, MEMBER_PLATE, 1, MEMBER_RHS, Computed(Box(100, 100, 10, GRADE_S355)), 1);
+  ProfileRecord plate = Parametric(PROFILE_FLAT, GRADE_S235);
+  plate.h = 70, plate.t_w = 8;
+  Brace(0, Computed(plate), 90);
+  joint_.geometry.plateOrientation = 1;
+  Loads(0, 0, -50e3);
+  const std::string printed = Detailed();
+  EXPECT_TRUE(Has_Lines(printed, Beff_Line("1", "", "132.18 mm > b" + Sub("1") + "  \x88  b" + Sub("eff") +
+                                                        " = 70.0 mm") +
+                                     Rd("1") + Fy("1") + kDot + T("1") + kDot + "b" + Sub("eff") + " / " + kG +
+                                     " = 131.60 kN\n"))
+      << printed;
+}
+
 }  // namespace width_digits_test
