@@ -49,6 +49,17 @@ class WidthDigits : public ProofTest {
     joint_.print.intermediateResults = 1;
     return Detailed_Proof();
   }
+  // The detailed proof of a T joint of a plate h × t of S235 across the
+  // RHS chord at 90°, N1 = -50 kN.
+  std::string Plate_Across(const ProfileRecord& chord, double h, double t) {
+    Start(JOINT_TY, MEMBER_PLATE, 1, MEMBER_RHS, Computed(chord), 1);
+    ProfileRecord plate = Parametric(PROFILE_FLAT, GRADE_S235);
+    plate.h = h, plate.t_w = t;
+    Brace(0, Computed(plate), 90);
+    joint_.geometry.plateOrientation = 1;
+    Loads(0, 0, -50e3);
+    return Detailed();
+  }
 };
 
 }  // namespace
@@ -189,13 +200,7 @@ TEST_F(WidthDigits, TheTermsOfAnOverlappingBracePrintWithTheDigitsItsResistanceN
 //     from 32.37: 2820·32.37 = 91283.4 → 91.28 kN,
 //     from 32.371: 2820·32.371 = 91286.2 → 91.29 kN.
 TEST_F(WidthDigits, APlateAcrossAnRhsChordPrintsItsWidthsWithTheDigitsPunchingAndBraceFailureNeed) {
-  Start(JOINT_TY, MEMBER_PLATE, 1, MEMBER_RHS, Computed(Box(140, 140, 6, GRADE_S355)), 1);
-  ProfileRecord plate = Parametric(PROFILE_FLAT, GRADE_S235);
-  plate.h = 100, plate.t_w = 12;
-  Brace(0, Computed(plate), 90);
-  joint_.geometry.plateOrientation = 1;
-  Loads(0, 0, -50e3);
-  const std::string printed = Detailed();
+  const std::string printed = Plate_Across(Box(140, 140, 6, GRADE_S355), 100, 12);
   EXPECT_TRUE(Has_Lines(printed, Bep_Line("1", "42.857 mm") + Rd("1") + Fy("0") + kDot + T("0") + kDot + "(2" +
                                      kDot + T("1") + "+2" + kDot + "b" + Sub("e,p") + ")/(3\xCE/1/2\xCEr" + kDot +
                                      kG + ") = 134.92 kN\n"))
@@ -210,13 +215,7 @@ TEST_F(WidthDigits, APlateAcrossAnRhsChordPrintsItsWidthsWithTheDigitsPunchingAn
 // The line shows the formula's value and then the cap, as every width
 // line does; the value of the formula is not 70.
 TEST_F(WidthDigits, ACappedWidthOfAPlateShowsItsFormulasValueAndThenTheCap) {
-  Start(JOINT_TY, MEMBER_PLATE, 1, MEMBER_RHS, Computed(Box(100, 100, 10, GRADE_S355)), 1);
-  ProfileRecord plate = Parametric(PROFILE_FLAT, GRADE_S235);
-  plate.h = 70, plate.t_w = 8;
-  Brace(0, Computed(plate), 90);
-  joint_.geometry.plateOrientation = 1;
-  Loads(0, 0, -50e3);
-  const std::string printed = Detailed();
+  const std::string printed = Plate_Across(Box(100, 100, 10, GRADE_S355), 70, 8);
   EXPECT_TRUE(Has_Lines(printed, Beff_Line("1", "", "132.18 mm > b" + Sub("1") + "  \x88  b" + Sub("eff") +
                                                         " = 70.0 mm") +
                                      Rd("1") + Fy("1") + kDot + T("1") + kDot + "b" + Sub("eff") + " / " + kG +
