@@ -11,6 +11,7 @@
 #include "stahl_ec3/hohlprofil/chord_gap_shear.h"
 #include "stahl_ec3/hohlprofil/chs_validity.h"
 #include "stahl_ec3/hohlprofil/design_forces.h"
+#include "stahl_ec3/hohlprofil/joint_beta.h"
 #include "stahl_ec3/hohlprofil/joint_check_lines.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
 #include "stahl_ec3/hohlprofil/limit_compare.h"
@@ -195,6 +196,27 @@ static void Set_Chord_Factors(ChsCheck* c) {
 
 /* ---- chord face failure ---- */
 
+// The T and X joints' face resistance lines in kN from β as printed
+// (param: the factor before the β term and γM5).
+static double TY_Face_Of_Printed_Beta(const double* printed, const void* data) {
+  const double* a = static_cast<const double*>(data);
+  return Positive_Or_Zero(a[0] * (2.8 + 14.2 * printed[0] * printed[0]) / a[1]) * 0.001;
+}
+
+static double X_Face_Of_Printed_Beta(const double* printed, const void* data) {
+  const double* a = static_cast<const double*>(data);
+  return Positive_Or_Zero(a[0] * 5.2 / (1.0 - 0.81 * printed[0]) / a[1]) * 0.001;
+}
+
+// A face resistance line takes the joint's β as its line prints it where
+// the brace's β is the joint's.
+static void Note_Face_Beta_Use(const ChsCheck* c, double beta, FormulaOfPrinted formula, double a) {
+  BetaUses* uses = c->joint->betaUses;
+  if (!uses || beta != c->joint->geometry.beta) return;
+  const double param[2] = {a, c->gM5};
+  Note_Beta_Use(uses, formula, param, 2, 2);
+}
+
 // EN 1993-1-8 Table 7.2.
 static double EN_Axial(const ChsCheck* c, const JointPrint* p, int k, double beta) {
   const double s = Sin_Theta(c, k), Q = c->fy0 * c->t0 * c->t0;
@@ -204,6 +226,7 @@ static double EN_Axial(const ChsCheck* c, const JointPrint* p, int k, double bet
   if (c->type == JOINT_TY) {
     N = std::pow(c->gamma, 0.2) * c->kp * Q / s * (2.8 + 14.2 * beta * beta) / c->gM5;
     N = Positive_Or_Zero(N);
+    Note_Face_Beta_Use(c, beta, TY_Face_Of_Printed_Beta, std::pow(c->gamma, 0.2) * c->kp * Q / s);
     if (p->normal)
       Write_OLI_Text(p->file,
                      "%sTragfähigkeit: N╬\\%d,Rd╬r = (" OLI_GAMMA "╬/0.2╬r%sk╬\\p╬r%sf╬\\y0╬r%st╬\\0╬r²)/sin(" OLI_THETA
@@ -211,6 +234,7 @@ static double EN_Axial(const ChsCheck* c, const JointPrint* p, int k, double bet
                      OLI_Indent_Prefix, n, dot, dot, dot, n, dot, dot, N * 0.001);
   } else if (c->type == JOINT_X) {
     N = Positive_Or_Zero(c->kp * Q / s * 5.2 / (1.0 - 0.81 * beta) / c->gM5);
+    Note_Face_Beta_Use(c, beta, X_Face_Of_Printed_Beta, c->kp * Q / s);
     if (p->normal)
       Write_OLI_Text(p->file,
                      "%sTragfähigkeit: N╬\\%d,Rd╬r = (k╬\\p╬r%sf╬\\y0╬r%st╬\\0╬r²)/sin(" OLI_THETA

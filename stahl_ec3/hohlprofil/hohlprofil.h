@@ -149,6 +149,10 @@ struct JointRecord {
   // descriptor that the proof run keeps for its members; null outside a
   // proof: every check computes them afresh.
   struct MemberSectionStore* sectionStore;
+  // Working field, not stored: where the checks note the resistance lines
+  // that take β, while the proof works out the digits its β line needs;
+  // null otherwise.
+  struct BetaUses* betaUses;
   // Working field, not stored: set on the case copy of a proof whose
   // geometry stays fixed (and on copies made of it).  Its members and chord
   // are the working joint's, the members in the positions their position

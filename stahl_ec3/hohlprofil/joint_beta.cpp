@@ -75,7 +75,36 @@ static void Print_Brace_Sum(OLIFile* file, const char* symbol, int count, bool o
     Write_OLI_Text(file, "%s%s╬\\%d╬r"_cp, k == 1 && open ? "(" : "+", symbol, k);
 }
 
-double Calc_Joint_Beta(const JointGeometryRecord* g, OLIFile* file) {
+void Note_Beta_Use(BetaUses* uses, FormulaOfPrinted formula, const double* param, int count, int decimals) {
+  assert(uses && formula && param && count >= 0 && count <= 4);
+  BetaUse use{formula, {}, decimals};
+  for (int i = 0; i < count; ++i) use.param[i] = param[i];
+  for (int i = 0; i < uses->count; ++i) {
+    const BetaUse& u = uses->uses[i];
+    if (u.formula == formula && u.decimals == decimals && std::memcmp(u.param, use.param, sizeof use.param) == 0)
+      return;
+  }
+  if (uses->count < BETA_USES_MAX) uses->uses[uses->count++] = use;
+}
+
+// β as its line prints it: with the digits of Format_Width_Ratio, or more
+// where a line after it would not recompute from it.
+static const char* Format_Used_Width_Ratio(char text[LIMIT_TEXT_SIZE], double beta, const BetaUses* uses) {
+  Format_Width_Ratio(text, beta);
+  if (!uses || uses->count == 0) return text;
+  FormulaUse used[BETA_USES_MAX];
+  for (int i = 0; i < uses->count; ++i)
+    used[i] = {uses->uses[i].formula, uses->uses[i].param, uses->uses[i].decimals};
+  FormulaNumber number{beta, Count_Printed_Decimals(text), {}};
+  Format_Used_Number(&number, used, uses->count);
+  if (number.decimals > Count_Printed_Decimals(text)) {
+    static_assert(sizeof number.text <= LIMIT_TEXT_SIZE, "the width ratio's text holds the number's");
+    std::memcpy(text, number.text, sizeof number.text);
+  }
+  return text;
+}
+
+double Calc_Joint_Beta(const JointGeometryRecord* g, OLIFile* file, const BetaUses* uses) {
   assert(g);
   const char* chord_symbol = g->chordKind == MEMBER_CHS   ? "d"
                              : g->chordKind == MEMBER_RHS ? "b"
@@ -115,7 +144,7 @@ double Calc_Joint_Beta(const JointGeometryRecord* g, OLIFile* file) {
       Write_OLI_Text(file, "/%s╬\\0╬r"_cp, chord_symbol);
     }
     char shown[LIMIT_TEXT_SIZE];
-    Write_OLI_Text(file, " = %s\n", Format_Width_Ratio(shown, beta));
+    Write_OLI_Text(file, " = %s\n", Format_Used_Width_Ratio(shown, beta, uses));
   }
   return std::isfinite(beta) ? beta : RESULT_NOT_DETERMINABLE;
 }

@@ -3,6 +3,7 @@
 // factors, the limits of validity and the resistance formulas alike.
 #pragma once
 
+#include "jovlib/formula_numbers.h"
 #include "jovlib/olipara.h"
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
 #include "stahl_ec3/hohlprofil/limit_compare.h"
@@ -28,10 +29,35 @@ double Calc_Brace_Width_Ratio(const JointGeometryRecord* g, int k, double c0);
 // its numbers are.
 double Snap_Width_Ratio(double beta);
 
+// A resistance line printed after the β line that takes β and prints only
+// its formula and result: the result worked from β as printed (printed[0])
+// and the line's constants param, exact from the input and the
+// combination's chord factors.
+struct BetaUse {
+  FormulaOfPrinted formula;
+  double param[4];
+  int decimals;
+};
+
+// The uses of β that the combinations printed after its line make.  Full,
+// it takes no more: a proof with more distinct lines than this prints β
+// with the digits the first of them need.
+enum { BETA_USES_MAX = 96 };
+struct BetaUses {
+  int count;
+  BetaUse uses[BETA_USES_MAX];
+};
+
+// Adds the use of β by formula with its constants param (count of them)
+// and the result's decimals; a use already there is not added twice.
+void Note_Beta_Use(BetaUses* uses, FormulaOfPrinted formula, const double* param, int count, int decimals);
+
 // β of the joint on its chord with the line "Beiwert β = <formula> =
 // <value>" (file may be null): 0 for a brace kind and count that have
-// none, -1 with a red line when the chord has no width.
-double Calc_Joint_Beta(const JointGeometryRecord* g, OLIFile* file);
+// none, -1 with a red line when the chord has no width.  With uses, β
+// prints with the digits those lines need to recompute from it, at least
+// those of Format_Width_Ratio.
+double Calc_Joint_Beta(const JointGeometryRecord* g, OLIFile* file, const BetaUses* uses = nullptr);
 
 // β as a line prints it, into text (returned): with three decimals, or as
 // many more as it takes to show on which side of 0.2, 0.85 and 1 it lies,

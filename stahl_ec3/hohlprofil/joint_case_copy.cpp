@@ -191,6 +191,7 @@ void Fill_Joint_Case_Copy(JointProofRun* run, int i) {
   P->rhsValuesMemo = &run->rhsValues;
   P->advicePending = &run->advicePending;
   P->sectionStore = &run->sectionStore;
+  P->betaUses = run->collectBetaUses ? &run->betaUses : nullptr;
   P->proofGeometry = run->fixedGeometry;
 
   Lend_Case_Rows(run);

@@ -116,14 +116,44 @@ static void Print_CIDECT_Advice(const JointRecord* w, OLIFile* target) {
   }
 }
 
-// β and η of the working joint.  false when β exceeds 1: the proof stops.
-static bool Prepare_Joint_Factors(JointRecord* w, OLIFile* file, OLIFile* target) {
+// The combinations that Run_Load_Cases computes from first on (only first
+// when alone), their joint checks run silently to note the lines that take
+// β: the rows, the advice and the case copy end as they were.
+static void Collect_Beta_Uses(JointProofRun* run, int first, bool alone) {
+  JointRecord* w = &run->work;
+  const int type = w->geometry.jointType, advice = run->advicePending;
+  const bool fixed = run->fixedGeometry;
+  run->betaUses.count = 0;
+  run->collectBetaUses = true;
+  run->fixedGeometry = true;
+  for (int i = first; i < w->loadCount; ++i) {
+    if (i != first && !Has_Load_Values(&w->loads[i])) continue;
+    const JointResultRecord start = w->results[i];
+    run->caseGeometry = false;
+    Check_Joint_Load_Case(run, i, nullptr);
+    w->geometry.jointType = type;
+    w->results[i] = start;
+    if (alone) break;
+  }
+  run->collectBetaUses = false;
+  run->fixedGeometry = fixed;
+  run->caseGeometry = false;  // the printed pass fills the case copy anew
+  run->wideKJoint = 0;
+  run->advicePending = advice;
+}
+
+// β and η of the working joint, printed before the combinations Run_Load_Cases
+// computes from first_case on (alone: first_case only).  false when β exceeds 1:
+// the proof stops.
+static bool Prepare_Joint_Factors(JointProofRun* run, OLIFile* file, OLIFile* target, int first_case, bool alone) {
+  JointRecord* w = &run->work;
   JointGeometryRecord& g = w->geometry;
   const int mode = w->print.resultMode, type = g.jointType;
-  g.beta = Calc_Joint_Beta(&g, mode > 0 ? target : nullptr);
+  g.beta = Calc_Joint_Beta(&g, nullptr);
   // β is 1 exactly where it lies on 1 within the data file's precision:
   // above it, it is above 1 as its numbers are.
   if (g.beta > 1.0) {
+    if (mode > 0 && target) Calc_Joint_Beta(&g, target);
     if (file) {
       if (mode == 0) Calc_Joint_Beta(&g, file);
       Write_OLI_Text(file, "%s" OLI_BETA " %s 1  %s\n"_cp, OLI_Indent_Prefix, Get_Failed_LE_Sign(),
@@ -144,6 +174,13 @@ static bool Prepare_Joint_Factors(JointRecord* w, OLIFile* file, OLIFile* target
   if (applies) {
     const double c0 = Get_Member_Width(&g.chord, 0, g.chordTurned);
     g.eta = c0 > 0.0 ? Get_Member_Height(&first.profile, g.plateOrientation, first.turned) / c0 : 0.0;
+  }
+  if (mode > 0 && target) {
+    // The lines after β take it as it prints: they are worked out first.
+    Collect_Beta_Uses(run, first_case, alone);
+    Calc_Joint_Beta(&g, target, &run->betaUses);
+  }
+  if (applies) {
     // Printed only where it applies: h1/c0 is never 0.
     if (mode > 0 && target)
       Write_OLI_Text(target, "%sBeiwert " OLI_ETA " = h╬\\1╬r/%s╬\\0╬r = %.3lf\n"_cp,
@@ -384,7 +421,7 @@ static void Print_Detail_Load_Case(JointProofRun* run, OLIFile* file) {
   OLI_reserveSpaceCM(file, 3.0f);
   Print_Load_Case_Heading(run, k, file, governing);
   w->print.resultMode = w->print.resultMode == PROOF_RESULTS_SINGLE ? 2 : 1;
-  if (w->geometry.jointType != JOINT_RE && w->checkJoint) Prepare_Joint_Factors(w, file, file);
+  if (w->geometry.jointType != JOINT_RE && w->checkJoint) Prepare_Joint_Factors(run, file, file, k, true);
   run->caseGeometry = false;  // the factors and the print control are set anew: the case copy takes them all
   run->wideKJoint = 0;        // and β, which decides it
   Run_Load_Cases(run, file, k, true);
@@ -516,7 +553,7 @@ static int Prove_Joint(JointRecord* r, OLIFile* file, bool plot_file) {
       Turn_Library_RHS_Members(w);
       if (w->useCidect && target && mode > 0) Print_CIDECT_Advice(w, target);
       const bool factors = w->checkJoint && w->geometry.jointType != JOINT_RE;
-      if (factors && !Prepare_Joint_Factors(w, file, target)) {
+      if (factors && !Prepare_Joint_Factors(&run, file, target, 0, false)) {
         w->failed = 1;
         w->maxUtilisation = RESULT_NOT_DETERMINABLE;
         refused = true;

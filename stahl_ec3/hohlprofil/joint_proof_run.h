@@ -7,6 +7,7 @@
 #pragma once
 
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
+#include "stahl_ec3/hohlprofil/joint_beta.h"
 #include "stahl_ec3/hohlprofil/member_sections.h"
 #include "stahl_ec3/hohlprofil/rhs_kept_values.h"
 #include "stahl_ec3/hohlprofil/validity_memo.h"
@@ -36,4 +37,6 @@ struct JointProofRun {
   double jointMu;             // the µ it is divided by
   int headingLevel;           // the level of the proof's next numbered heading in the print list
   int advicePending;          // a check asked for the EC 3-1-8 advice, which the final result prints once
+  bool collectBetaUses;       // the checks note their lines that take β in betaUses
+  BetaUses betaUses;          // the lines the β line is printed for
 };

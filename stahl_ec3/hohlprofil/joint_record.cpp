@@ -84,6 +84,7 @@ void Reset_Joint_Data(JointRecord* r) {
   r->rhsValuesMemo = nullptr;
   r->advicePending = nullptr;
   r->sectionStore = nullptr;
+  r->betaUses = nullptr;
   r->proofGeometry = 0;
 }
 

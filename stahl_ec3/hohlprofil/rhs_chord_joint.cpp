@@ -53,6 +53,20 @@ static double K_Face_Resistance(const RhsCheck* c, double s, double beta, double
   return *Qu * *Qf * q / s;
 }
 
+// The face resistance line's N_i,Rd in kN from β as printed: a·β.
+static double K_Face_Of_Printed_Beta(const double* printed, const void* data) {
+  return static_cast<const double*>(data)[0] * printed[0];
+}
+
+// The EN line of K_Face_Resistance takes the joint's β as its line
+// prints it, when the face is the chord's own.
+static void Note_K_Face_Beta_Use(const RhsCheck* c, double s, double beta) {
+  BetaUses* uses = c->joint->betaUses;
+  if (!uses || c->cidect || beta != c->geometry->beta) return;
+  const double a = K_Face_Resistance(c, s, 1.0, nullptr, nullptr, nullptr) * 0.001;
+  Note_Beta_Use(uses, K_Face_Of_Printed_Beta, &a, 1, 2);
+}
+
 // The resistance line of K_Face_Resistance for brace n, with the CIDECT
 // "mit" line.
 static void Print_K_Face_Resistance(const RhsCheck* c, int n, double N, double Qu, double Qf,
@@ -168,6 +182,7 @@ static void Check_K_Gap_Brace(RhsCheck* c, const RhsBrace* b, double beta, bool 
     Print_RHS_Check_Heading(c, name);
     double Qu = 0.0, Qf = 0.0, C1 = 0.0;
     double N = K_Face_Resistance(c, s, beta, &Qu, &Qf, &C1);
+    Note_K_Face_Beta_Use(c, s, beta);
     Print_K_Face_Resistance(c, n, N, Qu, Qf, C1);
     N = Or_NaN(N);
     if (!std::isnan(N)) N = Apply_RHS_Brace_Factors(c, b, symbol, N, false);
