@@ -198,16 +198,13 @@ void Print_Gap_Force(OLIFile* file, const GapForce* f) {
   Write_OLI_Text(file, ") = %.2lf kN\n", std::fabs(f->N) * 0.001);
 }
 
-static double Scaled_Of_Printed(const double* x, const void* factor) {
-  return x[0] * *static_cast<const double*>(factor);
-}
-
 const char* Format_Chord_Shear_Area(char text[48], double Av, double per_area) {
   assert(text);
   static_assert(FORMULA_TEXT_SIZE == 48, "the text of a formula number");
-  const double factor = per_area * 0.001;  // kN per mm²
-  FormulaNumber area = {Av, 1, {}}, N = {Av * factor, 2, {}};
-  Format_Formula_Numbers(&area, 1, &N, Scaled_Of_Printed, &factor);
+  const LinearFormula kN = {0.0, per_area * 0.001};  // kN per mm²
+  const FormulaUse use = {Linear_Of_Printed, &kN, 2};
+  FormulaNumber area = {Av, 1, {}};
+  Format_Used_Number(&area, &use, 1);
   std::memcpy(text, area.text, sizeof area.text);
   return text;
 }

@@ -41,8 +41,7 @@ static FILE* Open_Protocol_To_Add(void) {
   if (!Compose_Base_Path(path, Protocol_Suffix(), sizeof path)) return nullptr;
   std::string old;
   int error = 0;
-  long long size = 0;
-  if (FILE* in = Host_Open_Regular_File(path, &error, &size)) {
+  if (FILE* in = Host_Open_Regular_File(path, &error)) {
     char block[4096];
     for (size_t n; (n = std::fread(block, 1, sizeof block, in)) > 0 && old.size() <= PROTOCOL_MAX;)
       old.append(block, n);
