@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "jovlib/olitext.h"
+#include "stahl_ec3/hohlprofil/chord_factors.h"
 #include "stahl_ec3/hohlprofil/effective_widths.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
 #include "stahl_ec3/hohlprofil/open_chord_frame.h"
@@ -19,10 +20,8 @@ static const char* const BRACE_CHECK = "Nachweis Versagen der Strebe";
 static double Chord_Width(const ValidityCase* c) {
   return Get_Member_Width(&c->g->chord, 0, c->g->chordTurned);
 }
-// b0* of the channel: its web between the flanges and their fillets.
 static double Chord_Inner_Width(const ValidityCase* c) {
-  const ProfileRecord* chord = &c->g->chord;
-  return Chord_Width(c) - 2.0 * (chord->t_fo + (chord->rolled ? chord->r : 0.0));
+  return Calc_Channel_Inner_Width(&c->g->chord);
 }
 static double Inner_Beta(const ValidityCase* c) {
   return Validity_Ratio(Brace_Width(c), Chord_Inner_Width(c));
@@ -35,10 +34,10 @@ static double Gap_High(const ValidityCase* c) { return 1.5 * (1.0 - Inner_Beta(c
 static void Print_Inner_Beta(ValidityRun* run, const ValidityCase* c) {
   const double b0s = Chord_Inner_Width(c);
   if (!(b0s > 0.0)) return;
-  Write_OLI_Text(run->file,
-                 "%s" OLI_BETA "* = b╬\\%d╬r/b╬\\0╬r* = %.3lf  mit b╬\\0╬r* = b╬\\0╬r-2%s(t╬\\w╬r+r╬\\0╬r)"
-                 " = %.1lf mm\n"_cp,
-                 OLI_Indent_Prefix, Get_Printed_Brace_Number(c->g, c->k), Inner_Beta(c), OLI_Mult_Dot, b0s);
+  Write_OLI_Text(run->file, "%s" OLI_BETA "* = b╬\\%d╬r/b╬\\0╬r* = %.3lf"_cp, OLI_Indent_Prefix,
+                 Get_Printed_Brace_Number(c->g, c->k), Inner_Beta(c));
+  Write_Channel_Inner_Width(run->file, b0s);
+  Write_OLI_Text(run->file, "\n");
 }
 // The gap against the braces' width is a limit of joints with β <= 0.85
 // (β on 0.85 within the data file's precision is 0.85).

@@ -147,6 +147,15 @@ static void Print_Shear_Area_Alpha(OLIFile* file, const char* t_index, double ga
                  dot, dot, t_index, dot, x[0].text, dot, x[1].text, result.text);
 }
 
+double Calc_Channel_Inner_Width(const ProfileRecord* chord) {
+  assert(chord);
+  return Get_Member_Width(chord, 0, 0) - 2.0 * (chord->t_fo + (chord->rolled ? chord->r : 0.0));
+}
+
+void Write_Channel_Inner_Width(OLIFile* file, double b0s) {
+  Write_OLI_Text(file, "  mit b╬\\0╬r* = b╬\\0╬r-2%s(t╬\\f╬r+r) = %.1lf mm"_cp, OLI_Mult_Dot, b0s);
+}
+
 double Calc_Chord_Shear_Area(const JointGeometryRecord* g, OLIFile* file) {
   if (!g || (g->braceKind != MEMBER_CHS && g->braceKind != MEMBER_RHS)) return 0.0;
   const ProfileRecord* c = &g->chord;
@@ -186,8 +195,7 @@ double Calc_Chord_Shear_Area(const JointGeometryRecord* g, OLIFile* file) {
                    OLI_Indent_Prefix, dot, Av);
   } else if (Is_Profile_Type_of_Family(PROFILE_FAMILY_CHANNEL, c->type)) {
     if (rhs_braces) alpha = Shear_Area_Alpha(g, c->t_w, &determinable);
-    const double r = c->rolled ? c->r : 0.0;
-    const double b0_star = c->h - 2.0 * (c->t_fo + r);  // the web between the fillets
+    const double b0_star = Calc_Channel_Inner_Width(c);
     Av = rhs_braces ? c->A - (1.0 - alpha) * b0_star * c->t_w : c->A - b0_star * c->t_w;
     if (!determinable || !std::isfinite(Av)) return Not_Determinable(file, "Schubfläche A╬\\v╬r"_cp);
     Write_OLI_Text(file, "%sSchubfläche A╬\\v╬r = A╬\\0╬r-"_cp, OLI_Indent_Prefix);

@@ -32,6 +32,14 @@ double Calc_Chord_Factor_n(OLIFile* file, int level, double N0, double M0, doubl
 // that are no hollow sections and for chords without a shear area.  Prints
 // whenever a print list is given.
 double Calc_Chord_Shear_Area(const JointGeometryRecord* geometry, OLIFile* file);
+// b0* of a channel chord: its depth b0 less its flanges and their fillets,
+// b0 - 2(t_f + r) (r of a rolled section only), the web that carries the
+// braces.  One quantity for the range of validity, the shear area and
+// b_eff, printed by each in the one form Write_Channel_Inner_Width gives.
+double Calc_Channel_Inner_Width(const ProfileRecord* chord);
+// "  mit b0* = b0-2·(t_f+r) = 154.0 mm" after a line that takes b0*, in the
+// symbols of the channel's dimensions as its echo prints them.
+void Write_Channel_Inner_Width(OLIFile* file, double b0s);
 // D = Σ sign·N·cos θ of the terms.
 double Sum_Prestress_Terms(const PrestressTerm* terms, int count);
 // "Gurt-Vorspannkraft N_p = N_0,Ed-(N_1,Ed·cos(θ_1)-N_2,Ed·cos(θ_2)) =

@@ -119,10 +119,7 @@ double Calc_Effective_Width_beff(const JointGeometryRecord* g, int brace, OLIFil
   double b0, t0;
   Chord_Width(g, &b0, &t0);
   const bool channel = g->chordKind == MEMBER_CHANNEL;
-  if (channel) {
-    const ProfileRecord* c = &g->chord;
-    b0 -= 2.0 * (c->t_fo + (c->rolled ? c->r : 0.0));  // the web between the fillets
-  }
+  if (channel) b0 = Calc_Channel_Inner_Width(&g->chord);
   const double bi = Brace_Width(g, brace), ti = Brace_Thickness(g, brace);
   const double fy0 = g->chord.material.fy, fyi = g->braces[brace].profile.material.fy;
   const double v =
@@ -139,9 +136,11 @@ double Calc_Effective_Width_beff(const JointGeometryRecord* g, int brace, OLIFil
     if (v > bi + 0.1)
       Write_OLI_Text(file, " > b╬\\%d╬r  " CT_ARROW "  b╬\\eff╬r = %.1lf mm"_cp, n, bi);
     Write_OLI_Text(file, "\n");
-    if (channel)
-      Write_OLI_Text(file, "%s  mit b╬\\0╬r* = b╬\\0╬r-2%s(t╬\\f╬r+r) = %.1lf mm\n"_cp,
-                     OLI_Indent_Prefix, dot, b0);
+    if (channel) {
+      Write_OLI_Text(file, "%s", OLI_Indent_Prefix);
+      Write_Channel_Inner_Width(file, b0);
+      Write_OLI_Text(file, "\n");
+    }
   }
   return Cap_Width(v, bi);
 }

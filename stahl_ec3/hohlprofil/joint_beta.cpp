@@ -69,6 +69,16 @@ double Calc_Width_Ratio(const JointGeometryRecord* g, double c0) {
   return Snap_Width_Ratio(sum / (2.0 * count * c0));
 }
 
+const char* Get_Chord_Width_Symbol(const JointGeometryRecord* g) {
+  assert(g);
+  switch (g->chordKind) {
+    case MEMBER_CHS: return "d";
+    case MEMBER_RHS:
+    case MEMBER_IH: return "b";  // an I-section's flange carries the braces
+    default: return "h";
+  }
+}
+
 // "(b╬\\1╬r+b╬\\2╬r)" and its siblings: the sum of the symbols of the braces.
 static void Print_Brace_Sum(OLIFile* file, const char* symbol, int count, bool open) {
   for (int k = 1; k <= count; ++k)
@@ -106,9 +116,7 @@ static const char* Format_Used_Width_Ratio(char text[LIMIT_TEXT_SIZE], double be
 
 double Calc_Joint_Beta(const JointGeometryRecord* g, OLIFile* file, const BetaUses* uses) {
   assert(g);
-  const char* chord_symbol = g->chordKind == MEMBER_CHS   ? "d"
-                             : g->chordKind == MEMBER_RHS ? "b"
-                                                          : "h";
+  const char* chord_symbol = Get_Chord_Width_Symbol(g);
   const double c0 = Get_Member_Width(&g->chord, 0, g->chordTurned);
   const int count = g->braceCount;
   const bool mean = Has_Mean_Of_Braces(g);

@@ -19,6 +19,11 @@
 // is exactly that value; off it by more it is as its numbers are.
 double Calc_Width_Ratio(const JointGeometryRecord* g, double c0);
 
+// The letter of the chord's width c0 that β and η are taken over, as the
+// proof names it with the index 0: d0 of a tube, b0 of a box and of an
+// I-section's flange, h0 of any other chord (its depth).
+const char* Get_Chord_Width_Symbol(const JointGeometryRecord* g);
+
 // β of one brace k alone on a chord face of width c0 (its width across the
 // plane over c0), snapped as above.
 double Calc_Brace_Width_Ratio(const JointGeometryRecord* g, int k, double c0);

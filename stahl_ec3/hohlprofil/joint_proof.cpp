@@ -142,6 +142,14 @@ static void Collect_Beta_Uses(JointProofRun* run, int first, bool alone) {
   run->advicePending = advice;
 }
 
+// The letter of the first brace's depth in the joint plane that η takes:
+// a plate across the chord stands with its thickness in the plane, one
+// along it with its height; a tube with its diameter.
+static const char* Brace_Depth_Symbol(const JointGeometryRecord* g) {
+  if (g->braceKind == MEMBER_PLATE) return g->plateOrientation ? "t" : "h";
+  return g->braceKind == MEMBER_CHS ? "d" : "h";
+}
+
 // β and η of the working joint, printed before the combinations Run_Load_Cases
 // computes from first_case on (alone: first_case only).  false when β exceeds 1:
 // the proof stops.
@@ -183,9 +191,9 @@ static bool Prepare_Joint_Factors(JointProofRun* run, OLIFile* file, OLIFile* ta
   if (applies) {
     // Printed only where it applies: h1/c0 is never 0.
     if (mode > 0 && target)
-      Write_OLI_Text(target, "%sBeiwert " OLI_ETA " = h╬\\1╬r/%s╬\\0╬r = %.3lf\n"_cp,
-                     OLI_Indent_Prefix,
-                     g.chordKind == MEMBER_CHS ? "d" : g.chordKind == MEMBER_RHS ? "b" : "h", g.eta);
+      Write_OLI_Text(target, "%sBeiwert " OLI_ETA " = %s╬\\%d╬r/%s╬\\0╬r = %.3lf\n"_cp,
+                     OLI_Indent_Prefix, Brace_Depth_Symbol(&g), Get_Printed_Brace_Number(&g, 0),
+                     Get_Chord_Width_Symbol(&g), g.eta);
   }
   if (mode > 0 && target) {
     if (type == JOINT_DY) Write_OLI_Text(target, "%sDY-Knoten: Nachweis mit X-Knoten\n", OLI_Indent_Prefix);
