@@ -479,7 +479,7 @@ void Remove_Leftover_Temporaries_Of_Component(void) {
   // The annex editor's saves and the annex values written by the module.
   if (const char* dram = JOVGetEnv("DRAM")) {
     Remove_Leftover_Temporaries(dram);
-    Remove_Leftover_Temporaries((std::string(dram) + "/NADS").c_str());
+    Remove_Leftover_Temporaries(dram, "NADS");  // never where a link named so leads
   }
   Remove_Leftover_Transfer_File();
 }

@@ -322,8 +322,8 @@ TEST_F(ShellFiles, AReadErrorOfTheDataFileIsNamedWithItsReasonAndNothingIsProved
 TEST_F(ShellFiles, ABatchRunWaitsForAnotherRunOnTheComponentOrSaysItIsInUse) {
   const std::string base = Copy_Example("RHSK", "RHSK", true);
   Write_File_Bytes(File("RHSK_01.OLI"), "die Druckliste des anderen Laufs\n");
-  const std::string leftover = ".hohlprofil-tmp-AbC123";  // its writer is gone: nothing holds it
-  Write_File_Bytes(File(leftover), "halb");
+  const std::string leftover = Leave_Killed_Writers_Temporary(File("RHSK_01.OLI"));  // nothing holds it
+  ASSERT_FALSE(leftover.empty());
   OtherRun other(base);
   ASSERT_TRUE(other.Holds());
   LockPauses::Start();
