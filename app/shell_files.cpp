@@ -465,7 +465,9 @@ void Report_Print_List_Failures(int result) {
 
 // The transfer file of the thin-walled export lives only until the export
 // renames it into its keep-file: one still there was left by a run killed
-// on the way.  Only a regular file is removed, never a link's target.
+// on the way.  It is named by the whole base, so that it is this
+// component's, held by its lock, never that of a component whose base
+// begins alike.  Only a regular file is removed, never a link's target.
 static void Remove_Leftover_Transfer_File(void) {
   char path[BASE_PATH_MAX + 1];
   struct stat status;

@@ -482,6 +482,23 @@ TEST_F(ModuleProgram, TheCleanUpDoesNotFollowALinkInTheUserDataFolder) {
   EXPECT_EQ(elsewhere.Names(), std::vector<std::string>{there});
 }
 
+// The transfer file of the cross-section export was named by the first
+// four characters of the base, and every run removed it at its start: a
+// batch run of "RHSKA" removed the one the window of "RHSK" was building
+// its 3D scene from (the scene lost its chord).  Each component's is named
+// by its whole base; a run removes only its own.
+TEST_F(ModuleProgram, ARunRemovesOnlyItsOwnTransferFileNotThatOfAComponentWhoseBaseBeginsAlike) {
+  for (const std::string tail : {"_01.INP", "_01.TXT"})
+    Write_File_Bytes(File("RHSKA" + tail), Read_File_Bytes(HP_SOURCE_DIR "/examples/RHSK" + tail));
+  Write_File_Bytes(File("RHSKXPRT.TMP"), "die Übergabe von RHSK\n"_cp);
+  Write_File_Bytes(File("RHSKAXPRT.TMP"), "halb");
+  const ProgramRun run = Prove("RHSKA", 200);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(Read_File_Bytes(File("RHSKXPRT.TMP")), "die Übergabe von RHSK\n"_cp);
+  EXPECT_FALSE(Exists("RHSKAXPRT.TMP"));
+}
+
 // DRAM naming a folder that is not there gave the internal line
 // "Safeguard_Proper_Version: ERROR 2" on standard output.  The folder is
 // made now; one that cannot be made is named in German on standard error,

@@ -22,6 +22,7 @@
 #include "nad/nad_active.h"
 #include "otherrun.h"
 #include "shell_fixture.h"
+#include "zarnextr/qimport_fixture.h"
 
 namespace {
 
@@ -545,4 +546,23 @@ TEST_F(ShellFiles, TheEndOfARunRemovesTheWorkingFilesAndKeepsTheComponentsOwn) {
     EXPECT_TRUE(Exists(name)) << name;
   Remove_Work_Files();  // nothing left to remove is no error
   EXPECT_TRUE(Message_Lines.empty());
+}
+
+// The section store was named by the first four characters of the base:
+// the run on "RHSKA" wrote over the store of "RHSK" and, removing
+// "RHSKA_01.KTV" at its end, left its own behind.  Its store and transfer
+// file are named by the whole base, and the end of its run removes them.
+TEST_F(ShellFiles, TheSectionStoreIsTheComponentsOwnAndGoesAtTheEndOfItsRun) {
+  Use_Component("RHSKA");
+  Set_KTV_File_Suffix("_01.KTV");  // as the program names it after the file id
+  for (const char* name : {"RHSK_01.KTV", "RHSKXPRT.TMP"}) Write_File_Bytes(File(name), "von RHSK\n");
+  ASSERT_NE(Write_Test_Section(), nullptr);
+  ASSERT_EQ(Save_Imported_Sections_KTV(-1), 0);
+  EXPECT_EQ(Read_File_Bytes(File("RHSKA_01.KTV")).substr(0, 30), "KALMU-TAVO-ConversionFile V.1\n");
+  EXPECT_EQ(Read_File_Bytes(File("RHSKAXPRT.TMP")), kTestText);
+  Remove_Work_Files();
+  EXPECT_FALSE(Exists("RHSKA_01.KTV"));
+  for (const char* name : {"RHSK_01.KTV", "RHSKXPRT.TMP"}) EXPECT_EQ(Read_File_Bytes(File(name)), "von RHSK\n");
+  Empty_Imported_Sections();
+  Set_KTV_File_Suffix(".KTV");
 }
