@@ -31,7 +31,8 @@
 
 static int Refused_As_Newer = 0;  // the data file read at start is newer than the program
 static int Kept_In_Place = 0;     // ... or was not read and must stay as it is
-static int Protocol_Not_Kept = 0; // the protocol at start could not be copied aside
+static int Protocol_Not_Kept = 0; // the protocol at start could not be copied aside, or is put back
+static int Protocol_Copy_Made = 0; // this run's copy of it is there, to put back or to remove
 
 // The data file as it was when it was read at start, so that a save can
 // tell whether another program has saved, replaced, made or removed it
@@ -119,13 +120,72 @@ static void Show_Read_Error_Box(const char* first_line, const char* detail, int 
   Draw_Message();
 }
 
-// The force-import protocol as it is at the start, copied aside so that
-// leaving without saving can put it back.
-static void Back_Up_Protocol(void) {
-  char protocol[WORK_SUFFIX_SIZE], backup[WORK_SUFFIX_SIZE];
+// The force-import protocol "_NN.EXP" and its copy "_NN_TMP.EXP".
+static void Protocol_Suffixes(char* protocol, char* copy) {
   Work_Suffix(protocol, ".EXP");
-  if (Base_File_Exists(protocol) && !Copy_Base_File(protocol, Work_Suffix(backup, "_TMP.EXP"), 0))
-    Protocol_Not_Kept = 1;  // (an end of the program asked stops the copy, too)
+  Work_Suffix(copy, "_TMP.EXP");
+}
+
+// Says that the protocol is not copied aside: path and why name the file
+// and the reason.
+static void Say_Protocol_Not_Kept(const char* path, const char* why) {
+  char line[BASE_PATH_MAX + 240];
+  std::snprintf(line, sizeof line, "%s %s.", path, why);
+  Init_Message();
+  Fill_Message("Das Importprotokoll kann nicht gesichert werden:");
+  Fill_Message(line);
+  Fill_Message("Beim Beenden ohne Speichern bleibt es, wie es ist.");
+  Draw_Message();
+}
+
+// What stands at the copy's name, which the copy never replaces: a copy
+// of a protocol, the last one of it, or no file at all (a pipe, ...).
+static const char* Copy_Name_Taken_Text(const char* path) {
+  int error = 0;
+  const int fd = Host_Open_Regular(path, 0, &error);  // a pipe is not waited for
+  if (fd < 0) return Host_Read_Refusal_Text(path, Host_Read_Refusal(path, error));
+  close(fd);
+  return "ist schon vorhanden und wird nicht überschrieben"_cp;
+}
+
+// The force-import protocol as it is at the start, copied aside so that
+// leaving without saving can put it back (a batch run never leaves so, and
+// takes no copy).  The copy is made whole under a temporary name, and only
+// while nothing has its name: no file under either name is opened in a way
+// that waits (a pipe), and a copy that is there already (left by a run
+// that did not end as it should, or kept when putting it back failed) is
+// the last one of a protocol and is never written over.  A protocol not
+// copied is said with the file and the reason, but for an end of the
+// program asked meanwhile.
+static void Back_Up_Protocol(void) {
+  Protocol_Copy_Made = 0;
+  if (Batch_Mode_Flag) return;
+  char protocol[WORK_SUFFIX_SIZE], copy[WORK_SUFFIX_SIZE], path[BASE_PATH_MAX + 1];
+  Protocol_Suffixes(protocol, copy);
+  if (!Compose_Base_Path(path, protocol, sizeof path)) return;  // no file can have the name
+  int error = 0;
+  long long size = 0;
+  FILE* file = Host_Open_Regular_File(path, &error, &size);
+  if (!file) {
+    if ((error = Host_Read_Refusal(path, error)) == 0) return;  // none at the start
+    Protocol_Not_Kept = 1;
+    Say_Protocol_Not_Kept(path, Host_Read_Refusal_Text(path, error));
+    return;
+  }
+  error = Copy_Open_File_To_Base(file, size, protocol, copy);
+  std::fclose(file);
+  if (error == 0) {
+    Protocol_Copy_Made = 1;
+    return;
+  }
+  Protocol_Not_Kept = 1;
+  if (error == ECANCELED || !Compose_Base_Path(path, copy, sizeof path)) return;
+  char why[200];
+  if (error == EEXIST)
+    std::snprintf(why, sizeof why, "%s", Copy_Name_Taken_Text(path));
+  else
+    std::snprintf(why, sizeof why, "kann nicht angelegt werden (%s)", File_Error_Text(error));
+  Say_Protocol_Not_Kept(path, why);
 }
 
 // The default joint of a new component.
@@ -465,7 +525,9 @@ void Report_Print_List_Failures(int result) {
 
 // The transfer file of the thin-walled export lives only until the export
 // renames it into its keep-file: one still there was left by a run killed
-// on the way.  Only a regular file is removed, never a link's target.
+// on the way.  It is named by the whole base, so that it is this
+// component's, held by its lock, never that of a component whose base
+// begins alike.  Only a regular file is removed, never a link's target.
 static void Remove_Leftover_Transfer_File(void) {
   char path[BASE_PATH_MAX + 1];
   struct stat status;
@@ -479,23 +541,52 @@ void Remove_Leftover_Temporaries_Of_Component(void) {
   // The annex editor's saves and the annex values written by the module.
   if (const char* dram = JOVGetEnv("DRAM")) {
     Remove_Leftover_Temporaries(dram);
-    Remove_Leftover_Temporaries((std::string(dram) + "/NADS").c_str());
+    Remove_Leftover_Temporaries(dram, "NADS");  // never where a link named so leads
   }
   Remove_Leftover_Transfer_File();
 }
 
+// Says that the copy could not be put back over the protocol (error the
+// rename's errno value), and where the protocol as it was at the start is
+// kept.
+static void Say_Protocol_Not_Put_Back(const char* protocol, const char* copy, int error) {
+  char path[BASE_PATH_MAX + 1], line[200];
+  Init_Message();
+  Fill_Message("Das Importprotokoll");
+  Fill_Message(Compose_Base_Path(path, protocol, sizeof path) ? path : protocol);
+  std::snprintf(line, sizeof line, "kann nicht auf den Stand beim Start zurückgesetzt werden (%s)."_cp,
+                File_Error_Text(error));
+  Fill_Message(line);
+  Fill_Message("Der Stand beim Start bleibt erhalten in");
+  Fill_Message(Compose_Base_Path(path, copy, sizeof path) ? path : copy);
+  Draw_Message();
+}
+
 void Restore_Import_Protocol(void) {
-  char protocol[WORK_SUFFIX_SIZE], backup[WORK_SUFFIX_SIZE];
+  char protocol[WORK_SUFFIX_SIZE], copy[WORK_SUFFIX_SIZE];
   if (Protocol_Not_Kept) return;  // without its copy it would be lost: it stays as it is
-  Remove_Base_File(Work_Suffix(protocol, ".EXP"));
-  if (Base_File_Exists(Work_Suffix(backup, "_TMP.EXP"))) Rename_Base_File(backup, protocol);
+  Protocol_Suffixes(protocol, copy);
+  if (!Protocol_Copy_Made) {  // none at the start: the one an import made goes
+    Remove_Base_File(protocol);
+    return;
+  }
+  // The one rename replaces the protocol whole: at no moment is it missing.
+  // When it fails the copy stays, the last one of the protocol as it was,
+  // and the end of the run does not remove it.
+  Protocol_Copy_Made = 0;
+  Protocol_Not_Kept = 1;  // put back (or kept): a second call leaves it
+  if (!Rename_Base_File(copy, protocol)) Say_Protocol_Not_Put_Back(protocol, copy, errno);
 }
 
 void Remove_Work_Files(void) {
   char suffix[WORK_SUFFIX_SIZE];
   // The print list of preview and print, and the PDF the viewer made of it.
-  for (const char* tail : {"_TMP.EXP", ".XPR", ".KTV", ".TIN", PREVIEW_TAIL, "_DV.pdf"})
+  for (const char* tail : {".XPR", ".KTV", ".TIN", PREVIEW_TAIL, "_DV.pdf"})
     Remove_Base_File(Work_Suffix(suffix, tail));
+  // The protocol's copy only when this run made it and still holds it: any
+  // other is the last copy of a protocol.
+  if (Protocol_Copy_Made) Remove_Base_File(Work_Suffix(suffix, "_TMP.EXP"));
+  Protocol_Copy_Made = 0;
   Remove_Load_Combination_Print_List();
   Close_3D_Viewer();
 }

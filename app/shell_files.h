@@ -7,7 +7,8 @@
 // Files of the component (base the component base, NN the file id):
 //   base_NN.INP      component data file, read at start
 //   base_NN.OLI      print list
-//   base_NN.EXP      force-import protocol; base_NN_TMP.EXP its backup
+//   base_NN.EXP      force-import protocol; base_NN_TMP.EXP its copy at the
+//                    start of a window run
 //   base_NN.XPR, .KTV, .TIN  files of the cross-section import
 //   base_NN_LK.OLI   the proof of one combination, shown from the results page
 //   base_NN_DV.OLI   the proof shown by "Vorschau" and printed by "drucken"
@@ -137,11 +138,14 @@ void Report_Print_List_Failures(int result);
 // run, those of a writer still going excepted.
 void Remove_Leftover_Temporaries_Of_Component(void);
 
-// Leaving without saving: the protocol back as it was at start.  When it
-// could not be copied aside at start, it stays as it is.
+// Leaving without saving: the protocol back as it was at start, its copy
+// renamed over it in one step (none at start: the one an import made is
+// removed).  When it could not be copied aside at start, it stays as it
+// is; when the rename fails, that is said, naming the copy, which stays.
 void Restore_Import_Protocol(void);
-// The end of every run: the protocol backup, the cross-section import files,
-// the print list of preview and print and the results page's print list of
-// one combination (with their PDFs) deleted (a missing one is no error),
-// the 3D viewer closed.
+// The end of every run: the protocol's copy (only when this run made it
+// and did not put it back: any other is the last copy of a protocol), the
+// cross-section import files, the print list of preview and print and the
+// results page's print list of one combination (with their PDFs) deleted
+// (a missing one is no error), the 3D viewer closed.
 void Remove_Work_Files(void);

@@ -197,11 +197,14 @@ static int Put_Bytes(void* context, const char* bytes, std::size_t count) {
 // (flags of its open as JOVCopyFile's); the caller closes in.  An end of the
 // program asked meanwhile stops the copy, which then fails.
 static int Copy_Bytes(int in, long long size, const char* destination, int flags) {
-  // Emptied only once it is known not to be the source itself (a copy onto
-  // itself, also through another name, would lose the file).
-  int out = open(destination, flags, 0644);
+  // Emptied only once it is known to be a regular file (opened without
+  // waiting: a pipe there would block the open until a reader came) and not
+  // the source itself (a copy onto itself, also through another name, would
+  // lose the file).
+  int out = open(destination, flags | O_NONBLOCK, 0644);
   struct stat source_stat, destination_stat;
   if (out < 0 || fstat(in, &source_stat) != 0 || fstat(out, &destination_stat) != 0 ||
+      !S_ISREG(destination_stat.st_mode) ||
       (source_stat.st_dev == destination_stat.st_dev &&
        source_stat.st_ino == destination_stat.st_ino) ||
       ftruncate(out, 0) != 0) {

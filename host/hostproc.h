@@ -57,7 +57,9 @@ int FindJOVWindow(const char* title, int length);
 // the copy fails; a copy onto the source itself (also through another name
 // of the same file) fails and leaves it as it was.  1 on success.
 // The source must be a regular file (a pipe or a device is not copied), and
-// at most the size it had when it was opened is copied.  An end of the
+// at most the size it had when it was opened is copied; so must a
+// destination that is there (a pipe there is neither written nor waited
+// for).  An end of the
 // program asked (SIGTERM, SIGINT in the window) stops the copy, which then
 // fails; a destination made new by a copy that failed is removed.
 int JOVCopyFile(const char* source, const char* destination, int fail_if_exists);

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cassert>
@@ -19,6 +20,11 @@
 #include "host/hostread.h"
 
 static const char Temporary_Prefix[] = ".hohlprofil-tmp-";
+// The mark a temporary carries from its making to its rename: an extended
+// attribute whose value is the temporary's own name.  A file named alike
+// but without it (a user's, another program's, a copy) is never taken for
+// a leftover.
+static const char Temporary_Mark[] = "user.hohlprofil.temporary";
 enum {
   RANDOM_CHARACTERS = 6,  // the "XXXXXX" of mkstemp
   MAKE_ATTEMPTS = 3,      // a clean-up may take a new temporary's name away before it is locked
@@ -119,6 +125,20 @@ static bool Lock_Temporary(ReplacingSlot* s) {
   return fstat(s->lock_fd, &status) == 0 && status.st_nlink > 0;
 }
 
+// The temporary's own name, after the last slash of its path.
+static const char* Name_Of(const char* path) {
+  const char* slash = std::strrchr(path, '/');
+  return slash ? slash + 1 : path;
+}
+
+// Marks the new temporary as this program's.  A file system without
+// extended attributes keeps it unmarked: should its writer be killed, no
+// clean-up takes it for a leftover, and it stays for the user to remove.
+static void Mark_Temporary(const ReplacingSlot* s) {
+  const char* name = Name_Of(s->temporary);
+  fsetxattr(s->fd, Temporary_Mark, name, std::strlen(name), 0);
+}
+
 static void Release_Temporary(ReplacingSlot* s) {
   if (s->lock_fd >= 0) close(s->lock_fd);  // the lock ends with the last descriptor
   s->lock_fd = -1;
@@ -174,6 +194,7 @@ static FILE* Open_Temporary(const char* path) {
       return nullptr;
     }
   }
+  Mark_Temporary(s);  // while it is 0600: the mode taken next may forbid writing
   fchmod(s->fd, Mode_For(path));  // mkstemp makes it 0600
   s->error = 0;
   s->closed = false;
@@ -233,6 +254,7 @@ static int Finish(ReplacingSlot* s, const char* new_path, bool replace) {
     const int renamed = replace ? rename(s->temporary, new_path) : Rename_As_New(s->temporary, new_path);
     if (renamed != 0) error = errno ? errno : EIO;
   }
+  if (!error) fremovexattr(s->lock_fd, Temporary_Mark);  // the file in place is no temporary
   if (error) unlink(s->temporary);
   Release_Temporary(s);
   return error;
@@ -318,10 +340,19 @@ static bool Is_Open_Here(const struct stat& status) {
   return false;
 }
 
+// Whether the open file carries the mark of this program's temporary of
+// that name.
+static bool Is_Marked(int fd, const char* name) {
+  char value[NAME_MAX + 1];
+  const ssize_t n = fgetxattr(fd, Temporary_Mark, value, sizeof value);
+  return n >= 0 && size_t(n) == std::strlen(name) && std::memcmp(value, name, size_t(n)) == 0;
+}
+
 // Whether name in the open folder dir is a temporary whose writer is gone,
 // and then removed.  Only a regular file is opened (a device could act on
-// its open), never through a link; the lock taken shows that no writer
-// holds it, and the name must still be the file locked.
+// its open), never through a link; it must carry this program's mark, the
+// lock taken shows that no writer holds it, and the name must still be the
+// file locked.
 static bool Remove_If_Left(DIR* dir, const char* name) {
   const int folder = dirfd(dir);
   struct stat named, held;
@@ -333,17 +364,36 @@ static bool Remove_If_Left(DIR* dir, const char* name) {
   if (fd < 0) return false;
   bool removed = false;
   if (fstat(fd, &held) == 0 && held.st_dev == named.st_dev && held.st_ino == named.st_ino &&
-      flock(fd, LOCK_EX | LOCK_NB) == 0 && fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+      Is_Marked(fd, name) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+      fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
       held.st_dev == named.st_dev && held.st_ino == named.st_ino)
     removed = unlinkat(folder, name, 0) == 0;
   close(fd);
   return removed;
 }
 
-int Remove_Leftover_Temporaries(const char* folder) {
+// The folder to clean, open: folder as it is named, or its entry
+// subfolder, taken only when it is a folder itself and never through a
+// symbolic link, which would lead out of it.  -1 when there is none.
+static int Open_Folder_To_Clean(const char* folder, const char* subfolder) {
+  const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+  const int fd = open(folder, flags);
+  if (fd < 0 || !subfolder) return fd;
+  const int sub = openat(fd, subfolder, flags | O_NOFOLLOW);
+  close(fd);
+  return sub;
+}
+
+int Remove_Leftover_Temporaries(const char* folder, const char* subfolder) {
   if (!folder || !*folder) return 0;
-  DIR* dir = opendir(folder);
-  if (!dir) return 0;
+  assert(!subfolder || (*subfolder && !std::strchr(subfolder, '/')));
+  const int fd = Open_Folder_To_Clean(folder, subfolder);
+  if (fd < 0) return 0;
+  DIR* dir = fdopendir(fd);
+  if (!dir) {
+    close(fd);
+    return 0;
+  }
   int removed = 0;
   while (const dirent* entry = readdir(dir))
     if (Is_Temporary_Name(entry->d_name) && Remove_If_Left(dir, entry->d_name)) ++removed;

@@ -18,10 +18,15 @@
 // The temporary is named ".hohlprofil-tmp-XXXXXX": a fixed prefix and the
 // six characters of mkstemp, short whatever the length of the file's own
 // name, so that every file whose name can be read can be written again.
-// Its writer holds an advisory lock (flock) on it until it is renamed or
-// removed; the lock ends with the writer's process.  A run that was killed
-// leaves its temporary behind, unlocked; the next run removes those of its
-// folders (Remove_Leftover_Temporaries).
+// It carries the extended attribute "user.hohlprofil.temporary", whose
+// value is its own name, from its making until the rename (the file put in
+// place loses it), so that a file merely named alike is never taken for
+// one.  Its writer holds an advisory lock (flock) on it until it is
+// renamed or removed; the lock ends with the writer's process.  A run that
+// was killed leaves its temporary behind, marked and unlocked; the next run
+// removes those of its folders (Remove_Leftover_Temporaries).  On a file
+// system without extended attributes a temporary goes unmarked, and one a
+// killed run left stays.
 #pragma once
 
 #include <sys/types.h>
@@ -81,13 +86,15 @@ int Copy_Open_File_As_New(int fd, long long size, const char* beside, const char
 // failed whose reason is not known).  0 for null.
 int Close_Written_File(FILE* file);
 
-// Removes the temporaries in folder that no writer holds any more: regular
-// files named exactly as Open_Replacing_File names them, not locked by a
-// running process and not open in this one.  Anything else stays: a link,
-// a folder or a device under such a name, a name that only looks alike, a
-// temporary whose lock cannot be asked (a file system without locks).  The
-// number removed.
-int Remove_Leftover_Temporaries(const char* folder);
+// Removes the temporaries in folder (or, with subfolder, in its folder of
+// that name) that no writer holds any more: regular files named exactly as
+// Open_Replacing_File names them, carrying its mark for that name, not
+// locked by a running process and not open in this one.  Anything else
+// stays: a link, a folder or a device under such a name, a file without the
+// mark (a name that only looks alike), a temporary whose lock cannot be
+// asked (a file system without locks).  A subfolder that is a symbolic link
+// is not cleaned: it leads out of the folder.  The number removed.
+int Remove_Leftover_Temporaries(const char* folder, const char* subfolder = nullptr);
 
 // The system calls that write, sync and close a temporary, replaceable by
 // tests to make a disk full, an I/O error or a short write; null puts back

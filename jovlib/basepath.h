@@ -29,10 +29,11 @@ const char* Get_Base_Folder(void);
 char* Compose_Base_Path(char* destination, const char* suffix, int size);
 // In a static buffer that the next call overwrites; null when too long.
 const char* Make_Base_Path(const char* suffix);
-// The short name of a component's shared files: the first four characters
-// of the base's file name (letters, not bytes: a letter of several bytes in
-// UTF-8 counts once), in the base's folder, followed by the suffix (the
-// position text file, the section store, the section transfer file).
+// The short name of the position text, an input the host names so: the
+// first four characters of the base's file name (letters, not bytes: a
+// letter of several bytes in UTF-8 counts once), in the base's folder,
+// followed by the suffix.  The module's own working files take the whole
+// base (Compose_Base_Path), so that no two components share one.
 // Null when cut (or no buffer or base).
 char* Compose_Short_Base_Path(char* destination, const char* base, const char* suffix, int size);
 // errno says why a file was not opened (ENAMETOOLONG for a path too long).

@@ -210,6 +210,28 @@ inline bool Ends_In_Child(const std::function<int()>& fn, int seconds = 30) {
   return false;
 }
 
+// The temporary that a writer killed while writing leaves beside path (a
+// child process that opens it as Open_Replacing_File does and ends without
+// finishing): its name in path's folder, or "" when none was left.
+inline std::string Leave_Killed_Writers_Temporary(const std::string& path) {
+  const std::string folder = path.substr(0, path.rfind('/'));
+  const std::vector<std::string> before = Sorted_Names(folder);
+  const pid_t child = fork();
+  if (child == 0) {
+    FILE* file = Open_Replacing_File(path.c_str());
+    if (file) {
+      std::fputs("halb", file);
+      std::fflush(file);
+    }
+    _exit(file ? 0 : 1);  // killed: nothing finished, nothing renamed
+  }
+  int status = -1;
+  if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return "";
+  for (const std::string& name : Sorted_Names(folder))
+    if (std::find(before.begin(), before.end(), name) == before.end()) return name;
+  return "";
+}
+
 // A 24-bit BMP of rows given top row first as 0xRRGGBB values.
 inline void Write_BMP(const std::string& path, int w, int h, const std::vector<uint32_t>& px) {
   const int row = (w * 3 + 3) & ~3;

@@ -6,8 +6,9 @@
 // 1-based position in the list is its number in the block file and the
 // section store (qimport_files.h).
 //
-// The transfer file is the first four characters of the base's file name,
-// in the base's folder, followed by "XPRT.TMP".  Its text, in the module's
+// The transfer file is the component base followed by "XPRT.TMP": the whole
+// base, so that components whose bases begin alike ("RHSK", "RHSKA") never
+// share it, and the lock on the base covers it.  Its text, in the module's
 // code page, every line ending in a line feed, numbers as "%.6g":
 //
 //     (empty)

@@ -169,7 +169,7 @@ char* Get_KTV_File_Path(char* buffer, int size, int number) {
     std::snprintf(tail, sizeof tail, "%d%s", number, KTV_Suffix);
   else
     std::snprintf(tail, sizeof tail, "%s", KTV_Suffix);
-  return Compose_Short_Base_Path(buffer, Get_Base_Name(), tail, size);
+  return Compose_Base_Path(buffer, tail, size);
 }
 
 void Format_KTV_Sync_Key(char* buffer, int k) {
@@ -260,20 +260,34 @@ void Load_Imported_Sections_KTV(int number) {
   Say_Store_Not_Read(path, error, 1);
 }
 
+// Whether name is the base's file name, a store number and the suffix: the
+// wildcard between them also matches the store of another component whose
+// base begins with this one's ("BAU" and "BAUM").
+static bool Is_Numbered_Store_Name(const char* name, const char* base_name) {
+  const size_t base_length = std::strlen(base_name), suffix_length = std::strlen(KTV_Suffix);
+  const size_t length = std::strlen(name);
+  if (length <= base_length + suffix_length || std::strncmp(name, base_name, base_length) != 0 ||
+      std::strcmp(name + length - suffix_length, KTV_Suffix) != 0)
+    return false;
+  for (size_t i = base_length; i < length - suffix_length; ++i)
+    if (name[i] < '0' || name[i] > '9') return false;
+  return true;
+}
+
 void Remove_Numbered_KTV_Files(void) {
-  char pattern[PATH_SIZE], keep[PATH_SIZE];
+  char pattern[PATH_SIZE];
   char tail[IMPORTED_SETTING_MAX + 2];
   std::snprintf(tail, sizeof tail, "*%s", KTV_Suffix);
-  if (!Get_Base_Name()[0] || !Compose_Short_Base_Path(pattern, Get_Base_Name(), tail, sizeof pattern) ||
-      !Get_KTV_File_Path(keep, sizeof keep, -1))
-    return;
+  if (!Get_Base_Name()[0] || !Compose_Base_Path(pattern, tail, sizeof pattern)) return;
   const char* slash = std::strrchr(pattern, '/');
   const int folder_length = slash ? static_cast<int>(slash - pattern) + 1 : 0;
+  const char* base_slash = std::strrchr(Get_Base_Name(), '/');
+  const char* base_name = base_slash ? base_slash + 1 : Get_Base_Name();
   DOSFindRecord find;
   for (int rc = DOSFindFirstFile(pattern, &find); rc == 0; rc = DOSFindNext(&find)) {
     char path[PATH_SIZE];
     const int n = std::snprintf(path, sizeof path, "%.*s%s", folder_length, pattern, find.name);
-    if (n < 0 || n >= PATH_SIZE || std::strcmp(path, keep) == 0) continue;
+    if (n < 0 || n >= PATH_SIZE || !Is_Numbered_Store_Name(find.name, base_name)) continue;
     std::remove(path);
   }
   DOSFindClose(&find);

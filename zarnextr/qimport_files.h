@@ -25,9 +25,9 @@
 //      P /                         P + 1 polygons (" -1" without POLYS), each
 //      q /                         with q rows " id y z w /"
 //
-// Section store: the first four characters of the base's file name, in the
-// base's folder, an optional store number and the suffix (".KTV" until the
-// shell sets "_NN.KTV"):
+// Section store: the component base (the whole base, as for every working
+// file, so that no other component shares it), an optional store number and
+// the suffix (".KTV" until the shell sets "_NN.KTV"):
 //
 //     KALMU-TAVO-ConversionFile V.1
 //     per section k: (empty), "@SYNCk@", then "TYPE LENGTH «NAME»"
@@ -70,7 +70,9 @@ void Load_Imported_Sections_KTV(int number);
 void Format_KTV_Sync_Key(char* buffer, int k);
 // The store's path into buffer; null when it does not fit.
 char* Get_KTV_File_Path(char* buffer, int size, int number);
-// Deletes the numbered stores, keeping the unnumbered one.
+// Deletes the numbered stores (the base, digits, the suffix), keeping the
+// unnumbered one and the stores of other components whose bases begin with
+// this one's.
 void Remove_Numbered_KTV_Files(void);
 // Makes the numbered store n the unnumbered one: 0 done, else the failed
 // test's or rename's result.

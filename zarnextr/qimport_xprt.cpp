@@ -24,7 +24,7 @@ const char* Set_XPRT_File_Name(const char* name) {
 }
 
 char* Get_XPRT_File_Path(char* buffer, int size) {
-  return Compose_Short_Base_Path(buffer, Get_Base_Name(), XPRT_File_Name, size);
+  return Compose_Base_Path(buffer, XPRT_File_Name, size);
 }
 
 /* ---- writing ---- */

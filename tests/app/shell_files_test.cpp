@@ -22,6 +22,7 @@
 #include "nad/nad_active.h"
 #include "otherrun.h"
 #include "shell_fixture.h"
+#include "zarnextr/qimport_fixture.h"
 
 namespace {
 
@@ -322,8 +323,8 @@ TEST_F(ShellFiles, AReadErrorOfTheDataFileIsNamedWithItsReasonAndNothingIsProved
 TEST_F(ShellFiles, ABatchRunWaitsForAnotherRunOnTheComponentOrSaysItIsInUse) {
   const std::string base = Copy_Example("RHSK", "RHSK", true);
   Write_File_Bytes(File("RHSK_01.OLI"), "die Druckliste des anderen Laufs\n");
-  const std::string leftover = ".hohlprofil-tmp-AbC123";  // its writer is gone: nothing holds it
-  Write_File_Bytes(File(leftover), "halb");
+  const std::string leftover = Leave_Killed_Writers_Temporary(File("RHSK_01.OLI"));  // nothing holds it
+  ASSERT_FALSE(leftover.empty());
   OtherRun other(base);
   ASSERT_TRUE(other.Holds());
   LockPauses::Start();
@@ -533,16 +534,116 @@ TEST_F(ShellFiles, LeavingWithoutSavingPutsTheProtocolBackAsAtStart) {
   EXPECT_FALSE(Exists("RHSK_01_TMP.EXP"));
 }
 
+// A copy of the protocol that this run did not make is the last copy of a
+// protocol (left by a run that did not end as it should): it stays.
 TEST_F(ShellFiles, TheEndOfARunRemovesTheWorkingFilesAndKeepsTheComponentsOwn) {
   Use_Component("RHSK");
   for (const char* name : {"RHSK_01.INP", "RHSK_01.OLI", "RHSK_01.EXP", "RHSK_01_TMP.EXP", "RHSK_01.XPR",
                            "RHSK_01.KTV", "RHSK_01.TIN", "RHSK_02.TIN"})
     Write_File_Bytes(File(name), "x");
   Remove_Work_Files();
-  for (const char* name : {"RHSK_01_TMP.EXP", "RHSK_01.XPR", "RHSK_01.KTV", "RHSK_01.TIN"})
+  for (const char* name : {"RHSK_01.XPR", "RHSK_01.KTV", "RHSK_01.TIN"})
     EXPECT_FALSE(Exists(name)) << name;
-  for (const char* name : {"RHSK_01.INP", "RHSK_01.OLI", "RHSK_01.EXP", "RHSK_02.TIN"})
+  for (const char* name : {"RHSK_01.INP", "RHSK_01.OLI", "RHSK_01.EXP", "RHSK_01_TMP.EXP", "RHSK_02.TIN"})
     EXPECT_TRUE(Exists(name)) << name;
   Remove_Work_Files();  // nothing left to remove is no error
   EXPECT_TRUE(Message_Lines.empty());
+}
+
+// The section store was named by the first four characters of the base:
+// the run on "RHSKA" wrote over the store of "RHSK" and, removing
+// "RHSKA_01.KTV" at its end, left its own behind.  Its store and transfer
+// file are named by the whole base, and the end of its run removes them.
+TEST_F(ShellFiles, TheSectionStoreIsTheComponentsOwnAndGoesAtTheEndOfItsRun) {
+  Use_Component("RHSKA");
+  Set_KTV_File_Suffix("_01.KTV");  // as the program names it after the file id
+  for (const char* name : {"RHSK_01.KTV", "RHSKXPRT.TMP"}) Write_File_Bytes(File(name), "von RHSK\n");
+  ASSERT_NE(Write_Test_Section(), nullptr);
+  ASSERT_EQ(Save_Imported_Sections_KTV(-1), 0);
+  EXPECT_EQ(Read_File_Bytes(File("RHSKA_01.KTV")).substr(0, 30), "KALMU-TAVO-ConversionFile V.1\n");
+  EXPECT_EQ(Read_File_Bytes(File("RHSKAXPRT.TMP")), kTestText);
+  Remove_Work_Files();
+  EXPECT_FALSE(Exists("RHSKA_01.KTV"));
+  for (const char* name : {"RHSK_01.KTV", "RHSKXPRT.TMP"}) EXPECT_EQ(Read_File_Bytes(File(name)), "von RHSK\n");
+  Empty_Imported_Sections();
+  Set_KTV_File_Suffix(".KTV");
+}
+
+// Leaving without saving removed the protocol, then renamed its copy over
+// it: a rename that failed lost both (the end of the run removed the
+// copy).  The one rename puts it back; when it fails (here a folder has
+// taken the protocol's name) the copy stays, said, and no later run writes
+// over it: it is the last copy of the protocol as it was.
+TEST_F(ShellFiles, AProtocolThatCannotBePutBackKeepsItsCopyAndSaysWhere) {
+  const std::string base = Copy_Example("RHSK", "RHSK");
+  Write_File_Bytes(File("RHSK_01.EXP"), "vorher\n");
+  ASSERT_EQ(Load_Input(), LOAD_INPUT_READ);
+  ASSERT_TRUE(std::filesystem::remove(File("RHSK_01.EXP")));
+  ASSERT_TRUE(std::filesystem::create_directory(File("RHSK_01.EXP")));
+  Write_File_Bytes(File("RHSK_01.EXP/darin"), "");
+  Restore_Import_Protocol();
+  Remove_Work_Files();
+  EXPECT_EQ(Message_Lines, (std::vector<std::string>{"Das Importprotokoll", base + "_01.EXP",
+                                                     "kann nicht auf den Stand beim Start zurückgesetzt werden "
+                                                     "(ein Ordner trägt diesen Namen)."_cp,
+                                                     "Der Stand beim Start bleibt erhalten in",
+                                                     base + "_01_TMP.EXP"}));
+  EXPECT_EQ(Read_File_Bytes(File("RHSK_01_TMP.EXP")), "vorher\n");
+
+  // The next session finds the copy: it is not written over, and leaving
+  // without saving leaves the protocol as it is.
+  std::filesystem::remove_all(File("RHSK_01.EXP"));
+  Write_File_Bytes(File("RHSK_01.EXP"), "vorher\nnachher\n");
+  Message_Lines.clear();
+  Empty_Joint_Data();
+  ASSERT_EQ(Load_Input(), LOAD_INPUT_READ);
+  EXPECT_EQ(Message_Lines, (std::vector<std::string>{"Das Importprotokoll kann nicht gesichert werden:",
+                                                     base + "_01_TMP.EXP ist schon vorhanden und wird nicht "
+                                                     "überschrieben."_cp,
+                                                     "Beim Beenden ohne Speichern bleibt es, wie es ist."}));
+  Restore_Import_Protocol();
+  Remove_Work_Files();
+  EXPECT_EQ(Read_File_Bytes(File("RHSK_01.EXP")), "vorher\nnachher\n");
+  EXPECT_EQ(Read_File_Bytes(File("RHSK_01_TMP.EXP")), "vorher\n");
+}
+
+// A run killed between removing the protocol and renaming its copy left
+// the copy alone, which the next batch run or save removed.  A copy that a
+// run did not make itself is never removed by it.
+TEST_F(ShellFiles, ACopyOfTheProtocolLeftAloneIsNeverRemoved) {
+  for (const bool batch : {true, false}) {
+    SCOPED_TRACE(batch);
+    Copy_Example("RHSK", "RHSK", batch);
+    std::filesystem::remove(File("RHSK_01.EXP"));
+    Write_File_Bytes(File("RHSK_01_TMP.EXP"), "vorher\n");
+    ASSERT_EQ(Load_Input(), LOAD_INPUT_READ);
+    Remove_Work_Files();
+    EXPECT_EQ(Read_File_Bytes(File("RHSK_01_TMP.EXP")), "vorher\n");
+    EXPECT_FALSE(Exists("RHSK_01.EXP"));
+    Empty_Joint_Data();
+  }
+  EXPECT_TRUE(Message_Lines.empty());
+}
+
+// A pipe under the copy's name blocked the window at its start in the
+// copy's open, holding the component's lock; an end signal then ended it
+// with the message that the annex could not be read.  The window starts,
+// says why the protocol is not copied, leaves it as it is on leaving
+// without saving, and the pipe stays.
+TEST_F(ShellFiles, APipeUnderTheCopysNameNeitherBlocksTheStartNorIsWritten) {
+  const std::string base = Copy_Example("RHSK", "RHSK");
+  Write_File_Bytes(File("RHSK_01.EXP"), "Protokoll\n");
+  ASSERT_EQ(mkfifo(File("RHSK_01_TMP.EXP").c_str(), 0600), 0);
+  ASSERT_TRUE(Ends_In_Child([] { return Load_Input() == LOAD_INPUT_READ ? 0 : 1; }));
+  ASSERT_EQ(Load_Input(), LOAD_INPUT_READ);
+  EXPECT_EQ(Joint_Data.loads[0].N1, -300e3);
+  EXPECT_EQ(Message_Lines, (std::vector<std::string>{"Das Importprotokoll kann nicht gesichert werden:",
+                                                     base + "_01_TMP.EXP ist eine benannte Pipe (FIFO) und "
+                                                     "keine Datei.",
+                                                     "Beim Beenden ohne Speichern bleibt es, wie es ist."}));
+  Write_File_Bytes(File("RHSK_01.EXP"), "Protokoll\nImport\n");
+  Restore_Import_Protocol();
+  Remove_Work_Files();
+  EXPECT_EQ(Read_File_Bytes(File("RHSK_01.EXP")), "Protokoll\nImport\n");
+  EXPECT_EQ(Kind_At(File("RHSK_01_TMP.EXP")), std::filesystem::file_type::fifo);
 }

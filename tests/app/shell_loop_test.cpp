@@ -972,8 +972,8 @@ TEST_F(ShellRun, ADataFileThatCannotBeOpenedOrReadIsSaidAndTheWindowEndsWithoutS
 TEST_F(ShellRun, AComponentInUseByAnotherRunIsSaidAndTheWindowDoesNothing) {
   const std::string base = Start_Component();
   const std::string data = Read_File_Bytes(File("BAUT_03.INP"));
-  const std::string leftover = ".hohlprofil-tmp-AbC123";  // its writer is gone: nothing holds it
-  Write_File_Bytes(File(leftover), "halb");
+  const std::string leftover = Leave_Killed_Writers_Temporary(File("BAUT_03.OLI"));  // nothing holds it
+  ASSERT_FALSE(leftover.empty());
   OtherRun other(base);
   ASSERT_TRUE(other.Holds());
   LockPauses::Start();

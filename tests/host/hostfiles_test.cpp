@@ -72,6 +72,25 @@ TEST(HostFileCopy, APipeADeviceOrAFolderIsNotCopied) {
     }
 }
 
+// A pipe at the destination blocked the copy's open until a reader came; a
+// link to a device was refused only as a link.  A destination that is
+// there must be a regular file: anything else is neither waited for nor
+// written, and stays as it was.
+TEST(HostFileCopy, ADestinationThatIsNoFileIsNeitherWaitedForNorWritten) {
+  TempDir dir;
+  Write_File_Bytes(dir.File("a.EXP"), "Protokoll\n");
+  Make_Named_Pipe(dir.File("pipe"));
+  Make_Folder(dir.File("folder"));
+  for (const char* name : {"pipe", "folder"})
+    for (const int fail_if_exists : {0, 1}) {
+      const std::string source = dir.File("a.EXP"), destination = dir.File(name);
+      EXPECT_TRUE(Ends_In_Child([&] { return JOVCopyFile(source.c_str(), destination.c_str(), fail_if_exists); }))
+          << name;
+    }
+  EXPECT_EQ(Kind_At(dir.File("pipe")), std::filesystem::file_type::fifo);
+  EXPECT_EQ(Kind_At(dir.File("folder")), std::filesystem::file_type::directory);
+}
+
 // The backup of a file being read is made from the file as it was opened:
 // what is written to it meanwhile is not followed, and the reader's place
 // in it stays.  It is put in place whole under a name no file has yet, and

@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -422,4 +423,54 @@ TEST(ReplacingFile, TheTemporariesOfKilledWritersAreRemovedByTheNextRun) {
   EXPECT_EQ(Finish_Replacing_File(running), 0);
   EXPECT_EQ(Remove_Leftover_Temporaries(dir.path().c_str()), 0);
   EXPECT_EQ(Remove_Leftover_Temporaries(dir.File("fehlt").c_str()), 0);
+}
+
+// Every regular file named ".hohlprofil-tmp-" and six letters or digits
+// that no process held was removed: a user's file so named too.  Only a
+// temporary this program made is taken, known by its mark (the extended
+// attribute "user.hohlprofil.temporary" holding its own name), which the
+// file put in place no longer carries.  A mark naming another temporary (a
+// copy of one) is no mark of this file.
+TEST(ReplacingFile, OnlyTemporariesMarkedByTheProgramAreTakenForLeftovers) {
+  TempDir dir;
+  const std::string left = Leave_Killed_Writers_Temporary(dir.File("B_01.OLI"));
+  ASSERT_EQ(left.rfind(".hohlprofil-tmp-", 0), 0u) << left;
+  char mark[64] = {};
+  ASSERT_EQ(getxattr(dir.File(left).c_str(), "user.hohlprofil.temporary", mark, sizeof mark),
+            ssize_t(left.size()));
+  EXPECT_EQ(std::string(mark), left);
+  Write_File_Bytes(dir.File(".hohlprofil-tmp-AbC123"), "eine Datei des Benutzers\n");
+  Write_File_Bytes(dir.File(".hohlprofil-tmp-Kopie1"), "halb");
+  ASSERT_EQ(setxattr(dir.File(".hohlprofil-tmp-Kopie1").c_str(), "user.hohlprofil.temporary", left.data(),
+                     left.size(), 0),
+            0);
+  EXPECT_EQ(Remove_Leftover_Temporaries(dir.path().c_str()), 1);
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{".hohlprofil-tmp-AbC123", ".hohlprofil-tmp-Kopie1"}));
+
+  FILE* file = Open_Replacing_File(dir.File("B_01.OLI").c_str());
+  ASSERT_NE(file, nullptr);
+  std::fputs("heute\n", file);
+  ASSERT_EQ(Finish_Replacing_File(file), 0);
+  EXPECT_EQ(getxattr(dir.File("B_01.OLI").c_str(), "user.hohlprofil.temporary", mark, sizeof mark), -1);
+  EXPECT_EQ(errno, ENODATA);
+}
+
+// The annexes' folder of the user data folder was cleaned through a
+// symbolic link of its name, in whatever folder that led to.  A folder
+// below the one cleaned is taken only as a folder of its own.
+TEST(ReplacingFile, TheCleanUpNeverFollowsALinkOutOfTheFolder) {
+  TempDir dram, elsewhere;
+  const std::string there = Leave_Killed_Writers_Temporary(elsewhere.File("1.NAD"));
+  ASSERT_FALSE(there.empty());
+  ASSERT_EQ(symlink(elsewhere.path().c_str(), dram.File("NADS").c_str()), 0);
+  EXPECT_EQ(Remove_Leftover_Temporaries(dram.path().c_str(), "NADS"), 0);
+  EXPECT_EQ(elsewhere.Names(), std::vector<std::string>{there});
+
+  ASSERT_EQ(unlink(dram.File("NADS").c_str()), 0);
+  ASSERT_EQ(mkdir(dram.File("NADS").c_str(), 0700), 0);
+  const std::string own = Leave_Killed_Writers_Temporary(dram.File("NADS/1.NAD"));
+  ASSERT_FALSE(own.empty());
+  EXPECT_EQ(Remove_Leftover_Temporaries(dram.path().c_str(), "NADS"), 1);
+  EXPECT_TRUE(Sorted_Names(dram.File("NADS")).empty());
+  EXPECT_EQ(Remove_Leftover_Temporaries(dram.path().c_str(), "fehlt"), 0);
 }

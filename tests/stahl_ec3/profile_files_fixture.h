@@ -36,7 +36,7 @@ class ProfileFiles : public ProfileEnvironment {
 
   // The keep-file, transfer file and block file of the base.
   std::string Keep_File() const { return dir_.File("TESTBAU_07.XPR"); }
-  std::string Transfer_File() const { return dir_.File("TESTXPRT.TMP"); }
+  std::string Transfer_File() const { return dir_.File("TESTBAUXPRT.TMP"); }
 
   TempDir dir_;
 

@@ -16,7 +16,7 @@ namespace {
 
 // A section read from a transfer text written by hand.
 ImportedSection* Section_From_Text(const TempDir& dir, const std::string& text) {
-  Write_File_Bytes(dir.File("TESTXPRT.TMP"), text);
+  Write_File_Bytes(dir.File("TESTBAUXPRT.TMP"), text);
   ImportedSection* s = New_Imported_Section();
   Read_XPRT_Object(s);
   return s;
@@ -157,7 +157,7 @@ TEST_F(ImportedSectionFiles, PolygonSectionsWriteTheirPolygonsAndOtherTypesTheir
 }
 
 TEST_F(ImportedSectionFiles, AnEmptyListLeavesAnEmptyBlockFileAndNoStore) {
-  Write_File_Bytes(dir_.File("TEST.KTV"), "alt");
+  Write_File_Bytes(dir_.File("TESTBAU.KTV"), "alt");
   EXPECT_EQ(Write_TAVO_EIN(), 0);
   EXPECT_EQ(Save_Imported_Sections_KTV(-1), 0);
   EXPECT_EQ(Files_In(dir_), std::vector<std::string>{"TESTBAUTAVO.EIN"});
@@ -181,7 +181,7 @@ TEST_F(ImportedSectionFiles, ALinkAtTheBlockFilesOrTheStoresNameIsReplacedNotWri
     int (*write)();
   } cases[] = {
       {"TESTBAUTAVO.EIN", [] { return Write_TAVO_EIN(); }},
-      {"TEST.KTV", [] { return Save_Imported_Sections_KTV(-1); }},
+      {"TESTBAU.KTV", [] { return Save_Imported_Sections_KTV(-1); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -191,7 +191,7 @@ TEST_F(ImportedSectionFiles, ALinkAtTheBlockFilesOrTheStoresNameIsReplacedNotWri
     EXPECT_EQ(c.write(), 0);
     EXPECT_EQ(Kind_At(path), std::filesystem::file_type::regular);
     EXPECT_EQ(Read_File_Bytes(target), "fremde Datei\n");
-    EXPECT_EQ(Read_File_Bytes(path).substr(0, 10), c.name[4] == '.' ? kTestStore.substr(0, 10) : kTestBlockHead.substr(0, 10));
+    EXPECT_EQ(Read_File_Bytes(path).substr(0, 10), c.name[7] == '.' ? kTestStore.substr(0, 10) : kTestBlockHead.substr(0, 10));
     std::filesystem::remove(path);
   }
 }
@@ -201,13 +201,13 @@ TEST_F(ImportedSectionFiles, TheStoreKeepsEachTextAfterItsHeadAndLoadsBackEqual)
   ASSERT_EQ(Save_Imported_Sections_KTV(-1), 0);
   // 30 header, 9 sync line, 6 + 26 head and name, 128 text, 1 line feed.
   EXPECT_EQ(kTestStore.size(), 200u);
-  EXPECT_EQ(Read_File_Bytes(dir_.File("TEST.KTV")), kTestStore);
+  EXPECT_EQ(Read_File_Bytes(dir_.File("TESTBAU.KTV")), kTestStore);
   ASSERT_EQ(Save_Imported_Sections_KTV(2), 0);
-  EXPECT_EQ(Read_File_Bytes(dir_.File("TEST2.KTV")), kTestStore);
+  EXPECT_EQ(Read_File_Bytes(dir_.File("TESTBAU2.KTV")), kTestStore);
   Set_KTV_File_Suffix("_07.KTV");
   Write_Test_Section("ZWEI", 4);
   ASSERT_EQ(Save_Imported_Sections_KTV(-1), 0);
-  EXPECT_EQ(Read_File_Bytes(dir_.File("TEST_07.KTV")).substr(0, 200), kTestStore);
+  EXPECT_EQ(Read_File_Bytes(dir_.File("TESTBAU_07.KTV")).substr(0, 200), kTestStore);
 
   Add_Imported_Section_Reference(Get_Imported_Section_by_Index(1), 1);
   Load_Imported_Sections_KTV(-1);  // every section goes, held or not
@@ -219,7 +219,7 @@ TEST_F(ImportedSectionFiles, TheStoreKeepsEachTextAfterItsHeadAndLoadsBackEqual)
   EXPECT_STREQ(first->name, "TEST                    ");
   EXPECT_EQ(std::string(first->content), kTestText);
   EXPECT_STREQ(Get_Imported_Section_by_Index(2)->name, "ZWEI                    ");
-  EXPECT_EQ(Files_In(dir_), (std::vector<std::string>{"TEST.KTV", "TEST2.KTV", "TESTXPRT.TMP", "TEST_07.KTV"}));
+  EXPECT_EQ(Files_In(dir_), (std::vector<std::string>{"TESTBAU.KTV", "TESTBAU2.KTV", "TESTBAUXPRT.TMP", "TESTBAU_07.KTV"}));
 
   Load_Imported_Sections_KTV(5);  // no such store: an empty list
   EXPECT_EQ(Count_Imported_Sections(), 0);
@@ -237,8 +237,8 @@ TEST_F(ImportedSectionFiles, AStoreThatCannotBeWrittenWholeKeepsTheOldOne) {
     result = Save_Imported_Sections_KTV(-1);
   }
   EXPECT_EQ(result, 1);
-  EXPECT_EQ(Read_File_Bytes(dir_.File("TEST.KTV")), kTestStore);
-  EXPECT_EQ(Files_In(dir_), (std::vector<std::string>{"TEST.KTV", "TESTXPRT.TMP"}));  // no half store
+  EXPECT_EQ(Read_File_Bytes(dir_.File("TESTBAU.KTV")), kTestStore);
+  EXPECT_EQ(Files_In(dir_), (std::vector<std::string>{"TESTBAU.KTV", "TESTBAUXPRT.TMP"}));  // no half store
   const std::vector<std::string> said = {"Dateier\x94" "ffnungsfehler:", "Die aus 9V-TAVO importierten",
                                          "Querschnitte k\x94nnen nicht", "gesichert werden!"};
   EXPECT_EQ(Import_Messages, said);
@@ -265,13 +265,13 @@ TEST_F(ImportedSectionFiles, ADamagedStoreYieldsTheSectionsBeforeTheDamage) {
       {"\n@SYNC2@\n4294967297 129 \xAETEST                    \xAF" + kTestText + "\n", 1},
   };
   for (const Case& c : cases) {
-    Write_File_Bytes(dir_.File("TEST.KTV"), header + good + c.second);
+    Write_File_Bytes(dir_.File("TESTBAU.KTV"), header + good + c.second);
     Load_Imported_Sections_KTV(-1);
     EXPECT_EQ(Count_Imported_Sections(), c.sections) << c.second.substr(0, 20);
     ASSERT_GE(Count_Imported_Sections(), 1);
     EXPECT_EQ(std::string(Get_Imported_Section_by_Index(1)->content), kTestText);
   }
-  Write_File_Bytes(dir_.File("TEST.KTV"), header + "\n@SYNC1@\n1 129 \xAETEST                    \xAF" + kTestText);
+  Write_File_Bytes(dir_.File("TESTBAU.KTV"), header + "\n@SYNC1@\n1 129 \xAETEST                    \xAF" + kTestText);
   Load_Imported_Sections_KTV(-1);  // the last byte is enough: the line feed after it is not read
   EXPECT_EQ(Count_Imported_Sections(), 1);
 }
@@ -290,7 +290,7 @@ TEST_F(ImportedSectionFiles, WorkingFilesThatAreThereButCannotBeReadGiveNothingA
   Write_Test_Section("ZWEI", 4);
   ASSERT_EQ(Save_Imported_Sections_KTV(-1), 0);
   ASSERT_EQ(Write_TAVO_EIN(), 0);
-  const std::string store = dir_.File("TEST.KTV"), transfer = dir_.File("TESTXPRT.TMP");
+  const std::string store = dir_.File("TESTBAU.KTV"), transfer = dir_.File("TESTBAUXPRT.TMP");
   const std::string block = dir_.File("TESTBAUTAVO.EIN");
   const std::string store_bytes = Read_File_Bytes(store), block_bytes = Read_File_Bytes(block);
   const struct {
@@ -373,21 +373,42 @@ TEST_F(ImportedSectionFiles, WorkingFilesThatAreThereButCannotBeReadGiveNothingA
   }
 }
 
+// The store and the transfer file were named by the first four characters
+// of the base: the component "TESTBAU" wrote over those of "TEST", and the
+// numbered stores it removed were any beginning with "TEST".  Each is named
+// by the whole base, and nothing of another component is touched.
+TEST_F(ImportedSectionFiles, TheStoreAndTheTransferFileAreTheComponentsOwn) {
+  const std::vector<std::string> others = {"TEST.KTV", "TEST1.KTV", "TESTBAUM.KTV", "TESTBAUMXPRT.TMP",
+                                           "TESTXPRT.TMP"};
+  for (const std::string& name : others) Write_File_Bytes(dir_.File(name), "fremd");
+  ASSERT_NE(Write_Test_Section(), nullptr);
+  ASSERT_EQ(Save_Imported_Sections_KTV(-1), 0);
+  EXPECT_EQ(Read_File_Bytes(dir_.File("TESTBAU.KTV")), kTestStore);
+  EXPECT_EQ(Read_File_Bytes(dir_.File("TESTBAUXPRT.TMP")), kTestText);
+  Remove_Numbered_KTV_Files();
+  Remove_Imported_Section_Files();
+  std::vector<std::string> left = others;
+  left.push_back("TESTBAUXPRT.TMP");
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(Files_In(dir_), left);
+  for (const std::string& name : others) EXPECT_EQ(Read_File_Bytes(dir_.File(name)), "fremd") << name;
+}
+
 TEST_F(ImportedSectionFiles, NumberedStoresAreRemovedOrPromotedAndTheShellRemovesBothFiles) {
-  for (const char* name : {"TEST.KTV", "TEST1.KTV", "TEST22.KTV", "TESTBAUTAVO.EIN", "TESTXPRT.TMP"})
+  for (const char* name : {"TESTBAU.KTV", "TESTBAU1.KTV", "TESTBAU22.KTV", "TESTBAUTAVO.EIN", "TESTBAUXPRT.TMP"})
     Write_File_Bytes(dir_.File(name), name);
   EXPECT_EQ(Promote_Numbered_KTV_File(1), 0);
-  EXPECT_EQ(Read_File_Bytes(dir_.File("TEST.KTV")), "TEST1.KTV");
+  EXPECT_EQ(Read_File_Bytes(dir_.File("TESTBAU.KTV")), "TESTBAU1.KTV");
   EXPECT_NE(Promote_Numbered_KTV_File(3), 0);  // not there: the store stays
-  EXPECT_EQ(Read_File_Bytes(dir_.File("TEST.KTV")), "TEST1.KTV");
+  EXPECT_EQ(Read_File_Bytes(dir_.File("TESTBAU.KTV")), "TESTBAU1.KTV");
   Remove_Numbered_KTV_Files();
-  EXPECT_EQ(Files_In(dir_), (std::vector<std::string>{"TEST.KTV", "TESTBAUTAVO.EIN", "TESTXPRT.TMP"}));
+  EXPECT_EQ(Files_In(dir_), (std::vector<std::string>{"TESTBAU.KTV", "TESTBAUTAVO.EIN", "TESTBAUXPRT.TMP"}));
   Remove_Imported_Section_Files();
-  EXPECT_EQ(Files_In(dir_), std::vector<std::string>{"TESTXPRT.TMP"});
+  EXPECT_EQ(Files_In(dir_), std::vector<std::string>{"TESTBAUXPRT.TMP"});
 
   char path[300];
   ASSERT_NE(Get_KTV_File_Path(path, sizeof path, 12), nullptr);
-  EXPECT_EQ(std::string(path), dir_.File("TEST12.KTV"));
+  EXPECT_EQ(std::string(path), dir_.File("TESTBAU12.KTV"));
   EXPECT_EQ(Get_KTV_File_Path(path, 10, 12), nullptr);  // does not fit
   char key[KTV_SYNC_KEY_SIZE];
   Format_KTV_Sync_Key(key, 17);

@@ -1,5 +1,5 @@
 // Shared fixture of the imported-section tests: a component base in a fresh
-// folder ("TESTBAU", so the short names begin with "TEST"), a program folder
+// folder ("TESTBAU", which names its working files), a program folder
 // of its own, an empty section list, the file names and switches as at the
 // start of a run, and the message lines caught.
 #pragma once

@@ -15,7 +15,7 @@ namespace {
 
 std::string Padded(const std::string& name) { return name + std::string(24 - name.size(), ' '); }
 
-std::string Transfer_File_Bytes(const TempDir& dir) { return Read_File_Bytes(dir.File("TESTXPRT.TMP")); }
+std::string Transfer_File_Bytes(const TempDir& dir) { return Read_File_Bytes(dir.File("TESTBAUXPRT.TMP")); }
 
 }  // namespace
 
@@ -92,12 +92,12 @@ TEST_F(ImportedSections, AnIncompleteSourceOrAFailingCallbackWritesNoSection) {
   for (const XPRTObjectSource* s : {&no_nodes, &no_lines, &no_node_fct, &no_line_fct})
     EXPECT_EQ(Write_XPRT_Object(s), nullptr);
   EXPECT_EQ(Write_XPRT_Object(nullptr), nullptr);
-  EXPECT_FALSE(std::filesystem::exists(dir_.File("TESTXPRT.TMP")));
+  EXPECT_FALSE(std::filesystem::exists(dir_.File("TESTBAUXPRT.TMP")));
 
   XPRTObjectSource failing = good;  // the second node cannot be given
   failing.node = [](int i, XPRTNodeRecord* node, void* user) { return i == 0 ? Test_Node(i, node, user) : 0; };
   EXPECT_EQ(Write_XPRT_Object(&failing), nullptr);
-  EXPECT_FALSE(std::filesystem::exists(dir_.File("TESTXPRT.TMP")));  // put in place only whole
+  EXPECT_FALSE(std::filesystem::exists(dir_.File("TESTBAUXPRT.TMP")));  // put in place only whole
   EXPECT_EQ(Count_Imported_Sections(), 0);
 
   std::filesystem::create_directory(dir_.File("sub"));
@@ -110,7 +110,7 @@ TEST_F(ImportedSections, AnIncompleteSourceOrAFailingCallbackWritesNoSection) {
 // written through, into whatever it pointed to.  It is put in place whole now, the
 // link replaced and its target as it was.
 TEST_F(ImportedSections, ALinkAtTheTransferFilesNameIsReplacedNotWrittenThrough) {
-  const std::string target = dir_.File("fremd.txt"), path = dir_.File("TESTXPRT.TMP");
+  const std::string target = dir_.File("fremd.txt"), path = dir_.File("TESTBAUXPRT.TMP");
   Write_File_Bytes(target, "fremde Datei\n");
   ASSERT_EQ(symlink(target.c_str(), path.c_str()), 0);
   ImportedSection* s = Write_Test_Section();
@@ -137,7 +137,7 @@ TEST_F(ImportedSections, ATransferFileThatDoesNotReadLeavesTheSectionEmpty) {
       {"\nOBJECT\n2 -4294967296 1\n" + name24 + "\nPOLYS 0\n", 0},
   };
   for (const Case& c : cases) {
-    Write_File_Bytes(dir_.File("TESTXPRT.TMP"), c.text);
+    Write_File_Bytes(dir_.File("TESTBAUXPRT.TMP"), c.text);
     ImportedSection* s = New_Imported_Section();
     ASSERT_NE(s, nullptr);
     Read_XPRT_Object(s);
@@ -153,9 +153,9 @@ TEST_F(ImportedSections, ATransferFileThatDoesNotReadLeavesTheSectionEmpty) {
     }
     Delete_Imported_Section(s);
   }
-  std::filesystem::remove(dir_.File("TESTXPRT.TMP"));
+  std::filesystem::remove(dir_.File("TESTBAUXPRT.TMP"));
   ImportedSection* s = Write_Test_Section();  // read again from a file that is gone
-  std::filesystem::remove(dir_.File("TESTXPRT.TMP"));
+  std::filesystem::remove(dir_.File("TESTBAUXPRT.TMP"));
   Read_XPRT_Object(s);
   EXPECT_EQ(s->type, IMPORTED_EMPTY);
   EXPECT_EQ(s->content, nullptr);
@@ -297,7 +297,7 @@ TEST_F(ImportedSections, TheCrossSectionProgramRunsOnTheSectionAndItsResultIsRea
   Install_Model_Tool();
   std::filesystem::copy_file("/bin/true", Exec() + "/9V-TAVO/T",
                              std::filesystem::copy_options::overwrite_existing);
-  std::filesystem::remove(dir_.File("TESTXPRT.TMP"));
+  std::filesystem::remove(dir_.File("TESTBAUXPRT.TMP"));
   EXPECT_EQ(Run_TAVO_Program(1, s), s);
   EXPECT_EQ(Transfer_File_Bytes(dir_), kTestText);
   EXPECT_EQ(std::string(s->content), kTestText);
@@ -305,7 +305,7 @@ TEST_F(ImportedSections, TheCrossSectionProgramRunsOnTheSectionAndItsResultIsRea
 
   // A section outside the mask is not handed over; nothing comes back.
   EXPECT_EQ(Run_TAVO_Program(2, s), s);
-  EXPECT_FALSE(std::filesystem::exists(dir_.File("TESTXPRT.TMP")));
+  EXPECT_FALSE(std::filesystem::exists(dir_.File("TESTBAUXPRT.TMP")));
   EXPECT_EQ(std::string(s->content), kTestText);
   EXPECT_EQ(Run_TAVO_Program(3, nullptr), nullptr);
   EXPECT_EQ(Count_Imported_Sections(), 1);
@@ -323,7 +323,7 @@ TEST_F(ImportedSections, ALinkToNothingLeftByTheCrossSectionProgramIsSaidAndTake
   ASSERT_EQ(chmod(program.c_str(), 0755), 0);
   Import_Messages.clear();
   EXPECT_EQ(Run_TAVO_Program(1, s), s);
-  const std::string transfer = dir_.File("TESTXPRT.TMP");
+  const std::string transfer = dir_.File("TESTBAUXPRT.TMP");
   EXPECT_EQ(s->type, IMPORTED_EMPTY);
   EXPECT_NE(std::find(Import_Messages.begin(), Import_Messages.end(),
                       "Die \x9A" "bergabedatei des Querschnitts " + transfer + " ist eine symbolische Verkn\x81pfung, "

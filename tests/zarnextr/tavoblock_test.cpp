@@ -218,7 +218,7 @@ TEST_F(SectionBlocks, WithTheModelToolTheExtendedRowsAndThePresetValuesAreRead) 
 TEST_F(SectionBlocks, APresetTorsionConstantTravelsFromTheTransferTextToTheModel) {
   Install_Model_Tool();
   Enable_TAVO_Import();
-  Write_File_Bytes(dir_.File("TESTXPRT.TMP"), kTestText + "FEMVALUES\n1 7.5\n");
+  Write_File_Bytes(dir_.File("TESTBAUXPRT.TMP"), kTestText + "FEMVALUES\n1 7.5\n");
   Read_XPRT_Object(New_Imported_Section());
   ASSERT_EQ(Write_TAVO_EIN(), 0);
   FILE* file = Open_TAVO_EIN_File();
