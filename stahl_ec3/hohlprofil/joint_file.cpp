@@ -227,6 +227,20 @@ static void Drop_Braces_Beyond_Count(JointGeometryRecord* g) {
   for (int k = g->braceCount < 0 ? 0 : g->braceCount; k < JOINT_BRACES; ++k) Init_Member_Record(&g->braces[k], k);
 }
 
+// What the profile reader derived on the way is forgotten: a library
+// profile of a block of version 1 or older is loaded from the catalogue
+// with its section values and the strengths for its wall thickness, which
+// the file saved of it does not bring back.  The members are then as a
+// file of the newest versions reads, and the normalisation works out the
+// values of each profile that fits its member's kind.
+static void Forget_Derived_Profile_Values(JointGeometryRecord* g) {
+  for (int member = 0; member <= JOINT_BRACES; ++member) {
+    ProfileRecord* p = member == 0 ? &g->chord : &g->braces[member - 1].profile;
+    Clear_Profile_Section_Values(p);
+    Update_Material_Record(&p->material, 0.0, nullptr, 0, "");  // as the material reader leaves it
+  }
+}
+
 // 0 or 1 as Read_Joint_Data answers.
 static int Read_Block(FILE* f, JointRecord* r) {
   int version;
@@ -245,21 +259,25 @@ static int Read_Block(FILE* f, JointRecord* r) {
   if (Read_Weld_Record(f, &r->weld)) return 1;
   Init_Joint_Geometry(&r->geometry);
   if (!Read_Geometry(f, &r->geometry, version)) return 1;
-  // The checks here only derive; the angles stay as given, for the proof to
-  // show how its data check raises or lowers them.
-  JointBraceAngles given = Get_Joint_Brace_Angles(&r->geometry);
-  Check_Joint_Plausibility(&r->geometry, nullptr, 0, 0, nullptr);  // section values and derived geometry
-  Put_Joint_Brace_Angles(&r->geometry, &given);
   In(BLOCK_LOADS);
   if (Read_Load_Table(f, r)) return 1;
   In(BLOCK_PRINT);
   if (Read_Print_Control(f, &r->print)) return 1;
   if (!Read_Late_Options(f, r, version)) return 1;
   r->checkWeldThickness = 1;
+  // Nothing is derived before the record is normalised: section values,
+  // gap, eccentricity and weld angles worked out for member kinds or a
+  // brace count that the normalisation then replaces would stay in the
+  // joint read, and the file saved of it, read again, would prove and
+  // draw another joint.
+  Forget_Derived_Profile_Values(&r->geometry);
   Normalize_Joint_Record(r, nullptr);  // the joint the window would make of it
   Drop_Braces_Beyond_Count(&r->geometry);
-  given = Get_Joint_Brace_Angles(&r->geometry);
-  Check_Joint_Input_Data(r, nullptr, 0, 0);  // spreads grade and weld, normalises the options
+  // The data check spreads grade and weld, normalises the options and
+  // derives the section values and the geometry; the angles stay as given,
+  // for the proof to show how its data check raises or lowers them.
+  const JointBraceAngles given = Get_Joint_Brace_Angles(&r->geometry);
+  Check_Joint_Input_Data(r, nullptr, 0, 0);
   Put_Joint_Brace_Angles(&r->geometry, &given);
   return 0;
 }

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "host/cp850.h"
+#include "itools/oligraphic.h"
 #include "joint_fixture.h"
 #include "jovlib/modctx.h"
 #include "nad/nad_active.h"
@@ -58,6 +59,17 @@ class JointFile : public JointTest {
     const int result = Read_Joint_Data(in, r);
     std::fclose(in);
     return result;
+  }
+  // The print list of the whole proof of r, with its drawing, as a run of
+  // its own writes it.
+  static std::string Proved(JointRecord* r) {
+    r->print.graphic = 1;
+    Restart_OLI_Headings();
+    Restart_OLI_Graphic();
+    const std::string text = Printed([&](OLIFile* f) { Print_Joint_Proof(r, f); });
+    Restart_OLI_Headings();
+    Restart_OLI_Graphic();
+    return text;
   }
   JointRecord a{}, b{};
 };
@@ -867,4 +879,53 @@ TEST_F(JointFile, ASaveReplacesTheFileOnlyWhenEverythingWasWritten) {
   EXPECT_EQ(Save_Joint_Data_File(dir.File("fehlt/Bauteil_01.INP").c_str(), &a), 1);
   EXPECT_EQ(Save_Joint_Data_File(nullptr, &a), 1);
   EXPECT_EQ(Save_Joint_Data_File(path.c_str(), nullptr), 1);
+}
+
+// A joint whose profiles fit no member kind after the reader normalised
+// the kinds, so that its proof ends in "Fehler in den Eingabedaten": no
+// value may stay in it that was derived before, or the file saved of it
+// (which brings the normalised kinds, the common weld's opening angle 90°
+// in place of the 45° derived from the brace angle, and a profile block of
+// the newest version) reads as another joint and draws its braces
+// elsewhere.  The rectangular K joint of the examples, its brace kind 1:
+// - on a round chord of d = 200 mm: a K joint takes round braces on a
+//   round chord, so the kind becomes 0; section values worked out for
+//   rectangular braces put the braces' centroids elsewhere in the drawing
+//   than the saved file does;
+// - brace 1 a library RHS 80 × 80 × 5 of a profile block of version 1,
+//   which the reader loads from the catalogue with its section values,
+//   and the brace kind 0 (round), which it does not fit.
+TEST_F(JointFile, AJointReadDerivesItsValuesOnlyAfterItsMemberKindsAreNormalised) {
+  const std::string rhsk = Example("RHSK_01.INP");
+  const std::string round_chord =
+      Replaced(rhsk, " 1 0\n 10\n 0 8 200.000000 8.000000 150.000000 8.000000 150.000000 8.000000",
+               " 0 0\n 10\n 0 9 200.000000 8.000000 0.000000 0.000000 0.000000 0.000000");
+  const std::string sizes = " 8 80.000000 5.000000 80.000000 5.000000 80.000000 5.000000 0 0.000000 0.000000 0.000000\n";
+  const std::string newest_rest = " 0.000000 1\n 0.000000 0.000000 0 0\n 0\n 0 45.000000";
+  std::string old_library = Replaced_Nth(rhsk, " 10\n 0" + sizes + " " + std::string(39, '~') + "\n",
+                                         " 1\n 1" + sizes + " RR~80~x~80~x~5.0(w)\n", 1);
+  old_library = Replaced(Replaced_Nth(old_library, newest_rest, " 0 45.000000", 1), " 1 0 2\n", " 0 0 2\n");
+  const struct {
+    const char* what;
+    std::string given, by_hand;  // by_hand: the given file normalised by hand, or empty
+  } cases[] = {
+      {"round chord", round_chord, Replaced(round_chord, " 1 0 2\n", " 0 0 2\n")},
+      {"library brace of version 1", old_library, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(Read(c.given, &a), 0);
+    EXPECT_EQ(a.geometry.braceKind, MEMBER_CHS);
+    const std::string saved = Written(&a);
+    ASSERT_EQ(Read(saved, &b), 0);
+    EXPECT_EQ(Written(&b), saved);
+    const std::string proof = Proved(&a);
+    ASSERT_NE(proof.find("Fehler in den Eingabedaten"), std::string::npos);
+    EXPECT_EQ(proof, Proved(&b));
+    if (c.by_hand.empty()) continue;
+    JointRecord normalised{};
+    ASSERT_EQ(Read(c.by_hand, &normalised), 0);
+    EXPECT_EQ(proof, Proved(&normalised));
+    Free_Joint_Data(&normalised);
+  }
 }
