@@ -8,7 +8,7 @@
 // chordWeld.
 #include "stahl_ec3/hohlprofil/joint_file.h"
 
-#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -284,25 +284,30 @@ static int Read_Block(FILE* f, JointRecord* r) {
 
 // The line of the file at offset (1 the first), counted from its start;
 // the position is left at offset.  At the end of the file it is the last
-// line that holds anything.  0 when the file cannot be gone through again,
-// or the end of the program was asked meanwhile.
+// line that holds anything, however many empty lines end the file.  0 when
+// the file cannot be gone through again, or the end of the program was
+// asked meanwhile.
 static long Line_At(FILE* f, long offset) {
   if (offset < 0 || std::fseek(f, 0, SEEK_SET) != 0) return 0;
-  long line = 1;
-  char buffer[4096], last = '\0';
+  long line = 1, filled = 1;  // filled: the last line holding more than white space
+  char buffer[4096];
   for (long at = 0; at < offset;) {
     if (Host_End_Requested()) {
-      line = 0;
-      break;
+      std::fseek(f, offset, SEEK_SET);
+      return 0;
     }
     const size_t want = offset - at < long(sizeof buffer) ? size_t(offset - at) : sizeof buffer;
     const size_t n = std::fread(buffer, 1, want, f);
     if (n == 0) break;
-    line += std::count(buffer, buffer + n, '\n');
-    last = buffer[n - 1];
+    for (size_t i = 0; i < n; ++i) {
+      if (buffer[i] == '\n')
+        ++line;
+      else if (!std::isspace(static_cast<unsigned char>(buffer[i])))
+        filled = line;
+    }
     at += long(n);
   }
-  if (line > 1 && last == '\n' && std::getc(f) == EOF) --line;  // values missing at the end
+  if (std::getc(f) == EOF) line = filled;  // values missing at the end
   std::fseek(f, offset, SEEK_SET);
   return line;
 }
