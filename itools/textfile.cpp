@@ -75,14 +75,21 @@ double Written_Value(const char* format, double v) {
   return std::strtod(text, nullptr);
 }
 
-int Read_Double_As_Written(FILE* file, const char* format, double* value, double low, double high) {
-  assert(file && format && value);
-  double v;
-  if (std::fscanf(file, "%lf", &v) != 1 || !std::isfinite(v)) return 0;
+// v taken as the text that format writes of it reads back: 1 and *value
+// set when it is finite and, so rounded, lies within [low, high].
+static int Take_As_Written(double v, const char* format, double* value, double low, double high) {
+  if (!std::isfinite(v)) return 0;
   v = Written_Value(format, v);
   if (v < low || v > high) return 0;
   *value = v;
   return 1;
+}
+
+int Read_Double_As_Written(FILE* file, const char* format, double* value, double low, double high) {
+  assert(file && format && value);
+  double v;
+  if (std::fscanf(file, "%lf", &v) != 1) return 0;
+  return Take_As_Written(v, format, value, low, high);
 }
 
 int Read_Double_Within(FILE* file, double* value, double low, double high) {
@@ -129,17 +136,84 @@ void Note_Read_Field(const char* name) { Read_Field = name; }
 
 const char* Get_Read_Field(void) { return Read_Field; }
 
+static const char Byte_Order_Mark[] = "\xEF\xBB\xBF";
+
+// Whether the file stands at the start of its first line: at its start or
+// right after the byte order mark it begins with.
+static bool Stands_At_First_Line(FILE* file) {
+  const long at = std::ftell(file);
+  if (at == 0) return true;
+  if (at != long(sizeof Byte_Order_Mark - 1) || std::fseek(file, 0, SEEK_SET) != 0) return false;
+  char head[sizeof Byte_Order_Mark - 1];
+  const bool mark = std::fread(head, 1, sizeof head, file) == sizeof head &&
+                    std::memcmp(head, Byte_Order_Mark, sizeof head) == 0;
+  std::fseek(file, at, SEEK_SET);
+  return mark;
+}
+
+// Passes over the white space before a field.  A line that holds nothing
+// but white space is no place a value may move past: the field is missing
+// on it, and is not taken from a line after it.  false then, the file
+// standing at that line's line break; true when the field's first
+// character or the end of the file follows (white space up to the end is
+// the end: the values missing there are missing at the last line that
+// holds anything).
+static bool Skip_To_Field(FILE* file) {
+  bool empty = Stands_At_First_Line(file);  // the line read holds nothing so far
+  for (;;) {
+    const int c = Next_Char(file);
+    if (c == EOF) return true;
+    if (c == '\n' && empty) {
+      const long line_end = std::ftell(file) - 1;
+      int next;
+      do next = Next_Char(file);
+      while (next != EOF && std::isspace(next));
+      if (next == EOF) return true;
+      if (line_end >= 0) std::fseek(file, line_end, SEEK_SET);
+      return false;
+    }
+    if (c == '\n') empty = true;
+    if (!std::isspace(c)) {
+      std::ungetc(c, file);
+      return true;
+    }
+  }
+}
+
+// Whether the number just read ends where its field ends: at white space
+// or the end of the file.  "9x" is a damaged number, not 9 and a damaged
+// field after it.
+static bool Ends_Field(FILE* file) {
+  const int c = Next_Char(file);
+  if (c == EOF) return true;
+  std::ungetc(c, file);
+  return std::isspace(c) != 0;
+}
+
+// The longest text that "%lf" writes, of the largest double, has 317
+// characters; a field's text that fills the buffer is no number.
+enum { NUMBER_TEXT_SIZE = 400 };
+
 int Read_Double_Field(FILE* file, const char* name, double* value, double low, double high) {
   Note_Read_Field(name);
-  return Read_Double_Within(file, value, low, high);
+  // The field's whole text up to white space is the number, as "%lf" reads
+  // it: "1.0x0000" is a damaged number, and so is "1e", which "%lf" takes
+  // as 1.
+  char text[NUMBER_TEXT_SIZE];
+  if (!Skip_To_Field(file) || !Read_Word_Bounded(file, text, sizeof text)) return 0;
+  if (std::strlen(text) >= sizeof text - 1) return 0;
+  char* end;
+  const double v = std::strtod(text, &end);
+  return end != text && *end == '\0' && Take_As_Written(v, "%lf", value, low, high);
 }
 
 int Read_Int_Field(FILE* file, const char* name, int* value, int low, int high) {
   Note_Read_Field(name);
-  return Read_Int_Within(file, value, low, high);
+  int v = 0;
+  if (!Skip_To_Field(file) || !Read_Int_Within(file, &v, low, high) || !Ends_Field(file)) return 0;
+  *value = v;
+  return 1;
 }
-
-static const char Byte_Order_Mark[] = "\xEF\xBB\xBF";
 
 int Skip_Byte_Order_Mark(FILE* file) {
   if (!file || std::ftell(file) != 0) return 0;

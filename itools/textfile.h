@@ -49,8 +49,15 @@ int Read_Int_Within(FILE* file, int* value, int low, int high);
 // read; the first refused one and those after it keep their values.
 int Read_Doubles_Within(FILE* file, std::initializer_list<double*> targets, double low, double high);
 int Read_Ints_Within(FILE* file, std::initializer_list<int*> targets, int low, int high);
-// The same, noting name as the field read (Get_Read_Field), so that the
-// reader of a file can say in which field it found damage.
+// The same for a field of a data file, noting name as the field read
+// (Get_Read_Field), so that the reader of a file can say in which field
+// and on which line it found damage.  A field's number stands alone: it
+// ends at white space or the end of the file ("1.0x0000" and "9x" are
+// damaged fields, not 1.0 and 9 with damage after them), and it is sought
+// on its line: a line that holds nothing but white space, the first line
+// too when the file stands at its start or right after its byte order
+// mark, is where the field is missing, the file then standing at that
+// line's line break.  A field refused keeps its value.
 int Read_Double_Field(FILE* file, const char* name, double* value, double low, double high);
 int Read_Int_Field(FILE* file, const char* name, int* value, int low, int high);
 // The field that the last Read_..._Field read or tried to read, or the name

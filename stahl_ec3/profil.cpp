@@ -67,6 +67,14 @@ void Init_Profile(ProfileRecord* p) {
   Pad_String(p->name, PROFILE_NAME_SIZE);
 }
 
+void Clear_Profile_Section_Values(ProfileRecord* p) {
+  if (!p) return;
+  p->d_w = p->c_f = p->c_fu = p->A_vy = p->A_vz = p->A = p->U = 0.0;
+  p->y_s = p->z_s = p->y_M = p->z_M = p->I_y = p->I_z = p->I_yz = p->I_T = p->I_w = p->alpha = 0.0;
+  p->W_pl_y = p->W_pl_z = 0.0;
+  p->symmetric = 0;
+}
+
 // A new array of count elements of size bytes copied from source; none for
 // an empty or missing source.
 static void* Copy_Array(const void* source, int count, size_t size) {

@@ -151,6 +151,10 @@ void Reset_Profile_Library_State(void);
 // A type-0 parametric profile with every number 0, the steel defaults and
 // a blank name.  Arrays and references held before are not released.
 void Init_Profile(ProfileRecord* profile);
+// The derived values (clear widths to plastic moduli, the symmetry flag)
+// back to those of a new record, as before any Calc_Profile_Section_Values;
+// the input and the material stay.
+void Clear_Profile_Section_Values(ProfileRecord* profile);
 // Initialises the destination, then copies everything but
 // library_available; the copy owns new imported arrays and holds its own
 // reference on the imported section.

@@ -8,7 +8,7 @@
 // chordWeld.
 #include "stahl_ec3/hohlprofil/joint_file.h"
 
-#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -227,6 +227,20 @@ static void Drop_Braces_Beyond_Count(JointGeometryRecord* g) {
   for (int k = g->braceCount < 0 ? 0 : g->braceCount; k < JOINT_BRACES; ++k) Init_Member_Record(&g->braces[k], k);
 }
 
+// What the profile reader derived on the way is forgotten: a library
+// profile of a block of version 1 or older is loaded from the catalogue
+// with its section values and the strengths for its wall thickness, which
+// the file saved of it does not bring back.  The members are then as a
+// file of the newest versions reads, and the normalisation works out the
+// values of each profile that fits its member's kind.
+static void Forget_Derived_Profile_Values(JointGeometryRecord* g) {
+  for (int member = 0; member <= JOINT_BRACES; ++member) {
+    ProfileRecord* p = member == 0 ? &g->chord : &g->braces[member - 1].profile;
+    Clear_Profile_Section_Values(p);
+    Update_Material_Record(&p->material, 0.0, nullptr, 0, "");  // as the material reader leaves it
+  }
+}
+
 // 0 or 1 as Read_Joint_Data answers.
 static int Read_Block(FILE* f, JointRecord* r) {
   int version;
@@ -245,46 +259,55 @@ static int Read_Block(FILE* f, JointRecord* r) {
   if (Read_Weld_Record(f, &r->weld)) return 1;
   Init_Joint_Geometry(&r->geometry);
   if (!Read_Geometry(f, &r->geometry, version)) return 1;
-  // The checks here only derive; the angles stay as given, for the proof to
-  // show how its data check raises or lowers them.
-  JointBraceAngles given = Get_Joint_Brace_Angles(&r->geometry);
-  Check_Joint_Plausibility(&r->geometry, nullptr, 0, 0, nullptr);  // section values and derived geometry
-  Put_Joint_Brace_Angles(&r->geometry, &given);
   In(BLOCK_LOADS);
   if (Read_Load_Table(f, r)) return 1;
   In(BLOCK_PRINT);
   if (Read_Print_Control(f, &r->print)) return 1;
   if (!Read_Late_Options(f, r, version)) return 1;
   r->checkWeldThickness = 1;
+  // Nothing is derived before the record is normalised: section values,
+  // gap, eccentricity and weld angles worked out for member kinds or a
+  // brace count that the normalisation then replaces would stay in the
+  // joint read, and the file saved of it, read again, would prove and
+  // draw another joint.
+  Forget_Derived_Profile_Values(&r->geometry);
   Normalize_Joint_Record(r, nullptr);  // the joint the window would make of it
   Drop_Braces_Beyond_Count(&r->geometry);
-  given = Get_Joint_Brace_Angles(&r->geometry);
-  Check_Joint_Input_Data(r, nullptr, 0, 0);  // spreads grade and weld, normalises the options
+  // The data check spreads grade and weld, normalises the options and
+  // derives the section values and the geometry; the angles stay as given,
+  // for the proof to show how its data check raises or lowers them.
+  const JointBraceAngles given = Get_Joint_Brace_Angles(&r->geometry);
+  Check_Joint_Input_Data(r, nullptr, 0, 0);
   Put_Joint_Brace_Angles(&r->geometry, &given);
   return 0;
 }
 
 // The line of the file at offset (1 the first), counted from its start;
 // the position is left at offset.  At the end of the file it is the last
-// line that holds anything.  0 when the file cannot be gone through again,
-// or the end of the program was asked meanwhile.
+// line that holds anything, however many empty lines end the file.  0 when
+// the file cannot be gone through again, or the end of the program was
+// asked meanwhile.
 static long Line_At(FILE* f, long offset) {
   if (offset < 0 || std::fseek(f, 0, SEEK_SET) != 0) return 0;
-  long line = 1;
-  char buffer[4096], last = '\0';
+  long line = 1, filled = 1;  // filled: the last line holding more than white space
+  char buffer[4096];
   for (long at = 0; at < offset;) {
     if (Host_End_Requested()) {
-      line = 0;
-      break;
+      std::fseek(f, offset, SEEK_SET);
+      return 0;
     }
     const size_t want = offset - at < long(sizeof buffer) ? size_t(offset - at) : sizeof buffer;
     const size_t n = std::fread(buffer, 1, want, f);
     if (n == 0) break;
-    line += std::count(buffer, buffer + n, '\n');
-    last = buffer[n - 1];
+    for (size_t i = 0; i < n; ++i) {
+      if (buffer[i] == '\n')
+        ++line;
+      else if (!std::isspace(static_cast<unsigned char>(buffer[i])))
+        filled = line;
+    }
     at += long(n);
   }
-  if (line > 1 && last == '\n' && std::getc(f) == EOF) --line;  // values missing at the end
+  if (std::getc(f) == EOF) line = filled;  // values missing at the end
   std::fseek(f, offset, SEEK_SET);
   return line;
 }

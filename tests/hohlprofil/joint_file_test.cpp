@@ -15,6 +15,7 @@
 #include <string>
 
 #include "host/cp850.h"
+#include "itools/oligraphic.h"
 #include "joint_fixture.h"
 #include "jovlib/modctx.h"
 #include "nad/nad_active.h"
@@ -58,6 +59,23 @@ class JointFile : public JointTest {
     const int result = Read_Joint_Data(in, r);
     std::fclose(in);
     return result;
+  }
+  // The place of the damage that the last read found, as the message names it.
+  static std::string Damage_Place() {
+    char place[200];
+    Describe_Joint_Data_Damage(place, sizeof place);
+    return place;
+  }
+  // The print list of the whole proof of r, with its drawing, as a run of
+  // its own writes it.
+  static std::string Proved(JointRecord* r) {
+    r->print.graphic = 1;
+    Restart_OLI_Headings();
+    Restart_OLI_Graphic();
+    const std::string text = Printed([&](OLIFile* f) { Print_Joint_Proof(r, f); });
+    Restart_OLI_Headings();
+    Restart_OLI_Graphic();
+    return text;
   }
   JointRecord a{}, b{};
 };
@@ -607,6 +625,107 @@ TEST_F(JointFile, AByteOrderMarkBeforeTheFileIsPassedOver) {
   EXPECT_STREQ(place, "Zeile 24, Block 6 (Strebe 1), Feld stiffeners");
 }
 
+namespace {
+
+// The text with every line break written as CR LF.
+std::string With_Crlf(const std::string& text) {
+  std::string out;
+  for (char c : text) out += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  return out;
+}
+
+}  // namespace
+
+// The place of the damage is the line and the field where reading failed.
+// A number ends where its field ends, at white space or the end of the
+// file: "1.0x0000" is a damaged γM0, not γM0 = 1.0 and a damaged γM1
+// after it.  A line that holds nothing is where the field is missing, not
+// a line from which the field before it takes a value after it: an empty
+// first line is a missing version, not the version 0 of the options' line
+// and damage in its sixth field.  Values missing at the end are missing at
+// the last line that holds anything, however many empty lines follow it
+// (lines of examples/KHPT_01.INP).
+TEST_F(JointFile, TheDamageIsPlacedAtTheLineAndFieldWhereReadingFailed) {
+  const std::string khpt = Example("KHPT_01.INP");
+  const std::string factors = " 1.000000 1.100000 1.250000";
+  const std::string line = " 0 90.000000 0 0.000000 5.000000\n";
+  const std::string options = " 0 1 1 0 0 1 2 0 0 1 1\n";
+  const std::string weld = " 0 5.000000 0.000000 0.000000 0 0 90.000000 0.000000 1 0.000000\n";
+  const std::string load = " -300000.000000 0.000000";
+  const std::string gM0 = "Zeile 5, Block 2 (Teilsicherheitsbeiwerte), Feld gM0";
+  const std::string version = "Zeile 1, Block 1 (Knotenoptionen), Feld Version";
+  const std::string print_end = " 1 0 1 1 3 0.000000 0 1 1 1 1 1 0 1 0.000000\n 0\n";
+  const std::string block_end = khpt.substr(0, khpt.find(print_end) + print_end.size());
+  const struct {
+    const char* what;
+    std::string text, place;
+  } cases[] = {
+      {"γM0 1.0x0000", Replaced(khpt, factors, " 1.0x0000 1.100000 1.250000"), gM0},
+      {"version 9x", " 9x" + khpt.substr(2), version},
+      {"empty first line", khpt.substr(2), version},
+      {"empty first line after a byte order mark", "\xEF\xBB\xBF" + khpt.substr(2), version},
+      {"empty first line of blanks", "   " + khpt.substr(2), version},
+      {"γM0 1.0x0000, CR LF", With_Crlf(Replaced(khpt, factors, " 1.0x0000 1.100000 1.250000")), gM0},
+      {"factors line empty", Replaced(khpt, factors + " 1.250000 1.000000 1.000000 1.000000 1.100000 1.100000 "
+                                                      "1.000000 1.000000 0.000000\n",
+                                      "\n"),
+       gM0},
+      {"angle with a decimal comma", Replaced(khpt, line, " 0 90,5 0 0.000000 5.000000\n"),
+       "Zeile 24, Block 6 (Strebe 1), Feld angle"},
+      {"switch 1.0", Replaced(khpt, options, " 0 1 1.0 0 0 1 2 0 0 1 1\n"),
+       "Zeile 2, Block 1 (Knotenoptionen), Feld checkJoint"},
+      {"weld line empty", Replaced_Nth(khpt, weld, "\n", 1), "Zeile 11, Block 4 (Schweißnaht), Feld kind"_cp},
+      {"an empty line before the weld line", Replaced_Nth(khpt, weld, "\n" + weld, 1),
+       "Zeile 11, Block 4 (Schweißnaht), Feld kind"_cp},
+      {"load with a semicolon", Replaced_Nth(khpt, load, " -300000.000000; 0.000000", 1),
+       "Zeile 60, Block 11 (Lastkombinationen), Feld N0,l"},
+      {"late options missing, empty lines at the end", block_end + "\n\n\n",
+       "Zeile 65, Block 13 (letzte Optionen), Feld view3D"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Read(c.text, &b), 1) << c.what;
+    EXPECT_EQ(Damage_Place(), c.place) << c.what;
+  }
+}
+
+// What the writer writes reads, and so does what the reader took before:
+// CR LF line ends, blanks and tabs at the ends of lines or between the
+// values, a byte order mark, no blank at a line's start, a value moved to
+// the line after it, integers for decimal numbers and numbers with an
+// exponent.  Each is the joint of the example, written back the same.
+TEST_F(JointFile, EveryLayoutOfValuesThatTheReaderTookStillReads) {
+  const std::string khpt = Example("KHPT_01.INP");
+  const std::string block = khpt.substr(0, khpt.find("\n\nACTIV"));
+  std::string blanks_at_ends, tabs;
+  for (char c : khpt) {
+    blanks_at_ends += c == '\n' ? std::string(" \t \n") : std::string(1, c);
+    tabs += c == ' ' ? std::string("\t") : std::string(1, c);
+  }
+  const struct {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"as written", khpt},
+      {"CR LF", With_Crlf(khpt)},
+      {"blanks at the ends of lines", blanks_at_ends},
+      {"tabs", tabs},
+      {"byte order mark", "\xEF\xBB\xBF" + khpt},
+      {"byte order mark and CR LF", "\xEF\xBB\xBF" + With_Crlf(khpt)},
+      {"no blank before the version", khpt.substr(1)},
+      {"values moved to the next line", Replaced(khpt, " 0 1 1 0 0 1 2 0 0 1 1\n", " 0 1 1 0 0\n 1 2 0 0\n1 1\n")},
+      {"the writer's numbers in other forms",
+       Replaced(khpt, " 0 90.000000 0 0.000000 5.000000\n", " 0 90 0 0e0 5.0\n")},
+      {"the block ending at the end of the file", block},
+  };
+  ASSERT_EQ(Read(khpt, &a), 0);
+  const std::string written = Written(&a);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(Read(c.text, &b), 0);
+    EXPECT_EQ(Written(&b), written);
+  }
+}
+
 // A file may hold more braces than its joint type has; the writer writes
 // the type's count.  The braces beyond it are not kept, so that the joint
 // read is the joint read back from the file written of it, byte for byte.
@@ -867,4 +986,53 @@ TEST_F(JointFile, ASaveReplacesTheFileOnlyWhenEverythingWasWritten) {
   EXPECT_EQ(Save_Joint_Data_File(dir.File("fehlt/Bauteil_01.INP").c_str(), &a), 1);
   EXPECT_EQ(Save_Joint_Data_File(nullptr, &a), 1);
   EXPECT_EQ(Save_Joint_Data_File(path.c_str(), nullptr), 1);
+}
+
+// A joint whose profiles fit no member kind after the reader normalised
+// the kinds, so that its proof ends in "Fehler in den Eingabedaten": no
+// value may stay in it that was derived before, or the file saved of it
+// (which brings the normalised kinds, the common weld's opening angle 90°
+// in place of the 45° derived from the brace angle, and a profile block of
+// the newest version) reads as another joint and draws its braces
+// elsewhere.  The rectangular K joint of the examples, its brace kind 1:
+// - on a round chord of d = 200 mm: a K joint takes round braces on a
+//   round chord, so the kind becomes 0; section values worked out for
+//   rectangular braces put the braces' centroids elsewhere in the drawing
+//   than the saved file does;
+// - brace 1 a library RHS 80 × 80 × 5 of a profile block of version 1,
+//   which the reader loads from the catalogue with its section values,
+//   and the brace kind 0 (round), which it does not fit.
+TEST_F(JointFile, AJointReadDerivesItsValuesOnlyAfterItsMemberKindsAreNormalised) {
+  const std::string rhsk = Example("RHSK_01.INP");
+  const std::string round_chord =
+      Replaced(rhsk, " 1 0\n 10\n 0 8 200.000000 8.000000 150.000000 8.000000 150.000000 8.000000",
+               " 0 0\n 10\n 0 9 200.000000 8.000000 0.000000 0.000000 0.000000 0.000000");
+  const std::string sizes = " 8 80.000000 5.000000 80.000000 5.000000 80.000000 5.000000 0 0.000000 0.000000 0.000000\n";
+  const std::string newest_rest = " 0.000000 1\n 0.000000 0.000000 0 0\n 0\n 0 45.000000";
+  std::string old_library = Replaced_Nth(rhsk, " 10\n 0" + sizes + " " + std::string(39, '~') + "\n",
+                                         " 1\n 1" + sizes + " RR~80~x~80~x~5.0(w)\n", 1);
+  old_library = Replaced(Replaced_Nth(old_library, newest_rest, " 0 45.000000", 1), " 1 0 2\n", " 0 0 2\n");
+  const struct {
+    const char* what;
+    std::string given, by_hand;  // by_hand: the given file normalised by hand, or empty
+  } cases[] = {
+      {"round chord", round_chord, Replaced(round_chord, " 1 0 2\n", " 0 0 2\n")},
+      {"library brace of version 1", old_library, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(Read(c.given, &a), 0);
+    EXPECT_EQ(a.geometry.braceKind, MEMBER_CHS);
+    const std::string saved = Written(&a);
+    ASSERT_EQ(Read(saved, &b), 0);
+    EXPECT_EQ(Written(&b), saved);
+    const std::string proof = Proved(&a);
+    ASSERT_NE(proof.find("Fehler in den Eingabedaten"), std::string::npos);
+    EXPECT_EQ(proof, Proved(&b));
+    if (c.by_hand.empty()) continue;
+    JointRecord normalised{};
+    ASSERT_EQ(Read(c.by_hand, &normalised), 0);
+    EXPECT_EQ(proof, Proved(&normalised));
+    Free_Joint_Data(&normalised);
+  }
 }

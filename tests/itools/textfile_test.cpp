@@ -310,6 +310,63 @@ TEST(Numbers, TheFieldReadLastIsNoted) {
   EXPECT_STREQ(Get_Read_Field(), "throat");
 }
 
+// A field's number ends where the field ends, at white space or the end
+// of the file, and is sought on its line: a line that holds nothing but
+// white space is where the field is missing, the file then standing at
+// that line's line break; so is the first line when the file stands at its
+// start or right after its byte order mark.  White space up to the end of
+// the file is the end.  A field refused keeps its value.
+TEST(Numbers, AFieldIsANumberOfItsOwnOnItsLine) {
+  const struct {
+    std::string bytes;
+    int skip_first;  // bytes read before the field
+    bool is_double;
+    int result;
+    double value;
+    std::string rest;
+  } cases[] = {
+      {"1.0x0000 1.1", 0, true, 0, 7, " 1.1"},
+      {" 9x\n 0", 0, false, 0, 7, "x\n 0"},
+      {"1.5 ", 0, false, 0, 7, ".5 "},
+      {"1e ", 0, true, 0, 7, " "},                  // "%lf" took it as 1
+      {"90,5 0", 0, true, 0, 7, " 0"},
+      {" 0x1p3 9e1 nan", 0, true, 1, 8, " 9e1 nan"},  // as "%lf" reads them
+      {" 9e1 nan", 0, true, 1, 90, " nan"},
+      {" nan 1", 0, true, 0, 7, " 1"},
+      {" -0.1234567\n", 0, true, 1, -0.123457, "\n"},  // as six decimals write it back
+      {" " + std::string(398, '0') + "1 ", 0, true, 0, 7, " "},  // more than any "%lf" writes
+      {"\n 9\n", 0, false, 0, 7, "\n 9\n"},                       // the first line empty
+      {" \t\r\n 9\n", 0, false, 0, 7, "\n 9\n"},                 // holding blanks only
+      {"\xEF\xBB\xBF\n 9\n", 3, false, 0, 7, "\n 9\n"},           // after the byte order mark
+      {" 1\n\n 9\n", 2, false, 0, 7, "\n 9\n"},                   // an empty line after a field
+      {" 1 \r\n \r\n 9\n", 2, false, 0, 7, "\n 9\n"},
+      {" 9\n", 0, false, 1, 9, "\n"},
+      {" 9", 0, false, 1, 9, ""},
+      {" 9\r\n", 0, false, 1, 9, "\r\n"},
+      {"\xEF\xBB\xBF 9 \n", 3, false, 1, 9, " \n"},
+      {" 1 \t\n\t2.5\t\n", 2, true, 1, 2.5, "\t\n"},            // from the line after a field
+      {" 1\n 0 1\n", 2, false, 1, 0, " 1\n"},
+      {"x9", 1, false, 1, 9, ""},                                     // not at the file's start
+      {" 1\n\n \n", 2, false, 0, 7, ""},                            // missing at the end
+      {"", 0, true, 0, 7, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    FileWith f(c.bytes);
+    for (int i = 0; i < c.skip_first; ++i) std::getc(f.get());
+    if (c.is_double) {
+      double value = 7;
+      EXPECT_EQ(Read_Double_Field(f.get(), "d", &value, -1e6, 1e6), c.result);
+      EXPECT_EQ(value, c.value);
+    } else {
+      int value = 7;
+      EXPECT_EQ(Read_Int_Field(f.get(), "i", &value, -9, 9), c.result);
+      EXPECT_EQ(value, c.value);
+    }
+    EXPECT_EQ(f.Rest(), c.rest);
+  }
+}
+
 // The byte order mark that some editors begin a UTF-8 file with is passed
 // over at the file's start only; anything else stays to be read.
 TEST(ByteOrderMark, IsPassedOverAtTheStartOfAFileOnly) {
