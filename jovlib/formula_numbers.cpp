@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 
 #include "jovlib/olifmt.h"
@@ -12,7 +11,7 @@
 enum { MOST_EXTRA = 15 };  // beyond, a double has no digits left to show
 
 void Format_Formula_Number(FormulaNumber* number) {
-  assert(number && number->decimals >= 0 && number->decimals <= 17);
+  assert(number && number->decimals >= 0 && number->decimals <= FORMULA_MOST_DECIMALS);
   Format_OLI_Fixed(number->text, sizeof number->text, number->value, number->decimals);
 }
 
@@ -30,23 +29,14 @@ int Count_Printed_Decimals(const char* text) {
   return point ? int(std::strlen(point + 1)) : 0;
 }
 
-static double Printed_Value(const FormulaNumber* number) { return std::strtod(number->text, nullptr); }
+// The value a reader takes from value printed with decimals; the lengths
+// tried are worked out without their texts, and only the one chosen is
+// formatted.
+static double Printed(double value, int decimals) { return Printed_OLI_Fixed(value, decimals); }
 
 // A print that reads back as the value itself needs no more decimals.
-static bool Is_Exact(const FormulaNumber* number) {
-  const double printed = Printed_Value(number);
-  return std::fabs(printed - number->value) <= 1e-12 * std::fmax(1.0, std::fabs(number->value));
-}
-
-// True when the formula worked from the operands as printed gives the
-// result's text (a negative zero reads as zero).
-static bool Recomputes(const FormulaNumber* operands, int count, const FormulaNumber* result,
-                       FormulaOfPrinted formula, const void* data, double* printed) {
-  for (int i = 0; i < count; ++i) printed[i] = Printed_Value(&operands[i]);
-  FormulaNumber again = {formula(printed, data), result->decimals, {}};
-  if (!std::isfinite(again.value)) return false;
-  Format_Formula_Number(&again);
-  return Printed_Value(&again) == Printed_Value(result);
+static bool Is_Exact(double value, int decimals) {
+  return std::fabs(Printed(value, decimals) - value) <= 1e-12 * std::fmax(1.0, std::fabs(value));
 }
 
 int Format_Formula_Numbers(FormulaNumber* operands, int count, FormulaNumber* result,
@@ -56,25 +46,33 @@ int Format_Formula_Numbers(FormulaNumber* operands, int count, FormulaNumber* re
   double printed[MOST_OPERANDS];
   int least[MOST_OPERANDS];
   bool exact[MOST_OPERANDS];
-  Format_Formula_Number(result);
   for (int i = 0; i < count; ++i) {
     least[i] = operands[i].decimals;
-    Format_Formula_Number(&operands[i]);
-    exact[i] = Is_Exact(&operands[i]);
+    exact[i] = Is_Exact(operands[i].value, least[i]);
   }
-  if (!std::isfinite(result->value)) return 0;
-  for (int extra = 0; extra <= MOST_EXTRA; ++extra) {
-    for (int i = 0; i < count; ++i) {
-      operands[i].decimals = exact[i] ? least[i] : std::min(least[i] + extra, 17);
-      Format_Formula_Number(&operands[i]);
+  int recomputes = 0;
+  if (std::isfinite(result->value)) {
+    // The result as printed; a negative zero reads as zero.
+    const double shown = Printed(result->value, result->decimals);
+    for (int extra = 0; extra <= MOST_EXTRA && !recomputes; ++extra) {
+      bool longer = extra == 0;
+      for (int i = 0; i < count; ++i) {
+        const int decimals = exact[i] ? least[i] : std::min(least[i] + extra, int{FORMULA_MOST_DECIMALS});
+        longer = longer || decimals != operands[i].decimals;
+        operands[i].decimals = decimals;
+        printed[i] = Printed(operands[i].value, decimals);
+      }
+      if (!longer) break;  // every operand as long as it gets: no length left to try
+      const double again = formula(printed, data);
+      recomputes = std::isfinite(again) && Printed(again, result->decimals) == shown;
     }
-    if (Recomputes(operands, count, result, formula, data, printed)) return 1;
   }
-  for (int i = 0; i < count; ++i) {  // none recomputes: as asked
-    operands[i].decimals = least[i];
+  for (int i = 0; i < count; ++i) {
+    if (!recomputes) operands[i].decimals = least[i];  // none recomputes: as asked
     Format_Formula_Number(&operands[i]);
   }
-  return 0;
+  Format_Formula_Number(result);
+  return recomputes;
 }
 
 double Linear_Of_Printed(const double* printed, const void* line) {
@@ -82,35 +80,83 @@ double Linear_Of_Printed(const double* printed, const void* line) {
   return l->c0 + l->c1 * printed[0];
 }
 
-// True when the use's result from the number as printed prints as its
-// result from the exact number.
-static bool Use_Recomputes(const FormulaNumber* number, const FormulaUse* use) {
-  const double printed = Printed_Value(number);
-  FormulaNumber exact = {use->formula(&number->value, use->data), use->decimals, {}};
-  FormulaNumber again = {use->formula(&printed, use->data), use->decimals, {}};
-  if (!std::isfinite(exact.value) || !std::isfinite(again.value)) return false;
-  Format_Formula_Number(&exact);
-  Format_Formula_Number(&again);
-  return Printed_Value(&again) == Printed_Value(&exact);
+// The use's result as printed from the exact value: what the results from
+// the value as printed must print as.
+static bool Exact_Result(double value, const FormulaUse* use, double* shown) {
+  const double exact = use->formula(&value, use->data);
+  if (!std::isfinite(exact)) return false;
+  *shown = Printed(exact, use->decimals);
+  return true;
 }
 
-static bool Uses_Recompute(const FormulaNumber* number, const FormulaUse* uses, int count) {
-  for (int i = 0; i < count; ++i)
-    if (!Use_Recomputes(number, &uses[i])) return false;
+// True when the use's result from value printed with decimals prints as
+// shown, its result from the exact value.
+static bool Use_Recomputes(double value, int decimals, const FormulaUse* use, double shown) {
+  const double printed = Printed(value, decimals);
+  const double again = use->formula(&printed, use->data);
+  return std::isfinite(again) && Printed(again, use->decimals) == shown;
+}
+
+// Whether the number printed with decimals does for its uses.
+typedef bool (*DecimalsTest)(double value, int decimals, const void* data);
+
+// The number with its decimals if it prints exactly, else with the fewest
+// from its own on that pass the test, up to MOST_EXTRA more, else as asked.
+// Returns whether the decimals printed pass.
+static int Format_Passing_Number(FormulaNumber* number, DecimalsTest test, const void* data) {
+  const int least = number->decimals;
+  if (!Is_Exact(number->value, least)) {
+    for (int decimals = least; decimals <= std::min(least + MOST_EXTRA, int{FORMULA_MOST_DECIMALS}); ++decimals)
+      if (test(number->value, decimals, data)) {
+        number->decimals = decimals;
+        Format_Formula_Number(number);
+        return 1;
+      }
+    Format_Formula_Number(number);  // none recomputes: as asked
+    return 0;
+  }
+  Format_Formula_Number(number);
+  return test(number->value, least, data);
+}
+
+struct UsesOfNumber {
+  const FormulaUse* uses;
+  int count;
+};
+
+static bool Uses_Recompute(double value, int decimals, const void* data) {
+  const UsesOfNumber* u = static_cast<const UsesOfNumber*>(data);
+  for (int i = 0; i < u->count; ++i) {
+    double shown;
+    if (!Exact_Result(value, &u->uses[i], &shown) || !Use_Recomputes(value, decimals, &u->uses[i], shown))
+      return false;
+  }
   return true;
 }
 
 int Format_Used_Number(FormulaNumber* number, const FormulaUse* uses, int count) {
   assert(number && count >= 0 && (uses || count == 0));
-  const int least = number->decimals;
-  Format_Formula_Number(number);
-  if (Is_Exact(number)) return Uses_Recompute(number, uses, count);
-  for (int extra = 0; extra <= MOST_EXTRA; ++extra) {
-    number->decimals = std::min(least + extra, 17);
-    Format_Formula_Number(number);
-    if (Uses_Recompute(number, uses, count)) return 1;
+  const UsesOfNumber used = {uses, count};
+  return Format_Passing_Number(number, Uses_Recompute, &used);
+}
+
+unsigned Use_Recomputing_Decimals(double value, const FormulaUse* use, unsigned tried) {
+  assert(use);
+  unsigned recomputing = 0;
+  double shown;
+  if (!Exact_Result(value, use, &shown)) return 0;
+  for (int decimals = 0; decimals <= FORMULA_MOST_DECIMALS; ++decimals) {
+    const unsigned bit = 1u << decimals;
+    if ((tried & bit) && Use_Recomputes(value, decimals, use, shown)) recomputing |= bit;
   }
-  number->decimals = least;  // none recomputes: as asked
-  Format_Formula_Number(number);
-  return 0;
+  return recomputing;
+}
+
+static bool Is_In_Set(double, int decimals, const void* set) {
+  return (*static_cast<const unsigned*>(set) >> decimals) & 1u;
+}
+
+int Format_Recomputing_Number(FormulaNumber* number, unsigned recomputing) {
+  assert(number);
+  return Format_Passing_Number(number, Is_In_Set, &recomputing);
 }

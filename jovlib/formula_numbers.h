@@ -6,7 +6,7 @@
 // "4973.15·355.0/1.00 = 1765.47", it does.
 #pragma once
 
-enum { FORMULA_TEXT_SIZE = 48 };
+enum { FORMULA_TEXT_SIZE = 48, FORMULA_MOST_DECIMALS = 17 };
 
 // A number of a formula line: its value, the decimals it is printed with
 // at least (after formatting: with which it is printed) and its text.
@@ -51,6 +51,23 @@ struct FormulaUse {
 // number printed exactly keeps its decimals; one that no length makes
 // recompute too.  Returns 1 when every use recomputes, else 0.
 int Format_Used_Number(FormulaNumber* number, const FormulaUse* uses, int count);
+
+// Sets of decimal counts: bit d for d decimals, 0 to FORMULA_MOST_DECIMALS.
+// Intersected over many uses they say which lengths do for all of them
+// without keeping the uses.
+const unsigned FORMULA_ANY_DECIMALS = (1u << (FORMULA_MOST_DECIMALS + 1)) - 1;
+
+// Of the decimal counts in tried, those with which the use recomputes from
+// value as printed (its result from the printed value prints as its result
+// from value).
+unsigned Use_Recomputing_Decimals(double value, const FormulaUse* use, unsigned tried);
+
+// Formats a number as Format_Used_Number does for uses that recompute from
+// it printed with the decimal counts in recomputing and no others: with its
+// decimals if it prints exactly or they are in the set, else with the
+// fewest more in the set, up to fifteen more, else as asked.  Returns 1
+// when the decimals printed are in the set, else 0.
+int Format_Recomputing_Number(FormulaNumber* number, unsigned recomputing);
 
 // c0 + c1·x of one printed number x: a resistance linear in the width or
 // area it takes, the constants exact from the input.

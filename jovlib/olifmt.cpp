@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 enum { MOST_DECIMALS = 17, DEFAULT_DECIMALS = 6, MOST_WIDTH = 64, MOST_CONVERSIONS = 24 };
@@ -68,41 +69,81 @@ bool Parse_Format(const char* format, Conversion* conversions, int* count) {
   return true;
 }
 
-// value with decimals in fixed point as printf writes it, into out (room
-// for 64 bytes); its length, or -1 for a value this cannot round exactly
-// (not finite, 2^52 or more in magnitude, or more than 19 digits).
+static const double kExactPowers[MOST_DECIMALS + 1] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,
+                                                      1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17};
+static const uint64_t kPowers[MOST_DECIMALS + 1] = {
+    1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull, 10000000ull, 100000000ull,
+    1000000000ull, 10000000000ull, 100000000000ull, 1000000000000ull, 10000000000000ull,
+    100000000000000ull, 1000000000000000ull, 10000000000000000ull, 100000000000000000ull};
+
+// magnitude (not negative) × 10^decimals rounded to an integer as printf
+// rounds it, into *rounded, for a product below 2^52 (false for any
+// other, NaN too).  The product is hi + lo exactly: hi = magnitude ×
+// 10^decimals rounded and lo = fma(magnitude, 10^decimals, -hi) its
+// rounding error (10^decimals is an exact double).  hi rounded to the
+// nearest integer (ties to even) is off the product's nearest integer
+// only where hi lies halfway between two integers and lo puts the product
+// on one side: hi and the integers are multiples of hi's unit in the last
+// place, at most 1/2, so any other hi lies at least one such unit off a
+// halfway point, and lo, at most half a unit, cannot carry the product
+// across it.  hi is also compared and passed on, so the compiler never
+// fuses it into a later sum.
+static inline bool Round_Small_Scaled(double magnitude, int decimals, uint64_t* rounded) {
+  const double two_52 = 4503599627370496.0;
+  const double hi = magnitude * kExactPowers[decimals];
+  if (!(hi < two_52)) return false;
+  const double lo = std::fma(magnitude, kExactPowers[decimals], -hi);
+  const double nearest = (hi + two_52) - two_52;  // ties to even
+  const double rest = hi - nearest;  // exact: nearest is 0 or lies within hi/2 and 2·hi
+  const double n = rest == 0.5 && lo > 0.0 ? nearest + 1.0 : rest == -0.5 && lo < 0.0 ? nearest - 1.0 : nearest;
+  *rounded = static_cast<uint64_t>(n);
+  return true;
+}
+
+// The same for any magnitude below 2^52 with a result below 2^63 (false
+// for any other: not finite, 2^52 or more, or more digits); out of line,
+// as few numbers need it.
 //
 // A finite double below 2^52 in magnitude is m / 2^s with integers m < 2^53
 // and s > 0, so value × 10^decimals is m × 10^decimals / 2^s, whose
 // numerator stays below 2^110: its quotient and remainder are exact, and a
 // remainder of exactly half the divisor is a tie, rounded to the even
 // quotient as printf does.
+__attribute__((noinline)) static bool Round_Large_Scaled(double magnitude, int decimals, uint64_t* rounded) {
+  *rounded = 0;
+  if (!(magnitude < 4503599627370496.0)) return false;  // 2^52; NaN fails too
+  if (magnitude == 0.0) return true;
+  uint64_t bits;
+  std::memcpy(&bits, &magnitude, sizeof bits);
+  const int biased = static_cast<int>(bits >> 52);  // the sign bit is clear
+  uint64_t m = bits & ((uint64_t{1} << 52) - 1);
+  if (biased != 0) m |= uint64_t{1} << 52;               // not subnormal: the hidden bit
+  const int shift = biased != 0 ? 1075 - biased : 1074;  // magnitude = m / 2^shift
+  assert(shift >= 1);
+  if (shift >= 111) return true;  // m × 10^decimals < 2^110 is less than half of 2^shift
+  const unsigned __int128 scaled = static_cast<unsigned __int128>(m) * kPowers[decimals];
+  const unsigned __int128 q = scaled >> shift;
+  const unsigned __int128 rest = scaled - (q << shift);
+  const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+  if (q >> 63) return false;  // more digits than the fast path writes
+  *rounded = static_cast<uint64_t>(q) + (rest > half || (rest == half && (q & 1)));
+  return true;
+}
+
+// magnitude (not negative) × 10^decimals rounded to an integer as printf
+// rounds it, into *rounded; false for a magnitude this cannot round
+// exactly (not finite, 2^52 or more, or a result of 2^63 or more).
+static inline bool Round_Scaled(double magnitude, int decimals, uint64_t* rounded) {
+  assert(decimals >= 0 && decimals <= MOST_DECIMALS && !std::signbit(magnitude));
+  return Round_Small_Scaled(magnitude, decimals, rounded) || Round_Large_Scaled(magnitude, decimals, rounded);
+}
+
+// value with decimals in fixed point as printf writes it, into out (room
+// for 64 bytes); its length, or -1 for a value this cannot round exactly
+// (not finite, 2^52 or more in magnitude, or more than 19 digits).
 static int Exact_Fixed(char* out, double value, int decimals) {
-  static const uint64_t kPowers[MOST_DECIMALS + 1] = {
-      1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull, 10000000ull, 100000000ull,
-      1000000000ull, 10000000000ull, 100000000000ull, 1000000000000ull, 10000000000000ull,
-      100000000000000ull, 1000000000000000ull, 10000000000000000ull, 100000000000000000ull};
-  assert(decimals >= 0 && decimals <= MOST_DECIMALS);
-  const double magnitude = std::fabs(value);
-  if (!(magnitude < 4503599627370496.0)) return -1;  // 2^52; NaN fails too
-  uint64_t quotient = 0;
-  if (magnitude != 0.0) {
-    uint64_t bits;
-    std::memcpy(&bits, &magnitude, sizeof bits);
-    const int biased = static_cast<int>(bits >> 52);  // the sign bit is clear
-    uint64_t m = bits & ((uint64_t{1} << 52) - 1);
-    if (biased != 0) m |= uint64_t{1} << 52;        // not subnormal: the hidden bit
-    const int shift = biased != 0 ? 1075 - biased : 1074;  // magnitude = m / 2^shift
-    assert(shift >= 1);
-    if (shift < 111) {  // beyond it m × 10^decimals < 2^110 is less than half of 2^shift
-      const unsigned __int128 scaled = static_cast<unsigned __int128>(m) * kPowers[decimals];
-      const unsigned __int128 q = scaled >> shift;
-      const unsigned __int128 rest = scaled - (q << shift);
-      const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
-      if (q >> 63) return -1;  // more digits than the fast path writes
-      quotient = static_cast<uint64_t>(q) + (rest > half || (rest == half && (q & 1)));
-    }
-  }
+  uint64_t quotient;
+  if (!Round_Scaled(std::fabs(value), decimals, &quotient)) return -1;
   char digits[24];
   int n = 0;
   do {
@@ -152,6 +193,20 @@ struct Output {
   }
 };
 }  // namespace
+
+double Printed_OLI_Fixed(double value, int decimals) {
+  // The powers of ten up to 10^22 are exact doubles: the quotient of two
+  // exact doubles is rounded once, to the nearest, as strtod rounds the
+  // decimal text n/10^decimals.
+  const uint64_t most_exact = uint64_t{1} << 53;  // every integer up to it is a double
+  uint64_t rounded;
+  if (decimals >= 0 && decimals <= MOST_DECIMALS && Round_Scaled(std::fabs(value), decimals, &rounded) &&
+      rounded <= most_exact)
+    return std::copysign(static_cast<double>(rounded) / kExactPowers[decimals], value);
+  char number[400];  // the rest, rare, through the text
+  Format_OLI_Fixed(number, sizeof number, value, decimals);
+  return std::strtod(number, nullptr);
+}
 
 int Format_OLI_Simple(char* out, size_t size, const char* format, va_list ap) {
   assert(size > 0);

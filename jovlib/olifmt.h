@@ -19,6 +19,13 @@ int Format_OLI_Text(char* out, size_t size, const char* format, ...) __attribute
 // snprintf(out, size, "%.*lf", decimals, value) for decimals up to 17.
 int Format_OLI_Fixed(char* out, size_t size, double value, int decimals);
 
+// strtod of the text of Format_OLI_Fixed(value, decimals), the value a
+// reader takes from the number as printed, bit for bit, mostly without
+// the text: the integer n nearest value·10^decimals, rounded exactly as
+// printf rounds it, over 10^decimals (0.125 with 2 decimals: 0.12;
+// -0.0004 with 3: -0.0).  Cheap enough for trying a number at many lengths.
+double Printed_OLI_Fixed(double value, int decimals);
+
 // vfprintf(file, format, ap), by Format_OLI_Simple where it can: the lines
 // of plot files and figure records are mostly coordinates in fixed point.
 int Print_OLI_Simple(FILE* file, const char* format, va_list ap);

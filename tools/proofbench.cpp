@@ -12,9 +12,10 @@
 // the print list for each proof, the seconds of the computation alone and
 // the peak memory of the run (resident set, MB).
 //
-// The instructions per combination of the computation alone are counted
-// by scripts/proofbench-instructions, which runs this program under
-// callgrind with the collection switched on inside Compute_Only alone.
+// The instructions per combination of the computation alone and of the
+// detailed proof are counted by scripts/proofbench-instructions, which runs
+// this program under callgrind with the collection switched on inside
+// Compute_Only alone, and once more inside Detailed_Proof alone.
 // Fails unless the governing combination is the last, N, with the
 // example's largest utilisation 0.6424 (chord face failure of both braces:
 // 300 kN against 466.98 kN), that is unless every row was computed from its
@@ -75,11 +76,17 @@ static bool Governed_By_Last_Row(int n, const char* run) {
 // instruction count collects inside it alone.
 __attribute__((noinline)) static void Compute_Only(void) { Print_Joint_Proof(&Joint_Data, nullptr); }
 
-// The proof with its print list; false (after a line on standard error)
-// when it was not written or not governed by the last row.
-static bool Timed_Proof(int n, const std::string& base, const char* run) {
+// The proof with every combination printed in detail.  Out of line under
+// this name for the same reason: the instruction count of the detailed
+// proof collects inside it alone.
+__attribute__((noinline)) static int Detailed_Proof(void) { return Write_Print_List(); }
+
+// The proof with its print list (detailed: by Detailed_Proof); false
+// (after a line on standard error) when it was not written or not governed
+// by the last row.
+static bool Timed_Proof(int n, const std::string& base, const char* run, bool detailed) {
   const auto start = std::chrono::steady_clock::now();
-  const int written = Write_Print_List();
+  const int written = detailed ? Detailed_Proof() : Write_Print_List();
   const double seconds = Seconds_Since(start);
   if (written != PRINT_LIST_WRITTEN) return false;  // the line on standard error says why
   if (!Governed_By_Last_Row(n, run)) return false;
@@ -112,7 +119,7 @@ static int Run(int n, const std::string& folder) {
   }
   Fill_Load_Table(n);
 
-  if (!Timed_Proof(n, base, "proof")) return 1;
+  if (!Timed_Proof(n, base, "proof", false)) return 1;
 
   const auto start = std::chrono::steady_clock::now();
   Compute_Only();
@@ -122,7 +129,7 @@ static int Run(int n, const std::string& folder) {
               1000.0 * compute_seconds / n);
 
   Joint_Data.print.resultMode = PRINT_RESULTS_DETAILED;
-  if (!Timed_Proof(n, base, "detailed")) return 1;
+  if (!Timed_Proof(n, base, "detailed", true)) return 1;
 
   struct rusage usage;
   if (getrusage(RUSAGE_SELF, &usage) == 0)

@@ -85,28 +85,35 @@ static void Print_Brace_Sum(OLIFile* file, const char* symbol, int count, bool o
     Write_OLI_Text(file, "%s%s╬\\%d╬r"_cp, k == 1 && open ? "(" : "+", symbol, k);
 }
 
+void Start_Beta_Uses(BetaUses* uses, double beta) {
+  assert(uses);
+  *uses = {beta, FORMULA_ANY_DECIMALS, nullptr, {}, 0};
+}
+
 void Note_Beta_Use(BetaUses* uses, FormulaOfPrinted formula, const double* param, int count, int decimals) {
-  assert(uses && formula && param && count >= 0 && count <= 4);
-  BetaUse use{formula, {}, decimals};
-  for (int i = 0; i < count; ++i) use.param[i] = param[i];
-  for (int i = 0; i < uses->count; ++i) {
-    const BetaUse& u = uses->uses[i];
-    if (u.formula == formula && u.decimals == decimals && std::memcmp(u.param, use.param, sizeof use.param) == 0)
-      return;
-  }
-  if (uses->count < BETA_USES_MAX) uses->uses[uses->count++] = use;
+  enum { MOST_PARAMS = sizeof uses->lastParam / sizeof uses->lastParam[0] };
+  assert(uses && formula && param && count >= 0 && count <= MOST_PARAMS);
+  double constants[MOST_PARAMS] = {};
+  for (int i = 0; i < count; ++i) constants[i] = param[i];
+  if (formula == uses->lastFormula && decimals == uses->lastDecimals &&
+      std::memcmp(constants, uses->lastParam, sizeof constants) == 0)
+    return;
+  uses->lastFormula = formula;
+  std::memcpy(uses->lastParam, constants, sizeof constants);
+  uses->lastDecimals = decimals;
+  const FormulaUse use = {formula, constants, decimals};
+  // Only the lengths that every line before still takes are tried.
+  uses->recomputing = Use_Recomputing_Decimals(uses->beta, &use, uses->recomputing);
 }
 
 // β as its line prints it: with the digits of Format_Width_Ratio, or more
 // where a line after it would not recompute from it.
 static const char* Format_Used_Width_Ratio(char text[LIMIT_TEXT_SIZE], double beta, const BetaUses* uses) {
   Format_Width_Ratio(text, beta);
-  if (!uses || uses->count == 0) return text;
-  FormulaUse used[BETA_USES_MAX];
-  for (int i = 0; i < uses->count; ++i)
-    used[i] = {uses->uses[i].formula, uses->uses[i].param, uses->uses[i].decimals};
+  if (!uses) return text;
+  assert(uses->beta == beta);  // the lines noted take this β
   FormulaNumber number{beta, Count_Printed_Decimals(text), {}};
-  Format_Used_Number(&number, used, uses->count);
+  Format_Recomputing_Number(&number, uses->recomputing);
   if (number.decimals > Count_Printed_Decimals(text)) {
     static_assert(sizeof number.text <= LIMIT_TEXT_SIZE, "the width ratio's text holds the number's");
     std::memcpy(text, number.text, sizeof number.text);

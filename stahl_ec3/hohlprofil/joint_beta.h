@@ -34,27 +34,28 @@ double Calc_Brace_Width_Ratio(const JointGeometryRecord* g, int k, double c0);
 // its numbers are.
 double Snap_Width_Ratio(double beta);
 
-// A resistance line printed after the β line that takes β and prints only
-// its formula and result: the result worked from β as printed (printed[0])
-// and the line's constants param, exact from the input and the
-// combination's chord factors.
-struct BetaUse {
-  FormulaOfPrinted formula;
-  double param[4];
-  int decimals;
-};
-
-// The uses of β that the combinations printed after its line make.  Full,
-// it takes no more: a proof with more distinct lines than this prints β
-// with the digits the first of them need.
-enum { BETA_USES_MAX = 96 };
+// The resistance lines printed after the β line that take β and print
+// only their formula and result, kept as the set of decimal counts (of
+// Use_Recomputing_Decimals) with which β as printed makes every one of
+// them recompute: each line noted narrows it, so that β prints with the
+// digits all of them need, however many they are.
 struct BetaUses {
-  int count;
-  BetaUse uses[BETA_USES_MAX];
+  double beta;           // β as the lines take it
+  unsigned recomputing;  // the decimal counts with which every line noted recomputes
+  // The line noted last: the combinations after it mostly note the same
+  // line again, which narrows nothing.
+  FormulaOfPrinted lastFormula;
+  double lastParam[4];
+  int lastDecimals;
 };
 
-// Adds the use of β by formula with its constants param (count of them)
-// and the result's decimals; a use already there is not added twice.
+// No line noted yet for the lines that take beta.
+void Start_Beta_Uses(BetaUses* uses, double beta);
+
+// Notes a line that takes β: its result worked from β as printed
+// (printed[0]) by formula with its constants param (count of them, exact
+// from the input and the combination's chord factors), printed with
+// decimals.
 void Note_Beta_Use(BetaUses* uses, FormulaOfPrinted formula, const double* param, int count, int decimals);
 
 // β of the joint on its chord with the line "Beiwert β = <formula> =

@@ -123,7 +123,7 @@ static void Collect_Beta_Uses(JointProofRun* run, int first, bool alone) {
   JointRecord* w = &run->work;
   const int type = w->geometry.jointType, advice = run->advicePending;
   const bool fixed = run->fixedGeometry;
-  run->betaUses.count = 0;
+  Start_Beta_Uses(&run->betaUses, w->geometry.beta);
   run->collectBetaUses = true;
   run->fixedGeometry = true;
   for (int i = first; i < w->loadCount; ++i) {

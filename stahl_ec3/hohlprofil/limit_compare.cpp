@@ -5,7 +5,6 @@
 #include <cassert>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 #include "jovlib/olifmt.h"
 #include "jovlib/olitext.h"
@@ -30,39 +29,38 @@ const char* Get_Relation_Sign(LimitSide side, bool or_equal_le) {
   }
 }
 
-static void Print_Number(LimitNumber* n, int decimals) {
-  Format_OLI_Fixed(n->text, sizeof n->text, n->value, decimals);
+// The number as the reader sees it printed with decimals: a constant
+// exactly.  The lengths tried are worked out without their texts; only
+// the one chosen is formatted.
+static double Printed_Value(const LimitNumber* n, int decimals) {
+  return n->decimals < 0 ? n->value : Printed_OLI_Fixed(n->value, decimals);
 }
 
-// The number as the reader sees it: a constant exactly, a printed one as
-// its text says.
-static double Printed_Value(const LimitNumber* n) {
-  return n->decimals < 0 ? n->value : std::strtod(n->text, nullptr);
-}
-
-// True when the printed value stands to the printed bound as the values do.
-static bool Shows_Side(const LimitNumber* value, const LimitNumber* bound) {
+// True when the value printed with decimals stands to the bound printed
+// with bound_decimals as the values do.
+static bool Shows_Side(const LimitNumber* value, int decimals, const LimitNumber* bound, int bound_decimals) {
   const LimitSide side = Compare_To_Limit(value->value, bound->value);
   if (side == LIMIT_UNKNOWN) return true;  // nothing to show
-  const double v = Printed_Value(value), b = Printed_Value(bound);
+  const double v = Printed_Value(value, decimals), b = Printed_Value(bound, bound_decimals);
   const LimitSide printed = v < b ? LIMIT_BELOW : v > b ? LIMIT_ABOVE : LIMIT_ON;
   return printed == side;
 }
 
 // A bound gets more decimals only where its own print is not exact: the
 // bound 0.35 stays 0.35 beside a value 0.3498.
-static void Print_Bound(LimitNumber* bound, int decimals) {
-  Print_Number(bound, bound->decimals);
-  if (Compare_To_Limit(Printed_Value(bound), bound->value) != LIMIT_ON)
-    Print_Number(bound, std::max(bound->decimals, decimals));
+static int Bound_Decimals(const LimitNumber* bound, int decimals) {
+  if (bound->decimals < 0) return bound->decimals;
+  if (Compare_To_Limit(Printed_Value(bound, bound->decimals), bound->value) == LIMIT_ON) return bound->decimals;
+  return std::max(bound->decimals, decimals);
 }
 
-static bool Print_All(LimitNumber* value, LimitNumber* bounds, int count, int decimals) {
-  Print_Number(value, std::max(value->decimals, decimals));
+// The decimals of the value (shown[0]) and its bounds (shown[1], shown[2])
+// on a line tried with decimals; true when their prints show every side.
+static bool Shows_All(const LimitNumber* value, const LimitNumber* bounds, int count, int decimals, int shown[3]) {
+  shown[0] = std::max(value->decimals, decimals);
+  for (int i = 0; i < count; ++i) shown[1 + i] = Bound_Decimals(&bounds[i], decimals);
   for (int i = 0; i < count; ++i)
-    if (bounds[i].decimals >= 0) Print_Bound(&bounds[i], decimals);
-  for (int i = 0; i < count; ++i)
-    if (!Shows_Side(value, &bounds[i])) return false;
+    if (!Shows_Side(value, shown[0], &bounds[i], shown[1 + i])) return false;
   return true;
 }
 
@@ -71,9 +69,13 @@ void Format_Limit_Numbers(LimitNumber* value, LimitNumber* bounds, int count) {
   int least = value->decimals;
   for (int i = 0; i < count; ++i)
     if (bounds[i].decimals >= 0) least = std::min(least, bounds[i].decimals);
-  for (int d = least; d <= MOST_DECIMALS; ++d)
-    if (Print_All(value, bounds, count, d)) return;
+  int shown[3];
+  int d = least;
+  while (d <= MOST_DECIMALS && !Shows_All(value, bounds, count, d, shown)) ++d;
   // Values on their limit whose last digit rounds apart at every length:
   // they are printed as asked.
-  Print_All(value, bounds, count, 0);
+  if (d > MOST_DECIMALS) Shows_All(value, bounds, count, 0, shown);
+  Format_OLI_Fixed(value->text, sizeof value->text, value->value, shown[0]);
+  for (int i = 0; i < count; ++i)
+    if (bounds[i].decimals >= 0) Format_OLI_Fixed(bounds[i].text, sizeof bounds[i].text, bounds[i].value, shown[1 + i]);
 }

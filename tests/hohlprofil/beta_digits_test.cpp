@@ -7,6 +7,7 @@
 // γM5 = 1.0, k_n = k_p = 1 without chord force).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "proof_fixture.h"
@@ -68,6 +69,42 @@ TEST_F(BetaDigits, BetaPrintsWithTheDigitsTheChordFaceLinesAfterItNeed) {
       const std::string end = std::string(" / \xC0") + Sub("M5") + " = " + kN + " kN\n";
       EXPECT_NE(printed.find(end), std::string::npos) << c.what << " " << kN << "\n" << printed;
     }
+  }
+}
+
+// The RHS K joint above, its chord in compression by N0 in 97
+// combinations, each of them with its own k_n and so its own chord face
+// line; β prints with the digits that every one of them needs, also
+// those after the 96th (γM5 = 1, A0 = 200·150 - 184·134 = 5344 mm²):
+//   N_i,Rd = 875586.3·k_n·β, k_n = 1.3 - 0.4·n/β, n = -N0/(355·5344),
+// so a chord force N0 = -(1.3 - T/(875.5863·β))·β/0.4·355·5344 gives
+// N_i,Rd = T kN.  β = 0.5333...: printed 0.5333 it is short by 6.25e-5
+// of itself, 0.53333 by 6.25e-6, 0.533333 by 6.25e-7, 0.5333333 by
+// 6.25e-8.
+//   Combinations 1 to 96: T = 300 + k kN (k = 1 to 96), 301.00 to 396.00;
+//     from 0.5333 short by 0.0188 to 0.0248 kN: 300.98, not 301.00; from
+//     0.53333 by at most 396·6.25e-6 = 0.0025 kN: 396.00.  Five decimals.
+//   Combination 97: T = 400.0051 kN, printed 400.01; from 0.53333
+//     400.0026 (400.00), from 0.533333 400.00485 (400.00), from 0.5333333
+//     400.005075: 400.01.  Seven decimals.
+TEST_F(BetaDigits, BetaPrintsWithTheDigitsOfEveryChordFaceLineHoweverManyCombinations) {
+  enum { COMBINATIONS = 97 };
+  Start(JOINT_KN, MEMBER_RHS, 2, MEMBER_RHS, Computed(Box(200, 150, 8, GRADE_S355)), COMBINATIONS);
+  Two_Braces(Computed(Box(80, 80, 5, GRADE_S355)), 45, 62.27);
+  const double beta = 320.0 / 600.0, A0 = 200.0 * 150.0 - 184.0 * 134.0;
+  const double per_kn = 8.9 * 355.0 * 64.0 * std::sqrt(150.0 / 16.0) / std::sin(M_PI / 4) * 0.001;  // kN
+  for (int k = 1; k <= COMBINATIONS; ++k) {
+    const double T = k < COMBINATIONS ? 300.0 + k : 400.0051;
+    const double n = (1.3 - T / (per_kn * beta)) * beta / 0.4;
+    Loads(k - 1, -n * 355.0 * A0, -100e3, 100e3);
+  }
+  const std::string printed = Detailed_Proof();
+  const std::string formula =
+      "(b" + Sub("1") + "+b" + Sub("2") + "+h" + Sub("1") + "+h" + Sub("2") + ")/(4" + kDot + "b" + Sub("0") + ")";
+  EXPECT_NE(printed.find(Beta_Line(formula, "0.5333333")), std::string::npos) << printed;
+  for (const char* kN : {"301.00", "396.00", "400.01"}) {
+    const std::string end = std::string(" / \xC0") + Sub("M5") + " = " + kN + " kN\n";
+    EXPECT_NE(printed.find(end), std::string::npos) << kN;
   }
 }
 

@@ -110,3 +110,44 @@ TEST(FormulaNumbers, ANumberTakenByLaterLinesPrintsWithTheDigitsEachOfThemNeeds)
   };
   for (const Case& c : cases) EXPECT_EQ(Format_Used(c.value, 2, c.uses, c.count), c.printed) << c.what;
 }
+
+TEST(FormulaNumbers, TheDecimalsWithWhichAUseRecomputesNarrowOverManyUses) {
+  // b_eff = 68.26667 mm in N = 1.775·(220 + b_eff) = 511.6733 kN, 511.67:
+  // 68 gives 511.20, 68.3 511.73, 68.27 511.68, 68.267 511.674 and every
+  // longer print less than 1.775·0.00005 off: three decimals or more.
+  const LinearFormula brace = {1.775 * 220, 1.775};
+  const FormulaUse brace_use = {Linear_Of_Printed, &brace, 2};
+  const unsigned from_three = FORMULA_ANY_DECIMALS & ~0x7u;
+  EXPECT_EQ(Use_Recomputing_Decimals(800.0 / 11.71875, &brace_use, FORMULA_ANY_DECIMALS), from_three);
+  // Only the decimals tried are looked at.
+  EXPECT_EQ(Use_Recomputing_Decimals(800.0 / 11.71875, &brace_use, 0x6u), 0u);
+  EXPECT_EQ(Use_Recomputing_Decimals(800.0 / 11.71875, &brace_use, 0x18u), 0x18u);
+  // w = 53.76344 mm in N = 1.88·(448 + w) = 943.3153 kN, 943.32: 54 gives
+  // 943.76, 53.8 943.38, 53.76 943.31, 53.763 943.3144, 53.7634 943.3152
+  // and every longer print less than 1.88·0.00005 off: four or more.  In
+  // 2·w printed whole, 2·54 = 2·53.8 = 2·53.76344 = 108 (107.53): any.
+  const LinearFormula channel = {1.88 * 448, 1.88}, twice = {0.0, 2.0};
+  const FormulaUse channel_use = {Linear_Of_Printed, &channel, 2}, twice_use = {Linear_Of_Printed, &twice, 0};
+  const double w = 2000.0 / 37.2;
+  const unsigned both = Use_Recomputing_Decimals(w, &channel_use, Use_Recomputing_Decimals(w, &twice_use, FORMULA_ANY_DECIMALS));
+  EXPECT_EQ(both, FORMULA_ANY_DECIMALS & ~0xFu);
+  // The number prints with the fewest decimals of the set from its own on;
+  // with none in it, as asked; exact, with its own.
+  struct Case {
+    const char* what;
+    double value;
+    unsigned set;
+    const char* printed;
+    int recomputes;
+  } cases[] = {
+      {"both uses", w, both, "53.7634", 1},
+      {"none", w, 0u, "53.76", 0},
+      {"own decimals", w, FORMULA_ANY_DECIMALS, "53.76", 1},
+      {"exact", 40.0, 0u, "40.00", 0},
+  };
+  for (const Case& c : cases) {
+    FormulaNumber number = {c.value, 2, {}};
+    EXPECT_EQ(Format_Recomputing_Number(&number, c.set), c.recomputes) << c.what;
+    EXPECT_STREQ(number.text, c.printed) << c.what;
+  }
+}

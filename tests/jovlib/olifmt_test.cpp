@@ -4,7 +4,11 @@
 
 #include <cmath>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -92,6 +96,79 @@ TEST(PrintListFormatter, AgreesWithPrintfOverEveryMagnitudeAndPrecision) {
       ASSERT_EQ(Format_OLI_Fixed(got, sizeof got, v, d), n) << format << " " << v;
       ASSERT_STREQ(got, expected) << format << " " << v;
     }
+}
+
+// What a reader takes from value printed with decimals: strtod of printf's
+// text.
+static double Read_Back(double value, int decimals) {
+  char text[400];
+  std::snprintf(text, sizeof text, "%.*lf", decimals, value);
+  return std::strtod(text, nullptr);
+}
+
+// The same double, bit for bit (a negative zero is not zero), or both NaN.
+static bool Same_Double(double a, double b) {
+  if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b);
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+TEST(PrintListFormatter, ReadsAPrintedNumberBackWithoutItsText) {
+  // Ties of the exact binary value go to the even digit (0.125 and 0.375
+  // are exact); 2.675 and 1.005 are stored a little below the tie, 0.015
+  // a little above; -0.0004 with three decimals prints "-0.000", which
+  // reads as a negative zero; 1/3 with 15 to 17 decimals; integers beyond
+  // 2^53 and values beyond 2^52, whose digits no longer fit the exact
+  // integer; the largest and the smallest doubles.
+  struct Case {
+    double value;
+    int decimals;
+  } cases[] = {{0.125, 2},   {0.375, 2},    {2.675, 2},        {-2.675, 2},      {1.005, 2},
+               {0.015, 2},   {2.5, 0},      {3.5, 0},          {0.5, 0},         {-0.5, 0},
+               {-0.0004, 3}, {-0.0, 3},     {0.0, 0},          {1.0 / 3, 15},    {1.0 / 3, 16},
+               {1.0 / 3, 17}, {0.1, 17},    {466.98449999999997, 2}, {123456.785, 2}, {1e15 + 0.5, 0},
+               {4503599627370495.5, 0}, {4503599627370495.5, 1}, {4503599627370496.0, 3},
+               {9007199254740993.0, 2}, {0.9999999999999999, 15}, {9.5, 17}, {1e22, 5},
+               {1.7976931348623157e308, 2}, {4.9406564584124654e-324, 17}, {NAN, 2}, {-INFINITY, 1}};
+  for (const Case& c : cases)
+    EXPECT_TRUE(Same_Double(Printed_OLI_Fixed(c.value, c.decimals), Read_Back(c.value, c.decimals)))
+        << c.value << " with " << c.decimals << ": " << Printed_OLI_Fixed(c.value, c.decimals);
+  EXPECT_EQ(Printed_OLI_Fixed(0.125, 2), 0.12);
+  EXPECT_EQ(Printed_OLI_Fixed(2.675, 2), 2.67);
+  EXPECT_EQ(Printed_OLI_Fixed(1.005, 2), 1.0);
+  EXPECT_EQ(Printed_OLI_Fixed(-0.0004, 3), 0.0);
+  EXPECT_TRUE(std::signbit(Printed_OLI_Fixed(-0.0004, 3)));
+}
+
+TEST(PrintListFormatter, ReadsBackAndFormatsAsPrintfOverManyRandomValues) {
+  // A fixed seed: random doubles of every magnitude from their bits,
+  // decimal fractions m/10^j as a proof's numbers are (ties of the decimal
+  // text, stored just off them) and binary ties (2k+1)/2^j, each with its
+  // neighbours below and above and either sign, at 0 to 17 decimals.
+  std::mt19937_64 random(20261214u);
+  std::vector<double> values;
+  for (int i = 0; i < 1500; ++i) {
+    const uint64_t bits = random();
+    double v;
+    std::memcpy(&v, &bits, sizeof v);
+    if (std::isfinite(v)) values.push_back(v);
+  }
+  for (int i = 0; i < 3000; ++i) {
+    const double m = double(random() % 100000000u), j = double(random() % 9);
+    values.push_back(m / std::pow(10.0, j));
+  }
+  for (int i = 0; i < 1500; ++i) {
+    const double odd = double(2 * (random() % 1000000u) + 1);
+    values.push_back(std::ldexp(odd, -int(1 + random() % 30)));
+  }
+  char expected[400], got[400];
+  for (double value : values)
+    for (double v : {value, -value, std::nextafter(value, -INFINITY), std::nextafter(value, INFINITY)})
+      for (int d = 0; d <= 17; ++d) {
+        ASSERT_TRUE(Same_Double(Printed_OLI_Fixed(v, d), Read_Back(v, d))) << v << " with " << d;
+        const int n = std::snprintf(expected, sizeof expected, "%.*lf", d, v);
+        ASSERT_EQ(Format_OLI_Fixed(got, sizeof got, v, d), n) << v << " with " << d;
+        ASSERT_STREQ(got, expected) << v << " with " << d;
+      }
 }
 
 // The text of a plot line reaches the file as its bytes; one too long for
