@@ -17,6 +17,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -504,6 +505,16 @@ void Name_User_Annex(const TempDir& dram, const std::string& data_file, const ch
   Write_File_Bytes(data_file, data);
 }
 
+// Where line n (1 the first) of the text begins.
+size_t Line_Start(const std::string& text, int n) {
+  size_t at = 0;
+  for (int line = 1; line < n && at != std::string::npos; ++line) {
+    at = text.find('\n', at);
+    if (at != std::string::npos) ++at;
+  }
+  return at;
+}
+
 }  // namespace
 
 // The window takes the factors of the annex the data file names before its
@@ -576,6 +587,62 @@ TEST_F(ShellRun, SavingWithAnAnnexThatCannotBeUsedEndsAsNothingDone) {
     const std::vector<std::string> box = {"Die Eingabedaten wurden gespeichert.",
                                           c.fault + "; mit ihm wird nichts nachgewiesen."};
     EXPECT_NE(std::search(Message_Lines.begin(), Message_Lines.end(), box.begin(), box.end()), Message_Lines.end());
+    std::filesystem::remove(dram.File("NADS/1.NAD"));
+  }
+}
+
+// With an annex that cannot be read the window proves nothing, and its
+// blocks hold the recommended values in its place: "speichern und beenden"
+// of a joint nobody changed wrote those over the partial factors read
+// (γM1 1.000000 for the file's 1.100000).  The factors stay as the file
+// holds them, and the batch run of the saved file proves nothing either.
+// The annex is the German one, its file in the program folder a pipe, or
+// the user's annex "Meine", cut short, whose γM0 1.10 the file holds.
+TEST_F(ShellRun, SavingWithAnAnnexThatCannotBeReadKeepsThePartialFactorsAsRead) {
+  TempDir data;  // the program folder's data, its German annex a pipe
+  for (const auto& entry : std::filesystem::directory_iterator(HP_EXEC_DIR))
+    if (entry.path().filename() != "NAD") std::filesystem::create_symlink(entry.path(), data.File(entry.path().filename()));
+  std::filesystem::create_directory(data.File("NAD"));
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(HP_EXEC_DIR) + "/NAD"))
+    if (entry.path().filename() != "Deutschland.NAD")
+      std::filesystem::create_symlink(entry.path(), data.File("NAD/" + entry.path().filename().string()));
+  ASSERT_EQ(mkfifo(data.File("NAD/Deutschland.NAD").c_str(), 0600), 0);
+  // Line 5 of the example: γM0 to γM3ser, γMser, γMfi and one reserved value.
+  const std::string german = " 1.000000 1.100000 1.250000 1.250000 1.000000 1.000000 1.000000 1.100000 1.100000 "
+                             "1.000000 1.000000 0.000000\n";
+  const std::string own = " 1.100000 1.100000 1.300000 1.250000 1.000000 1.000000 1.000000 1.100000 1.100000 "
+                          "1.000000 1.000000 0.000000\n";
+  const struct {
+    const char* what;
+    bool pipe;
+    std::string factors;
+  } cases[] = {{"the German annex a pipe", true, german}, {"the user's annex cut short", false, own}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string base = Start_Component_Afresh();
+    Restart_Active_NAD();  // as a new run starts
+    std::unique_ptr<ScopedEnv> data_env;
+    if (c.pipe) {
+      data_env = std::make_unique<ScopedEnv>("DATA", data.path().c_str());
+    } else {
+      Name_User_Annex(dram, File("BAUT_03.INP"), "#EC3");
+      std::string text = Read_File_Bytes(File("BAUT_03.INP"));
+      ASSERT_EQ(text.find(german), Line_Start(text, 5));
+      Write_File_Bytes(File("BAUT_03.INP"), text.replace(Line_Start(text, 5), german.size(), c.factors));
+    }
+    Leave(true);
+    EXPECT_EQ(Run_Interactive_Shell(), 0);  // the annex proves nothing
+    const std::string saved = Read_File_Bytes(File("BAUT_03.INP"));
+    EXPECT_EQ(saved.substr(Line_Start(saved, 5), c.factors.size()), c.factors);
+
+    Empty_Joint_Data();
+    Restart_All();
+    Restart_Active_NAD();  // as a new run starts
+    const char* argv[] = {"hohlprofil", base.c_str(), "0", "3", "12", "-refresh", nullptr};
+    ASSERT_EQ(Init_Module_File_Context(6, argv), MODULE_CONTEXT_READY);
+    EXPECT_EQ(Run_Batch_Proof(), MODULE_STATUS_NOTHING_DONE);
+    EXPECT_EQ(Read_File_Bytes(File("BAUT_03.INP")), saved);
+    EXPECT_EQ(Read_File_Bytes(File("BAUT_03.OLI")).find("Nachweis erbracht"), std::string::npos);
     std::filesystem::remove(dram.File("NADS/1.NAD"));
   }
 }
