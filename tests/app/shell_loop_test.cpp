@@ -450,23 +450,67 @@ TEST_F(ShellRun, SavingProvesTheInputAsTheSavedDataFileHoldsIt) {
   EXPECT_EQ(Read_File_Bytes(File("BAUT_03.OLI")), window);
 }
 
+namespace {
+
+// While set, reads of the file at this path fail with EIO, whatever its
+// inode: the data file just saved is a new file under the old name.
+std::string Unreadable_Path;
+ssize_t Read_Unless_At_Unreadable_Path(int fd, void* bytes, size_t count) {
+  char link[64], target[4096];
+  std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+  const ssize_t n = readlink(link, target, sizeof target);
+  if (n > 0 && std::string(target, static_cast<size_t>(n)) == Unreadable_Path) {
+    errno = EIO;
+    return -1;
+  }
+  return read(fd, bytes, count);
+}
+
+}  // namespace
+
 // A data file saved that does not read back proves nothing: the print list
-// and the plot file stay as they were, the box says why, status 0.  Here
+// and the plot file stay as they were, the box says why, status 0.  It
+// said "kann nicht wieder gelesen werden;" and no reason after it.  Here
 // the record holds a brace angle of 400°, which the file takes and its
-// reader refuses (beyond 360°).
-TEST_F(ShellRun, ASavedDataFileThatDoesNotReadBackProvesNothing) {
-  const std::string base = Start_Component();
-  Write_File_Bytes(File("BAUT_03.OLI"), "die Druckliste von gestern\n");
-  At_Tick([&] { Joint_Data.geometry.braces[0].angle = 400.0; });
-  Leave(true);
-  EXPECT_EQ(Run_Interactive_Shell(), 0);
-  EXPECT_TRUE(tick_actions.empty());
-  EXPECT_NE(Read_File_Bytes(File("BAUT_03.INP")).find(" 400.000000 "), std::string::npos);
-  EXPECT_EQ(Read_File_Bytes(File("BAUT_03.OLI")), "die Druckliste von gestern\n");
-  EXPECT_FALSE(Exists("BAUT0012.SPF"));
-  EXPECT_TRUE(Said("Die Eingabedaten wurden gespeichert."));
-  EXPECT_TRUE(Said("Die Eingabedatei " + base + "_03.INP kann nicht wieder gelesen werden;"));
-  EXPECT_TRUE(Said("Druckliste und Plotdatei wurden nicht geschrieben."));
+// reader refuses (beyond 360°): brace 1's angle, on the line that holds it;
+// or every read of the file saved fails with an I/O error.
+TEST_F(ShellRun, ASavedDataFileThatDoesNotReadBackProvesNothingAndSaysWhy) {
+  const struct {
+    const char* what;
+    bool damaged;
+  } cases[] = {{"damaged", true}, {"an I/O error", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string base = Start_Component_Afresh();
+    Write_File_Bytes(File("BAUT_03.OLI"), "die Druckliste von gestern\n");
+    At_Tick([&] {
+      if (c.damaged) {
+        Joint_Data.geometry.braces[0].angle = 400.0;
+      } else {
+        Unreadable_Path = File("BAUT_03.INP");
+        Set_Regular_File_Read_Call(Read_Unless_At_Unreadable_Path);
+      }
+    });
+    Leave(true);
+    EXPECT_EQ(Run_Interactive_Shell(), 0);
+    Set_Regular_File_Read_Call(nullptr);
+    EXPECT_TRUE(tick_actions.empty());
+    const std::string saved = Read_File_Bytes(File("BAUT_03.INP"));
+    std::string why = "Ein-/Ausgabefehler";
+    if (c.damaged) {
+      const size_t at = saved.find(" 400.000000 ");
+      ASSERT_NE(at, std::string::npos);
+      const long line = 1 + std::count(saved.begin(), saved.begin() + static_cast<long>(at), '\n');
+      why = "Datei beschädigt in Zeile "_cp + std::to_string(line) + ", Block 6 (Strebe 1), Feld angle";
+    }
+    EXPECT_EQ(Read_File_Bytes(File("BAUT_03.OLI")), "die Druckliste von gestern\n");
+    EXPECT_FALSE(Exists("BAUT0012.SPF"));
+    const std::vector<std::string> box = {
+        "Die Eingabedaten wurden gespeichert.",
+        "Die Eingabedatei " + base + "_03.INP kann nicht wieder gelesen werden (" + why + ").",
+        "Druckliste und Plotdatei wurden nicht geschrieben."};
+    EXPECT_NE(std::search(Message_Lines.begin(), Message_Lines.end(), box.begin(), box.end()), Message_Lines.end());
+  }
 }
 
 TEST_F(ShellRun, PreviewTwiceWithElevenCombinationsAsksOnceAndCancellingWritesNothing) {
