@@ -106,9 +106,9 @@ class ModuleProgram : public ::testing::Test {
   ScopedEnv headless{"HOHLPROFIL_HEADLESS", "1"};
 };
 
-// A named pipe and a link to /dev/zero made under a name, and what the
-// program says they are.
-const SpecialFile Pipe_And_Device[] = {kNamedPipe, kDeviceLink};
+// A named pipe, a link to /dev/zero and a socket made under a name, and
+// what the program says they are.
+const SpecialFile Pipe_Device_And_Socket[] = {kNamedPipe, kDeviceLink, kSocket};
 
 }  // namespace
 
@@ -247,9 +247,10 @@ TEST_F(ModuleProgram, ARefusedDataFileIsNamedOnStandardErrorAndEveryFileStaysAsI
 // link to /dev/zero fed its reader without end.  Neither is read: the run
 // says what the name is and ends with nothing done.  A pipe or /dev/zero as
 // the position text (which blocked or fed the run the same way) is passed
-// over with a line, and the proof is written without a title.
+// over with a line, and the proof is written without a title.  A socket
+// was said to be "kein solches Gerät"; it is named as the socket it is.
 TEST_F(ModuleProgram, ABatchRunRefusesPipesAndDevicesAsDataFileAndPassesThemOverAsPositionText) {
-  for (const SpecialFile& c : Pipe_And_Device) {
+  for (const SpecialFile& c : Pipe_Device_And_Socket) {
     SCOPED_TRACE(c.what);
     std::filesystem::remove(File("RHSK_01.INP"));
     std::filesystem::remove(File("RHSK_01.TXT"));
@@ -281,7 +282,7 @@ TEST_F(ModuleProgram, TheWindowRefusesAPipeOrADeviceAsDataFileAndNeverSavesOverI
   ScopedEnv screen("HOHLPROFIL_SCREEN", "1280x1024");
   ScopedEnv events("HOHLPROFIL_EVENTS", scratch.File("events").c_str());
   Write_File_Bytes(scratch.File("events"), "move 1253 27\nclick 1253 27\nclick 735 573\n");
-  for (const SpecialFile& c : Pipe_And_Device) {
+  for (const SpecialFile& c : Pipe_Device_And_Socket) {
     SCOPED_TRACE(c.what);
     std::filesystem::remove_all(folder.path());
     std::filesystem::create_directory(folder.path());
@@ -430,6 +431,36 @@ TEST_F(ModuleProgram, APrintListOrPlotFileThatCannotBeWrittenIsNamedWithItsStatu
     EXPECT_EQ(Read_File_Bytes(scratch.File(name)), "eine fremde Datei\n") << name;
   }
   EXPECT_TRUE(Has_Line("RHSK_01.OLI", " ╬B╬{C 1 40 140 255}Nachweis erbracht╬{C 768}"_cp));
+}
+
+// A pipe or a socket at the name of the print list or the plot file is
+// never replaced: the run names what stands there and ends as nothing
+// done.  A socket was called "ein Gerät oder eine Pipe".
+TEST_F(ModuleProgram, APipeOrASocketAtAnOutputNameIsNamedAsWhatItIs) {
+  Copy_Example("RHSK");
+  const std::string list = "Die Druckliste " + File("RHSK_01.OLI") + " kann nicht geöffnet werden (unter dem Namen "
+                           "steht keine Datei, sondern ";
+  const std::string plot = "Die Plotdatei " + File("RHSK0200.SPF") + " konnte nicht geschrieben werden (unter dem "
+                           "Namen steht keine Datei, sondern ";
+  const struct {
+    const char* name;
+    void (*make)(const std::string& path);
+    std::string err;
+  } cases[] = {
+      {"RHSK_01.OLI", Make_Named_Pipe, list + "eine benannte Pipe (FIFO)); es wurde nichts gedruckt.\n"},
+      {"RHSK_01.OLI", Make_Socket, list + "ein Socket); es wurde nichts gedruckt.\n"},
+      {"RHSK0200.SPF", Make_Named_Pipe, plot + "eine benannte Pipe (FIFO)); eine vorhandene bleibt unverändert.\n"},
+      {"RHSK0200.SPF", Make_Socket, plot + "ein Socket); eine vorhandene bleibt unverändert.\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.err);
+    for (const char* name : {"RHSK_01.OLI", "RHSK0200.SPF"}) std::filesystem::remove(File(name));
+    c.make(File(c.name));
+    const ProgramRun run = Prove("RHSK", 200);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_NE(Kind_At(File(c.name)), std::filesystem::file_type::regular);
+  }
 }
 
 // A run killed while writing leaves its temporaries (".hohlprofil-tmp-"
