@@ -83,8 +83,7 @@ void Activate_File_Annex(FILE* file) {
 // opened, at most the size it had then: a file that grows meanwhile (a
 // link to /dev/zero is refused before) is not followed.
 static int Keep_Unread_Input(FILE* input, long long size, const char* input_name, char* path, int size_of_path) {
-  enum { BACKUPS_MAX = 999 };
-  for (int n = 1; n <= BACKUPS_MAX; ++n) {
+  for (int n = 1; n <= INPUT_BACKUPS_MAX; ++n) {
     char suffix[BASE_PATH_MAX + 1];
     if (std::snprintf(suffix, sizeof suffix, "%s.~%d~", input_name, n) >= int(sizeof suffix)) return 0;
     if (Base_File_Exists(suffix)) continue;
