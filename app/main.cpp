@@ -8,6 +8,7 @@
 // the module's window.  The exit status tells the host whether the
 // component's files were brought up to date (1: a batch run, or leaving
 // with saving) or nothing was done (0).
+#include <climits>
 #include <cstdio>
 
 #include "app/shell_loop.h"
@@ -28,13 +29,29 @@ int main(int argc, char* argv[]) {
     return MODULE_STATUS_NOTHING_DONE;
   }
   Set_CurOb_Component(argv[1]);  // the host's current object: its folder is the private data path
-  switch (Init_Module_File_Context(argc, argv)) {
+  const int result = Init_Module_File_Context(argc, argv);
+  switch (result) {
     case MODULE_CONTEXT_READY:
       if (!Check_Program_Folder(Module_File_Context.program_folder)) return MODULE_STATUS_NOTHING_DONE;
       break;
     case MODULE_CONTEXT_BASE_TOO_LONG:
       Host_Message_Line("Die Bauteilkennung ist länger als 260 Zeichen; es wurde nichts berechnet."_cp);
       return MODULE_STATUS_NOTHING_DONE;
+    case MODULE_CONTEXT_BASE_PATH_TOO_LONG:
+    case MODULE_CONTEXT_BASE_NAME_TOO_LONG: {
+      // Said before anything is read: a run whose print list or plot file
+      // cannot have its name could never end as done.
+      const bool path = result == MODULE_CONTEXT_BASE_PATH_TOO_LONG;
+      char line[240];
+      std::snprintf(line, sizeof line,
+                    path ? "Die Bauteilkennung ist länger als %d Zeichen (die Pfade ihrer Dateien hätten mehr "
+                           "als %d); es wurde nichts berechnet."_cp
+                         : "Der Dateiname der Bauteilkennung ist länger als %d Zeichen (die Namen ihrer Dateien "
+                           "hätten mehr als %d); es wurde nichts berechnet."_cp,
+                    path ? Base_Length_Limit() : Base_Name_Length_Limit(), path ? BASE_PATH_MAX : NAME_MAX);
+      Host_Message_Line(line);
+      return MODULE_STATUS_NOTHING_DONE;
+    }
     case MODULE_CONTEXT_NO_PROGRAM_FOLDER:
       Check_Program_Folder(JOVGetEnv("EXEC"));  // says why
       return MODULE_STATUS_NOTHING_DONE;

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cassert>
 #include <cerrno>
 #include <cstdio>
 #include <string>
@@ -83,8 +84,7 @@ void Activate_File_Annex(FILE* file) {
 // opened, at most the size it had then: a file that grows meanwhile (a
 // link to /dev/zero is refused before) is not followed.
 static int Keep_Unread_Input(FILE* input, long long size, const char* input_name, char* path, int size_of_path) {
-  enum { BACKUPS_MAX = 999 };
-  for (int n = 1; n <= BACKUPS_MAX; ++n) {
+  for (int n = 1; n <= INPUT_BACKUPS_MAX; ++n) {
     char suffix[BASE_PATH_MAX + 1];
     if (std::snprintf(suffix, sizeof suffix, "%s.~%d~", input_name, n) >= int(sizeof suffix)) return 0;
     if (Base_File_Exists(suffix)) continue;
@@ -418,19 +418,38 @@ int Lock_Component(void) {
   }
 }
 
-int Reload_Saved_Input(void) {
+int Reload_Saved_Input(char* why, int size) {
+  assert(why && size > 0);
   int error = 0;
   FILE* file = Open_Base_File_To_Read(Module_File_Context.input_name, &error);
-  if (!file) return 0;
+  if (!file) {
+    char path[BASE_PATH_MAX + 1];
+    if (error < 0)
+      std::snprintf(why, size, "%s", Host_Read_Refusal_Text(Input_Path(path) ? path : nullptr, error));
+    else
+      std::snprintf(why, size, "kann nicht wieder geöffnet werden (%s)"_cp, File_Error_Text(error));
+    return 0;
+  }
   // The profiles of the record as typed let go of what they hold: the
   // record is read anew.
   JointGeometryRecord& g = Joint_Data.geometry;
   for (MemberRecord& b : g.braces) Release_Profile(&b.profile);
   Release_Profile(&g.chord);
-  const int read = Read_Joint_Data(file, &Joint_Data) == 0 && !std::ferror(file);
-  if (read) Activate_File_Annex(file);  // as a batch run of the file takes it
+  const int damaged = Read_Joint_Data(file, &Joint_Data) != 0;
+  if (!damaged && !Host_Read_File_Error(file)) Activate_File_Annex(file);  // as a batch run of the file takes it
+  if (const int read_error = Host_Read_File_Error(file)) {  // a read error is not damage
+    std::fclose(file);
+    std::snprintf(why, size, "kann nicht wieder gelesen werden (%s)", File_Error_Text(read_error));
+    return 0;
+  }
   std::fclose(file);
-  if (!read) return 0;
+  if (damaged) {
+    char place[160];
+    Describe_Joint_Data_Damage(place, sizeof place);
+    std::snprintf(why, size, "kann nicht wieder gelesen werden (Datei beschädigt%s%s)"_cp, place[0] ? " in " : "",
+                  place);
+    return 0;
+  }
   Reload_Joint_Factors(&Joint_Data);
   Load_Page_State(&Joint_Data);
   return 1;

@@ -92,8 +92,11 @@ void Note_Input_File_Saved(void);
 // Joint_Data, as a batch run of it reads it, so that the proof that
 // follows proves the input as saved (the record as typed may hold more
 // decimals than the file keeps).  1 when read; 0 when the file could not
-// be opened or read whole, Joint_Data then not to be proved.
-int Reload_Saved_Input(void);
+// be opened or read whole, Joint_Data then not to be proved, and why (size
+// bytes) the words that complete "Die Eingabedatei PATH ...": "kann nicht
+// wieder gelesen werden (Datei beschädigt in Zeile 9, ...)", "... (Ein-/
+// Ausgabefehler)", ...
+int Reload_Saved_Input(char* why, int size);
 
 // Results of Write_Print_List, as bits.
 enum {

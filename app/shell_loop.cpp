@@ -259,12 +259,13 @@ static void Preview_Or_Print(int print) {
     Quick_OLI_View(Get_Base_Name(), path);
 }
 
-// The data file just saved does not read back (path its path): it proves
-// nothing, the print list and the plot file stay as they were.  0, since
-// the files of the component are not all up to date.
-static int Say_Saved_Input_Unread(const char* path) {
-  char line[BASE_PATH_MAX + 120];
-  std::snprintf(line, sizeof line, "Die Eingabedatei %s kann nicht wieder gelesen werden;", path);
+// The data file just saved does not read back (path its path, why the
+// words of Reload_Saved_Input): it proves nothing, the print list and the
+// plot file stay as they were.  0, since the files of the component are
+// not all up to date.
+static int Say_Saved_Input_Unread(const char* path, const char* why) {
+  char line[2 * BASE_PATH_MAX + 400];
+  std::snprintf(line, sizeof line, "Die Eingabedatei %s %s.", path, why);
   Init_Message();
   Set_Message_Title("Speichern");
   Fill_Message("Die Eingabedaten wurden gespeichert.");
@@ -365,7 +366,8 @@ static int Save_Input(void) {
   Load_Page_State(&Joint_Data);
   if (failed) return Say_Input_Not_Saved(path, error);
   Note_Input_File_Saved();
-  if (!Reload_Saved_Input()) return Say_Saved_Input_Unread(path);  // the proof is the file's, as it reads back
+  char why[BASE_PATH_MAX + 300];
+  if (!Reload_Saved_Input(why, sizeof why)) return Say_Saved_Input_Unread(path, why);  // the proof is the file's
   return Write_Proof_Of_Saved_Input();
 }
 

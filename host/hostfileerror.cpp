@@ -1,6 +1,8 @@
 // German reasons of failed file operations.
 #include "host/hostfileerror.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
 
@@ -35,8 +37,18 @@ static const ErrorText Error_Texts[] = {
     {ENOMEM, "kein Speicher mehr frei"},
     {EINTR, "unterbrochen"},
     {FILE_WRITE_PROTECTED, "die Datei ist schreibgeschützt"_cp},
-    {FILE_NOT_REGULAR, "unter dem Namen steht keine Datei, sondern ein Gerät oder eine Pipe"_cp},
+    {FILE_IS_DEVICE, "unter dem Namen steht keine Datei, sondern ein Gerät"_cp},
+    {FILE_IS_PIPE, "unter dem Namen steht keine Datei, sondern eine benannte Pipe (FIFO)"},
+    {FILE_IS_SOCKET, "unter dem Namen steht keine Datei, sondern ein Socket"},
+    {FILE_NOT_REGULAR, "unter dem Namen steht keine gewöhnliche Datei"_cp},
 };
+
+int Not_Regular_File_Error(unsigned mode) {
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return FILE_IS_DEVICE;
+  if (S_ISFIFO(mode)) return FILE_IS_PIPE;
+  if (S_ISSOCK(mode)) return FILE_IS_SOCKET;
+  return FILE_NOT_REGULAR;
+}
 
 const char* File_Error_Text(int error) {
   for (const ErrorText& e : Error_Texts)

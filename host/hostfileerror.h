@@ -13,6 +13,9 @@ const char* File_Error_Text(int error);
 // Not a system error number, beyond all of them: a file that the module
 // would replace is write-protected (host/hostreplace.h), and is kept.
 enum { FILE_WRITE_PROTECTED = 0x10000 };
-// Neither: what stands at a file's name is no file at all but a device, a
-// pipe or a socket, which a file written there would replace.
-enum { FILE_NOT_REGULAR = 0x10001 };
+// Neither: what stands at a file's name is no file at all, which a file
+// written there would replace: a device, a named pipe, a socket, or
+// something else that is no regular file, folder or link.
+enum { FILE_IS_DEVICE = 0x10001, FILE_IS_PIPE, FILE_IS_SOCKET, FILE_NOT_REGULAR };
+// The one of these four for the file type of mode (st_mode of stat).
+int Not_Regular_File_Error(unsigned mode);

@@ -21,7 +21,18 @@ static int Not_Regular(mode_t mode) {
   if (S_ISDIR(mode)) return HOST_READ_FOLDER;
   if (S_ISFIFO(mode)) return HOST_READ_PIPE;
   if (S_ISCHR(mode) || S_ISBLK(mode)) return HOST_READ_DEVICE;
+  if (S_ISSOCK(mode)) return HOST_READ_SOCKET;
   return HOST_READ_SPECIAL;
+}
+
+// An open that failed with ENXIO met a socket or a device without its
+// driver, neither of which is a missing device to the user: what stands
+// at path, looked at as the open looked (extra_flags may hold O_NOFOLLOW).
+static int Open_Failure(const char* path, int extra_flags, int error) {
+  struct stat st;
+  if (error != ENXIO) return error;
+  const int looked = extra_flags & O_NOFOLLOW ? lstat(path, &st) : stat(path, &st);
+  return looked == 0 && !S_ISREG(st.st_mode) ? Not_Regular(st.st_mode) : error;
 }
 
 int Host_Open_Regular(const char* path, int extra_flags, int* error, long long* size) {
@@ -35,7 +46,7 @@ int Host_Open_Regular(const char* path, int extra_flags, int* error, long long* 
   // device would open, and a read on /dev/zero never ends.
   const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | extra_flags);
   if (fd < 0) {
-    if (error) *error = errno;
+    if (error) *error = Open_Failure(path, extra_flags, errno);
     return -1;
   }
   struct stat st;
@@ -202,6 +213,7 @@ const char* Host_Read_Error_Text(int error) {
     case HOST_READ_FOLDER: return "ist ein Ordner und keine Datei";
     case HOST_READ_PIPE: return "ist eine benannte Pipe (FIFO) und keine Datei";
     case HOST_READ_DEVICE: return "ist ein Gerät und keine Datei"_cp;
+    case HOST_READ_SOCKET: return "ist ein Socket und keine Datei";
     case HOST_READ_SPECIAL: return "ist keine gewöhnliche Datei"_cp;
     case HOST_READ_LINK_TO_NOTHING: return "ist ein Verweis auf eine nicht vorhandene Datei";
     case ENOENT:

@@ -17,8 +17,9 @@ enum {
   HOST_READ_FOLDER = -1,
   HOST_READ_PIPE = -2,
   HOST_READ_DEVICE = -3,
-  HOST_READ_SPECIAL = -4,  // a socket, or anything else that is no file
+  HOST_READ_SPECIAL = -4,  // anything else that is no file
   HOST_READ_LINK_TO_NOTHING = -5,  // a symbolic link whose target is not there (Host_Read_Refusal)
+  HOST_READ_SOCKET = -6,
 };
 
 // Opens path for reading, with extra open flags (O_NOFOLLOW, or 0): the

@@ -153,7 +153,7 @@ int Replacing_File_Protection(const char* path, int follow_links) {
   // pipe or a socket is no file of the user's, and a file renamed over it
   // would take its place in its folder (/dev, say).
   if (S_ISLNK(status.st_mode) || S_ISDIR(status.st_mode)) return 0;
-  if (!S_ISREG(status.st_mode)) return FILE_NOT_REGULAR;
+  if (!S_ISREG(status.st_mode)) return Not_Regular_File_Error(status.st_mode);
   if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return FILE_WRITE_PROTECTED;
   if (Access_Call(path, W_OK) == 0) return 0;
   if (errno == EACCES || errno == EPERM) return FILE_WRITE_PROTECTED;

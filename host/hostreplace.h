@@ -39,14 +39,15 @@ enum { REPLACING_FILES_MAX = 8 };  // open at the same time
 // it replaces (a new file's mode when there is none).  Null when it cannot
 // be made or the file must not be replaced, errno then telling why
 // (EMFILE when REPLACING_FILES_MAX are open, FILE_WRITE_PROTECTED or
-// FILE_NOT_REGULAR of host/hostfileerror.h, or what
+// FILE_IS_DEVICE and the others of host/hostfileerror.h, or what
 // Replacing_File_Protection found); the old
 // file is not touched either way.
 FILE* Open_Replacing_File(const char* path);
 // Whether the file at path may be replaced: 0 when it may, or when there is
 // none; FILE_WRITE_PROTECTED when it is a regular file without any write
 // permission bit or one this user may not write (EACCES, EPERM);
-// FILE_NOT_REGULAR when a device, a pipe or a socket has the name; else the
+// FILE_IS_DEVICE, FILE_IS_PIPE or FILE_IS_SOCKET (FILE_NOT_REGULAR for
+// anything else that is no file) when such has the name; else the
 // error number of the look that failed (an I/O error, say), which does not
 // show the file writable either.  With follow_links a symbolic link is
 // judged by what it leads to, else as the link, which a replacement

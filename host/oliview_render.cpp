@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "host/hostfileerror.h"
 #include "host/hostreplace.h"
 #include "host/oliview_intern.h"
 #include "host/oliview_render_intern.h"
@@ -604,13 +605,21 @@ static cairo_status_t Put_Pdf_Bytes(void* file, const unsigned char* bytes, unsi
                                                                            : CAIRO_STATUS_WRITE_ERROR;
 }
 
+// The words of the module's messages (the viewer says them for the
+// preview too), with the reason: an error number as File_Error_Text words
+// it, which knows the host's own numbers (a pipe at the name, say) that
+// strerror calls unknown, or what the drawing library says.
+static void Warn_Pdf_Not_Written(OLIViewDoc* doc, const char* pdf_path, const char* why) {
+  OLIView_Warn(doc, 0, "Das PDF %s kann nicht geschrieben werden (%s).", pdf_path, why);
+}
+
 // The PDF is written under a temporary name beside it and renamed only
 // whole: a link at its name is replaced, never written through.
 int OLIView_Write_PDF(OLIViewDoc* doc, const char* pdf_path, OLIViewResult* result) {
   FILE* file = Open_Replacing_File(pdf_path);
   if (!file) {
     const int error = errno;
-    OLIView_Warn(doc, 0, "cannot write %s: %s", pdf_path, std::strerror(error));
+    Warn_Pdf_Not_Written(doc, pdf_path, File_Error_Text(error));
     errno = error;
     return 0;
   }
@@ -649,10 +658,10 @@ int OLIView_Write_PDF(OLIViewDoc* doc, const char* pdf_path, OLIViewResult* resu
     error = drawn == CAIRO_STATUS_NO_MEMORY || written == CAIRO_STATUS_NO_MEMORY ? ENOMEM : EIO;
   }
   if (error) {
-    OLIView_Warn(doc, 0, "writing %s failed: %s", pdf_path,
-                 drawn != CAIRO_STATUS_SUCCESS   ? cairo_status_to_string(drawn)
-                 : written != CAIRO_STATUS_SUCCESS ? cairo_status_to_string(written)
-                                                   : std::strerror(error));
+    Warn_Pdf_Not_Written(doc, pdf_path,
+                         drawn != CAIRO_STATUS_SUCCESS     ? cairo_status_to_string(drawn)
+                         : written != CAIRO_STATUS_SUCCESS ? cairo_status_to_string(written)
+                                                           : File_Error_Text(error));
     errno = error;
     return 0;
   }

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <ctime>
 
+#include "host/hostfileerror.h"
 #include "jovlib/basepath.h"
 
 static int Lock_Fd = -1;  // the open lock file while this run holds it
@@ -70,6 +71,9 @@ int Lock_Component_Base(void) {
     if (fd < 0) {
       if (Folder_Takes_No_Files(errno)) return BASE_LOCK_TAKEN;
       Lock_Error = errno;
+      struct stat named;  // a socket at the name fails with ENXIO, "no such device"
+      if (Lock_Error == ENXIO && lstat(Lock_Path, &named) == 0 && !S_ISREG(named.st_mode))
+        Lock_Error = Not_Regular_File_Error(named.st_mode);
       return BASE_LOCK_FAILED;
     }
     if (Opened) Opened(Lock_Path);

@@ -26,8 +26,9 @@ enum {
 // program asked) cuts a pause short.  A lock this run holds already is
 // kept.
 int Lock_Component_Base(void);
-// The errno value of the last BASE_LOCK_FAILED, and the lock file's path
-// then.
+// The errno value of the last BASE_LOCK_FAILED (or FILE_IS_SOCKET and the
+// others of host/hostfileerror.h for what stands at the name instead of a
+// file), and the lock file's path then.
 int Base_Lock_Error(void);
 const char* Base_Lock_Path(void);
 // Removes the lock file and lets go of it; nothing when none is held.

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -45,6 +46,42 @@ static bool Store_Whole(char* field, size_t size, const char* text) {
   return true;
 }
 
+// Every file the module names from the base: the base followed by the
+// file-id suffix ("_01") and one of File_Id_Tails, by one of Base_Tails,
+// by the position id in four digits and ".SPF" (the plot file), or by the
+// data file's name and ".~N~" (the copies kept of one not read).  The
+// longest decides how long a base may be.  A name made from the base's
+// first four characters (the position text) is never longer than the one
+// made from the whole base.
+static const char* const File_Id_Tails[] = {
+    ".INP", ".OLI", ".TXT", ".EXP", "_TMP.EXP",  // data file, print list, position text, protocol and its copy
+    "_DV.OLI", "_DV.pdf", "_LK.OLI", "_LK.pdf",  // print lists of the preview and of one combination, PDFs
+    ".json", ".json.png", ".json.jsjb",          // the 3D scene, its picture, the 3D viewer's job
+    ".XPR", ".KTV", ".TIN",                      // the cross-section import
+};
+static const char* const Base_Tails[] = {".LCK", "XPRT.TMP"};  // the lock, the section export's transfer file
+
+static int Longest_Tail = 0;  // of the last start
+
+static int Longest_Base_Tail(const ModuleFileContext& c, int position_id) {
+  char plot[32], backup[64];
+  std::snprintf(plot, sizeof plot, "%04d.SPF", position_id);
+  std::snprintf(backup, sizeof backup, "%s.~%d~", c.input_name, INPUT_BACKUPS_MAX);
+  size_t longest = std::max(std::strlen(plot), std::strlen(backup));
+  for (const char* t : File_Id_Tails) longest = std::max(longest, std::strlen(c.suffix) + std::strlen(t));
+  for (const char* t : Base_Tails) longest = std::max(longest, std::strlen(t));
+  return static_cast<int>(longest);
+}
+
+int Base_Length_Limit(void) { return BASE_PATH_MAX - Longest_Tail; }
+int Base_Name_Length_Limit(void) { return NAME_MAX - Longest_Tail; }
+
+// The file name in the base: what follows its last "/".
+static const char* Base_File_Name(const char* base) {
+  const char* slash = std::strrchr(base, '/');
+  return slash ? slash + 1 : base;
+}
+
 int Init_Module_File_Context(int argc, const char* const argv[]) {
   ModuleFileContext& c = Module_File_Context;
   c = ModuleFileContext{};
@@ -62,6 +99,9 @@ int Init_Module_File_Context(int argc, const char* const argv[]) {
   std::snprintf(c.print_list_name, sizeof c.print_list_name, "_%02d.OLI", c.file_id);
   std::snprintf(c.text_file_name, sizeof c.text_file_name, "_%02d.TXT", c.file_id);
   std::snprintf(c.plot_path, sizeof c.plot_path, "%.260s%04d.SPF", c.base, position_id);
+  Longest_Tail = Longest_Base_Tail(c, position_id);
+  if (int(std::strlen(c.base)) > Base_Length_Limit()) return MODULE_CONTEXT_BASE_PATH_TOO_LONG;
+  if (int(std::strlen(Base_File_Name(c.base))) > Base_Name_Length_Limit()) return MODULE_CONTEXT_BASE_NAME_TOO_LONG;
   Read_Position_Title(c.base);
 
   if (!Store_Whole(c.program_folder, sizeof c.program_folder, JOVGetEnv("EXEC")))

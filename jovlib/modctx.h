@@ -29,7 +29,16 @@ enum {
   MODULE_CONTEXT_BASE_TOO_LONG = 2,      // a base over 260 characters names other files
   MODULE_CONTEXT_NO_PROGRAM_FOLDER = 3,  // no EXEC, or one over 260 characters
   MODULE_CONTEXT_NO_DATA_PATH = 4,       // no private data path, or one too long
+  // A base whose longest file would have a path over BASE_PATH_MAX
+  // characters (Base_Length_Limit), or a file name over NAME_MAX
+  // (Base_Name_Length_Limit): such a file could never be written.
+  MODULE_CONTEXT_BASE_PATH_TOO_LONG = 5,
+  MODULE_CONTEXT_BASE_NAME_TOO_LONG = 6,
 };
+
+// The copies kept of a data file that could not be read are numbered
+// "BASE_NN.INP.~1~" up to this.
+enum { INPUT_BACKUPS_MAX = 999 };
 
 // Fills the context and the batch switch from main's arguments
 // "BASE ICON-ID FILE-ID POS-ID [-refresh]": the base and its folder, the
@@ -39,6 +48,14 @@ enum {
 // batch mode on; ids that are no number or lie beyond int count as 0.  On any result but
 // MODULE_CONTEXT_READY the run cannot go on (main ends with status 0).
 int Init_Module_File_Context(int argc, const char* const argv[]);
+
+// The characters a base may have, and the file name in it (after its last
+// "/"), so that every file named from it fits BASE_PATH_MAX and NAME_MAX:
+// those less the longest tail this run appends (with the file id in two
+// digits and the position id in four, "_NN.INP.~999~" of 13 characters:
+// 247 and 242).  From the ids of the last Init_Module_File_Context.
+int Base_Length_Limit(void);
+int Base_Name_Length_Limit(void);
 
 // 1 when the program folder holds an executable section-force selection tool.
 int Is_Murtavex_Available(void);

@@ -6,7 +6,9 @@
 #include <signal.h>
 #include <sys/syscall.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -167,8 +169,8 @@ class FileWith {
 
 // What may stand under a file's name instead of a regular file: a named
 // pipe (whose open blocks until a writer comes), a link to a device
-// (/dev/zero, read without end) and a folder; each with what the program
-// says it is.
+// (/dev/zero, read without end), a folder and a socket (whose open fails
+// with "no such device"); each with what the program says it is.
 struct SpecialFile {
   void (*make)(const std::string& path);
   const char* what;
@@ -176,6 +178,19 @@ struct SpecialFile {
 inline void Make_Named_Pipe(const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }
 inline void Make_Device_Link(const std::string& path) { ASSERT_EQ(symlink("/dev/zero", path.c_str()), 0); }
 inline void Make_Folder(const std::string& path) { ASSERT_TRUE(std::filesystem::create_directory(path)); }
+// A socket bound at the name, as a server leaves one in a folder (the
+// path must fit the 108 bytes of a socket address).
+inline void Make_Socket(const std::string& path) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  ASSERT_LT(path.size(), sizeof address.sun_path);
+  path.copy(address.sun_path, path.size());
+  const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(fd, 0);
+  const int bound = bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+  close(fd);  // the socket stays in the folder
+  ASSERT_EQ(bound, 0);
+}
 // A symbolic link whose target is not there, as to an unmounted share.
 inline void Make_Link_To_Nothing(const std::string& path) {
   ASSERT_EQ(symlink((path + ".Ziel/fehlt").c_str(), path.c_str()), 0);
@@ -183,6 +198,7 @@ inline void Make_Link_To_Nothing(const std::string& path) {
 inline const SpecialFile kNamedPipe = {Make_Named_Pipe, "ist eine benannte Pipe (FIFO) und keine Datei"};
 inline const SpecialFile kDeviceLink = {Make_Device_Link, "ist ein Gerät und keine Datei"};
 inline const SpecialFile kFolder = {Make_Folder, "ist ein Ordner und keine Datei"};
+inline const SpecialFile kSocket = {Make_Socket, "ist ein Socket und keine Datei"};
 inline const SpecialFile kLinkToNothing = {Make_Link_To_Nothing, "ist ein Verweis auf eine nicht vorhandene Datei"};
 
 // What is at a name: a file, a link, a pipe, ... (a link is not followed).

@@ -5,11 +5,13 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
 
 #include "host/cp850.h"
+#include "host/hostfileerror.h"
 #include "host/hostmsg.h"
 #include "host/hostproc.h"
 #include "host/hostread.h"
@@ -138,15 +140,28 @@ static void Write_Polygon_Rows(FILE* file, const ImportedSection* s) {
   }
 }
 
+// The block file that could not be made (error an errno value, or one of
+// host/hostfileerror.h for what stands at its name): which file and why;
+// opened when the file was made and its writing failed.
+static void Say_Block_File_Not_Made(int error, bool opened) {
+  char path[PATH_SIZE], why[200];
+  if (!Compose_Base_Path(path, TAVO_EIN_Name, sizeof path)) path[0] = '\0';
+  std::snprintf(why, sizeof why, "kann nicht erzeugt werden (%s)!", File_Error_Text(error));
+  Init_Message();
+  if (!opened) {
+    Fill_Message("Dateieröffnungsfehler:"_cp);
+    Fill_Message("");
+  }
+  Fill_Message("Die Querschnittsdatei");
+  Fill_Message(path);
+  Fill_Message(why);
+  Draw_Message();
+}
+
 int Write_TAVO_EIN(void) {
   FILE* file = Open_Replacing_Base_File(TAVO_EIN_Name);  // put in place whole, a link replaced
   if (!file) {
-    Init_Message();
-    Fill_Message("Dateieröffnungsfehler:"_cp);
-    Fill_Message("");
-    Fill_Message("Die Querschnittsdatei kann");
-    Fill_Message("nicht erzeugt werden!");
-    Draw_Message();
+    Say_Block_File_Not_Made(errno, false);
     return -1;
   }
   const int with_tool = Is_TAVO_Model_Tool_Available();  // one value for every block
@@ -158,7 +173,10 @@ int Write_TAVO_EIN(void) {
     else if (s->type == IMPORTED_THICK_WALLED)
       Write_Polygon_Rows(file, s);
   }
-  return Finish_Replacing_File(file) == 0 ? 0 : EOF;
+  const int error = Finish_Replacing_File(file);
+  if (error == 0) return 0;
+  Say_Block_File_Not_Made(error, true);
+  return EOF;
 }
 
 /* ---- the section store ---- */
@@ -176,12 +194,18 @@ void Format_KTV_Sync_Key(char* buffer, int k) {
   if (buffer) std::snprintf(buffer, KTV_SYNC_KEY_SIZE, "@SYNC%d@", k);
 }
 
-static int Report_Store_Failure(void) {
+// The store not saved at path (empty when its name is too long), error an
+// errno value or one of host/hostfileerror.h for what stands at its name;
+// opened when the file was made and its writing failed.
+static int Report_Store_Failure(const char* path, int error, bool opened) {
+  char why[200];
+  std::snprintf(why, sizeof why, "gesichert werden (%s)!", File_Error_Text(error));
   Init_Message();
-  Fill_Message("Dateieröffnungsfehler:"_cp);
+  if (!opened) Fill_Message("Dateieröffnungsfehler:"_cp);
   Fill_Message("Die aus 9V-TAVO importierten");
-  Fill_Message("Querschnitte können nicht"_cp);
-  Fill_Message("gesichert werden!");
+  Fill_Message("Querschnitte können nicht in"_cp);
+  Fill_Message(path);
+  Fill_Message(why);
   Draw_Message();
   return 1;
 }
@@ -206,11 +230,12 @@ int Save_Imported_Sections_KTV(int number) {
     if (named) std::remove(path);
     return 0;
   }
-  if (!named) return Report_Store_Failure();
+  if (!named) return Report_Store_Failure("", ENAMETOOLONG, false);
   FILE* file = Open_Replacing_File(path);
-  if (!file) return Report_Store_Failure();
+  if (!file) return Report_Store_Failure(path, errno, false);
   Write_Store(file);
-  return Finish_Replacing_File(file) == 0 ? 0 : Report_Store_Failure();
+  const int error = Finish_Replacing_File(file);
+  return error == 0 ? 0 : Report_Store_Failure(path, error, true);
 }
 
 static void Say_Store_Not_Read(const char* path, int error, int read_failed) {

@@ -51,14 +51,15 @@ FILE* Open_TAVO_EIN_File(void);
 // Writes every section as a block, into a temporary file renamed over the
 // block file only whole (host/hostreplace.h: a link at its name is
 // replaced, not written through): 0 written, EOF when a write failed (the
-// old file stays), -1 when the file could not be made (after the message
-// box).
+// old file stays), -1 when the file could not be made; either after the
+// message box that names the file and the reason.
 int Write_TAVO_EIN(void);
 
 // Replaces the store (number -1: the unnumbered one) with the list, through
 // a temporary file renamed over it (host/hostreplace.h), so that a failed
 // write keeps the old store and a link at its name is replaced, not written
-// through; an empty list removes it.  0 saved, 1 failed (after the message).
+// through; an empty list removes it.  0 saved, 1 failed (after the message
+// that names the file and the reason).
 int Save_Imported_Sections_KTV(int number);
 // Deletes every section of the list, then appends the stored ones; a store
 // that breaks off yields the sections read before the break.  A store that

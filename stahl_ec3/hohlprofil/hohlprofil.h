@@ -252,12 +252,15 @@ void Reset_Joint_Data(JointRecord* joint);
 // "R 88.9 x 5.0(w)" (braces 1 and 2 at 40°, brace 3 "R 60.3 x 4.0(w)" at
 // 90°) on "R 168.3 x 10.0(w)", eccentricity avoided, S235 for all, uniform
 // 5 mm fillet welds, joint and plastic section checks, the factors of the
-// active annex.
+// active annex (the recommended values when its file could not be read).
 void Set_Default_Joint_Data(JointRecord* joint);
 // The partial factors follow the active annex (unless they are the user's
 // own): those of its steel block, since the data check makes every joint's
 // common material a steel grade of the table.  The one way the factors are
 // filled, so that what the proof echoes is what its checks divide by.
+// An annex whose file could not be read (Get_Active_NAD_Fault) holds the
+// recommended values, not its own: the factors then stay as they are, as
+// the data file holds them, and no proof is made with that annex.
 void Reload_Joint_Factors(JointRecord* joint);
 // Releases the rows and the remark the record owns (the pointers become
 // null); a record freed so must be reset before it is used again.

@@ -277,7 +277,14 @@ static int Read_Block(FILE* f, JointRecord* r) {
   // derives the section values and the geometry; the angles stay as given,
   // for the proof to show how its data check raises or lowers them.
   const JointBraceAngles given = Get_Joint_Brace_Angles(&r->geometry);
+  // The check takes the factors of the annex active now; the annex the
+  // file names follows the joint block, and its reader's caller activates
+  // it and reloads them from it.  Until then they stay as the file holds
+  // them: an annex that cannot be read keeps them so (a save writes them
+  // back unchanged).
+  const SafetyFactorRecord factors = r->factors;
   Check_Joint_Input_Data(r, nullptr, 0, 0);
+  r->factors = factors;
   Put_Joint_Brace_Angles(&r->geometry, &given);
   return 0;
 }

@@ -13,6 +13,7 @@
 #include "itools/trackmem.h"
 #include "jovlib/basepath.h"
 #include "jovlib/modctx.h"
+#include "nad/nad_active.h"
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
 #include "stahl_ec3/hohlprofil/joint_check.h"
 #include "stahl_ec3/profil_library.h"
@@ -107,14 +108,18 @@ static void Set_Default_Tube(ProfileRecord* p, const char* name) {
 void Reload_Joint_Factors(JointRecord* r) {
   if (!r) return;
   r->factors.source = SAFETY_FACTORS_FROM_EC3;
+  if (Get_Active_NAD_Fault()) return;  // a save writes back what was read
   Reload_Safety_Factors_from_NAD(&r->factors);
 }
 
 void Set_Default_Joint_Data(JointRecord* r) {
   if (!r) return;
   Reset_Joint_Data(r);
+  // A new joint has no factors of its own to keep: it takes the values the
+  // annex blocks hold, whether read from the annex file or not.
   r->factors.fromCode = 1;
-  Reload_Joint_Factors(r);
+  r->factors.source = SAFETY_FACTORS_FROM_EC3;
+  Reload_Safety_Factors_from_NAD(&r->factors);
   r->uniformGrade = 1;
   Reset_Material_Record(&r->commonMaterial);
   r->checkJoint = 1;

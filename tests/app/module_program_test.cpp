@@ -43,8 +43,9 @@ struct ProgramRun {
 
 class ModuleProgram : public ::testing::Test {
  protected:
-  // Runs the program with the arguments (argv[0] the program itself).
-  ProgramRun Run(const std::string& program, const std::vector<std::string>& args) {
+  // Runs the program with the arguments (argv[0] the program itself), in
+  // the folder cwd when one is given.
+  ProgramRun Run(const std::string& program, const std::vector<std::string>& args, const std::string& cwd = "") {
     std::vector<std::string> words = {program};
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char*> argv;
@@ -55,6 +56,7 @@ class ModuleProgram : public ::testing::Test {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (!cwd.empty()) posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
     ProgramRun run;
     pid_t pid;
     if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
@@ -106,9 +108,9 @@ class ModuleProgram : public ::testing::Test {
   ScopedEnv headless{"HOHLPROFIL_HEADLESS", "1"};
 };
 
-// A named pipe and a link to /dev/zero made under a name, and what the
-// program says they are.
-const SpecialFile Pipe_And_Device[] = {kNamedPipe, kDeviceLink};
+// A named pipe, a link to /dev/zero and a socket made under a name, and
+// what the program says they are.
+const SpecialFile Pipe_Device_And_Socket[] = {kNamedPipe, kDeviceLink, kSocket};
 
 }  // namespace
 
@@ -247,9 +249,10 @@ TEST_F(ModuleProgram, ARefusedDataFileIsNamedOnStandardErrorAndEveryFileStaysAsI
 // link to /dev/zero fed its reader without end.  Neither is read: the run
 // says what the name is and ends with nothing done.  A pipe or /dev/zero as
 // the position text (which blocked or fed the run the same way) is passed
-// over with a line, and the proof is written without a title.
+// over with a line, and the proof is written without a title.  A socket
+// was said to be "kein solches Gerät"; it is named as the socket it is.
 TEST_F(ModuleProgram, ABatchRunRefusesPipesAndDevicesAsDataFileAndPassesThemOverAsPositionText) {
-  for (const SpecialFile& c : Pipe_And_Device) {
+  for (const SpecialFile& c : Pipe_Device_And_Socket) {
     SCOPED_TRACE(c.what);
     std::filesystem::remove(File("RHSK_01.INP"));
     std::filesystem::remove(File("RHSK_01.TXT"));
@@ -281,7 +284,7 @@ TEST_F(ModuleProgram, TheWindowRefusesAPipeOrADeviceAsDataFileAndNeverSavesOverI
   ScopedEnv screen("HOHLPROFIL_SCREEN", "1280x1024");
   ScopedEnv events("HOHLPROFIL_EVENTS", scratch.File("events").c_str());
   Write_File_Bytes(scratch.File("events"), "move 1253 27\nclick 1253 27\nclick 735 573\n");
-  for (const SpecialFile& c : Pipe_And_Device) {
+  for (const SpecialFile& c : Pipe_Device_And_Socket) {
     SCOPED_TRACE(c.what);
     std::filesystem::remove_all(folder.path());
     std::filesystem::create_directory(folder.path());
@@ -430,6 +433,77 @@ TEST_F(ModuleProgram, APrintListOrPlotFileThatCannotBeWrittenIsNamedWithItsStatu
     EXPECT_EQ(Read_File_Bytes(scratch.File(name)), "eine fremde Datei\n") << name;
   }
   EXPECT_TRUE(Has_Line("RHSK_01.OLI", " ╬B╬{C 1 40 140 255}Nachweis erbracht╬{C 768}"_cp));
+}
+
+// A base whose files cannot have their names was taken: with a file name
+// of 248 characters the plot file "BASE0200.SPF" has 256, one more than a
+// file name may have, and every run ended with 0.  The base is refused at
+// the start, the limit named: the longest tail a run appends, "_01.INP.~999~"
+// or "_01.json.jsjb", has 13 characters, so that a base may have
+// 260 - 13 = 247 characters (the path limit of the module's files) and its
+// file name 255 - 13 = 242 (the file name limit).  The last length that
+// works proves the example; the first refused says so and writes nothing.
+TEST_F(ModuleProgram, ABaseTooLongForTheNamesOfItsFilesIsRefusedNamingTheLimit) {
+  const std::string path_said = "Die Bauteilkennung ist länger als 247 Zeichen (die Pfade ihrer Dateien hätten mehr "
+                                "als 260); es wurde nichts berechnet.\n";
+  const std::string name_said = "Der Dateiname der Bauteilkennung ist länger als 242 Zeichen (die Namen ihrer "
+                                "Dateien hätten mehr als 255); es wurde nichts berechnet.\n";
+  const size_t folder_length = folder.path().size() + 1;  // with its "/"
+  ASSERT_LT(folder_length, 200u);
+  const struct {
+    std::string name;  // in the folder
+    bool relative;     // the base given without its folder, run there
+    int status;
+    std::string err;
+  } cases[] = {
+      {std::string(247 - folder_length, 'B'), false, 1, ""},
+      {std::string(248 - folder_length, 'B'), false, 0, path_said},
+      {std::string(242, 'B'), true, 1, ""},
+      {std::string(243, 'B'), true, 0, name_said},
+      {std::string(248, 'B'), true, 0, path_said},  // its plot file's name was the first too long
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE((c.relative ? c.name : File(c.name)).size());
+    std::filesystem::remove_all(folder.path());
+    std::filesystem::create_directory(folder.path());
+    Write_File_Bytes(File(c.name + "_01.INP"), Read_File_Bytes(HP_SOURCE_DIR "/examples/RHSK_01.INP"));
+    const ProgramRun run = Run(HP_MODULE_PROGRAM, {c.relative ? c.name : File(c.name), "0", "1", "200", "-refresh"},
+                               c.relative ? folder.path() : "");
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.err, c.err);
+    const std::vector<std::string> written = {c.name + "0200.SPF", c.name + "_01.INP", c.name + "_01.OLI"};
+    EXPECT_EQ(folder.Names(), c.status == 1 ? written : std::vector<std::string>{c.name + "_01.INP"});
+  }
+}
+
+// A pipe or a socket at the name of the print list or the plot file is
+// never replaced: the run names what stands there and ends as nothing
+// done.  A socket was called "ein Gerät oder eine Pipe".
+TEST_F(ModuleProgram, APipeOrASocketAtAnOutputNameIsNamedAsWhatItIs) {
+  Copy_Example("RHSK");
+  const std::string list = "Die Druckliste " + File("RHSK_01.OLI") + " kann nicht geöffnet werden (unter dem Namen "
+                           "steht keine Datei, sondern ";
+  const std::string plot = "Die Plotdatei " + File("RHSK0200.SPF") + " konnte nicht geschrieben werden (unter dem "
+                           "Namen steht keine Datei, sondern ";
+  const struct {
+    const char* name;
+    void (*make)(const std::string& path);
+    std::string err;
+  } cases[] = {
+      {"RHSK_01.OLI", Make_Named_Pipe, list + "eine benannte Pipe (FIFO)); es wurde nichts gedruckt.\n"},
+      {"RHSK_01.OLI", Make_Socket, list + "ein Socket); es wurde nichts gedruckt.\n"},
+      {"RHSK0200.SPF", Make_Named_Pipe, plot + "eine benannte Pipe (FIFO)); eine vorhandene bleibt unverändert.\n"},
+      {"RHSK0200.SPF", Make_Socket, plot + "ein Socket); eine vorhandene bleibt unverändert.\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.err);
+    for (const char* name : {"RHSK_01.OLI", "RHSK0200.SPF"}) std::filesystem::remove(File(name));
+    c.make(File(c.name));
+    const ProgramRun run = Prove("RHSK", 200);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_NE(Kind_At(File(c.name)), std::filesystem::file_type::regular);
+  }
 }
 
 // A run killed while writing leaves its temporaries (".hohlprofil-tmp-"

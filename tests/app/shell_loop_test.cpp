@@ -17,6 +17,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -449,23 +450,67 @@ TEST_F(ShellRun, SavingProvesTheInputAsTheSavedDataFileHoldsIt) {
   EXPECT_EQ(Read_File_Bytes(File("BAUT_03.OLI")), window);
 }
 
+namespace {
+
+// While set, reads of the file at this path fail with EIO, whatever its
+// inode: the data file just saved is a new file under the old name.
+std::string Unreadable_Path;
+ssize_t Read_Unless_At_Unreadable_Path(int fd, void* bytes, size_t count) {
+  char link[64], target[4096];
+  std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+  const ssize_t n = readlink(link, target, sizeof target);
+  if (n > 0 && std::string(target, static_cast<size_t>(n)) == Unreadable_Path) {
+    errno = EIO;
+    return -1;
+  }
+  return read(fd, bytes, count);
+}
+
+}  // namespace
+
 // A data file saved that does not read back proves nothing: the print list
-// and the plot file stay as they were, the box says why, status 0.  Here
+// and the plot file stay as they were, the box says why, status 0.  It
+// said "kann nicht wieder gelesen werden;" and no reason after it.  Here
 // the record holds a brace angle of 400°, which the file takes and its
-// reader refuses (beyond 360°).
-TEST_F(ShellRun, ASavedDataFileThatDoesNotReadBackProvesNothing) {
-  const std::string base = Start_Component();
-  Write_File_Bytes(File("BAUT_03.OLI"), "die Druckliste von gestern\n");
-  At_Tick([&] { Joint_Data.geometry.braces[0].angle = 400.0; });
-  Leave(true);
-  EXPECT_EQ(Run_Interactive_Shell(), 0);
-  EXPECT_TRUE(tick_actions.empty());
-  EXPECT_NE(Read_File_Bytes(File("BAUT_03.INP")).find(" 400.000000 "), std::string::npos);
-  EXPECT_EQ(Read_File_Bytes(File("BAUT_03.OLI")), "die Druckliste von gestern\n");
-  EXPECT_FALSE(Exists("BAUT0012.SPF"));
-  EXPECT_TRUE(Said("Die Eingabedaten wurden gespeichert."));
-  EXPECT_TRUE(Said("Die Eingabedatei " + base + "_03.INP kann nicht wieder gelesen werden;"));
-  EXPECT_TRUE(Said("Druckliste und Plotdatei wurden nicht geschrieben."));
+// reader refuses (beyond 360°): brace 1's angle, on the line that holds it;
+// or every read of the file saved fails with an I/O error.
+TEST_F(ShellRun, ASavedDataFileThatDoesNotReadBackProvesNothingAndSaysWhy) {
+  const struct {
+    const char* what;
+    bool damaged;
+  } cases[] = {{"damaged", true}, {"an I/O error", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string base = Start_Component_Afresh();
+    Write_File_Bytes(File("BAUT_03.OLI"), "die Druckliste von gestern\n");
+    At_Tick([&] {
+      if (c.damaged) {
+        Joint_Data.geometry.braces[0].angle = 400.0;
+      } else {
+        Unreadable_Path = File("BAUT_03.INP");
+        Set_Regular_File_Read_Call(Read_Unless_At_Unreadable_Path);
+      }
+    });
+    Leave(true);
+    EXPECT_EQ(Run_Interactive_Shell(), 0);
+    Set_Regular_File_Read_Call(nullptr);
+    EXPECT_TRUE(tick_actions.empty());
+    const std::string saved = Read_File_Bytes(File("BAUT_03.INP"));
+    std::string why = "Ein-/Ausgabefehler";
+    if (c.damaged) {
+      const size_t at = saved.find(" 400.000000 ");
+      ASSERT_NE(at, std::string::npos);
+      const long line = 1 + std::count(saved.begin(), saved.begin() + static_cast<long>(at), '\n');
+      why = "Datei beschädigt in Zeile "_cp + std::to_string(line) + ", Block 6 (Strebe 1), Feld angle";
+    }
+    EXPECT_EQ(Read_File_Bytes(File("BAUT_03.OLI")), "die Druckliste von gestern\n");
+    EXPECT_FALSE(Exists("BAUT0012.SPF"));
+    const std::vector<std::string> box = {
+        "Die Eingabedaten wurden gespeichert.",
+        "Die Eingabedatei " + base + "_03.INP kann nicht wieder gelesen werden (" + why + ").",
+        "Druckliste und Plotdatei wurden nicht geschrieben."};
+    EXPECT_NE(std::search(Message_Lines.begin(), Message_Lines.end(), box.begin(), box.end()), Message_Lines.end());
+  }
 }
 
 TEST_F(ShellRun, PreviewTwiceWithElevenCombinationsAsksOnceAndCancellingWritesNothing) {
@@ -502,6 +547,16 @@ void Name_User_Annex(const TempDir& dram, const std::string& data_file, const ch
   ASSERT_NE(data.find(german), std::string::npos);
   data.replace(data.find(german), german.size(), "ACTIV_NADNAME\n\xAEMeine\xAF");
   Write_File_Bytes(data_file, data);
+}
+
+// Where line n (1 the first) of the text begins.
+size_t Line_Start(const std::string& text, int n) {
+  size_t at = 0;
+  for (int line = 1; line < n && at != std::string::npos; ++line) {
+    at = text.find('\n', at);
+    if (at != std::string::npos) ++at;
+  }
+  return at;
 }
 
 }  // namespace
@@ -576,6 +631,62 @@ TEST_F(ShellRun, SavingWithAnAnnexThatCannotBeUsedEndsAsNothingDone) {
     const std::vector<std::string> box = {"Die Eingabedaten wurden gespeichert.",
                                           c.fault + "; mit ihm wird nichts nachgewiesen."};
     EXPECT_NE(std::search(Message_Lines.begin(), Message_Lines.end(), box.begin(), box.end()), Message_Lines.end());
+    std::filesystem::remove(dram.File("NADS/1.NAD"));
+  }
+}
+
+// With an annex that cannot be read the window proves nothing, and its
+// blocks hold the recommended values in its place: "speichern und beenden"
+// of a joint nobody changed wrote those over the partial factors read
+// (γM1 1.000000 for the file's 1.100000).  The factors stay as the file
+// holds them, and the batch run of the saved file proves nothing either.
+// The annex is the German one, its file in the program folder a pipe, or
+// the user's annex "Meine", cut short, whose γM0 1.10 the file holds.
+TEST_F(ShellRun, SavingWithAnAnnexThatCannotBeReadKeepsThePartialFactorsAsRead) {
+  TempDir data;  // the program folder's data, its German annex a pipe
+  for (const auto& entry : std::filesystem::directory_iterator(HP_EXEC_DIR))
+    if (entry.path().filename() != "NAD") std::filesystem::create_symlink(entry.path(), data.File(entry.path().filename()));
+  std::filesystem::create_directory(data.File("NAD"));
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(HP_EXEC_DIR) + "/NAD"))
+    if (entry.path().filename() != "Deutschland.NAD")
+      std::filesystem::create_symlink(entry.path(), data.File("NAD/" + entry.path().filename().string()));
+  ASSERT_EQ(mkfifo(data.File("NAD/Deutschland.NAD").c_str(), 0600), 0);
+  // Line 5 of the example: γM0 to γM3ser, γMser, γMfi and one reserved value.
+  const std::string german = " 1.000000 1.100000 1.250000 1.250000 1.000000 1.000000 1.000000 1.100000 1.100000 "
+                             "1.000000 1.000000 0.000000\n";
+  const std::string own = " 1.100000 1.100000 1.300000 1.250000 1.000000 1.000000 1.000000 1.100000 1.100000 "
+                          "1.000000 1.000000 0.000000\n";
+  const struct {
+    const char* what;
+    bool pipe;
+    std::string factors;
+  } cases[] = {{"the German annex a pipe", true, german}, {"the user's annex cut short", false, own}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string base = Start_Component_Afresh();
+    Restart_Active_NAD();  // as a new run starts
+    std::unique_ptr<ScopedEnv> data_env;
+    if (c.pipe) {
+      data_env = std::make_unique<ScopedEnv>("DATA", data.path().c_str());
+    } else {
+      Name_User_Annex(dram, File("BAUT_03.INP"), "#EC3");
+      std::string text = Read_File_Bytes(File("BAUT_03.INP"));
+      ASSERT_EQ(text.find(german), Line_Start(text, 5));
+      Write_File_Bytes(File("BAUT_03.INP"), text.replace(Line_Start(text, 5), german.size(), c.factors));
+    }
+    Leave(true);
+    EXPECT_EQ(Run_Interactive_Shell(), 0);  // the annex proves nothing
+    const std::string saved = Read_File_Bytes(File("BAUT_03.INP"));
+    EXPECT_EQ(saved.substr(Line_Start(saved, 5), c.factors.size()), c.factors);
+
+    Empty_Joint_Data();
+    Restart_All();
+    Restart_Active_NAD();  // as a new run starts
+    const char* argv[] = {"hohlprofil", base.c_str(), "0", "3", "12", "-refresh", nullptr};
+    ASSERT_EQ(Init_Module_File_Context(6, argv), MODULE_CONTEXT_READY);
+    EXPECT_EQ(Run_Batch_Proof(), MODULE_STATUS_NOTHING_DONE);
+    EXPECT_EQ(Read_File_Bytes(File("BAUT_03.INP")), saved);
+    EXPECT_EQ(Read_File_Bytes(File("BAUT_03.OLI")).find("Nachweis erbracht"), std::string::npos);
     std::filesystem::remove(dram.File("NADS/1.NAD"));
   }
 }

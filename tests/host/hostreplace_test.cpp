@@ -184,27 +184,41 @@ TEST(ReplacingFile, ALinkIsReplacedAndAFolderAtTheNameStays) {
   EXPECT_EQ(Finish_Replacing_File(nullptr), EBADF);
 }
 
-// A pipe or a device at the name is no file to replace: a rename over it
-// would put the file in its place (over /dev/null, run as root).  A link
-// to one is a link, replaced as any; followed, it is what it leads to.
-TEST(ReplacingFile, APipeOrADeviceAtTheNameIsNeverReplaced) {
+// A pipe, a device or a socket at the name is no file to replace: a
+// rename over it would put the file in its place (over /dev/null, run as
+// root).  A link to one is a link, replaced as any; followed, it is what it
+// leads to.  The reason named what stands there: a socket was called "ein
+// Gerät oder eine Pipe".
+TEST(ReplacingFile, APipeADeviceOrASocketAtTheNameIsNeverReplacedAndNamedAsWhatItIs) {
   TempDir dir;
-  const std::string pipe = dir.File("B_01.OLI"), link = dir.File("B0001.SPF");
-  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const std::string pipe = dir.File("B_01.OLI"), socket = dir.File("B_01.pdf"), link = dir.File("B0001.SPF");
+  Make_Named_Pipe(pipe);
+  Make_Socket(socket);
   ASSERT_EQ(symlink("/dev/null", link.c_str()), 0);
-  for (const std::string& path : {pipe, std::string("/dev/null")}) {
+  const struct {
+    std::string path;
+    int error;
+    const char* text;
+  } cases[] = {
+      {pipe, FILE_IS_PIPE, "unter dem Namen steht keine Datei, sondern eine benannte Pipe (FIFO)"},
+      {"/dev/null", FILE_IS_DEVICE, "unter dem Namen steht keine Datei, sondern ein Ger\x84t"},
+      {socket, FILE_IS_SOCKET, "unter dem Namen steht keine Datei, sondern ein Socket"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
     errno = 0;
-    EXPECT_EQ(Open_Replacing_File(path.c_str()), nullptr) << path;
-    EXPECT_EQ(errno, FILE_NOT_REGULAR) << path;
-    EXPECT_EQ(Replacing_File_Protection(path.c_str(), 0), FILE_NOT_REGULAR) << path;
+    EXPECT_EQ(Open_Replacing_File(c.path.c_str()), nullptr);
+    EXPECT_EQ(errno, c.error);
+    EXPECT_EQ(Replacing_File_Protection(c.path.c_str(), 0), c.error);
+    EXPECT_STREQ(File_Error_Text(c.error), c.text);
   }
   EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+  EXPECT_TRUE(std::filesystem::is_socket(socket));
   EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
-  EXPECT_EQ(Replacing_File_Protection(link.c_str(), 1), FILE_NOT_REGULAR);
+  EXPECT_EQ(Replacing_File_Protection(link.c_str(), 1), FILE_IS_DEVICE);
   EXPECT_EQ(Replacing_File_Protection(link.c_str(), 0), 0);
-  EXPECT_STREQ(File_Error_Text(FILE_NOT_REGULAR),
-               "unter dem Namen steht keine Datei, sondern ein Ger\x84t oder eine Pipe");
-  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"B0001.SPF", "B_01.OLI"}));
+  EXPECT_STREQ(File_Error_Text(FILE_NOT_REGULAR), "unter dem Namen steht keine gew\x94hnliche Datei");
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"B0001.SPF", "B_01.OLI", "B_01.pdf"}));
 }
 
 TEST(ReplacingFile, ACopyKeptAsNewNeverOverwritesAndAnAbandonedOneLeavesNothing) {

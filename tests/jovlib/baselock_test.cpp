@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "host/hostfileerror.h"
 #include "jovlib/baselock.h"
 #include "jovlib/basepath.h"
 #include "otherrun.h"
@@ -161,4 +162,14 @@ TEST_F(BaseLock, AMissingFolderNeedsNoLockAndALinkedLockFileIsRefused) {
   EXPECT_EQ(Base_Lock_Error(), ELOOP);
   EXPECT_EQ(std::string(Base_Lock_Path()), base + ".LCK");
   EXPECT_FALSE(std::filesystem::exists(folder.File("anderswo")));
+}
+
+// A socket at the lock file's name made the open fail with ENXIO, said as
+// "kein solches Gerät": it is named as the socket it is, and left there.
+TEST_F(BaseLock, ASocketAtTheLockFilesNameIsNamedAsASocket) {
+  Make_Socket(base + ".LCK");
+  EXPECT_EQ(Lock_Component_Base(), BASE_LOCK_FAILED);
+  EXPECT_EQ(Base_Lock_Error(), FILE_IS_SOCKET);
+  EXPECT_EQ(std::string(Base_Lock_Path()), base + ".LCK");
+  EXPECT_TRUE(std::filesystem::is_socket(base + ".LCK"));
 }

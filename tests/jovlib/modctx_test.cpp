@@ -8,6 +8,7 @@
 
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -87,16 +88,50 @@ TEST_F(ModuleStart, OnlyTheExactRefreshSwitchesBatchModeOn) {
 
 TEST_F(ModuleStart, ABaseOverTwoHundredSixtyCharactersIsRefusedNotCut) {
   ScopedEnv exec("EXEC", "/opt/jov/exec");
-  const std::string longest = "/" + std::string(259, 'a');
-  ASSERT_EQ(Start({longest.c_str(), "1", "1", "1"}), MODULE_CONTEXT_READY);
-  EXPECT_EQ(std::string(Module_File_Context.base), longest);
-  // The plot path keeps the whole base.
-  EXPECT_EQ(std::string(Module_File_Context.plot_path), longest + "0001.SPF");
-
-  const std::string too_long = longest + "b";
+  const std::string too_long = "/" + std::string(100, 'a') + "/" + std::string(159, 'a');  // 261
   EXPECT_EQ(Start({too_long.c_str(), "1", "1", "1", "-refresh"}), MODULE_CONTEXT_BASE_TOO_LONG);
   EXPECT_STREQ(Module_File_Context.base, "");
   EXPECT_EQ(Batch_Mode_Flag, 0);
+}
+
+// A base of up to 260 characters was taken whatever its files' names: a
+// file name of 248 characters made the plot file's "BASE0200.SPF" 256, one
+// more than a file name may have, and no run of the component could end
+// as done.  The base is refused at the start when the longest name the
+// run composes from it would not fit: "_01.INP.~999~" (the thousandth copy
+// of a data file not read) or "_01.json.jsjb" (the 3D viewer's job), 13
+// characters, so that a base may have 260 - 13 = 247 characters and its
+// file name 255 - 13 = 242.  With file id 100 the tail is "_100.INP.~999~",
+// 14; a position id of six digits ("123456.SPF", 10) changes nothing.
+TEST_F(ModuleStart, ABaseTooLongForTheNamesOfItsFilesIsRefused) {
+  ScopedEnv exec("EXEC", "/opt/jov/exec");
+  const struct {
+    std::string base;
+    const char* file_id;
+    const char* position_id;
+    int result;
+    int limit, name_limit;
+  } cases[] = {
+      {"/" + std::string(200, 'a') + "/" + std::string(45, 'b'), "1", "1", MODULE_CONTEXT_READY, 247, 242},  // 247
+      {"/" + std::string(200, 'a') + "/" + std::string(46, 'b'), "1", "1", MODULE_CONTEXT_BASE_PATH_TOO_LONG, 247,
+       242},
+      {std::string(242, 'b'), "1", "200", MODULE_CONTEXT_READY, 247, 242},
+      {std::string(243, 'b'), "1", "200", MODULE_CONTEXT_BASE_NAME_TOO_LONG, 247, 242},
+      {"/w/" + std::string(242, 'b'), "1", "123456", MODULE_CONTEXT_READY, 247, 242},
+      {"/w/" + std::string(241, 'b'), "100", "1", MODULE_CONTEXT_READY, 246, 241},
+      {"/w/" + std::string(242, 'b'), "100", "1", MODULE_CONTEXT_BASE_NAME_TOO_LONG, 246, 241},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.base.size()) + " characters, file id " + c.file_id);
+    EXPECT_EQ(Start({c.base.c_str(), "0", c.file_id, c.position_id, "-refresh"}), c.result);
+    EXPECT_EQ(Base_Length_Limit(), c.limit);
+    EXPECT_EQ(Base_Name_Length_Limit(), c.name_limit);
+    char plot[16];
+    std::snprintf(plot, sizeof plot, "%04d.SPF", std::atoi(c.position_id));
+    if (c.result == MODULE_CONTEXT_READY) {
+      EXPECT_EQ(std::string(Module_File_Context.plot_path), c.base + plot);  // the whole base
+    }
+  }
 }
 
 TEST_F(ModuleStart, MissingArgumentsOrAnUnusableProgramFolderStopTheStart) {

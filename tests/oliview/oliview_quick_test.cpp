@@ -190,6 +190,49 @@ TEST_F(QuickView, APdfThatCannotBeWrittenIsSaidWithTheReasonAndTheOldOneStays) {
   EXPECT_EQ(dir.Names(), (std::vector<std::string>{"Bauteil_01.OLI", "Bauteil_01.pdf", "bin"}));
 }
 
+namespace {
+
+std::vector<std::string>& Viewer_Warnings() {
+  static std::vector<std::string> lines;
+  return lines;
+}
+
+void Viewer_Warning_Sink(const char* text) { Viewer_Warnings().push_back(text); }
+
+}  // namespace
+
+// A pipe at the PDF's name was warned of as "Unknown error 65537": the
+// host's own number for what stands there, handed to strerror, which
+// knows it not.  The preview's message and the viewer's warning name what
+// stands there, a pipe or a socket, and nothing is opened.
+TEST_F(QuickView, APipeOrASocketAtThePdfsNameIsSaidAsWhatItIs) {
+  Fake("xdg-open");
+  ScopedEnv path("PATH", dir.File("bin").c_str());
+  const std::string pdf = dir.File("Bauteil_01.pdf");
+  const struct {
+    void (*make)(const std::string& path);
+    std::string why;
+  } cases[] = {
+      {Make_Named_Pipe, "unter dem Namen steht keine Datei, sondern eine benannte Pipe (FIFO)"},
+      {Make_Socket, "unter dem Namen steht keine Datei, sondern ein Socket"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    std::filesystem::remove(pdf);
+    c.make(pdf);
+    Messages().clear();
+    Viewer_Warnings().clear();
+    OLIView_Set_Warning_Sink(Viewer_Warning_Sink);
+    EXPECT_EQ(Quick_OLI_View(nullptr, dir.File("Bauteil_01.OLI").c_str()), 0);
+    OLIView_Set_Warning_Sink(nullptr);
+    const std::string said = "Das PDF " + pdf + " kann nicht geschrieben werden (" + c.why + ").";
+    EXPECT_EQ(Messages(), std::vector<std::string>{said});
+    EXPECT_EQ(Viewer_Warnings(), std::vector<std::string>{"oliview: " + dir.File("Bauteil_01.OLI") + ": " + said});
+    EXPECT_NE(Kind_At(pdf), std::filesystem::file_type::regular);
+    EXPECT_EQ(access(dir.File("bin/xdg-open.args").c_str(), F_OK), -1);
+  }
+}
+
 TEST_F(QuickView, ThePdfNameReplacesOnlyTheFilesExtension) {
   ScopedEnv path("PATH", dir.File("bin").c_str());
   mkdir(dir.File("a.b").c_str(), 0700);

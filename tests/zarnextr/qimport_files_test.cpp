@@ -165,9 +165,61 @@ TEST_F(ImportedSectionFiles, AnEmptyListLeavesAnEmptyBlockFileAndNoStore) {
 
   Set_Base_Name(dir_.File("fehlt/TESTBAU").c_str());  // the block file cannot be made
   EXPECT_EQ(Write_TAVO_EIN(), -1);
-  const std::vector<std::string> said = {"Dateier\x94" "ffnungsfehler:", "", "Die Querschnittsdatei kann",
-                                         "nicht erzeugt werden!"};
+  const std::vector<std::string> said = {"Dateier\x94" "ffnungsfehler:", "", "Die Querschnittsdatei",
+                                         dir_.File("fehlt/TESTBAUTAVO.EIN"),
+                                         "kann nicht erzeugt werden (Datei oder Ordner nicht vorhanden)!"};
   EXPECT_EQ(Import_Messages, said);
+}
+
+// A pipe, a socket or a folder at the name of the block file or the store
+// was said as "Die Querschnittsdatei kann nicht erzeugt werden!" (or that
+// the sections cannot be saved), with neither the file nor the reason; a
+// folder at the block file's name was not said at all.  Each names both,
+// and what stands there stays.
+TEST_F(ImportedSectionFiles, ASpecialFileAtTheBlockFilesOrTheStoresNameIsSaidWithTheFileAndTheReason) {
+  Write_Test_Section();
+  const std::string open_failed = "Dateier\x94" "ffnungsfehler:";
+  const std::string pipe = "unter dem Namen steht keine Datei, sondern eine benannte Pipe (FIFO)";
+  const std::string socket = "unter dem Namen steht keine Datei, sondern ein Socket";
+  const std::string folder = "ein Ordner tr\x84gt diesen Namen";
+  const auto block = [&](const std::string& why, bool opened) {
+    std::vector<std::string> lines = {"Die Querschnittsdatei", dir_.File("TESTBAUTAVO.EIN"),
+                                      "kann nicht erzeugt werden (" + why + ")!"};
+    if (!opened) lines.insert(lines.begin(), {open_failed, ""});
+    return lines;
+  };
+  const auto store = [&](const std::string& why, bool opened) {
+    std::vector<std::string> lines = {"Die aus 9V-TAVO importierten", "Querschnitte k\x94nnen nicht in",
+                                      dir_.File("TESTBAU.KTV"), "gesichert werden (" + why + ")!"};
+    if (!opened) lines.insert(lines.begin(), open_failed);
+    return lines;
+  };
+  const struct {
+    const char* name;
+    void (*make)(const std::string& path);
+    std::vector<std::string> said;
+  } cases[] = {
+      {"TESTBAUTAVO.EIN", Make_Named_Pipe, block(pipe, false)},
+      {"TESTBAUTAVO.EIN", Make_Socket, block(socket, false)},
+      {"TESTBAUTAVO.EIN", Make_Folder, block(folder, true)},
+      {"TESTBAU.KTV", Make_Named_Pipe, store(pipe, false)},
+      {"TESTBAU.KTV", Make_Socket, store(socket, false)},
+      {"TESTBAU.KTV", Make_Folder, store(folder, true)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.said.back());
+    const std::string path = dir_.File(c.name);
+    c.make(path);
+    Import_Messages.clear();
+    const bool block_file = std::string(c.name).ends_with(".EIN");
+    if (block_file)
+      EXPECT_EQ(Write_TAVO_EIN(), c.said.size() == 3 ? EOF : -1);
+    else
+      EXPECT_EQ(Save_Imported_Sections_KTV(-1), 1);
+    EXPECT_EQ(Import_Messages, c.said);
+    EXPECT_NE(Kind_At(path), std::filesystem::file_type::regular);
+    std::filesystem::remove(path);
+  }
 }
 
 // The block file was opened with fopen: a symbolic link at its name was
@@ -239,8 +291,8 @@ TEST_F(ImportedSectionFiles, AStoreThatCannotBeWrittenWholeKeepsTheOldOne) {
   EXPECT_EQ(result, 1);
   EXPECT_EQ(Read_File_Bytes(dir_.File("TESTBAU.KTV")), kTestStore);
   EXPECT_EQ(Files_In(dir_), (std::vector<std::string>{"TESTBAU.KTV", "TESTBAUXPRT.TMP"}));  // no half store
-  const std::vector<std::string> said = {"Dateier\x94" "ffnungsfehler:", "Die aus 9V-TAVO importierten",
-                                         "Querschnitte k\x94nnen nicht", "gesichert werden!"};
+  const std::vector<std::string> said = {"Die aus 9V-TAVO importierten", "Querschnitte k\x94nnen nicht in",
+                                         dir_.File("TESTBAU.KTV"), "gesichert werden (die Datei wird zu gro\xE1)!"};
   EXPECT_EQ(Import_Messages, said);
 }
 
