@@ -609,3 +609,9 @@ void Remove_Work_Files(void) {
   Remove_Load_Combination_Print_List();
   Close_3D_Viewer();
 }
+
+void Restart_Shell_Files(void) {
+  Refused_As_Newer = Kept_In_Place = Protocol_Not_Kept = Protocol_Copy_Made = 0;
+  Input_Read = InputFileMark{};
+  Print_List_Error = 0;
+}

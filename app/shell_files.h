@@ -152,3 +152,6 @@ void Restore_Import_Protocol(void);
 // results page's print list of one combination (with their PDFs) deleted
 // (a missing one is no error), the 3D viewer closed.
 void Remove_Work_Files(void);
+// What the shell keeps of its files (the data file as read, the protocol's
+// copy, the last print list's error) back to its start values.
+void Restart_Shell_Files(void);
