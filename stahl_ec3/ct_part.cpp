@@ -206,6 +206,8 @@ static double Product_Of_Printed(const double* x, const void* count) {
   return p;
 }
 static double Root_Of_Printed(const double* x, const void*) { return std::sqrt(x[0]); }
+// F = f_y/(γM0·σ_com) of {f_y, γM0, σ_com}: the one formula of the stress
+// factor and of its line.
 static double Stress_Factor_Of_Printed(const double* x, const void*) { return x[0] / (x[1] * x[2]); }
 
 static void Print_Short_Utilisation(OLIFile* oli, int kind, double R, double u, double eps,
@@ -329,11 +331,12 @@ int Classify_Part_ct_Eps(const MaterialRecord* m, double eps, int kind, int not_
   const double L3 = l.L[2];  // before the extension
   double stress_factor = 0.0;  // f_y/(γM0 σ_com) where it raised the limit
   if (!alu && sigma_com * gamma_M0 > 0) {
-    double F = m->fy / (gamma_M0 * sigma_com);
+    const double stress[3] = {m->fy, gamma_M0, sigma_com};
+    double F = Stress_Factor_Of_Printed(stress, nullptr);
     if (kind != CT_PART_TUBE) F = std::sqrt(F);
     if (F > 1) {
       const double old_L3 = l.L[2];
-      stress_factor = m->fy / (gamma_M0 * sigma_com);
+      stress_factor = Stress_Factor_Of_Printed(stress, nullptr);
       l.L[2] *= F;
       if (oli && print_mode >= 2 && requested_class > 2) {  // printed only there
         const char* square = kind == CT_PART_TUBE ? "²"_cp : "";

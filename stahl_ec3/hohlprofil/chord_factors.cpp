@@ -44,8 +44,9 @@ static double Ratio_If_Loaded(double force, double resistance) {
   return force == 0.0 ? 0.0 : force / resistance;
 }
 
-// a·N/N_Rd + b·M/M_Rd of printed numbers {N, N_Rd, M, M_Rd}; a term whose
-// factor is 0 is left out (its numbers may be missing).
+// a·N/N_Rd + b·M/M_Rd of {N, N_Rd, M, M_Rd}; a term whose factor is 0 is
+// left out (its numbers may be missing): the one formula of n and of its
+// line.
 struct RatioSum {
   double a, b;
 };
@@ -67,7 +68,9 @@ double Calc_Chord_Factor_n(OLIFile* file, int level, double N0, double M0, doubl
   // chord in compression or without force, towards tension for a chord in
   // tension; either way the face with the larger |n| governs.
   const double sign = N0 > 0.0 ? 1.0 : -1.0;
-  const double n = Ratio_If_Loaded(N0, Npl) + sign * Ratio_If_Loaded(std::fabs(M0), Mpl);
+  const RatioSum loaded = {N0 != 0.0 ? 1.0 : 0.0, M0 != 0.0 ? sign : 0.0};
+  const double exact[4] = {N0, Npl, std::fabs(M0), Mpl};
+  const double n = Ratio_Sum_Of_Printed(exact, &loaded);
   if (!file || level < 1) return n;
   const bool with_N = std::fabs(N0) > 0.1, with_M = std::fabs(M0) > 0.1;
   const char* N_term = "N╬\\0,Ed╬r/N╬\\pl,0,Rd╬r"_cp;
@@ -103,6 +106,12 @@ static double Shear_Area_Gap(const JointGeometryRecord* g) {
   return g->jointType == JOINT_KN && !Is_Overlap_Gap(g->gap) ? g->gap : 0.0;
 }
 
+// α = [1/(1 + 4·g²/(3·t²))]^1/2 of {g, t}: the one formula of α and of its
+// line.
+static double Alpha_Of_Printed(const double* x, const void*) {
+  return std::sqrt(1.0 / (1.0 + 4.0 * x[0] * x[0] / (3.0 * x[1] * x[1])));
+}
+
 // α of the shear area for rectangular braces: the gap of a K or N joint
 // reduces the part of the chord face that carries shear.
 static double Shear_Area_Alpha(const JointGeometryRecord* g, double t, bool* determinable) {
@@ -113,11 +122,8 @@ static double Shear_Area_Alpha(const JointGeometryRecord* g, double t, bool* det
     *determinable = false;
     return 0.0;
   }
-  return std::sqrt(1.0 / (1.0 + 4.0 * gap * gap / (3.0 * t * t)));
-}
-
-static double Alpha_Of_Printed(const double* x, const void*) {
-  return std::sqrt(1.0 / (1.0 + 4.0 * x[0] * x[0] / (3.0 * x[1] * x[1])));
+  const double x[2] = {gap, t};
+  return Alpha_Of_Printed(x, nullptr);
 }
 
 // ",  α = [1/(1+4·g²/(3·t²))]^1/2 = [1/(1+4·g²/(3·t²))]^1/2 = α" with the
@@ -237,7 +243,9 @@ static bool Chord_Compression(double N, double M, double A0, double Wel0, double
   return std::isfinite(*sigma);
 }
 
-static double Stress_Ratio_Of_Printed(const double* x, const void*) { return x[0] / (x[1] / x[2]); }
+// n = γM5·σ/f_y0 of {σ, f_y0, γM5}: the one formula of the stress ratio and
+// of its line, which reads σ/(f_y0/γM5).
+static double Stress_Ratio_Of_Printed(const double* x, const void*) { return x[2] * x[0] / x[1]; }
 
 // The end of a k_p or k_n line: the stress ratio n the factor took, as the
 // factor's line printed it, and the stress it comes from, "  mit  n_p =
@@ -283,11 +291,16 @@ struct PrestressLine {
   double factor, sense;
 };
 
+// N_p of the printed numbers, D formed as the check forms it of its terms.
 static double Prestress_Of_Printed(const double* printed, const void* data) {
   const PrestressLine* line = static_cast<const PrestressLine*>(data);
-  double D = 0.0;
-  for (int i = 0; i < line->count; ++i) D += line->terms[i].sign * printed[1 + 2 * i] * printed[2 + 2 * i];
-  return printed[0] + line->sense * line->factor * D;
+  PrestressTerm shown[JOINT_CHORD_BRACE_TERMS];
+  for (int i = 0; i < line->count; ++i) {
+    shown[i] = line->terms[i];
+    shown[i].N = printed[1 + 2 * i];
+    shown[i].cosine = printed[2 + 2 * i];
+  }
+  return printed[0] + line->sense * line->factor * Sum_Prestress_Terms(shown, line->count);
 }
 
 void Print_Chord_Prestress(OLIFile* file, double N0, const PrestressTerm* terms, int count, double Np) {
@@ -329,7 +342,9 @@ void Print_Chord_Prestress(OLIFile* file, double N0, const PrestressTerm* terms,
   Write_OLI_Text(file, ") = %s kN  " CT_ARROW "  "_cp, result.text);
 }
 
-static double Kp_Of_Printed(const double* x, const void*) { return 1.0 - 0.3 * x[0] * (1.0 + x[0]); }
+// k_p = 1 - 0.3·n_p·(1 + n_p), before it is held between 0 and 1: the one
+// formula of the factor and of its line.
+static double Kp_Of_Printed(const double* x, const void*) { return 1.0 - 0.3 * (x[0] * (1.0 + x[0])); }
 
 double Calc_Chord_Factor_kp(OLIFile* file, int level, double Np, double M0, double A0,
                             double Wel0, double fy0, double gM5) {
@@ -341,9 +356,9 @@ double Calc_Chord_Factor_kp(OLIFile* file, int level, double Np, double M0, doub
     return 1.0;
   }
   if (!Is_Positive(fy0) || !Is_Positive(gM5)) return Not_Determinable(file, "Beiwert k╬\\p╬r"_cp);
-  const double np = gM5 * sigma / fy0;
-  const double q = np * (1.0 + np);
-  const double kp = 1.0 - 0.3 * q;
+  const double stress[3] = {sigma, fy0, gM5};
+  const double np = Stress_Ratio_Of_Printed(stress, nullptr);
+  const double kp = Kp_Of_Printed(&np, nullptr);
   if (file && level >= 1) {
     const char* dot = OLI_Mult_Dot;
     FormulaNumber ratio = {np, 4, {}}, factor = {kp, 3, {}};
@@ -351,15 +366,17 @@ double Calc_Chord_Factor_kp(OLIFile* file, int level, double Np, double M0, doub
     if (level >= 2) Write_OLI_Text(file, "\n%s", OLI_Indent_Prefix);
     Write_OLI_Text(file, "Beiwert k╬\\p╬r = 1-0.3%sn╬\\p╬r%s(1+n╬\\p╬r) = 1-0.3%s%s%s(1+%s) = %s"_cp,
                    dot, dot, dot, ratio.text, dot, ratio.text, factor.text);
-    Print_Factor_Capping(file, "p", 0.3 * q < 0.0, kp < 0.001);
+    Print_Factor_Capping(file, "p", kp > 1.0, kp < 0.001);
     Print_Stress_Ratio(file, "n╬\\p╬r"_cp, "p", &ratio, sigma, fy0, gM5);
     Write_OLI_Text(file, "\n");
   }
-  if (0.3 * q < 0.0) return 1.0;
-  if (q > 10.0 / 3.0) return 0.0;
+  if (kp > 1.0) return 1.0;
+  if (kp < 0.0) return 0.0;
   return kp;
 }
 
+// k_n = 1.3 - 0.4·n/β of {n, β}, before it is held between 0 and 1: the
+// one formula of the factor and of its line.
 static double Kn_Of_Printed(const double* x, const void*) { return 1.3 - 0.4 * x[0] / x[1]; }
 
 double Calc_Chord_Factor_kn(OLIFile* file, int level, double N0, double M0, double A0,
@@ -373,32 +390,33 @@ double Calc_Chord_Factor_kn(OLIFile* file, int level, double N0, double M0, doub
   }
   if (!Is_Positive(fy0) || !Is_Positive(gM5) || !Is_Positive(beta))
     return Not_Determinable(file, "Beiwert k╬\\n╬r"_cp);
-  const double n = gM5 * sigma / fy0;
-  const double m = 0.4 * n / beta;
-  const double capped = 1.3 - 1.0;  // 0.30000000000000004: k_n above 1 is taken as 1
+  const double stress[3] = {sigma, fy0, gM5};
+  const double n = Stress_Ratio_Of_Printed(stress, nullptr);
+  const double factors[2] = {n, beta};
+  const double kn = Kn_Of_Printed(factors, nullptr);
   if (file && level >= 1) {
     const char* dot = OLI_Mult_Dot;
     // β with the decimals that show its side of its bounds, as its own
     // line prints it (0.9996, not 1.000), or more where k_n needs them.
     char shown[LIMIT_TEXT_SIZE];
     const int beta_decimals = Count_Printed_Decimals(Format_Width_Ratio(shown, beta));
-    FormulaNumber x[2] = {{n, 4, {}}, {beta, beta_decimals, {}}}, factor = {1.3 - m, 3, {}};
+    FormulaNumber x[2] = {{n, 4, {}}, {beta, beta_decimals, {}}}, factor = {kn, 3, {}};
     Format_Formula_Numbers(x, 2, &factor, Kn_Of_Printed, nullptr);
     Write_OLI_Text(file, "%sBeiwert k╬\\n╬r = 1.3 - 0.4%sn/" OLI_BETA " = 1.3 - 0.4%s%s/%s = %s"_cp,
                    OLI_Indent_Prefix, dot, dot, x[0].text, x[1].text, factor.text);
-    Print_Factor_Capping(file, "n", m < capped, 1.3 - m < 0.001);
+    Print_Factor_Capping(file, "n", kn > 1.0, kn < 0.001);
     Print_Stress_Ratio(file, "n", "0", &x[0], sigma, fy0, gM5);
     Write_OLI_Text(file, "\n");
   }
-  if (m < capped) return 1.0;
-  if (m > 1.3) return 0.0;
-  return 1.3 - m;
+  if (kn > 1.0) return 1.0;
+  if (kn < 0.0) return 0.0;
+  return kn;
 }
 
 /* ---- U_0 ---- */
 
-// (|N|/N_pl)^exponent + |M|/M_pl of printed numbers {N, N_pl, M, M_pl},
-// each term only where its force is.
+// (|N|/N_pl)^exponent + |M|/M_pl of {|N|, N_pl, |M|, M_pl}, each term only
+// where its force is: the one formula of U_0 and of its line.
 struct ChordUtilisation {
   bool with_N, with_M;
   double exponent;
@@ -414,10 +432,11 @@ double Calc_Chord_Utilisation_U0(OLIFile* file, int level, double N0, double M0,
   double Npl, Mpl;
   if (!std::isfinite(exponent) || !Chord_Resistances(N0, M0, A0, W0, fy0, gM5, &Npl, &Mpl))
     return Not_Determinable(file, "Gurtausnutzung U╬\\0╬r"_cp);
-  const double uN = std::fabs(Ratio_If_Loaded(N0, Npl));
-  const double uM = std::fabs(Ratio_If_Loaded(M0, Mpl));
   const bool with_exponent = exponent > 0.001;
-  const double U0 = (with_exponent ? std::pow(uN, exponent) : uN) + uM;
+  // A term without its force needs no resistance, which may be absent.
+  const ChordUtilisation terms = {N0 != 0.0, M0 != 0.0, with_exponent ? exponent : 1.0};
+  const double exact[4] = {std::fabs(N0), Npl, std::fabs(M0), Mpl};
+  const double U0 = U0_Of_Printed(exact, &terms);
   if (file && level >= 1) {
     Write_OLI_Text(file, "%s%s ", OLI_Indent_Prefix, "Gurtausnutzung U╬\\0╬r ="_cp);
     // The terms, then the same in numbers (kN, kNm).
@@ -428,8 +447,6 @@ double Calc_Chord_Utilisation_U0(OLIFile* file, int level, double N0, double M0,
     else
       Write_OLI_Text(file, "|N╬\\0,Ed╬r|/N╬\\pl,0,Rd╬r"_cp);
     Write_OLI_Text(file, " + |M╬\\0,Ed╬r|/M╬\\pl,0,Rd╬r = "_cp);
-    // A term without its force needs no resistance, which may be absent.
-    const ChordUtilisation terms = {N0 != 0.0, M0 != 0.0, with_exponent ? exponent : 1.0};
     FormulaNumber x[4] = {{N, 2, {}}, {NRd, 2, {}}, {M, 2, {}}, {MRd, 2, {}}};
     FormulaNumber result = {Get_Shown_Utilisation(U0), 3, {}};
     Format_Formula_Numbers(x, 4, &result, U0_Of_Printed, &terms);
@@ -459,6 +476,7 @@ void Print_Reduced_Chord_Utilisation(OLIFile* file, const JointGeometryRecord* g
 
 /* ---- λ_ov ---- */
 
+// λ_ov = q/p·100 of {q, p}: the one formula of the ratio and of its line.
 static double Overlap_Of_Printed(const double* x, const void*) { return x[0] / x[1] * 100.0; }
 
 double Calc_Overlap_Ratio(const JointGeometryRecord* g, OLIFile* file, const FormulaUse* use,
@@ -472,7 +490,8 @@ double Calc_Overlap_Ratio(const JointGeometryRecord* g, OLIFile* file, const For
   const double s = std::sin(brace->angle * M_PI / 180.0);
   if (!Is_Positive(h) || !(s > 1e-6)) return Not_Determinable(file, "Überlappungsverhältnis " OLI_LAMBDA_BAR "╬\\ov╬r"_cp);
   const double p = h / s;
-  const double lambda = q / p * 100.0;
+  const double qp[2] = {q, p};
+  const double lambda = Overlap_Of_Printed(qp, nullptr);
   const int n = Get_Printed_Brace_Number(g, i);
   if (file) {
     FormulaNumber x[2] = {{q, 2, {}}, {p, 2, {}}}, result = {lambda, 3, {}};

@@ -74,6 +74,34 @@ GapShear Calc_Gap_Shear(const JointRecord* joint, const JointResultRecord* row, 
   return s;
 }
 
+// The numbers of section m of the gap force: the end force, then brace
+// a's force and angle, then brace 3's where the section reaches past it
+// (forces times scale, angles in degrees); each brace term added or taken
+// off (sign) as the formula has it, m times.
+struct GapSectionLine {
+  int terms;
+  double planes;
+  double sign[2];
+};
+
+static GapSectionLine Gap_Section_Numbers(const GapForce* f, int m, double scale, double x[5]) {
+  const bool kt = f->count == 4, from_left = m < f->count / 2;
+  const int a = from_left ? 0 : 1;
+  x[0] = f->end[a] * scale;
+  x[1] = f->brace[a] * scale, x[2] = f->angle[a];
+  x[3] = f->brace[2] * scale, x[4] = f->angle[2];
+  return {kt && (m == 1 || m == 2) ? 2 : 1, double(f->planes), {1.0, from_left ? 1.0 : -1.0}};
+}
+
+// The section's force of its numbers: the one formula of the section and
+// of its printed line.
+static double Gap_Section_Of_Printed(const double* x, const void* data) {
+  const GapSectionLine* line = static_cast<const GapSectionLine*>(data);
+  double N = x[0];
+  for (int t = 0; t < line->terms; ++t) N += line->sign[t] * line->planes * x[1 + 2 * t] * Cos_Degrees(x[2 + 2 * t]);
+  return N;
+}
+
 GapForce Calc_Gap_Force(const JointRecord* joint, const JointResultRecord* row) {
   assert(joint && row);
   const JointGeometryRecord* g = &joint->geometry;
@@ -83,14 +111,16 @@ GapForce Calc_Gap_Force(const JointRecord* joint, const JointResultRecord* row) 
   const LoadCaseRow* load = Load_Row(joint, row);
   f.end[0] = load ? load->N0l : 0.0, f.end[1] = load ? load->N0r : 0.0;
   const int position[3] = {Entered_First(g), 1 - Entered_First(g), 2};
-  double component[3] = {0.0, 0.0, 0.0};  // m·N_i,Ed·cos θ_i
   for (int k = 0; k < (kt ? 3 : 2); ++k) {
     f.brace[k] = row->value[RESULT_N_ED + position[k]];
     f.angle[k] = g->braces[position[k]].angle;
-    component[k] = f.planes * f.brace[k] * Cos_Degrees(f.angle[k]);
   }
-  f.count = Set_Gap_Sections(f.section, kt, f.end[0] + component[0], component[2],
-                             f.end[1] + component[1]);
+  f.count = kt ? 4 : 2;
+  for (int m = 0; m < f.count; ++m) {
+    double x[5];
+    const GapSectionLine line = Gap_Section_Numbers(&f, m, 1.0, x);
+    f.section[m] = Gap_Section_Of_Printed(x, &line);
+  }
   f.N = f.section[0];
   for (int k = 1; k < f.count; ++k)
     if (std::fabs(f.section[k]) > std::fabs(f.N)) f.N = f.section[k];
@@ -119,34 +149,10 @@ void Print_Gap_Shear(OLIFile* file, const GapShear* s) {
 
 const char* const GAP_UTILISATION = "U╬\\0╬r = |N╬\\0,gap,Ed╬r|/N╬\\0,Rd╬r"_cp;
 
-// The numbers of one section of the gap force, kN and degrees: the end
-// force, then brace a's force by magnitude and angle, then brace 3's
-// where the section reaches past it; each brace term added or taken off
-// (sign) as it is printed, m times.
-struct GapSectionLine {
-  int terms;
-  double planes;
-  double sign[2];
-};
-
-static double Gap_Section_Of_Printed(const double* x, const void* data) {
-  const GapSectionLine* line = static_cast<const GapSectionLine*>(data);
-  double N = x[0];
-  for (int t = 0; t < line->terms; ++t) N += line->sign[t] * line->planes * x[1 + 2 * t] * Cos_Degrees(x[2 + 2 * t]);
-  return N;
-}
-
 // Brace k's term m·N_k,Ed·cos(θk) of the gap force, added (sign 1) or
 // taken off (-1) as the formula has it, with the force as entered:
 // "-600.00·cos(45.00°)" for +N1 of -600 kN, "+2·150.00·cos(60.00°)",
-// "-(-50.00)·cos(90.00°)" for -N3 of -50 kN.  Its numbers into x (force,
-// angle), the formula's sign into *shown.
-static void Set_Gap_Term(const GapForce* f, int k, int sign, FormulaNumber x[2], double* shown) {
-  *shown = sign;
-  x[0] = {f->brace[k] * 0.001, 2, {}};
-  x[1] = {f->angle[k], 2, {}};
-}
-
+// "-(-50.00)·cos(90.00°)" for -N3 of -50 kN; x its force and angle.
 static void Print_Gap_Term(OLIFile* file, const GapForce* f, double sign, const FormulaNumber x[2]) {
   const bool negative = x[0].text[0] == '-';
   char twice[16] = "";
@@ -161,12 +167,10 @@ static void Print_Gap_Term(OLIFile* file, const GapForce* f, double sign, const 
 // Section m in numbers, "|804.26-600.00·cos(45.00°)|", each number with
 // the decimals that make the section come out as printed (text).
 static void Print_Gap_Section(OLIFile* file, const GapForce* f, int m, const char* section) {
-  const bool kt = f->count == 4, from_left = m < f->count / 2;
-  GapSectionLine line = {kt && (m == 1 || m == 2) ? 2 : 1, double(f->planes), {1.0, 1.0}};
+  double numbers[5];
+  const GapSectionLine line = Gap_Section_Numbers(f, m, 0.001, numbers);
   FormulaNumber x[5];
-  x[0] = {f->end[from_left ? 0 : 1] * 0.001, 2, {}};
-  Set_Gap_Term(f, from_left ? 0 : 1, 1, &x[1], &line.sign[0]);
-  if (line.terms == 2) Set_Gap_Term(f, 2, from_left ? 1 : -1, &x[3], &line.sign[1]);
+  for (int i = 0; i < 5; ++i) x[i] = {numbers[i], 2, {}};
   FormulaNumber result = {std::strtod(section, nullptr), 2, {}};
   Format_Formula_Numbers(x, 1 + 2 * line.terms, &result, Gap_Section_Of_Printed, &line);
   Write_OLI_Text(file, "%s|%s", m ? ", " : "", x[0].text);
@@ -215,10 +219,14 @@ struct GapResistanceInput {
   double A0, fy0, gM5;
 };
 
+double Calc_Chord_Gap_Resistance(double A0, double Av, double fy0, double gM5, double VEd, double Vpl) {
+  const double ratio = Vpl > 0.0 ? std::fmin(VEd / Vpl, 1.0) : 0.0;
+  return ((A0 - Av) * fy0 + Av * fy0 * std::sqrt(1.0 - ratio * ratio)) / gM5;
+}
+
 static double Gap_Resistance_Of_Printed(const double* x, const void* data) {
   const GapResistanceInput* in = static_cast<const GapResistanceInput*>(data);
-  const double ratio = x[2] > 0.0 ? std::fmin(x[1] / x[2], 1.0) : 0.0;
-  return ((in->A0 - x[0]) * in->fy0 + x[0] * in->fy0 * std::sqrt(1.0 - ratio * ratio)) / in->gM5 * 0.001;
+  return Calc_Chord_Gap_Resistance(in->A0, x[0], in->fy0, in->gM5, x[1], x[2]) * 0.001;
 }
 
 void Print_Chord_Gap_Resistance(OLIFile* file, double N0Rd, double Av, double VEd, double Vpl, double A0,
@@ -282,8 +290,7 @@ double Check_Chord_Shear_Section(const JointRecord* joint, JointResultRecord* ro
                      OLI_Indent_Prefix, VEd * 0.001, Vpl * 0.001, Get_Not_OK_Marker());
     return Av;
   }
-  const double ratio = Vpl > 0.0 ? std::fmin(VEd / Vpl, 1.0) : 0.0;
-  double N0Rd = Positive_Or_Zero(((A0 - Av) * fy0 + Av * fy0 * std::sqrt(1.0 - ratio * ratio)) / gM5);
+  double N0Rd = Positive_Or_Zero(Calc_Chord_Gap_Resistance(A0, Av, fy0, gM5, VEd, Vpl));
   if (p->normal) Print_Chord_Gap_Resistance(file, N0Rd, Av, VEd, Vpl, A0, fy0, gM5);
   N0Rd = Reduce_Joint_Resistance(p, N0Rd, Get_Chord_Reduction(g, fy0), 'N', 0);
   v[RESULT_RD_CHORD_GAP] = N0Rd;

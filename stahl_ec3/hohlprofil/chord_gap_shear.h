@@ -60,6 +60,11 @@ const char* Format_Chord_Shear_Area(char text[48], double Av, double per_area);
 // The formula of the chord's utilisation in the gap, "U0 = |N0,gap,Ed|/N0,Rd".
 extern const char* const GAP_UTILISATION;
 
+// N0,Rd = [(A0 - A_v)·f_y0 + A_v·f_y0·(1 - (V_Ed/V_pl,Rd)²)^1/2]/γM5 (N),
+// V_Ed/V_pl,Rd taken up to 1, and 0 for a V_pl,Rd that is not positive:
+// the one formula of the resistance and of its line.
+double Calc_Chord_Gap_Resistance(double A0, double Av, double fy0, double gM5, double VEd, double Vpl);
+
 // The line "Tragfähigkeit: N0,Rd = [(A0-Av)·fy0+Av·fy0·(1-(V_Ed/V_pl,Rd)²)^1/2]
 // / γM5 = ... kN" with the shear area, the shear and the shear resistance
 // it took, so that it recomputes with A0, fy0 and γM5 of the input (given

@@ -196,16 +196,28 @@ static void Set_Chord_Factors(ChsCheck* c) {
 
 /* ---- chord face failure ---- */
 
+// The face resistances of T and X joints (N) of a, the factor before the
+// β term (γ^0.2·k_p·f_y0·t0²/sin θ, of X joints without γ^0.2), β and
+// γM5: the one formula of the value and of its line, which takes β as
+// printed.
+static double TY_Face(double a, double beta, double gM5) {
+  return Positive_Or_Zero(a * (2.8 + 14.2 * beta * beta) / gM5);
+}
+
+static double X_Face(double a, double beta, double gM5) {
+  return Positive_Or_Zero(a * 5.2 / (1.0 - 0.81 * beta) / gM5);
+}
+
 // The T and X joints' face resistance lines in kN from β as printed
-// (param: the factor before the β term and γM5).
+// (param: a and γM5).
 static double TY_Face_Of_Printed_Beta(const double* printed, const void* data) {
   const double* a = static_cast<const double*>(data);
-  return Positive_Or_Zero(a[0] * (2.8 + 14.2 * printed[0] * printed[0]) / a[1]) * 0.001;
+  return TY_Face(a[0], printed[0], a[1]) * 0.001;
 }
 
 static double X_Face_Of_Printed_Beta(const double* printed, const void* data) {
   const double* a = static_cast<const double*>(data);
-  return Positive_Or_Zero(a[0] * 5.2 / (1.0 - 0.81 * printed[0]) / a[1]) * 0.001;
+  return X_Face(a[0], printed[0], a[1]) * 0.001;
 }
 
 // A face resistance line takes the joint's β as its line prints it where
@@ -224,17 +236,18 @@ static double EN_Axial(const ChsCheck* c, const JointPrint* p, int k, double bet
   const char* dot = Dot();
   double N = 0.0;
   if (c->type == JOINT_TY) {
-    N = std::pow(c->gamma, 0.2) * c->kp * Q / s * (2.8 + 14.2 * beta * beta) / c->gM5;
-    N = Positive_Or_Zero(N);
-    Note_Face_Beta_Use(c, beta, TY_Face_Of_Printed_Beta, std::pow(c->gamma, 0.2) * c->kp * Q / s);
+    const double a = std::pow(c->gamma, 0.2) * c->kp * Q / s;
+    N = TY_Face(a, beta, c->gM5);
+    Note_Face_Beta_Use(c, beta, TY_Face_Of_Printed_Beta, a);
     if (p->normal)
       Write_OLI_Text(p->file,
                      "%sTragfähigkeit: N╬\\%d,Rd╬r = (" OLI_GAMMA "╬/0.2╬r%sk╬\\p╬r%sf╬\\y0╬r%st╬\\0╬r²)/sin(" OLI_THETA
                      "╬\\%d╬r)%s(2.8+14.2%s" OLI_BETA "²) / " OLI_GAMMA "╬\\M5╬r = %.2lf kN\n"_cp,
                      OLI_Indent_Prefix, n, dot, dot, dot, n, dot, dot, N * 0.001);
   } else if (c->type == JOINT_X) {
-    N = Positive_Or_Zero(c->kp * Q / s * 5.2 / (1.0 - 0.81 * beta) / c->gM5);
-    Note_Face_Beta_Use(c, beta, X_Face_Of_Printed_Beta, c->kp * Q / s);
+    const double a = c->kp * Q / s;
+    N = X_Face(a, beta, c->gM5);
+    Note_Face_Beta_Use(c, beta, X_Face_Of_Printed_Beta, a);
     if (p->normal)
       Write_OLI_Text(p->file,
                      "%sTragfähigkeit: N╬\\%d,Rd╬r = (k╬\\p╬r%sf╬\\y0╬r%st╬\\0╬r²)/sin(" OLI_THETA

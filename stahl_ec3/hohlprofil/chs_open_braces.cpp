@@ -517,7 +517,7 @@ static void Check_Punching(OpenBraceCheck* c, double factor, const PunchingSecti
   double sigma = std::fabs(c->N1) / s->A;
   if (c->with_Mip) sigma += std::fabs(c->Mip) / s->W_ip;
   if (c->with_Mop) sigma += std::fabs(c->Mop) / s->W_op;
-  const double nEd = sigma * s->t;
+  const double nEd = Calc_Line_Load(sigma, s->t);
   if (!Is_Resistance(nRd) || !std::isfinite(nEd) || !(s->A > 0.0)) {
     v[RESULT_U_PUNCHING] = RESULT_NOT_DETERMINABLE;
     Print_Not_Determinable(c, label);

@@ -119,6 +119,12 @@ double Calc_Check_Chord_Prestress(const JointRecord* joint, const JointResultRec
   return std::fabs(Np) < 10.0 ? 0.0 : Np;  // a chord force below 10 N counts as none
 }
 
+double Larger_In_Magnitude(double a, double b) { return std::fabs(b) > std::fabs(a) ? b : a; }
+
+double Larger_Resultant(double vz0, double vy0, double vz1, double vy1) {
+  return std::fmax(std::hypot(vz0, vy0), std::hypot(vz1, vy1));
+}
+
 SpatialGapSection Calc_Spatial_Gap_Section(const JointGeometryRecord* g, const LoadCaseRow* load) {
   assert(g && load);
   assert(g->jointType == JOINT_KN || g->jointType == JOINT_KT);
@@ -136,12 +142,12 @@ SpatialGapSection Calc_Spatial_Gap_Section(const JointGeometryRecord* g, const L
     s.Vy[1] = load->N2 * Sin_Degrees(t2) * sn;
   }
   for (int k = 0; k < 2; ++k) s.V[k] = std::hypot(s.Vz[k], s.Vy[k]);
-  s.N_gap = std::fabs(s.N[1]) > std::fabs(s.N[0]) ? s.N[1] : s.N[0];
+  s.N_gap = Larger_In_Magnitude(s.N[0], s.N[1]);
   // A K joint's shear lies in the bisector alone and keeps its sign.
   if (s.planes == 1)
-    s.V_gap = std::fmax(s.V[0], s.V[1]);
+    s.V_gap = Larger_Resultant(s.Vz[0], s.Vy[0], s.Vz[1], s.Vy[1]);
   else
-    s.V_gap = std::fabs(s.Vz[1]) > std::fabs(s.Vz[0]) ? s.Vz[1] : s.Vz[0];
+    s.V_gap = Larger_In_Magnitude(s.Vz[0], s.Vz[1]);
   return s;
 }
 

@@ -53,6 +53,12 @@ struct SpatialGapSection {
   double N_gap, V_gap;
 };
 SpatialGapSection Calc_Spatial_Gap_Section(const JointGeometryRecord* g, const LoadCaseRow* load);
+// The section's forces as the gap takes them, the one formula of the
+// values and of their printed lines: of two values the one larger in
+// magnitude (the first on a tie), and the larger of the resultants
+// (vz0² + vy0²)^1/2 and (vz1² + vy1²)^1/2.
+double Larger_In_Magnitude(double a, double b);
+double Larger_Resultant(double vz0, double vy0, double vz1, double vy1);
 
 // The terms of D, the components along the chord of the forces N[0..2]
 // of every brace the joint of g puts on its chord, each with the number

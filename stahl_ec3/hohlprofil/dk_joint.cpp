@@ -81,18 +81,21 @@ void Print_DK_Rule(const JointRecord* joint, const JointResultRecord* row, DkRul
 
 /* ---- numbers of the lines ---- */
 
-// a·sin(α°) + b·sin(β°) ... of printed {a, α, b, β, ...} (kN and degrees),
-// *terms of them.
+// a·sin(α°) + b·sin(β°) ... of {a, α, b, β, ...} (forces and degrees),
+// *terms of them: the one formula of the forces and of their lines.
 static double Sine_Terms_Of_Printed(const double* x, const void* terms) {
   double sum = 0.0;
-  for (int i = 0; i < *static_cast<const int*>(terms); ++i) sum += x[2 * i] * std::sin(x[2 * i + 1] * M_PI / 180.0);
+  for (int i = 0; i < *static_cast<const int*>(terms); ++i) sum += x[2 * i] * Sin_Degrees(x[2 * i + 1]);
   return sum;
 }
 
-// A·f_y/(root·γM5) of printed {A, f_y, γM5} in kN: root 1, or √3 of a
-// shear resistance.
+// A·f_y/(root·γM5) (N): root 1, or √3 of a shear resistance; the one
+// formula of the resistance and of its line.
+static double Section_Resistance(double A, double fy, double root, double gM5) { return A * fy / (root * gM5); }
+
+// The same in kN of printed {A, f_y, γM5}.
 static double Resistance_Of_Printed(const double* x, const void* root) {
-  return x[0] * x[1] / (*static_cast<const double*>(root) * x[2]) * 0.001;
+  return Section_Resistance(x[0], x[1], *static_cast<const double*>(root), x[2]) * 0.001;
 }
 
 /* ---- braces of one sign ---- */
@@ -129,13 +132,16 @@ double Check_DK_Same_Sign(JointRecord* joint, int i, const DkBraceResistance Rd[
   JointResultRecord* row = &joint->results[i];
   const JointPrint p = Start_Joint_Print(joint, file);
   const char* dot = OLI_Mult_Dot;
-  double theta[2], N[2], acting = 0.0, R[2];
+  double theta[2], N[2], R[2];
+  const int one = 1, two = 2;
   for (int k = 0; k < 2; ++k) {
     theta[k] = g->braces[k].angle;
     N[k] = std::fabs(row->value[RESULT_N_ED + k]);
-    acting += N[k] * Sin_Degrees(theta[k]);
-    R[k] = Rd[k].N * Sin_Degrees(theta[k]);
+    const double rd[2] = {Rd[k].N, theta[k]};
+    R[k] = Sine_Terms_Of_Printed(rd, &one);
   }
+  const double forces[4] = {N[0], theta[0], N[1], theta[1]};
+  const double acting = Sine_Terms_Of_Printed(forces, &two);
   const double Rx = std::isnan(R[0]) || std::isnan(R[1]) ? NAN : std::fmax(R[0], R[1]);
   double U = RESULT_NOT_DETERMINABLE;
   if (Is_Joint_Resistance(Rx) && std::isfinite(acting)) U = acting / Rx;
@@ -155,7 +161,6 @@ double Check_DK_Same_Sign(JointRecord* joint, int i, const DkBraceResistance Rd[
     for (int k = 0; k < 2; ++k)
       if (!std::isnan(R[k])) {
         FormulaNumber x[2] = {{Rd[k].N * 0.001, 2, {}}, {theta[k], 2, {}}}, product = {R[k] * 0.001, 2, {}};
-        const int one = 1;
         Format_Formula_Numbers(x, 2, &product, Sine_Terms_Of_Printed, &one);
         Write_OLI_Text(file, "%sN╬\\%d,Rd╬r%ssin(" OLI_THETA "╬\\%d╬r) = %s%ssin(%s°) = %s kN\n"_cp,
                        OLI_Indent_Prefix, k + 1, dot, k + 1, x[0].text, dot, x[1].text, product.text);
@@ -166,7 +171,6 @@ double Check_DK_Same_Sign(JointRecord* joint, int i, const DkBraceResistance Rd[
                      OLI_Indent_Prefix, dot, R[0] * 0.001, R[1] * 0.001, Rx * 0.001);
     FormulaNumber x[4] = {{N[0] * 0.001, 2, {}}, {theta[0], 2, {}}, {N[1] * 0.001, 2, {}}, {theta[1], 2, {}}};
     FormulaNumber sum = {acting * 0.001, 2, {}};
-    const int two = 2;
     Format_Formula_Numbers(x, 4, &sum, Sine_Terms_Of_Printed, &two);
     Write_OLI_Text(file,
                    "%s|N╬\\1,Ed╬r|%ssin(" OLI_THETA "╬\\1╬r)+|N╬\\2,Ed╬r|%ssin(" OLI_THETA
@@ -194,9 +198,6 @@ double Check_DK_Same_Sign(JointRecord* joint, int i, const DkBraceResistance Rd[
 
 /* ---- braces of opposite signs: the chord in the gap ---- */
 
-// Of two values the one larger in magnitude (the first on a tie).
-static double Larger_Magnitude(double a, double b) { return std::fabs(b) > std::fabs(a) ? b : a; }
-
 double Check_DK_Gap_Section(JointRecord* joint, int i, const JointGeometryRecord* k_joint,
                             OLIFile* file) {
   assert(joint && joint->results && i >= 0 && i < joint->resultCount && k_joint);
@@ -213,7 +214,7 @@ double Check_DK_Gap_Section(JointRecord* joint, int i, const JointGeometryRecord
   const double N1 = row->value[RESULT_N_ED], N2 = row->value[RESULT_N_ED + 1];
   const double left = load->N0l + 2.0 * N1 * Cos_Degrees(g->braces[0].angle);
   const double right = load->N0r + 2.0 * N2 * Cos_Degrees(g->braces[1].angle);
-  const double N = Larger_Magnitude(left, right), V = Larger_Magnitude(load->V0l, load->V0r);
+  const double N = Larger_In_Magnitude(left, right), V = Larger_In_Magnitude(load->V0l, load->V0r);
   row->value[RESULT_GAP_N0_ED] = N;
   row->value[RESULT_GAP_V0_ED] = V;
 
@@ -235,13 +236,13 @@ double Check_DK_Gap_Section(JointRecord* joint, int i, const JointGeometryRecord
   const ProfileRecord* chord = &g->chord;
   const double A0 = chord->A, fy0 = chord->material.fy, gM5 = joint->factors.gM5;
   const double Av = Calc_Chord_Shear_Area(k_joint, p.detailed ? file : nullptr);
-  double Npl = gM5 > 0.0 ? A0 * fy0 / gM5 : NAN;
-  double Vpl = gM5 > 0.0 ? Av * fy0 / (std::sqrt(3.0) * gM5) : NAN;
+  const double plain = 1.0, root3 = std::sqrt(3.0);
+  double Npl = gM5 > 0.0 ? Section_Resistance(A0, fy0, plain, gM5) : NAN;
+  double Vpl = gM5 > 0.0 ? Section_Resistance(Av, fy0, root3, gM5) : NAN;
   if (p.normal) {
     // Each area with the decimals that make its resistance recompute.
     FormulaNumber n[3] = {{A0, 1, {}}, {fy0, 1, {}}, {gM5, 2, {}}}, v[3] = {{Av, 1, {}}, {fy0, 1, {}}, {gM5, 2, {}}};
     FormulaNumber plastic = {Npl * 0.001, 2, {}}, shear = {Vpl * 0.001, 2, {}};
-    const double plain = 1.0, root3 = std::sqrt(3.0);
     Format_Formula_Numbers(n, 3, &plastic, Resistance_Of_Printed, &plain);
     Format_Formula_Numbers(v, 3, &shear, Resistance_Of_Printed, &root3);
     Write_OLI_Text(file,

@@ -108,7 +108,8 @@ static double Not_Determinable(OLIFile* file, const char* what) {
 
 // U_0 of one side: shear beyond V_pl,0,Rd alone, else N and M plastic
 // with the yield strength reduced by shear above V_pl,0,Rd/2.
-// f_y·(1 - (2·V/V_pl - 1)²) of printed {f_y, V, V_pl}.
+// f_y·(1 - (2·V/V_pl - 1)²) of {f_y, V, V_pl}: the one formula of the
+// reduced strength and of its line.
 static double Reduced_Strength_Of_Printed(const double* x, const void*) {
   const double rho = 2.0 * x[1] / x[2] - 1.0;
   return x[0] * (1.0 - rho * rho);
@@ -135,8 +136,8 @@ static double Side_Utilisation(const JointRecord* joint, const CornerSide* side,
   }
   double fy = fy0;
   if (V > Vpl / 2.0 + 0.001) {
-    const double rho = 2.0 * V / Vpl - 1.0;
-    fy = fy0 * (1.0 - rho * rho);
+    const double exact[3] = {fy0, V, Vpl};
+    fy = Reduced_Strength_Of_Printed(exact, nullptr);
     // The formula with its numbers in every output that prints the line,
     // so that the reduced strength recomputes by hand.
     if (normal) {

@@ -97,21 +97,10 @@ void Print_Resistance_Not_Determinable(OLIFile* file, const char* label) {
                    Get_Not_OK_Marker());
 }
 
-double Calc_Gap_Section_Utilisation(double N, double V, double Npl, double Vpl, double k) {
-  if (!Is_Joint_Resistance(Npl) || !Is_Joint_Resistance(Vpl) || !std::isfinite(N) || !std::isfinite(V))
-    return RESULT_NOT_DETERMINABLE;
-  return (N / Npl) * (N / Npl) + k * (V / Vpl) * (V / Vpl);
-}
-
-void Print_Gap_Section_Formula(OLIFile* file, const char* label, const char* k_text) {
-  Write_OLI_Text(file,
-                 "%s%sU╬/I╬r╬\\0╬r = (N╬/I╬r╬\\0,Ed╬r/N╬\\pl,0,Rd╬r)²+%s(V╬/I╬r╬\\0,Ed╬r/V╬\\pl,0,Rd╬r)²"_cp,
-                 OLI_Indent_Prefix, label, k_text);
-}
-
 // A utilisation summed of up to three ratios, each load/resistance times
-// its factor, squared or not: the numbers {load, resistance, ...} of its
-// line get the decimals that make the shown value recompute.
+// its factor, squared or not: the one formula of the value and of its
+// line, whose numbers {load, resistance, ...} get the decimals that make
+// the shown value recompute.
 struct RatioTerm {
   double factor;
   bool squared;
@@ -126,9 +115,26 @@ static double Ratio_Terms_Of_Printed(const double* x, const void* data) {
   double U = 0.0;
   for (int i = 0; i < t->count; ++i) {
     const double r = x[2 * i] / x[2 * i + 1];
-    U += t->term[i].factor * (t->term[i].squared ? r * r : r);
+    U += t->term[i].squared ? t->term[i].factor * r * r : t->term[i].factor * r;
   }
   return U;
+}
+
+// (N/N_pl)² + k·(V/V_pl)² of {N, N_pl, V, V_pl}.
+static RatioTerms Gap_Section_Terms(double k) { return {{{1.0, true}, {k, true}}, 2}; }
+
+double Calc_Gap_Section_Utilisation(double N, double V, double Npl, double Vpl, double k) {
+  if (!Is_Joint_Resistance(Npl) || !Is_Joint_Resistance(Vpl) || !std::isfinite(N) || !std::isfinite(V))
+    return RESULT_NOT_DETERMINABLE;
+  const double x[4] = {N, Npl, V, Vpl};
+  const RatioTerms terms = Gap_Section_Terms(k);
+  return Ratio_Terms_Of_Printed(x, &terms);
+}
+
+void Print_Gap_Section_Formula(OLIFile* file, const char* label, const char* k_text) {
+  Write_OLI_Text(file,
+                 "%s%sU╬/I╬r╬\\0╬r = (N╬/I╬r╬\\0,Ed╬r/N╬\\pl,0,Rd╬r)²+%s(V╬/I╬r╬\\0,Ed╬r/V╬\\pl,0,Rd╬r)²"_cp,
+                 OLI_Indent_Prefix, label, k_text);
 }
 
 static void Format_Ratio_Terms(FormulaNumber* x, const RatioTerms* terms) {
@@ -138,7 +144,9 @@ static void Format_Ratio_Terms(FormulaNumber* x, const RatioTerms* terms) {
   Format_Formula_Numbers(x, 2 * terms->count, &U, Ratio_Terms_Of_Printed, terms);
 }
 
-static double Line_Load_Of_Printed(const double* x, const void*) { return x[0] * x[1]; }
+double Calc_Line_Load(double sigma, double t) { return sigma * t; }
+
+static double Line_Load_Of_Printed(const double* x, const void*) { return Calc_Line_Load(x[0], x[1]); }
 
 void Format_Line_Load_Numbers(FormulaNumber x[2], FormulaNumber* load, double sigma, double t, double nEd) {
   x[0] = {sigma, 1, {}};
@@ -151,7 +159,7 @@ void Print_Gap_Section_Numbers(OLIFile* file, double N, double Npl, double V, do
                                const char* k_text, double U) {
   // The terms in numbers (kN), so that the line recomputes by hand.
   FormulaNumber x[4] = {{N * 0.001, 2, {}}, {Npl * 0.001, 2, {}}, {V * 0.001, 2, {}}, {Vpl * 0.001, 2, {}}};
-  const RatioTerms terms = {{{1.0, true}, {k, true}}, 2};
+  const RatioTerms terms = Gap_Section_Terms(k);
   Format_Ratio_Terms(x, &terms);
   Write_OLI_Text(file, " = (%s/%s)²+%s(%s/%s)²"_cp, x[0].text, x[1].text, k_text, x[2].text, x[3].text);
   Print_Utilisation_Verdict(file, U);
@@ -169,6 +177,26 @@ static void Append(char* text, size_t size, int* used, const char* format, ...) 
   *used = n < 0 ? -1 : *used + n;
 }
 
+// The terms of a brace's utilisation and their numbers {load, resistance,
+// ...}, forces times N_scale, moments times M_scale: magnitudes where
+// magnitudes are divided; a squared term keeps its sign, which the square
+// removes.
+static RatioTerms Brace_Ratio_Terms(const BraceUtilisation* u, double N_scale, double M_scale, double x[6]) {
+  RatioTerms terms = {{{1.0, false}}, 1};
+  x[0] = std::fabs(u->N) * N_scale, x[1] = u->NRd * N_scale;
+  if (u->with_Mip) {
+    x[2 * terms.count] = (u->squared_Mip ? u->Mip : std::fabs(u->Mip)) * M_scale;
+    x[2 * terms.count + 1] = u->MipRd * M_scale;
+    terms.term[terms.count++] = {1.0, u->squared_Mip};
+  }
+  if (u->with_Mop) {
+    x[2 * terms.count] = std::fabs(u->Mop) * M_scale;
+    x[2 * terms.count + 1] = u->MopRd * M_scale;
+    terms.term[terms.count++] = {1.0, false};
+  }
+  return terms;
+}
+
 const char* Format_Brace_Utilisation(char* text, size_t size, int n, const BraceUtilisation* u) {
   assert(size > 0);
   text[0] = '\0';
@@ -181,20 +209,10 @@ const char* Format_Brace_Utilisation(char* text, size_t size, int n, const Brace
       Append(text, size, &used, "+|M╬\\ip,%d,Ed╬r|/M╬\\ip,%d,Rd╬r"_cp, n, n);
   }
   if (u->with_Mop) Append(text, size, &used, "+|M╬\\op,%d,Ed╬r|/M╬\\op,%d,Rd╬r"_cp, n, n);
-  // The numbers of the terms: magnitudes where magnitudes are divided; a
-  // squared term keeps its sign, which the square removes.
-  FormulaNumber x[6] = {{std::fabs(u->N) * 0.001, 2, {}}, {u->NRd * 0.001, 2, {}}};
-  RatioTerms terms = {{{1.0, false}}, 1};
-  if (u->with_Mip) {
-    x[2 * terms.count] = {(u->squared_Mip ? u->Mip : std::fabs(u->Mip)) * 1e-6, 2, {}};
-    x[2 * terms.count + 1] = {u->MipRd * 1e-6, 2, {}};
-    terms.term[terms.count++] = {1.0, u->squared_Mip};
-  }
-  if (u->with_Mop) {
-    x[2 * terms.count] = {std::fabs(u->Mop) * 1e-6, 2, {}};
-    x[2 * terms.count + 1] = {u->MopRd * 1e-6, 2, {}};
-    terms.term[terms.count++] = {1.0, false};
-  }
+  double numbers[6];
+  const RatioTerms terms = Brace_Ratio_Terms(u, 0.001, 1e-6, numbers);
+  FormulaNumber x[6];
+  for (int i = 0; i < 2 * terms.count; ++i) x[i] = {numbers[i], 2, {}};
   Format_Ratio_Terms(x, &terms);
   Append(text, size, &used, " = %s/%s", x[0].text, x[1].text);
   for (int i = 1; i < terms.count; ++i)
@@ -219,9 +237,12 @@ KTLoad Get_KT_Load(const KTBraceTerm* a, const KTBraceTerm* third, bool with_3, 
   return KTLoad{std::fabs(a->N) * a->s + (with_3 ? std::fabs(third->N) * third->s : 0.0), NRd * r->s};
 }
 
+// The utilisation of printed {N_a, sinθ_a, N_r,Rd, sinθ_r, N_3, sinθ_3}.
 static double KT_Utilisation_Of_Printed(const double* x, const void* data) {
   const bool with_3 = *static_cast<const int*>(data) == 6;
-  return (x[0] * x[1] + (with_3 ? x[4] * x[5] : 0.0)) / (x[2] * x[3]);
+  const KTBraceTerm a = {0, x[0], x[1]}, r = {0, 0.0, x[3]}, third = {0, x[4], x[5]};
+  const KTLoad t = Get_KT_Load(&a, &third, with_3, &r, x[2]);
+  return t.load / t.R;
 }
 
 const char* Format_KT_Utilisation(char* text, size_t size, const KTBraceTerm* a,
@@ -257,10 +278,9 @@ double Check_Brace_Utilisation(const JointPrint* p, const char* check, int n,
     Print_Resistance_Not_Determinable(p->file, label);
     return RESULT_NOT_DETERMINABLE;
   }
-  double U = std::fabs(u->N) / u->NRd;
-  const double ip = std::fabs(u->Mip) / (u->with_Mip ? u->MipRd : 1.0);
-  if (u->with_Mip) U += u->squared_Mip ? ip * ip : ip;
-  if (u->with_Mop) U += std::fabs(u->Mop) / u->MopRd;
+  double x[6];
+  const RatioTerms terms = Brace_Ratio_Terms(u, 1.0, 1.0, x);
+  const double U = Ratio_Terms_Of_Printed(x, &terms);
   if (!std::isfinite(U)) {
     Print_Resistance_Not_Determinable(p->file, label);
     return RESULT_NOT_DETERMINABLE;
@@ -273,12 +293,20 @@ double Check_Brace_Utilisation(const JointPrint* p, const char* check, int n,
   return U;
 }
 
-// N_i,Rd·(A_j f_yj)/(A_i f_yi) of the numbers as printed: N_i,Rd alone
-// (the ratio given exact) or with the sections' values.
-static double Carried_Of_Printed(const double* x, const void* ratio) {
-  return x[0] * *static_cast<const double*>(ratio);
+double Calc_Overlap_Efficiency(double Ni, double Aj, double fyj, double Ai, double fyi) {
+  return Ni * (Aj * fyj) / (Ai * fyi);
 }
-static double Efficiency_Of_Printed(const double* x, const void*) { return x[0] * (x[1] * x[2]) / (x[3] * x[4]); }
+
+// N_i,Rd·(A_j f_yj)/(A_i f_yi) of the numbers as printed: N_i,Rd alone
+// (the sections' values {A_j, f_yj, A_i, f_yi} given exact) or with the
+// sections' values.
+static double Carried_Of_Printed(const double* x, const void* sections) {
+  const double* s = static_cast<const double*>(sections);
+  return Calc_Overlap_Efficiency(x[0], s[0], s[1], s[2], s[3]);
+}
+static double Efficiency_Of_Printed(const double* x, const void*) {
+  return Calc_Overlap_Efficiency(x[0], x[1], x[2], x[3], x[4]);
+}
 
 void Print_Overlap_Efficiency(OLIFile* file, int nj, int ni, double Ni, const ProfileRecord* bj,
                               const ProfileRecord* bi, double Nj) {
@@ -288,11 +316,12 @@ void Print_Overlap_Efficiency(OLIFile* file, int nj, int ni, double Ni, const Pr
                  "%sTragfähigkeit: N╬\\%d,Rd╬r = N╬\\%d,Rd╬r%s(A╬\\%d╬r%sf╬\\y%d╬r)/(A╬\\%d╬r%sf╬\\y%d╬r)"_cp,
                  OLI_Indent_Prefix, nj, ni, dot, nj, dot, nj, ni, dot, ni);
   const double own = bi->A * bi->material.fy, ratio = bj->A * bj->material.fy / own;
+  const double sections[4] = {bj->A, bj->material.fy, bi->A, bi->material.fy};
   FormulaNumber alone = {Ni * 0.001, 2, {}}, result = {Nj * 0.001, 2, {}};
   // N_i,Rd as its own line prints it recomputes the result, or the line
   // shows its numbers with the digits that make it recompute.
   if (std::isfinite(ratio) && ratio > 0.0 && Nj > 0.0 &&
-      !(Format_Formula_Numbers(&alone, 1, &result, Carried_Of_Printed, &ratio) && alone.decimals == 2)) {
+      !(Format_Formula_Numbers(&alone, 1, &result, Carried_Of_Printed, sections) && alone.decimals == 2)) {
     FormulaNumber x[5] = {{Ni * 0.001, 2, {}},
                           {bj->A * 0.01, 2, {}},
                           {bj->material.fy, 1, {}},
@@ -309,7 +338,8 @@ void Print_Overlap_Efficiency(OLIFile* file, int nj, int ni, double Ni, const Pr
 double Carry_Overlap_Efficiency(const JointPrint* p, double Ni, const ProfileRecord* bi, int ni,
                                 const ProfileRecord* bj, int nj) {
   const double own = bi->A * bi->material.fy;
-  const double N = own > 0.0 ? Positive_Or_Zero(Ni * bj->A * bj->material.fy / own) : 0.0;
+  const double N =
+      own > 0.0 ? Positive_Or_Zero(Calc_Overlap_Efficiency(Ni, bj->A, bj->material.fy, bi->A, bi->material.fy)) : 0.0;
   if (p->normal) Print_Overlap_Efficiency(p->file, nj, ni, Ni, bj, bi, N);
   return N;
 }

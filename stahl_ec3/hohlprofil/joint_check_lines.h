@@ -89,6 +89,8 @@ void Print_Resistance_Not_Determinable(OLIFile* file, const char* label);
 // the line load (kN/m, two), stress and wall with the decimals that make
 // the line load recompute.
 void Format_Line_Load_Numbers(FormulaNumber x[2], FormulaNumber* load, double sigma, double t, double nEd);
+// n_Ed = σ_max·t: the one formula of the line load and of its line.
+double Calc_Line_Load(double sigma, double t);
 
 // The chord section I-I in the gap of a K joint: U = (N/N_pl)² + k·(V/V_pl)²
 // of the section's forces N, V and resistances Npl, Vpl; -1 when a
@@ -127,6 +129,9 @@ const char* Format_KT_Utilisation(char* text, size_t size, const KTBraceTerm* a,
                                   const KTBraceTerm* third, bool with_3, const KTBraceTerm* r,
                                   double NRd);
 
+// N_j,Rd = N_i,Rd·(A_j f_yj)/(A_i f_yi) of an overlapped brace: the one
+// formula of the resistance and of its line.
+double Calc_Overlap_Efficiency(double Ni, double Aj, double fyj, double Ai, double fyi);
 // The line of N_j,Rd = N_i,Rd·(A_j f_yj)/(A_i f_yi) of an overlapped brace
 // j (printed number nj) that takes brace i's N_i,Rd (N, as printed on
 // its own lines with two decimals in kN); Nj in N as shown.  Where

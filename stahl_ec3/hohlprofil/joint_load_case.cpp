@@ -432,12 +432,12 @@ static int Check_DK_Joint(JointProofRun* run, int i, OLIFile* file) {
 
 // max((x0² + x1²)^1/2, (x2² + x3²)^1/2) of printed numbers.
 static double Larger_Resultant_Of_Printed(const double* x, const void*) {
-  return std::fmax(std::sqrt(x[0] * x[0] + x[1] * x[1]), std::sqrt(x[2] * x[2] + x[3] * x[3]));
+  return Larger_Resultant(x[0], x[1], x[2], x[3]);
 }
 
 // The larger magnitude of two printed numbers.
 static double Larger_Magnitude_Of_Printed(const double* x, const void*) {
-  return std::fmax(std::fabs(x[0]), std::fabs(x[1]));
+  return std::fabs(Larger_In_Magnitude(x[0], x[1]));
 }
 
 // How the section I-I of a spatial K or KT joint is formed, in numbers

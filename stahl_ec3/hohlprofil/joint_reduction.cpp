@@ -42,6 +42,7 @@ void Name_Overlap_Reduction(const JointGeometryRecord* g, double fy0, int i, int
   Name_First_Reduction(g, fy0, braces, 2, symbol, size);
 }
 
+// x·factor: the one formula of a reduced resistance and of its line.
 static double Times_Factor_Of_Printed(const double* x, const void* factor) {
   return x[0] * *static_cast<const double*>(factor);
 }
@@ -52,8 +53,8 @@ void Reduce_Chord_Section_Resistances(OLIFile* file, const JointGeometryRecord* 
   const double factor = Get_Chord_Reduction(g, fy0);
   if (factor == 1.0) return;
   const double N = *Npl, V = *Vpl;
-  *Npl = N * factor;
-  *Vpl = V * factor;
+  *Npl = Times_Factor_Of_Printed(&N, &factor);
+  *Vpl = Times_Factor_Of_Printed(&V, &factor);
   if (!file || !std::isfinite(N) || !std::isfinite(V)) return;  // the utilisation says so
   char strength[24];
   Name_Chord_Reduction(g, fy0, strength, sizeof strength);

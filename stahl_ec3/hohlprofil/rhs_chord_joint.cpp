@@ -40,22 +40,33 @@ static void Compute_Plastic_Moduli(ProfileRecord* p, MemberSectionStore* store) 
   if (Calc_Member_Plastic_Section_Values(p, store)) p->W_pl_y = p->W_pl_z = 0.0;
 }
 
+// EN 1993-1-8's face resistance of a K joint's brace (N) of k_n, q =
+// f_y0·t0²/γM5, γ, sin θ and β: the one formula of the value and of its
+// line, which takes β as printed.
+static double K_Face_EN(double kn, double q, double gamma, double s, double beta) {
+  return 8.9 * kn * q * std::sqrt(gamma) / s * beta;
+}
+
+static double Face_Strength(const RhsCheck* c) { return c->fy0f * c->t0f * c->t0f / c->gM5; }
+
 // The chord face resistance of a K joint's brace at sin θ = s and the
 // face's β, before the brace factors: EN 1993-1-8 Table 7.12, or CIDECT
 // with Q_u and, by the chord's stress ratio, Q_f and C1.
 static double K_Face_Resistance(const RhsCheck* c, double s, double beta, double* Qu, double* Qf,
                                 double* C1) {
-  const double q = c->fy0f * c->t0f * c->t0f / c->gM5;
-  if (!c->cidect) return 8.9 * c->kn * q * std::sqrt(c->gamma) / s * beta;
+  const double q = Face_Strength(c);
+  if (!c->cidect) return K_Face_EN(c->kn, q, c->gamma, s, beta);
   *C1 = c->n < -0.001 ? std::fmax(0.5 - 0.5 * beta, 0.1) : 0.1;
   *Qf = Calc_RHS_Qf(c->n, *C1);
   *Qu = 14.0 * beta * std::pow(c->gamma, 0.3);
   return *Qu * *Qf * q / s;
 }
 
-// The face resistance line's N_i,Rd in kN from β as printed: a·β.
+// The face resistance line's N_i,Rd in kN from β as printed (param: k_n,
+// q, γ and sin θ).
 static double K_Face_Of_Printed_Beta(const double* printed, const void* data) {
-  return static_cast<const double*>(data)[0] * printed[0];
+  const double* a = static_cast<const double*>(data);
+  return K_Face_EN(a[0], a[1], a[2], a[3], printed[0]) * 0.001;
 }
 
 // The EN line of K_Face_Resistance takes the joint's β as its line
@@ -63,8 +74,8 @@ static double K_Face_Of_Printed_Beta(const double* printed, const void* data) {
 static void Note_K_Face_Beta_Use(const RhsCheck* c, double s, double beta) {
   BetaUses* uses = c->joint->betaUses;
   if (!uses || c->cidect || beta != c->geometry->beta) return;
-  const double a = K_Face_Resistance(c, s, 1.0, nullptr, nullptr, nullptr) * 0.001;
-  Note_Beta_Use(uses, K_Face_Of_Printed_Beta, &a, 1, 2);
+  const double param[4] = {c->kn, Face_Strength(c), c->gamma, s};
+  Note_Beta_Use(uses, K_Face_Of_Printed_Beta, param, 4, 2);
 }
 
 // The resistance line of K_Face_Resistance for brace n, with the CIDECT
@@ -136,8 +147,7 @@ static void Check_Chord_In_Gap(RhsCheck* c) {
                      OLI_Indent_Prefix, V * 0.001, Vpl * 0.001, Get_Not_OK_Marker());
     return;
   }
-  const double r = V / Vpl;
-  double N = ((c->A0 - Av) * fy0 + Av * fy0 * std::sqrt(std::fmax(0.0, 1.0 - r * r))) / c->gM5;
+  double N = Calc_Chord_Gap_Resistance(c->A0, Av, fy0, c->gM5, V, Vpl);
   Print_Chord_Gap_Resistance(Normal(c), N, Av, V, Vpl, c->A0, fy0, c->gM5);
   N = Or_NaN(N);
   if (!std::isnan(N)) N = Apply_RHS_Chord_Reduction(c, "N╬\\0,Rd╬r"_cp, N);

@@ -362,7 +362,7 @@ int Check_RHS_Overlap_Braces(RhsCheck* c) {
   Print_RHS_Brace_Heading(c, bj.n);
   Print_RHS_Check_Heading(c, overlapped);
   assert(bj.reduction >= bi.reduction);
-  const double Nj = N * (bj.A * bj.fy) / (bi.A * bi.fy);
+  const double Nj = Calc_Overlap_Efficiency(N, bj.A, bj.fy, bi.A, bi.fy);
   const bool determinable = Is_RHS_Resistance(N) && Is_Positive(bi.A) && Is_Positive(bi.fy) &&
                             Is_RHS_Resistance(Nj);
   if (c->normal)

@@ -140,7 +140,7 @@ static void Check_Longitudinal_Plate(RhsCheck* c, const RhsBrace* b, double beta
   if (!std::isnan(nRd)) nRd = Apply_RHS_Brace_Factors(c, b, "n╬\\1,Rd╬r"_cp, nRd, false);
   const double moment = c->Mip == 0.0 ? 0.0 : W > 0.0 ? std::fabs(c->Mip) / W : NAN;
   const double sigma_max = (b->A > 0.0 ? std::fabs(c->N[0]) / b->A : NAN) + moment;
-  const double nEd = sigma_max * b->t;
+  const double nEd = Calc_Line_Load(sigma_max, b->t);
   if (Normal(c)) {
     FormulaNumber x[2], line;
     Format_Line_Load_Numbers(x, &line, sigma_max, b->t, nEd);

@@ -213,15 +213,20 @@ static void Brace_Plastic_Moduli(const RhsCheck* c, const RhsBrace* b, double* W
   *Wpl_op = turned ? p->W_pl_y : p->W_pl_z;
 }
 
-// M_op,1,Rd in kNm of b_eff as printed: f_y1·(W_pl,op - 0.5·(b1 - b_eff)²·t1)/γM5.
+// M_op,1,Rd = f_y1·(W_pl,op - 0.5·(1 - b_eff/b1)²·b1²·t1)/γM5 (Nmm) of
+// b_eff: the one formula of the moment and of its line.
 struct BraceMopLine {
   double fy, Wpl_op, b1, t1, gM5;
 };
 
+static double Brace_Mop(const BraceMopLine* l, double beff) {
+  const double r = l->b1 > 0.0 ? 1.0 - beff / l->b1 : NAN;
+  return l->fy * (l->Wpl_op - 0.5 * r * r * l->b1 * l->b1 * l->t1) / l->gM5;
+}
+
+// The same in kNm of b_eff as printed.
 static double Brace_Mop_Of_Printed(const double* x, const void* data) {
-  const BraceMopLine* l = static_cast<const BraceMopLine*>(data);
-  const double rest = l->b1 - x[0];
-  return l->fy * (l->Wpl_op - 0.5 * rest * rest * l->t1) / l->gM5 * 1e-6;
+  return Brace_Mop(static_cast<const BraceMopLine*>(data), x[0]) * 1e-6;
 }
 
 // b_eff of brace b, printed with the digits that N_1,Rd and, where they
@@ -365,7 +370,8 @@ static void Tx_Brace_Moments(const RhsCheck* c, const RhsBrace* b, double beff, 
     m->MipBrace = Moment_Factors(c, b, "M╬\\ip,1,Rd╬r"_cp, Mip);
   }
   if (c->want_op) {
-    const double Mop = b->fy * (Wpl_op - 0.5 * r * r * b1 * b1 * t1) / c->gM5;
+    const BraceMopLine line = {b->fy, Wpl_op, b1, t1, c->gM5};
+    const double Mop = Brace_Mop(&line, beff);
     Print_Moment(c, "M╬\\op,1,Rd╬r"_cp,
                  "f╬\\y1╬r" RHS_DOT "(W╬\\pl,1╬r-0.5" RHS_DOT "(1-b╬\\eff╬r/b╬\\1╬r)²" RHS_DOT
                  "b╬\\1╬r²" RHS_DOT "t╬\\1╬r)"_cp,
