@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "jovlib/formula_numbers.h"
+#include "jovlib/olifmt.h"
 #include "jovlib/olitext.h"
 #include "stahl_ec3/hohlprofil/chord_factors.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
@@ -165,13 +166,13 @@ static void Print_Gap_Term(OLIFile* file, const GapForce* f, double sign, const 
 }
 
 // Section m in numbers, "|804.26-600.00·cos(45.00°)|", each number with
-// the decimals that make the section come out as printed (text).
-static void Print_Gap_Section(OLIFile* file, const GapForce* f, int m, const char* section) {
+// the decimals that make the section come out as printed with two.
+static void Print_Gap_Section(OLIFile* file, const GapForce* f, int m) {
   double numbers[5];
   const GapSectionLine line = Gap_Section_Numbers(f, m, 0.001, numbers);
   FormulaNumber x[5];
   for (int i = 0; i < 5; ++i) x[i] = {numbers[i], 2, {}};
-  FormulaNumber result = {std::strtod(section, nullptr), 2, {}};
+  FormulaNumber result = {Printed_OLI_Fixed(f->section[m] * 0.001, 2), 2, {}};
   Format_Formula_Numbers(x, 1 + 2 * line.terms, &result, Gap_Section_Of_Printed, &line);
   Write_OLI_Text(file, "%s|%s", m ? ", " : "", x[0].text);
   for (int t = 0; t < line.terms; ++t) Print_Gap_Term(file, f, line.sign[t], &x[1 + 2 * t]);
@@ -196,7 +197,7 @@ void Print_Gap_Force(OLIFile* file, const GapForce* f) {
   // reach past brace 3.
   char section[4][FORMULA_TEXT_SIZE];
   for (int m = 0; m < f->count; ++m) std::snprintf(section[m], sizeof section[m], "%.2lf", f->section[m] * 0.001);
-  for (int m = 0; m < f->count; ++m) Print_Gap_Section(file, f, m, section[m]);
+  for (int m = 0; m < f->count; ++m) Print_Gap_Section(file, f, m);
   Write_OLI_Text(file, ") = max(");
   for (int k = 0; k < f->count; ++k) Write_OLI_Text(file, "%s|%s|", k ? ", " : "", section[k]);
   Write_OLI_Text(file, ") = %.2lf kN\n", std::fabs(f->N) * 0.001);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "jovlib/olifmt.h"
 #include "jovlib/olitext.h"
 #include "stahl_ec3/hohlprofil/chord_factors.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
@@ -63,7 +64,7 @@ static void Format_Width(FormulaNumber* width, double v, double bi, WidthUses* u
     used[i] = {Capped_Use_Of_Printed, &capped[i], uses->uses[i].decimals};
   }
   Format_Used_Number(width, used, uses->count);
-  uses->printed = Cap_Width(std::strtod(width->text, nullptr), bi);
+  uses->printed = Cap_Width(Printed_OLI_Fixed(width->value, width->decimals), bi);
 }
 
 static bool Is_Brace_Index(int k) { return k >= 0 && k < JOINT_BRACES; }
