@@ -5,6 +5,7 @@
 
 #include "stahl_ec3/oliprops.h"
 #include "stahl_ec3/profil.h"
+#include "stahl_ec3/profil_export.h"
 #include "stahl_ec3/profil_file.h"
 #include "stahl_ec3/profil_input.h"
 #include "stahl_ec3/profil_values.h"
@@ -15,4 +16,5 @@ void Reset_Steel_Layer(void) {
   Restart_Profile_Input_Items();
   Restart_Print_Control_Dialog();
   Forget_Plastic_Moduli();
+  Release_Profile_Section_Descriptor();  // before the sections it may hold go
 }

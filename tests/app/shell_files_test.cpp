@@ -558,14 +558,15 @@ TEST_F(ShellFiles, TheSectionStoreIsTheComponentsOwnAndGoesAtTheEndOfItsRun) {
   Use_Component("RHSKA");
   Set_KTV_File_Suffix("_01.KTV");  // as the program names it after the file id
   for (const char* name : {"RHSK_01.KTV", "RHSKXPRT.TMP"}) Write_File_Bytes(File(name), "von RHSK\n");
-  ASSERT_NE(Write_Test_Section(), nullptr);
+  ImportedSection* section = Write_Test_Section();
+  ASSERT_NE(section, nullptr);
   ASSERT_EQ(Save_Imported_Sections_KTV(-1), 0);
   EXPECT_EQ(Read_File_Bytes(File("RHSKA_01.KTV")).substr(0, 30), "KALMU-TAVO-ConversionFile V.1\n");
   EXPECT_EQ(Read_File_Bytes(File("RHSKAXPRT.TMP")), kTestText);
   Remove_Work_Files();
   EXPECT_FALSE(Exists("RHSKA_01.KTV"));
   for (const char* name : {"RHSK_01.KTV", "RHSKXPRT.TMP"}) EXPECT_EQ(Read_File_Bytes(File(name)), "von RHSK\n");
-  Empty_Imported_Sections();
+  Delete_Imported_Section(section);
   Set_KTV_File_Suffix(".KTV");
 }
 
