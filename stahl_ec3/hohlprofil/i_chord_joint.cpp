@@ -303,17 +303,16 @@ static void Print_Recomputable(LimitNumber* x, double a, double k, const LimitNu
                                const LimitNumber* bound) {
   const LimitSide side = bound ? Compare_To_Limit(x->value, bound->value) : LIMIT_UNKNOWN;
   const double printed_bound = bound ? std::strtod(bound->text, nullptr) : 0.0;
-  char text[LIMIT_TEXT_SIZE], formed[LIMIT_TEXT_SIZE];
+  char formed[LIMIT_TEXT_SIZE];
   for (int d = Count_Printed_Decimals(x->text); d <= 10; ++d) {
-    Format_OLI_Fixed(text, sizeof text, x->value, d);
-    const double v = std::strtod(text, nullptr);
+    const double v = Printed_OLI_Fixed(x->value, d);  // x as printed with d decimals
     if (side != LIMIT_UNKNOWN) {
       const LimitSide shown = v < printed_bound ? LIMIT_BELOW : v > printed_bound ? LIMIT_ABOVE : LIMIT_ON;
       if (shown != side) return;
     }
     Format_OLI_Fixed(formed, sizeof formed, a + k * v, Count_Printed_Decimals(result->text));
     if (std::strcmp(formed, result->text) == 0) {
-      std::memcpy(x->text, text, sizeof text);
+      Format_OLI_Fixed(x->text, sizeof x->text, x->value, d);
       return;
     }
   }
