@@ -32,7 +32,7 @@
 
 static int Refused_As_Newer = 0;  // the data file read at start is newer than the program
 static int Kept_In_Place = 0;     // ... or was not read and must stay as it is
-static int Protocol_Not_Kept = 0; // the protocol at start could not be copied aside, or is put back
+static int Protocol_Not_Kept = 0; // the protocol at start was not copied aside, or is put back
 static int Protocol_Copy_Made = 0; // this run's copy of it is there, to put back or to remove
 
 // The data file as it was when it was read at start, so that a save can
@@ -159,7 +159,10 @@ static const char* Copy_Name_Taken_Text(const char* path) {
 // program asked meanwhile.
 static void Back_Up_Protocol(void) {
   Protocol_Copy_Made = 0;
-  if (Batch_Mode_Flag) return;
+  if (Batch_Mode_Flag) {
+    Protocol_Not_Kept = 1;  // not copied: nothing may put it back or remove it
+    return;
+  }
   char protocol[WORK_SUFFIX_SIZE], copy[WORK_SUFFIX_SIZE], path[BASE_PATH_MAX + 1];
   Protocol_Suffixes(protocol, copy);
   if (!Compose_Base_Path(path, protocol, sizeof path)) return;  // no file can have the name

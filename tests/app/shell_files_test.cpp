@@ -315,6 +315,23 @@ TEST_F(ShellFiles, AReadErrorOfTheDataFileIsNamedWithItsReasonAndNothingIsProved
     }
 }
 
+// A read error in the search of the annex name, after the joint was read
+// whole, made the batch run put back a protocol it had never copied
+// aside: it removed the protocol.  A batch run leaves the protocol as it
+// is, whatever ends it.  (The reader's first read takes the byte order
+// mark, the second the start of the joint; the search starts at the top
+// again.)
+TEST_F(ShellFiles, ABatchRunStoppedByAReadErrorInTheAnnexSearchKeepsTheProtocol) {
+  const std::string base = Copy_Example("RHSK", "RHSK", true);
+  Write_File_Bytes(File("RHSK_01.EXP"), "Protokoll\n");
+  ReadFault fault(File("RHSK_01.INP"), [](int call, off_t at) { return call > 2 && at == 0; });
+  EXPECT_EQ(Run_Batch_Proof(), MODULE_STATUS_NOTHING_DONE);
+  EXPECT_EQ(Message_Lines, std::vector<std::string>{"Die Eingabedatei " + base +
+                                                    "_01.INP kann nicht gelesen werden (Ein-/Ausgabefehler); "
+                                                    "es wurde nichts berechnet und nichts geschrieben."});
+  EXPECT_EQ(Read_File_Bytes(File("RHSK_01.EXP")), "Protokoll\n");
+}
+
 // Two batch runs on one component mixed one print list.  A run waits for
 // the other one's end: it proves once the other one ended during its wait,
 // and says that the component is in use, touching nothing, when it did not.
