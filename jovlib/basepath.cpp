@@ -54,6 +54,11 @@ const char* Get_Base_Name(void) { return Base_Name; }
 
 const char* Get_Base_Folder(void) { return Base_Folder; }
 
+const char* Get_Base_File_Name(void) {
+  const char* slash = std::strrchr(Base_Name, '/');
+  return slash ? slash + 1 : Base_Name;
+}
+
 /* ---- composed paths ---- */
 
 char* Compose_Base_Path(char* destination, const char* suffix, int size) {

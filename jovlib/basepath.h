@@ -24,6 +24,8 @@ enum {
 const char* Set_Base_Name(const char* base);
 const char* Get_Base_Name(void);
 const char* Get_Base_Folder(void);
+// The base's file name: what follows its last "/".
+const char* Get_Base_File_Name(void);
 
 // Base and suffix cut to size - 1 characters; null when cut (or no buffer).
 char* Compose_Base_Path(char* destination, const char* suffix, int size);

@@ -76,12 +76,6 @@ static int Longest_Base_Tail(const ModuleFileContext& c, int position_id) {
 int Base_Length_Limit(void) { return BASE_PATH_MAX - Longest_Tail; }
 int Base_Name_Length_Limit(void) { return NAME_MAX - Longest_Tail; }
 
-// The file name in the base: what follows its last "/".
-static const char* Base_File_Name(const char* base) {
-  const char* slash = std::strrchr(base, '/');
-  return slash ? slash + 1 : base;
-}
-
 int Init_Module_File_Context(int argc, const char* const argv[]) {
   ModuleFileContext& c = Module_File_Context;
   c = ModuleFileContext{};
@@ -101,7 +95,7 @@ int Init_Module_File_Context(int argc, const char* const argv[]) {
   std::snprintf(c.plot_path, sizeof c.plot_path, "%.260s%04d.SPF", c.base, position_id);
   Longest_Tail = Longest_Base_Tail(c, position_id);
   if (int(std::strlen(c.base)) > Base_Length_Limit()) return MODULE_CONTEXT_BASE_PATH_TOO_LONG;
-  if (int(std::strlen(Base_File_Name(c.base))) > Base_Name_Length_Limit()) return MODULE_CONTEXT_BASE_NAME_TOO_LONG;
+  if (int(std::strlen(Get_Base_File_Name())) > Base_Name_Length_Limit()) return MODULE_CONTEXT_BASE_NAME_TOO_LONG;
   Read_Position_Title(c.base);
 
   if (!Store_Whole(c.program_folder, sizeof c.program_folder, JOVGetEnv("EXEC")))

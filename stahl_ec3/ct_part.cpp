@@ -332,11 +332,11 @@ int Classify_Part_ct_Eps(const MaterialRecord* m, double eps, int kind, int not_
   double stress_factor = 0.0;  // f_y/(γM0 σ_com) where it raised the limit
   if (!alu && sigma_com * gamma_M0 > 0) {
     const double stress[3] = {m->fy, gamma_M0, sigma_com};
-    double F = Stress_Factor_Of_Printed(stress, nullptr);
-    if (kind != CT_PART_TUBE) F = std::sqrt(F);
+    const double ratio = Stress_Factor_Of_Printed(stress, nullptr);
+    const double F = kind != CT_PART_TUBE ? std::sqrt(ratio) : ratio;
     if (F > 1) {
       const double old_L3 = l.L[2];
-      stress_factor = Stress_Factor_Of_Printed(stress, nullptr);
+      stress_factor = ratio;
       l.L[2] *= F;
       if (oli && print_mode >= 2 && requested_class > 2) {  // printed only there
         const char* square = kind == CT_PART_TUBE ? "²"_cp : "";

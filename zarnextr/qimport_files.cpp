@@ -306,13 +306,11 @@ void Remove_Numbered_KTV_Files(void) {
   if (!Get_Base_Name()[0] || !Compose_Base_Path(pattern, tail, sizeof pattern)) return;
   const char* slash = std::strrchr(pattern, '/');
   const int folder_length = slash ? static_cast<int>(slash - pattern) + 1 : 0;
-  const char* base_slash = std::strrchr(Get_Base_Name(), '/');
-  const char* base_name = base_slash ? base_slash + 1 : Get_Base_Name();
   DOSFindRecord find;
   for (int rc = DOSFindFirstFile(pattern, &find); rc == 0; rc = DOSFindNext(&find)) {
     char path[PATH_SIZE];
     const int n = std::snprintf(path, sizeof path, "%.*s%s", folder_length, pattern, find.name);
-    if (n < 0 || n >= PATH_SIZE || !Is_Numbered_Store_Name(find.name, base_name)) continue;
+    if (n < 0 || n >= PATH_SIZE || !Is_Numbered_Store_Name(find.name, Get_Base_File_Name())) continue;
     std::remove(path);
   }
   DOSFindClose(&find);

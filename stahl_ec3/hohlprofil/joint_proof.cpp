@@ -189,7 +189,7 @@ static bool Prepare_Joint_Factors(JointProofRun* run, OLIFile* file, OLIFile* ta
     Calc_Joint_Beta(&g, target, &run->betaUses);
   }
   if (applies) {
-    // Printed only where it applies: h1/c0 is never 0.
+    // Printed only where it applies: the brace depth over c0 is never 0.
     if (mode > 0 && target)
       Write_OLI_Text(target, "%sBeiwert " OLI_ETA " = %s╬\\%d╬r/%s╬\\0╬r = %.3lf\n"_cp,
                      OLI_Indent_Prefix, Brace_Depth_Symbol(&g), Get_Printed_Brace_Number(&g, 0),
