@@ -2,6 +2,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <linux/capability.h>
 #include <signal.h>
 #include <sys/syscall.h>
@@ -178,18 +179,26 @@ struct SpecialFile {
 inline void Make_Named_Pipe(const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }
 inline void Make_Device_Link(const std::string& path) { ASSERT_EQ(symlink("/dev/zero", path.c_str()), 0); }
 inline void Make_Folder(const std::string& path) { ASSERT_TRUE(std::filesystem::create_directory(path)); }
-// A socket bound at the name, as a server leaves one in a folder (the
-// path must fit the 108 bytes of a socket address).
+// A socket bound at the name, as a server leaves one in a folder.  A
+// socket address holds a path of at most 107 bytes, fewer than a folder
+// deep in a checkout may need: the socket is bound through the open
+// folder's entry in /proc, so that only the file's own name counts.
 inline void Make_Socket(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  const int dir = open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(dir, 0) << folder;
+  const std::string short_path = "/proc/self/fd/" + std::to_string(dir) + "/" + name;
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
-  ASSERT_LT(path.size(), sizeof address.sun_path);
-  path.copy(address.sun_path, path.size());
+  ASSERT_LT(short_path.size(), sizeof address.sun_path) << name;
+  short_path.copy(address.sun_path, short_path.size());
   const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-  ASSERT_GE(fd, 0);
-  const int bound = bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-  close(fd);  // the socket stays in the folder
-  ASSERT_EQ(bound, 0);
+  const int bound = fd < 0 ? -1 : bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+  if (fd >= 0) close(fd);  // the socket stays in the folder
+  close(dir);
+  ASSERT_EQ(bound, 0) << path;
 }
 // A symbolic link whose target is not there, as to an unmounted share.
 inline void Make_Link_To_Nothing(const std::string& path) {
