@@ -82,12 +82,21 @@ struct RegularStream {
 
 static RegularStream* Open_Streams = nullptr;
 static RegularFileRead Read_Call = read;
+static RegularFileSeek Seek_Call = lseek;
 
 void Set_Regular_File_Read_Call(RegularFileRead read_call) { Read_Call = read_call ? read_call : read; }
+void Set_Regular_File_Seek_Call(RegularFileSeek seek_call) { Seek_Call = seek_call ? seek_call : lseek; }
 
+// Once the end of the program is asked, every read fails as interrupted:
+// the reader stops at once, and what it stopped at is not taken for the
+// end of the file, which would make a whole file look cut short.
 static ssize_t Stream_Read(void* cookie, char* bytes, size_t count) {
   RegularStream* s = static_cast<RegularStream*>(cookie);
   for (;;) {
+    if (Host_End_Requested()) {
+      if (!s->error) s->error = EINTR;
+      return -1;
+    }
     const ssize_t n = Read_Call(s->fd, bytes, count);
     if (n >= 0) return n;
     if (errno == EINTR) continue;
@@ -98,7 +107,7 @@ static ssize_t Stream_Read(void* cookie, char* bytes, size_t count) {
 
 static int Stream_Seek(void* cookie, off64_t* position, int whence) {
   RegularStream* s = static_cast<RegularStream*>(cookie);
-  const off_t at = lseek(s->fd, off_t(*position), whence);
+  const off_t at = Seek_Call(s->fd, off_t(*position), whence);
   if (at < 0) return -1;
   *position = at;
   return 0;

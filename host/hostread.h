@@ -31,7 +31,9 @@ int Host_Open_Regular(const char* path, int extra_flags, int* error, long long* 
 // The same as a stream opened with "r"; null with *error as above.  The
 // stream keeps the first failure of a read of its file: a read error is
 // not the end of the file, and the bytes after it may be read again, so a
-// reader must ask Host_Read_File_Error whatever its own result was.
+// reader must ask Host_Read_File_Error whatever its own result was.  Once
+// the end of the program is asked (Host_End_Requested) every read fails
+// with EINTR: a read cut short by it is said as interrupted.
 FILE* Host_Open_Regular_File(const char* path, int* error, long long* size = nullptr, int extra_flags = 0);
 // What a refused open of path (error as the opens above gave it) means:
 // 0 when no file has the name, not even a symbolic link, which is the one
@@ -50,6 +52,10 @@ int Host_Read_File_Descriptor(FILE* file);
 // replaceable by tests to make an I/O error; null puts back read(2).
 typedef ssize_t (*RegularFileRead)(int fd, void* bytes, size_t count);
 void Set_Regular_File_Read_Call(RegularFileRead read_call);
+// The same for the call that moves or tells their position, lseek(2), for
+// tests that count or fail it.
+typedef off_t (*RegularFileSeek)(int fd, off_t offset, int whence);
+void Set_Regular_File_Seek_Call(RegularFileSeek seek_call);
 // Hands the first size bytes of fd, read from its start with pread (its
 // position stays as it is), block by block to put, which answers 0 or an
 // error number.  A file that became shorter meanwhile ends the bytes early.

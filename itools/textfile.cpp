@@ -2,16 +2,19 @@
 // text files.
 #include "itools/textfile.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cctype>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "host/cp850.h"
 #include "host/hostevent.h"
 #include "itools/numscan.h"
+#include "itools/strops.h"
 
 enum { KEYWORD_COMPARED_MAX = 100, KEYWORD_LINE_SIZE = 511 };
 
@@ -138,51 +141,21 @@ const char* Get_Read_Field(void) { return Read_Field; }
 
 static const char Byte_Order_Mark[] = "\xEF\xBB\xBF";
 
-// Whether the file stands at the start of its first line: at its start or
-// right after the byte order mark it begins with.
-static bool Stands_At_First_Line(FILE* file) {
-  const long at = std::ftell(file);
-  if (at == 0) return true;
-  if (at != long(sizeof Byte_Order_Mark - 1) || std::fseek(file, 0, SEEK_SET) != 0) return false;
-  char head[sizeof Byte_Order_Mark - 1];
-  const bool mark = std::fread(head, 1, sizeof head, file) == sizeof head &&
-                    std::memcmp(head, Byte_Order_Mark, sizeof head) == 0;
-  std::fseek(file, at, SEEK_SET);
-  return mark;
+// Passes over the white space before a field, empty lines too: line breaks
+// carry no meaning to the reader.  Nothing here asks the file for its
+// position: a file of ten thousand load combinations has some hundred
+// thousand fields.
+static void Skip_To_Field(FILE* file) {
+  int c;
+  do c = Next_Char(file);
+  while (c != EOF && std::isspace(c));
+  if (c != EOF) std::ungetc(c, file);
 }
 
-// Passes over the white space before a field.  A line that holds nothing
-// but white space is no place a value may move past: the field is missing
-// on it, and is not taken from a line after it.  false then, the file
-// standing at that line's line break; true when the field's first
-// character or the end of the file follows (white space up to the end is
-// the end: the values missing there are missing at the last line that
-// holds anything).
-static bool Skip_To_Field(FILE* file) {
-  bool empty = Stands_At_First_Line(file);  // the line read holds nothing so far
-  for (;;) {
-    const int c = Next_Char(file);
-    if (c == EOF) return true;
-    if (c == '\n' && empty) {
-      const long line_end = std::ftell(file) - 1;
-      int next;
-      do next = Next_Char(file);
-      while (next != EOF && std::isspace(next));
-      if (next == EOF) return true;
-      if (line_end >= 0) std::fseek(file, line_end, SEEK_SET);
-      return false;
-    }
-    if (c == '\n') empty = true;
-    if (!std::isspace(c)) {
-      std::ungetc(c, file);
-      return true;
-    }
-  }
-}
-
-// Whether the number just read ends where its field ends: at white space
-// or the end of the file.  "9x" is a damaged number, not 9 and a damaged
-// field after it.
+// Whether the number just read ends where its field ends: at white space,
+// which ends every line, or the end of the file.  "9x" is a damaged
+// number, not 9 and a damaged field after it, and so is "9" followed by a
+// NUL byte.
 static bool Ends_Field(FILE* file) {
   const int c = Next_Char(file);
   if (c == EOF) return true;
@@ -194,23 +167,39 @@ static bool Ends_Field(FILE* file) {
 // characters; a field's text that fills the buffer is no number.
 enum { NUMBER_TEXT_SIZE = 400 };
 
+// The field's text up to white space into text: its length, or -1 when
+// there is none or it does not fit.
+static int Read_Field_Text(FILE* file, char* text, int size) {
+  Skip_To_Field(file);
+  int n = 0, c;
+  for (c = Next_Char(file); c != EOF && !std::isspace(c); c = Next_Char(file)) {
+    text[n++] = static_cast<char>(c);
+    if (n == size - 1) return -1;  // fills the buffer: no number
+  }
+  if (c != EOF) std::ungetc(c, file);
+  text[n] = '\0';
+  return n > 0 ? n : -1;
+}
+
 int Read_Double_Field(FILE* file, const char* name, double* value, double low, double high) {
   Note_Read_Field(name);
   // The field's whole text up to white space is the number, as "%lf" reads
   // it: "1.0x0000" is a damaged number, and so is "1e", which "%lf" takes
-  // as 1.
+  // as 1.  A NUL byte inside the text would end it for strtod: the
+  // number must reach the text's end, which the length read marks.
   char text[NUMBER_TEXT_SIZE];
-  if (!Skip_To_Field(file) || !Read_Word_Bounded(file, text, sizeof text)) return 0;
-  if (std::strlen(text) >= sizeof text - 1) return 0;
+  const int length = Read_Field_Text(file, text, sizeof text);
+  if (length < 0) return 0;
   char* end;
   const double v = std::strtod(text, &end);
-  return end != text && *end == '\0' && Take_As_Written(v, "%lf", value, low, high);
+  return end == text + length && Take_As_Written(v, "%lf", value, low, high);
 }
 
 int Read_Int_Field(FILE* file, const char* name, int* value, int low, int high) {
   Note_Read_Field(name);
   int v = 0;
-  if (!Skip_To_Field(file) || !Read_Int_Within(file, &v, low, high) || !Ends_Field(file)) return 0;
+  Skip_To_Field(file);
+  if (!Read_Int_Within(file, &v, low, high) || !Ends_Field(file)) return 0;
   *value = v;
   return 1;
 }
@@ -323,6 +312,36 @@ int Read_Quoted_String(FILE* file, char* buffer) {
   }
   buffer[n] = '\0';
   return n;
+}
+
+// « and » as a UTF-8 editor saves them.
+static const unsigned char Utf8_Left_Guillemet[2] = {0xC2, 0xAB}, Utf8_Right_Guillemet[2] = {0xC2, 0xBB};
+
+int Read_Quoted_Name(FILE* file, char* buffer) {
+  if (!buffer) return 0;
+  buffer[0] = '\0';
+  if (!file) return 0;
+  const int first = Skip_White_Space_Char(file);
+  if (first == CP850_LEFT_GUILLEMET) {
+    std::ungetc(first, file);
+    return Read_Quoted_String(file, buffer);
+  }
+  if (first != Utf8_Left_Guillemet[0] || Next_Char(file) != Utf8_Left_Guillemet[1]) return 0;
+  // The name's UTF-8 bytes up to the closing guillemet, at most four to a
+  // letter of the buffer; then in code page 850, cut as the buffer cuts it.
+  std::string bytes;
+  for (int c = Next_Line_Char(file); c != EOF; c = Next_Line_Char(file)) {
+    if (c == Utf8_Right_Guillemet[0]) {
+      const int next = Next_Char(file);
+      if (next == Utf8_Right_Guillemet[1]) break;
+      if (next != EOF) std::ungetc(next, file);
+    }
+    if (bytes.size() < 4 * (QUOTED_STRING_SIZE - 1)) bytes += static_cast<char>(c);
+  }
+  bytes.erase(std::find(bytes.begin(), bytes.end(), '\0'), bytes.end());
+  const std::string name = cp850::From_Utf8_Or_Cp850(bytes.c_str());
+  Copy_String_Bounded(buffer, name.c_str(), QUOTED_STRING_SIZE);
+  return int(std::strlen(buffer));
 }
 
 int Write_Quoted_String(FILE* file, const char* text) {

@@ -51,13 +51,11 @@ int Read_Doubles_Within(FILE* file, std::initializer_list<double*> targets, doub
 int Read_Ints_Within(FILE* file, std::initializer_list<int*> targets, int low, int high);
 // The same for a field of a data file, noting name as the field read
 // (Get_Read_Field), so that the reader of a file can say in which field
-// and on which line it found damage.  A field's number stands alone: it
-// ends at white space or the end of the file ("1.0x0000" and "9x" are
-// damaged fields, not 1.0 and 9 with damage after them), and it is sought
-// on its line: a line that holds nothing but white space, the first line
-// too when the file stands at its start or right after its byte order
-// mark, is where the field is missing, the file then standing at that
-// line's line break.  A field refused keeps its value.
+// and on which line it found damage.  White space before the field, line
+// breaks and empty lines included, is passed over.  A field's number
+// stands alone: it ends at white space or the end of the file ("1.0x0000",
+// "9x" and a number with a NUL byte in it are damaged fields, not 1.0 and
+// 9 with damage after them).  A field refused keeps its value.
 int Read_Double_Field(FILE* file, const char* name, double* value, double low, double high);
 int Read_Int_Field(FILE* file, const char* name, int* value, int low, int high);
 // The field that the last Read_..._Field read or tried to read, or the name
@@ -76,6 +74,12 @@ int Skip_White_Space_Char(FILE* file);
 int Read_Quoted_Text(FILE* file, char* buffer);
 int Read_Quoted_String(FILE* file, char* buffer);
 int Write_Quoted_String(FILE* file, const char* text);
+// A name between « and », read as Read_Quoted_String reads it, also when an
+// editor saved the file as UTF-8: guillemets of two bytes each (C2 AB and
+// C2 BB) frame a name in UTF-8, which is turned into code page 850 (into
+// the 100 bytes of Read_Quoted_String, cut there).  Its length, or 0 when
+// no guillemet of either kind opens it.
+int Read_Quoted_Name(FILE* file, char* buffer);
 int Read_Delimited_String(FILE* file, char* buffer, int size, int opening, int closing);
 int Write_Delimited_String(FILE* file, const char* text, int opening, int closing);
 

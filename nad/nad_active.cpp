@@ -339,8 +339,7 @@ int Get_NAD_Variant(void) { return Active_Record()->naVariant; }
 
 int Read_ACTIV_NADNAME(FILE* file) {
   char name[QUOTED_STRING_SIZE];
-  if (file && Find_Keyword_Line_Value("ACTIV_NADNAME", file, nullptr) &&
-      Read_Quoted_String(file, name) >= 1)
+  if (file && Find_Keyword_Line_Value("ACTIV_NADNAME", file, nullptr) && Read_Quoted_Name(file, name) >= 1)
     return Activate_NAD_by_Name(name);
   Scan_NAD_Registry();
   Replace_Active_Name(Germany_Name);

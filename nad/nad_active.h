@@ -87,8 +87,9 @@ const char* Get_Active_NAD_Fault_Text(void);
 
 // The annex block of the component data file.  Reading activates the annex
 // found (or "Deutschland") as Activate_NAD_by_Name does and returns the
-// activation's result; writing
-// returns 0 when written, 1 on a write error.
+// activation's result; the name is read between guillemets of code page
+// 850 or of UTF-8, as an editor that saved the file as UTF-8 left it.
+// Writing returns 0 when written, 1 on a write error.
 int Read_ACTIV_NADNAME(FILE* file);
 int Write_ACTIV_NADNAME(FILE* file);
 int Write_Active_NAD_Name(FILE* file);

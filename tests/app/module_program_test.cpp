@@ -245,6 +245,30 @@ TEST_F(ModuleProgram, ARefusedDataFileIsNamedOnStandardErrorAndEveryFileStaysAsI
   }
 }
 
+// Line breaks carry no meaning to the reader, and an empty line is white
+// space: a data file with empty lines between its numbers, proved before,
+// was refused as damaged (status 0), and the window started from the
+// default joint, which its save wrote over the file.  It is proved as the
+// file without them.
+TEST_F(ModuleProgram, EmptyLinesBetweenTheNumbersOfADataFileAreWhiteSpace) {
+  Copy_Example("RHSK");
+  ASSERT_EQ(Prove("RHSK", 200).status, 1);
+  const std::string as_written = Read_File_Bytes(File("RHSK_01.OLI"));
+  const std::string example = Read_File_Bytes(HP_SOURCE_DIR "/examples/RHSK_01.INP");
+  const std::string options = " 0 1 1 0 0 1 2 0 0 1 1\n";
+  const size_t at = example.find(options);
+  ASSERT_NE(at, std::string::npos);
+  const std::string spaced =
+      "\n" + example.substr(0, at) + " 0 1 1 0\n\n \n 0 1 2 0 0 1 1\n\n" + example.substr(at + options.size());
+  Write_File_Bytes(File("RHSK_01.INP"), spaced);
+  std::filesystem::remove(File("RHSK_01.OLI"));
+  const ProgramRun run = Prove("RHSK", 200);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(Read_File_Bytes(File("RHSK_01.OLI")), as_written);
+  EXPECT_EQ(Read_File_Bytes(File("RHSK_01.INP")), spaced);
+}
+
 // A pipe under the data file's name blocked the batch run on its open; a
 // link to /dev/zero fed its reader without end.  Neither is read: the run
 // says what the name is and ends with nothing done.  A pipe or /dev/zero as
@@ -1032,4 +1056,27 @@ TEST_F(ModuleProgram, TheBenchmarkProvesItsCombinationsAndFindsTheLastGoverning)
   EXPECT_EQ(beyond.status, 2);
   EXPECT_EQ(beyond.out, "");
   EXPECT_EQ(beyond.err.rfind("usage: proofbench [N]", 0), 0u) << beyond.err;
+}
+
+// An editor that saves the data file as UTF-8 writes « and » as two bytes
+// each: the annex name between them was dropped in silence, and the proof
+// took "Deutschland".  The guillemets and the name are read in UTF-8 as
+// well: the proof takes the user annex "Büro Nord" that the file names,
+// and a name still not found is said on standard error.
+TEST_F(ModuleProgram, AnAnnexNamedInUtf8AsAUtf8EditorSavesItIsTheAnnexTheProofTakes) {
+  Write_User_Annex(dram, "B\x81ro Nord");
+  const std::string german = "ACTIV_NADNAME\n\xAE" "Deutschland\xAF";
+  std::string data = Read_File_Bytes(HP_SOURCE_DIR "/examples/RHSK_01.INP");
+  const size_t at = data.find(german);
+  ASSERT_NE(at, std::string::npos);
+  Copy_Example("RHSK");
+  Write_File_Bytes(File("RHSK_01.INP"), std::string(data).replace(at, german.size(),
+                                                                   "ACTIV_NADNAME\n\xC2\xAB" "B\xC3\xBCro Nord\xC2\xBB"));
+  Prove_With_User_Annex("B\x81ro Nord", "1.00");
+
+  Write_File_Bytes(File("RHSK_01.INP"), data.replace(at, german.size(), "ACTIV_NADNAME\n\xC2\xAB" "S\xC3\xBC" "d\xC2\xBB"));
+  const ProgramRun run = Prove("RHSK", 200);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "Das mit dem Programm verknüpfte NAD «Süd» kann nicht gefunden werden; "
+                     "es wird auf das NAD «Deutschland» umgeschaltet.\n");
 }

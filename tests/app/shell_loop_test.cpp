@@ -28,6 +28,7 @@
 #include "app/shell_pages.h"
 #include "app/shell_start.h"
 #include "host/cp850.h"
+#include "host/hostevent.h"
 #include "host/hostreplace.h"
 #include "host/hostwin.h"
 #include "otherrun.h"
@@ -455,15 +456,25 @@ namespace {
 // While set, reads of the file at this path fail with EIO, whatever its
 // inode: the data file just saved is a new file under the old name.
 std::string Unreadable_Path;
-ssize_t Read_Unless_At_Unreadable_Path(int fd, void* bytes, size_t count) {
+bool Is_Unreadable_Path(int fd) {
   char link[64], target[4096];
   std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
   const ssize_t n = readlink(link, target, sizeof target);
-  if (n > 0 && std::string(target, static_cast<size_t>(n)) == Unreadable_Path) {
+  return n > 0 && std::string(target, static_cast<size_t>(n)) == Unreadable_Path;
+}
+ssize_t Read_Unless_At_Unreadable_Path(int fd, void* bytes, size_t count) {
+  if (Is_Unreadable_Path(fd)) {
     errno = EIO;
     return -1;
   }
   return read(fd, bytes, count);
+}
+// The end of the program asked (as by SIGTERM) while the file at the path
+// is read: its first 64 bytes are read, then the end is asked.
+ssize_t Read_Until_The_End_Is_Asked(int fd, void* bytes, size_t count) {
+  if (!Is_Unreadable_Path(fd)) return read(fd, bytes, count);
+  Host_Request_End();
+  return read(fd, bytes, count < 64 ? count : 64);
 }
 
 }  // namespace
@@ -473,12 +484,19 @@ ssize_t Read_Unless_At_Unreadable_Path(int fd, void* bytes, size_t count) {
 // said "kann nicht wieder gelesen werden;" and no reason after it.  Here
 // the record holds a brace angle of 400°, which the file takes and its
 // reader refuses (beyond 360°): brace 1's angle, on the line that holds it;
-// or every read of the file saved fails with an I/O error.
+// or every read of the file saved fails with an I/O error; or the end of
+// the program is asked (SIGTERM) while the file is read back, which was
+// said as damage of its first field ("beschädigt in Block 1
+// (Knotenoptionen), Feld Version") of a file that is whole.
 TEST_F(ShellRun, ASavedDataFileThatDoesNotReadBackProvesNothingAndSaysWhy) {
   const struct {
     const char* what;
     bool damaged;
-  } cases[] = {{"damaged", true}, {"an I/O error", false}};
+    RegularFileRead read_call;
+    const char* why;
+  } cases[] = {{"damaged", true, nullptr, ""},
+               {"an I/O error", false, Read_Unless_At_Unreadable_Path, "Ein-/Ausgabefehler"},
+               {"interrupted", false, Read_Until_The_End_Is_Asked, "unterbrochen"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const std::string base = Start_Component_Afresh();
@@ -488,7 +506,7 @@ TEST_F(ShellRun, ASavedDataFileThatDoesNotReadBackProvesNothingAndSaysWhy) {
         Joint_Data.geometry.braces[0].angle = 400.0;
       } else {
         Unreadable_Path = File("BAUT_03.INP");
-        Set_Regular_File_Read_Call(Read_Unless_At_Unreadable_Path);
+        Set_Regular_File_Read_Call(c.read_call);
       }
     });
     Leave(true);
@@ -496,7 +514,7 @@ TEST_F(ShellRun, ASavedDataFileThatDoesNotReadBackProvesNothingAndSaysWhy) {
     Set_Regular_File_Read_Call(nullptr);
     EXPECT_TRUE(tick_actions.empty());
     const std::string saved = Read_File_Bytes(File("BAUT_03.INP"));
-    std::string why = "Ein-/Ausgabefehler";
+    std::string why = c.why;
     if (c.damaged) {
       const size_t at = saved.find(" 400.000000 ");
       ASSERT_NE(at, std::string::npos);

@@ -639,21 +639,23 @@ std::string With_Crlf(const std::string& text) {
 // The place of the damage is the line and the field where reading failed.
 // A number ends where its field ends, at white space or the end of the
 // file: "1.0x0000" is a damaged γM0, not γM0 = 1.0 and a damaged γM1
-// after it.  A line that holds nothing is where the field is missing, not
-// a line from which the field before it takes a value after it: an empty
-// first line is a missing version, not the version 0 of the options' line
-// and damage in its sixth field.  Values missing at the end are missing at
-// the last line that holds anything, however many empty lines follow it
-// (lines of examples/KHPT_01.INP).
+// after it, and so is a NUL byte in a number, which ended it for the C
+// library: "1.000000", NUL, "x" was proved as γM0 = 1.0, and a NUL in
+// place of the blank between γM0 and γM1 named a field after them.  Line
+// breaks carry no meaning, so a missing version on an empty first line
+// takes the options' first value as the version, and the options shift
+// until checkSections takes the 2 of the section method.  Values missing
+// at the end are missing at the last line that holds anything, however
+// many empty lines follow it (lines of examples/KHPT_01.INP).
 TEST_F(JointFile, TheDamageIsPlacedAtTheLineAndFieldWhereReadingFailed) {
   const std::string khpt = Example("KHPT_01.INP");
   const std::string factors = " 1.000000 1.100000 1.250000";
   const std::string line = " 0 90.000000 0 0.000000 5.000000\n";
   const std::string options = " 0 1 1 0 0 1 2 0 0 1 1\n";
-  const std::string weld = " 0 5.000000 0.000000 0.000000 0 0 90.000000 0.000000 1 0.000000\n";
   const std::string load = " -300000.000000 0.000000";
   const std::string gM0 = "Zeile 5, Block 2 (Teilsicherheitsbeiwerte), Feld gM0";
   const std::string version = "Zeile 1, Block 1 (Knotenoptionen), Feld Version";
+  const std::string options_shifted = "Zeile 2, Block 1 (Knotenoptionen), Feld checkSections";
   const std::string print_end = " 1 0 1 1 3 0.000000 0 1 1 1 1 1 0 1 0.000000\n 0\n";
   const std::string block_end = khpt.substr(0, khpt.find(print_end) + print_end.size());
   const struct {
@@ -661,22 +663,20 @@ TEST_F(JointFile, TheDamageIsPlacedAtTheLineAndFieldWhereReadingFailed) {
     std::string text, place;
   } cases[] = {
       {"γM0 1.0x0000", Replaced(khpt, factors, " 1.0x0000 1.100000 1.250000"), gM0},
-      {"version 9x", " 9x" + khpt.substr(2), version},
-      {"empty first line", khpt.substr(2), version},
-      {"empty first line after a byte order mark", "\xEF\xBB\xBF" + khpt.substr(2), version},
-      {"empty first line of blanks", "   " + khpt.substr(2), version},
-      {"γM0 1.0x0000, CR LF", With_Crlf(Replaced(khpt, factors, " 1.0x0000 1.100000 1.250000")), gM0},
-      {"factors line empty", Replaced(khpt, factors + " 1.250000 1.000000 1.000000 1.000000 1.100000 1.100000 "
-                                                      "1.000000 1.000000 0.000000\n",
-                                      "\n"),
+      {"γM0 1.000000, NUL, x", Replaced(khpt, factors, std::string(" 1.000000\0x 1.100000 1.250000", 29)), gM0},
+      {"NUL between γM0 and γM1", Replaced(khpt, factors, std::string(" 1.000000\0" "1.100000 1.250000", 27)),
        gM0},
+      {"NUL between two switches", Replaced(khpt, options, std::string(" 0 1 1\0" "0 0 1 2 0 0 1 1\n", 23)),
+       "Zeile 2, Block 1 (Knotenoptionen), Feld checkJoint"},
+      {"version 9x", " 9x" + khpt.substr(2), version},
+      {"version missing on an empty first line", khpt.substr(2), options_shifted},
+      {"the same after a byte order mark", "\xEF\xBB\xBF" + khpt.substr(2), options_shifted},
+      {"the same on a first line of blanks", "   " + khpt.substr(2), options_shifted},
+      {"γM0 1.0x0000, CR LF", With_Crlf(Replaced(khpt, factors, " 1.0x0000 1.100000 1.250000")), gM0},
       {"angle with a decimal comma", Replaced(khpt, line, " 0 90,5 0 0.000000 5.000000\n"),
        "Zeile 24, Block 6 (Strebe 1), Feld angle"},
       {"switch 1.0", Replaced(khpt, options, " 0 1 1.0 0 0 1 2 0 0 1 1\n"),
        "Zeile 2, Block 1 (Knotenoptionen), Feld checkJoint"},
-      {"weld line empty", Replaced_Nth(khpt, weld, "\n", 1), "Zeile 11, Block 4 (Schweißnaht), Feld kind"_cp},
-      {"an empty line before the weld line", Replaced_Nth(khpt, weld, "\n" + weld, 1),
-       "Zeile 11, Block 4 (Schweißnaht), Feld kind"_cp},
       {"load with a semicolon", Replaced_Nth(khpt, load, " -300000.000000; 0.000000", 1),
        "Zeile 60, Block 11 (Lastkombinationen), Feld N0,l"},
       {"late options missing, empty lines at the end", block_end + "\n\n\n",
@@ -696,11 +696,12 @@ TEST_F(JointFile, TheDamageIsPlacedAtTheLineAndFieldWhereReadingFailed) {
 TEST_F(JointFile, EveryLayoutOfValuesThatTheReaderTookStillReads) {
   const std::string khpt = Example("KHPT_01.INP");
   const std::string block = khpt.substr(0, khpt.find("\n\nACTIV"));
-  std::string blanks_at_ends, tabs;
+  std::string blanks_at_ends, tabs, spaced;
   for (char c : khpt) {
     blanks_at_ends += c == '\n' ? std::string(" \t \n") : std::string(1, c);
     tabs += c == ' ' ? std::string("\t") : std::string(1, c);
   }
+  for (char c : block) spaced += c == '\n' ? std::string("\n\n") : std::string(1, c);
   const struct {
     const char* what;
     std::string text;
@@ -713,6 +714,12 @@ TEST_F(JointFile, EveryLayoutOfValuesThatTheReaderTookStillReads) {
       {"byte order mark and CR LF", "\xEF\xBB\xBF" + With_Crlf(khpt)},
       {"no blank before the version", khpt.substr(1)},
       {"values moved to the next line", Replaced(khpt, " 0 1 1 0 0 1 2 0 0 1 1\n", " 0 1 1 0 0\n 1 2 0 0\n1 1\n")},
+      // An empty line is white space: one between two numbers was taken
+      // for a missing value, and the window then saved the default joint
+      // over the file.
+      {"an empty first line", "\n" + khpt},
+      {"empty lines between two numbers", Replaced(khpt, " 0 1 1 0 0 1 2 0 0 1 1\n", " 0 1 1 0 0\n\n \t\n 1 2 0 0 1 1\n")},
+      {"an empty line after every line of the joint block, CR LF", With_Crlf(spaced + khpt.substr(block.size()))},
       {"the writer's numbers in other forms",
        Replaced(khpt, " 0 90.000000 0 0.000000 5.000000\n", " 0 90 0 0e0 5.0\n")},
       {"the block ending at the end of the file", block},
@@ -1035,4 +1042,51 @@ TEST_F(JointFile, AJointReadDerivesItsValuesOnlyAfterItsMemberKindsAreNormalised
     EXPECT_EQ(proof, Proved(&normalised));
     Free_Joint_Data(&normalised);
   }
+}
+
+namespace {
+
+int Seeks = 0, Counted_Fd = -1;  // of the data file only: the annex read meanwhile has its own
+off_t Counted_Seek(int fd, off_t offset, int whence) {
+  Seeks += fd == Counted_Fd;
+  return lseek(fd, offset, whence);
+}
+
+// The example KHPT with its two combinations written count / 2 times over.
+std::string With_Combinations(int count) {
+  const std::string khpt = Example("KHPT_01.INP");
+  const std::string table = " 1\n 0\n 2\n";
+  const size_t rows = khpt.find(table) + table.size(), end = khpt.find(" 7\n", rows);
+  std::string text = khpt.substr(0, rows - 2) + std::to_string(count) + "\n";
+  for (int k = 0; k < count / 2; ++k) text += khpt.substr(rows, end - rows);
+  return text + khpt.substr(end);
+}
+
+}  // namespace
+
+// The reader asked the file for its position before every field: a data
+// file of 10 000 combinations made 130 336 lseek calls, and its batch run
+// took 60 % longer.  The file's position is asked and moved as often for
+// 2000 combinations as for 2.
+TEST_F(JointFile, TheReaderMovesInTheFileNoMoreOftenForAFileOfManyCombinations) {
+  TempDir folder;
+  int seeks[2] = {};
+  const int counts[2] = {2, 2000};
+  for (int k = 0; k < 2; ++k) {
+    const std::string path = folder.File("VIEL_01.INP");
+    Write_File_Bytes(path, With_Combinations(counts[k]));
+    int error = 0;
+    FILE* file = Host_Open_Regular_File(path.c_str(), &error);
+    ASSERT_NE(file, nullptr);
+    Seeks = 0;
+    Counted_Fd = Host_Read_File_Descriptor(file);
+    Set_Regular_File_Seek_Call(Counted_Seek);
+    EXPECT_EQ(Read_Joint_Data(file, &b), 0);
+    Set_Regular_File_Seek_Call(nullptr);
+    seeks[k] = Seeks;
+    EXPECT_EQ(b.loadCount, counts[k]);
+    std::fclose(file);
+  }
+  EXPECT_EQ(seeks[1], seeks[0]);
+  EXPECT_LE(seeks[0], 2);  // the look for a byte order mark at the start
 }

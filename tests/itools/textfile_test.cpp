@@ -311,12 +311,11 @@ TEST(Numbers, TheFieldReadLastIsNoted) {
 }
 
 // A field's number ends where the field ends, at white space or the end
-// of the file, and is sought on its line: a line that holds nothing but
-// white space is where the field is missing, the file then standing at
-// that line's line break; so is the first line when the file stands at its
-// start or right after its byte order mark.  White space up to the end of
-// the file is the end.  A field refused keeps its value.
-TEST(Numbers, AFieldIsANumberOfItsOwnOnItsLine) {
+// of the file; a NUL byte in it is damage, not its end.  White space
+// before it, empty lines too, is passed over: line breaks carry no
+// meaning.  White space up to the end of the file is the end.  A field
+// refused keeps its value.
+TEST(Numbers, AFieldIsANumberOfItsOwn) {
   const struct {
     std::string bytes;
     int skip_first;  // bytes read before the field
@@ -330,16 +329,20 @@ TEST(Numbers, AFieldIsANumberOfItsOwnOnItsLine) {
       {"1.5 ", 0, false, 0, 7, ".5 "},
       {"1e ", 0, true, 0, 7, " "},                  // "%lf" took it as 1
       {"90,5 0", 0, true, 0, 7, " 0"},
+      {std::string("1.000000\0x 2", 12), 0, true, 0, 7, " 2"},  // strtod stopped at the NUL
+      {std::string("1.0\0" "2.0 3", 9), 0, true, 0, 7, " 3"},
+      {std::string(" 9\0 1", 5), 0, false, 0, 7, std::string("\0 1", 3)},
       {" 0x1p3 9e1 nan", 0, true, 1, 8, " 9e1 nan"},  // as "%lf" reads them
       {" 9e1 nan", 0, true, 1, 90, " nan"},
       {" nan 1", 0, true, 0, 7, " 1"},
       {" -0.1234567\n", 0, true, 1, -0.123457, "\n"},  // as six decimals write it back
       {" " + std::string(398, '0') + "1 ", 0, true, 0, 7, " "},  // more than any "%lf" writes
-      {"\n 9\n", 0, false, 0, 7, "\n 9\n"},                       // the first line empty
-      {" \t\r\n 9\n", 0, false, 0, 7, "\n 9\n"},                 // holding blanks only
-      {"\xEF\xBB\xBF\n 9\n", 3, false, 0, 7, "\n 9\n"},           // after the byte order mark
-      {" 1\n\n 9\n", 2, false, 0, 7, "\n 9\n"},                   // an empty line after a field
-      {" 1 \r\n \r\n 9\n", 2, false, 0, 7, "\n 9\n"},
+      {" " + std::string(397, '0') + "1 ", 0, true, 1, 1, " "},
+      {"\n 9\n", 0, false, 1, 9, "\n"},                         // the first line empty
+      {" \t\r\n 9\n", 0, false, 1, 9, "\n"},                   // holding blanks only
+      {"\xEF\xBB\xBF\n 9\n", 3, false, 1, 9, "\n"},             // after the byte order mark
+      {" 1\n\n 9\n", 2, false, 1, 9, "\n"},                     // an empty line after a field
+      {" 1 \r\n \r\n 9\n", 2, false, 1, 9, "\n"},
       {" 9\n", 0, false, 1, 9, "\n"},
       {" 9", 0, false, 1, 9, ""},
       {" 9\r\n", 0, false, 1, 9, "\r\n"},
