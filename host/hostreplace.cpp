@@ -5,6 +5,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -14,7 +15,9 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "host/hostfileerror.h"
 #include "host/hostread.h"
@@ -28,6 +31,7 @@ static const char Temporary_Mark[] = "user.hohlprofil.temporary";
 enum {
   RANDOM_CHARACTERS = 6,  // the "XXXXXX" of mkstemp
   MAKE_ATTEMPTS = 3,      // a clean-up may take a new temporary's name away before it is locked
+  NAME_ATTEMPTS = 100,    // names taken by others before an unnamed temporary gets one
 };
 
 struct ReplacingSlot {
@@ -144,6 +148,49 @@ static void Release_Temporary(ReplacingSlot* s) {
   s->lock_fd = -1;
 }
 
+// Six random letters and digits in place of the temporary's last six
+// characters, as mkstemp chooses them.
+static bool Choose_Random_Name(ReplacingSlot* s) {
+  static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  unsigned char random[RANDOM_CHARACTERS];
+  if (getrandom(random, sizeof random, 0) != ssize_t(sizeof random)) return false;
+  char* tail = s->temporary + std::strlen(s->temporary) - RANDOM_CHARACTERS;
+  for (int i = 0; i < RANDOM_CHARACTERS; ++i) tail[i] = letters[random[i] % (sizeof letters - 1)];
+  return true;
+}
+
+// A temporary made without a name (O_TMPFILE) in path's folder, locked and
+// marked, and only then given its name: a writer killed at any moment
+// leaves either nothing or a temporary that carries its mark and no lock,
+// which the next run's clean-up removes.  UNNAMED_NOT_MADE when the file
+// system makes no unnamed files (or /proc is not there to name one by),
+// for mkstemp to make the temporary instead; UNNAMED_FAILED, errno telling
+// why, when a name could not be given for another reason.
+enum { UNNAMED_MADE, UNNAMED_NOT_MADE, UNNAMED_FAILED };
+static int Make_Unnamed_Temporary(ReplacingSlot* s, const char* path) {
+  const char* slash = std::strrchr(path, '/');
+  std::string folder = slash ? std::string(path, size_t(slash - path) + 1) : std::string(".");
+  s->fd = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  if (s->fd < 0) return UNNAMED_NOT_MADE;
+  s->lock_fd = fcntl(s->fd, F_DUPFD_CLOEXEC, 0);
+  if (s->lock_fd >= 0) flock(s->lock_fd, LOCK_EX | LOCK_NB);  // no other process can reach it yet
+  char self[40];
+  std::snprintf(self, sizeof self, "/proc/self/fd/%d", s->fd);
+  for (int attempt = 0; attempt < NAME_ATTEMPTS; ++attempt) {
+    if (s->lock_fd < 0 || !Choose_Random_Name(s)) break;
+    Mark_Temporary(s);
+    if (linkat(AT_FDCWD, self, AT_FDCWD, s->temporary, AT_SYMLINK_FOLLOW) == 0) return UNNAMED_MADE;
+    if (errno != EEXIST) break;
+  }
+  const int error = errno;
+  Release_Temporary(s);
+  close(s->fd);
+  s->fd = -1;
+  errno = error;
+  // Without /proc, or where unnamed files cannot be linked, mkstemp makes it.
+  return error == ENOENT || error == EPERM || error == EINVAL || error == EXDEV ? UNNAMED_NOT_MADE : UNNAMED_FAILED;
+}
+
 int Replacing_File_Protection(const char* path, int follow_links) {
   struct stat status;
   if (!path || !*path) return 0;
@@ -179,7 +226,10 @@ static FILE* Open_Temporary(const char* path) {
   std::snprintf(s->path, sizeof s->path, "%s", path);
   const size_t name_length = std::strlen(s->temporary);
   s->lock_fd = -1;
-  for (int attempt = 0;; ++attempt) {
+  const int made = Make_Unnamed_Temporary(s, path);
+  if (made == UNNAMED_FAILED) return nullptr;
+  const bool unnamed = made == UNNAMED_MADE;
+  for (int attempt = 0; !unnamed; ++attempt) {
     std::memset(s->temporary + name_length - RANDOM_CHARACTERS, 'X', RANDOM_CHARACTERS);
     s->fd = mkostemp(s->temporary, O_CLOEXEC);
     if (s->fd < 0) return nullptr;
@@ -194,8 +244,8 @@ static FILE* Open_Temporary(const char* path) {
       return nullptr;
     }
   }
-  Mark_Temporary(s);  // while it is 0600: the mode taken next may forbid writing
-  fchmod(s->fd, Mode_For(path));  // mkstemp makes it 0600
+  if (!unnamed) Mark_Temporary(s);  // while it is 0600: the mode taken next may forbid writing
+  fchmod(s->fd, Mode_For(path));  // made 0600
   s->error = 0;
   s->closed = false;
   static const cookie_io_functions_t calls = {nullptr, Stream_Write, nullptr, Stream_Close};

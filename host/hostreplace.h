@@ -22,9 +22,13 @@
 // value is its own name, from its making until the rename (the file put in
 // place loses it), so that a file merely named alike is never taken for
 // one.  Its writer holds an advisory lock (flock) on it until it is
-// renamed or removed; the lock ends with the writer's process.  A run that
-// was killed leaves its temporary behind, marked and unlocked; the next run
-// removes those of its folders (Remove_Leftover_Temporaries).  On a file
+// renamed or removed; the lock ends with the writer's process.  The
+// temporary is made without a name (O_TMPFILE), locked and marked, and
+// only then linked under its name, so that no temporary's name is ever
+// seen without its mark: a run that was killed leaves nothing, or its
+// temporary marked and unlocked; the next run removes those of its
+// folders (Remove_Leftover_Temporaries).  Where the file system makes no
+// files without a name, mkstemp makes it, and the mark follows.  On a file
 // system without extended attributes a temporary goes unmarked, and one a
 // killed run left stays.
 #pragma once

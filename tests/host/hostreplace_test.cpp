@@ -7,13 +7,19 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -487,4 +493,58 @@ TEST(ReplacingFile, TheCleanUpNeverFollowsALinkOutOfTheFolder) {
   EXPECT_EQ(Remove_Leftover_Temporaries(dram.path().c_str(), "NADS"), 1);
   EXPECT_TRUE(Sorted_Names(dram.File("NADS")).empty());
   EXPECT_EQ(Remove_Leftover_Temporaries(dram.path().c_str(), "fehlt"), 0);
+}
+
+namespace {
+
+// Makes the process end at its first call of the system call nr, before
+// the call is carried out (as SIGKILL at that moment would): false when
+// the kernel takes no such filter.
+bool Die_At_System_Call(int nr) {
+  struct rlimit no_core = {0, 0};
+  setrlimit(RLIMIT_CORE, &no_core);
+  sock_filter filter[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<unsigned>(nr), 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  sock_fprog program = {static_cast<unsigned short>(sizeof filter / sizeof filter[0]), filter};
+  return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+}  // namespace
+
+// A writer killed after its temporary got its name from mkstemp and before
+// it carried its mark left an empty, unmarked temporary that no later run
+// removed.  The temporary gets its name only once it is locked and marked:
+// a writer killed at any of the system calls that make, lock, mark, name
+// or write it leaves nothing, or a temporary that the next run removes.
+TEST(ReplacingFile, AWriterKilledWhileMakingItsTemporaryLeavesNothingBehind) {
+  const struct {
+    const char* name;
+    int nr;
+  } calls[] = {{"openat", SYS_openat},       {"fcntl", SYS_fcntl},         {"flock", SYS_flock},
+               {"getrandom", SYS_getrandom}, {"fsetxattr", SYS_fsetxattr}, {"linkat", SYS_linkat},
+               {"fchmod", SYS_fchmod},       {"write", SYS_write},         {"fsync", SYS_fsync},
+               {"rename", SYS_rename}};
+  for (const auto& call : calls) {
+    SCOPED_TRACE(call.name);
+    TempDir dir;
+    const std::string path = dir.File("B_01.OLI");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      if (!Die_At_System_Call(call.nr)) _exit(2);
+      FILE* file = Open_Replacing_File(path.c_str());
+      if (file) std::fputs("halb\n", file);
+      _exit(file && Finish_Replacing_File(file) == 0 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 2) GTEST_SKIP() << "no system call filters here";
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended by itself";
+    Remove_Leftover_Temporaries(dir.path().c_str());
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{});
+  }
 }
