@@ -155,10 +155,14 @@ int Copy_Open_File_To_Base(FILE* source, long long size, const char* source_suff
   return Copy_Open_File_As_New(Host_Read_File_Descriptor(source), size, beside, destination);
 }
 
+static BaseFileRename Rename_Call = std::rename;
+
+void Set_Base_File_Rename_Call(BaseFileRename rename_call) { Rename_Call = rename_call ? rename_call : std::rename; }
+
 int Rename_Base_File(const char* old_suffix, const char* new_suffix) {
   char old_path[BASE_PATH_MAX + 1], new_path[BASE_PATH_MAX + 1];
   if (!Compose(old_path, old_suffix) || !Compose(new_path, new_suffix)) return 0;
-  return std::rename(old_path, new_path) == 0 ? 1 : 0;
+  return Rename_Call(old_path, new_path) == 0 ? 1 : 0;
 }
 
 int Delete_Base_Files(const char* wildcard_suffix) {

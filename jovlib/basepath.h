@@ -60,6 +60,10 @@ int Copy_Base_File(const char* source_suffix, const char* destination_suffix, in
 // program was asked meanwhile); nothing is left behind when it fails.
 int Copy_Open_File_To_Base(FILE* source, long long size, const char* source_suffix, const char* destination_suffix);
 int Rename_Base_File(const char* old_suffix, const char* new_suffix);                    // 1 moved
+// The call that renames for Rename_Base_File, rename(2) unless a test puts
+// in one that fails; null puts rename(2) back.
+typedef int (*BaseFileRename)(const char* old_path, const char* new_path);
+void Set_Base_File_Rename_Call(BaseFileRename rename_call);
 int Delete_Base_Files(const char* wildcard_suffix);  // files deleted, -1 refused
 
 // "_%02d" of the file id, kept in the module file context.

@@ -43,5 +43,6 @@ void Reset_Support_Layer(void) {
   Restart_Base_Lock();
   Module_File_Context = ModuleFileContext{};
   Set_Base_Name("");
+  Set_Base_File_Rename_Call(nullptr);
   Batch_Mode_Flag = 0;
 }

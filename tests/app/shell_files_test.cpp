@@ -19,6 +19,7 @@
 #include "app/shell_files.h"
 #include "app/shell_start.h"
 #include "host/cp850.h"
+#include "jovlib/basepath.h"
 #include "nad/nad_active.h"
 #include "otherrun.h"
 #include "shell_fixture.h"
@@ -589,11 +590,36 @@ TEST_F(ShellFiles, TheSectionStoreIsTheComponentsOwnAndGoesAtTheEndOfItsRun) {
 
 // Leaving without saving removed the protocol, then renamed its copy over
 // it: a rename that failed lost both (the end of the run removed the
-// copy).  The one rename puts it back; when it fails (here a folder has
-// taken the protocol's name) the copy stays, said, and no later run writes
-// over it: it is the last copy of the protocol as it was.
+// copy).  The one rename puts it back; when it fails the protocol stays as
+// the import left it, the copy stays, said, and no later run writes over
+// it: it is the last copy of the protocol as it was.  The rename fails
+// with the protocol a regular file (an I/O error), which the old order
+// would have removed first, or with a folder at the protocol's name.
+static int Rename_Failing_With_An_IO_Error(const char*, const char*) {
+  errno = EIO;
+  return -1;
+}
+
 TEST_F(ShellFiles, AProtocolThatCannotBePutBackKeepsItsCopyAndSaysWhere) {
   const std::string base = Copy_Example("RHSK", "RHSK");
+  Write_File_Bytes(File("RHSK_01.EXP"), "vorher\n");
+  ASSERT_EQ(Load_Input(), LOAD_INPUT_READ);
+  Write_File_Bytes(File("RHSK_01.EXP"), "vorher\nimportiert\n");
+  Set_Base_File_Rename_Call(Rename_Failing_With_An_IO_Error);
+  Restore_Import_Protocol();
+  Set_Base_File_Rename_Call(nullptr);
+  Remove_Work_Files();
+  const std::vector<std::string> said = {"Das Importprotokoll", base + "_01.EXP",
+                                         "kann nicht auf den Stand beim Start zurückgesetzt werden "
+                                         "(Ein-/Ausgabefehler)."_cp,
+                                         "Der Stand beim Start bleibt erhalten in", base + "_01_TMP.EXP"};
+  EXPECT_EQ(Message_Lines, said);
+  EXPECT_EQ(Read_File_Bytes(File("RHSK_01.EXP")), "vorher\nimportiert\n");
+  EXPECT_EQ(Read_File_Bytes(File("RHSK_01_TMP.EXP")), "vorher\n");
+  std::filesystem::remove(File("RHSK_01_TMP.EXP"));
+
+  Message_Lines.clear();
+  Empty_Joint_Data();
   Write_File_Bytes(File("RHSK_01.EXP"), "vorher\n");
   ASSERT_EQ(Load_Input(), LOAD_INPUT_READ);
   ASSERT_TRUE(std::filesystem::remove(File("RHSK_01.EXP")));
