@@ -256,7 +256,7 @@ int Input_File_Protection(void) {
 // path, why, and that nothing was done.
 static void Say_Nothing_Done(const char* title, const char* what, const char* path, const char* why) {
   if (Batch_Mode_Flag) {
-    char line[BASE_PATH_MAX + 300];
+    char line[BASE_PATH_MAX + REASON_TEXT_SIZE + 100];
     std::snprintf(line, sizeof line, "%s %s %s; es wurde nichts berechnet und nichts geschrieben.", what, path,
                   why);
     Host_Message_Line(line);
@@ -289,7 +289,7 @@ static int Refuse_Input(const char* why, int no_file) {
     Say_Nothing_Done("Lesefehler", "Die Eingabedatei", path, why);
     return LOAD_INPUT_REFUSED;
   }
-  char line[BASE_PATH_MAX + 240];
+  char line[BASE_PATH_MAX + REASON_TEXT_SIZE + 40];
   std::snprintf(line, sizeof line, "Die Eingabedatei %s %s.", path, why);
   Back_Up_Protocol();  // leaving without saving puts it back
   Show_Read_Error_Box(line, nullptr, FILE_NOT_A_FILE, nullptr);
@@ -313,7 +313,7 @@ static int Refuse_Unopened_Input(int error) {
 // target is missing (a share not mounted) is there, and is refused, as is
 // a name that cannot be looked at (0, said).
 static int Input_Name_Is_Free(void) {
-  char path[BASE_PATH_MAX + 1], why[BASE_PATH_MAX + 200];
+  char path[BASE_PATH_MAX + 1], why[REASON_TEXT_SIZE];
   struct stat st;
   if (!Input_Path(path)) return 1;  // nothing by that name can be opened or written either
   if (lstat(path, &st) != 0) {

@@ -15,6 +15,7 @@
 //                    (with base_NN_DV.pdf, the viewer's PDF of it)
 #pragma once
 
+#include <climits>
 #include <cstdio>
 
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
@@ -95,7 +96,9 @@ void Note_Input_File_Saved(void);
 // be opened or read whole, Joint_Data then not to be proved, and why (size
 // bytes) the words that complete "Die Eingabedatei PATH ...": "kann nicht
 // wieder gelesen werden (Datei beschädigt in Zeile 9, ...)", "... (Ein-/
-// Ausgabefehler)", ...
+// Ausgabefehler)", ...; REASON_TEXT_SIZE bytes hold any of them, also one
+// that names the target of a symbolic link.
+constexpr int REASON_TEXT_SIZE = PATH_MAX + 200;
 int Reload_Saved_Input(char* why, int size);
 
 // Results of Write_Print_List, as bits.

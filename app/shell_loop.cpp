@@ -264,7 +264,7 @@ static void Preview_Or_Print(int print) {
 // plot file stay as they were.  0, since the files of the component are
 // not all up to date.
 static int Say_Saved_Input_Unread(const char* path, const char* why) {
-  char line[2 * BASE_PATH_MAX + 400];
+  char line[BASE_PATH_MAX + REASON_TEXT_SIZE + 40];
   std::snprintf(line, sizeof line, "Die Eingabedatei %s %s.", path, why);
   Init_Message();
   Set_Message_Title("Speichern");
@@ -366,7 +366,7 @@ static int Save_Input(void) {
   Load_Page_State(&Joint_Data);
   if (failed) return Say_Input_Not_Saved(path, error);
   Note_Input_File_Saved();
-  char why[BASE_PATH_MAX + 300];
+  char why[REASON_TEXT_SIZE];
   if (!Reload_Saved_Input(why, sizeof why)) return Say_Saved_Input_Unread(path, why);  // the proof is the file's
   return Write_Proof_Of_Saved_Input();
 }

@@ -94,11 +94,15 @@ inline std::vector<std::string> Sorted_Names(const std::string& folder) {
 }
 
 // A fresh folder under TMPDIR (or /tmp), removed with everything in it.
+// A test that needs a folder of at most `longest` characters (to make
+// paths near the limits of the module's files) gets one under /tmp when
+// TMPDIR lies too deep, as in a checkout deep in the user's folders.
 class TempDir {
  public:
-  TempDir() {
+  explicit TempDir(size_t longest = 0) {
     const char* base = std::getenv("TMPDIR");
     path_ = std::string(base && *base ? base : "/tmp") + "/hptest.XXXXXX";
+    if (longest > 0 && path_.size() > longest) path_ = "/tmp/hptest.XXXXXX";
     if (!mkdtemp(path_.data())) path_.clear();
   }
   ~TempDir() {

@@ -472,7 +472,8 @@ TEST_F(ModuleProgram, ABaseTooLongForTheNamesOfItsFilesIsRefusedNamingTheLimit) 
                                 "als 260); es wurde nichts berechnet.\n";
   const std::string name_said = "Der Dateiname der Bauteilkennung ist länger als 242 Zeichen (die Namen ihrer "
                                 "Dateien hätten mehr als 255); es wurde nichts berechnet.\n";
-  const size_t folder_length = folder.path().size() + 1;  // with its "/"
+  const TempDir near(200);  // a folder of which a base of 247 characters can be made
+  const size_t folder_length = near.path().size() + 1;  // with its "/"
   ASSERT_LT(folder_length, 200u);
   const struct {
     std::string name;  // in the folder
@@ -487,16 +488,17 @@ TEST_F(ModuleProgram, ABaseTooLongForTheNamesOfItsFilesIsRefusedNamingTheLimit) 
       {std::string(248, 'B'), true, 0, path_said},  // its plot file's name was the first too long
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE((c.relative ? c.name : File(c.name)).size());
-    std::filesystem::remove_all(folder.path());
-    std::filesystem::create_directory(folder.path());
-    Write_File_Bytes(File(c.name + "_01.INP"), Read_File_Bytes(HP_SOURCE_DIR "/examples/RHSK_01.INP"));
-    const ProgramRun run = Run(HP_MODULE_PROGRAM, {c.relative ? c.name : File(c.name), "0", "1", "200", "-refresh"},
-                               c.relative ? folder.path() : "");
+    SCOPED_TRACE((c.relative ? c.name : near.File(c.name)).size());
+    std::filesystem::remove_all(near.path());
+    std::filesystem::create_directory(near.path());
+    Write_File_Bytes(near.File(c.name + "_01.INP"), Read_File_Bytes(HP_SOURCE_DIR "/examples/RHSK_01.INP"));
+    const ProgramRun run = Run(HP_MODULE_PROGRAM,
+                               {c.relative ? c.name : near.File(c.name), "0", "1", "200", "-refresh"},
+                               c.relative ? near.path() : "");
     EXPECT_EQ(run.status, c.status);
     EXPECT_EQ(run.err, c.err);
     const std::vector<std::string> written = {c.name + "0200.SPF", c.name + "_01.INP", c.name + "_01.OLI"};
-    EXPECT_EQ(folder.Names(), c.status == 1 ? written : std::vector<std::string>{c.name + "_01.INP"});
+    EXPECT_EQ(near.Names(), c.status == 1 ? written : std::vector<std::string>{c.name + "_01.INP"});
   }
 }
 

@@ -61,7 +61,7 @@ TEST_F(BasePaths, ComposeCutsAtTheBuffer) {
 }
 
 TEST_F(BasePaths, PathsBeyond260CharactersTouchNoFile) {
-  TempDir dir;
+  TempDir dir(200);
   ASSERT_LT(dir.path().size(), 200u);
   const std::string base = dir.path() + "/" + std::string(249 - dir.path().size(), 'B');
   ASSERT_EQ(base.size(), 250u);
