@@ -204,6 +204,13 @@ inline void Make_Socket(const std::string& path) {
   close(dir);
   ASSERT_EQ(bound, 0) << path;
 }
+// Three folder names of 200 characters each, each with its "/": deep
+// enough for a path longer than any fixed line of a message.
+inline std::string Deep_Folders() {
+  std::string folders;
+  for (char c : {'a', 'b', 'c'}) folders += std::string(200, c) + "/";
+  return folders;
+}
 // A symbolic link whose target is not there, as to an unmounted share.
 inline void Make_Link_To_Nothing(const std::string& path) {
   ASSERT_EQ(symlink((path + ".Ziel/fehlt").c_str(), path.c_str()), 0);

@@ -341,6 +341,10 @@ TEST_F(ModuleProgram, ADataFileThatCannotBeOpenedIsNamedWithTheReasonAndEveryFil
       {"RHSK_01.INP", "kann nicht geöffnet werden (zu viele symbolische Verknüpfungen)"_cp},  // itself
       {scratch.File("Netz/RHSK_01.INP"),
        "ist eine symbolische Verknüpfung, deren Ziel "_cp + scratch.File("Netz/RHSK_01.INP") + " nicht vorhanden ist"},
+      // a target deep in a share: the reason was cut short
+      {scratch.File("Netz/" + Deep_Folders() + "RHSK_01.INP"),
+       "ist eine symbolische Verknüpfung, deren Ziel "_cp + scratch.File("Netz/" + Deep_Folders() + "RHSK_01.INP") +
+           " nicht vorhanden ist"},
   };
   Copy_Example("RHSK");
   for (const auto& c : cases)

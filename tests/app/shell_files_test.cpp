@@ -244,14 +244,15 @@ TEST_F(UnopenedDataFile, ABaseBelowAFileIsNamedAndNotTakenForANewComponent) {
 // default joint over the print list, and the window replaced the link by
 // the default joint.  A name that exists is never a new component: the
 // link is named with its target, and nothing is read, backed up or
-// computed, in either run.
+// computed, in either run.  A target deep in a share is named whole: the
+// reason was cut short.
 TEST_F(ShellFiles, ALinkWhoseTargetIsMissingIsRefusedInEveryRun) {
   for (const bool batch : {true, false}) {
     SCOPED_TRACE(batch ? "batch" : "window");
     Message_Lines.clear();
     Empty_Joint_Data();
     const std::string base = Use_Component("RHSK", batch);
-    const std::string target = File("Netz/RHSK_01.INP");
+    const std::string target = File("Netz/" + Deep_Folders() + "RHSK_01.INP");
     std::filesystem::remove(File("RHSK_01.INP"));
     std::filesystem::create_symlink(target, File("RHSK_01.INP"));
     Write_File_Bytes(File("RHSK_01.EXP"), "Protokoll\n");
