@@ -87,6 +87,14 @@ TEST_F(CtClass, SteelPartsTakeTheLimitsOfTable52) {
       // σ_com 200, γM0 1.0: L3 = 42·(355/200)^0.5 = 55.956, u = 43.018/55.956
       {"S355 internal, stress below fy", GRADE_S355, 0, 35, 1000, 200, 1.0, 3, 3, 0.768776},
       {"S355 internal, no γM0: no extension", GRADE_S355, 0, 35, 1000, 200, 0, 3, 4, 43.017809 / 42},
+      // The stress factor takes γM0: F = 355/(1.1·200) = 1.613636, L3 =
+      // 42·1.613636^0.5 = 42·1.270290 = 53.35218, U = 43.017809/53.35218
+      // = 0.806299 (355/200 alone gave 0.768776).
+      {"S355 internal, σ 200, γM0 1.1", GRADE_S355, 0, 35, 1000, 200, 1.1, 3, 3, 0.806299},
+      // σ 340 lies above f_y/γM0 = 322.73: no raise, R = 34.5/0.813617 =
+      // 42.40323 > 42: class 4 (355/340 alone would raise the limit to
+      // 42·1.021821 = 42.91648 and give class 3).
+      {"S355 internal, σ 340 above fy/γM0 1.1", GRADE_S355, 0, 34.5, 1000, 340, 1.1, 3, 4, 42.403231 / 42},
       {"S235 outstand in compression, c/t 10: R just above 10", GRADE_S235, 1, 10, 1000, 0, 0, 0, 3, 0},
       {"S235 outstand in compression, c/t 9.99", GRADE_S235, 1, 9.99, 1000, 0, 0, 0, 2, 0},
       {"requested class 1: u = 30/33", GRADE_S235, 0, 30, 1000, 0, 0, 1, 1, 30.0 / 33},
@@ -230,6 +238,14 @@ TEST_F(CtClass, PartAccountInTheLongAndTheShortForm) {
        "(c/t)/(max c/t) = 35.00/45.53 = 0.769\n  mit  max c/t = "
        "42.00" + kDot + kEps + kDot + "F\xCE/0.5\xCEr = 42.00" + kDot + "0.81362" + kDot + "1.3323 = 45.53\n  F = f\xCE\\y\xCEr/(\xC0\xCE\\M0\xCEr" +
            kDot + "\xCC\xCE\\com,Ed\xCEr) = 355.0/(1.00" + kDot + "200.00) = 1.7750"},
+      // The stress factor with γM0 1.1: F = 355/(1.1·200) = 1.613636, F^0.5
+      // = 1.270290, max c/t = 42·0.813617·1.270290 = 43.408, 35/43.408 =
+      // 0.806.
+      {"S355 internal, γM0 1.1, short", Steel(GRADE_S355), 0, 0, 35, 1000, 200, 1.1, 3, 1, "Steg",
+       "Steg: Q-Klasse 3 (Q-Klasse 4 nach Tab. 5.2, EC 3-1-1, 5.5.2(9)),  Ausnutzung U\xCE\\c/t\xCEr = "
+       "(c/t)/(max c/t) = 35.00/43.41 = 0.806\n  mit  max c/t = 42.00" + kDot + kEps + kDot + "F\xCE/0.5\xCEr = 42.00" +
+           kDot + "0.81362" + kDot + "1.2703 = 43.41\n  F = f\xCE\\y\xCEr/(\xC0\xCE\\M0\xCEr" + kDot +
+           "\xCC\xCE\\com,Ed\xCEr) = 355.0/(1.10" + kDot + "200.00) = 1.6136"},
       // A round tube of d/t = 48.7 at S460 in little compression: ε² =
       // 235/460 = 0.510870, 90 ε² = 45.98 < 48.7, but F = 460/(1.0·92.5) =
       // 4.972973 raises the class-3 limit (EN 1993-1-1 5.5.2(9)) to
@@ -283,6 +299,89 @@ TEST_F(CtClass, PartAccountInTheLongAndTheShortForm) {
     });
     EXPECT_EQ(printed, Lines_Of(c.printed + "\n")) << c.what;
   }
+}
+
+// A web in compression and bending, as the chord RHS 200 × 150 × 8 (sharp
+// corners) of S355 carries N = 800 kN and M_y = 15 kNm: A = 5344 mm²,
+// I_y = 150·200³/12 − 134·184³/12 = 30 437 205.3 mm⁴, σ_N = 149.7006,
+// ε = (235/355)^0.5 = 0.8136165.
+//   Webs, c/t = 184/8 = 23: σ = 149.7006 ± 15·10⁶·92/I_y = 149.7006 ±
+//   45.3390, ψ = 104.3616/195.0396 = 0.535080; the class-3 limit is
+//   42/(0.67 + 0.33ψ) = 42/0.846576 = 49.6118 (not the 42 of uniform
+//   compression), raised by F = 355/195.04 = 1.82014: 49.6118·1.349125
+//   = 66.933, 66.933·ε = 54.458, U = 23/54.458 = 0.422 (42 gave 0.499).
+//   The plastic distribution: tension on (5344 − 800 000/355)/2 = 1545.24
+//   mm², the flange 1200 and 2·8·21.578 of the webs: α = (184 −
+//   21.578)/184 = 0.882731, class 1 up to 396/(13α − 1) = 37.8025.
+//   The less compressed flange (σ = 149.7006 − 47.3102 = 102.3904) lies in
+//   tension in the plastic distribution: class 1 with no limit of the
+//   classes 1 and 2; against class 3: 42·(355/102.3904)^0.5 = 78.205,
+//   ·ε = 63.630, U = 16.75/63.63 = 0.263.  The other flange, σ = 197.0108:
+//   42·1.342362 = 56.379, ·ε = 45.871, U = 0.365.
+// ψ, α and ε print with the digits that make their limits recompute:
+// 42/(0.67 + 0.33·0.535) = 49.613, 396/(13·0.882731 − 1) = 37.8025; ε =
+// 0.81362 gives 66.93·ε = 54.456 (0.8136 would give 54.454, 54.45).
+TEST_F(CtClass, AWebUnderCompressionAndBendingTakesTheLimitsOfItsPsiAndPlasticAlpha) {
+  ProfileRecord p = Parametric(PROFILE_RHS, GRADE_S355);
+  p.h = 200, p.b_fo = p.b_fu = 150, p.t_w = p.t_fo = p.t_fu = 8;
+  p = Computed(p);
+  ASSERT_NEAR(p.I_y, 30437205.33, 0.01);
+  double u = 0;
+  const std::string printed = Printed([&](OLIFile* f) {
+    EXPECT_EQ(Classify_Section_ct(&p, 800e3, 15e6, 0, 1.0, 0, 0, nullptr, nullptr, nullptr, 3, &u, f, 2, ""), 1);
+  });
+  EXPECT_NEAR(u, 23 / (49.611768 * 1.3491245 * 0.8136165), 1e-5);
+  const std::string F = "F = f\xCE\\y\xCEr/(\xC0\xCE\\M0\xCEr" + kDot + "\xCC\xCE\\com,Ed\xCEr) = 355.0/(1.00" + kDot;
+  EXPECT_EQ(printed,
+            Lines_Of("Querschnittsklasse (" + kEps + " = 0.81362),  c/t-Ausnutzung bzgl. Q-Klasse 3\n"
+                     "Flansch oben\n"
+                     "  Q-Klasse 1 f\x81r c/t = 16.75 (beidseitig gest\x81tzt, plastisch auf Zug)\n"
+                     "  " + F + "102.39008) = 3.467133\n"
+                     "  max c/t = F\xCE/0.5\xCEr" + kDot + "42.00" + kDot + kEps + " = 1.862024" + kDot + "42.00" + kDot + kEps +
+                     " = 78.21" + kDot + kEps + " = 63.63\n"
+                     "  Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = 16.75/63.63 = 0.263\n"
+                     "Flansch unten\n"
+                     "  Q-Klasse 1 f\x81r \xBA = 1.000,  c/t = 16.75 (beidseitig gest\x81tzt) < 33.00" + kDot + kEps + " = 26.85\n"
+                     "  " + F + "197.011) = 1.80193\n"
+                     "  max c/t = F\xCE/0.5\xCEr" + kDot + "42.00" + kDot + kEps + " = 1.3424" + kDot + "42.00" + kDot + kEps +
+                     " = 56.38" + kDot + kEps + " = 45.87\n"
+                     "  Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = 16.75/45.87 = 0.365\n"
+                     "Stege\n"
+                     "  Q-Klasse 1 f\x81r \xBA = 0.882731,  c/t = 23.00 (beidseitig gest\x81tzt, " + kPsi + " = 0.535) < 37.802" +
+                     kDot + kEps + " = 30.76\n"
+                     "  " + F + "195.04) = 1.8201\n"
+                     "  max c/t = F\xCE/0.5\xCEr" + kDot + "49.61" + kDot + kEps + " = 1.3491" + kDot + "49.61" + kDot + kEps +
+                     " = 66.93" + kDot + kEps + " = 54.46\n"
+                     "  Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = 23.00/54.46 = 0.422\n"
+                     "Gesamt: Q-Klasse 1,  c/t-Ausnutzung U\xCE\\c/t\xCEr = 0.422  <  1  " + kOk + "\xCEr\n"));
+}
+
+// A section of class 4 by Table 5.2 that the stress level raises to class
+// 3 (EN 1993-1-1 5.5.2(9)) says both: RHS 200 × 200 × 5 (sharp corners) of
+// S460 under N = 400 kN, A = 3900 mm², σ = 102.564 N/mm², every wall c/t =
+// 190/5 = 38, ε = (235/460)^0.5 = 0.714751, R = 53.165 > 42 (42·ε =
+// 30.02); F = 460/102.564 = 4.48500, 42·4.485^0.5 = 42·2.117782 = 88.947,
+// 88.947·ε = 63.575: class 3, U = 38/63.575 = 0.598.  88.95·ε = 63.577
+// would print 63.58: the raised limit takes a digit more.
+TEST_F(CtClass, AWallOfClass4ByTheTableTakenAsClass3SaysBoth) {
+  ProfileRecord p = Parametric(PROFILE_RHS, GRADE_S460);
+  p.h = 200, p.b_fo = p.b_fu = 200, p.t_w = p.t_fo = p.t_fu = 5;
+  p = Computed(p);
+  ASSERT_NEAR(p.A, 3900, 1e-9);
+  int top = 0, bottom = 0, web = 0;
+  const std::string printed = Printed([&](OLIFile* f) {
+    EXPECT_EQ(Classify_Section_ct(&p, 400e3, 0, 0, 1.0, 0, 0, &top, &bottom, &web, 3, nullptr, f, 2, ""), 3);
+  });
+  EXPECT_EQ(top + bottom + web, 9);
+  const std::string wall =
+      "  Q-Klasse 4 nach Tab. 5.2 f\x81r \xBA = 1.000,  c/t = 38.00 (beidseitig gest\x81tzt) > 42.00" + kDot + kEps +
+      " = 30.02\n  F = f\xCE\\y\xCEr/(\xC0\xCE\\M0\xCEr" + kDot + "\xCC\xCE\\com,Ed\xCEr) = 460.0/(1.00" + kDot +
+      "102.564) = 4.4850\n  max c/t = F\xCE/0.5\xCEr" + kDot + "42.00" + kDot + kEps + " = 2.11778" + kDot + "42.00" + kDot +
+      kEps + " = 88.947" + kDot + kEps + " = 63.57  \x88  Q-Klasse 3 nach EC 3-1-1, 5.5.2(9)\n"
+      "  Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = 38.00/63.57 = 0.598\n";
+  EXPECT_EQ(printed, Lines_Of("Querschnittsklasse (" + kEps + " = 0.71475),  c/t-Ausnutzung bzgl. Q-Klasse 3\n"
+                              "Flansch oben\n" + wall + "Flansch unten\n" + wall + "Stege\n" + wall +
+                              "Gesamt: Q-Klasse 3,  c/t-Ausnutzung U\xCE\\c/t\xCEr = 0.598  <  1  " + kOk + "\xCEr\n"));
 }
 
 TEST_F(CtClass, TubeClassAndUtilisationWithAndWithoutTheStressLevel) {

@@ -189,6 +189,62 @@ TEST_F(ElasticMemberCheck, AnIChecksPlasticallyByItsPartialInternalForces) {
                               " = -20.15 kNm  \x88  U" + Sub("My") + " = 0.496\n"));
 }
 
+// Welded I and channel sections of class 3 get no plastic resistance
+// (EN 1993-1-1 6.2.3 to 6.2.5), and both routes classify the one web the
+// profile has.  Web 376 × 5 between flanges 200 × 12 (the channel's 100 ×
+// 12), S355 (ε = (235/355)^0.5 = 0.813617), M_y 200 kNm.
+//   The I with welds a = 4: its web between the welds c = 376 − 2·√2·4 =
+//   364.686, c/t = 72.937; in bending α = 0.5 of the plastic distribution:
+//   class 2 up to 41.5/0.5·ε = 83·ε = 67.53 < 72.94, class 3 up to 124·ε
+//   raised by the stress level.  The plastic route (method 2) refuses it
+//   with the class line, where the partial internal forces took M_pl =
+//   393.31 kNm and U = 0.509.  Elastically I_y = 200·400³/12 − 195·376³/12
+//   = 202 859 306.7 mm⁴, σ = 200·10⁶·200/I_y = 197.18 N/mm², U = 0.55544;
+//   the web's σ_com at c/2 = 182.343: 179.77 N/mm², F = 355/179.77 =
+//   1.97475, 124·1.97475^0.5 = 174.25, 174.25·ε = 141.77, U_c/t =
+//   72.937/141.77 = 0.5145.  Against class 2: 72.937/67.53 = 1.080.
+//   The channel's web of c = 376 between its flanges: c/t = 75.20 > 67.53,
+//   class 3 as well.
+TEST_F(ElasticMemberCheck, AnIOrChannelOfClass3GetsNoPlasticResistanceAndBothRoutesTakeOneWeb) {
+  ProfileRecord i = Parametric(PROFILE_I, GRADE_S355);
+  i.h = 400, i.b_fo = i.b_fu = 200, i.t_fo = i.t_fu = 12, i.t_w = 5, i.a_o = i.a_u = 4;
+  i = Computed(i);
+  ASSERT_NEAR(i.d_w, 364.686, 0.001);
+  ProfileRecord c = Parametric(PROFILE_C, GRADE_S355);
+  c.h = 400, c.b_fo = 100, c.t_fo = 12, c.t_w = 5;
+  c = Computed(c);
+  ASSERT_NEAR(c.d_w, 376, 1e-9);
+  for (const ProfileRecord& p : {i, c}) {
+    SCOPED_TRACE(p.type);
+    const Results plastic = Check(p, 2, 0, 200, 0, 0, 0);
+    EXPECT_EQ(plastic.flags, MEMBER_CHECK_NONE);
+    EXPECT_EQ(plastic.r[0], -7.0);  // nothing verified
+    EXPECT_TRUE(Has(plastic.text, "Q-Klasse des Profils 3 " + kRedOn + "\xCEH>\xCEr" + kColourOff +
+                                      " 2  \x88  genauer Nachweis erforderlich " + kFailed + "\n"))
+        << plastic.text;
+    EXPECT_FALSE(Has(plastic.text, "Grenzmomente"));
+    const std::string web = p.type == PROFILE_I ? "72.94" : "75.20";
+    EXPECT_TRUE(Has(plastic.text, "Steg\n   Q-Klasse 3 f\x81r \xBA = 0.500,  c/t = " + web +
+                                      " (beidseitig gest\x81tzt, Biegung) < "))
+        << plastic.text;
+  }
+  const Results plastic = Check(i, 2, 0, 200, 0, 0, 0);
+  EXPECT_TRUE(Has(plastic.text, "Steg\n   Q-Klasse 3 f\x81r \xBA = 0.500,  c/t = 72.94 (beidseitig gest\x81tzt, Biegung) < "
+                                    "174.25" + kDot + "\xBE = 141.77\n"))
+      << plastic.text;
+  EXPECT_TRUE(Has(plastic.text, "Ausnutzung U" + Sub("c/t") + " = (c/t)/(max c/t) = 72.94/67.53 = 1.080,  max c/t = 83.00" +
+                                    kDot + "\xBE = 67.53\n"))
+      << plastic.text;
+  const Results elastic = Check(i, 0, 0, 200, 0, 0, 0);
+  EXPECT_EQ(elastic.flags & 0x100, 0x100);
+  EXPECT_NEAR(elastic.r[1], 200e6 * 200 / 202859306.7 / 355, 2e-4);
+  EXPECT_TRUE(Has(elastic.text, "Steg\n   Q-Klasse 3 f\x81r c/t = 72.94 (beidseitig gest\x81tzt, Biegung) < 174.25" + kDot +
+                                    "\xBE = 141.77\n"))
+      << elastic.text;
+  EXPECT_TRUE(Has(elastic.text, "Ausnutzung U" + Sub("c/t") + " = (c/t)/(max c/t) = 72.94/141.77 = 0.514\n"))
+      << elastic.text;
+}
+
 // A steel typed as 240 N/mm² where the catalogue gives 235 for the
 // thickness: the library would check another strength, so nothing is
 // checked or printed.  Forces below their tolerances count as none.

@@ -271,6 +271,89 @@ TEST_F(PlasticMemberCheck, ARectangularTubeAboutZTakesItsWebsOfFullHeight) {
                               " = 32.00 cm\xFD,  A" + Sub("") + " = 45.44 cm\xFD"));
 }
 
+// a of EN 1993-1-1 6.2.9.1(5) is capped at 0.5, and its line says so: the
+// chord RHS 200 × 150 × 8 (sharp corners) of S355, A = 5344 mm², A_f =
+// 2·150·8 = 2400 mm², (5344 − 2400)/5344 = 0.550898 > 0.5.  N_pl,Rd =
+// 5344·355 = 1897.12 kN.
+//   N = −800 kN: n = 800/1897.12 = 0.421692, f_N,y = 0.578308/0.75 =
+//   0.771077, the moment it reduces named M_pl,N,y,Rd.
+//   N = −50 kN: n = 50/1897.12 = 0.026356, f_N,y = 0.973644/0.75 = 1.29819
+//   > 1, capped at 1; the resistance the check divides by is still the one
+//   reduced by the normal force, M_pl,N,y,Rd = M_pl,y,Rd·1.  n prints with
+//   the digits that give 1.298: (1 − 0.026)/0.75 = 1.29867 would give 1.299.
+TEST_F(PlasticMemberCheck, ACappedAAndACappedFactorAreSaidAndTheReducedMomentNamed) {
+  ProfileRecord p = Parametric(PROFILE_RHS, GRADE_S355);
+  p.h = 200, p.b_fo = p.b_fu = 150, p.t_w = p.t_fo = p.t_fu = 8;
+  p = Computed(p);
+  const std::string dot = "\xCE/.\xCEr";
+  const std::string a_line = ",  a = (A" + Sub("") + "-A" + Sub("f") + ")/A" + Sub("") + " = 0.551 > 0.5  \x88  a = 0.5\n" +
+                             "   A" + Sub("f") + " = 2" + dot + "b" + Sub("f") + dot + "t" + Sub("f") + " = 24.00 cm\xFD,  A" +
+                             Sub("") + " = 53.44 cm\xFD  \x88  M" + Sub("pl,N,y,Rd") + " = M" + Sub("pl,y,Rd") + dot + "f" +
+                             Sub("N,y") + " = ";
+  Outcome o = Check(p, -800e3, 15e6, 0, 0, 0, 0);
+  EXPECT_TRUE(Has(o.text, "f" + Sub("N,y") + " = (1-n)/(1-0.5" + dot + "a) = 0.771  <  1,  n = |N" + Sub("Ed") + "|/N" +
+                              Sub("pl,Rd") + " = 800.00/1897.12 = 0.422" + a_line))
+      << o.text;
+  EXPECT_TRUE(Has(o.text, "Nachweis: |M" + Sub("y,Ed") + "|/M" + Sub("pl,N,y,Rd") + " = 15.00/")) << o.text;
+
+  o = Check(p, -50e3, 15e6, 0, 0, 0, 0);
+  EXPECT_TRUE(Has(o.text, "f" + Sub("N,y") + " = (1-n)/(1-0.5" + dot + "a) = 1.298  >  1 \x88 f" + Sub("N,y") +
+                              " = 1,  n = |N" + Sub("Ed") + "|/N" + Sub("pl,Rd") + " = 50.00/1897.12 = 0.0264" + a_line))
+      << o.text;
+  EXPECT_TRUE(Has(o.text, "Nachweis: |M" + Sub("y,Ed") + "|/M" + Sub("pl,N,y,Rd") + " = 15.00/")) << o.text;
+  EXPECT_FALSE(Has(o.text, "M" + Sub("pl,y,Rd") + " = M" + Sub("pl,y,Rd"))) << o.text;
+  // W_pl,y = 150·200²/4 − 134·184²/4 = 365 824 mm³: M_pl,y,Rd = 129.87 kNm
+  // (the section model within 0.1 %), U = 15/129.87 = 0.1155.
+  EXPECT_NEAR(o.U_62, 15e6 / (365824.0 * 355), 2e-4);
+}
+
+// A circular tube with one moment keeps its sign in the heading, and its
+// verdict divides the moment's magnitude: the tube 88.9 × 5, N -100 kN,
+// M -2 kNm: M_pl,N,Rd = 8.2809·0.85365 = 7.0690 kNm, U = 2/7.0690 = 0.28293
+// (the normal force governs with 100/309.71 = 0.32289).
+TEST_F(PlasticMemberCheck, ACircularTubeWithOneMomentKeepsItsSign) {
+  const Outcome o = Check(Tube(), -100000, -2e6, 0, 0, 0, 0);
+  EXPECT_NEAR(o.U_62, 100e3 / (M_PI / 4 * (88.9 * 88.9 - 78.9 * 78.9) * 235), 1e-6);
+  EXPECT_TRUE(Has(o.text, "plastischer Spannungsnachweis f\x81r  N" + Sub("Ed") + " = -100.00 kN, M" + Sub("Ed") +
+                              " = -2.00 kNm\n"))
+      << o.text;
+  EXPECT_TRUE(Has(o.text, "Nachweis: |M" + Sub("Ed") + "|/M" + Sub("pl,N,Rd") + " = 2.00/7.07 = 0.283  <  1")) << o.text;
+  // Two moments give the resultant, which the line before says.
+  const Outcome both = Check(Tube(), -100000, -3e6, 2e6, 0, 0, 0);
+  EXPECT_TRUE(Has(both.text, "Kreis-Hohlprofil:  M = (M" + Sub("y") + "\xFD+M" + Sub("z") + "\xFD)" + kEsc + "/1/2" + kEsc +
+                                 "r = 3.61 kNm\n"))
+      << both.text;
+}
+
+// A hollow section of uniform thickness takes the shear areas of EN 1993-1-1
+// 6.2.6(3) whether it is hot-finished or cold-formed: RHS 120 × 80 × 4 of
+// S355 without corner radii, A = 2·4·200 − 4·16 = 1536 mm², A_vz = 1536·120/
+// 200 = 921.6, A_vy = 1536·80/200 = 614.4 mm² (the webs of a box welded from
+// plates gave A_vy = 2·80·4 = 640).  V_y = 129 kN: V_pl,y,Rd =
+// 614.4·355/√3 = 125.926 kN, U = 1.0244 (640 gave 131.17 kN and 0.983).
+// Walls of two thicknesses (webs 4, flanges 6) keep the webs' area: A_vz =
+// 2·4·(120 − 12) = 864 mm².
+TEST_F(PlasticMemberCheck, AnRhsOfUniformThicknessTakesTheHollowSectionsShearAreas) {
+  ProfileRecord p = Parametric(PROFILE_RHS, GRADE_S355);
+  p.h = 120, p.b_fo = p.b_fu = 80, p.t_w = p.t_fo = p.t_fu = 4;
+  for (int hot : {0, 1}) {
+    p.hot_finished = hot;
+    const ProfileRecord q = Computed(p);
+    ASSERT_NEAR(q.A, 1536, 1e-9);
+    EXPECT_NEAR(q.A_vz, 921.6, 1e-9) << hot;
+    EXPECT_NEAR(q.A_vy, 614.4, 1e-9) << hot;
+    const Outcome o = Check(q, 0, 0, 0, 129e3, 0, 0);
+    EXPECT_NEAR(o.U_62, 129e3 / (614.4 * 355 / std::sqrt(3.0)), 1e-6) << hot;
+    EXPECT_TRUE(Has(o.text, "|V" + Sub("y,Ed") + "|/V" + Sub("pl,y,Rd") + " = 129.00/125.93 = 1.024  >  1  " + kNotOk))
+        << o.text;
+  }
+  ProfileRecord two = p;
+  two.t_fo = two.t_fu = 6;
+  two = Computed(two);
+  EXPECT_NEAR(two.A_vz, 864, 1e-9);
+  EXPECT_NEAR(two.A_vy, two.A - 864, 1e-9);
+}
+
 // The plastic resistances of hollow sections need class 2 (EN 1993-1-1
 // 6.2.3 to 6.2.5), as those of I-likes; S235 (ε² = 1), N -100 kN:
 //   CHS 139.8 × 2: d/t = 69.9 ≤ 70: class 2, checked: A = π·2·137.8 =
