@@ -476,11 +476,13 @@ static void Print_Long(OLIFile* oli, const CtPart* p, unsigned* eps_decimals) {
   }
   if (eps_decimals) return;  // the collecting pass prints nothing
 
-  // α of uniform compression stands for every class; else where a limit
-  // is formed from it.
-  const bool alpha_shown = Steel_Plate(p) && p->limits_12 == CT_LIMITS_12 && (n_alpha > 0 || p->uniform);
+  // α of uniform compression stands for every class (aluminium's too);
+  // else where a limit is formed from it.
+  const bool plate = p->kind == CT_PART_INTERNAL || p->kind == CT_PART_OUTSTAND;
+  const bool alpha_shown = (Steel_Plate(p) && p->limits_12 == CT_LIMITS_12 && (n_alpha > 0 || p->uniform)) ||
+                           (p->alu && plate && p->uniform);
   FormulaNumber alpha = {}, psi = {}, k_sigma = {};
-  if (alpha_shown) alpha = Alpha_Text(p, alpha_classes, alpha_decimals, n_alpha);
+  if (alpha_shown) alpha = Alpha_Text(p, alpha_classes, alpha_decimals, p->alu ? 0 : n_alpha);
   if (Psi_Formed(p)) Psi_Texts(p, L3_decimals, n_L3, &psi, &k_sigma);
   const char* ratio = Ratio_Name(p->kind);
   const char* dot = OLI_Mult_Dot;
