@@ -6,9 +6,11 @@
 #include <cmath>
 #include <cstdint>
 
+#include "jovlib/formula_numbers.h"
 #include "jovlib/olitext.h"
 #include "jovlib/utilisation.h"
 #include "stahl_ec3/ct_class.h"
+#include "stahl_ec3/ct_part.h"
 #include "stahl_ec3/ct_symbols.h"
 #include "stahl_ec3/profil_stress.h"
 
@@ -37,6 +39,9 @@ struct SectionRun {
   int requested_class;
   OLIFile* oli;
   int print_mode;
+  // The collecting pass before the account: the decimal counts of ε with
+  // which every line of every part recomputes (null: no such pass).
+  unsigned* eps_decimals;
   int cls[SLOTS];
   double u[SLOTS];
   double alpha_12[SLOTS];  // α of the class 1 and 2 limits per slot
@@ -44,7 +49,8 @@ struct SectionRun {
 };
 
 static SectionRun Start_Run(const MaterialRecord* material, double eps, int not_welded,
-                            double gamma_M0, int requested_class, OLIFile* oli, int print_mode) {
+                            double gamma_M0, int requested_class, OLIFile* oli, int print_mode,
+                            unsigned* eps_decimals = nullptr) {
   SectionRun run;
   run.material = material;
   run.eps = eps;
@@ -53,6 +59,7 @@ static SectionRun Start_Run(const MaterialRecord* material, double eps, int not_
   run.requested_class = requested_class;
   run.oli = oli;
   run.print_mode = print_mode;
+  run.eps_decimals = eps_decimals;
   for (int s = 0; s < SLOTS; ++s) run.cls[s] = 0, run.u[s] = 0.0, run.alpha_12[s] = 0.0;
   run.last.kept = false;
   return run;
@@ -78,9 +85,10 @@ static int Classify(SectionRun* run, const char* label, int kind, double c_t, do
     *u = last->u;
     return last->cls;
   }
-  const int cls = Classify_Part_ct_Eps(run->material, run->eps, kind, run->not_welded, c_t, alpha,
-                                       alpha_12, sigma, run->gamma_M0, run->requested_class, u,
-                                       run->oli, run->print_mode, label);
+  const int cls = Classify_Part_ct_Account(run->material, run->eps, run->eps_decimals, kind,
+                                           run->not_welded, c_t, alpha, alpha_12, sigma,
+                                           run->gamma_M0, run->requested_class, u, run->oli,
+                                           run->print_mode, label);
   if (run->oli && run->print_mode >= 1) Write_OLI_Text(run->oli, "\n");
   if (!run->oli) *last = PartMemo{true, kind, c_t, alpha, alpha_12, sigma, cls, *u};
   return cls;
@@ -98,7 +106,7 @@ static void Classify_Overhang(SectionRun* run, int slot, const char* label, doub
                               double t, double sigma) {
   if (run->cls[slot] <= 0 || overhang <= 0.001) return;
   double u = 0.0;
-  const int cls = Classify(run, label, CT_PART_OUTSTAND, Ratio(overhang, t), 1.0, 1.0, sigma, &u);
+  const int cls = Classify(run, label, CT_PART_OUTSTAND, Ratio(overhang, t), Uniform, 1.0, sigma, &u);
   if (cls > run->cls[slot]) run->cls[slot] = cls;
   if (u > run->u[slot]) run->u[slot] = u;
 }
@@ -124,7 +132,8 @@ static void Check_Angle_in_Compression(SectionRun* run, const ProfileRecord* p,
   if (u > run->u[SLOT_WEB]) run->u[SLOT_WEB] = u;
 }
 
-static void Print_Head(const SectionRun* run, const ProfileRecord* p, const char* label) {
+static void Print_Head(const SectionRun* run, const ProfileRecord* p, const char* label,
+                       const FormulaNumber* eps) {
   OLIFile* oli = run->oli;
   if (run->print_mode < 2) {
     if (run->print_mode == 1 && run->requested_class >= 1)
@@ -134,7 +143,7 @@ static void Print_Head(const SectionRun* run, const ProfileRecord* p, const char
   }
   Write_OLI_Text(oli, "%sQuerschnittsklasse", OLI_Indent_Prefix);
   if (label) Write_OLI_Text(oli, "%s", label);
-  Write_OLI_Text(oli, " (" OLI_EPSILON " = %.2lf)"_cp, run->eps);
+  Write_OLI_Text(oli, " (" OLI_EPSILON " = %s)"_cp, eps->text);
   if (run->requested_class > 0)
     Write_OLI_Text(oli, ",  c/t-Ausnutzung bzgl. Q-Klasse %d", run->requested_class);
   Write_OLI_Text(oli, p->type == PROFILE_ROUND_BAR ? ": " : "\n");
@@ -230,8 +239,8 @@ static void Classify_Parts(SectionRun* run, const ProfileRecord* p, double N, do
       break;
     case PROFILE_Z:  // always classified in uniform compression
       run->alpha_12[SLOT_TOP] = run->alpha_12[SLOT_WEB] = 1.0;
-      Classify_Slot(run, SLOT_TOP, "Flansche", CT_PART_OUTSTAND, Ratio(p->c_f, p->t_fo), 1.0, 0.0);
-      Classify_Slot(run, SLOT_WEB, "Steg", CT_PART_INTERNAL, Ratio(p->d_w, p->t_w), 1.0, 0.0);
+      Classify_Slot(run, SLOT_TOP, "Flansche", CT_PART_OUTSTAND, Ratio(p->c_f, p->t_fo), Uniform, 0.0);
+      Classify_Slot(run, SLOT_WEB, "Steg", CT_PART_INTERNAL, Ratio(p->d_w, p->t_w), Uniform, 0.0);
       break;
     default:
       break;
@@ -280,10 +289,19 @@ int Classify_Section_ct(const ProfileRecord* p, double N, double My, double Mz, 
   Classify_Parts(&run, p, N, My, Mz, gamma_M0);
   // A section whose plates all stay in tension has nothing to classify:
   // like one in tension alone it prints nothing, not even its head.  Else
-  // the parts are classified again, now with their accounts.
+  // the parts are classified again, now with their accounts, after a pass
+  // that finds the decimals of ε with which each "L·ε = V" recomputes.
   if (oli && (run.cls[SLOT_TOP] > 0 || run.cls[SLOT_BOTTOM] > 0 || run.cls[SLOT_WEB] > 0)) {
+    unsigned eps_decimals = FORMULA_ANY_DECIMALS;
+    if (print_mode >= 2) {
+      run = Start_Run(&material, eps, p->rolled, gamma_reduction, requested_class, nullptr,
+                      print_mode, &eps_decimals);
+      Classify_Parts(&run, p, N, My, Mz, gamma_M0);
+    }
+    FormulaNumber eps_text = {eps, 2, {}};
+    Format_Recomputing_Number(&eps_text, eps_decimals);
     run = Start_Run(&material, eps, p->rolled, gamma_reduction, requested_class, oli, print_mode);
-    Print_Head(&run, p, label);
+    Print_Head(&run, p, label, &eps_text);
     Classify_Parts(&run, p, N, My, Mz, gamma_M0);
   }
 

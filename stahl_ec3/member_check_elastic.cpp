@@ -10,6 +10,7 @@
 #include "jovlib/olifont.h"
 #include "jovlib/olitext.h"
 #include "jovlib/utilisation.h"
+#include "stahl_ec3/ct_checks.h"
 #include "stahl_ec3/ct_class.h"
 #include "stahl_ec3/ct_print.h"
 #include "stahl_ec3/member_check.h"
@@ -250,19 +251,23 @@ int Check_Section_Elastic(const ProfileRecord* p, double gamma, int class_option
                                        Get_Max_Element_Thickness(p));
   if (std::fabs(fy - p->material.fy) > 1) return MEMBER_CHECK_GRADE_MISMATCH;
   const int options[10] = {method, 0, 0, 1, 0, 0, 0, 0, 1, 1};
-  if (p->type == PROFILE_CHS && p->source != PROFILE_SOURCE_IMPORTED && U_ct) {
-    // A circular hollow section is classed by d/t (EN 1993-1-1 Table 5.2,
-    // EN 1999-1-1 6.1.4.3 for aluminium) as the joint's range of validity
-    // classes it: the library's thin-walled model draws the ring as a
-    // polygon of flat plates, and the c/t of one of them says nothing of
-    // the ring's class.  The plastic methods need class 2.
+  if (p->source != PROFILE_SOURCE_IMPORTED && p->type >= PROFILE_FLAT && p->type <= PROFILE_BOX && U_ct) {
+    // A section the module classifies takes its own class and c/t
+    // utilisation, with their account: its plates with the widths c of
+    // the profile (a welded web between its welds, whichever method), and
+    // a circular hollow section by d/t (EN 1993-1-1 Table 5.2, EN 1999-1-1
+    // 6.1.4.3 for aluminium) as the joint's range of validity classes it,
+    // not by the polygon of flat plates of the library's thin-walled model.
+    // The plastic methods need class 2: a section of class 3 or 4 gets no
+    // plastic resistance (EN 1993-1-1 6.2.3 to 6.2.5).
     MemberCtUtilisation ct = {0.0, method == 0 ? 3 : 2};
-    Classify_Section_ct(p, -N * 1000, -My * 1e6, -Mz * 1e6, gamma, class_option_1,
-                        class_option_2, nullptr, nullptr, nullptr, ct.demanded_class, &ct.u, file,
-                        level, "");
-    return Check_Section_by_Library_ct(d, options, &ct, proof, gamma, N, My, Mz, Vy, Vz, Tt, Tw,
-                                       B, U, U_sigma, U_ct, sigma_max, sigma_min, tau, sigma_v,
-                                       M_pl, file, level);
+    const int cls = Classify_Section_ct(p, -N * 1000, -My * 1e6, -Mz * 1e6, gamma, class_option_1,
+                                        class_option_2, nullptr, nullptr, nullptr,
+                                        ct.demanded_class, &ct.u, file, level, "");
+    if (method != 0 && Judge_Required_Class(p, CHECK_METHOD_ELASTIC_PLASTIC, cls, level > 0 ? file : nullptr, 1))
+      return MEMBER_CHECK_NONE;
+    return Check_Section_by_Library_ct(d, options, &ct, proof, gamma, N, My, Mz, Vy, Vz, Tt, Tw, B, U,
+                                       U_sigma, U_ct, sigma_max, sigma_min, tau, sigma_v, M_pl, file, level);
   }
   return Check_Section_by_Library(d, options, proof, gamma, p->type == PROFILE_CHS, N, My, Mz, Vy,
                                   Vz, Tt, Tw, B, U, U_sigma, U_ct, sigma_max, sigma_min, tau,

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "host/cp850.h"
+#include "jovlib/formula_numbers.h"
 #include "jovlib/olifont.h"
 #include "jovlib/olitext.h"
 #include "jovlib/utilisation.h"
@@ -37,6 +38,15 @@ void Print_Plastic_Verdict(const PlasticCheck* c, double u) {
   const UtilisationVerdict v = Judge_Utilisation(u);
   Write_OLI_Text(c->file, " = %.3lf  %s  1  %s╬r"_cp, v.shown, Get_Verdict_Sign(&v), Get_Verdict_Marker(&v));
   Write_OLI_Text(c->file, "\n");
+}
+
+void Print_Plastic_Quotient_Verdict(const PlasticCheck* c, double E, double R, double u) {
+  if (c->printing && R > 0.001) {
+    FormulaNumber e = {E, 2, {}}, r = {R, 2, {}};
+    Format_Verdict_Numbers(&e, &r, Judge_Utilisation(u).shown);
+    Write_OLI_Text(c->file, " = %s/%s", e.text, r.text);
+  }
+  Print_Plastic_Verdict(c, u);
 }
 
 void Start_Plastic_Verdict(const PlasticCheck* c) {
@@ -119,12 +129,13 @@ static void Print_Items(const PlasticCheck* c) {
   }
 }
 
-// A circular tube takes the resultant shear and moment.
+// A circular tube takes the resultant of two shears and of two moments,
+// and a single one as it is, with its sign: its heading prints it so.
 static void Combine_Tube_Forces(PlasticCheck* c) {
   const bool shears = std::fabs(c->Vy) > 0.001 && std::fabs(c->Vz) > 0.001;
   const bool moments = std::fabs(c->My) > 0.001 && std::fabs(c->Mz) > 0.001;
-  c->Vz = std::sqrt(c->Vz * c->Vz + c->Vy * c->Vy);
-  c->My = std::sqrt(c->My * c->My + c->Mz * c->Mz);
+  c->Vz = shears ? std::sqrt(c->Vz * c->Vz + c->Vy * c->Vy) : std::fabs(c->Vz) > 0.001 ? c->Vz : c->Vy;
+  c->My = moments ? std::sqrt(c->My * c->My + c->Mz * c->Mz) : std::fabs(c->My) > 0.001 ? c->My : c->Mz;
   c->Vy = c->Mz = 0.0;
   if (!c->printing || !(shears || moments)) return;
   OLIFile* f = c->file;
@@ -297,7 +308,7 @@ static void Check_Torsion(PlasticCheck* c) {
   if (f && U_T > 0.001) {
     Start_Plastic_Verdict(c);
     Write_OLI_Text(f, "Í╬\\t,Ed╬r/Í╬\\Rd╬r"_cp);
-    Print_Plastic_Verdict(c, U_T);
+    Print_Plastic_Quotient_Verdict(c, c->tau_t, c->W_t > 0.001 ? c->tau_Rd : 0.0, U_T);
   }
 }
 
@@ -398,10 +409,10 @@ static void Check_Shear(PlasticCheck* c) {
     if (f) {
       Start_Plastic_Verdict(c);
       if (c->chs)
-        Write_OLI_Text(f, "V╬\\Ed╬r/V╬\\%sRd╬r"_cp, c->index_Vz);
+        Write_OLI_Text(f, "|V╬\\Ed╬r|/V╬\\%sRd╬r"_cp, c->index_Vz);
       else
         Write_OLI_Text(f, "|V╬\\z,Ed╬r|/V╬\\%sz,Rd╬r"_cp, c->index_Vz);
-      Print_Plastic_Verdict(c, u);
+      Print_Plastic_Quotient_Verdict(c, kN(std::fabs(c->Vz)), kN(c->Vz_Rd), u);
     }
     if (c->failed) return;
   }
@@ -411,7 +422,7 @@ static void Check_Shear(PlasticCheck* c) {
     if (f) {
       Start_Plastic_Verdict(c);
       Write_OLI_Text(f, "|V╬\\y,Ed╬r|/V╬\\%sy,Rd╬r"_cp, c->index_Vy);
-      Print_Plastic_Verdict(c, u);
+      Print_Plastic_Quotient_Verdict(c, kN(std::fabs(c->Vy)), kN(c->Vy_Rd), u);
     }
   }
 }
@@ -437,12 +448,12 @@ static void Print_Shear_Rho(const PlasticCheck* c, char axis, double V, double V
   const double half = 0.5 * V_Rd;
   const char* sign = Get_Less_Sign_LE(float(half), float(std::fabs(V)));
   if (c->chs) {
-    Write_OLI_Text(f, "%.1lf%sV╬\\%sRd╬r = %.2lf kN  %s  V╬\\Ed╬r = %.2lf kN"_cp, 0.5, dot,
+    Write_OLI_Text(f, "%.1lf%sV╬\\%sRd╬r = %.2lf kN  %s  |V╬\\Ed╬r| = %.2lf kN"_cp, 0.5, dot,
                    c->index_Vz, kN(half), sign, kN(std::fabs(V)));
     if (rho <= 0.001)
       Write_OLI_Text(f, ":  ╦ = %.0lf  (keine Abminderung)"_cp, rho);
     else
-      Write_OLI_Text(f, ":  ╦ = (V╬\\Ed╬r/(%.1lf%sV╬\\%sRd╬r) - 1)² = %.3lf"_cp, 0.5, dot,
+      Write_OLI_Text(f, ":  ╦ = (|V╬\\Ed╬r|/(%.1lf%sV╬\\%sRd╬r) - 1)² = %.3lf"_cp, 0.5, dot,
                      c->index_Vz, unclamped);
     if (unclamped > 1.001) Write_OLI_Text(f, " > 1  ê  ╦ = 1"_cp);
     Write_OLI_Text(f, "\n");

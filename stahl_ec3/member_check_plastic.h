@@ -43,6 +43,11 @@ double Take_Plastic_Utilisation(PlasticCheck* c, double u);
 void Start_Plastic_Verdict(const PlasticCheck* c);
 // The verdict line's end: " = %.3lf  <sign>  1  <marker>" and the line end.
 void Print_Plastic_Verdict(const PlasticCheck* c, double u);
+// The same of a utilisation E/R, E and R in the units their own lines
+// print them in: when printing, " = e/r" first, with the decimals that
+// make e/r the utilisation shown; R not above 0.001 (the utilisation of a
+// vanished resistance) prints no quotient.
+void Print_Plastic_Quotient_Verdict(const PlasticCheck* c, double E, double R, double u);
 // Appends text to an index ("pl," + "V,").
 void Extend_Plastic_Index(char* index, const char* text);
 // The dot of products in formulas; kN, kNm, cm², cm³ of N, Nmm, mm², mm³.

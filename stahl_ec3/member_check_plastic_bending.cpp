@@ -8,8 +8,10 @@
 #include <cstring>
 
 #include "host/cp850.h"
+#include "jovlib/formula_numbers.h"
 #include "jovlib/olifont.h"
 #include "jovlib/olitext.h"
+#include "jovlib/utilisation.h"
 #include "stahl_ec3/member_check.h"
 #include "stahl_ec3/member_check_plastic.h"
 
@@ -95,7 +97,7 @@ void Run_Plastic_Normal_Force(PlasticCheck* c) {
   if (c->printing) Write_OLI_Text(f, "%s╬_Normalkraft\n"_cp, OLI_Indent_Prefix);
   Start_Plastic_Verdict(c);
   Write_OLI_Text(f, "|N╬\\Ed╬r|/N╬\\%sRd╬r"_cp, c->index_N);
-  Print_Plastic_Verdict(c, u);
+  Print_Plastic_Quotient_Verdict(c, kN(std::fabs(c->N)), kN(c->N_Rd), u);
 }
 
 // 6.2.8(5): the bending resistances reduced by the shear forces.
@@ -160,11 +162,26 @@ static void Reduce_Bending_by_Shear(PlasticCheck* c) {
   }
 }
 
+// The factors f_N of 6.2.9.1 as formulas of {n, a} as printed, for the
+// factor and for the digits its line prints n and a with.
+static double Factor_Square(const double* x, const void*) { return 1 - x[0] * x[0]; }
+static double Factor_Tube(const double* x, const void*) { return 1 - std::pow(x[0], 1.7); }
+static double Factor_A(const double* x, const void*) { return (1 - x[0]) / (1 - 0.5 * x[1]); }
+static double Factor_I_z(const double* x, const void*) {
+  const double r = x[1] < 1 ? (x[0] - x[1]) / (1 - x[1]) : 1.0;
+  return 1 - r * r;
+}
+// a = (A - A_part)/A of {A, A_part} as printed.
+static double Area_Share(const double* x, const void*) { return (x[0] - x[1]) / x[0]; }
+static double Product_Of_Two(const double* x, const void*) { return x[0] * x[1]; }
+
 // What a reduction factor f_N of one axis says in the print.
 struct AxisFactor {
   double factor, unclamped;
   int form;        // FORM_*
-  double a;        // a of the a-formulas
+  FormulaOfPrinted formula;  // of {n, a}; null where f_N is 1 by the limits
+  double a;        // a of the a-formulas, at most 0.5
+  double a_share;  // (A - A_part)/A before that cap
   double A_part;   // the flange or web area of a
   double N_c_lim;  // the I's limit
   double A_w;      // the I's web area
@@ -182,36 +199,40 @@ static AxisFactor Axis_Factor(const PlasticCheck* c, int z, double n) {
   const double A = c->A_red;
   if (c->flat) {
     x.form = FORM_SQUARE;
-    x.unclamped = 1 - n * n;
+    x.formula = Factor_Square;
   } else if (c->chs) {
     x.form = FORM_TUBE;
-    x.unclamped = 1 - std::pow(n, 1.7);
+    x.formula = Factor_Tube;
   } else if (c->rhs) {
     x.form = FORM_A;
+    x.formula = Factor_A;
     // EN 1993-1-1 6.2.9.1(5): a_w = (A - 2bt)/A about y, a_f = (A - 2ht)/A
     // about z, with the full width b and height h.
     x.A_part = z ? 2 * p->h * p->t_w * (1 - c->rho_z)
                  : (p->b_fo * p->t_fo + p->b_fu * p->t_fu) * (1 - c->rho_y);
-    x.a = A > 0 ? std::fmin((A - x.A_part) / A, 0.5) : 0.0;
-    x.unclamped = (1 - n) / (1 - 0.5 * x.a);
   } else {  // I-like
     x.A_part = (p->b_fo * p->t_fo + p->b_fu * p->t_fu) * (1 - c->rho_y);
-    x.a = A > 0 ? std::fmin((A - x.A_part) / A, 0.5) : 0.0;
     x.A_w = (p->h - p->t_fo - p->t_fu) * p->t_w * (1 - c->rho_z);
     const double N = std::fabs(c->N);
+    bool below;
     if (!z) {
       x.N_c_lim = std::fmin(0.25 * c->N_Rd, 0.5 * x.A_w * fd);
-      const bool below = N <= x.N_c_lim + 0.001;
-      x.form = below ? FORM_I_BELOW : FORM_I_ABOVE;
-      x.unclamped = below ? 1.0 : (1 - n) / (1 - 0.5 * x.a);
+      below = N <= x.N_c_lim + 0.001;
+      x.formula = below ? nullptr : Factor_A;
     } else {
       x.N_c_lim = x.A_w * fd;
-      const bool below = N <= x.N_c_lim + 0.001 || n <= x.a + 0.001;
-      x.form = below ? FORM_I_BELOW : FORM_I_ABOVE;
-      const double r = x.a < 1 ? (n - x.a) / (1 - x.a) : 1.0;
-      x.unclamped = below ? 1.0 : 1 - r * r;
+      x.a_share = A > 0 ? (A - x.A_part) / A : 0.0;
+      below = N <= x.N_c_lim + 0.001 || n <= std::fmin(x.a_share, 0.5) + 0.001;
+      x.formula = below ? nullptr : Factor_I_z;
     }
+    x.form = below ? FORM_I_BELOW : FORM_I_ABOVE;
   }
+  if (x.form == FORM_A || x.form == FORM_I_ABOVE || x.form == FORM_I_BELOW) {
+    x.a_share = A > 0 ? (A - x.A_part) / A : 0.0;
+    x.a = std::fmin(x.a_share, 0.5);
+  }
+  const double na[2] = {n, x.a};
+  x.unclamped = x.formula ? x.formula(na, nullptr) : 1.0;
   x.factor = Clamp01(x.unclamped);
   return x;
 }
@@ -219,7 +240,10 @@ static AxisFactor Axis_Factor(const PlasticCheck* c, int z, double n) {
 // The reduction of the moment resistance of one axis by the normal force:
 // M_before is the resistance it reduces, named by its index before the
 // normal force's "N," (index_M_before).  A circular tube takes the
-// resultant moment: its resistance and factor carry no axis.
+// resultant moment: its resistance and factor carry no axis.  n and a
+// print with the decimals that give the factor as printed, the factor
+// with those that give the reduced resistance from the one it reduces, and
+// the forces and areas with those that give n and a.
 static void Print_Axis_Factor(const PlasticCheck* c, int z, double n, const AxisFactor* x,
                               double M_before, const char* index_M_before) {
   OLIFile* f = c->file;
@@ -227,13 +251,27 @@ static void Print_Axis_Factor(const PlasticCheck* c, int z, double n, const Axis
   const char* ax_index = c->chs ? "" : z ? ",z" : ",y";  // "f_N,y"
   const char* ax_resistance = c->chs ? "" : z ? "z," : "y,";  // "M_pl,y,Rd"
   const char* index_M = z ? c->index_Mz : c->index_My;
+  const bool with_a = x->form == FORM_A || x->form == FORM_I_ABOVE;
+  FormulaNumber na[2] = {{n, 3, {}}, {x->a, 3, {}}}, unclamped = {x->unclamped, 3, {}};
+  if (x->formula) Format_Formula_Numbers(na, with_a ? 2 : 1, &unclamped, x->formula, nullptr);
+  FormulaNumber M[2] = {{kNm(M_before), 2, {}}, {x->factor, 3, {}}}, reduced = {kNm(M_before * x->factor), 2, {}};
+  Format_Formula_Numbers(M, 2, &reduced, Product_Of_Two, nullptr);
+  const bool divisible = c->N_Rd > 0.001;
+  FormulaNumber forces[2] = {{kN(std::fabs(c->N)), 2, {}}, {kN(c->N_Rd), 2, {}}};
+  if (divisible) Format_Formula_Numbers(forces, 2, &na[0], Quotient_Of_Printed, nullptr);
+  const bool capped = x->a_share > 0.5;
+  FormulaNumber areas[2] = {{cm2(c->A_red), 2, {}}, {cm2(x->A_part), 2, {}}}, share = na[1];
+  if (capped) share = {x->a_share, 3, {}};
+  Format_Formula_Numbers(areas, 2, &share, Area_Share, nullptr);
+
   if (c->chs)
     Write_OLI_Text(f, "%sAbminderung M:  ", OLI_Indent_Prefix);
   else
     Write_OLI_Text(f, "%sAbminderung M╬\\%s╬r:  "_cp, OLI_Indent_Prefix, z ? "z" : "y");
-  char M_line[160];
-  std::snprintf(M_line, sizeof M_line, "M╬\\%s%sRd╬r = M╬\\%s%sRd╬r%sf╬\\N%s╬r = %.2lf kNm"_cp, index_M,
-                ax_resistance, index_M_before, ax_resistance, dot, ax_index, kNm(M_before * x->factor));
+  char M_line[200];
+  std::snprintf(M_line, sizeof M_line, "M╬\\%s%sRd╬r = M╬\\%s%sRd╬r%sf╬\\N%s╬r = %s%s%s = %s kNm"_cp, index_M,
+                ax_resistance, index_M_before, ax_resistance, dot, ax_index, M[0].text, dot, M[1].text,
+                reduced.text);
   if (c->level < 2) {
     Write_OLI_Text(f, "%s", M_line);
     Write_OLI_Text(f, ",  f╬\\N%s╬r = %.3lf\n"_cp, ax_index, x->factor);
@@ -254,22 +292,21 @@ static void Print_Axis_Factor(const PlasticCheck* c, int z, double n, const Axis
   const char* sign = Get_Less_Sign_LE(float(x->unclamped), 1.0f);
   switch (x->form) {
     case FORM_SQUARE:
-      Write_OLI_Text(f, "f╬\\N%s╬r = 1-n² = %.3lf  %s  1"_cp, ax_index, x->unclamped, sign);
+      Write_OLI_Text(f, "f╬\\N%s╬r = 1-n² = %s  %s  1"_cp, ax_index, unclamped.text, sign);
       break;
     case FORM_TUBE:
-      Write_OLI_Text(f, "f╬\\N%s╬r = 1-n╬/1.7╬r = %.3lf  %s  1"_cp, ax_index, x->unclamped, sign);
+      Write_OLI_Text(f, "f╬\\N%s╬r = 1-n╬/1.7╬r = %s  %s  1"_cp, ax_index, unclamped.text, sign);
       break;
     case FORM_A:
-      Write_OLI_Text(f, "f╬\\N%s╬r = (1-n)/(1-0.5%sa) = %.3lf  %s  1"_cp, ax_index, dot, x->unclamped,
-                     sign);
+      Write_OLI_Text(f, "f╬\\N%s╬r = (1-n)/(1-0.5%sa) = %s  %s  1"_cp, ax_index, dot, unclamped.text, sign);
       break;
     case FORM_I_ABOVE:
       if (!z)
-        Write_OLI_Text(f, "%s  N╬\\Ed╬r > N╬\\c,lim╬r:  f╬\\N,y╬r = (1-n)/(1-0.5%sa) = %.3lf  %s  1"_cp,
-                       OLI_Indent_Prefix, dot, x->unclamped, sign);
+        Write_OLI_Text(f, "%s  N╬\\Ed╬r > N╬\\c,lim╬r:  f╬\\N,y╬r = (1-n)/(1-0.5%sa) = %s  %s  1"_cp,
+                       OLI_Indent_Prefix, dot, unclamped.text, sign);
       else
-        Write_OLI_Text(f, "%s  N╬\\Ed╬r > N╬\\c,lim╬r und n > a:  f╬\\N,z╬r = 1-((n-a)/(1-a))² = %.3lf  %s  1"_cp,
-                       OLI_Indent_Prefix, x->unclamped, sign);
+        Write_OLI_Text(f, "%s  N╬\\Ed╬r > N╬\\c,lim╬r und n > a:  f╬\\N,z╬r = 1-((n-a)/(1-a))² = %s  %s  1"_cp,
+                       OLI_Indent_Prefix, unclamped.text, sign);
       break;
     case FORM_I_BELOW:
       Write_OLI_Text(f, z ? "%sN╬\\Ed╬r ¾ N╬\\c,lim╬r oder n ¾ a:  f╬\\N,z╬r = 1  ê  "_cp
@@ -279,12 +316,17 @@ static void Print_Axis_Factor(const PlasticCheck* c, int z, double n, const Axis
       return;
   }
   if (x->unclamped > 1.001) Write_OLI_Text(f, " ê f╬\\N%s╬r = 1"_cp, ax_index);
-  Write_OLI_Text(f, ",  n = |N╬\\Ed╬r|/N╬\\%sRd╬r = %.3lf"_cp, c->index_N, n);
-  if (x->form == FORM_A || x->form == FORM_I_ABOVE) {
+  Write_OLI_Text(f, ",  n = |N╬\\Ed╬r|/N╬\\%sRd╬r"_cp, c->index_N);
+  if (divisible) Write_OLI_Text(f, " = %s/%s", forces[0].text, forces[1].text);
+  Write_OLI_Text(f, " = %s", na[0].text);
+  if (with_a) {
     const bool web = x->form == FORM_A && z;  // the RHS about z takes its webs
-    Write_OLI_Text(f, web ? ",  a = (A╬\\%s╬r-A╬\\w╬r)/A╬\\%s╬r = %.3lf ¾ 0.5\n"_cp
-                          : ",  a = (A╬\\%s╬r-A╬\\f╬r)/A╬\\%s╬r = %.3lf ¾ 0.5\n"_cp,
-                   c->index_A, c->index_A, x->a);
+    Write_OLI_Text(f, web ? ",  a = (A╬\\%s╬r-A╬\\w╬r)/A╬\\%s╬r = %s"_cp : ",  a = (A╬\\%s╬r-A╬\\f╬r)/A╬\\%s╬r = %s"_cp,
+                   c->index_A, c->index_A, share.text);
+    if (capped)
+      Write_OLI_Text(f, " > 0.5  ê  a = 0.5\n"_cp);
+    else
+      Write_OLI_Text(f, " ¾ 0.5\n"_cp);
     if (web) {
       Write_OLI_Text(f, "%s  A╬\\w╬r = 2%sh%st╬\\w╬r"_cp, OLI_Indent_Prefix, dot, dot);
       if (c->rho_z > 0.001) Write_OLI_Text(f, "%s(1-╦╬\\z╬r)"_cp, dot);
@@ -292,8 +334,8 @@ static void Print_Axis_Factor(const PlasticCheck* c, int z, double n, const Axis
       Write_OLI_Text(f, "%s  A╬\\f╬r = 2%sb╬\\f╬r%st╬\\f╬r"_cp, OLI_Indent_Prefix, dot, dot);
       if (c->rho_y > 0.001) Write_OLI_Text(f, "%s(1-╦╬\\y╬r)"_cp, dot);
     }
-    Write_OLI_Text(f, " = %.2lf cm²"_cp, cm2(x->A_part));
-    Write_OLI_Text(f, ",  A╬\\%s╬r = %.2lf cm²"_cp, c->index_A, cm2(c->A_red));
+    Write_OLI_Text(f, " = %s cm²"_cp, areas[1].text);
+    Write_OLI_Text(f, ",  A╬\\%s╬r = %s cm²"_cp, c->index_A, areas[0].text);
   } else if (x->form == FORM_TUBE) {
     Write_OLI_Text(f, "\n%s", OLI_Indent_Prefix);
   }
@@ -312,10 +354,14 @@ static void Reduce_Bending_by_Normal_Force(PlasticCheck* c, double n) {
     char index_before[PLASTIC_INDEX_SIZE];
     std::memcpy(index_before, z ? c->index_Mz : c->index_My, sizeof index_before);
     *M_Rd *= x.factor;
-    if (x.factor < 1) Extend_Plastic_Index(z ? c->index_Mz : c->index_My, "N,");
+    // Reduced by the normal force, whether its factor came out below 1 or
+    // was capped at 1: the moment the check divides by is M_N,Rd.
+    Extend_Plastic_Index(z ? c->index_Mz : c->index_My, "N,");
     if (c->printing) Print_Axis_Factor(c, z, n, &x, M_before, index_before);
   }
 }
+
+static double Sum_Of_Terms(const double* x, const void*) { return x[0] + x[1]; }
 
 static double Term(double M, double M_Rd, double exponent) {
   if (!(M_Rd > 0.001)) return 1000.0;
@@ -335,13 +381,14 @@ void Run_Plastic_Bending(PlasticCheck* c) {
         c, my ? Term(c->My, c->My_Rd, 1.0) : Term(c->Mz, c->Mz_Rd, 1.0));
     if (!f) return;
     Start_Plastic_Verdict(c);
-    // A circular tube divides the resultant moment, (M_y² + M_z²)^1/2.
+    // A circular tube divides its moment, the resultant (M_y² + M_z²)^1/2
+    // of two.
     if (c->chs)
-      Write_OLI_Text(f, "M╬\\Ed╬r/M╬\\%sRd╬r"_cp, c->index_My);
+      Write_OLI_Text(f, "|M╬\\Ed╬r|/M╬\\%sRd╬r"_cp, c->index_My);
     else
       Write_OLI_Text(f, my ? "|M╬\\y,Ed╬r|/M╬\\%sy,Rd╬r"_cp : "|M╬\\z,Ed╬r|/M╬\\%sz,Rd╬r"_cp,
                      my ? c->index_My : c->index_Mz);
-    Print_Plastic_Verdict(c, u);
+    Print_Plastic_Quotient_Verdict(c, kNm(std::fabs(my ? c->My : c->Mz)), kNm(my ? c->My_Rd : c->Mz_Rd), u);
     return;
   }
   double alpha = 1, beta = 1;
@@ -358,7 +405,11 @@ void Run_Plastic_Bending(PlasticCheck* c) {
   Write_OLI_Text(f, c->flat ? "|M╬\\y,Ed╬r|/M╬\\%sy,Rd╬r + |M╬\\z,Ed╬r|/M╬\\%sz,Rd╬r"_cp
                             : "(|M╬\\y,Ed╬r|/M╬\\%sy,Rd╬r)╬/║╬r + (|M╬\\z,Ed╬r|/M╬\\%sz,Rd╬r)╬/╗╬r"_cp,
                  c->index_My, c->index_Mz);
-  if (c->printing) Write_OLI_Text(f, " = %.3lf + %.3lf", ty, tz);
+  if (c->printing) {  // the terms with the decimals that give their sum as shown
+    FormulaNumber terms[2] = {{ty, 3, {}}, {tz, 3, {}}}, sum = {Judge_Utilisation(u).shown, 3, {}};
+    Format_Formula_Numbers(terms, 2, &sum, Sum_Of_Terms, nullptr);
+    Write_OLI_Text(f, " = %s + %s", terms[0].text, terms[1].text);
+  }
   Print_Plastic_Verdict(c, u);
   if (c->printing && !c->flat) {
     Write_OLI_Text(f, "%s  mit ║ = %.2lf,  ╗ = %.2lf"_cp, OLI_Indent_Prefix, alpha, beta);

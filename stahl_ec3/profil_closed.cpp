@@ -301,6 +301,11 @@ double Calc_Shear_Area_z(const ProfileRecord* p) {
     default:
       break;
   }
+  // A hollow section of uniform thickness, hot-finished or cold-formed
+  // (EN 1993-1-1 6.2.6(3)): A·h/(b + h) parallel to its depth, and A·b/(b + h)
+  // parallel to its width, which is what remains of A (Calc_Shear_Area_y).
+  // Only an RHS welded from plates of different thickness takes its webs.
+  if (p->type == PROFILE_RHS && tw == tf && tw == p->t_fu) return A * h / (h + p->b_fo);
   if (!p->rolled) {
     switch (p->type) {
       case PROFILE_L: case PROFILE_I: case PROFILE_H: case PROFILE_DIL: case PROFILE_S:

@@ -7,7 +7,10 @@
 // evaluation of the given forces (their partial forces are the ones
 // printed), only its utilisation is raised.  Every phase is bounded to 100
 // evaluations; without a bracket the largest λ found with U ≤ 1 stands,
-// which errs on the safe side.
+// which errs on the safe side.  Where every evaluation above that λ broke
+// off (a plate's check above 1 ends it), the search goes on between it and
+// the least λ that broke off, so that the utilisation is the one at which
+// the capacity ends, not the first factor that held.
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
@@ -46,6 +49,7 @@ struct Search {
   Point lo, hi;        // the bracket: U(lo) ≤ 1 < U(hi)
   bool has_lo, has_hi;
   bool found;          // lo lies in [0.995, 1]
+  double broken;       // the least λ whose evaluation broke off, 0 none
 };
 
 // Evaluates λ times the forces; answers the governing utilisation and
@@ -56,6 +60,7 @@ static double Evaluate_At(Search* s, double lambda, bool* complete) {
   for (int i = 0; i < 8; ++i) f[i] = lambda * s->forces[i];
   Evaluate_TSV(f, s->section, s->material, &s->scratch, nullptr);
   *complete = Is_Complete(&s->scratch);
+  if (!*complete && (s->broken == 0 || lambda < s->broken)) s->broken = lambda;
   const double U = Governing(&s->scratch);
   if (*complete && U <= 1 && (!s->has_lo || lambda > s->lo.lambda)) {
     s->lo = {lambda, U};
@@ -160,11 +165,17 @@ int Solve_TSV_Load_Factor(const double forces[8], const double material[2],
   const double U0 = Governing(result);
   if (search && forces && section && material && U0 > 0.005 && !(U0 >= 0.995 && U0 <= 1)) {
     Search s = {forces, material, section, {}, {1.0, U0}, {0, 0}, U0 < 1 && complete0, false,
-                false};
-    if (U0 < 1)
+                false, complete0 ? 0.0 : 1.0};
+    if (U0 < 1) {
       Bracket_From_Below(&s, U0);
-    else
+    } else {
       Bracket_From_Above(&s, U0, complete0);
+      if (!s.found && s.has_lo && !s.has_hi && s.broken > s.lo.lambda) {
+        s.hi = {s.broken, -1.0};  // no utilisation to interpolate with
+        s.has_hi = true;
+        Bracket_From_Below(&s, s.lo.U);
+      }
+    }
     if (!s.found && s.has_lo && s.has_hi && s.hi.U > 1) {
       const bool brent = s.lo.U <= Target && Refine_Brent(&s);
       if (!brent && !s.found && s.hi.U > 1) Interpolate(&s);

@@ -249,6 +249,34 @@ TEST_F(MemberSections, AnIBraceUnderThePlasticMethodTakesTheLibrarysPlasticRoute
   EXPECT_FALSE(Has(out, "Nachweis elastisch"));
 }
 
+// An I chord of class 3 under the plastic method gets no plastic
+// resistance: the class line refuses the plastic route and the section is
+// checked elastically.  Welded I, web 376 × 5 between flanges 200 × 12,
+// welds a = 4, S355: the web between its welds c/t = (376 − 2·√2·4)/5 =
+// 72.94 > 83·ε = 67.53 in bending: class 3.  M0 = 200 kNm at both ends:
+// I_y = 200·400³/12 − 195·376³/12 = 202 859 306.7 mm⁴, σ = 200·10⁶·200/I_y
+// = 197.18 N/mm², U = 197.18/355 = 0.55544 (the partial internal forces
+// gave 200/393.31 = 0.509).
+TEST_F(MemberSections, AnIChordOfClass3UnderThePlasticMethodIsCheckedElastically) {
+  JointRecord j = Joint(JOINT_TY, MEMBER_CHS, 1, MEMBER_IH);
+  j.factors.gM0 = 1.0;
+  j.checkSections = 1;
+  j.sectionMethod = 2;
+  j.print.resultMode = 1;
+  ProfileRecord chord = Parametric(PROFILE_I, GRADE_S355);
+  chord.h = 400, chord.b_fo = chord.b_fu = 200, chord.t_fo = chord.t_fu = 12, chord.t_w = 5;
+  chord.a_o = chord.a_u = 4;
+  j.geometry.chord = Computed(chord);
+  j.geometry.braces[0].profile = Computed(Tube(88.9, 5));
+  loads_[0].M0l = loads_[0].M0r = 200e6;
+  std::string out;
+  EXPECT_EQ(Run(j, &out), SECTIONS_CHECKED);
+  EXPECT_NEAR(Stored(RESULT_U_CHORD_SECTION), 200e6 * 200 / 202859306.7 / 355, 2e-4);
+  EXPECT_EQ(Count(out, "Q-Klasse des Profils 3 " + kRedOn + "\xCEH>\xCEr" + kColourOff + " 2"), 2) << out;
+  EXPECT_EQ(Count(out, kToElastic), 2) << out;
+  EXPECT_FALSE(Has(out, "Grenzmomente")) << out;
+}
+
 // An I brace whose steel is not the catalogue's cannot be verified
 // plastically: the switch to the elastic check is printed, which cannot
 // verify it either.  A designation of 14 characters (blanks around it

@@ -333,7 +333,7 @@ TEST_F(ProofVerdict, ACombinationsTotalIsPrintedOnceItsCrossSectionsHaveRaisedIt
   j.loads[0].N0l = j.loads[0].N0r = -1000e3;
   const std::string p = Proof();
   EXPECT_TRUE(Has_Lines(p, Brace1_Utilisation("100.00", "127.41") + " = 0.785  <  1  " + kOk + "\n")) << p;
-  const std::string after_section = "N" + Sub("Ed") + "|/N" + Sub("pl,Rd") + " = 0.323  <  1  " + kOk +
+  const std::string after_section = "N" + Sub("Ed") + "|/N" + Sub("pl,Rd") + " = 100.00/309.71 = 0.323  <  1  " + kOk +
                                     "\xCEr\n#END_OF_TEXT\n0x1004\n2 0.3\n0x0\n4\n-1\n" + Total("Lk1", " = 0.856") +
                                     "#END_OF_TEXT\n";
   EXPECT_NE(p.find(after_section), std::string::npos) << p;

@@ -42,8 +42,9 @@ int Written_Lines(const std::string& list) {
 }
 
 // The words of the body (below the page head) in rows: a word starts a new
-// row when its top lies more than half a line below the top of the row's
-// first word (indices and exponents stay in their row).
+// row when its top lies more than half a line below the top of the word
+// above it (indices and exponents stay in their row, also in a row that
+// holds both: a raised dot and an index lie more than half a line apart).
 std::vector<std::vector<Word>> Rows(std::vector<Word> words) {
   const double body_top = OLIV_BODY_TOP * kPointsPerCm;
   words.erase(std::remove_if(words.begin(), words.end(), [&](const Word& w) { return w.y0 < body_top; }),
@@ -51,7 +52,7 @@ std::vector<std::vector<Word>> Rows(std::vector<Word> words) {
   std::stable_sort(words.begin(), words.end(), [](const Word& a, const Word& b) { return a.y0 < b.y0; });
   std::vector<std::vector<Word>> rows;
   for (const Word& w : words) {
-    if (rows.empty() || w.y0 > rows.back().front().y0 + 5.0) rows.emplace_back();
+    if (rows.empty() || w.y0 > rows.back().back().y0 + 5.0) rows.emplace_back();
     rows.back().push_back(w);
   }
   for (auto& row : rows)

@@ -87,12 +87,34 @@ TEST_F(CtClass, SteelPartsTakeTheLimitsOfTable52) {
       // σ_com 200, γM0 1.0: L3 = 42·(355/200)^0.5 = 55.956, u = 43.018/55.956
       {"S355 internal, stress below fy", GRADE_S355, 0, 35, 1000, 200, 1.0, 3, 3, 0.768776},
       {"S355 internal, no γM0: no extension", GRADE_S355, 0, 35, 1000, 200, 0, 3, 4, 43.017809 / 42},
+      // The stress factor takes γM0: F = 355/(1.1·200) = 1.613636, L3 =
+      // 42·1.613636^0.5 = 42·1.270290 = 53.35218, U = 43.017809/53.35218
+      // = 0.806299 (355/200 alone gave 0.768776).
+      {"S355 internal, σ 200, γM0 1.1", GRADE_S355, 0, 35, 1000, 200, 1.1, 3, 3, 0.806299},
+      // σ 340 lies above f_y/γM0 = 322.73: no raise, R = 34.5/0.813617 =
+      // 42.40323 > 42: class 4 (355/340 alone would raise the limit to
+      // 42·1.021821 = 42.91648 and give class 3).
+      {"S355 internal, σ 340 above fy/γM0 1.1", GRADE_S355, 0, 34.5, 1000, 340, 1.1, 3, 4, 42.403231 / 42},
       {"S235 outstand in compression, c/t 10: R just above 10", GRADE_S235, 1, 10, 1000, 0, 0, 0, 3, 0},
       {"S235 outstand in compression, c/t 9.99", GRADE_S235, 1, 9.99, 1000, 0, 0, 0, 2, 0},
       {"requested class 1: u = 30/33", GRADE_S235, 0, 30, 1000, 0, 0, 1, 1, 30.0 / 33},
-      // α 0.5 ± 0.009 is bending: 72 / 83 / 124
-      {"α 0.509 bending, c/t 122 ≤ 124", GRADE_S235, 0, 122, 0.509, 0, 0, 0, 3, 0},
-      {"α 0.491 bending, c/t 126 > 124", GRADE_S235, 0, 126, 0.491, 0, 0, 0, 4, 0},
+      // Near bending the limits take α and ψ as they are, not those of
+      // ψ = −1: α 0.509, ψ = 1 − 1/0.509 = −0.964637, L3 = 42/(0.67 −
+      // 0.33·0.964637) = 42/0.351670 = 119.43 < 122: class 4 (not 124).
+      // α 0.491, ψ = −1.036660: L3 = 62·2.036660·1.036660^0.5 = 128.57.
+      {"α 0.509 near bending, c/t 122 > 119.43", GRADE_S235, 0, 122, 0.509, 0, 0, 0, 4, 0},
+      {"α 0.491 near bending, c/t 126 ≤ 128.57", GRADE_S235, 0, 126, 0.491, 0, 0, 0, 3, 0},
+      // Compressed over the whole width with a gradient (α above 1 stands
+      // for ψ = 1 − 1/α): the class-3 limit is 42/(0.67 + 0.33ψ), not that
+      // of uniform compression.  S355, c/t 38, α 2 (ψ 0.5): R = 38/0.813617
+      // = 46.70505, L3 = 42/0.835 = 50.29940, U = 0.928541 (42 gave 1.112).
+      {"S355 internal, ψ 0.5", GRADE_S355, 0, 38, 2.0, 0, 0, 3, 3, 0.928541},
+      // Outstands too: tip compressed, ψ 0.9 (α 10): kσ = 0.57 − 0.189 +
+      // 0.0567 = 0.4377, L3 = 21·0.4377^0.5 = 13.893 < 13.95: class 4;
+      // root compressed, ψ 0.5 (α −2): kσ = 0.578/0.84 = 0.688095, L3 =
+      // 21·0.688095^0.5 = 17.420 ≥ 16: class 3.
+      {"tip compressed, ψ 0.9, c/t 13.95 > 13.893", GRADE_S235, 1, 13.95, 10, 0, 0, 3, 4, 13.95 / 13.893369},
+      {"root compressed, ψ 0.5, c/t 16 ≤ 17.420", GRADE_S235, 1, 16, -2, 0, 0, 3, 3, 16 / 17.419816},
       // α 0.49: 36/0.49 = 73.47, 41.5/0.49 = 84.69
       {"α 0.49, c/t 73", GRADE_S235, 0, 73, 0.49, 0, 0, 0, 1, 0},
       {"α 0.49, c/t 84", GRADE_S235, 0, 84, 0.49, 0, 0, 0, 2, 0},
@@ -192,33 +214,47 @@ TEST_F(CtClass, PartAccountInTheLongAndTheShortForm) {
     const char* label;
     std::string printed;
   } cases[] = {
+      // Class 4 by Table 5.2 (35/0.813617 = 43.018 > 42, 42·ε = 34.17),
+      // taken as class 3 by the limit raised with F = 355/(1.0·200) =
+      // 1.775: 42·1.775^0.5 = 42·1.332291 = 55.956, 55.956·ε = 45.527;
+      // U = 35/45.527 = 0.769.
       {"S355 internal with the class-3 extension", Steel(GRADE_S355), 0, 0, 35, 1000, 200, 1.0, 3, 2,
        "Steg",
-       // 55.956·ε = 45.527; F = (355/200)^0.5 = 1.33229
-       "Steg\n  Q-Klasse 3 f\x81r \xBA = 1.000,  c/t = 35.00 (beidseitig gest\x81tzt) < 55.96" + kDot +
-           kEps + " = 45.53\n  \xCC\xCE\\com,Ed\xCEr = 200.00 N/mm" + kSquare + ":  max c/t = 1.3323" +
-           kDot + "42.00" + kDot + kEps + " = 55.96" + kDot + kEps + " = 45.53\n" +
-           "  Ausnutzung U\xCE\\c/t\xCEr = (c/t) / (max c/t) = 0.769"},
+       "Steg\n  Q-Klasse 4 nach Tab. 5.2 f\x81r \xBA = 1.000,  c/t = 35.00 (beidseitig gest\x81tzt) > 42.00" + kDot +
+           kEps + " = 34.17\n  F = f\xCE\\y\xCEr/(\xC0\xCE\\M0\xCEr" + kDot + "\xCC\xCE\\com,Ed\xCEr) = 355.0/(1.00" +
+           kDot + "200.00) = 1.7750\n  max c/t = F\xCE/0.5\xCEr" + kDot + "42.00" + kDot + kEps + " = 1.3323" + kDot +
+           "42.00" + kDot + kEps + " = 55.96" + kDot + kEps + " = 45.53  \x88  Q-Klasse 3 nach EC 3-1-1, 5.5.2(9)\n" +
+           "  Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = 35.00/45.53 = 0.769"},
       // The short form prints the ratio and the limit it is divided by, the
       // limit in units of ε with ε: 9.5/(10·1.00000) = 0.950.
       {"S235 outstand, short", Steel(GRADE_S235), 1, 0, 9.5, 1000, 0, 0, 2, 1, "Flansch",
-       "Flansch: Q-Klasse 2,  Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = 9.50/10.00 = 0.950  mit  max c/t = "
+       "Flansch: Q-Klasse 2,  Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = 9.50/10.00 = 0.950\n  mit  max c/t = "
        "10.00" + kDot + kEps + " = 10.00" + kDot + "1.00000 = 10.00"},
       // ε = (235/355)^0.5 = 0.813616, F = 355/(1.0·200) = 1.775, F^0.5 =
       // 1.332291: max c/t = 42·0.813616·1.332291 = 45.527, 35/45.527 = 0.769.
       {"S355 internal with the class-3 extension, short", Steel(GRADE_S355), 0, 0, 35, 1000, 200, 1.0, 3, 1,
        "Steg",
-       "Steg: Q-Klasse 3,  Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = 35.00/45.53 = 0.769  mit  max c/t = "
-       "42.00" + kDot + kEps + kDot + "F\xCE/0.5\xCEr = 42.00" + kDot + "0.81362" + kDot + "1.3323 = 45.53,  F = f\xCE\\y\xCEr/(\xC0\xCE\\M0\xCEr" +
+       "Steg: Q-Klasse 3 (Q-Klasse 4 nach Tab. 5.2, EC 3-1-1, 5.5.2(9)),  Ausnutzung U\xCE\\c/t\xCEr = "
+       "(c/t)/(max c/t) = 35.00/45.53 = 0.769\n  mit  max c/t = "
+       "42.00" + kDot + kEps + kDot + "F\xCE/0.5\xCEr = 42.00" + kDot + "0.81362" + kDot + "1.3323 = 45.53\n  F = f\xCE\\y\xCEr/(\xC0\xCE\\M0\xCEr" +
            kDot + "\xCC\xCE\\com,Ed\xCEr) = 355.0/(1.00" + kDot + "200.00) = 1.7750"},
+      // The stress factor with γM0 1.1: F = 355/(1.1·200) = 1.613636, F^0.5
+      // = 1.270290, max c/t = 42·0.813617·1.270290 = 43.408, 35/43.408 =
+      // 0.806.
+      {"S355 internal, γM0 1.1, short", Steel(GRADE_S355), 0, 0, 35, 1000, 200, 1.1, 3, 1, "Steg",
+       "Steg: Q-Klasse 3 (Q-Klasse 4 nach Tab. 5.2, EC 3-1-1, 5.5.2(9)),  Ausnutzung U\xCE\\c/t\xCEr = "
+       "(c/t)/(max c/t) = 35.00/43.41 = 0.806\n  mit  max c/t = 42.00" + kDot + kEps + kDot + "F\xCE/0.5\xCEr = 42.00" +
+           kDot + "0.81362" + kDot + "1.2703 = 43.41\n  F = f\xCE\\y\xCEr/(\xC0\xCE\\M0\xCEr" + kDot +
+           "\xCC\xCE\\com,Ed\xCEr) = 355.0/(1.10" + kDot + "200.00) = 1.6136"},
       // A round tube of d/t = 48.7 at S460 in little compression: ε² =
       // 235/460 = 0.510870, 90 ε² = 45.98 < 48.7, but F = 460/(1.0·92.5) =
       // 4.972973 raises the class-3 limit (EN 1993-1-1 5.5.2(9)) to
       // 90·0.510870·4.972973 = 228.649: class 3, U = 48.7/228.649 = 0.213.
       {"S460 tube with the class-3 extension, short", Steel(GRADE_S460), 2, 0, 48.7, 1000, 92.5, 1.0, 3, 1,
        nullptr,
-       "Q-Klasse 3,  Ausnutzung U\xCE\\c/t\xCEr = (d/t)/(max d/t) = 48.70/228.65 = 0.213  mit  max d/t = 90.00" + kDot +
-           kEps + kSquare + kDot + "F = 90.00" + kDot + "0.51087" + kDot + "4.9730 = 228.65,  F = f\xCE\\y\xCEr/(\xC0\xCE\\M0\xCEr" +
+       "Q-Klasse 3 (Q-Klasse 4 nach Tab. 5.2, EC 3-1-1, 5.5.2(9)),  Ausnutzung U\xCE\\c/t\xCEr = (d/t)/(max d/t) = "
+       "48.70/228.65 = 0.213\n  mit  max d/t = 90.00" + kDot +
+           kEps + kSquare + kDot + "F = 90.00" + kDot + "0.51087" + kDot + "4.9730 = 228.65\n  F = f\xCE\\y\xCEr/(\xC0\xCE\\M0\xCEr" +
            kDot + "\xCC\xCE\\com,Ed\xCEr) = 460.0/(1.00" + kDot + "92.50) = 4.9730"},
       // The limit with the decimals the utilisation needs: d/t = 101.6/5 =
       // 20.32 of S355 (ε² = 235/355 = 0.661972) against class 2, 70·ε² =
@@ -227,17 +263,17 @@ TEST_F(CtClass, PartAccountInTheLongAndTheShortForm) {
       // 46.3379: 46.338.
       {"S355 tube whose limit takes a decimal more, short", Steel(GRADE_S355), 2, 0, 101.6 / 5, 1000, 0, 0, 2, 1,
        nullptr,
-       "Q-Klasse 1,  Ausnutzung U\xCE\\c/t\xCEr = (d/t)/(max d/t) = 20.32/46.338 = 0.439  mit  max d/t = 70.00" +
+       "Q-Klasse 1,  Ausnutzung U\xCE\\c/t\xCEr = (d/t)/(max d/t) = 20.32/46.338 = 0.439\n  mit  max d/t = 70.00" +
            kDot + kEps + kSquare + " = 70.00" + kDot + "0.66197 = 46.338"},
       // The same tube without the stress level: 48.7/(90·0.510870) = 1.059.
       {"S460 tube, short", Steel(GRADE_S460), 2, 0, 48.7, 1000, 0, 0, 3, 1, nullptr,
-       "Q-Klasse 4,  Ausnutzung U\xCE\\c/t\xCEr = (d/t)/(max d/t) = 48.70/45.98 = 1.059  mit  max d/t = 90.00" + kDot +
+       "Q-Klasse 4,  Ausnutzung U\xCE\\c/t\xCEr = (d/t)/(max d/t) = 48.70/45.98 = 1.059\n  mit  max d/t = 90.00" + kDot +
            kEps + kSquare + " = 90.00" + kDot + "0.51087 = 45.98"},
-      // u = 16/(10/0.6) = 0.96
+      // The class-2 limit 10/α = 10/0.6 = 16.67 names its α; u = 16/16.667 = 0.960
       {"S235 outstand with a gradient", Steel(GRADE_S235), 1, 0, 16, 0.6, 0, 0, 2, 2, nullptr,
-       "Q-Klasse 2 f\x81r c/t = 16.00 (einseitig gest\x81tzt, Druck+Biegung (" + kPsi +
-           " = -0.67, k\xCE\\\xCC\xCEr = 0.74)) < 16.67" + kDot + kEps +
-           " = 16.67\n  Ausnutzung U\xCE\\c/t\xCEr = (c/t) / (max c/t) = 0.960,  max c/t = 16.67" +
+       "Q-Klasse 2 f\x81r \xBA = 0.600,  c/t = 16.00 (einseitig gest\x81tzt, " + kPsi +
+           " = -0.67, k\xCE\\\xCC\xCEr = 0.74) < 16.67" + kDot + kEps +
+           " = 16.67\n  Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = 16.00/16.67 = 0.960,  max c/t = 16.67" +
            kDot + kEps + " = 16.67"},
       {"aluminium internal with η", Alu(0), 0, 1, 30, 0.75, 0, 1.0, 0, 2, "Steg",
        "Steg (ungeschwei\xE1t)\n  Q-Klasse 3 f\x81r 0.60" + kDot +
@@ -246,11 +282,13 @@ TEST_F(CtClass, PartAccountInTheLongAndTheShortForm) {
       // u = 60/70 = 0.857
       {"tube", Steel(GRADE_S235), 2, 0, 60, 1000, 0, 0, 2, 2, nullptr,
        "Q-Klasse 2 f\x81r d/t = 60.00 (runder Hohlquerschnitt) < 70.00" + kDot + kEps + kSquare +
-           " = 70.00\n  Ausnutzung U\xCE\\c/t\xCEr = (d/t) / (max d/t) = 0.857,  max d/t = 70.00" +
+           " = 70.00\n  Ausnutzung U\xCE\\c/t\xCEr = (d/t)/(max d/t) = 60.00/70.00 = 0.857,  max d/t = 70.00" +
            kDot + kEps + kSquare + " = 70.00"},
       {"angle condition 1", Steel(GRADE_S235), 3, 0, 12, 1000, 0, 0, 0, 2, nullptr,
        "Q-Klasse 3 f\x81r c/t = 12.00 (knickstab\x84hnl. Verhalten) < 15.00" + kDot + kEps + " = 15.00"},
-      {"not compressed: nothing", Steel(GRADE_S235), 0, 0, 30, 0, 0, 0, 3, 2, "Steg", ""},
+      {"not compressed: says so", Steel(GRADE_S235), 0, 0, 30, 0, 0, 0, 3, 2, "Steg",
+       "Steg\n  auf Zug beansprucht, keine c/t-Grenze"},
+      {"not compressed, short", Steel(GRADE_S235), 0, 0, 30, 0, 0, 0, 3, 1, "Steg", "Steg: auf Zug beansprucht"},
       {"print mode 0: nothing", Steel(GRADE_S235), 0, 0, 30, 1000, 0, 0, 3, 0, "Steg", ""},
   };
   for (const Case& c : cases) {
@@ -261,6 +299,89 @@ TEST_F(CtClass, PartAccountInTheLongAndTheShortForm) {
     });
     EXPECT_EQ(printed, Lines_Of(c.printed + "\n")) << c.what;
   }
+}
+
+// A web in compression and bending, as the chord RHS 200 × 150 × 8 (sharp
+// corners) of S355 carries N = 800 kN and M_y = 15 kNm: A = 5344 mm²,
+// I_y = 150·200³/12 − 134·184³/12 = 30 437 205.3 mm⁴, σ_N = 149.7006,
+// ε = (235/355)^0.5 = 0.8136165.
+//   Webs, c/t = 184/8 = 23: σ = 149.7006 ± 15·10⁶·92/I_y = 149.7006 ±
+//   45.3390, ψ = 104.3616/195.0396 = 0.535080; the class-3 limit is
+//   42/(0.67 + 0.33ψ) = 42/0.846576 = 49.6118 (not the 42 of uniform
+//   compression), raised by F = 355/195.04 = 1.82014: 49.6118·1.349125
+//   = 66.933, 66.933·ε = 54.458, U = 23/54.458 = 0.422 (42 gave 0.499).
+//   The plastic distribution: tension on (5344 − 800 000/355)/2 = 1545.24
+//   mm², the flange 1200 and 2·8·21.578 of the webs: α = (184 −
+//   21.578)/184 = 0.882731, class 1 up to 396/(13α − 1) = 37.8025.
+//   The less compressed flange (σ = 149.7006 − 47.3102 = 102.3904) lies in
+//   tension in the plastic distribution: class 1 with no limit of the
+//   classes 1 and 2; against class 3: 42·(355/102.3904)^0.5 = 78.205,
+//   ·ε = 63.630, U = 16.75/63.63 = 0.263.  The other flange, σ = 197.0108:
+//   42·1.342362 = 56.379, ·ε = 45.871, U = 0.365.
+// ψ, α and ε print with the digits that make their limits recompute:
+// 42/(0.67 + 0.33·0.535) = 49.613, 396/(13·0.882731 − 1) = 37.8025; ε =
+// 0.81362 gives 66.93·ε = 54.456 (0.8136 would give 54.454, 54.45).
+TEST_F(CtClass, AWebUnderCompressionAndBendingTakesTheLimitsOfItsPsiAndPlasticAlpha) {
+  ProfileRecord p = Parametric(PROFILE_RHS, GRADE_S355);
+  p.h = 200, p.b_fo = p.b_fu = 150, p.t_w = p.t_fo = p.t_fu = 8;
+  p = Computed(p);
+  ASSERT_NEAR(p.I_y, 30437205.33, 0.01);
+  double u = 0;
+  const std::string printed = Printed([&](OLIFile* f) {
+    EXPECT_EQ(Classify_Section_ct(&p, 800e3, 15e6, 0, 1.0, 0, 0, nullptr, nullptr, nullptr, 3, &u, f, 2, ""), 1);
+  });
+  EXPECT_NEAR(u, 23 / (49.611768 * 1.3491245 * 0.8136165), 1e-5);
+  const std::string F = "F = f\xCE\\y\xCEr/(\xC0\xCE\\M0\xCEr" + kDot + "\xCC\xCE\\com,Ed\xCEr) = 355.0/(1.00" + kDot;
+  EXPECT_EQ(printed,
+            Lines_Of("Querschnittsklasse (" + kEps + " = 0.81362),  c/t-Ausnutzung bzgl. Q-Klasse 3\n"
+                     "Flansch oben\n"
+                     "  Q-Klasse 1 f\x81r c/t = 16.75 (beidseitig gest\x81tzt, plastisch auf Zug)\n"
+                     "  " + F + "102.39008) = 3.467133\n"
+                     "  max c/t = F\xCE/0.5\xCEr" + kDot + "42.00" + kDot + kEps + " = 1.862024" + kDot + "42.00" + kDot + kEps +
+                     " = 78.21" + kDot + kEps + " = 63.63\n"
+                     "  Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = 16.75/63.63 = 0.263\n"
+                     "Flansch unten\n"
+                     "  Q-Klasse 1 f\x81r \xBA = 1.000,  c/t = 16.75 (beidseitig gest\x81tzt) < 33.00" + kDot + kEps + " = 26.85\n"
+                     "  " + F + "197.011) = 1.80193\n"
+                     "  max c/t = F\xCE/0.5\xCEr" + kDot + "42.00" + kDot + kEps + " = 1.3424" + kDot + "42.00" + kDot + kEps +
+                     " = 56.38" + kDot + kEps + " = 45.87\n"
+                     "  Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = 16.75/45.87 = 0.365\n"
+                     "Stege\n"
+                     "  Q-Klasse 1 f\x81r \xBA = 0.882731,  c/t = 23.00 (beidseitig gest\x81tzt, " + kPsi + " = 0.535) < 37.802" +
+                     kDot + kEps + " = 30.76\n"
+                     "  " + F + "195.04) = 1.8201\n"
+                     "  max c/t = F\xCE/0.5\xCEr" + kDot + "49.61" + kDot + kEps + " = 1.3491" + kDot + "49.61" + kDot + kEps +
+                     " = 66.93" + kDot + kEps + " = 54.46\n"
+                     "  Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = 23.00/54.46 = 0.422\n"
+                     "Gesamt: Q-Klasse 1,  c/t-Ausnutzung U\xCE\\c/t\xCEr = 0.422  <  1  " + kOk + "\xCEr\n"));
+}
+
+// A section of class 4 by Table 5.2 that the stress level raises to class
+// 3 (EN 1993-1-1 5.5.2(9)) says both: RHS 200 × 200 × 5 (sharp corners) of
+// S460 under N = 400 kN, A = 3900 mm², σ = 102.564 N/mm², every wall c/t =
+// 190/5 = 38, ε = (235/460)^0.5 = 0.714751, R = 53.165 > 42 (42·ε =
+// 30.02); F = 460/102.564 = 4.48500, 42·4.485^0.5 = 42·2.117782 = 88.947,
+// 88.947·ε = 63.575: class 3, U = 38/63.575 = 0.598.  88.95·ε = 63.577
+// would print 63.58: the raised limit takes a digit more.
+TEST_F(CtClass, AWallOfClass4ByTheTableTakenAsClass3SaysBoth) {
+  ProfileRecord p = Parametric(PROFILE_RHS, GRADE_S460);
+  p.h = 200, p.b_fo = p.b_fu = 200, p.t_w = p.t_fo = p.t_fu = 5;
+  p = Computed(p);
+  ASSERT_NEAR(p.A, 3900, 1e-9);
+  int top = 0, bottom = 0, web = 0;
+  const std::string printed = Printed([&](OLIFile* f) {
+    EXPECT_EQ(Classify_Section_ct(&p, 400e3, 0, 0, 1.0, 0, 0, &top, &bottom, &web, 3, nullptr, f, 2, ""), 3);
+  });
+  EXPECT_EQ(top + bottom + web, 9);
+  const std::string wall =
+      "  Q-Klasse 4 nach Tab. 5.2 f\x81r \xBA = 1.000,  c/t = 38.00 (beidseitig gest\x81tzt) > 42.00" + kDot + kEps +
+      " = 30.02\n  F = f\xCE\\y\xCEr/(\xC0\xCE\\M0\xCEr" + kDot + "\xCC\xCE\\com,Ed\xCEr) = 460.0/(1.00" + kDot +
+      "102.564) = 4.4850\n  max c/t = F\xCE/0.5\xCEr" + kDot + "42.00" + kDot + kEps + " = 2.11778" + kDot + "42.00" + kDot +
+      kEps + " = 88.947" + kDot + kEps + " = 63.57  \x88  Q-Klasse 3 nach EC 3-1-1, 5.5.2(9)\n"
+      "  Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = 38.00/63.57 = 0.598\n";
+  EXPECT_EQ(printed, Lines_Of("Querschnittsklasse (" + kEps + " = 0.71475),  c/t-Ausnutzung bzgl. Q-Klasse 3\n"
+                              "Flansch oben\n" + wall + "Flansch unten\n" + wall + "Stege\n" + wall +
+                              "Gesamt: Q-Klasse 3,  c/t-Ausnutzung U\xCE\\c/t\xCEr = 0.598  <  1  " + kOk + "\xCEr\n"));
 }
 
 TEST_F(CtClass, TubeClassAndUtilisationWithAndWithoutTheStressLevel) {
@@ -283,7 +404,9 @@ TEST_F(CtClass, TubeClassAndUtilisationWithAndWithoutTheStressLevel) {
     EXPECT_EQ(bottom, 0);
     EXPECT_EQ(web, 1);
   }
-  // The long account: one part, so no total line.  L3 = 90·3.0971 = 278.74.
+  // The long account: one part, so no total line.  F = 235/(1.0·75.878)
+  // = 3.09708 (75.88 would give 3.0970), L3 = 90·3.0971 = 278.74,
+  // U = 17.78/278.74 = 0.064.
   const std::string printed = Printed([&](OLIFile* f) {
     Classify_Section_ct(&p, 100000, 0, 0, 1.0, 0, 0, nullptr, nullptr, nullptr, 3, nullptr, f, 2,
                         " Gurt");
@@ -292,17 +415,18 @@ TEST_F(CtClass, TubeClassAndUtilisationWithAndWithoutTheStressLevel) {
             Lines_Of("Querschnittsklasse Gurt (" + kEps +
                                   " = 1.00),  c/t-Ausnutzung bzgl. Q-Klasse 3\n"
                                   "Q-Klasse 1 f\x81r d/t = 17.78 (runder Hohlquerschnitt) < 50.00" +
-                                  kDot + kEps + kSquare + " = 50.00\n  \xCC\xCE\\com,Ed\xCEr = 75.88 N/mm" +
-                                  kSquare + ":  max d/t = 3.0971" + kDot + "90.00" + kDot + kEps +
+                                  kDot + kEps + kSquare + " = 50.00\n  F = f\xCE\\y\xCEr/(\xC0\xCE\\M0\xCEr" + kDot +
+                                  "\xCC\xCE\\com,Ed\xCEr) = 235.0/(1.00" + kDot + "75.878) = 3.0971\n  max d/t = F" + kDot +
+                                  "90.00" + kDot + kEps + kSquare + " = 3.0971" + kDot + "90.00" + kDot + kEps +
                                   kSquare + " = 278.74" + kDot + kEps + kSquare + " = 278.74\n" +
-                                  "  Ausnutzung U\xCE\\c/t\xCEr = (d/t) / (max d/t) = 0.064\n"));
+                                  "  Ausnutzung U\xCE\\c/t\xCEr = (d/t)/(max d/t) = 17.78/278.74 = 0.064\n"));
 }
 
 TEST_F(CtClass, ISectionInBendingAccountsForEachPlateAndTheTotal) {
-  // My = 100 kNm: top flange in tension (not classified, an empty line),
+  // My = 100 kNm: top flange in tension (not classified, and said so),
   // bottom flange c/t = 55/15 = 3.67 in compression, web c/t = 240/10 = 24
-  // in bending (72 ε).  α of the plastic distribution: no note that α was
-  // found elastically.
+  // in bending: 36/α = 36/0.5 = 72 ε with α of the plastic distribution,
+  // which the line names; no note that α was found elastically.
   const ProfileRecord p = Rolled_I_300();
   int top = -1, bottom = -1, web = -1;
   const std::string printed = Printed([&](OLIFile* f) {
@@ -314,10 +438,11 @@ TEST_F(CtClass, ISectionInBendingAccountsForEachPlateAndTheTotal) {
   EXPECT_EQ(bottom, 1);
   EXPECT_EQ(web, 1);
   EXPECT_EQ(printed,
-            Lines_Of("Querschnittsklasse (" + kEps + " = 1.00)\n\n"
+            Lines_Of("Querschnittsklasse (" + kEps + " = 1.00)\n"
+                              "Flansch oben\n  auf Zug beansprucht, keine c/t-Grenze\n"
                               "Flansch unten\n  Q-Klasse 1 f\x81r \xBA = 1.000,  c/t = 3.67 (einseitig "
                               "gest\x81tzt) < 9.00" + kDot + kEps + " = 9.00\n"
-                              "Steg\n  Q-Klasse 1 f\x81r c/t = 24.00 (beidseitig gest\x81tzt, "
+                              "Steg\n  Q-Klasse 1 f\x81r \xBA = 0.500,  c/t = 24.00 (beidseitig gest\x81tzt, "
                               "Biegung) < 72.00" + kDot + kEps + " = 72.00\n"
                               "Gesamt: Q-Klasse 1\n"));
 }
@@ -327,7 +452,7 @@ TEST_F(CtClass, ShortAccountEndsWithTheTotalUtilisationAndItsVerdict) {
   // web 24/42 = 0.571.
   const ProfileRecord p = Rolled_I_300();
   const std::string total = "Gesamt: Q-Klasse 1,  c/t-Ausnutzung U\xCE\\c/t\xCEr = 0.571  <  1  " + kOk + "\xCEr\n";
-  const std::string flange = "Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = 3.67/14.00 = 0.262  mit  max c/t = 14.00" +
+  const std::string flange = "Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = 3.67/14.00 = 0.262\n  mit  max c/t = 14.00" +
                              kDot + kEps + " = 14.00" + kDot + "1.00000 = 14.00\n";
   EXPECT_EQ(Printed([&](OLIFile* f) {
               Classify_Section_ct(&p, 500000, 0, 0, 1.0, 1, 0, nullptr, nullptr, nullptr, 3,
@@ -335,7 +460,7 @@ TEST_F(CtClass, ShortAccountEndsWithTheTotalUtilisationAndItsVerdict) {
             }),
             Lines_Of("\xCESc/t-Ausnutzung bzgl. Q-Klasse 3\n"
                               "Flansch oben: Q-Klasse 1,  " + flange + "Flansch unten: Q-Klasse 1,  " + flange +
-                              "Steg: Q-Klasse 1,  Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = 24.00/42.00 = 0.571  mit  "
+                              "Steg: Q-Klasse 1,  Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = 24.00/42.00 = 0.571\n  mit  "
                               "max c/t = 42.00" + kDot + kEps + " = 42.00" + kDot + "1.00000 = 42.00\n" + total));
   // Print mode 0 writes the total alone; a web of c/t 48 > 42 fails (u = 1.143).
   ProfileRecord thin = p;

@@ -189,6 +189,62 @@ TEST_F(ElasticMemberCheck, AnIChecksPlasticallyByItsPartialInternalForces) {
                               " = -20.15 kNm  \x88  U" + Sub("My") + " = 0.496\n"));
 }
 
+// Welded I and channel sections of class 3 get no plastic resistance
+// (EN 1993-1-1 6.2.3 to 6.2.5), and both routes classify the one web the
+// profile has.  Web 376 × 5 between flanges 200 × 12 (the channel's 100 ×
+// 12), S355 (ε = (235/355)^0.5 = 0.813617), M_y 200 kNm.
+//   The I with welds a = 4: its web between the welds c = 376 − 2·√2·4 =
+//   364.686, c/t = 72.937; in bending α = 0.5 of the plastic distribution:
+//   class 2 up to 41.5/0.5·ε = 83·ε = 67.53 < 72.94, class 3 up to 124·ε
+//   raised by the stress level.  The plastic route (method 2) refuses it
+//   with the class line, where the partial internal forces took M_pl =
+//   393.31 kNm and U = 0.509.  Elastically I_y = 200·400³/12 − 195·376³/12
+//   = 202 859 306.7 mm⁴, σ = 200·10⁶·200/I_y = 197.18 N/mm², U = 0.55544;
+//   the web's σ_com at c/2 = 182.343: 179.77 N/mm², F = 355/179.77 =
+//   1.97475, 124·1.97475^0.5 = 174.25, 174.25·ε = 141.77, U_c/t =
+//   72.937/141.77 = 0.5145.  Against class 2: 72.937/67.53 = 1.080.
+//   The channel's web of c = 376 between its flanges: c/t = 75.20 > 67.53,
+//   class 3 as well.
+TEST_F(ElasticMemberCheck, AnIOrChannelOfClass3GetsNoPlasticResistanceAndBothRoutesTakeOneWeb) {
+  ProfileRecord i = Parametric(PROFILE_I, GRADE_S355);
+  i.h = 400, i.b_fo = i.b_fu = 200, i.t_fo = i.t_fu = 12, i.t_w = 5, i.a_o = i.a_u = 4;
+  i = Computed(i);
+  ASSERT_NEAR(i.d_w, 364.686, 0.001);
+  ProfileRecord c = Parametric(PROFILE_C, GRADE_S355);
+  c.h = 400, c.b_fo = 100, c.t_fo = 12, c.t_w = 5;
+  c = Computed(c);
+  ASSERT_NEAR(c.d_w, 376, 1e-9);
+  for (const ProfileRecord& p : {i, c}) {
+    SCOPED_TRACE(p.type);
+    const Results plastic = Check(p, 2, 0, 200, 0, 0, 0);
+    EXPECT_EQ(plastic.flags, MEMBER_CHECK_NONE);
+    EXPECT_EQ(plastic.r[0], -7.0);  // nothing verified
+    EXPECT_TRUE(Has(plastic.text, "Q-Klasse des Profils 3 " + kRedOn + "\xCEH>\xCEr" + kColourOff +
+                                      " 2  \x88  genauer Nachweis erforderlich " + kFailed + "\n"))
+        << plastic.text;
+    EXPECT_FALSE(Has(plastic.text, "Grenzmomente"));
+    const std::string web = p.type == PROFILE_I ? "72.94" : "75.20";
+    EXPECT_TRUE(Has(plastic.text, "Steg\n   Q-Klasse 3 f\x81r \xBA = 0.500,  c/t = " + web +
+                                      " (beidseitig gest\x81tzt, Biegung) < "))
+        << plastic.text;
+  }
+  const Results plastic = Check(i, 2, 0, 200, 0, 0, 0);
+  EXPECT_TRUE(Has(plastic.text, "Steg\n   Q-Klasse 3 f\x81r \xBA = 0.500,  c/t = 72.94 (beidseitig gest\x81tzt, Biegung) < "
+                                    "174.25" + kDot + "\xBE = 141.77\n"))
+      << plastic.text;
+  EXPECT_TRUE(Has(plastic.text, "Ausnutzung U" + Sub("c/t") + " = (c/t)/(max c/t) = 72.94/67.53 = 1.080,  max c/t = 83.00" +
+                                    kDot + "\xBE = 67.53\n"))
+      << plastic.text;
+  const Results elastic = Check(i, 0, 0, 200, 0, 0, 0);
+  EXPECT_EQ(elastic.flags & 0x100, 0x100);
+  EXPECT_NEAR(elastic.r[1], 200e6 * 200 / 202859306.7 / 355, 2e-4);
+  EXPECT_TRUE(Has(elastic.text, "Steg\n   Q-Klasse 3 f\x81r c/t = 72.94 (beidseitig gest\x81tzt, Biegung) < 174.25" + kDot +
+                                    "\xBE = 141.77\n"))
+      << elastic.text;
+  EXPECT_TRUE(Has(elastic.text, "Ausnutzung U" + Sub("c/t") + " = (c/t)/(max c/t) = 72.94/141.77 = 0.514\n"))
+      << elastic.text;
+}
+
 // A steel typed as 240 N/mm² where the catalogue gives 235 for the
 // thickness: the library would check another strength, so nothing is
 // checked or printed.  Forces below their tolerances count as none.
@@ -239,18 +295,20 @@ TEST_F(ElasticMemberCheck, ATubeIsClassedByItsDiameterOverItsWall) {
     double d, t;
     int cls;
     const char *ratio, *sign, *u_printed;
+    const char* limit_3;  // in the utilisation: with the digits it needs
   } cases[] = {
       // S235: 99.8/2 = 49.90 just inside class 1, 100.2/2 = 50.10 beyond, ...
-      {235, 99.8, 2, 1, "49.90", "<", "0.554"},  {235, 100.2, 2, 2, "50.10", "<", "0.557"},
-      {235, 139.8, 2, 2, "69.90", "<", "0.777"}, {235, 140.2, 2, 3, "70.10", "<", "0.779"},
-      {235, 179.8, 2, 3, "89.90", "<", "0.999"}, {235, 180.2, 2, 4, "90.10", ">", "1.001"},
+      {235, 99.8, 2, 1, "49.90", "<", "0.554", "90.00"},  {235, 100.2, 2, 2, "50.10", "<", "0.557", "90.00"},
+      {235, 139.8, 2, 2, "69.90", "<", "0.777", "90.00"}, {235, 140.2, 2, 3, "70.10", "<", "0.779", "90.00"},
+      {235, 179.8, 2, 3, "89.90", "<", "0.999", "90.00"}, {235, 180.2, 2, 4, "90.10", ">", "1.001", "90.00"},
       // S355: 132.3/4 = 33.075 ≤ 33.099, 185.2/4 = 46.30 ≤ 46.338, 238.2/4 =
       // 59.55 ≤ 59.577, each with a tube just beyond; 219.1/3 = 73.033:
-      // U = 73.033/59.577 = 1.22585
-      {355, 132.3, 4, 1, "33.08", "<", "0.555"}, {355, 132.6, 4, 2, "33.15", "<", "0.556"},
-      {355, 185.2, 4, 2, "46.30", "<", "0.777"}, {355, 185.6, 4, 3, "46.40", "<", "0.779"},
-      {355, 238.2, 4, 3, "59.55", "<", "1.000"}, {355, 238.6, 4, 4, "59.65", ">", "1.001"},
-      {355, 219.1, 3, 4, "73.03", ">", "1.226"},
+      // U = 73.033/59.577 = 1.22585.  59.55/59.5775 = 0.99954 shows 1.000,
+      // which 59.55/59.58 = 0.99950 would not: the limit takes a digit more.
+      {355, 132.3, 4, 1, "33.08", "<", "0.555", "59.58"}, {355, 132.6, 4, 2, "33.15", "<", "0.556", "59.58"},
+      {355, 185.2, 4, 2, "46.30", "<", "0.777", "59.58"}, {355, 185.6, 4, 3, "46.40", "<", "0.779", "59.58"},
+      {355, 238.2, 4, 3, "59.55", "<", "1.000", "59.577"}, {355, 238.6, 4, 4, "59.65", ">", "1.001", "59.58"},
+      {355, 219.1, 3, 4, "73.03", ">", "1.226", "59.58"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.d << " x " << c.t);
@@ -262,9 +320,10 @@ TEST_F(ElasticMemberCheck, ATubeIsClassedByItsDiameterOverItsWall) {
                                 " (runder Hohlquerschnitt) " + c.sign + " " + limits[row][0] + kDot +
                                 kEpsSquare + " = " + limits[row][s235 ? 0 : 1] + "\n"))
         << o.text;
-    EXPECT_TRUE(Has(o.text, "  Ausnutzung U" + Sub("c/t") + " = (d/t) / (max d/t) = " + c.u_printed +
-                                ",  max d/t = 90.00" + kDot + kEpsSquare + " = " +
-                                limits[2][s235 ? 0 : 1] + "\n"));
+    EXPECT_TRUE(Has(o.text, "  Ausnutzung U" + Sub("c/t") + " = (d/t)/(max d/t) = " + c.ratio + "/" + c.limit_3 +
+                                " = " + c.u_printed + ",  max d/t = 90.00" + kDot + kEpsSquare + " = " +
+                                limits[2][s235 ? 0 : 1] + "\n"))
+        << o.text;
     const double u = c.d / c.t / (90 * 235.0 / c.fy);  // against class 3
     EXPECT_NEAR(o.r[2], u, 1e-5);
     EXPECT_EQ(o.r[0], std::fmax(o.r[1], o.r[2]));
@@ -279,6 +338,8 @@ TEST_F(ElasticMemberCheck, ATubeIsClassedByItsDiameterOverItsWall) {
 //   A = π·3·216.1 = 2036.694 mm², σ_com = 700 000/2036.694 = 343.694 N/mm²
 //   F = 355/343.694 = 1.032895, 90·F = 92.96, 92.96·ε² = 61.537
 //   d/t = 73.033 > 61.537: class 4, U_c/t = 73.033/61.537 = 1.18681 > 1
+// ε prints with the digits that give 61.54 from 92.96: 0.81362² = 0.661978,
+// 92.96·0.661978 = 61.537; 0.8136² = 0.661945 would give 61.534.
 // The stresses alone would pass (U_σ below 1); the section is class 4 and
 // the check ends not ok, at every print level.
 TEST_F(ElasticMemberCheck, AThinS355TubeUnderCompressionIsClass4AndNotOk) {
@@ -289,11 +350,13 @@ TEST_F(ElasticMemberCheck, AThinS355TubeUnderCompressionIsClass4AndNotOk) {
   EXPECT_NEAR(o.r[2], 1.18681, 1e-5);
   EXPECT_EQ(o.r[0], o.r[2]);
   const std::string account =
-      " Querschnittsklasse (\xBE = 0.81),  c/t-Ausnutzung bzgl. Q-Klasse 3\n"
+      " Querschnittsklasse (\xBE = 0.81362),  c/t-Ausnutzung bzgl. Q-Klasse 3\n"
       " Q-Klasse 4 f\x81r d/t = 73.03 (runder Hohlquerschnitt) > 92.96" + kDot + kEpsSquare + " = 61.54\n"
-      "   \xCC" + Sub("com,Ed") + " = 343.69 N/mm\xFD:  max d/t = 1.0329" + kDot + "90.00" + kDot + kEpsSquare +
+      "   F = f" + Sub("y") + "/(\xC0" + Sub("M0") + kDot + "\xCC" + Sub("com,Ed") + ") = 355.0/(1.00" + kDot +
+      "343.69) = 1.0329\n"
+      "   max d/t = F" + kDot + "90.00" + kDot + kEpsSquare + " = 1.0329" + kDot + "90.00" + kDot + kEpsSquare +
       " = 92.96" + kDot + kEpsSquare + " = 61.54\n"
-      "   Ausnutzung U" + Sub("c/t") + " = (d/t) / (max d/t) = 1.187\n";
+      "   Ausnutzung U" + Sub("c/t") + " = (d/t)/(max d/t) = 73.03/61.54 = 1.187\n";
   EXPECT_TRUE(Has(o.text, account)) << o.text;
   EXPECT_TRUE(Has(o.text, " c/t-Verh\x84ltnis bzgl. Q-Klasse 3:\n"));
   EXPECT_TRUE(Has(o.text, " " + Ct_Verdict("1.187", false)));
@@ -301,9 +364,9 @@ TEST_F(ElasticMemberCheck, AThinS355TubeUnderCompressionIsClass4AndNotOk) {
   const Results one = Check(tube, 0, -700, 0, 0, 0, 0, 1);
   // The short account prints d/t, the limit 90·ε² and the stress factor
   // F that give its utilisation: 90·0.66197·1.0329 = 61.54.
-  EXPECT_TRUE(Has(one.text, " Q-Klasse 4,  Ausnutzung U" + Sub("c/t") + " = (d/t)/(max d/t) = 73.03/61.54 = 1.187  mit  "
+  EXPECT_TRUE(Has(one.text, " Q-Klasse 4,  Ausnutzung U" + Sub("c/t") + " = (d/t)/(max d/t) = 73.03/61.54 = 1.187\n   mit  "
                             "max d/t = 90.00" + kDot + kEpsSquare + kDot + "F = 90.00" + kDot + "0.66197" + kDot +
-                            "1.0329 = 61.54,  F = f" + Sub("y") + "/(\xC0" + Sub("M0") + kDot + "\xCC" + Sub("com,Ed") +
+                            "1.0329 = 61.54\n   F = f" + Sub("y") + "/(\xC0" + Sub("M0") + kDot + "\xCC" + Sub("com,Ed") +
                             ") = 355.0/(1.00" + kDot + "343.69) = 1.0329\n"))
       << one.text;
   EXPECT_TRUE(Has(one.text, " c/t-Verh\x84ltnis: " + Ct_Verdict("1.187", false)));

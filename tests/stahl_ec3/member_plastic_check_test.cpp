@@ -84,18 +84,22 @@ TEST_F(PlasticMemberCheck, ACircularTubeUnderNormalForceMomentAndShear) {
                               " = 309.71 kN"));
   EXPECT_TRUE(Has(o.text, "V" + Sub("pl,Rd") + " = A" + Sub("v") + dot + "f" + Sub("y") + "/(3" +
                               kEsc + "/1/2" + kEsc + "r" + dot + kGamma + ") = 113.83 kN\n"));
-  EXPECT_TRUE(Has(o.text, "Nachweis: V" + Sub("Ed") + "/V" + Sub("pl,Rd") + " = 0.176  <  1 " + ok));
-  EXPECT_TRUE(Has(o.text, "0.5" + dot + "V" + Sub("pl,Rd") + " = 56.92 kN  >  V" + Sub("Ed") +
-                              " = 20.00 kN:  \xCB = 0  (keine Abminderung)\n"));
-  EXPECT_TRUE(Has(o.text, "Nachweis: |N" + Sub("Ed") + "|/N" + Sub("pl,Rd") + " = 0.323  <  1 " + ok));
+  // Each verdict with the numbers its utilisation is formed from.
+  EXPECT_TRUE(Has(o.text, "Nachweis: |V" + Sub("Ed") + "|/V" + Sub("pl,Rd") + " = 20.00/113.83 = 0.176  <  1 " + ok));
+  EXPECT_TRUE(Has(o.text, "0.5" + dot + "V" + Sub("pl,Rd") + " = 56.92 kN  >  |V" + Sub("Ed") +
+                              "| = 20.00 kN:  \xCB = 0  (keine Abminderung)\n"));
+  EXPECT_TRUE(Has(o.text, "Nachweis: |N" + Sub("Ed") + "|/N" + Sub("pl,Rd") + " = 100.00/309.71 = 0.323  <  1 " + ok));
   EXPECT_TRUE(Has(o.text, "f" + Sub("N") + " = 1-n" + kEsc + "/1.7" + kEsc + "r = 0.854  <  1,  n = |N" +
-                              Sub("Ed") + "|/N" + Sub("pl,Rd") + " = 0.323\n"));
+                              Sub("Ed") + "|/N" + Sub("pl,Rd") + " = 100.00/309.71 = 0.323\n"));
 }
 
 // A circular tube takes the resultant moment, M_Ed = (M_y² + M_z²)^1/2,
 // against a resistance of no axis, and its lines name them so.  The tube
 // above, N -100 kN, M_y 3 kNm, M_z 2 kNm: M_Ed = 13^1/2 = 3.6056 kNm,
 // M_pl,N,Rd = 8.2809·0.85365 = 7.0690 kNm, U = 3.6056/7.0690 = 0.51006.
+// The verdict prints the moments with the digits that give 0.510: 3.61/7.07
+// = 0.5106 would give 0.511, 3.606/7.069 = 0.51011.  The reduced
+// resistance prints what it is formed from: 8.28·0.854 = 7.0711.
 // With V_z 60 kN the shear reduces it first: ρ = (60/56.916 - 1)² =
 // 0.002934, M_pl,V,Rd = 8.2809·(1 - 0.002934) = 8.2566 kNm, and the
 // normal force reduces that one, M_pl,V,N,Rd = M_pl,V,Rd·f_N.
@@ -104,14 +108,15 @@ TEST_F(PlasticMemberCheck, ACircularTubeNamesItsResultantMomentAndResistanceWith
   EXPECT_NEAR(o.U_62, 0.51006, 1e-5);
   const std::string dot = "\xCE/.\xCEr";
   EXPECT_TRUE(Has(o.text, "Abminderung M:  f" + Sub("N") + " = 1-n" + kEsc + "/1.7" + kEsc + "r = 0.854  <  1")) << o.text;
-  EXPECT_TRUE(Has(o.text, "  \x88  M" + Sub("pl,N,Rd") + " = M" + Sub("pl,Rd") + dot + "f" + Sub("N") + " = 7.07 kNm\n"))
+  EXPECT_TRUE(Has(o.text, "  \x88  M" + Sub("pl,N,Rd") + " = M" + Sub("pl,Rd") + dot + "f" + Sub("N") + " = 8.28" + dot +
+                              "0.854 = 7.07 kNm\n"))
       << o.text;
-  EXPECT_TRUE(Has(o.text, "Nachweis: M" + Sub("Ed") + "/M" + Sub("pl,N,Rd") + " = 0.510  <  1 ")) << o.text;
+  EXPECT_TRUE(Has(o.text, "Nachweis: |M" + Sub("Ed") + "|/M" + Sub("pl,N,Rd") + " = 3.606/7.069 = 0.510  <  1 ")) << o.text;
   EXPECT_FALSE(Has(o.text, "y,Ed")) << o.text;
 
   const Outcome v = Check(Tube(), -100000, 3e6, 0, 0, 60000, 0);
   EXPECT_TRUE(Has(v.text, "  \x88  M" + Sub("pl,V,N,Rd") + " = M" + Sub("pl,V,Rd") + dot + "f" + Sub("N") + " = ")) << v.text;
-  EXPECT_TRUE(Has(v.text, "Nachweis: M" + Sub("Ed") + "/M" + Sub("pl,V,N,Rd") + " = ")) << v.text;
+  EXPECT_TRUE(Has(v.text, "Nachweis: |M" + Sub("Ed") + "|/M" + Sub("pl,V,N,Rd") + " = ")) << v.text;
 }
 
 // The same tube given its plastic section values beforehand: the check
@@ -138,16 +143,17 @@ TEST_F(PlasticMemberCheck, ATubeWithItsSectionValuesComputedBeforehandIsCheckedA
 // Flat bar 40 × 10, S235: A = A_v = 400 mm², W_pl,y = 10·40²/4 = 4000 mm³.
 //   V_z 10 kN: V_pl,Rd = 400·235/√3 = 54.27 kN, U_V = 0.18426
 //   N -40 kN: n = 40/94 = 0.42553, f_N = 1 - n² = 0.81892
-//   M_y 0.5 kNm: U = 0.5/(0.94·0.81892) = 0.64953
+//   M_y 0.5 kNm: U = 0.5/(0.94·0.81892) = 0.5/0.769785 = 0.64953, printed
+//   0.50/0.7698 (0.50/0.77 = 0.6494 would give 0.649)
 TEST_F(PlasticMemberCheck, AFlatBarUnderNormalForceMomentAndShear) {
   const Outcome o = Check(Flat(40, 10), -40000, 0.5e6, 0, 0, 10000, 0);
   EXPECT_EQ(o.answer, MEMBER_PLASTIC_DONE);
   EXPECT_NEAR(o.U, 0.64953, 1e-5);
   EXPECT_EQ(o.U_ct, 0.0);  // flat bars are not classified here
-  EXPECT_TRUE(Has(o.text, "|V" + Sub("z,Ed") + "|/V" + Sub("pl,z,Rd") + " = 0.184  <  1"));
+  EXPECT_TRUE(Has(o.text, "|V" + Sub("z,Ed") + "|/V" + Sub("pl,z,Rd") + " = 10.00/54.27 = 0.184  <  1"));
   EXPECT_TRUE(Has(o.text, "f" + Sub("N,y") + " = 1-n\xFD = 0.819  <  1,  n = |N" + Sub("Ed") + "|/N" +
-                              Sub("pl,Rd") + " = 0.426"));
-  EXPECT_TRUE(Has(o.text, "|M" + Sub("y,Ed") + "|/M" + Sub("pl,N,y,Rd") + " = 0.650  <  1"));
+                              Sub("pl,Rd") + " = 40.00/94.00 = 0.426"));
+  EXPECT_TRUE(Has(o.text, "|M" + Sub("y,Ed") + "|/M" + Sub("pl,N,y,Rd") + " = 0.50/0.7698 = 0.650  <  1"));
   // At level 0 only the verdict lines, without "Nachweis: ".
   const Outcome quiet = Check(Flat(40, 10), -40000, 0.5e6, 0, 0, 10000, 0, 0);
   EXPECT_FALSE(Has(quiet.text, "Nachweis"));
@@ -164,7 +170,7 @@ TEST_F(PlasticMemberCheck, AShearThatUsesUpTheNormalForceResistanceFails) {
   EXPECT_EQ(o.answer, MEMBER_PLASTIC_DONE);
   EXPECT_EQ(o.U_62, 1000.0);
   EXPECT_EQ(o.U, 1000.0);
-  EXPECT_TRUE(Has(o.text, "|V" + Sub("z,Ed") + "|/V" + Sub("pl,z,Rd") + " = 1.000  \xF3  1  " + kOk));
+  EXPECT_TRUE(Has(o.text, "|V" + Sub("z,Ed") + "|/V" + Sub("pl,z,Rd") + " = 135.70/135.68 = 1.000  \xF3  1  " + kOk));
   EXPECT_TRUE(Has(o.text, "Nachweis: |N" + Sub("Ed") + "|/N" + Sub("pl,V,Rd") + " = 1000.000  >  1  " +
                               kNotOk + kEsc + "r\n"));
 }
@@ -177,7 +183,8 @@ TEST_F(PlasticMemberCheck, AShearThatUsesUpTheNormalForceResistanceFails) {
 TEST_F(PlasticMemberCheck, ATorsionRatioAboveOneReducesTheStrengthWholly) {
   const double T = 1.0004 * 235 / std::sqrt(3.0) * 2 * M_PI * 5 * 41.95 * 41.95;
   const Outcome o = Check(Tube(), -10000, 0, 0, 0, 0, T);
-  EXPECT_TRUE(Has(o.text, "Nachweis: \xD6" + Sub("t,Ed") + "/\xD6" + Sub("Rd") + " = 1.000  \xF3  1"));
+  // τ_t,Ed = 1.0004·135.677 = 135.731 N/mm²: 135.73/135.68 = 1.00037.
+  EXPECT_TRUE(Has(o.text, "Nachweis: \xD6" + Sub("t,Ed") + "/\xD6" + Sub("Rd") + " = 135.73/135.68 = 1.000  \xF3  1"));
   EXPECT_EQ(o.U, 1000.0);
   // T_t of 50 Nmm counts as none, 150 Nmm starts the torsion stage.
   EXPECT_FALSE(Has(Check(Tube(), -10000, 0, 0, 0, 0, 50).text, "Torsion"));
@@ -248,7 +255,9 @@ TEST_F(PlasticMemberCheck, ProfilesOutsideTheProcedureAreRefused) {
 // the full height: RHS 200 × 100 × 8 welded, A = 2·8·(300 - 16) = 4544 mm²,
 // N = -0.3 N_pl,Rd and M_z: a_f = (4544 - 2·200·8)/4544 = 0.29577 (the clear
 // web height 184 would give 0.352 and a 3 % larger resistance),
-// f_N,z = 0.7/(1 - 0.5·0.29577) = 0.82149.
+// f_N,z = 0.7/(1 - 0.5·0.29577) = 0.82149.  a prints with the digits that
+// give f_N: 0.7/(1 - 0.5·0.296) = 0.82160 would give 0.822, 0.2958 gives
+// 0.82150; (45.44 - 32.00)/45.44 = 0.29577.  N = 0.3·1067.84 = 320.352 kN.
 TEST_F(PlasticMemberCheck, ARectangularTubeAboutZTakesItsWebsOfFullHeight) {
   ProfileRecord p = Parametric(PROFILE_RHS);
   p.h = 200, p.b_fo = p.b_fu = 100, p.t_w = p.t_fo = p.t_fu = 8;
@@ -256,10 +265,93 @@ TEST_F(PlasticMemberCheck, ARectangularTubeAboutZTakesItsWebsOfFullHeight) {
   ASSERT_NEAR(p.A, 4544, 1e-9);
   const Outcome o = Check(p, -0.3 * 4544 * 235, 0, 2e6, 0, 0, 0);
   EXPECT_TRUE(Has(o.text, "f" + Sub("N,z") + " = (1-n)/(1-0.5\xCE/.\xCEra) = 0.821  <  1,  n = |N" +
-                              Sub("Ed") + "|/N" + Sub("pl,Rd") + " = 0.300,  a = (A" + Sub("") + "-A" +
-                              Sub("w") + ")/A" + Sub("") + " = 0.296 \xF3 0.5\n"));
+                              Sub("Ed") + "|/N" + Sub("pl,Rd") + " = 320.35/1067.84 = 0.300,  a = (A" + Sub("") + "-A" +
+                              Sub("w") + ")/A" + Sub("") + " = 0.2958 \xF3 0.5\n"));
   EXPECT_TRUE(Has(o.text, "  A" + Sub("w") + " = 2\xCE/.\xCErh\xCE/.\xCErt" + Sub("w") +
                               " = 32.00 cm\xFD,  A" + Sub("") + " = 45.44 cm\xFD"));
+}
+
+// a of EN 1993-1-1 6.2.9.1(5) is capped at 0.5, and its line says so: the
+// chord RHS 200 × 150 × 8 (sharp corners) of S355, A = 5344 mm², A_f =
+// 2·150·8 = 2400 mm², (5344 − 2400)/5344 = 0.550898 > 0.5.  N_pl,Rd =
+// 5344·355 = 1897.12 kN.
+//   N = −800 kN: n = 800/1897.12 = 0.421692, f_N,y = 0.578308/0.75 =
+//   0.771077, the moment it reduces named M_pl,N,y,Rd.
+//   N = −50 kN: n = 50/1897.12 = 0.026356, f_N,y = 0.973644/0.75 = 1.29819
+//   > 1, capped at 1; the resistance the check divides by is still the one
+//   reduced by the normal force, M_pl,N,y,Rd = M_pl,y,Rd·1.  n prints with
+//   the digits that give 1.298: (1 − 0.026)/0.75 = 1.29867 would give 1.299.
+TEST_F(PlasticMemberCheck, ACappedAAndACappedFactorAreSaidAndTheReducedMomentNamed) {
+  ProfileRecord p = Parametric(PROFILE_RHS, GRADE_S355);
+  p.h = 200, p.b_fo = p.b_fu = 150, p.t_w = p.t_fo = p.t_fu = 8;
+  p = Computed(p);
+  const std::string dot = "\xCE/.\xCEr";
+  const std::string a_line = ",  a = (A" + Sub("") + "-A" + Sub("f") + ")/A" + Sub("") + " = 0.551 > 0.5  \x88  a = 0.5\n" +
+                             "   A" + Sub("f") + " = 2" + dot + "b" + Sub("f") + dot + "t" + Sub("f") + " = 24.00 cm\xFD,  A" +
+                             Sub("") + " = 53.44 cm\xFD  \x88  M" + Sub("pl,N,y,Rd") + " = M" + Sub("pl,y,Rd") + dot + "f" +
+                             Sub("N,y") + " = ";
+  Outcome o = Check(p, -800e3, 15e6, 0, 0, 0, 0);
+  EXPECT_TRUE(Has(o.text, "f" + Sub("N,y") + " = (1-n)/(1-0.5" + dot + "a) = 0.771  <  1,  n = |N" + Sub("Ed") + "|/N" +
+                              Sub("pl,Rd") + " = 800.00/1897.12 = 0.422" + a_line))
+      << o.text;
+  EXPECT_TRUE(Has(o.text, "Nachweis: |M" + Sub("y,Ed") + "|/M" + Sub("pl,N,y,Rd") + " = 15.00/")) << o.text;
+
+  o = Check(p, -50e3, 15e6, 0, 0, 0, 0);
+  EXPECT_TRUE(Has(o.text, "f" + Sub("N,y") + " = (1-n)/(1-0.5" + dot + "a) = 1.298  >  1 \x88 f" + Sub("N,y") +
+                              " = 1,  n = |N" + Sub("Ed") + "|/N" + Sub("pl,Rd") + " = 50.00/1897.12 = 0.0264" + a_line))
+      << o.text;
+  EXPECT_TRUE(Has(o.text, "Nachweis: |M" + Sub("y,Ed") + "|/M" + Sub("pl,N,y,Rd") + " = 15.00/")) << o.text;
+  EXPECT_FALSE(Has(o.text, "M" + Sub("pl,y,Rd") + " = M" + Sub("pl,y,Rd"))) << o.text;
+  // W_pl,y = 150·200²/4 − 134·184²/4 = 365 824 mm³: M_pl,y,Rd = 129.87 kNm
+  // (the section model within 0.1 %), U = 15/129.87 = 0.1155.
+  EXPECT_NEAR(o.U_62, 15e6 / (365824.0 * 355), 2e-4);
+}
+
+// A circular tube with one moment keeps its sign in the heading, and its
+// verdict divides the moment's magnitude: the tube 88.9 × 5, N -100 kN,
+// M -2 kNm: M_pl,N,Rd = 8.2809·0.85365 = 7.0690 kNm, U = 2/7.0690 = 0.28293
+// (the normal force governs with 100/309.71 = 0.32289).
+TEST_F(PlasticMemberCheck, ACircularTubeWithOneMomentKeepsItsSign) {
+  const Outcome o = Check(Tube(), -100000, -2e6, 0, 0, 0, 0);
+  EXPECT_NEAR(o.U_62, 100e3 / (M_PI / 4 * (88.9 * 88.9 - 78.9 * 78.9) * 235), 1e-6);
+  EXPECT_TRUE(Has(o.text, "plastischer Spannungsnachweis f\x81r  N" + Sub("Ed") + " = -100.00 kN, M" + Sub("Ed") +
+                              " = -2.00 kNm\n"))
+      << o.text;
+  EXPECT_TRUE(Has(o.text, "Nachweis: |M" + Sub("Ed") + "|/M" + Sub("pl,N,Rd") + " = 2.00/7.07 = 0.283  <  1")) << o.text;
+  // Two moments give the resultant, which the line before says.
+  const Outcome both = Check(Tube(), -100000, -3e6, 2e6, 0, 0, 0);
+  EXPECT_TRUE(Has(both.text, "Kreis-Hohlprofil:  M = (M" + Sub("y") + "\xFD+M" + Sub("z") + "\xFD)" + kEsc + "/1/2" + kEsc +
+                                 "r = 3.61 kNm\n"))
+      << both.text;
+}
+
+// A hollow section of uniform thickness takes the shear areas of EN 1993-1-1
+// 6.2.6(3) whether it is hot-finished or cold-formed: RHS 120 × 80 × 4 of
+// S355 without corner radii, A = 2·4·200 − 4·16 = 1536 mm², A_vz = 1536·120/
+// 200 = 921.6, A_vy = 1536·80/200 = 614.4 mm² (the webs of a box welded from
+// plates gave A_vy = 2·80·4 = 640).  V_y = 129 kN: V_pl,y,Rd =
+// 614.4·355/√3 = 125.926 kN, U = 1.0244 (640 gave 131.17 kN and 0.983).
+// Walls of two thicknesses (webs 4, flanges 6) keep the webs' area: A_vz =
+// 2·4·(120 − 12) = 864 mm².
+TEST_F(PlasticMemberCheck, AnRhsOfUniformThicknessTakesTheHollowSectionsShearAreas) {
+  ProfileRecord p = Parametric(PROFILE_RHS, GRADE_S355);
+  p.h = 120, p.b_fo = p.b_fu = 80, p.t_w = p.t_fo = p.t_fu = 4;
+  for (int hot : {0, 1}) {
+    p.hot_finished = hot;
+    const ProfileRecord q = Computed(p);
+    ASSERT_NEAR(q.A, 1536, 1e-9);
+    EXPECT_NEAR(q.A_vz, 921.6, 1e-9) << hot;
+    EXPECT_NEAR(q.A_vy, 614.4, 1e-9) << hot;
+    const Outcome o = Check(q, 0, 0, 0, 129e3, 0, 0);
+    EXPECT_NEAR(o.U_62, 129e3 / (614.4 * 355 / std::sqrt(3.0)), 1e-6) << hot;
+    EXPECT_TRUE(Has(o.text, "|V" + Sub("y,Ed") + "|/V" + Sub("pl,y,Rd") + " = 129.00/125.93 = 1.024  >  1  " + kNotOk))
+        << o.text;
+  }
+  ProfileRecord two = p;
+  two.t_fo = two.t_fu = 6;
+  two = Computed(two);
+  EXPECT_NEAR(two.A_vz, 864, 1e-9);
+  EXPECT_NEAR(two.A_vy, two.A - 864, 1e-9);
 }
 
 // The plastic resistances of hollow sections need class 2 (EN 1993-1-1

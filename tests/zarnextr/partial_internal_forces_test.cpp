@@ -207,6 +207,25 @@ TEST(PartialInternalForcesEvaluation, AnExceededPlateCheckEndsTheEvaluation) {
   EXPECT_EQ(t.U, 0.0);
 }
 
+// Forces whose evaluation breaks off take the load factor at which the
+// capacity ends, not the first factor that held: V 100 alone gives U_τ,s
+// = 15.98542·1.732051/23.5 = 1.178194, the evaluation at λ = 1 breaks off,
+// the one at λ = 0.5 holds with 0.589 (which gave U = 1/0.5 = 2.000).  The
+// shear grows with λ, so U_τ,s reaches 1 at λ = 1/1.178194: U lies within
+// [1.178194, 1.178194/0.995], the band of the search's target.
+TEST(PartialInternalForcesEvaluation, ABrokenOffEvaluationTakesTheLoadFactorWhereTheCapacityEnds) {
+  const TSVSection s = IPE_140_Plates();
+  const double f[8] = {0, 0, 100, 0, 0, 0, 0, 0};
+  TSVResult t;
+  ASSERT_EQ(Solve_TSV_Load_Factor(f, Material, &s, &t), 1);
+  const double U_tau = 100 / 6.2557 * std::sqrt(3.0) / 23.5;
+  EXPECT_NEAR(U_tau, 1.178194, 1e-6);
+  EXPECT_GE(t.U, U_tau - 1e-6);
+  EXPECT_LE(t.U, U_tau / 0.995);
+  EXPECT_TRUE(t.status & TSV_VALID);
+  EXPECT_NEAR(t.U_tau_s, U_tau, 1e-6);  // the evaluation of the given forces stays
+}
+
 // IPE 140 under My 1000 without search: every part's line, moments in kNm.
 TEST(PartialInternalForcesEvaluation, TheAccountListsThePlatesAndTheirLimits) {
   const TSVSection s = IPE_140_Plates();

@@ -1,0 +1,18 @@
+// The classification of one plane part for the account of a whole
+// section, whose head prints ε with the decimals that every line of every
+// part recomputes with.  Used only by the files of the width-to-thickness
+// classification.
+#pragma once
+
+#include "jovlib/olipara.h"
+#include "stahl_ec3/ec3param_material.h"
+
+// Classify_Part_ct_Eps, or with eps_decimals given its collecting pass:
+// it prints nothing and narrows *eps_decimals (bit d for d decimals) to
+// the decimal counts of ε with which every "L·ε = V" of the part's long
+// account recomputes from ε as printed in the head of its section.
+int Classify_Part_ct_Account(const MaterialRecord* material, double eps, unsigned* eps_decimals,
+                             int kind, int not_welded, double c_t, double alpha,
+                             double alpha_plastic, double sigma_com, double gamma_M0,
+                             int requested_class, double* utilisation_out, OLIFile* oli,
+                             int print_mode, const char* label);
