@@ -99,6 +99,34 @@ double Calc_Chord_Factor_n(OLIFile* file, int level, double N0, double M0, doubl
   return n;
 }
 
+/* ---- Q_f ---- */
+
+double Calc_Chord_Stress_Function(double n, double C1) {
+  if (!std::isfinite(n)) return NAN;
+  const double rest = 1.0 - std::fabs(n);
+  return rest > 0.0 ? std::pow(rest, C1) : 0.0;
+}
+
+// Q_f of {|n|, C1}: the one formula of Q_f and of its line.
+static double Stress_Function_Of_Printed(const double* x, const void*) {
+  return Calc_Chord_Stress_Function(x[0], x[1]);
+}
+
+StressFunctionLine Format_Chord_Stress_Function(double n, double C1) {
+  FormulaNumber x[2] = {{std::fabs(n), 3, {}}, {C1, 2, {}}}, Qf = {Calc_Chord_Stress_Function(n, C1), 3, {}};
+  Format_Formula_Numbers(x, 2, &Qf, Stress_Function_Of_Printed, nullptr);
+  return StressFunctionLine{x[0], x[1], Qf};
+}
+
+void Print_Chord_Stress_Function(OLIFile* file, const char* exponent, const char* C1_expression, double n,
+                                 double C1) {
+  const StressFunctionLine line = Format_Chord_Stress_Function(n, C1);
+  Write_OLI_Text(file, ",  Q╬\\f╬r = (1-|n|)╬/%s╬r = (1-%s)╬/%s╬r = %s,  C╬\\1╬r = "_cp, exponent, line.n.text,
+                 line.C1.text, line.Qf.text);
+  if (C1_expression) Write_OLI_Text(file, "%s = ", C1_expression);
+  Write_OLI_Text(file, "%s\n", line.C1.text);
+}
+
 /* ---- A_v ---- */
 
 // The gap that reduces the shear area, 0 when none does.

@@ -119,12 +119,21 @@ double Apply_RHS_Brace_Factors(const RhsCheck* c, const RhsBrace* b, const char*
 // above 355 N/mm², with its line naming the yield strength that is.
 double Apply_RHS_Chord_Reduction(const RhsCheck* c, const char* symbol, double R);
 
-// Q_f = (1 - |n|)^C1 of the CIDECT formulas; 0 for a chord at or beyond
-// its plastic resistance, NaN when n could not be determined.
-double Calc_RHS_Qf(double n, double C1);
+// The chord stress function of the CIDECT formulas at β of a K or N
+// joint (k_joint) or of a T, Y or X joint: C1 = max(0.5-0.5·β, 0.1) or
+// 0.6-0.5·β under chord compression, else 0.1; Q_f = (1 - |n|)^C1, 0 for
+// a chord at or beyond its plastic resistance, NaN when n could not be
+// determined.  Where β is the joint's and C1 is formed of it, its line
+// takes β as printed: the line is noted as one of β's uses.
+struct RhsStressFunction {
+  bool k_joint;
+  double beta, C1, Qf;
+};
+RhsStressFunction Calc_RHS_Qf(const RhsCheck* c, bool k_joint, double beta);
 // The CIDECT "mit" line's end: ",  Q_f = (1-|n|)^C1 = q,  C1 = ..." with
-// the expression of C1 (null under chord tension) and the line break.
-void Print_RHS_Qf(const RhsCheck* c, double Qf, double C1, const char* C1_expression);
+// the expression of C1 under chord compression and the line break; C1
+// with the digits that make Q_f recompute from it.
+void Print_RHS_Qf(const RhsCheck* c, const RhsStressFunction* f);
 
 // 1 when R is a resistance a utilisation can be formed with.
 bool Is_RHS_Resistance(double R);

@@ -42,14 +42,12 @@ static double Or_NaN(double x) { return std::isfinite(x) && x >= 0.0 ? x : NAN; 
 // The CIDECT chord factor of the row: C1 = 0.6 - 0.5 β under chord
 // compression, else 0.1, with its line.
 static double Tx_Qf(const RhsCheck* c, double beta, double Qu, const char* Qu_symbol) {
-  const bool compressed = c->n < -0.001;
-  const double C1 = compressed ? 0.6 - 0.5 * beta : 0.1;
-  const double Qf = Calc_RHS_Qf(c->n, C1);
+  const RhsStressFunction Qf = Calc_RHS_Qf(c, false, beta);
   if (OLIFile* f = Detail(c)) {
     Write_OLI_Text(f, "%smit %s = %.3lf"_cp, OLI_Indent_Prefix, Qu_symbol, Qu);
-    Print_RHS_Qf(c, Qf, C1, compressed ? "0.6-0.5" RHS_DOT OLI_BETA ""_cp : nullptr);
+    Print_RHS_Qf(c, &Qf);
   }
-  return Qf;
+  return Qf.Qf;
 }
 
 // Chord face failure at β_c (0.85 for the interpolation) with the factor
@@ -163,10 +161,8 @@ static double Tx_Wall(const RhsCheck* c, const RhsBrace* b, const TxModes* m, do
                      "╬\\%d╬r+10" RHS_DOT "t╬\\0╬r) / " OLI_GAMMA "╬\\M5╬r = %.2lf kN\n"_cp,
                      OLI_Indent_Prefix, symbol, b->n, b->n, b->n, N * 0.001);
   } else {
-    const bool compressed = c->n < -0.001;
-    const double C1 = compressed ? 0.6 - 0.5 * m->beta : 0.1;
-    const double Qf = Calc_RHS_Qf(c->n, C1);
-    N = Qf * fb * t * bw / s / c->gM5;
+    const RhsStressFunction Qf = Calc_RHS_Qf(c, false, m->beta);
+    N = Qf.Qf * fb * t * bw / s / c->gM5;
     if (OLIFile* f = Normal(c))
       Write_OLI_Text(f,
                      "%sTragfähigkeit für " OLI_BETA " = 1: %s = Q╬\\f╬r" RHS_DOT "f╬\\b╬r" RHS_DOT
@@ -175,7 +171,7 @@ static double Tx_Wall(const RhsCheck* c, const RhsBrace* b, const TxModes* m, do
                      OLI_Indent_Prefix, symbol, b->n, N * 0.001);
     if (OLIFile* f = Detail(c)) {
       Write_OLI_Text(f, "%smit b╬\\w╬r = %.1lf mm"_cp, OLI_Indent_Prefix, bw);
-      Print_RHS_Qf(c, Qf, C1, compressed ? "0.6-0.5" RHS_DOT OLI_BETA ""_cp : nullptr);
+      Print_RHS_Qf(c, &Qf);
     }
   }
   N = Or_NaN(N);
@@ -290,8 +286,7 @@ static void Tx_Face_Moments(const RhsCheck* c, const RhsBrace* b, TxModes* m) {
   const double q = c->fy0f * c->t0f * c->t0f / c->gM5;
   double Qf = 1.0, k = m->kn;
   if (c->cidect) {
-    const bool compressed = c->n < -0.001;
-    Qf = Calc_RHS_Qf(c->n, compressed ? 0.6 - 0.5 * beta : 0.1);
+    Qf = Calc_RHS_Qf(c, false, beta).Qf;
     k = Qf;
   }
   if (c->want_ip) {
@@ -334,7 +329,7 @@ static void Tx_Wall_Moments(const RhsCheck* c, const RhsBrace* b, TxModes* m) {
   // The CIDECT formulas reduce the side walls' moments by the chord stress
   // function Q_f as they reduce their axial resistance.
   double Qf = 1.0;
-  if (c->cidect) Qf = Calc_RHS_Qf(c->n, c->n < -0.001 ? 0.6 - 0.5 * m->beta : 0.1);
+  if (c->cidect) Qf = Calc_RHS_Qf(c, false, m->beta).Qf;
   if (c->want_ip) {
     const double Mip = Qf * 0.5 * fyk * t * (h1 + 5.0 * t) * (h1 + 5.0 * t) / c->gM5;
     Print_Moment(c, "M╬\\ip,1,Rd╬r"_cp,
