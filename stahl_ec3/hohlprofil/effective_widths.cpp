@@ -1,4 +1,5 @@
-// Effective widths b_e,p, b_e,ov and b_eff of braces on rectangular chords.
+// Effective widths b_e,p, b_e,ov and b_eff of braces on rectangular chords,
+// and the resistances that take them as printed.
 #include "stahl_ec3/hohlprofil/effective_widths.h"
 
 #include <cassert>
@@ -186,3 +187,27 @@ void Print_Overlap_Width_beov(const JointGeometryRecord* g, int i, int j, OLIFil
   Calc_Effective_Width_beov(g, i, j, file, &uses);
   if (file && uses.count) t->beov = uses.printed;
 }
+
+/* ---- brace failure and punching shear ---- */
+
+double Calc_Brace_Failure_Resistance(const BraceFailureTerms* t, double beff) {
+  return t->fy * t->t * (2.0 * t->h - 4.0 * t->t + t->b + t->widths * beff) / t->gM5;
+}
+
+// The resistance in kN with b_eff as printed.
+static double Brace_Failure_Of_Printed(const double* printed, const void* terms) {
+  return Calc_Brace_Failure_Resistance(static_cast<const BraceFailureTerms*>(terms), printed[0]) * 0.001;
+}
+
+FormulaUse Form_Brace_Failure_Use(const BraceFailureTerms* terms) { return {Brace_Failure_Of_Printed, terms, 2}; }
+
+double Calc_Punching_Resistance(const PunchingTerms* t, double bep) {
+  return t->fy0 * t->t0 / (std::sqrt(3.0) * t->s) * (2.0 * t->h / t->s + t->b + t->widths * bep) / t->gM5;
+}
+
+// The resistance in kN with b_e,p as printed.
+static double Punching_Of_Printed(const double* printed, const void* terms) {
+  return Calc_Punching_Resistance(static_cast<const PunchingTerms*>(terms), printed[0]) * 0.001;
+}
+
+FormulaUse Form_Punching_Use(const PunchingTerms* terms) { return {Punching_Of_Printed, terms, 2}; }

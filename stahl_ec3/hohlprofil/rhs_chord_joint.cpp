@@ -225,13 +225,11 @@ static void Check_K_Gap_Brace(RhsCheck* c, const RhsBrace* b, double beta, bool 
   {
     const char* name = "Nachweis Versagen der Strebe";
     Print_RHS_Check_Heading(c, name);
-    // N in kN of b_eff as printed, so that the width prints with the
-    // digits the resistance needs.
-    const double per_width = b->fy * b->t / c->gM5 * 0.001;
-    const LinearFormula kN = {per_width * (2.0 * b->h - 4.0 * b->t + b->b), per_width};
-    const FormulaUse use = {Linear_Of_Printed, &kN, 2};
+    // b_eff prints with the digits the resistance needs.
+    const BraceFailureTerms terms = {b->fy, b->t, b->h, b->b, 1.0, c->gM5};
+    const FormulaUse use = Form_Brace_Failure_Use(&terms);
     const double beff = Get_RHS_beff(c, k, &use, 1);
-    double N = b->fy * b->t * (2.0 * b->h - 4.0 * b->t + b->b + beff) / c->gM5;
+    double N = Calc_Brace_Failure_Resistance(&terms, beff);
     if (OLIFile* f = Normal(c))
       Write_OLI_Text(f,
                      "%sTragfähigkeit: N╬\\%d,Rd╬r = f╬\\y%d╬r" RHS_DOT "t╬\\%d╬r" RHS_DOT "(2" RHS_DOT
@@ -256,8 +254,9 @@ static void Check_K_Gap_Brace(RhsCheck* c, const RhsBrace* b, double beta, bool 
   }
   const char* name = "Nachweis Durchstanzen";
   Print_RHS_Check_Heading(c, name);
-  const double bep = Get_RHS_Punching_Width(c, b, b->b, 1.0);
-  double N = c->fy0f * c->t0f / (std::sqrt(3.0) * s) * (2.0 * b->h / s + b->b + bep) / c->gM5;
+  const PunchingTerms terms = Get_RHS_Punching_Terms(c, b, true);
+  const double bep = Get_RHS_Punching_Width(c, b, &terms);
+  double N = Calc_Punching_Resistance(&terms, bep);
   if (OLIFile* f = Normal(c))
     Write_OLI_Text(f,
                    "%sTragfähigkeit: N╬\\%d,Rd╬r = f╬\\y0╬r" RHS_DOT "t╬\\0╬r/(3╬/1/2╬r" RHS_DOT

@@ -165,10 +165,12 @@ double Get_RHS_bep(RhsCheck* c, int k, const FormulaUse* uses, int count) {
   });
 }
 
-double Get_RHS_Punching_Width(RhsCheck* c, const RhsBrace* b, double width, double count) {
-  const double per_width = c->fy0f * c->t0f / (std::sqrt(3.0) * b->s) / c->gM5 * 0.001;  // kN per mm
-  const LinearFormula kN = {per_width * (2.0 * b->h / b->s + width), per_width * count};
-  const FormulaUse use = {Linear_Of_Printed, &kN, 2};
+PunchingTerms Get_RHS_Punching_Terms(const RhsCheck* c, const RhsBrace* b, bool gap) {
+  return PunchingTerms{c->fy0f, c->t0f, b->s, b->h, gap ? b->b : 0.0, gap ? 1.0 : 2.0, c->gM5};
+}
+
+double Get_RHS_Punching_Width(RhsCheck* c, const RhsBrace* b, const PunchingTerms* terms) {
+  const FormulaUse use = Form_Punching_Use(terms);
   return Get_RHS_bep(c, b->k, &use, 1);
 }
 

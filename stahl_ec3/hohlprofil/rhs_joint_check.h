@@ -13,6 +13,7 @@
 
 #include "jovlib/formula_numbers.h"
 #include "jovlib/olipara.h"
+#include "stahl_ec3/hohlprofil/effective_widths.h"
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
 
 // Inside a "..."_cp format: the print list's raised multiplication dot and
@@ -98,10 +99,12 @@ RhsBrace Get_RHS_Brace(const RhsCheck* c, int k);
 // need to recompute (uses, as effective_widths.h).
 double Get_RHS_beff(RhsCheck* c, int k, const FormulaUse* uses = nullptr, int count = 0);
 double Get_RHS_bep(RhsCheck* c, int k, const FormulaUse* uses = nullptr, int count = 0);
-// b_e,p of brace b as Get_RHS_bep, for a punching resistance
-// f_y0·t0/(3^1/2·sin θ)·(2·h/sin θ + width + count·b_e,p)/γM5 printed
-// after it.
-double Get_RHS_Punching_Width(RhsCheck* c, const RhsBrace* b, double width, double count);
+// The terms of brace b's punching shear on the face, beside a gap (K and
+// N joints) or not (T, Y and X joints).
+PunchingTerms Get_RHS_Punching_Terms(const RhsCheck* c, const RhsBrace* b, bool gap);
+// b_e,p of brace b as Get_RHS_bep, for the punching resistance of terms
+// printed after it.
+double Get_RHS_Punching_Width(RhsCheck* c, const RhsBrace* b, const PunchingTerms* terms);
 // The geometry with the face (b0f, t0f, f_y0f) or with the side walls
 // (t0w) in place of the chord, for the width and shear area formulas.
 const JointGeometryRecord* Get_Face_Geometry(RhsCheck* c);

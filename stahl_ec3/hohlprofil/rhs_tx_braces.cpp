@@ -227,15 +227,13 @@ static double Brace_Mop_Of_Printed(const double* x, const void* data) {
 
 // b_eff of brace b, printed with the digits that N_1,Rd and, where they
 // are printed, M_ip,1,Rd and M_op,1,Rd need to recompute from it.
-static double Tx_Brace_Width(RhsCheck* c, const RhsBrace* b, const TxModes* m) {
+static double Tx_Brace_Width(RhsCheck* c, const RhsBrace* b, const TxModes* m, const BraceFailureTerms* N) {
   double Wpl = 0.0, Wpl_op = 0.0;
   Brace_Plastic_Moduli(c, b, &Wpl, &Wpl_op);
-  const double per_width = b->fy * b->t / c->gM5 * 0.001;  // kN per mm
-  const double per_moment = b->fy / c->gM5 * 1e-6;         // kNm per mm³
-  const LinearFormula N = {per_width * (2.0 * b->h - 4.0 * b->t), 2.0 * per_width};
+  const double per_moment = b->fy / c->gM5 * 1e-6;  // kNm per mm³
   const LinearFormula Mip = {per_moment * (Wpl - b->b * (b->h - b->t) * b->t), per_moment * (b->h - b->t) * b->t};
   const BraceMopLine Mop = {b->fy, Wpl_op, b->b, b->t, c->gM5};
-  FormulaUse uses[3] = {{Linear_Of_Printed, &N, 2}};
+  FormulaUse uses[3] = {Form_Brace_Failure_Use(N)};
   int count = 1;
   if (m->moments && c->want_ip) uses[count++] = {Linear_Of_Printed, &Mip, 2};
   if (m->moments && c->want_op) uses[count++] = {Brace_Mop_Of_Printed, &Mop, 2};
@@ -243,8 +241,9 @@ static double Tx_Brace_Width(RhsCheck* c, const RhsBrace* b, const TxModes* m) {
 }
 
 static double Tx_Brace_Failure(RhsCheck* c, const RhsBrace* b, const TxModes* m, double* beff) {
-  *beff = Tx_Brace_Width(c, b, m);
-  const double N = b->fy * b->t * (2.0 * b->h - 4.0 * b->t + 2.0 * *beff) / c->gM5;
+  const BraceFailureTerms terms = {b->fy, b->t, b->h, 0.0, 2.0, c->gM5};
+  *beff = Tx_Brace_Width(c, b, m, &terms);
+  const double N = Calc_Brace_Failure_Resistance(&terms, *beff);
   if (OLIFile* f = Normal(c))
     Write_OLI_Text(f,
                    "%sTragfähigkeit: N╬\\%d,Rd╬r = f╬\\y%d╬r" RHS_DOT "t╬\\%d╬r" RHS_DOT "(2" RHS_DOT
@@ -255,10 +254,9 @@ static double Tx_Brace_Failure(RhsCheck* c, const RhsBrace* b, const TxModes* m,
 }
 
 static double Tx_Punching(RhsCheck* c, const RhsBrace* b) {
-  const double bep = Get_RHS_Punching_Width(c, b, 0.0, 2.0);
-  const double s = b->s;
-  const double N =
-      c->fy0f * c->t0f / (std::sqrt(3.0) * s) * (2.0 * b->h / s + 2.0 * bep) / c->gM5;
+  const PunchingTerms terms = Get_RHS_Punching_Terms(c, b, false);
+  const double bep = Get_RHS_Punching_Width(c, b, &terms);
+  const double N = Calc_Punching_Resistance(&terms, bep);
   if (OLIFile* f = Normal(c))
     Write_OLI_Text(f,
                    "%sTragfähigkeit: N╬\\%d,Rd╬r = f╬\\y0╬r" RHS_DOT "t╬\\0╬r/(3╬/1/2╬r" RHS_DOT
