@@ -223,7 +223,7 @@ static void Print_Short_Utilisation(OLIFile* oli, int kind, double R, double u, 
   // from the utilisation back to the stress factor: each result is the
   // operand the line before printed.
   FormulaNumber ratios[2] = {{R * eps_power, 2, {}}, {max, 2, {}}}, shown = {Get_Shown_Utilisation(u), 3, {}};
-  Format_Formula_Numbers(ratios, 2, &shown, Quotient_Of_Printed, nullptr);
+  Format_Formula_Numbers(ratios, 2, &shown, Quotient, nullptr);
   const int terms = F > 0.0 ? 3 : 2;
   FormulaNumber limit[3] = {{L, 2, {}}, {eps_power, 5, {}}, {factor, 4, {}}}, limited = ratios[1];
   Format_Formula_Numbers(limit, terms, &limited, Product_Of_Printed, &terms);

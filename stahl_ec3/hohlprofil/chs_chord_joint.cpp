@@ -221,12 +221,12 @@ static double X_Face(double a, double beta, double gM5) {
 
 // The T and X joints' face resistance lines in kN from β as printed
 // (param: a and γM5).
-static double TY_Face_Of_Printed_Beta(const double* printed, const void* data) {
+static double TY_Face_kN(const double* printed, const void* data) {
   const double* a = static_cast<const double*>(data);
   return TY_Face(a[0], printed[0], a[1]) * 0.001;
 }
 
-static double X_Face_Of_Printed_Beta(const double* printed, const void* data) {
+static double X_Face_kN(const double* printed, const void* data) {
   const double* a = static_cast<const double*>(data);
   return X_Face(a[0], printed[0], a[1]) * 0.001;
 }
@@ -249,7 +249,7 @@ static double EN_Axial(const ChsCheck* c, const JointPrint* p, int k, double bet
   if (c->type == JOINT_TY) {
     const double a = std::pow(c->gamma, 0.2) * c->kp * Q / s;
     N = TY_Face(a, beta, c->gM5);
-    Note_Face_Beta_Use(c, beta, TY_Face_Of_Printed_Beta, a);
+    Note_Face_Beta_Use(c, beta, TY_Face_kN, a);
     if (p->normal)
       Write_OLI_Text(p->file,
                      "%sTragfähigkeit: N╬\\%d,Rd╬r = (" OLI_GAMMA "╬/0.2╬r%sk╬\\p╬r%sf╬\\y0╬r%st╬\\0╬r²)/sin(" OLI_THETA
@@ -258,7 +258,7 @@ static double EN_Axial(const ChsCheck* c, const JointPrint* p, int k, double bet
   } else if (c->type == JOINT_X) {
     const double a = c->kp * Q / s;
     N = X_Face(a, beta, c->gM5);
-    Note_Face_Beta_Use(c, beta, X_Face_Of_Printed_Beta, a);
+    Note_Face_Beta_Use(c, beta, X_Face_kN, a);
     if (p->normal)
       Write_OLI_Text(p->file,
                      "%sTragfähigkeit: N╬\\%d,Rd╬r = (k╬\\p╬r%sf╬\\y0╬r%st╬\\0╬r²)/sin(" OLI_THETA

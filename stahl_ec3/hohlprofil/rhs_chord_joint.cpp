@@ -62,7 +62,7 @@ static double K_Face_Resistance(const RhsCheck* c, double s, double beta, double
 
 // The face resistance line's N_i,Rd in kN from β as printed (param: k_n,
 // q, γ and sin θ).
-static double K_Face_Of_Printed_Beta(const double* printed, const void* data) {
+static double K_Face_EN_kN(const double* printed, const void* data) {
   const double* a = static_cast<const double*>(data);
   return K_Face_EN(a[0], a[1], a[2], a[3], printed[0]) * 0.001;
 }
@@ -73,7 +73,7 @@ static void Note_K_Face_Beta_Use(const RhsCheck* c, double s, double beta) {
   BetaUses* uses = c->joint->betaUses;
   if (!uses || c->cidect || beta != c->geometry->beta) return;
   const double param[4] = {c->kn, Face_Strength(c), c->gamma, s};
-  Note_Beta_Use(uses, K_Face_Of_Printed_Beta, param, 4, 2);
+  Note_Beta_Use(uses, K_Face_EN_kN, param, 4, 2);
 }
 
 // The resistance line of K_Face_Resistance for brace n, with the CIDECT

@@ -221,7 +221,7 @@ static double Brace_Mop(const BraceMopLine* l, double beff) {
 }
 
 // The same in kNm of b_eff as printed.
-static double Brace_Mop_Of_Printed(const double* x, const void* data) {
+static double Brace_Mop_kNm(const double* x, const void* data) {
   return Brace_Mop(static_cast<const BraceMopLine*>(data), x[0]) * 1e-6;
 }
 
@@ -235,8 +235,8 @@ static double Tx_Brace_Width(RhsCheck* c, const RhsBrace* b, const TxModes* m, c
   const BraceMopLine Mop = {b->fy, Wpl_op, b->b, b->t, c->gM5};
   FormulaUse uses[3] = {Form_Brace_Failure_Use(N)};
   int count = 1;
-  if (m->moments && c->want_ip) uses[count++] = {Linear_Of_Printed, &Mip, 2};
-  if (m->moments && c->want_op) uses[count++] = {Brace_Mop_Of_Printed, &Mop, 2};
+  if (m->moments && c->want_ip) uses[count++] = {Linear_Formula_Value, &Mip, 2};
+  if (m->moments && c->want_op) uses[count++] = {Brace_Mop_kNm, &Mop, 2};
   return Get_RHS_beff(c, b->k, uses, count);
 }
 
