@@ -63,7 +63,7 @@ static void Add_Mode_Rows(int view, int* y, const JointRecord& joint, const Join
   for (int k = 0; k < Get_Result_Brace_Count(&joint.geometry); ++k)
     for (const ResultModeName& m : Brace_Mode_Names) {
       char label[64];
-      std::snprintf(label, sizeof label, m.label, k + 1);
+      Name_Brace_Mode(&joint.geometry, &m, k, label, sizeof label);
       Add_Mode_Row(view, y, label, r.value[m.field + k]);
     }
   Add_Mode_Row(view, y, Get_Joint_Mode_Name(&joint.geometry), r.value[RESULT_U_JOINT]);

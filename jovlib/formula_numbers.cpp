@@ -15,11 +15,11 @@ void Format_Formula_Number(FormulaNumber* number) {
   Format_OLI_Fixed(number->text, sizeof number->text, number->value, number->decimals);
 }
 
-double Quotient_Of_Printed(const double* printed, const void*) { return printed[0] / printed[1]; }
+double Quotient(const double* printed, const void*) { return printed[0] / printed[1]; }
 
 void Format_Verdict_Numbers(FormulaNumber* E, FormulaNumber* R, double shown_U) {
   FormulaNumber x[2] = {*E, *R}, U = {shown_U, 3, {}};
-  Format_Formula_Numbers(x, 2, &U, Quotient_Of_Printed, nullptr);
+  Format_Formula_Numbers(x, 2, &U, Quotient, nullptr);
   *E = x[0];
   *R = x[1];
 }
@@ -75,7 +75,7 @@ int Format_Formula_Numbers(FormulaNumber* operands, int count, FormulaNumber* re
   return recomputes;
 }
 
-double Linear_Of_Printed(const double* printed, const void* line) {
+double Linear_Formula_Value(const double* printed, const void* line) {
   const LinearFormula* l = static_cast<const LinearFormula*>(line);
   return l->c0 + l->c1 * printed[0];
 }

@@ -74,10 +74,10 @@ int Format_Recomputing_Number(FormulaNumber* number, unsigned recomputing);
 struct LinearFormula {
   double c0, c1;
 };
-double Linear_Of_Printed(const double* printed, const void* line);
+double Linear_Formula_Value(const double* printed, const void* line);
 
 // The quotient x[0]/x[1] of two printed numbers, the formula of many lines.
-double Quotient_Of_Printed(const double* printed, const void* data);
+double Quotient(const double* printed, const void* data);
 // The numbers of a verdict "E = a  <  R = b  →  U = c", a utilisation
 // shown with three decimals: E and R with their decimals, or more, so
 // that a/b comes out at c.

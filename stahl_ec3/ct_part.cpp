@@ -318,7 +318,7 @@ struct UtilisationLine {
 static UtilisationLine Utilisation_Line(const CtPart* p, double limit) {
   UtilisationLine l = {{{p->R * p->eps_power, 2, {}}, {limit * p->eps_power, 2, {}}},
                        {Get_Shown_Utilisation(p->u), 3, {}}};
-  Format_Formula_Numbers(l.ratios, 2, &l.shown, Quotient_Of_Printed, nullptr);
+  Format_Formula_Numbers(l.ratios, 2, &l.shown, Quotient, nullptr);
   return l;
 }
 

@@ -258,7 +258,7 @@ static void Print_Axis_Factor(const PlasticCheck* c, int z, double n, const Axis
   Format_Formula_Numbers(M, 2, &reduced, Product_Of_Two, nullptr);
   const bool divisible = c->N_Rd > 0.001;
   FormulaNumber forces[2] = {{kN(std::fabs(c->N)), 2, {}}, {kN(c->N_Rd), 2, {}}};
-  if (divisible) Format_Formula_Numbers(forces, 2, &na[0], Quotient_Of_Printed, nullptr);
+  if (divisible) Format_Formula_Numbers(forces, 2, &na[0], Quotient, nullptr);
   const bool capped = x->a_share > 0.5;
   FormulaNumber areas[2] = {{cm2(c->A_red), 2, {}}, {cm2(x->A_part), 2, {}}}, share = na[1];
   if (capped) share = {x->a_share, 3, {}};

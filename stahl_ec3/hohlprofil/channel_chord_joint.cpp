@@ -106,11 +106,17 @@ int Check_Channel_Chord_Validity(JointRecord* joint, int load_case, OLIFile* fil
 /* ---- resistances ---- */
 
 // Brace failure with a gap: N_i,Rd = f_yi t_i (2 h_i - 4 t_i + b_i +
-// b_eff)/γM5, fields 18 + k and 40 + k.
+// b_eff)/γM5.
+static BraceFailureTerms Gap_Brace_Failure(const OpenChordCheck* c, const OpenBrace* b) {
+  return BraceFailureTerms{b->fy, b->t, b->h, b->b, 1.0, c->gM5};
+}
+
+// Brace failure with a gap into fields 18 + k and 40 + k.
 static void Check_Gap_Brace_Failure(OpenChordCheck* c, const OpenBrace* b, double beff) {
   const JointPrint* p = &c->p;
   Print_Joint_Check_Heading(p, BRACE_CHECK);
-  double N = b->fy * b->t * (2.0 * b->h - 4.0 * b->t + b->b + beff) / c->gM5;
+  const BraceFailureTerms terms = Gap_Brace_Failure(c, b);
+  double N = Calc_Brace_Failure_Resistance(&terms, beff);
   N = Positive_Or_Zero(N);
   if (p->normal) {
     const char* dot = OLI_Mult_Dot;
@@ -128,10 +134,9 @@ static void Check_Gap_Brace_Failure(OpenChordCheck* c, const OpenBrace* b, doubl
 // Brace failure of brace b and, in a gap, its chord shear.
 static double Check_Channel_Brace(OpenChordCheck* c, const OpenBrace* b, void*) {
   const JointPrint* p = &c->p;
-  // With a gap, brace failure takes b_eff as printed: N in kN of it.
-  const double per_width = b->fy * b->t / c->gM5 * 0.001;
-  const LinearFormula kN = {per_width * (2.0 * b->h - 4.0 * b->t + b->b), per_width};
-  const FormulaUse use = {Linear_Of_Printed, &kN, 2};
+  // With a gap, brace failure takes b_eff as printed.
+  const BraceFailureTerms failure = Gap_Brace_Failure(c, b);
+  const FormulaUse use = Form_Brace_Failure_Use(&failure);
   WidthUses uses = {&use, 1, 0.0};
   // Overlapping, the brace's resistance takes b_eff as printed.
   const JointGeometryRecord* g = &c->joint->geometry;

@@ -40,10 +40,6 @@ static bool Chord_Resistances(double N0, double M0, double A0, double W0, double
   return (N0 == 0.0 || Is_Positive(*Npl)) && (M0 == 0.0 || Is_Positive(*Mpl));
 }
 
-static double Ratio_If_Loaded(double force, double resistance) {
-  return force == 0.0 ? 0.0 : force / resistance;
-}
-
 // a·N/N_Rd + b·M/M_Rd of {N, N_Rd, M, M_Rd}; a term whose factor is 0 is
 // left out (its numbers may be missing): the one formula of n and of its
 // line.
@@ -51,7 +47,7 @@ struct RatioSum {
   double a, b;
 };
 
-static double Ratio_Sum_Of_Printed(const double* x, const void* data) {
+static double Axial_And_Bending_Ratio(const double* x, const void* data) {
   const RatioSum* r = static_cast<const RatioSum*>(data);
   return (r->a != 0.0 ? r->a * x[0] / x[1] : 0.0) + (r->b != 0.0 ? r->b * x[2] / x[3] : 0.0);
 }
@@ -70,7 +66,7 @@ double Calc_Chord_Factor_n(OLIFile* file, int level, double N0, double M0, doubl
   const double sign = N0 > 0.0 ? 1.0 : -1.0;
   const RatioSum loaded = {N0 != 0.0 ? 1.0 : 0.0, M0 != 0.0 ? sign : 0.0};
   const double exact[4] = {N0, Npl, std::fabs(M0), Mpl};
-  const double n = Ratio_Sum_Of_Printed(exact, &loaded);
+  const double n = Axial_And_Bending_Ratio(exact, &loaded);
   if (!file || level < 1) return n;
   const bool with_N = std::fabs(N0) > 0.1, with_M = std::fabs(M0) > 0.1;
   const char* N_term = "N╬\\0,Ed╬r/N╬\\pl,0,Rd╬r"_cp;
@@ -87,7 +83,7 @@ double Calc_Chord_Factor_n(OLIFile* file, int level, double N0, double M0, doubl
   FormulaNumber x[4] = {{N0 * 0.001, 2, {}}, {Npl * 0.001, 2, {}}, {std::fabs(M0) * 1e-6, 2, {}},
                         {Mpl * 1e-6, 2, {}}};
   FormulaNumber result = {n, 3, {}};
-  Format_Formula_Numbers(x, 4, &result, Ratio_Sum_Of_Printed, &sum);
+  Format_Formula_Numbers(x, 4, &result, Axial_And_Bending_Ratio, &sum);
   if (with_N && with_M)
     Write_OLI_Text(file, " = %s %c %s = %s/%s %c %s/%s", N_term, sense, M_term, x[0].text, x[1].text, sense,
                    x[2].text, x[3].text);
@@ -99,6 +95,34 @@ double Calc_Chord_Factor_n(OLIFile* file, int level, double N0, double M0, doubl
   return n;
 }
 
+/* ---- Q_f ---- */
+
+double Calc_Chord_Stress_Function(double n, double C1) {
+  if (!std::isfinite(n)) return NAN;
+  const double rest = 1.0 - std::fabs(n);
+  return rest > 0.0 ? std::pow(rest, C1) : 0.0;
+}
+
+// Q_f of {|n|, C1}: the one formula of Q_f and of its line.
+static double Chord_Stress_Function_Qf(const double* x, const void*) {
+  return Calc_Chord_Stress_Function(x[0], x[1]);
+}
+
+StressFunctionLine Format_Chord_Stress_Function(double n, double C1) {
+  FormulaNumber x[2] = {{std::fabs(n), 3, {}}, {C1, 2, {}}}, Qf = {Calc_Chord_Stress_Function(n, C1), 3, {}};
+  Format_Formula_Numbers(x, 2, &Qf, Chord_Stress_Function_Qf, nullptr);
+  return StressFunctionLine{x[0], x[1], Qf};
+}
+
+void Print_Chord_Stress_Function(OLIFile* file, const char* exponent, const char* C1_expression, double n,
+                                 double C1) {
+  const StressFunctionLine line = Format_Chord_Stress_Function(n, C1);
+  Write_OLI_Text(file, ",  Q╬\\f╬r = (1-|n|)╬/%s╬r = (1-%s)╬/%s╬r = %s,  C╬\\1╬r = "_cp, exponent, line.n.text,
+                 line.C1.text, line.Qf.text);
+  if (C1_expression) Write_OLI_Text(file, "%s = ", C1_expression);
+  Write_OLI_Text(file, "%s\n", line.C1.text);
+}
+
 /* ---- A_v ---- */
 
 // The gap that reduces the shear area, 0 when none does.
@@ -108,7 +132,7 @@ static double Shear_Area_Gap(const JointGeometryRecord* g) {
 
 // α = [1/(1 + 4·g²/(3·t²))]^1/2 of {g, t}: the one formula of α and of its
 // line.
-static double Alpha_Of_Printed(const double* x, const void*) {
+static double Alpha_Of_Gap(const double* x, const void*) {
   return std::sqrt(1.0 / (1.0 + 4.0 * x[0] * x[0] / (3.0 * x[1] * x[1])));
 }
 
@@ -123,7 +147,7 @@ static double Shear_Area_Alpha(const JointGeometryRecord* g, double t, bool* det
     return 0.0;
   }
   const double x[2] = {gap, t};
-  return Alpha_Of_Printed(x, nullptr);
+  return Alpha_Of_Gap(x, nullptr);
 }
 
 // ",  α = [1/(1+4·g²/(3·t²))]^1/2 = [1/(1+4·g²/(3·t²))]^1/2 = α" with the
@@ -136,7 +160,7 @@ static double Shear_Area_Alpha(const JointGeometryRecord* g, double t, bool* det
 // chord's dimensions (exact input) for c0 and c1.
 static int Shear_Area_Alpha_Decimals(double alpha, double c0, double c1) {
   const LinearFormula line = {c0, c1};
-  const FormulaUse area = {Linear_Of_Printed, &line, 1};
+  const FormulaUse area = {Linear_Formula_Value, &line, 1};
   FormulaNumber a = {alpha, 3, {}};
   Format_Used_Number(&a, &area, 1);
   return a.decimals;
@@ -146,7 +170,7 @@ static void Print_Shear_Area_Alpha(OLIFile* file, const char* t_index, double ga
                                    double alpha, double c0, double c1) {
   const char* dot = OLI_Mult_Dot;
   FormulaNumber x[2] = {{gap, 2, {}}, {t, 2, {}}}, result = {alpha, Shear_Area_Alpha_Decimals(alpha, c0, c1), {}};
-  Format_Formula_Numbers(x, 2, &result, Alpha_Of_Printed, nullptr);
+  Format_Formula_Numbers(x, 2, &result, Alpha_Of_Gap, nullptr);
   Write_OLI_Text(file,
                  ",  " OLI_ALPHA " = [1/(1+4%sg²/(3%st╬\\%s╬r²))]╬/1/2╬r = [1/(1+4%s%s²/(3%s%s²))]╬/1/2╬r"
                  " = %s"_cp,
@@ -245,7 +269,7 @@ static bool Chord_Compression(double N, double M, double A0, double Wel0, double
 
 // n = γM5·σ/f_y0 of {σ, f_y0, γM5}: the one formula of the stress ratio and
 // of its line, which reads σ/(f_y0/γM5).
-static double Stress_Ratio_Of_Printed(const double* x, const void*) { return x[2] * x[0] / x[1]; }
+static double Chord_Stress_Ratio(const double* x, const void*) { return x[2] * x[0] / x[1]; }
 
 // The end of a k_p or k_n line: the stress ratio n the factor took, as the
 // factor's line printed it, and the stress it comes from, "  mit  n_p =
@@ -256,7 +280,7 @@ static double Stress_Ratio_Of_Printed(const double* x, const void*) { return x[2
 static void Print_Stress_Ratio(OLIFile* file, const char* ratio, const char* index, const FormulaNumber* n,
                                double sigma, double fy0, double gM5) {
   FormulaNumber x[3] = {{sigma, 2, {}}, {fy0, 1, {}}, {gM5, 2, {}}}, result = *n;
-  Format_Formula_Numbers(x, 3, &result, Stress_Ratio_Of_Printed, nullptr);
+  Format_Formula_Numbers(x, 3, &result, Chord_Stress_Ratio, nullptr);
   Write_OLI_Text(file,
                  "  mit  %s = " CT_SIGMA "╬\\%s,Ed╬r/(f╬\\y0╬r/" OLI_GAMMA "╬\\M5╬r) = %s/(%s/%s)"
                  " = %s,  " CT_SIGMA "╬\\%s,Ed╬r = -N╬\\%s,Ed╬r/A╬\\0╬r+|M╬\\0,Ed╬r|/W╬\\el,0╬r = %s N/mm²"_cp,
@@ -292,7 +316,7 @@ struct PrestressLine {
 };
 
 // N_p of the printed numbers, D formed as the check forms it of its terms.
-static double Prestress_Of_Printed(const double* printed, const void* data) {
+static double Chord_Prestress_Np(const double* printed, const void* data) {
   const PrestressLine* line = static_cast<const PrestressLine*>(data);
   PrestressTerm shown[JOINT_CHORD_BRACE_TERMS];
   for (int i = 0; i < line->count; ++i) {
@@ -321,7 +345,7 @@ void Print_Chord_Prestress(OLIFile* file, double N0, const PrestressTerm* terms,
     numbers[1 + 2 * i] = {terms[i].N * 0.001, 2, {}};
     numbers[2 + 2 * i] = {terms[i].cosine, 4, {}};
   }
-  Format_Formula_Numbers(numbers, 1 + 2 * shown, &result, Prestress_Of_Printed, &line);
+  Format_Formula_Numbers(numbers, 1 + 2 * shown, &result, Chord_Prestress_Np, &line);
 
   const char sense = added ? '+' : '-';
   const char* twice = factor == 2 ? "2" : "";
@@ -344,7 +368,7 @@ void Print_Chord_Prestress(OLIFile* file, double N0, const PrestressTerm* terms,
 
 // k_p = 1 - 0.3·n_p·(1 + n_p), before it is held between 0 and 1: the one
 // formula of the factor and of its line.
-static double Kp_Of_Printed(const double* x, const void*) { return 1.0 - 0.3 * (x[0] * (1.0 + x[0])); }
+static double Chord_Prestress_Factor_kp(const double* x, const void*) { return 1.0 - 0.3 * (x[0] * (1.0 + x[0])); }
 
 double Calc_Chord_Factor_kp(OLIFile* file, int level, double Np, double M0, double A0,
                             double Wel0, double fy0, double gM5) {
@@ -357,12 +381,12 @@ double Calc_Chord_Factor_kp(OLIFile* file, int level, double Np, double M0, doub
   }
   if (!Is_Positive(fy0) || !Is_Positive(gM5)) return Not_Determinable(file, "Beiwert k╬\\p╬r"_cp);
   const double stress[3] = {sigma, fy0, gM5};
-  const double np = Stress_Ratio_Of_Printed(stress, nullptr);
-  const double kp = Kp_Of_Printed(&np, nullptr);
+  const double np = Chord_Stress_Ratio(stress, nullptr);
+  const double kp = Chord_Prestress_Factor_kp(&np, nullptr);
   if (file && level >= 1) {
     const char* dot = OLI_Mult_Dot;
     FormulaNumber ratio = {np, 4, {}}, factor = {kp, 3, {}};
-    Format_Formula_Numbers(&ratio, 1, &factor, Kp_Of_Printed, nullptr);
+    Format_Formula_Numbers(&ratio, 1, &factor, Chord_Prestress_Factor_kp, nullptr);
     if (level >= 2) Write_OLI_Text(file, "\n%s", OLI_Indent_Prefix);
     Write_OLI_Text(file, "Beiwert k╬\\p╬r = 1-0.3%sn╬\\p╬r%s(1+n╬\\p╬r) = 1-0.3%s%s%s(1+%s) = %s"_cp,
                    dot, dot, dot, ratio.text, dot, ratio.text, factor.text);
@@ -377,7 +401,7 @@ double Calc_Chord_Factor_kp(OLIFile* file, int level, double Np, double M0, doub
 
 // k_n = 1.3 - 0.4·n/β of {n, β}, before it is held between 0 and 1: the
 // one formula of the factor and of its line.
-static double Kn_Of_Printed(const double* x, const void*) { return 1.3 - 0.4 * x[0] / x[1]; }
+static double Chord_Stress_Factor_kn(const double* x, const void*) { return 1.3 - 0.4 * x[0] / x[1]; }
 
 double Calc_Chord_Factor_kn(OLIFile* file, int level, double N0, double M0, double A0,
                             double Wel0, double fy0, double gM5, double beta) {
@@ -391,9 +415,9 @@ double Calc_Chord_Factor_kn(OLIFile* file, int level, double N0, double M0, doub
   if (!Is_Positive(fy0) || !Is_Positive(gM5) || !Is_Positive(beta))
     return Not_Determinable(file, "Beiwert k╬\\n╬r"_cp);
   const double stress[3] = {sigma, fy0, gM5};
-  const double n = Stress_Ratio_Of_Printed(stress, nullptr);
+  const double n = Chord_Stress_Ratio(stress, nullptr);
   const double factors[2] = {n, beta};
-  const double kn = Kn_Of_Printed(factors, nullptr);
+  const double kn = Chord_Stress_Factor_kn(factors, nullptr);
   if (file && level >= 1) {
     const char* dot = OLI_Mult_Dot;
     // β with the decimals that show its side of its bounds, as its own
@@ -401,7 +425,7 @@ double Calc_Chord_Factor_kn(OLIFile* file, int level, double N0, double M0, doub
     char shown[LIMIT_TEXT_SIZE];
     const int beta_decimals = Count_Printed_Decimals(Format_Width_Ratio(shown, beta));
     FormulaNumber x[2] = {{n, 4, {}}, {beta, beta_decimals, {}}}, factor = {kn, 3, {}};
-    Format_Formula_Numbers(x, 2, &factor, Kn_Of_Printed, nullptr);
+    Format_Formula_Numbers(x, 2, &factor, Chord_Stress_Factor_kn, nullptr);
     Write_OLI_Text(file, "%sBeiwert k╬\\n╬r = 1.3 - 0.4%sn/" OLI_BETA " = 1.3 - 0.4%s%s/%s = %s"_cp,
                    OLI_Indent_Prefix, dot, dot, x[0].text, x[1].text, factor.text);
     Print_Factor_Capping(file, "n", kn > 1.0, kn < 0.001);
@@ -422,7 +446,7 @@ struct ChordUtilisation {
   double exponent;
 };
 
-static double U0_Of_Printed(const double* x, const void* data) {
+static double Chord_Utilisation_U0(const double* x, const void* data) {
   const ChordUtilisation* u = static_cast<const ChordUtilisation*>(data);
   return (u->with_N ? std::pow(x[0] / x[1], u->exponent) : 0.0) + (u->with_M ? x[2] / x[3] : 0.0);
 }
@@ -436,7 +460,7 @@ double Calc_Chord_Utilisation_U0(OLIFile* file, int level, double N0, double M0,
   // A term without its force needs no resistance, which may be absent.
   const ChordUtilisation terms = {N0 != 0.0, M0 != 0.0, with_exponent ? exponent : 1.0};
   const double exact[4] = {std::fabs(N0), Npl, std::fabs(M0), Mpl};
-  const double U0 = U0_Of_Printed(exact, &terms);
+  const double U0 = Chord_Utilisation_U0(exact, &terms);
   if (file && level >= 1) {
     Write_OLI_Text(file, "%s%s ", OLI_Indent_Prefix, "Gurtausnutzung U╬\\0╬r ="_cp);
     // The terms, then the same in numbers (kN, kNm).
@@ -449,7 +473,7 @@ double Calc_Chord_Utilisation_U0(OLIFile* file, int level, double N0, double M0,
     Write_OLI_Text(file, " + |M╬\\0,Ed╬r|/M╬\\pl,0,Rd╬r = "_cp);
     FormulaNumber x[4] = {{N, 2, {}}, {NRd, 2, {}}, {M, 2, {}}, {MRd, 2, {}}};
     FormulaNumber result = {Get_Shown_Utilisation(U0), 3, {}};
-    Format_Formula_Numbers(x, 4, &result, U0_Of_Printed, &terms);
+    Format_Formula_Numbers(x, 4, &result, Chord_Utilisation_U0, &terms);
     if (N0 == 0.0)
       Write_OLI_Text(file, "0");
     else if (with_exponent)
@@ -477,7 +501,7 @@ void Print_Reduced_Chord_Utilisation(OLIFile* file, const JointGeometryRecord* g
 /* ---- λ_ov ---- */
 
 // λ_ov = q/p·100 of {q, p}: the one formula of the ratio and of its line.
-static double Overlap_Of_Printed(const double* x, const void*) { return x[0] / x[1] * 100.0; }
+static double Overlap_Ratio_Lambda(const double* x, const void*) { return x[0] / x[1] * 100.0; }
 
 double Calc_Overlap_Ratio(const JointGeometryRecord* g, OLIFile* file, const FormulaUse* use,
                           double* printed) {
@@ -491,13 +515,13 @@ double Calc_Overlap_Ratio(const JointGeometryRecord* g, OLIFile* file, const For
   if (!Is_Positive(h) || !(s > 1e-6)) return Not_Determinable(file, "Überlappungsverhältnis " OLI_LAMBDA_BAR "╬\\ov╬r"_cp);
   const double p = h / s;
   const double qp[2] = {q, p};
-  const double lambda = Overlap_Of_Printed(qp, nullptr);
+  const double lambda = Overlap_Ratio_Lambda(qp, nullptr);
   const int n = Get_Printed_Brace_Number(g, i);
   if (file) {
     FormulaNumber x[2] = {{q, 2, {}}, {p, 2, {}}}, result = {lambda, 3, {}};
     if (use) Format_Used_Number(&result, use, 1);
     if (printed) *printed = std::strtod(result.text, nullptr);
-    Format_Formula_Numbers(x, 2, &result, Overlap_Of_Printed, nullptr);
+    Format_Formula_Numbers(x, 2, &result, Overlap_Ratio_Lambda, nullptr);
     Write_OLI_Text(file,
                    "%sÜberlappungsverhältnis " OLI_LAMBDA_BAR "╬\\ov╬r = q/p%s100 = %s%%  mit  q = -g ="
                    " %s mm, p = %s╬\\%d╬r/sin(" OLI_THETA "╬\\%d╬r) = %s mm\n"_cp,

@@ -28,6 +28,21 @@
 // not a tension), since the face it compresses is not known.
 double Calc_Chord_Factor_n(OLIFile* file, int level, double N0, double M0, double A0, double W0,
                            double fy0, double gM5);
+// Q_f = (1 - |n|)^C1, the chord stress function of CIDECT: 0 for a chord
+// at or beyond its plastic resistance, NaN for an n that is no number.
+double Calc_Chord_Stress_Function(double n, double C1);
+// The numbers of a line "Q_f = (1-|n|)^C1 = (1-0.4393)^0.302 = 0.839":
+// |n| with three decimals, C1 with two, or each with as many more as make
+// Q_f as printed (three decimals) recompute from them.
+struct StressFunctionLine {
+  FormulaNumber n, C1, Qf;  // n: |n|
+};
+StressFunctionLine Format_Chord_Stress_Function(double n, double C1);
+// The end of a CIDECT "mit Q_u" line: ",  Q_f = (1-|n|)^C1 = (1-|n|)^C1
+// in numbers = Q_f,  C1 = <C1_expression> = C1" and the line break, the
+// exponent's symbol as given ("C1"), no expression for a constant C1.
+void Print_Chord_Stress_Function(OLIFile* file, const char* exponent, const char* C1_expression, double n,
+                                 double C1);
 // A_v of the chord (Tables 7.12 and 7.22), never negative; 0 for braces
 // that are no hollow sections and for chords without a shear area.  Prints
 // whenever a print list is given.

@@ -96,7 +96,7 @@ static GapSectionLine Gap_Section_Numbers(const GapForce* f, int m, double scale
 
 // The section's force of its numbers: the one formula of the section and
 // of its printed line.
-static double Gap_Section_Of_Printed(const double* x, const void* data) {
+static double Gap_Section_Force(const double* x, const void* data) {
   const GapSectionLine* line = static_cast<const GapSectionLine*>(data);
   double N = x[0];
   for (int t = 0; t < line->terms; ++t) N += line->sign[t] * line->planes * x[1 + 2 * t] * Cos_Degrees(x[2 + 2 * t]);
@@ -120,7 +120,7 @@ GapForce Calc_Gap_Force(const JointRecord* joint, const JointResultRecord* row) 
   for (int m = 0; m < f.count; ++m) {
     double x[5];
     const GapSectionLine line = Gap_Section_Numbers(&f, m, 1.0, x);
-    f.section[m] = Gap_Section_Of_Printed(x, &line);
+    f.section[m] = Gap_Section_Force(x, &line);
   }
   f.N = f.section[0];
   for (int k = 1; k < f.count; ++k)
@@ -173,7 +173,7 @@ static void Print_Gap_Section(OLIFile* file, const GapForce* f, int m) {
   FormulaNumber x[5];
   for (int i = 0; i < 5; ++i) x[i] = {numbers[i], 2, {}};
   FormulaNumber result = {Printed_OLI_Fixed(f->section[m] * 0.001, 2), 2, {}};
-  Format_Formula_Numbers(x, 1 + 2 * line.terms, &result, Gap_Section_Of_Printed, &line);
+  Format_Formula_Numbers(x, 1 + 2 * line.terms, &result, Gap_Section_Force, &line);
   Write_OLI_Text(file, "%s|%s", m ? ", " : "", x[0].text);
   for (int t = 0; t < line.terms; ++t) Print_Gap_Term(file, f, line.sign[t], &x[1 + 2 * t]);
   Write_OLI_Text(file, "|");
@@ -207,7 +207,7 @@ const char* Format_Chord_Shear_Area(char text[48], double Av, double per_area) {
   assert(text);
   static_assert(FORMULA_TEXT_SIZE == 48, "the text of a formula number");
   const LinearFormula kN = {0.0, per_area * 0.001};  // kN per mm²
-  const FormulaUse use = {Linear_Of_Printed, &kN, 2};
+  const FormulaUse use = {Linear_Formula_Value, &kN, 2};
   FormulaNumber area = {Av, 1, {}};
   Format_Used_Number(&area, &use, 1);
   std::memcpy(text, area.text, sizeof area.text);
@@ -225,7 +225,7 @@ double Calc_Chord_Gap_Resistance(double A0, double Av, double fy0, double gM5, d
   return ((A0 - Av) * fy0 + Av * fy0 * std::sqrt(1.0 - ratio * ratio)) / gM5;
 }
 
-static double Gap_Resistance_Of_Printed(const double* x, const void* data) {
+static double Chord_Gap_Resistance_kN(const double* x, const void* data) {
   const GapResistanceInput* in = static_cast<const GapResistanceInput*>(data);
   return Calc_Chord_Gap_Resistance(in->A0, x[0], in->fy0, in->gM5, x[1], x[2]) * 0.001;
 }
@@ -236,7 +236,7 @@ void Print_Chord_Gap_Resistance(OLIFile* file, double N0Rd, double Av, double VE
   const char* dot = OLI_Mult_Dot;
   const GapResistanceInput input = {A0, fy0, gM5};
   FormulaNumber x[3] = {{Av, 1, {}}, {VEd * 0.001, 2, {}}, {Vpl * 0.001, 2, {}}}, result = {N0Rd * 0.001, 2, {}};
-  Format_Formula_Numbers(x, 3, &result, Gap_Resistance_Of_Printed, &input);
+  Format_Formula_Numbers(x, 3, &result, Chord_Gap_Resistance_kN, &input);
   Write_OLI_Text(file,
                  "%sTragfähigkeit: N╬\\0,Rd╬r = [(A╬\\0╬r-A╬\\v╬r)%sf╬\\y0╬r+A╬\\v╬r%sf╬\\y0╬r%s"
                  "(1-(V╬\\Ed╬r/V╬\\pl,Rd╬r)²)╬/1/2╬r] / " OLI_GAMMA "╬\\M5╬r = %s kN"

@@ -15,6 +15,7 @@
 #include "stahl_ec3/hohlprofil/joint_check_lines.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
 #include "stahl_ec3/hohlprofil/limit_compare.h"
+#include "stahl_ec3/hohlprofil/validity_lines.h"
 #include "stahl_ec3/member_check.h"
 #include "stahl_ec3/profil_values.h"
 
@@ -67,24 +68,34 @@ static double Brace_Beta(const ChsCheck* c, int k) {
 
 /* ---- chord factors ---- */
 
+// C1 of a T, Y or X joint's compressed chord of {β}: the one formula of
+// C1 and of its line, which takes β as printed.
+static double C1_Of_Compressed(const double* beta, const void*) { return 0.45 - 0.25 * beta[0]; }
+
+static bool Is_C1_Of_Beta(const ChsCheck* c) { return c->type != JOINT_KN && c->n < -0.001; }
+
 // Q_f = (1 - |n|)^C1 of the chord (CIDECT): C1 0.20 for a chord in
 // tension, in compression 0.25 for K and N joints and 0.45 - 0.25 β for
-// T, Y and X joints.  A chord at its plastic resistance leaves nothing.
+// T, Y and X joints, whose line then takes the joint's β as printed.  A
+// chord at its plastic resistance leaves nothing.
 static double Chord_Factor_Qf(const ChsCheck* c, double beta, double* C1) {
   if (c->n >= -0.001)
     *C1 = 0.20;
   else
-    *C1 = c->type == JOINT_KN ? 0.25 : 0.45 - 0.25 * beta;
-  const double rest = 1.0 - std::fabs(c->n);
-  return rest > 0.0 ? std::pow(rest, *C1) : 0.0;
+    *C1 = c->type == JOINT_KN ? 0.25 : C1_Of_Compressed(&beta, nullptr);
+  BetaUses* uses = c->joint->betaUses;
+  if (uses && Is_C1_Of_Beta(c) && beta == c->joint->geometry.beta && Is_Detail_Mode(c->joint)) {
+    const double none[1] = {0.0};
+    Note_Beta_Use(uses, C1_Of_Compressed, none, 0, Format_Chord_Stress_Function(c->n, *C1).C1.decimals);
+  }
+  return Calc_Chord_Stress_Function(c->n, *C1);
 }
 
 // The end of a detailed "mit Q_u" line: Q_f and C1.
-static void Print_Qf(const ChsCheck* c, const JointPrint* p, double Qf, double C1) {
-  Write_OLI_Text(p->file, ",  Q╬\\f╬r = (1-|n|)╬/C╬\\1╬r = %.3lf,  C╬\\1╬r"_cp, Qf);
-  if (c->type != JOINT_KN && c->n < -0.001)
-    Write_OLI_Text(p->file, " = 0.45-0.25%s" OLI_BETA ""_cp, Dot());
-  Write_OLI_Text(p->file, " = %.2lf\n", C1);
+static void Print_Qf(const ChsCheck* c, const JointPrint* p, double C1) {
+  char expression[32];
+  std::snprintf(expression, sizeof expression, "0.45-0.25%s" OLI_BETA ""_cp, Dot());
+  Print_Chord_Stress_Function(p->file, "C╬\\1"_cp, Is_C1_Of_Beta(c) ? expression : nullptr, c->n, C1);
 }
 
 // k_p from the chord force N_p beside the braces, and k_g of K and N
@@ -210,12 +221,12 @@ static double X_Face(double a, double beta, double gM5) {
 
 // The T and X joints' face resistance lines in kN from β as printed
 // (param: a and γM5).
-static double TY_Face_Of_Printed_Beta(const double* printed, const void* data) {
+static double TY_Face_kN(const double* printed, const void* data) {
   const double* a = static_cast<const double*>(data);
   return TY_Face(a[0], printed[0], a[1]) * 0.001;
 }
 
-static double X_Face_Of_Printed_Beta(const double* printed, const void* data) {
+static double X_Face_kN(const double* printed, const void* data) {
   const double* a = static_cast<const double*>(data);
   return X_Face(a[0], printed[0], a[1]) * 0.001;
 }
@@ -238,7 +249,7 @@ static double EN_Axial(const ChsCheck* c, const JointPrint* p, int k, double bet
   if (c->type == JOINT_TY) {
     const double a = std::pow(c->gamma, 0.2) * c->kp * Q / s;
     N = TY_Face(a, beta, c->gM5);
-    Note_Face_Beta_Use(c, beta, TY_Face_Of_Printed_Beta, a);
+    Note_Face_Beta_Use(c, beta, TY_Face_kN, a);
     if (p->normal)
       Write_OLI_Text(p->file,
                      "%sTragfähigkeit: N╬\\%d,Rd╬r = (" OLI_GAMMA "╬/0.2╬r%sk╬\\p╬r%sf╬\\y0╬r%st╬\\0╬r²)/sin(" OLI_THETA
@@ -247,7 +258,7 @@ static double EN_Axial(const ChsCheck* c, const JointPrint* p, int k, double bet
   } else if (c->type == JOINT_X) {
     const double a = c->kp * Q / s;
     N = X_Face(a, beta, c->gM5);
-    Note_Face_Beta_Use(c, beta, X_Face_Of_Printed_Beta, a);
+    Note_Face_Beta_Use(c, beta, X_Face_kN, a);
     if (p->normal)
       Write_OLI_Text(p->file,
                      "%sTragfähigkeit: N╬\\%d,Rd╬r = (k╬\\p╬r%sf╬\\y0╬r%st╬\\0╬r²)/sin(" OLI_THETA
@@ -303,7 +314,7 @@ static double CIDECT_Axial(const ChsCheck* c, const JointPrint* p, int k, double
                    "%smit Q╬\\u╬r = 1.65%s(1+8%s" OLI_BETA "╬/1.6╬r)%s" OLI_GAMMA
                    "╬/0.3╬r %s [1+(1/(1.2+(g/t╬\\0╬r)╬/0.8╬r))] = %.3lf"_cp,
                    OLI_Indent_Prefix, dot, dot, dot, dot, Qu);
-  Print_Qf(c, p, Qf, C1);
+  Print_Qf(c, p, C1);
   return N;
 }
 
@@ -434,7 +445,7 @@ static void Face_Moments(const ChsCheck* c, const JointPrint* p, double beta, do
                          "%smit Q╬\\u╬r = 1.3%s(1+" OLI_BETA ")/(1-0.7%s" OLI_BETA ")%s" OLI_GAMMA
                          "╬/0.15╬r = %.3lf"_cp,
                          OLI_Indent_Prefix, dot, dot, dot, Qu);
-        Print_Qf(c, p, Qf, C1);
+        Print_Qf(c, p, C1);
       }
     }
     M = Reduce_Joint_Resistance(p, M, factor, ip ? 'i' : 'o', n);

@@ -191,9 +191,7 @@ static void Set_Chord_Factor(OpenBraceCheck* c) {
   c->n_chord =
       Calc_Chord_Factor_n(c->file, c->level, c->N0, c->M0, A0, chord->W_pl_y, c->fy0, c->gM5);
   c->C1 = c->n_chord < -0.001 ? 0.25 : 0.20;
-  // A chord at or beyond its plastic resistance leaves the joint nothing.
-  const double rest = 1.0 - std::fabs(c->n_chord);
-  c->Qf = rest > 0.0 ? std::pow(rest, c->C1) : 0.0;
+  c->Qf = Calc_Chord_Stress_Function(c->n_chord, c->C1);
 }
 
 // The brace heading, the moments of a spatial joint and the heading of
@@ -216,8 +214,7 @@ static void Start_Brace(OpenBraceCheck* c) {
 
 // The end of a CIDECT "mit Q_u" line: Q_f and C1.
 static void Print_Qf(const OpenBraceCheck* c) {
-  Write_OLI_Text(c->file, ",  Q╬\\f╬r = (1-|n|)╬/C╬\\1╬r = %.3lf,  C╬\\1╬r"_cp, c->Qf);
-  Write_OLI_Text(c->file, " = %.2lf\n", c->C1);
+  Print_Chord_Stress_Function(c->file, "C╬\\1"_cp, nullptr, c->n_chord, c->C1);
 }
 
 static void Print_CIDECT_Axial(const OpenBraceCheck* c, double N) {

@@ -83,7 +83,7 @@ void Print_DK_Rule(const JointRecord* joint, const JointResultRecord* row, DkRul
 
 // a·sin(α°) + b·sin(β°) ... of {a, α, b, β, ...} (forces and degrees),
 // *terms of them: the one formula of the forces and of their lines.
-static double Sine_Terms_Of_Printed(const double* x, const void* terms) {
+static double Sum_Of_Sine_Terms(const double* x, const void* terms) {
   double sum = 0.0;
   for (int i = 0; i < *static_cast<const int*>(terms); ++i) sum += x[2 * i] * Sin_Degrees(x[2 * i + 1]);
   return sum;
@@ -94,7 +94,7 @@ static double Sine_Terms_Of_Printed(const double* x, const void* terms) {
 static double Section_Resistance(double A, double fy, double root, double gM5) { return A * fy / (root * gM5); }
 
 // The same in kN of printed {A, f_y, γM5}.
-static double Resistance_Of_Printed(const double* x, const void* root) {
+static double Section_Resistance_kN(const double* x, const void* root) {
   return Section_Resistance(x[0], x[1], *static_cast<const double*>(root), x[2]) * 0.001;
 }
 
@@ -138,10 +138,10 @@ double Check_DK_Same_Sign(JointRecord* joint, int i, const DkBraceResistance Rd[
     theta[k] = g->braces[k].angle;
     N[k] = std::fabs(row->value[RESULT_N_ED + k]);
     const double rd[2] = {Rd[k].N, theta[k]};
-    R[k] = Sine_Terms_Of_Printed(rd, &one);
+    R[k] = Sum_Of_Sine_Terms(rd, &one);
   }
   const double forces[4] = {N[0], theta[0], N[1], theta[1]};
-  const double acting = Sine_Terms_Of_Printed(forces, &two);
+  const double acting = Sum_Of_Sine_Terms(forces, &two);
   const double Rx = std::isnan(R[0]) || std::isnan(R[1]) ? NAN : std::fmax(R[0], R[1]);
   double U = RESULT_NOT_DETERMINABLE;
   if (Is_Joint_Resistance(Rx) && std::isfinite(acting)) U = acting / Rx;
@@ -161,7 +161,7 @@ double Check_DK_Same_Sign(JointRecord* joint, int i, const DkBraceResistance Rd[
     for (int k = 0; k < 2; ++k)
       if (!std::isnan(R[k])) {
         FormulaNumber x[2] = {{Rd[k].N * 0.001, 2, {}}, {theta[k], 2, {}}}, product = {R[k] * 0.001, 2, {}};
-        Format_Formula_Numbers(x, 2, &product, Sine_Terms_Of_Printed, &one);
+        Format_Formula_Numbers(x, 2, &product, Sum_Of_Sine_Terms, &one);
         Write_OLI_Text(file, "%sN╬\\%d,Rd╬r%ssin(" OLI_THETA "╬\\%d╬r) = %s%ssin(%s°) = %s kN\n"_cp,
                        OLI_Indent_Prefix, k + 1, dot, k + 1, x[0].text, dot, x[1].text, product.text);
       }
@@ -171,7 +171,7 @@ double Check_DK_Same_Sign(JointRecord* joint, int i, const DkBraceResistance Rd[
                      OLI_Indent_Prefix, dot, R[0] * 0.001, R[1] * 0.001, Rx * 0.001);
     FormulaNumber x[4] = {{N[0] * 0.001, 2, {}}, {theta[0], 2, {}}, {N[1] * 0.001, 2, {}}, {theta[1], 2, {}}};
     FormulaNumber sum = {acting * 0.001, 2, {}};
-    Format_Formula_Numbers(x, 4, &sum, Sine_Terms_Of_Printed, &two);
+    Format_Formula_Numbers(x, 4, &sum, Sum_Of_Sine_Terms, &two);
     Write_OLI_Text(file,
                    "%s|N╬\\1,Ed╬r|%ssin(" OLI_THETA "╬\\1╬r)+|N╬\\2,Ed╬r|%ssin(" OLI_THETA
                    "╬\\2╬r) = %s%ssin(%s°)+%s%ssin(%s°) = %s kN\n"_cp,
@@ -243,8 +243,8 @@ double Check_DK_Gap_Section(JointRecord* joint, int i, const JointGeometryRecord
     // Each area with the decimals that make its resistance recompute.
     FormulaNumber n[3] = {{A0, 1, {}}, {fy0, 1, {}}, {gM5, 2, {}}}, v[3] = {{Av, 1, {}}, {fy0, 1, {}}, {gM5, 2, {}}};
     FormulaNumber plastic = {Npl * 0.001, 2, {}}, shear = {Vpl * 0.001, 2, {}};
-    Format_Formula_Numbers(n, 3, &plastic, Resistance_Of_Printed, &plain);
-    Format_Formula_Numbers(v, 3, &shear, Resistance_Of_Printed, &root3);
+    Format_Formula_Numbers(n, 3, &plastic, Section_Resistance_kN, &plain);
+    Format_Formula_Numbers(v, 3, &shear, Section_Resistance_kN, &root3);
     Write_OLI_Text(file,
                    "%sN╬\\pl,0,Rd╬r = A╬\\0╬r%sf╬\\y0╬r/" OLI_GAMMA "╬\\M5╬r = %s%s%s/%s = %s kN\n"_cp,
                    OLI_Indent_Prefix, dot, n[0].text, dot, n[1].text, n[2].text, plastic.text);

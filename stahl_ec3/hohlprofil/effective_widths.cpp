@@ -1,4 +1,5 @@
-// Effective widths b_e,p, b_e,ov and b_eff of braces on rectangular chords.
+// Effective widths b_e,p, b_e,ov and b_eff of braces on rectangular chords,
+// and the resistances that take them as printed.
 #include "stahl_ec3/hohlprofil/effective_widths.h"
 
 #include <cassert>
@@ -40,7 +41,7 @@ struct CappedUse {
   double bi;
 };
 
-static double Capped_Use_Of_Printed(const double* printed, const void* data) {
+static double Result_Of_Capped_Width(const double* printed, const void* data) {
   const CappedUse* c = static_cast<const CappedUse*>(data);
   const double width = Cap_Width(printed[0], c->bi);
   return c->use->formula(&width, c->use->data);
@@ -61,7 +62,7 @@ static void Format_Width(FormulaNumber* width, double v, double bi, WidthUses* u
   FormulaUse used[MOST_USES];
   for (int i = 0; i < uses->count; ++i) {
     capped[i] = {&uses->uses[i], bi};
-    used[i] = {Capped_Use_Of_Printed, &capped[i], uses->uses[i].decimals};
+    used[i] = {Result_Of_Capped_Width, &capped[i], uses->uses[i].decimals};
   }
   Format_Used_Number(width, used, uses->count);
   uses->printed = Cap_Width(Printed_OLI_Fixed(width->value, width->decimals), bi);
@@ -155,7 +156,7 @@ double Calc_Overlap_Brace_Resistance(const OverlapTerms* t) {
 }
 
 // The resistance in kN with the use's term as printed.
-static double Overlap_Of_Printed(const double* printed, const void* data) {
+static double Overlap_Brace_Resistance_kN(const double* printed, const void* data) {
   const OverlapUse* u = static_cast<const OverlapUse*>(data);
   OverlapTerms t = u->terms;
   double* term = u->term == OVERLAP_LAMBDA ? &t.lambda : u->term == OVERLAP_BEFF ? &t.beff : &t.beov;
@@ -166,7 +167,7 @@ static double Overlap_Of_Printed(const double* printed, const void* data) {
 int Form_Overlap_Use(OverlapUse* u, const OverlapTerms* terms, OverlapTerm term) {
   u->terms = *terms;
   u->term = term;
-  u->use = {Overlap_Of_Printed, u, 2};
+  u->use = {Overlap_Brace_Resistance_kN, u, 2};
   if (term == OVERLAP_LAMBDA) return terms->lambda < 50.0 ? 1 : 0;
   if (term == OVERLAP_BEFF) return terms->lambda < 80.0 ? 1 : 0;
   return 1;
@@ -186,3 +187,27 @@ void Print_Overlap_Width_beov(const JointGeometryRecord* g, int i, int j, OLIFil
   Calc_Effective_Width_beov(g, i, j, file, &uses);
   if (file && uses.count) t->beov = uses.printed;
 }
+
+/* ---- brace failure and punching shear ---- */
+
+double Calc_Brace_Failure_Resistance(const BraceFailureTerms* t, double beff) {
+  return t->fy * t->t * (2.0 * t->h - 4.0 * t->t + t->b + t->widths * beff) / t->gM5;
+}
+
+// The resistance in kN with b_eff as printed.
+static double Brace_Failure_Resistance_kN(const double* printed, const void* terms) {
+  return Calc_Brace_Failure_Resistance(static_cast<const BraceFailureTerms*>(terms), printed[0]) * 0.001;
+}
+
+FormulaUse Form_Brace_Failure_Use(const BraceFailureTerms* terms) { return {Brace_Failure_Resistance_kN, terms, 2}; }
+
+double Calc_Punching_Resistance(const PunchingTerms* t, double bep) {
+  return t->fy0 * t->t0 / (std::sqrt(3.0) * t->s) * (2.0 * t->h / t->s + t->b + t->widths * bep) / t->gM5;
+}
+
+// The resistance in kN with b_e,p as printed.
+static double Punching_Resistance_kN(const double* printed, const void* terms) {
+  return Calc_Punching_Resistance(static_cast<const PunchingTerms*>(terms), printed[0]) * 0.001;
+}
+
+FormulaUse Form_Punching_Use(const PunchingTerms* terms) { return {Punching_Resistance_kN, terms, 2}; }

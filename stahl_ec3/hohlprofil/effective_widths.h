@@ -1,7 +1,10 @@
 // Effective widths of braces on rectangular chords (EN 1993-1-8 Table
 // 7.10): b_e,p for punching shear, b_e,ov of an overlapping brace and b_eff
 // for brace failure.  Each is computed for one brace, printed with its
-// formula when a print list is given, and capped at the brace's width.
+// formula when a print list is given, and capped at the brace's width;
+// with the resistances that take them (brace failure, punching shear and
+// an overlapping brace), so that a resistance and the digits of the width
+// its line takes come from one formula.
 //
 // Widths in mm.  A zero width, thickness or yield strength in a ratio gives
 // the width 0, never an infinity: the resistance built on it is then not
@@ -63,3 +66,25 @@ int Form_Overlap_Use(OverlapUse* use, const OverlapTerms* terms, OverlapTerm ter
 void Print_Overlap_Ratio(const JointGeometryRecord* geometry, OLIFile* file, OverlapTerms* terms);
 void Print_Overlap_Width_beov(const JointGeometryRecord* geometry, int i, int j, OLIFile* file,
                               OverlapTerms* terms);
+
+// Brace failure of a rectangular brace (EN 1993-1-8 Tables 7.10, 7.12 and
+// 7.24) in N: f_yi t_i (2 h_i - 4 t_i + b + widths·b_eff)/γM5, beside a
+// gap with b = b_i and one b_eff, in a T, Y or X joint with b = 0 and
+// two.  The one formula of the resistance and of the digits of the b_eff
+// its line takes as printed (the use: its result in kN, two decimals).
+struct BraceFailureTerms {
+  double fy, t, h, b, widths, gM5;
+};
+double Calc_Brace_Failure_Resistance(const BraceFailureTerms* terms, double beff);
+FormulaUse Form_Brace_Failure_Use(const BraceFailureTerms* terms);
+
+// Punching shear of a brace on a rectangular chord's face (Tables 7.10 and
+// 7.12) in N: f_y0 t0/(3^1/2 sin θ)·(2 h_i/sin θ + b + widths·b_e,p)/γM5,
+// beside a gap with b = b_i and one b_e,p, in a T, Y or X joint with b = 0
+// and two; s is sin θ.  The one formula of the resistance and of the
+// digits of the b_e,p its line takes as printed.
+struct PunchingTerms {
+  double fy0, t0, s, h, b, widths, gM5;
+};
+double Calc_Punching_Resistance(const PunchingTerms* terms, double bep);
+FormulaUse Form_Punching_Use(const PunchingTerms* terms);

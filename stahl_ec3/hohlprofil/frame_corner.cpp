@@ -110,7 +110,7 @@ static double Not_Determinable(OLIFile* file, const char* what) {
 // with the yield strength reduced by shear above V_pl,0,Rd/2.
 // f_y·(1 - (2·V/V_pl - 1)²) of {f_y, V, V_pl}: the one formula of the
 // reduced strength and of its line.
-static double Reduced_Strength_Of_Printed(const double* x, const void*) {
+static double Shear_Reduced_Strength(const double* x, const void*) {
   const double rho = 2.0 * x[1] / x[2] - 1.0;
   return x[0] * (1.0 - rho * rho);
 }
@@ -126,7 +126,7 @@ static double Side_Utilisation(const JointRecord* joint, const CornerSide* side,
     const double U = V / Vpl;
     if (normal) {
       FormulaNumber x[2] = {{V * 0.001, 2, {}}, {Vpl * 0.001, 2, {}}}, shown = {Get_Shown_Utilisation(U), 3, {}};
-      Format_Formula_Numbers(x, 2, &shown, Quotient_Of_Printed, nullptr);
+      Format_Formula_Numbers(x, 2, &shown, Quotient, nullptr);
       Write_OLI_Text(file,
                      "%sQuerkraft |V╬\\0,Ed╬r| > V╬\\pl,0,Rd╬r  " CT_ARROW
                      "  U╬\\0╬r = |V╬\\0,Ed╬r|/V╬\\pl,0,Rd╬r = %s/%s = %s\n"_cp,
@@ -137,13 +137,13 @@ static double Side_Utilisation(const JointRecord* joint, const CornerSide* side,
   double fy = fy0;
   if (V > Vpl / 2.0 + 0.001) {
     const double exact[3] = {fy0, V, Vpl};
-    fy = Reduced_Strength_Of_Printed(exact, nullptr);
+    fy = Shear_Reduced_Strength(exact, nullptr);
     // The formula with its numbers in every output that prints the line,
     // so that the reduced strength recomputes by hand.
     if (normal) {
       const char* dot = OLI_Mult_Dot;
       FormulaNumber x[3] = {{fy0, 1, {}}, {V * 0.001, 2, {}}, {Vpl * 0.001, 2, {}}}, reduced = {fy, 1, {}};
-      Format_Formula_Numbers(x, 3, &reduced, Reduced_Strength_Of_Printed, nullptr);
+      Format_Formula_Numbers(x, 3, &reduced, Shear_Reduced_Strength, nullptr);
       Write_OLI_Text(file,
                      "%sQuerkraft |V╬\\0,Ed╬r| > V╬\\pl,0,Rd╬r/2  " CT_ARROW "  f╬\\y,red╬r = f╬\\y╬r%s(1-(2%s"
                      "|V╬\\0,Ed╬r|/V╬\\pl,0,Rd╬r-1)²) = %s%s(1-(2%s%s/%s-1)²) = %s N/mm²\n"_cp,

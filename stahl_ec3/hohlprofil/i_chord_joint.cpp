@@ -54,7 +54,7 @@ struct WidthTakers {
 
 static void Take_Width(WidthTakers* t, const LinearFormula* line, int decimals) {
   assert(t->count < 4);
-  t->use[t->count++] = {Linear_Of_Printed, line, decimals};
+  t->use[t->count++] = {Linear_Formula_Value, line, decimals};
 }
 
 // Where a width is not capped, its lines take it as printed: it gets the

@@ -74,7 +74,9 @@ const char* Get_Chord_Width_Symbol(const JointGeometryRecord* g) {
   switch (g->chordKind) {
     case MEMBER_CHS: return "d";
     case MEMBER_RHS:
-    case MEMBER_IH: return "b";  // an I-section's flange carries the braces
+    case MEMBER_IH:       // an I-section's flange carries the braces
+    case MEMBER_CHANNEL:  // a channel's web, its depth h0 lies in the plane
+      return "b";
     default: return "h";
   }
 }

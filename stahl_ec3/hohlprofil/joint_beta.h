@@ -20,8 +20,10 @@
 double Calc_Width_Ratio(const JointGeometryRecord* g, double c0);
 
 // The letter of the chord's width c0 that β and η are taken over, as the
-// proof names it with the index 0: d0 of a tube, b0 of a box and of an
-// I-section's flange, h0 of any other chord (its depth).
+// proof names it with the index 0: d0 of a tube, b0 of a box, of an
+// I-section's flange and of a channel's web (b0* = b0 - 2(t_f + r) is
+// formed of it, and h0 is the channel's depth in the joint plane), h0 of
+// any other chord.
 const char* Get_Chord_Width_Symbol(const JointGeometryRecord* g);
 
 // β of one brace k alone on a chord face of width c0 (its width across the

@@ -110,7 +110,7 @@ struct RatioTerms {
   int count;
 };
 
-static double Ratio_Terms_Of_Printed(const double* x, const void* data) {
+static double Ratio_Terms_Utilisation(const double* x, const void* data) {
   const RatioTerms* t = static_cast<const RatioTerms*>(data);
   double U = 0.0;
   for (int i = 0; i < t->count; ++i) {
@@ -128,7 +128,7 @@ double Calc_Gap_Section_Utilisation(double N, double V, double Npl, double Vpl, 
     return RESULT_NOT_DETERMINABLE;
   const double x[4] = {N, Npl, V, Vpl};
   const RatioTerms terms = Gap_Section_Terms(k);
-  return Ratio_Terms_Of_Printed(x, &terms);
+  return Ratio_Terms_Utilisation(x, &terms);
 }
 
 void Print_Gap_Section_Formula(OLIFile* file, const char* label, const char* k_text) {
@@ -140,19 +140,19 @@ void Print_Gap_Section_Formula(OLIFile* file, const char* label, const char* k_t
 static void Format_Ratio_Terms(FormulaNumber* x, const RatioTerms* terms) {
   double values[6];
   for (int i = 0; i < 2 * terms->count; ++i) values[i] = x[i].value;
-  FormulaNumber U = {Get_Shown_Utilisation(Ratio_Terms_Of_Printed(values, terms)), 3, {}};
-  Format_Formula_Numbers(x, 2 * terms->count, &U, Ratio_Terms_Of_Printed, terms);
+  FormulaNumber U = {Get_Shown_Utilisation(Ratio_Terms_Utilisation(values, terms)), 3, {}};
+  Format_Formula_Numbers(x, 2 * terms->count, &U, Ratio_Terms_Utilisation, terms);
 }
 
 double Calc_Line_Load(double sigma, double t) { return sigma * t; }
 
-static double Line_Load_Of_Printed(const double* x, const void*) { return Calc_Line_Load(x[0], x[1]); }
+static double Stress_Times_Thickness(const double* x, const void*) { return Calc_Line_Load(x[0], x[1]); }
 
 void Format_Line_Load_Numbers(FormulaNumber x[2], FormulaNumber* load, double sigma, double t, double nEd) {
   x[0] = {sigma, 1, {}};
   x[1] = {t, 1, {}};
   *load = {nEd, 2, {}};
-  Format_Formula_Numbers(x, 2, load, Line_Load_Of_Printed, nullptr);
+  Format_Formula_Numbers(x, 2, load, Stress_Times_Thickness, nullptr);
 }
 
 void Print_Gap_Section_Numbers(OLIFile* file, double N, double Npl, double V, double Vpl, double k,
@@ -238,7 +238,7 @@ KTLoad Get_KT_Load(const KTBraceTerm* a, const KTBraceTerm* third, bool with_3, 
 }
 
 // The utilisation of printed {N_a, sinθ_a, N_r,Rd, sinθ_r, N_3, sinθ_3}.
-static double KT_Utilisation_Of_Printed(const double* x, const void* data) {
+static double KT_Face_Utilisation(const double* x, const void* data) {
   const bool with_3 = *static_cast<const int*>(data) == 6;
   const KTBraceTerm a = {0, x[0], x[1]}, r = {0, 0.0, x[3]}, third = {0, x[4], x[5]};
   const KTLoad t = Get_KT_Load(&a, &third, with_3, &r, x[2]);
@@ -262,7 +262,7 @@ const char* Format_KT_Utilisation(char* text, size_t size, const KTBraceTerm* a,
   const int count = with_3 ? 6 : 4;
   const KTLoad t = Get_KT_Load(a, third, with_3, r, NRd);
   FormulaNumber U = {Get_Shown_Utilisation(t.load / t.R), 3, {}};
-  Format_Formula_Numbers(x, count, &U, KT_Utilisation_Of_Printed, &count);
+  Format_Formula_Numbers(x, count, &U, KT_Face_Utilisation, &count);
   Append(text, size, &used, "/(N╬\\%d,Rd╬r%ssin" OLI_THETA "╬\\%d╬r) = %s%s%s%s"_cp, r->n, dot, r->n,
          with_3 ? "(" : "", x[0].text, dot, x[1].text);
   if (with_3) Append(text, size, &used, "+%s%s%s)", x[4].text, dot, x[5].text);
@@ -280,7 +280,7 @@ double Check_Brace_Utilisation(const JointPrint* p, const char* check, int n,
   }
   double x[6];
   const RatioTerms terms = Brace_Ratio_Terms(u, 1.0, 1.0, x);
-  const double U = Ratio_Terms_Of_Printed(x, &terms);
+  const double U = Ratio_Terms_Utilisation(x, &terms);
   if (!std::isfinite(U)) {
     Print_Resistance_Not_Determinable(p->file, label);
     return RESULT_NOT_DETERMINABLE;
@@ -300,11 +300,11 @@ double Calc_Overlap_Efficiency(double Ni, double Aj, double fyj, double Ai, doub
 // N_i,Rd·(A_j f_yj)/(A_i f_yi) of the numbers as printed: N_i,Rd alone
 // (the sections' values {A_j, f_yj, A_i, f_yi} given exact) or with the
 // sections' values.
-static double Carried_Of_Printed(const double* x, const void* sections) {
+static double Overlapped_Resistance_From_Ni(const double* x, const void* sections) {
   const double* s = static_cast<const double*>(sections);
   return Calc_Overlap_Efficiency(x[0], s[0], s[1], s[2], s[3]);
 }
-static double Efficiency_Of_Printed(const double* x, const void*) {
+static double Overlapped_Resistance_From_Terms(const double* x, const void*) {
   return Calc_Overlap_Efficiency(x[0], x[1], x[2], x[3], x[4]);
 }
 
@@ -321,13 +321,13 @@ void Print_Overlap_Efficiency(OLIFile* file, int nj, int ni, double Ni, const Pr
   // N_i,Rd as its own line prints it recomputes the result, or the line
   // shows its numbers with the digits that make it recompute.
   if (std::isfinite(ratio) && ratio > 0.0 && Nj > 0.0 &&
-      !(Format_Formula_Numbers(&alone, 1, &result, Carried_Of_Printed, sections) && alone.decimals == 2)) {
+      !(Format_Formula_Numbers(&alone, 1, &result, Overlapped_Resistance_From_Ni, sections) && alone.decimals == 2)) {
     FormulaNumber x[5] = {{Ni * 0.001, 2, {}},
                           {bj->A * 0.01, 2, {}},
                           {bj->material.fy, 1, {}},
                           {bi->A * 0.01, 2, {}},
                           {bi->material.fy, 1, {}}};
-    Format_Formula_Numbers(x, 5, &result, Efficiency_Of_Printed, nullptr);
+    Format_Formula_Numbers(x, 5, &result, Overlapped_Resistance_From_Terms, nullptr);
     Write_OLI_Text(file, " = %s%s(%s%s%s)/(%s%s%s)", x[0].text, dot, x[1].text, dot, x[2].text, x[3].text, dot,
                    x[4].text);
   }

@@ -431,12 +431,12 @@ static int Check_DK_Joint(JointProofRun* run, int i, OLIFile* file) {
 /* ---- chord in the gap of a spatial K joint ---- */
 
 // max((x0² + x1²)^1/2, (x2² + x3²)^1/2) of printed numbers.
-static double Larger_Resultant_Of_Printed(const double* x, const void*) {
+static double Larger_Of_Two_Resultants(const double* x, const void*) {
   return Larger_Resultant(x[0], x[1], x[2], x[3]);
 }
 
 // The larger magnitude of two printed numbers.
-static double Larger_Magnitude_Of_Printed(const double* x, const void*) {
+static double Larger_Magnitude(const double* x, const void*) {
   return std::fabs(Larger_In_Magnitude(x[0], x[1]));
 }
 
@@ -450,7 +450,7 @@ static void Print_Spatial_Gap_Forces(OLIFile* file, const SpatialGapSection* s) 
   if (s->planes == 2) std::snprintf(m, sizeof m, "2%s", dot);
   FormulaNumber n[2] = {{s->N[0] * 0.001, 2, {}}, {s->N[1] * 0.001, 2, {}}};
   FormulaNumber N = {std::fabs(s->N_gap) * 0.001, 2, {}};
-  Format_Formula_Numbers(n, 2, &N, Larger_Magnitude_Of_Printed, nullptr);
+  Format_Formula_Numbers(n, 2, &N, Larger_Magnitude, nullptr);
   Write_OLI_Text(file,
                  "%sN╬/I╬r╬\\0,Ed╬r = max(|N╬\\0l,Ed╬r+%sN╬\\1,Ed╬r%scos(" OLI_THETA "╬\\1╬r)|, |N╬\\0r,Ed╬r+%sN╬\\2,Ed╬r%scos("
                  OLI_THETA "╬\\2╬r)|) = max(|%s|, |%s|) = %s kN\n"_cp,
@@ -458,7 +458,7 @@ static void Print_Spatial_Gap_Forces(OLIFile* file, const SpatialGapSection* s) 
   if (s->planes == 2) {
     FormulaNumber v[2] = {{s->Vz[0] * 0.001, 2, {}}, {s->Vz[1] * 0.001, 2, {}}};
     FormulaNumber V = {std::fabs(s->V_gap) * 0.001, 2, {}};
-    Format_Formula_Numbers(v, 2, &V, Larger_Magnitude_Of_Printed, nullptr);
+    Format_Formula_Numbers(v, 2, &V, Larger_Magnitude, nullptr);
     Write_OLI_Text(file,
                    "%sV╬/I╬r╬\\0,Ed╬r = max(|V╬\\0l,Ed╬r+2%sN╬\\1,Ed╬r%ssin(" OLI_THETA "╬\\1╬r)%scos(" OLI_PHI
                    "/2)|, |V╬\\0r,Ed╬r-2%sN╬\\2,Ed╬r%ssin(" OLI_THETA "╬\\2╬r)%scos(" OLI_PHI
@@ -477,7 +477,7 @@ static void Print_Spatial_Gap_Forces(OLIFile* file, const SpatialGapSection* s) 
   // resultant come out as printed.
   FormulaNumber x[4], V = {s->V_gap * 0.001, 2, {}};
   for (int k = 0; k < 2; ++k) x[2 * k] = {s->Vz[k] * 0.001, 2, {}}, x[2 * k + 1] = {s->Vy[k] * 0.001, 2, {}};
-  Format_Formula_Numbers(x, 4, &V, Larger_Resultant_Of_Printed, nullptr);
+  Format_Formula_Numbers(x, 4, &V, Larger_Of_Two_Resultants, nullptr);
   for (int k = 0; k < 2; ++k)
     Write_OLI_Text(file, "%s[(%s)²+(%s)²]╬/1/2╬r"_cp, k ? ", " : "", x[2 * k].text, x[2 * k + 1].text);
   Write_OLI_Text(file, ") = %s kN\n", V.text);

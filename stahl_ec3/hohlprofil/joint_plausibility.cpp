@@ -245,7 +245,7 @@ static void Print_Eccentricity_Limits(Pass* s, double e) {
   Format_Limit_Numbers(&ratio, limits, 2);
   // e and h0 with the decimals that make the printed ratio recompute.
   FormulaNumber x[2] = {{e, 2, {}}, {h0, 1, {}}}, shown = {ratio.value, Count_Printed_Decimals(ratio.text), {}};
-  Format_Formula_Numbers(x, 2, &shown, Quotient_Of_Printed, nullptr);
+  Format_Formula_Numbers(x, 2, &shown, Quotient, nullptr);
   if (Compare_To_Limit(ratio.value, 0.25) == LIMIT_ABOVE)
     Write_OLI_Text(s->file, "%s%s-Knoten: e/h╬\\0╬r = %s/%s = %s > 0.25  %s\n"_cp, OLI_Indent_Prefix,
                    Type_Name(g), x[0].text, x[1].text, ratio.text, Condition_Marker(s, false));

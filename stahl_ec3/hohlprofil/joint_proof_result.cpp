@@ -141,7 +141,10 @@ int Check_Joint_Rotation(JointRecord* w, int i, OLIFile* target, int headingLeve
     if (w->checkSections) Write_OLI_Text(target, "max(");
     Write_OLI_Text(target, "U╬\\Lk%d,%d╬r"_cp, i + 1, j + 1);
     if (w->checkSections) Write_OLI_Text(target, ",U╬\\╠,%d╬r)"_cp, j + 1);
-    Write_OLI_Text(target, " = %s  %s\n", u_text.text, ok ? Get_OK_Marker() : Get_Not_OK_Marker());
+    // The weld as strong as its joint is no "ok" beside a utilisation that
+    // fails by itself: the larger of the two is judged as every line is.
+    const UtilisationVerdict larger = Judge_Utilisation(std::fmax(weld, u[j]));
+    Write_OLI_Text(target, " = %s  %s\n", u_text.text, ok ? Get_Verdict_Marker(&larger) : Get_Not_OK_Marker());
   }
   row.rotationOk = failed ? -1 : 1;
   if (failed && target && mode > 0)

@@ -43,7 +43,7 @@ void Name_Overlap_Reduction(const JointGeometryRecord* g, double fy0, int i, int
 }
 
 // x·factor: the one formula of a reduced resistance and of its line.
-static double Times_Factor_Of_Printed(const double* x, const void* factor) {
+static double Reduced_By_Factor(const double* x, const void* factor) {
   return x[0] * *static_cast<const double*>(factor);
 }
 
@@ -53,8 +53,8 @@ void Reduce_Chord_Section_Resistances(OLIFile* file, const JointGeometryRecord* 
   const double factor = Get_Chord_Reduction(g, fy0);
   if (factor == 1.0) return;
   const double N = *Npl, V = *Vpl;
-  *Npl = Times_Factor_Of_Printed(&N, &factor);
-  *Vpl = Times_Factor_Of_Printed(&V, &factor);
+  *Npl = Reduced_By_Factor(&N, &factor);
+  *Vpl = Reduced_By_Factor(&V, &factor);
   if (!file || !std::isfinite(N) || !std::isfinite(V)) return;  // the utilisation says so
   char strength[24];
   Name_Chord_Reduction(g, fy0, strength, sizeof strength);
@@ -63,7 +63,7 @@ void Reduce_Chord_Section_Resistances(OLIFile* file, const JointGeometryRecord* 
   // Each resistance with the decimals that make its 0.9 recompute.
   FormulaNumber x[2] = {{N * 0.001, 2, {}}, {V * 0.001, 2, {}}};
   FormulaNumber reduced[2] = {{*Npl * 0.001, 2, {}}, {*Vpl * 0.001, 2, {}}};
-  for (int i = 0; i < 2; ++i) Format_Formula_Numbers(&x[i], 1, &reduced[i], Times_Factor_Of_Printed, &factor);
+  for (int i = 0; i < 2; ++i) Format_Formula_Numbers(&x[i], 1, &reduced[i], Reduced_By_Factor, &factor);
   Write_OLI_Text(file,
                  "%s%s > 355 N/mm²: N╬\\pl,0,Rd╬r%s0.9 = %s%s0.9 = %s kN,  "
                  "V╬\\pl,0,Rd╬r%s0.9 = %s%s0.9 = %s kN\n"_cp,

@@ -74,6 +74,16 @@ static void Print_Plate_Line(OLIFile* file, const char* label, const PlateRecord
   Indent(-Indent_Step);
 }
 
+// A frame corner without its stiffening plate is butt-welded, whatever
+// weld its input named (the common weld too): the line under its weld says
+// so, so that a fillet weld entered is not taken for one checked as such.
+static void Print_Frame_Corner_Weld_Reason(const JointRecord* r, OLIFile* file) {
+  const JointGeometryRecord& g = r->geometry;
+  if (g.jointType == JOINT_RE && !g.chordPlate)
+    Write_OLI_Text(file, "%snicht ausgesteifter Rahmeneckknoten: die Naht wird als Stumpfnaht nachgewiesen\n",
+                   OLI_Indent_Prefix);
+}
+
 static void Print_Frame_Corner_Geometry(JointRecord* r, OLIFile* file, int detail, int bits) {
   JointGeometryRecord& g = r->geometry;
   Write_OLI_Text(file, "%sgeschweißter Rahmeneckknoten\n"_cp, OLI_Indent_Prefix);
@@ -83,7 +93,10 @@ static void Print_Frame_Corner_Geometry(JointRecord* r, OLIFile* file, int detai
   Print_Profile(&g.chord, file, r->print.resultMode, detail, bits);
   if (g.chordPlate)
     Print_Plate_Line(file, "Aussteifung:  ", &g.chordPlateData, 0x40 | bits, detail, "p");
-  if (!r->uniformWelds) Print_Weld_Line(file, &g.chordWeld, detail);
+  if (!r->uniformWelds) {
+    Print_Weld_Line(file, &g.chordWeld, detail);
+    Print_Frame_Corner_Weld_Reason(r, file);
+  }
 }
 
 static void Print_Joint_Geometry(JointRecord* r, OLIFile* file, int detail, int bits) {
@@ -160,6 +173,7 @@ static void Print_Echo_Body(JointRecord* r, OLIFile* file) {
   if (r->uniformWelds) {
     Write_OLI_Text(file, "%s╬HSchweißnähte\n"_cp, OLI_Indent_Prefix);
     Print_Weld_Description_Filtered(&r->weld, 0, 0, 0, file, detail, WELD_PRINT_NO_SIDES);
+    Print_Frame_Corner_Weld_Reason(r, file);
   }
   if (r->checkJoint || r->checkWelds || r->checkSections) {
     Write_OLI_Text(file, "%s╬HNachweise\n"_cp, OLI_Indent_Prefix);

@@ -23,6 +23,14 @@ const ResultModeName Brace_Mode_Names[BRACE_MODE_COUNT] = {
     {"Strebe %d: Querschnittsnachweis", RESULT_U_SECTION},
 };
 
+void Name_Brace_Mode(const JointGeometryRecord* geometry, const ResultModeName* mode, int k, char* text,
+                     size_t size) {
+  assert(mode && size > 0);
+  // An I-section chord has no face to fail: the field holds its web yielding.
+  const bool web = mode->field == RESULT_U_CHORD_FACE && geometry->chordKind == MEMBER_IH;
+  std::snprintf(text, size, web ? "Strebe %d: Fließen des Gurtstegs"_cp : mode->label, k + 1);
+}
+
 const char* Get_Joint_Mode_Name(const JointGeometryRecord* geometry) {
   return geometry->spatial ? "räumlicher K-Knoten"_cp : "spezielle Anschlüsse"_cp;
 }
@@ -43,7 +51,7 @@ bool Name_Not_Determinable_Mode(const JointGeometryRecord* geometry, const Joint
   for (int k = 0; k < Get_Result_Brace_Count(geometry); ++k)
     for (const ResultModeName& m : Brace_Mode_Names) {
       if (!Is_Result_Not_Determinable(row->value[m.field + k])) continue;
-      std::snprintf(text, size, m.label, k + 1);
+      Name_Brace_Mode(geometry, &m, k, text, size);
       return true;
     }
   if (!Is_Result_Not_Determinable(row->value[RESULT_U_JOINT])) return false;

@@ -16,6 +16,12 @@ enum { CHORD_MODE_COUNT = 4, BRACE_MODE_COUNT = 7 };
 extern const ResultModeName Chord_Mode_Names[CHORD_MODE_COUNT];
 extern const ResultModeName Brace_Mode_Names[BRACE_MODE_COUNT];
 
+// The name of brace mode of brace k (0 to JOINT_BRACES - 1) of the joint,
+// into text: the label of the mode, by what the joint's family checks
+// under it (an I-section chord's web yields where other chords' faces
+// fail).
+void Name_Brace_Mode(const JointGeometryRecord* geometry, const ResultModeName* mode, int k, char* text,
+                     size_t size);
 // The name of the check of the whole joint (field RESULT_U_JOINT).
 const char* Get_Joint_Mode_Name(const JointGeometryRecord* geometry);
 

@@ -52,19 +52,17 @@ static double Face_Strength(const RhsCheck* c) { return c->fy0f * c->t0f * c->t0
 // The chord face resistance of a K joint's brace at sin θ = s and the
 // face's β, before the brace factors: EN 1993-1-8 Table 7.12, or CIDECT
 // with Q_u and, by the chord's stress ratio, Q_f and C1.
-static double K_Face_Resistance(const RhsCheck* c, double s, double beta, double* Qu, double* Qf,
-                                double* C1) {
+static double K_Face_Resistance(const RhsCheck* c, double s, double beta, double* Qu, RhsStressFunction* Qf) {
   const double q = Face_Strength(c);
   if (!c->cidect) return K_Face_EN(c->kn, q, c->gamma, s, beta);
-  *C1 = c->n < -0.001 ? std::fmax(0.5 - 0.5 * beta, 0.1) : 0.1;
-  *Qf = Calc_RHS_Qf(c->n, *C1);
+  *Qf = Calc_RHS_Qf(c, true, beta);
   *Qu = 14.0 * beta * std::pow(c->gamma, 0.3);
-  return *Qu * *Qf * q / s;
+  return *Qu * Qf->Qf * q / s;
 }
 
 // The face resistance line's N_i,Rd in kN from β as printed (param: k_n,
 // q, γ and sin θ).
-static double K_Face_Of_Printed_Beta(const double* printed, const void* data) {
+static double K_Face_EN_kN(const double* printed, const void* data) {
   const double* a = static_cast<const double*>(data);
   return K_Face_EN(a[0], a[1], a[2], a[3], printed[0]) * 0.001;
 }
@@ -75,13 +73,12 @@ static void Note_K_Face_Beta_Use(const RhsCheck* c, double s, double beta) {
   BetaUses* uses = c->joint->betaUses;
   if (!uses || c->cidect || beta != c->geometry->beta) return;
   const double param[4] = {c->kn, Face_Strength(c), c->gamma, s};
-  Note_Beta_Use(uses, K_Face_Of_Printed_Beta, param, 4, 2);
+  Note_Beta_Use(uses, K_Face_EN_kN, param, 4, 2);
 }
 
 // The resistance line of K_Face_Resistance for brace n, with the CIDECT
 // "mit" line.
-static void Print_K_Face_Resistance(const RhsCheck* c, int n, double N, double Qu, double Qf,
-                                    double C1) {
+static void Print_K_Face_Resistance(const RhsCheck* c, int n, double N, double Qu, const RhsStressFunction* Qf) {
   if (!c->cidect) {
     if (OLIFile* f = Normal(c))
       Write_OLI_Text(f,
@@ -100,7 +97,7 @@ static void Print_K_Face_Resistance(const RhsCheck* c, int n, double N, double Q
   if (!f) return;
   Write_OLI_Text(f, "%smit Q╬\\u╬r = 14" RHS_DOT OLI_BETA RHS_DOT OLI_GAMMA "╬/0.3╬r = %.3lf"_cp,
                  OLI_Indent_Prefix, Qu);
-  Print_RHS_Qf(c, Qf, C1, c->n < -0.001 ? "max(0.5-0.5" RHS_DOT OLI_BETA ", 0.1)"_cp : nullptr);
+  Print_RHS_Qf(c, Qf);
 }
 
 /* ---- the chord ---- */
@@ -190,10 +187,11 @@ static void Check_K_Gap_Brace(RhsCheck* c, const RhsBrace* b, double beta, bool 
   if (!g->sideWallsOnly && face) {
     const char* name = "Nachweis Flanschversagen des Gurtstabs";
     Print_RHS_Check_Heading(c, name);
-    double Qu = 0.0, Qf = 0.0, C1 = 0.0;
-    double N = K_Face_Resistance(c, s, beta, &Qu, &Qf, &C1);
+    double Qu = 0.0;
+    RhsStressFunction Qf{};
+    double N = K_Face_Resistance(c, s, beta, &Qu, &Qf);
     Note_K_Face_Beta_Use(c, s, beta);
-    Print_K_Face_Resistance(c, n, N, Qu, Qf, C1);
+    Print_K_Face_Resistance(c, n, N, Qu, &Qf);
     N = Or_NaN(N);
     if (!std::isnan(N)) N = Apply_RHS_Brace_Factors(c, b, symbol, N, false);
     Store(c, RESULT_RD_CHORD_FACE + k, N);
@@ -227,13 +225,11 @@ static void Check_K_Gap_Brace(RhsCheck* c, const RhsBrace* b, double beta, bool 
   {
     const char* name = "Nachweis Versagen der Strebe";
     Print_RHS_Check_Heading(c, name);
-    // N in kN of b_eff as printed, so that the width prints with the
-    // digits the resistance needs.
-    const double per_width = b->fy * b->t / c->gM5 * 0.001;
-    const LinearFormula kN = {per_width * (2.0 * b->h - 4.0 * b->t + b->b), per_width};
-    const FormulaUse use = {Linear_Of_Printed, &kN, 2};
+    // b_eff prints with the digits the resistance needs.
+    const BraceFailureTerms terms = {b->fy, b->t, b->h, b->b, 1.0, c->gM5};
+    const FormulaUse use = Form_Brace_Failure_Use(&terms);
     const double beff = Get_RHS_beff(c, k, &use, 1);
-    double N = b->fy * b->t * (2.0 * b->h - 4.0 * b->t + b->b + beff) / c->gM5;
+    double N = Calc_Brace_Failure_Resistance(&terms, beff);
     if (OLIFile* f = Normal(c))
       Write_OLI_Text(f,
                      "%sTragfähigkeit: N╬\\%d,Rd╬r = f╬\\y%d╬r" RHS_DOT "t╬\\%d╬r" RHS_DOT "(2" RHS_DOT
@@ -258,8 +254,9 @@ static void Check_K_Gap_Brace(RhsCheck* c, const RhsBrace* b, double beta, bool 
   }
   const char* name = "Nachweis Durchstanzen";
   Print_RHS_Check_Heading(c, name);
-  const double bep = Get_RHS_Punching_Width(c, b, b->b, 1.0);
-  double N = c->fy0f * c->t0f / (std::sqrt(3.0) * s) * (2.0 * b->h / s + b->b + bep) / c->gM5;
+  const PunchingTerms terms = Get_RHS_Punching_Terms(c, b, true);
+  const double bep = Get_RHS_Punching_Width(c, b, &terms);
+  double N = Calc_Punching_Resistance(&terms, bep);
   if (OLIFile* f = Normal(c))
     Write_OLI_Text(f,
                    "%sTragfähigkeit: N╬\\%d,Rd╬r = f╬\\y0╬r" RHS_DOT "t╬\\0╬r/(3╬/1/2╬r" RHS_DOT
@@ -313,9 +310,10 @@ void Check_RHS_KT_Chord_Face(RhsCheck* c) {
                    "%sBeiwert " OLI_BETA " = (b╬\\1╬r+b╬\\2╬r+b╬\\3╬r+h╬\\1╬r+h╬\\2╬r+h╬\\3╬r)/(6" RHS_DOT
                    "b╬\\0╬r) = %s\n"_cp,
                    OLI_Indent_Prefix, Format_Width_Ratio(shown, beta));
-  double Qu = 0.0, Qf = 0.0, C1 = 0.0;
-  double N = K_Face_Resistance(c, b[kc].s, beta, &Qu, &Qf, &C1);
-  Print_K_Face_Resistance(c, nc, N, Qu, Qf, C1);
+  double Qu = 0.0;
+  RhsStressFunction Qf{};
+  double N = K_Face_Resistance(c, b[kc].s, beta, &Qu, &Qf);
+  Print_K_Face_Resistance(c, nc, N, Qu, &Qf);
   N = Or_NaN(N);
   if (!std::isnan(N)) {
     // The 0.9 of a high strength applies when any of the three braces has it.

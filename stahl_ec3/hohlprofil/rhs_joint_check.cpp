@@ -10,6 +10,7 @@
 #include "jovlib/olitext.h"
 #include "stahl_ec3/hohlprofil/chord_factors.h"
 #include "stahl_ec3/hohlprofil/effective_widths.h"
+#include "stahl_ec3/hohlprofil/joint_beta.h"
 #include "stahl_ec3/hohlprofil/joint_check_lines.h"
 #include "stahl_ec3/hohlprofil/joint_reduction.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
@@ -164,10 +165,12 @@ double Get_RHS_bep(RhsCheck* c, int k, const FormulaUse* uses, int count) {
   });
 }
 
-double Get_RHS_Punching_Width(RhsCheck* c, const RhsBrace* b, double width, double count) {
-  const double per_width = c->fy0f * c->t0f / (std::sqrt(3.0) * b->s) / c->gM5 * 0.001;  // kN per mm
-  const LinearFormula kN = {per_width * (2.0 * b->h / b->s + width), per_width * count};
-  const FormulaUse use = {Linear_Of_Printed, &kN, 2};
+PunchingTerms Get_RHS_Punching_Terms(const RhsCheck* c, const RhsBrace* b, bool gap) {
+  return PunchingTerms{c->fy0f, c->t0f, b->s, b->h, gap ? b->b : 0.0, gap ? 1.0 : 2.0, c->gM5};
+}
+
+double Get_RHS_Punching_Width(RhsCheck* c, const RhsBrace* b, const PunchingTerms* terms) {
+  const FormulaUse use = Form_Punching_Use(terms);
   return Get_RHS_bep(c, b->k, &use, 1);
 }
 
@@ -220,16 +223,31 @@ double Apply_RHS_Chord_Reduction(const RhsCheck* c, const char* symbol, double R
 
 /* ---- CIDECT ---- */
 
-double Calc_RHS_Qf(double n, double C1) {
-  if (!std::isfinite(n)) return NAN;
-  const double rest = 1.0 - std::fabs(n);
-  return rest > 0.0 ? std::pow(rest, C1) : 0.0;
+static bool Is_Chord_Compressed(const RhsCheck* c) { return c->n < -0.001; }
+
+// C1 of a compressed chord of {β}, data {1} for a K or N joint, {0} for
+// a T, Y or X joint: the one formula of C1 and of its line, which takes β
+// as printed.
+static double C1_Of_Compressed(const double* beta, const void* kind) {
+  const bool k_joint = *static_cast<const double*>(kind) != 0.0;
+  return k_joint ? std::fmax(0.5 - 0.5 * beta[0], 0.1) : 0.6 - 0.5 * beta[0];
 }
 
-void Print_RHS_Qf(const RhsCheck* c, double Qf, double C1, const char* C1_expression) {
-  Write_OLI_Text(c->file, ",  Q╬\\f╬r = (1-|n|)╬/C1╬r = %.3lf,  C╬\\1╬r = "_cp, Qf);
-  if (C1_expression) Write_OLI_Text(c->file, "%s = ", C1_expression);
-  Write_OLI_Text(c->file, "%.2lf\n", C1);
+RhsStressFunction Calc_RHS_Qf(const RhsCheck* c, bool k_joint, double beta) {
+  RhsStressFunction f = {k_joint, beta, 0.1, 0.0};
+  const bool compressed = Is_Chord_Compressed(c);
+  const double kind[1] = {k_joint ? 1.0 : 0.0};
+  if (compressed) f.C1 = C1_Of_Compressed(&beta, kind);
+  f.Qf = Calc_Chord_Stress_Function(c->n, f.C1);
+  BetaUses* uses = c->joint->betaUses;
+  if (uses && compressed && beta == c->geometry->beta && Is_Detail_Mode(c->joint))
+    Note_Beta_Use(uses, C1_Of_Compressed, kind, 1, Format_Chord_Stress_Function(c->n, f.C1).C1.decimals);
+  return f;
+}
+
+void Print_RHS_Qf(const RhsCheck* c, const RhsStressFunction* f) {
+  const char* expression = f->k_joint ? "max(0.5-0.5" RHS_DOT OLI_BETA ", 0.1)"_cp : "0.6-0.5" RHS_DOT OLI_BETA ""_cp;
+  Print_Chord_Stress_Function(c->file, "C1", Is_Chord_Compressed(c) ? expression : nullptr, c->n, f->C1);
 }
 
 /* ---- verdicts ---- */

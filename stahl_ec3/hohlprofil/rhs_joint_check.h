@@ -13,6 +13,7 @@
 
 #include "jovlib/formula_numbers.h"
 #include "jovlib/olipara.h"
+#include "stahl_ec3/hohlprofil/effective_widths.h"
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
 
 // Inside a "..."_cp format: the print list's raised multiplication dot and
@@ -98,10 +99,12 @@ RhsBrace Get_RHS_Brace(const RhsCheck* c, int k);
 // need to recompute (uses, as effective_widths.h).
 double Get_RHS_beff(RhsCheck* c, int k, const FormulaUse* uses = nullptr, int count = 0);
 double Get_RHS_bep(RhsCheck* c, int k, const FormulaUse* uses = nullptr, int count = 0);
-// b_e,p of brace b as Get_RHS_bep, for a punching resistance
-// f_y0·t0/(3^1/2·sin θ)·(2·h/sin θ + width + count·b_e,p)/γM5 printed
-// after it.
-double Get_RHS_Punching_Width(RhsCheck* c, const RhsBrace* b, double width, double count);
+// The terms of brace b's punching shear on the face, beside a gap (K and
+// N joints) or not (T, Y and X joints).
+PunchingTerms Get_RHS_Punching_Terms(const RhsCheck* c, const RhsBrace* b, bool gap);
+// b_e,p of brace b as Get_RHS_bep, for the punching resistance of terms
+// printed after it.
+double Get_RHS_Punching_Width(RhsCheck* c, const RhsBrace* b, const PunchingTerms* terms);
 // The geometry with the face (b0f, t0f, f_y0f) or with the side walls
 // (t0w) in place of the chord, for the width and shear area formulas.
 const JointGeometryRecord* Get_Face_Geometry(RhsCheck* c);
@@ -119,12 +122,21 @@ double Apply_RHS_Brace_Factors(const RhsCheck* c, const RhsBrace* b, const char*
 // above 355 N/mm², with its line naming the yield strength that is.
 double Apply_RHS_Chord_Reduction(const RhsCheck* c, const char* symbol, double R);
 
-// Q_f = (1 - |n|)^C1 of the CIDECT formulas; 0 for a chord at or beyond
-// its plastic resistance, NaN when n could not be determined.
-double Calc_RHS_Qf(double n, double C1);
+// The chord stress function of the CIDECT formulas at β of a K or N
+// joint (k_joint) or of a T, Y or X joint: C1 = max(0.5-0.5·β, 0.1) or
+// 0.6-0.5·β under chord compression, else 0.1; Q_f = (1 - |n|)^C1, 0 for
+// a chord at or beyond its plastic resistance, NaN when n could not be
+// determined.  Where β is the joint's and C1 is formed of it, its line
+// takes β as printed: the line is noted as one of β's uses.
+struct RhsStressFunction {
+  bool k_joint;
+  double beta, C1, Qf;
+};
+RhsStressFunction Calc_RHS_Qf(const RhsCheck* c, bool k_joint, double beta);
 // The CIDECT "mit" line's end: ",  Q_f = (1-|n|)^C1 = q,  C1 = ..." with
-// the expression of C1 (null under chord tension) and the line break.
-void Print_RHS_Qf(const RhsCheck* c, double Qf, double C1, const char* C1_expression);
+// the expression of C1 under chord compression and the line break; C1
+// with the digits that make Q_f recompute from it.
+void Print_RHS_Qf(const RhsCheck* c, const RhsStressFunction* f);
 
 // 1 when R is a resistance a utilisation can be formed with.
 bool Is_RHS_Resistance(double R);

@@ -223,7 +223,7 @@ static void Transverse_Resistances(RhsCheck* c, const RhsBrace* b, double beta, 
         // the line recomputes as the other width lines do.
         const bool capped = ratio * b->b > b->b;
         const LinearFormula kN = {0.0, b->fy * b->t / c->gM5 * 0.001};
-        const FormulaUse use = {Linear_Of_Printed, &kN, 2};
+        const FormulaUse use = {Linear_Formula_Value, &kN, 2};
         FormulaNumber width = {capped ? ratio * b->b : beff, 2, {}};
         if (capped)
           Format_Formula_Number(&width);
@@ -244,7 +244,7 @@ static void Transverse_Resistances(RhsCheck* c, const RhsBrace* b, double beta, 
     } else {
       // b_e,p with the digits the resistance after it needs.
       const LinearFormula kN = {q * 2.0 * b->t / std::sqrt(3.0) * 0.001, q * 2.0 / std::sqrt(3.0) * 0.001};
-      const FormulaUse use = {Linear_Of_Printed, &kN, 2};
+      const FormulaUse use = {Linear_Formula_Value, &kN, 2};
       WidthUses uses = {&use, 1, 0.0};
       const double bep = Calc_Effective_Width_bep(c->geometry, 0, Detail(c), &uses);
       N = q * (2.0 * b->t + 2.0 * bep) / std::sqrt(3.0);

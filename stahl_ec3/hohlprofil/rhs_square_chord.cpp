@@ -58,27 +58,17 @@ static void Check_Chord_Face(RhsCheck* c, const RhsBrace* b, double beta, double
                      OLI_Indent_Prefix, n, n, n, N * 0.001);
     }
   } else {
-    const bool compressed = c->n < -0.001;
-    double Qu, C1;
-    const char* C1_text;
-    if (k_joint) {
-      Qu = 14.0 * beta * std::pow(c->gamma, 0.3);
-      C1 = compressed ? std::fmax(0.5 - 0.5 * beta, 0.1) : 0.1;
-      C1_text = "max(0.5-0.5" RHS_DOT OLI_BETA ", 0.1)"_cp;
-    } else {
-      Qu = 2.0 * eta / ((1.0 - beta) * s) + 4.0 / std::sqrt(1.0 - beta);
-      C1 = compressed ? 0.6 - 0.5 * beta : 0.1;
-      C1_text = "0.6-0.5" RHS_DOT OLI_BETA ""_cp;
-    }
-    const double Qf = Calc_RHS_Qf(c->n, C1);
-    N = Qu * Qf * q / s;
+    const double Qu = k_joint ? 14.0 * beta * std::pow(c->gamma, 0.3)
+                              : 2.0 * eta / ((1.0 - beta) * s) + 4.0 / std::sqrt(1.0 - beta);
+    const RhsStressFunction Qf = Calc_RHS_Qf(c, k_joint, beta);
+    N = Qu * Qf.Qf * q / s;
     Write_OLI_Text(normal,
                    "%sTragfähigkeit: N╬\\%d,Rd╬r = Q╬\\u╬r" RHS_DOT "Q╬\\f╬r" RHS_DOT "f╬\\y0╬r" RHS_DOT
                    "t╬\\0╬r²/sin" OLI_THETA "╬\\%d╬r / " OLI_GAMMA "╬\\M5╬r = %.2lf kN\n"_cp,
                    OLI_Indent_Prefix, n, n, N * 0.001);
     if (c->detailed) {
       Write_OLI_Text(c->file, "%smit Q╬\\u╬r = %.3lf"_cp, OLI_Indent_Prefix, Qu);
-      Print_RHS_Qf(c, Qf, C1, compressed ? C1_text : nullptr);
+      Print_RHS_Qf(c, &Qf);
     }
   }
   const bool formed = std::isfinite(N) && N >= 0.0;

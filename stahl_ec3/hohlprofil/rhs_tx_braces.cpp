@@ -42,14 +42,12 @@ static double Or_NaN(double x) { return std::isfinite(x) && x >= 0.0 ? x : NAN; 
 // The CIDECT chord factor of the row: C1 = 0.6 - 0.5 β under chord
 // compression, else 0.1, with its line.
 static double Tx_Qf(const RhsCheck* c, double beta, double Qu, const char* Qu_symbol) {
-  const bool compressed = c->n < -0.001;
-  const double C1 = compressed ? 0.6 - 0.5 * beta : 0.1;
-  const double Qf = Calc_RHS_Qf(c->n, C1);
+  const RhsStressFunction Qf = Calc_RHS_Qf(c, false, beta);
   if (OLIFile* f = Detail(c)) {
     Write_OLI_Text(f, "%smit %s = %.3lf"_cp, OLI_Indent_Prefix, Qu_symbol, Qu);
-    Print_RHS_Qf(c, Qf, C1, compressed ? "0.6-0.5" RHS_DOT OLI_BETA ""_cp : nullptr);
+    Print_RHS_Qf(c, &Qf);
   }
-  return Qf;
+  return Qf.Qf;
 }
 
 // Chord face failure at β_c (0.85 for the interpolation) with the factor
@@ -163,10 +161,8 @@ static double Tx_Wall(const RhsCheck* c, const RhsBrace* b, const TxModes* m, do
                      "╬\\%d╬r+10" RHS_DOT "t╬\\0╬r) / " OLI_GAMMA "╬\\M5╬r = %.2lf kN\n"_cp,
                      OLI_Indent_Prefix, symbol, b->n, b->n, b->n, N * 0.001);
   } else {
-    const bool compressed = c->n < -0.001;
-    const double C1 = compressed ? 0.6 - 0.5 * m->beta : 0.1;
-    const double Qf = Calc_RHS_Qf(c->n, C1);
-    N = Qf * fb * t * bw / s / c->gM5;
+    const RhsStressFunction Qf = Calc_RHS_Qf(c, false, m->beta);
+    N = Qf.Qf * fb * t * bw / s / c->gM5;
     if (OLIFile* f = Normal(c))
       Write_OLI_Text(f,
                      "%sTragfähigkeit für " OLI_BETA " = 1: %s = Q╬\\f╬r" RHS_DOT "f╬\\b╬r" RHS_DOT
@@ -175,7 +171,7 @@ static double Tx_Wall(const RhsCheck* c, const RhsBrace* b, const TxModes* m, do
                      OLI_Indent_Prefix, symbol, b->n, N * 0.001);
     if (OLIFile* f = Detail(c)) {
       Write_OLI_Text(f, "%smit b╬\\w╬r = %.1lf mm"_cp, OLI_Indent_Prefix, bw);
-      Print_RHS_Qf(c, Qf, C1, compressed ? "0.6-0.5" RHS_DOT OLI_BETA ""_cp : nullptr);
+      Print_RHS_Qf(c, &Qf);
     }
   }
   N = Or_NaN(N);
@@ -225,30 +221,29 @@ static double Brace_Mop(const BraceMopLine* l, double beff) {
 }
 
 // The same in kNm of b_eff as printed.
-static double Brace_Mop_Of_Printed(const double* x, const void* data) {
+static double Brace_Mop_kNm(const double* x, const void* data) {
   return Brace_Mop(static_cast<const BraceMopLine*>(data), x[0]) * 1e-6;
 }
 
 // b_eff of brace b, printed with the digits that N_1,Rd and, where they
 // are printed, M_ip,1,Rd and M_op,1,Rd need to recompute from it.
-static double Tx_Brace_Width(RhsCheck* c, const RhsBrace* b, const TxModes* m) {
+static double Tx_Brace_Width(RhsCheck* c, const RhsBrace* b, const TxModes* m, const BraceFailureTerms* N) {
   double Wpl = 0.0, Wpl_op = 0.0;
   Brace_Plastic_Moduli(c, b, &Wpl, &Wpl_op);
-  const double per_width = b->fy * b->t / c->gM5 * 0.001;  // kN per mm
-  const double per_moment = b->fy / c->gM5 * 1e-6;         // kNm per mm³
-  const LinearFormula N = {per_width * (2.0 * b->h - 4.0 * b->t), 2.0 * per_width};
+  const double per_moment = b->fy / c->gM5 * 1e-6;  // kNm per mm³
   const LinearFormula Mip = {per_moment * (Wpl - b->b * (b->h - b->t) * b->t), per_moment * (b->h - b->t) * b->t};
   const BraceMopLine Mop = {b->fy, Wpl_op, b->b, b->t, c->gM5};
-  FormulaUse uses[3] = {{Linear_Of_Printed, &N, 2}};
+  FormulaUse uses[3] = {Form_Brace_Failure_Use(N)};
   int count = 1;
-  if (m->moments && c->want_ip) uses[count++] = {Linear_Of_Printed, &Mip, 2};
-  if (m->moments && c->want_op) uses[count++] = {Brace_Mop_Of_Printed, &Mop, 2};
+  if (m->moments && c->want_ip) uses[count++] = {Linear_Formula_Value, &Mip, 2};
+  if (m->moments && c->want_op) uses[count++] = {Brace_Mop_kNm, &Mop, 2};
   return Get_RHS_beff(c, b->k, uses, count);
 }
 
 static double Tx_Brace_Failure(RhsCheck* c, const RhsBrace* b, const TxModes* m, double* beff) {
-  *beff = Tx_Brace_Width(c, b, m);
-  const double N = b->fy * b->t * (2.0 * b->h - 4.0 * b->t + 2.0 * *beff) / c->gM5;
+  const BraceFailureTerms terms = {b->fy, b->t, b->h, 0.0, 2.0, c->gM5};
+  *beff = Tx_Brace_Width(c, b, m, &terms);
+  const double N = Calc_Brace_Failure_Resistance(&terms, *beff);
   if (OLIFile* f = Normal(c))
     Write_OLI_Text(f,
                    "%sTragfähigkeit: N╬\\%d,Rd╬r = f╬\\y%d╬r" RHS_DOT "t╬\\%d╬r" RHS_DOT "(2" RHS_DOT
@@ -259,10 +254,9 @@ static double Tx_Brace_Failure(RhsCheck* c, const RhsBrace* b, const TxModes* m,
 }
 
 static double Tx_Punching(RhsCheck* c, const RhsBrace* b) {
-  const double bep = Get_RHS_Punching_Width(c, b, 0.0, 2.0);
-  const double s = b->s;
-  const double N =
-      c->fy0f * c->t0f / (std::sqrt(3.0) * s) * (2.0 * b->h / s + 2.0 * bep) / c->gM5;
+  const PunchingTerms terms = Get_RHS_Punching_Terms(c, b, false);
+  const double bep = Get_RHS_Punching_Width(c, b, &terms);
+  const double N = Calc_Punching_Resistance(&terms, bep);
   if (OLIFile* f = Normal(c))
     Write_OLI_Text(f,
                    "%sTragfähigkeit: N╬\\%d,Rd╬r = f╬\\y0╬r" RHS_DOT "t╬\\0╬r/(3╬/1/2╬r" RHS_DOT
@@ -290,8 +284,7 @@ static void Tx_Face_Moments(const RhsCheck* c, const RhsBrace* b, TxModes* m) {
   const double q = c->fy0f * c->t0f * c->t0f / c->gM5;
   double Qf = 1.0, k = m->kn;
   if (c->cidect) {
-    const bool compressed = c->n < -0.001;
-    Qf = Calc_RHS_Qf(c->n, compressed ? 0.6 - 0.5 * beta : 0.1);
+    Qf = Calc_RHS_Qf(c, false, beta).Qf;
     k = Qf;
   }
   if (c->want_ip) {
@@ -334,7 +327,7 @@ static void Tx_Wall_Moments(const RhsCheck* c, const RhsBrace* b, TxModes* m) {
   // The CIDECT formulas reduce the side walls' moments by the chord stress
   // function Q_f as they reduce their axial resistance.
   double Qf = 1.0;
-  if (c->cidect) Qf = Calc_RHS_Qf(c->n, c->n < -0.001 ? 0.6 - 0.5 * m->beta : 0.1);
+  if (c->cidect) Qf = Calc_RHS_Qf(c, false, m->beta).Qf;
   if (c->want_ip) {
     const double Mip = Qf * 0.5 * fyk * t * (h1 + 5.0 * t) * (h1 + 5.0 * t) / c->gM5;
     Print_Moment(c, "M╬\\ip,1,Rd╬r"_cp,

@@ -18,10 +18,12 @@
 
 enum { LINE_SIZE = 256, PART_SIZE = 128 };
 
-bool Is_Detail_Printing(const JointRecord* joint, OLIFile* file) {
+bool Is_Detail_Mode(const JointRecord* joint) {
   const int mode = joint->print.resultMode;
-  return file && mode >= 1 && !(mode == 1 && !joint->print.intermediateResults);
+  return mode >= 1 && !(mode == 1 && !joint->print.intermediateResults);
 }
+
+bool Is_Detail_Printing(const JointRecord* joint, OLIFile* file) { return file && Is_Detail_Mode(joint); }
 
 ValidityRun Start_Validity_Run(const JointRecord* joint, OLIFile* file) {
   return ValidityRun{file, Is_Detail_Printing(joint, file), false};

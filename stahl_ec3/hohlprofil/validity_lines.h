@@ -22,6 +22,10 @@ struct ValidityRun {
 // Detailed output of the joint checks: a print list, result mode 1 or
 // more, and in result mode 1 only with intermediate results.
 bool Is_Detail_Printing(const JointRecord* joint, OLIFile* file);
+// The joint's print settings ask for detailed output (whether or not this
+// pass prints): what its silent pass asks of the lines the printed pass
+// will show.
+bool Is_Detail_Mode(const JointRecord* joint);
 ValidityRun Start_Validity_Run(const JointRecord* joint, OLIFile* file);
 // "Gültigkeitsbereich (<table><type>-Knoten)" in detailed output; table
 // is "Tabelle 7.1, " or empty.

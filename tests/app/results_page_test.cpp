@@ -278,6 +278,24 @@ TEST_F(ResultsPage, EveryFailureModeOfTheChordTheBracesAndTheJointHasItsRow) {
   EXPECT_FALSE(Shows("spezielle Anschlüsse"_cp));
 }
 
+// An I-section chord's web yielding stands in the chord-face field: its
+// row names it as the print list does, not as a face failure, and the
+// label ends before the column line.
+TEST_F(ResultsPage, AnIChordsWebYieldingRowIsNamedByWhatWasChecked) {
+  Combinations({0.5}, 0.5);
+  rows[0].value[RESULT_U_CHORD_FACE] = 0.5;
+  Joint_Data.geometry.chordKind = MEMBER_IH;
+  Build();
+  const char* const web = "Strebe 1: Fließen des Gurtstegs"_cp;
+  ASSERT_TRUE(Shows(web));
+  EXPECT_FALSE(Shows("Strebe 1: Flanschversagen"));
+  EXPECT_LT(130 + Width(web, Sketch_Palette.normal_font), 347);
+  Joint_Data.geometry.chordKind = MEMBER_CHS;
+  Build();
+  EXPECT_TRUE(Shows("Strebe 1: Flanschversagen"));
+  EXPECT_FALSE(Shows(web));
+}
+
 // The button opens the combination the final result of the print list
 // names and prints in detail: the largest utilisation computed when it
 // fails beyond the tolerance, else the first combination whose joint

@@ -407,8 +407,9 @@ TEST_F(OpenBraces, CidectPlateFormulasWithTheChordsStressRatio) {
   Set_Forces(j, -10e3, 1e6);
   std::string printed;
   Check(j, &printed);
-  const std::string qf =
-      ",  Q" + Sub("f") + " = (1-|n|)\xCE/C" + Sub("1") + " = 1.000,  C" + Sub("1") + " = 0.20\n";
+  // No chord force: n = 0, Q_f = (1-0)^0.20 = 1.
+  const std::string qf = ",  Q" + Sub("f") + " = (1-|n|)\xCE/C" + Sub("1") + " = (1-0.000)\xCE/0.20\xCEr = 1.000,  C" +
+                         Sub("1") + " = 0.20\n";
   EXPECT_TRUE(
       Has_Lines(printed, kN1Rd + "Q" + Sub("u") + kDot + "Q" + Sub("f") + kDot + "(f" + Sub("y0") +
                              kDot + "t" + Sub("0") + "\xFD)" + kGammaM5 + "319.50 kN\n" + "mit Q" +

@@ -45,6 +45,13 @@ TEST_F(JointBeta, BracesOfAKJointCountTheirDepthsAsMuchAsTheirWidths) {
       // widths being the diameters
       {"two tubes on a box", JOINT_KN, MEMBER_CHS, 2, MEMBER_RHS, 0, 0.592667,
        kBeta + "(" + S("d", 1) + "+" + S("d", 2) + ")/(2" + kDot + S("b", 0) + ") = 0.593\n"},
+      // RHS on a channel 200 × 75 (its web of 200 carries them, and b0* =
+      // b0 - 2(t_f + r) is formed of it; h0 = 75 is its depth in the
+      // plane): (80 + 80 + 120 + 120)/(4·200) = 0.5, over b0 as for I
+      // chords
+      {"two RHS on a channel", JOINT_KN, MEMBER_RHS, 2, MEMBER_CHANNEL, 0, 0.5,
+       kBeta + "(" + S("b", 1) + "+" + S("b", 2) + "+" + S("h", 1) + "+" + S("h", 2) + ")/(4" + kDot +
+           S("b", 0) + ") = 0.500\n"},
       // the braces of a DK joint stand in two planes, each an X joint of
       // its own: the mean width (80 + 80)/(2·150) = 0.533333
       {"two RHS of a DK joint", JOINT_DK, MEMBER_RHS, 2, MEMBER_RHS, 0, 0.533333,
@@ -68,6 +75,10 @@ TEST_F(JointBeta, BracesOfAKJointCountTheirDepthsAsMuchAsTheirWidths) {
     JointGeometryRecord& g = j.geometry;
     g.plateOrientation = c.orientation;
     g.chord = c.chord_kind == MEMBER_CHS ? Tube(168.3, 10) : Box(200, 150, 8);
+    if (c.chord_kind == MEMBER_CHANNEL) {
+      g.chord = Parametric(PROFILE_U);
+      g.chord.h = 200, g.chord.t_w = 8.5, g.chord.b_fo = g.chord.b_fu = 75, g.chord.t_fo = g.chord.t_fu = 11.5;
+    }
     for (int k = 0; k < JOINT_BRACES; ++k) {
       ProfileRecord& p = g.braces[k].profile;
       if (c.brace_kind == MEMBER_CHS) p = Tube(k < 2 ? 88.9 : 60.3, 5);
@@ -80,7 +91,7 @@ TEST_F(JointBeta, BracesOfAKJointCountTheirDepthsAsMuchAsTheirWidths) {
     EXPECT_NEAR(beta, c.beta, 1e-6) << c.what;
     EXPECT_EQ(printed, c.printed.empty() ? "" : Lines_Of(c.printed)) << c.what;
     EXPECT_NEAR(Calc_Joint_Beta(&g, nullptr), c.beta, 1e-6) << c.what;
-    const double c0 = c.chord_kind == MEMBER_CHS ? 168.3 : 150.0;
+    const double c0 = c.chord_kind == MEMBER_CHS ? 168.3 : c.chord_kind == MEMBER_CHANNEL ? 200.0 : 150.0;
     EXPECT_NEAR(Calc_Width_Ratio(&g, c0), c.beta, 1e-6) << c.what;
   }
 }

@@ -305,23 +305,33 @@ TEST_F(ProofResult, AWeldWeakerThanItsJointFailsTheRotationCheck) {
 // The weld of brace 1 against the joint's utilisation u = max(U_Lk, U_σ)
 // (U_σ = 0.1 here): it passes up to u itself, with no slack beyond the
 // noise of a division, and its printed numbers show the side it lies on.
+// A weld that passes is still judged as every utilisation is: no "ok"
+// beside a weld or a joint utilisation that shows above 1.000, while the
+// rotation flag and the result stay the check's own (no "unterschreiten").
 TEST_F(ProofResult, TheRotationCheckComparesTheWeldWithItsJointExactly) {
   const std::string red_greater = kRedGreater.substr(1, kRedGreater.size() - 2);
   struct Case {
     const char* what;
     double weld, joint;
-    bool ok;
+    bool passes, ok;
     std::string weld_text, sign, joint_text;
   } cases[] = {
-      {"equal", 0.5, 0.5, true, "0.500", "=", "0.500"},
-      {"within noise", 0.5 * (1 + 1e-12), 0.5, true, "0.500", "=", "0.500"},
+      {"equal", 0.5, 0.5, true, true, "0.500", "=", "0.500"},
+      {"within noise", 0.5 * (1 + 1e-12), 0.5, true, true, "0.500", "=", "0.500"},
       // 0.4999 and 0.5001 read 0.500 with three decimals
-      {"just below", 0.4999, 0.5, true, "0.4999", "<", "0.500"},
-      {"just above", 0.5001, 0.5, false, "0.5001", red_greater, "0.500"},
+      {"just below", 0.4999, 0.5, true, true, "0.4999", "<", "0.500"},
+      {"just above", 0.5001, 0.5, false, false, "0.5001", red_greater, "0.500"},
       // once printed "0.124 = 0.123 ok": 0.00002 lay within a slack of 0.0001
-      {"0.12351 on 0.12349", 0.12351, 0.12349, false, "0.124", red_greater, "0.123"},
+      {"0.12351 on 0.12349", 0.12351, 0.12349, false, false, "0.124", red_greater, "0.123"},
       // 0.25 + 2^-16 = 0.2500152587890625: the fifth decimal shows it
-      {"0.25 + 2^-16 on 0.25", 0.25 + 1.0 / 65536, 0.25, false, "0.25002", red_greater, "0.250"},
+      {"0.25 + 2^-16 on 0.25", 0.25 + 1.0 / 65536, 0.25, false, false, "0.25002", red_greater, "0.250"},
+      // once printed "1.194 < 1.257 ok": the weld fails by itself
+      {"failing weld below a failing joint", 1.194, 1.257, true, false, "1.194", "<", "1.257"},
+      // the weld holds, the joint it is compared with does not
+      {"weld within, joint above 1", 0.9, 1.2, true, false, "0.900", "<", "1.200"},
+      // 1.0004 shows 1.000, 1.0006 shows 1.001
+      {"both at 1.000 as shown", 1.0004, 1.0004, true, true, "1.000", "=", "1.000"},
+      {"joint at 1.001 as shown", 0.5, 1.0006, true, false, "0.500", "<", "1.001"},
   };
   for (const Case& c : cases) {
     JointRecord j = With_Totals({c.joint});
@@ -333,12 +343,13 @@ TEST_F(ProofResult, TheRotationCheckComparesTheWeldWithItsJointExactly) {
     int failed = -1;
     const std::string printed =
         Printed([&](OLIFile* f) { failed = Check_Joint_Rotation(&j, 0, f, 2); });
-    EXPECT_EQ(failed, c.ok ? 0 : 1) << c.what;
-    EXPECT_EQ(row.rotationOk, c.ok ? 1 : -1) << c.what;
+    EXPECT_EQ(failed, c.passes ? 0 : 1) << c.what;
+    EXPECT_EQ(row.rotationOk, c.passes ? 1 : -1) << c.what;
     EXPECT_TRUE(Has_Lines(printed, "Strebe 1: U" + Sub("w,1") + " = " + c.weld_text + "  " + c.sign +
                                        "  max(U" + Sub("Lk1,1") + ",U" + Sub("\xCC,1") + ") = " +
                                        c.joint_text + "  " + (c.ok ? kOk : kNotOk) + "\n"))
         << c.what << printed;
+    EXPECT_EQ(printed.find("unterschreiten") == std::string::npos, c.passes) << c.what;
   }
 }
 

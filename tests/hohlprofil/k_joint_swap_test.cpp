@@ -153,12 +153,14 @@ std::string Face_Lines(int n, const std::string& kN, const std::string& U) {
          Sub("y0") + kDot + "t" + Sub("0") + "\xFD" + kDot + "\xC0\xCE/1/2\xCEr/sin\xB0" + Sub(Index(n)) + kDot +
          "\xBB / " + kG + " = " + kN + " kN\n" + Verdict(n, kN, U);
 }
-// The same by the CIDECT formula, with its factors in detailed output.
+// The same by the CIDECT formula, with its factors in detailed output;
+// the chord in tension, n = 524.26/1897.12 = 0.276, C1 = 0.1: Q_f =
+// 0.724^0.1 = 0.96822.
 std::string Cidect_Face_Lines(int n, const std::string& kN, const std::string& U) {
   return Purple_Line(kFace) + "Tragf\x84higkeit: " + Rd(n) + " = Q" + Sub("u") + kDot + "Q" + Sub("f") + kDot +
          "f" + Sub("y0") + kDot + "t" + Sub("0") + "\xFD/sin\xB0" + Sub(Index(n)) + " / " + kG + " = " + kN +
          " kN\nmit Q" + Sub("u") + " = 14" + kDot + "\xBB" + kDot + "\xC0\xCE/0.3\xCEr = 14.612,  Q" + Sub("f") +
-         " = (1-|n|)\xCE/C1\xCEr = 0.968,  C" + Sub("1") + " = 0.10\n" + Verdict(n, kN, U);
+         " = (1-|n|)\xCE/C1\xCEr = (1-0.276)\xCE/0.10\xCEr = 0.968,  C" + Sub("1") + " = 0.10\n" + Verdict(n, kN, U);
 }
 std::string Wall_Lines(int n, const std::string& kN, const std::string& U) {
   return "Tragf\x84higkeit: " + Rd(n) + " = f" + Sub("y0") + kDot + "A" + Sub("v") + "/(3\xCE/1/2\xCEr" + kDot +

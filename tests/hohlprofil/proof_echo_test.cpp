@@ -265,3 +265,40 @@ TEST_F(ProofEcho, TheExchangedKJointBracesAreDescribedInDetailedOutput) {
   EXPECT_EQ(printed.substr(second, forces - second).find("Rechteck"), std::string::npos)
       << printed.substr(second, forces - second);
 }
+
+// A frame corner without its stiffening plate is checked with a butt weld,
+// whichever weld was entered (the reader makes the corner's weld, and with
+// one weld for all the common weld, a butt weld): the echo says why under
+// the weld it prints, with one weld for all and with the corner's own.
+// With the stiffening plate the weld is as entered and nothing is said.
+TEST_F(ProofEcho, AnUnstiffenedFrameCornerSaysWhyItsWeldIsAButtWeld) {
+  JointRecord j = Checked(JOINT_TY, 1);
+  JointGeometryRecord& g = j.geometry;
+  g.jointType = JOINT_RE;
+  g.braceCount = 0;
+  g.chordKind = MEMBER_RHS;
+  g.chord = Computed(Box(200, 200, 10));
+  g.chordAngle = 90;
+  g.chordPlate = 0;
+  WeldRecord butt{};
+  Init_Weld_Record(&butt);
+  butt.kind = WELD_BUTT;
+  butt.throat = 8;
+  j.uniformWelds = 1;
+  j.weld = butt;
+  const std::string reason = "nicht ausgesteifter Rahmeneckknoten: die Naht wird als Stumpfnaht nachgewiesen\n";
+  const std::string weld = "Stumpfnaht (nicht durchgeschwei\xE1t), Nahtdicke a = 8.0 mm\n";
+  std::string echo = Echo(j);
+  EXPECT_TRUE(Has_Lines(echo, "\xCEHSchwei\xE1n\x84hte\n" + weld + reason)) << echo;
+
+  j.uniformWelds = 0;
+  g.chordWeld = butt;
+  echo = Echo(j);
+  EXPECT_TRUE(Has_Lines(echo, "Schwei\xE1naht:  " + weld + reason)) << echo;
+
+  g.chordPlate = 1;
+  g.chordPlateData.t = 10;
+  g.chordWeld.kind = WELD_FILLET;
+  echo = Echo(j);
+  EXPECT_EQ(echo.find("Rahmeneckknoten: die Naht"), std::string::npos) << echo;
+}

@@ -227,3 +227,86 @@ TEST_F(RecomputedLines, TheOverlapRatioAndTheChordsReducedResistancesPrintTheDig
 }
 
 }  // namespace recomputed_lines_test
+
+namespace recomputed_lines_test {
+
+namespace {
+
+// The end of a CIDECT "mit Q_u" line: "Q_f = (1-|n|)^C1 = (1-|n|)^C1 = Q_f,
+// C1 = <expression> = C1" in numbers, with the exponent's symbol as the
+// family prints it ("C1", "C" with the index 1).
+std::string Qf_Tail(const std::string& exponent, const std::string& n, const std::string& C1, const std::string& Qf,
+                    const std::string& expression) {
+  return ",  Q" + Sub("f") + " = (1-|n|)\xCE/" + exponent + "\xCEr = (1-" + n + ")\xCE/" + C1 + "\xCEr = " + Qf +
+         ",  C" + Sub("1") + " = " + expression + " = " + C1 + "\n";
+}
+
+}  // namespace
+
+// The chord stress function of CIDECT, Q_f = (1-|n|)^C1, prints |n| and
+// C1 with the digits that make Q_f come out as printed; C1 formed of β
+// prints as β, printed with the digits that line needs, makes it come out.
+//
+// RHS K joint, chord 200 × 150 × 8 S355 (A0 = 200·150 - 184·134 = 5344
+// mm², γ = 150/16 = 9.375), braces 80 × 80 × 5 at 45° and 85 × 85 × 4 at
+// 60°, g = 50, N0 = -700 kN: β = (80 + 80 + 85 + 85)/600 = 0.55, C1 =
+// max(0.5 - 0.275, 0.1) = 0.225, n = -700000/(5344·355) = -0.368980,
+// Q_f = 0.631020^0.225 = 0.901591: 0.902.  Once printed "C1 = ... = 0.22",
+// from which 0.631^0.22 = 0.90366 gives 0.904; with 0.23, 0.89951; with
+// 0.225: 0.631^0.225 = 0.901585, 0.902.  Q_u = 14·0.55·9.375^0.3 = 15.069.
+TEST_F(RecomputedLines, TheChordStressFunctionOfABoxPrintsTheDigitsOfC1ItsLineNeeds) {
+  Start(JOINT_KN, MEMBER_RHS, 2, MEMBER_RHS, Computed(Box(200, 150, 8, GRADE_S355)), 1);
+  joint_.useCidect = 1;
+  joint_.geometry.gap = 50;
+  Brace(0, Computed(Box(80, 80, 5, GRADE_S355)), 45);
+  Brace(1, Computed(Box(85, 85, 4, GRADE_S355)), 60);
+  Loads(0, -700e3, -300e3, 200e3);
+  const std::string printed = Detailed_Proof();
+  EXPECT_TRUE(Has_Lines(printed, "Beiwert n = N" + Sub("0,Ed") + "/N" + Sub("pl,0,Rd") +
+                                     " = -700.00/1897.12 = -0.369\n"))
+      << printed;
+  EXPECT_TRUE(Has_Lines(printed, "mit Q" + Sub("u") + " = 14" + kDot + "\xBB" + kDot + "\xC0\xCE/0.3\xCEr = 15.069" +
+                                     Qf_Tail("C1", "0.3690", "0.225", "0.902",
+                                             "max(0.5-0.5" + kDot + "\xBB, 0.1)")))
+      << printed;
+}
+
+// CHS T joints, chord 193.7 × 10 S355 (A0 = π/4·(193.7² - 173.7²) =
+// 5771.106 mm², γ = 9.685), N0 = -900 kN: n = -900000/(5771.106·355) =
+// -0.439294, 1 - |n| = 0.560706; C1 = 0.45 - 0.25 β.
+//   Brace 114.3: β = 0.590088, C1 = 0.302478, Q_f = 0.560706^0.302478 =
+//     0.839456: 0.839.  From 0.561^0.30 = 0.84079 (0.841), 0.5607^0.302 =
+//     0.83969 (0.840), 0.56071^0.3025 = 0.83945: 0.839.  Once printed
+//     "C1 = ... = 0.30".  From β as printed, 0.45 - 0.25·0.590 = 0.3025.
+//     Q_u = 2.6·(1 + 6.8·0.348204)·1.574780 = 13.789.
+//   Brace 139.7: β = 0.721218, C1 = 0.269695, Q_f = 0.560706^0.269695 =
+//     0.855530: 0.856.  From 0.561^0.27 = 0.85550 (0.855), 0.5607^0.270 =
+//     0.85538 (0.855), 0.56071^0.2697 = 0.85553: 0.856.  From β as 0.721,
+//     0.45 - 0.18025 = 0.26975 would print 0.2698: β prints 0.7212, 0.45 -
+//     0.1803 = 0.2697.  Q_u = 2.6·(1 + 6.8·0.520156)·1.574780 = 18.577.
+TEST_F(RecomputedLines, TheChordStressFunctionOfATubePrintsTheDigitsOfNC1AndBetaItsLineNeeds) {
+  const struct {
+    double d1;
+    std::string beta, Qu, n, C1, Qf;
+  } cases[] = {
+      {114.3, "0.590", "13.789", "0.43929", "0.3025", "0.839"},
+      {139.7, "0.7212", "18.577", "0.43929", "0.2697", "0.856"},
+  };
+  for (const auto& c : cases) {
+    Free_Joint_Data(&joint_);
+    Reset_Joint_Data(&joint_);
+    Start(JOINT_TY, MEMBER_CHS, 1, MEMBER_CHS, Tube_355(193.7, 10), 1);
+    Brace(0, Tube_355(c.d1, 6.3), 90);
+    joint_.useCidect = 1;
+    Loads(0, -900e3, -250e3);
+    const std::string printed = Detailed_Proof();
+    EXPECT_TRUE(Has_Lines(printed, "Beiwert \xBB = d" + Sub("1") + "/d" + Sub("0") + " = " + c.beta + "\n"))
+        << c.d1 << printed;
+    EXPECT_TRUE(Has_Lines(printed, "mit Q" + Sub("u") + " = 2.6" + kDot + "(1+6.8" + kDot + "\xBB\xFD)" + kDot +
+                                       "\xC0\xCE/0.2\xCEr = " + c.Qu +
+                                       Qf_Tail("C\xCE\\1", c.n, c.C1, c.Qf, "0.45-0.25" + kDot + "\xBB")))
+        << c.d1 << printed;
+  }
+}
+
+}  // namespace recomputed_lines_test

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "proof_fixture.h"
 
@@ -35,6 +36,11 @@ std::string Bep_Line(const std::string& i, const std::string& width) {
 std::string K_Brace_Failure(const std::string& i, const std::string& kN) {
   return Rd(i) + Fy(i) + kDot + T(i) + kDot + "(2" + kDot + "h" + Sub(i) + "-4" + kDot + T(i) + "+b" + Sub(i) +
          "+b" + Sub("eff") + ") / " + kG + " = " + kN + " kN\n";
+}
+// Brace failure of a T joint on an RHS chord, both sides' b_eff.
+std::string Tx_Brace_Failure(const std::string& i, const std::string& kN) {
+  return Rd(i) + Fy(i) + kDot + T(i) + kDot + "(2" + kDot + "h" + Sub(i) + "-4" + kDot + T(i) + "+2" + kDot + "b" +
+         Sub("eff") + ") / " + kG + " = " + kN + " kN\n";
 }
 // Punching shear of a brace, with b_i (K joint) or 2·b_e,p (T joint).
 std::string Punching(const std::string& i, bool k_joint, const std::string& kN) {
@@ -108,10 +114,7 @@ TEST_F(WidthDigits, ATJointsWidthTakenTwicePrintsWithTheDigitsItsResistanceNeeds
   Brace(0, Computed(Box(110, 110, 6, GRADE_S235)), 90);
   Loads(0, 0, -100e3);
   std::string printed = Detailed();
-  EXPECT_TRUE(Has_Lines(printed, Beff_Line("1", "", "83.085 mm") + Rd("1") + Fy("1") + kDot + T("1") + kDot + "(2" +
-                                     kDot + "h" + Sub("1") + "-4" + kDot + T("1") + "+2" + kDot + "b" + Sub("eff") +
-                                     ") / " + kG + " = 510.66 kN\n"))
-      << printed;
+  EXPECT_TRUE(Has_Lines(printed, Beff_Line("1", "", "83.085 mm") + Tx_Brace_Failure("1", "510.66"))) << printed;
 
   Free_Joint_Data(&joint_);
   Reset_Joint_Data(&joint_);
@@ -139,6 +142,59 @@ TEST_F(WidthDigits, AChannelChordsWidthPrintsWithTheDigitsBraceFailureNeeds) {
     EXPECT_TRUE(Has_Lines(printed, Rd(i) + "(" + Fy(i) + kDot + T(i) + ")" + kDot + "(2" + kDot + "h" + Sub(i) +
                                        "-4" + kDot + T(i) + "+b" + Sub(i) + "+b" + Sub("eff") + ") / " + kG +
                                        " = 943.32 kN\n"));
+  }
+}
+
+// A resistance and the digits of the width its line takes come from one
+// formula: a width printed with the fewest digits its resistance needs,
+// where the same width would need other digits for a resistance with other
+// constants (4·t_i, 2·h_i/sin θ), so that a change of either shows here.
+//   T joint, chord 140 × 140 × 5 S355, brace 120 × 120 × 5 S235 at 90°,
+//   β = 0.857 >= 0.85: b_eff = 10/28·(355·5)/(235·5)·120 = 64.741641 mm,
+//     N1,Rd = 235·5·(240 - 20 + 2·64.741641) = 1175·349.483283 = 410642.9 N
+//     = 410.64 kN; from 64.74: 1175·349.48 = 410639.0 N, 410.64.  (With
+//     3·t_i, 416517.9 N and from 64.74 416514.0 N: 416.52, 416.51.)
+//   K joint with gap 50, chord 200 × 150 × 8 S355, braces 70 × 70 × 4 S355
+//   at 45°: b_e,p = 10/18.75·70 = 37.333333 mm, f_y0·t0/(√3·sin 45°) =
+//     2318.8503: N1,Rd = 2318.8503·(197.98990 + 70 + 37.333333) = 707998.9 N
+//     = 708.00 kN; from 37.33: 707991.1 N, 707.99; from 37.333: 707998.1 N,
+//     708.00.  (With 3·h_i/sin θ, 937553.3 N and from 37.33 937545.6 N,
+//     both 937.55.)
+//   Channel chord 400 × 100 (web 10, flanges 14) S235, braces 160 × 160 ×
+//   5 S235 at 45°, gap 150: b_eff = 10/37.2·(235·10)/(235·5)·160 =
+//     86.021505 mm, N_i,Rd = 235·5·(320 - 20 + 160 + 86.021505) = 1175·
+//     546.021505 = 641575.3 N = 641.58 kN; from 86.02: 641573.5 N, 641.57;
+//     from 86.022: 641575.9 N, 641.58.  (With 3·t_i, 647450.3 N and from
+//     86.02 647448.5 N, both 647.45.)
+TEST_F(WidthDigits, AResistanceAndTheDigitsOfItsWidthComeFromOneFormula) {
+  ProfileRecord channel = Parametric(PROFILE_U);
+  channel.h = 400, channel.t_w = 10, channel.b_fo = channel.b_fu = 100, channel.t_fo = channel.t_fu = 14;
+  const struct {
+    const char* what;
+    int type, chord_kind;
+    ProfileRecord chord, brace;
+    double angle, gap;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"T joint", JOINT_TY, MEMBER_RHS, Box(140, 140, 5, GRADE_S355), Box(120, 120, 5, GRADE_S235), 90, 0,
+       {Beff_Line("1", "", "64.74 mm") + Tx_Brace_Failure("1", "410.64")}},
+      {"K joint", JOINT_KN, MEMBER_RHS, Box(200, 150, 8, GRADE_S355), Box(70, 70, 4, GRADE_S355), 45, 50,
+       {Bep_Line("1", "37.333 mm") + Punching("1", true, "708.00")}},
+      {"channel", JOINT_KN, MEMBER_CHANNEL, channel, Box(160, 160, 5), 45, 150,
+       {Beff_Line("1", "*", "86.022 mm"),
+        Rd("1") + "(" + Fy("1") + kDot + T("1") + ")" + kDot + "(2" + kDot + "h" + Sub("1") + "-4" + kDot + T("1") +
+            "+b" + Sub("1") + "+b" + Sub("eff") + ") / " + kG + " = 641.58 kN\n"}},
+  };
+  for (const auto& c : cases) {
+    Free_Joint_Data(&joint_);
+    Reset_Joint_Data(&joint_);
+    const int braces = c.type == JOINT_KN ? 2 : 1;
+    Start(c.type, MEMBER_RHS, braces, c.chord_kind, Computed(c.chord), 1);
+    for (int k = 0; k < braces; ++k) Brace(k, Computed(c.brace), c.angle);
+    joint_.geometry.gap = c.gap;
+    Loads(0, 0, -100e3, 100e3);
+    const std::string printed = Detailed();
+    for (const std::string& line : c.lines) EXPECT_TRUE(Has_Lines(printed, line)) << c.what << printed;
   }
 }
 

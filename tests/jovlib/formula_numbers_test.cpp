@@ -100,12 +100,12 @@ TEST(FormulaNumbers, ANumberTakenByLaterLinesPrintsWithTheDigitsEachOfThemNeeds)
     int count;
     const char* printed;
   } cases[] = {
-      {"one use, three decimals", 800.0 / 11.71875, {{Linear_Of_Printed, &brace, 2}}, 1, "68.267"},
+      {"one use, three decimals", 800.0 / 11.71875, {{Linear_Formula_Value, &brace, 2}}, 1, "68.267"},
       {"two uses, the most either needs", 2000.0 / 37.2,
-       {{Linear_Of_Printed, &twice, 0}, {Linear_Of_Printed, &channel, 2}}, 2, "53.7634"},
-      {"a use satisfied as asked", 2000.0 / 37.2, {{Linear_Of_Printed, &twice, 0}}, 1, "53.76"},
+       {{Linear_Formula_Value, &twice, 0}, {Linear_Formula_Value, &channel, 2}}, 2, "53.7634"},
+      {"a use satisfied as asked", 2000.0 / 37.2, {{Linear_Formula_Value, &twice, 0}}, 1, "53.76"},
       // 40 prints exactly: no use asks more of it.
-      {"exact", 40.0, {{Linear_Of_Printed, &channel, 2}}, 1, "40.00"},
+      {"exact", 40.0, {{Linear_Formula_Value, &channel, 2}}, 1, "40.00"},
       {"no uses", 800.0 / 11.71875, {}, 0, "68.27"},
   };
   for (const Case& c : cases) EXPECT_EQ(Format_Used(c.value, 2, c.uses, c.count), c.printed) << c.what;
@@ -116,7 +116,7 @@ TEST(FormulaNumbers, TheDecimalsWithWhichAUseRecomputesNarrowOverManyUses) {
   // 68 gives 511.20, 68.3 511.73, 68.27 511.68, 68.267 511.674 and every
   // longer print less than 1.775·0.00005 off: three decimals or more.
   const LinearFormula brace = {1.775 * 220, 1.775};
-  const FormulaUse brace_use = {Linear_Of_Printed, &brace, 2};
+  const FormulaUse brace_use = {Linear_Formula_Value, &brace, 2};
   const unsigned from_three = FORMULA_ANY_DECIMALS & ~0x7u;
   EXPECT_EQ(Use_Recomputing_Decimals(800.0 / 11.71875, &brace_use, FORMULA_ANY_DECIMALS), from_three);
   // Only the decimals tried are looked at.
@@ -127,7 +127,7 @@ TEST(FormulaNumbers, TheDecimalsWithWhichAUseRecomputesNarrowOverManyUses) {
   // and every longer print less than 1.88·0.00005 off: four or more.  In
   // 2·w printed whole, 2·54 = 2·53.8 = 2·53.76344 = 108 (107.53): any.
   const LinearFormula channel = {1.88 * 448, 1.88}, twice = {0.0, 2.0};
-  const FormulaUse channel_use = {Linear_Of_Printed, &channel, 2}, twice_use = {Linear_Of_Printed, &twice, 0};
+  const FormulaUse channel_use = {Linear_Formula_Value, &channel, 2}, twice_use = {Linear_Formula_Value, &twice, 0};
   const double w = 2000.0 / 37.2;
   const unsigned both = Use_Recomputing_Decimals(w, &channel_use, Use_Recomputing_Decimals(w, &twice_use, FORMULA_ANY_DECIMALS));
   EXPECT_EQ(both, FORMULA_ANY_DECIMALS & ~0xFu);
