@@ -6,10 +6,12 @@
 #include <cassert>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "host/cp850.h"
 #include "host/hostoli.h"
+#include "jovlib/olifmt.h"
 #include "jovlib/oliheading.h"
 #include "jovlib/olitext.h"
 #include "jovlib/utilisation.h"
@@ -106,6 +108,14 @@ static double Rotation_Reference(const JointResultRecord& row, int j) {
   return u > -0.001 && u < 0.0 ? 0.0 : u;
 }
 
+// The number printed so that it stands on the side of 1 that the verdict
+// v on it finds: the judge shows 1.0005 as 1.001, above 1, where three
+// decimals of the number itself read 1.000.
+static void Show_Side_Of_One(LimitNumber* n, const UtilisationVerdict* v) {
+  for (int d = 4; v->side == UTILISATION_ABOVE && std::strtod(n->text, nullptr) <= 1.0 && d <= 9; ++d)
+    Format_OLI_Fixed(n->text, sizeof n->text, n->value, d);
+}
+
 int Check_Joint_Rotation(JointRecord* w, int i, OLIFile* target, int headingLevel) {
   if (!w->checkWelds || w->geometry.jointType == JOINT_RE || i < 0 || i >= w->resultCount)
     return 0;
@@ -135,15 +145,18 @@ int Check_Joint_Rotation(JointRecord* w, int i, OLIFile* target, int headingLeve
     if (!target) continue;
     LimitNumber w_text{weld, 3, ""}, u_text{u[j], 3, ""};
     Format_Limit_Numbers(&w_text, &u_text, 1);
+    // The weld as strong as its joint is no "ok" beside a utilisation that
+    // fails by itself: the larger of the two is judged as every line is,
+    // and printed as it is judged.
+    const UtilisationVerdict larger = Judge_Utilisation(std::fmax(weld, u[j]));
+    if (weld >= u[j]) Show_Side_Of_One(&w_text, &larger);
+    if (u[j] >= weld) Show_Side_Of_One(&u_text, &larger);
     const char* sign = side == LIMIT_ON ? "=" : side == LIMIT_BELOW ? "<" : Get_Failed_LE_Sign();
     Write_OLI_Text(target, "%sStrebe %d: U╬\\w,%d╬r = %s  %s  "_cp, OLI_Indent_Prefix, j + 1, j + 1,
                    w_text.text, sign);
     if (w->checkSections) Write_OLI_Text(target, "max(");
     Write_OLI_Text(target, "U╬\\Lk%d,%d╬r"_cp, i + 1, j + 1);
     if (w->checkSections) Write_OLI_Text(target, ",U╬\\╠,%d╬r)"_cp, j + 1);
-    // The weld as strong as its joint is no "ok" beside a utilisation that
-    // fails by itself: the larger of the two is judged as every line is.
-    const UtilisationVerdict larger = Judge_Utilisation(std::fmax(weld, u[j]));
     Write_OLI_Text(target, " = %s  %s\n", u_text.text, ok ? Get_Verdict_Marker(&larger) : Get_Not_OK_Marker());
   }
   row.rotationOk = failed ? -1 : 1;

@@ -332,6 +332,10 @@ TEST_F(ProofResult, TheRotationCheckComparesTheWeldWithItsJointExactly) {
       // 1.0004 shows 1.000, 1.0006 shows 1.001
       {"both at 1.000 as shown", 1.0004, 1.0004, true, true, "1.000", "=", "1.000"},
       {"joint at 1.001 as shown", 0.5, 1.0006, true, false, "0.500", "<", "1.001"},
+      // 1.0005 shows 1.001 to the judge, while "%.3lf" of it reads 1.000:
+      // the line prints the digits that show it above 1
+      {"joint on a half thousandth", 0.5, 1.0005, true, false, "0.500", "<", "1.0005"},
+      {"weld and joint on a half thousandth", 1.0005, 1.0005, true, false, "1.0005", "=", "1.0005"},
   };
   for (const Case& c : cases) {
     JointRecord j = With_Totals({c.joint});
