@@ -11,7 +11,6 @@
 #include "stahl_ec3/ct_symbols.h"
 
 static const double Sqrt_2 = 1.4142135623730951;
-static const double Uniform = 1000.0;  // α of a part in uniform compression
 
 int Check_Stiffener_Class(double c, double t, const MaterialRecord* material, double N,
                           double gamma_M0, OLIFile* oli, int print_mode) {
@@ -24,7 +23,7 @@ int Check_Stiffener_Class(double c, double t, const MaterialRecord* material, do
   }
   int cls = 0;
   if (c >= 0.001 && t >= 0.001)
-    cls = Classify_Part_ct(material, CT_PART_OUTSTAND, 1, c / t, Uniform, N / (c * t), gamma_M0, 0,
+    cls = Classify_Part_ct(material, CT_PART_OUTSTAND, 1, c / t, CT_ALPHA_UNIFORM, N / (c * t), gamma_M0, 0,
                            nullptr, oli, print_mode, nullptr);
   if (!oli) return cls > 3;
   if (print_mode == 0) Write_OLI_Text(oli, "%sQ-Klasse der Steifen %d", OLI_Indent_Prefix, cls);

@@ -29,6 +29,9 @@ enum CtPartKind {
 // below 0.001.  With oli the formula is appended to the current line.
 double Calc_Epsilon(double fy, double E, OLIFile* oli);
 
+// The compressed fraction α that marks a part in uniform compression.
+constexpr double CT_ALPHA_UNIFORM = 1000.0;
+
 // The class of one part of compressed fraction alpha (1000 uniform; for
 // outstands a negative alpha marks the tip in tension) and width-to-
 // thickness ratio c_t.  sigma_com with gamma_M0 raises the class-3 limit

@@ -1,8 +1,8 @@
 // Width-to-thickness classification of one plane part and of a single
 // plate, and the steel factor ε.  The limits are kept in units of ε (of ε²
 // for tubes), so a part is classified by R = (c/t)/ε against them; each
-// limit of the steel table is one formula of one number, which its account
-// (ct_part_print.cpp) prints it from.
+// limit of the steel table is one formula of one number, which the part's
+// account below prints it from.
 #include <cassert>
 #include <cmath>
 
@@ -15,7 +15,6 @@
 #include "stahl_ec3/ct_part.h"
 #include "stahl_ec3/ct_symbols.h"
 
-static const double Uniform = 1000.0;
 static const double Inverse_E_Steel = 4.7619047619047615e-06;  // 1/210000
 static const double E_Steel = 210000.0;
 
@@ -284,6 +283,22 @@ static void Psi_Texts(const CtPart* p, const int* decimals, int n, FormulaNumber
   Format_Used_Number(psi, &by_psi, 1);
 }
 
+// F = f_y/(γM0·σ_com) with the decimals that give back the raise factor
+// as printed (F^0.5, F itself of a tube), and its stress numbers with
+// those that give F.
+static void Format_Stress_Factor(const CtPart* p, const FormulaNumber* factor, FormulaNumber stress[3],
+                                 FormulaNumber* F) {
+  *F = {p->F, 4, {}};
+  if (p->kind == CT_PART_TUBE) {
+    *F = *factor;
+  } else {
+    const FormulaUse root = {Square_Root, nullptr, factor->decimals};
+    Format_Used_Number(F, &root, 1);
+  }
+  stress[0] = {p->fy, 1, {}}, stress[1] = {p->gamma_M0, 2, {}}, stress[2] = {p->sigma_com, 2, {}};
+  Format_Formula_Numbers(stress, 3, F, Ct_Stress_Factor, nullptr);
+}
+
 // The raise of the class-3 limit: F = f_y/(γM0·σ_com) with its numbers,
 // the factor F^0.5 (F of a tube) on the limit L3 of the table, and the
 // raised limit as "L·ε = V".
@@ -298,15 +313,7 @@ static RaiseLines Raise_Lines(const CtPart* p, unsigned* eps_decimals) {
   const int two = 2;
   Format_Formula_Numbers(x, 2, &r.raised.L, Product_Of_Factors, &two);
   r.factor = x[0], r.L3 = x[1];
-  r.F = {p->F, 4, {}};
-  if (p->kind == CT_PART_TUBE) {
-    r.F = r.factor;
-  } else {  // the factor is F^0.5: F with the decimals that give it back
-    const FormulaUse root = {Square_Root, nullptr, r.factor.decimals};
-    Format_Used_Number(&r.F, &root, 1);
-  }
-  r.stress[0] = {p->fy, 1, {}}, r.stress[1] = {p->gamma_M0, 2, {}}, r.stress[2] = {p->sigma_com, 2, {}};
-  Format_Formula_Numbers(r.stress, 3, &r.F, Ct_Stress_Factor, nullptr);
+  Format_Stress_Factor(p, &r.factor, r.stress, &r.F);
   return r;
 }
 
@@ -385,16 +392,8 @@ static void Print_Short_Utilisation(OLIFile* oli, const CtPart* p, int k) {
   const int terms = raised ? 3 : 2;
   FormulaNumber limit[3] = {{L, 2, {}}, {p->eps_power, 5, {}}, {factor, 4, {}}}, limited = u.ratios[1];
   Format_Formula_Numbers(limit, terms, &limited, Product_Of_Factors, &terms);
-  FormulaNumber stress[3] = {{p->fy, 1, {}}, {p->gamma_M0, 2, {}}, {p->sigma_com, 2, {}}}, F = {p->F, 4, {}};
-  if (raised) {
-    if (tube) {
-      F = limit[2];
-    } else {
-      const FormulaUse root = {Square_Root, nullptr, limit[2].decimals};
-      Format_Used_Number(&F, &root, 1);
-    }
-    Format_Formula_Numbers(stress, 3, &F, Ct_Stress_Factor, nullptr);
-  }
+  FormulaNumber stress[3], F;
+  if (raised) Format_Stress_Factor(p, &limit[2], stress, &F);
   Write_OLI_Text(oli, ",  Ausnutzung U╬\\c/t╬r = ("_cp);
   if (std::fabs(p->eta - 1) > 0.01) Write_OLI_Text(oli, "%.2lf%s", p->eta, dot);
   Write_OLI_Text(oli, "%s)/(max %s) = %s/%s = %s", ratio, ratio, u.ratios[0].text, u.ratios[1].text, u.shown.text);
@@ -627,7 +626,7 @@ int Classify_Part_ct_Account(const MaterialRecord* m, double eps, unsigned* eps_
     if (oli && print_mode >= 1 && !eps_decimals) Print_Part_ct(&p, nullptr, oli, print_mode, label);
     return 0;
   }
-  p.uniform = alpha >= Uniform;
+  p.uniform = alpha >= CT_ALPHA_UNIFORM;
   p.alpha = p.uniform ? 1.0 : alpha;
   p.psi = 1.0;
   if (!p.uniform) {
@@ -678,6 +677,6 @@ int Classify_Part_ct_Account(const MaterialRecord* m, double eps, unsigned* eps_
 int Classify_Plate_ct(int kind, double c, double t, const MaterialRecord* material, double N,
                       double gamma_M0, OLIFile* oli, int print_mode) {
   if (c < 0.001 || t < 0.001) return 0;
-  return Classify_Part_ct(material, kind, 1, c / t, Uniform, N / (c * t), gamma_M0, 0, nullptr, oli,
+  return Classify_Part_ct(material, kind, 1, c / t, CT_ALPHA_UNIFORM, N / (c * t), gamma_M0, 0, nullptr, oli,
                           print_mode, nullptr);
 }

@@ -14,7 +14,6 @@
 #include "stahl_ec3/ct_symbols.h"
 #include "stahl_ec3/profil_stress.h"
 
-static const double Uniform = 1000.0;
 
 enum { SLOT_TOP, SLOT_BOTTOM, SLOT_WEB, SLOTS };
 
@@ -106,7 +105,7 @@ static void Classify_Overhang(SectionRun* run, int slot, const char* label, doub
                               double t, double sigma) {
   if (run->cls[slot] <= 0 || overhang <= 0.001) return;
   double u = 0.0;
-  const int cls = Classify(run, label, CT_PART_OUTSTAND, Ratio(overhang, t), Uniform, 1.0, sigma, &u);
+  const int cls = Classify(run, label, CT_PART_OUTSTAND, Ratio(overhang, t), CT_ALPHA_UNIFORM, 1.0, sigma, &u);
   if (cls > run->cls[slot]) run->cls[slot] = cls;
   if (u > run->u[slot]) run->u[slot] = u;
 }
@@ -116,8 +115,8 @@ static void Classify_Overhang(SectionRun* run, int slot, const char* label, doub
 static void Check_Angle_in_Compression(SectionRun* run, const ProfileRecord* p,
                                        const double alpha[SLOTS], const double sigma[SLOTS]) {
   const int beyond_2 = run->cls[SLOT_TOP] > 2 || run->cls[SLOT_WEB] > 2;
-  const int uniform = std::fabs(std::fabs(alpha[SLOT_TOP]) - Uniform) < 0.01 &&
-                      std::fabs(std::fabs(alpha[SLOT_WEB]) - Uniform) < 0.01;
+  const int uniform = std::fabs(std::fabs(alpha[SLOT_TOP]) - CT_ALPHA_UNIFORM) < 0.01 &&
+                      std::fabs(std::fabs(alpha[SLOT_WEB]) - CT_ALPHA_UNIFORM) < 0.01;
   if (!beyond_2 || !uniform) return;
   if (run->oli && run->print_mode >= 1)
     Write_OLI_Text(run->oli, "%sL-Profil auf Druck beansprucht für Querschnittsklasse > 2:\n"_cp,
@@ -125,10 +124,10 @@ static void Check_Angle_in_Compression(SectionRun* run, const ProfileRecord* p,
   const double leg_2 = Ratio(p->b_fo, p->t_fo), leg_1 = Ratio(p->h, p->t_w);
   double u = 0.0;
   run->cls[SLOT_TOP] = Classify(run, "Bedingung 1", CT_PART_ANGLE_1, std::fmax(leg_2, leg_1),
-                                Uniform, Uniform, sigma[SLOT_TOP], &u);
+                                CT_ALPHA_UNIFORM, CT_ALPHA_UNIFORM, sigma[SLOT_TOP], &u);
   if (u > run->u[SLOT_TOP]) run->u[SLOT_TOP] = u;
   run->cls[SLOT_WEB] = Classify(run, "Bedingung 2", CT_PART_ANGLE_2, (leg_1 + leg_2) / 2,
-                                Uniform, Uniform, sigma[SLOT_WEB], &u);
+                                CT_ALPHA_UNIFORM, CT_ALPHA_UNIFORM, sigma[SLOT_WEB], &u);
   if (u > run->u[SLOT_WEB]) run->u[SLOT_WEB] = u;
 }
 
@@ -239,8 +238,8 @@ static void Classify_Parts(SectionRun* run, const ProfileRecord* p, double N, do
       break;
     case PROFILE_Z:  // always classified in uniform compression
       run->alpha_12[SLOT_TOP] = run->alpha_12[SLOT_WEB] = 1.0;
-      Classify_Slot(run, SLOT_TOP, "Flansche", CT_PART_OUTSTAND, Ratio(p->c_f, p->t_fo), Uniform, 0.0);
-      Classify_Slot(run, SLOT_WEB, "Steg", CT_PART_INTERNAL, Ratio(p->d_w, p->t_w), Uniform, 0.0);
+      Classify_Slot(run, SLOT_TOP, "Flansche", CT_PART_OUTSTAND, Ratio(p->c_f, p->t_fo), CT_ALPHA_UNIFORM, 0.0);
+      Classify_Slot(run, SLOT_WEB, "Steg", CT_PART_INTERNAL, Ratio(p->d_w, p->t_w), CT_ALPHA_UNIFORM, 0.0);
       break;
     default:
       break;

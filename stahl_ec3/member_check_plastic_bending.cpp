@@ -192,6 +192,12 @@ enum { FORM_SQUARE, FORM_TUBE, FORM_A, FORM_I_ABOVE, FORM_I_BELOW };
 static double Clamp01(double x) { return x < 0 ? 0.0 : x > 1 ? 1.0 : x; }
 
 // 6.2.9.1: the factor of one axis at n (z: 0 y, 1 z).
+// a = (A - A_part)/A of the axis, and the same held at 0.5.
+static void Set_Area_Share(AxisFactor* x, double A) {
+  x->a_share = A > 0 ? (A - x->A_part) / A : 0.0;
+  x->a = std::fmin(x->a_share, 0.5);
+}
+
 static AxisFactor Axis_Factor(const PlasticCheck* c, int z, double n) {
   const ProfileRecord* p = c->p;
   const double fd = c->gamma > 0 ? c->fy / c->gamma : 0.0;
@@ -210,8 +216,10 @@ static AxisFactor Axis_Factor(const PlasticCheck* c, int z, double n) {
     // about z, with the full width b and height h.
     x.A_part = z ? 2 * p->h * p->t_w * (1 - c->rho_z)
                  : (p->b_fo * p->t_fo + p->b_fu * p->t_fu) * (1 - c->rho_y);
+    Set_Area_Share(&x, A);
   } else {  // I-like
     x.A_part = (p->b_fo * p->t_fo + p->b_fu * p->t_fu) * (1 - c->rho_y);
+    Set_Area_Share(&x, A);
     x.A_w = (p->h - p->t_fo - p->t_fu) * p->t_w * (1 - c->rho_z);
     const double N = std::fabs(c->N);
     bool below;
@@ -221,15 +229,10 @@ static AxisFactor Axis_Factor(const PlasticCheck* c, int z, double n) {
       x.formula = below ? nullptr : Factor_A;
     } else {
       x.N_c_lim = x.A_w * fd;
-      x.a_share = A > 0 ? (A - x.A_part) / A : 0.0;
-      below = N <= x.N_c_lim + 0.001 || n <= std::fmin(x.a_share, 0.5) + 0.001;
+      below = N <= x.N_c_lim + 0.001 || n <= x.a + 0.001;
       x.formula = below ? nullptr : Factor_I_z;
     }
     x.form = below ? FORM_I_BELOW : FORM_I_ABOVE;
-  }
-  if (x.form == FORM_A || x.form == FORM_I_ABOVE || x.form == FORM_I_BELOW) {
-    x.a_share = A > 0 ? (A - x.A_part) / A : 0.0;
-    x.a = std::fmin(x.a_share, 0.5);
   }
   const double na[2] = {n, x.a};
   x.unclamped = x.formula ? x.formula(na, nullptr) : 1.0;

@@ -234,7 +234,7 @@ static double C1_Of_Compressed(const double* beta, const void* kind) {
 }
 
 RhsStressFunction Calc_RHS_Qf(const RhsCheck* c, bool k_joint, double beta) {
-  RhsStressFunction f = {k_joint, beta, 0.1, 0.0};
+  RhsStressFunction f = {k_joint, 0.1, 0.0};
   const bool compressed = Is_Chord_Compressed(c);
   const double kind[1] = {k_joint ? 1.0 : 0.0};
   if (compressed) f.C1 = C1_Of_Compressed(&beta, kind);

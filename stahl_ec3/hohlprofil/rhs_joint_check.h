@@ -130,7 +130,7 @@ double Apply_RHS_Chord_Reduction(const RhsCheck* c, const char* symbol, double R
 // takes β as printed: the line is noted as one of β's uses.
 struct RhsStressFunction {
   bool k_joint;
-  double beta, C1, Qf;
+  double C1, Qf;
 };
 RhsStressFunction Calc_RHS_Qf(const RhsCheck* c, bool k_joint, double beta);
 // The CIDECT "mit" line's end: ",  Q_f = (1-|n|)^C1 = q,  C1 = ..." with
