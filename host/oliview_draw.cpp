@@ -196,8 +196,7 @@ static void Figure_Text(OVCanvas* c, const GState& s, double scale, double x, do
   const double dy = (v & OLIV_TEXT_MIDDLE) ? cap / 2 : (v & OLIV_TEXT_TOP) ? cap : 0;
   const double a = angle * kPi / 180;
   if (std::fabs(std::sin(a)) < 0.01) {  // level texts join the page text
-    const std::string shown = OV_Visible_Utf8(text);
-    OV_Add_Text_Item(c, x + dx, y + dy, x + dx + width, shown);
+    OV_Add_Text_Item(c, x + dx, y + dy, x + dx + width, OV_Readable_Utf8(pieces));
   }
   cairo_t* cr = c->cr;
   if (!cr) return;

@@ -40,6 +40,7 @@ struct OVPiece {
   int chars = 0;  // characters shown
   unsigned attrs = 0;
   bool blank = false;
+  bool power_index = false;  // a subscript opened inside a superscript: part of the exponent
   OVColour colour = OV_BLACK;
   double numbers[5] = {0, 0, 0, 0, 0};  // code and four measures of a command
   double width = 0;
@@ -50,6 +51,7 @@ struct OVTextState {
   unsigned attrs = 0;
   OVColour colour = OV_BLACK;
   bool heading = false;  // 0xCE @ was met
+  bool power_index = false;  // a subscript was opened inside a superscript
 };
 
 // The font of a text: fixed (tables) or proportional, its weight and em.
@@ -63,8 +65,19 @@ struct OVFont {
 // word and each run of blanks is a piece of its own.
 void OV_Split_Text(OLIViewDoc* doc, int line, const std::string& text, OVTextState* state,
                    bool split_words, std::vector<OVPiece>* pieces);
+// The text without the blanks at its ends.
+std::string OV_Trimmed(const std::string& s);
 // The text as shown, without escapes, in UTF-8.
 std::string OV_Visible_Utf8(const std::string& text);
+// The readable text of each piece (empty for what is no text), as the page
+// text gives it: a superscript after its base is a power, "^" and its
+// exponent, in parentheses unless it is one number or one name that the
+// text after it does not run on ("(1-0.369)^0.225", "3^(1/2)", "N^(I)0,Ed");
+// the raised dot is the multiplication dot; a superscript after a blank
+// (a bullet) stays as it is.
+std::vector<std::string> OV_Readable_Texts(const std::vector<const OVPiece*>& pieces);
+// The readable texts of the pieces in one, a tab as a blank.
+std::string OV_Readable_Utf8(const std::vector<OVPiece>& pieces);
 // Measures every text piece.
 void OV_Measure(const OVFont& font, std::vector<OVPiece>* pieces);
 double OV_Text_Width(const OVFont& font, unsigned attrs, const std::string& utf8);

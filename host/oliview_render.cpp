@@ -24,12 +24,6 @@ static const double kPointsPerCm = 72.0 / 2.54;
 
 /* ---- pages ---- */
 
-static std::string Trimmed(const std::string& s) {
-  const std::size_t a = s.find_first_not_of(' ');
-  if (a == std::string::npos) return std::string();
-  return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
-
 static void Draw_Head(OVLayout* L) {
   OVCanvas* c = &L->canvas;
   OVFont font;
@@ -37,8 +31,8 @@ static void Draw_Head(OVLayout* L) {
   char number[64];
   std::snprintf(number, sizeof number, OLIV_Page_Number_Format(), L->page,
                 L->total_pages > 0 ? L->total_pages : L->page);
-  const std::string left = Trimmed(OV_Visible_Utf8(L->page_contents));
-  const std::string middle = Trimmed(OV_Visible_Utf8(L->module_title));
+  const std::string left = OV_Trimmed(OV_Visible_Utf8(L->page_contents));
+  const std::string middle = OV_Trimmed(OV_Visible_Utf8(L->module_title));
   const double x0 = OLIV_TEXT_LEFT, x1 = OLIV_TEXT_LEFT + OLIV_TEXT_WIDTH;
   auto piece = [&](const std::string& text) {
     OVPiece p;
@@ -313,7 +307,7 @@ static void Set_Bookmark(OVLayout* L, const OLIViewDirective& d) {
   // 15 follows a graphic heading; 19 and 20 frame the bookmarks of a
   // section: none of them is an entry or announces a heading.
   if (kind == 15 || kind == 19 || kind == 20) return;
-  OVBookmark b = {kind, Trimmed(OV_Visible_Utf8(d.text))};
+  OVBookmark b = {kind, OV_Trimmed(OV_Visible_Utf8(d.text))};
   L->pending.push_back(b);
   if (kind != 17) L->heading_next = true;
   if (L->after_heading_figure) {  // the bookmark of a graphic heading follows its block
@@ -489,7 +483,7 @@ static void Lay_Contents(OVLayout* L, const std::string& text) {
   L->expect_title = true;
   OLIViewPara para;
   para.style = 5;
-  if (Trimmed(text).empty()) {
+  if (OV_Trimmed(text).empty()) {
     L->contents_y = L->y;
     return;
   }
@@ -499,7 +493,7 @@ static void Lay_Contents(OVLayout* L, const std::string& text) {
   OVTextState state;
   const double left = L->left;
   L->left = 0;
-  OV_Lay_Text_Line(L, para, &state, Trimmed(text), 0);
+  OV_Lay_Text_Line(L, para, &state, OV_Trimmed(text), 0);
   L->left = left;
   L->expect_title = true;
 }

@@ -1,8 +1,9 @@
 // Texts of the print-list viewer: a line of code page 850 text with its
 // escapes split into pieces (words, blanks, tabs, inline lines and frames,
 // each with its attributes and colour), the fonts they are set in and
-// measured with, the readable texts a page keeps, and their glyphs gathered
-// into runs of one face, size and colour before they go to cairo.
+// measured with, the readable texts a page keeps (powers marked with "^"),
+// and their glyphs gathered into runs of one face, size and colour before
+// they go to cairo.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -71,6 +72,7 @@ void OV_Split_Text(OLIViewDoc*, int, const std::string& text, OVTextState* state
     piece.attrs = state->attrs;
     piece.colour = state->colour;
     piece.blank = blank;
+    piece.power_index = state->power_index && (state->attrs & ATTR_SUB);
   };
   auto flush = [&]() {
     if (run.empty()) return;
@@ -101,11 +103,17 @@ void OV_Split_Text(OLIViewDoc*, int, const std::string& text, OVTextState* state
     flush();
     switch (escape->action) {
       case ESC_ATTRIBUTE:
-        if (escape->attributes & (ATTR_SUB | ATTR_SUP)) state->attrs &= ~(ATTR_SUB | ATTR_SUP);
+        if (escape->attributes & (ATTR_SUB | ATTR_SUP)) {
+          // "(1-|n|)<sup>C<sub>1": the index of a name in an exponent
+          state->power_index = (escape->attributes & ATTR_SUB) &&
+                               ((state->attrs & ATTR_SUP) || state->power_index);
+          state->attrs &= ~(ATTR_SUB | ATTR_SUP);
+        }
         state->attrs |= escape->attributes;
         break;
       case ESC_END:
         state->attrs = 0;
+        state->power_index = false;
         break;
       case ESC_TAB: {
         OVPiece tab;
@@ -130,16 +138,117 @@ void OV_Split_Text(OLIViewDoc*, int, const std::string& text, OVTextState* state
   flush();
 }
 
+// The texts of the pieces in one, a tab as a blank; without texts as the
+// pieces show them.
+static std::string Joined(const std::vector<OVPiece>& pieces, const std::vector<std::string>* texts) {
+  std::string out;
+  for (std::size_t i = 0; i < pieces.size(); ++i)
+    if (pieces[i].kind == PIECE_TEXT) out += texts ? (*texts)[i] : pieces[i].utf8;
+    else if (pieces[i].kind == PIECE_TAB) out += ' ';
+  return out;
+}
+
 std::string OV_Visible_Utf8(const std::string& text) {
   OVTextState state;
   std::vector<OVPiece> pieces;
   OV_Split_Text(nullptr, 0, text, &state, false, &pieces);
-  std::string out;
-  for (const OVPiece& p : pieces)
-    if (p.kind == PIECE_TEXT) out += p.utf8;
-    else if (p.kind == PIECE_TAB) out += ' ';
-  return out;
+  return Joined(pieces, nullptr);
 }
+
+/* ---- the readable text ---- */
+
+static const char Raised_Dot_Utf8[] = "\u00B7";  // the multiplication dot
+
+static bool Is_Text(const OVPiece* p) { return p->kind == PIECE_TEXT; }
+static bool In_Exponent(const OVPiece* p) { return Is_Text(p) && ((p->attrs & ATTR_SUP) || p->power_index); }
+// The writers' multiplication sign: a full stop raised on its own.
+static bool Is_Raised_Dot(const OVPiece* p) { return Is_Text(p) && (p->attrs & ATTR_SUP) && p->utf8 == "."; }
+
+// A Greek letter's first byte in UTF-8 (U+0380 to U+03FF).
+static bool Is_Greek_Lead(unsigned char c) { return c == 0xCE || c == 0xCF; }
+static bool Is_Letter(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+static bool Is_Digit(unsigned char c) { return c >= '0' && c <= '9'; }
+
+// One number ("2", "0.225") or one name ("C1", a Greek letter): an exponent
+// that needs no parentheses.
+static bool Is_Single_Term(const std::string& s) {
+  if (s.empty()) return false;
+  const unsigned char first = static_cast<unsigned char>(s[0]);
+  bool number = Is_Digit(first), name = Is_Letter(first) || Is_Greek_Lead(first);
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    if (Is_Greek_Lead(c) && i + 1 < s.size()) {
+      number = false;
+      ++i;  // its second byte
+    } else {
+      number = number && (Is_Digit(c) || c == '.');
+      name = name && (Is_Letter(c) || Is_Digit(c));
+    }
+  }
+  return (number && s.find('.') == s.rfind('.')) || name;
+}
+
+// A text beginning so would read on as part of an exponent before it.
+static bool Runs_On(const std::string& s) {
+  if (s.empty()) return false;
+  const unsigned char c = static_cast<unsigned char>(s[0]);
+  return Is_Letter(c) || Is_Digit(c) || c == '.' || Is_Greek_Lead(c);
+}
+
+std::string OV_Trimmed(const std::string& s) {
+  const std::size_t a = s.find_first_not_of(' ');
+  if (a == std::string::npos) return std::string();
+  return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+std::vector<std::string> OV_Readable_Texts(const std::vector<const OVPiece*>& pieces) {
+  const std::size_t n = pieces.size();
+  std::vector<std::string> texts(n);
+  for (std::size_t i = 0; i < n; ++i)
+    if (Is_Text(pieces[i])) texts[i] = Is_Raised_Dot(pieces[i]) ? Raised_Dot_Utf8 : pieces[i]->utf8;
+  for (std::size_t i = 0; i < n;) {
+    if (!In_Exponent(pieces[i]) || Is_Raised_Dot(pieces[i])) {
+      ++i;
+      continue;
+    }
+    std::size_t end = i;  // the exponent: pieces i to end - 1
+    std::string exponent;
+    while (end < n && In_Exponent(pieces[end]) && !Is_Raised_Dot(pieces[end])) exponent += pieces[end++]->utf8;
+    exponent = OV_Trimmed(exponent);
+    // Lines and frames drawn inside the line are no text: they are passed by.
+    std::size_t before = i;
+    while (before > 0 && !Is_Text(pieces[before - 1]) && pieces[before - 1]->kind != PIECE_TAB) --before;
+    const bool has_base = before > 0 && Is_Text(pieces[before - 1]) && !pieces[before - 1]->utf8.empty() &&
+                          pieces[before - 1]->utf8.back() != ' ';
+    std::size_t after = end;
+    while (after < n && !Is_Text(pieces[after]) && pieces[after]->kind != PIECE_TAB) ++after;
+    const bool runs_on = after < n && Is_Text(pieces[after]) && Runs_On(texts[after]);
+    if (has_base && !exponent.empty()) {
+      const bool parentheses = runs_on || !Is_Single_Term(exponent);
+      std::size_t first = i, last = end - 1;
+      while (OV_Trimmed(texts[first]).empty()) ++first;
+      while (OV_Trimmed(texts[last]).empty()) --last;
+      std::string& a = texts[first];
+      a.insert(a.find_first_not_of(' '), parentheses ? "^(" : "^");
+      if (parentheses) {
+        std::string& z = texts[last];
+        z.insert(z.find_last_not_of(' ') + 1, ")");
+      }
+    }
+    i = end;
+  }
+  return texts;
+}
+
+std::string OV_Readable_Utf8(const std::vector<OVPiece>& pieces) {
+  std::vector<const OVPiece*> all;
+  all.reserve(pieces.size());
+  for (const OVPiece& p : pieces) all.push_back(&p);
+  const std::vector<std::string> texts = OV_Readable_Texts(all);
+  return Joined(pieces, &texts);
+}
+
+/* ---- fonts and measures ---- */
 
 static double Piece_Em(const OVFont& font, unsigned attrs) {
   double em = font.em;
@@ -328,13 +437,21 @@ void OV_Draw_Pieces(OVCanvas* c, const OVFont& font, const std::vector<OVPlaced>
   cairo_t* cr = c->cr;
   std::vector<GlyphRun> line_runs;
   std::vector<GlyphRun>& runs = c->page_text ? c->page_text->runs : line_runs;
+  std::vector<std::string> readable;  // only where the page text is kept
+  if (c->texts) {
+    std::vector<const OVPiece*> pieces;
+    pieces.reserve(line.size());
+    for (const OVPlaced& placed : line) pieces.push_back(placed.piece);
+    readable = OV_Readable_Texts(pieces);
+  }
   bool underlined = false;
-  for (const OVPlaced& placed : line) {
+  for (std::size_t k = 0; k < line.size(); ++k) {
+    const OVPlaced& placed = line[k];
     const OVPiece& piece = *placed.piece;
     if (piece.kind != PIECE_TEXT) continue;
     underlined = underlined || (piece.attrs & ATTR_UNDERLINE);
     if (piece.blank) continue;
-    OV_Add_Text_Item(c, placed.x, baseline, placed.x + piece.width, piece.utf8);
+    OV_Add_Text_Item(c, placed.x, baseline, placed.x + piece.width, c->texts ? readable[k] : piece.utf8);
     double y = baseline;
     if (piece.attrs & ATTR_SUB) y += OLIV_SUB_DROP * font.em;
     if (piece.attrs & ATTR_SUP) y -= OLIV_SUP_RISE * font.em;

@@ -279,14 +279,12 @@ static void Add_Making(const ProfileRecord* p, PrintText* t) {
         Add(t, ", gewalzt");
       break;
     case PROFILE_RHS:
-      if (rolled) {
-        Add(t, ", gewalzt");
-        Add_Radii(p, t);
-        Add(t, p->r > Counts && p->r2 > Counts ? "\n%s" : ", ", OLI_Indent_Prefix);
-      } else {
-        Add(t, ", durchgeschweißt, "_cp);
-      }
-      Add(t, "%sgefertigt", Finish(p));
+      // A tube made with its corner radii is named by its making alone,
+      // hot-finished or cold-formed, never rolled as well; a welded one is
+      // a box welded from plates.
+      if (!rolled) Add(t, ", durchgeschweißt"_cp);
+      Add(t, ", %sgefertigt", Finish(p));
+      if (rolled) Add_Radii(p, t);
       break;
     default:
       if (!Is_I_Like(p->type)) break;
@@ -312,7 +310,11 @@ static void Add_Making_Line(const ProfileRecord* p, PrintText* t) {
   const bool r = p->r > Counts, r2 = p->r2 > Counts;
   if (p->rolled) {
     if (!r && !r2) return;
-    Add(t, "%sgewalztes Profil, Ausrundungsradi%s", OLI_Indent_Prefix, r && r2 ? "en" : "us");
+    if (p->type == PROFILE_RHS)
+      Add(t, "%s%sgefertigtes Profil", OLI_Indent_Prefix, Finish(p));
+    else
+      Add(t, "%sgewalztes Profil", OLI_Indent_Prefix);
+    Add(t, ", Ausrundungsradi%s", r && r2 ? "en" : "us");
     Add_Radius_List(p, t);
     Add(t, "\n");
     return;

@@ -287,7 +287,7 @@ TEST_F(Proof, PagesOutlineAndTextOnTheRightPages) {
   } placed[] = {
       {1, "POS. 12: Knoten A"}, {1, "9Z-AR3YJ Hohlprofilknoten 1.0"}, {1, "1. Eingabe"},
       {1, "Gurt: RHS 200x10"}, {1, "Spalte C"}, {1, "1.1. Werte"}, {1, "Strebe"},
-      {1, "Querschnitt ausreichend"}, {1, "nicht ok !!"}, {1, "A = 12.5 cm2"},
+      {1, "Querschnitt ausreichend"}, {1, "nicht ok !!"}, {1, "A = 12.5 cm^2"},
       {1, "Relation \u2264 und \u2265"}, {1, "Unterstrichen"}, {1, "Seite 1 von 4"},
       {2, "POS. 13: Knoten B"}, {2, "Skizze"}, {2, "Ansicht"}, {2, "Maßstab 1:10"},
       {3, "Mitte"}, {3, "Zeile 1 des"}, {4, "Zeile 80 des"}, {4, "Knoten ausreichend"},
@@ -300,7 +300,7 @@ TEST_F(Proof, PagesOutlineAndTextOnTheRightPages) {
   ASSERT_EQ(poppler.size(), 4u);
   for (const auto& p : placed) {
     EXPECT_NE(ours[p.page - 1].find(p.text), std::string::npos) << p.text << "\n" << ours[p.page - 1];
-    if (std::string(p.text) == "A = 12.5 cm2") continue;  // poppler reads the raised 2 on its own
+    if (std::string(p.text) == "A = 12.5 cm^2") continue;  // poppler reads the raised 2 on its own, unmarked
     EXPECT_NE(poppler[p.page - 1].find(p.text), std::string::npos) << p.text;
   }
   EXPECT_EQ(ours[2].find("Zeile 80 des"), std::string::npos);

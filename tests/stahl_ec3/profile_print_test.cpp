@@ -36,17 +36,42 @@ class ProfilePrint : public ProfileEnvironment {
 
 }  // namespace
 
-TEST_F(ProfilePrint, RolledRectangularTubeInTheLongForm) {
-  ProfileRecord p = Parametric(PROFILE_RHS);
-  p.h = 140, p.b_fo = p.b_fu = 80, p.t_w = p.t_fo = p.t_fu = 8;
-  p.rolled = 1, p.r = 12, p.r2 = 8, p.hot_finished = 1;
-  EXPECT_EQ(Print(&p, 1, 0, 0),
-            Heading_And("Profilparameter (Rechteck):\n",
-                        {"Gesamthöhe h = 140.0 mm, Stegdicke t╬\\w╬r = 8.0 mm\n"_cp,
-                         "Gesamtbreite b = 80.0 mm, Flanschdicke t╬\\f╬r = 8.0 mm, gewalzt mit r = 12.0 mm, r╬\\2╬r = 8.0 mm\n"_cp,
-                         "warmgefertigt\n",
-                         "gewalztes Profil, Ausrundungsradien r = 12.0 mm, r╬\\2╬r = 8.0 mm\n"_cp}));
-  EXPECT_EQ(Get_OLI_Para_Indent(), 0.0);  // lowered again
+// A tube with its corner radii is named by its making alone, never rolled
+// and cold-formed at once: RHS 140 x 80 x 8 hot-finished (r = 1.5·t = 12,
+// r2 = t = 8), 120 x 80 x 4 cold-formed (r = 2·t = 8, r2 = t = 4), one
+// radius, and a tube marked as made with radii that has none.
+TEST_F(ProfilePrint, ATubeWithRadiiIsNamedByItsMakingAlone) {
+  const struct {
+    const char* what;
+    double h, b, t, r, r2;
+    int hot_finished, long_form;
+    std::vector<std::string> lines;  // below the heading
+  } cases[] = {
+      {"hot-finished", 140, 80, 8, 12, 8, 1, 1,
+       {"Gesamthöhe h = 140.0 mm, Stegdicke t╬\\w╬r = 8.0 mm\n"_cp,
+        "Gesamtbreite b = 80.0 mm, Flanschdicke t╬\\f╬r = 8.0 mm, warmgefertigt mit r = 12.0 mm, r╬\\2╬r = 8.0 mm\n"_cp,
+        "warmgefertigtes Profil, Ausrundungsradien r = 12.0 mm, r╬\\2╬r = 8.0 mm\n"_cp}},
+      {"cold-formed", 120, 80, 4, 8, 4, 0, 1,
+       {"Gesamthöhe h = 120.0 mm, Stegdicke t╬\\w╬r = 4.0 mm\n"_cp,
+        "Gesamtbreite b = 80.0 mm, Flanschdicke t╬\\f╬r = 4.0 mm, kaltgefertigt mit r = 8.0 mm, r╬\\2╬r = 4.0 mm\n"_cp,
+        "kaltgefertigtes Profil, Ausrundungsradien r = 8.0 mm, r╬\\2╬r = 4.0 mm\n"_cp}},
+      {"cold-formed, compact", 120, 80, 4, 8, 4, 0, 0,
+       {"h = 120.0 mm, t╬\\w╬r = 4.0 mm, b = 80.0 mm, t╬\\f╬r = 4.0 mm, kaltgefertigt mit r = 8.0 mm, r╬\\2╬r = 4.0 mm\n"_cp}},
+      {"one radius", 120, 80, 4, 8, 0, 0, 1,
+       {"Gesamthöhe h = 120.0 mm, Stegdicke t╬\\w╬r = 4.0 mm\n"_cp,
+        "Gesamtbreite b = 80.0 mm, Flanschdicke t╬\\f╬r = 4.0 mm, kaltgefertigt mit r = 8.0 mm\n"_cp,
+        "kaltgefertigtes Profil, Ausrundungsradius r = 8.0 mm\n"_cp}},
+      {"no radius", 120, 80, 4, 0, 0, 1, 1,
+       {"Gesamthöhe h = 120.0 mm, Stegdicke t╬\\w╬r = 4.0 mm\n"_cp,
+        "Gesamtbreite b = 80.0 mm, Flanschdicke t╬\\f╬r = 4.0 mm, warmgefertigt\n"_cp}},
+  };
+  for (const auto& c : cases) {
+    ProfileRecord p = Parametric(PROFILE_RHS);
+    p.h = c.h, p.b_fo = p.b_fu = c.b, p.t_w = p.t_fo = p.t_fu = c.t;
+    p.rolled = 1, p.r = c.r, p.r2 = c.r2, p.hot_finished = c.hot_finished;
+    EXPECT_EQ(Print(&p, c.long_form, 0, 0), Heading_And("Profilparameter (Rechteck):\n", c.lines)) << c.what;
+    EXPECT_EQ(Get_OLI_Para_Indent(), 0.0) << c.what;  // lowered again
+  }
 }
 
 TEST_F(ProfilePrint, TubeInTheCompactForm) {
@@ -85,10 +110,6 @@ TEST_F(ProfilePrint, DimensionsAndMakingOfEachKind) {
         "geschweißtes Profil: oben durchgeschweißt (DHV-Naht), unten Kehlnaht a╬\\u╬r = 4.0 mm\n"_cp}},
       {"rolled I", [](ProfileRecord*) {}, 0,
        {"h = 300.0 mm, t╬\\w╬r = 10.0 mm, b╬\\f╬r = 150.0 mm, t╬\\f╬r = 15.0 mm, gewalzt mit r = 15.0 mm\n"_cp}},
-      {"rolled tube without radii",
-       [](ProfileRecord* p) { p->type = PROFILE_RHS, p->r = 0, p->hot_finished = 1; }, 1,
-       {"Gesamthöhe h = 300.0 mm, Stegdicke t╬\\w╬r = 10.0 mm\n"_cp,
-        "Gesamtbreite b = 150.0 mm, Flanschdicke t╬\\f╬r = 15.0 mm, gewalzt, warmgefertigt\n"_cp}},
       {"welded rectangular tube",
        [](ProfileRecord* p) { p->type = PROFILE_RHS, p->rolled = 0, p->r = 0, p->a_o = 4; }, 1,
        {"Gesamthöhe h = 300.0 mm, Stegdicke t╬\\w╬r = 10.0 mm\n"_cp,
