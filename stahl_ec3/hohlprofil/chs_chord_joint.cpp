@@ -525,6 +525,14 @@ static BraceRd Punching_Resistances(const ChsCheck* c, const JointPrint* p, int 
 
 /* ---- one brace ---- */
 
+// The check of brace k against its axial resistance: chord face failure,
+// but with the CIDECT formulas of an overlap the overlapping brace's own
+// failure and the overlapped brace's, which takes its efficiency.
+static const char* Axial_Check(const ChsCheck* c, int k) {
+  if (!(c->cidect && c->overlap)) return FACE_CHECK;
+  return k == c->overlapping ? OVERLAPPING_BRACE_CHECK : OVERLAPPED_BRACE_CHECK;
+}
+
 // Both modes of brace k: resistances, then the utilisations, in which N
 // and the moments of brace 1 meet the smallest moment resistances of the
 // modes checked (EN 1993-1-8 (7.3)).
@@ -548,7 +556,8 @@ static void Check_Brace(ChsCheck* c, int k) {
   if (p->detailed && c->type != JOINT_KN && (c->braces > 1 || c->joint->geometry.singleBraceBeta))
     Write_OLI_Text(p->file, "%sBeiwert " OLI_BETA " = d╬\\%d╬r/d╬\\0╬r = %.3lf\n"_cp,
                    OLI_Indent_Prefix, n, Brace_Beta(c, k));
-  Print_Joint_Check_Heading(p, FACE_CHECK);
+  const char* check = Axial_Check(c, k);
+  Print_Joint_Check_Heading(p, check);
   const BraceRd face = p->file ? Chord_Face_Resistances(c, p, k) : face0;
   v[RESULT_RD_CHORD_FACE + k] = face.N;
   BraceUtilisation u = {c->N[k], face.N, false, false, c->Mip, 0.0, c->Mop, 0.0, true};
@@ -561,7 +570,7 @@ static void Check_Brace(ChsCheck* c, int k) {
     if (c->with_Mip) u.MipRd = Get_Smallest_Moment_Resistance(p, 'i', n, ip, modes);
     if (c->with_Mop) u.MopRd = Get_Smallest_Moment_Resistance(p, 'o', n, op, modes);
   }
-  v[RESULT_U_CHORD_FACE + k] = Check_Brace_Utilisation(p, FACE_CHECK, n, &u);
+  v[RESULT_U_CHORD_FACE + k] = Check_Brace_Utilisation(p, check, n, &u);
   if (!punching) return;
 
   if (p->normal) {

@@ -229,10 +229,11 @@ static void Print_CIDECT_Axial(const OpenBraceCheck* c, double N) {
 
 // A moment resistance M and its line: in EN 1993-1-8 "Biegetragfähigkeit:
 // M = <formula from N1,Rd> = M", with CIDECT "Tragfähigkeit: M =
-// Q_ub·Q_f·(f_y0·t0²)·h_n/γM5 = M" and in detailed output "mit Q_ub = ..."
+// Q_ub·Q_f·(f_y0·t0²)·<dimension>_n/γM5 = M" (dimension "h" or "b", the
+// brace's extent the moment takes) and in detailed output "mit Q_ub = ..."
 // with Q_f and C1.
 static void Print_Moment_Resistance(const OpenBraceCheck* c, const char* kind, double M,
-                                    const char* formula, const char* qub) {
+                                    const char* formula, const char* qub, const char* dimension) {
   if (!c->normal) return;
   const char* dot = Dot();
   if (!c->cidect) {
@@ -242,9 +243,9 @@ static void Print_Moment_Resistance(const OpenBraceCheck* c, const char* kind, d
   }
   Write_OLI_Text(c->file,
                  "%sTragfähigkeit: M╬\\%s,%d,Rd╬r = "
-                 "Q╬\\ub╬r%sQ╬\\f╬r%s(f╬\\y0╬r%st╬\\0╬r²)%sh╬\\%d╬r / " OLI_GAMMA
+                 "Q╬\\ub╬r%sQ╬\\f╬r%s(f╬\\y0╬r%st╬\\0╬r²)%s%s╬\\%d╬r / " OLI_GAMMA
                  "╬\\M5╬r = %.2lf kNm\n"_cp,
-                 OLI_Indent_Prefix, kind, c->n, dot, dot, dot, dot, c->n, M * 1e-6);
+                 OLI_Indent_Prefix, kind, c->n, dot, dot, dot, dot, dimension, c->n, M * 1e-6);
   if (!c->detailed) return;
   Write_OLI_Text(c->file, "%smit %s", OLI_Indent_Prefix, qub);
   Print_Qf(c);
@@ -347,7 +348,7 @@ static BraceResistances Plate_Resistances(OpenBraceCheck* c) {
       r.Mip = c->cidect ? 0.8 * Qu * c->Qf * Q * c->h1 / K : c->h1 * r.N;
       std::snprintf(formula, sizeof formula, "h╬\\1╬r%sN╬\\1,Rd╬r"_cp, dot);
       std::snprintf(qub, sizeof qub, "Q╬\\ub╬r = 0.8%sQ╬\\u╬r = %.3lf"_cp, dot, 0.8 * Qu);
-      Print_Moment_Resistance(c, "ip", r.Mip, formula, qub);
+      Print_Moment_Resistance(c, "ip", r.Mip, formula, qub, "h");
     }
     r.Mip = Reduce(c, "ip", r.Mip);
   }
@@ -355,10 +356,11 @@ static BraceResistances Plate_Resistances(OpenBraceCheck* c) {
     if (!c->transverse) {
       Print_Zero_Moment(c, "op");
     } else {
-      r.Mop = c->cidect ? 0.5 * Qu * c->Qf * Q * c->h1 / K : 0.5 * c->h1 * r.N;
+      // The plate across the chord bends over its width b1.
+      r.Mop = c->cidect ? 0.5 * Qu * c->Qf * Q * c->b1 / K : 0.5 * c->b1 * r.N;
       std::snprintf(formula, sizeof formula, "0.5%sb╬\\1╬r%sN╬\\1,Rd╬r"_cp, dot, dot);
       std::snprintf(qub, sizeof qub, "Q╬\\ub╬r = 0.5%sQ╬\\u╬r = %.3lf"_cp, dot, 0.5 * Qu);
-      Print_Moment_Resistance(c, "op", r.Mop, formula, qub);
+      Print_Moment_Resistance(c, "op", r.Mop, formula, qub, "b");
     }
     r.Mop = Reduce(c, "op", r.Mop);
   }
@@ -426,7 +428,7 @@ static BraceResistances Open_Brace_Resistances(OpenBraceCheck* c) {
       std::snprintf(formula, sizeof formula, "h╬\\1╬r%sN╬\\1,Rd╬r"_cp, dot);
     std::snprintf(qub, sizeof qub, "Q╬\\ub╬r = Q╬\\u╬r/(1+0.4%s" OLI_ETA ") = %.3lf"_cp, dot,
                   Qu / F);
-    Print_Moment_Resistance(c, "ip", r.Mip, formula, qub);
+    Print_Moment_Resistance(c, "ip", r.Mip, formula, qub, "h");
     r.Mip = Reduce(c, "ip", r.Mip);
   }
   if (c->with_Mop) {
@@ -435,7 +437,7 @@ static BraceResistances Open_Brace_Resistances(OpenBraceCheck* c) {
     std::snprintf(formula, sizeof formula, "0.5%sb╬\\1╬r%sN╬\\1,Rd╬r"_cp, dot, dot);
     std::snprintf(qub, sizeof qub, "Q╬\\ub╬r = 0.5%sQ╬\\u╬r%sb╬\\%d╬r/h╬\\%d╬r = %.3lf"_cp, dot,
                   dot, c->n, c->n, Qub);
-    Print_Moment_Resistance(c, "op", r.Mop, formula, qub);
+    Print_Moment_Resistance(c, "op", r.Mop, formula, qub, "h");
     r.Mop = Reduce(c, "op", r.Mop);
   }
   return r;

@@ -152,9 +152,11 @@ double Calc_Joint_Beta(const JointGeometryRecord* g, OLIFile* file, const BetaUs
       if (kind == MEMBER_IH) {
         Write_OLI_Text(file, "b╬\\f╬r"_cp);
       } else {
+        // A plate across the chord stands with its width b1 across the
+        // plane, one along it with its thickness t1.
         const char* s = kind == MEMBER_CHS     ? "d"
                         : kind == MEMBER_RHS   ? "b"
-                        : kind == MEMBER_PLATE ? (g->plateOrientation ? "h" : "t")
+                        : kind == MEMBER_PLATE ? (g->plateOrientation ? "b" : "t")
                                                : "h";
         Write_OLI_Text(file, "%s╬\\%d╬r"_cp, s, Get_Printed_Brace_Number(g, 0));
       }

@@ -8,6 +8,7 @@
 // Forces in N, moments in Nmm; lines print kN and kNm.
 #pragma once
 
+#include "host/cp850.h"
 #include "jovlib/formula_numbers.h"
 #include "jovlib/olipara.h"
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
@@ -128,6 +129,12 @@ KTLoad Get_KT_Load(const KTBraceTerm* a, const KTBraceTerm* third, bool with_3, 
 const char* Format_KT_Utilisation(char* text, size_t size, const KTBraceTerm* a,
                                   const KTBraceTerm* third, bool with_3, const KTBraceTerm* r,
                                   double NRd);
+
+// The checks of braces that overlap where the overlapping brace i fails
+// by its own walls (the effective widths against the chord and the
+// overlapped brace) and the overlapped brace j takes i's efficiency.
+inline constexpr const char* OVERLAPPING_BRACE_CHECK = "Nachweis Versagen der überlappenden Strebe"_cp;
+inline constexpr const char* OVERLAPPED_BRACE_CHECK = "Nachweis Versagen der überlappten Strebe"_cp;
 
 // N_j,Rd = N_i,Rd·(A_j f_yj)/(A_i f_yi) of an overlapped brace: the one
 // formula of the resistance and of its line.

@@ -359,8 +359,8 @@ int Check_RHS_Overlap_Braces(RhsCheck* c) {
   if (g->braceOnly >= 0 && g->braceOnly != i) return 1;
   // Brace failure is the overlapping brace's; the overlapped brace is
   // verified with its efficiency.
-  const char* name = "Nachweis Versagen der überlappenden Strebe"_cp;
-  const char* overlapped = "Nachweis Versagen der überlappten Strebe"_cp;
+  const char* name = OVERLAPPING_BRACE_CHECK;
+  const char* overlapped = OVERLAPPED_BRACE_CHECK;
   const RhsBrace bi = Get_RHS_Brace(c, i);
   Print_RHS_Brace_Heading(c, bi.n);
   Print_RHS_Check_Heading(c, name);

@@ -279,6 +279,30 @@ static void Print_Moment(const RhsCheck* c, const char* symbol, const char* form
                    OLI_Indent_Prefix, symbol, formula, M * 1e-6);
 }
 
+// The chord face's moment resistances of EN 1993-1-8 Table 7.14 and of the
+// CIDECT formulas, M = Q_u·k·f_y0·t0²·d/γM5 with k = k_n or Q_f: in the
+// plane over d = h1 with Q_u = 1/(2η) + 2/(1-β)^1/2 + η/(1-β), across it
+// over d = b1 with Q_u = η(1+β)/(2β(1-β)) + (2(1+β)/(β(1-β)))^1/2, which is
+// EN's h1(1+β)/(2(1-β)) + (2 b0 b1 (1+β)/(1-β))^1/2 over b1.
+static double Face_Qu_Ip(double beta, double eta) {
+  return 1.0 / (2.0 * eta) + 2.0 / std::sqrt(1.0 - beta) + eta / (1.0 - beta);
+}
+static double Face_Qu_Op(double beta, double eta) {
+  return eta * (1.0 + beta) / (2.0 * beta * (1.0 - beta)) + std::sqrt(2.0 * (1.0 + beta) / (beta * (1.0 - beta)));
+}
+
+// The CIDECT line "mit Q_u = <formula> = Q_u" of a moment M = Q_u·unit
+// (unit in Nmm), Q_u with the digits that make M recompute from it.
+static void Print_Moment_Qu(const RhsCheck* c, const char* formula, double Qu, double unit) {
+  OLIFile* f = Detail(c);
+  if (!f || !c->cidect) return;
+  const LinearFormula kNm = {0.0, unit * 1e-6};
+  const FormulaUse use = {Linear_Formula_Value, &kNm, 2};
+  FormulaNumber number = {Qu, 3, {}};
+  Format_Used_Number(&number, &use, 1);
+  Write_OLI_Text(f, "%smit Q╬\\u╬r = %s = %s\n"_cp, OLI_Indent_Prefix, formula, number.text);
+}
+
 static void Tx_Face_Moments(const RhsCheck* c, const RhsBrace* b, TxModes* m) {
   const double beta = m->beta, eta = m->eta, h1 = b->h, b1 = b->b;
   const double q = c->fy0f * c->t0f * c->t0f / c->gM5;
@@ -288,7 +312,10 @@ static void Tx_Face_Moments(const RhsCheck* c, const RhsBrace* b, TxModes* m) {
     k = Qf;
   }
   if (c->want_ip) {
-    const double Mip = k * q * h1 * (1.0 / (2.0 * eta) + 2.0 / std::sqrt(1.0 - beta) + eta / (1.0 - beta));
+    const double Qu = Face_Qu_Ip(beta, eta), Mip = Qu * k * q * h1;
+    Print_Moment_Qu(c,
+                    "1/(2" RHS_DOT OLI_ETA ")+2/(1-" OLI_BETA ")╬/1/2╬r+" OLI_ETA "/(1-" OLI_BETA ")"_cp, Qu,
+                    k * q * h1);
     Print_Moment(c, "M╬\\ip,1,Rd╬r"_cp,
                  c->cidect ? "Q╬\\u╬r" RHS_DOT "Q╬\\f╬r" RHS_DOT "f╬\\y0╬r" RHS_DOT "t╬\\0╬r²" RHS_DOT
                              "h╬\\1╬r"_cp
@@ -299,12 +326,14 @@ static void Tx_Face_Moments(const RhsCheck* c, const RhsBrace* b, TxModes* m) {
     m->MipFace = Moment_Factors(c, b, "M╬\\ip,1,Rd╬r"_cp, Mip);
   }
   if (c->want_op) {
-    const double Mop =
-        k * q * (h1 * (1.0 + beta) / (2.0 * (1.0 - beta)) +
-                 std::sqrt(2.0 * c->b0f * b1 * (1.0 + beta) / (1.0 - beta)));
+    const double Qu = Face_Qu_Op(beta, eta), Mop = Qu * k * q * b1;
     if (OLIFile* f = Normal(c))
       Write_OLI_Text(f, "%sTragfähigkeit rechtwinklig zur Ebene des Fachwerks:\n"_cp,
                      OLI_Indent_Prefix);
+    Print_Moment_Qu(c,
+                    OLI_ETA RHS_DOT "(1+" OLI_BETA ")/(2" RHS_DOT OLI_BETA RHS_DOT "(1-" OLI_BETA "))+(2" RHS_DOT
+                    "(1+" OLI_BETA ")/(" OLI_BETA RHS_DOT "(1-" OLI_BETA ")))╬/1/2╬r"_cp,
+                    Qu, k * q * b1);
     Print_Moment(c, "M╬\\op,1,Rd╬r"_cp,
                  c->cidect ? "Q╬\\u╬r" RHS_DOT "Q╬\\f╬r" RHS_DOT "f╬\\y0╬r" RHS_DOT "t╬\\0╬r²" RHS_DOT
                              "b╬\\1╬r"_cp

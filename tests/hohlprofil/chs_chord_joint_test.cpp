@@ -223,6 +223,60 @@ TEST_F(ChsChord, KJointsWithGapAndOverlap) {
   EXPECT_NEAR(Value(o, RESULT_RD_CHORD_FACE), Value(o, RESULT_RD_CHORD_FACE + 1), 1e-6);
 }
 
+// With the CIDECT formulas the overlapping brace of a K joint fails by its
+// own walls and the overlapped brace takes its efficiency: their checks are
+// named so, in the heading and, in result mode 0, on the verdict; the EN
+// 1993-1-8 overlap stays chord face failure of both braces.  Chord
+// 168.3 × 10, braces 88.9 × 5 at 45°, all S355, g = -75, brace 2
+// overlapping brace 1; N1 = +200 kN, N2 = -200 kN:
+//   λov = 75/(88.9/sin 45°) = 59.65 % >= 50: 2·d2 = 177.8 mm
+//   d_e2 = 12/(168.3/10)·(355·10)/(355·5)·88.9 = 126.77 > 88.9: 88.9
+//   d_e,ov = 12/(88.9/5)·(355·5)/(355·5)·88.9 = 60.00
+//   N2,Rd = 355·5·π/4·(177.8 + 88.9 + 60 - 4·5) = 427564.9 N: 427.56 kN
+//   N1,Rd = N2,Rd·(A1·f_y1)/(A2·f_y2) = 427.56 kN
+//   U = 200/427.5649 = 0.468 for both braces
+TEST_F(ChsChord, TheChecksOfACidectOverlapNameTheBracesFailure) {
+  auto utilisation = [](const std::string& n) {
+    return "U" + Sub(n) + " = |N" + Sub(n + ",Ed") + "|/N" + Sub(n + ",Rd") + " = 200.00/427.56" + Uses("0.468");
+  };
+  const std::string overlapping = "Nachweis Versagen der \x81" "berlappenden Strebe";
+  const std::string overlapped = "Nachweis Versagen der \x81" "berlappten Strebe";
+  const std::string face = "Nachweis Flanschversagen des Gurtstabs";
+  const struct {
+    int cidect, mode;
+    std::string brace2, brace1;  // the lines of each brace's check
+  } cases[] = {
+      {1, 1, Purple_Line(overlapping), Purple_Line(overlapped)},
+      {1, 0, overlapping + ": " + utilisation("2"), overlapped + ": " + utilisation("1")},
+      {0, 1, Purple_Line(face), Purple_Line(face)},
+  };
+  for (const auto& c : cases) {
+    JointRecord o = Tube_Joint(JOINT_KN, 2, GRADE_S355);
+    for (int k = 0; k < 2; ++k) {
+      o.geometry.braces[k].profile = Computed(Tube(88.9, 5, GRADE_S355));
+      o.geometry.braces[k].angle = 45;
+    }
+    o.geometry.gap = -75;
+    o.useCidect = c.cidect;
+    o.print.resultMode = c.mode;
+    Forces(o, 200e3, -200e3);
+    std::string printed;
+    EXPECT_EQ(Check(o, &printed), 1);
+    const size_t second = printed.find("\xCE_Strebe 2:");
+    const size_t first = printed.find("\xCE_Strebe 1:");
+    ASSERT_NE(second, std::string::npos) << printed;
+    ASSERT_NE(first, std::string::npos) << printed;
+    EXPECT_TRUE(Has_Lines(printed.substr(second, first > second ? first - second : std::string::npos), c.brace2))
+        << c.cidect << c.mode << "\n" << printed;
+    EXPECT_TRUE(Has_Lines(printed.substr(first), c.brace1)) << c.cidect << c.mode << "\n" << printed;
+    if (c.cidect) {
+      EXPECT_EQ(printed.find("Flanschversagen"), std::string::npos) << printed;
+      EXPECT_NEAR(Value(o, RESULT_RD_CHORD_FACE + 1), 427564.9, 0.1);
+      EXPECT_NEAR(Value(o, RESULT_U_CHORD_FACE), 200e3 / 427564.9, 1e-6);
+    }
+  }
+}
+
 TEST_F(ChsChord, ABraceAsWideAsTheChordInsideHasNoPunchingShear) {
   // d0 − 2·t0 = 148.3: 148.302 is beyond 148.3 + 0.001, 148.29 below it.
   for (double d : {148.302, 148.29}) {

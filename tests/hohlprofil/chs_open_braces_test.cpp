@@ -420,6 +420,44 @@ TEST_F(OpenBraces, CidectPlateFormulasWithTheChordsStressRatio) {
                              Sub("ub") + " = 0.8" + kDot + "Q" + Sub("u") + " = 7.200" + qf));
 }
 
+// A plate across the chord bends out of the plane over its width b1, the
+// dimension across the joint plane; its moment line names b1 with either
+// formulas.  T joint, plate 84.15 × 10 across the chord, no chord force,
+// M_op = 1 kNm, N1 = -10 kN, in detail:
+//   EN 1993-1-8: N1,Rd = 35500·(4 + 20·0.25) = 319500 N,
+//     M_op,1,Rd = 0.5·b1·N1,Rd = 0.5·84.15·319500 = 13442962.5 Nmm: 13.44 kNm
+//   CIDECT: γ = 8.415, γ^0.2 = 1.531126, Q_u = 2.2·(1 + 6.8·0.25)·1.531126
+//     = 9.094886, Q_f = 1, Q_ub = 0.5·Q_u = 4.547443: 4.547,
+//     M_op,1,Rd = 4.547443·35500·84.15 = 13584690 Nmm: 13.58 kNm
+//     (from the printed 4.547: 4.547·35500·84.15 = 13.583 kNm)
+TEST_F(OpenBraces, APlateAcrossTheChordBendsOverItsWidthB1) {
+  const std::string qf = ",  Q" + Sub("f") + " = (1-|n|)\xCE/C" + Sub("1") + " = (1-0.000)\xCE/0.20\xCEr = 1.000,  C" +
+                         Sub("1") + " = 0.20\n";
+  const struct {
+    int cidect;
+    double M;
+    std::string lines;
+  } cases[] = {
+      {0, 0.5 * 84.15 * 9 * kQ,
+       "Biegetragf\x84higkeit: M" + Sub("op,1,Rd") + " = 0.5" + kDot + "b" + Sub("1") + kDot + "N" + Sub("1,Rd") +
+           " = 13.44 kNm\n"},
+      {1, 0.5 * 2.2 * 2.7 * std::pow(8.415, 0.2) * kQ * 84.15,
+       "Tragf\x84higkeit: M" + Sub("op,1,Rd") + " = Q" + Sub("ub") + kDot + "Q" + Sub("f") + kDot + "(f" + Sub("y0") +
+           kDot + "t" + Sub("0") + "\xFD)" + kDot + "b" + Sub("1") + kGammaM5 + "13.58 kNm\n" + "mit Q" + Sub("ub") +
+           " = 0.5" + kDot + "Q" + Sub("u") + " = 4.547" + qf},
+  };
+  for (const auto& c : cases) {
+    JointRecord j = Plate_Joint(JOINT_TY, 1, 84.15, 10);
+    j.useCidect = c.cidect;
+    j.print.resultMode = 2;
+    Set_Forces(j, -10e3, 0, 1e6);
+    std::string printed;
+    EXPECT_EQ(Check(j, &printed), 1) << c.cidect;
+    EXPECT_TRUE(Has_Lines(printed, c.lines)) << c.cidect << "\n" << printed;
+    EXPECT_NEAR(Value(j, RESULT_MOP_RD_CHORD_FACE), c.M, 1e-6 * c.M) << c.cidect;
+  }
+}
+
 TEST_F(OpenBraces, ISectionAndRhsBraces) {
   // HEA-like I 252.45 × 84.15 (web 8, flanges 12), X joint: β = 0.5,
   // η = 252.45/168.3 = 1.5: N1,Rd = 5·35500·(1 + 0.375)/0.595 = 410189.08 N;

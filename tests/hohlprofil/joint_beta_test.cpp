@@ -61,9 +61,16 @@ TEST_F(JointBeta, BracesOfAKJointCountTheirDepthsAsMuchAsTheirWidths) {
       // a plate along the chord: its thickness 10/168.3
       {"longitudinal plate", JOINT_TY, MEMBER_PLATE, 1, MEMBER_CHS, 0, 0.059418,
        kBeta + S("t", 1) + "/" + S("d", 0) + " = 0.059\n"},
-      // across the chord: its height 100/168.3
+      // across the chord: its width b1 = 100 across the joint plane,
+      // 100/168.3
       {"transverse plate", JOINT_TY, MEMBER_PLATE, 1, MEMBER_CHS, 1, 0.594177,
-       kBeta + S("h", 1) + "/" + S("d", 0) + " = 0.594\n"},
+       kBeta + S("b", 1) + "/" + S("d", 0) + " = 0.594\n"},
+      // the same plates on a box chord 150 wide: b1/b0 = 100/150 and
+      // t1/b0 = 10/150
+      {"transverse plate on a box", JOINT_TY, MEMBER_PLATE, 1, MEMBER_RHS, 1, 0.666667,
+       kBeta + S("b", 1) + "/" + S("b", 0) + " = 0.667\n"},
+      {"longitudinal plate on a box", JOINT_TY, MEMBER_PLATE, 1, MEMBER_RHS, 0, 0.066667,
+       kBeta + S("t", 1) + "/" + S("b", 0) + " = 0.067\n"},
       // flange width 100/168.3
       {"I-section", JOINT_TY, MEMBER_IH, 1, MEMBER_CHS, 0, 0.594177,
        kBeta + "b\xCE\\" "f\xCEr/" + S("d", 0) + " = 0.594\n"},

@@ -1,7 +1,8 @@
 // The lines of the joint's factors name the dimensions they were worked
 // out from: β and η over the chord width the check took (an I-section's
-// flange b0, not its depth h0), η over the brace's depth in the plane (a
-// plate across the chord stands with its thickness t1), and b0* of a
+// flange b0, not its depth h0), β over the brace's width across the plane
+// and η over its depth in the plane (a plate across the chord stands with
+// its width b1 across and its thickness t1 in the plane), and b0* of a
 // channel chord in one formula wherever it is printed, in the symbols of
 // the channel's echo (t_f, r).
 #include <gtest/gtest.h>
@@ -35,7 +36,8 @@ std::string Over(const char* brace, const char* chord) {
 }  // namespace
 
 // T joints on the RHS chord 200 × 200 × 8, brace 1 at 90°:
-//   plate across the chord 160 × 16: β = h1/b0 = 160/200 = 0.800,
+//   plate across the chord 160 × 16: β = b1/b0 = 160/200 = 0.800 (its
+//                                    width b1 lies across the plane),
 //                                    η = t1/b0 = 16/200 = 0.080;
 //   plate along the chord 100 × 10:  β = t1/b0 = 10/200 = 0.050,
 //                                    η = h1/b0 = 100/200 = 0.500;
@@ -48,7 +50,7 @@ TEST_F(FactorLabels, EtaNamesTheBraceDepthItWasWorkedOutFrom) {
     ProfileRecord brace;
     std::string beta, eta;
   } cases[] = {
-      {"plate across", MEMBER_PLATE, 1, Plate(160, 16), Over("h", "b") + " = 0.800", Over("t", "b") + " = 0.080"},
+      {"plate across", MEMBER_PLATE, 1, Plate(160, 16), Over("b", "b") + " = 0.800", Over("t", "b") + " = 0.080"},
       {"plate along", MEMBER_PLATE, 0, Plate(100, 10), Over("t", "b") + " = 0.050", Over("h", "b") + " = 0.500"},
       {"tube", MEMBER_CHS, 0, Computed(Tube(120, 6)), Over("d", "b") + " = 0.600", Over("d", "b") + " = 0.600"},
   };

@@ -140,6 +140,55 @@ TEST_F(RhsChordJoint, ATJointWithBothMomentsTakesTheChordFaceAndChordDistortion)
   EXPECT_NEAR(V(held, RESULT_U_CHORD_FACE), V(j, RESULT_U_CHORD_FACE), 1e-12);
 }
 
+// With the CIDECT formulas each chord face resistance of a T joint prints
+// the Q_u it takes, so that it recomputes from the lines above it: the
+// axial Q_u, then the in-plane moment's and the out-of-plane moment's.
+// Chord 200 × 200 × 10 S355 without force (n = 0: C1 = 0.1, Q_f = 1),
+// brace 150 (in the plane) × 100 × 5 S355 at 90°: β = 100/200 = 0.5,
+// η = 150/200 = 0.75, f_y0·t0² = 35500 N, γM5 = 1.
+//   N:    Q_u = 2·0.75/0.5 + 4/√0.5 = 3 + 5.656854 = 8.656854,
+//         N1,Rd = 8.656854·35500 = 307318.3 N: 307.32 kN
+//   M_ip: Q_u = 1/(2·0.75) + 2/√0.5 + 0.75/0.5 = 0.666667 + 2.828427 + 1.5
+//         = 4.995094: 4.995; M = 4.995094·35500·150 = 26598874 Nmm:
+//         26.60 kNm (from 4.995: 26.5984)
+//   M_op: Q_u = 0.75·1.5/(2·0.5·0.5) + (2·1.5/(0.5·0.5))^1/2
+//         = 2.25 + √12 = 5.714102; M = 5.714102·35500·100 = 20285061 Nmm:
+//         20.29 kNm, which 5.714 would not give back (5.714·3.55 = 20.2847:
+//         20.28), 5.7141 does (20.28506: 20.29)
+// N1 = -100 kN, M_ip = 2 kNm, M_op = 1.5 kNm.
+TEST_F(RhsChordJoint, CidectMomentsOfATJointPrintTheirOwnQu) {
+  JointRecord j = T_Joint(200, 200, 10, 150, 100);
+  j.useCidect = 1;
+  j.print.resultMode = 2;
+  Forces(j, -100e3, 2e6, 1.5e6);
+  std::string printed;
+  EXPECT_EQ(Check(j, &printed), 1);
+  const std::string unit = kDot + "f" + Sub("y0") + kDot + "t" + Sub("0") + "\xFD";
+  const std::string qu = "Q" + Sub("u") + kDot + "Q" + Sub("f") + unit;
+  const std::string beta = "\xBB", eta = "\xC1";
+  EXPECT_NE(printed.find(" mit Q" + Sub("u") + " = 2" + kDot + eta + "/((1-" + beta + ")" + kDot + "sin\xB0)+4/(1-" +
+                         beta + ")\xCE/1/2\xCEr = 8.657,  "),
+            std::string::npos)
+      << printed;
+  EXPECT_TRUE(Has_Lines(
+      printed,
+      "Tragf\x84higkeit f\x81r " + beta + " \xF3 0.85: N" + Sub("1,Rd") + " = " + qu + "/sin\xB0" + Sub("1") +
+          " / \xC0" + Sub("M5") + " = 307.32 kN\n" +
+          "mit Q" + Sub("u") + " = 1/(2" + kDot + eta + ")+2/(1-" + beta + ")\xCE/1/2\xCEr+" + eta + "/(1-" + beta +
+          ") = 4.995\n" +
+          "Biegetragf\x84higkeit: M" + Sub("ip,1,Rd") + " = " + qu + kDot + "h" + Sub("1") + " / \xC0" + Sub("M5") +
+          " = 26.60 kNm\n" +
+          "Tragf\x84higkeit rechtwinklig zur Ebene des Fachwerks:\n" +
+          "mit Q" + Sub("u") + " = " + eta + kDot + "(1+" + beta + ")/(2" + kDot + beta + kDot + "(1-" + beta + "))+(2" +
+          kDot + "(1+" + beta + ")/(" + beta + kDot + "(1-" + beta + ")))\xCE/1/2\xCEr = 5.7141\n" +
+          "Biegetragf\x84higkeit: M" + Sub("op,1,Rd") + " = " + qu + kDot + "b" + Sub("1") + " / \xC0" + Sub("M5") +
+          " = 20.29 kNm\n"))
+      << printed;
+  EXPECT_NEAR(V(j, RESULT_RD_CHORD_FACE), 307318.3, 0.1);
+  EXPECT_NEAR(V(j, RESULT_MIP_RD_CHORD_FACE), 26598874, 1);
+  EXPECT_NEAR(V(j, RESULT_MOP_RD_CHORD_FACE), 20285061, 1);
+}
+
 TEST_F(RhsChordJoint, DistortionGovernsTheOutOfPlaneMomentOfAShallowWideChord) {
   // Chord 60 (in the plane) × 200 × 8, brace 100 × 100 × 5: β = η = 0.5.
   // Face: M_op = 22720·(100·1.5/(2·0.5) + √(2·200·100·1.5/0.5))
