@@ -107,13 +107,17 @@ enum {
   PRINT_LIST_NOT_OPENED = 1,
   PRINT_LIST_INCOMPLETE = 2,  // a write or the close failed
   PRINT_LIST_PLOT_FAILED = 4, // the plot file of the drawing was not written
+  PRINT_LIST_ENDED = 8,       // alone: the end of the program was asked, neither was written
 };
 
 // Writes the proof of Joint_Data into the print list (16 cm reserved at the
 // top of the first page for the graphic, else 6 cm) and its drawing into
 // the plot file, each under a temporary name and put in place only whole:
-// a print list or plot file that fails leaves the old one as it was.  In a
-// batch run every failure is also a line on standard error
+// a print list or plot file that fails leaves the old one as it was.  The
+// plot file is put in place after the print list, and neither once the
+// end of the program is asked (Host_End_Requested, host/hostevent.h) by
+// the time the print list is synced: PRINT_LIST_ENDED, both as they were.
+// In a batch run every failure is also a line on standard error
 // (Report_Print_List_Failures).
 int Write_Print_List(void);
 // The proof of Joint_Data as "Vorschau" and "drucken" show it, into a
@@ -129,7 +133,9 @@ int Write_Preview_Print_List(char* path, int size);
 void Report_Preview_Print_List_Failure(const char* path);
 // A line for each failure of the last Write_Print_List, whose result is
 // given, naming the file and the reason (an old file stays as it was),
-// into the message box being filled (Init_Message).
+// into the message box being filled (Init_Message); for PRINT_LIST_ENDED
+// that the proof was broken off as the program ends, and that neither
+// file was written.
 void Fill_Print_List_Failures(int result);
 // The same lines said at once: on standard error in a batch run, in a
 // message in the window.  Nothing for PRINT_LIST_WRITTEN.

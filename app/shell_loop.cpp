@@ -249,7 +249,8 @@ static void Handle_Page_Event(void) {
 static void Preview_Or_Print(int print) {
   if (!Confirm_Many_Load_Collectives(&Shell_Page_State.askBeforePrinting) || sheets_closed) return;
   char path[BASE_PATH_MAX + 1];
-  if (Write_Preview_Print_List(path, sizeof path) & (PRINT_LIST_NOT_OPENED | PRINT_LIST_INCOMPLETE)) {
+  const int not_written = PRINT_LIST_NOT_OPENED | PRINT_LIST_INCOMPLETE | PRINT_LIST_ENDED;
+  if (Write_Preview_Print_List(path, sizeof path) & not_written) {
     Report_Preview_Print_List_Failure(path);
     return;
   }
@@ -292,10 +293,12 @@ static int Confirm_Overwriting_Changed_Input(const char* path) {
 // plot file were written; else said, each failure with its file and
 // reason, and 0, since the files of the component are not all up to date.
 // So is an annex that cannot be used: the print list then says why
-// nothing was proved, which the host must not take for a proof.
+// nothing was proved, which the host must not take for a proof.  An end
+// of the program asked during the proof (an annex read cut short by it
+// included) writes neither, as at the read-back, and says so alone.
 static int Write_Proof_Of_Saved_Input(void) {
   const int written = Write_Print_List();
-  const int annex_fault = Get_Active_NAD_Fault();
+  const int annex_fault = written == PRINT_LIST_ENDED ? 0 : Get_Active_NAD_Fault();
   if (written == PRINT_LIST_WRITTEN && !annex_fault) return 1;
   Init_Message();
   Set_Message_Title("Speichern");
