@@ -48,6 +48,7 @@ struct InputFileMark {
   struct timespec modified;
 };
 static InputFileMark Input_Read = {};
+static InputFileStat Input_Stat_Call = stat;
 
 int Input_File_Refused_As_Newer(void) { return Refused_As_Newer; }
 int Input_File_Kept_In_Place(void) { return Kept_In_Place; }
@@ -217,27 +218,29 @@ static const char* Input_Path(char* path) {
   return Compose_Base_Path(path, Module_File_Context.input_name, BASE_PATH_MAX + 1);
 }
 
-// The data file on disk now; a file that cannot be looked at counts as
-// changed (error set), since it cannot be shown to be the one read.
+// The data file on disk now; *error the error number of a look that
+// failed (0 when there is none), and then the file counts as changed,
+// since it cannot be shown to be the one read.
 static InputFileMark Input_On_Disk(int* error) {
   char path[BASE_PATH_MAX + 1];
   struct stat st;
   *error = 0;
   if (!Input_Path(path)) {
-    *error = 1;
-  } else if (stat(path, &st) == 0) {
+    *error = ENAMETOOLONG;
+  } else if (Input_Stat_Call(path, &st) == 0) {
     return Mark_Of(st);
   } else if (errno != ENOENT) {
-    *error = 1;
+    *error = errno ? errno : EIO;
   }
   return InputFileMark{};
 }
 
-int Input_File_Changed_Since_Read(void) {
-  int error;
-  const InputFileMark now = Input_On_Disk(&error);
-  return error || !Same_Mark(now, Input_Read);
+int Input_File_Changed_Since_Read(int* look_error) {
+  const InputFileMark now = Input_On_Disk(look_error);
+  return *look_error || !Same_Mark(now, Input_Read);
 }
+
+void Set_Input_File_Stat_Call(InputFileStat stat_call) { Input_Stat_Call = stat_call ? stat_call : stat; }
 
 void Note_Input_File_Saved(void) {
   int error;
@@ -637,5 +640,6 @@ void Remove_Work_Files(void) {
 void Restart_Shell_Files(void) {
   Refused_As_Newer = Kept_In_Place = Protocol_Not_Kept = Protocol_Copy_Made = 0;
   Input_Read = InputFileMark{};
+  Input_Stat_Call = stat;
   Print_List_Error = 0;
 }

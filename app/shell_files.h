@@ -85,8 +85,14 @@ int Lock_Component(void);
 int Input_File_Protection(void);
 // 1 when the data file on disk is not the one Load_Input read (or found
 // missing): another program saved, replaced, made or removed it since, or
-// it cannot be looked at.
-int Input_File_Changed_Since_Read(void);
+// it cannot be looked at, *look_error then the error number of the look
+// that failed (else 0): it cannot be shown to be the one read.
+int Input_File_Changed_Since_Read(int* look_error);
+// The call that looks at the data file on disk for the two functions
+// around this one, stat(2) unless a test puts in one that fails (an I/O
+// error); null puts stat back.
+typedef int (*InputFileStat)(const char* path, struct stat* status);
+void Set_Input_File_Stat_Call(InputFileStat stat_call);
 // After a save of the data file: the file on disk counts as the one read.
 void Note_Input_File_Saved(void);
 // After a save of the data file: the file just saved read back into

@@ -278,13 +278,24 @@ static int Say_Saved_Input_Unread(const char* path, const char* why) {
 
 // Asks whether the data file that another program changed since it was
 // read is to be overwritten; the default, and the answer of a run without
-// a user, is no: another run's save is never replaced unasked.
-static int Confirm_Overwriting_Changed_Input(const char* path) {
+// a user, is no: another run's save is never replaced unasked.  A file
+// that could not be looked at (look_error the error number) may have been
+// changed too: that is said, with the reason, and asked alike.
+static int Confirm_Overwriting_Changed_Input(const char* path, int look_error) {
   Init_Message();
   Set_Message_Title("Speichern");
-  Fill_Message("Die Eingabedatei");
-  Fill_Message(path);
-  Fill_Message("wurde seit dem Öffnen von einem anderen Programm geändert."_cp);
+  if (look_error) {
+    char line[200];
+    std::snprintf(line, sizeof line, "seit dem Öffnen von einem anderen Programm geändert wurde (%s)."_cp,
+                  File_Error_Text(look_error));
+    Fill_Message("Es kann nicht geprüft werden, ob die Eingabedatei"_cp);
+    Fill_Message(path);
+    Fill_Message(line);
+  } else {
+    Fill_Message("Die Eingabedatei");
+    Fill_Message(path);
+    Fill_Message("wurde seit dem Öffnen von einem anderen Programm geändert."_cp);
+  }
   Fill_Message("Soll sie mit den aktuellen Eingabedaten überschrieben werden?"_cp);
   return Answer_is_Yes(0);
 }
@@ -362,7 +373,9 @@ static int Save_Input(void) {
     return STAY;
   }
   if (protection) return Say_Input_Not_Saved(path, protection);  // not known to be writable
-  if (Input_File_Changed_Since_Read() && !Confirm_Overwriting_Changed_Input(path)) return STAY;
+  int look_error = 0;
+  if (Input_File_Changed_Since_Read(&look_error) && !Confirm_Overwriting_Changed_Input(path, look_error))
+    return STAY;
   Store_Page_State(&Joint_Data);
   const int failed = Save_Joint_Data_File(path, &Joint_Data);
   const int error = errno;

@@ -1129,6 +1129,49 @@ TEST_F(ShellRun, ADataFileChangedSinceItWasReadIsOverwrittenOnlyWhenTheUserSaysS
   }
 }
 
+namespace {
+
+int Stat_Failing(const char*, struct stat*) {
+  errno = EIO;
+  return -1;
+}
+
+}  // namespace
+
+// A look at the data file that failed (an I/O error) when the save asks
+// whether another program changed it since it was read was said as a
+// change by another program.  It is still asked before the file is
+// overwritten, but the question says that the file could not be checked,
+// and why; the default answer keeps the file.
+TEST_F(ShellRun, ADataFileThatCannotBeCheckedForAChangeIsSaidSoAndOverwrittenOnlyWhenTheUserSaysSo) {
+  for (const int answer : {-1, 1}) {  // -1: none, the default
+    SCOPED_TRACE(answer);
+    Start_Component_Afresh();
+    const std::string data = Read_File_Bytes(File("BAUT_03.INP"));
+    At_Tick([] { Set_Input_File_Stat_Call(Stat_Failing); });
+    if (answer >= 0) Host_Push_Answer(answer);
+    Leave(true);
+    if (answer < 0) Leave(false);  // still in the window: leave without saving
+    EXPECT_EQ(Run_Interactive_Shell(), answer == 1 ? 1 : 0);
+    Set_Input_File_Stat_Call(nullptr);
+    EXPECT_TRUE(tick_actions.empty());
+    const std::vector<std::string> question = {
+        "Es kann nicht geprüft werden, ob die Eingabedatei"_cp, File("BAUT_03.INP"),
+        "seit dem Öffnen von einem anderen Programm geändert wurde (Ein-/Ausgabefehler)."_cp,
+        "Soll sie mit den aktuellen Eingabedaten überschrieben werden?"_cp};
+    EXPECT_NE(std::search(Message_Lines.begin(), Message_Lines.end(), question.begin(), question.end()),
+              Message_Lines.end());
+    EXPECT_EQ(Said_Count("wurde seit dem Öffnen"_cp), 0);
+    if (answer == 1) {
+      EXPECT_EQ(Read_File_Bytes(File("BAUT_03.INP")), Data_File_Text(&Joint_Data));
+      EXPECT_TRUE(Exists("BAUT_03.OLI"));
+    } else {
+      EXPECT_EQ(Read_File_Bytes(File("BAUT_03.INP")), data);
+      EXPECT_FALSE(Exists("BAUT_03.OLI"));
+    }
+  }
+}
+
 // A data file that could not be opened was taken for a new component, and
 // the save put the default joint in its place; so was a link whose target
 // is missing (a share not mounted), which the save replaced.  A read that
