@@ -1008,6 +1008,10 @@ int Sync_Until_The_Print_List(int fd) {
   if (fd == print_list_fd) Host_Request_End();
   return fsync(fd);
 }
+ssize_t Write_Until_The_Print_List(int fd, const void* bytes, size_t count) {
+  if (Starts_With(bytes, count, "#OLI_reserveSpaceCM")) Host_Request_End();
+  return write(fd, bytes, count);
+}
 
 }  // namespace
 
@@ -1060,6 +1064,21 @@ TEST_F(ShellRun, AnEndAskedDuringTheProofOfASavedDataFileKeepsTheOldPrintListAnd
                                           "Druckliste und Plotdatei wurden nicht geschrieben."};
     EXPECT_NE(std::search(Message_Lines.begin(), Message_Lines.end(), box.begin(), box.end()), Message_Lines.end());
   }
+}
+
+// The print list of the preview is not put in place either once the end is
+// asked while it is written, and what is not written is not shown.
+TEST_F(ShellRun, APreviewWhosePrintListAnEndBrokeOffIsNotShown) {
+  Start_Component();
+  At_Tick([] { Set_Replacing_File_Calls(Write_Until_The_Print_List, nullptr, nullptr); });
+  Click_Bar(kPreview);
+  EXPECT_EQ(Run_Interactive_Shell(), 0);
+  Set_Replacing_File_Calls(nullptr, nullptr, nullptr);
+  EXPECT_TRUE(Said("Die Druckliste " + File("BAUT_03_DV.OLI") +
+                   " kann nicht geschrieben werden (unterbrochen); sie wird weder angezeigt noch gedruckt."));
+  EXPECT_EQ(Said_Count("Die Druckliste liegt als PDF vor"), 0);
+  EXPECT_FALSE(Exists("BAUT_03_DV.OLI"));
+  EXPECT_FALSE(Exists("BAUT_03_DV.pdf"));
 }
 
 // A write-protected data file was replaced by the save without a word.
