@@ -13,6 +13,7 @@
 #include "app/combination_proof.h"
 #include "host/cp850.h"
 #include "host/hostenv.h"
+#include "host/hostevent.h"
 #include "host/hostfileerror.h"
 #include "host/hostmsg.h"
 #include "host/hostread.h"
@@ -47,6 +48,7 @@ struct InputFileMark {
   struct timespec modified;
 };
 static InputFileMark Input_Read = {};
+static InputFileStat Input_Stat_Call = stat;
 
 int Input_File_Refused_As_Newer(void) { return Refused_As_Newer; }
 int Input_File_Kept_In_Place(void) { return Kept_In_Place; }
@@ -216,27 +218,29 @@ static const char* Input_Path(char* path) {
   return Compose_Base_Path(path, Module_File_Context.input_name, BASE_PATH_MAX + 1);
 }
 
-// The data file on disk now; a file that cannot be looked at counts as
-// changed (error set), since it cannot be shown to be the one read.
+// The data file on disk now; *error the error number of a look that
+// failed (0 when there is none), and then the file counts as changed,
+// since it cannot be shown to be the one read.
 static InputFileMark Input_On_Disk(int* error) {
   char path[BASE_PATH_MAX + 1];
   struct stat st;
   *error = 0;
   if (!Input_Path(path)) {
-    *error = 1;
-  } else if (stat(path, &st) == 0) {
+    *error = ENAMETOOLONG;
+  } else if (Input_Stat_Call(path, &st) == 0) {
     return Mark_Of(st);
   } else if (errno != ENOENT) {
-    *error = 1;
+    *error = errno ? errno : EIO;
   }
   return InputFileMark{};
 }
 
-int Input_File_Changed_Since_Read(void) {
-  int error;
-  const InputFileMark now = Input_On_Disk(&error);
-  return error || !Same_Mark(now, Input_Read);
+int Input_File_Changed_Since_Read(int* look_error) {
+  const InputFileMark now = Input_On_Disk(look_error);
+  return *look_error || !Same_Mark(now, Input_Read);
 }
+
+void Set_Input_File_Stat_Call(InputFileStat stat_call) { Input_Stat_Call = stat_call ? stat_call : stat; }
 
 void Note_Input_File_Saved(void) {
   int error;
@@ -462,18 +466,27 @@ static int Print_List_Error = 0;  // the reason of the last print list not writt
 
 // The proof of Joint_Data into the print list base + suffix, and with
 // plot_file its drawing into the plot file; Write_Print_List's result.
+// The plot file is put in place only after the print list, and neither
+// once the end of the program is asked: an end asked at any moment of the
+// proof, up to the print list's rename, leaves both as they were.
 static int Write_Proof(const char* suffix, int plot_file) {
   const ModuleFileContext& c = Module_File_Context;
   const double reserve_cm = Joint_Data.print.graphic ? 16.0 : 6.0;
+  Print_List_Error = 0;
+  if (Host_End_Requested()) {  // nothing is computed for files that would not be put in place
+    Print_List_Error = EINTR;
+    return PRINT_LIST_ENDED;
+  }
   if (!Batch_Mode_Flag) Store_Page_State(&Joint_Data);
   int result = PRINT_LIST_WRITTEN;
-  Print_List_Error = 0;
+  Hold_Plot_File();
   OLIFile* file =
       Open_OLI_File_Named(suffix, c.position_number, c.position_title, 1, reserve_cm, Joint_Data.print.noNumbering);
   if (!file) {
     Print_List_Error = errno;
     result = PRINT_LIST_NOT_OPENED;
   } else {
+    Cancel_Replacing_File_At_End(file);
     const int proof =
         plot_file ? Print_Joint_Proof(&Joint_Data, file) : Print_Joint_Proof_Without_Plot_File(&Joint_Data, file);
     if (proof & JOINT_PROOF_PLOT_FAILED) result |= PRINT_LIST_PLOT_FAILED;
@@ -482,7 +495,13 @@ static int Write_Proof(const char* suffix, int plot_file) {
       result |= PRINT_LIST_INCOMPLETE;
     }
   }
+  const bool ended = (result & (PRINT_LIST_NOT_OPENED | PRINT_LIST_INCOMPLETE)) && Host_End_Requested();
+  if (Put_Held_Plot_File(!ended) != 0) result |= PRINT_LIST_PLOT_FAILED;
   if (!Batch_Mode_Flag) Load_Page_State(&Joint_Data);
+  if (ended) {
+    Print_List_Error = EINTR;
+    return PRINT_LIST_ENDED;
+  }
   return result;
 }
 
@@ -521,6 +540,11 @@ void Fill_Print_List_Failures(int result) {
   const ModuleFileContext& c = Module_File_Context;
   char path[BASE_PATH_MAX + 1];
   if (!Compose_Base_Path(path, c.print_list_name, sizeof path)) path[0] = '\0';
+  if (result & PRINT_LIST_ENDED) {
+    Fill_Message("Der Nachweis wurde abgebrochen, da das Programm beendet wird.");
+    Fill_Message("Druckliste und Plotdatei wurden nicht geschrieben.");
+    return;
+  }
   if ((result & PRINT_LIST_NOT_OPENED) && Print_List_Error == FILE_WRITE_PROTECTED)
     Fill_File_Error("Die Druckliste %s ist schreibgeschützt und wird nicht überschrieben; "
                     "es wurde nichts gedruckt."_cp, path, 0);
@@ -616,5 +640,6 @@ void Remove_Work_Files(void) {
 void Restart_Shell_Files(void) {
   Refused_As_Newer = Kept_In_Place = Protocol_Not_Kept = Protocol_Copy_Made = 0;
   Input_Read = InputFileMark{};
+  Input_Stat_Call = stat;
   Print_List_Error = 0;
 }

@@ -85,8 +85,14 @@ int Lock_Component(void);
 int Input_File_Protection(void);
 // 1 when the data file on disk is not the one Load_Input read (or found
 // missing): another program saved, replaced, made or removed it since, or
-// it cannot be looked at.
-int Input_File_Changed_Since_Read(void);
+// it cannot be looked at, *look_error then the error number of the look
+// that failed (else 0): it cannot be shown to be the one read.
+int Input_File_Changed_Since_Read(int* look_error);
+// The call that looks at the data file on disk for the two functions
+// around this one, stat(2) unless a test puts in one that fails (an I/O
+// error); null puts stat back.
+typedef int (*InputFileStat)(const char* path, struct stat* status);
+void Set_Input_File_Stat_Call(InputFileStat stat_call);
 // After a save of the data file: the file on disk counts as the one read.
 void Note_Input_File_Saved(void);
 // After a save of the data file: the file just saved read back into
@@ -107,13 +113,17 @@ enum {
   PRINT_LIST_NOT_OPENED = 1,
   PRINT_LIST_INCOMPLETE = 2,  // a write or the close failed
   PRINT_LIST_PLOT_FAILED = 4, // the plot file of the drawing was not written
+  PRINT_LIST_ENDED = 8,       // alone: the end of the program was asked, neither was written
 };
 
 // Writes the proof of Joint_Data into the print list (16 cm reserved at the
 // top of the first page for the graphic, else 6 cm) and its drawing into
 // the plot file, each under a temporary name and put in place only whole:
-// a print list or plot file that fails leaves the old one as it was.  In a
-// batch run every failure is also a line on standard error
+// a print list or plot file that fails leaves the old one as it was.  The
+// plot file is put in place after the print list, and neither once the
+// end of the program is asked (Host_End_Requested, host/hostevent.h) by
+// the time the print list is synced: PRINT_LIST_ENDED, both as they were.
+// In a batch run every failure is also a line on standard error
 // (Report_Print_List_Failures).
 int Write_Print_List(void);
 // The proof of Joint_Data as "Vorschau" and "drucken" show it, into a
@@ -129,7 +139,9 @@ int Write_Preview_Print_List(char* path, int size);
 void Report_Preview_Print_List_Failure(const char* path);
 // A line for each failure of the last Write_Print_List, whose result is
 // given, naming the file and the reason (an old file stays as it was),
-// into the message box being filled (Init_Message).
+// into the message box being filled (Init_Message); for PRINT_LIST_ENDED
+// that the proof was broken off as the program ends, and that neither
+// file was written.
 void Fill_Print_List_Failures(int result);
 // The same lines said at once: on standard error in a batch run, in a
 // message in the window.  Nothing for PRINT_LIST_WRITTEN.

@@ -249,7 +249,8 @@ static void Handle_Page_Event(void) {
 static void Preview_Or_Print(int print) {
   if (!Confirm_Many_Load_Collectives(&Shell_Page_State.askBeforePrinting) || sheets_closed) return;
   char path[BASE_PATH_MAX + 1];
-  if (Write_Preview_Print_List(path, sizeof path) & (PRINT_LIST_NOT_OPENED | PRINT_LIST_INCOMPLETE)) {
+  const int not_written = PRINT_LIST_NOT_OPENED | PRINT_LIST_INCOMPLETE | PRINT_LIST_ENDED;
+  if (Write_Preview_Print_List(path, sizeof path) & not_written) {
     Report_Preview_Print_List_Failure(path);
     return;
   }
@@ -277,13 +278,24 @@ static int Say_Saved_Input_Unread(const char* path, const char* why) {
 
 // Asks whether the data file that another program changed since it was
 // read is to be overwritten; the default, and the answer of a run without
-// a user, is no: another run's save is never replaced unasked.
-static int Confirm_Overwriting_Changed_Input(const char* path) {
+// a user, is no: another run's save is never replaced unasked.  A file
+// that could not be looked at (look_error the error number) may have been
+// changed too: that is said, with the reason, and asked alike.
+static int Confirm_Overwriting_Changed_Input(const char* path, int look_error) {
   Init_Message();
   Set_Message_Title("Speichern");
-  Fill_Message("Die Eingabedatei");
-  Fill_Message(path);
-  Fill_Message("wurde seit dem Öffnen von einem anderen Programm geändert."_cp);
+  if (look_error) {
+    char line[200];
+    std::snprintf(line, sizeof line, "seit dem Öffnen von einem anderen Programm geändert wurde (%s)."_cp,
+                  File_Error_Text(look_error));
+    Fill_Message("Es kann nicht geprüft werden, ob die Eingabedatei"_cp);
+    Fill_Message(path);
+    Fill_Message(line);
+  } else {
+    Fill_Message("Die Eingabedatei");
+    Fill_Message(path);
+    Fill_Message("wurde seit dem Öffnen von einem anderen Programm geändert."_cp);
+  }
   Fill_Message("Soll sie mit den aktuellen Eingabedaten überschrieben werden?"_cp);
   return Answer_is_Yes(0);
 }
@@ -292,10 +304,12 @@ static int Confirm_Overwriting_Changed_Input(const char* path) {
 // plot file were written; else said, each failure with its file and
 // reason, and 0, since the files of the component are not all up to date.
 // So is an annex that cannot be used: the print list then says why
-// nothing was proved, which the host must not take for a proof.
+// nothing was proved, which the host must not take for a proof.  An end
+// of the program asked during the proof (an annex read cut short by it
+// included) writes neither, as at the read-back, and says so alone.
 static int Write_Proof_Of_Saved_Input(void) {
   const int written = Write_Print_List();
-  const int annex_fault = Get_Active_NAD_Fault();
+  const int annex_fault = written == PRINT_LIST_ENDED ? 0 : Get_Active_NAD_Fault();
   if (written == PRINT_LIST_WRITTEN && !annex_fault) return 1;
   Init_Message();
   Set_Message_Title("Speichern");
@@ -359,7 +373,9 @@ static int Save_Input(void) {
     return STAY;
   }
   if (protection) return Say_Input_Not_Saved(path, protection);  // not known to be writable
-  if (Input_File_Changed_Since_Read() && !Confirm_Overwriting_Changed_Input(path)) return STAY;
+  int look_error = 0;
+  if (Input_File_Changed_Since_Read(&look_error) && !Confirm_Overwriting_Changed_Input(path, look_error))
+    return STAY;
   Store_Page_State(&Joint_Data);
   const int failed = Save_Joint_Data_File(path, &Joint_Data);
   const int error = errno;

@@ -17,8 +17,10 @@
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <string>
 
+#include "host/hostevent.h"
 #include "host/hostfileerror.h"
 #include "host/hostread.h"
 
@@ -40,6 +42,7 @@ struct ReplacingSlot {
   int lock_fd;  // holds the temporary's lock until it is renamed or removed, -1 without
   int error;    // the first failure of a write or the close, 0 before
   bool closed;  // the stream has closed fd
+  bool until_end;  // put in place only while the end of the program is not asked
   char path[PATH_MAX];
   char temporary[PATH_MAX];
 };
@@ -49,6 +52,10 @@ static ReplacingFileWrite Write_Call = write;
 static ReplacingFileSync Sync_Call = fsync;
 static ReplacingFileClose Close_Call = close;
 static ReplacingFileAccess Access_Call = access;
+
+static int Open_Unnamed(const char* folder, int flags, mode_t mode) { return open(folder, flags, mode); }
+static const TemporaryMakingCalls System_Making_Calls = {Open_Unnamed, linkat, flock, fsetxattr, getrandom};
+static TemporaryMakingCalls Making = System_Making_Calls;
 
 void Set_Replacing_File_Calls(ReplacingFileWrite write_call, ReplacingFileSync sync_call,
                               ReplacingFileClose close_call) {
@@ -61,9 +68,17 @@ void Set_Replacing_File_Access_Call(ReplacingFileAccess access_call) {
   Access_Call = access_call ? access_call : access;
 }
 
+void Set_Temporary_Making_Calls(const TemporaryMakingCalls* calls) {
+  const TemporaryMakingCalls& c = calls ? *calls : System_Making_Calls;
+  const TemporaryMakingCalls& d = System_Making_Calls;
+  Making = {c.open_unnamed ? c.open_unnamed : d.open_unnamed, c.link ? c.link : d.link,
+            c.lock ? c.lock : d.lock, c.mark ? c.mark : d.mark, c.random ? c.random : d.random};
+}
+
 void Restart_Replacing_Files(void) {
   Set_Replacing_File_Calls(nullptr, nullptr, nullptr);
   Set_Replacing_File_Access_Call(nullptr);
+  Set_Temporary_Making_Calls(nullptr);
   for (ReplacingSlot& s : Slots)
     if (s.file) Abandon_Replacing_File(s.file);
 }
@@ -116,15 +131,24 @@ static bool Name_Temporary(ReplacingSlot* s, const char* path) {
   return n >= 0 && size_t(n) < sizeof s->temporary;
 }
 
-// A temporary of mkstemp, locked for as long as this process writes it.
-// A clean-up of another run may have found it in the moment before the
-// lock and removed it (it holds the lock then, or the file has no name
-// left): false, and another is made.  A file system without locks keeps it
-// unlocked, and no clean-up can take it either.
-static bool Lock_Temporary(ReplacingSlot* s) {
+// Takes the lock of a temporary for as long as this process writes it:
+// true when it holds the lock, and also where the file system keeps no
+// locks (any failure but the two below), for no clean-up can take the
+// file there either; false, errno telling why, when the lock is held
+// elsewhere (EWOULDBLOCK) or the call was interrupted (EINTR), for the
+// caller to try again.
+static bool Take_Lock(ReplacingSlot* s) {
   s->lock_fd = fcntl(s->fd, F_DUPFD_CLOEXEC, 0);  // the lock outlives the stream's close until the rename
   if (s->lock_fd < 0) return false;
-  if (flock(s->lock_fd, LOCK_EX | LOCK_NB) != 0) return errno != EWOULDBLOCK && errno != EINTR;
+  if (Making.lock(s->lock_fd, LOCK_EX | LOCK_NB) == 0) return true;
+  return errno != EWOULDBLOCK && errno != EINTR;
+}
+
+// A temporary of mkstemp, locked.  A clean-up of another run may have
+// found it in the moment before the lock and removed it (it holds the lock
+// then, or the file has no name left): false, and another is made.
+static bool Lock_Temporary(ReplacingSlot* s) {
+  if (!Take_Lock(s)) return false;
   struct stat status;
   return fstat(s->lock_fd, &status) == 0 && status.st_nlink > 0;
 }
@@ -135,12 +159,17 @@ static const char* Name_Of(const char* path) {
   return slash ? slash + 1 : path;
 }
 
-// Marks the new temporary as this program's.  A file system without
-// extended attributes keeps it unmarked: should its writer be killed, no
-// clean-up takes it for a leftover, and it stays for the user to remove.
-static void Mark_Temporary(const ReplacingSlot* s) {
+// Marks the new temporary as this program's: 0, or the error number of the
+// mark that failed (an I/O error, a full disk), which fails the temporary
+// as a failed write would.  A file system without extended attributes of
+// users, or a system that refuses them, keeps it unmarked: should its
+// writer be killed, no clean-up takes it for a leftover, and it stays for
+// the user to remove.
+static int Mark_Temporary(const ReplacingSlot* s) {
   const char* name = Name_Of(s->temporary);
-  fsetxattr(s->fd, Temporary_Mark, name, std::strlen(name), 0);
+  if (Making.mark(s->fd, Temporary_Mark, name, std::strlen(name), 0) == 0) return 0;
+  if (errno == ENOTSUP || errno == ENOSYS || errno == EPERM || errno == EACCES) return 0;
+  return errno ? errno : EIO;
 }
 
 static void Release_Temporary(ReplacingSlot* s) {
@@ -148,47 +177,69 @@ static void Release_Temporary(ReplacingSlot* s) {
   s->lock_fd = -1;
 }
 
-// Six random letters and digits in place of the temporary's last six
-// characters, as mkstemp chooses them.
-static bool Choose_Random_Name(ReplacingSlot* s) {
+// Six letters and digits in place of the temporary's last six characters,
+// as mkstemp chooses them.  Where the system's random source fails (a
+// kernel without it, a filter that refuses the call), the clock, the
+// process id and a count of the names chosen make them: a name need not be
+// secret, it need only differ from the last one, and one taken meanwhile
+// is chosen anew.
+static void Choose_Random_Name(ReplacingSlot* s) {
   static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  static unsigned long long chosen = 0;
   unsigned char random[RANDOM_CHARACTERS];
-  if (getrandom(random, sizeof random, 0) != ssize_t(sizeof random)) return false;
+  if (Making.random(random, sizeof random, 0) != ssize_t(sizeof random)) {
+    struct timespec now = {};
+    clock_gettime(CLOCK_REALTIME, &now);
+    unsigned long long x = (static_cast<unsigned long long>(now.tv_sec) * 1000000000ULL + now.tv_nsec) ^
+                           (static_cast<unsigned long long>(getpid()) << 40) ^ (++chosen * 0x9E3779B97F4A7C15ULL);
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;  // mixed, so that every bit of the count moves every letter
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
+    x ^= x >> 31;
+    for (int i = 0; i < RANDOM_CHARACTERS; ++i) random[i] = static_cast<unsigned char>(x >> (8 * i));
+  }
   char* tail = s->temporary + std::strlen(s->temporary) - RANDOM_CHARACTERS;
   for (int i = 0; i < RANDOM_CHARACTERS; ++i) tail[i] = letters[random[i] % (sizeof letters - 1)];
-  return true;
 }
 
 // A temporary made without a name (O_TMPFILE) in path's folder, locked and
 // marked, and only then given its name: a writer killed at any moment
 // leaves either nothing or a temporary that carries its mark and no lock,
-// which the next run's clean-up removes.  UNNAMED_NOT_MADE when the file
-// system makes no unnamed files (or /proc is not there to name one by),
-// for mkstemp to make the temporary instead; UNNAMED_FAILED, errno telling
-// why, when a name could not be given for another reason.
+// which the next run's clean-up removes.  No other process can reach it
+// before it is named, so a lock refused or interrupted is tried again.
+// UNNAMED_NOT_MADE when the file system makes no unnamed files (or /proc
+// is not there to name one by), for mkstemp to make the temporary instead;
+// UNNAMED_FAILED, errno telling why, when it could not be locked, marked or
+// named for another reason.
 enum { UNNAMED_MADE, UNNAMED_NOT_MADE, UNNAMED_FAILED };
 static int Make_Unnamed_Temporary(ReplacingSlot* s, const char* path) {
   const char* slash = std::strrchr(path, '/');
   std::string folder = slash ? std::string(path, size_t(slash - path) + 1) : std::string(".");
-  s->fd = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  s->fd = Making.open_unnamed(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
   if (s->fd < 0) return UNNAMED_NOT_MADE;
-  s->lock_fd = fcntl(s->fd, F_DUPFD_CLOEXEC, 0);
-  if (s->lock_fd >= 0) flock(s->lock_fd, LOCK_EX | LOCK_NB);  // no other process can reach it yet
+  int error = EIO;
+  for (int attempt = 0; error && attempt < MAKE_ATTEMPTS; ++attempt) {
+    error = Take_Lock(s) ? 0 : errno ? errno : EIO;
+    if (error) Release_Temporary(s);
+  }
+  bool link_failed = false;
   char self[40];
   std::snprintf(self, sizeof self, "/proc/self/fd/%d", s->fd);
-  for (int attempt = 0; attempt < NAME_ATTEMPTS; ++attempt) {
-    if (s->lock_fd < 0 || !Choose_Random_Name(s)) break;
-    Mark_Temporary(s);
-    if (linkat(AT_FDCWD, self, AT_FDCWD, s->temporary, AT_SYMLINK_FOLLOW) == 0) return UNNAMED_MADE;
-    if (errno != EEXIST) break;
+  for (int attempt = 0; !error && attempt < NAME_ATTEMPTS; ++attempt) {
+    Choose_Random_Name(s);
+    if ((error = Mark_Temporary(s)) != 0) break;
+    if (Making.link(AT_FDCWD, self, AT_FDCWD, s->temporary, AT_SYMLINK_FOLLOW) == 0) return UNNAMED_MADE;
+    error = errno ? errno : EIO;
+    link_failed = true;
+    if (error == EEXIST) error = 0;  // taken: another name
   }
-  const int error = errno;
+  if (!error) error = EEXIST;
   Release_Temporary(s);
   close(s->fd);
   s->fd = -1;
   errno = error;
   // Without /proc, or where unnamed files cannot be linked, mkstemp makes it.
-  return error == ENOENT || error == EPERM || error == EINVAL || error == EXDEV ? UNNAMED_NOT_MADE : UNNAMED_FAILED;
+  const bool not_linkable = error == ENOENT || error == EPERM || error == EINVAL || error == EXDEV;
+  return link_failed && not_linkable ? UNNAMED_NOT_MADE : UNNAMED_FAILED;
 }
 
 int Replacing_File_Protection(const char* path, int follow_links) {
@@ -205,6 +256,15 @@ int Replacing_File_Protection(const char* path, int follow_links) {
   if (Access_Call(path, W_OK) == 0) return 0;
   if (errno == EACCES || errno == EPERM) return FILE_WRITE_PROTECTED;
   return errno ? errno : EIO;
+}
+
+// The new temporary of s removed, not yet a stream: null, errno error.
+static FILE* Drop_New_Temporary(ReplacingSlot* s, int error) {
+  Release_Temporary(s);
+  close(s->fd);
+  unlink(s->temporary);
+  errno = error;
+  return nullptr;
 }
 
 // A new temporary beside path, whatever stands at path.
@@ -244,20 +304,15 @@ static FILE* Open_Temporary(const char* path) {
       return nullptr;
     }
   }
-  if (!unnamed) Mark_Temporary(s);  // while it is 0600: the mode taken next may forbid writing
+  // Marked while it is 0600: the mode taken next may forbid writing.
+  if (const int error = unnamed ? 0 : Mark_Temporary(s)) return Drop_New_Temporary(s, error);
   fchmod(s->fd, Mode_For(path));  // made 0600
   s->error = 0;
   s->closed = false;
+  s->until_end = false;
   static const cookie_io_functions_t calls = {nullptr, Stream_Write, nullptr, Stream_Close};
   s->file = fopencookie(s, "w", calls);
-  if (!s->file) {
-    const int error = errno;
-    close(s->fd);
-    unlink(s->temporary);
-    Release_Temporary(s);
-    errno = error;
-  }
-  return s->file;
+  return s->file ? s->file : Drop_New_Temporary(s, errno);
 }
 
 FILE* Open_Replacing_File(const char* path) {
@@ -270,6 +325,10 @@ FILE* Open_Replacing_File(const char* path) {
     return nullptr;
   }
   return Open_Temporary(path);
+}
+
+void Cancel_Replacing_File_At_End(FILE* file) {
+  if (ReplacingSlot* s = Slot_Of(file)) s->until_end = true;
 }
 
 int Is_Replacing_File(FILE* file) { return Slot_Of(file) ? 1 : 0; }
@@ -300,6 +359,7 @@ static int Finish(ReplacingSlot* s, const char* new_path, bool replace) {
   if (std::fclose(s->file) != 0 && !error) error = s->error ? s->error : EIO;
   assert(s->closed);
   s->file = nullptr;
+  if (!error && s->until_end && Host_End_Requested()) error = ECANCELED;  // asked last, before the rename
   if (!error) {
     const int renamed = replace ? rename(s->temporary, new_path) : Rename_As_New(s->temporary, new_path);
     if (renamed != 0) error = errno ? errno : EIO;

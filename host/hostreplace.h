@@ -28,9 +28,14 @@
 // seen without its mark: a run that was killed leaves nothing, or its
 // temporary marked and unlocked; the next run removes those of its
 // folders (Remove_Leftover_Temporaries).  Where the file system makes no
-// files without a name, mkstemp makes it, and the mark follows.  On a file
-// system without extended attributes a temporary goes unmarked, and one a
-// killed run left stays.
+// files without a name, or /proc is not there to name one by, mkstemp
+// makes it, and the mark follows.  On a file system without extended
+// attributes a temporary goes unmarked, and one a killed run left stays;
+// on one without locks it goes unlocked, and no clean-up can take it.  A
+// lock refused or interrupted is tried again, a mark that fails otherwise
+// (an I/O error, a full disk) fails the temporary with its reason.  A
+// random source that fails leaves the six characters to the clock, the
+// process id and a count.
 #pragma once
 
 #include <sys/types.h>
@@ -73,6 +78,13 @@ int Finish_Replacing_File(FILE* file);
 int Finish_Replacing_File_As_New(FILE* file, const char* new_path);
 // Closes the temporary and removes it: the old file stays as it was.
 void Abandon_Replacing_File(FILE* file);
+// From now on the temporary of file is put in place only while the end of
+// the program is not asked (Host_End_Requested, host/hostevent.h): asked by
+// the time it is written, synced and closed, its finish removes it instead
+// and gives ECANCELED, the old file as it was.  For a file that proves
+// something only together with the files written with it (the print list
+// and its plot file), which an end asked must leave as they were.
+void Cancel_Replacing_File_At_End(FILE* file);
 
 // A copy of the open file fd (the copy kept of a damaged data file) put in
 // place whole under new_path, only while no file has that name: at most
@@ -113,6 +125,20 @@ void Set_Replacing_File_Calls(ReplacingFileWrite write_call, ReplacingFileSync s
 // (Replacing_File_Protection); null puts back access(2).
 typedef int (*ReplacingFileAccess)(const char* path, int mode);
 void Set_Replacing_File_Access_Call(ReplacingFileAccess access_call);
+// The system calls that make, lock, mark and name a temporary,
+// replaceable by tests to make a file system without unnamed files (the
+// open with O_TMPFILE refused), a system without /proc (the link of
+// /proc/self/fd/N refused with ENOENT), a random source that fails, or a
+// lock or mark that fails.  A null member, or null calls, puts back the
+// system's own: open(2), linkat(2), flock(2), fsetxattr(2), getrandom(2).
+struct TemporaryMakingCalls {
+  int (*open_unnamed)(const char* folder, int flags, mode_t mode);
+  int (*link)(int from_folder, const char* from, int to_folder, const char* to, int flags);
+  int (*lock)(int fd, int operation);
+  int (*mark)(int fd, const char* name, const void* value, size_t size, int flags);
+  ssize_t (*random)(void* bytes, size_t count, unsigned flags);
+};
+void Set_Temporary_Making_Calls(const TemporaryMakingCalls* calls);
 // Back to the state of a new process (tests): the system's calls, and
 // every temporary still open abandoned.
 void Restart_Replacing_Files(void);

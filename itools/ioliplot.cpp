@@ -2,8 +2,11 @@
 // drawing.
 #include "itools/ioliplot.h"
 
+#include <cassert>
 #include <cerrno>
+#include <climits>
 #include <cstdarg>
+#include <cstdio>
 #include <cstring>
 
 #include "host/cp850.h"
@@ -24,6 +27,16 @@ struct PlotState {
 
 static PlotState plot = {nullptr, 1.0, PLOT_COLOUR_COUNT, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, false};
 static int Plot_Error = 0;  // of the last plot file opened or closed
+
+// What a plot file held back (Hold_Plot_File) leaves to its put.
+struct HeldPlot {
+  bool on;
+  FILE* file;        // closed while held, not yet in place
+  bool failed;       // ... after a write that did not reach it
+  bool remove;       // a plot file removed while held
+  char path[PATH_MAX];
+};
+static HeldPlot Held = {};
 
 static void Plot_Printf(FILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
@@ -192,13 +205,8 @@ void Open_Plot_Drawing_With_Header(FILE* file, double x1, double y1, double x2, 
                 header ? header : Write_Plot_Header);
 }
 
-int Close_Plot_File(void) {
-  if (!plot.file) return 0;
-  FILE* file = plot.file;
-  plot.file = nullptr;
-  Plot_Printf(file, "*EOI\n\n");
-  const bool failed = plot.failed;
-  plot.failed = false;
+// The plot file put in place whole, or removed after a write that failed.
+static int Finish_Plot_File(FILE* file, bool failed) {
   if (failed && !std::ferror(file) && Is_Replacing_File(file)) {
     Abandon_Replacing_File(file);  // a text that could not be formatted: the stream knows nothing of it
     Plot_Error = EIO;
@@ -207,6 +215,50 @@ int Close_Plot_File(void) {
     Plot_Error = error ? error : failed ? EIO : 0;
   }
   return Plot_Error ? EOF : 0;
+}
+
+int Close_Plot_File(void) {
+  if (!plot.file) return 0;
+  FILE* file = plot.file;
+  plot.file = nullptr;
+  Plot_Printf(file, "*EOI\n\n");
+  const bool failed = plot.failed;
+  plot.failed = false;
+  if (Held.on && !Held.file) {
+    Held.file = file;
+    Held.failed = failed;
+    return 0;
+  }
+  return Finish_Plot_File(file, failed);
+}
+
+void Hold_Plot_File(void) {
+  assert(!Held.file && !Held.remove);
+  Held.on = true;
+}
+
+int Put_Held_Plot_File(int put) {
+  const HeldPlot held = Held;
+  Held = HeldPlot{};
+  if (!put) {
+    if (!held.file) return 0;
+    if (Is_Replacing_File(held.file))
+      Abandon_Replacing_File(held.file);
+    else
+      std::fclose(held.file);
+    Plot_Error = ECANCELED;
+    return 0;
+  }
+  if (held.remove) std::remove(held.path);
+  return held.file ? Finish_Plot_File(held.file, held.failed) : 0;
+}
+
+void Remove_Plot_File(const char* path) {
+  if (!Held.on) {
+    std::remove(path);
+  } else if (std::snprintf(Held.path, sizeof Held.path, "%s", path) < int(sizeof Held.path)) {
+    Held.remove = true;
+  }
 }
 
 FILE* Open_Plot_File(const char* path) {

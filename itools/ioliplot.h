@@ -74,6 +74,19 @@ int Close_Plot_File(void);
 // until Close_Plot_File puts it in place; null when no temporary can be
 // made.  Hand it to Open_Plot_Drawing.
 FILE* Open_Plot_File(const char* path);
+// Removes the plot file at path (a drawing that is not made has none).
+void Remove_Plot_File(const char* path);
+// From now on until Put_Held_Plot_File, the plot file is held back: its
+// Close_Plot_File writes its end and answers 0, and a Remove_Plot_File
+// waits, so that the caller puts the plot file in place only together
+// with the file it was written beside (the print list), or neither.
+void Hold_Plot_File(void);
+// Ends the hold: with put, the plot file closed meanwhile is put in place
+// whole and the one removed is removed, as Close_Plot_File and
+// Remove_Plot_File would have done (0, or EOF with Get_Plot_File_Error
+// telling why); without, neither is done, the old plot file stays as it
+// was, and 0 (Get_Plot_File_Error ECANCELED when one was held).
+int Put_Held_Plot_File(int put);
 // The error number (errno value) of the last plot file that could not be
 // opened or closed whole; 0 after one that was written.
 int Get_Plot_File_Error(void);

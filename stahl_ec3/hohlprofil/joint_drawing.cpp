@@ -608,7 +608,7 @@ static bool Plan_Layout(const JointRecord* r, double user_scale, Layout* a) {
 // fails is written under a temporary name and never put in place: the old
 // one stays, and the failure is the caller's to name.)
 static int Drop_Plot_File(int plot_wanted, int result) {
-  if (plot_wanted) std::remove(Module_File_Context.plot_path);
+  if (plot_wanted) Remove_Plot_File(Module_File_Context.plot_path);
   return result;
 }
 

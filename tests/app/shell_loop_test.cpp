@@ -1,7 +1,8 @@
 // The window run driven by scripted events on a headless 1280 x 1024
 // screen: the files named by the command line, preview and print with the
-// question about many combinations, leaving with and without saving, a data
-// file or print list that cannot be written, the results computed on entry
+// question about many combinations, leaving with and without saving, an
+// end of the program asked while a save is proved, a data file or print
+// list that cannot be written, the results computed on entry
 // to the results page only, a button of the loads page acting at its
 // click, typing at the end of a combination name, the proof of one
 // combination in a print list of its own, the 3D view switched off when the
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -982,6 +984,103 @@ TEST_F(ShellRun, SavingEndsWithOneOnlyWhenPrintListAndPlotFileAreWrittenToo) {
   }
 }
 
+namespace {
+
+// The end of the program asked (as by SIGTERM) at one moment of the proof
+// that follows a save: while the annex is read back, while the plot file
+// is written, or while the print list is synced.
+enum EndPoint { END_AT_ANNEX_READ, END_AT_PLOT_WRITE, END_AT_PRINT_LIST_SYNC };
+int print_list_fd = -1;  // the temporary that took the print list's first bytes
+
+bool Starts_With(const void* bytes, size_t count, const char* text) {
+  const size_t n = std::strlen(text);
+  return count >= n && std::memcmp(bytes, text, n) == 0;
+}
+ssize_t Write_Until_The_Plot_File(int fd, const void* bytes, size_t count) {
+  if (Starts_With(bytes, count, "zarn-Linorama")) Host_Request_End();
+  return write(fd, bytes, count);
+}
+ssize_t Write_Noting_The_Print_List(int fd, const void* bytes, size_t count) {
+  if (Starts_With(bytes, count, "#OLI_reserveSpaceCM")) print_list_fd = fd;
+  return write(fd, bytes, count);
+}
+int Sync_Until_The_Print_List(int fd) {
+  if (fd == print_list_fd) Host_Request_End();
+  return fsync(fd);
+}
+ssize_t Write_Until_The_Print_List(int fd, const void* bytes, size_t count) {
+  if (Starts_With(bytes, count, "#OLI_reserveSpaceCM")) Host_Request_End();
+  return write(fd, bytes, count);
+}
+
+}  // namespace
+
+// An end of the program asked while the window proved the data file just
+// saved and read its annex back was said as an annex that cannot be read
+// ("kann nicht gelesen werden (unterbrochen); mit ihm wird nichts
+// nachgewiesen"), and a print list that proved nothing went over the
+// last valid one, with a new plot file.  Asked at any moment of the proof
+// (the annex read, the plot file written, the print list synced just
+// before its rename), the end keeps the old print list and plot file byte
+// for byte, as it does at the read-back of the data file; the data file
+// stays saved, and the run ends as nothing done.
+TEST_F(ShellRun, AnEndAskedDuringTheProofOfASavedDataFileKeepsTheOldPrintListAndPlotFile) {
+  const struct {
+    const char* what;
+    EndPoint at;
+  } cases[] = {{"the annex read", END_AT_ANNEX_READ},
+               {"the plot file written", END_AT_PLOT_WRITE},
+               {"the print list synced", END_AT_PRINT_LIST_SYNC}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Start_Component_Afresh();
+    Write_File_Bytes(File("BAUT_03.OLI"), "die Druckliste von gestern\n");
+    Write_File_Bytes(File("BAUT0012.SPF"), "die Plotdatei von gestern\n");
+    const ino_t before = Inode(File("BAUT_03.INP"));
+    print_list_fd = -1;
+    At_Tick([&] {
+      if (c.at == END_AT_ANNEX_READ) {
+        Unreadable_Path = std::filesystem::canonical(std::string(HP_EXEC_DIR) + "/NAD/Deutschland.NAD");
+        Set_Regular_File_Read_Call(Read_Until_The_End_Is_Asked);
+      } else if (c.at == END_AT_PLOT_WRITE) {
+        Set_Replacing_File_Calls(Write_Until_The_Plot_File, nullptr, nullptr);
+      } else {
+        Set_Replacing_File_Calls(Write_Noting_The_Print_List, Sync_Until_The_Print_List, nullptr);
+      }
+    });
+    Leave(true);
+    EXPECT_EQ(Run_Interactive_Shell(), 0);
+    Set_Regular_File_Read_Call(nullptr);
+    Set_Replacing_File_Calls(nullptr, nullptr, nullptr);
+    EXPECT_TRUE(tick_actions.empty());
+    EXPECT_TRUE(Host_End_Requested());
+    EXPECT_NE(Inode(File("BAUT_03.INP")), before);  // saved anew
+    EXPECT_EQ(Read_File_Bytes(File("BAUT_03.INP")), Data_File_Text(&Joint_Data));
+    EXPECT_EQ(Read_File_Bytes(File("BAUT_03.OLI")), "die Druckliste von gestern\n");
+    EXPECT_EQ(Read_File_Bytes(File("BAUT0012.SPF")), "die Plotdatei von gestern\n");
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"BAUT0012.SPF", "BAUT_03.INP", "BAUT_03.OLI", "BAUT_03.TXT"}));
+    const std::vector<std::string> box = {"Die Eingabedaten wurden gespeichert.",
+                                          "Der Nachweis wurde abgebrochen, da das Programm beendet wird.",
+                                          "Druckliste und Plotdatei wurden nicht geschrieben."};
+    EXPECT_NE(std::search(Message_Lines.begin(), Message_Lines.end(), box.begin(), box.end()), Message_Lines.end());
+  }
+}
+
+// The print list of the preview is not put in place either once the end is
+// asked while it is written, and what is not written is not shown.
+TEST_F(ShellRun, APreviewWhosePrintListAnEndBrokeOffIsNotShown) {
+  Start_Component();
+  At_Tick([] { Set_Replacing_File_Calls(Write_Until_The_Print_List, nullptr, nullptr); });
+  Click_Bar(kPreview);
+  EXPECT_EQ(Run_Interactive_Shell(), 0);
+  Set_Replacing_File_Calls(nullptr, nullptr, nullptr);
+  EXPECT_TRUE(Said("Die Druckliste " + File("BAUT_03_DV.OLI") +
+                   " kann nicht geschrieben werden (unterbrochen); sie wird weder angezeigt noch gedruckt."));
+  EXPECT_EQ(Said_Count("Die Druckliste liegt als PDF vor"), 0);
+  EXPECT_FALSE(Exists("BAUT_03_DV.OLI"));
+  EXPECT_FALSE(Exists("BAUT_03_DV.pdf"));
+}
+
 // A write-protected data file was replaced by the save without a word.
 // Like an editor, the window refuses to save over it, and the run goes on.
 TEST_F(ShellRun, AWriteProtectedDataFileIsNotSavedOverAndTheRunGoesOn) {
@@ -1044,6 +1143,49 @@ TEST_F(ShellRun, ADataFileChangedSinceItWasReadIsOverwrittenOnlyWhenTheUserSaysS
       EXPECT_TRUE(Exists("BAUT_03.OLI"));
     } else {
       EXPECT_EQ(Read_File_Bytes(File("BAUT_03.INP")), other);
+      EXPECT_FALSE(Exists("BAUT_03.OLI"));
+    }
+  }
+}
+
+namespace {
+
+int Stat_Failing(const char*, struct stat*) {
+  errno = EIO;
+  return -1;
+}
+
+}  // namespace
+
+// A look at the data file that failed (an I/O error) when the save asks
+// whether another program changed it since it was read was said as a
+// change by another program.  It is still asked before the file is
+// overwritten, but the question says that the file could not be checked,
+// and why; the default answer keeps the file.
+TEST_F(ShellRun, ADataFileThatCannotBeCheckedForAChangeIsSaidSoAndOverwrittenOnlyWhenTheUserSaysSo) {
+  for (const int answer : {-1, 1}) {  // -1: none, the default
+    SCOPED_TRACE(answer);
+    Start_Component_Afresh();
+    const std::string data = Read_File_Bytes(File("BAUT_03.INP"));
+    At_Tick([] { Set_Input_File_Stat_Call(Stat_Failing); });
+    if (answer >= 0) Host_Push_Answer(answer);
+    Leave(true);
+    if (answer < 0) Leave(false);  // still in the window: leave without saving
+    EXPECT_EQ(Run_Interactive_Shell(), answer == 1 ? 1 : 0);
+    Set_Input_File_Stat_Call(nullptr);
+    EXPECT_TRUE(tick_actions.empty());
+    const std::vector<std::string> question = {
+        "Es kann nicht geprüft werden, ob die Eingabedatei"_cp, File("BAUT_03.INP"),
+        "seit dem Öffnen von einem anderen Programm geändert wurde (Ein-/Ausgabefehler)."_cp,
+        "Soll sie mit den aktuellen Eingabedaten überschrieben werden?"_cp};
+    EXPECT_NE(std::search(Message_Lines.begin(), Message_Lines.end(), question.begin(), question.end()),
+              Message_Lines.end());
+    EXPECT_EQ(Said_Count("wurde seit dem Öffnen"_cp), 0);
+    if (answer == 1) {
+      EXPECT_EQ(Read_File_Bytes(File("BAUT_03.INP")), Data_File_Text(&Joint_Data));
+      EXPECT_TRUE(Exists("BAUT_03.OLI"));
+    } else {
+      EXPECT_EQ(Read_File_Bytes(File("BAUT_03.INP")), data);
       EXPECT_FALSE(Exists("BAUT_03.OLI"));
     }
   }

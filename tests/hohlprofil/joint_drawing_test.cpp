@@ -45,6 +45,17 @@ class JointDrawing : public JointTest {
     return j;
   }
 
+  // The T joint with its chord imported, which is not drawn, and
+  // yesterday's drawing in the plot file the context names in dir.
+  JointRecord Undrawable_Joint_Beside_Yesterdays_Plot(const TempDir& dir) {
+    const std::string plot = dir.File("KN120012.SPF");
+    std::snprintf(Module_File_Context.plot_path, sizeof Module_File_Context.plot_path, "%s", plot.c_str());
+    Write_File_Bytes(plot, "die Zeichnung von gestern\n");
+    JointRecord j = T_Joint();
+    j.geometry.chord.source = PROFILE_SOURCE_IMPORTED;
+    return j;
+  }
+
   // The drawing of the joint as the proof's working copy.
   std::string Drawn(const JointRecord& j, double scale, int plot = 0, int* result = nullptr) {
     Test_Proof_Run.work = j;
@@ -168,11 +179,8 @@ TEST_F(JointDrawing, AnImportedOrUndrawableChordWritesNothingAndNoPlotFile) {
 TEST_F(JointDrawing, AnOlderPlotFileNeverPassesForADrawingNotWritten) {
   TempDir dir;
   const std::string plot = dir.File("KN120012.SPF");
-  std::snprintf(Module_File_Context.plot_path, sizeof Module_File_Context.plot_path, "%s", plot.c_str());
-  JointRecord undrawable = T_Joint();
-  undrawable.geometry.chord.source = PROFILE_SOURCE_IMPORTED;
+  const JointRecord undrawable = Undrawable_Joint_Beside_Yesterdays_Plot(dir);
   int result = -1;
-  Write_File_Bytes(plot, "die Zeichnung von gestern\n");
   Drawn(undrawable, 10, 1, &result);
   EXPECT_EQ(result, JOINT_DRAWING_DONE);
   EXPECT_FALSE(std::filesystem::exists(plot));
@@ -181,6 +189,24 @@ TEST_F(JointDrawing, AnOlderPlotFileNeverPassesForADrawingNotWritten) {
   Drawn(undrawable, 10, 0);
   Drawn(T_Joint(), 10, 0);
   EXPECT_EQ(Read_File_Bytes(plot), "die Zeichnung von gestern\n");
+}
+
+// The plot file of a joint that is not drawn was removed at once, also
+// while it was held back to go with its print list: a print list that was
+// then not put in place left the old one without its drawing.  Held, it
+// goes only with the put.
+TEST_F(JointDrawing, AHeldPlotFileOfAJointNotDrawnGoesOnlyWithItsPut) {
+  TempDir dir;
+  const std::string plot = dir.File("KN120012.SPF");
+  const JointRecord undrawable = Undrawable_Joint_Beside_Yesterdays_Plot(dir);
+  for (const int put : {0, 1}) {
+    SCOPED_TRACE(put);
+    Hold_Plot_File();
+    Drawn(undrawable, 10, 1);
+    EXPECT_EQ(Read_File_Bytes(plot), "die Zeichnung von gestern\n");
+    EXPECT_EQ(Put_Held_Plot_File(put), 0);
+    EXPECT_EQ(std::filesystem::exists(plot), put == 0);
+  }
 }
 
 // A plot file that failed on the way was removed, the old drawing with it,

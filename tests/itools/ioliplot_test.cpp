@@ -7,7 +7,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "host/cp850.h"
 #include "itools/ioliplot.h"
@@ -295,4 +298,56 @@ TEST(PlotClose, APlotFileIsPutInPlaceOnlyWhole) {
 
   EXPECT_EQ(Open_Plot_File(dir.File("fehlt/B0012.SPF").c_str()), nullptr);
   EXPECT_EQ(Get_Plot_File_Error(), ENOENT);
+}
+
+// A plot file held back is closed without being put in place, and so is a
+// removal of it: the put does both, or neither and the old one stays.  A
+// write that failed while it was held is said at the put.
+TEST(PlotClose, AHeldPlotFileIsPutInPlaceOrRemovedOnlyByItsPut) {
+  const struct {
+    const char* what;
+    bool removed, put, full;
+    int closed;  // the put's result
+    const char* after;  // the file at the end, null when none
+  } cases[] = {
+      {"written, put", false, true, false, 0, "zarn-Linorama (1.0)A\nheute\n"},
+      {"written, not put", false, false, false, 0, "die Zeichnung von gestern\n"},
+      {"removed, put", true, true, false, 0, nullptr},
+      {"removed, not put", true, false, false, 0, "die Zeichnung von gestern\n"},
+      {"a write failed, put", false, true, true, EOF, "die Zeichnung von gestern\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    const std::string path = dir.File("B0012.SPF");
+    Write_File_Bytes(path, "die Zeichnung von gestern\n");
+    Hold_Plot_File();
+    if (c.removed) {
+      Remove_Plot_File(path.c_str());
+    } else {
+      std::unique_ptr<FileSizeLimit> limit;
+      if (c.full) limit = std::make_unique<FileSizeLimit>(4096);  // the drawing is some 20 kB
+      FILE* file = Open_Plot_File(path.c_str());
+      ASSERT_NE(file, nullptr);
+      Open_Plot_Drawing(file, 0, 0, 1, 1, 1.0, 0.0, "heute");
+      for (int i = 0; i < 500; ++i) Write_Plot_Line(0, 0, i, i);
+      EXPECT_EQ(Close_Plot_File(), 0);
+    }
+    EXPECT_EQ(Read_File_Bytes(path), "die Zeichnung von gestern\n");
+    EXPECT_EQ(Put_Held_Plot_File(c.put), c.closed);
+    if (c.full || (!c.put && !c.removed)) {
+      EXPECT_EQ(Get_Plot_File_Error(), c.full ? EFBIG : ECANCELED);
+    }
+    EXPECT_EQ(std::filesystem::exists(path), c.after != nullptr);
+    if (c.after) {
+      EXPECT_EQ(Read_File_Bytes(path).substr(0, std::strlen(c.after)), c.after);
+    }
+    EXPECT_EQ(dir.Names(), c.after ? std::vector<std::string>{"B0012.SPF"} : std::vector<std::string>{});
+  }
+  // Without a hold both act at once.
+  TempDir dir;
+  Write_File_Bytes(dir.File("B0012.SPF"), "die Zeichnung von gestern\n");
+  Remove_Plot_File(dir.File("B0012.SPF").c_str());
+  EXPECT_FALSE(std::filesystem::exists(dir.File("B0012.SPF")));
+  EXPECT_EQ(Put_Held_Plot_File(1), 0);
 }
