@@ -363,11 +363,7 @@ int Load_Input(void) {
   const int too_many = read == 1 && Joint_Data_Refused_For_Load_Count();
   Refused_As_Newer = newer;
   char damage[200] = "";  // where a damaged file is damaged
-  if (read == 1 && !newer && !too_many) {
-    char place[160];
-    Describe_Joint_Data_Damage(place, sizeof place);
-    if (place[0]) std::snprintf(damage, sizeof damage, "Datei beschädigt in %s"_cp, place);
-  }
+  if (read == 1 && !newer && !too_many) Describe_Joint_Data_Refusal(damage, sizeof damage);
   if (read == 1 && Batch_Mode_Flag) {
     // Nothing may be computed from a joint that was not read whole, and no
     // file of the component may change: the run ends here.
@@ -451,10 +447,9 @@ int Reload_Saved_Input(char* why, int size) {
   }
   std::fclose(file);
   if (damaged) {
-    char place[160];
-    Describe_Joint_Data_Damage(place, sizeof place);
-    std::snprintf(why, size, "kann nicht wieder gelesen werden (Datei beschädigt%s%s)"_cp, place[0] ? " in " : "",
-                  place);
+    char reason[200];
+    Describe_Joint_Data_Refusal(reason, sizeof reason);
+    std::snprintf(why, size, "kann nicht wieder gelesen werden (%s)", reason[0] ? reason : "Datei beschädigt"_cp);
     return 0;
   }
   Reload_Joint_Factors(&Joint_Data);

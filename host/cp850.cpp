@@ -50,9 +50,8 @@ std::string From_Utf8(const char* text) {
   return out;
 }
 
-// The length of the well-formed UTF-8 sequence at s[i] (1 to 4); 0 when it
-// is not one; -1 when the end of the text comes before its end.
-static int Well_Formed_Length(const unsigned char* s, std::size_t n, std::size_t i) {
+int Utf8_Sequence_Length(const char* text, std::size_t n, std::size_t i) {
+  const unsigned char* s = reinterpret_cast<const unsigned char*>(text);
   const unsigned char c = s[i];
   if (c < 0x80) return 1;
   // The lead byte gives the length and the range of the second byte, which
@@ -82,16 +81,30 @@ static int Well_Formed_Length(const unsigned char* s, std::size_t n, std::size_t
 
 TextBytes Classify_Text_Bytes(const char* text, std::size_t length, bool cut_end) {
   if (!text) return TextBytes::Ascii;
-  const unsigned char* s = reinterpret_cast<const unsigned char*>(text);
   TextBytes found = TextBytes::Ascii;
   for (std::size_t i = 0; i < length;) {
-    const int n = Well_Formed_Length(s, length, i);
+    const int n = Utf8_Sequence_Length(text, length, i);
     if (n == 0 || (n < 0 && !cut_end)) return TextBytes::Other;
     if (n < 0) break;  // only the end is missing
     if (n > 1) found = TextBytes::Utf8;
     i += static_cast<std::size_t>(n);
   }
   return found;
+}
+
+bool Utf8_To_Cp850(const char* text, std::size_t length, std::string* out, bool cut_end) {
+  out->clear();
+  for (std::size_t i = 0; i < length;) {
+    const int n = Utf8_Sequence_Length(text, length, i);
+    if (n < 0 && cut_end) break;
+    if (n <= 0) return false;
+    std::size_t len = 0;
+    const int b = Byte_Of(Decode_Utf8(text, length, i, len));
+    if (b < 0) return false;
+    *out += static_cast<char>(b);
+    i += static_cast<std::size_t>(n);
+  }
+  return true;
 }
 
 std::string From_Utf8_Or_Cp850(const char* text) {

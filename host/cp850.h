@@ -116,6 +116,10 @@ std::string To_Utf8(const char* cp850_text);
 std::string To_Utf8(const char* cp850_text, std::size_t length);
 std::string From_Utf8(const char* utf8_text);
 
+// The length of the well-formed UTF-8 sequence at text[i] (1 for a byte
+// below 0x80, up to 4); 0 when none begins there; -1 when the text ends
+// before the sequence does.
+int Utf8_Sequence_Length(const char* text, std::size_t length, std::size_t i);
 // What the bytes of a text from outside (a file written by an editor) are:
 // ASCII only; UTF-8 with at least one byte above 0x7F, every byte part of a
 // well-formed sequence (no stray continuation byte, no overlong form, no
@@ -126,6 +130,12 @@ std::string From_Utf8(const char* utf8_text);
 // well-formed: the text is a line cut to its buffer.
 enum class TextBytes { Ascii, Utf8, Other };
 TextBytes Classify_Text_Bytes(const char* text, std::size_t length, bool cut_end = false);
+// The characters of a UTF-8 text from outside as code page 850 bytes into
+// *out: true when every byte belongs to a well-formed sequence of a
+// character that code page 850 holds; false, with *out as far as it got,
+// at the first that does not.  With cut_end set, a sequence that the end
+// of the text cuts short is left out: the text is cut from a longer one.
+bool Utf8_To_Cp850(const char* text, std::size_t length, std::string* out, bool cut_end = false);
 // A text from outside (a command-line argument) in code page 850: taken as
 // UTF-8 when it is UTF-8 (see above), else as code page 850 already.
 std::string From_Utf8_Or_Cp850(const char* text);

@@ -56,20 +56,6 @@ static int Read_Line(FILE* file, char* buffer, int size) {
 
 /* ---- keyword lines, lines and words ---- */
 
-int Read_Word_Bounded(FILE* file, char* buffer, int size) {
-  assert(file && buffer && size > 0);
-  int c;
-  do c = Next_Char(file);
-  while (c != EOF && std::isspace(c));
-  int n = 0;
-  const int found = c != EOF;
-  for (; c != EOF && !std::isspace(c); c = Next_Char(file))
-    if (n < size - 1) buffer[n++] = static_cast<char>(c);
-  buffer[n] = '\0';
-  if (c != EOF) std::ungetc(c, file);
-  return found;
-}
-
 // The longest text of a fixed-point format, of the largest double, has 317
 // characters and some decimals.
 double Written_Value(const char* format, double v) {
@@ -213,6 +199,151 @@ int Skip_Byte_Order_Mark(FILE* file) {
   return 0;
 }
 
+/* ---- texts in code page 850 or UTF-8 ---- */
+
+static int Text_Encoding = TEXT_AS_BYTES;
+static int Neither_Found = 0;
+
+void Set_Text_Encoding(int encoding) {
+  Text_Encoding = encoding;
+  Neither_Found = 0;
+}
+
+int Text_Neither_Found(void) { return Neither_Found; }
+
+enum { SCAN_BLOCK = 4096, UTF8_LONGEST = 4 };
+
+int Decide_Text_Encoding(FILE* file) {
+  Set_Text_Encoding(TEXT_CP850);
+  if (!file || std::ftell(file) != 0) return Text_Encoding;
+  // Block by block; a sequence that a block's end cuts is carried over to
+  // the next one; the loop asks the file for no position.
+  char block[UTF8_LONGEST + SCAN_BLOCK];
+  size_t carried = 0, start = 0;
+  bool valid = true, beyond_ascii = false, first = true, marked = false;
+  for (;;) {
+    if (Host_End_Requested()) break;  // the file is taken as ended: nothing more is read of it
+    const size_t n = carried + std::fread(block + carried, 1, SCAN_BLOCK, file);
+    if (first) {
+      marked = n >= 3 && std::memcmp(block, Byte_Order_Mark, 3) == 0;
+      start = marked ? 3 : 0;
+      first = false;
+    }
+    if (n == carried) {
+      valid = valid && carried == 0;  // the file ends inside a sequence
+      break;
+    }
+    size_t i = start;
+    int length = 1;
+    while (i < n) {
+      if (static_cast<unsigned char>(block[i]) < 0x80) {
+        ++i;
+        continue;
+      }
+      length = cp850::Utf8_Sequence_Length(block, n, i);
+      if (length <= 0) break;
+      beyond_ascii = true;
+      i += size_t(length);
+    }
+    if (length == 0) {
+      valid = false;
+      break;
+    }
+    carried = n - i;  // 0, or the start of a sequence the block cuts
+    std::memmove(block, block + i, carried);
+    start = 0;
+  }
+  std::fseek(file, marked ? 3 : 0, SEEK_SET);  // also clears the end that the scan reached
+  if (valid && beyond_ascii) Text_Encoding = TEXT_UTF8;
+  return Text_Encoding;
+}
+
+static int Neither(char* text) {
+  Neither_Found = 1;
+  text[0] = '\0';
+  return TEXT_NEITHER;
+}
+
+// The word's bytes with each well-formed UTF-8 sequence counted as one
+// character: its letter of code page 850, or '?' for one that code page 850
+// lacks.
+static std::string Counted_As_Utf8(const std::string& bytes) {
+  std::string counted;
+  for (size_t i = 0; i < bytes.size();) {
+    const int length = cp850::Utf8_Sequence_Length(bytes.data(), bytes.size(), i);
+    if (length <= 1) {
+      counted += bytes[i++];
+      continue;
+    }
+    std::string letter;
+    counted += cp850::Utf8_To_Cp850(bytes.data() + i, size_t(length), &letter) ? letter[0] : '?';
+    i += size_t(length);
+  }
+  return counted;
+}
+
+int Read_Text_Word(FILE* file, char* text, int size, TextFits fits, const void* context) {
+  assert(file && text && size > 0);
+  text[0] = '\0';
+  int c;
+  do c = Next_Char(file);
+  while (c != EOF && std::isspace(c));
+  if (c == EOF) return TEXT_NONE;
+  const size_t bound = UTF8_LONGEST * size_t(size - 1);
+  std::string bytes;
+  bool cut = false, beyond_ascii = false;
+  for (; c != EOF && !std::isspace(c); c = Next_Char(file)) {
+    if (bytes.size() == bound) {
+      cut = true;
+      continue;
+    }
+    bytes += static_cast<char>(c);
+    beyond_ascii = beyond_ascii || c >= 0x80;
+  }
+  if (c != EOF) std::ungetc(c, file);
+  const auto fits_field = [&](const std::string& chars) {
+    return fits ? fits(chars.c_str(), context) != 0 : chars.size() <= size_t(size - 1);
+  };
+  std::string chars;
+  if (!beyond_ascii || Text_Encoding != TEXT_UTF8) {
+    chars = bytes;
+    if (beyond_ascii && Text_Encoding == TEXT_CP850 && !cut && !fits_field(bytes)) {
+      const std::string counted = Counted_As_Utf8(bytes);
+      if (counted.size() < bytes.size() && fits_field(counted)) return Neither(text);
+    }
+  } else if (!cp850::Utf8_To_Cp850(bytes.data(), bytes.size(), &chars, cut)) {
+    return Neither(text);
+  }
+  const size_t kept = std::min(chars.size(), size_t(size - 1));
+  std::memcpy(text, chars.data(), kept);
+  text[kept] = '\0';
+  return TEXT_READ;
+}
+
+int Read_Text_Chars(FILE* file, char* text, int count) {
+  assert(file && (text || count == 0));
+  for (int i = 0; i < count; ++i) {
+    int c = Next_Char(file);
+    if (c == EOF) return TEXT_NONE;
+    if (c >= 0x80 && Text_Encoding == TEXT_UTF8) {
+      char sequence[UTF8_LONGEST] = {static_cast<char>(c)};
+      size_t n = 1;
+      int length;
+      while ((length = cp850::Utf8_Sequence_Length(sequence, n, 0)) < 0 && (c = Next_Char(file)) != EOF)
+        sequence[n++] = static_cast<char>(c);
+      if (length < 0) return TEXT_NONE;
+      std::string letter;
+      if (length == 0 || !cp850::Utf8_To_Cp850(sequence, n, &letter)) {
+        Neither_Found = 1;
+        return TEXT_NEITHER;
+      }
+      c = static_cast<unsigned char>(letter[0]);
+    }
+    text[i] = static_cast<char>(c);
+  }
+  return TEXT_READ;
+}
+
 int Find_Keyword_Line_Value(const char* keyword, FILE* file, int* value) {
   if (!keyword || !file) return 0;
   std::rewind(file);
@@ -317,27 +448,58 @@ int Read_Quoted_String(FILE* file, char* buffer) {
 // « and » as a UTF-8 editor saves them.
 static const unsigned char Utf8_Left_Guillemet[2] = {0xC2, 0xAB}, Utf8_Right_Guillemet[2] = {0xC2, 0xBB};
 
+// The continuation bytes that a UTF-8 lead byte announces; 0 for any other.
+static int Continuations_Of(int lead) {
+  return (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2 : (lead & 0xF8) == 0xF0 ? 3 : 0;
+}
+
+// Whether c, read in a name framed in UTF-8 (utf8) or code page 850,
+// closes it; the closing guillemet is then read.
+static bool Closes_Name(FILE* file, int c, bool utf8) {
+  if (!utf8) return c == CP850_RIGHT_GUILLEMET;
+  if (c != Utf8_Right_Guillemet[0]) return false;
+  const int next = Next_Char(file);
+  if (next == Utf8_Right_Guillemet[1]) return true;
+  if (next != EOF) std::ungetc(next, file);
+  return false;
+}
+
 int Read_Quoted_Name(FILE* file, char* buffer) {
   if (!buffer) return 0;
   buffer[0] = '\0';
   if (!file) return 0;
   const int first = Skip_White_Space_Char(file);
-  if (first == CP850_LEFT_GUILLEMET) {
-    std::ungetc(first, file);
-    return Read_Quoted_String(file, buffer);
-  }
-  if (first != Utf8_Left_Guillemet[0] || Next_Char(file) != Utf8_Left_Guillemet[1]) return 0;
-  // The name's UTF-8 bytes up to the closing guillemet, at most four to a
-  // letter of the buffer; then in code page 850, cut as the buffer cuts it.
+  const bool utf8 = first == Utf8_Left_Guillemet[0] && Next_Char(file) == Utf8_Left_Guillemet[1];
+  if (first != CP850_LEFT_GUILLEMET && !utf8) return 0;
+  // The name's bytes up to the closing guillemet, the end of its line or
+  // of the file, but no more than the 100 characters of
+  // Read_Quoted_String (the closing guillemet among them).  In UTF-8 a
+  // character is a byte with the continuation bytes that it announces.
   std::string bytes;
-  for (int c = Next_Line_Char(file); c != EOF; c = Next_Line_Char(file)) {
-    if (c == Utf8_Right_Guillemet[0]) {
-      const int next = Next_Char(file);
-      if (next == Utf8_Right_Guillemet[1]) break;
-      if (next != EOF) std::ungetc(next, file);
+  for (int read = 0, open = 0;;) {
+    const int c = Next_Line_Char(file);
+    if (c == EOF || c == '\n') break;
+    if (open > 0 && (c & 0xC0) == 0x80) {  // continues the character read last
+      --open;
+      bytes += static_cast<char>(c);
+      continue;
     }
-    if (bytes.size() < 4 * (QUOTED_STRING_SIZE - 1)) bytes += static_cast<char>(c);
+    if (read == QUOTED_STRING_SIZE) {
+      std::ungetc(c, file);
+      break;
+    }
+    ++read;
+    if (Closes_Name(file, c, utf8)) break;
+    open = utf8 ? Continuations_Of(c) : 0;
+    bytes += static_cast<char>(c);
   }
+  if (!utf8) {  // as Read_Quoted_String keeps it
+    const size_t n = std::min(bytes.size(), size_t(QUOTED_STRING_SIZE - 1));
+    std::memcpy(buffer, bytes.data(), n);
+    buffer[n] = '\0';
+    return int(n);
+  }
+  // In code page 850, cut as the buffer cuts it.
   bytes.erase(std::find(bytes.begin(), bytes.end(), '\0'), bytes.end());
   const std::string name = cp850::From_Utf8_Or_Cp850(bytes.c_str());
   Copy_String_Bounded(buffer, name.c_str(), QUOTED_STRING_SIZE);

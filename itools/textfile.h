@@ -1,6 +1,7 @@
 // Reading and writing the conventions shared by the program's text files:
 // keyword lines that open sections, lines read with a fixed maximum length,
-// and texts framed by « » (0xAE, 0xAF) or other delimiters.
+// words and texts of a file written in code page 850 or UTF-8, and texts
+// framed by « » (0xAE, 0xAF) or other delimiters.
 //
 // Readers never overrun the caller's buffer: an over-long line or text is cut
 // as each operation says.  Files with CRLF line ends read like LF files: a
@@ -22,10 +23,6 @@ int Seek_Keyword_Line(FILE* file, const char* keyword, int rewind_first);
 int Skip_Rest_Of_Line(FILE* file);
 int Read_Line_Bounded(FILE* file, char* buffer, int size);
 char* Read_Line_No_Newline(char* buffer, int size, FILE* file);
-// The next whitespace-separated word, as "%s" reads it but cut to size - 1
-// characters; the rest of an over-long word is skipped.  1 when a word was
-// read, 0 at the end of the file (buffer empty).
-int Read_Word_Bounded(FILE* file, char* buffer, int size);
 // The next number as "%lf" reads it, taken as the writers' "%lf" writes it
 // back: rounded to six decimals (the double that reading its six-decimal
 // text gives), so that what is read is written back to the same value and
@@ -68,17 +65,68 @@ const char* Get_Read_Field(void);
 // file then standing after it; else 0, the file where it stood.
 int Skip_Byte_Order_Mark(FILE* file);
 
+// The texts of a file that an editor may have saved in UTF-8: the words of
+// names and labels (blanks written as '~') and texts of a counted length.
+// A file is written either in code page 850 or in UTF-8, and which one is
+// decided once from the whole file: two letters of code page 850 may form
+// a UTF-8 sequence ("├╝" are the bytes of a "ü" in UTF-8), which a word
+// alone cannot tell.
+enum {
+  TEXT_AS_BYTES,  // nothing decided: every byte is a character, as always
+  TEXT_CP850,
+  TEXT_UTF8,
+};
+// Passes over a byte order mark as Skip_Byte_Order_Mark does and decides
+// from every byte after it to the end of the file: UTF-8 when every byte
+// above 0x7F belongs to a well-formed UTF-8 sequence (of any character;
+// one cut by the end of the file is none) and there is at least one such
+// byte; else code page 850.  The texts read after it are read in the
+// encoding decided, until the next decision or Set_Text_Encoding.  The
+// file then stands after the mark, or at its start; a file not at its
+// start is not looked at and taken as code page 850.  The scan ends at the
+// first byte that decides for code page 850.
+int Decide_Text_Encoding(FILE* file);
+// The texts read after it are read in encoding (TEXT_AS_BYTES for those of
+// files that are not decided), and none was found neither so far.
+void Set_Text_Encoding(int encoding);
+// What the two readers below found: TEXT_NEITHER for a text that is
+// neither code page 850 nor UTF-8 (Text_Neither_Found then says so until
+// the encoding is decided or set again).
+enum { TEXT_NEITHER = -1, TEXT_NONE = 0, TEXT_READ = 1 };
+int Text_Neither_Found(void);
+// Whether text (code page 850) fits a field; context as the caller gave it.
+typedef int (*TextFits)(const char* text, const void* context);
+// The next whitespace-separated word as characters of code page 850 into
+// text, cut to size - 1 characters; TEXT_NONE at the end of the file.
+// In a UTF-8 file each well-formed sequence of a character of code page
+// 850 is that character, and any other sequence (a character that code
+// page 850 lacks) is TEXT_NEITHER.  Otherwise every byte is a character;
+// in a file decided as code page 850, a word that does not fit its field
+// (fits, or without it more than size - 1 characters), but would with each
+// well-formed UTF-8 sequence counted as one character, is TEXT_NEITHER: a
+// word in UTF-8 in a file that is not UTF-8.  A word's bytes are read up
+// to four to a character of text (no character of code page 850 takes more
+// than three in UTF-8); the rest of a longer word is skipped.
+int Read_Text_Word(FILE* file, char* text, int size, TextFits fits = nullptr, const void* context = nullptr);
+// The next count characters as Read_Text_Word takes them, white space
+// included, as count bytes of code page 850 into text (no terminator).
+// TEXT_NONE when the file ends before.
+int Read_Text_Chars(FILE* file, char* text, int count);
+
 // Quoted and delimited texts.  Read_Quoted_Text needs a buffer of 256
 // characters, Read_Quoted_String one of 100.
 int Skip_White_Space_Char(FILE* file);
 int Read_Quoted_Text(FILE* file, char* buffer);
 int Read_Quoted_String(FILE* file, char* buffer);
 int Write_Quoted_String(FILE* file, const char* text);
-// A name between « and », read as Read_Quoted_String reads it, also when an
-// editor saved the file as UTF-8: guillemets of two bytes each (C2 AB and
-// C2 BB) frame a name in UTF-8, which is turned into code page 850 (into
-// the 100 bytes of Read_Quoted_String, cut there).  Its length, or 0 when
-// no guillemet of either kind opens it.
+// A name between « and », read as Read_Quoted_String reads it but ended by
+// the end of its line too, also when an editor saved the file as UTF-8:
+// guillemets of two bytes each (C2 AB and C2 BB) frame a name in UTF-8,
+// which is turned into code page 850 (into the 100 bytes of
+// Read_Quoted_String, cut there).  Either name ends after 100 characters
+// at the most, as Read_Quoted_String's does; a character of a name in
+// UTF-8 is a byte with the continuation bytes it announces.  Its length,
+// or 0 when no guillemet of either kind opens it.
 int Read_Quoted_Name(FILE* file, char* buffer);
 int Read_Delimited_String(FILE* file, char* buffer, int size, int opening, int closing);
 int Write_Delimited_String(FILE* file, const char* text, int opening, int closing);

@@ -11,6 +11,7 @@
 #include "itools/olisymbols.h"
 #include "itools/olitable.h"
 #include "itools/periodic.h"
+#include "itools/textfile.h"
 #include "itools/toolsfile.h"
 #include "jovlib/baselock.h"
 #include "jovlib/basepath.h"
@@ -39,6 +40,7 @@ void Reset_Support_Layer(void) {
   Restart_OLI_Error_Lists();
   Clear_Periodic_Callbacks();
   Restart_Tools_File();
+  Set_Text_Encoding(TEXT_AS_BYTES);
   Restart_BeamCut_Import();
   Restart_Base_Lock();
   Module_File_Context = ModuleFileContext{};

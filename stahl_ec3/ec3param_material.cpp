@@ -365,9 +365,10 @@ int Write_Material_Record(FILE* file, const MaterialRecord* m) {
   return failed ? 1 : 0;
 }
 
-// A label token cut to the field; the rest of an over-long token is skipped.
+// A label token cut to the field, in the encoding of the file; the rest of
+// an over-long token is skipped.
 static int Read_Label(FILE* file, char* label) {
-  if (!Read_Word_Bounded(file, label, MATERIAL_LABEL_SIZE)) return 0;
+  if (Read_Text_Word(file, label, MATERIAL_LABEL_SIZE) != TEXT_READ) return 0;
   Tilde_To_Blank(label);
   return 1;
 }

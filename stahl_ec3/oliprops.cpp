@@ -92,8 +92,10 @@ int Write_Print_Control(FILE* f, const PrintControlRecord* r) {
 }
 
 // The remark of a block: its length, the blank before it and exactly that
-// many characters.  The length is checked before anything is allocated;
-// on an error the record keeps the remark it had.
+// many characters, in the encoding of the file (its length counts the
+// characters, which a file in UTF-8 may write in more bytes).  The length
+// is checked before anything is allocated; on an error the record keeps
+// the remark it had.
 static int Read_Remark(FILE* f, PrintControlRecord* r) {
   int length;
   if (!Read_Int_Field(f, "remark", &length, 0, VERSIONED_LONG_TEXT_MAX)) return 1;
@@ -102,12 +104,8 @@ static int Read_Remark(FILE* f, PrintControlRecord* r) {
     return 0;
   }
   char* text = New_Remark(static_cast<size_t>(length));
-  int c = std::fgetc(f);  // the blank before the text
-  for (int i = 0; i < length && c != EOF; ++i) {
-    c = std::fgetc(f);
-    if (c != EOF) text[i] = static_cast<char>(c);
-  }
-  if (c == EOF) {
+  const int c = std::fgetc(f);  // the blank before the text
+  if (c == EOF || Read_Text_Chars(f, text, length) != TEXT_READ) {
     Tracked_Free(__FILE__, __LINE__, "null", text);
     return 1;
   }

@@ -128,7 +128,7 @@ int Read_Profile(FILE* file, ProfileRecord* p) {
     return 1;
   if (version >= 1) {
     Note_Read_Field("name");
-    if (!Read_Word_Bounded(file, p->name, PROFILE_NAME_SIZE)) return 1;
+    if (Read_Text_Word(file, p->name, PROFILE_NAME_SIZE) != TEXT_READ) return 1;
     Tilde_To_Blank(p->name);
     Pad_String(p->name, PROFILE_NAME_SIZE);
   }

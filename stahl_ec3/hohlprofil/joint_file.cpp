@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -52,6 +53,7 @@ static struct {
   const char* part;  // a record read inside the block, or null
   const char* field;  // of the damage, taken when reading stopped
   long line;         // of the damage; 0 when not known
+  int neither;       // a text there is neither code page 850 nor UTF-8
 } Place;
 
 static void At(int block) {
@@ -327,11 +329,14 @@ int Read_Joint_Data(FILE* f, JointRecord* r) {
   Reset_Joint_Data(r);
   if (!f) return 1;
   Data_Version_Refused = Load_Count_Refused = 0;
-  Skip_Byte_Order_Mark(f);  // an editor that saved the file as UTF-8 put one first
+  Decide_Text_Encoding(f);  // passing over the byte order mark that a UTF-8 editor may put first
   const int result = Read_Block(f, r);
+  const int neither = Text_Neither_Found();
+  Set_Text_Encoding(TEXT_AS_BYTES);  // the records of other files are read as before
   if (result == 1) {
     Place.field = Get_Read_Field();
     Place.line = Line_At(f, std::ftell(f));
+    Place.neither = neither;
   }
   Refused_As_Newer = result == 1 && Data_Version_Refused;
   Refused_For_Load_Count = result == 1 && !Refused_As_Newer && Load_Count_Refused;
@@ -353,6 +358,18 @@ void Describe_Joint_Data_Damage(char* text, int size) {
   }
   if (Place.field) place += std::string(", Feld ") + Place.field;
   Copy_String_Bounded(text, place.c_str(), size);
+}
+
+void Describe_Joint_Data_Refusal(char* text, int size) {
+  if (!text || size < 1) return;
+  char place[160];
+  Describe_Joint_Data_Damage(place, sizeof place);
+  if (!place[0])
+    text[0] = '\0';
+  else if (Place.neither)
+    std::snprintf(text, size, "Text in %s nicht in Codepage 850 und nicht UTF-8", place);
+  else
+    std::snprintf(text, size, "Datei beschädigt in %s"_cp, place);
 }
 
 /* ---- saving ---- */

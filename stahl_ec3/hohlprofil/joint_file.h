@@ -30,7 +30,10 @@ int Write_Joint_Data(FILE* file, const JointRecord* joint);
 // is allocated or indexed by them.  Every number is taken as the writer
 // writes it back, rounded to six decimals, so that what is read is written
 // back to the same value.  A UTF-8 byte order mark before the block is
-// passed over.
+// passed over.  Its texts are read in code page 850 or, in a file that an
+// editor saved in UTF-8, in UTF-8, as Decide_Text_Encoding
+// (itools/textfile.h) decides from the whole file; a text that is neither
+// refuses the file like damage.
 int Read_Joint_Data(FILE* file, JointRecord* joint);
 // 1 when the last Read_Joint_Data refused the file (or one of its blocks)
 // as newer than the program, 0 when it read it or found it damaged: a file
@@ -50,6 +53,12 @@ int Joint_Data_Refused_For_Load_Count(void);
 // joint block reads it itself or the reader of that record.  Cut to size -
 // 1 characters; empty when nothing is known.
 void Describe_Joint_Data_Damage(char* text, int size);
+// Why the last Read_Joint_Data refused a file that was neither newer nor
+// of too many combinations, with the place as above: "Datei beschädigt in
+// PLACE", or for a text that is neither code page 850 nor UTF-8 "Text in
+// PLACE nicht in Codepage 850 und nicht UTF-8".  Cut to size - 1
+// characters; empty when the place is not known.
+void Describe_Joint_Data_Refusal(char* text, int size);
 
 // Writes the joint block and the active annex name into a temporary file
 // in the folder of path and renames it over the old file.  0 saved; 1 when

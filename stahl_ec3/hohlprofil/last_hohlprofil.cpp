@@ -102,23 +102,35 @@ int Write_Load_Table(FILE* f, const JointRecord* r) {
   return 0;
 }
 
-// A name of at most 40 characters; a longer one is an error, and so is an
-// escape at the end of the word.
-static int Read_Name(FILE* f, int version, char* name) {
-  char word[NAME_WORD_SIZE + 1];
-  if (!Read_Word_Bounded(f, word, sizeof word)) return 1;
-  char text[NAME_WORD_SIZE + 1];
+// The name that the word of a table of version stands for, into text (of
+// LOAD_CASE_NAME_SIZE): 0 when it is none, for more than 40 characters or
+// an escape at the end of the word.
+static int Decode_Name(const char* word, int version, char* text) {
   int n = 0;
   for (const char* c = word; *c; ++c) {
+    if (n == LOAD_CASE_NAME_LENGTH) return 0;
     if (version >= 2 && *c == NAME_ESCAPE) {
-      if (!*++c) return 1;
+      if (!*++c) return 0;
       text[n++] = *c;
     } else {
       text[n++] = *c == '~' ? ' ' : *c;
     }
   }
   text[n] = '\0';
-  if (n > LOAD_CASE_NAME_LENGTH) return 1;
+  return 1;
+}
+
+static int Name_Fits(const char* word, const void* version) {
+  char text[LOAD_CASE_NAME_SIZE];
+  return Decode_Name(word, *static_cast<const int*>(version), text);
+}
+
+// A name of at most 40 characters, in the encoding of the file; a longer
+// one is an error, and so is an escape at the end of the word.
+static int Read_Name(FILE* f, int version, char* name) {
+  char word[NAME_WORD_SIZE + 1], text[LOAD_CASE_NAME_SIZE];
+  if (Read_Text_Word(f, word, sizeof word, Name_Fits, &version) != TEXT_READ) return 1;
+  if (!Decode_Name(word, version, text)) return 1;
   Trim_String(text);
   std::strcpy(name, text);
   return 0;

@@ -227,6 +227,11 @@ TEST_F(ModuleProgram, ARefusedDataFileIsNamedOnStandardErrorAndEveryFileStaysAsI
       {changed(" 0 1 1 0 0 1 2", " 0 ja 1 0 0 1 2"), damaged("Zeile 2, Block 1 (Knotenoptionen), Feld uniformGrade")},
       {changed(" 0 8 80.000000", " 0 acht 80.000000"), damaged("Zeile 15, Block 6 (Strebe 1, Profil), Feld type")},
       {changed(" 1\n 0\n 1\n Lk~1~", " 1\n 0\n 10001\n Lk~1~"), "enthält mehr als 10000 Lastkombinationen"},
+      // In UTF-8, as an editor saves it, with an en dash in the name of the
+      // first combination, which code page 850 lacks.
+      {Replaced(cp850::To_Utf8(example.c_str()), " Lk~1~", " Lk~\xE2\x80\x93~"),
+       "kann nicht gelesen werden (Text in Zeile 73, Block 11 (Lastkombinationen), Feld Name nicht in Codepage 850 "
+       "und nicht UTF-8)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.reason);
@@ -243,6 +248,34 @@ TEST_F(ModuleProgram, ARefusedDataFileIsNamedOnStandardErrorAndEveryFileStaysAsI
     EXPECT_EQ(Read_File_Bytes(File("RHSK0200.SPF")), "die Plotdatei von gestern\n");
     EXPECT_FALSE(Exists("RHSK_01_TMP.EXP"));
   }
+}
+
+// A data file that a Linux editor saved in UTF-8, whose first combination
+// is named "Lk ü": the umlaut took two bytes, the name padded to its 40
+// characters grew beyond them, and the file was refused as damaged
+// ("Datei beschädigt in Zeile 73, Block 11 (Lastkombinationen), Feld
+// Name").  It is proved as the same file in code page 850, to the same
+// print list byte for byte, and left as it was.
+TEST_F(ModuleProgram, ADataFileSavedInUtf8IsProvedAsTheSameFileInCodePage850) {
+  const std::string in_cp850 = Replaced(Read_File_Bytes(HP_SOURCE_DIR "/examples/RHSK_01.INP"),
+                                        " Lk~1" + std::string(36, '~') + "\n", " Lk~\x81" + std::string(36, '~') + "\n");
+  const std::string in_utf8 = cp850::To_Utf8(in_cp850.c_str());
+  ASSERT_NE(in_utf8.find(" Lk~\xC3\xBC~"), std::string::npos);
+  Copy_Example("RHSK");
+  Write_File_Bytes(File("RHSK_01.INP"), in_cp850);
+  ProgramRun run = Prove("RHSK", 200);
+  ASSERT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "");
+  const std::string proved = Read_File_Bytes(File("RHSK_01.OLI"));
+  EXPECT_NE(proved.find("}Lk \x81\xCE{C 768}"), std::string::npos);  // the name in the governing combination's heading
+  std::filesystem::remove(File("RHSK_01.OLI"));
+
+  Write_File_Bytes(File("RHSK_01.INP"), in_utf8);
+  run = Prove("RHSK", 200);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(Read_File_Bytes(File("RHSK_01.OLI")), proved);
+  EXPECT_EQ(Read_File_Bytes(File("RHSK_01.INP")), in_utf8);
 }
 
 // Line breaks carry no meaning to the reader, and an empty line is white

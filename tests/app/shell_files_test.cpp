@@ -37,6 +37,36 @@ class ShellFiles : public ShellTest {
   }
   std::string Newer() { return " 10" + Example_Bytes("RHSK_01.INP").substr(2); }
   bool Exists(const std::string& name) { return std::filesystem::exists(File(name)); }
+  // The data file text is refused as damaged, with the reason said: the
+  // batch run says it in one line and touches nothing; the window says it
+  // in its box, keeps a copy of the file before anything can replace it and
+  // starts from the default joint.
+  void Expect_Refused_As_Damage(const std::string& text, const std::string& reason) {
+    for (const bool batch : {true, false}) {
+      SCOPED_TRACE(batch ? "batch" : "window");
+      Message_Lines.clear();
+      Empty_Joint_Data();
+      const std::string base = Use_Component("RHSK", batch);
+      Write_File_Bytes(File("RHSK_01.INP"), text);
+      if (batch) {
+        EXPECT_EQ(Load_Input(), LOAD_INPUT_REFUSED);
+        EXPECT_EQ(Message_Lines, std::vector<std::string>{"Die Eingabedatei " + base + "_01.INP kann nicht gelesen "
+                                                          "werden (" + reason + "); es wurde nichts berechnet und "
+                                                          "nichts geschrieben."});
+        EXPECT_FALSE(Exists("RHSK_01.INP.~1~"));
+      } else {
+        EXPECT_EQ(Load_Input(), LOAD_INPUT_DEFAULTS);
+        EXPECT_EQ(Message_Lines, (std::vector<std::string>{"Die Eingabedaten können nicht gelesen werden!"_cp,
+                                                           reason, "Der Datenzustand wird auf",
+                                                           "voreingestellte Werte gesetzt!",
+                                                           "Die Datei wurde gesichert als", base + "_01.INP.~1~"}));
+        EXPECT_EQ(Read_File_Bytes(File("RHSK_01.INP.~1~")), text);
+        std::filesystem::remove(File("RHSK_01.INP.~1~"));
+      }
+      EXPECT_EQ(Read_File_Bytes(File("RHSK_01.INP")), text);
+      EXPECT_EQ(Input_File_Refused_As_Newer(), 0);
+    }
+  }
 };
 
 }  // namespace
@@ -104,31 +134,19 @@ TEST_F(ShellFiles, TheJointReadTakesItsFactorsFromTheAnnexItNames) {
 TEST_F(ShellFiles, AVersionThatCannotBeReadIsDamageAndNeverANewComponent) {
   const std::string body = Example_Bytes("RHSK_01.INP").substr(2);  // after " 9"
   const std::string damaged = "Datei beschädigt in Zeile 1, Block 1 (Knotenoptionen), Feld Version"_cp;
-  for (const char* version : {" -1", " 2147483648"})
-    for (const bool batch : {true, false}) {
-      SCOPED_TRACE(std::string(version) + (batch ? " batch" : " window"));
-      Message_Lines.clear();
-      Empty_Joint_Data();
-      const std::string base = Use_Component("RHSK", batch);
-      Write_File_Bytes(File("RHSK_01.INP"), version + body);
-      if (batch) {
-        EXPECT_EQ(Load_Input(), LOAD_INPUT_REFUSED);
-        EXPECT_EQ(Message_Lines, std::vector<std::string>{"Die Eingabedatei " + base + "_01.INP kann nicht gelesen "
-                                                          "werden (" + damaged + "); es wurde nichts berechnet und "
-                                                          "nichts geschrieben."});
-        EXPECT_FALSE(Exists("RHSK_01.INP.~1~"));
-      } else {
-        EXPECT_EQ(Load_Input(), LOAD_INPUT_DEFAULTS);
-        EXPECT_EQ(Message_Lines, (std::vector<std::string>{"Die Eingabedaten können nicht gelesen werden!"_cp,
-                                                           damaged, "Der Datenzustand wird auf",
-                                                           "voreingestellte Werte gesetzt!",
-                                                           "Die Datei wurde gesichert als", base + "_01.INP.~1~"}));
-        EXPECT_EQ(Read_File_Bytes(File("RHSK_01.INP.~1~")), version + body);
-        std::filesystem::remove(File("RHSK_01.INP.~1~"));
-      }
-      EXPECT_EQ(Read_File_Bytes(File("RHSK_01.INP")), version + body);
-      EXPECT_EQ(Input_File_Refused_As_Newer(), 0);
-    }
+  for (const char* version : {" -1", " 2147483648"}) {
+    SCOPED_TRACE(version);
+    Expect_Refused_As_Damage(version + body, damaged);
+  }
+}
+
+// A text that is neither code page 850 nor UTF-8, an en dash in a file in
+// UTF-8, refuses the file as damage does, and the message says so with its
+// place.
+TEST_F(ShellFiles, ATextNeitherInCodePage850NorInUtf8IsRefusedAsDamageIs) {
+  Expect_Refused_As_Damage(
+      Replaced(cp850::To_Utf8(Example_Bytes("RHSK_01.INP").c_str()), " Lk~1~", " Lk~\xE2\x80\x93~"),
+      "Text in Zeile 73, Block 11 (Lastkombinationen), Feld Name nicht in Codepage 850 und nicht UTF-8");
 }
 
 // A batch run must not compute a joint that was not read whole, nor change

@@ -279,6 +279,21 @@ TEST_F(ShellRun, SavingOverADamagedDataFileKeepsItsBytesInABackup) {
   }
 }
 
+// The data file that a Linux editor saved in UTF-8, its first combination
+// named "Lk ü", is read as the same file in code page 850, which
+// "speichern und beenden" writes: the bytes of the file in code page 850.
+TEST_F(ShellRun, SavingADataFileReadInUtf8WritesItInCodePage850) {
+  const std::string in_cp850 = Replaced(Example_Bytes("RHSK_01.INP"), " Lk~1" + std::string(36, '~') + "\n",
+                                        " Lk~\x81" + std::string(36, '~') + "\n");
+  Start_Component();
+  Write_File_Bytes(File("BAUT_03.INP"), cp850::To_Utf8(in_cp850.c_str()));
+  Leave(true);
+  EXPECT_EQ(Run_Interactive_Shell(), 1);
+  EXPECT_TRUE(Message_Lines.empty());
+  EXPECT_STREQ(Joint_Data.loads[0].name, "Lk \x81");
+  EXPECT_EQ(Read_File_Bytes(File("BAUT_03.INP")), in_cp850);
+}
+
 TEST_F(ShellRun, LeavingWithoutSavingEndsWithZeroAndPutsTheProtocolBack) {
   Start_Component();
   const std::string data = Read_File_Bytes(File("BAUT_03.INP"));

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "host/cp850.h"
@@ -395,4 +396,198 @@ TEST(ByteOrderMark, IsPassedOverAtTheStartOfAFileOnly) {
     EXPECT_EQ(f.Rest(), c.rest);
   }
   EXPECT_EQ(Skip_Byte_Order_Mark(nullptr), 0);
+}
+
+// An annex name is read to its closing guillemet, but no further than the
+// end of its line or 100 characters, whether it is framed in code page 850
+// or in UTF-8: a name in UTF-8 without its closing guillemet was read to
+// the end of the file, and one in either encoding took the line break and
+// the lines after it into the name.  In UTF-8 a character is a byte with
+// the continuation bytes it announces ("ü" is C3 BC, one character).
+TEST(QuotedTexts, AnAnnexNameEndsAtItsLineAndAfterAHundredCharactersInEitherEncoding) {
+  const struct {
+    const char* what;
+    std::string left, right, u_umlaut;
+  } encodings[] = {
+      {"code page 850", "\xAE", "\xAF", "\x81"},
+      {"UTF-8", "\xC2\xAB", "\xC2\xBB", "\xC3\xBC"},
+  };
+  const auto times = [](int n, const std::string& s) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += s;
+    return out;
+  };
+  for (const auto& e : encodings) {
+    const struct {
+      const char* what;
+      std::string bytes, name, rest;
+    } cases[] = {
+        {"closed", e.left + "S" + e.u_umlaut + "d" + e.right + "\nx", "S\x81" "d", "\nx"},
+        {"unclosed, then the next line", e.left + "Deutschland\n" + "weiter" + e.right, "Deutschland",
+         "weiter" + e.right},
+        {"unclosed, CR LF", e.left + "Deutschland\r\n" + "weiter", "Deutschland", "weiter"},
+        {"unclosed at the end of the file", e.left + "S" + e.u_umlaut + "d", "S\x81" "d", ""},
+        // 150 characters: 99 kept, the 100th dropped, the 101st read next.
+        {"150 letters, unclosed", e.left + times(150, e.u_umlaut), times(99, "\x81"), times(50, e.u_umlaut)},
+        {"100 letters and the closing guillemet", e.left + times(100, e.u_umlaut) + e.right, times(99, "\x81"),
+         e.right},
+        {"99 letters and the closing guillemet", e.left + times(99, e.u_umlaut) + e.right + "x", times(99, "\x81"),
+         "x"},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(e.what) + ": " + c.what);
+      FileWith f(" " + c.bytes);
+      char name[QUOTED_STRING_SIZE] = "alt";
+      EXPECT_EQ(Read_Quoted_Name(f.get(), name), int(c.name.size()));
+      EXPECT_EQ(std::string(name), c.name);
+      EXPECT_EQ(f.Rest(), c.rest);
+    }
+  }
+}
+
+// A file is written in code page 850 or, by an editor, in UTF-8, and the
+// whole file decides: UTF-8 only when every byte above 0x7F belongs to a
+// well-formed UTF-8 sequence.  A file the program saved never is: it ends
+// with the annex name between « and » of code page 850, and 0xAE, standing
+// after a line break, begins no sequence.
+TEST(TextEncoding, TheWholeFileDecidesBetweenCodePage850AndUtf8) {
+  const std::string annex = "\n\nACTIV_NADNAME\n\xAE" "Deutschland\xAF\n";
+  const std::string block_end = std::string(4095, ' ');  // the next byte is the 4096th
+  const struct {
+    const char* what;
+    std::string bytes;
+    int encoding;
+    std::string rest;  // where the file stands after the decision
+  } cases[] = {
+      {"ASCII only", " 1\n Lk~1~~\n", TEXT_CP850, " 1\n Lk~1~~\n"},
+      {"a u umlaut in UTF-8", " Lk~\xC3\xBC~~\n", TEXT_UTF8, " Lk~\xC3\xBC~~\n"},
+      {"the same after a byte order mark", "\xEF\xBB\xBF Lk~\xC3\xBC\n", TEXT_UTF8, " Lk~\xC3\xBC\n"},
+      {"the annex of UTF-8 guillemets", " Lk\n\xC2\xAB" "Deutschland\xC2\xBB\n", TEXT_UTF8,
+       " Lk\n\xC2\xAB" "Deutschland\xC2\xBB\n"},
+      {"box drawings and a program's annex", " Lk~\xC3\xBC~~\n" + annex, TEXT_CP850, " Lk~\xC3\xBC~~\n" + annex},
+      {"box drawings and a u umlaut of code page 850", " \xC3\xBC \x81\n", TEXT_CP850, " \xC3\xBC \x81\n"},
+      {"a u umlaut of code page 850 after a byte order mark", "\xEF\xBB\xBF \x81\n", TEXT_CP850, " \x81\n"},
+      {"a byte order mark alone", "\xEF\xBB\xBF 1\n", TEXT_CP850, " 1\n"},
+      {"a sequence the end of the file cuts", " Lk\xC3", TEXT_CP850, " Lk\xC3"},
+      {"a lead byte before a blank", " \xC3 \xBC", TEXT_CP850, " \xC3 \xBC"},
+      {"an overlong form of the blank", " \xC0\xA0", TEXT_CP850, " \xC0\xA0"},
+      {"an overlong form of three bytes", " \xE0\x81\x81", TEXT_CP850, " \xE0\x81\x81"},
+      {"a surrogate", " \xED\xA0\x80", TEXT_CP850, " \xED\xA0\x80"},
+      {"beyond U+10FFFF", " \xF4\x90\x80\x80", TEXT_CP850, " \xF4\x90\x80\x80"},
+      // An en dash, which code page 850 lacks: the file is UTF-8, and its
+      // text with the dash cannot be read (Read_Text_Word).
+      {"an en dash", " Lk~\xE2\x80\x93~1\n", TEXT_UTF8, " Lk~\xE2\x80\x93~1\n"},
+      {"a sequence across the end of a block", block_end + "\xC3\xBC\n", TEXT_UTF8, block_end + "\xC3\xBC\n"},
+      {"a box drawing across the end of a block", block_end.substr(1) + "\xE2\x94\x9C\n", TEXT_UTF8,
+       block_end.substr(1) + "\xE2\x94\x9C\n"},
+      {"a lead byte at the end of a block, a blank after it", block_end + "\xC3 ", TEXT_CP850, block_end + "\xC3 "},
+      {"UTF-8, a byte of code page 850 two blocks on", " \xC3\xBC" + std::string(9000, ' ') + "\x81", TEXT_CP850,
+       " \xC3\xBC" + std::string(9000, ' ') + "\x81"},
+      {"empty", "", TEXT_CP850, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    FileWith f(c.bytes);
+    EXPECT_EQ(Decide_Text_Encoding(f.get()), c.encoding);
+    EXPECT_EQ(f.Rest(), c.rest);
+  }
+  // Not at its start, a file is not looked at, and stays where it stood.
+  FileWith f(" \xC3\xBC");
+  std::getc(f.get());
+  EXPECT_EQ(Decide_Text_Encoding(f.get()), TEXT_CP850);
+  EXPECT_EQ(f.Rest(), "\xC3\xBC");
+  EXPECT_EQ(Decide_Text_Encoding(nullptr), TEXT_CP850);
+}
+
+namespace {
+
+// Fits when at most 5 characters long.
+int Five_At_Most(const char* text, const void*) { return std::strlen(text) <= 5; }
+
+}  // namespace
+
+// A word of a file decided as UTF-8 takes each sequence as its character
+// of code page 850; in a file of code page 850 every byte is a character,
+// and two of them are never merged.  A word is neither when the file is
+// UTF-8 and the word holds a character that code page 850 lacks, or the
+// file is code page 850 and the word fits its field only as UTF-8.
+TEST(TextEncoding, AWordIsReadInTheEncodingOfItsFileOrIsNeither) {
+  const struct {
+    const char* what;
+    int encoding;
+    std::string bytes;
+    int size;
+    TextFits fits;
+    int result;
+    std::string text, rest;
+  } cases[] = {
+      {"UTF-8: u umlaut", TEXT_UTF8, " Lk~\xC3\xBC~~ 7", 9, nullptr, TEXT_READ, "Lk~\x81~~", " 7"},
+      {"UTF-8: a box drawing of three bytes", TEXT_UTF8, "\xE2\x94\x9C\n", 9, nullptr, TEXT_READ, "\xC3", "\n"},
+      {"UTF-8: guillemets", TEXT_UTF8, "\xC2\xAB" "a\xC2\xBB", 9, nullptr, TEXT_READ, "\xAE" "a\xAF", ""},
+      {"UTF-8: cut at the field's characters", TEXT_UTF8, "\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC 7", 3, nullptr,
+       TEXT_READ, "\x81\x81", " 7"},
+      // Bytes beyond four to a character of the field are passed over.
+      {"UTF-8: beyond the bound", TEXT_UTF8, std::string(20, 'a') + " 7", 3, nullptr, TEXT_READ, "aa", " 7"},
+      {"UTF-8: an en dash", TEXT_UTF8, "Lk~\xE2\x80\x93~1 7", 20, nullptr, TEXT_NEITHER, "", " 7"},
+      {"UTF-8: the euro sign", TEXT_UTF8, "\xE2\x82\xAC", 20, nullptr, TEXT_NEITHER, "", ""},
+      {"code page 850: box drawings stay two", TEXT_CP850, "Lk~\xC3\xBC~ 7", 9, nullptr, TEXT_READ,
+       "Lk~\xC3\xBC~", " 7"},
+      {"code page 850: a u umlaut", TEXT_CP850, "Lk~\x81 7", 9, nullptr, TEXT_READ, "Lk~\x81", " 7"},
+      {"code page 850: fits only as UTF-8", TEXT_CP850, "Lk~\xC3\xBC~~ 7", 7, nullptr, TEXT_NEITHER, "", " 7"},
+      {"code page 850: fits only as UTF-8, by its field's own measure", TEXT_CP850, "Lk~\xC3\xBC~", 20,
+       Five_At_Most, TEXT_NEITHER, "", ""},
+      {"code page 850: fits as it stands by its field's own measure", TEXT_CP850, "Lk\xC3\xBC~", 3, Five_At_Most,
+       TEXT_READ, "Lk", ""},
+      {"code page 850: too long either way, cut", TEXT_CP850, "Lk~\xC3\xBC~~~ 7", 7, nullptr, TEXT_READ,
+       "Lk~\xC3\xBC~", " 7"},
+      {"code page 850: too long and no UTF-8, cut", TEXT_CP850, "\x81\x81\x81\x81 7", 3, nullptr, TEXT_READ,
+       "\x81\x81", " 7"},
+      {"undecided: as bytes, cut", TEXT_AS_BYTES, "Lk~\xC3\xBC~~ 7", 7, nullptr, TEXT_READ, "Lk~\xC3\xBC~", " 7"},
+      {"at the end of the file", TEXT_UTF8, " \n ", 9, nullptr, TEXT_NONE, "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Set_Text_Encoding(c.encoding);
+    FileWith f(c.bytes);
+    char text[40] = "alt";
+    ASSERT_LE(c.size, int(sizeof text));
+    EXPECT_EQ(Read_Text_Word(f.get(), text, c.size, c.fits, nullptr), c.result);
+    EXPECT_EQ(std::string(text), c.text);
+    EXPECT_EQ(f.Rest(), c.rest);
+    EXPECT_EQ(Text_Neither_Found(), c.result == TEXT_NEITHER);
+  }
+}
+
+// A text of a counted length counts characters: in UTF-8 "Prüfung" is
+// seven characters in eight bytes.
+TEST(TextEncoding, ATextOfACountedLengthCountsCharacters) {
+  const struct {
+    const char* what;
+    int encoding;
+    std::string bytes;
+    int count, result;
+    std::string text, rest;
+  } cases[] = {
+      {"UTF-8", TEXT_UTF8, "Pr\xC3\xBC" "fung\n 0", 7, TEXT_READ, "Pr\x81" "fung", "\n 0"},
+      {"UTF-8, a box drawing", TEXT_UTF8, "\xE2\x94\x9C~x", 2, TEXT_READ, "\xC3~", "x"},
+      {"UTF-8, an en dash", TEXT_UTF8, "a\xE2\x80\x93" "b", 3, TEXT_NEITHER, "", ""},
+      {"UTF-8, a continuation byte alone", TEXT_UTF8, "a\xBC" "b", 3, TEXT_NEITHER, "", ""},
+      {"UTF-8, a lead byte before a blank", TEXT_UTF8, "a\xC3 b", 3, TEXT_NEITHER, "", ""},
+      {"UTF-8, cut by the end of the file", TEXT_UTF8, "a\xC3", 2, TEXT_NONE, "", ""},
+      {"code page 850", TEXT_CP850, "Pr\xC3\xBC" "fung\n 0", 7, TEXT_READ, "Pr\xC3\xBC" "fun", "g\n 0"},
+      {"too short", TEXT_CP850, "ab", 3, TEXT_NONE, "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Set_Text_Encoding(c.encoding);
+    FileWith f(c.bytes);
+    std::string text(size_t(c.count), '\0');
+    const int result = Read_Text_Chars(f.get(), text.data(), c.count);
+    EXPECT_EQ(result, c.result);
+    if (result == TEXT_READ) {
+      EXPECT_EQ(text, c.text);
+      EXPECT_EQ(f.Rest(), c.rest);
+    }
+    EXPECT_EQ(Text_Neither_Found(), c.result == TEXT_NEITHER);
+  }
 }
