@@ -219,7 +219,13 @@ static void Check_Chord(SectionProof* pr) {
   const LoadCaseRow* l = pr->load;
   const double* v = pr->row->value;
   OLIFile* file = pr->file;
-  const double M0l = l->M0l, M0r = l->M0r;
+  // The end that governs the joint's checks takes the eccentricity moment
+  // the joint adds to it, as the joint prints its M0,Ed.
+  double M0l = l->M0l, M0r = l->M0r;
+  if (j->checkJoint) {
+    const bool right = Is_Right_Chord_End_Governing(&geo.chord, l);
+    (right ? M0r : M0l) += Calc_Eccentricity_Moment(j, l, !right);
+  }
   if (!Any_Above_Tiny({l->N0l, M0l, l->V0l, l->N0r, M0r, l->V0r})) return;
   if (file && geo.jointType != JOINT_RE)
     Write_OLI_Text(file, "%s%s╬_Gurt:\n"_cp, OLI_Indent_Prefix, pr->level >= 2 ? "╬H"_cp : "");

@@ -5,7 +5,8 @@
 // that compresses a hollow section's face under the braces compressing the
 // channel's web.  Checked elastically at the flange tips and the web's back,
 // also under the plastic method, which holds no plastic account of a
-// channel about that axis and says so.
+// channel about that axis and says so; the end the joint adds its
+// eccentricity moment to takes the M0,Ed the joint prints.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -175,6 +176,37 @@ TEST_F(ChannelChordSections, UnderThePlasticMethodAChannelChordIsCheckedElastica
       EXPECT_TRUE(Has(out.substr(brace), "plastischer Spannungsnachweis")) << out;
     }
   }
+}
+
+class ChannelChordProof : public ProofTest {};
+
+// A K joint on a channel chord proved from end to end prints the
+// eccentricity moment it adds to its governing end, and that end's
+// section takes the M0,Ed it prints.  Welded channel 400 × 100 (web 10,
+// flanges 14), RHS 160 × 160 × 8 braces at 45° with a gap of 150 mm, S235;
+// N1 = −100 kN, N2 = +100 kN, M0 = 20 kNm at both ends (a tie: the left
+// end governs, brace 1's force makes ΔM).  The channel's centroid lies
+// e_y = (2·1400·50 + 3720·5)/6520 = 24.325153 mm from its web's back, on
+// which the braces stand:
+//   e = (g + h1/(2 sin θ1) + h2/(2 sin θ2))·sin θ1·sin θ2/sin(θ1 + θ2) − e_y
+//     = (150 + 2·113.137085)·0.5 − 24.325153 = 163.811932 mm,
+//   ΔM = N1·cos θ1·e = −100·0.707107·0.163812 = −11.5832 kNm,
+//   M0,Ed = 20 − 11.5832 = 8.4168 kNm at the left end; the right end 20.
+TEST_F(ChannelChordProof, TheGoverningEndTakesTheMomentWithTheJointsEccentricityMoment) {
+  Start_Channel_K_Gap(1);
+  Loads(0, 0, -100e3, 100e3);
+  joint_.loads[0].M0l = joint_.loads[0].M0r = 20e6;
+  joint_.noEccentricityMoment = 0;
+  joint_.checkSections = 1;
+  const std::string p = Detailed_Proof();
+  EXPECT_TRUE(Has(p, " = -11.58 kNm  \x88  M\xCE\\0,Ed\xCEr = 8.42 kNm\n")) << p;
+  const size_t left = p.find("\xCE_Schnitt links:\n");
+  const size_t right = p.find("\xCE_Schnitt rechts:\n");
+  ASSERT_NE(left, std::string::npos);
+  ASSERT_NE(right, std::string::npos);
+  EXPECT_TRUE(Has(p.substr(left, right - left), "elastischer Spannungsnachweis f\x81r  M\xCE\\z\xCEr = 8.42 kNm\n"))
+      << p.substr(left, right - left);
+  EXPECT_TRUE(Has(p.substr(right), "elastischer Spannungsnachweis f\x81r  M\xCE\\z\xCEr = 20.00 kNm\n"));
 }
 
 }  // namespace channel_chord_sections_test
