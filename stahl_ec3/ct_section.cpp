@@ -255,6 +255,11 @@ static void Set_Part_Classes(int* top, int* bottom, int* web, int cls) {
 
 static int Has_Classification(int type) { return type >= PROFILE_FLAT && type <= PROFILE_BOX; }
 
+// A section of one part: its part's line is its class.
+static bool Has_One_Part(int type) {
+  return type == PROFILE_FLAT || type == PROFILE_ROUND_BAR || type == PROFILE_CHS;
+}
+
 int Classify_Section_ct(const ProfileRecord* p, double N, double My, double Mz, double gamma_M0,
                         int no_reduction, int eps_without_E, int* class_top, int* class_bottom,
                         int* class_web, int requested_class, double* utilisation_out, OLIFile* oli,
@@ -310,8 +315,9 @@ int Classify_Section_ct(const ProfileRecord* p, double N, double My, double Mz, 
     if (run.cls[s] > cls) cls = run.cls[s];
     if (run.u[s] > u) u = run.u[s];  // negative values count as 0
   }
-  if (oli && cls > 0 && (run.cls[SLOT_TOP] > 0 || run.cls[SLOT_BOTTOM] > 0))
-    Print_Total(&run, cls, u);
+  // Every section of several parts ends its account with the total, also
+  // one whose flanges are in tension.
+  if (oli && cls > 0 && !Has_One_Part(p->type)) Print_Total(&run, cls, u);
   if (class_top) *class_top = run.cls[SLOT_TOP];
   if (class_bottom) *class_bottom = run.cls[SLOT_BOTTOM];
   if (class_web) *class_web = run.cls[SLOT_WEB];

@@ -93,20 +93,36 @@ static SlotLines Plate_Lines_of(const ProfileRecord* p, const StressField* f) {
       s.has_bottom = 1;
       s.bottom = Flange_Outstand(f, p->b_fu / 2, p->t_w / 2 + fb, h - p->t_fu / 2 - zs);
       [[fallthrough]];
-    case PROFILE_C: case PROFILE_U: case PROFILE_T: case PROFILE_HALF_I:
+    case PROFILE_T: case PROFILE_HALF_I:
       s.has_top = 1;
       s.top = Flange_Outstand(f, p->b_fo / 2, p->t_w / 2 + ft, p->t_fo / 2 - zs);
       [[fallthrough]];
     case PROFILE_FLAT: {
       s.has_web = 1;
-      double bottom = h - p->t_fu - fb;
-      // A channel's bottom flange mirrors its top one (the record keeps only
-      // the top flange's thickness and rounding).
-      if (p->type == PROFILE_C || p->type == PROFILE_U) bottom = h - p->t_fo - ft;
+      const double bottom = h - p->t_fu - fb;
       if (p->type == PROFILE_T)  // the stem's free end, its foot, comes first
         s.web = Between(0.0, bottom - zs, 0.0, p->t_fo + ft - zs, 2);
       else
         s.web = Between(0.0, p->t_fo + ft - zs, 0.0, bottom - zs);
+      break;
+    }
+    case PROFILE_C: case PROFILE_U: {
+      // The back of the web at y = e, the centroid's distance from it, the
+      // flanges reaching from there to their tips at e - b.  A flange is an
+      // outstand from its tip to its root at the fillet, signed like an
+      // angle leg: a moment about z compresses the tip or the root.  The
+      // bottom flange mirrors the top one (the record keeps only the top
+      // flange's thickness and rounding); both share their stress across y,
+      // so the one more compressed at its tip is so all along and governs.
+      // The web is stressed uniformly along its depth by a moment about z:
+      // it takes the stress of its more compressed face.
+      const double e = -p->y_s, tip = e - p->b_fo, root = e - p->t_w - ft;
+      const double z_top = p->t_fo / 2 - zs, z_bottom = h - p->t_fo / 2 - zs;
+      const double z = Stress_At(f, tip, z_bottom) < Stress_At(f, tip, z_top) ? z_bottom : z_top;
+      const double y = Stress_At(f, e - p->t_w, 0.0) < Stress_At(f, e, 0.0) ? e - p->t_w : e;
+      s.has_top = s.has_web = 1;
+      s.top = Between(tip, z, root, z, 1);
+      s.web = Between(y, p->t_fo + ft - zs, y, h - p->t_fo - ft - zs);
       break;
     }
     case PROFILE_RHS: case PROFILE_BOX: {
@@ -262,11 +278,13 @@ static int Profile_Patches(const ProfileRecord* p, PlasticPatch* out) {
         n = Add_Fillets(out, n, tw / 2, fb, bottom - p->t_fu, -1);
       }
       break;
-    case PROFILE_C: case PROFILE_U:  // the flanges as the plate lines see them
-      out[n++] = Make_Plastic_Box(-p->b_fo / 2, top, p->b_fo / 2, top + p->t_fo);
-      out[n++] = Make_Plastic_Box(-p->b_fo / 2, bottom - p->t_fo, p->b_fo / 2, bottom);
-      out[n++] = Make_Plastic_Box(-tw / 2, top + p->t_fo, tw / 2, bottom - p->t_fo);
+    case PROFILE_C: case PROFILE_U: {  // the plates as the plate lines see them
+      const double e = -p->y_s;
+      out[n++] = Make_Plastic_Box(e - p->b_fo, top, e, top + p->t_fo);
+      out[n++] = Make_Plastic_Box(e - p->b_fo, bottom - p->t_fo, e, bottom);
+      out[n++] = Make_Plastic_Box(e - tw, top + p->t_fo, e, bottom - p->t_fo);
       break;
+    }
     case PROFILE_T: case PROFILE_HALF_I:
       out[n++] = Make_Plastic_Box(-p->b_fo / 2, top, p->b_fo / 2, top + p->t_fo);
       out[n++] = Make_Plastic_Box(-tw / 2, top + p->t_fo, tw / 2, bottom);

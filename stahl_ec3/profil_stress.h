@@ -10,7 +10,8 @@
 
 // α: 0 no compression, 0.01 < α <= 1 partly compressed, above 1 fully
 // compressed with a gradient, 1000 uniformly compressed; negative for an
-// angle leg or a T stem whose compression is largest at its root.  σ in
+// angle leg, a T stem or a channel's flange whose compression is largest
+// at its root.  A channel's flange slot is its more compressed flange.  σ in
 // N/mm², compression-positive: the stress of the more compressed end.
 // N in N (compression positive), My and Mz in Nmm.  The top and bottom
 // outputs may be null; every given output is set to 0 first.  oli, when

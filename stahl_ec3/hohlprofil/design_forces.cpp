@@ -189,22 +189,43 @@ static void Set_Brace_Forces(const JointRecord* joint, const LoadCaseRow* load,
   if (g->spatial && k_joint && !Is_Overlap_Gap(g->gap)) Set_Gap_Section_Forces(joint, load, row);
 }
 
+bool Is_Right_Chord_End_Governing(const ProfileRecord* chord, const LoadCaseRow* load) {
+  assert(chord && load);
+  return Compare_Chord_Ends(chord, load) == 1;
+}
+
+// Whether the joint adds an eccentricity moment to its governing chord
+// end: a K or KT joint with an eccentricity, the moment not switched off,
+// and braces 1 and 2 not both without force (a K or KT joint takes both
+// forces of its load row).
+static bool Adds_Eccentricity_Moment(const JointRecord* joint, const LoadCaseRow* load) {
+  const JointGeometryRecord* g = &joint->geometry;
+  if (g->jointType != JOINT_KN && g->jointType != JOINT_KT) return false;
+  if (joint->noEccentricityMoment || std::fabs(g->eccentricity) <= 0.001) return false;
+  return std::fabs(load->N1) > 0.001 || std::fabs(load->N2) > 0.001;
+}
+
+double Calc_Eccentricity_Moment(const JointRecord* joint, const LoadCaseRow* load, bool left_governs) {
+  assert(joint && load);
+  if (!Adds_Eccentricity_Moment(joint, load)) return 0.0;
+  const JointGeometryRecord* g = &joint->geometry;
+  const double e = g->eccentricity;
+  const int k = left_governs ? 1 : 2;
+  const double Nk = k == 1 ? load->N1 : load->N2;
+  double dM = Nk * e * Cos_Degrees(g->braces[k - 1].angle);
+  if (g->jointType == JOINT_KT) dM += 0.5 * load->N3 * e * Cos_Degrees(g->braces[2].angle);
+  return dM;
+}
+
 // The moment of the brace forces about the chord axis at the
 // eccentricity e, on the governing chord end.
 static void Add_Eccentricity_Moment(const JointRecord* joint, const LoadCaseRow* load,
                                     JointResultRecord* row, bool left_governs, OLIFile* file,
                                     int level) {
-  const JointGeometryRecord* g = &joint->geometry;
-  const double e = g->eccentricity;
-  if (g->jointType != JOINT_KN && g->jointType != JOINT_KT) return;
-  if (joint->noEccentricityMoment || std::fabs(e) <= 0.001) return;
-  if (std::fabs(row->value[RESULT_N_ED]) <= 0.001 && std::fabs(row->value[RESULT_N_ED + 1]) <= 0.001)
-    return;
+  if (!Adds_Eccentricity_Moment(joint, load)) return;
   const int k = left_governs ? 1 : 2;
-  const double Nk = k == 1 ? load->N1 : load->N2;
-  double dM = Nk * e * Cos_Degrees(g->braces[k - 1].angle);
-  const bool kt = g->jointType == JOINT_KT;
-  if (kt) dM += 0.5 * load->N3 * e * Cos_Degrees(g->braces[2].angle);
+  const double dM = Calc_Eccentricity_Moment(joint, load, left_governs);
+  const bool kt = joint->geometry.jointType == JOINT_KT;
   row->value[RESULT_M0_ED] += dM;
   if (!file || level < 1) return;
   const char* dot = OLI_Mult_Dot;
@@ -231,7 +252,7 @@ static void Set_Taken_Design_Forces(JointRecord* joint, int load_case, int taken
   JointResultRecord* row = &joint->results[load_case];
   const ProfileRecord* chord = &joint->geometry.chord;
 
-  const bool right_governs = Compare_Chord_Ends(chord, load) == 1;
+  const bool right_governs = Is_Right_Chord_End_Governing(chord, load);
   row->value[RESULT_N0_ED] = right_governs ? load->N0r : load->N0l;
   row->value[RESULT_M0_ED] = right_governs ? load->M0r : load->M0l;
   row->value[RESULT_V0_ED] = 0.0;

@@ -31,6 +31,18 @@ void Set_Load_Case_Design_Forces(JointRecord* joint, int load_case, OLIFile* fil
 void Set_Part_Design_Forces(JointRecord* part, const JointGeometryRecord* whole, int load_case, OLIFile* file,
                             int level);
 
+// Whether the right chord end of the load row governs the chord checks
+// (the more compressed end, or of two ends in tension the one with more
+// tension); on a tie the left one does.
+bool Is_Right_Chord_End_Governing(const ProfileRecord* chord, const LoadCaseRow* load);
+// The eccentricity moment ΔM that a K or KT joint adds to the moment of
+// its governing chord end, the one formula of its line and of every check
+// that takes it: N_k·cos θ_k·e of brace k = 1 when the left end governs,
+// 2 when the right one does, in a KT joint + 0.5·N3·cos θ3·e; 0 for
+// another joint type, no eccentricity, the moment switched off, or braces
+// 1 and 2 without force.
+double Calc_Eccentricity_Moment(const JointRecord* joint, const LoadCaseRow* load, bool left_governs);
+
 // The chord in the gap of a spatial K or KT joint, the chord's shear V0 in
 // the bisector of the two planes, each plane at φ/2 to it.  A spatial KT
 // joint has braces 1 and 2 in one plane and brace 3 at 90° in the other,

@@ -1,8 +1,9 @@
 // Cross sections of the joint members: the chord's sections and the
-// braces with their forces, the choice between the plastic check of
-// EN 1993-1-1 6.2 and the library's elastic check (with its fall-back from
-// the plastic route), the lines that say why a section could not be
-// verified, and the utilisations folded into the result row.
+// braces with their forces (a channel chord's about the axis its joint
+// bends it), the choice between the plastic check of EN 1993-1-1 6.2 and
+// the library's elastic check (with its fall-back from the plastic route),
+// the lines that say why a section could not be verified, and the
+// utilisations folded into the result row.
 #include "stahl_ec3/hohlprofil/member_sections.h"
 
 #include <cassert>
@@ -156,8 +157,7 @@ static bool Forces_Negligible(const SectionForces& f) {
   return Zero_Small_Member_Forces(&N, &My, &Mz, &Vy, &Vz, &T, &Tw, &B) != 0;
 }
 
-static double Check_Elastic(SectionProof* pr, const ProfileRecord* p, const SectionForces& f) {
-  const int method = pr->joint->sectionMethod;
+static double Check_Elastic(SectionProof* pr, const ProfileRecord* p, int method, const SectionForces& f) {
   OLIFile* file = pr->file;
   int flags = 0;
   double U = 0;
@@ -174,6 +174,8 @@ static double Check_Elastic(SectionProof* pr, const ProfileRecord* p, const Sect
   return Fail(pr, Designation_Length(p) == DESIGNATION_LENGTH ? SECTIONS_CHOOSE_PROFILE : SECTIONS_NOT_VERIFIED);
 }
 
+static bool Is_Channel(const ProfileRecord* p) { return Is_Profile_Type_of_Family(PROFILE_FAMILY_CHANNEL, p->type); }
+
 // The section's utilisation, -1 when it could not be verified.
 static double Check_Section(SectionProof* pr, const ProfileRecord* p, int member, const SectionForces& f) {
   const bool brace = member > 0;
@@ -181,13 +183,35 @@ static double Check_Section(SectionProof* pr, const ProfileRecord* p, int member
     if (pr->file) Print_Not_Verified(pr->file, Not_Verified);
     return Fail(pr, SECTIONS_NOT_VERIFIED);
   }
-  const int type = p->type;
-  const bool plastic = pr->joint->sectionMethod > 0 &&
+  const int type = p->type, method = pr->joint->sectionMethod;
+  const bool plastic = method > 0 &&
                        (type == PROFILE_RHS || type == PROFILE_CHS || (brace && type == PROFILE_FLAT));
-  return plastic ? Check_Plastic(pr, p, member, f) : Check_Elastic(pr, p, f);
+  if (plastic) return Check_Plastic(pr, p, member, f);
+  // The library's plastic route of a channel (partial internal forces, as
+  // of an I) is not the plastic distribution of a section that is not
+  // symmetric about the axis its chord bends about: the elastic check,
+  // which lies on the safe side, and a line that says so.
+  if (method > 0 && !brace && Is_Channel(p)) {
+    if (pr->file)
+      Write_OLI_Text(pr->file, "%sU-Profil, Biegung um die z-Achse: plastischer Nachweis nicht vorgesehen  " OLI_ARROW
+                               "  Nachweis elastisch\n"_cp, OLI_Indent_Prefix);
+    return Check_Elastic(pr, p, 0, f);
+  }
+  return Check_Elastic(pr, p, method, f);
 }
 
 /* ---- chord ---- */
+
+// A channel chord carries its braces on its web, and the plane of the
+// truss runs along its flanges: its moment bends it about the axis
+// parallel to its web (z), its shear acts along the flanges (y).  The
+// moment takes the sign it has for every chord: the one that compresses a
+// hollow section's face under the braces (the top, under My) compresses
+// the channel's web (its back, on the side of positive y, under Mz).
+static SectionForces Chord_Section_Forces(const ProfileRecord* chord, double N, double M, double V) {
+  if (Is_Channel(chord)) return {N, 0, M, V, 0};
+  return {N, M, 0, 0, V};
+}
 
 static void Check_Chord(SectionProof* pr) {
   const JointRecord* j = pr->joint;
@@ -195,22 +219,29 @@ static void Check_Chord(SectionProof* pr) {
   const LoadCaseRow* l = pr->load;
   const double* v = pr->row->value;
   OLIFile* file = pr->file;
-  if (!Any_Above_Tiny({l->N0l, l->M0l, l->V0l, l->N0r, l->M0r, l->V0r})) return;
+  // The end that governs the joint's checks takes the eccentricity moment
+  // the joint adds to it, as the joint prints its M0,Ed.
+  double M0l = l->M0l, M0r = l->M0r;
+  if (j->checkJoint) {
+    const bool right = Is_Right_Chord_End_Governing(&geo.chord, l);
+    (right ? M0r : M0l) += Calc_Eccentricity_Moment(j, l, !right);
+  }
+  if (!Any_Above_Tiny({l->N0l, M0l, l->V0l, l->N0r, M0r, l->V0r})) return;
   if (file && geo.jointType != JOINT_RE)
     Write_OLI_Text(file, "%s%s╬_Gurt:\n"_cp, OLI_Indent_Prefix, pr->level >= 2 ? "╬H"_cp : "");
   const bool gapSection = geo.spatial && (geo.jointType == JOINT_KN || geo.jointType == JOINT_KT) && geo.gap > -Tiny;
   const struct {
     const char* head;
     double N, M, V;
-  } sections[3] = {{"%s╬_Schnitt links:\n"_cp, l->N0l, l->M0l, l->V0l},
-                   {"%s╬_Schnitt rechts:\n"_cp, l->N0r, l->M0r, l->V0r},
+  } sections[3] = {{"%s╬_Schnitt links:\n"_cp, l->N0l, M0l, l->V0l},
+                   {"%s╬_Schnitt rechts:\n"_cp, l->N0r, M0r, l->V0r},
                    {"%s╬_Schnitt I-I im Spalt:\n"_cp, v[RESULT_GAP_N0_ED], v[RESULT_GAP_M0_ED], v[RESULT_GAP_V0_ED]}};
   double* chord = &pr->row->value[RESULT_U_CHORD_SECTION];
   for (int s = 0; s < (gapSection ? 3 : 2); ++s) {
     const auto& section = sections[s];
     if (!Any_Above_Tiny({section.N, section.M, section.V})) continue;
     if (file && pr->level >= 1) Write_OLI_Text(file, section.head, OLI_Indent_Prefix);
-    const SectionForces f = {section.N, section.M, 0, 0, section.V};
+    const SectionForces f = Chord_Section_Forces(&geo.chord, section.N, section.M, section.V);
     Raise_Joint_Utilisation(chord, Check_Section(pr, &geo.chord, 0, f));
     Raise_Joint_Utilisation(&pr->row->value[RESULT_U_TOTAL], *chord);
   }

@@ -3,7 +3,10 @@
 // spatial K joint with a gap) and every brace, verified with the member
 // cross-section checks of the profile library, elastically or plastically
 // as the joint's section method asks; the utilisations go into the
-// combination's result row.
+// combination's result row.  The governing chord end takes the
+// eccentricity moment its joint adds to it.  A channel chord is bent about
+// the axis parallel to its web, the one its joint bends it about, and is
+// checked elastically under either method.
 #pragma once
 
 #include "jovlib/olipara.h"

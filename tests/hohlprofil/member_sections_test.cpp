@@ -356,6 +356,53 @@ TEST_F(MemberSections, TheChordIsVerifiedAtItsEndsAndInTheGapOfASpatialKJoint) {
   }
 }
 
+// The end to which a K or KT joint adds its eccentricity moment, the
+// governing one, is checked with the M0,Ed the joint prints for it, the
+// other end with its own moment.  The RHS 200 × 100 × 12.5 chord without
+// corner radii, plastically: W_pl,y = 100·200²/4 − 75·175²/4 = 425 781.25
+// mm³, M_pl,Rd = 425 781.25·235 = 100.058594 kNm.  e = 40 mm, braces at 60°
+// (cos 0.5), N1 = −150 kN, N2 = +200 kN, N3 = +100 kN, N0 = 0:
+//   M0l 40, M0r 60 kNm: the right end governs (the larger |M|), ΔM =
+//     N2·cos θ2·e = 200·0.5·0.04 = 4 kNm: 64/100.058594 = 0.639625;
+//   M0l 60, M0r 40: the left one, ΔM = N1·cos θ1·e = −150·0.5·0.04 = −3 kNm:
+//     57/100.058594 = 0.569666;
+//   KT, M0l 40, M0r 60: ΔM = 4 + 0.5·N3·cos θ3·e = 4 + 0.5·100·0.5·0.04 =
+//     5 kNm: 65/100.058594 = 0.649619;
+//   the joint not checked, or its eccentricity moments left out: the
+//     larger end's 60/100.058594 = 0.599649.
+// (The module's plastic modulus of the plates lies within 0.1 %.)
+TEST_F(MemberSections, TheGoverningChordEndTakesTheJointsEccentricityMoment) {
+  const struct {
+    const char* what;
+    int type, check_joint, no_moment;
+    double M0l, M0r;
+    double U;
+    const char* governing;
+  } cases[] = {
+      {"K, right end", JOINT_KN, 1, 0, 40e6, 60e6, 64 / 100.058594, "M\xCE\\y,Ed\xCEr = 64.00 kNm"},
+      {"K, left end", JOINT_KN, 1, 0, 60e6, 40e6, 57 / 100.058594, "M\xCE\\y,Ed\xCEr = 57.00 kNm"},
+      {"KT", JOINT_KT, 1, 0, 40e6, 60e6, 65 / 100.058594, "M\xCE\\y,Ed\xCEr = 65.00 kNm"},
+      {"joint not checked", JOINT_KN, 0, 0, 40e6, 60e6, 60 / 100.058594, "M\xCE\\y,Ed\xCEr = 60.00 kNm"},
+      {"moments left out", JOINT_KN, 1, 1, 40e6, 60e6, 60 / 100.058594, "M\xCE\\y,Ed\xCEr = 60.00 kNm"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    JointRecord j = Tubes(c.type, c.type == JOINT_KT ? 3 : 2, 2);
+    j.checkJoint = c.check_joint;
+    j.noEccentricityMoment = c.no_moment;
+    j.geometry.gap = 20;
+    j.geometry.eccentricity = 40;
+    for (int k = 0; k < 3; ++k) j.geometry.braces[k].angle = 60;
+    loads_[0].M0l = c.M0l, loads_[0].M0r = c.M0r;
+    loads_[0].N1 = -150e3, loads_[0].N2 = 200e3, loads_[0].N3 = 100e3;
+    std::string out;
+    EXPECT_EQ(Run(j, &out), SECTIONS_CHECKED);
+    EXPECT_NEAR(Stored(RESULT_U_CHORD_SECTION), c.U, 0.001 * c.U);
+    EXPECT_TRUE(Has(out, c.governing)) << out;
+    EXPECT_TRUE(Has(out, "M\xCE\\y,Ed\xCEr = 40.00 kNm")) << out;  // the other end
+  }
+}
+
 // The frame corner verifies both chord ends without the chord's head.
 TEST_F(MemberSections, AFrameCornerVerifiesBothEndsWithoutTheChordHead) {
   JointRecord j = Tubes(JOINT_RE, 0, 2);

@@ -254,10 +254,7 @@ class PrintedPass : public ProofTest {
   // shear per brace N_i,Rd = 235·3014.41/(√3·sin 45°) = 578395 N governs
   // brace failure 943314 N.  ±100 kN: U = 0.172893; ±80 kN: 0.138314.
   void Channel_K_Gap() {
-    ProfileRecord chord = Parametric(PROFILE_U);
-    chord.h = 400, chord.t_w = 10, chord.b_fo = chord.b_fu = 100, chord.t_fo = chord.t_fu = 14;
-    Start(JOINT_KN, MEMBER_RHS, 2, MEMBER_CHANNEL, Computed(chord));
-    Two_Braces(Computed(Box(160, 160, 8)), 45, 150);
+    Start_Channel_K_Gap(2);
     Loads(0, 0, -100e3, 100e3);
     Loads(1, 0, -80e3, 80e3);
   }

@@ -38,6 +38,14 @@ class ProofTest : public JointProofTest {
     Brace(1, p, angle);
     joint_.geometry.gap = gap;
   }
+  // K joint with a gap of 150 mm on a welded channel chord 400 × 100 (web
+  // 10, flanges 14), braces RHS 160 × 160 × 8 at 45°, S235.
+  void Start_Channel_K_Gap(int cases) {
+    ProfileRecord chord = Parametric(PROFILE_U);
+    chord.h = 400, chord.t_w = 10, chord.b_fo = chord.b_fu = 100, chord.t_fo = chord.t_fu = 14;
+    Start(JOINT_KN, MEMBER_RHS, 2, MEMBER_CHANNEL, Computed(chord), cases);
+    Two_Braces(Computed(Box(160, 160, 8)), 45, 150);
+  }
   // Combination i: the chord force at both ends and the brace forces (N).
   void Loads(int i, double N0, double N1, double N2 = 0, double N3 = 0) {
     Chord_Ends(i, N0, N0);

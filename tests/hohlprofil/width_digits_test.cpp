@@ -131,10 +131,7 @@ TEST_F(WidthDigits, ATJointsWidthTakenTwicePrintsWithTheDigitsItsResistanceNeeds
 //   N_i,Rd = 235·8·(320 - 32 + 160 + 53.76344) = 1880·501.76344 = 943315.3 N
 //   = 943.32 kN; from 53.76: 943.309, 53.763: 943.3144, 53.7634: 943.3152.
 TEST_F(WidthDigits, AChannelChordsWidthPrintsWithTheDigitsBraceFailureNeeds) {
-  ProfileRecord chord = Parametric(PROFILE_U);
-  chord.h = 400, chord.t_w = 10, chord.b_fo = chord.b_fu = 100, chord.t_fo = chord.t_fu = 14;
-  Start(JOINT_KN, MEMBER_RHS, 2, MEMBER_CHANNEL, Computed(chord), 1);
-  Two_Braces(Computed(Box(160, 160, 8)), 45, 150);
+  Start_Channel_K_Gap(1);
   Loads(0, 0, -100e3, 100e3);
   const std::string printed = Detailed();
   for (const std::string i : {"1", "2"}) {

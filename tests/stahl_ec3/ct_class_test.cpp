@@ -659,6 +659,95 @@ TEST_F(CtClass, ChannelFlangesAreMeasuredAgainstTheirOwnThickness) {
   EXPECT_EQ(web, 1);
 }
 
+// The compressed flange of a channel is classified, whichever flange the
+// moment compresses.  Welded channel 200 × 100 × 6 × 6, S355 (ε = (235/
+// 355)^0.5 = 0.813617): flange c/t = (100 − 6)/6 = 15.667, web c/t 188/6;
+// I_y = 2·(100·6³/12 + 600·97²) + 6·188³/12 = 14 616 736 mm⁴.  My = ±30 kNm
+// compresses one flange at z = ±97 uniformly: σ_com = 30·10⁶·97/I_y =
+// 199.0868 N/mm², F = 355/199.0868 = 1.783142, the class-3 limit 14·F^0.5 =
+// 14·1.335343 = 18.694804 (EN 1993-1-1 5.5.2(9)) against R = 15.666667/
+// 0.813617 = 19.255591: class 4, U = 19.255591/18.694804 = 1.029997.
+TEST_F(CtClass, TheCompressedFlangeOfAChannelIsClassifiedWhicheverTheSign) {
+  ProfileRecord c = Parametric(PROFILE_U, GRADE_S355);
+  c.h = 200, c.b_fo = c.b_fu = 100, c.t_w = c.t_fo = c.t_fu = 6;
+  c.c_f = 94, c.d_w = 188, c.A = 2328, c.z_s = 100, c.y_s = -63384.0 / 2328;
+  c.I_y = 14616736, c.I_z = 2288000;
+  for (double My : {30e6, -30e6}) {
+    SCOPED_TRACE(My);
+    int top = -1, web = -1;
+    double u = 0;
+    const std::string printed = Printed([&](OLIFile* f) {
+      EXPECT_EQ(Classify_Section_ct(&c, 0, My, 0, 1.0, 0, 0, &top, nullptr, &web, 3, &u, f, 2, nullptr), 4);
+    });
+    EXPECT_EQ(top, 4);
+    EXPECT_EQ(web, 1);
+    EXPECT_NEAR(u, 1.029997, 1e-6);
+    EXPECT_NE(printed.find(" Flansche\n   Q-Klasse 4 f\x81r"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("auf Zug"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("Gesamt: Q-Klasse 4,  c/t-Ausnutzung U\xCE\\c/t\xCEr = 1.030  >  1  " + kNotOk + "\xCEr\n"),
+              std::string::npos)
+        << printed;
+  }
+}
+
+// A section of several parts ends its account with the total, also when
+// its flanges are in tension.  Welded channel 200 × 100 × 10 × 10 (A =
+// 3800, e = 28.684211 from the back, I_z = 3 600 087.7), S235, N = 300 kN
+// tension with Mz = 14 kNm compressing the web's back: σ_N = +78.947368,
+// k_y = 14·10⁶/I_z = 3.888794; the flanges' roots (y = 18.684211) +6.288
+// and tips in tension, the web's back −32.600: its class alone (c/t 18 in
+// uniform compression, class 1).
+TEST_F(CtClass, AChannelWhoseFlangesAreInTensionEndsWithItsTotal) {
+  ProfileRecord c = Parametric(PROFILE_U);
+  c.h = 200, c.b_fo = c.b_fu = 100, c.t_w = c.t_fo = c.t_fu = 10;
+  c.c_f = 90, c.d_w = 180, c.A = 3800, c.z_s = 100, c.y_s = -109000.0 / 3800;
+  c.I_y = 22926666.666666668, c.I_z = 3600087.7192982454;
+  const std::string printed = Printed([&](OLIFile* f) {
+    EXPECT_EQ(Classify_Section_ct(&c, -300e3, 0, -14e6, 1.0, 0, 0, nullptr, nullptr, nullptr, 0, nullptr, f, 2,
+                                  nullptr),
+              1);
+  });
+  EXPECT_EQ(printed, Lines_Of("Querschnittsklasse (" + kEps + " = 1.00)\n"
+                              "Flansche\n  auf Zug beansprucht, keine c/t-Grenze\n"
+                              "Steg\n  Q-Klasse 1 f\x81r \xBA = 1.000,  c/t = 18.00 (beidseitig gest\x81tzt) < 33.00" +
+                              kDot + kEps + " = 33.00\n"
+                              "Gesamt: Q-Klasse 1\n"));
+}
+
+// A channel bent about the axis parallel to its web: its flanges are
+// outstands stressed from the root to the tip, kσ of EN 1993-1-5 Table 4.2
+// by the end that is the more compressed.  The welded channel 200 × 100 ×
+// 10 × 10 (above), S235, flange c/t = 90/10, R = 9/ε = 9.0000:
+//   N = 200 kN, Mz compressing the tips by 10 kNm: tip −250.7262, root
+//     −0.7323 N/mm²: ψ = 0.0029206, kσ = 0.57 − 0.21ψ + 0.07ψ² = 0.569387,
+//     no raise (f_y/σ = 0.937): U = 9/(21·0.569387^0.5) = 9/15.846129 = 0.567962;
+//   N = 400 kN, Mz compressing the web's back by 5 kNm: σ_N = −105.2632,
+//     k_y = 1.388855; tip −6.2159, root −131.2128: the root the more
+//     compressed, ψ = 0.0473724, kσ = 0.578/(ψ + 0.34) = 1.492104, F =
+//     235/131.2128 = 1.790984: U = 9/(21·1.492104^0.5·1.790984^0.5) =
+//     9/34.329279 = 0.262167.
+TEST_F(CtClass, AChannelsFlangesUnderAMomentAboutZAreOutstandsFromRootToTip) {
+  ProfileRecord c = Parametric(PROFILE_U);
+  c.h = 200, c.b_fo = c.b_fu = 100, c.t_w = c.t_fo = c.t_fu = 10;
+  c.c_f = 90, c.d_w = 180, c.A = 3800, c.z_s = 100, c.y_s = -109000.0 / 3800;
+  c.I_y = 22926666.666666668, c.I_z = 3600087.7192982454;
+  const struct {
+    double N, Mz;
+    const char* u;
+  } cases[] = {{200e3, 10e6, "= 0.568\n"}, {400e3, -5e6, "= 0.262\n"}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.Mz);
+    const std::string printed = Printed([&](OLIFile* f) {
+      Classify_Section_ct(&c, k.N, 0, k.Mz, 1.0, 0, 0, nullptr, nullptr, nullptr, 3, nullptr, f, 1, nullptr);
+    });
+    const size_t flange = printed.find(" Flansche: Q-Klasse ");
+    const size_t web = printed.find(" Steg: ");
+    ASSERT_NE(flange, std::string::npos) << printed;
+    ASSERT_NE(web, std::string::npos) << printed;
+    EXPECT_NE(printed.substr(flange, web - flange).find(k.u), std::string::npos) << printed;
+  }
+}
+
 TEST_F(CtClass, InputsThatAreNoNumbersNeverPass) {
   const double nan = std::nan("");
   const MaterialRecord s235 = Steel(GRADE_S235);

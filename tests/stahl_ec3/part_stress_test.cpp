@@ -180,6 +180,66 @@ TEST_F(PartStress, ChannelWebReachesFromFlangeToFlange) {
   EXPECT_NEAR(Stresses(p, 0, -10e6, 0).alpha[2], 0.5, 1e-12);
 }
 
+// Welded channel 200 × 100 × 10 × 10 without fillets, its web's back at
+// y = e from the centroid, its flange tips at e − 100, their roots at e − 10:
+//   A = 2·100·10 + 180·10 = 3800, e = (2000·50 + 1800·5)/3800 = 28.684211,
+//   I_y = 2·(100·10³/12 + 1000·95²) + 10·180³/12 = 22 926 666.7,
+//   I_z = 2·10·100³/12 + 2000·21.315789² + 180·10³/12 + 1800·23.684211²
+//       = 1 666 666.7 + 908 725.8 + 15 000 + 1 009 695.3 = 3 600 087.7.
+// N = 200 kN: σ_N = −52.631579; Mz = ±10 kNm: k_y = ±2.7777102.
+//   Mz > 0 compresses the tips: tip (y = −71.315789) −52.631579 − 198.094588
+//     = −250.726167, root (y = 18.684211) −52.631579 + 51.899320 = −0.732259:
+//     α = 250.726167/249.993908 = 1.002929 (wholly compressed, the tip the
+//     more); the web's faces at y = 28.684211 (+27.044842) and 18.684211
+//     (−0.732259): uniform at its more compressed face, 0.732259.
+//   Mz < 0 compresses the back: tip +145.463009, root −104.530899, the root
+//     the more compressed: α = −104.530899/249.993908 = −0.418134; the web
+//     uniform at its back, −52.631579 − 79.676421 = −132.308000.
+// My = ±10 kNm compresses one flange at z = ±95 uniformly, whichever:
+//   σ = 52.631579 + 10⁷·95/22 926 666.7 = 52.631579 + 41.436464 = 94.068043;
+//   the web from z = −90 to 90, −52.631579 ∓ 39.255598: wholly compressed,
+//   α = 91.887177/(91.887177 − 13.375981) = 1.170370.
+// The plastic distribution (f = 235): Mz < 0 compresses (3800 + 200 000/235)/2
+//   = 2325.532 mm² from the back, the first 10 mm holding 2000 of it, the
+//   flanges' 20 mm² per mm the rest: 16.277 mm of the 90 mm flange beside
+//   its root, α = −0.180851; Mz > 0 compresses the tips' side, 1800 mm² in
+//   the flanges and 525.532 at 200 mm² per mm into the web's 10 mm: the
+//   flanges wholly (1), the web at its inner face (1).
+TEST_F(PartStress, ChannelFlangesRunFromTheWebsBackToTheirTipsAndTheCompressedOneCounts) {
+  ProfileRecord p = Parametric(PROFILE_U);
+  p.h = 200, p.b_fo = p.b_fu = 100, p.t_w = p.t_fo = p.t_fu = 10;
+  p.A = 3800, p.z_s = 100, p.y_s = -109000.0 / 3800;
+  p.I_y = 22926666.666666668, p.I_z = 3600087.7192982454;
+  const struct Case {
+    double My, Mz;
+    double flange_alpha, flange_sigma, web_alpha, web_sigma;
+  } cases[] = {
+      {0, 10e6, 1.002929, 250.726167, 1000, 0.732259},
+      {0, -10e6, -0.418134, 104.530899, 1000, 132.308000},
+      {10e6, 0, 1000, 94.068043, 1.170370, 91.887177},
+      {-10e6, 0, 1000, 94.068043, 1.170370, 91.887177},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "My " << c.My << ", Mz " << c.Mz);
+    const Slots s = Stresses(p, 200e3, c.My, c.Mz);
+    EXPECT_NEAR(s.alpha[0], c.flange_alpha, 1e-6);
+    EXPECT_NEAR(s.sigma[0], c.flange_sigma, 1e-5);
+    EXPECT_EQ(s.alpha[1], 0.0);  // the flange slot holds the compressed flange
+    EXPECT_NEAR(s.alpha[2], c.web_alpha, 1e-6);
+    EXPECT_NEAR(s.sigma[2], c.web_sigma, 1e-5);
+  }
+  const struct Plastic {
+    double Mz, flange, web;
+  } plastic[] = {{-10e6, -16.276596 / 90, 1}, {10e6, 1, 1}};
+  for (const Plastic& c : plastic) {
+    double a[3] = {-9, -9, -9};
+    EXPECT_EQ(Calc_Part_Plastic_Ratios(&p, 235, 200e3, 0, c.Mz, &a[0], &a[1], &a[2]), 1) << c.Mz;
+    EXPECT_NEAR(a[0], c.flange, 1e-6) << c.Mz;
+    EXPECT_EQ(a[1], 0.0) << c.Mz;
+    EXPECT_NEAR(a[2], c.web, 1e-6) << c.Mz;
+  }
+}
+
 TEST_F(PartStress, SectionWithoutStiffnessIsUniformlyStressedByTheAxialForce) {
   ProfileRecord p = Rolled_I_300();
   p.I_y = p.I_z = 0;

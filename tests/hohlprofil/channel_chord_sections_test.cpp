@@ -1,0 +1,212 @@
+// The cross sections of a channel chord: the joint lays its braces on the
+// channel's web and the plane of the truss runs along its flanges, so the
+// chord's moment bends it about the axis parallel to its web (z) and its
+// shear acts along the flanges (y); the sign as for every chord, the moment
+// that compresses a hollow section's face under the braces compressing the
+// channel's web.  Checked elastically at the flange tips and the web's back,
+// also under the plastic method, which holds no plastic account of a
+// channel about that axis and says so; the end the joint adds its
+// eccentricity moment to takes the M0,Ed the joint prints.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "host/cp850.h"
+#include "proof_fixture.h"
+#include "stahl_ec3/hohlprofil/member_sections.h"
+
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace channel_chord_sections_test {
+
+namespace {
+
+bool Has(const std::string& text, const std::string& needle) { return text.find(needle) != std::string::npos; }
+
+// The number printed after the first "text" (0 when there is none).
+double Number_After(const std::string& printed, const std::string& text) {
+  const size_t at = printed.find(text);
+  return at == std::string::npos ? 0.0 : std::atof(printed.c_str() + at + text.size());
+}
+
+const std::string kToElastic =
+    " U-Profil, Biegung um die z-Achse: plastischer Nachweis nicht vorgesehen  \x88  Nachweis elastisch\n";
+
+class ChannelChordSections : public JointTest {
+ protected:
+  // A K joint of RHS braces on a channel chord, γM0 = 1.0.
+  JointRecord Channel_Joint(const ProfileRecord& chord, int method) {
+    JointRecord j = Joint(JOINT_KN, MEMBER_RHS, 2, MEMBER_CHANNEL);
+    j.factors.gM0 = 1.0;
+    j.checkSections = 1;
+    j.sectionMethod = method;
+    j.print.resultMode = 2;
+    j.geometry.gap = 40;
+    j.geometry.chord = Computed(chord);
+    for (int k = 0; k < 2; ++k) j.geometry.braces[k].profile = Computed(Box(60, 60, 4));
+    return j;
+  }
+
+  // Welded channel 200 × 100 × 10 × 10 of S235 without fillets (the
+  // library's plates are the profile's own):
+  //   A = 2·100·10 + 180·10 = 3800 mm², the centroid e = (2000·50 +
+  //   1800·5)/3800 = 28.684211 mm from the web's back, the flange tips
+  //   100 − e = 71.315789 mm from it on the other side;
+  //   I_z = 2·10·100³/12 + 2000·21.315789² + 180·10³/12 + 1800·23.684211²
+  //       = 1 666 666.7 + 908 725.8 + 15 000 + 1 009 695.3 = 3 600 087.7 mm⁴.
+  static ProfileRecord Welded_Channel() {
+    ProfileRecord c = Parametric(PROFILE_U);
+    c.h = 200, c.t_w = 10, c.b_fo = c.b_fu = 100, c.t_fo = c.t_fu = 10;
+    return c;
+  }
+
+  // The channel of the data file UE_01: U 200 × 75, web 8.5, flanges 11.5
+  // (parallel), rolled with r = 11.5, S355.  By hand, with the fillets'
+  // spandrels a = (1 − π/4)·11.5² = 28.3811 mm² at 2.5687 mm from the
+  // corner, I = (1 − 5π/16)·11.5⁴ = 319.23 mm⁴ about the web's inner face:
+  //   A = 1725 + 1504.5 + 2·28.3811 = 3286.262 mm² (its echo: 32.86 cm²),
+  //   e = (1725·37.5 + 1504.5·4.25 + 2·28.3811·11.0687)/3286.262 = 21.8211 mm
+  //   (its echo: y_s = −21.8 mm), the tips 53.1789 mm from the centroid;
+  //   I_z = 808 593.8 + 1725·15.6789² + 9 058.4 + 1504.5·17.5711² +
+  //   2·(319.23 − 28.3811·2.5687² + 28.3811·10.7524²) = 1 713 036 mm⁴
+  //   (its echo: 171.28 cm⁴; the published UPN 200 with its flanges
+  //   tapered by 8 % has 32.2 cm², 148 cm⁴ and 20.1 mm).
+  static ProfileRecord Rolled_Upn_200() {
+    ProfileRecord c = Parametric(PROFILE_U, GRADE_S355);
+    c.rolled = 1;
+    c.h = 200, c.t_w = 8.5, c.b_fo = c.b_fu = 75, c.t_fo = c.t_fu = 11.5, c.r = 11.5;
+    return c;
+  }
+
+  int Run(const JointRecord& j, std::string* out) {
+    Test_Proof_Run.work = j;
+    int result = -1;
+    *out = Printed([&](OLIFile* f) { result = Check_Joint_Member_Sections(&Test_Proof_Run.work, 0, f, 0); });
+    return result;
+  }
+
+  double Stored(int field) const { return results_[0].value[field]; }
+};
+
+}  // namespace
+
+// The chord's left end, N0 = −200 kN, M0 = ±10 kNm, V0 = 0 or 100 kN, on
+// the welded channel: σ_N = −200 000/3800 = −52.631579 N/mm², M0/I_z =
+// 10⁷/3 600 087.7 = 2.7777102 N/mm³.
+//   M0 = +10 kNm compresses the web: its back −52.631579 − 2.7777102·28.684211
+//     = −132.308000, the tips −52.631579 + 2.7777102·71.315789 = +145.463009:
+//     U = 145.463009/235 = 0.618992.
+//   M0 = −10 kNm compresses the tips: −52.631579 − 198.094588 = −250.726167,
+//     the back +27.044842: U = 250.726167/235 = 1.066920.
+//   V0 = 100 kN along the flanges: the shear flow from a tip to the web's
+//     centre line (y = e − 5 = 23.684211), S = 10·(71.315789² − 23.684211²)/2
+//     = 22 625 mm³, τ = 10⁵·22 625/(I_z·10) = 62.8457 N/mm² at the web's
+//     back; with the web compressed σ_v = (132.308² + 3·62.8457²)^0.5 =
+//     171.3305, U = 0.729066; with the tips compressed the tip (τ = 0) still
+//     governs (back (27.045² + 3·62.846²)^0.5 = 112.16, at the flange's
+//     neutral axis τ = 10⁵·10·71.315789²/2/(I_z·10) = 70.6364 with σ_N:
+//     133.19).  The library's thin-walled lines give these within 0.5 %.
+// Bent about the strong axis instead, the back of the tips at z = ±100 held
+// 52.63 + 10⁷·100/22 926 666.7 = 96.25 N/mm², U = 0.41.
+// UE_01's channel, N0 = −270.71 kN, M0 = ±20 kNm (the right end of its
+// combination 3): σ_N = 270 710.68/3286.262 = 82.3765, M0/I_z·53.1789 =
+// 620.8728, M0/I_z·21.8211 = 254.7654: the tips compressed 703.2493, U =
+// 703.2493/355 = 1.980984; the web compressed, the tips 538.4963, U =
+// 1.516891.  The library's plates leave out the fillets: within 0.5 %.
+TEST_F(ChannelChordSections, AChannelChordBendsAboutTheAxisParallelToItsWeb) {
+  const struct Case {
+    const char* what;
+    bool rolled;
+    double N, M, V;
+    double U, tolerance;
+    const char* forces;
+  } cases[] = {
+      {"web compressed", false, -200e3, 10e6, 0, 0.618992, 1e-5,
+       "N = -200.00 kN, M\xCE\\z\xCEr = 10.00 kNm\n"},
+      {"tips compressed", false, -200e3, -10e6, 0, 1.066920, 1e-5,
+       "N = -200.00 kN, M\xCE\\z\xCEr = -10.00 kNm\n"},
+      {"web compressed, shear", false, -200e3, 10e6, 100e3, 0.729066, 0.005,
+       "N = -200.00 kN, M\xCE\\z\xCEr = 10.00 kNm, V\xCE\\y\xCEr = 100.00 kN\n"},
+      {"tips compressed, shear", false, -200e3, -10e6, 100e3, 1.066920, 1e-5,
+       "N = -200.00 kN, M\xCE\\z\xCEr = -10.00 kNm, V\xCE\\y\xCEr = 100.00 kN\n"},
+      {"UE_01, tips compressed", true, -270710.678119, -20e6, 0, 1.980984, 0.005,
+       "N = -270.71 kN, M\xCE\\z\xCEr = -20.00 kNm\n"},
+      {"UE_01, web compressed", true, -270710.678119, 20e6, 0, 1.516891, 0.005,
+       "N = -270.71 kN, M\xCE\\z\xCEr = 20.00 kNm\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    JointRecord j = Channel_Joint(c.rolled ? Rolled_Upn_200() : Welded_Channel(), 0);
+    loads_[0].N0l = c.N, loads_[0].M0l = c.M, loads_[0].V0l = c.V;
+    std::string out;
+    EXPECT_EQ(Run(j, &out), SECTIONS_CHECKED);
+    EXPECT_NEAR(Stored(RESULT_U_CHORD_SECTION), c.U, c.tolerance * c.U);
+    EXPECT_TRUE(Has(out, " elastischer Spannungsnachweis f\x81r  " + std::string(c.forces))) << out;
+    if (c.V > 0) {  // along the flanges, at their neutral axis
+      EXPECT_NEAR(Number_After(out, "max Í = "_cp), 70.6364, 0.005 * 70.6364) << out;
+    }
+  }
+}
+
+// Under the plastic method the channel chord is checked elastically with a
+// line that says why, never by a plastic resistance about the strong axis;
+// its braces keep their plastic check.  The web compressed as above: U =
+// 0.618992; brace 1, RHS 60 × 60 × 4 without corner radii, N1 = −100 kN:
+// A = 4·60·4 − 4·4² = 896 mm², U = 100 000/(896·235) = 0.474924.
+TEST_F(ChannelChordSections, UnderThePlasticMethodAChannelChordIsCheckedElasticallyAndSaysSo) {
+  for (int level : {0, 1, 2}) {
+    SCOPED_TRACE(level);
+    JointRecord j = Channel_Joint(Welded_Channel(), 2);
+    j.print.resultMode = level;
+    loads_[0].N0l = -200e3, loads_[0].M0l = 10e6;
+    j.results[0].value[RESULT_N_ED] = -100e3;
+    std::string out;
+    EXPECT_EQ(Run(j, &out), SECTIONS_CHECKED);
+    EXPECT_NEAR(Stored(RESULT_U_CHORD_SECTION), 0.618992, 1e-5);
+    EXPECT_NEAR(Stored(RESULT_U_SECTION), 0.474924, 1e-5);
+    const size_t chord = out.find((level >= 1 ? "\xCE_Schnitt links:\n" : "\xCE_Gurt:\n") + kToElastic);
+    const size_t brace = out.find("\xCE_Strebe 1:\n");
+    ASSERT_NE(chord, std::string::npos) << out;
+    ASSERT_NE(brace, std::string::npos) << out;
+    const std::string chord_check = out.substr(chord, brace - chord);
+    EXPECT_FALSE(Has(chord_check, "plastischer Spannungsnachweis") || Has(chord_check, "Gurtbiegung")) << out;
+    if (level >= 1) {
+      EXPECT_TRUE(Has(out.substr(brace), "plastischer Spannungsnachweis")) << out;
+    }
+  }
+}
+
+class ChannelChordProof : public ProofTest {};
+
+// A K joint on a channel chord proved from end to end prints the
+// eccentricity moment it adds to its governing end, and that end's
+// section takes the M0,Ed it prints.  Welded channel 400 × 100 (web 10,
+// flanges 14), RHS 160 × 160 × 8 braces at 45° with a gap of 150 mm, S235;
+// N1 = −100 kN, N2 = +100 kN, M0 = 20 kNm at both ends (a tie: the left
+// end governs, brace 1's force makes ΔM).  The channel's centroid lies
+// e_y = (2·1400·50 + 3720·5)/6520 = 24.325153 mm from its web's back, on
+// which the braces stand:
+//   e = (g + h1/(2 sin θ1) + h2/(2 sin θ2))·sin θ1·sin θ2/sin(θ1 + θ2) − e_y
+//     = (150 + 2·113.137085)·0.5 − 24.325153 = 163.811932 mm,
+//   ΔM = N1·cos θ1·e = −100·0.707107·0.163812 = −11.5832 kNm,
+//   M0,Ed = 20 − 11.5832 = 8.4168 kNm at the left end; the right end 20.
+TEST_F(ChannelChordProof, TheGoverningEndTakesTheMomentWithTheJointsEccentricityMoment) {
+  Start_Channel_K_Gap(1);
+  Loads(0, 0, -100e3, 100e3);
+  joint_.loads[0].M0l = joint_.loads[0].M0r = 20e6;
+  joint_.noEccentricityMoment = 0;
+  joint_.checkSections = 1;
+  const std::string p = Detailed_Proof();
+  EXPECT_TRUE(Has(p, " = -11.58 kNm  \x88  M\xCE\\0,Ed\xCEr = 8.42 kNm\n")) << p;
+  const size_t left = p.find("\xCE_Schnitt links:\n");
+  const size_t right = p.find("\xCE_Schnitt rechts:\n");
+  ASSERT_NE(left, std::string::npos);
+  ASSERT_NE(right, std::string::npos);
+  EXPECT_TRUE(Has(p.substr(left, right - left), "elastischer Spannungsnachweis f\x81r  M\xCE\\z\xCEr = 8.42 kNm\n"))
+      << p.substr(left, right - left);
+  EXPECT_TRUE(Has(p.substr(right), "elastischer Spannungsnachweis f\x81r  M\xCE\\z\xCEr = 20.00 kNm\n"));
+}
+
+}  // namespace channel_chord_sections_test
