@@ -426,7 +426,7 @@ int Run_RHS_Chord_Joint_Check(JointRecord* joint, int load_case, OLIFile* file,
     if (c.overlap)
       Check_Chord_Yielding(&c);
     else
-      c.n = Calc_Chord_Factor_n(Normal(&c), c.level, c.N0, c.M0, c.A0, c.Wpl0, c.fy0, c.gM5);
+      c.n = Calc_Chord_Factor_n(Normal(&c), c.level, c.N0, c.M0, c.A0, c.Wpl0, c.fy0, c.gM5, &c.n_pressed);
   }
 
   if (c.overlap) {

@@ -223,7 +223,7 @@ double Apply_RHS_Chord_Reduction(const RhsCheck* c, const char* symbol, double R
 
 /* ---- CIDECT ---- */
 
-static bool Is_Chord_Compressed(const RhsCheck* c) { return c->n < -0.001; }
+static bool Is_Face_Compressed(const RhsStressFunction* f) { return f->n < -0.001; }
 
 // C1 of a compressed chord of {β}, data {1} for a K or N joint, {0} for
 // a T, Y or X joint: the one formula of C1 and of its line, which takes β
@@ -234,20 +234,19 @@ static double C1_Of_Compressed(const double* beta, const void* kind) {
 }
 
 RhsStressFunction Calc_RHS_Qf(const RhsCheck* c, bool k_joint, double beta) {
-  RhsStressFunction f = {k_joint, 0.1, 0.0};
-  const bool compressed = Is_Chord_Compressed(c);
   const double kind[1] = {k_joint ? 1.0 : 0.0};
-  if (compressed) f.C1 = C1_Of_Compressed(&beta, kind);
-  f.Qf = Calc_Chord_Stress_Function(c->n, f.C1);
+  const double n[2] = {c->n, c->n_pressed};
+  const ChordStressFace face = Governing_Chord_Face(n, 0.1, C1_Of_Compressed(&beta, kind));
+  const RhsStressFunction f = {k_joint, face.n, face.C1, face.Qf};
   BetaUses* uses = c->joint->betaUses;
-  if (uses && compressed && beta == c->geometry->beta && Is_Detail_Mode(c->joint))
-    Note_Beta_Use(uses, C1_Of_Compressed, kind, 1, Format_Chord_Stress_Function(c->n, f.C1).C1.decimals);
+  if (uses && Is_Face_Compressed(&f) && beta == c->geometry->beta && Is_Detail_Mode(c->joint))
+    Note_Beta_Use(uses, C1_Of_Compressed, kind, 1, Format_Chord_Stress_Function(f.n, f.C1).C1.decimals);
   return f;
 }
 
 void Print_RHS_Qf(const RhsCheck* c, const RhsStressFunction* f) {
   const char* expression = f->k_joint ? "max(0.5-0.5" RHS_DOT OLI_BETA ", 0.1)"_cp : "0.6-0.5" RHS_DOT OLI_BETA ""_cp;
-  Print_Chord_Stress_Function(c->file, "C1", Is_Chord_Compressed(c) ? expression : nullptr, c->n, f->C1);
+  Print_Chord_Stress_Function(c->file, "C1", Is_Face_Compressed(f) ? expression : nullptr, f->n, f->C1);
 }
 
 /* ---- verdicts ---- */

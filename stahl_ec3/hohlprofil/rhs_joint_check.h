@@ -61,6 +61,7 @@ struct RhsCheck {
   double kn{};          // the chord factor k_n at kn_beta (EN 1993-1-8)
   double kn_beta{};     // the joint's β, of a T, Y or X joint that of its first brace
   double n{};           // the chord stress ratio (CIDECT)
+  double n_pressed{};   // of the face a moment compresses (CIDECT; n where there is none)
   double Av{};          // the chord's shear area under the side walls
   int result{};         // 1, or 0 once a moment or an interpolation could not be checked
   bool plain{};         // the chord is its own face and walls: the joint's geometry serves
@@ -123,14 +124,15 @@ double Apply_RHS_Brace_Factors(const RhsCheck* c, const RhsBrace* b, const char*
 double Apply_RHS_Chord_Reduction(const RhsCheck* c, const char* symbol, double R);
 
 // The chord stress function of the CIDECT formulas at β of a K or N
-// joint (k_joint) or of a T, Y or X joint: C1 = max(0.5-0.5·β, 0.1) or
-// 0.6-0.5·β under chord compression, else 0.1; Q_f = (1 - |n|)^C1, 0 for
+// joint (k_joint) or of a T, Y or X joint, on the face that governs (of n
+// and n_pressed the one with the smaller Q_f): C1 = max(0.5-0.5·β, 0.1) or
+// 0.6-0.5·β where the face is compressed, else 0.1; Q_f = (1 - |n|)^C1, 0 for
 // a chord at or beyond its plastic resistance, NaN when n could not be
 // determined.  Where β is the joint's and C1 is formed of it, its line
 // takes β as printed: the line is noted as one of β's uses.
 struct RhsStressFunction {
   bool k_joint;
-  double C1, Qf;
+  double n, C1, Qf;  // n of the face that governs
 };
 RhsStressFunction Calc_RHS_Qf(const RhsCheck* c, bool k_joint, double beta);
 // The CIDECT "mit" line's end: ",  Q_f = (1-|n|)^C1 = q,  C1 = ..." with
