@@ -54,13 +54,14 @@ bool Start_RHS_Check(RhsCheck* c, JointRecord* joint, int load_case, OLIFile* fi
     c->Wpl0 = chord->W_pl_y;
   }
 
-  c->b0f = c->b0, c->t0f = c->t0, c->fy0f = c->fy0, c->t0w = c->t0;
+  c->b0f = c->b0, c->t0f = c->t0, c->fy0f = c->fy0, c->t0w = c->t0, c->fy0w = c->fy0;
   c->reinforced_face = c->reinforced_walls = false;
   if (r) {
     if (r->faceThickness > 0.0) c->t0f = r->faceThickness, c->reinforced_face = true;
     if (r->faceWidth > 0.0) c->b0f = r->faceWidth;
     if (r->faceStrength > 0.0) c->fy0f = r->faceStrength;
     if (r->wallThickness > 0.0) c->t0w = r->wallThickness, c->reinforced_walls = true;
+    if (r->wallStrength > 0.0) c->fy0w = r->wallStrength;
   }
   c->gamma = c->t0f > 0.0 ? c->b0f / (2.0 * c->t0f) : 0.0;
 
@@ -75,7 +76,8 @@ bool Start_RHS_Check(RhsCheck* c, JointRecord* joint, int load_case, OLIFile* fi
   // the formulas read the joint's geometry, and no scratch copy of it is
   // made for every combination.
   c->plain = chord->type == PROFILE_RHS && !turned && c->h0 == chord->h && c->b0 == chord->b_fo &&
-             c->b0f == c->b0 && c->t0f == c->t0 && c->fy0f == c->fy0 && c->t0w == c->t0;
+             c->b0f == c->b0 && c->t0f == c->t0 && c->fy0f == c->fy0 && c->t0w == c->t0 &&
+             c->fy0w == c->fy0;
   if (c->plain) return true;
   // The scratch geometry shows the chord unturned with its width across
   // the plane in b_fo, so that the face width can take its place.
@@ -99,7 +101,7 @@ const JointGeometryRecord* Get_Wall_Geometry(RhsCheck* c) {
   if (c->plain) return c->geometry;
   c->work.chord.b_fo = c->b0;
   c->work.chord.t_w = c->t0w;
-  c->work.chord.material.fy = c->fy0;
+  c->work.chord.material.fy = c->fy0w;
   return &c->work;
 }
 

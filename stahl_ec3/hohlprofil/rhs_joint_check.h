@@ -22,14 +22,15 @@
 
 // What a reinforcement of the chord changes in one run: the face that
 // carries chord face failure, brace failure and punching (a flange plate
-// t_p, in tension also its width b_p and strength f_yp), and the thickness
-// of the side walls (t0 + t_p of side plates).  A value of 0 keeps the
-// chord's own.
+// t_p with its strength f_yp, in tension also its width b_p), and the side
+// walls (t0 + t_p of side plates, of the smaller strength of wall and
+// plate).  A value of 0 keeps the chord's own.
 struct RhsChordReinforcement {
   double faceThickness;
   double faceWidth;
   double faceStrength;
   double wallThickness;
+  double wallStrength;
 };
 
 struct RhsCheck {
@@ -51,7 +52,7 @@ struct RhsCheck {
   double h0{}, b0{}, t0{}, fy0{}, E0{}, A0{}, Wel0{}, Wpl0{};
   // The face and the side walls the formulas take (the chord's own
   // without reinforcement).
-  double b0f{}, t0f{}, fy0f{}, t0w{};
+  double b0f{}, t0f{}, fy0f{}, t0w{}, fy0w{};
   bool reinforced_face{}, reinforced_walls{};
   double gamma{};       // b0f/(2 t0f)
   double N0{}, M0{}, N[JOINT_BRACES]{}, Mip{}, Mop{};
@@ -107,7 +108,7 @@ PunchingTerms Get_RHS_Punching_Terms(const RhsCheck* c, const RhsBrace* b, bool 
 // printed after it.
 double Get_RHS_Punching_Width(RhsCheck* c, const RhsBrace* b, const PunchingTerms* terms);
 // The geometry with the face (b0f, t0f, f_y0f) or with the side walls
-// (t0w) in place of the chord, for the width and shear area formulas.
+// (t0w, f_y0w) in place of the chord, for the width and shear area formulas.
 const JointGeometryRecord* Get_Face_Geometry(RhsCheck* c);
 const JointGeometryRecord* Get_Wall_Geometry(RhsCheck* c);
 
