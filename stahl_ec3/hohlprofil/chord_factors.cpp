@@ -54,45 +54,80 @@ static double Axial_And_Bending_Ratio(const double* x, const void* data) {
 
 /* ---- n ---- */
 
-double Calc_Chord_Factor_n(OLIFile* file, int level, double N0, double M0, double A0, double W0,
-                           double fy0, double gM5) {
-  double Npl, Mpl;
-  if (!Chord_Resistances(N0, M0, A0, W0, fy0, gM5, &Npl, &Mpl))
-    return Not_Determinable(file, "Beiwert n");
-  // Which chord face a moment compresses is not known, so the moment adds
-  // its magnitude to the stress of the force: towards compression for a
-  // chord in compression or without force, towards tension for a chord in
-  // tension; either way the face with the larger |n| governs.
-  const double sign = N0 > 0.0 ? 1.0 : -1.0;
-  const RatioSum loaded = {N0 != 0.0 ? 1.0 : 0.0, M0 != 0.0 ? sign : 0.0};
-  const double exact[4] = {N0, Npl, std::fabs(M0), Mpl};
-  const double n = Axial_And_Bending_Ratio(exact, &loaded);
-  if (!file || level < 1) return n;
-  const bool with_N = std::fabs(N0) > 0.1, with_M = std::fabs(M0) > 0.1;
+// The line "Beiwert n = ... = n" of the ratio a·N0/N_pl + b·|M0|/M_pl (a,
+// b: 1, -1 or 0 for a term that is not printed), the terms, then the same
+// in numbers (kN, kNm); a face of its own ends in its name.
+static void Print_Chord_Factor_n(OLIFile* file, const RatioSum* sum, double n, double N0, double M0, double Npl,
+                                 double Mpl, const char* face) {
   const char* N_term = "N╬\\0,Ed╬r/N╬\\pl,0,Rd╬r"_cp;
   const char* M_term = "|M╬\\0,Ed╬r|/M╬\\pl,0,Rd╬r"_cp;
   Write_OLI_Text(file, "%sBeiwert n", OLI_Indent_Prefix);
-  if (!with_N && !with_M) {
+  if (sum->a == 0.0 && sum->b == 0.0) {
     Write_OLI_Text(file, " = 0\n");
-    return n;
+    return;
   }
-  // The terms, then the same in numbers (kN, kNm): the force keeps its
-  // sign, the moment's magnitude takes the force's sense.
-  const char sense = sign > 0.0 ? '+' : '-';
-  const RatioSum sum = {with_N ? 1.0 : 0.0, with_M ? sign : 0.0};
   FormulaNumber x[4] = {{N0 * 0.001, 2, {}}, {Npl * 0.001, 2, {}}, {std::fabs(M0) * 1e-6, 2, {}},
                         {Mpl * 1e-6, 2, {}}};
   FormulaNumber result = {n, 3, {}};
-  Format_Formula_Numbers(x, 4, &result, Axial_And_Bending_Ratio, &sum);
-  if (with_N && with_M)
+  Format_Formula_Numbers(x, 4, &result, Axial_And_Bending_Ratio, sum);
+  const char sense = sum->b > 0.0 ? '+' : '-';
+  if (sum->a != 0.0 && sum->b != 0.0)
     Write_OLI_Text(file, " = %s %c %s = %s/%s %c %s/%s", N_term, sense, M_term, x[0].text, x[1].text, sense,
                    x[2].text, x[3].text);
-  else if (with_N)
+  else if (sum->a != 0.0)
     Write_OLI_Text(file, " = %s = %s/%s", N_term, x[0].text, x[1].text);
   else
     Write_OLI_Text(file, " = -%s = -%s/%s", M_term, x[2].text, x[3].text);
-  Write_OLI_Text(file, " = %s\n", result.text);
+  Write_OLI_Text(file, " = %s%s\n", result.text, face);
+}
+
+double Calc_Chord_Factor_n(OLIFile* file, int level, double N0, double M0, double A0, double W0,
+                           double fy0, double gM5, double* pressed) {
+  double Npl, Mpl;
+  if (!Chord_Resistances(N0, M0, A0, W0, fy0, gM5, &Npl, &Mpl)) {
+    if (pressed) *pressed = NOT_DETERMINABLE;
+    return Not_Determinable(file, "Beiwert n");
+  }
+  // Which chord face a moment compresses is not known, so the moment adds
+  // its magnitude to the stress of the force: towards compression for a
+  // chord in compression or without force, towards tension for a chord in
+  // tension; either way the face with the larger |n| governs.  A chord in
+  // tension has besides a face the moment compresses, whose smaller |n|
+  // takes the larger exponent C1 of a compressed chord: it may give the
+  // smaller Q_f, and is formed too.  A compressed chord's other face has
+  // the smaller |n| and the smaller C1 (C1 of compression is at least that
+  // of tension for β <= 1): it never governs.
+  const double sign = N0 > 0.0 ? 1.0 : -1.0;
+  const RatioSum loaded = {N0 != 0.0 ? 1.0 : 0.0, M0 != 0.0 ? sign : 0.0};
+  const RatioSum other = {loaded.a, -1.0};
+  const double exact[4] = {N0, Npl, std::fabs(M0), Mpl};
+  const double n = Axial_And_Bending_Ratio(exact, &loaded);
+  const bool two_faces = N0 > 0.0 && M0 != 0.0;
+  const double n_pressed = two_faces ? Axial_And_Bending_Ratio(exact, &other) : n;
+  if (pressed) *pressed = n_pressed;
+  if (!file || level < 1) return n;
+  // The terms the line prints: a force or moment below 0.1 N or Nmm is
+  // none.
+  const bool with_N = std::fabs(N0) > 0.1, with_M = std::fabs(M0) > 0.1;
+  const RatioSum sum = {with_N ? 1.0 : 0.0, with_M ? sign : 0.0};
+  Print_Chord_Factor_n(file, &sum, n, N0, M0, Npl, Mpl, "");
+  if (two_faces && with_N && with_M) {
+    const RatioSum face = {1.0, -1.0};
+    Print_Chord_Factor_n(file, &face, n_pressed, N0, M0, Npl, Mpl, "  (vom Moment gedrückte Gurtseite)"_cp);
+  }
   return n;
+}
+
+ChordStressFace Governing_Chord_Face(const double n[2], double C1_tension, double C1_compressed) {
+  ChordStressFace face[2];
+  for (int k = 0; k < 2; ++k) {
+    face[k].n = n[k];
+    face[k].C1 = n[k] < -0.001 ? C1_compressed : C1_tension;
+    face[k].Qf = Calc_Chord_Stress_Function(face[k].n, face[k].C1);
+  }
+  if (std::isnan(face[0].Qf)) return face[0];
+  if (std::isnan(face[1].Qf)) return face[1];
+  return face[1].Qf < face[0].Qf ? face[1] : face[0];
 }
 
 /* ---- Q_f ---- */

@@ -25,9 +25,22 @@
 
 // n = N0/(A0 fy0/γM5) ± |M0|/(W0 fy0/γM5), N0 signed (tension positive);
 // the moment adds its magnitude in the sense of N0 (compression when N0 is
-// not a tension), since the face it compresses is not known.
+// not a tension), since the face it compresses is not known.  A chord in
+// tension under a moment has a face that the moment compresses as well
+// (one face of an X joint always is): its ratio N0/N_pl - |M0|/M_pl goes
+// into *pressed, with a line of its own after n's, and the Q_f of both
+// faces is formed (Governing_Chord_Face).  Otherwise *pressed is n.
 double Calc_Chord_Factor_n(OLIFile* file, int level, double N0, double M0, double A0, double W0,
-                           double fy0, double gM5);
+                           double fy0, double gM5, double* pressed = nullptr);
+// The chord face whose stress function governs a brace: of the ratios
+// n[0] and n[1] (n and the pressed face's, the same where only one face
+// is formed) the one with the smaller Q_f, each with the C1 of its sign
+// (C1_compressed below n = -0.001, else C1_tension); the first on a tie,
+// and one that is no number whenever there is.
+struct ChordStressFace {
+  double n, C1, Qf;
+};
+ChordStressFace Governing_Chord_Face(const double n[2], double C1_tension, double C1_compressed);
 // Q_f = (1 - |n|)^C1, the chord stress function of CIDECT: 0 for a chord
 // at or beyond its plastic resistance, NaN for an n that is no number.
 double Calc_Chord_Stress_Function(double n, double C1);

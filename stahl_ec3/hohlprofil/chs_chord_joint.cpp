@@ -36,6 +36,7 @@ struct ChsCheck {
   double gamma;                 // d0/(2 t0)
   double kp, kg;                // EN 1993-1-8
   double n;                     // CIDECT: the chord's stress ratio
+  double n_pressed;             // CIDECT: of the face a moment compresses (n where there is none)
   double N[JOINT_BRACES], Mip, Mop;
   bool with_Mip, with_Mop;      // a moment of brace 1 that counts
   bool moment_dropped;          // a moment of brace 1 the joint type cannot take
@@ -72,30 +73,31 @@ static double Brace_Beta(const ChsCheck* c, int k) {
 // C1 and of its line, which takes β as printed.
 static double C1_Of_Compressed(const double* beta, const void*) { return 0.45 - 0.25 * beta[0]; }
 
-static bool Is_C1_Of_Beta(const ChsCheck* c) { return c->type != JOINT_KN && c->n < -0.001; }
+static bool Is_C1_Of_Beta(const ChsCheck* c, const ChordStressFace* f) {
+  return c->type != JOINT_KN && f->n < -0.001;
+}
 
-// Q_f = (1 - |n|)^C1 of the chord (CIDECT): C1 0.20 for a chord in
-// tension, in compression 0.25 for K and N joints and 0.45 - 0.25 β for
-// T, Y and X joints, whose line then takes the joint's β as printed.  A
-// chord at its plastic resistance leaves nothing.
-static double Chord_Factor_Qf(const ChsCheck* c, double beta, double* C1) {
-  if (c->n >= -0.001)
-    *C1 = 0.20;
-  else
-    *C1 = c->type == JOINT_KN ? 0.25 : C1_Of_Compressed(&beta, nullptr);
+// Q_f = (1 - |n|)^C1 of the chord (CIDECT) on the face that governs: C1
+// 0.20 for a face in tension, in compression 0.25 for K and N joints and
+// 0.45 - 0.25 β for T, Y and X joints, whose line then takes the joint's
+// β as printed.  A chord at its plastic resistance leaves nothing.
+static ChordStressFace Chord_Factor_Qf(const ChsCheck* c, double beta) {
+  const double n[2] = {c->n, c->n_pressed};
+  const double C1 = c->type == JOINT_KN ? 0.25 : C1_Of_Compressed(&beta, nullptr);
+  const ChordStressFace f = Governing_Chord_Face(n, 0.20, C1);
   BetaUses* uses = c->joint->betaUses;
-  if (uses && Is_C1_Of_Beta(c) && beta == c->joint->geometry.beta && Is_Detail_Mode(c->joint)) {
+  if (uses && Is_C1_Of_Beta(c, &f) && beta == c->joint->geometry.beta && Is_Detail_Mode(c->joint)) {
     const double none[1] = {0.0};
-    Note_Beta_Use(uses, C1_Of_Compressed, none, 0, Format_Chord_Stress_Function(c->n, *C1).C1.decimals);
+    Note_Beta_Use(uses, C1_Of_Compressed, none, 0, Format_Chord_Stress_Function(f.n, f.C1).C1.decimals);
   }
-  return Calc_Chord_Stress_Function(c->n, *C1);
+  return f;
 }
 
 // The end of a detailed "mit Q_u" line: Q_f and C1.
-static void Print_Qf(const ChsCheck* c, const JointPrint* p, double C1) {
+static void Print_Qf(const ChsCheck* c, const JointPrint* p, const ChordStressFace* f) {
   char expression[32];
   std::snprintf(expression, sizeof expression, "0.45-0.25%s" OLI_BETA ""_cp, Dot());
-  Print_Chord_Stress_Function(p->file, "C╬\\1"_cp, Is_C1_Of_Beta(c) ? expression : nullptr, c->n, C1);
+  Print_Chord_Stress_Function(p->file, "C╬\\1"_cp, Is_C1_Of_Beta(c, f) ? expression : nullptr, f->n, f->C1);
 }
 
 // k_p from the chord force N_p beside the braces, and k_g of K and N
@@ -201,7 +203,7 @@ static void Set_Chord_Factors(ChsCheck* c) {
   }
   const double* v = c->row->value;
   c->n = Calc_Chord_Factor_n(p->file, p->mode, v[RESULT_N0_ED], v[RESULT_M0_ED], c->A0,
-                             chord->W_pl_y, c->fy0, c->gM5);
+                             chord->W_pl_y, c->fy0, c->gM5, &c->n_pressed);
   if (c->type == JOINT_X) Check_X_Joint_Chord_Shear(c);
 }
 
@@ -291,9 +293,8 @@ static double CIDECT_Axial(const ChsCheck* c, const JointPrint* p, int k, double
     Qu = 1.65 * (1.0 + 8.0 * std::pow(beta, 1.6)) * std::pow(gamma, 0.3) *
          (1.0 + 1.0 / (1.2 + std::pow(g_t0, 0.8)));
   }
-  double C1;
-  const double Qf = Chord_Factor_Qf(c, beta, &C1);
-  const double N = Positive_Or_Zero(Qu * Qf * Q / (s * c->gM5));
+  const ChordStressFace Qf = Chord_Factor_Qf(c, beta);
+  const double N = Positive_Or_Zero(Qu * Qf.Qf * Q / (s * c->gM5));
   if (!p->normal) return N;
   Write_OLI_Text(p->file,
                  "%sTragfähigkeit: N╬\\%d,Rd╬r = Q╬\\u╬r%sQ╬\\f╬r%s(f╬\\y0╬r%st╬\\0╬r²)/sin(" OLI_THETA
@@ -314,7 +315,7 @@ static double CIDECT_Axial(const ChsCheck* c, const JointPrint* p, int k, double
                    "%smit Q╬\\u╬r = 1.65%s(1+8%s" OLI_BETA "╬/1.6╬r)%s" OLI_GAMMA
                    "╬/0.3╬r %s [1+(1/(1.2+(g/t╬\\0╬r)╬/0.8╬r))] = %.3lf"_cp,
                    OLI_Indent_Prefix, dot, dot, dot, dot, Qu);
-  Print_Qf(c, p, C1);
+  Print_Qf(c, p, &Qf);
   return N;
 }
 
@@ -403,8 +404,7 @@ static void Face_Moments(const ChsCheck* c, const JointPrint* p, double beta, do
   const double s = Sin_Theta(c, 0), Q = c->fy0 * c->t0 * c->t0, d1 = Brace(c, 0)->h;
   const int n = Get_Printed_Brace_Number(&c->joint->geometry, 0);
   const char* dot = Dot();
-  double C1 = 0.0;
-  const double Qf = c->cidect ? Chord_Factor_Qf(c, beta, &C1) : 0.0;
+  const ChordStressFace Qf = c->cidect ? Chord_Factor_Qf(c, beta) : ChordStressFace{};
   for (int m = 0; m < 2; ++m) {
     const bool ip = m == 0;
     if (!(ip ? c->with_Mip : c->with_Mop)) continue;
@@ -415,7 +415,7 @@ static void Face_Moments(const ChsCheck* c, const JointPrint* p, double beta, do
     } else {
       Qu = ip ? 4.3 * beta * std::sqrt(c->gamma)
               : 1.3 * (1.0 + beta) / (1.0 - 0.7 * beta) * std::pow(c->gamma, 0.15);
-      M = Qu * Qf * Q * d1 / (s * c->gM5);
+      M = Qu * Qf.Qf * Q * d1 / (s * c->gM5);
     }
     M = Positive_Or_Zero(M);
     if (p->normal && !c->cidect && ip)
@@ -445,7 +445,7 @@ static void Face_Moments(const ChsCheck* c, const JointPrint* p, double beta, do
                          "%smit Q╬\\u╬r = 1.3%s(1+" OLI_BETA ")/(1-0.7%s" OLI_BETA ")%s" OLI_GAMMA
                          "╬/0.15╬r = %.3lf"_cp,
                          OLI_Indent_Prefix, dot, dot, dot, Qu);
-        Print_Qf(c, p, C1);
+        Print_Qf(c, p, &Qf);
       }
     }
     M = Reduce_Joint_Resistance(p, M, factor, ip ? 'i' : 'o', n);

@@ -38,7 +38,7 @@ struct OpenBraceCheck {
   bool with_Mip, with_Mop;        // the moment counts: not 0 and a plane joint
   bool moment_dropped;            // a spatial joint carried a brace moment
   double kp;                      // EN 1993-1-8
-  double gamma, n_chord, C1, Qf;  // CIDECT
+  double gamma, n_chord, C1, Qf;  // CIDECT, n_chord of the face that governs
 };
 
 struct BraceResistances {
@@ -188,10 +188,10 @@ static void Set_Chord_Factor(OpenBraceCheck* c) {
   if (c->detailed && (!c->x_joint || c->with_Mip || c->with_Mop))
     Write_OLI_Text(c->file, "%sBeiwert " OLI_GAMMA " = d╬\\0╬r/(2%st╬\\0╬r) = %.3lf\n"_cp,
                    OLI_Indent_Prefix, Dot(), c->gamma);
-  c->n_chord =
-      Calc_Chord_Factor_n(c->file, c->level, c->N0, c->M0, A0, chord->W_pl_y, c->fy0, c->gM5);
-  c->C1 = c->n_chord < -0.001 ? 0.25 : 0.20;
-  c->Qf = Calc_Chord_Stress_Function(c->n_chord, c->C1);
+  double n[2];
+  n[0] = Calc_Chord_Factor_n(c->file, c->level, c->N0, c->M0, A0, chord->W_pl_y, c->fy0, c->gM5, &n[1]);
+  const ChordStressFace face = Governing_Chord_Face(n, 0.20, 0.25);
+  c->n_chord = face.n, c->C1 = face.C1, c->Qf = face.Qf;
 }
 
 // The brace heading, the moments of a spatial joint and the heading of

@@ -121,8 +121,16 @@ double Calc_Check_Chord_Prestress(const JointRecord* joint, const JointResultRec
 
 double Larger_In_Magnitude(double a, double b) { return std::fabs(b) > std::fabs(a) ? b : a; }
 
-double Larger_Resultant(double vz0, double vy0, double vz1, double vy1) {
-  return std::fmax(std::hypot(vz0, vy0), std::hypot(vz1, vy1));
+// The section [0] or [1] whose shear uses more of the chord: by the
+// larger (Vz/A_z)² + (Vy/A_y)², the first on a tie; by the larger
+// resultant where an area is missing (the check then says V_pl is not
+// determinable).
+static int Governing_Gap_Shear_Side(const double Vz[2], const double Vy[2], GapShearAreas A) {
+  double use[2];
+  for (int k = 0; k < 2; ++k)
+    use[k] = A.z > 0.0 && A.y > 0.0 ? std::pow(Vz[k] / A.z, 2) + std::pow(Vy[k] / A.y, 2)
+                                    : Vz[k] * Vz[k] + Vy[k] * Vy[k];
+  return use[1] > use[0] ? 1 : 0;
 }
 
 SpatialGapSection Calc_Spatial_Gap_Section(const JointGeometryRecord* g, const LoadCaseRow* load) {
@@ -144,11 +152,28 @@ SpatialGapSection Calc_Spatial_Gap_Section(const JointGeometryRecord* g, const L
   for (int k = 0; k < 2; ++k) s.V[k] = std::hypot(s.Vz[k], s.Vy[k]);
   s.N_gap = Larger_In_Magnitude(s.N[0], s.N[1]);
   // A K joint's shear lies in the bisector alone and keeps its sign.
-  if (s.planes == 1)
-    s.V_gap = Larger_Resultant(s.Vz[0], s.Vy[0], s.Vz[1], s.Vy[1]);
-  else
-    s.V_gap = Larger_In_Magnitude(s.Vz[0], s.Vz[1]);
+  if (s.planes == 2) {
+    s.V_gap = s.Vz_gap = Larger_In_Magnitude(s.Vz[0], s.Vz[1]);
+    s.Vy_gap = 0.0;
+    return s;
+  }
+  const int k = Governing_Gap_Shear_Side(s.Vz, s.Vy, Get_Gap_Shear_Areas(g));
+  s.Vz_gap = s.Vz[k], s.Vy_gap = s.Vy[k];
+  s.V_gap = s.V[k];
   return s;
+}
+
+GapShearAreas Get_Gap_Shear_Areas(const JointGeometryRecord* g) {
+  assert(g);
+  const ProfileRecord* chord = &g->chord;
+  if (Is_Turned_Library_RHS(chord, g->chordTurned)) return {chord->A_vy, chord->A_vz};
+  return {chord->A_vz, chord->A_vy};
+}
+
+void Get_Gap_Shear_Parts(const JointResultRecord* row, double* Vz, double* Vy) {
+  assert(row && Vz && Vy);
+  *Vz = row->gapVz, *Vy = row->gapVy;
+  if (*Vz == 0.0 && *Vy == 0.0) *Vz = row->value[RESULT_GAP_V0_ED];
 }
 
 // The chord forces of the gap section I-I of a spatial K or KT joint with
@@ -162,6 +187,7 @@ static void Set_Gap_Section_Forces(const JointRecord* joint, const LoadCaseRow* 
   const SpatialGapSection s = Calc_Spatial_Gap_Section(g, load);
   row->value[RESULT_GAP_N0_ED] = s.N_gap;
   row->value[RESULT_GAP_V0_ED] = s.V_gap;
+  row->gapVz = s.Vz_gap, row->gapVy = s.Vy_gap;
   int k = 0;
   if (load->N1 * load->N2 < -0.000001)
     k = load->N1 < 0.0 ? 1 : 2;
@@ -257,6 +283,7 @@ static void Set_Taken_Design_Forces(JointRecord* joint, int load_case, int taken
   row->value[RESULT_M0_ED] = right_governs ? load->M0r : load->M0l;
   row->value[RESULT_V0_ED] = 0.0;
   row->value[RESULT_GAP_N0_ED] = row->value[RESULT_GAP_M0_ED] = row->value[RESULT_GAP_V0_ED] = 0.0;
+  row->gapVz = row->gapVy = 0.0;
 
   Set_Brace_Forces(joint, load, row, taken);
   const bool printed = file && level >= 1;
@@ -361,6 +388,7 @@ void Copy_Result_Design_Forces(const JointRecord* from, JointRecord* to) {
     const JointResultRecord* a = &from->results[i];
     JointResultRecord* b = &to->results[i];
     for (int field : chord_fields) b->value[field] = a->value[field];
+    b->gapVz = a->gapVz, b->gapVy = a->gapVy;
     for (int k = 0; k < braces; ++k) b->value[RESULT_N_ED + k] = a->value[RESULT_N_ED + k];
   }
 }

@@ -56,21 +56,36 @@ double Calc_Eccentricity_Moment(const JointRecord* joint, const LoadCaseRow* loa
 //   [1]: N = N0r + m·N2·cos θ2, Vz = V0r - m·N2·sin θ2·cos(φ/2), Vy = N2·sin θ2·sin(φ/2)
 // (Vy of [1] by magnitude; 0 for K, whose two planes cancel it),
 // V = (Vz² + Vy²)^1/2.  Brace 3 at 90° adds nothing along the chord.  The
-// gap takes the N larger in magnitude and the larger V, which hold
-// together in each section when the loads are in equilibrium and lie on
-// the safe side when they are not.
+// gap takes the N larger in magnitude and the shear of the section that
+// uses more of the chord's shear resistance, which hold together in each
+// section when the loads are in equilibrium and lie on the safe side when
+// they are not.  The walls in the plane carry Vz, those across it Vy (the
+// shear areas of Get_Gap_Shear_Areas): the section with the larger
+// (Vz/A_v,z)² + (Vy/A_v,y)² governs, of a chord whose two areas are equal
+// (a tube, a square box) the one with the larger V.
 struct SpatialGapSection {
   int planes;  // m
   double N[2], Vz[2], Vy[2], V[2];
   double N_gap, V_gap;
+  double Vz_gap, Vy_gap;  // the parts of V_gap; of a K joint V_gap and 0
 };
 SpatialGapSection Calc_Spatial_Gap_Section(const JointGeometryRecord* g, const LoadCaseRow* load);
+// The chord's shear areas (mm²) for a shear in the joint's plane (z: the
+// walls of the depth h0, A·h0/(b0+h0) of a box) and across it (y, A·b0/
+// (b0+h0)), the section values A_vz and A_vy of the chord's profile, of a
+// library RHS turned by 90° the other way round.
+struct GapShearAreas {
+  double z, y;
+};
+GapShearAreas Get_Gap_Shear_Areas(const JointGeometryRecord* g);
+// The parts of the gap section's shear of a row, in the plane (z) and
+// across it (y): those its design forces set, or of a row that holds the
+// shear alone (field RESULT_GAP_V0_ED) that shear in the plane.
+void Get_Gap_Shear_Parts(const JointResultRecord* row, double* Vz, double* Vy);
 // The section's forces as the gap takes them, the one formula of the
 // values and of their printed lines: of two values the one larger in
-// magnitude (the first on a tie), and the larger of the resultants
-// (vz0² + vy0²)^1/2 and (vz1² + vy1²)^1/2.
+// magnitude (the first on a tie).
 double Larger_In_Magnitude(double a, double b);
-double Larger_Resultant(double vz0, double vy0, double vz1, double vy1);
 
 // The terms of D, the components along the chord of the forces N[0..2]
 // of every brace the joint of g puts on its chord, each with the number

@@ -217,6 +217,7 @@ double Check_DK_Gap_Section(JointRecord* joint, int i, const JointGeometryRecord
   const double N = Larger_In_Magnitude(left, right), V = Larger_In_Magnitude(load->V0l, load->V0r);
   row->value[RESULT_GAP_N0_ED] = N;
   row->value[RESULT_GAP_V0_ED] = V;
+  row->gapVz = V, row->gapVy = 0.0;  // the chord's shear, in the joint's plane
 
   if (file) {
     if (Is_Detail_Printing(joint, file)) Add_OLI_Space_Before(0.3);

@@ -165,6 +165,38 @@ void Print_Gap_Section_Numbers(OLIFile* file, double N, double Npl, double V, do
   Print_Utilisation_Verdict(file, U);
 }
 
+// (N/N_pl)² + k·(Vz/V_pl,z)² + k·(Vy/V_pl,y)² of {N, N_pl, Vz, V_pl,z, Vy,
+// V_pl,y}.
+static RatioTerms Gap_Section_Parts_Terms(double k) { return {{{1.0, true}, {k, true}, {k, true}}, 3}; }
+
+double Calc_Gap_Section_Parts_Utilisation(double N, double Npl, const GapShearParts* v, double k) {
+  if (!Is_Joint_Resistance(Npl) || !Is_Joint_Resistance(v->Vpl_z) || !Is_Joint_Resistance(v->Vpl_y) ||
+      !std::isfinite(N) || !std::isfinite(v->Vz) || !std::isfinite(v->Vy))
+    return RESULT_NOT_DETERMINABLE;
+  const double x[6] = {N, Npl, v->Vz, v->Vpl_z, v->Vy, v->Vpl_y};
+  const RatioTerms terms = Gap_Section_Parts_Terms(k);
+  return Ratio_Terms_Utilisation(x, &terms);
+}
+
+void Print_Gap_Section_Parts_Formula(OLIFile* file, const char* label, const char* k_text) {
+  Write_OLI_Text(file,
+                 "%s%sU╬/I╬r╬\\0╬r = (N╬/I╬r╬\\0,Ed╬r/N╬\\pl,0,Rd╬r)²+%s(V╬/I╬r╬\\0,z,Ed╬r/V╬\\pl,0,z,Rd╬r)²+"
+                 "%s(V╬/I╬r╬\\0,y,Ed╬r/V╬\\pl,0,y,Rd╬r)²"_cp,
+                 OLI_Indent_Prefix, label, k_text, k_text);
+}
+
+void Print_Gap_Section_Parts_Numbers(OLIFile* file, double N, double Npl, const GapShearParts* v, double k,
+                                     const char* k_text, double U) {
+  // The terms in numbers (kN), so that the line recomputes by hand.
+  FormulaNumber x[6] = {{N * 0.001, 2, {}},         {Npl * 0.001, 2, {}}, {v->Vz * 0.001, 2, {}},
+                        {v->Vpl_z * 0.001, 2, {}}, {v->Vy * 0.001, 2, {}}, {v->Vpl_y * 0.001, 2, {}}};
+  const RatioTerms terms = Gap_Section_Parts_Terms(k);
+  Format_Ratio_Terms(x, &terms);
+  Write_OLI_Text(file, " = (%s/%s)²+%s(%s/%s)²+%s(%s/%s)²"_cp, x[0].text, x[1].text, k_text, x[2].text, x[3].text,
+                 k_text, x[4].text, x[5].text);
+  Print_Utilisation_Verdict(file, U);
+}
+
 // Appends to text at *used, bounded by size.
 static void Append(char* text, size_t size, int* used, const char* format, ...)
     __attribute__((format(printf, 4, 5)));

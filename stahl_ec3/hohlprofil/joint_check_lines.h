@@ -106,6 +106,19 @@ void Print_Gap_Section_Formula(OLIFile* file, const char* label, const char* k_t
 // end of the line Print_Gap_Section_Formula began.
 void Print_Gap_Section_Numbers(OLIFile* file, double N, double Npl, double V, double Vpl, double k,
                                const char* k_text, double U);
+// The same of a section whose shear has a part in the joint's plane, Vz,
+// and one across it, Vy, each carried by the chord's walls of its
+// direction (V_pl,z and V_pl,y): the shear's ratio is
+// ((Vz/V_pl,z)² + (Vy/V_pl,y)²)^1/2 in place of V/V_pl, so that
+// U = (N/N_pl)² + k·(Vz/V_pl,z)² + k·(Vy/V_pl,y)²; of a chord whose two
+// resistances are equal it is V/V_pl of the resultant V.
+struct GapShearParts {
+  double Vz, Vy, Vpl_z, Vpl_y;
+};
+double Calc_Gap_Section_Parts_Utilisation(double N, double Npl, const GapShearParts* v, double k);
+void Print_Gap_Section_Parts_Formula(OLIFile* file, const char* label, const char* k_text);
+void Print_Gap_Section_Parts_Numbers(OLIFile* file, double N, double Npl, const GapShearParts* v, double k,
+                                     const char* k_text, double U);
 
 // One brace's share of a KT joint's chord face: its printed number, axial
 // force and sin θ.

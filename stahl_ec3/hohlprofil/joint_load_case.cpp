@@ -430,11 +430,6 @@ static int Check_DK_Joint(JointProofRun* run, int i, OLIFile* file) {
 
 /* ---- chord in the gap of a spatial K joint ---- */
 
-// max((x0² + x1²)^1/2, (x2² + x3²)^1/2) of printed numbers.
-static double Larger_Of_Two_Resultants(const double* x, const void*) {
-  return Larger_Resultant(x[0], x[1], x[2], x[3]);
-}
-
 // The larger magnitude of two printed numbers.
 static double Larger_Magnitude(const double* x, const void*) {
   return std::fabs(Larger_In_Magnitude(x[0], x[1]));
@@ -443,7 +438,9 @@ static double Larger_Magnitude(const double* x, const void*) {
 // How the section I-I of a spatial K or KT joint is formed, in numbers
 // (kN): N the larger in magnitude, V the larger of the sections beside
 // braces 1 and 2 (Calc_Spatial_Gap_Section); "2·" where a K joint passes
-// its brace in both planes.
+// its brace in both planes.  A KT joint's shear has a part in the plane
+// and one across it: both sections print them, the gap takes those of the
+// section that uses more of the chord.
 static void Print_Spatial_Gap_Forces(OLIFile* file, const SpatialGapSection* s) {
   const char* dot = OLI_Mult_Dot;
   char m[8] = "";
@@ -466,21 +463,13 @@ static void Print_Spatial_Gap_Forces(OLIFile* file, const SpatialGapSection* s) 
                    OLI_Indent_Prefix, dot, dot, dot, dot, dot, dot, v[0].text, v[1].text, V.text);
     return;
   }
-  char side[2][160];
   for (int k = 0; k < 2; ++k)
-    std::snprintf(side[k], sizeof side[k],
-                  "[(V╬\\0%c,Ed╬r%cN╬\\%d,Ed╬r%ssin(" OLI_THETA "╬\\%d╬r)%scos(" OLI_PHI "/2))²+(N╬\\%d,Ed╬r%ssin("
-                  OLI_THETA "╬\\%d╬r)%ssin(" OLI_PHI "/2))²]╬/1/2╬r"_cp,
-                  k ? 'r' : 'l', k ? '-' : '+', k + 1, dot, k + 1, dot, k + 1, dot, k + 1, dot);
-  Write_OLI_Text(file, "%sV╬/I╬r╬\\0,Ed╬r = max(%s, %s) = max("_cp, OLI_Indent_Prefix, side[0], side[1]);
-  // Vz and Vy of both sides with the decimals that make the larger
-  // resultant come out as printed.
-  FormulaNumber x[4], V = {s->V_gap * 0.001, 2, {}};
-  for (int k = 0; k < 2; ++k) x[2 * k] = {s->Vz[k] * 0.001, 2, {}}, x[2 * k + 1] = {s->Vy[k] * 0.001, 2, {}};
-  Format_Formula_Numbers(x, 4, &V, Larger_Of_Two_Resultants, nullptr);
-  for (int k = 0; k < 2; ++k)
-    Write_OLI_Text(file, "%s[(%s)²+(%s)²]╬/1/2╬r"_cp, k ? ", " : "", x[2 * k].text, x[2 * k + 1].text);
-  Write_OLI_Text(file, ") = %s kN\n", V.text);
+    Write_OLI_Text(file,
+                   "%sneben Strebe %d:  V╬/I╬r╬\\0,z,Ed╬r = V╬\\0%c,Ed╬r%cN╬\\%d,Ed╬r%ssin(" OLI_THETA "╬\\%d╬r)%scos("
+                   OLI_PHI "/2) = %.2lf kN,  V╬/I╬r╬\\0,y,Ed╬r = N╬\\%d,Ed╬r%ssin(" OLI_THETA "╬\\%d╬r)%ssin(" OLI_PHI
+                   "/2) = %.2lf kN\n"_cp,
+                   OLI_Indent_Prefix, k + 1, k ? 'r' : 'l', k ? '-' : '+', k + 1, dot, k + 1, dot, s->Vz[k] * 0.001,
+                   k + 1, dot, k + 1, dot, s->Vy[k] * 0.001);
 }
 
 double Check_Spatial_K_Gap_Section(JointRecord* joint, int i, OLIFile* file) {
@@ -493,20 +482,32 @@ double Check_Spatial_K_Gap_Section(JointRecord* joint, int i, OLIFile* file) {
   const double N = row->value[RESULT_GAP_N0_ED], V = row->value[RESULT_GAP_V0_ED];
   if (!(std::fabs(N) > 0.001 || std::fabs(V) > 0.001)) return 0.0;
 
+  // A KT joint's braces 1 and 2 lean out of the bisector: its shear has a
+  // part across the joint's plane, which the chord's walls across it
+  // carry.  Each part is checked on the shear area of its direction.
+  const bool across = g->jointType == JOINT_KT;
+  GapShearParts v{};
+  Get_Gap_Shear_Parts(row, &v.Vz, &v.Vy);
   const ProfileRecord* chord = &g->chord;
+  const GapShearAreas Av = Get_Gap_Shear_Areas(g);
   const double fy0 = chord->material.fy, gM5 = joint->factors.gM5;
   double Npl = gM5 > 0.0 ? chord->A * fy0 / gM5 : 0.0;
-  double Vpl = gM5 > 0.0 ? chord->A_vz * fy0 / (std::sqrt(3.0) * gM5) : 0.0;
+  v.Vpl_z = gM5 > 0.0 ? Av.z * fy0 / (std::sqrt(3.0) * gM5) : 0.0;
+  v.Vpl_y = gM5 > 0.0 ? Av.y * fy0 / (std::sqrt(3.0) * gM5) : 0.0;
   const bool normal = Start_Joint_Print(joint, file).normal;
   if (file) {
     if (Is_Detail_Printing(joint, file)) Add_OLI_Space_Before(0.3);
-    Write_OLI_Text(file, "%s╬_räumlicher %s-Knoten mit Spalt:\n"_cp, OLI_Indent_Prefix,
-                   g->jointType == JOINT_KT ? "KT" : "K");
+    Write_OLI_Text(file, "%s╬_räumlicher %s-Knoten mit Spalt:\n"_cp, OLI_Indent_Prefix, across ? "KT" : "K");
     if (normal && joint->loads && i < joint->loadCount) {
       const SpatialGapSection s = Calc_Spatial_Gap_Section(g, &joint->loads[i]);
       Print_Spatial_Gap_Forces(file, &s);
     }
-    if (normal)
+    if (normal && across)
+      Write_OLI_Text(file,
+                     "%sBemessungsgrößen im Schnitt I-I im Spalt:  N╬/I╬r╬\\0,Ed╬r = %.2lf kN,  "
+                     "V╬/I╬r╬\\0,z,Ed╬r = %.2lf kN,  V╬/I╬r╬\\0,y,Ed╬r = %.2lf kN\n"_cp,
+                     OLI_Indent_Prefix, N * 0.001, v.Vz * 0.001, v.Vy * 0.001);
+    else if (normal)
       Write_OLI_Text(file,
                      "%sBemessungsgrößen im Schnitt I-I im Spalt:  N╬/I╬r╬\\0,Ed╬r = %.2lf kN,  "
                      "V╬/I╬r╬\\0,Ed╬r = %.2lf kN\n"_cp,
@@ -514,18 +515,24 @@ double Check_Spatial_K_Gap_Section(JointRecord* joint, int i, OLIFile* file) {
   }
   // EN 1993-1-8 7.1.1(4): the chord's resistances of a joint with a member
   // above 355 N/mm².
-  Reduce_Chord_Section_Resistances(normal ? file : nullptr, g, fy0, &Npl, &Vpl);
+  Reduce_Chord_Section_Resistances(normal ? file : nullptr, g, fy0, &Npl, &v.Vpl_z, across ? &v.Vpl_y : nullptr);
   const double k = joint->useCidect ? 0.5 : 1.0;
   const char* k_text = joint->useCidect ? "0.5╬/.╬r"_cp : "";
-  double U = Calc_Gap_Section_Utilisation(N, V, Npl, Vpl, k);
+  double U = across ? Calc_Gap_Section_Parts_Utilisation(N, Npl, &v, k)
+                    : Calc_Gap_Section_Utilisation(N, V, Npl, v.Vpl_z, k);
   if (!std::isfinite(U)) U = RESULT_NOT_DETERMINABLE;
 
   if (file) {
-    Print_Gap_Section_Formula(file, "Ausnutzung: ", k_text);
+    if (across)
+      Print_Gap_Section_Parts_Formula(file, "Ausnutzung: ", k_text);
+    else
+      Print_Gap_Section_Formula(file, "Ausnutzung: ", k_text);
     if (Is_Result_Not_Determinable(U))
       Write_OLI_Text(file, "  Traglast nicht ermittelbar  %s\n", Get_Not_OK_Marker());
+    else if (across)
+      Print_Gap_Section_Parts_Numbers(file, N, Npl, &v, k, k_text, U);
     else
-      Print_Gap_Section_Numbers(file, N, Npl, V, Vpl, k, k_text, U);
+      Print_Gap_Section_Numbers(file, N, Npl, V, v.Vpl_z, k, k_text, U);
   }
   Raise_Joint_Utilisation(&row->value[RESULT_U_JOINT], U);
   Raise_Joint_Utilisation(&row->value[RESULT_U_TOTAL], row->value[RESULT_U_JOINT]);

@@ -48,25 +48,36 @@ static double Reduced_By_Factor(const double* x, const void* factor) {
 }
 
 void Reduce_Chord_Section_Resistances(OLIFile* file, const JointGeometryRecord* g, double fy0, double* Npl,
-                                      double* Vpl) {
+                                      double* Vpl, double* Vpl_y) {
   assert(g && Npl && Vpl);
   const double factor = Get_Chord_Reduction(g, fy0);
   if (factor == 1.0) return;
-  const double N = *Npl, V = *Vpl;
-  *Npl = Reduced_By_Factor(&N, &factor);
-  *Vpl = Reduced_By_Factor(&V, &factor);
-  if (!file || !std::isfinite(N) || !std::isfinite(V)) return;  // the utilisation says so
+  // N_pl, V_pl (in the plane where there are two) and V_pl across it.
+  double* R[3] = {Npl, Vpl, Vpl_y};
+  const int count = Vpl_y ? 3 : 2;
+  double unreduced[3];
+  bool finite = true;
+  for (int i = 0; i < count; ++i) {
+    unreduced[i] = *R[i];
+    *R[i] = Reduced_By_Factor(&unreduced[i], &factor);
+    finite = finite && std::isfinite(unreduced[i]);
+  }
+  if (!file || !finite) return;  // the utilisation says so
   char strength[24];
   Name_Chord_Reduction(g, fy0, strength, sizeof strength);
   assert(*strength);  // called only on a reduced value
   const char* dot = OLI_Mult_Dot;
-  // Each resistance with the decimals that make its 0.9 recompute.
-  FormulaNumber x[2] = {{N * 0.001, 2, {}}, {V * 0.001, 2, {}}};
-  FormulaNumber reduced[2] = {{*Npl * 0.001, 2, {}}, {*Vpl * 0.001, 2, {}}};
-  for (int i = 0; i < 2; ++i) Format_Formula_Numbers(&x[i], 1, &reduced[i], Reduced_By_Factor, &factor);
-  Write_OLI_Text(file,
-                 "%s%s > 355 N/mm²: N╬\\pl,0,Rd╬r%s0.9 = %s%s0.9 = %s kN,  "
-                 "V╬\\pl,0,Rd╬r%s0.9 = %s%s0.9 = %s kN\n"_cp,
-                 OLI_Indent_Prefix, strength, dot, x[0].text, dot, reduced[0].text, dot, x[1].text, dot,
-                 reduced[1].text);
+  static const char* const symbol[2][3] = {
+      {"N╬\\pl,0,Rd╬r"_cp, "V╬\\pl,0,Rd╬r"_cp, ""},
+      {"N╬\\pl,0,Rd╬r"_cp, "V╬\\pl,0,z,Rd╬r"_cp, "V╬\\pl,0,y,Rd╬r"_cp},
+  };
+  Write_OLI_Text(file, "%s%s > 355 N/mm²:"_cp, OLI_Indent_Prefix, strength);
+  for (int i = 0; i < count; ++i) {
+    // Each resistance with the decimals that make its 0.9 recompute.
+    FormulaNumber x = {unreduced[i] * 0.001, 2, {}}, reduced = {*R[i] * 0.001, 2, {}};
+    Format_Formula_Numbers(&x, 1, &reduced, Reduced_By_Factor, &factor);
+    Write_OLI_Text(file, "%s%s%s0.9 = %s%s0.9 = %s kN", i ? ",  " : " ", symbol[count - 2][i], dot, x.text, dot,
+                   reduced.text);
+  }
+  Write_OLI_Text(file, "\n");
 }

@@ -60,5 +60,7 @@ void Name_Overlap_Reduction(const JointGeometryRecord* g, double fy0, int i, int
 // reduced and a print list is given, the line that names the yield
 // strength and recomputes on its own:
 // "f_y2 > 355 N/mm²: N_pl,0,Rd·0.9 = a·0.9 = b kN,  V_pl,0,Rd·0.9 = c·0.9 = d kN".
+// With Vpl_y, the shear resistance across the joint's plane, Vpl is the
+// one in the plane: "V_pl,0,z,Rd·0.9 = ...,  V_pl,0,y,Rd·0.9 = ...".
 void Reduce_Chord_Section_Resistances(OLIFile* file, const JointGeometryRecord* g, double fy0, double* Npl,
-                                      double* Vpl);
+                                      double* Vpl, double* Vpl_y = nullptr);

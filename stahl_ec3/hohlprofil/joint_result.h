@@ -98,6 +98,11 @@ struct JointResultRecord {
   // carries braces of the same forces; else 0.  The chord's axial force
   // between the braces takes the braces of both.
   int bracePlanes;
+  // Not numbered: the parts of the shear of the gap section I-I (field
+  // RESULT_GAP_V0_ED) in the joint's plane (z) and across it (y), which
+  // the chord's walls in the plane and across it carry; set with that
+  // field by the design forces of a spatial K or KT joint.
+  double gapVz, gapVy;
 };
 
 // The mark of a check whose resistance could not be determined, and the

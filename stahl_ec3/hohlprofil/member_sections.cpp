@@ -16,9 +16,11 @@
 #include "jovlib/olifont.h"
 #include "jovlib/oliheading.h"
 #include "jovlib/olitext.h"
+#include "jovlib/utilisation.h"
 #include "stahl_ec3/ct_print.h"
 #include "stahl_ec3/hohlprofil/design_forces.h"
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
+#include "stahl_ec3/hohlprofil/joint_check_lines.h"
 #include "stahl_ec3/hohlprofil/joint_load_values.h"
 #include "stahl_ec3/member_check.h"
 #include "stahl_ec3/member_section_store.h"
@@ -204,13 +206,51 @@ static double Check_Section(SectionProof* pr, const ProfileRecord* p, int member
 
 // A channel chord carries its braces on its web, and the plane of the
 // truss runs along its flanges: its moment bends it about the axis
-// parallel to its web (z), its shear acts along the flanges (y).  The
+// parallel to its web (z), its shear in that plane acts along the flanges
+// (y) and a shear across the plane along its web (z).  The
 // moment takes the sign it has for every chord: the one that compresses a
 // hollow section's face under the braces (the top, under My) compresses
 // the channel's web (its back, on the side of positive y, under Mz).
-static SectionForces Chord_Section_Forces(const ProfileRecord* chord, double N, double M, double V) {
-  if (Is_Channel(chord)) return {N, 0, M, V, 0};
-  return {N, M, 0, 0, V};
+// Vz is the shear in the joint's plane, Vy the one across it.
+static SectionForces Chord_Section_Forces(const ProfileRecord* chord, double N, double M, double Vz, double Vy) {
+  if (Is_Channel(chord)) return {N, 0, M, Vz, Vy};
+  return {N, M, 0, Vy, Vz};
+}
+
+// ((|Vz|/V_pl,z)² + (|Vy|/V_pl,y)²)^1/2 of {|Vz|, V_pl,z, |Vy|, V_pl,y}: the
+// one formula of the shear in both directions and of its line.
+static double Shear_In_Both_Directions(const double* x, const void*) {
+  return std::hypot(x[0] / x[1], x[2] / x[3]);
+}
+
+// A box chord's gap section carries the part of its shear in the joint's
+// plane on its webs and the part across it on its flanges: the plastic
+// check verifies each on the shear area of its direction, and the two
+// together are held to ((|Vz|/V_pl,z)² + (|Vy|/V_pl,y)²)^1/2 <= 1, as the
+// joint's own check of the section takes them (a tube takes the resultant
+// itself).  0 where the section has no such two shears.
+static double Check_Shear_In_Both_Directions(SectionProof* pr, const ProfileRecord* p, const SectionForces& f) {
+  const double gamma = pr->joint->factors.gM0;
+  if (pr->joint->sectionMethod <= 0 || p->type != PROFILE_RHS) return 0.0;
+  if (!(std::fabs(f.Vz) > 10.0 && std::fabs(f.Vy) > 10.0)) return 0.0;  // as the plastic check counts them
+  const double tau = p->material.fy / gamma / std::sqrt(3.0);
+  const double x[4] = {std::fabs(f.Vz), p->A_vz * tau, std::fabs(f.Vy), p->A_vy * tau};
+  const double U = x[1] > 0.0 && x[3] > 0.0 ? Shear_In_Both_Directions(x, nullptr) : RESULT_NOT_DETERMINABLE;
+  OLIFile* file = pr->file;
+  if (!file) return U;
+  if (pr->level > 0) Write_OLI_Text(file, "%s╬_Querkraft in beiden Richtungen\n"_cp, OLI_Indent_Prefix);
+  Write_OLI_Text(file, "%s%s((|V╬\\z,Ed╬r|/V╬\\pl,z,Rd╬r)²+(|V╬\\y,Ed╬r|/V╬\\pl,y,Rd╬r)²)╬/1/2╬r"_cp,
+                 OLI_Indent_Prefix, pr->level > 0 ? "Nachweis: " : "");
+  if (Is_Result_Not_Determinable(U)) {
+    Write_OLI_Text(file, "  nicht ermittelbar  %s\n", Get_Not_OK_Marker());
+    return U;
+  }
+  FormulaNumber n[4] = {{x[0] * kN, 2, {}}, {x[1] * kN, 2, {}}, {x[2] * kN, 2, {}}, {x[3] * kN, 2, {}}};
+  FormulaNumber result = {Get_Shown_Utilisation(U), 3, {}};
+  Format_Formula_Numbers(n, 4, &result, Shear_In_Both_Directions, nullptr);
+  Write_OLI_Text(file, " = ((%s/%s)²+(%s/%s)²)╬/1/2╬r"_cp, n[0].text, n[1].text, n[2].text, n[3].text);
+  Print_Utilisation_Verdict(file, U);
+  return U;
 }
 
 static void Check_Chord(SectionProof* pr) {
@@ -230,19 +270,25 @@ static void Check_Chord(SectionProof* pr) {
   if (file && geo.jointType != JOINT_RE)
     Write_OLI_Text(file, "%s%s╬_Gurt:\n"_cp, OLI_Indent_Prefix, pr->level >= 2 ? "╬H"_cp : "");
   const bool gapSection = geo.spatial && (geo.jointType == JOINT_KN || geo.jointType == JOINT_KT) && geo.gap > -Tiny;
+  // The gap section of a spatial KT joint has a shear across the joint's
+  // plane as well (y), beside the one in it (z).
+  double gapVz, gapVy;
+  Get_Gap_Shear_Parts(pr->row, &gapVz, &gapVy);
   const struct {
     const char* head;
-    double N, M, V;
-  } sections[3] = {{"%s╬_Schnitt links:\n"_cp, l->N0l, M0l, l->V0l},
-                   {"%s╬_Schnitt rechts:\n"_cp, l->N0r, M0r, l->V0r},
-                   {"%s╬_Schnitt I-I im Spalt:\n"_cp, v[RESULT_GAP_N0_ED], v[RESULT_GAP_M0_ED], v[RESULT_GAP_V0_ED]}};
+    double N, M, Vz, Vy;
+  } sections[3] = {{"%s╬_Schnitt links:\n"_cp, l->N0l, M0l, l->V0l, 0},
+                   {"%s╬_Schnitt rechts:\n"_cp, l->N0r, M0r, l->V0r, 0},
+                   {"%s╬_Schnitt I-I im Spalt:\n"_cp, v[RESULT_GAP_N0_ED], v[RESULT_GAP_M0_ED], gapVz, gapVy}};
   double* chord = &pr->row->value[RESULT_U_CHORD_SECTION];
   for (int s = 0; s < (gapSection ? 3 : 2); ++s) {
     const auto& section = sections[s];
-    if (!Any_Above_Tiny({section.N, section.M, section.V})) continue;
+    if (!Any_Above_Tiny({section.N, section.M, section.Vz, section.Vy})) continue;
     if (file && pr->level >= 1) Write_OLI_Text(file, section.head, OLI_Indent_Prefix);
-    const SectionForces f = Chord_Section_Forces(&geo.chord, section.N, section.M, section.V);
-    Raise_Joint_Utilisation(chord, Check_Section(pr, &geo.chord, 0, f));
+    const SectionForces f = Chord_Section_Forces(&geo.chord, section.N, section.M, section.Vz, section.Vy);
+    const double U = Check_Section(pr, &geo.chord, 0, f);
+    Raise_Joint_Utilisation(chord, U);
+    if (!Is_Result_Not_Determinable(U)) Raise_Joint_Utilisation(chord, Check_Shear_In_Both_Directions(pr, &geo.chord, f));
     Raise_Joint_Utilisation(&pr->row->value[RESULT_U_TOTAL], *chord);
   }
 }

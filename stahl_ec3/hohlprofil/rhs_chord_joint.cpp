@@ -123,7 +123,7 @@ static void Check_Chord_In_Gap(RhsCheck* c) {
   double sines[3];
   const GapShear shear = Calc_Gap_Shear(c->joint, c->row, Kept_Brace_Sines(c, sines));
   const double V = shear.V;
-  const double fy0 = c->fy0, Av = c->Av;
+  const double fy0 = c->fy0w, Av = c->Av;
   const double Vpl = Av * fy0 / (std::sqrt(3.0) * c->gM5);
   // How V_Ed is formed stands wherever N0,Rd, which it reduces, does; the
   // section is checked with the axial force it carries.
@@ -202,7 +202,7 @@ static void Check_K_Gap_Brace(RhsCheck* c, const RhsBrace* b, double beta, bool 
     const char* name = "Nachweis Schubversagen des Gurtstabs";
     Print_RHS_Check_Heading(c, name);
     if (OLIFile* f = Detail(c)) Calc_Chord_Shear_Area(Get_Wall_Geometry(c), f);
-    const double per_area = c->fy0 / (std::sqrt(3.0) * s) / c->gM5;
+    const double per_area = c->fy0w / (std::sqrt(3.0) * s) / c->gM5;
     double N = per_area * c->Av;
     if (OLIFile* f = Normal(c)) {
       char area[48];
@@ -426,7 +426,7 @@ int Run_RHS_Chord_Joint_Check(JointRecord* joint, int load_case, OLIFile* file,
     if (c.overlap)
       Check_Chord_Yielding(&c);
     else
-      c.n = Calc_Chord_Factor_n(Normal(&c), c.level, c.N0, c.M0, c.A0, c.Wpl0, c.fy0, c.gM5);
+      c.n = Calc_Chord_Factor_n(Normal(&c), c.level, c.N0, c.M0, c.A0, c.Wpl0, c.fy0, c.gM5, &c.n_pressed);
   }
 
   if (c.overlap) {

@@ -54,13 +54,14 @@ bool Start_RHS_Check(RhsCheck* c, JointRecord* joint, int load_case, OLIFile* fi
     c->Wpl0 = chord->W_pl_y;
   }
 
-  c->b0f = c->b0, c->t0f = c->t0, c->fy0f = c->fy0, c->t0w = c->t0;
+  c->b0f = c->b0, c->t0f = c->t0, c->fy0f = c->fy0, c->t0w = c->t0, c->fy0w = c->fy0;
   c->reinforced_face = c->reinforced_walls = false;
   if (r) {
     if (r->faceThickness > 0.0) c->t0f = r->faceThickness, c->reinforced_face = true;
     if (r->faceWidth > 0.0) c->b0f = r->faceWidth;
     if (r->faceStrength > 0.0) c->fy0f = r->faceStrength;
     if (r->wallThickness > 0.0) c->t0w = r->wallThickness, c->reinforced_walls = true;
+    if (r->wallStrength > 0.0) c->fy0w = r->wallStrength;
   }
   c->gamma = c->t0f > 0.0 ? c->b0f / (2.0 * c->t0f) : 0.0;
 
@@ -75,7 +76,8 @@ bool Start_RHS_Check(RhsCheck* c, JointRecord* joint, int load_case, OLIFile* fi
   // the formulas read the joint's geometry, and no scratch copy of it is
   // made for every combination.
   c->plain = chord->type == PROFILE_RHS && !turned && c->h0 == chord->h && c->b0 == chord->b_fo &&
-             c->b0f == c->b0 && c->t0f == c->t0 && c->fy0f == c->fy0 && c->t0w == c->t0;
+             c->b0f == c->b0 && c->t0f == c->t0 && c->fy0f == c->fy0 && c->t0w == c->t0 &&
+             c->fy0w == c->fy0;
   if (c->plain) return true;
   // The scratch geometry shows the chord unturned with its width across
   // the plane in b_fo, so that the face width can take its place.
@@ -99,7 +101,7 @@ const JointGeometryRecord* Get_Wall_Geometry(RhsCheck* c) {
   if (c->plain) return c->geometry;
   c->work.chord.b_fo = c->b0;
   c->work.chord.t_w = c->t0w;
-  c->work.chord.material.fy = c->fy0;
+  c->work.chord.material.fy = c->fy0w;
   return &c->work;
 }
 
@@ -223,7 +225,7 @@ double Apply_RHS_Chord_Reduction(const RhsCheck* c, const char* symbol, double R
 
 /* ---- CIDECT ---- */
 
-static bool Is_Chord_Compressed(const RhsCheck* c) { return c->n < -0.001; }
+static bool Is_Face_Compressed(const RhsStressFunction* f) { return f->n < -0.001; }
 
 // C1 of a compressed chord of {β}, data {1} for a K or N joint, {0} for
 // a T, Y or X joint: the one formula of C1 and of its line, which takes β
@@ -234,20 +236,19 @@ static double C1_Of_Compressed(const double* beta, const void* kind) {
 }
 
 RhsStressFunction Calc_RHS_Qf(const RhsCheck* c, bool k_joint, double beta) {
-  RhsStressFunction f = {k_joint, 0.1, 0.0};
-  const bool compressed = Is_Chord_Compressed(c);
   const double kind[1] = {k_joint ? 1.0 : 0.0};
-  if (compressed) f.C1 = C1_Of_Compressed(&beta, kind);
-  f.Qf = Calc_Chord_Stress_Function(c->n, f.C1);
+  const double n[2] = {c->n, c->n_pressed};
+  const ChordStressFace face = Governing_Chord_Face(n, 0.1, C1_Of_Compressed(&beta, kind));
+  const RhsStressFunction f = {k_joint, face.n, face.C1, face.Qf};
   BetaUses* uses = c->joint->betaUses;
-  if (uses && compressed && beta == c->geometry->beta && Is_Detail_Mode(c->joint))
-    Note_Beta_Use(uses, C1_Of_Compressed, kind, 1, Format_Chord_Stress_Function(c->n, f.C1).C1.decimals);
+  if (uses && Is_Face_Compressed(&f) && beta == c->geometry->beta && Is_Detail_Mode(c->joint))
+    Note_Beta_Use(uses, C1_Of_Compressed, kind, 1, Format_Chord_Stress_Function(f.n, f.C1).C1.decimals);
   return f;
 }
 
 void Print_RHS_Qf(const RhsCheck* c, const RhsStressFunction* f) {
   const char* expression = f->k_joint ? "max(0.5-0.5" RHS_DOT OLI_BETA ", 0.1)"_cp : "0.6-0.5" RHS_DOT OLI_BETA ""_cp;
-  Print_Chord_Stress_Function(c->file, "C1", Is_Chord_Compressed(c) ? expression : nullptr, c->n, f->C1);
+  Print_Chord_Stress_Function(c->file, "C1", Is_Face_Compressed(f) ? expression : nullptr, f->n, f->C1);
 }
 
 /* ---- verdicts ---- */

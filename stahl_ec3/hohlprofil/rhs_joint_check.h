@@ -22,14 +22,15 @@
 
 // What a reinforcement of the chord changes in one run: the face that
 // carries chord face failure, brace failure and punching (a flange plate
-// t_p, in tension also its width b_p and strength f_yp), and the thickness
-// of the side walls (t0 + t_p of side plates).  A value of 0 keeps the
-// chord's own.
+// t_p with its strength f_yp, in tension also its width b_p), and the side
+// walls (t0 + t_p of side plates, of the smaller strength of wall and
+// plate).  A value of 0 keeps the chord's own.
 struct RhsChordReinforcement {
   double faceThickness;
   double faceWidth;
   double faceStrength;
   double wallThickness;
+  double wallStrength;
 };
 
 struct RhsCheck {
@@ -51,7 +52,7 @@ struct RhsCheck {
   double h0{}, b0{}, t0{}, fy0{}, E0{}, A0{}, Wel0{}, Wpl0{};
   // The face and the side walls the formulas take (the chord's own
   // without reinforcement).
-  double b0f{}, t0f{}, fy0f{}, t0w{};
+  double b0f{}, t0f{}, fy0f{}, t0w{}, fy0w{};
   bool reinforced_face{}, reinforced_walls{};
   double gamma{};       // b0f/(2 t0f)
   double N0{}, M0{}, N[JOINT_BRACES]{}, Mip{}, Mop{};
@@ -61,6 +62,7 @@ struct RhsCheck {
   double kn{};          // the chord factor k_n at kn_beta (EN 1993-1-8)
   double kn_beta{};     // the joint's β, of a T, Y or X joint that of its first brace
   double n{};           // the chord stress ratio (CIDECT)
+  double n_pressed{};   // of the face a moment compresses (CIDECT; n where there is none)
   double Av{};          // the chord's shear area under the side walls
   int result{};         // 1, or 0 once a moment or an interpolation could not be checked
   bool plain{};         // the chord is its own face and walls: the joint's geometry serves
@@ -106,7 +108,7 @@ PunchingTerms Get_RHS_Punching_Terms(const RhsCheck* c, const RhsBrace* b, bool 
 // printed after it.
 double Get_RHS_Punching_Width(RhsCheck* c, const RhsBrace* b, const PunchingTerms* terms);
 // The geometry with the face (b0f, t0f, f_y0f) or with the side walls
-// (t0w) in place of the chord, for the width and shear area formulas.
+// (t0w, f_y0w) in place of the chord, for the width and shear area formulas.
 const JointGeometryRecord* Get_Face_Geometry(RhsCheck* c);
 const JointGeometryRecord* Get_Wall_Geometry(RhsCheck* c);
 
@@ -123,14 +125,15 @@ double Apply_RHS_Brace_Factors(const RhsCheck* c, const RhsBrace* b, const char*
 double Apply_RHS_Chord_Reduction(const RhsCheck* c, const char* symbol, double R);
 
 // The chord stress function of the CIDECT formulas at β of a K or N
-// joint (k_joint) or of a T, Y or X joint: C1 = max(0.5-0.5·β, 0.1) or
-// 0.6-0.5·β under chord compression, else 0.1; Q_f = (1 - |n|)^C1, 0 for
+// joint (k_joint) or of a T, Y or X joint, on the face that governs (of n
+// and n_pressed the one with the smaller Q_f): C1 = max(0.5-0.5·β, 0.1) or
+// 0.6-0.5·β where the face is compressed, else 0.1; Q_f = (1 - |n|)^C1, 0 for
 // a chord at or beyond its plastic resistance, NaN when n could not be
 // determined.  Where β is the joint's and C1 is formed of it, its line
 // takes β as printed: the line is noted as one of β's uses.
 struct RhsStressFunction {
   bool k_joint;
-  double C1, Qf;
+  double n, C1, Qf;  // n of the face that governs
 };
 RhsStressFunction Calc_RHS_Qf(const RhsCheck* c, bool k_joint, double beta);
 // The CIDECT "mit" line's end: ",  Q_f = (1-|n|)^C1 = q,  C1 = ..." with

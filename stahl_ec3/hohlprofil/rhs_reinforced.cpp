@@ -4,10 +4,12 @@
 // back into the joint's row.
 //
 // A flange plate under a brace in tension carries the brace with its own
-// width and strength (β_p = b_i/b_p); under compression it only thickens
-// the face, the chord's width and strength staying.  Side plates thicken
-// the side walls.  The chord between the braces of a gap joint is checked
-// in the side-wall runs and comes back as well.
+// width and strength (β_p = b_i/b_p); under compression it takes the place
+// of the face with its thickness and strength, the chord's width staying.
+// Either way the plate's steel carries the load.  Side plates thicken the
+// side walls, which wall and plate carry together: they take the smaller
+// strength of the two.  The chord between the braces of a gap joint is
+// checked in the side-wall runs and comes back as well.
 #include "stahl_ec3/hohlprofil/rhs_reinforced.h"
 
 #include <cassert>
@@ -202,14 +204,17 @@ static int Check_Brace(ReinforcedCopy* copy, JointRecord* joint, int load_case, 
     RhsChordReinforcement r{};
     const bool ok = Flange_Plate_Suffices(joint, i, detail, joint->print.resultMode);
     if (ok) {
+      // The face the braces stand on is the plate's: its yield lines and
+      // punching form in the plate's steel, also where it is weaker than
+      // the chord's.
       r.faceThickness = p->t;
+      r.faceStrength = p->material.fy;
       const bool tension = joint->results[load_case].value[RESULT_N_ED + i] > -0.001;
       if (!k_joint) {
         copy->joint.geometry.knOverride = 1.0;
         // EN 1993-1-8 Table 7.17: in tension the plate carries the brace
-        // with its own width and strength, in compression it only
-        // thickens the face.
-        if (tension) r.faceWidth = p->b, r.faceStrength = p->material.fy;
+        // with its own width, in compression it takes the face's place.
+        if (tension) r.faceWidth = p->b;
       }
       if (!k_joint && tension)
         std::snprintf(values, sizeof values,
@@ -217,8 +222,8 @@ static int Check_Brace(ReinforcedCopy* copy, JointRecord* joint, int load_case, 
                       "f╬\\yp╬r = %.1lf N/mm², k╬\\n╬r = 1"_cp,
                       p->t, p->b, p->material.fy);
       else
-        std::snprintf(values, sizeof values, "t╬\\0╬r = t╬\\p╬r = %.1lf mm%s"_cp, p->t,
-                      k_joint ? "" : ", k╬\\n╬r = 1"_cp);
+        std::snprintf(values, sizeof values, "t╬\\0╬r = t╬\\p╬r = %.1lf mm, f╬\\y0╬r = f╬\\yp╬r = %.1lf N/mm²%s"_cp,
+                      p->t, p->material.fy, k_joint ? "" : ", k╬\\n╬r = 1"_cp);
       Print_Run(detail, "╬BGurtlamelle╬r"_cp, cidect, table, values);
     } else {
       Print_Run(detail, "ohne Gurtlamelle", cidect, table, nullptr);
@@ -238,7 +243,10 @@ static int Check_Brace(ReinforcedCopy* copy, JointRecord* joint, int load_case, 
     const bool ok = Side_Plates_Suffice(joint, i, detail);
     if (ok) {
       r.wallThickness = t0 + p->t;
-      std::snprintf(values, sizeof values, "t╬\\0╬r = t╬\\0╬r+t╬\\p╬r = %.1lf mm"_cp, t0 + p->t);
+      r.wallStrength = std::fmin(g->chord.material.fy, p->material.fy);
+      std::snprintf(values, sizeof values,
+                    "t╬\\0╬r = t╬\\0╬r+t╬\\p╬r = %.1lf mm, f╬\\y0╬r = min(f╬\\y0╬r, f╬\\yp╬r) = %.1lf N/mm²"_cp,
+                    t0 + p->t, r.wallStrength);
       Print_Run(detail, "Seitenlamellen", cidect, table, values);
     } else {
       Print_Run(detail, "ohne Seitenlamellen", cidect, table, nullptr);

@@ -131,7 +131,7 @@ int Check_Square_Chord_Joint_Table_7_10(JointRecord* joint, int load_case, OLIFi
   if (!c.cidect) {
     if (!own) c.kn = Brace_Chord_Factor(&c, beta);
   } else {
-    c.n = Calc_Chord_Factor_n(file, c.level, c.N0, c.M0, c.A0, c.Wpl0, c.fy0, c.gM5);
+    c.n = Calc_Chord_Factor_n(file, c.level, c.N0, c.M0, c.A0, c.Wpl0, c.fy0, c.gM5, &c.n_pressed);
   }
 
   if (overlap) {

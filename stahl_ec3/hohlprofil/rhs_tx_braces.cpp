@@ -89,11 +89,11 @@ static double Tx_Wall_Strength(const RhsCheck* c, const RhsBrace* b) {
   if (c->N[b->k] > -0.001) {
     if (OLIFile* f = Detail(c))
       Write_OLI_Text(f, "%sZugfestigkeit f╬\\b╬r = f╬\\y0╬r = %.1lf N/mm²\n"_cp, OLI_Indent_Prefix,
-                     c->fy0);
-    return c->fy0;
+                     c->fy0w);
+    return c->fy0w;
   }
   const double lambda =
-      1.1013522061959158 * (c->h0 / c->t0w - 2.0) * std::sqrt(c->fy0 / (c->E0 * b->s));
+      1.1013522061959158 * (c->h0 / c->t0w - 2.0) * std::sqrt(c->fy0w / (c->E0 * b->s));
   if (!std::isfinite(lambda) || lambda < 0.0) return NAN;
   if (OLIFile* f = Extended(c))
     Write_OLI_Text(f,
@@ -131,7 +131,7 @@ static double Tx_Wall_Strength(const RhsCheck* c, const RhsBrace* b) {
                      OLI_Indent_Prefix, phi, alpha, curve);
   }
   const bool x_joint = c->type == JOINT_X;
-  const double fb = x_joint ? 0.8 * chi * c->fy0 * b->s : chi * c->fy0;
+  const double fb = x_joint ? 0.8 * chi * c->fy0w * b->s : chi * c->fy0w;
   if (OLIFile* f = Detail(c))
     Write_OLI_Text(f, "%sDruckfestigkeit f╬\\b╬r = %s = %.1lf N/mm²\n"_cp, OLI_Indent_Prefix,
                    x_joint ? "0.8" RHS_DOT OLI_CHI RHS_DOT "f╬\\y0╬r" RHS_DOT "sin" OLI_THETA ""_cp
@@ -180,7 +180,7 @@ static double Tx_Wall(const RhsCheck* c, const RhsBrace* b, const TxModes* m, do
     // An X joint has no gap whose chord face could share the shear: the
     // side walls alone carry it, A_v = 2 h0 t0.
     const double Av = 2.0 * c->h0 * t;
-    const double per_area = c->fy0 / (std::sqrt(3.0) * s) / c->gM5;
+    const double per_area = c->fy0w / (std::sqrt(3.0) * s) / c->gM5;
     const double Nv = Or_NaN(per_area * Av);
     if (OLIFile* f = Normal(c)) {
       char area[48];
@@ -348,7 +348,7 @@ static void Tx_Face_Moments(const RhsCheck* c, const RhsBrace* b, TxModes* m) {
 
 static void Tx_Wall_Moments(const RhsCheck* c, const RhsBrace* b, TxModes* m) {
   const bool x_joint = c->type == JOINT_X;
-  const double fyk = x_joint ? 0.8 * c->fy0 : c->fy0, t = c->t0w, h1 = b->h;
+  const double fyk = x_joint ? 0.8 * c->fy0w : c->fy0w, t = c->t0w, h1 = b->h;
   if (x_joint)
     if (OLIFile* f = Extended(c))
       Write_OLI_Text(f, "%smit f╬\\yk╬r = 0.8" RHS_DOT "f╬\\y0╬r = %.1lf N/mm²\n"_cp,

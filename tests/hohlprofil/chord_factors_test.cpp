@@ -4,6 +4,8 @@
 // Every expected number is worked out by hand from the inputs beside it.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "joint_fixture.h"
 #include "joint_lines.h"
 #include "stahl_ec3/hohlprofil/chord_factors.h"
@@ -43,10 +45,13 @@ TEST_F(ChordFactors, StressRatioAddsTheMomentsMagnitudeInTheSenseOfTheForce) {
       {"N and negative M", -710e3, -14.2e6, 1, -0.6,
        "Beiwert n = N\xCE\\0,Ed\xCEr/N\xCE\\pl,0,Rd\xCEr - |M\xCE\\0,Ed\xCEr|/M\xCE\\pl,0,Rd\xCEr = "
        "-710.00/1775.00 - 14.20/71.00 = -0.600\n"},
-      // a chord in tension: 0.400 + |-14.2|/71 = 0.600
+      // a chord in tension: 0.400 + |-14.2|/71 = 0.600, and on the face
+      // the moment compresses 0.400 - 14.2/71 = 0.200
       {"tension and M", 710e3, -14.2e6, 1, 0.6,
        "Beiwert n = N\xCE\\0,Ed\xCEr/N\xCE\\pl,0,Rd\xCEr + |M\xCE\\0,Ed\xCEr|/M\xCE\\pl,0,Rd\xCEr = "
-       "710.00/1775.00 + 14.20/71.00 = 0.600\n"},
+       "710.00/1775.00 + 14.20/71.00 = 0.600\n"
+       "Beiwert n = N\xCE\\0,Ed\xCEr/N\xCE\\pl,0,Rd\xCEr - |M\xCE\\0,Ed\xCEr|/M\xCE\\pl,0,Rd\xCEr = "
+       "710.00/1775.00 - 14.20/71.00 = 0.200  (vom Moment gedr\x81" "ckte Gurtseite)\n"},
       // no force: the moment counts as compression, -|35.5|/71 = -0.500
       {"M only, detailed", 0, 35.5e6, 2, -0.5,
        "Beiwert n = -|M\xCE\\0,Ed\xCEr|/M\xCE\\pl,0,Rd\xCEr = -35.50/71.00 = -0.500\n"},
@@ -67,6 +72,53 @@ TEST_F(ChordFactors, StressRatioAddsTheMomentsMagnitudeInTheSenseOfTheForce) {
   EXPECT_EQ(Calc_Chord_Factor_n(nullptr, 0, -710e3, 0, kA, kW, 0, 1.0), -1);
   // Without a moment the modulus is not needed.
   EXPECT_NEAR(Calc_Chord_Factor_n(nullptr, 0, -710e3, 0, kA, 0, kFy, 1.0), -0.4, 1e-12);
+}
+
+TEST_F(ChordFactors, TheFaceWithTheSmallerStressFunctionGovernsEachWithTheExponentOfItsSign) {
+  // C1 0.20 on a face in tension, 0.40 on a compressed one.
+  const struct {
+    const char* what;
+    double n[2];
+    double n_taken, C1, Qf;
+  } cases[] = {
+      // stretched 0.8: 0.2^0.2 = 0.724780; compressed -0.7: 0.3^0.4 = 0.617801
+      {"the compressed face", {0.8, -0.7}, -0.7, 0.40, 0.617801},
+      // stretched 0.7: 0.3^0.2 = 0.786003; compressed -0.1: 0.9^0.4 = 0.958732
+      {"the stretched face", {0.7, -0.1}, 0.7, 0.20, 0.786003},
+      // both faces stretched, 0.6 and 0.2: 0.4^0.2 = 0.832553 and 0.8^0.2
+      {"both in tension", {0.6, 0.2}, 0.6, 0.20, 0.832553},
+      // one face only: (1 - 0.5)^0.4 = 0.757858
+      {"one face", {-0.5, -0.5}, -0.5, 0.40, 0.757858},
+  };
+  for (const auto& c : cases) {
+    const ChordStressFace f = Governing_Chord_Face(c.n, 0.20, 0.40);
+    EXPECT_EQ(f.n, c.n_taken) << c.what;
+    EXPECT_EQ(f.C1, c.C1) << c.what;
+    EXPECT_NEAR(f.Qf, c.Qf, 1e-6) << c.what;
+  }
+  // A face whose ratio is no number leaves Q_f no number.
+  const double unknown[2] = {0.5, NAN};
+  EXPECT_TRUE(std::isnan(Governing_Chord_Face(unknown, 0.20, 0.40).Qf));
+}
+
+TEST_F(ChordFactors, AChordInTensionUnderAMomentGivesTheRatioOfTheFaceTheMomentCompresses) {
+  // n = 710/1775 ± 14.2/71 = 0.4 ± 0.2; a compressed chord or one without
+  // moment has one face: *pressed is n.
+  const struct {
+    double N0, M0, n, pressed;
+  } cases[] = {
+      {710e3, 14.2e6, 0.6, 0.2},   {710e3, -14.2e6, 0.6, 0.2}, {710e3, 71e6, 1.4, -0.6},
+      {-710e3, 14.2e6, -0.6, -0.6}, {0, 14.2e6, -0.2, -0.2},   {710e3, 0, 0.4, 0.4},
+  };
+  for (const auto& c : cases) {
+    double pressed = 99;
+    EXPECT_NEAR(Calc_Chord_Factor_n(nullptr, 0, c.N0, c.M0, kA, kW, kFy, 1.0, &pressed), c.n, 1e-12)
+        << c.N0 << " " << c.M0;
+    EXPECT_NEAR(pressed, c.pressed, 1e-12) << c.N0 << " " << c.M0;
+  }
+  double pressed = 99;
+  EXPECT_EQ(Calc_Chord_Factor_n(nullptr, 0, 710e3, 10e6, kA, 0, kFy, 1.0, &pressed), -1);
+  EXPECT_EQ(pressed, -1);
 }
 
 TEST_F(ChordFactors, ChordFactorKpOfCircularChords) {

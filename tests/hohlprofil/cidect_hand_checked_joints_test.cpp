@@ -163,13 +163,54 @@ class CidectHandChecked : public HandJointTest {
   //     n1,Rd = 2·10·355/√3 = 4099.187 N/mm
   //   U = 150/490.4053 = 0.305869 and 1250/4099.187 = 0.304939
   JointRecord Chs_Transverse_Plate() {
-    JointRecord j = Joint(JOINT_TY, MEMBER_PLATE, 1, MEMBER_CHS);
+    JointRecord j = Transverse_Plate_Joint(JOINT_TY, Tube(168.3, 10, GRADE_S355));
+    Forces(j, -500e3, 0, -150e3);
+    return j;
+  }
+  // A plate 120 × 10 S355 across the CHS chord at 90°.
+  JointRecord Transverse_Plate_Joint(int type, ProfileRecord chord) {
+    JointRecord j = Joint(type, MEMBER_PLATE, 1, MEMBER_CHS);
     j.useCidect = 1;
     j.geometry.plateOrientation = 1;
-    j.geometry.chord = Computed(Tube(168.3, 10, GRADE_S355));
+    j.geometry.chord = Computed(chord);
     j.geometry.braces[0].profile = Plate(120, 10);
-    j.geometry.beta = 120 / 168.3;
-    Forces(j, -500e3, 0, -150e3);
+    j.geometry.beta = 120 / chord.h;
+    return j;
+  }
+
+  // CHS X joint whose chord is in tension under a moment, so that one of
+  // the faces that carry its braces is compressed: chord 219.1 × 8 S355,
+  // brace 114.3 × 6.3 S355 at 45°; N0 = +50 kN, M0 = 100 kNm, N1 = -190 kN.
+  //   A0 = π/4·(219.1² - 203.1²) = π/4·16·422.2 = 5305.522 mm²,
+  //   W_pl,0 = (219.1³ - 203.1³)/6 = (10517853.87 - 8377795.79)/6
+  //   = 356676.35 mm³; N_pl,0 = 1883.460 kN, M_pl,0 = 126.6201 kNm
+  //   n = 50/1883.460 ± 100/126.6201 = 0.026547 ± 0.789764: the face the
+  //   moment stretches 0.816311, the face it compresses -0.763217
+  //   β = 114.3/219.1 = 0.521680, γ = 13.69375, C1 = 0.45 - 0.25 β = 0.319580
+  //   Q_f: stretched 0.183689^0.20 = 0.712552, compressed 0.236783^0.319580
+  //   = 0.631037, the smaller
+  //   Q_u = 2.6·1.521680/0.634824·13.69375^0.15 = 2.6·2.396987·1.480736
+  //   = 9.228293
+  //   chord plastification: 9.228293·0.631037·355·64/sin 45° = 187111.1 N
+  //   (the stretched face alone: 211281.5 N, U 0.899)
+  //   U = 190/187.1111 = 1.015440
+  JointRecord Chs_X_Chord_Tension_Moment() {
+    JointRecord j = Tube_Joint(JOINT_X, 1, Tube(219.1, 8, GRADE_S355), Tube(114.3, 6.3, GRADE_S355), 45);
+    Forces(j, 50e3, 100e6, -190e3);
+    return j;
+  }
+  // The same chord and forces under a transverse plate 120 × 10 S355 at
+  // 90° on both faces (X joint), N1 = -130 kN: C1 = 0.25 on the compressed
+  // face, 0.20 on the stretched one.
+  //   β = 120/219.1 = 0.547695, Q_u = 2.2·(1 + β)/(1 - 0.7 β)·γ^0.15
+  //   = 2.2·1.547695/0.616613·1.480736 = 8.176614
+  //   Q_f: stretched 0.712552, compressed 0.236783^0.25 = 0.697570
+  //   chord plastification: 8.176614·0.697570·355·64 = 129589.4 N
+  //   (the stretched face alone: 132372.7 N, U 0.982)
+  //   U = 130/129.5894 = 1.003169
+  JointRecord Chs_X_Plate_Chord_Tension_Moment() {
+    JointRecord j = Transverse_Plate_Joint(JOINT_X, Tube(219.1, 8, GRADE_S355));
+    Forces(j, 50e3, 100e6, -130e3);
     return j;
   }
 
@@ -233,6 +274,27 @@ class CidectHandChecked : public HandJointTest {
     JointRecord j = Box_Joint(JOINT_X, 1, Box(250, 150, 8, GRADE_S355),
                               Box(100, 150, 6, GRADE_S355), 60);
     Forces(j, -600e3, 0, 400e3);
+    return j;
+  }
+  // RHS X joint whose chord is in tension under a moment: chord 200 × 200
+  // × 10 S355, brace 120 × 120 × 6 S355 at 90°; N0 = +50 kN, M0 = 150 kNm,
+  // N1 = -250 kN.
+  //   A0 = 200² - 180² = 7600 mm², W_pl,0 = (200³ - 180³)/4 = 542000 mm³,
+  //   N_pl,0 = 2698 kN, M_pl,0 = 192.41 kNm
+  //   n = 50/2698 ± 150/192.41 = 0.018532 ± 0.779585: stretched face
+  //   0.798117, compressed face -0.761053
+  //   β = η = 0.6, C1 = 0.6 - 0.5 β = 0.3 where compressed, else 0.1
+  //   Q_f: stretched 0.201883^0.1 = 0.852138, compressed 0.238947^0.3
+  //   = 0.650864, the smaller
+  //   Q_u = 2 η/(1 - β) + 4/√(1 - β) = 3 + 6.324555 = 9.324555
+  //   chord face: 9.324555·0.650864·355·100 = 215450.2 N
+  //   (the stretched face alone: 282076.1 N, U 0.886)
+  //   punching (β 0.6 <= 1 - 1/γ = 0.9): b_e,p = 10/20·120 = 60,
+  //     355·10/√3·(240 + 120) = 737853.6 N
+  //   U = 250/215.4502 = 1.160361 and 250/737.8536 = 0.338821
+  JointRecord Rhs_X_Chord_Tension_Moment() {
+    JointRecord j = Box_Joint(JOINT_X, 1, Box(200, 200, 10, GRADE_S355), Box(120, 120, 6, GRADE_S355), 90);
+    Forces(j, 50e3, 150e6, -250e3);
     return j;
   }
   // RHS K joint with gap 60: chord 200 × 200 × 8 S355, braces 120 × 120 × 6
@@ -337,6 +399,12 @@ const HandJoint kJoints[] = {
     {"CHS T, Q_f under chord tension", &CidectHandChecked::Chs_T_Chord_Tension,
      Check_CHS_Chord_Joint,
      {{RESULT_RD_CHORD_FACE, 362899.9}, {RESULT_U_CHORD_FACE, 0.551116}}},
+    {"CHS X, chord in tension, the face the moment compresses governs",
+     &CidectHandChecked::Chs_X_Chord_Tension_Moment, Check_CHS_Chord_Joint,
+     {{RESULT_RD_CHORD_FACE, 187111.1}, {RESULT_U_CHORD_FACE, 1.015440}}},
+    {"transverse plate on both faces of a CHS chord in tension under a moment",
+     &CidectHandChecked::Chs_X_Plate_Chord_Tension_Moment, Check_Plate_Braces_on_CHS_Chord,
+     {{RESULT_RD_CHORD_FACE, 129589.4}, {RESULT_U_CHORD_FACE, 1.003169}}},
     {"transverse plate on a CHS chord", &CidectHandChecked::Chs_Transverse_Plate,
      Check_Plate_Braces_on_CHS_Chord,
      {{RESULT_RD_CHORD_FACE, 490405.3}, {RESULT_U_CHORD_FACE, 0.305869},
@@ -355,6 +423,10 @@ const HandJoint kJoints[] = {
     {"RHS X, beta 1, chord shear of a leaning brace", &CidectHandChecked::Rhs_X_Chord_Shear,
      Check_RHS_Chord_Joint,
      {{RESULT_RD_SIDE_WALL, 946666.7}, {RESULT_U_SIDE_WALL, 0.422535}}},
+    {"RHS X, chord in tension, the face the moment compresses governs",
+     &CidectHandChecked::Rhs_X_Chord_Tension_Moment, Check_RHS_Chord_Joint,
+     {{RESULT_RD_CHORD_FACE, 215450.2}, {RESULT_U_CHORD_FACE, 1.160361},
+      {RESULT_RD_PUNCHING, 737853.6}, {RESULT_U_PUNCHING, 0.338821}}},
     {"RHS K gap, every mode and the chord in the gap", &CidectHandChecked::Rhs_K_Gap,
      Check_RHS_Chord_Joint,
      {{RESULT_RD_CHORD_FACE, 468903.3}, {RESULT_RD_CHORD_FACE + 1, 468903.3},

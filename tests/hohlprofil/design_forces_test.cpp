@@ -351,6 +351,31 @@ TEST_F(DesignForces, SpatialKTJointWithAGapFormsTheGapSectionBesideBothBraces) {
   }
 }
 
+// A box 200 × 100 × 10 (A = 5600 mm²) carries a shear in the joint's
+// plane on its webs, A·h/(b+h) = 3733.33 mm², and one across it on its
+// flanges, A·b/(b+h) = 1866.67 mm²; a library box turned by 90° stands on
+// its 100 mm side, its webs across the plane.
+TEST_F(DesignForces, TheGapsShearAreasFollowTheJointsPlaneAlsoOfATurnedLibraryBox) {
+  const struct {
+    int source, turned;
+    double z, y;
+  } cases[] = {
+      {PROFILE_SOURCE_PARAMETRIC, 0, 3733.333, 1866.667},
+      {PROFILE_SOURCE_PARAMETRIC, 1, 3733.333, 1866.667},  // its own h is in the plane
+      {PROFILE_SOURCE_LIBRARY, 0, 3733.333, 1866.667},
+      {PROFILE_SOURCE_LIBRARY, 1, 1866.667, 3733.333},
+  };
+  for (const auto& c : cases) {
+    JointRecord j = Joint(JOINT_KT, MEMBER_RHS, 3, MEMBER_RHS);
+    j.geometry.chord = Computed(Box(200, 100, 10));
+    j.geometry.chord.source = c.source;
+    j.geometry.chordTurned = c.turned;
+    const GapShearAreas A = Get_Gap_Shear_Areas(&j.geometry);
+    EXPECT_NEAR(A.z, c.z, 1e-3) << c.source << " " << c.turned;
+    EXPECT_NEAR(A.y, c.y, 1e-3) << c.source << " " << c.turned;
+  }
+}
+
 TEST_F(DesignForces, EccentricityMomentOfAKTJointIsAddedToTheGoverningEnd) {
   // e = 30 mm, N1 = -100 kN at 45° (left end governs: -80 < -60 N/mm²),
   // N3 = 50 kN at 90°: ΔM = -100·30·0.70711 + 0.5·50·30·cos 90° = -2.12 kNm.

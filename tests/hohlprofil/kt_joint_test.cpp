@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "joint_lines.h"
+#include "stahl_ec3/hohlprofil/design_forces.h"
 #include "stahl_ec3/hohlprofil/joint_load_case.h"
 
 namespace {
@@ -49,6 +50,32 @@ const std::string kRd1 = "N" + Sub("1,Rd") + kDot + "sin\xB0" + Sub("1");
 const std::string kHeading = Purple_Line(
     "Nachweis Flanschversagen des Gurtstabs im KT-Knoten: N" + Sub("1,Ed") + kDot + "sin\xB0" +
     Sub("1") + " + N" + Sub("3,Ed") + kDot + "sin\xB0" + Sub("3") + " \xF3 " + kRd1);
+
+const std::string kI = "\xCE/I\xCEr";
+
+// The parts of the shear in the section beside brace n (1 from the left
+// chord end, 2 from the right), as printed: "neben Strebe n:  V^I_0,z,Ed =
+// ... = Vz kN,  V^I_0,y,Ed = ... = Vy kN".
+std::string Gap_Shear_Line(int n, const std::string& Vz, const std::string& Vy) {
+  const std::string i = std::to_string(n), phi = "\xDA/2";
+  const std::string brace = "N" + Sub(i + ",Ed") + kDot + "sin(\xB0" + Sub(i) + ")" + kDot;
+  return "neben Strebe " + i + ":  V" + kI + Sub("0,z,Ed") + " = V" + Sub(n == 1 ? "0l,Ed" : "0r,Ed") +
+         (n == 1 ? "+" : "-") + brace + "cos(" + phi + ") = " + Vz + " kN,  V" + kI + Sub("0,y,Ed") + " = " + brace +
+         "sin(" + phi + ") = " + Vy + " kN\n";
+}
+
+// The design forces of a KT joint's gap, the 0.9 line if any, and its
+// utilisation with the numbers "(N/N_pl)²+k·(Vz/V_pl,z)²+k·(Vy/V_pl,y)²"
+// in kN, as printed (k "" or "0.5·").
+std::string Gap_Parts_Lines(const std::string& N, const std::string& Vz, const std::string& Vy,
+                            const std::string& numbers, const std::string& U, const std::string& reduction = "",
+                            const std::string& k = "") {
+  return "Bemessungsgr\x94\xE1" "en im Schnitt I-I im Spalt:  N" + kI + Sub("0,Ed") + " = " + N + " kN,  V" + kI +
+         Sub("0,z,Ed") + " = " + Vz + " kN,  V" + kI + Sub("0,y,Ed") + " = " + Vy + " kN\n" + reduction +
+         "Ausnutzung: U" + kI + Sub("0") + " = (N" + kI + Sub("0,Ed") + "/N" + Sub("pl,0,Rd") + ")\xFD+" + k + "(V" +
+         kI + Sub("0,z,Ed") + "/V" + Sub("pl,0,z,Rd") + ")\xFD+" + k + "(V" + kI + Sub("0,y,Ed") + "/V" +
+         Sub("pl,0,y,Rd") + ")\xFD = " + numbers + " = " + U + "  <  1  " + kOk + "\n";
+}
 
 }  // namespace
 
@@ -125,23 +152,24 @@ TEST_F(KtJoint, ATubeChordTakesBrace3OnItsFaceWithTheCompressionBrace) {
 //   √(75² + 75²) = 106.07 kN.
 // N2 = +200 kN: N0r = -1147.487, V0r = 25 - 42.426 = -17.426 kN;
 //   V beside brace 2: Vz = -17.426 - 200·0.5 = -117.43, Vy = 200·0.5 = 100,
-//   √(117.43² + 100²) = 154.24 kN;
-//   U = (1006.07/1765.47)² + (154.24/648.90)² = 0.32474 + 0.05650 = 0.381,
+//   √(117.43² + 100²) = 154.24 kN, the larger: a tube's shear area is the
+//   same both ways, A_v = 2·A0/π, and the section with the larger V uses
+//   more of it;
+//   U = (1006.07/1765.47)² + (117.43/648.90)² + (100/648.90)²
+//     = 0.32474 + 0.03275 + 0.02375 = 0.381 (= 0.32474 + (154.24/648.90)²),
 //   divided by µ = 0.9 of a spatial K joint: 0.4236.
 // N2 = +210 kN: N0r = -1154.558, V0r = 30 - 42.426 = -12.426 kN;
 //   V beside brace 2: Vz = -12.426 - 105 = -117.426, Vy = 105,
-//   √(117.426² + 105²) = 157.5245 kN: 157.52, which Vz printed -117.43
-//   does not give back (√(117.43² + 105²) = 157.5272, 157.53): Vz prints
-//   -117.426;
-//   U = 0.32474 + (157.5245/648.90)² = 0.32474 + 0.05893 = 0.384, divided
-//   by µ: 0.4263.
+//   √(117.426² + 105²) = 157.5245 kN;
+//   U = 0.32474 + (117.426/648.90)² + (105/648.90)² = 0.32474 + 0.03275
+//     + 0.02618 = 0.384, divided by µ: 0.4263.
 TEST_F(KtJoint, ASpatialKTJointChecksItsChordInTheGap) {
   const struct {
     double N2, V, U;
-    std::string side2, V_text, U_text;  // the numbers beside brace 2, V and U as printed
+    std::string Vz, Vy, U_text;  // the parts beside brace 2 and U as printed
   } cases[] = {
-      {200e3, 154.2367e3, 0.381235, "[(-117.43)\xFD+(100.00)\xFD", "154.24", "0.381"},
-      {210e3, 157.5245e3, 0.383669, "[(-117.426)\xFD+(105.00)\xFD", "157.52", "0.384"},
+      {200e3, 154.2367e3, 0.381235, "-117.43", "100.00", "0.381"},
+      {210e3, 157.5245e3, 0.383669, "-117.43", "105.00", "0.384"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.N2);
@@ -168,26 +196,102 @@ TEST_F(KtJoint, ASpatialKTJointChecksItsChordInTheGap) {
     const double U = (N / Npl) * (N / Npl) + (V / Vpl) * (V / Vpl);
     EXPECT_NEAR(U, c.U, 1e-5);
     EXPECT_NEAR(Value(0, RESULT_U_JOINT), U / 0.9, 1e-9);
-    const std::string I = "\xCE/I\xCEr", phi = "\xDA/2", root = "]\xCE/1/2\xCEr";
-    auto side = [&](const char* end, const char* sign, const std::string& n) {
-      return "[(V" + Sub(std::string("0") + end + ",Ed") + sign + "N" + Sub(n + ",Ed") + kDot + "sin(\xB0" +
-             Sub(n) + ")" + kDot + "cos(" + phi + "))\xFD+(N" + Sub(n + ",Ed") + kDot + "sin(\xB0" + Sub(n) +
-             ")" + kDot + "sin(" + phi + "))\xFD" + root;
-    };
     EXPECT_TRUE(Has_Lines(
         printed,
         "\xCE_r\x84umlicher KT-Knoten mit Spalt:\n"
-        "N" + I + Sub("0,Ed") + " = max(|N" + Sub("0l,Ed") + "+N" + Sub("1,Ed") + kDot + "cos(\xB0" + Sub("1") +
+        "N" + kI + Sub("0,Ed") + " = max(|N" + Sub("0l,Ed") + "+N" + Sub("1,Ed") + kDot + "cos(\xB0" + Sub("1") +
             ")|, |N" + Sub("0r,Ed") + "+N" + Sub("2,Ed") + kDot + "cos(\xB0" + Sub("2") +
-            ")|) = max(|-1006.07|, |-1006.07|) = 1006.07 kN\n"
-        "V" + I + Sub("0,Ed") + " = max(" + side("l", "+", "1") + ", " + side("r", "-", "2") +
-            ") = max([(-75.00)\xFD+(-75.00)\xFD" + root + ", " + c.side2 + root + ") = " + c.V_text + " kN\n"
-        "Bemessungsgr\x94\xE1" "en im Schnitt I-I im Spalt:  N" + I + Sub("0,Ed") + " = -1006.07 kN,  V" + I +
-            Sub("0,Ed") + " = " + c.V_text + " kN\n"
-        "Ausnutzung: U" + I + Sub("0") + " = (N" + I + Sub("0,Ed") + "/N" + Sub("pl,0,Rd") + ")\xFD+(V" + I +
-            Sub("0,Ed") + "/V" + Sub("pl,0,Rd") + ")\xFD = (-1006.07/1765.47)\xFD+(" + c.V_text +
-            "/648.90)\xFD = " + c.U_text + "  <  1  " + kOk + "\n"))
+            ")|) = max(|-1006.07|, |-1006.07|) = 1006.07 kN\n" +
+            Gap_Shear_Line(1, "-75.00", "-75.00") + Gap_Shear_Line(2, c.Vz, c.Vy) +
+            Gap_Parts_Lines("-1006.07", c.Vz, c.Vy,
+                            "(-1006.07/1765.47)\xFD+(" + c.Vz + "/648.90)\xFD+(" + c.Vy + "/648.90)\xFD", c.U_text)))
         << printed;
+  }
+}
+
+// A spatial KT joint's shear across the joint's plane is carried by the
+// walls across it, a box chord's flanges: each part of the gap's shear is
+// checked on the shear area of its direction, the two together by
+// ((Vz/V_pl,z)² + (Vy/V_pl,y)²)^1/2 in place of V/V_pl.
+//
+// Chord RHS 200 (in the plane) × 100 × 10 S355, sharp corners: A0 = 200·100
+// - 180·80 = 5600 mm², A_v,z = 5600·200/300 = 3733.33, A_v,y = 5600·100/300
+// = 1866.67 mm²; N_pl,0,Rd = 5600·355 = 1988.00 kN, V_pl,0,z,Rd =
+// 3733.33·355/√3 = 765.18 kN, V_pl,0,y,Rd = 1866.67·355/√3 = 382.59 kN.
+// Braces 1 and 2 at 45°, φ = 90°: sin θ·cos(φ/2) = sin θ·sin(φ/2) = 0.5,
+// cos θ = 0.70711.
+//   Sections apart: N1 = -400, N2 = +500 kN, N0l = -400, N0r = -1000 kN,
+//   V0l = -100, V0r = +350 kN:
+//     beside brace 1: N = -400 - 282.84 = -682.84, Vz = -100 - 200 = -300,
+//       Vy = -200 (V 360.56 kN);
+//     beside brace 2: N = -1000 + 353.55 = -646.45, Vz = 350 - 250 = 100,
+//       Vy = 250 (V 269.26 kN), yet it uses more of the chord:
+//       (300/3733.33)² + (200/1866.67)² = 0.006458 + 0.011480 = 0.017938
+//       < (100/3733.33)² + (250/1866.67)² = 0.000718 + 0.017935 = 0.018653
+//     U = (682.84/1988)² + (100/765.18)² + (250/382.59)²
+//       = 0.117980 + 0.017079 + 0.426983 = 0.562043
+//     (the resultant on the webs, beside brace 1: 0.117980 + (360.56/765.18)²
+//     = 0.340011)
+//     CIDECT: 0.117980 + 0.5·(0.017079 + 0.426983) = 0.340011
+//     brace 2 of S420: the resistances ·0.9, 1789.20, 688.66 and 344.33 kN:
+//       (682.84/1789.20)² + (100/688.66)² + (250/344.33)²
+//       = 0.145654 + 0.021086 + 0.527146 = 0.693886 (exactly 0.693880)
+//   All the shear across: N1 = -800, N2 = +800 kN, V0l = V0r = 400 kN,
+//   N0l = N0r = 0: N = ∓565.69, Vz = 0, Vy = ∓400 kN on both sides;
+//     U = (565.685/1988)² + (400/382.591)² = 0.2845500² + 1.0455035²
+//       = 0.0809687 + 1.0930776 = 1.1740463
+//     (on the webs: 0.0809687 + (400/765.182)² = 0.0809687 + 0.2732694
+//     = 0.354238)
+TEST_F(KtJoint, ARectangularChordCarriesTheGapsShearAcrossTheJointOnItsFlanges) {
+  const std::string sides = Gap_Shear_Line(1, "-300.00", "-200.00") + Gap_Shear_Line(2, "100.00", "250.00");
+  const std::string reduced = "f" + Sub("y2") + " > 355 N/mm\xFD: N" + Sub("pl,0,Rd") + kDot + "0.9 = 1988.00" +
+                              kDot + "0.9 = 1789.20 kN,  V" + Sub("pl,0,z,Rd") + kDot + "0.9 = 765.18" + kDot +
+                              "0.9 = 688.66 kN,  V" + Sub("pl,0,y,Rd") + kDot + "0.9 = 382.59" + kDot +
+                              "0.9 = 344.33 kN\n";
+  const std::string half = "0.5" + kDot;
+  const struct {
+    const char* what;
+    double N1, N2, N0l, N0r, V0l, V0r;
+    bool cidect, high_strength;
+    double U;
+    std::string printed;  // from the sections' shear on; none where only U is checked
+  } cases[] = {
+      {"sections apart", -400e3, 500e3, -400e3, -1000e3, -100e3, 350e3, false, false, 0.562043,
+       sides + Gap_Parts_Lines("-682.84", "100.00", "250.00",
+                               "(-682.84/1988.00)\xFD+(100.00/765.18)\xFD+(250.00/382.59)\xFD", "0.562")},
+      {"CIDECT", -400e3, 500e3, -400e3, -1000e3, -100e3, 350e3, true, false, 0.340011,
+       sides + Gap_Parts_Lines("-682.84", "100.00", "250.00",
+                               "(-682.84/1988.00)\xFD+" + half + "(100.00/765.18)\xFD+" + half +
+                                   "(250.00/382.59)\xFD",
+                               "0.340", "", half)},
+      {"a brace above S355", -400e3, 500e3, -400e3, -1000e3, -100e3, 350e3, false, true, 0.693880,
+       sides + Gap_Parts_Lines("-682.84", "100.00", "250.00",
+                               "(-682.84/1789.20)\xFD+(100.00/688.66)\xFD+(250.00/344.33)\xFD", "0.694",
+                               reduced)},
+      {"all across", -800e3, 800e3, 0, 0, 400e3, 400e3, false, false, 1.1740463, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    JointRecord j = Joint(JOINT_KT, MEMBER_RHS, 3, MEMBER_RHS);
+    JointGeometryRecord* g = &j.geometry;
+    g->chord = Computed(Box(200, 100, 10, GRADE_S355));
+    for (int k = 0; k < 3; ++k) g->braces[k].profile = Computed(Box(60, 60, 4, GRADE_S355));
+    if (c.high_strength) g->braces[1].profile = Computed(Box(60, 60, 4, GRADE_S420));
+    g->braces[0].angle = g->braces[1].angle = 45;
+    g->gap = 20;
+    g->spatial = 1;
+    g->spatialAngle = 90;
+    j.useCidect = c.cidect;
+    LoadCaseRow* l = &loads_[0];
+    l->N1 = c.N1, l->N2 = c.N2, l->N0l = c.N0l, l->N0r = c.N0r, l->V0l = c.V0l, l->V0r = c.V0r;
+    Set_Load_Case_Design_Forces(&j, 0, nullptr, 0);
+    double U = -2;
+    const std::string printed = Printed([&](OLIFile* f) { U = Check_Spatial_K_Gap_Section(&j, 0, f); });
+    EXPECT_NEAR(U, c.U, 1e-6);
+    EXPECT_NEAR(j.results[0].value[RESULT_U_JOINT], c.U, 1e-6);
+    if (!c.printed.empty()) {
+      EXPECT_TRUE(Has_Lines(printed, c.printed)) << printed;
+    }
   }
 }
 

@@ -403,6 +403,48 @@ TEST_F(MemberSections, TheGoverningChordEndTakesTheJointsEccentricityMoment) {
   }
 }
 
+// The gap section of a spatial KT joint carries a shear in the joint's
+// plane (z) and one across it (y): the box chord RHS 200 × 100 × 12.5
+// S235 takes each on the shear area of its direction, A_v,z = 6875·200/300
+// = 4583.33 mm² (the webs) and A_v,y = 6875·100/300 = 2291.67 mm² (the
+// flanges): V_pl,z,Rd = 4583.33·235/√3 = 621.85 kN, V_pl,y,Rd = 310.93 kN,
+// and both together by ((|Vz|/V_pl,z)² + (|Vy|/V_pl,y)²)^1/2.
+//   Vz 100, Vy 250 kN: 100/621.85 = 0.160809, 250/310.93 = 0.804047,
+//     ((0.160809)² + (0.804047)²)^1/2 = (0.025860 + 0.646491)^1/2 = 0.819970
+//     (the resultant 269.26 kN on the webs: 0.432992)
+//   Vy 400 kN alone: 400/310.93 = 1.286475 (on the webs: 0.643237)
+// The chord's left end carries -100 kN: 100/1615.625 = 0.062 governs
+// nothing.
+TEST_F(MemberSections, TheGapSectionOfASpatialKTJointTakesItsShearAcrossTheJointOnTheFlanges) {
+  const struct {
+    double Vz, Vy, U;
+    std::string line;  // the line of both shears, if any
+  } cases[] = {
+      {100e3, 250e3, 0.819970,
+       "Nachweis: ((|V\xCE\\z,Ed\xCEr|/V\xCE\\pl,z,Rd\xCEr)\xFD+(|V\xCE\\y,Ed\xCEr|/V\xCE\\pl,y,Rd\xCEr)\xFD)\xCE/1/2\xCEr"
+       " = ((100.00/621.85)\xFD+(250.00/310.93)\xFD)\xCE/1/2\xCEr = 0.820  <  1  " + kOk + "\n"},
+      {0, 400e3, 1.286475, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Vy);
+    JointRecord j = Tubes(JOINT_KT, 2, 2);
+    j.geometry.spatial = 1;
+    j.geometry.gap = 20;
+    loads_[0].N0l = -100e3;
+    JointResultRecord& row = j.results[0];
+    row.value[RESULT_GAP_V0_ED] = std::hypot(c.Vz, c.Vy);
+    row.gapVz = c.Vz, row.gapVy = c.Vy;
+    std::string out;
+    EXPECT_EQ(Run(j, &out), SECTIONS_CHECKED);
+    EXPECT_NEAR(Stored(RESULT_U_CHORD_SECTION), c.U, 1e-6);
+    EXPECT_TRUE(Has(out, "|V\xCE\\y,Ed\xCEr|/V\xCE\\pl,y,Rd\xCEr")) << out;
+    EXPECT_EQ(Has(out, "\xCE_Querkraft in beiden Richtungen\n"), !c.line.empty()) << out;
+    if (!c.line.empty()) {
+      EXPECT_TRUE(Has(out, "\xCE_Querkraft in beiden Richtungen\n " + c.line)) << out;
+    }
+  }
+}
+
 // The frame corner verifies both chord ends without the chord's head.
 TEST_F(MemberSections, AFrameCornerVerifiesBothEndsWithoutTheChordHead) {
   JointRecord j = Tubes(JOINT_RE, 0, 2);

@@ -309,4 +309,45 @@ TEST_F(RecomputedLines, TheChordStressFunctionOfATubePrintsTheDigitsOfNC1AndBeta
   }
 }
 
+// A chord in tension under a moment prints the ratio of the face the
+// moment compresses beside its own, and the stress function of the face
+// that governs.
+//
+// CHS X joint, chord 219.1 × 8 S355 (A0 = 5305.522 mm², W_pl,0 =
+// 356676.35 mm³: N_pl,0 = 1883.46 kN, M_pl,0 = 126.62 kNm), brace 114.3 ×
+// 6.3 S355 at 45°, N0 = +50 kN, M0 = 100 kNm, N1 = -190 kN:
+//   50.00/1883.46 + 100.00/126.62 = 0.026547 + 0.789765 = 0.816312: 0.816
+//   50.00/1883.46 - 100.00/126.62 = -0.763218: -0.763
+//   β = 0.522, C1 = 0.45 - 0.25·0.522 = 0.3195: 0.32; the compressed face
+//   (1 - 0.763)^0.32 = 0.237^0.32 = 0.63086: 0.631 (exactly 0.236783^0.319580
+//   = 0.631037) against the stretched face's 0.183689^0.20 = 0.712552
+//   Q_u = 2.6·1.521680/0.634824·13.69375^0.15 = 9.228
+//   N1,Rd = 9.228293·0.631037·355·64/sin 45° = 187.11 kN
+TEST_F(RecomputedLines, AChordInTensionUnderAMomentPrintsTheFaceTheMomentCompresses) {
+  Start(JOINT_X, MEMBER_CHS, 1, MEMBER_CHS, Tube_355(219.1, 8), 1);
+  Brace(0, Tube_355(114.3, 6.3), 45);
+  joint_.useCidect = 1;
+  Loads(0, 50e3, -190e3);
+  joint_.loads[0].M0l = joint_.loads[0].M0r = 100e6;
+  const std::string printed = Detailed_Proof();
+  const std::string terms = " = N" + Sub("0,Ed") + "/N" + Sub("pl,0,Rd") + " %c |M" + Sub("0,Ed") + "|/M" +
+                            Sub("pl,0,Rd");
+  auto n_line = [&](char sign, const std::string& tail) {
+    std::string line = "Beiwert n" + terms + " = 50.00/1883.46 %c 100.00/126.62 = " + tail + "\n";
+    for (size_t at; (at = line.find("%c")) != std::string::npos;) line.replace(at, 2, 1, sign);
+    return line;
+  };
+  EXPECT_TRUE(Has_Lines(printed, n_line('+', "0.816") +
+                                     n_line('-', "-0.763  (vom Moment gedr\x81" "ckte Gurtseite)")))
+      << printed;
+  EXPECT_TRUE(Has_Lines(printed, "Tragf\x84higkeit: N" + Sub("1,Rd") + " = Q" + Sub("u") + kDot + "Q" + Sub("f") +
+                                     kDot + "(f" + Sub("y0") + kDot + "t" + Sub("0") + "\xFD)/sin(\xB0" + Sub("1") +
+                                     ") / \xC0" + Sub("M5") + " = 187.11 kN\n"))
+      << printed;
+  EXPECT_TRUE(Has_Lines(printed, "mit Q" + Sub("u") + " = 2.6" + kDot + "((1+\xBB)/(1-0.7" + kDot + "\xBB))" +
+                                     kDot + "\xC0\xCE/0.15\xCEr = 9.228" +
+                                     Qf_Tail("C\xCE\\1", "0.763", "0.32", "0.631", "0.45-0.25" + kDot + "\xBB")))
+      << printed;
+}
+
 }  // namespace recomputed_lines_test

@@ -42,6 +42,26 @@ class Reinforced : public JointTest {
     }
     return j;
   }
+  // K joint of braces 80 × 80 × 5 S355 at 45° with a gap of 86.86 on the
+  // chord 200 × 150 × 8 S355, β = 320/600, without reinforcement.
+  JointRecord K_Joint() {
+    JointRecord j = Joint(JOINT_KN, MEMBER_RHS, 2, MEMBER_RHS);
+    JointGeometryRecord* g = &j.geometry;
+    g->chord = Computed(Box(200, 150, 8, GRADE_S355));
+    for (int k = 0; k < 2; ++k) {
+      g->braces[k].profile = Computed(Box(80, 80, 5, GRADE_S355));
+      g->braces[k].angle = 45;
+    }
+    g->gap = 86.86;
+    g->beta = 320.0 / 600.0;
+    return j;
+  }
+  // A plate t × b × l of the grade.
+  static void Set_Plate(PlateRecord& p, int grade, double t, double b, double l) {
+    Init_Plate_Record(&p);
+    p.material = Steel(grade);
+    p.t = t, p.b = b, p.l = l;
+  }
   int Check(JointRecord& j, double N1, std::string* printed = nullptr, double N2 = 0) {
     j.results[0].value[RESULT_N_ED] = N1;
     j.results[0].value[RESULT_N_ED + 1] = N2;
@@ -79,6 +99,70 @@ TEST_F(Reinforced, AFlangePlateCarriesATensionBraceWithItsOwnWidthAndACompressio
   JointRecord pressed = T_Joint(100, 190);
   EXPECT_EQ(Check(pressed, -100e3), 1);
   EXPECT_NEAR(V(pressed, RESULT_U_CHORD_FACE), 100e3 / 391418.4, 1e-6);
+}
+
+TEST_F(Reinforced, AFlangePlateOfAWeakerSteelCarriesTheBraceWithItsOwnStrengthInCompressionAsInTension) {
+  // Chord S355 under a plate 12 × 190 × 400 of S235, brace 100 × 100 × 5:
+  // f_yp = 235 N/mm² in both senses, f_yp·t_p² = 235·144 = 33840 N.
+  //   Compression (t0 = 12, β = η = 0.5, k_n = 1):
+  //     33840/0.5·(2·0.5 + 4·√0.5) = 67680·3.828427 = 259107.9 N,
+  //     U = 350/259.1079 = 1.350788 (with the chord's 355: 391418.4 N, 0.894)
+  //   Tension (β_p = 100/190 = 0.526316):
+  //     33840/0.473684·(200/190 + 4·√0.473684) = 71440.0·3.805620 = 271873.5 N,
+  //     U = 350/271.8735 = 1.287363
+  const struct {
+    double N1, NRd;
+    std::string values;
+  } cases[] = {
+      {-350e3, 259107.9, "t" + Sub("0") + " = t" + Sub("p") + " = 12.0 mm, f" + Sub("y0") + " = f" + Sub("yp") +
+                             " = 235.0 N/mm\xFD, k" + Sub("n") + " = 1"},
+      {350e3, 271873.5, "t" + Sub("0") + " = t" + Sub("p") + " = 12.0 mm, b" + Sub("0") + " = b" + Sub("p") +
+                            " = 190.0 mm, f" + Sub("y0") + " = f" + Sub("yp") + " = 235.0 N/mm\xFD, k" + Sub("n") +
+                            " = 1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.N1);
+    JointRecord j = T_Joint(100, 190);
+    j.geometry.chordPlateData.material = Steel(GRADE_S235);
+    j.print.resultMode = 2;
+    std::string printed;
+    EXPECT_EQ(Check(j, c.N1, &printed), 1);
+    EXPECT_NEAR(V(j, RESULT_U_CHORD_FACE), 350e3 / c.NRd, 1e-6);
+    EXPECT_TRUE(Has_Lines(printed, "\xCE" "BGurtlamelle\xCEr  " + kArrow + "  Tabelle 7.11 mit " + c.values + "\n"))
+        << printed;
+  }
+}
+
+TEST_F(Reinforced, SidePlatesOfAWeakerSteelGiveTheSideWallsTheSmallerStrength) {
+  // Brace 180 × 180 × 5 (β = η = 0.9), side plates 10 × 400 of S235 on the
+  // S355 chord: t0 = 16.3, f_b from min(355, 235) = 235 N/mm²;
+  // N_85 = 355·6.3²/0.15·(1.8 + 4·√0.15) = 314599.8 N on the bare face.
+  //   Tension: N_100 = 235·16.3·(360 + 163) = 2003351.5;
+  //     N1,Rd = 314599.8 + (2003351.5 - 314599.8)/3 = 877517.0 N,
+  //     U = 300/877.517 = 0.341874 (with 355: 1218513.0 N)
+  //   Compression: λ = 3.46·(200/16.3 - 2)/(π·√(210000/235))
+  //     = 35.53399/93.91359 = 0.378371, curve c: φ = 0.5·(1 + 0.49·0.178371
+  //     + 0.143165) = 0.615283, χ = 1/(0.615283 + √(0.378574 - 0.143165))
+  //     = 0.908700, f_b = 213.545 N/mm²; N_100 = 213.545·16.3·523
+  //     = 1820446 N; N1,Rd = 314599.8 + (1820446 - 314599.8)/3 = 816548.5 N,
+  //     U = 300/816.5485 = 0.367400 (with 355: λ 0.465049, χ 0.862331,
+  //     1079635 N, 0.278)
+  const struct {
+    double N1, NRd;
+  } cases[] = {{300e3, 877517.0}, {-300e3, 816548.5}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.N1);
+    JointRecord j = T_Joint(180, 0, 400);
+    j.geometry.sidePlateData.material = Steel(GRADE_S235);
+    j.print.resultMode = 2;
+    std::string printed;
+    EXPECT_EQ(Check(j, c.N1, &printed), 1);
+    EXPECT_NEAR(V(j, RESULT_U_SIDE_WALL), 300e3 / c.NRd, 2e-6);
+    EXPECT_TRUE(Has_Lines(printed, "Seitenlamellen  " + kArrow + "  Tabelle 7.11 mit t" + Sub("0") + " = t" +
+                                       Sub("0") + "+t" + Sub("p") + " = 16.3 mm, f" + Sub("y0") + " = min(f" +
+                                       Sub("y0") + ", f" + Sub("yp") + ") = 235.0 N/mm\xFD\n"))
+        << printed;
+  }
 }
 
 TEST_F(Reinforced, APlateJustShortOfItsMinimumWidthCountsAndFurtherShortIsLeftOut) {
@@ -197,15 +281,8 @@ TEST_F(Reinforced, AKJointWithSidePlatesTooShortIsCheckedOnItsBareWalls) {
   // = 5013.83 mm², N_i,Rd = 355·5013.83/(√3·sin 45°) = 1453291.5 N.
   for (double length : {100.0, 500.0}) {
     SCOPED_TRACE(length);
-    JointRecord j = Joint(JOINT_KN, MEMBER_RHS, 2, MEMBER_RHS);
+    JointRecord j = K_Joint();
     JointGeometryRecord* g = &j.geometry;
-    g->chord = Computed(Box(200, 150, 8, GRADE_S355));
-    for (int k = 0; k < 2; ++k) {
-      g->braces[k].profile = Computed(Box(80, 80, 5, GRADE_S355));
-      g->braces[k].angle = 45;
-    }
-    g->gap = 86.86;
-    g->beta = 80.0 / 150.0;
     g->sidePlates = 1;
     Init_Plate_Record(&g->sidePlateData);
     g->sidePlateData.t = 4, g->sidePlateData.l = length;
@@ -218,6 +295,49 @@ TEST_F(Reinforced, AKJointWithSidePlatesTooShortIsCheckedOnItsBareWalls) {
     EXPECT_GT(V(j, RESULT_RD_CHORD_GAP), 0.0);
     advice = 0;
   }
+}
+
+TEST_F(Reinforced, AKJointsFlangePlateOfAWeakerSteelTakesItsOwnStrength) {
+  // Chord 200 × 150 × 8 S355, braces 80 × 80 × 5 S355 at 45°, g 86.86,
+  // flange plate 12 × 140 × 500 of S235 (l_p,min 469.7, b_p,min 134,
+  // t_p,min 10); N1 = -300 kN, N2 = +300 kN, chord without force (k_n 1).
+  // The face is the plate's: t0 = 12, f_y0 = 235, γ = 150/24 = 6.25,
+  // β = 320/600 = 0.533333.
+  //   chord face: 8.9·√6.25·235·144/sin 45°·0.533333 = 567902.9 N,
+  //     U = 300/567.9029 = 0.528259 (with the chord's 355: 857895.9 N)
+  //   punching (β <= 1 - 1/γ = 0.84): b_e,p = 10/12.5·80 = 64,
+  //     235·12/(√3·sin 45°)·(160/sin 45° + 80 + 64) = 852563.8 N,
+  //     U = 300/852.5638 = 0.351880
+  JointRecord j = K_Joint();
+  JointGeometryRecord* g = &j.geometry;
+  g->chordPlate = 1;
+  Set_Plate(g->chordPlateData, GRADE_S235, 12, 140, 500);
+  j.print.resultMode = 2;
+  std::string printed;
+  EXPECT_EQ(Check(j, -300e3, &printed, 300e3), 1);
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_NEAR(V(j, RESULT_U_CHORD_FACE + k), 300e3 / 567902.9, 1e-6) << k;
+    EXPECT_NEAR(V(j, RESULT_U_PUNCHING + k), 300e3 / 852563.8, 1e-6) << k;
+  }
+  EXPECT_TRUE(Has_Lines(printed, "\xCE" "BGurtlamelle\xCEr  " + kArrow + "  Tabelle 7.12 mit t" + Sub("0") + " = t" +
+                                     Sub("p") + " = 12.0 mm, f" + Sub("y0") + " = f" + Sub("yp") +
+                                     " = 235.0 N/mm\xFD\n"))
+      << printed;
+}
+
+TEST_F(Reinforced, AKJointsSidePlatesOfAWeakerSteelShearWithTheSmallerStrength) {
+  // The K joint above with side plates 4 × 500 of S235 on the S355 chord:
+  // t0 = 12, α = (1 + 4·86.86²/(3·144))^-1/2 = 0.118797, A_v = (400 +
+  // 17.8196)·12 = 5013.83 mm²; min(355, 235) = 235:
+  // N_i,Rd = 235·5013.83/(√3·sin 45°) = 962038.0 N, U = 300/962.038 = 0.311838
+  // (with the chord's 355: 1453291.5 N).
+  JointRecord j = K_Joint();
+  JointGeometryRecord* g = &j.geometry;
+  g->sidePlates = 1;
+  Set_Plate(g->sidePlateData, GRADE_S235, 4, 0, 500);
+  EXPECT_EQ(Check(j, -300e3, nullptr, 300e3), 1);
+  EXPECT_NEAR(V(j, RESULT_U_SIDE_WALL), 300e3 / 962038.0, 1e-6);
+  EXPECT_NEAR(V(j, RESULT_U_SIDE_WALL + 1), 300e3 / 962038.0, 1e-6);
 }
 
 // A K joint whose forces are the other way round is computed on exchanged
