@@ -27,19 +27,24 @@ static bool Is_Library_RHS(const ProfileRecord* p) {
 // The common grade is completed from its table first; with a uniform
 // grade every part then takes its strengths for its own thickness, since
 // f_y falls with the thickness and the thickest element of a part governs.
-static void Spread_Common_Material(JointRecord* r) {
+// Without one each part's own grade is completed for its thickness.
+void Complete_Joint_Materials(JointRecord* r) {
   MaterialRecord* common = &r->commonMaterial;
   common->kind = MATERIAL_KIND_GRADE_TABLE;
   Update_Material_Record(common, 0.0, nullptr, 0, "");
-  if (!r->uniformGrade) return;
   JointGeometryRecord* g = &r->geometry;
-  Copy_Material_Record_for_Thickness(common, &g->chord.material, Get_Max_Element_Thickness(&g->chord));
+  auto complete = [r, common](MaterialRecord* m, double t) {
+    if (r->uniformGrade)
+      Copy_Material_Record_for_Thickness(common, m, t);
+    else
+      Update_Material_Record(m, t, nullptr, 0, "");
+  };
+  complete(&g->chord.material, Get_Max_Element_Thickness(&g->chord));
   for (int k = 0; k < Get_Braces_In_Use(g); ++k) {
     ProfileRecord* p = &g->braces[k].profile;
-    Copy_Material_Record_for_Thickness(common, &p->material, Get_Max_Element_Thickness(p));
+    complete(&p->material, Get_Max_Element_Thickness(p));
   }
-  for (PlateRecord* plate : {&g->chordPlateData, &g->sidePlateData})
-    Copy_Material_Record_for_Thickness(common, &plate->material, plate->t);
+  for (PlateRecord* plate : {&g->chordPlateData, &g->sidePlateData}) complete(&plate->material, plate->t);
 }
 
 static void Spread_Common_Weld(JointRecord* r, int* advice) {
@@ -175,7 +180,7 @@ int Check_Joint_Input_Data(JointRecord* r, OLIFile* f, int mode, int boxes) {
   if (!r) return 1;
   int own_advice = 0;  // outside a proof the check still needs to know whether it gave advice
   int* advice = r->advicePending ? r->advicePending : &own_advice;
-  Spread_Common_Material(r);
+  Complete_Joint_Materials(r);
   Reload_Joint_Factors(r);
   Spread_Common_Weld(r, advice);
   Normalise_Options(r);
