@@ -13,7 +13,9 @@
 #include "jovlib/olifont.h"
 #include "jovlib/olitext.h"
 #include "nad/nad_active.h"
+#include "stahl_ec3/hohlprofil/member_welds.h"
 #include "stahl_ec3/weld_limits.h"
+#include "stahl_ec3/weld_resistance.h"
 
 static bool Is_Full_Penetration(const WeldRecord* w) { return w->kind == WELD_BUTT && w->throughWelded; }
 
@@ -139,9 +141,24 @@ double Calc_Rotation_Weld_Throat(double t, double betaW, double fy, double fu, d
   return t * betaW * std::sqrt(2.0) * fy / fu * gM2 / gM0;
 }
 
+// f_u and β_w of a brace's weld as its check takes them: those of the
+// weaker of the chord wall and the brace wall of thickness t.
+static void Get_Brace_Weld_Material(const JointRecord* r, const MaterialRecord* brace, double t, double* fu,
+                                    double* betaW) {
+  PlateRecord wall, braceWall;
+  Set_Joint_Chord_Wall(r, &wall);
+  Init_Plate_Record(&braceWall);
+  Copy_Material_Record(brace, &braceWall.material);
+  braceWall.t = t;
+  Update_Material_Record(&braceWall.material, t, nullptr, 0, nullptr);
+  Get_Weld_Plate_Material(&wall, &braceWall, fu, betaW);
+}
+
 // The throat each brace weld needs for the joint's rotation capacity
-// (EN 1993-1-8 7.3.1(6), developed for a one-sided fillet weld by 4.5.3.2).
-// Advice only; true when a line with the ok marker was printed.
+// (EN 1993-1-8 7.3.1(6), developed for a one-sided fillet weld by 4.5.3.2):
+// the brace wall's t·f_y/γM0 against the weld's a·f_u/(√2·β_w·γM2), f_u and
+// β_w of the weaker part as in the weld's own check.  Advice only; true
+// when a line with the ok marker was printed.
 static bool Check_Rotation_Welds(const JointRecord* r, OLIFile* f, int mode, int* advice) {
   const JointGeometryRecord* g = &r->geometry;
   if (g->braceKind == MEMBER_PLATE || g->braceKind == MEMBER_IH) return false;
@@ -153,8 +170,11 @@ static bool Check_Rotation_Welds(const JointRecord* r, OLIFile* f, int mode, int
     const MaterialRecord* m = &p->material;
     const double a = w->throat, t = Get_Member_Thickness(p, g->plateOrientation);
     if (Is_Full_Penetration(w) || !(a > 0.1)) continue;
-    if (!(t > 0.001) || !(m->fu > 0.001) || !(gM0 > 0.001)) continue;
-    const double need = Calc_Rotation_Weld_Throat(t, m->betaW, m->fy, m->fu, gM2, gM0);
+    if (!(t > 0.001) || !(gM0 > 0.001)) continue;
+    double fu = 0.0, betaW = 0.0;
+    Get_Brace_Weld_Material(r, m, t, &fu, &betaW);
+    if (!(fu > 0.001)) continue;
+    const double need = Calc_Rotation_Weld_Throat(t, betaW, m->fy, fu, gM2, gM0);
     if (!f || mode < 1 || !std::isfinite(need)) continue;
     const int i = k + 1;
     const char* dot = OLI_Mult_Dot;

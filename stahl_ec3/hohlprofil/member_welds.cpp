@@ -64,9 +64,7 @@ static void Set_Through_Welded_Throats(const ProfileRecord* p, double throats[WE
   }
 }
 
-// The chord wall the member end is welded to: the chord's steel completed
-// for the wall's thickness.
-static void Set_Chord_Wall(const JointRecord* j, PlateRecord* plate) {
+void Set_Joint_Chord_Wall(const JointRecord* j, PlateRecord* plate) {
   const ProfileRecord* chord = &j->geometry.chord;
   Init_Plate_Record(plate);
   Copy_Material_Record(&chord->material, &plate->material);
@@ -79,7 +77,7 @@ static void Build_Group(const JointRecord* j, const ProfileRecord* profile, cons
   Init_Weld_Group_Record(g);
   g->gammaM2 = j->factors.gM2;
   g->gammaM0 = j->factors.gM0;
-  Set_Chord_Wall(j, &g->plate);
+  Set_Joint_Chord_Wall(j, &g->plate);
   Copy_Profile(profile, &g->profile);
   g->weldKind = weld->kind;
   g->throughWelded = weld->throughWelded;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "jovlib/olipara.h"
+#include "stahl_ec3/ec3param_plate.h"
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
 
 // Runs on the proof's working joint at its print control's result mode, printing
@@ -14,3 +15,8 @@
 // not in the result rows), 1 when any group could not be verified; such a
 // group stores -1 as its weld utilisation.
 int Check_Joint_Member_Welds(const JointRecord* work, int loadCase, OLIFile* file, int headingLevel);
+
+// The chord wall a member end is welded to, the other part of every member
+// weld: a plate of the chord's steel, as thick as the chord's wall (the top
+// flange of an I-section chord), its strengths for that thickness.
+void Set_Joint_Chord_Wall(const JointRecord* joint, PlateRecord* plate);
