@@ -6,6 +6,9 @@
 // bending theory, each shear force goes to the lines parallel to it, torsion
 // is added for closed rings of welds, and every end point is verified as a
 // weld by the directional or the simplified method.
+// The directional method puts the throat where it bisects the angle φ of
+// the welded faces: the line's normal stress σ_w splits into
+// σ⊥ = σ_w·sin(φ/2) and τ⊥ = σ_w·cos(φ/2).
 //
 // The record holds the group and its results; the standard layout of weld
 // lines fills its slots from the profile; Check_Weld_Group computes and
@@ -43,6 +46,10 @@ struct WeldGroupRecord {
   ProfileRecord profile;   // the member's profile; the lines lie on its faces
   double throats[WELD_GROUP_SLOTS];
   double lengths[WELD_GROUP_SLOTS];
+  // The opening angle of each slot's line (degrees) where it differs from
+  // the group's: the faces of a member end that meets its plate at an angle
+  // are welded at angles of their own.  0: the group's openingAngle.
+  double lineAngles[WELD_GROUP_SLOTS];
   int positionCodes[WELD_GROUP_SLOTS];  // 0: slot empty
   int allRound;            // welded all round: lengths and throats by part of the profile
   int shearMode;           // 0 conventional distribution (2 is taken as 0)

@@ -18,6 +18,12 @@ static const double Contact_Limit = 0.75;
 
 /* ---- helpers shared with the print-out ---- */
 
+double Group_Line_Opening_Angle(const GroupWork* w, int code) {
+  const int slot = w->line[code].slot;
+  const double own = slot >= 0 && slot < WELD_GROUP_SLOTS ? w->g->lineAngles[slot] : 0.0;
+  return own > Tiny ? own : w->g->openingAngle;
+}
+
 double Group_Tau_Y(const GroupLine* l, int point) { return l->shearClass == SHEAR_Y ? l->tauA[point] : 0.0; }
 
 double Group_Tau_Z(const GroupLine* l, int point) {
@@ -264,8 +270,9 @@ static int Check_Point(GroupWork* w, int code, int i, bool reported, PointCheck*
   WeldConnectionRecord& c = pc->c;
   Init_Weld_Connection_with_gM2(&c, &pc->factors, g->gammaM2);
   pc->factors.gM0 = g->gammaM0;
+  const double opening = Group_Line_Opening_Angle(w, code);
   c.weld.kind = g->weldKind;
-  c.weld.openingAngle = g->openingAngle;
+  c.weld.openingAngle = opening;
   c.weld.throughWelded = g->throughWelded;
   c.weld.fullLength = !g->notFullLength;
   c.weld.throat = l.a;
@@ -279,7 +286,13 @@ static int Check_Point(GroupWork* w, int code, int i, bool reported, PointCheck*
   c.forceMode = WELD_FORCES_STRESSES;
   c.checkForces = 1;
   const double sigma = l.sigma[i], tauA = l.tauA[i], tauB = l.tauB[i];
-  const double theta = g->fullPenetration ? 0.0 : g->openingAngle / 2 * M_PI / 180.0;
+  // θ lies between the throat's normal and the line's normal stress: the
+  // throat bisects the faces' angle φ, so θ = 90° − φ/2 (an acute φ turns
+  // σ_w into shear across the throat); the faces of parts butt-joined in
+  // line (an opening angle of 0) meet at 180°, and a full-penetration butt
+  // weld's throat is the wall's own section.
+  const double faces = opening < 0.1 ? 180.0 : opening;
+  const double theta = g->fullPenetration ? 0.0 : (90.0 - faces / 2) * M_PI / 180.0;
   pc->sigmaPerp = sigma * std::cos(theta) - tauB * std::sin(theta);
   pc->tauPerp = sigma * std::sin(theta) + tauB * std::cos(theta);
   pc->tauPar = tauA;

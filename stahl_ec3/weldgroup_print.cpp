@@ -565,7 +565,13 @@ void Print_Group_Point_Head(GroupWork* w, int code, int i, double theta, double 
   Set_OLI_Para_Indent(Get_OLI_Para_Indent() + Block_Space);
   const double degrees = theta * 180.0 / M_PI;
   const bool cross = std::fabs(l.tauB[i]) > 0.0;
-  Write_OLI_Text(f, "%sSpannungen auf der wirksamen Nahtfläche (" OLI_ALPHA " = %.0lf°"_cp, OLI_Indent_Prefix, degrees);
+  const double opening = Group_Line_Opening_Angle(w, code);
+  Write_OLI_Text(f, "%sSpannungen auf der wirksamen Nahtfläche ("_cp, OLI_Indent_Prefix);
+  if (w->g->directionalMethod && !w->g->fullPenetration && opening >= 0.1 && std::fabs(opening - 90.0) > Tiny)
+    Write_OLI_Text(f, WELD_ANGLE_SIGN " = %.2lf°,  " OLI_ALPHA " = 90° - " WELD_ANGLE_SIGN "/2 = %.2lf°"_cp, opening,
+                   degrees);
+  else
+    Write_OLI_Text(f, OLI_ALPHA " = %.0lf°"_cp, degrees);
   if (w->g->directionalMethod) {
     if (cross)
       Write_OLI_Text(f, ",  " WELD_TAU "╬\\w╬r = " WELD_TAU "╬\\w,%s╬r"_cp, Shear_Letter(w, l));

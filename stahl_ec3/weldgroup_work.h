@@ -124,5 +124,8 @@ bool Group_Point_Stressed(const GroupLine* l, int point);
 // Whether the line is drawn and listed: every line but the partner-less
 // end points of the symmetric shortcut.
 bool Group_Point_Listed(const GroupWork* w, int code, int point);
+// The opening angle of the line's welded faces, degrees (0: parts
+// butt-joined in line).
+double Group_Line_Opening_Angle(const GroupWork* w, int code);
 double Group_Tau_Y(const GroupLine* l, int point);
 double Group_Tau_Z(const GroupLine* l, int point);

@@ -1,7 +1,8 @@
 // Welds of the joint members ("Schweißnahtnachweis"): for one load
 // combination the weld of every brace to the chord, and the mitre weld of
 // the chord of a welded frame corner at both of its sections, verified as a
-// weld group at the member end by the line cross-section method; the weld
+// weld group at the member end by the line cross-section method, each face
+// of an inclined brace at the angle it meets the chord at; the weld
 // utilisations go into the combination's result row.
 #pragma once
 
