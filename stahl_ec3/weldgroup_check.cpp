@@ -134,6 +134,19 @@ static double Torsion_Modulus(const GroupWork* w) {
   return 2 * p->A * aMin;
 }
 
+// The forces act at the profile's centroid; where the lines' centroid lies
+// off it (a face left unwelded, unequal throats), N bends the lines about
+// their own centroid: M_y by N·(z_s − z_c), M_z by N·y_c.  A circle's
+// centroid is the tube's.
+static void Move_Forces_to_Line_Centroid(GroupWork* w) {
+  w->offsetMy = w->offsetMz = 0.0;
+  if (w->circle) return;
+  w->offsetMy = w->N * (w->p->z_s - w->zc);
+  w->offsetMz = w->N * w->yc;
+  w->My += w->offsetMy;
+  w->Mz += w->offsetMz;
+}
+
 /* ---- stresses ---- */
 
 // σ = N/ΣA + b·(z − z_c) + c·(y' − y_c); b and c zero without normal
@@ -433,6 +446,7 @@ int Check_Weld_Group(WeldGroupRecord* g, OLIFile* f, int level, int limits, int 
   Print_Group_Forces(&w);
   if (twisted && !w.torsionTaken) w.Mx = 0.0;  // the ring cannot take it: said in the print-out
   if (!(w.sumA > Tiny)) return Impossible(&w, 0.0);
+  Move_Forces_to_Line_Centroid(&w);
   Print_Group_Section_Values(&w);
   const bool bending = std::fabs(w.N) > Kilo_Force || std::fabs(w.My) > Kilo_Moment || std::fabs(w.Mz) > Kilo_Moment;
   const bool forcesTaken = w.D > Tiny || !bending;

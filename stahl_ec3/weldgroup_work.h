@@ -73,7 +73,8 @@ struct GroupWork {
   GroupPart parts[GROUP_PARTS];
   int orderCount;        // faces in the type's own order, for lines not all round
   int order[8];
-  double N, My, Mz, Vy, Vz, Mx;
+  double N, My, Mz, Vy, Vz, Mx;  // about the centroid of the lines once it is known
+  double offsetMy, offsetMz;     // the moments of N off that centroid, in My and Mz
   double sumA, Awy, Awz, sumL;
   double yc, zc;         // centroid of the line section, (y', z)
   double Iy, Iz, Iyz, D, Wt;

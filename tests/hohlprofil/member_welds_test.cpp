@@ -252,6 +252,43 @@ TEST_F(MemberWelds, TheSimplifiedMethodTakesAnInclinedBraceAsAnUprightOne) {
   }
 }
 
+// The overlapped box brace of a K joint whose hidden toe is not welded
+// keeps lines 2, 3 and 4; the brace force acts on its axis, 16.67 mm above
+// their centroid.  RHS 100 × 100 × 5 of S355 (sharp corners), a = 8,
+// N1 = −200 kN at 45°:
+//   ΣA_w = 3·800 = 2400 mm², N/ΣA_w = −83.33 N/mm²
+//   z_c = (2·800·50 + 800·100)/2400 = 66.67, M_y,w = 200 kN·16.67 mm = 3.33 kNm
+//   I_w,y = 2·(8·100³/12 + 800·16.67²) + 800·33.33² = 2 666 667 mm⁴
+//   sides at the toe's end: σ = −83.33 − 3.333·10⁶·66.67/2 666 667 = −166.67
+//   U_w = 2^½·166.67/(490/(0.9·1.25)) = 235.70/435.56 = 0.5412
+// (the heel, line 4 at 135°: σ = −41.67, U_w = 0.1091); shared evenly the
+// force would give 0.2706.  Brace 2, all round: 150 000/3200 = 46.88,
+// at its toe's 45° 1.64533·46.88/435.56 = 0.1771.
+TEST_F(MemberWelds, TheOverlappedBracesWeldWithoutItsHiddenToeTakesTheForceOnTheBracesAxis) {
+  JointRecord j = Joint(JOINT_KN, MEMBER_RHS, 2, MEMBER_RHS);
+  j.factors.gM2 = 1.25;
+  j.print.resultMode = 2;
+  j.geometry.chord = Computed(Box(200, 200, 7.3, GRADE_S355));
+  j.geometry.gap = -20;
+  j.geometry.overlappedBrace = 0;
+  j.geometry.hiddenToeWelded = 0;
+  for (MemberRecord& b : j.geometry.braces) {
+    b.profile = Computed(Box(100, 100, 5, GRADE_S355));
+    b.angle = 45;
+    Init_Weld_Record(&b.weld);
+    b.weld.throat = 8;
+  }
+  j.results[0].value[RESULT_N_ED] = -200e3;
+  j.results[0].value[RESULT_N_ED + 1] = 150e3;
+  std::string out;
+  EXPECT_EQ(Run(j, &out), 0);
+  EXPECT_NEAR(Stored(RESULT_U_WELD), 0.5412, 0.00005);
+  EXPECT_NEAR(Stored(RESULT_U_WELD + 1), 0.1771, 0.00005);
+  EXPECT_TRUE(Has(out, "\xA3y\xCE\\w\xCEr = 0.0 mm,  \xA3z\xCE\\w\xCEr = 16.67 mm\n M\xCE\\y,w\xCEr = M\xCE\\y,Ed\xCEr - "
+                       "N\xCE\\Ed\xCEr\xCE/.\xCEr\xA3z\xCE\\w\xCEr = 3.33 kNm\n"))
+      << out;
+}
+
 TEST_F(MemberWelds, BracesWithoutForcesOrWithoutAWeldAreNotVerified) {
   JointRecord j = Tubes(JOINT_KN, 2);
   j.geometry.gap = 20;
