@@ -233,12 +233,15 @@ static void Set_Footprint_Angles(const Footprint& fp, bool transverse, WeldGroup
 }
 
 // The lines of the group welded at the angle, in the order of their codes:
-// ", 2, 3" after "Nähte" or the one line after "Naht".
+// ", 2, 3" after "Nähte" or the one line after "Naht".  Welded all round,
+// every face of the layout is (an I section's flange tips with their
+// flanges); else those with a throat.
 static void Print_Lines_at_Angle(OLIFile* f, const WeldGroupRecord* g, double angle) {
   int codes[WELD_GROUP_SLOTS], n = 0;
   for (int code = 1; code <= 12; ++code)
     for (int slot = 0; slot < WELD_GROUP_SLOTS; ++slot)
-      if (g->positionCodes[slot] == code && g->throats[slot] > 0.1 && std::fabs(g->lineAngles[slot] - angle) < Tiny)
+      if (g->positionCodes[slot] == code && (g->allRound || g->throats[slot] > 0.1) &&
+          std::fabs(g->lineAngles[slot] - angle) < Tiny)
         codes[n++] = code;
   if (n == 0) return;
   Write_OLI_Text(f, "%s" WELD_ANGLE_SIGN " = %.1lf°:  %s %d"_cp, OLI_Indent_Prefix, angle, n > 1 ? "Nähte"_cp : "Naht",

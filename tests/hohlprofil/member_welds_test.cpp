@@ -164,7 +164,7 @@ TEST_F(MemberWelds, EachFaceOfAnInclinedBracesWeldIsCheckedAtTheAngleItMeetsTheC
 // reader recomputes each point: for the box above at 30°, and for an I
 // section, whose flanges are welded on both faces (the toe flange's inner
 // faces 2 and 3 open at the heel's angle, the heel flange's 6 and 7 at the
-// toe's; the web's 4 and 5 at 90°).
+// toe's; the web's 4 and 5 and the flange tips 9 to 12 at 90°).
 TEST_F(MemberWelds, TheNoteOfAnInclinedBraceNamesTheAngleOfEveryLine) {
   const std::string head = " Strebenneigung \xB0 = 30.0\xF8: \x99" "ffnungswinkel der N\x84hte an der Zehe \xB0, an "
                            "der Ferse 180\xF8 - \xB0, an den Flanken 90\xF8:\n";
@@ -181,7 +181,8 @@ TEST_F(MemberWelds, TheNoteOfAnInclinedBraceNamesTheAngleOfEveryLine) {
     std::string lines;
   } cases[] = {
       {&box, " \xDA = 30.0\xF8:  Naht 1\n \xDA = 150.0\xF8:  Naht 4\n \xDA = 90.0\xF8:  N\x84hte 2, 3\n"},
-      {&i, " \xDA = 30.0\xF8:  N\x84hte 1, 6, 7\n \xDA = 150.0\xF8:  N\x84hte 2, 3, 8\n \xDA = 90.0\xF8:  N\x84hte 4, 5\n"},
+      {&i, " \xDA = 30.0\xF8:  N\x84hte 1, 6, 7\n \xDA = 150.0\xF8:  N\x84hte 2, 3, 8\n"
+           " \xDA = 90.0\xF8:  N\x84hte 4, 5, 9, 10, 11, 12\n"},
   };
   for (const auto& c : cases) {
     JointRecord& j = *c.j;
