@@ -2,10 +2,14 @@
 // (EN 1993-1-8 4.5.3): straight weld lines (or one circular line) on the
 // faces of the member's profile, each with its throat, form a thin-walled
 // section of their own whose section values take the member's section
-// forces; the normal stresses at the end points of every line follow from
-// bending theory, each shear force goes to the lines parallel to it, torsion
-// is added for closed rings of welds, and every end point is verified as a
-// weld by the directional or the simplified method.
+// forces, given at the profile's centroid and moved to the centroid of the
+// lines (N off it bends them); the normal stresses at the end points of
+// every line follow from bending theory, each shear force goes to the lines
+// parallel to it, torsion is added for closed rings of welds, and every end
+// point is verified as a weld by the directional or the simplified method.
+// The directional method puts the throat where it bisects the angle φ of
+// the welded faces: the line's normal stress σ_w splits into
+// σ⊥ = σ_w·sin(φ/2) and τ⊥ = σ_w·cos(φ/2).
 //
 // The record holds the group and its results; the standard layout of weld
 // lines fills its slots from the profile; Check_Weld_Group computes and
@@ -43,6 +47,10 @@ struct WeldGroupRecord {
   ProfileRecord profile;   // the member's profile; the lines lie on its faces
   double throats[WELD_GROUP_SLOTS];
   double lengths[WELD_GROUP_SLOTS];
+  // The opening angle of each slot's line (degrees) where it differs from
+  // the group's: the faces of a member end that meets its plate at an angle
+  // are welded at angles of their own.  0: the group's openingAngle.
+  double lineAngles[WELD_GROUP_SLOTS];
   int positionCodes[WELD_GROUP_SLOTS];  // 0: slot empty
   int allRound;            // welded all round: lengths and throats by part of the profile
   int shearMode;           // 0 conventional distribution (2 is taken as 0)
@@ -52,7 +60,8 @@ struct WeldGroupRecord {
   double contactShare;     // share of compressive stresses carried by contact, at most 0.75
   int lineMode;            // below 0: a line section without weld checks
   int directionalMethod;   // directional method, else the simplified one
-  double normalForce;      // N_Ed at the profile's centroid, tension positive
+  double normalForce;      // N_Ed at the profile's centroid, tension positive; off the
+                           // centroid of the lines it bends them too
   double momentY;          // M_y,Ed: tension at the bottom
   double momentZ;          // M_z,Ed: tension on the side of negative y'
   double shearY;

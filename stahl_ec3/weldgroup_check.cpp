@@ -18,6 +18,12 @@ static const double Contact_Limit = 0.75;
 
 /* ---- helpers shared with the print-out ---- */
 
+double Group_Line_Opening_Angle(const GroupWork* w, int code) {
+  const int slot = w->line[code].slot;
+  const double own = slot >= 0 && slot < WELD_GROUP_SLOTS ? w->g->lineAngles[slot] : 0.0;
+  return own > Tiny ? own : w->g->openingAngle;
+}
+
 double Group_Tau_Y(const GroupLine* l, int point) { return l->shearClass == SHEAR_Y ? l->tauA[point] : 0.0; }
 
 double Group_Tau_Z(const GroupLine* l, int point) {
@@ -126,6 +132,19 @@ static double Torsion_Modulus(const GroupWork* w) {
   }
   if (!w->g->allRound && lines < faces) return 0.0;
   return 2 * p->A * aMin;
+}
+
+// The forces act at the profile's centroid; where the lines' centroid lies
+// off it (a face left unwelded, unequal throats), N bends the lines about
+// their own centroid: M_y by N·(z_s − z_c), M_z by N·y_c.  A circle's
+// centroid is the tube's.
+static void Move_Forces_to_Line_Centroid(GroupWork* w) {
+  w->offsetMy = w->offsetMz = 0.0;
+  if (w->circle) return;
+  w->offsetMy = w->N * (w->p->z_s - w->zc);
+  w->offsetMz = w->N * w->yc;
+  w->My += w->offsetMy;
+  w->Mz += w->offsetMz;
 }
 
 /* ---- stresses ---- */
@@ -264,8 +283,9 @@ static int Check_Point(GroupWork* w, int code, int i, bool reported, PointCheck*
   WeldConnectionRecord& c = pc->c;
   Init_Weld_Connection_with_gM2(&c, &pc->factors, g->gammaM2);
   pc->factors.gM0 = g->gammaM0;
+  const double opening = Group_Line_Opening_Angle(w, code);
   c.weld.kind = g->weldKind;
-  c.weld.openingAngle = g->openingAngle;
+  c.weld.openingAngle = opening;
   c.weld.throughWelded = g->throughWelded;
   c.weld.fullLength = !g->notFullLength;
   c.weld.throat = l.a;
@@ -279,7 +299,13 @@ static int Check_Point(GroupWork* w, int code, int i, bool reported, PointCheck*
   c.forceMode = WELD_FORCES_STRESSES;
   c.checkForces = 1;
   const double sigma = l.sigma[i], tauA = l.tauA[i], tauB = l.tauB[i];
-  const double theta = g->fullPenetration ? 0.0 : g->openingAngle / 2 * M_PI / 180.0;
+  // θ lies between the throat's normal and the line's normal stress: the
+  // throat bisects the faces' angle φ, so θ = 90° − φ/2 (an acute φ turns
+  // σ_w into shear across the throat); the faces of parts butt-joined in
+  // line (an opening angle of 0) meet at 180°, and a full-penetration butt
+  // weld's throat is the wall's own section.
+  const double faces = opening < 0.1 ? 180.0 : opening;
+  const double theta = g->fullPenetration ? 0.0 : (90.0 - faces / 2) * M_PI / 180.0;
   pc->sigmaPerp = sigma * std::cos(theta) - tauB * std::sin(theta);
   pc->tauPerp = sigma * std::sin(theta) + tauB * std::cos(theta);
   pc->tauPar = tauA;
@@ -420,6 +446,7 @@ int Check_Weld_Group(WeldGroupRecord* g, OLIFile* f, int level, int limits, int 
   Print_Group_Forces(&w);
   if (twisted && !w.torsionTaken) w.Mx = 0.0;  // the ring cannot take it: said in the print-out
   if (!(w.sumA > Tiny)) return Impossible(&w, 0.0);
+  Move_Forces_to_Line_Centroid(&w);
   Print_Group_Section_Values(&w);
   const bool bending = std::fabs(w.N) > Kilo_Force || std::fabs(w.My) > Kilo_Moment || std::fabs(w.Mz) > Kilo_Moment;
   const bool forcesTaken = w.D > Tiny || !bending;

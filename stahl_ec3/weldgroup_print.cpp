@@ -13,6 +13,8 @@
 #include "itools/oligfx_text.h"
 #include "itools/oligraphic.h"
 #include "itools/toolsfile.h"
+#include "jovlib/formula_numbers.h"
+#include "jovlib/olifmt.h"
 #include "jovlib/olifont.h"
 #include "jovlib/olitext.h"
 #include "jovlib/utilisation.h"
@@ -300,6 +302,57 @@ void Print_Group_Forces(GroupWork* w) {
   End_Block(w);
 }
 
+// M_w = M_Ed + s·N_Ed·Δ of a moment line, from its numbers as printed: the
+// moment and N (kN, kNm, two decimals, 0 where the forces block left them
+// out) and the offset Δ (mm).
+struct OffsetMomentLine {
+  double M, N, sign;
+};
+
+static double Printed_Force(double value) {
+  return std::fabs(value) > Tiny ? Printed_OLI_Fixed(value, 2) : 0.0;
+}
+
+static double Offset_Moment_of_Printed(const double* printed, const void* data) {
+  const OffsetMomentLine* l = static_cast<const OffsetMomentLine*>(data);
+  return l->M + l->sign * l->N * printed[0] * 0.001;
+}
+
+// The offsets of the lines' centroid from the profile's and, where N acts
+// off it, the moments it adds: "M_y,w = M_y,Ed - N_Ed·Δz_w = ..." with each
+// offset printed to as many decimals as its moment line needs to recompute.
+static void Print_Offsets_and_Moments(GroupWork* w) {
+  OLIFile* f = w->f;
+  const double N = w->N * kN;
+  const struct {
+    double offset, moment, added, sign;
+    bool shown;
+    const char *offsetFormat, *momentFormat;
+  } axes[2] = {
+      {w->circle ? 0.0 : w->yc, w->Mz, w->offsetMz, 1.0, !w->symmetric, OLI_DELTA "y╬\\w╬r = %s mm"_cp,
+       "%sM╬\\z,w╬r = M╬\\z,Ed╬r + N╬\\Ed╬r%s" OLI_DELTA "y╬\\w╬r = %.2lf kNm\n"_cp},
+      {w->circle ? 0.0 : w->zc - w->p->z_s, w->My, w->offsetMy, -1.0, true, OLI_DELTA "z╬\\w╬r = %s mm"_cp,
+       "%sM╬\\y,w╬r = M╬\\y,Ed╬r - N╬\\Ed╬r%s" OLI_DELTA "z╬\\w╬r = %.2lf kNm\n"_cp},
+  };
+  bool moved[2];
+  const char* separator = "";
+  for (int k = 0; k < 2; ++k) {
+    const auto& a = axes[k];
+    moved[k] = std::fabs(a.added * kNm) > Tiny;
+    if (!a.shown) continue;
+    FormulaNumber offset = {moved[k] ? a.offset : Shown(a.offset), 1, {}};
+    const OffsetMomentLine line = {Printed_Force((a.moment - a.added) * kNm), Printed_Force(N), a.sign};
+    const FormulaUse use = {Offset_Moment_of_Printed, &line, 2};
+    Format_Used_Number(&offset, &use, moved[k] ? 1 : 0);
+    Write_OLI_Text(f, "%s", separator);
+    Write_OLI_Text(f, a.offsetFormat, offset.text);
+    separator = ",  ";
+  }
+  Write_OLI_Text(f, "\n");
+  for (int k = 1; k >= 0; --k)
+    if (moved[k]) Write_OLI_Text(f, axes[k].momentFormat, OLI_Indent_Prefix, OLI_Mult_Dot, axes[k].moment * kNm);
+}
+
 void Print_Group_Section_Values(GroupWork* w) {
   if (!Printing(w, 1)) return;
   OLIFile* f = w->f;
@@ -321,9 +374,7 @@ void Print_Group_Section_Values(GroupWork* w) {
     if (w->Iz > Tiny) Write_OLI_Text(f, "I╬\\w,z╬r = %.2lf cm╬/4╬r,  "_cp, w->Iz * cm4);
     if (std::fabs(w->Iyz) > Tiny) Write_OLI_Text(f, "I╬\\w,yz╬r = %.2lf cm╬/4╬r,  "_cp, w->Iyz * cm4);
     if (w->torsionTaken) Write_OLI_Text(f, "W╬\\w,t╬r = %.2lf cm" OLI_CUBED ",  "_cp, w->Wt * cm3);
-    const double dy = w->circle ? 0.0 : w->yc, dz = w->circle ? 0.0 : w->zc - p->z_s;
-    if (!w->symmetric) Write_OLI_Text(f, OLI_DELTA "y╬\\w╬r = %.1lf mm,  "_cp, Shown(dy));
-    Write_OLI_Text(f, OLI_DELTA "z╬\\w╬r = %.1lf mm\n"_cp, Shown(dz));
+    Print_Offsets_and_Moments(w);
   }
   End_Block(w);
 }
@@ -565,7 +616,13 @@ void Print_Group_Point_Head(GroupWork* w, int code, int i, double theta, double 
   Set_OLI_Para_Indent(Get_OLI_Para_Indent() + Block_Space);
   const double degrees = theta * 180.0 / M_PI;
   const bool cross = std::fabs(l.tauB[i]) > 0.0;
-  Write_OLI_Text(f, "%sSpannungen auf der wirksamen Nahtfläche (" OLI_ALPHA " = %.0lf°"_cp, OLI_Indent_Prefix, degrees);
+  const double opening = Group_Line_Opening_Angle(w, code);
+  Write_OLI_Text(f, "%sSpannungen auf der wirksamen Nahtfläche ("_cp, OLI_Indent_Prefix);
+  if (w->g->directionalMethod && !w->g->fullPenetration && opening >= 0.1 && std::fabs(opening - 90.0) > Tiny)
+    Write_OLI_Text(f, WELD_ANGLE_SIGN " = %.2lf°,  " OLI_ALPHA " = 90° - " WELD_ANGLE_SIGN "/2 = %.2lf°"_cp, opening,
+                   degrees);
+  else
+    Write_OLI_Text(f, OLI_ALPHA " = %.0lf°"_cp, degrees);
   if (w->g->directionalMethod) {
     if (cross)
       Write_OLI_Text(f, ",  " WELD_TAU "╬\\w╬r = " WELD_TAU "╬\\w,%s╬r"_cp, Shear_Letter(w, l));

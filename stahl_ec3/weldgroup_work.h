@@ -73,7 +73,8 @@ struct GroupWork {
   GroupPart parts[GROUP_PARTS];
   int orderCount;        // faces in the type's own order, for lines not all round
   int order[8];
-  double N, My, Mz, Vy, Vz, Mx;
+  double N, My, Mz, Vy, Vz, Mx;  // about the centroid of the lines once it is known
+  double offsetMy, offsetMz;     // the moments of N off that centroid, in My and Mz
   double sumA, Awy, Awz, sumL;
   double yc, zc;         // centroid of the line section, (y', z)
   double Iy, Iz, Iyz, D, Wt;
@@ -124,5 +125,8 @@ bool Group_Point_Stressed(const GroupLine* l, int point);
 // Whether the line is drawn and listed: every line but the partner-less
 // end points of the symmetric shortcut.
 bool Group_Point_Listed(const GroupWork* w, int code, int point);
+// The opening angle of the line's welded faces, degrees (0: parts
+// butt-joined in line).
+double Group_Line_Opening_Angle(const GroupWork* w, int code);
 double Group_Tau_Y(const GroupLine* l, int point);
 double Group_Tau_Z(const GroupLine* l, int point);

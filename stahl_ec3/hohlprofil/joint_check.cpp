@@ -13,7 +13,9 @@
 #include "jovlib/olifont.h"
 #include "jovlib/olitext.h"
 #include "nad/nad_active.h"
+#include "stahl_ec3/hohlprofil/member_welds.h"
 #include "stahl_ec3/weld_limits.h"
+#include "stahl_ec3/weld_resistance.h"
 
 static bool Is_Full_Penetration(const WeldRecord* w) { return w->kind == WELD_BUTT && w->throughWelded; }
 
@@ -27,19 +29,24 @@ static bool Is_Library_RHS(const ProfileRecord* p) {
 // The common grade is completed from its table first; with a uniform
 // grade every part then takes its strengths for its own thickness, since
 // f_y falls with the thickness and the thickest element of a part governs.
-static void Spread_Common_Material(JointRecord* r) {
+// Without one each part's own grade is completed for its thickness.
+void Complete_Joint_Materials(JointRecord* r) {
   MaterialRecord* common = &r->commonMaterial;
   common->kind = MATERIAL_KIND_GRADE_TABLE;
   Update_Material_Record(common, 0.0, nullptr, 0, "");
-  if (!r->uniformGrade) return;
   JointGeometryRecord* g = &r->geometry;
-  Copy_Material_Record_for_Thickness(common, &g->chord.material, Get_Max_Element_Thickness(&g->chord));
+  auto complete = [r, common](MaterialRecord* m, double t) {
+    if (r->uniformGrade)
+      Copy_Material_Record_for_Thickness(common, m, t);
+    else
+      Update_Material_Record(m, t, nullptr, 0, "");
+  };
+  complete(&g->chord.material, Get_Max_Element_Thickness(&g->chord));
   for (int k = 0; k < Get_Braces_In_Use(g); ++k) {
     ProfileRecord* p = &g->braces[k].profile;
-    Copy_Material_Record_for_Thickness(common, &p->material, Get_Max_Element_Thickness(p));
+    complete(&p->material, Get_Max_Element_Thickness(p));
   }
-  for (PlateRecord* plate : {&g->chordPlateData, &g->sidePlateData})
-    Copy_Material_Record_for_Thickness(common, &plate->material, plate->t);
+  for (PlateRecord* plate : {&g->chordPlateData, &g->sidePlateData}) complete(&plate->material, plate->t);
 }
 
 static void Spread_Common_Weld(JointRecord* r, int* advice) {
@@ -134,9 +141,24 @@ double Calc_Rotation_Weld_Throat(double t, double betaW, double fy, double fu, d
   return t * betaW * std::sqrt(2.0) * fy / fu * gM2 / gM0;
 }
 
+// f_u and β_w of a brace's weld as its check takes them: those of the
+// weaker of the chord wall and the brace wall of thickness t.
+static void Get_Brace_Weld_Material(const JointRecord* r, const MaterialRecord* brace, double t, double* fu,
+                                    double* betaW) {
+  PlateRecord wall, braceWall;
+  Set_Joint_Chord_Wall(r, &wall);
+  Init_Plate_Record(&braceWall);
+  Copy_Material_Record(brace, &braceWall.material);
+  braceWall.t = t;
+  Update_Material_Record(&braceWall.material, t, nullptr, 0, nullptr);
+  Get_Weld_Plate_Material(&wall, &braceWall, fu, betaW);
+}
+
 // The throat each brace weld needs for the joint's rotation capacity
-// (EN 1993-1-8 7.3.1(6), developed for a one-sided fillet weld by 4.5.3.2).
-// Advice only; true when a line with the ok marker was printed.
+// (EN 1993-1-8 7.3.1(6), developed for a one-sided fillet weld by 4.5.3.2):
+// the brace wall's t·f_y/γM0 against the weld's a·f_u/(√2·β_w·γM2), f_u and
+// β_w of the weaker part as in the weld's own check.  Advice only; true
+// when a line with the ok marker was printed.
 static bool Check_Rotation_Welds(const JointRecord* r, OLIFile* f, int mode, int* advice) {
   const JointGeometryRecord* g = &r->geometry;
   if (g->braceKind == MEMBER_PLATE || g->braceKind == MEMBER_IH) return false;
@@ -148,8 +170,11 @@ static bool Check_Rotation_Welds(const JointRecord* r, OLIFile* f, int mode, int
     const MaterialRecord* m = &p->material;
     const double a = w->throat, t = Get_Member_Thickness(p, g->plateOrientation);
     if (Is_Full_Penetration(w) || !(a > 0.1)) continue;
-    if (!(t > 0.001) || !(m->fu > 0.001) || !(gM0 > 0.001)) continue;
-    const double need = Calc_Rotation_Weld_Throat(t, m->betaW, m->fy, m->fu, gM2, gM0);
+    if (!(t > 0.001) || !(gM0 > 0.001)) continue;
+    double fu = 0.0, betaW = 0.0;
+    Get_Brace_Weld_Material(r, m, t, &fu, &betaW);
+    if (!(fu > 0.001)) continue;
+    const double need = Calc_Rotation_Weld_Throat(t, betaW, m->fy, fu, gM2, gM0);
     if (!f || mode < 1 || !std::isfinite(need)) continue;
     const int i = k + 1;
     const char* dot = OLI_Mult_Dot;
@@ -175,7 +200,7 @@ int Check_Joint_Input_Data(JointRecord* r, OLIFile* f, int mode, int boxes) {
   if (!r) return 1;
   int own_advice = 0;  // outside a proof the check still needs to know whether it gave advice
   int* advice = r->advicePending ? r->advicePending : &own_advice;
-  Spread_Common_Material(r);
+  Complete_Joint_Materials(r);
   Reload_Joint_Factors(r);
   Spread_Common_Weld(r, advice);
   Normalise_Options(r);

@@ -46,6 +46,12 @@
 #include "jovlib/olipara.h"
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
 
+// The grades of the joint's members and plates completed for the active
+// annex and each part's thickness, the common grade spread to every part
+// when the joint takes one: what the checks take, and so what the proof
+// echoes (a record saved under another annex keeps that annex's values,
+// β_w among them, until then).  The data check starts with it.
+void Complete_Joint_Materials(JointRecord* joint);
 // 1 when the active annex could not be read whole, a weld throat is zero
 // or the geometry pass found an error, else 0 (and 1 for a null record).
 int Check_Joint_Input_Data(JointRecord* joint, OLIFile* file, int mode, int boxes);

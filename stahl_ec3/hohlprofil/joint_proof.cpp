@@ -505,6 +505,8 @@ static int Prove_Joint(JointRecord* r, OLIFile* file, bool plot_file) {
   // The factors the echo prints are those the checks divide by: taken from
   // the active annex before anything is printed.
   Reload_Joint_Factors(w);
+  // So are the grades: β_w above all, which the annex decides.
+  Complete_Joint_Materials(w);
   w->advicePending = &run.advicePending;  // the run starts with no advice pending
   Lend_Proof_Rows(&run);
   // The members' profiles stay as they are over the combinations: their

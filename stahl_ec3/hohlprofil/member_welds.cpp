@@ -1,11 +1,12 @@
 // Welds of the joint members: one weld group per brace (and per section of
-// a frame corner's mitre) built from the joint, checked at the print
-// control's level, with its head lines and notes, and folded into the
-// result row.
+// a frame corner's mitre) built from the joint, each face of an inclined
+// brace at the angle it meets the chord at, checked at the print control's
+// level, with its head lines and notes, and folded into the result row.
 #include "stahl_ec3/hohlprofil/member_welds.h"
 
 #include <cassert>
 #include <cmath>
+#include <cstdio>
 
 #include "host/cp850.h"
 #include "host/hostoli.h"
@@ -64,9 +65,7 @@ static void Set_Through_Welded_Throats(const ProfileRecord* p, double throats[WE
   }
 }
 
-// The chord wall the member end is welded to: the chord's steel completed
-// for the wall's thickness.
-static void Set_Chord_Wall(const JointRecord* j, PlateRecord* plate) {
+void Set_Joint_Chord_Wall(const JointRecord* j, PlateRecord* plate) {
   const ProfileRecord* chord = &j->geometry.chord;
   Init_Plate_Record(plate);
   Copy_Material_Record(&chord->material, &plate->material);
@@ -79,7 +78,7 @@ static void Build_Group(const JointRecord* j, const ProfileRecord* profile, cons
   Init_Weld_Group_Record(g);
   g->gammaM2 = j->factors.gM2;
   g->gammaM0 = j->factors.gM0;
-  Set_Chord_Wall(j, &g->plate);
+  Set_Joint_Chord_Wall(j, &g->plate);
   Copy_Profile(profile, &g->profile);
   g->weldKind = weld->kind;
   g->throughWelded = weld->throughWelded;
@@ -167,6 +166,137 @@ static void Print_No_Weld(const MemberWeldProof* pr) {
   if (pr->level >= 1) Add_OLI_Space_Before(Block_Space);
 }
 
+/* ---- the angles of an inclined brace's footprint ---- */
+
+// The angle at which a face of the brace end meets the chord: the toe's
+// acute θ, the heel's 180° − θ, or the right angle of the sides, whose walls
+// stand square to the chord face.
+enum FootprintSide { FOOTPRINT_SIDE, FOOTPRINT_TOE, FOOTPRINT_HEEL };
+
+// By the line code of the face.  The brace's depth in the joint's plane
+// runs along z (a transverse plate's along y'), the toe's side at z = 0 as
+// the overlapped brace's hidden toe is its line 1.  An I section's flanges
+// are welded on both faces: the inner face of the toe's flange opens at the
+// heel's angle, that of the heel's flange at the toe's.  Along a tube's
+// footprint the angle runs from θ at the toe to 180° − θ at the heel and
+// more at the saddles; the tube's one line takes the toe's, the smallest,
+// which gives condition 1 its largest factor (2 + cos φ)^½.
+static int Footprint_Side(int type, bool transversePlate, int code) {
+  if (type == PROFILE_CHS) return FOOTPRINT_TOE;
+  if (type == PROFILE_FLAT && transversePlate)
+    return code == 2 ? FOOTPRINT_TOE : code == 3 ? FOOTPRINT_HEEL : FOOTPRINT_SIDE;
+  if (type == PROFILE_FLAT || type == PROFILE_RHS)
+    return code == 1 ? FOOTPRINT_TOE : code == 4 ? FOOTPRINT_HEEL : FOOTPRINT_SIDE;
+  if (!Is_Profile_Type_of_Family(PROFILE_FAMILY_I, type)) return FOOTPRINT_SIDE;
+  switch (code) {
+    case 1: case 6: case 7: return FOOTPRINT_TOE;
+    case 2: case 3: case 8: return FOOTPRINT_HEEL;
+    default: return FOOTPRINT_SIDE;
+  }
+}
+
+struct Footprint {
+  double toe, heel;  // degrees
+  bool toeUnknown;   // both ends of the depth take the toe's angle
+};
+
+// An in-plane moment does not say on which side of the brace its tension
+// lies, so neither end of the depth is known to be the heel: both take the
+// toe's angle.  That is safe: at the same stresses θ gives the larger
+// condition 1, and condition 1 at θ stays above condition 2 at 180° − θ,
+// σ_w·cos(θ/2)/(0.9·f_u/γM2), for every β_w from 0.65 on (Table 4.1: 0.8
+// and more).
+static Footprint Footprint_of_Brace(const MemberWeldProof* pr, int i) {
+  const double theta = pr->joint->geometry.braces[i].angle;
+  Footprint fp;
+  fp.toe = std::fmin(theta, 180.0 - theta);
+  fp.heel = 180.0 - fp.toe;
+  fp.toeUnknown = i == 0 && Takes_Brace_Bending(&pr->joint->geometry) && std::fabs(pr->load->Mip1) > Tiny;
+  return fp;
+}
+
+static double Footprint_Angle(const Footprint& fp, int side) {
+  if (side == FOOTPRINT_TOE || (side == FOOTPRINT_HEEL && fp.toeUnknown)) return fp.toe;
+  return side == FOOTPRINT_HEEL ? fp.heel : 90.0;
+}
+
+static bool Transverse_Plate(const JointGeometryRecord* g) {
+  return g->braceKind == MEMBER_PLATE && g->plateOrientation;
+}
+
+// Each line of the group at the angle of its side of the footprint.
+static void Set_Footprint_Angles(const Footprint& fp, bool transverse, WeldGroupRecord* g) {
+  for (int slot = 0; slot < WELD_GROUP_SLOTS; ++slot) {
+    const int code = g->positionCodes[slot];
+    g->lineAngles[slot] = code > 0 ? Footprint_Angle(fp, Footprint_Side(g->profile.type, transverse, code)) : 0.0;
+  }
+}
+
+// The lines of the group welded at the angle, in the order of their codes:
+// ", 2, 3" after "Nähte" or the one line after "Naht".  Welded all round,
+// every face of the layout is (an I section's flange tips with their
+// flanges); else those with a throat.
+static void Print_Lines_at_Angle(OLIFile* f, const WeldGroupRecord* g, double angle) {
+  int codes[WELD_GROUP_SLOTS], n = 0;
+  for (int code = 1; code <= 12; ++code)
+    for (int slot = 0; slot < WELD_GROUP_SLOTS; ++slot)
+      if (g->positionCodes[slot] == code && (g->allRound || g->throats[slot] > 0.1) &&
+          std::fabs(g->lineAngles[slot] - angle) < Tiny)
+        codes[n++] = code;
+  if (n == 0) return;
+  Write_OLI_Text(f, "%s" WELD_ANGLE_SIGN " = %.1lf°:  %s %d"_cp, OLI_Indent_Prefix, angle, n > 1 ? "Nähte"_cp : "Naht",
+                 codes[0]);
+  for (int k = 1; k < n; ++k) Write_OLI_Text(f, ", %d", codes[k]);
+  Write_OLI_Text(f, "\n");
+}
+
+// What the check takes of the inclination: the directional method the
+// angle of each side, the simplified one (which has no direction) and a
+// full-penetration butt weld (as strong as its walls) the brace as if it
+// stood upright.
+static void Print_Inclination(const MemberWeldProof* pr, int i, const WeldGroupRecord* g, const Footprint& fp) {
+  OLIFile* f = pr->file;
+  const double theta = pr->joint->geometry.braces[i].angle;
+  if (!g->directionalMethod || (g->weldKind == WELD_BUTT && g->throughWelded)) {
+    Write_OLI_Text(f,
+                   "%sStrebenneigung " OLI_THETA
+                   " = %.1lf°: Vereinfachend wird die Schweißnaht einer nicht geneigten Strebe nachgewiesen.\n"_cp,
+                   OLI_Indent_Prefix, theta);
+    return;
+  }
+  if (g->profile.type == PROFILE_CHS) {
+    Write_OLI_Text(f,
+                   "%sStrebenneigung " OLI_THETA " = %.1lf°: Die Naht wird auf dem ganzen Umfang mit dem "
+                   "Öffnungswinkel an der Zehe nachgewiesen, " WELD_ANGLE_SIGN " = %.1lf°.\n"_cp,
+                   OLI_Indent_Prefix, theta, fp.toe);
+    return;
+  }
+  Write_OLI_Text(f, "%sStrebenneigung " OLI_THETA " = %.1lf°: Öffnungswinkel der Nähte %s, an den Flanken 90°:\n"_cp,
+                 OLI_Indent_Prefix, theta,
+                 fp.toeUnknown ? "an Zehe und Ferse " OLI_THETA
+                                 " (Biegung in der Betrachtungsebene: die Zehe kann auf beiden Seiten liegen)"_cp
+                               : "an der Zehe " OLI_THETA ", an der Ferse 180° - " OLI_THETA ""_cp);
+  Set_OLI_Para_Indent(Get_OLI_Para_Indent() + Block_Space);
+  for (const double angle : {fp.toe, fp.heel, 90.0})
+    if (!(fp.toeUnknown && angle == fp.heel)) Print_Lines_at_Angle(f, g, angle);
+  Set_OLI_Para_Indent(Get_OLI_Para_Indent() - Block_Space);
+}
+
+// EN 1993-1-8 4.3.2.1 takes a fillet weld whose faces meet below 60° for
+// a partial-penetration butt weld.  Its resistance is found as that of a
+// fillet weld on its throat (4.7.2(1)), so the check stands; the throat,
+// taken at the toe's own angle, gives the largest condition 1 any position
+// of it could.  The weld there must reach a as a butt weld's throat.
+static void Print_Acute_Toe(const MemberWeldProof* pr, const WeldGroupRecord* g, const Footprint& fp) {
+  if (!pr->file || g->weldKind != WELD_FILLET || !(fp.toe < 60.0 - Tiny)) return;
+  char text[200];
+  std::snprintf(text, sizeof text,
+                WELD_ANGLE_SIGN " = %.1lf° < 60° an der Zehe: Die Kehlnaht gilt dort als nicht durchgeschweißte "
+                "Stumpfnaht der Nahtdicke a (EC 3-1-8, 4.3.2.1)"_cp,
+                fp.toe);
+  Print_Advice_Line(pr->file, text);
+}
+
 /* ---- braces ---- */
 
 static bool Is_Overlapped_Hidden_Toe(const JointRecord* j, int i) {
@@ -206,31 +336,32 @@ static int Check_Brace(MemberWeldProof* pr, int i) {
   if (!Has_Brace_Forces(pr, i)) return 0;
   if (f) Write_OLI_Text(f, "%s%s╬_Strebe %d:\n"_cp, OLI_Indent_Prefix, level >= 2 ? "╬H"_cp : "", i + 1);
   const bool hiddenToe = Is_Overlapped_Hidden_Toe(j, i);
-  if (f && level >= 1) {
-    if (std::fabs(brace.angle - 90.0) > 0.1)
-      Write_OLI_Text(f,
-                     "%sStrebenneigung " OLI_THETA
-                     " = %.1lf°: Vereinfachend wird die Schweißnaht einer nicht geneigten Strebe nachgewiesen.\n"_cp,
-                     OLI_Indent_Prefix, brace.angle);
-    if (hiddenToe && geo.braceKind == MEMBER_CHS)
-      Write_OLI_Text(f, "%sverborgener Rand nicht verschweißt: Vereinfachend wird eine umlaufende Schweißnaht nachgewiesen.\n"_cp,
-                     OLI_Indent_Prefix);
-    if (level >= 2) Add_OLI_Space_Before(Block_Space);
-  }
-  if (Has_No_Weld(&brace.weld)) {
-    Print_No_Weld(pr);
-    return 0;
-  }
+  const bool inclined = std::fabs(brace.angle - 90.0) > 0.1;
   WeldGroupRecord g;
   Build_Group(j, &brace.profile, &brace.weld, &g);
   // The data check gave the brace weld the brace angle for its
-  // constructive limits; the group is that of a perpendicular brace, as
-  // the note above says.  At the toe's acute angle the throat would take
-  // the normal stress more favourably than at a right angle.
+  // constructive limits, which stay those of a right angle; the stresses
+  // take each face's own angle.
   g.openingAngle = 90.0;
+  const Footprint fp = Footprint_of_Brace(pr, i);
+  if (g.directionalMethod) Set_Footprint_Angles(fp, Transverse_Plate(&geo), &g);
   if (hiddenToe && geo.braceKind == MEMBER_RHS) {  // the hidden face of the overlapped brace stays unwelded
     g.throats[0] = 0.0;
     g.allRound = 0;
+  }
+  const bool welded = !Has_No_Weld(&brace.weld);
+  if (f && level >= 1) {
+    if (inclined && welded) Print_Inclination(pr, i, &g, fp);
+    if (hiddenToe && geo.braceKind == MEMBER_CHS)
+      Write_OLI_Text(f, "%sverborgener Rand nicht verschweißt: Vereinfachend wird eine umlaufende Schweißnaht nachgewiesen.\n"_cp,
+                     OLI_Indent_Prefix);
+  }
+  if (welded && inclined) Print_Acute_Toe(pr, &g, fp);
+  if (f && level >= 2) Add_OLI_Space_Before(Block_Space);
+  if (!welded) {
+    Release_Group(&g);
+    Print_No_Weld(pr);
+    return 0;
   }
   Set_Brace_Forces(pr, i, &g);
   Print_Member_Forces(pr, &g, false);

@@ -524,6 +524,36 @@ TEST_F(DataCheck, TheWeldThroatIsComparedWithWhatTheRotationAsks) {
   EXPECT_TRUE(Has(text, "  (s. EC 3-1-8, 4.9(6))")) << text;
 }
 
+// The weld's own check takes f_u and β_w of the weaker part, the chord
+// wall or the brace wall (EN 1993-1-8 4.5.3.2(6)); so does the throat the
+// rotation capacity asks for, with the brace's f_y (t = 5, γM2 = 1.25,
+// γM0 = 1.0):
+//   S355 brace on S235 chord: 5·0.8·√2·355/360·1.25 = 5·1.39457 = 6.97 mm
+//   S235 brace on S355 chord: 5·0.8·√2·235/360·1.25 = 5·0.92317 = 4.62 mm
+//   S355 on S355:             5·0.9·√2·355/490·1.25 = 5·1.15266 = 5.76 mm
+TEST_F(DataCheck, TheRotationThroatTakesTheWeakerPartsStrengthAsTheWeldCheckDoes) {
+  const struct {
+    int brace, chord;
+    std::string need;
+  } cases[] = {
+      {GRADE_S355, GRADE_S235, "a = 6.0 mm < erf a = 1.395" + kDot + "t\xCE\\1\xCEr = 6.97 mm  " +
+                                   Get_EC3_Condition_Marker()},
+      {GRADE_S235, GRADE_S355, "a = 6.0 mm > erf a = 0.923" + kDot + "t\xCE\\1\xCEr = 4.62 mm  " + kOk},
+      {GRADE_S355, GRADE_S355, "a = 6.0 mm > erf a = 1.153" + kDot + "t\xCE\\1\xCEr = 5.76 mm  " + kOk},
+  };
+  for (const auto& c : cases) {
+    SetUp_Joint();
+    j.uniformGrade = 0;
+    j.weld.throat = 6.0;
+    j.geometry.chord = Tube(168.3, 10, c.chord);
+    j.geometry.braces[0].profile = Tube(88.9, 5, c.brace);
+    int result = -1;
+    const std::string text = Check(1, &result);
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(Has(text, " Strebe 1: " + c.need)) << text;
+  }
+}
+
 TEST_F(DataCheck, AZeroThroatIsAnErrorUnlessTheWeldIsFullPenetration) {
   j.weld.throat = 0;
   int result = -1;

@@ -18,6 +18,7 @@
 #include "jovlib/basepath.h"
 #include "jovlib/modctx.h"
 #include "jovlib/oliheading.h"
+#include "nad/nad_active.h"
 #include "oliview/oliview_testutil.h"
 #include "stahl_ec3/weld.h"
 
@@ -484,6 +485,31 @@ TEST_F(JointProof, TheCidectFormulasAddTheirConditionsAndTheirGuide) {
   const std::string en = Proof();
   EXPECT_EQ(en.find("Wanddicke t" + Sub("1")), std::string::npos);
   EXPECT_EQ(en.find("CIDECT"), std::string::npos);
+}
+
+// β_w is the annex's: S460 N/NL takes 1.0 by EN 1993-1-8 Table 4.1 and 0.85
+// by the German annex.  A common grade completed under one annex and proved
+// under the other is echoed with the β_w that the weld check takes (the
+// brace and the chord of S460, f_u = 540, γM2 = 1.25):
+//   EC-Standardparameter: f_1w,d = 540/(1.00·1.25) = 432.00 N/mm²
+//   Deutschland:          f_1w,d = 540/(0.85·1.25) = 508.24 N/mm²
+TEST_F(JointProof, TheCorrelationFactorEchoedIsTheOneTheWeldCheckTakes) {
+  const struct {
+    const char *completed, *proved;
+    std::string betaW, f1wd;
+  } cases[] = {{"Deutschland", "EC-Standardparameter", "1.00", "432.00"},
+               {"EC-Standardparameter", "Deutschland", "0.85", "508.24"}};
+  for (const auto& c : cases) {
+    Activate_NAD_by_Name(c.completed);
+    joint_.commonMaterial = Steel(GRADE_S460);
+    joint_.print.inputParameters = 1;
+    joint_.checkWelds = 1;
+    joint_.weldMethod = 0;
+    Activate_NAD_by_Name(c.proved);
+    const std::string p = Proof();
+    EXPECT_TRUE(Has_Lines(p, "Korrelationsbeiwert f\x81r Kehln\x84hte \xBB\xCE\\w\xCEr = " + c.betaW + "\n")) << p;
+    EXPECT_NE(p.find("f\xCE\\1w,d\xCEr = " + c.f1wd + " N/mm\xFD"), std::string::npos) << p;
+  }
 }
 
 // A check whose EN 1993-1-8 recommendation is not met leaves its advice

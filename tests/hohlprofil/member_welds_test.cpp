@@ -5,10 +5,11 @@
 // advice of a thin throat left with the proof run.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "host/cp850.h"
-#include "joint_fixture.h"
+#include "joint_lines.h"
 #include "stahl_ec3/hohlprofil/member_welds.h"
 
 // Everything of this file in a namespace of its own: the test programs
@@ -86,32 +87,207 @@ TEST_F(MemberWelds, AThroatBelow3mmLeavesItsAdviceWithTheProofRun) {
   }
 }
 
-TEST_F(MemberWelds, AnInclinedBraceIsVerifiedAsAPerpendicularOne) {
-  JointRecord j = Tubes(JOINT_TY, 1);
-  j.geometry.braces[0].angle = 45;
-  j.results[0].value[RESULT_N_ED] = 100e3;
-  std::string out;
-  EXPECT_EQ(Run(j, &out), 0);
-  EXPECT_TRUE(Has(out, "Strebenneigung \xB0 = 45.0\xF8: Vereinfachend wird die Schwei\xE1naht einer nicht geneigten "
-                       "Strebe nachgewiesen.\n"));
-  EXPECT_TRUE(Has(out, "Bemessungsgr\x94\xE1" "en: N = 100.00 kN\n"));
-  EXPECT_NEAR(Stored(RESULT_U_WELD), kTubeU, 1e-9);
+// An inclined tube meets the chord at θ at its toe, 180° − θ at its heel
+// and more at the saddles; its one weld line takes the smallest angle, the
+// toe's, all round.  The throat bisects the faces' angle φ: σ⊥ = σ_w·sin(φ/2),
+// τ⊥ = σ_w·cos(φ/2), σ_1,w,Ed = σ_w·(sin²(φ/2) + 3·cos²(φ/2))^½ = σ_w·(2 + cos φ)^½.
+// At 45°: σ_1,w,Ed = 89.51·(2 + 0.70711)^½ = 89.51·1.64533 = 147.28 against
+// f_1w,d = 360/(0.8·1.25) = 360: U_w = 0.4091 (at 90° 0.352).  The angle the
+// data check leaves in the brace weld (the brace's, for its constructive
+// limits) changes nothing.  Below 60° EN 1993-1-8 4.3.2.1 takes the weld at
+// the toe for a partial-penetration butt weld: said at every level.
+TEST_F(MemberWelds, AnInclinedTubesWeldIsCheckedAllRoundAtItsToesAngle) {
+  const std::string note =
+      " Strebenneigung \xB0 = 45.0\xF8: Die Naht wird auf dem ganzen Umfang mit dem \x99" "ffnungswinkel an der "
+      "Zehe nachgewiesen, \xDA = 45.0\xF8.\n";
+  const std::string acute = Advice_Line("\xDA = 45.0\xF8 < 60\xF8 an der Zehe: Die Kehlnaht gilt dort als nicht "
+                                        "durchgeschwei\xE1te Stumpfnaht der Nahtdicke a (EC 3-1-8, 4.3.2.1)");
+  for (const double weldAngle : {90.0, 45.0}) {
+    for (const int mode : {0, 1}) {
+      JointRecord j = Tubes(JOINT_TY, 1);
+      j.print.resultMode = mode;
+      j.geometry.braces[0].angle = 45;
+      j.geometry.braces[0].weld.openingAngle = weldAngle;
+      j.results[0].value[RESULT_N_ED] = 100e3;
+      std::string out;
+      EXPECT_EQ(Run(j, &out), 0);
+      EXPECT_NEAR(Stored(RESULT_U_WELD), 0.4091, 0.00005) << weldAngle;
+      EXPECT_EQ(Has(out, note), mode == 1) << out;
+      EXPECT_TRUE(Has(out, " " + acute)) << out;
+    }
+  }
 }
 
-TEST_F(MemberWelds, AnInclinedBraceKeepsThePerpendicularGroupThoughItsWeldCarriesTheBraceAngle) {
-  // The data check gives the brace weld the brace angle (45°) for its
-  // constructive limits; the group still is that of a perpendicular brace,
-  // as its note says: opening angle 90°, σ⊥ = τ⊥ = σ_w/√2 and U_w = 0.352
-  // as above.  With the 45° of the weld the throat would lie at 22.5°:
-  // σ_1,w,Ed = σ_w·(cos²22.5° + 3·sin²22.5°)^½ = 1.137·89.51 = 101.8 against
-  // 360 (0.283), σ⊥ = cos 22.5°·89.51 = 82.70 against 0.9·360/1.25 = 259.2:
-  // U_w = 0.319, less than the perpendicular brace's.
-  JointRecord j = Tubes(JOINT_TY, 1);
-  j.geometry.braces[0].angle = 45;
-  j.geometry.braces[0].weld.openingAngle = 45;
+// RHS 100 × 100 × 5 of S355 (f_u = 490, β_w = 0.9, sharp corners) on a
+// chord 200 × 200 × 7.3 of S355, a = 3 all round, N = 350 kN:
+//   ΣA_w = 4·100·3 = 1200 mm², σ_w = 350 000/1200 = 291.67 N/mm² everywhere
+//   f_1w,d = 490/(0.9·1.25) = 435.56, f_2w,d = 0.9·490/1.25 = 352.80
+// Line 1 meets the chord at the toe's θ, line 4 at the heel's 180° − θ,
+// lines 2 and 3 (the side walls) at 90°; with (2 + cos φ)^½:
+//   θ = 90°: 1.41421·291.667/435.556 = 0.94702 on every line
+//   θ = 60°: toe 1.58114 → 1.05880; heel 120°: 1.22474 → 0.82014
+//   θ = 45°: toe 1.64533 → 1.10178; heel 135°: condition 2 governs,
+//            sin 67.5°·291.667/352.80 = 0.92388·0.82672 = 0.76379
+//   θ = 30°: toe 1.69293 → 1.13366; heel 150°: sin 75°·291.667/352.80 = 0.79855
+// (the sides 0.94702 throughout).
+TEST_F(MemberWelds, EachFaceOfAnInclinedBracesWeldIsCheckedAtTheAngleItMeetsTheChordAt) {
+  const struct {
+    double theta, toe, heel;
+  } cases[] = {{90, 0.94702, 0.94702}, {60, 1.05880, 0.82014}, {45, 1.10178, 0.76379}, {30, 1.13366, 0.79855}};
+  for (const auto& c : cases) {
+    JointRecord j = Joint(JOINT_TY, MEMBER_RHS, 1, MEMBER_RHS);
+    j.factors.gM2 = 1.25;
+    j.geometry.chord = Computed(Box(200, 200, 7.3, GRADE_S355));
+    MemberRecord& b = j.geometry.braces[0];
+    b.profile = Computed(Box(100, 100, 5, GRADE_S355));
+    b.angle = c.theta;
+    Init_Weld_Record(&b.weld);
+    b.weld.throat = 3;
+    j.results[0].value[RESULT_N_ED] = 350e3;
+    j.print.resultMode = 2;
+    std::string out;
+    EXPECT_EQ(Run(j, &out), 0);
+    EXPECT_NEAR(Stored(RESULT_U_WELD), c.toe, 0.00005) << c.theta;
+    const std::string point = "\xCEtPkt. 0: \xCEt\xCC\xCE\\w,x\xCEr = 291.67 N/mm\xFD \xCEt\x88  " + kUw;
+    auto verdict = [](double U) {
+      char text[64];
+      std::snprintf(text, sizeof text, "%.3f  %s  1  ", U, U > 1.0 ? ">" : "<");
+      return text + (U > 1.0 ? kNotOk : kOk) + "\n";
+    };
+    EXPECT_TRUE(Has(out, " Naht 1, " + point + verdict(c.toe))) << out;
+    EXPECT_TRUE(Has(out, " Naht 2, " + point + verdict(0.94702))) << out;
+    EXPECT_TRUE(Has(out, " Naht 4, " + point + verdict(c.heel))) << out;
+  }
+}
+
+// The note of the inclined brace names the angle of every line, so that a
+// reader recomputes each point: for the box above at 30°, and for an I
+// section, whose flanges are welded on both faces (the toe flange's inner
+// faces 2 and 3 open at the heel's angle, the heel flange's 6 and 7 at the
+// toe's; the web's 4 and 5 and the flange tips 9 to 12 at 90°).
+TEST_F(MemberWelds, TheNoteOfAnInclinedBraceNamesTheAngleOfEveryLine) {
+  const std::string head = " Strebenneigung \xB0 = 30.0\xF8: \x99" "ffnungswinkel der N\x84hte an der Zehe \xB0, an "
+                           "der Ferse 180\xF8 - \xB0, an den Flanken 90\xF8:\n";
+  JointRecord box = Joint(JOINT_TY, MEMBER_RHS, 1, MEMBER_RHS);
+  box.geometry.chord = Computed(Box(200, 200, 7.3));
+  box.geometry.braces[0].profile = Computed(Box(100, 100, 5));
+  JointRecord i = Joint(JOINT_TY, MEMBER_IH, 1, MEMBER_IH);
+  i.geometry.chord = Rolled_I_300();
+  i.geometry.braces[0].profile = Rolled_I_300();
+  // The head, then the lines one indent (0.3 cm) further in.
+  const std::string indented = "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.3 2 0\n-1\n";
+  const struct {
+    JointRecord* j;
+    std::string lines;
+  } cases[] = {
+      {&box, " \xDA = 30.0\xF8:  Naht 1\n \xDA = 150.0\xF8:  Naht 4\n \xDA = 90.0\xF8:  N\x84hte 2, 3\n"},
+      {&i, " \xDA = 30.0\xF8:  N\x84hte 1, 6, 7\n \xDA = 150.0\xF8:  N\x84hte 2, 3, 8\n"
+           " \xDA = 90.0\xF8:  N\x84hte 4, 5, 9, 10, 11, 12\n"},
+  };
+  for (const auto& c : cases) {
+    JointRecord& j = *c.j;
+    j.factors.gM2 = 1.25;
+    MemberRecord& b = j.geometry.braces[0];
+    b.angle = 30;
+    Init_Weld_Record(&b.weld);
+    b.weld.throat = 5;
+    results_[0] = JointResultRecord{};
+    j.results[0].value[RESULT_N_ED] = 100e3;
+    std::string out;
+    Run(j, &out);
+    EXPECT_TRUE(Has(out, head + indented + c.lines + "#END_OF_TEXT\n")) << out;
+  }
+}
+
+// An in-plane moment does not say which end of the brace's depth its
+// tension reaches, nor so which is the toe: both ends take the toe's angle.
+// The box above at 30° with N = 100 kN and M_ip = 5 kNm:
+//   I_w,y = 2·3·100³/12 + 2·300·50² = 2 000 000 mm⁴
+//   σ_w = 100 000/1200 ± 5·10⁶·50/2 000 000 = 83.33 ± 125 = -41.67 / 208.33
+// At line 4's 208.33 the toe's angle gives 1.69293·208.33/435.56 = 0.8098;
+// as the heel's (150°) it would give sin 75°·208.33/352.80 = 0.5704, the
+// sides' 90° 1.41421·208.33/435.56 = 0.6764.
+TEST_F(MemberWelds, AnInPlaneMomentLeavesTheToeUnknownAndBothEndsTakeItsAngle) {
+  JointRecord j = Joint(JOINT_TY, MEMBER_RHS, 1, MEMBER_RHS);
+  j.factors.gM2 = 1.25;
+  j.geometry.chord = Computed(Box(200, 200, 7.3, GRADE_S355));
+  MemberRecord& b = j.geometry.braces[0];
+  b.profile = Computed(Box(100, 100, 5, GRADE_S355));
+  b.angle = 30;
+  Init_Weld_Record(&b.weld);
+  b.weld.throat = 3;
   j.results[0].value[RESULT_N_ED] = 100e3;
-  EXPECT_EQ(Run(j), 0);
-  EXPECT_NEAR(Stored(RESULT_U_WELD), kTubeU, 1e-9);
+  loads_[0].Mip1 = 5e6;
+  std::string out;
+  EXPECT_EQ(Run(j, &out), 0);
+  EXPECT_NEAR(Stored(RESULT_U_WELD), 0.8098, 0.00005);
+  EXPECT_TRUE(Has(out, " Strebenneigung \xB0 = 30.0\xF8: \x99" "ffnungswinkel der N\x84hte an Zehe und Ferse \xB0 "
+                       "(Biegung in der Betrachtungsebene: die Zehe kann auf beiden Seiten liegen), an den Flanken "
+                       "90\xF8:\n"))
+      << out;
+  EXPECT_TRUE(Has(out, " \xDA = 30.0\xF8:  N\x84hte 1, 4\n")) << out;
+}
+
+// The simplified method has no direction: F_w,Ed = σ_w·a against
+// F_w,Rd = f_vw,d·a, f_vw,d = 490/(√3·0.9·1.25) = 251.47, whatever the angle:
+// 291.67/251.47 = 1.1599; the note says the brace is taken as upright.
+TEST_F(MemberWelds, TheSimplifiedMethodTakesAnInclinedBraceAsAnUprightOne) {
+  for (const double theta : {90.0, 30.0}) {
+    JointRecord j = Joint(JOINT_TY, MEMBER_RHS, 1, MEMBER_RHS);
+    j.factors.gM2 = 1.25;
+    j.weldMethod = 1;
+    j.geometry.chord = Computed(Box(200, 200, 7.3, GRADE_S355));
+    MemberRecord& b = j.geometry.braces[0];
+    b.profile = Computed(Box(100, 100, 5, GRADE_S355));
+    b.angle = theta;
+    Init_Weld_Record(&b.weld);
+    b.weld.throat = 3;
+    j.results[0].value[RESULT_N_ED] = 350e3;
+    std::string out;
+    Run(j, &out);
+    EXPECT_NEAR(Stored(RESULT_U_WELD), 1.1599, 0.00005) << theta;
+    EXPECT_EQ(Has(out, " Strebenneigung \xB0 = 30.0\xF8: Vereinfachend wird die Schwei\xE1naht einer nicht "
+                       "geneigten Strebe nachgewiesen.\n"),
+              theta < 90.0)
+        << out;
+  }
+}
+
+// The overlapped box brace of a K joint whose hidden toe is not welded
+// keeps lines 2, 3 and 4; the brace force acts on its axis, 16.67 mm above
+// their centroid.  RHS 100 × 100 × 5 of S355 (sharp corners), a = 8,
+// N1 = −200 kN at 45°:
+//   ΣA_w = 3·800 = 2400 mm², N/ΣA_w = −83.33 N/mm²
+//   z_c = (2·800·50 + 800·100)/2400 = 66.67, M_y,w = 200 kN·16.67 mm = 3.33 kNm
+//   I_w,y = 2·(8·100³/12 + 800·16.67²) + 800·33.33² = 2 666 667 mm⁴
+//   sides at the toe's end: σ = −83.33 − 3.333·10⁶·66.67/2 666 667 = −166.67
+//   U_w = 2^½·166.67/(490/(0.9·1.25)) = 235.70/435.56 = 0.5412
+// (the heel, line 4 at 135°: σ = −41.67, U_w = 0.1091); shared evenly the
+// force would give 0.2706.  Brace 2, all round: 150 000/3200 = 46.88,
+// at its toe's 45° 1.64533·46.88/435.56 = 0.1771.
+TEST_F(MemberWelds, TheOverlappedBracesWeldWithoutItsHiddenToeTakesTheForceOnTheBracesAxis) {
+  JointRecord j = Joint(JOINT_KN, MEMBER_RHS, 2, MEMBER_RHS);
+  j.factors.gM2 = 1.25;
+  j.print.resultMode = 2;
+  j.geometry.chord = Computed(Box(200, 200, 7.3, GRADE_S355));
+  j.geometry.gap = -20;
+  j.geometry.overlappedBrace = 0;
+  j.geometry.hiddenToeWelded = 0;
+  for (MemberRecord& b : j.geometry.braces) {
+    b.profile = Computed(Box(100, 100, 5, GRADE_S355));
+    b.angle = 45;
+    Init_Weld_Record(&b.weld);
+    b.weld.throat = 8;
+  }
+  j.results[0].value[RESULT_N_ED] = -200e3;
+  j.results[0].value[RESULT_N_ED + 1] = 150e3;
+  std::string out;
+  EXPECT_EQ(Run(j, &out), 0);
+  EXPECT_NEAR(Stored(RESULT_U_WELD), 0.5412, 0.00005);
+  EXPECT_NEAR(Stored(RESULT_U_WELD + 1), 0.1771, 0.00005);
+  EXPECT_TRUE(Has(out, "\xA3y\xCE\\w\xCEr = 0.0 mm,  \xA3z\xCE\\w\xCEr = 16.67 mm\n M\xCE\\y,w\xCEr = M\xCE\\y,Ed\xCEr - "
+                       "N\xCE\\Ed\xCEr\xCE/.\xCEr\xA3z\xCE\\w\xCEr = 3.33 kNm\n"))
+      << out;
 }
 
 TEST_F(MemberWelds, BracesWithoutForcesOrWithoutAWeldAreNotVerified) {

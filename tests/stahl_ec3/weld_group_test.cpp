@@ -361,6 +361,92 @@ TEST_F(WeldGroup, AFullPenetrationButtWeldIsTheBarItself) {
   EXPECT_EQ(g.fullPenetration, 0);
 }
 
+// A line whose faces meet at an angle φ of their own: the throat bisects
+// φ, so σ⊥ = σ_w·sin(φ/2) and τ⊥ = σ_w·cos(φ/2), and the point's head
+// names φ and the angle α = 90° − φ/2 of σ_w to the throat's normal.
+// RHS 100 × 100 (sharp corners), a = 5 all round, S235, N = 100 kN:
+//   σ_w = 100 000/(4·100·5) = 50.00 N/mm²
+//   line 1 at 30°: α = 75°, σ⊥ = 50·cos 75° = 12.94, τ⊥ = 50·sin 75° = 48.30
+//     σ_1,w,Ed = (12.94² + 3·48.30²)^½ = 50·(2 + cos 30°)^½ = 50·1.69293 = 84.65
+//     U = 84.65/(360/(0.8·1.25)) = 84.65/360 = 0.2351
+//   the other lines at 90°: 50·2^½ = 70.71, U = 0.1964
+TEST_F(WeldGroup, ALineAtItsOwnOpeningAngleSplitsItsStressByHalfThatAngle) {
+  ProfileRecord rhs = Parametric(PROFILE_RHS);
+  rhs.h = rhs.b_fo = rhs.b_fu = 100, rhs.t_w = rhs.t_fo = rhs.t_fu = 5, rhs.z_s = 50, rhs.y_s = -50;
+  WeldGroupRecord g = Group(rhs, 5);
+  g.normalForce = 100e3;
+  g.lineAngles[0] = 30;  // slot 0 holds line 1
+  const std::string out = Printed_Check(&g, 2, 0, 0, 0);
+  EXPECT_NEAR(g.maxUtilisation, 0.2351, 0.00005);
+  EXPECT_NEAR(g.lineUtilisation[0], 0.2351, 0.00005);
+  EXPECT_NEAR(g.lineUtilisation[1], 0.1964, 0.00005);
+  EXPECT_TRUE(Has(out, "\xCEHNachweis f\x81r Naht 1, Pkt. 0:\n")) << out;
+  EXPECT_TRUE(Has(out, " Spannungen auf der wirksamen Nahtfl\x84" "che (" + kAngle + " = 30.00" + kDegree +
+                           ",  \xBA = 90" + kDegree + " - " + kAngle + "/2 = 75.00" + kDegree + ",  " + kSigma +
+                           Sub("w") + " = " + kSigma + Sub("w,x") + "):\n " + kSigma + Sub("s") + " = " + kSigma +
+                           Sub("w") + kDot + "cos(\xBA) = 12.9" + kNmm2 + "\n " + kTau + Sub("s") + " = " +
+                           kSigma + Sub("w") + kDot + "sin(\xBA) = 48.3" + kNmm2 + "\n"))
+      << out;
+  // A line at 90° keeps its head as it was.
+  EXPECT_TRUE(Has(out, " Spannungen auf der wirksamen Nahtfl\x84" "che (\xBA = 45" + kDegree + ",  ")) << out;
+}
+
+// A partial-penetration butt weld joining parts in line (opening angle 0)
+// has its faces at 180°: σ⊥ = σ_w, τ⊥ = 0.  RHS 100 × 100 × 5, a = 3, S235,
+// N = 60 kN: σ_w = 60 000/1200 = 50.00, condition 1 50/360 = 0.1389,
+// condition 2 50/(0.9·360/1.25) = 50/259.2 = 0.1929.
+TEST_F(WeldGroup, PartsButtJoinedInLineCarryTheirStressNormalToTheThroat) {
+  ProfileRecord rhs = Parametric(PROFILE_RHS);
+  rhs.h = rhs.b_fo = rhs.b_fu = 100, rhs.t_w = rhs.t_fo = rhs.t_fu = 5, rhs.z_s = 50, rhs.y_s = -50;
+  WeldGroupRecord g = Group(rhs, 3);
+  g.weldKind = WELD_BUTT;
+  g.openingAngle = 0;
+  g.normalForce = 60e3;
+  EXPECT_EQ(Check_Weld_Group(&g, nullptr, 0, 0, 0, 0, &advice), 0);
+  EXPECT_NEAR(g.maxUtilisation, 0.1929, 0.00005);
+  EXPECT_NEAR(g.govSigmaPerp, 50.0, 1e-9);
+  EXPECT_NEAR(g.govTauPerp, 0.0, 1e-9);
+}
+
+// The forces act at the profile's centroid; off the centroid of the lines
+// N bends them.  RHS 100 × 100 (sharp corners, z_s = 50), a = 8 on three
+// faces, S235, N = −200 kN:
+//   ΣA_w = 3·100·8 = 2400 mm², N/ΣA_w = −83.333 N/mm²
+//   without line 1 (z = 0): z_c = (2·800·50 + 800·100)/2400 = 66.667,
+//     Δz_w = 16.667 mm, M_y,w = −N·Δz_w = 200·16.667 = 3333 kNmm = 3.33 kNm
+//     I_w,y = 2·(8·100³/12 + 800·16.667²) + 800·33.333² = 2 666 667 mm⁴
+//     lines 2 and 3 at z = 0: σ = −83.333 − 3.3333·10⁶·66.667/2 666 667 = −166.67
+//   without line 2 (y' = +50): y_c = −50·800/2400 = −16.667, M_z,w = N·Δy_w
+//     = 3.33 kNm, and by symmetry −166.67 at y' = +50 (lines 1 and 4, point 1)
+//   U_w = 2^½·166.67/360 = 0.6547, twice the 0.3274 of N shared evenly.
+// The offset prints with the digits its moment line needs: 200·16.7 would
+// give 3.34.
+TEST_F(WeldGroup, ANormalForceOffTheCentroidOfTheLinesBendsThem) {
+  ProfileRecord rhs = Parametric(PROFILE_RHS);
+  rhs.h = rhs.b_fo = rhs.b_fu = 100, rhs.t_w = rhs.t_fo = rhs.t_fu = 5, rhs.z_s = 50, rhs.y_s = -50;
+  const struct {
+    int slot;
+    std::string offsets, moment, point;
+  } cases[] = {
+      {0, "\xA3y" + Sub("w") + " = 0.0 mm,  \xA3z" + Sub("w") + " = 16.67 mm\n",
+       " M" + Sub("y,w") + " = M" + Sub("y,Ed") + " - N" + Sub("Ed") + kDot + "\xA3z" + Sub("w") + " = 3.33 kNm\n",
+       "Naht 2, \xCEtPkt. 0: \xCEt\xCC" + Sub("w,x") + " = -166.67" + kNmm2},
+      {1, "\xA3y" + Sub("w") + " = -16.67 mm,  \xA3z" + Sub("w") + " = 0.0 mm\n",
+       " M" + Sub("z,w") + " = M" + Sub("z,Ed") + " + N" + Sub("Ed") + kDot + "\xA3y" + Sub("w") + " = 3.33 kNm\n",
+       "\xCEtPkt. 1: \xCEt\xCC" + Sub("w,x") + " = -166.67" + kNmm2},
+  };
+  for (const auto& c : cases) {
+    WeldGroupRecord g = Group(rhs, 8);
+    g.allRound = 0;
+    g.throats[c.slot] = 0;
+    g.normalForce = -200e3;
+    const std::string out = Printed_Check(&g, 1, 0, 0, 0);
+    EXPECT_NEAR(g.maxUtilisation, 0.6547, 0.00005) << c.slot;
+    EXPECT_TRUE(Has(out, c.offsets + c.moment)) << out;
+    EXPECT_TRUE(Has(out, c.point)) << out;
+  }
+}
+
 // L 100 × 100 × 10 welded on its two back faces only (lines 1 and 4, a = 5):
 //   line 1: A 500 at (u 0, z 50); line 4: A 500 at (u 50, z 100); centroid (u 25, z 75)
 //   I_w,y = 2·500·25² + 5·100³/12 = 1 041 667, I_w,z = 1 041 667, I_w,yz = −2·500·25² = −625 000
