@@ -40,6 +40,19 @@ static void Compute_Plastic_Moduli(ProfileRecord* p, MemberSectionStore* store) 
   if (Calc_Member_Plastic_Section_Values(p, store)) p->W_pl_y = p->W_pl_z = 0.0;
 }
 
+// Brace 1's plastic moduli for its moments.  They are formed on a copy of
+// its profile: of a proof's case copy only the chord's plastic values may
+// be formed in place (Case_Chord_Recomputed), and every other member must
+// stay the working joint's for the next combination.
+static void Form_Brace_Plastic_Moduli(RhsCheck* c) {
+  ProfileRecord p;
+  Copy_Profile(&c->geometry->braces[0].profile, &p);
+  Compute_Plastic_Moduli(&p, c->joint->sectionStore);
+  c->Wpl1_y = p.W_pl_y;
+  c->Wpl1_z = p.W_pl_z;
+  Release_Profile(&p);
+}
+
 // EN 1993-1-8's face resistance of a K joint's brace (N) of k_n, q =
 // f_y0·t0²/γM5, γ, sin θ and β: the one formula of the value and of its
 // line, which takes β as printed.
@@ -385,12 +398,12 @@ int Run_RHS_Chord_Joint_Check(JointRecord* joint, int load_case, OLIFile* file,
                               std::fabs(v[RESULT_MOP1_ED]) >= 0.001);
   const bool checkable = g->braceKind == MEMBER_RHS && !g->spatial;
   if (joint->useCidect) Compute_Plastic_Moduli(&g->chord, joint->sectionStore);
-  if (moments && checkable) Compute_Plastic_Moduli(&g->braces[0].profile, joint->sectionStore);
 
   RhsCheck c;  // its members start at 0, its scratch geometry with the start
   if (!Start_RHS_Check(&c, joint, load_case, file, reinforcement)) return 0;
   c.kept = Find_RHS_Kept_Values(joint->rhsValuesMemo, &c);
   c.with_moments = moments && checkable;
+  if (c.with_moments) Form_Brace_Plastic_Moduli(&c);
   c.want_ip = c.with_moments && std::fabs(c.Mip) >= 0.001;
   c.want_op = c.with_moments && std::fabs(c.Mop) >= 0.001;
   c.result = 1;

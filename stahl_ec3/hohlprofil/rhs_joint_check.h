@@ -59,6 +59,10 @@ struct RhsCheck {
   // Brace 1's moments: present at all (T, Y and X joints), and the
   // in-plane and out-of-plane checks wanted (RHS braces of a plane joint).
   bool with_moments{}, want_ip{}, want_op{};
+  // Brace 1's plastic moduli about its own y and z axes, which its moment
+  // resistances take; formed for a check with moments, on a copy of its
+  // profile: the joint's geometry stays as the caller gave it.
+  double Wpl1_y{}, Wpl1_z{};
   double kn{};          // the chord factor k_n at kn_beta (EN 1993-1-8)
   double kn_beta{};     // the joint's β, of a T, Y or X joint that of its first brace
   double n{};           // the chord stress ratio (CIDECT)

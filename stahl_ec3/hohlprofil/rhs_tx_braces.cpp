@@ -8,6 +8,7 @@
 // resistance and each moment against the smallest moment resistance of
 // the modes checked, so the resistances are formed once without a word
 // and once more with the print.
+#include <cassert>
 #include <cmath>
 #include <cstdio>
 
@@ -198,15 +199,17 @@ static double Tx_Wall(const RhsCheck* c, const RhsBrace* b, const TxModes* m, do
   return N;
 }
 
-// The plastic moduli of brace b for bending in the plane and across it:
-// the brace bends in the plane over its depth h1 and across it over its
-// width b1, each moment about its own axis.
+// The plastic moduli of brace b, which is brace 1 (the only brace with
+// moments), for bending in the plane and across it: the brace bends in
+// the plane over its depth h1 and across it over its width b1, each
+// moment about its own axis.
 static void Brace_Plastic_Moduli(const RhsCheck* c, const RhsBrace* b, double* Wpl, double* Wpl_op) {
+  assert(b->k == 0 && c->with_moments);
   const JointGeometryRecord* g = c->geometry;
-  const ProfileRecord* p = &g->braces[b->k].profile;
-  const bool turned = Get_Member_Height(p, g->plateOrientation, g->braces[b->k].turned) != p->h;
-  *Wpl = turned ? p->W_pl_z : p->W_pl_y;
-  *Wpl_op = turned ? p->W_pl_y : p->W_pl_z;
+  const ProfileRecord* p = &g->braces[0].profile;
+  const bool turned = Get_Member_Height(p, g->plateOrientation, g->braces[0].turned) != p->h;
+  *Wpl = turned ? c->Wpl1_z : c->Wpl1_y;
+  *Wpl_op = turned ? c->Wpl1_y : c->Wpl1_z;
 }
 
 // M_op,1,Rd = f_y1·(W_pl,op - 0.5·(1 - b_eff/b1)²·b1²·t1)/γM5 (Nmm) of
@@ -229,7 +232,7 @@ static double Brace_Mop_kNm(const double* x, const void* data) {
 // are printed, M_ip,1,Rd and M_op,1,Rd need to recompute from it.
 static double Tx_Brace_Width(RhsCheck* c, const RhsBrace* b, const TxModes* m, const BraceFailureTerms* N) {
   double Wpl = 0.0, Wpl_op = 0.0;
-  Brace_Plastic_Moduli(c, b, &Wpl, &Wpl_op);
+  if (m->moments) Brace_Plastic_Moduli(c, b, &Wpl, &Wpl_op);
   const double per_moment = b->fy / c->gM5 * 1e-6;  // kNm per mm³
   const LinearFormula Mip = {per_moment * (Wpl - b->b * (b->h - b->t) * b->t), per_moment * (b->h - b->t) * b->t};
   const BraceMopLine Mop = {b->fy, Wpl_op, b->b, b->t, c->gM5};

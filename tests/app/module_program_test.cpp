@@ -140,6 +140,45 @@ TEST_F(ModuleProgram, ABatchRunWritesPrintListAndPlotFileAndLeavesNoProtocolBack
   EXPECT_TRUE(Has_Line("RHSK_01.OLI", " ╬B╬{C 1 40 140 255}Nachweis erbracht╬{C 768}"_cp));
 }
 
+// The K example made a T joint with a moment in its brace: brace RHS 80 ×
+// 80 × 5 at 90° on the chord RHS 200 (in the plane) × 150 × 8, S355, γM5 =
+// 1.0, the chord unloaded (k_n = 1), in two combinations, tabular with the
+// governing one in detail (EN 1993-1-8 Tables 7.11 and 7.14, β ≤ 0.85):
+//   β = η = 80/150 = 0.533333, f_y0·t0² = 355·64 = 22720 N/mm,
+//   N1,Rd = 22720/(1-β)·(2η + 4√(1-β)) = 48685.71·3.799187 = 184.966 kN,
+//   M_ip,1,Rd = 22720·80·(1/(2η) + 2/√(1-β) + η/(1-β))
+//     = 1817600·(0.9375 + 2.927700 + 1.142857) = 9.102645 kNm.
+//   Lk 1, N1 = -80 kN, M_ip,1 = 4.5 kNm: U = 80/184.966 + 4.5/9.102645
+//     = 0.432512 + 0.494362 = 0.926874, the largest: "Nachweis erbracht";
+//   Lk 2, N1 = -40 kN, M_ip,1 = 3 kNm: U = 0.216256 + 0.329575 = 0.545831.
+//   The brace's section (plastic, A = 1500 mm², W_pl = 2·80·5·37.5 +
+//   2·5·70²/4 = 42250 mm³) stays below: 80/532.5 + 4.5/14.999 = 0.450.
+TEST_F(ModuleProgram, ABatchRunProvesARectangularTJointWithABraceMoment) {
+  Copy_Example("RHSK");
+  std::string text = Read_File_Bytes(File("RHSK_01.INP"));
+  text = Replaced(text, "\n 2 86.862915 0\n", "\n 0 0.000000 0\n");
+  text = Replaced_Nth(text, " 0 45.000000 0 0.000000 6.000000\n", " 0 90.000000 0 0.000000 6.000000\n", 1);
+  const std::string name = std::string(36, '~');
+  text = Replaced(text,
+                  " 1\n Lk~1" + name + "\n 524264.069000 0.000000 0.000000 100000.000000 0.000000 0.000000 "
+                  "-300000.000000 300000.000000 0.000000 0.000000 0.000000 0.000000 0.000000\n",
+                  " 2\n Lk~1" + name + "\n 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 -80000.000000 "
+                  "0.000000 0.000000 4500000.000000 0.000000 0.000000 0.000000\n Lk~2" + name +
+                  "\n 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 -40000.000000 0.000000 0.000000 "
+                  "3000000.000000 0.000000 0.000000 0.000000\n");
+  Write_File_Bytes(File("RHSK_01.INP"), text);
+  const ProgramRun run = Prove("RHSK", 200);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "");
+  EXPECT_TRUE(Has_Line("RHSK_01.OLI", " Biegetragfähigkeit: M╬\\ip,1,Rd╬r = k╬\\n╬r╬/.╬rf╬\\y0╬r╬/.╬rt╬\\0╬r²╬/.╬r"
+                                      "h╬\\1╬r╬/.╬r(1/(2╬/.╬r┴)+2/(1-╗)╬/1/2╬r+┴/(1-╗)) / └╬\\M5╬r = 9.10 kNm"_cp));
+  EXPECT_TRUE(Has_Line("RHSK_01.OLI", " Ausnutzung: U╬\\1╬r = |N╬\\1,Ed╬r|/N╬\\1,Rd╬r+|M╬\\ip,1,Ed╬r|/M╬\\ip,1,Rd╬r = "
+                                      "80.00/184.97+4.50/9.10 = 0.927  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}"_cp));
+  EXPECT_TRUE(Has_Line("RHSK_01.OLI", " ╬HMaximale Ausnutzung [Lk 1]:╬r ╬tTragfähigkeit  ╬tmax U = 0.927  <  1  "
+                                      "╬{C 1 40 140 255}╬Hok╬{C 768}"_cp));
+  EXPECT_TRUE(Has_Line("RHSK_01.OLI", " ╬B╬{C 1 40 140 255}Nachweis erbracht╬{C 768}"_cp));
+}
+
 // What the README promises of a batch run: the print list and the plot
 // file, and nothing else (the data file and the 3D scene come from the
 // window).  The position text, written by a Linux editor in UTF-8, heads the

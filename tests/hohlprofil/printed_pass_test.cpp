@@ -169,6 +169,23 @@ class PrintedPass : public ProofTest {
     Loads(0, -1000e3, -200e3);
     Loads(1, -1000e3, -100e3);
   }
+  // RHS T joint with both moments of brace 1 (Tables 7.11 and 7.14):
+  // chord 200 × 150 × 8, brace 80 × 80 × 5 at 90°, S355, the chord
+  // unloaded (k_n = 1), β = η = 0.533333: N1,Rd = 184966.1 N,
+  // M_ip,1,Rd = 9102645 Nmm, M_op,1,Rd = 9366177 Nmm (worked out in
+  // brace_moment_proof_test.cpp); chord distortion 2·355·8·(80·8 +
+  // √(150·200·8·350)) = 55693260 Nmm does not govern.
+  //   N1 -60 kN, M_ip 3, M_op 2 kNm: U = 0.324384 + 0.329575 + 0.213534
+  //   = 0.867493; N1 -40 kN, M_ip 2, M_op 3 kNm: U = 0.216256 + 0.219716
+  //   + 0.320301 = 0.756274.
+  void Rhs_T_Moments() {
+    Start(JOINT_TY, MEMBER_RHS, 1, MEMBER_RHS, Computed(Box(200, 150, 8, GRADE_S355)));
+    Brace(0, Computed(Box(80, 80, 5, GRADE_S355)), 90);
+    Loads(0, 0, -60e3);
+    Loads(1, 0, -40e3);
+    joint_.loads[0].Mip1 = 3e6, joint_.loads[0].Mop1 = 2e6;
+    joint_.loads[1].Mip1 = 2e6, joint_.loads[1].Mop1 = 3e6;
+  }
   // RHS X joint, β = 1: the T joint's members, the chord hot-finished
   // (curve a): χ = 0.636559, f_b = 0.8·χ·f_y0 = 180.783,
   //   side wall 180.783·6·260 = 282021.2 N; brace 355·6·(200 - 24 + 120)
@@ -298,6 +315,7 @@ const FamilyJoint kJoints[] = {
     {"spatial X", &PrintedPass::Spatial_X, {0.560719, 0.211218}},
     {"spatial K", &PrintedPass::Spatial_K, {0.257470, 0.386206}},
     {"RHS T", &PrintedPass::Rhs_T, {0.718254, 0.359127}},
+    {"RHS T with brace moments", &PrintedPass::Rhs_T_Moments, {0.867493, 0.756274}},
     {"RHS X", &PrintedPass::Rhs_X, {0.531875, 0.780084}},
     {"RHS K gap", &PrintedPass::Rhs_K_Gap, {0.631946, 0.652322}},
     {"RHS K overlap", &PrintedPass::Rhs_K_Overlap, {0.490030, 0.367523}},

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -335,6 +336,26 @@ TEST_F(RhsChordJoint, EveryModeTakesTheSmallestMomentResistanceOfTheModesChecked
   EXPECT_NEAR(V(j, RESULT_U_SIDE_WALL), 0.298718 + 0.123611, 5e-5);
   EXPECT_NEAR(V(j, RESULT_U_BRACE), 0.234546 + 0.123611, 5e-5);
   EXPECT_NEAR(V(j, RESULT_U_PUNCHING), 0.294626 + 0.123611, 5e-5);
+}
+
+// Brace 1's plastic moduli, which its moment resistances take, are formed
+// apart from the joint: the brace's profile stays as the joint holds it,
+// byte for byte, so that a proof's next combination finds its case copy
+// as the working joint is.  The β 0.9 joint above, with M_op = 2 kNm
+// besides: brace failure still takes W_pl,1, 40449588 Nmm.
+TEST_F(RhsChordJoint, TheMomentsOfBrace1LeaveItsProfileAsTheJointHoldsIt) {
+  for (const int cidect : {0, 1}) {
+    SCOPED_TRACE(cidect ? "CIDECT" : "EN");
+    JointRecord j = T_Joint(150, 150, 8, 135, 135);
+    j.useCidect = cidect;
+    Forces(j, 200e3, 5e6, 2e6);
+    const ProfileRecord before = j.geometry.braces[0].profile;
+    EXPECT_EQ(Check(j), 1);
+    EXPECT_EQ(std::memcmp(&before, &j.geometry.braces[0].profile, sizeof before), 0);
+    if (!cidect) {
+      EXPECT_NEAR(V(j, RESULT_MIP_RD_BRACE), 40449588, 40449588 * 2e-4);
+    }
+  }
 }
 
 // Without a print list the modes of a T, Y or X brace are judged from the
