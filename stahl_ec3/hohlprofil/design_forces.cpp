@@ -10,6 +10,7 @@
 #include "jovlib/olitext.h"
 #include "stahl_ec3/hohlprofil/joint_load_values.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
+#include "stahl_ec3/profil.h"
 
 void Get_Display_Unit_Factors(int unit, double* force, double* moment) {
   switch (unit) {
@@ -20,13 +21,29 @@ void Get_Display_Unit_Factors(int unit, double* force, double* moment) {
   }
 }
 
+// The elastic modulus of the chord's fibre that the moment M compresses,
+// about the axis the joint bends the chord about.  A hollow or I-section
+// chord bends about its strong axis: W = I_y/z_s, whichever the sign.  A
+// channel chord carries its braces on its web and bends about the axis
+// parallel to it: a positive moment compresses the web's back, e = -y_s
+// from the centroid, a negative one the flange tips, b - e from it, W =
+// I_z/e or I_z/(b - e).  0 when a section value is missing.
+static double Chord_End_Modulus(const ProfileRecord* chord, double M) {
+  if (Is_Profile_Type_of_Family(PROFILE_FAMILY_CHANNEL, chord->type)) {
+    const double e = -chord->y_s, fibre = M >= 0.0 ? e : chord->b_fo - e;
+    return fibre > 0.0 ? chord->I_z / fibre : 0.0;
+  }
+  return chord->z_s > 0.0 ? chord->I_y / chord->z_s : 0.0;
+}
+
 // The stress of a chord end's most compressed fibre, tension positive:
 // N/A - |M|/W.  The moment counts by its magnitude: the chord factors take
 // the largest compressive stress of the chord, whichever face the moment
 // compresses, so the end that governs must be chosen by the same fibre.
 // A term whose section value is missing does not count; the data check
 // refuses such a chord before any load combination.
-static double Chord_End_Stress(double N, double M, double A, double W) {
+static double Chord_End_Stress(const ProfileRecord* chord, double N, double M) {
+  const double A = chord->A, W = Chord_End_Modulus(chord, M);
   return (A > 0.0 ? N / A : 0.0) - (W > 0.0 ? std::fabs(M) / W : 0.0);
 }
 
@@ -34,9 +51,8 @@ static double Chord_End_Stress(double N, double M, double A, double W) {
 // tie (which takes the left end's forces): the more compressed end, or of
 // two ends in tension the one with more tension.
 static inline int Compare_Chord_Ends(const ProfileRecord* chord, const LoadCaseRow* load) {
-  const double W = chord->z_s > 0.0 ? chord->I_y / chord->z_s : 0.0;
-  const double left = Chord_End_Stress(load->N0l, load->M0l, chord->A, W);
-  const double right = Chord_End_Stress(load->N0r, load->M0r, chord->A, W);
+  const double left = Chord_End_Stress(chord, load->N0l, load->M0l);
+  const double right = Chord_End_Stress(chord, load->N0r, load->M0r);
   if (left > -0.001 && right > -0.001) return right > left ? 1 : right < left ? -1 : 0;
   return right < left ? 1 : right > left ? -1 : 0;
 }

@@ -6,7 +6,8 @@
 // channel's web.  Checked elastically at the flange tips and the web's back,
 // also under the plastic method, which holds no plastic account of a
 // channel about that axis and says so; the end the joint adds its
-// eccentricity moment to takes the M0,Ed the joint prints.
+// eccentricity moment to takes the M0,Ed the joint prints, and the end
+// that governs is the more compressed one about that axis.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -207,6 +208,87 @@ TEST_F(ChannelChordProof, TheGoverningEndTakesTheMomentWithTheJointsEccentricity
   EXPECT_TRUE(Has(p.substr(left, right - left), "elastischer Spannungsnachweis f\x81r  M\xCE\\z\xCEr = 8.42 kNm\n"))
       << p.substr(left, right - left);
   EXPECT_TRUE(Has(p.substr(right), "elastischer Spannungsnachweis f\x81r  M\xCE\\z\xCEr = 20.00 kNm\n"));
+}
+
+// The end of a channel chord that governs is chosen by the stress the
+// chord gets, bent about the axis parallel to its web: the fibre its
+// moment's sign compresses, the web's back under a positive moment, the
+// flange tips under a negative one.  That end gives the joint its N0,Ed
+// and M0,Ed, its eccentricity moment the force of the brace beside it, and
+// its cross section the M0,Ed the joint prints.  The chord of
+// Start_Channel_K_Gap: A = 2·100·14 + 372·10 = 6520 mm², the centroid e_y
+// = (2800·50 + 3720·5)/6520 = 24.325153 mm from the web's back, the tips
+// 75.674847 mm from it on the other side;
+//   I_z = 2·14·100³/12 + 2800·25.674847² + 372·10³/12 + 3720·19.325153²
+//       = 2 333 333.3 + 1 845 753.6 + 31 000 + 1 389 277.0 = 5 599 364.0 mm⁴,
+//   W_z,back = I_z/24.325153 = 230 188.2 mm³, W_z,tips = I_z/75.674847 =
+//   73 992.4 mm³; about the strong axis I_y = 100·400³/12 − 90·372³/12 =
+//   147 241 973 mm⁴, W_y = I_y/200 = 736 209.9 mm³.
+// ΔM = N_k·cos 45°·e with e = 163.811932 mm (as above): 150 kN give
+// 17.374879 kNm, 50 kN 5.791626 kNm.  The section check at γM0 = 1 and
+// f_y = 235: σ = N/A − M_z·e_y/I_z at the back, N/A + M_z·75.674847/I_z at
+// the tips, U = max |σ|/235.
+//   Equal N0 = −100 kN (σ_N = −15.337423), M0l = +12 kNm (the web), M0r =
+//   −8 kNm (the tips), N1 = −150, N2 = +150 kN: about the strong axis the
+//   left end (−15.337 − 16.300 = −31.637 < −15.337 − 10.867 = −26.204),
+//   about the web's axis the right one (left −15.337 − 52.131 = −67.469,
+//   right −15.337 − 108.119 = −123.457 N/mm²).  ΔM = N2·cos θ2·e =
+//   +17.37 kNm, M0,Ed = −8 + 17.374879 = 9.374879 kNm: its tips +111.363,
+//   U 0.473886; the left end with its own 12 kNm, tips −15.337423 +
+//   162.178805 = 146.841381, U = 0.624857.  (Taken at the left end, ΔM =
+//   N1·cos θ1·e = −17.37 made it −5.37 kNm and the right end's −8 kNm gave
+//   U = 123.456626/235 = 0.525347.)
+//   N0l = −120 kN, M0l = −5 kNm (the tips), N0r = −150 kN, M0r = +4 kNm
+//   (the web), N1 = −50, N2 = +50 kN: about the strong axis the right end
+//   (−23.006 − 5.433 = −28.439 < −18.405 − 6.792 = −25.196), about the
+//   web's axis the left one (−18.404908 − 67.574501 = −85.979410 against
+//   −23.006135 − 17.377083 = −40.383218).  ΔM = N1·cos θ1·e = −5.79 kNm,
+//   M0,Ed = −5 − 5.791626 = −10.791626 kNm: its tips −18.404908 −
+//   145.847755 = −164.252663, U = 0.698948; the right end's 4 kNm leaves
+//   its back at −40.383218, U 0.171843.  (Taken at the right end, ΔM =
+//   +5.79 made it 9.79 kNm, tips 109.326720, U_σ = 0.465220.)
+// The c/t ratios stay below: the web's 372/10 = 37.2 against 42·(235/σ)^0.5
+// of its compressed back at most 37.2/(42·(235/67.468673)^0.5) = 0.474583,
+// the flanges' 90/14 = 6.43 lower still.
+TEST_F(ChannelChordProof, TheGoverningEndIsTheOneMoreCompressedAboutTheAxisParallelToTheWeb) {
+  const struct {
+    const char* what;
+    double N0l, M0l, N0r, M0r, N1, N2;
+    std::string forces, moment, left, right;
+    double U;
+  } cases[] = {
+      {"the tips at the right end", -100e3, 12e6, -100e3, -8e6, -150e3, 150e3,
+       "N\xCE\\0,Ed\xCEr = -100.00 kN,  M\xCE\\0,Ed\xCEr = -8.00 kNm,  N\xCE\\1,Ed\xCEr = -150.00 kN,  "
+       "N\xCE\\2,Ed\xCEr = 150.00 kN\n",
+       "N" + Sub("2,Ed") + kDot + "cos(\xB0" + Sub("2") + ")" + kDot + "e = 17.37 kNm  \x88  M" + Sub("0,Ed") +
+           " = 9.37 kNm\n",
+       "N = -100.00 kN, M\xCE\\z\xCEr = 12.00 kNm\n", "N = -100.00 kN, M\xCE\\z\xCEr = 9.37 kNm\n", 0.624857},
+      {"the tips at the left end", -120e3, -5e6, -150e3, 4e6, -50e3, 50e3,
+       "N\xCE\\0,Ed\xCEr = -120.00 kN,  M\xCE\\0,Ed\xCEr = -5.00 kNm,  N\xCE\\1,Ed\xCEr = -50.00 kN,  "
+       "N\xCE\\2,Ed\xCEr = 50.00 kN\n",
+       "N" + Sub("1,Ed") + kDot + "cos(\xB0" + Sub("1") + ")" + kDot + "e = -5.79 kNm  \x88  M" + Sub("0,Ed") +
+           " = -10.79 kNm\n",
+       "N = -120.00 kN, M\xCE\\z\xCEr = -10.79 kNm\n", "N = -150.00 kN, M\xCE\\z\xCEr = 4.00 kNm\n", 0.698948},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Start_Channel_K_Gap(1);
+    Chord_Ends(0, c.N0l, c.N0r);
+    joint_.loads[0].M0l = c.M0l, joint_.loads[0].M0r = c.M0r;
+    joint_.loads[0].N1 = c.N1, joint_.loads[0].N2 = c.N2;
+    joint_.noEccentricityMoment = 0;
+    joint_.checkSections = 1;
+    const std::string p = Detailed_Proof();
+    EXPECT_TRUE(Has(p, " Bemessungsgr\x94\xE1" "en: " + c.forces)) << p;
+    EXPECT_TRUE(Has(p, " Exzentrizit\x84tsmoment \xA3M = " + c.moment)) << p;
+    const size_t left = p.find("\xCE_Schnitt links:\n"), right = p.find("\xCE_Schnitt rechts:\n");
+    ASSERT_NE(left, std::string::npos);
+    ASSERT_NE(right, std::string::npos);
+    const std::string spannung = "elastischer Spannungsnachweis f\x81r  ";
+    EXPECT_TRUE(Has(p.substr(left, right - left), spannung + c.left)) << p.substr(left, right - left);
+    EXPECT_TRUE(Has(p.substr(right), spannung + c.right)) << p.substr(right);
+    EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_SECTION], c.U, 1e-5);
+  }
 }
 
 }  // namespace channel_chord_sections_test

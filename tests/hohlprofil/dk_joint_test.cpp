@@ -12,6 +12,7 @@
 
 #include "hand_joints.h"
 #include "joint_lines.h"
+#include "proof_fixture.h"
 #include "stahl_ec3/hohlprofil/design_forces.h"
 #include "stahl_ec3/hohlprofil/joint_beta.h"
 #include "stahl_ec3/hohlprofil/joint_load_case.h"
@@ -589,4 +590,50 @@ TEST_F(DkJoint, RuleFollowsTheSignsAndTheMembers) {
   const std::string printed = Printed([&](OLIFile* f) { Print_DK_Rule(&j, &row, DK_OUTSIDE_TABLES, f); });
   EXPECT_EQ(printed, Lines_Of(Failed_Line("DK-Knoten: nur mit Streben aus Hohlprofilen auf einem Gurt aus "
                                           "Hohlprofil nachweisbar")));
+}
+
+class DkJointProof : public ProofTest {};
+
+// The braces of each face of a DK joint meet on the chord's axis: the data
+// check derives the gap for e = 0 whatever the file holds, so that the K
+// joint of neither face adds an eccentricity moment.  Were there one, the
+// two faces, mirrored about the axis in one plane with the same forces,
+// would bend the chord about the same axis by equal and opposite moments.
+// Its chord's sections take the moment of each end as the proof prints it.
+// Chord RHS 200 × 200 × 10, braces RHS 100 × 100 × 5 at 45°, all S355
+// without corner radii, γM0 = 1, stored gap 30 mm and e 25 mm with the
+// eccentricity not avoided:
+//   g = 0.5·(2·200·cos 45°/sin 45° − 2·100/sin 45°) = 200 − 141.42 = 58.58 mm;
+// N1 = −150, N2 = +150 kN (a K joint on each face), N0l = −100 kN, N0r =
+// −100 − 2·(150 + 150)·cos 45° = −524.264 kN, M0l = +5, M0r = −20 kNm;
+// A0 = 200² − 180² = 7600 mm², W = (200⁴ − 180⁴)/(12·100) = 458 533.3 mm³:
+//   left −13.157895 − 10.904333 = −24.062227, right −68.982114 −
+//   43.617331 = −112.599445 N/mm²: the right end governs, M0,Ed = −20 kNm,
+//   its section U = 112.599445/355 = 0.317182 (its compressed face, c/t =
+//   180/10 = 18 at −68.982 − 20·95/45.853333 = −110.418 N/mm², against
+//   42·0.813616·(355/110.418)^0.5 = 61.27: 0.294), the left end's 0.067781.
+TEST_F(DkJointProof, ADkJointsChordTakesNoEccentricityMomentForItsBracesMeetOnItsAxis) {
+  Start(JOINT_DK, MEMBER_RHS, 2, MEMBER_RHS, Computed(Box(200, 200, 10, GRADE_S355)), 1);
+  Two_Braces(Computed(Box(100, 100, 5, GRADE_S355)), 45, 30);
+  joint_.geometry.avoidEccentricity = 0;
+  joint_.geometry.eccentricity = 25;
+  joint_.noEccentricityMoment = 0;
+  joint_.checkSections = 1;
+  Chord_Ends(0, -100e3, -100e3 - 2 * 300e3 * kCos45);
+  joint_.loads[0].M0l = 5e6, joint_.loads[0].M0r = -20e6;
+  joint_.loads[0].N1 = -150e3, joint_.loads[0].N2 = 150e3;
+  const std::string p = Detailed_Proof();
+  EXPECT_TRUE(Has_Lines(p, Ok_Line("DK-Knoten: Abstand g = 58.58 mm \xF2 0"))) << p;
+  EXPECT_EQ(p.find("Exzentrizit\x84tsmoment"), std::string::npos) << p;
+  EXPECT_TRUE(Has_Lines(p, "Bemessungsgr\x94\xE1" "en: N" + Sub("0,Ed") + " = -524.26 kN,  M" + Sub("0,Ed") +
+                               " = -20.00 kNm,  N" + Sub("1,Ed") + " = -150.00 kN,  N" + Sub("2,Ed") + " = 150.00 kN\n"))
+      << p;
+  const size_t left = p.find("\xCE_Schnitt links:\n"), right = p.find("\xCE_Schnitt rechts:\n");
+  ASSERT_NE(left, std::string::npos);
+  ASSERT_NE(right, std::string::npos);
+  const std::string check = " elastischer Spannungsnachweis f\x81r  ";
+  EXPECT_NE(p.substr(left, right - left).find(check + "N = -100.00 kN, M" + Sub("y") + " = 5.00 kNm\n"),
+            std::string::npos);
+  EXPECT_NE(p.substr(right).find(check + "N = -524.26 kN, M" + Sub("y") + " = -20.00 kNm\n"), std::string::npos);
+  EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_SECTION], 0.317182, 1e-5);
 }
