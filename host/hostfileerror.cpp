@@ -31,6 +31,7 @@ static const ErrorText Error_Texts[] = {
     {ELOOP, "zu viele symbolische Verknüpfungen"_cp},
     {EBUSY, "die Datei ist belegt"},
     {ETXTBSY, "die Datei ist belegt"},
+    {EWOULDBLOCK, "die Datei ist von einem anderen Programm gesperrt"},  // a lock held elsewhere
     {EXDEV, "anderer Datenträger"_cp},
     {ENXIO, "kein solches Gerät"_cp},
     {ENODEV, "kein solches Gerät"_cp},

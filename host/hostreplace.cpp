@@ -32,7 +32,8 @@ static const char Temporary_Prefix[] = ".hohlprofil-tmp-";
 static const char Temporary_Mark[] = "user.hohlprofil.temporary";
 enum {
   RANDOM_CHARACTERS = 6,  // the "XXXXXX" of mkstemp
-  MAKE_ATTEMPTS = 3,      // a clean-up may take a new temporary's name away before it is locked
+  LOCK_ATTEMPTS = 3,      // a new temporary's lock refused or interrupted is tried so often
+  MAKE_ATTEMPTS = 3,      // another program may take a new temporary's name away before it is locked
   NAME_ATTEMPTS = 100,    // names taken by others before an unnamed temporary gets one
 };
 
@@ -144,13 +145,22 @@ static bool Take_Lock(ReplacingSlot* s) {
   return errno != EWOULDBLOCK && errno != EINTR;
 }
 
-// A temporary of mkstemp, locked.  A clean-up of another run may have
-// found it in the moment before the lock and removed it (it holds the lock
-// then, or the file has no name left): false, and another is made.
-static bool Lock_Temporary(ReplacingSlot* s) {
-  if (!Take_Lock(s)) return false;
-  struct stat status;
-  return fstat(s->lock_fd, &status) == 0 && status.st_nlink > 0;
+static void Release_Temporary(ReplacingSlot* s) {
+  if (s->lock_fd >= 0) close(s->lock_fd);  // the lock ends with the last descriptor
+  s->lock_fd = -1;
+}
+
+// Locks a new temporary, not yet marked: 0, or the error number of the
+// last attempt, no lock then kept.  No clean-up holds its lock (a clean-up
+// locks only marked temporaries, and the mark follows the lock), so a lock
+// refused or interrupted is tried again, as often as LOCK_ATTEMPTS.
+static int Lock_New_Temporary(ReplacingSlot* s) {
+  int error = EIO;
+  for (int attempt = 0; error && attempt < LOCK_ATTEMPTS; ++attempt) {
+    error = Take_Lock(s) ? 0 : errno ? errno : EIO;
+    if (error) Release_Temporary(s);
+  }
+  return error;
 }
 
 // The temporary's own name, after the last slash of its path.
@@ -170,11 +180,6 @@ static int Mark_Temporary(const ReplacingSlot* s) {
   if (Making.mark(s->fd, Temporary_Mark, name, std::strlen(name), 0) == 0) return 0;
   if (errno == ENOTSUP || errno == ENOSYS || errno == EPERM || errno == EACCES) return 0;
   return errno ? errno : EIO;
-}
-
-static void Release_Temporary(ReplacingSlot* s) {
-  if (s->lock_fd >= 0) close(s->lock_fd);  // the lock ends with the last descriptor
-  s->lock_fd = -1;
 }
 
 // Six letters and digits in place of the temporary's last six characters,
@@ -216,11 +221,7 @@ static int Make_Unnamed_Temporary(ReplacingSlot* s, const char* path) {
   std::string folder = slash ? std::string(path, size_t(slash - path) + 1) : std::string(".");
   s->fd = Making.open_unnamed(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
   if (s->fd < 0) return UNNAMED_NOT_MADE;
-  int error = EIO;
-  for (int attempt = 0; error && attempt < MAKE_ATTEMPTS; ++attempt) {
-    error = Take_Lock(s) ? 0 : errno ? errno : EIO;
-    if (error) Release_Temporary(s);
-  }
+  int error = Lock_New_Temporary(s);
   bool link_failed = false;
   char self[40];
   std::snprintf(self, sizeof self, "/proc/self/fd/%d", s->fd);
@@ -293,14 +294,18 @@ static FILE* Open_Temporary(const char* path) {
     std::memset(s->temporary + name_length - RANDOM_CHARACTERS, 'X', RANDOM_CHARACTERS);
     s->fd = mkostemp(s->temporary, O_CLOEXEC);
     if (s->fd < 0) return nullptr;
-    if (Lock_Temporary(s)) break;
-    const bool taken = s->lock_fd >= 0;  // by a clean-up, which removes it
-    const int error = taken ? EAGAIN : errno;
+    // Named and not yet marked: a lock that fails must not leave it,
+    // since no clean-up takes a file without the mark.
+    if (const int error = Lock_New_Temporary(s)) return Drop_New_Temporary(s, error);
+    struct stat status;
+    if (fstat(s->lock_fd, &status) == 0 && status.st_nlink > 0) break;
+    // Its name was taken away in the moment before the lock (by a program
+    // that removes temporaries by their name alone), and may be another's
+    // by now: another is made.
     Release_Temporary(s);
     close(s->fd);
-    if (!taken) unlink(s->temporary);
-    if (!taken || attempt + 1 == MAKE_ATTEMPTS) {
-      errno = error;
+    if (attempt + 1 == MAKE_ATTEMPTS) {
+      errno = ENOENT;
       return nullptr;
     }
   }

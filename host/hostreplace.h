@@ -32,8 +32,9 @@
 // makes it, and the mark follows.  On a file system without extended
 // attributes a temporary goes unmarked, and one a killed run left stays;
 // on one without locks it goes unlocked, and no clean-up can take it.  A
-// lock refused or interrupted is tried again, a mark that fails otherwise
-// (an I/O error, a full disk) fails the temporary with its reason.  A
+// lock refused or interrupted is tried again; one still refused, or a mark
+// that fails otherwise (an I/O error, a full disk), fails the temporary
+// with its reason, and nothing of it stays in the folder.  A
 // random source that fails leaves the six characters to the clock, the
 // process id and a count.
 #pragma once

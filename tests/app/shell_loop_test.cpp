@@ -316,6 +316,12 @@ ssize_t Full_Disk(int, const void*, size_t) {
   return -1;
 }
 
+// Another program holds the lock of every new temporary.
+int Lock_Held_Elsewhere(int, int) {
+  errno = EWOULDBLOCK;
+  return -1;
+}
+
 }  // namespace
 
 // Saving said nothing and ended with 1 when the data file could not be
@@ -324,7 +330,8 @@ ssize_t Full_Disk(int, const void*, size_t) {
 // input that was never saved.  Then a failed save said only that it
 // failed, naming neither the file nor the reason, and an I/O error of the
 // look whether the file may be written was called write protection.  The
-// save that fails names both; the old file stays, and the run goes on.
+// save that fails names both; the old file stays, and the run goes on.  A
+// temporary whose lock another program held was said as "Systemfehler 11".
 TEST_F(ShellRun, ADataFileThatCannotBeWrittenIsSaidWithItsReasonAndTheRunGoesOn) {
   const struct {
     const char* what;
@@ -342,6 +349,13 @@ TEST_F(ShellRun, ADataFileThatCannotBeWrittenIsSaidWithItsReasonAndTheRunGoesOn)
       {"a full disk", [] { Set_Replacing_File_Calls(Full_Disk, nullptr, nullptr); },
        "kein Platz mehr auf dem Datenträger"},
       {"an I/O error of the look at it", [] { AccessFault::Set(EIO); }, "Ein-/Ausgabefehler"},
+      {"a lock held by another program",
+       [] {
+         TemporaryMakingCalls calls = {};
+         calls.lock = Lock_Held_Elsewhere;
+         Set_Temporary_Making_Calls(&calls);
+       },
+       "die Datei ist von einem anderen Programm gesperrt"},
   };
   AccessFault access_fault;
   for (const auto& c : cases) {
@@ -354,6 +368,7 @@ TEST_F(ShellRun, ADataFileThatCannotBeWrittenIsSaidWithItsReasonAndTheRunGoesOn)
     At_Tick([&] {
       AccessFault::Set(0);
       Set_Replacing_File_Calls(nullptr, nullptr, nullptr);
+      Set_Temporary_Making_Calls(nullptr);
     });
     Leave(false);
     EXPECT_EQ(Run_Interactive_Shell(), 0);
@@ -368,8 +383,10 @@ TEST_F(ShellRun, ADataFileThatCannotBeWrittenIsSaidWithItsReasonAndTheRunGoesOn)
       EXPECT_TRUE(Exists("BAUT_03.INP/x"));
     else
       EXPECT_EQ(Read_File_Bytes(File("BAUT_03.INP")), data);
-    for (const auto& e : std::filesystem::directory_iterator(folder.path()))  // no temporary file left
+    for (const auto& e : std::filesystem::directory_iterator(folder.path())) {  // no temporary file left
       EXPECT_EQ(e.path().filename().string().find("BAUT_03.INP."), std::string::npos) << e.path();
+      EXPECT_NE(e.path().filename().string().rfind(".hohlprofil-tmp-", 0), 0u) << e.path();
+    }
     EXPECT_EQ(Read_File_Bytes(File("BAUT_03.OLI")), "die Druckliste von gestern\n");
   }
 }

@@ -5,8 +5,10 @@
 // overwrites, and the temporaries of killed writers are removed by the
 // next run while those of running ones stay.  A temporary is made, marked
 // and locked without unnamed files, /proc or a random source, a lock or
-// mark that fails is tried again or said, and a file cancelled at the end
-// of the program is not put in place once the end is asked.
+// mark that fails is tried again or said and leaves no temporary, one
+// whose name is taken away before its lock is made anew, and a file
+// cancelled at the end of the program is not put in place once the end is
+// asked.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -25,7 +27,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <climits>
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -599,9 +603,9 @@ ssize_t Random_Failing(void* bytes, size_t count, unsigned flags) {
   return -1;
 }
 
-void Make_Temporaries_As(const MakingFault& fault) {
+void Make_Temporaries_As(const MakingFault& fault, int (*lock)(int fd, int operation) = Lock_Failing) {
   making = fault;
-  const TemporaryMakingCalls calls = {Open_Failing, Link_Failing, Lock_Failing, Mark_Failing, Random_Failing};
+  const TemporaryMakingCalls calls = {Open_Failing, Link_Failing, lock, Mark_Failing, Random_Failing};
   Set_Temporary_Making_Calls(&calls);
 }
 
@@ -641,10 +645,12 @@ bool Is_Locked(const std::string& path) {
 }
 
 // Yesterday's B_01.INP in dir, and a temporary to replace it made by the
-// calls failing as told (null, errno telling why, when none was made).
-FILE* Replace_Yesterdays_File(const TempDir& dir, const MakingFault& fault) {
+// calls failing as told, lock locking (null, errno telling why, when none
+// was made).
+FILE* Replace_Yesterdays_File(const TempDir& dir, const MakingFault& fault,
+                              int (*lock)(int fd, int operation) = Lock_Failing) {
   Write_File_Bytes(dir.File("B_01.INP"), "gestern\n");
-  Make_Temporaries_As(fault);
+  Make_Temporaries_As(fault, lock);
   errno = 0;
   return Open_Replacing_File(dir.File("B_01.INP").c_str());
 }
@@ -656,6 +662,25 @@ void Expect_Temporary(const TempDir& dir, bool marked, bool locked) {
   EXPECT_TRUE(Is_Temporary_Name(temporary)) << temporary;
   EXPECT_EQ(Mark_Of(dir.File(temporary)), marked ? temporary : "");
   EXPECT_EQ(Is_Locked(dir.File(temporary)), locked);
+}
+
+// The temporary of Replace_Yesterdays_File, file: when it was made, marked
+// and locked as told while it is written, and put in place; else not made
+// for the reason error.  Either way no temporary is left beside B_01.INP.
+void Expect_Replaced_Or_Refused(const TempDir& dir, FILE* file, int error, bool marked, bool locked) {
+  if (error) {
+    EXPECT_EQ(file, nullptr);
+    EXPECT_EQ(errno, error);
+  } else {
+    ASSERT_NE(file, nullptr) << std::strerror(errno);
+    std::fputs("heute\n", file);
+    std::fflush(file);
+    Expect_Temporary(dir, marked, locked);
+    EXPECT_EQ(Finish_Replacing_File(file), 0);
+  }
+  Set_Temporary_Making_Calls(nullptr);
+  EXPECT_EQ(Read_File_Bytes(dir.File("B_01.INP")), error ? "gestern\n" : "heute\n");
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"B_01.INP"});
 }
 
 }  // namespace
@@ -709,6 +734,10 @@ TEST(ReplacingFile, WithoutUnnamedFilesProcOrARandomSourceATemporaryIsMadeAllThe
 // without extended attributes keeps it unmarked.  A mark that fails
 // otherwise (an I/O error) fails the temporary with its reason, made with
 // a name or without: the old file stays as it was, and no temporary.
+// A temporary made by name whose lock was refused or interrupted was taken
+// for one a clean-up held and left as it was: unmarked, it stayed in the
+// folder for good.  Its lock is tried again as that of one made without a
+// name, and when it still fails the temporary is removed.
 TEST(ReplacingFile, ALockOrMarkThatFailsIsTriedAgainOrFailsTheTemporaryWithItsReason) {
   const struct {
     const char* what;
@@ -723,25 +752,60 @@ TEST(ReplacingFile, ALockOrMarkThatFailsIsTriedAgainOrFailsTheTemporaryWithItsRe
       {"a mark failing", {0, 0, 0, 0, EIO, false, 0, 0, 0, 0, 0}, EIO, false, false},
       {"no extended attributes, by name", {EOPNOTSUPP, 0, 0, 0, ENOTSUP, false, 0, 0, 0, 0, 0}, 0, true, false},
       {"a mark failing, by name", {EOPNOTSUPP, 0, 0, 0, EIO, false, 0, 0, 0, 0, 0}, EIO, false, false},
+      {"a lock interrupted every time", {0, 0, EINTR, -1, 0, false, 0, 0, 0, 0, 0}, EINTR, false, false},
+      {"a lock interrupted once, by name", {EOPNOTSUPP, 0, EINTR, 1, 0, false, 0, 0, 0, 0, 0}, 0, true, true},
+      {"a lock held twice, by name", {EOPNOTSUPP, 0, EWOULDBLOCK, 2, 0, false, 0, 0, 0, 0, 0}, 0, true, true},
+      {"a lock held elsewhere, by name",
+       {EOPNOTSUPP, 0, EWOULDBLOCK, -1, 0, false, 0, 0, 0, 0, 0}, EWOULDBLOCK, false, false},
+      {"a lock interrupted every time, by name",
+       {EOPNOTSUPP, 0, EINTR, -1, 0, false, 0, 0, 0, 0, 0}, EINTR, false, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     TempDir dir;
-    FILE* file = Replace_Yesterdays_File(dir, c.fault);
-    if (c.error) {
-      EXPECT_EQ(file, nullptr);
-      EXPECT_EQ(errno, c.error);
-    } else {
-      ASSERT_NE(file, nullptr) << std::strerror(errno);
-      std::fputs("heute\n", file);
-      std::fflush(file);
-      Expect_Temporary(dir, c.marked, c.locked);
-      EXPECT_EQ(Finish_Replacing_File(file), 0);
-    }
-    Set_Temporary_Making_Calls(nullptr);
-    EXPECT_EQ(Read_File_Bytes(dir.File("B_01.INP")), c.error ? "gestern\n" : "heute\n");
-    EXPECT_EQ(dir.Names(), std::vector<std::string>{"B_01.INP"});
+    Expect_Replaced_Or_Refused(dir, Replace_Yesterdays_File(dir, c.fault), c.error, c.marked, c.locked);
     EXPECT_GT(c.fault.lock_error ? making.locks : making.marks, 0);
+    if (c.error && c.error == c.fault.lock_error) {
+      EXPECT_EQ(making.locks, 3);  // tried three times, then said
+    }
+  }
+}
+
+namespace {
+
+// A lock whose file loses its name just before, as if another program had
+// removed it: the first `removals` times, -1 for every time.
+int removals, removal_locks;
+int Lock_After_The_Name_Is_Gone(int fd, int operation) {
+  if (removal_locks++ < removals || removals < 0) {
+    char self[40], name[PATH_MAX];
+    std::snprintf(self, sizeof self, "/proc/self/fd/%d", fd);
+    const ssize_t n = readlink(self, name, sizeof name - 1);
+    if (n > 0) unlink(std::string(name, static_cast<size_t>(n)).c_str());
+  }
+  return flock(fd, operation);
+}
+
+}  // namespace
+
+// A temporary made by name that loses its name before it is locked is made
+// anew under another; when it loses every name, the temporary fails as a
+// file not there: said as "locked elsewhere", the reason would be wrong.
+// The old file stays as it was, and no temporary.
+TEST(ReplacingFile, ATemporaryWhoseNameIsTakenAwayBeforeItsLockIsMadeAnew) {
+  const struct {
+    const char* what;
+    int removals, error;
+  } cases[] = {{"its first name taken away", 1, 0}, {"every name taken away", -1, ENOENT}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    removals = c.removals;
+    removal_locks = 0;
+    const MakingFault no_unnamed_files = {EOPNOTSUPP, 0, 0, 0, 0, false, 0, 0, 0, 0, 0};
+    FILE* file = Replace_Yesterdays_File(dir, no_unnamed_files, Lock_After_The_Name_Is_Gone);
+    Expect_Replaced_Or_Refused(dir, file, c.error, true, true);
+    EXPECT_EQ(removal_locks, c.error ? 3 : 2);
   }
 }
 
