@@ -108,11 +108,15 @@ static double Ct_Outstand_Limit_12(const double* x, const void* limit) {
 }
 
 // kσ of EN 1993-1-5 Table 4.2: the tip the more compressed end, or the
-// root (tip_tension), for ψ from 1 to 0 and below 0.
+// root (tip_tension), for ψ from 1 to 0 and below 0.  The table gives the
+// root's formula down to ψ = -1 only; below it the parabola would grow fast
+// (170.6 at ψ = -3), so such a part takes no more than its value at -1.
 static double Ct_Outstand_K_Sigma(const double* x, const void* tip_tension) {
   const double psi = x[0];
   if (!*static_cast<const int*>(tip_tension)) return 0.57 - 0.21 * psi + 0.07 * psi * psi;
-  return psi >= 0 ? 0.578 / (psi + 0.34) : 1.7 - 5 * psi + 17.1 * psi * psi;
+  if (psi >= 0) return 0.578 / (psi + 0.34);
+  const double table_psi = psi < -1 ? -1.0 : psi;
+  return 1.7 - 5 * table_psi + 17.1 * table_psi * table_psi;
 }
 
 static double Ct_Outstand_Limit_3(const double* k_sigma, const void*) { return 21 * std::sqrt(k_sigma[0]); }
@@ -342,6 +346,12 @@ static void Alu_Load_Words(OLIFile* oli, const CtPart* p) {
     Write_OLI_Text(oli, ", Druck+Biegung (" CT_PSI " = %.2lf, " OLI_ETA " = %.2lf)"_cp, p->psi, p->eta);
 }
 
+// kσ by name; one taken at ψ = -1 (a root compressed beyond the table's
+// range) says so, since its ψ alone would not give it.
+static const char* K_Sigma_Name(const CtPart* p) {
+  return p->tip_tension && p->psi < -1 ? "k╬\\" CT_SIGMA "╬r(" CT_PSI " = -1)"_cp : "k╬\\" CT_SIGMA "╬r"_cp;
+}
+
 // The load words of a steel plate: the stress ratio of the elastic
 // distribution and what its class-3 limit is formed from (ψ alone, so that
 // the line with its limit fits the page), and a part without compression
@@ -354,7 +364,7 @@ static void Steel_Load_Words(OLIFile* oli, const CtPart* p, const FormulaNumber*
     else if (p->kind == CT_PART_INTERNAL)
       Write_OLI_Text(oli, ", " CT_PSI " = %s"_cp, psi->text);
     else
-      Write_OLI_Text(oli, ", " CT_PSI " = %s, k╬\\" CT_SIGMA "╬r = %s"_cp, psi->text, k->text);
+      Write_OLI_Text(oli, ", " CT_PSI " = %s, %s = %s"_cp, psi->text, K_Sigma_Name(p), k->text);
   }
   if (p->limits_12 == CT_TENSION_12) Write_OLI_Text(oli, ", plastisch auf Zug");
 }
@@ -414,7 +424,7 @@ static void Print_Short_Utilisation(OLIFile* oli, const CtPart* p, int k) {
     if (p->kind == CT_PART_INTERNAL)
       Write_OLI_Text(oli, " (" CT_PSI " = %s)"_cp, psi.text);
     else
-      Write_OLI_Text(oli, " (" CT_PSI " = %s, k╬\\" CT_SIGMA "╬r = %s)"_cp, psi.text, k_sigma.text);
+      Write_OLI_Text(oli, " (" CT_PSI " = %s, %s = %s)"_cp, psi.text, K_Sigma_Name(p), k_sigma.text);
   }
   if (raised)
     Write_OLI_Text(oli,

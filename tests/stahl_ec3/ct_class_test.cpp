@@ -134,6 +134,15 @@ TEST_F(CtClass, SteelPartsTakeTheLimitsOfTable52) {
       {"tip in tension, c/t 21", GRADE_S235, 1, 21, -0.6, 0, 0, 0, 2, 0},
       {"tip in tension, c/t 74", GRADE_S235, 1, 74, -0.6, 0, 0, 0, 3, 0},
       {"tip in tension, c/t 75", GRADE_S235, 1, 75, -0.6, 0, 0, 0, 4, 0},
+      // The root's kσ = 1.7 − 5ψ + 17.1ψ² holds down to ψ = −1, kσ(−1) =
+      // 23.8, L3 = 21·23.8^0.5 = 21·4.878524 = 102.44901; below −1 it
+      // stays there: ψ = −3 (α −0.25) would give 1.7 + 15 + 153.9 = 170.6,
+      // L3 = 274.29, and ψ = −2 (α −1/3) 80.1, L3 = 187.95.  Classes 1 and
+      // 2 of α 0.25 with the tip in tension: 9/(0.25·0.5) = 72, 10/0.125 = 80.
+      {"root compressed, ψ −1, c/t 102", GRADE_S235, 1, 102, -0.5, 0, 0, 3, 3, 102 / 102.44901},
+      {"root compressed, ψ −3, c/t 102", GRADE_S235, 1, 102, -0.25, 0, 0, 3, 3, 102 / 102.44901},
+      {"root compressed, ψ −3, c/t 103", GRADE_S235, 1, 103, -0.25, 0, 0, 3, 4, 103 / 102.44901},
+      {"root compressed, ψ −2, c/t 103", GRADE_S235, 1, 103, -1.0 / 3, 0, 0, 3, 4, 103 / 102.44901},
       // tubes in units of ε²: 50 / 70 / 90
       {"tube d/t 17.78", GRADE_S235, 2, 17.78, 1000, 0, 0, 3, 1, 17.78 / 90},
       {"tube d/t 75", GRADE_S235, 2, 75, 1000, 0, 0, 0, 3, 0},
@@ -275,6 +284,17 @@ TEST_F(CtClass, PartAccountInTheLongAndTheShortForm) {
            " = -0.67, k\xCE\\\xCC\xCEr = 0.74) < 16.67" + kDot + kEps +
            " = 16.67\n  Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = 16.00/16.67 = 0.960,  max c/t = 16.67" +
            kDot + kEps + " = 16.67"},
+      // A root compressed below ψ = −1 names the kσ it takes, that of ψ =
+      // −1: 1.7 + 5 + 17.1 = 23.8, L3 = 21·23.8^0.5 = 102.449, U =
+      // 103/102.449 = 1.005 (ψ = −3 would give kσ 170.6).
+      {"root compressed below ψ −1", Steel(GRADE_S235), 1, 0, 103, -0.25, 0, 0, 3, 2, nullptr,
+       "Q-Klasse 4 f\x81r c/t = 103.00 (einseitig gest\x81tzt, " + kPsi + " = -3.00, k\xCE\\\xCC\xCEr(" + kPsi +
+           " = -1) = 23.80) > 102.45" + kDot + kEps + " = 102.45\n  Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = "
+           "103.00/102.45 = 1.005,  max c/t = 102.45" + kDot + kEps + " = 102.45"},
+      {"root compressed below ψ −1, short", Steel(GRADE_S235), 1, 0, 103, -0.25, 0, 0, 3, 1, nullptr,
+       "Q-Klasse 4,  Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = 103.00/102.45 = 1.005\n  mit  max c/t = 102.45" +
+           kDot + kEps + " = 102.45" + kDot + "1.00000 = 102.45 (" + kPsi + " = -3.00, k\xCE\\\xCC\xCEr(" + kPsi +
+           " = -1) = 23.80)"},
       {"aluminium internal with η", Alu(0), 0, 1, 30, 0.75, 0, 1.0, 0, 2, "Steg",
        "Steg (ungeschwei\xE1t)\n  Q-Klasse 3 f\x81r 0.60" + kDot +
            "c/t = 18.00 (beidseitig gest\x81tzt, Druck+Biegung (" + kPsi +
