@@ -441,40 +441,52 @@ static double Shear_Rho(double V, double V_Rd, double* unclamped) {
   return rho > 1 ? 1.0 : rho;
 }
 
+// The decimals of a reduction factor ρ that is used: three, more for a
+// small one, so that no ρ in use prints as 0 or as twice itself.
+static int Rho_Decimals(double rho) {
+  int d = 3;
+  for (double least = 0.001; d < 8 && rho > 0 && rho < least; least /= 10) ++d;
+  return d;
+}
+
+// ρ = (|V|/(0.5·V_Rd) - 1)² of {|V|, 0.5·V_Rd} as printed.
+static double Rho_of_Shear(const double* x, const void*) { return (x[0] / x[1] - 1) * (x[0] / x[1] - 1); }
+
 static void Print_Shear_Rho(const PlasticCheck* c, char axis, double V, double V_Rd, double rho,
                             double unclamped) {
   OLIFile* f = c->file;
   const char* dot = Dot();
   const double half = 0.5 * V_Rd;
   const char* sign = Get_Less_Sign_LE(float(half), float(std::fabs(V)));
-  if (c->chs) {
-    Write_OLI_Text(f, "%.1lf%sV╬\\%sRd╬r = %.2lf kN  %s  |V╬\\Ed╬r| = %.2lf kN"_cp, 0.5, dot,
-                   c->index_Vz, kN(half), sign, kN(std::fabs(V)));
-    if (rho <= 0.001)
-      Write_OLI_Text(f, ":  ╦ = %.0lf  (keine Abminderung)"_cp, rho);
-    else
-      Write_OLI_Text(f, ":  ╦ = (|V╬\\Ed╬r|/(%.1lf%sV╬\\%sRd╬r) - 1)² = %.3lf"_cp, 0.5, dot,
-                     c->index_Vz, unclamped);
-    if (unclamped > 1.001) Write_OLI_Text(f, " > 1  ê  ╦ = 1"_cp);
-    Write_OLI_Text(f, "\n");
-    return;
+  // The forces with the digits that make the ρ in use recompute from them.
+  FormulaNumber forces[2] = {{kN(std::fabs(V)), 2, {}}, {kN(half), 2, {}}};
+  FormulaNumber shown = {unclamped, Rho_Decimals(unclamped), {}};
+  if (rho > 0 && half > 0) {
+    Format_Formula_Numbers(forces, 2, &shown, Rho_of_Shear, nullptr);
+  } else {
+    Format_Formula_Number(&forces[0]);
+    Format_Formula_Number(&forces[1]);
   }
   const bool z = axis == 'z';
-  Write_OLI_Text(f, "%s", OLI_Indent_Prefix);
-  Write_OLI_Text(f, z ? (c->i_like ? "Steg:  " : "z-Ri:  ") : (c->i_like ? "Flansche:  " : "y-Ri:  "));
   const char* index = z ? c->index_Vz : c->index_Vy;
-  Write_OLI_Text(f, z ? "%.1lf%sV╬\\%sz,Rd╬r = %.2lf kN  %s  |V╬\\z,Ed╬r| = %.2lf kN"_cp
-                      : "%.1lf%sV╬\\%sy,Rd╬r = %.2lf kN  %s  |V╬\\y,Ed╬r| = %.2lf kN"_cp,
-                 0.5, dot, index, kN(half), sign, kN(std::fabs(V)));
-  if (rho <= 0.001)
-    Write_OLI_Text(f, z ? ":  ╦╬\\z╬r = %.0lf  (keine Abminderung)"_cp
-                        : ":  ╦╬\\y╬r = %.0lf  (keine Abminderung)"_cp,
-                   rho);
+  if (c->chs) {
+    Write_OLI_Text(f, "%.1lf%sV╬\\%sRd╬r = %s kN  %s  |V╬\\Ed╬r| = %s kN"_cp, 0.5, dot, index, forces[1].text, sign,
+                   forces[0].text);
+  } else {
+    Write_OLI_Text(f, "%s", OLI_Indent_Prefix);
+    Write_OLI_Text(f, z ? (c->i_like ? "Steg:  " : "z-Ri:  ") : (c->i_like ? "Flansche:  " : "y-Ri:  "));
+    Write_OLI_Text(f, z ? "%.1lf%sV╬\\%sz,Rd╬r = %s kN  %s  |V╬\\z,Ed╬r| = %s kN"_cp
+                        : "%.1lf%sV╬\\%sy,Rd╬r = %s kN  %s  |V╬\\y,Ed╬r| = %s kN"_cp,
+                   0.5, dot, index, forces[1].text, sign, forces[0].text);
+  }
+  const char* rho_name = c->chs ? "╦"_cp : z ? "╦╬\\z╬r"_cp : "╦╬\\y╬r"_cp;
+  const char* axis_index = c->chs ? "" : z ? "z," : "y,";
+  if (rho == 0)  // V within half the resistance: no reduction at all
+    Write_OLI_Text(f, ":  %s = 0  (keine Abminderung)"_cp, rho_name);
   else
-    Write_OLI_Text(f, z ? ":  ╦╬\\z╬r = (|V╬\\z,Ed╬r|/(%.1lf%sV╬\\%sz,Rd╬r) - 1)² = %.3lf"_cp
-                        : ":  ╦╬\\y╬r = (|V╬\\y,Ed╬r|/(%.1lf%sV╬\\%sy,Rd╬r) - 1)² = %.3lf"_cp,
-                   0.5, dot, index, unclamped);
-  if (unclamped > 1.001) Write_OLI_Text(f, z ? " > 1  ê  ╦╬\\z╬r = 1"_cp : " > 1  ê  ╦╬\\y╬r = 1"_cp);
+    Write_OLI_Text(f, ":  %s = (|V╬\\%sEd╬r|/(%.1lf%sV╬\\%s%sRd╬r) - 1)² = %s"_cp, rho_name, axis_index, 0.5, dot,
+                   index, axis_index, shown.text);
+  if (unclamped > 1.001) Write_OLI_Text(f, " > 1  ê  %s = 1"_cp, rho_name);
   Write_OLI_Text(f, "\n");
 }
 
@@ -509,10 +521,10 @@ static void Reduction_Factors(PlasticCheck* c) {
   Write_OLI_Text(f, c->chs ? "%sAbminderungsfaktor:  ╦ = "_cp
                            : "%sAbminderungsfaktoren:  ╦╬\\y╬r = ╦╬\\z╬r = "_cp,
                  OLI_Indent_Prefix);
-  if (rho <= 0.001)
-    Write_OLI_Text(f, "%.0lf  (keine Abminderung)", rho);
+  if (rho == 0)
+    Write_OLI_Text(f, "0  (keine Abminderung)");
   else
-    Write_OLI_Text(f, "1 - (1-(Í╬\\t,Ed╬r/Í╬\\Rd╬r)²)╬/1/2╬r = %.3lf"_cp, rho);
+    Write_OLI_Text(f, "1 - (1-(Í╬\\t,Ed╬r/Í╬\\Rd╬r)²)╬/1/2╬r = %.*lf"_cp, Rho_Decimals(rho), rho);
   Write_OLI_Text(f, "\n");
 }
 

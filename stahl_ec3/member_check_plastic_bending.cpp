@@ -66,7 +66,7 @@ static void Reduce_Normal_Force(PlasticCheck* c) {
   c->N_Rd = c->A_red * fd;
   std::snprintf(c->index_A, PLASTIC_INDEX_SIZE, "red");
   if (!c->printing) return;
-  const bool web = c->rho_z > 0.001, flanges = c->rho_y > 0.001;
+  const bool web = c->rho_z > 0, flanges = c->rho_y > 0;
   if (c->level >= 2) {
     if (web)
       Write_OLI_Text(f, "%s%súA╬\\w╬r = ╦╬\\z╬r%sA╬\\w╬r = %.2lf cm²,  A╬\\w╬r = %.2lf cm²\n"_cp,
@@ -88,7 +88,7 @@ static void Reduce_Normal_Force(PlasticCheck* c) {
 
 void Run_Plastic_Normal_Force(PlasticCheck* c) {
   OLIFile* f = c->file;
-  if (c->rho_z > 0.001 || c->rho_y > 0.001) Reduce_Normal_Force(c);
+  if (c->rho_z > 0 || c->rho_y > 0) Reduce_Normal_Force(c);
   // A resistance the shear has used up fails with the ratio of a vanished
   // resistance.
   const double n = c->N_Rd > 0.001 ? std::fabs(c->N) / c->N_Rd : 1000.0;
@@ -110,7 +110,7 @@ static void Reduce_Bending_by_Shear(PlasticCheck* c) {
   if (pr)
     Write_OLI_Text(f, "%s╬_Biegung und Querkraft%s\n"_cp, OLI_Indent_Prefix,
                    Present(c->Tt, 100) ? "/Torsion" : "");
-  if (c->rho_z > 0.001 && Present(c->My, 100)) {
+  if (c->rho_z > 0 && Present(c->My, 100)) {
     Extend_Plastic_Index(c->index_My, "V,");
     if (c->chs) {
       c->My_Rd = (1 - c->rho_z) * p->W_pl_y * fd;
@@ -140,7 +140,7 @@ static void Reduce_Bending_by_Shear(PlasticCheck* c) {
                        OLI_Indent_Prefix, c->index_My, dot, kNm(c->My_Rd));
     }
   }
-  if (c->rho_y > 0.001 && Present(c->Mz, 100)) {
+  if (c->rho_y > 0 && Present(c->Mz, 100)) {
     Extend_Plastic_Index(c->index_Mz, "V,");
     double W;
     if (c->flat) {
@@ -289,7 +289,7 @@ static void Print_Axis_Factor(const PlasticCheck* c, int z, double n, const Axis
       Write_OLI_Text(f, "N╬\\c,lim╬r = A╬\\w╬r%sf╬\\y╬r/└╬\\M0╬r = %.2lf kN"_cp, dot,
                      kN(x->N_c_lim));
     Write_OLI_Text(f, ",  A╬\\w╬r = h╬\\w╬r%st╬\\w╬r"_cp, dot);
-    if (c->rho_z > 0.001) Write_OLI_Text(f, "%s(1-╦╬\\z╬r)"_cp, dot);
+    if (c->rho_z > 0) Write_OLI_Text(f, "%s(1-╦╬\\z╬r)"_cp, dot);
     Write_OLI_Text(f, " = %.2lf cm²\n"_cp, cm2(x->A_w));
   }
   const char* sign = Get_Less_Sign_LE(float(x->unclamped), 1.0f);
@@ -332,10 +332,10 @@ static void Print_Axis_Factor(const PlasticCheck* c, int z, double n, const Axis
       Write_OLI_Text(f, " ¾ 0.5\n"_cp);
     if (web) {
       Write_OLI_Text(f, "%s  A╬\\w╬r = 2%sh%st╬\\w╬r"_cp, OLI_Indent_Prefix, dot, dot);
-      if (c->rho_z > 0.001) Write_OLI_Text(f, "%s(1-╦╬\\z╬r)"_cp, dot);
+      if (c->rho_z > 0) Write_OLI_Text(f, "%s(1-╦╬\\z╬r)"_cp, dot);
     } else {
       Write_OLI_Text(f, "%s  A╬\\f╬r = 2%sb╬\\f╬r%st╬\\f╬r"_cp, OLI_Indent_Prefix, dot, dot);
-      if (c->rho_y > 0.001) Write_OLI_Text(f, "%s(1-╦╬\\y╬r)"_cp, dot);
+      if (c->rho_y > 0) Write_OLI_Text(f, "%s(1-╦╬\\y╬r)"_cp, dot);
     }
     Write_OLI_Text(f, " = %s cm²"_cp, areas[1].text);
     Write_OLI_Text(f, ",  A╬\\%s╬r = %s cm²"_cp, c->index_A, areas[0].text);
@@ -373,7 +373,7 @@ static double Term(double M, double M_Rd, double exponent) {
 
 void Run_Plastic_Bending(PlasticCheck* c) {
   OLIFile* f = c->file;
-  if (c->rho_y > 0.001 || c->rho_z > 0.001) Reduce_Bending_by_Shear(c);
+  if (c->rho_y > 0 || c->rho_z > 0) Reduce_Bending_by_Shear(c);
   const double n = Present(c->N, 10) ? (c->N_Rd > 0.001 ? std::fabs(c->N) / c->N_Rd : 1000.0)
                                       : 0.0;
   if (Present(c->N, 10)) Reduce_Bending_by_Normal_Force(c, n);

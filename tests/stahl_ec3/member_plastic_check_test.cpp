@@ -191,6 +191,37 @@ TEST_F(PlasticMemberCheck, ATorsionRatioAboveOneReducesTheStrengthWholly) {
   EXPECT_TRUE(Has(Check(Tube(), -10000, 0, 0, 0, 0, 150).text, kEsc + "_Torsion\n"));
 }
 
+// ρ is 0 only up to half the shear resistance (EN 1993-1-1 6.2.8(3)); a
+// small ρ is used and printed as used.  RHS 120 × 80 × 4 of S355 without
+// corner radii: A = 1536, A_vz = 1536·120/200 = 921.6 mm², V_pl,z,Rd =
+// 921.6·355/√3 = 188.8905 kN, half 94.4453 kN; V_z 96 kN: ρ_z = (96/94.4453
+// − 1)² = 0.000271, printed 0.0003 ((96.00/94.45 − 1)² = 0.000269);
+// A_red = 1536 − 0.000271·921.6 = 1535.750 mm², N_pl,V,Rd = 545.191 kN,
+// N −300 kN: U = 300/545.191 = 0.550266 (0.550176 unreduced; the shear
+// check gives 96/188.89 = 0.508).
+// Torsion alone, the tube 88.9 × 5: W_t = 2π·5·41.95² = 55 285.8 mm³, T
+// 0.3 kNm: τ_t,Ed = 5.42635 N/mm², τ_Rd = 235/√3 = 135.677, ρ = 1 − (1 −
+// 0.0399945²)^0.5 = 0.000800, N_pl,V,Rd = (1 − 0.000800)·309.706 = 309.458
+// kN, N −100 kN: U = 100/309.458 = 0.323145 (0.322887 unreduced).
+TEST_F(PlasticMemberCheck, ASmallReductionFactorIsUsedAndPrintedAsUsed) {
+  ProfileRecord p = Parametric(PROFILE_RHS, GRADE_S355);
+  p.h = 120, p.b_fo = p.b_fu = 80, p.t_w = p.t_fo = p.t_fu = 4;
+  const Outcome o = Check(Computed(p), -300e3, 0, 0, 0, 96e3, 0);
+  EXPECT_NEAR(o.U_62, 0.550266, 1e-6);
+  const std::string dot = "\xCE/.\xCEr";
+  EXPECT_TRUE(Has(o.text, "z-Ri:  0.5" + dot + "V" + Sub("pl,z,Rd") + " = 94.45 kN  <  |V" + Sub("z,Ed") +
+                              "| = 96.00 kN:  \xCB" + Sub("z") + " = (|V" + Sub("z,Ed") + "|/(0.5" + dot + "V" +
+                              Sub("pl,z,Rd") + ") - 1)\xFD = 0.0003\n"))
+      << o.text;
+  EXPECT_TRUE(Has(o.text, "|N" + Sub("Ed") + "|/N" + Sub("pl,V,Rd") + " = ")) << o.text;
+
+  const Outcome t = Check(Tube(), -100e3, 0, 0, 0, 0, 0.3e6);
+  EXPECT_NEAR(t.U_62, 0.323145, 1e-6);
+  EXPECT_TRUE(Has(t.text, "Abminderungsfaktor:  \xCB = 1 - (1-(\xD6" + Sub("t,Ed") + "/\xD6" + Sub("Rd") + ")\xFD)" +
+                              kEsc + "/1/2" + kEsc + "r = 0.0008\n"))
+      << t.text;
+}
+
 // EN 1993-1-1 6.2.9.1(6): rectangular hollow sections α = β = 1.66/(1 -
 // 1.13 n²) within 1 and 6: n 0.5 → 1.66/0.7175 = 2.31359, n 0.1 →
 // 1.66/0.9887 = 1.67897, n 0.95 → the denominator -0.0198: 1; I sections
