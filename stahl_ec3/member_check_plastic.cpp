@@ -441,9 +441,7 @@ static double Shear_Rho(double V, double V_Rd, double* unclamped) {
   return rho > 1 ? 1.0 : rho;
 }
 
-// The decimals of a reduction factor ρ that is used: three, more for a
-// small one, so that no ρ in use prints as 0 or as twice itself.
-static int Rho_Decimals(double rho) {
+int Rho_Decimals(double rho) {
   int d = 3;
   for (double least = 0.001; d < 8 && rho > 0 && rho < least; least /= 10) ++d;
   return d;

@@ -338,6 +338,32 @@ TEST_F(PlasticMemberCheck, ACappedAAndACappedFactorAreSaidAndTheReducedMomentNam
   EXPECT_NEAR(o.U_62, 15e6 / (365824.0 * 355), 2e-4);
 }
 
+// After a shear reduction a is the share of the rest in the section the
+// shear left (EN 1993-1-1 6.2.9.1(5) with 6.2.10), never below 0: RHS 120 ×
+// 80 × 4 of S355 without corner radii, A = 1536, A_vy = A_f = 1536·80/200 =
+// 614.4 mm², V_pl,y,Rd = 614.4·355/√3 = 125.927 kN; V_y 124 kN: ρ_y =
+// (124/62.9635 − 1)² = 0.939726, A_red = 1536 − 0.939726·614.4 = 958.632
+// mm².  About z the rest are the flanges between the webs, A − 2·h·t_w =
+// 1536 − 960 = 576 mm², of which (1 − ρ_y) is left: a = 576·0.060274/
+// 958.632 = 0.036216 (A_red − 2·h·t_w gave (958.63 − 960)/958.63 = −0.0014).
+// N −100 kN: n = 100/(958.632·355·10⁻³) = 100/340.314 = 0.293846, f_N,z =
+// 0.706154/(1 − 0.018108) = 0.719177.
+TEST_F(PlasticMemberCheck, AfterAShearReductionAIsTheRestsShareOfTheReducedSection) {
+  ProfileRecord p = Parametric(PROFILE_RHS, GRADE_S355);
+  p.h = 120, p.b_fo = p.b_fu = 80, p.t_w = p.t_fo = p.t_fu = 4;
+  const Outcome o = Check(Computed(p), -100e3, 0, 2e6, 124e3, 0, 0);
+  // Printed: ρ_y = (124.00/62.96 − 1)² = 0.9399, 0.940; n = 100.00/340.31
+  // = 0.29385; a = (15.36 − 9.60)·(1 − 0.940)/9.59 = 0.03604, 0.036; f_N,z =
+  // (1 − 0.294)/(1 − 0.5·0.036) = 0.71894, 0.719.
+  const std::string dot = "\xCE/.\xCEr";
+  EXPECT_TRUE(Has(o.text, "f" + Sub("N,z") + " = (1-n)/(1-0.5" + dot + "a) = 0.719  <  1,  n = |N" + Sub("Ed") + "|/N" +
+                              Sub("pl,V,Rd") + " = 100.00/340.31 = 0.294,  a = (A" + Sub("") + "-A" + Sub("w") + ")" + dot +
+                              "(1-\xCB" + Sub("y") + ")/A" + Sub("red") + " = 0.036 \xF3 0.5\n   A" + Sub("w") + " = 2" +
+                              dot + "h" + dot + "t" + Sub("w") + " = 9.60 cm\xFD,  A" + Sub("") + " = 15.36 cm\xFD,  \xCB" +
+                              Sub("y") + " = 0.940,  A" + Sub("red") + " = 9.59 cm\xFD  \x88  M" + Sub("pl,V,N,z,Rd")))
+      << o.text;
+}
+
 // A circular tube with one moment keeps its sign in the heading, and its
 // verdict divides the moment's magnitude: the tube 88.9 × 5, N -100 kN,
 // M -2 kNm: M_pl,N,Rd = 8.2809·0.85365 = 7.0690 kNm, U = 2/7.0690 = 0.28293
