@@ -342,9 +342,14 @@ int Calc_Part_Plastic_Ratios(const ProfileRecord* p, double f, double N, double 
   } slots[] = {{lines.has_top, &lines.top, alpha_top},
                {lines.has_bottom, &lines.bottom, alpha_bottom},
                {lines.has_web, &lines.web, alpha_web}};
+  // Without an axial force the plastic axis halves a plate the section is
+  // symmetric about; the axis search leaves a residue of some 1e-16 there,
+  // which would tip α across 0.5, where Table 5.2 changes its formula.
+  const bool no_axial_force = std::fabs(N) < Least_Force;
   for (const auto& s : slots) {
     if (!s.has || !s.alpha) continue;
-    const double a = Evaluate_Plate(&field, s.line).alpha;  // beyond 1: wholly compressed
+    double a = Evaluate_Plate(&field, s.line).alpha;  // beyond 1: wholly compressed
+    if (no_axial_force && std::fabs(std::fabs(a) - 0.5) < 1e-9) a = std::copysign(0.5, a);
     *s.alpha = std::fabs(a) > 1 ? std::copysign(1.0, a) : a;
   }
   return 1;

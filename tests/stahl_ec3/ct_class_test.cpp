@@ -725,6 +725,31 @@ TEST_F(CtClass, Classes1And2TakeAlphaOfThePlasticDistribution) {
   }
 }
 
+// A web in bending without axial force stands at α = 0.5, where Table 5.2
+// takes 72ε and 41.5ε/α = 83ε (456ε/(13α − 1), for α above 0.5, would give
+// 82.91ε): the rolled IPE 270 of S355 under M_y alone, web c = 270 − 2·10.2
+// − 2·15 = 219.6, c/t = 219.6/6.6 = 33.27, ε = (235/355)^0.5 = 0.813616:
+// 72ε = 58.58, 83ε = 67.53, U = 33.273/67.530 = 0.493 against class 2.
+// At α = 0.5 itself the class-2 limit is 83 (α ≤ 0.5), not that of α >
+// 0.5: c/t 82.95 is class 2, U = 82.95/83 = 0.999398.
+TEST_F(CtClass, AWebInBendingWithoutAxialForceTakesTheLimitsOfAlphaHalf) {
+  ProfileRecord p = Parametric(PROFILE_I, GRADE_S355);
+  p.rolled = 1, p.h = 270, p.b_fo = p.b_fu = 135, p.t_w = 6.6, p.t_fo = p.t_fu = 10.2, p.r = 15;
+  p = Computed(p);
+  const std::string printed = Printed([&](OLIFile* f) {
+    Classify_Section_ct(&p, 0, 50e6, 0, 1.0, 0, 0, nullptr, nullptr, nullptr, 2, nullptr, f, 2, "");
+  });
+  EXPECT_NE(printed.find("Q-Klasse 1 f\x81r \xBA = 0.500,  c/t = 33.27 (beidseitig gest\x81tzt, Biegung) < 72.00" + kDot +
+                         kEps + " = 58.58\n   Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = 33.27/67.53 = 0.493,  max "
+                         "c/t = 83.00" + kDot + kEps + " = 67.53\n"),
+            std::string::npos)
+      << printed;
+  const MaterialRecord m = Steel(GRADE_S235);
+  double u = 0;
+  EXPECT_EQ(Classify_Part_ct(&m, CT_PART_INTERNAL, 0, 82.95, 0.5, 0, 0, 2, &u, nullptr, 0, nullptr), 2);
+  EXPECT_NEAR(u, 82.95 / 83, 1e-6);
+}
+
 // Aluminium keeps its limits by ψ of the elastic distribution, and the
 // account keeps the note.  6082 T6-like f0 250, I 300 under My 100 kNm.
 TEST_F(CtClass, AluminiumKeepsTheElasticAlphaAndItsNote) {

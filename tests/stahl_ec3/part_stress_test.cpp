@@ -231,6 +231,28 @@ TEST_F(PartStress, ThePlasticDistributionGivesTheWebsTheirCompressedFraction) {
     EXPECT_NEAR(a[1], c.bottom, 1e-6) << c.what;
     EXPECT_NEAR(a[2], c.web, 1e-6) << c.what;
   }
+  // Without an axial force the plastic axis of a section symmetric about
+  // it halves the web: α = 0.5 exactly, whichever way the moment turns it,
+  // not a residue of the axis search above 0.5, where the class limits of
+  // Table 5.2 change formula.
+  const auto rolled_i = [&](double h, double b, double tw, double tf, double r) {
+    ProfileRecord p = Parametric(PROFILE_I);
+    p.rolled = 1, p.h = h, p.b_fo = p.b_fu = b, p.t_w = tw, p.t_fo = p.t_fu = tf, p.r = r;
+    return Computed(p);
+  };
+  const struct {
+    const char* what;
+    ProfileRecord p;
+  } symmetric[] = {{"IPE 270", rolled_i(270, 135, 6.6, 10.2, 15)},
+                   {"HE 200 A", rolled_i(190, 200, 6.5, 10, 18)},
+                   {"IPE 300", rolled_i(300, 150, 7.1, 10.7, 15)},
+                   {"RHS", rhs}};
+  for (const auto& c : symmetric)
+    for (double My : {50e6, -30e6}) {
+      double web = -9;
+      EXPECT_EQ(Calc_Part_Plastic_Ratios(&c.p, 235, 0, My, 0, nullptr, nullptr, &web), 1) << c.what;
+      EXPECT_EQ(web, 0.5) << c.what << " " << My;
+    }
   // Without a moment the elastic distribution is the plastic one: nothing
   // found, the outputs 0; likewise for a tube.
   double a = -9;
