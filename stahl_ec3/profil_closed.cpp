@@ -523,3 +523,19 @@ void Set_Profile_Closed_Forms(ProfileRecord* p) {
   p->I_z = Calc_Profile_I_z(p);
   p->I_yz = Calc_Profile_I_yz(p);
 }
+
+const ProfileRecord* Get_Profile_Plates_Section(const ProfileRecord* p, ProfileRecord* work) {
+  assert(p && work);
+  if (p->source != PROFILE_SOURCE_PARAMETRIC || !p->rolled || !(p->r > 0 || p->r2 > 0)) return p;
+  ProfileRecord plates = *p;
+  plates.r = plates.r2 = 0.0;
+  Set_Profile_Closed_Forms(&plates);
+  *work = *p;
+  work->A = plates.A;
+  work->z_s = plates.z_s;
+  work->y_s = plates.y_s;
+  work->I_y = plates.I_y;
+  work->I_z = plates.I_z;
+  work->I_yz = plates.I_yz;
+  return work;
+}

@@ -37,6 +37,12 @@ double Calc_Profile_I_y(const ProfileRecord* profile);
 // profile by the closed forms, in that order; values without a closed form
 // for the type keep those of the thin-walled model.
 void Set_Profile_Closed_Forms(ProfileRecord* profile);
+// The profile as the thin-walled model of the library's checks sees a
+// parametric one: its plates without the roundings of a rolled profile
+// (root fillets, the corners of a hollow section).  The profile itself
+// where it has none, else work, a copy whose area, centroid and second
+// moments are those of its plates.
+const ProfileRecord* Get_Profile_Plates_Section(const ProfileRecord* profile, ProfileRecord* work);
 // The shear areas A_vz and A_vy of the profile's area (EN 1993-1-1 6.2.6).
 void Set_Profile_Shear_Areas(ProfileRecord* profile);
 // A trapezoid of height h between the parallel sides a and b (b ≥ a):

@@ -333,11 +333,15 @@ TEST_F(CtClass, PartAccountInTheLongAndTheShortForm) {
 //   The plastic distribution: tension on (5344 − 800 000/355)/2 = 1545.24
 //   mm², the flange 1200 and 2·8·21.578 of the webs: α = (184 −
 //   21.578)/184 = 0.882731, class 1 up to 396/(13α − 1) = 37.8025.
-//   The less compressed flange (σ = 149.7006 − 47.3102 = 102.3904) lies in
-//   tension in the plastic distribution: class 1 with no limit of the
-//   classes 1 and 2; against class 3: 42·(355/102.3904)^0.5 = 78.205,
-//   ·ε = 63.630, U = 16.75/63.63 = 0.263.  The other flange, σ = 197.0108:
-//   42·1.342362 = 56.379, ·ε = 45.871, U = 0.365.
+//   The less compressed flange lies in tension in the plastic
+//   distribution: class 1 with no limit of the classes 1 and 2; against
+//   class 3 it takes its largest compressive stress (EN 1993-1-1
+//   5.5.2(9)), at its inner face z = −92: σ = 149.7006 − 45.3390 =
+//   104.3614, 42·(355/104.3614)^0.5 = 42·1.844354 = 77.463, ·ε = 63.025,
+//   U = 16.75/63.025 = 0.266 (the mid-plane's 102.3904 gave 0.263).  The
+//   other flange at its outer face z = 100: σ = 149.7006 + 15·10⁶·100/I_y
+//   = 198.9824, 42·1.335694 = 56.099, ·ε = 45.643, U = 0.367 (the
+//   mid-plane's 197.0108 gave 0.365).
 // ψ, α and ε print with the digits that make their limits recompute:
 // 42/(0.67 + 0.33·0.535) = 49.613, 396/(13·0.882731 − 1) = 37.8025; ε =
 // 0.81362 gives 66.93·ε = 54.456 (0.8136 would give 54.454, 54.45).
@@ -356,16 +360,16 @@ TEST_F(CtClass, AWebUnderCompressionAndBendingTakesTheLimitsOfItsPsiAndPlasticAl
             Lines_Of("Querschnittsklasse (" + kEps + " = 0.81362),  c/t-Ausnutzung bzgl. Q-Klasse 3\n"
                      "Flansch oben\n"
                      "  Q-Klasse 1 f\x81r c/t = 16.75 (beidseitig gest\x81tzt, plastisch auf Zug)\n"
-                     "  " + F + "102.39008) = 3.467133\n"
-                     "  max c/t = F\xCE/0.5\xCEr" + kDot + "42.00" + kDot + kEps + " = 1.862024" + kDot + "42.00" + kDot + kEps +
-                     " = 78.21" + kDot + kEps + " = 63.63\n"
-                     "  Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = 16.75/63.63 = 0.263\n"
+                     "  " + F + "104.3614) = 3.40164\n"
+                     "  max c/t = F\xCE/0.5\xCEr" + kDot + "42.00" + kDot + kEps + " = 1.84435" + kDot + "42.00" + kDot + kEps +
+                     " = 77.463" + kDot + kEps + " = 63.03\n"
+                     "  Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = 16.75/63.03 = 0.266\n"
                      "Flansch unten\n"
                      "  Q-Klasse 1 f\x81r \xBA = 1.000,  c/t = 16.75 (beidseitig gest\x81tzt) < 33.00" + kDot + kEps + " = 26.85\n"
-                     "  " + F + "197.011) = 1.80193\n"
-                     "  max c/t = F\xCE/0.5\xCEr" + kDot + "42.00" + kDot + kEps + " = 1.3424" + kDot + "42.00" + kDot + kEps +
-                     " = 56.38" + kDot + kEps + " = 45.87\n"
-                     "  Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = 16.75/45.87 = 0.365\n"
+                     "  " + F + "198.98) = 1.7841\n"
+                     "  max c/t = F\xCE/0.5\xCEr" + kDot + "42.00" + kDot + kEps + " = 1.3357" + kDot + "42.00" + kDot + kEps +
+                     " = 56.10" + kDot + kEps + " = 45.64\n"
+                     "  Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = 16.75/45.64 = 0.367\n"
                      "Stege\n"
                      "  Q-Klasse 1 f\x81r \xBA = 0.882731,  c/t = 23.00 (beidseitig gest\x81tzt, " + kPsi + " = 0.535) < 37.802" +
                      kDot + kEps + " = 30.76\n"

@@ -65,15 +65,16 @@ TEST_F(PartStress, MinorAxisMomentCompressesTheFlangeTipsAgainstTheirRoots) {
 
 TEST_F(PartStress, MajorAxisMomentBendsTheWebAndCompressesTheBottomFlangeWithTheNote) {
   // My > 0 compresses the bottom: top flange in tension, bottom flange
-  // parallel to the neutral axis (σ = 10⁸·142.5/107.9·10⁶ = 132.07), the web
-  // from z = −120 to +120 about the centroid: α = 0.5.
+  // parallel to the neutral axis, its largest compression at its outer
+  // face (σ = 10⁸·150/107.9·10⁶ = 139.02; its mid-plane, 142.5, had 132.07),
+  // the web from z = −120 to +120 about the centroid: α = 0.5.
   const std::string note = Printed([&](OLIFile* f) {
     const Slots s = Stresses(Rolled_I_300(), 0, 100e6, 0, f);
     EXPECT_EQ(s.alpha[0], 0.0);
     EXPECT_EQ(s.alpha[1], 1000.0);
     EXPECT_NEAR(s.alpha[2], 0.5, 1e-12);
     EXPECT_LT(s.sigma[0], 0.0);  // the top flange's most compressed end is in tension
-    EXPECT_NEAR(s.sigma[1], 132.07, 0.01);
+    EXPECT_NEAR(s.sigma[1], 139.02, 0.01);
     EXPECT_NEAR(s.sigma[2], 111.21, 0.01);  // 10⁸·120/107.9·10⁶
   });
   EXPECT_EQ(note, Lines_Of("Der Beiwert \xBA wird elastisch ermittelt.\n"));
@@ -107,10 +108,14 @@ TEST_F(PartStress, AngleLegsAndTeeStemsCarryTheSideOfTheirLargestCompression) {
   // the root z = 18.6842: +5 kNm gives tip +245.05, root −139.89 (tension-
   // positive), so the root is compressed: α = −139.89/(−139.89 − 245.05) = −0.3634;
   // −5 kNm compresses the tip: α = +245.05/(245.05 + 139.89) = 0.6366.
+  // The largest compression of the leg 10 thick lies on a face, y = 18.6842
+  // or 28.6842: +5 kNm at the root, −2.53248·28.6842 − 4.27720·18.6842 =
+  // −152.557; −5 kNm at the tip, 2.53248·18.6842 − 4.27720·71.3158 =
+  // −257.712.
   struct Case {
     double My;
     double web_alpha, web_sigma;
-  } angle[] = {{5e6, -0.3634157, 139.8949}, {-5e6, 0.6365843, 245.0496}};
+  } angle[] = {{5e6, -0.3634157, 152.5572}, {-5e6, 0.6365843, 257.7120}};
   for (const Case& c : angle) {
     const Slots s = Stresses(Angle(), 0, c.My, 0);
     EXPECT_NEAR(s.alpha[2], c.web_alpha, 1e-6) << c.My;
@@ -128,10 +133,12 @@ TEST_F(PartStress, AngleLegsAndTeeStemsCarryTheSideOfTheirLargestCompression) {
   EXPECT_NEAR(up.alpha[2], -18.684210526315791 / 90, 1e-9);
   EXPECT_EQ(up.alpha[0], 1000.0);
   // N with Mz leaves the stem on the neutral axis's parallel: uniformly
-  // compressed by 100000/1900 = 52.63, which counts as compressed at its root.
+  // compressed by 100000/1900 = 52.63 along its mid-plane, which counts as
+  // compressed at its root; its face 5 mm aside carries 52.6316 + 10⁶·5/
+  // 840 833.3 = 58.5781.
   const Slots side = Stresses(Tee(), 100000, 0, 1e6);
   EXPECT_EQ(side.alpha[2], -1000.0);
-  EXPECT_NEAR(side.sigma[2], 52.6316, 1e-4);
+  EXPECT_NEAR(side.sigma[2], 58.5781, 1e-4);
 }
 
 TEST_F(PartStress, TubeInTensionWithASmallMomentHasNoCompressedFraction) {
@@ -154,15 +161,16 @@ TEST_F(PartStress, BoxTakesTheMoreCompressedWebAndParallelWebsAreUniform) {
   // RHS 200 × 100 × 8 welded: A = 4544, I_z = 2·8·100³/12 + 2·1472·46² + 2·184·8³/12
   // = 7 578 538.7.  N = 100 kN, Mz = 20 kNm: σ_N = −22.007, k_y = 2.6390.
   // Webs at y = ±46 are parallel to the neutral axis: −143.40 and +99.39;
-  // the compressed one is uniform.  Flanges between y = ±42: −132.85 and
-  // +88.83, α = 132.85/(132.85 + 88.83) = 0.5993.
+  // the compressed one is uniform, its largest compression on its outer
+  // face y = 50: −22.007 − 2.63904·50 = −153.959.  Flanges between y = ±42:
+  // −132.85 and +88.83, α = 132.85/(132.85 + 88.83) = 0.5993.
   ProfileRecord p = Parametric(PROFILE_RHS);
   p.h = 200, p.b_fo = p.b_fu = 100, p.t_w = p.t_fo = p.t_fu = 8;
   p.A = 4544, p.z_s = 100, p.y_s = -50;
   p.I_y = 24e6, p.I_z = 7578538.666666666;
   const Slots s = Stresses(p, 100000, 0, 20e6);
   EXPECT_EQ(s.alpha[2], 1000.0);
-  EXPECT_NEAR(s.sigma[2], 143.4025, 1e-4);
+  EXPECT_NEAR(s.sigma[2], 153.9586, 1e-4);
   EXPECT_NEAR(s.alpha[0], 0.5992745, 1e-6);
   EXPECT_NEAR(s.alpha[1], 0.5992745, 1e-6);
   EXPECT_NEAR(s.sigma[0], 132.8464, 1e-4);
