@@ -539,3 +539,27 @@ const ProfileRecord* Get_Profile_Plates_Section(const ProfileRecord* p, ProfileR
   work->I_yz = plates.I_yz;
   return work;
 }
+
+// ∫|z - z_p| dA of a plate of width w from depth z1 to z2.
+static double Plate_First_Moment(double w, double z1, double z2, double z_p) {
+  if (z_p <= z1) return w * (z2 - z1) * ((z1 + z2) / 2 - z_p);
+  if (z_p >= z2) return w * (z2 - z1) * (z_p - (z1 + z2) / 2);
+  return w * ((z_p - z1) * (z_p - z1) + (z2 - z_p) * (z2 - z_p)) / 2;
+}
+
+int Calc_I_Plates_Plastic_Moduli(const ProfileRecord* p, double* W_y, double* W_z) {
+  assert(p && W_y && W_z);
+  if (!Is_Profile_Type_of_Family(PROFILE_FAMILY_I, p->type) || p->source != PROFILE_SOURCE_PARAMETRIC ||
+      (p->rolled && p->r > 0))
+    return 0;
+  const double bo = p->b_fo, to = p->t_fo, bu = p->b_fu, tu = p->t_fu, tw = p->t_w;
+  const double hw = p->h - to - tu;
+  const double Ao = bo * to, Aw = tw * hw, Au = bu * tu, half = (Ao + Aw + Au) / 2;
+  if (!(bo > 0 && to > 0 && bu > 0 && tu > 0 && tw > 0 && hw > 0)) return 0;
+  // The axis that halves the area, from the top edge.
+  const double z_p = Ao >= half ? half / bo : Ao + Aw >= half ? to + (half - Ao) / tw : p->h - half / bu;
+  *W_y = Plate_First_Moment(bo, 0, to, z_p) + Plate_First_Moment(tw, to, to + hw, z_p) +
+         Plate_First_Moment(bu, p->h - tu, p->h, z_p);
+  *W_z = (to * bo * bo + hw * tw * tw + tu * bu * bu) / 4;
+  return 1;
+}
