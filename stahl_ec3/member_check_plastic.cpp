@@ -146,30 +146,39 @@ static void Combine_Tube_Forces(PlasticCheck* c) {
   Write_OLI_Text(f, "\n");
 }
 
+// What the plastic resistances find of the section before they are formed.
+enum Preconditions {
+  PRECONDITIONS_MET,
+  PRECONDITIONS_CLASS_3,  // class 3: no plastic resistance, an elastic one
+  PRECONDITIONS_FAILED,
+};
+
 // The class 2 that the plastic resistances need (EN 1993-1-1 6.2.3 to
 // 6.2.5), of I-like profiles and of hollow sections, a circular one classed
-// by d/t; the web shear buckling of I-like profiles.  0 when the check
-// cannot go on.
-static int Plastic_Preconditions(PlasticCheck* c, int class_option, bool heading) {
+// by d/t; the web shear buckling of I-like profiles.
+static Preconditions Plastic_Preconditions(PlasticCheck* c, int class_option, bool heading) {
   const ProfileRecord* p = c->p;
   OLIFile* list = c->level > 0 ? c->file : nullptr;
-  int failed = 0;
+  int cls = 0;
   if (Present(c->N, 10) || Present(c->My, 100) || Present(c->Mz, 100)) {
-    // Class 0, no plate in compression, meets the class and has no line.
+    // The class found with the c/t utilisation where the forces still hold.
     if (c->classified && c->class_N == -c->N && c->class_My == -c->My && c->class_Mz == -c->Mz)
-      failed =
-          c->cls != 0 && Judge_Required_Class(p, CHECK_METHOD_ELASTIC_PLASTIC, c->cls, list, 1);
+      cls = c->cls;
     else
-      failed = Check_Required_Class(p, CHECK_METHOD_ELASTIC_PLASTIC, -c->N, -c->My, -c->Mz,
-                                    c->gamma, class_option, 0, list, 1);
+      cls = Classify_Section_ct(p, -c->N, -c->My, -c->Mz, c->gamma, class_option, 0, nullptr, nullptr,
+                                nullptr, 0, nullptr, nullptr, 0, nullptr);
   }
-  if (!failed && c->i_like && (Present(c->Vy, 10) || Present(c->Vz, 10)))
-    failed = Check_Shear_Buckling(p->h - p->t_fo - p->t_fu, p->t_w, p->material.fy, p->material.E,
-                                  list, 1);
-  if (failed && heading && c->file)
+  // Class 0, no plate in compression, meets the class and has no line.
+  const bool beyond = cls != 0 && Judge_Required_Class(p, CHECK_METHOD_ELASTIC_PLASTIC, cls, list, 1);
+  if (beyond && cls == 3) return PRECONDITIONS_CLASS_3;
+  const bool buckling = !beyond && c->i_like && (Present(c->Vy, 10) || Present(c->Vz, 10)) &&
+                        Check_Shear_Buckling(p->h - p->t_fo - p->t_fu, p->t_w, p->material.fy, p->material.E,
+                                             list, 1);
+  if (!beyond && !buckling) return PRECONDITIONS_MET;
+  if (heading && c->file)
     Write_OLI_Text(c->file, "%sNachweis nicht möglich %s\n"_cp, OLI_Indent_Prefix,
                    Get_Failed_Marker());
-  return !failed;
+  return PRECONDITIONS_FAILED;
 }
 
 // Warping torsion: left out for tubes and flat bars, not covered otherwise.
@@ -579,9 +588,11 @@ static int Run_Plastic_Check(const ProfileRecord* p, ProfileRecord* values, doub
     if (U_ct && !c.flat) {
       // A section without compression has class 0 and no c/t utilisation,
       // and prints nothing for them: most members in tension skip the call.
+      // The plastic resistances rest on class 2: U_c/t is against its
+      // limits.
       *U_ct = 0.0;
       if (!Is_Section_Unloaded_ct(-N, -My, -Mz))
-        *U_ct = Calc_Section_ct_Utilisation_Class(p, CHECK_METHOD_ELASTIC, -N, -My, -Mz, gamma,
+        *U_ct = Calc_Section_ct_Utilisation_Class(p, CHECK_METHOD_ELASTIC_PLASTIC, -N, -My, -Mz, gamma,
                                                   class_option, fire, file, level, &c.cls);
       c.classified = !fire;  // the required class keeps the modulus in ε
       c.class_N = -N, c.class_My = -My, c.class_Mz = -Mz;
@@ -598,9 +609,12 @@ static int Run_Plastic_Check(const ProfileRecord* p, ProfileRecord* values, doub
       heading = true;
     }
   }
-  if ((c.i_like || c.rhs || c.chs) && !Plastic_Preconditions(&c, class_option, heading)) {
-    if (U) *U = c.U;
-    return MEMBER_PLASTIC_NOT_POSSIBLE;
+  if (c.i_like || c.rhs || c.chs) {
+    const Preconditions met = Plastic_Preconditions(&c, class_option, heading);
+    if (met != PRECONDITIONS_MET) {
+      if (U) *U = c.U;
+      return met == PRECONDITIONS_CLASS_3 ? MEMBER_PLASTIC_CLASS_3 : MEMBER_PLASTIC_NOT_POSSIBLE;
+    }
   }
   if (!Warping_Allowed(&c, heading)) {
     if (U) *U = c.U;

@@ -219,9 +219,11 @@ TEST_F(ElasticMemberCheck, AnIOrChannelOfClass3GetsNoPlasticResistanceAndBothRou
     const Results plastic = Check(p, 2, 0, 200, 0, 0, 0);
     EXPECT_EQ(plastic.flags, MEMBER_CHECK_NONE);
     EXPECT_EQ(plastic.r[0], -7.0);  // nothing verified
-    EXPECT_TRUE(Has(plastic.text, "Q-Klasse des Profils 3 " + kRedOn + "\xCEH>\xCEr" + kColourOff +
-                                      " 2  \x88  genauer Nachweis erforderlich " + kFailed + "\n"))
-        << plastic.text;
+    // Class 3 has no plastic resistance, which is no failure: the
+    // section's elastic check follows.
+    EXPECT_TRUE(Has(plastic.text, "Q-Klasse des Profils 3 > 2: keine plastische Beanspruchbarkeit\n")) << plastic.text;
+    EXPECT_FALSE(Has(plastic.text, kFailed)) << plastic.text;
+    EXPECT_FALSE(Has(plastic.text, kNotOk)) << plastic.text;
     EXPECT_FALSE(Has(plastic.text, "Grenzmomente"));
     const std::string web = p.type == PROFILE_I ? "72.94" : "75.20";
     EXPECT_TRUE(Has(plastic.text, "Steg\n   Q-Klasse 3 f\x81r \xBA = 0.500,  c/t = " + web +
@@ -234,6 +236,9 @@ TEST_F(ElasticMemberCheck, AnIOrChannelOfClass3GetsNoPlasticResistanceAndBothRou
       << plastic.text;
   EXPECT_TRUE(Has(plastic.text, "Ausnutzung U" + Sub("c/t") + " = (c/t)/(max c/t) = 72.94/67.53 = 1.080,  max c/t = 83.00" +
                                     kDot + "\xBE = 67.53\n"))
+      << plastic.text;
+  // The total says the class is above the method's 2, and why, unmarked.
+  EXPECT_TRUE(Has(plastic.text, "\n Gesamt: Q-Klasse 3 > 2,  c/t-Ausnutzung U" + Sub("c/t") + " = 1.080  >  1\n"))
       << plastic.text;
   const Results elastic = Check(i, 0, 0, 200, 0, 0, 0);
   EXPECT_EQ(elastic.flags & 0x100, 0x100);

@@ -65,12 +65,12 @@ bool Has(const std::string& text, const std::string& part) {
 //   N_pl,Rd = 1317.898·235 = 309.71 kN, n = 0.32289, f_N = 1 - n^1.7 = 0.85365
 //   W_pl = (88.9³ - 78.9³)/6 = 35.238 cm³: M_pl,Rd = 8.2809 kNm,
 //   U_M = 3/(8.2809·0.85365) = 0.42439
-//   c/t 17.78 against 90·fy/σ_com, σ_com = 75.88 + 114.59 = 190.47 N/mm²:
-//   limit 111.04, U_ct = 0.16012
+//   d/t 17.78 against the class-2 limit 70 the plastic resistances rest on:
+//   U_ct = 17.78/70 = 0.25400
 TEST_F(PlasticMemberCheck, ACircularTubeUnderNormalForceMomentAndShear) {
   const Outcome o = Check(Tube(), -100000, 3e6, 0, 0, 20000, 0);
   EXPECT_EQ(o.answer, MEMBER_PLASTIC_DONE);
-  EXPECT_NEAR(o.U_ct, 0.16012, 1e-5);
+  EXPECT_NEAR(o.U_ct, 0.25400, 1e-5);
   EXPECT_NEAR(o.U_62, 0.42439, 1e-5);
   EXPECT_EQ(o.U, o.U_62);
   ProfileRecord plastic = Tube();
@@ -121,7 +121,7 @@ TEST_F(PlasticMemberCheck, ACircularTubeNamesItsResultantMomentAndResistanceWith
 
 // The same tube given its plastic section values beforehand: the check
 // takes them as they are, leaves the profile untouched and finds the same
-// U_ct 0.16012 and U 0.42439 as above, with the same lines.
+// U_ct 0.25400 and U 0.42439 as above, with the same lines.
 TEST_F(PlasticMemberCheck, ATubeWithItsSectionValuesComputedBeforehandIsCheckedAlike) {
   const Outcome fresh = Check(Tube(), -100000, 3e6, 0, 0, 20000, 0);
   ProfileRecord computed = Tube();
@@ -134,7 +134,7 @@ TEST_F(PlasticMemberCheck, ATubeWithItsSectionValuesComputedBeforehandIsCheckedA
                                                   &o.U, &o.U_62, &o.U_ct, f, 2);
   });
   EXPECT_EQ(o.answer, MEMBER_PLASTIC_DONE);
-  EXPECT_NEAR(o.U_ct, 0.16012, 1e-5);
+  EXPECT_NEAR(o.U_ct, 0.25400, 1e-5);
   EXPECT_NEAR(o.U_62, 0.42439, 1e-5);
   EXPECT_EQ(o.text, fresh.text);
   EXPECT_EQ(std::memcmp(&before, &computed, sizeof computed), 0);
@@ -412,14 +412,18 @@ TEST_F(PlasticMemberCheck, AnRhsOfUniformThicknessTakesTheHollowSectionsShearAre
 }
 
 // The plastic resistances of hollow sections need class 2 (EN 1993-1-1
-// 6.2.3 to 6.2.5), as those of I-likes; S235 (ε² = 1), N -100 kN:
+// 6.2.3 to 6.2.5), as those of I-likes, and U_c/t is against its limit;
+// S235 (ε² = 1), N -100 kN:
 //   CHS 139.8 × 2: d/t = 69.9 ≤ 70: class 2, checked: A = π·2·137.8 =
-//     865.823 mm², U = 100 000/(865.823·235) = 0.49148
-//   CHS 219.1 × 3: d/t = 73.03 > 70: class 3, refused; its c/t utilisation
-//     against the extended class-3 limit stays: σ = 100 000/(π·3·216.1) =
-//     49.099 N/mm², U_c/t = 73.033·49.099/(90·235) = 0.16954
-//   RHS 170 × 100 × 4 welded: webs c/t = (170 - 8)/4 = 40.5 > 38: class 3,
-//     refused
+//     865.823 mm², U_N = 100 000/(865.823·235) = 0.49148, U_c/t = 69.9/70 =
+//     0.998571, which governs
+//   CHS 219.1 × 3: d/t = 73.03 > 70: class 3, no plastic resistance, which
+//     is no failure: the caller checks it elastically; U_c/t = 73.033/70 =
+//     1.043333
+//   RHS 170 × 100 × 4 welded: webs c/t = (170 - 8)/4 = 40.5 > 38: class 3
+//   CHS 219.1 × 2 under N -300 kN: d/t = 109.55, σ = 300 000/(π·2·217.1) =
+//     219.93 N/mm², 90·235/219.93 = 96.17 < 109.55 even raised: class 4,
+//     not verifiable
 // In tension no plate is compressed: no class line, checked.
 TEST_F(PlasticMemberCheck, AHollowSectionAboveClass2IsNotCheckedPlastically) {
   const auto tube = [](double d, double t) {
@@ -429,24 +433,32 @@ TEST_F(PlasticMemberCheck, AHollowSectionAboveClass2IsNotCheckedPlastically) {
   };
   const std::string kept = "Q-Klasse des Profils 2 \xF3 2  " + kOk + "\n";
   const std::string refused = "  \x88  genauer Nachweis erforderlich " + kFailed + "\n";
+  const std::string elastic_follows = "Q-Klasse des Profils 3 > 2: keine plastische Beanspruchbarkeit\n";
   Outcome o = Check(tube(139.8, 2), -100000, 0, 0, 0, 0, 0);
   EXPECT_EQ(o.answer, MEMBER_PLASTIC_DONE);
-  EXPECT_NEAR(o.U, 0.49148, 1e-5);
+  EXPECT_NEAR(o.U_62, 0.49148, 1e-5);
+  EXPECT_NEAR(o.U_ct, 69.9 / 70, 1e-9);
+  EXPECT_EQ(o.U, o.U_ct);
   EXPECT_TRUE(Has(o.text, kept));
 
   o = Check(tube(219.1, 3), -100000, 0, 0, 0, 0, 0);
-  EXPECT_EQ(o.answer, MEMBER_PLASTIC_NOT_POSSIBLE);
-  EXPECT_NEAR(o.U, 0.16954, 1e-5);
+  EXPECT_EQ(o.answer, MEMBER_PLASTIC_CLASS_3);
+  EXPECT_NEAR(o.U, 73.033333 / 70, 1e-6);
   EXPECT_EQ(o.U_62, 0.0);
-  EXPECT_TRUE(Has(o.text, "Q-Klasse des Profils 3 " + kRedOn + "\xCEH>\xCEr" + kColourOff + " 2" + refused));
-  EXPECT_TRUE(Has(o.text, "Nachweis nicht m\x94glich " + kFailed + "\n"));
+  EXPECT_TRUE(Has(o.text, elastic_follows)) << o.text;
+  EXPECT_FALSE(Has(o.text, kFailed)) << o.text;
   EXPECT_FALSE(Has(o.text, "plastische Kenngr"));
 
   ProfileRecord box = Parametric(PROFILE_RHS);
   box.h = 170, box.b_fo = box.b_fu = 100, box.t_w = box.t_fo = box.t_fu = 4;
   o = Check(Computed(box), -100000, 0, 0, 0, 0, 0);
+  EXPECT_EQ(o.answer, MEMBER_PLASTIC_CLASS_3);
+  EXPECT_TRUE(Has(o.text, elastic_follows)) << o.text;
+
+  o = Check(tube(219.1, 2), -300000, 0, 0, 0, 0, 0);
   EXPECT_EQ(o.answer, MEMBER_PLASTIC_NOT_POSSIBLE);
-  EXPECT_TRUE(Has(o.text, "Q-Klasse des Profils 3 " + kRedOn + "\xCEH>\xCEr" + kColourOff + " 2" + refused));
+  EXPECT_TRUE(Has(o.text, "Q-Klasse des Profils 4 " + kRedOn + "\xCEH>\xCEr" + kColourOff + " 2" + refused)) << o.text;
+  EXPECT_TRUE(Has(o.text, "Nachweis nicht m\x94glich " + kFailed + "\n"));
 
   o = Check(tube(219.1, 3), 100000, 0, 0, 0, 0, 0);
   EXPECT_EQ(o.answer, MEMBER_PLASTIC_DONE);
@@ -480,7 +492,7 @@ TEST_F(PlasticMemberCheck, ForcesBelowTheirTolerancesNeedNoProofAndOneAboveIsPro
   }
 }
 
-// The c/t utilisation of the check is the section's against class 3 under
+// The c/t utilisation of the check is the section's against class 2 under
 // the same forces (compression positive there), also where a section in
 // tension is not classified at all: RHS 200 × 100 × 8, S235, γ 1.0.  In
 // tension alone no plate is compressed: U_c/t = 0 and no class line; a
@@ -503,7 +515,7 @@ TEST_F(PlasticMemberCheck, TheCtUtilisationIsTheSectionsAlsoForASectionInTension
   };
   for (const Case& c : cases) {
     const Outcome o = Check(p, c.N, c.My, c.Mz, 0, 0, 0, 1);
-    const double expected = Calc_Section_ct_Utilisation(&p, CHECK_METHOD_ELASTIC, -c.N, -c.My, -c.Mz,
+    const double expected = Calc_Section_ct_Utilisation(&p, CHECK_METHOD_ELASTIC_PLASTIC, -c.N, -c.My, -c.Mz,
                                                         1.0, 0, 0, nullptr, 0);
     EXPECT_EQ(o.U_ct, expected) << c.what;
     EXPECT_EQ(o.U_ct > 0, c.classified) << c.what;
