@@ -432,12 +432,58 @@ static void Print_Short_Utilisation(OLIFile* oli, const CtPart* p, int k) {
                    OLI_Indent_Prefix, dot, stress[0].text, stress[1].text, dot, stress[2].text, F.text);
 }
 
+// The limit of the table that decides the part's class, for the short
+// account, whose utilisation may be against another class: that class's
+// own limit (class 1, 2 or 3 by the table), or the class-3 limit a class 4
+// exceeds where no stress level raises it; 0 where the utilisation's limit
+// is that one already, or where the raise of 5.5.2(9) decides, which the
+// short account names.
+static double Deciding_Limit(const CtPart* p, int k) {
+  const double utilisation_limit = p->L[k - 1];
+  double L = 0.0;
+  if (p->table_cls <= 2 && p->limits_12 == CT_LIMITS_12)
+    L = p->L[p->table_cls - 1];
+  else if (p->table_cls == 3)
+    L = p->L3;
+  else if (p->table_cls == 4 && p->cls == 4 && p->F <= 0.0)
+    L = p->L3;
+  return L == utilisation_limit ? 0.0 : L;
+}
+
+// The line of the deciding limit, "Q-Klasse 1: c/t ¾ L·ε = V", with the
+// α, ψ or kσ it is formed from; on a line of its own, since the class's
+// line holds the utilisation, which would not fit the page beside it.
+static void Print_Deciding_Limit(OLIFile* oli, const CtPart* p, double L) {
+  const EpsLine line = Eps_Line(p, nullptr, L);
+  Write_OLI_Text(oli, "\n%s  Q-Klasse %d: "_cp, OLI_Indent_Prefix, p->cls);
+  if (std::fabs(p->eta - 1) > 0.01) Write_OLI_Text(oli, "%.2lf%s", p->eta, OLI_Mult_Dot);
+  Write_OLI_Text(oli, "%s %s %s%s" OLI_EPSILON "%s = %s"_cp, Ratio_Name(p->kind), Get_Less_Sign_LE(p->R, L),
+                 line.L.text, OLI_Mult_Dot, p->kind == CT_PART_TUBE ? "²"_cp : "", line.V.text);
+  if (p->table_cls <= 2 && Steel_Plate(p) && p->a < 1) {
+    const FormulaNumber a = Alpha_Text(p, &p->table_cls, &line.L.decimals, 1);
+    Write_OLI_Text(oli, " (" OLI_ALPHA " = %s)"_cp, a.text);
+  } else if (p->table_cls >= 3 && Psi_Formed(p)) {
+    FormulaNumber psi, k_sigma;
+    Psi_Texts(p, &line.L.decimals, 1, &psi, &k_sigma);
+    if (p->kind == CT_PART_INTERNAL)
+      Write_OLI_Text(oli, " (" CT_PSI " = %s)"_cp, psi.text);
+    else
+      Write_OLI_Text(oli, " (" CT_PSI " = %s, %s = %s)"_cp, psi.text, K_Sigma_Name(p), k_sigma.text);
+  }
+}
+
 static void Print_Short(OLIFile* oli, const CtPart* p) {
   const bool taken_as_3 = p->table_cls == 4 && p->cls == 3;
+  const int k = p->requested < 3 ? p->requested : 3;
   Write_OLI_Text(oli, "Q-Klasse %d", p->cls);
   if (taken_as_3) Write_OLI_Text(oli, " (Q-Klasse 4 nach Tab. 5.2, EC 3-1-1, 5.5.2(9))");
   if (p->cls == 1 && p->limits_12 == CT_TENSION_12) Write_OLI_Text(oli, " (plastisch auf Zug)");
-  if (p->u > 0.001) Print_Short_Utilisation(oli, p, p->requested < 3 ? p->requested : 3);
+  if (!(p->u > 0.001)) return;
+  Print_Short_Utilisation(oli, p, k);
+  // With the utilisation against another class the class needs its own
+  // limit printed; the ε it takes stands on the utilisation's line.
+  const double L = Deciding_Limit(p, k);
+  if (L > 0.0) Print_Deciding_Limit(oli, p, L);
 }
 
 // The long account: the class against its limit, the raise of the

@@ -269,11 +269,13 @@ TEST_F(CtClass, PartAccountInTheLongAndTheShortForm) {
       // 20.32 of S355 (ε² = 235/355 = 0.661972) against class 2, 70·ε² =
       // 46.33803: U = 20.32/46.33803 = 0.438517, 0.439; 20.32/46.34 =
       // 0.438498 would give 0.438, 20.32/46.338 = 0.438517.  70·0.66197 =
-      // 46.3379: 46.338.
+      // 46.3379: 46.338.  Its class 1 is decided by 50·ε² = 33.0986 ≥ 20.32,
+      // which its line of its own names.
       {"S355 tube whose limit takes a decimal more, short", Steel(GRADE_S355), 2, 0, 101.6 / 5, 1000, 0, 0, 2, 1,
        nullptr,
        "Q-Klasse 1,  Ausnutzung U\xCE\\c/t\xCEr = (d/t)/(max d/t) = 20.32/46.338 = 0.439\n  mit  max d/t = 70.00" +
-           kDot + kEps + kSquare + " = 70.00" + kDot + "0.66197 = 46.338"},
+           kDot + kEps + kSquare + " = 70.00" + kDot + "0.66197 = 46.338\n  Q-Klasse 1: d/t < 50.00" + kDot + kEps +
+           kSquare + " = 33.10"},
       // The same tube without the stress level: 48.7/(90·0.510870) = 1.059.
       {"S460 tube, short", Steel(GRADE_S460), 2, 0, 48.7, 1000, 0, 0, 3, 1, nullptr,
        "Q-Klasse 4,  Ausnutzung U\xCE\\c/t\xCEr = (d/t)/(max d/t) = 48.70/45.98 = 1.059\n  mit  max d/t = 90.00" + kDot +
@@ -295,6 +297,14 @@ TEST_F(CtClass, PartAccountInTheLongAndTheShortForm) {
        "Q-Klasse 4,  Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = 103.00/102.45 = 1.005\n  mit  max c/t = 102.45" +
            kDot + kEps + " = 102.45" + kDot + "1.00000 = 102.45 (" + kPsi + " = -3.00, k\xCE\\\xCC\xCEr(" + kPsi +
            " = -1) = 23.80)"},
+      // The short form against class 3 names the limit of its class 2
+      // with the α it is formed from: 10/0.6 = 16.667 ≥ 16 > 9/0.6 = 15;
+      // against class 3, kσ = 0.57 + 0.21·2/3 + 0.07·4/9 = 0.741111, 21·
+      // kσ^0.5 = 18.0784, U = 16/18.0784 = 0.885.
+      {"S235 outstand with a gradient, short", Steel(GRADE_S235), 1, 0, 16, 0.6, 0, 0, 3, 1, nullptr,
+       "Q-Klasse 2,  Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = 16.00/18.08 = 0.885\n  mit  max c/t = 18.08" + kDot +
+           kEps + " = 18.08" + kDot + "1.00000 = 18.08 (" + kPsi + " = -0.667, k\xCE\\\xCC\xCEr = 0.741)\n  Q-Klasse 2: c/t "
+           "< 16.67" + kDot + kEps + " = 16.67 (\xBA = 0.600)"},
       {"aluminium internal with η", Alu(0), 0, 1, 30, 0.75, 0, 1.0, 0, 2, "Steg",
        "Steg (ungeschwei\xE1t)\n  Q-Klasse 3 f\x81r 0.60" + kDot +
            "c/t = 18.00 (beidseitig gest\x81tzt, Druck+Biegung (" + kPsi +
@@ -473,11 +483,14 @@ TEST_F(CtClass, ISectionInBendingAccountsForEachPlateAndTheTotal) {
 
 TEST_F(CtClass, ShortAccountEndsWithTheTotalUtilisationAndItsVerdict) {
   // N = 500 kN, no reduction, class 3 asked: flanges 3.667/14 = 0.262,
-  // web 24/42 = 0.571.
+  // web 24/42 = 0.571.  Each part of class 1 names the limit that decides
+  // its class beside the class-3 limit of its utilisation: 9ε = 9.00 and
+  // 33ε = 33.00 (ε of S235 = 1.00).
   const ProfileRecord p = Rolled_I_300();
   const std::string total = "Gesamt: Q-Klasse 1,  c/t-Ausnutzung U\xCE\\c/t\xCEr = 0.571  <  1  " + kOk + "\xCEr\n";
   const std::string flange = "Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = 3.67/14.00 = 0.262\n  mit  max c/t = 14.00" +
-                             kDot + kEps + " = 14.00" + kDot + "1.00000 = 14.00\n";
+                             kDot + kEps + " = 14.00" + kDot + "1.00000 = 14.00\n  Q-Klasse 1: c/t < 9.00" + kDot + kEps +
+                             " = 9.00\n";
   EXPECT_EQ(Printed([&](OLIFile* f) {
               Classify_Section_ct(&p, 500000, 0, 0, 1.0, 1, 0, nullptr, nullptr, nullptr, 3,
                                   nullptr, f, 1, nullptr);
@@ -485,7 +498,8 @@ TEST_F(CtClass, ShortAccountEndsWithTheTotalUtilisationAndItsVerdict) {
             Lines_Of("\xCESc/t-Ausnutzung bzgl. Q-Klasse 3\n"
                               "Flansch oben: Q-Klasse 1,  " + flange + "Flansch unten: Q-Klasse 1,  " + flange +
                               "Steg: Q-Klasse 1,  Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = 24.00/42.00 = 0.571\n  mit  "
-                              "max c/t = 42.00" + kDot + kEps + " = 42.00" + kDot + "1.00000 = 42.00\n" + total));
+                              "max c/t = 42.00" + kDot + kEps + " = 42.00" + kDot + "1.00000 = 42.00\n  Q-Klasse 1: c/t < "
+                              "33.00" + kDot + kEps + " = 33.00\n" + total));
   // Print mode 0 writes the total alone; a web of c/t 48 > 42 fails (u = 1.143).
   ProfileRecord thin = p;
   thin.t_w = 5;
