@@ -107,7 +107,10 @@ int Judge_Required_Class(const ProfileRecord* p, int method, int cls, OLIFile* o
   if (oli && print_mode > 1) Print_Method(oli, method);
   if (oli && cls != 0) {  // a section with no plate in compression has no class to print
     Write_OLI_Text(oli, "%sQ-Klasse des Profils %d", OLI_Indent_Prefix, cls);
-    Print_Class_Verdict(oli, cls, k);
+    if (method == CHECK_METHOD_ELASTIC_PLASTIC && cls == 3)  // no failure: its elastic check follows
+      Write_OLI_Text(oli, " > %d: keine plastische Beanspruchbarkeit\n", k);
+    else
+      Print_Class_Verdict(oli, cls, k);
   }
   return cls > k;
 }

@@ -108,11 +108,15 @@ static double Ct_Outstand_Limit_12(const double* x, const void* limit) {
 }
 
 // kσ of EN 1993-1-5 Table 4.2: the tip the more compressed end, or the
-// root (tip_tension), for ψ from 1 to 0 and below 0.
+// root (tip_tension), for ψ from 1 to 0 and below 0.  The table gives the
+// root's formula down to ψ = -1 only; below it the parabola would grow fast
+// (170.6 at ψ = -3), so such a part takes no more than its value at -1.
 static double Ct_Outstand_K_Sigma(const double* x, const void* tip_tension) {
   const double psi = x[0];
   if (!*static_cast<const int*>(tip_tension)) return 0.57 - 0.21 * psi + 0.07 * psi * psi;
-  return psi >= 0 ? 0.578 / (psi + 0.34) : 1.7 - 5 * psi + 17.1 * psi * psi;
+  if (psi >= 0) return 0.578 / (psi + 0.34);
+  const double table_psi = psi < -1 ? -1.0 : psi;
+  return 1.7 - 5 * table_psi + 17.1 * table_psi * table_psi;
 }
 
 static double Ct_Outstand_Limit_3(const double* k_sigma, const void*) { return 21 * std::sqrt(k_sigma[0]); }
@@ -342,6 +346,12 @@ static void Alu_Load_Words(OLIFile* oli, const CtPart* p) {
     Write_OLI_Text(oli, ", Druck+Biegung (" CT_PSI " = %.2lf, " OLI_ETA " = %.2lf)"_cp, p->psi, p->eta);
 }
 
+// kσ by name; one taken at ψ = -1 (a root compressed beyond the table's
+// range) says so, since its ψ alone would not give it.
+static const char* K_Sigma_Name(const CtPart* p) {
+  return p->tip_tension && p->psi < -1 ? "k╬\\" CT_SIGMA "╬r(" CT_PSI " = -1)"_cp : "k╬\\" CT_SIGMA "╬r"_cp;
+}
+
 // The load words of a steel plate: the stress ratio of the elastic
 // distribution and what its class-3 limit is formed from (ψ alone, so that
 // the line with its limit fits the page), and a part without compression
@@ -354,7 +364,7 @@ static void Steel_Load_Words(OLIFile* oli, const CtPart* p, const FormulaNumber*
     else if (p->kind == CT_PART_INTERNAL)
       Write_OLI_Text(oli, ", " CT_PSI " = %s"_cp, psi->text);
     else
-      Write_OLI_Text(oli, ", " CT_PSI " = %s, k╬\\" CT_SIGMA "╬r = %s"_cp, psi->text, k->text);
+      Write_OLI_Text(oli, ", " CT_PSI " = %s, %s = %s"_cp, psi->text, K_Sigma_Name(p), k->text);
   }
   if (p->limits_12 == CT_TENSION_12) Write_OLI_Text(oli, ", plastisch auf Zug");
 }
@@ -414,7 +424,7 @@ static void Print_Short_Utilisation(OLIFile* oli, const CtPart* p, int k) {
     if (p->kind == CT_PART_INTERNAL)
       Write_OLI_Text(oli, " (" CT_PSI " = %s)"_cp, psi.text);
     else
-      Write_OLI_Text(oli, " (" CT_PSI " = %s, k╬\\" CT_SIGMA "╬r = %s)"_cp, psi.text, k_sigma.text);
+      Write_OLI_Text(oli, " (" CT_PSI " = %s, %s = %s)"_cp, psi.text, K_Sigma_Name(p), k_sigma.text);
   }
   if (raised)
     Write_OLI_Text(oli,
@@ -422,12 +432,58 @@ static void Print_Short_Utilisation(OLIFile* oli, const CtPart* p, int k) {
                    OLI_Indent_Prefix, dot, stress[0].text, stress[1].text, dot, stress[2].text, F.text);
 }
 
+// The limit of the table that decides the part's class, for the short
+// account, whose utilisation may be against another class: that class's
+// own limit (class 1, 2 or 3 by the table), or the class-3 limit a class 4
+// exceeds where no stress level raises it; 0 where the utilisation's limit
+// is that one already, or where the raise of 5.5.2(9) decides, which the
+// short account names.
+static double Deciding_Limit(const CtPart* p, int k) {
+  const double utilisation_limit = p->L[k - 1];
+  double L = 0.0;
+  if (p->table_cls <= 2 && p->limits_12 == CT_LIMITS_12)
+    L = p->L[p->table_cls - 1];
+  else if (p->table_cls == 3)
+    L = p->L3;
+  else if (p->table_cls == 4 && p->cls == 4 && p->F <= 0.0)
+    L = p->L3;
+  return L == utilisation_limit ? 0.0 : L;
+}
+
+// The line of the deciding limit, "Q-Klasse 1: c/t ¾ L·ε = V", with the
+// α, ψ or kσ it is formed from; on a line of its own, since the class's
+// line holds the utilisation, which would not fit the page beside it.
+static void Print_Deciding_Limit(OLIFile* oli, const CtPart* p, double L) {
+  const EpsLine line = Eps_Line(p, nullptr, L);
+  Write_OLI_Text(oli, "\n%s  Q-Klasse %d: "_cp, OLI_Indent_Prefix, p->cls);
+  if (std::fabs(p->eta - 1) > 0.01) Write_OLI_Text(oli, "%.2lf%s", p->eta, OLI_Mult_Dot);
+  Write_OLI_Text(oli, "%s %s %s%s" OLI_EPSILON "%s = %s"_cp, Ratio_Name(p->kind), Get_Less_Sign_LE(p->R, L),
+                 line.L.text, OLI_Mult_Dot, p->kind == CT_PART_TUBE ? "²"_cp : "", line.V.text);
+  if (p->table_cls <= 2 && Steel_Plate(p) && p->a < 1) {
+    const FormulaNumber a = Alpha_Text(p, &p->table_cls, &line.L.decimals, 1);
+    Write_OLI_Text(oli, " (" OLI_ALPHA " = %s)"_cp, a.text);
+  } else if (p->table_cls >= 3 && Psi_Formed(p)) {
+    FormulaNumber psi, k_sigma;
+    Psi_Texts(p, &line.L.decimals, 1, &psi, &k_sigma);
+    if (p->kind == CT_PART_INTERNAL)
+      Write_OLI_Text(oli, " (" CT_PSI " = %s)"_cp, psi.text);
+    else
+      Write_OLI_Text(oli, " (" CT_PSI " = %s, %s = %s)"_cp, psi.text, K_Sigma_Name(p), k_sigma.text);
+  }
+}
+
 static void Print_Short(OLIFile* oli, const CtPart* p) {
   const bool taken_as_3 = p->table_cls == 4 && p->cls == 3;
+  const int k = p->requested < 3 ? p->requested : 3;
   Write_OLI_Text(oli, "Q-Klasse %d", p->cls);
   if (taken_as_3) Write_OLI_Text(oli, " (Q-Klasse 4 nach Tab. 5.2, EC 3-1-1, 5.5.2(9))");
   if (p->cls == 1 && p->limits_12 == CT_TENSION_12) Write_OLI_Text(oli, " (plastisch auf Zug)");
-  if (p->u > 0.001) Print_Short_Utilisation(oli, p, p->requested < 3 ? p->requested : 3);
+  if (!(p->u > 0.001)) return;
+  Print_Short_Utilisation(oli, p, k);
+  // With the utilisation against another class the class needs its own
+  // limit printed; the ε it takes stands on the utilisation's line.
+  const double L = Deciding_Limit(p, k);
+  if (L > 0.0) Print_Deciding_Limit(oli, p, L);
 }
 
 // The long account: the class against its limit, the raise of the

@@ -148,16 +148,25 @@ static void Print_Head(const SectionRun* run, const ProfileRecord* p, const char
   Write_OLI_Text(oli, p->type == PROFILE_ROUND_BAR ? ": " : "\n");
 }
 
+// The section's class and c/t utilisation.  A section of class 3 against
+// the 2 a plastic method asks is no failure: it has no plastic resistance
+// and its elastic check follows, so its line says the class is above 2 and
+// why, its utilisation against class 2, without the not-ok marker.
 static void Print_Total(const SectionRun* run, int cls, double u) {
   OLIFile* oli = run->oli;
+  const bool beyond_plastic = run->requested_class == 2 && cls == 3;
   Write_OLI_Text(oli, "%s", OLI_Indent_Prefix);
   if (run->print_mode >= 1) Write_OLI_Text(oli, "Gesamt: ");
   Write_OLI_Text(oli, "Q-Klasse %d", cls);
+  if (beyond_plastic) Write_OLI_Text(oli, " > 2");
   if (u > 0.001) {
     Write_OLI_Text(oli, ",  ");
     if (run->print_mode >= 1) Write_OLI_Text(oli, "c/t-Ausnutzung ");
     Write_OLI_Text(oli, "U╬\\c/t╬r = %.3lf"_cp, Get_Shown_Utilisation(u));
-    Write_OLI_Text(oli, "  %s  1  %s╬r"_cp, Get_Utilisation_Sign(u), Get_Utilisation_Marker(u));
+    if (beyond_plastic)
+      Write_OLI_Text(oli, "  %s  1", Get_Utilisation_Sign(u));
+    else
+      Write_OLI_Text(oli, "  %s  1  %s╬r"_cp, Get_Utilisation_Sign(u), Get_Utilisation_Marker(u));
   }
   Write_OLI_Text(oli, "\n");
 }

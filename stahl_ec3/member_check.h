@@ -27,8 +27,9 @@ enum {
   MEMBER_CHECK_GRADE_MISMATCH = 0x80000,  // fy of the profile is not the catalogue's
 };
 
-// Answers of the plastic check.
-enum { MEMBER_PLASTIC_DONE = 0, MEMBER_PLASTIC_NOT_POSSIBLE = 2 };
+// Answers of the plastic check.  MEMBER_PLASTIC_CLASS_3: a section of class
+// 3, which has no plastic resistance; it is verified by its elastic one.
+enum { MEMBER_PLASTIC_DONE = 0, MEMBER_PLASTIC_NOT_POSSIBLE = 2, MEMBER_PLASTIC_CLASS_3 = 3 };
 
 // The elastic check.  Forces in kN and kNm, B in kNm² (N tension
 // positive); method 0 elastic, 1 to 3 the plastic variants of the library
@@ -83,11 +84,13 @@ int Check_Section_by_Library_ct(SectionDescriptor* descriptor, const int options
 // The plastic check to EN 1993-1-1 6.2.  Forces in N, Nmm and Nmm² (N
 // tension positive).  Results (each may be null, set to 0 first): U, the
 // largest of U_ct and every check; U_6.2, the largest of the checks of
-// 6.2; U_ct against the class-3 limits.  fire 1 writes γM,fi and is handed
-// to the classification.  Answers MEMBER_PLASTIC_DONE, also when nothing
-// was required, or MEMBER_PLASTIC_NOT_POSSIBLE for a profile or forces
-// this check does not cover, and for an I-like or hollow section above
-// class 2.
+// 6.2; U_ct against the class-2 limits the plastic resistances rest on.
+// fire 1 writes γM,fi and is handed to the classification.  Answers
+// MEMBER_PLASTIC_DONE, also when nothing was required,
+// MEMBER_PLASTIC_CLASS_3 for an I-like or hollow section of class 3 (its
+// class line says so, and the caller checks it elastically), or
+// MEMBER_PLASTIC_NOT_POSSIBLE for a profile or forces this check does not
+// cover, and for such a section of class 4.
 int Check_Section_Plastic_EC3(ProfileRecord* profile, double gamma, int class_option, int fire,
                               int proof, double N, double My, double Mz, double Vy, double Vz,
                               double Tt, double Tw, double B, double* U, double* U_62,

@@ -15,6 +15,7 @@
 #include "stahl_ec3/ct_print.h"
 #include "stahl_ec3/member_check.h"
 #include "stahl_ec3/profil_export.h"
+#include "stahl_ec3/profil_values.h"
 #include "zarnextr/stguete.h"
 
 static int Check_Number = 0;
@@ -260,8 +261,12 @@ int Check_Section_Elastic(const ProfileRecord* p, double gamma, int class_option
     // not by the polygon of flat plates of the library's thin-walled model.
     // The plastic methods need class 2: a section of class 3 or 4 gets no
     // plastic resistance (EN 1993-1-1 6.2.3 to 6.2.5).
+    // The stresses the class is found under (σ_com,Ed of the raised
+    // class-3 limit) are those of the section the check beside it takes.
     MemberCtUtilisation ct = {0.0, method == 0 ? 3 : 2};
-    const int cls = Classify_Section_ct(p, -N * 1000, -My * 1e6, -Mz * 1e6, gamma, class_option_1,
+    ProfileRecord plates;
+    const ProfileRecord* stressed = Get_Profile_Plates_Section(p, &plates);
+    const int cls = Classify_Section_ct(stressed, -N * 1000, -My * 1e6, -Mz * 1e6, gamma, class_option_1,
                                         class_option_2, nullptr, nullptr, nullptr,
                                         ct.demanded_class, &ct.u, file, level, "");
     if (method != 0 && Judge_Required_Class(p, CHECK_METHOD_ELASTIC_PLASTIC, cls, level > 0 ? file : nullptr, 1))

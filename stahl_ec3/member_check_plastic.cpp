@@ -146,30 +146,39 @@ static void Combine_Tube_Forces(PlasticCheck* c) {
   Write_OLI_Text(f, "\n");
 }
 
+// What the plastic resistances find of the section before they are formed.
+enum Preconditions {
+  PRECONDITIONS_MET,
+  PRECONDITIONS_CLASS_3,  // class 3: no plastic resistance, an elastic one
+  PRECONDITIONS_FAILED,
+};
+
 // The class 2 that the plastic resistances need (EN 1993-1-1 6.2.3 to
 // 6.2.5), of I-like profiles and of hollow sections, a circular one classed
-// by d/t; the web shear buckling of I-like profiles.  0 when the check
-// cannot go on.
-static int Plastic_Preconditions(PlasticCheck* c, int class_option, bool heading) {
+// by d/t; the web shear buckling of I-like profiles.
+static Preconditions Plastic_Preconditions(PlasticCheck* c, int class_option, bool heading) {
   const ProfileRecord* p = c->p;
   OLIFile* list = c->level > 0 ? c->file : nullptr;
-  int failed = 0;
+  int cls = 0;
   if (Present(c->N, 10) || Present(c->My, 100) || Present(c->Mz, 100)) {
-    // Class 0, no plate in compression, meets the class and has no line.
+    // The class found with the c/t utilisation where the forces still hold.
     if (c->classified && c->class_N == -c->N && c->class_My == -c->My && c->class_Mz == -c->Mz)
-      failed =
-          c->cls != 0 && Judge_Required_Class(p, CHECK_METHOD_ELASTIC_PLASTIC, c->cls, list, 1);
+      cls = c->cls;
     else
-      failed = Check_Required_Class(p, CHECK_METHOD_ELASTIC_PLASTIC, -c->N, -c->My, -c->Mz,
-                                    c->gamma, class_option, 0, list, 1);
+      cls = Classify_Section_ct(p, -c->N, -c->My, -c->Mz, c->gamma, class_option, 0, nullptr, nullptr,
+                                nullptr, 0, nullptr, nullptr, 0, nullptr);
   }
-  if (!failed && c->i_like && (Present(c->Vy, 10) || Present(c->Vz, 10)))
-    failed = Check_Shear_Buckling(p->h - p->t_fo - p->t_fu, p->t_w, p->material.fy, p->material.E,
-                                  list, 1);
-  if (failed && heading && c->file)
+  // Class 0, no plate in compression, meets the class and has no line.
+  const bool beyond = cls != 0 && Judge_Required_Class(p, CHECK_METHOD_ELASTIC_PLASTIC, cls, list, 1);
+  if (beyond && cls == 3) return PRECONDITIONS_CLASS_3;
+  const bool buckling = !beyond && c->i_like && (Present(c->Vy, 10) || Present(c->Vz, 10)) &&
+                        Check_Shear_Buckling(p->h - p->t_fo - p->t_fu, p->t_w, p->material.fy, p->material.E,
+                                             list, 1);
+  if (!beyond && !buckling) return PRECONDITIONS_MET;
+  if (heading && c->file)
     Write_OLI_Text(c->file, "%sNachweis nicht möglich %s\n"_cp, OLI_Indent_Prefix,
                    Get_Failed_Marker());
-  return !failed;
+  return PRECONDITIONS_FAILED;
 }
 
 // Warping torsion: left out for tubes and flat bars, not covered otherwise.
@@ -441,40 +450,50 @@ static double Shear_Rho(double V, double V_Rd, double* unclamped) {
   return rho > 1 ? 1.0 : rho;
 }
 
+int Rho_Decimals(double rho) {
+  int d = 3;
+  for (double least = 0.001; d < 8 && rho > 0 && rho < least; least /= 10) ++d;
+  return d;
+}
+
+// ρ = (|V|/(0.5·V_Rd) - 1)² of {|V|, 0.5·V_Rd} as printed.
+static double Rho_of_Shear(const double* x, const void*) { return (x[0] / x[1] - 1) * (x[0] / x[1] - 1); }
+
 static void Print_Shear_Rho(const PlasticCheck* c, char axis, double V, double V_Rd, double rho,
                             double unclamped) {
   OLIFile* f = c->file;
   const char* dot = Dot();
   const double half = 0.5 * V_Rd;
   const char* sign = Get_Less_Sign_LE(float(half), float(std::fabs(V)));
-  if (c->chs) {
-    Write_OLI_Text(f, "%.1lf%sV╬\\%sRd╬r = %.2lf kN  %s  |V╬\\Ed╬r| = %.2lf kN"_cp, 0.5, dot,
-                   c->index_Vz, kN(half), sign, kN(std::fabs(V)));
-    if (rho <= 0.001)
-      Write_OLI_Text(f, ":  ╦ = %.0lf  (keine Abminderung)"_cp, rho);
-    else
-      Write_OLI_Text(f, ":  ╦ = (|V╬\\Ed╬r|/(%.1lf%sV╬\\%sRd╬r) - 1)² = %.3lf"_cp, 0.5, dot,
-                     c->index_Vz, unclamped);
-    if (unclamped > 1.001) Write_OLI_Text(f, " > 1  ê  ╦ = 1"_cp);
-    Write_OLI_Text(f, "\n");
-    return;
+  // The forces with the digits that make the ρ in use recompute from them.
+  FormulaNumber forces[2] = {{kN(std::fabs(V)), 2, {}}, {kN(half), 2, {}}};
+  FormulaNumber shown = {unclamped, Rho_Decimals(unclamped), {}};
+  if (rho > 0 && half > 0) {
+    Format_Formula_Numbers(forces, 2, &shown, Rho_of_Shear, nullptr);
+  } else {
+    Format_Formula_Number(&forces[0]);
+    Format_Formula_Number(&forces[1]);
   }
   const bool z = axis == 'z';
-  Write_OLI_Text(f, "%s", OLI_Indent_Prefix);
-  Write_OLI_Text(f, z ? (c->i_like ? "Steg:  " : "z-Ri:  ") : (c->i_like ? "Flansche:  " : "y-Ri:  "));
   const char* index = z ? c->index_Vz : c->index_Vy;
-  Write_OLI_Text(f, z ? "%.1lf%sV╬\\%sz,Rd╬r = %.2lf kN  %s  |V╬\\z,Ed╬r| = %.2lf kN"_cp
-                      : "%.1lf%sV╬\\%sy,Rd╬r = %.2lf kN  %s  |V╬\\y,Ed╬r| = %.2lf kN"_cp,
-                 0.5, dot, index, kN(half), sign, kN(std::fabs(V)));
-  if (rho <= 0.001)
-    Write_OLI_Text(f, z ? ":  ╦╬\\z╬r = %.0lf  (keine Abminderung)"_cp
-                        : ":  ╦╬\\y╬r = %.0lf  (keine Abminderung)"_cp,
-                   rho);
+  if (c->chs) {
+    Write_OLI_Text(f, "%.1lf%sV╬\\%sRd╬r = %s kN  %s  |V╬\\Ed╬r| = %s kN"_cp, 0.5, dot, index, forces[1].text, sign,
+                   forces[0].text);
+  } else {
+    Write_OLI_Text(f, "%s", OLI_Indent_Prefix);
+    Write_OLI_Text(f, z ? (c->i_like ? "Steg:  " : "z-Ri:  ") : (c->i_like ? "Flansche:  " : "y-Ri:  "));
+    Write_OLI_Text(f, z ? "%.1lf%sV╬\\%sz,Rd╬r = %s kN  %s  |V╬\\z,Ed╬r| = %s kN"_cp
+                        : "%.1lf%sV╬\\%sy,Rd╬r = %s kN  %s  |V╬\\y,Ed╬r| = %s kN"_cp,
+                   0.5, dot, index, forces[1].text, sign, forces[0].text);
+  }
+  const char* rho_name = c->chs ? "╦"_cp : z ? "╦╬\\z╬r"_cp : "╦╬\\y╬r"_cp;
+  const char* axis_index = c->chs ? "" : z ? "z," : "y,";
+  if (rho == 0)  // V within half the resistance: no reduction at all
+    Write_OLI_Text(f, ":  %s = 0  (keine Abminderung)"_cp, rho_name);
   else
-    Write_OLI_Text(f, z ? ":  ╦╬\\z╬r = (|V╬\\z,Ed╬r|/(%.1lf%sV╬\\%sz,Rd╬r) - 1)² = %.3lf"_cp
-                        : ":  ╦╬\\y╬r = (|V╬\\y,Ed╬r|/(%.1lf%sV╬\\%sy,Rd╬r) - 1)² = %.3lf"_cp,
-                   0.5, dot, index, unclamped);
-  if (unclamped > 1.001) Write_OLI_Text(f, z ? " > 1  ê  ╦╬\\z╬r = 1"_cp : " > 1  ê  ╦╬\\y╬r = 1"_cp);
+    Write_OLI_Text(f, ":  %s = (|V╬\\%sEd╬r|/(%.1lf%sV╬\\%s%sRd╬r) - 1)² = %s"_cp, rho_name, axis_index, 0.5, dot,
+                   index, axis_index, shown.text);
+  if (unclamped > 1.001) Write_OLI_Text(f, " > 1  ê  %s = 1"_cp, rho_name);
   Write_OLI_Text(f, "\n");
 }
 
@@ -509,10 +528,10 @@ static void Reduction_Factors(PlasticCheck* c) {
   Write_OLI_Text(f, c->chs ? "%sAbminderungsfaktor:  ╦ = "_cp
                            : "%sAbminderungsfaktoren:  ╦╬\\y╬r = ╦╬\\z╬r = "_cp,
                  OLI_Indent_Prefix);
-  if (rho <= 0.001)
-    Write_OLI_Text(f, "%.0lf  (keine Abminderung)", rho);
+  if (rho == 0)
+    Write_OLI_Text(f, "0  (keine Abminderung)");
   else
-    Write_OLI_Text(f, "1 - (1-(Í╬\\t,Ed╬r/Í╬\\Rd╬r)²)╬/1/2╬r = %.3lf"_cp, rho);
+    Write_OLI_Text(f, "1 - (1-(Í╬\\t,Ed╬r/Í╬\\Rd╬r)²)╬/1/2╬r = %.*lf"_cp, Rho_Decimals(rho), rho);
   Write_OLI_Text(f, "\n");
 }
 
@@ -569,9 +588,11 @@ static int Run_Plastic_Check(const ProfileRecord* p, ProfileRecord* values, doub
     if (U_ct && !c.flat) {
       // A section without compression has class 0 and no c/t utilisation,
       // and prints nothing for them: most members in tension skip the call.
+      // The plastic resistances rest on class 2: U_c/t is against its
+      // limits.
       *U_ct = 0.0;
       if (!Is_Section_Unloaded_ct(-N, -My, -Mz))
-        *U_ct = Calc_Section_ct_Utilisation_Class(p, CHECK_METHOD_ELASTIC, -N, -My, -Mz, gamma,
+        *U_ct = Calc_Section_ct_Utilisation_Class(p, CHECK_METHOD_ELASTIC_PLASTIC, -N, -My, -Mz, gamma,
                                                   class_option, fire, file, level, &c.cls);
       c.classified = !fire;  // the required class keeps the modulus in ε
       c.class_N = -N, c.class_My = -My, c.class_Mz = -Mz;
@@ -588,9 +609,12 @@ static int Run_Plastic_Check(const ProfileRecord* p, ProfileRecord* values, doub
       heading = true;
     }
   }
-  if ((c.i_like || c.rhs || c.chs) && !Plastic_Preconditions(&c, class_option, heading)) {
-    if (U) *U = c.U;
-    return MEMBER_PLASTIC_NOT_POSSIBLE;
+  if (c.i_like || c.rhs || c.chs) {
+    const Preconditions met = Plastic_Preconditions(&c, class_option, heading);
+    if (met != PRECONDITIONS_MET) {
+      if (U) *U = c.U;
+      return met == PRECONDITIONS_CLASS_3 ? MEMBER_PLASTIC_CLASS_3 : MEMBER_PLASTIC_NOT_POSSIBLE;
+    }
   }
   if (!Warping_Allowed(&c, heading)) {
     if (U) *U = c.U;

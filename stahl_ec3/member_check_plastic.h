@@ -48,6 +48,9 @@ void Print_Plastic_Verdict(const PlasticCheck* c, double u);
 // make e/r the utilisation shown; R not above 0.001 (the utilisation of a
 // vanished resistance) prints no quotient.
 void Print_Plastic_Quotient_Verdict(const PlasticCheck* c, double E, double R, double u);
+// The decimals of a reduction factor ρ that is used: three, more for a
+// small one, so that no ρ in use prints as 0 or as twice itself.
+int Rho_Decimals(double rho);
 // Appends text to an index ("pl," + "V,").
 void Extend_Plastic_Index(char* index, const char* text);
 // The dot of products in formulas; kN, kNm, cm², cm³ of N, Nmm, mm², mm³.

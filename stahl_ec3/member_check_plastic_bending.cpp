@@ -66,7 +66,7 @@ static void Reduce_Normal_Force(PlasticCheck* c) {
   c->N_Rd = c->A_red * fd;
   std::snprintf(c->index_A, PLASTIC_INDEX_SIZE, "red");
   if (!c->printing) return;
-  const bool web = c->rho_z > 0.001, flanges = c->rho_y > 0.001;
+  const bool web = c->rho_z > 0, flanges = c->rho_y > 0;
   if (c->level >= 2) {
     if (web)
       Write_OLI_Text(f, "%s%súA╬\\w╬r = ╦╬\\z╬r%sA╬\\w╬r = %.2lf cm²,  A╬\\w╬r = %.2lf cm²\n"_cp,
@@ -88,7 +88,7 @@ static void Reduce_Normal_Force(PlasticCheck* c) {
 
 void Run_Plastic_Normal_Force(PlasticCheck* c) {
   OLIFile* f = c->file;
-  if (c->rho_z > 0.001 || c->rho_y > 0.001) Reduce_Normal_Force(c);
+  if (c->rho_z > 0 || c->rho_y > 0) Reduce_Normal_Force(c);
   // A resistance the shear has used up fails with the ratio of a vanished
   // resistance.
   const double n = c->N_Rd > 0.001 ? std::fabs(c->N) / c->N_Rd : 1000.0;
@@ -110,7 +110,7 @@ static void Reduce_Bending_by_Shear(PlasticCheck* c) {
   if (pr)
     Write_OLI_Text(f, "%s╬_Biegung und Querkraft%s\n"_cp, OLI_Indent_Prefix,
                    Present(c->Tt, 100) ? "/Torsion" : "");
-  if (c->rho_z > 0.001 && Present(c->My, 100)) {
+  if (c->rho_z > 0 && Present(c->My, 100)) {
     Extend_Plastic_Index(c->index_My, "V,");
     if (c->chs) {
       c->My_Rd = (1 - c->rho_z) * p->W_pl_y * fd;
@@ -140,7 +140,7 @@ static void Reduce_Bending_by_Shear(PlasticCheck* c) {
                        OLI_Indent_Prefix, c->index_My, dot, kNm(c->My_Rd));
     }
   }
-  if (c->rho_y > 0.001 && Present(c->Mz, 100)) {
+  if (c->rho_y > 0 && Present(c->Mz, 100)) {
     Extend_Plastic_Index(c->index_Mz, "V,");
     double W;
     if (c->flat) {
@@ -171,8 +171,14 @@ static double Factor_I_z(const double* x, const void*) {
   const double r = x[1] < 1 ? (x[0] - x[1]) / (1 - x[1]) : 1.0;
   return 1 - r * r;
 }
-// a = (A - A_part)/A of {A, A_part} as printed.
-static double Area_Share(const double* x, const void*) { return (x[0] - x[1]) / x[0]; }
+// a = (A - A_part)·(1 - ρ)/A_red of {A, A_part, ρ, A_red} as printed;
+// the terms its line leaves out (A_red of a section the shear did not
+// reduce, ρ of a rest it did not reduce) are A and 0 (*terms 2 or 3).
+static double Area_Share(const double* x, const void* terms) {
+  const int n = *static_cast<const int*>(terms);
+  const double A_red = n == 2 ? x[0] : x[n - 1], rho = n == 4 ? x[2] : 0.0;
+  return (x[0] - x[1]) * (1 - rho) / A_red;
+}
 static double Product_Of_Two(const double* x, const void*) { return x[0] * x[1]; }
 
 // What a reduction factor f_N of one axis says in the print.
@@ -181,8 +187,9 @@ struct AxisFactor {
   int form;        // FORM_*
   FormulaOfPrinted formula;  // of {n, a}; null where f_N is 1 by the limits
   double a;        // a of the a-formulas, at most 0.5
-  double a_share;  // (A - A_part)/A before that cap
-  double A_part;   // the flange or web area of a
+  double a_share;  // (A - A_part)·(1 - ρ_rest)/A_red before the caps
+  double A_part;   // the flange or web area of a, of the gross section
+  double rho_rest; // ρ of the rest A - A_part
   double N_c_lim;  // the I's limit
   double A_w;      // the I's web area
 };
@@ -192,17 +199,22 @@ enum { FORM_SQUARE, FORM_TUBE, FORM_A, FORM_I_ABOVE, FORM_I_BELOW };
 static double Clamp01(double x) { return x < 0 ? 0.0 : x > 1 ? 1.0 : x; }
 
 // 6.2.9.1: the factor of one axis at n (z: 0 y, 1 z).
-// a = (A - A_part)/A of the axis, and the same held at 0.5.
-static void Set_Area_Share(AxisFactor* x, double A) {
-  x->a_share = A > 0 ? (A - x->A_part) / A : 0.0;
-  x->a = std::fmin(x->a_share, 0.5);
+// a of EN 1993-1-1 6.2.9.1(4) and (5), the share of the rest A - A_part
+// (the webs about y, an RHS's flanges about z) in the area: of the section
+// the shear left, whose rest keeps (1 - ρ) of its strength and whose area
+// is A_red, so that a is the rest's share of that same section, never
+// below 0; held at 0.5.
+static void Set_Area_Share(AxisFactor* x, const PlasticCheck* c, double A_part, double rho_rest) {
+  x->A_part = A_part;
+  x->rho_rest = rho_rest;
+  x->a_share = c->A_red > 0 ? (c->p->A - A_part) * (1 - rho_rest) / c->A_red : 0.0;
+  x->a = std::fmax(0.0, std::fmin(x->a_share, 0.5));
 }
 
 static AxisFactor Axis_Factor(const PlasticCheck* c, int z, double n) {
   const ProfileRecord* p = c->p;
   const double fd = c->gamma > 0 ? c->fy / c->gamma : 0.0;
   AxisFactor x = {};
-  const double A = c->A_red;
   if (c->flat) {
     x.form = FORM_SQUARE;
     x.formula = Factor_Square;
@@ -214,12 +226,12 @@ static AxisFactor Axis_Factor(const PlasticCheck* c, int z, double n) {
     x.formula = Factor_A;
     // EN 1993-1-1 6.2.9.1(5): a_w = (A - 2bt)/A about y, a_f = (A - 2ht)/A
     // about z, with the full width b and height h.
-    x.A_part = z ? 2 * p->h * p->t_w * (1 - c->rho_z)
-                 : (p->b_fo * p->t_fo + p->b_fu * p->t_fu) * (1 - c->rho_y);
-    Set_Area_Share(&x, A);
+    if (z)
+      Set_Area_Share(&x, c, 2 * p->h * p->t_w, c->rho_y);
+    else
+      Set_Area_Share(&x, c, p->b_fo * p->t_fo + p->b_fu * p->t_fu, c->rho_z);
   } else {  // I-like
-    x.A_part = (p->b_fo * p->t_fo + p->b_fu * p->t_fu) * (1 - c->rho_y);
-    Set_Area_Share(&x, A);
+    Set_Area_Share(&x, c, p->b_fo * p->t_fo + p->b_fu * p->t_fu, c->rho_z);
     x.A_w = (p->h - p->t_fo - p->t_fu) * p->t_w * (1 - c->rho_z);
     const double N = std::fabs(c->N);
     bool below;
@@ -262,10 +274,16 @@ static void Print_Axis_Factor(const PlasticCheck* c, int z, double n, const Axis
   const bool divisible = c->N_Rd > 0.001;
   FormulaNumber forces[2] = {{kN(std::fabs(c->N)), 2, {}}, {kN(c->N_Rd), 2, {}}};
   if (divisible) Format_Formula_Numbers(forces, 2, &na[0], Quotient, nullptr);
-  const bool capped = x->a_share > 0.5;
-  FormulaNumber areas[2] = {{cm2(c->A_red), 2, {}}, {cm2(x->A_part), 2, {}}}, share = na[1];
-  if (capped) share = {x->a_share, 3, {}};
-  Format_Formula_Numbers(areas, 2, &share, Area_Share, nullptr);
+  // The terms of a: {A, A_part}, A_red where the shear reduced the area,
+  // and ρ of the rest between them where the shear reduced the rest.
+  const bool area_reduced = c->index_A[0] != '\0', rest_reduced = area_reduced && x->rho_rest > 0;
+  const int terms = rest_reduced ? 4 : area_reduced ? 3 : 2;
+  const bool capped = x->a_share > 0.5, negative = x->a_share < 0;
+  FormulaNumber areas[4] = {{cm2(c->p->A), 2, {}}, {cm2(x->A_part), 2, {}}, {x->rho_rest, Rho_Decimals(x->rho_rest), {}},
+                            {cm2(c->A_red), 2, {}}}, share = na[1];
+  if (!rest_reduced) areas[2] = areas[3];
+  if (capped || negative) share = {x->a_share, 3, {}};
+  Format_Formula_Numbers(areas, terms, &share, Area_Share, &terms);
 
   if (c->chs)
     Write_OLI_Text(f, "%sAbminderung M:  ", OLI_Indent_Prefix);
@@ -289,7 +307,7 @@ static void Print_Axis_Factor(const PlasticCheck* c, int z, double n, const Axis
       Write_OLI_Text(f, "N╬\\c,lim╬r = A╬\\w╬r%sf╬\\y╬r/└╬\\M0╬r = %.2lf kN"_cp, dot,
                      kN(x->N_c_lim));
     Write_OLI_Text(f, ",  A╬\\w╬r = h╬\\w╬r%st╬\\w╬r"_cp, dot);
-    if (c->rho_z > 0.001) Write_OLI_Text(f, "%s(1-╦╬\\z╬r)"_cp, dot);
+    if (c->rho_z > 0) Write_OLI_Text(f, "%s(1-╦╬\\z╬r)"_cp, dot);
     Write_OLI_Text(f, " = %.2lf cm²\n"_cp, cm2(x->A_w));
   }
   const char* sign = Get_Less_Sign_LE(float(x->unclamped), 1.0f);
@@ -324,21 +342,26 @@ static void Print_Axis_Factor(const PlasticCheck* c, int z, double n, const Axis
   Write_OLI_Text(f, " = %s", na[0].text);
   if (with_a) {
     const bool web = x->form == FORM_A && z;  // the RHS about z takes its webs
-    Write_OLI_Text(f, web ? ",  a = (A╬\\%s╬r-A╬\\w╬r)/A╬\\%s╬r = %s"_cp : ",  a = (A╬\\%s╬r-A╬\\f╬r)/A╬\\%s╬r = %s"_cp,
-                   c->index_A, c->index_A, share.text);
+    const char* part = web ? "w" : "f";
+    const char* rho_rest = web ? "╦╬\\y╬r"_cp : "╦╬\\z╬r"_cp;  // of the rest, the other plates
+    // The gross area is A with the empty index, as the line of an
+    // unreduced section names it.
+    Write_OLI_Text(f, ",  a = (A╬\\╬r-A╬\\%s╬r)"_cp, part);
+    if (rest_reduced) Write_OLI_Text(f, "%s(1-%s)"_cp, dot, rho_rest);
+    Write_OLI_Text(f, "/A╬\\%s╬r = %s"_cp, c->index_A, share.text);
     if (capped)
       Write_OLI_Text(f, " > 0.5  ê  a = 0.5\n"_cp);
+    else if (negative)
+      Write_OLI_Text(f, " < 0  ê  a = 0\n"_cp);
     else
       Write_OLI_Text(f, " ¾ 0.5\n"_cp);
-    if (web) {
+    if (web)
       Write_OLI_Text(f, "%s  A╬\\w╬r = 2%sh%st╬\\w╬r"_cp, OLI_Indent_Prefix, dot, dot);
-      if (c->rho_z > 0.001) Write_OLI_Text(f, "%s(1-╦╬\\z╬r)"_cp, dot);
-    } else {
+    else
       Write_OLI_Text(f, "%s  A╬\\f╬r = 2%sb╬\\f╬r%st╬\\f╬r"_cp, OLI_Indent_Prefix, dot, dot);
-      if (c->rho_y > 0.001) Write_OLI_Text(f, "%s(1-╦╬\\y╬r)"_cp, dot);
-    }
-    Write_OLI_Text(f, " = %s cm²"_cp, areas[1].text);
-    Write_OLI_Text(f, ",  A╬\\%s╬r = %s cm²"_cp, c->index_A, areas[0].text);
+    Write_OLI_Text(f, " = %s cm²,  A╬\\╬r = %s cm²"_cp, areas[1].text, areas[0].text);
+    if (rest_reduced) Write_OLI_Text(f, ",  %s = %s"_cp, rho_rest, areas[2].text);
+    if (area_reduced) Write_OLI_Text(f, ",  A╬\\%s╬r = %s cm²"_cp, c->index_A, areas[terms - 1].text);
   } else if (x->form == FORM_TUBE) {
     Write_OLI_Text(f, "\n%s", OLI_Indent_Prefix);
   }
@@ -373,7 +396,7 @@ static double Term(double M, double M_Rd, double exponent) {
 
 void Run_Plastic_Bending(PlasticCheck* c) {
   OLIFile* f = c->file;
-  if (c->rho_y > 0.001 || c->rho_z > 0.001) Reduce_Bending_by_Shear(c);
+  if (c->rho_y > 0 || c->rho_z > 0) Reduce_Bending_by_Shear(c);
   const double n = Present(c->N, 10) ? (c->N_Rd > 0.001 ? std::fabs(c->N) / c->N_Rd : 1000.0)
                                       : 0.0;
   if (Present(c->N, 10)) Reduce_Bending_by_Normal_Force(c, n);

@@ -523,3 +523,43 @@ void Set_Profile_Closed_Forms(ProfileRecord* p) {
   p->I_z = Calc_Profile_I_z(p);
   p->I_yz = Calc_Profile_I_yz(p);
 }
+
+const ProfileRecord* Get_Profile_Plates_Section(const ProfileRecord* p, ProfileRecord* work) {
+  assert(p && work);
+  if (p->source != PROFILE_SOURCE_PARAMETRIC || !p->rolled || !(p->r > 0 || p->r2 > 0)) return p;
+  ProfileRecord plates = *p;
+  plates.r = plates.r2 = 0.0;
+  Set_Profile_Closed_Forms(&plates);
+  *work = *p;
+  work->A = plates.A;
+  work->z_s = plates.z_s;
+  work->y_s = plates.y_s;
+  work->I_y = plates.I_y;
+  work->I_z = plates.I_z;
+  work->I_yz = plates.I_yz;
+  return work;
+}
+
+// ∫|z - z_p| dA of a plate of width w from depth z1 to z2.
+static double Plate_First_Moment(double w, double z1, double z2, double z_p) {
+  if (z_p <= z1) return w * (z2 - z1) * ((z1 + z2) / 2 - z_p);
+  if (z_p >= z2) return w * (z2 - z1) * (z_p - (z1 + z2) / 2);
+  return w * ((z_p - z1) * (z_p - z1) + (z2 - z_p) * (z2 - z_p)) / 2;
+}
+
+int Calc_I_Plates_Plastic_Moduli(const ProfileRecord* p, double* W_y, double* W_z) {
+  assert(p && W_y && W_z);
+  if (!Is_Profile_Type_of_Family(PROFILE_FAMILY_I, p->type) || p->source != PROFILE_SOURCE_PARAMETRIC ||
+      (p->rolled && p->r > 0))
+    return 0;
+  const double bo = p->b_fo, to = p->t_fo, bu = p->b_fu, tu = p->t_fu, tw = p->t_w;
+  const double hw = p->h - to - tu;
+  const double Ao = bo * to, Aw = tw * hw, Au = bu * tu, half = (Ao + Aw + Au) / 2;
+  if (!(bo > 0 && to > 0 && bu > 0 && tu > 0 && tw > 0 && hw > 0)) return 0;
+  // The axis that halves the area, from the top edge.
+  const double z_p = Ao >= half ? half / bo : Ao + Aw >= half ? to + (half - Ao) / tw : p->h - half / bu;
+  *W_y = Plate_First_Moment(bo, 0, to, z_p) + Plate_First_Moment(tw, to, to + hw, z_p) +
+         Plate_First_Moment(bu, p->h - tu, p->h, z_p);
+  *W_z = (to * bo * bo + hw * tw * tw + tu * bu * bu) / 4;
+  return 1;
+}

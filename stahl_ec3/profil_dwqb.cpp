@@ -193,6 +193,10 @@ static int Take_Model_Values(ProfileRecord* p, const ProfileRecord* input, int m
                     &p->I_T, &p->I_w, &p->alpha})
     *x = Clip(*x);
   if (!plastic) return 0;
+  // A plain I of plates (input given: no stiffeners or segments) has them
+  // in closed form; the model's search of the limit states comes within
+  // some 10⁻⁴ of them only.
+  if (input && Calc_I_Plates_Plastic_Moduli(p, &p->W_pl_y, &p->W_pl_z)) return 0;
   if (!Find_Plastic_Moduli(p, input, mirror)) return 1;
   // The model draws a tube's walls as a polygon of chords, whose plastic
   // modulus falls about half a percent short of the ring's; a circular

@@ -29,13 +29,14 @@ static double Stress_At(const StressField* f, double y, double z) {
   return f->sigma_N + f->k_y * y + f->k_z * z;
 }
 
-// A plate from end a to end b.  signed_side: 0 α positive; 1 an angle leg
-// and 2 a T stem, whose α carries the side of the largest compression (end
-// a is the free end); a T stem in uniform compression counts as compressed
-// at its root.
+// A plate from end a to end b on its mid-plane, half_t thick to either
+// side.  signed_side: 0 α positive; 1 an angle leg and 2 a T stem, whose α
+// carries the side of the largest compression (end a is the free end); a T
+// stem in uniform compression counts as compressed at its root.
 struct PlateLine {
   double ya, za, yb, zb;
   int signed_side;
+  double half_t;
 };
 
 struct PartState {
@@ -65,15 +66,28 @@ static PartState Evaluate_Plate(const StressField* f, const PlateLine* p) {
   return s;
 }
 
-// The ends of both tips of a flange at depth z and the root of the tip
-// whose stress is more compressive.
-static PlateLine Flange_Outstand(const StressField* f, double half_width, double root, double z) {
-  const double y = Stress_At(f, half_width, z) <= Stress_At(f, -half_width, z) ? 1.0 : -1.0;
-  return PlateLine{y * half_width, z, y * root, z, 0};
+// The largest compressive stress in the part (EN 1993-1-1 5.5.2(9)): the
+// least of the stresses at the corners of its c × t, tension-positive.
+static double Part_Least_Stress(const StressField* f, const PlateLine* p) {
+  const double dy = p->yb - p->ya, dz = p->zb - p->za, length = std::sqrt(dy * dy + dz * dz);
+  const double ny = length > 0 ? -dz / length * p->half_t : 0.0, nz = length > 0 ? dy / length * p->half_t : 0.0;
+  double least = HUGE_VAL;
+  for (double side : {-1.0, 1.0}) {
+    least = std::fmin(least, Stress_At(f, p->ya + side * ny, p->za + side * nz));
+    least = std::fmin(least, Stress_At(f, p->yb + side * ny, p->zb + side * nz));
+  }
+  return least;
 }
 
-static PlateLine Between(double y1, double z1, double y2, double z2, int signed_side = 0) {
-  return PlateLine{y1, z1, y2, z2, signed_side};
+// The ends of both tips of a flange at depth z and the root of the tip
+// whose stress is more compressive.
+static PlateLine Flange_Outstand(const StressField* f, double half_width, double root, double z, double t) {
+  const double y = Stress_At(f, half_width, z) <= Stress_At(f, -half_width, z) ? 1.0 : -1.0;
+  return PlateLine{y * half_width, z, y * root, z, 0, t / 2};
+}
+
+static PlateLine Between(double y1, double z1, double y2, double z2, double t, int signed_side = 0) {
+  return PlateLine{y1, z1, y2, z2, signed_side, t / 2};
 }
 
 // The plate lines of the three slots (centroid coordinates); 0 for a slot
@@ -91,19 +105,19 @@ static SlotLines Plate_Lines_of(const ProfileRecord* p, const StressField* f) {
   switch (p->type) {
     case PROFILE_I: case PROFILE_H: case PROFILE_DIL: case PROFILE_S: case PROFILE_W:
       s.has_bottom = 1;
-      s.bottom = Flange_Outstand(f, p->b_fu / 2, p->t_w / 2 + fb, h - p->t_fu / 2 - zs);
+      s.bottom = Flange_Outstand(f, p->b_fu / 2, p->t_w / 2 + fb, h - p->t_fu / 2 - zs, p->t_fu);
       [[fallthrough]];
     case PROFILE_T: case PROFILE_HALF_I:
       s.has_top = 1;
-      s.top = Flange_Outstand(f, p->b_fo / 2, p->t_w / 2 + ft, p->t_fo / 2 - zs);
+      s.top = Flange_Outstand(f, p->b_fo / 2, p->t_w / 2 + ft, p->t_fo / 2 - zs, p->t_fo);
       [[fallthrough]];
     case PROFILE_FLAT: {
       s.has_web = 1;
       const double bottom = h - p->t_fu - fb;
       if (p->type == PROFILE_T)  // the stem's free end, its foot, comes first
-        s.web = Between(0.0, bottom - zs, 0.0, p->t_fo + ft - zs, 2);
+        s.web = Between(0.0, bottom - zs, 0.0, p->t_fo + ft - zs, p->t_w, 2);
       else
-        s.web = Between(0.0, p->t_fo + ft - zs, 0.0, bottom - zs);
+        s.web = Between(0.0, p->t_fo + ft - zs, 0.0, bottom - zs, p->t_w);
       break;
     }
     case PROFILE_C: case PROFILE_U: {
@@ -115,24 +129,25 @@ static SlotLines Plate_Lines_of(const ProfileRecord* p, const StressField* f) {
       // flange's thickness and rounding); both share their stress across y,
       // so the one more compressed at its tip is so all along and governs.
       // The web is stressed uniformly along its depth by a moment about z:
-      // it takes the stress of its more compressed face.
+      // it takes the stress of its more compressed face, which is the
+      // largest compressive stress across its thickness.
       const double e = -p->y_s, tip = e - p->b_fo, root = e - p->t_w - ft;
       const double z_top = p->t_fo / 2 - zs, z_bottom = h - p->t_fo / 2 - zs;
       const double z = Stress_At(f, tip, z_bottom) < Stress_At(f, tip, z_top) ? z_bottom : z_top;
       const double y = Stress_At(f, e - p->t_w, 0.0) < Stress_At(f, e, 0.0) ? e - p->t_w : e;
       s.has_top = s.has_web = 1;
-      s.top = Between(tip, z, root, z, 1);
-      s.web = Between(y, p->t_fo + ft - zs, y, h - p->t_fo - ft - zs);
+      s.top = Between(tip, z, root, z, p->t_fo, 1);
+      s.web = Between(y, p->t_fo + ft - zs, y, h - p->t_fo - ft - zs, 0.0);  // on its face already
       break;
     }
     case PROFILE_RHS: case PROFILE_BOX: {
       const double yo = p->b_fo / 2 - p->t_w - f2, yu = p->b_fu / 2 - p->t_w - f2;
       s.has_top = s.has_bottom = s.has_web = 1;
-      s.top = Between(yo, p->t_fo / 2 - zs, -yo, p->t_fo / 2 - zs);
-      s.bottom = Between(yu, h - p->t_fu / 2 - zs, -yu, h - p->t_fu / 2 - zs);
+      s.top = Between(yo, p->t_fo / 2 - zs, -yo, p->t_fo / 2 - zs, p->t_fo);
+      s.bottom = Between(yu, h - p->t_fu / 2 - zs, -yu, h - p->t_fu / 2 - zs, p->t_fu);
       const PlateLine left = Between(p->t_w / 2 - p->b_fo / 2, p->t_fo + f2 - zs,
-                                     p->t_w / 2 - p->b_fu / 2, h - p->t_fu - f2 - zs);
-      const PlateLine right = Between(-left.ya, left.za, -left.yb, left.zb);
+                                     p->t_w / 2 - p->b_fu / 2, h - p->t_fu - f2 - zs, p->t_w);
+      const PlateLine right = Between(-left.ya, left.za, -left.yb, left.zb, p->t_w);
       const double min_left = std::fmin(Stress_At(f, left.ya, left.za), Stress_At(f, left.yb, left.zb));
       const double min_right = std::fmin(Stress_At(f, right.ya, right.za), Stress_At(f, right.yb, right.zb));
       s.web = min_left <= min_right ? left : right;
@@ -141,8 +156,8 @@ static SlotLines Plate_Lines_of(const ProfileRecord* p, const StressField* f) {
     case PROFILE_L: {
       const double ys = p->y_s;  // the heel is the origin, the legs run to negative y
       s.has_top = s.has_web = 1;
-      s.top = Between(-p->b_fo - ys, h - p->t_fo / 2 - zs, -p->t_w - ft - ys, h - p->t_fo / 2 - zs, 1);
-      s.web = Between(-p->t_w / 2 - ys, 0.0 - zs, -p->t_w / 2 - ys, h - p->t_fo - ft - zs, 1);
+      s.top = Between(-p->b_fo - ys, h - p->t_fo / 2 - zs, -p->t_w - ft - ys, h - p->t_fo / 2 - zs, p->t_fo, 1);
+      s.web = Between(-p->t_w / 2 - ys, 0.0 - zs, -p->t_w / 2 - ys, h - p->t_fo - ft - zs, p->t_w, 1);
       break;
     }
     default:
@@ -241,7 +256,7 @@ void Calc_Part_Stress_Ratios(const ProfileRecord* p, double* alpha_top, double* 
     if (!s.has || !s.alpha) continue;
     const PartState state = Evaluate_Plate(&field, s.line);
     Set(s.alpha, state.alpha);
-    Set(s.sigma, -state.sigma);
+    Set(s.sigma, -Part_Least_Stress(&field, s.line));
     if (std::fabs(state.alpha - 1) > 0.01) not_one = 1;
   }
   if (oli && not_one)
@@ -360,9 +375,14 @@ int Calc_Part_Plastic_Ratios(const ProfileRecord* p, double f, double N, double 
   } slots[] = {{lines.has_top, &lines.top, alpha_top},
                {lines.has_bottom, &lines.bottom, alpha_bottom},
                {lines.has_web, &lines.web, alpha_web}};
+  // Without an axial force the plastic axis halves a plate the section is
+  // symmetric about; the axis search leaves a residue of some 1e-16 there,
+  // which would tip α across 0.5, where Table 5.2 changes its formula.
+  const bool no_axial_force = std::fabs(N) < Least_Force;
   for (const auto& s : slots) {
     if (!s.has || !s.alpha) continue;
-    const double a = Evaluate_Plate(&field, s.line).alpha;  // beyond 1: wholly compressed
+    double a = Evaluate_Plate(&field, s.line).alpha;  // beyond 1: wholly compressed
+    if (no_axial_force && std::fabs(std::fabs(a) - 0.5) < 1e-9) a = std::copysign(0.5, a);
     *s.alpha = std::fabs(a) > 1 ? std::copysign(1.0, a) : a;
   }
   return 1;

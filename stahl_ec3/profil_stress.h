@@ -12,7 +12,9 @@
 // compressed with a gradient, 1000 uniformly compressed; negative for an
 // angle leg, a T stem or a channel's flange whose compression is largest
 // at its root.  A channel's flange slot is its more compressed flange.  σ in
-// N/mm², compression-positive: the stress of the more compressed end.
+// N/mm², compression-positive: the largest compressive stress of the part,
+// over its width and its thickness (a flange's at its more compressed
+// face, EN 1993-1-1 5.5.2(9)).
 // N in N (compression positive), My and Mz in Nmm.  The top and bottom
 // outputs may be null; every given output is set to 0 first.  oli, when
 // given, receives only the note that α was found elastically.

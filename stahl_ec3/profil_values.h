@@ -37,6 +37,17 @@ double Calc_Profile_I_y(const ProfileRecord* profile);
 // profile by the closed forms, in that order; values without a closed form
 // for the type keep those of the thin-walled model.
 void Set_Profile_Closed_Forms(ProfileRecord* profile);
+// The profile as the thin-walled model of the library's checks sees a
+// parametric one: its plates without the roundings of a rolled profile
+// (root fillets, the corners of a hollow section).  The profile itself
+// where it has none, else work, a copy whose area, centroid and second
+// moments are those of its plates.
+const ProfileRecord* Get_Profile_Plates_Section(const ProfileRecord* profile, ProfileRecord* work);
+// The plastic moduli W_pl,y and W_pl,z (mm³) of an I-like profile entered
+// by its dimensions whose plates meet without roundings (welded, its welds
+// left out as in its area): exact, as the partial internal forces of the
+// library's plastic check take them.  1 when formed, 0 for other profiles.
+int Calc_I_Plates_Plastic_Moduli(const ProfileRecord* profile, double* W_y, double* W_z);
 // The shear areas A_vz and A_vy of the profile's area (EN 1993-1-1 6.2.6).
 void Set_Profile_Shear_Areas(ProfileRecord* profile);
 // A trapezoid of height h between the parallel sides a and b (b ≥ a):

@@ -42,6 +42,7 @@ int Count(const std::string& text, const std::string& needle) {
 const std::string kNotVerified = "Der Nachweis kann nicht gef\x81hrt werden " + kFailed + "\n";
 const std::string kGradeLine = "F\x81r diese Stahlg\x81te kann der Nachweis nicht gef\x81hrt werden " + kFailed + "\n";
 const std::string kToElastic = " \x88  Nachweis elastisch\n";
+const std::string kClass3Line = "Q-Klasse des Profils 3 > 2: keine plastische Beanspruchbarkeit\n";
 
 class MemberSections : public JointTest {
  protected:
@@ -272,9 +273,59 @@ TEST_F(MemberSections, AnIChordOfClass3UnderThePlasticMethodIsCheckedElastically
   std::string out;
   EXPECT_EQ(Run(j, &out), SECTIONS_CHECKED);
   EXPECT_NEAR(Stored(RESULT_U_CHORD_SECTION), 200e6 * 200 / 202859306.7 / 355, 2e-4);
-  EXPECT_EQ(Count(out, "Q-Klasse des Profils 3 " + kRedOn + "\xCEH>\xCEr" + kColourOff + " 2"), 2) << out;
-  EXPECT_EQ(Count(out, kToElastic), 2) << out;
+  // No plastic resistance is no failure: no red marker before the
+  // elastic check that verifies the section.  The web's c/t against class
+  // 2, 72.94/67.53 = 1.080 (see the elastic check's tests), says why.
+  EXPECT_EQ(Count(out, "Gesamt: Q-Klasse 3 > 2,  c/t-Ausnutzung U\xCE\\c/t\xCEr = 1.080  >  1\n " + kClass3Line), 2) << out;
+  EXPECT_EQ(Count(out, kClass3Line + " " + kToElastic), 2) << out;
+  EXPECT_FALSE(Has(out, kFailed) || Has(out, kNotOk)) << out;
   EXPECT_FALSE(Has(out, "Grenzmomente")) << out;
+}
+
+// An RHS or CHS brace of class 3 under the plastic method is checked
+// elastically, as an I is: its class line says so, and the joint holds.
+// RHS 200 × 200 × 6 of S355 without corner radii, N1,Ed = −500 kN: A =
+// 4·200·6 − 4·6² = 4656 mm², σ = 500 000/4656 = 107.388 N/mm², U_σ =
+// 107.388/355 = 0.302502; the walls c/t = (200 − 12)/6 = 31.333 > 38ε =
+// 38·(235/355)^0.5 = 30.917: class 3, U_c/t against class 2 = 1.013; the
+// elastic check takes the raised class-3 limit, F = 355/107.388 =
+// 3.305770, 42·3.305770^0.5·ε = 42·1.818178·0.8136165 = 62.1306: U_c/t =
+// 31.3333/62.1306 = 0.504315, which governs.  CHS 219.1 × 3 of S235, N1,Ed =
+// −100 kN: d/t = 73.03 > 70, class 3; elastically σ = 100 000/(π·3·216.1)
+// = 49.099 N/mm², U = 49.099/235 = 0.208932 (the library's polygon of the
+// tube within 0.5 %), above U_c/t = 73.033/(90·235/49.099) = 0.1695.
+TEST_F(MemberSections, AHollowBraceOfClass3UnderThePlasticMethodIsCheckedElastically) {
+  const struct {
+    const char* what;
+    ProfileRecord brace;
+    double N, U, tolerance;
+    const char* total;
+  } cases[] = {{"RHS", Computed(Box(200, 200, 6, GRADE_S355)), -500e3, 0.504315, 1e-6,
+                "Gesamt: Q-Klasse 3 > 2,  c/t-Ausnutzung U\xCE\\c/t\xCEr = 1.013  >  1\n"},
+               {"CHS", Computed(Tube(219.1, 3)), -100e3, 0.208932, 0.005 * 0.208932, nullptr}};
+  for (const auto& c : cases) {
+    JointRecord j = Tubes(JOINT_TY, 1, 2);
+    j.print.resultMode = 1;
+    j.geometry.braceKind = c.brace.type == PROFILE_RHS ? MEMBER_RHS : MEMBER_CHS;
+    j.geometry.braces[0].profile = c.brace;
+    j.results[0].value[RESULT_N_ED] = c.N;
+    std::string out;
+    EXPECT_EQ(Run(j, &out), SECTIONS_CHECKED) << c.what;
+    EXPECT_NEAR(Stored(RESULT_U_SECTION), c.U, c.tolerance) << c.what;
+    EXPECT_EQ(Stored(RESULT_U_TOTAL), Stored(RESULT_U_SECTION)) << c.what;
+    if (c.total) {
+      EXPECT_TRUE(Has(out, c.total)) << out;
+    }
+    EXPECT_EQ(Count(out, kClass3Line + " " + kToElastic), 1) << out;
+    EXPECT_TRUE(Has(out, "elastischer Spannungsnachweis f\x81r  N = ")) << out;
+    EXPECT_FALSE(Has(out, kFailed) || Has(out, kNotOk)) << out;
+    // At result mode 0 the switch is not announced, and the section is
+    // verified all the same.
+    j.print.resultMode = 0;
+    EXPECT_EQ(Run(j, &out), SECTIONS_CHECKED) << c.what;
+    EXPECT_NEAR(Stored(RESULT_U_SECTION), c.U, c.tolerance) << c.what;
+    EXPECT_FALSE(Has(out, "Nachweis elastisch")) << out;
+  }
 }
 
 // An I brace whose steel is not the catalogue's cannot be verified

@@ -156,9 +156,13 @@ TEST_F(ProofVerdict, TheLargestUtilisationOfACombinationNotDeterminableIsNamedAn
 // Ranges not enforced: the numbers are computed, the final result gives the
 // largest (without "ok") and the range that was broken as its verdict.
 // Sections checked plastically, as the examples have it: the chord's walls
-// of class 3 are beyond the plastic check (class 1 or 2), which says so;
-// the combination is not determinable for that reason (its total says
-// "Gurt: Querschnittsnachweis"), and no fault of the program is reported.
+// of class 3 have no plastic resistance (class 1 or 2), which is no
+// failure: the class line says so and the chord is checked elastically,
+// U_c/t = 31.33/(42ε·(355/42.96)^0.5) = 31.33/98.23 = 0.319.  The brace,
+// class 1, is checked plastically against its class-2 limit: U_c/t =
+// ((150 − 12)/6)/(38ε) = 23/30.917 = 0.744, above its N1/N_pl,Rd =
+// 420 000/(4·150·6 − 4·6²)/355 = 420 000/3456/355 = 0.342: the largest
+// utilisation of the proof.
 // Ranges enforced: the combination is not determinable for that reason,
 // which its total says; the final result has no utilisation to name, and
 // says so instead of "Fehler bei der Berechnung" (no fault of the program).
@@ -190,8 +194,9 @@ TEST_F(ProofVerdict, AReinforcedChordOfClass3SaysWhyEachCheckStopsAndIsNeverProv
                                                              kAdvice}))
       << p;
 
-  // Checked plastically the class-3 chord is beyond the method: the print
-  // list says so, and the window asks for no other profile designation.
+  // Checked plastically the class-3 chord is checked elastically: the
+  // print list says so, and the window asks for no other profile
+  // designation.
   j.checkSections = 1;
   j.sectionMethod = 2;
   static std::vector<std::string> messages;
@@ -200,14 +205,12 @@ TEST_F(ProofVerdict, AReinforcedChordOfClass3SaysWhyEachCheckStopsAndIsNeverProv
   p = Proof();
   Set_Host_Message_Sink(nullptr);
   EXPECT_EQ(messages, std::vector<std::string>{});
-  EXPECT_TRUE(Has_Lines(p, "Q-Klasse des Profils 3 " + kRedGreaterSign + " 2  " + kArrow +
-                               "  genauer Nachweis erforderlich " + kFailed + "\nNachweis nicht m\x94glich " +
-                               kFailed + "\n"))
+  EXPECT_TRUE(Has_Lines(p, "Q-Klasse des Profils 3 > 2: keine plastische Beanspruchbarkeit\n " + kArrow +
+                               "  Nachweis elastisch\n"))
       << p;
-  EXPECT_TRUE(Has_Lines(p, Not_Determinable_Total(1, "Gurt: Querschnittsnachweis"))) << p;
-  EXPECT_EQ(Final_Result_Lines(p),
-            (std::vector<std::string>{Maximum("", " = 0.587  <  1"), "\xCE" "B" + Incomplete("Lk 1"),
-                                      "\xCE" "B" + kOutside, "\xCE" "B" + kCapacityFailed, kAdvice}))
+  EXPECT_EQ(p.find("Gurt: Querschnittsnachweis"), std::string::npos) << p;
+  EXPECT_EQ(Final_Result_Lines(p), (std::vector<std::string>{Maximum("", " = 0.744  <  1"), "\xCE" "B" + kOutside,
+                                                             kAdvice}))
       << p;
   EXPECT_EQ(p.find("Fehler bei der Berechnung"), std::string::npos) << p;
   j.checkSections = 0;

@@ -31,6 +31,9 @@ class CtChecks : public ProfileEnvironment {
 const std::string kLessEqual = "\xF3";
 const std::string kArrow = "\x88";
 const std::string kMore = "  " + kArrow + "  genauer Nachweis erforderlich " + kFailed;
+// Class 3 under the elastic-plastic method: no plastic resistance, and no
+// failure either, since the section's elastic check follows.
+const std::string kElasticFollows = " > 2: keine plastische Beanspruchbarkeit";
 const std::string kPremise = "Voraussetzung: Steifen nicht beulgef\x84hrdet:";
 
 }  // namespace
@@ -78,7 +81,7 @@ TEST_F(CtChecks, VerificationMethodAdmitsClass3ElasticallyAndClass2ElasticPlasti
   } cases[] = {
       {1, 2, 1,
        "Nachweisverfahren 'Elastisch-Plastisch' " + kArrow + " zul. Q-Klasse 2\n"
-       "Q-Klasse des Profils 3" + kRedGreater + "2" + kMore + "\n"},
+       "Q-Klasse des Profils 3" + kElasticFollows + "\n"},
       {0, 1, 0, "Q-Klasse des Profils 3 " + kLessEqual + " 3  " + kOk + "\n"},
       {0, 2, 0,
        "Nachweisverfahren 'Elastisch-Elastisch' " + kArrow + " zul. Q-Klasse 3\n"
@@ -106,6 +109,8 @@ TEST_F(CtChecks, VerificationMethodAdmitsClass3ElasticallyAndClass2ElasticPlasti
 
 TEST_F(CtChecks, ClassFoundWithTheUtilisationJudgesTheRequiredClassWithoutClassifyingAgain) {
   const ProfileRecord tube = Thin_Tube();
+  ProfileRecord thinner = tube;
+  thinner.t_w = 1.6, thinner.A = M_PI * 1.6 * 158.4, thinner.d_w = 156.8;
   ProfileRecord imported = tube;
   imported.source = PROFILE_SOURCE_IMPORTED;
   struct Case {
@@ -119,10 +124,11 @@ TEST_F(CtChecks, ClassFoundWithTheUtilisationJudgesTheRequiredClassWithoutClassi
     std::string printed;
   } cases[] = {
       // d/t = 80: class 3 (70 < 80 <= 90); elastic 80/90, elastic-plastic 80/70
-      {"compressed, elastic", &tube, 100000, 0, 80.0 / 90, 3, 1,
-       "Q-Klasse des Profils 3" + kRedGreater + "2" + kMore + "\n"},
+      {"compressed, elastic", &tube, 100000, 0, 80.0 / 90, 3, 1, "Q-Klasse des Profils 3" + kElasticFollows + "\n"},
       {"compressed, elastic-plastic", &tube, 100000, 1, 80.0 / 70, 3, 1,
-       "Q-Klasse des Profils 3" + kRedGreater + "2" + kMore + "\n"},
+       "Q-Klasse des Profils 3" + kElasticFollows + "\n"},
+      // d/t = 160/1.6 = 100 > 90: class 4 fails either way.
+      {"class 4", &thinner, 100000, 1, 100.0 / 70, 4, 1, "Q-Klasse des Profils 4" + kRedGreater + "2" + kMore + "\n"},
       {"in tension: no class, nothing printed", &tube, -100000, 0, 0.0, 0, 0, ""},
       {"imported", &imported, 100000, 0, 0.0, 0, 0, ""},
   };

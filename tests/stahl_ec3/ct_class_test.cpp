@@ -134,6 +134,15 @@ TEST_F(CtClass, SteelPartsTakeTheLimitsOfTable52) {
       {"tip in tension, c/t 21", GRADE_S235, 1, 21, -0.6, 0, 0, 0, 2, 0},
       {"tip in tension, c/t 74", GRADE_S235, 1, 74, -0.6, 0, 0, 0, 3, 0},
       {"tip in tension, c/t 75", GRADE_S235, 1, 75, -0.6, 0, 0, 0, 4, 0},
+      // The root's kσ = 1.7 − 5ψ + 17.1ψ² holds down to ψ = −1, kσ(−1) =
+      // 23.8, L3 = 21·23.8^0.5 = 21·4.878524 = 102.44901; below −1 it
+      // stays there: ψ = −3 (α −0.25) would give 1.7 + 15 + 153.9 = 170.6,
+      // L3 = 274.29, and ψ = −2 (α −1/3) 80.1, L3 = 187.95.  Classes 1 and
+      // 2 of α 0.25 with the tip in tension: 9/(0.25·0.5) = 72, 10/0.125 = 80.
+      {"root compressed, ψ −1, c/t 102", GRADE_S235, 1, 102, -0.5, 0, 0, 3, 3, 102 / 102.44901},
+      {"root compressed, ψ −3, c/t 102", GRADE_S235, 1, 102, -0.25, 0, 0, 3, 3, 102 / 102.44901},
+      {"root compressed, ψ −3, c/t 103", GRADE_S235, 1, 103, -0.25, 0, 0, 3, 4, 103 / 102.44901},
+      {"root compressed, ψ −2, c/t 103", GRADE_S235, 1, 103, -1.0 / 3, 0, 0, 3, 4, 103 / 102.44901},
       // tubes in units of ε²: 50 / 70 / 90
       {"tube d/t 17.78", GRADE_S235, 2, 17.78, 1000, 0, 0, 3, 1, 17.78 / 90},
       {"tube d/t 75", GRADE_S235, 2, 75, 1000, 0, 0, 0, 3, 0},
@@ -260,11 +269,13 @@ TEST_F(CtClass, PartAccountInTheLongAndTheShortForm) {
       // 20.32 of S355 (ε² = 235/355 = 0.661972) against class 2, 70·ε² =
       // 46.33803: U = 20.32/46.33803 = 0.438517, 0.439; 20.32/46.34 =
       // 0.438498 would give 0.438, 20.32/46.338 = 0.438517.  70·0.66197 =
-      // 46.3379: 46.338.
+      // 46.3379: 46.338.  Its class 1 is decided by 50·ε² = 33.0986 ≥ 20.32,
+      // which its line of its own names.
       {"S355 tube whose limit takes a decimal more, short", Steel(GRADE_S355), 2, 0, 101.6 / 5, 1000, 0, 0, 2, 1,
        nullptr,
        "Q-Klasse 1,  Ausnutzung U\xCE\\c/t\xCEr = (d/t)/(max d/t) = 20.32/46.338 = 0.439\n  mit  max d/t = 70.00" +
-           kDot + kEps + kSquare + " = 70.00" + kDot + "0.66197 = 46.338"},
+           kDot + kEps + kSquare + " = 70.00" + kDot + "0.66197 = 46.338\n  Q-Klasse 1: d/t < 50.00" + kDot + kEps +
+           kSquare + " = 33.10"},
       // The same tube without the stress level: 48.7/(90·0.510870) = 1.059.
       {"S460 tube, short", Steel(GRADE_S460), 2, 0, 48.7, 1000, 0, 0, 3, 1, nullptr,
        "Q-Klasse 4,  Ausnutzung U\xCE\\c/t\xCEr = (d/t)/(max d/t) = 48.70/45.98 = 1.059\n  mit  max d/t = 90.00" + kDot +
@@ -275,6 +286,25 @@ TEST_F(CtClass, PartAccountInTheLongAndTheShortForm) {
            " = -0.67, k\xCE\\\xCC\xCEr = 0.74) < 16.67" + kDot + kEps +
            " = 16.67\n  Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = 16.00/16.67 = 0.960,  max c/t = 16.67" +
            kDot + kEps + " = 16.67"},
+      // A root compressed below ψ = −1 names the kσ it takes, that of ψ =
+      // −1: 1.7 + 5 + 17.1 = 23.8, L3 = 21·23.8^0.5 = 102.449, U =
+      // 103/102.449 = 1.005 (ψ = −3 would give kσ 170.6).
+      {"root compressed below ψ −1", Steel(GRADE_S235), 1, 0, 103, -0.25, 0, 0, 3, 2, nullptr,
+       "Q-Klasse 4 f\x81r c/t = 103.00 (einseitig gest\x81tzt, " + kPsi + " = -3.00, k\xCE\\\xCC\xCEr(" + kPsi +
+           " = -1) = 23.80) > 102.45" + kDot + kEps + " = 102.45\n  Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = "
+           "103.00/102.45 = 1.005,  max c/t = 102.45" + kDot + kEps + " = 102.45"},
+      {"root compressed below ψ −1, short", Steel(GRADE_S235), 1, 0, 103, -0.25, 0, 0, 3, 1, nullptr,
+       "Q-Klasse 4,  Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = 103.00/102.45 = 1.005\n  mit  max c/t = 102.45" +
+           kDot + kEps + " = 102.45" + kDot + "1.00000 = 102.45 (" + kPsi + " = -3.00, k\xCE\\\xCC\xCEr(" + kPsi +
+           " = -1) = 23.80)"},
+      // The short form against class 3 names the limit of its class 2
+      // with the α it is formed from: 10/0.6 = 16.667 ≥ 16 > 9/0.6 = 15;
+      // against class 3, kσ = 0.57 + 0.21·2/3 + 0.07·4/9 = 0.741111, 21·
+      // kσ^0.5 = 18.0784, U = 16/18.0784 = 0.885.
+      {"S235 outstand with a gradient, short", Steel(GRADE_S235), 1, 0, 16, 0.6, 0, 0, 3, 1, nullptr,
+       "Q-Klasse 2,  Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = 16.00/18.08 = 0.885\n  mit  max c/t = 18.08" + kDot +
+           kEps + " = 18.08" + kDot + "1.00000 = 18.08 (" + kPsi + " = -0.667, k\xCE\\\xCC\xCEr = 0.741)\n  Q-Klasse 2: c/t "
+           "< 16.67" + kDot + kEps + " = 16.67 (\xBA = 0.600)"},
       {"aluminium internal with η", Alu(0), 0, 1, 30, 0.75, 0, 1.0, 0, 2, "Steg",
        "Steg (ungeschwei\xE1t)\n  Q-Klasse 3 f\x81r 0.60" + kDot +
            "c/t = 18.00 (beidseitig gest\x81tzt, Druck+Biegung (" + kPsi +
@@ -313,11 +343,15 @@ TEST_F(CtClass, PartAccountInTheLongAndTheShortForm) {
 //   The plastic distribution: tension on (5344 − 800 000/355)/2 = 1545.24
 //   mm², the flange 1200 and 2·8·21.578 of the webs: α = (184 −
 //   21.578)/184 = 0.882731, class 1 up to 396/(13α − 1) = 37.8025.
-//   The less compressed flange (σ = 149.7006 − 47.3102 = 102.3904) lies in
-//   tension in the plastic distribution: class 1 with no limit of the
-//   classes 1 and 2; against class 3: 42·(355/102.3904)^0.5 = 78.205,
-//   ·ε = 63.630, U = 16.75/63.63 = 0.263.  The other flange, σ = 197.0108:
-//   42·1.342362 = 56.379, ·ε = 45.871, U = 0.365.
+//   The less compressed flange lies in tension in the plastic
+//   distribution: class 1 with no limit of the classes 1 and 2; against
+//   class 3 it takes its largest compressive stress (EN 1993-1-1
+//   5.5.2(9)), at its inner face z = −92: σ = 149.7006 − 45.3390 =
+//   104.3614, 42·(355/104.3614)^0.5 = 42·1.844354 = 77.463, ·ε = 63.025,
+//   U = 16.75/63.025 = 0.266 (the mid-plane's 102.3904 gave 0.263).  The
+//   other flange at its outer face z = 100: σ = 149.7006 + 15·10⁶·100/I_y
+//   = 198.9824, 42·1.335694 = 56.099, ·ε = 45.643, U = 0.367 (the
+//   mid-plane's 197.0108 gave 0.365).
 // ψ, α and ε print with the digits that make their limits recompute:
 // 42/(0.67 + 0.33·0.535) = 49.613, 396/(13·0.882731 − 1) = 37.8025; ε =
 // 0.81362 gives 66.93·ε = 54.456 (0.8136 would give 54.454, 54.45).
@@ -336,16 +370,16 @@ TEST_F(CtClass, AWebUnderCompressionAndBendingTakesTheLimitsOfItsPsiAndPlasticAl
             Lines_Of("Querschnittsklasse (" + kEps + " = 0.81362),  c/t-Ausnutzung bzgl. Q-Klasse 3\n"
                      "Flansch oben\n"
                      "  Q-Klasse 1 f\x81r c/t = 16.75 (beidseitig gest\x81tzt, plastisch auf Zug)\n"
-                     "  " + F + "102.39008) = 3.467133\n"
-                     "  max c/t = F\xCE/0.5\xCEr" + kDot + "42.00" + kDot + kEps + " = 1.862024" + kDot + "42.00" + kDot + kEps +
-                     " = 78.21" + kDot + kEps + " = 63.63\n"
-                     "  Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = 16.75/63.63 = 0.263\n"
+                     "  " + F + "104.3614) = 3.40164\n"
+                     "  max c/t = F\xCE/0.5\xCEr" + kDot + "42.00" + kDot + kEps + " = 1.84435" + kDot + "42.00" + kDot + kEps +
+                     " = 77.463" + kDot + kEps + " = 63.03\n"
+                     "  Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = 16.75/63.03 = 0.266\n"
                      "Flansch unten\n"
                      "  Q-Klasse 1 f\x81r \xBA = 1.000,  c/t = 16.75 (beidseitig gest\x81tzt) < 33.00" + kDot + kEps + " = 26.85\n"
-                     "  " + F + "197.011) = 1.80193\n"
-                     "  max c/t = F\xCE/0.5\xCEr" + kDot + "42.00" + kDot + kEps + " = 1.3424" + kDot + "42.00" + kDot + kEps +
-                     " = 56.38" + kDot + kEps + " = 45.87\n"
-                     "  Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = 16.75/45.87 = 0.365\n"
+                     "  " + F + "198.98) = 1.7841\n"
+                     "  max c/t = F\xCE/0.5\xCEr" + kDot + "42.00" + kDot + kEps + " = 1.3357" + kDot + "42.00" + kDot + kEps +
+                     " = 56.10" + kDot + kEps + " = 45.64\n"
+                     "  Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = 16.75/45.64 = 0.367\n"
                      "Stege\n"
                      "  Q-Klasse 1 f\x81r \xBA = 0.882731,  c/t = 23.00 (beidseitig gest\x81tzt, " + kPsi + " = 0.535) < 37.802" +
                      kDot + kEps + " = 30.76\n"
@@ -449,11 +483,14 @@ TEST_F(CtClass, ISectionInBendingAccountsForEachPlateAndTheTotal) {
 
 TEST_F(CtClass, ShortAccountEndsWithTheTotalUtilisationAndItsVerdict) {
   // N = 500 kN, no reduction, class 3 asked: flanges 3.667/14 = 0.262,
-  // web 24/42 = 0.571.
+  // web 24/42 = 0.571.  Each part of class 1 names the limit that decides
+  // its class beside the class-3 limit of its utilisation: 9ε = 9.00 and
+  // 33ε = 33.00 (ε of S235 = 1.00).
   const ProfileRecord p = Rolled_I_300();
   const std::string total = "Gesamt: Q-Klasse 1,  c/t-Ausnutzung U\xCE\\c/t\xCEr = 0.571  <  1  " + kOk + "\xCEr\n";
   const std::string flange = "Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = 3.67/14.00 = 0.262\n  mit  max c/t = 14.00" +
-                             kDot + kEps + " = 14.00" + kDot + "1.00000 = 14.00\n";
+                             kDot + kEps + " = 14.00" + kDot + "1.00000 = 14.00\n  Q-Klasse 1: c/t < 9.00" + kDot + kEps +
+                             " = 9.00\n";
   EXPECT_EQ(Printed([&](OLIFile* f) {
               Classify_Section_ct(&p, 500000, 0, 0, 1.0, 1, 0, nullptr, nullptr, nullptr, 3,
                                   nullptr, f, 1, nullptr);
@@ -461,7 +498,8 @@ TEST_F(CtClass, ShortAccountEndsWithTheTotalUtilisationAndItsVerdict) {
             Lines_Of("\xCESc/t-Ausnutzung bzgl. Q-Klasse 3\n"
                               "Flansch oben: Q-Klasse 1,  " + flange + "Flansch unten: Q-Klasse 1,  " + flange +
                               "Steg: Q-Klasse 1,  Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = 24.00/42.00 = 0.571\n  mit  "
-                              "max c/t = 42.00" + kDot + kEps + " = 42.00" + kDot + "1.00000 = 42.00\n" + total));
+                              "max c/t = 42.00" + kDot + kEps + " = 42.00" + kDot + "1.00000 = 42.00\n  Q-Klasse 1: c/t < "
+                              "33.00" + kDot + kEps + " = 33.00\n" + total));
   // Print mode 0 writes the total alone; a web of c/t 48 > 42 fails (u = 1.143).
   ProfileRecord thin = p;
   thin.t_w = 5;
@@ -663,10 +701,11 @@ TEST_F(CtClass, ChannelFlangesAreMeasuredAgainstTheirOwnThickness) {
 // moment compresses.  Welded channel 200 × 100 × 6 × 6, S355 (ε = (235/
 // 355)^0.5 = 0.813617): flange c/t = (100 − 6)/6 = 15.667, web c/t 188/6;
 // I_y = 2·(100·6³/12 + 600·97²) + 6·188³/12 = 14 616 736 mm⁴.  My = ±30 kNm
-// compresses one flange at z = ±97 uniformly: σ_com = 30·10⁶·97/I_y =
-// 199.0868 N/mm², F = 355/199.0868 = 1.783142, the class-3 limit 14·F^0.5 =
-// 14·1.335343 = 18.694804 (EN 1993-1-1 5.5.2(9)) against R = 15.666667/
-// 0.813617 = 19.255591: class 4, U = 19.255591/18.694804 = 1.029997.
+// compresses one flange uniformly, the most at its outer face z = ±100:
+// σ_com = 30·10⁶·100/I_y = 205.2442 N/mm², F = 355/205.2442 = 1.729647, the
+// class-3 limit 14·F^0.5 = 14·1.315160 = 18.412247 (EN 1993-1-1 5.5.2(9))
+// against R = 15.666667/0.813617 = 19.255591: class 4, U = 19.255591/
+// 18.412247 = 1.045803.
 TEST_F(CtClass, TheCompressedFlangeOfAChannelIsClassifiedWhicheverTheSign) {
   ProfileRecord c = Parametric(PROFILE_U, GRADE_S355);
   c.h = 200, c.b_fo = c.b_fu = 100, c.t_w = c.t_fo = c.t_fu = 6;
@@ -681,10 +720,10 @@ TEST_F(CtClass, TheCompressedFlangeOfAChannelIsClassifiedWhicheverTheSign) {
     });
     EXPECT_EQ(top, 4);
     EXPECT_EQ(web, 1);
-    EXPECT_NEAR(u, 1.029997, 1e-6);
+    EXPECT_NEAR(u, 1.045803, 1e-6);
     EXPECT_NE(printed.find(" Flansche\n   Q-Klasse 4 f\x81r"), std::string::npos) << printed;
     EXPECT_EQ(printed.find("auf Zug"), std::string::npos) << printed;
-    EXPECT_NE(printed.find("Gesamt: Q-Klasse 4,  c/t-Ausnutzung U\xCE\\c/t\xCEr = 1.030  >  1  " + kNotOk + "\xCEr\n"),
+    EXPECT_NE(printed.find("Gesamt: Q-Klasse 4,  c/t-Ausnutzung U\xCE\\c/t\xCEr = 1.046  >  1  " + kNotOk + "\xCEr\n"),
               std::string::npos)
         << printed;
   }
@@ -792,6 +831,31 @@ TEST_F(CtClass, Classes1And2TakeAlphaOfThePlasticDistribution) {
                         nullptr, 0, nullptr);
     EXPECT_NEAR(u, c.u, 1e-6) << c.what;
   }
+}
+
+// A web in bending without axial force stands at α = 0.5, where Table 5.2
+// takes 72ε and 41.5ε/α = 83ε (456ε/(13α − 1), for α above 0.5, would give
+// 82.91ε): the rolled IPE 270 of S355 under M_y alone, web c = 270 − 2·10.2
+// − 2·15 = 219.6, c/t = 219.6/6.6 = 33.27, ε = (235/355)^0.5 = 0.813616:
+// 72ε = 58.58, 83ε = 67.53, U = 33.273/67.530 = 0.493 against class 2.
+// At α = 0.5 itself the class-2 limit is 83 (α ≤ 0.5), not that of α >
+// 0.5: c/t 82.95 is class 2, U = 82.95/83 = 0.999398.
+TEST_F(CtClass, AWebInBendingWithoutAxialForceTakesTheLimitsOfAlphaHalf) {
+  ProfileRecord p = Parametric(PROFILE_I, GRADE_S355);
+  p.rolled = 1, p.h = 270, p.b_fo = p.b_fu = 135, p.t_w = 6.6, p.t_fo = p.t_fu = 10.2, p.r = 15;
+  p = Computed(p);
+  const std::string printed = Printed([&](OLIFile* f) {
+    Classify_Section_ct(&p, 0, 50e6, 0, 1.0, 0, 0, nullptr, nullptr, nullptr, 2, nullptr, f, 2, "");
+  });
+  EXPECT_NE(printed.find("Q-Klasse 1 f\x81r \xBA = 0.500,  c/t = 33.27 (beidseitig gest\x81tzt, Biegung) < 72.00" + kDot +
+                         kEps + " = 58.58\n   Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = 33.27/67.53 = 0.493,  max "
+                         "c/t = 83.00" + kDot + kEps + " = 67.53\n"),
+            std::string::npos)
+      << printed;
+  const MaterialRecord m = Steel(GRADE_S235);
+  double u = 0;
+  EXPECT_EQ(Classify_Part_ct(&m, CT_PART_INTERNAL, 0, 82.95, 0.5, 0, 0, 2, &u, nullptr, 0, nullptr), 2);
+  EXPECT_NEAR(u, 82.95 / 83, 1e-6);
 }
 
 // Aluminium keeps its limits by ψ of the elastic distribution, and the

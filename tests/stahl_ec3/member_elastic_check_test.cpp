@@ -219,9 +219,11 @@ TEST_F(ElasticMemberCheck, AnIOrChannelOfClass3GetsNoPlasticResistanceAndBothRou
     const Results plastic = Check(p, 2, 0, 200, 0, 0, 0);
     EXPECT_EQ(plastic.flags, MEMBER_CHECK_NONE);
     EXPECT_EQ(plastic.r[0], -7.0);  // nothing verified
-    EXPECT_TRUE(Has(plastic.text, "Q-Klasse des Profils 3 " + kRedOn + "\xCEH>\xCEr" + kColourOff +
-                                      " 2  \x88  genauer Nachweis erforderlich " + kFailed + "\n"))
-        << plastic.text;
+    // Class 3 has no plastic resistance, which is no failure: the
+    // section's elastic check follows.
+    EXPECT_TRUE(Has(plastic.text, "Q-Klasse des Profils 3 > 2: keine plastische Beanspruchbarkeit\n")) << plastic.text;
+    EXPECT_FALSE(Has(plastic.text, kFailed)) << plastic.text;
+    EXPECT_FALSE(Has(plastic.text, kNotOk)) << plastic.text;
     EXPECT_FALSE(Has(plastic.text, "Grenzmomente"));
     const std::string web = p.type == PROFILE_I ? "72.94" : "75.20";
     EXPECT_TRUE(Has(plastic.text, "Steg\n   Q-Klasse 3 f\x81r \xBA = 0.500,  c/t = " + web +
@@ -234,6 +236,9 @@ TEST_F(ElasticMemberCheck, AnIOrChannelOfClass3GetsNoPlasticResistanceAndBothRou
       << plastic.text;
   EXPECT_TRUE(Has(plastic.text, "Ausnutzung U" + Sub("c/t") + " = (c/t)/(max c/t) = 72.94/67.53 = 1.080,  max c/t = 83.00" +
                                     kDot + "\xBE = 67.53\n"))
+      << plastic.text;
+  // The total says the class is above the method's 2, and why, unmarked.
+  EXPECT_TRUE(Has(plastic.text, "\n Gesamt: Q-Klasse 3 > 2,  c/t-Ausnutzung U" + Sub("c/t") + " = 1.080  >  1\n"))
       << plastic.text;
   const Results elastic = Check(i, 0, 0, 200, 0, 0, 0);
   EXPECT_EQ(elastic.flags & 0x100, 0x100);
@@ -404,6 +409,34 @@ TEST_F(ElasticMemberCheck, ACatalogueTubeIsClassedByItsDiameterOverItsWall) {
   EXPECT_TRUE(Has(s.text, " Q-Klasse 2 f\x81r d/t = 43.66 (runder Hohlquerschnitt) < 70.00" + kDot + kEpsSquare +
                               " = 46.34\n"));
   EXPECT_TRUE(Has(s.text, Ct_Verdict("0.733", true)));
+}
+
+// The class takes σ_com,Ed of the raised class-3 limit (EN 1993-1-1
+// 5.5.2(9)) from the section the elastic check beside it works with, the
+// three plates of a rolled I without its root fillets, and at the
+// outermost fibre of the part.  IPE 270 of S355 as entered by its
+// dimensions (r 15), N −600 kN, M_y 50 kNm: A = 2·135·10.2 + 249.6·6.6 =
+// 4401.36 mm² (45.95 cm² with the fillets), I_y = 135·270³/12 −
+// 128.4·249.6³/12 = 55 047 466.7 mm⁴; σ_N = 600 000/4401.36 = 136.3215.
+// The compressed flange at its outer face: σ = 136.3215 + 50·10⁶·135/I_y
+// = 258.9429 N/mm², the largest stress of the elastic check; F =
+// 355/258.9429 = 1.37096, printed 355.0/(1.00·258.94) = 1.3710.  (N over
+// the area with fillets and the flange's mid-plane gave 242.77.)  The
+// other flange at its inner face z = −124.8: 136.3215 − 50·10⁶·124.8/I_y
+// = 22.9648; the web at its fillet's toe z = 109.8: 136.3215 +
+// 50·10⁶·109.8/I_y = 236.0536.
+TEST_F(ElasticMemberCheck, TheClassTakesItsStressesFromTheSectionOfTheElasticCheck) {
+  ProfileRecord p = Parametric(PROFILE_I, GRADE_S355);
+  p.rolled = 1, p.h = 270, p.b_fo = p.b_fu = 135, p.t_w = 6.6, p.t_fo = p.t_fu = 10.2, p.r = 15;
+  p = Computed(p);
+  ASSERT_NEAR(p.A, 4594.50, 0.01);
+  const Results o = Check(p, 0, -600, 50, 0, 0, 0);
+  EXPECT_NEAR(o.r[3] > -o.r[4] ? o.r[3] : -o.r[4], 258.9429, 0.005);
+  const std::string F = "F = f" + Sub("y") + "/(\xC0" + Sub("M0") + kDot + "\xCC" + Sub("com,Ed") + ") = 355.0/(1.00" + kDot;
+  EXPECT_TRUE(Has(o.text, F + "258.94) = 1.3710\n")) << o.text;
+  EXPECT_TRUE(Has(o.text, F + "22.964785) = 15.4585\n")) << o.text;
+  EXPECT_TRUE(Has(o.text, F + "236.05) = 1.5039\n")) << o.text;
+  EXPECT_TRUE(Has(o.text, "max |\xCC" + Sub("x") + "| = 258.94 N/mm\xFD")) << o.text;
 }
 
 }  // namespace member_elastic_check_test

@@ -65,12 +65,12 @@ bool Has(const std::string& text, const std::string& part) {
 //   N_pl,Rd = 1317.898·235 = 309.71 kN, n = 0.32289, f_N = 1 - n^1.7 = 0.85365
 //   W_pl = (88.9³ - 78.9³)/6 = 35.238 cm³: M_pl,Rd = 8.2809 kNm,
 //   U_M = 3/(8.2809·0.85365) = 0.42439
-//   c/t 17.78 against 90·fy/σ_com, σ_com = 75.88 + 114.59 = 190.47 N/mm²:
-//   limit 111.04, U_ct = 0.16012
+//   d/t 17.78 against the class-2 limit 70 the plastic resistances rest on:
+//   U_ct = 17.78/70 = 0.25400
 TEST_F(PlasticMemberCheck, ACircularTubeUnderNormalForceMomentAndShear) {
   const Outcome o = Check(Tube(), -100000, 3e6, 0, 0, 20000, 0);
   EXPECT_EQ(o.answer, MEMBER_PLASTIC_DONE);
-  EXPECT_NEAR(o.U_ct, 0.16012, 1e-5);
+  EXPECT_NEAR(o.U_ct, 0.25400, 1e-5);
   EXPECT_NEAR(o.U_62, 0.42439, 1e-5);
   EXPECT_EQ(o.U, o.U_62);
   ProfileRecord plastic = Tube();
@@ -121,7 +121,7 @@ TEST_F(PlasticMemberCheck, ACircularTubeNamesItsResultantMomentAndResistanceWith
 
 // The same tube given its plastic section values beforehand: the check
 // takes them as they are, leaves the profile untouched and finds the same
-// U_ct 0.16012 and U 0.42439 as above, with the same lines.
+// U_ct 0.25400 and U 0.42439 as above, with the same lines.
 TEST_F(PlasticMemberCheck, ATubeWithItsSectionValuesComputedBeforehandIsCheckedAlike) {
   const Outcome fresh = Check(Tube(), -100000, 3e6, 0, 0, 20000, 0);
   ProfileRecord computed = Tube();
@@ -134,7 +134,7 @@ TEST_F(PlasticMemberCheck, ATubeWithItsSectionValuesComputedBeforehandIsCheckedA
                                                   &o.U, &o.U_62, &o.U_ct, f, 2);
   });
   EXPECT_EQ(o.answer, MEMBER_PLASTIC_DONE);
-  EXPECT_NEAR(o.U_ct, 0.16012, 1e-5);
+  EXPECT_NEAR(o.U_ct, 0.25400, 1e-5);
   EXPECT_NEAR(o.U_62, 0.42439, 1e-5);
   EXPECT_EQ(o.text, fresh.text);
   EXPECT_EQ(std::memcmp(&before, &computed, sizeof computed), 0);
@@ -189,6 +189,37 @@ TEST_F(PlasticMemberCheck, ATorsionRatioAboveOneReducesTheStrengthWholly) {
   // T_t of 50 Nmm counts as none, 150 Nmm starts the torsion stage.
   EXPECT_FALSE(Has(Check(Tube(), -10000, 0, 0, 0, 0, 50).text, "Torsion"));
   EXPECT_TRUE(Has(Check(Tube(), -10000, 0, 0, 0, 0, 150).text, kEsc + "_Torsion\n"));
+}
+
+// ρ is 0 only up to half the shear resistance (EN 1993-1-1 6.2.8(3)); a
+// small ρ is used and printed as used.  RHS 120 × 80 × 4 of S355 without
+// corner radii: A = 1536, A_vz = 1536·120/200 = 921.6 mm², V_pl,z,Rd =
+// 921.6·355/√3 = 188.8905 kN, half 94.4453 kN; V_z 96 kN: ρ_z = (96/94.4453
+// − 1)² = 0.000271, printed 0.0003 ((96.00/94.45 − 1)² = 0.000269);
+// A_red = 1536 − 0.000271·921.6 = 1535.750 mm², N_pl,V,Rd = 545.191 kN,
+// N −300 kN: U = 300/545.191 = 0.550266 (0.550176 unreduced; the shear
+// check gives 96/188.89 = 0.508).
+// Torsion alone, the tube 88.9 × 5: W_t = 2π·5·41.95² = 55 285.8 mm³, T
+// 0.3 kNm: τ_t,Ed = 5.42635 N/mm², τ_Rd = 235/√3 = 135.677, ρ = 1 − (1 −
+// 0.0399945²)^0.5 = 0.000800, N_pl,V,Rd = (1 − 0.000800)·309.706 = 309.458
+// kN, N −100 kN: U = 100/309.458 = 0.323145 (0.322887 unreduced).
+TEST_F(PlasticMemberCheck, ASmallReductionFactorIsUsedAndPrintedAsUsed) {
+  ProfileRecord p = Parametric(PROFILE_RHS, GRADE_S355);
+  p.h = 120, p.b_fo = p.b_fu = 80, p.t_w = p.t_fo = p.t_fu = 4;
+  const Outcome o = Check(Computed(p), -300e3, 0, 0, 0, 96e3, 0);
+  EXPECT_NEAR(o.U_62, 0.550266, 1e-6);
+  const std::string dot = "\xCE/.\xCEr";
+  EXPECT_TRUE(Has(o.text, "z-Ri:  0.5" + dot + "V" + Sub("pl,z,Rd") + " = 94.45 kN  <  |V" + Sub("z,Ed") +
+                              "| = 96.00 kN:  \xCB" + Sub("z") + " = (|V" + Sub("z,Ed") + "|/(0.5" + dot + "V" +
+                              Sub("pl,z,Rd") + ") - 1)\xFD = 0.0003\n"))
+      << o.text;
+  EXPECT_TRUE(Has(o.text, "|N" + Sub("Ed") + "|/N" + Sub("pl,V,Rd") + " = ")) << o.text;
+
+  const Outcome t = Check(Tube(), -100e3, 0, 0, 0, 0, 0.3e6);
+  EXPECT_NEAR(t.U_62, 0.323145, 1e-6);
+  EXPECT_TRUE(Has(t.text, "Abminderungsfaktor:  \xCB = 1 - (1-(\xD6" + Sub("t,Ed") + "/\xD6" + Sub("Rd") + ")\xFD)" +
+                              kEsc + "/1/2" + kEsc + "r = 0.0008\n"))
+      << t.text;
 }
 
 // EN 1993-1-1 6.2.9.1(6): rectangular hollow sections α = β = 1.66/(1 -
@@ -307,6 +338,32 @@ TEST_F(PlasticMemberCheck, ACappedAAndACappedFactorAreSaidAndTheReducedMomentNam
   EXPECT_NEAR(o.U_62, 15e6 / (365824.0 * 355), 2e-4);
 }
 
+// After a shear reduction a is the share of the rest in the section the
+// shear left (EN 1993-1-1 6.2.9.1(5) with 6.2.10), never below 0: RHS 120 ×
+// 80 × 4 of S355 without corner radii, A = 1536, A_vy = A_f = 1536·80/200 =
+// 614.4 mm², V_pl,y,Rd = 614.4·355/√3 = 125.927 kN; V_y 124 kN: ρ_y =
+// (124/62.9635 − 1)² = 0.939726, A_red = 1536 − 0.939726·614.4 = 958.632
+// mm².  About z the rest are the flanges between the webs, A − 2·h·t_w =
+// 1536 − 960 = 576 mm², of which (1 − ρ_y) is left: a = 576·0.060274/
+// 958.632 = 0.036216 (A_red − 2·h·t_w gave (958.63 − 960)/958.63 = −0.0014).
+// N −100 kN: n = 100/(958.632·355·10⁻³) = 100/340.314 = 0.293846, f_N,z =
+// 0.706154/(1 − 0.018108) = 0.719177.
+TEST_F(PlasticMemberCheck, AfterAShearReductionAIsTheRestsShareOfTheReducedSection) {
+  ProfileRecord p = Parametric(PROFILE_RHS, GRADE_S355);
+  p.h = 120, p.b_fo = p.b_fu = 80, p.t_w = p.t_fo = p.t_fu = 4;
+  const Outcome o = Check(Computed(p), -100e3, 0, 2e6, 124e3, 0, 0);
+  // Printed: ρ_y = (124.00/62.96 − 1)² = 0.9399, 0.940; n = 100.00/340.31
+  // = 0.29385; a = (15.36 − 9.60)·(1 − 0.940)/9.59 = 0.03604, 0.036; f_N,z =
+  // (1 − 0.294)/(1 − 0.5·0.036) = 0.71894, 0.719.
+  const std::string dot = "\xCE/.\xCEr";
+  EXPECT_TRUE(Has(o.text, "f" + Sub("N,z") + " = (1-n)/(1-0.5" + dot + "a) = 0.719  <  1,  n = |N" + Sub("Ed") + "|/N" +
+                              Sub("pl,V,Rd") + " = 100.00/340.31 = 0.294,  a = (A" + Sub("") + "-A" + Sub("w") + ")" + dot +
+                              "(1-\xCB" + Sub("y") + ")/A" + Sub("red") + " = 0.036 \xF3 0.5\n   A" + Sub("w") + " = 2" +
+                              dot + "h" + dot + "t" + Sub("w") + " = 9.60 cm\xFD,  A" + Sub("") + " = 15.36 cm\xFD,  \xCB" +
+                              Sub("y") + " = 0.940,  A" + Sub("red") + " = 9.59 cm\xFD  \x88  M" + Sub("pl,V,N,z,Rd")))
+      << o.text;
+}
+
 // A circular tube with one moment keeps its sign in the heading, and its
 // verdict divides the moment's magnitude: the tube 88.9 × 5, N -100 kN,
 // M -2 kNm: M_pl,N,Rd = 8.2809·0.85365 = 7.0690 kNm, U = 2/7.0690 = 0.28293
@@ -355,14 +412,18 @@ TEST_F(PlasticMemberCheck, AnRhsOfUniformThicknessTakesTheHollowSectionsShearAre
 }
 
 // The plastic resistances of hollow sections need class 2 (EN 1993-1-1
-// 6.2.3 to 6.2.5), as those of I-likes; S235 (ε² = 1), N -100 kN:
+// 6.2.3 to 6.2.5), as those of I-likes, and U_c/t is against its limit;
+// S235 (ε² = 1), N -100 kN:
 //   CHS 139.8 × 2: d/t = 69.9 ≤ 70: class 2, checked: A = π·2·137.8 =
-//     865.823 mm², U = 100 000/(865.823·235) = 0.49148
-//   CHS 219.1 × 3: d/t = 73.03 > 70: class 3, refused; its c/t utilisation
-//     against the extended class-3 limit stays: σ = 100 000/(π·3·216.1) =
-//     49.099 N/mm², U_c/t = 73.033·49.099/(90·235) = 0.16954
-//   RHS 170 × 100 × 4 welded: webs c/t = (170 - 8)/4 = 40.5 > 38: class 3,
-//     refused
+//     865.823 mm², U_N = 100 000/(865.823·235) = 0.49148, U_c/t = 69.9/70 =
+//     0.998571, which governs
+//   CHS 219.1 × 3: d/t = 73.03 > 70: class 3, no plastic resistance, which
+//     is no failure: the caller checks it elastically; U_c/t = 73.033/70 =
+//     1.043333
+//   RHS 170 × 100 × 4 welded: webs c/t = (170 - 8)/4 = 40.5 > 38: class 3
+//   CHS 219.1 × 2 under N -300 kN: d/t = 109.55, σ = 300 000/(π·2·217.1) =
+//     219.93 N/mm², 90·235/219.93 = 96.17 < 109.55 even raised: class 4,
+//     not verifiable
 // In tension no plate is compressed: no class line, checked.
 TEST_F(PlasticMemberCheck, AHollowSectionAboveClass2IsNotCheckedPlastically) {
   const auto tube = [](double d, double t) {
@@ -372,28 +433,61 @@ TEST_F(PlasticMemberCheck, AHollowSectionAboveClass2IsNotCheckedPlastically) {
   };
   const std::string kept = "Q-Klasse des Profils 2 \xF3 2  " + kOk + "\n";
   const std::string refused = "  \x88  genauer Nachweis erforderlich " + kFailed + "\n";
+  const std::string elastic_follows = "Q-Klasse des Profils 3 > 2: keine plastische Beanspruchbarkeit\n";
   Outcome o = Check(tube(139.8, 2), -100000, 0, 0, 0, 0, 0);
   EXPECT_EQ(o.answer, MEMBER_PLASTIC_DONE);
-  EXPECT_NEAR(o.U, 0.49148, 1e-5);
+  EXPECT_NEAR(o.U_62, 0.49148, 1e-5);
+  EXPECT_NEAR(o.U_ct, 69.9 / 70, 1e-9);
+  EXPECT_EQ(o.U, o.U_ct);
   EXPECT_TRUE(Has(o.text, kept));
 
   o = Check(tube(219.1, 3), -100000, 0, 0, 0, 0, 0);
-  EXPECT_EQ(o.answer, MEMBER_PLASTIC_NOT_POSSIBLE);
-  EXPECT_NEAR(o.U, 0.16954, 1e-5);
+  EXPECT_EQ(o.answer, MEMBER_PLASTIC_CLASS_3);
+  EXPECT_NEAR(o.U, 73.033333 / 70, 1e-6);
   EXPECT_EQ(o.U_62, 0.0);
-  EXPECT_TRUE(Has(o.text, "Q-Klasse des Profils 3 " + kRedOn + "\xCEH>\xCEr" + kColourOff + " 2" + refused));
-  EXPECT_TRUE(Has(o.text, "Nachweis nicht m\x94glich " + kFailed + "\n"));
+  EXPECT_TRUE(Has(o.text, elastic_follows)) << o.text;
+  EXPECT_FALSE(Has(o.text, kFailed)) << o.text;
   EXPECT_FALSE(Has(o.text, "plastische Kenngr"));
 
   ProfileRecord box = Parametric(PROFILE_RHS);
   box.h = 170, box.b_fo = box.b_fu = 100, box.t_w = box.t_fo = box.t_fu = 4;
   o = Check(Computed(box), -100000, 0, 0, 0, 0, 0);
+  EXPECT_EQ(o.answer, MEMBER_PLASTIC_CLASS_3);
+  EXPECT_TRUE(Has(o.text, elastic_follows)) << o.text;
+
+  o = Check(tube(219.1, 2), -300000, 0, 0, 0, 0, 0);
   EXPECT_EQ(o.answer, MEMBER_PLASTIC_NOT_POSSIBLE);
-  EXPECT_TRUE(Has(o.text, "Q-Klasse des Profils 3 " + kRedOn + "\xCEH>\xCEr" + kColourOff + " 2" + refused));
+  EXPECT_TRUE(Has(o.text, "Q-Klasse des Profils 4 " + kRedOn + "\xCEH>\xCEr" + kColourOff + " 2" + refused)) << o.text;
+  EXPECT_TRUE(Has(o.text, "Nachweis nicht m\x94glich " + kFailed + "\n"));
 
   o = Check(tube(219.1, 3), 100000, 0, 0, 0, 0, 0);
   EXPECT_EQ(o.answer, MEMBER_PLASTIC_DONE);
   EXPECT_FALSE(Has(o.text, "Q-Klasse"));
+}
+
+// The short account of the plastic check takes U_c/t against the class-2
+// limit the plastic resistance rests on, and a part whose class another
+// limit decides names that one: RHS 120 × 80 × 4 of S355 without corner
+// radii, N −100 kN, ε = (235/355)^0.5 = 0.813616, 38ε = 30.917: flanges c/t
+// = (80 − 8)/4 = 18, class 1 up to 33ε = 26.849, U = 18/30.917 = 0.582;
+// webs c/t = (120 − 8)/4 = 28, class 2, U = 28/30.917 = 0.905636, which
+// governs U (N/N_pl,Rd = 100/(1536·0.355) = 0.183).  Against the raised
+// class-3 limit the webs showed 28/79.80 = 0.351.
+TEST_F(PlasticMemberCheck, TheShortAccountIsAgainstClass2AndNamesTheLimitThatDecidesEachClass) {
+  ProfileRecord p = Parametric(PROFILE_RHS, GRADE_S355);
+  p.h = 120, p.b_fo = p.b_fu = 80, p.t_w = p.t_fo = p.t_fu = 4;
+  const Outcome o = Check(Computed(p), -100e3, 0, 0, 0, 0, 0, 1);
+  EXPECT_NEAR(o.U_ct, 28 / (38 * std::sqrt(235.0 / 355)), 1e-9);
+  EXPECT_EQ(o.U, o.U_ct);
+  const std::string dot = "\xCE/.\xCEr", eps = "\xBE";
+  const std::string limit_2 = "\n   mit  max c/t = 38.00" + dot + eps + " = 38.00" + dot + "0.81362 = 30.92\n";
+  EXPECT_TRUE(Has(o.text, "\xCESc/t-Ausnutzung bzgl. Q-Klasse 2\n")) << o.text;
+  EXPECT_TRUE(Has(o.text, " Flansch oben: Q-Klasse 1,  Ausnutzung U" + Sub("c/t") + " = (c/t)/(max c/t) = 18.00/30.92 = 0.582" +
+                              limit_2 + "   Q-Klasse 1: c/t < 33.00" + dot + eps + " = 26.85\n"))
+      << o.text;
+  EXPECT_TRUE(Has(o.text, " Stege: Q-Klasse 2,  Ausnutzung U" + Sub("c/t") + " = (c/t)/(max c/t) = 28.00/30.92 = 0.906" +
+                              limit_2 + " Gesamt: Q-Klasse 2,  c/t-Ausnutzung U" + Sub("c/t") + " = 0.906  <  1  " + kOk))
+      << o.text;
 }
 
 // Forces below their tolerances (10 N, 100 Nmm) count as none: with every
@@ -423,7 +517,7 @@ TEST_F(PlasticMemberCheck, ForcesBelowTheirTolerancesNeedNoProofAndOneAboveIsPro
   }
 }
 
-// The c/t utilisation of the check is the section's against class 3 under
+// The c/t utilisation of the check is the section's against class 2 under
 // the same forces (compression positive there), also where a section in
 // tension is not classified at all: RHS 200 × 100 × 8, S235, γ 1.0.  In
 // tension alone no plate is compressed: U_c/t = 0 and no class line; a
@@ -446,7 +540,7 @@ TEST_F(PlasticMemberCheck, TheCtUtilisationIsTheSectionsAlsoForASectionInTension
   };
   for (const Case& c : cases) {
     const Outcome o = Check(p, c.N, c.My, c.Mz, 0, 0, 0, 1);
-    const double expected = Calc_Section_ct_Utilisation(&p, CHECK_METHOD_ELASTIC, -c.N, -c.My, -c.Mz,
+    const double expected = Calc_Section_ct_Utilisation(&p, CHECK_METHOD_ELASTIC_PLASTIC, -c.N, -c.My, -c.Mz,
                                                         1.0, 0, 0, nullptr, 0);
     EXPECT_EQ(o.U_ct, expected) << c.what;
     EXPECT_EQ(o.U_ct > 0, c.classified) << c.what;

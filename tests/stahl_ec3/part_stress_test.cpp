@@ -65,15 +65,16 @@ TEST_F(PartStress, MinorAxisMomentCompressesTheFlangeTipsAgainstTheirRoots) {
 
 TEST_F(PartStress, MajorAxisMomentBendsTheWebAndCompressesTheBottomFlangeWithTheNote) {
   // My > 0 compresses the bottom: top flange in tension, bottom flange
-  // parallel to the neutral axis (σ = 10⁸·142.5/107.9·10⁶ = 132.07), the web
-  // from z = −120 to +120 about the centroid: α = 0.5.
+  // parallel to the neutral axis, its largest compression at its outer
+  // face (σ = 10⁸·150/107.9·10⁶ = 139.02; its mid-plane, 142.5, had 132.07),
+  // the web from z = −120 to +120 about the centroid: α = 0.5.
   const std::string note = Printed([&](OLIFile* f) {
     const Slots s = Stresses(Rolled_I_300(), 0, 100e6, 0, f);
     EXPECT_EQ(s.alpha[0], 0.0);
     EXPECT_EQ(s.alpha[1], 1000.0);
     EXPECT_NEAR(s.alpha[2], 0.5, 1e-12);
     EXPECT_LT(s.sigma[0], 0.0);  // the top flange's most compressed end is in tension
-    EXPECT_NEAR(s.sigma[1], 132.07, 0.01);
+    EXPECT_NEAR(s.sigma[1], 139.02, 0.01);
     EXPECT_NEAR(s.sigma[2], 111.21, 0.01);  // 10⁸·120/107.9·10⁶
   });
   EXPECT_EQ(note, Lines_Of("Der Beiwert \xBA wird elastisch ermittelt.\n"));
@@ -107,10 +108,14 @@ TEST_F(PartStress, AngleLegsAndTeeStemsCarryTheSideOfTheirLargestCompression) {
   // the root z = 18.6842: +5 kNm gives tip +245.05, root −139.89 (tension-
   // positive), so the root is compressed: α = −139.89/(−139.89 − 245.05) = −0.3634;
   // −5 kNm compresses the tip: α = +245.05/(245.05 + 139.89) = 0.6366.
+  // The largest compression of the leg 10 thick lies on a face, y = 18.6842
+  // or 28.6842: +5 kNm at the root, −2.53248·28.6842 − 4.27720·18.6842 =
+  // −152.557; −5 kNm at the tip, 2.53248·18.6842 − 4.27720·71.3158 =
+  // −257.712.
   struct Case {
     double My;
     double web_alpha, web_sigma;
-  } angle[] = {{5e6, -0.3634157, 139.8949}, {-5e6, 0.6365843, 245.0496}};
+  } angle[] = {{5e6, -0.3634157, 152.5572}, {-5e6, 0.6365843, 257.7120}};
   for (const Case& c : angle) {
     const Slots s = Stresses(Angle(), 0, c.My, 0);
     EXPECT_NEAR(s.alpha[2], c.web_alpha, 1e-6) << c.My;
@@ -128,10 +133,12 @@ TEST_F(PartStress, AngleLegsAndTeeStemsCarryTheSideOfTheirLargestCompression) {
   EXPECT_NEAR(up.alpha[2], -18.684210526315791 / 90, 1e-9);
   EXPECT_EQ(up.alpha[0], 1000.0);
   // N with Mz leaves the stem on the neutral axis's parallel: uniformly
-  // compressed by 100000/1900 = 52.63, which counts as compressed at its root.
+  // compressed by 100000/1900 = 52.63 along its mid-plane, which counts as
+  // compressed at its root; its face 5 mm aside carries 52.6316 + 10⁶·5/
+  // 840 833.3 = 58.5781.
   const Slots side = Stresses(Tee(), 100000, 0, 1e6);
   EXPECT_EQ(side.alpha[2], -1000.0);
-  EXPECT_NEAR(side.sigma[2], 52.6316, 1e-4);
+  EXPECT_NEAR(side.sigma[2], 58.5781, 1e-4);
 }
 
 TEST_F(PartStress, TubeInTensionWithASmallMomentHasNoCompressedFraction) {
@@ -154,15 +161,16 @@ TEST_F(PartStress, BoxTakesTheMoreCompressedWebAndParallelWebsAreUniform) {
   // RHS 200 × 100 × 8 welded: A = 4544, I_z = 2·8·100³/12 + 2·1472·46² + 2·184·8³/12
   // = 7 578 538.7.  N = 100 kN, Mz = 20 kNm: σ_N = −22.007, k_y = 2.6390.
   // Webs at y = ±46 are parallel to the neutral axis: −143.40 and +99.39;
-  // the compressed one is uniform.  Flanges between y = ±42: −132.85 and
-  // +88.83, α = 132.85/(132.85 + 88.83) = 0.5993.
+  // the compressed one is uniform, its largest compression on its outer
+  // face y = 50: −22.007 − 2.63904·50 = −153.959.  Flanges between y = ±42:
+  // −132.85 and +88.83, α = 132.85/(132.85 + 88.83) = 0.5993.
   ProfileRecord p = Parametric(PROFILE_RHS);
   p.h = 200, p.b_fo = p.b_fu = 100, p.t_w = p.t_fo = p.t_fu = 8;
   p.A = 4544, p.z_s = 100, p.y_s = -50;
   p.I_y = 24e6, p.I_z = 7578538.666666666;
   const Slots s = Stresses(p, 100000, 0, 20e6);
   EXPECT_EQ(s.alpha[2], 1000.0);
-  EXPECT_NEAR(s.sigma[2], 143.4025, 1e-4);
+  EXPECT_NEAR(s.sigma[2], 153.9586, 1e-4);
   EXPECT_NEAR(s.alpha[0], 0.5992745, 1e-6);
   EXPECT_NEAR(s.alpha[1], 0.5992745, 1e-6);
   EXPECT_NEAR(s.sigma[0], 132.8464, 1e-4);
@@ -195,8 +203,9 @@ TEST_F(PartStress, ChannelWebReachesFromFlangeToFlange) {
 //   Mz < 0 compresses the back: tip +145.463009, root −104.530899, the root
 //     the more compressed: α = −104.530899/249.993908 = −0.418134; the web
 //     uniform at its back, −52.631579 − 79.676421 = −132.308000.
-// My = ±10 kNm compresses one flange at z = ±95 uniformly, whichever:
-//   σ = 52.631579 + 10⁷·95/22 926 666.7 = 52.631579 + 41.436464 = 94.068043;
+// My = ±10 kNm compresses one flange uniformly, whichever, the most at its
+// outer face z = ±100:
+//   σ = 52.631579 + 10⁷·100/22 926 666.7 = 52.631579 + 43.617331 = 96.248910;
 //   the web from z = −90 to 90, −52.631579 ∓ 39.255598: wholly compressed,
 //   α = 91.887177/(91.887177 − 13.375981) = 1.170370.
 // The plastic distribution (f = 235): Mz < 0 compresses (3800 + 200 000/235)/2
@@ -216,8 +225,8 @@ TEST_F(PartStress, ChannelFlangesRunFromTheWebsBackToTheirTipsAndTheCompressedOn
   } cases[] = {
       {0, 10e6, 1.002929, 250.726167, 1000, 0.732259},
       {0, -10e6, -0.418134, 104.530899, 1000, 132.308000},
-      {10e6, 0, 1000, 94.068043, 1.170370, 91.887177},
-      {-10e6, 0, 1000, 94.068043, 1.170370, 91.887177},
+      {10e6, 0, 1000, 96.248910, 1.170370, 91.887177},
+      {-10e6, 0, 1000, 96.248910, 1.170370, 91.887177},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "My " << c.My << ", Mz " << c.Mz);
@@ -291,6 +300,28 @@ TEST_F(PartStress, ThePlasticDistributionGivesTheWebsTheirCompressedFraction) {
     EXPECT_NEAR(a[1], c.bottom, 1e-6) << c.what;
     EXPECT_NEAR(a[2], c.web, 1e-6) << c.what;
   }
+  // Without an axial force the plastic axis of a section symmetric about
+  // it halves the web: α = 0.5 exactly, whichever way the moment turns it,
+  // not a residue of the axis search above 0.5, where the class limits of
+  // Table 5.2 change formula.
+  const auto rolled_i = [&](double h, double b, double tw, double tf, double r) {
+    ProfileRecord p = Parametric(PROFILE_I);
+    p.rolled = 1, p.h = h, p.b_fo = p.b_fu = b, p.t_w = tw, p.t_fo = p.t_fu = tf, p.r = r;
+    return Computed(p);
+  };
+  const struct {
+    const char* what;
+    ProfileRecord p;
+  } symmetric[] = {{"IPE 270", rolled_i(270, 135, 6.6, 10.2, 15)},
+                   {"HE 200 A", rolled_i(190, 200, 6.5, 10, 18)},
+                   {"IPE 300", rolled_i(300, 150, 7.1, 10.7, 15)},
+                   {"RHS", rhs}};
+  for (const auto& c : symmetric)
+    for (double My : {50e6, -30e6}) {
+      double web = -9;
+      EXPECT_EQ(Calc_Part_Plastic_Ratios(&c.p, 235, 0, My, 0, nullptr, nullptr, &web), 1) << c.what;
+      EXPECT_EQ(web, 0.5) << c.what << " " << My;
+    }
   // Without a moment the elastic distribution is the plastic one: nothing
   // found, the outputs 0; likewise for a tube.
   double a = -9;

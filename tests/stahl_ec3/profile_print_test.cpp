@@ -243,6 +243,36 @@ TEST_F(ProfilePrint, LibraryIPEWithItsSectionValues) {
   EXPECT_EQ(Get_OLI_Para_Indent(), 0.0);
 }
 
+// A welded I prints the plastic moduli the checks take, those of its
+// plates (the partial internal forces of the library's plastic check form
+// the same): web 400 × 5 between flanges 200 × 12, welds a 4 (no area),
+//   W_pl,y = 2·200·12·(400 + 12)/2 + 5·400²/4 = 988 800 + 200 000 =
+//   1 188 800 mm³ (the model's search of the limit states gave 1188.69 cm³),
+//   W_pl,z = (2·12·200² + 400·5²)/4 = 242 500 mm³.
+// Unequal flanges, 200 × 12 on top and 300 × 15 below (h = 427): A = 2400
+// + 2000 + 4500 = 8900, the axis that halves it 4450/300 = 14.8333 above
+// the bottom edge, in the bottom flange: z_p = 412.1667 from the top,
+//   W_pl,y = 2400·(412.1667 − 6) + 2000·(412.1667 − 212) + 300·(0.1667² +
+//   14.8333²)/2 = 974 800 + 400 333.3 + 33 008.3 = 1 408 141.7 mm³,
+//   W_pl,z = (12·200² + 400·5² + 15·300²)/4 = 460 000 mm³.
+TEST_F(ProfilePrint, AWeldedIPrintsThePlasticModuliOfItsPlates) {
+  ProfileRecord p = Parametric(PROFILE_I, GRADE_S355);
+  p.h = 424, p.b_fo = p.b_fu = 200, p.t_fo = p.t_fu = 12, p.t_w = 5, p.a_o = p.a_u = 4;
+  ASSERT_EQ(Calc_Profile_Section_Values_Moduli(&p, nullptr, 0, nullptr, 1), 0);
+  EXPECT_NEAR(p.W_pl_y, 1188800, 1e-6);
+  EXPECT_NEAR(p.W_pl_z, 242500, 1e-6);
+  const std::string printed = Print(&p, 1, 1, 0);
+  EXPECT_NE(printed.find(" plastische Widerstandsmomente W╬\\pl,y╬r = 1188.80 cm·, W╬\\pl,z╬r = 242.50 cm·\n"_cp),
+            std::string::npos)
+      << printed;
+
+  ProfileRecord u = Parametric(PROFILE_I, GRADE_S355);
+  u.h = 427, u.b_fo = 200, u.t_fo = 12, u.b_fu = 300, u.t_fu = 15, u.t_w = 5;
+  ASSERT_EQ(Calc_Profile_Section_Values_Moduli(&u, nullptr, 0, nullptr, 1), 0);
+  EXPECT_NEAR(u.W_pl_y, 1408141.67, 0.01);
+  EXPECT_NEAR(u.W_pl_z, 460000, 1e-6);
+}
+
 // Welded L 100 × 50 × 10 (legs of equal thickness, no roundings):
 //   leg 1: 10 × 90 at y 5, z 45 (900 mm²); leg 2: 50 × 10 at y 25, z 95 (500 mm²)
 //   A = 1400 mm²; y_s = -(900·5 + 500·25)/1400 = -12.14; z_s = (900·45 + 500·95)/1400 = 62.86
