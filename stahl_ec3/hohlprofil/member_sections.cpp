@@ -332,6 +332,11 @@ int Check_Joint_Member_Sections(const JointRecord* j, int loadCase, OLIFile* fil
 int Check_Joint_Member_Sections_Kept(const JointRecord* j, int loadCase, OLIFile* file, int headingLevel,
                                      MemberSectionValues* kept) {
   assert(j);
+  // The proof stands a library box turned by 90° on its other side before
+  // any check: its own axes are then the joint's, which the forces take.
+  assert(!Is_Turned_Library_RHS(&j->geometry.chord, j->geometry.chordTurned));
+  for (int i = 0; i < j->geometry.braceCount && i < JOINT_BRACES; ++i)
+    assert(!Is_Turned_Library_RHS(&j->geometry.braces[i].profile, j->geometry.braces[i].turned));
   if (loadCase < 0 || loadCase >= j->resultCount || loadCase >= j->loadCount || !j->results || !j->loads)
     return SECTIONS_CHECKED;
   const double gamma = j->factors.gM0;
