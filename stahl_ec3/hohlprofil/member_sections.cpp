@@ -280,9 +280,6 @@ static void Check_Chord(SectionProof* pr) {
     const bool right = Is_Right_Chord_End_Governing(&geo.chord, l);
     (right ? M0r : M0l) += Calc_Eccentricity_Moment(j, l, !right);
   }
-  if (!Any_Above_Tiny({l->N0l, M0l, l->V0l, l->N0r, M0r, l->V0r})) return;
-  if (file && geo.jointType != JOINT_RE)
-    Write_OLI_Text(file, "%s%s╬_Gurt:\n"_cp, OLI_Indent_Prefix, pr->level >= 2 ? "╬H"_cp : "");
   const bool gapSection = geo.spatial && (geo.jointType == JOINT_KN || geo.jointType == JOINT_KT) && geo.gap > -Tiny;
   // The gap section of a spatial KT joint has a shear across the joint's
   // plane as well (y), beside the one in it (z).
@@ -295,9 +292,16 @@ static void Check_Chord(SectionProof* pr) {
                    {"%s╬_Schnitt rechts:\n"_cp, l->N0r, M0r, l->V0r, 0},
                    {"%s╬_Schnitt I-I im Spalt:\n"_cp, v[RESULT_GAP_N0_ED], v[RESULT_GAP_M0_ED], gapVz, gapVy}};
   double* chord = &pr->row->value[RESULT_U_CHORD_SECTION];
+  // Each section that carries a force is checked, whichever others carry
+  // none: the gap section of a spatial joint takes the braces' forces also
+  // where both chord ends are idle.  The chord's head comes with the first.
+  bool headed = false;
   for (int s = 0; s < (gapSection ? 3 : 2); ++s) {
     const auto& section = sections[s];
     if (!Any_Above_Tiny({section.N, section.M, section.Vz, section.Vy})) continue;
+    if (file && !headed && geo.jointType != JOINT_RE)
+      Write_OLI_Text(file, "%s%s╬_Gurt:\n"_cp, OLI_Indent_Prefix, pr->level >= 2 ? "╬H"_cp : "");
+    headed = true;
     if (file && pr->level >= 1) Write_OLI_Text(file, section.head, OLI_Indent_Prefix);
     const SectionForces f = Chord_Section_Forces(&geo.chord, section.N, section.M, section.Vz, section.Vy);
     const double U = Check_Section(pr, &geo.chord, 0, f);
@@ -342,6 +346,11 @@ int Check_Joint_Member_Sections(const JointRecord* j, int loadCase, OLIFile* fil
 int Check_Joint_Member_Sections_Kept(const JointRecord* j, int loadCase, OLIFile* file, int headingLevel,
                                      MemberSectionValues* kept) {
   assert(j);
+  // The proof stands a library box turned by 90° on its other side before
+  // any check: its own axes are then the joint's, which the forces take.
+  assert(!Is_Turned_Library_RHS(&j->geometry.chord, j->geometry.chordTurned));
+  for (int i = 0; i < j->geometry.braceCount && i < JOINT_BRACES; ++i)
+    assert(!Is_Turned_Library_RHS(&j->geometry.braces[i].profile, j->geometry.braces[i].turned));
   if (loadCase < 0 || loadCase >= j->resultCount || loadCase >= j->loadCount || !j->results || !j->loads)
     return SECTIONS_CHECKED;
   const double gamma = j->factors.gM0;

@@ -20,7 +20,8 @@ enum {
   SECTIONS_BEYOND_METHOD = 3,    // a class beyond what the chosen method covers, said by its check
 };
 
-// Runs on the proof's working joint at its print control's result mode, printing
+// Runs on the proof's working joint, whose library boxes turned by 90° stand
+// already on their other side, at its print control's result mode, printing
 // into file (none: nothing printed) under a heading of level headingLevel.  Each section that could not be
 // verified stores -1 as its utilisation, which then also marks the chord's
 // and the total utilisation.  Answers the code of the last section that

@@ -12,6 +12,7 @@
 
 #include "host/cp850.h"
 #include "joint_fixture.h"
+#include "stahl_ec3/hohlprofil/design_forces.h"
 #include "stahl_ec3/hohlprofil/member_sections.h"
 
 // Everything of this file in a namespace of its own: the test programs
@@ -492,6 +493,64 @@ TEST_F(MemberSections, TheGapSectionOfASpatialKTJointTakesItsShearAcrossTheJoint
     EXPECT_EQ(Has(out, "\xCE_Querkraft in beiden Richtungen\n"), !c.line.empty()) << out;
     if (!c.line.empty()) {
       EXPECT_TRUE(Has(out, "\xCE_Querkraft in beiden Richtungen\n " + c.line)) << out;
+    }
+  }
+}
+
+// A spatial joint whose chord ends carry nothing still loads its gap
+// section I-I through the braces: the section is checked, the idle ends
+// print nothing.  The chord RHS 200 × 100 × 12.5 S235 plastically
+// (N_pl,Rd = 1615.625 kN, V_pl,z,Rd = 4583.33·235/√3 = 621.854 kN on the
+// webs, V_pl,y,Rd = 2291.67·235/√3 = 310.927 kN on the flanges), φ = 90°
+// (cos(φ/2) = sin(φ/2) = 0.70711), no eccentricity, the gap's forces from
+// the design forces of the load row:
+//   KT, N1 = −300 kN at 45°, N2 = +200 kN at 60°, N3 = +50 kN at 90°:
+//     beside brace 1: N = N1·cos 45° = −212.132 kN,
+//       Vz = N1·sin 45°·cos(φ/2) = −150 kN, Vy = N1·sin 45°·sin(φ/2) = −150 kN;
+//     beside brace 2: N = N2·cos 60° = +100 kN,
+//       Vz = −N2·sin 60°·cos(φ/2) = −122.474 kN, Vy = +122.474 kN;
+//     N of the gap −212.132 (the larger), the shear beside brace 1, which
+//     uses more of the chord ((150/4583.33)² + (150/2291.67)² against
+//     (122.474/4583.33)² + (122.474/2291.67)²): 212.132/1615.625 =
+//     0.131300, 150/621.854 = 0.241214, 150/310.927 = 0.482428 (below 0.5:
+//     no reduction), together ((0.241214)² + (0.482428)²)^1/2 = 0.539371;
+//   K whose braces balance, N1 = −200 kN, N2 = +200 kN, both at 45°, in
+//     both planes (m = 2): N = 2·N1·cos 45° = −282.843 kN, Vz = 2·N1·sin 45°·
+//     cos(φ/2) = −200 kN (+282.843 and −200 beside brace 2), no Vy:
+//     282.843/1615.625 = 0.175067, 200/621.854 = 0.321619.
+TEST_F(MemberSections, AGapSectionLoadedByTheBracesAloneIsChecked) {
+  const struct {
+    const char* what;
+    int type, braces;
+    double N1, theta1, N2, theta2, N3;
+    double U;
+    std::string forces, both;  // the check's forces, the line of both shears if any
+  } cases[] = {
+      {"KT", JOINT_KT, 3, -300e3, 45, 200e3, 60, 50e3, 0.539371,
+       "N\xCE\\Ed\xCEr = -212.13 kN, V\xCE\\z,Ed\xCEr = -150.00 kN, V\xCE\\y,Ed\xCEr = -150.00 kN\n",
+       "Nachweis: ((|V\xCE\\z,Ed\xCEr|/V\xCE\\pl,z,Rd\xCEr)\xFD+(|V\xCE\\y,Ed\xCEr|/V\xCE\\pl,y,Rd\xCEr)\xFD)"
+       "\xCE/1/2\xCEr = ((150.00/621.85)\xFD+(150.00/310.93)\xFD)\xCE/1/2\xCEr = 0.539  <  1  " + kOk + "\n"},
+      {"K, braces balanced", JOINT_KN, 2, -200e3, 45, 200e3, 45, 0, 0.321619,
+       "N\xCE\\Ed\xCEr = -282.84 kN, V\xCE\\z,Ed\xCEr = -200.00 kN\n", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    JointRecord j = Tubes(c.type, c.braces, 2);  // rows cleared
+    j.print.resultMode = 2;
+    j.geometry.spatial = 1;
+    j.geometry.gap = 20;
+    j.geometry.braces[0].angle = c.theta1, j.geometry.braces[1].angle = c.theta2;
+    loads_[0].N1 = c.N1, loads_[0].N2 = c.N2, loads_[0].N3 = c.N3;
+    Set_Load_Case_Design_Forces(&j, 0, nullptr, 0);
+    std::string out;
+    EXPECT_EQ(Run(j, &out), SECTIONS_CHECKED);
+    EXPECT_NEAR(Stored(RESULT_U_CHORD_SECTION), c.U, 1e-5);
+    EXPECT_TRUE(Has(out, "\xCEH\xCE_Gurt:\n \xCE_Schnitt I-I im Spalt:\n")) << out;
+    EXPECT_FALSE(Has(out, "Schnitt links") || Has(out, "Schnitt rechts")) << out;
+    EXPECT_TRUE(Has(out, "plastischer Spannungsnachweis f\x81r  " + c.forces)) << out;
+    EXPECT_EQ(Has(out, "\xCE_Querkraft in beiden Richtungen\n"), !c.both.empty()) << out;
+    if (!c.both.empty()) {
+      EXPECT_TRUE(Has(out, "\xCE_Querkraft in beiden Richtungen\n " + c.both)) << out;
     }
   }
 }
