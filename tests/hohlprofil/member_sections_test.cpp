@@ -514,10 +514,13 @@ TEST_F(MemberSections, TheGapSectionOfASpatialKTJointTakesItsShearAcrossTheJoint
 //     (122.474/4583.33)² + (122.474/2291.67)²): 212.132/1615.625 =
 //     0.131300, 150/621.854 = 0.241214, 150/310.927 = 0.482428 (below 0.5:
 //     no reduction), together ((0.241214)² + (0.482428)²)^1/2 = 0.539371;
-//   K whose braces balance, N1 = −200 kN, N2 = +200 kN, both at 45°, in
-//     both planes (m = 2): N = 2·N1·cos 45° = −282.843 kN, Vz = 2·N1·sin 45°·
-//     cos(φ/2) = −200 kN (+282.843 and −200 beside brace 2), no Vy:
-//     282.843/1615.625 = 0.175067, 200/621.854 = 0.321619.
+//   K whose braces balance, N1 = −250 kN, N2 = +250 kN, both at 45°, in
+//     both planes (m = 2): N = 2·N1·cos 45° = −353.553 kN, Vz = 2·N1·sin 45°·
+//     cos(φ/2) = −250 kN (+353.553 and −250 beside brace 2), no Vy:
+//     353.553/1615.625 = 0.218834, 250/621.854 = 0.402023.
+// Both above the c/t utilisation that the plastic resistance counts, that
+// of the wider walls against the class-2 limit (S235, ε = 1):
+// ((200 − 2·12.5)/12.5)/38 = 14/38 = 0.368421.
 TEST_F(MemberSections, AGapSectionLoadedByTheBracesAloneIsChecked) {
   const struct {
     const char* what;
@@ -530,8 +533,8 @@ TEST_F(MemberSections, AGapSectionLoadedByTheBracesAloneIsChecked) {
        "N\xCE\\Ed\xCEr = -212.13 kN, V\xCE\\z,Ed\xCEr = -150.00 kN, V\xCE\\y,Ed\xCEr = -150.00 kN\n",
        "Nachweis: ((|V\xCE\\z,Ed\xCEr|/V\xCE\\pl,z,Rd\xCEr)\xFD+(|V\xCE\\y,Ed\xCEr|/V\xCE\\pl,y,Rd\xCEr)\xFD)"
        "\xCE/1/2\xCEr = ((150.00/621.85)\xFD+(150.00/310.93)\xFD)\xCE/1/2\xCEr = 0.539  <  1  " + kOk + "\n"},
-      {"K, braces balanced", JOINT_KN, 2, -200e3, 45, 200e3, 45, 0, 0.321619,
-       "N\xCE\\Ed\xCEr = -282.84 kN, V\xCE\\z,Ed\xCEr = -200.00 kN\n", ""},
+      {"K, braces balanced", JOINT_KN, 2, -250e3, 45, 250e3, 45, 0, 0.402023,
+       "N\xCE\\Ed\xCEr = -353.55 kN, V\xCE\\z,Ed\xCEr = -250.00 kN\n", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

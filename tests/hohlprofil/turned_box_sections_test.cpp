@@ -76,29 +76,32 @@ class TurnedBoxSections : public JointProof {
 //     V_pl,z,Rd = 1866.67·235/√3 = 253.264 kN: 120/253.264 = 0.473813,
 //     which governs (below 0.5: no reduction of the moment; on the other
 //     walls 120/506.529 = 0.236907);
-//   brace M_ip,1 = 2 kNm: 2/(26 500·235) = 2/6.2275 = 0.321156 (the other
-//     axis 2/10.34 = 0.193424).
+//   brace M_ip,1 = 3.5 kNm: 3.5/(26 500·235) = 3.5/6.2275 = 0.562023 (the
+//     other axis 3.5/10.34 = 0.338491).
+// Each above the c/t utilisation the plastic resistance counts, that of the
+// walls in the plane against the class-2 limit (S235, ε = 1): chord
+// (200 − 2·10)/10 = 18, brace (100 − 2·5)/5 = 18: 18/38 = 0.473684.
 // The library's plastic moduli along the walls lie within 0.1 %.
 TEST_F(TurnedBoxSections, TurnedBoxesBendAboutTheAxisTheirJointBendsThem) {
   const struct {
     const char* what;
     int method;
-    double N0, V0, N1;
+    double N0, V0, N1, Mip1;
     double chord, brace, tolerance;
     std::string chordForces, braceForces;
   } cases[] = {
-      {"elastic", 0, -300e3, 0, -50e3, 0.701478, 0.530787, 1e-5,
+      {"elastic", 0, -300e3, 0, -50e3, 2e6, 0.701478, 0.530787, 1e-5,
        "elastischer Spannungsnachweis f\x81r  N = -300.00 kN, M\xCE\\y\xCEr = 20.00 kNm\n",
        "elastischer Spannungsnachweis f\x81r  N = -50.00 kN, M\xCE\\y\xCEr = 2.00 kNm\n"},
-      {"plastic", 2, 0, 120e3, 0, 0.473813, 0.321156, 0.001,
+      {"plastic", 2, 0, 120e3, 0, 3.5e6, 0.473813, 0.562023, 0.001,
        "plastischer Spannungsnachweis f\x81r  M\xCE\\y,Ed\xCEr = 20.00 kNm, V\xCE\\z,Ed\xCEr = 120.00 kN\n",
-       "plastischer Spannungsnachweis f\x81r  M\xCE\\y,Ed\xCEr = 2.00 kNm\n"},
+       "plastischer Spannungsnachweis f\x81r  M\xCE\\y,Ed\xCEr = 3.50 kNm\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Turned_T_Joint(c.method);
     joint_.loads[0].N0l = c.N0, joint_.loads[0].M0l = 20e6, joint_.loads[0].V0l = c.V0;
-    joint_.loads[0].N1 = c.N1, joint_.loads[0].Mip1 = 2e6;
+    joint_.loads[0].N1 = c.N1, joint_.loads[0].Mip1 = c.Mip1;
     const std::string p = Proof();
     ASSERT_EQ(joint_.resultCount, 1);
     const double* v = joint_.results[0].value;
