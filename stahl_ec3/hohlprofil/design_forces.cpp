@@ -23,17 +23,22 @@ void Get_Display_Unit_Factors(int unit, double* force, double* moment) {
 
 // The elastic modulus of the chord's fibre that the moment M compresses,
 // about the axis the joint bends the chord about.  A hollow or I-section
-// chord bends about its strong axis: W = I_y/z_s, whichever the sign.  A
-// channel chord carries its braces on its web and bends about the axis
-// parallel to it: a positive moment compresses the web's back, e = -y_s
-// from the centroid, a negative one the flange tips, b - e from it, W =
-// I_z/e or I_z/(b - e).  0 when a section value is missing.
+// chord bends about its strong axis: a positive moment compresses its top,
+// the face under the braces, z_s from the centroid, a negative one its
+// bottom, h - z_s from it, W = I_y/z_s or I_y/(h - z_s); the two differ
+// where the flanges do (a welded I with a narrow top flange).  A channel
+// chord carries its braces on its web and bends about the axis parallel to
+// it: a positive moment compresses the web's back, e = -y_s from the
+// centroid, a negative one the flange tips, b - e from it, W = I_z/e or
+// I_z/(b - e).  0 when a section value is missing.
 static double Chord_End_Modulus(const ProfileRecord* chord, double M) {
   if (Is_Profile_Type_of_Family(PROFILE_FAMILY_CHANNEL, chord->type)) {
     const double e = -chord->y_s, fibre = M >= 0.0 ? e : chord->b_fo - e;
     return fibre > 0.0 ? chord->I_z / fibre : 0.0;
   }
-  return chord->z_s > 0.0 ? chord->I_y / chord->z_s : 0.0;
+  if (!(chord->z_s > 0.0)) return 0.0;
+  const double fibre = M >= 0.0 ? chord->z_s : chord->h - chord->z_s;
+  return fibre > 0.0 ? chord->I_y / fibre : 0.0;
 }
 
 // The stress of a chord end's most compressed fibre, tension positive:

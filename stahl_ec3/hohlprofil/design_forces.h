@@ -34,9 +34,9 @@ void Set_Part_Design_Forces(JointRecord* part, const JointGeometryRecord* whole,
 // Whether the right chord end of the load row governs the chord checks
 // (the more compressed end, or of two ends in tension the one with more
 // tension, by the stress N/A - |M|/W of the fibre the end's moment
-// compresses about the axis the joint bends the chord about: W = I_y/z_s,
-// for a channel chord W_z of its web's back or its flange tips); on a tie
-// the left one does.
+// compresses about the axis the joint bends the chord about: W_y of its
+// top or its bottom, for a channel chord W_z of its web's back or its
+// flange tips); on a tie the left one does.
 bool Is_Right_Chord_End_Governing(const ProfileRecord* chord, const LoadCaseRow* load);
 // The eccentricity moment ΔM that a K or KT joint adds to the moment of
 // its governing chord end, the one formula of its line and of every check

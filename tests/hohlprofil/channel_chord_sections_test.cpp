@@ -251,12 +251,7 @@ TEST_F(ChannelChordProof, TheGoverningEndTakesTheMomentWithTheJointsEccentricity
 // of its compressed back at most 37.2/(42·(235/67.468673)^0.5) = 0.474583,
 // the flanges' 90/14 = 6.43 lower still.
 TEST_F(ChannelChordProof, TheGoverningEndIsTheOneMoreCompressedAboutTheAxisParallelToTheWeb) {
-  const struct {
-    const char* what;
-    double N0l, M0l, N0r, M0r, N1, N2;
-    std::string forces, moment, left, right;
-    double U;
-  } cases[] = {
+  const ChordEndsCase cases[] = {
       {"the tips at the right end", -100e3, 12e6, -100e3, -8e6, -150e3, 150e3,
        "N\xCE\\0,Ed\xCEr = -100.00 kN,  M\xCE\\0,Ed\xCEr = -8.00 kNm,  N\xCE\\1,Ed\xCEr = -150.00 kN,  "
        "N\xCE\\2,Ed\xCEr = 150.00 kN\n",
@@ -270,24 +265,9 @@ TEST_F(ChannelChordProof, TheGoverningEndIsTheOneMoreCompressedAboutTheAxisParal
            " = -10.79 kNm\n",
        "N = -120.00 kN, M\xCE\\z\xCEr = -10.79 kNm\n", "N = -150.00 kN, M\xCE\\z\xCEr = 4.00 kNm\n", 0.698948},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
+  for (const ChordEndsCase& c : cases) {
     Start_Channel_K_Gap(1);
-    Chord_Ends(0, c.N0l, c.N0r);
-    joint_.loads[0].M0l = c.M0l, joint_.loads[0].M0r = c.M0r;
-    joint_.loads[0].N1 = c.N1, joint_.loads[0].N2 = c.N2;
-    joint_.noEccentricityMoment = 0;
-    joint_.checkSections = 1;
-    const std::string p = Detailed_Proof();
-    EXPECT_TRUE(Has(p, " Bemessungsgr\x94\xE1" "en: " + c.forces)) << p;
-    EXPECT_TRUE(Has(p, " Exzentrizit\x84tsmoment \xA3M = " + c.moment)) << p;
-    const size_t left = p.find("\xCE_Schnitt links:\n"), right = p.find("\xCE_Schnitt rechts:\n");
-    ASSERT_NE(left, std::string::npos);
-    ASSERT_NE(right, std::string::npos);
-    const std::string spannung = "elastischer Spannungsnachweis f\x81r  ";
-    EXPECT_TRUE(Has(p.substr(left, right - left), spannung + c.left)) << p.substr(left, right - left);
-    EXPECT_TRUE(Has(p.substr(right), spannung + c.right)) << p.substr(right);
-    EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_SECTION], c.U, 1e-5);
+    Expect_Governing_End(c);
   }
 }
 

@@ -4,6 +4,8 @@
 // and proved into a print list.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "joint_lines.h"
@@ -61,5 +63,40 @@ class ProofTest : public JointProofTest {
   std::string Detailed_Proof() {
     joint_.print.resultMode = PRINT_RESULTS_DETAILED;
     return Proof();
+  }
+
+  // A K joint's combination whose chord ends differ, and what its proof
+  // prints of the end that governs: the design forces (after
+  // "Bemessungsgrößen: "), the eccentricity moment (after "ΔM = "), each
+  // chord section's forces (after "elastischer Spannungsnachweis für  ")
+  // and the chord sections' utilisation.
+  struct ChordEndsCase {
+    const char* what;
+    double N0l, M0l, N0r, M0r, N1, N2;
+    std::string forces, moment, left, right;
+    double U;
+  };
+  // Proves the started joint with the case's forces in combination 0, the
+  // eccentricity moment and the sections' check on, and checks its lines.
+  void Expect_Governing_End(const ChordEndsCase& c) {
+    SCOPED_TRACE(c.what);
+    Chord_Ends(0, c.N0l, c.N0r);
+    joint_.loads[0].M0l = c.M0l, joint_.loads[0].M0r = c.M0r;
+    joint_.loads[0].N1 = c.N1, joint_.loads[0].N2 = c.N2;
+    joint_.noEccentricityMoment = 0;
+    joint_.checkSections = 1;
+    const std::string p = Detailed_Proof();
+    const auto has = [](const std::string& text, const std::string& part) {
+      return text.find(part) != std::string::npos;
+    };
+    EXPECT_TRUE(has(p, " Bemessungsgr\x94\xE1" "en: " + c.forces)) << p;
+    EXPECT_TRUE(has(p, " Exzentrizit\x84tsmoment \xA3M = " + c.moment)) << p;
+    const size_t left = p.find("\xCE_Schnitt links:\n"), right = p.find("\xCE_Schnitt rechts:\n");
+    ASSERT_NE(left, std::string::npos);
+    ASSERT_NE(right, std::string::npos);
+    const std::string stresses = "elastischer Spannungsnachweis f\x81r  ";
+    EXPECT_TRUE(has(p.substr(left, right - left), stresses + c.left)) << p.substr(left, right - left);
+    EXPECT_TRUE(has(p.substr(right), stresses + c.right)) << p.substr(right);
+    EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_SECTION], c.U, 1e-5);
   }
 };
