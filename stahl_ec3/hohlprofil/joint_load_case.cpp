@@ -663,7 +663,6 @@ int Check_Joint_Load_Case(JointProofRun* run, int i, OLIFile* file) {
     ++run->headingLevel;
     if (mode >= 1) Add_OLI_Space_Before(0.3);
   }
-  if (W->loadCount == W->resultCount) Set_Load_Case_Design_Forces(W, i, nullptr, 0);
   if (!W->loads || i >= W->loadCount) {  // a row without loads: the proof's rows do not match
     rW->value[RESULT_U_TOTAL] = RESULT_NOT_DETERMINABLE;
     return Finish_Load_Case(run, JOINT_CASE_FAULT, file);

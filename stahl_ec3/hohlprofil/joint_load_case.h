@@ -17,10 +17,13 @@
 #include "stahl_ec3/hohlprofil/joint_proof_run.h"
 
 // Verifies load combination load_case (0-based) of the run's working copy
-// and leaves its results in that row; with a print list it prints the
-// combination's proof under the heading "Nachweis eines geschweißten
-// Hohlprofilknotens" at the run's heading level, with the combination's
-// total line when nothing checked after the joint can raise the total.
+// and leaves its results in that row, whose design forces the proof has
+// formed for every check of the combination (Set_Load_Case_Design_Forces:
+// the welds and the cross sections take them too); with a print list it
+// prints the combination's proof under the heading "Nachweis eines
+// geschweißten Hohlprofilknotens" at the run's heading level, with the
+// combination's total line when nothing checked after the joint can raise
+// the total.
 // 0: verified, whatever the utilisation (also for a row the joint does not
 // have);
 // JOINT_CASE_NOT_DETERMINABLE: not verifiable, the total utilisation of the

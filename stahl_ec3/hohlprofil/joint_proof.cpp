@@ -27,6 +27,7 @@
 #include "nad/nad_active.h"
 #include "nad/nad_ec3_print.h"
 #include "nad/nad_norms.h"
+#include "stahl_ec3/hohlprofil/design_forces.h"
 #include "stahl_ec3/hohlprofil/joint_beta.h"
 #include "stahl_ec3/hohlprofil/joint_check.h"
 #include "stahl_ec3/hohlprofil/joint_load_case.h"
@@ -84,6 +85,20 @@ static void Print_Proof_Title(JointRecord* w, OLIFile* file) {
 
 /* ---- before the combinations ---- */
 
+// The design forces of combination i into its row, formed once for every
+// check of it: the joint takes them, and so do the welds and the cross
+// sections (the brace forces, the gap section of a spatial K joint, the
+// eccentricity moment of the governing chord end) whether the joint is
+// checked or not.  The joint check prints them in its own block; without
+// it, the cross sections print them ahead (from result mode 1 on), so that
+// the chord moment they take reads from its line.
+static void Form_Design_Forces(JointProofRun* run, int i, OLIFile* target) {
+  JointRecord* w = &run->work;
+  if (w->loadCount != w->resultCount) return;  // the joint check reports such rows
+  OLIFile* shown = target && !w->checkJoint && w->checkSections ? target : nullptr;
+  Set_Load_Case_Design_Forces(w, i, shown, shown ? w->print.resultMode : 0);
+}
+
 // A library RHS turned by 90° becomes the parametric section it stands for,
 // so that every check reads its dimensions in the joint's axes.
 static void Turn_Library_RHS_Members(JointRecord* w) {
@@ -130,6 +145,7 @@ static void Collect_Beta_Uses(JointProofRun* run, int first, bool alone) {
     if (i != first && !Has_Load_Values(&w->loads[i])) continue;
     const JointResultRecord start = w->results[i];
     run->caseGeometry = false;
+    Form_Design_Forces(run, i, nullptr);
     Check_Joint_Load_Case(run, i, nullptr);
     w->geometry.jointType = type;
     w->results[i] = start;
@@ -237,6 +253,7 @@ static bool Check_Load_Case(JointProofRun* run, int i, OLIFile* target, bool tel
   const JointRecord* r = run->joint;
   bool failed = false;
   int joint = -1;  // the joint not checked
+  Form_Design_Forces(run, i, target);
   if (w->checkJoint) {
     // A combination that could not be determined has said why in its total;
     // the error line is for a fault of the program.

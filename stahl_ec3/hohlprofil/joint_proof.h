@@ -67,7 +67,9 @@ void Start_Governing_Load_Case(JointRecord* work);
 void Note_Governing_Load_Case(JointRecord* work, int i);
 
 // The check that the weld of each brace is not weaker than the joint
-// (EN 1993-1-8, 4.9(6)) for combination i of the working copy: sets the
+// (EN 1993-1-8, 4.9(6)) for combination i of the working copy: its
+// utilisation is held to the larger of the brace's joint and cross-section
+// utilisations, of those checked (none checked: no check).  Sets the
 // combination's rotation flag (1 passed, -1 failed, unchanged when a
 // utilisation is not determinable) and prints into target when given,
 // under a heading of level headingLevel.  Returns 1 when the check failed.

@@ -100,12 +100,25 @@ int Find_Largest_Computed_Load_Case(const JointRecord* w) {
 
 /* ---- joint rotation ---- */
 
-static double Rotation_Reference(const JointResultRecord& row, int j) {
-  double u = std::fmax(row.value[RESULT_U_BRACE_TOTAL + j], row.value[RESULT_U_SECTION + j]);
-  if (Is_Result_Not_Determinable(row.value[RESULT_U_BRACE_TOTAL + j]) ||
-      Is_Result_Not_Determinable(row.value[RESULT_U_SECTION + j]))
-    return RESULT_NOT_DETERMINABLE;
+// The utilisation brace j's weld is held to: the larger of the brace's
+// joint and cross-section utilisations, of those that are checked.
+static double Rotation_Reference(const JointRecord* w, const JointResultRecord& row, int j) {
+  const double joint = w->checkJoint ? row.value[RESULT_U_BRACE_TOTAL + j] : 0.0;
+  const double section = w->checkSections ? row.value[RESULT_U_SECTION + j] : 0.0;
+  if (Is_Result_Not_Determinable(joint) || Is_Result_Not_Determinable(section)) return RESULT_NOT_DETERMINABLE;
+  const double u = std::fmax(joint, section);
   return u > -0.001 && u < 0.0 ? 0.0 : u;
+}
+
+// "U_Lk,j", "U_σ,j" or "max(U_Lk,j,U_σ,j)": the utilisations of the
+// checks that ran, which the reference is the larger of.
+static void Print_Rotation_Reference(const JointRecord* w, int i, int j, OLIFile* target) {
+  const bool both = w->checkJoint && w->checkSections;
+  if (both) Write_OLI_Text(target, "max(");
+  if (w->checkJoint) Write_OLI_Text(target, "U╬\\Lk%d,%d╬r"_cp, i + 1, j + 1);
+  if (both) Write_OLI_Text(target, ",");
+  if (w->checkSections) Write_OLI_Text(target, "U╬\\╠,%d╬r"_cp, j + 1);
+  if (both) Write_OLI_Text(target, ")");
 }
 
 // The number printed so that it stands on the side of 1 that the verdict
@@ -119,11 +132,14 @@ static void Show_Side_Of_One(LimitNumber* n, const UtilisationVerdict* v) {
 int Check_Joint_Rotation(JointRecord* w, int i, OLIFile* target, int headingLevel) {
   if (!w->checkWelds || w->geometry.jointType == JOINT_RE || i < 0 || i >= w->resultCount)
     return 0;
+  // Neither the joint nor the cross sections checked: nothing the weld
+  // could be held to.
+  if (!w->checkJoint && !w->checkSections) return 0;
   JointResultRecord& row = w->results[i];
   const int braces = std::min(w->geometry.braceCount, int(JOINT_BRACES));
   double u[JOINT_BRACES];
   for (int j = 0; j < braces; ++j) {
-    u[j] = Rotation_Reference(row, j);
+    u[j] = Rotation_Reference(w, row, j);
     const double weld = row.value[RESULT_U_WELD + j];
     if (u[j] < -0.001 || weld < -0.001 || !std::isfinite(u[j]) || !std::isfinite(weld)) return 0;
   }
@@ -154,9 +170,7 @@ int Check_Joint_Rotation(JointRecord* w, int i, OLIFile* target, int headingLeve
     const char* sign = side == LIMIT_ON ? "=" : side == LIMIT_BELOW ? "<" : Get_Failed_LE_Sign();
     Write_OLI_Text(target, "%sStrebe %d: U╬\\w,%d╬r = %s  %s  "_cp, OLI_Indent_Prefix, j + 1, j + 1,
                    w_text.text, sign);
-    if (w->checkSections) Write_OLI_Text(target, "max(");
-    Write_OLI_Text(target, "U╬\\Lk%d,%d╬r"_cp, i + 1, j + 1);
-    if (w->checkSections) Write_OLI_Text(target, ",U╬\\╠,%d╬r)"_cp, j + 1);
+    Print_Rotation_Reference(w, i, j, target);
     Write_OLI_Text(target, " = %s  %s\n", u_text.text, ok ? Get_Verdict_Marker(&larger) : Get_Not_OK_Marker());
   }
   row.rotationOk = failed ? -1 : 1;

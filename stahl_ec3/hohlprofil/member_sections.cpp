@@ -273,13 +273,12 @@ static void Check_Chord(SectionProof* pr) {
   const LoadCaseRow* l = pr->load;
   const double* v = pr->row->value;
   OLIFile* file = pr->file;
-  // The end that governs the joint's checks takes the eccentricity moment
-  // the joint adds to it, as the joint prints its M0,Ed.
+  // The end that governs takes the eccentricity moment of the braces, as
+  // the design forces print its M0,Ed, whether the joint is checked or not:
+  // the chord carries it either way.
   double M0l = l->M0l, M0r = l->M0r;
-  if (j->checkJoint) {
-    const bool right = Is_Right_Chord_End_Governing(&geo.chord, l);
-    (right ? M0r : M0l) += Calc_Eccentricity_Moment(j, l, !right);
-  }
+  const bool right = Is_Right_Chord_End_Governing(&geo.chord, l);
+  (right ? M0r : M0l) += Calc_Eccentricity_Moment(j, l, !right);
   const bool gapSection = geo.spatial && (geo.jointType == JOINT_KN || geo.jointType == JOINT_KT) && geo.gap > -Tiny;
   // The gap section of a spatial KT joint has a shear across the joint's
   // plane as well (y), beside the one in it (z).

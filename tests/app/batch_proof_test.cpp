@@ -164,3 +164,45 @@ TEST_F(BatchProof, TheKExampleOnRoundTubesTakesTheOtherChordEndsForceBesideTheBr
                        "-N\xCE\\2,Ed\xCEr\xCE/.\xCErcos(\xB0\xCE\\2\xCEr)) = "
                        "524.26+(-300.00\xCE/.\xCEr0.7071-300.00\xCE/.\xCEr0.7071) = 100.0 kN  \x88  Beiwert k\xCE\\p\xCEr = 1"));
 }
+
+// The K example with its joint check switched off in the data file (the
+// third integer of its joint options): the batch proof checks the cross
+// sections that stay switched on with the forces of their members, prints
+// no joint check, and its final result stands on them.  Plastically, as
+// the example asks, S355:
+//   braces N = ∓300 kN on A1 = 80² − 70² = 1500 mm²: 300/(1500·355) = 0.56338
+//     (the compressed brace's walls c/t = 70/5 = 14 within 38·ε = 30.94 of
+//     class 2, ε = (235/355)^½ = 0.81362: 14/30.94 = 0.453, below);
+//   chord, the left end N0 = +524.26 kN, no eccentricity: 524.26/(5344·355)
+//     = 0.27635.
+// Without their forces the braces went unchecked and the chord's 0.276
+// was the maximum.
+TEST_F(BatchProof, TheKExampleWithoutItsJointCheckProvesTheBracesSections) {
+  Copy_Example("RHSK", "RHSK", true);
+  const std::string text = Replaced_Nth(Example_Bytes("RHSK_01.INP"), " 9\n 0 1 1 0 0 1 2 0 0 1 1\n",
+                                        " 9\n 0 1 0 0 0 1 2 0 0 1 1\n", 1);
+  ASSERT_NE(text, Example_Bytes("RHSK_01.INP"));
+  Write_File_Bytes(File("RHSK_01.INP"), text);
+  ASSERT_EQ(Run_Batch_Proof(), MODULE_STATUS_DONE);
+  ASSERT_EQ(Joint_Data.checkJoint, 0);
+  ASSERT_EQ(Joint_Data.resultCount, 1);
+  const ExpectedU expected[] = {
+      {0, RESULT_U_SECTION + 0, 0.56338, "section, brace 1"},
+      {0, RESULT_U_SECTION + 1, 0.56338, "section, brace 2"},
+      {0, RESULT_U_CHORD_SECTION, 0.27635, "chord section"},
+      {0, RESULT_U_TOTAL, 0.56338, "total"},
+      {0, RESULT_U_CHORD_FACE, 0.0, "no joint check"},
+  };
+  for (const ExpectedU& e : expected) EXPECT_NEAR(U(e.load_case, e.field), e.value, 1e-4) << e.what;
+  EXPECT_NEAR(Joint_Data.maxUtilisation, 0.56338, 1e-4);
+
+  const std::string list = "RHSK_01.OLI";
+  EXPECT_TRUE(Has_Line(list, " ╬HMaximale Ausnutzung:╬r ╬tTragfähigkeit  ╬tmax U = 0.563  <  1  "
+                             "╬{C 1 40 140 255}╬Hok╬{C 768}"_cp));
+  EXPECT_TRUE(Has_Line(list, " ╬B╬{C 1 40 140 255}Nachweis erbracht╬{C 768}"_cp));
+  EXPECT_TRUE(Has_Line(list, " plastischer Spannungsnachweis für  N╬\\Ed╬r = -300.00 kN"_cp));
+  EXPECT_TRUE(Has_Line(list, " plastischer Spannungsnachweis für  N╬\\Ed╬r = 300.00 kN"_cp));
+  EXPECT_TRUE(Has_Line(list, " Der Hohlprofilknoten wird nicht nachgewiesen  ╬{C 1 230 0 0}╬H!!╬{C 768}"_cp));
+  EXPECT_EQ(Read_File_Bytes(File(list)).find("╬tNachweis eines geschweißten Hohlprofilknotens"_cp), std::string::npos);
+  EXPECT_TRUE(Message_Lines.empty());
+}

@@ -146,7 +146,7 @@ class TwinBraces : public JointTest {
   int Run(std::string* printed) {
     Test_Proof_Run.headingLevel = 1;
     int result = -1;
-    *printed = Printed([&](OLIFile* f) { result = Check_Joint_Load_Case(&Test_Proof_Run, 0, f); });
+    *printed = Printed([&](OLIFile* f) { result = Check_Test_Joint_Load_Case(0, f); });
     return result;
   }
 };

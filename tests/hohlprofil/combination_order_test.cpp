@@ -84,9 +84,9 @@ class CombinationOrder : public JointTest {
     Test_Proof_Run.fixedGeometry = fixed;
     for (int i : order) {
       if (printed)
-        Printed([&](OLIFile* f) { Check_Joint_Load_Case(&Test_Proof_Run, i, f); });
+        Printed([&](OLIFile* f) { Check_Test_Joint_Load_Case(i, f); });
       else
-        Check_Joint_Load_Case(&Test_Proof_Run, i, nullptr);
+        Check_Test_Joint_Load_Case(i, nullptr);
     }
     return results_;
   }

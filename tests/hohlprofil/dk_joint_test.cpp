@@ -56,9 +56,9 @@ class DkJoint : public JointTest {
     Test_Proof_Run.work.print.resultMode = mode;
     Test_Proof_Run.work.results[0] = JointResultRecord{};
     Test_Proof_Run.headingLevel = 1;
-    if (!printed) return Check_Joint_Load_Case(&Test_Proof_Run, 0, nullptr);
+    if (!printed) return Check_Test_Joint_Load_Case(0, nullptr);
     int result = -1;
-    *printed = Printed([&](OLIFile* f) { result = Check_Joint_Load_Case(&Test_Proof_Run, 0, f); });
+    *printed = Printed([&](OLIFile* f) { result = Check_Test_Joint_Load_Case(0, f); });
     return result;
   }
   static const JointResultRecord& Row() { return Test_Proof_Run.work.results[0]; }

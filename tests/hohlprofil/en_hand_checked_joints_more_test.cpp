@@ -55,7 +55,7 @@ class DriverHandChecked : public JointTest {
   std::string Run() {
     Test_Proof_Run.headingLevel = 1;
     int result = -1;
-    std::string printed = Printed([&](OLIFile* f) { result = Check_Joint_Load_Case(&Test_Proof_Run, 0, f); });
+    std::string printed = Printed([&](OLIFile* f) { result = Check_Test_Joint_Load_Case(0, f); });
     EXPECT_EQ(result, 0) << printed;
     EXPECT_EQ(Test_Proof_Run.work.results[0].validityViolated, 0) << printed;
     return printed;

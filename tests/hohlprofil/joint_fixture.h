@@ -11,7 +11,9 @@
 
 #include "jovlib/basepath.h"
 #include "jovlib/oliheading.h"
+#include "stahl_ec3/hohlprofil/design_forces.h"
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
+#include "stahl_ec3/hohlprofil/joint_load_case.h"
 #include "stahl_ec3/hohlprofil/joint_proof.h"
 #include "stahl_ec3/hohlprofil/joint_proof_run.h"
 #include "stahl_ec3/hohlprofil/jointsreset.h"
@@ -21,6 +23,14 @@
 // The proof run of the tests that drive the load-case checks directly:
 // they build its working joint and read its results.
 inline JointProofRun Test_Proof_Run;
+
+// Combination i of the test run's working joint through the joint check,
+// its design forces formed first, as the proof forms them for every check
+// of a combination.
+inline int Check_Test_Joint_Load_Case(int i, OLIFile* file) {
+  Set_Load_Case_Design_Forces(&Test_Proof_Run.work, i, nullptr, 0);
+  return Check_Joint_Load_Case(&Test_Proof_Run, i, file);
+}
 
 class JointTest : public ProfileEnvironment {
  protected:

@@ -26,8 +26,8 @@ class LoadCase : public JointTest {
   int Run(int i, std::string* printed = nullptr) {
     Test_Proof_Run.headingLevel = 1;
     int result = -1;
-    if (!printed) return Check_Joint_Load_Case(&Test_Proof_Run, i, nullptr);
-    *printed = Printed([&](OLIFile* f) { result = Check_Joint_Load_Case(&Test_Proof_Run, i, f); });
+    if (!printed) return Check_Test_Joint_Load_Case(i, nullptr);
+    *printed = Printed([&](OLIFile* f) { result = Check_Test_Joint_Load_Case(i, f); });
     return result;
   }
   double Value(int field, int i = 0) { return Test_Proof_Run.work.results[i].value[field]; }

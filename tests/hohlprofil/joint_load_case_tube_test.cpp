@@ -72,7 +72,7 @@ class TubeLoadCase : public JointTest {
   int Run(std::string* printed) {
     Test_Proof_Run.headingLevel = 1;
     int result = -1;
-    *printed = Printed([&](OLIFile* f) { result = Check_Joint_Load_Case(&Test_Proof_Run, 0, f); });
+    *printed = Printed([&](OLIFile* f) { result = Check_Test_Joint_Load_Case(0, f); });
     return result;
   }
   double Value(int field) { return Test_Proof_Run.work.results[0].value[field]; }
@@ -359,7 +359,7 @@ TEST_F(TubeLoadCase, AFixedProofSplitsEveryCombinationOfAWideKJointAsItsFirst) {
     const double tolerance = 1e-9;
     // The first combination computed without a print list, the next ones
     // printed.
-    EXPECT_EQ(Check_Joint_Load_Case(&Test_Proof_Run, 0, nullptr), 0);
+    EXPECT_EQ(Check_Test_Joint_Load_Case(0, nullptr), 0);
     EXPECT_NEAR(Value(RESULT_U_TOTAL), 100e3 / Rd, tolerance) << gap;
     for (const double N : {150e3, 100e3}) {
       Test_Proof_Run.work.results[0] = JointResultRecord{};

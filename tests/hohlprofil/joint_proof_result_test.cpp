@@ -264,7 +264,7 @@ TEST_F(ProofResult, AnEnforcedRangeOfValidityLeavesTheCombinationNotDeterminable
 // weld is weaker than the joint it connects.
 TEST_F(ProofResult, AWeldWeakerThanItsJointFailsTheRotationCheck) {
   JointRecord j = With_Totals({0.8});
-  j.checkWelds = j.checkSections = 1;
+  j.checkJoint = j.checkWelds = j.checkSections = 1;
   JointResultRecord& row = j.results[0];
   row.value[RESULT_U_BRACE_TOTAL] = 0.7;
   row.value[RESULT_U_SECTION] = 0.5;
@@ -339,7 +339,7 @@ TEST_F(ProofResult, TheRotationCheckComparesTheWeldWithItsJointExactly) {
   };
   for (const Case& c : cases) {
     JointRecord j = With_Totals({c.joint});
-    j.checkWelds = j.checkSections = 1;
+    j.checkJoint = j.checkWelds = j.checkSections = 1;
     JointResultRecord& row = j.results[0];
     row.value[RESULT_U_BRACE_TOTAL] = c.joint;
     row.value[RESULT_U_SECTION] = 0.1;

@@ -35,7 +35,7 @@ class KtJoint : public JointTest {
   int Run(int i, std::string* printed) {
     Test_Proof_Run.headingLevel = 1;
     int result = -1;
-    *printed = Printed([&](OLIFile* f) { result = Check_Joint_Load_Case(&Test_Proof_Run, i, f); });
+    *printed = Printed([&](OLIFile* f) { result = Check_Test_Joint_Load_Case(i, f); });
     return result;
   }
   double Value(int i, int field) { return Test_Proof_Run.work.results[i].value[field]; }

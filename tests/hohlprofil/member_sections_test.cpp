@@ -410,7 +410,8 @@ TEST_F(MemberSections, TheChordIsVerifiedAtItsEndsAndInTheGapOfASpatialKJoint) {
 
 // The end to which a K or KT joint adds its eccentricity moment, the
 // governing one, is checked with the M0,Ed the joint prints for it, the
-// other end with its own moment.  The RHS 200 × 100 × 12.5 chord without
+// other end with its own moment; the chord carries that moment whether
+// the joint is checked or not.  The RHS 200 × 100 × 12.5 chord without
 // corner radii, plastically: W_pl,y = 100·200²/4 − 75·175²/4 = 425 781.25
 // mm³, M_pl,Rd = 425 781.25·235 = 100.058594 kNm.  e = 40 mm, braces at 60°
 // (cos 0.5), N1 = −150 kN, N2 = +200 kN, N3 = +100 kN, N0 = 0:
@@ -420,8 +421,9 @@ TEST_F(MemberSections, TheChordIsVerifiedAtItsEndsAndInTheGapOfASpatialKJoint) {
 //     57/100.058594 = 0.569666;
 //   KT, M0l 40, M0r 60: ΔM = 4 + 0.5·N3·cos θ3·e = 4 + 0.5·100·0.5·0.04 =
 //     5 kNm: 65/100.058594 = 0.649619;
-//   the joint not checked, or its eccentricity moments left out: the
-//     larger end's 60/100.058594 = 0.599649.
+//   the joint not checked: as checked, 64/100.058594 = 0.639625;
+//   its eccentricity moments left out: the larger end's 60/100.058594 =
+//     0.599649.
 // (The module's plastic modulus of the plates lies within 0.1 %.)
 TEST_F(MemberSections, TheGoverningChordEndTakesTheJointsEccentricityMoment) {
   const struct {
@@ -434,7 +436,7 @@ TEST_F(MemberSections, TheGoverningChordEndTakesTheJointsEccentricityMoment) {
       {"K, right end", JOINT_KN, 1, 0, 40e6, 60e6, 64 / 100.058594, "M\xCE\\y,Ed\xCEr = 64.00 kNm"},
       {"K, left end", JOINT_KN, 1, 0, 60e6, 40e6, 57 / 100.058594, "M\xCE\\y,Ed\xCEr = 57.00 kNm"},
       {"KT", JOINT_KT, 1, 0, 40e6, 60e6, 65 / 100.058594, "M\xCE\\y,Ed\xCEr = 65.00 kNm"},
-      {"joint not checked", JOINT_KN, 0, 0, 40e6, 60e6, 60 / 100.058594, "M\xCE\\y,Ed\xCEr = 60.00 kNm"},
+      {"joint not checked", JOINT_KN, 0, 0, 40e6, 60e6, 64 / 100.058594, "M\xCE\\y,Ed\xCEr = 64.00 kNm"},
       {"moments left out", JOINT_KN, 1, 1, 40e6, 60e6, 60 / 100.058594, "M\xCE\\y,Ed\xCEr = 60.00 kNm"},
   };
   for (const auto& c : cases) {

@@ -89,7 +89,7 @@ TEST_F(HeadingLevel, TheLoadCaseCheckPrintsAtItsRunsLevelAndGivesItBack) {
     Init_OLI_Heading_Numbers(0, 0, 1);
     Test_Proof_Run.work = T_Joint();
     Test_Proof_Run.headingLevel = level;
-    const std::string printed = Printed([&](OLIFile* f) { Check_Joint_Load_Case(&Test_Proof_Run, 0, f); });
+    const std::string printed = Printed([&](OLIFile* f) { Check_Test_Joint_Load_Case(0, f); });
     EXPECT_NE(printed.find("Nachweis eines geschwei\xE1ten Hohlprofilknotens"), std::string::npos) << printed;
     EXPECT_EQ(Number(), number) << "at level " << level;
     EXPECT_EQ(Test_Proof_Run.headingLevel, level);
