@@ -202,10 +202,24 @@ static void Add_Chord(JointSceneBuild* b) {
     b->root->addObject(b->chord);
 }
 
+// How far below the middle of the chord's depth, where the scene centres a
+// parametric section, a K joint's chord axis runs (mm): its centroidal
+// axis, from which the joint's eccentricity is measured, off the middle in
+// a welded I whose flanges differ.  The braces of the other joints stand
+// on the middle, as they always have.
+static double Chord_Axis_Depth(const JointSceneBuild* b) {
+  const JointGeometryRecord* g = b->g;
+  const ProfileRecord* c = &b->chord_profile;
+  if (g->jointType != JOINT_KN && g->jointType != JOINT_KT) return 0.0;
+  if (g->chordKind != MEMBER_IH || c->source != PROFILE_SOURCE_PARAMETRIC) return 0.0;
+  if (!(c->z_s > 0.0 && c->z_s < c->h)) return 0.0;  // no section values, no eccentricity either
+  return c->z_s - c->h / 2;
+}
+
 static JOVDraw3dAssembly* Add_Chord_Line(JointSceneBuild* b) {
   JOVDraw3dAssembly* line = New_Axis_Line(b, b->L + b->m);
   if (b->g->jointType != JOINT_RE) {
-    line->addTranslation(-b->L / 2, 0.0, 0.0);
+    line->addTranslation(-b->L / 2, 0.0, Chord_Axis_Depth(b) * Scene_Scale);
     b->lines->addObject(line);
   } else {
     line->addToScene(b->scene);
@@ -218,12 +232,15 @@ static JOVDraw3dAssembly* Add_Chord_Line(JointSceneBuild* b) {
 */
 
 // Brace 2 turns by its angle, braces 1 and 3 by its supplement; an
-// eccentricity above 0.1 mm moves the brace off the chord axis.
+// eccentricity above 0.1 mm moves the brace off the chord axis, which a
+// K joint's braces meet below the middle of the chord's depth where the
+// axis runs there.
 static void Place_Brace(const JointSceneBuild* b, JOVDraw3dObject* object, int i) {
   const double angle = b->g->braces[i].angle;
   object->addRotation(0.0, 1.0, 0.0, i == 1 ? angle : 180.0 - angle);
   const double e = b->g->eccentricity;
-  if (std::fabs(e) > 0.1) object->addTranslation(0.0, 0.0, e * Scene_Scale);
+  const double depth = (std::fabs(e) > 0.1 ? e : 0.0) + Chord_Axis_Depth(b);
+  if (depth != 0.0) object->addTranslation(0.0, 0.0, depth * Scene_Scale);
 }
 
 // The move of the braces out of the chord axis in spatial joints.

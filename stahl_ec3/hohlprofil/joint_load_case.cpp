@@ -243,9 +243,11 @@ static int Check_K_Joint(JointProofRun* run, int i, OLIFile* file) {
     std::snprintf(line, sizeof line, "%s  " OLI_ARROW "  Berechnung als T-Knoten"_cp, reason);
     Print_Purple_Line(file, line);
   }
+  // The T joints are the K joint's braces on the same chord: its governing
+  // end carries the eccentricity moment here too, printed as the K joint
+  // prints it, so that M0,Ed follows from the lines above it.
   Start_Case_Copy(run, i);
-  Set_Case_Design_Forces(run, nullptr);
-  if (file && mode >= 2) Print_Design_Forces(&P->results[0], W->loadUnit, file);
+  Set_Case_Design_Forces(run, file && mode >= 2 ? file : nullptr);
   P->geometry.jointType = JOINT_TY;  // both braces, each in its own position
   P->geometry.braceCount = 2;
   Run_Case_Copy(run, i, file, -1);

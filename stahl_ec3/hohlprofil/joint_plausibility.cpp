@@ -228,10 +228,17 @@ static void Derive_DK_Gap(Pass* s) {
   g->gap = gap;
 }
 
-// The distance from the chord axis to the face the braces stand on.
+// The distance from the chord axis to the face the braces stand on.  The
+// eccentricity is measured from the chord's centroidal axis (EN 1993-1-8
+// Figure 5.3): an I-section chord whose flanges differ has it off
+// mid-depth, z_s below its top flange's face.
 static double Chord_Face_Distance(const JointGeometryRecord* g) {
   double r = 0.5 * Chord_Height(g);
   if (g->chordKind == MEMBER_CHANNEL) r = -g->chord.y_s;  // the web's back to the centroid
+  if (g->chordKind == MEMBER_IH) {
+    assert(g->chord.z_s > 0.0 && g->chord.z_s < g->chord.h);  // its section values are computed
+    r = g->chord.z_s;
+  }
   if (g->chordKind == MEMBER_RHS && g->chordPlate) r += g->chordPlateData.t;
   return r;
 }

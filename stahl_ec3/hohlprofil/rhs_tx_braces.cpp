@@ -611,11 +611,19 @@ static int Tx_Run(RhsCheck* c, const RhsBrace* b, TxModes* m, bool judge) {
                      "  Nachweis des Durchstanzens nicht erforderlich\n"_cp,
                      OLI_Indent_Prefix, b->n, b->b, c->b0f - 2.0 * c->t0f);
     else {
+      // The condition that spares the check, as it holds: β below 0.85, or
+      // β at least 0.01 above 1 - 1/γ, which three decimals tell apart.
       char shown[LIMIT_TEXT_SIZE];
-      Write_OLI_Text(c->file,
-                     "%s" OLI_BETA " = %s < 0.85 oder " OLI_BETA " > 1-1/" OLI_GAMMA
-                     " = %.3lf  " CT_ARROW "  Nachweis des Durchstanzens nicht erforderlich\n"_cp,
-                     OLI_Indent_Prefix, Format_Width_Ratio(shown, m->beta), 1.0 - 1.0 / c->gamma);
+      Format_Width_Ratio(shown, m->beta);
+      if (m->beta < 0.85)
+        Write_OLI_Text(c->file,
+                       "%s" OLI_BETA " = %s < 0.85  " CT_ARROW "  Nachweis des Durchstanzens nicht erforderlich\n"_cp,
+                       OLI_Indent_Prefix, shown);
+      else
+        Write_OLI_Text(c->file,
+                       "%s" OLI_BETA " = %s > 1-1/" OLI_GAMMA " = %.3lf  " CT_ARROW
+                       "  Nachweis des Durchstanzens nicht erforderlich\n"_cp,
+                       OLI_Indent_Prefix, shown, 1.0 - 1.0 / c->gamma);
     }
   }
 

@@ -219,6 +219,64 @@ TEST_F(JointScene, AnEccentricityAboveATenthOfAMillimetreMovesTheBraces) {
   }
 }
 
+// A K joint's eccentricity is measured from the chord's centroidal axis,
+// which a welded I with unequal flanges has off the middle of its depth,
+// where the scene centres the section: welded I 430 deep, top flange 150 ×
+// 10, web 400 × 12, bottom flange 300 × 20, z_s = (1500·5 + 4800·210 +
+// 6000·420)/12300 = 287.439024 mm below its top, 287.439024 − 215 =
+// 72.439024 mm below the middle.  L = 430 cm, the chord line moved back
+// by L/2 = 215 and down to the axis by 7.2439024 cm; the braces meet e =
+// −172.586211 mm from it: moved by (−172.586211 + 72.439024)·0.1 =
+// −10.0147187 cm, 287.439024 − 172.586211 = 114.852813 mm below the top
+// face, where braces with a gap of 60 mm meet: (60 + 2·84.852814)·0.5 =
+// 114.852814 mm.  A T joint's brace stands on the middle as before.
+TEST_F(JointScene, AKJointsBracesMeetTheirEccentricityFromTheCentroidalAxisOfAnUnequalIChord) {
+  const double below_middle = 3535500.0 / 12300 - 215;  // z_s − h/2, mm
+  const struct {
+    int type, braces;
+    double e, line_z, brace_z;
+  } cases[] = {{JOINT_KN, 2, -172.586211, below_middle * 0.1, (-172.586211 + below_middle) * 0.1},
+               {JOINT_TY, 1, 0.0, 0.0, 0.0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    Set_Default_Joint_Data(&joint);
+    JointGeometryRecord* g = &joint.geometry;
+    g->jointType = c.type;
+    g->braceCount = c.braces;
+    g->chordKind = MEMBER_IH;
+    ProfileRecord chord = Parametric(PROFILE_I);
+    chord.h = 430, chord.t_w = 12;
+    chord.b_fo = 150, chord.t_fo = 10;
+    chord.b_fu = 300, chord.t_fu = 20;
+    g->chord = Computed(chord);
+    ASSERT_NEAR(g->chord.z_s, 287.439024, 1e-6);
+    g->gap = 60;
+    g->eccentricity = c.e;
+    Build();
+    JOVDraw3dAssembly* root = Root();
+    ASSERT_NE(root, nullptr);
+    JOVDraw3dAssembly* lines = Part<JOVDraw3dAssembly>(root, 1 + c.braces);
+    ASSERT_NE(lines, nullptr);
+    Expect_Step(As_JOVDraw3dObject(lines->parts[0]), 0, JOVDRAW3D_STEP_TRANSLATION, -215, 0, c.line_z, 0,
+                "the chord line");
+    for (int k = 0; k < c.braces; ++k) {
+      JOVDraw3dAssembly* brace = Part<JOVDraw3dAssembly>(root, 1 + k);
+      ASSERT_NE(brace, nullptr);
+      auto* turned = Part<JOVDraw3dObjectReference>(Target<JOVDraw3dAssembly>(brace->parts[0]), 0);
+      ASSERT_NE(turned, nullptr);
+      if (c.brace_z == 0.0) {
+        EXPECT_EQ(turned->steps.size(), 1u) << "brace " << k + 1 << " only turned";
+      } else {
+        ASSERT_EQ(turned->steps.size(), 2u) << "brace " << k + 1;
+        Expect_Step(turned, 1, JOVDRAW3D_STEP_TRANSLATION, 0, 0, c.brace_z, 0, "brace moved");
+      }
+    }
+    scene.clear();
+    Free_Joint_Data(&joint);
+    joint = JointRecord{};
+  }
+}
+
 // Where a reference's target puts a point in the scene: mapped by each
 // object's own steps from the innermost outwards, as the viewer places it.
 static JOVDraw3dVector Placed(JOVDraw3dVector p, std::initializer_list<const JOVDraw3dObject*> inner_first) {

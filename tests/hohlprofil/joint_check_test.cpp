@@ -465,6 +465,73 @@ TEST_F(DataCheck, TheEccentricityLimitIsKeptOrBrokenAsTheNumbersAre) {
   EXPECT_EQ(advice, 1);
 }
 
+// The eccentricity of a K joint is the distance of the braces' meeting
+// point from the chord's centroidal axis, which a welded I with unequal
+// flanges has off mid-depth; its limits compare it with the depth h0.
+// Chord 430 deep of S235, web 400 × 12; braces RHS 120 × 120 × 6 at 45°:
+//   d = h1/(2 sin θ1) + h2/(2 sin θ2) = 2·84.852814 = 169.705627 mm,
+//   sin θ1·sin θ2/sin(θ1 + θ2) = 0.5/1 = 0.5;
+// top flange 150 × 10, bottom 300 × 20: A = 1500 + 4800 + 6000 = 12300 mm²,
+//   z_s = (1500·5 + 4800·210 + 6000·420)/12300 = 287.439024 mm below the
+//   top face the braces stand on;
+//   gap 60: e = (169.705627 + 60)·0.5 − 287.439024 = −172.586211 mm,
+//     e/h0 = −172.586211/430 = −0.401 (from mid-depth it would be
+//     114.852814 − 215 = −100.15 mm);
+//   e = 0: g = sin(θ1 + θ2)·z_s/(sin θ1·sin θ2) − d = 287.439024/0.5 −
+//     169.705627 = 405.172421 mm (from mid-depth 260.29 mm);
+// flanges the other way round: z_s = 430 − 287.439024 = 142.560976 mm;
+//   gap 400: e = (169.705627 + 400)·0.5 − 142.560976 = 142.291838 mm,
+//     e/h0 = 0.331 > 0.25 (from mid-depth 69.85 mm, 0.162).
+TEST_F(DataCheck, AnIChordsEccentricityIsMeasuredFromItsCentroidalAxis) {
+  const std::string prefix = "K-/N-Knoten: ";
+  const struct {
+    double b_top, t_top, b_bottom, t_bottom, gap;
+    int avoid;
+    std::string lines;
+    double e, g;
+    int advice;
+  } cases[] = {
+      {150, 10, 300, 20, 60, 0,
+       prefix + "Knotenexzentrizit\x84t e = -172.59 mm\n" + prefix + "-0.55 \xF3 e/h" + Sub("0") +
+           " = -172.59/430.0 = -0.401 \xF3 0.25  " + kOk + "\n",
+       -172.586211, 60, 0},
+      {150, 10, 300, 20, 60, 1, prefix + "Knotenexzentrizit\x84t e = 0  \x88  Abstand g = 405.17 mm\n", 0,
+       405.172421, 0},
+      {300, 20, 150, 10, 400, 0,
+       prefix + "Knotenexzentrizit\x84t e = 142.29 mm\n" + prefix + "e/h" + Sub("0") + " = 142.29/430.0 = 0.331 > 0.25  " +
+           Get_EC3_Condition_Marker() + "\n",
+       142.291838, 400, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lines);
+    JointGeometryRecord* g = &j.geometry;
+    g->jointType = JOINT_KN;
+    g->braceCount = 2;
+    g->chordKind = MEMBER_IH;
+    g->braceKind = MEMBER_RHS;
+    ProfileRecord& chord = g->chord;
+    chord = Parametric(PROFILE_I);
+    chord.h = 430, chord.t_w = 12;
+    chord.b_fo = c.b_top, chord.t_fo = c.t_top;
+    chord.b_fu = c.b_bottom, chord.t_fu = c.t_bottom;
+    for (int k = 0; k < 2; ++k) {
+      g->braces[k].profile = Box(120, 120, 6);
+      g->braces[k].angle = 45;
+    }
+    g->gap = c.gap;
+    g->avoidEccentricity = c.avoid;
+    advice = 0;
+    int result = -1;
+    const std::string text = Printed([&](OLIFile* f) { result = Check_Joint_Plausibility(g, f, 1, 1, &advice); });
+    EXPECT_EQ(result, 0) << text;
+    EXPECT_TRUE(Has_Lines(text, c.lines)) << text;
+    EXPECT_NEAR(g->eccentricity, c.e, 1e-6);
+    EXPECT_NEAR(g->gap, c.g, 1e-6);
+    EXPECT_EQ(advice, c.advice);
+    SetUp_Joint();
+  }
+}
+
 TEST_F(DataCheck, AYieldStrengthAbove460IsAdviceOnly) {
   j.uniformGrade = 0;
   for (const double fy : {460.0, 460.5}) {

@@ -1,7 +1,8 @@
 // The joint drawn to scale into the print list and the plot file: the block's
 // window and scale, the chosen scale, the plot file beside it, the joint
 // types' elevations (X on both faces, the overlapping brace of a K joint,
-// the frame corner) and the drawings that are not made.
+// the braces of a K joint meeting below an I chord's centroidal axis, the
+// frame corner) and the drawings that are not made.
 #include "stahl_ec3/hohlprofil/joint_drawing.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@
 #include "itools/oligraphic.h"
 #include "jovlib/modctx.h"
 #include "joint_lines.h"
+#include "stahl_ec3/hohlprofil/joint_check.h"
 
 namespace {
 
@@ -470,5 +472,54 @@ TEST_F(JointDrawing, OnlyTheBracesOfTheElevationCarryAnAngleLabel) {
     }
     std::sort(shown.begin(), shown.end());
     EXPECT_EQ(shown, c.angles);
+  }
+}
+
+// The braces of a K joint on a welded I with unequal flanges meet on their
+// system lines e below the chord's axis, which the drawing draws through
+// the centroid: top flange 150 × 10, web 400 × 12, bottom flange 300 × 20,
+// z_s = (1500·5 + 4800·210 + 6000·420)/12300 = 287.439024 mm below the
+// face the braces 120 × 120 × 6 stand on at 45°, gap 60.  The data check
+// derives e = (60 + 2·84.852814)·0.5 − 287.439024 = −172.586211 mm, so
+// that both system lines end 287.439024 − 172.586211 = 114.852813 mm below
+// the face, at the joint's centre x_m, where the axes from the brace feet
+// meet: (60/2 + 84.852814)/tan 45° = 114.852814 mm.  At 1:10 the chord's
+// axis and that point are 1.7258621 cm apart.
+TEST_F(JointDrawing, TheBracesOfAnIChordsKJointMeetTheEccentricityBelowItsCentroidalAxis) {
+  JointRecord j = Joint(JOINT_KN, MEMBER_RHS, 2, MEMBER_IH);
+  JointGeometryRecord& g = j.geometry;
+  ProfileRecord chord = Parametric(PROFILE_I);
+  chord.h = 430, chord.t_w = 12;
+  chord.b_fo = 150, chord.t_fo = 10;
+  chord.b_fu = 300, chord.t_fu = 20;
+  g.chord = Computed(chord);
+  g.braces[0].profile = g.braces[1].profile = Computed(Box(120, 120, 6));
+  g.braces[0].angle = g.braces[1].angle = 45;
+  g.gap = 60;
+  ASSERT_EQ(Check_Joint_Plausibility(&g, nullptr, 0, 0, nullptr), 0);
+  EXPECT_NEAR(g.eccentricity, -172.586211, 1e-6);
+  // The dash-dotted lines: the chord's axis, then each brace's system line
+  // and its part from the foot down to where it meets the others.
+  const std::vector<std::string> lines = Record_Lines(Drawn(j, 10));
+  std::vector<std::vector<std::vector<double>>> blocks;
+  bool dash_dot = false;
+  for (const std::string& l : lines) {
+    if (l.rfind(" 38 ", 0) == 0) {
+      dash_dot = l.rfind(" 38 4 ", 0) == 0;
+      if (dash_dot) blocks.emplace_back();
+    } else if (dash_dot && l.rfind(" 1  ", 0) == 0) {
+      blocks.back().push_back(Record_Numbers(l));
+    }
+  }
+  ASSERT_EQ(blocks.size(), 3u);
+  ASSERT_EQ(blocks[0].size(), 1u);
+  const double axis = blocks[0][0][1];
+  EXPECT_NEAR(blocks[0][0][3], axis, 1e-9) << "the chord's axis runs along it";
+  // x_m = (B + G + L/2)·f = (300 + 50 + 8·430/2)·0.01 = 20.7 cm.
+  for (size_t k = 1; k < 3; ++k) {
+    SCOPED_TRACE(k);
+    ASSERT_EQ(blocks[k].size(), 2u);
+    EXPECT_NEAR(blocks[k][1][2], 20.7, 2e-6);
+    EXPECT_NEAR(axis - blocks[k][1][3], 1.7258621, 2e-6);
   }
 }

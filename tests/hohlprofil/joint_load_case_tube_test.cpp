@@ -509,6 +509,41 @@ TEST_F(TubeLoadCase, KJointOfAKTJointKeepsTheEccentricityMomentOfBrace3) {
       << printed;
 }
 
+// The K joint with a wide gap of the test above (gap 120: g/d0 = 0.713 >
+// 0.708) and e = 20 mm, N1 = -100 kN, N2 = +60 kN, the chord N0 = -200 kN
+// with M0 = 3 kNm at both ends: the ends are equal, the left one governs
+// and takes the eccentricity moment of brace 1 beside it,
+//   ΔM = N1·cos 45°·e = -100·0.707107·0.020 = -1.414214 kNm,
+//   M0,Ed = 3 - 1.414214 = 1.585786 kNm.
+// Its T joints bear on the same chord: their forces print as the K
+// joint's do, M0,Ed = 3.00 kNm with ΔM on the line after it, so that the
+// 1.59 kNm they take follows from what is printed.
+TEST_F(TubeLoadCase, TheTJointsOfAWideKJointPrintTheEccentricityMomentTheirChordTakes) {
+  JointGeometryRecord* g = K_Tube_Joint(120);
+  g->eccentricity = 20;
+  loads_[0].N2 = 60e3;
+  loads_[0].N0l = loads_[0].N0r = -200e3;
+  loads_[0].M0l = loads_[0].M0r = 3e6;
+  Test_Proof_Run.work.print.resultMode = 2;
+  std::string printed;
+  Run(&printed);
+  const std::string forces = "Bemessungsgr\x94\xE1" "en: N" + Sub("0,Ed") + " = -200.00 kN,  M" + Sub("0,Ed") +
+                             " = 3.00 kNm,  N" + Sub("1,Ed") + " = -100.00 kN,  N" + Sub("2,Ed") + " = 60.00 kN\n";
+  const std::string moment = "Exzentrizit\x84tsmoment \xA3M = N" + Sub("1,Ed") + kDot + "cos(\xB0" + Sub("1") + ")" +
+                             kDot + "e = -1.41 kNm  \x88  M" + Sub("0,Ed") + " = 1.59 kNm\n";
+  // Each pass prints its forces (the tab stops of their line between them)
+  // and then the moment.
+  const size_t tee = printed.find("Berechnung als T-Knoten"), kay = printed.find("Berechnung als K-Knoten");
+  ASSERT_LT(tee, kay) << printed;
+  for (const size_t start : {tee, kay}) {
+    const size_t end = start == tee ? kay : std::string::npos;
+    const size_t f = printed.find("\n " + forces, start), m = printed.find("\n " + moment, start);
+    EXPECT_LT(f, m) << printed;
+    EXPECT_LT(m, end) << printed;
+  }
+  EXPECT_EQ(printed.find("M" + Sub("0,Ed") + " = 1.59 kNm,"), std::string::npos) << printed;
+}
+
 TEST_F(TubeLoadCase, AChannelChordsKJointIsNeverSplitIntoTJointsNoFamilyTakes) {
   // Welded channel 400 × 100 (web 10, flanges 14) S235, RHS braces 160 × 160
   // × 8 at 45°, gap 150, e = 120 mm: e/h0 = 0.3 > 0.25 would split any

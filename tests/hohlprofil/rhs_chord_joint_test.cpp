@@ -684,4 +684,33 @@ TEST_F(RhsChordJoint, TwoBracesVerifiedAsTJointsTakeTheirOwnWidthAndDepthRatios)
   EXPECT_NEAR(V(j, RESULT_U_CHORD_FACE + 1), 50e3 / 147619.2, 1e-4);
 }
 
+// Punching shear is checked for 0.85 ≤ β < 1.01 − 1/γ; the line that says
+// it is not needed names the one condition that spares it, as it holds.
+// Chord 150 × 150 × 8 S355: γ = 150/(2·8) = 9.375, 1 − 1/γ = 1 − 0.106667
+// = 0.893333, the check's bound 1.01 − 0.106667 = 0.903333.
+//   brace 100 × 100 × 5: β = 100/150 = 0.667 < 0.85 (and not above 0.893);
+//   brace 150 × 150 × 5: β = 150/150 = 1.000 ≥ 0.903333 > 0.893 (and not
+//   below 0.85).
+TEST_F(RhsChordJoint, TheLineThatSparesPunchingShearNamesTheConditionThatHolds) {
+  const struct {
+    double b1;
+    std::string line;
+  } cases[] = {
+      {100, "\xBB = 0.667 < 0.85  \x88  Nachweis des Durchstanzens nicht erforderlich\n"},
+      {150, "\xBB = 1.000 > 1-1/\xC0 = 0.893  \x88  Nachweis des Durchstanzens nicht erforderlich\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.b1);
+    JointRecord j = T_Joint(150, 150, 8, c.b1, c.b1);
+    j.print.resultMode = 2;
+    j.print.intermediateResults = 1;
+    Forces(j, -100e3);
+    std::string printed;
+    Check(j, &printed);
+    EXPECT_TRUE(Has_Lines(printed, c.line)) << printed;
+    EXPECT_EQ(printed.find("oder"), std::string::npos) << printed;
+    EXPECT_EQ(V(j, RESULT_RD_PUNCHING), 0.0);
+  }
+}
+
 }  // namespace rhs_chord_joint_test
