@@ -246,8 +246,9 @@ static void Plot_Chord(const JointGeometryRecord& g, const Layout& a, const Chor
     Line({x_s, b.y_a + c.t_w}, {x_e, b.y_a + c.t_w}, C.hidden, 1);
     Set_Joint_Line_Style(JOINT_LINE_SOLID);
   } else if (g.chordKind == MEMBER_IH) {
-    Line({x_s, b.y_b - c.t_fo}, {x_e, b.y_b - c.t_fo}, C.outline, 2);
-    Line({x_s, b.y_a + c.t_fu}, {x_e, b.y_a + c.t_fu}, C.outline, 2);
+    // The braces stand on y_a, the face of the top flange.
+    Line({x_s, b.y_a + c.t_fo}, {x_e, b.y_a + c.t_fo}, C.outline, 2);
+    Line({x_s, b.y_b - c.t_fu}, {x_e, b.y_b - c.t_fu}, C.outline, 2);
   }
 
   const int type = g.jointType;

@@ -39,6 +39,23 @@ class JointDrawing : public JointTest {
     JointTest::TearDown();
   }
 
+  // A K joint of RHS 120 × 120 × 6 at 45°, gap 60, on a welded I of
+  // unequal flanges: top 150 × 10 (the braces' face), web 400 × 12, bottom
+  // 300 × 20.
+  JointRecord Unequal_I_K_Joint() {
+    JointRecord j = Joint(JOINT_KN, MEMBER_RHS, 2, MEMBER_IH);
+    JointGeometryRecord& g = j.geometry;
+    ProfileRecord chord = Parametric(PROFILE_I);
+    chord.h = 430, chord.t_w = 12;
+    chord.b_fo = 150, chord.t_fo = 10;
+    chord.b_fu = 300, chord.t_fu = 20;
+    g.chord = Computed(chord);
+    g.braces[0].profile = g.braces[1].profile = Computed(Box(120, 120, 6));
+    g.braces[0].angle = g.braces[1].angle = 45;
+    g.gap = 60;
+    return j;
+  }
+
   // A T joint: RHS 50 × 50 × 4 at 90° on a square RHS 100 × 100 × 5.
   JointRecord T_Joint() {
     JointRecord j = Joint(JOINT_TY, MEMBER_RHS, 1, MEMBER_RHS);
@@ -486,16 +503,8 @@ TEST_F(JointDrawing, OnlyTheBracesOfTheElevationCarryAnAngleLabel) {
 // meet: (60/2 + 84.852814)/tan 45° = 114.852814 mm.  At 1:10 the chord's
 // axis and that point are 1.7258621 cm apart.
 TEST_F(JointDrawing, TheBracesOfAnIChordsKJointMeetTheEccentricityBelowItsCentroidalAxis) {
-  JointRecord j = Joint(JOINT_KN, MEMBER_RHS, 2, MEMBER_IH);
+  JointRecord j = Unequal_I_K_Joint();
   JointGeometryRecord& g = j.geometry;
-  ProfileRecord chord = Parametric(PROFILE_I);
-  chord.h = 430, chord.t_w = 12;
-  chord.b_fo = 150, chord.t_fo = 10;
-  chord.b_fu = 300, chord.t_fu = 20;
-  g.chord = Computed(chord);
-  g.braces[0].profile = g.braces[1].profile = Computed(Box(120, 120, 6));
-  g.braces[0].angle = g.braces[1].angle = 45;
-  g.gap = 60;
   ASSERT_EQ(Check_Joint_Plausibility(&g, nullptr, 0, 0, nullptr), 0);
   EXPECT_NEAR(g.eccentricity, -172.586211, 1e-6);
   // The dash-dotted lines: the chord's axis, then each brace's system line
@@ -522,4 +531,42 @@ TEST_F(JointDrawing, TheBracesOfAnIChordsKJointMeetTheEccentricityBelowItsCentro
     EXPECT_NEAR(blocks[k][1][2], 20.7, 2e-6);
     EXPECT_NEAR(axis - blocks[k][1][3], 1.7258621, 2e-6);
   }
+}
+
+// The flanges of a welded I chord with unequal flanges are drawn as they
+// stand: the top flange 150 × 10, on which the braces stand, 10 mm inside
+// that face, the bottom flange 300 × 20 20 mm inside the other.  The chord's
+// lines run along its whole length; at the drawing's 0.01 cm per mm the
+// face lies z_s = 287.439024 mm = 2.87439024 cm from the axis drawn through
+// the centroid, the other face 430 mm = 4.3 cm beyond it: the inner flange
+// lines 0.1 cm inside the face and 0.2 cm inside the other, none at 0.2 and
+// 0.1.
+TEST_F(JointDrawing, AnIChordsFlangesAreDrawnEachOnItsOwnFace) {
+  JointRecord j = Unequal_I_K_Joint();
+  JointGeometryRecord& g = j.geometry;
+  ASSERT_EQ(Check_Joint_Plausibility(&g, nullptr, 0, 0, nullptr), 0);
+  double axis = NAN;
+  std::vector<double> along;  // the heights of the other lines along the chord
+  bool dash_dot = false;
+  for (const std::string& l : Record_Lines(Drawn(j, 10))) {
+    if (l.rfind(" 38 ", 0) == 0) {
+      dash_dot = l.rfind(" 38 4 ", 0) == 0;
+    } else if (l.rfind(" 1  ", 0) == 0) {
+      const std::vector<double> n = Record_Numbers(l);
+      if (n.size() < 4 || n[1] != n[3] || std::fabs(n[2] - n[0]) < 15) continue;  // the chord's, not a figure's
+      if (!dash_dot) along.push_back(n[1]);
+      else if (std::isnan(axis)) axis = n[1];
+    }
+  }
+  ASSERT_FALSE(std::isnan(axis));
+  const double face = axis - 2.87439024, other = face + 4.3;
+  const auto drawn = [&](double y) {
+    return std::any_of(along.begin(), along.end(), [&](double a) { return std::fabs(a - y) < 1e-6; });
+  };
+  EXPECT_TRUE(drawn(face));
+  EXPECT_TRUE(drawn(other));
+  EXPECT_TRUE(drawn(face + 0.1)) << "the top flange's inner face";
+  EXPECT_TRUE(drawn(other - 0.2)) << "the bottom flange's inner face";
+  EXPECT_FALSE(drawn(face + 0.2));
+  EXPECT_FALSE(drawn(other - 0.1));
 }
