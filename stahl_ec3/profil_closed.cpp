@@ -527,6 +527,8 @@ void Set_Profile_Closed_Forms(ProfileRecord* p) {
 const ProfileRecord* Get_Profile_Plates_Section(const ProfileRecord* p, ProfileRecord* work) {
   assert(p && work);
   if (p->source != PROFILE_SOURCE_PARAMETRIC || !p->rolled || !(p->r > 0 || p->r2 > 0)) return p;
+  ProfileLineModel faceted;
+  if (Describe_Faceted_Tube_Model(p, &faceted)) return p;  // its corners as lines of their values
   ProfileRecord plates = *p;
   plates.r = plates.r2 = 0.0;
   Set_Profile_Closed_Forms(&plates);

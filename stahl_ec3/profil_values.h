@@ -38,10 +38,12 @@ double Calc_Profile_I_y(const ProfileRecord* profile);
 // for the type keep those of the thin-walled model.
 void Set_Profile_Closed_Forms(ProfileRecord* profile);
 // The profile as the thin-walled model of the library's checks sees a
-// parametric one: its plates without the roundings of a rolled profile
-// (root fillets, the corners of a hollow section).  The profile itself
-// where it has none, else work, a copy whose area, centroid and second
-// moments are those of its plates.
+// parametric one: its plates without the root fillets and toe roundings of
+// a rolled profile.  The profile itself where it has none, and a
+// rectangular tube with rounded corners, whose corners the model takes as
+// lines of their area and second moments (Describe_Faceted_Tube_Model);
+// else work, a copy whose area, centroid and second moments are those of
+// its plates.
 const ProfileRecord* Get_Profile_Plates_Section(const ProfileRecord* profile, ProfileRecord* work);
 // The plastic moduli W_pl,y and W_pl,z (mm³) of an I-like profile entered
 // by its dimensions whose plates meet without roundings (welded, its welds
