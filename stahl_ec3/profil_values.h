@@ -29,6 +29,12 @@ int Calc_Profile_Section_Values_Moduli(ProfileRecord* profile, OLIFile* oli, int
 // The closed forms; each reads the fillet sizes of the profile, the
 // second moment also its z_s.
 double Calc_Clear_Web_Depth(const ProfileRecord* profile);
+// What the clear width of a wall of thickness t of a rectangular tube
+// deducts for its roundings besides the two walls it spans: twice the inner
+// radius r2, at most t, so that the width c is the flat width, but never
+// less than b - 3t (EN 1993-1-1 Table 5.2 for hollow sections with rounded
+// corners).  0 for other profiles and tubes without radii.
+double Calc_RHS_Rounding_Deduction(const ProfileRecord* profile, double t);
 double Calc_Clear_Flange_Width(const ProfileRecord* profile, int top);
 double Calc_Profile_Area(const ProfileRecord* profile);
 double Calc_Shear_Area_z(const ProfileRecord* profile);
