@@ -98,8 +98,8 @@ static RegionValues Polygon_Values(const double d[EDGES]) {
   return v;
 }
 
-// The least excess of the polygon's values over the rounded outline's, as a
-// fraction of them (outside 1: the largest, outside 0: the least).
+// The largest (largest 1) or the least (largest 0) excess of the polygon's
+// values over the rounded outline's, as a fraction of them.
 static double Excess(const RegionValues& polygon, const RegionValues& outline, int largest) {
   const double x[3] = {polygon.A / outline.A - 1, polygon.I_y / outline.I_y - 1, polygon.I_z / outline.I_z - 1};
   double m = x[0];

@@ -94,53 +94,73 @@ TEST_F(ProfileExport, RectangularTubeIsExportedAndKeptWithItsPrincipalValues) {
 // The section import takes no corner radii: a tube with rounded corners
 // goes with each corner as four straight lines (none with radii), whose
 // section the library integrates to the area and second moments of the
-// rounded one, never above them and within 0.05 %.  RHS 140 × 80 × 8
-// hot-finished, r_o 12, r_i 8 (EN 10210-2):
+// rounded one, never above them and within 0.05 %.  A spandrel of radius r
+// (the corner of a square less its rounding) has the area (1 − π/4) r², the
+// first moment (5/6 − π/4) r³ and the second moment (1 − 5π/16) r⁴ about its
+// face, so that its second moment about an axis at D from its face is
+// S(r, D) = (1 − π/4) r² D² − 2 D (5/6 − π/4) r³ + (1 − 5π/16) r⁴; the tube
+// is the sharp box less four outer spandrels and with four inner ones.
+//   RHS 140 × 80 × 8 hot-finished, r_o 12, r_i 8 (EN 10210-2):
 //   A = 2·8·(80 + 140 − 16) − (4 − π)(12² − 8²) = 3264 − 68.6726 = 3195.327 mm²
-//   I by parts: the sharp box less four outer spandrels, with four inner
-//   ones added; a spandrel of radius r has the area (1 − π/4) r², the first
-//   moment (5/6 − π/4) r³ and the second moment (1 − 5π/16) r⁴ about its
-//   face, so that its second moment about an axis at D from its face is
-//   (1 − π/4) r² D² − 2 D (5/6 − π/4) r³ + (1 − 5π/16) r⁴:
-//   outer r 12 at D 70: 30.902664·4900 − 140·82.831974 + 378.4796 = 140 205.06
-//   inner r 8 at D 62: 13.734518·3844 − 124·24.542807 + 74.7614 = 49 826.94
-//   I_y = 8 124 672 − 4·140 205.06 + 4·49 826.94 = 7 763 159.5 mm⁴
-//   outer at D 40: 30.902664·1600 − 80·82.831974 + 378.4796 = 43 196.18
-//   inner at D 32: 13.734518·1024 − 64·24.542807 + 74.7614 = 12 568.17
+//   S(12, 70) = 30.902664·4900 − 140·82.831974 + 378.4796 = 140 205.06,
+//   S(8, 62) = 13.734518·3844 − 124·24.542807 + 74.7614 = 49 826.94:
+//   I_y = (80·140³ − 64·124³)/12 − 4·140 205.06 + 4·49 826.94 = 8 124 672 −
+//   560 820.24 + 199 307.76 = 7 763 159.5 mm⁴
+//   S(12, 40) = 30.902664·1600 − 80·82.831974 + 378.4796 = 43 196.18,
+//   S(8, 32) = 13.734518·1024 − 64·24.542807 + 74.7614 = 12 568.17:
 //   I_z = 3 264 512 − 4·43 196.18 + 4·12 568.17 = 3 141 999.9 mm⁴
-// (the echo's I_y = 7 763 662.0 leaves the spandrels' own moments out).
+//   (the echo's I_y = 7 763 662.0 leaves the spandrels' own moments out)
+//   200 × 100 × 8 with its short sides rounded whole, r_o 50, r_i 42 (the
+//   flanges keep short lines where the faces about the roundings meet);
+//   A = 2·8·284 − (4 − π)(2500 − 1764) = 4544 − 631.788 = 3912.212 mm²,
+//   I_y = 23 060 138.7 − 4·S(50, 100) + 4·S(42, 92) = 23 060 138.7 −
+//   4·4 280 743.52 + 4·2 607 446.02 = 16 366 948.7 mm⁴ (as two half rings
+//   and two walls 8 × 100: 2·(1 232 409 + 1156.11·(79.3586² − 29.3586²)) +
+//   2·8·100³/12 = 16 367 077, the centroid 29.3586 rounded), I_z = 7 578 538.7
+//   − 4·S(50, 50) + 4·S(42, 42) = 7 578 538.7 − 4·856 148.70 + 4·426 251.92 =
+//   5 858 951.5 mm⁴ (a whole ring π/4·(50⁴ − 42⁴) = 2 464 818.6 and the walls
+//   2·100·(50³ − 42³)/3 = 3 394 133.3: 5 858 951.9)
 TEST_F(ProfileExport, ATubeWithRoundedCornersIsExportedWithItsCornersAsLinesOfTheirValues) {
-  ProfileRecord p = Rhs_140_80();
-  ASSERT_EQ(Calc_Profile_Section_Values(&p, nullptr, 0, nullptr), 0);
-  const SectionDescriptor* d = Build_DWQB_Section_of_Profile(&p, 0, 0);
-  ASSERT_NE(d, nullptr);
-  ASSERT_NE(d->imported, nullptr);
-  EXPECT_EQ(DWQB_Model.flat.line_count, 20) << "four walls and four lines in each corner";
-  const std::string content = d->imported->content;
-  const size_t rows = content.find("NEWLINES\n");
-  ASSERT_NE(rows, std::string::npos);
-  std::istringstream in(content.substr(rows + 9));
-  int lines = 0;
-  for (std::string row; std::getline(in, row) && row != " -1"; ++lines) {
-    double v[16];
-    std::istringstream fields(row);
-    for (double& x : v) fields >> x;
-    ASSERT_TRUE(fields) << row;
-    EXPECT_GT(v[5], 0.0) << row;
-    EXPECT_EQ(v[5], v[6]) << row;
-    for (int k = 9; k <= 12; ++k) EXPECT_EQ(v[k], 0.0) << "no radius: " << row;
-  }
-  EXPECT_EQ(lines, 20);
-  const double* r = DWQB_Model.results.value;  // cm
-  const struct {
+  ProfileRecord stadium = Rhs_140_80();
+  stadium.h = 200, stadium.b_fo = 100, stadium.r = 50, stadium.r2 = 42;
+  const struct Case {
     const char* what;
-    double model, exact;
-  } values[] = {{"A", r[DWQB_R_A] * 100, 3195.327},
-                {"I_y", r[DWQB_R_IY] * 1e4, 7763159.5},
-                {"I_z", r[DWQB_R_IZ] * 1e4, 3141999.9}};
-  for (const auto& v : values) {
-    EXPECT_LE(v.model, v.exact * (1 + 1e-7)) << v.what;
-    EXPECT_GE(v.model, v.exact * (1 - 5e-4)) << v.what;
+    ProfileRecord p;
+    int lines;
+    double A, I_y, I_z;
+  } cases[] = {{"140 x 80 x 8", Rhs_140_80(), 20, 3195.327, 7763159.5, 3141999.9},
+               {"short sides round", stadium, 20, 3912.212, 16366948.7, 5858951.5}};
+  for (const Case& c : cases) {
+    ProfileRecord p = c.p;
+    ASSERT_EQ(Calc_Profile_Section_Values(&p, nullptr, 0, nullptr), 0) << c.what;
+    const SectionDescriptor* d = Build_DWQB_Section_of_Profile(&p, 0, 0);
+    ASSERT_NE(d, nullptr) << c.what;
+    ASSERT_NE(d->imported, nullptr) << c.what;
+    EXPECT_EQ(DWQB_Model.flat.line_count, c.lines) << c.what;
+    const std::string content = d->imported->content;
+    const size_t rows = content.find("NEWLINES\n");
+    ASSERT_NE(rows, std::string::npos) << c.what;
+    std::istringstream in(content.substr(rows + 9));
+    int lines = 0;
+    for (std::string row; std::getline(in, row) && row != " -1"; ++lines) {
+      double v[16];
+      std::istringstream fields(row);
+      for (double& x : v) fields >> x;
+      ASSERT_TRUE(fields) << row;
+      EXPECT_GT(v[5], 0.0) << row;
+      EXPECT_EQ(v[5], v[6]) << row;
+      for (int k = 9; k <= 12; ++k) EXPECT_EQ(v[k], 0.0) << "no radius: " << row;
+    }
+    EXPECT_EQ(lines, c.lines) << c.what;
+    const double* r = DWQB_Model.results.value;  // cm
+    const struct {
+      const char* what;
+      double model, exact;
+    } values[] = {{"A", r[DWQB_R_A] * 100, c.A}, {"I_y", r[DWQB_R_IY] * 1e4, c.I_y}, {"I_z", r[DWQB_R_IZ] * 1e4, c.I_z}};
+    for (const auto& v : values) {
+      EXPECT_LE(v.model, v.exact * (1 + 1e-7)) << c.what << " " << v.what;
+      EXPECT_GE(v.model, v.exact * (1 - 5e-4)) << c.what << " " << v.what;
+    }
   }
 }
 
