@@ -3,42 +3,123 @@
 // (6.2.4, 6.2.10), the bending resistances reduced by shear (6.2.8(5)) and
 // by the normal force (6.2.9.1), and the check of one moment or of
 // biaxial bending (6.2.9.1(6)).
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
 #include "host/cp850.h"
 #include "jovlib/formula_numbers.h"
+#include "jovlib/olifmt.h"
 #include "jovlib/olifont.h"
 #include "jovlib/olitext.h"
 #include "jovlib/utilisation.h"
 #include "stahl_ec3/member_check.h"
 #include "stahl_ec3/member_check_plastic.h"
 
-static const char* Web_Words(const PlasticCheck* c) { return c->i_like ? "Steg:  " : "z-Ri:  "; }
-static const char* Flange_Words(const PlasticCheck* c) {
-  return c->i_like ? "Flansche:  " : "y-Ri:  ";
+// The flanges' part of the area whose yield strength the shear forces
+// reduce (the webs' is the rest), with the formula its line prints (its
+// dots as "%s"), null for none.
+static double Flanges_Shear_Area(const PlasticCheck* c, const char** formula) {
+  const ProfileRecord* p = c->p;
+  *formula = nullptr;
+  if (c->i_like) {
+    *formula = "2%sb╬\\f╬r%st╬\\f╬r"_cp;
+    return p->b_fo * p->t_fo + p->b_fu * p->t_fu;
+  }
+  if (c->flat) {
+    if (p->h >= 5 * p->t_w) return 0.0;
+    if (5 * p->h <= p->t_w) return p->A;
+    return p->A - 0.2 * p->h / p->t_w * p->A;
+  }
+  *formula = "A╬\\vy╬r"_cp;  // rectangular hollow section: A - A_vz
+  return p->A - p->A_vz;
 }
 
-// The web and flange areas whose yield strength the shear forces reduce.
-static void Shear_Areas(const PlasticCheck* c, double* A_w, double* A_f) {
-  const ProfileRecord* p = c->p;
-  if (c->i_like) {
-    *A_f = p->b_fo * p->t_fo + p->b_fu * p->t_fu;
-    *A_w = p->A - *A_f;
-  } else if (c->flat) {
-    if (p->h >= 5 * p->t_w) {
-      *A_w = p->A, *A_f = 0;
-    } else if (5 * p->h <= p->t_w) {
-      *A_w = 0, *A_f = p->A;
-    } else {
-      *A_w = 0.2 * p->h / p->t_w * p->A;
-      *A_f = p->A - *A_w;
-    }
-  } else {  // rectangular hollow section
-    *A_w = p->A_vz;
-    *A_f = p->A - p->A_vz;
+// The reduction of a resistance by the shear forces (EN 1993-1-1 6.2.8(3)
+// and (5), 6.2.10(3)): each shear leaves (1 - ρ) of the yield strength of
+// its own shear area in every resistance that area takes part in, ρ_y that
+// of the flanges, which carry V_y, and ρ_z that of the webs, which carry
+// V_z; a torsion alone reduces both alike.  Of the unreduced value (W_pl,y,
+// W_pl,z, A) the flanges' part is given, the webs' is the rest.
+struct ShearParts {
+  double total, flanges;  // mm³ or mm²
+  double rho_w, rho_f;    // ρ of the webs' and of the flanges' part
+};
+
+static double Reduced_by_Shear(const ShearParts* s) {
+  return s->total - s->rho_w * (s->total - s->flanges) - s->rho_f * s->flanges;
+}
+
+// The same of {total, flanges, ρ_w, ρ_f} as printed.
+static double Reduced_of_Printed(const double* x, const void*) {
+  return x[0] - x[2] * (x[0] - x[1]) - x[3] * x[1];
+}
+
+// The resistance x·f_y/γ of {x, f_y, γ} as printed, in the unit of its line
+// (scale: from cm³·N/mm² to kNm, from cm²·N/mm² to kN).
+static double Resistance_of_Printed(const double* x, const void* scale) {
+  return x[0] * x[1] / x[2] * *static_cast<const double*>(scale);
+}
+
+// What the lines of a reduction name: the unreduced value, the flanges'
+// part with its formula (null for none), the webs' part and the reduced
+// value, their unit and its scale from mm; the resistance with its index
+// and axis ("M", "pl,V,", "y,"), its unit and its scale from N and mm.
+struct ShearLineNames {
+  const char *total, *flanges, *flanges_formula, *webs, *reduced, *unit;
+  double unit_scale;
+  const char *resistance, *index, *axis, *resistance_unit;
+  double resistance_scale;
+};
+
+// The lines of a reduction from level 2: the flanges' and the webs' parts,
+// the reduced value and the resistance it gives (the value the check
+// takes), each with the numbers it is worked from, printed with the digits
+// that make it recompute; below level 2 the resistance alone.
+static void Print_Shear_Reduction(const PlasticCheck* c, const ShearParts* s, const ShearLineNames* n,
+                                  double resistance) {
+  OLIFile* f = c->file;
+  const char* dot = Dot();
+  if (c->level < 2) {
+    Write_OLI_Text(f, "%s  ê  %s╬\\%s%sRd╬r = %s%sf╬\\y╬r/└╬\\M0╬r = %.2lf %s\n"_cp, OLI_Indent_Prefix,
+                   n->resistance, n->index, n->axis, n->reduced, dot, resistance * n->resistance_scale,
+                   n->resistance_unit);
+    return;
   }
+  const bool webs = s->rho_w > 0, flanges = s->rho_f > 0;
+  FormulaNumber x[4] = {{s->total * n->unit_scale, 2, {}},
+                        {s->flanges * n->unit_scale, 2, {}},
+                        {s->rho_w, Rho_Decimals(s->rho_w), {}},
+                        {s->rho_f, Rho_Decimals(s->rho_f), {}}};
+  FormulaNumber reduced = {Reduced_by_Shear(s) * n->unit_scale, 2, {}};
+  Format_Formula_Numbers(x, 4, &reduced, Reduced_of_Printed, nullptr);
+  // The webs' part is the difference of the two numbers as printed, with
+  // the digits that keep it exact.
+  FormulaNumber rest = {Printed_OLI_Fixed(x[0].value, x[0].decimals) - Printed_OLI_Fixed(x[1].value, x[1].decimals),
+                        std::max(x[0].decimals, x[1].decimals), {}};
+  Format_Formula_Number(&rest);
+  const double scale = 1 / n->unit_scale * n->resistance_scale;  // of the printed unit
+  FormulaNumber r[3] = {{reduced.value, reduced.decimals, {}}, {c->fy, 1, {}}, {c->gamma, 2, {}}};
+  FormulaNumber R = {resistance * n->resistance_scale, 2, {}};
+  Format_Formula_Numbers(r, 3, &R, Resistance_of_Printed, &scale);
+
+  Write_OLI_Text(f, "%s%s = ", OLI_Indent_Prefix, n->flanges);
+  if (n->flanges_formula) Write_OLI_Text(f, "%s = ", n->flanges_formula);
+  Write_OLI_Text(f, "%s %s", x[1].text, n->unit);
+  if (webs)
+    Write_OLI_Text(f, ",  %s = %s - %s = %s - %s = %s %s", n->webs, n->total, n->flanges, x[0].text, x[1].text,
+                   rest.text, n->unit);
+  Write_OLI_Text(f, "\n%s%s = %s", OLI_Indent_Prefix, n->reduced, n->total);
+  if (webs) Write_OLI_Text(f, " - ╦╬\\z╬r%s%s"_cp, dot, n->webs);
+  if (flanges) Write_OLI_Text(f, " - ╦╬\\y╬r%s%s"_cp, dot, n->flanges);
+  Write_OLI_Text(f, " = %s", x[0].text);
+  if (webs) Write_OLI_Text(f, " - %s%s%s", x[2].text, dot, rest.text);
+  if (flanges) Write_OLI_Text(f, " - %s%s%s", x[3].text, dot, x[1].text);
+  Write_OLI_Text(f, " = %s %s\n", reduced.text, n->unit);
+  Write_OLI_Text(f, "%s  ê  %s╬\\%s%sRd╬r = %s%sf╬\\y╬r/└╬\\M0╬r = %s%s%s/%s = %s %s\n"_cp, OLI_Indent_Prefix,
+                 n->resistance, n->index, n->axis, n->reduced, dot, r[0].text, dot, r[1].text, r[2].text, R.text,
+                 n->resistance_unit);
 }
 
 // 6.2.10(3): the normal-force resistance of the area left by the shear.
@@ -59,31 +140,17 @@ static void Reduce_Normal_Force(PlasticCheck* c) {
                      OLI_Indent_Prefix, c->index_N, c->index_A, dot, dot, kN(c->N_Rd));
     return;
   }
-  double A_w, A_f;
-  Shear_Areas(c, &A_w, &A_f);
-  const double dA_w = c->rho_z * A_w, dA_f = c->rho_y * A_f;
-  c->A_red = p->A - dA_w - dA_f;
+  const char* format;
+  const ShearParts s = {p->A, Flanges_Shear_Area(c, &format), c->rho_z, c->rho_y};
+  c->A_red = Reduced_by_Shear(&s);
   c->N_Rd = c->A_red * fd;
   std::snprintf(c->index_A, PLASTIC_INDEX_SIZE, "red");
   if (!c->printing) return;
-  const bool web = c->rho_z > 0, flanges = c->rho_y > 0;
-  if (c->level >= 2) {
-    if (web)
-      Write_OLI_Text(f, "%s%súA╬\\w╬r = ╦╬\\z╬r%sA╬\\w╬r = %.2lf cm²,  A╬\\w╬r = %.2lf cm²\n"_cp,
-                     OLI_Indent_Prefix, Web_Words(c), dot, cm2(dA_w), cm2(A_w));
-    if (flanges)
-      Write_OLI_Text(f, "%s%súA╬\\f╬r = ╦╬\\y╬r%sA╬\\f╬r = %.2lf cm²,  A╬\\f╬r = %.2lf cm²\n"_cp,
-                     OLI_Indent_Prefix, Flange_Words(c), dot, cm2(dA_f), cm2(A_f));
-  }
-  Write_OLI_Text(f, "%s  ê  N╬\\%sRd╬r = A╬\\%s╬r%sf╬\\y╬r/└╬\\M0╬r = %.2lf kN"_cp,
-                 OLI_Indent_Prefix, c->index_N, c->index_A, dot, kN(c->N_Rd));
-  if (c->level >= 2) {
-    Write_OLI_Text(f, ",  A╬\\%s╬r = A"_cp, c->index_A);
-    if (web) Write_OLI_Text(f, " - úA╬\\w╬r"_cp);
-    if (flanges) Write_OLI_Text(f, " - úA╬\\f╬r"_cp);
-    Write_OLI_Text(f, " = %.2lf cm²"_cp, cm2(c->A_red));
-  }
-  Write_OLI_Text(f, "\n");
+  char formula[64];
+  if (format) std::snprintf(formula, sizeof formula, format, dot, dot);
+  const ShearLineNames names = {"A", "A╬\\f╬r"_cp, format ? formula : nullptr, "A╬\\w╬r"_cp, "A╬\\red╬r"_cp, "cm²"_cp, 0.01,
+                                "N", c->index_N, "", "kN", 0.001};
+  Print_Shear_Reduction(c, &s, &names, c->N_Rd);
 }
 
 void Run_Plastic_Normal_Force(PlasticCheck* c) {
@@ -100,7 +167,34 @@ void Run_Plastic_Normal_Force(PlasticCheck* c) {
   Print_Plastic_Quotient_Verdict(c, kN(std::fabs(c->N)), kN(c->N_Rd), u);
 }
 
-// 6.2.8(5): the bending resistances reduced by the shear forces.
+// The moment resistance of an I-like section or a rectangular tube about
+// one axis (z: 0 y, 1 z) reduced by both shears, its flanges' part of the
+// plastic modulus W_f; with its lines.
+static double Moment_Reduced_by_Shear(const PlasticCheck* c, int z, double W_f) {
+  static const struct {
+    const char *total, *flanges, *formula, *webs, *reduced, *axis;
+  } names[2] = {{"W╬\\pl,y╬r"_cp, "W╬\\pl,y,f╬r"_cp, "2%sb╬\\f╬r%st╬\\f╬r%sz╬\\f╬r"_cp, "W╬\\pl,y,w╬r"_cp,
+                 "W╬\\V,y╬r"_cp, "y,"},
+                {"W╬\\pl,z╬r"_cp, "W╬\\pl,z,f╬r"_cp, "2%sb╬\\f╬r%st╬\\f╬r%sb╬\\f╬r/4"_cp, "W╬\\pl,z,w╬r"_cp,
+                 "W╬\\V,z╬r"_cp, "z,"}};
+  const double fd = c->gamma > 0 ? c->fy / c->gamma : 0.0;
+  const ShearParts s = {z ? c->p->W_pl_z : c->p->W_pl_y, W_f, c->rho_z, c->rho_y};
+  const double M_Rd = Reduced_by_Shear(&s) * fd;
+  if (c->printing) {
+    const char* dot = Dot();
+    char formula[64];
+    std::snprintf(formula, sizeof formula, names[z].formula, dot, dot, dot);
+    const ShearLineNames n = {names[z].total, names[z].flanges, formula, names[z].webs, names[z].reduced,
+                              "cm·"_cp, 0.001, "M", z ? c->index_Mz : c->index_My, names[z].axis, "kNm", 1e-6};
+    Print_Shear_Reduction(c, &s, &n, M_Rd);
+  }
+  return M_Rd;
+}
+
+// 6.2.8(5): the bending resistances reduced by the shear forces.  A
+// circular tube takes the resultant shear on its whole section, a flat bar
+// the shear along the moment's own axis; the flanges and webs of an I-like
+// section or a rectangular tube each take their own ρ about both axes.
 static void Reduce_Bending_by_Shear(PlasticCheck* c) {
   OLIFile* f = c->file;
   const ProfileRecord* p = c->p;
@@ -110,55 +204,44 @@ static void Reduce_Bending_by_Shear(PlasticCheck* c) {
   if (pr)
     Write_OLI_Text(f, "%s╬_Biegung und Querkraft%s\n"_cp, OLI_Indent_Prefix,
                    Present(c->Tt, 100) ? "/Torsion" : "");
-  if (c->rho_z > 0 && Present(c->My, 100)) {
+  const bool parts = !c->chs && !c->flat;  // flanges and webs
+  if (Present(c->My, 100) && (c->rho_z > 0 || (parts && c->rho_y > 0))) {
     Extend_Plastic_Index(c->index_My, "V,");
     if (c->chs) {
       c->My_Rd = (1 - c->rho_z) * p->W_pl_y * fd;
       if (pr)
         Write_OLI_Text(f, "%sM╬\\%sRd╬r = W╬\\pl╬r%s(1-╦)%sf╬\\y╬r/└╬\\M0╬r = %.2lf kNm\n"_cp,
                        OLI_Indent_Prefix, c->index_My, dot, dot, kNm(c->My_Rd));
-    } else {
-      double W;
-      if (c->flat) {
-        W = (1 - c->rho_z) * p->W_pl_y;
-        if (pr)
-          Write_OLI_Text(f, "%sz-Ri:  W╬\\V,y╬r = (1-╦╬\\z╬r)%sW╬\\pl,y╬r = %.2lf cm·\n"_cp,
-                         OLI_Indent_Prefix, dot, cm3(W));
-      } else {
-        const double W_f = p->b_fo * p->t_fo * (p->z_s - p->t_fo / 2) +
-                           p->b_fu * p->t_fu * (p->h - p->z_s - p->t_fu / 2);
-        const double W_w = p->W_pl_y - W_f;
-        W = p->W_pl_y - c->rho_z * W_w;
-        if (pr)
-          Write_OLI_Text(f, "%s%sW╬\\V,y╬r = W╬\\pl,y╬r - ╦╬\\z╬r%sW╬\\pl,w╬r = %.2lf cm·,  W╬\\pl,w╬r = W╬\\pl,y╬r-W╬\\pl,y,f╬r = %.2lf cm·,  W╬\\pl,y,f╬r = 2%sb╬\\f╬r%st╬\\f╬r%sz╬\\f╬r = %.2lf cm·\n"_cp,
-                         OLI_Indent_Prefix, Web_Words(c), dot, cm3(W), cm3(W_w), dot, dot, dot,
-                         cm3(W_f));
-      }
+    } else if (c->flat) {
+      const double W = (1 - c->rho_z) * p->W_pl_y;
       c->My_Rd = W * fd;
-      if (pr)
+      if (pr) {
+        Write_OLI_Text(f, "%sz-Ri:  W╬\\V,y╬r = (1-╦╬\\z╬r)%sW╬\\pl,y╬r = %.2lf cm·\n"_cp,
+                       OLI_Indent_Prefix, dot, cm3(W));
         Write_OLI_Text(f, "%s  ê  M╬\\%sy,Rd╬r = W╬\\V,y╬r%sf╬\\y╬r/└╬\\M0╬r = %.2lf kNm\n"_cp,
                        OLI_Indent_Prefix, c->index_My, dot, kNm(c->My_Rd));
+      }
+    } else {
+      const double W_f = p->b_fo * p->t_fo * (p->z_s - p->t_fo / 2) +
+                         p->b_fu * p->t_fu * (p->h - p->z_s - p->t_fu / 2);
+      c->My_Rd = Moment_Reduced_by_Shear(c, 0, W_f);
     }
   }
-  if (c->rho_y > 0 && Present(c->Mz, 100)) {
+  if (Present(c->Mz, 100) && (c->rho_y > 0 || (parts && c->rho_z > 0))) {
     Extend_Plastic_Index(c->index_Mz, "V,");
-    double W;
     if (c->flat) {
-      W = (1 - c->rho_y) * p->W_pl_z;
-      if (pr)
+      const double W = (1 - c->rho_y) * p->W_pl_z;
+      c->Mz_Rd = W * fd;
+      if (pr) {
         Write_OLI_Text(f, "%sy-Ri:  W╬\\V,z╬r = (1-╦╬\\y╬r)%sW╬\\pl,z╬r = %.2lf cm·\n"_cp,
                        OLI_Indent_Prefix, dot, cm3(W));
+        Write_OLI_Text(f, "%s  ê  M╬\\%sz,Rd╬r = W╬\\V,z╬r%sf╬\\y╬r/└╬\\M0╬r = %.2lf kNm\n"_cp,
+                       OLI_Indent_Prefix, c->index_Mz, dot, kNm(c->Mz_Rd));
+      }
     } else {
       const double W_f = (p->b_fu * p->b_fu * p->t_fu + p->b_fo * p->b_fo * p->t_fo) / 4;
-      W = p->W_pl_z - c->rho_y * W_f;
-      if (pr)
-        Write_OLI_Text(f, "%s%sW╬\\V,z╬r = W╬\\pl,z╬r - ╦╬\\y╬r%sW╬\\pl,z,f╬r = %.2lf cm·,  W╬\\pl,z,f╬r = 2%sb╬\\f╬r%st╬\\f╬r%sb╬\\f╬r/4 = %.2lf cm·\n"_cp,
-                       OLI_Indent_Prefix, Flange_Words(c), dot, cm3(W), dot, dot, dot, cm3(W_f));
+      c->Mz_Rd = Moment_Reduced_by_Shear(c, 1, W_f);
     }
-    c->Mz_Rd = W * fd;
-    if (pr)
-      Write_OLI_Text(f, "%s  ê  M╬\\%sz,Rd╬r = W╬\\V,z╬r%sf╬\\y╬r/└╬\\M0╬r = %.2lf kNm\n"_cp,
-                     OLI_Indent_Prefix, c->index_Mz, dot, kNm(c->Mz_Rd));
   }
 }
 

@@ -186,6 +186,12 @@ static int Parts_Centroid(const SectionParts& s, int along_y, double* out) {
 
 /* ---- clear widths ---- */
 
+double Calc_RHS_Rounding_Deduction(const ProfileRecord* p, double t) {
+  const Fillets f = Fillets_of(p);
+  if (p->type != PROFILE_RHS || Is_Aluminium_Rolled_Tube(p, f)) return 0.0;
+  return std::min(2 * f.second, t);
+}
+
 double Calc_Clear_Web_Depth(const ProfileRecord* p) {
   const Fillets f = Fillets_of(p);
   switch (p->type) {
@@ -199,7 +205,7 @@ double Calc_Clear_Web_Depth(const ProfileRecord* p) {
     case PROFILE_C: case PROFILE_U: case PROFILE_Z:
       return p->h - 2 * f.top - 2 * p->t_fo;
     case PROFILE_RHS:
-      return p->h - 2 * p->t_fo - (Is_Aluminium_Rolled_Tube(p, f) ? 0.0 : 2 * f.second);
+      return p->h - 2 * p->t_fo - Calc_RHS_Rounding_Deduction(p, p->t_w);
     case PROFILE_CHS:
       return p->h - 2 * p->t_w;
     case PROFILE_T: case PROFILE_HALF_I:
@@ -221,7 +227,7 @@ double Calc_Clear_Flange_Width(const ProfileRecord* p, int top) {
       return top ? (p->b_fo - p->t_w) / 2 - (f.second + f.top)
                  : (p->b_fu - p->t_w) / 2 - (f.bottom + f.second);
     case PROFILE_RHS:
-      return p->b_fo - 2 * p->t_w - (Is_Aluminium_Rolled_Tube(p, f) ? 0.0 : 2 * f.second);
+      return p->b_fo - 2 * p->t_w - Calc_RHS_Rounding_Deduction(p, p->t_fo);
     case PROFILE_T: case PROFILE_Z: case PROFILE_HALF_I:
       return (p->b_fo - p->t_w) / 2 - (f.second + f.top);
     case PROFILE_BOX:
@@ -527,6 +533,8 @@ void Set_Profile_Closed_Forms(ProfileRecord* p) {
 const ProfileRecord* Get_Profile_Plates_Section(const ProfileRecord* p, ProfileRecord* work) {
   assert(p && work);
   if (p->source != PROFILE_SOURCE_PARAMETRIC || !p->rolled || !(p->r > 0 || p->r2 > 0)) return p;
+  ProfileLineModel faceted;
+  if (Describe_Faceted_Tube_Model(p, &faceted)) return p;  // its corners as lines of their values
   ProfileRecord plates = *p;
   plates.r = plates.r2 = 0.0;
   Set_Profile_Closed_Forms(&plates);

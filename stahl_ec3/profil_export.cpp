@@ -6,7 +6,9 @@
 //
 // The export takes the nodes and lines of the profile's own line model, so
 // that the library's stress model of a profile and the thin-walled section
-// values of the same profile round the same corners.
+// values of the same profile round the same corners; a rectangular tube's
+// rounded corners, whose radii the import does not take, go as straight
+// lines of the same area and stiffness (profil_facets.cpp).
 #include "stahl_ec3/profil_export.h"
 
 #include <cmath>
@@ -203,13 +205,17 @@ int Get_Export_Line(int index, XPRTLineRecord* line, void* /*user*/) {
 }
 
 // The profile's line model into the tables; the trapezoid keeps only the
-// nodes of its foot and no line, so that it gets no section.
+// nodes of its foot and no line, so that it gets no section.  The import
+// takes no corner radii: a tube with rounded corners goes with its corners
+// as straight lines of their area and stiffness, since its walls meeting at
+// sharp corners would give the library's checks the larger area and second
+// moments of a box welded from plates.
 static void Fill_Export_Tables(const ProfileRecord* p, int* node_count, int* line_count) {
   Export_Scale = Record_Scale;
   std::memset(Export_Nodes, 0, sizeof Export_Nodes);
   std::memset(Export_Lines, 0, sizeof Export_Lines);
   ProfileLineModel m;
-  Describe_Profile_Line_Model(p, 0, &m);
+  if (!Describe_Faceted_Tube_Model(p, &m)) Describe_Profile_Line_Model(p, 0, &m);
   if (p->type == PROFILE_TRAPEZ) {
     m.node_count = m.node_count < 2 ? m.node_count : 2;
     m.line_count = 0;

@@ -40,6 +40,13 @@ struct ProfileLineModel {
 // the number of lines.  Type 0, unknown types and imported profiles give
 // an empty model.  Welded profiles carry no roundings.
 int Describe_Profile_Line_Model(const ProfileRecord* profile, int mirror, ProfileLineModel* model);
+// The line model of a rectangular tube with rounded corners (rolled, radii
+// r and r2) for the section import, which takes no radii: each corner as
+// straight lines whose section has the area and second moments of the
+// rounded one within a few hundredths of a percent and never above.  The
+// number of lines; 0 for any other profile and for radii the tube cannot
+// hold.
+int Describe_Faceted_Tube_Model(const ProfileRecord* profile, ProfileLineModel* model);
 // Empties the thin-walled model and builds the profile into it: with a
 // stiffener or segment list a flat plate with its stiffeners (a plate that
 // cannot carry the lists leaves the model empty); with points, the line of

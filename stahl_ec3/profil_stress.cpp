@@ -14,6 +14,7 @@
 #include "jovlib/olifont.h"
 #include "jovlib/olitext.h"
 #include "material/ctools_poly.h"
+#include "stahl_ec3/profil_values.h"
 #include "zarnextr/plastic_axis.h"
 
 static const double Uniform = 1000.0;
@@ -99,8 +100,8 @@ struct SlotLines {
 
 static SlotLines Plate_Lines_of(const ProfileRecord* p, const StressField* f) {
   SlotLines s = {};
-  double ft, fb, f2;
-  Get_Profile_Fillets(p, &ft, &fb, &f2);
+  double ft, fb;
+  Get_Profile_Fillets(p, &ft, &fb, nullptr);
   const double zs = p->z_s, h = p->h;
   switch (p->type) {
     case PROFILE_I: case PROFILE_H: case PROFILE_DIL: case PROFILE_S: case PROFILE_W:
@@ -141,12 +142,16 @@ static SlotLines Plate_Lines_of(const ProfileRecord* p, const StressField* f) {
       break;
     }
     case PROFILE_RHS: case PROFILE_BOX: {
-      const double yo = p->b_fo / 2 - p->t_w - f2, yu = p->b_fu / 2 - p->t_w - f2;
+      // The parts' ends where their widths c end (Calc_Clear_Flange_Width,
+      // Calc_Clear_Web_Depth).
+      const double fo = Calc_RHS_Rounding_Deduction(p, p->t_fo) / 2, fu = Calc_RHS_Rounding_Deduction(p, p->t_fu) / 2;
+      const double fw = Calc_RHS_Rounding_Deduction(p, p->t_w) / 2;
+      const double yo = p->b_fo / 2 - p->t_w - fo, yu = p->b_fu / 2 - p->t_w - fu;
       s.has_top = s.has_bottom = s.has_web = 1;
       s.top = Between(yo, p->t_fo / 2 - zs, -yo, p->t_fo / 2 - zs, p->t_fo);
       s.bottom = Between(yu, h - p->t_fu / 2 - zs, -yu, h - p->t_fu / 2 - zs, p->t_fu);
-      const PlateLine left = Between(p->t_w / 2 - p->b_fo / 2, p->t_fo + f2 - zs,
-                                     p->t_w / 2 - p->b_fu / 2, h - p->t_fu - f2 - zs, p->t_w);
+      const PlateLine left = Between(p->t_w / 2 - p->b_fo / 2, p->t_fo + fw - zs,
+                                     p->t_w / 2 - p->b_fu / 2, h - p->t_fu - fw - zs, p->t_w);
       const PlateLine right = Between(-left.ya, left.za, -left.yb, left.zb, p->t_w);
       const double min_left = std::fmin(Stress_At(f, left.ya, left.za), Stress_At(f, left.yb, left.zb));
       const double min_right = std::fmin(Stress_At(f, right.ya, right.za), Stress_At(f, right.yb, right.zb));

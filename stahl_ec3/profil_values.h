@@ -29,6 +29,12 @@ int Calc_Profile_Section_Values_Moduli(ProfileRecord* profile, OLIFile* oli, int
 // The closed forms; each reads the fillet sizes of the profile, the
 // second moment also its z_s.
 double Calc_Clear_Web_Depth(const ProfileRecord* profile);
+// What the clear width of a wall of thickness t of a rectangular tube
+// deducts for its roundings besides the two walls it spans: twice the inner
+// radius r2, at most t, so that the width c is the flat width, but never
+// less than b - 3t (EN 1993-1-1 Table 5.2 for hollow sections with rounded
+// corners).  0 for other profiles and tubes without radii.
+double Calc_RHS_Rounding_Deduction(const ProfileRecord* profile, double t);
 double Calc_Clear_Flange_Width(const ProfileRecord* profile, int top);
 double Calc_Profile_Area(const ProfileRecord* profile);
 double Calc_Shear_Area_z(const ProfileRecord* profile);
@@ -38,10 +44,12 @@ double Calc_Profile_I_y(const ProfileRecord* profile);
 // for the type keep those of the thin-walled model.
 void Set_Profile_Closed_Forms(ProfileRecord* profile);
 // The profile as the thin-walled model of the library's checks sees a
-// parametric one: its plates without the roundings of a rolled profile
-// (root fillets, the corners of a hollow section).  The profile itself
-// where it has none, else work, a copy whose area, centroid and second
-// moments are those of its plates.
+// parametric one: its plates without the root fillets and toe roundings of
+// a rolled profile.  The profile itself where it has none, and a
+// rectangular tube with rounded corners, whose corners the model takes as
+// lines of their area and second moments (Describe_Faceted_Tube_Model);
+// else work, a copy whose area, centroid and second moments are those of
+// its plates.
 const ProfileRecord* Get_Profile_Plates_Section(const ProfileRecord* profile, ProfileRecord* work);
 // The plastic moduli W_pl,y and W_pl,z (mm³) of an I-like profile entered
 // by its dimensions whose plates meet without roundings (welded, its welds

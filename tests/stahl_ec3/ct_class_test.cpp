@@ -418,6 +418,35 @@ TEST_F(CtClass, AWallOfClass4ByTheTableTakenAsClass3SaysBoth) {
                               "Gesamt: Q-Klasse 3,  c/t-Ausnutzung U\xCE\\c/t\xCEr = 0.598  <  1  " + kOk + "\xCEr\n"));
 }
 
+// A tube with rounded corners measures its walls as c = b − 3t (EN 1993-1-1
+// Table 5.2), not as their flat width b − 2t − 2r2, which is less for an
+// inner radius of t/2 and more; a smaller inner radius keeps the flat
+// width.  SHS 150 × 150 × 4 of S355 in compression (300 kN), ε = 0.813616,
+// 42ε = 34.1719, the class-3 limit without the stress level's increase:
+//   cold-formed r 8, r2 4 and hot-finished r 6, r2 4: c = 150 − 12 = 138,
+//   c/t = 34.50 > 34.17: class 4, U = 34.50/34.1719 = 1.009602 (the flat
+//   width 134 gave 33.50: class 3)
+//   r 3, r2 1: the flat width 150 − 8 − 2 = 140 > 138: c/t = 35.00, U =
+//   1.024233
+TEST_F(CtClass, ATubeWithRoundedCornersMeasuresItsWallsAsTheWidthLessThreeThicknesses) {
+  const struct Case {
+    double r, r2, c, U;
+  } cases[] = {{8, 4, 138, 1.009602}, {6, 4, 138, 1.009602}, {3, 1, 140, 1.024233}};
+  for (const Case& c : cases) {
+    ProfileRecord p = Parametric(PROFILE_RHS, GRADE_S355);
+    p.rolled = 1, p.r = c.r, p.r2 = c.r2;
+    p.h = p.b_fo = p.b_fu = 150, p.t_w = p.t_fo = p.t_fu = 4;
+    p = Computed(p);
+    EXPECT_NEAR(p.c_f, c.c, 1e-9) << c.r;
+    EXPECT_NEAR(p.c_fu, c.c, 1e-9) << c.r;
+    EXPECT_NEAR(p.d_w, c.c, 1e-9) << c.r;
+    double u = -1;
+    EXPECT_EQ(Classify_Section_ct(&p, 300e3, 0, 0, 1.0, 1, 0, nullptr, nullptr, nullptr, 3, &u, nullptr, 0, nullptr), 4)
+        << c.r;
+    EXPECT_NEAR(u, c.U, 1e-6) << c.r;
+  }
+}
+
 TEST_F(CtClass, TubeClassAndUtilisationWithAndWithoutTheStressLevel) {
   // CHS 88.9 × 5, S235, N = 100 kN: d/t = 17.78 ≤ 50 ε²: class 1.
   // No reduction: u3 = 17.78/90 = 0.19756.  γM0 1.0: σ = 100000/1317.898 = 75.878,

@@ -1,8 +1,8 @@
 // The elastic member cross-section check: solid bars by closed forms with
 // the combined equivalent stress, the route each profile and method takes,
 // the check through the library's driver with its account, circular tubes
-// classed by d/t, a steel whose strength is not the catalogue's, and forces
-// that are all zero.  kN, kNm.
+// classed by d/t, a steel whose strength is not the catalogue's, forces
+// that are all zero, and a tube with rounded corners.  kN, kNm.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -437,6 +437,67 @@ TEST_F(ElasticMemberCheck, TheClassTakesItsStressesFromTheSectionOfTheElasticChe
   EXPECT_TRUE(Has(o.text, F + "22.964785) = 15.4585\n")) << o.text;
   EXPECT_TRUE(Has(o.text, F + "236.05) = 1.5039\n")) << o.text;
   EXPECT_TRUE(Has(o.text, "max |\xCC" + Sub("x") + "| = 258.94 N/mm\xFD")) << o.text;
+}
+
+// A tube with rounded corners (rolled, r and r2) is checked with the
+// section its echo prints, not that of a box welded from plates with sharp
+// corners (200 × 100 × 8: A 4544 mm² and I_y 23 060 138.7 mm⁴, about 7 %
+// too stiff, which understated its stresses); the library's model of it has
+// the rounded section's values within 0.05 % and never above.  RHS 200 ×
+// 100 × 8 of S355, EN 10219 (cold-formed) r_o 16, r_i 8, and EN 10210
+// (hot-finished) r_o 12, r_i 8:
+//   A = 2·8·(300 − 16) − (4 − π)(r_o² − r_i²) = 4544 − 0.858407·192 =
+//   4379.186 mm² (cold), 4544 − 0.858407·80 = 4475.327 mm² (hot)
+//   I by parts, the sharp box (100·200³ − 84·184³)/12 = 23 060 138.7 and
+//   (200·100³ − 184·84³)/12 = 7 578 538.7 mm⁴ less four outer spandrels
+//   and with four inner ones; a spandrel of radius r has the second moment
+//   (1 − π/4) r² D² − 2 D (5/6 − π/4) r³ + (1 − 5π/16) r⁴ about an axis at
+//   D from its face:
+//   r 16: at D 100 511 308.4, at D 50 118 907.1; r 12: at D 100 292 838.7;
+//   r 8: at D 92 111 807.8, at D 42 22 240.9
+//   I_y = 23 060 138.7 − 4·511 308.4 + 4·111 807.8 = 21 462 136.5 mm⁴,
+//   W_el,y = 214 621.4 mm³ (cold); 23 060 138.7 − 4·292 838.7 + 4·111 807.8
+//   = 22 336 015.1 mm⁴, W_el,y = 223 360.2 mm³ (hot)
+//   I_z = 7 578 538.7 − 4·118 907.1 + 4·22 240.9 = 7 191 873.6 mm⁴, W_el,z =
+//   143 837.5 mm³ (cold)
+//   N −100 kN, M_y 50 kNm: σ = −100 000/4379.186 − 50·10⁶/214 621.4 =
+//   −22.8353 − 232.9684 = −255.8037 (cold), −100 000/4475.327 −
+//   50·10⁶/223 360.2 = −22.3447 − 223.8537 = −246.1985 N/mm² (hot)
+//   M_z 20 kNm: σ = 20·10⁶/143 837.5 = 139.0458 N/mm² (cold)
+// The class of the compressed flange takes its stress from the same
+// section, the echo's (its spandrels' own moments left out, I_y = 21 463
+// 992.0 mm⁴): 22.8353 + 50·10⁶·100/21 463 992.0 = 255.7836, printed 255.78
+// (the plates' 238.83 before).
+TEST_F(ElasticMemberCheck, ATubeWithRoundedCornersIsCheckedWithTheSectionItsEchoPrints) {
+  const auto tube = [](double r, double r2) {
+    ProfileRecord p = Parametric(PROFILE_RHS, GRADE_S355);
+    p.rolled = 1, p.hot_finished = r2 == r - 8 ? 0 : 1;
+    p.h = 200, p.b_fo = p.b_fu = 100, p.t_w = p.t_fo = p.t_fu = 8, p.r = r, p.r2 = r2;
+    return Computed(p);
+  };
+  const ProfileRecord cold = tube(16, 8), hot = tube(12, 8);
+  ASSERT_NEAR(cold.A, 4379.186, 0.001);
+  const struct Case {
+    const char* what;
+    const ProfileRecord* p;
+    double N, My, Mz, sigma;
+  } cases[] = {
+      {"cold-formed, N and M_y", &cold, -100, 50, 0, 255.8037},
+      {"hot-finished, N and M_y", &hot, -100, 50, 0, 246.1985},
+      {"cold-formed, M_z", &cold, 0, 0, 20, 139.0458},
+  };
+  for (const Case& c : cases) {
+    const Results o = Check(*c.p, 0, c.N, c.My, c.Mz, 0, 0);
+    const double largest = std::fmax(o.r[3], -o.r[4]);
+    EXPECT_GE(largest, c.sigma * (1 - 1e-6)) << c.what;
+    EXPECT_LE(largest, c.sigma * (1 + 5e-4)) << c.what;
+    if (c.p == &cold && c.My != 0) {
+      const std::string F = "F = f" + Sub("y") + "/(\xC0" + Sub("M0") + kDot + "\xCC" + Sub("com,Ed") +
+                            ") = 355.0/(1.00" + kDot;
+      EXPECT_TRUE(Has(o.text, "Flansch oben\n   Q-Klasse 1")) << o.text;
+      EXPECT_TRUE(Has(o.text, F + "255.78) = 1.3879\n")) << o.text;
+    }
+  }
 }
 
 }  // namespace member_elastic_check_test

@@ -2,7 +2,9 @@
 // tube and a flat bar under normal force, moment and shear worked by hand,
 // the exponents of biaxial bending, the profiles it refuses, the torsion
 // threshold, a shear that uses the whole normal-force resistance up, a
-// torsion ratio just above 1, and hollow sections above class 2.  N, Nmm.
+// torsion ratio just above 1, hollow sections above class 2, and each shear
+// reducing its own shear area in every resistance with lines that
+// recompute.  N, Nmm.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -50,6 +52,28 @@ class PlasticMemberCheck : public ProfileEnvironment {
                                            &o.U_62, &o.U_ct, f, level);
     });
     return o;
+  }
+  // The same of a profile whose section values are given, at level 2.
+  static Outcome Check_Given(const ProfileRecord& p, double N, double My, double Mz, double Vy, double Vz,
+                             double Tt) {
+    Outcome o = {};
+    o.text = Printed([&](OLIFile* f) {
+      o.answer = Check_Computed_Section_Plastic_EC3(&p, 1.0, 0, 0, 1, N, My, Mz, Vy, Vz, Tt, 0, 0, &o.U, &o.U_62,
+                                                    &o.U_ct, f, 2);
+    });
+    return o;
+  }
+  // RHS 200 × 100 × 10 of S355 with sharp corners: A = 2·10·(300 − 20) =
+  // 5600 mm², A_vz = 5600·200/300 = 3733.33, A_vy = 1866.67 mm²; W_pl,y =
+  // 100·200²/4 − 80·180²/4 = 352 000 mm³, of which the flanges' 2·100·10·95 =
+  // 190 000 and the webs' 162 000; W_pl,z = 200·100²/4 − 180·80²/4 = 212 000
+  // mm³, of which the flanges' 2·10·100²/4 = 50 000 and the webs' 162 000.
+  static ProfileRecord Box_200_100_10() {
+    ProfileRecord p = Parametric(PROFILE_RHS, GRADE_S355);
+    p.h = 200, p.b_fo = p.b_fu = 100, p.t_w = p.t_fo = p.t_fu = 10;
+    p = Computed(p);
+    p.W_pl_y = 352000, p.W_pl_z = 212000;
+    return p;
   }
 };
 
@@ -549,6 +573,82 @@ TEST_F(PlasticMemberCheck, TheCtUtilisationIsTheSectionsAlsoForASectionInTension
     }
   }
   EXPECT_EQ(Check(p, HUGE_VAL, 0, 0, 0, 0, 0, 1).U_ct, HUGE_VAL);
+}
+
+// Each shear leaves (1 − ρ) of the yield strength of its own shear area in
+// every resistance that area takes part in (EN 1993-1-1 6.2.8(3), (5)): V_y
+// that of the flanges also in M_y, V_z that of the webs also in M_z, a
+// torsion alone that of the whole section; S355 (S235 for the I), γ 1.0.
+//   RHS 200 × 100 × 10 (Box_200_100_10), V_pl,y,Rd = 1866.67·355/√3 =
+//   382.591 kN, V_pl,z,Rd = 3733.33·355/√3 = 765.182 kN:
+//   - M_y 110 kNm, V_y 300 kN: ρ_y = (300/191.295 − 1)² = 0.322914, W_V,y =
+//     352 000 − 0.322914·190 000 = 290 646.3 mm³: U = 110/103.179 = 1.066104
+//     (the webs alone gave 110/124.96 = 0.880)
+//   - M_z 72 kNm, V_z 500 kN: ρ_z = (500/382.591 − 1)² = 0.094175, W_V,z =
+//     212 000 − 0.094175·162 000 = 196 743.7 mm³: U = 72/69.844 = 1.030869
+//     (the flanges alone gave 72/75.26 = 0.957)
+//   - M_y 80 kNm, T_t 60 kNm: W_t = 2·10·190·90 = 342 000 mm³, τ_t,Ed =
+//     175.439 N/mm², τ_Rd = 355/√3 = 204.959, ρ = 1 − (1 − 0.855968²)^0.5 =
+//     0.482971, W_V,y = (1 − 0.482971)·352 000 = 181 994.3 mm³: U =
+//     80/64.608 = 1.238237 (the webs alone gave 0.823)
+//   I 300 × 150 × 10 × 15 welded (no welds in its area): A = 7200 mm², A_vy
+//   = 2·150·15 = 4500 mm², V_pl,y,Rd = 4500·235/√3 = 610.548 kN; W_pl,y =
+//   2·150·15·142.5 + 10·270²/4 = 641 250 + 182 250 = 823 500 mm³:
+//   - M_y 170 kNm, V_y 450 kN: ρ_y = (450/305.274 − 1)² = 0.224757, W_V,y =
+//     823 500 − 0.224757·641 250 = 679 374.4 mm³: U = 170/159.653 =
+//     1.064809 (the web alone gave 0.878)
+TEST_F(PlasticMemberCheck, EachShearReducesTheStrengthOfItsOwnShearAreaInEveryMoment) {
+  ProfileRecord i = Parametric(PROFILE_I);
+  i.h = 300, i.b_fo = i.b_fu = 150, i.t_w = 10, i.t_fo = i.t_fu = 15;
+  i = Computed(i);
+  i.W_pl_y = 823500, i.W_pl_z = (2 * 15 * 150 * 150 + 270 * 10 * 10) / 4.0;
+  const ProfileRecord box = Box_200_100_10();
+  const struct Case {
+    const char* what;
+    const ProfileRecord* p;
+    double My, Mz, Vy, Vz, Tt, U;
+  } cases[] = {
+      {"RHS M_y with V_y", &box, 110e6, 0, 300e3, 0, 0, 1.066104},
+      {"RHS M_z with V_z", &box, 0, 72e6, 0, 500e3, 0, 1.030869},
+      {"RHS M_y with torsion", &box, 80e6, 0, 0, 0, 60e6, 1.238237},
+      {"I M_y with V_y", &i, 170e6, 0, 450e3, 0, 0, 1.064809},
+  };
+  for (const Case& c : cases) {
+    const Outcome o = Check_Given(*c.p, 0, c.My, c.Mz, c.Vy, c.Vz, c.Tt);
+    EXPECT_EQ(o.answer, MEMBER_PLASTIC_DONE) << c.what;
+    EXPECT_NEAR(o.U_62, c.U, 1e-6) << c.what << o.text;
+  }
+}
+
+// The lines of the reductions by shear recompute from the ρ's and areas
+// they print.  RHS 200 × 100 × 10 (Box_200_100_10), N −500 kN, M_y 80 kNm,
+// V_y 300 kN, V_z 500 kN: ρ_y = 0.3229140, ρ_z = 0.0941750 (as above).
+//   A_red = 5600 − 0.094175·3733.33 − 0.322914·1866.67 = 4645.6406 mm²,
+//   printed 56.00 − 0.094·37.33 − 0.323·18.67 = 46.46057: 46.46; N_pl,V,Rd =
+//   4645.6406·355 = 1649.2024 kN, which 46.46 would give as 1649.33,
+//   46.456 as 1649.19 and 46.4564 as 1649.20.
+//   W_V,y = 352 000 − 0.094175·162 000 − 0.322914·190 000 = 275 389.99
+//   mm³: 352.00 − 0.094·162.00 − 0.323·190.00 = 275.402 would print 275.40,
+//   352.00 − 0.0942·162.00 − 0.3229·190.00 = 275.3886 prints 275.39;
+//   M_pl,V,y,Rd = 275 389.99·355 = 97.7634 kNm, 275.39·355.0 = 97.7635.
+TEST_F(PlasticMemberCheck, TheLinesOfTheShearReductionsRecomputeFromTheirNumbers) {
+  const Outcome o = Check_Given(Box_200_100_10(), -500e3, 80e6, 0, 300e3, 500e3, 0);
+  const std::string dot = "\xCE/.\xCEr", cm3 = " cm\xFA", cm2 = " cm\xFD";
+  const std::string rho_y = "\xCB" + Sub("y"), rho_z = "\xCB" + Sub("z"), strength = "f" + Sub("y") + "/" + kGamma;
+  EXPECT_TRUE(Has(o.text, "\n A" + Sub("f") + " = A" + Sub("vy") + " = 18.67" + cm2 + ",  A" + Sub("w") + " = A - A" +
+                              Sub("f") + " = 56.00 - 18.67 = 37.33" + cm2 + "\n A" + Sub("red") + " = A - " + rho_z +
+                              dot + "A" + Sub("w") + " - " + rho_y + dot + "A" + Sub("f") + " = 56.00 - 0.094" + dot +
+                              "37.33 - 0.323" + dot + "18.67 = 46.46" + cm2 + "\n   \x88  N" + Sub("pl,V,Rd") + " = A" +
+                              Sub("red") + dot + strength + " = 46.4564" + dot + "355.0/1.00 = 1649.20 kN\n"))
+      << o.text;
+  EXPECT_TRUE(Has(o.text, "\n W" + Sub("pl,y,f") + " = 2" + dot + "b" + Sub("f") + dot + "t" + Sub("f") + dot + "z" +
+                              Sub("f") + " = 190.00" + cm3 + ",  W" + Sub("pl,y,w") + " = W" + Sub("pl,y") + " - W" +
+                              Sub("pl,y,f") + " = 352.00 - 190.00 = 162.00" + cm3 + "\n W" + Sub("V,y") + " = W" +
+                              Sub("pl,y") + " - " + rho_z + dot + "W" + Sub("pl,y,w") + " - " + rho_y + dot + "W" +
+                              Sub("pl,y,f") + " = 352.00 - 0.0942" + dot + "162.00 - 0.3229" + dot + "190.00 = 275.39" +
+                              cm3 + "\n   \x88  M" + Sub("pl,V,y,Rd") + " = W" + Sub("V,y") + dot + strength +
+                              " = 275.39" + dot + "355.0/1.00 = 97.76 kNm\n"))
+      << o.text;
 }
 
 }  // namespace member_plastic_check_test

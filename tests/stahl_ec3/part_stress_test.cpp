@@ -176,6 +176,35 @@ TEST_F(PartStress, BoxTakesTheMoreCompressedWebAndParallelWebsAreUniform) {
   EXPECT_NEAR(s.sigma[0], 132.8464, 1e-4);
 }
 
+// The parts of a tube with rounded corners end where their widths c end,
+// b − 3t and h − 3t for corners of inner radius t/2 and more (EN 1993-1-1
+// Table 5.2), not at the flat width b − 2t − 2r2: RHS 200 × 100 × 8
+// cold-formed, r 16, r2 8, with the echo's values A = 4544 − (4 − π)·192 =
+// 4379.186 mm², I_y = 23 060 138.7 − 4·54.938·(100 − 3.5739)² +
+// 4·13.7345·(92 − 1.78696)² = 21 463 992.0 and I_z = 7 578 538.7 −
+// 4·54.938·(50 − 3.5739)² + 4·13.7345·(42 − 1.78696)² = 7 193 728.5 mm⁴
+// (the spandrels' own moments left out).
+//   N 100 kN, M_z 20 kNm: σ_N = 22.8353, k_y = 2.780200: the flanges from
+//   y = −38 to 38 (c = 76, no longer 68), compressed 22.8353 + 105.6476 =
+//   128.4829 at one end and in tension 82.8123 at the other: α =
+//   128.4829/211.2952 = 0.608073 (0.620787 and 117.36 from ±34)
+//   M_y 50 kNm: the webs from z = −88 to 88 (c = 176, no longer 168): their
+//   largest compression 50·10⁶·88/21 463 992.0 = 204.9945 (195.68 at 84)
+TEST_F(PartStress, ATubesPartsEndWhereTheWidthsOfItsClassEnd) {
+  ProfileRecord p = Parametric(PROFILE_RHS);
+  p.rolled = 1, p.r = 16, p.r2 = 8;
+  p.h = 200, p.b_fo = p.b_fu = 100, p.t_w = p.t_fo = p.t_fu = 8;
+  p.A = 4379.18578948924, p.z_s = 100, p.y_s = -50;
+  p.I_y = 21463991.98219437, p.I_z = 7193728.523451266;
+  const Slots across = Stresses(p, 100000, 0, 20e6);
+  EXPECT_NEAR(across.sigma[0], 128.4829, 1e-4);
+  EXPECT_NEAR(across.alpha[0], 0.608073, 1e-6);
+  EXPECT_NEAR(across.alpha[1], 0.608073, 1e-6);
+  const Slots along = Stresses(p, 0, 50e6, 0);
+  EXPECT_NEAR(along.sigma[2], 204.9945, 1e-4);
+  EXPECT_NEAR(along.alpha[2], 0.5, 1e-12);
+}
+
 TEST_F(PartStress, ChannelWebReachesFromFlangeToFlange) {
   // U 200 × 75 × 8.5 × 11.5, r 11.5: the record keeps only the top flange;
   // the web runs from z = 23 to 177, symmetric about z_s = 100: pure

@@ -1,11 +1,13 @@
 // The section descriptor of a profile and its thin-walled export: standard
 // shapes by their dimensions, every other parametric profile through the
-// transfer file into a kept file with its principal values, the sections
+// transfer file into a kept file with its principal values, a tube's rounded
+// corners as lines of their area and stiffness, the sections
 // that get no descriptor, the registration of user steels, the export
 // tables and the stresses of a profile.
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <sstream>
 #include <string>
 
 #include "profile_files_fixture.h"
@@ -35,15 +37,15 @@ const std::string kObjectHead = "\nOBJECT\n1 13 14\n\xAE" "DWQB_QImport         
 
 }  // namespace
 
-// RHS 140 × 80 × 8 (r_o 12, r_i 8), in cm: the wall centre lines at
-// ±(80 − 8)/2 = ±36 mm and 4 mm, 136 mm deep; 0.8 thick; the outer
-// radius 1.2 on the outer faces, the inner 0.8 on the inner ones (each
-// line's radii 5 and 7 lie on its left face: the lower face of a line run
-// to the right, the right face of one run downwards).  The principal
-// second moments are the closed forms I_y = 7 763 662.02 and I_z =
-// 3 142 502.31 mm⁴ in cm⁴.
+// RHS 140 × 80 × 8 welded from plates, in cm: the wall centre lines at
+// ±(80 − 8)/2 = ±36 mm and 4 mm, 136 mm deep; 0.8 thick, no radii.  The
+// principal second moments are the closed forms I_y = (80·140³ −
+// 64·124³)/12 = (219 520 000 − 122 023 936)/12 = 8 124 672 and I_z =
+// (140·80³ − 124·64³)/12 = (71 680 000 − 32 505 856)/12 = 3 264 512 mm⁴ in
+// cm⁴.
 TEST_F(ProfileExport, RectangularTubeIsExportedAndKeptWithItsPrincipalValues) {
   ProfileRecord p = Rhs_140_80();
+  p.rolled = 0, p.r = p.r2 = 0;
   ASSERT_EQ(Calc_Profile_Section_Values(&p, nullptr, 0, nullptr), 0);
   Write_File_Bytes(Keep_File(), "an older export\n");
   const SectionDescriptor* d = Build_DWQB_Section_of_Profile(&p, 0, 0);
@@ -61,15 +63,15 @@ TEST_F(ProfileExport, RectangularTubeIsExportedAndKeptWithItsPrincipalValues) {
                                "NODES 4\n1 3.6 0.4\n2 -3.6 0.4\n3 3.6 13.6\n4 -3.6 13.6\n\n"
                                "LINES 4\n1 1 2 0.8\n2 3 4 0.8\n3 1 3 0.8\n4 2 4 0.8\n\n"
                                "NEWLINES\n"
-                               "1 1 2 0 0 0.8 0.8 0 0 1.2 0.8 1.2 0.8 1 0 0 0\n"
-                               "2 3 4 0 0 0.8 0.8 0 0 0.8 1.2 0.8 1.2 1 0 0 0\n"
-                               "3 1 3 0 0 0.8 0.8 0 0 0.8 1.2 0.8 1.2 1 0 0 0\n"
-                               "4 2 4 0 0 0.8 0.8 0 0 1.2 0.8 1.2 0.8 1 0 0 0\n"
+                               "1 1 2 0 0 0.8 0.8 0 0 0 0 0 0 1 0 0 0\n"
+                               "2 3 4 0 0 0.8 0.8 0 0 0 0 0 0 1 0 0 0\n"
+                               "3 1 3 0 0 0.8 0.8 0 0 0 0 0 0 1 0 0 0\n"
+                               "4 2 4 0 0 0.8 0.8 0 0 0 0 0 0 1 0 0 0\n"
                                " -1\n";
   EXPECT_EQ(std::string(d->imported->content), transfer);
   EXPECT_EQ(Read_File_Bytes(Keep_File()),
             transfer +
-                "\nVALUES\n.EY_ 0.000000\n.EZ_ 0.000000\n.I11 776.366202\n.I22 314.250231\n"
+                "\nVALUES\n.EY_ 0.000000\n.EZ_ 0.000000\n.I11 812.467200\n.I22 326.451200\n"
                 ".ALF 0.000000\n\n");
   EXPECT_FALSE(std::filesystem::exists(Transfer_File())) << "renamed onto the keep-file";
 
@@ -87,6 +89,79 @@ TEST_F(ProfileExport, RectangularTubeIsExportedAndKeptWithItsPrincipalValues) {
                           "1 1 2 0 0 1 1 0 0 0 0 0 0 1 0 0 0\n -1\n"
                           "\nVALUES\n.EY_ 0.000000\n.EZ_ 0.000000\n.I11 83.333333\n"
                           ".I22 0.833333\n.ALF 0.000000\n\n");
+}
+
+// The section import takes no corner radii: a tube with rounded corners
+// goes with each corner as four straight lines (none with radii), whose
+// section the library integrates to the area and second moments of the
+// rounded one, never above them and within 0.05 %.  A spandrel of radius r
+// (the corner of a square less its rounding) has the area (1 − π/4) r², the
+// first moment (5/6 − π/4) r³ and the second moment (1 − 5π/16) r⁴ about its
+// face, so that its second moment about an axis at D from its face is
+// S(r, D) = (1 − π/4) r² D² − 2 D (5/6 − π/4) r³ + (1 − 5π/16) r⁴; the tube
+// is the sharp box less four outer spandrels and with four inner ones.
+//   RHS 140 × 80 × 8 hot-finished, r_o 12, r_i 8 (EN 10210-2):
+//   A = 2·8·(80 + 140 − 16) − (4 − π)(12² − 8²) = 3264 − 68.6726 = 3195.327 mm²
+//   S(12, 70) = 30.902664·4900 − 140·82.831974 + 378.4796 = 140 205.06,
+//   S(8, 62) = 13.734518·3844 − 124·24.542807 + 74.7614 = 49 826.94:
+//   I_y = (80·140³ − 64·124³)/12 − 4·140 205.06 + 4·49 826.94 = 8 124 672 −
+//   560 820.24 + 199 307.76 = 7 763 159.5 mm⁴
+//   S(12, 40) = 30.902664·1600 − 80·82.831974 + 378.4796 = 43 196.18,
+//   S(8, 32) = 13.734518·1024 − 64·24.542807 + 74.7614 = 12 568.17:
+//   I_z = 3 264 512 − 4·43 196.18 + 4·12 568.17 = 3 141 999.9 mm⁴
+//   (the echo's I_y = 7 763 662.0 leaves the spandrels' own moments out)
+//   200 × 100 × 8 with its short sides rounded whole, r_o 50, r_i 42 (the
+//   flanges keep short lines where the faces about the roundings meet);
+//   A = 2·8·284 − (4 − π)(2500 − 1764) = 4544 − 631.788 = 3912.212 mm²,
+//   I_y = 23 060 138.7 − 4·S(50, 100) + 4·S(42, 92) = 23 060 138.7 −
+//   4·4 280 743.52 + 4·2 607 446.02 = 16 366 948.7 mm⁴ (as two half rings
+//   and two walls 8 × 100: 2·(1 232 409 + 1156.11·(79.3586² − 29.3586²)) +
+//   2·8·100³/12 = 16 367 077, the centroid 29.3586 rounded), I_z = 7 578 538.7
+//   − 4·S(50, 50) + 4·S(42, 42) = 7 578 538.7 − 4·856 148.70 + 4·426 251.92 =
+//   5 858 951.5 mm⁴ (a whole ring π/4·(50⁴ − 42⁴) = 2 464 818.6 and the walls
+//   2·100·(50³ − 42³)/3 = 3 394 133.3: 5 858 951.9)
+TEST_F(ProfileExport, ATubeWithRoundedCornersIsExportedWithItsCornersAsLinesOfTheirValues) {
+  ProfileRecord stadium = Rhs_140_80();
+  stadium.h = 200, stadium.b_fo = 100, stadium.r = 50, stadium.r2 = 42;
+  const struct Case {
+    const char* what;
+    ProfileRecord p;
+    int lines;
+    double A, I_y, I_z;
+  } cases[] = {{"140 x 80 x 8", Rhs_140_80(), 20, 3195.327, 7763159.5, 3141999.9},
+               {"short sides round", stadium, 20, 3912.212, 16366948.7, 5858951.5}};
+  for (const Case& c : cases) {
+    ProfileRecord p = c.p;
+    ASSERT_EQ(Calc_Profile_Section_Values(&p, nullptr, 0, nullptr), 0) << c.what;
+    const SectionDescriptor* d = Build_DWQB_Section_of_Profile(&p, 0, 0);
+    ASSERT_NE(d, nullptr) << c.what;
+    ASSERT_NE(d->imported, nullptr) << c.what;
+    EXPECT_EQ(DWQB_Model.flat.line_count, c.lines) << c.what;
+    const std::string content = d->imported->content;
+    const size_t rows = content.find("NEWLINES\n");
+    ASSERT_NE(rows, std::string::npos) << c.what;
+    std::istringstream in(content.substr(rows + 9));
+    int lines = 0;
+    for (std::string row; std::getline(in, row) && row != " -1"; ++lines) {
+      double v[16];
+      std::istringstream fields(row);
+      for (double& x : v) fields >> x;
+      ASSERT_TRUE(fields) << row;
+      EXPECT_GT(v[5], 0.0) << row;
+      EXPECT_EQ(v[5], v[6]) << row;
+      for (int k = 9; k <= 12; ++k) EXPECT_EQ(v[k], 0.0) << "no radius: " << row;
+    }
+    EXPECT_EQ(lines, c.lines) << c.what;
+    const double* r = DWQB_Model.results.value;  // cm
+    const struct {
+      const char* what;
+      double model, exact;
+    } values[] = {{"A", r[DWQB_R_A] * 100, c.A}, {"I_y", r[DWQB_R_IY] * 1e4, c.I_y}, {"I_z", r[DWQB_R_IZ] * 1e4, c.I_z}};
+    for (const auto& v : values) {
+      EXPECT_LE(v.model, v.exact * (1 + 1e-7)) << c.what << " " << v.what;
+      EXPECT_GE(v.model, v.exact * (1 - 5e-4)) << c.what << " " << v.what;
+    }
+  }
 }
 
 // A welded L 100 × 50 × 10 has α = 14.342°: the principal values

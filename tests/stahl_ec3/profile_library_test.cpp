@@ -268,8 +268,9 @@ TEST_F(LibraryProfile, RectangularHollowSectionsTakeTheOuterCornerAsRAndTheInner
     EXPECT_NEAR(p.r2, c.r2, 1e-4) << c.name;
     ASSERT_EQ(Calc_Profile_Section_Values(&p, nullptr, 0, ""), 0);
     EXPECT_EQ(p.hot_finished, c.hot);
-    // The clear width deducts the inner radius: 80 - 2·8 - 2 r2.
-    EXPECT_NEAR(p.c_f, 80 - 16 - 2 * c.r2, 1e-3) << c.name;
+    // The clear width is b - 3t (EN 1993-1-1 Table 5.2), the flat width 80 -
+    // 2·8 - 2 r2 with r2 at least t/2 being less: 80 - 24 = 56.
+    EXPECT_NEAR(p.c_f, 80 - 24, 1e-3) << c.name;
     // The area deducts the outer corners and adds back the inner ones:
     // 2 (8·80 + 124·8) + 4 (1 - π/4)(r2² - r²).
     EXPECT_NEAR(p.A, 2 * (8 * 80 + 124 * 8) + 4 * (1 - M_PI / 4) * (c.r2 * c.r2 - c.r * c.r), 0.01) << c.name;

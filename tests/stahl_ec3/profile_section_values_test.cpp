@@ -67,7 +67,8 @@ TEST_F(SectionValues, CircularTubeHasTheClosedFormsAndTheRingsTorsionAndModulus)
 // RHS 140 × 80 × 8 hot-finished, r_o = 12, r_i = 8 (EN 10210-2):
 //   A   = 2t(b + h − 2t) − (4 − π)(r_o² − r_i²) = 3264 − 0.858407·80 = 3195.327 mm²
 //   U   = 2(b + h) − (8 − 2π) r_o = 440 − 1.716815·12 = 419.398 mm
-//   d_w = h − 2t − 2r_i = 108,  c_f = b − 2t − 2r_i = 48
+//   d_w = h − 3t = 116,  c_f = b − 3t = 56 (EN 1993-1-1 Table 5.2: the flat
+//   widths h − 2t − 2r_i = 108 and 48 less than these)
 //   A_vz = A h/(b + h) = 2033.390,  A_vy = A b/(b + h) = 1161.937
 // I_y by the parts (flanges, webs, k = 1 − π/4 spandrels 0.22337 r from the
 // faces, their own moments left out):
@@ -84,9 +85,9 @@ TEST_F(SectionValues, RectangularTubeHasTheAreaOfEN10210AndTheModelsTorsionAndMo
   ASSERT_EQ(Calc(&p), 0);
   EXPECT_NEAR(p.A, 3195.327, 0.001);
   EXPECT_NEAR(p.U, 419.398, 0.001);
-  EXPECT_NEAR(p.d_w, 108.0, 1e-9);
-  EXPECT_NEAR(p.c_f, 48.0, 1e-9);
-  EXPECT_NEAR(p.c_fu, 48.0, 1e-9);
+  EXPECT_NEAR(p.d_w, 116.0, 1e-9);
+  EXPECT_NEAR(p.c_f, 56.0, 1e-9);
+  EXPECT_NEAR(p.c_fu, 56.0, 1e-9);
   EXPECT_NEAR(p.A_vz, 2033.390, 0.001);
   EXPECT_NEAR(p.A_vy, 1161.937, 0.001);
   EXPECT_NEAR(p.I_y, 7763662.0, 0.1);
