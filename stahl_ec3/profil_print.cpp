@@ -351,6 +351,14 @@ static void Long_Values(const ProfileRecord* p, PrintText* t) {
         Add(t, "lichte Flanschbreiten c╬\\fo╬r = %.1lf mm, c╬\\fu╬r = %.1lf mm\n"_cp, p->c_f, p->c_fu);
       break;
     case PROFILE_RHS:
+      // Corners of an inner radius of t/2 or more take the walls' widths for
+      // their class as the width less three thicknesses, which is not the
+      // flat width: the line names it by its formula.
+      if (Calc_RHS_Rounding_Deduction(p, p->t_w) >= p->t_w && p->t_w > 0) {
+        Add(t, "%sSteghöhe für die c/t-Grenzen d╬\\w╬r = h - 3%st = %.1lf mm\n"_cp, s, OLI_Mult_Dot, p->d_w);
+        Add(t, "Flanschbreite für die c/t-Grenzen c╬\\f╬r = b - 3%st = %.1lf mm\n"_cp, OLI_Mult_Dot, p->c_f);
+        break;
+      }
       Add(t, "%sSteghöhe ohne Ausrundung/Schweißnaht d╬\\w╬r = %.1lf mm\n"_cp, s, p->d_w);
       if (Equal(p->c_f, p->c_fu))
         Add(t, "Flanschbreite ohne Ausrundung/Schweißnaht c╬\\f╬r = %.1lf mm\n"_cp, p->c_f);

@@ -74,6 +74,35 @@ TEST_F(ProfilePrint, ATubeWithRadiiIsNamedByItsMakingAlone) {
   }
 }
 
+// The widths a tube with rounded corners takes for its class are named by
+// what they are.  RHS 120 x 80 x 4: with an inner radius r2 = 4 ≥ t/2 the
+// walls are h - 3·t = 120 - 12 = 108 mm and b - 3·t = 80 - 12 = 68 mm wide
+// (EN 1993-1-1 Table 5.2), not their flat widths 120 - 8 - 8 = 104 and 64;
+// with r2 = 1 < t/2 the flat widths 120 - 8 - 2 = 110 and 80 - 8 - 2 = 70,
+// and without corners 112 and 72.
+TEST_F(ProfilePrint, ATubesWallWidthsForItsClassAreNamedByWhatTheyAre) {
+  const struct {
+    double r, r2;
+    std::string web, flange;
+  } cases[] = {
+      {8, 4, "Steghöhe für die c/t-Grenzen d╬\\w╬r = h - 3╬/.╬rt = 108.0 mm\n"_cp,
+       "Flanschbreite für die c/t-Grenzen c╬\\f╬r = b - 3╬/.╬rt = 68.0 mm\n"_cp},
+      {3, 1, "Steghöhe ohne Ausrundung/Schweißnaht d╬\\w╬r = 110.0 mm\n"_cp,
+       "Flanschbreite ohne Ausrundung/Schweißnaht c╬\\f╬r = 70.0 mm\n"_cp},
+      {0, 0, "Steghöhe ohne Ausrundung/Schweißnaht d╬\\w╬r = 112.0 mm\n"_cp,
+       "Flanschbreite ohne Ausrundung/Schweißnaht c╬\\f╬r = 72.0 mm\n"_cp},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.r2);
+    ProfileRecord p = Parametric(PROFILE_RHS);
+    p.h = 120, p.b_fo = p.b_fu = 80, p.t_w = p.t_fo = p.t_fu = 4;
+    p.rolled = c.r > 0, p.r = c.r, p.r2 = c.r2;
+    p = Computed(p);
+    const std::string printed = Print(&p, 1, 1, 0);
+    EXPECT_NE(printed.find(" " + c.web + " " + c.flange), std::string::npos) << printed;
+  }
+}
+
 TEST_F(ProfilePrint, TubeInTheCompactForm) {
   ProfileRecord p = Tube_88_9();
   p.hot_finished = 1;
