@@ -143,19 +143,26 @@ static double Chord_Stress_Function_Qf(const double* x, const void*) {
   return Calc_Chord_Stress_Function(x[0], x[1]);
 }
 
-StressFunctionLine Format_Chord_Stress_Function(double n, double C1) {
+StressFunctionLine Format_Chord_Stress_Function(double n, double C1, unsigned recomputing) {
   FormulaNumber x[2] = {{std::fabs(n), 3, {}}, {C1, 2, {}}}, Qf = {Calc_Chord_Stress_Function(n, C1), 3, {}};
+  Qf.decimals = Get_Recomputing_Decimals(&Qf, recomputing);
   Format_Formula_Numbers(x, 2, &Qf, Chord_Stress_Function_Qf, nullptr);
   return StressFunctionLine{x[0], x[1], Qf};
 }
 
-void Print_Chord_Stress_Function(OLIFile* file, const char* exponent, const char* C1_expression, double n,
-                                 double C1) {
-  const StressFunctionLine line = Format_Chord_Stress_Function(n, C1);
-  Write_OLI_Text(file, ",  Q╬\\f╬r = (1-|n|)╬/%s╬r = (1-%s)╬/%s╬r = %s,  C╬\\1╬r = "_cp, exponent, line.n.text,
-                 line.C1.text, line.Qf.text);
+void Print_Chord_Stress_Function(OLIFile* file, const char* exponent, const char* C1_expression,
+                                 const StressFunctionLine* line) {
+  Write_OLI_Text(file, ",  Q╬\\f╬r = (1-|n|)╬/%s╬r = (1-%s)╬/%s╬r = %s,  C╬\\1╬r = "_cp, exponent, line->n.text,
+                 line->C1.text, line->Qf.text);
   if (C1_expression) Write_OLI_Text(file, "%s = ", C1_expression);
-  Write_OLI_Text(file, "%s\n", line.C1.text);
+  Write_OLI_Text(file, "%s\n", line->C1.text);
+}
+
+FormulaNumber Format_Qu_Number(double Qu, const StressFunctionLine* line, double unit, int decimals) {
+  FormulaNumber number = {Qu, 3, {}};
+  const double rest = Get_Printed_Value(&line->Qf) * unit;
+  Format_Recomputing_Number(&number, Product_Recomputing_Decimals(Qu, rest, decimals, FORMULA_ANY_DECIMALS));
+  return number;
 }
 
 /* ---- A_v ---- */

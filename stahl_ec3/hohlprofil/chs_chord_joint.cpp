@@ -84,20 +84,60 @@ static bool Is_C1_Of_Beta(const ChsCheck* c, const ChordStressFace* f) {
 static ChordStressFace Chord_Factor_Qf(const ChsCheck* c, double beta) {
   const double n[2] = {c->n, c->n_pressed};
   const double C1 = c->type == JOINT_KN ? 0.25 : C1_Of_Compressed(&beta, nullptr);
-  const ChordStressFace f = Governing_Chord_Face(n, 0.20, C1);
+  return Governing_Chord_Face(n, 0.20, C1);
+}
+
+// Q_u of chord plastification under brace k's axial force (CIDECT).
+static double CIDECT_Axial_Qu(const ChsCheck* c, double beta) {
+  const double gamma = c->gamma;
+  if (c->type == JOINT_TY) return 2.6 * (1.0 + 6.8 * beta * beta) * std::pow(gamma, 0.2);
+  if (c->type == JOINT_X) return 2.6 * (1.0 + beta) / (1.0 - 0.7 * beta) * std::pow(gamma, 0.15);
+  const double g_t0 = std::fmax(Ratio(c->joint->geometry.gap, c->t0), 0.0);
+  return 1.65 * (1.0 + 8.0 * std::pow(beta, 1.6)) * std::pow(gamma, 0.3) * (1.0 + 1.0 / (1.2 + std::pow(g_t0, 0.8)));
+}
+
+// Q_u of brace 1's moment in the joint's plane (ip) or across it (CIDECT).
+static double CIDECT_Moment_Qu(const ChsCheck* c, double beta, bool ip) {
+  return ip ? 4.3 * beta * std::sqrt(c->gamma) : 1.3 * (1.0 + beta) / (1.0 - 0.7 * beta) * std::pow(c->gamma, 0.15);
+}
+
+// The kN of Q_u·Q_f in brace k's axial resistance, and the kNm in brace
+// 1's moment resistances.
+static double Axial_Unit(const ChsCheck* c, int k) {
+  return c->fy0 * c->t0 * c->t0 / (Sin_Theta(c, k) * c->gM5) * 0.001;
+}
+static double Moment_Unit(const ChsCheck* c) {
+  return c->fy0 * c->t0 * c->t0 * Brace(c, 0)->h / (Sin_Theta(c, 0) * c->gM5) * 1e-6;
+}
+
+// The numbers of the Q_f line of brace k at β: Q_f with the digits that
+// make every resistance of the brace that takes it recompute, its axial
+// one and brace 1's moments where they count, so that its lines print it
+// alike.
+static StressFunctionLine Format_Qf_Line(const ChsCheck* c, int k, double beta, const ChordStressFace* f) {
+  unsigned recomputing =
+      Product_Recomputing_Decimals(f->Qf, CIDECT_Axial_Qu(c, beta) * Axial_Unit(c, k), 2, FORMULA_ANY_DECIMALS);
+  for (const bool ip : {true, false})
+    if (k == 0 && (ip ? c->with_Mip : c->with_Mop))
+      recomputing = Product_Recomputing_Decimals(f->Qf, CIDECT_Moment_Qu(c, beta, ip) * Moment_Unit(c), 2, recomputing);
+  return Format_Chord_Stress_Function(f->n, f->C1, recomputing);
+}
+
+// Where C1 takes the joint's β, brace k's Q_f line takes β as printed:
+// β's line is told the decimals C1 prints with there.
+static void Note_Qf_Beta_Use(const ChsCheck* c, int k, double beta, const ChordStressFace* f) {
   BetaUses* uses = c->joint->betaUses;
-  if (uses && Is_C1_Of_Beta(c, &f) && beta == c->joint->geometry.beta && Is_Detail_Mode(c->joint)) {
+  if (uses && Is_C1_Of_Beta(c, f) && beta == c->joint->geometry.beta && Is_Detail_Mode(c->joint)) {
     const double none[1] = {0.0};
-    Note_Beta_Use(uses, C1_Of_Compressed, none, 0, Format_Chord_Stress_Function(f.n, f.C1).C1.decimals);
+    Note_Beta_Use(uses, C1_Of_Compressed, none, 0, Format_Qf_Line(c, k, beta, f).C1.decimals);
   }
-  return f;
 }
 
 // The end of a detailed "mit Q_u" line: Q_f and C1.
-static void Print_Qf(const ChsCheck* c, const JointPrint* p, const ChordStressFace* f) {
+static void Print_Qf(const ChsCheck* c, const JointPrint* p, const ChordStressFace* f, const StressFunctionLine* line) {
   char expression[32];
   std::snprintf(expression, sizeof expression, "0.45-0.25%s" OLI_BETA ""_cp, Dot());
-  Print_Chord_Stress_Function(p->file, "C╬\\1"_cp, Is_C1_Of_Beta(c, f) ? expression : nullptr, f->n, f->C1);
+  Print_Chord_Stress_Function(p->file, "C╬\\1"_cp, Is_C1_Of_Beta(c, f) ? expression : nullptr, line);
 }
 
 // k_p from the chord force N_p beside the braces, and k_g of K and N
@@ -280,42 +320,36 @@ static double EN_Axial(const ChsCheck* c, const JointPrint* p, int k, double bet
 
 // Chord plastification (CIDECT): Q_u·Q_f·f_y0·t0²/(sin θ γM5).
 static double CIDECT_Axial(const ChsCheck* c, const JointPrint* p, int k, double beta) {
-  const double s = Sin_Theta(c, k), Q = c->fy0 * c->t0 * c->t0, gamma = c->gamma;
+  const double s = Sin_Theta(c, k), Q = c->fy0 * c->t0 * c->t0;
   const int n = Get_Printed_Brace_Number(&c->joint->geometry, k);
   const char* dot = Dot();
-  double Qu;
-  if (c->type == JOINT_TY) {
-    Qu = 2.6 * (1.0 + 6.8 * beta * beta) * std::pow(gamma, 0.2);
-  } else if (c->type == JOINT_X) {
-    Qu = 2.6 * (1.0 + beta) / (1.0 - 0.7 * beta) * std::pow(gamma, 0.15);
-  } else {
-    const double g_t0 = std::fmax(Ratio(c->joint->geometry.gap, c->t0), 0.0);
-    Qu = 1.65 * (1.0 + 8.0 * std::pow(beta, 1.6)) * std::pow(gamma, 0.3) *
-         (1.0 + 1.0 / (1.2 + std::pow(g_t0, 0.8)));
-  }
+  const double Qu = CIDECT_Axial_Qu(c, beta);
   const ChordStressFace Qf = Chord_Factor_Qf(c, beta);
   const double N = Positive_Or_Zero(Qu * Qf.Qf * Q / (s * c->gM5));
+  Note_Qf_Beta_Use(c, k, beta, &Qf);
   if (!p->normal) return N;
   Write_OLI_Text(p->file,
                  "%sTragfähigkeit: N╬\\%d,Rd╬r = Q╬\\u╬r%sQ╬\\f╬r%s(f╬\\y0╬r%st╬\\0╬r²)/sin(" OLI_THETA
                  "╬\\%d╬r) / " OLI_GAMMA "╬\\M5╬r = %.2lf kN\n"_cp,
                  OLI_Indent_Prefix, n, dot, dot, dot, n, N * 0.001);
   if (!p->detailed) return N;
+  const StressFunctionLine line = Format_Qf_Line(c, k, beta, &Qf);
+  const FormulaNumber qu = Format_Qu_Number(Qu, &line, Axial_Unit(c, k), 2);
   if (c->type == JOINT_TY)
     Write_OLI_Text(p->file,
-                   "%smit Q╬\\u╬r = 2.6%s(1+6.8%s" OLI_BETA "²)%s" OLI_GAMMA "╬/0.2╬r = %.3lf"_cp,
-                   OLI_Indent_Prefix, dot, dot, dot, Qu);
+                   "%smit Q╬\\u╬r = 2.6%s(1+6.8%s" OLI_BETA "²)%s" OLI_GAMMA "╬/0.2╬r = %s"_cp,
+                   OLI_Indent_Prefix, dot, dot, dot, qu.text);
   else if (c->type == JOINT_X)
     Write_OLI_Text(p->file,
                    "%smit Q╬\\u╬r = 2.6%s((1+" OLI_BETA ")/(1-0.7%s" OLI_BETA "))%s" OLI_GAMMA
-                   "╬/0.15╬r = %.3lf"_cp,
-                   OLI_Indent_Prefix, dot, dot, dot, Qu);
+                   "╬/0.15╬r = %s"_cp,
+                   OLI_Indent_Prefix, dot, dot, dot, qu.text);
   else
     Write_OLI_Text(p->file,
                    "%smit Q╬\\u╬r = 1.65%s(1+8%s" OLI_BETA "╬/1.6╬r)%s" OLI_GAMMA
-                   "╬/0.3╬r %s [1+(1/(1.2+(g/t╬\\0╬r)╬/0.8╬r))] = %.3lf"_cp,
-                   OLI_Indent_Prefix, dot, dot, dot, dot, Qu);
-  Print_Qf(c, p, &Qf);
+                   "╬/0.3╬r %s [1+(1/(1.2+(g/t╬\\0╬r)╬/0.8╬r))] = %s"_cp,
+                   OLI_Indent_Prefix, dot, dot, dot, dot, qu.text);
+  Print_Qf(c, p, &Qf, &line);
   return N;
 }
 
@@ -413,8 +447,7 @@ static void Face_Moments(const ChsCheck* c, const JointPrint* p, double beta, do
       M = ip ? 4.85 * Q * d1 / s * std::sqrt(c->gamma) * beta * c->kp / c->gM5
              : Q * d1 / s * 2.7 / (1.0 - 0.81 * beta) * c->kp / c->gM5;
     } else {
-      Qu = ip ? 4.3 * beta * std::sqrt(c->gamma)
-              : 1.3 * (1.0 + beta) / (1.0 - 0.7 * beta) * std::pow(c->gamma, 0.15);
+      Qu = CIDECT_Moment_Qu(c, beta, ip);
       M = Qu * Qf.Qf * Q * d1 / (s * c->gM5);
     }
     M = Positive_Or_Zero(M);
@@ -436,16 +469,18 @@ static void Face_Moments(const ChsCheck* c, const JointPrint* p, double beta, do
                      "╬\\%d╬r)%sd╬\\%d╬r / " OLI_GAMMA "╬\\M5╬r = %.2lf kNm\n"_cp,
                      OLI_Indent_Prefix, ip ? "ip" : "op", n, dot, dot, dot, n, dot, n, M * 1e-6);
       if (p->detailed) {
+        const StressFunctionLine line = Format_Qf_Line(c, 0, beta, &Qf);
+        const FormulaNumber qu = Format_Qu_Number(Qu, &line, Moment_Unit(c), 2);
         if (ip)
           Write_OLI_Text(p->file,
-                         "%smit Q╬\\u╬r = 4.3%s" OLI_BETA "%s" OLI_GAMMA "╬/0.5╬r = %.3lf"_cp,
-                         OLI_Indent_Prefix, dot, dot, Qu);
+                         "%smit Q╬\\u╬r = 4.3%s" OLI_BETA "%s" OLI_GAMMA "╬/0.5╬r = %s"_cp,
+                         OLI_Indent_Prefix, dot, dot, qu.text);
         else
           Write_OLI_Text(p->file,
                          "%smit Q╬\\u╬r = 1.3%s(1+" OLI_BETA ")/(1-0.7%s" OLI_BETA ")%s" OLI_GAMMA
-                         "╬/0.15╬r = %.3lf"_cp,
-                         OLI_Indent_Prefix, dot, dot, dot, Qu);
-        Print_Qf(c, p, &Qf);
+                         "╬/0.15╬r = %s"_cp,
+                         OLI_Indent_Prefix, dot, dot, dot, qu.text);
+        Print_Qf(c, p, &Qf, &line);
       }
     }
     M = Reduce_Joint_Resistance(p, M, factor, ip ? 'i' : 'o', n);

@@ -76,9 +76,26 @@ static void Note_K_Face_Beta_Use(const RhsCheck* c, double s, double beta) {
   Note_Beta_Use(uses, K_Face_EN_kN, param, 4, 2);
 }
 
-// The resistance line of K_Face_Resistance for brace n, with the CIDECT
-// "mit" line.
-static void Print_K_Face_Resistance(const RhsCheck* c, int n, double N, double Qu, const RhsStressFunction* Qf) {
+// The kN of Q_u·Q_f in the CIDECT face resistance of a K joint's brace at
+// sin θ = s.
+static double K_Face_Unit(const RhsCheck* c, double s) { return Face_Strength(c) / s * 0.001; }
+
+// The decimal counts of Q_f with which the CIDECT line of
+// K_Face_Resistance recomputes.
+static unsigned K_Face_Qf_Recomputing(const RhsCheck* c, double s, double Qu, const RhsStressFunction* Qf) {
+  return Product_Recomputing_Decimals(Qf->Qf, Qu * K_Face_Unit(c, s), 2, FORMULA_ANY_DECIMALS);
+}
+
+// The CIDECT line of K_Face_Resistance takes the joint's β as its line
+// prints it, in C1 under chord compression.
+static void Note_K_Face_Qf_Beta_Use(const RhsCheck* c, double s, double beta, double Qu, const RhsStressFunction* Qf) {
+  if (c->cidect && Takes_RHS_Qf_Beta(c, Qf, beta)) Note_RHS_Qf_Beta_Use(c, Qf, K_Face_Qf_Recomputing(c, s, Qu, Qf));
+}
+
+// The resistance line of K_Face_Resistance for brace n at sin θ = s, with
+// the CIDECT "mit" line.
+static void Print_K_Face_Resistance(const RhsCheck* c, int n, double s, double N, double Qu,
+                                    const RhsStressFunction* Qf) {
   if (!c->cidect) {
     if (OLIFile* f = Normal(c))
       Write_OLI_Text(f,
@@ -93,11 +110,9 @@ static void Print_K_Face_Resistance(const RhsCheck* c, int n, double N, double Q
                    "%sTragfähigkeit: N╬\\%d,Rd╬r = Q╬\\u╬r" RHS_DOT "Q╬\\f╬r" RHS_DOT "f╬\\y0╬r" RHS_DOT
                    "t╬\\0╬r²/sin" OLI_THETA "╬\\%d╬r / " OLI_GAMMA "╬\\M5╬r = %.2lf kN\n"_cp,
                    OLI_Indent_Prefix, n, n, N * 0.001);
-  OLIFile* f = Detail(c);
-  if (!f) return;
-  Write_OLI_Text(f, "%smit Q╬\\u╬r = 14" RHS_DOT OLI_BETA RHS_DOT OLI_GAMMA "╬/0.3╬r = %.3lf"_cp,
-                 OLI_Indent_Prefix, Qu);
-  Print_RHS_Qf(c, Qf);
+  if (Detail(c))
+    Print_RHS_Qu_And_Qf(c, "Q╬\\u╬r = 14" RHS_DOT OLI_BETA RHS_DOT OLI_GAMMA "╬/0.3╬r"_cp, Qu, Qf, K_Face_Unit(c, s),
+                        K_Face_Qf_Recomputing(c, s, Qu, Qf));
 }
 
 /* ---- the chord ---- */
@@ -191,7 +206,8 @@ static void Check_K_Gap_Brace(RhsCheck* c, const RhsBrace* b, double beta, bool 
     RhsStressFunction Qf{};
     double N = K_Face_Resistance(c, s, beta, &Qu, &Qf);
     Note_K_Face_Beta_Use(c, s, beta);
-    Print_K_Face_Resistance(c, n, N, Qu, &Qf);
+    Note_K_Face_Qf_Beta_Use(c, s, beta, Qu, &Qf);
+    Print_K_Face_Resistance(c, n, s, N, Qu, &Qf);
     N = Or_NaN(N);
     if (!std::isnan(N)) N = Apply_RHS_Brace_Factors(c, b, symbol, N, false);
     Store(c, RESULT_RD_CHORD_FACE + k, N);
@@ -313,7 +329,7 @@ void Check_RHS_KT_Chord_Face(RhsCheck* c) {
   double Qu = 0.0;
   RhsStressFunction Qf{};
   double N = K_Face_Resistance(c, b[kc].s, beta, &Qu, &Qf);
-  Print_K_Face_Resistance(c, nc, N, Qu, &Qf);
+  Print_K_Face_Resistance(c, nc, b[kc].s, N, Qu, &Qf);
   N = Or_NaN(N);
   if (!std::isnan(N)) {
     // The 0.9 of a high strength applies when any of the three braces has it.

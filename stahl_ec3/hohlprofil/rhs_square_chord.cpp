@@ -62,14 +62,16 @@ static void Check_Chord_Face(RhsCheck* c, const RhsBrace* b, double beta, double
                               : 2.0 * eta / ((1.0 - beta) * s) + 4.0 / std::sqrt(1.0 - beta);
     const RhsStressFunction Qf = Calc_RHS_Qf(c, k_joint, beta);
     N = Qu * Qf.Qf * q / s;
+    const double unit = q / s * 0.001;  // kN of Q_u·Q_f
+    const bool note = Takes_RHS_Qf_Beta(c, &Qf, beta);
+    const unsigned recomputing =
+        note || c->detailed ? Product_Recomputing_Decimals(Qf.Qf, Qu * unit, 2, FORMULA_ANY_DECIMALS) : 0;
+    if (note) Note_RHS_Qf_Beta_Use(c, &Qf, recomputing);
     Write_OLI_Text(normal,
                    "%sTragfähigkeit: N╬\\%d,Rd╬r = Q╬\\u╬r" RHS_DOT "Q╬\\f╬r" RHS_DOT "f╬\\y0╬r" RHS_DOT
                    "t╬\\0╬r²/sin" OLI_THETA "╬\\%d╬r / " OLI_GAMMA "╬\\M5╬r = %.2lf kN\n"_cp,
                    OLI_Indent_Prefix, n, n, N * 0.001);
-    if (c->detailed) {
-      Write_OLI_Text(c->file, "%smit Q╬\\u╬r = %.3lf"_cp, OLI_Indent_Prefix, Qu);
-      Print_RHS_Qf(c, &Qf);
-    }
+    if (c->detailed) Print_RHS_Qu_And_Qf(c, "Q╬\\u╬r"_cp, Qu, &Qf, unit, recomputing);
   }
   const bool formed = std::isfinite(N) && N >= 0.0;
   char symbol[32];

@@ -31,6 +31,11 @@ struct TxModes {
   double Nface, N85, N100, Nwall, Nbrace, Npunch;
   double MipFace, MopFace, MipWall, MopWall, MipBrace, MopBrace, MopDistortion;
   double MipMin, MopMin;       // the smallest of the modes checked
+  // CIDECT: the decimal counts with which every line that takes Q_f
+  // recomputes from it as printed, collected (qf_collect) by the silent
+  // run that forms the resistances first.
+  unsigned qf_recomputing;
+  bool qf_collect;
 };
 
 static OLIFile* Normal(const RhsCheck* c) { return c->normal ? c->file : nullptr; }
@@ -39,20 +44,32 @@ static OLIFile* Extended(const RhsCheck* c) { return c->extended ? c->file : nul
 
 static double Or_NaN(double x) { return std::isfinite(x) && x >= 0.0 ? x : NAN; }
 
+// A line that takes Q_f as printed, its result Q_f·rest (rest in kN or
+// kNm, printed with two decimals), noted in the run that collects them.
+static void Note_Qf_Use(TxModes* m, double Qf, double rest) {
+  if (m->qf_collect) m->qf_recomputing = Product_Recomputing_Decimals(Qf, rest, 2, m->qf_recomputing);
+}
+
+// Q_f as the brace's lines print it.
+static double Printed_Qf(const TxModes* m, double Qf) {
+  FormulaNumber number = {Qf, 3, {}};
+  number.decimals = Get_Recomputing_Decimals(&number, m->qf_recomputing);
+  return Get_Printed_Value(&number);
+}
+
 // The CIDECT chord factor of the row: C1 = 0.6 - 0.5 β under chord
-// compression, else 0.1, with its line.
-static double Tx_Qf(const RhsCheck* c, double beta, double Qu, const char* Qu_symbol) {
-  const RhsStressFunction Qf = Calc_RHS_Qf(c, false, beta);
-  if (OLIFile* f = Detail(c)) {
-    Write_OLI_Text(f, "%smit %s = %.3lf"_cp, OLI_Indent_Prefix, Qu_symbol, Qu);
-    Print_RHS_Qf(c, &Qf);
-  }
+// compression, else 0.1, with its line and Q_u's of the resistance
+// Q_u·Q_f·unit (kN).
+static double Tx_Qf(const RhsCheck* c, TxModes* m, double Qu, double unit, const char* Qu_symbol) {
+  const RhsStressFunction Qf = Calc_RHS_Qf(c, false, m->beta);
+  Note_Qf_Use(m, Qf.Qf, Qu * unit);
+  if (Detail(c)) Print_RHS_Qu_And_Qf(c, Qu_symbol, Qu, &Qf, unit, m->qf_recomputing);
   return Qf.Qf;
 }
 
 // Chord face failure at β_c (0.85 for the interpolation) with the factor
 // k_n of that β.
-static double Tx_Face(const RhsCheck* c, const RhsBrace* b, const TxModes* m, double beta_c,
+static double Tx_Face(const RhsCheck* c, const RhsBrace* b, TxModes* m, double beta_c,
                       double kn, const char* label) {
   const double s = b->s, q = c->fy0f * c->t0f * c->t0f / c->gM5;
   double N;
@@ -67,7 +84,7 @@ static double Tx_Face(const RhsCheck* c, const RhsBrace* b, const TxModes* m, do
                      OLI_Indent_Prefix, label, b->n, b->n, b->n, N * 0.001);
   } else {
     const double Qu = 2.0 * m->eta / ((1.0 - beta_c) * s) + 4.0 / std::sqrt(1.0 - beta_c);
-    const double Qf = Tx_Qf(c, m->beta, Qu,
+    const double Qf = Tx_Qf(c, m, Qu, q / s * 0.001,
                             "Q╬\\u╬r = 2" RHS_DOT OLI_ETA "/((1-" OLI_BETA ")" RHS_DOT
                             "sin" OLI_THETA ")+4/(1-" OLI_BETA ")╬/1/2╬r"_cp);
     N = Qu * Qf * q / s;
@@ -144,7 +161,7 @@ static double Tx_Wall_Strength(const RhsCheck* c, const RhsBrace* b) {
 // for X joints at most the shear resistance of the chord's side walls:
 // EN 1993-1-8 Table 7.11 takes it for every X joint with θ < 90°, the
 // CIDECT formulas where cos θ > h_i/h0.
-static double Tx_Wall(const RhsCheck* c, const RhsBrace* b, const TxModes* m, double kn) {
+static double Tx_Wall(const RhsCheck* c, const RhsBrace* b, TxModes* m, double kn) {
   const double fb = Tx_Wall_Strength(c, b);
   const double s = b->s, t = c->t0w;
   const double bw = 2.0 * b->h / s + 10.0 * t;
@@ -163,6 +180,7 @@ static double Tx_Wall(const RhsCheck* c, const RhsBrace* b, const TxModes* m, do
   } else {
     const RhsStressFunction Qf = Calc_RHS_Qf(c, false, m->beta);
     N = Qf.Qf * fb * t * bw / s / c->gM5;
+    Note_Qf_Use(m, Qf.Qf, fb * t * bw / s / c->gM5 * 0.001);
     if (OLIFile* f = Normal(c))
       Write_OLI_Text(f,
                      "%sTragfähigkeit für " OLI_BETA " = 1: %s = Q╬\\f╬r" RHS_DOT "f╬\\b╬r" RHS_DOT
@@ -171,7 +189,8 @@ static double Tx_Wall(const RhsCheck* c, const RhsBrace* b, const TxModes* m, do
                      OLI_Indent_Prefix, symbol, b->n, N * 0.001);
     if (OLIFile* f = Detail(c)) {
       Write_OLI_Text(f, "%smit b╬\\w╬r = %.1lf mm"_cp, OLI_Indent_Prefix, bw);
-      Print_RHS_Qf(c, &Qf);
+      const StressFunctionLine line = Format_Chord_Stress_Function(Qf.n, Qf.C1, m->qf_recomputing);
+      Print_RHS_Qf(c, &Qf, &line);
     }
   }
   N = Or_NaN(N);
@@ -306,16 +325,19 @@ static void Print_Moment_Qu(const RhsCheck* c, const char* formula, double Qu, d
 static void Tx_Face_Moments(const RhsCheck* c, const RhsBrace* b, TxModes* m) {
   const double beta = m->beta, eta = m->eta, h1 = b->h, b1 = b->b;
   const double q = c->fy0f * c->t0f * c->t0f / c->gM5;
-  double Qf = 1.0, k = m->kn;
+  // The moments take k_n, or with the CIDECT formulas Q_f as the axial
+  // resistance's line printed it.
+  double k = m->kn, shown = m->kn;
   if (c->cidect) {
-    Qf = Calc_RHS_Qf(c, false, beta).Qf;
-    k = Qf;
+    k = Calc_RHS_Qf(c, false, beta).Qf;
+    shown = Detail(c) ? Printed_Qf(m, k) : k;
   }
   if (c->want_ip) {
     const double Qu = Face_Qu_Ip(beta, eta), Mip = Qu * k * q * h1;
+    if (c->cidect) Note_Qf_Use(m, k, Qu * q * h1 * 1e-6);
     Print_Moment_Qu(c,
                     "1/(2" RHS_DOT OLI_ETA ")+2/(1-" OLI_BETA ")╬/1/2╬r+" OLI_ETA "/(1-" OLI_BETA ")"_cp, Qu,
-                    k * q * h1);
+                    shown * q * h1);
     Print_Moment(c, "M╬\\ip,1,Rd╬r"_cp,
                  c->cidect ? "Q╬\\u╬r" RHS_DOT "Q╬\\f╬r" RHS_DOT "f╬\\y0╬r" RHS_DOT "t╬\\0╬r²" RHS_DOT
                              "h╬\\1╬r"_cp
@@ -327,13 +349,14 @@ static void Tx_Face_Moments(const RhsCheck* c, const RhsBrace* b, TxModes* m) {
   }
   if (c->want_op) {
     const double Qu = Face_Qu_Op(beta, eta), Mop = Qu * k * q * b1;
+    if (c->cidect) Note_Qf_Use(m, k, Qu * q * b1 * 1e-6);
     if (OLIFile* f = Normal(c))
       Write_OLI_Text(f, "%sTragfähigkeit rechtwinklig zur Ebene des Fachwerks:\n"_cp,
                      OLI_Indent_Prefix);
     Print_Moment_Qu(c,
                     OLI_ETA RHS_DOT "(1+" OLI_BETA ")/(2" RHS_DOT OLI_BETA RHS_DOT "(1-" OLI_BETA "))+(2" RHS_DOT
                     "(1+" OLI_BETA ")/(" OLI_BETA RHS_DOT "(1-" OLI_BETA ")))╬/1/2╬r"_cp,
-                    Qu, k * q * b1);
+                    Qu, shown * q * b1);
     Print_Moment(c, "M╬\\op,1,Rd╬r"_cp,
                  c->cidect ? "Q╬\\u╬r" RHS_DOT "Q╬\\f╬r" RHS_DOT "f╬\\y0╬r" RHS_DOT "t╬\\0╬r²" RHS_DOT
                              "b╬\\1╬r"_cp
@@ -359,6 +382,7 @@ static void Tx_Wall_Moments(const RhsCheck* c, const RhsBrace* b, TxModes* m) {
   if (c->cidect) Qf = Calc_RHS_Qf(c, false, m->beta).Qf;
   if (c->want_ip) {
     const double Mip = Qf * 0.5 * fyk * t * (h1 + 5.0 * t) * (h1 + 5.0 * t) / c->gM5;
+    if (c->cidect) Note_Qf_Use(m, Qf, 0.5 * fyk * t * (h1 + 5.0 * t) * (h1 + 5.0 * t) / c->gM5 * 1e-6);
     Print_Moment(c, "M╬\\ip,1,Rd╬r"_cp,
                  c->cidect ? "Q╬\\f╬r" RHS_DOT "0.5" RHS_DOT "f╬\\yk╬r" RHS_DOT "t╬\\0╬r" RHS_DOT
                              "(h╬\\1╬r+5" RHS_DOT "t╬\\0╬r)²"_cp
@@ -369,6 +393,7 @@ static void Tx_Wall_Moments(const RhsCheck* c, const RhsBrace* b, TxModes* m) {
   }
   if (c->want_op) {
     const double Mop = Qf * fyk * t * (c->b0 - t) * (h1 + 5.0 * t) / c->gM5;
+    if (c->cidect) Note_Qf_Use(m, Qf, fyk * t * (c->b0 - t) * (h1 + 5.0 * t) / c->gM5 * 1e-6);
     Print_Moment(c, "M╬\\op,1,Rd╬r"_cp,
                  c->cidect ? "Q╬\\f╬r" RHS_DOT "f╬\\yk╬r" RHS_DOT "t╬\\0╬r" RHS_DOT "(b╬\\0╬r-t╬\\0╬r)" RHS_DOT
                              "(h╬\\1╬r+5" RHS_DOT "t╬\\0╬r)"_cp
@@ -697,10 +722,19 @@ int Check_RHS_TX_Brace(RhsCheck* c, const RhsBrace* b) {
   // resistances every mode's utilisation takes.  Without a print list the
   // verdicts are judged from them; with one, the run that prints forms
   // them again line by line.
+  // With the CIDECT formulas that run collects the lines that take Q_f,
+  // for its lines to print it with the digits all of them need, and for
+  // β's line where C1 takes β.
   RhsCheck quiet = *c;
   quiet.file = nullptr;
   quiet.normal = quiet.detailed = quiet.extended = quiet.skips = false;
+  const RhsStressFunction qf = c->cidect ? Calc_RHS_Qf(c, false, m.beta) : RhsStressFunction{};
+  const bool beta_use = c->cidect && Takes_RHS_Qf_Beta(c, &qf, m.beta);
+  m.qf_recomputing = FORMULA_ANY_DECIMALS;
+  m.qf_collect = c->cidect && (c->detailed || beta_use);
   const int formed = Tx_Run(&quiet, b, &m, false);
+  m.qf_collect = false;
+  if (beta_use) Note_RHS_Qf_Beta_Use(c, &qf, m.qf_recomputing);
   const JointGeometryRecord* g = c->geometry;
   const bool others = !g->sideWallsOnly, walls = !g->withoutSideWalls;
   const bool face = m.face && others, wall = m.wall && walls, brace = m.brace && others;
