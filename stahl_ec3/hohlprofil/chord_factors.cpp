@@ -412,8 +412,16 @@ void Print_Chord_Prestress(OLIFile* file, double N0, const PrestressTerm* terms,
 // formula of the factor and of its line.
 static double Chord_Prestress_Factor_kp(const double* x, const void*) { return 1.0 - 0.3 * (x[0] * (1.0 + x[0])); }
 
+// The decimals of a chord factor as its line prints it: three, or where
+// the lines that take it take the value itself (neither held to 1 nor to
+// 0) the fewest more of the decimal counts with which they recompute.
+static int Chord_Factor_Decimals(double factor, unsigned recomputing) {
+  const FormulaNumber number = {factor, 3, {}};
+  return factor >= 0.0 && factor <= 1.0 ? Get_Recomputing_Decimals(&number, recomputing) : 3;
+}
+
 double Calc_Chord_Factor_kp(OLIFile* file, int level, double Np, double M0, double A0,
-                            double Wel0, double fy0, double gM5) {
+                            double Wel0, double fy0, double gM5, unsigned recomputing) {
   double sigma;
   if (!Chord_Compression(Np, M0, A0, Wel0, &sigma))
     return Not_Determinable(file, "Beiwert k╬\\p╬r"_cp);
@@ -427,7 +435,7 @@ double Calc_Chord_Factor_kp(OLIFile* file, int level, double Np, double M0, doub
   const double kp = Chord_Prestress_Factor_kp(&np, nullptr);
   if (file && level >= 1) {
     const char* dot = OLI_Mult_Dot;
-    FormulaNumber ratio = {np, 4, {}}, factor = {kp, 3, {}};
+    FormulaNumber ratio = {np, 4, {}}, factor = {kp, Chord_Factor_Decimals(kp, recomputing), {}};
     Format_Formula_Numbers(&ratio, 1, &factor, Chord_Prestress_Factor_kp, nullptr);
     if (level >= 2) Write_OLI_Text(file, "\n%s", OLI_Indent_Prefix);
     Write_OLI_Text(file, "Beiwert k╬\\p╬r = 1-0.3%sn╬\\p╬r%s(1+n╬\\p╬r) = 1-0.3%s%s%s(1+%s) = %s"_cp,
@@ -446,7 +454,7 @@ double Calc_Chord_Factor_kp(OLIFile* file, int level, double Np, double M0, doub
 static double Chord_Stress_Factor_kn(const double* x, const void*) { return 1.3 - 0.4 * x[0] / x[1]; }
 
 double Calc_Chord_Factor_kn(OLIFile* file, int level, double N0, double M0, double A0,
-                            double Wel0, double fy0, double gM5, double beta) {
+                            double Wel0, double fy0, double gM5, double beta, unsigned recomputing) {
   double sigma;
   if (!Chord_Compression(N0, M0, A0, Wel0, &sigma))
     return Not_Determinable(file, "Beiwert k╬\\n╬r"_cp);
@@ -466,7 +474,7 @@ double Calc_Chord_Factor_kn(OLIFile* file, int level, double N0, double M0, doub
     // line prints it (0.9996, not 1.000), or more where k_n needs them.
     char shown[LIMIT_TEXT_SIZE];
     const int beta_decimals = Count_Printed_Decimals(Format_Width_Ratio(shown, beta));
-    FormulaNumber x[2] = {{n, 4, {}}, {beta, beta_decimals, {}}}, factor = {kn, 3, {}};
+    FormulaNumber x[2] = {{n, 4, {}}, {beta, beta_decimals, {}}}, factor = {kn, Chord_Factor_Decimals(kn, recomputing), {}};
     Format_Formula_Numbers(x, 2, &factor, Chord_Stress_Factor_kn, nullptr);
     Write_OLI_Text(file, "%sBeiwert k╬\\n╬r = 1.3 - 0.4%sn/" OLI_BETA " = 1.3 - 0.4%s%s/%s = %s"_cp,
                    OLI_Indent_Prefix, dot, dot, x[0].text, x[1].text, factor.text);

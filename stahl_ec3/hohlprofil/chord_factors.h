@@ -89,12 +89,17 @@ double Sum_Prestress_Terms(const PrestressTerm* terms, int count);
 // line follows on it.
 void Print_Chord_Prestress(OLIFile* file, double N0, const PrestressTerm* terms, int count, double Np);
 // k_p of Table 7.2 from the chord force N_p the caller chose, between 0
-// and 1.  The line continues the caller's.
+// and 1.  The line continues the caller's.  A factor between 0 and 1 prints
+// with three decimals or the fewest more of the decimal counts in
+// recomputing, those with which the resistance lines that take it
+// recompute (Use_Recomputing_Decimals, Product_Recomputing_Decimals).
 double Calc_Chord_Factor_kp(OLIFile* file, int level, double Np, double M0, double A0,
-                            double Wel0, double fy0, double gM5);
-// k_n of Table 7.10, between 0 and 1.
+                            double Wel0, double fy0, double gM5,
+                            unsigned recomputing = FORMULA_ANY_DECIMALS);
+// k_n of Table 7.10, between 0 and 1, printed as k_p is.
 double Calc_Chord_Factor_kn(OLIFile* file, int level, double N0, double M0, double A0,
-                            double Wel0, double fy0, double gM5, double beta);
+                            double Wel0, double fy0, double gM5, double beta,
+                            unsigned recomputing = FORMULA_ANY_DECIMALS);
 // U_0 = (|N0|/N_pl,0,Rd)^exponent + |M0|/M_pl,0,Rd; the plain sum for an
 // exponent of 0.001 or less.
 double Calc_Chord_Utilisation_U0(OLIFile* file, int level, double N0, double M0, double A0,

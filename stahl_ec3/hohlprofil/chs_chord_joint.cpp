@@ -35,6 +35,7 @@ struct ChsCheck {
   double d0, t0, fy0, gM5, A0;
   double gamma;                 // d0/(2 t0)
   double kp, kg;                // EN 1993-1-8
+  double kp_shown, kg_shown;    // and as their lines print them, in detailed output
   double n;                     // CIDECT: the chord's stress ratio
   double n_pressed;             // CIDECT: of the face a moment compresses (n where there is none)
   double N[JOINT_BRACES], Mip, Mop;
@@ -140,8 +141,22 @@ static void Print_Qf(const ChsCheck* c, const JointPrint* p, const ChordStressFa
   Print_Chord_Stress_Function(p->file, "C╬\\1"_cp, Is_C1_Of_Beta(c, f) ? expression : nullptr, line);
 }
 
+static unsigned Kp_Recomputing(const ChsCheck* c);
+static unsigned Kg_Recomputing(const ChsCheck* c);
+static unsigned K_Beta_Recomputing(const ChsCheck* c, int k, double beta, unsigned tried);
+
+// The value of a factor as its line prints it: three decimals or the
+// fewest more of the decimal counts in recomputing.
+static double Printed_Factor(double x, unsigned recomputing) {
+  FormulaNumber number = {x, 3, {}};
+  number.decimals = Get_Recomputing_Decimals(&number, recomputing);
+  return Get_Printed_Value(&number);
+}
+
 // k_p from the chord force N_p beside the braces, and k_g of K and N
-// joints.
+// joints.  In detailed output each prints with the digits that bring the
+// resistances that take it back, k_g with k_p as printed, and so d1/d0
+// with both.
 static void Set_EN_Factors(ChsCheck* c) {
   const JointGeometryRecord* g = &c->joint->geometry;
   const JointPrint* p = &c->p;
@@ -154,22 +169,31 @@ static void Set_EN_Factors(ChsCheck* c) {
   const double Wel0 = chord->z_s > 0.0 ? chord->I_y / chord->z_s : 0.0;
   const double M0 = c->row->value[RESULT_M0_ED];
   c->kp = Calc_Chord_Factor_kp(nullptr, 0, Np, M0, c->A0, Wel0, c->fy0, c->gM5);
-  if (p->detailed) {
-    Print_Chord_Prestress(p->file, c->row->value[RESULT_N0_ED], terms, count, Np);
-    Calc_Chord_Factor_kp(p->file, p->mode, Np, M0, c->A0, Wel0, c->fy0, c->gM5);
+  if (c->type == JOINT_KN) {
+    const double g_t0 = Ratio(g->gap, c->t0);
+    c->kg = std::pow(c->gamma, 0.2) *
+            (1.0 + 0.024 * std::pow(c->gamma, 1.2) / (1.0 + std::exp(0.5 * g_t0 - 1.33)));
   }
-  if (c->type != JOINT_KN) return;
-  const double g_t0 = Ratio(g->gap, c->t0);
-  c->kg = std::pow(c->gamma, 0.2) *
-          (1.0 + 0.024 * std::pow(c->gamma, 1.2) / (1.0 + std::exp(0.5 * g_t0 - 1.33)));
   if (!p->detailed) return;
+  Print_Chord_Prestress(p->file, c->row->value[RESULT_N0_ED], terms, count, Np);
+  const unsigned kp_recomputing = Kp_Recomputing(c);
+  Calc_Chord_Factor_kp(p->file, p->mode, Np, M0, c->A0, Wel0, c->fy0, c->gM5, kp_recomputing);
+  c->kp_shown = Printed_Factor(c->kp, kp_recomputing);
+  if (c->type != JOINT_KN) return;
+  FormulaNumber kg = {c->kg, 3, {}};
+  Format_Recomputing_Number(&kg, Kg_Recomputing(c));
+  c->kg_shown = Get_Printed_Value(&kg);
   Write_OLI_Text(p->file,
                  "%sBeiwert k╬\\g╬r = " OLI_GAMMA "╬/0.2╬r %s (1+(0.024%s" OLI_GAMMA
-                 "╬/1.2╬r)/(1+exp(g/(2%st╬\\0╬r)-1.33))) = %.3lf\n"_cp,
-                 OLI_Indent_Prefix, Dot(), Dot(), Dot(), c->kg);
+                 "╬/1.2╬r)/(1+exp(g/(2%st╬\\0╬r)-1.33))) = %s\n"_cp,
+                 OLI_Indent_Prefix, Dot(), Dot(), Dot(), kg.text);
+  // Both braces take d1/d0 (EN 1993-1-8 Table 7.2).
+  FormulaNumber ratio = {Brace_Beta(c, 0), 3, {}};
+  unsigned recomputing = FORMULA_ANY_DECIMALS;
+  for (int k = 0; k < c->braces; ++k) recomputing = K_Beta_Recomputing(c, k, ratio.value, recomputing);
+  Format_Recomputing_Number(&ratio, recomputing);
   const int n = Get_Printed_Brace_Number(&c->joint->geometry, 0);
-  Write_OLI_Text(p->file, "%sBeiwert d╬\\%d╬r/d╬\\0╬r = %.3lf\n"_cp, OLI_Indent_Prefix, n,
-                 Ratio(Brace(c, 0)->h, c->d0));
+  Write_OLI_Text(p->file, "%sBeiwert d╬\\%d╬r/d╬\\0╬r = %s\n"_cp, OLI_Indent_Prefix, n, ratio.text);
 }
 
 // Local chord yielding of an overlap joint (CIDECT): U0 with the exponent
@@ -282,14 +306,112 @@ static void Note_Face_Beta_Use(const ChsCheck* c, double beta, FormulaOfPrinted 
   Note_Beta_Use(uses, formula, param, 2, 2);
 }
 
+// The face resistance of a K or N joint's brace at sin θ = s with the
+// chord factors kg and kp and the width ratio beta (N): the one formula of
+// the value and of its line, which takes its factors as printed; of a KT
+// joint's chord face too, at the three braces' mean width.
+static double K_Face(const ChsCheck* c, double s, double kg, double kp, double beta) {
+  const double Q = c->fy0 * c->t0 * c->t0;
+  return Positive_Or_Zero(kg * kp * Q / s * (1.8 + 10.2 * beta) / c->gM5);
+}
+
+// The factor a of the T and X joints' face resistances of brace k with the
+// chord factor kp.
+static double Face_Factor(const ChsCheck* c, int k, double kp) {
+  const double s = Sin_Theta(c, k), Q = c->fy0 * c->t0 * c->t0;
+  return c->type == JOINT_TY ? std::pow(c->gamma, 0.2) * kp * Q / s : kp * Q / s;
+}
+
+// Brace k's face resistance at β with the chord factor kp (EN 1993-1-8
+// Table 7.2), linear in kp.
+static double EN_Face(const ChsCheck* c, int k, double beta, double kp) {
+  if (c->type == JOINT_TY) return TY_Face(Face_Factor(c, k, kp), beta, c->gM5);
+  if (c->type == JOINT_X) return X_Face(Face_Factor(c, k, kp), beta, c->gM5);
+  return K_Face(c, Sin_Theta(c, k), c->kg, kp, beta);
+}
+
+// Brace 1's face moment resistance in the plane (ip) or across it at β
+// with the chord factor kp (EN 1993-1-8 Table 7.5), linear in kp.
+static double EN_Face_Moment(const ChsCheck* c, double beta, bool ip, double kp) {
+  const double s = Sin_Theta(c, 0), Q = c->fy0 * c->t0 * c->t0, d1 = Brace(c, 0)->h;
+  return ip ? 4.85 * Q * d1 / s * std::sqrt(c->gamma) * beta * kp / c->gM5
+            : Q * d1 / s * 2.7 / (1.0 - 0.81 * beta) * kp / c->gM5;
+}
+
+// The brace of a KT joint's pair that presses with brace 3 on the chord
+// face: the compression brace.
+static int KT_Pressing_Brace(const ChsCheck* c) { return c->N[1] < c->N[0] ? 1 : 0; }
+
+// β of a KT joint's chord face: (d1 + d2 + d3)/(3 d0).
+static double KT_Beta(const ChsCheck* c) {
+  return Ratio(Brace(c, 0)->h + Brace(c, 1)->h + Brace(c, 2)->h, 3.0 * c->d0);
+}
+
+static bool Has_KT_Chord_Face(const ChsCheck* c) {
+  return Is_KT_Joint_As_K(&c->joint->geometry) && !(c->cidect && c->overlap);
+}
+
+// The decimal counts of k_p with which the lines that take it recompute:
+// every brace's face resistance, brace 1's moments that count and a KT
+// joint's chord face.
+static unsigned Kp_Recomputing(const ChsCheck* c) {
+  unsigned recomputing = FORMULA_ANY_DECIMALS;
+  for (int k = 0; k < c->braces; ++k) {
+    const double beta = Brace_Beta(c, k);
+    recomputing = Product_Recomputing_Decimals(c->kp, EN_Face(c, k, beta, 1.0) * 0.001, 2, recomputing);
+    for (const bool ip : {true, false})
+      if (k == 0 && (ip ? c->with_Mip : c->with_Mop))
+        recomputing = Product_Recomputing_Decimals(c->kp, EN_Face_Moment(c, beta, ip, 1.0) * 1e-6, 2, recomputing);
+  }
+  if (Has_KT_Chord_Face(c)) {
+    const double face = K_Face(c, Sin_Theta(c, KT_Pressing_Brace(c)), c->kg, 1.0, KT_Beta(c));
+    recomputing = Product_Recomputing_Decimals(c->kp, face * 0.001, 2, recomputing);
+  }
+  return recomputing;
+}
+
+// Of k_g, with k_p as printed: the braces' face resistances of a K or N
+// joint and a KT joint's chord face.
+static unsigned Kg_Recomputing(const ChsCheck* c) {
+  unsigned recomputing = FORMULA_ANY_DECIMALS;
+  for (int k = 0; k < c->braces; ++k) {
+    const double face = K_Face(c, Sin_Theta(c, k), 1.0, c->kp_shown, Brace_Beta(c, k));
+    recomputing = Product_Recomputing_Decimals(c->kg, face * 0.001, 2, recomputing);
+  }
+  if (Has_KT_Chord_Face(c)) {
+    const double face = K_Face(c, Sin_Theta(c, KT_Pressing_Brace(c)), 1.0, c->kp_shown, KT_Beta(c));
+    recomputing = Product_Recomputing_Decimals(c->kg, face * 0.001, 2, recomputing);
+  }
+  return recomputing;
+}
+
+// A K joint's face resistance line of the brace at sin θ = s in kN from
+// its width ratio as printed, k_g and k_p as printed.
+struct KFaceLine {
+  const ChsCheck* c;
+  double s;
+};
+static double K_Face_kN(const double* printed, const void* data) {
+  const KFaceLine* l = static_cast<const KFaceLine*>(data);
+  return K_Face(l->c, l->s, l->c->kg_shown, l->c->kp_shown, printed[0]) * 0.001;
+}
+
+// Of tried, the decimal counts of the width ratio beta with which brace k's
+// face resistance (of k = 2, a KT joint's chord face) recomputes from it,
+// k_g and k_p as printed.
+static unsigned K_Beta_Recomputing(const ChsCheck* c, int k, double beta, unsigned tried) {
+  const KFaceLine line = {c, Sin_Theta(c, k)};
+  const FormulaUse use = {K_Face_kN, &line, 2};
+  return Use_Recomputing_Decimals(beta, &use, tried);
+}
+
 // EN 1993-1-8 Table 7.2.
 static double EN_Axial(const ChsCheck* c, const JointPrint* p, int k, double beta) {
-  const double s = Sin_Theta(c, k), Q = c->fy0 * c->t0 * c->t0;
   const int n = Get_Printed_Brace_Number(&c->joint->geometry, k);
   const char* dot = Dot();
   double N = 0.0;
   if (c->type == JOINT_TY) {
-    const double a = std::pow(c->gamma, 0.2) * c->kp * Q / s;
+    const double a = Face_Factor(c, k, c->kp);
     N = TY_Face(a, beta, c->gM5);
     Note_Face_Beta_Use(c, beta, TY_Face_kN, a);
     if (p->normal)
@@ -298,7 +420,7 @@ static double EN_Axial(const ChsCheck* c, const JointPrint* p, int k, double bet
                      "╬\\%d╬r)%s(2.8+14.2%s" OLI_BETA "²) / " OLI_GAMMA "╬\\M5╬r = %.2lf kN\n"_cp,
                      OLI_Indent_Prefix, n, dot, dot, dot, n, dot, dot, N * 0.001);
   } else if (c->type == JOINT_X) {
-    const double a = c->kp * Q / s;
+    const double a = Face_Factor(c, k, c->kp);
     N = X_Face(a, beta, c->gM5);
     Note_Face_Beta_Use(c, beta, X_Face_kN, a);
     if (p->normal)
@@ -307,7 +429,7 @@ static double EN_Axial(const ChsCheck* c, const JointPrint* p, int k, double bet
                      "╬\\%d╬r)%s5.2/(1-0.81%s" OLI_BETA ") / " OLI_GAMMA "╬\\M5╬r = %.2lf kN\n"_cp,
                      OLI_Indent_Prefix, n, dot, dot, n, dot, dot, N * 0.001);
   } else {
-    N = Positive_Or_Zero(c->kg * c->kp * Q / s * (1.8 + 10.2 * beta) / c->gM5);
+    N = EN_Face(c, k, beta, c->kp);
     if (p->normal)
       Write_OLI_Text(p->file,
                      "%sTragfähigkeit: N╬\\%d,Rd╬r = (k╬\\g╬r%sk╬\\p╬r%sf╬\\y0╬r%st╬\\0╬r²)/sin(" OLI_THETA
@@ -444,8 +566,7 @@ static void Face_Moments(const ChsCheck* c, const JointPrint* p, double beta, do
     if (!(ip ? c->with_Mip : c->with_Mop)) continue;
     double M, Qu = 0.0;
     if (!c->cidect) {
-      M = ip ? 4.85 * Q * d1 / s * std::sqrt(c->gamma) * beta * c->kp / c->gM5
-             : Q * d1 / s * 2.7 / (1.0 - 0.81 * beta) * c->kp / c->gM5;
+      M = EN_Face_Moment(c, beta, ip, c->kp);
     } else {
       Qu = CIDECT_Moment_Qu(c, beta, ip);
       M = Qu * Qf.Qf * Q * d1 / (s * c->gM5);
@@ -658,10 +779,10 @@ static void Finish_KT_Brace(ChsCheck* c, const char* label, int ka, const KTBrac
 static void Check_KT_Chord_Face(ChsCheck* c) {
   const JointPrint* p = &c->p;
   const char* dot = Dot();
-  const int kc = c->N[1] < c->N[0] ? 1 : 0, kt = 1 - kc;
+  const int kc = KT_Pressing_Brace(c), kt = 1 - kc;
   const int nc = Get_Printed_Brace_Number(&c->joint->geometry, kc), nt = Get_Printed_Brace_Number(&c->joint->geometry, kt);
   const int n3 = Get_Printed_Brace_Number(&c->joint->geometry, 2);
-  const double beta = Ratio(Brace(c, 0)->h + Brace(c, 1)->h + Brace(c, 2)->h, 3.0 * c->d0);
+  const double beta = KT_Beta(c);
   if (p->file) Write_OLI_Text(p->file, "%s╬_KT-Knoten:\n"_cp, OLI_Indent_Prefix);
   char text[320];
   std::snprintf(text, sizeof text,
@@ -670,17 +791,21 @@ static void Check_KT_Chord_Face(ChsCheck* c) {
                 "╬\\%d╬r"_cp,
                 nc, dot, nc, n3, dot, n3, nc, dot, nc);
   Print_Joint_Check_Heading(p, text);
-  if (p->detailed)
+  if (p->detailed) {
+    // The ratio with the digits the EN line after it needs.
+    FormulaNumber ratio = {beta, 3, {}};
+    if (!c->cidect) Format_Recomputing_Number(&ratio, K_Beta_Recomputing(c, kc, beta, FORMULA_ANY_DECIMALS));
+    else Format_Formula_Number(&ratio);
     Write_OLI_Text(p->file,
-                   "%sBeiwert (d╬\\%d╬r+d╬\\%d╬r+d╬\\%d╬r)/(3%sd╬\\0╬r) = %.3lf\n"_cp,
+                   "%sBeiwert (d╬\\%d╬r+d╬\\%d╬r+d╬\\%d╬r)/(3%sd╬\\0╬r) = %s\n"_cp,
                    OLI_Indent_Prefix, Get_Printed_Brace_Number(&c->joint->geometry, 0), Get_Printed_Brace_Number(&c->joint->geometry, 1),
-                   n3, dot, beta);
+                   n3, dot, ratio.text);
+  }
   double N;
   if (c->cidect) {
     N = CIDECT_Axial(c, p, kc, beta);
   } else {
-    N = Positive_Or_Zero(c->kg * c->kp * c->fy0 * c->t0 * c->t0 / Sin_Theta(c, kc) *
-                         (1.8 + 10.2 * beta) / c->gM5);
+    N = K_Face(c, Sin_Theta(c, kc), c->kg, c->kp, beta);
     if (p->normal)
       Write_OLI_Text(p->file,
                      "%sTragfähigkeit: N╬\\%d,Rd╬r = (k╬\\g╬r%sk╬\\p╬r%sf╬\\y0╬r%st╬\\0╬r²)/sin(" OLI_THETA

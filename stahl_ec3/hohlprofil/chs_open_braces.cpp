@@ -166,6 +166,22 @@ static int Check_Additional_Limits(OpenBraceCheck* c, const char* table, bool te
   return -1;
 }
 
+// N1,Rd of the plate (Table 7.3) or of the I-section or RHS brace (Table
+// 7.4) with the chord factor kp (EN 1993-1-8), linear in kp: the one
+// formula of the value and of its line, whose k_p prints with the digits
+// it needs.
+static double EN_Brace_Resistance(const OpenBraceCheck* c, double kp) {
+  const double Q = c->fy0 * c->t0 * c->t0, K = c->gM5, beta = c->beta, eta = c->eta;
+  if (c->plate) {
+    if (c->transverse && !c->x_joint) return kp * Q * (4.0 + 20.0 * beta * beta) / K;
+    if (c->transverse) return 5.0 * kp * Q / ((1.0 - 0.81 * beta) * K);
+    return 5.0 * kp * Q * (1.0 + 0.25 * eta) / K;
+  }
+  const double E = 1.0 + 0.25 * eta;
+  if (!c->x_joint) return kp * Q * (4.0 + 20.0 * beta * beta) * E / K;
+  return 5.0 * kp * Q * E / ((1.0 - 0.81 * beta) * K);
+}
+
 // k_p of Table 7.2 from the chord prestress (EN 1993-1-8), or γ, n, C1
 // and Q_f (CIDECT).  A factor that cannot be determined leaves the
 // resistances without value.
@@ -181,7 +197,9 @@ static void Set_Chord_Factor(OpenBraceCheck* c) {
     c->kp = Calc_Chord_Factor_kp(nullptr, 0, Np, c->M0, A0, Wel0, c->fy0, c->gM5);
     if (c->detailed) {
       Print_Chord_Prestress(c->file, c->N0, terms, count, Np);
-      Calc_Chord_Factor_kp(c->file, c->level, Np, c->M0, A0, Wel0, c->fy0, c->gM5);
+      const double unit = EN_Brace_Resistance(c, 1.0) * 0.001;  // kN of k_p
+      Calc_Chord_Factor_kp(c->file, c->level, Np, c->M0, A0, Wel0, c->fy0, c->gM5,
+                           Product_Recomputing_Decimals(c->kp, unit, 2, FORMULA_ANY_DECIMALS));
     }
     return;
   }
@@ -312,8 +330,8 @@ static BraceResistances Plate_Resistances(OpenBraceCheck* c) {
   BraceResistances r = {0.0, 0.0, 0.0};
   double Qu = 0.0, Qub_ip = 0.0, Qub_op = 0.0;
   if (!c->cidect) {
+    r.N = EN_Brace_Resistance(c, c->kp);
     if (c->transverse && !c->x_joint) {
-      r.N = c->kp * Q * (4.0 + 20.0 * beta * beta) / K;
       if (c->normal)
         Write_OLI_Text(
             c->file,
@@ -321,7 +339,6 @@ static BraceResistances Plate_Resistances(OpenBraceCheck* c) {
             "²) / " OLI_GAMMA "╬\\M5╬r = %.2lf kN\n"_cp,
             prefix, c->n, dot, dot, dot, dot, r.N * 0.001);
     } else if (c->transverse) {
-      r.N = 5.0 * c->kp * Q / ((1.0 - 0.81 * beta) * K);
       if (c->normal)
         Write_OLI_Text(
             c->file,
@@ -329,7 +346,6 @@ static BraceResistances Plate_Resistances(OpenBraceCheck* c) {
             ") / " OLI_GAMMA "╬\\M5╬r = %.2lf kN\n"_cp,
             prefix, c->n, dot, dot, dot, dot, r.N * 0.001);
     } else {
-      r.N = 5.0 * c->kp * Q * (1.0 + 0.25 * eta) / K;
       if (c->normal)
         Write_OLI_Text(
             c->file,
@@ -411,8 +427,8 @@ static BraceResistances Open_Brace_Resistances(OpenBraceCheck* c) {
   BraceResistances r = {0.0, 0.0, 0.0};
   double Qu = 0.0, Qub_ip = 0.0, Qub_op = 0.0;
   if (!c->cidect) {
+    r.N = EN_Brace_Resistance(c, c->kp);
     if (!c->x_joint) {
-      r.N = c->kp * Q * (4.0 + 20.0 * beta * beta) * E / K;
       if (c->normal)
         Write_OLI_Text(
             c->file,
@@ -420,7 +436,6 @@ static BraceResistances Open_Brace_Resistances(OpenBraceCheck* c) {
             "²)%s(1+0.25%s" OLI_ETA ") / " OLI_GAMMA "╬\\M5╬r = %.2lf kN\n"_cp,
             prefix, c->n, dot, dot, dot, dot, dot, dot, r.N * 0.001);
     } else {
-      r.N = 5.0 * c->kp * Q * E / ((1.0 - 0.81 * beta) * K);
       if (c->normal)
         Write_OLI_Text(
             c->file,
