@@ -60,6 +60,32 @@ static double K_Face_Resistance(const RhsCheck* c, double s, double beta, double
   return *Qu * Qf->Qf * q / s;
 }
 
+// The decimal counts of the joint's k_n with which the lines that take it
+// recompute: of a T, Y or X joint the modes of its brace (of the one brace
+// the run verifies), of a K or N joint each brace's chord face and a KT
+// joint's, at the joint's β.
+static unsigned Joint_kn_Recomputing(RhsCheck* c, double beta) {
+  const JointGeometryRecord* g = c->geometry;
+  unsigned recomputing = FORMULA_ANY_DECIMALS;
+  const int count = g->braceCount < 2 ? g->braceCount : 2;
+  for (int k = 0; k < count; ++k) {
+    if (g->braceOnly >= 0 && g->braceOnly != k) continue;
+    const RhsBrace b = Get_RHS_Brace(c, k);
+    if (c->type != JOINT_KN) {
+      if (Has_RHS_TX_Brace_Check(c, &b)) recomputing &= Get_RHS_TX_kn_Recomputing(c, &b);
+    } else if (!g->sideWallsOnly) {
+      const double face = K_Face_EN(1.0, Face_Strength(c), c->gamma, b.s, beta) * 0.001;
+      recomputing = Product_Recomputing_Decimals(c->kn, face, 2, recomputing);
+    }
+  }
+  if (Is_KT_Joint_As_K(g) && !g->sideWallsOnly && g->braceOnly < 0) {
+    const double s = Get_RHS_Brace(c, Get_RHS_KT_Pressing_Brace(c)).s;
+    const double face = K_Face_EN(1.0, Face_Strength(c), c->gamma, s, beta) * 0.001;
+    recomputing = Product_Recomputing_Decimals(c->kn, face, 2, recomputing);
+  }
+  return recomputing;
+}
+
 // The face resistance line's N_i,Rd in kN from β as printed (param: k_n,
 // q, γ and sin θ).
 static double K_Face_EN_kN(const double* printed, const void* data) {
@@ -304,8 +330,10 @@ static void Finish_KT_Brace(RhsCheck* c, int ka, const KTBraceTerm* a, const KTB
   Raise_Joint_Utilisation(stored, U);
 }
 
+int Get_RHS_KT_Pressing_Brace(const RhsCheck* c) { return c->N[1] < c->N[0] ? 1 : 0; }
+
 void Check_RHS_KT_Chord_Face(RhsCheck* c) {
-  const int kc = c->N[1] < c->N[0] ? 1 : 0, kt = 1 - kc;
+  const int kc = Get_RHS_KT_Pressing_Brace(c), kt = 1 - kc;
   assert(Is_KT_Joint_As_K(c->geometry));
   RhsBrace b[3];
   for (int k = 0; k < 3; ++k) b[k] = Get_RHS_Brace(c, k);
@@ -431,8 +459,10 @@ int Run_RHS_Chord_Joint_Check(JointRecord* joint, int load_case, OLIFile* file,
     if (g->knOverride != 0.0) {
       c.kn = g->knOverride;
     } else if (!own_kn) {
-      c.kn = Calc_Chord_Factor_kn(Normal(&c), c.level, c.N0, c.M0, c.A0, c.Wel0, c.fy0, c.gM5,
-                                  beta);
+      c.kn = Calc_Chord_Factor_kn(nullptr, 0, c.N0, c.M0, c.A0, c.Wel0, c.fy0, c.gM5, beta);
+      if (OLIFile* f = Normal(&c))
+        Calc_Chord_Factor_kn(f, c.level, c.N0, c.M0, c.A0, c.Wel0, c.fy0, c.gM5, beta,
+                             c.kn >= 0.0 ? Joint_kn_Recomputing(&c, beta) : FORMULA_ANY_DECIMALS);
       if (c.kn < 0.0) c.kn = NAN;
     }
   }

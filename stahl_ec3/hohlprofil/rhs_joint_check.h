@@ -189,6 +189,10 @@ int Check_RHS_Overlap_Braces(RhsCheck* c);
 // 7.11 with the moments of Table 7.14, or CIDECT) into the row; the
 // brace's result, 0 when its interpolation could not be formed.
 int Check_RHS_TX_Brace(RhsCheck* c, const RhsBrace* b);
+// The decimal counts of k_n (EN 1993-1-8) with which the lines of brace b
+// that take the joint's k_n recompute, collected by a silent run of its
+// modes: for the line of a k_n printed before the braces.
+unsigned Get_RHS_TX_kn_Recomputing(const RhsCheck* c, const RhsBrace* b);
 // Whether the run verifies any failure mode of that brace: a run of the
 // side walls alone verifies none of a brace narrower than 0.85 b0.
 bool Has_RHS_TX_Brace_Check(const RhsCheck* c, const RhsBrace* b);
@@ -204,6 +208,8 @@ void Print_RHS_TX_Walls_Not_Needed(const RhsCheck* c, const RhsBrace* b);
 // β = (b1+b2+b3+h1+h2+h3)/(6 b0); the utilisations are raised into the
 // chord face fields of c and t.  Needs c's k_n (or n) and γ.
 void Check_RHS_KT_Chord_Face(RhsCheck* c);
+// The position of that compression brace c, 0 or 1.
+int Get_RHS_KT_Pressing_Brace(const RhsCheck* c);
 
 // The checks of joints on rectangular chords with tube braces run with a
 // reinforcement of the chord (null: none).

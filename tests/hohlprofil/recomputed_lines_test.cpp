@@ -257,6 +257,80 @@ TEST_F(RecomputedLines, TheChordFactorKpPrintsTheDigitsItsMomentsAndAPlatesResis
       << printed;
 }
 
+// k_n prints with the digits that bring every resistance that takes it
+// back (EN 1993-1-8 Tables 7.10, 7.11 and 7.13), each k_n of its own line:
+// chord 200 × 200 × 10 S355 (A0 = 7600 mm², f_y0·t0² = 35.5 kN).
+//   Square brace 120 × 120 × 6 at 90°, N0 = -1800 kN: σ0 = 236.842,
+//     n = 0.667161, β = 0.6, k_n = 1.3 - 0.4·0.667161/0.6 = 0.855226,
+//     N1,Rd = k_n·35.5/0.4·(1.2 + 4·0.4^1/2) = k_n·331.0217 = 283.1006 kN:
+//     283.10, where 0.855 gives 283.02 and 0.8552 283.09, 0.85523 283.0996;
+//     its line 1.3 - 0.4·0.66716/0.600 = 0.855227.
+//   Brace 160 (in the plane) × 180 × 5 in tension, N0 = -2100 kN: β = 0.9
+//     between 0.85 and 1, σ0 = 276.316, n = 0.778354; k_n of β = 0.9 =
+//     0.954 takes no line.
+//     β = 1: k_n = 1.3 - 0.4·0.778354 = 0.988658, N1,Rd,100 = k_n·355·10·
+//       (2·160 + 10·10) = k_n·1491 = 1474.0895 kN: 1474.09 (0.989 gives
+//       1474.60, 0.9887 1474.15, 0.98866 1474.092); its line 1.3 - 0.4·
+//       0.77835 = 0.98866
+//     β = 0.85: k_n = 0.933716, N1,Rd,85 = k_n·35.5/0.15·(2·0.8 + 4·0.15^1/2)
+//       = k_n·745.3091 = 695.9067 kN: 695.91 (0.934 gives 696.12, 0.9337
+//       695.90, 0.93372 695.910); its line 1.3 - 0.4·0.77835/0.850 =
+//       0.933718
+//     N1,Rd = 695.91 + (1474.09 - 695.91)/3 = 955.30 kN.
+//   A plate 150 × 10 across it, N0 = -2000 kN: β = 0.75, σ0 = 263.158,
+//     n = 0.741290, k_n = 0.904645, N1,Rd = k_n·35.5·(2 + 2.8·0.75)/(1 -
+//     0.9·0.75)^1/2 = k_n·255.3116 = 230.9665 kN: 230.97 (0.905 gives
+//     231.06, 0.9046 230.95, 0.90465 230.968); its line 1.3 - 0.4·
+//     0.74129/0.750 = 0.904645.
+TEST_F(RecomputedLines, TheChordFactorKnPrintsTheDigitsEveryResistanceThatTakesItNeeds) {
+  auto kn_line = [](const std::string& n, const std::string& beta, const std::string& kn, const std::string& sigma) {
+    return "Beiwert k" + Sub("n") + " = 1.3 - 0.4" + kDot + "n/\xBB = 1.3 - 0.4" + kDot + n + "/" + beta + " = " + kn +
+           "  mit  n = \xCC" + Sub("0,Ed") + "/(f" + Sub("y0") + "/\xC0" + Sub("M5") + ") = " + sigma +
+           "/(355.0/1.00) = " + n + ",  \xCC" + Sub("0,Ed") + " = -N" + Sub("0,Ed") + "/A" + Sub("0") + "+|M" +
+           Sub("0,Ed") + "|/W" + Sub("el,0") + " = " + sigma + " N/mm\xFD\n";
+  };
+  const std::string unit = "k" + Sub("n") + kDot + "f" + Sub("y0") + kDot + "t" + Sub("0") + "\xFD";
+  const std::string gamma = " / \xC0" + Sub("M5") + " = ";
+  const std::string face = unit + "/((1-\xBB)" + kDot + "sin\xB0" + Sub("1") + ")" + kDot + "(2" + kDot;
+  const std::string root = "/sin\xB0" + Sub("1") + "+4" + kDot + "(1-\xBB)\xCE/1/2\xCEr)" + gamma;
+  Start(JOINT_TY, MEMBER_RHS, 1, MEMBER_RHS, Computed(Box(200, 200, 10, GRADE_S355)), 1);
+  Brace(0, Computed(Box(120, 120, 6, GRADE_S355)), 90);
+  Loads(0, -1800e3, -100e3);
+  std::string printed = Detailed_Proof();
+  EXPECT_TRUE(Has_Lines(printed, kn_line("0.66716", "0.600", "0.85523", "236.842"))) << printed;
+  EXPECT_TRUE(Has_Lines(printed, kBrace1Resistance + face + "\xBB" + root + "283.10 kN\n")) << printed;
+
+  Free_Joint_Data(&joint_);
+  Reset_Joint_Data(&joint_);
+  Start(JOINT_TY, MEMBER_RHS, 1, MEMBER_RHS, Computed(Box(200, 200, 10, GRADE_S355)), 1);
+  Brace(0, Computed(Box(160, 180, 5, GRADE_S355)), 90);
+  Loads(0, -2100e3, 300e3);
+  printed = Detailed_Proof();
+  EXPECT_TRUE(Has_Lines(printed, kn_line("0.77835", "1.000", "0.98866", "276.316") +
+                                     "Zugfestigkeit f" + Sub("b") + " = f" + Sub("y0") + " = 355.0 N/mm\xFD\n" +
+                                     "Tragf\x84higkeit f\x81r \xBB = 1: N" + Sub("1,Rd,100") + " = k" + Sub("n") + kDot +
+                                     "f" + Sub("b") + kDot + "t" + Sub("0") + "/sin\xB0" + Sub("1") + kDot + "(2" + kDot +
+                                     "h" + Sub("1") + "/sin\xB0" + Sub("1") + "+10" + kDot + "t" + Sub("0") + ")" + gamma +
+                                     "1474.09 kN\n" + kn_line("0.77835", "0.850", "0.93372", "276.316") +
+                                     "Tragf\x84higkeit f\x81r \xBB = 0.85: N" + Sub("1,Rd") + " = " + face + "\xC1" + root +
+                                     "695.91 kN\n"))
+      << printed;
+
+  Free_Joint_Data(&joint_);
+  Reset_Joint_Data(&joint_);
+  ProfileRecord plate = Parametric(PROFILE_FLAT, GRADE_S355);
+  plate.h = 150, plate.t_w = 10;
+  Start(JOINT_TY, MEMBER_PLATE, 1, MEMBER_RHS, Computed(Box(200, 200, 10, GRADE_S355)), 1);
+  joint_.geometry.plateOrientation = 1;
+  Brace(0, Computed(plate), 90);
+  Loads(0, -2000e3, -100e3);
+  printed = Detailed_Proof();
+  EXPECT_TRUE(Has_Lines(printed, kn_line("0.74129", "0.750", "0.90465", "263.158") + kBrace1Resistance + unit + kDot +
+                                     "(2+2.8" + kDot + "\xBB)/(1-0.9" + kDot + "\xBB)\xCE/1/2\xCEr" + gamma +
+                                     "230.97 kN\n"))
+      << printed;
+}
+
 // The chord in the gap of a DK joint whose braces pull and push (both at
 // 45°, N1 = -100, N2 = +100, N0 = -400 kN): its plastic resistances with
 // the areas at the digits the resistances need.

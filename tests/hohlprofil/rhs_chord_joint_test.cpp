@@ -215,6 +215,46 @@ TEST_F(RhsChordJoint, CidectQfOfATJointPrintsTheDigitsItsAxialAndMomentLinesNeed
       << printed;
 }
 
+// By EN 1993-1-8 k_n prints before the brace with the digits that bring
+// back every resistance of the brace that takes it, its face's axial and
+// moment resistances.  The chord and brace above, N0 = -1200 kN: σ0 =
+// 157.895, n = 0.444774, β = 0.5, η = 0.75, k_n = 1.3 - 0.4·0.444774/0.5 =
+// 0.944181.
+//   N1,Rd = k_n·35.5/0.5·(2·0.75 + 4·0.5^1/2) = k_n·307.3183 = 290.1641
+//     kN: 290.16, where 0.944 gives 290.11 and 0.9442 290.17; 0.94418
+//     290.1638
+//   M_ip,1,Rd = k_n·35.5·0.15·4.995094 = k_n·26.5989 = 25.1141 kNm: 25.11
+//   M_op,1,Rd = k_n·35.5·(150·1.5/1 + (2·200·100·1.5/0.5)^1/2)·10⁻³ =
+//     k_n·20.2851 = 19.1528 kNm: 19.15
+// and its line 1.3 - 0.4·0.44477/0.500 = 0.944184.
+TEST_F(RhsChordJoint, KnOfATJointPrintsTheDigitsItsAxialAndMomentLinesNeed) {
+  JointRecord j = T_Joint(200, 200, 10, 150, 100);
+  j.print.resultMode = 2;
+  Forces(j, -100e3, 2e6, 1.5e6, -1200e3);
+  std::string printed;
+  EXPECT_EQ(Check(j, &printed), 1);
+  const std::string kn = "k" + Sub("n") + kDot + "f" + Sub("y0") + kDot + "t" + Sub("0") + "\xFD";
+  const std::string beta = "\xBB", eta = "\xC1", gamma = " / \xC0" + Sub("M5") + " = ";
+  EXPECT_NE(printed.find("Beiwert k" + Sub("n") + " = 1.3 - 0.4" + kDot + "n/" + beta + " = 1.3 - 0.4" + kDot +
+                         "0.44477/0.500 = 0.94418  mit  n = "),
+            std::string::npos)
+      << printed;
+  EXPECT_TRUE(Has_Lines(printed, "Tragf\x84higkeit f\x81r " + beta + " \xF3 0.85: N" + Sub("1,Rd") + " = " + kn +
+                                     "/((1-" + beta + ")" + kDot + "sin\xB0" + Sub("1") + ")" + kDot + "(2" + kDot +
+                                     eta + "/sin\xB0" + Sub("1") + "+4" + kDot + "(1-" + beta + ")\xCE/1/2\xCEr)" + gamma +
+                                     "290.16 kN\n"))
+      << printed;
+  EXPECT_TRUE(Has_Lines(printed, "Biegetragf\x84higkeit: M" + Sub("ip,1,Rd") + " = " + kn + kDot + "h" + Sub("1") +
+                                     kDot + "(1/(2" + kDot + eta + ")+2/(1-" + beta + ")\xCE/1/2\xCEr+" + eta + "/(1-" +
+                                     beta + "))" + gamma + "25.11 kNm\n"))
+      << printed;
+  EXPECT_TRUE(Has_Lines(printed, "Biegetragf\x84higkeit: M" + Sub("op,1,Rd") + " = " + kn + kDot + "(h" + Sub("1") +
+                                     kDot + "(1+" + beta + ")/(2" + kDot + "(1-" + beta + "))+(2" + kDot + "b" +
+                                     Sub("0") + kDot + "b" + Sub("1") + kDot + "(1+" + beta + ")/(1-" + beta +
+                                     "))\xCE/1/2\xCEr)" + gamma + "19.15 kNm\n"))
+      << printed;
+}
+
 TEST_F(RhsChordJoint, DistortionGovernsTheOutOfPlaneMomentOfAShallowWideChord) {
   // Chord 60 (in the plane) × 200 × 8, brace 100 × 100 × 5: β = η = 0.5.
   // Face: M_op = 22720·(100·1.5/(2·0.5) + √(2·200·100·1.5/0.5))
