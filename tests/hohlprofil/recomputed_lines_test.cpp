@@ -282,6 +282,16 @@ TEST_F(RecomputedLines, TheChordFactorKpPrintsTheDigitsItsMomentsAndAPlatesResis
 //     0.9·0.75)^1/2 = k_n·255.3116 = 230.9665 kN: 230.97 (0.905 gives
 //     231.06, 0.9046 230.95, 0.90465 230.968); its line 1.3 - 0.4·
 //     0.74129/0.750 = 0.904645.
+//   A K joint whose gap of 250 mm is too wide, verified as T joints first,
+//     each brace with its own β and k_n, N0 = -1800 kN (n = 0.667161):
+//     brace 1 150 (in the plane) × 100 × 6 at 90°: β = 0.5, η = 0.75, k_n =
+//       0.766271, N1,Rd = k_n·35.5/0.5·(1.5 + 4·0.5^1/2) = k_n·307.3183 =
+//       235.4892 kN: 235.49 (0.766 gives 235.41, 0.7663 235.50, 0.76627
+//       235.4888); its line 1.3 - 0.4·0.66716/0.500 = 0.766272
+//     brace 2 120 × 120 × 6 at 45°: β = η = 0.6, k_n = 0.855226, N2,Rd =
+//       k_n·35.5/(0.4·sin 45°)·(1.2/sin 45° + 4·0.4^1/2) = k_n·530.5217 =
+//       453.7160 kN: 453.72 (0.855 gives 453.60, 0.8552 453.70, 0.85523
+//       453.7180).
 TEST_F(RecomputedLines, TheChordFactorKnPrintsTheDigitsEveryResistanceThatTakesItNeeds) {
   auto kn_line = [](const std::string& n, const std::string& beta, const std::string& kn, const std::string& sigma) {
     return "Beiwert k" + Sub("n") + " = 1.3 - 0.4" + kDot + "n/\xBB = 1.3 - 0.4" + kDot + n + "/" + beta + " = " + kn +
@@ -329,6 +339,28 @@ TEST_F(RecomputedLines, TheChordFactorKnPrintsTheDigitsEveryResistanceThatTakesI
                                      "(2+2.8" + kDot + "\xBB)/(1-0.9" + kDot + "\xBB)\xCE/1/2\xCEr" + gamma +
                                      "230.97 kN\n"))
       << printed;
+
+  Free_Joint_Data(&joint_);
+  Reset_Joint_Data(&joint_);
+  Start(JOINT_KN, MEMBER_RHS, 2, MEMBER_RHS, Computed(Box(200, 200, 10, GRADE_S355)), 1);
+  Brace(0, Computed(Box(150, 100, 6, GRADE_S355)), 90);
+  Brace(1, Computed(Box(120, 120, 6, GRADE_S355)), 45);
+  joint_.geometry.gap = 250;
+  Loads(0, -1800e3, -100e3, 100e3);
+  printed = Detailed_Proof();
+  const struct {
+    std::string n, beta, kn, kN;
+  } braces[] = {{"1", "0.500", "0.76627", "235.49"}, {"2", "0.600", "0.85523", "453.72"}};
+  for (const auto& b : braces) {
+    const std::string sin = "/sin\xB0" + Sub(b.n);
+    EXPECT_TRUE(Has_Lines(printed, "Beiwert \xBB = b" + Sub(b.n) + "/b" + Sub("0") + " = " + b.beta + "\n" +
+                                       kn_line("0.66716", b.beta, b.kn, "236.842")))
+        << printed;
+    EXPECT_TRUE(Has_Lines(printed, "Tragf\x84higkeit f\x81r \xBB \xF3 0.85: N" + Sub(b.n + ",Rd") + " = " + unit +
+                                       "/((1-\xBB)" + kDot + sin.substr(1) + ")" + kDot + "(2" + kDot + "\xC1" + sin +
+                                       "+4" + kDot + "(1-\xBB)\xCE/1/2\xCEr)" + gamma + b.kN + " kN\n"))
+        << printed;
+  }
 }
 
 // The chord in the gap of a DK joint whose braces pull and push (both at
