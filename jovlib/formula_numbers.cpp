@@ -100,23 +100,30 @@ static bool Use_Recomputes(double value, int decimals, const FormulaUse* use, do
 // Whether the number printed with decimals does for its uses.
 typedef bool (*DecimalsTest)(double value, int decimals, const void* data);
 
-// The number with its decimals if it prints exactly, else with the fewest
-// from its own on that pass the test, up to MOST_EXTRA more, else as asked.
-// Returns whether the decimals printed pass.
-static int Format_Passing_Number(FormulaNumber* number, DecimalsTest test, const void* data) {
+// The decimals of the number if it prints exactly with them, else the
+// fewest from its own on that pass the test, up to MOST_EXTRA more, else
+// its own.  *passes: whether those decimals pass.
+static int Passing_Decimals(const FormulaNumber* number, DecimalsTest test, const void* data, bool* passes) {
   const int least = number->decimals;
   if (!Is_Exact(number->value, least)) {
     for (int decimals = least; decimals <= std::min(least + MOST_EXTRA, int{FORMULA_MOST_DECIMALS}); ++decimals)
       if (test(number->value, decimals, data)) {
-        number->decimals = decimals;
-        Format_Formula_Number(number);
-        return 1;
+        *passes = true;
+        return decimals;
       }
-    Format_Formula_Number(number);  // none recomputes: as asked
-    return 0;
+    *passes = false;  // none recomputes: as asked
+    return least;
   }
+  *passes = test(number->value, least, data);
+  return least;
+}
+
+// The number formatted with its passing decimals; returns whether they pass.
+static int Format_Passing_Number(FormulaNumber* number, DecimalsTest test, const void* data) {
+  bool passes;
+  number->decimals = Passing_Decimals(number, test, data, &passes);
   Format_Formula_Number(number);
-  return test(number->value, least, data);
+  return passes;
 }
 
 struct UsesOfNumber {
@@ -159,4 +166,21 @@ static bool Is_In_Set(double, int decimals, const void* set) {
 int Format_Recomputing_Number(FormulaNumber* number, unsigned recomputing) {
   assert(number);
   return Format_Passing_Number(number, Is_In_Set, &recomputing);
+}
+
+int Get_Recomputing_Decimals(const FormulaNumber* number, unsigned recomputing) {
+  assert(number);
+  bool passes;
+  return Passing_Decimals(number, Is_In_Set, &recomputing, &passes);
+}
+
+unsigned Product_Recomputing_Decimals(double x, double rest, int decimals, unsigned tried) {
+  const LinearFormula line = {0.0, rest};
+  const FormulaUse use = {Linear_Formula_Value, &line, decimals};
+  return Use_Recomputing_Decimals(x, &use, tried);
+}
+
+double Get_Printed_Value(const FormulaNumber* number) {
+  assert(number);
+  return Printed(number->value, number->decimals);
 }

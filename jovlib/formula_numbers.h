@@ -68,6 +68,19 @@ unsigned Use_Recomputing_Decimals(double value, const FormulaUse* use, unsigned 
 // fewest more in the set, up to fifteen more, else as asked.  Returns 1
 // when the decimals printed are in the set, else 0.
 int Format_Recomputing_Number(FormulaNumber* number, unsigned recomputing);
+// The decimals Format_Recomputing_Number prints the number with, formatting
+// nothing.
+int Get_Recomputing_Decimals(const FormulaNumber* number, unsigned recomputing);
+
+// Of the decimal counts in tried, those with which a line whose result is
+// x·rest, printed with decimals, recomputes from x as printed: rest is the
+// product of the line's other numbers, exact, in the unit of the result.
+// The lines of a factor such as a chord factor, of which a resistance is
+// linear.
+unsigned Product_Recomputing_Decimals(double x, double rest, int decimals, unsigned tried);
+
+// The value a number's text reads: its value with its decimals.
+double Get_Printed_Value(const FormulaNumber* number);
 
 // c0 + c1·x of one printed number x: a resistance linear in the width or
 // area it takes, the constants exact from the input.

@@ -85,11 +85,13 @@ int Check_Weld_Force_Limit(WeldConnectionRecord* r, OLIFile* f, const char* uSub
 
 /* ---- material and factors ---- */
 
-void Get_Weld_Plate_Material(const PlateRecord* plate1, const PlateRecord* plate2, double* fu, double* betaW) {
+const PlateRecord* Get_Weld_Plate_Material(const PlateRecord* plate1, const PlateRecord* plate2, double* fu,
+                                           double* betaW) {
   const PlateRecord* p = plate1->material.fu > plate2->material.fu ? plate2 : plate1;
   *fu = p->material.fu;
   *betaW = p->material.betaW;
   if (Get_NAD_EC3_Block()->naVariant && p->t > 40.001) *fu = p->material.fu40;
+  return p;
 }
 
 void Get_Weld_Material(const WeldConnectionRecord* r, double* fu, double* betaW) {

@@ -34,9 +34,11 @@
 inline constexpr double WELD_U_NOT_DETERMINABLE = -1.0;
 inline constexpr double WELD_U_STRESSES_UNKNOWN = 1000.0;
 
-// f_u and β_w of the weld by the material rule above.
+// f_u and β_w of the weld by the material rule above; of two plates it
+// returns the plate they are taken of.
 void Get_Weld_Material(const WeldConnectionRecord* r, double* fu, double* betaW);
-void Get_Weld_Plate_Material(const PlateRecord* plate1, const PlateRecord* plate2, double* fu, double* betaW);
+const PlateRecord* Get_Weld_Plate_Material(const PlateRecord* plate1, const PlateRecord* plate2, double* fu,
+                                           double* betaW);
 // f_vw,d = f_u/(√3·β_w·γM2) and f_1w,d = f_u/(β_w·γM2) in N/mm²; NaN when
 // β_w·γM2 is not positive or f_u is no number.
 double Weld_Shear_Strength(double fu, double betaW, double gM2);

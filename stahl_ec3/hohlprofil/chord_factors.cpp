@@ -143,19 +143,26 @@ static double Chord_Stress_Function_Qf(const double* x, const void*) {
   return Calc_Chord_Stress_Function(x[0], x[1]);
 }
 
-StressFunctionLine Format_Chord_Stress_Function(double n, double C1) {
+StressFunctionLine Format_Chord_Stress_Function(double n, double C1, unsigned recomputing) {
   FormulaNumber x[2] = {{std::fabs(n), 3, {}}, {C1, 2, {}}}, Qf = {Calc_Chord_Stress_Function(n, C1), 3, {}};
+  Qf.decimals = Get_Recomputing_Decimals(&Qf, recomputing);
   Format_Formula_Numbers(x, 2, &Qf, Chord_Stress_Function_Qf, nullptr);
   return StressFunctionLine{x[0], x[1], Qf};
 }
 
-void Print_Chord_Stress_Function(OLIFile* file, const char* exponent, const char* C1_expression, double n,
-                                 double C1) {
-  const StressFunctionLine line = Format_Chord_Stress_Function(n, C1);
-  Write_OLI_Text(file, ",  Q╬\\f╬r = (1-|n|)╬/%s╬r = (1-%s)╬/%s╬r = %s,  C╬\\1╬r = "_cp, exponent, line.n.text,
-                 line.C1.text, line.Qf.text);
+void Print_Chord_Stress_Function(OLIFile* file, const char* exponent, const char* C1_expression,
+                                 const StressFunctionLine* line) {
+  Write_OLI_Text(file, ",  Q╬\\f╬r = (1-|n|)╬/%s╬r = (1-%s)╬/%s╬r = %s,  C╬\\1╬r = "_cp, exponent, line->n.text,
+                 line->C1.text, line->Qf.text);
   if (C1_expression) Write_OLI_Text(file, "%s = ", C1_expression);
-  Write_OLI_Text(file, "%s\n", line.C1.text);
+  Write_OLI_Text(file, "%s\n", line->C1.text);
+}
+
+FormulaNumber Format_Qu_Number(double Qu, const StressFunctionLine* line, double unit, int decimals) {
+  FormulaNumber number = {Qu, 3, {}};
+  const double rest = Get_Printed_Value(&line->Qf) * unit;
+  Format_Recomputing_Number(&number, Product_Recomputing_Decimals(Qu, rest, decimals, FORMULA_ANY_DECIMALS));
+  return number;
 }
 
 /* ---- A_v ---- */
@@ -405,8 +412,16 @@ void Print_Chord_Prestress(OLIFile* file, double N0, const PrestressTerm* terms,
 // formula of the factor and of its line.
 static double Chord_Prestress_Factor_kp(const double* x, const void*) { return 1.0 - 0.3 * (x[0] * (1.0 + x[0])); }
 
+// The decimals of a chord factor as its line prints it: three, or where
+// the lines that take it take the value itself (neither held to 1 nor to
+// 0) the fewest more of the decimal counts with which they recompute.
+static int Chord_Factor_Decimals(double factor, unsigned recomputing) {
+  const FormulaNumber number = {factor, 3, {}};
+  return factor >= 0.0 && factor <= 1.0 ? Get_Recomputing_Decimals(&number, recomputing) : 3;
+}
+
 double Calc_Chord_Factor_kp(OLIFile* file, int level, double Np, double M0, double A0,
-                            double Wel0, double fy0, double gM5) {
+                            double Wel0, double fy0, double gM5, unsigned recomputing) {
   double sigma;
   if (!Chord_Compression(Np, M0, A0, Wel0, &sigma))
     return Not_Determinable(file, "Beiwert k╬\\p╬r"_cp);
@@ -420,7 +435,7 @@ double Calc_Chord_Factor_kp(OLIFile* file, int level, double Np, double M0, doub
   const double kp = Chord_Prestress_Factor_kp(&np, nullptr);
   if (file && level >= 1) {
     const char* dot = OLI_Mult_Dot;
-    FormulaNumber ratio = {np, 4, {}}, factor = {kp, 3, {}};
+    FormulaNumber ratio = {np, 4, {}}, factor = {kp, Chord_Factor_Decimals(kp, recomputing), {}};
     Format_Formula_Numbers(&ratio, 1, &factor, Chord_Prestress_Factor_kp, nullptr);
     if (level >= 2) Write_OLI_Text(file, "\n%s", OLI_Indent_Prefix);
     Write_OLI_Text(file, "Beiwert k╬\\p╬r = 1-0.3%sn╬\\p╬r%s(1+n╬\\p╬r) = 1-0.3%s%s%s(1+%s) = %s"_cp,
@@ -439,7 +454,7 @@ double Calc_Chord_Factor_kp(OLIFile* file, int level, double Np, double M0, doub
 static double Chord_Stress_Factor_kn(const double* x, const void*) { return 1.3 - 0.4 * x[0] / x[1]; }
 
 double Calc_Chord_Factor_kn(OLIFile* file, int level, double N0, double M0, double A0,
-                            double Wel0, double fy0, double gM5, double beta) {
+                            double Wel0, double fy0, double gM5, double beta, unsigned recomputing) {
   double sigma;
   if (!Chord_Compression(N0, M0, A0, Wel0, &sigma))
     return Not_Determinable(file, "Beiwert k╬\\n╬r"_cp);
@@ -459,7 +474,7 @@ double Calc_Chord_Factor_kn(OLIFile* file, int level, double N0, double M0, doub
     // line prints it (0.9996, not 1.000), or more where k_n needs them.
     char shown[LIMIT_TEXT_SIZE];
     const int beta_decimals = Count_Printed_Decimals(Format_Width_Ratio(shown, beta));
-    FormulaNumber x[2] = {{n, 4, {}}, {beta, beta_decimals, {}}}, factor = {kn, 3, {}};
+    FormulaNumber x[2] = {{n, 4, {}}, {beta, beta_decimals, {}}}, factor = {kn, Chord_Factor_Decimals(kn, recomputing), {}};
     Format_Formula_Numbers(x, 2, &factor, Chord_Stress_Factor_kn, nullptr);
     Write_OLI_Text(file, "%sBeiwert k╬\\n╬r = 1.3 - 0.4%sn/" OLI_BETA " = 1.3 - 0.4%s%s/%s = %s"_cp,
                    OLI_Indent_Prefix, dot, dot, x[0].text, x[1].text, factor.text);

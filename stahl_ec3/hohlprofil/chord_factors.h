@@ -45,17 +45,25 @@ ChordStressFace Governing_Chord_Face(const double n[2], double C1_tension, doubl
 // at or beyond its plastic resistance, NaN for an n that is no number.
 double Calc_Chord_Stress_Function(double n, double C1);
 // The numbers of a line "Q_f = (1-|n|)^C1 = (1-0.4393)^0.302 = 0.839":
-// |n| with three decimals, C1 with two, or each with as many more as make
-// Q_f as printed (three decimals) recompute from them.
+// Q_f with three decimals, or the fewest more with which every resistance
+// line that takes it recomputes (recomputing: the decimal counts with
+// which all of them do, of Use_Recomputing_Decimals); |n| with three
+// decimals, C1 with two, or each with as many more as make Q_f as printed
+// recompute from them.
 struct StressFunctionLine {
   FormulaNumber n, C1, Qf;  // n: |n|
 };
-StressFunctionLine Format_Chord_Stress_Function(double n, double C1);
+StressFunctionLine Format_Chord_Stress_Function(double n, double C1,
+                                                unsigned recomputing = FORMULA_ANY_DECIMALS);
 // The end of a CIDECT "mit Q_u" line: ",  Q_f = (1-|n|)^C1 = (1-|n|)^C1
 // in numbers = Q_f,  C1 = <C1_expression> = C1" and the line break, the
 // exponent's symbol as given ("C1"), no expression for a constant C1.
-void Print_Chord_Stress_Function(OLIFile* file, const char* exponent, const char* C1_expression, double n,
-                                 double C1);
+void Print_Chord_Stress_Function(OLIFile* file, const char* exponent, const char* C1_expression,
+                                 const StressFunctionLine* line);
+// Q_u of a resistance R = Q_u·Q_f·unit whose line prints R with decimals
+// (unit in the unit of R, kN or kNm): with three decimals, or the fewest
+// more with which R recomputes from Q_u and from Q_f as line prints it.
+FormulaNumber Format_Qu_Number(double Qu, const StressFunctionLine* line, double unit, int decimals);
 // A_v of the chord (Tables 7.12 and 7.22), never negative; 0 for braces
 // that are no hollow sections and for chords without a shear area.  Prints
 // whenever a print list is given.
@@ -81,12 +89,17 @@ double Sum_Prestress_Terms(const PrestressTerm* terms, int count);
 // line follows on it.
 void Print_Chord_Prestress(OLIFile* file, double N0, const PrestressTerm* terms, int count, double Np);
 // k_p of Table 7.2 from the chord force N_p the caller chose, between 0
-// and 1.  The line continues the caller's.
+// and 1.  The line continues the caller's.  A factor between 0 and 1 prints
+// with three decimals or the fewest more of the decimal counts in
+// recomputing, those with which the resistance lines that take it
+// recompute (Use_Recomputing_Decimals, Product_Recomputing_Decimals).
 double Calc_Chord_Factor_kp(OLIFile* file, int level, double Np, double M0, double A0,
-                            double Wel0, double fy0, double gM5);
-// k_n of Table 7.10, between 0 and 1.
+                            double Wel0, double fy0, double gM5,
+                            unsigned recomputing = FORMULA_ANY_DECIMALS);
+// k_n of Table 7.10, between 0 and 1, printed as k_p is.
 double Calc_Chord_Factor_kn(OLIFile* file, int level, double N0, double M0, double A0,
-                            double Wel0, double fy0, double gM5, double beta);
+                            double Wel0, double fy0, double gM5, double beta,
+                            unsigned recomputing = FORMULA_ANY_DECIMALS);
 // U_0 = (|N0|/N_pl,0,Rd)^exponent + |M0|/M_pl,0,Rd; the plain sum for an
 // exponent of 0.001 or less.
 double Calc_Chord_Utilisation_U0(OLIFile* file, int level, double N0, double M0, double A0,

@@ -1,255 +1,38 @@
-// Tube-on-tube joints: the chord factors (k_p, k_g, or Q_f with the chord's
-// stress ratio), chord face failure and punching shear of every brace with
-// the moments of brace 1, and the chord checks of the CIDECT formulas.
+// Tube-on-tube joints: chord face failure and punching shear of every
+// brace with the moments of brace 1, the overlaps of the CIDECT formulas
+// and a KT joint's chord face; the chord factors (k_p, k_g, or Q_f with the
+// chord's stress ratio) and the chord checks of the CIDECT formulas are
+// chs_chord_factors.cpp's.
 #include "stahl_ec3/hohlprofil/chs_chord_joint.h"
+
+#include "stahl_ec3/hohlprofil/chs_chord_check.h"
 
 #include <cmath>
 #include <cstdio>
 
 #include "jovlib/olitext.h"
 #include "stahl_ec3/hohlprofil/chord_factors.h"
-#include "stahl_ec3/hohlprofil/chord_gap_shear.h"
 #include "stahl_ec3/hohlprofil/chs_validity.h"
 #include "stahl_ec3/hohlprofil/design_forces.h"
-#include "stahl_ec3/hohlprofil/joint_beta.h"
 #include "stahl_ec3/hohlprofil/joint_check_lines.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
-#include "stahl_ec3/hohlprofil/limit_compare.h"
-#include "stahl_ec3/hohlprofil/validity_lines.h"
-#include "stahl_ec3/member_check.h"
 #include "stahl_ec3/profil_values.h"
 
 static const char* const FACE_CHECK = "Nachweis Flanschversagen des Gurtstabs";
 static const char* const PUNCHING_CHECK = "Nachweis Durchstanzen";
 
-// The working values of one load combination.  Forces in N, moments in Nmm.
-struct ChsCheck {
-  JointRecord* joint;
-  JointResultRecord* row;
-  JointPrint p;
-  int type;
-  bool cidect;
-  bool overlap;                 // a K or N joint whose braces overlap
-  int overlapping, overlapped;  // their positions when they do
-  int braces;                   // brace positions verified: 1 or 2
-  double d0, t0, fy0, gM5, A0;
-  double gamma;                 // d0/(2 t0)
-  double kp, kg;                // EN 1993-1-8
-  double n;                     // CIDECT: the chord's stress ratio
-  double n_pressed;             // CIDECT: of the face a moment compresses (n where there is none)
-  double N[JOINT_BRACES], Mip, Mop;
-  bool with_Mip, with_Mop;      // a moment of brace 1 that counts
-  bool moment_dropped;          // a moment of brace 1 the joint type cannot take
-};
-
 struct BraceRd {
   double N, Mip, Mop;
 };
 
-static const char* Dot() { return OLI_Mult_Dot; }
-
-static double Ratio(double a, double b) { return b > 0.0 ? a / b : 0.0; }
-
-static const ProfileRecord* Brace(const ChsCheck* c, int k) {
-  return &c->joint->geometry.braces[k].profile;
-}
-
-static double Sin_Theta(const ChsCheck* c, int k) {
-  return Sin_Degrees(c->joint->geometry.braces[k].angle);
-}
-
-// β of the formulas of brace k: d_k/d0 in a T, Y or X joint, whose brace
-// is verified on its own; d1/d0 for both braces of a K or N joint by EN
-// 1993-1-8, so that N2,Rd = N1,Rd·sin θ1/sin θ2; the joint's β of a
-// CIDECT K or N joint.
-static double Brace_Beta(const ChsCheck* c, int k) {
-  if (c->type != JOINT_KN) return Ratio(Brace(c, k)->h, c->d0);
-  return c->cidect ? c->joint->geometry.beta : Ratio(Brace(c, 0)->h, c->d0);
-}
-
-/* ---- chord factors ---- */
-
-// C1 of a T, Y or X joint's compressed chord of {β}: the one formula of
-// C1 and of its line, which takes β as printed.
-static double C1_Of_Compressed(const double* beta, const void*) { return 0.45 - 0.25 * beta[0]; }
-
-static bool Is_C1_Of_Beta(const ChsCheck* c, const ChordStressFace* f) {
-  return c->type != JOINT_KN && f->n < -0.001;
-}
-
-// Q_f = (1 - |n|)^C1 of the chord (CIDECT) on the face that governs: C1
-// 0.20 for a face in tension, in compression 0.25 for K and N joints and
-// 0.45 - 0.25 β for T, Y and X joints, whose line then takes the joint's
-// β as printed.  A chord at its plastic resistance leaves nothing.
-static ChordStressFace Chord_Factor_Qf(const ChsCheck* c, double beta) {
-  const double n[2] = {c->n, c->n_pressed};
-  const double C1 = c->type == JOINT_KN ? 0.25 : C1_Of_Compressed(&beta, nullptr);
-  const ChordStressFace f = Governing_Chord_Face(n, 0.20, C1);
-  BetaUses* uses = c->joint->betaUses;
-  if (uses && Is_C1_Of_Beta(c, &f) && beta == c->joint->geometry.beta && Is_Detail_Mode(c->joint)) {
-    const double none[1] = {0.0};
-    Note_Beta_Use(uses, C1_Of_Compressed, none, 0, Format_Chord_Stress_Function(f.n, f.C1).C1.decimals);
-  }
-  return f;
-}
-
-// The end of a detailed "mit Q_u" line: Q_f and C1.
-static void Print_Qf(const ChsCheck* c, const JointPrint* p, const ChordStressFace* f) {
-  char expression[32];
-  std::snprintf(expression, sizeof expression, "0.45-0.25%s" OLI_BETA ""_cp, Dot());
-  Print_Chord_Stress_Function(p->file, "C╬\\1"_cp, Is_C1_Of_Beta(c, f) ? expression : nullptr, f->n, f->C1);
-}
-
-// k_p from the chord force N_p beside the braces, and k_g of K and N
-// joints.
-static void Set_EN_Factors(ChsCheck* c) {
-  const JointGeometryRecord* g = &c->joint->geometry;
-  const JointPrint* p = &c->p;
-  // N_p leaves out the components of every brace of the joint, also of
-  // those this computation does not hold.
-  PrestressTerm terms[JOINT_CHORD_BRACE_TERMS];
-  int count = 0;
-  const double Np = Calc_Check_Chord_Prestress(c->joint, c->row, terms, &count);
-  const ProfileRecord* chord = &g->chord;
-  const double Wel0 = chord->z_s > 0.0 ? chord->I_y / chord->z_s : 0.0;
-  const double M0 = c->row->value[RESULT_M0_ED];
-  c->kp = Calc_Chord_Factor_kp(nullptr, 0, Np, M0, c->A0, Wel0, c->fy0, c->gM5);
-  if (p->detailed) {
-    Print_Chord_Prestress(p->file, c->row->value[RESULT_N0_ED], terms, count, Np);
-    Calc_Chord_Factor_kp(p->file, p->mode, Np, M0, c->A0, Wel0, c->fy0, c->gM5);
-  }
-  if (c->type != JOINT_KN) return;
-  const double g_t0 = Ratio(g->gap, c->t0);
-  c->kg = std::pow(c->gamma, 0.2) *
-          (1.0 + 0.024 * std::pow(c->gamma, 1.2) / (1.0 + std::exp(0.5 * g_t0 - 1.33)));
-  if (!p->detailed) return;
-  Write_OLI_Text(p->file,
-                 "%sBeiwert k╬\\g╬r = " OLI_GAMMA "╬/0.2╬r %s (1+(0.024%s" OLI_GAMMA
-                 "╬/1.2╬r)/(1+exp(g/(2%st╬\\0╬r)-1.33))) = %.3lf\n"_cp,
-                 OLI_Indent_Prefix, Dot(), Dot(), Dot(), c->kg);
-  const int n = Get_Printed_Brace_Number(&c->joint->geometry, 0);
-  Write_OLI_Text(p->file, "%sBeiwert d╬\\%d╬r/d╬\\0╬r = %.3lf\n"_cp, OLI_Indent_Prefix, n,
-                 Ratio(Brace(c, 0)->h, c->d0));
-}
-
-// Local chord yielding of an overlap joint (CIDECT): U0 with the exponent
-// 1.7, divided by 0.9 when the chord or a brace is above 355 N/mm², into
-// field 51.
-static void Check_Local_Chord_Yielding(ChsCheck* c) {
-  const JointPrint* p = &c->p;
-  const ProfileRecord* chord = &c->joint->geometry.chord;
-  const double* v = c->row->value;
-  if (p->file) Write_OLI_Text(p->file, "%s╬_Gurt:\n"_cp, OLI_Indent_Prefix);
-  Print_Joint_Check_Heading(p, "Lokales Gurtstabfließen"_cp);
-  double U0 = Calc_Chord_Utilisation_U0(p->normal ? p->file : nullptr, p->mode, v[RESULT_N0_ED],
-                                        v[RESULT_M0_ED], c->A0, chord->W_pl_y, c->fy0, c->gM5,
-                                        1.7);
-  const char* label = Get_Utilisation_Label(p, "Lokales Gurtstabfließen"_cp);
-  if (U0 < 0.0 || !std::isfinite(U0)) {
-    c->row->value[RESULT_U_CHORD] = RESULT_NOT_DETERMINABLE;
-    Print_Resistance_Not_Determinable(p->file, label);
-    return;
-  }
-  const double factor = Get_Chord_Reduction(&c->joint->geometry, c->fy0);
-  if (factor < 1.0) {
-    U0 /= factor;
-    if (p->normal) Print_Reduced_Chord_Utilisation(p->file, &c->joint->geometry, c->fy0, U0);
-  }
-  c->row->value[RESULT_U_CHORD] = U0;
-  if (!p->file) return;
-  Write_OLI_Text(p->file, "%s%sU╬\\0╬r"_cp, OLI_Indent_Prefix, label);
-  Print_Utilisation_Verdict(p->file, U0);
-}
-
-// The chord shear of an X joint whose brace leans so far that its shear
-// exceeds what the chord's walls take beside it (CIDECT, cos θ1 > β; on β
-// within the file's precision it is checked too).  The heading prints both
-// with the digits that show the side.
-static void Check_X_Joint_Chord_Shear(ChsCheck* c) {
-  const double cos1 = Cos_Degrees(c->joint->geometry.braces[0].angle);
-  const double beta = Brace_Beta(c, 0);
-  const LimitSide side = Compare_To_Limit(cos1, beta);
-  if (side != LIMIT_ABOVE && side != LIMIT_ON) return;
-  LimitNumber value = {cos1, 3, ""}, limit = {beta, 3, ""};
-  Format_Limit_Numbers(&value, &limit, 1);
-  char heading[160];
-  std::snprintf(heading, sizeof heading,
-                "Nachweis Schubversagen des Gurtstabs für cos(" OLI_THETA "╬\\1╬r) = %s %s " OLI_BETA " = %s"_cp,
-                value.text, Get_Relation_Sign(side, false), limit.text);
-  Check_Chord_Shear_Section(c->joint, c->row, &c->p, heading);
-}
-
-// γ, and k_p and k_g (EN 1993-1-8) or n and the chord checks (CIDECT).
-static void Set_Chord_Factors(ChsCheck* c) {
-  const JointPrint* p = &c->p;
-  ProfileRecord* chord = &c->joint->geometry.chord;
-  const bool gamma_line = p->detailed && !(c->type == JOINT_X && !c->with_Mip && !c->with_Mop);
-  if (c->cidect) {
-    if (Calc_Member_Plastic_Section_Values(chord, c->joint->sectionStore)) chord->W_pl_y = 0.0;
-    c->fy0 = chord->material.fy;
-    c->A0 = chord->A;
-    if (c->overlap) {
-      Check_Local_Chord_Yielding(c);
-      return;
-    }
-  }
-  c->gamma = Ratio(c->d0, 2.0 * c->t0);
-  if (gamma_line)
-    Write_OLI_Text(p->file, "%sBeiwert " OLI_GAMMA " = d╬\\0╬r/(2%st╬\\0╬r) = %.3lf\n"_cp,
-                   OLI_Indent_Prefix, Dot(), c->gamma);
-  if (!c->cidect) {
-    Set_EN_Factors(c);
-    return;
-  }
-  const double* v = c->row->value;
-  c->n = Calc_Chord_Factor_n(p->file, p->mode, v[RESULT_N0_ED], v[RESULT_M0_ED], c->A0,
-                             chord->W_pl_y, c->fy0, c->gM5, &c->n_pressed);
-  if (c->type == JOINT_X) Check_X_Joint_Chord_Shear(c);
-}
-
-/* ---- chord face failure ---- */
-
-// The face resistances of T and X joints (N) of a, the factor before the
-// β term (γ^0.2·k_p·f_y0·t0²/sin θ, of X joints without γ^0.2), β and
-// γM5: the one formula of the value and of its line, which takes β as
-// printed.
-static double TY_Face(double a, double beta, double gM5) {
-  return Positive_Or_Zero(a * (2.8 + 14.2 * beta * beta) / gM5);
-}
-
-static double X_Face(double a, double beta, double gM5) {
-  return Positive_Or_Zero(a * 5.2 / (1.0 - 0.81 * beta) / gM5);
-}
-
-// The T and X joints' face resistance lines in kN from β as printed
-// (param: a and γM5).
-static double TY_Face_kN(const double* printed, const void* data) {
-  const double* a = static_cast<const double*>(data);
-  return TY_Face(a[0], printed[0], a[1]) * 0.001;
-}
-
-static double X_Face_kN(const double* printed, const void* data) {
-  const double* a = static_cast<const double*>(data);
-  return X_Face(a[0], printed[0], a[1]) * 0.001;
-}
-
-// A face resistance line takes the joint's β as its line prints it where
-// the brace's β is the joint's.
-static void Note_Face_Beta_Use(const ChsCheck* c, double beta, FormulaOfPrinted formula, double a) {
-  BetaUses* uses = c->joint->betaUses;
-  if (!uses || beta != c->joint->geometry.beta) return;
-  const double param[2] = {a, c->gM5};
-  Note_Beta_Use(uses, formula, param, 2, 2);
-}
 
 // EN 1993-1-8 Table 7.2.
 static double EN_Axial(const ChsCheck* c, const JointPrint* p, int k, double beta) {
-  const double s = Sin_Theta(c, k), Q = c->fy0 * c->t0 * c->t0;
   const int n = Get_Printed_Brace_Number(&c->joint->geometry, k);
   const char* dot = Dot();
   double N = 0.0;
   if (c->type == JOINT_TY) {
-    const double a = std::pow(c->gamma, 0.2) * c->kp * Q / s;
+    const double a = Face_Factor(c, k, c->kp);
     N = TY_Face(a, beta, c->gM5);
     Note_Face_Beta_Use(c, beta, TY_Face_kN, a);
     if (p->normal)
@@ -258,7 +41,7 @@ static double EN_Axial(const ChsCheck* c, const JointPrint* p, int k, double bet
                      "╬\\%d╬r)%s(2.8+14.2%s" OLI_BETA "²) / " OLI_GAMMA "╬\\M5╬r = %.2lf kN\n"_cp,
                      OLI_Indent_Prefix, n, dot, dot, dot, n, dot, dot, N * 0.001);
   } else if (c->type == JOINT_X) {
-    const double a = c->kp * Q / s;
+    const double a = Face_Factor(c, k, c->kp);
     N = X_Face(a, beta, c->gM5);
     Note_Face_Beta_Use(c, beta, X_Face_kN, a);
     if (p->normal)
@@ -267,7 +50,7 @@ static double EN_Axial(const ChsCheck* c, const JointPrint* p, int k, double bet
                      "╬\\%d╬r)%s5.2/(1-0.81%s" OLI_BETA ") / " OLI_GAMMA "╬\\M5╬r = %.2lf kN\n"_cp,
                      OLI_Indent_Prefix, n, dot, dot, n, dot, dot, N * 0.001);
   } else {
-    N = Positive_Or_Zero(c->kg * c->kp * Q / s * (1.8 + 10.2 * beta) / c->gM5);
+    N = EN_Face(c, k, beta, c->kp);
     if (p->normal)
       Write_OLI_Text(p->file,
                      "%sTragfähigkeit: N╬\\%d,Rd╬r = (k╬\\g╬r%sk╬\\p╬r%sf╬\\y0╬r%st╬\\0╬r²)/sin(" OLI_THETA
@@ -280,42 +63,36 @@ static double EN_Axial(const ChsCheck* c, const JointPrint* p, int k, double bet
 
 // Chord plastification (CIDECT): Q_u·Q_f·f_y0·t0²/(sin θ γM5).
 static double CIDECT_Axial(const ChsCheck* c, const JointPrint* p, int k, double beta) {
-  const double s = Sin_Theta(c, k), Q = c->fy0 * c->t0 * c->t0, gamma = c->gamma;
+  const double s = Sin_Theta(c, k), Q = c->fy0 * c->t0 * c->t0;
   const int n = Get_Printed_Brace_Number(&c->joint->geometry, k);
   const char* dot = Dot();
-  double Qu;
-  if (c->type == JOINT_TY) {
-    Qu = 2.6 * (1.0 + 6.8 * beta * beta) * std::pow(gamma, 0.2);
-  } else if (c->type == JOINT_X) {
-    Qu = 2.6 * (1.0 + beta) / (1.0 - 0.7 * beta) * std::pow(gamma, 0.15);
-  } else {
-    const double g_t0 = std::fmax(Ratio(c->joint->geometry.gap, c->t0), 0.0);
-    Qu = 1.65 * (1.0 + 8.0 * std::pow(beta, 1.6)) * std::pow(gamma, 0.3) *
-         (1.0 + 1.0 / (1.2 + std::pow(g_t0, 0.8)));
-  }
+  const double Qu = CIDECT_Axial_Qu(c, beta);
   const ChordStressFace Qf = Chord_Factor_Qf(c, beta);
   const double N = Positive_Or_Zero(Qu * Qf.Qf * Q / (s * c->gM5));
+  Note_Qf_Beta_Use(c, k, beta, &Qf);
   if (!p->normal) return N;
   Write_OLI_Text(p->file,
                  "%sTragfähigkeit: N╬\\%d,Rd╬r = Q╬\\u╬r%sQ╬\\f╬r%s(f╬\\y0╬r%st╬\\0╬r²)/sin(" OLI_THETA
                  "╬\\%d╬r) / " OLI_GAMMA "╬\\M5╬r = %.2lf kN\n"_cp,
                  OLI_Indent_Prefix, n, dot, dot, dot, n, N * 0.001);
   if (!p->detailed) return N;
+  const StressFunctionLine line = Format_Qf_Line(c, k, beta, &Qf);
+  const FormulaNumber qu = Format_Qu_Number(Qu, &line, Axial_Unit(c, k), 2);
   if (c->type == JOINT_TY)
     Write_OLI_Text(p->file,
-                   "%smit Q╬\\u╬r = 2.6%s(1+6.8%s" OLI_BETA "²)%s" OLI_GAMMA "╬/0.2╬r = %.3lf"_cp,
-                   OLI_Indent_Prefix, dot, dot, dot, Qu);
+                   "%smit Q╬\\u╬r = 2.6%s(1+6.8%s" OLI_BETA "²)%s" OLI_GAMMA "╬/0.2╬r = %s"_cp,
+                   OLI_Indent_Prefix, dot, dot, dot, qu.text);
   else if (c->type == JOINT_X)
     Write_OLI_Text(p->file,
                    "%smit Q╬\\u╬r = 2.6%s((1+" OLI_BETA ")/(1-0.7%s" OLI_BETA "))%s" OLI_GAMMA
-                   "╬/0.15╬r = %.3lf"_cp,
-                   OLI_Indent_Prefix, dot, dot, dot, Qu);
+                   "╬/0.15╬r = %s"_cp,
+                   OLI_Indent_Prefix, dot, dot, dot, qu.text);
   else
     Write_OLI_Text(p->file,
                    "%smit Q╬\\u╬r = 1.65%s(1+8%s" OLI_BETA "╬/1.6╬r)%s" OLI_GAMMA
-                   "╬/0.3╬r %s [1+(1/(1.2+(g/t╬\\0╬r)╬/0.8╬r))] = %.3lf"_cp,
-                   OLI_Indent_Prefix, dot, dot, dot, dot, Qu);
-  Print_Qf(c, p, &Qf);
+                   "╬/0.3╬r %s [1+(1/(1.2+(g/t╬\\0╬r)╬/0.8╬r))] = %s"_cp,
+                   OLI_Indent_Prefix, dot, dot, dot, dot, qu.text);
+  Print_Qf(c, p, &Qf, &line);
   return N;
 }
 
@@ -410,11 +187,9 @@ static void Face_Moments(const ChsCheck* c, const JointPrint* p, double beta, do
     if (!(ip ? c->with_Mip : c->with_Mop)) continue;
     double M, Qu = 0.0;
     if (!c->cidect) {
-      M = ip ? 4.85 * Q * d1 / s * std::sqrt(c->gamma) * beta * c->kp / c->gM5
-             : Q * d1 / s * 2.7 / (1.0 - 0.81 * beta) * c->kp / c->gM5;
+      M = EN_Face_Moment(c, beta, ip, c->kp);
     } else {
-      Qu = ip ? 4.3 * beta * std::sqrt(c->gamma)
-              : 1.3 * (1.0 + beta) / (1.0 - 0.7 * beta) * std::pow(c->gamma, 0.15);
+      Qu = CIDECT_Moment_Qu(c, beta, ip);
       M = Qu * Qf.Qf * Q * d1 / (s * c->gM5);
     }
     M = Positive_Or_Zero(M);
@@ -436,16 +211,18 @@ static void Face_Moments(const ChsCheck* c, const JointPrint* p, double beta, do
                      "╬\\%d╬r)%sd╬\\%d╬r / " OLI_GAMMA "╬\\M5╬r = %.2lf kNm\n"_cp,
                      OLI_Indent_Prefix, ip ? "ip" : "op", n, dot, dot, dot, n, dot, n, M * 1e-6);
       if (p->detailed) {
+        const StressFunctionLine line = Format_Qf_Line(c, 0, beta, &Qf);
+        const FormulaNumber qu = Format_Qu_Number(Qu, &line, Moment_Unit(c), 2);
         if (ip)
           Write_OLI_Text(p->file,
-                         "%smit Q╬\\u╬r = 4.3%s" OLI_BETA "%s" OLI_GAMMA "╬/0.5╬r = %.3lf"_cp,
-                         OLI_Indent_Prefix, dot, dot, Qu);
+                         "%smit Q╬\\u╬r = 4.3%s" OLI_BETA "%s" OLI_GAMMA "╬/0.5╬r = %s"_cp,
+                         OLI_Indent_Prefix, dot, dot, qu.text);
         else
           Write_OLI_Text(p->file,
                          "%smit Q╬\\u╬r = 1.3%s(1+" OLI_BETA ")/(1-0.7%s" OLI_BETA ")%s" OLI_GAMMA
-                         "╬/0.15╬r = %.3lf"_cp,
-                         OLI_Indent_Prefix, dot, dot, dot, Qu);
-        Print_Qf(c, p, &Qf);
+                         "╬/0.15╬r = %s"_cp,
+                         OLI_Indent_Prefix, dot, dot, dot, qu.text);
+        Print_Qf(c, p, &Qf, &line);
       }
     }
     M = Reduce_Joint_Resistance(p, M, factor, ip ? 'i' : 'o', n);
@@ -623,10 +400,10 @@ static void Finish_KT_Brace(ChsCheck* c, const char* label, int ka, const KTBrac
 static void Check_KT_Chord_Face(ChsCheck* c) {
   const JointPrint* p = &c->p;
   const char* dot = Dot();
-  const int kc = c->N[1] < c->N[0] ? 1 : 0, kt = 1 - kc;
+  const int kc = KT_Pressing_Brace(c), kt = 1 - kc;
   const int nc = Get_Printed_Brace_Number(&c->joint->geometry, kc), nt = Get_Printed_Brace_Number(&c->joint->geometry, kt);
   const int n3 = Get_Printed_Brace_Number(&c->joint->geometry, 2);
-  const double beta = Ratio(Brace(c, 0)->h + Brace(c, 1)->h + Brace(c, 2)->h, 3.0 * c->d0);
+  const double beta = KT_Beta(c);
   if (p->file) Write_OLI_Text(p->file, "%s╬_KT-Knoten:\n"_cp, OLI_Indent_Prefix);
   char text[320];
   std::snprintf(text, sizeof text,
@@ -635,17 +412,21 @@ static void Check_KT_Chord_Face(ChsCheck* c) {
                 "╬\\%d╬r"_cp,
                 nc, dot, nc, n3, dot, n3, nc, dot, nc);
   Print_Joint_Check_Heading(p, text);
-  if (p->detailed)
+  if (p->detailed) {
+    // The ratio with the digits the EN line after it needs.
+    FormulaNumber ratio = {beta, 3, {}};
+    if (!c->cidect) Format_Recomputing_Number(&ratio, K_Beta_Recomputing(c, kc, beta, FORMULA_ANY_DECIMALS));
+    else Format_Formula_Number(&ratio);
     Write_OLI_Text(p->file,
-                   "%sBeiwert (d╬\\%d╬r+d╬\\%d╬r+d╬\\%d╬r)/(3%sd╬\\0╬r) = %.3lf\n"_cp,
+                   "%sBeiwert (d╬\\%d╬r+d╬\\%d╬r+d╬\\%d╬r)/(3%sd╬\\0╬r) = %s\n"_cp,
                    OLI_Indent_Prefix, Get_Printed_Brace_Number(&c->joint->geometry, 0), Get_Printed_Brace_Number(&c->joint->geometry, 1),
-                   n3, dot, beta);
+                   n3, dot, ratio.text);
+  }
   double N;
   if (c->cidect) {
     N = CIDECT_Axial(c, p, kc, beta);
   } else {
-    N = Positive_Or_Zero(c->kg * c->kp * c->fy0 * c->t0 * c->t0 / Sin_Theta(c, kc) *
-                         (1.8 + 10.2 * beta) / c->gM5);
+    N = K_Face(c, Sin_Theta(c, kc), c->kg, c->kp, beta);
     if (p->normal)
       Write_OLI_Text(p->file,
                      "%sTragfähigkeit: N╬\\%d,Rd╬r = (k╬\\g╬r%sk╬\\p╬r%sf╬\\y0╬r%st╬\\0╬r²)/sin(" OLI_THETA

@@ -39,6 +39,7 @@ struct OpenBraceCheck {
   bool moment_dropped;            // a spatial joint carried a brace moment
   double kp;                      // EN 1993-1-8
   double gamma, n_chord, C1, Qf;  // CIDECT, n_chord of the face that governs
+  unsigned Qf_recomputing;        // CIDECT in detail: the decimal counts with which its lines recompute
 };
 
 struct BraceResistances {
@@ -165,6 +166,22 @@ static int Check_Additional_Limits(OpenBraceCheck* c, const char* table, bool te
   return -1;
 }
 
+// N1,Rd of the plate (Table 7.3) or of the I-section or RHS brace (Table
+// 7.4) with the chord factor kp (EN 1993-1-8), linear in kp: the one
+// formula of the value and of its line, whose k_p prints with the digits
+// it needs.
+static double EN_Brace_Resistance(const OpenBraceCheck* c, double kp) {
+  const double Q = c->fy0 * c->t0 * c->t0, K = c->gM5, beta = c->beta, eta = c->eta;
+  if (c->plate) {
+    if (c->transverse && !c->x_joint) return kp * Q * (4.0 + 20.0 * beta * beta) / K;
+    if (c->transverse) return 5.0 * kp * Q / ((1.0 - 0.81 * beta) * K);
+    return 5.0 * kp * Q * (1.0 + 0.25 * eta) / K;
+  }
+  const double E = 1.0 + 0.25 * eta;
+  if (!c->x_joint) return kp * Q * (4.0 + 20.0 * beta * beta) * E / K;
+  return 5.0 * kp * Q * E / ((1.0 - 0.81 * beta) * K);
+}
+
 // k_p of Table 7.2 from the chord prestress (EN 1993-1-8), or γ, n, C1
 // and Q_f (CIDECT).  A factor that cannot be determined leaves the
 // resistances without value.
@@ -180,7 +197,9 @@ static void Set_Chord_Factor(OpenBraceCheck* c) {
     c->kp = Calc_Chord_Factor_kp(nullptr, 0, Np, c->M0, A0, Wel0, c->fy0, c->gM5);
     if (c->detailed) {
       Print_Chord_Prestress(c->file, c->N0, terms, count, Np);
-      Calc_Chord_Factor_kp(c->file, c->level, Np, c->M0, A0, Wel0, c->fy0, c->gM5);
+      const double unit = EN_Brace_Resistance(c, 1.0) * 0.001;  // kN of k_p
+      Calc_Chord_Factor_kp(c->file, c->level, Np, c->M0, A0, Wel0, c->fy0, c->gM5,
+                           Product_Recomputing_Decimals(c->kp, unit, 2, FORMULA_ANY_DECIMALS));
     }
     return;
   }
@@ -213,8 +232,32 @@ static void Start_Brace(OpenBraceCheck* c) {
 /* ---- print lines of the resistances ---- */
 
 // The end of a CIDECT "mit Q_u" line: Q_f and C1.
-static void Print_Qf(const OpenBraceCheck* c) {
-  Print_Chord_Stress_Function(c->file, "C╬\\1"_cp, nullptr, c->n_chord, c->C1);
+static void Print_Qf(const OpenBraceCheck* c, const StressFunctionLine* line) {
+  Print_Chord_Stress_Function(c->file, "C╬\\1"_cp, nullptr, line);
+}
+
+// The resistances of the brace that take Q_f (CIDECT): Q_u·Q_f·f_y0·t0²/γM5
+// and the moments Q_ub·Q_f·f_y0·t0²·<length>/γM5 that count and are formed
+// (Q_ub not 0).  Q_f prints with the digits that make all of them
+// recompute, on each of their lines alike.
+static void Collect_Qf_Uses(OpenBraceCheck* c, double Qu, double Qub_ip, double ip_length, double Qub_op,
+                            double op_length) {
+  const double unit = c->fy0 * c->t0 * c->t0 / c->gM5;
+  unsigned recomputing = Product_Recomputing_Decimals(c->Qf, Qu * unit * 0.001, 2, FORMULA_ANY_DECIMALS);
+  if (c->with_Mip && Qub_ip != 0.0)
+    recomputing = Product_Recomputing_Decimals(c->Qf, Qub_ip * unit * ip_length * 1e-6, 2, recomputing);
+  if (c->with_Mop && Qub_op != 0.0)
+    recomputing = Product_Recomputing_Decimals(c->Qf, Qub_op * unit * op_length * 1e-6, 2, recomputing);
+  c->Qf_recomputing = recomputing;
+}
+
+// The numbers of a CIDECT "mit" line of a resistance Q·Q_f·unit (Q the
+// factor Q_u or Q_ub; unit in kN or kNm): Q_f as its lines print it, Q
+// with the digits that make the resistance recompute.
+static StressFunctionLine Format_Qf_Line(const OpenBraceCheck* c, double Q, double unit, FormulaNumber* factor) {
+  const StressFunctionLine line = Format_Chord_Stress_Function(c->n_chord, c->C1, c->Qf_recomputing);
+  *factor = Format_Qu_Number(Q, &line, unit, 2);
+  return line;
 }
 
 static void Print_CIDECT_Axial(const OpenBraceCheck* c, double N) {
@@ -230,10 +273,10 @@ static void Print_CIDECT_Axial(const OpenBraceCheck* c, double N) {
 // A moment resistance M and its line: in EN 1993-1-8 "Biegetragfähigkeit:
 // M = <formula from N1,Rd> = M", with CIDECT "Tragfähigkeit: M =
 // Q_ub·Q_f·(f_y0·t0²)·<dimension>_n/γM5 = M" (dimension "h" or "b", the
-// brace's extent the moment takes) and in detailed output "mit Q_ub = ..."
-// with Q_f and C1.
-static void Print_Moment_Resistance(const OpenBraceCheck* c, const char* kind, double M,
-                                    const char* formula, const char* qub, const char* dimension) {
+// brace's extent the moment takes, of length) and in detailed output "mit
+// <qub> = Q_ub" with Q_f and C1.
+static void Print_Moment_Resistance(const OpenBraceCheck* c, const char* kind, double M, const char* formula,
+                                    const char* qub, double Qub, const char* dimension, double length) {
   if (!c->normal) return;
   const char* dot = Dot();
   if (!c->cidect) {
@@ -247,8 +290,10 @@ static void Print_Moment_Resistance(const OpenBraceCheck* c, const char* kind, d
                  "╬\\M5╬r = %.2lf kNm\n"_cp,
                  OLI_Indent_Prefix, kind, c->n, dot, dot, dot, dot, dimension, c->n, M * 1e-6);
   if (!c->detailed) return;
-  Write_OLI_Text(c->file, "%smit %s", OLI_Indent_Prefix, qub);
-  Print_Qf(c);
+  FormulaNumber factor;
+  const StressFunctionLine line = Format_Qf_Line(c, Qub, c->fy0 * c->t0 * c->t0 * length / c->gM5 * 1e-6, &factor);
+  Write_OLI_Text(c->file, "%smit %s = %s", OLI_Indent_Prefix, qub, factor.text);
+  Print_Qf(c, &line);
 }
 
 static void Print_Zero_Moment(const OpenBraceCheck* c, const char* kind) {
@@ -283,10 +328,10 @@ static BraceResistances Plate_Resistances(OpenBraceCheck* c) {
   const char* dot = Dot();
   const char* prefix = OLI_Indent_Prefix;
   BraceResistances r = {0.0, 0.0, 0.0};
-  double Qu = 0.0;
+  double Qu = 0.0, Qub_ip = 0.0, Qub_op = 0.0;
   if (!c->cidect) {
+    r.N = EN_Brace_Resistance(c, c->kp);
     if (c->transverse && !c->x_joint) {
-      r.N = c->kp * Q * (4.0 + 20.0 * beta * beta) / K;
       if (c->normal)
         Write_OLI_Text(
             c->file,
@@ -294,7 +339,6 @@ static BraceResistances Plate_Resistances(OpenBraceCheck* c) {
             "²) / " OLI_GAMMA "╬\\M5╬r = %.2lf kN\n"_cp,
             prefix, c->n, dot, dot, dot, dot, r.N * 0.001);
     } else if (c->transverse) {
-      r.N = 5.0 * c->kp * Q / ((1.0 - 0.81 * beta) * K);
       if (c->normal)
         Write_OLI_Text(
             c->file,
@@ -302,7 +346,6 @@ static BraceResistances Plate_Resistances(OpenBraceCheck* c) {
             ") / " OLI_GAMMA "╬\\M5╬r = %.2lf kN\n"_cp,
             prefix, c->n, dot, dot, dot, dot, r.N * 0.001);
     } else {
-      r.N = 5.0 * c->kp * Q * (1.0 + 0.25 * eta) / K;
       if (c->normal)
         Write_OLI_Text(
             c->file,
@@ -318,21 +361,28 @@ static BraceResistances Plate_Resistances(OpenBraceCheck* c) {
     else
       Qu = 5.0 * (1.0 + 0.4 * eta);
     r.N = Qu * c->Qf * Q / K;
+    // A plate along the chord bends in the plane over its depth, one across
+    // it across the plane over its width.
+    Qub_ip = 0.8 * Qu;
+    Qub_op = 0.5 * Qu;
+    if (c->detailed) Collect_Qf_Uses(c, Qu, c->transverse ? 0.0 : Qub_ip, c->h1, c->transverse ? Qub_op : 0.0, c->b1);
     Print_CIDECT_Axial(c, r.N);
     if (c->detailed) {
+      FormulaNumber qu;
+      const StressFunctionLine line = Format_Qf_Line(c, Qu, Q / K * 0.001, &qu);
       if (c->transverse && !c->x_joint)
         Write_OLI_Text(
-            c->file, "%smit Q╬\\u╬r = 2.2%s(1+6.8%s" OLI_BETA "²)%s" OLI_GAMMA "╬/0.2╬r = %.3lf"_cp,
-            prefix, dot, dot, dot, Qu);
+            c->file, "%smit Q╬\\u╬r = 2.2%s(1+6.8%s" OLI_BETA "²)%s" OLI_GAMMA "╬/0.2╬r = %s"_cp,
+            prefix, dot, dot, dot, qu.text);
       else if (c->transverse)
         Write_OLI_Text(c->file,
                        "%smit Q╬\\u╬r = 2.2%s(1+" OLI_BETA ")/(1-0.7%s" OLI_BETA ")%s" OLI_GAMMA
-                       "╬/0.15╬r = %.3lf"_cp,
-                       prefix, dot, dot, dot, Qu);
+                       "╬/0.15╬r = %s"_cp,
+                       prefix, dot, dot, dot, qu.text);
       else
-        Write_OLI_Text(c->file, "%smit Q╬\\u╬r = 5%s(1+0.4%s" OLI_ETA ") = %.3lf"_cp, prefix, dot,
-                       dot, Qu);
-      Print_Qf(c);
+        Write_OLI_Text(c->file, "%smit Q╬\\u╬r = 5%s(1+0.4%s" OLI_ETA ") = %s"_cp, prefix, dot,
+                       dot, qu.text);
+      Print_Qf(c, &line);
     }
   }
   r.N = Reduce(c, "N", r.N);
@@ -345,10 +395,10 @@ static BraceResistances Plate_Resistances(OpenBraceCheck* c) {
     if (c->transverse) {
       Print_Zero_Moment(c, "ip");
     } else {
-      r.Mip = c->cidect ? 0.8 * Qu * c->Qf * Q * c->h1 / K : c->h1 * r.N;
+      r.Mip = c->cidect ? Qub_ip * c->Qf * Q * c->h1 / K : c->h1 * r.N;
       std::snprintf(formula, sizeof formula, "h╬\\1╬r%sN╬\\1,Rd╬r"_cp, dot);
-      std::snprintf(qub, sizeof qub, "Q╬\\ub╬r = 0.8%sQ╬\\u╬r = %.3lf"_cp, dot, 0.8 * Qu);
-      Print_Moment_Resistance(c, "ip", r.Mip, formula, qub, "h");
+      std::snprintf(qub, sizeof qub, "Q╬\\ub╬r = 0.8%sQ╬\\u╬r"_cp, dot);
+      Print_Moment_Resistance(c, "ip", r.Mip, formula, qub, Qub_ip, "h", c->h1);
     }
     r.Mip = Reduce(c, "ip", r.Mip);
   }
@@ -357,10 +407,10 @@ static BraceResistances Plate_Resistances(OpenBraceCheck* c) {
       Print_Zero_Moment(c, "op");
     } else {
       // The plate across the chord bends over its width b1.
-      r.Mop = c->cidect ? 0.5 * Qu * c->Qf * Q * c->b1 / K : 0.5 * c->b1 * r.N;
+      r.Mop = c->cidect ? Qub_op * c->Qf * Q * c->b1 / K : 0.5 * c->b1 * r.N;
       std::snprintf(formula, sizeof formula, "0.5%sb╬\\1╬r%sN╬\\1,Rd╬r"_cp, dot, dot);
-      std::snprintf(qub, sizeof qub, "Q╬\\ub╬r = 0.5%sQ╬\\u╬r = %.3lf"_cp, dot, 0.5 * Qu);
-      Print_Moment_Resistance(c, "op", r.Mop, formula, qub, "b");
+      std::snprintf(qub, sizeof qub, "Q╬\\ub╬r = 0.5%sQ╬\\u╬r"_cp, dot);
+      Print_Moment_Resistance(c, "op", r.Mop, formula, qub, Qub_op, "b", c->b1);
     }
     r.Mop = Reduce(c, "op", r.Mop);
   }
@@ -375,10 +425,10 @@ static BraceResistances Open_Brace_Resistances(OpenBraceCheck* c) {
   const char* dot = Dot();
   const char* prefix = OLI_Indent_Prefix;
   BraceResistances r = {0.0, 0.0, 0.0};
-  double Qu = 0.0;
+  double Qu = 0.0, Qub_ip = 0.0, Qub_op = 0.0;
   if (!c->cidect) {
+    r.N = EN_Brace_Resistance(c, c->kp);
     if (!c->x_joint) {
-      r.N = c->kp * Q * (4.0 + 20.0 * beta * beta) * E / K;
       if (c->normal)
         Write_OLI_Text(
             c->file,
@@ -386,7 +436,6 @@ static BraceResistances Open_Brace_Resistances(OpenBraceCheck* c) {
             "²)%s(1+0.25%s" OLI_ETA ") / " OLI_GAMMA "╬\\M5╬r = %.2lf kN\n"_cp,
             prefix, c->n, dot, dot, dot, dot, dot, dot, r.N * 0.001);
     } else {
-      r.N = 5.0 * c->kp * Q * E / ((1.0 - 0.81 * beta) * K);
       if (c->normal)
         Write_OLI_Text(
             c->file,
@@ -400,19 +449,26 @@ static BraceResistances Open_Brace_Resistances(OpenBraceCheck* c) {
     else
       Qu = 2.2 * (1.0 + beta) / (1.0 - 0.7 * beta) * F * std::pow(c->gamma, 0.15);
     r.N = Qu * c->Qf * Q / K;
+    // Both moments as Q_ub·Q_f·f_y0·t0²·h1/γM5: across the plane Q_ub =
+    // 0.5·Q_u·b1/h1, so that the moment is 0.5·Q_u·Q_f·f_y0·t0²·b1/γM5.
+    Qub_ip = Qu / F;
+    Qub_op = c->h1 > 0.0 ? 0.5 * Qu * c->b1 / c->h1 : 0.0;
+    if (c->detailed) Collect_Qf_Uses(c, Qu, Qub_ip, c->h1, Qub_op, c->h1);
     Print_CIDECT_Axial(c, r.N);
     if (c->detailed) {
+      FormulaNumber qu;
+      const StressFunctionLine line = Format_Qf_Line(c, Qu, Q / K * 0.001, &qu);
       if (!c->x_joint)
         Write_OLI_Text(c->file,
                        "%smit Q╬\\u╬r = 2.2%s(1+6.8%s" OLI_BETA "²)%s(1+0.4%s" OLI_ETA
-                       ")%s" OLI_GAMMA "╬/0.2╬r = %.3lf"_cp,
-                       prefix, dot, dot, dot, dot, dot, Qu);
+                       ")%s" OLI_GAMMA "╬/0.2╬r = %s"_cp,
+                       prefix, dot, dot, dot, dot, dot, qu.text);
       else
         Write_OLI_Text(c->file,
                        "%smit Q╬\\u╬r = 2.2%s(1+" OLI_BETA ")/(1-0.7%s" OLI_BETA
-                       ")%s(1+0.4%s" OLI_ETA ")%s" OLI_GAMMA "╬/0.15╬r = %.3lf"_cp,
-                       prefix, dot, dot, dot, dot, dot, Qu);
-      Print_Qf(c);
+                       ")%s(1+0.4%s" OLI_ETA ")%s" OLI_GAMMA "╬/0.15╬r = %s"_cp,
+                       prefix, dot, dot, dot, dot, dot, qu.text);
+      Print_Qf(c, &line);
     }
   }
   r.N = Reduce(c, "N", r.N);
@@ -420,24 +476,21 @@ static BraceResistances Open_Brace_Resistances(OpenBraceCheck* c) {
   char formula[64], qub[80];
   if (c->with_Mip) {
     // The in-plane resistance of an I-section does not gain from η.
-    r.Mip = c->cidect ? Qu / F * c->Qf * Q * c->h1 / K : c->h1 * r.N / (c->ih ? E : 1.0);
+    r.Mip = c->cidect ? Qub_ip * c->Qf * Q * c->h1 / K : c->h1 * r.N / (c->ih ? E : 1.0);
     if (c->ih)
       std::snprintf(formula, sizeof formula, "h╬\\1╬r%sN╬\\1,Rd╬r / (1+0.25%s" OLI_ETA ")"_cp, dot,
                     dot);
     else
       std::snprintf(formula, sizeof formula, "h╬\\1╬r%sN╬\\1,Rd╬r"_cp, dot);
-    std::snprintf(qub, sizeof qub, "Q╬\\ub╬r = Q╬\\u╬r/(1+0.4%s" OLI_ETA ") = %.3lf"_cp, dot,
-                  Qu / F);
-    Print_Moment_Resistance(c, "ip", r.Mip, formula, qub, "h");
+    std::snprintf(qub, sizeof qub, "Q╬\\ub╬r = Q╬\\u╬r/(1+0.4%s" OLI_ETA ")"_cp, dot);
+    Print_Moment_Resistance(c, "ip", r.Mip, formula, qub, Qub_ip, "h", c->h1);
     r.Mip = Reduce(c, "ip", r.Mip);
   }
   if (c->with_Mop) {
     r.Mop = c->cidect ? 0.5 * Qu * c->Qf * Q * c->b1 / K : 0.5 * c->b1 * r.N;
-    const double Qub = c->h1 > 0.0 ? 0.5 * Qu * c->b1 / c->h1 : 0.0;
     std::snprintf(formula, sizeof formula, "0.5%sb╬\\1╬r%sN╬\\1,Rd╬r"_cp, dot, dot);
-    std::snprintf(qub, sizeof qub, "Q╬\\ub╬r = 0.5%sQ╬\\u╬r%sb╬\\%d╬r/h╬\\%d╬r = %.3lf"_cp, dot,
-                  dot, c->n, c->n, Qub);
-    Print_Moment_Resistance(c, "op", r.Mop, formula, qub, "h");
+    std::snprintf(qub, sizeof qub, "Q╬\\ub╬r = 0.5%sQ╬\\u╬r%sb╬\\%d╬r/h╬\\%d╬r"_cp, dot, dot, c->n, c->n);
+    Print_Moment_Resistance(c, "op", r.Mop, formula, qub, Qub_op, "h", c->h1);
     r.Mop = Reduce(c, "op", r.Mop);
   }
   return r;

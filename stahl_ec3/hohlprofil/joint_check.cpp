@@ -6,10 +6,12 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "host/cp850.h"
 #include "host/hostmsg.h"
 #include "itools/ioliwrt.h"
+#include "jovlib/formula_numbers.h"
 #include "jovlib/olifont.h"
 #include "jovlib/olitext.h"
 #include "nad/nad_active.h"
@@ -142,8 +144,9 @@ double Calc_Rotation_Weld_Throat(double t, double betaW, double fy, double fu, d
 }
 
 // f_u and β_w of a brace's weld as its check takes them: those of the
-// weaker of the chord wall and the brace wall of thickness t.
-static void Get_Brace_Weld_Material(const JointRecord* r, const MaterialRecord* brace, double t, double* fu,
+// weaker of the chord wall and the brace wall of thickness t.  Returns
+// whether they are the chord wall's.
+static bool Get_Brace_Weld_Material(const JointRecord* r, const MaterialRecord* brace, double t, double* fu,
                                     double* betaW) {
   PlateRecord wall, braceWall;
   Set_Joint_Chord_Wall(r, &wall);
@@ -151,7 +154,45 @@ static void Get_Brace_Weld_Material(const JointRecord* r, const MaterialRecord* 
   Copy_Material_Record(brace, &braceWall.material);
   braceWall.t = t;
   Update_Material_Record(&braceWall.material, t, nullptr, 0, nullptr);
-  Get_Weld_Plate_Material(&wall, &braceWall, fu, betaW);
+  return Get_Weld_Plate_Material(&wall, &braceWall, fu, betaW) == &wall;
+}
+
+// erf a/t = β_w·√2·f_y/f_u·γM2/γM0 of {β_w, f_y, f_u, γM2, γM0}: the one
+// formula of the factor and of its line.
+static double Rotation_Throat_Factor(const double* x, const void*) {
+  return Calc_Rotation_Weld_Throat(1.0, x[0], x[1], x[2], x[3], x[4]);
+}
+
+// erf a = factor·t of {t}, the factor as printed.
+static double Rotation_Throat(const double* x, const void* factor) {
+  return *static_cast<const double*>(factor) * x[0];
+}
+
+// The end of brace i's line from "erf a": the factor of t_i with the digits
+// that make erf a recompute from it, and at mode 2 and more before it the
+// formula, in which f_u and β_w carry the index of the part they are taken
+// of (0 the chord wall, i the brace wall), and its numbers, t_i's with them.
+static void Print_Rotation_Throat(OLIFile* f, int mode, int i, bool chord_wall, const double x[5], double t,
+                                  double need) {
+  const char* dot = OLI_Mult_Dot;
+  FormulaNumber factor = {Rotation_Throat_Factor(x, nullptr), 3, {}};
+  const LinearFormula per_t = {0.0, t};
+  const FormulaUse use = {Linear_Formula_Value, &per_t, 2};
+  Format_Used_Number(&factor, &use, 1);
+  if (mode >= 2) {
+    FormulaNumber n[5] = {{x[0], 2, {}}, {x[1], 1, {}}, {x[2], 1, {}}, {x[3], 2, {}}, {x[4], 2, {}}};
+    Format_Formula_Numbers(n, 5, &factor, Rotation_Throat_Factor, nullptr);
+    const double shown = std::strtod(factor.text, nullptr);
+    FormulaNumber thick = {t, 1, {}}, result = {need, 2, {}};
+    Format_Formula_Numbers(&thick, 1, &result, Rotation_Throat, &shown);
+    const int part = chord_wall ? 0 : i;
+    Write_OLI_Text(f,
+                   " = " OLI_BETA "╬\\w,%d╬r%s2╬/1/2╬r%sf╬\\y%d╬r/f╬\\u%d╬r%s" OLI_GAMMA "╬\\M2╬r/" OLI_GAMMA
+                   "╬\\M0╬r%st╬\\%d╬r = %s%s2╬/1/2╬r%s%s/%s%s%s/%s%s%s"_cp,
+                   part, dot, dot, i, part, dot, dot, i, n[0].text, dot, dot, n[1].text, n[2].text, dot, n[3].text,
+                   n[4].text, dot, thick.text);
+  }
+  Write_OLI_Text(f, " = %s%st╬\\%d╬r"_cp, factor.text, dot, i);
 }
 
 // The throat each brace weld needs for the joint's rotation capacity
@@ -172,17 +213,14 @@ static bool Check_Rotation_Welds(const JointRecord* r, OLIFile* f, int mode, int
     if (Is_Full_Penetration(w) || !(a > 0.1)) continue;
     if (!(t > 0.001) || !(gM0 > 0.001)) continue;
     double fu = 0.0, betaW = 0.0;
-    Get_Brace_Weld_Material(r, m, t, &fu, &betaW);
+    const bool chord_wall = Get_Brace_Weld_Material(r, m, t, &fu, &betaW);
     if (!(fu > 0.001)) continue;
     const double need = Calc_Rotation_Weld_Throat(t, betaW, m->fy, fu, gM2, gM0);
     if (!f || mode < 1 || !std::isfinite(need)) continue;
     const int i = k + 1;
-    const char* dot = OLI_Mult_Dot;
     Write_OLI_Text(f, "%sStrebe %d: a = %.1lf mm %s erf a", OLI_Indent_Prefix, i, a, Get_Greater_Sign_GE(a, need));
-    if (mode >= 2)
-      Write_OLI_Text(f, " = " OLI_BETA "╬\\w╬r%s2╬/1/2╬r%sf╬\\y╬r/f╬\\u╬r%s" OLI_GAMMA "╬\\M2╬r/" OLI_GAMMA "╬\\M0╬r%st"_cp,
-                     dot, dot, dot, dot);
-    Write_OLI_Text(f, " = %.3lf%st╬\\%d╬r"_cp, need / t, dot, i);
+    const double x[5] = {betaW, m->fy, fu, gM2, gM0};
+    Print_Rotation_Throat(f, mode, i, chord_wall, x, t, need);
     const bool kept = !(a < need - 0.01);
     if (kept) {
       printed_ok = true;

@@ -287,14 +287,28 @@ static void Print_Inclination(const MemberWeldProof* pr, int i, const WeldGroupR
 // fillet weld on its throat (4.7.2(1)), so the check stands; the throat,
 // taken at the toe's own angle, gives the largest condition 1 any position
 // of it could.  The weld there must reach a as a butt weld's throat.
-static void Print_Acute_Toe(const MemberWeldProof* pr, const WeldGroupRecord* g, const Footprint& fp) {
-  if (!pr->file || g->weldKind != WELD_FILLET || !(fp.toe < 60.0 - Tiny)) return;
+// Above 120° the standard gives no resistance of a fillet weld: it is to be
+// found by tests (4.3.2.1(3), design assisted by testing of EN 1990 Annex
+// D).  The heel is still checked at its own angle, as the directional
+// method forms it, and its verdict stands; the line says that the standard
+// asks for tests there, which no computation can replace.
+static void Print_Opening_Angle_Limits(const MemberWeldProof* pr, const WeldGroupRecord* g, const Footprint& fp) {
+  if (!pr->file || g->weldKind != WELD_FILLET) return;
   char text[200];
-  std::snprintf(text, sizeof text,
-                WELD_ANGLE_SIGN " = %.1lf° < 60° an der Zehe: Die Kehlnaht gilt dort als nicht durchgeschweißte "
-                "Stumpfnaht der Nahtdicke a (EC 3-1-8, 4.3.2.1)"_cp,
-                fp.toe);
-  Print_Advice_Line(pr->file, text);
+  if (fp.toe < 60.0 - Tiny) {
+    std::snprintf(text, sizeof text,
+                  WELD_ANGLE_SIGN " = %.1lf° < 60° an der Zehe: Die Kehlnaht gilt dort als nicht durchgeschweißte "
+                  "Stumpfnaht der Nahtdicke a (EC 3-1-8, 4.3.2.1)"_cp,
+                  fp.toe);
+    Print_Advice_Line(pr->file, text);
+  }
+  if (fp.heel > 120.0 + Tiny) {
+    std::snprintf(text, sizeof text,
+                  WELD_ANGLE_SIGN " = %.1lf° > 120° an der Ferse: Die Tragfähigkeit der Kehlnaht ist dort durch "
+                  "Versuche zu bestimmen (EC 3-1-8, 4.3.2.1(3); EC 0, Anhang D)"_cp,
+                  fp.heel);
+    Print_Advice_Line(pr->file, text);
+  }
 }
 
 /* ---- braces ---- */
@@ -356,7 +370,7 @@ static int Check_Brace(MemberWeldProof* pr, int i) {
       Write_OLI_Text(f, "%sverborgener Rand nicht verschweißt: Vereinfachend wird eine umlaufende Schweißnaht nachgewiesen.\n"_cp,
                      OLI_Indent_Prefix);
   }
-  if (welded && inclined) Print_Acute_Toe(pr, &g, fp);
+  if (welded && inclined) Print_Opening_Angle_Limits(pr, &g, fp);
   if (f && level >= 2) Add_OLI_Space_Before(Block_Space);
   if (!welded) {
     Release_Group(&g);

@@ -73,6 +73,32 @@ static double K_Face_Resistance(const RhsCheck* c, double s, double beta, double
   return *Qu * Qf->Qf * q / s;
 }
 
+// The decimal counts of the joint's k_n with which the lines that take it
+// recompute: of a T, Y or X joint the modes of its brace (of the one brace
+// the run verifies), of a K or N joint each brace's chord face and a KT
+// joint's, at the joint's β.
+static unsigned Joint_kn_Recomputing(RhsCheck* c, double beta) {
+  const JointGeometryRecord* g = c->geometry;
+  unsigned recomputing = FORMULA_ANY_DECIMALS;
+  const int count = g->braceCount < 2 ? g->braceCount : 2;
+  for (int k = 0; k < count; ++k) {
+    if (g->braceOnly >= 0 && g->braceOnly != k) continue;
+    const RhsBrace b = Get_RHS_Brace(c, k);
+    if (c->type != JOINT_KN) {
+      if (Has_RHS_TX_Brace_Check(c, &b)) recomputing &= Get_RHS_TX_kn_Recomputing(c, &b);
+    } else if (!g->sideWallsOnly) {
+      const double face = K_Face_EN(1.0, Face_Strength(c), c->gamma, b.s, beta) * 0.001;
+      recomputing = Product_Recomputing_Decimals(c->kn, face, 2, recomputing);
+    }
+  }
+  if (Is_KT_Joint_As_K(g) && !g->sideWallsOnly && g->braceOnly < 0) {
+    const double s = Get_RHS_Brace(c, Get_RHS_KT_Pressing_Brace(c)).s;
+    const double face = K_Face_EN(1.0, Face_Strength(c), c->gamma, s, beta) * 0.001;
+    recomputing = Product_Recomputing_Decimals(c->kn, face, 2, recomputing);
+  }
+  return recomputing;
+}
+
 // The face resistance line's N_i,Rd in kN from β as printed (param: k_n,
 // q, γ and sin θ).
 static double K_Face_EN_kN(const double* printed, const void* data) {
@@ -89,9 +115,26 @@ static void Note_K_Face_Beta_Use(const RhsCheck* c, double s, double beta) {
   Note_Beta_Use(uses, K_Face_EN_kN, param, 4, 2);
 }
 
-// The resistance line of K_Face_Resistance for brace n, with the CIDECT
-// "mit" line.
-static void Print_K_Face_Resistance(const RhsCheck* c, int n, double N, double Qu, const RhsStressFunction* Qf) {
+// The kN of Q_u·Q_f in the CIDECT face resistance of a K joint's brace at
+// sin θ = s.
+static double K_Face_Unit(const RhsCheck* c, double s) { return Face_Strength(c) / s * 0.001; }
+
+// The decimal counts of Q_f with which the CIDECT line of
+// K_Face_Resistance recomputes.
+static unsigned K_Face_Qf_Recomputing(const RhsCheck* c, double s, double Qu, const RhsStressFunction* Qf) {
+  return Product_Recomputing_Decimals(Qf->Qf, Qu * K_Face_Unit(c, s), 2, FORMULA_ANY_DECIMALS);
+}
+
+// The CIDECT line of K_Face_Resistance takes the joint's β as its line
+// prints it, in C1 under chord compression.
+static void Note_K_Face_Qf_Beta_Use(const RhsCheck* c, double s, double beta, double Qu, const RhsStressFunction* Qf) {
+  if (c->cidect && Takes_RHS_Qf_Beta(c, Qf, beta)) Note_RHS_Qf_Beta_Use(c, Qf, K_Face_Qf_Recomputing(c, s, Qu, Qf));
+}
+
+// The resistance line of K_Face_Resistance for brace n at sin θ = s, with
+// the CIDECT "mit" line.
+static void Print_K_Face_Resistance(const RhsCheck* c, int n, double s, double N, double Qu,
+                                    const RhsStressFunction* Qf) {
   if (!c->cidect) {
     if (OLIFile* f = Normal(c))
       Write_OLI_Text(f,
@@ -106,11 +149,9 @@ static void Print_K_Face_Resistance(const RhsCheck* c, int n, double N, double Q
                    "%sTragfähigkeit: N╬\\%d,Rd╬r = Q╬\\u╬r" RHS_DOT "Q╬\\f╬r" RHS_DOT "f╬\\y0╬r" RHS_DOT
                    "t╬\\0╬r²/sin" OLI_THETA "╬\\%d╬r / " OLI_GAMMA "╬\\M5╬r = %.2lf kN\n"_cp,
                    OLI_Indent_Prefix, n, n, N * 0.001);
-  OLIFile* f = Detail(c);
-  if (!f) return;
-  Write_OLI_Text(f, "%smit Q╬\\u╬r = 14" RHS_DOT OLI_BETA RHS_DOT OLI_GAMMA "╬/0.3╬r = %.3lf"_cp,
-                 OLI_Indent_Prefix, Qu);
-  Print_RHS_Qf(c, Qf);
+  if (Detail(c))
+    Print_RHS_Qu_And_Qf(c, "Q╬\\u╬r = 14" RHS_DOT OLI_BETA RHS_DOT OLI_GAMMA "╬/0.3╬r"_cp, Qu, Qf, K_Face_Unit(c, s),
+                        K_Face_Qf_Recomputing(c, s, Qu, Qf));
 }
 
 /* ---- the chord ---- */
@@ -204,7 +245,8 @@ static void Check_K_Gap_Brace(RhsCheck* c, const RhsBrace* b, double beta, bool 
     RhsStressFunction Qf{};
     double N = K_Face_Resistance(c, s, beta, &Qu, &Qf);
     Note_K_Face_Beta_Use(c, s, beta);
-    Print_K_Face_Resistance(c, n, N, Qu, &Qf);
+    Note_K_Face_Qf_Beta_Use(c, s, beta, Qu, &Qf);
+    Print_K_Face_Resistance(c, n, s, N, Qu, &Qf);
     N = Or_NaN(N);
     if (!std::isnan(N)) N = Apply_RHS_Brace_Factors(c, b, symbol, N, false);
     Store(c, RESULT_RD_CHORD_FACE + k, N);
@@ -301,8 +343,10 @@ static void Finish_KT_Brace(RhsCheck* c, int ka, const KTBraceTerm* a, const KTB
   Raise_Joint_Utilisation(stored, U);
 }
 
+int Get_RHS_KT_Pressing_Brace(const RhsCheck* c) { return c->N[1] < c->N[0] ? 1 : 0; }
+
 void Check_RHS_KT_Chord_Face(RhsCheck* c) {
-  const int kc = c->N[1] < c->N[0] ? 1 : 0, kt = 1 - kc;
+  const int kc = Get_RHS_KT_Pressing_Brace(c), kt = 1 - kc;
   assert(Is_KT_Joint_As_K(c->geometry));
   RhsBrace b[3];
   for (int k = 0; k < 3; ++k) b[k] = Get_RHS_Brace(c, k);
@@ -326,7 +370,7 @@ void Check_RHS_KT_Chord_Face(RhsCheck* c) {
   double Qu = 0.0;
   RhsStressFunction Qf{};
   double N = K_Face_Resistance(c, b[kc].s, beta, &Qu, &Qf);
-  Print_K_Face_Resistance(c, nc, N, Qu, &Qf);
+  Print_K_Face_Resistance(c, nc, b[kc].s, N, Qu, &Qf);
   N = Or_NaN(N);
   if (!std::isnan(N)) {
     // The 0.9 of a high strength applies when any of the three braces has it.
@@ -428,8 +472,10 @@ int Run_RHS_Chord_Joint_Check(JointRecord* joint, int load_case, OLIFile* file,
     if (g->knOverride != 0.0) {
       c.kn = g->knOverride;
     } else if (!own_kn) {
-      c.kn = Calc_Chord_Factor_kn(Normal(&c), c.level, c.N0, c.M0, c.A0, c.Wel0, c.fy0, c.gM5,
-                                  beta);
+      c.kn = Calc_Chord_Factor_kn(nullptr, 0, c.N0, c.M0, c.A0, c.Wel0, c.fy0, c.gM5, beta);
+      if (OLIFile* f = Normal(&c))
+        Calc_Chord_Factor_kn(f, c.level, c.N0, c.M0, c.A0, c.Wel0, c.fy0, c.gM5, beta,
+                             c.kn >= 0.0 ? Joint_kn_Recomputing(&c, beta) : FORMULA_ANY_DECIMALS);
       if (c.kn < 0.0) c.kn = NAN;
     }
   }

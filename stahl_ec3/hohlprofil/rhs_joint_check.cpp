@@ -239,16 +239,31 @@ RhsStressFunction Calc_RHS_Qf(const RhsCheck* c, bool k_joint, double beta) {
   const double kind[1] = {k_joint ? 1.0 : 0.0};
   const double n[2] = {c->n, c->n_pressed};
   const ChordStressFace face = Governing_Chord_Face(n, 0.1, C1_Of_Compressed(&beta, kind));
-  const RhsStressFunction f = {k_joint, face.n, face.C1, face.Qf};
-  BetaUses* uses = c->joint->betaUses;
-  if (uses && Is_Face_Compressed(&f) && beta == c->geometry->beta && Is_Detail_Mode(c->joint))
-    Note_Beta_Use(uses, C1_Of_Compressed, kind, 1, Format_Chord_Stress_Function(f.n, f.C1).C1.decimals);
-  return f;
+  return RhsStressFunction{k_joint, face.n, face.C1, face.Qf};
 }
 
-void Print_RHS_Qf(const RhsCheck* c, const RhsStressFunction* f) {
+bool Takes_RHS_Qf_Beta(const RhsCheck* c, const RhsStressFunction* f, double beta) {
+  return c->joint->betaUses && Is_Face_Compressed(f) && beta == c->geometry->beta && Is_Detail_Mode(c->joint);
+}
+
+void Note_RHS_Qf_Beta_Use(const RhsCheck* c, const RhsStressFunction* f, unsigned recomputing) {
+  assert(c->joint->betaUses);
+  const double kind[1] = {f->k_joint ? 1.0 : 0.0};
+  const int decimals = Format_Chord_Stress_Function(f->n, f->C1, recomputing).C1.decimals;
+  Note_Beta_Use(c->joint->betaUses, C1_Of_Compressed, kind, 1, decimals);
+}
+
+void Print_RHS_Qf(const RhsCheck* c, const RhsStressFunction* f, const StressFunctionLine* line) {
   const char* expression = f->k_joint ? "max(0.5-0.5" RHS_DOT OLI_BETA ", 0.1)"_cp : "0.6-0.5" RHS_DOT OLI_BETA ""_cp;
-  Print_Chord_Stress_Function(c->file, "C1", Is_Face_Compressed(f) ? expression : nullptr, f->n, f->C1);
+  Print_Chord_Stress_Function(c->file, "C1", Is_Face_Compressed(f) ? expression : nullptr, line);
+}
+
+void Print_RHS_Qu_And_Qf(const RhsCheck* c, const char* Qu_symbol, double Qu, const RhsStressFunction* f,
+                         double unit, unsigned recomputing) {
+  const StressFunctionLine line = Format_Chord_Stress_Function(f->n, f->C1, recomputing);
+  const FormulaNumber qu = Format_Qu_Number(Qu, &line, unit, 2);
+  Write_OLI_Text(c->file, "%smit %s = %s"_cp, OLI_Indent_Prefix, Qu_symbol, qu.text);
+  Print_RHS_Qf(c, f, &line);
 }
 
 /* ---- verdicts ---- */

@@ -13,6 +13,7 @@
 
 #include "jovlib/formula_numbers.h"
 #include "jovlib/olipara.h"
+#include "stahl_ec3/hohlprofil/chord_factors.h"
 #include "stahl_ec3/hohlprofil/effective_widths.h"
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
 
@@ -133,17 +134,31 @@ double Apply_RHS_Chord_Reduction(const RhsCheck* c, const char* symbol, double R
 // and n_pressed the one with the smaller Q_f): C1 = max(0.5-0.5·β, 0.1) or
 // 0.6-0.5·β where the face is compressed, else 0.1; Q_f = (1 - |n|)^C1, 0 for
 // a chord at or beyond its plastic resistance, NaN when n could not be
-// determined.  Where β is the joint's and C1 is formed of it, its line
-// takes β as printed: the line is noted as one of β's uses.
+// determined.
 struct RhsStressFunction {
   bool k_joint;
   double n, C1, Qf;  // n of the face that governs
 };
 RhsStressFunction Calc_RHS_Qf(const RhsCheck* c, bool k_joint, double beta);
+// Where β is the joint's and C1 is formed of it under chord compression,
+// the Q_f line takes β as printed: true when the proof collects the lines
+// that take β, to be noted with Note_RHS_Qf_Beta_Use.
+bool Takes_RHS_Qf_Beta(const RhsCheck* c, const RhsStressFunction* f, double beta);
+// Notes the Q_f line as one of β's uses, with the decimals its C1 prints
+// with where Q_f prints with the decimal counts in recomputing (those with
+// which the resistance lines that take Q_f recompute).
+void Note_RHS_Qf_Beta_Use(const RhsCheck* c, const RhsStressFunction* f, unsigned recomputing);
 // The CIDECT "mit" line's end: ",  Q_f = (1-|n|)^C1 = q,  C1 = ..." with
-// the expression of C1 under chord compression and the line break; C1
-// with the digits that make Q_f recompute from it.
-void Print_RHS_Qf(const RhsCheck* c, const RhsStressFunction* f);
+// the expression of C1 under chord compression and the line break, of the
+// numbers in line.
+void Print_RHS_Qf(const RhsCheck* c, const RhsStressFunction* f, const StressFunctionLine* line);
+// The CIDECT line "mit <Qu_symbol> = Q_u,  Q_f = ..." of a resistance
+// Q_u·Q_f·unit (unit in kN or kNm, the resistance printed with two
+// decimals): Q_f with the decimal counts in recomputing (those with which
+// it and every other line that takes Q_f recompute), Q_u with the digits
+// that make the resistance recompute from both.
+void Print_RHS_Qu_And_Qf(const RhsCheck* c, const char* Qu_symbol, double Qu, const RhsStressFunction* f,
+                         double unit, unsigned recomputing);
 
 // 1 when R is a resistance a utilisation can be formed with.
 bool Is_RHS_Resistance(double R);
@@ -178,6 +193,10 @@ int Check_RHS_Overlap_Braces(RhsCheck* c);
 // 7.11 with the moments of Table 7.14, or CIDECT) into the row; the
 // brace's result, 0 when its interpolation could not be formed.
 int Check_RHS_TX_Brace(RhsCheck* c, const RhsBrace* b);
+// The decimal counts of k_n (EN 1993-1-8) with which the lines of brace b
+// that take the joint's k_n recompute, collected by a silent run of its
+// modes: for the line of a k_n printed before the braces.
+unsigned Get_RHS_TX_kn_Recomputing(const RhsCheck* c, const RhsBrace* b);
 // Whether the run verifies any failure mode of that brace: a run of the
 // side walls alone verifies none of a brace narrower than 0.85 b0.
 bool Has_RHS_TX_Brace_Check(const RhsCheck* c, const RhsBrace* b);
@@ -193,6 +212,8 @@ void Print_RHS_TX_Walls_Not_Needed(const RhsCheck* c, const RhsBrace* b);
 // β = (b1+b2+b3+h1+h2+h3)/(6 b0); the utilisations are raised into the
 // chord face fields of c and t.  Needs c's k_n (or n) and γ.
 void Check_RHS_KT_Chord_Face(RhsCheck* c);
+// The position of that compression brace c, 0 or 1.
+int Get_RHS_KT_Pressing_Brace(const RhsCheck* c);
 
 // The checks of joints on rectangular chords with tube braces run with a
 // reinforcement of the chord (null: none).

@@ -190,15 +190,19 @@ static void Transverse_Resistances(RhsCheck* c, const RhsBrace* b, double beta, 
     // under a plate takes k_m = 1.3 (1 - n) (EN 1993-1-8 Table 7.13), which
     // falls faster with the chord's compression than k_n.
     double kn = 1.0, N = NAN, factor = pair;
+    // The chord face's N1,Rd = k_n·rest, k_n with the digits it needs.
+    const double rest = q * t0 * (2.0 + 2.8 * beta) / std::sqrt(1.0 - 0.9 * beta);
     if (i == 0) {
-      kn = Calc_Chord_Factor_kn(Detail(c), c->level, c->N0, c->M0, c->A0, c->Wel0, c->fy0, c->gM5,
-                                beta);
+      kn = Calc_Chord_Factor_kn(nullptr, 0, c->N0, c->M0, c->A0, c->Wel0, c->fy0, c->gM5, beta);
+      if (OLIFile* f = Detail(c))
+        Calc_Chord_Factor_kn(f, c->level, c->N0, c->M0, c->A0, c->Wel0, c->fy0, c->gM5, beta,
+                             Product_Recomputing_Decimals(kn, rest * 0.001, 2, FORMULA_ANY_DECIMALS));
       if (kn < 0.0) kn = NAN;
     } else if (i == 1) {
       kn = Calc_Plate_Factor_km(c);
     }
     if (i == 0) {
-      N = kn * q * t0 * (2.0 + 2.8 * beta) / std::sqrt(1.0 - 0.9 * beta);
+      N = kn * rest;
       factor = ih ? std::fmin(2.0, eta / std::sqrt(1.0 - beta)) : 1.0;
       Write_OLI_Text(normal,
                      "%sTragfähigkeit: N╬\\1,Rd╬r = k╬\\n╬r" RHS_DOT "f╬\\y0╬r" RHS_DOT "t╬\\0╬r²" RHS_DOT

@@ -28,6 +28,16 @@ static bool Is_Square_Chord_Joint(const JointGeometryRecord* g, int count) {
   return true;
 }
 
+// EN 1993-1-8 Table 7.10: the chord face resistance of a brace at sin θ =
+// s and the width ratio beta with the chord factor kn (N), linear in kn:
+// the one formula of the value and of its line, which takes k_n as
+// printed.  Square braces: 2β/sin θ, the brace's depth equal to its width.
+static double Square_Face_EN(const RhsCheck* c, double s, double beta, double kn) {
+  const double q = c->fy0 * c->t0 * c->t0 / c->gM5;
+  if (c->type == JOINT_KN) return 8.9 * std::sqrt(c->gamma) * kn * q / s * beta;
+  return kn * q / ((1.0 - beta) * s) * (2.0 * beta / s + 4.0 * std::sqrt(1.0 - beta));
+}
+
 // Chord face failure of brace b at the width ratio beta with the chord
 // factor kn (EN) and, for the CIDECT formula of a T, Y or X joint, the
 // brace's η.
@@ -40,16 +50,14 @@ static void Check_Chord_Face(RhsCheck* c, const RhsBrace* b, double beta, double
   const bool k_joint = c->type == JOINT_KN;
   double N;
   if (!c->cidect) {
+    N = Square_Face_EN(c, s, beta, kn);
     if (k_joint) {
-      N = 8.9 * std::sqrt(c->gamma) * kn * q / s * beta;
       Write_OLI_Text(normal,
                      "%sTragfähigkeit: N╬\\%d,Rd╬r = 8.9" RHS_DOT OLI_GAMMA "╬/1/2╬r" RHS_DOT
                      "k╬\\n╬r" RHS_DOT "f╬\\y0╬r" RHS_DOT "t╬\\0╬r²/sin" OLI_THETA "╬\\%d╬r" RHS_DOT
                      OLI_BETA " / " OLI_GAMMA "╬\\M5╬r = %.2lf kN\n"_cp,
                      OLI_Indent_Prefix, n, n, N * 0.001);
     } else {
-      // Square braces: 2β/sin θ, the brace's depth equal to its width.
-      N = kn * q / ((1.0 - beta) * s) * (2.0 * beta / s + 4.0 * std::sqrt(1.0 - beta));
       Write_OLI_Text(normal,
                      "%sTragfähigkeit: N╬\\%d,Rd╬r = k╬\\n╬r" RHS_DOT "f╬\\y0╬r" RHS_DOT
                      "t╬\\0╬r²/((1-" OLI_BETA ")" RHS_DOT "sin" OLI_THETA "╬\\%d╬r)" RHS_DOT "(2" RHS_DOT
@@ -62,14 +70,16 @@ static void Check_Chord_Face(RhsCheck* c, const RhsBrace* b, double beta, double
                               : 2.0 * eta / ((1.0 - beta) * s) + 4.0 / std::sqrt(1.0 - beta);
     const RhsStressFunction Qf = Calc_RHS_Qf(c, k_joint, beta);
     N = Qu * Qf.Qf * q / s;
+    const double unit = q / s * 0.001;  // kN of Q_u·Q_f
+    const bool note = Takes_RHS_Qf_Beta(c, &Qf, beta);
+    const unsigned recomputing =
+        note || c->detailed ? Product_Recomputing_Decimals(Qf.Qf, Qu * unit, 2, FORMULA_ANY_DECIMALS) : 0;
+    if (note) Note_RHS_Qf_Beta_Use(c, &Qf, recomputing);
     Write_OLI_Text(normal,
                    "%sTragfähigkeit: N╬\\%d,Rd╬r = Q╬\\u╬r" RHS_DOT "Q╬\\f╬r" RHS_DOT "f╬\\y0╬r" RHS_DOT
                    "t╬\\0╬r²/sin" OLI_THETA "╬\\%d╬r / " OLI_GAMMA "╬\\M5╬r = %.2lf kN\n"_cp,
                    OLI_Indent_Prefix, n, n, N * 0.001);
-    if (c->detailed) {
-      Write_OLI_Text(c->file, "%smit Q╬\\u╬r = %.3lf"_cp, OLI_Indent_Prefix, Qu);
-      Print_RHS_Qf(c, &Qf);
-    }
+    if (c->detailed) Print_RHS_Qu_And_Qf(c, "Q╬\\u╬r"_cp, Qu, &Qf, unit, recomputing);
   }
   const bool formed = std::isfinite(N) && N >= 0.0;
   char symbol[32];
@@ -80,9 +90,16 @@ static void Check_Chord_Face(RhsCheck* c, const RhsBrace* b, double beta, double
 }
 
 // k_n at β with its line in detailed output; NaN when it cannot be formed.
-static double Brace_Chord_Factor(const RhsCheck* c, double beta) {
-  const double kn = Calc_Chord_Factor_kn(c->detailed ? c->file : nullptr, c->level, c->N0, c->M0,
-                                         c->A0, c->Wel0, c->fy0, c->gM5, beta);
+// The line prints it with the digits that bring back the chord face
+// resistances that take it, of the braces at the count sines.
+static double Brace_Chord_Factor(const RhsCheck* c, double beta, const double* sines, int count) {
+  const double kn = Calc_Chord_Factor_kn(nullptr, 0, c->N0, c->M0, c->A0, c->Wel0, c->fy0, c->gM5, beta);
+  if (c->detailed) {
+    unsigned recomputing = FORMULA_ANY_DECIMALS;
+    for (int i = 0; kn >= 0.0 && i < count; ++i)
+      recomputing = Product_Recomputing_Decimals(kn, Square_Face_EN(c, sines[i], beta, 1.0) * 0.001, 2, recomputing);
+    Calc_Chord_Factor_kn(c->file, c->level, c->N0, c->M0, c->A0, c->Wel0, c->fy0, c->gM5, beta, recomputing);
+  }
   return kn < 0.0 ? NAN : kn;
 }
 
@@ -129,7 +146,13 @@ int Check_Square_Chord_Joint_Table_7_10(JointRecord* joint, int load_case, OLIFi
                      OLI_Indent_Prefix, c.gamma);
   }
   if (!c.cidect) {
-    if (!own) c.kn = Brace_Chord_Factor(&c, beta);
+    // The joint's k_n: every brace's chord face takes it, and a KT joint's,
+    // pressed by the pair's compression brace.
+    double sines[3];
+    int faces = 0;
+    for (int k = 0; !own && k < count; ++k) sines[faces++] = Get_RHS_Brace(&c, k).s;
+    if (!own && kt) sines[faces++] = Get_RHS_Brace(&c, Get_RHS_KT_Pressing_Brace(&c)).s;
+    if (!own) c.kn = Brace_Chord_Factor(&c, beta, sines, faces);
   } else {
     c.n = Calc_Chord_Factor_n(file, c.level, c.N0, c.M0, c.A0, c.Wpl0, c.fy0, c.gM5, &c.n_pressed);
   }
@@ -148,7 +171,7 @@ int Check_Square_Chord_Joint_Table_7_10(JointRecord* joint, int load_case, OLIFi
       if (c.detailed)
         Write_OLI_Text(file, "%sBeiwert " OLI_BETA " = b╬\\%d╬r/b╬\\0╬r = %s\n"_cp, OLI_Indent_Prefix,
                        b.n, Format_Width_Ratio(shown, beta_k));
-      if (!c.cidect) kn = Brace_Chord_Factor(&c, beta_k);
+      if (!c.cidect) kn = Brace_Chord_Factor(&c, beta_k, &b.s, 1);
     }
     Check_Chord_Face(&c, &b, beta_k, kn, c.b0 > 0.0 ? b.h / c.b0 : NAN);
   }

@@ -32,6 +32,15 @@ struct TxModes {
   double Nface, N85, N100, Nwall, Nbrace, Npunch;
   double MipFace, MopFace, MipWall, MopWall, MipBrace, MopBrace, MopDistortion;
   double MipMin, MopMin;       // the smallest of the modes checked
+  // CIDECT: the decimal counts with which every line that takes Q_f
+  // recomputes from it as printed, collected (qf_collect) by the silent
+  // run that forms the resistances first.
+  unsigned qf_recomputing;
+  bool qf_collect;
+  // EN 1993-1-8: so for k_n of the brace's β, of β = 0.85 and of β = 1
+  // (those of the interpolation), collected (kn_collect) by a silent run.
+  unsigned kn_recomputing, kn85_recomputing, kn100_recomputing;
+  bool kn_collect;
 };
 
 static OLIFile* Normal(const RhsCheck* c) { return c->normal ? c->file : nullptr; }
@@ -40,25 +49,52 @@ static OLIFile* Extended(const RhsCheck* c) { return c->extended ? c->file : nul
 
 static double Or_NaN(double x) { return std::isfinite(x) && x >= 0.0 ? x : NAN; }
 
+// A line that takes Q_f as printed, its result Q_f·rest (rest in kN or
+// kNm, printed with two decimals), noted in the run that collects them.
+static void Note_Qf_Use(TxModes* m, double Qf, double rest) {
+  if (m->qf_collect) m->qf_recomputing = Product_Recomputing_Decimals(Qf, rest, 2, m->qf_recomputing);
+}
+
+// Q_f as the brace's lines print it.
+static double Printed_Qf(const TxModes* m, double Qf) {
+  FormulaNumber number = {Qf, 3, {}};
+  number.decimals = Get_Recomputing_Decimals(&number, m->qf_recomputing);
+  return Get_Printed_Value(&number);
+}
+
 // The CIDECT chord factor of the row: C1 = 0.6 - 0.5 β under chord
-// compression, else 0.1, with its line.
-static double Tx_Qf(const RhsCheck* c, double beta, double Qu, const char* Qu_symbol) {
-  const RhsStressFunction Qf = Calc_RHS_Qf(c, false, beta);
-  if (OLIFile* f = Detail(c)) {
-    Write_OLI_Text(f, "%smit %s = %.3lf"_cp, OLI_Indent_Prefix, Qu_symbol, Qu);
-    Print_RHS_Qf(c, &Qf);
-  }
+// compression, else 0.1, with its line and Q_u's of the resistance
+// Q_u·Q_f·unit (kN).
+static double Tx_Qf(const RhsCheck* c, TxModes* m, double Qu, double unit, const char* Qu_symbol) {
+  const RhsStressFunction Qf = Calc_RHS_Qf(c, false, m->beta);
+  Note_Qf_Use(m, Qf.Qf, Qu * unit);
+  if (Detail(c)) Print_RHS_Qu_And_Qf(c, Qu_symbol, Qu, &Qf, unit, m->qf_recomputing);
   return Qf.Qf;
 }
 
+// A line that takes k_n as printed, its result kn·rest (rest in kN or
+// kNm, printed with two decimals), noted into the decimal counts of its
+// factor in the run that collects them.
+static void Note_kn_Use(const TxModes* m, unsigned* recomputing, double kn, double rest) {
+  if (m->kn_collect) *recomputing = Product_Recomputing_Decimals(kn, rest, 2, *recomputing);
+}
+
+// EN 1993-1-8 Table 7.11: chord face failure at β_c with the factor kn (N),
+// linear in kn.
+static double Tx_Face_EN(const RhsCheck* c, const RhsBrace* b, const TxModes* m, double beta_c, double kn) {
+  const double s = b->s, q = c->fy0f * c->t0f * c->t0f / c->gM5;
+  return kn * q / ((1.0 - beta_c) * s) * (2.0 * m->eta / s + 4.0 * std::sqrt(1.0 - beta_c));
+}
+
 // Chord face failure at β_c (0.85 for the interpolation) with the factor
-// k_n of that β.
-static double Tx_Face(const RhsCheck* c, const RhsBrace* b, const TxModes* m, double beta_c,
-                      double kn, const char* label) {
+// k_n of that β, whose lines' decimal counts are kn_uses.
+static double Tx_Face(const RhsCheck* c, const RhsBrace* b, TxModes* m, double beta_c,
+                      double kn, const char* label, unsigned* kn_uses) {
   const double s = b->s, q = c->fy0f * c->t0f * c->t0f / c->gM5;
   double N;
   if (!c->cidect) {
-    N = kn * q / ((1.0 - beta_c) * s) * (2.0 * m->eta / s + 4.0 * std::sqrt(1.0 - beta_c));
+    N = Tx_Face_EN(c, b, m, beta_c, kn);
+    Note_kn_Use(m, kn_uses, kn, Tx_Face_EN(c, b, m, beta_c, 1.0) * 0.001);
     if (OLIFile* f = Normal(c))
       Write_OLI_Text(f,
                      "%sTragfähigkeit für %s: N╬\\%d,Rd╬r = k╬\\n╬r" RHS_DOT "f╬\\y0╬r" RHS_DOT
@@ -68,7 +104,7 @@ static double Tx_Face(const RhsCheck* c, const RhsBrace* b, const TxModes* m, do
                      OLI_Indent_Prefix, label, b->n, b->n, b->n, N * 0.001);
   } else {
     const double Qu = 2.0 * m->eta / ((1.0 - beta_c) * s) + 4.0 / std::sqrt(1.0 - beta_c);
-    const double Qf = Tx_Qf(c, m->beta, Qu,
+    const double Qf = Tx_Qf(c, m, Qu, q / s * 0.001,
                             "Q╬\\u╬r = 2" RHS_DOT OLI_ETA "/((1-" OLI_BETA ")" RHS_DOT
                             "sin" OLI_THETA ")+4/(1-" OLI_BETA ")╬/1/2╬r"_cp);
     N = Qu * Qf * q / s;
@@ -145,7 +181,7 @@ static double Tx_Wall_Strength(const RhsCheck* c, const RhsBrace* b) {
 // for X joints at most the shear resistance of the chord's side walls:
 // EN 1993-1-8 Table 7.11 takes it for every X joint with θ < 90°, the
 // CIDECT formulas where cos θ > h_i/h0.
-static double Tx_Wall(const RhsCheck* c, const RhsBrace* b, const TxModes* m, double kn) {
+static double Tx_Wall(const RhsCheck* c, const RhsBrace* b, TxModes* m, double kn, unsigned* kn_uses) {
   const double fb = Tx_Wall_Strength(c, b);
   const double s = b->s, t = c->t0w;
   const double bw = 2.0 * b->h / s + 10.0 * t;
@@ -155,6 +191,7 @@ static double Tx_Wall(const RhsCheck* c, const RhsBrace* b, const TxModes* m, do
   double N;
   if (!c->cidect) {
     N = kn * fb * t / s * bw / c->gM5;
+    Note_kn_Use(m, kn_uses, kn, fb * t / s * bw / c->gM5 * 0.001);
     if (OLIFile* f = Normal(c))
       Write_OLI_Text(f,
                      "%sTragfähigkeit für " OLI_BETA " = 1: %s = k╬\\n╬r" RHS_DOT "f╬\\b╬r" RHS_DOT
@@ -164,6 +201,7 @@ static double Tx_Wall(const RhsCheck* c, const RhsBrace* b, const TxModes* m, do
   } else {
     const RhsStressFunction Qf = Calc_RHS_Qf(c, false, m->beta);
     N = Qf.Qf * fb * t * bw / s / c->gM5;
+    Note_Qf_Use(m, Qf.Qf, fb * t * bw / s / c->gM5 * 0.001);
     if (OLIFile* f = Normal(c))
       Write_OLI_Text(f,
                      "%sTragfähigkeit für " OLI_BETA " = 1: %s = Q╬\\f╬r" RHS_DOT "f╬\\b╬r" RHS_DOT
@@ -172,7 +210,8 @@ static double Tx_Wall(const RhsCheck* c, const RhsBrace* b, const TxModes* m, do
                      OLI_Indent_Prefix, symbol, b->n, N * 0.001);
     if (OLIFile* f = Detail(c)) {
       Write_OLI_Text(f, "%smit b╬\\w╬r = %.1lf mm"_cp, OLI_Indent_Prefix, bw);
-      Print_RHS_Qf(c, &Qf);
+      const StressFunctionLine line = Format_Chord_Stress_Function(Qf.n, Qf.C1, m->qf_recomputing);
+      Print_RHS_Qf(c, &Qf, &line);
     }
   }
   N = Or_NaN(N);
@@ -309,16 +348,20 @@ static void Print_Moment_Qu(const RhsCheck* c, const char* formula, double Qu, d
 static void Tx_Face_Moments(const RhsCheck* c, const RhsBrace* b, TxModes* m) {
   const double beta = m->beta, eta = m->eta, h1 = b->h, b1 = b->b;
   const double q = c->fy0f * c->t0f * c->t0f / c->gM5;
-  double Qf = 1.0, k = m->kn;
+  // The moments take k_n, or with the CIDECT formulas Q_f as the axial
+  // resistance's line printed it.
+  double k = m->kn, shown = m->kn;
   if (c->cidect) {
-    Qf = Calc_RHS_Qf(c, false, beta).Qf;
-    k = Qf;
+    k = Calc_RHS_Qf(c, false, beta).Qf;
+    shown = Detail(c) ? Printed_Qf(m, k) : k;
   }
   if (c->want_ip) {
     const double Qu = Face_Qu_Ip(beta, eta), Mip = Qu * k * q * h1;
+    if (c->cidect) Note_Qf_Use(m, k, Qu * q * h1 * 1e-6);
+    else Note_kn_Use(m, &m->kn_recomputing, k, Qu * q * h1 * 1e-6);
     Print_Moment_Qu(c,
                     "1/(2" RHS_DOT OLI_ETA ")+2/(1-" OLI_BETA ")╬/1/2╬r+" OLI_ETA "/(1-" OLI_BETA ")"_cp, Qu,
-                    k * q * h1);
+                    shown * q * h1);
     Print_Moment(c, "M╬\\ip,1,Rd╬r"_cp,
                  c->cidect ? "Q╬\\u╬r" RHS_DOT "Q╬\\f╬r" RHS_DOT "f╬\\y0╬r" RHS_DOT "t╬\\0╬r²" RHS_DOT
                              "h╬\\1╬r"_cp
@@ -330,13 +373,15 @@ static void Tx_Face_Moments(const RhsCheck* c, const RhsBrace* b, TxModes* m) {
   }
   if (c->want_op) {
     const double Qu = Face_Qu_Op(beta, eta), Mop = Qu * k * q * b1;
+    if (c->cidect) Note_Qf_Use(m, k, Qu * q * b1 * 1e-6);
+    else Note_kn_Use(m, &m->kn_recomputing, k, Qu * q * b1 * 1e-6);
     if (OLIFile* f = Normal(c))
       Write_OLI_Text(f, "%sTragfähigkeit rechtwinklig zur Ebene des Fachwerks:\n"_cp,
                      OLI_Indent_Prefix);
     Print_Moment_Qu(c,
                     OLI_ETA RHS_DOT "(1+" OLI_BETA ")/(2" RHS_DOT OLI_BETA RHS_DOT "(1-" OLI_BETA "))+(2" RHS_DOT
                     "(1+" OLI_BETA ")/(" OLI_BETA RHS_DOT "(1-" OLI_BETA ")))╬/1/2╬r"_cp,
-                    Qu, k * q * b1);
+                    Qu, shown * q * b1);
     Print_Moment(c, "M╬\\op,1,Rd╬r"_cp,
                  c->cidect ? "Q╬\\u╬r" RHS_DOT "Q╬\\f╬r" RHS_DOT "f╬\\y0╬r" RHS_DOT "t╬\\0╬r²" RHS_DOT
                              "b╬\\1╬r"_cp
@@ -362,6 +407,7 @@ static void Tx_Wall_Moments(const RhsCheck* c, const RhsBrace* b, TxModes* m) {
   if (c->cidect) Qf = Calc_RHS_Qf(c, false, m->beta).Qf;
   if (c->want_ip) {
     const double Mip = Qf * 0.5 * fyk * t * (h1 + 5.0 * t) * (h1 + 5.0 * t) / c->gM5;
+    if (c->cidect) Note_Qf_Use(m, Qf, 0.5 * fyk * t * (h1 + 5.0 * t) * (h1 + 5.0 * t) / c->gM5 * 1e-6);
     Print_Moment(c, "M╬\\ip,1,Rd╬r"_cp,
                  c->cidect ? "Q╬\\f╬r" RHS_DOT "0.5" RHS_DOT "f╬\\yk╬r" RHS_DOT "t╬\\0╬r" RHS_DOT
                              "(h╬\\1╬r+5" RHS_DOT "t╬\\0╬r)²"_cp
@@ -372,6 +418,7 @@ static void Tx_Wall_Moments(const RhsCheck* c, const RhsBrace* b, TxModes* m) {
   }
   if (c->want_op) {
     const double Mop = Qf * fyk * t * (c->b0 - t) * (h1 + 5.0 * t) / c->gM5;
+    if (c->cidect) Note_Qf_Use(m, Qf, fyk * t * (c->b0 - t) * (h1 + 5.0 * t) / c->gM5 * 1e-6);
     Print_Moment(c, "M╬\\op,1,Rd╬r"_cp,
                  c->cidect ? "Q╬\\f╬r" RHS_DOT "f╬\\yk╬r" RHS_DOT "t╬\\0╬r" RHS_DOT "(b╬\\0╬r-t╬\\0╬r)" RHS_DOT
                              "(h╬\\1╬r+5" RHS_DOT "t╬\\0╬r)"_cp
@@ -518,7 +565,7 @@ static int Tx_Run(RhsCheck* c, const RhsBrace* b, TxModes* m, bool judge) {
   if (m->face && others) {
     Print_RHS_Check_Heading(c, FACE);
     double N = Tx_Face(c, b, m, m->beta, m->kn,
-                       OLI_BETA " " CT_LESS_EQUAL " 0.85"_cp);
+                       OLI_BETA " " CT_LESS_EQUAL " 0.85"_cp, &m->kn_recomputing);
     if (!std::isnan(N)) N = Apply_RHS_Brace_Factors(c, b, symbol, N, false);
     m->Nface = N;
     if (m->moments) Tx_Face_Moments(c, b, m);
@@ -535,7 +582,7 @@ static int Tx_Run(RhsCheck* c, const RhsBrace* b, TxModes* m, bool judge) {
       // At β 0.85 exactly the side walls carry what the face carries.
       N = m->face && others ? m->Nface : NAN;
       if (std::isnan(N)) {
-        N = Tx_Face(c, b, m, 0.85, m->kn, OLI_BETA " = 0.85"_cp);
+        N = Tx_Face(c, b, m, 0.85, m->kn, OLI_BETA " = 0.85"_cp, &m->kn_recomputing);
         if (!std::isnan(N)) N = Apply_RHS_Brace_Factors(c, b, symbol, N, false);
       }
     } else {
@@ -544,10 +591,10 @@ static int Tx_Run(RhsCheck* c, const RhsBrace* b, TxModes* m, bool judge) {
       double kn100 = m->kn;
       if (m->interpolated && !c->cidect && c->geometry->knOverride == 0.0) {
         kn100 = Calc_Chord_Factor_kn(Detail(c), c->level, c->N0, c->M0, c->A0, c->Wel0, c->fy0,
-                                     c->gM5, 1.0);
+                                     c->gM5, 1.0, m->kn100_recomputing);
         if (kn100 < 0.0) kn100 = NAN;
       }
-      double N100 = Tx_Wall(c, b, m, kn100);
+      double N100 = Tx_Wall(c, b, m, kn100, m->interpolated ? &m->kn100_recomputing : &m->kn_recomputing);
       if (!std::isnan(N100)) N100 = Apply_RHS_Brace_Factors(c, b, symbol, N100, false);
       N = N100;
       if (m->interpolated) {
@@ -556,10 +603,10 @@ static int Tx_Run(RhsCheck* c, const RhsBrace* b, TxModes* m, bool judge) {
         double kn85 = m->kn;
         if (!c->cidect && c->geometry->knOverride == 0.0)
           kn85 = Calc_Chord_Factor_kn(Detail(c), c->level, c->N0, c->M0, c->A0, c->Wel0, c->fy0,
-                                      c->gM5, 0.85);
+                                      c->gM5, 0.85, m->kn85_recomputing);
         double N85 = kn85 < 0.0 ? NAN
                                 : Tx_Face(c, b, m, 0.85, kn85,
-                                          OLI_BETA " = 0.85"_cp);
+                                          OLI_BETA " = 0.85"_cp, &m->kn85_recomputing);
         char symbol85[32];
         Name_RHS_Resistance(c, symbol85, sizeof symbol85, "N╬\\%d,Rd,85╬r"_cp, b->n);
         if (!std::isnan(N85)) N85 = Apply_RHS_Brace_Factors(c, b, symbol85, N85, false);
@@ -655,17 +702,24 @@ static double Tx_Beta(const RhsCheck* c, const RhsBrace* b) {
 
 // k_n of the brace.  A run of one brace has formed k_n with the joint's β
 // before the braces; in a run of several (a K joint verified as T joints)
-// each brace has its own β, printed with its k_n under the brace.
-static double Tx_Chord_Factor(const RhsCheck* c, const RhsBrace* b, double beta) {
-  if (!std::isnan(c->kn_beta)) return c->kn;
-  char shown[LIMIT_TEXT_SIZE];
-  if (OLIFile* f = Normal(c))
-    Write_OLI_Text(f, "%sBeiwert " OLI_BETA " = b╬\\%d╬r/b╬\\0╬r = %s\n"_cp, OLI_Indent_Prefix, b->n,
-                   Format_Width_Ratio(shown, beta));
-  if (c->cidect || c->geometry->knOverride != 0.0) return c->kn;
-  const double kn = Calc_Chord_Factor_kn(Normal(c), c->level, c->N0, c->M0, c->A0, c->Wel0, c->fy0,
-                                         c->gM5, beta);
+// each brace has its own β, printed with its k_n under the brace
+// (Print_Tx_Chord_Factor).
+static double Tx_Chord_Factor(const RhsCheck* c, double beta) {
+  if (!std::isnan(c->kn_beta) || c->cidect || c->geometry->knOverride != 0.0) return c->kn;
+  const double kn = Calc_Chord_Factor_kn(nullptr, 0, c->N0, c->M0, c->A0, c->Wel0, c->fy0, c->gM5, beta);
   return kn < 0.0 ? NAN : kn;
+}
+
+// The brace's own β and k_n, k_n with the decimal counts of the lines
+// that take it.
+static void Print_Tx_Chord_Factor(const RhsCheck* c, const RhsBrace* b, double beta, unsigned recomputing) {
+  OLIFile* f = Normal(c);
+  if (!f || !std::isnan(c->kn_beta)) return;
+  char shown[LIMIT_TEXT_SIZE];
+  Write_OLI_Text(f, "%sBeiwert " OLI_BETA " = b╬\\%d╬r/b╬\\0╬r = %s\n"_cp, OLI_Indent_Prefix, b->n,
+                 Format_Width_Ratio(shown, beta));
+  if (!c->cidect && c->geometry->knOverride == 0.0)
+    Calc_Chord_Factor_kn(f, c->level, c->N0, c->M0, c->A0, c->Wel0, c->fy0, c->gM5, beta, recomputing);
 }
 
 bool Has_RHS_TX_Brace_Check(const RhsCheck* c, const RhsBrace* b) {
@@ -682,7 +736,8 @@ void Print_RHS_TX_Walls_Not_Needed(const RhsCheck* c, const RhsBrace* b) {
                  OLI_Indent_Prefix, b->n, beta.text);
 }
 
-int Check_RHS_TX_Brace(RhsCheck* c, const RhsBrace* b) {
+// The modes of brace b and its factors, no resistance formed yet.
+static TxModes Start_Tx_Modes(const RhsCheck* c, const RhsBrace* b) {
   TxModes m{};
   // β = b_i/b0 and η = h_i/b0 of this brace on the face it stands on (a
   // flange plate's width in place of the chord's).  Each brace takes its
@@ -691,7 +746,7 @@ int Check_RHS_TX_Brace(RhsCheck* c, const RhsBrace* b) {
   const double b0 = c->b0f > 0.0 ? c->b0f : NAN;
   m.beta = Tx_Beta(c, b);
   m.eta = b->h / b0;
-  m.kn = Tx_Chord_Factor(c, b, m.beta);
+  m.kn = Tx_Chord_Factor(c, m.beta);
   m.face = m.beta <= 0.85;
   m.wall = m.beta >= 0.85;
   m.interpolated = m.beta > 0.85 && m.beta < 1.0;
@@ -703,15 +758,47 @@ int Check_RHS_TX_Brace(RhsCheck* c, const RhsBrace* b) {
   m.moments = b->k == 0 && (c->want_ip || c->want_op) && std::fabs(b->theta - 90.0) <= 0.1;
   m.Nface = m.Nwall = m.Nbrace = m.Npunch = NAN;
   m.MipFace = m.MopFace = m.MipWall = m.MopWall = m.MipBrace = m.MopBrace = m.MopDistortion = NAN;
+  m.qf_recomputing = m.kn_recomputing = m.kn85_recomputing = m.kn100_recomputing = FORMULA_ANY_DECIMALS;
+  return m;
+}
+
+// c without its print list, for a run that forms the resistances silently.
+static RhsCheck Quiet_Check(const RhsCheck* c) {
+  RhsCheck quiet = *c;
+  quiet.file = nullptr;
+  quiet.normal = quiet.detailed = quiet.extended = quiet.skips = false;
+  return quiet;
+}
+
+unsigned Get_RHS_TX_kn_Recomputing(const RhsCheck* c, const RhsBrace* b) {
+  TxModes m = Start_Tx_Modes(c, b);
+  RhsCheck quiet = Quiet_Check(c);
+  m.kn_collect = true;
+  Tx_Run(&quiet, b, &m, false);
+  return m.kn_recomputing;
+}
+
+int Check_RHS_TX_Brace(RhsCheck* c, const RhsBrace* b) {
+  TxModes m = Start_Tx_Modes(c, b);
 
   // The resistances once without a word, for the smallest moment
   // resistances every mode's utilisation takes.  Without a print list the
   // verdicts are judged from them; with one, the run that prints forms
   // them again line by line.
-  RhsCheck quiet = *c;
-  quiet.file = nullptr;
-  quiet.normal = quiet.detailed = quiet.extended = quiet.skips = false;
+  // With the CIDECT formulas that run collects the lines that take Q_f,
+  // for its lines to print it with the digits all of them need, and for
+  // β's line where C1 takes β.
+  // By EN 1993-1-8 it collects the lines that take k_n, for the brace's
+  // own k_n and those of the interpolation.
+  RhsCheck quiet = Quiet_Check(c);
+  const RhsStressFunction qf = c->cidect ? Calc_RHS_Qf(c, false, m.beta) : RhsStressFunction{};
+  const bool beta_use = c->cidect && Takes_RHS_Qf_Beta(c, &qf, m.beta);
+  m.qf_collect = c->cidect && (c->detailed || beta_use);
+  m.kn_collect = !c->cidect && c->normal;
   const int formed = Tx_Run(&quiet, b, &m, false);
+  m.qf_collect = m.kn_collect = false;
+  if (beta_use) Note_RHS_Qf_Beta_Use(c, &qf, m.qf_recomputing);
+  Print_Tx_Chord_Factor(c, b, m.beta, m.kn_recomputing);
   const JointGeometryRecord* g = c->geometry;
   const bool others = !g->sideWallsOnly, walls = !g->withoutSideWalls;
   const bool face = m.face && others, wall = m.wall && walls, brace = m.brace && others;

@@ -167,8 +167,14 @@ TEST_F(ChsChord, AChordForceBelowTenNewtonsLeavesKpAtOneWithoutItsRatio) {
 TEST_F(ChsChord, KpStandsWithTheChordForceBesideTheBracesTheStressRatioAndTheStress) {
   // K joint, braces at 45°, N1 = -150, N2 = +100, N0 = -300 kN: brace 2
   // leans the other way, D = -150·0.7071 - 100·0.7071 = -176.777 kN and
-  // N_p = N0 - D = -123.223 kN; σ_p = 123223/4973.14 = 24.78 N/mm²,
-  // n_p = 24.78/235 = 0.1054, k_p = 1 - 0.3·0.1054·1.1054 = 0.965.
+  // N_p = N0 - D = -123.223 kN; σ_p = 123223/4973.14 = 24.7778 N/mm²,
+  // n_p = 24.7778/235 = 0.105437, k_p = 1 - 0.3·0.105437·1.105437 =
+  // 0.965034.  k_p prints with the digits that bring both braces' face
+  // resistances back: k_g·k_p·23.5/sin 45°·(1.8 + 10.2·d1/d0) with k_g =
+  // 1.806568, d1/d0 = 0.528223 is 416.4668 kN: 416.47, where 0.965 (and
+  // 0.9650) gives 416.4522, 0.96503 416.4652, and with k_g and d1/d0 as
+  // printed, 1.8066·0.96503·23.5/sin 45°·(1.8 + 10.2·0.52822) = 416.4706;
+  // its line 1 - 0.3·0.10544·1.10544 = 0.965033 and 24.778/235 = 0.105438.
   JointRecord j = Tube_Joint(JOINT_KN, 2);
   j.geometry.gap = 20;
   j.geometry.braces[0].angle = j.geometry.braces[1].angle = 45;
@@ -181,10 +187,10 @@ TEST_F(ChsChord, KpStandsWithTheChordForceBesideTheBracesTheStressRatioAndTheStr
                                      ")) = -300.00-(-150.00" + kDot + "0.7071-100.00" + kDot +
                                      "0.7071) = -123.2 kN  \x88  \n"
                                      "Beiwert k" + Sub("p") + " = 1-0.3" + kDot + "n" + Sub("p") + kDot + "(1+n" + Sub("p") +
-                                     ") = 1-0.3" + kDot + "0.1054" + kDot + "(1+0.1054) = 0.965  mit  n" + Sub("p") +
-                                     " = \xCC" + Sub("p,Ed") + "/(f" + Sub("y0") + "/\xC0" + Sub("M5") +
-                                     ") = 24.78/(235.0/1.00) = 0.1054,  \xCC" + Sub("p,Ed") + " = -N" + Sub("p,Ed") + "/A" +
-                                     Sub("0") + "+|M" + Sub("0,Ed") + "|/W" + Sub("el,0") + " = 24.78 N/mm\xFD\n"))
+                                     ") = 1-0.3" + kDot + "0.10544" + kDot + "(1+0.10544) = 0.96503  mit  n" +
+                                     Sub("p") + " = \xCC" + Sub("p,Ed") + "/(f" + Sub("y0") + "/\xC0" + Sub("M5") +
+                                     ") = 24.778/(235.0/1.00) = 0.10544,  \xCC" + Sub("p,Ed") + " = -N" + Sub("p,Ed") +
+                                     "/A" + Sub("0") + "+|M" + Sub("0,Ed") + "|/W" + Sub("el,0") + " = 24.778 N/mm\xFD\n"))
       << printed;
 }
 
@@ -193,6 +199,10 @@ TEST_F(ChsChord, KJointsWithGapAndOverlap) {
   //   = 1.531121·(1 + 0.309221/1.718924) = 1.806568;
   // N1,Rd = k_g·23500/sin 45°·(1.8 + 10.2·0.528223) = 431556.7 N;
   // N2,Rd at 60° = N1,Rd·sin 45°/sin 60° = 352364.6 N.
+  // k_g and d1/d0 print with the digits that bring both back (k_p = 1):
+  // 352.3646 kN lies next to 352.365, so k_g = 1.807 gives 352.449, 1.8066
+  // 352.371 and 1.80657 352.36500, 1.806568 352.3646; with it d1/d0 =
+  // 0.52822 gives N1,Rd 431.5547 (431.55), 0.528223 431.5565 and 352.3644.
   JointRecord j = Tube_Joint(JOINT_KN, 2);
   j.geometry.gap = 20;
   j.geometry.braces[0].angle = 45;
@@ -201,7 +211,17 @@ TEST_F(ChsChord, KJointsWithGapAndOverlap) {
   Forces(j, -100e3, 100e3);
   std::string printed;
   EXPECT_EQ(Check(j, &printed), 1);
-  EXPECT_NE(printed.find(" = 1.807\n"), std::string::npos);
+  auto resistance = [](const std::string& n, const std::string& kN) {
+    return "Tragf\x84higkeit: N" + Sub(n + ",Rd") + " = (k" + Sub("g") + kDot + "k" + Sub("p") + kDot + "f" + Sub("y0") +
+           kDot + "t" + Sub("0") + "\xFD)/sin(\xB0" + Sub(n) + ")" + kDot + "(1.8+10.2" + kDot + "d" + Sub("1") + "/d" +
+           Sub("0") + ") / \xC0" + Sub("M5") + " = " + kN + " kN\n";
+  };
+  EXPECT_TRUE(Has_Lines(printed, "Beiwert k" + Sub("g") + " = \xC0\xCE/0.2\xCEr " + kDot + " (1+(0.024" + kDot +
+                                     "\xC0\xCE/1.2\xCEr)/(1+exp(g/(2" + kDot + "t" + Sub("0") + ")-1.33))) = 1.806568\n" +
+                                     "Beiwert d" + Sub("1") + "/d" + Sub("0") + " = 0.528223\n"))
+      << printed;
+  EXPECT_TRUE(Has_Lines(printed, resistance("1", "431.56"))) << printed;
+  EXPECT_TRUE(Has_Lines(printed, resistance("2", "352.36"))) << printed;
   EXPECT_NEAR(Value(j, RESULT_RD_CHORD_FACE), 431556.7, 0.5);
   EXPECT_NEAR(Value(j, RESULT_RD_CHORD_FACE + 1), 352364.6, 0.5);
   EXPECT_GT(Value(j, RESULT_RD_PUNCHING + 1), 0.0);

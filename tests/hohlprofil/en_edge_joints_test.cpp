@@ -90,13 +90,21 @@ TEST_F(EdgeJoints, BracesOfAKJointWiderThanDeepFormKnAndTheFaceWithTheStandardsB
                                {RESULT_U_CHORD_FACE, 0.521551},
                                {RESULT_RD_PUNCHING, 1090654.3},
                                {RESULT_RD_PUNCHING + 1, 1090654.3}});
-  // k_n's line with the n and β it took, and the σ0 of n.
+  // k_n's line with the n and β it took, and the σ0 of n; k_n with the
+  // digits that bring the chord face back, 8.9·k_n·35.5·√10/sin 45°·0.45
+  // = k_n·635.8378 kN: 575.21, where 0.905 gives 575.43 and 0.9046
+  // 575.18, 0.90465 575.210; 1.3 - 0.4·0.44477/0.450 = 0.904649 and
+  // 157.895/355 = 0.444775.
   EXPECT_NE(printed.find("Beiwert k" + Sub("n") + " = 1.3 - 0.4" + kDot + "n/\xBB = 1.3 - 0.4" + kDot +
-                         "0.4448/0.450 = 0.905  mit  n = \xCC" + Sub("0,Ed") + "/(f" + Sub("y0") + "/\xC0" +
-                         Sub("M5") + ") = 157.89/(355.0/1.00) = 0.4448,  \xCC" + Sub("0,Ed") + " = -N" +
+                         "0.44477/0.450 = 0.90465  mit  n = \xCC" + Sub("0,Ed") + "/(f" + Sub("y0") + "/\xC0" +
+                         Sub("M5") + ") = 157.895/(355.0/1.00) = 0.44477,  \xCC" + Sub("0,Ed") + " = -N" +
                          Sub("0,Ed") + "/A" + Sub("0") + "+|M" + Sub("0,Ed") + "|/W" + Sub("el,0") +
-                         " = 157.89 N/mm\xFD\n"),
+                         " = 157.895 N/mm\xFD\n"),
             std::string::npos)
+      << printed;
+  EXPECT_TRUE(Has_Lines(printed, "Tragf\x84higkeit: N" + Sub("1,Rd") + " = 8.9" + kDot + "k" + Sub("n") + kDot + "f" +
+                                     Sub("y0") + kDot + "t" + Sub("0") + "\xFD" + kDot + "\xC0\xCE/1/2\xCEr/sin\xB0" +
+                                     Sub("1") + kDot + "\xBB / " + kG + " = 575.21 kN\n"))
       << printed;
 }
 

@@ -583,10 +583,12 @@ TEST_F(DataCheck, TheWeldThroatIsComparedWithWhatTheRotationAsks) {
   EXPECT_TRUE(Has(text, "Strebe 1: a = 4.5 mm ")) << text;
   EXPECT_TRUE(Has(text, need + Get_EC3_Condition_Marker())) << text;
   EXPECT_EQ(advice, 1);
-  // The formula and its reference in detailed output.
+  // The formula, its numbers and its reference in detailed output: f_u
+  // and β_w of the chord wall (of equal strength, the chord's are taken).
   text = Check(2, &result);
-  EXPECT_TRUE(Has(text, " = \xBB\xCE\\w\xCEr" + kDot + "2\xCE/1/2\xCEr" + kDot + "f\xCE\\y\xCEr/f\xCE\\u\xCEr" + kDot +
-                            "\xC0\xCE\\M2\xCEr/\xC0\xCE\\M0\xCEr" + kDot + "t" + need))
+  EXPECT_TRUE(Has(text, " = \xBB\xCE\\w,0\xCEr" + kDot + "2\xCE/1/2\xCEr" + kDot + "f\xCE\\y1\xCEr/f\xCE\\u0\xCEr" +
+                            kDot + "\xC0\xCE\\M2\xCEr/\xC0\xCE\\M0\xCEr" + kDot + "t\xCE\\1\xCEr = 0.80" + kDot +
+                            "2\xCE/1/2\xCEr" + kDot + "235.0/360.0" + kDot + "1.25/1.00" + kDot + "5.0" + need))
       << text;
   EXPECT_TRUE(Has(text, "  (s. EC 3-1-8, 4.9(6))")) << text;
 }
@@ -595,18 +597,32 @@ TEST_F(DataCheck, TheWeldThroatIsComparedWithWhatTheRotationAsks) {
 // wall or the brace wall (EN 1993-1-8 4.5.3.2(6)); so does the throat the
 // rotation capacity asks for, with the brace's f_y (t = 5, γM2 = 1.25,
 // γM0 = 1.0):
-//   S355 brace on S235 chord: 5·0.8·√2·355/360·1.25 = 5·1.39457 = 6.97 mm
-//   S235 brace on S355 chord: 5·0.8·√2·235/360·1.25 = 5·0.92317 = 4.62 mm
-//   S355 on S355:             5·0.9·√2·355/490·1.25 = 5·1.15266 = 5.76 mm
+//   S355 brace on S235 chord: 5·0.8·√2·355/360·1.25 = 5·1.394572 = 6.97 mm
+//   S235 brace on S355 chord: 5·0.8·√2·235/360·1.25 = 5·0.923167 = 4.62 mm
+//   S355 on S355:             5·0.9·√2·355/490·1.25 = 5·1.152656 = 5.76 mm
+// The factor prints with the digits that bring erf a back from it: 1.153·5
+// = 5.765 would print 5.77, 1.1527·5 = 5.7635 prints 5.76.  In detailed
+// output the formula names the part whose f_u and β_w it takes by their
+// index (0 the chord wall, 1 the brace wall; of equal strength the
+// chord's), and prints the numbers the factor recomputes from.
 TEST_F(DataCheck, TheRotationThroatTakesTheWeakerPartsStrengthAsTheWeldCheckDoes) {
+  auto formula = [](const std::string& part) {
+    return " = \xBB\xCE\\w," + part + "\xCEr" + kDot + "2\xCE/1/2\xCEr" + kDot + "f\xCE\\y1\xCEr/f\xCE\\u" + part +
+           "\xCEr" + kDot + "\xC0\xCE\\M2\xCEr/\xC0\xCE\\M0\xCEr" + kDot + "t\xCE\\1\xCEr = ";
+  };
+  auto numbers = [](const std::string& betaW, const std::string& fy, const std::string& fu) {
+    return betaW + kDot + "2\xCE/1/2\xCEr" + kDot + fy + "/" + fu + kDot + "1.25/1.00" + kDot + "5.0";
+  };
+  const std::string t1 = kDot + "t\xCE\\1\xCEr = ";
+  const std::string advice = std::string("  ") + Get_EC3_Condition_Marker();
+  const std::string ok = "  " + kOk;
   const struct {
     int brace, chord;
-    std::string need;
+    std::string sign, part, betaW, fy, fu, factor, need, marker;
   } cases[] = {
-      {GRADE_S355, GRADE_S235, "a = 6.0 mm < erf a = 1.395" + kDot + "t\xCE\\1\xCEr = 6.97 mm  " +
-                                   Get_EC3_Condition_Marker()},
-      {GRADE_S235, GRADE_S355, "a = 6.0 mm > erf a = 0.923" + kDot + "t\xCE\\1\xCEr = 4.62 mm  " + kOk},
-      {GRADE_S355, GRADE_S355, "a = 6.0 mm > erf a = 1.153" + kDot + "t\xCE\\1\xCEr = 5.76 mm  " + kOk},
+      {GRADE_S355, GRADE_S235, "<", "0", "0.80", "355.0", "360.0", "1.395", "6.97", advice},
+      {GRADE_S235, GRADE_S355, ">", "1", "0.80", "235.0", "360.0", "0.923", "4.62", ok},
+      {GRADE_S355, GRADE_S355, ">", "0", "0.90", "355.0", "490.0", "1.1527", "5.76", ok},
   };
   for (const auto& c : cases) {
     SetUp_Joint();
@@ -615,9 +631,15 @@ TEST_F(DataCheck, TheRotationThroatTakesTheWeakerPartsStrengthAsTheWeldCheckDoes
     j.geometry.chord = Tube(168.3, 10, c.chord);
     j.geometry.braces[0].profile = Tube(88.9, 5, c.brace);
     int result = -1;
-    const std::string text = Check(1, &result);
+    const std::string head = " Strebe 1: a = 6.0 mm " + c.sign + " erf a";
+    const std::string tail = c.factor + t1 + c.need + " mm" + c.marker;
+    std::string text = Check(1, &result);
     EXPECT_EQ(result, 0);
-    EXPECT_TRUE(Has(text, " Strebe 1: " + c.need)) << text;
+    EXPECT_TRUE(Has(text, head + " = " + tail + "\xCEr\n")) << text;
+    text = Check(2, &result);
+    EXPECT_TRUE(Has(text, head + formula(c.part) + numbers(c.betaW, c.fy, c.fu) + " = " + tail +
+                              "\xCEr  (s. EC 3-1-8, 4.9(6))\n"))
+        << text;
   }
 }
 

@@ -154,13 +154,18 @@ std::string Face_Lines(int n, const std::string& kN, const std::string& U) {
          "\xBB / " + kG + " = " + kN + " kN\n" + Verdict(n, kN, U);
 }
 // The same by the CIDECT formula, with its factors in detailed output;
-// the chord in tension, n = 524.26/1897.12 = 0.276, C1 = 0.1: Q_f =
-// 0.724^0.1 = 0.96822.
+// the chord in tension, n = 524.26/1897.12 = 0.276345, C1 = 0.1: Q_f =
+// 0.723655^0.1 = 0.968173, Q_u = 14·0.53333·9.375^0.3 = 14.61229.  The
+// factors print with the digits that bring both resistances back (f_y0·t0²
+// = 22.72 kN): 14.6123·0.96817·22.72 = 321.4236 kN, /sin 45° = 454.56,
+// /sin 60° = 371.15, where 14.612·0.968 gave 454.47 and 371.08 and
+// 14.612·0.96817 454.55; (1-0.27635)^0.10 = 0.968173.
 std::string Cidect_Face_Lines(int n, const std::string& kN, const std::string& U) {
   return Purple_Line(kFace) + "Tragf\x84higkeit: " + Rd(n) + " = Q" + Sub("u") + kDot + "Q" + Sub("f") + kDot +
          "f" + Sub("y0") + kDot + "t" + Sub("0") + "\xFD/sin\xB0" + Sub(Index(n)) + " / " + kG + " = " + kN +
-         " kN\nmit Q" + Sub("u") + " = 14" + kDot + "\xBB" + kDot + "\xC0\xCE/0.3\xCEr = 14.612,  Q" + Sub("f") +
-         " = (1-|n|)\xCE/C1\xCEr = (1-0.276)\xCE/0.10\xCEr = 0.968,  C" + Sub("1") + " = 0.10\n" + Verdict(n, kN, U);
+         " kN\nmit Q" + Sub("u") + " = 14" + kDot + "\xBB" + kDot + "\xC0\xCE/0.3\xCEr = 14.6123,  Q" + Sub("f") +
+         " = (1-|n|)\xCE/C1\xCEr = (1-0.27635)\xCE/0.10\xCEr = 0.96817,  C" + Sub("1") + " = 0.10\n" +
+         Verdict(n, kN, U);
 }
 std::string Wall_Lines(int n, const std::string& kN, const std::string& U) {
   return "Tragf\x84higkeit: " + Rd(n) + " = f" + Sub("y0") + kDot + "A" + Sub("v") + "/(3\xCE/1/2\xCEr" + kDot +

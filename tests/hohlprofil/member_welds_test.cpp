@@ -45,6 +45,22 @@ class MemberWelds : public JointTest {
   }
 
   double Stored(int field) const { return results_[0].value[field]; }
+
+  // RHS 100 × 100 × 5 at θ on a chord 200 × 200 × 7.3, both S355, a = 3 all
+  // round, N = 350 kN, γM2 = 1.25, printed at result mode 2.
+  JointRecord Box_Brace(double theta) {
+    JointRecord j = Joint(JOINT_TY, MEMBER_RHS, 1, MEMBER_RHS);
+    j.factors.gM2 = 1.25;
+    j.geometry.chord = Computed(Box(200, 200, 7.3, GRADE_S355));
+    MemberRecord& b = j.geometry.braces[0];
+    b.profile = Computed(Box(100, 100, 5, GRADE_S355));
+    b.angle = theta;
+    Init_Weld_Record(&b.weld);
+    b.weld.throat = 3;
+    j.results[0].value[RESULT_N_ED] = 350e3;
+    j.print.resultMode = 2;
+    return j;
+  }
 };
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
@@ -135,16 +151,7 @@ TEST_F(MemberWelds, EachFaceOfAnInclinedBracesWeldIsCheckedAtTheAngleItMeetsTheC
     double theta, toe, heel;
   } cases[] = {{90, 0.94702, 0.94702}, {60, 1.05880, 0.82014}, {45, 1.10178, 0.76379}, {30, 1.13366, 0.79855}};
   for (const auto& c : cases) {
-    JointRecord j = Joint(JOINT_TY, MEMBER_RHS, 1, MEMBER_RHS);
-    j.factors.gM2 = 1.25;
-    j.geometry.chord = Computed(Box(200, 200, 7.3, GRADE_S355));
-    MemberRecord& b = j.geometry.braces[0];
-    b.profile = Computed(Box(100, 100, 5, GRADE_S355));
-    b.angle = c.theta;
-    Init_Weld_Record(&b.weld);
-    b.weld.throat = 3;
-    j.results[0].value[RESULT_N_ED] = 350e3;
-    j.print.resultMode = 2;
+    JointRecord j = Box_Brace(c.theta);
     std::string out;
     EXPECT_EQ(Run(j, &out), 0);
     EXPECT_NEAR(Stored(RESULT_U_WELD), c.toe, 0.00005) << c.theta;
@@ -158,6 +165,49 @@ TEST_F(MemberWelds, EachFaceOfAnInclinedBracesWeldIsCheckedAtTheAngleItMeetsTheC
     EXPECT_TRUE(Has(out, " Naht 2, " + point + verdict(0.94702))) << out;
     EXPECT_TRUE(Has(out, " Naht 4, " + point + verdict(c.heel))) << out;
   }
+}
+
+// Above 120° EN 1993-1-8 4.3.2.1(3) gives a fillet weld no resistance: it is
+// to be determined by tests (EN 1990 Annex D).  The heel of a brace below
+// 60° opens wider; its line says so after the toe's, and the heel is still
+// checked at its angle with its verdict as computed.  The box above, N =
+// 350 kN: at 45° the heel (135°) keeps sin 67.5°·291.667/352.80 = 0.76379,
+// at 30° (150°) sin 75°·291.667/352.80 = 0.79855; at 60° the heel opens at
+// 120° exactly (1.22474·291.667/435.556 = 0.82014) and at 90° the brace
+// stands upright (0.94702): no line.  A tube's heel opens at 180° − θ as
+// well, though its one line is checked at the toe's angle.
+TEST_F(MemberWelds, AHeelOpeningAbove120DegreesSaysThatTheStandardAsksForTests) {
+  auto acute = [](const std::string& toe) {
+    return Advice_Line("\xDA = " + toe + "\xF8 < 60\xF8 an der Zehe: Die Kehlnaht gilt dort als nicht "
+                       "durchgeschwei\xE1te Stumpfnaht der Nahtdicke a (EC 3-1-8, 4.3.2.1)");
+  };
+  auto obtuse = [](const std::string& heel) {
+    return Advice_Line("\xDA = " + heel + "\xF8 > 120\xF8 an der Ferse: Die Tragf\x84higkeit der Kehlnaht ist dort "
+                       "durch Versuche zu bestimmen (EC 3-1-8, 4.3.2.1(3); EC 0, Anhang D)");
+  };
+  const std::string point = "\xCEtPkt. 0: \xCEt\xCC\xCE\\w,x\xCEr = 291.67 N/mm\xFD \xCEt\x88  " + kUw;
+  const struct {
+    double theta;
+    std::string toe, heel, heel_verdict;
+  } cases[] = {{90, "", "", "0.947"}, {60, "", "", "0.820"}, {45, "45.0", "135.0", "0.764"}, {30, "30.0", "150.0", "0.799"}};
+  for (const auto& c : cases) {
+    JointRecord j = Box_Brace(c.theta);
+    std::string out;
+    EXPECT_EQ(Run(j, &out), 0) << c.theta;
+    EXPECT_EQ(Has(out, "\xF8 > 120\xF8 an der Ferse"), !c.heel.empty()) << out;
+    if (!c.heel.empty()) {
+      EXPECT_TRUE(Has_Lines(out, acute(c.toe) + obtuse(c.heel))) << out;
+    }
+    EXPECT_TRUE(Has(out, " Naht 4, " + point + c.heel_verdict + "  <  1  " + kOk + "\n")) << out;
+  }
+
+  JointRecord tube = Tubes(JOINT_TY, 1);
+  tube.geometry.braces[0].angle = 45;
+  tube.results[0].value[RESULT_N_ED] = 100e3;
+  std::string out;
+  EXPECT_EQ(Run(tube, &out), 0);
+  EXPECT_NEAR(Stored(RESULT_U_WELD), 0.4091, 0.00005);
+  EXPECT_TRUE(Has_Lines(out, acute("45.0") + obtuse("135.0"))) << out;
 }
 
 // The note of the inclined brace names the angle of every line, so that a
@@ -233,16 +283,8 @@ TEST_F(MemberWelds, AnInPlaneMomentLeavesTheToeUnknownAndBothEndsTakeItsAngle) {
 // 291.67/251.47 = 1.1599; the note says the brace is taken as upright.
 TEST_F(MemberWelds, TheSimplifiedMethodTakesAnInclinedBraceAsAnUprightOne) {
   for (const double theta : {90.0, 30.0}) {
-    JointRecord j = Joint(JOINT_TY, MEMBER_RHS, 1, MEMBER_RHS);
-    j.factors.gM2 = 1.25;
+    JointRecord j = Box_Brace(theta);
     j.weldMethod = 1;
-    j.geometry.chord = Computed(Box(200, 200, 7.3, GRADE_S355));
-    MemberRecord& b = j.geometry.braces[0];
-    b.profile = Computed(Box(100, 100, 5, GRADE_S355));
-    b.angle = theta;
-    Init_Weld_Record(&b.weld);
-    b.weld.throat = 3;
-    j.results[0].value[RESULT_N_ED] = 350e3;
     std::string out;
     Run(j, &out);
     EXPECT_NEAR(Stored(RESULT_U_WELD), 1.1599, 0.00005) << theta;

@@ -20,6 +20,18 @@ namespace {
 class RecomputedLines : public ProofTest {
  protected:
   static ProfileRecord Tube_355(double d, double t) { return Computed(Tube(d, t, GRADE_S355)); }
+  // joint_ anew: a plate 150 × 10 along a CHS 219.1 × 10 chord, both S355,
+  // N0 = -1000 kN, N1 = -100 kN, by the CIDECT formulas or EN 1993-1-8.
+  void Start_Plate_Along_Tube(bool cidect) {
+    Free_Joint_Data(&joint_);
+    Reset_Joint_Data(&joint_);
+    ProfileRecord plate = Parametric(PROFILE_FLAT, GRADE_S355);
+    plate.h = 150, plate.t_w = 10;
+    Start(JOINT_TY, MEMBER_PLATE, 1, MEMBER_CHS, Tube_355(219.1, 10), 1);
+    joint_.useCidect = cidect ? 1 : 0;
+    Brace(0, Computed(plate), 90);
+    Loads(0, -1000e3, -100e3);
+  }
 };
 
 const std::string kTheta = "\xB0";
@@ -57,8 +69,11 @@ std::string Kp_Line(const std::string& n, const std::string& kp, const std::stri
 // numbers: -500.00 + (260.00·0.7071 - (-180.00)·0.5000) = -500 + 273.846
 // = -226.154, -226.2 kN.
 //   σ_p = 226152/4973.141 = 45.475 N/mm², n_p = 45.475/355 = 0.12810,
-//   k_p = 1 - 0.3·0.1281·1.1281 = 0.95665: 0.957; from 45.47: 0.12808,
-//   0.1281.
+//   k_p = 1 - 0.3·0.128098·1.128098 = 0.956648: 0.95665, the digits that
+//   bring both braces' face resistances back, k_g·k_p·35.5/sin θ·(1.8 +
+//   10.2·76.1/168.3) with k_g = 1.747784: 439.4802 kN at 60° (0.957 gave
+//   439.64, 0.9566 439.46, 0.95665 439.4811) and 538.2511 kN at 45°; its
+//   line 1 - 0.3·0.1281·1.1281 = 0.956647; from 45.47: 0.12808, 0.1281.
 //
 // KT joint on a CHS 168.3 × 10 S235 chord: braces 1 and 2 88.9 × 5 at
 // 45° with a gap of 120 mm, brace 3 60.3 × 4 at 80° leaning as brace 1;
@@ -68,9 +83,22 @@ std::string Kp_Line(const std::string& n, const std::string& kp, const std::stri
 // the joint, brace 3 with it: before, brace 3 kept its lean in the mirror,
 // N_p = -600 + 141.421 + 13.892 = -444.687 kN and k_p = 0.842).  From the
 // printed numbers: -600 + (70.71 + 70.71 - 13.888) = -472.468, -472.5 kN.
-//   σ_p = 472470/4973.141 = 95.004 N/mm², n_p = 95.004/235 = 0.40427,
-//   k_p = 1 - 0.3·0.4043·1.4043 = 0.82967: 0.830; from 95.00: 0.40426,
-//   0.4043.
+//   σ_p = 472470/4973.141 = 95.004 N/mm², n_p = 95.004/235 = 0.404274,
+//   k_p = 1 - 0.3·0.404274·1.404274 = 0.829686.  The K joint's line
+//   prints it with the digits its face resistances need, k_g = 1.535522
+//   and k_g·k_p·23.5/sin 45° = 42.3401 kN times (1.8 + 10.2·β): braces 1
+//   and 2 at β = 0.528223 304.3362 kN (0.8297 gives 304.3412), the KT
+//   joint's chord face at β = (2·88.9 + 60.3)/504.9 = 0.471579 279.8730
+//   kN, which 0.8297 would give as 279.8775, 0.82969 as 279.8742; its line
+//   1 - 0.3·0.40427·1.40427 = 0.829689, 95.004/235 = 0.404272.  Brace 3's
+//   T joint takes it in N3,Rd = k_p·γ^0.2·23.5/sin 80°·(2.8 + 14.2·
+//   0.358289²) = k_p·168.9039 = 140.1369 kN (0.830 gives 140.19, 0.8297
+//   140.1392): its line 1 - 0.3·0.4043·1.4043 = 0.829668, 95.00/235 =
+//   0.404255.  With k_p as printed, k_g = γ^0.2·(1 + 0.024·γ^1.2/(1 +
+//   e^(0.5·12 - 1.33))) = 1.535522 prints 1.53552 (1.5355·0.82969 gives
+//   304.333 kN for braces 1 and 2), and with both, d1/d0 = 0.528223 prints
+//   0.52822 (304.3357 kN; 0.5282 304.327) and the KT joint's β 0.47158
+//   (279.8745 kN; 0.4716 279.883).
 TEST_F(RecomputedLines, ThePrestressLineTakesTheForcesAsEnteredAndTheSignsOfTheFormula) {
   const double D_K = 260e3 * std::cos(M_PI / 4) + 180e3 * 0.5;
   Start(JOINT_KN, MEMBER_CHS, 2, MEMBER_CHS, Tube_355(168.3, 10), 1);
@@ -82,7 +110,7 @@ TEST_F(RecomputedLines, ThePrestressLineTakesTheForcesAsEnteredAndTheSignsOfTheF
   std::string printed = Detailed_Proof();
   EXPECT_TRUE(Has_Lines(printed, kPrestress + "+(" + Component("1") + "-" + Component("2") + ") = -500.00+(260.00" +
                                      kDot + "0.7071-(-180.00)" + kDot + "0.5000) = -226.2" + kArrowLine +
-                                     Kp_Line("0.1281", "0.957", "45.47", "355.0")))
+                                     Kp_Line("0.1281", "0.95665", "45.47", "355.0")))
       << printed;
 
   Free_Joint_Data(&joint_);
@@ -94,10 +122,24 @@ TEST_F(RecomputedLines, ThePrestressLineTakesTheForcesAsEnteredAndTheSignsOfTheF
   Loads(0, 0, 100e3, -100e3, -80e3);
   Chord_Ends(0, -600e3, -600e3 + D_KT);
   printed = Detailed_Proof();
-  EXPECT_TRUE(Has_Lines(printed, kPrestress + "+(" + Component("1") + "-" + Component("2") + "+" + Component("3") +
-                                     ") = -600.00+(100.00" + kDot + "0.7071-(-100.00)" + kDot + "0.7071+(-80.00)" +
-                                     kDot + "0.1736) = -472.5" + kArrowLine +
-                                     Kp_Line("0.4043", "0.830", "95.00", "235.0")))
+  const std::string prestress = kPrestress + "+(" + Component("1") + "-" + Component("2") + "+" + Component("3") +
+                                ") = -600.00+(100.00" + kDot + "0.7071-(-100.00)" + kDot + "0.7071+(-80.00)" + kDot +
+                                "0.1736) = -472.5" + kArrowLine;
+  EXPECT_TRUE(Has_Lines(printed, prestress + Kp_Line("0.40427", "0.82969", "95.004", "235.0"))) << printed;
+  EXPECT_TRUE(Has_Lines(printed, prestress + Kp_Line("0.4043", "0.8297", "95.00", "235.0"))) << printed;
+  const std::string face = "(k" + Sub("g") + kDot + "k" + Sub("p") + kDot + "f" + Sub("y0") + kDot + "t" + Sub("0") +
+                           "\xFD)/sin(\xB0" + Sub("2") + ")" + kDot + "(1.8+10.2" + kDot;
+  EXPECT_TRUE(Has_Lines(printed, "Beiwert k" + Sub("g") + " = \xC0\xCE/0.2\xCEr " + kDot + " (1+(0.024" + kDot +
+                                     "\xC0\xCE/1.2\xCEr)/(1+exp(g/(2" + kDot + "t" + Sub("0") + ")-1.33))) = 1.53552\n" +
+                                     "Beiwert d" + Sub("2") + "/d" + Sub("0") + " = 0.52822\n"))
+      << printed;
+  EXPECT_TRUE(Has_Lines(printed, "Tragf\x84higkeit: N" + Sub("2,Rd") + " = " + face + "d" + Sub("2") + "/d" + Sub("0") +
+                                     ") / \xC0" + Sub("M5") + " = 304.34 kN\n"))
+      << printed;
+  EXPECT_TRUE(Has_Lines(printed, "Beiwert (d" + Sub("2") + "+d" + Sub("1") + "+d" + Sub("3") + ")/(3" + kDot + "d" +
+                                     Sub("0") + ") = 0.47158\nTragf\x84higkeit: N" + Sub("2,Rd") + " = " + face + "(d" +
+                                     Sub("1") + "+d" + Sub("2") + "+d" + Sub("3") + ")/(3" + kDot + "d" + Sub("0") +
+                                     ")) / \xC0" + Sub("M5") + " = 279.87 kN\n"))
       << printed;
 }
 
@@ -130,16 +172,23 @@ TEST_F(RecomputedLines, EachBraceOfADkJointAgainstItsXJointResistancePrintsItsOw
 // The chord factor k_p and the utilisation of a T joint: the stress and
 // the ratio with the digits the next number needs.  CHS 168.3 × 10 S355
 // (A0 = 4973.141 mm²), brace 88.9 × 5 S355 at 90° (cos θ1 = 0, N_p = N0).
+// k_p itself prints with the digits that bring N1,Rd = k_p·γ^0.2·f_y0·t0²·
+// (2.8 + 14.2·β²) = k_p·1.531130·35.5·(2.8 + 14.2·0.279020) = k_p·367.5528
+// kN back (β = 88.9/168.3 = 0.528223).
 //   N0 = -351 kN: σ_p = 351000/4973.141 = 70.5791, n_p = 0.198814,
-//     k_p = 1 - 0.3·0.198814·1.198814 = 0.928498: 0.928.  With four
-//     decimals 1 - 0.3·0.1988·1.1988 = 0.928504 came out at 0.929; with
-//     0.19881: 0.9284995, 0.928.  And 70.58/355 = 0.198817 gives 0.19882:
-//     the stress takes 70.579 (0.198814).
-//   N0 = -162 kN: σ_p = 32.57499, n_p = 0.0917606: 0.0918; 32.57/355 =
-//     0.091746 came out at 0.0917, 32.575/355 = 0.0917606.
-//   N0 = -300 kN: σ_p = 60.3241, n_p = 0.169927: 0.1699, k_p = 1 -
-//     0.3·0.1699·1.1699 = 0.940370: 0.940; 60.32/355 = 0.169915: 0.1699,
-//     no digit more.
+//     k_p = 1 - 0.3·0.198814·1.198814 = 0.928498, N1,Rd = 341.2718 kN:
+//     341.27, where 0.928 gave 341.09; 0.9285 gives 341.2728.  Its line
+//     1 - 0.3·0.1988·1.1988 = 0.9285036: 0.9285, and 70.58/355 = 0.198817:
+//     0.1988.
+//   N0 = -162 kN: σ_p = 32.57499, n_p = 0.0917605, k_p = 0.969946, N1,Rd =
+//     356.5063 kN: 356.51, where 0.970 gave 356.53 and 0.9699 gives
+//     356.49; 0.96995 356.5078.  Its line 1 - 0.3·0.09176·1.09176 =
+//     0.969946: 0.96995, 32.575/355 = 0.0917606: 0.09176 (32.57/355 =
+//     0.091746 would give 0.09175).
+//   N0 = -300 kN: σ_p = 60.3240, n_p = 0.169927, k_p = 0.940359, N1,Rd =
+//     345.6317 kN: 345.63, where 0.940 gave 345.50 and 0.9404 gives
+//     345.65; 0.94036 345.6319.  Its line 1 - 0.3·0.16993·1.16993 =
+//     0.940358: 0.94036, 60.324/355 = 0.169927: 0.16993.
 //   N0 = 0, N1 = -256 kN: k_p = 1; γ = 8.415, γ^0.2 = 1.531130, β² =
 //     0.279020, N1,Rd = 1.531130·35500·(2.8 + 14.2·0.279020) = 367552.8 N,
 //     U = 256/367.5528 = 0.696499: 0.696; 256.00/367.55 = 0.696504 came out
@@ -152,11 +201,166 @@ TEST_F(RecomputedLines, TheChordFactorAndTheUtilisationOfATJointPrintTheDigitsTh
   Loads(2, -300e3, -100e3);
   Loads(3, 0, -256e3);
   const std::string printed = Detailed_Proof();
-  EXPECT_TRUE(Has_Lines(printed, Kp_Line("0.19881", "0.928", "70.579", "355.0"))) << printed;
-  EXPECT_TRUE(Has_Lines(printed, Kp_Line("0.0918", "0.970", "32.575", "355.0"))) << printed;
-  EXPECT_TRUE(Has_Lines(printed, Kp_Line("0.1699", "0.940", "60.32", "355.0"))) << printed;
+  const struct {
+    std::string n, kp, sigma, N;
+  } cases[] = {{"0.1988", "0.9285", "70.58", "341.27"},
+               {"0.09176", "0.96995", "32.575", "356.51"},
+               {"0.16993", "0.94036", "60.324", "345.63"}};
+  for (const auto& c : cases) {
+    EXPECT_TRUE(Has_Lines(printed, Kp_Line(c.n, c.kp, c.sigma, "355.0"))) << printed;
+    EXPECT_TRUE(Has_Lines(printed, kBrace1Resistance + "(\xC0\xCE/0.2\xCEr" + kDot + "k" + Sub("p") + kDot + "f" +
+                                       Sub("y0") + kDot + "t" + Sub("0") + "\xFD)/sin(\xB0" + Sub("1") + ")" + kDot +
+                                       "(2.8+14.2" + kDot + "\xBB\xFD) / \xC0" + Sub("M5") + " = " + c.N + " kN\n"))
+        << printed;
+  }
   EXPECT_TRUE(Has_Lines(printed, Brace1_Utilisation("256.00", "367.553") + " = 0.696  <  1  " + kOk + "\n"))
       << printed;
+}
+
+// k_p prints with the digits that bring every resistance that takes it
+// back, the moments of Table 7.5 and the plate's of Table 7.3 as well.
+//   The T joint above under N0 = -351 kN with M_ip = 5, M_op = 3 kNm:
+//   k_p = 0.928498 (0.9285), f_y0·t0²·d1 = 3.15595 kNm, γ^1/2 = 2.900862,
+//   β = 0.528223:
+//     M_ip,1,Rd = 4.85·3.15595·2.900862·0.528223·k_p = 21.7770 kNm: 21.78,
+//       where 0.928 gives 21.7653 (21.77); 0.9285 21.7770
+//     M_op,1,Rd = 3.15595·2.7/(1 - 0.81·0.528223)·k_p = 13.8284 kNm: 13.83,
+//       0.928 gives 13.8210, 0.9285 13.8285
+//   A plate 150 × 10 along a CHS 219.1 × 10 S355 (A0 = π·10·209.1 =
+//   6569.070 mm², η = 150/219.1 = 0.684619), N0 = -1000 kN: σ_p =
+//   152.2285 N/mm², n_p = 0.428813, k_p = 1 - 0.3·0.428813·1.428813 =
+//   0.816192, N1,Rd = 5·k_p·35.5·(1 + 0.25·η) = 169.6700 kN: 169.67, where
+//   0.816 gives 169.63; 0.8162 169.6716.  Its line 1 - 0.3·0.4288·1.4288
+//   = 0.816199, 152.23/355 = 0.428817.
+TEST_F(RecomputedLines, TheChordFactorKpPrintsTheDigitsItsMomentsAndAPlatesResistanceNeed) {
+  Start(JOINT_TY, MEMBER_CHS, 1, MEMBER_CHS, Tube_355(168.3, 10), 1);
+  Brace(0, Tube_355(88.9, 5), 90);
+  Loads(0, -351e3, -100e3);
+  joint_.loads[0].Mip1 = 5e6;
+  joint_.loads[0].Mop1 = 3e6;
+  std::string printed = Detailed_Proof();
+  const std::string unit = "f" + Sub("y0") + kDot + "t" + Sub("0") + "\xFD";
+  EXPECT_TRUE(Has_Lines(printed, Kp_Line("0.1988", "0.9285", "70.58", "355.0"))) << printed;
+  EXPECT_TRUE(Has_Lines(printed, "Biegetragf\x84higkeit: M" + Sub("ip,1,Rd") + " = (4.85" + kDot + unit + kDot + "d" +
+                                     Sub("1") + ")/sin(\xB0" + Sub("1") + ")" + kDot + "(\xC0\xCE/1/2\xCEr" + kDot + "\xBB" +
+                                     kDot + "k" + Sub("p") + ") / \xC0" + Sub("M5") + " = 21.78 kNm\n" +
+                                     "Biegetragf\x84higkeit: M" + Sub("op,1,Rd") + " = (" + unit + kDot + "d" + Sub("1") +
+                                     ")/sin(\xB0" + Sub("1") + ")" + kDot + "2.7/(1-0.81" + kDot + "\xBB)" + kDot + "k" +
+                                     Sub("p") + " / \xC0" + Sub("M5") + " = 13.83 kNm\n"))
+      << printed;
+
+  Start_Plate_Along_Tube(false);
+  printed = Detailed_Proof();
+  EXPECT_TRUE(Has_Lines(printed, Kp_Line("0.4288", "0.8162", "152.23", "355.0"))) << printed;
+  EXPECT_TRUE(Has_Lines(printed, kBrace1Resistance + "(5" + kDot + "k" + Sub("p") + kDot + unit + ")" + kDot +
+                                     "(1+0.25" + kDot + "\xC1) / \xC0" + Sub("M5") + " = 169.67 kN\n"))
+      << printed;
+}
+
+// k_n prints with the digits that bring every resistance that takes it
+// back (EN 1993-1-8 Tables 7.10, 7.11 and 7.13), each k_n of its own line:
+// chord 200 × 200 × 10 S355 (A0 = 7600 mm², f_y0·t0² = 35.5 kN).
+//   Square brace 120 × 120 × 6 at 90°, N0 = -1800 kN: σ0 = 236.842,
+//     n = 0.667161, β = 0.6, k_n = 1.3 - 0.4·0.667161/0.6 = 0.855226,
+//     N1,Rd = k_n·35.5/0.4·(1.2 + 4·0.4^1/2) = k_n·331.0217 = 283.1006 kN:
+//     283.10, where 0.855 gives 283.02 and 0.8552 283.09, 0.85523 283.0996;
+//     its line 1.3 - 0.4·0.66716/0.600 = 0.855227.
+//   Brace 160 (in the plane) × 180 × 5 in tension, N0 = -2100 kN: β = 0.9
+//     between 0.85 and 1, σ0 = 276.316, n = 0.778354; k_n of β = 0.9 =
+//     0.954 takes no line.
+//     β = 1: k_n = 1.3 - 0.4·0.778354 = 0.988658, N1,Rd,100 = k_n·355·10·
+//       (2·160 + 10·10) = k_n·1491 = 1474.0895 kN: 1474.09 (0.989 gives
+//       1474.60, 0.9887 1474.15, 0.98866 1474.092); its line 1.3 - 0.4·
+//       0.77835 = 0.98866
+//     β = 0.85: k_n = 0.933716, N1,Rd,85 = k_n·35.5/0.15·(2·0.8 + 4·0.15^1/2)
+//       = k_n·745.3091 = 695.9067 kN: 695.91 (0.934 gives 696.12, 0.9337
+//       695.90, 0.93372 695.910); its line 1.3 - 0.4·0.77835/0.850 =
+//       0.933718
+//     N1,Rd = 695.91 + (1474.09 - 695.91)/3 = 955.30 kN.
+//   A plate 150 × 10 across it, N0 = -2000 kN: β = 0.75, σ0 = 263.158,
+//     n = 0.741290, k_n = 0.904645, N1,Rd = k_n·35.5·(2 + 2.8·0.75)/(1 -
+//     0.9·0.75)^1/2 = k_n·255.3116 = 230.9665 kN: 230.97 (0.905 gives
+//     231.06, 0.9046 230.95, 0.90465 230.968); its line 1.3 - 0.4·
+//     0.74129/0.750 = 0.904645.
+//   A K joint whose gap of 250 mm is too wide, verified as T joints first,
+//     each brace with its own β and k_n, N0 = -1800 kN (n = 0.667161):
+//     brace 1 150 (in the plane) × 100 × 6 at 90°: β = 0.5, η = 0.75, k_n =
+//       0.766271, N1,Rd = k_n·35.5/0.5·(1.5 + 4·0.5^1/2) = k_n·307.3183 =
+//       235.4892 kN: 235.49 (0.766 gives 235.41, 0.7663 235.50, 0.76627
+//       235.4888); its line 1.3 - 0.4·0.66716/0.500 = 0.766272
+//     brace 2 120 × 120 × 6 at 45°: β = η = 0.6, k_n = 0.855226, N2,Rd =
+//       k_n·35.5/(0.4·sin 45°)·(1.2/sin 45° + 4·0.4^1/2) = k_n·530.5217 =
+//       453.7160 kN: 453.72 (0.855 gives 453.60, 0.8552 453.70, 0.85523
+//       453.7180).
+TEST_F(RecomputedLines, TheChordFactorKnPrintsTheDigitsEveryResistanceThatTakesItNeeds) {
+  auto kn_line = [](const std::string& n, const std::string& beta, const std::string& kn, const std::string& sigma) {
+    return "Beiwert k" + Sub("n") + " = 1.3 - 0.4" + kDot + "n/\xBB = 1.3 - 0.4" + kDot + n + "/" + beta + " = " + kn +
+           "  mit  n = \xCC" + Sub("0,Ed") + "/(f" + Sub("y0") + "/\xC0" + Sub("M5") + ") = " + sigma +
+           "/(355.0/1.00) = " + n + ",  \xCC" + Sub("0,Ed") + " = -N" + Sub("0,Ed") + "/A" + Sub("0") + "+|M" +
+           Sub("0,Ed") + "|/W" + Sub("el,0") + " = " + sigma + " N/mm\xFD\n";
+  };
+  const std::string unit = "k" + Sub("n") + kDot + "f" + Sub("y0") + kDot + "t" + Sub("0") + "\xFD";
+  const std::string gamma = " / \xC0" + Sub("M5") + " = ";
+  const std::string face = unit + "/((1-\xBB)" + kDot + "sin\xB0" + Sub("1") + ")" + kDot + "(2" + kDot;
+  const std::string root = "/sin\xB0" + Sub("1") + "+4" + kDot + "(1-\xBB)\xCE/1/2\xCEr)" + gamma;
+  Start(JOINT_TY, MEMBER_RHS, 1, MEMBER_RHS, Computed(Box(200, 200, 10, GRADE_S355)), 1);
+  Brace(0, Computed(Box(120, 120, 6, GRADE_S355)), 90);
+  Loads(0, -1800e3, -100e3);
+  std::string printed = Detailed_Proof();
+  EXPECT_TRUE(Has_Lines(printed, kn_line("0.66716", "0.600", "0.85523", "236.842"))) << printed;
+  EXPECT_TRUE(Has_Lines(printed, kBrace1Resistance + face + "\xBB" + root + "283.10 kN\n")) << printed;
+
+  Free_Joint_Data(&joint_);
+  Reset_Joint_Data(&joint_);
+  Start(JOINT_TY, MEMBER_RHS, 1, MEMBER_RHS, Computed(Box(200, 200, 10, GRADE_S355)), 1);
+  Brace(0, Computed(Box(160, 180, 5, GRADE_S355)), 90);
+  Loads(0, -2100e3, 300e3);
+  printed = Detailed_Proof();
+  EXPECT_TRUE(Has_Lines(printed, kn_line("0.77835", "1.000", "0.98866", "276.316") +
+                                     "Zugfestigkeit f" + Sub("b") + " = f" + Sub("y0") + " = 355.0 N/mm\xFD\n" +
+                                     "Tragf\x84higkeit f\x81r \xBB = 1: N" + Sub("1,Rd,100") + " = k" + Sub("n") + kDot +
+                                     "f" + Sub("b") + kDot + "t" + Sub("0") + "/sin\xB0" + Sub("1") + kDot + "(2" + kDot +
+                                     "h" + Sub("1") + "/sin\xB0" + Sub("1") + "+10" + kDot + "t" + Sub("0") + ")" + gamma +
+                                     "1474.09 kN\n" + kn_line("0.77835", "0.850", "0.93372", "276.316") +
+                                     "Tragf\x84higkeit f\x81r \xBB = 0.85: N" + Sub("1,Rd") + " = " + face + "\xC1" + root +
+                                     "695.91 kN\n"))
+      << printed;
+
+  Free_Joint_Data(&joint_);
+  Reset_Joint_Data(&joint_);
+  ProfileRecord plate = Parametric(PROFILE_FLAT, GRADE_S355);
+  plate.h = 150, plate.t_w = 10;
+  Start(JOINT_TY, MEMBER_PLATE, 1, MEMBER_RHS, Computed(Box(200, 200, 10, GRADE_S355)), 1);
+  joint_.geometry.plateOrientation = 1;
+  Brace(0, Computed(plate), 90);
+  Loads(0, -2000e3, -100e3);
+  printed = Detailed_Proof();
+  EXPECT_TRUE(Has_Lines(printed, kn_line("0.74129", "0.750", "0.90465", "263.158") + kBrace1Resistance + unit + kDot +
+                                     "(2+2.8" + kDot + "\xBB)/(1-0.9" + kDot + "\xBB)\xCE/1/2\xCEr" + gamma +
+                                     "230.97 kN\n"))
+      << printed;
+
+  Free_Joint_Data(&joint_);
+  Reset_Joint_Data(&joint_);
+  Start(JOINT_KN, MEMBER_RHS, 2, MEMBER_RHS, Computed(Box(200, 200, 10, GRADE_S355)), 1);
+  Brace(0, Computed(Box(150, 100, 6, GRADE_S355)), 90);
+  Brace(1, Computed(Box(120, 120, 6, GRADE_S355)), 45);
+  joint_.geometry.gap = 250;
+  Loads(0, -1800e3, -100e3, 100e3);
+  printed = Detailed_Proof();
+  const struct {
+    std::string n, beta, kn, kN;
+  } braces[] = {{"1", "0.500", "0.76627", "235.49"}, {"2", "0.600", "0.85523", "453.72"}};
+  for (const auto& b : braces) {
+    const std::string sin = "/sin\xB0" + Sub(b.n);
+    EXPECT_TRUE(Has_Lines(printed, "Beiwert \xBB = b" + Sub(b.n) + "/b" + Sub("0") + " = " + b.beta + "\n" +
+                                       kn_line("0.66716", b.beta, b.kn, "236.842")))
+        << printed;
+    EXPECT_TRUE(Has_Lines(printed, "Tragf\x84higkeit f\x81r \xBB \xF3 0.85: N" + Sub(b.n + ",Rd") + " = " + unit +
+                                       "/((1-\xBB)" + kDot + sin.substr(1) + ")" + kDot + "(2" + kDot + "\xC1" + sin +
+                                       "+4" + kDot + "(1-\xBB)\xCE/1/2\xCEr)" + gamma + b.kN + " kN\n"))
+        << printed;
+  }
 }
 
 // The chord in the gap of a DK joint whose braces pull and push (both at
@@ -251,9 +455,16 @@ std::string Qf_Tail(const std::string& exponent, const std::string& n, const std
 // mm², γ = 150/16 = 9.375), braces 80 × 80 × 5 at 45° and 85 × 85 × 4 at
 // 60°, g = 50, N0 = -700 kN: β = (80 + 80 + 85 + 85)/600 = 0.55, C1 =
 // max(0.5 - 0.275, 0.1) = 0.225, n = -700000/(5344·355) = -0.368980,
-// Q_f = 0.631020^0.225 = 0.901591: 0.902.  Once printed "C1 = ... = 0.22",
-// from which 0.631^0.22 = 0.90366 gives 0.904; with 0.23, 0.89951; with
-// 0.225: 0.631^0.225 = 0.901585, 0.902.  Q_u = 14·0.55·9.375^0.3 = 15.069.
+// Q_f = 0.631020^0.225 = 0.901591.  Once printed "C1 = ... = 0.22", from
+// which 0.631^0.22 = 0.90366 gives 0.904; with 0.23, 0.89951.  Q_u =
+// 14·0.55·9.375^0.3 = 15.06892, f_y0·t0² = 22.72 kN.  Each brace's Q_f
+// prints with the digits its resistance needs:
+//   brace 1: 15.06892·0.901591·22.72/sin 45° = 436.531 kN: 436.53, where
+//     15.069·0.9016 gives 436.538 and 15.069·0.90159 436.533; its line
+//     (1-0.36898)^0.2250 = 0.901591: 0.90159
+//   brace 2: 15.06892·0.901591·22.72/sin 60° = 356.426 kN: 356.43, which
+//     15.069·0.9016 gives (356.431), 0.902 not (356.59); its line
+//     (1-0.3690)^0.225 = 0.901585: 0.9016.
 TEST_F(RecomputedLines, TheChordStressFunctionOfABoxPrintsTheDigitsOfC1ItsLineNeeds) {
   Start(JOINT_KN, MEMBER_RHS, 2, MEMBER_RHS, Computed(Box(200, 150, 8, GRADE_S355)), 1);
   joint_.useCidect = 1;
@@ -265,32 +476,44 @@ TEST_F(RecomputedLines, TheChordStressFunctionOfABoxPrintsTheDigitsOfC1ItsLineNe
   EXPECT_TRUE(Has_Lines(printed, "Beiwert n = N" + Sub("0,Ed") + "/N" + Sub("pl,0,Rd") +
                                      " = -700.00/1897.12 = -0.369\n"))
       << printed;
-  EXPECT_TRUE(Has_Lines(printed, "mit Q" + Sub("u") + " = 14" + kDot + "\xBB" + kDot + "\xC0\xCE/0.3\xCEr = 15.069" +
-                                     Qf_Tail("C1", "0.3690", "0.225", "0.902",
-                                             "max(0.5-0.5" + kDot + "\xBB, 0.1)")))
+  const std::string Qu = "mit Q" + Sub("u") + " = 14" + kDot + "\xBB" + kDot + "\xC0\xCE/0.3\xCEr = 15.069";
+  const std::string C1 = "max(0.5-0.5" + kDot + "\xBB, 0.1)";
+  auto resistance = [](const std::string& n, const std::string& kN) {
+    return "Tragf\x84higkeit: N" + Sub(n + ",Rd") + " = Q" + Sub("u") + kDot + "Q" + Sub("f") + kDot + "f" + Sub("y0") +
+           kDot + "t" + Sub("0") + "\xFD/sin\xB0" + Sub(n) + " / \xC0" + Sub("M5") + " = " + kN + " kN\n";
+  };
+  EXPECT_TRUE(Has_Lines(printed, resistance("1", "436.53") + Qu + Qf_Tail("C1", "0.36898", "0.2250", "0.90159", C1)))
+      << printed;
+  EXPECT_TRUE(Has_Lines(printed, resistance("2", "356.43") + Qu + Qf_Tail("C1", "0.3690", "0.225", "0.9016", C1)))
       << printed;
 }
 
 // CHS T joints, chord 193.7 × 10 S355 (A0 = π/4·(193.7² - 173.7²) =
 // 5771.106 mm², γ = 9.685), N0 = -900 kN: n = -900000/(5771.106·355) =
 // -0.439294, 1 - |n| = 0.560706; C1 = 0.45 - 0.25 β.
+// Q_f prints with the digits that bring N1,Rd = Q_u·Q_f·f_y0·t0² (f_y0·t0²
+// = 35.5 kN) back, Q_u with those it needs then.  Once printed "C1 = ... =
+// 0.30" and Q_f with three decimals.
 //   Brace 114.3: β = 0.590088, C1 = 0.302478, Q_f = 0.560706^0.302478 =
-//     0.839456: 0.839.  From 0.561^0.30 = 0.84079 (0.841), 0.5607^0.302 =
-//     0.83969 (0.840), 0.56071^0.3025 = 0.83945: 0.839.  Once printed
-//     "C1 = ... = 0.30".  From β as printed, 0.45 - 0.25·0.590 = 0.3025.
-//     Q_u = 2.6·(1 + 6.8·0.348204)·1.574780 = 13.789.
+//     0.839456, Q_u = 2.6·(1 + 6.8·0.348204)·1.574780 = 13.789151,
+//     N1,Rd = 13.789151·0.839456·35.5 = 410.926 kN: 410.93, where
+//     13.789·0.839 gave 410.70; 13.7892·0.83946·35.5 = 410.930.  The line
+//     (1-0.439294)^0.30248 = 0.839455: 0.83946; C1 from β as printed,
+//     0.45 - 0.25·0.5901 = 0.302475: 0.30248 (from 0.590, 0.3025).
 //   Brace 139.7: β = 0.721218, C1 = 0.269695, Q_f = 0.560706^0.269695 =
-//     0.855530: 0.856.  From 0.561^0.27 = 0.85550 (0.855), 0.5607^0.270 =
-//     0.85538 (0.855), 0.56071^0.2697 = 0.85553: 0.856.  From β as 0.721,
-//     0.45 - 0.18025 = 0.26975 would print 0.2698: β prints 0.7212, 0.45 -
-//     0.1803 = 0.2697.  Q_u = 2.6·(1 + 6.8·0.520156)·1.574780 = 18.577.
+//     0.855530, Q_u = 2.6·(1 + 6.8·0.520156)·1.574780 = 18.576669,
+//     N1,Rd = 18.576669·0.855530·35.5 = 564.198 kN: 564.20, where
+//     18.577·0.856 gave 564.52; 18.5767·0.85553·35.5 = 564.199.  The line
+//     (1-0.43929)^0.2697 = 0.855529: 0.85553; from β as 0.721, 0.45 -
+//     0.18025 = 0.26975 would print 0.2698: β prints 0.7212, 0.45 - 0.1803
+//     = 0.2697.
 TEST_F(RecomputedLines, TheChordStressFunctionOfATubePrintsTheDigitsOfNC1AndBetaItsLineNeeds) {
   const struct {
     double d1;
     std::string beta, Qu, n, C1, Qf;
   } cases[] = {
-      {114.3, "0.590", "13.789", "0.43929", "0.3025", "0.839"},
-      {139.7, "0.7212", "18.577", "0.43929", "0.2697", "0.856"},
+      {114.3, "0.5901", "13.7892", "0.439294", "0.30248", "0.83946"},
+      {139.7, "0.7212", "18.5767", "0.43929", "0.2697", "0.85553"},
   };
   for (const auto& c : cases) {
     Free_Joint_Data(&joint_);
@@ -309,6 +532,167 @@ TEST_F(RecomputedLines, TheChordStressFunctionOfATubePrintsTheDigitsOfNC1AndBeta
   }
 }
 
+// Q_f and Q_u of a box chord print with the digits that bring every
+// resistance that takes them back, on every line Q_f prints on alike.
+// Chord 200 × 200 × 10 S355 (A0 = 200² - 180² = 7600 mm², N_pl,0 =
+// 2698 kN, f_y0·t0² = 35.5 kN).
+//   T joint, brace 120 × 120 × 6 at 90°: β = η = 0.6, C1 = 0.6 - 0.3 =
+//   0.3, Q_u = 2·0.6/0.4 + 4/0.4^1/2 = 9.324555.
+//     N0 = -1800 kN: n = -0.667161, Q_f = 0.332839^0.3 = 0.718903,
+//       N1,Rd = 9.324555·0.718903·35.5 = 237.9725 kN: 237.97.  Once
+//       printed 9.325·0.719·35.5 = 238.02; 9.324555·0.7189·35.5 = 237.972
+//       and 9.3246·0.7189·35.5 = 237.973 (9.325 gives 237.983); the line
+//       (1-0.6672)^0.30 = 0.718878: 0.7189.
+//     N0 = -900 kN: n = -0.333580, Q_f = 0.666420^0.3 = 0.885369,
+//       N1,Rd = 9.324555·0.885369·35.5 = 293.0764 kN: 293.08.  Once
+//       printed 9.325·0.885·35.5 = 292.97; 0.8854 gives 293.0866, 0.88537
+//       293.0767; 9.3246·0.88537·35.5 = 293.0781 (9.325 gives 293.0916);
+//       the line (1-0.33358)^0.30 = 0.885369: 0.88537.
+//   T joint, brace 160 (in the plane) × 180 × 5 at 90° in tension, N0 =
+//   -1000 kN: β = 0.9, η = 0.8, between 0.85 and 1 the side walls'
+//   resistances interpolated; n = -0.370645, C1 = 0.6 - 0.45 = 0.15,
+//   Q_f = 0.629355^0.15 = 0.932898.
+//     β = 1: f_b = f_y0 = 355 (tension), b_w = 2·160 + 10·10 = 420 mm,
+//       N1,Rd,100 = 0.932898·355·10·420 = 1390.952 kN: 1390.95 (0.933
+//       gives 1391.10, 0.9329 1390.954)
+//     β = 0.85: Q_u = 2·0.8/0.15 + 4/0.15^1/2 = 20.994622, N1,Rd,85 =
+//       20.994622·0.932898·35.5 = 695.298 kN: 695.30 (0.933 gives 695.37,
+//       0.9329 695.298); Q_u 20.9946·0.9329·35.5 = 695.298 (20.995 gives
+//       695.311)
+//     both lines (1-0.3706)^0.15 = 0.932908: 0.9329; N1,Rd = 695.30 +
+//     (1390.95 - 695.30)/3 = 927.18 kN.
+TEST_F(RecomputedLines, TheStressFunctionOfABoxChordPrintsTheDigitsEveryResistanceThatTakesItNeeds) {
+  const std::string C1 = "0.6-0.5" + kDot + "\xBB";
+  Start(JOINT_TY, MEMBER_RHS, 1, MEMBER_RHS, Computed(Box(200, 200, 10, GRADE_S355)), 2);
+  joint_.useCidect = 1;
+  Brace(0, Computed(Box(120, 120, 6, GRADE_S355)), 90);
+  Loads(0, -1800e3, -100e3);
+  Loads(1, -900e3, -100e3);
+  std::string printed = Detailed_Proof();
+  const std::string formula = "Q" + Sub("u") + kDot + "Q" + Sub("f") + kDot + "f" + Sub("y0") + kDot + "t" + Sub("0") +
+                              "\xFD/sin\xB0" + Sub("1") + " / \xC0" + Sub("M5") + " = ";
+  const std::string face = kBrace1Resistance + formula;
+  const struct {
+    std::string N, n, Qf;
+  } cases[] = {{"237.97", "0.6672", "0.7189"}, {"293.08", "0.33358", "0.88537"}};
+  for (const auto& c : cases)
+    EXPECT_TRUE(Has_Lines(printed, face + c.N + " kN\nmit Q" + Sub("u") + " = 9.3246" +
+                                       Qf_Tail("C1", c.n, "0.30", c.Qf, C1)))
+        << printed;
+
+  Free_Joint_Data(&joint_);
+  Reset_Joint_Data(&joint_);
+  Start(JOINT_TY, MEMBER_RHS, 1, MEMBER_RHS, Computed(Box(200, 200, 10, GRADE_S355)), 1);
+  joint_.useCidect = 1;
+  Brace(0, Computed(Box(160, 180, 5, GRADE_S355)), 90);
+  Loads(0, -1000e3, 300e3);
+  printed = Detailed_Proof();
+  const std::string Qf = Qf_Tail("C1", "0.3706", "0.15", "0.9329", C1);
+  EXPECT_TRUE(Has_Lines(
+      printed, "Tragf\x84higkeit f\x81r \xBB = 1: N" + Sub("1,Rd,100") + " = Q" + Sub("f") + kDot + "f" + Sub("b") +
+                   kDot + "t" + Sub("0") + kDot + "b" + Sub("w") + "/sin\xB0" + Sub("1") + " / \xC0" + Sub("M5") +
+                   " = 1390.95 kN\nmit b" + Sub("w") + " = 420.0 mm" + Qf + "mit Q" + Sub("u") + " = 2" + kDot +
+                   "\xC1/((1-\xBB)" + kDot + "sin\xB0)+4/(1-\xBB)\xCE/1/2\xCEr = 20.9946" + Qf +
+                   "Tragf\x84higkeit f\x81r \xBB = 0.85: N" + Sub("1,Rd") + " = " + formula + "695.30 kN\n"))
+      << printed;
+}
+
+// C1 = 0.6 - 0.5·β prints with the digits Q_f's line needs, and β's line
+// with those that bring C1 back, on both routes of a box chord's T joint:
+// the square brace's table and the rectangular brace's modes.  Chord
+// 210 × 210 × 10 S355 (A0 = 210² - 190² = 8000 mm², N_pl,0 = 2840 kN),
+// N0 = -1000 kN: n = -0.352113; brace b1 = 120: β = 0.571429, C1 =
+// 0.314286, Q_f = 0.647887^0.314286 = 0.872483.
+//   120 × 120 × 6 (η = β): Q_u = 2·0.571429/0.428571 + 4/0.428571^1/2 =
+//     2.666667 + 6.110101 = 8.776768, N1,Rd = 8.776768·0.872483·35.5 =
+//     271.844 kN: 271.84 (0.8725 gives 271.849, 0.87248 271.843;
+//     8.7768·0.87248·35.5 = 271.844)
+//   150 × 120 × 6 (η = 150/210 = 0.714286): Q_u = 3.333333 + 6.110101 =
+//     9.443434, N1,Rd = 292.493 kN: 292.49 (0.8725 gives 292.499, 0.87248
+//     292.492; 9.4434·0.87248·35.5 = 292.491)
+// Both lines (1-0.35211)^0.3143 = 0.872479: 0.87248 with C1 = 0.3143,
+// which β = 0.5714 gives (0.6 - 0.2857), β = 0.571 not (0.3145).
+TEST_F(RecomputedLines, TheStressFunctionOfABoxChordTakesBetaWithTheDigitsItsC1Needs) {
+  const struct {
+    double h1;
+    std::string Qu;
+  } cases[] = {{120, "8.7768"}, {150, "9.4434"}};
+  for (const auto& c : cases) {
+    Free_Joint_Data(&joint_);
+    Reset_Joint_Data(&joint_);
+    Start(JOINT_TY, MEMBER_RHS, 1, MEMBER_RHS, Computed(Box(210, 210, 10, GRADE_S355)), 1);
+    joint_.useCidect = 1;
+    Brace(0, Computed(Box(c.h1, 120, 6, GRADE_S355)), 90);
+    Loads(0, -1000e3, -100e3);
+    const std::string printed = Detailed_Proof();
+    EXPECT_TRUE(Has_Lines(printed, "Beiwert \xBB = b" + Sub("1") + "/b" + Sub("0") + " = 0.5714\n")) << printed;
+    EXPECT_NE(printed.find(" = " + c.Qu + Qf_Tail("C1", "0.35211", "0.3143", "0.87248", "0.6-0.5" + kDot + "\xBB")),
+              std::string::npos)
+        << printed;
+  }
+}
+
+// Q_f of a tube chord prints with the digits that bring every resistance
+// of the brace that takes it back, alike on each of their lines: the axial
+// one and those of the moments, and under a plate Q_ub's.
+//   CHS 168.3 × 10 S355 (A0 = π·10·158.3 = 4973.141 mm², N_pl,0 =
+//   1765.465 kN, f_y0·t0² = 35.5 kN), brace 88.9 × 5 at 90°: β = 0.528223,
+//   γ = 8.415, C1 = 0.45 - 0.25·β = 0.317944; N0 = -1351 kN: n =
+//   -0.765237, Q_f = 0.234763^0.317944 = 0.630805.
+//     N:    Q_u = 2.6·(1 + 6.8·β²)·γ^0.2 = 11.534081, 11.534081·0.630805
+//           ·35.5 = 258.289 kN: 258.29 (once printed 11.534·0.631·35.5 =
+//           258.37; 11.534·0.6308·35.5 = 258.285)
+//     M_ip: Q_u = 4.3·β·γ^0.5 = 6.588904, ·0.630805·35.5·0.0889 = 13.117
+//           kNm: 13.12 (6.589·0.6308 gives 13.1172)
+//     M_op: Q_u = 1.3·(1 + β)/(1 - 0.7·β)·γ^0.15 = 4.338902, 8.638 kNm:
+//           8.64 (4.339·0.6308 gives 8.6380)
+//     each line (1-0.7652)^0.318 = 0.630786: 0.6308, C1 from β as printed
+//     0.45 - 0.25·0.528 = 0.318.
+//   CHS 219.1 × 10 S355 (A0 = π·10·209.1 = 6569.070 mm², N_pl,0 =
+//   2332.020 kN), a plate 150 × 10 along it (η = 150/219.1 = 0.684619),
+//   N0 = -1000 kN: n = -0.428813, C1 = 0.25, Q_f = 0.571187^0.25 =
+//   0.869350.
+//     N:    Q_u = 5·(1 + 0.4·η) = 6.369238, ·0.869350·35.5 = 196.567 kN:
+//           196.57 (once printed 6.369·0.869·35.5 = 196.48; 0.8694 gives
+//           196.58, 0.86935 196.567; 6.3692·0.86935·35.5 = 196.566)
+//     M_ip: Q_ub = 0.8·Q_u = 5.095390, ·0.869350·35.5·0.15 = 23.588 kNm:
+//           23.59 (once 5.095·0.869·5.325 = 23.58; 5.095·0.86935 =
+//           23.586); from Q_u as printed 0.8·6.3692 = 5.09536: 5.095
+//     each line (1-0.4288)^0.25 = 0.869355: 0.86935.
+TEST_F(RecomputedLines, TheStressFunctionOfATubeChordPrintsTheDigitsEveryResistanceThatTakesItNeeds) {
+  const std::string Qf = Qf_Tail("C\xCE\\1", "0.7652", "0.318", "0.6308", "0.45-0.25" + kDot + "\xBB");
+  const std::string unit = "Q" + Sub("f") + kDot + "(f" + Sub("y0") + kDot + "t" + Sub("0") + "\xFD)";
+  const std::string sin = "/sin(\xB0" + Sub("1") + ")", gamma = " / \xC0" + Sub("M5") + " = ";
+  Start(JOINT_TY, MEMBER_CHS, 1, MEMBER_CHS, Tube_355(168.3, 10), 1);
+  joint_.useCidect = 1;
+  Brace(0, Tube_355(88.9, 5), 90);
+  Loads(0, -1351e3, -100e3);
+  joint_.loads[0].Mip1 = 5e6;
+  joint_.loads[0].Mop1 = 3e6;
+  std::string printed = Detailed_Proof();
+  EXPECT_TRUE(Has_Lines(
+      printed,
+      kBrace1Resistance + "Q" + Sub("u") + kDot + unit + sin + gamma + "258.29 kN\nmit Q" + Sub("u") + " = 2.6" +
+          kDot + "(1+6.8" + kDot + "\xBB\xFD)" + kDot + "\xC0\xCE/0.2\xCEr = 11.534" + Qf + "Tragf\x84higkeit: M" +
+          Sub("ip,1,Rd") + " = Q" + Sub("u") + kDot + unit + sin + kDot + "d" + Sub("1") + gamma + "13.12 kNm\nmit Q" +
+          Sub("u") + " = 4.3" + kDot + "\xBB" + kDot + "\xC0\xCE/0.5\xCEr = 6.589" + Qf + "Tragf\x84higkeit: M" +
+          Sub("op,1,Rd") + " = Q" + Sub("u") + kDot + unit + sin + kDot + "d" + Sub("1") + gamma + "8.64 kNm\nmit Q" +
+          Sub("u") + " = 1.3" + kDot + "(1+\xBB)/(1-0.7" + kDot + "\xBB)" + kDot + "\xC0\xCE/0.15\xCEr = 4.339" + Qf))
+      << printed;
+
+  Start_Plate_Along_Tube(true);
+  joint_.loads[0].Mip1 = 2e6;
+  printed = Detailed_Proof();
+  const std::string plate_Qf = ",  Q" + Sub("f") + " = (1-|n|)\xCE/C\xCE\\1\xCEr = (1-0.4288)\xCE/0.25\xCEr = 0.86935,  C" +
+                               Sub("1") + " = 0.25\n";
+  EXPECT_TRUE(Has_Lines(printed, kBrace1Resistance + "Q" + Sub("u") + kDot + unit + gamma + "196.57 kN\nmit Q" +
+                                     Sub("u") + " = 5" + kDot + "(1+0.4" + kDot + "\xC1) = 6.3692" + plate_Qf +
+                                     "Tragf\x84higkeit: M" + Sub("ip,1,Rd") + " = Q" + Sub("ub") + kDot + unit + kDot +
+                                     "h" + Sub("1") + gamma + "23.59 kNm\nmit Q" + Sub("ub") + " = 0.8" + kDot + "Q" +
+                                     Sub("u") + " = 5.095" + plate_Qf))
+      << printed;
+}
+
 // A chord in tension under a moment prints the ratio of the face the
 // moment compresses beside its own, and the stress function of the face
 // that governs.
@@ -318,11 +702,15 @@ TEST_F(RecomputedLines, TheChordStressFunctionOfATubePrintsTheDigitsOfNC1AndBeta
 // 6.3 S355 at 45°, N0 = +50 kN, M0 = 100 kNm, N1 = -190 kN:
 //   50.00/1883.46 + 100.00/126.62 = 0.026547 + 0.789765 = 0.816312: 0.816
 //   50.00/1883.46 - 100.00/126.62 = -0.763218: -0.763
-//   β = 0.522, C1 = 0.45 - 0.25·0.522 = 0.3195: 0.32; the compressed face
-//   (1 - 0.763)^0.32 = 0.237^0.32 = 0.63086: 0.631 (exactly 0.236783^0.319580
-//   = 0.631037) against the stretched face's 0.183689^0.20 = 0.712552
-//   Q_u = 2.6·1.521680/0.634824·13.69375^0.15 = 9.228
-//   N1,Rd = 9.228293·0.631037·355·64/sin 45° = 187.11 kN
+//   β = 0.521680, C1 = 0.45 - 0.25·0.521680 = 0.319580; the compressed
+//   face 0.236783^0.319580 = 0.631037 against the stretched face's
+//   0.183689^0.20 = 0.712552
+//   Q_u = 2.6·1.521680/0.634824·13.69375^0.15 = 9.228293
+//   N1,Rd = 9.228293·0.631037·355·64/sin 45° = 187.111 kN: 187.11.  Once
+//   printed Q_f = 0.631 (of C1 = 0.32), from which 9.228·0.631·22.72/sin
+//   45° = 187.09; 9.228·0.63104 gives 187.106, 187.11.  The line (1 -
+//   0.763217)^0.31958 = 0.631037: 0.63104, C1 from β as printed, 0.45 -
+//   0.25·0.52168 = 0.31958.
 TEST_F(RecomputedLines, AChordInTensionUnderAMomentPrintsTheFaceTheMomentCompresses) {
   Start(JOINT_X, MEMBER_CHS, 1, MEMBER_CHS, Tube_355(219.1, 8), 1);
   Brace(0, Tube_355(114.3, 6.3), 45);
@@ -346,7 +734,7 @@ TEST_F(RecomputedLines, AChordInTensionUnderAMomentPrintsTheFaceTheMomentCompres
       << printed;
   EXPECT_TRUE(Has_Lines(printed, "mit Q" + Sub("u") + " = 2.6" + kDot + "((1+\xBB)/(1-0.7" + kDot + "\xBB))" +
                                      kDot + "\xC0\xCE/0.15\xCEr = 9.228" +
-                                     Qf_Tail("C\xCE\\1", "0.763", "0.32", "0.631", "0.45-0.25" + kDot + "\xBB")))
+                                     Qf_Tail("C\xCE\\1", "0.763217", "0.31958", "0.63104", "0.45-0.25" + kDot + "\xBB")))
       << printed;
 }
 

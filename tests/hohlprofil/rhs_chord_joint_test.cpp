@@ -60,6 +60,25 @@ class RhsChordJoint : public JointTest {
   static double V(const JointRecord& j, int field) { return Value(j, field); }
 };
 
+// The CIDECT lines of a T joint's chord face: the axial Q_u's "mit" line
+// up to its value, and the resistances from N1,Rd to M_op,1,Rd with the
+// moments' Q_u (kN, kNm and the factors as printed).
+std::string Cidect_Axial_Qu(const std::string& Qu) {
+  return "mit Q" + Sub("u") + " = 2" + kDot + "\xC1/((1-\xBB)" + kDot + "sin\xB0)+4/(1-\xBB)\xCE/1/2\xCEr = " + Qu;
+}
+std::string Cidect_Face_Moment_Lines(const std::string& N, const std::string& Qu_ip, const std::string& Mip,
+                                     const std::string& Qu_op, const std::string& Mop) {
+  const std::string qu = "Q" + Sub("u") + kDot + "Q" + Sub("f") + kDot + "f" + Sub("y0") + kDot + "t" + Sub("0") + "\xFD";
+  const std::string beta = "\xBB", eta = "\xC1", gamma = " / \xC0" + Sub("M5") + " = ";
+  return "Tragf\x84higkeit f\x81r " + beta + " \xF3 0.85: N" + Sub("1,Rd") + " = " + qu + "/sin\xB0" + Sub("1") + gamma +
+         N + " kN\nmit Q" + Sub("u") + " = 1/(2" + kDot + eta + ")+2/(1-" + beta + ")\xCE/1/2\xCEr+" + eta + "/(1-" +
+         beta + ") = " + Qu_ip + "\nBiegetragf\x84higkeit: M" + Sub("ip,1,Rd") + " = " + qu + kDot + "h" + Sub("1") +
+         gamma + Mip + " kNm\nTragf\x84higkeit rechtwinklig zur Ebene des Fachwerks:\nmit Q" + Sub("u") + " = " + eta +
+         kDot + "(1+" + beta + ")/(2" + kDot + beta + kDot + "(1-" + beta + "))+(2" + kDot + "(1+" + beta + ")/(" + beta +
+         kDot + "(1-" + beta + ")))\xCE/1/2\xCEr = " + Qu_op + "\nBiegetragf\x84higkeit: M" + Sub("op,1,Rd") + " = " + qu +
+         kDot + "b" + Sub("1") + gamma + Mop + " kNm\n";
+}
+
 // Chord 150 × 150 × 8 S355 under a brace 100 × 100 × 5, β = η = 2/3, k_n 1:
 // N1,Rd = f_y0 t0²/(1-β)·(2η + 4√(1-β)) = 22720·3·(1.333333 + 2.309401)
 //       = 248288.8 N.
@@ -164,30 +183,77 @@ TEST_F(RhsChordJoint, CidectMomentsOfATJointPrintTheirOwnQu) {
   Forces(j, -100e3, 2e6, 1.5e6);
   std::string printed;
   EXPECT_EQ(Check(j, &printed), 1);
-  const std::string unit = kDot + "f" + Sub("y0") + kDot + "t" + Sub("0") + "\xFD";
-  const std::string qu = "Q" + Sub("u") + kDot + "Q" + Sub("f") + unit;
-  const std::string beta = "\xBB", eta = "\xC1";
-  EXPECT_NE(printed.find(" mit Q" + Sub("u") + " = 2" + kDot + eta + "/((1-" + beta + ")" + kDot + "sin\xB0)+4/(1-" +
-                         beta + ")\xCE/1/2\xCEr = 8.657,  "),
-            std::string::npos)
-      << printed;
-  EXPECT_TRUE(Has_Lines(
-      printed,
-      "Tragf\x84higkeit f\x81r " + beta + " \xF3 0.85: N" + Sub("1,Rd") + " = " + qu + "/sin\xB0" + Sub("1") +
-          " / \xC0" + Sub("M5") + " = 307.32 kN\n" +
-          "mit Q" + Sub("u") + " = 1/(2" + kDot + eta + ")+2/(1-" + beta + ")\xCE/1/2\xCEr+" + eta + "/(1-" + beta +
-          ") = 4.995\n" +
-          "Biegetragf\x84higkeit: M" + Sub("ip,1,Rd") + " = " + qu + kDot + "h" + Sub("1") + " / \xC0" + Sub("M5") +
-          " = 26.60 kNm\n" +
-          "Tragf\x84higkeit rechtwinklig zur Ebene des Fachwerks:\n" +
-          "mit Q" + Sub("u") + " = " + eta + kDot + "(1+" + beta + ")/(2" + kDot + beta + kDot + "(1-" + beta + "))+(2" +
-          kDot + "(1+" + beta + ")/(" + beta + kDot + "(1-" + beta + ")))\xCE/1/2\xCEr = 5.7141\n" +
-          "Biegetragf\x84higkeit: M" + Sub("op,1,Rd") + " = " + qu + kDot + "b" + Sub("1") + " / \xC0" + Sub("M5") +
-          " = 20.29 kNm\n"))
-      << printed;
+  EXPECT_NE(printed.find(" " + Cidect_Axial_Qu("8.657") + ",  "), std::string::npos) << printed;
+  EXPECT_TRUE(Has_Lines(printed, Cidect_Face_Moment_Lines("307.32", "4.995", "26.60", "5.7141", "20.29"))) << printed;
   EXPECT_NEAR(V(j, RESULT_RD_CHORD_FACE), 307318.3, 0.1);
   EXPECT_NEAR(V(j, RESULT_MIP_RD_CHORD_FACE), 26598874, 1);
   EXPECT_NEAR(V(j, RESULT_MOP_RD_CHORD_FACE), 20285061, 1);
+}
+
+// Under a chord force the face's Q_f prints with the digits that make
+// every resistance that takes it recompute, the axial one and both
+// moments', and each moment's Q_u with those it needs with Q_f as printed.
+// The chord and brace above, N0 = -1200 kN: n = -1200/2698 = -0.444774,
+// C1 = 0.6 - 0.5·0.5 = 0.35, Q_f = 0.555226^0.35 = 0.813888.
+//   N:    8.656854·0.813888·35.5 = 250.1226 kN: 250.12; from 8.657·0.814
+//         250.16, from 0.8139 250.1259: Q_f prints 0.81389, and Q_u
+//         8.6569 (8.6569·0.81389·35.5 = 250.1246; 8.657 gives 250.1261)
+//   M_ip: 4.995094·0.813888·35.5·0.15 = 21.6485 kNm: 21.65; 4.995·0.81389
+//         ·5.325 = 21.6482
+//   M_op: 5.714102·0.813888·35.5·0.1 = 16.5098 kNm: 16.51; 5.714·0.81389
+//         ·3.55 = 16.5095
+// and the line (1-0.44477)^0.35 = 0.555230^0.35 = 0.813890: 0.81389.
+TEST_F(RhsChordJoint, CidectQfOfATJointPrintsTheDigitsItsAxialAndMomentLinesNeed) {
+  JointRecord j = T_Joint(200, 200, 10, 150, 100);
+  j.useCidect = 1;
+  j.print.resultMode = 2;
+  Forces(j, -100e3, 2e6, 1.5e6, -1200e3);
+  std::string printed;
+  EXPECT_EQ(Check(j, &printed), 1);
+  EXPECT_TRUE(Has_Lines(printed, Cidect_Axial_Qu("8.6569") + ",  Q" + Sub("f") + " = (1-|n|)\xCE/C1\xCEr = (1-0.44477)" +
+                                     "\xCE/0.35\xCEr = 0.81389,  C" + Sub("1") + " = 0.6-0.5" + kDot + "\xBB = 0.35\n" +
+                                     Cidect_Face_Moment_Lines("250.12", "4.995", "21.65", "5.714", "16.51")))
+      << printed;
+}
+
+// By EN 1993-1-8 k_n prints before the brace with the digits that bring
+// back every resistance of the brace that takes it, its face's axial and
+// moment resistances.  The chord and brace above, N0 = -1200 kN: σ0 =
+// 157.895, n = 0.444774, β = 0.5, η = 0.75, k_n = 1.3 - 0.4·0.444774/0.5 =
+// 0.944181.
+//   N1,Rd = k_n·35.5/0.5·(2·0.75 + 4·0.5^1/2) = k_n·307.3183 = 290.1641
+//     kN: 290.16, where 0.944 gives 290.11 and 0.9442 290.17; 0.94418
+//     290.1638
+//   M_ip,1,Rd = k_n·35.5·0.15·4.995094 = k_n·26.5989 = 25.1141 kNm: 25.11
+//   M_op,1,Rd = k_n·35.5·(150·1.5/1 + (2·200·100·1.5/0.5)^1/2)·10⁻³ =
+//     k_n·20.2851 = 19.1528 kNm: 19.15
+// and its line 1.3 - 0.4·0.44477/0.500 = 0.944184.
+TEST_F(RhsChordJoint, KnOfATJointPrintsTheDigitsItsAxialAndMomentLinesNeed) {
+  JointRecord j = T_Joint(200, 200, 10, 150, 100);
+  j.print.resultMode = 2;
+  Forces(j, -100e3, 2e6, 1.5e6, -1200e3);
+  std::string printed;
+  EXPECT_EQ(Check(j, &printed), 1);
+  const std::string kn = "k" + Sub("n") + kDot + "f" + Sub("y0") + kDot + "t" + Sub("0") + "\xFD";
+  const std::string beta = "\xBB", eta = "\xC1", gamma = " / \xC0" + Sub("M5") + " = ";
+  EXPECT_NE(printed.find("Beiwert k" + Sub("n") + " = 1.3 - 0.4" + kDot + "n/" + beta + " = 1.3 - 0.4" + kDot +
+                         "0.44477/0.500 = 0.94418  mit  n = "),
+            std::string::npos)
+      << printed;
+  EXPECT_TRUE(Has_Lines(printed, "Tragf\x84higkeit f\x81r " + beta + " \xF3 0.85: N" + Sub("1,Rd") + " = " + kn +
+                                     "/((1-" + beta + ")" + kDot + "sin\xB0" + Sub("1") + ")" + kDot + "(2" + kDot +
+                                     eta + "/sin\xB0" + Sub("1") + "+4" + kDot + "(1-" + beta + ")\xCE/1/2\xCEr)" + gamma +
+                                     "290.16 kN\n"))
+      << printed;
+  EXPECT_TRUE(Has_Lines(printed, "Biegetragf\x84higkeit: M" + Sub("ip,1,Rd") + " = " + kn + kDot + "h" + Sub("1") +
+                                     kDot + "(1/(2" + kDot + eta + ")+2/(1-" + beta + ")\xCE/1/2\xCEr+" + eta + "/(1-" +
+                                     beta + "))" + gamma + "25.11 kNm\n"))
+      << printed;
+  EXPECT_TRUE(Has_Lines(printed, "Biegetragf\x84higkeit: M" + Sub("op,1,Rd") + " = " + kn + kDot + "(h" + Sub("1") +
+                                     kDot + "(1+" + beta + ")/(2" + kDot + "(1-" + beta + "))+(2" + kDot + "b" +
+                                     Sub("0") + kDot + "b" + Sub("1") + kDot + "(1+" + beta + ")/(1-" + beta +
+                                     "))\xCE/1/2\xCEr)" + gamma + "19.15 kNm\n"))
+      << printed;
 }
 
 TEST_F(RhsChordJoint, DistortionGovernsTheOutOfPlaneMomentOfAShallowWideChord) {

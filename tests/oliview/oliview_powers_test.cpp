@@ -117,7 +117,8 @@ TEST_F(ProofPowers, TheProofsPowersReadAsPowers) {
   // Q_f = (1 - 0.369)^0.225 = 0.631^0.225 = 0.901585: 0.902.
   const std::string stress = Printed([](OLIFile* f) {
     Write_OLI_Text(f, "Beiwert");
-    Print_Chord_Stress_Function(f, "C\xCE\\1", nullptr, -0.369, 0.225);
+    const StressFunctionLine line = Format_Chord_Stress_Function(-0.369, 0.225);
+    Print_Chord_Stress_Function(f, "C\xCE\\1", nullptr, &line);
   });
   EXPECT_TRUE(Has_Line(Text_Lines(stress), "Beiwert, Qf = (1-|n|)^C1 = (1-0.369)^0.225 = 0.902, C1 = 0.225"))
       << All(Text_Lines(stress));
