@@ -34,6 +34,13 @@ int Count_Printed_Decimals(const char* text) {
 // formatted.
 static double Printed(double value, int decimals) { return Printed_OLI_Fixed(value, decimals); }
 
+// Whether a line's result worked from its numbers as printed, again,
+// prints with decimals as the line prints its result: as shown, the
+// result as printed.
+static bool Prints_As(double again, int decimals, double shown) {
+  return std::isfinite(again) && Printed(again, decimals) == shown;
+}
+
 // A print that reads back as the value itself needs no more decimals.
 static bool Is_Exact(double value, int decimals) {
   return std::fabs(Printed(value, decimals) - value) <= 1e-12 * std::fmax(1.0, std::fabs(value));
@@ -64,7 +71,7 @@ int Format_Formula_Numbers(FormulaNumber* operands, int count, FormulaNumber* re
       }
       if (!longer) break;  // every operand as long as it gets: no length left to try
       const double again = formula(printed, data);
-      recomputes = std::isfinite(again) && Printed(again, result->decimals) == shown;
+      recomputes = Prints_As(again, result->decimals, shown);
     }
   }
   for (int i = 0; i < count; ++i) {
@@ -94,7 +101,7 @@ static bool Exact_Result(double value, const FormulaUse* use, double* shown) {
 static bool Use_Recomputes(double value, int decimals, const FormulaUse* use, double shown) {
   const double printed = Printed(value, decimals);
   const double again = use->formula(&printed, use->data);
-  return std::isfinite(again) && Printed(again, use->decimals) == shown;
+  return Prints_As(again, use->decimals, shown);
 }
 
 // Whether the number printed with decimals does for its uses.
@@ -126,37 +133,71 @@ static int Format_Passing_Number(FormulaNumber* number, DecimalsTest test, const
   return passes;
 }
 
+// The uses of a number with their results from the exact number as
+// printed, worked out once for all the lengths tried.
+enum { MOST_KNOWN_USES = 8 };
 struct UsesOfNumber {
   const FormulaUse* uses;
   int count;
+  bool all_finite;  // every use's result from the exact number is a number
+  double shown[MOST_KNOWN_USES];
 };
 
 static bool Uses_Recompute(double value, int decimals, const void* data) {
   const UsesOfNumber* u = static_cast<const UsesOfNumber*>(data);
+  if (!u->all_finite) return false;
   for (int i = 0; i < u->count; ++i) {
     double shown;
-    if (!Exact_Result(value, &u->uses[i], &shown) || !Use_Recomputes(value, decimals, &u->uses[i], shown))
+    if (i < MOST_KNOWN_USES) {
+      shown = u->shown[i];
+    } else if (!Exact_Result(value, &u->uses[i], &shown)) {
       return false;
+    }
+    if (!Use_Recomputes(value, decimals, &u->uses[i], shown)) return false;
   }
   return true;
 }
 
 int Format_Used_Number(FormulaNumber* number, const FormulaUse* uses, int count) {
   assert(number && count >= 0 && (uses || count == 0));
-  const UsesOfNumber used = {uses, count};
+  UsesOfNumber used = {uses, count, true, {}};
+  for (int i = 0; i < count && i < MOST_KNOWN_USES && used.all_finite; ++i)
+    used.all_finite = Exact_Result(number->value, &uses[i], &used.shown[i]);
   return Format_Passing_Number(number, Uses_Recompute, &used);
+}
+
+// Of the decimal counts in tried, those with which a line whose result is
+// formula(x as printed), printed as shown from the exact x, recomputes.
+// Once x reads back as itself, every longer print does too and gives the
+// line's result from the exact x: the lengths after it are alike, and
+// none is worked out.  (The text with more decimals is no farther from x;
+// of a power of two, whose neighbour below is nearer than the one above,
+// no inexact text of up to 17 decimals comes that near.)
+template <typename Formula>
+static unsigned Recomputing_Decimals(double x, const Formula& formula, int result_decimals, double shown,
+                                     unsigned tried) {
+  unsigned recomputing = 0;
+  for (int decimals = 0; decimals <= FORMULA_MOST_DECIMALS; ++decimals) {
+    const unsigned bit = 1u << decimals;
+    if (!(tried & bit)) continue;
+    const double printed = Printed(x, decimals);
+    const double again = formula(printed);
+    const bool recomputes = Prints_As(again, result_decimals, shown);
+    if (printed == x) {
+      const unsigned longer = FORMULA_ANY_DECIMALS & ~(bit - 1);  // this length and every longer one
+      return recomputes ? recomputing | (tried & longer) : recomputing;
+    }
+    if (recomputes) recomputing |= bit;
+  }
+  return recomputing;
 }
 
 unsigned Use_Recomputing_Decimals(double value, const FormulaUse* use, unsigned tried) {
   assert(use);
-  unsigned recomputing = 0;
   double shown;
   if (!Exact_Result(value, use, &shown)) return 0;
-  for (int decimals = 0; decimals <= FORMULA_MOST_DECIMALS; ++decimals) {
-    const unsigned bit = 1u << decimals;
-    if ((tried & bit) && Use_Recomputes(value, decimals, use, shown)) recomputing |= bit;
-  }
-  return recomputing;
+  return Recomputing_Decimals(
+      value, [use](double printed) { return use->formula(&printed, use->data); }, use->decimals, shown, tried);
 }
 
 static bool Is_In_Set(double, int decimals, const void* set) {
@@ -175,9 +216,10 @@ int Get_Recomputing_Decimals(const FormulaNumber* number, unsigned recomputing) 
 }
 
 unsigned Product_Recomputing_Decimals(double x, double rest, int decimals, unsigned tried) {
-  const LinearFormula line = {0.0, rest};
-  const FormulaUse use = {Linear_Formula_Value, &line, decimals};
-  return Use_Recomputing_Decimals(x, &use, tried);
+  const double exact = rest * x;
+  if (!std::isfinite(exact)) return 0;
+  return Recomputing_Decimals(
+      x, [rest](double printed) { return rest * printed; }, decimals, Printed(exact, decimals), tried);
 }
 
 double Get_Printed_Value(const FormulaNumber* number) {

@@ -151,3 +151,19 @@ TEST(FormulaNumbers, TheDecimalsWithWhichAUseRecomputesNarrowOverManyUses) {
     EXPECT_STREQ(number.text, c.printed) << c.what;
   }
 }
+
+TEST(FormulaNumbers, AFactorRecomputesAProductFromTheLengthsThatGiveItsResultBack) {
+  // k = 1/1.17 = 0.85470085 in N = k·300 kN = 256.41026 kN, 256.41: 1
+  // gives 300.00, 0.9 270.00, 0.85 255.00, 0.855 256.50, 0.8547 256.41,
+  // and every longer print less than 300·0.00005 off: four or more.
+  EXPECT_EQ(Product_Recomputing_Decimals(1 / 1.17, 300.0, 2, FORMULA_ANY_DECIMALS), FORMULA_ANY_DECIMALS & ~0xFu);
+  EXPECT_EQ(Product_Recomputing_Decimals(1 / 1.17, 300.0, 2, 0x30u), 0x30u);
+  // k = 0.75 in 0.75·300 = 225.00: 1 gives 300.00, 0.8 (the tie of the
+  // binary 0.75 to the even digit) 240.00, 0.75 and every longer print,
+  // all exact, 225.00: two or more; a number printed exactly from some
+  // length on recomputes at every longer one.
+  EXPECT_EQ(Product_Recomputing_Decimals(0.75, 300.0, 2, FORMULA_ANY_DECIMALS), FORMULA_ANY_DECIMALS & ~0x3u);
+  EXPECT_EQ(Product_Recomputing_Decimals(0.75, 300.0, 2, 0x1Au), 0x18u);
+  // A product that is no number recomputes at no length.
+  EXPECT_EQ(Product_Recomputing_Decimals(0.75, INFINITY, 2, FORMULA_ANY_DECIMALS), 0u);
+}
