@@ -63,13 +63,12 @@ static double Printed_Qf(const TxModes* m, double Qf) {
 }
 
 // The CIDECT chord factor of the row: C1 = 0.6 - 0.5 β under chord
-// compression, else 0.1, with its line and Q_u's of the resistance
-// Q_u·Q_f·unit (kN).
-static double Tx_Qf(const RhsCheck* c, TxModes* m, double Qu, double unit, const char* Qu_symbol) {
+// compression, else 0.1, noted as a use of the resistance Q_u·Q_f·unit
+// (kN).
+static RhsStressFunction Tx_Qf(const RhsCheck* c, TxModes* m, double Qu, double unit) {
   const RhsStressFunction Qf = Calc_RHS_Qf(c, false, m->beta);
   Note_Qf_Use(m, Qf.Qf, Qu * unit);
-  if (Detail(c)) Print_RHS_Qu_And_Qf(c, Qu_symbol, Qu, &Qf, unit, m->qf_recomputing);
-  return Qf.Qf;
+  return Qf;
 }
 
 // A line that takes k_n as printed, its result kn·rest (rest in kN or
@@ -87,33 +86,41 @@ static double Tx_Face_EN(const RhsCheck* c, const RhsBrace* b, const TxModes* m,
 }
 
 // Chord face failure at β_c (0.85 for the interpolation) with the factor
-// k_n of that β, whose lines' decimal counts are kn_uses.
+// k_n of that β, whose lines' decimal counts are kn_uses; the resistance
+// named by name ("N╬\\%d,Rd╬r" of the brace's number).  With the CIDECT
+// formulas Q_u and Q_f follow on their "mit" line.
 static double Tx_Face(const RhsCheck* c, const RhsBrace* b, TxModes* m, double beta_c,
-                      double kn, const char* label, unsigned* kn_uses) {
+                      double kn, const char* label, const char* name, unsigned* kn_uses) {
   const double s = b->s, q = c->fy0f * c->t0f * c->t0f / c->gM5;
+  char symbol[32];
+  Name_RHS_Resistance(c, symbol, sizeof symbol, name, b->n);
   double N;
   if (!c->cidect) {
     N = Tx_Face_EN(c, b, m, beta_c, kn);
     Note_kn_Use(m, kn_uses, kn, Tx_Face_EN(c, b, m, beta_c, 1.0) * 0.001);
     if (OLIFile* f = Normal(c))
       Write_OLI_Text(f,
-                     "%sTragfähigkeit für %s: N╬\\%d,Rd╬r = k╬\\n╬r" RHS_DOT "f╬\\y0╬r" RHS_DOT
+                     "%sTragfähigkeit für %s: %s = k╬\\n╬r" RHS_DOT "f╬\\y0╬r" RHS_DOT
                      "t╬\\0╬r²/((1-" OLI_BETA ")" RHS_DOT "sin" OLI_THETA "╬\\%d╬r)" RHS_DOT
                      "(2" RHS_DOT OLI_ETA "/sin" OLI_THETA "╬\\%d╬r+4" RHS_DOT "(1-" OLI_BETA
                      ")╬/1/2╬r) / " OLI_GAMMA "╬\\M5╬r = %.2lf kN\n"_cp,
-                     OLI_Indent_Prefix, label, b->n, b->n, b->n, N * 0.001);
+                     OLI_Indent_Prefix, label, symbol, b->n, b->n, N * 0.001);
   } else {
     const double Qu = 2.0 * m->eta / ((1.0 - beta_c) * s) + 4.0 / std::sqrt(1.0 - beta_c);
-    const double Qf = Tx_Qf(c, m, Qu, q / s * 0.001,
-                            "Q╬\\u╬r = 2" RHS_DOT OLI_ETA "/((1-" OLI_BETA ")" RHS_DOT
-                            "sin" OLI_THETA ")+4/(1-" OLI_BETA ")╬/1/2╬r"_cp);
-    N = Qu * Qf * q / s;
+    const double unit = q / s * 0.001;
+    const RhsStressFunction Qf = Tx_Qf(c, m, Qu, unit);
+    N = Qu * Qf.Qf * q / s;
     if (OLIFile* f = Normal(c))
       Write_OLI_Text(f,
-                     "%sTragfähigkeit für %s: N╬\\%d,Rd╬r = Q╬\\u╬r" RHS_DOT "Q╬\\f╬r" RHS_DOT
+                     "%sTragfähigkeit für %s: %s = Q╬\\u╬r" RHS_DOT "Q╬\\f╬r" RHS_DOT
                      "f╬\\y0╬r" RHS_DOT "t╬\\0╬r²/sin" OLI_THETA "╬\\%d╬r / " OLI_GAMMA
                      "╬\\M5╬r = %.2lf kN\n"_cp,
-                     OLI_Indent_Prefix, label, b->n, b->n, N * 0.001);
+                     OLI_Indent_Prefix, label, symbol, b->n, N * 0.001);
+    if (Detail(c))
+      Print_RHS_Qu_And_Qf(c,
+                          "Q╬\\u╬r = 2" RHS_DOT OLI_ETA "/((1-" OLI_BETA ")" RHS_DOT "sin" OLI_THETA
+                          ")+4/(1-" OLI_BETA ")╬/1/2╬r"_cp,
+                          Qu, &Qf, unit, m->qf_recomputing);
   }
   return Or_NaN(N);
 }
@@ -359,9 +366,6 @@ static void Tx_Face_Moments(const RhsCheck* c, const RhsBrace* b, TxModes* m) {
     const double Qu = Face_Qu_Ip(beta, eta), Mip = Qu * k * q * h1;
     if (c->cidect) Note_Qf_Use(m, k, Qu * q * h1 * 1e-6);
     else Note_kn_Use(m, &m->kn_recomputing, k, Qu * q * h1 * 1e-6);
-    Print_Moment_Qu(c,
-                    "1/(2" RHS_DOT OLI_ETA ")+2/(1-" OLI_BETA ")╬/1/2╬r+" OLI_ETA "/(1-" OLI_BETA ")"_cp, Qu,
-                    shown * q * h1);
     Print_Moment(c, "M╬\\ip,1,Rd╬r"_cp,
                  c->cidect ? "Q╬\\u╬r" RHS_DOT "Q╬\\f╬r" RHS_DOT "f╬\\y0╬r" RHS_DOT "t╬\\0╬r²" RHS_DOT
                              "h╬\\1╬r"_cp
@@ -369,6 +373,9 @@ static void Tx_Face_Moments(const RhsCheck* c, const RhsBrace* b, TxModes* m) {
                              "(1/(2" RHS_DOT OLI_ETA ")+2/(1-" OLI_BETA ")╬/1/2╬r+" OLI_ETA "/(1-" OLI_BETA
                              "))"_cp,
                  Mip);
+    Print_Moment_Qu(c,
+                    "1/(2" RHS_DOT OLI_ETA ")+2/(1-" OLI_BETA ")╬/1/2╬r+" OLI_ETA "/(1-" OLI_BETA ")"_cp, Qu,
+                    shown * q * h1);
     m->MipFace = Moment_Factors(c, b, "M╬\\ip,1,Rd╬r"_cp, Mip);
   }
   if (c->want_op) {
@@ -378,10 +385,6 @@ static void Tx_Face_Moments(const RhsCheck* c, const RhsBrace* b, TxModes* m) {
     if (OLIFile* f = Normal(c))
       Write_OLI_Text(f, "%sTragfähigkeit rechtwinklig zur Ebene des Fachwerks:\n"_cp,
                      OLI_Indent_Prefix);
-    Print_Moment_Qu(c,
-                    OLI_ETA RHS_DOT "(1+" OLI_BETA ")/(2" RHS_DOT OLI_BETA RHS_DOT "(1-" OLI_BETA "))+(2" RHS_DOT
-                    "(1+" OLI_BETA ")/(" OLI_BETA RHS_DOT "(1-" OLI_BETA ")))╬/1/2╬r"_cp,
-                    Qu, shown * q * b1);
     Print_Moment(c, "M╬\\op,1,Rd╬r"_cp,
                  c->cidect ? "Q╬\\u╬r" RHS_DOT "Q╬\\f╬r" RHS_DOT "f╬\\y0╬r" RHS_DOT "t╬\\0╬r²" RHS_DOT
                              "b╬\\1╬r"_cp
@@ -390,6 +393,10 @@ static void Tx_Face_Moments(const RhsCheck* c, const RhsBrace* b, TxModes* m) {
                              "b╬\\0╬r" RHS_DOT "b╬\\1╬r" RHS_DOT "(1+" OLI_BETA ")/(1-" OLI_BETA
                              "))╬/1/2╬r)"_cp,
                  Mop);
+    Print_Moment_Qu(c,
+                    OLI_ETA RHS_DOT "(1+" OLI_BETA ")/(2" RHS_DOT OLI_BETA RHS_DOT "(1-" OLI_BETA "))+(2" RHS_DOT
+                    "(1+" OLI_BETA ")/(" OLI_BETA RHS_DOT "(1-" OLI_BETA ")))╬/1/2╬r"_cp,
+                    Qu, shown * q * b1);
     m->MopFace = Moment_Factors(c, b, "M╬\\op,1,Rd╬r"_cp, Mop);
   }
 }
@@ -564,8 +571,8 @@ static int Tx_Run(RhsCheck* c, const RhsBrace* b, TxModes* m, bool judge) {
 
   if (m->face && others) {
     Print_RHS_Check_Heading(c, FACE);
-    double N = Tx_Face(c, b, m, m->beta, m->kn,
-                       OLI_BETA " " CT_LESS_EQUAL " 0.85"_cp, &m->kn_recomputing);
+    double N = Tx_Face(c, b, m, m->beta, m->kn, OLI_BETA " " CT_LESS_EQUAL " 0.85"_cp,
+                       "N╬\\%d,Rd╬r"_cp, &m->kn_recomputing);
     if (!std::isnan(N)) N = Apply_RHS_Brace_Factors(c, b, symbol, N, false);
     m->Nface = N;
     if (m->moments) Tx_Face_Moments(c, b, m);
@@ -582,7 +589,7 @@ static int Tx_Run(RhsCheck* c, const RhsBrace* b, TxModes* m, bool judge) {
       // At β 0.85 exactly the side walls carry what the face carries.
       N = m->face && others ? m->Nface : NAN;
       if (std::isnan(N)) {
-        N = Tx_Face(c, b, m, 0.85, m->kn, OLI_BETA " = 0.85"_cp, &m->kn_recomputing);
+        N = Tx_Face(c, b, m, 0.85, m->kn, OLI_BETA " = 0.85"_cp, "N╬\\%d,Rd╬r"_cp, &m->kn_recomputing);
         if (!std::isnan(N)) N = Apply_RHS_Brace_Factors(c, b, symbol, N, false);
       }
     } else {
@@ -605,8 +612,8 @@ static int Tx_Run(RhsCheck* c, const RhsBrace* b, TxModes* m, bool judge) {
           kn85 = Calc_Chord_Factor_kn(Detail(c), c->level, c->N0, c->M0, c->A0, c->Wel0, c->fy0,
                                       c->gM5, 0.85, m->kn85_recomputing);
         double N85 = kn85 < 0.0 ? NAN
-                                : Tx_Face(c, b, m, 0.85, kn85,
-                                          OLI_BETA " = 0.85"_cp, &m->kn85_recomputing);
+                                : Tx_Face(c, b, m, 0.85, kn85, OLI_BETA " = 0.85"_cp,
+                                          "N╬\\%d,Rd,85╬r"_cp, &m->kn85_recomputing);
         char symbol85[32];
         Name_RHS_Resistance(c, symbol85, sizeof symbol85, "N╬\\%d,Rd,85╬r"_cp, b->n);
         if (!std::isnan(N85)) N85 = Apply_RHS_Brace_Factors(c, b, symbol85, N85, false);

@@ -322,7 +322,7 @@ TEST_F(RecomputedLines, TheChordFactorKnPrintsTheDigitsEveryResistanceThatTakesI
                                      "f" + Sub("b") + kDot + "t" + Sub("0") + "/sin\xB0" + Sub("1") + kDot + "(2" + kDot +
                                      "h" + Sub("1") + "/sin\xB0" + Sub("1") + "+10" + kDot + "t" + Sub("0") + ")" + gamma +
                                      "1474.09 kN\n" + kn_line("0.77835", "0.850", "0.93372", "276.316") +
-                                     "Tragf\x84higkeit f\x81r \xBB = 0.85: N" + Sub("1,Rd") + " = " + face + "\xC1" + root +
+                                     "Tragf\x84higkeit f\x81r \xBB = 0.85: N" + Sub("1,Rd,85") + " = " + face + "\xC1" + root +
                                      "695.91 kN\n"))
       << printed;
 
@@ -591,9 +591,9 @@ TEST_F(RecomputedLines, TheStressFunctionOfABoxChordPrintsTheDigitsEveryResistan
   EXPECT_TRUE(Has_Lines(
       printed, "Tragf\x84higkeit f\x81r \xBB = 1: N" + Sub("1,Rd,100") + " = Q" + Sub("f") + kDot + "f" + Sub("b") +
                    kDot + "t" + Sub("0") + kDot + "b" + Sub("w") + "/sin\xB0" + Sub("1") + " / \xC0" + Sub("M5") +
-                   " = 1390.95 kN\nmit b" + Sub("w") + " = 420.0 mm" + Qf + "mit Q" + Sub("u") + " = 2" + kDot +
-                   "\xC1/((1-\xBB)" + kDot + "sin\xB0)+4/(1-\xBB)\xCE/1/2\xCEr = 20.9946" + Qf +
-                   "Tragf\x84higkeit f\x81r \xBB = 0.85: N" + Sub("1,Rd") + " = " + formula + "695.30 kN\n"))
+                   " = 1390.95 kN\nmit b" + Sub("w") + " = 420.0 mm" + Qf + "Tragf\x84higkeit f\x81r \xBB = 0.85: N" +
+                   Sub("1,Rd,85") + " = " + formula + "695.30 kN\nmit Q" + Sub("u") + " = 2" + kDot +
+                   "\xC1/((1-\xBB)" + kDot + "sin\xB0)+4/(1-\xBB)\xCE/1/2\xCEr = 20.9946" + Qf))
       << printed;
 }
 
