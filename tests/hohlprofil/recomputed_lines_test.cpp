@@ -363,6 +363,61 @@ TEST_F(RecomputedLines, TheChordFactorKnPrintsTheDigitsEveryResistanceThatTakesI
   }
 }
 
+// k_m = 1.3·(1 - n) of a plate on a box chord (EN 1993-1-8 Table 7.13)
+// prints with the digits that bring every resistance that takes it back,
+// n with those that bring k_m back and σ0 with those that bring n back;
+// f_y0 = 355, γM5 = 1.
+//   A plate 150 × 10 along a chord 200 × 200 × 10 (A0 = 7600 mm²), N0 =
+//     -1000 kN, M_ip,1 = 2 kNm: σ0 = 1000000/7600 = 131.5789 N/mm², n =
+//     131.5789/355 = 0.370645, k_m = 1.3·0.629355 = 0.818162; β = 10/200
+//     = 0.05, η = 150/200 = 0.75.
+//     N1,Rd = k_m·35.5/0.95·(2·0.75 + 4·0.95^1/2) = k_m·201.7416 =
+//       165.0572 kN: 165.06, where 0.818 gives 165.02; 0.8182 165.065
+//     M_ip,1,Rd = k_m·0.95·35.5·0.15·(1/1.5 + 2/0.95^1/2 + 0.75/0.95) =
+//       k_m·17.74659 = 14.5196 kNm: 14.52 (0.8182: 14.5203)
+//     its line 1.3·(1 - 0.3706) = 0.81822, and 131.58/355 = 0.370648.
+//   A plate 290 × 10 across a chord 300 × 300 × 10 (A0 = 11600 mm²), its
+//     side walls crushed, N0 = -1500 kN: σ0 = 129.3103 N/mm², n =
+//     0.364254, k_m = 1.3·0.635746 = 0.826470.
+//     N1,Rd = k_m·355·10·(2·10 + 10·10) = k_m·426.0 = 352.0762 kN: 352.08,
+//       where 0.826 gives 351.88 and 0.8265 352.09; 0.82647 352.0762
+//     its line 1.3·(1 - 0.364254) = 0.8264698 (n = 0.36425 would give
+//     0.826475, 0.82648), and 129.31/355 = 0.3642535 (129.3: 0.364225).
+TEST_F(RecomputedLines, TheChordFactorKmPrintsTheDigitsEveryResistanceThatTakesItNeeds) {
+  const struct {
+    const char* what;
+    double h, t, b0, N0, Mip;
+    int across;
+    std::string km, n, sigma, lines;
+  } cases[] = {
+      {"along", 150, 10, 200, -1000e3, 2e6, 0, "0.8182", "0.3706", "131.58",
+       kBrace1Resistance + "k" + Sub("m") + kDot + "f" + Sub("y0") + kDot + "t" + Sub("0") + "\xFD/(1-\xBB)" + kDot +
+           "(2" + kDot + "h" + Sub("1") + "/b" + Sub("0") + "+4" + kDot + "(1-\xBB)\xCE/1/2\xCEr) / \xC0" + Sub("M5") +
+           " = 165.06 kN\nBiegetragf\x84higkeit: M" + Sub("ip,1,Rd") + " = k" + Sub("m") + kDot + "(1-\xBB)" + kDot +
+           "f" + Sub("y0") + kDot + "t" + Sub("0") + "\xFD" + kDot + "h" + Sub("1") + kDot + "(1/(2" + kDot +
+           "\xC1)+2/(1-\xBB)\xCE/1/2\xCEr+\xC1/(1-\xBB)) / \xC0" + Sub("M5") + " = 14.52 kNm\n"},
+      {"across", 290, 10, 300, -1500e3, 0, 1, "0.82647", "0.364254", "129.31",
+       kBrace1Resistance + "k" + Sub("m") + kDot + "f" + Sub("y0") + kDot + "t" + Sub("0") + kDot + "(2" + kDot + "t" +
+           Sub("1") + "+10" + kDot + "t" + Sub("0") + ") / \xC0" + Sub("M5") + " = 352.08 kN\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Free_Joint_Data(&joint_);
+    Reset_Joint_Data(&joint_);
+    ProfileRecord plate = Parametric(PROFILE_FLAT, GRADE_S355);
+    plate.h = c.h, plate.t_w = c.t;
+    Start(JOINT_TY, MEMBER_PLATE, 1, MEMBER_RHS, Computed(Box(c.b0, c.b0, 10, GRADE_S355)), 1);
+    joint_.geometry.plateOrientation = c.across;
+    Brace(0, Computed(plate), 90);
+    Loads(0, c.N0, -100e3);
+    joint_.loads[0].Mip1 = c.Mip;
+    const std::string printed = Detailed_Proof();
+    EXPECT_TRUE(Has_Lines(printed, "Beiwert k" + Sub("m") + " = 1.3" + kDot + "(1-n) = " + c.km + "  mit  n = " + c.n +
+                                       ",  \xCC" + Sub("0") + " = " + c.sigma + " N/mm\xFD\n" + c.lines))
+        << printed;
+  }
+}
+
 // The chord in the gap of a DK joint whose braces pull and push (both at
 // 45°, N1 = -100, N2 = +100, N0 = -400 kN): its plastic resistances with
 // the areas at the digits the resistances need.
