@@ -260,6 +260,34 @@ static StressFunctionLine Format_Qf_Line(const OpenBraceCheck* c, double Q, doub
   return line;
 }
 
+// A moment's "mit Q_ub = ratio·Q_u" line (ratio 0.8, 0.5, 1/(1+0.4·η) or
+// 0.5·b1/h1) that takes Q_u as the axial "mit" line printed it: the moment
+// counts where ratio is not 0, its resistance Q_ub·Q_f·unit (kNm).
+struct QubLine {
+  double ratio, unit;
+};
+
+// The axial "mit" line's numbers of the resistance Q_u·Q_f·unit (kN): Q_f
+// as its lines print it, Q_u with the digits that make the resistance
+// recompute and each moment's Q_ub line, Q_ub as that line prints it.
+static StressFunctionLine Format_Axial_Qu_Line(const OpenBraceCheck* c, double Qu, double unit, const QubLine* moments,
+                                               int count, FormulaNumber* qu) {
+  const StressFunctionLine line = Format_Chord_Stress_Function(c->n_chord, c->C1, c->Qf_recomputing);
+  const double Qf = Get_Printed_Value(&line.Qf);
+  unsigned recomputing = Product_Recomputing_Decimals(Qu, Qf * unit, 2, FORMULA_ANY_DECIMALS);
+  for (int i = 0; i < count; ++i) {
+    if (moments[i].ratio == 0.0) continue;
+    const double Qub = moments[i].ratio * Qu;
+    const FormulaNumber shown = {Qub, 3, {}};
+    const int decimals = Get_Recomputing_Decimals(&shown, Product_Recomputing_Decimals(Qub, Qf * moments[i].unit, 2,
+                                                                                      FORMULA_ANY_DECIMALS));
+    recomputing = Product_Recomputing_Decimals(Qu, moments[i].ratio, decimals, recomputing);
+  }
+  *qu = {Qu, 3, {}};
+  Format_Recomputing_Number(qu, recomputing);
+  return line;
+}
+
 static void Print_CIDECT_Axial(const OpenBraceCheck* c, double N) {
   if (!c->normal) return;
   const char* dot = Dot();
@@ -368,8 +396,11 @@ static BraceResistances Plate_Resistances(OpenBraceCheck* c) {
     if (c->detailed) Collect_Qf_Uses(c, Qu, c->transverse ? 0.0 : Qub_ip, c->h1, c->transverse ? Qub_op : 0.0, c->b1);
     Print_CIDECT_Axial(c, r.N);
     if (c->detailed) {
+      // The moment that counts takes Q_u on its Q_ub line.
+      const QubLine moments[2] = {{c->with_Mip && !c->transverse ? 0.8 : 0.0, Q * c->h1 / K * 1e-6},
+                                  {c->with_Mop && c->transverse ? 0.5 : 0.0, Q * c->b1 / K * 1e-6}};
       FormulaNumber qu;
-      const StressFunctionLine line = Format_Qf_Line(c, Qu, Q / K * 0.001, &qu);
+      const StressFunctionLine line = Format_Axial_Qu_Line(c, Qu, Q / K * 0.001, moments, 2, &qu);
       if (c->transverse && !c->x_joint)
         Write_OLI_Text(
             c->file, "%smit Q╬\\u╬r = 2.2%s(1+6.8%s" OLI_BETA "²)%s" OLI_GAMMA "╬/0.2╬r = %s"_cp,
@@ -456,8 +487,10 @@ static BraceResistances Open_Brace_Resistances(OpenBraceCheck* c) {
     if (c->detailed) Collect_Qf_Uses(c, Qu, Qub_ip, c->h1, Qub_op, c->h1);
     Print_CIDECT_Axial(c, r.N);
     if (c->detailed) {
+      const QubLine moments[2] = {{c->with_Mip ? 1.0 / F : 0.0, Q * c->h1 / K * 1e-6},
+                                  {c->with_Mop && c->h1 > 0.0 ? 0.5 * c->b1 / c->h1 : 0.0, Q * c->h1 / K * 1e-6}};
       FormulaNumber qu;
-      const StressFunctionLine line = Format_Qf_Line(c, Qu, Q / K * 0.001, &qu);
+      const StressFunctionLine line = Format_Axial_Qu_Line(c, Qu, Q / K * 0.001, moments, 2, &qu);
       if (!c->x_joint)
         Write_OLI_Text(c->file,
                        "%smit Q╬\\u╬r = 2.2%s(1+6.8%s" OLI_BETA "²)%s(1+0.4%s" OLI_ETA

@@ -500,6 +500,22 @@ std::string Qf_Tail(const std::string& exponent, const std::string& n, const std
          ",  C" + Sub("1") + " = " + expression + " = " + C1 + "\n";
 }
 
+// The CIDECT lines of a plate along a tube chord under an in-plane moment:
+// its axial resistance N with the "mit" line of Q_u, then M_ip with that
+// of Q_ub = 0.8·Q_u, each "mit" line ending in the stress function's Q_f
+// of |n| (C1 = 0.25).
+std::string Plate_Along_Tube_Lines(const std::string& N, const std::string& Qu, const std::string& M,
+                                   const std::string& Qub, const std::string& n, const std::string& Qf) {
+  const std::string unit = "Q" + Sub("f") + kDot + "(f" + Sub("y0") + kDot + "t" + Sub("0") + "\xFD)";
+  const std::string gamma = " / \xC0" + Sub("M5") + " = ";
+  const std::string tail = ",  Q" + Sub("f") + " = (1-|n|)\xCE/C\xCE\\1\xCEr = (1-" + n + ")\xCE/0.25\xCEr = " + Qf +
+                           ",  C" + Sub("1") + " = 0.25\n";
+  return kBrace1Resistance + "Q" + Sub("u") + kDot + unit + gamma + N + " kN\nmit Q" + Sub("u") + " = 5" + kDot +
+         "(1+0.4" + kDot + "\xC1) = " + Qu + tail + "Tragf\x84higkeit: M" + Sub("ip,1,Rd") + " = Q" + Sub("ub") + kDot +
+         unit + kDot + "h" + Sub("1") + gamma + M + " kNm\nmit Q" + Sub("ub") + " = 0.8" + kDot + "Q" + Sub("u") +
+         " = " + Qub + tail;
+}
+
 }  // namespace
 
 // The chord stress function of CIDECT, Q_f = (1-|n|)^C1, prints |n| and
@@ -738,13 +754,33 @@ TEST_F(RecomputedLines, TheStressFunctionOfATubeChordPrintsTheDigitsEveryResista
   Start_Plate_Along_Tube(true);
   joint_.loads[0].Mip1 = 2e6;
   printed = Detailed_Proof();
-  const std::string plate_Qf = ",  Q" + Sub("f") + " = (1-|n|)\xCE/C\xCE\\1\xCEr = (1-0.4288)\xCE/0.25\xCEr = 0.86935,  C" +
-                               Sub("1") + " = 0.25\n";
-  EXPECT_TRUE(Has_Lines(printed, kBrace1Resistance + "Q" + Sub("u") + kDot + unit + gamma + "196.57 kN\nmit Q" +
-                                     Sub("u") + " = 5" + kDot + "(1+0.4" + kDot + "\xC1) = 6.3692" + plate_Qf +
-                                     "Tragf\x84higkeit: M" + Sub("ip,1,Rd") + " = Q" + Sub("ub") + kDot + unit + kDot +
-                                     "h" + Sub("1") + gamma + "23.59 kNm\nmit Q" + Sub("ub") + " = 0.8" + kDot + "Q" +
-                                     Sub("u") + " = 5.095" + plate_Qf))
+  EXPECT_TRUE(Has_Lines(printed, Plate_Along_Tube_Lines("196.57", "6.3692", "23.59", "5.095", "0.4288", "0.86935")))
+      << printed;
+}
+
+// The moment's line "mit Q_ub = 0.8·Q_u" takes Q_u as the axial line above
+// it printed it: Q_u prints with the digits that bring both its axial
+// resistance and Q_ub back.  CHS 219.1 × 10 S355 (A0 = π·10·209.1 =
+// 6569.070 mm², N_pl,0 = 2332.020 kN), a plate 170 × 10 along it (η =
+// 170/219.1 = 0.775901), N0 = -300 kN, M_ip,1 = 2 kNm (CIDECT): n =
+// -0.128644, C1 = 0.25, Q_f = 0.871356^0.25 = 0.966160.
+//   N:    Q_u = 5·(1 + 0.4·η) = 6.551803, ·0.96616·35.5 = 224.718 kN:
+//         224.72 (0.966 gives 224.68; 6.552·0.96616·35.5 = 224.725)
+//   M_ip: Q_ub = 0.8·Q_u = 5.241442, ·0.96616·35.5·0.17 = 30.5617 kNm:
+//         30.56 (5.241·0.96616·6.035 = 30.5591)
+//   Q_ub from Q_u as printed: 0.8·6.552 = 5.2416 would print 5.242, 0.8·
+//   6.5518 = 5.24144 prints 5.241; 6.5518·0.96616·35.5 = 224.718.
+//   The Q_f line (1-0.12864)^0.25 = 0.966161: 0.96616.
+TEST_F(RecomputedLines, TheQubLineOfAPlateOnATubeRecomputesFromTheQuPrintedAboveIt) {
+  ProfileRecord plate = Parametric(PROFILE_FLAT, GRADE_S355);
+  plate.h = 170, plate.t_w = 10;
+  Start(JOINT_TY, MEMBER_PLATE, 1, MEMBER_CHS, Tube_355(219.1, 10), 1);
+  joint_.useCidect = 1;
+  Brace(0, Computed(plate), 90);
+  Loads(0, -300e3, -100e3);
+  joint_.loads[0].Mip1 = 2e6;
+  const std::string printed = Detailed_Proof();
+  EXPECT_TRUE(Has_Lines(printed, Plate_Along_Tube_Lines("224.72", "6.5518", "30.56", "5.241", "0.12864", "0.96616")))
       << printed;
 }
 
