@@ -418,6 +418,81 @@ TEST_F(RecomputedLines, TheChordFactorKmPrintsTheDigitsEveryResistanceThatTakesI
   }
 }
 
+// The side walls of a box chord under a brace as wide as the chord (β =
+// 1, EN 1993-1-8 Table 7.11 and CIDECT): the wall's buckling stress f_b
+// prints with the digits that bring its resistance back, χ with those
+// that bring f_b back, λ̄ (and φ beside it) with those that bring χ back,
+// and the CIDECT b_w with those the resistance needs.  Chord 200 × 200 ×
+// 10 S355 (E = 210000) without force (k_n = 1, Q_f = 1), brace 200 × 200 ×
+// 8 S355; curve c (cold-formed), α = 0.49, γM5 = 1.
+//   T joint at 90°, N1 = -500 kN: λ̄ = 3.46·(200/10 - 2)·1^1/2/(π·
+//     (210000/355)^1/2) = 62.28/76.40905 = 0.8150857, φ = 0.5·(1 + 0.49·
+//     0.6150857 + 0.8150857²) = 0.9828783, χ = 1/(φ + (φ² - λ̄²)^1/2) =
+//     0.6526831, f_b = χ·355 = 231.70251.
+//     N1,Rd = 1·f_b·10/1·(2·200/1 + 10·10) = f_b·5.0 = 1158.5126 kN:
+//       1158.51, where 231.7 gives 1158.50 and 231.703 1158.515; 231.7025
+//       1158.5125
+//     f_b's line χ·355: 0.65268 gives 231.7014, 0.652683 231.702465:
+//       231.7025
+//     χ's line from λ̄ = 0.815086 and φ = 0.982878 0.6526837 (0.652684);
+//       from 0.8150857 and 0.9828783 0.65268317 and from 0.8150857 alone
+//       (φ = 0.98287835) 0.65268312: 0.652683; φ's from λ̄ 0.9828783.
+//   X joint at 60°, N1 = -500 kN: λ̄ = 0.8150857·(1/sin 60°)^1/2 =
+//     0.87586656, φ = 1.04915842, χ = 0.61472943, f_b = 0.8·χ·355·sin 60°
+//     = χ·245.95121 = 151.19345.
+//     N1,Rd = f_b·10/0.866025·(400/0.866025 + 100) = f_b·6.488034 =
+//       980.9482 kN: 980.95 (151.19 gives 980.93, 151.193 980.9453)
+//     f_b's line: 0.61473 gives 151.19359 (151.194), 0.614729 151.19334
+//     χ's line: λ̄ = 0.8758666 with φ = 1.0491584 gives 0.6147295 and
+//       φ's line from it 1.04915847 (1.0491585): λ̄ 0.87586656, φ
+//       1.04915842, χ 0.61472943 and 0.61472943: 0.614729.
+//   T joint at 60° in tension, N1 = +500 kN, CIDECT: f_b = f_y0 = 355,
+//     b_w = 2·200/sin 60° + 10·10 = 561.88022 mm, N1,Rd = 1·355·10·
+//     561.88022/0.866025 = 2303.2520 kN: 2303.25, where b_w = 561.9 gives
+//     2303.33; 561.88 2303.2511.
+TEST_F(RecomputedLines, TheSideWallsBucklingStressAndWidthPrintTheDigitsTheirResistanceNeeds) {
+  const std::string lambda = "\xC5", chi = "\xBC", phi = "\xDA", sin1 = "sin\xB0" + Sub("1");
+  auto buckling = [&](const std::string& l, const std::string& c, const std::string& p) {
+    return "Schlankheitsgrad " + lambda + " = 3.46" + kDot + "(h" + Sub("0") + "/t" + Sub("0") + "-2)" + kDot + "(1/" +
+           sin1 + ")\xCE/1/2\xCEr/(\xC9" + kDot + "(E/f" + Sub("y0") + ")\xCE/1/2\xCEr) = " + l + "\n" + lambda +
+           " = " + l + " > 0.2  " + kArrow + "  Abminderungsfaktor f\x81r die ma\xE1gebende Biegeknickrichtung " + chi +
+           " = 1/(" + phi + "+(" + phi + "\xFD-" + lambda + "\xFD)\xCE/1/2\xCEr) = " + c + " \xF3 1\nmit " + phi + " = " +
+           p + ",  \xBA = 0.49 f\x81r Knicklinie 'c'\n";
+  };
+  const std::string wall = "Tragf\x84higkeit f\x81r \xBB = 1: N" + Sub("1,Rd") + " = ";
+  const std::string en = wall + "k" + Sub("n") + kDot + "f" + Sub("b") + kDot + "t" + Sub("0") + "/" + sin1 + kDot +
+                         "(2" + kDot + "h" + Sub("1") + "/" + sin1 + "+10" + kDot + "t" + Sub("0") + ") / \xC0" +
+                         Sub("M5") + " = ";
+  const struct {
+    const char* what;
+    int type, cidect;
+    double angle, N1;
+    std::string lines;
+  } cases[] = {
+      {"T joint", JOINT_TY, 0, 90, -500e3,
+       buckling("0.8150857", "0.652683", "0.9828783") + "Druckfestigkeit f" + Sub("b") + " = " + chi + kDot + "f" +
+           Sub("y0") + " = 231.7025 N/mm\xFD\n" + en + "1158.51 kN\n"},
+      {"X joint", JOINT_X, 0, 60, -500e3,
+       buckling("0.87586656", "0.614729", "1.04915842") + "Druckfestigkeit f" + Sub("b") + " = 0.8" + kDot + chi +
+           kDot + "f" + Sub("y0") + kDot + "sin\xB0 = 151.193 N/mm\xFD\n" + en + "980.95 kN\n"},
+      {"CIDECT", JOINT_TY, 1, 60, 500e3,
+       wall + "Q" + Sub("f") + kDot + "f" + Sub("b") + kDot + "t" + Sub("0") + kDot + "b" + Sub("w") + "/" + sin1 +
+           " / \xC0" + Sub("M5") + " = 2303.25 kN\nmit b" + Sub("w") + " = 561.88 mm,  Q" + Sub("f") + " = (1-|n|)" +
+           "\xCE/C1\xCEr = (1-0.000)\xCE/0.10\xCEr = 1.000,  C" + Sub("1") + " = 0.10\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Free_Joint_Data(&joint_);
+    Reset_Joint_Data(&joint_);
+    Start(c.type, MEMBER_RHS, 1, MEMBER_RHS, Computed(Box(200, 200, 10, GRADE_S355)), 1);
+    joint_.useCidect = c.cidect;
+    Brace(0, Computed(Box(200, 200, 8, GRADE_S355)), c.angle);
+    Loads(0, 0, c.N1);
+    const std::string printed = Detailed_Proof();
+    EXPECT_TRUE(Has_Lines(printed, c.lines)) << printed;
+  }
+}
+
 // The chord in the gap of a DK joint whose braces pull and push (both at
 // 45°, N1 = -100, N2 = +100, N0 = -400 kN): its plastic resistances with
 // the areas at the digits the resistances need.
