@@ -19,6 +19,7 @@
 #include "stahl_ec3/hohlprofil/chord_factors.h"
 #include "stahl_ec3/hohlprofil/chord_gap_shear.h"
 #include "stahl_ec3/hohlprofil/joint_beta.h"
+#include "stahl_ec3/hohlprofil/validity_lines.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
 #include "stahl_ec3/hohlprofil/limit_compare.h"
 #include "stahl_ec3/hohlprofil/rhs_joint_check.h"
@@ -42,6 +43,14 @@ struct TxModes {
   // (those of the interpolation), collected (kn_collect) by a silent run.
   unsigned kn_recomputing, kn85_recomputing, kn100_recomputing;
   bool kn_collect;
+  // CIDECT, while the proof collects the lines that take β and η: the
+  // "mit Q_u" lines the run formed, noted once Q_f's digits are known.
+  struct QuLine {
+    FormulaOfPrinted formula;  // of β and η as printed, or of η alone
+    bool eta_only;             // at β = 0.85
+    double param, Qu, unit;    // unit: kN or kNm of Q_u·Q_f
+  } qu_lines[4];
+  int qu_count;
 };
 
 static OLIFile* Normal(const RhsCheck* c) { return c->normal ? c->file : nullptr; }
@@ -79,11 +88,108 @@ static void Note_kn_Use(const TxModes* m, unsigned* recomputing, double kn, doub
   if (m->kn_collect) *recomputing = Product_Recomputing_Decimals(kn, rest, 2, *recomputing);
 }
 
+/* ---- β and η of the face's lines ---- */
+
+// EN 1993-1-8 Table 7.11: chord face failure (N) at β and η of a brace at
+// sin θ = s with k_n·f_y0·t0²/γM5 = knq, and the CIDECT Q_u of the same
+// resistance Q_u·Q_f·f_y0·t0²/(sin θ·γM5): the one formula of the values
+// and of the lines that take β and η as printed.
+static double Face_N(double beta, double eta, double knq, double s) {
+  return knq / ((1.0 - beta) * s) * (2.0 * eta / s + 4.0 * std::sqrt(1.0 - beta));
+}
+static double Face_Qu(double beta, double eta, double s) {
+  return 2.0 * eta / ((1.0 - beta) * s) + 4.0 / std::sqrt(1.0 - beta);
+}
+
+// The chord face's moment resistances of EN 1993-1-8 Table 7.14 and of the
+// CIDECT formulas, M = Q_u·k·f_y0·t0²·d/γM5 with k = k_n or Q_f: in the
+// plane over d = h1 with Q_u = 1/(2η) + 2/(1-β)^1/2 + η/(1-β), across it
+// over d = b1 with Q_u = η(1+β)/(2β(1-β)) + (2(1+β)/(β(1-β)))^1/2, which is
+// EN's h1(1+β)/(2(1-β)) + (2 b0 b1 (1+β)/(1-β))^1/2 over b1, the line of
+// β alone (Face_Op_EN).
+static double Face_Qu_Ip(double beta, double eta) {
+  return 1.0 / (2.0 * eta) + 2.0 / std::sqrt(1.0 - beta) + eta / (1.0 - beta);
+}
+static double Face_Qu_Op(double beta, double eta) {
+  return eta * (1.0 + beta) / (2.0 * beta * (1.0 - beta)) + std::sqrt(2.0 * (1.0 + beta) / (beta * (1.0 - beta)));
+}
+static double Face_Op_EN(double beta, double h1, double b0, double b1) {
+  return h1 * (1.0 + beta) / (2.0 * (1.0 - beta)) + std::sqrt(2.0 * b0 * b1 * (1.0 + beta) / (1.0 - beta));
+}
+
+// The lines of those formulas of β (x[0]) and η (x[1]) as printed, or of
+// η alone at β = 0.85; p the line's other numbers.
+static double Face_N_kN(const double* x, const void* p) {
+  const double* a = static_cast<const double*>(p);
+  return Face_N(x[0], x[1], a[0], a[1]) * 0.001;
+}
+static double Face_N85_kN(const double* x, const void* p) {
+  const double* a = static_cast<const double*>(p);
+  return Face_N(0.85, x[0], a[0], a[1]) * 0.001;
+}
+static double Face_Qu_Of(const double* x, const void* p) { return Face_Qu(x[0], x[1], *static_cast<const double*>(p)); }
+static double Face_Qu85_Of(const double* x, const void* p) { return Face_Qu(0.85, x[0], *static_cast<const double*>(p)); }
+static double Face_Qu_Ip_Of(const double* x, const void*) { return Face_Qu_Ip(x[0], x[1]); }
+static double Face_Qu_Op_Of(const double* x, const void*) { return Face_Qu_Op(x[0], x[1]); }
+static double Face_Ip_kNm(const double* x, const void* p) { return *static_cast<const double*>(p) * Face_Qu_Ip(x[0], x[1]) * 1e-6; }
+static double Face_Op_EN_kNm(const double* x, const void* p) {
+  const double* a = static_cast<const double*>(p);
+  return a[0] * Face_Op_EN(x[0], a[1], a[2], a[3]) * 1e-6;
+}
+
+// The proof collects the lines that take its β and η, and this brace's are
+// those (or its η at the interpolation's β = 0.85).
+static BetaUses* Ratio_Uses(const RhsCheck* c, const TxModes* m, double beta_c) {
+  BetaUses* uses = c->joint->betaUses;
+  if (!uses || m->eta != uses->eta) return nullptr;
+  return beta_c == uses->beta || beta_c == 0.85 ? uses : nullptr;
+}
+
+// A line of the brace that takes β_c and η, or η alone at β_c = 0.85
+// (formula85), noted where the proof collects them.
+static void Note_Ratio_Line(const RhsCheck* c, const TxModes* m, double beta_c, FormulaOfPrinted formula,
+                            FormulaOfPrinted formula85, const double* param, int count, int decimals) {
+  BetaUses* uses = Ratio_Uses(c, m, beta_c);
+  if (!uses) return;
+  if (beta_c == uses->beta)
+    Note_Ratios_Use(uses, formula, param, count, decimals);
+  else
+    Note_Eta_Use(uses, formula85, param, count, decimals);
+}
+
+// A CIDECT "mit Q_u" line of the brace, kept for Note_Qu_Lines.
+static void Keep_Qu_Line(const RhsCheck* c, TxModes* m, double beta_c, FormulaOfPrinted formula,
+                         FormulaOfPrinted formula85, double param, double Qu, double unit) {
+  if (!Ratio_Uses(c, m, beta_c) || m->qu_count >= 4) return;
+  const bool eta_only = beta_c != c->joint->betaUses->beta;
+  m->qu_lines[m->qu_count++] = {eta_only ? formula85 : formula, eta_only, param, Qu, unit};
+}
+
+// Q_f as the brace's lines print it.
+static double Printed_Qf(const TxModes* m, double Qf);
+
+// The kept Q_u lines noted, each with the decimals its Q_u prints with
+// beside Q_f as printed.
+static void Note_Qu_Lines(const RhsCheck* c, const TxModes* m) {
+  BetaUses* uses = c->joint->betaUses;
+  const double Qf = Printed_Qf(m, Calc_RHS_Qf(c, false, m->beta).Qf);
+  for (int i = 0; i < m->qu_count; ++i) {
+    const TxModes::QuLine* l = &m->qu_lines[i];
+    FormulaNumber Qu = {l->Qu, 3, {}};
+    const int decimals = Get_Recomputing_Decimals(&Qu, Product_Recomputing_Decimals(l->Qu, Qf * l->unit, 2,
+                                                                                     FORMULA_ANY_DECIMALS));
+    if (l->eta_only)
+      Note_Eta_Use(uses, l->formula, &l->param, 1, decimals);
+    else
+      Note_Ratios_Use(uses, l->formula, &l->param, 1, decimals);
+  }
+}
+
 // EN 1993-1-8 Table 7.11: chord face failure at β_c with the factor kn (N),
 // linear in kn.
 static double Tx_Face_EN(const RhsCheck* c, const RhsBrace* b, const TxModes* m, double beta_c, double kn) {
   const double s = b->s, q = c->fy0f * c->t0f * c->t0f / c->gM5;
-  return kn * q / ((1.0 - beta_c) * s) * (2.0 * m->eta / s + 4.0 * std::sqrt(1.0 - beta_c));
+  return Face_N(beta_c, m->eta, kn * q, s);
 }
 
 // Chord face failure at β_c (0.85 for the interpolation) with the factor
@@ -98,7 +204,11 @@ static double Tx_Face(const RhsCheck* c, const RhsBrace* b, TxModes* m, double b
   double N;
   if (!c->cidect) {
     N = Tx_Face_EN(c, b, m, beta_c, kn);
-    Note_kn_Use(m, kn_uses, kn, Tx_Face_EN(c, b, m, beta_c, 1.0) * 0.001);
+    // k_n with β and η as printed, β and η with k_n as it comes.
+    const JointRecord* j = c->joint;
+    Note_kn_Use(m, kn_uses, kn, Face_N(Get_Shown_Beta(j, beta_c), Get_Shown_Eta(j, m->eta), q, s) * 0.001);
+    const double line[2] = {kn * q, s};
+    Note_Ratio_Line(c, m, beta_c, Face_N_kN, Face_N85_kN, line, 2, 2);
     if (OLIFile* f = Normal(c))
       Write_OLI_Text(f,
                      "%sTragfähigkeit für %s: %s = k╬\\n╬r" RHS_DOT "f╬\\y0╬r" RHS_DOT
@@ -107,9 +217,10 @@ static double Tx_Face(const RhsCheck* c, const RhsBrace* b, TxModes* m, double b
                      ")╬/1/2╬r) / " OLI_GAMMA "╬\\M5╬r = %.2lf kN\n"_cp,
                      OLI_Indent_Prefix, label, symbol, b->n, b->n, N * 0.001);
   } else {
-    const double Qu = 2.0 * m->eta / ((1.0 - beta_c) * s) + 4.0 / std::sqrt(1.0 - beta_c);
+    const double Qu = Face_Qu(beta_c, m->eta, s);
     const double unit = q / s * 0.001;
     const RhsStressFunction Qf = Tx_Qf(c, m, Qu, unit);
+    Keep_Qu_Line(c, m, beta_c, Face_Qu_Of, Face_Qu85_Of, s, Qu, unit);
     N = Qu * Qf.Qf * q / s;
     if (OLIFile* f = Normal(c))
       Write_OLI_Text(f,
@@ -418,18 +529,6 @@ static void Print_Moment(const RhsCheck* c, const char* symbol, const char* form
                    OLI_Indent_Prefix, symbol, formula, M * 1e-6);
 }
 
-// The chord face's moment resistances of EN 1993-1-8 Table 7.14 and of the
-// CIDECT formulas, M = Q_u·k·f_y0·t0²·d/γM5 with k = k_n or Q_f: in the
-// plane over d = h1 with Q_u = 1/(2η) + 2/(1-β)^1/2 + η/(1-β), across it
-// over d = b1 with Q_u = η(1+β)/(2β(1-β)) + (2(1+β)/(β(1-β)))^1/2, which is
-// EN's h1(1+β)/(2(1-β)) + (2 b0 b1 (1+β)/(1-β))^1/2 over b1.
-static double Face_Qu_Ip(double beta, double eta) {
-  return 1.0 / (2.0 * eta) + 2.0 / std::sqrt(1.0 - beta) + eta / (1.0 - beta);
-}
-static double Face_Qu_Op(double beta, double eta) {
-  return eta * (1.0 + beta) / (2.0 * beta * (1.0 - beta)) + std::sqrt(2.0 * (1.0 + beta) / (beta * (1.0 - beta)));
-}
-
 // The CIDECT line "mit Q_u = <formula> = Q_u" of a moment M = Q_u·unit
 // (unit in Nmm), Q_u with the digits that make M recompute from it.
 static void Print_Moment_Qu(const RhsCheck* c, const char* formula, double Qu, double unit) {
@@ -452,10 +551,17 @@ static void Tx_Face_Moments(const RhsCheck* c, const RhsBrace* b, TxModes* m) {
     k = Calc_RHS_Qf(c, false, beta).Qf;
     shown = Detail(c) ? Printed_Qf(m, k) : k;
   }
+  const double shown_beta = Get_Shown_Beta(c->joint, beta), shown_eta = Get_Shown_Eta(c->joint, eta);
   if (c->want_ip) {
     const double Qu = Face_Qu_Ip(beta, eta), Mip = Qu * k * q * h1;
-    if (c->cidect) Note_Qf_Use(m, k, Qu * q * h1 * 1e-6);
-    else Note_kn_Use(m, &m->kn_recomputing, k, Qu * q * h1 * 1e-6);
+    if (c->cidect) {
+      Note_Qf_Use(m, k, Qu * q * h1 * 1e-6);
+      Keep_Qu_Line(c, m, beta, Face_Qu_Ip_Of, nullptr, 0.0, Qu, q * h1 * 1e-6);
+    } else {
+      Note_kn_Use(m, &m->kn_recomputing, k, Face_Qu_Ip(shown_beta, shown_eta) * q * h1 * 1e-6);
+      const double line = k * q * h1;
+      Note_Ratio_Line(c, m, beta, Face_Ip_kNm, nullptr, &line, 1, 2);
+    }
     Print_Moment(c, "M╬\\ip,1,Rd╬r"_cp,
                  c->cidect ? "Q╬\\u╬r" RHS_DOT "Q╬\\f╬r" RHS_DOT "f╬\\y0╬r" RHS_DOT "t╬\\0╬r²" RHS_DOT
                              "h╬\\1╬r"_cp
@@ -470,8 +576,16 @@ static void Tx_Face_Moments(const RhsCheck* c, const RhsBrace* b, TxModes* m) {
   }
   if (c->want_op) {
     const double Qu = Face_Qu_Op(beta, eta), Mop = Qu * k * q * b1;
-    if (c->cidect) Note_Qf_Use(m, k, Qu * q * b1 * 1e-6);
-    else Note_kn_Use(m, &m->kn_recomputing, k, Qu * q * b1 * 1e-6);
+    if (c->cidect) {
+      Note_Qf_Use(m, k, Qu * q * b1 * 1e-6);
+      Keep_Qu_Line(c, m, beta, Face_Qu_Op_Of, nullptr, 0.0, Qu, q * b1 * 1e-6);
+    } else {
+      // EN's line takes β alone, h1, b0 and b1.
+      Note_kn_Use(m, &m->kn_recomputing, k, Face_Op_EN(shown_beta, h1, c->b0f, b1) * q * 1e-6);
+      BetaUses* uses = Ratio_Uses(c, m, beta);
+      const double line[4] = {k * q, h1, c->b0f, b1};
+      if (uses && beta == uses->beta) Note_Beta_Use(uses, Face_Op_EN_kNm, line, 4, 2);
+    }
     if (OLIFile* f = Normal(c))
       Write_OLI_Text(f, "%sTragfähigkeit rechtwinklig zur Ebene des Fachwerks:\n"_cp,
                      OLI_Indent_Prefix);
@@ -888,13 +1002,16 @@ int Check_RHS_TX_Brace(RhsCheck* c, const RhsBrace* b) {
   // By EN 1993-1-8 it collects the lines that take k_n, for the brace's
   // own k_n and those of the interpolation.
   RhsCheck quiet = Quiet_Check(c);
+  // While the proof collects the lines that take β and η, the Q_f digits
+  // are collected too, for the Q_u lines that print beside Q_f.
   const RhsStressFunction qf = c->cidect ? Calc_RHS_Qf(c, false, m.beta) : RhsStressFunction{};
   const bool beta_use = c->cidect && Takes_RHS_Qf_Beta(c, &qf, m.beta);
-  m.qf_collect = c->cidect && (c->detailed || beta_use);
+  m.qf_collect = c->cidect && (c->detailed || c->joint->betaUses);
   m.kn_collect = !c->cidect && c->normal;
   const int formed = Tx_Run(&quiet, b, &m, false);
   m.qf_collect = m.kn_collect = false;
   if (beta_use) Note_RHS_Qf_Beta_Use(c, &qf, m.qf_recomputing);
+  if (c->cidect && c->joint->betaUses && Is_Detail_Mode(c->joint)) Note_Qu_Lines(c, &m);
   Print_Tx_Chord_Factor(c, b, m.beta, m.kn_recomputing);
   const JointGeometryRecord* g = c->geometry;
   const bool others = !g->sideWallsOnly, walls = !g->withoutSideWalls;

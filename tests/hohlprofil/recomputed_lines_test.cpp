@@ -755,14 +755,18 @@ TEST_F(RecomputedLines, TheStressFunctionOfABoxChordPrintsTheDigitsEveryResistan
 //     8.7768·0.87248·35.5 = 271.844)
 //   150 × 120 × 6 (η = 150/210 = 0.714286): Q_u = 3.333333 + 6.110101 =
 //     9.443434, N1,Rd = 292.493 kN: 292.49 (0.8725 gives 292.499, 0.87248
-//     292.492; 9.4434·0.87248·35.5 = 292.491)
+//     292.492; 9.4434·0.87248·35.5 = 292.491).  Its Q_u line takes β and
+//     η as printed: β = 0.57143 gives 9.443456 and η = 0.71429 9.443454
+//     (9.4435), β = 0.571429 9.443441 and η = 0.714286 9.443436, both
+//     9.443442: 9.4434.
 // Both lines (1-0.35211)^0.3143 = 0.872479: 0.87248 with C1 = 0.3143,
-// which β = 0.5714 gives (0.6 - 0.2857), β = 0.571 not (0.3145).
+// which β = 0.5714 gives (0.6 - 0.2857), β = 0.571 not (0.3145), and
+// 0.571429 too (0.3142855).
 TEST_F(RecomputedLines, TheStressFunctionOfABoxChordTakesBetaWithTheDigitsItsC1Needs) {
   const struct {
     double h1;
-    std::string Qu;
-  } cases[] = {{120, "8.7768"}, {150, "9.4434"}};
+    std::string Qu, beta;
+  } cases[] = {{120, "8.7768", "0.5714"}, {150, "9.4434", "0.571429"}};
   for (const auto& c : cases) {
     Free_Joint_Data(&joint_);
     Reset_Joint_Data(&joint_);
@@ -771,7 +775,7 @@ TEST_F(RecomputedLines, TheStressFunctionOfABoxChordTakesBetaWithTheDigitsItsC1N
     Brace(0, Computed(Box(c.h1, 120, 6, GRADE_S355)), 90);
     Loads(0, -1000e3, -100e3);
     const std::string printed = Detailed_Proof();
-    EXPECT_TRUE(Has_Lines(printed, "Beiwert \xBB = b" + Sub("1") + "/b" + Sub("0") + " = 0.5714\n")) << printed;
+    EXPECT_TRUE(Has_Lines(printed, "Beiwert \xBB = b" + Sub("1") + "/b" + Sub("0") + " = " + c.beta + "\n")) << printed;
     EXPECT_NE(printed.find(" = " + c.Qu + Qf_Tail("C1", "0.35211", "0.3143", "0.87248", "0.6-0.5" + kDot + "\xBB")),
               std::string::npos)
         << printed;
@@ -856,6 +860,88 @@ TEST_F(RecomputedLines, TheQubLineOfAPlateOnATubeRecomputesFromTheQuPrintedAbove
   joint_.loads[0].Mip1 = 2e6;
   const std::string printed = Detailed_Proof();
   EXPECT_TRUE(Has_Lines(printed, Plate_Along_Tube_Lines("224.72", "6.5518", "30.56", "5.241", "0.12864", "0.96616")))
+      << printed;
+}
+
+// β and η print before the combinations with the digits that bring back
+// every line of the brace that takes them, k_n (or Q_f) as it comes, and
+// k_n with those that bring the same lines back from β and η as printed.
+// Chord 300 × 300 × 10 S355 (A0 = 11600 mm², f_y0·t0² = 35.5 kN), brace
+// 250 (in the plane) × 200 × 8 at 90°: β = 200/300 = 0.666667, η =
+// 250/300 = 0.833333; N1 = -300 kN, M_ip,1 = 5 kNm, M_op,1 = 3 kNm.
+//   EN 1993-1-8, N0 = -3000 kN: σ0 = 258.6207, n = 0.728509, k_n = 1.3 -
+//   0.4·0.728509/0.666667 = 0.862895.
+//     N1,Rd = k_n·35.5/(1-β)·(2η + 4·(1-β)^1/2) = 365.3938 kN: 365.39
+//     M_ip,1,Rd = k_n·35.5·0.25·(1/(2η) + 2/(1-β)^1/2 + η/(1-β)) =
+//       50.2691 kNm: 50.27
+//     M_op,1,Rd = k_n·35.5·(0.25·(1+β)/(2·(1-β)) + (2·0.3·0.2·(1+β)/
+//       (1-β))^1/2) = 42.8735 kNm: 42.87
+//     Once printed β = 0.667, η = 0.833, k_n = 0.863: 365.64, 50.30,
+//     42.92.  β = 0.66667 gives 365.3964 (365.40) with η and k_n exact,
+//     0.666667 365.3879 with η = 0.8333; k_n = 0.8629 then 365.3902,
+//     50.2689 and 42.8738 (0.863 would give 365.43).  Its line 1.3 - 0.4·
+//     0.72851/0.6667 = 0.862916, 258.62/355 = 0.728507.
+//   CIDECT, N0 = -1500 kN: n = -0.364254, C1 = 0.6 - 0.5·β = 0.266667,
+//   Q_f = 0.635746^0.266667 = 0.886221.
+//     Q_u = 2η/(1-β) + 4/(1-β)^1/2 = 11.928203 (N1,Rd = 375.27 kN): 11.9282
+//     Q_u,ip = 1/(2η) + 2/(1-β)^1/2 + η/(1-β) = 6.564102 (51.63 kNm): 6.564
+//     Q_u,op = η(1+β)/(2β(1-β)) + (2(1+β)/(β(1-β)))^1/2 = 6.997983
+//       (44.03 kNm): 6.998
+//     From β = 0.666667 and η = 0.83333: 11.928192, 6.564098, 6.997974;
+//     once from 0.667 and 0.833: 11.934673, 6.567577, 7.000280.  C1 =
+//     0.6 - 0.5·0.666667 = 0.2666665: 0.26667.
+TEST_F(RecomputedLines, BetaAndEtaPrintTheDigitsEveryLineOfABoxBraceThatTakesThemNeeds) {
+  const std::string beta = "\xBB", eta = "\xC1", gamma = " / \xC0" + Sub("M5") + " = ";
+  auto ratios = [&](const std::string& b, const std::string& e) {
+    return "Beiwert " + beta + " = b" + Sub("1") + "/b" + Sub("0") + " = " + b + "\nBeiwert " + eta + " = h" + Sub("1") +
+           "/b" + Sub("0") + " = " + e + "\n";
+  };
+  const std::string kn = "k" + Sub("n") + kDot + "f" + Sub("y0") + kDot + "t" + Sub("0") + "\xFD";
+  auto prove = [&](int cidect, double N0) {
+    Free_Joint_Data(&joint_);
+    Reset_Joint_Data(&joint_);
+    Start(JOINT_TY, MEMBER_RHS, 1, MEMBER_RHS, Computed(Box(300, 300, 10, GRADE_S355)), 1);
+    joint_.useCidect = cidect;
+    Brace(0, Computed(Box(250, 200, 8, GRADE_S355)), 90);
+    Loads(0, N0, -300e3);
+    joint_.loads[0].Mip1 = 5e6;
+    joint_.loads[0].Mop1 = 3e6;
+    return Detailed_Proof();
+  };
+  std::string printed = prove(0, -3000e3);
+  EXPECT_TRUE(Has_Lines(printed, ratios("0.666667", "0.8333"))) << printed;
+  EXPECT_NE(printed.find("Beiwert k" + Sub("n") + " = 1.3 - 0.4" + kDot + "n/" + beta + " = 1.3 - 0.4" + kDot +
+                         "0.72851/0.6667 = 0.8629  mit  n = "),
+            std::string::npos)
+      << printed;
+  EXPECT_TRUE(Has_Lines(printed, "Tragf\x84higkeit f\x81r " + beta + " \xF3 0.85: N" + Sub("1,Rd") + " = " + kn +
+                                     "/((1-" + beta + ")" + kDot + "sin\xB0" + Sub("1") + ")" + kDot + "(2" + kDot + eta +
+                                     "/sin\xB0" + Sub("1") + "+4" + kDot + "(1-" + beta + ")\xCE/1/2\xCEr)" + gamma +
+                                     "365.39 kN\nBiegetragf\x84higkeit: M" + Sub("ip,1,Rd") + " = " + kn + kDot + "h" +
+                                     Sub("1") + kDot + "(1/(2" + kDot + eta + ")+2/(1-" + beta + ")\xCE/1/2\xCEr+" + eta +
+                                     "/(1-" + beta + "))" + gamma + "50.27 kNm\n"))
+      << printed;
+  EXPECT_TRUE(Has_Lines(printed, "Biegetragf\x84higkeit: M" + Sub("op,1,Rd") + " = " + kn + kDot + "(h" + Sub("1") +
+                                     kDot + "(1+" + beta + ")/(2" + kDot + "(1-" + beta + "))+(2" + kDot + "b" + Sub("0") +
+                                     kDot + "b" + Sub("1") + kDot + "(1+" + beta + ")/(1-" + beta + "))\xCE/1/2\xCEr)" +
+                                     gamma + "42.87 kNm\n"))
+      << printed;
+
+  printed = prove(1, -1500e3);
+  EXPECT_TRUE(Has_Lines(printed, ratios("0.666667", "0.83333"))) << printed;
+  const std::string Qf = Qf_Tail("C1", "0.364254", "0.26667", "0.88622", "0.6-0.5" + kDot + beta);
+  EXPECT_NE(printed.find("mit Q" + Sub("u") + " = 2" + kDot + eta + "/((1-" + beta + ")" + kDot + "sin\xB0)+4/(1-" +
+                         beta + ")\xCE/1/2\xCEr = 11.9282" + Qf),
+            std::string::npos)
+      << printed;
+  EXPECT_NE(printed.find("mit Q" + Sub("u") + " = 1/(2" + kDot + eta + ")+2/(1-" + beta + ")\xCE/1/2\xCEr+" + eta +
+                         "/(1-" + beta + ") = 6.564\n"),
+            std::string::npos)
+      << printed;
+  EXPECT_NE(printed.find("mit Q" + Sub("u") + " = " + eta + kDot + "(1+" + beta + ")/(2" + kDot + beta + kDot + "(1-" +
+                         beta + "))+(2" + kDot + "(1+" + beta + ")/(" + beta + kDot + "(1-" + beta +
+                         ")))\xCE/1/2\xCEr = 6.998\n"),
+            std::string::npos)
       << printed;
 }
 
