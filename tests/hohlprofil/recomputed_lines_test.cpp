@@ -945,6 +945,51 @@ TEST_F(RecomputedLines, BetaAndEtaPrintTheDigitsEveryLineOfABoxBraceThatTakesThe
       << printed;
 }
 
+// β and η of a plate, an I-section or a box brace on a tube chord print
+// with the digits its lines need; a box brace's η prints, which its lines
+// take.  CHS 219.1 × 10 S355 (A0 = π·10·209.1 = 6569.070 mm², f_y0·t0² =
+// 35.5 kN), N0 = -1000 kN.
+//   A plate 150 × 10 along it (η = 150/219.1 = 0.684619), EN 1993-1-8: σ_p
+//     = 152.2285, n_p = 0.428813, k_p = 1 - 0.3·0.428813·1.428813 =
+//     0.816192; N1,Rd = 5·k_p·35.5·(1 + 0.25·η) = 169.6700 kN: 169.67.
+//     Once printed η = 0.685 and k_p = 0.8162: 169.6854 (169.69); η =
+//     0.6846 gives 169.6709.  The k_p line 1 - 0.3·0.4288·1.4288 =
+//     0.816199.
+//   A box 150 (in the plane) × 100 × 6 with M_ip,1 = 2 kNm, CIDECT: β =
+//     100/219.1 = 0.456413, η = 0.684619, γ = 10.955, Q_u = 2.2·(1 + 6.8·
+//     β²)·(1 + 0.4·η)·γ^0.2 = 10.930848: 10.931, and Q_ub = Q_u/(1 + 0.4·η)
+//     = 8.580970: 8.581.  From β = 0.4564 Q_u is 10.93049 (10.930), from
+//     0.45641 10.93078; from η = 0.685 then 10.93208 (10.932), from 0.6846
+//     10.93071; once 0.456 and 0.685 gave 10.92058.  10.931/(1 + 0.4·
+//     0.6846) = 8.58114.
+TEST_F(RecomputedLines, BetaAndEtaOfABraceOnATubePrintTheDigitsItsLinesNeed) {
+  Start_Plate_Along_Tube(false);
+  std::string printed = Detailed_Proof();
+  const std::string eta_line = "Beiwert \xC1 = h" + Sub("1") + "/d" + Sub("0") + " = 0.6846\n";
+  EXPECT_TRUE(Has_Lines(printed, eta_line)) << printed;
+  EXPECT_TRUE(Has_Lines(printed, kBrace1Resistance + "(5" + kDot + "k" + Sub("p") + kDot + "f" + Sub("y0") + kDot + "t" +
+                                     Sub("0") + "\xFD)" + kDot + "(1+0.25" + kDot + "\xC1) / \xC0" + Sub("M5") +
+                                     " = 169.67 kN\n"))
+      << printed;
+
+  Free_Joint_Data(&joint_);
+  Reset_Joint_Data(&joint_);
+  Start(JOINT_TY, MEMBER_RHS, 1, MEMBER_CHS, Tube_355(219.1, 10), 1);
+  joint_.useCidect = 1;
+  Brace(0, Computed(Box(150, 100, 6, GRADE_S355)), 90);
+  Loads(0, -1000e3, -100e3);
+  joint_.loads[0].Mip1 = 2e6;
+  printed = Detailed_Proof();
+  EXPECT_TRUE(Has_Lines(printed, "Beiwert \xBB = b" + Sub("1") + "/d" + Sub("0") + " = 0.45641\n" + eta_line)) << printed;
+  EXPECT_NE(printed.find("mit Q" + Sub("u") + " = 2.2" + kDot + "(1+6.8" + kDot + "\xBB\xFD)" + kDot + "(1+0.4" + kDot +
+                         "\xC1)" + kDot + "\xC0\xCE/0.2\xCEr = 10.931,  Q"),
+            std::string::npos)
+      << printed;
+  EXPECT_NE(printed.find("mit Q" + Sub("ub") + " = Q" + Sub("u") + "/(1+0.4" + kDot + "\xC1) = 8.581,  Q"),
+            std::string::npos)
+      << printed;
+}
+
 // A chord in tension under a moment prints the ratio of the face the
 // moment compresses beside its own, and the stress function of the face
 // that governs.
