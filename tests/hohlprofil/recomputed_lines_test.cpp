@@ -154,6 +154,10 @@ TEST_F(RecomputedLines, ThePrestressLineTakesTheForcesAsEnteredAndTheSignsOfTheF
 //   σ_p = 19.930 N/mm², n_p = 0.084809, k_p = 0.972399;
 //   N2,Rd = 0.972399·235·64/sin 60°·5.2/(1 - 0.81·0.52822) = 153484 N
 //   (with the mean it would be 171843 N).
+// Each β prints with the digits its brace's line needs, k_p as printed
+// (0.9724): N1,Rd = 239.057 kN, which β1 = 0.679 gives as 238.995 and
+// 0.6791 as 239.038, 0.67914 as 239.055; N2,Rd from 0.528 153.436, from
+// 0.5282 153.479.
 TEST_F(RecomputedLines, EachBraceOfADkJointAgainstItsXJointResistancePrintsItsOwnBeta) {
   Start(JOINT_DK, MEMBER_CHS, 2, MEMBER_CHS, Computed(Tube(168.3, 8)), 1);
   Brace(0, Computed(Tube(114.3, 5)), 45);
@@ -161,8 +165,8 @@ TEST_F(RecomputedLines, EachBraceOfADkJointAgainstItsXJointResistancePrintsItsOw
   Loads(0, -200e3, -120e3, -50e3);
   const std::string printed = Detailed_Proof();
   const std::string beta = "Beiwert \xBB = d";
-  EXPECT_TRUE(Has_Lines(printed, "\xCE_Strebe 1:\n" + beta + Sub("1") + "/d" + Sub("0") + " = 0.679\n")) << printed;
-  EXPECT_TRUE(Has_Lines(printed, "\xCE_Strebe 2:\n" + beta + Sub("2") + "/d" + Sub("0") + " = 0.528\n")) << printed;
+  EXPECT_TRUE(Has_Lines(printed, "\xCE_Strebe 1:\n" + beta + Sub("1") + "/d" + Sub("0") + " = 0.67914\n")) << printed;
+  EXPECT_TRUE(Has_Lines(printed, "\xCE_Strebe 2:\n" + beta + Sub("2") + "/d" + Sub("0") + " = 0.5282\n")) << printed;
   EXPECT_TRUE(Has_Lines(printed, "Tragf\x84higkeit: N" + Sub("2,Rd") + " = (k" + Sub("p") + kDot + "f" + Sub("y0") + kDot +
                                      "t" + Sub("0") + "\xFD)/sin(" + kTheta + Sub("2") + ")" + kDot + "5.2/(1-0.81" +
                                      kDot + "\xBB) / \xC0" + Sub("M5") + " = 153.48 kN\n"))
@@ -653,13 +657,17 @@ TEST_F(RecomputedLines, TheChordStressFunctionOfABoxPrintsTheDigitsOfC1ItsLineNe
 //     (1-0.43929)^0.2697 = 0.855529: 0.85553; from β as 0.721, 0.45 -
 //     0.18025 = 0.26975 would print 0.2698: β prints 0.7212, 0.45 - 0.1803
 //     = 0.2697.
+// The Q_u line takes β as printed too, 2.6·(1 + 6.8·β²)·9.685^0.2: from
+// 0.5901 13.789553 (13.7896), from 0.59009 13.789225 (13.7892), C1 0.45 -
+// 0.25·0.59009 = 0.3024775: 0.30248; from 0.7212 18.575931 (18.5759),
+// from 0.72122 18.576734 (18.5767), C1 0.269695: 0.2697.
 TEST_F(RecomputedLines, TheChordStressFunctionOfATubePrintsTheDigitsOfNC1AndBetaItsLineNeeds) {
   const struct {
     double d1;
     std::string beta, Qu, n, C1, Qf;
   } cases[] = {
-      {114.3, "0.5901", "13.7892", "0.439294", "0.30248", "0.83946"},
-      {139.7, "0.7212", "18.5767", "0.43929", "0.2697", "0.85553"},
+      {114.3, "0.59009", "13.7892", "0.439294", "0.30248", "0.83946"},
+      {139.7, "0.72122", "18.5767", "0.43929", "0.2697", "0.85553"},
   };
   for (const auto& c : cases) {
     Free_Joint_Data(&joint_);
@@ -988,6 +996,74 @@ TEST_F(RecomputedLines, BetaAndEtaOfABraceOnATubePrintTheDigitsItsLinesNeed) {
   EXPECT_NE(printed.find("mit Q" + Sub("ub") + " = Q" + Sub("u") + "/(1+0.4" + kDot + "\xC1) = 8.581,  Q"),
             std::string::npos)
       << printed;
+}
+
+// γ of a tube chord prints with the digits the lines after it need, β as
+// printed, and k_p with those its lines need from γ as printed.  T joints,
+// brace 88.9 × 5 S355 at 90° on a chord 219.1 × t0 S355 (β = 88.9/219.1 =
+// 0.405751), N1 = -100 kN, M_ip,1 = 3 kNm, N0 = -500 kN.
+//   t0 = 7.1, EN 1993-1-8: γ = 219.1/14.2 = 15.429577, A0 = π/4·(219.1² -
+//     204.9²) = 4728.725 mm², σ_p = 105.7367 N/mm², n_p = 0.297850, k_p =
+//     1 - 0.3·0.297850·1.297850 = 0.884031.
+//     N1,Rd = γ^0.2·k_p·355·7.1²·(2.8 + 14.2·β²) = 140.4948 kN: 140.49,
+//       where γ = 15.430 gives 140.4953 (140.50); from 15.4296, k_p =
+//       0.884 and β = 0.40575 140.4897
+//     M_ip,1,Rd = 4.85·17895.55·88.9·γ^1/2·β·k_p = 10.8716 kNm: 10.87
+//       (10.8712 as printed)
+//   t0 = 11, CIDECT: γ = 219.1/22 = 9.959091.
+//     Q_u = 2.6·(1 + 6.8·β²)·γ^0.2 = 8.726751: 8.7268, where γ = 9.959
+//       gives 8.726740 and β = 0.40575 8.726733 (8.7267); from 0.405751
+//       and 9.9591 8.726757
+//     Q_u,ip = 4.3·β·γ^1/2 = 5.506019: 5.506 (5.506024 as printed)
+// and a K joint, chord 193.7 × 8.8 S355, braces 88.9 × 5 at 45° with a gap
+// of 40 mm (g/t0 = 4.545455), EN 1993-1-8: γ = 193.7/17.6 = 11.005682,
+//   k_g = γ^0.2·(1 + 0.024·γ^1.2/(1 + e^(0.5·4.545455 - 1.33))) =
+//   1.615521·(1 + 0.426732/3.567005) = 1.808836, which its line prints
+//   with five decimals for its braces: 1.80884; from γ = 11.006 1.808853
+//   (1.80885), from 11.0057 1.808837.
+TEST_F(RecomputedLines, GammaOfATubeChordPrintsTheDigitsItsLinesNeed) {
+  const std::string beta = "Beiwert \xBB = d" + Sub("1") + "/d" + Sub("0") + " = ";
+  const std::string gamma = "Beiwert \xC0 = d" + Sub("0") + "/(2" + kDot + "t" + Sub("0") + ") = ";
+  const struct {
+    double t0;
+    int cidect;
+    std::string beta, gamma, lines;
+  } cases[] = {
+      {7.1, 0, "0.40575", "15.4296",
+       kBrace1Resistance + "(\xC0\xCE/0.2\xCEr" + kDot + "k" + Sub("p") + kDot + "f" + Sub("y0") + kDot + "t" + Sub("0") +
+           "\xFD)/sin(\xB0" + Sub("1") + ")" + kDot + "(2.8+14.2" + kDot + "\xBB\xFD) / \xC0" + Sub("M5") +
+           " = 140.49 kN\nBiegetragf\x84higkeit: M" + Sub("ip,1,Rd") + " = (4.85" + kDot + "f" + Sub("y0") + kDot + "t" +
+           Sub("0") + "\xFD" + kDot + "d" + Sub("1") + ")/sin(\xB0" + Sub("1") + ")" + kDot + "(\xC0\xCE/1/2\xCEr" + kDot +
+           "\xBB" + kDot + "k" + Sub("p") + ") / \xC0" + Sub("M5") + " = 10.87 kNm\n"},
+      {11, 1, "0.405751", "9.9591",
+       "mit Q" + Sub("u") + " = 2.6" + kDot + "(1+6.8" + kDot + "\xBB\xFD)" + kDot + "\xC0\xCE/0.2\xCEr = 8.7268,  Q"},
+      {8.8, 0, "", "11.0057",
+       "Beiwert k" + Sub("g") + " = \xC0\xCE/0.2\xCEr " + kDot + " (1+(0.024" + kDot + "\xC0\xCE/1.2\xCEr)/(1+exp(g/(2" +
+           kDot + "t" + Sub("0") + ")-1.33))) = 1.80884\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.t0);
+    Free_Joint_Data(&joint_);
+    Reset_Joint_Data(&joint_);
+    if (c.beta.empty()) {
+      Start(JOINT_KN, MEMBER_CHS, 2, MEMBER_CHS, Tube_355(193.7, c.t0), 1);
+      Two_Braces(Tube_355(88.9, 5), 45, 40);
+      Loads(0, -300e3, -150e3, 150e3);
+    } else {
+      Start(JOINT_TY, MEMBER_CHS, 1, MEMBER_CHS, Tube_355(219.1, c.t0), 1);
+      joint_.useCidect = c.cidect;
+      Brace(0, Tube_355(88.9, 5), 90);
+      Loads(0, -500e3, -100e3);
+      joint_.loads[0].Mip1 = 3e6;
+    }
+    const std::string printed = Detailed_Proof();
+    if (!c.beta.empty()) {
+      EXPECT_TRUE(Has_Lines(printed, beta + c.beta + "\n")) << printed;
+    }
+    EXPECT_TRUE(Has_Lines(printed, gamma + c.gamma + "\n")) << printed;
+    // Whole lines, or the start of the CIDECT "mit" line.
+    EXPECT_TRUE(c.cidect ? printed.find(c.lines) != std::string::npos : Has_Lines(printed, c.lines)) << printed;
+  }
 }
 
 // A chord in tension under a moment prints the ratio of the face the
