@@ -63,7 +63,7 @@ bool Start_RHS_Check(RhsCheck* c, JointRecord* joint, int load_case, OLIFile* fi
     if (r->wallThickness > 0.0) c->t0w = r->wallThickness, c->reinforced_walls = true;
     if (r->wallStrength > 0.0) c->fy0w = r->wallStrength;
   }
-  c->gamma = c->t0f > 0.0 ? c->b0f / (2.0 * c->t0f) : 0.0;
+  c->gamma = c->gamma_shown = c->t0f > 0.0 ? c->b0f / (2.0 * c->t0f) : 0.0;
 
   const double* v = c->row->value;
   c->N0 = v[RESULT_N0_ED];
@@ -221,6 +221,32 @@ double Apply_RHS_Chord_Reduction(const RhsCheck* c, const char* symbol, double R
   R *= factor;
   if (c->normal) Print_Chord_Reduction(c, symbol, R);
   return R;
+}
+
+/* ---- γ and k_n as printed ---- */
+
+void Print_RHS_Gamma(RhsCheck* c, unsigned recomputing) {
+  FormulaNumber gamma = {c->gamma, 3, {}};
+  Format_Recomputing_Number(&gamma, recomputing);
+  c->gamma_shown = Get_Printed_Value(&gamma);
+  Write_OLI_Text(c->file, "%sBeiwert " OLI_GAMMA " = b╬\\0╬r/(2" RHS_DOT "t╬\\0╬r) = %s\n"_cp, OLI_Indent_Prefix,
+                 gamma.text);
+}
+
+// 1 - 1/γ of γ as printed (x[0]).
+static double Punching_Limit(const double* x, const void*) { return 1.0 - 1.0 / x[0]; }
+
+unsigned Get_RHS_Punching_Gamma_Recomputing(const RhsCheck* c, unsigned tried) {
+  if (!c->skips) return tried;
+  const FormulaUse use = {Punching_Limit, nullptr, 3};
+  return Use_Recomputing_Decimals(c->gamma, &use, tried);
+}
+
+double Get_Printed_RHS_kn(double kn, unsigned recomputing) {
+  if (!(kn >= 0.0 && kn < 1.0)) return kn;
+  FormulaNumber number = {kn, 3, {}};
+  number.decimals = Get_Recomputing_Decimals(&number, recomputing);
+  return Get_Printed_Value(&number);
 }
 
 /* ---- CIDECT ---- */

@@ -1066,6 +1066,59 @@ TEST_F(RecomputedLines, GammaOfATubeChordPrintsTheDigitsItsLinesNeed) {
   }
 }
 
+// γ of a box chord prints with the digits a K joint's chord face lines
+// need, β as printed, k_n then with those they need from γ; a KT joint's
+// own β with those its chord face's line needs.  Braces 90 (in the plane)
+// × 80 × 5 S355 at 45°, gap 40 mm (K) or 120 mm (KT, brace 3 70 × 70 × 4
+// at 90°), N1 = -150, N2 = +150, N3 = -50 kN, N0 = -400 kN.
+//   Chord 200 × 200 × 7.1, EN 1993-1-8: γ = 200/14.2 = 14.084507, β =
+//     (90 + 90 + 80 + 80)/800 = 0.425, A0 = 200² - 185.8² = 5478.36 mm²,
+//     σ0 = 73.015, n = 0.205676, k_n = 1.3 - 0.4·0.205676/0.425 = 1.106
+//     → 1.  N1,Rd = 8.9·k_n·355·7.1²·γ^1/2/sin 45°·β = 359.2608 kN: 359.26,
+//     where γ = 14.085 gives 359.2671 (359.27) and 14.0845 359.2607.
+//   Chord 250 × 250 × 8.8, CIDECT: γ = 250/17.6 = 14.204545, β = 0.34,
+//     Q_u = 14·β·γ^0.3 = 10.552009, which its line prints with five
+//     decimals for N1,Rd = 391.42 kN (Q_f = 0.9541): 10.55201; γ = 14.205
+//     gives 10.552110, 14.2045 10.551999 (10.55200), 14.20455 10.552010.
+//   Chord 150 × 150 × 6.3, KT joint, CIDECT: γ printed 11.905, the chord
+//     face's β = (80 + 80 + 70 + 90 + 90 + 70)/900 = 0.533333, Q_u = 14·β·
+//     11.905^0.3 = 15.698045: 15.698; β = 0.5333 gives 15.697064
+//     (15.697), 0.53333 15.697947.
+TEST_F(RecomputedLines, GammaAndTheKtBetaOfABoxChordPrintTheDigitsTheirLinesNeed) {
+  const std::string gamma = "Beiwert \xC0 = b" + Sub("0") + "/(2" + kDot + "t" + Sub("0") + ") = ";
+  const std::string Qu = "mit Q" + Sub("u") + " = 14" + kDot + "\xBB" + kDot + "\xC0\xCE/0.3\xCEr = ";
+  const struct {
+    const char* what;
+    int type, cidect;
+    double b0, t0;
+    std::string line, next;
+  } cases[] = {
+      {"K, EN", JOINT_KN, 0, 200, 7.1, gamma + "14.0845\n",
+       "Tragf\x84higkeit: N" + Sub("1,Rd") + " = 8.9" + kDot + "k" + Sub("n") + kDot + "f" + Sub("y0") + kDot + "t" +
+           Sub("0") + "\xFD" + kDot + "\xC0\xCE/1/2\xCEr/sin\xB0" + Sub("1") + kDot + "\xBB / \xC0" + Sub("M5") +
+           " = 359.26 kN\n"},
+      {"K, CIDECT", JOINT_KN, 1, 250, 8.8, gamma + "14.20455\n", Qu + "10.55201,  Q"},
+      {"KT, CIDECT", JOINT_KT, 1, 150, 6.3,
+       "Beiwert \xBB = (b" + Sub("1") + "+b" + Sub("2") + "+b" + Sub("3") + "+h" + Sub("1") + "+h" + Sub("2") + "+h" +
+           Sub("3") + ")/(6" + kDot + "b" + Sub("0") + ") = 0.53333\n",
+       Qu + "15.698,  Q"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Free_Joint_Data(&joint_);
+    Reset_Joint_Data(&joint_);
+    const int braces = c.type == JOINT_KT ? 3 : 2;
+    Start(c.type, MEMBER_RHS, braces, MEMBER_RHS, Computed(Box(c.b0, c.b0, c.t0, GRADE_S355)), 1);
+    joint_.useCidect = c.cidect;
+    Two_Braces(Computed(Box(90, 80, 5, GRADE_S355)), 45, braces == 3 ? 120 : 40);
+    if (braces == 3) Brace(2, Computed(Box(70, 70, 4, GRADE_S355)), 90);
+    Loads(0, -400e3, -150e3, 150e3, -50e3);
+    const std::string printed = Detailed_Proof();
+    EXPECT_TRUE(Has_Lines(printed, c.line)) << printed;
+    EXPECT_NE(printed.find(c.next), std::string::npos) << printed;
+  }
+}
+
 // A chord in tension under a moment prints the ratio of the face the
 // moment compresses beside its own, and the stress function of the face
 // that governs.
