@@ -1119,6 +1119,42 @@ TEST_F(RecomputedLines, GammaAndTheKtBetaOfABoxChordPrintTheDigitsTheirLinesNeed
   }
 }
 
+// A square chord's joints by Table 7.10 of EN 1993-1-8: β and γ print
+// with the digits their chord face lines need.
+//   X joint, chord 300 × 300 × 10 S355 (A0 = 11600 mm²), brace 200 × 200 ×
+//     8 at 90°, N0 = -1500 kN: β = 200/300 = 0.666667, n = 0.364254, k_n =
+//     1.3 - 0.4·0.364254/0.666667 = 1.081 → 1; N1,Rd = 35.5/(1-β)·(2·β +
+//     4·(1-β)^1/2) = 387.9512 kN: 387.95, where β = 0.667 gives 388.2875
+//     and 0.6667 387.9848 (387.98); 0.66667 387.9546.
+//   K joint, chord 200 × 200 × 8.8 S355 (A0 = 200² - 182.4² = 6730.24
+//     mm²), braces 100 × 100 × 5 at 45° with a gap of 40 mm, N0 = -800 kN:
+//     β = 0.5, n = 0.334835, k_n = 1.032 → 1, γ = 200/17.6 = 11.363636;
+//     N1,Rd = 8.9·γ^1/2·k_n·355·8.8²/sin 45°·β = 583.2132 kN: 583.21, where
+//     γ = 11.364 gives 583.2226 (583.22) and 11.3636 583.2123.
+TEST_F(RecomputedLines, BetaAndGammaOfASquareChordPrintTheDigitsItsFaceLinesNeed) {
+  Start(JOINT_X, MEMBER_RHS, 1, MEMBER_RHS, Computed(Box(300, 300, 10, GRADE_S355)), 1);
+  Brace(0, Computed(Box(200, 200, 8, GRADE_S355)), 90);
+  Loads(0, -1500e3, -300e3);
+  std::string printed = Detailed_Proof();
+  const std::string kn = "k" + Sub("n") + kDot + "f" + Sub("y0") + kDot + "t" + Sub("0") + "\xFD";
+  EXPECT_TRUE(Has_Lines(printed, "Beiwert \xBB = b" + Sub("1") + "/b" + Sub("0") + " = 0.66667\n")) << printed;
+  EXPECT_TRUE(Has_Lines(printed, kBrace1Resistance + kn + "/((1-\xBB)" + kDot + "sin\xB0" + Sub("1") + ")" + kDot + "(2" +
+                                     kDot + "\xBB/sin\xB0" + Sub("1") + "+4" + kDot + "(1-\xBB)\xCE/1/2\xCEr) / \xC0" +
+                                     Sub("M5") + " = 387.95 kN\n"))
+      << printed;
+
+  Free_Joint_Data(&joint_);
+  Reset_Joint_Data(&joint_);
+  Start(JOINT_KN, MEMBER_RHS, 2, MEMBER_RHS, Computed(Box(200, 200, 8.8, GRADE_S355)), 1);
+  Two_Braces(Computed(Box(100, 100, 5, GRADE_S355)), 45, 40);
+  Loads(0, -800e3, -150e3, 150e3);
+  printed = Detailed_Proof();
+  EXPECT_TRUE(Has_Lines(printed, "Beiwert \xC0 = b" + Sub("0") + "/(2" + kDot + "t" + Sub("0") + ") = 11.3636\n")) << printed;
+  EXPECT_TRUE(Has_Lines(printed, kBrace1Resistance + "8.9" + kDot + "\xC0\xCE/1/2\xCEr" + kDot + kn + "/sin\xB0" +
+                                     Sub("1") + kDot + "\xBB / \xC0" + Sub("M5") + " = 583.21 kN\n"))
+      << printed;
+}
+
 // A chord in tension under a moment prints the ratio of the face the
 // moment compresses beside its own, and the stress function of the face
 // that governs.
