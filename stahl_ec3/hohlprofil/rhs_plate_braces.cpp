@@ -51,6 +51,35 @@ static double Plate_Factor_km(const RhsCheck* c, const double* rest, int count) 
   return km < 0.0 ? NAN : km;
 }
 
+// The plate's resistance lines of β (x[0]) and η (x[1]) as printed (kN,
+// kNm), p their chord factor times their other numbers: along the chord
+// N1,Rd = k_m·f_y0·t0²/(1-β)·(2·h1/b0 + 4·(1-β)^1/2), which takes h1/b0
+// as its line writes it (p[1]), and M_ip,1,Rd = k_m·(1-β)·f_y0·t0²·h1·
+// (1/(2·η) + 2/(1-β)^1/2 + η/(1-β)); across it the chord face's N1,Rd =
+// k_n·f_y0·t0²·(2+2.8·β)/(1-0.9·β)^1/2.  The one formula of the values.
+static double Along_N(double beta, double h1_b0, double kq) {
+  return kq / (1.0 - beta) * (2.0 * h1_b0 + 4.0 * std::sqrt(1.0 - beta));
+}
+static double Along_Mip(double beta, double eta, double kqh) {
+  return (1.0 - beta) * kqh * (1.0 / (2.0 * eta) + 2.0 / std::sqrt(1.0 - beta) + eta / (1.0 - beta));
+}
+static double Across_N(double beta, double kq) { return kq * (2.0 + 2.8 * beta) / std::sqrt(1.0 - 0.9 * beta); }
+static double Along_N_kN(const double* x, const void* p) {
+  const double* a = static_cast<const double*>(p);
+  return Along_N(x[0], a[1], a[0]) * 0.001;
+}
+static double Along_Mip_kNm(const double* x, const void* p) {
+  return Along_Mip(x[0], x[1], *static_cast<const double*>(p)) * 1e-6;
+}
+static double Across_N_kN(const double* x, const void* p) { return Across_N(x[0], *static_cast<const double*>(p)) * 0.001; }
+
+// The proof collects the lines that take its β (and η), and the plate's
+// take them.
+static BetaUses* Ratio_Uses(const RhsCheck* c, double beta, double eta) {
+  BetaUses* uses = c->joint->betaUses;
+  return uses && beta == uses->beta && (eta == uses->eta || uses->eta == 0.0) ? uses : nullptr;
+}
+
 static void Store(const RhsCheck* c, int field, double R) {
   c->row->value[field] = std::isnan(R) ? RESULT_NOT_DETERMINABLE : R;
 }
@@ -83,11 +112,18 @@ static void Check_Longitudinal_Plate(RhsCheck* c, const RhsBrace* b, double beta
       Write_OLI_Text(c->file, "%s%s für " OLI_BETA " = %s " CT_LESS_EQUAL " 0.2\n"_cp,
                      OLI_Indent_Prefix, Mark_Text_Purple(m.name), Format_Width_Ratio(text, beta));
     // EN 1993-1-8 Table 7.13 divides by 1 - t1/b0.  The resistances are
-    // k_m times these (N, Nmm).
-    const double unit_N = q / (1.0 - beta) * (2.0 * eta + 4.0 * std::sqrt(1.0 - beta));
-    const double unit_M = (1.0 - beta) * q * b->h * (1.0 / (2.0 * eta) + 2.0 / std::sqrt(1.0 - beta) + eta / (1.0 - beta));
-    const double rest[2] = {unit_N * 0.001, unit_M * 1e-6};
+    // k_m times these (N, Nmm); k_m prints with the digits they need from
+    // β and η as printed, β and η with those they need, k_m as it comes.
+    const double unit_N = Along_N(beta, eta, q);
+    const double unit_M = Along_Mip(beta, eta, q * b->h);
+    const double shown_beta = Get_Shown_Beta(c->joint, beta), shown_eta = Get_Shown_Eta(c->joint, eta);
+    const double rest[2] = {Along_N(shown_beta, eta, q) * 0.001, Along_Mip(shown_beta, shown_eta, q * b->h) * 1e-6};
     const double km = Plate_Factor_km(c, rest, c->want_ip ? 2 : 1);
+    if (BetaUses* uses = Ratio_Uses(c, beta, eta); uses && std::isfinite(km)) {
+      const double N_line[2] = {km * q, eta}, M_line = km * q * b->h;
+      Note_Beta_Use(uses, Along_N_kN, N_line, 2, 2);
+      if (c->want_ip) Note_Ratios_Use(uses, Along_Mip_kNm, &M_line, 1, 2);
+    }
     double N = Or_NaN(km * unit_N);
     Write_OLI_Text(Normal(c),
                    "%sTragfähigkeit: N╬\\1,Rd╬r = k╬\\m╬r" RHS_DOT "f╬\\y0╬r" RHS_DOT "t╬\\0╬r²/(1-"
@@ -179,13 +215,19 @@ static void Transverse_Resistances(RhsCheck* c, const RhsBrace* b, double beta, 
     // under a plate takes k_m = 1.3 (1 - n) (EN 1993-1-8 Table 7.13), which
     // falls faster with the chord's compression than k_n.
     double kn = 1.0, N = NAN, factor = pair;
-    // The chord face's N1,Rd = k_n·rest, k_n with the digits it needs.
-    const double rest = q * t0 * (2.0 + 2.8 * beta) / std::sqrt(1.0 - 0.9 * beta);
+    // The chord face's N1,Rd = k_n·rest, k_n with the digits it needs from
+    // β as printed, β with those it needs, k_n as it comes.
+    const double rest = Across_N(beta, q * t0);
     if (i == 0) {
       kn = Calc_Chord_Factor_kn(nullptr, 0, c->N0, c->M0, c->A0, c->Wel0, c->fy0, c->gM5, beta);
       if (OLIFile* f = Detail(c))
         Calc_Chord_Factor_kn(f, c->level, c->N0, c->M0, c->A0, c->Wel0, c->fy0, c->gM5, beta,
-                             Product_Recomputing_Decimals(kn, rest * 0.001, 2, FORMULA_ANY_DECIMALS));
+                             Product_Recomputing_Decimals(kn, Across_N(Get_Shown_Beta(c->joint, beta), q * t0) * 0.001, 2,
+                                                          FORMULA_ANY_DECIMALS));
+      if (BetaUses* uses = Ratio_Uses(c, beta, eta); uses && kn >= 0.0) {
+        const double line = kn * q * t0;
+        Note_Beta_Use(uses, Across_N_kN, &line, 1, 2);
+      }
       if (kn < 0.0) kn = NAN;
     } else if (i == 1) {
       const double wall = q * (2.0 * b->t + 10.0 * t0) * 0.001;  // kN of k_m

@@ -1155,6 +1155,54 @@ TEST_F(RecomputedLines, BetaAndGammaOfASquareChordPrintTheDigitsItsFaceLinesNeed
       << printed;
 }
 
+// A plate on a box chord: β and η print with the digits its lines need,
+// its chord factor as it comes, and the chord factor then with those the
+// lines need from β and η as printed.  Chord 300 × 300 × 10 S355 (A0 =
+// 11600 mm², f_y0·t0² = 35.5 kN).
+//   A plate 150 × 10 along it, N0 = -1000 kN, M_ip,1 = 2 kNm: σ0 =
+//     86.2069, n = 0.242836, k_m = 1.3·0.757164 = 0.984313; β = 10/300 =
+//     0.033333, η = 0.5.  N1,Rd = k_m·35.5/(1-β)·(2·0.5 + 4·(1-β)^1/2) =
+//     178.3099 kN: 178.31; M_ip,1,Rd = k_m·(1-β)·35.5·0.15·(1/(2η) + 2/
+//     (1-β)^1/2 + η/(1-β)) = 17.9942 kNm: 17.99.  Once β = 0.033 and k_m
+//     = 0.984 gave 178.2163 (178.22); β = 0.0333 and 0.9843 178.3039
+//     (178.30), 0.98431 178.3057 and 17.9945.  Its line 1.3·(1 - 0.24284)
+//     = 0.984308.
+//   A plate 200 × 10 across it, N0 = -2000 kN: β = 0.666667, n =
+//     0.485673, k_n = 1.3 - 0.4·0.485673/0.666667 = 1.009 → 1; N1,Rd =
+//     35.5·(2 + 2.8·β)/(1 - 0.9·β)^1/2 = 217.0377 kN: 217.04, where β =
+//     0.667 gives 217.1715 and 0.6667 217.0510; 0.66667 217.0390.
+TEST_F(RecomputedLines, BetaOfAPlateOnABoxChordPrintsTheDigitsItsLinesNeed) {
+  const std::string beta = "Beiwert \xBB = ", gamma = " / \xC0" + Sub("M5") + " = ";
+  ProfileRecord plate = Parametric(PROFILE_FLAT, GRADE_S355);
+  plate.h = 150, plate.t_w = 10;
+  Start(JOINT_TY, MEMBER_PLATE, 1, MEMBER_RHS, Computed(Box(300, 300, 10, GRADE_S355)), 1);
+  Brace(0, Computed(plate), 90);
+  Loads(0, -1000e3, -100e3);
+  joint_.loads[0].Mip1 = 2e6;
+  std::string printed = Detailed_Proof();
+  EXPECT_TRUE(Has_Lines(printed, beta + "t" + Sub("1") + "/b" + Sub("0") + " = 0.0333\n")) << printed;
+  EXPECT_TRUE(Has_Lines(printed, "Beiwert k" + Sub("m") + " = 1.3" + kDot + "(1-n) = 0.98431  mit  n = 0.24284,  \xCC" +
+                                     Sub("0") + " = 86.207 N/mm\xFD\n" + kBrace1Resistance + "k" + Sub("m") + kDot + "f" +
+                                     Sub("y0") + kDot + "t" + Sub("0") + "\xFD/(1-\xBB)" + kDot + "(2" + kDot + "h" +
+                                     Sub("1") + "/b" + Sub("0") + "+4" + kDot + "(1-\xBB)\xCE/1/2\xCEr)" + gamma +
+                                     "178.31 kN\n"))
+      << printed;
+
+  Free_Joint_Data(&joint_);
+  Reset_Joint_Data(&joint_);
+  plate.h = 200;
+  Start(JOINT_TY, MEMBER_PLATE, 1, MEMBER_RHS, Computed(Box(300, 300, 10, GRADE_S355)), 1);
+  joint_.geometry.plateOrientation = 1;
+  Brace(0, Computed(plate), 90);
+  Loads(0, -2000e3, -100e3);
+  printed = Detailed_Proof();
+  EXPECT_TRUE(Has_Lines(printed, beta + "b" + Sub("1") + "/b" + Sub("0") + " = 0.66667\n")) << printed;
+  EXPECT_TRUE(Has_Lines(printed, kBrace1Resistance + "k" + Sub("n") + kDot + "f" + Sub("y0") + kDot + "t" + Sub("0") +
+                                     "\xFD" + kDot + "(2+2.8" + kDot + "\xBB)/(1-0.9" + kDot + "\xBB)\xCE/1/2\xCEr" + gamma +
+                                     "217.04 kN\n"))
+      << printed;
+}
+
 // A chord in tension under a moment prints the ratio of the face the
 // moment compresses beside its own, and the stress function of the face
 // that governs.
