@@ -5,6 +5,7 @@
 #include <cassert>
 #include <cmath>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
 
 #include "jovlib/olitext.h"
@@ -212,6 +213,16 @@ static const char* Format_Used_Width_Ratio(char text[LIMIT_TEXT_SIZE], double be
     std::memcpy(text, number.text, sizeof number.text);
   }
   return text;
+}
+
+void Format_Used_Ratios(const BetaUses* uses, FormulaNumber* beta, FormulaNumber* eta) {
+  char text[LIMIT_TEXT_SIZE];
+  Format_Used_Width_Ratio(text, uses->beta, uses);
+  *beta = {uses->beta, Count_Printed_Decimals(text), {}};
+  static_assert(sizeof beta->text <= LIMIT_TEXT_SIZE, "the number's text holds the width ratio's");
+  std::snprintf(beta->text, sizeof beta->text, "%s", text);
+  *eta = {uses->eta, 3, {}};
+  Format_Recomputing_Number(eta, uses->etaRecomputing[Used_Beta_Decimals(uses->beta, uses)]);
 }
 
 void Print_Joint_Eta(OLIFile* file, const char* formula, double eta, const BetaUses* uses, double* shown) {

@@ -72,6 +72,10 @@ void Note_Beta_Use(BetaUses* uses, FormulaOfPrinted formula, const double* param
 void Note_Eta_Use(BetaUses* uses, FormulaOfPrinted formula, const double* param, int count, int decimals);
 void Note_Ratios_Use(BetaUses* uses, FormulaOfPrinted formula, const double* param, int count, int decimals);
 
+// β and η with the digits the lines noted in uses need: β with those of
+// Format_Width_Ratio or more, η with three or more.
+void Format_Used_Ratios(const BetaUses* uses, FormulaNumber* beta, FormulaNumber* eta);
+
 // β and η of the working joint as their lines printed them, for the
 // checks after them: a chord factor or a Q_u whose line takes them chooses
 // its own digits with them as printed.

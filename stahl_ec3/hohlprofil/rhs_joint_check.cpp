@@ -272,12 +272,15 @@ bool Takes_RHS_Qf_Beta(const RhsCheck* c, const RhsStressFunction* f, double bet
   return c->joint->betaUses && Is_Face_Compressed(f) && beta == c->geometry->beta && Is_Detail_Mode(c->joint);
 }
 
-void Note_RHS_Qf_Beta_Use(const RhsCheck* c, const RhsStressFunction* f, unsigned recomputing) {
-  assert(c->joint->betaUses);
+void Note_RHS_Qf_Beta_Use(const RhsCheck* c, const RhsStressFunction* f, unsigned recomputing, BetaUses* uses) {
+  if (!uses) uses = c->joint->betaUses;
+  assert(uses);
   const double kind[1] = {f->k_joint ? 1.0 : 0.0};
   const int decimals = Format_Chord_Stress_Function(f->n, f->C1, recomputing).C1.decimals;
-  Note_Beta_Use(c->joint->betaUses, C1_Of_Compressed, kind, 1, decimals);
+  Note_Beta_Use(uses, C1_Of_Compressed, kind, 1, decimals);
 }
+
+bool Is_RHS_Qf_Of_Beta(const RhsStressFunction* f) { return Is_Face_Compressed(f); }
 
 void Print_RHS_Qf(const RhsCheck* c, const RhsStressFunction* f, const StressFunctionLine* line) {
   const char* expression = f->k_joint ? "max(0.5-0.5" RHS_DOT OLI_BETA ", 0.1)"_cp : "0.6-0.5" RHS_DOT OLI_BETA ""_cp;

@@ -162,7 +162,11 @@ bool Takes_RHS_Qf_Beta(const RhsCheck* c, const RhsStressFunction* f, double bet
 // Notes the Q_f line as one of β's uses, with the decimals its C1 prints
 // with where Q_f prints with the decimal counts in recomputing (those with
 // which the resistance lines that take Q_f recompute).
-void Note_RHS_Qf_Beta_Use(const RhsCheck* c, const RhsStressFunction* f, unsigned recomputing);
+// The lines of uses (the proof's where null).
+void Note_RHS_Qf_Beta_Use(const RhsCheck* c, const RhsStressFunction* f, unsigned recomputing,
+                          BetaUses* uses = nullptr);
+// Whether the Q_f line's C1 is formed of β: under chord compression.
+bool Is_RHS_Qf_Of_Beta(const RhsStressFunction* f);
 // The CIDECT "mit" line's end: ",  Q_f = (1-|n|)^C1 = q,  C1 = ..." with
 // the expression of C1 under chord compression and the line break, of the
 // numbers in line.

@@ -43,15 +43,24 @@ struct TxModes {
   // (those of the interpolation), collected (kn_collect) by a silent run.
   unsigned kn_recomputing, kn85_recomputing, kn100_recomputing;
   bool kn_collect;
-  // CIDECT, while the proof collects the lines that take β and η: the
-  // "mit Q_u" lines the run formed, noted once Q_f's digits are known.
-  struct QuLine {
-    FormulaOfPrinted formula;  // of β and η as printed, or of η alone
-    bool eta_only;             // at β = 0.85
-    double param, Qu, unit;    // unit: kN or kNm of Q_u·Q_f
-  } qu_lines[4];
-  int qu_count;
+  // The lines of the brace that take its β and η (or η alone, at the
+  // interpolation's β = 0.85, or β alone), kept by the silent run
+  // (line_collect) for the digits of β and η, and those of k_n with β and
+  // η as printed: once the run is over, β and η are known as printed and
+  // so are the digits of Q_f beside a CIDECT Q_u.
+  struct RatioLine {
+    FormulaOfPrinted formula;  // of the ratios it takes as printed: β, η in that order
+    int ratios;                // RATIO_LINE_BETA, RATIO_LINE_ETA or both
+    double param[4];           // its other numbers, a chord factor of 1
+    double kn;                 // its k_n (EN 1993-1-8), which multiplies param[0]; 0: a CIDECT Q_u
+    unsigned* kn_uses;         // and the decimal counts of that k_n
+    double Qu, unit;           // a Q_u's value and the kN or kNm of Q_u·Q_f
+  } lines[6];
+  int line_count;
+  bool line_collect;
 };
+
+enum { RATIO_LINE_BETA = 1, RATIO_LINE_ETA = 2 };
 
 static OLIFile* Normal(const RhsCheck* c) { return c->normal ? c->file : nullptr; }
 static OLIFile* Detail(const RhsCheck* c) { return c->detailed ? c->file : nullptr; }
@@ -137,51 +146,61 @@ static double Face_Op_EN_kNm(const double* x, const void* p) {
   return a[0] * Face_Op_EN(x[0], a[1], a[2], a[3]) * 1e-6;
 }
 
-// The proof collects the lines that take its β and η, and this brace's are
-// those (or its η at the interpolation's β = 0.85).
-static BetaUses* Ratio_Uses(const RhsCheck* c, const TxModes* m, double beta_c) {
-  BetaUses* uses = c->joint->betaUses;
-  if (!uses || m->eta != uses->eta) return nullptr;
-  return beta_c == uses->beta || beta_c == 0.85 ? uses : nullptr;
-}
-
-// A line of the brace that takes β_c and η, or η alone at β_c = 0.85
-// (formula85), noted where the proof collects them.
-static void Note_Ratio_Line(const RhsCheck* c, const TxModes* m, double beta_c, FormulaOfPrinted formula,
-                            FormulaOfPrinted formula85, const double* param, int count, int decimals) {
-  BetaUses* uses = Ratio_Uses(c, m, beta_c);
-  if (!uses) return;
-  if (beta_c == uses->beta)
-    Note_Ratios_Use(uses, formula, param, count, decimals);
-  else
-    Note_Eta_Use(uses, formula85, param, count, decimals);
-}
-
-// A CIDECT "mit Q_u" line of the brace, kept for Note_Qu_Lines.
-static void Keep_Qu_Line(const RhsCheck* c, TxModes* m, double beta_c, FormulaOfPrinted formula,
-                         FormulaOfPrinted formula85, double param, double Qu, double unit) {
-  if (!Ratio_Uses(c, m, beta_c) || m->qu_count >= 4) return;
-  const bool eta_only = beta_c != c->joint->betaUses->beta;
-  m->qu_lines[m->qu_count++] = {eta_only ? formula85 : formula, eta_only, param, Qu, unit};
+// Keeps a line of the brace at β_c that takes β and η, or η alone at β_c
+// = 0.85 (formula85), or β alone (without formula85 of a line without η):
+// its k_n, 0 of a CIDECT Q_u line.
+static void Keep_Ratio_Line(TxModes* m, double beta_c, FormulaOfPrinted formula, FormulaOfPrinted formula85, bool eta,
+                            const double* param, int count, double kn, unsigned* kn_uses, double Qu, double unit) {
+  if (!m->line_collect || m->line_count >= 6) return;
+  const bool at_85 = beta_c != m->beta;  // the interpolation's end
+  if (at_85 && !formula85) return;
+  TxModes::RatioLine* l = &m->lines[m->line_count++];
+  *l = {at_85 ? formula85 : formula, at_85 ? RATIO_LINE_ETA : RATIO_LINE_BETA | (eta ? RATIO_LINE_ETA : 0), {}, kn,
+        kn_uses, Qu, unit};
+  for (int i = 0; i < count; ++i) l->param[i] = param[i];
 }
 
 // Q_f as the brace's lines print it.
 static double Printed_Qf(const TxModes* m, double Qf);
 
-// The kept Q_u lines noted, each with the decimals its Q_u prints with
-// beside Q_f as printed.
-static void Note_Qu_Lines(const RhsCheck* c, const TxModes* m) {
-  BetaUses* uses = c->joint->betaUses;
+// The decimals of a kept line's result: two of a resistance, those of
+// Q_u beside Q_f as printed.
+static int Line_Decimals(const RhsCheck* c, const TxModes* m, const TxModes::RatioLine* l) {
+  if (l->kn != 0.0) return 2;
   const double Qf = Printed_Qf(m, Calc_RHS_Qf(c, false, m->beta).Qf);
-  for (int i = 0; i < m->qu_count; ++i) {
-    const TxModes::QuLine* l = &m->qu_lines[i];
-    FormulaNumber Qu = {l->Qu, 3, {}};
-    const int decimals = Get_Recomputing_Decimals(&Qu, Product_Recomputing_Decimals(l->Qu, Qf * l->unit, 2,
-                                                                                     FORMULA_ANY_DECIMALS));
-    if (l->eta_only)
-      Note_Eta_Use(uses, l->formula, &l->param, 1, decimals);
+  const FormulaNumber Qu = {l->Qu, 3, {}};
+  return Get_Recomputing_Decimals(&Qu, Product_Recomputing_Decimals(l->Qu, Qf * l->unit, 2, FORMULA_ANY_DECIMALS));
+}
+
+// The kept lines noted in uses where they take its β and η: CIDECT's Q_u
+// lines only where the proof prints them (in detail).
+static void Note_Ratio_Lines(const RhsCheck* c, const TxModes* m, BetaUses* uses) {
+  const bool detail = Is_Detail_Mode(c->joint);
+  for (int i = 0; i < m->line_count; ++i) {
+    const TxModes::RatioLine* l = &m->lines[i];
+    if (((l->ratios & RATIO_LINE_BETA) && m->beta != uses->beta) || ((l->ratios & RATIO_LINE_ETA) && m->eta != uses->eta))
+      continue;
+    if (l->kn == 0.0 && !detail) continue;
+    double param[4] = {l->param[0], l->param[1], l->param[2], l->param[3]};
+    if (l->kn != 0.0) param[0] *= l->kn;
+    const int decimals = Line_Decimals(c, m, l);
+    if (l->ratios == RATIO_LINE_BETA)
+      Note_Beta_Use(uses, l->formula, param, 4, decimals);
+    else if (l->ratios == RATIO_LINE_ETA)
+      Note_Eta_Use(uses, l->formula, param, 4, decimals);
     else
-      Note_Ratios_Use(uses, l->formula, &l->param, 1, decimals);
+      Note_Ratios_Use(uses, l->formula, param, 4, decimals);
+  }
+}
+
+// The decimal counts of each kept EN line's k_n with which the line
+// recomputes from β and η as printed (shown_beta, shown_eta).
+static void Note_kn_Lines(const TxModes* m, double shown_beta, double shown_eta) {
+  for (int i = 0; i < m->line_count; ++i) {
+    const TxModes::RatioLine* l = &m->lines[i];
+    if (l->kn == 0.0) continue;
+    const double x[2] = {l->ratios == RATIO_LINE_ETA ? shown_eta : shown_beta, shown_eta};
+    *l->kn_uses = Product_Recomputing_Decimals(l->kn, l->formula(x, l->param), 2, *l->kn_uses);
   }
 }
 
@@ -204,11 +223,9 @@ static double Tx_Face(const RhsCheck* c, const RhsBrace* b, TxModes* m, double b
   double N;
   if (!c->cidect) {
     N = Tx_Face_EN(c, b, m, beta_c, kn);
-    // k_n with β and η as printed, β and η with k_n as it comes.
-    const JointRecord* j = c->joint;
-    Note_kn_Use(m, kn_uses, kn, Face_N(Get_Shown_Beta(j, beta_c), Get_Shown_Eta(j, m->eta), q, s) * 0.001);
-    const double line[2] = {kn * q, s};
-    Note_Ratio_Line(c, m, beta_c, Face_N_kN, Face_N85_kN, line, 2, 2);
+    // β and η with k_n as it comes, k_n with β and η as printed.
+    const double line[2] = {q, s};
+    Keep_Ratio_Line(m, beta_c, Face_N_kN, Face_N85_kN, true, line, 2, kn, kn_uses, 0.0, 0.0);
     if (OLIFile* f = Normal(c))
       Write_OLI_Text(f,
                      "%sTragfähigkeit für %s: %s = k╬\\n╬r" RHS_DOT "f╬\\y0╬r" RHS_DOT
@@ -220,7 +237,7 @@ static double Tx_Face(const RhsCheck* c, const RhsBrace* b, TxModes* m, double b
     const double Qu = Face_Qu(beta_c, m->eta, s);
     const double unit = q / s * 0.001;
     const RhsStressFunction Qf = Tx_Qf(c, m, Qu, unit);
-    Keep_Qu_Line(c, m, beta_c, Face_Qu_Of, Face_Qu85_Of, s, Qu, unit);
+    Keep_Ratio_Line(m, beta_c, Face_Qu_Of, Face_Qu85_Of, true, &s, 1, 0.0, nullptr, Qu, unit);
     N = Qu * Qf.Qf * q / s;
     if (OLIFile* f = Normal(c))
       Write_OLI_Text(f,
@@ -551,16 +568,14 @@ static void Tx_Face_Moments(const RhsCheck* c, const RhsBrace* b, TxModes* m) {
     k = Calc_RHS_Qf(c, false, beta).Qf;
     shown = Detail(c) ? Printed_Qf(m, k) : k;
   }
-  const double shown_beta = Get_Shown_Beta(c->joint, beta), shown_eta = Get_Shown_Eta(c->joint, eta);
   if (c->want_ip) {
     const double Qu = Face_Qu_Ip(beta, eta), Mip = Qu * k * q * h1;
     if (c->cidect) {
       Note_Qf_Use(m, k, Qu * q * h1 * 1e-6);
-      Keep_Qu_Line(c, m, beta, Face_Qu_Ip_Of, nullptr, 0.0, Qu, q * h1 * 1e-6);
+      Keep_Ratio_Line(m, beta, Face_Qu_Ip_Of, nullptr, true, nullptr, 0, 0.0, nullptr, Qu, q * h1 * 1e-6);
     } else {
-      Note_kn_Use(m, &m->kn_recomputing, k, Face_Qu_Ip(shown_beta, shown_eta) * q * h1 * 1e-6);
-      const double line = k * q * h1;
-      Note_Ratio_Line(c, m, beta, Face_Ip_kNm, nullptr, &line, 1, 2);
+      const double line = q * h1;
+      Keep_Ratio_Line(m, beta, Face_Ip_kNm, nullptr, true, &line, 1, k, &m->kn_recomputing, 0.0, 0.0);
     }
     Print_Moment(c, "M╬\\ip,1,Rd╬r"_cp,
                  c->cidect ? "Q╬\\u╬r" RHS_DOT "Q╬\\f╬r" RHS_DOT "f╬\\y0╬r" RHS_DOT "t╬\\0╬r²" RHS_DOT
@@ -578,13 +593,11 @@ static void Tx_Face_Moments(const RhsCheck* c, const RhsBrace* b, TxModes* m) {
     const double Qu = Face_Qu_Op(beta, eta), Mop = Qu * k * q * b1;
     if (c->cidect) {
       Note_Qf_Use(m, k, Qu * q * b1 * 1e-6);
-      Keep_Qu_Line(c, m, beta, Face_Qu_Op_Of, nullptr, 0.0, Qu, q * b1 * 1e-6);
+      Keep_Ratio_Line(m, beta, Face_Qu_Op_Of, nullptr, true, nullptr, 0, 0.0, nullptr, Qu, q * b1 * 1e-6);
     } else {
       // EN's line takes β alone, h1, b0 and b1.
-      Note_kn_Use(m, &m->kn_recomputing, k, Face_Op_EN(shown_beta, h1, c->b0f, b1) * q * 1e-6);
-      BetaUses* uses = Ratio_Uses(c, m, beta);
-      const double line[4] = {k * q, h1, c->b0f, b1};
-      if (uses && beta == uses->beta) Note_Beta_Use(uses, Face_Op_EN_kNm, line, 4, 2);
+      const double line[4] = {q, h1, c->b0f, b1};
+      Keep_Ratio_Line(m, beta, Face_Op_EN_kNm, nullptr, false, line, 4, k, &m->kn_recomputing, 0.0, 0.0);
     }
     if (OLIFile* f = Normal(c))
       Write_OLI_Text(f, "%sTragfähigkeit rechtwinklig zur Ebene des Fachwerks:\n"_cp,
@@ -921,16 +934,38 @@ static double Tx_Chord_Factor(const RhsCheck* c, double beta) {
   return kn < 0.0 ? NAN : kn;
 }
 
-// The brace's own β and k_n, k_n with the decimal counts of the lines
-// that take it.
-static void Print_Tx_Chord_Factor(const RhsCheck* c, const RhsBrace* b, double beta, unsigned recomputing) {
-  OLIFile* f = Normal(c);
-  if (!f || !std::isnan(c->kn_beta)) return;
-  char shown[LIMIT_TEXT_SIZE];
-  Write_OLI_Text(f, "%sBeiwert " OLI_BETA " = b╬\\%d╬r/b╬\\0╬r = %s\n"_cp, OLI_Indent_Prefix, b->n,
-                 Format_Width_Ratio(shown, beta));
+// Whether the brace prints its own β (and η): in a run of several braces,
+// with k_n under it.
+static bool Has_Own_Ratios(const RhsCheck* c) { return c->normal && std::isnan(c->kn_beta); }
+
+// The brace's own β, and η where its lines take it, with the digits those
+// lines need, their chord factors as they come; β and η as printed into
+// shown_beta and shown_eta.
+static void Print_Tx_Ratios(const RhsCheck* c, const RhsBrace* b, const TxModes* m, double* shown_beta,
+                            double* shown_eta) {
+  BetaUses own;
+  Start_Beta_Uses(&own, m->beta, m->eta);
+  Note_Ratio_Lines(c, m, &own);
+  if (c->cidect && c->detailed) {  // C1 of β on the Q_f line
+    const RhsStressFunction qf = Calc_RHS_Qf(c, false, m->beta);
+    if (Is_RHS_Qf_Of_Beta(&qf)) Note_RHS_Qf_Beta_Use(c, &qf, m->qf_recomputing, &own);
+  }
+  FormulaNumber beta, eta;
+  Format_Used_Ratios(&own, &beta, &eta);
+  *shown_beta = Get_Printed_Value(&beta);
+  Write_OLI_Text(c->file, "%sBeiwert " OLI_BETA " = b╬\\%d╬r/b╬\\0╬r = %s\n"_cp, OLI_Indent_Prefix, b->n, beta.text);
+  bool takes_eta = false;
+  for (int i = 0; i < m->line_count; ++i)
+    if ((m->lines[i].ratios & RATIO_LINE_ETA) && (m->lines[i].kn != 0.0 || c->detailed)) takes_eta = true;
+  if (!takes_eta) return;
+  *shown_eta = Get_Printed_Value(&eta);
+  Write_OLI_Text(c->file, "%sBeiwert " OLI_ETA " = h╬\\%d╬r/b╬\\0╬r = %s\n"_cp, OLI_Indent_Prefix, b->n, eta.text);
+}
+
+// The brace's own k_n, with the decimal counts of the lines that take it.
+static void Print_Tx_Chord_Factor(const RhsCheck* c, double beta, unsigned recomputing) {
   if (!c->cidect && c->geometry->knOverride == 0.0)
-    Calc_Chord_Factor_kn(f, c->level, c->N0, c->M0, c->A0, c->Wel0, c->fy0, c->gM5, beta, recomputing);
+    Calc_Chord_Factor_kn(c->file, c->level, c->N0, c->M0, c->A0, c->Wel0, c->fy0, c->gM5, beta, recomputing);
 }
 
 bool Has_RHS_TX_Brace_Check(const RhsCheck* c, const RhsBrace* b) {
@@ -984,8 +1019,9 @@ static RhsCheck Quiet_Check(const RhsCheck* c) {
 unsigned Get_RHS_TX_kn_Recomputing(const RhsCheck* c, const RhsBrace* b) {
   TxModes m = Start_Tx_Modes(c, b);
   RhsCheck quiet = Quiet_Check(c);
-  m.kn_collect = true;
+  m.kn_collect = m.line_collect = true;
   Tx_Run(&quiet, b, &m, false);
+  Note_kn_Lines(&m, Get_Shown_Beta(c->joint, m.beta), Get_Shown_Eta(c->joint, m.eta));
   return m.kn_recomputing;
 }
 
@@ -1006,13 +1042,20 @@ int Check_RHS_TX_Brace(RhsCheck* c, const RhsBrace* b) {
   // are collected too, for the Q_u lines that print beside Q_f.
   const RhsStressFunction qf = c->cidect ? Calc_RHS_Qf(c, false, m.beta) : RhsStressFunction{};
   const bool beta_use = c->cidect && Takes_RHS_Qf_Beta(c, &qf, m.beta);
+  // It keeps the lines that take β and η: the proof's β and η take their
+  // digits from them, and so does the brace's own where it prints them;
+  // k_n then takes its digits from them with β and η as printed.
   m.qf_collect = c->cidect && (c->detailed || c->joint->betaUses);
   m.kn_collect = !c->cidect && c->normal;
+  m.line_collect = c->joint->betaUses || c->normal;
   const int formed = Tx_Run(&quiet, b, &m, false);
-  m.qf_collect = m.kn_collect = false;
+  m.qf_collect = m.kn_collect = m.line_collect = false;
   if (beta_use) Note_RHS_Qf_Beta_Use(c, &qf, m.qf_recomputing);
-  if (c->cidect && c->joint->betaUses && Is_Detail_Mode(c->joint)) Note_Qu_Lines(c, &m);
-  Print_Tx_Chord_Factor(c, b, m.beta, m.kn_recomputing);
+  if (BetaUses* uses = c->joint->betaUses) Note_Ratio_Lines(c, &m, uses);
+  double shown_beta = Get_Shown_Beta(c->joint, m.beta), shown_eta = Get_Shown_Eta(c->joint, m.eta);
+  if (Has_Own_Ratios(c)) Print_Tx_Ratios(c, b, &m, &shown_beta, &shown_eta);
+  if (!c->cidect && c->normal) Note_kn_Lines(&m, shown_beta, shown_eta);
+  if (Has_Own_Ratios(c)) Print_Tx_Chord_Factor(c, m.beta, m.kn_recomputing);
   const JointGeometryRecord* g = c->geometry;
   const bool others = !g->sideWallsOnly, walls = !g->withoutSideWalls;
   const bool face = m.face && others, wall = m.wall && walls, brace = m.brace && others;

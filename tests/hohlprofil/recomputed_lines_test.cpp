@@ -352,12 +352,14 @@ TEST_F(RecomputedLines, TheChordFactorKnPrintsTheDigitsEveryResistanceThatTakesI
   joint_.geometry.gap = 250;
   Loads(0, -1800e3, -100e3, 100e3);
   printed = Detailed_Proof();
+  // Each brace's η prints under its β: its face line takes it.
   const struct {
-    std::string n, beta, kn, kN;
-  } braces[] = {{"1", "0.500", "0.76627", "235.49"}, {"2", "0.600", "0.85523", "453.72"}};
+    std::string n, beta, eta, kn, kN;
+  } braces[] = {{"1", "0.500", "0.750", "0.76627", "235.49"}, {"2", "0.600", "0.600", "0.85523", "453.72"}};
   for (const auto& b : braces) {
     const std::string sin = "/sin\xB0" + Sub(b.n);
-    EXPECT_TRUE(Has_Lines(printed, "Beiwert \xBB = b" + Sub(b.n) + "/b" + Sub("0") + " = " + b.beta + "\n" +
+    EXPECT_TRUE(Has_Lines(printed, "Beiwert \xBB = b" + Sub(b.n) + "/b" + Sub("0") + " = " + b.beta + "\nBeiwert \xC1 = h" +
+                                       Sub(b.n) + "/b" + Sub("0") + " = " + b.eta + "\n" +
                                        kn_line("0.66716", b.beta, b.kn, "236.842")))
         << printed;
     EXPECT_TRUE(Has_Lines(printed, "Tragf\x84higkeit f\x81r \xBB \xF3 0.85: N" + Sub(b.n + ",Rd") + " = " + unit +
@@ -1201,6 +1203,36 @@ TEST_F(RecomputedLines, BetaOfAPlateOnABoxChordPrintsTheDigitsItsLinesNeed) {
                                      "\xFD" + kDot + "(2+2.8" + kDot + "\xBB)/(1-0.9" + kDot + "\xBB)\xCE/1/2\xCEr" + gamma +
                                      "217.04 kN\n"))
       << printed;
+}
+
+// A box K joint whose gap is too wide, verified as T joints (CIDECT):
+// each brace prints its own β and η with the digits its lines need.  Chord
+// 150 × 150 × 6.3 S355 (A0 = 150² - 137.4² = 3621.24 mm², N_pl,0 =
+// 1285.54 kN), braces 90 (in the plane) × 80 × 5 at 45°, g = 120 mm, N0 =
+// -400 kN: n = -0.311153, β = 80/150 = 0.533333, η = 90/150 = 0.6, C1 =
+// 0.6 - 0.5·β = 0.333333, Q_f = 0.688847^0.333333 = 0.883163.
+//   Q_u = 2η/((1-β)·sin 45°) + 4/(1-β)^1/2 = 9.491950: 9.492 (N1,Rd =
+//   9.491950·0.883163·14.0900/sin 45° = 167.04 kN); β = 0.533 gives
+//   9.487264, 0.5333 9.491481 (9.491), 0.53333 9.491903; C1 0.6 - 0.5·
+//   0.53333 = 0.333335: 0.33333.  Once β printed 0.533 and no η.
+TEST_F(RecomputedLines, EachBraceOfABoxKJointCheckedAsTJointsPrintsItsOwnBetaAndEta) {
+  Start(JOINT_KN, MEMBER_RHS, 2, MEMBER_RHS, Computed(Box(150, 150, 6.3, GRADE_S355)), 1);
+  joint_.useCidect = 1;
+  Two_Braces(Computed(Box(90, 80, 5, GRADE_S355)), 45, 120);
+  Loads(0, -400e3, -150e3, 150e3);
+  const std::string printed = Detailed_Proof();
+  for (const std::string n : {"1", "2"}) {
+    EXPECT_TRUE(Has_Lines(printed, "Beiwert \xBB = b" + Sub(n) + "/b" + Sub("0") + " = 0.53333\nBeiwert \xC1 = h" + Sub(n) +
+                                       "/b" + Sub("0") + " = 0.600\n"))
+        << printed;
+    EXPECT_TRUE(Has_Lines(printed, "Tragf\x84higkeit f\x81r \xBB \xF3 0.85: N" +
+                                       Sub(n + ",Rd") + " = Q" + Sub("u") + kDot + "Q" + Sub("f") + kDot + "f" + Sub("y0") +
+                                       kDot + "t" + Sub("0") + "\xFD/sin\xB0" + Sub(n) + " / \xC0" + Sub("M5") +
+                                       " = 167.04 kN\nmit Q" + Sub("u") + " = 2" + kDot + "\xC1/((1-\xBB)" + kDot +
+                                       "sin\xB0)+4/(1-\xBB)\xCE/1/2\xCEr = 9.492" +
+                                       Qf_Tail("C1", "0.311153", "0.33333", "0.88316", "0.6-0.5" + kDot + "\xBB")))
+        << printed;
+  }
 }
 
 // A chord in tension under a moment prints the ratio of the face the
