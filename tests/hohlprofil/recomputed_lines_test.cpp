@@ -1235,6 +1235,26 @@ TEST_F(RecomputedLines, EachBraceOfABoxKJointCheckedAsTJointsPrintsItsOwnBetaAnd
   }
 }
 
+// γ of a tube chord under a box brace (CIDECT) prints with the digits the
+// brace's Q_u line needs, β and η as printed.  Chord 168.3 × 8.8 S355,
+// brace 100 (in the plane) × 80 × 5 at 90°, N0 = -300 kN: β = 80/168.3 =
+// 0.475342, η = 100/168.3 = 0.594177, γ = 168.3/17.6 = 9.5625; Q_u = 2.2·
+// (1 + 6.8·β²)·(1 + 0.4·η)·γ^0.2 = 10.848502: 10.8485.  From γ with three
+// decimals, 9.562, it is 10.848353 (10.8484); from 0.47534, 0.5942 and
+// 9.5625 10.848467.
+TEST_F(RecomputedLines, GammaOfATubeChordUnderABoxBracePrintsTheDigitsItsQuNeeds) {
+  Start(JOINT_TY, MEMBER_RHS, 1, MEMBER_CHS, Tube_355(168.3, 8.8), 1);
+  joint_.useCidect = 1;
+  Brace(0, Computed(Box(100, 80, 5, GRADE_S355)), 90);
+  Loads(0, -300e3, -100e3);
+  const std::string printed = Detailed_Proof();
+  EXPECT_TRUE(Has_Lines(printed, "Beiwert \xC0 = d" + Sub("0") + "/(2" + kDot + "t" + Sub("0") + ") = 9.5625\n")) << printed;
+  EXPECT_NE(printed.find("mit Q" + Sub("u") + " = 2.2" + kDot + "(1+6.8" + kDot + "\xBB\xFD)" + kDot + "(1+0.4" + kDot +
+                         "\xC1)" + kDot + "\xC0\xCE/0.2\xCEr = 10.8485,  Q"),
+            std::string::npos)
+      << printed;
+}
+
 // A chord in tension under a moment prints the ratio of the face the
 // moment compresses beside its own, and the stress function of the face
 // that governs.
