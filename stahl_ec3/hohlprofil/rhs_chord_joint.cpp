@@ -145,8 +145,17 @@ static int K_Qu_Decimals(const RhsCheck* c, double s, double beta);
 // chord face's (the EN resistance with k_n as it comes, the CIDECT Q_u),
 // the joint's β as printed.
 static unsigned Joint_Gamma_Recomputing(RhsCheck* c, double beta) {
-  unsigned recomputing = Get_RHS_Punching_Gamma_Recomputing(c, FORMULA_ANY_DECIMALS);
-  if (c->type != JOINT_KN || c->overlap) return recomputing;
+  if (Is_RHS_Gamma_Exact(c)) return FORMULA_ANY_DECIMALS;
+  unsigned recomputing = FORMULA_ANY_DECIMALS;
+  if (c->type != JOINT_KN) {
+    const JointGeometryRecord* g = c->geometry;
+    for (int k = 0; k < g->braceCount && k < 2; ++k)
+      recomputing = Get_RHS_Punching_Gamma_Recomputing(c, Calc_Brace_Width_Ratio(g, k, c->b0f > 0.0 ? c->b0f : NAN),
+                                                       recomputing);
+    return recomputing;
+  }
+  recomputing = Get_RHS_Punching_Gamma_Recomputing(c, beta, recomputing);
+  if (c->overlap) return recomputing;
   KFace faces[3];
   const int count = K_Faces(c, beta, faces);
   for (int i = 0; i < count; ++i) {
@@ -563,9 +572,11 @@ int Run_RHS_Chord_Joint_Check(JointRecord* joint, int load_case, OLIFile* file,
     c.n = Calc_Chord_Factor_n(nullptr, 0, c.N0, c.M0, c.A0, c.Wpl0, c.fy0, c.gM5, &c.n_pressed);
   if (c.detailed) Print_RHS_Gamma(&c, Joint_Gamma_Recomputing(&c, beta));
   if (kn_line) {
-    const unsigned recomputing = c.kn >= 0.0 ? Joint_kn_Recomputing(&c, beta) : FORMULA_ANY_DECIMALS;
-    if (OLIFile* f = Normal(&c)) Calc_Chord_Factor_kn(f, c.level, c.N0, c.M0, c.A0, c.Wel0, c.fy0, c.gM5, beta, recomputing);
-    c.kn_shown = Get_Printed_RHS_kn(c.kn, recomputing);
+    if (OLIFile* f = Normal(&c)) {
+      const unsigned recomputing = c.kn >= 0.0 ? Joint_kn_Recomputing(&c, beta) : FORMULA_ANY_DECIMALS;
+      Calc_Chord_Factor_kn(f, c.level, c.N0, c.M0, c.A0, c.Wel0, c.fy0, c.gM5, beta, recomputing);
+      c.kn_shown = Get_Printed_RHS_kn(c.kn, recomputing);
+    }
     if (c.kn < 0.0) c.kn = c.kn_shown = NAN;
   }
 

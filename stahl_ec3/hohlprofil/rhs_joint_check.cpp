@@ -236,10 +236,15 @@ void Print_RHS_Gamma(RhsCheck* c, unsigned recomputing) {
 // 1 - 1/γ of γ as printed (x[0]).
 static double Punching_Limit(const double* x, const void*) { return 1.0 - 1.0 / x[0]; }
 
-unsigned Get_RHS_Punching_Gamma_Recomputing(const RhsCheck* c, unsigned tried) {
-  if (!c->skips) return tried;
+unsigned Get_RHS_Punching_Gamma_Recomputing(const RhsCheck* c, double beta, unsigned tried) {
+  if (!c->skips || beta < 1.01 - 1.0 / c->gamma) return tried;  // no such line
   const FormulaUse use = {Punching_Limit, nullptr, 3};
   return Use_Recomputing_Decimals(c->gamma, &use, tried);
+}
+
+bool Is_RHS_Gamma_Exact(const RhsCheck* c) {
+  const FormulaNumber gamma = {c->gamma, 3, {}};
+  return Get_Printed_Value(&gamma) == c->gamma;
 }
 
 double Get_Printed_RHS_kn(double kn, unsigned recomputing) {

@@ -137,9 +137,12 @@ double Apply_RHS_Chord_Reduction(const RhsCheck* c, const char* symbol, double R
 // gamma_shown.
 void Print_RHS_Gamma(RhsCheck* c, unsigned recomputing);
 // Of tried, the decimal counts of γ with which the line that spares a
-// brace the punching check, "β = ... > 1-1/γ = ...", recomputes, where the
-// check says which checks are not needed.
-unsigned Get_RHS_Punching_Gamma_Recomputing(const RhsCheck* c, unsigned tried);
+// brace at β the punching check, "β = ... > 1-1/γ = ...", recomputes,
+// where the check says which checks are not needed and the line prints.
+unsigned Get_RHS_Punching_Gamma_Recomputing(const RhsCheck* c, double beta, unsigned tried);
+// Whether γ prints exactly with three decimals, so that no line after it
+// asks for more.
+bool Is_RHS_Gamma_Exact(const RhsCheck* c);
 // A chord factor k_n as its line prints it with the decimal counts in
 // recomputing: held to 1 it is 1.
 double Get_Printed_RHS_kn(double kn, unsigned recomputing);

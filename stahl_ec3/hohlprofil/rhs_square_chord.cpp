@@ -194,10 +194,14 @@ int Check_Square_Chord_Joint_Table_7_10(JointRecord* joint, int load_case, OLIFi
   for (int k = 0; !own && k < count; ++k) sines[faces++] = Get_RHS_Brace(&c, k).s;
   if (!own && kt) sines[faces++] = Get_RHS_Brace(&c, Get_RHS_KT_Pressing_Brace(&c)).s;
   const double shown_beta = Get_Shown_Beta(joint, beta);
-  if (c.detailed && k_joint)
-    Print_RHS_Gamma(&c, c.cidect ? Get_RHS_Punching_Gamma_Recomputing(&c, FORMULA_ANY_DECIMALS)
-                                 : Get_RHS_Punching_Gamma_Recomputing(&c, Face_Recomputing(&c, 0, beta, shown_beta,
-                                                                                           sines, faces)));
+  if (c.detailed && k_joint) {
+    unsigned recomputing = FORMULA_ANY_DECIMALS;
+    if (!Is_RHS_Gamma_Exact(&c)) {
+      if (!c.cidect) recomputing = Face_Recomputing(&c, 0, beta, shown_beta, sines, faces);
+      recomputing = Get_RHS_Punching_Gamma_Recomputing(&c, beta, recomputing);
+    }
+    Print_RHS_Gamma(&c, recomputing);
+  }
   if (!c.cidect) {
     if (!own) c.kn = Brace_Chord_Factor(&c, beta, shown_beta, sines, faces);
   } else {
