@@ -34,41 +34,94 @@ int Count_Printed_Decimals(const char* text) {
 // formatted.
 static double Printed(double value, int decimals) { return Printed_OLI_Fixed(value, decimals); }
 
+// A result this near a rounding tie of its print counts as lying on it:
+// within TIE_HAIR of its magnitude, and never more than TIE_HAIR_MOST of
+// a unit of its last digit.  A reader who works a line by hand computes
+// in decimals and rounds half up: 1.395·5.0 = 6.975 is 6.98 to him, where
+// the binary product, 6.97499999999999964..., prints 6.97.  The hair is far
+// above the rounding errors of a line's few binary operations (some
+// 1e-16 of the result) and far below the unit of its last digit.
+static const double TIE_HAIR = 1e-9, TIE_HAIR_MOST = 1e-6;
+
+static const double kPowersOfTen[FORMULA_MOST_DECIMALS + 1] = {
+    1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17};
+
+// Whether x lies halfway between two numbers of decimals decimals, or
+// within a hair of that.
+static bool Is_At_Tie(double x, int decimals) {
+  assert(decimals >= 0 && decimals <= FORMULA_MOST_DECIMALS);
+  const double scaled = std::fabs(x) * kPowersOfTen[decimals];
+  const double above = scaled - std::floor(scaled);  // its last printed digit's unit is 1
+  return std::fabs(above - 0.5) <= std::min(TIE_HAIR * scaled, TIE_HAIR_MOST);
+}
+
+// Whether a line's result worked from its numbers as printed, again,
+// prints with decimals as the line prints its result (shown: the result
+// as printed), and comes out so by hand too: not at a tie, which a reader
+// rounds up where the binary number may lie below it.
+static bool Prints_As(double again, int decimals, double shown) {
+  return std::isfinite(again) && Printed(again, decimals) == shown && !Is_At_Tie(again, decimals);
+}
+
 // A print that reads back as the value itself needs no more decimals.
 static bool Is_Exact(double value, int decimals) {
   return std::fabs(Printed(value, decimals) - value) <= 1e-12 * std::fmax(1.0, std::fabs(value));
 }
 
-int Format_Formula_Numbers(FormulaNumber* operands, int count, FormulaNumber* result,
-                           FormulaOfPrinted formula, const void* data) {
-  enum { MOST_OPERANDS = 16 };
-  assert(operands && count >= 0 && count <= MOST_OPERANDS && result && formula);
-  double printed[MOST_OPERANDS];
+enum { MOST_OPERANDS = 16 };
+
+// The operands of a formula line with the decimals they take at least and
+// whether they print exactly with them.
+struct FormulaOperands {
+  FormulaNumber* numbers;
+  int count;
   int least[MOST_OPERANDS];
   bool exact[MOST_OPERANDS];
+};
+
+// Gives the operands the same number more decimals each, from none, up to
+// MOST_EXTRA, until the line's result worked from them prints as its
+// result with its decimals; returns whether one length did.
+static int Lengthen_Operands(FormulaOperands* o, const FormulaNumber* result, FormulaOfPrinted formula,
+                             const void* data) {
+  double printed[MOST_OPERANDS];
+  const double shown = Printed(result->value, result->decimals);  // a negative zero reads as zero
+  for (int extra = 0; extra <= MOST_EXTRA; ++extra) {
+    bool longer = extra == 0;
+    for (int i = 0; i < o->count; ++i) {
+      const int decimals = o->exact[i] ? o->least[i] : std::min(o->least[i] + extra, int{FORMULA_MOST_DECIMALS});
+      longer = longer || decimals != o->numbers[i].decimals;
+      o->numbers[i].decimals = decimals;
+      printed[i] = Printed(o->numbers[i].value, decimals);
+    }
+    if (!longer) break;  // every operand as long as it gets: no length left to try
+    if (Prints_As(formula(printed, data), result->decimals, shown)) return 1;
+  }
+  return 0;
+}
+
+int Format_Formula_Numbers(FormulaNumber* operands, int count, FormulaNumber* result,
+                           FormulaOfPrinted formula, const void* data) {
+  assert(operands && count >= 0 && count <= MOST_OPERANDS && result && formula);
+  FormulaOperands o;
+  o.numbers = operands, o.count = count;
   for (int i = 0; i < count; ++i) {
-    least[i] = operands[i].decimals;
-    exact[i] = Is_Exact(operands[i].value, least[i]);
+    o.least[i] = operands[i].decimals;
+    o.exact[i] = Is_Exact(operands[i].value, o.least[i]);
   }
   int recomputes = 0;
   if (std::isfinite(result->value)) {
-    // The result as printed; a negative zero reads as zero.
-    const double shown = Printed(result->value, result->decimals);
-    for (int extra = 0; extra <= MOST_EXTRA && !recomputes; ++extra) {
-      bool longer = extra == 0;
-      for (int i = 0; i < count; ++i) {
-        const int decimals = exact[i] ? least[i] : std::min(least[i] + extra, int{FORMULA_MOST_DECIMALS});
-        longer = longer || decimals != operands[i].decimals;
-        operands[i].decimals = decimals;
-        printed[i] = Printed(operands[i].value, decimals);
-      }
-      if (!longer) break;  // every operand as long as it gets: no length left to try
-      const double again = formula(printed, data);
-      recomputes = std::isfinite(again) && Printed(again, result->decimals) == shown;
+    recomputes = Lengthen_Operands(&o, result, formula, data);
+    // A result that itself lies at a tie of its print is printed with its
+    // next digit, the tie's 5, where no operand can bring it back as it is.
+    if (!recomputes && result->decimals < FORMULA_MOST_DECIMALS && Is_At_Tie(result->value, result->decimals)) {
+      ++result->decimals;
+      recomputes = Lengthen_Operands(&o, result, formula, data);
+      if (!recomputes) --result->decimals;
     }
   }
   for (int i = 0; i < count; ++i) {
-    if (!recomputes) operands[i].decimals = least[i];  // none recomputes: as asked
+    if (!recomputes) operands[i].decimals = o.least[i];  // none recomputes: as asked
     Format_Formula_Number(&operands[i]);
   }
   Format_Formula_Number(result);
@@ -94,7 +147,7 @@ static bool Exact_Result(double value, const FormulaUse* use, double* shown) {
 static bool Use_Recomputes(double value, int decimals, const FormulaUse* use, double shown) {
   const double printed = Printed(value, decimals);
   const double again = use->formula(&printed, use->data);
-  return std::isfinite(again) && Printed(again, use->decimals) == shown;
+  return Prints_As(again, use->decimals, shown);
 }
 
 // Whether the number printed with decimals does for its uses.
@@ -126,37 +179,71 @@ static int Format_Passing_Number(FormulaNumber* number, DecimalsTest test, const
   return passes;
 }
 
+// The uses of a number with their results from the exact number as
+// printed, worked out once for all the lengths tried.
+enum { MOST_KNOWN_USES = 8 };
 struct UsesOfNumber {
   const FormulaUse* uses;
   int count;
+  bool all_finite;  // every use's result from the exact number is a number
+  double shown[MOST_KNOWN_USES];
 };
 
 static bool Uses_Recompute(double value, int decimals, const void* data) {
   const UsesOfNumber* u = static_cast<const UsesOfNumber*>(data);
+  if (!u->all_finite) return false;
   for (int i = 0; i < u->count; ++i) {
     double shown;
-    if (!Exact_Result(value, &u->uses[i], &shown) || !Use_Recomputes(value, decimals, &u->uses[i], shown))
+    if (i < MOST_KNOWN_USES) {
+      shown = u->shown[i];
+    } else if (!Exact_Result(value, &u->uses[i], &shown)) {
       return false;
+    }
+    if (!Use_Recomputes(value, decimals, &u->uses[i], shown)) return false;
   }
   return true;
 }
 
 int Format_Used_Number(FormulaNumber* number, const FormulaUse* uses, int count) {
   assert(number && count >= 0 && (uses || count == 0));
-  const UsesOfNumber used = {uses, count};
+  UsesOfNumber used = {uses, count, true, {}};
+  for (int i = 0; i < count && i < MOST_KNOWN_USES && used.all_finite; ++i)
+    used.all_finite = Exact_Result(number->value, &uses[i], &used.shown[i]);
   return Format_Passing_Number(number, Uses_Recompute, &used);
+}
+
+// Of the decimal counts in tried, those with which a line whose result is
+// formula(x as printed), printed as shown from the exact x, recomputes.
+// Once x reads back as itself, every longer print does too and gives the
+// line's result from the exact x: the lengths after it are alike, and
+// none is worked out.  (The text with more decimals is no farther from x;
+// of a power of two, whose neighbour below is nearer than the one above,
+// no inexact text of up to 17 decimals comes that near.)
+template <typename Formula>
+static unsigned Recomputing_Decimals(double x, const Formula& formula, int result_decimals, double shown,
+                                     unsigned tried) {
+  unsigned recomputing = 0;
+  for (int decimals = 0; decimals <= FORMULA_MOST_DECIMALS; ++decimals) {
+    const unsigned bit = 1u << decimals;
+    if (!(tried & bit)) continue;
+    const double printed = Printed(x, decimals);
+    const double again = formula(printed);
+    const bool recomputes = Prints_As(again, result_decimals, shown);
+    if (printed == x) {
+      const unsigned longer = FORMULA_ANY_DECIMALS & ~(bit - 1);  // this length and every longer one
+      return recomputes ? recomputing | (tried & longer) : recomputing;
+    }
+    if (recomputes) recomputing |= bit;
+  }
+  return recomputing;
 }
 
 unsigned Use_Recomputing_Decimals(double value, const FormulaUse* use, unsigned tried) {
   assert(use);
-  unsigned recomputing = 0;
   double shown;
   if (!Exact_Result(value, use, &shown)) return 0;
-  for (int decimals = 0; decimals <= FORMULA_MOST_DECIMALS; ++decimals) {
-    const unsigned bit = 1u << decimals;
-    if ((tried & bit) && Use_Recomputes(value, decimals, use, shown)) recomputing |= bit;
-  }
-  return recomputing;
+  return Recomputing_Decimals(
+      value, [use](double printed) { return use->formula(&printed, use->data); }, use->decimals, shown, tried);
 }
 
 static bool Is_In_Set(double, int decimals, const void* set) {
@@ -175,9 +262,10 @@ int Get_Recomputing_Decimals(const FormulaNumber* number, unsigned recomputing) 
 }
 
 unsigned Product_Recomputing_Decimals(double x, double rest, int decimals, unsigned tried) {
-  const LinearFormula line = {0.0, rest};
-  const FormulaUse use = {Linear_Formula_Value, &line, decimals};
-  return Use_Recomputing_Decimals(x, &use, tried);
+  const double exact = rest * x;
+  if (!std::isfinite(exact)) return 0;
+  return Recomputing_Decimals(
+      x, [rest](double printed) { return rest * printed; }, decimals, Printed(exact, decimals), tried);
 }
 
 double Get_Printed_Value(const FormulaNumber* number) {

@@ -25,12 +25,18 @@ typedef double (*FormulaOfPrinted)(const double* printed, const void* data);
 // theirs, or, where the result worked from the printed operands would not
 // print as the result does, each operand whose print is not exact with
 // the same number more: the fewest that make the line recompute, up to
-// fifteen.  An operand printed exactly (355.0, 1.00) keeps its decimals.
-// A line that no number of decimals makes recompute (a result that is no
+// fifteen.  A result worked from the operands that lies on a rounding tie
+// of its print (1.395·5.0 = 6.975 of a result printed with two decimals),
+// or within 1e-9 of its size of one, does not recompute: a reader rounds
+// it up, where the binary number may print below.  A result that lies on
+// a tie itself (150.5·2.5 = 376.25 with one decimal) prints with the
+// tie's next digit where no length of the operands brings it back as it
+// is.  An operand printed exactly (355.0, 1.00) keeps its decimals.  A
+// line that no number of decimals makes recompute (a result that is no
 // number, or one on a rounding edge at every length) keeps the decimals
-// asked for.  An operand printed on an earlier line as that line's
-// result may come out here with more decimals: the same number, more of
-// its digits.  Returns 1 when the line recomputes, else 0.
+// asked for.  An operand printed on an earlier line as that line's result
+// may come out here with more decimals: the same number, more of its
+// digits.  Returns 1 when the line recomputes, else 0.
 int Format_Formula_Numbers(FormulaNumber* operands, int count, FormulaNumber* result,
                            FormulaOfPrinted formula, const void* data);
 
@@ -46,10 +52,11 @@ struct FormulaUse {
 // Formats a number that one line prints and count lines after it take
 // (a width on its parameter line, used by the resistances of a brace):
 // with its decimals, or, where a use's result worked from the number as
-// printed would not print as the use prints it from the exact number,
-// with the fewest more that make every use recompute, up to fifteen.  A
-// number printed exactly keeps its decimals; one that no length makes
-// recompute too.  Returns 1 when every use recomputes, else 0.
+// printed would not print as the use prints it from the exact number (or
+// lies on a rounding tie, as above), with the fewest more that make every
+// use recompute, up to fifteen.  A number printed exactly keeps its
+// decimals; one that no length makes recompute too.  Returns 1 when every
+// use recomputes, else 0.
 int Format_Used_Number(FormulaNumber* number, const FormulaUse* uses, int count);
 
 // Sets of decimal counts: bit d for d decimals, 0 to FORMULA_MOST_DECIMALS.
@@ -59,7 +66,9 @@ const unsigned FORMULA_ANY_DECIMALS = (1u << (FORMULA_MOST_DECIMALS + 1)) - 1;
 
 // Of the decimal counts in tried, those with which the use recomputes from
 // value as printed (its result from the printed value prints as its result
-// from value).
+// from value, and lies on no rounding tie).  Costs a formula and two
+// printed values per count up to the one with which value reads back as
+// itself: pass only the counts a caller can take.
 unsigned Use_Recomputing_Decimals(double value, const FormulaUse* use, unsigned tried);
 
 // Formats a number as Format_Used_Number does for uses that recompute from

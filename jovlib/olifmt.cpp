@@ -7,7 +7,7 @@
 // runs in: it never sets another) in a fraction of the time.  The numbers
 // of a print list are moderate (below 2^52 in magnitude) with few decimals:
 // those are rounded exactly in 128-bit integers, faster still, and the rest
-// go to std::to_chars.
+// go to std::to_chars, as do the numbers of "%g".
 // Anything beyond the few conversions below stays with vsnprintf.
 #include "jovlib/olifmt.h"
 
@@ -22,7 +22,8 @@
 enum { MOST_DECIMALS = 17, DEFAULT_DECIMALS = 6, MOST_WIDTH = 64, MOST_CONVERSIONS = 24 };
 
 namespace {
-// One conversion: "%%", or "%[-][width]s|d|x", or "%[-][width][.decimals][l]f".
+// One conversion: "%%", or "%[-][width]s|d|x", or "%[-][width][.decimals][l]f|g"
+// (decimals: the significant digits of "g").
 struct Conversion {
   const char* start;  // its '%'
   const char* end;    // the text after it
@@ -54,7 +55,7 @@ bool Parse_Conversion(const char*& p, Conversion* s) {
   const bool is_long = *p == 'l';
   if (is_long) ++p;
   s->conversion = *p++;
-  if (s->conversion == 'f') return true;
+  if (s->conversion == 'f' || s->conversion == 'g') return true;
   return !precision && !is_long && (s->conversion == 's' || s->conversion == 'd' || s->conversion == 'x');
 }
 
@@ -77,26 +78,30 @@ static const uint64_t kPowers[MOST_DECIMALS + 1] = {
     100000000000000ull, 1000000000000000ull, 10000000000000000ull, 100000000000000000ull};
 
 // magnitude (not negative) × 10^decimals rounded to an integer as printf
-// rounds it, into *rounded, for a product below 2^52 (false for any
-// other, NaN too).  The product is hi + lo exactly: hi = magnitude ×
-// 10^decimals rounded and lo = fma(magnitude, 10^decimals, -hi) its
-// rounding error (10^decimals is an exact double).  hi rounded to the
-// nearest integer (ties to even) is off the product's nearest integer
+// rounds it, into *rounded (a double, exact), for a product below 2^52
+// (false for any other, NaN too).  The product is hi + lo exactly: hi =
+// magnitude × 10^decimals rounded and lo = fma(magnitude, 10^decimals,
+// -hi) its rounding error (10^decimals is an exact double).  hi rounded to
+// the nearest integer (ties to even) is off the product's nearest integer
 // only where hi lies halfway between two integers and lo puts the product
 // on one side: hi and the integers are multiples of hi's unit in the last
 // place, at most 1/2, so any other hi lies at least one such unit off a
 // halfway point, and lo, at most half a unit, cannot carry the product
-// across it.  hi is also compared and passed on, so the compiler never
-// fuses it into a later sum.
-static inline bool Round_Small_Scaled(double magnitude, int decimals, uint64_t* rounded) {
+// across it.  So lo is wanted only at a halfway hi.  hi is also compared
+// and passed on, so the compiler never fuses it into a later sum.
+static inline bool Round_Small_Scaled(double magnitude, int decimals, double* rounded) {
   const double two_52 = 4503599627370496.0;
   const double hi = magnitude * kExactPowers[decimals];
   if (!(hi < two_52)) return false;
-  const double lo = std::fma(magnitude, kExactPowers[decimals], -hi);
   const double nearest = (hi + two_52) - two_52;  // ties to even
   const double rest = hi - nearest;  // exact: nearest is 0 or lies within hi/2 and 2·hi
-  const double n = rest == 0.5 && lo > 0.0 ? nearest + 1.0 : rest == -0.5 && lo < 0.0 ? nearest - 1.0 : nearest;
-  *rounded = static_cast<uint64_t>(n);
+  double n = nearest;
+  if (std::fabs(rest) == 0.5) {
+    const double lo = std::fma(magnitude, kExactPowers[decimals], -hi);
+    if (rest == 0.5 && lo > 0.0) n = nearest + 1.0;
+    if (rest == -0.5 && lo < 0.0) n = nearest - 1.0;
+  }
+  *rounded = n;
   return true;
 }
 
@@ -135,29 +140,51 @@ __attribute__((noinline)) static bool Round_Large_Scaled(double magnitude, int d
 // exactly (not finite, 2^52 or more, or a result of 2^63 or more).
 static inline bool Round_Scaled(double magnitude, int decimals, uint64_t* rounded) {
   assert(decimals >= 0 && decimals <= MOST_DECIMALS && !std::signbit(magnitude));
-  return Round_Small_Scaled(magnitude, decimals, rounded) || Round_Large_Scaled(magnitude, decimals, rounded);
+  double small;
+  if (!Round_Small_Scaled(magnitude, decimals, &small)) return Round_Large_Scaled(magnitude, decimals, rounded);
+  *rounded = static_cast<uint64_t>(small);
+  return true;
+}
+
+// The two digits of each number below 100, for writing two at a time.
+static const char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// The last count digits of *n (count 1 or 2) before p, *n left with the
+// digits before them; p moved to the first digit written.
+static inline char* Put_Last_Digits(char* p, uint64_t* n, int count) {
+  if (count == 2) {
+    const uint64_t pair = *n % 100;
+    *n /= 100;
+    p -= 2;
+    std::memcpy(p, kDigitPairs + 2 * pair, 2);
+    return p;
+  }
+  *--p = static_cast<char>('0' + *n % 10);
+  *n /= 10;
+  return p;
 }
 
 // value with decimals in fixed point as printf writes it, into out (room
 // for 64 bytes); its length, or -1 for a value this cannot round exactly
-// (not finite, 2^52 or more in magnitude, or more than 19 digits).
+// (not finite, 2^52 or more in magnitude, or more than 19 digits).  The
+// digits are written from the last, two at a time, into their places.
 static int Exact_Fixed(char* out, double value, int decimals) {
   uint64_t quotient;
   if (!Round_Scaled(std::fabs(value), decimals, &quotient)) return -1;
-  char digits[24];
-  int n = 0;
-  do {
-    digits[n++] = static_cast<char>('0' + quotient % 10);
-    quotient /= 10;
-  } while (quotient != 0 || n <= decimals);  // at least one digit before the point
-  char* p = out;
-  if (std::signbit(value)) *p++ = '-';
-  while (n > decimals) *p++ = digits[--n];
-  if (decimals > 0) {
-    *p++ = '.';
-    while (n > 0) *p++ = digits[--n];
-  }
-  return static_cast<int>(p - out);
+  char text[48];  // sign, 20 digits and the point
+  char* const end = text + sizeof text;
+  char* p = end;
+  for (int left = decimals; left > 0; left -= 2) p = Put_Last_Digits(p, &quotient, left >= 2 ? 2 : 1);
+  if (decimals > 0) *--p = '.';
+  do p = Put_Last_Digits(p, &quotient, quotient >= 10 ? 2 : 1);  // at least one digit before the point
+  while (quotient != 0);
+  if (std::signbit(value)) *--p = '-';
+  const int length = static_cast<int>(end - p);
+  std::memcpy(out, p, static_cast<size_t>(length));
+  return length;
 }
 
 // value in fixed point as printf writes it: its length in number.
@@ -195,17 +222,28 @@ struct Output {
 }  // namespace
 
 double Printed_OLI_Fixed(double value, int decimals) {
-  // The powers of ten up to 10^22 are exact doubles: the quotient of two
-  // exact doubles is rounded once, to the nearest, as strtod rounds the
-  // decimal text n/10^decimals.
-  const uint64_t most_exact = uint64_t{1} << 53;  // every integer up to it is a double
+  if (decimals < 0 || decimals > MOST_DECIMALS) {
+    char number[400];  // a length no caller asks for: through the text
+    Format_OLI_Fixed(number, sizeof number, value, decimals);
+    return std::strtod(number, nullptr);
+  }
+  // The text is n/10^decimals with n the integer nearest |value|·10^decimals.
+  // The powers of ten up to 10^22 are exact doubles: the quotient of an
+  // integer up to 2^53 (every one is a double) and such a power is rounded
+  // once, to the nearest, as strtod rounds the decimal text.
+  double small;
+  if (Round_Small_Scaled(std::fabs(value), decimals, &small))
+    return std::copysign(small / kExactPowers[decimals], value);
   uint64_t rounded;
-  if (decimals >= 0 && decimals <= MOST_DECIMALS && Round_Scaled(std::fabs(value), decimals, &rounded) &&
-      rounded <= most_exact)
+  if (Round_Large_Scaled(std::fabs(value), decimals, &rounded) && rounded <= uint64_t{1} << 53)
     return std::copysign(static_cast<double>(rounded) / kExactPowers[decimals], value);
-  char number[400];  // the rest, rare, through the text
-  Format_OLI_Fixed(number, sizeof number, value, decimals);
-  return std::strtod(number, nullptr);
+  // The rest reads back as the value itself.  Where n > 2^53, the text
+  // lies within half of 10^-decimals of the value, and 10^-decimals ≤
+  // |value|/(2^53 + 1/2) is less than |value|·2^-53, which no neighbouring
+  // double comes nearer than: the text is nearer to the value than halfway
+  // to either.  A magnitude of 2^52 or more is an integer, whose text is
+  // exact.  Not finite: "inf" and "nan" read back as what they print.
+  return value;
 }
 
 int Format_OLI_Simple(char* out, size_t size, const char* format, va_list ap) {
@@ -233,6 +271,10 @@ int Format_OLI_Simple(char* out, size_t size, const char* format, va_list ap) {
       }
       case 'd': r = std::to_chars(number, number + sizeof number, va_arg(ap, int)); break;
       case 'x': r = std::to_chars(number, number + sizeof number, va_arg(ap, unsigned), 16); break;
+      case 'g':
+        r = std::to_chars(number, number + sizeof number, va_arg(ap, double), std::chars_format::general,
+                          conv.decimals);
+        break;
       default:
         r.ptr = number + Fixed_Number(number, sizeof number, va_arg(ap, double), conv.decimals);
         break;
@@ -245,14 +287,15 @@ int Format_OLI_Simple(char* out, size_t size, const char* format, va_list ap) {
   return static_cast<int>(o.length);
 }
 
+int Format_OLI_Va(char* out, size_t size, const char* format, va_list ap) {
+  const int n = Format_OLI_Simple(out, size, format, ap);  // refused, it leaves ap as it was
+  return n >= 0 ? n : std::vsnprintf(out, size, format, ap);
+}
+
 int Format_OLI_Text(char* out, size_t size, const char* format, ...) {
   va_list ap;
   va_start(ap, format);
-  int n = Format_OLI_Simple(out, size, format, ap);
-  va_end(ap);
-  if (n >= 0) return n;
-  va_start(ap, format);
-  n = std::vsnprintf(out, size, format, ap);
+  const int n = Format_OLI_Va(out, size, format, ap);
   va_end(ap);
   return n;
 }

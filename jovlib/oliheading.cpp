@@ -11,6 +11,7 @@
 #include "itools/ioliwrt.h"
 #include "itools/oligraphic.h"
 #include "itools/toolsfile.h"
+#include "jovlib/olifmt.h"
 
 enum { HEADING_LEVELS = 6, TITLE_SIZE = 256, NUMBER_SIZE = 80 };
 
@@ -220,7 +221,7 @@ static int Print_Heading(OLIFile* file, int level, BookmarkUse use, int caller_k
   do {                                                         \
     va_list ap;                                                \
     va_start(ap, format);                                      \
-    if (format) std::vsnprintf(title, sizeof title, format, ap); \
+    if (format) Format_OLI_Va(title, sizeof title, format, ap); \
     va_end(ap);                                                \
   } while (0)
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "jovlib/formula_numbers.h"
+#include "jovlib/olifmt.h"
 #include "jovlib/olitext.h"
 #include "jovlib/utilisation.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
@@ -204,7 +205,7 @@ static void Append(char* text, size_t size, int* used, const char* format, ...) 
   if (*used < 0 || size_t(*used) >= size) return;
   va_list ap;
   va_start(ap, format);
-  const int n = std::vsnprintf(text + *used, size - size_t(*used), format, ap);
+  const int n = Format_OLI_Va(text + *used, size - size_t(*used), format, ap);
   va_end(ap);
   *used = n < 0 ? -1 : *used + n;
 }

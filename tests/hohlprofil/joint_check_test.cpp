@@ -565,9 +565,10 @@ TEST_F(DataCheck, TheHeadingStaysWithItsFirstLine) {
 TEST_F(DataCheck, TheWeldThroatIsComparedWithWhatTheRotationAsks) {
   // Brace t = 5 mm of S235: β_w = 0.8, f_y = 235, f_u = 360; German annex
   // γM2 = 1.25, γM0 = 1.0:
-  //   erf a = 5·0.8·√2·235/360·1.25/1.0 = 5·0.923167 = 4.616 mm = 0.923·t
+  //   erf a = 5·0.8·√2·235/360·1.25/1.0 = 5·0.923167 = 4.616 mm = 0.9232·t
+  // (0.923·5 = 4.615 lies on the tie of 4.61 and 4.62; 0.9232·5 = 4.616).
   EXPECT_NEAR(Calc_Rotation_Weld_Throat(5, 0.8, 235, 360, 1.25, 1.0), 4.616, 0.0005);
-  const std::string need = " = 0.923" + kDot + "t\xCE\\1\xCEr = 4.62 mm  ";
+  const std::string need = " = 0.9232" + kDot + "t\xCE\\1\xCEr = 4.62 mm  ";
   j.weld.throat = 5.0;
   int result = -1;
   std::string text = Check(1, &result);
@@ -600,8 +601,10 @@ TEST_F(DataCheck, TheWeldThroatIsComparedWithWhatTheRotationAsks) {
 //   S355 brace on S235 chord: 5·0.8·√2·355/360·1.25 = 5·1.394572 = 6.97 mm
 //   S235 brace on S355 chord: 5·0.8·√2·235/360·1.25 = 5·0.923167 = 4.62 mm
 //   S355 on S355:             5·0.9·√2·355/490·1.25 = 5·1.152656 = 5.76 mm
-// The factor prints with the digits that bring erf a back from it: 1.153·5
-// = 5.765 would print 5.77, 1.1527·5 = 5.7635 prints 5.76.  In detailed
+// The factor prints with the digits that bring erf a back from it, worked
+// in decimals: 1.153·5 = 5.765, 1.395·5 = 6.975 and 0.923·5 = 4.615 lie on
+// ties, which a reader rounds up (5.77, 6.98, 4.62); 1.1527·5 = 5.7635
+// prints 5.76, 1.3946·5 = 6.973 6.97 and 0.9232·5 = 4.616 4.62.  In detailed
 // output the formula names the part whose f_u and β_w it takes by their
 // index (0 the chord wall, 1 the brace wall; of equal strength the
 // chord's), and prints the numbers the factor recomputes from.
@@ -620,8 +623,8 @@ TEST_F(DataCheck, TheRotationThroatTakesTheWeakerPartsStrengthAsTheWeldCheckDoes
     int brace, chord;
     std::string sign, part, betaW, fy, fu, factor, need, marker;
   } cases[] = {
-      {GRADE_S355, GRADE_S235, "<", "0", "0.80", "355.0", "360.0", "1.395", "6.97", advice},
-      {GRADE_S235, GRADE_S355, ">", "1", "0.80", "235.0", "360.0", "0.923", "4.62", ok},
+      {GRADE_S355, GRADE_S235, "<", "0", "0.80", "355.0", "360.0", "1.3946", "6.97", advice},
+      {GRADE_S235, GRADE_S355, ">", "1", "0.80", "235.0", "360.0", "0.9232", "4.62", ok},
       {GRADE_S355, GRADE_S355, ">", "0", "0.90", "355.0", "490.0", "1.1527", "5.76", ok},
   };
   for (const auto& c : cases) {

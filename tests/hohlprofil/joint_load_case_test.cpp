@@ -195,6 +195,9 @@ TEST_F(PlateLoadCase, TotalOfAPlaneJointWithoutFactor) {
 
 TEST_F(PlateLoadCase, UserFactorDividesEveryUtilisation) {
   // µ = 0.8: total 0.62598/0.8 = 0.78247; punching 0.57980/0.8 = 0.72475.
+  // The total's line prints U with the digits that give 0.782 back:
+  // 0.626/0.8 and 0.6260/0.8 = 0.7825 lie on the tie of 0.782 and 0.783,
+  // 0.62598/0.8 = 0.782475.
   Plate_Joint(JOINT_TY, 1);
   Test_Proof_Run.work.geometry.userReduction = 1;
   Test_Proof_Run.work.geometry.reductionFactor = 0.8;
@@ -203,7 +206,7 @@ TEST_F(PlateLoadCase, UserFactorDividesEveryUtilisation) {
   EXPECT_EQ(Run(0, &printed), 0);
   EXPECT_TRUE(Has_Lines(printed, "Traglast-Abminderungsfaktor f\x81r einen T-/Y-Knoten \xC6 = 0.800\n"))
       << printed;
-  EXPECT_TRUE(Has_Lines(printed, Total("0.626 / \xC6 = 0.782"))) << printed;
+  EXPECT_TRUE(Has_Lines(printed, Total("0.62598 / \xC6 = 0.782"))) << printed;
   EXPECT_NEAR(Value(RESULT_U_CHORD_FACE), 200e3 / kTeeRd / 0.8, 1e-12);
   EXPECT_NEAR(Value(RESULT_U_PUNCHING), Punching(200e3) / 0.8, 1e-12);
   EXPECT_NEAR(Value(RESULT_U_BRACE_TOTAL), 200e3 / kTeeRd / 0.8, 1e-12);

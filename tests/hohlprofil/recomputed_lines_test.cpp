@@ -651,7 +651,8 @@ TEST_F(RecomputedLines, TheChordStressFunctionOfABoxPrintsTheDigitsOfC1ItsLineNe
 //     N1,Rd = 13.789151·0.839456·35.5 = 410.926 kN: 410.93, where
 //     13.789·0.839 gave 410.70; 13.7892·0.83946·35.5 = 410.930.  The line
 //     (1-0.439294)^0.30248 = 0.839455: 0.83946; C1 from β as printed,
-//     0.45 - 0.25·0.5901 = 0.302475: 0.30248 (from 0.590, 0.3025).
+//     0.45 - 0.25·0.59009 = 0.3024775: 0.30248 (from 0.590, 0.3025; from
+//     0.5901, 0.302475 on the tie of 0.30247 and 0.30248).
 //   Brace 139.7: β = 0.721218, C1 = 0.269695, Q_f = 0.560706^0.269695 =
 //     0.855530, Q_u = 2.6·(1 + 6.8·0.520156)·1.574780 = 18.576669,
 //     N1,Rd = 18.576669·0.855530·35.5 = 564.198 kN: 564.20, where
@@ -1213,8 +1214,10 @@ TEST_F(RecomputedLines, BetaOfAPlateOnABoxChordPrintsTheDigitsItsLinesNeed) {
 // 0.6 - 0.5·β = 0.333333, Q_f = 0.688847^0.333333 = 0.883163.
 //   Q_u = 2η/((1-β)·sin 45°) + 4/(1-β)^1/2 = 9.491950: 9.492 (N1,Rd =
 //   9.491950·0.883163·14.0900/sin 45° = 167.04 kN); β = 0.533 gives
-//   9.487264, 0.5333 9.491481 (9.491), 0.53333 9.491903; C1 0.6 - 0.5·
-//   0.53333 = 0.333335: 0.33333.  Once β printed 0.533 and no η.
+//   9.487264, 0.5333 9.491481 (9.491), 0.53333 9.491903, but C1 = 0.6 -
+//   0.5·0.53333 = 0.333335 lies on a rounding tie of its five decimals (a
+//   reader rounds it up to 0.33334, 0.33333 prints), so β takes 0.533333:
+//   C1 = 0.3333335, 0.33333.  Once β printed 0.533 and no η.
 TEST_F(RecomputedLines, EachBraceOfABoxKJointCheckedAsTJointsPrintsItsOwnBetaAndEta) {
   Start(JOINT_KN, MEMBER_RHS, 2, MEMBER_RHS, Computed(Box(150, 150, 6.3, GRADE_S355)), 1);
   joint_.useCidect = 1;
@@ -1222,7 +1225,7 @@ TEST_F(RecomputedLines, EachBraceOfABoxKJointCheckedAsTJointsPrintsItsOwnBetaAnd
   Loads(0, -400e3, -150e3, 150e3);
   const std::string printed = Detailed_Proof();
   for (const std::string n : {"1", "2"}) {
-    EXPECT_TRUE(Has_Lines(printed, "Beiwert \xBB = b" + Sub(n) + "/b" + Sub("0") + " = 0.53333\nBeiwert \xC1 = h" + Sub(n) +
+    EXPECT_TRUE(Has_Lines(printed, "Beiwert \xBB = b" + Sub(n) + "/b" + Sub("0") + " = 0.533333\nBeiwert \xC1 = h" + Sub(n) +
                                        "/b" + Sub("0") + " = 0.600\n"))
         << printed;
     EXPECT_TRUE(Has_Lines(printed, "Tragf\x84higkeit f\x81r \xBB \xF3 0.85: N" +

@@ -2,6 +2,7 @@
 // number texts, byte for byte.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -49,6 +50,29 @@ TEST(PrintListDirectives, LengthsArePassedAsSinglePrecision) {
   OLI_setYPositionCM(out.get(), 1, static_cast<float>(2 * 0.38));  // 0.76f prints as 0.760000
   OLI_reserveSpaceCM(out.get(), 0.286f);
   EXPECT_EQ(out.Text(), "#OLI_setYPositionCM 1 0.760000\n#OLI_reserveSpaceCM 0.286000\n");
+}
+
+// The lengths are written with six decimals as printf's "%f" writes them,
+// whatever their size: the largest float has 39 digits before the point.
+TEST(PrintListDirectives, LengthsOfEveryMagnitudeAreWrittenAsPrintfWrites) {
+  const float lengths[] = {0.0f, -0.0f, 1e-7f, -2.5e-6f, 0.0000005f, 0.1f, 1.0f / 3.0f, 29.7f, -123456.79f,
+                           16777217.0f, 1e20f, -3.4028235e38f};
+  for (float cm : lengths) {
+    MemFile out;
+    OLI_setMarginsCM(out.get(), -7, cm, -cm);
+    char expected[256];
+    std::snprintf(expected, sizeof expected, "#OLI_setMarginsCM -7 %f %f\n", static_cast<double>(cm),
+                  static_cast<double>(-cm));
+    EXPECT_EQ(out.Text(), expected) << cm;
+  }
+}
+
+// A bookmark's text of any length goes out whole on its line.
+TEST(PrintListDirectives, ALongBookmarkTextIsWrittenWhole) {
+  const std::string text(600, 'x');
+  MemFile out;
+  EXPECT_EQ(OLI_setBookmark(out.get(), 16, text.c_str()), 1);
+  EXPECT_EQ(out.Text(), std::string("#OLI_setBookmark 16 «"_cp) + text + std::string("»\n"_cp));
 }
 
 TEST(PrintListDirectives, ABookmarkTextStaysOnItsLine) {

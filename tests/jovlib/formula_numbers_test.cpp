@@ -151,3 +151,108 @@ TEST(FormulaNumbers, TheDecimalsWithWhichAUseRecomputesNarrowOverManyUses) {
     EXPECT_STREQ(number.text, c.printed) << c.what;
   }
 }
+
+TEST(FormulaNumbers, AFactorRecomputesAProductFromTheLengthsThatGiveItsResultBack) {
+  // k = 1/1.17 = 0.85470085 in N = k·300 kN = 256.41026 kN, 256.41: 1
+  // gives 300.00, 0.9 270.00, 0.85 255.00, 0.855 256.50, 0.8547 256.41,
+  // and every longer print less than 300·0.00005 off: four or more.
+  EXPECT_EQ(Product_Recomputing_Decimals(1 / 1.17, 300.0, 2, FORMULA_ANY_DECIMALS), FORMULA_ANY_DECIMALS & ~0xFu);
+  EXPECT_EQ(Product_Recomputing_Decimals(1 / 1.17, 300.0, 2, 0x30u), 0x30u);
+  // k = 0.75 in 0.75·300 = 225.00: 1 gives 300.00, 0.8 (the tie of the
+  // binary 0.75 to the even digit) 240.00, 0.75 and every longer print,
+  // all exact, 225.00: two or more; a number printed exactly from some
+  // length on recomputes at every longer one.
+  EXPECT_EQ(Product_Recomputing_Decimals(0.75, 300.0, 2, FORMULA_ANY_DECIMALS), FORMULA_ANY_DECIMALS & ~0x3u);
+  EXPECT_EQ(Product_Recomputing_Decimals(0.75, 300.0, 2, 0x1Au), 0x18u);
+  // A product that is no number recomputes at no length.
+  EXPECT_EQ(Product_Recomputing_Decimals(0.75, INFINITY, 2, FORMULA_ANY_DECIMALS), 0u);
+}
+
+namespace {
+
+// x·k of one printed number {x}, k the caller's: erf a = factor·t_1.
+double Times(const double* x, const void* k) { return x[0] * *static_cast<const double*>(k); }
+
+// x·k·(1 + δ) of {x}, data {k, δ}: a product a hair off the tie it lies on.
+double Times_Off(const double* x, const void* data) {
+  const double* d = static_cast<const double*>(data);
+  return x[0] * d[0] * (1 + d[1]);
+}
+
+// a·b of {a, b}: an area b·t.
+double Product_Of_Two(const double* x, const void*) { return x[0] * x[1]; }
+
+}  // namespace
+
+// A reader works a line in decimals and rounds a result that lies halfway
+// between two prints up: 1.395·5.0 = 6.975 gives him 6.98, where the
+// product of the binary numbers, 6.97499999999999964, prints 6.97.  A result
+// on such a tie, or within 1e-9 of its size of one, does not count as
+// recomputing: the numbers take more digits until the line's result lies
+// clear of a tie, and a result that lies on one itself prints the tie's
+// next digit.
+TEST(FormulaNumbers, AResultOnARoundingTieDoesNotCountAsRecomputing) {
+  // erf a = 0.8·√2·355/360·1.25 t = 1.394572·t of t = 5 mm, 6.972860 mm,
+  // 6.97: 1.39·5 = 6.95, 1.395·5 = 6.975 on the tie, 1.3946·5 = 6.973 and
+  // 1.39457·5 = 6.97285: four decimals or more.
+  const double factor = 0.8 * std::sqrt(2.0) * 355 / 360 * 1.25, t = 5.0;
+  const LinearFormula times_t = {0.0, t};
+  const FormulaUse erf_a = {Linear_Formula_Value, &times_t, 2};
+  EXPECT_EQ(Format_Used(factor, 3, &erf_a, 1), "1.3946");
+  EXPECT_EQ(Use_Recomputing_Decimals(factor, &erf_a, FORMULA_ANY_DECIMALS), FORMULA_ANY_DECIMALS & ~0xFu);
+  EXPECT_EQ(Product_Recomputing_Decimals(factor, t, 2, FORMULA_ANY_DECIMALS), FORMULA_ANY_DECIMALS & ~0xFu);
+  // 0.8·√2·235/360·1.25 = 0.923167 in 5·0.923167 = 4.615835, 4.62: 0.923·5
+  // = 4.615 lies on the tie though a reader rounding up gets 4.62 from it;
+  // 0.9232·5 = 4.616.
+  EXPECT_EQ(Format_Used(0.8 * std::sqrt(2.0) * 235 / 360 * 1.25, 3, &erf_a, 1), "0.9232");
+  // A number whose use lies on a tie from the exact number, 1.395·5 =
+  // 6.975, recomputes at no length and prints as asked.
+  FormulaNumber exact_factor = {1.395, 3, {}};
+  EXPECT_EQ(Format_Used_Number(&exact_factor, &erf_a, 1), 0);
+  EXPECT_STREQ(exact_factor.text, "1.395");
+  EXPECT_EQ(Use_Recomputing_Decimals(1.395, &erf_a, FORMULA_ANY_DECIMALS), 0u);
+
+  // Lines of a formula, each with the digits its operands and its result
+  // print with.
+  const double hair_below[2] = {5.0, -5e-10}, clear_below[2] = {5.0, -5e-9}, hair_above[2] = {5.0, 5e-10};
+  struct Case {
+    const char* what;
+    double x;
+    int x_decimals;
+    FormulaOfPrinted formula;
+    const double* data;
+    double result;
+    int result_decimals;
+    const char* x_printed;
+    const char* result_printed;
+    int recomputes;
+  } cases[] = {
+      // The line of erf a: 1.394572·5.0: 1.395·5.0 = 6.975 on the tie.
+      {"erf a", factor, 3, Times, &t, factor * t, 2, "1.3946", "6.97", 1},
+      // A result a hair (5e-10 of it) below the tie counts as on it:
+      // 6.975·(1 - 5e-10) = 6.9749999965 prints 6.97 as the line's 6.9728
+      // does, but does not recompute; ten times farther off it is clear of
+      // the tie: 6.975·(1 - 5e-9) = 6.974999965, 6.97 by hand as in binary.
+      // 1.395 prints exactly and takes no more digits.
+      {"a hair below", 1.395, 3, Times_Off, hair_below, 6.9728, 2, "1.395", "6.97", 0},
+      {"clear below", 1.395, 3, Times_Off, clear_below, 6.9728, 2, "1.395", "6.97", 1},
+      // A result that lies a hair off a tie itself, 6.975 of 6.9750000035
+      // worked from the line's numbers, prints the tie's next digit.
+      {"a result on a tie", 1.395, 3, Times_Off, hair_above, 6.975, 2, "1.395", "6.975", 1},
+      // An area of exact numbers on a tie, 150.5·2.5 = 376.25 with one
+      // decimal (printf makes the binary 376.25 376.2, a reader 376.3):
+      // the result prints its next digit, 376.25.
+      {"exact on a tie", 150.5, 1, Product_Of_Two, nullptr, 376.25, 1, "150.5", "376.25", 1},
+      // Clear of ties nothing changes: 150.5·2.4 = 361.2.
+      {"exact", 150.5, 1, Product_Of_Two, nullptr, 361.2, 1, "150.5", "361.2", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const bool two = c.formula == Product_Of_Two;
+    FormulaNumber x[2] = {{c.x, c.x_decimals, {}}, {c.result / c.x, 1, {}}};
+    FormulaNumber result = {c.result, c.result_decimals, {}};
+    EXPECT_EQ(Format_Formula_Numbers(x, two ? 2 : 1, &result, c.formula, c.data), c.recomputes);
+    EXPECT_STREQ(x[0].text, c.x_printed);
+    EXPECT_STREQ(result.text, c.result_printed);
+  }
+}

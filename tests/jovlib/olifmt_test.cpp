@@ -65,7 +65,7 @@ TEST(PrintListFormatter, CountsTheWholeTextAndCutsWhatDoesNotFit) {
 }
 
 TEST(PrintListFormatter, LeavesEveryOtherConversionToPrintf) {
-  for (const char* format : {"%g", "%.6g", "%ld", "%c", "%u", "%.*lf", "%.18lf", "%.2e", "%.3s", "%",
+  for (const char* format : {"%G", "%.18g", "%#g", "%ld", "%c", "%u", "%.*lf", "%.18lf", "%.2e", "%.3s", "%",
                              "%05d", "%+d", "% d", "%#x", "%.d", "%-%", "%1234d"})
     EXPECT_EQ(Formatted(64, format, 1.5), "refused") << format;
   // More conversions than it keeps track of.
@@ -95,6 +95,28 @@ TEST(PrintListFormatter, AgreesWithPrintfOverEveryMagnitudeAndPrecision) {
       const int n = std::snprintf(expected, sizeof expected, format, v);
       ASSERT_EQ(Format_OLI_Fixed(got, sizeof got, v, d), n) << format << " " << v;
       ASSERT_STREQ(got, expected) << format << " " << v;
+    }
+}
+
+// Numbers of N significant digits ("%g", "%.6g": the spaces and tab stops
+// of a print list's paragraph records) as printf writes them: the
+// shortest of the fixed and the exponent form, trailing zeros dropped.
+TEST(PrintListFormatter, WritesSignificantDigitsAsPrintf) {
+  EXPECT_EQ(Formatted(64, "%d %.6g\n", 2, 0.3), "6:2 0.3\n");
+  EXPECT_EQ(Formatted(64, "%g|%.6g|%.3lg|%-8.2g|%8g", 0.254, 1234567.0, 2.0 / 3.0, 0.0001234, 100.0),
+                      "41:0.254|1.23457e+06|0.667|0.00012 |     100");
+  std::vector<double> values = {0.0, -0.0, 1e-5, 1e-4, 999999.5, 1e6, 0.1, 0.254, 2.5, 1e22, 5e-324,
+                                1.7976931348623157e308, INFINITY, -INFINITY, NAN};
+  for (int e = -40; e <= 40; e += 3)
+    for (double m : {1.0, 1.5, 0.1, 1.0 / 3.0, 123456.785, 9.9999995})
+      values.push_back(std::ldexp(m, e));
+  for (double v : std::vector<double>(values)) values.insert(values.end(), {-v, std::nextafter(v, 0.0)});
+  char format[16], expected[400];
+  for (double v : values)
+    for (int digits = 0; digits <= 17; ++digits) {
+      std::snprintf(format, sizeof format, "%%.%dg", digits);
+      const int n = std::snprintf(expected, sizeof expected, format, v);
+      ASSERT_EQ(Formatted(64, format, v), std::to_string(n) + ":" + expected) << format << " " << v;
     }
 }
 
@@ -137,6 +159,37 @@ TEST(PrintListFormatter, ReadsAPrintedNumberBackWithoutItsText) {
   EXPECT_EQ(Printed_OLI_Fixed(1.005, 2), 1.0);
   EXPECT_EQ(Printed_OLI_Fixed(-0.0004, 3), 0.0);
   EXPECT_TRUE(std::signbit(Printed_OLI_Fixed(-0.0004, 3)));
+}
+
+TEST(PrintListFormatter, ReadsBackNumbersOfSixteenAndMoreDigitsAsStrtod) {
+  // Where the printed digits no longer fit a double's 53 bits: sixteen
+  // digits above 2^53 = 9007199254740992 (a number from 9.007... to
+  // 9.999... times a power of ten), seventeen and more, each read back as
+  // the value itself, and fifteen and sixteen below 2^53, read back as the
+  // quotient of their integer and the power of ten.  A fixed seed:
+  // mantissas from 1 to 10 of every power from 0.1 to 10^14, each with
+  // the decimals that give it 15 to 19 digits, and its neighbours.
+  std::mt19937_64 random(20270101u);
+  std::uniform_real_distribution<double> mantissa(1.0, 10.0), band(9.007199254740993, 10.0);
+  int sixteen_digits_above_2_53 = 0;
+  for (int i = 0; i < 5000; ++i) {
+    const int power = int(random() % 16) - 1;
+    const double m = i % 2 ? band(random) : mantissa(random);
+    const double value = m * std::pow(10.0, power);
+    for (double v : {value, -value, std::nextafter(value, 0.0), std::nextafter(value, INFINITY)})
+      for (int digits = 15; digits <= 19; ++digits) {
+        const int d = digits - 1 - power;
+        if (d < 0 || d > 17) continue;
+        ASSERT_TRUE(Same_Double(Printed_OLI_Fixed(v, d), Read_Back(v, d))) << v << " with " << d;
+        char text[400];
+        std::snprintf(text, sizeof text, "%.*lf", d, std::fabs(v));
+        std::string digits_printed;
+        for (const char* p = text; *p; ++p)
+          if (*p != '.' && (*p != '0' || !digits_printed.empty())) digits_printed += *p;
+        if (digits_printed.size() == 16 && digits_printed > "9007199254740992") ++sixteen_digits_above_2_53;
+      }
+  }
+  EXPECT_GT(sixteen_digits_above_2_53, 2500);
 }
 
 TEST(PrintListFormatter, ReadsBackAndFormatsAsPrintfOverManyRandomValues) {
