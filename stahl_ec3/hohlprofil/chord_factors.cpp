@@ -1,5 +1,5 @@
 // Chord factors and formulas shared by the joint families: n, A_v, k_p,
-// k_n, U_0 (and its division by 0.9 above 355 N/mm²) and λ_ov with their
+// k_n, k_m, U_0 (and its division by 0.9 above 355 N/mm²) and λ_ov with their
 // formula lines.
 #include "stahl_ec3/hohlprofil/chord_factors.h"
 
@@ -485,6 +485,43 @@ double Calc_Chord_Factor_kn(OLIFile* file, int level, double N0, double M0, doub
   if (kn > 1.0) return 1.0;
   if (kn < 0.0) return 0.0;
   return kn;
+}
+
+// k_m = 1.3·(1 - n) of {n}, before it is held between 0 and 1: the one
+// formula of the factor and of its line.
+static double Plate_Chord_Factor_km(const double* x, const void*) { return 1.3 * (1.0 - x[0]); }
+
+double Calc_Plate_Factor_km(OLIFile* file, int level, double N0, double M0, double A0, double Wel0,
+                            double fy0, double gM5, unsigned recomputing) {
+  double sigma;
+  if (!Chord_Compression(N0, M0, A0, Wel0, &sigma))
+    return Not_Determinable(file, "Beiwert k╬\\m╬r"_cp);
+  if (!(sigma > 0.001)) {
+    if (file && level >= 1) Write_OLI_Text(file, "%sBeiwert k╬\\m╬r = 1\n"_cp, OLI_Indent_Prefix);
+    return 1.0;
+  }
+  if (!Is_Positive(fy0) || !Is_Positive(gM5)) return Not_Determinable(file, "Beiwert k╬\\m╬r"_cp);
+  const double stress[3] = {sigma, fy0, gM5};
+  const double n = Chord_Stress_Ratio(stress, nullptr);
+  const double km = Plate_Chord_Factor_km(&n, nullptr);
+  const bool above_one = n < 3.0 / 13.0, below_zero = km < 0.0;
+  if (file && level >= 1) {
+    // k_m with the digits its lines need, n with those that bring k_m
+    // back, σ0 with those that bring n back.
+    FormulaNumber ratio = {n, 3, {}}, factor = {km, Chord_Factor_Decimals(km, recomputing), {}};
+    Format_Formula_Numbers(&ratio, 1, &factor, Plate_Chord_Factor_km, nullptr);
+    Write_OLI_Text(file, "%sBeiwert k╬\\m╬r = 1.3%s(1-n) = %s"_cp, OLI_Indent_Prefix, OLI_Mult_Dot, factor.text);
+    Print_Factor_Capping(file, "m", above_one, below_zero);
+    if (level != 1) {
+      FormulaNumber x[3] = {{sigma, 1, {}}, {fy0, 1, {}}, {gM5, 2, {}}}, shown = ratio;
+      Format_Formula_Numbers(x, 3, &shown, Chord_Stress_Ratio, nullptr);
+      Write_OLI_Text(file, "  mit  n = %s,  " CT_SIGMA "╬\\0╬r = %s N/mm²"_cp, shown.text, x[0].text);
+    }
+    Write_OLI_Text(file, "\n");
+  }
+  if (above_one) return 1.0;
+  if (below_zero) return 0.0;
+  return km;
 }
 
 /* ---- U_0 ---- */

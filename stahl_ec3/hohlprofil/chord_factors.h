@@ -1,6 +1,6 @@
 // Chord factors and formulas that every joint family shares (EN 1993-1-8
 // chapter 7): the chord stress ratio n, the chord shear area A_v, the chord
-// factors k_p (circular chords) and k_n (rectangular chords), the chord
+// factors k_p (circular chords), k_n and k_m (rectangular chords), the chord
 // utilisation U_0 and the overlap ratio λ_ov.  Each returns its value and,
 // given an open print list, writes its formula line with the numbers.
 //
@@ -100,6 +100,13 @@ double Calc_Chord_Factor_kp(OLIFile* file, int level, double Np, double M0, doub
 double Calc_Chord_Factor_kn(OLIFile* file, int level, double N0, double M0, double A0,
                             double Wel0, double fy0, double gM5, double beta,
                             unsigned recomputing = FORMULA_ANY_DECIMALS);
+// k_m = 1.3·(1 - n) of Table 7.13 (a plate along a rectangular chord, the
+// side walls under a plate across it), n = γM5·σ0/f_y0 of the chord's
+// largest compressive stress, between 0 and 1, printed as k_p is; from
+// result mode 2 on with n and σ0 ("mit n = 0.36425,  σ0 = 129.31 N/mm²"),
+// each with the digits that bring the number after it back.
+double Calc_Plate_Factor_km(OLIFile* file, int level, double N0, double M0, double A0, double Wel0,
+                            double fy0, double gM5, unsigned recomputing = FORMULA_ANY_DECIMALS);
 // U_0 = (|N0|/N_pl,0,Rd)^exponent + |M0|/M_pl,0,Rd; the plain sum for an
 // exponent of 0.001 or less.
 double Calc_Chord_Utilisation_U0(OLIFile* file, int level, double N0, double M0, double A0,

@@ -20,6 +20,7 @@ struct ChsCheck {
   int braces;                   // brace positions verified: 1 or 2
   double d0, t0, fy0, gM5, A0;
   double gamma;                 // d0/(2 t0)
+  double gamma_shown;           // and as its line prints it, in detailed output
   double kp, kg;                // EN 1993-1-8
   double kp_shown, kg_shown;    // and as their lines print them, in detailed output
   double n;                     // CIDECT: the chord's stress ratio
@@ -76,6 +77,28 @@ StressFunctionLine Format_Qf_Line(const ChsCheck* c, int k, double beta, const C
 // Where C1 takes the joint's β, brace k's Q_f line takes β as printed:
 // β's line is told the decimals C1 prints with there.
 void Note_Qf_Beta_Use(const ChsCheck* c, int k, double beta, const ChordStressFace* f);
+
+// The decimals of Q_u on brace k's axial "mit" line at β and on brace 1's
+// moment lines, beside Q_f as printed.
+int Axial_Qu_Decimals(const ChsCheck* c, int k, double beta);
+int Moment_Qu_Decimals(const ChsCheck* c, double beta, bool ip);
+
+// Where brace k's β is the joint's, its CIDECT Q_u lines take β as
+// printed: noted where the proof collects the lines that take β.
+void Note_Qu_Beta_Uses(const ChsCheck* c, int k, double beta);
+
+// Where β is the joint's, brace 1's EN moment lines take β as printed,
+// with k_p as it comes: noted likewise.
+void Note_EN_Moment_Beta_Uses(const ChsCheck* c, double beta);
+
+// The decimal counts of a brace's own β, printed under the brace where it
+// is not the joint's, with which the brace's lines recompute from it, the
+// chord factors and γ as printed: by EN 1993-1-8 its face resistance and
+// brace 1's moments, with the CIDECT formulas its Q_u lines and C1.
+unsigned Brace_Beta_Recomputing(const ChsCheck* c, int k, double beta);
+// Those of a KT joint's β on the CIDECT Q_u line of its chord face,
+// pressed by brace k.
+unsigned KT_Beta_Qu_Recomputing(const ChsCheck* c, int k, double beta);
 
 // The end of a detailed "mit Q_u" line: Q_f and C1.
 void Print_Qf(const ChsCheck* c, const JointPrint* p, const ChordStressFace* f, const StressFunctionLine* line);

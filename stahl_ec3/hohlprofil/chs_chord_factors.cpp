@@ -37,19 +37,37 @@ ChordStressFace Chord_Factor_Qf(const ChsCheck* c, double beta) {
   return Governing_Chord_Face(n, 0.20, C1);
 }
 
-// Q_u of chord plastification under brace k's axial force (CIDECT).
-double CIDECT_Axial_Qu(const ChsCheck* c, double beta) {
-  const double gamma = c->gamma;
-  if (c->type == JOINT_TY) return 2.6 * (1.0 + 6.8 * beta * beta) * std::pow(gamma, 0.2);
-  if (c->type == JOINT_X) return 2.6 * (1.0 + beta) / (1.0 - 0.7 * beta) * std::pow(gamma, 0.15);
-  const double g_t0 = std::fmax(Ratio(c->joint->geometry.gap, c->t0), 0.0);
+// Q_u of chord plastification under an axial force at β and γ (CIDECT),
+// of a K or N joint with the gap ratio g/t0: the one formula of the value
+// and of its line, which takes β and γ as printed.
+static double Axial_Qu(int type, double beta, double gamma, double g_t0) {
+  if (type == JOINT_TY) return 2.6 * (1.0 + 6.8 * beta * beta) * std::pow(gamma, 0.2);
+  if (type == JOINT_X) return 2.6 * (1.0 + beta) / (1.0 - 0.7 * beta) * std::pow(gamma, 0.15);
   return 1.65 * (1.0 + 8.0 * std::pow(beta, 1.6)) * std::pow(gamma, 0.3) * (1.0 + 1.0 / (1.2 + std::pow(g_t0, 0.8)));
 }
 
-// Q_u of brace 1's moment in the joint's plane (ip) or across it (CIDECT).
-double CIDECT_Moment_Qu(const ChsCheck* c, double beta, bool ip) {
-  return ip ? 4.3 * beta * std::sqrt(c->gamma) : 1.3 * (1.0 + beta) / (1.0 - 0.7 * beta) * std::pow(c->gamma, 0.15);
+static double Gap_Ratio(const ChsCheck* c) { return std::fmax(Ratio(c->joint->geometry.gap, c->t0), 0.0); }
+
+// Q_u of brace 1's moment in the joint's plane (ip) or across it at β and
+// γ (CIDECT), likewise.
+static double Moment_Qu(double beta, bool ip, double gamma) {
+  return ip ? 4.3 * beta * std::sqrt(gamma) : 1.3 * (1.0 + beta) / (1.0 - 0.7 * beta) * std::pow(gamma, 0.15);
 }
+
+double CIDECT_Axial_Qu(const ChsCheck* c, double beta) { return Axial_Qu(c->type, beta, c->gamma, Gap_Ratio(c)); }
+
+// The Q_u lines of β as printed (x[0]), p = {joint type, γ, g/t0} of the
+// axial resistance, {1 in the plane or 0 across it, γ} of a moment's.
+static double Axial_Qu_Of_Beta(const double* x, const void* p) {
+  const double* a = static_cast<const double*>(p);
+  return Axial_Qu(int(a[0]), x[0], a[1], a[2]);
+}
+static double Moment_Qu_Of_Beta(const double* x, const void* p) {
+  const double* a = static_cast<const double*>(p);
+  return Moment_Qu(x[0], a[0] != 0.0, a[1]);
+}
+
+double CIDECT_Moment_Qu(const ChsCheck* c, double beta, bool ip) { return Moment_Qu(beta, ip, c->gamma); }
 
 // The kN of Q_u·Q_f in brace k's axial resistance, and the kNm in brace
 // 1's moment resistances.
@@ -60,17 +78,20 @@ double Moment_Unit(const ChsCheck* c) {
   return c->fy0 * c->t0 * c->t0 * Brace(c, 0)->h / (Sin_Theta(c, 0) * c->gM5) * 1e-6;
 }
 
-// The numbers of the Q_f line of brace k at β: Q_f with the digits that
-// make every resistance of the brace that takes it recompute, its axial
-// one and brace 1's moments where they count, so that its lines print it
-// alike.
-StressFunctionLine Format_Qf_Line(const ChsCheck* c, int k, double beta, const ChordStressFace* f) {
+// The decimal counts of Q_f with which every resistance of brace k at β
+// that takes it recomputes, its axial one and brace 1's moments where they
+// count, so that its lines print it alike.
+static unsigned Qf_Recomputing(const ChsCheck* c, int k, double beta, const ChordStressFace* f) {
   unsigned recomputing =
       Product_Recomputing_Decimals(f->Qf, CIDECT_Axial_Qu(c, beta) * Axial_Unit(c, k), 2, FORMULA_ANY_DECIMALS);
   for (const bool ip : {true, false})
     if (k == 0 && (ip ? c->with_Mip : c->with_Mop))
       recomputing = Product_Recomputing_Decimals(f->Qf, CIDECT_Moment_Qu(c, beta, ip) * Moment_Unit(c), 2, recomputing);
-  return Format_Chord_Stress_Function(f->n, f->C1, recomputing);
+  return recomputing;
+}
+
+StressFunctionLine Format_Qf_Line(const ChsCheck* c, int k, double beta, const ChordStressFace* f) {
+  return Format_Chord_Stress_Function(f->n, f->C1, Qf_Recomputing(c, k, beta, f));
 }
 
 // Where C1 takes the joint's β, brace k's Q_f line takes β as printed:
@@ -100,11 +121,156 @@ static double Printed_Factor(double x, unsigned recomputing) {
   return Get_Printed_Value(&number);
 }
 
+// k_g of a K or N joint (EN 1993-1-8 Table 7.2): the one formula of the
+// value and of its line, which takes γ as printed.
+static double K_Gap_Factor(const ChsCheck* c) {
+  const double g_t0 = Ratio(c->joint->geometry.gap, c->t0);
+  return std::pow(c->gamma, 0.2) * (1.0 + 0.024 * std::pow(c->gamma, 1.2) / (1.0 + std::exp(0.5 * g_t0 - 1.33)));
+}
+
+/* ---- γ ---- */
+
+// A line after γ's that takes it as printed: the CIDECT Q_u of brace k's
+// axial resistance or of brace 1's moments, k_g, or by EN 1993-1-8 a T
+// joint's face resistance of brace k and brace 1's moment in the plane
+// (kN, kNm), their chord factor as it comes, before its line is printed.
+enum GammaLineKind { GAMMA_AXIAL_QU, GAMMA_IP_QU, GAMMA_OP_QU, GAMMA_KG, GAMMA_FACE, GAMMA_FACE_IP };
+struct GammaLine {
+  const ChsCheck* c;
+  GammaLineKind kind;
+  int k;
+  double beta;
+};
+
+static double Gamma_Line_Result(const double* printed, const void* data) {
+  const GammaLine* l = static_cast<const GammaLine*>(data);
+  ChsCheck at = *l->c;  // the formulas read γ from the check
+  at.gamma = printed[0];
+  switch (l->kind) {
+    case GAMMA_AXIAL_QU: return CIDECT_Axial_Qu(&at, l->beta);
+    case GAMMA_IP_QU: return CIDECT_Moment_Qu(&at, l->beta, true);
+    case GAMMA_OP_QU: return CIDECT_Moment_Qu(&at, l->beta, false);
+    case GAMMA_KG: return K_Gap_Factor(&at);
+    case GAMMA_FACE: return EN_Face(&at, l->k, l->beta, at.kp) * 0.001;
+    case GAMMA_FACE_IP: return EN_Face_Moment(&at, l->beta, true, at.kp) * 1e-6;
+  }
+  return NAN;
+}
+
+// The decimals Q_u prints with on the "mit" line of a resistance
+// Q_u·Q_f·rest (rest the unit times Q_f as printed, kN or kNm), as
+// Format_Qu_Number gives them.
+static int Qu_Decimals(double Qu, double rest) {
+  const FormulaNumber number = {Qu, 3, {}};
+  return Get_Recomputing_Decimals(&number, Product_Recomputing_Decimals(Qu, rest, 2, FORMULA_ANY_DECIMALS));
+}
+
+// Q_f of brace k at β as its lines print it.
+static double Printed_Qf(const ChsCheck* c, int k, double beta, const ChordStressFace* f) {
+  FormulaNumber number = {f->Qf, 3, {}};
+  number.decimals = Get_Recomputing_Decimals(&number, Qf_Recomputing(c, k, beta, f));
+  return Get_Printed_Value(&number);
+}
+
+int Axial_Qu_Decimals(const ChsCheck* c, int k, double beta) {
+  const ChordStressFace f = Chord_Factor_Qf(c, beta);
+  return Qu_Decimals(CIDECT_Axial_Qu(c, beta), Printed_Qf(c, k, beta, &f) * Axial_Unit(c, k));
+}
+
+int Moment_Qu_Decimals(const ChsCheck* c, double beta, bool ip) {
+  const ChordStressFace f = Chord_Factor_Qf(c, beta);
+  return Qu_Decimals(CIDECT_Moment_Qu(c, beta, ip), Printed_Qf(c, 0, beta, &f) * Moment_Unit(c));
+}
+
+// Of tried, the decimal counts of β with which brace k's CIDECT Q_u lines
+// at β recompute from it, its axial one and with moments brace 1's, γ as
+// printed.
+static unsigned Qu_Beta_Recomputing(const ChsCheck* c, int k, double beta, bool moments, unsigned tried) {
+  const double axial[3] = {double(c->type), c->gamma_shown, Gap_Ratio(c)};
+  FormulaUse use = {Axial_Qu_Of_Beta, axial, Axial_Qu_Decimals(c, k, beta)};
+  tried = Use_Recomputing_Decimals(beta, &use, tried);
+  for (const bool ip : {true, false}) {
+    if (!moments || k != 0 || !(ip ? c->with_Mip : c->with_Mop)) continue;
+    const double moment[2] = {ip ? 1.0 : 0.0, c->gamma_shown};
+    use = {Moment_Qu_Of_Beta, moment, Moment_Qu_Decimals(c, beta, ip)};
+    tried = Use_Recomputing_Decimals(beta, &use, tried);
+  }
+  return tried;
+}
+
+void Note_Qu_Beta_Uses(const ChsCheck* c, int k, double beta) {
+  BetaUses* uses = c->joint->betaUses;
+  if (!uses || beta != uses->beta || !Is_Detail_Mode(c->joint)) return;
+  const double axial[3] = {double(c->type), c->gamma, Gap_Ratio(c)};
+  Note_Beta_Use(uses, Axial_Qu_Of_Beta, axial, 3, Axial_Qu_Decimals(c, k, beta));
+  for (const bool ip : {true, false}) {
+    if (k != 0 || !(ip ? c->with_Mip : c->with_Mop)) continue;
+    const double moment[2] = {ip ? 1.0 : 0.0, c->gamma};
+    Note_Beta_Use(uses, Moment_Qu_Of_Beta, moment, 2, Moment_Qu_Decimals(c, beta, ip));
+  }
+}
+
+// The CIDECT lines of brace k at β that take γ: its axial Q_u and brace
+// 1's moments' Q_u where they count, each with the decimals of its line.
+static unsigned CIDECT_Gamma_Recomputing(const ChsCheck* c, int k, double beta, unsigned recomputing) {
+  const ChordStressFace f = Chord_Factor_Qf(c, beta);
+  const double Qf = Printed_Qf(c, k, beta, &f);
+  GammaLine line = {c, GAMMA_AXIAL_QU, k, Get_Shown_Beta(c->joint, beta)};
+  FormulaUse use = {Gamma_Line_Result, &line, Qu_Decimals(CIDECT_Axial_Qu(c, beta), Qf * Axial_Unit(c, k))};
+  recomputing = Use_Recomputing_Decimals(c->gamma, &use, recomputing);
+  for (const bool ip : {true, false}) {
+    if (k != 0 || !(ip ? c->with_Mip : c->with_Mop)) continue;
+    line.kind = ip ? GAMMA_IP_QU : GAMMA_OP_QU;
+    use.decimals = Qu_Decimals(CIDECT_Moment_Qu(c, beta, ip), Qf * Moment_Unit(c));
+    recomputing = Use_Recomputing_Decimals(c->gamma, &use, recomputing);
+  }
+  return recomputing;
+}
+
+// The decimal counts of γ with which the lines after its own that take it
+// recompute: with the CIDECT formulas the Q_u of every brace and of a KT
+// joint's chord face; by EN 1993-1-8 a K joint's k_g, printed with
+// kg_decimals, or a T joint's face resistances and brace 1's moment in the
+// plane with k_p as it comes, whose line then takes γ as printed.
+static unsigned Gamma_Recomputing(const ChsCheck* c, int kg_decimals) {
+  unsigned recomputing = FORMULA_ANY_DECIMALS;
+  if (c->cidect) {
+    for (int k = 0; k < c->braces; ++k) recomputing = CIDECT_Gamma_Recomputing(c, k, Brace_Beta(c, k), recomputing);
+    if (Is_KT_Joint_As_K(&c->joint->geometry)) recomputing = CIDECT_Gamma_Recomputing(c, KT_Pressing_Brace(c), KT_Beta(c), recomputing);
+    return recomputing;
+  }
+  if (c->type == JOINT_KN) {
+    const GammaLine line = {c, GAMMA_KG, 0, 0.0};
+    const FormulaUse use = {Gamma_Line_Result, &line, kg_decimals};
+    return Use_Recomputing_Decimals(c->gamma, &use, recomputing);
+  }
+  for (int k = 0; k < c->braces; ++k) {
+    GammaLine line = {c, GAMMA_FACE, k, Get_Shown_Beta(c->joint, Brace_Beta(c, k))};
+    FormulaUse use = {Gamma_Line_Result, &line, 2};
+    if (c->type == JOINT_TY) recomputing = Use_Recomputing_Decimals(c->gamma, &use, recomputing);
+    line.kind = GAMMA_FACE_IP;
+    if (k == 0 && c->with_Mip) recomputing = Use_Recomputing_Decimals(c->gamma, &use, recomputing);
+  }
+  return recomputing;
+}
+
+// γ's line, where it prints, with the digits of the decimal counts in
+// recomputing; γ as it prints it into gamma_shown.
+static void Print_Gamma(ChsCheck* c, bool line, unsigned recomputing) {
+  c->gamma_shown = c->gamma;
+  if (!line) return;
+  FormulaNumber gamma = {c->gamma, 3, {}};
+  Format_Recomputing_Number(&gamma, recomputing);
+  c->gamma_shown = Get_Printed_Value(&gamma);
+  Write_OLI_Text(c->p.file, "%sBeiwert " OLI_GAMMA " = d╬\\0╬r/(2%st╬\\0╬r) = %s\n"_cp, OLI_Indent_Prefix, Dot(),
+                 gamma.text);
+}
+
 // k_p from the chord force N_p beside the braces, and k_g of K and N
 // joints.  In detailed output each prints with the digits that bring the
 // resistances that take it back, k_g with k_p as printed, and so d1/d0
 // with both.
-static void Set_EN_Factors(ChsCheck* c) {
+static void Set_EN_Factors(ChsCheck* c, bool gamma_line) {
   const JointGeometryRecord* g = &c->joint->geometry;
   const JointPrint* p = &c->p;
   // N_p leaves out the components of every brace of the joint, also of
@@ -116,19 +282,25 @@ static void Set_EN_Factors(ChsCheck* c) {
   const double Wel0 = chord->z_s > 0.0 ? chord->I_y / chord->z_s : 0.0;
   const double M0 = c->row->value[RESULT_M0_ED];
   c->kp = Calc_Chord_Factor_kp(nullptr, 0, Np, M0, c->A0, Wel0, c->fy0, c->gM5);
-  if (c->type == JOINT_KN) {
-    const double g_t0 = Ratio(g->gap, c->t0);
-    c->kg = std::pow(c->gamma, 0.2) *
-            (1.0 + 0.024 * std::pow(c->gamma, 1.2) / (1.0 + std::exp(0.5 * g_t0 - 1.33)));
-  }
+  if (c->type == JOINT_KN) c->kg = K_Gap_Factor(c);
   if (!p->detailed) return;
+  // γ's line first: a K joint's k_p does not take γ, and its k_g takes k_p
+  // as printed; a T joint's k_p takes γ as printed.
+  unsigned kp_recomputing = FORMULA_ANY_DECIMALS, kg_recomputing = FORMULA_ANY_DECIMALS;
+  FormulaNumber kg = {c->kg, 3, {}};
+  if (c->type == JOINT_KN) {
+    kp_recomputing = Kp_Recomputing(c);
+    c->kp_shown = Printed_Factor(c->kp, kp_recomputing);
+    kg_recomputing = Kg_Recomputing(c);
+    kg.decimals = Get_Recomputing_Decimals(&kg, kg_recomputing);
+  }
+  Print_Gamma(c, gamma_line, Gamma_Recomputing(c, kg.decimals));
   Print_Chord_Prestress(p->file, c->row->value[RESULT_N0_ED], terms, count, Np);
-  const unsigned kp_recomputing = Kp_Recomputing(c);
+  if (c->type != JOINT_KN) kp_recomputing = Kp_Recomputing(c);
   Calc_Chord_Factor_kp(p->file, p->mode, Np, M0, c->A0, Wel0, c->fy0, c->gM5, kp_recomputing);
   c->kp_shown = Printed_Factor(c->kp, kp_recomputing);
   if (c->type != JOINT_KN) return;
-  FormulaNumber kg = {c->kg, 3, {}};
-  Format_Recomputing_Number(&kg, Kg_Recomputing(c));
+  Format_Recomputing_Number(&kg, kg_recomputing);
   c->kg_shown = Get_Printed_Value(&kg);
   Write_OLI_Text(p->file,
                  "%sBeiwert k╬\\g╬r = " OLI_GAMMA "╬/0.2╬r %s (1+(0.024%s" OLI_GAMMA
@@ -204,17 +376,18 @@ void Set_Chord_Factors(ChsCheck* c) {
       return;
     }
   }
-  c->gamma = Ratio(c->d0, 2.0 * c->t0);
-  if (gamma_line)
-    Write_OLI_Text(p->file, "%sBeiwert " OLI_GAMMA " = d╬\\0╬r/(2%st╬\\0╬r) = %.3lf\n"_cp,
-                   OLI_Indent_Prefix, Dot(), c->gamma);
+  c->gamma = c->gamma_shown = Ratio(c->d0, 2.0 * c->t0);
   if (!c->cidect) {
-    Set_EN_Factors(c);
+    Set_EN_Factors(c, gamma_line);
     return;
   }
+  // n first, for γ's line the Q_u lines that take γ.
   const double* v = c->row->value;
-  c->n = Calc_Chord_Factor_n(p->file, p->mode, v[RESULT_N0_ED], v[RESULT_M0_ED], c->A0,
-                             chord->W_pl_y, c->fy0, c->gM5, &c->n_pressed);
+  c->n = Calc_Chord_Factor_n(nullptr, 0, v[RESULT_N0_ED], v[RESULT_M0_ED], c->A0, chord->W_pl_y, c->fy0, c->gM5,
+                             &c->n_pressed);
+  if (gamma_line) Print_Gamma(c, true, Gamma_Recomputing(c, 0));
+  if (p->normal)
+    Calc_Chord_Factor_n(p->file, p->mode, v[RESULT_N0_ED], v[RESULT_M0_ED], c->A0, chord->W_pl_y, c->fy0, c->gM5);
   if (c->type == JOINT_X) Check_X_Joint_Chord_Shear(c);
 }
 
@@ -301,10 +474,15 @@ static bool Has_KT_Chord_Face(const ChsCheck* c) {
 // The decimal counts of k_p with which the lines that take it recompute:
 // every brace's face resistance, brace 1's moments that count and a KT
 // joint's chord face.
-static unsigned Kp_Recomputing(const ChsCheck* c) {
+static unsigned Kp_Recomputing(const ChsCheck* shown) {
+  ChsCheck at = *shown;  // the T joint's lines take γ as printed
+  at.gamma = shown->gamma_shown;
+  const ChsCheck* c = &at;
   unsigned recomputing = FORMULA_ANY_DECIMALS;
   for (int k = 0; k < c->braces; ++k) {
-    const double beta = Brace_Beta(c, k);
+    // The joint's β as printed; a K joint's lines take d1/d0, printed
+    // after k_p.
+    const double beta = c->type == JOINT_KN ? Brace_Beta(c, k) : Get_Shown_Beta(c->joint, Brace_Beta(c, k));
     recomputing = Product_Recomputing_Decimals(c->kp, EN_Face(c, k, beta, 1.0) * 0.001, 2, recomputing);
     for (const bool ip : {true, false})
       if (k == 0 && (ip ? c->with_Mip : c->with_Mop))
@@ -352,3 +530,57 @@ unsigned K_Beta_Recomputing(const ChsCheck* c, int k, double beta, unsigned trie
   return Use_Recomputing_Decimals(beta, &use, tried);
 }
 
+
+/* ---- the digits of β ---- */
+
+// Brace 1's EN moment lines of β as printed (x[0]), p = {1 in the plane or
+// 0 across it, the factor before β's term (kNm)}.
+static double EN_Moment_Of_Beta(const double* x, const void* p) {
+  const double* a = static_cast<const double*>(p);
+  return a[0] != 0.0 ? a[1] * x[0] : a[1] / (1.0 - 0.81 * x[0]);
+}
+
+// That factor: M_ip = f·β, M_op = f/(1 - 0.81·β), with the chord factor kp.
+static double EN_Moment_Factor(const ChsCheck* c, bool ip, double kp) {
+  const double s = Sin_Theta(c, 0), Q = c->fy0 * c->t0 * c->t0, d1 = Brace(c, 0)->h;
+  return (ip ? 4.85 * Q * d1 / s * std::sqrt(c->gamma) * kp : Q * d1 / s * 2.7 * kp) / c->gM5 * 1e-6;
+}
+
+void Note_EN_Moment_Beta_Uses(const ChsCheck* c, double beta) {
+  BetaUses* uses = c->joint->betaUses;
+  if (!uses || beta != uses->beta) return;
+  for (const bool ip : {true, false}) {
+    if (!(ip ? c->with_Mip : c->with_Mop)) continue;
+    const double line[2] = {ip ? 1.0 : 0.0, EN_Moment_Factor(c, ip, c->kp)};
+    Note_Beta_Use(uses, EN_Moment_Of_Beta, line, 2, 2);
+  }
+}
+
+unsigned Brace_Beta_Recomputing(const ChsCheck* c, int k, double beta) {
+  if (c->cidect) {
+    unsigned recomputing = Qu_Beta_Recomputing(c, k, beta, true, FORMULA_ANY_DECIMALS);
+    const ChordStressFace f = Chord_Factor_Qf(c, beta);
+    if (Is_C1_Of_Beta(c, &f)) {
+      const FormulaUse use = {C1_Of_Compressed, nullptr, Format_Qf_Line(c, k, beta, &f).C1.decimals};
+      recomputing = Use_Recomputing_Decimals(beta, &use, recomputing);
+    }
+    return recomputing;
+  }
+  // The chord factors and γ as printed.
+  ChsCheck at = *c;
+  at.gamma = c->gamma_shown;
+  const double face[2] = {Face_Factor(&at, k, c->kp_shown), c->gM5};
+  FormulaUse use = {c->type == JOINT_TY ? TY_Face_kN : X_Face_kN, face, 2};
+  unsigned recomputing = Use_Recomputing_Decimals(beta, &use, FORMULA_ANY_DECIMALS);
+  for (const bool ip : {true, false}) {
+    if (k != 0 || !(ip ? c->with_Mip : c->with_Mop)) continue;
+    const double line[2] = {ip ? 1.0 : 0.0, EN_Moment_Factor(&at, ip, c->kp_shown)};
+    use = {EN_Moment_Of_Beta, line, 2};
+    recomputing = Use_Recomputing_Decimals(beta, &use, recomputing);
+  }
+  return recomputing;
+}
+
+unsigned KT_Beta_Qu_Recomputing(const ChsCheck* c, int k, double beta) {
+  return Qu_Beta_Recomputing(c, k, beta, false, FORMULA_ANY_DECIMALS);
+}

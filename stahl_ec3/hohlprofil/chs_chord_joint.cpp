@@ -70,6 +70,7 @@ static double CIDECT_Axial(const ChsCheck* c, const JointPrint* p, int k, double
   const ChordStressFace Qf = Chord_Factor_Qf(c, beta);
   const double N = Positive_Or_Zero(Qu * Qf.Qf * Q / (s * c->gM5));
   Note_Qf_Beta_Use(c, k, beta, &Qf);
+  Note_Qu_Beta_Uses(c, k, beta);
   if (!p->normal) return N;
   Write_OLI_Text(p->file,
                  "%sTragfähigkeit: N╬\\%d,Rd╬r = Q╬\\u╬r%sQ╬\\f╬r%s(f╬\\y0╬r%st╬\\0╬r²)/sin(" OLI_THETA
@@ -182,6 +183,7 @@ static void Face_Moments(const ChsCheck* c, const JointPrint* p, double beta, do
   const int n = Get_Printed_Brace_Number(&c->joint->geometry, 0);
   const char* dot = Dot();
   const ChordStressFace Qf = c->cidect ? Chord_Factor_Qf(c, beta) : ChordStressFace{};
+  if (!c->cidect) Note_EN_Moment_Beta_Uses(c, beta);
   for (int m = 0; m < 2; ++m) {
     const bool ip = m == 0;
     if (!(ip ? c->with_Mip : c->with_Mop)) continue;
@@ -330,9 +332,13 @@ static void Check_Brace(ChsCheck* c, int k) {
     Print_Failed_Line(p->file, "Biegetragfähigkeit kann nicht ermittelt werden"_cp);
   // Braces of T, Y and X joints have a β each: printed where the joint's
   // mean of its braces is not the one the formulas take.
-  if (p->detailed && c->type != JOINT_KN && (c->braces > 1 || c->joint->geometry.singleBraceBeta))
-    Write_OLI_Text(p->file, "%sBeiwert " OLI_BETA " = d╬\\%d╬r/d╬\\0╬r = %.3lf\n"_cp,
-                   OLI_Indent_Prefix, n, Brace_Beta(c, k));
+  // It prints with the digits its lines need, the chord factors and γ as
+  // printed.
+  if (p->detailed && c->type != JOINT_KN && (c->braces > 1 || c->joint->geometry.singleBraceBeta)) {
+    FormulaNumber beta = {Brace_Beta(c, k), 3, {}};
+    Format_Recomputing_Number(&beta, Brace_Beta_Recomputing(c, k, beta.value));
+    Write_OLI_Text(p->file, "%sBeiwert " OLI_BETA " = d╬\\%d╬r/d╬\\0╬r = %s\n"_cp, OLI_Indent_Prefix, n, beta.text);
+  }
   const char* check = Axial_Check(c, k);
   Print_Joint_Check_Heading(p, check);
   const BraceRd face = p->file ? Chord_Face_Resistances(c, p, k) : face0;
@@ -415,8 +421,8 @@ static void Check_KT_Chord_Face(ChsCheck* c) {
   if (p->detailed) {
     // The ratio with the digits the EN line after it needs.
     FormulaNumber ratio = {beta, 3, {}};
-    if (!c->cidect) Format_Recomputing_Number(&ratio, K_Beta_Recomputing(c, kc, beta, FORMULA_ANY_DECIMALS));
-    else Format_Formula_Number(&ratio);
+    Format_Recomputing_Number(&ratio, c->cidect ? KT_Beta_Qu_Recomputing(c, kc, beta)
+                                                : K_Beta_Recomputing(c, kc, beta, FORMULA_ANY_DECIMALS));
     Write_OLI_Text(p->file,
                    "%sBeiwert (d╬\\%d╬r+d╬\\%d╬r+d╬\\%d╬r)/(3%sd╬\\0╬r) = %s\n"_cp,
                    OLI_Indent_Prefix, Get_Printed_Brace_Number(&c->joint->geometry, 0), Get_Printed_Brace_Number(&c->joint->geometry, 1),

@@ -12,6 +12,7 @@
 #include "stahl_ec3/hohlprofil/chord_factors.h"
 #include "stahl_ec3/hohlprofil/chs_validity.h"
 #include "stahl_ec3/hohlprofil/design_forces.h"
+#include "stahl_ec3/hohlprofil/joint_beta.h"
 #include "stahl_ec3/hohlprofil/joint_check_lines.h"
 #include "stahl_ec3/hohlprofil/joint_reduction.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
@@ -166,20 +167,183 @@ static int Check_Additional_Limits(OpenBraceCheck* c, const char* table, bool te
   return -1;
 }
 
+// The kind of brace the formulas tell apart: a plate across the chord or
+// along it, or an I-section or RHS brace; in a T or an X joint.
+struct OpenBraceShape {
+  bool plate, transverse, x_joint;
+};
+
+static OpenBraceShape Shape_Of(const OpenBraceCheck* c) { return {c->plate, c->transverse, c->x_joint}; }
+
+// The shape as a number among a line's constants, and back.
+static double Shape_Flags(const OpenBraceCheck* c) {
+  return (c->plate ? 1.0 : 0.0) + (c->transverse ? 2.0 : 0.0) + (c->x_joint ? 4.0 : 0.0);
+}
+static OpenBraceShape Shape_Of_Flags(double flags) {
+  const int f = int(flags);
+  return {(f & 1) != 0, (f & 2) != 0, (f & 4) != 0};
+}
+
 // N1,Rd of the plate (Table 7.3) or of the I-section or RHS brace (Table
-// 7.4) with the chord factor kp (EN 1993-1-8), linear in kp: the one
-// formula of the value and of its line, whose k_p prints with the digits
-// it needs.
-static double EN_Brace_Resistance(const OpenBraceCheck* c, double kp) {
-  const double Q = c->fy0 * c->t0 * c->t0, K = c->gM5, beta = c->beta, eta = c->eta;
-  if (c->plate) {
-    if (c->transverse && !c->x_joint) return kp * Q * (4.0 + 20.0 * beta * beta) / K;
-    if (c->transverse) return 5.0 * kp * Q / ((1.0 - 0.81 * beta) * K);
+// 7.4) with the chord factor kp (EN 1993-1-8), Q = f_y0·t0², K = γM5, at β
+// and η, linear in kp: the one formula of the value and of its line, whose
+// k_p, β and η print with the digits it needs.
+static double EN_Resistance(const OpenBraceShape* s, double kp, double Q, double K, double beta, double eta) {
+  if (s->plate) {
+    if (s->transverse && !s->x_joint) return kp * Q * (4.0 + 20.0 * beta * beta) / K;
+    if (s->transverse) return 5.0 * kp * Q / ((1.0 - 0.81 * beta) * K);
     return 5.0 * kp * Q * (1.0 + 0.25 * eta) / K;
   }
   const double E = 1.0 + 0.25 * eta;
-  if (!c->x_joint) return kp * Q * (4.0 + 20.0 * beta * beta) * E / K;
+  if (!s->x_joint) return kp * Q * (4.0 + 20.0 * beta * beta) * E / K;
   return 5.0 * kp * Q * E / ((1.0 - 0.81 * beta) * K);
+}
+
+static double EN_Brace_Resistance(const OpenBraceCheck* c, double kp) {
+  const OpenBraceShape s = Shape_Of(c);
+  return EN_Resistance(&s, kp, c->fy0 * c->t0 * c->t0, c->gM5, c->beta, c->eta);
+}
+
+// Q_u of the brace's axial resistance (CIDECT) at β, η and γ, F = 1 +
+// 0.4 η of an I-section or RHS brace: the one formula of the value and of
+// its line.
+static double CIDECT_Qu(const OpenBraceShape* s, double beta, double eta, double gamma) {
+  if (s->plate) {
+    if (s->transverse && !s->x_joint) return 2.2 * (1.0 + 6.8 * beta * beta) * std::pow(gamma, 0.2);
+    if (s->transverse) return 2.2 * (1.0 + beta) / (1.0 - 0.7 * beta) * std::pow(gamma, 0.15);
+    return 5.0 * (1.0 + 0.4 * eta);
+  }
+  const double F = 1.0 + 0.4 * eta;
+  if (!s->x_joint) return 2.2 * (1.0 + 6.8 * beta * beta) * F * std::pow(gamma, 0.2);
+  return 2.2 * (1.0 + beta) / (1.0 - 0.7 * beta) * F * std::pow(gamma, 0.15);
+}
+
+// The lines of those formulas of β (x[0]) and η (x[1]) as printed, and of
+// γ (x[0]); p the shape's flags, then the line's other numbers.
+static double EN_Resistance_kN(const double* x, const void* p) {
+  const double* a = static_cast<const double*>(p);
+  const OpenBraceShape s = Shape_Of_Flags(a[0]);
+  return EN_Resistance(&s, a[1], a[2], a[3], x[0], x[1]) * 0.001;
+}
+static double CIDECT_Qu_Of_Ratios(const double* x, const void* p) {
+  const double* a = static_cast<const double*>(p);
+  const OpenBraceShape s = Shape_Of_Flags(a[0]);
+  return CIDECT_Qu(&s, x[0], x[1], a[1]);
+}
+static double CIDECT_Qu_Of_Gamma(const double* x, const void* p) {
+  const double* a = static_cast<const double*>(p);
+  const OpenBraceShape s = Shape_Of_Flags(a[0]);
+  return CIDECT_Qu(&s, a[1], a[2], x[0]);
+}
+// "Q_ub = Q_u/(1+0.4·η)" of η (x[0]) with Q_u (p).
+static double Qub_Of_Eta(const double* x, const void* p) { return *static_cast<const double*>(p) / (1.0 + 0.4 * x[0]); }
+
+// The proof collects the lines that take its β and η, and the brace's take
+// them: its own β and η, or no η where its formulas take none.
+static BetaUses* Ratio_Uses(const OpenBraceCheck* c) {
+  BetaUses* uses = c->joint->betaUses;
+  if (!uses || c->beta != uses->beta) return nullptr;
+  return c->eta == uses->eta || (c->plate && c->transverse) ? uses : nullptr;
+}
+
+// The CIDECT resistances' factors: Q_u of the axial resistance and Q_ub of
+// the moments in the plane and across it (index 0 and 1), each over the
+// brace's extent length, with its ratio Q_ub/Q_u as its "mit" line takes
+// Q_u; a ratio of 0 where the moment does not count or is not formed.
+struct CidectTerms {
+  double Qu;
+  double Qub[2], ratio[2], length[2];
+};
+
+static CidectTerms Form_CIDECT_Terms(const OpenBraceCheck* c) {
+  const OpenBraceShape s = Shape_Of(c);
+  CidectTerms t = {CIDECT_Qu(&s, c->beta, c->eta, c->gamma), {}, {}, {}};
+  if (c->plate) {
+    // A plate along the chord bends in the plane over its depth, one across
+    // it across the plane over its width.
+    t.Qub[0] = 0.8 * t.Qu, t.Qub[1] = 0.5 * t.Qu;
+    t.ratio[0] = c->with_Mip && !c->transverse ? 0.8 : 0.0;
+    t.ratio[1] = c->with_Mop && c->transverse ? 0.5 : 0.0;
+    t.length[0] = c->h1, t.length[1] = c->b1;
+  } else {
+    // Both moments as Q_ub·Q_f·f_y0·t0²·h1/γM5: across the plane Q_ub =
+    // 0.5·Q_u·b1/h1, so that the moment is 0.5·Q_u·Q_f·f_y0·t0²·b1/γM5.
+    const double F = 1.0 + 0.4 * c->eta;
+    t.Qub[0] = t.Qu / F;
+    t.Qub[1] = c->h1 > 0.0 ? 0.5 * t.Qu * c->b1 / c->h1 : 0.0;
+    t.ratio[0] = c->with_Mip ? 1.0 / (1.0 + 0.4 * Get_Shown_Eta(c->joint, c->eta)) : 0.0;
+    t.ratio[1] = c->with_Mop && c->h1 > 0.0 ? 0.5 * c->b1 / c->h1 : 0.0;
+    t.length[0] = t.length[1] = c->h1;
+  }
+  return t;
+}
+
+// The resistances of the brace that take Q_f (CIDECT): Q_u·Q_f·f_y0·t0²/γM5
+// and the moments Q_ub·Q_f·f_y0·t0²·<length>/γM5 that count and are formed.
+// Q_f prints with the digits that make all of them recompute, on each of
+// their lines alike.
+static void Collect_Qf_Uses(OpenBraceCheck* c, const CidectTerms* t) {
+  const double unit = c->fy0 * c->t0 * c->t0 / c->gM5;
+  unsigned recomputing = Product_Recomputing_Decimals(c->Qf, t->Qu * unit * 0.001, 2, FORMULA_ANY_DECIMALS);
+  for (int i = 0; i < 2; ++i)
+    if (t->ratio[i] != 0.0)
+      recomputing = Product_Recomputing_Decimals(c->Qf, t->Qub[i] * unit * t->length[i] * 1e-6, 2, recomputing);
+  c->Qf_recomputing = recomputing;
+}
+
+// Q_f as its lines print it.
+static double Printed_Qf(const OpenBraceCheck* c) {
+  FormulaNumber number = {c->Qf, 3, {}};
+  number.decimals = Get_Recomputing_Decimals(&number, c->Qf_recomputing);
+  return Get_Printed_Value(&number);
+}
+
+// The decimals a moment's Q_ub prints with beside Q_f as printed.
+static int Qub_Decimals(const OpenBraceCheck* c, const CidectTerms* t, int i) {
+  const FormulaNumber Qub = {t->Qub[i], 3, {}};
+  const double unit = c->fy0 * c->t0 * c->t0 * t->length[i] / c->gM5 * 1e-6;
+  return Get_Recomputing_Decimals(&Qub, Product_Recomputing_Decimals(t->Qub[i], Printed_Qf(c) * unit, 2,
+                                                                     FORMULA_ANY_DECIMALS));
+}
+
+// The decimal counts of Q_u with which the axial resistance recomputes
+// from it, Q_f as printed, and each moment's Q_ub line.
+static unsigned Axial_Qu_Recomputing(const OpenBraceCheck* c, const CidectTerms* t) {
+  const double unit = c->fy0 * c->t0 * c->t0 / c->gM5 * 0.001;
+  unsigned recomputing = Product_Recomputing_Decimals(t->Qu, Printed_Qf(c) * unit, 2, FORMULA_ANY_DECIMALS);
+  for (int i = 0; i < 2; ++i)
+    if (t->ratio[i] != 0.0) recomputing = Product_Recomputing_Decimals(t->Qu, t->ratio[i], Qub_Decimals(c, t, i), recomputing);
+  return recomputing;
+}
+
+static int Axial_Qu_Decimals(const OpenBraceCheck* c, const CidectTerms* t) {
+  const FormulaNumber Qu = {t->Qu, 3, {}};
+  return Get_Recomputing_Decimals(&Qu, Axial_Qu_Recomputing(c, t));
+}
+
+// The CIDECT lines that take β and η noted: Q_u's, and an I-section's or
+// RHS brace's "Q_ub = Q_u/(1+0.4·η)", each with the decimals it prints.
+static void Note_CIDECT_Ratio_Uses(const OpenBraceCheck* c, const CidectTerms* t) {
+  BetaUses* uses = Ratio_Uses(c);
+  if (!uses || !Is_Detail_Mode(c->joint)) return;
+  const double Qu[2] = {Shape_Flags(c), c->gamma};
+  Note_Ratios_Use(uses, CIDECT_Qu_Of_Ratios, Qu, 2, Axial_Qu_Decimals(c, t));
+  if (!c->plate && t->ratio[0] != 0.0) Note_Eta_Use(uses, Qub_Of_Eta, &t->Qu, 1, Qub_Decimals(c, t, 0));
+}
+
+// γ's line, where it prints: with three decimals or the fewest more with
+// which Q_u's line recomputes from it, β and η as printed.
+static void Print_Gamma(const OpenBraceCheck* c, const CidectTerms* t) {
+  FormulaNumber gamma = {c->gamma, 3, {}};
+  if (!(c->plate && !c->transverse)) {  // a plate along the chord takes no γ
+    const double line[3] = {Shape_Flags(c), Get_Shown_Beta(c->joint, c->beta), Get_Shown_Eta(c->joint, c->eta)};
+    const FormulaUse use = {CIDECT_Qu_Of_Gamma, line, Axial_Qu_Decimals(c, t)};
+    Format_Recomputing_Number(&gamma, Use_Recomputing_Decimals(c->gamma, &use, FORMULA_ANY_DECIMALS));
+  } else {
+    Format_Formula_Number(&gamma);
+  }
+  Write_OLI_Text(c->file, "%sBeiwert " OLI_GAMMA " = d╬\\0╬r/(2%st╬\\0╬r) = %s\n"_cp, OLI_Indent_Prefix, Dot(),
+                 gamma.text);
 }
 
 // k_p of Table 7.2 from the chord prestress (EN 1993-1-8), or γ, n, C1
@@ -195,22 +359,32 @@ static void Set_Chord_Factor(OpenBraceCheck* c) {
     const double Np = Calc_Check_Chord_Prestress(c->joint, c->row, terms, &count);
     const double Wel0 = chord->z_s > 0.0 ? chord->I_y / chord->z_s : 0.0;
     c->kp = Calc_Chord_Factor_kp(nullptr, 0, Np, c->M0, A0, Wel0, c->fy0, c->gM5);
+    const OpenBraceShape s = Shape_Of(c);
+    const double Q = c->fy0 * c->t0 * c->t0;
+    // β and η with k_p as it comes, k_p with β and η as printed.
+    if (BetaUses* uses = Ratio_Uses(c)) {
+      const double line[4] = {Shape_Flags(c), c->kp, Q, c->gM5};
+      Note_Ratios_Use(uses, EN_Resistance_kN, line, 4, 2);
+    }
     if (c->detailed) {
       Print_Chord_Prestress(c->file, c->N0, terms, count, Np);
-      const double unit = EN_Brace_Resistance(c, 1.0) * 0.001;  // kN of k_p
+      const double unit = EN_Resistance(&s, 1.0, Q, c->gM5, Get_Shown_Beta(c->joint, c->beta),
+                                        Get_Shown_Eta(c->joint, c->eta)) * 0.001;  // kN of k_p
       Calc_Chord_Factor_kp(c->file, c->level, Np, c->M0, A0, Wel0, c->fy0, c->gM5,
                            Product_Recomputing_Decimals(c->kp, unit, 2, FORMULA_ANY_DECIMALS));
     }
     return;
   }
   c->gamma = c->t0 > 0.0 ? c->d0 / (2.0 * c->t0) : 0.0;
-  if (c->detailed && (!c->x_joint || c->with_Mip || c->with_Mop))
-    Write_OLI_Text(c->file, "%sBeiwert " OLI_GAMMA " = d╬\\0╬r/(2%st╬\\0╬r) = %.3lf\n"_cp,
-                   OLI_Indent_Prefix, Dot(), c->gamma);
   double n[2];
-  n[0] = Calc_Chord_Factor_n(c->file, c->level, c->N0, c->M0, A0, chord->W_pl_y, c->fy0, c->gM5, &n[1]);
+  n[0] = Calc_Chord_Factor_n(nullptr, 0, c->N0, c->M0, A0, chord->W_pl_y, c->fy0, c->gM5, &n[1]);
   const ChordStressFace face = Governing_Chord_Face(n, 0.20, 0.25);
   c->n_chord = face.n, c->C1 = face.C1, c->Qf = face.Qf;
+  const CidectTerms t = Form_CIDECT_Terms(c);
+  if (c->detailed || c->joint->betaUses) Collect_Qf_Uses(c, &t);
+  Note_CIDECT_Ratio_Uses(c, &t);
+  if (c->detailed && (!c->x_joint || c->with_Mip || c->with_Mop)) Print_Gamma(c, &t);
+  if (c->file) Calc_Chord_Factor_n(c->file, c->level, c->N0, c->M0, A0, chord->W_pl_y, c->fy0, c->gM5);
 }
 
 // The brace heading, the moments of a spatial joint and the heading of
@@ -236,21 +410,6 @@ static void Print_Qf(const OpenBraceCheck* c, const StressFunctionLine* line) {
   Print_Chord_Stress_Function(c->file, "C╬\\1"_cp, nullptr, line);
 }
 
-// The resistances of the brace that take Q_f (CIDECT): Q_u·Q_f·f_y0·t0²/γM5
-// and the moments Q_ub·Q_f·f_y0·t0²·<length>/γM5 that count and are formed
-// (Q_ub not 0).  Q_f prints with the digits that make all of them
-// recompute, on each of their lines alike.
-static void Collect_Qf_Uses(OpenBraceCheck* c, double Qu, double Qub_ip, double ip_length, double Qub_op,
-                            double op_length) {
-  const double unit = c->fy0 * c->t0 * c->t0 / c->gM5;
-  unsigned recomputing = Product_Recomputing_Decimals(c->Qf, Qu * unit * 0.001, 2, FORMULA_ANY_DECIMALS);
-  if (c->with_Mip && Qub_ip != 0.0)
-    recomputing = Product_Recomputing_Decimals(c->Qf, Qub_ip * unit * ip_length * 1e-6, 2, recomputing);
-  if (c->with_Mop && Qub_op != 0.0)
-    recomputing = Product_Recomputing_Decimals(c->Qf, Qub_op * unit * op_length * 1e-6, 2, recomputing);
-  c->Qf_recomputing = recomputing;
-}
-
 // The numbers of a CIDECT "mit" line of a resistance Q·Q_f·unit (Q the
 // factor Q_u or Q_ub; unit in kN or kNm): Q_f as its lines print it, Q
 // with the digits that make the resistance recompute.
@@ -258,6 +417,14 @@ static StressFunctionLine Format_Qf_Line(const OpenBraceCheck* c, double Q, doub
   const StressFunctionLine line = Format_Chord_Stress_Function(c->n_chord, c->C1, c->Qf_recomputing);
   *factor = Format_Qu_Number(Q, &line, unit, 2);
   return line;
+}
+
+// The axial "mit" line's numbers: Q_f as its lines print it, Q_u with the
+// digits that make the resistance recompute and each moment's Q_ub line.
+static StressFunctionLine Format_Axial_Qu_Line(const OpenBraceCheck* c, const CidectTerms* t, FormulaNumber* qu) {
+  *qu = {t->Qu, 3, {}};
+  Format_Recomputing_Number(qu, Axial_Qu_Recomputing(c, t));
+  return Format_Chord_Stress_Function(c->n_chord, c->C1, c->Qf_recomputing);
 }
 
 static void Print_CIDECT_Axial(const OpenBraceCheck* c, double N) {
@@ -324,7 +491,7 @@ static double Reduce(const OpenBraceCheck* c, const char* what, double value) {
 
 // Table 7.3: the plate across or along the chord.
 static BraceResistances Plate_Resistances(OpenBraceCheck* c) {
-  const double Q = c->fy0 * c->t0 * c->t0, K = c->gM5, beta = c->beta, eta = c->eta;
+  const double Q = c->fy0 * c->t0 * c->t0, K = c->gM5;
   const char* dot = Dot();
   const char* prefix = OLI_Indent_Prefix;
   BraceResistances r = {0.0, 0.0, 0.0};
@@ -354,22 +521,13 @@ static BraceResistances Plate_Resistances(OpenBraceCheck* c) {
             prefix, c->n, dot, dot, dot, dot, dot, r.N * 0.001);
     }
   } else {
-    if (c->transverse && !c->x_joint)
-      Qu = 2.2 * (1.0 + 6.8 * beta * beta) * std::pow(c->gamma, 0.2);
-    else if (c->transverse)
-      Qu = 2.2 * (1.0 + beta) / (1.0 - 0.7 * beta) * std::pow(c->gamma, 0.15);
-    else
-      Qu = 5.0 * (1.0 + 0.4 * eta);
+    const CidectTerms t = Form_CIDECT_Terms(c);
+    Qu = t.Qu, Qub_ip = t.Qub[0], Qub_op = t.Qub[1];
     r.N = Qu * c->Qf * Q / K;
-    // A plate along the chord bends in the plane over its depth, one across
-    // it across the plane over its width.
-    Qub_ip = 0.8 * Qu;
-    Qub_op = 0.5 * Qu;
-    if (c->detailed) Collect_Qf_Uses(c, Qu, c->transverse ? 0.0 : Qub_ip, c->h1, c->transverse ? Qub_op : 0.0, c->b1);
     Print_CIDECT_Axial(c, r.N);
     if (c->detailed) {
       FormulaNumber qu;
-      const StressFunctionLine line = Format_Qf_Line(c, Qu, Q / K * 0.001, &qu);
+      const StressFunctionLine line = Format_Axial_Qu_Line(c, &t, &qu);
       if (c->transverse && !c->x_joint)
         Write_OLI_Text(
             c->file, "%smit Q╬\\u╬r = 2.2%s(1+6.8%s" OLI_BETA "²)%s" OLI_GAMMA "╬/0.2╬r = %s"_cp,
@@ -420,8 +578,8 @@ static BraceResistances Plate_Resistances(OpenBraceCheck* c) {
 // Table 7.4: an I-section or RHS brace, E = 1 + 0.25 η (EN 1993-1-8) and
 // F = 1 + 0.4 η (CIDECT).
 static BraceResistances Open_Brace_Resistances(OpenBraceCheck* c) {
-  const double Q = c->fy0 * c->t0 * c->t0, K = c->gM5, beta = c->beta;
-  const double E = 1.0 + 0.25 * c->eta, F = 1.0 + 0.4 * c->eta;
+  const double Q = c->fy0 * c->t0 * c->t0, K = c->gM5;
+  const double E = 1.0 + 0.25 * c->eta;
   const char* dot = Dot();
   const char* prefix = OLI_Indent_Prefix;
   BraceResistances r = {0.0, 0.0, 0.0};
@@ -444,20 +602,13 @@ static BraceResistances Open_Brace_Resistances(OpenBraceCheck* c) {
             prefix, c->n, dot, dot, dot, dot, dot, dot, r.N * 0.001);
     }
   } else {
-    if (!c->x_joint)
-      Qu = 2.2 * (1.0 + 6.8 * beta * beta) * F * std::pow(c->gamma, 0.2);
-    else
-      Qu = 2.2 * (1.0 + beta) / (1.0 - 0.7 * beta) * F * std::pow(c->gamma, 0.15);
+    const CidectTerms t = Form_CIDECT_Terms(c);
+    Qu = t.Qu, Qub_ip = t.Qub[0], Qub_op = t.Qub[1];
     r.N = Qu * c->Qf * Q / K;
-    // Both moments as Q_ub·Q_f·f_y0·t0²·h1/γM5: across the plane Q_ub =
-    // 0.5·Q_u·b1/h1, so that the moment is 0.5·Q_u·Q_f·f_y0·t0²·b1/γM5.
-    Qub_ip = Qu / F;
-    Qub_op = c->h1 > 0.0 ? 0.5 * Qu * c->b1 / c->h1 : 0.0;
-    if (c->detailed) Collect_Qf_Uses(c, Qu, Qub_ip, c->h1, Qub_op, c->h1);
     Print_CIDECT_Axial(c, r.N);
     if (c->detailed) {
       FormulaNumber qu;
-      const StressFunctionLine line = Format_Qf_Line(c, Qu, Q / K * 0.001, &qu);
+      const StressFunctionLine line = Format_Axial_Qu_Line(c, &t, &qu);
       if (!c->x_joint)
         Write_OLI_Text(c->file,
                        "%smit Q╬\\u╬r = 2.2%s(1+6.8%s" OLI_BETA "²)%s(1+0.4%s" OLI_ETA

@@ -153,6 +153,10 @@ struct JointRecord {
   // that take β, while the proof works out the digits its β line needs;
   // null otherwise.
   struct BetaUses* betaUses;
+  // Working field, not stored: β and η as the proof printed them before
+  // the combinations, for the lines after them that take them; null
+  // otherwise.
+  const struct ShownRatios* shownRatios;
   // Working field, not stored: set on the case copy of a proof whose
   // geometry stays fixed (and on copies made of it).  Its members and chord
   // are the working joint's, the members in the positions their position

@@ -1,8 +1,11 @@
 // The width ratio β of a joint and its line in the proof.
 #include "stahl_ec3/hohlprofil/joint_beta.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstdlib>
+#include <cstdio>
 #include <cstring>
 
 #include "jovlib/olitext.h"
@@ -87,43 +90,162 @@ static void Print_Brace_Sum(OLIFile* file, const char* symbol, int count, bool o
     Write_OLI_Text(file, "%s%s╬\\%d╬r"_cp, k == 1 && open ? "(" : "+", symbol, k);
 }
 
-void Start_Beta_Uses(BetaUses* uses, double beta) {
+// A number printed with decimals, as the reader takes it.
+static double Printed_With(double value, int decimals) {
+  const FormulaNumber number = {value, decimals, {}};
+  return Get_Printed_Value(&number);
+}
+
+static int Beta_Decimals(double beta) {
+  char text[LIMIT_TEXT_SIZE];
+  return Count_Printed_Decimals(Format_Width_Ratio(text, beta));
+}
+
+void Start_Beta_Uses(BetaUses* uses, double beta, double eta) {
   assert(uses);
-  *uses = {beta, FORMULA_ANY_DECIMALS, nullptr, {}, 0};
+  *uses = {beta, FORMULA_ANY_DECIMALS, Beta_Decimals(beta), eta, {}, nullptr, {}, 0, 0};
+  for (unsigned& counts : uses->etaRecomputing) counts = FORMULA_ANY_DECIMALS;
+}
+
+enum { RATIO_BETA = 1, RATIO_ETA = 2 };
+
+enum { MOST_PARAMS = sizeof BetaUses::lastParam / sizeof BetaUses::lastParam[0] };
+
+// The line's constants param (count of them) into constants; false when it
+// is the line noted last, which narrows nothing, else it is noted as such.
+static bool Is_New_Use(BetaUses* uses, FormulaOfPrinted formula, const double* param, int count, int decimals,
+                       int ratios, double constants[MOST_PARAMS]) {
+  assert(uses && formula && param && count >= 0 && count <= MOST_PARAMS);
+  for (int i = 0; i < MOST_PARAMS; ++i) constants[i] = i < count ? param[i] : 0.0;
+  if (formula == uses->lastFormula && decimals == uses->lastDecimals && ratios == uses->lastRatios &&
+      std::memcmp(constants, uses->lastParam, sizeof uses->lastParam) == 0)
+    return false;
+  uses->lastFormula = formula;
+  std::memcpy(uses->lastParam, constants, sizeof uses->lastParam);
+  uses->lastDecimals = decimals;
+  uses->lastRatios = ratios;
+  return true;
+}
+
+// A line of both ratios seen as a line of one of them, the other at a
+// fixed value.
+struct OneRatio {
+  FormulaOfPrinted formula;
+  const double* param;
+  double other;
+};
+static double With_Eta(const double* printed, const void* data) {
+  const OneRatio* r = static_cast<const OneRatio*>(data);
+  const double x[2] = {printed[0], r->other};
+  return r->formula(x, r->param);
+}
+static double With_Beta(const double* printed, const void* data) {
+  const OneRatio* r = static_cast<const OneRatio*>(data);
+  const double x[2] = {r->other, printed[0]};
+  return r->formula(x, r->param);
+}
+
+// Narrows η's counts by a use of η (its formula takes η as printed[0]),
+// for every count of β alike or, with beta_of, for each count β may still
+// print with, β printed with it.
+static void Narrow_Eta(BetaUses* uses, FormulaUse* use, OneRatio* beta_of) {
+  if (Printed_With(uses->eta, 3) == uses->eta) return;  // η prints as it is
+  const int first = uses->betaDecimals;
+  const int last = std::min(first + 15, int{FORMULA_MOST_DECIMALS});
+  if (!beta_of || Printed_With(uses->beta, first) == uses->beta) {
+    const unsigned counts = Use_Recomputing_Decimals(uses->eta, use, FORMULA_ANY_DECIMALS);
+    for (unsigned& each : uses->etaRecomputing) each &= counts;
+    return;
+  }
+  for (int d = first; d <= last; ++d) {
+    if (!(uses->recomputing >> d & 1u)) continue;  // β never prints with d decimals
+    beta_of->other = Printed_With(uses->beta, d);
+    uses->etaRecomputing[d] = Use_Recomputing_Decimals(uses->eta, use, uses->etaRecomputing[d]);
+  }
 }
 
 void Note_Beta_Use(BetaUses* uses, FormulaOfPrinted formula, const double* param, int count, int decimals) {
-  enum { MOST_PARAMS = sizeof uses->lastParam / sizeof uses->lastParam[0] };
-  assert(uses && formula && param && count >= 0 && count <= MOST_PARAMS);
-  double constants[MOST_PARAMS] = {};
-  for (int i = 0; i < count; ++i) constants[i] = param[i];
-  if (formula == uses->lastFormula && decimals == uses->lastDecimals &&
-      std::memcmp(constants, uses->lastParam, sizeof constants) == 0)
-    return;
-  uses->lastFormula = formula;
-  std::memcpy(uses->lastParam, constants, sizeof constants);
-  uses->lastDecimals = decimals;
+  double constants[MOST_PARAMS];
+  if (!Is_New_Use(uses, formula, param, count, decimals, RATIO_BETA, constants)) return;
   const FormulaUse use = {formula, constants, decimals};
   // Only the lengths that every line before still takes are tried.
   uses->recomputing = Use_Recomputing_Decimals(uses->beta, &use, uses->recomputing);
+}
+
+void Note_Eta_Use(BetaUses* uses, FormulaOfPrinted formula, const double* param, int count, int decimals) {
+  double constants[MOST_PARAMS];
+  if (!Is_New_Use(uses, formula, param, count, decimals, RATIO_ETA, constants)) return;
+  FormulaUse use = {formula, constants, decimals};
+  Narrow_Eta(uses, &use, nullptr);
+}
+
+void Note_Ratios_Use(BetaUses* uses, FormulaOfPrinted formula, const double* param, int count, int decimals) {
+  double constants[MOST_PARAMS];
+  if (!Is_New_Use(uses, formula, param, count, decimals, RATIO_BETA | RATIO_ETA, constants)) return;
+  // β takes the line with η exact, η with β as it prints.
+  OneRatio ratio = {formula, constants, uses->eta};
+  FormulaUse use = {With_Eta, &ratio, decimals};
+  uses->recomputing = Use_Recomputing_Decimals(uses->beta, &use, uses->recomputing);
+  ratio.other = uses->beta;
+  use.formula = With_Beta;
+  Narrow_Eta(uses, &use, &ratio);
+}
+
+// β's decimals as its line prints it: those of Format_Width_Ratio, or the
+// fewest more with which the lines noted recompute.
+static int Used_Beta_Decimals(double beta, const BetaUses* uses) {
+  const int own = Beta_Decimals(beta);
+  if (!uses) return own;
+  assert(uses->beta == beta);  // the lines noted take this β
+  const FormulaNumber number{beta, own, {}};
+  return std::max(own, Get_Recomputing_Decimals(&number, uses->recomputing));
 }
 
 // β as its line prints it: with the digits of Format_Width_Ratio, or more
 // where a line after it would not recompute from it.
 static const char* Format_Used_Width_Ratio(char text[LIMIT_TEXT_SIZE], double beta, const BetaUses* uses) {
   Format_Width_Ratio(text, beta);
-  if (!uses) return text;
-  assert(uses->beta == beta);  // the lines noted take this β
-  FormulaNumber number{beta, Count_Printed_Decimals(text), {}};
-  Format_Recomputing_Number(&number, uses->recomputing);
-  if (number.decimals > Count_Printed_Decimals(text)) {
+  const int decimals = Used_Beta_Decimals(beta, uses);
+  if (decimals > Count_Printed_Decimals(text)) {
+    FormulaNumber number{beta, decimals, {}};
+    Format_Formula_Number(&number);
     static_assert(sizeof number.text <= LIMIT_TEXT_SIZE, "the width ratio's text holds the number's");
     std::memcpy(text, number.text, sizeof number.text);
   }
   return text;
 }
 
-double Calc_Joint_Beta(const JointGeometryRecord* g, OLIFile* file, const BetaUses* uses) {
+void Format_Used_Ratios(const BetaUses* uses, FormulaNumber* beta, FormulaNumber* eta) {
+  char text[LIMIT_TEXT_SIZE];
+  Format_Used_Width_Ratio(text, uses->beta, uses);
+  *beta = {uses->beta, Count_Printed_Decimals(text), {}};
+  static_assert(sizeof beta->text <= LIMIT_TEXT_SIZE, "the number's text holds the width ratio's");
+  std::snprintf(beta->text, sizeof beta->text, "%s", text);
+  *eta = {uses->eta, 3, {}};
+  Format_Recomputing_Number(eta, uses->etaRecomputing[Used_Beta_Decimals(uses->beta, uses)]);
+}
+
+void Print_Joint_Eta(OLIFile* file, const char* formula, double eta, const BetaUses* uses, double* shown) {
+  FormulaNumber number = {eta, 3, {}};
+  if (uses && uses->eta == eta)
+    Format_Recomputing_Number(&number, uses->etaRecomputing[Used_Beta_Decimals(uses->beta, uses)]);
+  else
+    Format_Formula_Number(&number);
+  *shown = Get_Printed_Value(&number);
+  Write_OLI_Text(file, "%sBeiwert " OLI_ETA " = %s = %s\n"_cp, OLI_Indent_Prefix, formula, number.text);
+}
+
+double Get_Shown_Beta(const JointRecord* joint, double beta) {
+  const ShownRatios* r = joint->shownRatios;
+  return r && beta == r->beta ? r->shownBeta : beta;
+}
+
+double Get_Shown_Eta(const JointRecord* joint, double eta) {
+  const ShownRatios* r = joint->shownRatios;
+  return r && eta == r->eta && r->eta != 0.0 ? r->shownEta : eta;
+}
+
+double Calc_Joint_Beta(const JointGeometryRecord* g, OLIFile* file, const BetaUses* uses, double* shown) {
   assert(g);
   const char* chord_symbol = Get_Chord_Width_Symbol(g);
   const double c0 = Get_Member_Width(&g->chord, 0, g->chordTurned);
@@ -162,8 +284,9 @@ double Calc_Joint_Beta(const JointGeometryRecord* g, OLIFile* file, const BetaUs
       }
       Write_OLI_Text(file, "/%s╬\\0╬r"_cp, chord_symbol);
     }
-    char shown[LIMIT_TEXT_SIZE];
-    Write_OLI_Text(file, " = %s\n", Format_Used_Width_Ratio(shown, beta, uses));
+    char text[LIMIT_TEXT_SIZE];
+    Write_OLI_Text(file, " = %s\n", Format_Used_Width_Ratio(text, beta, uses));
+    if (shown) *shown = std::strtod(text, nullptr);
   }
   return std::isfinite(beta) ? beta : RESULT_NOT_DETERMINABLE;
 }

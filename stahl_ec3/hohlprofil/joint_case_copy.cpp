@@ -192,6 +192,7 @@ void Fill_Joint_Case_Copy(JointProofRun* run, int i) {
   P->advicePending = &run->advicePending;
   P->sectionStore = &run->sectionStore;
   P->betaUses = run->collectBetaUses ? &run->betaUses : nullptr;
+  P->shownRatios = run->ratiosShown && !run->collectBetaUses ? &run->shownRatios : nullptr;
   P->proofGeometry = run->fixedGeometry;
 
   Lend_Case_Rows(run);

@@ -138,7 +138,7 @@ static void Collect_Beta_Uses(JointProofRun* run, int first, bool alone) {
   JointRecord* w = &run->work;
   const int type = w->geometry.jointType, advice = run->advicePending;
   const bool fixed = run->fixedGeometry;
-  Start_Beta_Uses(&run->betaUses, w->geometry.beta);
+  Start_Beta_Uses(&run->betaUses, w->geometry.beta, w->geometry.eta);
   run->collectBetaUses = true;
   run->fixedGeometry = true;
   for (int i = first; i < w->loadCount; ++i) {
@@ -193,23 +193,29 @@ static bool Prepare_Joint_Factors(JointProofRun* run, OLIFile* file, OLIFile* ta
   const MemberRecord& first = g.braces[0];
   const bool along_plate = g.braceKind == MEMBER_PLATE && !g.plateOrientation;
   const bool t_or_x = type == JOINT_TY || type == JOINT_X;
-  const bool applies = along_plate || g.braceKind == MEMBER_IH || (t_or_x && g.chordKind == MEMBER_RHS);
+  // A box brace on a tube chord takes η as an I-section does.
+  const bool box_on_tube = g.braceKind == MEMBER_RHS && g.chordKind == MEMBER_CHS;
+  const bool applies = along_plate || g.braceKind == MEMBER_IH || (t_or_x && (g.chordKind == MEMBER_RHS || box_on_tube));
   g.eta = 0.0;
   if (applies) {
     const double c0 = Get_Member_Width(&g.chord, 0, g.chordTurned);
     g.eta = c0 > 0.0 ? Get_Member_Height(&first.profile, g.plateOrientation, first.turned) / c0 : 0.0;
   }
+  run->ratiosShown = false;
+  run->shownRatios = {g.beta, g.beta, g.eta, g.eta};
   if (mode > 0 && target) {
-    // The lines after β take it as it prints: they are worked out first.
+    // The lines after β and η take them as they print: they are worked
+    // out first.
     Collect_Beta_Uses(run, first_case, alone);
-    Calc_Joint_Beta(&g, target, &run->betaUses);
-  }
-  if (applies) {
+    Calc_Joint_Beta(&g, target, &run->betaUses, &run->shownRatios.shownBeta);
     // Printed only where it applies: the brace depth over c0 is never 0.
-    if (mode > 0 && target)
-      Write_OLI_Text(target, "%sBeiwert " OLI_ETA " = %s╬\\%d╬r/%s╬\\0╬r = %.3lf\n"_cp,
-                     OLI_Indent_Prefix, Brace_Depth_Symbol(&g), Get_Printed_Brace_Number(&g, 0),
-                     Get_Chord_Width_Symbol(&g), g.eta);
+    if (applies) {
+      char formula[64];
+      std::snprintf(formula, sizeof formula, "%s╬\\%d╬r/%s╬\\0╬r"_cp, Brace_Depth_Symbol(&g),
+                    Get_Printed_Brace_Number(&g, 0), Get_Chord_Width_Symbol(&g));
+      Print_Joint_Eta(target, formula, g.eta, &run->betaUses, &run->shownRatios.shownEta);
+    }
+    run->ratiosShown = true;
   }
   if (mode > 0 && target) {
     if (type == JOINT_DY) Write_OLI_Text(target, "%sDY-Knoten: Nachweis mit X-Knoten\n", OLI_Indent_Prefix);

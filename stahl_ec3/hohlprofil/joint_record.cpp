@@ -86,6 +86,7 @@ void Reset_Joint_Data(JointRecord* r) {
   r->advicePending = nullptr;
   r->sectionStore = nullptr;
   r->betaUses = nullptr;
+  r->shownRatios = nullptr;
   r->proofGeometry = 0;
 }
 

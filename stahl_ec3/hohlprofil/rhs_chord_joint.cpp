@@ -21,6 +21,7 @@
 #include "stahl_ec3/hohlprofil/rhs_joint_check.h"
 #include "stahl_ec3/hohlprofil/rhs_kept_values.h"
 #include "stahl_ec3/hohlprofil/rhs_validity.h"
+#include "stahl_ec3/hohlprofil/validity_lines.h"
 #include "stahl_ec3/member_check.h"
 #include "stahl_ec3/profil_values.h"
 
@@ -73,28 +74,101 @@ static double K_Face_Resistance(const RhsCheck* c, double s, double beta, double
   return *Qu * Qf->Qf * q / s;
 }
 
+// The K joint's β of the chord face of a KT joint, (b1+b2+b3+h1+h2+h3)/(6
+// b0) on the face that carries the braces.
+static double KT_Face_Beta(const RhsCheck* c) { return Calc_Width_Ratio(c->geometry, c->b0f > 0.0 ? c->b0f : NAN); }
+
+// The chord faces of a K or N joint: each brace's that the run verifies
+// (positions, at the joint's β) and a KT joint's (at its own β, pressed by
+// the pair's compression brace), their count returned.
+struct KFace {
+  int k;
+  double beta;
+};
+static int K_Faces(RhsCheck* c, double beta, KFace faces[3]) {
+  const JointGeometryRecord* g = c->geometry;
+  int count = 0;
+  if (g->sideWallsOnly) return 0;
+  for (int k = 0; k < 2 && k < g->braceCount; ++k)
+    if (g->braceOnly < 0 || g->braceOnly == k) faces[count++] = {k, beta};
+  if (Is_KT_Joint_As_K(g) && g->braceOnly < 0) faces[count++] = {Get_RHS_KT_Pressing_Brace(c), KT_Face_Beta(c)};
+  return count;
+}
+
 // The decimal counts of the joint's k_n with which the lines that take it
 // recompute: of a T, Y or X joint the modes of its brace (of the one brace
 // the run verifies), of a K or N joint each brace's chord face and a KT
-// joint's, at the joint's β.
+// joint's, γ and the joint's β as printed (a KT joint's own β prints after
+// k_n).
 static unsigned Joint_kn_Recomputing(RhsCheck* c, double beta) {
   const JointGeometryRecord* g = c->geometry;
   unsigned recomputing = FORMULA_ANY_DECIMALS;
-  const int count = g->braceCount < 2 ? g->braceCount : 2;
-  for (int k = 0; k < count; ++k) {
-    if (g->braceOnly >= 0 && g->braceOnly != k) continue;
-    const RhsBrace b = Get_RHS_Brace(c, k);
-    if (c->type != JOINT_KN) {
+  if (c->type != JOINT_KN) {
+    const int count = g->braceCount < 2 ? g->braceCount : 2;
+    for (int k = 0; k < count; ++k) {
+      if (g->braceOnly >= 0 && g->braceOnly != k) continue;
+      const RhsBrace b = Get_RHS_Brace(c, k);
       if (Has_RHS_TX_Brace_Check(c, &b)) recomputing &= Get_RHS_TX_kn_Recomputing(c, &b);
-    } else if (!g->sideWallsOnly) {
-      const double face = K_Face_EN(1.0, Face_Strength(c), c->gamma, b.s, beta) * 0.001;
-      recomputing = Product_Recomputing_Decimals(c->kn, face, 2, recomputing);
     }
+    return recomputing;
   }
-  if (Is_KT_Joint_As_K(g) && !g->sideWallsOnly && g->braceOnly < 0) {
-    const double s = Get_RHS_Brace(c, Get_RHS_KT_Pressing_Brace(c)).s;
-    const double face = K_Face_EN(1.0, Face_Strength(c), c->gamma, s, beta) * 0.001;
+  KFace faces[3];
+  const int count = K_Faces(c, beta, faces);
+  for (int i = 0; i < count; ++i) {
+    const double b = faces[i].beta == beta ? Get_Shown_Beta(c->joint, beta) : faces[i].beta;
+    const double face = K_Face_EN(1.0, Face_Strength(c), c->gamma_shown, Get_RHS_Brace(c, faces[i].k).s, b) * 0.001;
     recomputing = Product_Recomputing_Decimals(c->kn, face, 2, recomputing);
+  }
+  return recomputing;
+}
+
+// A K joint's face lines of γ as printed (x[0]): EN 1993-1-8's N_i,Rd in kN
+// of {k_n, q, sin θ, β}, and the CIDECT Q_u = 14·β·γ^0.3 of {β}.
+static double K_Face_Of_Gamma(const double* x, const void* p) {
+  const double* a = static_cast<const double*>(p);
+  return K_Face_EN(a[0], a[1], x[0], a[2], a[3]) * 0.001;
+}
+static double K_Qu_Of_Gamma(const double* x, const void* p) {
+  return 14.0 * *static_cast<const double*>(p) * std::pow(x[0], 0.3);
+}
+// The CIDECT Q_u of β as printed (x[0]) with γ (p).
+static double K_Qu_Of_Beta(const double* x, const void* p) {
+  return 14.0 * x[0] * std::pow(*static_cast<const double*>(p), 0.3);
+}
+
+// The decimals of the CIDECT Q_u of a K joint's face at sin θ = s and β,
+// beside Q_f as printed.
+static int K_Qu_Decimals(const RhsCheck* c, double s, double beta);
+
+// The decimal counts of γ with which the lines after its own that take it
+// recompute: the line that spares punching, and of a K or N joint each
+// chord face's (the EN resistance with k_n as it comes, the CIDECT Q_u),
+// the joint's β as printed.
+static unsigned Joint_Gamma_Recomputing(RhsCheck* c, double beta) {
+  if (Is_RHS_Gamma_Exact(c)) return FORMULA_ANY_DECIMALS;
+  unsigned recomputing = FORMULA_ANY_DECIMALS;
+  if (c->type != JOINT_KN) {
+    const JointGeometryRecord* g = c->geometry;
+    for (int k = 0; k < g->braceCount && k < 2; ++k)
+      recomputing = Get_RHS_Punching_Gamma_Recomputing(c, Calc_Brace_Width_Ratio(g, k, c->b0f > 0.0 ? c->b0f : NAN),
+                                                       recomputing);
+    return recomputing;
+  }
+  recomputing = Get_RHS_Punching_Gamma_Recomputing(c, beta, recomputing);
+  if (c->overlap) return recomputing;
+  KFace faces[3];
+  const int count = K_Faces(c, beta, faces);
+  for (int i = 0; i < count; ++i) {
+    const double s = Get_RHS_Brace(c, faces[i].k).s;
+    const double b = faces[i].beta == beta ? Get_Shown_Beta(c->joint, beta) : faces[i].beta;
+    if (!c->cidect && std::isfinite(c->kn)) {
+      const double line[4] = {c->kn, Face_Strength(c), s, b};
+      const FormulaUse use = {K_Face_Of_Gamma, line, 2};
+      recomputing = Use_Recomputing_Decimals(c->gamma, &use, recomputing);
+    } else if (c->cidect) {
+      const FormulaUse use = {K_Qu_Of_Gamma, &b, K_Qu_Decimals(c, s, faces[i].beta)};
+      recomputing = Use_Recomputing_Decimals(c->gamma, &use, recomputing);
+    }
   }
   return recomputing;
 }
@@ -126,9 +200,22 @@ static unsigned K_Face_Qf_Recomputing(const RhsCheck* c, double s, double Qu, co
 }
 
 // The CIDECT line of K_Face_Resistance takes the joint's β as its line
-// prints it, in C1 under chord compression.
+// prints it, in C1 under chord compression, and so does its Q_u line.
 static void Note_K_Face_Qf_Beta_Use(const RhsCheck* c, double s, double beta, double Qu, const RhsStressFunction* Qf) {
   if (c->cidect && Takes_RHS_Qf_Beta(c, Qf, beta)) Note_RHS_Qf_Beta_Use(c, Qf, K_Face_Qf_Recomputing(c, s, Qu, Qf));
+  BetaUses* uses = c->joint->betaUses;
+  if (c->cidect && uses && beta == uses->beta && Is_Detail_Mode(c->joint))
+    Note_Beta_Use(uses, K_Qu_Of_Beta, &c->gamma, 1, K_Qu_Decimals(c, s, beta));
+}
+
+static int K_Qu_Decimals(const RhsCheck* c, double s, double beta) {
+  const RhsStressFunction Qf = Calc_RHS_Qf(c, true, beta);
+  const double Qu = 14.0 * beta * std::pow(c->gamma, 0.3);
+  FormulaNumber number = {Qf.Qf, 3, {}};
+  number.decimals = Get_Recomputing_Decimals(&number, K_Face_Qf_Recomputing(c, s, Qu, &Qf));
+  const FormulaNumber shown = {Qu, 3, {}};
+  return Get_Recomputing_Decimals(&shown, Product_Recomputing_Decimals(Qu, Get_Printed_Value(&number) * K_Face_Unit(c, s),
+                                                                       2, FORMULA_ANY_DECIMALS));
 }
 
 // The resistance line of K_Face_Resistance for brace n at sin θ = s, with
@@ -351,7 +438,7 @@ void Check_RHS_KT_Chord_Face(RhsCheck* c) {
   RhsBrace b[3];
   for (int k = 0; k < 3; ++k) b[k] = Get_RHS_Brace(c, k);
   // (b1+b2+b3+h1+h2+h3)/(6 b0), the β of the K joint's other modes too.
-  const double beta = Calc_Width_Ratio(c->geometry, c->b0f > 0.0 ? c->b0f : NAN);
+  const double beta = KT_Face_Beta(c);
   const int nc = b[kc].n, nt = b[kt].n, n3 = b[2].n;
   if (c->file) Write_OLI_Text(c->file, "%s╬_KT-Knoten:\n"_cp, OLI_Indent_Prefix);
   char text[320];
@@ -361,12 +448,20 @@ void Check_RHS_KT_Chord_Face(RhsCheck* c) {
                 " N╬\\%d,Rd╬r" RHS_DOT "sin" OLI_THETA "╬\\%d╬r"_cp,
                 nc, nc, n3, n3, nc, nc);
   Print_RHS_Check_Heading(c, text);
-  char shown[LIMIT_TEXT_SIZE];
-  if (OLIFile* f = Detail(c))
+  if (OLIFile* f = Detail(c)) {
+    // β with the digits its face line needs, k_n and γ as printed.
+    const double s = b[kc].s;
+    const double line[4] = {c->kn_shown, Face_Strength(c), c->gamma_shown, s};
+    const FormulaUse use = c->cidect ? FormulaUse{K_Qu_Of_Beta, &c->gamma_shown, K_Qu_Decimals(c, s, beta)}
+                                     : FormulaUse{K_Face_EN_kN, line, 2};
+    char shown[LIMIT_TEXT_SIZE];
+    FormulaNumber number = {beta, Count_Printed_Decimals(Format_Width_Ratio(shown, beta)), {}};
+    Format_Recomputing_Number(&number, Use_Recomputing_Decimals(beta, &use, FORMULA_ANY_DECIMALS));
     Write_OLI_Text(f,
                    "%sBeiwert " OLI_BETA " = (b╬\\1╬r+b╬\\2╬r+b╬\\3╬r+h╬\\1╬r+h╬\\2╬r+h╬\\3╬r)/(6" RHS_DOT
                    "b╬\\0╬r) = %s\n"_cp,
-                   OLI_Indent_Prefix, Format_Width_Ratio(shown, beta));
+                   OLI_Indent_Prefix, number.text);
+  }
   double Qu = 0.0;
   RhsStressFunction Qf{};
   double N = K_Face_Resistance(c, b[kc].s, beta, &Qu, &Qf);
@@ -421,8 +516,6 @@ static void Print_Family_Heading(const RhsCheck* c) {
       Write_OLI_Text(f, "Tabelle 7.11%s, ", c->with_moments ? "+7.14" : "");
   }
   Write_OLI_Text(f, "%s-Knoten)\n", Get_Joint_Type_Print_Name(c->type));
-  Write_OLI_Text(f, "%sBeiwert " OLI_GAMMA " = b╬\\0╬r/(2" RHS_DOT "t╬\\0╬r) = %.3lf\n"_cp,
-                 OLI_Indent_Prefix, c->gamma);
 }
 
 int Run_RHS_Chord_Joint_Check(JointRecord* joint, int load_case, OLIFile* file,
@@ -468,16 +561,23 @@ int Run_RHS_Chord_Joint_Check(JointRecord* joint, int load_case, OLIFile* file,
   const bool own_kn = tx && g->braceCount >= 2 && g->braceOnly < 0;
   c.kn_beta = own_kn ? NAN : beta;
   c.kn = NAN;
-  if (!c.cidect) {
-    if (g->knOverride != 0.0) {
-      c.kn = g->knOverride;
-    } else if (!own_kn) {
-      c.kn = Calc_Chord_Factor_kn(nullptr, 0, c.N0, c.M0, c.A0, c.Wel0, c.fy0, c.gM5, beta);
-      if (OLIFile* f = Normal(&c))
-        Calc_Chord_Factor_kn(f, c.level, c.N0, c.M0, c.A0, c.Wel0, c.fy0, c.gM5, beta,
-                             c.kn >= 0.0 ? Joint_kn_Recomputing(&c, beta) : FORMULA_ANY_DECIMALS);
-      if (c.kn < 0.0) c.kn = NAN;
+  const bool kn_line = !c.cidect && g->knOverride == 0.0 && !own_kn;
+  if (!c.cidect)
+    c.kn = g->knOverride != 0.0 ? g->knOverride
+           : own_kn             ? NAN
+                                : Calc_Chord_Factor_kn(nullptr, 0, c.N0, c.M0, c.A0, c.Wel0, c.fy0, c.gM5, beta);
+  c.kn_shown = c.kn;
+  // γ first, with k_n (or n) as it comes; k_n then with γ as printed.
+  if (c.cidect && !c.overlap)
+    c.n = Calc_Chord_Factor_n(nullptr, 0, c.N0, c.M0, c.A0, c.Wpl0, c.fy0, c.gM5, &c.n_pressed);
+  if (c.detailed) Print_RHS_Gamma(&c, Joint_Gamma_Recomputing(&c, beta));
+  if (kn_line) {
+    if (OLIFile* f = Normal(&c)) {
+      const unsigned recomputing = c.kn >= 0.0 ? Joint_kn_Recomputing(&c, beta) : FORMULA_ANY_DECIMALS;
+      Calc_Chord_Factor_kn(f, c.level, c.N0, c.M0, c.A0, c.Wel0, c.fy0, c.gM5, beta, recomputing);
+      c.kn_shown = Get_Printed_RHS_kn(c.kn, recomputing);
     }
+    if (c.kn < 0.0) c.kn = c.kn_shown = NAN;
   }
 
   if (c.type == JOINT_KN && !c.overlap && !g->withoutSideWalls) Check_Chord_In_Gap(&c);

@@ -63,7 +63,7 @@ bool Start_RHS_Check(RhsCheck* c, JointRecord* joint, int load_case, OLIFile* fi
     if (r->wallThickness > 0.0) c->t0w = r->wallThickness, c->reinforced_walls = true;
     if (r->wallStrength > 0.0) c->fy0w = r->wallStrength;
   }
-  c->gamma = c->t0f > 0.0 ? c->b0f / (2.0 * c->t0f) : 0.0;
+  c->gamma = c->gamma_shown = c->t0f > 0.0 ? c->b0f / (2.0 * c->t0f) : 0.0;
 
   const double* v = c->row->value;
   c->N0 = v[RESULT_N0_ED];
@@ -223,6 +223,37 @@ double Apply_RHS_Chord_Reduction(const RhsCheck* c, const char* symbol, double R
   return R;
 }
 
+/* ---- γ and k_n as printed ---- */
+
+void Print_RHS_Gamma(RhsCheck* c, unsigned recomputing) {
+  FormulaNumber gamma = {c->gamma, 3, {}};
+  Format_Recomputing_Number(&gamma, recomputing);
+  c->gamma_shown = Get_Printed_Value(&gamma);
+  Write_OLI_Text(c->file, "%sBeiwert " OLI_GAMMA " = b╬\\0╬r/(2" RHS_DOT "t╬\\0╬r) = %s\n"_cp, OLI_Indent_Prefix,
+                 gamma.text);
+}
+
+// 1 - 1/γ of γ as printed (x[0]).
+static double Punching_Limit(const double* x, const void*) { return 1.0 - 1.0 / x[0]; }
+
+unsigned Get_RHS_Punching_Gamma_Recomputing(const RhsCheck* c, double beta, unsigned tried) {
+  if (!c->skips || beta < 1.01 - 1.0 / c->gamma) return tried;  // no such line
+  const FormulaUse use = {Punching_Limit, nullptr, 3};
+  return Use_Recomputing_Decimals(c->gamma, &use, tried);
+}
+
+bool Is_RHS_Gamma_Exact(const RhsCheck* c) {
+  const FormulaNumber gamma = {c->gamma, 3, {}};
+  return Get_Printed_Value(&gamma) == c->gamma;
+}
+
+double Get_Printed_RHS_kn(double kn, unsigned recomputing) {
+  if (!(kn >= 0.0 && kn < 1.0)) return kn;
+  FormulaNumber number = {kn, 3, {}};
+  number.decimals = Get_Recomputing_Decimals(&number, recomputing);
+  return Get_Printed_Value(&number);
+}
+
 /* ---- CIDECT ---- */
 
 static bool Is_Face_Compressed(const RhsStressFunction* f) { return f->n < -0.001; }
@@ -246,12 +277,15 @@ bool Takes_RHS_Qf_Beta(const RhsCheck* c, const RhsStressFunction* f, double bet
   return c->joint->betaUses && Is_Face_Compressed(f) && beta == c->geometry->beta && Is_Detail_Mode(c->joint);
 }
 
-void Note_RHS_Qf_Beta_Use(const RhsCheck* c, const RhsStressFunction* f, unsigned recomputing) {
-  assert(c->joint->betaUses);
+void Note_RHS_Qf_Beta_Use(const RhsCheck* c, const RhsStressFunction* f, unsigned recomputing, BetaUses* uses) {
+  if (!uses) uses = c->joint->betaUses;
+  assert(uses);
   const double kind[1] = {f->k_joint ? 1.0 : 0.0};
   const int decimals = Format_Chord_Stress_Function(f->n, f->C1, recomputing).C1.decimals;
-  Note_Beta_Use(c->joint->betaUses, C1_Of_Compressed, kind, 1, decimals);
+  Note_Beta_Use(uses, C1_Of_Compressed, kind, 1, decimals);
 }
+
+bool Is_RHS_Qf_Of_Beta(const RhsStressFunction* f) { return Is_Face_Compressed(f); }
 
 void Print_RHS_Qf(const RhsCheck* c, const RhsStressFunction* f, const StressFunctionLine* line) {
   const char* expression = f->k_joint ? "max(0.5-0.5" RHS_DOT OLI_BETA ", 0.1)"_cp : "0.6-0.5" RHS_DOT OLI_BETA ""_cp;

@@ -56,6 +56,7 @@ struct RhsCheck {
   double b0f{}, t0f{}, fy0f{}, t0w{}, fy0w{};
   bool reinforced_face{}, reinforced_walls{};
   double gamma{};       // b0f/(2 t0f)
+  double gamma_shown{}; // and as its line prints it, in detailed output
   double N0{}, M0{}, N[JOINT_BRACES]{}, Mip{}, Mop{};
   // Brace 1's moments: present at all (T, Y and X joints), and the
   // in-plane and out-of-plane checks wanted (RHS braces of a plane joint).
@@ -65,6 +66,7 @@ struct RhsCheck {
   // profile: the joint's geometry stays as the caller gave it.
   double Wpl1_y{}, Wpl1_z{};
   double kn{};          // the chord factor k_n at kn_beta (EN 1993-1-8)
+  double kn_shown{};    // and as its line prints it
   double kn_beta{};     // the joint's β, of a T, Y or X joint that of its first brace
   double n{};           // the chord stress ratio (CIDECT)
   double n_pressed{};   // of the face a moment compresses (CIDECT; n where there is none)
@@ -129,6 +131,22 @@ double Apply_RHS_Brace_Factors(const RhsCheck* c, const RhsBrace* b, const char*
 // above 355 N/mm², with its line naming the yield strength that is.
 double Apply_RHS_Chord_Reduction(const RhsCheck* c, const char* symbol, double R);
 
+// γ's line "Beiwert γ = b0/(2·t0) = <γ>" in detailed output: γ with three
+// decimals or the fewest more of the decimal counts in recomputing, those
+// with which the lines after it that take it recompute; γ as printed into
+// gamma_shown.
+void Print_RHS_Gamma(RhsCheck* c, unsigned recomputing);
+// Of tried, the decimal counts of γ with which the line that spares a
+// brace at β the punching check, "β = ... > 1-1/γ = ...", recomputes,
+// where the check says which checks are not needed and the line prints.
+unsigned Get_RHS_Punching_Gamma_Recomputing(const RhsCheck* c, double beta, unsigned tried);
+// Whether γ prints exactly with three decimals, so that no line after it
+// asks for more.
+bool Is_RHS_Gamma_Exact(const RhsCheck* c);
+// A chord factor k_n as its line prints it with the decimal counts in
+// recomputing: held to 1 it is 1.
+double Get_Printed_RHS_kn(double kn, unsigned recomputing);
+
 // The chord stress function of the CIDECT formulas at β of a K or N
 // joint (k_joint) or of a T, Y or X joint, on the face that governs (of n
 // and n_pressed the one with the smaller Q_f): C1 = max(0.5-0.5·β, 0.1) or
@@ -147,7 +165,11 @@ bool Takes_RHS_Qf_Beta(const RhsCheck* c, const RhsStressFunction* f, double bet
 // Notes the Q_f line as one of β's uses, with the decimals its C1 prints
 // with where Q_f prints with the decimal counts in recomputing (those with
 // which the resistance lines that take Q_f recompute).
-void Note_RHS_Qf_Beta_Use(const RhsCheck* c, const RhsStressFunction* f, unsigned recomputing);
+// The lines of uses (the proof's where null).
+void Note_RHS_Qf_Beta_Use(const RhsCheck* c, const RhsStressFunction* f, unsigned recomputing,
+                          BetaUses* uses = nullptr);
+// Whether the Q_f line's C1 is formed of β: under chord compression.
+bool Is_RHS_Qf_Of_Beta(const RhsStressFunction* f);
 // The CIDECT "mit" line's end: ",  Q_f = (1-|n|)^C1 = q,  C1 = ..." with
 // the expression of C1 under chord compression and the line break, of the
 // numbers in line.

@@ -37,32 +37,47 @@ static OLIFile* Detail(const RhsCheck* c) { return c->detailed ? c->file : nullp
 
 static double Or_NaN(double x) { return std::isfinite(x) && x >= 0.0 ? x : NAN; }
 
-// k_m of a plate along the chord: 1.3 (1 - n) under chord compression, at
-// most 1 and not below 0.  The chord moment adds by its magnitude, as for
-// k_n: the most compressed fibre governs.
-static double Calc_Plate_Factor_km(const RhsCheck* c) {
-  OLIFile* f = Detail(c);
-  const double sigma = -c->N0 / c->A0 + (c->Wel0 > 0.0 ? std::fabs(c->M0) / c->Wel0 : 0.0);
-  if (!std::isfinite(sigma)) return NAN;
-  if (!(sigma > 0.001)) {
-    Write_OLI_Text(f, "%sBeiwert k╬\\m╬r = 1\n"_cp, OLI_Indent_Prefix);
-    return 1.0;
+// k_m of Table 7.13 (chord_factors.h), its line in detailed output with
+// the digits that bring back the count resistances that take it, each
+// k_m·rest[i] printed in kN or kNm with two decimals; NaN when it cannot
+// be formed.
+static double Plate_Factor_km(const RhsCheck* c, const double* rest, int count) {
+  double km = Calc_Plate_Factor_km(nullptr, 0, c->N0, c->M0, c->A0, c->Wel0, c->fy0, c->gM5);
+  if (OLIFile* f = Detail(c)) {
+    unsigned recomputing = FORMULA_ANY_DECIMALS;
+    for (int i = 0; km >= 0.0 && i < count; ++i) recomputing = Product_Recomputing_Decimals(km, rest[i], 2, recomputing);
+    Calc_Plate_Factor_km(f, c->level, c->N0, c->M0, c->A0, c->Wel0, c->fy0, c->gM5, recomputing);
   }
-  const double n = c->gM5 * sigma / c->fy0;
-  double km = 1.3 * (1.0 - n);
-  Write_OLI_Text(f, "%sBeiwert k╬\\m╬r = 1.3" RHS_DOT "(1-n) = %.3lf"_cp, OLI_Indent_Prefix, km);
-  if (n < 3.0 / 13.0) {
-    km = 1.0;
-    Write_OLI_Text(f, " > 1  " CT_ARROW "  k╬\\m╬r = 1"_cp);
-  } else if (km < 0.0) {
-    km = 0.0;
-    Write_OLI_Text(f, " " CT_LESS_EQUAL " 0  " CT_ARROW "  %s"_cp, Get_OLI_Red_On());
-    Write_OLI_Text(f, "k╬\\m╬r = 0%s"_cp, Get_OLI_Colour_Off());
-  }
-  if (c->level != 1)
-    Write_OLI_Text(f, "  mit  n = %.3lf,  " CT_SIGMA "╬\\0╬r = %.1lf N/mm²"_cp, n, sigma);
-  Write_OLI_Text(f, "\n");
-  return km;
+  return km < 0.0 ? NAN : km;
+}
+
+// The plate's resistance lines of β (x[0]) and η (x[1]) as printed (kN,
+// kNm), p their chord factor times their other numbers: along the chord
+// N1,Rd = k_m·f_y0·t0²/(1-β)·(2·h1/b0 + 4·(1-β)^1/2), which takes h1/b0
+// as its line writes it (p[1]), and M_ip,1,Rd = k_m·(1-β)·f_y0·t0²·h1·
+// (1/(2·η) + 2/(1-β)^1/2 + η/(1-β)); across it the chord face's N1,Rd =
+// k_n·f_y0·t0²·(2+2.8·β)/(1-0.9·β)^1/2.  The one formula of the values.
+static double Along_N(double beta, double h1_b0, double kq) {
+  return kq / (1.0 - beta) * (2.0 * h1_b0 + 4.0 * std::sqrt(1.0 - beta));
+}
+static double Along_Mip(double beta, double eta, double kqh) {
+  return (1.0 - beta) * kqh * (1.0 / (2.0 * eta) + 2.0 / std::sqrt(1.0 - beta) + eta / (1.0 - beta));
+}
+static double Across_N(double beta, double kq) { return kq * (2.0 + 2.8 * beta) / std::sqrt(1.0 - 0.9 * beta); }
+static double Along_N_kN(const double* x, const void* p) {
+  const double* a = static_cast<const double*>(p);
+  return Along_N(x[0], a[1], a[0]) * 0.001;
+}
+static double Along_Mip_kNm(const double* x, const void* p) {
+  return Along_Mip(x[0], x[1], *static_cast<const double*>(p)) * 1e-6;
+}
+static double Across_N_kN(const double* x, const void* p) { return Across_N(x[0], *static_cast<const double*>(p)) * 0.001; }
+
+// The proof collects the lines that take its β (and η), and the plate's
+// take them.
+static BetaUses* Ratio_Uses(const RhsCheck* c, double beta, double eta) {
+  BetaUses* uses = c->joint->betaUses;
+  return uses && beta == uses->beta && (eta == uses->eta || uses->eta == 0.0) ? uses : nullptr;
 }
 
 static void Store(const RhsCheck* c, int field, double R) {
@@ -96,9 +111,20 @@ static void Check_Longitudinal_Plate(RhsCheck* c, const RhsBrace* b, double beta
     if (c->normal)
       Write_OLI_Text(c->file, "%s%s für " OLI_BETA " = %s " CT_LESS_EQUAL " 0.2\n"_cp,
                      OLI_Indent_Prefix, Mark_Text_Purple(m.name), Format_Width_Ratio(text, beta));
-    const double km = Calc_Plate_Factor_km(c);
-    // EN 1993-1-8 Table 7.13 divides by 1 - t1/b0.
-    double N = Or_NaN(km * q / (1.0 - beta) * (2.0 * eta + 4.0 * std::sqrt(1.0 - beta)));
+    // EN 1993-1-8 Table 7.13 divides by 1 - t1/b0.  The resistances are
+    // k_m times these (N, Nmm); k_m prints with the digits they need from
+    // β and η as printed, β and η with those they need, k_m as it comes.
+    const double unit_N = Along_N(beta, eta, q);
+    const double unit_M = Along_Mip(beta, eta, q * b->h);
+    const double shown_beta = Get_Shown_Beta(c->joint, beta), shown_eta = Get_Shown_Eta(c->joint, eta);
+    const double rest[2] = {Along_N(shown_beta, eta, q) * 0.001, Along_Mip(shown_beta, shown_eta, q * b->h) * 1e-6};
+    const double km = Plate_Factor_km(c, rest, c->want_ip ? 2 : 1);
+    if (BetaUses* uses = Ratio_Uses(c, beta, eta); uses && std::isfinite(km)) {
+      const double N_line[2] = {km * q, eta}, M_line = km * q * b->h;
+      Note_Beta_Use(uses, Along_N_kN, N_line, 2, 2);
+      if (c->want_ip) Note_Ratios_Use(uses, Along_Mip_kNm, &M_line, 1, 2);
+    }
+    double N = Or_NaN(km * unit_N);
     Write_OLI_Text(Normal(c),
                    "%sTragfähigkeit: N╬\\1,Rd╬r = k╬\\m╬r" RHS_DOT "f╬\\y0╬r" RHS_DOT "t╬\\0╬r²/(1-"
                    OLI_BETA ")" RHS_DOT "(2" RHS_DOT "h╬\\1╬r/b╬\\0╬r+4" RHS_DOT "(1-" OLI_BETA
@@ -107,8 +133,7 @@ static void Check_Longitudinal_Plate(RhsCheck* c, const RhsBrace* b, double beta
     if (!std::isnan(N)) N = Apply_RHS_Brace_Factors(c, b, "N╬\\1,Rd╬r"_cp, N, false);
     m.N = N;
     if (c->want_ip) {
-      double M = Or_NaN(km * (1.0 - beta) * q * b->h *
-                        (1.0 / (2.0 * eta) + 2.0 / std::sqrt(1.0 - beta) + eta / (1.0 - beta)));
+      double M = Or_NaN(km * unit_M);
       Write_OLI_Text(Normal(c),
                      "%sBiegetragfähigkeit: M╬\\ip,1,Rd╬r = k╬\\m╬r" RHS_DOT "(1-" OLI_BETA ")" RHS_DOT
                      "f╬\\y0╬r" RHS_DOT "t╬\\0╬r²" RHS_DOT "h╬\\1╬r" RHS_DOT "(1/(2" RHS_DOT OLI_ETA
@@ -190,16 +215,23 @@ static void Transverse_Resistances(RhsCheck* c, const RhsBrace* b, double beta, 
     // under a plate takes k_m = 1.3 (1 - n) (EN 1993-1-8 Table 7.13), which
     // falls faster with the chord's compression than k_n.
     double kn = 1.0, N = NAN, factor = pair;
-    // The chord face's N1,Rd = k_n·rest, k_n with the digits it needs.
-    const double rest = q * t0 * (2.0 + 2.8 * beta) / std::sqrt(1.0 - 0.9 * beta);
+    // The chord face's N1,Rd = k_n·rest, k_n with the digits it needs from
+    // β as printed, β with those it needs, k_n as it comes.
+    const double rest = Across_N(beta, q * t0);
     if (i == 0) {
       kn = Calc_Chord_Factor_kn(nullptr, 0, c->N0, c->M0, c->A0, c->Wel0, c->fy0, c->gM5, beta);
       if (OLIFile* f = Detail(c))
         Calc_Chord_Factor_kn(f, c->level, c->N0, c->M0, c->A0, c->Wel0, c->fy0, c->gM5, beta,
-                             Product_Recomputing_Decimals(kn, rest * 0.001, 2, FORMULA_ANY_DECIMALS));
+                             Product_Recomputing_Decimals(kn, Across_N(Get_Shown_Beta(c->joint, beta), q * t0) * 0.001, 2,
+                                                          FORMULA_ANY_DECIMALS));
+      if (BetaUses* uses = Ratio_Uses(c, beta, eta); uses && kn >= 0.0) {
+        const double line = kn * q * t0;
+        Note_Beta_Use(uses, Across_N_kN, &line, 1, 2);
+      }
       if (kn < 0.0) kn = NAN;
     } else if (i == 1) {
-      kn = Calc_Plate_Factor_km(c);
+      const double wall = q * (2.0 * b->t + 10.0 * t0) * 0.001;  // kN of k_m
+      kn = Plate_Factor_km(c, &wall, 1);
     }
     if (i == 0) {
       N = kn * rest;

@@ -32,10 +32,26 @@ static bool Is_Square_Chord_Joint(const JointGeometryRecord* g, int count) {
 // s and the width ratio beta with the chord factor kn (N), linear in kn:
 // the one formula of the value and of its line, which takes k_n as
 // printed.  Square braces: 2β/sin θ, the brace's depth equal to its width.
-static double Square_Face_EN(const RhsCheck* c, double s, double beta, double kn) {
-  const double q = c->fy0 * c->t0 * c->t0 / c->gM5;
-  if (c->type == JOINT_KN) return 8.9 * std::sqrt(c->gamma) * kn * q / s * beta;
+// The same at γ of the K joint's formula, q = f_y0·t0²/γM5.
+static double Square_Face_At(bool k_joint, double kn, double q, double s, double beta, double gamma) {
+  if (k_joint) return 8.9 * std::sqrt(gamma) * kn * q / s * beta;
   return kn * q / ((1.0 - beta) * s) * (2.0 * beta / s + 4.0 * std::sqrt(1.0 - beta));
+}
+
+static double Square_Face_EN(const RhsCheck* c, double s, double beta, double kn) {
+  return Square_Face_At(c->type == JOINT_KN, kn, c->fy0 * c->t0 * c->t0 / c->gM5, s, beta, c->gamma);
+}
+
+// The face line in kN of β as printed (x[0]), p = {1 of a K joint, else 0,
+// k_n (of a K joint k_n·γ^1/2), q, sin θ}, and of γ (x[0]), p = {the same
+// with k_n, β}.
+static double Square_Face_Of_Beta(const double* x, const void* p) {
+  const double* a = static_cast<const double*>(p);
+  return Square_Face_At(a[0] != 0.0, a[1], a[2], a[3], x[0], 1.0) * 0.001;
+}
+static double Square_Face_Of_Gamma(const double* x, const void* p) {
+  const double* a = static_cast<const double*>(p);
+  return Square_Face_At(a[0] != 0.0, a[1], a[2], a[3], a[4], x[0]) * 0.001;
 }
 
 // Chord face failure of brace b at the width ratio beta with the chord
@@ -51,6 +67,12 @@ static void Check_Chord_Face(RhsCheck* c, const RhsBrace* b, double beta, double
   double N;
   if (!c->cidect) {
     N = Square_Face_EN(c, s, beta, kn);
+    // The line takes the joint's β as printed, k_n as it comes.
+    BetaUses* uses = c->joint->betaUses;
+    if (uses && beta == uses->beta && std::isfinite(kn)) {
+      const double line[4] = {k_joint ? 1.0 : 0.0, k_joint ? kn * std::sqrt(c->gamma) : kn, q, s};
+      Note_Beta_Use(uses, Square_Face_Of_Beta, line, 4, 2);
+    }
     if (k_joint) {
       Write_OLI_Text(normal,
                      "%sTragfähigkeit: N╬\\%d,Rd╬r = 8.9" RHS_DOT OLI_GAMMA "╬/1/2╬r" RHS_DOT
@@ -91,16 +113,39 @@ static void Check_Chord_Face(RhsCheck* c, const RhsBrace* b, double beta, double
 
 // k_n at β with its line in detailed output; NaN when it cannot be formed.
 // The line prints it with the digits that bring back the chord face
-// resistances that take it, of the braces at the count sines.
-static double Brace_Chord_Factor(const RhsCheck* c, double beta, const double* sines, int count) {
+// resistances that take it, of the braces at the count sines, β (shown:
+// as printed) and γ as printed; k_n as printed into kn_shown.
+static double Brace_Chord_Factor(RhsCheck* c, double beta, double shown, const double* sines, int count) {
   const double kn = Calc_Chord_Factor_kn(nullptr, 0, c->N0, c->M0, c->A0, c->Wel0, c->fy0, c->gM5, beta);
+  c->kn_shown = kn;
   if (c->detailed) {
+    const double q = c->fy0 * c->t0 * c->t0 / c->gM5;
     unsigned recomputing = FORMULA_ANY_DECIMALS;
-    for (int i = 0; kn >= 0.0 && i < count; ++i)
-      recomputing = Product_Recomputing_Decimals(kn, Square_Face_EN(c, sines[i], beta, 1.0) * 0.001, 2, recomputing);
+    for (int i = 0; kn >= 0.0 && i < count; ++i) {
+      const double face = Square_Face_At(c->type == JOINT_KN, 1.0, q, sines[i], shown, c->gamma_shown) * 0.001;
+      recomputing = Product_Recomputing_Decimals(kn, face, 2, recomputing);
+    }
     Calc_Chord_Factor_kn(c->file, c->level, c->N0, c->M0, c->A0, c->Wel0, c->fy0, c->gM5, beta, recomputing);
+    c->kn_shown = Get_Printed_RHS_kn(kn, recomputing);
   }
   return kn < 0.0 ? NAN : kn;
+}
+
+// The digits of a number printed before k_n whose lines are the chord
+// faces at the count sines: of γ (what 0) or of a brace's own β (what 1),
+// k_n as it comes, the other of them as printed (β shown).
+static unsigned Face_Recomputing(const RhsCheck* c, int what, double beta, double shown, const double* sines, int count) {
+  const double kn = Calc_Chord_Factor_kn(nullptr, 0, c->N0, c->M0, c->A0, c->Wel0, c->fy0, c->gM5, beta);
+  const double q = c->fy0 * c->t0 * c->t0 / c->gM5;
+  const bool k_joint = c->type == JOINT_KN;
+  unsigned recomputing = FORMULA_ANY_DECIMALS;
+  for (int i = 0; kn >= 0.0 && i < count; ++i) {
+    const double line[5] = {k_joint ? 1.0 : 0.0, what ? (k_joint ? kn * std::sqrt(c->gamma_shown) : kn) : kn, q, sines[i],
+                            shown};
+    const FormulaUse use = {what ? Square_Face_Of_Beta : Square_Face_Of_Gamma, line, 2};
+    recomputing = Use_Recomputing_Decimals(what ? beta : c->gamma, &use, recomputing);
+  }
+  return recomputing;
 }
 
 int Check_Square_Chord_Joint_Table_7_10(JointRecord* joint, int load_case, OLIFile* file) {
@@ -141,18 +186,24 @@ int Check_Square_Chord_Joint_Table_7_10(JointRecord* joint, int load_case, OLIFi
     // of the general table.
     if (!c.cidect) Write_OLI_Text(file, overlap ? "Tabelle 7.12, " : "Tabelle 7.10, ");
     Write_OLI_Text(file, "%s-Knoten)\n", Get_Joint_Type_Print_Name(c.type));
-    if (k_joint)
-      Write_OLI_Text(file, "%sBeiwert " OLI_GAMMA " = b╬\\0╬r/(2" RHS_DOT "t╬\\0╬r) = %.3lf\n"_cp,
-                     OLI_Indent_Prefix, c.gamma);
+  }
+  // The joint's k_n: every brace's chord face takes it, and a KT joint's,
+  // pressed by the pair's compression brace; and so γ's line before it.
+  double sines[3];
+  int faces = 0;
+  for (int k = 0; !own && k < count; ++k) sines[faces++] = Get_RHS_Brace(&c, k).s;
+  if (!own && kt) sines[faces++] = Get_RHS_Brace(&c, Get_RHS_KT_Pressing_Brace(&c)).s;
+  const double shown_beta = Get_Shown_Beta(joint, beta);
+  if (c.detailed && k_joint) {
+    unsigned recomputing = FORMULA_ANY_DECIMALS;
+    if (!Is_RHS_Gamma_Exact(&c)) {
+      if (!c.cidect) recomputing = Face_Recomputing(&c, 0, beta, shown_beta, sines, faces);
+      recomputing = Get_RHS_Punching_Gamma_Recomputing(&c, beta, recomputing);
+    }
+    Print_RHS_Gamma(&c, recomputing);
   }
   if (!c.cidect) {
-    // The joint's k_n: every brace's chord face takes it, and a KT joint's,
-    // pressed by the pair's compression brace.
-    double sines[3];
-    int faces = 0;
-    for (int k = 0; !own && k < count; ++k) sines[faces++] = Get_RHS_Brace(&c, k).s;
-    if (!own && kt) sines[faces++] = Get_RHS_Brace(&c, Get_RHS_KT_Pressing_Brace(&c)).s;
-    if (!own) c.kn = Brace_Chord_Factor(&c, beta, sines, faces);
+    if (!own) c.kn = Brace_Chord_Factor(&c, beta, shown_beta, sines, faces);
   } else {
     c.n = Calc_Chord_Factor_n(file, c.level, c.N0, c.M0, c.A0, c.Wpl0, c.fy0, c.gM5, &c.n_pressed);
   }
@@ -166,12 +217,20 @@ int Check_Square_Chord_Joint_Table_7_10(JointRecord* joint, int load_case, OLIFi
     Print_RHS_Brace_Heading(&c, b.n);
     double beta_k = beta, kn = c.kn;
     if (own) {
+      // The brace's own β with the digits its face line needs, k_n
+      // (printed after it) as it comes.
       beta_k = Calc_Brace_Width_Ratio(g, k, c.b0);
-      char shown[LIMIT_TEXT_SIZE];
-      if (c.detailed)
-        Write_OLI_Text(file, "%sBeiwert " OLI_BETA " = b╬\\%d╬r/b╬\\0╬r = %s\n"_cp, OLI_Indent_Prefix,
-                       b.n, Format_Width_Ratio(shown, beta_k));
-      if (!c.cidect) kn = Brace_Chord_Factor(&c, beta_k, &b.s, 1);
+      double shown_k = beta_k;
+      if (c.detailed) {
+        char text[LIMIT_TEXT_SIZE];
+        FormulaNumber number = {beta_k, Count_Printed_Decimals(Format_Width_Ratio(text, beta_k)), {}};
+        Format_Recomputing_Number(&number, c.cidect ? FORMULA_ANY_DECIMALS
+                                                    : Face_Recomputing(&c, 1, beta_k, 0.0, &b.s, 1));
+        shown_k = Get_Printed_Value(&number);
+        Write_OLI_Text(file, "%sBeiwert " OLI_BETA " = b╬\\%d╬r/b╬\\0╬r = %s\n"_cp, OLI_Indent_Prefix, b.n,
+                       number.text);
+      }
+      if (!c.cidect) kn = Brace_Chord_Factor(&c, beta_k, shown_k, &b.s, 1);
     }
     Check_Chord_Face(&c, &b, beta_k, kn, c.b0 > 0.0 ? b.h / c.b0 : NAN);
   }

@@ -1,8 +1,9 @@
-// One brace of a T, Y or X joint on a rectangular chord: chord face
-// failure, the chord side walls (buckling under compression, yielding in
-// tension, the chord's shear in X joints) with the interpolation between
-// β 0.85 and 1, brace failure, punching shear, and for brace 1 the moment
-// resistances of the same modes and of chord distortion.
+// One brace of a T, Y or X joint on a rectangular chord: its modes in
+// order, chord face failure, the chord side walls with the interpolation
+// between β 0.85 and 1, brace failure and punching shear, and their
+// verdicts; the side walls' resistances are rhs_tx_walls.cpp's, brace 1's
+// moment resistances rhs_tx_moments.cpp's, and the digits of the brace's
+// factors and ratios rhs_tx_lines.cpp's (rhs_tx_modes.h).
 //
 // Every mode's utilisation takes the brace's axial force against its own
 // resistance and each moment against the smallest moment resistance of
@@ -14,272 +15,61 @@
 
 #include "jovlib/olitext.h"
 #include "material/ctools.h"
-#include "stahl_ec3/ec3param_material.h"
 #include "stahl_ec3/hohlprofil/chord_factors.h"
-#include "stahl_ec3/hohlprofil/chord_gap_shear.h"
 #include "stahl_ec3/hohlprofil/joint_beta.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
 #include "stahl_ec3/hohlprofil/limit_compare.h"
 #include "stahl_ec3/hohlprofil/rhs_joint_check.h"
-
-// Resistances of one brace, N in N and moments in Nmm after every factor;
-// NaN for a mode that could not be formed.
-struct TxModes {
-  double beta, eta;            // of the face that carries the brace
-  double kn;                   // the chord factor k_n at this β
-  bool face, wall, brace, punch, interpolated;
-  bool moments;                // brace 1 at 90° with a moment to check
-  double Nface, N85, N100, Nwall, Nbrace, Npunch;
-  double MipFace, MopFace, MipWall, MopWall, MipBrace, MopBrace, MopDistortion;
-  double MipMin, MopMin;       // the smallest of the modes checked
-  // CIDECT: the decimal counts with which every line that takes Q_f
-  // recomputes from it as printed, collected (qf_collect) by the silent
-  // run that forms the resistances first.
-  unsigned qf_recomputing;
-  bool qf_collect;
-  // EN 1993-1-8: so for k_n of the brace's β, of β = 0.85 and of β = 1
-  // (those of the interpolation), collected (kn_collect) by a silent run.
-  unsigned kn_recomputing, kn85_recomputing, kn100_recomputing;
-  bool kn_collect;
-};
-
-static OLIFile* Normal(const RhsCheck* c) { return c->normal ? c->file : nullptr; }
-static OLIFile* Detail(const RhsCheck* c) { return c->detailed ? c->file : nullptr; }
-static OLIFile* Extended(const RhsCheck* c) { return c->extended ? c->file : nullptr; }
-
-static double Or_NaN(double x) { return std::isfinite(x) && x >= 0.0 ? x : NAN; }
-
-// A line that takes Q_f as printed, its result Q_f·rest (rest in kN or
-// kNm, printed with two decimals), noted in the run that collects them.
-static void Note_Qf_Use(TxModes* m, double Qf, double rest) {
-  if (m->qf_collect) m->qf_recomputing = Product_Recomputing_Decimals(Qf, rest, 2, m->qf_recomputing);
-}
-
-// Q_f as the brace's lines print it.
-static double Printed_Qf(const TxModes* m, double Qf) {
-  FormulaNumber number = {Qf, 3, {}};
-  number.decimals = Get_Recomputing_Decimals(&number, m->qf_recomputing);
-  return Get_Printed_Value(&number);
-}
-
-// The CIDECT chord factor of the row: C1 = 0.6 - 0.5 β under chord
-// compression, else 0.1, with its line and Q_u's of the resistance
-// Q_u·Q_f·unit (kN).
-static double Tx_Qf(const RhsCheck* c, TxModes* m, double Qu, double unit, const char* Qu_symbol) {
-  const RhsStressFunction Qf = Calc_RHS_Qf(c, false, m->beta);
-  Note_Qf_Use(m, Qf.Qf, Qu * unit);
-  if (Detail(c)) Print_RHS_Qu_And_Qf(c, Qu_symbol, Qu, &Qf, unit, m->qf_recomputing);
-  return Qf.Qf;
-}
-
-// A line that takes k_n as printed, its result kn·rest (rest in kN or
-// kNm, printed with two decimals), noted into the decimal counts of its
-// factor in the run that collects them.
-static void Note_kn_Use(const TxModes* m, unsigned* recomputing, double kn, double rest) {
-  if (m->kn_collect) *recomputing = Product_Recomputing_Decimals(kn, rest, 2, *recomputing);
-}
+#include "stahl_ec3/hohlprofil/rhs_tx_modes.h"
 
 // EN 1993-1-8 Table 7.11: chord face failure at β_c with the factor kn (N),
 // linear in kn.
 static double Tx_Face_EN(const RhsCheck* c, const RhsBrace* b, const TxModes* m, double beta_c, double kn) {
   const double s = b->s, q = c->fy0f * c->t0f * c->t0f / c->gM5;
-  return kn * q / ((1.0 - beta_c) * s) * (2.0 * m->eta / s + 4.0 * std::sqrt(1.0 - beta_c));
+  return Face_N(beta_c, m->eta, kn * q, s);
 }
 
 // Chord face failure at β_c (0.85 for the interpolation) with the factor
-// k_n of that β, whose lines' decimal counts are kn_uses.
+// k_n of that β, whose lines' decimal counts are kn_uses; the resistance
+// named by name ("N╬\\%d,Rd╬r" of the brace's number).  With the CIDECT
+// formulas Q_u and Q_f follow on their "mit" line.
 static double Tx_Face(const RhsCheck* c, const RhsBrace* b, TxModes* m, double beta_c,
-                      double kn, const char* label, unsigned* kn_uses) {
+                      double kn, const char* label, const char* name, unsigned* kn_uses) {
   const double s = b->s, q = c->fy0f * c->t0f * c->t0f / c->gM5;
+  char symbol[32];
+  Name_RHS_Resistance(c, symbol, sizeof symbol, name, b->n);
   double N;
   if (!c->cidect) {
     N = Tx_Face_EN(c, b, m, beta_c, kn);
-    Note_kn_Use(m, kn_uses, kn, Tx_Face_EN(c, b, m, beta_c, 1.0) * 0.001);
+    // β and η with k_n as it comes, k_n with β and η as printed.
+    const double line[2] = {q, s};
+    Keep_Ratio_Line(m, beta_c, Face_N_kN, Face_N85_kN, true, line, 2, kn, kn_uses, 0.0, 0.0);
     if (OLIFile* f = Normal(c))
       Write_OLI_Text(f,
-                     "%sTragfähigkeit für %s: N╬\\%d,Rd╬r = k╬\\n╬r" RHS_DOT "f╬\\y0╬r" RHS_DOT
+                     "%sTragfähigkeit für %s: %s = k╬\\n╬r" RHS_DOT "f╬\\y0╬r" RHS_DOT
                      "t╬\\0╬r²/((1-" OLI_BETA ")" RHS_DOT "sin" OLI_THETA "╬\\%d╬r)" RHS_DOT
                      "(2" RHS_DOT OLI_ETA "/sin" OLI_THETA "╬\\%d╬r+4" RHS_DOT "(1-" OLI_BETA
                      ")╬/1/2╬r) / " OLI_GAMMA "╬\\M5╬r = %.2lf kN\n"_cp,
-                     OLI_Indent_Prefix, label, b->n, b->n, b->n, N * 0.001);
+                     OLI_Indent_Prefix, label, symbol, b->n, b->n, N * 0.001);
   } else {
-    const double Qu = 2.0 * m->eta / ((1.0 - beta_c) * s) + 4.0 / std::sqrt(1.0 - beta_c);
-    const double Qf = Tx_Qf(c, m, Qu, q / s * 0.001,
-                            "Q╬\\u╬r = 2" RHS_DOT OLI_ETA "/((1-" OLI_BETA ")" RHS_DOT
-                            "sin" OLI_THETA ")+4/(1-" OLI_BETA ")╬/1/2╬r"_cp);
-    N = Qu * Qf * q / s;
+    const double Qu = Face_Qu(beta_c, m->eta, s);
+    const double unit = q / s * 0.001;
+    const RhsStressFunction Qf = Tx_Qf(c, m, Qu, unit);
+    Keep_Ratio_Line(m, beta_c, Face_Qu_Of, Face_Qu85_Of, true, &s, 1, 0.0, nullptr, Qu, unit);
+    N = Qu * Qf.Qf * q / s;
     if (OLIFile* f = Normal(c))
       Write_OLI_Text(f,
-                     "%sTragfähigkeit für %s: N╬\\%d,Rd╬r = Q╬\\u╬r" RHS_DOT "Q╬\\f╬r" RHS_DOT
+                     "%sTragfähigkeit für %s: %s = Q╬\\u╬r" RHS_DOT "Q╬\\f╬r" RHS_DOT
                      "f╬\\y0╬r" RHS_DOT "t╬\\0╬r²/sin" OLI_THETA "╬\\%d╬r / " OLI_GAMMA
                      "╬\\M5╬r = %.2lf kN\n"_cp,
-                     OLI_Indent_Prefix, label, b->n, b->n, N * 0.001);
+                     OLI_Indent_Prefix, label, symbol, b->n, N * 0.001);
+    if (Detail(c))
+      Print_RHS_Qu_And_Qf(c,
+                          "Q╬\\u╬r = 2" RHS_DOT OLI_ETA "/((1-" OLI_BETA ")" RHS_DOT "sin" OLI_THETA
+                          ")+4/(1-" OLI_BETA ")╬/1/2╬r"_cp,
+                          Qu, &Qf, unit, m->qf_recomputing);
   }
   return Or_NaN(N);
-}
-
-// The buckling strength of the chord's side wall: χ f_y0 (T, Y) or
-// 0.8 χ f_y0 sin θ (X) under compression, f_y0 in tension.  The wall that
-// buckles is the chord's, so its curve follows the chord's finish and
-// grade.
-static double Tx_Wall_Strength(const RhsCheck* c, const RhsBrace* b) {
-  if (c->N[b->k] > -0.001) {
-    if (OLIFile* f = Detail(c))
-      Write_OLI_Text(f, "%sZugfestigkeit f╬\\b╬r = f╬\\y0╬r = %.1lf N/mm²\n"_cp, OLI_Indent_Prefix,
-                     c->fy0w);
-    return c->fy0w;
-  }
-  const double lambda =
-      1.1013522061959158 * (c->h0 / c->t0w - 2.0) * std::sqrt(c->fy0w / (c->E0 * b->s));
-  if (!std::isfinite(lambda) || lambda < 0.0) return NAN;
-  if (OLIFile* f = Extended(c))
-    Write_OLI_Text(f,
-                   "%sSchlankheitsgrad " OLI_LAMBDA_BAR " = 3.46" RHS_DOT "(h╬\\0╬r/t╬\\0╬r-2)" RHS_DOT
-                   "(1/sin" OLI_THETA "╬\\%d╬r)╬/1/2╬r/(" JOINT_PI RHS_DOT
-                   "(E/f╬\\y0╬r)╬/1/2╬r) = %.3lf\n"_cp,
-                   OLI_Indent_Prefix, b->n, lambda);
-  double chi = 1.0;
-  if (lambda < 0.201) {
-    if (OLIFile* f = Normal(c))
-      Write_OLI_Text(f,
-                     "%s" OLI_LAMBDA_BAR " = %.3lf " CT_LESS_EQUAL " 0.2  " CT_ARROW
-                     "  keine Abminderung " OLI_CHI " = 1.0\n"_cp,
-                     OLI_Indent_Prefix, lambda);
-  } else {
-    const ProfileRecord* chord = &c->geometry->chord;
-    const char* curve = "c";
-    double alpha = 0.49;
-    if (chord->hot_finished) {
-      const bool s460 = Is_S460_Grade(chord->material.grade);
-      curve = s460 ? "a0" : "a";
-      alpha = s460 ? 0.13 : 0.21;
-    }
-    const double phi = 0.5 * (1.0 + alpha * (lambda - 0.2) + lambda * lambda);
-    chi = std::fmin(1.0, 1.0 / (phi + std::sqrt(phi * phi - lambda * lambda)));
-    if (OLIFile* f = Normal(c))
-      Write_OLI_Text(f,
-                     "%s" OLI_LAMBDA_BAR " = %.3lf > 0.2  " CT_ARROW
-                     "  Abminderungsfaktor für die maßgebende Biegeknickrichtung " OLI_CHI
-                     " = 1/(" OLI_PHI "+(" OLI_PHI "²-" OLI_LAMBDA_BAR "²)╬/1/2╬r) = %.3lf " CT_LESS_EQUAL
-                     " 1\n"_cp,
-                     OLI_Indent_Prefix, lambda, chi);
-    if (OLIFile* f = Extended(c))
-      Write_OLI_Text(f, "%smit " OLI_PHI " = %.3lf,  " OLI_ALPHA " = %.2lf für Knicklinie '%s'\n"_cp,
-                     OLI_Indent_Prefix, phi, alpha, curve);
-  }
-  const bool x_joint = c->type == JOINT_X;
-  const double fb = x_joint ? 0.8 * chi * c->fy0w * b->s : chi * c->fy0w;
-  if (OLIFile* f = Detail(c))
-    Write_OLI_Text(f, "%sDruckfestigkeit f╬\\b╬r = %s = %.1lf N/mm²\n"_cp, OLI_Indent_Prefix,
-                   x_joint ? "0.8" RHS_DOT OLI_CHI RHS_DOT "f╬\\y0╬r" RHS_DOT "sin" OLI_THETA ""_cp
-                           : OLI_CHI RHS_DOT "f╬\\y0╬r"_cp,
-                   fb);
-  return fb;
-}
-
-// N_i,Rd at β = 1 (the side walls) with the chord factor k_n of β = 1,
-// for X joints at most the shear resistance of the chord's side walls:
-// EN 1993-1-8 Table 7.11 takes it for every X joint with θ < 90°, the
-// CIDECT formulas where cos θ > h_i/h0.
-static double Tx_Wall(const RhsCheck* c, const RhsBrace* b, TxModes* m, double kn, unsigned* kn_uses) {
-  const double fb = Tx_Wall_Strength(c, b);
-  const double s = b->s, t = c->t0w;
-  const double bw = 2.0 * b->h / s + 10.0 * t;
-  const char* label = m->beta == 1.0 ? "N╬\\%d,Rd╬r"_cp : "N╬\\%d,Rd,100╬r"_cp;
-  char symbol[32];
-  Name_RHS_Resistance(c, symbol, sizeof symbol, label, b->n);
-  double N;
-  if (!c->cidect) {
-    N = kn * fb * t / s * bw / c->gM5;
-    Note_kn_Use(m, kn_uses, kn, fb * t / s * bw / c->gM5 * 0.001);
-    if (OLIFile* f = Normal(c))
-      Write_OLI_Text(f,
-                     "%sTragfähigkeit für " OLI_BETA " = 1: %s = k╬\\n╬r" RHS_DOT "f╬\\b╬r" RHS_DOT
-                     "t╬\\0╬r/sin" OLI_THETA "╬\\%d╬r" RHS_DOT "(2" RHS_DOT "h╬\\%d╬r/sin" OLI_THETA
-                     "╬\\%d╬r+10" RHS_DOT "t╬\\0╬r) / " OLI_GAMMA "╬\\M5╬r = %.2lf kN\n"_cp,
-                     OLI_Indent_Prefix, symbol, b->n, b->n, b->n, N * 0.001);
-  } else {
-    const RhsStressFunction Qf = Calc_RHS_Qf(c, false, m->beta);
-    N = Qf.Qf * fb * t * bw / s / c->gM5;
-    Note_Qf_Use(m, Qf.Qf, fb * t * bw / s / c->gM5 * 0.001);
-    if (OLIFile* f = Normal(c))
-      Write_OLI_Text(f,
-                     "%sTragfähigkeit für " OLI_BETA " = 1: %s = Q╬\\f╬r" RHS_DOT "f╬\\b╬r" RHS_DOT
-                     "t╬\\0╬r" RHS_DOT "b╬\\w╬r/sin" OLI_THETA "╬\\%d╬r / " OLI_GAMMA
-                     "╬\\M5╬r = %.2lf kN\n"_cp,
-                     OLI_Indent_Prefix, symbol, b->n, N * 0.001);
-    if (OLIFile* f = Detail(c)) {
-      Write_OLI_Text(f, "%smit b╬\\w╬r = %.1lf mm"_cp, OLI_Indent_Prefix, bw);
-      const StressFunctionLine line = Format_Chord_Stress_Function(Qf.n, Qf.C1, m->qf_recomputing);
-      Print_RHS_Qf(c, &Qf, &line);
-    }
-  }
-  N = Or_NaN(N);
-  const bool shear = c->cidect ? std::cos(b->theta * M_PI / 180.0) > b->h / c->h0 : b->theta < 90.0;
-  if (c->type == JOINT_X && shear) {
-    // An X joint has no gap whose chord face could share the shear: the
-    // side walls alone carry it, A_v = 2 h0 t0.
-    const double Av = 2.0 * c->h0 * t;
-    const double per_area = c->fy0w / (std::sqrt(3.0) * s) / c->gM5;
-    const double Nv = Or_NaN(per_area * Av);
-    if (OLIFile* f = Normal(c)) {
-      char area[48];
-      Write_OLI_Text(f,
-                     "%sTragfähigkeit für " OLI_BETA " = 1: N╬\\%d,Rd,v╬r = f╬\\y0╬r" RHS_DOT
-                     "A╬\\v╬r/(3╬/1/2╬r" RHS_DOT "sin" OLI_THETA "╬\\%d╬r) / " OLI_GAMMA
-                     "╬\\M5╬r = %.2lf kN  mit  A╬\\v╬r = 2" RHS_DOT "h╬\\0╬r" RHS_DOT
-                     "t╬\\0╬r = %s mm²\n"_cp,
-                     OLI_Indent_Prefix, b->n, b->n, Nv * 0.001, Format_Chord_Shear_Area(area, Av, per_area));
-      Write_OLI_Text(f, "%sTragfähigkeit: %s = min(%s, N╬\\%d,Rd,v╬r) = %.2lf kN\n"_cp,
-                     OLI_Indent_Prefix, symbol, symbol, b->n, std::fmin(N, Nv) * 0.001);
-    }
-    N = std::isnan(N) || std::isnan(Nv) ? NAN : std::fmin(N, Nv);
-  }
-  return N;
-}
-
-// The plastic moduli of brace b, which is brace 1 (the only brace with
-// moments), for bending in the plane and across it: the brace bends in
-// the plane over its depth h1 and across it over its width b1, each
-// moment about its own axis.
-static void Brace_Plastic_Moduli(const RhsCheck* c, const RhsBrace* b, double* Wpl, double* Wpl_op) {
-  assert(b->k == 0 && c->with_moments);
-  const JointGeometryRecord* g = c->geometry;
-  const ProfileRecord* p = &g->braces[0].profile;
-  const bool turned = Get_Member_Height(p, g->plateOrientation, g->braces[0].turned) != p->h;
-  *Wpl = turned ? c->Wpl1_z : c->Wpl1_y;
-  *Wpl_op = turned ? c->Wpl1_y : c->Wpl1_z;
-}
-
-// M_op,1,Rd = f_y1·(W_pl,op - 0.5·(1 - b_eff/b1)²·b1²·t1)/γM5 (Nmm) of
-// b_eff: the one formula of the moment and of its line.
-struct BraceMopLine {
-  double fy, Wpl_op, b1, t1, gM5;
-};
-
-static double Brace_Mop(const BraceMopLine* l, double beff) {
-  const double r = l->b1 > 0.0 ? 1.0 - beff / l->b1 : NAN;
-  return l->fy * (l->Wpl_op - 0.5 * r * r * l->b1 * l->b1 * l->t1) / l->gM5;
-}
-
-// The same in kNm of b_eff as printed.
-static double Brace_Mop_kNm(const double* x, const void* data) {
-  return Brace_Mop(static_cast<const BraceMopLine*>(data), x[0]) * 1e-6;
-}
-
-// b_eff of brace b, printed with the digits that N_1,Rd and, where they
-// are printed, M_ip,1,Rd and M_op,1,Rd need to recompute from it.
-static double Tx_Brace_Width(RhsCheck* c, const RhsBrace* b, const TxModes* m, const BraceFailureTerms* N) {
-  double Wpl = 0.0, Wpl_op = 0.0;
-  if (m->moments) Brace_Plastic_Moduli(c, b, &Wpl, &Wpl_op);
-  const double per_moment = b->fy / c->gM5 * 1e-6;  // kNm per mm³
-  const LinearFormula Mip = {per_moment * (Wpl - b->b * (b->h - b->t) * b->t), per_moment * (b->h - b->t) * b->t};
-  const BraceMopLine Mop = {b->fy, Wpl_op, b->b, b->t, c->gM5};
-  FormulaUse uses[3] = {Form_Brace_Failure_Use(N)};
-  int count = 1;
-  if (m->moments && c->want_ip) uses[count++] = {Linear_Formula_Value, &Mip, 2};
-  if (m->moments && c->want_op) uses[count++] = {Brace_Mop_kNm, &Mop, 2};
-  return Get_RHS_beff(c, b->k, uses, count);
 }
 
 static double Tx_Brace_Failure(RhsCheck* c, const RhsBrace* b, const TxModes* m, double* beff) {
@@ -306,165 +96,6 @@ static double Tx_Punching(RhsCheck* c, const RhsBrace* b) {
                    "╬\\%d╬r+2" RHS_DOT "b╬\\e,p╬r) / " OLI_GAMMA "╬\\M5╬r = %.2lf kN\n"_cp,
                    OLI_Indent_Prefix, b->n, b->n, b->n, b->n, N * 0.001);
   return Or_NaN(N);
-}
-
-/* ---- moments of brace 1 ---- */
-
-static double Moment_Factors(const RhsCheck* c, const RhsBrace* b, const char* symbol, double M) {
-  if (!std::isfinite(M) || M < 0.0) return NAN;
-  return Apply_RHS_Brace_Factors(c, b, symbol, M, true);
-}
-
-static void Print_Moment(const RhsCheck* c, const char* symbol, const char* formula, double M) {
-  if (OLIFile* f = Normal(c))
-    Write_OLI_Text(f, "%sBiegetragfähigkeit: %s = %s / " OLI_GAMMA "╬\\M5╬r = %.2lf kNm\n"_cp,
-                   OLI_Indent_Prefix, symbol, formula, M * 1e-6);
-}
-
-// The chord face's moment resistances of EN 1993-1-8 Table 7.14 and of the
-// CIDECT formulas, M = Q_u·k·f_y0·t0²·d/γM5 with k = k_n or Q_f: in the
-// plane over d = h1 with Q_u = 1/(2η) + 2/(1-β)^1/2 + η/(1-β), across it
-// over d = b1 with Q_u = η(1+β)/(2β(1-β)) + (2(1+β)/(β(1-β)))^1/2, which is
-// EN's h1(1+β)/(2(1-β)) + (2 b0 b1 (1+β)/(1-β))^1/2 over b1.
-static double Face_Qu_Ip(double beta, double eta) {
-  return 1.0 / (2.0 * eta) + 2.0 / std::sqrt(1.0 - beta) + eta / (1.0 - beta);
-}
-static double Face_Qu_Op(double beta, double eta) {
-  return eta * (1.0 + beta) / (2.0 * beta * (1.0 - beta)) + std::sqrt(2.0 * (1.0 + beta) / (beta * (1.0 - beta)));
-}
-
-// The CIDECT line "mit Q_u = <formula> = Q_u" of a moment M = Q_u·unit
-// (unit in Nmm), Q_u with the digits that make M recompute from it.
-static void Print_Moment_Qu(const RhsCheck* c, const char* formula, double Qu, double unit) {
-  OLIFile* f = Detail(c);
-  if (!f || !c->cidect) return;
-  const LinearFormula kNm = {0.0, unit * 1e-6};
-  const FormulaUse use = {Linear_Formula_Value, &kNm, 2};
-  FormulaNumber number = {Qu, 3, {}};
-  Format_Used_Number(&number, &use, 1);
-  Write_OLI_Text(f, "%smit Q╬\\u╬r = %s = %s\n"_cp, OLI_Indent_Prefix, formula, number.text);
-}
-
-static void Tx_Face_Moments(const RhsCheck* c, const RhsBrace* b, TxModes* m) {
-  const double beta = m->beta, eta = m->eta, h1 = b->h, b1 = b->b;
-  const double q = c->fy0f * c->t0f * c->t0f / c->gM5;
-  // The moments take k_n, or with the CIDECT formulas Q_f as the axial
-  // resistance's line printed it.
-  double k = m->kn, shown = m->kn;
-  if (c->cidect) {
-    k = Calc_RHS_Qf(c, false, beta).Qf;
-    shown = Detail(c) ? Printed_Qf(m, k) : k;
-  }
-  if (c->want_ip) {
-    const double Qu = Face_Qu_Ip(beta, eta), Mip = Qu * k * q * h1;
-    if (c->cidect) Note_Qf_Use(m, k, Qu * q * h1 * 1e-6);
-    else Note_kn_Use(m, &m->kn_recomputing, k, Qu * q * h1 * 1e-6);
-    Print_Moment_Qu(c,
-                    "1/(2" RHS_DOT OLI_ETA ")+2/(1-" OLI_BETA ")╬/1/2╬r+" OLI_ETA "/(1-" OLI_BETA ")"_cp, Qu,
-                    shown * q * h1);
-    Print_Moment(c, "M╬\\ip,1,Rd╬r"_cp,
-                 c->cidect ? "Q╬\\u╬r" RHS_DOT "Q╬\\f╬r" RHS_DOT "f╬\\y0╬r" RHS_DOT "t╬\\0╬r²" RHS_DOT
-                             "h╬\\1╬r"_cp
-                           : "k╬\\n╬r" RHS_DOT "f╬\\y0╬r" RHS_DOT "t╬\\0╬r²" RHS_DOT "h╬\\1╬r" RHS_DOT
-                             "(1/(2" RHS_DOT OLI_ETA ")+2/(1-" OLI_BETA ")╬/1/2╬r+" OLI_ETA "/(1-" OLI_BETA
-                             "))"_cp,
-                 Mip);
-    m->MipFace = Moment_Factors(c, b, "M╬\\ip,1,Rd╬r"_cp, Mip);
-  }
-  if (c->want_op) {
-    const double Qu = Face_Qu_Op(beta, eta), Mop = Qu * k * q * b1;
-    if (c->cidect) Note_Qf_Use(m, k, Qu * q * b1 * 1e-6);
-    else Note_kn_Use(m, &m->kn_recomputing, k, Qu * q * b1 * 1e-6);
-    if (OLIFile* f = Normal(c))
-      Write_OLI_Text(f, "%sTragfähigkeit rechtwinklig zur Ebene des Fachwerks:\n"_cp,
-                     OLI_Indent_Prefix);
-    Print_Moment_Qu(c,
-                    OLI_ETA RHS_DOT "(1+" OLI_BETA ")/(2" RHS_DOT OLI_BETA RHS_DOT "(1-" OLI_BETA "))+(2" RHS_DOT
-                    "(1+" OLI_BETA ")/(" OLI_BETA RHS_DOT "(1-" OLI_BETA ")))╬/1/2╬r"_cp,
-                    Qu, shown * q * b1);
-    Print_Moment(c, "M╬\\op,1,Rd╬r"_cp,
-                 c->cidect ? "Q╬\\u╬r" RHS_DOT "Q╬\\f╬r" RHS_DOT "f╬\\y0╬r" RHS_DOT "t╬\\0╬r²" RHS_DOT
-                             "b╬\\1╬r"_cp
-                           : "k╬\\n╬r" RHS_DOT "f╬\\y0╬r" RHS_DOT "t╬\\0╬r²" RHS_DOT "(h╬\\1╬r" RHS_DOT
-                             "(1+" OLI_BETA ")/(2" RHS_DOT "(1-" OLI_BETA "))+(2" RHS_DOT
-                             "b╬\\0╬r" RHS_DOT "b╬\\1╬r" RHS_DOT "(1+" OLI_BETA ")/(1-" OLI_BETA
-                             "))╬/1/2╬r)"_cp,
-                 Mop);
-    m->MopFace = Moment_Factors(c, b, "M╬\\op,1,Rd╬r"_cp, Mop);
-  }
-}
-
-static void Tx_Wall_Moments(const RhsCheck* c, const RhsBrace* b, TxModes* m) {
-  const bool x_joint = c->type == JOINT_X;
-  const double fyk = x_joint ? 0.8 * c->fy0w : c->fy0w, t = c->t0w, h1 = b->h;
-  if (x_joint)
-    if (OLIFile* f = Extended(c))
-      Write_OLI_Text(f, "%smit f╬\\yk╬r = 0.8" RHS_DOT "f╬\\y0╬r = %.1lf N/mm²\n"_cp,
-                     OLI_Indent_Prefix, fyk);
-  // The CIDECT formulas reduce the side walls' moments by the chord stress
-  // function Q_f as they reduce their axial resistance.
-  double Qf = 1.0;
-  if (c->cidect) Qf = Calc_RHS_Qf(c, false, m->beta).Qf;
-  if (c->want_ip) {
-    const double Mip = Qf * 0.5 * fyk * t * (h1 + 5.0 * t) * (h1 + 5.0 * t) / c->gM5;
-    if (c->cidect) Note_Qf_Use(m, Qf, 0.5 * fyk * t * (h1 + 5.0 * t) * (h1 + 5.0 * t) / c->gM5 * 1e-6);
-    Print_Moment(c, "M╬\\ip,1,Rd╬r"_cp,
-                 c->cidect ? "Q╬\\f╬r" RHS_DOT "0.5" RHS_DOT "f╬\\yk╬r" RHS_DOT "t╬\\0╬r" RHS_DOT
-                             "(h╬\\1╬r+5" RHS_DOT "t╬\\0╬r)²"_cp
-                           : "0.5" RHS_DOT "f╬\\yk╬r" RHS_DOT "t╬\\0╬r" RHS_DOT "(h╬\\1╬r+5" RHS_DOT
-                             "t╬\\0╬r)²"_cp,
-                 Mip);
-    m->MipWall = Moment_Factors(c, b, "M╬\\ip,1,Rd╬r"_cp, Mip);
-  }
-  if (c->want_op) {
-    const double Mop = Qf * fyk * t * (c->b0 - t) * (h1 + 5.0 * t) / c->gM5;
-    if (c->cidect) Note_Qf_Use(m, Qf, fyk * t * (c->b0 - t) * (h1 + 5.0 * t) / c->gM5 * 1e-6);
-    Print_Moment(c, "M╬\\op,1,Rd╬r"_cp,
-                 c->cidect ? "Q╬\\f╬r" RHS_DOT "f╬\\yk╬r" RHS_DOT "t╬\\0╬r" RHS_DOT "(b╬\\0╬r-t╬\\0╬r)" RHS_DOT
-                             "(h╬\\1╬r+5" RHS_DOT "t╬\\0╬r)"_cp
-                           : "f╬\\yk╬r" RHS_DOT "t╬\\0╬r" RHS_DOT "(b╬\\0╬r-t╬\\0╬r)" RHS_DOT "(h╬\\1╬r+5" RHS_DOT
-                             "t╬\\0╬r)"_cp,
-                 Mop);
-    m->MopWall = Moment_Factors(c, b, "M╬\\op,1,Rd╬r"_cp, Mop);
-  }
-}
-
-static void Tx_Brace_Moments(const RhsCheck* c, const RhsBrace* b, double beff, TxModes* m) {
-  double Wpl = 0.0, Wpl_op = 0.0;
-  Brace_Plastic_Moduli(c, b, &Wpl, &Wpl_op);
-  const double b1 = b->b, h1 = b->h, t1 = b->t, r = b1 > 0.0 ? 1.0 - beff / b1 : NAN;
-  if (c->want_ip) {
-    const double Mip = b->fy * (Wpl - r * b1 * (h1 - t1) * t1) / c->gM5;
-    Print_Moment(c, "M╬\\ip,1,Rd╬r"_cp,
-                 "f╬\\y1╬r" RHS_DOT "(W╬\\pl,1╬r-(1-b╬\\eff╬r/b╬\\1╬r)" RHS_DOT "b╬\\1╬r" RHS_DOT
-                 "(h╬\\1╬r-t╬\\1╬r)" RHS_DOT "t╬\\1╬r)"_cp,
-                 Mip);
-    m->MipBrace = Moment_Factors(c, b, "M╬\\ip,1,Rd╬r"_cp, Mip);
-  }
-  if (c->want_op) {
-    const BraceMopLine line = {b->fy, Wpl_op, b1, t1, c->gM5};
-    const double Mop = Brace_Mop(&line, beff);
-    Print_Moment(c, "M╬\\op,1,Rd╬r"_cp,
-                 "f╬\\y1╬r" RHS_DOT "(W╬\\pl,1╬r-0.5" RHS_DOT "(1-b╬\\eff╬r/b╬\\1╬r)²" RHS_DOT
-                 "b╬\\1╬r²" RHS_DOT "t╬\\1╬r)"_cp,
-                 Mop);
-    m->MopBrace = Moment_Factors(c, b, "M╬\\op,1,Rd╬r"_cp, Mop);
-  }
-}
-
-// EN 1993-1-8 Table 7.14: a T joint whose chord is free to distort out of
-// the plane resists M_op,1 by the distortion of the whole chord section.
-static void Tx_Distortion(const RhsCheck* c, const RhsBrace* b, TxModes* m) {
-  const double b0 = c->b0, h0 = c->h0, t0 = c->t0;
-  const double M = 2.0 * c->fy0 * t0 * (b->h * t0 + std::sqrt(b0 * h0 * t0 * (b0 + h0))) / c->gM5;
-  if (OLIFile* f = Normal(c))
-    Write_OLI_Text(f, "%s%s\n", OLI_Indent_Prefix,
-                   Mark_Text_Purple("Nachweis Gurtprofilverformung (Querschnittsverzerrung)"_cp));
-  Print_Moment(c, "M╬\\op,1,Rd╬r"_cp,
-               "2" RHS_DOT "f╬\\y0╬r" RHS_DOT "t╬\\0╬r" RHS_DOT "(h╬\\1╬r" RHS_DOT "t╬\\0╬r+(b╬\\0╬r" RHS_DOT
-               "h╬\\0╬r" RHS_DOT "t╬\\0╬r" RHS_DOT "(b╬\\0╬r+h╬\\0╬r))╬/1/2╬r)"_cp,
-               M);
-  m->MopDistortion = Moment_Factors(c, b, "M╬\\op,1,Rd╬r"_cp, M);
 }
 
 /* ---- verdicts ---- */
@@ -564,8 +195,8 @@ static int Tx_Run(RhsCheck* c, const RhsBrace* b, TxModes* m, bool judge) {
 
   if (m->face && others) {
     Print_RHS_Check_Heading(c, FACE);
-    double N = Tx_Face(c, b, m, m->beta, m->kn,
-                       OLI_BETA " " CT_LESS_EQUAL " 0.85"_cp, &m->kn_recomputing);
+    double N = Tx_Face(c, b, m, m->beta, m->kn, OLI_BETA " " CT_LESS_EQUAL " 0.85"_cp,
+                       "N╬\\%d,Rd╬r"_cp, &m->kn_recomputing);
     if (!std::isnan(N)) N = Apply_RHS_Brace_Factors(c, b, symbol, N, false);
     m->Nface = N;
     if (m->moments) Tx_Face_Moments(c, b, m);
@@ -582,7 +213,7 @@ static int Tx_Run(RhsCheck* c, const RhsBrace* b, TxModes* m, bool judge) {
       // At β 0.85 exactly the side walls carry what the face carries.
       N = m->face && others ? m->Nface : NAN;
       if (std::isnan(N)) {
-        N = Tx_Face(c, b, m, 0.85, m->kn, OLI_BETA " = 0.85"_cp, &m->kn_recomputing);
+        N = Tx_Face(c, b, m, 0.85, m->kn, OLI_BETA " = 0.85"_cp, "N╬\\%d,Rd╬r"_cp, &m->kn_recomputing);
         if (!std::isnan(N)) N = Apply_RHS_Brace_Factors(c, b, symbol, N, false);
       }
     } else {
@@ -605,8 +236,8 @@ static int Tx_Run(RhsCheck* c, const RhsBrace* b, TxModes* m, bool judge) {
           kn85 = Calc_Chord_Factor_kn(Detail(c), c->level, c->N0, c->M0, c->A0, c->Wel0, c->fy0,
                                       c->gM5, 0.85, m->kn85_recomputing);
         double N85 = kn85 < 0.0 ? NAN
-                                : Tx_Face(c, b, m, 0.85, kn85,
-                                          OLI_BETA " = 0.85"_cp, &m->kn85_recomputing);
+                                : Tx_Face(c, b, m, 0.85, kn85, OLI_BETA " = 0.85"_cp,
+                                          "N╬\\%d,Rd,85╬r"_cp, &m->kn85_recomputing);
         char symbol85[32];
         Name_RHS_Resistance(c, symbol85, sizeof symbol85, "N╬\\%d,Rd,85╬r"_cp, b->n);
         if (!std::isnan(N85)) N85 = Apply_RHS_Brace_Factors(c, b, symbol85, N85, false);
@@ -710,16 +341,38 @@ static double Tx_Chord_Factor(const RhsCheck* c, double beta) {
   return kn < 0.0 ? NAN : kn;
 }
 
-// The brace's own β and k_n, k_n with the decimal counts of the lines
-// that take it.
-static void Print_Tx_Chord_Factor(const RhsCheck* c, const RhsBrace* b, double beta, unsigned recomputing) {
-  OLIFile* f = Normal(c);
-  if (!f || !std::isnan(c->kn_beta)) return;
-  char shown[LIMIT_TEXT_SIZE];
-  Write_OLI_Text(f, "%sBeiwert " OLI_BETA " = b╬\\%d╬r/b╬\\0╬r = %s\n"_cp, OLI_Indent_Prefix, b->n,
-                 Format_Width_Ratio(shown, beta));
+// Whether the brace prints its own β (and η): in a run of several braces,
+// with k_n under it.
+static bool Has_Own_Ratios(const RhsCheck* c) { return c->normal && std::isnan(c->kn_beta); }
+
+// The brace's own β, and η where its lines take it, with the digits those
+// lines need, their chord factors as they come; β and η as printed into
+// shown_beta and shown_eta.
+static void Print_Tx_Ratios(const RhsCheck* c, const RhsBrace* b, const TxModes* m, double* shown_beta,
+                            double* shown_eta) {
+  BetaUses own;
+  Start_Beta_Uses(&own, m->beta, m->eta);
+  Note_Ratio_Lines(c, m, &own);
+  if (c->cidect && c->detailed) {  // C1 of β on the Q_f line
+    const RhsStressFunction qf = Calc_RHS_Qf(c, false, m->beta);
+    if (Is_RHS_Qf_Of_Beta(&qf)) Note_RHS_Qf_Beta_Use(c, &qf, m->qf_recomputing, &own);
+  }
+  FormulaNumber beta, eta;
+  Format_Used_Ratios(&own, &beta, &eta);
+  *shown_beta = Get_Printed_Value(&beta);
+  Write_OLI_Text(c->file, "%sBeiwert " OLI_BETA " = b╬\\%d╬r/b╬\\0╬r = %s\n"_cp, OLI_Indent_Prefix, b->n, beta.text);
+  bool takes_eta = false;
+  for (int i = 0; i < m->line_count; ++i)
+    if ((m->lines[i].ratios & RATIO_LINE_ETA) && (m->lines[i].kn != 0.0 || c->detailed)) takes_eta = true;
+  if (!takes_eta) return;
+  *shown_eta = Get_Printed_Value(&eta);
+  Write_OLI_Text(c->file, "%sBeiwert " OLI_ETA " = h╬\\%d╬r/b╬\\0╬r = %s\n"_cp, OLI_Indent_Prefix, b->n, eta.text);
+}
+
+// The brace's own k_n, with the decimal counts of the lines that take it.
+static void Print_Tx_Chord_Factor(const RhsCheck* c, double beta, unsigned recomputing) {
   if (!c->cidect && c->geometry->knOverride == 0.0)
-    Calc_Chord_Factor_kn(f, c->level, c->N0, c->M0, c->A0, c->Wel0, c->fy0, c->gM5, beta, recomputing);
+    Calc_Chord_Factor_kn(c->file, c->level, c->N0, c->M0, c->A0, c->Wel0, c->fy0, c->gM5, beta, recomputing);
 }
 
 bool Has_RHS_TX_Brace_Check(const RhsCheck* c, const RhsBrace* b) {
@@ -773,8 +426,9 @@ static RhsCheck Quiet_Check(const RhsCheck* c) {
 unsigned Get_RHS_TX_kn_Recomputing(const RhsCheck* c, const RhsBrace* b) {
   TxModes m = Start_Tx_Modes(c, b);
   RhsCheck quiet = Quiet_Check(c);
-  m.kn_collect = true;
+  m.kn_collect = m.line_collect = true;
   Tx_Run(&quiet, b, &m, false);
+  Note_kn_Lines(&m, Get_Shown_Beta(c->joint, m.beta), Get_Shown_Eta(c->joint, m.eta));
   return m.kn_recomputing;
 }
 
@@ -791,14 +445,24 @@ int Check_RHS_TX_Brace(RhsCheck* c, const RhsBrace* b) {
   // By EN 1993-1-8 it collects the lines that take k_n, for the brace's
   // own k_n and those of the interpolation.
   RhsCheck quiet = Quiet_Check(c);
+  // While the proof collects the lines that take β and η, the Q_f digits
+  // are collected too, for the Q_u lines that print beside Q_f.
   const RhsStressFunction qf = c->cidect ? Calc_RHS_Qf(c, false, m.beta) : RhsStressFunction{};
   const bool beta_use = c->cidect && Takes_RHS_Qf_Beta(c, &qf, m.beta);
-  m.qf_collect = c->cidect && (c->detailed || beta_use);
+  // It keeps the lines that take β and η: the proof's β and η take their
+  // digits from them, and so does the brace's own where it prints them;
+  // k_n then takes its digits from them with β and η as printed.
+  m.qf_collect = c->cidect && (c->detailed || c->joint->betaUses);
   m.kn_collect = !c->cidect && c->normal;
+  m.line_collect = c->joint->betaUses || c->normal;
   const int formed = Tx_Run(&quiet, b, &m, false);
-  m.qf_collect = m.kn_collect = false;
+  m.qf_collect = m.kn_collect = m.line_collect = false;
   if (beta_use) Note_RHS_Qf_Beta_Use(c, &qf, m.qf_recomputing);
-  Print_Tx_Chord_Factor(c, b, m.beta, m.kn_recomputing);
+  if (BetaUses* uses = c->joint->betaUses) Note_Ratio_Lines(c, &m, uses);
+  double shown_beta = Get_Shown_Beta(c->joint, m.beta), shown_eta = Get_Shown_Eta(c->joint, m.eta);
+  if (Has_Own_Ratios(c)) Print_Tx_Ratios(c, b, &m, &shown_beta, &shown_eta);
+  if (!c->cidect && c->normal) Note_kn_Lines(&m, shown_beta, shown_eta);
+  if (Has_Own_Ratios(c)) Print_Tx_Chord_Factor(c, m.beta, m.kn_recomputing);
   const JointGeometryRecord* g = c->geometry;
   const bool others = !g->sideWallsOnly, walls = !g->withoutSideWalls;
   const bool face = m.face && others, wall = m.wall && walls, brace = m.brace && others;

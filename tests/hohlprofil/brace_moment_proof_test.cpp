@@ -73,9 +73,9 @@ const MomentJoint kJoints[] = {
     // 60/402.267 + 0.439433 = 0.588587 do not govern.
     {"T joint, M_ip,1, CIDECT", JOINT_TY, true, 80, 80, 5,
      {{-100e3, 5e6, 0, 1.089930}, {-60e3, 4e6, 0, 0.763817}},
-     "mit Q╬\\u╬r = 1/(2╬/.╬r┴)+2/(1-╗)╬/1/2╬r+┴/(1-╗) = 5.008\n"
      "Biegetragfähigkeit: M╬\\ip,1,Rd╬r = Q╬\\u╬r╬/.╬rQ╬\\f╬r╬/.╬rf╬\\y0╬r╬/.╬rt╬\\0╬r²╬/.╬rh╬\\1╬r / "
      "└╬\\M5╬r = 9.10 kNm\n"
+     "mit Q╬\\u╬r = 1/(2╬/.╬r┴)+2/(1-╗)╬/1/2╬r+┴/(1-╗) = 5.008\n"
      "Ausnutzung: U╬\\1╬r = |N╬\\1,Ed╬r|/N╬\\1,Rd╬r+|M╬\\ip,1,Ed╬r|/M╬\\ip,1,Rd╬r = 100.00/184.97+5.00/9.10 = "
      "1.090  >  1  ╬{C 1 230 0 0}╬Hnicht ok !!╬{C 768}\n"
      "Nachweis des Seitenwandversagens des Gurtstabs nicht erforderlich\n"

@@ -66,17 +66,20 @@ class RhsChordJoint : public JointTest {
 std::string Cidect_Axial_Qu(const std::string& Qu) {
   return "mit Q" + Sub("u") + " = 2" + kDot + "\xC1/((1-\xBB)" + kDot + "sin\xB0)+4/(1-\xBB)\xCE/1/2\xCEr = " + Qu;
 }
-std::string Cidect_Face_Moment_Lines(const std::string& N, const std::string& Qu_ip, const std::string& Mip,
-                                     const std::string& Qu_op, const std::string& Mop) {
+// The face's axial resistance line and its "mit" line (axial, the line
+// of Cidect_Axial_Qu with its Q_f), then each moment's line and its own
+// "mit Q_u" line after it.
+std::string Cidect_Face_Moment_Lines(const std::string& N, const std::string& axial, const std::string& Qu_ip,
+                                     const std::string& Mip, const std::string& Qu_op, const std::string& Mop) {
   const std::string qu = "Q" + Sub("u") + kDot + "Q" + Sub("f") + kDot + "f" + Sub("y0") + kDot + "t" + Sub("0") + "\xFD";
   const std::string beta = "\xBB", eta = "\xC1", gamma = " / \xC0" + Sub("M5") + " = ";
   return "Tragf\x84higkeit f\x81r " + beta + " \xF3 0.85: N" + Sub("1,Rd") + " = " + qu + "/sin\xB0" + Sub("1") + gamma +
-         N + " kN\nmit Q" + Sub("u") + " = 1/(2" + kDot + eta + ")+2/(1-" + beta + ")\xCE/1/2\xCEr+" + eta + "/(1-" +
-         beta + ") = " + Qu_ip + "\nBiegetragf\x84higkeit: M" + Sub("ip,1,Rd") + " = " + qu + kDot + "h" + Sub("1") +
-         gamma + Mip + " kNm\nTragf\x84higkeit rechtwinklig zur Ebene des Fachwerks:\nmit Q" + Sub("u") + " = " + eta +
-         kDot + "(1+" + beta + ")/(2" + kDot + beta + kDot + "(1-" + beta + "))+(2" + kDot + "(1+" + beta + ")/(" + beta +
-         kDot + "(1-" + beta + ")))\xCE/1/2\xCEr = " + Qu_op + "\nBiegetragf\x84higkeit: M" + Sub("op,1,Rd") + " = " + qu +
-         kDot + "b" + Sub("1") + gamma + Mop + " kNm\n";
+         N + " kN\n" + axial + "Biegetragf\x84higkeit: M" + Sub("ip,1,Rd") + " = " + qu + kDot + "h" + Sub("1") + gamma +
+         Mip + " kNm\nmit Q" + Sub("u") + " = 1/(2" + kDot + eta + ")+2/(1-" + beta + ")\xCE/1/2\xCEr+" + eta + "/(1-" +
+         beta + ") = " + Qu_ip + "\nTragf\x84higkeit rechtwinklig zur Ebene des Fachwerks:\nBiegetragf\x84higkeit: M" +
+         Sub("op,1,Rd") + " = " + qu + kDot + "b" + Sub("1") + gamma + Mop + " kNm\nmit Q" + Sub("u") + " = " + eta + kDot +
+         "(1+" + beta + ")/(2" + kDot + beta + kDot + "(1-" + beta + "))+(2" + kDot + "(1+" + beta + ")/(" + beta + kDot +
+         "(1-" + beta + ")))\xCE/1/2\xCEr = " + Qu_op + "\n";
 }
 
 // Chord 150 × 150 × 8 S355 under a brace 100 × 100 × 5, β = η = 2/3, k_n 1:
@@ -161,8 +164,8 @@ TEST_F(RhsChordJoint, ATJointWithBothMomentsTakesTheChordFaceAndChordDistortion)
 }
 
 // With the CIDECT formulas each chord face resistance of a T joint prints
-// the Q_u it takes, so that it recomputes from the lines above it: the
-// axial Q_u, then the in-plane moment's and the out-of-plane moment's.
+// the Q_u it takes on its "mit" line after it: the axial Q_u, then the
+// in-plane moment's and the out-of-plane moment's.
 // Chord 200 × 200 × 10 S355 without force (n = 0: C1 = 0.1, Q_f = 1),
 // brace 150 (in the plane) × 100 × 5 S355 at 90°: β = 100/200 = 0.5,
 // η = 150/200 = 0.75, f_y0·t0² = 35500 N, γM5 = 1.
@@ -183,8 +186,11 @@ TEST_F(RhsChordJoint, CidectMomentsOfATJointPrintTheirOwnQu) {
   Forces(j, -100e3, 2e6, 1.5e6);
   std::string printed;
   EXPECT_EQ(Check(j, &printed), 1);
-  EXPECT_NE(printed.find(" " + Cidect_Axial_Qu("8.657") + ",  "), std::string::npos) << printed;
-  EXPECT_TRUE(Has_Lines(printed, Cidect_Face_Moment_Lines("307.32", "4.995", "26.60", "5.7141", "20.29"))) << printed;
+  // n = 0: Q_f = 1 with C1 = 0.1.
+  const std::string axial = Cidect_Axial_Qu("8.657") + ",  Q" + Sub("f") + " = (1-|n|)\xCE/C1\xCEr = (1-0.000)" +
+                            "\xCE/0.10\xCEr = 1.000,  C" + Sub("1") + " = 0.10\n";
+  EXPECT_TRUE(Has_Lines(printed, Cidect_Face_Moment_Lines("307.32", axial, "4.995", "26.60", "5.7141", "20.29")))
+      << printed;
   EXPECT_NEAR(V(j, RESULT_RD_CHORD_FACE), 307318.3, 0.1);
   EXPECT_NEAR(V(j, RESULT_MIP_RD_CHORD_FACE), 26598874, 1);
   EXPECT_NEAR(V(j, RESULT_MOP_RD_CHORD_FACE), 20285061, 1);
@@ -210,9 +216,9 @@ TEST_F(RhsChordJoint, CidectQfOfATJointPrintsTheDigitsItsAxialAndMomentLinesNeed
   Forces(j, -100e3, 2e6, 1.5e6, -1200e3);
   std::string printed;
   EXPECT_EQ(Check(j, &printed), 1);
-  EXPECT_TRUE(Has_Lines(printed, Cidect_Axial_Qu("8.6569") + ",  Q" + Sub("f") + " = (1-|n|)\xCE/C1\xCEr = (1-0.44477)" +
-                                     "\xCE/0.35\xCEr = 0.81389,  C" + Sub("1") + " = 0.6-0.5" + kDot + "\xBB = 0.35\n" +
-                                     Cidect_Face_Moment_Lines("250.12", "4.995", "21.65", "5.714", "16.51")))
+  const std::string axial = Cidect_Axial_Qu("8.6569") + ",  Q" + Sub("f") + " = (1-|n|)\xCE/C1\xCEr = (1-0.44477)" +
+                            "\xCE/0.35\xCEr = 0.81389,  C" + Sub("1") + " = 0.6-0.5" + kDot + "\xBB = 0.35\n";
+  EXPECT_TRUE(Has_Lines(printed, Cidect_Face_Moment_Lines("250.12", axial, "4.995", "21.65", "5.714", "16.51")))
       << printed;
 }
 
