@@ -1,0 +1,416 @@
+// What the reader of the component data file takes and what it refuses:
+// every older version read with the defaults of what it lacks, files newer
+// than the program told apart from damaged ones, counts, kinds and numbers
+// outside their fields or beyond their bounds refused at their place, the
+// line and the field where reading failed, a table of more than 10 000
+// combinations, and every cut and garbled copy of the examples read or
+// refused.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <string>
+#include <utility>
+
+#include "host/cp850.h"
+#include "joint_file_fixture.h"
+
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace joint_file_refusals_test {
+
+using namespace joint_file;
+
+TEST_F(JointFile, OlderVersionsTakeTheDefaultsOfWhatTheyLack) {
+  Set_Default_Joint_Data(&a);
+  a.geometry.spatialAngle = 60, a.geometry.reductionFactor = 0.8, a.geometry.hiddenToeWelded = 0;
+  a.geometry.chordAngle = 70, a.geometry.avoidEccentricity = 0;
+  a.view3D = 0, a.useCidect = 1;
+  const std::string nine = Written(&a);
+  // Version 0: item 12 ends after chordDistortionPrevented, no chord angle
+  // and weld, and the block ends after the print control.
+  const std::string item12 = " 0 0 0 0 0 60.000000 0.800000 0 0 70.000000\n";
+  const size_t at = nine.find(item12);
+  ASSERT_NE(at, std::string::npos);
+  const std::string weld = Block(Write_Weld_Record, &a.geometry.chordWeld);
+  const std::string tail = nine.substr(at + item12.size() + weld.size());
+  std::string zero = " 0" + nine.substr(2, at - 2) + " 0 0 0\n" + tail;
+  zero = zero.substr(0, zero.size() - std::strlen(" 0 0 0 1\n"));
+  ASSERT_EQ(Read(zero, &b), 0);
+  EXPECT_EQ(b.view3D, 1);
+  EXPECT_EQ(b.geometry.reductionFactor, 1.0);
+  EXPECT_EQ(b.geometry.spatialAngle, 90.0);
+  EXPECT_EQ(b.geometry.hiddenToeWelded, 1);
+  EXPECT_EQ(b.geometry.chordAngle, 90.0);
+  EXPECT_EQ(b.useCidect, 0);
+  EXPECT_EQ(b.geometry.avoidEccentricity, 0);
+  // Version 8 has everything but the frame corner's angle and weld.
+  const std::string eight = " 8" + nine.substr(2, at - 2) + " 0 0 0 0 0 60.000000 0.800000 0\n 0" + tail;
+  ASSERT_EQ(Read(eight, &b), 0);
+  EXPECT_EQ(b.geometry.hiddenToeWelded, 0);
+  EXPECT_EQ(b.geometry.spatialAngle, 60.0);
+  EXPECT_EQ(b.geometry.chordAngle, 90.0);
+  EXPECT_EQ(b.useCidect, 1);
+  EXPECT_EQ(b.view3D, 0);
+}
+
+TEST_F(JointFile, NewerFilesAreRefusedAndToldApartFromDamagedOnes) {
+  Set_Default_Joint_Data(&a);
+  const std::string nine = Written(&a);
+  const std::string body = nine.substr(2);
+  EXPECT_EQ(Read(" 10" + body, &b), 1);
+  EXPECT_EQ(Joint_Data_Refused_As_Newer(), 1);
+  EXPECT_EQ(b.checkWeldThickness, 1);
+  EXPECT_EQ(Read(" 10000" + body, &b), 0);  // read as the newest
+  EXPECT_EQ(Joint_Data_Refused_As_Newer(), 0);
+  EXPECT_EQ(b.geometry.chordAngle, 90.0);
+  EXPECT_EQ(b.view3D, 0);
+  EXPECT_EQ(b.geometry.gap, a.geometry.gap);
+  // Cut in the load table: damaged, not newer.
+  const size_t table = nine.find(" 1\n 0\n 1\n ~");
+  ASSERT_NE(table, std::string::npos);
+  EXPECT_EQ(Read(nine.substr(0, table + 12), &b), 1);
+  EXPECT_EQ(Joint_Data_Refused_As_Newer(), 0);
+  // A load table newer than the program refuses the file as newer too.
+  EXPECT_EQ(Read(Replaced(nine, " 1\n 0\n 1\n ~", " 3\n 0\n 1\n ~"), &b), 1);
+  EXPECT_EQ(Joint_Data_Refused_As_Newer(), 1);
+  // A negative version was the mark of a new component, and one beyond the
+  // integers read as negative: the window saved the default joint over the
+  // file.  Either is damage of the first field, as is a version that is no
+  // number.
+  for (const char* version : {" -1", " 2147483648", " -2147483649", " neun"}) {
+    SCOPED_TRACE(version);
+    EXPECT_EQ(Read(version + body, &b), 1);
+    EXPECT_EQ(Joint_Data_Refused_As_Newer(), 0);
+    char place[200];
+    Describe_Joint_Data_Damage(place, sizeof place);
+    EXPECT_STREQ(place, "Zeile 1, Block 1 (Knotenoptionen), Feld Version");
+  }
+  // The weld throats are always checked after a read.
+  EXPECT_EQ(Read(Replaced(nine, " 0 1 1 0 0 1 2 0 0 1 1\n", " 0 1 1 0 0 1 2 0 0 0 1\n"), &b), 0);
+  EXPECT_EQ(b.checkWeldThickness, 1);
+  for (const std::string& bad : {std::string(""), std::string("x"), std::string(" 9\n 0 1\n")}) {
+    b.checkWeldThickness = 0;
+    EXPECT_EQ(Read(bad, &b), 1) << bad;
+    EXPECT_EQ(b.checkWeldThickness, 1);
+  }
+  EXPECT_EQ(Read_Joint_Data(nullptr, nullptr), 1);
+}
+
+TEST_F(JointFile, CountsKindsAndTypesOutsideTheirRangesAreReadErrors) {
+  const std::string khpt = Example("KHPT_01.INP");
+  const std::string rhsk = Example("RHSK_01.INP");
+  const struct {
+    const std::string* text;
+    const char *from, *to;
+  } cases[] = {
+      {&khpt, " 0 0 1\n", " 0 0 4\n"},          // four braces
+      {&khpt, " 0 0 1\n", " 0 0 -1\n"},
+      {&khpt, " 0 0 1\n", " 5 0 1\n"},          // brace kind
+      {&khpt, " 0 0 1\n", " -1 0 1\n"},
+      {&rhsk, " 1 0\n", " 5 0\n"},              // chord kind
+      {&khpt, " 0 0.000000 0\n", " 7 0.000000 0\n"},  // joint type
+      {&khpt, " 0 0.000000 0\n", " -1 0.000000 0\n"},
+      {&khpt, " 0 0.000000 0\n", " 0 0.000000 2\n"},  // overlapped brace
+      {&khpt, " 0 0.000000 0\n", " 0 nan 0\n"},
+      {&khpt, " 1\n 0\n 2\n Druck", " 1\n 0\n 0\n Druck"},  // load count
+      {&khpt, " 1\n 0\n 2\n Druck", " 1\n 0\n 10001\n Druck"},
+      {&khpt, " Druck~", " Druck~~"},                         // a name of 41 characters
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Read(Replaced(*c.text, c.from, c.to), &b), 1) << c.to;
+    EXPECT_EQ(Joint_Data_Refused_As_Newer(), 0) << c.to;
+  }
+  // A table at the limit is allocated and read until the file ends.
+  EXPECT_EQ(Read(Replaced(khpt, " 1\n 0\n 2\n Druck", " 1\n 0\n 10000\n Druck"), &b), 1);
+}
+
+// The factors, the common material, the common weld, the chord plate and
+// the print settings are the first such blocks of the example.
+TEST_F(JointFile, NumbersThatAreNotFiniteOrOutsideTheirFieldsAreReadErrors) {
+  const std::string khpt = Example("KHPT_01.INP");
+  const std::string factors = " 1.000000 1.100000 1.250000 1.250000 1.000000 1.000000";
+  const std::string material = " 0 0 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000 235.000000";
+  const std::string weld = " 0 5.000000 0.000000 0.000000 0 0 90.000000 0.000000 1 0.000000";
+  const std::string plate = " 0\n 0.000000 0.000000 0.000000\n";
+  const std::string print = " 1 0 1 1 3 0.000000 0 1 1 1 1 1 0 1 0.000000";
+  const struct {
+    const std::string* from;
+    const char* to;
+  } cases[] = {
+      {&factors, " 1.000000 1.100000 1.250000 1.250000 1.000000 nan"},  // gM5
+      {&factors, " 1.000000 1.100000 1.250000 1.250000 1.000000 inf"},
+      {&factors, " 1.000000 1.100000 1.250000 1.250000 1.000000 -1.0"},
+      {&factors, " 1.000000 -inf 1.250000 1.250000 1.000000 1.000000"},
+      {&material, " 0 0 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000 nan"},  // fy
+      {&material, " 0 0 0.000000 0.000000 0.800000 inf 0.300000 80769.230769 1.200000 235.000000"},      // E
+      {&material, " 0 0 0.000000 0.000000 2.500000 210000.000000 0.300000 80769.230769 1.200000 235.000000"},  // betaW
+      {&material, " 0 0 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000 -235.0"},
+      {&weld, " 0 nan 0.000000 0.000000 0 0 90.000000 0.000000 1 0.000000"},  // throat
+      {&weld, " 0 -5.0 0.000000 0.000000 0 0 90.000000 0.000000 1 0.000000"},
+      {&weld, " 0 5.000000 0.000000 0.000000 0 0 180.0 0.000000 1 0.000000"},  // opening angle
+      {&weld, " 0 5.000000 0.000000 0.000000 0 0 90.000000 inf 1 0.000000"},   // length
+      {&weld, " 4 5.000000 0.000000 0.000000 0 0 90.000000 0.000000 1 0.000000"},  // kind
+      {&plate, " 0\n nan 0.000000 0.000000\n"},
+      {&plate, " 0\n 0.000000 -1.0 0.000000\n"},
+      {&print, " 1 0 1 1 3 inf 0 1 1 1 1 1 0 1 0.000000"},           // scale
+      {&print, " 1 0 1 1 3 nan 0 1 1 1 1 1 0 1 0.000000"},
+      {&print, " 1 0 1 1 3 -1.0 0 1 1 1 1 1 0 1 0.000000"},
+      {&print, " 1 0 1 1 3 0.000000 0 1 1 1 1 -2147483648 0 1 0.000000"},  // detailed case
+      {&print, " 1 0 1 1 3 0.000000 0 1 1 1 1 2 0 1 0.000000"},
+      {&print, " 1 0 1 1 3 0.000000 0 1 1 1 1 1 0 1 10.5"},            // tolerance
+      {&print, " 1 0 1 1 3 0.000000 0 1 1 1 1 1 0 1 nan"},
+      {&print, " 1 0 1 1 5 0.000000 0 1 1 1 1 1 0 1 0.000000"},        // result mode
+      {&print, " 2 0 1 1 3 0.000000 0 1 1 1 1 1 0 1 0.000000"},        // a switch
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Read(Replaced_Nth(khpt, *c.from, c.to, 1), &b), 1) << c.to;
+    EXPECT_EQ(Joint_Data_Refused_As_Newer(), 0) << c.to;
+    EXPECT_EQ(Joint_Data_Refused_For_Load_Count(), 0) << c.to;
+  }
+  // The limits themselves are values: betaW 2, the opening angle 179°,
+  // combination 999999 in detail, a tolerance of 10 percent.
+  for (const auto& [from, to] : {std::pair{&material, " 0 1 0.000000 0.000000 2.000000 210000.000000 0.300000 "
+                                                      "80769.230769 1.200000 235.000000"},
+                                 std::pair{&weld, " 0 5.000000 0.000000 0.000000 0 0 179.0 0.000000 1 0.000000"},
+                                 std::pair{&print, " 1 0 1 1 3 0.000000 0 1 1 1 1 -999999 0 1 10.0"}})
+    EXPECT_EQ(Read(Replaced_Nth(khpt, *from, to, 1), &b), 0) << to;
+  EXPECT_EQ(b.print.detailedCase, -999999);
+  EXPECT_EQ(b.print.tolerance, 10.0);
+}
+
+// Every number of the file lies within the bound of its field, so that no
+// infinity, NaN or number of hundreds of digits reaches the proof: grades
+// of the grade table, switches 0 or 1, partial factors from 0.01, sizes,
+// forces and moments, angles and the drawing's scale within bounds far
+// beyond any real joint.  The place of the damage is named as the reader
+// names it, with the field also where a record inside the block is read
+// (lines of examples/KHPT_01.INP).
+TEST_F(JointFile, NumbersBeyondTheBoundsOfTheirFieldsAreReadErrorsAtTheirPlace) {
+  const std::string khpt = Example("KHPT_01.INP");
+  const std::string options = " 0 1 1 0 0 1 2 0 0 1 1\n";
+  const std::string factors = " 1.000000 1.100000 1.250000 1.250000 1.000000 1.000000";
+  const std::string common = " 0 0 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000 235.000000";
+  const std::string weld = " 0 5.000000 0.000000";
+  const std::string brace = " 0 9 88.900000 5.000000";
+  const std::string weld_switches = " 0.000000 0 0 90.000000 0.000000 1";
+  const std::string profile_switches = " 0 9 88.900000 5.000000 0.000000 0.000000 0.000000 0.000000 1";
+  const std::string hot_finished = " 0 0\n 0\n 0 90.000000";
+  const std::string chord = " 0 9 168.300000 10.000000";
+  const std::string line = " 0 90.000000 0 0.000000 5.000000";
+  const std::string type = " 0 0.000000 0\n";
+  const std::string plate = " 0\n 0.000000 0.000000 0.000000\n";
+  const std::string geometry = " 0 0 0 0 0 90.000000 1.000000 0 1 90.000000";
+  const std::string load = " -300000.000000 0.000000 0.000000 -300000.000000";
+  const std::string print = " 1 0 1 1 3 0.000000 0";
+  const std::string print_line = " 1 0 1 1 3 0.000000 0 1 1 1 1 1 0 1 0.000000";
+  const std::string late = " 0 0 0 0\n\n";
+  const std::string label = "~\n 0\n 3\n";            // the common material's label and buckling class
+  const std::string available = " 0.000000 1\n";     // brace 1's r2 and the catalogue's availability
+  const std::string table = " 1\n 0\n 2\n Druck";    // the load table's version, unit and count
+  const std::string gM5 = "Zeile 5, Block 2 (Teilsicherheitsbeiwerte), Feld gM5";
+  const std::string material = "Zeile 7, Block 3 (Material), Feld ", grade = material + "grade";
+  const std::string loads = "Zeile 60, Block 11 (Lastkombinationen), Feld ";
+  const std::string scale = "Zeile 64, Block 12 (Druckeinstellungen), Feld scale";
+  const struct {
+    const std::string* from;
+    std::string to, place;
+  } cases[] = {
+      {&options, " 0 1 2 0 0 1 2 0 0 1 1\n", "Zeile 2, Block 1 (Knotenoptionen), Feld checkJoint"},
+      {&options, " 0 1 1 0 0 1 3 0 0 1 1\n", "Zeile 2, Block 1 (Knotenoptionen), Feld sectionMethod"},
+      {&options, " 0 1 1 0 0 1 2 0 5 1 1\n", "Zeile 2, Block 1 (Knotenoptionen), Feld weldMethod"},
+      {&factors, " 1.000000 1.100000 1.250000 1.250000 1.000000 0.000000", gM5},  // γM5 = 0
+      {&factors, " 1.000000 1.100000 1.250000 1.250000 1.000000 -0.0", gM5},
+      {&factors, " 1.000000 1.100000 1.250000 1.250000 1.000000 10.5", gM5},
+      {&factors, " 1.000000 1.100000 1.250000 1.250000 1.000000 1e300", gM5},
+      // Below 0.01, the least that the factor fields show and the file
+      // keeps: 1e-300 would be written back as 0.000000.
+      {&factors, " 1.000000 1.100000 1.250000 1.250000 1.000000 1e-300", gM5},
+      {&factors, " 1.000000 1.100000 1.250000 1.250000 1.000000 0.004", gM5},
+      {&factors, " 1.000000 1.100000 1.250000 1.250000 1.000000 0.009999", gM5},
+      {&common, " 99 0 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000 235.000000", grade},
+      {&common, " 48 0 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000 235.000000", grade},
+      {&common, " -1 0 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000 235.000000", grade},
+      {&common, " 0 2 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000 235.000000",
+       material + "userDefined"},
+      {&common, " 0 -1 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000 235.000000",
+       material + "userDefined"},
+      {&common, " 0 1 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000 1e300", material + "fy40"},
+      {&common, " 0 1 0.000000 0.000000 0.800000 1e300 0.300000 80769.230769 1.200000 235.000000", material + "E"},
+      {&weld, " 0 1e300 0.000000", "Zeile 11, Block 4 (Schweißnaht), Feld throat"_cp},
+      {&weld_switches, " 0.000000 2 0 90.000000 0.000000 1", "Zeile 11, Block 4 (Schweißnaht), Feld throughWelded"_cp},
+      {&weld_switches, " 0.000000 0 0 90.000000 0.000000 3", "Zeile 11, Block 4 (Schweißnaht), Feld fullLength"_cp},
+      {&profile_switches, " 0 9 88.900000 5.000000 0.000000 0.000000 0.000000 0.000000 2",
+       "Zeile 15, Block 6 (Strebe 1, Profil), Feld rolled"},
+      {&hot_finished, " 0 0\n 2\n 0 90.000000", "Zeile 23, Block 6 (Strebe 1, Profil), Feld hot_finished"},
+      {&hot_finished, " 3 0\n 0\n 0 90.000000", "Zeile 22, Block 6 (Strebe 1, Profil), Feld through_welded_o"},
+      {&brace, " 0 9 1e300 5.000000", "Zeile 15, Block 6 (Strebe 1, Profil), Feld h"},
+      {&brace, " 0 9 88.900000 -1e300", "Zeile 15, Block 6 (Strebe 1, Profil), Feld t_w"},
+      {&chord, " 0 9 100000.1 10.000000", "Zeile 30, Block 7 (Gurt, Profil), Feld h"},
+      {&line, " 2 90.000000 0 0.000000 5.000000", "Zeile 24, Block 6 (Strebe 1), Feld turned"},
+      {&line, " 0 1e300 0 0.000000 5.000000", "Zeile 24, Block 6 (Strebe 1), Feld angle"},
+      {&line, " 0 360.1 0 0.000000 5.000000", "Zeile 24, Block 6 (Strebe 1), Feld angle"},
+      {&line, " 0 90.000000 0 1e300 5.000000", "Zeile 24, Block 6 (Strebe 1), Feld stiffenerThickness"},
+      {&line, " 0 90.000000 0 0.000000 -5.0", "Zeile 24, Block 6 (Strebe 1), Feld stiffenerWeld"},
+      {&type, " 0 1e300 0\n", "Zeile 39, Block 8 (Knotentyp und Spalt), Feld gap"},
+      {&type, " 0 -10000000.1 0\n", "Zeile 39, Block 8 (Knotentyp und Spalt), Feld gap"},
+      {&plate, " 0\n 1e300 0.000000 0.000000\n", "Zeile 41, Block 9 (Bleche, Gurtlamelle), Feld t"},
+      {&geometry, " 2 0 0 0 0 90.000000 1.000000 0 1 90.000000", "Zeile 52, Block 10 (Geometrieoptionen), Feld chordPlate"},
+      {&geometry, " 0 0 0 0 0 1e300 1.000000 0 1 90.000000", "Zeile 52, Block 10 (Geometrieoptionen), Feld spatialAngle"},
+      {&geometry, " 0 0 0 0 0 90.000000 1.500000 0 1 90.000000",
+       "Zeile 52, Block 10 (Geometrieoptionen), Feld reductionFactor"},
+      {&geometry, " 0 0 0 0 0 90.000000 1.000000 0 1 -90.0", "Zeile 52, Block 10 (Geometrieoptionen), Feld chordAngle"},
+      {&load, " -1e300 0.000000 0.000000 -300000.000000", loads + "N0,l"},
+      {&load, " -300000.000000 0.000000 0.000000 1e300", loads + "N0,r"},
+      {&load, " -100000000000.1 0.000000 0.000000 -300000.000000", loads + "N0,l"},    // beyond 1e11 N
+      {&load, " -300000.000000 100000000000000.1 0.000000 -300000.000000", loads + "M0,l"},  // beyond 1e14 Nmm
+      {&print, " 1 0 1 1 3 1e300 0", scale},
+      {&print, " 1 0 1 1 3 1000.1 0", scale},
+      {&late, " 2 0 0 0\n\n", "Zeile 66, Block 13 (letzte Optionen), Feld view3D"},
+      {&late, " 0 0 0 -1\n\n", "Zeile 66, Block 13 (letzte Optionen), Feld useCidect"},
+      // Every switch and unit against its list: the load units 0 kN and kNm,
+      // 1 kN and kNcm, 2 N and Nm; an aluminium's buckling class A or B;
+      // the catalogue there or not.
+      {&table, " 1\n 7\n 2\n Druck", "Zeile 57, Block 11 (Lastkombinationen), Feld loadUnit"},
+      {&table, " 1\n 3\n 2\n Druck", "Zeile 57, Block 11 (Lastkombinationen), Feld loadUnit"},
+      {&table, " 1\n -1\n 2\n Druck", "Zeile 57, Block 11 (Lastkombinationen), Feld loadUnit"},
+      {&table, " 1\n -2147483648\n 2\n Druck", "Zeile 57, Block 11 (Lastkombinationen), Feld loadUnit"},
+      {&label, "~\n 2\n 3\n", "Zeile 9, Block 3 (Material), Feld bucklingClass"},
+      {&available, " 0.000000 2\n", "Zeile 21, Block 6 (Strebe 1, Profil), Feld available"},
+      // Integers beyond int are beyond their fields, not wrapped into them:
+      // 2^32 + 2 is not joint type 2, 2^32 + 1 not the switch 1, 2^32 not
+      // grade 0, -(2^32 - 1) not combination 1 in detail, 2^32 + 2 not two
+      // combinations.
+      {&type, " 4294967298 0.000000 0\n", "Zeile 39, Block 8 (Knotentyp und Spalt), Feld jointType"},
+      {&options, " 0 4294967297 1 0 0 1 2 0 0 1 1\n", "Zeile 2, Block 1 (Knotenoptionen), Feld uniformGrade"},
+      {&common, " 4294967296 0 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000 235.000000",
+       grade},
+      {&print_line, " 1 0 1 1 3 0.000000 0 1 1 1 1 -4294967295 0 1 0.000000",
+       "Zeile 64, Block 12 (Druckeinstellungen), Feld detailedCase"},
+      {&table, " 1\n 0\n 4294967298\n Druck", "Zeile 58, Block 11 (Lastkombinationen), Feld loadCount"},
+      {&brace, " 4294967296 9 88.900000 5.000000", "Zeile 15, Block 6 (Strebe 1, Profil), Feld source"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.to);
+    EXPECT_EQ(Read(Replaced_Nth(khpt, *c.from, c.to, 1), &b), 1);
+    EXPECT_EQ(Joint_Data_Refused_As_Newer(), 0);
+    char place[200];
+    Describe_Joint_Data_Damage(place, sizeof place);
+    EXPECT_EQ(std::string(place), c.place);
+  }
+  // The bounds themselves are values: the last row of the grade table
+  // (S420 NC, fy = 460 N/mm² up to 40 mm), a factor of 10, a section of
+  // 100 m, 10 km of overlap, 1e11 N and 1e14 Nmm, the scale 1:1000.
+  const std::string own_factors = " 1\n" + factors;
+  const std::pair<const std::string*, std::string> limits[] = {
+      {&common, " 47 0 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000 235.000000"},
+      {&own_factors, " 0\n 1.000000 1.100000 1.250000 1.250000 1.000000 10.0"},  // not those of the annex
+      {&chord, " 0 9 100000.0 10.000000"},
+      {&type, " 0 -10000000.0 0\n"},
+      {&load, " -100000000000.0 100000000000000.0 0.000000 100000000000.0"},
+      {&print, " 1 0 1 1 3 1000.0 0"},
+  };
+  std::string all = khpt;
+  for (const auto& [from, to] : limits) all = Replaced_Nth(all, *from, to, 1);
+  ASSERT_EQ(Read(all, &b), 0);
+  EXPECT_EQ(b.commonMaterial.grade, 47);
+  EXPECT_EQ(b.commonMaterial.fy, 460.0);
+  EXPECT_EQ(b.factors.gM5, 10.0);
+  EXPECT_EQ(b.geometry.chord.h, 100000.0);
+  EXPECT_EQ(b.loads[0].N0l, -1e11);
+  EXPECT_EQ(b.loads[0].M0l, 1e14);
+  EXPECT_EQ(b.loads[0].N0r, 1e11);
+  EXPECT_EQ(b.print.scale, 1000.0);
+  // A T joint has no gap: the overlap of 10 km is read and then cleared.
+  EXPECT_EQ(b.geometry.gap, 0.0);
+}
+
+// The place of the damage is the line and the field where reading failed.
+// A number ends where its field ends, at white space or the end of the
+// file: "1.0x0000" is a damaged γM0, not γM0 = 1.0 and a damaged γM1
+// after it, and so is a NUL byte in a number, which ended it for the C
+// library: "1.000000", NUL, "x" was proved as γM0 = 1.0, and a NUL in
+// place of the blank between γM0 and γM1 named a field after them.  Line
+// breaks carry no meaning, so a missing version on an empty first line
+// takes the options' first value as the version, and the options shift
+// until checkSections takes the 2 of the section method.  Values missing
+// at the end are missing at the last line that holds anything, however
+// many empty lines follow it (lines of examples/KHPT_01.INP).
+TEST_F(JointFile, TheDamageIsPlacedAtTheLineAndFieldWhereReadingFailed) {
+  const std::string khpt = Example("KHPT_01.INP");
+  const std::string factors = " 1.000000 1.100000 1.250000";
+  const std::string line = " 0 90.000000 0 0.000000 5.000000\n";
+  const std::string options = " 0 1 1 0 0 1 2 0 0 1 1\n";
+  const std::string load = " -300000.000000 0.000000";
+  const std::string gM0 = "Zeile 5, Block 2 (Teilsicherheitsbeiwerte), Feld gM0";
+  const std::string version = "Zeile 1, Block 1 (Knotenoptionen), Feld Version";
+  const std::string options_shifted = "Zeile 2, Block 1 (Knotenoptionen), Feld checkSections";
+  const std::string print_end = " 1 0 1 1 3 0.000000 0 1 1 1 1 1 0 1 0.000000\n 0\n";
+  const std::string block_end = khpt.substr(0, khpt.find(print_end) + print_end.size());
+  const struct {
+    const char* what;
+    std::string text, place;
+  } cases[] = {
+      {"γM0 1.0x0000", Replaced(khpt, factors, " 1.0x0000 1.100000 1.250000"), gM0},
+      {"γM0 1.000000, NUL, x", Replaced(khpt, factors, std::string(" 1.000000\0x 1.100000 1.250000", 29)), gM0},
+      {"NUL between γM0 and γM1", Replaced(khpt, factors, std::string(" 1.000000\0" "1.100000 1.250000", 27)),
+       gM0},
+      {"NUL between two switches", Replaced(khpt, options, std::string(" 0 1 1\0" "0 0 1 2 0 0 1 1\n", 23)),
+       "Zeile 2, Block 1 (Knotenoptionen), Feld checkJoint"},
+      {"version 9x", " 9x" + khpt.substr(2), version},
+      {"version missing on an empty first line", khpt.substr(2), options_shifted},
+      {"the same after a byte order mark", "\xEF\xBB\xBF" + khpt.substr(2), options_shifted},
+      {"the same on a first line of blanks", "   " + khpt.substr(2), options_shifted},
+      {"γM0 1.0x0000, CR LF", With_Crlf(Replaced(khpt, factors, " 1.0x0000 1.100000 1.250000")), gM0},
+      {"angle with a decimal comma", Replaced(khpt, line, " 0 90,5 0 0.000000 5.000000\n"),
+       "Zeile 24, Block 6 (Strebe 1), Feld angle"},
+      {"switch 1.0", Replaced(khpt, options, " 0 1 1.0 0 0 1 2 0 0 1 1\n"),
+       "Zeile 2, Block 1 (Knotenoptionen), Feld checkJoint"},
+      {"load with a semicolon", Replaced_Nth(khpt, load, " -300000.000000; 0.000000", 1),
+       "Zeile 60, Block 11 (Lastkombinationen), Feld N0,l"},
+      {"late options missing, empty lines at the end", block_end + "\n\n\n",
+       "Zeile 65, Block 13 (letzte Optionen), Feld view3D"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Read(c.text, &b), 1) << c.what;
+    EXPECT_EQ(Damage_Place(), c.place) << c.what;
+  }
+}
+
+// More combinations than the module takes is a reason of its own.
+TEST_F(JointFile, ATableOfMoreThanTenThousandCombinationsIsToldApartFromDamage) {
+  const std::string khpt = Example("KHPT_01.INP");
+  EXPECT_EQ(Read(Replaced(khpt, " 1\n 0\n 2\n Druck", " 1\n 0\n 10001\n Druck"), &b), 1);
+  EXPECT_EQ(Joint_Data_Refused_For_Load_Count(), 1);
+  EXPECT_EQ(Joint_Data_Refused_As_Newer(), 0);
+  EXPECT_EQ(Read(Replaced(khpt, " 1\n 0\n 2\n Druck", " 1\n 0\n 0\n Druck"), &b), 1);
+  EXPECT_EQ(Joint_Data_Refused_For_Load_Count(), 0);
+  EXPECT_EQ(Read(khpt, &b), 0);
+  EXPECT_EQ(Joint_Data_Refused_For_Load_Count(), 0);
+}
+
+TEST_F(JointFile, EveryTruncationAndGarbledCopyIsReadOrRefused) {
+  std::mt19937 random(20240611);
+  const char garble[] = "0123456789-+.eE~x \n";
+  for (const char* name : {"KHPT_01.INP", "RHSK_01.INP"}) {
+    const std::string text = Example(name);
+    ASSERT_FALSE(text.empty()) << name;
+    // The block ends with the line of the 3D view and the three options.
+    const size_t whole = text.find(" 0 0 0 0\n\n\nACTIV_NADNAME") + 8;
+    ASSERT_GT(whole, 8u);
+    for (size_t n = 0; n < text.size(); ++n) {
+      const int result = Read(text.substr(0, n), &b);
+      EXPECT_EQ(result, n >= whole ? 0 : 1) << name << " cut at " << n;
+    }
+    for (int copy = 0; copy < 1000; ++copy) {
+      std::string bad = text;
+      const int changes = 1 + static_cast<int>(random() % 3);
+      for (int i = 0; i < changes; ++i)
+        bad[4 + random() % (bad.size() - 4)] = garble[random() % (sizeof garble - 1)];
+      const int result = Read(bad, &b);
+      EXPECT_TRUE(result == 0 || result == 1) << name << " copy " << copy;
+    }
+  }
+}
+
+}  // namespace joint_file_refusals_test
