@@ -1,7 +1,7 @@
 // Plates, I-sections and RHS braces on circular chords: the frame both
 // families share (right angle, dry run, ranges of validity, chord factor,
-// brace moments, chord face utilisation, punching shear) and the
-// resistance formulas of each.
+// brace moments) and the resistance formulas of each; their utilisations
+// are in chs_open_braces_utilisation.cpp.
 #include "stahl_ec3/hohlprofil/chs_open_braces.h"
 
 #include <cmath>
@@ -10,42 +10,15 @@
 #include "jovlib/formula_numbers.h"
 #include "jovlib/olitext.h"
 #include "stahl_ec3/hohlprofil/chord_factors.h"
+#include "stahl_ec3/hohlprofil/chs_open_braces_intern.h"
 #include "stahl_ec3/hohlprofil/chs_validity.h"
 #include "stahl_ec3/hohlprofil/design_forces.h"
 #include "stahl_ec3/hohlprofil/joint_beta.h"
-#include "stahl_ec3/hohlprofil/joint_check_lines.h"
 #include "stahl_ec3/hohlprofil/joint_reduction.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
 #include "stahl_ec3/hohlprofil/validity_lines.h"
 #include "stahl_ec3/member_check.h"
 #include "stahl_ec3/profil_values.h"
-
-// The working values of one check.  Forces in N, moments in Nmm.
-struct OpenBraceCheck {
-  JointRecord* joint;
-  JointResultRecord* row;
-  OLIFile* file;  // null: nothing is printed
-  bool normal;    // result mode 1 and more
-  bool detailed;  // normal, in result mode 1 only with intermediate results
-  bool extended;  // result mode 2 and more
-  int level;      // the result mode, the print level of the shared formulas
-  int n;          // the brace's printed number
-  bool plate, transverse, ih, x_joint, cidect;
-  double d0, t0, fy0, gM5;
-  double h1, b1, fy1;  // in the joint plane and across it
-  double beta, eta;
-  double reduction;  // 0.9 when a yield strength exceeds 355 N/mm², else 1
-  double N0, M0, N1, Mip, Mop;
-  bool with_Mip, with_Mop;        // the moment counts: not 0 and a plane joint
-  bool moment_dropped;            // a spatial joint carried a brace moment
-  double kp;                      // EN 1993-1-8
-  double gamma, n_chord, C1, Qf;  // CIDECT, n_chord of the face that governs
-  unsigned Qf_recomputing;        // CIDECT in detail: the decimal counts with which its lines recompute
-};
-
-struct BraceResistances {
-  double N, Mip, Mop;
-};
 
 static const char* Dot() { return OLI_Mult_Dot; }
 
@@ -471,7 +444,7 @@ static void Print_Zero_Moment(const OpenBraceCheck* c, const char* kind) {
 
 // The 0.9 of a yield strength above 355 N/mm² on one resistance: N, a
 // moment ("ip", "op") or the punching resistance.
-static double Reduce(const OpenBraceCheck* c, const char* what, double value) {
+double Reduce(const OpenBraceCheck* c, const char* what, double value) {
   if (c->reduction == 1.0 || value == 0.0) return value;
   value *= c->reduction;
   if (!c->normal) return value;
@@ -645,129 +618,6 @@ static BraceResistances Open_Brace_Resistances(OpenBraceCheck* c) {
     r.Mop = Reduce(c, "op", r.Mop);
   }
   return r;
-}
-
-/* ---- utilisations ---- */
-
-static bool Is_Resistance(double R) { return std::isfinite(R) && R >= 0.001; }
-
-static void Print_Not_Determinable(const OpenBraceCheck* c, const char* label) {
-  if (c->file)
-    Write_OLI_Text(c->file, "%s%sTraglast nicht ermittelbar  %s\n", OLI_Indent_Prefix, label,
-                   Get_Not_OK_Marker());
-}
-
-// EN 1993-1-8 (7.3): N/N_Rd + (M_ip/M_ip,Rd)² + |M_op|/M_op,Rd with the
-// resistances of chord face failure, the only mode of these tables that
-// gives the brace N, M_ip and M_op resistances (punching is a stress check
-// of its own).
-static void Check_Chord_Face(OpenBraceCheck* c, const BraceResistances* r) {
-  double* v = c->row->value;
-  v[RESULT_RD_CHORD_FACE] = r->N;
-  v[RESULT_MIP_RD_CHORD_FACE] = r->Mip;
-  v[RESULT_MOP_RD_CHORD_FACE] = r->Mop;
-  const char* label = c->normal ? "Ausnutzung: " : "Nachweis Flanschversagen des Gurtstabs: ";
-  if (!Is_Resistance(r->N) || (c->with_Mip && !Is_Resistance(r->Mip)) ||
-      (c->with_Mop && !Is_Resistance(r->Mop))) {
-    v[RESULT_U_CHORD_FACE] = RESULT_NOT_DETERMINABLE;
-    Print_Not_Determinable(c, label);
-    return;
-  }
-  double U = std::fabs(c->N1) / r->N;
-  if (c->with_Mip) U += (c->Mip / r->Mip) * (c->Mip / r->Mip);
-  if (c->with_Mop) U += std::fabs(c->Mop) / r->Mop;
-  v[RESULT_U_CHORD_FACE] = U;
-  if (!c->file) return;
-  const BraceUtilisation u = {c->N1, r->N, c->with_Mip, c->with_Mop,
-                             c->Mip, r->Mip, c->Mop, r->Mop, true};
-  char formula[256];
-  Write_OLI_Text(c->file, "%s%s%s", OLI_Indent_Prefix, label,
-                 Format_Brace_Utilisation(formula, sizeof formula, c->n, &u));
-  Print_Utilisation_Verdict(c->file, U);
-}
-
-// The section of brace 1 that takes the punching stress.
-struct PunchingSection {
-  double A, t;        // area and the thickness that carries n1,Ed
-  double W_ip, W_op;  // elastic moduli for bending in the joint plane and across it
-  bool print_t;       // the thickness is printed with the stress
-};
-
-// Punching shear: σ_max·t1 <= factor·t0·f_y0/(√3 γM5) with σ_max =
-// |N1|/A1 + |M_ip|/W_ip + |M_op|/W_op: the stresses add by their
-// magnitudes, as the tables have them, whatever the sign of N1.
-static void Check_Punching(OpenBraceCheck* c, double factor, const PunchingSection* s) {
-  double* v = c->row->value;
-  const char* dot = Dot();
-  const int n = c->n;
-  const double unreduced = factor * c->t0 * c->fy0 / (std::sqrt(3.0) * c->gM5);
-  if (c->normal) {
-    Write_OLI_Text(c->file, "%s%s\n", OLI_Indent_Prefix, Mark_Text_Purple("Nachweis Durchstanzen"));
-    if (factor > 1.0)
-      Write_OLI_Text(c->file,
-                     "%sn╬\\%d,Rd╬r = f╬\\y0╬r/3╬/1/2╬r%s2%st╬\\0╬r / " OLI_GAMMA
-                     "╬\\M5╬r = %.2lf kN/m\n"_cp,
-                     OLI_Indent_Prefix, n, dot, dot, unreduced);
-    else
-      Write_OLI_Text(c->file,
-                     "%sn╬\\%d,Rd╬r = f╬\\y0╬r/3╬/1/2╬r%st╬\\0╬r / " OLI_GAMMA
-                     "╬\\M5╬r = %.2lf kN/m\n"_cp,
-                     OLI_Indent_Prefix, n, dot, unreduced);
-  }
-  const double nRd = Reduce(c, "n", unreduced);
-  v[RESULT_RD_PUNCHING] = nRd;
-  const char* label = c->normal ? "Ausnutzung: " : "Nachweis Durchstanzen: ";
-  double sigma = std::fabs(c->N1) / s->A;
-  if (c->with_Mip) sigma += std::fabs(c->Mip) / s->W_ip;
-  if (c->with_Mop) sigma += std::fabs(c->Mop) / s->W_op;
-  const double nEd = Calc_Line_Load(sigma, s->t);
-  if (!Is_Resistance(nRd) || !std::isfinite(nEd) || !(s->A > 0.0)) {
-    v[RESULT_U_PUNCHING] = RESULT_NOT_DETERMINABLE;
-    Print_Not_Determinable(c, label);
-    return;
-  }
-  const double U = nEd / nRd;
-  v[RESULT_U_PUNCHING] = U;
-  if (c->normal) {
-    FormulaNumber x[2], line;
-    Format_Line_Load_Numbers(x, &line, sigma, s->t, nEd);
-    Write_OLI_Text(c->file,
-                   "%sn╬\\%d,Ed╬r = " CT_SIGMA "╬\\max╬r%st╬\\%d╬r = %s kN/m  mit  " CT_SIGMA
-                   "╬\\max╬r = |N╬\\%d╬r|/A╬\\%d╬r+|M╬\\%d╬r|/W╬\\el,%d╬r"_cp,
-                   OLI_Indent_Prefix, n, dot, n, line.text, n, n, n, n);
-    if (c->with_Mop) Write_OLI_Text(c->file, "+|M╬\\op,%d╬r|/W╬\\el,op,%d╬r"_cp, n, n);
-    Write_OLI_Text(c->file, " = %s N/mm²"_cp, x[0].text);
-    if (s->print_t) Write_OLI_Text(c->file, ",  t╬\\1╬r = %s mm"_cp, x[1].text);
-    Write_OLI_Text(c->file, "\n");
-  }
-  if (!c->file) return;
-  char symbol[96], formula[160];
-  std::snprintf(symbol, sizeof symbol, "U╬\\%d╬r = |n╬\\%d,Ed╬r|/n╬\\%d,Rd╬r"_cp, n, n, n);
-  Write_OLI_Text(c->file, "%s%s%s", OLI_Indent_Prefix, label,
-                 Format_Ratio_Utilisation(formula, sizeof formula, symbol, nEd, nRd, 1.0));
-  Print_Utilisation_Verdict(c->file, U);
-}
-
-// A rectangle's elastic moduli: in the plane the brace's in-plane
-// dimension bends (a plate along the chord about its strong axis, across
-// it about its weak one), across the plane its width.
-static PunchingSection Plate_Section(const OpenBraceCheck* c, const ProfileRecord* p) {
-  const JointGeometryRecord* g = &c->joint->geometry;
-  const double a = Get_Member_Height(p, g->plateOrientation, 0);  // in the plane
-  const double w = Get_Member_Width(p, g->plateOrientation, 0);   // across it
-  return PunchingSection{p->h * p->t_w, p->t_w, w * a * a / 6.0, a * w * w / 6.0, false};
-}
-
-// An I-section or RHS: the moduli about its axes, exchanged for a library
-// RHS turned by 90 degrees (its width then lies in the plane).
-static PunchingSection Open_Section(const OpenBraceCheck* c, const ProfileRecord* p) {
-  const MemberRecord* brace = &c->joint->geometry.braces[0];
-  // The farther face from each axis.
-  const double zy = p->z_s > 0.0 ? std::fmax(p->z_s, p->h - p->z_s) : 0.5 * p->h;
-  const double zz = 0.5 * std::fmax(p->b_fo, p->b_fu);
-  const double Wy = p->I_y / zy, Wz = p->I_z / zz;
-  const bool turned = Is_Turned_Library_RHS(p, brace->turned);
-  return PunchingSection{p->A, p->t_fo, turned ? Wz : Wy, turned ? Wy : Wz, true};
 }
 
 /* ---- the families ---- */

@@ -1,0 +1,430 @@
+// Formula lines of the joint's ratios that a checker recomputes by hand: β,
+// η and γ of tube and box chords, of plates, I-sections and box braces,
+// printed with the digits that bring back every line that takes them, and
+// each brace's own β where its check takes it alone (a DK joint's braces
+// against their X joints, a box K joint checked as T joints).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "recomputed_lines_fixture.h"
+
+// The tests in the namespace of their fixture: the test programs compile
+// their files together, in batches.
+namespace recomputed_lines {
+
+// A DK joint whose braces are both in compression checks each brace as
+// the X joint it forms with its mirror, with the brace's own β, and
+// prints it under the brace: the data check prints the joint's mean
+// (d1 + d2)/(2·d0) = (114.3 + 88.9)/336.6 = 0.604, which no formula takes.
+// Chord 168.3 × 8 S235 (A0 = π·8·160.3 = 4028.778 mm²), brace 1 114.3 × 5
+// at 45°, brace 2 88.9 × 5 at 60°, N1 = -120, N2 = -50, N0 = -200 kN:
+//   β1 = 114.3/168.3 = 0.67914, β2 = 88.9/168.3 = 0.52822;
+//   N_p = -200 - 2·(-120·0.707107 + 50·0.5) = -80.294 kN,
+//   σ_p = 19.930 N/mm², n_p = 0.084809, k_p = 0.972399;
+//   N2,Rd = 0.972399·235·64/sin 60°·5.2/(1 - 0.81·0.52822) = 153484 N
+//   (with the mean it would be 171843 N).
+// Each β prints with the digits its brace's line needs, k_p as printed
+// (0.9724): N1,Rd = 239.057 kN, which β1 = 0.679 gives as 238.995 and
+// 0.6791 as 239.038, 0.67914 as 239.055; N2,Rd from 0.528 153.436, from
+// 0.5282 153.479.
+TEST_F(RecomputedLines, EachBraceOfADkJointAgainstItsXJointResistancePrintsItsOwnBeta) {
+  Start(JOINT_DK, MEMBER_CHS, 2, MEMBER_CHS, Computed(Tube(168.3, 8)), 1);
+  Brace(0, Computed(Tube(114.3, 5)), 45);
+  Brace(1, Computed(Tube(88.9, 5)), 60);
+  Loads(0, -200e3, -120e3, -50e3);
+  const std::string printed = Detailed_Proof();
+  const std::string beta = "Beiwert \xBB = d";
+  EXPECT_TRUE(Has_Lines(printed, "\xCE_Strebe 1:\n" + beta + Sub("1") + "/d" + Sub("0") + " = 0.67914\n")) << printed;
+  EXPECT_TRUE(Has_Lines(printed, "\xCE_Strebe 2:\n" + beta + Sub("2") + "/d" + Sub("0") + " = 0.5282\n")) << printed;
+  EXPECT_TRUE(Has_Lines(printed, "Tragf\x84higkeit: N" + Sub("2,Rd") + " = (k" + Sub("p") + kDot + "f" + Sub("y0") + kDot +
+                                     "t" + Sub("0") + "\xFD)/sin(" + kTheta + Sub("2") + ")" + kDot + "5.2/(1-0.81" +
+                                     kDot + "\xBB) / \xC0" + Sub("M5") + " = 153.48 kN\n"))
+      << printed;
+}
+
+// β and η print before the combinations with the digits that bring back
+// every line of the brace that takes them, k_n (or Q_f) as it comes, and
+// k_n with those that bring the same lines back from β and η as printed.
+// Chord 300 × 300 × 10 S355 (A0 = 11600 mm², f_y0·t0² = 35.5 kN), brace
+// 250 (in the plane) × 200 × 8 at 90°: β = 200/300 = 0.666667, η =
+// 250/300 = 0.833333; N1 = -300 kN, M_ip,1 = 5 kNm, M_op,1 = 3 kNm.
+//   EN 1993-1-8, N0 = -3000 kN: σ0 = 258.6207, n = 0.728509, k_n = 1.3 -
+//   0.4·0.728509/0.666667 = 0.862895.
+//     N1,Rd = k_n·35.5/(1-β)·(2η + 4·(1-β)^1/2) = 365.3938 kN: 365.39
+//     M_ip,1,Rd = k_n·35.5·0.25·(1/(2η) + 2/(1-β)^1/2 + η/(1-β)) =
+//       50.2691 kNm: 50.27
+//     M_op,1,Rd = k_n·35.5·(0.25·(1+β)/(2·(1-β)) + (2·0.3·0.2·(1+β)/
+//       (1-β))^1/2) = 42.8735 kNm: 42.87
+//     Once printed β = 0.667, η = 0.833, k_n = 0.863: 365.64, 50.30,
+//     42.92.  β = 0.66667 gives 365.3964 (365.40) with η and k_n exact,
+//     0.666667 365.3879 with η = 0.8333; k_n = 0.8629 then 365.3902,
+//     50.2689 and 42.8738 (0.863 would give 365.43).  Its line 1.3 - 0.4·
+//     0.72851/0.6667 = 0.862916, 258.62/355 = 0.728507.
+//   CIDECT, N0 = -1500 kN: n = -0.364254, C1 = 0.6 - 0.5·β = 0.266667,
+//   Q_f = 0.635746^0.266667 = 0.886221.
+//     Q_u = 2η/(1-β) + 4/(1-β)^1/2 = 11.928203 (N1,Rd = 375.27 kN): 11.9282
+//     Q_u,ip = 1/(2η) + 2/(1-β)^1/2 + η/(1-β) = 6.564102 (51.63 kNm): 6.564
+//     Q_u,op = η(1+β)/(2β(1-β)) + (2(1+β)/(β(1-β)))^1/2 = 6.997983
+//       (44.03 kNm): 6.998
+//     From β = 0.666667 and η = 0.83333: 11.928192, 6.564098, 6.997974;
+//     once from 0.667 and 0.833: 11.934673, 6.567577, 7.000280.  C1 =
+//     0.6 - 0.5·0.666667 = 0.2666665: 0.26667.
+TEST_F(RecomputedLines, BetaAndEtaPrintTheDigitsEveryLineOfABoxBraceThatTakesThemNeeds) {
+  const std::string beta = "\xBB", eta = "\xC1", gamma = " / \xC0" + Sub("M5") + " = ";
+  auto ratios = [&](const std::string& b, const std::string& e) {
+    return "Beiwert " + beta + " = b" + Sub("1") + "/b" + Sub("0") + " = " + b + "\nBeiwert " + eta + " = h" + Sub("1") +
+           "/b" + Sub("0") + " = " + e + "\n";
+  };
+  const std::string kn = "k" + Sub("n") + kDot + "f" + Sub("y0") + kDot + "t" + Sub("0") + "\xFD";
+  auto prove = [&](int cidect, double N0) {
+    Free_Joint_Data(&joint_);
+    Reset_Joint_Data(&joint_);
+    Start(JOINT_TY, MEMBER_RHS, 1, MEMBER_RHS, Computed(Box(300, 300, 10, GRADE_S355)), 1);
+    joint_.useCidect = cidect;
+    Brace(0, Computed(Box(250, 200, 8, GRADE_S355)), 90);
+    Loads(0, N0, -300e3);
+    joint_.loads[0].Mip1 = 5e6;
+    joint_.loads[0].Mop1 = 3e6;
+    return Detailed_Proof();
+  };
+  std::string printed = prove(0, -3000e3);
+  EXPECT_TRUE(Has_Lines(printed, ratios("0.666667", "0.8333"))) << printed;
+  EXPECT_NE(printed.find("Beiwert k" + Sub("n") + " = 1.3 - 0.4" + kDot + "n/" + beta + " = 1.3 - 0.4" + kDot +
+                         "0.72851/0.6667 = 0.8629  mit  n = "),
+            std::string::npos)
+      << printed;
+  EXPECT_TRUE(Has_Lines(printed, "Tragf\x84higkeit f\x81r " + beta + " \xF3 0.85: N" + Sub("1,Rd") + " = " + kn +
+                                     "/((1-" + beta + ")" + kDot + "sin\xB0" + Sub("1") + ")" + kDot + "(2" + kDot + eta +
+                                     "/sin\xB0" + Sub("1") + "+4" + kDot + "(1-" + beta + ")\xCE/1/2\xCEr)" + gamma +
+                                     "365.39 kN\nBiegetragf\x84higkeit: M" + Sub("ip,1,Rd") + " = " + kn + kDot + "h" +
+                                     Sub("1") + kDot + "(1/(2" + kDot + eta + ")+2/(1-" + beta + ")\xCE/1/2\xCEr+" + eta +
+                                     "/(1-" + beta + "))" + gamma + "50.27 kNm\n"))
+      << printed;
+  EXPECT_TRUE(Has_Lines(printed, "Biegetragf\x84higkeit: M" + Sub("op,1,Rd") + " = " + kn + kDot + "(h" + Sub("1") +
+                                     kDot + "(1+" + beta + ")/(2" + kDot + "(1-" + beta + "))+(2" + kDot + "b" + Sub("0") +
+                                     kDot + "b" + Sub("1") + kDot + "(1+" + beta + ")/(1-" + beta + "))\xCE/1/2\xCEr)" +
+                                     gamma + "42.87 kNm\n"))
+      << printed;
+
+  printed = prove(1, -1500e3);
+  EXPECT_TRUE(Has_Lines(printed, ratios("0.666667", "0.83333"))) << printed;
+  const std::string Qf = Qf_Tail("C1", "0.364254", "0.26667", "0.88622", "0.6-0.5" + kDot + beta);
+  EXPECT_NE(printed.find("mit Q" + Sub("u") + " = 2" + kDot + eta + "/((1-" + beta + ")" + kDot + "sin\xB0)+4/(1-" +
+                         beta + ")\xCE/1/2\xCEr = 11.9282" + Qf),
+            std::string::npos)
+      << printed;
+  EXPECT_NE(printed.find("mit Q" + Sub("u") + " = 1/(2" + kDot + eta + ")+2/(1-" + beta + ")\xCE/1/2\xCEr+" + eta +
+                         "/(1-" + beta + ") = 6.564\n"),
+            std::string::npos)
+      << printed;
+  EXPECT_NE(printed.find("mit Q" + Sub("u") + " = " + eta + kDot + "(1+" + beta + ")/(2" + kDot + beta + kDot + "(1-" +
+                         beta + "))+(2" + kDot + "(1+" + beta + ")/(" + beta + kDot + "(1-" + beta +
+                         ")))\xCE/1/2\xCEr = 6.998\n"),
+            std::string::npos)
+      << printed;
+}
+
+// β and η of a plate, an I-section or a box brace on a tube chord print
+// with the digits its lines need; a box brace's η prints, which its lines
+// take.  CHS 219.1 × 10 S355 (A0 = π·10·209.1 = 6569.070 mm², f_y0·t0² =
+// 35.5 kN), N0 = -1000 kN.
+//   A plate 150 × 10 along it (η = 150/219.1 = 0.684619), EN 1993-1-8: σ_p
+//     = 152.2285, n_p = 0.428813, k_p = 1 - 0.3·0.428813·1.428813 =
+//     0.816192; N1,Rd = 5·k_p·35.5·(1 + 0.25·η) = 169.6700 kN: 169.67.
+//     Once printed η = 0.685 and k_p = 0.8162: 169.6854 (169.69); η =
+//     0.6846 gives 169.6709.  The k_p line 1 - 0.3·0.4288·1.4288 =
+//     0.816199.
+//   A box 150 (in the plane) × 100 × 6 with M_ip,1 = 2 kNm, CIDECT: β =
+//     100/219.1 = 0.456413, η = 0.684619, γ = 10.955, Q_u = 2.2·(1 + 6.8·
+//     β²)·(1 + 0.4·η)·γ^0.2 = 10.930848: 10.931, and Q_ub = Q_u/(1 + 0.4·η)
+//     = 8.580970: 8.581.  From β = 0.4564 Q_u is 10.93049 (10.930), from
+//     0.45641 10.93078; from η = 0.685 then 10.93208 (10.932), from 0.6846
+//     10.93071; once 0.456 and 0.685 gave 10.92058.  10.931/(1 + 0.4·
+//     0.6846) = 8.58114.
+TEST_F(RecomputedLines, BetaAndEtaOfABraceOnATubePrintTheDigitsItsLinesNeed) {
+  Start_Plate_Along_Tube(false);
+  std::string printed = Detailed_Proof();
+  const std::string eta_line = "Beiwert \xC1 = h" + Sub("1") + "/d" + Sub("0") + " = 0.6846\n";
+  EXPECT_TRUE(Has_Lines(printed, eta_line)) << printed;
+  EXPECT_TRUE(Has_Lines(printed, kBrace1Resistance + "(5" + kDot + "k" + Sub("p") + kDot + "f" + Sub("y0") + kDot + "t" +
+                                     Sub("0") + "\xFD)" + kDot + "(1+0.25" + kDot + "\xC1) / \xC0" + Sub("M5") +
+                                     " = 169.67 kN\n"))
+      << printed;
+
+  Free_Joint_Data(&joint_);
+  Reset_Joint_Data(&joint_);
+  Start(JOINT_TY, MEMBER_RHS, 1, MEMBER_CHS, Tube_355(219.1, 10), 1);
+  joint_.useCidect = 1;
+  Brace(0, Computed(Box(150, 100, 6, GRADE_S355)), 90);
+  Loads(0, -1000e3, -100e3);
+  joint_.loads[0].Mip1 = 2e6;
+  printed = Detailed_Proof();
+  EXPECT_TRUE(Has_Lines(printed, "Beiwert \xBB = b" + Sub("1") + "/d" + Sub("0") + " = 0.45641\n" + eta_line)) << printed;
+  EXPECT_NE(printed.find("mit Q" + Sub("u") + " = 2.2" + kDot + "(1+6.8" + kDot + "\xBB\xFD)" + kDot + "(1+0.4" + kDot +
+                         "\xC1)" + kDot + "\xC0\xCE/0.2\xCEr = 10.931,  Q"),
+            std::string::npos)
+      << printed;
+  EXPECT_NE(printed.find("mit Q" + Sub("ub") + " = Q" + Sub("u") + "/(1+0.4" + kDot + "\xC1) = 8.581,  Q"),
+            std::string::npos)
+      << printed;
+}
+
+// γ of a tube chord prints with the digits the lines after it need, β as
+// printed, and k_p with those its lines need from γ as printed.  T joints,
+// brace 88.9 × 5 S355 at 90° on a chord 219.1 × t0 S355 (β = 88.9/219.1 =
+// 0.405751), N1 = -100 kN, M_ip,1 = 3 kNm, N0 = -500 kN.
+//   t0 = 7.1, EN 1993-1-8: γ = 219.1/14.2 = 15.429577, A0 = π/4·(219.1² -
+//     204.9²) = 4728.725 mm², σ_p = 105.7367 N/mm², n_p = 0.297850, k_p =
+//     1 - 0.3·0.297850·1.297850 = 0.884031.
+//     N1,Rd = γ^0.2·k_p·355·7.1²·(2.8 + 14.2·β²) = 140.4948 kN: 140.49,
+//       where γ = 15.430 gives 140.4953 (140.50); from 15.4296, k_p =
+//       0.884 and β = 0.40575 140.4897
+//     M_ip,1,Rd = 4.85·17895.55·88.9·γ^1/2·β·k_p = 10.8716 kNm: 10.87
+//       (10.8712 as printed)
+//   t0 = 11, CIDECT: γ = 219.1/22 = 9.959091.
+//     Q_u = 2.6·(1 + 6.8·β²)·γ^0.2 = 8.726751: 8.7268, where γ = 9.959
+//       gives 8.726740 and β = 0.40575 8.726733 (8.7267); from 0.405751
+//       and 9.9591 8.726757
+//     Q_u,ip = 4.3·β·γ^1/2 = 5.506019: 5.506 (5.506024 as printed)
+// and a K joint, chord 193.7 × 8.8 S355, braces 88.9 × 5 at 45° with a gap
+// of 40 mm (g/t0 = 4.545455), EN 1993-1-8: γ = 193.7/17.6 = 11.005682,
+//   k_g = γ^0.2·(1 + 0.024·γ^1.2/(1 + e^(0.5·4.545455 - 1.33))) =
+//   1.615521·(1 + 0.426732/3.567005) = 1.808836, which its line prints
+//   with five decimals for its braces: 1.80884; from γ = 11.006 1.808853
+//   (1.80885), from 11.0057 1.808837.
+TEST_F(RecomputedLines, GammaOfATubeChordPrintsTheDigitsItsLinesNeed) {
+  const std::string beta = "Beiwert \xBB = d" + Sub("1") + "/d" + Sub("0") + " = ";
+  const std::string gamma = "Beiwert \xC0 = d" + Sub("0") + "/(2" + kDot + "t" + Sub("0") + ") = ";
+  const struct {
+    double t0;
+    int cidect;
+    std::string beta, gamma, lines;
+  } cases[] = {
+      {7.1, 0, "0.40575", "15.4296",
+       kBrace1Resistance + "(\xC0\xCE/0.2\xCEr" + kDot + "k" + Sub("p") + kDot + "f" + Sub("y0") + kDot + "t" + Sub("0") +
+           "\xFD)/sin(\xB0" + Sub("1") + ")" + kDot + "(2.8+14.2" + kDot + "\xBB\xFD) / \xC0" + Sub("M5") +
+           " = 140.49 kN\nBiegetragf\x84higkeit: M" + Sub("ip,1,Rd") + " = (4.85" + kDot + "f" + Sub("y0") + kDot + "t" +
+           Sub("0") + "\xFD" + kDot + "d" + Sub("1") + ")/sin(\xB0" + Sub("1") + ")" + kDot + "(\xC0\xCE/1/2\xCEr" + kDot +
+           "\xBB" + kDot + "k" + Sub("p") + ") / \xC0" + Sub("M5") + " = 10.87 kNm\n"},
+      {11, 1, "0.405751", "9.9591",
+       "mit Q" + Sub("u") + " = 2.6" + kDot + "(1+6.8" + kDot + "\xBB\xFD)" + kDot + "\xC0\xCE/0.2\xCEr = 8.7268,  Q"},
+      {8.8, 0, "", "11.0057",
+       "Beiwert k" + Sub("g") + " = \xC0\xCE/0.2\xCEr " + kDot + " (1+(0.024" + kDot + "\xC0\xCE/1.2\xCEr)/(1+exp(g/(2" +
+           kDot + "t" + Sub("0") + ")-1.33))) = 1.80884\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.t0);
+    Free_Joint_Data(&joint_);
+    Reset_Joint_Data(&joint_);
+    if (c.beta.empty()) {
+      Start(JOINT_KN, MEMBER_CHS, 2, MEMBER_CHS, Tube_355(193.7, c.t0), 1);
+      Two_Braces(Tube_355(88.9, 5), 45, 40);
+      Loads(0, -300e3, -150e3, 150e3);
+    } else {
+      Start(JOINT_TY, MEMBER_CHS, 1, MEMBER_CHS, Tube_355(219.1, c.t0), 1);
+      joint_.useCidect = c.cidect;
+      Brace(0, Tube_355(88.9, 5), 90);
+      Loads(0, -500e3, -100e3);
+      joint_.loads[0].Mip1 = 3e6;
+    }
+    const std::string printed = Detailed_Proof();
+    if (!c.beta.empty()) {
+      EXPECT_TRUE(Has_Lines(printed, beta + c.beta + "\n")) << printed;
+    }
+    EXPECT_TRUE(Has_Lines(printed, gamma + c.gamma + "\n")) << printed;
+    // Whole lines, or the start of the CIDECT "mit" line.
+    EXPECT_TRUE(c.cidect ? printed.find(c.lines) != std::string::npos : Has_Lines(printed, c.lines)) << printed;
+  }
+}
+
+// γ of a box chord prints with the digits a K joint's chord face lines
+// need, β as printed, k_n then with those they need from γ; a KT joint's
+// own β with those its chord face's line needs.  Braces 90 (in the plane)
+// × 80 × 5 S355 at 45°, gap 40 mm (K) or 120 mm (KT, brace 3 70 × 70 × 4
+// at 90°), N1 = -150, N2 = +150, N3 = -50 kN, N0 = -400 kN.
+//   Chord 200 × 200 × 7.1, EN 1993-1-8: γ = 200/14.2 = 14.084507, β =
+//     (90 + 90 + 80 + 80)/800 = 0.425, A0 = 200² - 185.8² = 5478.36 mm²,
+//     σ0 = 73.015, n = 0.205676, k_n = 1.3 - 0.4·0.205676/0.425 = 1.106
+//     → 1.  N1,Rd = 8.9·k_n·355·7.1²·γ^1/2/sin 45°·β = 359.2608 kN: 359.26,
+//     where γ = 14.085 gives 359.2671 (359.27) and 14.0845 359.2607.
+//   Chord 250 × 250 × 8.8, CIDECT: γ = 250/17.6 = 14.204545, β = 0.34,
+//     Q_u = 14·β·γ^0.3 = 10.552009, which its line prints with five
+//     decimals for N1,Rd = 391.42 kN (Q_f = 0.9541): 10.55201; γ = 14.205
+//     gives 10.552110, 14.2045 10.551999 (10.55200), 14.20455 10.552010.
+//   Chord 150 × 150 × 6.3, KT joint, CIDECT: γ printed 11.905, the chord
+//     face's β = (80 + 80 + 70 + 90 + 90 + 70)/900 = 0.533333, Q_u = 14·β·
+//     11.905^0.3 = 15.698045: 15.698; β = 0.5333 gives 15.697064
+//     (15.697), 0.53333 15.697947.
+TEST_F(RecomputedLines, GammaAndTheKtBetaOfABoxChordPrintTheDigitsTheirLinesNeed) {
+  const std::string gamma = "Beiwert \xC0 = b" + Sub("0") + "/(2" + kDot + "t" + Sub("0") + ") = ";
+  const std::string Qu = "mit Q" + Sub("u") + " = 14" + kDot + "\xBB" + kDot + "\xC0\xCE/0.3\xCEr = ";
+  const struct {
+    const char* what;
+    int type, cidect;
+    double b0, t0;
+    std::string line, next;
+  } cases[] = {
+      {"K, EN", JOINT_KN, 0, 200, 7.1, gamma + "14.0845\n",
+       "Tragf\x84higkeit: N" + Sub("1,Rd") + " = 8.9" + kDot + "k" + Sub("n") + kDot + "f" + Sub("y0") + kDot + "t" +
+           Sub("0") + "\xFD" + kDot + "\xC0\xCE/1/2\xCEr/sin\xB0" + Sub("1") + kDot + "\xBB / \xC0" + Sub("M5") +
+           " = 359.26 kN\n"},
+      {"K, CIDECT", JOINT_KN, 1, 250, 8.8, gamma + "14.20455\n", Qu + "10.55201,  Q"},
+      {"KT, CIDECT", JOINT_KT, 1, 150, 6.3,
+       "Beiwert \xBB = (b" + Sub("1") + "+b" + Sub("2") + "+b" + Sub("3") + "+h" + Sub("1") + "+h" + Sub("2") + "+h" +
+           Sub("3") + ")/(6" + kDot + "b" + Sub("0") + ") = 0.53333\n",
+       Qu + "15.698,  Q"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Free_Joint_Data(&joint_);
+    Reset_Joint_Data(&joint_);
+    const int braces = c.type == JOINT_KT ? 3 : 2;
+    Start(c.type, MEMBER_RHS, braces, MEMBER_RHS, Computed(Box(c.b0, c.b0, c.t0, GRADE_S355)), 1);
+    joint_.useCidect = c.cidect;
+    Two_Braces(Computed(Box(90, 80, 5, GRADE_S355)), 45, braces == 3 ? 120 : 40);
+    if (braces == 3) Brace(2, Computed(Box(70, 70, 4, GRADE_S355)), 90);
+    Loads(0, -400e3, -150e3, 150e3, -50e3);
+    const std::string printed = Detailed_Proof();
+    EXPECT_TRUE(Has_Lines(printed, c.line)) << printed;
+    EXPECT_NE(printed.find(c.next), std::string::npos) << printed;
+  }
+}
+
+// A square chord's joints by Table 7.10 of EN 1993-1-8: β and γ print
+// with the digits their chord face lines need.
+//   X joint, chord 300 × 300 × 10 S355 (A0 = 11600 mm²), brace 200 × 200 ×
+//     8 at 90°, N0 = -1500 kN: β = 200/300 = 0.666667, n = 0.364254, k_n =
+//     1.3 - 0.4·0.364254/0.666667 = 1.081 → 1; N1,Rd = 35.5/(1-β)·(2·β +
+//     4·(1-β)^1/2) = 387.9512 kN: 387.95, where β = 0.667 gives 388.2875
+//     and 0.6667 387.9848 (387.98); 0.66667 387.9546.
+//   K joint, chord 200 × 200 × 8.8 S355 (A0 = 200² - 182.4² = 6730.24
+//     mm²), braces 100 × 100 × 5 at 45° with a gap of 40 mm, N0 = -800 kN:
+//     β = 0.5, n = 0.334835, k_n = 1.032 → 1, γ = 200/17.6 = 11.363636;
+//     N1,Rd = 8.9·γ^1/2·k_n·355·8.8²/sin 45°·β = 583.2132 kN: 583.21, where
+//     γ = 11.364 gives 583.2226 (583.22) and 11.3636 583.2123.
+TEST_F(RecomputedLines, BetaAndGammaOfASquareChordPrintTheDigitsItsFaceLinesNeed) {
+  Start(JOINT_X, MEMBER_RHS, 1, MEMBER_RHS, Computed(Box(300, 300, 10, GRADE_S355)), 1);
+  Brace(0, Computed(Box(200, 200, 8, GRADE_S355)), 90);
+  Loads(0, -1500e3, -300e3);
+  std::string printed = Detailed_Proof();
+  const std::string kn = "k" + Sub("n") + kDot + "f" + Sub("y0") + kDot + "t" + Sub("0") + "\xFD";
+  EXPECT_TRUE(Has_Lines(printed, "Beiwert \xBB = b" + Sub("1") + "/b" + Sub("0") + " = 0.66667\n")) << printed;
+  EXPECT_TRUE(Has_Lines(printed, kBrace1Resistance + kn + "/((1-\xBB)" + kDot + "sin\xB0" + Sub("1") + ")" + kDot + "(2" +
+                                     kDot + "\xBB/sin\xB0" + Sub("1") + "+4" + kDot + "(1-\xBB)\xCE/1/2\xCEr) / \xC0" +
+                                     Sub("M5") + " = 387.95 kN\n"))
+      << printed;
+
+  Free_Joint_Data(&joint_);
+  Reset_Joint_Data(&joint_);
+  Start(JOINT_KN, MEMBER_RHS, 2, MEMBER_RHS, Computed(Box(200, 200, 8.8, GRADE_S355)), 1);
+  Two_Braces(Computed(Box(100, 100, 5, GRADE_S355)), 45, 40);
+  Loads(0, -800e3, -150e3, 150e3);
+  printed = Detailed_Proof();
+  EXPECT_TRUE(Has_Lines(printed, "Beiwert \xC0 = b" + Sub("0") + "/(2" + kDot + "t" + Sub("0") + ") = 11.3636\n")) << printed;
+  EXPECT_TRUE(Has_Lines(printed, kBrace1Resistance + "8.9" + kDot + "\xC0\xCE/1/2\xCEr" + kDot + kn + "/sin\xB0" +
+                                     Sub("1") + kDot + "\xBB / \xC0" + Sub("M5") + " = 583.21 kN\n"))
+      << printed;
+}
+
+// A plate on a box chord: β and η print with the digits its lines need,
+// its chord factor as it comes, and the chord factor then with those the
+// lines need from β and η as printed.  Chord 300 × 300 × 10 S355 (A0 =
+// 11600 mm², f_y0·t0² = 35.5 kN).
+//   A plate 150 × 10 along it, N0 = -1000 kN, M_ip,1 = 2 kNm: σ0 =
+//     86.2069, n = 0.242836, k_m = 1.3·0.757164 = 0.984313; β = 10/300 =
+//     0.033333, η = 0.5.  N1,Rd = k_m·35.5/(1-β)·(2·0.5 + 4·(1-β)^1/2) =
+//     178.3099 kN: 178.31; M_ip,1,Rd = k_m·(1-β)·35.5·0.15·(1/(2η) + 2/
+//     (1-β)^1/2 + η/(1-β)) = 17.9942 kNm: 17.99.  Once β = 0.033 and k_m
+//     = 0.984 gave 178.2163 (178.22); β = 0.0333 and 0.9843 178.3039
+//     (178.30), 0.98431 178.3057 and 17.9945.  Its line 1.3·(1 - 0.24284)
+//     = 0.984308.
+//   A plate 200 × 10 across it, N0 = -2000 kN: β = 0.666667, n =
+//     0.485673, k_n = 1.3 - 0.4·0.485673/0.666667 = 1.009 → 1; N1,Rd =
+//     35.5·(2 + 2.8·β)/(1 - 0.9·β)^1/2 = 217.0377 kN: 217.04, where β =
+//     0.667 gives 217.1715 and 0.6667 217.0510; 0.66667 217.0390.
+TEST_F(RecomputedLines, BetaOfAPlateOnABoxChordPrintsTheDigitsItsLinesNeed) {
+  const std::string beta = "Beiwert \xBB = ", gamma = " / \xC0" + Sub("M5") + " = ";
+  ProfileRecord plate = Parametric(PROFILE_FLAT, GRADE_S355);
+  plate.h = 150, plate.t_w = 10;
+  Start(JOINT_TY, MEMBER_PLATE, 1, MEMBER_RHS, Computed(Box(300, 300, 10, GRADE_S355)), 1);
+  Brace(0, Computed(plate), 90);
+  Loads(0, -1000e3, -100e3);
+  joint_.loads[0].Mip1 = 2e6;
+  std::string printed = Detailed_Proof();
+  EXPECT_TRUE(Has_Lines(printed, beta + "t" + Sub("1") + "/b" + Sub("0") + " = 0.0333\n")) << printed;
+  EXPECT_TRUE(Has_Lines(printed, "Beiwert k" + Sub("m") + " = 1.3" + kDot + "(1-n) = 0.98431  mit  n = 0.24284,  \xCC" +
+                                     Sub("0") + " = 86.207 N/mm\xFD\n" + kBrace1Resistance + "k" + Sub("m") + kDot + "f" +
+                                     Sub("y0") + kDot + "t" + Sub("0") + "\xFD/(1-\xBB)" + kDot + "(2" + kDot + "h" +
+                                     Sub("1") + "/b" + Sub("0") + "+4" + kDot + "(1-\xBB)\xCE/1/2\xCEr)" + gamma +
+                                     "178.31 kN\n"))
+      << printed;
+
+  Free_Joint_Data(&joint_);
+  Reset_Joint_Data(&joint_);
+  plate.h = 200;
+  Start(JOINT_TY, MEMBER_PLATE, 1, MEMBER_RHS, Computed(Box(300, 300, 10, GRADE_S355)), 1);
+  joint_.geometry.plateOrientation = 1;
+  Brace(0, Computed(plate), 90);
+  Loads(0, -2000e3, -100e3);
+  printed = Detailed_Proof();
+  EXPECT_TRUE(Has_Lines(printed, beta + "b" + Sub("1") + "/b" + Sub("0") + " = 0.66667\n")) << printed;
+  EXPECT_TRUE(Has_Lines(printed, kBrace1Resistance + "k" + Sub("n") + kDot + "f" + Sub("y0") + kDot + "t" + Sub("0") +
+                                     "\xFD" + kDot + "(2+2.8" + kDot + "\xBB)/(1-0.9" + kDot + "\xBB)\xCE/1/2\xCEr" + gamma +
+                                     "217.04 kN\n"))
+      << printed;
+}
+
+// A box K joint whose gap is too wide, verified as T joints (CIDECT):
+// each brace prints its own β and η with the digits its lines need.  Chord
+// 150 × 150 × 6.3 S355 (A0 = 150² - 137.4² = 3621.24 mm², N_pl,0 =
+// 1285.54 kN), braces 90 (in the plane) × 80 × 5 at 45°, g = 120 mm, N0 =
+// -400 kN: n = -0.311153, β = 80/150 = 0.533333, η = 90/150 = 0.6, C1 =
+// 0.6 - 0.5·β = 0.333333, Q_f = 0.688847^0.333333 = 0.883163.
+//   Q_u = 2η/((1-β)·sin 45°) + 4/(1-β)^1/2 = 9.491950: 9.492 (N1,Rd =
+//   9.491950·0.883163·14.0900/sin 45° = 167.04 kN); β = 0.533 gives
+//   9.487264, 0.5333 9.491481 (9.491), 0.53333 9.491903, but C1 = 0.6 -
+//   0.5·0.53333 = 0.333335 lies on a rounding tie of its five decimals (a
+//   reader rounds it up to 0.33334, 0.33333 prints), so β takes 0.533333:
+//   C1 = 0.3333335, 0.33333.  Once β printed 0.533 and no η.
+TEST_F(RecomputedLines, EachBraceOfABoxKJointCheckedAsTJointsPrintsItsOwnBetaAndEta) {
+  Start(JOINT_KN, MEMBER_RHS, 2, MEMBER_RHS, Computed(Box(150, 150, 6.3, GRADE_S355)), 1);
+  joint_.useCidect = 1;
+  Two_Braces(Computed(Box(90, 80, 5, GRADE_S355)), 45, 120);
+  Loads(0, -400e3, -150e3, 150e3);
+  const std::string printed = Detailed_Proof();
+  for (const std::string n : {"1", "2"}) {
+    EXPECT_TRUE(Has_Lines(printed, "Beiwert \xBB = b" + Sub(n) + "/b" + Sub("0") + " = 0.533333\nBeiwert \xC1 = h" + Sub(n) +
+                                       "/b" + Sub("0") + " = 0.600\n"))
+        << printed;
+    EXPECT_TRUE(Has_Lines(printed, "Tragf\x84higkeit f\x81r \xBB \xF3 0.85: N" +
+                                       Sub(n + ",Rd") + " = Q" + Sub("u") + kDot + "Q" + Sub("f") + kDot + "f" + Sub("y0") +
+                                       kDot + "t" + Sub("0") + "\xFD/sin\xB0" + Sub(n) + " / \xC0" + Sub("M5") +
+                                       " = 167.04 kN\nmit Q" + Sub("u") + " = 2" + kDot + "\xC1/((1-\xBB)" + kDot +
+                                       "sin\xB0)+4/(1-\xBB)\xCE/1/2\xCEr = 9.492" +
+                                       Qf_Tail("C1", "0.311153", "0.33333", "0.88316", "0.6-0.5" + kDot + "\xBB")))
+        << printed;
+  }
+}
+
+// γ of a tube chord under a box brace (CIDECT) prints with the digits the
+// brace's Q_u line needs, β and η as printed.  Chord 168.3 × 8.8 S355,
+// brace 100 (in the plane) × 80 × 5 at 90°, N0 = -300 kN: β = 80/168.3 =
+// 0.475342, η = 100/168.3 = 0.594177, γ = 168.3/17.6 = 9.5625; Q_u = 2.2·
+// (1 + 6.8·β²)·(1 + 0.4·η)·γ^0.2 = 10.848502: 10.8485.  From γ with three
+// decimals, 9.562, it is 10.848353 (10.8484); from 0.47534, 0.5942 and
+// 9.5625 10.848467.
+TEST_F(RecomputedLines, GammaOfATubeChordUnderABoxBracePrintsTheDigitsItsQuNeeds) {
+  Start(JOINT_TY, MEMBER_RHS, 1, MEMBER_CHS, Tube_355(168.3, 8.8), 1);
+  joint_.useCidect = 1;
+  Brace(0, Computed(Box(100, 80, 5, GRADE_S355)), 90);
+  Loads(0, -300e3, -100e3);
+  const std::string printed = Detailed_Proof();
+  EXPECT_TRUE(Has_Lines(printed, "Beiwert \xC0 = d" + Sub("0") + "/(2" + kDot + "t" + Sub("0") + ") = 9.5625\n")) << printed;
+  EXPECT_NE(printed.find("mit Q" + Sub("u") + " = 2.2" + kDot + "(1+6.8" + kDot + "\xBB\xFD)" + kDot + "(1+0.4" + kDot +
+                         "\xC1)" + kDot + "\xC0\xCE/0.2\xCEr = 10.8485,  Q"),
+            std::string::npos)
+      << printed;
+}
+
+}  // namespace recomputed_lines

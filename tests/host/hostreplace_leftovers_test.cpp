@@ -1,0 +1,232 @@
+// The temporaries that writers leave behind: those of killed writers are
+// removed by the next run, while those of running ones stay, and so does
+// everything that only looks like a temporary; only a temporary marked by
+// the program is taken, the clean-up never follows a link out of its
+// folder, and a writer killed at any system call that makes its temporary
+// leaves nothing that the next run does not remove.
+#include <gtest/gtest.h>
+
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstddef>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "host/hostreplace.h"
+#include "hostreplace_fixture.h"
+#include "testutil.h"
+
+// The tests in the namespace of their fixture: the test programs compile
+// their files together, in batches.
+namespace hostreplace {
+
+namespace {
+
+// A writer in a process of its own that keeps its temporary open until it
+// is told to finish: a run still writing while another one starts.
+class OtherWriter {
+ public:
+  explicit OtherWriter(const std::string& path) {
+    if (pipe(ready_) != 0 || pipe(go_) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      FILE* file = Open_Replacing_File(path.c_str());
+      if (file) std::fputs("vom anderen Lauf\n", file);
+      char byte = file ? 'y' : 'n';
+      if (write(ready_[1], &byte, 1) != 1 || read(go_[0], &byte, 1) != 1) _exit(2);
+      _exit(file && Finish_Replacing_File(file) == 0 ? 0 : 1);
+    }
+    char byte = 0;
+    writing_ = pid_ > 0 && read(ready_[0], &byte, 1) == 1 && byte == 'y';
+  }
+  ~OtherWriter() { Finish(); }
+  bool Writing() const { return writing_; }
+  // Lets it finish: true when its file was put in place.
+  bool Finish() {
+    if (pid_ <= 0) return false;
+    const char byte = 'g';
+    int status = -1;
+    const bool told = write(go_[1], &byte, 1) == 1;
+    const bool ended = waitpid(pid_, &status, 0) == pid_;
+    pid_ = -1;
+    for (int fd : {ready_[0], ready_[1], go_[0], go_[1]}) close(fd);
+    return told && ended && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
+
+ private:
+  int ready_[2] = {-1, -1}, go_[2] = {-1, -1};
+  pid_t pid_ = -1;
+  bool writing_ = false;
+};
+
+}  // namespace
+
+// A writer killed while writing (a child process that ends without
+// finishing) leaves its temporary; the next run removes it.  The
+// temporaries of writers still running stay, another process's and this
+// one's, and so does everything that only looks like a temporary: the
+// clean-up never removes a user's file, nor follows a link or opens a pipe.
+TEST(ReplacingFile, TheTemporariesOfKilledWritersAreRemovedByTheNextRun) {
+  TempDir dir;
+  const std::string path = dir.File("B_01.OLI");
+  Write_File_Bytes(path, "gestern\n");
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    FILE* file = Open_Replacing_File(path.c_str());
+    if (file) Write_Lines(file, 3000);
+    _exit(file ? 0 : 1);  // killed before the finish: nothing flushed, nothing renamed
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  ASSERT_EQ(dir.Names().size(), 2u);
+  const std::string left = dir.Names()[0];
+  ASSERT_EQ(left.rfind(".hohlprofil-tmp-", 0), 0u) << left;
+
+  OtherWriter other(dir.File("C_01.OLI"));  // another run, still writing
+  ASSERT_TRUE(other.Writing());
+  FILE* running = Open_Replacing_File(path.c_str());  // this process is still writing
+  ASSERT_NE(running, nullptr);
+  const std::vector<std::string> look_alike = {
+      "B_01.OLI.backup",          // a user's file
+      ".hohlprofil-tmp-abc",      // too short
+      ".hohlprofil-tmp-abcdefg",  // too long
+      ".hohlprofil-tmp-ab_def",   // not of mkstemp
+      "hohlprofil-tmp-abcdef",    // not the prefix
+      ".hohlprofil-tmp-abcdef~",
+  };
+  for (const std::string& name : look_alike) Write_File_Bytes(dir.File(name), "x");
+  ASSERT_EQ(mkdir(dir.File(".hohlprofil-tmp-Ordner").c_str(), 0700), 0);
+  ASSERT_EQ(symlink(path.c_str(), dir.File(".hohlprofil-tmp-Verwei").c_str()), 0);
+  ASSERT_EQ(mkfifo(dir.File(".hohlprofil-tmp-Pipe00").c_str(), 0600), 0);
+  const size_t before = dir.Names().size();
+
+  EXPECT_EQ(Remove_Leftover_Temporaries(dir.path().c_str()), 1);
+  const std::vector<std::string> names = dir.Names();
+  EXPECT_EQ(names.size(), before - 1);
+  EXPECT_EQ(std::count(names.begin(), names.end(), left), 0);
+  EXPECT_EQ(Read_File_Bytes(path), "gestern\n");
+  EXPECT_TRUE(other.Finish());
+  EXPECT_EQ(Read_File_Bytes(dir.File("C_01.OLI")), "vom anderen Lauf\n");
+  EXPECT_EQ(Finish_Replacing_File(running), 0);
+  EXPECT_EQ(Remove_Leftover_Temporaries(dir.path().c_str()), 0);
+  EXPECT_EQ(Remove_Leftover_Temporaries(dir.File("fehlt").c_str()), 0);
+}
+
+// Every regular file named ".hohlprofil-tmp-" and six letters or digits
+// that no process held was removed: a user's file so named too.  Only a
+// temporary this program made is taken, known by its mark (the extended
+// attribute "user.hohlprofil.temporary" holding its own name), which the
+// file put in place no longer carries.  A mark naming another temporary (a
+// copy of one) is no mark of this file.
+TEST(ReplacingFile, OnlyTemporariesMarkedByTheProgramAreTakenForLeftovers) {
+  TempDir dir;
+  const std::string left = Leave_Killed_Writers_Temporary(dir.File("B_01.OLI"));
+  ASSERT_EQ(left.rfind(".hohlprofil-tmp-", 0), 0u) << left;
+  char mark[64] = {};
+  ASSERT_EQ(getxattr(dir.File(left).c_str(), "user.hohlprofil.temporary", mark, sizeof mark),
+            ssize_t(left.size()));
+  EXPECT_EQ(std::string(mark), left);
+  Write_File_Bytes(dir.File(".hohlprofil-tmp-AbC123"), "eine Datei des Benutzers\n");
+  Write_File_Bytes(dir.File(".hohlprofil-tmp-Kopie1"), "halb");
+  ASSERT_EQ(setxattr(dir.File(".hohlprofil-tmp-Kopie1").c_str(), "user.hohlprofil.temporary", left.data(),
+                     left.size(), 0),
+            0);
+  EXPECT_EQ(Remove_Leftover_Temporaries(dir.path().c_str()), 1);
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{".hohlprofil-tmp-AbC123", ".hohlprofil-tmp-Kopie1"}));
+
+  FILE* file = Open_Replacing_File(dir.File("B_01.OLI").c_str());
+  ASSERT_NE(file, nullptr);
+  std::fputs("heute\n", file);
+  ASSERT_EQ(Finish_Replacing_File(file), 0);
+  EXPECT_EQ(getxattr(dir.File("B_01.OLI").c_str(), "user.hohlprofil.temporary", mark, sizeof mark), -1);
+  EXPECT_EQ(errno, ENODATA);
+}
+
+// The annexes' folder of the user data folder was cleaned through a
+// symbolic link of its name, in whatever folder that led to.  A folder
+// below the one cleaned is taken only as a folder of its own.
+TEST(ReplacingFile, TheCleanUpNeverFollowsALinkOutOfTheFolder) {
+  TempDir dram, elsewhere;
+  const std::string there = Leave_Killed_Writers_Temporary(elsewhere.File("1.NAD"));
+  ASSERT_FALSE(there.empty());
+  ASSERT_EQ(symlink(elsewhere.path().c_str(), dram.File("NADS").c_str()), 0);
+  EXPECT_EQ(Remove_Leftover_Temporaries(dram.path().c_str(), "NADS"), 0);
+  EXPECT_EQ(elsewhere.Names(), std::vector<std::string>{there});
+
+  ASSERT_EQ(unlink(dram.File("NADS").c_str()), 0);
+  ASSERT_EQ(mkdir(dram.File("NADS").c_str(), 0700), 0);
+  const std::string own = Leave_Killed_Writers_Temporary(dram.File("NADS/1.NAD"));
+  ASSERT_FALSE(own.empty());
+  EXPECT_EQ(Remove_Leftover_Temporaries(dram.path().c_str(), "NADS"), 1);
+  EXPECT_TRUE(Sorted_Names(dram.File("NADS")).empty());
+  EXPECT_EQ(Remove_Leftover_Temporaries(dram.path().c_str(), "fehlt"), 0);
+}
+
+namespace {
+
+// Makes the process end at its first call of the system call nr, before
+// the call is carried out (as SIGKILL at that moment would): false when
+// the kernel takes no such filter.
+bool Die_At_System_Call(int nr) {
+  struct rlimit no_core = {0, 0};
+  setrlimit(RLIMIT_CORE, &no_core);
+  sock_filter filter[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<unsigned>(nr), 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  sock_fprog program = {static_cast<unsigned short>(sizeof filter / sizeof filter[0]), filter};
+  return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+}  // namespace
+
+// A writer killed after its temporary got its name from mkstemp and before
+// it carried its mark left an empty, unmarked temporary that no later run
+// removed.  The temporary gets its name only once it is locked and marked:
+// a writer killed at any of the system calls that make, lock, mark, name
+// or write it leaves nothing, or a temporary that the next run removes.
+TEST(ReplacingFile, AWriterKilledWhileMakingItsTemporaryLeavesNothingBehind) {
+  const struct {
+    const char* name;
+    int nr;
+  } calls[] = {{"openat", SYS_openat},       {"fcntl", SYS_fcntl},         {"flock", SYS_flock},
+               {"getrandom", SYS_getrandom}, {"fsetxattr", SYS_fsetxattr}, {"linkat", SYS_linkat},
+               {"fchmod", SYS_fchmod},       {"write", SYS_write},         {"fsync", SYS_fsync},
+               {"rename", SYS_rename}};
+  for (const auto& call : calls) {
+    SCOPED_TRACE(call.name);
+    TempDir dir;
+    const std::string path = dir.File("B_01.OLI");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      if (!Die_At_System_Call(call.nr)) _exit(2);
+      FILE* file = Open_Replacing_File(path.c_str());
+      if (file) std::fputs("halb\n", file);
+      _exit(file && Finish_Replacing_File(file) == 0 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 2) GTEST_SKIP() << "no system call filters here";
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended by itself";
+    Remove_Leftover_Temporaries(dir.path().c_str());
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{});
+  }
+}
+
+}  // namespace hostreplace

@@ -1,0 +1,391 @@
+// Width-to-thickness classification of whole profiles: the parts each
+// shape is made of (tubes with rounded corners, angles, Z sections, box
+// girders with overhangs, channels, flat and round bars), α of the plastic
+// distribution in classes 1 and 2, and the section's classes equal to those
+// of its parts classified one by one.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ct_class_fixture.h"
+#include "stahl_ec3/profil_stress.h"
+
+// The tests in the namespace of their fixture: the test programs compile
+// their files together, in batches.
+namespace ct_class {
+
+// A tube with rounded corners measures its walls as c = b − 3t (EN 1993-1-1
+// Table 5.2), not as their flat width b − 2t − 2r2, which is less for an
+// inner radius of t/2 and more; a smaller inner radius keeps the flat
+// width.  SHS 150 × 150 × 4 of S355 in compression (300 kN), ε = 0.813616,
+// 42ε = 34.1719, the class-3 limit without the stress level's increase:
+//   cold-formed r 8, r2 4 and hot-finished r 6, r2 4: c = 150 − 12 = 138,
+//   c/t = 34.50 > 34.17: class 4, U = 34.50/34.1719 = 1.009602 (the flat
+//   width 134 gave 33.50: class 3)
+//   r 3, r2 1: the flat width 150 − 8 − 2 = 140 > 138: c/t = 35.00, U =
+//   1.024233
+TEST_F(CtClass, ATubeWithRoundedCornersMeasuresItsWallsAsTheWidthLessThreeThicknesses) {
+  const struct Case {
+    double r, r2, c, U;
+  } cases[] = {{8, 4, 138, 1.009602}, {6, 4, 138, 1.009602}, {3, 1, 140, 1.024233}};
+  for (const Case& c : cases) {
+    ProfileRecord p = Parametric(PROFILE_RHS, GRADE_S355);
+    p.rolled = 1, p.r = c.r, p.r2 = c.r2;
+    p.h = p.b_fo = p.b_fu = 150, p.t_w = p.t_fo = p.t_fu = 4;
+    p = Computed(p);
+    EXPECT_NEAR(p.c_f, c.c, 1e-9) << c.r;
+    EXPECT_NEAR(p.c_fu, c.c, 1e-9) << c.r;
+    EXPECT_NEAR(p.d_w, c.c, 1e-9) << c.r;
+    double u = -1;
+    EXPECT_EQ(Classify_Section_ct(&p, 300e3, 0, 0, 1.0, 1, 0, nullptr, nullptr, nullptr, 3, &u, nullptr, 0, nullptr), 4)
+        << c.r;
+    EXPECT_NEAR(u, c.U, 1e-6) << c.r;
+  }
+}
+
+TEST_F(CtClass, AngleInCompressionBeyondClass2MeetsBothAngleConditions) {
+  // S235, N = 100 kN, welded legs of 10 mm: leg c/t = (b − t)/t.
+  struct Case {
+    double h, b;
+    int leg_2, leg_1, section;
+  } cases[] = {
+      // 120 × 120: legs 11 → class 3; condition 1: 12 ≤ 15, condition 2: 12 > 11.5
+      {120, 120, 3, 4, 4},
+      // 120 × 100: legs 11 and 9; condition 1: 12 ≤ 15, condition 2: 11 ≤ 11.5
+      {120, 100, 3, 3, 3},
+      // 100 × 100: legs 9, class 2: the conditions are not asked
+      {100, 100, 2, 2, 2},
+  };
+  for (const Case& c : cases) {
+    ProfileRecord p = Parametric(PROFILE_L);
+    p.h = c.h, p.t_w = 10, p.b_fo = c.b, p.t_fo = 10;
+    p.d_w = c.h - 10, p.c_f = c.b - 10, p.A = 10 * (c.h + c.b - 10);
+    int top = -1, web = -1;
+    EXPECT_EQ(Classify_Section_ct(&p, 100000, 0, 0, 1.0, 1, 0, &top, nullptr, &web, 0, nullptr,
+                                  nullptr, 0, nullptr),
+              c.section)
+        << c.h << " x " << c.b;
+    EXPECT_EQ(top, c.leg_2) << c.h << " x " << c.b;
+    EXPECT_EQ(web, c.leg_1) << c.h << " x " << c.b;
+  }
+}
+
+TEST_F(CtClass, SectionsWithoutLoadsOrClassificationAndSpecialPlates) {
+  int top = 7, bottom = 7, web = 7;
+  double u = 7;
+  // Tension alone: nothing classified, nothing printed.
+  const ProfileRecord i = Rolled_I_300();
+  EXPECT_EQ(Printed([&](OLIFile* f) {
+              EXPECT_EQ(Classify_Section_ct(&i, -100000, 0, 0, 1.0, 0, 0, &top, &bottom, &web, 3,
+                                            &u, f, 2, nullptr),
+                        0);
+            }),
+            "");
+  EXPECT_EQ(top + bottom + web, 0);
+  EXPECT_EQ(u, 0.0);
+  // No profile type: -1, the outputs stay.
+  top = 7;
+  const ProfileRecord none = Parametric(PROFILE_DEFAULT);
+  EXPECT_EQ(Classify_Section_ct(&none, 1000, 0, 0, 1.0, 0, 0, &top, nullptr, nullptr, 0, nullptr,
+                                nullptr, 0, nullptr),
+            -1);
+  EXPECT_EQ(top, 7);
+  // Trapezoids and imported sections are not classified.
+  ProfileRecord trapez = Parametric(PROFILE_TRAPEZ);
+  EXPECT_EQ(Classify_Section_ct(&trapez, 1000, 0, 0, 1.0, 0, 0, &top, nullptr, nullptr, 0, nullptr,
+                                nullptr, 0, nullptr),
+            0);
+  EXPECT_EQ(top, 0);
+  ProfileRecord imported = Rolled_I_300();
+  imported.source = PROFILE_SOURCE_IMPORTED;
+  EXPECT_EQ(Classify_Section_ct(&imported, 1000, 0, 0, 1.0, 0, 0, nullptr, nullptr, nullptr, 0,
+                                nullptr, nullptr, 0, nullptr),
+            0);
+  // A flat bar is an internal part over its full height: 100/10 ≤ 33.
+  ProfileRecord flat = Parametric(PROFILE_FLAT);
+  flat.h = 100, flat.t_w = 10, flat.A = 1000;
+  EXPECT_EQ(Classify_Section_ct(&flat, 1000, 0, 0, 1.0, 0, 0, nullptr, nullptr, &web, 0, nullptr,
+                                nullptr, 0, nullptr),
+            1);
+  // A round bar is class 1 whatever it carries.
+  ProfileRecord bar = Parametric(PROFILE_ROUND_BAR);
+  bar.h = 50;
+  EXPECT_EQ(Printed([&](OLIFile* f) {
+              EXPECT_EQ(Classify_Section_ct(&bar, 1000, 0, 0, 1.0, 0, 0, nullptr, nullptr, &web, 0,
+                                            nullptr, f, 2, nullptr),
+                        1);
+            }),
+            Lines_Of("Querschnittsklasse (" + kEps + " = 1.00): Q-Klasse 1\n"));
+  EXPECT_EQ(web, 1);
+}
+
+TEST_F(CtClass, ZSectionIsAlwaysInUniformCompression) {
+  // Z 200 × 200 × 10: flange c/t (200 − 10)/2/10 = 9.5 ≤ 10 (outstand,
+  // class 2), web c/t 180/10 = 18 ≤ 33.
+  ProfileRecord z = Parametric(PROFILE_Z);
+  z.h = 200, z.t_w = 10, z.b_fo = 200, z.t_fo = 10, z.c_f = 95, z.d_w = 180;
+  int top = 0, web = 0;
+  // A moment alone, which would leave half of each plate in tension.
+  EXPECT_EQ(Classify_Section_ct(&z, 0, 10e6, 0, 1.0, 0, 0, &top, nullptr, &web, 0, nullptr, nullptr,
+                                0, nullptr),
+            2);
+  EXPECT_EQ(top, 2);
+  EXPECT_EQ(web, 1);
+}
+
+TEST_F(CtClass, BoxGirderOverhangsJoinTheirFlangesClass) {
+  // Box, S235, N = 1 MN: flanges c/t 280/10 = 28 ≤ 33 (class 1), webs
+  // 280/10; top overhang 95/10 = 9.5 > 9 (class 2) raises the top slot.
+  ProfileRecord box = Parametric(PROFILE_BOX);
+  box.h = 300, box.t_w = box.t_fo = box.t_fu = 10, box.b_fo = box.b_fu = 300;
+  box.overhang_o = 95, box.overhang_u = 0;
+  box.c_f = box.c_fu = 280, box.d_w = 280, box.A = 2 * 2800 + 10 * 490 + 3000;
+  int top = 0, bottom = 0, web = 0;
+  EXPECT_EQ(Classify_Section_ct(&box, 1e6, 0, 0, 1.0, 0, 0, &top, &bottom, &web, 0, nullptr, nullptr,
+                                0, nullptr),
+            2);
+  EXPECT_EQ(top, 2);
+  EXPECT_EQ(bottom, 1);
+  EXPECT_EQ(web, 1);
+}
+
+TEST_F(CtClass, ChannelFlangesAreMeasuredAgainstTheirOwnThickness) {
+  // Welded C 200 × 100 with a 15 mm web and 8 mm flanges, N = 100 kN:
+  // c = 100 − 15 = 85, c/t_f = 10.625 > 10 ε: class 3 (against the web's
+  // 15 mm it would read 5.67 and class 1); web c/t (200 − 16)/15 = 12.3.
+  ProfileRecord c = Parametric(PROFILE_C);
+  c.h = 200, c.t_w = 15, c.b_fo = 100, c.t_fo = 8;
+  c.c_f = 85, c.d_w = 184, c.A = 2 * 800 + 184 * 15, c.z_s = 100;
+  int top = 0, web = 0;
+  EXPECT_EQ(Classify_Section_ct(&c, 100000, 0, 0, 1.0, 1, 0, &top, nullptr, &web, 0, nullptr, nullptr,
+                                0, nullptr),
+            3);
+  EXPECT_EQ(top, 3);
+  EXPECT_EQ(web, 1);
+}
+
+// The compressed flange of a channel is classified, whichever flange the
+// moment compresses.  Welded channel 200 × 100 × 6 × 6, S355 (ε = (235/
+// 355)^0.5 = 0.813617): flange c/t = (100 − 6)/6 = 15.667, web c/t 188/6;
+// I_y = 2·(100·6³/12 + 600·97²) + 6·188³/12 = 14 616 736 mm⁴.  My = ±30 kNm
+// compresses one flange uniformly, the most at its outer face z = ±100:
+// σ_com = 30·10⁶·100/I_y = 205.2442 N/mm², F = 355/205.2442 = 1.729647, the
+// class-3 limit 14·F^0.5 = 14·1.315160 = 18.412247 (EN 1993-1-1 5.5.2(9))
+// against R = 15.666667/0.813617 = 19.255591: class 4, U = 19.255591/
+// 18.412247 = 1.045803.
+TEST_F(CtClass, TheCompressedFlangeOfAChannelIsClassifiedWhicheverTheSign) {
+  ProfileRecord c = Parametric(PROFILE_U, GRADE_S355);
+  c.h = 200, c.b_fo = c.b_fu = 100, c.t_w = c.t_fo = c.t_fu = 6;
+  c.c_f = 94, c.d_w = 188, c.A = 2328, c.z_s = 100, c.y_s = -63384.0 / 2328;
+  c.I_y = 14616736, c.I_z = 2288000;
+  for (double My : {30e6, -30e6}) {
+    SCOPED_TRACE(My);
+    int top = -1, web = -1;
+    double u = 0;
+    const std::string printed = Printed([&](OLIFile* f) {
+      EXPECT_EQ(Classify_Section_ct(&c, 0, My, 0, 1.0, 0, 0, &top, nullptr, &web, 3, &u, f, 2, nullptr), 4);
+    });
+    EXPECT_EQ(top, 4);
+    EXPECT_EQ(web, 1);
+    EXPECT_NEAR(u, 1.045803, 1e-6);
+    EXPECT_NE(printed.find(" Flansche\n   Q-Klasse 4 f\x81r"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("auf Zug"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("Gesamt: Q-Klasse 4,  c/t-Ausnutzung U\xCE\\c/t\xCEr = 1.046  >  1  " + kNotOk + "\xCEr\n"),
+              std::string::npos)
+        << printed;
+  }
+}
+
+// A section of several parts ends its account with the total, also when
+// its flanges are in tension.  Welded channel 200 × 100 × 10 × 10 (A =
+// 3800, e = 28.684211 from the back, I_z = 3 600 087.7), S235, N = 300 kN
+// tension with Mz = 14 kNm compressing the web's back: σ_N = +78.947368,
+// k_y = 14·10⁶/I_z = 3.888794; the flanges' roots (y = 18.684211) +6.288
+// and tips in tension, the web's back −32.600: its class alone (c/t 18 in
+// uniform compression, class 1).
+TEST_F(CtClass, AChannelWhoseFlangesAreInTensionEndsWithItsTotal) {
+  ProfileRecord c = Parametric(PROFILE_U);
+  c.h = 200, c.b_fo = c.b_fu = 100, c.t_w = c.t_fo = c.t_fu = 10;
+  c.c_f = 90, c.d_w = 180, c.A = 3800, c.z_s = 100, c.y_s = -109000.0 / 3800;
+  c.I_y = 22926666.666666668, c.I_z = 3600087.7192982454;
+  const std::string printed = Printed([&](OLIFile* f) {
+    EXPECT_EQ(Classify_Section_ct(&c, -300e3, 0, -14e6, 1.0, 0, 0, nullptr, nullptr, nullptr, 0, nullptr, f, 2,
+                                  nullptr),
+              1);
+  });
+  EXPECT_EQ(printed, Lines_Of("Querschnittsklasse (" + kEps + " = 1.00)\n"
+                              "Flansche\n  auf Zug beansprucht, keine c/t-Grenze\n"
+                              "Steg\n  Q-Klasse 1 f\x81r \xBA = 1.000,  c/t = 18.00 (beidseitig gest\x81tzt) < 33.00" +
+                              kDot + kEps + " = 33.00\n"
+                              "Gesamt: Q-Klasse 1\n"));
+}
+
+// A channel bent about the axis parallel to its web: its flanges are
+// outstands stressed from the root to the tip, kσ of EN 1993-1-5 Table 4.2
+// by the end that is the more compressed.  The welded channel 200 × 100 ×
+// 10 × 10 (above), S235, flange c/t = 90/10, R = 9/ε = 9.0000:
+//   N = 200 kN, Mz compressing the tips by 10 kNm: tip −250.7262, root
+//     −0.7323 N/mm²: ψ = 0.0029206, kσ = 0.57 − 0.21ψ + 0.07ψ² = 0.569387,
+//     no raise (f_y/σ = 0.937): U = 9/(21·0.569387^0.5) = 9/15.846129 = 0.567962;
+//   N = 400 kN, Mz compressing the web's back by 5 kNm: σ_N = −105.2632,
+//     k_y = 1.388855; tip −6.2159, root −131.2128: the root the more
+//     compressed, ψ = 0.0473724, kσ = 0.578/(ψ + 0.34) = 1.492104, F =
+//     235/131.2128 = 1.790984: U = 9/(21·1.492104^0.5·1.790984^0.5) =
+//     9/34.329279 = 0.262167.
+TEST_F(CtClass, AChannelsFlangesUnderAMomentAboutZAreOutstandsFromRootToTip) {
+  ProfileRecord c = Parametric(PROFILE_U);
+  c.h = 200, c.b_fo = c.b_fu = 100, c.t_w = c.t_fo = c.t_fu = 10;
+  c.c_f = 90, c.d_w = 180, c.A = 3800, c.z_s = 100, c.y_s = -109000.0 / 3800;
+  c.I_y = 22926666.666666668, c.I_z = 3600087.7192982454;
+  const struct {
+    double N, Mz;
+    const char* u;
+  } cases[] = {{200e3, 10e6, "= 0.568\n"}, {400e3, -5e6, "= 0.262\n"}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.Mz);
+    const std::string printed = Printed([&](OLIFile* f) {
+      Classify_Section_ct(&c, k.N, 0, k.Mz, 1.0, 0, 0, nullptr, nullptr, nullptr, 3, nullptr, f, 1, nullptr);
+    });
+    const size_t flange = printed.find(" Flansche: Q-Klasse ");
+    const size_t web = printed.find(" Steg: ");
+    ASSERT_NE(flange, std::string::npos) << printed;
+    ASSERT_NE(web, std::string::npos) << printed;
+    EXPECT_NE(printed.substr(flange, web - flange).find(k.u), std::string::npos) << printed;
+  }
+}
+
+// Classes 1 and 2 take α of the plastic distribution, class 3 keeps ψ.
+//   I 300, N 500 kN, My 100 kNm: web α = 0.943262 (see the part stresses),
+//     c/t 24: class 1 396/(13α − 1) = 396/11.262411 = 35.161210, U = 0.682570;
+//     class 2 456/11.262411 = 40.488665, U = 0.592758.  (The elastic α of
+//     the web, ends at −178.84 and +43.58 N/mm², is 0.80407: 41.89, U 0.573.)
+//     The compressed bottom flange 3.667/9 = 0.407 does not govern.
+//   RHS 200 × 100 × 8, N 300 kN, My 50 kNm: web α = 0.716813, c/t 23:
+//     class 1 396/8.318571 = 47.604331, U = 0.483149; flange 10.5/33 = 0.318.
+TEST_F(CtClass, Classes1And2TakeAlphaOfThePlasticDistribution) {
+  const ProfileRecord rhs = Rhs_200_100_8();
+  const struct Case {
+    const char* what;
+    ProfileRecord p;
+    double N, My;
+    int requested;
+    double u;
+  } cases[] = {
+      {"I, class 1", Rolled_I_300(), 500e3, 100e6, 1, 0.682570},
+      {"I, class 2", Rolled_I_300(), 500e3, 100e6, 2, 0.592758},
+      {"RHS, class 1", rhs, 300e3, 50e6, 1, 0.483149},
+  };
+  for (const Case& c : cases) {
+    double u = -1;
+    Classify_Section_ct(&c.p, c.N, c.My, 0, 1.0, 0, 0, nullptr, nullptr, nullptr, c.requested, &u,
+                        nullptr, 0, nullptr);
+    EXPECT_NEAR(u, c.u, 1e-6) << c.what;
+  }
+}
+
+// Parts of one section with the same inputs are classified once; a part
+// whose thickness or stress differs from the one before keeps its own class.
+//   Square RHS 150 × 150 × 6, S355, N = 300 kN, no extension: every part
+//     c/t = 132/6 = 22, ε = (235/355)^0.5 = 0.8136165, R = 27.039766 ≤ 33:
+//     class 1; against class 3: U = 27.039766/42 = 0.643804.
+//   Box 300 × 300, webs and top flange 10, bottom flange 6, S235, N = 1 MN:
+//     top and webs c/t 280/10 = 28 (class 1), bottom 280/6 = 46.67 > 42:
+//     class 4; U = 46.67/42 = 1.111111.
+//   RHS 200 × 100 × 8 under My = 50 kNm alone (compressing the lower
+//     fibres): the bottom flange (c/t 10.5) is class 1, the top one in
+//     tension has no class.
+//   Rolled I 300 (A 7393.1, I_y 107.9e6) with flange outstands c/t
+//     213/15 = 14.2, N = 1.8 MN, My = 20 kNm, γ_M0 1.0: σ_N = 243.470,
+//     ±20e6·142.5/107.9e6 = ±26.413 at the flanges' mid-planes; N beyond
+//     A·fy leaves every plate wholly compressed in the plastic distribution
+//     too, so both flanges differ only in their stress: top σ = 217.057,
+//     F = (235/217.057)^0.5 = 1.04050, 14.2 ≤ 14·F = 14.567: class 3;
+//     bottom σ = 269.884 > fy: no extension, 14.2 > 14: class 4.  Web c/t
+//     24 ≤ 33: class 1.
+TEST_F(CtClass, PartsWithTheSameInputsShareTheirClassAndOthersKeepTheirOwn) {
+  ProfileRecord square = Parametric(PROFILE_RHS, GRADE_S355);
+  square.h = square.b_fo = square.b_fu = 150, square.t_w = square.t_fo = square.t_fu = 6;
+  square.c_f = square.c_fu = square.d_w = 132, square.A = 3456, square.z_s = 75;
+  ProfileRecord box = Parametric(PROFILE_BOX);
+  box.h = 300, box.b_fo = box.b_fu = 300, box.t_w = box.t_fo = 10, box.t_fu = 6;
+  box.c_f = box.c_fu = box.d_w = 280, box.A = 2 * 2800 + 2 * 10 * 284, box.z_s = 150;
+  ProfileRecord stressed = Rolled_I_300();
+  stressed.c_f = stressed.c_fu = 213;
+  const struct Case {
+    const char* what;
+    ProfileRecord p;
+    double N, My;
+    int no_reduction;
+    int cls, top, bottom, web;
+    double u;
+  } cases[] = {
+      {"square RHS in compression", square, 300e3, 0, 1, 1, 1, 1, 1, 0.643804},
+      {"box with a thinner bottom flange", box, 1e6, 0, 1, 4, 1, 4, 1, 1.111111},
+      {"RHS in bending", Rhs_200_100_8(), 0, 50e6, 1, 1, 0, 1, 1, -1},
+      {"I flanges under different stresses", stressed, 1.8e6, 20e6, 0, 4, 3, 4, 1, -1},
+  };
+  for (const Case& c : cases) {
+    int top = -1, bottom = -1, web = -1;
+    double u = -1;
+    EXPECT_EQ(Classify_Section_ct(&c.p, c.N, c.My, 0, 1.0, c.no_reduction, 0, &top, &bottom, &web,
+                                  3, &u, nullptr, 0, nullptr),
+              c.cls)
+        << c.what;
+    EXPECT_EQ(top, c.top) << c.what;
+    EXPECT_EQ(bottom, c.bottom) << c.what;
+    EXPECT_EQ(web, c.web) << c.what;
+    if (c.u >= 0) {
+      EXPECT_NEAR(u, c.u, 1e-6) << c.what;
+    }
+  }
+}
+
+// The section's classes and utilisation equal those of its parts classified
+// one by one with the stresses and compressed fractions of the section, over
+// a range of forces that leaves flanges alike and unlike (same α with
+// different stresses, same stress with different α).
+TEST_F(CtClass, SectionClassesEqualThoseOfItsPartsClassifiedOneByOne) {
+  const struct Shape {
+    const char* what;
+    ProfileRecord p;
+    int kind_flange;
+  } shapes[] = {{"RHS", Rhs_200_100_8(), CT_PART_INTERNAL},
+                {"I", Rolled_I_300(GRADE_S355), CT_PART_OUTSTAND}};
+  const double gamma = 1.1;
+  for (const Shape& s : shapes) {
+    const ProfileRecord& p = s.p;
+    for (double N : {-400e3, 0.0, 150e3, 600e3, 1500e3})
+      for (double My : {0.0, 20e6, -60e6})
+        for (double Mz : {0.0, 5e6}) {
+          if (N <= 0.01 && My == 0 && Mz == 0) continue;  // unloaded: nothing classified
+          double a[3] = {}, sg[3] = {}, a12[3] = {};
+          Calc_Part_Stress_Ratios(&p, &a[0], &a[1], N, My, Mz, &a[2], &sg[0], &sg[1], &sg[2],
+                                  nullptr);
+          if (!Calc_Part_Plastic_Ratios(&p, p.material.fy / gamma, N, My, Mz, &a12[0], &a12[1],
+                                        &a12[2]))
+            for (int i = 0; i < 3; ++i) a12[i] = a[i];
+          const double c_t[3] = {p.c_f / p.t_fo, p.c_fu / p.t_fu, p.d_w / p.t_w};
+          const int kinds[3] = {s.kind_flange, s.kind_flange, CT_PART_INTERNAL};
+          int part[3];
+          double u_max = 0;
+          for (int i = 0; i < 3; ++i) {
+            double u = 0;
+            part[i] = Classify_Part_ct_Plastic(&p.material, kinds[i], p.rolled, c_t[i], a[i],
+                                               a12[i], sg[i], gamma, 3, &u, nullptr, 0, nullptr);
+            if (u > u_max) u_max = u;
+          }
+          int top = -1, bottom = -1, web = -1;
+          double u = -1;
+          Classify_Section_ct(&p, N, My, Mz, gamma, 0, 0, &top, &bottom, &web, 3, &u, nullptr, 0,
+                              nullptr);
+          const std::string at = std::string(s.what) + " N " + std::to_string(N) + " My " +
+                                 std::to_string(My) + " Mz " + std::to_string(Mz);
+          EXPECT_EQ(top, part[0]) << at;
+          EXPECT_EQ(bottom, part[1]) << at;
+          EXPECT_EQ(web, part[2]) << at;
+          EXPECT_EQ(u, u_max) << at;
+        }
+  }
+}
+
+}  // namespace ct_class
