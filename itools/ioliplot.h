@@ -67,8 +67,9 @@ void Write_Plot_Header_Grey(FILE* file, const char* title, double origin_x, doub
 // Writes "*EOI" and closes the file: 0 when everything reached the file,
 // EOF when a write, the flush, the sync, the close or the rename failed
 // (Get_Plot_File_Error tells why); 0 without a plot file.
-// A plot file of Open_Plot_File is put in place only now, and only whole:
-// after a failure the old one stays as it was.
+// A plot file of Open_Plot_File is put in place only now (while held,
+// Hold_Plot_File below, at Put_Held_Plot_File), and only whole: after a
+// failure the old one stays as it was.
 int Close_Plot_File(void);
 // The plot file at path, written under a temporary name beside the old one
 // until Close_Plot_File puts it in place; null when no temporary can be

@@ -38,9 +38,9 @@ int Check_Required_Class(const ProfileRecord* profile, int method, double N, dou
                          int print_mode);
 // The verdict of Check_Required_Class on a class cls already found for the
 // profile under the same forces: a section is classified once, not twice.
-// Class 3 under the elastic-plastic method is no failure: the section has
-// no plastic resistance and is checked by its elastic one, which its line
-// says without the failure marker.
+// Class 3 under the elastic-plastic method gives 1 too (the section has no
+// plastic resistance), but its line says so without the failure marker:
+// the caller checks it by its elastic resistance instead.
 int Judge_Required_Class(const ProfileRecord* profile, int method, int cls, OLIFile* oli,
                          int print_mode);
 // 1 when the web slenderness h_p/t_p exceeds 72 ε/η (η of the active annex).

@@ -372,6 +372,24 @@ static void Steel_Load_Words(OLIFile* oli, const CtPart* p, const FormulaNumber*
 // The class-3 limit of the table is formed from ψ (and kσ) under a gradient.
 static bool Psi_Formed(const CtPart* p) { return Steel_Plate(p) && !p->uniform && p->psi != -1; }
 
+// What the limit of class cls, printed with decimals, is formed from, in
+// parentheses after it: α of a class 1 or 2 limit of a steel plate in part
+// compressed, ψ (and kσ of an outstand) of a class-3 limit under a
+// gradient; nothing for any other.
+static void Print_Limit_Terms(OLIFile* oli, const CtPart* p, int cls, int decimals) {
+  if (cls < 3 && Steel_Plate(p) && p->limits_12 == CT_LIMITS_12 && p->a < 1) {
+    const FormulaNumber a = Alpha_Text(p, &cls, &decimals, 1);
+    Write_OLI_Text(oli, " (" OLI_ALPHA " = %s)"_cp, a.text);
+  } else if (cls == 3 && Psi_Formed(p)) {
+    FormulaNumber psi, k_sigma;
+    Psi_Texts(p, &decimals, 1, &psi, &k_sigma);
+    if (p->kind == CT_PART_INTERNAL)
+      Write_OLI_Text(oli, " (" CT_PSI " = %s)"_cp, psi.text);
+    else
+      Write_OLI_Text(oli, " (" CT_PSI " = %s, %s = %s)"_cp, psi.text, K_Sigma_Name(p), k_sigma.text);
+  }
+}
+
 static void Print_Label(OLIFile* oli, const CtPart* p, const char* label, int print_mode) {
   Write_OLI_Text(oli, "%s", OLI_Indent_Prefix);
   if (!(label && *label)) return;
@@ -415,17 +433,7 @@ static void Print_Short_Utilisation(OLIFile* oli, const CtPart* p, int k) {
   Write_OLI_Text(oli, " = %s%s%s", limit[0].text, dot, limit[1].text);
   if (raised) Write_OLI_Text(oli, "%s%s", dot, limit[2].text);
   Write_OLI_Text(oli, " = %s", limited.text);
-  if (k < 3 && Steel_Plate(p) && p->limits_12 == CT_LIMITS_12 && p->a < 1) {
-    const FormulaNumber a = Alpha_Text(p, &k, &limit[0].decimals, 1);
-    Write_OLI_Text(oli, " (" OLI_ALPHA " = %s)"_cp, a.text);
-  } else if (k == 3 && Psi_Formed(p)) {
-    FormulaNumber psi, k_sigma;
-    Psi_Texts(p, &limit[0].decimals, 1, &psi, &k_sigma);
-    if (p->kind == CT_PART_INTERNAL)
-      Write_OLI_Text(oli, " (" CT_PSI " = %s)"_cp, psi.text);
-    else
-      Write_OLI_Text(oli, " (" CT_PSI " = %s, %s = %s)"_cp, psi.text, K_Sigma_Name(p), k_sigma.text);
-  }
+  Print_Limit_Terms(oli, p, k, limit[0].decimals);
   if (raised)
     Write_OLI_Text(oli,
                    "\n%s  F = f╬\\y╬r/(" OLI_GAMMA "╬\\M0╬r%s" CT_SIGMA "╬\\com,Ed╬r) = %s/(%s%s%s) = %s"_cp,
@@ -459,17 +467,7 @@ static void Print_Deciding_Limit(OLIFile* oli, const CtPart* p, double L) {
   if (std::fabs(p->eta - 1) > 0.01) Write_OLI_Text(oli, "%.2lf%s", p->eta, OLI_Mult_Dot);
   Write_OLI_Text(oli, "%s %s %s%s" OLI_EPSILON "%s = %s"_cp, Ratio_Name(p->kind), Get_Less_Sign_LE(p->R, L),
                  line.L.text, OLI_Mult_Dot, p->kind == CT_PART_TUBE ? "²"_cp : "", line.V.text);
-  if (p->table_cls <= 2 && Steel_Plate(p) && p->a < 1) {
-    const FormulaNumber a = Alpha_Text(p, &p->table_cls, &line.L.decimals, 1);
-    Write_OLI_Text(oli, " (" OLI_ALPHA " = %s)"_cp, a.text);
-  } else if (p->table_cls >= 3 && Psi_Formed(p)) {
-    FormulaNumber psi, k_sigma;
-    Psi_Texts(p, &line.L.decimals, 1, &psi, &k_sigma);
-    if (p->kind == CT_PART_INTERNAL)
-      Write_OLI_Text(oli, " (" CT_PSI " = %s)"_cp, psi.text);
-    else
-      Write_OLI_Text(oli, " (" CT_PSI " = %s, %s = %s)"_cp, psi.text, K_Sigma_Name(p), k_sigma.text);
-  }
+  Print_Limit_Terms(oli, p, p->table_cls < 3 ? p->table_cls : 3, line.L.decimals);
 }
 
 static void Print_Short(OLIFile* oli, const CtPart* p) {

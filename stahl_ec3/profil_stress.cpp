@@ -40,31 +40,27 @@ struct PlateLine {
   double half_t;
 };
 
-struct PartState {
-  double alpha, sigma;  // σ tension-positive
-};
-
-static PartState Uniform_State(double sigma, int signed_side) {
-  PartState s = {0.0, sigma};
-  if (sigma < 0) s.alpha = signed_side == 2 ? -Uniform : Uniform;
-  return s;
+// α of a plate under one stress sigma (tension-positive) all over.
+static double Uniform_Alpha(double sigma, int signed_side) {
+  if (!(sigma < 0)) return 0.0;
+  return signed_side == 2 ? -Uniform : Uniform;
 }
 
-static PartState Evaluate_Plate(const StressField* f, const PlateLine* p) {
+// α of the plate: the compressed share of its width from its more
+// compressed end (its stress is Part_Least_Stress's).
+static double Plate_Alpha(const StressField* f, const PlateLine* p) {
   double x, y;
   const double* a = f->axis;
   if (Intersect_Lines(a[0], a[1], a[2], a[3], p->ya, p->za, p->yb, p->zb, &x, &y))
-    return Uniform_State(Stress_At(f, p->ya, p->za), p->signed_side);  // parallel
+    return Uniform_Alpha(Stress_At(f, p->ya, p->za), p->signed_side);  // parallel
   const double sa = Stress_At(f, p->ya, p->za), sb = Stress_At(f, p->yb, p->zb);
-  if (sa == sb) return Uniform_State(sa, p->signed_side);
+  if (sa == sb) return Uniform_Alpha(sa, p->signed_side);
   const int tip_more = sa < sb;  // end a is the tip of a signed plate
   const double sc = tip_more ? sa : sb, so = tip_more ? sb : sa;
-  PartState s = {0.0, sc};
-  if (sc >= 0) return s;
-  s.alpha = sc / (sc - so);
-  if (s.alpha <= 0.01) s.alpha = 0.0;
-  if (p->signed_side && !tip_more) s.alpha = -s.alpha;
-  return s;
+  if (sc >= 0) return 0.0;
+  double alpha = sc / (sc - so);
+  if (alpha <= 0.01) alpha = 0.0;
+  return p->signed_side && !tip_more ? -alpha : alpha;
 }
 
 // The largest compressive stress in the part (EN 1993-1-1 5.5.2(9)): the
@@ -243,8 +239,8 @@ void Calc_Part_Stress_Ratios(const ProfileRecord* p, double* alpha_top, double* 
   StressField field;
   if (!Make_Stress_Field(p, sigma_N, My, Mz, &field)) {
     // No gradient: every plate carries σ_N.
-    const PartState u = Uniform_State(sigma_N, 0);
-    Set(alpha_top, u.alpha), Set(alpha_bottom, u.alpha), Set(alpha_web, u.alpha);
+    const double alpha = Uniform_Alpha(sigma_N, 0);
+    Set(alpha_top, alpha), Set(alpha_bottom, alpha), Set(alpha_web, alpha);
     Set(sigma_top, -sigma_N), Set(sigma_bottom, -sigma_N), Set(sigma_web, -sigma_N);
     return;
   }
@@ -259,10 +255,10 @@ void Calc_Part_Stress_Ratios(const ProfileRecord* p, double* alpha_top, double* 
                {lines.has_web, &lines.web, alpha_web, sigma_web}};
   for (const Slot& s : slots) {
     if (!s.has || !s.alpha) continue;
-    const PartState state = Evaluate_Plate(&field, s.line);
-    Set(s.alpha, state.alpha);
+    const double alpha = Plate_Alpha(&field, s.line);
+    Set(s.alpha, alpha);
     Set(s.sigma, -Part_Least_Stress(&field, s.line));
-    if (std::fabs(state.alpha - 1) > 0.01) not_one = 1;
+    if (std::fabs(alpha - 1) > 0.01) not_one = 1;
   }
   if (oli && not_one)
     Write_OLI_Text(oli, "%sDer Beiwert " OLI_ALPHA " wird elastisch ermittelt.\n"_cp,
@@ -386,7 +382,7 @@ int Calc_Part_Plastic_Ratios(const ProfileRecord* p, double f, double N, double 
   const bool no_axial_force = std::fabs(N) < Least_Force;
   for (const auto& s : slots) {
     if (!s.has || !s.alpha) continue;
-    double a = Evaluate_Plate(&field, s.line).alpha;  // beyond 1: wholly compressed
+    double a = Plate_Alpha(&field, s.line);  // beyond 1: wholly compressed
     if (no_axial_force && std::fabs(std::fabs(a) - 0.5) < 1e-9) a = std::copysign(0.5, a);
     *s.alpha = std::fabs(a) > 1 ? std::copysign(1.0, a) : a;
   }
