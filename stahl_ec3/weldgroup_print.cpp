@@ -603,6 +603,9 @@ static const char* Shear_Letter(const GroupWork* w, const GroupLine& l) {
   return l.shearClass == SHEAR_Y ? "y" : l.shearClass == SHEAR_Z ? "z" : "T";
 }
 
+// The throat's angle α = 90° - φ/2 of the opening angle φ as printed.
+static double Throat_Angle(const double* printed, const void*) { return 90.0 - printed[0] / 2; }
+
 void Print_Group_Point_Head(GroupWork* w, int code, int i, double theta, double sigmaPerp, double tauPerp,
                             double tauPar) {
   OLIFile* f = w->f;
@@ -618,10 +621,14 @@ void Print_Group_Point_Head(GroupWork* w, int code, int i, double theta, double 
   const bool cross = std::fabs(l.tauB[i]) > 0.0;
   const double opening = Group_Line_Opening_Angle(w, code);
   Write_OLI_Text(f, "%sSpannungen auf der wirksamen Nahtfläche ("_cp, OLI_Indent_Prefix);
-  if (w->g->directionalMethod && !w->g->fullPenetration && opening >= 0.1 && std::fabs(opening - 90.0) > Tiny)
-    Write_OLI_Text(f, WELD_ANGLE_SIGN " = %.2lf°,  " OLI_ALPHA " = 90° - " WELD_ANGLE_SIGN "/2 = %.2lf°"_cp, opening,
-                   degrees);
-  else
+  if (w->g->directionalMethod && !w->g->fullPenetration && opening >= 0.1 && std::fabs(opening - 90.0) > Tiny) {
+    // Half an angle printed with an odd last digit ends in 5: φ takes the
+    // digits with which α = 90° - φ/2 comes out as printed.
+    FormulaNumber phi = {opening, 2, {}}, alpha = {degrees, 2, {}};
+    Format_Formula_Numbers(&phi, 1, &alpha, Throat_Angle, nullptr);
+    Write_OLI_Text(f, WELD_ANGLE_SIGN " = %s°,  " OLI_ALPHA " = 90° - " WELD_ANGLE_SIGN "/2 = %s°"_cp, phi.text,
+                   alpha.text);
+  } else
     Write_OLI_Text(f, OLI_ALPHA " = %.0lf°"_cp, degrees);
   if (w->g->directionalMethod) {
     if (cross)

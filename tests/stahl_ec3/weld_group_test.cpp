@@ -391,6 +391,30 @@ TEST_F(WeldGroup, ALineAtItsOwnOpeningAngleSplitsItsStressByHalfThatAngle) {
   EXPECT_TRUE(Has(out, " Spannungen auf der wirksamen Nahtfl\x84" "che (\xBA = 45" + kDegree + ",  ")) << out;
 }
 
+// The head's angles recompute: α = 90° - φ/2 of φ as printed.  φ =
+// 47.392° with two decimals, 47.39, halves to 23.695 and gives α = 66.305,
+// a tie a reader rounds up to 66.31 where the program's 66.304 prints
+// 66.30: φ takes its third decimal, 90 - 47.392/2 = 66.304 = 66.30.  φ =
+// 47.39° itself prints exactly, and its α = 66.305 lies on the tie: α
+// prints its third decimal.  30° gives 75.00 as it did.
+TEST_F(WeldGroup, TheThroatAngleOfALineRecomputesFromItsOpeningAngleAsPrinted) {
+  ProfileRecord rhs = Parametric(PROFILE_RHS);
+  rhs.h = rhs.b_fo = rhs.b_fu = 100, rhs.t_w = rhs.t_fo = rhs.t_fu = 5, rhs.z_s = 50, rhs.y_s = -50;
+  const struct {
+    double opening;
+    std::string phi, alpha;
+  } cases[] = {{47.392, "47.392", "66.30"}, {47.39, "47.39", "66.305"}, {30, "30.00", "75.00"}};
+  for (const auto& c : cases) {
+    WeldGroupRecord g = Group(rhs, 5);
+    g.normalForce = 100e3;
+    g.lineAngles[0] = c.opening;
+    const std::string out = Printed_Check(&g, 2, 0, 0, 0);
+    EXPECT_TRUE(Has(out, " Spannungen auf der wirksamen Nahtfl\x84" "che (" + kAngle + " = " + c.phi + kDegree +
+                             ",  \xBA = 90" + kDegree + " - " + kAngle + "/2 = " + c.alpha + kDegree + ",  "))
+        << c.opening << "\n" << out;
+  }
+}
+
 // A partial-penetration butt weld joining parts in line (opening angle 0)
 // has its faces at 180°: σ⊥ = σ_w, τ⊥ = 0.  RHS 100 × 100 × 5, a = 3, S235,
 // N = 60 kN: σ_w = 60 000/1200 = 50.00, condition 1 50/360 = 0.1389,
