@@ -17,6 +17,15 @@
 #include "stahl_ec3/member_check.h"
 #include "stahl_ec3/member_check_plastic.h"
 
+// Whether the two flanges are alike: the lines of their parts then name
+// them as twice one flange.
+static bool Equal_Flanges(const ProfileRecord* p) { return p->b_fo == p->b_fu && p->t_fo == p->t_fu; }
+
+// The formula of the flanges' area, its dots as "%s".
+static const char* Flanges_Area_Formula(const ProfileRecord* p) {
+  return Equal_Flanges(p) ? "2%sb╬\\f╬r%st╬\\f╬r"_cp : "b╬\\fo╬r%st╬\\fo╬r+b╬\\fu╬r%st╬\\fu╬r"_cp;
+}
+
 // The flanges' part of the area whose yield strength the shear forces
 // reduce (the webs' is the rest), with the formula its line prints (its
 // dots as "%s"), null for none.
@@ -24,7 +33,7 @@ static double Flanges_Shear_Area(const PlasticCheck* c, const char** formula) {
   const ProfileRecord* p = c->p;
   *formula = nullptr;
   if (c->i_like) {
-    *formula = "2%sb╬\\f╬r%st╬\\f╬r"_cp;
+    *formula = Flanges_Area_Formula(p);
     return p->b_fo * p->t_fo + p->b_fu * p->t_fu;
   }
   if (c->flat) {
@@ -146,7 +155,7 @@ static void Reduce_Normal_Force(PlasticCheck* c) {
   c->N_Rd = c->A_red * fd;
   std::snprintf(c->index_A, PLASTIC_INDEX_SIZE, "red");
   if (!c->printing) return;
-  char formula[64];
+  char formula[128];
   if (format) std::snprintf(formula, sizeof formula, format, dot, dot);
   const ShearLineNames names = {"A", "A╬\\f╬r"_cp, format ? formula : nullptr, "A╬\\w╬r"_cp, "A╬\\red╬r"_cp, "cm²"_cp, 0.01,
                                 "N", c->index_N, "", "kN", 0.001};
@@ -172,18 +181,20 @@ void Run_Plastic_Normal_Force(PlasticCheck* c) {
 // plastic modulus W_f; with its lines.
 static double Moment_Reduced_by_Shear(const PlasticCheck* c, int z, double W_f) {
   static const struct {
-    const char *total, *flanges, *formula, *webs, *reduced, *axis;
-  } names[2] = {{"W╬\\pl,y╬r"_cp, "W╬\\pl,y,f╬r"_cp, "2%sb╬\\f╬r%st╬\\f╬r%sz╬\\f╬r"_cp, "W╬\\pl,y,w╬r"_cp,
+    const char *total, *flanges, *formula, *unequal, *webs, *reduced, *axis;
+  } names[2] = {{"W╬\\pl,y╬r"_cp, "W╬\\pl,y,f╬r"_cp, "2%sb╬\\f╬r%st╬\\f╬r%sz╬\\f╬r"_cp,
+                 "b╬\\fo╬r%st╬\\fo╬r%sz╬\\fo╬r+b╬\\fu╬r%st╬\\fu╬r%sz╬\\fu╬r"_cp, "W╬\\pl,y,w╬r"_cp,
                  "W╬\\V,y╬r"_cp, "y,"},
-                {"W╬\\pl,z╬r"_cp, "W╬\\pl,z,f╬r"_cp, "2%sb╬\\f╬r%st╬\\f╬r%sb╬\\f╬r/4"_cp, "W╬\\pl,z,w╬r"_cp,
-                 "W╬\\V,z╬r"_cp, "z,"}};
+                {"W╬\\pl,z╬r"_cp, "W╬\\pl,z,f╬r"_cp, "2%sb╬\\f╬r%st╬\\f╬r%sb╬\\f╬r/4"_cp,
+                 "(b╬\\fo╬r²%st╬\\fo╬r+b╬\\fu╬r²%st╬\\fu╬r)/4"_cp, "W╬\\pl,z,w╬r"_cp, "W╬\\V,z╬r"_cp, "z,"}};
   const double fd = c->gamma > 0 ? c->fy / c->gamma : 0.0;
   const ShearParts s = {z ? c->p->W_pl_z : c->p->W_pl_y, W_f, c->rho_z, c->rho_y};
   const double M_Rd = Reduced_by_Shear(&s) * fd;
   if (c->printing) {
     const char* dot = Dot();
-    char formula[64];
-    std::snprintf(formula, sizeof formula, names[z].formula, dot, dot, dot);
+    char formula[128];
+    std::snprintf(formula, sizeof formula, Equal_Flanges(c->p) ? names[z].formula : names[z].unequal, dot, dot,
+                  dot, dot);
     const ShearLineNames n = {names[z].total, names[z].flanges, formula, names[z].webs, names[z].reduced,
                               "cm·"_cp, 0.001, "M", z ? c->index_Mz : c->index_My, names[z].axis, "kNm", 1e-6};
     Print_Shear_Reduction(c, &s, &n, M_Rd);
@@ -441,7 +452,10 @@ static void Print_Axis_Factor(const PlasticCheck* c, int z, double n, const Axis
     if (web)
       Write_OLI_Text(f, "%s  A╬\\w╬r = 2%sh%st╬\\w╬r"_cp, OLI_Indent_Prefix, dot, dot);
     else
-      Write_OLI_Text(f, "%s  A╬\\f╬r = 2%sb╬\\f╬r%st╬\\f╬r"_cp, OLI_Indent_Prefix, dot, dot);
+    {
+      Write_OLI_Text(f, "%s  A╬\\f╬r = "_cp, OLI_Indent_Prefix);
+      Write_OLI_Text(f, Flanges_Area_Formula(c->p), dot, dot);
+    }
     Write_OLI_Text(f, " = %s cm²,  A╬\\╬r = %s cm²"_cp, areas[1].text, areas[0].text);
     if (rest_reduced) Write_OLI_Text(f, ",  %s = %s"_cp, rho_rest, areas[2].text);
     if (area_reduced) Write_OLI_Text(f, ",  A╬\\%s╬r = %s cm²"_cp, c->index_A, areas[terms - 1].text);

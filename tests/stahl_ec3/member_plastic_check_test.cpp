@@ -651,4 +651,29 @@ TEST_F(PlasticMemberCheck, TheLinesOfTheShearReductionsRecomputeFromTheirNumbers
       << o.text;
 }
 
+// The flanges' parts of an I with unequal flanges are named by each
+// flange, no longer as twice one.  Welded I 400 × 10 with flanges 200 × 15
+// on top and 220 × 15 below: A_f = 200·15 + 220·15 = 6300 mm² = 63.00 cm²,
+// W_pl,z,f = (200²·15 + 220²·15)/4 = 331 500 mm³ = 331.50 cm³; the centroid
+// lies (3000·7.5 + 3700·200 + 3300·392.5)/10 000 = 205.775 mm below the top,
+// so W_pl,y,f = 3000·(205.775 - 7.5) + 3300·(400 - 205.775 - 7.5) =
+// 594 825 + 616 192.5 = 1 211 017.5 mm³ = 1211.0175 cm³ (its digits
+// are those the line of W_V,y after it needs).
+TEST_F(PlasticMemberCheck, TheFlangesOfAnIWithUnequalFlangesAreNamedEachByItsOwn) {
+  ProfileRecord p = Parametric(PROFILE_I);
+  p.h = 400, p.t_w = 10, p.b_fo = 200, p.b_fu = 220, p.t_fo = p.t_fu = 15;
+  const Outcome o = Check(p, -500e3, 100e6, 20e6, 0, 500e3, 0);
+  const std::string dot = "\xCE/.\xCEr", cm3 = " cm\xFA", cm2 = " cm\xFD";
+  const std::string area = "b" + Sub("fo") + dot + "t" + Sub("fo") + "+b" + Sub("fu") + dot + "t" + Sub("fu");
+  EXPECT_TRUE(Has(o.text, "\n A" + Sub("f") + " = " + area + " = 63.00" + cm2 + ",  ")) << o.text;
+  EXPECT_TRUE(Has(o.text, "  A" + Sub("f") + " = " + area + " = 63.00" + cm2)) << o.text;
+  EXPECT_TRUE(Has(o.text, "\n W" + Sub("pl,y,f") + " = b" + Sub("fo") + dot + "t" + Sub("fo") + dot + "z" + Sub("fo") +
+                              "+b" + Sub("fu") + dot + "t" + Sub("fu") + dot + "z" + Sub("fu") + " = 1211.0175" + cm3))
+      << o.text;
+  EXPECT_TRUE(Has(o.text, "\n W" + Sub("pl,z,f") + " = (b" + Sub("fo") + "\xFD" + dot + "t" + Sub("fo") + "+b" +
+                              Sub("fu") + "\xFD" + dot + "t" + Sub("fu") + ")/4 = 331.50" + cm3))
+      << o.text;
+  EXPECT_EQ(o.text.find("2" + dot + "b" + Sub("f")), std::string::npos) << o.text;
+}
+
 }  // namespace member_plastic_check_test
