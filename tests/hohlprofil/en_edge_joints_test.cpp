@@ -15,6 +15,10 @@
 #include "stahl_ec3/hohlprofil/rhs_chord_joint.h"
 #include "stahl_ec3/hohlprofil/rhs_square_chord.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace en_edge_joints_test {
+
 namespace {
 
 class EdgeJoints : public HandJointTest {
@@ -384,3 +388,5 @@ TEST_F(EdgeJoints, AnOverlapOnASquareChordIsHeadedWithTheTableAndTheBraceItVerif
   EXPECT_TRUE(Has_Lines(printed, "\xCE_Strebe 1:\n" + Purple_Line("Nachweis Versagen der \x81" "berlappten Strebe")))
       << printed;
 }
+
+}  // namespace en_edge_joints_test

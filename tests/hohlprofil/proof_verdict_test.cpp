@@ -13,6 +13,10 @@
 #include "host/hostmsg.h"
 #include "joint_proof_fixture.h"
 
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace proof_verdict_test {
+
 namespace {
 
 // The text lines of the final result as the print list holds them (escapes
@@ -343,3 +347,5 @@ TEST_F(ProofVerdict, ACombinationsTotalIsPrintedOnceItsCrossSectionsHaveRaisedIt
   EXPECT_EQ(Count_Of(p, "Gesamt:"), 1u) << p;
   EXPECT_NEAR(joint_.results[0].value[RESULT_U_TOTAL], 1000e3 / (4973.19 * 235), 1e-5);
 }
+
+}  // namespace proof_verdict_test
