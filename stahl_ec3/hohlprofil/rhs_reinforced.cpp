@@ -206,24 +206,30 @@ static int Check_Brace(ReinforcedCopy* copy, JointRecord* joint, int load_case, 
     if (ok) {
       // The face the braces stand on is the plate's: its yield lines and
       // punching form in the plate's steel, also where it is weaker than
-      // the chord's.
-      r.faceThickness = p->t;
-      r.faceStrength = p->material.fy;
+      // the chord's.  EN 1993-1-8 Table 7.17 gives the plate's own
+      // strength only to a brace in tension of a T, Y or X joint; in
+      // compression and in a K joint the plate takes the chord face's
+      // place in the chord's formulas with their f_y0, so the weaker of
+      // the two steels carries the brace.
       const bool tension = joint->results[load_case].value[RESULT_N_ED + i] > -0.001;
+      const bool own = !k_joint && tension;
+      r.faceThickness = p->t;
+      r.faceStrength = own ? p->material.fy : std::fmin(g->chord.material.fy, p->material.fy);
       if (!k_joint) {
         copy->joint.geometry.knOverride = 1.0;
         // EN 1993-1-8 Table 7.17: in tension the plate carries the brace
         // with its own width, in compression it takes the face's place.
         if (tension) r.faceWidth = p->b;
       }
-      if (!k_joint && tension)
+      if (own)
         std::snprintf(values, sizeof values,
                       "t╬\\0╬r = t╬\\p╬r = %.1lf mm, b╬\\0╬r = b╬\\p╬r = %.1lf mm, f╬\\y0╬r = "
                       "f╬\\yp╬r = %.1lf N/mm², k╬\\n╬r = 1"_cp,
-                      p->t, p->b, p->material.fy);
+                      p->t, p->b, r.faceStrength);
       else
-        std::snprintf(values, sizeof values, "t╬\\0╬r = t╬\\p╬r = %.1lf mm, f╬\\y0╬r = f╬\\yp╬r = %.1lf N/mm²%s"_cp,
-                      p->t, p->material.fy, k_joint ? "" : ", k╬\\n╬r = 1"_cp);
+        std::snprintf(values, sizeof values,
+                      "t╬\\0╬r = t╬\\p╬r = %.1lf mm, f╬\\y0╬r = min(f╬\\y0╬r, f╬\\yp╬r) = %.1lf N/mm²%s"_cp,
+                      p->t, r.faceStrength, k_joint ? "" : ", k╬\\n╬r = 1"_cp);
       Print_Run(detail, "╬BGurtlamelle╬r"_cp, cidect, table, values);
     } else {
       Print_Run(detail, "ohne Gurtlamelle", cidect, table, nullptr);

@@ -114,8 +114,8 @@ TEST_F(Reinforced, AFlangePlateOfAWeakerSteelCarriesTheBraceWithItsOwnStrengthIn
     double N1, NRd;
     std::string values;
   } cases[] = {
-      {-350e3, 259107.9, "t" + Sub("0") + " = t" + Sub("p") + " = 12.0 mm, f" + Sub("y0") + " = f" + Sub("yp") +
-                             " = 235.0 N/mm\xFD, k" + Sub("n") + " = 1"},
+      {-350e3, 259107.9, "t" + Sub("0") + " = t" + Sub("p") + " = 12.0 mm, f" + Sub("y0") + " = min(f" + Sub("y0") +
+                             ", f" + Sub("yp") + ") = 235.0 N/mm\xFD, k" + Sub("n") + " = 1"},
       {350e3, 271873.5, "t" + Sub("0") + " = t" + Sub("p") + " = 12.0 mm, b" + Sub("0") + " = b" + Sub("p") +
                             " = 190.0 mm, f" + Sub("y0") + " = f" + Sub("yp") + " = 235.0 N/mm\xFD, k" + Sub("n") +
                             " = 1"},
@@ -131,6 +131,46 @@ TEST_F(Reinforced, AFlangePlateOfAWeakerSteelCarriesTheBraceWithItsOwnStrengthIn
     EXPECT_TRUE(Has_Lines(printed, "\xCE" "BGurtlamelle\xCEr  " + kArrow + "  Tabelle 7.11 mit " + c.values + "\n"))
         << printed;
   }
+}
+
+// A plate stronger than the chord: EN 1993-1-8 Table 7.17 gives the
+// plate's strength only to a T joint's brace in tension; in compression,
+// and in a K joint, the plate takes the face's place in the formulas with
+// the chord's f_y0.  Chord 200 × 200 × 6.3 of S235 under a plate 12 × 190
+// × 400 of S355, brace 100 × 100 × 5:
+//   compression: 235·144/0.5·(2·0.5 + 4·√0.5) = 259107.9 N (with the
+//     plate's 355: 391418.4 N, 35 % more), U = 350/259.1079 = 1.350788
+//   tension: 355·144/0.473684·(200/190 + 4·√0.473684) = 410702.6 N
+// The K joint of the test below on a chord of S235 under a plate of S355:
+// 8.9·√6.25·235·144/sin 45°·0.533333 = 567902.9 N (with 355: 857895.9 N).
+TEST_F(Reinforced, AFlangePlateOfAStrongerSteelCarriesACompressedOrKJointsBraceWithTheChordsStrength) {
+  const struct {
+    double N1, NRd;
+    std::string values;
+  } cases[] = {
+      {-350e3, 259107.9, "t" + Sub("0") + " = t" + Sub("p") + " = 12.0 mm, f" + Sub("y0") + " = min(f" + Sub("y0") +
+                             ", f" + Sub("yp") + ") = 235.0 N/mm\xFD, k" + Sub("n") + " = 1"},
+      {350e3, 410702.6, "t" + Sub("0") + " = t" + Sub("p") + " = 12.0 mm, b" + Sub("0") + " = b" + Sub("p") +
+                            " = 190.0 mm, f" + Sub("y0") + " = f" + Sub("yp") + " = 355.0 N/mm\xFD, k" + Sub("n") +
+                            " = 1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.N1);
+    JointRecord j = T_Joint(100, 190);
+    j.geometry.chord = Computed(Box(200, 200, 6.3, GRADE_S235));
+    j.print.resultMode = 2;
+    std::string printed;
+    EXPECT_EQ(Check(j, c.N1, &printed), 1);
+    EXPECT_NEAR(V(j, RESULT_U_CHORD_FACE), 350e3 / c.NRd, 1e-6);
+    EXPECT_TRUE(Has_Lines(printed, "\xCE" "BGurtlamelle\xCEr  " + kArrow + "  Tabelle 7.11 mit " + c.values + "\n"))
+        << printed;
+  }
+  JointRecord k = K_Joint();
+  k.geometry.chord = Computed(Box(200, 150, 8, GRADE_S235));
+  k.geometry.chordPlate = 1;
+  Set_Plate(k.geometry.chordPlateData, GRADE_S355, 12, 140, 500);
+  EXPECT_EQ(Check(k, -300e3, nullptr, 300e3), 1);
+  for (int i = 0; i < 2; ++i) EXPECT_NEAR(V(k, RESULT_U_CHORD_FACE + i), 300e3 / 567902.9, 1e-6) << i;
 }
 
 TEST_F(Reinforced, SidePlatesOfAWeakerSteelGiveTheSideWallsTheSmallerStrength) {
@@ -320,8 +360,8 @@ TEST_F(Reinforced, AKJointsFlangePlateOfAWeakerSteelTakesItsOwnStrength) {
     EXPECT_NEAR(V(j, RESULT_U_PUNCHING + k), 300e3 / 852563.8, 1e-6) << k;
   }
   EXPECT_TRUE(Has_Lines(printed, "\xCE" "BGurtlamelle\xCEr  " + kArrow + "  Tabelle 7.12 mit t" + Sub("0") + " = t" +
-                                     Sub("p") + " = 12.0 mm, f" + Sub("y0") + " = f" + Sub("yp") +
-                                     " = 235.0 N/mm\xFD\n"))
+                                     Sub("p") + " = 12.0 mm, f" + Sub("y0") + " = min(f" + Sub("y0") + ", f" +
+                                     Sub("yp") + ") = 235.0 N/mm\xFD\n"))
       << printed;
 }
 
