@@ -420,6 +420,12 @@ static int Chord_Factor_Decimals(double factor, unsigned recomputing) {
   return factor >= 0.0 && factor <= 1.0 ? Get_Recomputing_Decimals(&number, recomputing) : 3;
 }
 
+double Get_Printed_Chord_Factor(double factor, unsigned recomputing) {
+  if (!(factor >= 0.0 && factor < 1.0)) return factor;  // held to 1 it prints as it is
+  const FormulaNumber number = {factor, Chord_Factor_Decimals(factor, recomputing), {}};
+  return Get_Printed_Value(&number);
+}
+
 double Calc_Chord_Factor_kp(OLIFile* file, int level, double Np, double M0, double A0,
                             double Wel0, double fy0, double gM5, unsigned recomputing) {
   double sigma;

@@ -107,6 +107,10 @@ double Calc_Chord_Factor_kn(OLIFile* file, int level, double N0, double M0, doub
 // each with the digits that bring the number after it back.
 double Calc_Plate_Factor_km(OLIFile* file, int level, double N0, double M0, double A0, double Wel0,
                             double fy0, double gM5, unsigned recomputing = FORMULA_ANY_DECIMALS);
+// A chord factor k_p, k_n or k_m as its line prints it with the decimal
+// counts in recomputing: a factor between 0 and 1 as its line reads, one
+// held to 1 and any other (one not determinable) as it is.
+double Get_Printed_Chord_Factor(double factor, unsigned recomputing);
 // U_0 = (|N0|/N_pl,0,Rd)^exponent + |M0|/M_pl,0,Rd; the plain sum for an
 // exponent of 0.001 or less.
 double Calc_Chord_Utilisation_U0(OLIFile* file, int level, double N0, double M0, double A0,

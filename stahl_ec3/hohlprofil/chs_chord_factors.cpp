@@ -113,13 +113,6 @@ void Print_Qf(const ChsCheck* c, const JointPrint* p, const ChordStressFace* f, 
 
 static unsigned Kp_Recomputing(const ChsCheck* c);
 static unsigned Kg_Recomputing(const ChsCheck* c);
-// The value of a factor as its line prints it: three decimals or the
-// fewest more of the decimal counts in recomputing.
-static double Printed_Factor(double x, unsigned recomputing) {
-  FormulaNumber number = {x, 3, {}};
-  number.decimals = Get_Recomputing_Decimals(&number, recomputing);
-  return Get_Printed_Value(&number);
-}
 
 // k_g of a K or N joint (EN 1993-1-8 Table 7.2): the one formula of the
 // value and of its line, which takes γ as printed.
@@ -290,7 +283,7 @@ static void Set_EN_Factors(ChsCheck* c, bool gamma_line) {
   FormulaNumber kg = {c->kg, 3, {}};
   if (c->type == JOINT_KN) {
     kp_recomputing = Kp_Recomputing(c);
-    c->kp_shown = Printed_Factor(c->kp, kp_recomputing);
+    c->kp_shown = Get_Printed_Chord_Factor(c->kp, kp_recomputing);
     kg_recomputing = Kg_Recomputing(c);
     kg.decimals = Get_Recomputing_Decimals(&kg, kg_recomputing);
   }
@@ -298,7 +291,7 @@ static void Set_EN_Factors(ChsCheck* c, bool gamma_line) {
   Print_Chord_Prestress(p->file, c->row->value[RESULT_N0_ED], terms, count, Np);
   if (c->type != JOINT_KN) kp_recomputing = Kp_Recomputing(c);
   Calc_Chord_Factor_kp(p->file, p->mode, Np, M0, c->A0, Wel0, c->fy0, c->gM5, kp_recomputing);
-  c->kp_shown = Printed_Factor(c->kp, kp_recomputing);
+  c->kp_shown = Get_Printed_Chord_Factor(c->kp, kp_recomputing);
   if (c->type != JOINT_KN) return;
   Format_Recomputing_Number(&kg, kg_recomputing);
   c->kg_shown = Get_Printed_Value(&kg);

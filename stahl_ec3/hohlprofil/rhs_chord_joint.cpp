@@ -575,7 +575,7 @@ int Run_RHS_Chord_Joint_Check(JointRecord* joint, int load_case, OLIFile* file,
     if (OLIFile* f = Normal(&c)) {
       const unsigned recomputing = c.kn >= 0.0 ? Joint_kn_Recomputing(&c, beta) : FORMULA_ANY_DECIMALS;
       Calc_Chord_Factor_kn(f, c.level, c.N0, c.M0, c.A0, c.Wel0, c.fy0, c.gM5, beta, recomputing);
-      c.kn_shown = Get_Printed_RHS_kn(c.kn, recomputing);
+      c.kn_shown = Get_Printed_Chord_Factor(c.kn, recomputing);
     }
     if (c.kn < 0.0) c.kn = c.kn_shown = NAN;
   }
