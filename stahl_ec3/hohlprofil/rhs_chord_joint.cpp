@@ -211,11 +211,8 @@ static void Note_K_Face_Qf_Beta_Use(const RhsCheck* c, double s, double beta, do
 static int K_Qu_Decimals(const RhsCheck* c, double s, double beta) {
   const RhsStressFunction Qf = Calc_RHS_Qf(c, true, beta);
   const double Qu = K_Qu(beta, c->gamma);
-  FormulaNumber number = {Qf.Qf, 3, {}};
-  number.decimals = Get_Recomputing_Decimals(&number, K_Face_Qf_Recomputing(c, s, Qu, &Qf));
-  const FormulaNumber shown = {Qu, 3, {}};
-  return Get_Recomputing_Decimals(&shown, Product_Recomputing_Decimals(Qu, Get_Printed_Value(&number) * K_Face_Unit(c, s),
-                                                                       2, FORMULA_ANY_DECIMALS));
+  const double Qf_shown = Get_Printed_Stress_Function(Qf.Qf, K_Face_Qf_Recomputing(c, s, Qu, &Qf));
+  return Get_Qu_Decimals(Qu, Qf_shown * K_Face_Unit(c, s), 2);
 }
 
 // The resistance line of K_Face_Resistance for brace n at sin θ = s, with

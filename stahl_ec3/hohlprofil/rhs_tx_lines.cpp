@@ -15,11 +15,7 @@ void Note_Qf_Use(TxModes* m, double Qf, double rest) {
 }
 
 // Q_f as the brace's lines print it.
-double Printed_Qf(const TxModes* m, double Qf) {
-  FormulaNumber number = {Qf, 3, {}};
-  number.decimals = Get_Recomputing_Decimals(&number, m->qf_recomputing);
-  return Get_Printed_Value(&number);
-}
+double Printed_Qf(const TxModes* m, double Qf) { return Get_Printed_Stress_Function(Qf, m->qf_recomputing); }
 
 // The CIDECT chord factor of the row: C1 = 0.6 - 0.5 β under chord
 // compression, else 0.1, noted as a use of the resistance Q_u·Q_f·unit
@@ -105,8 +101,7 @@ void Keep_Ratio_Line(TxModes* m, double beta_c, FormulaOfPrinted formula, Formul
 static int Line_Decimals(const RhsCheck* c, const TxModes* m, const TxModes::RatioLine* l) {
   if (l->kn != 0.0) return 2;
   const double Qf = Printed_Qf(m, Calc_RHS_Qf(c, false, m->beta).Qf);
-  const FormulaNumber Qu = {l->Qu, 3, {}};
-  return Get_Recomputing_Decimals(&Qu, Product_Recomputing_Decimals(l->Qu, Qf * l->unit, 2, FORMULA_ANY_DECIMALS));
+  return Get_Qu_Decimals(l->Qu, Qf * l->unit, 2);
 }
 
 // The kept lines noted in uses where they take its β and η: CIDECT's Q_u
