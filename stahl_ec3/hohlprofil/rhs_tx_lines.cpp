@@ -86,11 +86,12 @@ double Face_Op_EN_kNm(const double* x, const void* p) {
 // = 0.85 (formula85), or β alone (without formula85 of a line without η):
 // its k_n, 0 of a CIDECT Q_u line.
 void Keep_Ratio_Line(TxModes* m, double beta_c, FormulaOfPrinted formula, FormulaOfPrinted formula85, bool eta,
-                            const double* param, int count, double kn, unsigned* kn_uses, double Qu, double unit) {
-  if (!m->line_collect || m->line_count >= 6) return;
+                     const double* param, int count, double kn, unsigned* kn_uses, double Qu, double unit) {
+  if (!m->line_collect || m->line_count >= int(sizeof m->lines / sizeof m->lines[0])) return;
   const bool at_85 = beta_c != m->beta;  // the interpolation's end
   if (at_85 && !formula85) return;
   TxModes::RatioLine* l = &m->lines[m->line_count++];
+  assert(count >= 0 && count <= int(sizeof l->param / sizeof l->param[0]));
   *l = {at_85 ? formula85 : formula, at_85 ? RATIO_LINE_ETA : RATIO_LINE_BETA | (eta ? RATIO_LINE_ETA : 0), {}, kn,
         kn_uses, Qu, unit};
   for (int i = 0; i < count; ++i) l->param[i] = param[i];
