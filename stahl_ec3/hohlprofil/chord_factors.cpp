@@ -143,9 +143,16 @@ static double Chord_Stress_Function_Qf(const double* x, const void*) {
   return Calc_Chord_Stress_Function(x[0], x[1]);
 }
 
+// The decimals of Q_f on its line: three, or the fewest more of the
+// decimal counts in recomputing.
+static int Stress_Function_Decimals(double Qf, unsigned recomputing) {
+  const FormulaNumber number = {Qf, 3, {}};
+  return Get_Recomputing_Decimals(&number, recomputing);
+}
+
 StressFunctionLine Format_Chord_Stress_Function(double n, double C1, unsigned recomputing) {
   FormulaNumber x[2] = {{std::fabs(n), 3, {}}, {C1, 2, {}}}, Qf = {Calc_Chord_Stress_Function(n, C1), 3, {}};
-  Qf.decimals = Get_Recomputing_Decimals(&Qf, recomputing);
+  Qf.decimals = Stress_Function_Decimals(Qf.value, recomputing);
   Format_Formula_Numbers(x, 2, &Qf, Chord_Stress_Function_Qf, nullptr);
   return StressFunctionLine{x[0], x[1], Qf};
 }
@@ -158,10 +165,19 @@ void Print_Chord_Stress_Function(OLIFile* file, const char* exponent, const char
   Write_OLI_Text(file, "%s\n", line->C1.text);
 }
 
+double Get_Printed_Stress_Function(double Qf, unsigned recomputing) {
+  const FormulaNumber number = {Qf, Stress_Function_Decimals(Qf, recomputing), {}};
+  return Get_Printed_Value(&number);
+}
+
+int Get_Qu_Decimals(double Qu, double rest, int decimals) {
+  const FormulaNumber number = {Qu, 3, {}};
+  return Get_Recomputing_Decimals(&number, Product_Recomputing_Decimals(Qu, rest, decimals, FORMULA_ANY_DECIMALS));
+}
+
 FormulaNumber Format_Qu_Number(double Qu, const StressFunctionLine* line, double unit, int decimals) {
-  FormulaNumber number = {Qu, 3, {}};
-  const double rest = Get_Printed_Value(&line->Qf) * unit;
-  Format_Recomputing_Number(&number, Product_Recomputing_Decimals(Qu, rest, decimals, FORMULA_ANY_DECIMALS));
+  FormulaNumber number = {Qu, Get_Qu_Decimals(Qu, Get_Printed_Value(&line->Qf) * unit, decimals), {}};
+  Format_Formula_Number(&number);
   return number;
 }
 
@@ -418,6 +434,12 @@ static double Chord_Prestress_Factor_kp(const double* x, const void*) { return 1
 static int Chord_Factor_Decimals(double factor, unsigned recomputing) {
   const FormulaNumber number = {factor, 3, {}};
   return factor >= 0.0 && factor <= 1.0 ? Get_Recomputing_Decimals(&number, recomputing) : 3;
+}
+
+double Get_Printed_Chord_Factor(double factor, unsigned recomputing) {
+  if (!(factor >= 0.0 && factor < 1.0)) return factor;  // held to 1 it prints as it is
+  const FormulaNumber number = {factor, Chord_Factor_Decimals(factor, recomputing), {}};
+  return Get_Printed_Value(&number);
 }
 
 double Calc_Chord_Factor_kp(OLIFile* file, int level, double Np, double M0, double A0,

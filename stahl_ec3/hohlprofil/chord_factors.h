@@ -64,6 +64,13 @@ void Print_Chord_Stress_Function(OLIFile* file, const char* exponent, const char
 // (unit in the unit of R, kN or kNm): with three decimals, or the fewest
 // more with which R recomputes from Q_u and from Q_f as line prints it.
 FormulaNumber Format_Qu_Number(double Qu, const StressFunctionLine* line, double unit, int decimals);
+// The same without formatting, for the lines before that take Q_f or Q_u
+// as printed: Q_f as Format_Chord_Stress_Function prints it with the
+// decimal counts in recomputing, and the decimals of Q_u as
+// Format_Qu_Number prints it beside Q_f as printed (rest: that Q_f times
+// unit).
+double Get_Printed_Stress_Function(double Qf, unsigned recomputing);
+int Get_Qu_Decimals(double Qu, double rest, int decimals);
 // A_v of the chord (Tables 7.12 and 7.22), never negative; 0 for braces
 // that are no hollow sections and for chords without a shear area.  Prints
 // whenever a print list is given.
@@ -107,6 +114,10 @@ double Calc_Chord_Factor_kn(OLIFile* file, int level, double N0, double M0, doub
 // each with the digits that bring the number after it back.
 double Calc_Plate_Factor_km(OLIFile* file, int level, double N0, double M0, double A0, double Wel0,
                             double fy0, double gM5, unsigned recomputing = FORMULA_ANY_DECIMALS);
+// A chord factor k_p, k_n or k_m as its line prints it with the decimal
+// counts in recomputing: a factor between 0 and 1 as its line reads, one
+// held to 1 and any other (one not determinable) as it is.
+double Get_Printed_Chord_Factor(double factor, unsigned recomputing);
 // U_0 = (|N0|/N_pl,0,Rd)^exponent + |M0|/M_pl,0,Rd; the plain sum for an
 // exponent of 0.001 or less.
 double Calc_Chord_Utilisation_U0(OLIFile* file, int level, double N0, double M0, double A0,

@@ -113,13 +113,6 @@ void Print_Qf(const ChsCheck* c, const JointPrint* p, const ChordStressFace* f, 
 
 static unsigned Kp_Recomputing(const ChsCheck* c);
 static unsigned Kg_Recomputing(const ChsCheck* c);
-// The value of a factor as its line prints it: three decimals or the
-// fewest more of the decimal counts in recomputing.
-static double Printed_Factor(double x, unsigned recomputing) {
-  FormulaNumber number = {x, 3, {}};
-  number.decimals = Get_Recomputing_Decimals(&number, recomputing);
-  return Get_Printed_Value(&number);
-}
 
 // k_g of a K or N joint (EN 1993-1-8 Table 7.2): the one formula of the
 // value and of its line, which takes γ as printed.
@@ -157,29 +150,19 @@ static double Gamma_Line_Result(const double* printed, const void* data) {
   return NAN;
 }
 
-// The decimals Q_u prints with on the "mit" line of a resistance
-// Q_u·Q_f·rest (rest the unit times Q_f as printed, kN or kNm), as
-// Format_Qu_Number gives them.
-static int Qu_Decimals(double Qu, double rest) {
-  const FormulaNumber number = {Qu, 3, {}};
-  return Get_Recomputing_Decimals(&number, Product_Recomputing_Decimals(Qu, rest, 2, FORMULA_ANY_DECIMALS));
-}
-
 // Q_f of brace k at β as its lines print it.
 static double Printed_Qf(const ChsCheck* c, int k, double beta, const ChordStressFace* f) {
-  FormulaNumber number = {f->Qf, 3, {}};
-  number.decimals = Get_Recomputing_Decimals(&number, Qf_Recomputing(c, k, beta, f));
-  return Get_Printed_Value(&number);
+  return Get_Printed_Stress_Function(f->Qf, Qf_Recomputing(c, k, beta, f));
 }
 
 int Axial_Qu_Decimals(const ChsCheck* c, int k, double beta) {
   const ChordStressFace f = Chord_Factor_Qf(c, beta);
-  return Qu_Decimals(CIDECT_Axial_Qu(c, beta), Printed_Qf(c, k, beta, &f) * Axial_Unit(c, k));
+  return Get_Qu_Decimals(CIDECT_Axial_Qu(c, beta), Printed_Qf(c, k, beta, &f) * Axial_Unit(c, k), 2);
 }
 
 int Moment_Qu_Decimals(const ChsCheck* c, double beta, bool ip) {
   const ChordStressFace f = Chord_Factor_Qf(c, beta);
-  return Qu_Decimals(CIDECT_Moment_Qu(c, beta, ip), Printed_Qf(c, 0, beta, &f) * Moment_Unit(c));
+  return Get_Qu_Decimals(CIDECT_Moment_Qu(c, beta, ip), Printed_Qf(c, 0, beta, &f) * Moment_Unit(c), 2);
 }
 
 // Of tried, the decimal counts of β with which brace k's CIDECT Q_u lines
@@ -216,12 +199,12 @@ static unsigned CIDECT_Gamma_Recomputing(const ChsCheck* c, int k, double beta, 
   const ChordStressFace f = Chord_Factor_Qf(c, beta);
   const double Qf = Printed_Qf(c, k, beta, &f);
   GammaLine line = {c, GAMMA_AXIAL_QU, k, Get_Shown_Beta(c->joint, beta)};
-  FormulaUse use = {Gamma_Line_Result, &line, Qu_Decimals(CIDECT_Axial_Qu(c, beta), Qf * Axial_Unit(c, k))};
+  FormulaUse use = {Gamma_Line_Result, &line, Get_Qu_Decimals(CIDECT_Axial_Qu(c, beta), Qf * Axial_Unit(c, k), 2)};
   recomputing = Use_Recomputing_Decimals(c->gamma, &use, recomputing);
   for (const bool ip : {true, false}) {
     if (k != 0 || !(ip ? c->with_Mip : c->with_Mop)) continue;
     line.kind = ip ? GAMMA_IP_QU : GAMMA_OP_QU;
-    use.decimals = Qu_Decimals(CIDECT_Moment_Qu(c, beta, ip), Qf * Moment_Unit(c));
+    use.decimals = Get_Qu_Decimals(CIDECT_Moment_Qu(c, beta, ip), Qf * Moment_Unit(c), 2);
     recomputing = Use_Recomputing_Decimals(c->gamma, &use, recomputing);
   }
   return recomputing;
@@ -290,7 +273,7 @@ static void Set_EN_Factors(ChsCheck* c, bool gamma_line) {
   FormulaNumber kg = {c->kg, 3, {}};
   if (c->type == JOINT_KN) {
     kp_recomputing = Kp_Recomputing(c);
-    c->kp_shown = Printed_Factor(c->kp, kp_recomputing);
+    c->kp_shown = Get_Printed_Chord_Factor(c->kp, kp_recomputing);
     kg_recomputing = Kg_Recomputing(c);
     kg.decimals = Get_Recomputing_Decimals(&kg, kg_recomputing);
   }
@@ -298,7 +281,7 @@ static void Set_EN_Factors(ChsCheck* c, bool gamma_line) {
   Print_Chord_Prestress(p->file, c->row->value[RESULT_N0_ED], terms, count, Np);
   if (c->type != JOINT_KN) kp_recomputing = Kp_Recomputing(c);
   Calc_Chord_Factor_kp(p->file, p->mode, Np, M0, c->A0, Wel0, c->fy0, c->gM5, kp_recomputing);
-  c->kp_shown = Printed_Factor(c->kp, kp_recomputing);
+  c->kp_shown = Get_Printed_Chord_Factor(c->kp, kp_recomputing);
   if (c->type != JOINT_KN) return;
   Format_Recomputing_Number(&kg, kg_recomputing);
   c->kg_shown = Get_Printed_Value(&kg);

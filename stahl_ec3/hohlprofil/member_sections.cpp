@@ -118,8 +118,12 @@ static const ProfileRecord* Kept_Values(MemberSectionValues* kept, MemberSection
                                    U_62, U_ct, pr->file, pr->level);
 }
 
-static double Check_Elastic_From(SectionProof* pr, const ProfileRecord* p, const SectionForces& f, int method,
-                                 bool switched);
+static double Check_Elastic_From(SectionProof* pr, const ProfileRecord* p, const SectionForces& f, int method);
+
+// The line that says the section is checked elastically, from level 1.
+static void Print_Switch_to_Elastic(const SectionProof* pr) {
+  if (pr->file && pr->level >= 1) Write_OLI_Text(pr->file, "%s " OLI_ARROW "  Nachweis elastisch\n"_cp, OLI_Indent_Prefix);
+}
 
 static double Check_Plastic(SectionProof* pr, const ProfileRecord* p, int member, const SectionForces& f) {
   double U = 0, U_62 = 0, U_ct = 0;
@@ -130,7 +134,10 @@ static double Check_Plastic(SectionProof* pr, const ProfileRecord* p, int member
                                                 0, 0, 0, &U, &U_62, &U_ct, pr->file, pr->level);
   else
     answer = Check_Plastic_Anew(pr, p, f, &U, &U_62, &U_ct);
-  if (answer == MEMBER_PLASTIC_CLASS_3) return Check_Elastic_From(pr, p, f, 0, true);
+  if (answer == MEMBER_PLASTIC_CLASS_3) {  // of class 3: the elastic check follows
+    Print_Switch_to_Elastic(pr);
+    return Check_Elastic_From(pr, p, f, 0);
+  }
   if (answer == MEMBER_PLASTIC_NOT_POSSIBLE) {
     // The check says why only from level 1 on: the verdict must not be
     // missing from a short proof.
@@ -163,20 +170,12 @@ static bool Forces_Negligible(const SectionForces& f) {
   return Zero_Small_Member_Forces(&N, &My, &Mz, &Vy, &Vz, &T, &Tw, &B) != 0;
 }
 
-// The line that says the section is checked elastically, from level 1.
-static void Print_Switch_to_Elastic(const SectionProof* pr) {
-  if (pr->file && pr->level >= 1) Write_OLI_Text(pr->file, "%s " OLI_ARROW "  Nachweis elastisch\n"_cp, OLI_Indent_Prefix);
-}
-
 // The library's check with the method, from the plastic method 2 on to the
-// elastic one where the plastic one verified nothing; switched: the plastic
-// check of the section found it of class 3 and the elastic check follows.
-static double Check_Elastic_From(SectionProof* pr, const ProfileRecord* p, const SectionForces& f, int method,
-                                 bool switched) {
+// elastic one where the plastic one verified nothing.
+static double Check_Elastic_From(SectionProof* pr, const ProfileRecord* p, const SectionForces& f, int method) {
   OLIFile* file = pr->file;
   int flags = 0;
   double U = 0;
-  if (switched) Print_Switch_to_Elastic(pr);
   if (Run_Elastic(pr, p, method, f, &flags, &U)) return U;
   if (flags == MEMBER_CHECK_NONE && Forces_Negligible(f)) return 0.0;
   if (method == 2) {
@@ -211,9 +210,9 @@ static double Check_Section(SectionProof* pr, const ProfileRecord* p, int member
     if (pr->file)
       Write_OLI_Text(pr->file, "%sU-Profil, Biegung um die z-Achse: plastischer Nachweis nicht vorgesehen  " OLI_ARROW
                                "  Nachweis elastisch\n"_cp, OLI_Indent_Prefix);
-    return Check_Elastic_From(pr, p, f, 0, false);
+    return Check_Elastic_From(pr, p, f, 0);
   }
-  return Check_Elastic_From(pr, p, f, method, false);
+  return Check_Elastic_From(pr, p, f, method);
 }
 
 /* ---- chord ---- */

@@ -63,6 +63,10 @@ static double K_Face_EN(double kn, double q, double gamma, double s, double beta
 
 static double Face_Strength(const RhsCheck* c) { return c->fy0f * c->t0f * c->t0f / c->gM5; }
 
+// The CIDECT Q_u = 14·β·γ^0.3 of a K joint's chord face: the one formula of
+// the value and of its lines, which take β or γ as printed.
+static double K_Qu(double beta, double gamma) { return 14.0 * beta * std::pow(gamma, 0.3); }
+
 // The chord face resistance of a K joint's brace at sin θ = s and the
 // face's β, before the brace factors: EN 1993-1-8 Table 7.12, or CIDECT
 // with Q_u and, by the chord's stress ratio, Q_f and C1.
@@ -70,7 +74,7 @@ static double K_Face_Resistance(const RhsCheck* c, double s, double beta, double
   const double q = Face_Strength(c);
   if (!c->cidect) return K_Face_EN(c->kn, q, c->gamma, s, beta);
   *Qf = Calc_RHS_Qf(c, true, beta);
-  *Qu = 14.0 * beta * std::pow(c->gamma, 0.3);
+  *Qu = K_Qu(beta, c->gamma);
   return *Qu * Qf->Qf * q / s;
 }
 
@@ -128,13 +132,9 @@ static double K_Face_Of_Gamma(const double* x, const void* p) {
   const double* a = static_cast<const double*>(p);
   return K_Face_EN(a[0], a[1], x[0], a[2], a[3]) * 0.001;
 }
-static double K_Qu_Of_Gamma(const double* x, const void* p) {
-  return 14.0 * *static_cast<const double*>(p) * std::pow(x[0], 0.3);
-}
+static double K_Qu_Of_Gamma(const double* x, const void* p) { return K_Qu(*static_cast<const double*>(p), x[0]); }
 // The CIDECT Q_u of β as printed (x[0]) with γ (p).
-static double K_Qu_Of_Beta(const double* x, const void* p) {
-  return 14.0 * x[0] * std::pow(*static_cast<const double*>(p), 0.3);
-}
+static double K_Qu_Of_Beta(const double* x, const void* p) { return K_Qu(x[0], *static_cast<const double*>(p)); }
 
 // The decimals of the CIDECT Q_u of a K joint's face at sin θ = s and β,
 // beside Q_f as printed.
@@ -210,12 +210,9 @@ static void Note_K_Face_Qf_Beta_Use(const RhsCheck* c, double s, double beta, do
 
 static int K_Qu_Decimals(const RhsCheck* c, double s, double beta) {
   const RhsStressFunction Qf = Calc_RHS_Qf(c, true, beta);
-  const double Qu = 14.0 * beta * std::pow(c->gamma, 0.3);
-  FormulaNumber number = {Qf.Qf, 3, {}};
-  number.decimals = Get_Recomputing_Decimals(&number, K_Face_Qf_Recomputing(c, s, Qu, &Qf));
-  const FormulaNumber shown = {Qu, 3, {}};
-  return Get_Recomputing_Decimals(&shown, Product_Recomputing_Decimals(Qu, Get_Printed_Value(&number) * K_Face_Unit(c, s),
-                                                                       2, FORMULA_ANY_DECIMALS));
+  const double Qu = K_Qu(beta, c->gamma);
+  const double Qf_shown = Get_Printed_Stress_Function(Qf.Qf, K_Face_Qf_Recomputing(c, s, Qu, &Qf));
+  return Get_Qu_Decimals(Qu, Qf_shown * K_Face_Unit(c, s), 2);
 }
 
 // The resistance line of K_Face_Resistance for brace n at sin θ = s, with
@@ -575,7 +572,7 @@ int Run_RHS_Chord_Joint_Check(JointRecord* joint, int load_case, OLIFile* file,
     if (OLIFile* f = Normal(&c)) {
       const unsigned recomputing = c.kn >= 0.0 ? Joint_kn_Recomputing(&c, beta) : FORMULA_ANY_DECIMALS;
       Calc_Chord_Factor_kn(f, c.level, c.N0, c.M0, c.A0, c.Wel0, c.fy0, c.gM5, beta, recomputing);
-      c.kn_shown = Get_Printed_RHS_kn(c.kn, recomputing);
+      c.kn_shown = Get_Printed_Chord_Factor(c.kn, recomputing);
     }
     if (c.kn < 0.0) c.kn = c.kn_shown = NAN;
   }

@@ -247,13 +247,6 @@ bool Is_RHS_Gamma_Exact(const RhsCheck* c) {
   return Get_Printed_Value(&gamma) == c->gamma;
 }
 
-double Get_Printed_RHS_kn(double kn, unsigned recomputing) {
-  if (!(kn >= 0.0 && kn < 1.0)) return kn;
-  FormulaNumber number = {kn, 3, {}};
-  number.decimals = Get_Recomputing_Decimals(&number, recomputing);
-  return Get_Printed_Value(&number);
-}
-
 /* ---- CIDECT ---- */
 
 static bool Is_Face_Compressed(const RhsStressFunction* f) { return f->n < -0.001; }

@@ -143,9 +143,6 @@ unsigned Get_RHS_Punching_Gamma_Recomputing(const RhsCheck* c, double beta, unsi
 // Whether γ prints exactly with three decimals, so that no line after it
 // asks for more.
 bool Is_RHS_Gamma_Exact(const RhsCheck* c);
-// A chord factor k_n as its line prints it with the decimal counts in
-// recomputing: held to 1 it is 1.
-double Get_Printed_RHS_kn(double kn, unsigned recomputing);
 
 // The chord stress function of the CIDECT formulas at β of a K or N
 // joint (k_joint) or of a T, Y or X joint, on the face that governs (of n

@@ -126,7 +126,7 @@ static double Brace_Chord_Factor(RhsCheck* c, double beta, double shown, const d
       recomputing = Product_Recomputing_Decimals(kn, face, 2, recomputing);
     }
     Calc_Chord_Factor_kn(c->file, c->level, c->N0, c->M0, c->A0, c->Wel0, c->fy0, c->gM5, beta, recomputing);
-    c->kn_shown = Get_Printed_RHS_kn(kn, recomputing);
+    c->kn_shown = Get_Printed_Chord_Factor(kn, recomputing);
   }
   return kn < 0.0 ? NAN : kn;
 }

@@ -15,11 +15,7 @@ void Note_Qf_Use(TxModes* m, double Qf, double rest) {
 }
 
 // Q_f as the brace's lines print it.
-double Printed_Qf(const TxModes* m, double Qf) {
-  FormulaNumber number = {Qf, 3, {}};
-  number.decimals = Get_Recomputing_Decimals(&number, m->qf_recomputing);
-  return Get_Printed_Value(&number);
-}
+double Printed_Qf(const TxModes* m, double Qf) { return Get_Printed_Stress_Function(Qf, m->qf_recomputing); }
 
 // The CIDECT chord factor of the row: C1 = 0.6 - 0.5 β under chord
 // compression, else 0.1, noted as a use of the resistance Q_u·Q_f·unit
@@ -90,11 +86,12 @@ double Face_Op_EN_kNm(const double* x, const void* p) {
 // = 0.85 (formula85), or β alone (without formula85 of a line without η):
 // its k_n, 0 of a CIDECT Q_u line.
 void Keep_Ratio_Line(TxModes* m, double beta_c, FormulaOfPrinted formula, FormulaOfPrinted formula85, bool eta,
-                            const double* param, int count, double kn, unsigned* kn_uses, double Qu, double unit) {
-  if (!m->line_collect || m->line_count >= 6) return;
+                     const double* param, int count, double kn, unsigned* kn_uses, double Qu, double unit) {
+  if (!m->line_collect || m->line_count >= int(sizeof m->lines / sizeof m->lines[0])) return;
   const bool at_85 = beta_c != m->beta;  // the interpolation's end
   if (at_85 && !formula85) return;
   TxModes::RatioLine* l = &m->lines[m->line_count++];
+  assert(count >= 0 && count <= int(sizeof l->param / sizeof l->param[0]));
   *l = {at_85 ? formula85 : formula, at_85 ? RATIO_LINE_ETA : RATIO_LINE_BETA | (eta ? RATIO_LINE_ETA : 0), {}, kn,
         kn_uses, Qu, unit};
   for (int i = 0; i < count; ++i) l->param[i] = param[i];
@@ -105,8 +102,7 @@ void Keep_Ratio_Line(TxModes* m, double beta_c, FormulaOfPrinted formula, Formul
 static int Line_Decimals(const RhsCheck* c, const TxModes* m, const TxModes::RatioLine* l) {
   if (l->kn != 0.0) return 2;
   const double Qf = Printed_Qf(m, Calc_RHS_Qf(c, false, m->beta).Qf);
-  const FormulaNumber Qu = {l->Qu, 3, {}};
-  return Get_Recomputing_Decimals(&Qu, Product_Recomputing_Decimals(l->Qu, Qf * l->unit, 2, FORMULA_ANY_DECIMALS));
+  return Get_Qu_Decimals(l->Qu, Qf * l->unit, 2);
 }
 
 // The kept lines noted in uses where they take its β and η: CIDECT's Q_u

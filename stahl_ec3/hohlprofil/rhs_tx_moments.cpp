@@ -4,6 +4,7 @@
 // they need, and of the chord's distortion.
 #include <cassert>
 #include <cmath>
+#include <cstdio>
 
 #include "jovlib/olitext.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
@@ -136,6 +137,22 @@ void Tx_Face_Moments(const RhsCheck* c, const RhsBrace* b, TxModes* m) {
   }
 }
 
+// A side wall's moment resistance M = Q_f·M_w with the line of its formula
+// (formula: that of M_w), its value after the brace's factors.  The CIDECT
+// formulas reduce the side walls' moments by the chord stress function Q_f
+// as they reduce their axial resistance; EN 1993-1-8 takes M_w (Q_f = 1).
+static double Wall_Moment(const RhsCheck* c, const RhsBrace* b, TxModes* m, const char* symbol,
+                          const char* formula, double Qf, double Mw) {
+  if (c->cidect) Note_Qf_Use(m, Qf, Mw * 1e-6);
+  const double M = Qf * Mw;
+  if (Normal(c)) {
+    char text[128];
+    std::snprintf(text, sizeof text, "%s%s", c->cidect ? "Q╬\\f╬r" RHS_DOT ""_cp : "", formula);
+    Print_Moment(c, symbol, text, M);
+  }
+  return Moment_Factors(c, b, symbol, M);
+}
+
 void Tx_Wall_Moments(const RhsCheck* c, const RhsBrace* b, TxModes* m) {
   const bool x_joint = c->type == JOINT_X;
   const double fyk = x_joint ? 0.8 * c->fy0w : c->fy0w, t = c->t0w, h1 = b->h;
@@ -143,32 +160,16 @@ void Tx_Wall_Moments(const RhsCheck* c, const RhsBrace* b, TxModes* m) {
     if (OLIFile* f = Extended(c))
       Write_OLI_Text(f, "%smit f╬\\yk╬r = 0.8" RHS_DOT "f╬\\y0╬r = %.1lf N/mm²\n"_cp,
                      OLI_Indent_Prefix, fyk);
-  // The CIDECT formulas reduce the side walls' moments by the chord stress
-  // function Q_f as they reduce their axial resistance.
-  double Qf = 1.0;
-  if (c->cidect) Qf = Calc_RHS_Qf(c, false, m->beta).Qf;
-  if (c->want_ip) {
-    const double Mip = Qf * 0.5 * fyk * t * (h1 + 5.0 * t) * (h1 + 5.0 * t) / c->gM5;
-    if (c->cidect) Note_Qf_Use(m, Qf, 0.5 * fyk * t * (h1 + 5.0 * t) * (h1 + 5.0 * t) / c->gM5 * 1e-6);
-    Print_Moment(c, "M╬\\ip,1,Rd╬r"_cp,
-                 c->cidect ? "Q╬\\f╬r" RHS_DOT "0.5" RHS_DOT "f╬\\yk╬r" RHS_DOT "t╬\\0╬r" RHS_DOT
-                             "(h╬\\1╬r+5" RHS_DOT "t╬\\0╬r)²"_cp
-                           : "0.5" RHS_DOT "f╬\\yk╬r" RHS_DOT "t╬\\0╬r" RHS_DOT "(h╬\\1╬r+5" RHS_DOT
-                             "t╬\\0╬r)²"_cp,
-                 Mip);
-    m->MipWall = Moment_Factors(c, b, "M╬\\ip,1,Rd╬r"_cp, Mip);
-  }
-  if (c->want_op) {
-    const double Mop = Qf * fyk * t * (c->b0 - t) * (h1 + 5.0 * t) / c->gM5;
-    if (c->cidect) Note_Qf_Use(m, Qf, fyk * t * (c->b0 - t) * (h1 + 5.0 * t) / c->gM5 * 1e-6);
-    Print_Moment(c, "M╬\\op,1,Rd╬r"_cp,
-                 c->cidect ? "Q╬\\f╬r" RHS_DOT "f╬\\yk╬r" RHS_DOT "t╬\\0╬r" RHS_DOT "(b╬\\0╬r-t╬\\0╬r)" RHS_DOT
-                             "(h╬\\1╬r+5" RHS_DOT "t╬\\0╬r)"_cp
-                           : "f╬\\yk╬r" RHS_DOT "t╬\\0╬r" RHS_DOT "(b╬\\0╬r-t╬\\0╬r)" RHS_DOT "(h╬\\1╬r+5" RHS_DOT
+  const double Qf = c->cidect ? Calc_RHS_Qf(c, false, m->beta).Qf : 1.0;
+  if (c->want_ip)
+    m->MipWall = Wall_Moment(c, b, m, "M╬\\ip,1,Rd╬r"_cp,
+                             "0.5" RHS_DOT "f╬\\yk╬r" RHS_DOT "t╬\\0╬r" RHS_DOT "(h╬\\1╬r+5" RHS_DOT "t╬\\0╬r)²"_cp, Qf,
+                             0.5 * fyk * t * (h1 + 5.0 * t) * (h1 + 5.0 * t) / c->gM5);
+  if (c->want_op)
+    m->MopWall = Wall_Moment(c, b, m, "M╬\\op,1,Rd╬r"_cp,
+                             "f╬\\yk╬r" RHS_DOT "t╬\\0╬r" RHS_DOT "(b╬\\0╬r-t╬\\0╬r)" RHS_DOT "(h╬\\1╬r+5" RHS_DOT
                              "t╬\\0╬r)"_cp,
-                 Mop);
-    m->MopWall = Moment_Factors(c, b, "M╬\\op,1,Rd╬r"_cp, Mop);
-  }
+                             Qf, fyk * t * (c->b0 - t) * (h1 + 5.0 * t) / c->gM5);
 }
 
 void Tx_Brace_Moments(const RhsCheck* c, const RhsBrace* b, double beff, TxModes* m) {

@@ -145,10 +145,7 @@ static double Print_Wall_Strength(const RhsCheck* c, const RhsBrace* b, const Wa
 // A chord factor k_n as its line printed it: held to 1 exactly, given by
 // the user (no line), or with the decimals of its lines' counts.
 static double Printed_kn(const RhsCheck* c, double kn, unsigned recomputing) {
-  if (c->geometry->knOverride != 0.0 || !(kn >= 0.0 && kn < 1.0)) return kn;
-  FormulaNumber number = {kn, 3, {}};
-  number.decimals = Get_Recomputing_Decimals(&number, recomputing);
-  return Get_Printed_Value(&number);
+  return c->geometry->knOverride != 0.0 ? kn : Get_Printed_Chord_Factor(kn, recomputing);
 }
 
 // N_i,Rd at β = 1 (the side walls) with the chord factor k_n of β = 1,
