@@ -265,33 +265,28 @@ static void Collect_Qf_Uses(OpenBraceCheck* c, const CidectTerms* t) {
 }
 
 // Q_f as its lines print it.
-static double Printed_Qf(const OpenBraceCheck* c) {
-  FormulaNumber number = {c->Qf, 3, {}};
-  number.decimals = Get_Recomputing_Decimals(&number, c->Qf_recomputing);
-  return Get_Printed_Value(&number);
-}
+static double Printed_Qf(const OpenBraceCheck* c) { return Get_Printed_Stress_Function(c->Qf, c->Qf_recomputing); }
 
-// The decimals a moment's Q_ub prints with beside Q_f as printed.
+// The decimals a moment's Q_ub prints with beside Q_f as printed, as its
+// "mit" line (Format_Qf_Line) prints it.
 static int Qub_Decimals(const OpenBraceCheck* c, const CidectTerms* t, int i) {
-  const FormulaNumber Qub = {t->Qub[i], 3, {}};
   const double unit = c->fy0 * c->t0 * c->t0 * t->length[i] / c->gM5 * 1e-6;
-  return Get_Recomputing_Decimals(&Qub, Product_Recomputing_Decimals(t->Qub[i], Printed_Qf(c) * unit, 2,
-                                                                     FORMULA_ANY_DECIMALS));
+  return Get_Qu_Decimals(t->Qub[i], Printed_Qf(c) * unit, 2);
 }
 
-// The decimal counts of Q_u with which the axial resistance recomputes
-// from it, Q_f as printed, and each moment's Q_ub line.
-static unsigned Axial_Qu_Recomputing(const OpenBraceCheck* c, const CidectTerms* t) {
+// The decimals Q_u prints with on the axial "mit" line: three, or the
+// fewest more with which the axial resistance recomputes from it and Q_f
+// as printed, and each moment's Q_ub line too.  Not Get_Qu_Decimals of
+// the other joint families: the moments' "mit" lines take this Q_u as
+// printed (Q_ub = 0.8·Q_u, Q_u/(1+0.4·η), ...), so its digits serve them
+// as well.
+static int Axial_Qu_Decimals(const OpenBraceCheck* c, const CidectTerms* t) {
   const double unit = c->fy0 * c->t0 * c->t0 / c->gM5 * 0.001;
   unsigned recomputing = Product_Recomputing_Decimals(t->Qu, Printed_Qf(c) * unit, 2, FORMULA_ANY_DECIMALS);
   for (int i = 0; i < 2; ++i)
     if (t->ratio[i] != 0.0) recomputing = Product_Recomputing_Decimals(t->Qu, t->ratio[i], Qub_Decimals(c, t, i), recomputing);
-  return recomputing;
-}
-
-static int Axial_Qu_Decimals(const OpenBraceCheck* c, const CidectTerms* t) {
   const FormulaNumber Qu = {t->Qu, 3, {}};
-  return Get_Recomputing_Decimals(&Qu, Axial_Qu_Recomputing(c, t));
+  return Get_Recomputing_Decimals(&Qu, recomputing);
 }
 
 // The CIDECT lines that take β and η noted: Q_u's, and an I-section's or
@@ -395,8 +390,8 @@ static StressFunctionLine Format_Qf_Line(const OpenBraceCheck* c, double Q, doub
 // The axial "mit" line's numbers: Q_f as its lines print it, Q_u with the
 // digits that make the resistance recompute and each moment's Q_ub line.
 static StressFunctionLine Format_Axial_Qu_Line(const OpenBraceCheck* c, const CidectTerms* t, FormulaNumber* qu) {
-  *qu = {t->Qu, 3, {}};
-  Format_Recomputing_Number(qu, Axial_Qu_Recomputing(c, t));
+  *qu = {t->Qu, Axial_Qu_Decimals(c, t), {}};
+  Format_Formula_Number(qu);
   return Format_Chord_Stress_Function(c->n_chord, c->C1, c->Qf_recomputing);
 }
 

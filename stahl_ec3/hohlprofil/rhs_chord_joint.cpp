@@ -63,10 +63,6 @@ static double K_Face_EN(double kn, double q, double gamma, double s, double beta
 
 static double Face_Strength(const RhsCheck* c) { return c->fy0f * c->t0f * c->t0f / c->gM5; }
 
-// The CIDECT Q_u = 14·β·γ^0.3 of a K joint's chord face: the one formula of
-// the value and of its lines, which take β or γ as printed.
-static double K_Qu(double beta, double gamma) { return 14.0 * beta * std::pow(gamma, 0.3); }
-
 // The chord face resistance of a K joint's brace at sin θ = s and the
 // face's β, before the brace factors: EN 1993-1-8 Table 7.12, or CIDECT
 // with Q_u and, by the chord's stress ratio, Q_f and C1.
@@ -74,7 +70,7 @@ static double K_Face_Resistance(const RhsCheck* c, double s, double beta, double
   const double q = Face_Strength(c);
   if (!c->cidect) return K_Face_EN(c->kn, q, c->gamma, s, beta);
   *Qf = Calc_RHS_Qf(c, true, beta);
-  *Qu = K_Qu(beta, c->gamma);
+  *Qu = Calc_RHS_K_Qu(beta, c->gamma);
   return *Qu * Qf->Qf * q / s;
 }
 
@@ -132,9 +128,13 @@ static double K_Face_Of_Gamma(const double* x, const void* p) {
   const double* a = static_cast<const double*>(p);
   return K_Face_EN(a[0], a[1], x[0], a[2], a[3]) * 0.001;
 }
-static double K_Qu_Of_Gamma(const double* x, const void* p) { return K_Qu(*static_cast<const double*>(p), x[0]); }
+static double K_Qu_Of_Gamma(const double* x, const void* p) {
+  return Calc_RHS_K_Qu(*static_cast<const double*>(p), x[0]);
+}
 // The CIDECT Q_u of β as printed (x[0]) with γ (p).
-static double K_Qu_Of_Beta(const double* x, const void* p) { return K_Qu(x[0], *static_cast<const double*>(p)); }
+static double K_Qu_Of_Beta(const double* x, const void* p) {
+  return Calc_RHS_K_Qu(x[0], *static_cast<const double*>(p));
+}
 
 // The decimals of the CIDECT Q_u of a K joint's face at sin θ = s and β,
 // beside Q_f as printed.
@@ -210,7 +210,7 @@ static void Note_K_Face_Qf_Beta_Use(const RhsCheck* c, double s, double beta, do
 
 static int K_Qu_Decimals(const RhsCheck* c, double s, double beta) {
   const RhsStressFunction Qf = Calc_RHS_Qf(c, true, beta);
-  const double Qu = K_Qu(beta, c->gamma);
+  const double Qu = Calc_RHS_K_Qu(beta, c->gamma);
   const double Qf_shown = Get_Printed_Stress_Function(Qf.Qf, K_Face_Qf_Recomputing(c, s, Qu, &Qf));
   return Get_Qu_Decimals(Qu, Qf_shown * K_Face_Unit(c, s), 2);
 }

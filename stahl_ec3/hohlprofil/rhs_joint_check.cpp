@@ -266,6 +266,8 @@ RhsStressFunction Calc_RHS_Qf(const RhsCheck* c, bool k_joint, double beta) {
   return RhsStressFunction{k_joint, face.n, face.C1, face.Qf};
 }
 
+double Calc_RHS_K_Qu(double beta, double gamma) { return 14.0 * beta * std::pow(gamma, 0.3); }
+
 bool Takes_RHS_Qf_Beta(const RhsCheck* c, const RhsStressFunction* f, double beta) {
   return c->joint->betaUses && Is_Face_Compressed(f) && beta == c->geometry->beta && Is_Detail_Mode(c->joint);
 }

@@ -155,6 +155,10 @@ struct RhsStressFunction {
   double n, C1, Qf;  // n of the face that governs
 };
 RhsStressFunction Calc_RHS_Qf(const RhsCheck* c, bool k_joint, double beta);
+// The CIDECT Q_u = 14·β·γ^0.3 of a K or N joint's chord face, of the
+// general table and of square chords alike: the one formula of the value
+// and of its lines, which take β or γ as printed.
+double Calc_RHS_K_Qu(double beta, double gamma);
 // Where β is the joint's and C1 is formed of it under chord compression,
 // the Q_f line takes β as printed: true when the proof collects the lines
 // that take β, to be noted with Note_RHS_Qf_Beta_Use.

@@ -88,7 +88,7 @@ static void Check_Chord_Face(RhsCheck* c, const RhsBrace* b, double beta, double
                      OLI_Indent_Prefix, n, n, n, N * 0.001);
     }
   } else {
-    const double Qu = k_joint ? 14.0 * beta * std::pow(c->gamma, 0.3)
+    const double Qu = k_joint ? Calc_RHS_K_Qu(beta, c->gamma)
                               : 2.0 * eta / ((1.0 - beta) * s) + 4.0 / std::sqrt(1.0 - beta);
     const RhsStressFunction Qf = Calc_RHS_Qf(c, k_joint, beta);
     N = Qu * Qf.Qf * q / s;
