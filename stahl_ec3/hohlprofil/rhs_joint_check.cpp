@@ -300,7 +300,7 @@ unsigned Get_RHS_Face_Qf_Recomputing(double Qu, const RhsStressFunction* f, doub
 }
 
 int Get_RHS_Face_Qu_Decimals(double Qu, const RhsStressFunction* f, double unit) {
-  const double Qf_shown = Get_Printed_Stress_Function(f->Qf, Get_RHS_Face_Qf_Recomputing(Qu, f, unit));
+  const double Qf_shown = Get_Printed_Stress_Function(f->n, f->C1, Get_RHS_Face_Qf_Recomputing(Qu, f, unit));
   return Get_Qu_Decimals(Qu, Qf_shown * unit, 2);
 }
 

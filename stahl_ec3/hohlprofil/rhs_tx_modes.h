@@ -63,7 +63,7 @@ static inline double Or_NaN(double x) { return std::isfinite(x) && x >= 0.0 ? x 
 // kNm, printed with two decimals), noted in the run that collects them.
 void Note_Qf_Use(TxModes* m, double Qf, double rest);
 // Q_f as the brace's lines print it.
-double Printed_Qf(const TxModes* m, double Qf);
+double Printed_Qf(const TxModes* m, const RhsStressFunction* Qf);
 // The CIDECT chord factor of the row: C1 = 0.6 - 0.5 β under chord
 // compression, else 0.1, noted as a use of the resistance Q_u·Q_f·unit
 // (kN).
