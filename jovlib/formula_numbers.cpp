@@ -100,8 +100,10 @@ static int Lengthen_Operands(FormulaOperands* o, const FormulaNumber* result, Fo
   return 0;
 }
 
-int Format_Formula_Numbers(FormulaNumber* operands, int count, FormulaNumber* result,
-                           FormulaOfPrinted formula, const void* data) {
+// The decimals of a formula line's operands and result, formatting
+// nothing: Format_Formula_Numbers's choice.
+static int Fit_Formula_Numbers(FormulaNumber* operands, int count, FormulaNumber* result, FormulaOfPrinted formula,
+                               const void* data) {
   assert(operands && count >= 0 && count <= MOST_OPERANDS && result && formula);
   FormulaOperands o;
   o.numbers = operands, o.count = count;
@@ -120,12 +122,31 @@ int Format_Formula_Numbers(FormulaNumber* operands, int count, FormulaNumber* re
       if (!recomputes) --result->decimals;
     }
   }
-  for (int i = 0; i < count; ++i) {
-    if (!recomputes) operands[i].decimals = o.least[i];  // none recomputes: as asked
-    Format_Formula_Number(&operands[i]);
-  }
+  if (!recomputes)
+    for (int i = 0; i < count; ++i) operands[i].decimals = o.least[i];  // none recomputes: as asked
+  return recomputes;
+}
+
+int Format_Formula_Numbers(FormulaNumber* operands, int count, FormulaNumber* result,
+                           FormulaOfPrinted formula, const void* data) {
+  const int recomputes = Fit_Formula_Numbers(operands, count, result, formula, data);
+  for (int i = 0; i < count; ++i) Format_Formula_Number(&operands[i]);
   Format_Formula_Number(result);
   return recomputes;
+}
+
+int Get_Formula_Result_Decimals(const FormulaNumber* operands, int count, const FormulaNumber* result,
+                                FormulaOfPrinted formula, const void* data) {
+  assert(operands && count >= 0 && count <= MOST_OPERANDS && result && formula);
+  // Only a result at a tie of its print ever takes a digit more: any other
+  // keeps its decimals without a trial of the operands.
+  if (!std::isfinite(result->value) || result->decimals >= FORMULA_MOST_DECIMALS ||
+      !Is_At_Tie(result->value, result->decimals))
+    return result->decimals;
+  FormulaNumber trial[MOST_OPERANDS], fitted = *result;
+  std::copy(operands, operands + count, trial);
+  Fit_Formula_Numbers(trial, count, &fitted, formula, data);
+  return fitted.decimals;
 }
 
 double Linear_Formula_Value(const double* printed, const void* line) {

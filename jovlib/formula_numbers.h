@@ -39,6 +39,11 @@ typedef double (*FormulaOfPrinted)(const double* printed, const void* data);
 // digits.  Returns 1 when the line recomputes, else 0.
 int Format_Formula_Numbers(FormulaNumber* operands, int count, FormulaNumber* result,
                            FormulaOfPrinted formula, const void* data);
+// The decimals Format_Formula_Numbers prints the result with, formatting
+// nothing: the result's own, or the tie's next digit as above.  For the
+// lines before that take the result as printed.
+int Get_Formula_Result_Decimals(const FormulaNumber* operands, int count, const FormulaNumber* result,
+                                FormulaOfPrinted formula, const void* data);
 
 // A line that takes a number printed on an earlier line and prints only
 // its own result: that result worked from the number as printed

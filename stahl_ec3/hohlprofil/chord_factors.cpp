@@ -150,9 +150,18 @@ static int Stress_Function_Decimals(double Qf, unsigned recomputing) {
   return Get_Recomputing_Decimals(&number, recomputing);
 }
 
+// The numbers of Q_f's line before their digits are fitted: |n| with
+// three decimals, C1 with two, Q_f with Stress_Function_Decimals.
+static void Start_Stress_Function_Numbers(double n, double C1, unsigned recomputing, FormulaNumber x[2],
+                                          FormulaNumber* Qf) {
+  x[0] = {std::fabs(n), 3, {}}, x[1] = {C1, 2, {}};
+  *Qf = {Calc_Chord_Stress_Function(n, C1), 3, {}};
+  Qf->decimals = Stress_Function_Decimals(Qf->value, recomputing);
+}
+
 StressFunctionLine Format_Chord_Stress_Function(double n, double C1, unsigned recomputing) {
-  FormulaNumber x[2] = {{std::fabs(n), 3, {}}, {C1, 2, {}}}, Qf = {Calc_Chord_Stress_Function(n, C1), 3, {}};
-  Qf.decimals = Stress_Function_Decimals(Qf.value, recomputing);
+  FormulaNumber x[2], Qf;
+  Start_Stress_Function_Numbers(n, C1, recomputing, x, &Qf);
   Format_Formula_Numbers(x, 2, &Qf, Chord_Stress_Function_Qf, nullptr);
   return StressFunctionLine{x[0], x[1], Qf};
 }
@@ -165,9 +174,11 @@ void Print_Chord_Stress_Function(OLIFile* file, const char* exponent, const char
   Write_OLI_Text(file, "%s\n", line->C1.text);
 }
 
-double Get_Printed_Stress_Function(double Qf, unsigned recomputing) {
-  const FormulaNumber number = {Qf, Stress_Function_Decimals(Qf, recomputing), {}};
-  return Get_Printed_Value(&number);
+double Get_Printed_Stress_Function(double n, double C1, unsigned recomputing) {
+  FormulaNumber x[2], Qf;
+  Start_Stress_Function_Numbers(n, C1, recomputing, x, &Qf);
+  Qf.decimals = Get_Formula_Result_Decimals(x, 2, &Qf, Chord_Stress_Function_Qf, nullptr);
+  return Get_Printed_Value(&Qf);
 }
 
 int Get_Qu_Decimals(double Qu, double rest, int decimals) {

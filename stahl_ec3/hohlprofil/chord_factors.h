@@ -65,11 +65,11 @@ void Print_Chord_Stress_Function(OLIFile* file, const char* exponent, const char
 // more with which R recomputes from Q_u and from Q_f as line prints it.
 FormulaNumber Format_Qu_Number(double Qu, const StressFunctionLine* line, double unit, int decimals);
 // The same without formatting, for the lines before that take Q_f or Q_u
-// as printed: Q_f as Format_Chord_Stress_Function prints it with the
-// decimal counts in recomputing, and the decimals of Q_u as
-// Format_Qu_Number prints it beside Q_f as printed (rest: that Q_f times
-// unit).
-double Get_Printed_Stress_Function(double Qf, unsigned recomputing);
+// as printed: Q_f of n and C1 as Format_Chord_Stress_Function prints it
+// with the decimal counts in recomputing (with the tie's next digit where
+// its line takes one), and the decimals of Q_u as Format_Qu_Number prints
+// it beside Q_f as printed (rest: that Q_f times unit).
+double Get_Printed_Stress_Function(double n, double C1, unsigned recomputing);
 int Get_Qu_Decimals(double Qu, double rest, int decimals);
 // A_v of the chord (Tables 7.12 and 7.22), never negative; 0 for braces
 // that are no hollow sections and for chords without a shear area.  Prints

@@ -152,7 +152,7 @@ static double Gamma_Line_Result(const double* printed, const void* data) {
 
 // Q_f of brace k at β as its lines print it.
 static double Printed_Qf(const ChsCheck* c, int k, double beta, const ChordStressFace* f) {
-  return Get_Printed_Stress_Function(f->Qf, Qf_Recomputing(c, k, beta, f));
+  return Get_Printed_Stress_Function(f->n, f->C1, Qf_Recomputing(c, k, beta, f));
 }
 
 int Axial_Qu_Decimals(const ChsCheck* c, int k, double beta) {

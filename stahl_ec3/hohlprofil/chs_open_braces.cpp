@@ -265,7 +265,7 @@ static void Collect_Qf_Uses(OpenBraceCheck* c, const CidectTerms* t) {
 }
 
 // Q_f as its lines print it.
-static double Printed_Qf(const OpenBraceCheck* c) { return Get_Printed_Stress_Function(c->Qf, c->Qf_recomputing); }
+static double Printed_Qf(const OpenBraceCheck* c) { return Get_Printed_Stress_Function(c->n_chord, c->C1, c->Qf_recomputing); }
 
 // The decimals a moment's Q_ub prints with beside Q_f as printed, as its
 // "mit" line (Format_Qf_Line) prints it.

@@ -156,21 +156,30 @@ static unsigned Joint_Gamma_Recomputing(RhsCheck* c, double beta) {
   }
   recomputing = Get_RHS_Punching_Gamma_Recomputing(c, beta, recomputing);
   if (c->overlap) return recomputing;
+  if (c->cidect) return Get_RHS_K_Qu_Gamma_Recomputing(c, beta, recomputing);
+  KFace faces[3];
+  const int count = K_Faces(c, beta, faces);
+  for (int i = 0; i < count && std::isfinite(c->kn); ++i) {
+    const double s = Get_RHS_Brace(c, faces[i].k).s;
+    const double b = faces[i].beta == beta ? Get_Shown_Beta(c->joint, beta) : faces[i].beta;
+    const double line[4] = {c->kn, Face_Strength(c), s, b};
+    const FormulaUse use = {K_Face_Of_Gamma, line, 2};
+    recomputing = Use_Recomputing_Decimals(c->gamma, &use, recomputing);
+  }
+  return recomputing;
+}
+
+unsigned Get_RHS_K_Qu_Gamma_Recomputing(RhsCheck* c, double beta, unsigned tried) {
+  if (Is_RHS_Gamma_Exact(c)) return tried;
   KFace faces[3];
   const int count = K_Faces(c, beta, faces);
   for (int i = 0; i < count; ++i) {
     const double s = Get_RHS_Brace(c, faces[i].k).s;
     const double b = faces[i].beta == beta ? Get_Shown_Beta(c->joint, beta) : faces[i].beta;
-    if (!c->cidect && std::isfinite(c->kn)) {
-      const double line[4] = {c->kn, Face_Strength(c), s, b};
-      const FormulaUse use = {K_Face_Of_Gamma, line, 2};
-      recomputing = Use_Recomputing_Decimals(c->gamma, &use, recomputing);
-    } else if (c->cidect) {
-      const FormulaUse use = {K_Qu_Of_Gamma, &b, K_Qu_Decimals(c, s, faces[i].beta)};
-      recomputing = Use_Recomputing_Decimals(c->gamma, &use, recomputing);
-    }
+    const FormulaUse use = {K_Qu_Of_Gamma, &b, K_Qu_Decimals(c, s, faces[i].beta)};
+    tried = Use_Recomputing_Decimals(c->gamma, &use, tried);
   }
-  return recomputing;
+  return tried;
 }
 
 // The face resistance line's N_i,Rd in kN from β as printed (param: k_n,
@@ -196,12 +205,10 @@ static double K_Face_Unit(const RhsCheck* c, double s) { return Face_Strength(c)
 // The decimal counts of Q_f with which the CIDECT line of
 // K_Face_Resistance recomputes.
 static unsigned K_Face_Qf_Recomputing(const RhsCheck* c, double s, double Qu, const RhsStressFunction* Qf) {
-  return Product_Recomputing_Decimals(Qf->Qf, Qu * K_Face_Unit(c, s), 2, FORMULA_ANY_DECIMALS);
+  return Get_RHS_Face_Qf_Recomputing(Qu, Qf, K_Face_Unit(c, s));
 }
 
-// The CIDECT line of K_Face_Resistance takes the joint's β as its line
-// prints it, in C1 under chord compression, and so does its Q_u line.
-static void Note_K_Face_Qf_Beta_Use(const RhsCheck* c, double s, double beta, double Qu, const RhsStressFunction* Qf) {
+void Note_RHS_K_Face_Beta_Uses(const RhsCheck* c, double s, double beta, double Qu, const RhsStressFunction* Qf) {
   if (c->cidect && Takes_RHS_Qf_Beta(c, Qf, beta)) Note_RHS_Qf_Beta_Use(c, Qf, K_Face_Qf_Recomputing(c, s, Qu, Qf));
   BetaUses* uses = c->joint->betaUses;
   if (c->cidect && uses && beta == uses->beta && Is_Detail_Mode(c->joint))
@@ -210,15 +217,11 @@ static void Note_K_Face_Qf_Beta_Use(const RhsCheck* c, double s, double beta, do
 
 static int K_Qu_Decimals(const RhsCheck* c, double s, double beta) {
   const RhsStressFunction Qf = Calc_RHS_Qf(c, true, beta);
-  const double Qu = Calc_RHS_K_Qu(beta, c->gamma);
-  const double Qf_shown = Get_Printed_Stress_Function(Qf.Qf, K_Face_Qf_Recomputing(c, s, Qu, &Qf));
-  return Get_Qu_Decimals(Qu, Qf_shown * K_Face_Unit(c, s), 2);
+  return Get_RHS_Face_Qu_Decimals(Calc_RHS_K_Qu(beta, c->gamma), &Qf, K_Face_Unit(c, s));
 }
 
-// The resistance line of K_Face_Resistance for brace n at sin θ = s, with
-// the CIDECT "mit" line.
-static void Print_K_Face_Resistance(const RhsCheck* c, int n, double s, double N, double Qu,
-                                    const RhsStressFunction* Qf) {
+void Print_RHS_K_Face_Resistance(const RhsCheck* c, int n, double s, double N, double Qu,
+                                 const RhsStressFunction* Qf) {
   if (!c->cidect) {
     if (OLIFile* f = Normal(c))
       Write_OLI_Text(f,
@@ -329,8 +332,8 @@ static void Check_K_Gap_Brace(RhsCheck* c, const RhsBrace* b, double beta, bool 
     RhsStressFunction Qf{};
     double N = K_Face_Resistance(c, s, beta, &Qu, &Qf);
     Note_K_Face_Beta_Use(c, s, beta);
-    Note_K_Face_Qf_Beta_Use(c, s, beta, Qu, &Qf);
-    Print_K_Face_Resistance(c, n, s, N, Qu, &Qf);
+    Note_RHS_K_Face_Beta_Uses(c, s, beta, Qu, &Qf);
+    Print_RHS_K_Face_Resistance(c, n, s, N, Qu, &Qf);
     N = Or_NaN(N);
     if (!std::isnan(N)) N = Apply_RHS_Brace_Factors(c, b, symbol, N, false);
     Store(c, RESULT_RD_CHORD_FACE + k, N);
@@ -462,7 +465,7 @@ void Check_RHS_KT_Chord_Face(RhsCheck* c) {
   double Qu = 0.0;
   RhsStressFunction Qf{};
   double N = K_Face_Resistance(c, b[kc].s, beta, &Qu, &Qf);
-  Print_K_Face_Resistance(c, nc, b[kc].s, N, Qu, &Qf);
+  Print_RHS_K_Face_Resistance(c, nc, b[kc].s, N, Qu, &Qf);
   N = Or_NaN(N);
   if (!std::isnan(N)) {
     // The 0.9 of a high strength applies when any of the three braces has it.

@@ -295,6 +295,15 @@ void Print_RHS_Qu_And_Qf(const RhsCheck* c, const char* Qu_symbol, double Qu, co
   Print_RHS_Qf(c, f, &line);
 }
 
+unsigned Get_RHS_Face_Qf_Recomputing(double Qu, const RhsStressFunction* f, double unit) {
+  return Product_Recomputing_Decimals(f->Qf, Qu * unit, 2, FORMULA_ANY_DECIMALS);
+}
+
+int Get_RHS_Face_Qu_Decimals(double Qu, const RhsStressFunction* f, double unit) {
+  const double Qf_shown = Get_Printed_Stress_Function(f->n, f->C1, Get_RHS_Face_Qf_Recomputing(Qu, f, unit));
+  return Get_Qu_Decimals(Qu, Qf_shown * unit, 2);
+}
+
 /* ---- verdicts ---- */
 
 bool Is_RHS_Resistance(double R) { return std::isfinite(R) && R >= 0.001; }

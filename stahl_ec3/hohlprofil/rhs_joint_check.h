@@ -182,6 +182,12 @@ void Print_RHS_Qf(const RhsCheck* c, const RhsStressFunction* f, const StressFun
 // that make the resistance recompute from both.
 void Print_RHS_Qu_And_Qf(const RhsCheck* c, const char* Qu_symbol, double Qu, const RhsStressFunction* f,
                          double unit, unsigned recomputing);
+// Of a chord face resistance Q_u·Q_f·unit (kN) whose line prints the
+// resistance alone: the decimal counts of Q_f with which it recomputes,
+// and the decimals of Q_u on the "mit" line beside Q_f printed with them,
+// for the lines before it that take Q_u's numbers as printed.
+unsigned Get_RHS_Face_Qf_Recomputing(double Qu, const RhsStressFunction* f, double unit);
+int Get_RHS_Face_Qu_Decimals(double Qu, const RhsStressFunction* f, double unit);
 
 // 1 when R is a resistance a utilisation can be formed with.
 bool Is_RHS_Resistance(double R);
@@ -237,6 +243,20 @@ void Print_RHS_TX_Walls_Not_Needed(const RhsCheck* c, const RhsBrace* b);
 void Check_RHS_KT_Chord_Face(RhsCheck* c);
 // The position of that compression brace c, 0 or 1.
 int Get_RHS_KT_Pressing_Brace(const RhsCheck* c);
+
+// The chord face of a K or N joint's brace at sin θ = s and the joint's β
+// by the CIDECT formulas, N = Q_u·Q_f·f_y0·t0²/(sin θ·γM5) with Q_u =
+// 14·β·γ^0.3 (Calc_RHS_K_Qu), of the general table and of square chords
+// alike: of tried, the decimal counts of γ with which each face's Q_u
+// line recomputes from it and the joint's β as printed; the uses of the
+// joint's β (by C1 on the Q_f line and by the Q_u line) noted where the
+// proof collects them; and the resistance line of brace n with its "mit
+// Q_u = 14·β·γ^0.3" line (by EN 1993-1-8 Table 7.12 the resistance line
+// alone).
+unsigned Get_RHS_K_Qu_Gamma_Recomputing(RhsCheck* c, double beta, unsigned tried);
+void Note_RHS_K_Face_Beta_Uses(const RhsCheck* c, double s, double beta, double Qu, const RhsStressFunction* Qf);
+void Print_RHS_K_Face_Resistance(const RhsCheck* c, int n, double s, double N, double Qu,
+                                 const RhsStressFunction* Qf);
 
 // The checks of joints on rectangular chords with tube braces run with a
 // reinforcement of the chord (null: none).

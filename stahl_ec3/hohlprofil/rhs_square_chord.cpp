@@ -11,7 +11,9 @@
 #include "stahl_ec3/hohlprofil/joint_beta.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
 #include "stahl_ec3/hohlprofil/rhs_joint_check.h"
+#include "stahl_ec3/hohlprofil/rhs_tx_modes.h"
 #include "stahl_ec3/hohlprofil/rhs_validity.h"
+#include "stahl_ec3/hohlprofil/validity_lines.h"
 #include "stahl_ec3/member_check.h"
 #include "stahl_ec3/profil_values.h"
 
@@ -87,21 +89,31 @@ static void Check_Chord_Face(RhsCheck* c, const RhsBrace* b, double beta, double
                      "╬\\M5╬r = %.2lf kN\n"_cp,
                      OLI_Indent_Prefix, n, n, n, N * 0.001);
     }
+  } else if (k_joint) {
+    // The K joint's face of the general table: its Q_u line takes β and γ.
+    const double Qu = Calc_RHS_K_Qu(beta, c->gamma);
+    const RhsStressFunction Qf = Calc_RHS_Qf(c, true, beta);
+    N = Qu * Qf.Qf * q / s;
+    Note_RHS_K_Face_Beta_Uses(c, s, beta, Qu, &Qf);
+    Print_RHS_K_Face_Resistance(c, n, s, N, Qu, &Qf);
   } else {
-    const double Qu = k_joint ? Calc_RHS_K_Qu(beta, c->gamma)
-                              : 2.0 * eta / ((1.0 - beta) * s) + 4.0 / std::sqrt(1.0 - beta);
-    const RhsStressFunction Qf = Calc_RHS_Qf(c, k_joint, beta);
+    // A T, Y or X joint's face by the CIDECT formula of the general
+    // family: its Q_u line takes the joint's β and η as printed.
+    const double Qu = Face_Qu(beta, eta, s);
+    const RhsStressFunction Qf = Calc_RHS_Qf(c, false, beta);
     N = Qu * Qf.Qf * q / s;
     const double unit = q / s * 0.001;  // kN of Q_u·Q_f
     const bool note = Takes_RHS_Qf_Beta(c, &Qf, beta);
-    const unsigned recomputing =
-        note || c->detailed ? Product_Recomputing_Decimals(Qf.Qf, Qu * unit, 2, FORMULA_ANY_DECIMALS) : 0;
+    const unsigned recomputing = note || c->detailed ? Get_RHS_Face_Qf_Recomputing(Qu, &Qf, unit) : 0;
     if (note) Note_RHS_Qf_Beta_Use(c, &Qf, recomputing);
+    BetaUses* uses = c->joint->betaUses;
+    if (uses && beta == uses->beta && eta == uses->eta && Is_Detail_Mode(c->joint))
+      Note_Ratios_Use(uses, Face_Qu_Of, &s, 1, Get_RHS_Face_Qu_Decimals(Qu, &Qf, unit));
     Write_OLI_Text(normal,
                    "%sTragfähigkeit: N╬\\%d,Rd╬r = Q╬\\u╬r" RHS_DOT "Q╬\\f╬r" RHS_DOT "f╬\\y0╬r" RHS_DOT
                    "t╬\\0╬r²/sin" OLI_THETA "╬\\%d╬r / " OLI_GAMMA "╬\\M5╬r = %.2lf kN\n"_cp,
                    OLI_Indent_Prefix, n, n, N * 0.001);
-    if (c->detailed) Print_RHS_Qu_And_Qf(c, "Q╬\\u╬r"_cp, Qu, &Qf, unit, recomputing);
+    if (c->detailed) Print_RHS_TX_Face_Qu_And_Qf(c, Qu, &Qf, unit, recomputing);
   }
   const bool formed = std::isfinite(N) && N >= 0.0;
   char symbol[32];
@@ -146,6 +158,23 @@ static unsigned Face_Recomputing(const RhsCheck* c, int what, double beta, doubl
     recomputing = Use_Recomputing_Decimals(what ? beta : c->gamma, &use, recomputing);
   }
   return recomputing;
+}
+
+// A brace's own β and η by the CIDECT formulas, "Beiwert β = b_n/b_0" and
+// "Beiwert η = h_n/b_0", with the digits its lines need: C1 of the Q_f
+// line under chord compression takes β, the Q_u line both.
+static void Print_Own_Cidect_Ratios(const RhsCheck* c, const RhsBrace* b, double beta, double eta) {
+  BetaUses own;
+  Start_Beta_Uses(&own, beta, eta);
+  const double Qu = Face_Qu(beta, eta, b->s), unit = c->fy0 * c->t0 * c->t0 / c->gM5 / b->s * 0.001;
+  const RhsStressFunction Qf = Calc_RHS_Qf(c, false, beta);
+  if (Is_RHS_Qf_Of_Beta(&Qf)) Note_RHS_Qf_Beta_Use(c, &Qf, Get_RHS_Face_Qf_Recomputing(Qu, &Qf, unit), &own);
+  Note_Ratios_Use(&own, Face_Qu_Of, &b->s, 1, Get_RHS_Face_Qu_Decimals(Qu, &Qf, unit));
+  FormulaNumber shown_beta, shown_eta;
+  Format_Used_Ratios(&own, &shown_beta, &shown_eta);
+  Write_OLI_Text(c->file, "%sBeiwert " OLI_BETA " = b╬\\%d╬r/b╬\\0╬r = %s\n"_cp, OLI_Indent_Prefix, b->n,
+                 shown_beta.text);
+  Write_OLI_Text(c->file, "%sBeiwert " OLI_ETA " = h╬\\%d╬r/b╬\\0╬r = %s\n"_cp, OLI_Indent_Prefix, b->n, shown_eta.text);
 }
 
 int Check_Square_Chord_Joint_Table_7_10(JointRecord* joint, int load_case, OLIFile* file) {
@@ -197,7 +226,10 @@ int Check_Square_Chord_Joint_Table_7_10(JointRecord* joint, int load_case, OLIFi
   if (c.detailed && k_joint) {
     unsigned recomputing = FORMULA_ANY_DECIMALS;
     if (!Is_RHS_Gamma_Exact(&c)) {
-      if (!c.cidect) recomputing = Face_Recomputing(&c, 0, beta, shown_beta, sines, faces);
+      // The chord faces' lines: by EN 1993-1-8 their resistances with k_n
+      // as it comes, by CIDECT their Q_u; the joint's β as printed.
+      recomputing = c.cidect ? Get_RHS_K_Qu_Gamma_Recomputing(&c, beta, recomputing)
+                             : Face_Recomputing(&c, 0, beta, shown_beta, sines, faces);
       recomputing = Get_RHS_Punching_Gamma_Recomputing(&c, beta, recomputing);
     }
     Print_RHS_Gamma(&c, recomputing);
@@ -216,23 +248,26 @@ int Check_Square_Chord_Joint_Table_7_10(JointRecord* joint, int load_case, OLIFi
     const RhsBrace b = Get_RHS_Brace(&c, k);
     Print_RHS_Brace_Heading(&c, b.n);
     double beta_k = beta, kn = c.kn;
+    const double eta_k = c.b0 > 0.0 ? b.h / c.b0 : NAN;
     if (own) {
       // The brace's own β with the digits its face line needs, k_n
       // (printed after it) as it comes.
       beta_k = Calc_Brace_Width_Ratio(g, k, c.b0);
       double shown_k = beta_k;
-      if (c.detailed) {
+      if (c.detailed && c.cidect) {
+        // The Q_u line takes η too.
+        Print_Own_Cidect_Ratios(&c, &b, beta_k, eta_k);
+      } else if (c.detailed) {
         char text[LIMIT_TEXT_SIZE];
         FormulaNumber number = {beta_k, Count_Printed_Decimals(Format_Width_Ratio(text, beta_k)), {}};
-        Format_Recomputing_Number(&number, c.cidect ? FORMULA_ANY_DECIMALS
-                                                    : Face_Recomputing(&c, 1, beta_k, 0.0, &b.s, 1));
+        Format_Recomputing_Number(&number, Face_Recomputing(&c, 1, beta_k, 0.0, &b.s, 1));
         shown_k = Get_Printed_Value(&number);
         Write_OLI_Text(file, "%sBeiwert " OLI_BETA " = b╬\\%d╬r/b╬\\0╬r = %s\n"_cp, OLI_Indent_Prefix, b.n,
                        number.text);
       }
       if (!c.cidect) kn = Brace_Chord_Factor(&c, beta_k, shown_k, &b.s, 1);
     }
-    Check_Chord_Face(&c, &b, beta_k, kn, c.b0 > 0.0 ? b.h / c.b0 : NAN);
+    Check_Chord_Face(&c, &b, beta_k, kn, eta_k);
   }
   if (kt) Check_RHS_KT_Chord_Face(&c);
   return 1;

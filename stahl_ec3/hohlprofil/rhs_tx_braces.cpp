@@ -63,13 +63,17 @@ static double Tx_Face(const RhsCheck* c, const RhsBrace* b, TxModes* m, double b
                      "f╬\\y0╬r" RHS_DOT "t╬\\0╬r²/sin" OLI_THETA "╬\\%d╬r / " OLI_GAMMA
                      "╬\\M5╬r = %.2lf kN\n"_cp,
                      OLI_Indent_Prefix, label, symbol, b->n, N * 0.001);
-    if (Detail(c))
-      Print_RHS_Qu_And_Qf(c,
-                          "Q╬\\u╬r = 2" RHS_DOT OLI_ETA "/((1-" OLI_BETA ")" RHS_DOT "sin" OLI_THETA
-                          ")+4/(1-" OLI_BETA ")╬/1/2╬r"_cp,
-                          Qu, &Qf, unit, m->qf_recomputing);
+    if (Detail(c)) Print_RHS_TX_Face_Qu_And_Qf(c, Qu, &Qf, unit, m->qf_recomputing);
   }
   return Or_NaN(N);
+}
+
+void Print_RHS_TX_Face_Qu_And_Qf(const RhsCheck* c, double Qu, const RhsStressFunction* Qf, double unit,
+                                 unsigned recomputing) {
+  Print_RHS_Qu_And_Qf(c,
+                      "Q╬\\u╬r = 2" RHS_DOT OLI_ETA "/((1-" OLI_BETA ")" RHS_DOT "sin" OLI_THETA
+                      ")+4/(1-" OLI_BETA ")╬/1/2╬r"_cp,
+                      Qu, Qf, unit, recomputing);
 }
 
 static double Tx_Brace_Failure(RhsCheck* c, const RhsBrace* b, const TxModes* m, double* beff) {

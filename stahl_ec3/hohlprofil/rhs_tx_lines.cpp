@@ -15,7 +15,9 @@ void Note_Qf_Use(TxModes* m, double Qf, double rest) {
 }
 
 // Q_f as the brace's lines print it.
-double Printed_Qf(const TxModes* m, double Qf) { return Get_Printed_Stress_Function(Qf, m->qf_recomputing); }
+double Printed_Qf(const TxModes* m, const RhsStressFunction* Qf) {
+  return Get_Printed_Stress_Function(Qf->n, Qf->C1, m->qf_recomputing);
+}
 
 // The CIDECT chord factor of the row: C1 = 0.6 - 0.5 β under chord
 // compression, else 0.1, noted as a use of the resistance Q_u·Q_f·unit
@@ -101,7 +103,8 @@ void Keep_Ratio_Line(TxModes* m, double beta_c, FormulaOfPrinted formula, Formul
 // Q_u beside Q_f as printed.
 static int Line_Decimals(const RhsCheck* c, const TxModes* m, const TxModes::RatioLine* l) {
   if (l->kn != 0.0) return 2;
-  const double Qf = Printed_Qf(m, Calc_RHS_Qf(c, false, m->beta).Qf);
+  const RhsStressFunction f = Calc_RHS_Qf(c, false, m->beta);
+  const double Qf = Printed_Qf(m, &f);
   return Get_Qu_Decimals(l->Qu, Qf * l->unit, 2);
 }
 

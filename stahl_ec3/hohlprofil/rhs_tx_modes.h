@@ -63,7 +63,7 @@ static inline double Or_NaN(double x) { return std::isfinite(x) && x >= 0.0 ? x 
 // kNm, printed with two decimals), noted in the run that collects them.
 void Note_Qf_Use(TxModes* m, double Qf, double rest);
 // Q_f as the brace's lines print it.
-double Printed_Qf(const TxModes* m, double Qf);
+double Printed_Qf(const TxModes* m, const RhsStressFunction* Qf);
 // The CIDECT chord factor of the row: C1 = 0.6 - 0.5 β under chord
 // compression, else 0.1, noted as a use of the resistance Q_u·Q_f·unit
 // (kN).
@@ -79,6 +79,11 @@ void Note_kn_Use(const TxModes* m, unsigned* recomputing, double kn, double rest
 // and of the lines that take β and η as printed.
 double Face_N(double beta, double eta, double knq, double s);
 double Face_Qu(double beta, double eta, double s);
+// The CIDECT "mit Q_u = 2·η/((1-β)·sinθ)+4/(1-β)^1/2" line of that
+// resistance Q_u·Q_f·unit (kN), Q_f with the decimal counts in
+// recomputing (Print_RHS_Qu_And_Qf).
+void Print_RHS_TX_Face_Qu_And_Qf(const RhsCheck* c, double Qu, const RhsStressFunction* Qf, double unit,
+                                 unsigned recomputing);
 // The chord face's moment resistances of EN 1993-1-8 Table 7.14 and of the
 // CIDECT formulas, M = Q_u·k·f_y0·t0²·d/γM5 with k = k_n or Q_f: in the
 // plane over d = h1 with Q_u = 1/(2η) + 2/(1-β)^1/2 + η/(1-β), across it

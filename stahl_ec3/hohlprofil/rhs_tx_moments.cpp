@@ -84,8 +84,9 @@ void Tx_Face_Moments(const RhsCheck* c, const RhsBrace* b, TxModes* m) {
   // resistance's line printed it.
   double k = m->kn, shown = m->kn;
   if (c->cidect) {
-    k = Calc_RHS_Qf(c, false, beta).Qf;
-    shown = Detail(c) ? Printed_Qf(m, k) : k;
+    const RhsStressFunction Qf = Calc_RHS_Qf(c, false, beta);
+    k = Qf.Qf;
+    shown = Detail(c) ? Printed_Qf(m, &Qf) : k;
   }
   if (c->want_ip) {
     const double Qu = Face_Qu_Ip(beta, eta), Mip = Qu * k * q * h1;

@@ -178,7 +178,7 @@ double Tx_Wall(const RhsCheck* c, const RhsBrace* b, TxModes* m, double kn, unsi
     Note_Qf_Use(m, Qf.Qf, fb * t * bw / s / c->gM5 * 0.001);
     // f_b with the digits the resistance needs from it, Q_f as printed,
     // and then b_w with those it needs from it, f_b as printed.
-    const double Qf_shown = Detail(c) ? Printed_Qf(m, Qf.Qf) : Qf.Qf;
+    const double Qf_shown = Detail(c) ? Printed_Qf(m, &Qf) : Qf.Qf;
     const double fb_shown = Print_Wall_Strength(c, b, &strength, Qf_shown * t * bw / s / c->gM5 * 0.001);
     if (OLIFile* f = Normal(c))
       Write_OLI_Text(f,

@@ -101,6 +101,26 @@ TEST_F(ChordFactors, TheFaceWithTheSmallerStressFunctionGovernsEachWithTheExpone
   EXPECT_TRUE(std::isnan(Governing_Chord_Face(unknown, 0.20, 0.40).Qf));
 }
 
+// Q_f on a rounding tie of its three decimals: a chord in tension (C1 =
+// 0.1) with |n| = 1 - 0.9755^10 = 0.2196800017 has Q_f = 0.9755, halfway
+// between 0.975 and 0.976.  Its line cannot bring either back: |n| as
+// printed 0.220 gives 0.78^0.1 = 0.975460 (0.975), 0.2197 0.975497, and
+// 0.21968 and longer 0.9755000002, on the tie within a hair.  So the line
+// prints the tie's next digit, "(1-0.220)^0.10 = 0.9755" (0.975460:
+// 0.9755), and the lines before it that take Q_f as printed take 0.9755,
+// not 0.975 or 0.976.
+TEST_F(ChordFactors, QfOnARoundingTieIsTakenAsItsLinePrintsIt) {
+  const double n = -(1.0 - std::pow(0.9755, 10.0));
+  const StressFunctionLine line = Format_Chord_Stress_Function(n, 0.1);
+  EXPECT_STREQ(line.n.text, "0.220");
+  EXPECT_STREQ(line.C1.text, "0.10");
+  EXPECT_STREQ(line.Qf.text, "0.9755");
+  EXPECT_EQ(Get_Printed_Stress_Function(n, 0.1, FORMULA_ANY_DECIMALS), 0.9755);
+  // Off a tie it is the three decimals of the line: 0.8^0.1 = 0.977933.
+  EXPECT_STREQ(Format_Chord_Stress_Function(-0.2, 0.1).Qf.text, "0.978");
+  EXPECT_EQ(Get_Printed_Stress_Function(-0.2, 0.1, FORMULA_ANY_DECIMALS), 0.978);
+}
+
 TEST_F(ChordFactors, AChordInTensionUnderAMomentGivesTheRatioOfTheFaceTheMomentCompresses) {
   // n = 710/1775 ± 14.2/71 = 0.4 ± 0.2; a compressed chord or one without
   // moment has one face: *pressed is n.

@@ -327,6 +327,87 @@ TEST_F(RecomputedLines, BetaAndGammaOfASquareChordPrintTheDigitsItsFaceLinesNeed
       << printed;
 }
 
+// A square chord's joints by the CIDECT formulas: the chord face's "mit"
+// line prints the formula of Q_u as the general family of box chords does,
+// and β, η and γ print with the digits that bring Q_u back.  S355, γM5 = 1.
+//   K gap joint, chord 150 × 150 × 8.8 (γ = 150/17.6 = 8.522727), braces
+//     80 × 80 × 5 at 45° with a gap of 40 mm, β = 320/600 = 0.533333:
+//     Q_u = 14·β·γ^0.3 = 14.200392, printed 14.2004 (the resistance needs
+//     it).  From β = 0.533333 and γ = 8.5227: 14.200370 (14.2004); γ =
+//     8.523 gives 14.200520 (14.2005), β = 0.53333 14.200290 (14.2003),
+//     β = 0.533 14.191503.  N0 = +400 kN: n = 400/1764.44 = 0.2267, C1 =
+//     0.1, Q_f = 0.7733^0.1 = 0.97462; N1,Rd = 14.2004·0.97462·355·8.8²/
+//     sin 45° = 538.077 kN: 538.08.  Under N0 = -400 kN C1 = 0.5 - 0.5·β
+//     takes β (0.5333333): 14.200378 (14.2004).
+//   X joint, chord 150 × 150 × 8, brace 100 × 100 × 5 at 60°: β = η =
+//     0.666667, Q_u = 2·η/((1-β)·sin 60°) + 4/(1-β)^1/2 = 4.618802 +
+//     6.928203 = 11.547005: 11.547.  From β = 0.66667 and η = 0.6667:
+//     11.547317 (11.547); η = 0.667 gives 11.549396 (11.549), β = η =
+//     0.667 11.557407.  N0 = +400 kN: Q_f = (1-0.248)^0.1 = 0.9719,
+//     N1,Rd = 11.547·0.9719·355·64/sin 60° = 294.42 kN.  Under N0 = -400
+//     kN C1 = 0.6 - 0.5·β takes β (0.6666667): with η = 0.6667 11.547237
+//     (11.547), with 0.667 11.549316 (11.549).
+//   K joint whose gap of 120 mm is too wide, verified as T joints: chord
+//     150 × 150 × 6.3 (N_pl,0 = (150² - 137.4²)·355 = 1285.54 kN), braces
+//     80 × 80 × 5 at 45°, each brace's own β = η = 80/150 = 0.533333 under
+//     it: Q_u = 2·η/((1-β)·sin 45°) + 4/(1-β)^1/2 = 9.087889: 9.088.  From
+//     β = 0.53333 and η = 0.5333: 9.087643 (9.088); β = 0.533 gives
+//     9.083491, β = η = 0.533 9.081472.  N0 = +400 kN: Q_f = (1-0.311)^0.1
+//     = 0.9634, N1,Rd = 9.088·0.9634·355·6.3²/sin 45° = 174.461 kN.  Once
+//     β printed 0.533 and no η.
+TEST_F(RecomputedLines, TheCidectQuOfASquareChordPrintsItsFormulaAndRecomputesFromItsRatios) {
+  const std::string K_beta = "Beiwert \xBB = (b" + Sub("1") + "+b" + Sub("2") + "+h" + Sub("1") + "+h" + Sub("2") +
+                             ")/(4" + kDot + "b" + Sub("0") + ") = ";
+  const std::string gamma = "Beiwert \xC0 = b" + Sub("0") + "/(2" + kDot + "t" + Sub("0") + ") = ";
+  const std::string X_beta = "Beiwert \xBB = b" + Sub("1") + "/b" + Sub("0") + " = ";
+  const std::string X_eta = "Beiwert \xC1 = h" + Sub("1") + "/b" + Sub("0") + " = ";
+  const std::string K_Qu = "mit Q" + Sub("u") + " = 14" + kDot + "\xBB" + kDot + "\xC0\xCE/0.3\xCEr = ";
+  const std::string X_Qu = "mit Q" + Sub("u") + " = 2" + kDot + "\xC1/((1-\xBB)" + kDot + "sin\xB0)+4/(1-\xBB)\xCE/1/2\xCEr = ";
+  const std::string resistance = kBrace1Resistance + "Q" + Sub("u") + kDot + "Q" + Sub("f") + kDot + "f" + Sub("y0") +
+                                 kDot + "t" + Sub("0") + "\xFD/sin\xB0" + Sub("1") + " / \xC0" + Sub("M5");
+  const struct {
+    const char* what;
+    int type;
+    double t0, gap, N0;
+    std::string first, second, Qu, resistance;
+  } cases[] = {
+      {"K, chord in tension", JOINT_KN, 8.8, 40, 400e3, K_beta + "0.533333\n", gamma + "8.5227\n",
+       K_Qu + "14.2004,  Q", " = 538.08 kN\n"},
+      {"K, chord in compression", JOINT_KN, 8.8, 40, -400e3, K_beta + "0.5333333\n", gamma + "8.5227\n",
+       K_Qu + "14.2004,  Q", ""},
+      {"X, chord in tension", JOINT_X, 8, 0, 400e3, X_beta + "0.66667\n", X_eta + "0.6667\n", X_Qu + "11.547,  Q",
+       " = 294.42 kN\n"},
+      {"X, chord in compression", JOINT_X, 8, 0, -400e3, X_beta + "0.6666667\n", X_eta + "0.6667\n",
+       X_Qu + "11.547,  Q", ""},
+      {"K as T joints", JOINT_KN, 6.3, 120, 400e3, X_beta + "0.53333\n" + X_eta + "0.5333\n",
+       "Beiwert \xBB = b" + Sub("2") + "/b" + Sub("0") + " = 0.53333\nBeiwert \xC1 = h" + Sub("2") + "/b" + Sub("0") +
+           " = 0.5333\n",
+       X_Qu + "9.088,  Q", " = 174.46 kN\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Free_Joint_Data(&joint_);
+    Reset_Joint_Data(&joint_);
+    if (c.type == JOINT_KN) {
+      Start(JOINT_KN, MEMBER_RHS, 2, MEMBER_RHS, Computed(Box(150, 150, c.t0, GRADE_S355)), 1);
+      Two_Braces(Computed(Box(80, 80, 5, GRADE_S355)), 45, c.gap);
+      Loads(0, c.N0, -150e3, 150e3);
+    } else {
+      Start(JOINT_X, MEMBER_RHS, 1, MEMBER_RHS, Computed(Box(150, 150, c.t0, GRADE_S355)), 1);
+      Brace(0, Computed(Box(100, 100, 5, GRADE_S355)), 60);
+      Loads(0, c.N0, -150e3);
+    }
+    joint_.useCidect = 1;
+    const std::string printed = Detailed_Proof();
+    EXPECT_TRUE(Has_Lines(printed, c.first)) << printed;
+    EXPECT_TRUE(Has_Lines(printed, c.second)) << printed;
+    EXPECT_NE(printed.find(c.Qu), std::string::npos) << printed;
+    if (!c.resistance.empty()) {
+      EXPECT_TRUE(Has_Lines(printed, resistance + c.resistance)) << printed;
+    }
+  }
+}
+
 // A plate on a box chord: β and η print with the digits its lines need,
 // its chord factor as it comes, and the chord factor then with those the
 // lines need from β and η as printed.  Chord 300 × 300 × 10 S355 (A0 =

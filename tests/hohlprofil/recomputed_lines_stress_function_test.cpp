@@ -128,7 +128,8 @@ TEST_F(RecomputedLines, TheChordStressFunctionOfATubePrintsTheDigitsOfNC1AndBeta
 // Chord 200 × 200 × 10 S355 (A0 = 200² - 180² = 7600 mm², N_pl,0 =
 // 2698 kN, f_y0·t0² = 35.5 kN).
 //   T joint, brace 120 × 120 × 6 at 90°: β = η = 0.6, C1 = 0.6 - 0.3 =
-//   0.3, Q_u = 2·0.6/0.4 + 4/0.4^1/2 = 9.324555.
+//   0.3, Q_u = 2·η/((1-β)·sin θ) + 4/(1-β)^1/2 = 2·0.6/0.4 + 4/0.4^1/2 =
+//   9.324555.
 //     N0 = -1800 kN: n = -0.667161, Q_f = 0.332839^0.3 = 0.718903,
 //       N1,Rd = 9.324555·0.718903·35.5 = 237.9725 kN: 237.97.  Once
 //       printed 9.325·0.719·35.5 = 238.02; 9.324555·0.7189·35.5 = 237.972
@@ -167,7 +168,8 @@ TEST_F(RecomputedLines, TheStressFunctionOfABoxChordPrintsTheDigitsEveryResistan
     std::string N, n, Qf;
   } cases[] = {{"237.97", "0.6672", "0.7189"}, {"293.08", "0.33358", "0.88537"}};
   for (const auto& c : cases)
-    EXPECT_TRUE(Has_Lines(printed, face + c.N + " kN\nmit Q" + Sub("u") + " = 9.3246" +
+    EXPECT_TRUE(Has_Lines(printed, face + c.N + " kN\nmit Q" + Sub("u") + " = 2" + kDot + "\xC1/((1-\xBB)" + kDot +
+                                       "sin\xB0)+4/(1-\xBB)\xCE/1/2\xCEr = 9.3246" +
                                        Qf_Tail("C1", c.n, "0.30", c.Qf, C1)))
         << printed;
 
@@ -197,7 +199,9 @@ TEST_F(RecomputedLines, TheStressFunctionOfABoxChordPrintsTheDigitsEveryResistan
 //   120 × 120 × 6 (η = β): Q_u = 2·0.571429/0.428571 + 4/0.428571^1/2 =
 //     2.666667 + 6.110101 = 8.776768, N1,Rd = 8.776768·0.872483·35.5 =
 //     271.844 kN: 271.84 (0.8725 gives 271.849, 0.87248 271.843;
-//     8.7768·0.87248·35.5 = 271.844)
+//     8.7768·0.87248·35.5 = 271.844).  Its Q_u line takes β and η as
+//     printed: β = η = 0.57143 give 8.776793 (8.7768), where β = 0.5714
+//     and η = 0.571 gave 8.774386, β = η = 0.5714 8.776253.
 //   150 × 120 × 6 (η = 150/210 = 0.714286): Q_u = 3.333333 + 6.110101 =
 //     9.443434, N1,Rd = 292.493 kN: 292.49 (0.8725 gives 292.499, 0.87248
 //     292.492; 9.4434·0.87248·35.5 = 292.491).  Its Q_u line takes β and
@@ -205,13 +209,13 @@ TEST_F(RecomputedLines, TheStressFunctionOfABoxChordPrintsTheDigitsEveryResistan
 //     (9.4435), β = 0.571429 9.443441 and η = 0.714286 9.443436, both
 //     9.443442: 9.4434.
 // Both lines (1-0.35211)^0.3143 = 0.872479: 0.87248 with C1 = 0.3143,
-// which β = 0.5714 gives (0.6 - 0.2857), β = 0.571 not (0.3145), and
-// 0.571429 too (0.3142855).
+// which β = 0.5714 gives (0.6 - 0.2857), β = 0.57143 too (0.314285), β =
+// 0.571 not (0.3145), and 0.571429 too (0.3142855).
 TEST_F(RecomputedLines, TheStressFunctionOfABoxChordTakesBetaWithTheDigitsItsC1Needs) {
   const struct {
     double h1;
     std::string Qu, beta;
-  } cases[] = {{120, "8.7768", "0.5714"}, {150, "9.4434", "0.571429"}};
+  } cases[] = {{120, "8.7768", "0.57143"}, {150, "9.4434", "0.571429"}};
   for (const auto& c : cases) {
     Free_Joint_Data(&joint_);
     Reset_Joint_Data(&joint_);

@@ -251,8 +251,11 @@ TEST(FormulaNumbers, AResultOnARoundingTieDoesNotCountAsRecomputing) {
     const bool two = c.formula == Product_Of_Two;
     FormulaNumber x[2] = {{c.x, c.x_decimals, {}}, {c.result / c.x, 1, {}}};
     FormulaNumber result = {c.result, c.result_decimals, {}};
+    // The decimals of the result the lines before take, asked first.
+    const int decimals = Get_Formula_Result_Decimals(x, two ? 2 : 1, &result, c.formula, c.data);
     EXPECT_EQ(Format_Formula_Numbers(x, two ? 2 : 1, &result, c.formula, c.data), c.recomputes);
     EXPECT_STREQ(x[0].text, c.x_printed);
     EXPECT_STREQ(result.text, c.result_printed);
+    EXPECT_EQ(decimals, Count_Printed_Decimals(c.result_printed));
   }
 }
