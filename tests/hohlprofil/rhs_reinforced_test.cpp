@@ -68,6 +68,30 @@ class Reinforced : public JointTest {
     j.advicePending = &advice;  // as a proof's case copy
     return Run_Family(Check_Reinforced_RHS_Chord_Joint, j, printed);
   }
+  // The T joint of a brace 100 × 100 × 5 under N1 on a plate 12 × 190 ×
+  // 400 of plate_grade over the chord of chord_grade: the chord face
+  // resistance NRd and the plate's run line with its values.
+  void Expect_Plate_Run(int chord_grade, int plate_grade, double N1, double NRd, const std::string& values) {
+    SCOPED_TRACE(N1);
+    JointRecord j = T_Joint(100, 190);
+    j.geometry.chord = Computed(Box(200, 200, 6.3, chord_grade));
+    j.geometry.chordPlateData.material = Steel(plate_grade);
+    j.print.resultMode = 2;
+    std::string printed;
+    EXPECT_EQ(Check(j, N1, &printed), 1);
+    EXPECT_NEAR(V(j, RESULT_U_CHORD_FACE), std::fabs(N1) / NRd, 1e-6);
+    EXPECT_TRUE(Has_Lines(printed, "\xCE" "BGurtlamelle\xCEr  " + kArrow + "  Tabelle 7.11 mit " + values + "\n"))
+        << printed;
+  }
+  // The values of that line for a brace in compression and in tension.
+  static std::string Pressed_Plate(const std::string& fy) {
+    return "t" + Sub("0") + " = t" + Sub("p") + " = 12.0 mm, f" + Sub("y0") + " = min(f" + Sub("y0") + ", f" +
+           Sub("yp") + ") = " + fy + " N/mm\xFD, k" + Sub("n") + " = 1";
+  }
+  static std::string Stretched_Plate(const std::string& fy) {
+    return "t" + Sub("0") + " = t" + Sub("p") + " = 12.0 mm, b" + Sub("0") + " = b" + Sub("p") + " = 190.0 mm, f" +
+           Sub("y0") + " = f" + Sub("yp") + " = " + fy + " N/mm\xFD, k" + Sub("n") + " = 1";
+  }
   int advice = 0;  // where the checks make the EC 3-1-8 advice pending
   static double V(const JointRecord& j, int field) { return Value(j, field); }
 };
@@ -110,27 +134,8 @@ TEST_F(Reinforced, AFlangePlateOfAWeakerSteelCarriesTheBraceWithItsOwnStrengthIn
   //   Tension (β_p = 100/190 = 0.526316):
   //     33840/0.473684·(200/190 + 4·√0.473684) = 71440.0·3.805620 = 271873.5 N,
   //     U = 350/271.8735 = 1.287363
-  const struct {
-    double N1, NRd;
-    std::string values;
-  } cases[] = {
-      {-350e3, 259107.9, "t" + Sub("0") + " = t" + Sub("p") + " = 12.0 mm, f" + Sub("y0") + " = min(f" + Sub("y0") +
-                             ", f" + Sub("yp") + ") = 235.0 N/mm\xFD, k" + Sub("n") + " = 1"},
-      {350e3, 271873.5, "t" + Sub("0") + " = t" + Sub("p") + " = 12.0 mm, b" + Sub("0") + " = b" + Sub("p") +
-                            " = 190.0 mm, f" + Sub("y0") + " = f" + Sub("yp") + " = 235.0 N/mm\xFD, k" + Sub("n") +
-                            " = 1"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.N1);
-    JointRecord j = T_Joint(100, 190);
-    j.geometry.chordPlateData.material = Steel(GRADE_S235);
-    j.print.resultMode = 2;
-    std::string printed;
-    EXPECT_EQ(Check(j, c.N1, &printed), 1);
-    EXPECT_NEAR(V(j, RESULT_U_CHORD_FACE), 350e3 / c.NRd, 1e-6);
-    EXPECT_TRUE(Has_Lines(printed, "\xCE" "BGurtlamelle\xCEr  " + kArrow + "  Tabelle 7.11 mit " + c.values + "\n"))
-        << printed;
-  }
+  Expect_Plate_Run(GRADE_S355, GRADE_S235, -350e3, 259107.9, Pressed_Plate("235.0"));
+  Expect_Plate_Run(GRADE_S355, GRADE_S235, 350e3, 271873.5, Stretched_Plate("235.0"));
 }
 
 // A plate stronger than the chord: EN 1993-1-8 Table 7.17 gives the
@@ -139,32 +144,13 @@ TEST_F(Reinforced, AFlangePlateOfAWeakerSteelCarriesTheBraceWithItsOwnStrengthIn
 // the chord's f_y0.  Chord 200 × 200 × 6.3 of S235 under a plate 12 × 190
 // × 400 of S355, brace 100 × 100 × 5:
 //   compression: 235·144/0.5·(2·0.5 + 4·√0.5) = 259107.9 N (with the
-//     plate's 355: 391418.4 N, 35 % more), U = 350/259.1079 = 1.350788
+//     plate's 355: 391418.4 N, 51 % more), U = 350/259.1079 = 1.350788
 //   tension: 355·144/0.473684·(200/190 + 4·√0.473684) = 410702.6 N
 // The K joint of the test below on a chord of S235 under a plate of S355:
 // 8.9·√6.25·235·144/sin 45°·0.533333 = 567902.9 N (with 355: 857895.9 N).
 TEST_F(Reinforced, AFlangePlateOfAStrongerSteelCarriesACompressedOrKJointsBraceWithTheChordsStrength) {
-  const struct {
-    double N1, NRd;
-    std::string values;
-  } cases[] = {
-      {-350e3, 259107.9, "t" + Sub("0") + " = t" + Sub("p") + " = 12.0 mm, f" + Sub("y0") + " = min(f" + Sub("y0") +
-                             ", f" + Sub("yp") + ") = 235.0 N/mm\xFD, k" + Sub("n") + " = 1"},
-      {350e3, 410702.6, "t" + Sub("0") + " = t" + Sub("p") + " = 12.0 mm, b" + Sub("0") + " = b" + Sub("p") +
-                            " = 190.0 mm, f" + Sub("y0") + " = f" + Sub("yp") + " = 355.0 N/mm\xFD, k" + Sub("n") +
-                            " = 1"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.N1);
-    JointRecord j = T_Joint(100, 190);
-    j.geometry.chord = Computed(Box(200, 200, 6.3, GRADE_S235));
-    j.print.resultMode = 2;
-    std::string printed;
-    EXPECT_EQ(Check(j, c.N1, &printed), 1);
-    EXPECT_NEAR(V(j, RESULT_U_CHORD_FACE), 350e3 / c.NRd, 1e-6);
-    EXPECT_TRUE(Has_Lines(printed, "\xCE" "BGurtlamelle\xCEr  " + kArrow + "  Tabelle 7.11 mit " + c.values + "\n"))
-        << printed;
-  }
+  Expect_Plate_Run(GRADE_S235, GRADE_S355, -350e3, 259107.9, Pressed_Plate("235.0"));
+  Expect_Plate_Run(GRADE_S235, GRADE_S355, 350e3, 410702.6, Stretched_Plate("355.0"));
   JointRecord k = K_Joint();
   k.geometry.chord = Computed(Box(200, 150, 8, GRADE_S235));
   k.geometry.chordPlate = 1;
