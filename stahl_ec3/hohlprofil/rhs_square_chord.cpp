@@ -162,8 +162,9 @@ static unsigned Face_Recomputing(const RhsCheck* c, int what, double beta, doubl
 
 // A brace's own β and η by the CIDECT formulas, "Beiwert β = b_n/b_0" and
 // "Beiwert η = h_n/b_0", with the digits its lines need: C1 of the Q_f
-// line under chord compression takes β, the Q_u line both.
-static void Print_Own_Cidect_Ratios(const RhsCheck* c, const RhsBrace* b, double beta, double eta) {
+// line under chord compression takes β, the Q_u line both; β as printed
+// returned.
+static double Print_Own_Cidect_Ratios(const RhsCheck* c, const RhsBrace* b, double beta, double eta) {
   BetaUses own;
   Start_Beta_Uses(&own, beta, eta);
   const double Qu = Face_Qu(beta, eta, b->s), unit = c->fy0 * c->t0 * c->t0 / c->gM5 / b->s * 0.001;
@@ -175,6 +176,19 @@ static void Print_Own_Cidect_Ratios(const RhsCheck* c, const RhsBrace* b, double
   Write_OLI_Text(c->file, "%sBeiwert " OLI_BETA " = b╬\\%d╬r/b╬\\0╬r = %s\n"_cp, OLI_Indent_Prefix, b->n,
                  shown_beta.text);
   Write_OLI_Text(c->file, "%sBeiwert " OLI_ETA " = h╬\\%d╬r/b╬\\0╬r = %s\n"_cp, OLI_Indent_Prefix, b->n, shown_eta.text);
+  return Get_Printed_Value(&shown_beta);
+}
+
+// A brace's own β, "Beiwert β = b_n/b_0", and by the CIDECT formulas its
+// η, with the digits its lines need, its k_n (printed after it) as it
+// comes; β as printed returned.
+static double Print_Own_Ratios(const RhsCheck* c, const RhsBrace* b, double beta, double eta) {
+  if (c->cidect) return Print_Own_Cidect_Ratios(c, b, beta, eta);
+  char text[LIMIT_TEXT_SIZE];
+  FormulaNumber number = {beta, Count_Printed_Decimals(Format_Width_Ratio(text, beta)), {}};
+  Format_Recomputing_Number(&number, Face_Recomputing(c, 1, beta, 0.0, &b->s, 1));
+  Write_OLI_Text(c->file, "%sBeiwert " OLI_BETA " = b╬\\%d╬r/b╬\\0╬r = %s\n"_cp, OLI_Indent_Prefix, b->n, number.text);
+  return Get_Printed_Value(&number);
 }
 
 int Check_Square_Chord_Joint_Table_7_10(JointRecord* joint, int load_case, OLIFile* file) {
@@ -222,7 +236,14 @@ int Check_Square_Chord_Joint_Table_7_10(JointRecord* joint, int load_case, OLIFi
   int faces = 0;
   for (int k = 0; !own && k < count; ++k) sines[faces++] = Get_RHS_Brace(&c, k).s;
   if (!own && kt) sines[faces++] = Get_RHS_Brace(&c, Get_RHS_KT_Pressing_Brace(&c)).s;
-  const double shown_beta = Get_Shown_Beta(joint, beta);
+  double shown_beta = Get_Shown_Beta(joint, beta);
+  if (c.detailed && g->substituteBrace == 3) {
+    // Brace 3 of a KT joint verified as a T joint: the proof's β is the
+    // KT joint's mean of all three braces, so the brace prints its own
+    // (and η), which k_n and its face lines then take as printed.
+    const RhsBrace b = Get_RHS_Brace(&c, 0);
+    shown_beta = Print_Own_Ratios(&c, &b, beta, c.b0 > 0.0 ? b.h / c.b0 : NAN);
+  }
   if (c.detailed && k_joint) {
     unsigned recomputing = FORMULA_ANY_DECIMALS;
     if (!Is_RHS_Gamma_Exact(&c)) {
@@ -253,18 +274,7 @@ int Check_Square_Chord_Joint_Table_7_10(JointRecord* joint, int load_case, OLIFi
       // The brace's own β with the digits its face line needs, k_n
       // (printed after it) as it comes.
       beta_k = Calc_Brace_Width_Ratio(g, k, c.b0);
-      double shown_k = beta_k;
-      if (c.detailed && c.cidect) {
-        // The Q_u line takes η too.
-        Print_Own_Cidect_Ratios(&c, &b, beta_k, eta_k);
-      } else if (c.detailed) {
-        char text[LIMIT_TEXT_SIZE];
-        FormulaNumber number = {beta_k, Count_Printed_Decimals(Format_Width_Ratio(text, beta_k)), {}};
-        Format_Recomputing_Number(&number, Face_Recomputing(&c, 1, beta_k, 0.0, &b.s, 1));
-        shown_k = Get_Printed_Value(&number);
-        Write_OLI_Text(file, "%sBeiwert " OLI_BETA " = b╬\\%d╬r/b╬\\0╬r = %s\n"_cp, OLI_Indent_Prefix, b.n,
-                       number.text);
-      }
+      const double shown_k = c.detailed ? Print_Own_Ratios(&c, &b, beta_k, eta_k) : beta_k;
       if (!c.cidect) kn = Brace_Chord_Factor(&c, beta_k, shown_k, &b.s, 1);
     }
     Check_Chord_Face(&c, &b, beta_k, kn, eta_k);

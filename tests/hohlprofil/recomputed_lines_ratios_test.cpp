@@ -2,7 +2,8 @@
 // η and γ of tube and box chords, of plates, I-sections and box braces,
 // printed with the digits that bring back every line that takes them, and
 // each brace's own β where its check takes it alone (a DK joint's braces
-// against their X joints, a box K joint checked as T joints).
+// against their X joints, a box K joint checked as T joints, brace 3 of a
+// KT joint checked as a T joint).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -485,6 +486,63 @@ TEST_F(RecomputedLines, EachBraceOfABoxKJointCheckedAsTJointsPrintsItsOwnBetaAnd
                                        "sin\xB0)+4/(1-\xBB)\xCE/1/2\xCEr = 9.492" +
                                        Qf_Tail("C1", "0.311153", "0.33333", "0.88316", "0.6-0.5" + kDot + "\xBB")))
         << printed;
+  }
+}
+
+// Brace 3 of a KT joint on a square chord, verified as a T joint by
+// Table 7.10 or by CIDECT, prints its own β (and η where its Q_u takes it)
+// before its face lines: the proof's β is the KT joint's mean of all
+// three braces, (80+80+70)·2/(6·150) = 0.511111, which none of them takes.
+// Chord 150 × 150 × 6.3 S355 (A0 = 150² - 137.4² = 3621.24 mm², f_y0·t0²
+// = 355·6.3² = 14.08995 kN, N_pl,0 = 1285.54 kN), braces 1 and 2 80 × 80
+// × 5 at 45°, g = 120 mm, brace 3 70 × 70 × 4 at 90°, N0 = -400 kN, N3 =
+// -50 kN: β3 = η3 = 70/150 = 0.466667.
+//   EN: σ0 = 110.4594, n = 0.311153, k_n = 1.3 - 0.4·0.311153/0.466667 =
+//     1.033 → 1; N3,Rd = 14.08995/(1-β)·(2β + 4·(1-β)^1/2) = 14.08995/
+//     0.533333·(0.933333 + 2.921187) = 101.8312 kN: 101.83.  From β =
+//     0.467 it is 101.8884 (101.89), from 0.4667 101.8370 (101.84), from
+//     0.46667 101.8318: β prints 0.46667.
+//   CIDECT: n = -400/1285.54 = -0.311153, C1 = 0.6 - 0.5·β = 0.366667,
+//     Q_f = 0.688847^0.366667 = 0.872258; Q_u = 2η/((1-β)·sin 90°) +
+//     4/(1-β)^1/2 = 1.75 + 5.477226 = 7.227226: 7.227; N3,Rd = 7.227226·
+//     0.872258·14.08995 = 88.823 kN (7.227·0.87226·14.08995 = 88.821):
+//     88.82.  From β = η = 0.467 Q_u = 7.231283 (7.231), from β = 0.46667
+//     and η = 0.467 7.228504 (7.229), from 0.46667 and 0.4667 7.227379;
+//     C1 = 0.6 - 0.5·0.46667 = 0.366665, 0.36667 rounded up.
+TEST_F(RecomputedLines, Brace3OfAKtJointOnASquareChordPrintsItsOwnBetaBeforeItsFaceLines) {
+  const std::string beta = "Beiwert \xBB = b" + Sub("3") + "/b" + Sub("0") + " = 0.46667\n";
+  const std::string resistance = "Tragf\x84higkeit: N" + Sub("3,Rd") + " = ";
+  const struct {
+    const char* what;
+    int cidect;
+    std::string ratios, face;
+  } cases[] = {
+      {"EN 1993-1-8", 0, beta,
+       resistance + "k" + Sub("n") + kDot + "f" + Sub("y0") + kDot + "t" + Sub("0") + "\xFD/((1-\xBB)" + kDot + "sin\xB0" +
+           Sub("3") + ")" + kDot + "(2" + kDot + "\xBB/sin\xB0" + Sub("3") + "+4" + kDot + "(1-\xBB)\xCE/1/2\xCEr) / \xC0" +
+           Sub("M5") + " = 101.83 kN\n"},
+      {"CIDECT", 1, beta + "Beiwert \xC1 = h" + Sub("3") + "/b" + Sub("0") + " = 0.4667\n",
+       resistance + "Q" + Sub("u") + kDot + "Q" + Sub("f") + kDot + "f" + Sub("y0") + kDot + "t" + Sub("0") +
+           "\xFD/sin\xB0" + Sub("3") + " / \xC0" + Sub("M5") + " = 88.82 kN\nmit Q" + Sub("u") + " = 2" + kDot +
+           "\xC1/((1-\xBB)" + kDot + "sin\xB0)+4/(1-\xBB)\xCE/1/2\xCEr = 7.227" +
+           Qf_Tail("C1", "0.311153", "0.36667", "0.87226", "0.6-0.5" + kDot + "\xBB")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Free_Joint_Data(&joint_);
+    Reset_Joint_Data(&joint_);
+    Start(JOINT_KT, MEMBER_RHS, 3, MEMBER_RHS, Computed(Box(150, 150, 6.3, GRADE_S355)), 1);
+    joint_.useCidect = c.cidect;
+    Two_Braces(Computed(Box(80, 80, 5, GRADE_S355)), 45, 120);
+    Brace(2, Computed(Box(70, 70, 4, GRADE_S355)), 90);
+    Loads(0, -400e3, -150e3, 150e3, -50e3);
+    const std::string printed = Detailed_Proof();
+    const size_t start = printed.find("Strebe 3: Berechnung als T-Knoten");
+    ASSERT_NE(start, std::string::npos) << printed;
+    const std::string brace_3 = printed.substr(start);
+    EXPECT_TRUE(Has_Lines(brace_3, c.ratios)) << brace_3;
+    EXPECT_TRUE(Has_Lines(brace_3, c.face)) << brace_3;
+    EXPECT_LT(brace_3.find(beta), brace_3.find(resistance)) << brace_3;
   }
 }
 
