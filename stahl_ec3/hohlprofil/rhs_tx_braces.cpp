@@ -345,15 +345,19 @@ static double Tx_Chord_Factor(const RhsCheck* c, double beta) {
   return kn < 0.0 ? NAN : kn;
 }
 
-// Whether the brace prints its own β (and η): in a run of several braces,
-// with k_n under it.
-static bool Has_Own_Ratios(const RhsCheck* c) { return c->normal && std::isnan(c->kn_beta); }
+// Whether the brace has its own β (and η) printed: in a run of several
+// braces, with k_n under it, and as brace 3 of a KT joint verified as a T
+// joint, whose proof printed the KT joint's mean β and no η; there k_n is
+// the joint's, printed before the brace.
+static bool Takes_Own_Ratios(const RhsCheck* c) {
+  return std::isnan(c->kn_beta) || c->geometry->substituteBrace == 3;
+}
+static bool Has_Own_Ratios(const RhsCheck* c) { return c->normal && Takes_Own_Ratios(c); }
+static bool Has_Own_Chord_Factor(const RhsCheck* c) { return c->normal && std::isnan(c->kn_beta); }
 
-// The brace's own β, and η where its lines take it, with the digits those
-// lines need, their chord factors as they come; β and η as printed into
-// shown_beta and shown_eta.
-static void Print_Tx_Ratios(const RhsCheck* c, const RhsBrace* b, const TxModes* m, double* shown_beta,
-                            double* shown_eta) {
+// The brace's own β and η with the digits the lines kept in m need, their
+// chord factors as they come.
+static void Form_Tx_Ratios(const RhsCheck* c, const TxModes* m, FormulaNumber* beta, FormulaNumber* eta) {
   BetaUses own;
   Start_Beta_Uses(&own, m->beta, m->eta);
   Note_Ratio_Lines(c, m, &own);
@@ -361,14 +365,38 @@ static void Print_Tx_Ratios(const RhsCheck* c, const RhsBrace* b, const TxModes*
     const RhsStressFunction qf = Calc_RHS_Qf(c, false, m->beta);
     if (Is_RHS_Qf_Of_Beta(&qf)) Note_RHS_Qf_Beta_Use(c, &qf, m->qf_recomputing, &own);
   }
+  Format_Used_Ratios(&own, beta, eta);
+}
+
+// Whether a line of the brace that prints takes η.
+static bool Takes_Eta(const RhsCheck* c, const TxModes* m) {
+  for (int i = 0; i < m->line_count; ++i)
+    if ((m->lines[i].ratios & RATIO_LINE_ETA) && (m->lines[i].kn != 0.0 || c->detailed)) return true;
+  return false;
+}
+
+// β and η as the brace's lines take them: its own as printed where it
+// prints them, else the proof's as printed where they are the proof's.
+static void Get_Tx_Shown_Ratios(const RhsCheck* c, const TxModes* m, double* shown_beta, double* shown_eta) {
+  *shown_beta = Get_Shown_Beta(c->joint, m->beta);
+  *shown_eta = Get_Shown_Eta(c->joint, m->eta);
+  if (!Has_Own_Ratios(c)) return;
   FormulaNumber beta, eta;
-  Format_Used_Ratios(&own, &beta, &eta);
+  Form_Tx_Ratios(c, m, &beta, &eta);
+  *shown_beta = Get_Printed_Value(&beta);
+  if (Takes_Eta(c, m)) *shown_eta = Get_Printed_Value(&eta);
+}
+
+// The brace's own β, and η where its lines take it, with the digits those
+// lines need, their chord factors as they come; β and η as printed into
+// shown_beta and shown_eta.
+static void Print_Tx_Ratios(const RhsCheck* c, const RhsBrace* b, const TxModes* m, double* shown_beta,
+                            double* shown_eta) {
+  FormulaNumber beta, eta;
+  Form_Tx_Ratios(c, m, &beta, &eta);
   *shown_beta = Get_Printed_Value(&beta);
   Write_OLI_Text(c->file, "%sBeiwert " OLI_BETA " = b╬\\%d╬r/b╬\\0╬r = %s\n"_cp, OLI_Indent_Prefix, b->n, beta.text);
-  bool takes_eta = false;
-  for (int i = 0; i < m->line_count; ++i)
-    if ((m->lines[i].ratios & RATIO_LINE_ETA) && (m->lines[i].kn != 0.0 || c->detailed)) takes_eta = true;
-  if (!takes_eta) return;
+  if (!Takes_Eta(c, m)) return;
   *shown_eta = Get_Printed_Value(&eta);
   Write_OLI_Text(c->file, "%sBeiwert " OLI_ETA " = h╬\\%d╬r/b╬\\0╬r = %s\n"_cp, OLI_Indent_Prefix, b->n, eta.text);
 }
@@ -432,7 +460,9 @@ unsigned Get_RHS_TX_kn_Recomputing(const RhsCheck* c, const RhsBrace* b) {
   RhsCheck quiet = Quiet_Check(c);
   m.kn_collect = m.line_collect = true;
   Tx_Run(&quiet, b, &m, false);
-  Note_kn_Lines(&m, Get_Shown_Beta(c->joint, m.beta), Get_Shown_Eta(c->joint, m.eta));
+  double shown_beta, shown_eta;
+  Get_Tx_Shown_Ratios(c, &m, &shown_beta, &shown_eta);
+  Note_kn_Lines(&m, shown_beta, shown_eta);
   return m.kn_recomputing;
 }
 
@@ -452,7 +482,8 @@ int Check_RHS_TX_Brace(RhsCheck* c, const RhsBrace* b) {
   // While the proof collects the lines that take β and η, the Q_f digits
   // are collected too, for the Q_u lines that print beside Q_f.
   const RhsStressFunction qf = c->cidect ? Calc_RHS_Qf(c, false, m.beta) : RhsStressFunction{};
-  const bool beta_use = c->cidect && Takes_RHS_Qf_Beta(c, &qf, m.beta);
+  // A brace with its own β notes C1 into its own β's line, not the proof's.
+  const bool beta_use = c->cidect && !Takes_Own_Ratios(c) && Takes_RHS_Qf_Beta(c, &qf, m.beta);
   // It keeps the lines that take β and η: the proof's β and η take their
   // digits from them, and so does the brace's own where it prints them;
   // k_n then takes its digits from them with β and η as printed.
@@ -466,7 +497,7 @@ int Check_RHS_TX_Brace(RhsCheck* c, const RhsBrace* b) {
   double shown_beta = Get_Shown_Beta(c->joint, m.beta), shown_eta = Get_Shown_Eta(c->joint, m.eta);
   if (Has_Own_Ratios(c)) Print_Tx_Ratios(c, b, &m, &shown_beta, &shown_eta);
   if (!c->cidect && c->normal) Note_kn_Lines(&m, shown_beta, shown_eta);
-  if (Has_Own_Ratios(c)) Print_Tx_Chord_Factor(c, m.beta, m.kn_recomputing);
+  if (Has_Own_Chord_Factor(c)) Print_Tx_Chord_Factor(c, m.beta, m.kn_recomputing);
   const JointGeometryRecord* g = c->geometry;
   const bool others = !g->sideWallsOnly, walls = !g->withoutSideWalls;
   const bool face = m.face && others, wall = m.wall && walls, brace = m.brace && others;

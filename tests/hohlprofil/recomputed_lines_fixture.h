@@ -31,6 +31,34 @@ class RecomputedLines : public ProofTest {
     Brace(0, Computed(plate), 90);
     Loads(0, -1000e3, -100e3);
   }
+  // A KT joint of S355 box sections proved in detail, by the CIDECT formulas
+  // or EN 1993-1-8: braces 1 and 2 at 45° with a gap of 120 mm, brace 3 at
+  // 90°, N0 = -400 kN, N1 = -150 kN, N2 = 150 kN, N3 = -50 kN.
+  std::string Prove_KT_Joint(bool cidect, const ProfileRecord& chord, const ProfileRecord& braces,
+                             const ProfileRecord& brace_3) {
+    Free_Joint_Data(&joint_);
+    Reset_Joint_Data(&joint_);
+    Start(JOINT_KT, MEMBER_RHS, 3, MEMBER_RHS, chord, 1);
+    joint_.useCidect = cidect ? 1 : 0;
+    Two_Braces(braces, 45, 120);
+    Brace(2, brace_3, 90);
+    Loads(0, -400e3, -150e3, 150e3, -50e3);
+    return Detailed_Proof();
+  }
+  // What a proof prints from brace 3's run as a T joint on; empty without
+  // one.
+  static std::string Brace_3_Run(const std::string& printed) {
+    const size_t start = printed.find("Strebe 3: Berechnung als T-Knoten");
+    return start == std::string::npos ? std::string() : printed.substr(start);
+  }
+  // That brace 3's run prints the lines of ratios (its own β first) and,
+  // after them, those of face.
+  static void Expect_Ratios_Before_Face(const std::string& brace_3, const std::string& ratios, const std::string& face) {
+    EXPECT_TRUE(Has_Lines(brace_3, ratios)) << brace_3;
+    EXPECT_TRUE(Has_Lines(brace_3, face)) << brace_3;
+    EXPECT_LT(brace_3.find(ratios.substr(0, ratios.find('\n'))), brace_3.find(face.substr(0, face.find('\n'))))
+        << brace_3;
+  }
 };
 
 inline const std::string kTheta = "\xB0";
@@ -42,6 +70,22 @@ inline std::string Qf_Tail(const std::string& exponent, const std::string& n, co
                            const std::string& Qf, const std::string& expression) {
   return ",  Q" + Sub("f") + " = (1-|n|)\xCE/" + exponent + "\xCEr = (1-" + n + ")\xCE/" + C1 + "\xCEr = " + Qf +
          ",  C" + Sub("1") + " = " + expression + " = " + C1 + "\n";
+}
+
+// The chord face lines of brace n of a T, Y or X joint: EN 1993-1-8's
+// "k_n·f_y0·t0²/((1-β)·sinθn)·(2·<ratio>/sinθn+4·(1-β)^1/2) / γM5 = N kN"
+// (ratio β of a square chord's table, η of the general one), and the
+// CIDECT "Q_u·Q_f·f_y0·t0²/sinθn / γM5 = N kN" with the head of its "mit
+// Q_u = 2·η/((1-β)·sinθ)+4/(1-β)^1/2 = Q_u" line, each after "N_n,Rd = ".
+inline std::string Face_EN_Lines(const std::string& n, const std::string& ratio, const std::string& N) {
+  return "k" + Sub("n") + kDot + "f" + Sub("y0") + kDot + "t" + Sub("0") + "\xFD/((1-\xBB)" + kDot + "sin\xB0" + Sub(n) +
+         ")" + kDot + "(2" + kDot + ratio + "/sin\xB0" + Sub(n) + "+4" + kDot + "(1-\xBB)\xCE/1/2\xCEr) / \xC0" +
+         Sub("M5") + " = " + N + " kN\n";
+}
+inline std::string Face_Cidect_Lines(const std::string& n, const std::string& N, const std::string& Qu) {
+  return "Q" + Sub("u") + kDot + "Q" + Sub("f") + kDot + "f" + Sub("y0") + kDot + "t" + Sub("0") + "\xFD/sin\xB0" +
+         Sub(n) + " / \xC0" + Sub("M5") + " = " + N + " kN\nmit Q" + Sub("u") + " = 2" + kDot + "\xC1/((1-\xBB)" + kDot +
+         "sin\xB0)+4/(1-\xBB)\xCE/1/2\xCEr = " + Qu;
 }
 
 }  // namespace recomputed_lines

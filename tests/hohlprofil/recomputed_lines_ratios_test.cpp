@@ -517,33 +517,96 @@ TEST_F(RecomputedLines, Brace3OfAKtJointOnASquareChordPrintsItsOwnBetaBeforeItsF
     int cidect;
     std::string ratios, face;
   } cases[] = {
-      {"EN 1993-1-8", 0, beta,
-       resistance + "k" + Sub("n") + kDot + "f" + Sub("y0") + kDot + "t" + Sub("0") + "\xFD/((1-\xBB)" + kDot + "sin\xB0" +
-           Sub("3") + ")" + kDot + "(2" + kDot + "\xBB/sin\xB0" + Sub("3") + "+4" + kDot + "(1-\xBB)\xCE/1/2\xCEr) / \xC0" +
-           Sub("M5") + " = 101.83 kN\n"},
+      {"EN 1993-1-8", 0, beta, resistance + Face_EN_Lines("3", "\xBB", "101.83")},
       {"CIDECT", 1, beta + "Beiwert \xC1 = h" + Sub("3") + "/b" + Sub("0") + " = 0.4667\n",
-       resistance + "Q" + Sub("u") + kDot + "Q" + Sub("f") + kDot + "f" + Sub("y0") + kDot + "t" + Sub("0") +
-           "\xFD/sin\xB0" + Sub("3") + " / \xC0" + Sub("M5") + " = 88.82 kN\nmit Q" + Sub("u") + " = 2" + kDot +
-           "\xC1/((1-\xBB)" + kDot + "sin\xB0)+4/(1-\xBB)\xCE/1/2\xCEr = 7.227" +
+       resistance + Face_Cidect_Lines("3", "88.82", "7.227") +
            Qf_Tail("C1", "0.311153", "0.36667", "0.87226", "0.6-0.5" + kDot + "\xBB")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    Free_Joint_Data(&joint_);
-    Reset_Joint_Data(&joint_);
-    Start(JOINT_KT, MEMBER_RHS, 3, MEMBER_RHS, Computed(Box(150, 150, 6.3, GRADE_S355)), 1);
-    joint_.useCidect = c.cidect;
-    Two_Braces(Computed(Box(80, 80, 5, GRADE_S355)), 45, 120);
-    Brace(2, Computed(Box(70, 70, 4, GRADE_S355)), 90);
-    Loads(0, -400e3, -150e3, 150e3, -50e3);
-    const std::string printed = Detailed_Proof();
-    const size_t start = printed.find("Strebe 3: Berechnung als T-Knoten");
-    ASSERT_NE(start, std::string::npos) << printed;
-    const std::string brace_3 = printed.substr(start);
-    EXPECT_TRUE(Has_Lines(brace_3, c.ratios)) << brace_3;
-    EXPECT_TRUE(Has_Lines(brace_3, c.face)) << brace_3;
-    EXPECT_LT(brace_3.find(beta), brace_3.find(resistance)) << brace_3;
+    const std::string brace_3 = Brace_3_Run(Prove_KT_Joint(c.cidect, Computed(Box(150, 150, 6.3, GRADE_S355)),
+                                                           Computed(Box(80, 80, 5, GRADE_S355)),
+                                                           Computed(Box(70, 70, 4, GRADE_S355))));
+    Expect_Ratios_Before_Face(brace_3, c.ratios, c.face);
   }
+}
+
+// Brace 3 of a KT joint on a box chord that is not square, verified as a
+// T joint by Table 7.11 or by CIDECT, prints its own β and η before its
+// face lines, k_n (the joint's, printed before the brace) once: the
+// proof's β is the KT joint's mean of all three braces, and no η of
+// brace 3 is printed before.  Chord 180 × 140 × 6.3 S355 (b0 = 140, A0 =
+// 180·140 - 167.4·127.4 = 3873.24 mm², N_pl,0 = 1375.00 kN, f_y0·t0² =
+// 355·6.3² = 14.08995 kN), braces 1 and 2 80 × 80 × 5 at 45°, g = 120 mm,
+// brace 3 80 (in the plane) × 60 × 4 at 90°, N0 = -400 kN, N3 = -50 kN:
+// β3 = 60/140 = 0.428571, η3 = 80/140 = 0.571429.
+//   EN: k_n = 1.3 - 0.4·0.290909/0.428571 = 1.028 → 1; N3,Rd = 14.08995/
+//     (1-β)·(2η + 4·(1-β)^1/2) = 14.08995/0.571429·(1.142857 + 3.023716)
+//     = 102.7369 kN: 102.74.  From β = 0.429 and η = 0.571 it is 102.7649
+//     (102.76); from 0.4286 and 0.5714 102.7388.
+//   CIDECT: n = -400/1375.00 = -0.290909, C1 = 0.6 - 0.5·β = 0.385714,
+//     Q_f = 0.709091^0.385714 = 0.875817; Q_u = 2η/((1-β)·sin 90°) +
+//     4/(1-β)^1/2 = 2 + 5.291503 = 7.291503: 7.292; N3,Rd = 7.291503·
+//     0.875817·14.08995 = 89.979 kN (7.292·0.8758·14.08995 = 89.983):
+//     89.98.  From β = 0.429 and η = 0.571 Q_u = 7.293488 (7.293) and C1
+//     = 0.3855; from 0.4286 and 0.5714 7.291635 and 0.3857.
+TEST_F(RecomputedLines, Brace3OfAKtJointOnABoxChordPrintsItsOwnBetaAndEtaBeforeItsFaceLines) {
+  const std::string beta = "Beiwert \xBB = b" + Sub("3") + "/b" + Sub("0") + " = 0.4286\n";
+  const std::string ratios = beta + "Beiwert \xC1 = h" + Sub("3") + "/b" + Sub("0") + " = 0.5714\n";
+  const std::string resistance = "Tragf\x84higkeit f\x81r \xBB \xF3 0.85: N" + Sub("3,Rd") + " = ";
+  const struct {
+    const char* what;
+    int cidect;
+    std::string face;
+  } cases[] = {
+      {"EN 1993-1-8", 0, resistance + Face_EN_Lines("3", "\xC1", "102.74")},
+      {"CIDECT", 1,
+       resistance + Face_Cidect_Lines("3", "89.98", "7.292") +
+           Qf_Tail("C1", "0.29091", "0.3857", "0.8758", "0.6-0.5" + kDot + "\xBB")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string brace_3 = Brace_3_Run(Prove_KT_Joint(c.cidect, Computed(Box(180, 140, 6.3, GRADE_S355)),
+                                                           Computed(Box(80, 80, 5, GRADE_S355)),
+                                                           Computed(Box(80, 60, 4, GRADE_S355))));
+    Expect_Ratios_Before_Face(brace_3, "\xCE_Strebe 3:\n" + ratios, c.face);
+    EXPECT_EQ(brace_3.find("Beiwert k" + Sub("n"), brace_3.find(beta)), std::string::npos) << brace_3;
+  }
+}
+
+// The KT joint's β, the mean of all three braces, prints with the digits
+// of the lines that take it, and brace 3's own C1 line (CIDECT, chord
+// compressed) counts for brace 3's own β only.  Chord 160 × 120 × 6.3
+// S355 (A0 = 160·120 - 147.4·107.4 = 3369.24 mm², N_pl,0 = 1196.08 kN,
+// γ = 120/12.6 = 9.52381), braces 1 and 2 60 × 60 × 5 at 45°, g = 120
+// mm, brace 3 80 (in the plane) × 50 × 5 at 90°, N0 = -400 kN: n =
+// -0.334426.
+//   The joint: β = (60+60+50+60+60+80)/(6·120) = 0.5138889.  Its K face's
+//     C1 = max(0.5-0.5·β, 0.1) = 0.2430556 prints 0.24306: from β = 0.51389
+//     it would be 0.243055, on the tie, from 0.513889 0.2430555; its Q_u =
+//     14·β·γ^0.3 = 14.14622 (14.146).  β prints 0.513889.  Brace 3's C1
+//     taken at the joint's β, 0.6 - 0.5·0.513889 = 0.3430555, lies on the
+//     tie of its six decimals and once asked the joint's β for a seventh.
+//   Brace 3: β3 = 50/120 = 0.4166667, η3 = 80/120 = 0.666667; C1 = 0.6 -
+//     0.5·β3 = 0.3916667: 0.391667 (from β3 = 0.416667 0.3916665, on the
+//     tie: β3 prints 0.4166667); Q_f = 0.665574^0.3916667 = 0.852613; Q_u
+//     = 2η/(1-β) + 4/(1-β)^1/2 = 2.285714 + 5.237229 = 7.522944: 7.523;
+//     N3,Rd = 7.522944·0.852613·14.08995 = 90.375 kN: 90.38.  From η3 =
+//     0.667 Q_u would be 7.524086 (7.524), from 0.6667 7.523058.
+TEST_F(RecomputedLines, TheKtJointsBetaTakesTheDigitsOfItsOwnLinesAndBrace3sC1ThoseOfBrace3sBeta) {
+  const std::string printed = Prove_KT_Joint(true, Computed(Box(160, 120, 6.3, GRADE_S355)),
+                                             Computed(Box(60, 60, 5, GRADE_S355)), Computed(Box(80, 50, 5, GRADE_S355)));
+  EXPECT_TRUE(Has_Lines(printed, "Beiwert \xBB = (b" + Sub("1") + "+b" + Sub("2") + "+b" + Sub("3") + "+h" + Sub("1") +
+                                     "+h" + Sub("2") + "+h" + Sub("3") + ")/(6" + kDot + "b" + Sub("0") + ") = 0.513889\n"))
+      << printed;
+  const std::string brace_3 = Brace_3_Run(printed);
+  EXPECT_TRUE(Has_Lines(brace_3, "Beiwert \xBB = b" + Sub("3") + "/b" + Sub("0") + " = 0.4166667\nBeiwert \xC1 = h" +
+                                     Sub("3") + "/b" + Sub("0") + " = 0.6667\n"))
+      << brace_3;
+  EXPECT_TRUE(Has_Lines(brace_3, "Tragf\x84higkeit f\x81r \xBB \xF3 0.85: N" + Sub("3,Rd") + " = " +
+                                     Face_Cidect_Lines("3", "90.38", "7.523") +
+                                     Qf_Tail("C1", "0.3344257", "0.391667", "0.852613", "0.6-0.5" + kDot + "\xBB")))
+      << brace_3;
 }
 
 // γ of a tube chord under a box brace (CIDECT) prints with the digits the
