@@ -31,18 +31,35 @@ class RecomputedLines : public ProofTest {
     Brace(0, Computed(plate), 90);
     Loads(0, -1000e3, -100e3);
   }
+  // joint_ anew: a joint of box sections on chord with one combination,
+  // by the CIDECT formulas or EN 1993-1-8.
+  void Restart_Box_Joint(int type, int braces, const ProfileRecord& chord, bool cidect) {
+    Free_Joint_Data(&joint_);
+    Reset_Joint_Data(&joint_);
+    Start(type, MEMBER_RHS, braces, MEMBER_RHS, chord, 1);
+    joint_.useCidect = cidect ? 1 : 0;
+  }
   // A KT joint of S355 box sections proved in detail, by the CIDECT formulas
   // or EN 1993-1-8: braces 1 and 2 at 45° with a gap of 120 mm, brace 3 at
   // 90°, N0 = -400 kN, N1 = -150 kN, N2 = 150 kN, N3 = -50 kN.
   std::string Prove_KT_Joint(bool cidect, const ProfileRecord& chord, const ProfileRecord& braces,
                              const ProfileRecord& brace_3) {
-    Free_Joint_Data(&joint_);
-    Reset_Joint_Data(&joint_);
-    Start(JOINT_KT, MEMBER_RHS, 3, MEMBER_RHS, chord, 1);
-    joint_.useCidect = cidect ? 1 : 0;
+    Restart_Box_Joint(JOINT_KT, 3, chord, cidect);
     Two_Braces(braces, 45, 120);
     Brace(2, brace_3, 90);
     Loads(0, -400e3, -150e3, 150e3, -50e3);
+    return Detailed_Proof();
+  }
+  // A spatial X joint of S355 box sections proved in detail, by the CIDECT
+  // formulas or EN 1993-1-8: both braces at 90°, N0 = -400 kN, N1 = -150
+  // kN, N2 = -100 kN.
+  std::string Prove_Spatial_X_Joint(bool cidect, const ProfileRecord& chord, const ProfileRecord& brace_1,
+                                    const ProfileRecord& brace_2) {
+    Restart_Box_Joint(JOINT_X, 2, chord, cidect);
+    joint_.geometry.spatial = 1;
+    Brace(0, brace_1, 90);
+    Brace(1, brace_2, 90);
+    Loads(0, -400e3, -150e3, -100e3);
     return Detailed_Proof();
   }
   // What a proof prints from brace 3's run as a T joint on; empty without

@@ -3,7 +3,7 @@
 // printed with the digits that bring back every line that takes them, and
 // each brace's own β where its check takes it alone (a DK joint's braces
 // against their X joints, a box K joint checked as T joints, brace 3 of a
-// KT joint checked as a T joint).
+// KT joint checked as a T joint, each plane of a spatial X joint).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -607,6 +607,63 @@ TEST_F(RecomputedLines, TheKtJointsBetaTakesTheDigitsOfItsOwnLinesAndBrace3sC1Th
                                      Face_Cidect_Lines("3", "90.38", "7.523") +
                                      Qf_Tail("C1", "0.3344257", "0.391667", "0.852613", "0.6-0.5" + kDot + "\xBB")))
       << brace_3;
+}
+
+// Each plane of a spatial X joint on a box chord, verified as a plane X
+// joint of its own brace by Table 7.11 or by CIDECT, prints its brace's own
+// β and η under its heading with the digits its face lines need: the proof
+// printed the mean (b1+b2)/(2·b0) = 0.500 and η = h1/b0 = 0.571, which
+// neither plane's lines recompute from.  Chord 180 × 140 × 6.3 S355 (b0 =
+// 140, A0 = 3873.24 mm², N_pl,0 = 1375.00 kN, f_y0·t0² = 14.08995 kN),
+// brace 1 80 × 80 × 5, brace 2 80 (in the plane) × 60 × 4, both at 90°,
+// N0 = -400 kN: β1 = η1 = η2 = 80/140 = 0.571429, β2 = 60/140 = 0.428571.
+//   EN (k_n = 1): N1,Rd = 14.08995/(1-β1)·(2η1 + 4·(1-β1)^1/2) = 14.08995/
+//     0.428571·(1.142857 + 2.618615) = 123.6625 kN: 123.66 (from 0.571 and
+//     0.571 123.554, from 0.5714 and 0.5714 123.655); N2,Rd = 14.08995/
+//     0.571429·(1.142857 + 3.023716) = 102.7369 kN: 102.74 (from 0.4286 and
+//     0.5714 102.7388).
+//   CIDECT: n = -0.290909; plane 1: Q_u = 2η1/(1-β1) + 4/(1-β1)^1/2 =
+//     2.666667 + 6.110101 = 8.776768: 8.777 (from 0.5714 and 0.5714
+//     8.776302, from 0.57143 and 0.5714 8.776657); C1 = 0.6 - 0.5·β1 =
+//     0.314286: 0.3143, Q_f = 0.709091^0.314286 = 0.897588, N1,Rd = 8.776768·
+//     0.897588·14.08995 = 111.00 kN; plane 2: Q_u = 2 + 5.291503 = 7.291503:
+//     7.292, C1 = 0.385714: 0.3857, Q_f = 0.875817, N2,Rd = 89.98 kN.
+TEST_F(RecomputedLines, EachPlaneOfASpatialXJointOnABoxChordPrintsItsOwnBetaAndEtaBeforeItsFaceLines) {
+  const std::string eta = "Beiwert \xC1 = h";
+  const auto ratios = [&](const std::string& n, const std::string& b, const std::string& e) {
+    return "\xCE_Strebe " + n + ":\nBeiwert \xBB = b" + Sub(n) + "/b" + Sub("0") + " = " + b + "\n" + eta + Sub(n) +
+           "/b" + Sub("0") + " = " + e + "\n";
+  };
+  const auto resistance = [](const std::string& n) {
+    return "Tragf\x84higkeit f\x81r \xBB \xF3 0.85: N" + Sub(n + ",Rd") + " = ";
+  };
+  const struct {
+    const char* what;
+    int cidect;
+    std::string ratios_1, face_1, ratios_2, face_2;
+  } cases[] = {
+      {"EN 1993-1-8", 0, ratios("1", "0.5714", "0.5714"), resistance("1") + Face_EN_Lines("1", "\xC1", "123.66"),
+       ratios("2", "0.4286", "0.5714"), resistance("2") + Face_EN_Lines("2", "\xC1", "102.74")},
+      {"CIDECT", 1, ratios("1", "0.57143", "0.5714"),
+       resistance("1") + Face_Cidect_Lines("1", "111.00", "8.777") +
+           Qf_Tail("C1", "0.29091", "0.3143", "0.8976", "0.6-0.5" + kDot + "\xBB"),
+       ratios("2", "0.4286", "0.5714"),
+       resistance("2") + Face_Cidect_Lines("2", "89.98", "7.292") +
+           Qf_Tail("C1", "0.29091", "0.3857", "0.8758", "0.6-0.5" + kDot + "\xBB")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string printed = Prove_Spatial_X_Joint(c.cidect, Computed(Box(180, 140, 6.3, GRADE_S355)),
+                                                      Computed(Box(80, 80, 5, GRADE_S355)),
+                                                      Computed(Box(80, 60, 4, GRADE_S355)));
+    EXPECT_TRUE(Has_Lines(printed, "Beiwert \xBB = (b" + Sub("1") + "+b" + Sub("2") + ")/(2" + kDot + "b" + Sub("0") +
+                                       ") = 0.500\n" + eta + Sub("1") + "/b" + Sub("0") + " = 0.571\n"))
+        << printed;
+    const size_t plane_2 = printed.find(" \xCE_Strebe 2:\n");
+    ASSERT_NE(plane_2, std::string::npos) << printed;
+    Expect_Ratios_Before_Face(printed.substr(0, plane_2), c.ratios_1, c.face_1);
+    Expect_Ratios_Before_Face(printed.substr(plane_2), c.ratios_2, c.face_2);
+  }
 }
 
 // γ of a tube chord under a box brace (CIDECT) prints with the digits the
