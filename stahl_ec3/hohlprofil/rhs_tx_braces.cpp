@@ -345,16 +345,6 @@ static double Tx_Chord_Factor(const RhsCheck* c, double beta) {
   return kn < 0.0 ? NAN : kn;
 }
 
-// Whether the ratios the brace's lines take, beta and eta, are not those
-// the proof printed before the combinations (while the proof collects
-// their digits, those it is about to print).
-static bool Differs_From_Proof_Ratios(const RhsCheck* c, double beta, double eta) {
-  const JointRecord* j = c->joint;
-  if (const ShownRatios* r = j->shownRatios) return beta != r->beta || eta != r->eta;
-  if (const BetaUses* u = j->betaUses) return beta != u->beta || eta != u->eta;
-  return true;
-}
-
 // Whether the brace has its own β (and η) printed: in a run of several
 // braces, with k_n under it, and as the one brace of a partial computation
 // whose β or η is not the proof's (brace 3 of a KT joint verified as a T
@@ -363,7 +353,7 @@ static bool Differs_From_Proof_Ratios(const RhsCheck* c, double beta, double eta
 // or none; there k_n is the run's, printed before the brace.
 static bool Takes_Own_Ratios(const RhsCheck* c, const TxModes* m) {
   if (std::isnan(c->kn_beta)) return true;
-  return c->geometry->singleBraceBeta && Differs_From_Proof_Ratios(c, m->beta, m->eta);
+  return c->geometry->singleBraceBeta && Differs_From_Proof_Ratios(c->joint, m->beta, m->eta);
 }
 static bool Has_Own_Ratios(const RhsCheck* c, const TxModes* m) { return c->normal && Takes_Own_Ratios(c, m); }
 static bool Has_Own_Chord_Factor(const RhsCheck* c) { return c->normal && std::isnan(c->kn_beta); }

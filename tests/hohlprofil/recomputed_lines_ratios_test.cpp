@@ -666,6 +666,57 @@ TEST_F(RecomputedLines, EachPlaneOfASpatialXJointOnABoxChordPrintsItsOwnBetaAndE
   }
 }
 
+// Each plane of a spatial X joint on a square chord, verified as a plane X
+// joint of its own brace by Table 7.10 or by CIDECT, prints its brace's own
+// β (by CIDECT and η) before its chord factor and face lines with the
+// digits those lines need: the proof printed the mean (b1+b2)/(2·b0) =
+// (80+70)/300 = 0.500.  Chord 150 × 150 × 6.3 S355 (A0 = 3621.24 mm²,
+// f_y0·t0² = 14.08995 kN, N_pl,0 = 1285.54 kN), brace 1 80 × 80 × 5, brace
+// 2 70 × 70 × 4, both at 90°, N0 = -400 kN: n = 0.311153, β1 = 0.533333,
+// β2 = η2 = 0.466667.
+//   EN (k_n = 1): N1,Rd = 14.08995/(1-β1)·(2β1 + 4·(1-β1)^1/2) = 14.08995/
+//     0.466667·(1.066667 + 2.732520) = 114.7079 kN: 114.71 (from 0.5333
+//     114.7006, from 0.53333 114.7072); N2,Rd = 14.08995/0.533333·(0.933333
+//     + 2.921187) = 101.8312 kN: 101.83 (from 0.4667 101.8370, from 0.46667
+//     101.8318).
+//   CIDECT, plane 2: Q_u = 2η2/(1-β2) + 4/(1-β2)^1/2 = 1.75 + 5.477226 =
+//     7.227226: 7.227; C1 = 0.6 - 0.5·β2 = 0.366667 (from 0.46667 0.366665,
+//     0.36667 rounded up), Q_f = 0.688847^0.366667 = 0.872258, N2,Rd =
+//     88.823 kN: 88.82.
+TEST_F(RecomputedLines, EachPlaneOfASpatialXJointOnASquareChordPrintsItsOwnBetaBeforeItsFaceLines) {
+  const auto beta = [](const std::string& n, const std::string& b) {
+    return "Beiwert \xBB = b" + Sub(n) + "/b" + Sub("0") + " = " + b + "\n";
+  };
+  const auto resistance = [](const std::string& n) { return "Tragf\x84higkeit: N" + Sub(n + ",Rd") + " = "; };
+  const struct {
+    const char* what;
+    int cidect;
+    std::string ratios_1, face_1, ratios_2, face_2;
+  } cases[] = {
+      {"EN 1993-1-8", 0, beta("1", "0.53333"), resistance("1") + Face_EN_Lines("1", "\xBB", "114.71"),
+       beta("2", "0.46667"), resistance("2") + Face_EN_Lines("2", "\xBB", "101.83")},
+      {"CIDECT", 1, "", "", beta("2", "0.46667") + "Beiwert \xC1 = h" + Sub("2") + "/b" + Sub("0") + " = 0.4667\n",
+       resistance("2") + Face_Cidect_Lines("2", "88.82", "7.227") +
+           Qf_Tail("C1", "0.311153", "0.36667", "0.87226", "0.6-0.5" + kDot + "\xBB")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string printed = Prove_Spatial_X_Joint(c.cidect, Computed(Box(150, 150, 6.3, GRADE_S355)),
+                                                      Computed(Box(80, 80, 5, GRADE_S355)),
+                                                      Computed(Box(70, 70, 4, GRADE_S355)));
+    EXPECT_TRUE(Has_Lines(printed, "Beiwert \xBB = (b" + Sub("1") + "+b" + Sub("2") + ")/(2" + kDot + "b" + Sub("0") +
+                                       ") = 0.500\n"))
+        << printed;
+    // Each plane's run from its design forces on.
+    const std::string forces = "Bemessungsgr\x94\xE1" "en: ";
+    const size_t plane_1 = printed.find(forces), plane_2 = printed.find(forces, plane_1 + 1);
+    ASSERT_NE(plane_2, std::string::npos) << printed;
+    if (!c.ratios_1.empty())
+      Expect_Ratios_Before_Face(printed.substr(plane_1, plane_2 - plane_1), c.ratios_1, c.face_1);
+    Expect_Ratios_Before_Face(printed.substr(plane_2), c.ratios_2, c.face_2);
+  }
+}
+
 // γ of a tube chord under a box brace (CIDECT) prints with the digits the
 // brace's Q_u line needs, β and η as printed.  Chord 168.3 × 8.8 S355,
 // brace 100 (in the plane) × 80 × 5 at 90°, N0 = -300 kN: β = 80/168.3 =
