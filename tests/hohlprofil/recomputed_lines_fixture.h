@@ -62,6 +62,25 @@ class RecomputedLines : public ProofTest {
     Loads(0, -400e3, -150e3, -100e3);
     return Detailed_Proof();
   }
+  // The lines of one plane of a spatial X joint: its own ratios, and its
+  // face lines after them; none where ratios is empty.
+  struct PlaneLines {
+    std::string ratios, face;
+  };
+  // That a spatial X joint's proof prints the mean β of both braces,
+  // "(b1+b2)/(2·b0) = 0.500", with after it the lines more, and each
+  // plane's run, from its design forces on, the lines of planes.
+  static void Expect_Planes(const std::string& printed, const std::string& more, const PlaneLines planes[2]) {
+    EXPECT_TRUE(Has_Lines(printed, "Beiwert \xBB = (b" + Sub("1") + "+b" + Sub("2") + ")/(2" + kDot + "b" + Sub("0") +
+                                       ") = 0.500\n" + more))
+        << printed;
+    const std::string forces = "Bemessungsgr\x94\xE1" "en: ";
+    const size_t plane_1 = printed.find(forces), plane_2 = printed.find(forces, plane_1 + 1);
+    ASSERT_NE(plane_2, std::string::npos) << printed;
+    const std::string runs[2] = {printed.substr(plane_1, plane_2 - plane_1), printed.substr(plane_2)};
+    for (int k = 0; k < 2; ++k)
+      if (!planes[k].ratios.empty()) Expect_Ratios_Before_Face(runs[k], planes[k].ratios, planes[k].face);
+  }
   // What a proof prints from brace 3's run as a T joint on; empty without
   // one.
   static std::string Brace_3_Run(const std::string& printed) {

@@ -640,29 +640,22 @@ TEST_F(RecomputedLines, EachPlaneOfASpatialXJointOnABoxChordPrintsItsOwnBetaAndE
   const struct {
     const char* what;
     int cidect;
-    std::string ratios_1, face_1, ratios_2, face_2;
+    PlaneLines planes[2];
   } cases[] = {
-      {"EN 1993-1-8", 0, ratios("1", "0.5714", "0.5714"), resistance("1") + Face_EN_Lines("1", "\xC1", "123.66"),
-       ratios("2", "0.4286", "0.5714"), resistance("2") + Face_EN_Lines("2", "\xC1", "102.74")},
-      {"CIDECT", 1, ratios("1", "0.57143", "0.5714"),
-       resistance("1") + Face_Cidect_Lines("1", "111.00", "8.777") +
-           Qf_Tail("C1", "0.29091", "0.3143", "0.8976", "0.6-0.5" + kDot + "\xBB"),
-       ratios("2", "0.4286", "0.5714"),
-       resistance("2") + Face_Cidect_Lines("2", "89.98", "7.292") +
-           Qf_Tail("C1", "0.29091", "0.3857", "0.8758", "0.6-0.5" + kDot + "\xBB")},
+      {"EN 1993-1-8", 0,
+       {{ratios("1", "0.5714", "0.5714"), resistance("1") + Face_EN_Lines("1", "\xC1", "123.66")},
+        {ratios("2", "0.4286", "0.5714"), resistance("2") + Face_EN_Lines("2", "\xC1", "102.74")}}},
+      {"CIDECT", 1,
+       {{ratios("1", "0.57143", "0.5714"), resistance("1") + Face_Cidect_Lines("1", "111.00", "8.777") +
+                                              Qf_Tail("C1", "0.29091", "0.3143", "0.8976", "0.6-0.5" + kDot + "\xBB")},
+        {ratios("2", "0.4286", "0.5714"), resistance("2") + Face_Cidect_Lines("2", "89.98", "7.292") +
+                                             Qf_Tail("C1", "0.29091", "0.3857", "0.8758", "0.6-0.5" + kDot + "\xBB")}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::string printed = Prove_Spatial_X_Joint(c.cidect, Computed(Box(180, 140, 6.3, GRADE_S355)),
-                                                      Computed(Box(80, 80, 5, GRADE_S355)),
-                                                      Computed(Box(80, 60, 4, GRADE_S355)));
-    EXPECT_TRUE(Has_Lines(printed, "Beiwert \xBB = (b" + Sub("1") + "+b" + Sub("2") + ")/(2" + kDot + "b" + Sub("0") +
-                                       ") = 0.500\n" + eta + Sub("1") + "/b" + Sub("0") + " = 0.571\n"))
-        << printed;
-    const size_t plane_2 = printed.find(" \xCE_Strebe 2:\n");
-    ASSERT_NE(plane_2, std::string::npos) << printed;
-    Expect_Ratios_Before_Face(printed.substr(0, plane_2), c.ratios_1, c.face_1);
-    Expect_Ratios_Before_Face(printed.substr(plane_2), c.ratios_2, c.face_2);
+    Expect_Planes(Prove_Spatial_X_Joint(c.cidect, Computed(Box(180, 140, 6.3, GRADE_S355)),
+                                        Computed(Box(80, 80, 5, GRADE_S355)), Computed(Box(80, 60, 4, GRADE_S355))),
+                  eta + Sub("1") + "/b" + Sub("0") + " = 0.571\n", c.planes);
   }
 }
 
@@ -691,29 +684,22 @@ TEST_F(RecomputedLines, EachPlaneOfASpatialXJointOnASquareChordPrintsItsOwnBetaB
   const struct {
     const char* what;
     int cidect;
-    std::string ratios_1, face_1, ratios_2, face_2;
+    PlaneLines planes[2];
   } cases[] = {
-      {"EN 1993-1-8", 0, beta("1", "0.53333"), resistance("1") + Face_EN_Lines("1", "\xBB", "114.71"),
-       beta("2", "0.46667"), resistance("2") + Face_EN_Lines("2", "\xBB", "101.83")},
-      {"CIDECT", 1, "", "", beta("2", "0.46667") + "Beiwert \xC1 = h" + Sub("2") + "/b" + Sub("0") + " = 0.4667\n",
-       resistance("2") + Face_Cidect_Lines("2", "88.82", "7.227") +
-           Qf_Tail("C1", "0.311153", "0.36667", "0.87226", "0.6-0.5" + kDot + "\xBB")},
+      {"EN 1993-1-8", 0,
+       {{beta("1", "0.53333"), resistance("1") + Face_EN_Lines("1", "\xBB", "114.71")},
+        {beta("2", "0.46667"), resistance("2") + Face_EN_Lines("2", "\xBB", "101.83")}}},
+      {"CIDECT", 1,
+       {{},
+        {beta("2", "0.46667") + "Beiwert \xC1 = h" + Sub("2") + "/b" + Sub("0") + " = 0.4667\n",
+         resistance("2") + Face_Cidect_Lines("2", "88.82", "7.227") +
+             Qf_Tail("C1", "0.311153", "0.36667", "0.87226", "0.6-0.5" + kDot + "\xBB")}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::string printed = Prove_Spatial_X_Joint(c.cidect, Computed(Box(150, 150, 6.3, GRADE_S355)),
-                                                      Computed(Box(80, 80, 5, GRADE_S355)),
-                                                      Computed(Box(70, 70, 4, GRADE_S355)));
-    EXPECT_TRUE(Has_Lines(printed, "Beiwert \xBB = (b" + Sub("1") + "+b" + Sub("2") + ")/(2" + kDot + "b" + Sub("0") +
-                                       ") = 0.500\n"))
-        << printed;
-    // Each plane's run from its design forces on.
-    const std::string forces = "Bemessungsgr\x94\xE1" "en: ";
-    const size_t plane_1 = printed.find(forces), plane_2 = printed.find(forces, plane_1 + 1);
-    ASSERT_NE(plane_2, std::string::npos) << printed;
-    if (!c.ratios_1.empty())
-      Expect_Ratios_Before_Face(printed.substr(plane_1, plane_2 - plane_1), c.ratios_1, c.face_1);
-    Expect_Ratios_Before_Face(printed.substr(plane_2), c.ratios_2, c.face_2);
+    Expect_Planes(Prove_Spatial_X_Joint(c.cidect, Computed(Box(150, 150, 6.3, GRADE_S355)),
+                                        Computed(Box(80, 80, 5, GRADE_S355)), Computed(Box(70, 70, 4, GRADE_S355))),
+                  "", c.planes);
   }
 }
 
