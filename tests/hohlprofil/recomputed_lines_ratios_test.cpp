@@ -3,7 +3,8 @@
 // printed with the digits that bring back every line that takes them, and
 // each brace's own β where its check takes it alone (a DK joint's braces
 // against their X joints, a box K joint checked as T joints, brace 3 of a
-// KT joint checked as a T joint, each plane of a spatial X joint).
+// KT joint checked as a T joint, each plane of a spatial X joint), and the
+// K joint's β of a DK joint whose braces pull and push.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -700,6 +701,65 @@ TEST_F(RecomputedLines, EachPlaneOfASpatialXJointOnASquareChordPrintsItsOwnBetaB
     Expect_Planes(Prove_Spatial_X_Joint(c.cidect, Computed(Box(150, 150, 6.3, GRADE_S355)),
                                         Computed(Box(80, 80, 5, GRADE_S355)), Computed(Box(70, 70, 4, GRADE_S355))),
                   "", c.planes);
+  }
+}
+
+// A DK joint on a box chord whose brace 1 pushes and brace 2 pulls is
+// verified by the K joint of each face, with the K joint's β: that run
+// prints its own "(b1+b2+h1+h2)/(4·b0)" before γ with the digits its chord
+// face lines need, as a K joint prints it; the proof printed the mean
+// width of the X joints (b1+b2)/(2·b0) = 0.500, which the K lines do not
+// take.  Chord 180 × 140 × 6.3 S355 (f_y0·t0² = 14.08995 kN, N_pl,0 =
+// 1375.00 kN), brace 1 80 × 80 × 5, brace 2 80 (in the plane) × 60 × 4,
+// both at 45°, gap 40 mm, N0 = -400 kN, N1 = -150 kN, N2 = 100 kN: β =
+// (80+60+80+80)/560 = 0.535714, γ = 140/12.6 = 11.111111.
+//   EN (k_n = 1): N_i,Rd = 8.9·14.08995·γ^1/2/sin 45°·β = 125.400555·
+//     3.333333·0.535714/0.707107 = 316.6818 kN: 316.68.  From β = 0.5357
+//     and γ = 11.1111 316.6773; from 0.536 316.85, from 0.500 295.57.
+//   CIDECT (chord compressed, n = -0.290909): C1 = max(0.5 - 0.5·β, 0.1) =
+//     0.232143 (from 0.53571 0.232145), Q_f = 0.709091^0.232143 =
+//     0.923297, Q_u = 14·β·γ^0.3 = 14·0.535714·2.059353 = 15.44515:
+//     15.445; N_i,Rd = 15.44515·0.923297·14.08995/0.707107 = 284.15 kN.
+TEST_F(RecomputedLines, TheKJointOfADkJointWithBracesPullingAndPushingPrintsItsOwnBeta) {
+  const std::string k_beta = "Beiwert \xBB = (b" + Sub("1") + "+b" + Sub("2") + "+h" + Sub("1") + "+h" + Sub("2") +
+                             ")/(4" + kDot + "b" + Sub("0") + ") = ";
+  const std::string gamma = "Beiwert \xC0 = b" + Sub("0") + "/(2" + kDot + "t" + Sub("0") + ") = ";
+  const auto face = [](const std::string& n) {
+    return "Tragf\x84higkeit: N" + Sub(n + ",Rd") + " = ";
+  };
+  const struct {
+    const char* what;
+    int cidect;
+    std::string ratios, face_1, face_2;
+  } cases[] = {
+      {"EN 1993-1-8", 0, k_beta + "0.5357\n" + gamma + "11.1111\n",
+       face("1") + "8.9" + kDot + "k" + Sub("n") + kDot + "f" + Sub("y0") + kDot + "t" + Sub("0") + "\xFD" + kDot +
+           "\xC0\xCE/1/2\xCEr/sin\xB0" + Sub("1") + kDot + "\xBB / \xC0" + Sub("M5") + " = 316.68 kN\n",
+       face("2") + "8.9" + kDot + "k" + Sub("n") + kDot + "f" + Sub("y0") + kDot + "t" + Sub("0") + "\xFD" + kDot +
+           "\xC0\xCE/1/2\xCEr/sin\xB0" + Sub("2") + kDot + "\xBB / \xC0" + Sub("M5") + " = 316.68 kN\n"},
+      {"CIDECT", 1, k_beta + "0.535714\n" + gamma + "11.111\n",
+       face("1") + "Q" + Sub("u") + kDot + "Q" + Sub("f") + kDot + "f" + Sub("y0") + kDot + "t" + Sub("0") +
+           "\xFD/sin\xB0" + Sub("1") + " / \xC0" + Sub("M5") + " = 284.15 kN\nmit Q" + Sub("u") + " = 14" + kDot +
+           "\xBB" + kDot + "\xC0\xCE/0.3\xCEr = 15.445" +
+           Qf_Tail("C1", "0.2909090", "0.232143", "0.923297", "max(0.5-0.5" + kDot + "\xBB, 0.1)"),
+       face("2") + "Q" + Sub("u") + kDot + "Q" + Sub("f") + kDot + "f" + Sub("y0") + kDot + "t" + Sub("0") +
+           "\xFD/sin\xB0" + Sub("2") + " / \xC0" + Sub("M5") + " = 284.15 kN\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restart_Box_Joint(JOINT_DK, 2, Computed(Box(180, 140, 6.3, GRADE_S355)), c.cidect);
+    Two_Braces(Computed(Box(80, 80, 5, GRADE_S355)), 45, 40);
+    Brace(1, Computed(Box(80, 60, 4, GRADE_S355)), 45);
+    Loads(0, -400e3, -150e3, 100e3);
+    const std::string printed = Detailed_Proof();
+    EXPECT_TRUE(Has_Lines(printed, "Beiwert \xBB = (b" + Sub("1") + "+b" + Sub("2") + ")/(2" + kDot + "b" + Sub("0") +
+                                       ") = 0.500\n"))
+        << printed;
+    const size_t k_run = printed.find("Nachweis mit K-Knoten-Tragf\x84higkeit");
+    ASSERT_NE(k_run, std::string::npos) << printed;
+    const std::string run = printed.substr(k_run);
+    Expect_Ratios_Before_Face(run, c.ratios, c.face_1);
+    EXPECT_TRUE(Has_Lines(run, c.face_2)) << run;
   }
 }
 
