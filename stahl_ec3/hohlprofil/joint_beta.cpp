@@ -245,6 +245,30 @@ double Get_Shown_Eta(const JointRecord* joint, double eta) {
   return r && eta == r->eta && r->eta != 0.0 ? r->shownEta : eta;
 }
 
+// β and η of the proof's lines before the combinations into beta and eta;
+// false where there are none.
+static bool Get_Proof_Ratios(const JointRecord* joint, double* beta, double* eta) {
+  if (const ShownRatios* r = joint->shownRatios) {
+    *beta = r->beta, *eta = r->eta;
+    return true;
+  }
+  if (const BetaUses* u = joint->betaUses) {
+    *beta = u->beta, *eta = u->eta;
+    return true;
+  }
+  return false;
+}
+
+bool Differs_From_Proof_Beta(const JointRecord* joint, double beta) {
+  double proof_beta, proof_eta;
+  return !Get_Proof_Ratios(joint, &proof_beta, &proof_eta) || beta != proof_beta;
+}
+
+bool Differs_From_Proof_Ratios(const JointRecord* joint, double beta, double eta) {
+  double proof_beta, proof_eta;
+  return !Get_Proof_Ratios(joint, &proof_beta, &proof_eta) || beta != proof_beta || eta != proof_eta;
+}
+
 double Calc_Joint_Beta(const JointGeometryRecord* g, OLIFile* file, const BetaUses* uses, double* shown) {
   assert(g);
   const char* chord_symbol = Get_Chord_Width_Symbol(g);

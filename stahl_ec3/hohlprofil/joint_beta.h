@@ -87,6 +87,12 @@ struct ShownRatios {
 // proof has printed it; else the value itself.
 double Get_Shown_Beta(const JointRecord* joint, double beta);
 double Get_Shown_Eta(const JointRecord* joint, double eta);
+// Whether beta, or beta or eta, as a partial computation's lines take
+// them, is not what the proof printed before the combinations (while the
+// proof collects their digits, what it is about to print); true where it
+// prints none.
+bool Differs_From_Proof_Beta(const JointRecord* joint, double beta);
+bool Differs_From_Proof_Ratios(const JointRecord* joint, double beta, double eta);
 
 // The line "Beiwert η = <symbol>/<chord symbol> = <value>" of η: with
 // three decimals, or as many more as the lines noted in uses need (uses

@@ -85,7 +85,7 @@ struct KFace {
   int k;
   double beta;
 };
-static int K_Faces(RhsCheck* c, double beta, KFace faces[3]) {
+static int K_Faces(const RhsCheck* c, double beta, KFace faces[3]) {
   const JointGeometryRecord* g = c->geometry;
   int count = 0;
   if (g->sideWallsOnly) return 0;
@@ -218,6 +218,36 @@ void Note_RHS_K_Face_Beta_Uses(const RhsCheck* c, double s, double beta, double 
 static int K_Qu_Decimals(const RhsCheck* c, double s, double beta) {
   const RhsStressFunction Qf = Calc_RHS_Qf(c, true, beta);
   return Get_RHS_Face_Qu_Decimals(Calc_RHS_K_Qu(beta, c->gamma), &Qf, K_Face_Unit(c, s));
+}
+
+// The β of a K run that is not the proof's (the K joint of each face of a
+// DK joint whose braces pull and push, which the proof printed as the mean
+// width of two X joints): "Beiwert β = (b1+b2+h1+h2)/(4·b0)" as a K joint
+// prints it, with the digits its chord face lines need (by EN 1993-1-8
+// the resistance with k_n and γ as they come, by CIDECT Q_u and C1); the
+// β and its printed value into shown, η as the proof printed it.
+static void Print_K_Own_Beta(const RhsCheck* c, double beta, ShownRatios* shown) {
+  BetaUses own;
+  Start_Beta_Uses(&own, beta);
+  KFace faces[3];
+  const int count = K_Faces(c, beta, faces);
+  for (int i = 0; i < count; ++i) {
+    if (faces[i].beta != beta) continue;
+    const double s = Get_RHS_Brace(c, faces[i].k).s;
+    if (!c->cidect) {
+      if (!std::isfinite(c->kn)) continue;
+      const double param[4] = {c->kn, Face_Strength(c), c->gamma, s};
+      Note_Beta_Use(&own, K_Face_EN_kN, param, 4, 2);
+      continue;
+    }
+    const RhsStressFunction Qf = Calc_RHS_Qf(c, true, beta);
+    if (Is_RHS_Qf_Of_Beta(&Qf))
+      Note_RHS_Qf_Beta_Use(c, &Qf, K_Face_Qf_Recomputing(c, s, Calc_RHS_K_Qu(beta, c->gamma), &Qf), &own);
+    Note_Beta_Use(&own, K_Qu_Of_Beta, &c->gamma, 1, K_Qu_Decimals(c, s, beta));
+  }
+  const ShownRatios* proof = c->joint->shownRatios;
+  *shown = {beta, beta, proof ? proof->eta : 0.0, proof ? proof->shownEta : 0.0};
+  Calc_Joint_Beta(c->geometry, c->file, &own, &shown->shownBeta);
 }
 
 void Print_RHS_K_Face_Resistance(const RhsCheck* c, int n, double s, double N, double Qu,
@@ -518,6 +548,28 @@ static void Print_Family_Heading(const RhsCheck* c) {
   Write_OLI_Text(f, "%s-Knoten)\n", Get_Joint_Type_Print_Name(c->type));
 }
 
+// While a K run prints its own β (Print_K_Own_Beta), the case copy's
+// shown ratios are the run's; the proof's again when the run ends.
+struct K_Own_Beta_Scope {
+  JointRecord* joint;
+  const ShownRatios* proof;
+  K_Own_Beta_Scope(const RhsCheck* c, bool tx, double beta, ShownRatios* own)
+      : joint(c->joint), proof(c->joint->shownRatios) {
+    const JointGeometryRecord* g = c->geometry;
+    // The line's β is formed over the chord's width: a face of another
+    // width (a flange plate's) has no line of this form.
+    const double c0 = Get_Member_Width(&g->chord, 0, g->chordTurned);
+    // Only where the proof printed a β of its own (a check run alone
+    // prints none to differ from).
+    if (tx || !c->normal || c->overlap || !proof || proof->beta == beta || Calc_Width_Ratio(g, c0) != beta) return;
+    Print_K_Own_Beta(c, beta, own);
+    joint->shownRatios = own;
+  }
+  ~K_Own_Beta_Scope() { joint->shownRatios = proof; }
+  K_Own_Beta_Scope(const K_Own_Beta_Scope&) = delete;
+  K_Own_Beta_Scope& operator=(const K_Own_Beta_Scope&) = delete;
+};
+
 int Run_RHS_Chord_Joint_Check(JointRecord* joint, int load_case, OLIFile* file,
                               const RhsChordReinforcement* reinforcement) {
   JointGeometryRecord* g = &joint->geometry;
@@ -570,6 +622,10 @@ int Run_RHS_Chord_Joint_Check(JointRecord* joint, int load_case, OLIFile* file,
   // γ first, with k_n (or n) as it comes; k_n then with γ as printed.
   if (c.cidect && !c.overlap)
     c.n = Calc_Chord_Factor_n(nullptr, 0, c.N0, c.M0, c.A0, c.Wpl0, c.fy0, c.gM5, &c.n_pressed);
+  // A K run whose β is not the proof's prints its own, and the lines after
+  // it (γ, k_n, the chord faces) take it as printed.
+  ShownRatios own_shown;
+  const K_Own_Beta_Scope own_beta(&c, tx, beta, &own_shown);
   if (c.detailed) Print_RHS_Gamma(&c, Joint_Gamma_Recomputing(&c, beta));
   if (kn_line) {
     if (OLIFile* f = Normal(&c)) {

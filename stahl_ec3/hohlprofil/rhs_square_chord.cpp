@@ -237,12 +237,17 @@ int Check_Square_Chord_Joint_Table_7_10(JointRecord* joint, int load_case, OLIFi
   for (int k = 0; !own && k < count; ++k) sines[faces++] = Get_RHS_Brace(&c, k).s;
   if (!own && kt) sines[faces++] = Get_RHS_Brace(&c, Get_RHS_KT_Pressing_Brace(&c)).s;
   double shown_beta = Get_Shown_Beta(joint, beta);
-  if (c.detailed && g->substituteBrace == 3) {
-    // Brace 3 of a KT joint verified as a T joint: the proof's β is the
-    // KT joint's mean of all three braces, so the brace prints its own
-    // (and η), which k_n and its face lines then take as printed.
+  if (c.detailed && g->singleBraceBeta) {
+    // The one brace of a partial computation (brace 3 of a KT joint as a
+    // T joint, a plane of a spatial X joint, a brace of a DK joint as its
+    // X joint) whose β, or by CIDECT η, is not the proof's mean of the
+    // braces or its η: the brace prints its own (and η), which k_n and
+    // its face lines then take as printed.
     const RhsBrace b = Get_RHS_Brace(&c, 0);
-    shown_beta = Print_Own_Ratios(&c, &b, beta, c.b0 > 0.0 ? b.h / c.b0 : NAN);
+    const double eta = c.b0 > 0.0 ? b.h / c.b0 : NAN;
+    const bool own_ratios = g->substituteBrace == 3 || (c.cidect ? Differs_From_Proof_Ratios(joint, beta, eta)
+                                                                 : Differs_From_Proof_Beta(joint, beta));
+    if (own_ratios) shown_beta = Print_Own_Ratios(&c, &b, beta, eta);
   }
   if (c.detailed && k_joint) {
     unsigned recomputing = FORMULA_ANY_DECIMALS;

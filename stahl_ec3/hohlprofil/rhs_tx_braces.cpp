@@ -346,13 +346,16 @@ static double Tx_Chord_Factor(const RhsCheck* c, double beta) {
 }
 
 // Whether the brace has its own β (and η) printed: in a run of several
-// braces, with k_n under it, and as brace 3 of a KT joint verified as a T
-// joint, whose proof printed the KT joint's mean β and no η; there k_n is
-// the joint's, printed before the brace.
-static bool Takes_Own_Ratios(const RhsCheck* c) {
-  return std::isnan(c->kn_beta) || c->geometry->substituteBrace == 3;
+// braces, with k_n under it, and as the one brace of a partial computation
+// whose β or η is not the proof's (brace 3 of a KT joint verified as a T
+// joint, each plane of a spatial X joint, each brace of a DK joint as its
+// X joint): the proof printed the mean β of the braces and η of brace 1,
+// or none; there k_n is the run's, printed before the brace.
+static bool Takes_Own_Ratios(const RhsCheck* c, const TxModes* m) {
+  if (std::isnan(c->kn_beta)) return true;
+  return c->geometry->singleBraceBeta && Differs_From_Proof_Ratios(c->joint, m->beta, m->eta);
 }
-static bool Has_Own_Ratios(const RhsCheck* c) { return c->normal && Takes_Own_Ratios(c); }
+static bool Has_Own_Ratios(const RhsCheck* c, const TxModes* m) { return c->normal && Takes_Own_Ratios(c, m); }
 static bool Has_Own_Chord_Factor(const RhsCheck* c) { return c->normal && std::isnan(c->kn_beta); }
 
 // The brace's own β and η with the digits the lines kept in m need, their
@@ -380,7 +383,7 @@ static bool Takes_Eta(const RhsCheck* c, const TxModes* m) {
 static void Get_Tx_Shown_Ratios(const RhsCheck* c, const TxModes* m, double* shown_beta, double* shown_eta) {
   *shown_beta = Get_Shown_Beta(c->joint, m->beta);
   *shown_eta = Get_Shown_Eta(c->joint, m->eta);
-  if (!Has_Own_Ratios(c)) return;
+  if (!Has_Own_Ratios(c, m)) return;
   FormulaNumber beta, eta;
   Form_Tx_Ratios(c, m, &beta, &eta);
   *shown_beta = Get_Printed_Value(&beta);
@@ -483,7 +486,7 @@ int Check_RHS_TX_Brace(RhsCheck* c, const RhsBrace* b) {
   // are collected too, for the Q_u lines that print beside Q_f.
   const RhsStressFunction qf = c->cidect ? Calc_RHS_Qf(c, false, m.beta) : RhsStressFunction{};
   // A brace with its own β notes C1 into its own β's line, not the proof's.
-  const bool beta_use = c->cidect && !Takes_Own_Ratios(c) && Takes_RHS_Qf_Beta(c, &qf, m.beta);
+  const bool beta_use = c->cidect && !Takes_Own_Ratios(c, &m) && Takes_RHS_Qf_Beta(c, &qf, m.beta);
   // It keeps the lines that take β and η: the proof's β and η take their
   // digits from them, and so does the brace's own where it prints them;
   // k_n then takes its digits from them with β and η as printed.
@@ -495,7 +498,7 @@ int Check_RHS_TX_Brace(RhsCheck* c, const RhsBrace* b) {
   if (beta_use) Note_RHS_Qf_Beta_Use(c, &qf, m.qf_recomputing);
   if (BetaUses* uses = c->joint->betaUses) Note_Ratio_Lines(c, &m, uses);
   double shown_beta = Get_Shown_Beta(c->joint, m.beta), shown_eta = Get_Shown_Eta(c->joint, m.eta);
-  if (Has_Own_Ratios(c)) Print_Tx_Ratios(c, b, &m, &shown_beta, &shown_eta);
+  if (Has_Own_Ratios(c, &m)) Print_Tx_Ratios(c, b, &m, &shown_beta, &shown_eta);
   if (!c->cidect && c->normal) Note_kn_Lines(&m, shown_beta, shown_eta);
   if (Has_Own_Chord_Factor(c)) Print_Tx_Chord_Factor(c, m.beta, m.kn_recomputing);
   const JointGeometryRecord* g = c->geometry;

@@ -31,19 +31,55 @@ class RecomputedLines : public ProofTest {
     Brace(0, Computed(plate), 90);
     Loads(0, -1000e3, -100e3);
   }
+  // joint_ anew: a joint of box sections on chord with one combination,
+  // by the CIDECT formulas or EN 1993-1-8.
+  void Restart_Box_Joint(int type, int braces, const ProfileRecord& chord, bool cidect) {
+    Free_Joint_Data(&joint_);
+    Reset_Joint_Data(&joint_);
+    Start(type, MEMBER_RHS, braces, MEMBER_RHS, chord, 1);
+    joint_.useCidect = cidect ? 1 : 0;
+  }
   // A KT joint of S355 box sections proved in detail, by the CIDECT formulas
   // or EN 1993-1-8: braces 1 and 2 at 45° with a gap of 120 mm, brace 3 at
   // 90°, N0 = -400 kN, N1 = -150 kN, N2 = 150 kN, N3 = -50 kN.
   std::string Prove_KT_Joint(bool cidect, const ProfileRecord& chord, const ProfileRecord& braces,
                              const ProfileRecord& brace_3) {
-    Free_Joint_Data(&joint_);
-    Reset_Joint_Data(&joint_);
-    Start(JOINT_KT, MEMBER_RHS, 3, MEMBER_RHS, chord, 1);
-    joint_.useCidect = cidect ? 1 : 0;
+    Restart_Box_Joint(JOINT_KT, 3, chord, cidect);
     Two_Braces(braces, 45, 120);
     Brace(2, brace_3, 90);
     Loads(0, -400e3, -150e3, 150e3, -50e3);
     return Detailed_Proof();
+  }
+  // A spatial X joint of S355 box sections proved in detail, by the CIDECT
+  // formulas or EN 1993-1-8: both braces at 90°, N0 = -400 kN, N1 = -150
+  // kN, N2 = -100 kN.
+  std::string Prove_Spatial_X_Joint(bool cidect, const ProfileRecord& chord, const ProfileRecord& brace_1,
+                                    const ProfileRecord& brace_2) {
+    Restart_Box_Joint(JOINT_X, 2, chord, cidect);
+    joint_.geometry.spatial = 1;
+    Brace(0, brace_1, 90);
+    Brace(1, brace_2, 90);
+    Loads(0, -400e3, -150e3, -100e3);
+    return Detailed_Proof();
+  }
+  // The lines of one plane of a spatial X joint: its own ratios, and its
+  // face lines after them; none where ratios is empty.
+  struct PlaneLines {
+    std::string ratios, face;
+  };
+  // That a spatial X joint's proof prints the mean β of both braces,
+  // "(b1+b2)/(2·b0) = 0.500", with after it the lines more, and each
+  // plane's run, from its design forces on, the lines of planes.
+  static void Expect_Planes(const std::string& printed, const std::string& more, const PlaneLines planes[2]) {
+    EXPECT_TRUE(Has_Lines(printed, "Beiwert \xBB = (b" + Sub("1") + "+b" + Sub("2") + ")/(2" + kDot + "b" + Sub("0") +
+                                       ") = 0.500\n" + more))
+        << printed;
+    const std::string forces = "Bemessungsgr\x94\xE1" "en: ";
+    const size_t plane_1 = printed.find(forces), plane_2 = printed.find(forces, plane_1 + 1);
+    ASSERT_NE(plane_2, std::string::npos) << printed;
+    const std::string runs[2] = {printed.substr(plane_1, plane_2 - plane_1), printed.substr(plane_2)};
+    for (int k = 0; k < 2; ++k)
+      if (!planes[k].ratios.empty()) Expect_Ratios_Before_Face(runs[k], planes[k].ratios, planes[k].face);
   }
   // What a proof prints from brace 3's run as a T joint on; empty without
   // one.

@@ -3,7 +3,8 @@
 // printed with the digits that bring back every line that takes them, and
 // each brace's own β where its check takes it alone (a DK joint's braces
 // against their X joints, a box K joint checked as T joints, brace 3 of a
-// KT joint checked as a T joint).
+// KT joint checked as a T joint, each plane of a spatial X joint), and the
+// K joint's β of a DK joint whose braces pull and push.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -607,6 +608,159 @@ TEST_F(RecomputedLines, TheKtJointsBetaTakesTheDigitsOfItsOwnLinesAndBrace3sC1Th
                                      Face_Cidect_Lines("3", "90.38", "7.523") +
                                      Qf_Tail("C1", "0.3344257", "0.391667", "0.852613", "0.6-0.5" + kDot + "\xBB")))
       << brace_3;
+}
+
+// Each plane of a spatial X joint on a box chord, verified as a plane X
+// joint of its own brace by Table 7.11 or by CIDECT, prints its brace's own
+// β and η under its heading with the digits its face lines need: the proof
+// printed the mean (b1+b2)/(2·b0) = 0.500 and η = h1/b0 = 0.571, which
+// neither plane's lines recompute from.  Chord 180 × 140 × 6.3 S355 (b0 =
+// 140, A0 = 3873.24 mm², N_pl,0 = 1375.00 kN, f_y0·t0² = 14.08995 kN),
+// brace 1 80 × 80 × 5, brace 2 80 (in the plane) × 60 × 4, both at 90°,
+// N0 = -400 kN: β1 = η1 = η2 = 80/140 = 0.571429, β2 = 60/140 = 0.428571.
+//   EN (k_n = 1): N1,Rd = 14.08995/(1-β1)·(2η1 + 4·(1-β1)^1/2) = 14.08995/
+//     0.428571·(1.142857 + 2.618615) = 123.6625 kN: 123.66 (from 0.571 and
+//     0.571 123.554, from 0.5714 and 0.5714 123.655); N2,Rd = 14.08995/
+//     0.571429·(1.142857 + 3.023716) = 102.7369 kN: 102.74 (from 0.4286 and
+//     0.5714 102.7388).
+//   CIDECT: n = -0.290909; plane 1: Q_u = 2η1/(1-β1) + 4/(1-β1)^1/2 =
+//     2.666667 + 6.110101 = 8.776768: 8.777 (from 0.5714 and 0.5714
+//     8.776302, from 0.57143 and 0.5714 8.776657); C1 = 0.6 - 0.5·β1 =
+//     0.314286: 0.3143, Q_f = 0.709091^0.314286 = 0.897588, N1,Rd = 8.776768·
+//     0.897588·14.08995 = 111.00 kN; plane 2: Q_u = 2 + 5.291503 = 7.291503:
+//     7.292, C1 = 0.385714: 0.3857, Q_f = 0.875817, N2,Rd = 89.98 kN.
+TEST_F(RecomputedLines, EachPlaneOfASpatialXJointOnABoxChordPrintsItsOwnBetaAndEtaBeforeItsFaceLines) {
+  const std::string eta = "Beiwert \xC1 = h";
+  const auto ratios = [&](const std::string& n, const std::string& b, const std::string& e) {
+    return "\xCE_Strebe " + n + ":\nBeiwert \xBB = b" + Sub(n) + "/b" + Sub("0") + " = " + b + "\n" + eta + Sub(n) +
+           "/b" + Sub("0") + " = " + e + "\n";
+  };
+  const auto resistance = [](const std::string& n) {
+    return "Tragf\x84higkeit f\x81r \xBB \xF3 0.85: N" + Sub(n + ",Rd") + " = ";
+  };
+  const struct {
+    const char* what;
+    int cidect;
+    PlaneLines planes[2];
+  } cases[] = {
+      {"EN 1993-1-8", 0,
+       {{ratios("1", "0.5714", "0.5714"), resistance("1") + Face_EN_Lines("1", "\xC1", "123.66")},
+        {ratios("2", "0.4286", "0.5714"), resistance("2") + Face_EN_Lines("2", "\xC1", "102.74")}}},
+      {"CIDECT", 1,
+       {{ratios("1", "0.57143", "0.5714"), resistance("1") + Face_Cidect_Lines("1", "111.00", "8.777") +
+                                              Qf_Tail("C1", "0.29091", "0.3143", "0.8976", "0.6-0.5" + kDot + "\xBB")},
+        {ratios("2", "0.4286", "0.5714"), resistance("2") + Face_Cidect_Lines("2", "89.98", "7.292") +
+                                             Qf_Tail("C1", "0.29091", "0.3857", "0.8758", "0.6-0.5" + kDot + "\xBB")}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Expect_Planes(Prove_Spatial_X_Joint(c.cidect, Computed(Box(180, 140, 6.3, GRADE_S355)),
+                                        Computed(Box(80, 80, 5, GRADE_S355)), Computed(Box(80, 60, 4, GRADE_S355))),
+                  eta + Sub("1") + "/b" + Sub("0") + " = 0.571\n", c.planes);
+  }
+}
+
+// Each plane of a spatial X joint on a square chord, verified as a plane X
+// joint of its own brace by Table 7.10 or by CIDECT, prints its brace's own
+// β (by CIDECT and η) before its chord factor and face lines with the
+// digits those lines need: the proof printed the mean (b1+b2)/(2·b0) =
+// (80+70)/300 = 0.500.  Chord 150 × 150 × 6.3 S355 (A0 = 3621.24 mm²,
+// f_y0·t0² = 14.08995 kN, N_pl,0 = 1285.54 kN), brace 1 80 × 80 × 5, brace
+// 2 70 × 70 × 4, both at 90°, N0 = -400 kN: n = 0.311153, β1 = 0.533333,
+// β2 = η2 = 0.466667.
+//   EN (k_n = 1): N1,Rd = 14.08995/(1-β1)·(2β1 + 4·(1-β1)^1/2) = 14.08995/
+//     0.466667·(1.066667 + 2.732520) = 114.7079 kN: 114.71 (from 0.5333
+//     114.7006, from 0.53333 114.7072); N2,Rd = 14.08995/0.533333·(0.933333
+//     + 2.921187) = 101.8312 kN: 101.83 (from 0.4667 101.8370, from 0.46667
+//     101.8318).
+//   CIDECT, plane 2: Q_u = 2η2/(1-β2) + 4/(1-β2)^1/2 = 1.75 + 5.477226 =
+//     7.227226: 7.227; C1 = 0.6 - 0.5·β2 = 0.366667 (from 0.46667 0.366665,
+//     0.36667 rounded up), Q_f = 0.688847^0.366667 = 0.872258, N2,Rd =
+//     88.823 kN: 88.82.
+TEST_F(RecomputedLines, EachPlaneOfASpatialXJointOnASquareChordPrintsItsOwnBetaBeforeItsFaceLines) {
+  const auto beta = [](const std::string& n, const std::string& b) {
+    return "Beiwert \xBB = b" + Sub(n) + "/b" + Sub("0") + " = " + b + "\n";
+  };
+  const auto resistance = [](const std::string& n) { return "Tragf\x84higkeit: N" + Sub(n + ",Rd") + " = "; };
+  const struct {
+    const char* what;
+    int cidect;
+    PlaneLines planes[2];
+  } cases[] = {
+      {"EN 1993-1-8", 0,
+       {{beta("1", "0.53333"), resistance("1") + Face_EN_Lines("1", "\xBB", "114.71")},
+        {beta("2", "0.46667"), resistance("2") + Face_EN_Lines("2", "\xBB", "101.83")}}},
+      {"CIDECT", 1,
+       {{},
+        {beta("2", "0.46667") + "Beiwert \xC1 = h" + Sub("2") + "/b" + Sub("0") + " = 0.4667\n",
+         resistance("2") + Face_Cidect_Lines("2", "88.82", "7.227") +
+             Qf_Tail("C1", "0.311153", "0.36667", "0.87226", "0.6-0.5" + kDot + "\xBB")}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Expect_Planes(Prove_Spatial_X_Joint(c.cidect, Computed(Box(150, 150, 6.3, GRADE_S355)),
+                                        Computed(Box(80, 80, 5, GRADE_S355)), Computed(Box(70, 70, 4, GRADE_S355))),
+                  "", c.planes);
+  }
+}
+
+// A DK joint on a box chord whose brace 1 pushes and brace 2 pulls is
+// verified by the K joint of each face, with the K joint's β: that run
+// prints its own "(b1+b2+h1+h2)/(4·b0)" before γ with the digits its chord
+// face lines need, as a K joint prints it; the proof printed the mean
+// width of the X joints (b1+b2)/(2·b0) = 0.500, which the K lines do not
+// take.  Chord 180 × 140 × 6.3 S355 (f_y0·t0² = 14.08995 kN, N_pl,0 =
+// 1375.00 kN), brace 1 80 × 80 × 5, brace 2 80 (in the plane) × 60 × 4,
+// both at 45°, gap 40 mm, N0 = -400 kN, N1 = -150 kN, N2 = 100 kN: β =
+// (80+60+80+80)/560 = 0.535714, γ = 140/12.6 = 11.111111.
+//   EN (k_n = 1): N_i,Rd = 8.9·14.08995·γ^1/2/sin 45°·β = 125.400555·
+//     3.333333·0.535714/0.707107 = 316.6818 kN: 316.68.  From β = 0.5357
+//     and γ = 11.1111 316.6773; from 0.536 316.85, from 0.500 295.57.
+//   CIDECT (chord compressed, n = -0.290909): C1 = max(0.5 - 0.5·β, 0.1) =
+//     0.232143 (from 0.53571 0.232145), Q_f = 0.709091^0.232143 =
+//     0.923297, Q_u = 14·β·γ^0.3 = 14·0.535714·2.059353 = 15.44515:
+//     15.445; N_i,Rd = 15.44515·0.923297·14.08995/0.707107 = 284.15 kN.
+TEST_F(RecomputedLines, TheKJointOfADkJointWithBracesPullingAndPushingPrintsItsOwnBeta) {
+  const std::string k_beta = "Beiwert \xBB = (b" + Sub("1") + "+b" + Sub("2") + "+h" + Sub("1") + "+h" + Sub("2") +
+                             ")/(4" + kDot + "b" + Sub("0") + ") = ";
+  const std::string gamma = "Beiwert \xC0 = b" + Sub("0") + "/(2" + kDot + "t" + Sub("0") + ") = ";
+  const auto face = [](const std::string& n) {
+    return "Tragf\x84higkeit: N" + Sub(n + ",Rd") + " = ";
+  };
+  const struct {
+    const char* what;
+    int cidect;
+    std::string ratios, face_1, face_2;
+  } cases[] = {
+      {"EN 1993-1-8", 0, k_beta + "0.5357\n" + gamma + "11.1111\n",
+       face("1") + "8.9" + kDot + "k" + Sub("n") + kDot + "f" + Sub("y0") + kDot + "t" + Sub("0") + "\xFD" + kDot +
+           "\xC0\xCE/1/2\xCEr/sin\xB0" + Sub("1") + kDot + "\xBB / \xC0" + Sub("M5") + " = 316.68 kN\n",
+       face("2") + "8.9" + kDot + "k" + Sub("n") + kDot + "f" + Sub("y0") + kDot + "t" + Sub("0") + "\xFD" + kDot +
+           "\xC0\xCE/1/2\xCEr/sin\xB0" + Sub("2") + kDot + "\xBB / \xC0" + Sub("M5") + " = 316.68 kN\n"},
+      {"CIDECT", 1, k_beta + "0.535714\n" + gamma + "11.111\n",
+       face("1") + "Q" + Sub("u") + kDot + "Q" + Sub("f") + kDot + "f" + Sub("y0") + kDot + "t" + Sub("0") +
+           "\xFD/sin\xB0" + Sub("1") + " / \xC0" + Sub("M5") + " = 284.15 kN\nmit Q" + Sub("u") + " = 14" + kDot +
+           "\xBB" + kDot + "\xC0\xCE/0.3\xCEr = 15.445" +
+           Qf_Tail("C1", "0.2909090", "0.232143", "0.923297", "max(0.5-0.5" + kDot + "\xBB, 0.1)"),
+       face("2") + "Q" + Sub("u") + kDot + "Q" + Sub("f") + kDot + "f" + Sub("y0") + kDot + "t" + Sub("0") +
+           "\xFD/sin\xB0" + Sub("2") + " / \xC0" + Sub("M5") + " = 284.15 kN\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restart_Box_Joint(JOINT_DK, 2, Computed(Box(180, 140, 6.3, GRADE_S355)), c.cidect);
+    Two_Braces(Computed(Box(80, 80, 5, GRADE_S355)), 45, 40);
+    Brace(1, Computed(Box(80, 60, 4, GRADE_S355)), 45);
+    Loads(0, -400e3, -150e3, 100e3);
+    const std::string printed = Detailed_Proof();
+    EXPECT_TRUE(Has_Lines(printed, "Beiwert \xBB = (b" + Sub("1") + "+b" + Sub("2") + ")/(2" + kDot + "b" + Sub("0") +
+                                       ") = 0.500\n"))
+        << printed;
+    const size_t k_run = printed.find("Nachweis mit K-Knoten-Tragf\x84higkeit");
+    ASSERT_NE(k_run, std::string::npos) << printed;
+    const std::string run = printed.substr(k_run);
+    Expect_Ratios_Before_Face(run, c.ratios, c.face_1);
+    EXPECT_TRUE(Has_Lines(run, c.face_2)) << run;
+  }
 }
 
 // γ of a tube chord under a box brace (CIDECT) prints with the digits the
