@@ -247,6 +247,10 @@ int Check_Square_Chord_Joint_Table_7_10(JointRecord* joint, int load_case, OLIFi
     const double eta = c.b0 > 0.0 ? b.h / c.b0 : NAN;
     const bool own_ratios = g->substituteBrace == 3 || (c.cidect ? Differs_From_Proof_Ratios(joint, beta, eta)
                                                                  : Differs_From_Proof_Beta(joint, beta));
+    // By CIDECT the brace's C1 line takes its β where the chord face is
+    // compressed: n first, quietly (its line prints after the ratios).
+    if (own_ratios && c.cidect)
+      c.n = Calc_Chord_Factor_n(nullptr, 0, c.N0, c.M0, c.A0, c.Wpl0, c.fy0, c.gM5, &c.n_pressed);
     if (own_ratios) shown_beta = Print_Own_Ratios(&c, &b, beta, eta);
   }
   if (c.detailed && k_joint) {

@@ -509,7 +509,8 @@ TEST_F(RecomputedLines, EachBraceOfABoxKJointCheckedAsTJointsPrintsItsOwnBetaAnd
 //     0.872258·14.08995 = 88.823 kN (7.227·0.87226·14.08995 = 88.821):
 //     88.82.  From β = η = 0.467 Q_u = 7.231283 (7.231), from β = 0.46667
 //     and η = 0.467 7.228504 (7.229), from 0.46667 and 0.4667 7.227379;
-//     C1 = 0.6 - 0.5·0.46667 = 0.366665, 0.36667 rounded up.
+//     but C1 = 0.6 - 0.5·0.46667 = 0.366665 lies on a rounding tie of its
+//     five decimals, so β prints 0.466667 (C1 = 0.3666665: 0.36667).
 TEST_F(RecomputedLines, Brace3OfAKtJointOnASquareChordPrintsItsOwnBetaBeforeItsFaceLines) {
   const std::string beta = "Beiwert \xBB = b" + Sub("3") + "/b" + Sub("0") + " = 0.46667\n";
   const std::string resistance = "Tragf\x84higkeit: N" + Sub("3,Rd") + " = ";
@@ -519,7 +520,9 @@ TEST_F(RecomputedLines, Brace3OfAKtJointOnASquareChordPrintsItsOwnBetaBeforeItsF
     std::string ratios, face;
   } cases[] = {
       {"EN 1993-1-8", 0, beta, resistance + Face_EN_Lines("3", "\xBB", "101.83")},
-      {"CIDECT", 1, beta + "Beiwert \xC1 = h" + Sub("3") + "/b" + Sub("0") + " = 0.4667\n",
+      {"CIDECT", 1,
+       "Beiwert \xBB = b" + Sub("3") + "/b" + Sub("0") + " = 0.466667\nBeiwert \xC1 = h" + Sub("3") + "/b" + Sub("0") +
+           " = 0.4667\n",
        resistance + Face_Cidect_Lines("3", "88.82", "7.227") +
            Qf_Tail("C1", "0.311153", "0.36667", "0.87226", "0.6-0.5" + kDot + "\xBB")},
   };
@@ -673,10 +676,16 @@ TEST_F(RecomputedLines, EachPlaneOfASpatialXJointOnABoxChordPrintsItsOwnBetaAndE
 //     114.7006, from 0.53333 114.7072); N2,Rd = 14.08995/0.533333·(0.933333
 //     + 2.921187) = 101.8312 kN: 101.83 (from 0.4667 101.8370, from 0.46667
 //     101.8318).
+//   CIDECT, plane 1: Q_u = 2η1/(1-β1) + 4/(1-β1)^1/2 = 2.285714 + 5.855400
+//     = 8.141114: 8.141 (from β 0.53333 and η 0.5333 8.140946; from 0.5333
+//     C1 = 0.6 - 0.26665 = 0.33335 would lie on a tie of its four
+//     decimals, from 0.53333 it is 0.333335: 0.3333), Q_f = 0.688847^
+//     0.333333 = 0.883163, N1,Rd = 8.141114·0.883163·14.08995 = 101.306
+//     kN: 101.31.
 //   CIDECT, plane 2: Q_u = 2η2/(1-β2) + 4/(1-β2)^1/2 = 1.75 + 5.477226 =
 //     7.227226: 7.227; C1 = 0.6 - 0.5·β2 = 0.366667 (from 0.46667 0.366665,
-//     0.36667 rounded up), Q_f = 0.688847^0.366667 = 0.872258, N2,Rd =
-//     88.823 kN: 88.82.
+//     a tie of its five decimals: β prints 0.466667), Q_f = 0.688847^
+//     0.366667 = 0.872258, N2,Rd = 88.823 kN: 88.82.
 TEST_F(RecomputedLines, EachPlaneOfASpatialXJointOnASquareChordPrintsItsOwnBetaBeforeItsFaceLines) {
   const auto beta = [](const std::string& n, const std::string& b) {
     return "Beiwert \xBB = b" + Sub(n) + "/b" + Sub("0") + " = " + b + "\n";
@@ -691,8 +700,10 @@ TEST_F(RecomputedLines, EachPlaneOfASpatialXJointOnASquareChordPrintsItsOwnBetaB
        {{beta("1", "0.53333"), resistance("1") + Face_EN_Lines("1", "\xBB", "114.71")},
         {beta("2", "0.46667"), resistance("2") + Face_EN_Lines("2", "\xBB", "101.83")}}},
       {"CIDECT", 1,
-       {{},
-        {beta("2", "0.46667") + "Beiwert \xC1 = h" + Sub("2") + "/b" + Sub("0") + " = 0.4667\n",
+       {{beta("1", "0.53333") + "Beiwert \xC1 = h" + Sub("1") + "/b" + Sub("0") + " = 0.5333\n",
+         resistance("1") + Face_Cidect_Lines("1", "101.31", "8.141") +
+             Qf_Tail("C1", "0.31115", "0.3333", "0.8832", "0.6-0.5" + kDot + "\xBB")},
+        {beta("2", "0.466667") + "Beiwert \xC1 = h" + Sub("2") + "/b" + Sub("0") + " = 0.4667\n",
          resistance("2") + Face_Cidect_Lines("2", "88.82", "7.227") +
              Qf_Tail("C1", "0.311153", "0.36667", "0.87226", "0.6-0.5" + kDot + "\xBB")}}},
   };
