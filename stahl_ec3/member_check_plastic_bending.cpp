@@ -449,10 +449,9 @@ static void Print_Axis_Factor(const PlasticCheck* c, int z, double n, const Axis
       Write_OLI_Text(f, " < 0  ê  a = 0\n"_cp);
     else
       Write_OLI_Text(f, " ¾ 0.5\n"_cp);
-    if (web)
+    if (web) {
       Write_OLI_Text(f, "%s  A╬\\w╬r = 2%sh%st╬\\w╬r"_cp, OLI_Indent_Prefix, dot, dot);
-    else
-    {
+    } else {
       Write_OLI_Text(f, "%s  A╬\\f╬r = "_cp, OLI_Indent_Prefix);
       Write_OLI_Text(f, Flanges_Area_Formula(c->p), dot, dot);
     }
