@@ -396,6 +396,28 @@ static double Chord_Prestress_Np(const double* printed, const void* data) {
   return printed[0] + line->sense * line->factor * Sum_Prestress_Terms(shown, line->count);
 }
 
+// "N_1,Ed·cos(θ_1)-N_2,Ed·cos(θ_2)" of the shown terms.
+static void Print_Prestress_Symbols(OLIFile* file, const PrestressTerm* terms, int shown) {
+  for (int i = 0; i < shown; ++i) {
+    const char* op = terms[i].sign < 0.0 ? "-" : i ? "+" : "";
+    Write_OLI_Text(file, "%sN╬\\%d,Ed╬r%scos(" OLI_THETA "╬\\%d╬r)"_cp, op, terms[i].brace, OLI_Mult_Dot,
+                   terms[i].brace);
+  }
+}
+
+// The same in numbers, numbers[2i] the force and numbers[2i+1] the cosine
+// of term i: "-150.00·0.7071-(-80.00)·0.8660".
+static void Print_Prestress_Numbers(OLIFile* file, const PrestressTerm* terms, int shown,
+                                    const FormulaNumber* numbers) {
+  for (int i = 0; i < shown; ++i) {
+    const char* op = terms[i].sign < 0.0 ? "-" : i ? "+" : "";
+    // A negative force after a sign stands in brackets: -(-150.00).
+    const bool bracket = *op && numbers[2 * i].text[0] == '-';
+    Write_OLI_Text(file, bracket ? "%s(%s)%s%s" : "%s%s%s%s", op, numbers[2 * i].text, OLI_Mult_Dot,
+                   numbers[2 * i + 1].text);
+  }
+}
+
 void Print_Chord_Prestress(OLIFile* file, double N0, const PrestressTerm* terms, int count, double Np) {
   if (!file) return;
   assert(count >= 1 && count <= JOINT_CHORD_BRACE_TERMS);
@@ -420,19 +442,44 @@ void Print_Chord_Prestress(OLIFile* file, double N0, const PrestressTerm* terms,
   const char* twice = factor == 2 ? "2" : "";
   Write_OLI_Text(file, "%sGurt-Vorspannkraft N╬\\p╬r = N╬\\0,Ed╬r%c%s%s("_cp, OLI_Indent_Prefix, sense, twice,
                  *twice ? dot : "");
-  for (int i = 0; i < shown; ++i) {
-    const char* op = terms[i].sign < 0.0 ? "-" : i ? "+" : "";
-    Write_OLI_Text(file, "%sN╬\\%d,Ed╬r%scos(" OLI_THETA "╬\\%d╬r)"_cp, op, terms[i].brace, dot, terms[i].brace);
-  }
+  Print_Prestress_Symbols(file, terms, shown);
   Write_OLI_Text(file, ") = %s%c%s%s(", numbers[0].text, sense, twice, *twice ? dot : "");
-  for (int i = 0; i < shown; ++i) {
-    const char* op = terms[i].sign < 0.0 ? "-" : i ? "+" : "";
-    // A negative force after a sign stands in brackets: -(-150.00).
-    const bool bracket = *op && numbers[1 + 2 * i].text[0] == '-';
-    Write_OLI_Text(file, bracket ? "%s(%s)%s%s" : "%s%s%s%s", op, numbers[1 + 2 * i].text, dot,
-                   numbers[2 + 2 * i].text);
-  }
+  Print_Prestress_Numbers(file, terms, shown, &numbers[1]);
   Write_OLI_Text(file, ") = %s kN  " CT_ARROW "  "_cp, result.text);
+}
+
+// H = -D of the printed numbers, D formed as the check forms it.
+static double Brace_Resultant_H(const double* printed, const void* data) {
+  const PrestressLine* line = static_cast<const PrestressLine*>(data);
+  PrestressTerm shown[JOINT_CHORD_BRACE_TERMS];
+  for (int i = 0; i < line->count; ++i) {
+    shown[i] = line->terms[i];
+    shown[i].N = printed[2 * i];
+    shown[i].cosine = printed[2 * i + 1];
+  }
+  return -line->factor * Sum_Prestress_Terms(shown, line->count);
+}
+
+FormulaNumber Print_Brace_Resultant(OLIFile* file, const PrestressTerm* terms, int count, double H) {
+  assert(count >= 1 && count <= JOINT_CHORD_BRACE_TERMS);
+  const int factor = Prestress_Repeats(terms, count);
+  const int shown = count / factor;
+  const PrestressLine line = {terms, shown, double(factor), -1.0};
+  FormulaNumber numbers[2 * JOINT_CHORD_BRACE_TERMS], result = {H * 0.001, 2, {}};
+  for (int i = 0; i < shown; ++i) {
+    numbers[2 * i] = {terms[i].N * 0.001, 2, {}};
+    numbers[2 * i + 1] = {terms[i].cosine, 4, {}};
+  }
+  Format_Formula_Numbers(numbers, 2 * shown, &result, Brace_Resultant_H, &line);
+  if (!file) return result;
+  const char* twice = factor == 2 ? "2" : "";
+  const char* dot = factor == 2 ? OLI_Mult_Dot : "";
+  Write_OLI_Text(file, "H = -%s%s(", twice, dot);
+  Print_Prestress_Symbols(file, terms, shown);
+  Write_OLI_Text(file, ") = -%s%s(", twice, dot);
+  Print_Prestress_Numbers(file, terms, shown, numbers);
+  Write_OLI_Text(file, ") = %s kN", result.text);
+  return result;
 }
 
 // k_p = 1 - 0.3·n_p·(1 + n_p), before it is held between 0 and 1: the one

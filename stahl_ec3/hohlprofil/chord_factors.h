@@ -95,6 +95,12 @@ double Sum_Prestress_Terms(const PrestressTerm* terms, int count);
 // print with the decimals that make the line recompute.  The caller's k_p
 // line follows on it.
 void Print_Chord_Prestress(OLIFile* file, double N0, const PrestressTerm* terms, int count, double Np);
+// "H = -(N_1,Ed·cos(θ_1)-N_2,Ed·cos(θ_2)) = -((-141.42)·0.7071-141.42·0.7071)
+// = 200.00 kN" of the braces' resultant along the chord, H = -D of the
+// count terms (printed once, "-2·(...)", where their second half repeats
+// the first), the numbers with the decimals that make the line recompute.
+// Returns H in kN as the line prints it; prints nothing without a file.
+FormulaNumber Print_Brace_Resultant(OLIFile* file, const PrestressTerm* terms, int count, double H);
 // k_p of Table 7.2 from the chord force N_p the caller chose, between 0
 // and 1.  The line continues the caller's.  A factor between 0 and 1 prints
 // with three decimals or the fewest more of the decimal counts in

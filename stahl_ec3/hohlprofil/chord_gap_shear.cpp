@@ -25,6 +25,12 @@ static double Brace_Shear(const JointRecord* joint, const JointResultRecord* row
   return V;
 }
 
+// A K joint with brace 3 between braces 1 and 2: a KT joint, or one made
+// the K joint of its three braces.
+static bool Has_Middle_Brace(const JointGeometryRecord* g) {
+  return Is_KT_Joint_As_K(g) || (g->jointType == JOINT_KT && g->braceCount == 3);
+}
+
 static bool Is_K_Gap_Joint(const JointGeometryRecord* g) {
   return g->jointType == JOINT_KN && !Is_Overlap_Gap(g->gap) && g->braceCount >= 2;
 }
@@ -59,7 +65,7 @@ static int Entered_First(const JointGeometryRecord* g) { return g->bracesExchang
 GapShear Calc_Gap_Shear(const JointRecord* joint, const JointResultRecord* row, const double* sines) {
   assert(joint && row);
   const JointGeometryRecord* g = &joint->geometry;
-  const bool kt = Is_KT_Joint_As_K(g);
+  const bool kt = Has_Middle_Brace(g);
   double sine[3];
   for (int k = 0; k < (kt ? 3 : 2); ++k) sine[k] = sines ? sines[k] : Sin_Degrees(g->braces[k].angle);
   GapShear s{};
@@ -106,7 +112,7 @@ static double Gap_Section_Force(const double* x, const void* data) {
 GapForce Calc_Gap_Force(const JointRecord* joint, const JointResultRecord* row) {
   assert(joint && row);
   const JointGeometryRecord* g = &joint->geometry;
-  const bool kt = Is_KT_Joint_As_K(g);
+  const bool kt = Has_Middle_Brace(g);
   GapForce f{};
   f.planes = row->bracePlanes == 2 ? 2 : 1;
   const LoadCaseRow* load = Load_Row(joint, row);

@@ -7,7 +7,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "jovlib/formula_numbers.h"
 #include "jovlib/olitext.h"
+#include "stahl_ec3/hohlprofil/chord_gap_shear.h"
 #include "stahl_ec3/hohlprofil/joint_load_values.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
 #include "stahl_ec3/profil.h"
@@ -55,9 +57,9 @@ static double Chord_End_Stress(const ProfileRecord* chord, double N, double M) {
 // 1 when the right chord end governs, -1 when the left one does, 0 on a
 // tie (which takes the left end's forces): the more compressed end, or of
 // two ends in tension the one with more tension.
-static inline int Compare_Chord_Ends(const ProfileRecord* chord, const LoadCaseRow* load) {
-  const double left = Chord_End_Stress(chord, load->N0l, load->M0l);
-  const double right = Chord_End_Stress(chord, load->N0r, load->M0r);
+static inline int Compare_Chord_Ends(const ProfileRecord* chord, const LoadCaseRow* load, const double M[2]) {
+  const double left = Chord_End_Stress(chord, load->N0l, M[0]);
+  const double right = Chord_End_Stress(chord, load->N0r, M[1]);
   if (left > -0.001 && right > -0.001) return right > left ? 1 : right < left ? -1 : 0;
   return right < left ? 1 : right > left ? -1 : 0;
 }
@@ -110,11 +112,14 @@ double Calc_Chord_Prestress(const JointRecord* joint, const JointResultRecord* r
   // A computation that holds part of a joint's braces takes the whole
   // joint's D, turned like the braces' own when they are exchanged.
   if (row->chordBraceCount > 0) D = row->kTransformed ? -row->chordBraceForce : row->chordBraceForce;
+  // The end the design forces took, with the moments they took; a row
+  // filled otherwise by the moments of its load row alone.
   int end = 0;
   const long i = joint->results ? long(row - joint->results) : -1;
   if (joint->loads && i >= 0 && i < joint->loadCount && i < joint->resultCount) {
     const LoadCaseRow* load = &joint->loads[i];
-    end = Compare_Chord_Ends(&joint->geometry.chord, load);
+    const double M[2] = {load->M0l, load->M0r};
+    end = row->chordEndFormed ? row->chordEnd : Compare_Chord_Ends(&joint->geometry.chord, load, M);
     if (N0 != (end == 1 ? load->N0r : load->N0l)) end = 0;  // a row not filled from its loads
   }
   if (end == 0) return N0 - D;
@@ -197,100 +202,172 @@ void Get_Gap_Shear_Parts(const JointResultRecord* row, double* Vz, double* Vy) {
   if (*Vz == 0.0 && *Vy == 0.0) *Vz = row->value[RESULT_GAP_V0_ED];
 }
 
-// The chord forces of the gap section I-I of a spatial K or KT joint with
-// a gap (Calc_Spatial_Gap_Section), the moment the eccentricity moment of
-// the compressed brace (of two, brace 1), in both planes of a K joint, in
-// the one plane of braces 1 and 2 of a KT joint; none when neither brace
-// is compressed.
-static void Set_Gap_Section_Forces(const JointRecord* joint, const LoadCaseRow* load,
-                                   JointResultRecord* row) {
-  const JointGeometryRecord* g = &joint->geometry;
-  const SpatialGapSection s = Calc_Spatial_Gap_Section(g, load);
-  row->value[RESULT_GAP_N0_ED] = s.N_gap;
-  row->value[RESULT_GAP_V0_ED] = s.V_gap;
-  row->gapVz = s.Vz_gap, row->gapVy = s.Vy_gap;
-  int k = 0;
-  if (load->N1 * load->N2 < -0.000001)
-    k = load->N1 < 0.0 ? 1 : 2;
-  else
-    k = load->N1 < -0.001 ? 1 : load->N2 < -0.001 ? 2 : 0;
-  if (k == 0) return;
-  const double Nk = k == 1 ? load->N1 : load->N2;
-  const double e = g->eccentricity;
-  if (!joint->noEccentricityMoment && std::fabs(e) > 0.001)
-    row->value[RESULT_GAP_M0_ED] = s.planes * e * Nk * Cos_Degrees(g->braces[k - 1].angle);
+// The gap's moment of the two sides' moments M: the one larger in
+// magnitude; of two equal in magnitude and opposite in sign (a jump at the
+// node between ends without moments of their own) the one that stresses
+// the fibre the axial force N stresses too, where it has the smaller
+// modulus: a section with unequal flanges feels which.
+static double Gap_Moment(const ProfileRecord* chord, double N, const double M[2]) {
+  if (std::fabs(M[0]) != std::fabs(M[1]) || M[0] == M[1]) return Larger_In_Magnitude(M[0], M[1]);
+  const double W0 = Chord_End_Modulus(chord, N < 0.0 ? M[0] : -M[0]);
+  const double W1 = Chord_End_Modulus(chord, N < 0.0 ? M[1] : -M[1]);
+  return W1 > 0.0 && (!(W0 > 0.0) || W1 < W0) ? M[1] : M[0];
+}
+
+// The chord forces of the gap section I-I of a K or KT joint with a gap:
+// of a spatial joint those of Calc_Spatial_Gap_Section, of a plane one
+// the axial force and shear of the chord between the braces as its shear
+// check takes them; the moment the larger of the two sides' chord moments
+// with their shares of the eccentricity moment (those of the section's
+// two ends when the loads are in equilibrium and the gap is short).
+static void Set_Gap_Section_Forces(const JointRecord* joint, const JointGeometryRecord* whole,
+                                   const LoadCaseRow* load, const ChordEndMoments* ends, JointResultRecord* row) {
+  if (whole->spatial) {
+    const SpatialGapSection s = Calc_Spatial_Gap_Section(whole, load);
+    row->value[RESULT_GAP_N0_ED] = s.N_gap;
+    row->value[RESULT_GAP_V0_ED] = s.V_gap;
+    row->gapVz = s.Vz_gap, row->gapVy = s.Vy_gap;
+  } else {
+    const double N = Calc_Gap_Force(joint, row).N, V = Calc_Gap_Shear(joint, row).V;
+    row->value[RESULT_GAP_N0_ED] = N;
+    row->value[RESULT_GAP_V0_ED] = V;
+    row->gapVz = V, row->gapVy = 0.0;
+  }
+  row->value[RESULT_GAP_M0_ED] = Gap_Moment(&joint->geometry.chord, row->value[RESULT_GAP_N0_ED], ends->M);
+  row->gapMz = Larger_In_Magnitude(ends->Mz[0], ends->Mz[1]);
+}
+
+// Whether the joint of geometry g has a gap section I-I: a K or KT joint
+// whose braces do not overlap.
+static bool Has_Gap_Section(const JointGeometryRecord* g) {
+  return (g->jointType == JOINT_KN || g->jointType == JOINT_KT) && !Is_Overlap_Gap(g->gap);
 }
 
 // The brace forces of the row that the joint takes of its load row (taken:
-// JointLoadValue bits), and the gap section of a spatial K or KT joint.
-static void Set_Brace_Forces(const JointRecord* joint, const LoadCaseRow* load,
-                             JointResultRecord* row, int taken) {
-  const JointGeometryRecord* g = &joint->geometry;
+// JointLoadValue bits).
+static void Set_Brace_Forces(const LoadCaseRow* load, JointResultRecord* row, int taken) {
   const bool bending = taken & JOINT_LOAD_BRACE1_BENDING;
   row->value[RESULT_N_ED] = taken & JOINT_LOAD_N1 ? load->N1 : 0.0;
   row->value[RESULT_N_ED + 1] = taken & JOINT_LOAD_N2 ? load->N2 : 0.0;
   row->value[RESULT_N_ED + 2] = taken & JOINT_LOAD_N3 ? load->N3 : 0.0;
   row->value[RESULT_MIP1_ED] = bending ? load->Mip1 : 0.0;
   row->value[RESULT_MOP1_ED] = bending ? load->Mop1 : 0.0;
-  const bool k_joint = g->jointType == JOINT_KN || g->jointType == JOINT_KT;
-  if (g->spatial && k_joint && !Is_Overlap_Gap(g->gap)) Set_Gap_Section_Forces(joint, load, row);
 }
 
-bool Is_Right_Chord_End_Governing(const ProfileRecord* chord, const LoadCaseRow* load) {
-  assert(chord && load);
-  return Compare_Chord_Ends(chord, load) == 1;
+bool Is_Right_Chord_End_Governing(const ProfileRecord* chord, const LoadCaseRow* load, const double M[2]) {
+  assert(chord && load && M);
+  return Compare_Chord_Ends(chord, load, M) == 1;
 }
 
-// Whether the joint adds an eccentricity moment to its governing chord
-// end: a K or KT joint with an eccentricity, the moment not switched off,
-// and braces 1 and 2 not both without force (a K or KT joint takes both
-// forces of its load row).
-static bool Adds_Eccentricity_Moment(const JointRecord* joint, const LoadCaseRow* load) {
-  const JointGeometryRecord* g = &joint->geometry;
-  if (g->jointType != JOINT_KN && g->jointType != JOINT_KT) return false;
-  if (joint->noEccentricityMoment || std::fabs(g->eccentricity) <= 0.001) return false;
-  return std::fabs(load->N1) > 0.001 || std::fabs(load->N2) > 0.001;
-}
-
-double Calc_Eccentricity_Moment(const JointRecord* joint, const LoadCaseRow* load, bool left_governs) {
-  assert(joint && load);
-  if (!Adds_Eccentricity_Moment(joint, load)) return 0.0;
-  const JointGeometryRecord* g = &joint->geometry;
-  const double e = g->eccentricity;
-  const int k = left_governs ? 1 : 2;
-  const double Nk = k == 1 ? load->N1 : load->N2;
-  double dM = Nk * e * Cos_Degrees(g->braces[k - 1].angle);
-  if (g->jointType == JOINT_KT) dM += 0.5 * load->N3 * e * Cos_Degrees(g->braces[2].angle);
-  return dM;
-}
-
-// The moment of the brace forces about the chord axis at the
-// eccentricity e, on the governing chord end.
-static void Add_Eccentricity_Moment(const JointRecord* joint, const LoadCaseRow* load,
-                                    JointResultRecord* row, bool left_governs, OLIFile* file,
-                                    int level) {
-  if (!Adds_Eccentricity_Moment(joint, load)) return;
-  const int k = left_governs ? 1 : 2;
-  const double dM = Calc_Eccentricity_Moment(joint, load, left_governs);
-  const bool kt = joint->geometry.jointType == JOINT_KT;
-  row->value[RESULT_M0_ED] += dM;
-  if (!file || level < 1) return;
-  const char* dot = OLI_Mult_Dot;
-  Write_OLI_Text(file, "%sExzentrizitätsmoment " OLI_DELTA "M = "_cp, OLI_Indent_Prefix);
-  if (level >= 2) {
-    if (kt) Write_OLI_Text(file, "[");
-    Write_OLI_Text(file, "N╬\\%d,Ed╬r%scos(" OLI_THETA "╬\\%d╬r)"_cp, k, dot, k);
-    if (kt) Write_OLI_Text(file, "+0.5%sN╬\\3,Ed╬r%scos(" OLI_THETA "╬\\3╬r)]"_cp, dot, dot);
-    Write_OLI_Text(file, "%se = %.2lf kNm", dot, dM * 1e-6);
+EccentricityMoment Calc_Eccentricity_Moment(const JointRecord* joint, const JointGeometryRecord* whole,
+                                            const LoadCaseRow* load) {
+  assert(joint && whole && load);
+  EccentricityMoment m{};
+  if (whole->jointType != JOINT_KN && whole->jointType != JOINT_KT) return m;
+  if (joint->noEccentricityMoment || std::fabs(whole->eccentricity) <= 0.001) return m;
+  const double N[JOINT_BRACES] = {load->N1, load->N2, load->N3};
+  m.count = Get_Chord_Brace_Terms(whole, N, m.terms);
+  m.H = -Sum_Prestress_Terms(m.terms, m.count);
+  if (!(std::fabs(m.H) > 0.001)) return m;  // the braces' components cancel
+  m.e = whole->eccentricity;
+  const double He = m.H * m.e;
+  if (whole->spatial) {
+    m.phi = whole->spatialAngle;
+    m.in_plane = He * Cos_Degrees(m.phi / 2.0);
+    // A K joint's second plane mirrors the first: their parts across cancel.
+    m.across = whole->jointType == JOINT_KT ? He * Sin_Degrees(m.phi / 2.0) : 0.0;
   } else {
-    Write_OLI_Text(file, "%.2lf kNm", dM * 1e-6);
+    m.in_plane = He;
   }
-  Write_OLI_Text(file, "  " CT_ARROW "  M╬\\0,Ed╬r = %.2lf kNm\n"_cp, row->value[RESULT_M0_ED] * 1e-6);
+  m.present = true;
+  return m;
+}
+
+ChordEndMoments Get_Chord_End_Moments(const LoadCaseRow* load, const EccentricityMoment* m) {
+  assert(load && m);
+  ChordEndMoments ends = {{load->M0l, load->M0r}, {0.0, 0.0}};
+  if (!m->present) return ends;
+  ends.M[0] += 0.5 * m->in_plane, ends.M[1] -= 0.5 * m->in_plane;
+  ends.Mz[0] = 0.5 * m->across, ends.Mz[1] = -0.5 * m->across;
+  return ends;
+}
+
+// ΔM of the printed numbers {H kN, e m[, φ degrees]}: -H·e·[cos(φ/2)]/2 of
+// the right end's share (sign -1), +H·e·[cos(φ/2)]/2 of the left one's, kNm.
+struct ShareLine {
+  double sign;
+  bool spatial;
+};
+static double Eccentricity_Share(const double* x, const void* data) {
+  const ShareLine* line = static_cast<const ShareLine*>(data);
+  return line->sign * x[0] * x[1] * (line->spatial ? Cos_Degrees(x[2] / 2.0) : 1.0) / 2.0;
+}
+
+// The part across the joint's plane of the same numbers: ±H·e·sin(φ/2)/2.
+static double Eccentricity_Across(const double* x, const void* data) {
+  const ShareLine* line = static_cast<const ShareLine*>(data);
+  return line->sign * x[0] * x[1] * Sin_Degrees(x[2] / 2.0) / 2.0;
+}
+
+static double Sum_Of_Two(const double* x, const void*) { return x[0] + x[1]; }
+
+// "-H·e·cos(φ/2)/2 = -200.00·0.0400·cos(60.00°/2)/2" of a share with the
+// numbers x {H, e, φ} (φ and its factor f, "cos" or "sin", of a spatial
+// joint only, φ given); a negative number after a sign or a dot stands in
+// brackets.
+static void Print_Share_Formula(OLIFile* file, const FormulaNumber x[3], bool right, const char* f) {
+  const char* dot = OLI_Mult_Dot;
+  const char* sign = right ? "-" : "";
+  const bool spatial = x[2].value > 0.0;
+  Write_OLI_Text(file, "%sH%se", sign, dot);
+  if (spatial) Write_OLI_Text(file, "%s%s(" OLI_PHI "/2)"_cp, dot, f);
+  Write_OLI_Text(file, "/2 = %s", sign);
+  Write_OLI_Text(file, right && x[0].text[0] == '-' ? "(%s)" : "%s", x[0].text);
+  Write_OLI_Text(file, x[1].text[0] == '-' ? "%s(%s)" : "%s%s", dot, x[1].text);
+  if (spatial) Write_OLI_Text(file, "%s%s(%s°/2)"_cp, dot, f, x[2].text);
+  Write_OLI_Text(file, "/2");
+}
+
+// The governing end's share of the eccentricity moment and the M0,Ed it
+// makes, from level 2 after the line of H:
+//   "Exzentrizitätsmoment: H = -(N1,Ed·cos(θ1)-N2,Ed·cos(θ2)) = ... = 200.00 kN"
+//   "Anteil Gurtende rechts: ΔM = -H·e/2 = -200.00·0.0400/2 = -4.00 kNm  ⇒
+//    M0,Ed = M0r,Ed+ΔM = -98.00-4.00 = -102.00 kNm"
+// (a spatial joint "·cos(φ/2)" after e, with φ), at level 1 the second
+// line alone with H's number; a spatial KT joint's part across its plane
+// follows on a line of its own.  M0 is the end's own moment.
+static void Print_Eccentricity_Moment(OLIFile* file, int level, const EccentricityMoment* m, bool right, double M0) {
+  Write_OLI_Text(file, "%sExzentrizitätsmoment%s"_cp, OLI_Indent_Prefix, level >= 2 ? ": " : ", ");
+  const FormulaNumber H = Print_Brace_Resultant(level >= 2 ? file : nullptr, m->terms, m->count, m->H);
+  if (level >= 2) Write_OLI_Text(file, ",  ");
+  const ShareLine line = {right ? -1.0 : 1.0, m->phi > 0.0};
+  const int count = line.spatial ? 3 : 2;
+  FormulaNumber x[3] = {H, {m->e * 0.001, 4, {}}, {m->phi, 2, {}}};
+  x[0].decimals = Count_Printed_Decimals(H.text);
+  const double share = line.sign * 0.5 * m->in_plane;
+  FormulaNumber dM = {share * 1e-6, 2, {}};
+  Format_Formula_Numbers(x, count, &dM, Eccentricity_Share, &line);
+  Write_OLI_Text(file, "Anteil Gurtende %s: " OLI_DELTA "M = "_cp, right ? "rechts" : "links");
+  Print_Share_Formula(file, x, right, "cos");
+  FormulaNumber sum[2] = {{M0 * 1e-6, 2, {}}, dM}, total = {(M0 + share) * 1e-6, 2, {}};
+  Format_Formula_Numbers(sum, 2, &total, Sum_Of_Two, nullptr);
+  Write_OLI_Text(file, " = %s kNm  " CT_ARROW "  M╬\\0,Ed╬r = M╬\\0%c,Ed╬r+" OLI_DELTA "M = %s%s%s = %s kNm\n"_cp,
+                 dM.text, right ? 'r' : 'l', sum[0].text, sum[1].text[0] == '-' ? "" : "+", sum[1].text, total.text);
+  if (m->across == 0.0) return;
+  FormulaNumber y[3] = {H, {m->e * 0.001, 4, {}}, {m->phi, 2, {}}};
+  y[0].decimals = x[0].decimals;
+  FormulaNumber z = {line.sign * 0.5 * m->across * 1e-6, 2, {}};
+  Format_Formula_Numbers(y, 3, &z, Eccentricity_Across, &line);
+  Write_OLI_Text(file, "%squer zur Ebene der Streben 1 und 2: " OLI_DELTA "M╬\\z╬r = "_cp, OLI_Indent_Prefix);
+  Print_Share_Formula(file, y, right, "sin");
+  Write_OLI_Text(file, " = %s kNm\n", z.text);
 }
 
 // The design forces of the joint's row with the values `taken` of its load
-// row (JointLoadValue bits).
-static void Set_Taken_Design_Forces(JointRecord* joint, int load_case, int taken, OLIFile* file, int level) {
+// row (JointLoadValue bits), its chord as the joint of geometry `whole`
+// loads it.
+static void Set_Taken_Design_Forces(JointRecord* joint, const JointGeometryRecord* whole, int load_case, int taken,
+                                    OLIFile* file, int level) {
   if (!joint || joint->geometry.jointType == JOINT_RE) return;
   if (!joint->loads || !joint->results || load_case < 0 || load_case >= joint->loadCount ||
       load_case >= joint->resultCount)
@@ -299,29 +376,38 @@ static void Set_Taken_Design_Forces(JointRecord* joint, int load_case, int taken
   JointResultRecord* row = &joint->results[load_case];
   const ProfileRecord* chord = &joint->geometry.chord;
 
-  const bool right_governs = Is_Right_Chord_End_Governing(chord, load);
+  // Each chord end carries its own moment and its share of the
+  // eccentricity moment: the end that governs is chosen with them.
+  const EccentricityMoment m = Calc_Eccentricity_Moment(joint, whole, load);
+  const ChordEndMoments ends = Get_Chord_End_Moments(load, &m);
+  const int end = Compare_Chord_Ends(chord, load, ends.M);
+  const bool right_governs = end == 1;
+  row->chordEnd = end, row->chordEndFormed = 1;
   row->value[RESULT_N0_ED] = right_governs ? load->N0r : load->N0l;
   row->value[RESULT_M0_ED] = right_governs ? load->M0r : load->M0l;
   row->value[RESULT_V0_ED] = 0.0;
   row->value[RESULT_GAP_N0_ED] = row->value[RESULT_GAP_M0_ED] = row->value[RESULT_GAP_V0_ED] = 0.0;
-  row->gapVz = row->gapVy = 0.0;
+  row->gapVz = row->gapVy = row->gapMz = 0.0;
 
-  Set_Brace_Forces(joint, load, row, taken);
+  Set_Brace_Forces(load, row, taken);
+  if (Has_Gap_Section(whole)) Set_Gap_Section_Forces(joint, whole, load, &ends, row);
   const bool printed = file && level >= 1;
   if (printed) Print_Design_Forces(row, joint->loadUnit, file);
-  Add_Eccentricity_Moment(joint, load, row, !right_governs, printed ? file : nullptr, level);
+  if (!m.present) return;
+  if (printed) Print_Eccentricity_Moment(file, level, &m, right_governs, row->value[RESULT_M0_ED]);
+  row->value[RESULT_M0_ED] = ends.M[right_governs ? 1 : 0];
 }
 
 void Set_Load_Case_Design_Forces(JointRecord* joint, int load_case, OLIFile* file, int level) {
   if (!joint) return;
-  Set_Taken_Design_Forces(joint, load_case, Get_Joint_Load_Values(&joint->geometry), file, level);
+  Set_Taken_Design_Forces(joint, &joint->geometry, load_case, Get_Joint_Load_Values(&joint->geometry), file, level);
 }
 
 void Set_Part_Design_Forces(JointRecord* part, const JointGeometryRecord* whole, int load_case, OLIFile* file,
                             int level) {
   if (!part || !whole) return;
   const int taken = Get_Joint_Load_Values(&part->geometry) & Get_Joint_Load_Values(whole);
-  Set_Taken_Design_Forces(part, load_case, taken, file, level);
+  Set_Taken_Design_Forces(part, whole, load_case, taken, file, level);
 }
 
 /* ---- print line ---- */

@@ -1,8 +1,7 @@
 // Design forces of one load combination and the folding of its results:
 // the governing chord end, the brace forces the joint type uses, their
-// components along the chord by the joint type, the gap section of
-// spatial K and KT joints and the eccentricity moment, their print
-// line; the copy of design forces into a second joint record; the folding
+// components along the chord by the joint type, the gap section of K and
+// KT joints and the eccentricity moment, their print line; the copy of design forces into a second joint record; the folding
 // of failure modes into brace and total utilisations and the merging of
 // partial computations into the reported row.
 //
@@ -31,20 +30,47 @@ void Set_Load_Case_Design_Forces(JointRecord* joint, int load_case, OLIFile* fil
 void Set_Part_Design_Forces(JointRecord* part, const JointGeometryRecord* whole, int load_case, OLIFile* file,
                             int level);
 
-// Whether the right chord end of the load row governs the chord checks
-// (the more compressed end, or of two ends in tension the one with more
-// tension, by the stress N/A - |M|/W of the fibre the end's moment
-// compresses about the axis the joint bends the chord about: W_y of its
-// top or its bottom, for a channel chord W_z of its web's back or its
-// flange tips); on a tie the left one does.
-bool Is_Right_Chord_End_Governing(const ProfileRecord* chord, const LoadCaseRow* load);
-// The eccentricity moment ΔM that a K or KT joint adds to the moment of
-// its governing chord end, the one formula of its line and of every check
-// that takes it: N_k·cos θ_k·e of brace k = 1 when the left end governs,
-// 2 when the right one does, in a KT joint + 0.5·N3·cos θ3·e; 0 for
-// another joint type, no eccentricity, the moment switched off, or braces
-// 1 and 2 without force.
-double Calc_Eccentricity_Moment(const JointRecord* joint, const LoadCaseRow* load, bool left_governs);
+// The eccentricity moment of a K or KT joint, from the statics of the
+// node: the braces' forces meet in one point e off the chord's axis (e > 0
+// beyond the centroid, away from the braces), where their resultant along
+// the chord, H = -D (D of Get_Chord_Brace_Terms, the right end's force
+// less the left end's; H > 0 points to the right end), acts.  Its moment
+// H·e about the axis is a jump of the chord moment at the node; with equal
+// stiffness on both sides (the joint knows no lengths) each side takes
+// half, the left end +H·e/2 and the right end -H·e/2 (a positive moment
+// compresses the face under the braces).  A spatial joint's planes stand
+// at φ/2 to the joint's plane, in which the chord's moments act: of a K
+// joint's two planes the parts in it add up to H·e·cos(φ/2) and those
+// across cancel; the plane of braces 1 and 2 of a spatial KT joint leaves
+// H·e·sin(φ/2) across it.  None (present false) for another joint type,
+// no eccentricity, the moment switched off or braces without a resultant.
+// The one formula of every check that takes the moment and of its line.
+struct EccentricityMoment {
+  bool present;
+  int count;  // the terms of D
+  PrestressTerm terms[JOINT_CHORD_BRACE_TERMS];
+  double H, e;  // N, mm
+  double phi;   // φ of a spatial joint, degrees; 0 for a plane one
+  double in_plane, across;  // the jump H·e·cos(φ/2) in the joint's plane and H·e·sin(φ/2) across it, Nmm
+};
+// The moment of the joint's braces as the joint of geometry `whole` puts
+// them on its chord (a partial computation's record takes the switch).
+EccentricityMoment Calc_Eccentricity_Moment(const JointRecord* joint, const JointGeometryRecord* whole,
+                                            const LoadCaseRow* load);
+// The moments of the chord ends [0] left and [1] right with their shares
+// of the eccentricity moment: in the joint's plane M0,l + H·e/2 and
+// M0,r - H·e/2 (the jump in the plane), across it +/- its part there.
+struct ChordEndMoments {
+  double M[2], Mz[2];
+};
+ChordEndMoments Get_Chord_End_Moments(const LoadCaseRow* load, const EccentricityMoment* m);
+// Whether the right chord end governs the chord checks, with the moments
+// M[0] left and M[1] right (the more compressed end, or of two ends in
+// tension the one with more tension, by the stress N/A - |M|/W of the
+// fibre the end's moment compresses about the axis the joint bends the
+// chord about: W_y of its top or its bottom, for a channel chord W_z of
+// its web's back or its flange tips); on a tie the left one does.
+bool Is_Right_Chord_End_Governing(const ProfileRecord* chord, const LoadCaseRow* load, const double M[2]);
 
 // The chord in the gap of a spatial K or KT joint, the chord's shear V0 in
 // the bisector of the two planes, each plane at φ/2 to it.  A spatial KT

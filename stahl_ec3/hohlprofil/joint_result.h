@@ -27,7 +27,7 @@ enum JointResultField {
   RESULT_N_ED = 4,              // + k: N1,Ed, N2,Ed, N3,Ed (tension positive)
   RESULT_MIP1_ED = 7,
   RESULT_MOP1_ED = 8,
-  RESULT_GAP_N0_ED = 9,         // chord in section I-I of the gap of a spatial K joint
+  RESULT_GAP_N0_ED = 9,         // chord in section I-I of the gap of a K or KT joint
   RESULT_GAP_M0_ED = 10,
   RESULT_GAP_V0_ED = 11,
   // Resistances, + k.
@@ -103,6 +103,17 @@ struct JointResultRecord {
   // the chord's walls in the plane and across it carry; set with that
   // field by the design forces of a spatial K or KT joint.
   double gapVz, gapVy;
+  // Not numbered: the gap section's moment across the joint's plane, the
+  // part of the eccentricity moment of a spatial KT joint's plane of
+  // braces 1 and 2 that lies across it (field RESULT_GAP_M0_ED holds the
+  // part in the plane).
+  double gapMz;
+  // Not numbered: the chord end whose forces the design forces took into
+  // N0,Ed and M0,Ed (1 right, -1 left, 0 a tie, which takes the left
+  // end's), and whether they were formed from the load row at all: the
+  // chord's prestress takes the other end's force.
+  int chordEnd;
+  int chordEndFormed;
 };
 
 // The mark of a check whose resistance could not be determined, and the

@@ -225,9 +225,16 @@ static double Check_Section(SectionProof* pr, const ProfileRecord* p, int member
 // hollow section's face under the braces (the top, under My) compresses
 // the channel's web (its back, on the side of positive y, under Mz).
 // Vz is the shear in the joint's plane, Vy the one across it.
-static SectionForces Chord_Section_Forces(const ProfileRecord* chord, double N, double M, double Vz, double Vy) {
-  if (Is_Channel(chord)) return {N, 0, M, Vz, Vy};
-  return {N, M, 0, Vy, Vz};
+// Mz is a moment across the joint's plane (the part of a spatial KT
+// joint's eccentricity moment that lies across it), which only a hollow
+// chord of a spatial joint carries.
+static SectionForces Chord_Section_Forces(const ProfileRecord* chord, double N, double M, double Mz, double Vz,
+                                          double Vy) {
+  if (Is_Channel(chord)) {
+    assert(Mz == 0.0);
+    return {N, 0, M, Vz, Vy};
+  }
+  return {N, M, Mz, Vy, Vz};
 }
 
 // ((|Vz|/V_pl,z)² + (|Vy|/V_pl,y)²)^1/2 of {|Vz|, V_pl,z, |Vy|, V_pl,y}: the
@@ -272,23 +279,23 @@ static void Check_Chord(SectionProof* pr) {
   const LoadCaseRow* l = pr->load;
   const double* v = pr->row->value;
   OLIFile* file = pr->file;
-  // The end that governs takes the eccentricity moment of the braces, as
-  // the design forces print its M0,Ed, whether the joint is checked or not:
-  // the chord carries it either way.
-  double M0l = l->M0l, M0r = l->M0r;
-  const bool right = Is_Right_Chord_End_Governing(&geo.chord, l);
-  (right ? M0r : M0l) += Calc_Eccentricity_Moment(j, l, !right);
-  const bool gapSection = geo.spatial && (geo.jointType == JOINT_KN || geo.jointType == JOINT_KT) && geo.gap > -Tiny;
-  // The gap section of a spatial KT joint has a shear across the joint's
-  // plane as well (y), beside the one in it (z).
+  // Each end takes its own moment with its share of the eccentricity
+  // moment of the braces, whether the joint is checked or not: the chord
+  // carries it either way.
+  const EccentricityMoment m = Calc_Eccentricity_Moment(j, &geo, l);
+  const ChordEndMoments ends = Get_Chord_End_Moments(l, &m);
+  // The gap section of a K or KT joint, with a shear across the joint's
+  // plane as well (y) in a spatial KT joint, beside the one in it (z).
+  const bool gapSection = (geo.jointType == JOINT_KN || geo.jointType == JOINT_KT) && !Is_Overlap_Gap(geo.gap);
   double gapVz, gapVy;
   Get_Gap_Shear_Parts(pr->row, &gapVz, &gapVy);
   const struct {
     const char* head;
-    double N, M, Vz, Vy;
-  } sections[3] = {{"%s╬_Schnitt links:\n"_cp, l->N0l, M0l, l->V0l, 0},
-                   {"%s╬_Schnitt rechts:\n"_cp, l->N0r, M0r, l->V0r, 0},
-                   {"%s╬_Schnitt I-I im Spalt:\n"_cp, v[RESULT_GAP_N0_ED], v[RESULT_GAP_M0_ED], gapVz, gapVy}};
+    double N, M, Mz, Vz, Vy;
+  } sections[3] = {{"%s╬_Schnitt links:\n"_cp, l->N0l, ends.M[0], ends.Mz[0], l->V0l, 0},
+                   {"%s╬_Schnitt rechts:\n"_cp, l->N0r, ends.M[1], ends.Mz[1], l->V0r, 0},
+                   {"%s╬_Schnitt I-I im Spalt:\n"_cp, v[RESULT_GAP_N0_ED], v[RESULT_GAP_M0_ED], pr->row->gapMz, gapVz,
+                    gapVy}};
   double* chord = &pr->row->value[RESULT_U_CHORD_SECTION];
   // Each section that carries a force is checked, whichever others carry
   // none: the gap section of a spatial joint takes the braces' forces also
@@ -296,12 +303,12 @@ static void Check_Chord(SectionProof* pr) {
   bool headed = false;
   for (int s = 0; s < (gapSection ? 3 : 2); ++s) {
     const auto& section = sections[s];
-    if (!Any_Above_Tiny({section.N, section.M, section.Vz, section.Vy})) continue;
+    if (!Any_Above_Tiny({section.N, section.M, section.Mz, section.Vz, section.Vy})) continue;
     if (file && !headed && geo.jointType != JOINT_RE)
       Write_OLI_Text(file, "%s%s╬_Gurt:\n"_cp, OLI_Indent_Prefix, pr->level >= 2 ? "╬H"_cp : "");
     headed = true;
     if (file && pr->level >= 1) Write_OLI_Text(file, section.head, OLI_Indent_Prefix);
-    const SectionForces f = Chord_Section_Forces(&geo.chord, section.N, section.M, section.Vz, section.Vy);
+    const SectionForces f = Chord_Section_Forces(&geo.chord, section.N, section.M, section.Mz, section.Vz, section.Vy);
     const double U = Check_Section(pr, &geo.chord, 0, f);
     Raise_Joint_Utilisation(chord, U);
     if (!Is_Result_Not_Determinable(U)) Raise_Joint_Utilisation(chord, Check_Shear_In_Both_Directions(pr, &geo.chord, f));

@@ -101,7 +101,12 @@ TEST_F(BatchProof, TheTubeTJointIsProvedAsWorkedByHand) {
 //     N0,Rd = (5344 − 3295.4)·355 + 3295.4·355·√(1 − 0.31407²) = 1837.92 kN,
 //     the gap's axial force 524.26 − 300·cos 45° = 100 + 300·cos 45° = 312.13 kN
 //     → 312.132/1837.92 = 0.16983
-//   sections: 300/(1500·355) = 0.56338, 524.26/(5344·355) = 0.27635
+//   sections: 300/(1500·355) = 0.56338, the chord's left end 524.26/(5344·355)
+//     = 0.27635; the chord in the gap, N = 312.13 kN and V = 212.13 kN
+//     (V0 = 0: V0,l + N1·sin θ1 = −212.13, V0,r − N2·sin θ2 = −212.13), on
+//     the webs' A_v,z = A·h/(b + h) = 5344·200/350 = 3053.71 mm²:
+//     V_pl,z,Rd = 3053.71·355/√3 = 625.89 kN, 212.13/625.89 = 0.33893
+//     (below 0.5, no reduction of N_pl: 312.13/1897.12 = 0.16453)
 TEST_F(BatchProof, TheRectangularKJointIsProvedAsWorkedByHand) {
   Copy_Example("RHSK", "RHSK", true);
   ASSERT_EQ(Run_Batch_Proof(), MODULE_STATUS_DONE);
@@ -118,7 +123,7 @@ TEST_F(BatchProof, TheRectangularKJointIsProvedAsWorkedByHand) {
       {0, RESULT_U_CHORD_SHEAR, 0.16983, "chord in the gap"},
       {0, RESULT_U_SECTION + 0, 0.56338, "section, brace 1"},
       {0, RESULT_U_SECTION + 1, 0.56338, "section, brace 2"},
-      {0, RESULT_U_CHORD_SECTION, 0.27635, "chord section"},
+      {0, RESULT_U_CHORD_SECTION, 0.33893, "chord section"},
       {0, RESULT_U_TOTAL, 0.64243, "total"},
   };
   for (const ExpectedU& e : expected) EXPECT_NEAR(U(e.load_case, e.field), e.value, 1e-4) << e.what;
@@ -174,7 +179,8 @@ TEST_F(BatchProof, TheKExampleOnRoundTubesTakesTheOtherChordEndsForceBesideTheBr
 //     (the compressed brace's walls c/t = 70/5 = 14 within 38·ε = 30.94 of
 //     class 2, ε = (235/355)^½ = 0.81362: 14/30.94 = 0.453, below);
 //   chord, the left end N0 = +524.26 kN, no eccentricity: 524.26/(5344·355)
-//     = 0.27635.
+//     = 0.27635; in the gap between the braces V = 212.13 kN on V_pl,z,Rd =
+//     625.89 kN: 0.33893 (worked out with the example above).
 // Without their forces the braces went unchecked and the chord's 0.276
 // was the maximum.
 TEST_F(BatchProof, TheKExampleWithoutItsJointCheckProvesTheBracesSections) {
@@ -189,7 +195,7 @@ TEST_F(BatchProof, TheKExampleWithoutItsJointCheckProvesTheBracesSections) {
   const ExpectedU expected[] = {
       {0, RESULT_U_SECTION + 0, 0.56338, "section, brace 1"},
       {0, RESULT_U_SECTION + 1, 0.56338, "section, brace 2"},
-      {0, RESULT_U_CHORD_SECTION, 0.27635, "chord section"},
+      {0, RESULT_U_CHORD_SECTION, 0.33893, "chord section"},
       {0, RESULT_U_TOTAL, 0.56338, "total"},
       {0, RESULT_U_CHORD_FACE, 0.0, "no joint check"},
   };

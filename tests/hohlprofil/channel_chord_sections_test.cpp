@@ -182,17 +182,17 @@ TEST_F(ChannelChordSections, UnderThePlasticMethodAChannelChordIsCheckedElastica
 class ChannelChordProof : public ProofTest {};
 
 // A K joint on a channel chord proved from end to end prints the
-// eccentricity moment it adds to its governing end, and that end's
-// section takes the M0,Ed it prints.  Welded channel 400 × 100 (web 10,
+// eccentricity moment, and each end's section takes its share of it, the
+// governing end the M0,Ed it prints.  Welded channel 400 × 100 (web 10,
 // flanges 14), RHS 160 × 160 × 8 braces at 45° with a gap of 150 mm, S235;
-// N1 = −100 kN, N2 = +100 kN, M0 = 20 kNm at both ends (a tie: the left
-// end governs, brace 1's force makes ΔM).  The channel's centroid lies
-// e_y = (2·1400·50 + 3720·5)/6520 = 24.325153 mm from its web's back, on
-// which the braces stand:
+// N1 = −100 kN, N2 = +100 kN, M0 = 20 kNm at both ends.  The channel's
+// centroid lies e_y = (2·1400·50 + 3720·5)/6520 = 24.325153 mm from its
+// web's back, on which the braces stand:
 //   e = (g + h1/(2 sin θ1) + h2/(2 sin θ2))·sin θ1·sin θ2/sin(θ1 + θ2) − e_y
 //     = (150 + 2·113.137085)·0.5 − 24.325153 = 163.811932 mm,
-//   ΔM = N1·cos θ1·e = −100·0.707107·0.163812 = −11.5832 kNm,
-//   M0,Ed = 20 − 11.5832 = 8.4168 kNm at the left end; the right end 20.
+//   H = −(N1 − N2)·cos 45° = 141.421356 kN, H·e/2 = 11.583253 kNm:
+//   the left end 20 + 11.583253 = 31.583253 kNm governs, the right end
+//   20 − 11.583253 = 8.416747 kNm.
 TEST_F(ChannelChordProof, TheGoverningEndTakesTheMomentWithTheJointsEccentricityMoment) {
   Start_Channel_K_Gap(1);
   Loads(0, 0, -100e3, 100e3);
@@ -200,14 +200,16 @@ TEST_F(ChannelChordProof, TheGoverningEndTakesTheMomentWithTheJointsEccentricity
   joint_.noEccentricityMoment = 0;
   joint_.checkSections = 1;
   const std::string p = Detailed_Proof();
-  EXPECT_TRUE(Has(p, " = -11.58 kNm  \x88  M\xCE\\0,Ed\xCEr = 8.42 kNm\n")) << p;
+  EXPECT_TRUE(Has(p, "Anteil Gurtende links: \xA3M = H" + kDot + "e/2 = 141.42" + kDot + "0.1638/2 = 11.58 kNm  \x88  M" +
+                        Sub("0,Ed") + " = M" + Sub("0l,Ed") + "+\xA3M = 20.00+11.58 = 31.58 kNm\n"))
+      << p;
   const size_t left = p.find("\xCE_Schnitt links:\n");
   const size_t right = p.find("\xCE_Schnitt rechts:\n");
   ASSERT_NE(left, std::string::npos);
   ASSERT_NE(right, std::string::npos);
-  EXPECT_TRUE(Has(p.substr(left, right - left), "elastischer Spannungsnachweis f\x81r  M\xCE\\z\xCEr = 8.42 kNm\n"))
+  EXPECT_TRUE(Has(p.substr(left, right - left), "elastischer Spannungsnachweis f\x81r  M\xCE\\z\xCEr = 31.58 kNm\n"))
       << p.substr(left, right - left);
-  EXPECT_TRUE(Has(p.substr(right), "elastischer Spannungsnachweis f\x81r  M\xCE\\z\xCEr = 20.00 kNm\n"));
+  EXPECT_TRUE(Has(p.substr(right), "elastischer Spannungsnachweis f\x81r  M\xCE\\z\xCEr = 8.42 kNm\n"));
 }
 
 // The end of a channel chord that governs is chosen by the stress the
@@ -224,46 +226,47 @@ TEST_F(ChannelChordProof, TheGoverningEndTakesTheMomentWithTheJointsEccentricity
 //   W_z,back = I_z/24.325153 = 230 188.2 mm³, W_z,tips = I_z/75.674847 =
 //   73 992.4 mm³; about the strong axis I_y = 100·400³/12 − 90·372³/12 =
 //   147 241 973 mm⁴, W_y = I_y/200 = 736 209.9 mm³.
-// ΔM = N_k·cos 45°·e with e = 163.811932 mm (as above): 150 kN give
-// 17.374879 kNm, 50 kN 5.791626 kNm.  The section check at γM0 = 1 and
-// f_y = 235: σ = N/A − M_z·e_y/I_z at the back, N/A + M_z·75.674847/I_z at
-// the tips, U = max |σ|/235.
-//   Equal N0 = −100 kN (σ_N = −15.337423), M0l = +12 kNm (the web), M0r =
-//   −8 kNm (the tips), N1 = −150, N2 = +150 kN: about the strong axis the
-//   left end (−15.337 − 16.300 = −31.637 < −15.337 − 10.867 = −26.204),
-//   about the web's axis the right one (left −15.337 − 52.131 = −67.469,
-//   right −15.337 − 108.119 = −123.457 N/mm²).  ΔM = N2·cos θ2·e =
-//   +17.37 kNm, M0,Ed = −8 + 17.374879 = 9.374879 kNm: its tips +111.363,
-//   U 0.473886; the left end with its own 12 kNm, tips −15.337423 +
-//   162.178805 = 146.841381, U = 0.624857.  (Taken at the left end, ΔM =
-//   N1·cos θ1·e = −17.37 made it −5.37 kNm and the right end's −8 kNm gave
-//   U = 123.456626/235 = 0.525347.)
-//   N0l = −120 kN, M0l = −5 kNm (the tips), N0r = −150 kN, M0r = +4 kNm
-//   (the web), N1 = −50, N2 = +50 kN: about the strong axis the right end
-//   (−23.006 − 5.433 = −28.439 < −18.405 − 6.792 = −25.196), about the
-//   web's axis the left one (−18.404908 − 67.574501 = −85.979410 against
-//   −23.006135 − 17.377083 = −40.383218).  ΔM = N1·cos θ1·e = −5.79 kNm,
-//   M0,Ed = −5 − 5.791626 = −10.791626 kNm: its tips −18.404908 −
-//   145.847755 = −164.252663, U = 0.698948; the right end's 4 kNm leaves
-//   its back at −40.383218, U 0.171843.  (Taken at the right end, ΔM =
-//   +5.79 made it 9.79 kNm, tips 109.326720, U_σ = 0.465220.)
+// H = −(N1 − N2)·cos 45° with e = 163.811932 mm (as above): N1 = −150,
+// N2 = +150 kN give H = 212.132034 kN, H·e/2 = 17.374879 kNm; N1 = −50,
+// N2 = +50 kN give H = 70.710678 kN, H·e/2 = 5.791626 kNm; the left end
+// takes +H·e/2, the right end −H·e/2.  The section check at γM0 = 1 and
+// f_y = 235: σ = N/A − M_z·e_y/I_z at the back, N/A + M_z·75.674847/I_z
+// at the tips, U = max |σ|/235.
+//   Equal N0 = −100 kN (σ_N = −15.337423), M0l = +12 kNm, M0r = −8 kNm,
+//   N1 = −150, N2 = +150 kN: the left end 29.374879 kNm (the web), the
+//   right end −25.374879 kNm (the tips).  About the strong axis the left
+//   end would govern (the larger |M| at equal N); about the web's axis
+//   the right one: left back −15.337423 − 127.612428 = −142.949850, tips
+//   +381.661144, U 1.624090; right tips −15.337423 − 342.938967 =
+//   −358.276389, back +94.897921, U 1.524580.  M0,Ed = −25.37 kNm.
+//   N0l = −120 kN (σ_N = −18.404908), M0l = −11 kNm, N0r = −170 kN (σ_N =
+//   −26.073620), M0r = +4 kNm, N1 = −50, N2 = +50 kN: the left end −11 +
+//   5.791626 = −5.208374 kNm (the tips), the right end 4 − 5.791626 =
+//   −1.791626 kNm (the tips).  About the strong axis (W_y = 736 209.9 mm³)
+//   the right end would govern (−26.074 − 2.434 = −28.507 against −18.405
+//   − 7.075 = −25.480); about the web's axis the left one: left tips
+//   −18.404908 − 70.390651 = −88.795559, U 0.377853; right tips
+//   −26.073620 − 24.213652 = −50.287272, U 0.213988.  M0,Ed = −5.21 kNm.
+// The braces' forces are not in equilibrium with the chord's, so the gap
+// section between the braces may use the chord more than either end.
 // The c/t ratios stay below: the web's 372/10 = 37.2 against 42·(235/σ)^0.5
 // of its compressed back at most 37.2/(42·(235/67.468673)^0.5) = 0.474583,
 // the flanges' 90/14 = 6.43 lower still.
 TEST_F(ChannelChordProof, TheGoverningEndIsTheOneMoreCompressedAboutTheAxisParallelToTheWeb) {
+  const std::string dM = "\xA3M = ";
   const ChordEndsCase cases[] = {
       {"the tips at the right end", -100e3, 12e6, -100e3, -8e6, -150e3, 150e3,
        "N\xCE\\0,Ed\xCEr = -100.00 kN,  M\xCE\\0,Ed\xCEr = -8.00 kNm,  N\xCE\\1,Ed\xCEr = -150.00 kN,  "
        "N\xCE\\2,Ed\xCEr = 150.00 kN\n",
-       "N" + Sub("2,Ed") + kDot + "cos(\xB0" + Sub("2") + ")" + kDot + "e = 17.37 kNm  \x88  M" + Sub("0,Ed") +
-           " = 9.37 kNm\n",
-       "N = -100.00 kN, M\xCE\\z\xCEr = 12.00 kNm\n", "N = -100.00 kN, M\xCE\\z\xCEr = 9.37 kNm\n", 0.624857},
-      {"the tips at the left end", -120e3, -5e6, -150e3, 4e6, -50e3, 50e3,
-       "N\xCE\\0,Ed\xCEr = -120.00 kN,  M\xCE\\0,Ed\xCEr = -5.00 kNm,  N\xCE\\1,Ed\xCEr = -50.00 kN,  "
+       "rechts: " + dM + "-H" + kDot + "e/2 = -212.13" + kDot + "0.1638/2 = -17.37 kNm  \x88  M" + Sub("0,Ed") + " = M" +
+           Sub("0r,Ed") + "+" + dM + "-8.00-17.37 = -25.37 kNm\n",
+       "N = -100.00 kN, M\xCE\\z\xCEr = 29.37 kNm\n", "N = -100.00 kN, M\xCE\\z\xCEr = -25.37 kNm\n", "1.624", "1.525"},
+      {"the tips at the left end", -120e3, -11e6, -170e3, 4e6, -50e3, 50e3,
+       "N\xCE\\0,Ed\xCEr = -120.00 kN,  M\xCE\\0,Ed\xCEr = -11.00 kNm,  N\xCE\\1,Ed\xCEr = -50.00 kN,  "
        "N\xCE\\2,Ed\xCEr = 50.00 kN\n",
-       "N" + Sub("1,Ed") + kDot + "cos(\xB0" + Sub("1") + ")" + kDot + "e = -5.79 kNm  \x88  M" + Sub("0,Ed") +
-           " = -10.79 kNm\n",
-       "N = -120.00 kN, M\xCE\\z\xCEr = -10.79 kNm\n", "N = -150.00 kN, M\xCE\\z\xCEr = 4.00 kNm\n", 0.698948},
+       "links: " + dM + "H" + kDot + "e/2 = 70.71" + kDot + "0.1638/2 = 5.79 kNm  \x88  M" + Sub("0,Ed") + " = M" +
+           Sub("0l,Ed") + "+" + dM + "-11.00+5.79 = -5.21 kNm\n",
+       "N = -120.00 kN, M\xCE\\z\xCEr = -5.21 kNm\n", "N = -170.00 kN, M\xCE\\z\xCEr = -1.79 kNm\n", "0.378", "0.214"},
   };
   for (const ChordEndsCase& c : cases) {
     Start_Channel_K_Gap(1);

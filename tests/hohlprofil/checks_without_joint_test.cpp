@@ -151,11 +151,23 @@ TEST_F(ChecksWithoutJoint, ATJointsBraceSectionTakesItsForceWithItsMoment) {
 }
 
 // The K joint with its welds and cross sections checked:
-//   the right chord end is the more compressed and governs, and takes the
-//     eccentricity moment ΔM = N2·cos θ2·e = 300·0.70711·0.020 = 4.2426 kNm:
-//     σ = 418 198/7600 + 4.2426·10⁶/458 533.3 = 55.026 + 9.253 = 64.279
-//     N/mm², U = 0.27353 (without ΔM 0.23415); the left end σ =
-//     100 000/7600 = 13.158 N/mm², U = 0.05599;
+//   the braces' resultant along the chord H = -(N1·cos θ1 - N2·cos θ2) =
+//     (150 + 300)·0.70711 = 318.198 kN acts e = 20 mm beyond the chord's
+//     axis: the chord moment jumps by H·e = 6.36396 kNm at the node, the
+//     left end takes +H·e/2 = +3.18198 kNm, the right end -3.18198 kNm;
+//   the right chord end is the more compressed and governs: σ = 418 198/
+//     7600 + 3.18198·10⁶/458 533.3 = 55.026 + 6.939 = 61.966 N/mm², U =
+//     0.26368; the left end σ = 13.158 + 6.939 = 20.097 N/mm², U = 0.08552;
+//   the gap section between the braces, N = N0l + N1·cos θ1 = -100 -
+//     106.066 = -206.066 kN (the same from the right, -418.198 + 212.132),
+//     V the larger of V0l + N1·sin θ1 = -106.066 and V0r - N2·sin θ2 =
+//     -212.132 kN (the chord ends carry no shear), M the larger of the
+//     sides' ±3.18198 kNm, the left one's on the tie: the library's
+//     thin-walled box (walls on their centre lines, 190 × 190) has I =
+//     45 726 667 mm⁴ and at its axis S = 190·10·95 + 2·10·95·47.5 =
+//     270 750 mm³, so τ = 212 132·270 750/(45 726 667·20) = 62.802 N/mm²
+//     and there σ_v = (27.114² + 3·62.802²)^½ = 112.105 N/mm², U = 0.47704,
+//     which governs the chord;
 //   brace 1: σ = 150 000/1900 = 78.947 N/mm², U = 0.33595;
 //   brace 2: σ = 300 000/1216 = 246.711 N/mm², U = 1.04983 > 1;
 //   welds, ΣA_w = 4·b·a: brace 1 4·100·6 = 2400 mm², σ_w = 62.5 N/mm²;
@@ -173,7 +185,7 @@ TEST_F(ChecksWithoutJoint, AKJointsSectionsAndWeldsTakeTheirBracesForces) {
   K_Joint();
   JointRecord& j = joint_;
   const std::string p = Proof();
-  EXPECT_NEAR(Value(0, RESULT_U_CHORD_SECTION), 0.27353, 0.00001);
+  EXPECT_NEAR(Value(0, RESULT_U_CHORD_SECTION), 0.47704, 0.00001);
   EXPECT_NEAR(Value(0, RESULT_U_SECTION), 0.33595, 0.00001);
   EXPECT_NEAR(Value(0, RESULT_U_SECTION + 1), 1.04983, 0.00001);
   EXPECT_NEAR(Value(0, RESULT_U_WELD), 0.28565, 0.00001);
@@ -184,10 +196,14 @@ TEST_F(ChecksWithoutJoint, AKJointsSectionsAndWeldsTakeTheirBracesForces) {
   EXPECT_TRUE(Has_Lines(p, "Bemessungsgr\x94\xE1" "en: N" + Sub("0,Ed") + " = -418.20 kN,  N" + Sub("1,Ed") +
                                " = -150.00 kN,  N" + Sub("2,Ed") + " = 300.00 kN\n"))
       << p;
-  EXPECT_TRUE(Has_Lines(p, "Exzentrizit\x84tsmoment \xA3M = 4.24 kNm  " + kArrow + "  M" + Sub("0,Ed") + " = 4.24 kNm\n"))
+  EXPECT_TRUE(Has_Lines(p, "Exzentrizit\x84tsmoment, Anteil Gurtende rechts: \xA3M = -H" + kDot + "e/2 = -318.20" + kDot +
+                               "0.0200/2 = -3.18 kNm  " + kArrow + "  M" + Sub("0,Ed") + " = M" + Sub("0r,Ed") +
+                               "+\xA3M = 0.00-3.18 = -3.18 kNm\n"))
       << p;
-  Expect_Elastic_Check(p, "N = -100.00 kN", "13.16", "0.056", true);
-  Expect_Elastic_Check(p, "N = -418.20 kN, M" + Sub("y") + " = 4.24 kNm", "64.28", "0.274", true);
+  Expect_Elastic_Check(p, "N = -100.00 kN, M" + Sub("y") + " = 3.18 kNm", "20.10", "0.086", true);
+  Expect_Elastic_Check(p, "N = -418.20 kN, M" + Sub("y") + " = -3.18 kNm", "61.97", "0.264", true);
+  Expect_Elastic_Check(p, "N = -206.07 kN, M" + Sub("y") + " = 3.18 kNm, V" + Sub("z") + " = 212.13 kN", "112.11",
+                       "0.477", true);
   Expect_Elastic_Check(p, "N = -150.00 kN", "78.95", "0.336", true);
   Expect_Elastic_Check(p, "N = 300.00 kN", "246.71", "1.050", false);
   EXPECT_TRUE(Has_Lines(p, "Bemessungsgr\x94\xE1" "en: N = -150.00 kN\n" + Weld_Check("102.83", "23.92", "0.286"))) << p;

@@ -260,9 +260,15 @@ TEST_F(DesignForces, SpatialKJointWithAGapTakesTheLargerOfItsTwoGapSections) {
   // passing its brace in both planes:
   //   N: -400 + 2·(-100)·cos 45° = -541.421, -300 + 2·100·cos 45° = -158.579
   //   V: 10 + 2·(-100)·sin 45°·cos 45° = -90, 0 - 2·100·sin 45°·cos 45° = -100
-  // N^I = -541.421 kN, V^I = -100 kN (the right side's, larger);
-  //   M^I = 2·20·(-100)·cos 45° = -2.828427 kNm (compressed brace 1)
-  //   ΔM = -100·20·cos 45° = -1.414214 kNm on M0,Ed (left end governs)
+  // N^I = -541.421 kN, V^I = -100 kN (the right side's, larger).
+  // The braces of both planes meet e beyond the chord's axis: their
+  // resultant along the chord H = -2·(N1·cos 45° - N2·cos 45°) = 282.843
+  // kN, its moment in the joint's plane H·e·cos(φ/2) = 282.843·20·0.70711
+  // = 4 kNm, +2 kNm to the left end and -2 kNm to the right one (the
+  // parts across the joint's plane cancel): the left end, σ = -80 - 10
+  // N/mm² against -60 - 10, governs with M0,Ed = 2 kNm, and the gap takes
+  // the larger of the two sides' moments, of equal magnitude on this tube
+  // the left one's, M^I = 2 kNm.
   JointRecord j = Chord_Joint(JOINT_KN, 2);
   JointGeometryRecord& g = j.geometry;
   g.spatial = 1, g.gap = 10, g.eccentricity = 20;
@@ -273,8 +279,9 @@ TEST_F(DesignForces, SpatialKJointWithAGapTakesTheLargerOfItsTwoGapSections) {
   const JointResultRecord& r = j.results[0];
   EXPECT_NEAR(r.value[RESULT_GAP_N0_ED], -541421.356, 1e-3);
   EXPECT_NEAR(r.value[RESULT_GAP_V0_ED], -100000.0, 1e-6);
-  EXPECT_NEAR(r.value[RESULT_GAP_M0_ED], -2828427.125, 1e-3);
-  EXPECT_NEAR(r.value[RESULT_M0_ED], -1414213.562, 1e-3);
+  EXPECT_NEAR(r.value[RESULT_GAP_M0_ED], 2e6, 1e-3);
+  EXPECT_NEAR(r.value[RESULT_M0_ED], 2e6, 1e-3);
+  EXPECT_EQ(r.gapMz, 0.0);
   EXPECT_EQ(r.value[RESULT_N_ED + 1], 100e3);
   EXPECT_EQ(r.value[RESULT_MIP1_ED], 0);
   // N1 = +100, N2 = -100 kN:
@@ -285,13 +292,21 @@ TEST_F(DesignForces, SpatialKJointWithAGapTakesTheLargerOfItsTwoGapSections) {
   EXPECT_NEAR(r.value[RESULT_GAP_N0_ED], -441421.356, 1e-3);
   EXPECT_NEAR(r.value[RESULT_GAP_V0_ED], 110000.0, 1e-6);
   // Both braces in tension, N2 = +50 kN: the gap is still a section of
-  // the chord, without an eccentricity moment of a compressed brace:
-  //   N: -258.579, -300 + 2·50·cos 45° = -229.289;  V: 110, -50
+  // the chord, with the chord's moment:
+  //   N: -258.579, -300 + 2·50·cos 45° = -229.289;  V: 110, -50;
+  //   H = -2·(100 - 50)·0.70711 = -70.711 kN, H·e·cos 45°/2 = -0.5 kNm:
+  //   left -0.5, right +0.5 kNm, the left one's on the tie.
   l.N2 = 50e3;
   Set_Load_Case_Design_Forces(&j, 0, nullptr, 0);
   EXPECT_NEAR(r.value[RESULT_GAP_N0_ED], -258578.644, 1e-3);
   EXPECT_NEAR(r.value[RESULT_GAP_V0_ED], 110000.0, 1e-6);
-  EXPECT_EQ(r.value[RESULT_GAP_M0_ED], 0);
+  EXPECT_NEAR(r.value[RESULT_GAP_M0_ED], -0.5e6, 1e-3);
+  // The moments switched off, the gap takes the chord's own: of M0l = 3
+  // and M0r = -4 kNm the right one's.
+  j.noEccentricityMoment = 1;
+  l.M0l = 3e6, l.M0r = -4e6;
+  Set_Load_Case_Design_Forces(&j, 0, nullptr, 0);
+  EXPECT_EQ(r.value[RESULT_GAP_M0_ED], -4e6);
   // An overlap has no gap section.
   l.N1 = -100e3, g.gap = -10;
   Set_Load_Case_Design_Forces(&j, 0, nullptr, 0);
@@ -314,19 +329,29 @@ TEST_F(DesignForces, SpatialKJointWithAGapTakesTheLargerOfItsTwoGapSections) {
 //     beside 1: Vz = 10 - 100·0.70711·0.86603 = -51.237, Vy = -35.355, V = 62.252
 //     beside 2: Vz = -20 - 80·0.86603·0.86603 = -80, Vy = 80·0.86603·0.5 = 34.641,
 //       V = √(80² + 34.641²) = √7600 = 87.178 kN = V^I
-//   M^I = e·N1·cos θ1 of the compressed brace 1, in its one plane:
-//   20·(-100)·0.70711 = -1.414214 kNm.
+//   The braces' resultant along the chord, of braces 1 and 2 in their
+//   plane (brace 3 at 90° adds nothing), H = -(N1·cos 45° - N2·cos 60°)
+//   = 70.711 + 40 = 110.711 kN, acts e = 20 mm beyond the chord's axis
+//   in that plane, at φ/2 to the joint's: H·e = 2.214214 kNm, in the
+//   joint's plane H·e·cos(φ/2), across it H·e·sin(φ/2); each side takes
+//   half, the left end +, the right end - (the chord ends carry no
+//   moment), and the gap the larger, on the tie the left one's:
+//     φ 90°: M^I = 2.214214·0.70711/2 = 0.782843 kNm, across the same;
+//     φ 60°: M^I = 2.214214·0.86603/2 = 0.958783 kNm, across
+//       2.214214·0.5/2 = 0.553553 kNm;
+//     N1 +100: H = -70.711 + 40 = -30.711 kN, H·e = -0.614214 kNm, φ 90°:
+//       M^I = -0.217157 kNm, across the same.
 TEST_F(DesignForces, SpatialKTJointWithAGapFormsTheGapSectionBesideBothBraces) {
   const struct {
-    double phi, N1, N2, V, M;
+    double phi, N1, N2, V, M, Mz;
   } cases[] = {
-      {90, -100e3, 80e3, 84614.371, -1414213.562},
-      {60, -100e3, 80e3, 87177.979, -1414213.562},
-      // Neither brace compressed: the section still carries its forces,
-      // without an eccentricity moment.  N1 +100: N beside 1 -329.289,
-      // beside 2 -260; φ 90°: beside 1 Vz = 10 + 50 = 60, Vy = 50, V =
-      // √6100 = 78.102; beside 2 as above, 84.614.
-      {90, 100e3, 80e3, 84614.371, 0.0},
+      {90, -100e3, 80e3, 84614.371, 782842.712, 782842.712},
+      {60, -100e3, 80e3, 87177.979, 958782.597, 553553.391},
+      // Neither brace compressed: the section carries its forces all the
+      // same.  N1 +100: N beside 1 -329.289, beside 2 -260; φ 90°: beside
+      // 1 Vz = 10 + 50 = 60, Vy = 50, V = √6100 = 78.102; beside 2 as
+      // above, 84.614.
+      {90, 100e3, 80e3, 84614.371, -217157.288, -217157.288},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.phi);
@@ -342,6 +367,7 @@ TEST_F(DesignForces, SpatialKTJointWithAGapFormsTheGapSectionBesideBothBraces) {
     EXPECT_NEAR(r.value[RESULT_GAP_N0_ED], c.N1 < 0 ? -470710.678 : -329289.322, 1e-3);
     EXPECT_NEAR(r.value[RESULT_GAP_V0_ED], c.V, 1e-3);
     EXPECT_NEAR(r.value[RESULT_GAP_M0_ED], c.M, 1e-3);
+    EXPECT_NEAR(r.gapMz, c.Mz, 1e-3);
     EXPECT_EQ(r.value[RESULT_N_ED + 2], -50e3);
     // An overlap has no gap section.
     g.gap = -10;
@@ -376,38 +402,119 @@ TEST_F(DesignForces, TheGapsShearAreasFollowTheJointsPlaneAlsoOfATurnedLibraryBo
   }
 }
 
-TEST_F(DesignForces, EccentricityMomentOfAKTJointIsAddedToTheGoverningEnd) {
-  // e = 30 mm, N1 = -100 kN at 45° (left end governs: -80 < -60 N/mm²),
-  // N3 = 50 kN at 90°: ΔM = -100·30·0.70711 + 0.5·50·30·cos 90° = -2.12 kNm.
+// The braces' forces meet e = 30 mm beyond the chord's axis; their
+// resultant along the chord, H = -(N1·cos θ1 - N2·cos θ2 + N3·cos θ3),
+// makes the chord moment jump by H·e at the node, +H·e/2 to the left end
+// and -H·e/2 to the right one.  KT: N1 = -100 kN at 45°, N2 = 0 and N3 =
+// +50 kN at 90°: H = 100·0.70711 = 70.711 kN, H·e/2 = 70.711·0.030/2 =
+// 1.06066 kNm.  The chord (A 5000 mm², W 200 000 mm³) N0l = -400 kN with
+// M0l = 1 kNm, N0r = -300 kN: left σ = -80 - 2.06066/0.2 = -90.30 N/mm²,
+// right -60 - 1.06066/0.2 = -65.30: the left end governs, M0,Ed = 1 +
+// 1.06066 = 2.06066 kNm.
+TEST_F(DesignForces, EachChordEndTakesHalfTheEccentricityMomentOfTheBracesResultant) {
   JointRecord j = Chord_Joint(JOINT_KT, 3);
   j.geometry.eccentricity = 30;
   j.geometry.braces[0].angle = 45;
   LoadCaseRow& l = j.loads[0];
   l.N0l = -400e3, l.M0l = 1e6, l.N0r = -300e3, l.N1 = -100e3, l.N3 = 50e3;
   std::string printed = Printed_Later([&](OLIFile* f) { Set_Load_Case_Design_Forces(&j, 0, f, 2); });
-  EXPECT_NEAR(j.results[0].value[RESULT_M0_ED], 1e6 - 2121320.34, 1e-2);
-  const std::string moment = "Exzentrizit\x84tsmoment \xA3M = ";
+  EXPECT_NEAR(j.results[0].value[RESULT_M0_ED], 1e6 + 1060660.172, 1e-2);
+  EXPECT_EQ(j.results[0].chordEnd, -1);
+  const std::string cosine = kDot + "cos(\xB0\xCE\\";
   EXPECT_EQ(printed,
             Forces_Paragraph(kForces + "N\xCE\\0,Ed\xCEr = -400.00 kN,  M\xCE\\0,Ed\xCEr = 1.00 kNm,  "
                                        "N\xCE\\1,Ed\xCEr = -100.00 kN,  N\xCE\\3,Ed\xCEr = 50.00 kN\n",
-                             moment + "[N\xCE\\1,Ed\xCEr" + kDot + "cos(\xB0\xCE\\1\xCEr)+0.5" + kDot + "N\xCE\\3,Ed\xCEr" + kDot +
-                                 "cos(\xB0\xCE\\3\xCEr)]" + kDot + "e = -2.12 kNm  " + kArrow +
-                                 "  M\xCE\\0,Ed\xCEr = -1.12 kNm\n"));
+                             "Exzentrizit\x84tsmoment: H = -(N\xCE\\1,Ed\xCEr" + cosine + "1\xCEr)-N\xCE\\2,Ed\xCEr" +
+                                 cosine + "2\xCEr)+N\xCE\\3,Ed\xCEr" + cosine + "3\xCEr)) = -(-100.00" + kDot +
+                                 "0.7071-0.00" + kDot + "0.0000+50.00" + kDot + "0.0000) = 70.71 kN,  Anteil Gurtende "
+                                 "links: \xA3M = H" + kDot + "e/2 = 70.71" + kDot + "0.0300/2 = 1.06 kNm  " + kArrow +
+                                 "  M\xCE\\0,Ed\xCEr = M\xCE\\0l,Ed\xCEr+\xA3M = 1.00+1.06 = 2.06 kNm\n"));
+  // At level 1 the share alone, with H and e in numbers.
   printed = Printed([&](OLIFile* f) { Set_Load_Case_Design_Forces(&j, 0, f, 1); });
-  EXPECT_NE(printed.find(" " + moment + "-2.12 kNm  " + kArrow + "  M\xCE\\0,Ed\xCEr = -1.12 kNm\n"),
-            std::string::npos);
-  // Left out by the joint's switch, or without a print list no line.
+  EXPECT_NE(printed.find(" Exzentrizit\x84tsmoment, Anteil Gurtende links: \xA3M = H" + kDot + "e/2 = 70.71" + kDot +
+                         "0.0300/2 = 1.06 kNm  " + kArrow + "  M\xCE\\0,Ed\xCEr = M\xCE\\0l,Ed\xCEr+\xA3M = 1.00+1.06 = "
+                         "2.06 kNm\n"),
+            std::string::npos)
+      << printed;
+  // Left out by the joint's switch: the end's own moment and no line.
   j.noEccentricityMoment = 1;
-  Set_Load_Case_Design_Forces(&j, 0, nullptr, 0);
+  printed = Printed([&](OLIFile* f) { Set_Load_Case_Design_Forces(&j, 0, f, 2); });
   EXPECT_EQ(j.results[0].value[RESULT_M0_ED], 1e6);
-  // A K joint whose right end governs takes brace 2's force.
+  EXPECT_EQ(printed.find("Exzentrizit\x84tsmoment"), std::string::npos) << printed;
+  // A K joint: N2 = +80 kN at 60° joins in, brace 3 stays out of it.
+  //   H = 100·0.70711 + 80·0.5 = 110.711 kN, H·e/2 = 1.660660 kNm; the
+  //   right end N0r = -500 kN without moment: left -80 - (1 + 1.66066)/0.2
+  //   = -93.30, right -100 - 1.66066/0.2 = -108.30 N/mm² governs, M0,Ed =
+  //   -1.66066 kNm (the end's share, where brace 2's force alone, N2·cos
+  //   θ2·e = 1.2 kNm, had been added before).
   j.noEccentricityMoment = 0;
   j.geometry.jointType = JOINT_KN;
+  j.geometry.braceCount = 2;
   j.geometry.braces[1].angle = 60;
   l.N0r = -500e3, l.M0r = 0, l.N2 = 80e3;
-  // right -100 < left -80 - 5 N/mm²: ΔM = 80·30·cos 60° = 1.2 kNm on M0r = 0
-  Set_Load_Case_Design_Forces(&j, 0, nullptr, 0);
-  EXPECT_NEAR(j.results[0].value[RESULT_M0_ED], 1.2e6, 1e-3);
+  printed = Printed([&](OLIFile* f) { Set_Load_Case_Design_Forces(&j, 0, f, 1); });
+  EXPECT_NEAR(j.results[0].value[RESULT_M0_ED], -1660660.172, 1e-3);
+  EXPECT_EQ(j.results[0].chordEnd, 1);
+  EXPECT_NE(printed.find(" Exzentrizit\x84tsmoment, Anteil Gurtende rechts: \xA3M = -H" + kDot + "e/2 = -110.71" + kDot +
+                         "0.0300/2 = -1.66 kNm  " + kArrow + "  M\xCE\\0,Ed\xCEr = M\xCE\\0r,Ed\xCEr+\xA3M = 0.00-1.66 = "
+                         "-1.66 kNm\n"),
+            std::string::npos)
+      << printed;
+}
+
+// The share decides which end governs: both ends N0 = -400 kN, M0l = 0,
+// M0r = 1.5 kNm (right σ = -80 - 7.5 N/mm² without the share), K joint
+// N1 = -100 kN, N2 = +100 kN at 45°, e = 30 mm: H = 141.421 kN, H·e/2 =
+// 2.12132 kNm, the left end -80 - 10.61 = -90.61 against the right end's
+// -80 - |1.5 - 2.12132|/0.2 = -83.11 N/mm²: the left end governs with
+// M0,Ed = 2.12 kNm.  With a negative eccentricity (the braces meet on the
+// braces' side of the axis), e = -30 mm, the shares turn: left -2.12132,
+// right 1.5 + 2.12132 = 3.62132 kNm, which governs.
+TEST_F(DesignForces, TheGoverningEndIsChosenWithTheSharesOfTheEccentricityMoment) {
+  JointRecord j = Chord_Joint(JOINT_KN, 2);
+  j.geometry.braces[0].angle = j.geometry.braces[1].angle = 45;
+  LoadCaseRow& l = j.loads[0];
+  l.N0l = l.N0r = -400e3, l.M0r = 1.5e6, l.N1 = -100e3, l.N2 = 100e3;
+  const struct {
+    double e, M0, N0;
+    int end;
+  } cases[] = {{30, 2121320.344, -400e3, -1}, {-30, 3621320.344, -400e3, 1}};
+  for (const auto& c : cases) {
+    j.geometry.eccentricity = c.e;
+    Set_Load_Case_Design_Forces(&j, 0, nullptr, 0);
+    EXPECT_NEAR(j.results[0].value[RESULT_M0_ED], c.M0, 1e-3) << c.e;
+    EXPECT_EQ(j.results[0].chordEnd, c.end) << c.e;
+  }
+}
+
+// Between chord ends without moments of their own the gap takes one of
+// the two shares ±H·e/2, equal in magnitude: the one that stresses the
+// fibre the gap's axial force stresses too, where the section has the
+// smaller modulus.  A welded I with unequal flanges (top 150 × 10, web 400
+// × 12, bottom 300 × 20: W_top = 1 106 632 mm³ < W_bottom = 2 231 251 mm³),
+// K joint, N1 = +300 kN, N2 = -300 kN at 45°, e = 20 mm: H = -424.264 kN,
+// the left end +H·e/2 = -4.242641 kNm, the right end -H·e/2 = +4.242641
+// kNm.
+// The gap's force N0l + N1·cos θ1 = N0l + 212.132 kN: in compression the
+// moment that compresses the top, +4.24 kNm (the right one's); in tension
+// the one that stretches it, -4.24 kNm (the left one's).
+TEST_F(DesignForces, OfTwoEqualSharesTheGapTakesTheOneItsAxialForceMakesWorse) {
+  JointRecord j = Chord_Joint(JOINT_KN, 2);
+  ProfileRecord chord = Parametric(PROFILE_I);
+  chord.h = 430, chord.t_w = 12, chord.b_fo = 150, chord.t_fo = 10, chord.b_fu = 300, chord.t_fu = 20;
+  j.geometry.chord = Computed(chord);
+  j.geometry.gap = 60, j.geometry.eccentricity = 20;
+  j.geometry.braces[0].angle = j.geometry.braces[1].angle = 45;
+  LoadCaseRow& l = j.loads[0];
+  l.N1 = 300e3, l.N2 = -300e3;
+  const struct {
+    double N0l, M;
+  } cases[] = {{-1000e3, 4242640.687}, {1000e3, -4242640.687}};
+  for (const auto& c : cases) {
+    l.N0l = l.N0r = c.N0l;
+    Set_Load_Case_Design_Forces(&j, 0, nullptr, 0);
+    EXPECT_NEAR(j.results[0].value[RESULT_GAP_M0_ED], c.M, 1e-3) << c.N0l;
+  }
 }
 
 TEST_F(DesignForces, FourValuesStandOnTheFirstLineTheRestAfterTheTabStop) {

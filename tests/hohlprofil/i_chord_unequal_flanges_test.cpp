@@ -49,52 +49,51 @@ class UnequalFlangesChordProof : public ProofTest {
 // The joint's eccentricity, measured from the chord's centroidal axis,
 // z_s below the top face the braces stand on: e = (g + h1/(2 sin θ1) +
 // h2/(2 sin θ2))·sin θ1·sin θ2/sin(θ1 + θ2) − z_s = (60 + 2·84.852814)·0.5
-// − 287.439024 = −172.586211 mm (not −100.147186 from mid-depth);
-// ΔM = N_k·cos θk·e = ∓300·0.707107·0.172586211 = ±36.611064 kNm.
+// − 287.439024 = −172.586211 mm (not −100.147186 from mid-depth).
+// The braces' resultant along the chord, H = -(N1 - N2)·cos 45° =
+// ∓424.264069 kN of N1 = ±300 and N2 = ∓300 kN, acts there: the chord
+// moment jumps by H·e = ±73.222128 kNm at the node, the left end takes
+// +H·e/2, the right end -H·e/2 (±36.611064 kNm).
 // The section check at γM0 = 1 and f_y = 235: σ = N/A − M·287.439024/I_y at
 // the top, N/A + M·142.560976/I_y at the bottom, U = max |σ|/235.
-//   N0 = −1000 kN at both ends (σ_N = −81.300813), M0l = −200 kNm (the
-//   bottom flange), M0r = +120 kNm (the top flange), N1 = +300, N2 = −300
-//   kN.  By the top fibre at both ends the left one (−81.300813 −
-//   180.728492 = −262.029305 < −81.300813 − 108.437095 = −189.737908); by
-//   the fibre each moment compresses the right one (the left's bottom
-//   −81.300813 − 89.635811 = −170.936624).  ΔM = N2·cos θ2·e = −300·
-//   0.707107·(−0.172586211) = +36.61 kNm, M0,Ed = 120 + 36.611064 =
-//   156.611064 kNm: its top −81.300813 − 141.520407 = −222.821220, U =
-//   0.948175; the left end with its own −200 kNm, bottom −170.936624, top
-//   +99.427679, U 0.727390.  (Taken at the left end, ΔM = N1·cos θ1·e =
-//   −36.61 made it −236.61 kNm, bottom −81.300813 − 106.044123 =
-//   −187.344937, and the right end's 120 kNm gave U = 189.737908/235 =
-//   0.807395.)
-//   N0l = −900 kN (σ_N = −73.170732), M0l = +110 kNm (the top flange), N0r
-//   = −1000 kN, M0r = −190 kNm (the bottom flange), N1 = −300, N2 = +300
-//   kN.  By the top fibre the right end (−81.300813 − 171.692068 =
-//   −252.992881 < −73.170732 − 99.400671 = −172.571403); by the fibre each
-//   moment compresses the left one (the right's bottom −81.300813 −
-//   85.154021 = −166.454834).  ΔM = N1·cos θ1·e = +36.61 kNm, M0,Ed = 110
-//   + 36.611064 = 146.611064 kNm: its top −73.170732 − 132.483983 =
-//   −205.654714, U = 0.875126; the right end with its own −190 kNm, bottom
-//   −166.454834, top +90.391255, U 0.708318.  (Taken at the right end, ΔM
-//   = N2·cos θ2·e = −36.61 made it −226.61 kNm, bottom −81.300813 −
-//   101.562333 = −182.863146, U = 0.778141.)
+//   N0 = −1000 kN at both ends (σ_N = −81.300813), M0l = −200 kNm, M0r =
+//   +120 kNm, N1 = +300, N2 = −300 kN: H = −424.264 kN, H·e = +73.222128
+//   kNm, the left end −200 + 36.611064 = −163.388936 kNm (the bottom
+//   flange), the right end 120 − 36.611064 = 83.388936 kNm (the top
+//   flange).  The left end's bottom −81.300813 − 73.227499 = −154.528312,
+//   its top +66.344367, U = 0.657567; the right end's top −81.300813 −
+//   75.353783 = −156.654596, U = 0.666615: the right end, the more
+//   compressed at the fibre its moment compresses, governs with M0,Ed =
+//   83.39 kNm.  (By the top fibre alone the left end's +66.34 would not
+//   have been the one.)
+//   N0l = −900 kN (σ_N = −73.170732), M0l = +110 kNm, N0r = −1000 kN, M0r
+//   = −190 kNm, N1 = −300, N2 = +300 kN: H = +424.264 kN, H·e = −73.222128
+//   kNm, the left end 110 − 36.611064 = 73.388936 kNm (the top), the right
+//   end −190 + 36.611064 = −153.388936 kNm (the bottom).  The left end's
+//   top −73.170732 − 66.317358 = −139.488090, U = 0.593566; the right
+//   end's bottom −81.300813 − 68.745709 = −150.046522, its top +57.307942,
+//   U = 0.638496: the right end governs with M0,Ed = −153.39 kNm, though
+//   by the top fibre alone the left end (−139.49 against +57.31) would.
+// The braces' forces are not in equilibrium with the chord's, so the gap
+// section between the braces (N0l + N1·cos θ1 and N0r + N2·cos θ2, the
+// larger) may use the chord more than either end.
 // The c/t ratios stay below: the web's 400/12 = 33.3 against 42·ε at least,
 // at most 0.794, the top flange's 69/10 = 6.9 against 14·ε, 0.493.
 TEST_F(UnequalFlangesChordProof, TheGoverningEndIsTheOneMoreCompressedAtTheFibreItsMomentCompresses) {
+  const std::string dM = "\xA3M = ";
   const ChordEndsCase cases[] = {
       {"the top flange at the right end", -1000e3, -200e6, -1000e3, 120e6, 300e3, -300e3,
        "N\xCE\\0,Ed\xCEr = -1000.00 kN,  M\xCE\\0,Ed\xCEr = 120.00 kNm,  N\xCE\\1,Ed\xCEr = 300.00 kN,  "
        "N\xCE\\2,Ed\xCEr = -300.00 kN\n",
-       "N" + Sub("2,Ed") + kDot + "cos(\xB0" + Sub("2") + ")" + kDot + "e = 36.61 kNm  \x88  M" + Sub("0,Ed") +
-           " = 156.61 kNm\n",
-       "N = -1000.00 kN, M\xCE\\y\xCEr = -200.00 kNm\n", "N = -1000.00 kN, M\xCE\\y\xCEr = 156.61 kNm\n",
-       0.948175},
-      {"the top flange at the left end", -900e3, 110e6, -1000e3, -190e6, -300e3, 300e3,
-       "N\xCE\\0,Ed\xCEr = -900.00 kN,  M\xCE\\0,Ed\xCEr = 110.00 kNm,  N\xCE\\1,Ed\xCEr = -300.00 kN,  "
+       "rechts: " + dM + "-H" + kDot + "e/2 = -(-424.26)" + kDot + "(-0.1726)/2 = -36.61 kNm  \x88  M" + Sub("0,Ed") +
+           " = M" + Sub("0r,Ed") + "+" + dM + "120.00-36.61 = 83.39 kNm\n",
+       "N = -1000.00 kN, M\xCE\\y\xCEr = -163.39 kNm\n", "N = -1000.00 kN, M\xCE\\y\xCEr = 83.39 kNm\n", "0.658", "0.667"},
+      {"the bottom flange at the right end", -900e3, 110e6, -1000e3, -190e6, -300e3, 300e3,
+       "N\xCE\\0,Ed\xCEr = -1000.00 kN,  M\xCE\\0,Ed\xCEr = -190.00 kNm,  N\xCE\\1,Ed\xCEr = -300.00 kN,  "
        "N\xCE\\2,Ed\xCEr = 300.00 kN\n",
-       "N" + Sub("1,Ed") + kDot + "cos(\xB0" + Sub("1") + ")" + kDot + "e = 36.61 kNm  \x88  M" + Sub("0,Ed") +
-           " = 146.61 kNm\n",
-       "N = -900.00 kN, M\xCE\\y\xCEr = 146.61 kNm\n", "N = -1000.00 kN, M\xCE\\y\xCEr = -190.00 kNm\n",
-       0.875126},
+       "rechts: " + dM + "-H" + kDot + "e/2 = -424.26" + kDot + "(-0.1726)/2 = 36.61 kNm  \x88  M" + Sub("0,Ed") +
+           " = M" + Sub("0r,Ed") + "+" + dM + "-190.00+36.61 = -153.39 kNm\n",
+       "N = -900.00 kN, M\xCE\\y\xCEr = 73.39 kNm\n", "N = -1000.00 kN, M\xCE\\y\xCEr = -153.39 kNm\n", "0.594", "0.638"},
   };
   for (const ChordEndsCase& c : cases) {
     Start_Unequal_I_K_Gap();

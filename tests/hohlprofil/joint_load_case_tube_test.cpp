@@ -491,10 +491,13 @@ TEST_F(TubeLoadCase, WideGapOnARectangularChordTellsItsRatio) {
   EXPECT_NEAR(Value(RESULT_U_CHORD_FACE + 1), 100e3 / tee, 1e-9);
 }
 
-TEST_F(TubeLoadCase, KJointOfAKTJointKeepsTheEccentricityMomentOfBrace3) {
-  // KT, e 20 mm, brace 1 at 45° with N1 -100 kN, brace 3 at 60° with
-  // N3 -80 kN: ΔM = N1·cos 45°·e + 0.5·N3·cos 60°·e
-  //              = -1.41421 - 0.40000 = -1.81 kNm on the chord.
+TEST_F(TubeLoadCase, KJointOfAKTJointKeepsBrace3InTheEccentricityMoment) {
+  // KT, e 20 mm, braces 1 and 2 at 45° with N1 -100 and N2 +100 kN, brace
+  // 3 at 60° with N3 -80 kN: the braces' resultant along the chord
+  //   H = -(N1·cos 45° - N2·cos 45° + N3·cos 60°) = 70.711 + 70.711 + 40
+  //     = 181.421 kN,
+  // the chord ends carry nothing and are equal, the left one governs and
+  // takes H·e/2 = 181.42·0.020/2 = 1.81 kNm.
   Tube_Joint(JOINT_KT, 3, {{88.9, 5}, {88.9, 5}, {60.3, 4}});
   JointGeometryRecord* g = &Test_Proof_Run.work.geometry;
   g->gap = 20;
@@ -504,20 +507,21 @@ TEST_F(TubeLoadCase, KJointOfAKTJointKeepsTheEccentricityMomentOfBrace3) {
   loads_[0].N1 = -100e3, loads_[0].N2 = 100e3, loads_[0].N3 = -80e3;
   std::string printed;
   EXPECT_EQ(Run(&printed), 0);
-  EXPECT_TRUE(Has_Lines(printed, "Exzentrizit\x84tsmoment \xA3M = -1.81 kNm  \x88  M" + Sub("0,Ed") +
-                                     " = -1.81 kNm\n"))
+  EXPECT_TRUE(Has_Lines(printed, "Exzentrizit\x84tsmoment, Anteil Gurtende links: \xA3M = H" + kDot + "e/2 = 181.42" +
+                                     kDot + "0.0200/2 = 1.81 kNm  \x88  M" + Sub("0,Ed") + " = M" + Sub("0l,Ed") +
+                                     "+\xA3M = 0.00+1.81 = 1.81 kNm\n"))
       << printed;
 }
 
 // The K joint with a wide gap of the test above (gap 120: g/d0 = 0.713 >
 // 0.708) and e = 20 mm, N1 = -100 kN, N2 = +60 kN, the chord N0 = -200 kN
-// with M0 = 3 kNm at both ends: the ends are equal, the left one governs
-// and takes the eccentricity moment of brace 1 beside it,
-//   ΔM = N1·cos 45°·e = -100·0.707107·0.020 = -1.414214 kNm,
-//   M0,Ed = 3 - 1.414214 = 1.585786 kNm.
+// with M0 = 3 kNm at both ends: the braces' resultant along the chord
+//   H = -(N1·cos 45° - N2·cos 45°) = 160·0.707107 = 113.137 kN
+// gives the left end +H·e/2 = 1.131371 kNm and the right end -1.131371:
+// the left end, M0,Ed = 3 + 1.131371 = 4.131371 kNm, governs.
 // Its T joints bear on the same chord: their forces print as the K
-// joint's do, M0,Ed = 3.00 kNm with ΔM on the line after it, so that the
-// 1.59 kNm they take follows from what is printed.
+// joint's do, M0,Ed = 3.00 kNm with H and ΔM on the line after it, so that
+// the 4.13 kNm they take follows from what is printed.
 TEST_F(TubeLoadCase, TheTJointsOfAWideKJointPrintTheEccentricityMomentTheirChordTakes) {
   JointGeometryRecord* g = K_Tube_Joint(120);
   g->eccentricity = 20;
@@ -529,8 +533,11 @@ TEST_F(TubeLoadCase, TheTJointsOfAWideKJointPrintTheEccentricityMomentTheirChord
   Run(&printed);
   const std::string forces = "Bemessungsgr\x94\xE1" "en: N" + Sub("0,Ed") + " = -200.00 kN,  M" + Sub("0,Ed") +
                              " = 3.00 kNm,  N" + Sub("1,Ed") + " = -100.00 kN,  N" + Sub("2,Ed") + " = 60.00 kN\n";
-  const std::string moment = "Exzentrizit\x84tsmoment \xA3M = N" + Sub("1,Ed") + kDot + "cos(\xB0" + Sub("1") + ")" +
-                             kDot + "e = -1.41 kNm  \x88  M" + Sub("0,Ed") + " = 1.59 kNm\n";
+  const std::string moment = "Exzentrizit\x84tsmoment: H = -(N" + Sub("1,Ed") + kDot + "cos(\xB0" + Sub("1") + ")-N" +
+                             Sub("2,Ed") + kDot + "cos(\xB0" + Sub("2") + ")) = -(-100.00" + kDot + "0.7071-60.00" +
+                             kDot + "0.7071) = 113.14 kN,  Anteil Gurtende links: \xA3M = H" + kDot + "e/2 = 113.14" +
+                             kDot + "0.0200/2 = 1.13 kNm  \x88  M" + Sub("0,Ed") + " = M" + Sub("0l,Ed") +
+                             "+\xA3M = 3.00+1.13 = 4.13 kNm\n";
   // Each pass prints its forces (the tab stops of their line between them)
   // and then the moment.
   const size_t tee = printed.find("Berechnung als T-Knoten"), kay = printed.find("Berechnung als K-Knoten");
@@ -541,7 +548,7 @@ TEST_F(TubeLoadCase, TheTJointsOfAWideKJointPrintTheEccentricityMomentTheirChord
     EXPECT_LT(f, m) << printed;
     EXPECT_LT(m, end) << printed;
   }
-  EXPECT_EQ(printed.find("M" + Sub("0,Ed") + " = 1.59 kNm,"), std::string::npos) << printed;
+  EXPECT_EQ(printed.find("M" + Sub("0,Ed") + " = 4.13 kNm,"), std::string::npos) << printed;
 }
 
 TEST_F(TubeLoadCase, AChannelChordsKJointIsNeverSplitIntoTJointsNoFamilyTakes) {

@@ -380,16 +380,17 @@ TEST_F(MemberSections, AUtilisationIsStoredAsComputed) {
 
 // The chord under N at the left end −900 kN, the right end −1100 kN and,
 // in the gap section, −1300 kN: U = 0.55706, 0.68085 and 0.80464 of
-// N_pl,Rd = 1615.625 kN.  Only a spatial K or KT joint with a gap has the
-// gap section.
-TEST_F(MemberSections, TheChordIsVerifiedAtItsEndsAndInTheGapOfASpatialKJoint) {
+// N_pl,Rd = 1615.625 kN.  Every K or KT joint with a gap, plane or
+// spatial, has the gap section; braces that overlap leave none.
+TEST_F(MemberSections, TheChordIsVerifiedAtItsEndsAndInTheGapOfAKJoint) {
   const struct {
     int type, spatial;
     double gap;
     int sections;
     double N;
   } cases[] = {{JOINT_KN, 1, 20, 3, 1300e3}, {JOINT_KN, 1, -0.0005, 3, 1300e3}, {JOINT_KN, 1, -5, 2, 1100e3},
-               {JOINT_KN, 0, 20, 2, 1100e3}, {JOINT_KT, 1, 20, 3, 1300e3},      {JOINT_KT, 0, 20, 2, 1100e3}};
+               {JOINT_KN, 0, 20, 3, 1300e3}, {JOINT_KT, 1, 20, 3, 1300e3},      {JOINT_KT, 0, 20, 3, 1300e3},
+               {JOINT_KT, 0, -5, 2, 1100e3}};
   for (const auto& c : cases) {
     JointRecord j = Tubes(c.type, 2, 2);
     j.geometry.spatial = c.spatial;
@@ -408,36 +409,38 @@ TEST_F(MemberSections, TheChordIsVerifiedAtItsEndsAndInTheGapOfASpatialKJoint) {
   }
 }
 
-// The end to which a K or KT joint adds its eccentricity moment, the
-// governing one, is checked with the M0,Ed the joint prints for it, the
-// other end with its own moment; the chord carries that moment whether
-// the joint is checked or not.  The RHS 200 × 100 × 12.5 chord without
-// corner radii, plastically: W_pl,y = 100·200²/4 − 75·175²/4 = 425 781.25
-// mm³, M_pl,Rd = 425 781.25·235 = 100.058594 kNm.  e = 40 mm, braces at 60°
-// (cos 0.5), N1 = −150 kN, N2 = +200 kN, N3 = +100 kN, N0 = 0:
-//   M0l 40, M0r 60 kNm: the right end governs (the larger |M|), ΔM =
-//     N2·cos θ2·e = 200·0.5·0.04 = 4 kNm: 64/100.058594 = 0.639625;
-//   M0l 60, M0r 40: the left one, ΔM = N1·cos θ1·e = −150·0.5·0.04 = −3 kNm:
-//     57/100.058594 = 0.569666;
-//   KT, M0l 40, M0r 60: ΔM = 4 + 0.5·N3·cos θ3·e = 4 + 0.5·100·0.5·0.04 =
-//     5 kNm: 65/100.058594 = 0.649619;
-//   the joint not checked: as checked, 64/100.058594 = 0.639625;
+// Each chord end of a K or KT joint takes its own moment and its share of
+// the eccentricity moment, whether the joint is checked or not: the
+// braces' resultant along the chord, H = -(N1·cos θ1 - N2·cos θ2 [+
+// N3·cos θ3]), acts e beyond the chord's axis, and the chord moment jumps
+// by H·e at the node, +H·e/2 to the left end and -H·e/2 to the right one.
+// The RHS 200 × 100 × 12.5 chord without corner radii, plastically:
+// W_pl,y = 100·200²/4 − 75·175²/4 = 425 781.25 mm³, M_pl,Rd = 425 781.25·
+// 235 = 100.058594 kNm.  e = 40 mm, braces at 60° (cos 0.5), N1 = −150 kN,
+// N2 = +200 kN, N3 = +100 kN, N0 = 0:
+//   K: H = (150 + 200)·0.5 = 175 kN, H·e/2 = 175·0.04/2 = 3.5 kNm;
+//     M0l 40, M0r 60: left 43.5, right 56.5 kNm, 56.5/100.058594 = 0.564669;
+//     M0l 60, M0r 40: left 63.5, right 36.5 kNm, 63.5/100.058594 = 0.634628;
+//   KT: H = 175 - 100·0.5 = 125 kN, H·e/2 = 2.5 kNm: left 42.5, right
+//     57.5 kNm, 57.5/100.058594 = 0.574663;
+//   the joint not checked: as checked, 0.564669;
 //   its eccentricity moments left out: the larger end's 60/100.058594 =
 //     0.599649.
 // (The module's plastic modulus of the plates lies within 0.1 %.)
-TEST_F(MemberSections, TheGoverningChordEndTakesTheJointsEccentricityMoment) {
+TEST_F(MemberSections, EachChordEndTakesItsShareOfTheEccentricityMoment) {
   const struct {
     const char* what;
     int type, check_joint, no_moment;
     double M0l, M0r;
     double U;
-    const char* governing;
+    const char* left;
+    const char* right;
   } cases[] = {
-      {"K, right end", JOINT_KN, 1, 0, 40e6, 60e6, 64 / 100.058594, "M\xCE\\y,Ed\xCEr = 64.00 kNm"},
-      {"K, left end", JOINT_KN, 1, 0, 60e6, 40e6, 57 / 100.058594, "M\xCE\\y,Ed\xCEr = 57.00 kNm"},
-      {"KT", JOINT_KT, 1, 0, 40e6, 60e6, 65 / 100.058594, "M\xCE\\y,Ed\xCEr = 65.00 kNm"},
-      {"joint not checked", JOINT_KN, 0, 0, 40e6, 60e6, 64 / 100.058594, "M\xCE\\y,Ed\xCEr = 64.00 kNm"},
-      {"moments left out", JOINT_KN, 1, 1, 40e6, 60e6, 60 / 100.058594, "M\xCE\\y,Ed\xCEr = 60.00 kNm"},
+      {"K, right end", JOINT_KN, 1, 0, 40e6, 60e6, 56.5 / 100.058594, "43.50", "56.50"},
+      {"K, left end", JOINT_KN, 1, 0, 60e6, 40e6, 63.5 / 100.058594, "63.50", "36.50"},
+      {"KT", JOINT_KT, 1, 0, 40e6, 60e6, 57.5 / 100.058594, "42.50", "57.50"},
+      {"joint not checked", JOINT_KN, 0, 0, 40e6, 60e6, 56.5 / 100.058594, "43.50", "56.50"},
+      {"moments left out", JOINT_KN, 1, 1, 40e6, 60e6, 60 / 100.058594, "40.00", "60.00"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -452,8 +455,12 @@ TEST_F(MemberSections, TheGoverningChordEndTakesTheJointsEccentricityMoment) {
     std::string out;
     EXPECT_EQ(Run(j, &out), SECTIONS_CHECKED);
     EXPECT_NEAR(Stored(RESULT_U_CHORD_SECTION), c.U, 0.001 * c.U);
-    EXPECT_TRUE(Has(out, c.governing)) << out;
-    EXPECT_TRUE(Has(out, "M\xCE\\y,Ed\xCEr = 40.00 kNm")) << out;  // the other end
+    const size_t left = out.find("\xCE_Schnitt links:\n"), right = out.find("\xCE_Schnitt rechts:\n");
+    ASSERT_NE(left, std::string::npos) << out;
+    ASSERT_NE(right, std::string::npos) << out;
+    const std::string moment = "M\xCE\\y,Ed\xCEr = ";
+    EXPECT_NE(out.substr(left, right - left).find(moment + c.left + " kNm"), std::string::npos) << out;
+    EXPECT_NE(out.substr(right).find(moment + c.right + " kNm"), std::string::npos) << out;
   }
 }
 

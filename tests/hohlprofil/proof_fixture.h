@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <string>
 
 #include "joint_lines.h"
@@ -67,14 +70,15 @@ class ProofTest : public JointProofTest {
 
   // A K joint's combination whose chord ends differ, and what its proof
   // prints of the end that governs: the design forces (after
-  // "Bemessungsgrößen: "), the eccentricity moment (after "ΔM = "), each
-  // chord section's forces (after "elastischer Spannungsnachweis für  ")
-  // and the chord sections' utilisation.
+  // "Bemessungsgrößen: "), the governing end's share of the eccentricity
+  // moment (from "Anteil Gurtende"), each chord end section's forces
+  // (after "elastischer Spannungsnachweis für  ") and the utilisation its
+  // check prints.
   struct ChordEndsCase {
     const char* what;
     double N0l, M0l, N0r, M0r, N1, N2;
     std::string forces, moment, left, right;
-    double U;
+    std::string U_left, U_right;
   };
   // Proves the started joint with the case's forces in combination 0, the
   // eccentricity moment and the sections' check on, and checks its lines.
@@ -90,13 +94,18 @@ class ProofTest : public JointProofTest {
       return text.find(part) != std::string::npos;
     };
     EXPECT_TRUE(has(p, " Bemessungsgr\x94\xE1" "en: " + c.forces)) << p;
-    EXPECT_TRUE(has(p, " Exzentrizit\x84tsmoment \xA3M = " + c.moment)) << p;
+    EXPECT_TRUE(has(p, "Anteil Gurtende " + c.moment)) << p;
     const size_t left = p.find("\xCE_Schnitt links:\n"), right = p.find("\xCE_Schnitt rechts:\n");
     ASSERT_NE(left, std::string::npos);
     ASSERT_NE(right, std::string::npos);
-    const std::string stresses = "elastischer Spannungsnachweis f\x81r  ";
-    EXPECT_TRUE(has(p.substr(left, right - left), stresses + c.left)) << p.substr(left, right - left);
-    EXPECT_TRUE(has(p.substr(right), stresses + c.right)) << p.substr(right);
-    EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_SECTION], c.U, 1e-5);
+    const std::string stresses = "elastischer Spannungsnachweis f\x81r  ", U = "  U\xCE\\\xCC\xCEr = ";
+    const std::string at_left = p.substr(left, right - left), at_right = p.substr(right, p.find("\xCE_", right + 3) - right);
+    EXPECT_TRUE(has(at_left, stresses + c.left)) << at_left;
+    EXPECT_TRUE(has(at_left, U + c.U_left + "  ")) << at_left;
+    EXPECT_TRUE(has(at_right, stresses + c.right)) << at_right;
+    EXPECT_TRUE(has(at_right, U + c.U_right + "  ")) << at_right;
+    // Any other section (the gap's) may use the chord more.
+    EXPECT_GE(joint_.results[0].value[RESULT_U_CHORD_SECTION],
+              std::max(std::atof(c.U_left.c_str()), std::atof(c.U_right.c_str())) - 0.0005);
   }
 };

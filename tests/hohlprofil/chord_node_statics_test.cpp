@@ -1,0 +1,225 @@
+// The chord's statics at the node of a K or KT joint, proved from end to
+// end: the braces' forces meet e beyond the chord's axis, their resultant
+// along the chord H = -(N1·cos θ1 - N2·cos θ2 [+ N3·cos θ3]) makes the
+// chord moment jump by H·e there, half of it (+H·e/2) to the left end and
+// half (-H·e/2) to the right one; each end's section takes its own moment
+// with its share, the joint's chord stress that of the end that governs,
+// and the section in the gap between the braces the larger of the two
+// sides' moments.  Sections without corner radii, γM0 = γM5 = 1.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "proof_fixture.h"
+
+// Everything of this file in a namespace of its own: the test programs
+// compile their files together, in batches.
+namespace chord_node_statics_test {
+
+namespace {
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// The text of section `head` ("Schnitt rechts:") up to the next section.
+std::string Section(const std::string& p, const std::string& head) {
+  const size_t at = p.find("\xCE_" + head + "\n");
+  if (at == std::string::npos) return "";
+  return p.substr(at, p.find("\xCE_", at + 3) - at);
+}
+
+class ChordNodeStatics : public ProofTest {
+ protected:
+  // Braces RHS 80 × 80 × 5 at 45° on the chord RHS 200 × 100 × 12.5 of
+  // S235, its sections checked plastically, the eccentricity moment on:
+  // the gap 280 - 80·√2 = 166.863 mm puts the braces' meeting point
+  //   e = (h1/(2 sin θ1) + h2/(2 sin θ2) + g)·sin θ1·sin θ2/sin(θ1 + θ2) - h0/2
+  //     = (56.569 + 56.569 + 166.863)·0.5 - 100 = 40.000 mm
+  // beyond the chord's axis, and g/b0 = 1.67 > 1.5·(1 - β) makes the joint
+  // two T joints as well.  The chord: A = 2·12.5·300 - 4·12.5² = 6875 mm²,
+  // W_pl,y = 100·200²/4 - 75·175²/4 = 425 781.25 mm³, M_pl,Rd =
+  // 100.058594 kNm, N_pl,Rd = 1615.625 kN; a_w = (6875 - 2·100·12.5)/6875
+  // = 0.636364.
+  void Wide_K_Joint() {
+    Start(JOINT_KN, MEMBER_RHS, 2, MEMBER_RHS, Computed(Box(200, 100, 12.5)), 1);
+    Two_Braces(Computed(Box(80, 80, 5)), 45, 280 - 80 * std::sqrt(2.0));
+    joint_.geometry.avoidEccentricity = 0;
+    joint_.noEccentricityMoment = 0;
+    joint_.checkSections = 1;
+    joint_.sectionMethod = 2;
+  }
+};
+
+}  // namespace
+
+// N1 = -141.42 kN, N2 = +141.42 kN, N0,l = -50 kN, N0,r = -250 kN (in
+// equilibrium: -50 + (-141.42 - 141.42)·0.70711 = -250), M0 = -98 kNm at
+// both ends:
+//   H = 141.42·0.707107·2 = 199.999 kN, H·e/2 = 199.999·0.040/2 = 4.000 kNm;
+//   the left end -98 + 4 = -94 kNm, the right end -98 - 4 = -102 kNm with
+//   N = -250 kN: n = 250/1615.625 = 0.1547, M_N,y,Rd = M_pl·(1 - n)/(1 -
+//   0.5·a_w) = 100.06·0.8453/0.6818 > M_pl, so M_pl: U = 101.99997/
+//   100.058594 = 1.01940.
+// The gap, N = -50 - 100 = -150 kN, V = 100 kN (0.161 of V_pl,z,Rd =
+// 4583.33·235/√3 = 621.85 kN: no reduction), M the larger side's -102
+// kNm: the same 1.01940.  The joint fails; the share of brace 2 alone
+// (N2·cos θ2·e = 4 kNm) had given the right end -94 kNm and U = 0.939.
+TEST_F(ChordNodeStatics, TheRightEndTakesMinusHalfTheMomentOfTheBracesResultant) {
+  Wide_K_Joint();
+  joint_.loads[0].N0l = -50e3, joint_.loads[0].N0r = -250e3;
+  joint_.loads[0].M0l = joint_.loads[0].M0r = -98e6;
+  joint_.loads[0].N1 = -141.42e3, joint_.loads[0].N2 = 141.42e3;
+  const std::string p = Detailed_Proof();
+  EXPECT_TRUE(Has(p, "K-/N-Knoten: Knotenexzentrizit\x84t e = 40.00 mm\n")) << p;
+  EXPECT_TRUE(Has(p, "Anteil Gurtende rechts: \xA3M = -H" + kDot + "e/2 = -200.00" + kDot + "0.0400/2 = -4.00 kNm  " +
+                         kArrow + "  M" + Sub("0,Ed") + " = M" + Sub("0r,Ed") + "+\xA3M = -98.00-4.00 = -102.00 kNm\n"))
+      << p;
+  EXPECT_TRUE(Has(Section(p, "Schnitt links:"), "M\xCE\\y,Ed\xCEr = -94.00 kNm")) << p;
+  EXPECT_TRUE(Has(Section(p, "Schnitt rechts:"), "M\xCE\\y,Ed\xCEr = -102.00 kNm")) << p;
+  EXPECT_TRUE(Has(Section(p, "Schnitt I-I im Spalt:"), "M\xCE\\y,Ed\xCEr = -102.00 kNm")) << p;
+  EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_SECTION], 1.01940, 0.0005);
+  EXPECT_GE(joint_.maxUtilisation, 1.0194);
+  EXPECT_FALSE(Has(p, "Nachweis erbracht")) << p;
+}
+
+// N1 = -200 kN, N2 = +50 kN: H = (200 + 50)·0.707107 = 176.777 kN, the
+// share H·e/2 = 176.777·0.040/2 = 3.536 kNm, where N2·cos θ2·e = 1.41 kNm
+// had been taken.  N0 = 0 and M0 = 10 kNm at both ends: the left end 13.54
+// kNm governs, the right end 6.46 kNm.
+TEST_F(ChordNodeStatics, TheShareIsHalfTheMomentOfAllTheBracesComponents) {
+  Wide_K_Joint();
+  joint_.loads[0].M0l = joint_.loads[0].M0r = 10e6;
+  joint_.loads[0].N1 = -200e3, joint_.loads[0].N2 = 50e3;
+  const std::string p = Detailed_Proof();
+  EXPECT_TRUE(Has(p, "Exzentrizit\x84tsmoment: H = -(N" + Sub("1,Ed") + kDot + "cos(\xB0" + Sub("1") + ")-N" +
+                         Sub("2,Ed") + kDot + "cos(\xB0" + Sub("2") + ")) = -(-200.00" + kDot + "0.70711-50.00" + kDot +
+                         "0.70711) = 176.78 kN,  Anteil Gurtende links: \xA3M = H" + kDot + "e/2 = 176.78" + kDot +
+                         "0.0400/2 = 3.54 kNm  " + kArrow + "  M" + Sub("0,Ed") + " = M" + Sub("0l,Ed") +
+                         "+\xA3M = 10.00+3.54 = 13.54 kNm\n"))
+      << p;
+  EXPECT_TRUE(Has(Section(p, "Schnitt rechts:"), "M\xCE\\y,Ed\xCEr = 6.46 kNm")) << p;
+}
+
+// Both braces compressed, N1 = N2 = -300 kN at 45°, braces RHS 150 × 150
+// × 8 on the chord RHS 200 × 200 × 8 of S355 with a gap of 20 mm (e =
+// (2·106.066 + 20)·0.5 - 100 = 16.07 mm), N0 = -600 kN and M0 = +40 kNm at
+// both ends: the braces' components cancel, H = 0, and the chord carries
+// no eccentricity moment.  The chord stress of the chord face (Table
+// 7.12), A0 = 200² - 184² = 6144 mm², W_el,0 = (200⁴ - 184⁴)/(12·100) =
+// 378 142.7 mm³:
+//   n = (600 000/6144 + 40·10⁶/378 142.7)/355 = (97.656 + 105.780)/355
+//     = 0.57306, k_n = 1.3 - 0.4·n/β = 1.3 - 0.4·0.57306/0.75 = 0.99437,
+// where the share of brace 2 (N2·cos θ2·e = -3.41 kNm) had lowered M0,Ed
+// to 36.59 kNm and the chord face's N1,Rd to 529.69 kN.
+TEST_F(ChordNodeStatics, BracesWhoseComponentsCancelPutNoMomentOnTheChord) {
+  Start(JOINT_KN, MEMBER_RHS, 2, MEMBER_RHS, Computed(Box(200, 200, 8, GRADE_S355)), 1);
+  Two_Braces(Computed(Box(150, 150, 8, GRADE_S355)), 45, 20);
+  joint_.geometry.avoidEccentricity = 0;
+  joint_.noEccentricityMoment = 0;
+  Loads(0, -600e3, -300e3, -300e3);
+  joint_.loads[0].M0l = joint_.loads[0].M0r = 40e6;
+  const std::string p = Detailed_Proof();
+  EXPECT_TRUE(Has(p, "K-/N-Knoten: Knotenexzentrizit\x84t e = 16.07 mm\n")) << p;
+  EXPECT_FALSE(Has(p, "Exzentrizit\x84tsmoment")) << p;
+  EXPECT_EQ(joint_.results[0].value[RESULT_M0_ED], 40e6);
+  EXPECT_TRUE(Has(p, "Beiwert k" + Sub("n") + " = 1.3 - 0.4" + kDot + "n/\xBB = 1.3 - 0.4" + kDot +
+                         "0.57306/0.750 = 0.994368  mit  n = \xCC" + Sub("0,Ed") + "/(f" + Sub("y0") + "/\xC0" +
+                         Sub("M5") + ") = 203.436/(355.0/1.00) = 0.57306"))
+      << p;
+  // Both braces verified as T joints (β = 0.75, Table 7.10): N_i,Rd =
+  // k_n·f_y0·t0²/((1 - β)·sin θ)·(2·β/sin θ + 4·(1 - β)^½) =
+  // 0.994368·355·64/(0.25·0.70711)·(2.12132 + 2) = 526.70 kN, U = 0.570.
+  EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_FACE], 300.0 / 526.70, 0.00001);
+  // By CIDECT the chord face of a T joint, Q_u·Q_f·f_y0·t0²/sin θ1 with
+  //   Q_u = 2·η/((1 - β)·sin θ1) + 4/(1 - β)^½ = 2·0.75/(0.25·0.70711) + 8
+  //       = 16.4853,
+  //   n = N0/N_pl,0 + M0/M_pl,0 = 600/(6144·355) + 40/(442 624·355·10⁻⁶)
+  //     = 0.27509 + 0.25457 = 0.52966 (W_pl,0 = (200³ - 184³)/4),
+  //   Q_f = (1 - n)^C1, C1 = 0.6 - 0.5·β = 0.225: 0.47034^0.225 = 0.84390,
+  //   N1,Rd = 16.4853·0.84390·355·64/0.70711 = 447.00 kN, U = 0.67114.
+  joint_.useCidect = 1;
+  Detailed_Proof();
+  EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_FACE], 300.0 / 447.00, 0.0005);
+}
+
+}  // namespace chord_node_statics_test
+
+namespace chord_node_statics_test {
+
+// A welded I chord with unequal flanges, S355: top flange 150 × 10, web
+// 400 × 12, bottom flange 300 × 20 (A = 12 300 mm², z_s = 287.439024 mm
+// below the top, I_y = 318 089 329.3 mm⁴), braces RHS 120 × 120 × 6 at 45°
+// with a gap of 60 mm: e = (60 + 2·84.852814)·0.5 - 287.439024 =
+// -172.586211 mm, the braces meet on their own side of the centroid.
+// N1 = -300 kN, N2 = +300 kN, N0,l = -500 kN and, in equilibrium, N0,r =
+// -500 - 600·0.707107 = -924.264 kN, M0 = +100 kNm at both ends:
+//   H = 600·0.707107 = 424.264 kN, H·e = -73.222128 kNm: the left end
+//   100 - 36.611064 = 63.388936 kNm, the right end 100 + 36.611064 =
+//   136.611064 kNm;
+//   the right end's top σ = -924 264/12 300 - 136.611064·10⁶·287.439024/
+//   318 089 329.3 = -75.143 - 123.448 = -198.591 N/mm², U = 198.591/355 =
+//   0.55941 (its bottom -75.143 + 61.227 = -13.92);
+//   the left end's top -40.650 - 57.281 = -97.93 N/mm²;
+//   the gap, N = -500 - 212.132 = -712.132 kN, V = 212.132 kN, M the
+//   larger side's 136.61 kNm: at the top -57.897 - 123.448 = -181.345
+//   N/mm², at the web's top with τ from the shear at most some 184, less.
+// The share of brace 1 alone had been added to the left end: 63.39 kNm,
+// U = 0.373.
+TEST_F(ChordNodeStatics, AnUnequalIChordsEndTakesItsShareWhereTheBracesMeetAboveItsCentroid) {
+  ProfileRecord chord = Parametric(PROFILE_I, GRADE_S355);
+  chord.h = 430, chord.t_w = 12;
+  chord.b_fo = 150, chord.t_fo = 10;
+  chord.b_fu = 300, chord.t_fu = 20;
+  Start(JOINT_KN, MEMBER_RHS, 2, MEMBER_IH, Computed(chord), 1);
+  Two_Braces(Computed(Box(120, 120, 6, GRADE_S355)), 45, 60);
+  joint_.geometry.avoidEccentricity = 0;
+  joint_.noEccentricityMoment = 0;
+  joint_.checkSections = 1;
+  joint_.sectionMethod = 0;
+  joint_.loads[0].N0l = -500e3, joint_.loads[0].N0r = -924.264069e3;
+  joint_.loads[0].M0l = joint_.loads[0].M0r = 100e6;
+  joint_.loads[0].N1 = -300e3, joint_.loads[0].N2 = 300e3;
+  const std::string p = Detailed_Proof();
+  EXPECT_TRUE(Has(p, "Knotenexzentrizit\x84t e = -172.59 mm")) << p;
+  EXPECT_TRUE(Has(Section(p, "Schnitt links:"), "M\xCE\\y\xCEr = 63.39 kNm")) << p;
+  EXPECT_TRUE(Has(Section(p, "Schnitt rechts:"), "M\xCE\\y\xCEr = 136.61 kNm")) << p;
+  EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_SECTION], 0.55941, 0.00005);
+}
+
+}  // namespace chord_node_statics_test
+
+namespace chord_node_statics_test {
+
+// A spatial KT joint, φ = 90°, its braces RHS 200 × 200 × 10 at 45°, 45°
+// and 90° on the chord RHS 200 × 200 × 12.5 of S355 with a gap of 20 mm,
+// N0 = -1500 kN and M0 = 150 kNm at both ends, N1 = N2 = -500 kN: the
+// braces' components along the chord cancel (no eccentricity moment), and
+// the gap section carries N = -1500 - 500·0.707107 = -1853.553 kN with the
+// chord's moment of 150 kNm.  Plastically, A = 200² - 175² = 9375 mm²,
+// N_pl = 3328.125 kN, n = 0.556930, a_w = (9375 - 2·200·12.5)/9375 =
+// 0.466667, W_pl = (200³ - 175³)/4 = 660 156.25 mm³, M_pl = 234.355 kNm,
+// M_N,y,Rd = 234.355·(1 - 0.556930)/(1 - 0.5·0.466667) = 135.437 kNm (the
+// shears, 250 kN in and across the plane on V_pl = 4687.5·355/√3 = 960.75
+// kN each, stay below half): U = 150/135.437 = 1.10753.  Taken with the
+// eccentricity moment of brace 1 alone in place of the chord's moment, the
+// gap section had passed at 0.147.
+TEST_F(ChordNodeStatics, TheGapSectionOfASpatialKTJointTakesTheChordsMoment) {
+  Start(JOINT_KT, MEMBER_RHS, 3, MEMBER_RHS, Computed(Box(200, 200, 12.5, GRADE_S355)), 1);
+  Two_Braces(Computed(Box(200, 200, 10, GRADE_S355)), 45, 20);
+  Brace(2, Computed(Box(200, 200, 10, GRADE_S355)), 90);
+  joint_.geometry.spatial = 1;
+  joint_.geometry.spatialAngle = 90;
+  joint_.geometry.avoidEccentricity = 0;
+  joint_.noEccentricityMoment = 0;
+  joint_.checkSections = 1;
+  joint_.sectionMethod = 2;
+  Loads(0, -1500e3, -500e3, -500e3);
+  joint_.loads[0].M0l = joint_.loads[0].M0r = 150e6;
+  const std::string p = Detailed_Proof();
+  const std::string gap = Section(p, "Schnitt I-I im Spalt:");
+  EXPECT_TRUE(Has(gap, "N\xCE\\Ed\xCEr = -1853.55 kN, M\xCE\\y,Ed\xCEr = 150.00 kNm")) << p;
+  EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_SECTION], 1.10753, 0.005);
+  EXPECT_FALSE(Has(p, "Nachweis erbracht")) << p;
+}
+
+}  // namespace chord_node_statics_test
