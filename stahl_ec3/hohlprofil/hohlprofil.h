@@ -43,6 +43,7 @@ enum JointType {
 };
 
 enum { JOINT_BRACES = 3 };
+static_assert(int(JOINT_BRACES) == int(RESULT_BRACE_POSITIONS), "a result row holds every brace");
 
 struct MemberRecord {
   ProfileRecord profile;

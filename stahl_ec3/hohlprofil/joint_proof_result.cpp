@@ -101,10 +101,12 @@ int Find_Largest_Computed_Load_Case(const JointRecord* w) {
 /* ---- joint rotation ---- */
 
 // The utilisation brace j's weld is held to: the larger of the brace's
-// joint and cross-section utilisations, of those that are checked.
+// joint and cross-section utilisations under its loads, of those that are
+// checked; never the c/t ratio of the section's class, which carries no
+// load.
 static double Rotation_Reference(const JointRecord* w, const JointResultRecord& row, int j) {
   const double joint = w->checkJoint ? row.value[RESULT_U_BRACE_TOTAL + j] : 0.0;
-  const double section = w->checkSections ? row.value[RESULT_U_SECTION + j] : 0.0;
+  const double section = w->checkSections ? row.sectionLoad[j] : 0.0;
   if (Is_Result_Not_Determinable(joint) || Is_Result_Not_Determinable(section)) return RESULT_NOT_DETERMINABLE;
   const double u = std::fmax(joint, section);
   return u > -0.001 && u < 0.0 ? 0.0 : u;

@@ -17,6 +17,8 @@ enum { JOINT_RESULT_FIELDS = 65 };
 // At most four braces stand on a chord: a K joint on both faces or in two
 // planes.
 enum { JOINT_CHORD_BRACE_TERMS = 4 };
+// The brace positions of the per-brace groups.
+enum { RESULT_BRACE_POSITIONS = 3 };
 
 enum JointResultField {
   RESULT_K_TRANSFORMED = 0,     // int: braces 1 and 2 exchanged by the K-joint transformation
@@ -114,6 +116,10 @@ struct JointResultRecord {
   // chord's prestress takes the other end's force.
   int chordEnd;
   int chordEndFormed;
+  // Not numbered: each brace's cross-section utilisation under its loads
+  // (stress or resistance), without the c/t ratio of its class that field
+  // RESULT_U_SECTION carries as well: what a weld is held to.
+  double sectionLoad[RESULT_BRACE_POSITIONS];
 };
 
 // The mark of a check whose resistance could not be determined, and the

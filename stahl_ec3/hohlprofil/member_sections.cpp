@@ -54,6 +54,10 @@ struct SectionProof {
   int code;  // of the last section that failed
   MemberSectionValues* kept;  // null: every check computes the values anew
   bool gammaUsable;  // γM0 is one the checks can divide by: tested once for all sections
+  // The utilisation of the last section checked under its loads alone, by
+  // stress or by resistance, without the c/t ratio of its class that the
+  // check's own utilisation carries as well.
+  double loadU;
 };
 
 static bool Any_Above_Tiny(std::initializer_list<double> values) {
@@ -80,6 +84,7 @@ static void Print_Not_Verified(OLIFile* file, const char* format) {
 
 static double Fail(SectionProof* pr, int code) {
   pr->code = code;
+  pr->loadU = RESULT_NOT_DETERMINABLE;
   return RESULT_NOT_DETERMINABLE;
 }
 
@@ -147,6 +152,7 @@ static double Check_Plastic(SectionProof* pr, const ProfileRecord* p, int member
     return Fail(pr, p->source == PROFILE_SOURCE_IMPORTED ? SECTIONS_CHOOSE_PROFILE : SECTIONS_BEYOND_METHOD);
   }
   if (answer != MEMBER_PLASTIC_DONE || !std::isfinite(U)) return Fail(pr, SECTIONS_NOT_VERIFIED);
+  pr->loadU = U_62;
   return U;
 }
 
@@ -159,6 +165,7 @@ static bool Run_Elastic(SectionProof* pr, const ProfileRecord* p, int method, co
                                  &sigma_v, &M_pl, pr->file, pr->level,
                                  pr->joint->sectionStore ? &pr->joint->sectionStore->described : nullptr);
   if (!(*flags & WORD_CHECKED)) return false;
+  pr->loadU = U_sigma;
   if ((*flags & WORD_FAILED) || (method == 1 && !(*flags & WORD_PLASTIC)) || !std::isfinite(*U))
     *U = Fail(pr, SECTIONS_NOT_VERIFIED);
   return true;
@@ -194,6 +201,7 @@ static bool Is_Channel(const ProfileRecord* p) { return Is_Profile_Type_of_Famil
 // The section's utilisation, -1 when it could not be verified.
 static double Check_Section(SectionProof* pr, const ProfileRecord* p, int member, const SectionForces& f) {
   const bool brace = member > 0;
+  pr->loadU = 0.0;  // forces the check counts as none
   if (!pr->gammaUsable) {
     if (pr->file) Print_Not_Verified(pr->file, Not_Verified);
     return Fail(pr, SECTIONS_NOT_VERIFIED);
@@ -340,6 +348,7 @@ static void Check_Brace(SectionProof* pr, int i) {
   if (file) Write_OLI_Text(file, "%s%s╬_Strebe %d:\n"_cp, OLI_Indent_Prefix, pr->level >= 2 ? "╬H"_cp : "", i + 1);
   const double U = Check_Section(pr, &pr->joint->geometry.braces[i].profile, i + 1, f);
   pr->row->value[RESULT_U_SECTION + i] = U;
+  pr->row->sectionLoad[i] = pr->loadU;
   Raise_Joint_Utilisation(&pr->row->value[RESULT_U_TOTAL], U);
   if (file && pr->level >= 2) Add_OLI_Space_Before(Block_Space);
 }
@@ -366,7 +375,8 @@ int Check_Joint_Member_Sections_Kept(const JointRecord* j, int loadCase, OLIFile
                   j->print.resultMode > 0 ? j->print.resultMode : 0,
                   SECTIONS_CHECKED,
                   kept,
-                  gamma > 0 && std::isfinite(gamma)};  // the checks would divide by it
+                  gamma > 0 && std::isfinite(gamma),  // the checks would divide by it
+                  0.0};
   if (file) {
     End_OLI_Text(file);
     OLI_reserveSpaceCM(file, 3);

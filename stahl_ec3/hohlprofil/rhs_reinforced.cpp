@@ -174,7 +174,14 @@ static int Run(ReinforcedCopy* copy, const JointRecord* joint, int load_case, OL
   } else {
     into[RESULT_U_CHORD_FACE + k] = from[RESULT_U_CHORD_FACE + k];
     into[RESULT_U_PUNCHING + k] = from[RESULT_U_PUNCHING + k];
-    into[RESULT_U_BRACE + k] = from[RESULT_U_BRACE + k];
+    Raise_Joint_Utilisation(&into[RESULT_U_BRACE + k], from[RESULT_U_BRACE + k]);
+    // The overlapping brace's run verifies the overlapped brace as well,
+    // with the overlapping one's efficiency: that check is the overlapped
+    // brace's, whichever of the two runs first.
+    if (g->jointType == JOINT_KN && Is_Overlap_Gap(g->gap) && g->braceCount >= 2) {
+      const int j = g->overlappedBrace ? 1 : 0;
+      if (k != j) Raise_Joint_Utilisation(&into[RESULT_U_BRACE + j], from[RESULT_U_BRACE + j]);
+    }
   }
   return result;
 }

@@ -260,14 +260,14 @@ TEST_F(ProofResult, AnEnforcedRangeOfValidityLeavesTheCombinationNotDeterminable
   EXPECT_EQ(printed.find("Nachweis erbracht"), std::string::npos);
 }
 
-// Weld 0.8 against a joint utilisation of 0.7 (cross-section 0.5): the
-// weld is weaker than the joint it connects.
+// Weld 0.8 against a joint utilisation of 0.7 (cross-section 0.5 under
+// its loads): the weld is weaker than the joint it connects.
 TEST_F(ProofResult, AWeldWeakerThanItsJointFailsTheRotationCheck) {
   JointRecord j = With_Totals({0.8});
   j.checkJoint = j.checkWelds = j.checkSections = 1;
   JointResultRecord& row = j.results[0];
   row.value[RESULT_U_BRACE_TOTAL] = 0.7;
-  row.value[RESULT_U_SECTION] = 0.5;
+  row.value[RESULT_U_SECTION] = row.sectionLoad[0] = 0.5;
   row.value[RESULT_U_WELD] = 0.8;
   int failed = 0;
   const std::string printed =
@@ -296,10 +296,43 @@ TEST_F(ProofResult, AWeldWeakerThanItsJointFailsTheRotationCheck) {
   EXPECT_EQ(row.rotationOk, 1);
   // A utilisation that is not determinable skips the check.
   row.rotationOk = 0;
-  row.value[RESULT_U_SECTION] = -1;
+  row.value[RESULT_U_SECTION] = row.sectionLoad[0] = -1;
   EXPECT_EQ(Printed([&](OLIFile* f) { Check_Joint_Rotation(&j, 0, f, 2); }).find("Gelenkrotation"),
             std::string::npos);
   EXPECT_EQ(row.rotationOk, 0);
+}
+
+// A weld is held to its brace's utilisations under load, never to the
+// c/t ratio of the brace's class that the section's utilisation carries as
+// well: the brace RHS 100 × 100 × 5 of S355 has c/t = 90/5 = 18 against
+// the class-2 limit 38·ε = 38·0.81362 = 30.92, 0.582, while its joint
+// check is at 0.384 and its stress at 0.297; the weld at 0.541 is weaker
+// than its joint: "nicht ok".  An overlapped brace takes its joint check
+// as well (0.960 against a weld of 0.554).
+TEST_F(ProofResult, TheRotationCheckHoldsAWeldToItsBracesLoadsNeverToAClassRatio) {
+  const struct {
+    double joint, section, load, weld;
+    int failed;
+    const char* reference;
+  } cases[] = {
+      {0.384, 0.582, 0.297, 0.541, 1, "0.384"},
+      {0.960, 0.528, 0.528, 0.554, 0, "0.960"},
+      {0.200, 0.582, 0.600, 0.541, 0, "0.600"},
+  };
+  for (const auto& c : cases) {
+    JointRecord j = With_Totals({c.section});
+    j.checkJoint = j.checkWelds = j.checkSections = 1;
+    JointResultRecord& row = j.results[0];
+    row.value[RESULT_U_BRACE_TOTAL] = c.joint;
+    row.value[RESULT_U_SECTION] = c.section;
+    row.sectionLoad[0] = c.load;
+    row.value[RESULT_U_WELD] = c.weld;
+    int failed = -1;
+    const std::string printed = Printed([&](OLIFile* f) { failed = Check_Joint_Rotation(&j, 0, f, 2); });
+    EXPECT_EQ(failed, c.failed) << c.weld;
+    EXPECT_NE(printed.find("max(U" + Sub("Lk1,1") + ",U" + Sub("\xCC,1") + ") = " + c.reference), std::string::npos)
+        << printed;
+  }
 }
 
 // The weld of brace 1 against the joint's utilisation u = max(U_Lk, U_σ)
@@ -342,7 +375,7 @@ TEST_F(ProofResult, TheRotationCheckComparesTheWeldWithItsJointExactly) {
     j.checkJoint = j.checkWelds = j.checkSections = 1;
     JointResultRecord& row = j.results[0];
     row.value[RESULT_U_BRACE_TOTAL] = c.joint;
-    row.value[RESULT_U_SECTION] = 0.1;
+    row.value[RESULT_U_SECTION] = row.sectionLoad[0] = 0.1;
     row.value[RESULT_U_WELD] = c.weld;
     int failed = -1;
     const std::string printed =

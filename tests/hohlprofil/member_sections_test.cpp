@@ -363,6 +363,22 @@ TEST_F(MemberSections, AnIBraceOfAnotherSteelStrengthCannotBeVerified) {
   EXPECT_TRUE(Has(out, "\xCE_Strebe 1:\n " + kGradeLine));
 }
 
+// The brace RHS 100 × 100 × 5 of S355 without corner radii under N1 = -100
+// kN, plastically: A = 100² - 90² = 1900 mm², N_pl,Rd = 1900·355 = 674.5
+// kN, U = 100/674.5 = 0.148258 under its load; its walls c/t = 90/5 = 18
+// against the class-2 limit 38·ε = 38·(235/355)^½ = 30.91741, 0.582196,
+// which the section's utilisation carries and its load utilisation, the
+// one a weld is held to, does not.
+TEST_F(MemberSections, TheBracesLoadUtilisationIsKeptApartFromItsClassRatio) {
+  JointRecord j = Tubes(JOINT_TY, 1, 2);
+  j.geometry.braceKind = MEMBER_RHS;
+  j.geometry.braces[0].profile = Computed(Box(100, 100, 5, GRADE_S355));
+  j.results[0].value[RESULT_N_ED] = -100e3;
+  EXPECT_EQ(Run(j), SECTIONS_CHECKED);
+  EXPECT_NEAR(results_[0].sectionLoad[0], 0.148258, 1e-6);
+  EXPECT_NEAR(Stored(RESULT_U_SECTION), 0.582196, 1e-6);
+}
+
 // Pure compression of the tube: U = |N|/N_pl,Rd, kept as computed (its
 // lines judge it as it shows).
 TEST_F(MemberSections, AUtilisationIsStoredAsComputed) {

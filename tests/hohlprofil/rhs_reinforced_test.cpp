@@ -351,6 +351,31 @@ TEST_F(Reinforced, AKJointsFlangePlateOfAWeakerSteelTakesItsOwnStrength) {
       << printed;
 }
 
+// An overlap K joint on a flange plate 12 × 140 × 500 of S355: the
+// overlapping brace's check verifies the overlapped brace too, with the
+// overlapping one's efficiency, and that check is the overlapped brace's
+// own.  Brace 2 overlaps brace 1 by q = 40 mm of p = 80/sin 45° = 113.137
+// mm, λ_ov = 35.355 %: b_eff = 10/(150/12)·(355·12)/(355·5)·80 = 153.6 >
+// 80 mm, so 80 mm; b_e,ov = 10/(80/5)·80 = 50 mm;
+//   N2,Rd = 355·5·(80 + 50 + 2·80·35.355/50 − 4·5) = 1775·223.137 =
+//   396.069 kN, U2 = 100/396.069 = 0.252482;
+// the braces equal, N1,Rd = N2,Rd·(A1·f_y1)/(A2·f_y2) = 396.069 kN, U1 =
+// 300/396.069 = 0.757445, which the overlapped brace had lost: its own run
+// holds no overlap check.
+TEST_F(Reinforced, TheOverlappedBracesCheckOnAFlangePlateIsItsOwn) {
+  JointRecord j = K_Joint();
+  JointGeometryRecord* g = &j.geometry;
+  g->gap = -40;
+  g->overlappedBrace = 0;
+  g->chordPlate = 1;
+  Set_Plate(g->chordPlateData, GRADE_S355, 12, 140, 500);
+  j.print.resultMode = 2;
+  std::string printed;
+  EXPECT_EQ(Check(j, -300e3, &printed, 100e3), 1);
+  EXPECT_NEAR(V(j, RESULT_U_BRACE + 1), 100.0 / 396.069, 2e-6) << printed;
+  EXPECT_NEAR(V(j, RESULT_U_BRACE), 300.0 / 396.069, 2e-6) << printed;
+}
+
 TEST_F(Reinforced, AKJointsSidePlatesOfAWeakerSteelShearWithTheSmallerStrength) {
   // The K joint above with side plates 4 × 500 of S235 on the S355 chord:
   // t0 = 12, α = (1 + 4·86.86²/(3·144))^-1/2 = 0.118797, A_v = (400 +
