@@ -1,9 +1,10 @@
 // Welds of the joint members ("Schweißnahtnachweis"): for one load
-// combination the weld of every brace to the chord, and the mitre weld of
-// the chord of a welded frame corner at both of its sections, verified as a
-// weld group at the member end by the line cross-section method, each face
-// of an inclined brace at the angle it meets the chord at; the weld
-// utilisations go into the combination's result row.
+// combination the weld of every brace to the chord (or to the reinforcing
+// plates it meets), and the mitre weld of the chord of a welded frame
+// corner at both of its sections, verified as a weld group at the member
+// end by the line cross-section method, each face of an inclined brace at
+// the angle it meets the chord at; the weld utilisations go into the
+// combination's result row.
 #pragma once
 
 #include "jovlib/olipara.h"

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "joint_proof_fixture.h"
+#include "nad/nad_active.h"
 #include "stahl_ec3/hohlprofil/joint_check.h"
 #include "stahl_ec3/hohlprofil/member_welds.h"
 
@@ -139,6 +140,33 @@ TEST_F(PlateWelds, TheBracesWeldTakesTheSteelOfThePlateItJoins) {
     EXPECT_TRUE(Has_Lines(out, s235 ? Force_Line("623.54", "1.042", false) : Force_Line("754.40", "0.862", true)))
         << out;
   }
+}
+
+// The plate is the part the weld joins in its constructive limits too: the
+// German annex asks a ≥ √t_max − 0.5 of the thicker part.  Under a flange
+// plate 20 × 190 × 400 of S355 (t_max = max(20, 5) = 20 mm) the weld of
+// a = 3 mm falls short, √20 − 0.5 = 4.4721 − 0.5 = 3.97 mm, and the advice
+// becomes pending; on the bare chord wall (t_max = 6.3 mm) √6.3 − 0.5 =
+// 2.01 mm is met and nothing is said.
+TEST_F(PlateWelds, TheGermanThroatRuleTakesTheThicknessOfThePlateTheWeldJoins) {
+  NadEC3Block* annex = Get_NAD_EC3_Block();
+  const int german = annex->naVariant;
+  annex->naVariant = 1;
+  const std::string line = "NA-DE: Blechdicke t" + Sub("max") + " \xF2 3 mm: Nahtdicke a = 3.0 mm < a" + Sub("min") +
+                           " = t" + Sub("max") + "\xCE/1/2\xCEr - 0.5 = 3.97 mm  " + Get_EC3_Condition_Marker() + "\n";
+  for (const bool plate : {true, false}) {
+    SCOPED_TRACE(plate);
+    JointRecord j = Joint(JOINT_TY, MEMBER_RHS, 1, MEMBER_RHS);
+    Shape(j, GRADE_S355, {plate ? GRADE_S355 : kNone, kNone}, 100);
+    j.geometry.chordPlateData.t = 20;
+    j.results[0].value[RESULT_N_ED] = 100e3;
+    int advice = 0;
+    j.advicePending = &advice;
+    const std::string out = Printed([&](OLIFile* f) { Check_Joint_Member_Welds(&j, 0, f, 0); });
+    EXPECT_EQ(Has(out, line), plate) << out;
+    EXPECT_EQ(advice, plate ? 1 : 0);
+  }
+  annex->naVariant = german;
 }
 
 // The throat the rotation capacity asks for takes f_u and β_w as the
