@@ -143,18 +143,22 @@ double Calc_Rotation_Weld_Throat(double t, double betaW, double fy, double fu, d
   return t * betaW * std::sqrt(2.0) * fy / fu * gM2 / gM0;
 }
 
-// f_u and β_w of a brace's weld as its check takes them: those of the
-// weaker of the chord wall and the brace wall of thickness t.  Returns
-// whether they are the chord wall's.
-static bool Get_Brace_Weld_Material(const JointRecord* r, const MaterialRecord* brace, double t, double* fu,
-                                    double* betaW) {
-  PlateRecord wall, braceWall;
-  Set_Joint_Chord_Wall(r, &wall);
+// f_u and β_w of brace k's weld as its check takes them: those of the
+// weaker of the part it is welded to (the chord wall or a plate) and the
+// brace wall of thickness t.  Into part the index their symbols carry: "0"
+// the chord wall, "p" a plate, the brace's number its wall.
+static void Get_Brace_Weld_Material(const JointRecord* r, int k, const MaterialRecord* brace, double t, double* fu,
+                                    double* betaW, char part[16]) {
+  PlateRecord welded, braceWall;
+  const int on = Set_Joint_Weld_Part(r, k, &welded);
   Init_Plate_Record(&braceWall);
   Copy_Material_Record(brace, &braceWall.material);
   braceWall.t = t;
   Update_Material_Record(&braceWall.material, t, nullptr, 0, nullptr);
-  return Get_Weld_Plate_Material(&wall, &braceWall, fu, betaW) == &wall;
+  if (Get_Weld_Plate_Material(&welded, &braceWall, fu, betaW) != &welded)
+    std::snprintf(part, 16, "%d", k + 1);
+  else
+    std::snprintf(part, 16, "%s", on == WELDED_TO_PLATE ? "p" : "0");
 }
 
 // erf a/t = β_w·√2·f_y/f_u·γM2/γM0 of {β_w, f_y, f_u, γM2, γM0}: the one
@@ -171,8 +175,9 @@ static double Rotation_Throat(const double* x, const void* factor) {
 // The end of brace i's line from "erf a": the factor of t_i with the digits
 // that make erf a recompute from it, and at mode 2 and more before it the
 // formula, in which f_u and β_w carry the index of the part they are taken
-// of (0 the chord wall, i the brace wall), and its numbers, t_i's with them.
-static void Print_Rotation_Throat(OLIFile* f, int mode, int i, bool chord_wall, const double x[5], double t,
+// of (0 the chord wall, p a plate, i the brace wall), and its numbers, t_i's
+// with them.
+static void Print_Rotation_Throat(OLIFile* f, int mode, int i, const char* part, const double x[5], double t,
                                   double need) {
   const char* dot = OLI_Mult_Dot;
   FormulaNumber factor = {Rotation_Throat_Factor(x, nullptr), 3, {}};
@@ -185,9 +190,8 @@ static void Print_Rotation_Throat(OLIFile* f, int mode, int i, bool chord_wall, 
     const double shown = std::strtod(factor.text, nullptr);
     FormulaNumber thick = {t, 1, {}}, result = {need, 2, {}};
     Format_Formula_Numbers(&thick, 1, &result, Rotation_Throat, &shown);
-    const int part = chord_wall ? 0 : i;
     Write_OLI_Text(f,
-                   " = " OLI_BETA "╬\\w,%d╬r%s2╬/1/2╬r%sf╬\\y%d╬r/f╬\\u%d╬r%s" OLI_GAMMA "╬\\M2╬r/" OLI_GAMMA
+                   " = " OLI_BETA "╬\\w,%s╬r%s2╬/1/2╬r%sf╬\\y%d╬r/f╬\\u%s╬r%s" OLI_GAMMA "╬\\M2╬r/" OLI_GAMMA
                    "╬\\M0╬r%st╬\\%d╬r = %s%s2╬/1/2╬r%s%s/%s%s%s/%s%s%s"_cp,
                    part, dot, dot, i, part, dot, dot, i, n[0].text, dot, dot, n[1].text, n[2].text, dot, n[3].text,
                    n[4].text, dot, thick.text);
@@ -213,14 +217,15 @@ static bool Check_Rotation_Welds(const JointRecord* r, OLIFile* f, int mode, int
     if (Is_Full_Penetration(w) || !(a > 0.1)) continue;
     if (!(t > 0.001) || !(gM0 > 0.001)) continue;
     double fu = 0.0, betaW = 0.0;
-    const bool chord_wall = Get_Brace_Weld_Material(r, m, t, &fu, &betaW);
+    char part[16];
+    Get_Brace_Weld_Material(r, k, m, t, &fu, &betaW, part);
     if (!(fu > 0.001)) continue;
     const double need = Calc_Rotation_Weld_Throat(t, betaW, m->fy, fu, gM2, gM0);
     if (!f || mode < 1 || !std::isfinite(need)) continue;
     const int i = k + 1;
     Write_OLI_Text(f, "%sStrebe %d: a = %.1lf mm %s erf a", OLI_Indent_Prefix, i, a, Get_Greater_Sign_GE(a, need));
     const double x[5] = {betaW, m->fy, fu, gM2, gM0};
-    Print_Rotation_Throat(f, mode, i, chord_wall, x, t, need);
+    Print_Rotation_Throat(f, mode, i, part, x, t, need);
     const bool kept = !(a < need - 0.01);
     if (kept) {
       printed_ok = true;

@@ -65,20 +65,69 @@ static void Set_Through_Welded_Throats(const ProfileRecord* p, double throats[WE
   }
 }
 
-void Set_Joint_Chord_Wall(const JointRecord* j, PlateRecord* plate) {
-  const ProfileRecord* chord = &j->geometry.chord;
+/* ---- the part a member end is welded to ---- */
+
+// A part of the steel and thickness given, its strengths for that thickness.
+static void Set_Welded_Part(const MaterialRecord* m, double t, PlateRecord* plate) {
   Init_Plate_Record(plate);
-  Copy_Material_Record(&chord->material, &plate->material);
-  plate->t = j->geometry.chordKind == MEMBER_IH ? chord->t_fo : chord->t_w;
+  Copy_Material_Record(m, &plate->material);
+  plate->t = t;
   Check_Plate_Record(plate, nullptr, 0, Plate_Checks, "");
 }
 
-static void Build_Group(const JointRecord* j, const ProfileRecord* profile, const WeldRecord* weld,
+// The reinforcing plates of a box chord, where the joint offers them.
+static bool Has_Reinforcing_Plates(const JointGeometryRecord* g) {
+  const int type = g->jointType;
+  return g->chordKind == MEMBER_RHS && !g->spatial && (type == JOINT_TY || type == JOINT_X || type == JOINT_KN);
+}
+
+// Every brace of a joint with a flange plate stands on it, as the
+// eccentricity and the drawings place it (its face t_p above the chord's):
+// its weld joins the brace to the plate alone.
+static bool Stands_On_Flange_Plate(const JointGeometryRecord* g) {
+  return Has_Reinforcing_Plates(g) && g->chordPlate;
+}
+
+// Side plates cover the side walls over the chord's whole height (their
+// width is the chord's height), their edges flush with the face the braces
+// stand on.  A brace as wide as the chord has its side faces in line with
+// the walls: their welds lie on the plates' edges as well as on the chord.
+// A narrower brace, and every brace on a flange plate, stays clear of them.
+static bool Meets_Side_Plates(const JointGeometryRecord* g, int k) {
+  if (!Has_Reinforcing_Plates(g) || !g->sidePlates || g->chordPlate) return false;
+  const MemberRecord* m = &g->braces[k];
+  const double b0 = Get_Member_Width(&g->chord, 0, g->chordTurned);
+  return !(Get_Member_Width(&m->profile, g->plateOrientation, m->turned) < b0 - Tiny);
+}
+
+int Set_Joint_Weld_Part(const JointRecord* j, int brace, PlateRecord* plate) {
+  const JointGeometryRecord* g = &j->geometry;
+  const bool of_brace = brace >= 0 && brace < JOINT_BRACES;
+  if (of_brace && Stands_On_Flange_Plate(g)) {
+    Set_Welded_Part(&g->chordPlateData.material, g->chordPlateData.t, plate);
+    return WELDED_TO_PLATE;
+  }
+  const ProfileRecord* chord = &g->chord;
+  Set_Welded_Part(&chord->material, g->chordKind == MEMBER_IH ? chord->t_fo : chord->t_w, plate);
+  if (!of_brace || !Meets_Side_Plates(g, brace)) return WELDED_TO_CHORD_WALL;
+  // One weld joins the brace to both: the group takes the weaker of the
+  // two for all its lines, as the weld library picks it (EN 1993-1-8
+  // 4.5.3.3(3)); of equal f_u the chord wall.
+  PlateRecord side;
+  Set_Welded_Part(&g->sidePlateData.material, g->sidePlateData.t, &side);
+  double fu = 0.0, betaW = 0.0;
+  if (Get_Weld_Plate_Material(plate, &side, &fu, &betaW) == plate) return WELDED_TO_CHORD_WALL;
+  Copy_Plate_Record(&side, plate);
+  return WELDED_TO_PLATE;
+}
+
+// The group of a member end: brace k's (-1 the frame corner's chord).
+static void Build_Group(const JointRecord* j, int k, const ProfileRecord* profile, const WeldRecord* weld,
                         WeldGroupRecord* g) {
   Init_Weld_Group_Record(g);
   g->gammaM2 = j->factors.gM2;
   g->gammaM0 = j->factors.gM0;
-  Set_Joint_Chord_Wall(j, &g->plate);
+  Set_Joint_Weld_Part(j, k, &g->plate);
   Copy_Profile(profile, &g->profile);
   g->weldKind = weld->kind;
   g->throughWelded = weld->throughWelded;
@@ -352,7 +401,7 @@ static int Check_Brace(MemberWeldProof* pr, int i) {
   const bool hiddenToe = Is_Overlapped_Hidden_Toe(j, i);
   const bool inclined = std::fabs(brace.angle - 90.0) > 0.1;
   WeldGroupRecord g;
-  Build_Group(j, &brace.profile, &brace.weld, &g);
+  Build_Group(j, i, &brace.profile, &brace.weld, &g);
   // The data check gave the brace weld the brace angle for its
   // constructive limits, which stay those of a right angle; the stresses
   // take each face's own angle.
@@ -399,7 +448,7 @@ static int Check_Frame_Corner(MemberWeldProof* pr) {
     return 0;
   }
   WeldGroupRecord g;
-  Build_Group(j, &geo.chord, &weld, &g);
+  Build_Group(j, -1, &geo.chord, &weld, &g);
   const LoadCaseRow* l = pr->load;
   const struct {
     const char* head;

@@ -1,9 +1,10 @@
 // Welds of the joint members ("Schweißnahtnachweis"): for one load
-// combination the weld of every brace to the chord, and the mitre weld of
-// the chord of a welded frame corner at both of its sections, verified as a
-// weld group at the member end by the line cross-section method, each face
-// of an inclined brace at the angle it meets the chord at; the weld
-// utilisations go into the combination's result row.
+// combination the weld of every brace to the chord (or to the reinforcing
+// plates it meets), and the mitre weld of the chord of a welded frame
+// corner at both of its sections, verified as a weld group at the member
+// end by the line cross-section method, each face of an inclined brace at
+// the angle it meets the chord at; the weld utilisations go into the
+// combination's result row.
 #pragma once
 
 #include "jovlib/olipara.h"
@@ -17,7 +18,12 @@
 // group stores -1 as its weld utilisation.
 int Check_Joint_Member_Welds(const JointRecord* work, int loadCase, OLIFile* file, int headingLevel);
 
-// The chord wall a member end is welded to, the other part of every member
-// weld: a plate of the chord's steel, as thick as the chord's wall (the top
-// flange of an I-section chord), its strengths for that thickness.
-void Set_Joint_Chord_Wall(const JointRecord* joint, PlateRecord* plate);
+// The part a member end is welded to, the other part of its weld, with its
+// steel and thickness, its strengths for that thickness: for brace k
+// (0 to 2) on a flange plate ("Gurtlamelle") the plate; for a brace as wide
+// as a box chord with side plates ("Seitenlamellen") the weaker of the
+// chord wall and the side plates by f_u; else, and for the frame corner's
+// chord (k = -1), the chord wall, of the chord's steel and as thick as its
+// wall (the top flange of an I-section chord).  Returns which it is.
+enum JointWeldPart { WELDED_TO_CHORD_WALL, WELDED_TO_PLATE };
+int Set_Joint_Weld_Part(const JointRecord* joint, int k, PlateRecord* plate);
