@@ -220,10 +220,11 @@ const char* Format_Chord_Shear_Area(char text[48], double Av, double per_area) {
   return text;
 }
 
-// N0,Rd in kN of printed {A_v, V_Ed, V_pl,Rd} (mm², kN) and the input's
-// A0, f_y0 and γM5.
+// N0,Rd in kN of printed {A_v, V_Ed, V_pl,Rd} (mm², kN) and, where the
+// line prints it, A0 (mm²); else the input's A0, with its f_y0 and γM5.
 struct GapResistanceInput {
   double A0, fy0, gM5;
+  bool printed_A0;
 };
 
 double Calc_Chord_Gap_Resistance(double A0, double Av, double fy0, double gM5, double VEd, double Vpl) {
@@ -233,21 +234,49 @@ double Calc_Chord_Gap_Resistance(double A0, double Av, double fy0, double gM5, d
 
 static double Chord_Gap_Resistance_kN(const double* x, const void* data) {
   const GapResistanceInput* in = static_cast<const GapResistanceInput*>(data);
-  return Calc_Chord_Gap_Resistance(in->A0, x[0], in->fy0, in->gM5, x[1], x[2]) * 0.001;
+  const double A0 = in->printed_A0 ? x[3] : in->A0;
+  return Calc_Chord_Gap_Resistance(A0, x[0], in->fy0, in->gM5, x[1], x[2]) * 0.001;
+}
+
+double Calc_Side_Plated_Chord_Area(const ChordSidePlates* plates) {
+  assert(plates);
+  return plates->A + 2.0 * plates->h0 * plates->tp;
+}
+
+// A0 of printed {A, h0, t_p}.
+static double Side_Plated_Chord_Area(const double* x, const void*) {
+  const ChordSidePlates plates = {x[0], x[1], x[2]};
+  return Calc_Side_Plated_Chord_Area(&plates);
+}
+
+// "A0 = A0+2·h0·tp = 4838.6+2·200.0·10.0 = 8838.6 mm²,  ": the section
+// with the digits A0 (given) is printed with, its terms with those that
+// bring it back.
+static void Print_Side_Plated_Chord_Area(OLIFile* file, const ChordSidePlates* plates, const FormulaNumber* A0) {
+  const char* dot = OLI_Mult_Dot;
+  FormulaNumber x[3] = {{plates->A, 1, {}}, {plates->h0, 1, {}}, {plates->tp, 1, {}}};
+  FormulaNumber result = {A0->value, A0->decimals, {}};
+  Format_Formula_Numbers(x, 3, &result, Side_Plated_Chord_Area, nullptr);
+  Write_OLI_Text(file,
+                 "A╬\\0╬r = A╬\\0╬r+2%sh╬\\0╬r%st╬\\p╬r = %s+2%s%s%s%s = %s mm²,  "_cp, dot, dot,
+                 x[0].text, dot, x[1].text, dot, x[2].text, A0->text);
 }
 
 void Print_Chord_Gap_Resistance(OLIFile* file, double N0Rd, double Av, double VEd, double Vpl, double A0,
-                                double fy0, double gM5) {
+                                double fy0, double gM5, const ChordSidePlates* plates) {
   if (!file) return;
   const char* dot = OLI_Mult_Dot;
-  const GapResistanceInput input = {A0, fy0, gM5};
-  FormulaNumber x[3] = {{Av, 1, {}}, {VEd * 0.001, 2, {}}, {Vpl * 0.001, 2, {}}}, result = {N0Rd * 0.001, 2, {}};
-  Format_Formula_Numbers(x, 3, &result, Chord_Gap_Resistance_kN, &input);
+  const GapResistanceInput input = {A0, fy0, gM5, plates != nullptr};
+  FormulaNumber x[4] = {{Av, 1, {}}, {VEd * 0.001, 2, {}}, {Vpl * 0.001, 2, {}}, {A0, 1, {}}};
+  FormulaNumber result = {N0Rd * 0.001, 2, {}};
+  Format_Formula_Numbers(x, plates ? 4 : 3, &result, Chord_Gap_Resistance_kN, &input);
   Write_OLI_Text(file,
                  "%sTragfähigkeit: N╬\\0,Rd╬r = [(A╬\\0╬r-A╬\\v╬r)%sf╬\\y0╬r+A╬\\v╬r%sf╬\\y0╬r%s"
-                 "(1-(V╬\\Ed╬r/V╬\\pl,Rd╬r)²)╬/1/2╬r] / " OLI_GAMMA "╬\\M5╬r = %s kN"
-                 "  mit  A╬\\v╬r = %s mm²,  V╬\\Ed╬r = %s kN,  V╬\\pl,Rd╬r = %s kN\n"_cp,
-                 OLI_Indent_Prefix, dot, dot, dot, result.text, x[0].text, x[1].text, x[2].text);
+                 "(1-(V╬\\Ed╬r/V╬\\pl,Rd╬r)²)╬/1/2╬r] / " OLI_GAMMA "╬\\M5╬r = %s kN  mit  "_cp,
+                 OLI_Indent_Prefix, dot, dot, dot, result.text);
+  if (plates) Print_Side_Plated_Chord_Area(file, plates, &x[3]);
+  Write_OLI_Text(file, "A╬\\v╬r = %s mm²,  V╬\\Ed╬r = %s kN,  V╬\\pl,Rd╬r = %s kN\n"_cp, x[0].text, x[1].text,
+                 x[2].text);
 }
 
 double Check_Chord_Shear_Section(const JointRecord* joint, JointResultRecord* row,

@@ -65,12 +65,25 @@ extern const char* const GAP_UTILISATION;
 // the one formula of the resistance and of its line.
 double Calc_Chord_Gap_Resistance(double A0, double Av, double fy0, double gM5, double VEd, double Vpl);
 
+// The section of a rectangular chord with side plates on its side walls:
+// the chord's own area A and the plates, each t_p thick and as deep as the
+// chord (h0), as the shear area A_v of the thickened walls takes them.
+// N0,Rd takes A0 and A_v of this one section.
+struct ChordSidePlates {
+  double A, h0, tp;
+};
+// A0 = A + 2·h0·t_p: the one formula of the area and of its line.
+double Calc_Side_Plated_Chord_Area(const ChordSidePlates* plates);
+
 // The line "Tragfähigkeit: N0,Rd = [(A0-Av)·fy0+Av·fy0·(1-(V_Ed/V_pl,Rd)²)^1/2]
 // / γM5 = ... kN" with the shear area, the shear and the shear resistance
 // it took, so that it recomputes with A0, fy0 and γM5 of the input (given
 // here): each with the decimals it takes for N0,Rd to come out as printed.
+// With side plates (plates not null, A0 their section) A0 is not the
+// input's: the line prints it with its sum, "A0 = A0+2·h0·tp = 4838.6+
+// 2·200.0·10.0 = 8838.6 mm²", before A_v, with the decimals both need.
 void Print_Chord_Gap_Resistance(OLIFile* file, double N0Rd, double Av, double VEd, double Vpl, double A0,
-                                double fy0, double gM5);
+                                double fy0, double gM5, const ChordSidePlates* plates = nullptr);
 
 // V_Ed, in the gap of a K or N joint by Calc_Gap_Shear, else (the chord
 // shear of an X joint) max |N_i·sin θ_i| of braces 1 and 2,

@@ -26,6 +26,11 @@ static double Measure_Overlap_Diameter_Ratio(const ValidityCase* c) {
                         Get_Member_Height(&j->profile, c->g->plateOrientation, j->turned));
 }
 
+// The angle φ between the planes of a spatial joint, also while one plane
+// is computed as a plane joint.
+static bool Is_Spatial(const ValidityCase* c) { return c->g->spatial || c->g->spatialPlane; }
+static double Measure_Spatial_Angle(const ValidityCase* c) { return c->g->spatialAngle; }
+
 // d0/t0 at most 40 in X joints, 50 in the others.
 static double Chord_Slenderness_Limit(const ValidityCase* c) {
   return c->g->jointType == JOINT_X ? 40.0 : 50.0;
@@ -54,6 +59,13 @@ static const ValidityRow CHS_Rows[] = {
      .subject = "Gurt", .symbol = "Querschnittsklasse", .measure = Measure_Chord_Class,
      .high = {.text = "2", .value = 2.0}},
     Printed_Row(GAP_WALLS_ROW),
+    // µ of TT, KK (and KT) joints holds for 60° <= φ <= 90° only (EN
+    // 1993-1-8 Table 7.7, CIDECT alike), the range the input page takes;
+    // X joints stand at 90°.  Quiet as the input echo states φ.
+    {.scope = ROW_JOINT, .when = ON_T | ON_K | ON_KT, .also = Is_Spatial, .form = FORM_RANGE_BROKEN,
+     .style = ROW_QUIET, .subject = "räumlicher Anschluss"_cp, .symbol = OLI_PHI ""_cp,
+     .measure = Measure_Spatial_Angle, .decimals = 2, .unit = "°"_cp, .low = {.text = "60°"_cp, .value = 60.0},
+     .high = {.text = "90°"_cp, .value = 90.0}},
     // braces 1 and 2; plates are left to their own table
     {.scope = ROW_BRACE, .when = TUBE_LIKE, .form = FORM_RANGE, .subject = "Strebe #",
      .symbol = "d╬\\#╬r/d╬\\0╬r"_cp, .measure = Measure_Diameter_Ratio, .decimals = 3,

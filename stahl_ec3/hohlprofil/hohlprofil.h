@@ -96,6 +96,10 @@ struct JointGeometryRecord {
   int singleBraceBeta;        // 1 while beta is the ratio of the one brace of a partial
                               // computation (d_i/d0, b_i/b0), not the joint's mean of its
                               // braces that the data check printed: the check prints it
+  int spatialPlane;           // 1 while one plane of a spatial joint is computed as a plane
+                              // joint (spatial 0): the factor µ that takes the other plane
+                              // holds for its angle φ only within a range, which the range
+                              // of validity still tests
   double knOverride;          // not 0: taken as k_n
   double eccentricity;        // e
   double beta;                // β, set before the checks

@@ -61,8 +61,8 @@ static void Copy_Case_Geometry(JointProofRun* run) {
 
 // Puts back what the partial computations of a combination change in the
 // case copy's geometry, and nothing else:
-//  - the joint type, brace count, spatial flag, beta (and whether it is
-//    one brace's) and substitute brace
+//  - the joint type, brace count, spatial flag (and whether it is one
+//    plane's), beta (and whether it is one brace's) and substitute brace
 //    number that the load-case driver sets for each partial computation
 //    (and the joint type the sign rules of K joints set);
 //  - brace position 1, into which the driver copies brace 2 or 3
@@ -77,6 +77,7 @@ static void Restore_Case_Geometry(JointProofRun* run) {
   p->jointType = w->jointType;
   p->braceCount = w->braceCount;
   p->spatial = w->spatial;
+  p->spatialPlane = w->spatialPlane;
   p->beta = w->beta;
   p->singleBraceBeta = w->singleBraceBeta;
   p->substituteBrace = w->substituteBrace;

@@ -151,6 +151,15 @@ static void Set_Single_Brace_Beta(JointRecord* P) {
   g->singleBraceBeta = 1;
 }
 
+// One plane of a spatial joint of the case copy computed as a plane joint:
+// the families see no spatial joint, and its range of validity holds the
+// angle φ between the planes, for which µ is given.
+static void Make_Plane_Joint(JointRecord* P) {
+  if (!P->geometry.spatial) return;
+  P->geometry.spatial = 0;
+  P->geometry.spatialPlane = 1;
+}
+
 // Step one of every partial computation: the case copy as the working
 // joint for the combination.  One plane of a spatial K joint is checked
 // as a plane K joint under the chord's full forces: EN 1993-1-8 checks
@@ -159,7 +168,7 @@ static void Set_Single_Brace_Beta(JointRecord* P) {
 static void Start_Case_Copy(JointProofRun* run, int i) {
   const JointRecord* W = &run->work;
   Fill_Joint_Case_Copy(run, i);
-  if (W->geometry.spatial && W->geometry.jointType == JOINT_KN) run->caseCopy.geometry.spatial = 0;
+  if (W->geometry.spatial && W->geometry.jointType == JOINT_KN) Make_Plane_Joint(&run->caseCopy);
 }
 
 // A K joint whose gap is wide against the chord (g/b0 > 1.5·(1-β) and
@@ -296,7 +305,7 @@ static int Check_Second_Plane(JointProofRun* run, int i, OLIFile* file) {
   if (Is_Detail_Printing(W, file)) Add_OLI_Space_Before(0.3);
   Fill_Joint_Case_Copy(run, i);
   Set_Case_Design_Forces(run, nullptr);
-  P->geometry.spatial = 0;
+  Make_Plane_Joint(P);
   P->geometry.jointType = JOINT_X;
   P->geometry.braceCount = 1;
   double* v = P->results[0].value;
@@ -322,12 +331,12 @@ static int Check_First_Computation(JointProofRun* run, int i, OLIFile* file) {
                      OLI_Indent_Prefix, Get_Joint_Type_Print_Name(type));
     switch (type) {
       case JOINT_X:
-        g->spatial = 0;
+        Make_Plane_Joint(P);
         g->braceCount = 1;
         Set_Single_Brace_Beta(P);
         break;
       case JOINT_TY:
-        g->spatial = 0;
+        Make_Plane_Joint(P);
         break;
       case JOINT_KN: case JOINT_KT:  // a KT joint keeps its spatial flag
         return Check_K_Joint(run, i, file);

@@ -315,8 +315,13 @@ static void Check_Chord_In_Gap(RhsCheck* c) {
                      OLI_Indent_Prefix, V * 0.001, Vpl * 0.001, Get_Not_OK_Marker());
     return;
   }
-  double N = Calc_Chord_Gap_Resistance(c->A0, Av, fy0, c->gM5, V, Vpl);
-  Print_Chord_Gap_Resistance(Normal(c), N, Av, V, Vpl, c->A0, fy0, c->gM5);
+  // Side plates thicken the walls of A_v: the section is the chord's with
+  // them, or A0 - A_v would take the plates off a chord that lacks them.
+  const ChordSidePlates plates = {c->A0, c->h0, c->tpw};
+  const bool plated = c->tpw > 0.0;
+  const double A0 = plated ? Calc_Side_Plated_Chord_Area(&plates) : c->A0;
+  double N = Calc_Chord_Gap_Resistance(A0, Av, fy0, c->gM5, V, Vpl);
+  Print_Chord_Gap_Resistance(Normal(c), N, Av, V, Vpl, A0, fy0, c->gM5, plated ? &plates : nullptr);
   N = Or_NaN(N);
   if (!std::isnan(N)) N = Apply_RHS_Chord_Reduction(c, "N╬\\0,Rd╬r"_cp, N);
   Store(c, RESULT_RD_CHORD_GAP, N);

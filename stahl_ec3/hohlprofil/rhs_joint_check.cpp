@@ -54,7 +54,7 @@ bool Start_RHS_Check(RhsCheck* c, JointRecord* joint, int load_case, OLIFile* fi
     c->Wpl0 = chord->W_pl_y;
   }
 
-  c->b0f = c->b0, c->t0f = c->t0, c->fy0f = c->fy0, c->t0w = c->t0, c->fy0w = c->fy0;
+  c->b0f = c->b0, c->t0f = c->t0, c->fy0f = c->fy0, c->t0w = c->t0, c->fy0w = c->fy0, c->tpw = 0.0;
   c->reinforced_face = c->reinforced_walls = false;
   if (r) {
     if (r->faceThickness > 0.0) c->t0f = r->faceThickness, c->reinforced_face = true;
@@ -62,6 +62,7 @@ bool Start_RHS_Check(RhsCheck* c, JointRecord* joint, int load_case, OLIFile* fi
     if (r->faceStrength > 0.0) c->fy0f = r->faceStrength;
     if (r->wallThickness > 0.0) c->t0w = r->wallThickness, c->reinforced_walls = true;
     if (r->wallStrength > 0.0) c->fy0w = r->wallStrength;
+    if (r->wallPlate > 0.0) c->tpw = r->wallPlate;
   }
   c->gamma = c->gamma_shown = c->t0f > 0.0 ? c->b0f / (2.0 * c->t0f) : 0.0;
 

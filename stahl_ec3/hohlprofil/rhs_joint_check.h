@@ -25,13 +25,15 @@
 // carries chord face failure, brace failure and punching (a flange plate
 // t_p with its strength f_yp, in tension also its width b_p), and the side
 // walls (t0 + t_p of side plates, of the smaller strength of wall and
-// plate).  A value of 0 keeps the chord's own.
+// plate, and the plates' own t_p, whose steel the chord's section between
+// the braces takes too).  A value of 0 keeps the chord's own.
 struct RhsChordReinforcement {
   double faceThickness;
   double faceWidth;
   double faceStrength;
   double wallThickness;
   double wallStrength;
+  double wallPlate;
 };
 
 struct RhsCheck {
@@ -54,6 +56,9 @@ struct RhsCheck {
   // The face and the side walls the formulas take (the chord's own
   // without reinforcement).
   double b0f{}, t0f{}, fy0f{}, t0w{}, fy0w{};
+  // The side plates' t_p on the walls (0 without): the section in the gap
+  // is the chord's with the plates, A0 + 2·h0·t_p, as its A_v is.
+  double tpw{};
   bool reinforced_face{}, reinforced_walls{};
   double gamma{};       // b0f/(2 t0f)
   double gamma_shown{}; // and as its line prints it, in detailed output

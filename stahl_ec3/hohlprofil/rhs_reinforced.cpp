@@ -256,6 +256,7 @@ static int Check_Brace(ReinforcedCopy* copy, JointRecord* joint, int load_case, 
     const bool ok = Side_Plates_Suffice(joint, i, detail);
     if (ok) {
       r.wallThickness = t0 + p->t;
+      r.wallPlate = p->t;
       r.wallStrength = std::fmin(g->chord.material.fy, p->material.fy);
       std::snprintf(values, sizeof values,
                     "t╬\\0╬r = t╬\\0╬r+t╬\\p╬r = %.1lf mm, f╬\\y0╬r = min(f╬\\y0╬r, f╬\\yp╬r) = %.1lf N/mm²"_cp,

@@ -35,6 +35,14 @@ std::string Head(const std::string& table, const std::string& type) {
 }
 const std::string kViolated = Failed("G\x81ltigkeitsbereich nicht eingehalten");
 const std::string kRatio0 = "d\xCE\\0\xCEr/t\xCE\\0\xCEr";
+// The detailed lines of Tube_Joint(JOINT_TY, 168.3, 10) with brace 1 in
+// tension (168.3/10 = 16.830; 88.9/168.3 = 0.528; 88.9/5 = 17.780), with
+// the lines between after the chord's.
+std::string T_Joint_Lines(const std::string& between = "") {
+  return Head("Tabelle 7.1, ", "T-/Y") + Ok("Gurt: 10 < " + kRatio0 + " = 16.830 < 50") + between +
+         Ok("Strebe 1: 0.2 < d\xCE\\1\xCEr/d\xCE\\0\xCEr = 0.528 < 1") +
+         Ok("Strebe 1: d\xCE\\1\xCEr/t\xCE\\1\xCEr = 17.780 < 50");
+}
 
 }  // namespace
 
@@ -43,10 +51,7 @@ TEST_F(ChsValidity, TJointWithATensionBraceListsEveryLimitInDetail) {
   JointRecord j = Tube_Joint(JOINT_TY, 168.3, 10);
   j.results[0].value[RESULT_N_ED] = 100e3;
   int result = -1;
-  EXPECT_EQ(Check(j, &result),
-            Lines_Of(Head("Tabelle 7.1, ", "T-/Y") + Ok("Gurt: 10 < " + kRatio0 + " = 16.830 < 50") +
-                     Ok("Strebe 1: 0.2 < d\xCE\\1\xCEr/d\xCE\\0\xCEr = 0.528 < 1") +
-                     Ok("Strebe 1: d\xCE\\1\xCEr/t\xCE\\1\xCEr = 17.780 < 50")));
+  EXPECT_EQ(Check(j, &result), Lines_Of(T_Joint_Lines()));
   EXPECT_EQ(result, 0);
   EXPECT_EQ(j.validityViolated, 0);
   // Standard printing without intermediate results lists only failures.
@@ -262,6 +267,63 @@ TEST_F(ChsValidity, CidectOverlapNeedsTheOverlappingBraceAt75PercentOfTheOverlap
   j.useCidect = 1;
   j.geometry.gap = 20;
   EXPECT_EQ(Check(j, &result), "");
+}
+
+// µ of spatial TT, KK and KT joints on circular chords holds for 60° <= φ
+// <= 90° (EN 1993-1-8 Table 7.7, CIDECT alike), the range the input page
+// takes: a joint outside it breaks the range of validity, also where one
+// of its planes is computed as a plane joint (its spatial flag cleared).
+// φ as the numbers are: 59.9999995 lies on 60 within the data file's six
+// decimals; 59.99 and 90.004 (printed with the digit that shows its side)
+// are off.  A plane joint's stored φ counts nowhere.  Minimal printing:
+// failures only; the line is quiet when kept, as the input echo states φ.
+TEST_F(ChsValidity, TheSpatialAngleOfTTKKAndKTJointsLiesFrom60To90) {
+  const std::string spatial = "r\x84umlicher Anschluss: \xDA = ";
+  struct Case {
+    const char* what;
+    int type, braces, spatial, plane;
+    double phi;
+    std::string printed;
+  } cases[] = {
+      {"TT 50", JOINT_TY, 1, 1, 0, 50, Failed(spatial + "50.00\xF8 < 60\xF8") + kViolated},
+      {"TT plane 120", JOINT_TY, 1, 0, 1, 120, Failed(spatial + "120.00\xF8 > 90\xF8") + kViolated},
+      {"KK plane 50", JOINT_KN, 2, 0, 1, 50, Failed(spatial + "50.00\xF8 < 60\xF8") + kViolated},
+      {"KT 120", JOINT_KN, 3, 1, 0, 120, Failed(spatial + "120.00\xF8 > 90\xF8") + kViolated},
+      {"KT brace 3 as T, 59.99", JOINT_TY, 1, 1, 0, 59.99, Failed(spatial + "59.99\xF8 < 60\xF8") + kViolated},
+      {"TT 90.004", JOINT_TY, 1, 1, 0, 90.004, Failed(spatial + "90.004\xF8 > 90\xF8") + kViolated},
+      {"TT 60", JOINT_TY, 1, 1, 0, 60, ""},
+      {"TT 59.9999995", JOINT_TY, 1, 1, 0, 59.9999995, ""},
+      {"KK plane 75", JOINT_KN, 2, 0, 1, 75, ""},
+      {"KT 90", JOINT_KN, 3, 1, 0, 90, ""},
+      {"plane T 50", JOINT_TY, 1, 0, 0, 50, ""},
+      {"plane K 120", JOINT_KN, 2, 0, 0, 120, ""},
+  };
+  for (const Case& c : cases) {
+    for (int enforced : {0, 1}) {
+      JointRecord j = Tube_Joint(c.type, 168.3, 10, c.braces);
+      j.geometry.gap = 20;
+      j.geometry.spatial = c.spatial;
+      j.geometry.spatialPlane = c.plane;
+      j.geometry.spatialAngle = c.phi;
+      j.validityEnforced = enforced;
+      j.print.resultMode = 0;
+      int result = -1;
+      EXPECT_EQ(Check(j, &result), c.printed.empty() ? "" : Lines_Of(c.printed)) << c.what;
+      EXPECT_EQ(j.validityViolated, c.printed.empty() ? 0 : 1) << c.what;
+      // Where the ranges are enforced, the family stops.
+      EXPECT_EQ(result, enforced && !c.printed.empty() ? 1 : 0) << c.what;
+    }
+  }
+  // Kept, the limit prints no line in detail either.
+  JointRecord j = Tube_Joint(JOINT_TY, 168.3, 10);
+  j.geometry.spatial = 1;
+  j.geometry.spatialAngle = 75;
+  j.results[0].value[RESULT_N_ED] = 100e3;
+  int result = -1;
+  EXPECT_EQ(Check(j, &result), Lines_Of(T_Joint_Lines()));
+  // Broken, its line stands among the chord's, before the braces'.
+  j.geometry.spatialAngle = 50;
+  EXPECT_EQ(Check(j, &result), Lines_Of(T_Joint_Lines(Failed(spatial + "50.00\xF8 < 60\xF8")) + kViolated));
 }
 
 TEST_F(ChsValidity, RangesNotTestedPrintNothingAndPlateBracesOnlyTheChord) {

@@ -2,7 +2,10 @@
 // the file's six decimals of a limit meets it and prints as the limit, a
 // value off it by more stays on its own side and prints so that the line
 // shows it; an overlap of exactly 60 % written into the data file and read
-// back is proved with the 50 % to 80 % formula of brace failure.
+// back is proved with the 50 % to 80 % formula of brace failure; the angle
+// φ between the planes of a spatial joint read from the data file keeps
+// the range its factor µ holds for, or the proof says it broke it and
+// never ends "Nachweis erbracht".
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -71,6 +74,33 @@ class FilePrecision : public JointTest {
     std::snprintf(j.loads[0].name, sizeof j.loads[0].name, "Wind");
     j.print.graphic = 0;
     j.print.resultMode = 1;
+  }
+
+  // A spatial TT joint (type JOINT_TY) or KK joint (JOINT_KN, gap 20) of
+  // tubes 60.3 × 5 on a chord 168.3 × 10, all S355, the planes at φ (small
+  // braces, so that even at 50° they stand clear of each other across the
+  // chord); N1 = -100 kN (and N2 = +100 kN); only the joint is checked.
+  void Spatial_Joint(int type, double phi, int enforced) {
+    JointRecord& j = joint_;
+    Overlap_Joint();  // the settings
+    j.validityEnforced = enforced;
+    j.weld.throat = 5;
+    j.weld.openingAngle = 90;
+    JointGeometryRecord& g = j.geometry;
+    g.jointType = type;
+    g.braceKind = g.chordKind = MEMBER_CHS;
+    g.braceCount = type == JOINT_KN ? 2 : 1;
+    g.chord = Computed(Tube(168.3, 10, GRADE_S355));
+    for (int k = 0; k < g.braceCount; ++k) {
+      g.braces[k].profile = Computed(Tube(60.3, 5, GRADE_S355));
+      g.braces[k].angle = type == JOINT_KN ? 45 : 90;
+    }
+    g.gap = type == JOINT_KN ? 20 : 0;
+    g.hiddenToeWelded = 1;
+    g.spatial = 1;
+    g.spatialAngle = phi;
+    j.loads[0].N1 = -100e3;
+    j.loads[0].N2 = type == JOINT_KN ? 100e3 : 0.0;
   }
 
   // The joint written with the data file's writer and read back.
@@ -155,6 +185,61 @@ TEST_F(FilePrecision, ASixtyPercentOverlapReadFromTheDataFileKeepsItsLimit) {
   ASSERT_EQ(read_.resultCount, 1);
   EXPECT_NEAR(read_.results[0].value[RESULT_U_BRACE + 1], 330.0 / 539.6, 1e-6);
   EXPECT_NEAR(read_.maxUtilisation, 330.0 / 539.6, 1e-6);
+}
+
+// µ of spatial TT and KK joints on circular chords holds for 60° <= φ <=
+// 90° (EN 1993-1-8 Table 7.7, CIDECT alike), the range the input page
+// takes.  A data file may hold any φ: outside the range the range of
+// validity says so among its lines, the proof ends "Gültigkeitsbereich der
+// Tabelle nicht eingehalten", never "Nachweis erbracht", and where the
+// ranges are enforced the combination stops there.  59.9999997 is written
+// as 60.000000 and lies on the limit; 59.999 is off it, its line showing
+// the side with a third decimal.
+TEST_F(FilePrecision, ASpatialJointsPlaneAngleOutsideSixtyToNinetyBreaksTheRangeOfValidity) {
+  const std::string phi = "r\x84umlicher Anschluss: \xDA = ";
+  struct Case {
+    const char* what;
+    int type;
+    double phi;
+    std::string line;  // the broken limit, empty where φ keeps it
+  } cases[] = {
+      {"TT 50", JOINT_TY, 50, phi + "50.00\xF8 < 60\xF8"},
+      {"TT 120", JOINT_TY, 120, phi + "120.00\xF8 > 90\xF8"},
+      {"KK 50", JOINT_KN, 50, phi + "50.00\xF8 < 60\xF8"},
+      {"KK 120", JOINT_KN, 120, phi + "120.00\xF8 > 90\xF8"},
+      {"KK 59.999", JOINT_KN, 59.999, phi + "59.999\xF8 < 60\xF8"},
+      {"TT 75", JOINT_TY, 75, ""},
+      {"KK 59.9999997", JOINT_KN, 59.9999997, ""},
+  };
+  for (const Case& c : cases) {
+    for (int enforced : {0, 1}) {
+      SCOPED_TRACE(std::string(c.what) + (enforced ? ", enforced" : ""));
+      Spatial_Joint(c.type, c.phi, enforced);
+      Through_The_Data_File();
+      int result = -1;
+      const std::string p = Printed([&](OLIFile* f) { result = Print_Joint_Proof(&read_, f); });
+      EXPECT_EQ(result, JOINT_PROOF_DONE);
+      EXPECT_EQ(p.find("Fehler"), std::string::npos) << p;
+      if (c.line.empty()) {
+        EXPECT_EQ(p.find(phi), std::string::npos) << p;
+        EXPECT_EQ(p.find("nicht eingehalten"), std::string::npos) << p;
+        EXPECT_NE(p.find("Nachweis erbracht"), std::string::npos) << p;
+        EXPECT_GT(read_.maxUtilisation, 0.0);
+        continue;
+      }
+      EXPECT_TRUE(Has_Lines(p, Failed_Line(c.line))) << p;
+      EXPECT_EQ(read_.results[0].validityViolated, 1);
+      EXPECT_EQ(p.find("Nachweis erbracht"), std::string::npos) << p;
+      EXPECT_NE(p.find("G\x81ltigkeitsbereich der Tabelle nicht eingehalten"), std::string::npos) << p;
+      // Enforced, the combination stops at the range: nothing is verified.
+      const bool stopped =
+          p.find("Der Hohlprofilknoten kann nicht nach EC 3-1-8, Kap.7 nachgewiesen werden") != std::string::npos;
+      EXPECT_EQ(stopped, enforced == 1) << p;
+      if (enforced) {
+        EXPECT_LT(read_.results[0].value[RESULT_U_TOTAL], 0.0);
+      }
+    }
+  }
 }
 
 }  // namespace limits_at_file_precision_test

@@ -112,7 +112,7 @@ TEST_F(RhsChordJoint, TheFaceAndWallsAreTheChordItselfUnlessItIsTurnedOrReinforc
   EXPECT_EQ(face->chord.h, 150.0);
   EXPECT_EQ(face->chord.b_fo, 200.0);
 
-  const RhsChordReinforcement plate = {12.0, 180.0, 0.0, 0.0, 0.0};
+  const RhsChordReinforcement plate = {12.0, 180.0, 0.0, 0.0, 0.0, 0.0};
   ASSERT_TRUE(Start_RHS_Check(&c, &j, 0, nullptr, &plate));
   face = Get_Face_Geometry(&c);
   EXPECT_NE(face, &j.geometry);

@@ -401,13 +401,14 @@ TEST_F(Reinforced, AKJointsSidePlatesOfAWeakerSteelShearWithTheSmallerStrength) 
 //   both sections: -2.324 + 212.132 = -50 + 259.808 = 209.808 kN
 //   α = (1 + 4·43.431²/(3·10²))^-1/2 = 0.195551,
 //   A_v = (400 + 29.3326)·10 = 4293.33 mm², V_pl = 355·4293.33/√3
-//   = 879957.3 N, N0,Rd = (5344 - 4293.33)·355 + 4293.33·355·√(1 -
-//   (209.808/879.957)²) = 1853163.8 N
+//   = 879957.3 N; the section with the plates, A0 = 5344 + 2·200·2
+//   = 6144 mm², N0,Rd = (6144 - 4293.33)·355 + 4293.33·355·√(1 -
+//   (209.808/879.957)²) = 1853163.8 + 800·355 = 2137163.8 N
 // (the braces' forces mixed with the other end's shear would make V_Ed
-// 262.13 kN and N0,Rd 1827923.9 N).  The chord in tension, N0,r =
+// 262.13 kN).  The chord in tension, N0,r =
 // 524.26 kN governing, N0,l = 524.26 - (300·cos 45° + 300·cos 60°)
 // = 162.13 kN: the gap carries 162.13 + 212.132 = 374.262 kN and
-// 524.26 - 150 = 374.26 kN, U = 374.262/1853.164 = 0.201958.
+// 524.26 - 150 = 374.26 kN, U = 374.262/2137.164 = 0.175121.
 TEST_F(Reinforced, TheGapOfExchangedBracesCarriesTheChordsShearAsEntered) {
   JointRecord j = Joint(JOINT_KN, MEMBER_RHS, 2, MEMBER_RHS);
   JointGeometryRecord* g = &j.geometry;
@@ -431,8 +432,58 @@ TEST_F(Reinforced, TheGapOfExchangedBracesCarriesTheChordsShearAsEntered) {
   j.advicePending = &advice;
   EXPECT_EQ(Dispatch_Joint_Check(&j, 0, nullptr), 1);
   EXPECT_EQ(j.results[0].kTransformed, 0);
-  EXPECT_NEAR(V(j, RESULT_RD_CHORD_GAP), 1853163.8, 1853163.8 * 1e-5);
-  EXPECT_NEAR(V(j, RESULT_U_CHORD_SHEAR), 0.201958, 1e-5);
+  EXPECT_NEAR(V(j, RESULT_RD_CHORD_GAP), 2137163.8, 2137163.8 * 1e-5);
+  EXPECT_NEAR(V(j, RESULT_U_CHORD_SHEAR), 0.175121, 1e-5);
+}
+
+// The chord between the braces of a K gap joint with side plates is one
+// section in both of its areas: A_v of the thickened walls and A0 of the
+// chord with the plates.  RHS 200 × 200 × 6.3 S355 (hot-finished, A =
+// 4838.6 mm²), braces CHS 101.6 × 5 S355 at 45° (α = 0), g = 20, side
+// plates 10 × 500 S355 (l_p,min = 1.5·(2·101.6/sin 45° + 20) = 461.05):
+//   A_v = 2·200·(6.3 + 10) = 6520 mm², V_pl = 355·6520/√3 = 1336334.9 N
+//   N1 = -230 kN, N2 = +230 kN: V = 230·sin 45° = 162.6346 kN,
+//   V/V_pl = 0.121702, √(1 - 0.121702²) = 0.992567
+//   A0 = 4838.6 + 2·200·10 = 8838.6 mm² (each plate as deep as the chord,
+//   as A_v takes it):
+//   N0,Rd = (8838.6 - 6520)·355 + 6520·355·0.992567 = 823103.0 +
+//   2297394.9 = 3120497.9 N (the bare chord's 4838.6 gave 1700497.9 N,
+//   with A0 - A_v = -1681.4 mm²)
+//   N0,r = -600 kN, N0,l = -600 + 2·230·cos 45° = -274.731 kN: the gap
+//   carries -274.731 - 162.635 = -600 + 162.635 = -437.365 kN,
+//   U = 437.365/3120.498 = 0.140159
+TEST_F(Reinforced, TheGapOfAKJointWithSidePlatesTakesTheChordWithThePlatesInBothAreas) {
+  JointRecord j = Joint(JOINT_KN, MEMBER_CHS, 2, MEMBER_RHS);
+  JointGeometryRecord* g = &j.geometry;
+  g->chord = Computed(Box(200, 200, 6.3, GRADE_S355));
+  g->chord.A = 4838.6;  // the catalogue's hot-finished section, round corners
+  for (int k = 0; k < 2; ++k) {
+    g->braces[k].profile = Computed(Tube(101.6, 5, GRADE_S355));
+    g->braces[k].angle = 45;
+  }
+  g->gap = 20;
+  g->beta = 101.6 / 200;
+  g->sidePlates = 1;
+  Set_Plate(g->sidePlateData, GRADE_S355, 10, 200, 500);
+  const double cos45 = std::cos(M_PI / 4);
+  Chord_Ends(j, -600e3 + 2 * 230e3 * cos45, -600e3);
+  j.results[0].value[RESULT_N0_ED] = -600e3;
+  std::string printed;
+  EXPECT_EQ(Check(j, -230e3, &printed, 230e3), 1);
+  EXPECT_NEAR(V(j, RESULT_RD_CHORD_GAP), 3120497.9, 0.1);
+  EXPECT_NEAR(V(j, RESULT_U_CHORD_SHEAR), 0.140159, 1e-6);
+  // The line names the section it took, with its sum, and recomputes:
+  // (8838.6 - 6520.0)·355 + 6520.0·355·√(1 - (162.63/1336.33)²) = 3120.50 kN.
+  EXPECT_TRUE(Has_Lines(printed, "Tragf\x84higkeit: N" + Sub("0,Rd") + " = [(A" + Sub("0") + "-A" + Sub("v") + ")" +
+                                     kDot + "f" + Sub("y0") + "+A" + Sub("v") + kDot + "f" + Sub("y0") + kDot +
+                                     "(1-(V" + Sub("Ed") + "/V" + Sub("pl,Rd") + ")\xFD)\xCE/1/2\xCEr] / \xC0" +
+                                     Sub("M5") + " = 3120.50 kN  mit  A" + Sub("0") + " = A" + Sub("0") + "+2" + kDot +
+                                     "h" + Sub("0") + kDot + "t" + Sub("p") + " = 4838.6+2" + kDot + "200.0" + kDot +
+                                     "10.0 = 8838.6 mm\xFD,  A" + Sub("v") + " = 6520.0 mm\xFD,  V" + Sub("Ed") +
+                                     " = 162.63 kN,  V" + Sub("pl,Rd") + " = 1336.33 kN\n" +
+                                     "Ausnutzung: U" + Sub("0") + " = |N" + Sub("0,gap,Ed") + "|/N" + Sub("0,Rd") +
+                                     " = 437.37/3120.50 = 0.140  <  1  " + kOk + "\n"))
+      << printed;
 }
 
 TEST_F(Reinforced, OnlyReinforcedChordsOfTubeBracesBelongHere) {
