@@ -109,15 +109,20 @@ int Set_Joint_Weld_Part(const JointRecord* j, int brace, PlateRecord* plate) {
   }
   const ProfileRecord* chord = &g->chord;
   Set_Welded_Part(&chord->material, g->chordKind == MEMBER_IH ? chord->t_fo : chord->t_w, plate);
-  if (!of_brace || !Meets_Side_Plates(g, brace)) return WELDED_TO_CHORD_WALL;
-  // One weld joins the brace to both: the group takes the weaker of the
+  // A frame corner's legs stand on both faces of its stiffening plate and
+  // are welded to it: the plate is the other part of their weld.
+  const PlateRecord* other = nullptr;
+  if (of_brace && Meets_Side_Plates(g, brace)) other = &g->sidePlateData;
+  if (!of_brace && g->jointType == JOINT_RE && g->chordPlate) other = &g->chordPlateData;
+  if (!other) return WELDED_TO_CHORD_WALL;
+  // One weld joins the member to both: the group takes the weaker of the
   // two for all its lines, as the weld library picks it (EN 1993-1-8
   // 4.5.3.3(3)); of equal f_u the chord wall.
-  PlateRecord side;
-  Set_Welded_Part(&g->sidePlateData.material, g->sidePlateData.t, &side);
+  PlateRecord part;
+  Set_Welded_Part(&other->material, other->t, &part);
   double fu = 0.0, betaW = 0.0;
-  if (Get_Weld_Plate_Material(plate, &side, &fu, &betaW) == plate) return WELDED_TO_CHORD_WALL;
-  Copy_Plate_Record(&side, plate);
+  if (Get_Weld_Plate_Material(plate, &part, &fu, &betaW) == plate) return WELDED_TO_CHORD_WALL;
+  Copy_Plate_Record(&part, plate);
   return WELDED_TO_PLATE;
 }
 

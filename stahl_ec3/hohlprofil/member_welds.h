@@ -22,8 +22,10 @@ int Check_Joint_Member_Welds(const JointRecord* work, int loadCase, OLIFile* fil
 // steel and thickness, its strengths for that thickness: for brace k
 // (0 to 2) on a flange plate ("Gurtlamelle") the plate; for a brace as wide
 // as a box chord with side plates ("Seitenlamellen") the weaker of the
-// chord wall and the side plates by f_u; else, and for the frame corner's
-// chord (k = -1), the chord wall, of the chord's steel and as thick as its
-// wall (the top flange of an I-section chord).  Returns which it is.
+// chord wall and the side plates by f_u; for the frame corner's legs
+// (k = -1) with a stiffening plate ("Aussteifung") the weaker of the leg's
+// wall and the plate; else the chord wall, of the chord's steel and as
+// thick as its wall (the top flange of an I-section chord).  Returns which
+// it is.
 enum JointWeldPart { WELDED_TO_CHORD_WALL, WELDED_TO_PLATE };
 int Set_Joint_Weld_Part(const JointRecord* joint, int k, PlateRecord* plate);

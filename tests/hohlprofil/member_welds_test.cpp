@@ -412,6 +412,35 @@ TEST_F(MemberWelds, AFrameCornerVerifiesItsMitreAtBothSections) {
   EXPECT_EQ(Stored(RESULT_U_CHORD_WELD), 0.0);
 }
 
+// The same corner of S355 legs with a stiffening plate 10 mm thick: each
+// leg is welded to the plate, and the weld takes the weaker part's f_u and
+// β_w (EN 1993-1-8 4.5.3.3(3)).  The right section, σ_1 = 141.42 N/mm²:
+//   plate of S235: f_u/(β_w·γM2) = 360/(0.80·1.25) = 360, U = 0.39284;
+//   plate of S355, as the legs: 490/(0.90·1.25) = 435.56, U = 0.32469.
+TEST_F(MemberWelds, AFrameCornersMitreOnItsStiffeningPlateTakesTheWeakerSteel) {
+  const struct {
+    int plate;
+    double limit;
+  } cases[] = {{GRADE_S235, 360.0}, {GRADE_S355, 490.0 / (0.9 * 1.25)}};
+  for (const auto& c : cases) {
+    JointRecord j = Joint(JOINT_RE, MEMBER_RHS, 0, MEMBER_RHS);
+    j.factors.gM2 = 1.25;
+    j.geometry.chord = Box(200, 100, 8, GRADE_S355);
+    j.geometry.chord.A = 5900, j.geometry.chord.z_s = 100, j.geometry.chord.y_s = -50;
+    j.geometry.chordPlate = 1;
+    Init_Plate_Record(&j.geometry.chordPlateData);
+    j.geometry.chordPlateData.material = Steel(c.plate);
+    j.geometry.chordPlateData.t = 10;
+    Init_Weld_Record(&j.geometry.chordWeld);
+    j.geometry.chordWeld.throat = 5;
+    loads_[0].N0l = 200e3;
+    loads_[0].N0r = 300e3;
+    results_[0] = JointResultRecord{};
+    EXPECT_EQ(Run(j), 0);
+    EXPECT_NEAR(Stored(RESULT_U_CHORD_WELD), 2 * 100 * std::sqrt(0.5) / c.limit, 1e-9) << c.plate;
+  }
+}
+
 TEST_F(MemberWelds, ACombinationOutsideTheResultsDoesNothing) {
   JointRecord j = Tubes(JOINT_TY, 1);
   Test_Proof_Run.work = j;
