@@ -147,6 +147,14 @@ static void Start_Viewer_Timer(void) {
 
 // 0 when the run must end at once: the component is in use, or its data
 // file could not be opened (said in a box; nothing was computed).
+// What the window says of an annex that cannot be used, after its fault:
+// nothing is proved with it until it is read anew, which "speichern und
+// beenden" does (an I/O error at the start may be gone by then), and the
+// selection sheet.
+static const char Window_Annex_Consequence[] =
+    "; bis es neu gelesen wird, wird mit ihm nichts nachgewiesen.\n"
+    "\"speichern und beenden\" liest es neu und weist mit ihm nach, wenn es dann gelesen werden kann.";
+
 static int Start_Shell(void) {
   Init_Grafik_Mode();
   Init_Prop_Sheets();
@@ -160,6 +168,7 @@ static int Start_Shell(void) {
   Init_Mouse_Position(W / 2, H / 2);
   Set_Prop_Sheet_Screen_Base(2, 2, W - 10, H - 10);
   NAD_Startup_Hook();
+  Set_NAD_Fault_Consequence(Window_Annex_Consequence);
   JOVSetCloseFct(Close_Window_Query);
   Init_Helpview(CurOb_Privat_Datapath(), "DUVE_170.HLP");
   Set_Joint_Data_Exchange(Import_Joint_Data, Export_Joint_Data);
@@ -383,6 +392,7 @@ static int Save_Input(void) {
   if (failed) return Say_Input_Not_Saved(path, error);
   Note_Input_File_Saved();
   char why[REASON_TEXT_SIZE];
+  Set_NAD_Fault_Consequence(nullptr);  // read anew now: what cannot be read now proves nothing
   if (!Reload_Saved_Input(why, sizeof why)) return Say_Saved_Input_Unread(path, why);  // the proof is the file's
   return Write_Proof_Of_Saved_Input();
 }
@@ -483,4 +493,5 @@ void Restart_Shell(void) {
   previous_page = 0;
   sheets_closed = 0;
   Restart_Joint_Change_Detection();
+  Set_NAD_Fault_Consequence(nullptr);
 }

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "host/cp850.h"
 #include "host/hostdraw.h"
 #include "host/hostevent.h"
 #include "host/hostintern.h"
 #include "host/hostsheet.h"
+#include "host/oliview_table.h"
 
 static std::vector<std::string> msg_lines;
 static std::string msg_title;
@@ -24,7 +24,9 @@ void Host_Message_Line(const char* text) {
     msg_sink(text);
     return;
   }
-  const std::string utf8 = cp850::To_Utf8(text);
+  // The module's messages hold the symbols of the print-list font ("a =
+  // 5.0 mm ≥ t" with its 0xF2): the terminal shows what the print list shows.
+  const std::string utf8 = OLIV_Terminal_Utf8(text);
   std::fprintf(stderr, "%s\n", utf8.c_str());
   std::fflush(stderr);
 }

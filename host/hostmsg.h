@@ -9,7 +9,8 @@
 // (batch runs, tests, headless runs) its lines go to standard error as
 // UTF-8, one line each (the title is not written), and nothing waits: a
 // question takes its scripted answer (hostevent.h) or else its default.
-// Texts are code page 850.
+// Texts are code page 850; the bytes of the print-list font's symbols
+// show there as the print list shows them (0xF2 "≥", 0xC0 "γ").
 #pragma once
 
 void Init_Message(void);  // a new, empty box; title and symbol reset

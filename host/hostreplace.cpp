@@ -35,6 +35,8 @@ enum {
   LOCK_ATTEMPTS = 3,      // a new temporary's lock refused or interrupted is tried so often
   MAKE_ATTEMPTS = 3,      // another program may take a new temporary's name away before it is locked
   NAME_ATTEMPTS = 100,    // names taken by others before an unnamed temporary gets one
+  FOLDER_LOCK_ATTEMPTS = 50,  // a clean-up holds the folder for a moment; waited for so many times
+  FOLDER_LOCK_WAIT_NS = 2000000,
 };
 
 struct ReplacingSlot {
@@ -55,7 +57,9 @@ static ReplacingFileClose Close_Call = close;
 static ReplacingFileAccess Access_Call = access;
 
 static int Open_Unnamed(const char* folder, int flags, mode_t mode) { return open(folder, flags, mode); }
-static const TemporaryMakingCalls System_Making_Calls = {Open_Unnamed, linkat, flock, fsetxattr, getrandom};
+static int Look_At_Open(int fd, struct stat* status) { return fstat(fd, status); }
+static const TemporaryMakingCalls System_Making_Calls = {Open_Unnamed, linkat, flock, fsetxattr, getrandom,
+                                                         Look_At_Open};
 static TemporaryMakingCalls Making = System_Making_Calls;
 
 void Set_Replacing_File_Calls(ReplacingFileWrite write_call, ReplacingFileSync sync_call,
@@ -73,7 +77,8 @@ void Set_Temporary_Making_Calls(const TemporaryMakingCalls* calls) {
   const TemporaryMakingCalls& c = calls ? *calls : System_Making_Calls;
   const TemporaryMakingCalls& d = System_Making_Calls;
   Making = {c.open_unnamed ? c.open_unnamed : d.open_unnamed, c.link ? c.link : d.link,
-            c.lock ? c.lock : d.lock, c.mark ? c.mark : d.mark, c.random ? c.random : d.random};
+            c.lock ? c.lock : d.lock, c.mark ? c.mark : d.mark, c.random ? c.random : d.random,
+            c.look ? c.look : d.look};
 }
 
 void Restart_Replacing_Files(void) {
@@ -259,6 +264,37 @@ int Replacing_File_Protection(const char* path, int follow_links) {
   return errno ? errno : EIO;
 }
 
+// The folder of path, open and locked shared while a temporary is made
+// in it by name (mkstemp): from its making to its mark the temporary is
+// empty and unmarked, and a clean-up takes such a file for a killed
+// writer's only while it holds the folder's lock alone.  The lock ends
+// with the process, so a writer killed meanwhile leaves a file that the
+// next run removes.  -1 when the folder cannot be opened or locked (one
+// that may not be read, a file system without locks): the temporary is
+// made all the same, and its lock taken next keeps a clean-up from it,
+// which otherwise finds it gone and makes another.
+static int Hold_Folder_For_Making(const char* path) {
+  const char* slash = std::strrchr(path, '/');
+  const std::string folder = slash ? std::string(path, size_t(slash - path) + 1) : std::string(".");
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  for (int attempt = 0; attempt < FOLDER_LOCK_ATTEMPTS; ++attempt) {
+    if (flock(fd, LOCK_SH | LOCK_NB) == 0) return fd;
+    if (errno == EWOULDBLOCK) {
+      const struct timespec wait = {0, FOLDER_LOCK_WAIT_NS};
+      nanosleep(&wait, nullptr);
+    } else if (errno != EINTR) {
+      break;
+    }
+  }
+  close(fd);
+  return -1;
+}
+
+static void Release_Folder(int fd) {
+  if (fd >= 0) close(fd);  // and its lock
+}
+
 // The new temporary of s removed, not yet a stream: null, errno error.
 static FILE* Drop_New_Temporary(ReplacingSlot* s, int error) {
   Release_Temporary(s);
@@ -290,27 +326,41 @@ static FILE* Open_Temporary(const char* path) {
   const int made = Make_Unnamed_Temporary(s, path);
   if (made == UNNAMED_FAILED) return nullptr;
   const bool unnamed = made == UNNAMED_MADE;
+  const int folder = unnamed ? -1 : Hold_Folder_For_Making(path);
   for (int attempt = 0; !unnamed; ++attempt) {
     std::memset(s->temporary + name_length - RANDOM_CHARACTERS, 'X', RANDOM_CHARACTERS);
     s->fd = mkostemp(s->temporary, O_CLOEXEC);
-    if (s->fd < 0) return nullptr;
-    // Named and not yet marked: a lock that fails must not leave it,
-    // since no clean-up takes a file without the mark.
-    if (const int error = Lock_New_Temporary(s)) return Drop_New_Temporary(s, error);
+    if (s->fd < 0) {
+      const int error = errno;
+      Release_Folder(folder);
+      errno = error;
+      return nullptr;
+    }
+    // Named and not yet marked: a lock or a look that fails must not
+    // leave it.
+    int error = Lock_New_Temporary(s);
     struct stat status;
-    if (fstat(s->lock_fd, &status) == 0 && status.st_nlink > 0) break;
+    if (!error && Making.look(s->lock_fd, &status) != 0) error = errno ? errno : EIO;
+    if (error) {
+      Release_Folder(folder);
+      return Drop_New_Temporary(s, error);
+    }
+    if (status.st_nlink > 0) break;
     // Its name was taken away in the moment before the lock (by a program
     // that removes temporaries by their name alone), and may be another's
     // by now: another is made.
     Release_Temporary(s);
     close(s->fd);
     if (attempt + 1 == MAKE_ATTEMPTS) {
+      Release_Folder(folder);
       errno = ENOENT;
       return nullptr;
     }
   }
   // Marked while it is 0600: the mode taken next may forbid writing.
-  if (const int error = unnamed ? 0 : Mark_Temporary(s)) return Drop_New_Temporary(s, error);
+  const int mark_error = unnamed ? 0 : Mark_Temporary(s);
+  Release_Folder(folder);
+  if (mark_error) return Drop_New_Temporary(s, mark_error);
   fchmod(s->fd, Mode_For(path));  // made 0600
   s->error = 0;
   s->closed = false;
@@ -455,19 +505,36 @@ static bool Is_Open_Here(const struct stat& status) {
   return false;
 }
 
-// Whether the open file carries the mark of this program's temporary of
-// that name.
-static bool Is_Marked(int fd, const char* name) {
+// What the open file carries of the mark of this program's temporary of
+// that name: the mark, none at all (also on a file system without
+// extended attributes), or another value or a look that failed.
+enum { MARK_OWN, MARK_NONE, MARK_OTHER };
+static int Mark_Of(int fd, const char* name) {
   char value[NAME_MAX + 1];
   const ssize_t n = fgetxattr(fd, Temporary_Mark, value, sizeof value);
-  return n >= 0 && size_t(n) == std::strlen(name) && std::memcmp(value, name, size_t(n)) == 0;
+  if (n < 0) return errno == ENODATA || errno == ENOTSUP ? MARK_NONE : MARK_OTHER;
+  return size_t(n) == std::strlen(name) && std::memcmp(value, name, size_t(n)) == 0 ? MARK_OWN : MARK_OTHER;
+}
+
+static bool Same_File(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Whether a file without the mark looks as a temporary made by name looks
+// from its making to its mark: empty, 0600 as mkstemp makes it, this
+// user's.  A writer killed in that moment left it so; it holds nothing.
+static bool Looks_Unmarked_New(const struct stat& status) {
+  return status.st_size == 0 && (status.st_mode & 07777) == 0600 && status.st_uid == geteuid();
 }
 
 // Whether name in the open folder dir is a temporary whose writer is gone,
 // and then removed.  Only a regular file is opened (a device could act on
-// its open), never through a link; it must carry this program's mark, the
-// lock taken shows that no writer holds it, and the name must still be the
-// file locked.
+// its open), never through a link; the lock taken shows that no writer
+// holds it, and the name must still be the file locked.  It must carry
+// this program's mark, or carry none and look as a new temporary made by
+// name, while no writer makes one in the folder (the folder's lock taken
+// alone): a writer holds that lock from before it makes its temporary to
+// its mark.
 static bool Remove_If_Left(DIR* dir, const char* name) {
   const int folder = dirfd(dir);
   struct stat named, held;
@@ -478,11 +545,14 @@ static bool Remove_If_Left(DIR* dir, const char* name) {
   if (fd < 0) fd = openat(folder, name, O_RDONLY | flags);
   if (fd < 0) return false;
   bool removed = false;
-  if (fstat(fd, &held) == 0 && held.st_dev == named.st_dev && held.st_ino == named.st_ino &&
-      Is_Marked(fd, name) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-      fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-      held.st_dev == named.st_dev && held.st_ino == named.st_ino)
+  const int mark = fstat(fd, &held) == 0 && Same_File(held, named) ? Mark_Of(fd, name) : MARK_OTHER;
+  const bool unmarked = mark == MARK_NONE && Looks_Unmarked_New(held);
+  if ((mark == MARK_OWN || (unmarked && flock(folder, LOCK_EX | LOCK_NB) == 0)) &&
+      flock(fd, LOCK_EX | LOCK_NB) == 0 && fstat(fd, &held) == 0 &&
+      (mark == MARK_OWN || Looks_Unmarked_New(held)) &&
+      fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && Same_File(held, named))
     removed = unlinkat(folder, name, 0) == 0;
+  if (unmarked) flock(folder, LOCK_UN);
   close(fd);
   return removed;
 }

@@ -29,9 +29,14 @@
 // temporary marked and unlocked; the next run removes those of its
 // folders (Remove_Leftover_Temporaries).  Where the file system makes no
 // files without a name, or /proc is not there to name one by, mkstemp
-// makes it, and the mark follows.  On a file system without extended
-// attributes a temporary goes unmarked, and one a killed run left stays;
-// on one without locks it goes unlocked, and no clean-up can take it.  A
+// makes it, and the lock and the mark follow, while the writer holds its
+// folder locked shared (flock): killed before the mark, it leaves an
+// empty, unmarked temporary, which a clean-up takes only while it holds
+// the folder's lock alone, so that the next run removes it and never one
+// that a running writer is making.  On a file system without extended
+// attributes a temporary goes unmarked, and one a killed run left stays
+// unless it is empty; on one without locks it goes unlocked, and no
+// clean-up can take it.  A
 // lock refused or interrupted is tried again; one still refused, or a mark
 // that fails otherwise (an I/O error, a full disk), fails the temporary
 // with its reason, and nothing of it stays in the folder.  A
@@ -39,6 +44,7 @@
 // process id and a count.
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstdio>
@@ -106,12 +112,15 @@ int Close_Written_File(FILE* file);
 
 // Removes the temporaries in folder (or, with subfolder, in its folder of
 // that name) that no writer holds any more: regular files named exactly as
-// Open_Replacing_File names them, carrying its mark for that name, not
-// locked by a running process and not open in this one.  Anything else
-// stays: a link, a folder or a device under such a name, a file without the
-// mark (a name that only looks alike), a temporary whose lock cannot be
-// asked (a file system without locks).  A subfolder that is a symbolic link
-// is not cleaned: it leads out of the folder.  The number removed.
+// Open_Replacing_File names them, not locked by a running process and not
+// open in this one, carrying its mark for that name, or carrying no mark
+// and empty, 0600 and this user's, as a temporary made by name is before
+// its mark, while no writer makes one in the folder.  Anything else stays:
+// a link, a folder or a device under such a name, a file with another
+// mark or with bytes and no mark (a name that only looks alike), a
+// temporary whose lock cannot be asked (a file system without locks).  A
+// subfolder that is a symbolic link is not cleaned: it leads out of the
+// folder.  The number removed.
 int Remove_Leftover_Temporaries(const char* folder, const char* subfolder = nullptr);
 
 // The system calls that write, sync and close a temporary, replaceable by
@@ -129,15 +138,18 @@ void Set_Replacing_File_Access_Call(ReplacingFileAccess access_call);
 // The system calls that make, lock, mark and name a temporary,
 // replaceable by tests to make a file system without unnamed files (the
 // open with O_TMPFILE refused), a system without /proc (the link of
-// /proc/self/fd/N refused with ENOENT), a random source that fails, or a
-// lock or mark that fails.  A null member, or null calls, puts back the
-// system's own: open(2), linkat(2), flock(2), fsetxattr(2), getrandom(2).
+// /proc/self/fd/N refused with ENOENT), a random source that fails, a
+// lock or mark that fails, or an I/O error of the look whether a
+// temporary made by name still has its name once it is locked.  A null
+// member, or null calls, puts back the system's own: open(2), linkat(2),
+// flock(2), fsetxattr(2), getrandom(2), fstat(2).
 struct TemporaryMakingCalls {
   int (*open_unnamed)(const char* folder, int flags, mode_t mode);
   int (*link)(int from_folder, const char* from, int to_folder, const char* to, int flags);
   int (*lock)(int fd, int operation);
   int (*mark)(int fd, const char* name, const void* value, size_t size, int flags);
   ssize_t (*random)(void* bytes, size_t count, unsigned flags);
+  int (*look)(int fd, struct stat* status);
 };
 void Set_Temporary_Making_Calls(const TemporaryMakingCalls* calls);
 // Back to the state of a new process (tests): the system's calls, and

@@ -332,6 +332,20 @@ std::string OLIV_Text_Utf8(const char* text, std::size_t length) {
   return out;
 }
 
+std::string OLIV_Terminal_Utf8(const char* text) {
+  if (!text) return std::string();
+  const std::string* table = Byte_Utf8_Table();
+  std::string out;
+  for (const char* p = text; *p; ++p) {
+    const unsigned char byte = static_cast<unsigned char>(*p);
+    if (byte < 0x20 || byte == 0x7F)
+      out += *p;  // line breaks and tabs of a message stay
+    else
+      out += table[byte];
+  }
+  return out;
+}
+
 const char* OLIV_Page_Number_Format(void) { return "Seite %d von %d"; }
 
 /* ---- the table as text ---- */

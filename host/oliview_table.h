@@ -171,6 +171,10 @@ inline constexpr double OLIV_HEADING_KEEP_CM = 2 * 0.38;
 // Code page 850 text as UTF-8 with the print-list font's symbols; control
 // bytes are left out.
 std::string OLIV_Text_Utf8(const char* text, std::size_t length);
+// The same for a text ended by its NUL, control bytes kept (line breaks,
+// tabs): the characters a terminal shows of a message, as the print list
+// shows them ("≥" for 0xF2, not the "‗" of code page 850).
+std::string OLIV_Terminal_Utf8(const char* text);
 
 /* ---- page head ---- */
 

@@ -203,13 +203,17 @@ int Skip_Byte_Order_Mark(FILE* file) {
 
 static int Text_Encoding = TEXT_AS_BYTES;
 static int Neither_Found = 0;
+static long long Not_Utf8_At = -1;  // the byte that decided against UTF-8
 
 void Set_Text_Encoding(int encoding) {
   Text_Encoding = encoding;
   Neither_Found = 0;
+  Not_Utf8_At = -1;
 }
 
 int Text_Neither_Found(void) { return Neither_Found; }
+
+long long Text_Not_Utf8_At(void) { return Not_Utf8_At; }
 
 enum { SCAN_BLOCK = 4096, UTF8_LONGEST = 4 };
 
@@ -220,6 +224,7 @@ int Decide_Text_Encoding(FILE* file) {
   // the next one; the loop asks the file for no position.
   char block[UTF8_LONGEST + SCAN_BLOCK];
   size_t carried = 0, start = 0;
+  long long at = 0;  // the offset in the file of block[0]
   bool valid = true, beyond_ascii = false, first = true, marked = false;
   for (;;) {
     if (Host_End_Requested()) break;  // the file is taken as ended: nothing more is read of it
@@ -230,7 +235,10 @@ int Decide_Text_Encoding(FILE* file) {
       first = false;
     }
     if (n == carried) {
-      valid = valid && carried == 0;  // the file ends inside a sequence
+      if (carried > 0) {  // the file ends inside a sequence, which begins at block[0]
+        valid = false;
+        Not_Utf8_At = at;
+      }
       break;
     }
     size_t i = start;
@@ -247,10 +255,12 @@ int Decide_Text_Encoding(FILE* file) {
     }
     if (length == 0) {
       valid = false;
+      Not_Utf8_At = at + static_cast<long long>(i);
       break;
     }
     carried = n - i;  // 0, or the start of a sequence the block cuts
     std::memmove(block, block + i, carried);
+    at += static_cast<long long>(i);
     start = 0;
   }
   std::fseek(file, marked ? 3 : 0, SEEK_SET);  // also clears the end that the scan reached
@@ -264,25 +274,17 @@ static int Neither(char* text) {
   return TEXT_NEITHER;
 }
 
-// The word's bytes with each well-formed UTF-8 sequence counted as one
-// character: its letter of code page 850, or '?' for one that code page 850
-// lacks.
-static std::string Counted_As_Utf8(const std::string& bytes) {
-  std::string counted;
-  for (size_t i = 0; i < bytes.size();) {
-    const int length = cp850::Utf8_Sequence_Length(bytes.data(), bytes.size(), i);
-    if (length <= 1) {
-      counted += bytes[i++];
-      continue;
-    }
-    std::string letter;
-    counted += cp850::Utf8_To_Cp850(bytes.data() + i, size_t(length), &letter) ? letter[0] : '?';
-    i += size_t(length);
-  }
-  return counted;
+// Whether the bytes hold a well-formed UTF-8 sequence of more than one
+// byte: text in UTF-8 in a file of code page 850, whose letters almost
+// never form one.
+static bool Holds_Utf8_Sequence(const char* bytes, size_t length) {
+  for (size_t i = 0; i < length; ++i)
+    if (static_cast<unsigned char>(bytes[i]) >= 0x80 && cp850::Utf8_Sequence_Length(bytes, length, i) > 1)
+      return true;
+  return false;
 }
 
-int Read_Text_Word(FILE* file, char* text, int size, TextFits fits, const void* context) {
+int Read_Text_Word(FILE* file, char* text, int size) {
   assert(file && text && size > 0);
   text[0] = '\0';
   int c;
@@ -301,16 +303,11 @@ int Read_Text_Word(FILE* file, char* text, int size, TextFits fits, const void* 
     beyond_ascii = beyond_ascii || c >= 0x80;
   }
   if (c != EOF) std::ungetc(c, file);
-  const auto fits_field = [&](const std::string& chars) {
-    return fits ? fits(chars.c_str(), context) != 0 : chars.size() <= size_t(size - 1);
-  };
   std::string chars;
   if (!beyond_ascii || Text_Encoding != TEXT_UTF8) {
+    if (beyond_ascii && Text_Encoding == TEXT_CP850 && Holds_Utf8_Sequence(bytes.data(), bytes.size()))
+      return Neither(text);
     chars = bytes;
-    if (beyond_ascii && Text_Encoding == TEXT_CP850 && !cut && !fits_field(bytes)) {
-      const std::string counted = Counted_As_Utf8(bytes);
-      if (counted.size() < bytes.size() && fits_field(counted)) return Neither(text);
-    }
   } else if (!cp850::Utf8_To_Cp850(bytes.data(), bytes.size(), &chars, cut)) {
     return Neither(text);
   }
@@ -320,8 +317,43 @@ int Read_Text_Word(FILE* file, char* text, int size, TextFits fits, const void* 
   return TEXT_READ;
 }
 
+// Whether a text of a counted length, read in code page 850, holds UTF-8:
+// a well-formed sequence inside it, or one that its last bytes begin and
+// the bytes after it end (its length counted the letters of a text in
+// UTF-8, which takes more bytes).  TEXT_NEITHER then; TEXT_NONE when bytes
+// after it continue a sequence that they do not complete: the count does
+// not fit the text, and the bytes taken for the continuation are gone;
+// else TEXT_READ, the file where it stood.
+static int Counted_Cp850_Text(FILE* file, const char* text, size_t count) {
+  if (Holds_Utf8_Sequence(text, count)) return TEXT_NEITHER;
+  size_t lead = count;  // of a sequence the end of the text cuts
+  for (size_t i = count > UTF8_LONGEST ? count - UTF8_LONGEST : 0; i < count; ++i)
+    if (cp850::Utf8_Sequence_Length(text, count, i) < 0) {
+      lead = i;
+      break;
+    }
+  if (lead == count) return TEXT_READ;
+  char sequence[UTF8_LONGEST];
+  size_t n = count - lead;
+  std::memcpy(sequence, text + lead, n);
+  while (n < UTF8_LONGEST) {
+    const int c = Next_Char(file);
+    if (c == EOF) break;
+    sequence[n] = static_cast<char>(c);
+    const int length = cp850::Utf8_Sequence_Length(sequence, n + 1, 0);
+    if (length == 0) {  // no continuation: the text ends where it was counted to
+      std::ungetc(c, file);
+      break;
+    }
+    ++n;
+    if (length > 1) return TEXT_NEITHER;
+  }
+  return n > count - lead ? TEXT_NONE : TEXT_READ;
+}
+
 int Read_Text_Chars(FILE* file, char* text, int count) {
   assert(file && (text || count == 0));
+  bool beyond_ascii = false;
   for (int i = 0; i < count; ++i) {
     int c = Next_Char(file);
     if (c == EOF) return TEXT_NONE;
@@ -340,8 +372,12 @@ int Read_Text_Chars(FILE* file, char* text, int count) {
       c = static_cast<unsigned char>(letter[0]);
     }
     text[i] = static_cast<char>(c);
+    beyond_ascii = beyond_ascii || c >= 0x80;
   }
-  return TEXT_READ;
+  if (!beyond_ascii || Text_Encoding != TEXT_CP850) return TEXT_READ;
+  const int found = Counted_Cp850_Text(file, text, size_t(count));
+  if (found == TEXT_NEITHER) Neither_Found = 1;
+  return found;
 }
 
 int Find_Keyword_Line_Value(const char* keyword, FILE* file, int* value) {

@@ -89,28 +89,40 @@ int Decide_Text_Encoding(FILE* file);
 // The texts read after it are read in encoding (TEXT_AS_BYTES for those of
 // files that are not decided), and none was found neither so far.
 void Set_Text_Encoding(int encoding);
+// The offset in the file decided last of the first byte that decided it
+// against UTF-8: the first of a sequence that is not well-formed, or of one
+// that the end of the file cuts; -1 when the file was decided as UTF-8,
+// held nothing beyond ASCII or was not looked at (or when the encoding was
+// set since).  A message that refuses a text in UTF-8 in a file of code
+// page 850 names its line.
+long long Text_Not_Utf8_At(void);
 // What the two readers below found: TEXT_NEITHER for a text that is
 // neither code page 850 nor UTF-8 (Text_Neither_Found then says so until
 // the encoding is decided or set again).
 enum { TEXT_NEITHER = -1, TEXT_NONE = 0, TEXT_READ = 1 };
 int Text_Neither_Found(void);
-// Whether text (code page 850) fits a field; context as the caller gave it.
-typedef int (*TextFits)(const char* text, const void* context);
 // The next whitespace-separated word as characters of code page 850 into
 // text, cut to size - 1 characters; TEXT_NONE at the end of the file.
 // In a UTF-8 file each well-formed sequence of a character of code page
 // 850 is that character, and any other sequence (a character that code
 // page 850 lacks) is TEXT_NEITHER.  Otherwise every byte is a character;
-// in a file decided as code page 850, a word that does not fit its field
-// (fits, or without it more than size - 1 characters), but would with each
-// well-formed UTF-8 sequence counted as one character, is TEXT_NEITHER: a
-// word in UTF-8 in a file that is not UTF-8.  A word's bytes are read up
-// to four to a character of text (no character of code page 850 takes more
-// than three in UTF-8); the rest of a longer word is skipped.
-int Read_Text_Word(FILE* file, char* text, int size, TextFits fits = nullptr, const void* context = nullptr);
+// in a file decided as code page 850, a word that holds a well-formed
+// UTF-8 sequence of more than one byte is TEXT_NEITHER: a word in UTF-8 in
+// a file that is not UTF-8, which taken byte by byte would be garbled
+// ("Größe" as "Gr├Â├ƒe"), while letters of code page 850 almost never form
+// such a sequence (box drawings before accented letters, "├╝").  A word's
+// bytes are read up to four to a character of text (no character of code
+// page 850 takes more than three in UTF-8); the rest of a longer word is
+// skipped.
+int Read_Text_Word(FILE* file, char* text, int size);
 // The next count characters as Read_Text_Word takes them, white space
 // included, as count bytes of code page 850 into text (no terminator).
-// TEXT_NONE when the file ends before.
+// TEXT_NONE when the file ends before.  In a file decided as code page
+// 850 the text is TEXT_NEITHER when it holds a well-formed UTF-8 sequence
+// of more than one byte, or when its last bytes begin one that the bytes
+// after it complete (the count of a text in UTF-8 counts its letters,
+// fewer than its bytes); bytes after it that continue such a sequence
+// without completing it are TEXT_NONE, as a count that does not fit is.
 int Read_Text_Chars(FILE* file, char* text, int count);
 
 // Quoted and delimited texts.  Read_Quoted_Text needs a buffer of 256

@@ -20,7 +20,7 @@
 #include "nad/nad_search.h"
 #include "nad/nad_sheets.h"
 
-enum { HEADER_LINE_SIZE = 200, PRINT_TEXT_SIZE = 400 };
+enum { HEADER_LINE_SIZE = 200, PRINT_TEXT_SIZE = 400, CONSEQUENCE_SIZE = 400 };
 
 static const char Standard_Name[] = "EC-Standardparameter";
 static const char Germany_Name[] = "Deutschland";
@@ -130,6 +130,13 @@ static int Find_Unnamed_User_Annex(void) {
   return -1;
 }
 
+static const char Default_Fault_Consequence[] = "; mit ihm wird nichts nachgewiesen.";
+static const char* Fault_Consequence = Default_Fault_Consequence;
+
+void Set_NAD_Fault_Consequence(const char* words) {
+  Fault_Consequence = words ? words : Default_Fault_Consequence;
+}
+
 // An annex file that exists but cannot be read whole: the record keeps the
 // built-in defaults, which must not pass for the annex's values, and the
 // proofs refuse to run (Get_Active_NAD_Fault).  Said at every activation,
@@ -142,9 +149,8 @@ static int Refuse_Active_Annex(int fault, const char* reason) {
   Active_Fault = fault;
   Copy_String_Bounded(Active_Fault_Reason, reason, sizeof Active_Fault_Reason);
   Remove_Print_Breaks(Active_Fault_Reason);
-  char text[PRINT_TEXT_SIZE + NAD_FILE_REASON_SIZE];
-  Describe_NAD_File_Fault(text, sizeof text, fault, ActiveNadName, "; mit ihm wird nichts nachgewiesen.",
-                          Active_Fault_Reason);
+  char text[PRINT_TEXT_SIZE + NAD_FILE_REASON_SIZE + CONSEQUENCE_SIZE];
+  Describe_NAD_File_Fault(text, sizeof text, fault, ActiveNadName, Fault_Consequence, Active_Fault_Reason);
   PrintMessage(text);
   return 0;
 }
@@ -407,4 +413,5 @@ void Restart_Active_NAD(void) {
   NadEC1TablesPending = 1;
   Active_File_Read = 0;
   Active_Fault = 0;
+  Fault_Consequence = Default_Fault_Consequence;
 }

@@ -124,5 +124,13 @@ typedef int (*NadMissingWarning)(const char* requested, const char* active);
 typedef int (*NadSelectionSheet)(void);
 void Set_NAD_Selection_Sheets(NadMissingWarning warning, NadSelectionSheet sheet);
 
+// What the message of an annex that cannot be used (Activate_NAD) says
+// after its fault of the proofs: by default "; mit ihm wird nichts
+// nachgewiesen.", which holds where nothing reads the annex again (a batch
+// run, the read-back of a save); the window, which reads it anew at its
+// selection and at the save, says so (line breaks split the message into
+// lines).  Null puts back the default; the words are kept, not copied.
+void Set_NAD_Fault_Consequence(const char* words);
+
 // Forgets the active annex and the registry: the state of a new run.
 void Restart_Active_NAD(void);

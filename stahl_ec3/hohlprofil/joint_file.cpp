@@ -54,6 +54,8 @@ static struct {
   const char* field;  // of the damage, taken when reading stopped
   long line;         // of the damage; 0 when not known
   int neither;       // a text there is neither code page 850 nor UTF-8
+  int mixed;         // ... but UTF-8 in a file of code page 850
+  long not_utf8_line;  // of the byte that decided the file against UTF-8; 0 when not known
 } Place;
 
 static void At(int block) {
@@ -329,14 +331,22 @@ int Read_Joint_Data(FILE* f, JointRecord* r) {
   Reset_Joint_Data(r);
   if (!f) return 1;
   Data_Version_Refused = Load_Count_Refused = 0;
-  Decide_Text_Encoding(f);  // passing over the byte order mark that a UTF-8 editor may put first
+  // passing over the byte order mark that a UTF-8 editor may put first
+  const int encoding = Decide_Text_Encoding(f);
   const int result = Read_Block(f, r);
   const int neither = Text_Neither_Found();
+  const long long not_utf8_at = Text_Not_Utf8_At();
   Set_Text_Encoding(TEXT_AS_BYTES);  // the records of other files are read as before
   if (result == 1) {
     Place.field = Get_Read_Field();
     Place.line = Line_At(f, std::ftell(f));
     Place.neither = neither;
+    Place.mixed = neither && encoding == TEXT_CP850;
+    if (Place.mixed && not_utf8_at >= 0 && not_utf8_at <= LONG_MAX) {
+      const long at = std::ftell(f);
+      Place.not_utf8_line = Line_At(f, long(not_utf8_at));
+      std::fseek(f, at, SEEK_SET);
+    }
   }
   Refused_As_Newer = result == 1 && Data_Version_Refused;
   Refused_For_Load_Count = result == 1 && !Refused_As_Newer && Load_Count_Refused;
@@ -364,12 +374,20 @@ void Describe_Joint_Data_Refusal(char* text, int size) {
   if (!text || size < 1) return;
   char place[160];
   Describe_Joint_Data_Damage(place, sizeof place);
-  if (!place[0])
+  if (!place[0]) {
     text[0] = '\0';
-  else if (Place.neither)
+  } else if (Place.mixed) {
+    // The word in UTF-8, and where the file is not: either may be the
+    // one the editor garbled.
+    char not_utf8[48] = "";
+    if (Place.not_utf8_line > 0)
+      std::snprintf(not_utf8, sizeof not_utf8, ", Zeile %ld nicht in UTF-8", Place.not_utf8_line);
+    std::snprintf(text, size, "Zeichenkodierung gemischt: Text in %s in UTF-8%s", place, not_utf8);
+  } else if (Place.neither) {
     std::snprintf(text, size, "Text in %s nicht in Codepage 850 und nicht UTF-8", place);
-  else
+  } else {
     std::snprintf(text, size, "Datei beschädigt in %s"_cp, place);
+  }
 }
 
 /* ---- saving ---- */

@@ -32,8 +32,8 @@ int Write_Joint_Data(FILE* file, const JointRecord* joint);
 // back to the same value.  A UTF-8 byte order mark before the block is
 // passed over.  Its texts are read in code page 850 or, in a file that an
 // editor saved in UTF-8, in UTF-8, as Decide_Text_Encoding
-// (itools/textfile.h) decides from the whole file; a text that is neither
-// refuses the file like damage.
+// (itools/textfile.h) decides from the whole file; a text that is neither,
+// or one in UTF-8 in a file of code page 850, refuses the file like damage.
 int Read_Joint_Data(FILE* file, JointRecord* joint);
 // 1 when the last Read_Joint_Data refused the file (or one of its blocks)
 // as newer than the program, 0 when it read it or found it damaged: a file
@@ -55,8 +55,11 @@ int Joint_Data_Refused_For_Load_Count(void);
 void Describe_Joint_Data_Damage(char* text, int size);
 // Why the last Read_Joint_Data refused a file that was neither newer nor
 // of too many combinations, with the place as above: "Datei beschädigt in
-// PLACE", or for a text that is neither code page 850 nor UTF-8 "Text in
-// PLACE nicht in Codepage 850 und nicht UTF-8".  Cut to size - 1
+// PLACE"; for a text of a file in UTF-8 that code page 850 cannot hold
+// "Text in PLACE nicht in Codepage 850 und nicht UTF-8"; for a text in
+// UTF-8 in a file of code page 850 (Read_Text_Word) "Zeichenkodierung
+// gemischt: Text in PLACE in UTF-8, Zeile N nicht in UTF-8", N the line
+// of the first byte that decided the file against UTF-8.  Cut to size - 1
 // characters; empty when the place is not known.
 void Describe_Joint_Data_Refusal(char* text, int size);
 

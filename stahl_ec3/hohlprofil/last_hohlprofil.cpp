@@ -120,16 +120,11 @@ static int Decode_Name(const char* word, int version, char* text) {
   return 1;
 }
 
-static int Name_Fits(const char* word, const void* version) {
-  char text[LOAD_CASE_NAME_SIZE];
-  return Decode_Name(word, *static_cast<const int*>(version), text);
-}
-
 // A name of at most 40 characters, in the encoding of the file; a longer
 // one is an error, and so is an escape at the end of the word.
 static int Read_Name(FILE* f, int version, char* name) {
   char word[NAME_WORD_SIZE + 1], text[LOAD_CASE_NAME_SIZE];
-  if (Read_Text_Word(f, word, sizeof word, Name_Fits, &version) != TEXT_READ) return 1;
+  if (Read_Text_Word(f, word, sizeof word) != TEXT_READ) return 1;
   if (!Decode_Name(word, version, text)) return 1;
   Trim_String(text);
   std::strcpy(name, text);

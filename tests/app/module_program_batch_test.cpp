@@ -103,6 +103,27 @@ TEST_F(ModuleProgram, ABatchRunAddsOnlyPrintListAndPlotFileAndReadsAPositionText
   EXPECT_TRUE(Has_Line("RHSK_01.OLI", " POS. 12: Tr\x84ger \x81" "ber St\x81tze"));
 }
 
+// What the data check of a batch run finds goes to standard error in
+// UTF-8, and its "≥", the byte 0xF2 of the print-list font, was written as
+// "‗", the letter of code page 850.  It shows as the print list shows it.
+// The K example with every weld's throat 2 mm (lines 11, 26, 40, 68): on
+// the chord of t0 = 8 mm, tmax = 8 mm ≥ 3 mm asks for amin = √8 - 0.5 =
+// 2.828 - 0.5 = 2.33 mm by the German annex, and 3 mm at the least.
+TEST_F(ModuleProgram, StandardErrorShowsTheSymbolsOfTheDataChecksMessagesAsThePrintListDoes) {
+  Copy_Example("RHSK");
+  std::string text = Read_File_Bytes(File("RHSK_01.INP"));
+  for (size_t at; (at = text.find(" 0 6.000000 0.000000 ")) != std::string::npos;)
+    text.replace(at, 12, " 0 2.000000 ");
+  Write_File_Bytes(File("RHSK_01.INP"), text);
+  const ProgramRun run = Prove("RHSK", 200);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err,
+            "Strebe 1: NA-DE: Blechdicke tmax ≥ 3 mm: Nahtdicke a = 2.0 mm < amin = 2.33 mm\n"
+            "Strebe 1: Nahtdicke a = 2.0 mm < amin = 3 mm\n"
+            "Strebe 2: NA-DE: Blechdicke tmax ≥ 3 mm: Nahtdicke a = 2.0 mm < amin = 2.33 mm\n"
+            "Strebe 2: Nahtdicke a = 2.0 mm < amin = 3 mm\n");
+}
+
 TEST_F(ModuleProgram, AMissingDataFileIsANewComponentWithoutLoads) {
   const ProgramRun run = Prove("NEU1", 7);
   EXPECT_EQ(run.status, 1);

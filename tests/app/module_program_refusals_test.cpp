@@ -94,6 +94,15 @@ TEST_F(ModuleProgram, ARefusedDataFileIsNamedOnStandardErrorAndEveryFileStaysAsI
       {Replaced(cp850::To_Utf8(example.c_str()), " Lk~1~", " Lk~\xE2\x80\x93~"),
        "kann nicht gelesen werden (Text in Zeile 73, Block 11 (Lastkombinationen), Feld Name nicht in Codepage 850 "
        "und nicht UTF-8)"},
+      // The first combination named "Lk Größe" in UTF-8, which fits its 40
+      // characters as bytes, a second one "Lk März" with a Latin-1 "ä" in
+      // line 75: proved with the name "Lk Gr├Â├ƒe" in silence.
+      {changed(" 1\n Lk~1" + std::string(36, '~') + "\n",
+               " 2\n Lk~Gr\xC3\xB6\xC3\x9F" "e" + std::string(30, '~') + "\n 0.000000 0.000000 0.000000 0.000000 "
+               "0.000000 0.000000 -80000.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000\n Lk~M\xE4rz" +
+                   std::string(33, '~') + "\n"),
+       "kann nicht gelesen werden (Zeichenkodierung gemischt: Text in Zeile 73, Block 11 (Lastkombinationen), Feld "
+       "Name in UTF-8, Zeile 75 nicht in UTF-8)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.reason);

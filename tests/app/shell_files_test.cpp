@@ -149,6 +149,22 @@ TEST_F(ShellFiles, ATextNeitherInCodePage850NorInUtf8IsRefusedAsDamageIs) {
       "Text in Zeile 73, Block 11 (Lastkombinationen), Feld Name nicht in Codepage 850 und nicht UTF-8");
 }
 
+// A name in UTF-8 that fits its field as bytes ("Lk Größe"), in a file
+// that a Latin-1 "ä" in line 75 makes one of code page 850, was proved as
+// "Lk Gr├Â├ƒe", and the window saved it so.  The batch run refuses the
+// file and writes nothing; the window keeps a copy of it and starts from
+// the default joint, so that no save writes the garbled name.
+TEST_F(ShellFiles, ANameInUtf8InAFileOfCodePage850IsRefusedAsDamageIs) {
+  const std::string values = "\n 524264.069000 0.000000 0.000000 100000.000000 0.000000 0.000000 -300000.000000 "
+                             "300000.000000 0.000000 0.000000 0.000000 0.000000 0.000000\n";
+  Expect_Refused_As_Damage(
+      Replaced(Example_Bytes("RHSK_01.INP"), " 1\n Lk~1" + std::string(36, '~') + values,
+               " 2\n Lk~Gr\xC3\xB6\xC3\x9F" "e" + std::string(30, '~') + values + " Lk~M\xE4rz" +
+                   std::string(33, '~') + values),
+      "Zeichenkodierung gemischt: Text in Zeile 73, Block 11 (Lastkombinationen), Feld Name in UTF-8, Zeile 75 "
+      "nicht in UTF-8");
+}
+
 // A batch run must not compute a joint that was not read whole, nor change
 // any file of the component: one line names the file and the reason.
 TEST_F(ShellFiles, ABatchRunRefusesADamagedOrNewerFileWithOneLineAndTouchesNothing) {

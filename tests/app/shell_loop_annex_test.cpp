@@ -1,7 +1,7 @@
 // The annex the data file names, in the window: its factors in the first
-// proof, or, cut short or not readable, said in a box and nothing proved;
-// the save with such an annex ends as nothing done and keeps the partial
-// factors the data file holds.
+// proof, or, cut short or not readable, said in a box and nothing proved
+// until the save reads it anew; the save with such an annex ends as nothing
+// done and keeps the partial factors the data file holds.
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -84,7 +84,37 @@ TEST_F(ShellRun, AnAnnexCutShortIsSaidInABoxAndTheWindowProvesNothing) {
   Leave(false);
   EXPECT_EQ(Run_Interactive_Shell(), 0);
   EXPECT_TRUE(tick_actions.empty());
-  EXPECT_EQ(Said_Count("Das Anwendungsdokument «Meine» ist beschädigt; mit ihm wird nichts nachgewiesen."_cp), 1);
+  EXPECT_EQ(Said_Count("Das Anwendungsdokument «Meine» ist beschädigt; bis es neu gelesen wird, wird mit ihm nichts "
+                       "nachgewiesen.\n\"speichern und beenden\" liest es neu und weist mit ihm nach, wenn es dann "
+                       "gelesen werden kann."_cp),
+            1);
+}
+
+// An I/O error at the window's start-up read of the annex was said as
+// "... mit ihm wird nichts nachgewiesen."; the save then read the annex
+// anew and proved with it, status 1 and a whole print list.  The box says
+// what happens: nothing is proved with it until it is read anew, which the
+// save does.  Every read of user annex "Meine" from its EC 3 section on
+// fails at the start, none at the save: γM0 1.10, N_pl,Rd = 5344·355/1.10
+// = 1724.65 kN.
+TEST_F(ShellRun, AnAnnexThatCannotBeReadAtTheStartIsSaidToBeReadAnewAtTheSave) {
+  Start_Component();
+  Name_User_Annex(dram, File("BAUT_03.INP"));
+  const std::string annex = Read_File_Bytes(dram.File("NADS/1.NAD"));
+  const off_t ec3 = off_t(annex.find("#EC3"));
+  auto fault = std::make_unique<ReadFault>(dram.File("NADS/1.NAD"), [ec3](int, off_t at) { return at >= ec3; });
+  At_Tick([&] { fault.reset(); });  // the disk reads again
+  Leave(true);
+  EXPECT_EQ(Run_Interactive_Shell(), 1);
+  EXPECT_TRUE(tick_actions.empty());
+  EXPECT_EQ(Said_Count("Das Anwendungsdokument"), 1);
+  EXPECT_TRUE(Said("Das Anwendungsdokument «Meine» kann nicht gelesen werden: die Datei "_cp + dram.File("NADS/1.NAD") +
+                   " kann nicht gelesen werden (Ein-/Ausgabefehler); bis es neu gelesen wird, wird mit ihm nichts "
+                   "nachgewiesen.\n\"speichern und beenden\" liest es neu und weist mit ihm nach, wenn es dann "
+                   "gelesen werden kann."));
+  const std::string list = Read_File_Bytes(File("BAUT_03.OLI"));
+  EXPECT_NE(list.find("\xC0\xCE\\M0\xCEr = 1724.65 kN\n"), std::string::npos);
+  EXPECT_NE(list.find(" ╬B╬{C 1 40 140 255}Nachweis erbracht╬{C 768}\n"_cp), std::string::npos);
 }
 
 // With an annex that cannot be used (cut short, or a pipe under its
@@ -118,6 +148,10 @@ TEST_F(ShellRun, SavingWithAnAnnexThatCannotBeUsedEndsAsNothingDone) {
     const std::vector<std::string> box = {"Die Eingabedaten wurden gespeichert.",
                                           c.fault + "; mit ihm wird nichts nachgewiesen."};
     EXPECT_NE(std::search(Message_Lines.begin(), Message_Lines.end(), box.begin(), box.end()), Message_Lines.end());
+    // At the start the window says that the save reads the annex anew;
+    // read anew at the save, it is said as what then proves nothing.
+    EXPECT_EQ(Said_Count(c.fault + "; bis es neu gelesen wird, wird mit ihm nichts nachgewiesen.\n"), 1);
+    EXPECT_EQ(Said_Count(c.fault + "; mit ihm wird nichts nachgewiesen."), 2);  // the read-back and the save's box
     std::filesystem::remove(dram.File("NADS/1.NAD"));
   }
 }

@@ -53,6 +53,15 @@ class JointFile : public JointTest {
     std::fclose(in);
     return result;
   }
+  // Why the reader refuses bytes that it must refuse, neither as newer nor
+  // for too many combinations, as the message says it.
+  static std::string Refusal_Of(const std::string& bytes, JointRecord* r) {
+    EXPECT_EQ(Read(bytes, r), 1);
+    EXPECT_EQ(Joint_Data_Refused_As_Newer(), 0);
+    char reason[200];
+    Describe_Joint_Data_Refusal(reason, sizeof reason);
+    return reason;
+  }
   // The place of the damage that the last read found, as the message names it.
   static std::string Damage_Place() {
     char place[200];

@@ -1,8 +1,9 @@
 // The texts of the component data file and the layout of its values: a
 // byte order mark passed over, a file saved in UTF-8 read as the same file
-// in code page 850, two characters of code page 850 that stay two, a text
-// in neither said with its place, and every layout of values that the
-// reader took still read.
+// in code page 850, a file whose every byte beyond ASCII is UTF-8 read in
+// UTF-8, a text in neither said with its place, a text in UTF-8 in a file
+// of code page 850 refused with its place and that of the byte that is not
+// UTF-8, and every layout of values that the reader took still read.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -83,52 +84,31 @@ TEST_F(JointFile, AFileSavedInUtf8ReadsAsTheSameFileInCodePage850) {
   }
 }
 
-// "├╝" of code page 850 (C3 BC) is "ü" in UTF-8: in a file of code page
-// 850 the two stay two.  Every file the program saves ends with the annex
-// name between « and » of code page 850, and 0xAE after a line break
-// begins no UTF-8 sequence, so its words are read in code page 850 and
-// written back unchanged; so is a file with any other byte beyond ASCII
-// that no UTF-8 sequence holds.  Only a file whose every byte beyond ASCII
-// belongs to a UTF-8 sequence is read in UTF-8: without the annex section
-// and without another such byte, the name has the very bytes of "Lk ü" in
-// UTF-8, and is "Lk ü".
-TEST_F(JointFile, TwoCharactersOfCodePage850StayTwoInAFileOfCodePage850) {
+// "├╝" of code page 850 (C3 BC) has the bytes of "ü" in UTF-8.  Only a
+// file whose every byte beyond ASCII belongs to a UTF-8 sequence is read in
+// UTF-8: without the annex section (whose « of code page 850, 0xAE after a
+// line break, begins no sequence) and without another such byte, the name
+// has the very bytes of "Lk ü" in UTF-8, and is "Lk ü", written back in
+// code page 850.
+TEST_F(JointFile, AFileWhoseEveryByteBeyondAsciiIsUtf8IsReadInUtf8) {
   const std::string name = " Lk~1" + std::string(36, '~') + "\n", in_boxes = " Lk~\xC3\xBC" + std::string(35, '~') + "\n";
   const std::string boxes = Replaced(Example("RHSK_01.INP"), name, in_boxes);
   const std::string block = boxes.substr(0, boxes.find("\n\nACTIV"));
-  const std::string remark = Replaced(block, " 0 1 0.000000\n 0\n", " 0 1 0.000000\n 1 \x81\n");
-  const struct {
-    const char* what;
-    std::string text, name, written;
-  } cases[] = {
-      {"saved by the program", boxes, "Lk \xC3\xBC", block},
-      {"a u umlaut of code page 850 in the remark", remark, "Lk \xC3\xBC", remark},
-      {"nothing else beyond ASCII", block, "Lk \x81", Replaced(block, in_boxes, " Lk~\x81" + std::string(36, '~') + "\n")},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    ASSERT_EQ(Read(c.text, &b), 0);
-    EXPECT_STREQ(b.loads[0].name, c.name.c_str());
-    EXPECT_EQ(Written(&b), c.written);
-  }
+  ASSERT_EQ(Read(block, &b), 0);
+  EXPECT_STREQ(b.loads[0].name, "Lk \x81");
+  EXPECT_EQ(Written(&b), Replaced(block, in_boxes, " Lk~\x81" + std::string(36, '~') + "\n"));
 }
 
 // A text that is neither code page 850 nor UTF-8 refuses the file as damage
 // does, and the message says so with its place: in a file in UTF-8 a
 // character that code page 850 lacks (an en dash, the euro sign), which
-// the file could not keep, in any text; in a file of code page 850 (one of
-// its bytes belongs to no UTF-8 sequence) a word that fits its field only
-// as UTF-8.  A name too long either way is damage (lines of
-// examples/RHSK_01.INP).
+// the file could not keep, in any text.  A name too long either way is
+// damage (lines of examples/RHSK_01.INP).
 TEST_F(JointFile, ATextNeitherInCodePage850NorInUtf8IsSaidWithItsPlace) {
   const std::string in_utf8 = cp850::To_Utf8(Rhsk_With_Umlauts().c_str());
   const std::string en_dash = "\xE2\x80\x93", euro = "\xE2\x82\xAC", tildes = std::string(36, '~');
   const std::string name = " Lk~\xC3\xBC" + tildes + "\n";
-  // The example with only the name "Lk ü" in UTF-8, its remark "ü" in
-  // code page 850.
   const std::string rhsk = Example("RHSK_01.INP");
-  const std::string mixed = Replaced(Replaced(rhsk, " Lk~1" + std::string(36, '~') + "\n", name),
-                                     " 0 1 0.000000\n 0\n", " 0 1 0.000000\n 1 \x81\n");
   const auto neither = [](const std::string& place) {
     return "Text in " + place + " nicht in Codepage 850 und nicht UTF-8";
   };
@@ -144,7 +124,6 @@ TEST_F(JointFile, ATextNeitherInCodePage850NorInUtf8IsSaidWithItsPlace) {
        neither("Zeile 16, Block 6 (Strebe 1, Profil), Feld name")},
       {"an en dash in the remark", Replaced(in_utf8, "Pr\xC3\xBC" "fung~", "Pr\xC3\xBC" "fung" + en_dash),
        neither("Zeile 77, Block 12 (Druckeinstellungen), Feld remark")},
-      {"a name in UTF-8 in a file of code page 850", mixed, neither(at_name)},
       {"a name of 41 characters in code page 850", Replaced(rhsk, " Lk~1~", " Lk~1~~"),
        "Datei beschädigt in "_cp + at_name},
       {"a name of 41 characters in UTF-8", Replaced(in_utf8, name, " Lk~\xC3\xBC~" + tildes + "\n"),
@@ -152,12 +131,88 @@ TEST_F(JointFile, ATextNeitherInCodePage850NorInUtf8IsSaidWithItsPlace) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(Read(c.text, &b), 1);
-    EXPECT_EQ(Joint_Data_Refused_As_Newer(), 0);
-    char reason[200];
-    Describe_Joint_Data_Refusal(reason, sizeof reason);
-    EXPECT_EQ(std::string(reason), c.reason);
+    EXPECT_EQ(Refusal_Of(c.text, &b), c.reason);
   }
+}
+
+// In a file of code page 850 (one of its bytes belongs to no UTF-8
+// sequence) a text in UTF-8 was taken byte by byte wherever it fit its
+// field so: "Lk Größe" in UTF-8 beside a name "Lk März" with a Latin-1
+// "ä" (E4) was proved and saved as "Lk Gr├Â├ƒe".  A remark in UTF-8,
+// whose count counts its letters, left bytes for the field after it and
+// was refused as "Zeile 77, Block 13 (letzte Optionen), Feld view3D"; a
+// file in UTF-8 with one sequence ill-formed in its remark (line 77) was
+// refused for the name in line 73, well-formed UTF-8.  Letters of code
+// page 850 almost never form a UTF-8 sequence (box drawings before
+// accented letters, "├╝"): a text that holds one is refused as a text in
+// UTF-8 in a file that is not, with its place and the line of the first
+// byte that is not UTF-8 (the annex name's « of code page 850 in line 82
+// of examples/RHSK_01.INP, the Latin-1 "ä" in line 75, the remark in line
+// 77, or the last line, whose sequence the end of the file cuts).
+TEST_F(JointFile, ATextInUtf8InAFileOfCodePage850IsRefusedWithBothPlaces) {
+  const std::string rhsk = Example("RHSK_01.INP"), tildes = std::string(36, '~');
+  const std::string name = " Lk~1" + tildes + "\n", no_remark = " 0 1 0.000000\n 0\n";
+  const std::string utf8_name = " Lk~\xC3\xBC" + tildes + "\n";
+  // The Latin-1 name in a second combination, lines 75 and 76.
+  const std::string values = " 524264.069000 0.000000 0.000000 100000.000000 0.000000 0.000000 -300000.000000 "
+                             "300000.000000 0.000000 0.000000 0.000000 0.000000 0.000000\n";
+  const std::string two_names = Replaced(rhsk, " 1\n" + name + values,
+                                         " 2\n Lk~Gr\xC3\xB6\xC3\x9F" "e" + std::string(30, '~') + "\n" + values +
+                                             " Lk~M\xE4rz" + std::string(33, '~') + "\n" + values);
+  // The example in UTF-8 (its annex between guillemets of UTF-8) with the
+  // name "Lk ü" and the remark "Prüfung über Knoten", its "ü" of "über"
+  // replaced by bytes that are not UTF-8.
+  const std::string remark = " 19 Pr\xC3\xBC" "fung~\xC3\xBC" "ber~Knoten\n";
+  const std::string in_utf8 = cp850::To_Utf8(Replaced(rhsk, name, " Lk~\x81" + tildes + "\n").c_str());
+  const std::string utf8_remarked = Replaced(in_utf8, no_remark, " 0 1 0.000000\n" + remark);
+  const auto ill_formed = [&](const std::string& bytes) {
+    return Replaced(utf8_remarked, "fung~\xC3\xBC" "ber", "fung~" + bytes + "ber");
+  };
+  const auto mixed = [](const std::string& place, int line) {
+    return "Zeichenkodierung gemischt: Text in " + place + " in UTF-8, Zeile " + std::to_string(line) +
+           " nicht in UTF-8";
+  };
+  const std::string at_name = "Zeile 73, Block 11 (Lastkombinationen), Feld Name";
+  const std::string at_remark = "Zeile 77, Block 12 (Druckeinstellungen), Feld remark";
+  const struct {
+    const char* what;
+    std::string text, reason;
+  } cases[] = {
+      {"a name in UTF-8 that fits as bytes, a name in Latin-1", two_names, mixed(at_name, 75)},
+      {"a name in UTF-8 too long as bytes", Replaced(Replaced(rhsk, name, utf8_name), no_remark,
+                                                     " 0 1 0.000000\n 1 \x81\n"),
+       mixed(at_name, 77)},
+      {"box drawings that form a u umlaut, saved by the program", Replaced(rhsk, name, " Lk~\xC3\xBC" + std::string(35, '~') + "\n"),
+       mixed(at_name, 82)},
+      {"the remark in UTF-8", Replaced(rhsk, no_remark, " 0 1 0.000000\n" + remark), mixed(at_remark, 82)},
+      {"the remark \"ö\" in UTF-8, its second byte after the count", Replaced(rhsk, no_remark,
+                                                                              " 0 1 0.000000\n 1 \xC3\xB6\n"),
+       mixed(at_remark, 82)},
+      {"the euro sign in the remark in UTF-8, cut by its count", Replaced(rhsk, no_remark,
+                                                                       " 0 1 0.000000\n 1 \xE2\x82\xAC\n"),
+       mixed(at_remark, 82)},
+      {"an overlong C0 AF in the remark of a file in UTF-8", ill_formed("\xC0\xAF"), mixed(at_name, 77)},
+      {"an overlong E0 80 AF", ill_formed("\xE0\x80\xAF"), mixed(at_name, 77)},
+      {"a surrogate ED A0 80", ill_formed("\xED\xA0\x80"), mixed(at_name, 77)},
+      {"beyond U+10FFFF, F4 90 80 80", ill_formed("\xF4\x90\x80\x80"), mixed(at_name, 77)},
+      {"a continuation byte alone", ill_formed("\x80"), mixed(at_name, 77)},
+      {"C2 before ASCII", ill_formed("\xC2"), mixed(at_name, 77)},
+      // Without the rule that a sequence cut by the end of the file is no
+      // UTF-8 the file would be read in UTF-8, its name "Lk ü".
+      {"a sequence the end of the file cuts", utf8_remarked.substr(0, utf8_remarked.size() - 1) + "\xE2\x82",
+       mixed(at_name, 82)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(Refusal_Of(c.text, &b), c.reason);
+  }
+  // The same file in UTF-8 whole reads, and so does its copy in code page
+  // 850 with a Latin-1 name beside "Lk Größe" of code page 850.
+  EXPECT_EQ(Read(utf8_remarked, &b), 0) << Damage_Place();
+  EXPECT_STREQ(b.loads[0].name, "Lk \x81");
+  EXPECT_EQ(Read(Replaced(two_names, "Gr\xC3\xB6\xC3\x9F" "e~~", "Gr\x94\xE1" "e~~~~"), &b), 0) << Damage_Place();
+  EXPECT_STREQ(b.loads[0].name, "Lk Gr\x94\xE1" "e");
+  EXPECT_STREQ(b.loads[1].name, "Lk M\xE4rz");
 }
 
 // What the writer writes reads, and so does what the reader took before:

@@ -67,4 +67,28 @@ TEST_F(Messages, BoxesWriteTheirLinesWithoutTitle) {
   EXPECT_EQ(lines, "!! ACHTUNG !!\nzwei Zeilen|");  // one notice, as given
 }
 
+// Without a sink the lines go to standard error in UTF-8, and the bytes of
+// the print-list font's symbols that the module's messages hold showed as
+// their letters of code page 850: "Blechdicke tmax ‗ 3 mm" for the "≥"
+// (0xF2) of the print list.  They show as the print list shows them; the
+// letters of code page 850, line breaks and tabs stay as they are.
+TEST_F(Messages, StandardErrorShowsTheSymbolsThePrintListShows) {
+  Set_Host_Message_Sink(nullptr);
+  const struct {
+    std::string cp850, utf8;
+  } cases[] = {
+      {"NA-DE: Blechdicke tmax \xF2 3 mm: Nahtdicke a = 2.0 mm < amin = 2.33 mm",
+       "NA-DE: Blechdicke tmax ≥ 3 mm: Nahtdicke a = 2.0 mm < amin = 2.33 mm"},
+      {"a = 5.0 mm \xF2 t", "a = 5.0 mm ≥ t"},
+      {"\xC0M5 = 1.25, \xBA = 0.9, \xBB = 0.53, \x8C 80, \xF3 1.0, \xF7 2", "γM5 = 1.25, α = 0.9, β = 0.53, ⌀ 80, ≤ 1.0, ≈ 2"},
+      {"Prüfung der Schweißnaht «Deutschland»"_cp, "Prüfung der Schweißnaht «Deutschland»"},
+      {"zwei\tSpalten\nzwei Zeilen", "zwei\tSpalten\nzwei Zeilen"},
+  };
+  for (const auto& c : cases) {
+    testing::internal::CaptureStderr();
+    Host_Message_Line(c.cp850.c_str());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.utf8 + "\n");
+  }
+}
+
 }  // namespace hostmsg_test

@@ -6,8 +6,10 @@
 // leaves nothing that the next run does not remove.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
+#include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -178,14 +180,18 @@ TEST(ReplacingFile, TheCleanUpNeverFollowsALinkOutOfTheFolder) {
 namespace {
 
 // Makes the process end at its first call of the system call nr, before
-// the call is carried out (as SIGKILL at that moment would): false when
-// the kernel takes no such filter.
-bool Die_At_System_Call(int nr) {
+// the call is carried out (as SIGKILL at that moment would), or with
+// flags at its first call whose fourth argument is flags: false when the
+// kernel takes no such filter.
+bool Die_At_System_Call(int nr, unsigned flags = 0) {
   struct rlimit no_core = {0, 0};
   setrlimit(RLIMIT_CORE, &no_core);
+  const unsigned fourth = offsetof(seccomp_data, args) + 3 * sizeof(__u64);  // its low half
   sock_filter filter[] = {
       BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<unsigned>(nr), 0, 1),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<unsigned>(nr), 0, 3),
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, fourth),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, flags, 0, static_cast<__u8>(flags ? 1 : 0)),
       BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS),
       BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
   };
@@ -193,40 +199,153 @@ bool Die_At_System_Call(int nr) {
   return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
 }
 
+// The ways a temporary is made: without a name, then named through /proc;
+// by name (mkstemp) where the file system makes no unnamed files, or where
+// /proc is not there to name one by.
+int Open_Refused(const char*, int, mode_t) {
+  errno = EOPNOTSUPP;
+  return -1;
+}
+int Link_Without_Proc(int, const char*, int, const char*, int) {
+  errno = ENOENT;
+  return -1;
+}
+const struct {
+  const char* what;
+  TemporaryMakingCalls calls;
+  std::vector<std::string> not_made;  // system calls this way does not make (mkstemp may not ask getrandom)
+} Making_Ways[] = {
+    {"without a name", {}, {"fstat"}},
+    {"no unnamed files", {Open_Refused, nullptr, nullptr, nullptr, nullptr, nullptr}, {"linkat", "getrandom"}},
+    {"no /proc", {nullptr, Link_Without_Proc, nullptr, nullptr, nullptr, nullptr}, {"linkat"}},
+};
+
 }  // namespace
 
 // A writer killed after its temporary got its name from mkstemp and before
 // it carried its mark left an empty, unmarked temporary that no later run
-// removed.  The temporary gets its name only once it is locked and marked:
-// a writer killed at any of the system calls that make, lock, mark, name
-// or write it leaves nothing, or a temporary that the next run removes.
+// removed.  A temporary made without a name gets its name only once it is
+// locked and marked; one made by name (no unnamed files, no /proc) is made
+// while its writer holds the folder's lock, and a clean-up takes it, empty
+// and unmarked, once no writer holds that lock.  A writer killed at any of
+// the system calls that make, lock, look at, mark, name or write it leaves
+// nothing, or a temporary that the next run removes: at the open, the
+// descriptor kept for the lock (fcntl), the first lock, the look after it
+// whether the name is still its own (fstat, the one with AT_EMPTY_PATH),
+// the random name, the mark, the link, the mode, the write, the sync, the
+// rename.
 TEST(ReplacingFile, AWriterKilledWhileMakingItsTemporaryLeavesNothingBehind) {
   const struct {
     const char* name;
     int nr;
-  } calls[] = {{"openat", SYS_openat},       {"fcntl", SYS_fcntl},         {"flock", SYS_flock},
-               {"getrandom", SYS_getrandom}, {"fsetxattr", SYS_fsetxattr}, {"linkat", SYS_linkat},
-               {"fchmod", SYS_fchmod},       {"write", SYS_write},         {"fsync", SYS_fsync},
-               {"rename", SYS_rename}};
-  for (const auto& call : calls) {
-    SCOPED_TRACE(call.name);
-    TempDir dir;
-    const std::string path = dir.File("B_01.OLI");
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      if (!Die_At_System_Call(call.nr)) _exit(2);
-      FILE* file = Open_Replacing_File(path.c_str());
-      if (file) std::fputs("halb\n", file);
-      _exit(file && Finish_Replacing_File(file) == 0 ? 0 : 1);
+    unsigned flags;
+  } calls[] = {{"openat", SYS_openat, 0},       {"fcntl", SYS_fcntl, 0},
+               {"flock", SYS_flock, 0},         {"fstat", SYS_newfstatat, AT_EMPTY_PATH},
+               {"getrandom", SYS_getrandom, 0}, {"fsetxattr", SYS_fsetxattr, 0},
+               {"linkat", SYS_linkat, 0},       {"fchmod", SYS_fchmod, 0},
+               {"write", SYS_write, 0},         {"fsync", SYS_fsync, 0},
+               {"rename", SYS_rename, 0}};
+  for (const auto& way : Making_Ways) {
+    for (const auto& call : calls) {
+      SCOPED_TRACE(std::string(way.what) + ", " + call.name);
+      TempDir dir;
+      const std::string path = dir.File("B_01.OLI");
+      const pid_t child = fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        Set_Temporary_Making_Calls(&way.calls);
+        if (!Die_At_System_Call(call.nr, call.flags)) _exit(2);
+        FILE* file = Open_Replacing_File(path.c_str());
+        if (file) std::fputs("halb\n", file);
+        _exit(file && Finish_Replacing_File(file) == 0 ? 0 : 1);
+      }
+      int status = 0;
+      ASSERT_EQ(waitpid(child, &status, 0), child);
+      if (WIFEXITED(status) && WEXITSTATUS(status) == 2) GTEST_SKIP() << "no system call filters here";
+      Remove_Leftover_Temporaries(dir.path().c_str());
+      const bool may_finish = std::count(way.not_made.begin(), way.not_made.end(), call.name) > 0;
+      if (may_finish && WIFEXITED(status)) {
+        ASSERT_EQ(WEXITSTATUS(status), 0) << "the writer did not finish";
+        EXPECT_EQ(dir.Names(), std::vector<std::string>{"B_01.OLI"});
+        EXPECT_EQ(Read_File_Bytes(path), "halb\n");
+        continue;
+      }
+      ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended by itself";
+      EXPECT_EQ(dir.Names(), std::vector<std::string>{});
     }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 2) GTEST_SKIP() << "no system call filters here";
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended by itself";
-    Remove_Leftover_Temporaries(dir.path().c_str());
-    EXPECT_EQ(dir.Names(), std::vector<std::string>{});
   }
+}
+
+namespace {
+
+// A lock that waits, the first time, until the process is told to go on:
+// a writer that made its temporary by name and has not yet locked it.
+int ready_pipe[2], go_pipe[2];
+bool waited;
+int Lock_After_Being_Told(int fd, int operation) {
+  if (!waited) {
+    waited = true;
+    char byte = 'r';
+    if (write(ready_pipe[1], &byte, 1) != 1 || read(go_pipe[0], &byte, 1) != 1) _exit(3);
+  }
+  return flock(fd, operation);
+}
+
+}  // namespace
+
+// A clean-up takes an empty temporary without the mark for one that a
+// writer killed before its mark left, but never one that a running writer
+// makes, between its making by name and its lock: that writer holds the
+// folder's lock.  The clean-up leaves it, and its writer puts its file in
+// place.  Empty and 0600 as mkstemp makes it is what a new temporary is;
+// a file with bytes, another mode or another mark is no new temporary of
+// this program and stays.
+TEST(ReplacingFile, AnEmptyTemporaryWithoutTheMarkIsRemovedUnlessAWriterMakesOne) {
+  TempDir dir;
+  const std::string path = dir.File("B_01.OLI");
+  Write_File_Bytes(path, "gestern\n");
+  ASSERT_EQ(pipe(ready_pipe), 0);
+  ASSERT_EQ(pipe(go_pipe), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    waited = false;
+    const TemporaryMakingCalls calls = {Open_Refused, nullptr, Lock_After_Being_Told, nullptr, nullptr, nullptr};
+    Set_Temporary_Making_Calls(&calls);
+    FILE* file = Open_Replacing_File(path.c_str());
+    if (file) std::fputs("heute\n", file);
+    _exit(file && Finish_Replacing_File(file) == 0 ? 0 : 1);
+  }
+  char byte = 0;
+  ASSERT_EQ(read(ready_pipe[0], &byte, 1), 1);  // its temporary is made, not yet locked
+  ASSERT_EQ(dir.Names().size(), 2u);
+  const std::string making = dir.Names()[0];
+  ASSERT_EQ(making.rfind(".hohlprofil-tmp-", 0), 0u) << making;
+
+  // What a writer killed before its mark left, and what only looks alike.
+  const auto make = [&](const std::string& name, const std::string& bytes, mode_t mode) {
+    Write_File_Bytes(dir.File(name), bytes);
+    EXPECT_EQ(chmod(dir.File(name).c_str(), mode), 0);
+  };
+  make(".hohlprofil-tmp-Leer01", "", 0600);
+  make(".hohlprofil-tmp-Leer02", "", 0644);
+  make(".hohlprofil-tmp-Voll01", "x", 0600);
+  make(".hohlprofil-tmp-Kopie1", "", 0600);
+  ASSERT_EQ(setxattr(dir.File(".hohlprofil-tmp-Kopie1").c_str(), "user.hohlprofil.temporary", "anders", 6, 0), 0);
+  EXPECT_EQ(Remove_Leftover_Temporaries(dir.path().c_str()), 0);  // a writer makes one
+  EXPECT_EQ(dir.Names().size(), 6u);
+
+  byte = 'g';
+  ASSERT_EQ(write(go_pipe[1], &byte, 1), 1);
+  int status = -1;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  for (int fd : {ready_pipe[0], ready_pipe[1], go_pipe[0], go_pipe[1]}) close(fd);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(Read_File_Bytes(path), "heute\n");
+  EXPECT_EQ(Remove_Leftover_Temporaries(dir.path().c_str()), 1);
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{".hohlprofil-tmp-Kopie1", ".hohlprofil-tmp-Leer02",
+                                                   ".hohlprofil-tmp-Voll01", "B_01.OLI"}));
 }
 
 }  // namespace hostreplace

@@ -1,8 +1,9 @@
 // How the temporary of a file replaced whole is made: without unnamed
 // files, /proc or a random source it is made all the same, named as any,
 // marked and locked; a lock or mark that fails is tried again or fails the
-// temporary with its reason and leaves none, and one whose name is taken
-// away before its lock is made anew.
+// temporary with its reason and leaves none, one whose name is taken away
+// before its lock is made anew, and an I/O error of the look at its name
+// fails it and leaves none.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -73,7 +74,7 @@ ssize_t Random_Failing(void* bytes, size_t count, unsigned flags) {
 
 void Make_Temporaries_As(const MakingFault& fault, int (*lock)(int fd, int operation) = Lock_Failing) {
   making = fault;
-  const TemporaryMakingCalls calls = {Open_Failing, Link_Failing, lock, Mark_Failing, Random_Failing};
+  const TemporaryMakingCalls calls = {Open_Failing, Link_Failing, lock, Mark_Failing, Random_Failing, nullptr};
   Set_Temporary_Making_Calls(&calls);
 }
 
@@ -275,6 +276,35 @@ TEST(ReplacingFile, ATemporaryWhoseNameIsTakenAwayBeforeItsLockIsMadeAnew) {
     Expect_Replaced_Or_Refused(dir, file, c.error, true, true);
     EXPECT_EQ(removal_locks, c.error ? 3 : 2);
   }
+}
+
+namespace {
+
+int Look_Failing(int, struct stat*) {
+  errno = EIO;
+  return -1;
+}
+
+}  // namespace
+
+// The look whether a temporary made by name still had its name once it was
+// locked failed with an I/O error: the temporary was taken for one whose
+// name had been taken away and left in the folder, empty and unmarked, and
+// another made, three times over; the open failed as a file not there, and
+// no run removed the three.  The temporary fails with the I/O error, and
+// none is left.
+TEST(ReplacingFile, AnIoErrorOfTheLookAfterTheLockFailsTheTemporaryAndLeavesNone) {
+  TempDir dir;
+  Write_File_Bytes(dir.File("B_01.INP"), "gestern\n");
+  making = {EOPNOTSUPP, 0, 0, 0, 0, false, 0, 0, 0, 0, 0};
+  const TemporaryMakingCalls calls = {Open_Failing, Link_Failing, Lock_Failing, Mark_Failing, Random_Failing,
+                                      Look_Failing};
+  Set_Temporary_Making_Calls(&calls);
+  errno = 0;
+  FILE* file = Open_Replacing_File(dir.File("B_01.INP").c_str());
+  Expect_Replaced_Or_Refused(dir, file, EIO, false, false);
+  EXPECT_EQ(making.locks, 1);
+  EXPECT_EQ(Remove_Leftover_Temporaries(dir.path().c_str()), 0);
 }
 
 }  // namespace hostreplace

@@ -458,100 +458,107 @@ TEST(TextEncoding, TheWholeFileDecidesBetweenCodePage850AndUtf8) {
     std::string bytes;
     int encoding;
     std::string rest;  // where the file stands after the decision
+    long long not_utf8_at;  // the first byte that decided against UTF-8
   } cases[] = {
-      {"ASCII only", " 1\n Lk~1~~\n", TEXT_CP850, " 1\n Lk~1~~\n"},
-      {"a u umlaut in UTF-8", " Lk~\xC3\xBC~~\n", TEXT_UTF8, " Lk~\xC3\xBC~~\n"},
-      {"the same after a byte order mark", "\xEF\xBB\xBF Lk~\xC3\xBC\n", TEXT_UTF8, " Lk~\xC3\xBC\n"},
+      {"ASCII only", " 1\n Lk~1~~\n", TEXT_CP850, " 1\n Lk~1~~\n", -1},
+      {"a u umlaut in UTF-8", " Lk~\xC3\xBC~~\n", TEXT_UTF8, " Lk~\xC3\xBC~~\n", -1},
+      {"the same after a byte order mark", "\xEF\xBB\xBF Lk~\xC3\xBC\n", TEXT_UTF8, " Lk~\xC3\xBC\n", -1},
       {"the annex of UTF-8 guillemets", " Lk\n\xC2\xAB" "Deutschland\xC2\xBB\n", TEXT_UTF8,
-       " Lk\n\xC2\xAB" "Deutschland\xC2\xBB\n"},
-      {"box drawings and a program's annex", " Lk~\xC3\xBC~~\n" + annex, TEXT_CP850, " Lk~\xC3\xBC~~\n" + annex},
-      {"box drawings and a u umlaut of code page 850", " \xC3\xBC \x81\n", TEXT_CP850, " \xC3\xBC \x81\n"},
-      {"a u umlaut of code page 850 after a byte order mark", "\xEF\xBB\xBF \x81\n", TEXT_CP850, " \x81\n"},
-      {"a byte order mark alone", "\xEF\xBB\xBF 1\n", TEXT_CP850, " 1\n"},
-      {"a sequence the end of the file cuts", " Lk\xC3", TEXT_CP850, " Lk\xC3"},
-      {"a lead byte before a blank", " \xC3 \xBC", TEXT_CP850, " \xC3 \xBC"},
-      {"an overlong form of the blank", " \xC0\xA0", TEXT_CP850, " \xC0\xA0"},
-      {"an overlong form of three bytes", " \xE0\x81\x81", TEXT_CP850, " \xE0\x81\x81"},
-      {"a surrogate", " \xED\xA0\x80", TEXT_CP850, " \xED\xA0\x80"},
-      {"beyond U+10FFFF", " \xF4\x90\x80\x80", TEXT_CP850, " \xF4\x90\x80\x80"},
+       " Lk\n\xC2\xAB" "Deutschland\xC2\xBB\n", -1},
+      {"box drawings and a program's annex", " Lk~\xC3\xBC~~\n" + annex, TEXT_CP850, " Lk~\xC3\xBC~~\n" + annex,
+       9 + 16},  // the 0xAE after "\n\nACTIV_NADNAME\n"
+      {"box drawings and a u umlaut of code page 850", " \xC3\xBC \x81\n", TEXT_CP850, " \xC3\xBC \x81\n", 4},
+      {"a u umlaut of code page 850 after a byte order mark", "\xEF\xBB\xBF \x81\n", TEXT_CP850, " \x81\n", 4},
+      {"a byte order mark alone", "\xEF\xBB\xBF 1\n", TEXT_CP850, " 1\n", -1},
+      // The rule for a sequence cut by the end of the file is what keeps
+      // this file of code page 850: its "ü" before is whole.
+      {"a sequence the end of the file cuts, after a whole one", " L\xC3\xBC~\xC3", TEXT_CP850,
+       " L\xC3\xBC~\xC3", 5},
+      {"three bytes of four the end of the file cuts", " \xC3\xBC\n\xF0\x9F\x98", TEXT_CP850,
+       " \xC3\xBC\n\xF0\x9F\x98", 4},
+      {"a lead byte before a blank", " \xC3 \xBC", TEXT_CP850, " \xC3 \xBC", 1},
+      {"an overlong form of the blank", " \xC0\xA0", TEXT_CP850, " \xC0\xA0", 1},
+      {"an overlong form of three bytes", " \xE0\x81\x81", TEXT_CP850, " \xE0\x81\x81", 1},
+      {"a surrogate", " \xED\xA0\x80", TEXT_CP850, " \xED\xA0\x80", 1},
+      {"beyond U+10FFFF", " \xF4\x90\x80\x80", TEXT_CP850, " \xF4\x90\x80\x80", 1},
       // An en dash, which code page 850 lacks: the file is UTF-8, and its
       // text with the dash cannot be read (Read_Text_Word).
-      {"an en dash", " Lk~\xE2\x80\x93~1\n", TEXT_UTF8, " Lk~\xE2\x80\x93~1\n"},
-      {"a sequence across the end of a block", block_end + "\xC3\xBC\n", TEXT_UTF8, block_end + "\xC3\xBC\n"},
+      {"an en dash", " Lk~\xE2\x80\x93~1\n", TEXT_UTF8, " Lk~\xE2\x80\x93~1\n", -1},
+      {"a sequence across the end of a block", block_end + "\xC3\xBC\n", TEXT_UTF8, block_end + "\xC3\xBC\n", -1},
       {"a box drawing across the end of a block", block_end.substr(1) + "\xE2\x94\x9C\n", TEXT_UTF8,
-       block_end.substr(1) + "\xE2\x94\x9C\n"},
-      {"a lead byte at the end of a block, a blank after it", block_end + "\xC3 ", TEXT_CP850, block_end + "\xC3 "},
+       block_end.substr(1) + "\xE2\x94\x9C\n", -1},
+      {"a lead byte at the end of a block, a blank after it", block_end + "\xC3 ", TEXT_CP850, block_end + "\xC3 ",
+       4095},
+      {"a lead byte at the end of the file and of a block", block_end + "\xC3", TEXT_CP850, block_end + "\xC3",
+       4095},
       {"UTF-8, a byte of code page 850 two blocks on", " \xC3\xBC" + std::string(9000, ' ') + "\x81", TEXT_CP850,
-       " \xC3\xBC" + std::string(9000, ' ') + "\x81"},
-      {"empty", "", TEXT_CP850, ""},
+       " \xC3\xBC" + std::string(9000, ' ') + "\x81", 9003},
+      {"empty", "", TEXT_CP850, "", -1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     FileWith f(c.bytes);
     EXPECT_EQ(Decide_Text_Encoding(f.get()), c.encoding);
     EXPECT_EQ(f.Rest(), c.rest);
+    EXPECT_EQ(Text_Not_Utf8_At(), c.not_utf8_at);
   }
   // Not at its start, a file is not looked at, and stays where it stood.
   FileWith f(" \xC3\xBC");
   std::getc(f.get());
   EXPECT_EQ(Decide_Text_Encoding(f.get()), TEXT_CP850);
   EXPECT_EQ(f.Rest(), "\xC3\xBC");
+  EXPECT_EQ(Text_Not_Utf8_At(), -1);
   EXPECT_EQ(Decide_Text_Encoding(nullptr), TEXT_CP850);
 }
-
-namespace {
-
-// Fits when at most 5 characters long.
-int Five_At_Most(const char* text, const void*) { return std::strlen(text) <= 5; }
-
-}  // namespace
 
 // A word of a file decided as UTF-8 takes each sequence as its character
 // of code page 850; in a file of code page 850 every byte is a character,
 // and two of them are never merged.  A word is neither when the file is
 // UTF-8 and the word holds a character that code page 850 lacks, or the
-// file is code page 850 and the word fits its field only as UTF-8.
+// file is code page 850 and the word holds a well-formed UTF-8 sequence of
+// more than one byte: "Lk Größe" in UTF-8 fits a name of 40 characters as
+// its ten bytes, and was taken as "Lk Gr├Â├ƒe".
 TEST(TextEncoding, AWordIsReadInTheEncodingOfItsFileOrIsNeither) {
   const struct {
     const char* what;
     int encoding;
     std::string bytes;
     int size;
-    TextFits fits;
     int result;
     std::string text, rest;
   } cases[] = {
-      {"UTF-8: u umlaut", TEXT_UTF8, " Lk~\xC3\xBC~~ 7", 9, nullptr, TEXT_READ, "Lk~\x81~~", " 7"},
-      {"UTF-8: a box drawing of three bytes", TEXT_UTF8, "\xE2\x94\x9C\n", 9, nullptr, TEXT_READ, "\xC3", "\n"},
-      {"UTF-8: guillemets", TEXT_UTF8, "\xC2\xAB" "a\xC2\xBB", 9, nullptr, TEXT_READ, "\xAE" "a\xAF", ""},
-      {"UTF-8: cut at the field's characters", TEXT_UTF8, "\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC 7", 3, nullptr,
-       TEXT_READ, "\x81\x81", " 7"},
-      // Bytes beyond four to a character of the field are passed over.
-      {"UTF-8: beyond the bound", TEXT_UTF8, std::string(20, 'a') + " 7", 3, nullptr, TEXT_READ, "aa", " 7"},
-      {"UTF-8: an en dash", TEXT_UTF8, "Lk~\xE2\x80\x93~1 7", 20, nullptr, TEXT_NEITHER, "", " 7"},
-      {"UTF-8: the euro sign", TEXT_UTF8, "\xE2\x82\xAC", 20, nullptr, TEXT_NEITHER, "", ""},
-      {"code page 850: box drawings stay two", TEXT_CP850, "Lk~\xC3\xBC~ 7", 9, nullptr, TEXT_READ,
-       "Lk~\xC3\xBC~", " 7"},
-      {"code page 850: a u umlaut", TEXT_CP850, "Lk~\x81 7", 9, nullptr, TEXT_READ, "Lk~\x81", " 7"},
-      {"code page 850: fits only as UTF-8", TEXT_CP850, "Lk~\xC3\xBC~~ 7", 7, nullptr, TEXT_NEITHER, "", " 7"},
-      {"code page 850: fits only as UTF-8, by its field's own measure", TEXT_CP850, "Lk~\xC3\xBC~", 20,
-       Five_At_Most, TEXT_NEITHER, "", ""},
-      {"code page 850: fits as it stands by its field's own measure", TEXT_CP850, "Lk\xC3\xBC~", 3, Five_At_Most,
-       TEXT_READ, "Lk", ""},
-      {"code page 850: too long either way, cut", TEXT_CP850, "Lk~\xC3\xBC~~~ 7", 7, nullptr, TEXT_READ,
-       "Lk~\xC3\xBC~", " 7"},
-      {"code page 850: too long and no UTF-8, cut", TEXT_CP850, "\x81\x81\x81\x81 7", 3, nullptr, TEXT_READ,
+      {"UTF-8: u umlaut", TEXT_UTF8, " Lk~\xC3\xBC~~ 7", 9, TEXT_READ, "Lk~\x81~~", " 7"},
+      {"UTF-8: a box drawing of three bytes", TEXT_UTF8, "\xE2\x94\x9C\n", 9, TEXT_READ, "\xC3", "\n"},
+      {"UTF-8: guillemets", TEXT_UTF8, "\xC2\xAB" "a\xC2\xBB", 9, TEXT_READ, "\xAE" "a\xAF", ""},
+      {"UTF-8: cut at the field's characters", TEXT_UTF8, "\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC 7", 3, TEXT_READ,
        "\x81\x81", " 7"},
-      {"undecided: as bytes, cut", TEXT_AS_BYTES, "Lk~\xC3\xBC~~ 7", 7, nullptr, TEXT_READ, "Lk~\xC3\xBC~", " 7"},
-      {"at the end of the file", TEXT_UTF8, " \n ", 9, nullptr, TEXT_NONE, "", ""},
+      // Bytes beyond four to a character of the field are passed over.
+      {"UTF-8: beyond the bound", TEXT_UTF8, std::string(20, 'a') + " 7", 3, TEXT_READ, "aa", " 7"},
+      {"UTF-8: an en dash", TEXT_UTF8, "Lk~\xE2\x80\x93~1 7", 20, TEXT_NEITHER, "", " 7"},
+      {"UTF-8: the euro sign", TEXT_UTF8, "\xE2\x82\xAC", 20, TEXT_NEITHER, "", ""},
+      {"code page 850: a u umlaut", TEXT_CP850, "Lk~\x81 7", 9, TEXT_READ, "Lk~\x81", " 7"},
+      {"code page 850: letters that form no sequence", TEXT_CP850, "Gr\x94\xE1" "e~\xC3~\xBC 7", 20, TEXT_READ,
+       "Gr\x94\xE1" "e~\xC3~\xBC", " 7"},
+      {"code page 850: too long and no UTF-8, cut", TEXT_CP850, "\x81\x81\x81\x81 7", 3, TEXT_READ, "\x81\x81",
+       " 7"},
+      {"code page 850: a name in UTF-8 that fits as bytes", TEXT_CP850, "Lk~Gr\xC3\xB6\xC3\x9F" "e 7", 41,
+       TEXT_NEITHER, "", " 7"},
+      {"code page 850: box drawings that form a u umlaut", TEXT_CP850, "Lk~\xC3\xBC~ 7", 9, TEXT_NEITHER, "", " 7"},
+      {"code page 850: fits only as UTF-8", TEXT_CP850, "Lk~\xC3\xBC~~ 7", 7, TEXT_NEITHER, "", " 7"},
+      {"code page 850: an en dash in UTF-8", TEXT_CP850, "\x81~\xE2\x80\x93 7", 20, TEXT_NEITHER, "", " 7"},
+      {"code page 850: a sequence of four bytes", TEXT_CP850, "a\xF0\x9F\x98\x80 7", 20, TEXT_NEITHER, "", " 7"},
+      {"code page 850: UTF-8 in the part kept of a word cut", TEXT_CP850, "\xC3\xBC" + std::string(20, 'a') + " 7",
+       3, TEXT_NEITHER, "", " 7"},
+      {"undecided: as bytes, cut", TEXT_AS_BYTES, "Lk~\xC3\xBC~~ 7", 7, TEXT_READ, "Lk~\xC3\xBC~", " 7"},
+      {"at the end of the file", TEXT_UTF8, " \n ", 9, TEXT_NONE, "", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Set_Text_Encoding(c.encoding);
     FileWith f(c.bytes);
-    char text[40] = "alt";
+    char text[48] = "alt";
     ASSERT_LE(c.size, int(sizeof text));
-    EXPECT_EQ(Read_Text_Word(f.get(), text, c.size, c.fits, nullptr), c.result);
+    EXPECT_EQ(Read_Text_Word(f.get(), text, c.size), c.result);
     EXPECT_EQ(std::string(text), c.text);
     EXPECT_EQ(f.Rest(), c.rest);
     EXPECT_EQ(Text_Neither_Found(), c.result == TEXT_NEITHER);
@@ -574,7 +581,23 @@ TEST(TextEncoding, ATextOfACountedLengthCountsCharacters) {
       {"UTF-8, a continuation byte alone", TEXT_UTF8, "a\xBC" "b", 3, TEXT_NEITHER, "", ""},
       {"UTF-8, a lead byte before a blank", TEXT_UTF8, "a\xC3 b", 3, TEXT_NEITHER, "", ""},
       {"UTF-8, cut by the end of the file", TEXT_UTF8, "a\xC3", 2, TEXT_NONE, "", ""},
-      {"code page 850", TEXT_CP850, "Pr\xC3\xBC" "fung\n 0", 7, TEXT_READ, "Pr\xC3\xBC" "fun", "g\n 0"},
+      {"code page 850", TEXT_CP850, "Pr\x81" "fung\n 0", 7, TEXT_READ, "Pr\x81" "fung", "\n 0"},
+      {"code page 850, letters that form no sequence", TEXT_CP850, "\xC3 \x81\xE1\n 0", 4, TEXT_READ,
+       "\xC3 \x81\xE1", "\n 0"},
+      // In a file of code page 850 a remark in UTF-8, whose count counts
+      // its letters: "Prüfung" (7) and "über" (4), "ö" (1) in two bytes,
+      // "€" (1) in three, the byte after it counted as the next field's.
+      {"code page 850, UTF-8 inside", TEXT_CP850, "Pr\xC3\xBC" "fung\n 0", 7, TEXT_NEITHER, "", ""},
+      {"code page 850, UTF-8 the count cuts", TEXT_CP850, "\xC3\xBC" "ber\n 0", 4, TEXT_NEITHER, "", ""},
+      {"code page 850, UTF-8 the count cuts after its lead byte", TEXT_CP850, "\xC3\xB6\n 0", 1, TEXT_NEITHER, "", ""},
+      {"code page 850, UTF-8 of three bytes the count cuts", TEXT_CP850, "\xE2\x82\xAC\n 0", 1, TEXT_NEITHER, "",
+       ""},
+      {"code page 850, a lead byte at the end, a blank after it", TEXT_CP850, "a\xC3 \xBC", 2, TEXT_READ, "a\xC3",
+       " \xBC"},
+      {"code page 850, a lead byte at the end of the file", TEXT_CP850, "a\xC3", 2, TEXT_READ, "a\xC3", ""},
+      // Continued but not completed: the count does not fit the text.
+      {"code page 850, a sequence continued and not completed", TEXT_CP850, "a\xF0\x9F\x98 0", 2, TEXT_NONE, "",
+       ""},
       {"too short", TEXT_CP850, "ab", 3, TEXT_NONE, "", ""},
   };
   for (const auto& c : cases) {
