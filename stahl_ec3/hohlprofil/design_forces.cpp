@@ -365,9 +365,10 @@ static void Print_Eccentricity_Moment(OLIFile* file, int level, const Eccentrici
 
 // The design forces of the joint's row with the values `taken` of its load
 // row (JointLoadValue bits), its chord as the joint of geometry `whole`
-// loads it.
+// loads it; the gap section where gap is set (the whole joint's row: no
+// partial computation checks it).
 static void Set_Taken_Design_Forces(JointRecord* joint, const JointGeometryRecord* whole, int load_case, int taken,
-                                    OLIFile* file, int level) {
+                                    bool gap, OLIFile* file, int level) {
   if (!joint || joint->geometry.jointType == JOINT_RE) return;
   if (!joint->loads || !joint->results || load_case < 0 || load_case >= joint->loadCount ||
       load_case >= joint->resultCount)
@@ -390,7 +391,7 @@ static void Set_Taken_Design_Forces(JointRecord* joint, const JointGeometryRecor
   row->gapVz = row->gapVy = row->gapMz = 0.0;
 
   Set_Brace_Forces(load, row, taken);
-  if (Has_Gap_Section(whole)) Set_Gap_Section_Forces(joint, whole, load, &ends, row);
+  if (gap && Has_Gap_Section(whole)) Set_Gap_Section_Forces(joint, whole, load, &ends, row);
   const bool printed = file && level >= 1;
   if (printed) Print_Design_Forces(row, joint->loadUnit, file);
   if (!m.present) return;
@@ -400,14 +401,15 @@ static void Set_Taken_Design_Forces(JointRecord* joint, const JointGeometryRecor
 
 void Set_Load_Case_Design_Forces(JointRecord* joint, int load_case, OLIFile* file, int level) {
   if (!joint) return;
-  Set_Taken_Design_Forces(joint, &joint->geometry, load_case, Get_Joint_Load_Values(&joint->geometry), file, level);
+  Set_Taken_Design_Forces(joint, &joint->geometry, load_case, Get_Joint_Load_Values(&joint->geometry), true, file,
+                          level);
 }
 
 void Set_Part_Design_Forces(JointRecord* part, const JointGeometryRecord* whole, int load_case, OLIFile* file,
                             int level) {
   if (!part || !whole) return;
   const int taken = Get_Joint_Load_Values(&part->geometry) & Get_Joint_Load_Values(whole);
-  Set_Taken_Design_Forces(part, whole, load_case, taken, file, level);
+  Set_Taken_Design_Forces(part, whole, load_case, taken, false, file, level);
 }
 
 /* ---- print line ---- */

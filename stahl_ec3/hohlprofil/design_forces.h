@@ -26,7 +26,8 @@ void Set_Load_Case_Design_Forces(JointRecord* joint, int load_case, OLIFile* fil
 // (one brace of a DY or DK joint as an X joint, one plane of a spatial
 // joint, ...): it takes only the values that both its own type and the
 // whole joint's take, so that a DY joint verified as an X joint takes no
-// brace moments, which a DY joint does not take.
+// brace moments, which a DY joint does not take.  Its row holds no gap
+// section: the whole joint's row has it, where its checks read it.
 void Set_Part_Design_Forces(JointRecord* part, const JointGeometryRecord* whole, int load_case, OLIFile* file,
                             int level);
 

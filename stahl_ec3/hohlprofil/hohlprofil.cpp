@@ -5,6 +5,8 @@
 
 #include <cassert>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "stahl_ec3/profil_values.h"
 
@@ -23,6 +25,34 @@ int Get_Printed_Brace_Number(const JointGeometryRecord* g, int position) {
   if (g->bracesExchanged && (position == 0 || position == 1)) return 2 - position;
   return position + 1;
 }
+
+// The last angles (degrees, by their bits: -0 is not 0) and their values
+// of one function.  The slots start with a NaN's bits, which no angle
+// asked for is taken for: a NaN is computed each time.
+struct AngleMemo {
+  uint64_t angle[4];
+  double value[4];
+  int next;
+};
+
+static double Memo_Value(AngleMemo* m, double angle, double (*f)(double)) {
+  uint64_t bits;
+  std::memcpy(&bits, &angle, sizeof bits);
+  if (angle == angle)
+    for (int i = 0; i < 4; ++i)
+      if (m->angle[i] == bits) return m->value[i];
+  const double value = f(angle * M_PI / 180.0);
+  m->angle[m->next] = bits, m->value[m->next] = value;
+  m->next = (m->next + 1) & 3;
+  return value;
+}
+
+static const uint64_t No_Angle = 0x7ff8000000000000u;  // a quiet NaN
+static AngleMemo Sines = {{No_Angle, No_Angle, No_Angle, No_Angle}, {}, 0};
+static AngleMemo Cosines = {{No_Angle, No_Angle, No_Angle, No_Angle}, {}, 0};
+
+double Sin_Degrees(double angle) { return Memo_Value(&Sines, angle, [](double x) { return std::sin(x); }); }
+double Cos_Degrees(double angle) { return Memo_Value(&Cosines, angle, [](double x) { return std::cos(x); }); }
 
 // Every member but an RHS (hohlprofil.h answers that one).
 double Get_Other_Member_Height(const ProfileRecord* p, int transversePlate) {

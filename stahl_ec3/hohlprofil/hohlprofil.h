@@ -197,9 +197,12 @@ inline int Get_Braces_In_Use(const JointGeometryRecord* g) {
   return g->braceCount < 0 ? 0 : g->braceCount > JOINT_BRACES ? JOINT_BRACES : g->braceCount;
 }
 
-// Sine and cosine of an angle in degrees, as the joint's brace angles are.
-inline double Sin_Degrees(double angle) { return std::sin(angle * M_PI / 180.0); }
-inline double Cos_Degrees(double angle) { return std::cos(angle * M_PI / 180.0); }
+// Sine and cosine of an angle in degrees, as the joint's brace angles are:
+// the values of std::sin and std::cos of angle·π/180, of the last few
+// angles kept, for the checks take the few angles of a joint many times
+// in every combination.
+double Sin_Degrees(double angle);
+double Cos_Degrees(double angle);
 
 // The boundary between a gap and an overlap of braces 1 and 2, one value
 // for the checks, the input echo and the input page: a gap of
