@@ -55,8 +55,10 @@ static double Chord_End_Stress(const ProfileRecord* chord, double N, double M) {
 }
 
 // 1 when the right chord end governs, -1 when the left one does, 0 on a
-// tie (which takes the left end's forces): the more compressed end, or of
-// two ends in tension the one with more tension.
+// tie (which takes the left end's forces), with the moments M[0] left and
+// M[1] right: the more compressed end, or of two ends in tension the one
+// with more tension, by the stress of the fibre each end's moment
+// compresses about the axis the joint bends the chord about.
 static inline int Compare_Chord_Ends(const ProfileRecord* chord, const LoadCaseRow* load, const double M[2]) {
   const double left = Chord_End_Stress(chord, load->N0l, M[0]);
   const double right = Chord_End_Stress(chord, load->N0r, M[1]);
@@ -252,11 +254,6 @@ static void Set_Brace_Forces(const LoadCaseRow* load, JointResultRecord* row, in
   row->value[RESULT_N_ED + 2] = taken & JOINT_LOAD_N3 ? load->N3 : 0.0;
   row->value[RESULT_MIP1_ED] = bending ? load->Mip1 : 0.0;
   row->value[RESULT_MOP1_ED] = bending ? load->Mop1 : 0.0;
-}
-
-bool Is_Right_Chord_End_Governing(const ProfileRecord* chord, const LoadCaseRow* load, const double M[2]) {
-  assert(chord && load && M);
-  return Compare_Chord_Ends(chord, load, M) == 1;
 }
 
 EccentricityMoment Calc_Eccentricity_Moment(const JointRecord* joint, const JointGeometryRecord* whole,

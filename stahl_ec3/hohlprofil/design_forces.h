@@ -65,13 +65,6 @@ struct ChordEndMoments {
   double M[2], Mz[2];
 };
 ChordEndMoments Get_Chord_End_Moments(const LoadCaseRow* load, const EccentricityMoment* m);
-// Whether the right chord end governs the chord checks, with the moments
-// M[0] left and M[1] right (the more compressed end, or of two ends in
-// tension the one with more tension, by the stress N/A - |M|/W of the
-// fibre the end's moment compresses about the axis the joint bends the
-// chord about: W_y of its top or its bottom, for a channel chord W_z of
-// its web's back or its flange tips); on a tie the left one does.
-bool Is_Right_Chord_End_Governing(const ProfileRecord* chord, const LoadCaseRow* load, const double M[2]);
 
 // The chord in the gap of a spatial K or KT joint, the chord's shear V0 in
 // the bisector of the two planes, each plane at φ/2 to it.  A spatial KT
