@@ -594,13 +594,15 @@ static BraceResistances Open_Brace_Resistances(OpenBraceCheck* c) {
 
   char formula[64], qub[80];
   if (c->with_Mip) {
-    // The in-plane resistance of an I-section does not gain from η.
-    r.Mip = c->cidect ? Qub_ip * c->Qf * Q * c->h1 / K : c->h1 * r.N / (c->ih ? E : 1.0);
-    if (c->ih)
-      std::snprintf(formula, sizeof formula, "h╬\\1╬r%sN╬\\1,Rd╬r / (1+0.25%s" OLI_ETA ")"_cp, dot,
-                    dot);
-    else
-      std::snprintf(formula, sizeof formula, "h╬\\1╬r%sN╬\\1,Rd╬r"_cp, dot);
+    // N1,Rd is the resistance of two transverse plates, the flanges of an
+    // I-section or the walls of an RHS across the chord, raised by
+    // (1 + 0.25 η) for their acting together at the distance h1.  Under
+    // an in-plane moment one pulls and the other pushes, each alone: the
+    // moment takes h1 times the plates without that gain, of the RHS as of
+    // the I-section (EN 1993-1-8 Table 7.4; CIDECT alike with Q_ub =
+    // Q_u/(1 + 0.4 η)).
+    r.Mip = c->cidect ? Qub_ip * c->Qf * Q * c->h1 / K : c->h1 * r.N / E;
+    std::snprintf(formula, sizeof formula, "h╬\\1╬r%sN╬\\1,Rd╬r / (1+0.25%s" OLI_ETA ")"_cp, dot, dot);
     std::snprintf(qub, sizeof qub, "Q╬\\ub╬r = Q╬\\u╬r/(1+0.4%s" OLI_ETA ")"_cp, dot);
     Print_Moment_Resistance(c, "ip", r.Mip, formula, qub, Qub_ip, "h", c->h1);
     r.Mip = Reduce(c, "ip", r.Mip);

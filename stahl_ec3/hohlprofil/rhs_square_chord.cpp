@@ -30,6 +30,22 @@ static bool Is_Square_Chord_Joint(const JointGeometryRecord* g, int count) {
   return true;
 }
 
+// Table 7.10 gives a T, Y or X joint its chord face alone, a formula that
+// holds for β <= 0.85 only.  Table 7.9 bounds a square brace's width so;
+// a tube brace, which it does not bound, is held to the same β here
+// (d_i/b0, judged as the numbers are, as the width limits are).  A wider
+// brace goes to the general family, whose Table 7.11 checks the side
+// walls, the brace and punching from β = 0.85 on, a tube with π/4: the
+// face alone would overrate it (d1/b0 = 0.93: 756.43 kN, where the side
+// walls carry 425.12 kN).
+static bool Has_Tube_Beyond_Chord_Face(const JointGeometryRecord* g, int count) {
+  if (g->braceKind != MEMBER_CHS || g->jointType == JOINT_KN) return false;
+  const double b0 = Get_Member_Width(&g->chord, 0, g->chordTurned);
+  for (int k = 0; k < count; ++k)
+    if (Calc_Brace_Width_Ratio(g, k, b0) > 0.85) return true;
+  return false;
+}
+
 // EN 1993-1-8 Table 7.10: the chord face resistance of a brace at sin θ =
 // s and the width ratio beta with the chord factor kn (N), linear in kn:
 // the one formula of the value and of its line, which takes k_n as
@@ -205,7 +221,7 @@ int Check_Square_Chord_Joint_Table_7_10(JointRecord* joint, int load_case, OLIFi
   if (!joint->results || load_case < 0 || load_case >= joint->resultCount) return 0;
   const double* v = joint->results[load_case].value;
   if (std::fabs(v[RESULT_MIP1_ED]) > 0.001 || std::fabs(v[RESULT_MOP1_ED]) > 0.001) return 0;
-  if (Check_RHS_Table_7_9_Conditions(joint, nullptr)) return 0;
+  if (Check_RHS_Table_7_9_Conditions(joint, nullptr) || Has_Tube_Beyond_Chord_Face(g, count)) return 0;
   if (Check_RHS_Chord_Validity(joint, load_case, file)) return 1;
   // The conditions hold (tested above); a print list shows their lines.
   if (file && Check_RHS_Table_7_9_Conditions(joint, file)) return 1;

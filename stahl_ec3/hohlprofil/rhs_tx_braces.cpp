@@ -184,6 +184,35 @@ static void Judge_Distortion(const RhsCheck* c, const TxModes* m) {
   Store(c, RESULT_MOP_RD_CHORD_FACE + 3, m->MopDistortion);
 }
 
+// The interpolation's N_i,Rd in kN of β as printed (x[0]) between its ends
+// N_i,Rd,85 and N_i,Rd,100 as their lines print them (p, in kN).
+static double Interpolation_Of_Beta(const double* x, const void* p) {
+  const double* ends = static_cast<const double*>(p);
+  double y = NAN;
+  return Interpolate_In_Interval_Twin(0.85, ends[0], 1.0, ends[1], x[0], &y) ? y : NAN;
+}
+
+// "Interpolation für β = ... → Tragfähigkeit: N_i,Rd = ... = N kN" (N in
+// N): β with the digits that show its side of 0.85 and 1 and, more where
+// it takes them, bring N back from the ends as printed.
+static void Print_Interpolation(const RhsCheck* c, const RhsBrace* b, double beta, double N85, double N100,
+                                double N) {
+  OLIFile* f = Normal(c);
+  if (!f) return;
+  FormulaNumber end85 = {N85 * 0.001, 2, {}}, end100 = {N100 * 0.001, 2, {}};
+  Format_Formula_Number(&end85);
+  Format_Formula_Number(&end100);
+  const double ends[2] = {Get_Printed_Value(&end85), Get_Printed_Value(&end100)};
+  char shown[LIMIT_TEXT_SIZE];
+  FormulaNumber ratio = {beta, Count_Printed_Decimals(Format_Width_Ratio(shown, beta)), {}};
+  FormulaNumber result = {N * 0.001, 2, {}};
+  Format_Formula_Numbers(&ratio, 1, &result, Interpolation_Of_Beta, ends);
+  Write_OLI_Text(f,
+                 "%sInterpolation für " OLI_BETA " = %s  " CT_ARROW
+                 "  Tragfähigkeit: N╬\\%d,Rd╬r = N╬\\%d,Rd,85╬r...N╬\\%d,Rd,100╬r = %s kN\n"_cp,
+                 OLI_Indent_Prefix, ratio.text, b->n, b->n, b->n, result.text);
+}
+
 static void Tell_Skip(const RhsCheck* c, const char* what) {
   if (c->skips) Write_OLI_Text(c->file, "%s%s nicht erforderlich\n", OLI_Indent_Prefix, what);
 }
@@ -230,7 +259,10 @@ static int Tx_Run(RhsCheck* c, const RhsBrace* b, TxModes* m, bool judge) {
         if (kn100 < 0.0) kn100 = NAN;
       }
       double N100 = Tx_Wall(c, b, m, kn100, m->interpolated ? &m->kn100_recomputing : &m->kn_recomputing);
-      if (!std::isnan(N100)) N100 = Apply_RHS_Brace_Factors(c, b, symbol, N100, false);
+      // π/4 of a tube named as the line before it names the walls.
+      char symbol100[32];
+      Name_RHS_Resistance(c, symbol100, sizeof symbol100, Get_Tx_Wall_Label(m), b->n);
+      if (!std::isnan(N100)) N100 = Apply_RHS_Brace_Factors(c, b, symbol100, N100, false);
       N = N100;
       if (m->interpolated) {
         // EN 1993-1-8 Table 7.11: N_i,Rd,85 is chord face failure at
@@ -253,13 +285,7 @@ static int Tx_Run(RhsCheck* c, const RhsBrace* b, TxModes* m, bool judge) {
           return 0;
         } else {
           N = y;
-          char shown[LIMIT_TEXT_SIZE];
-          if (OLIFile* f = Normal(c))
-            Write_OLI_Text(f,
-                           "%sInterpolation für " OLI_BETA " = %s  " CT_ARROW
-                           "  Tragfähigkeit: N╬\\%d,Rd╬r = N╬\\%d,Rd,85╬r...N╬\\%d,Rd,100╬r = "
-                           "%.2lf kN\n"_cp,
-                           OLI_Indent_Prefix, Format_Width_Ratio(shown, m->beta), b->n, b->n, b->n, N * 0.001);
+          Print_Interpolation(c, b, m->beta, N85, N100, N);
         }
       }
     }

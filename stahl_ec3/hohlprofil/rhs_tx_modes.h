@@ -118,6 +118,11 @@ void Note_kn_Lines(const TxModes* m, double shown_beta, double shown_eta);
 
 /* ---- the side walls (rhs_tx_walls.cpp) ---- */
 
+// The format ("%d" the brace's number) of the side walls' resistance as
+// its lines name it: N_i,Rd at β = 1, else N_i,Rd,100, the end of the
+// interpolation.
+const char* Get_Tx_Wall_Label(const TxModes* m);
+
 // N_i,Rd at β = 1 (the side walls) with the chord factor kn of β = 1, whose
 // lines' decimal counts are kn_uses; for X joints at most the shear
 // resistance of the chord's side walls.

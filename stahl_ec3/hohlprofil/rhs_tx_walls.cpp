@@ -148,6 +148,10 @@ static double Printed_kn(const RhsCheck* c, double kn, unsigned recomputing) {
   return c->geometry->knOverride != 0.0 ? kn : Get_Printed_Chord_Factor(kn, recomputing);
 }
 
+const char* Get_Tx_Wall_Label(const TxModes* m) {
+  return m->beta == 1.0 ? "N╬\\%d,Rd╬r"_cp : "N╬\\%d,Rd,100╬r"_cp;
+}
+
 // N_i,Rd at β = 1 (the side walls) with the chord factor k_n of β = 1,
 // for X joints at most the shear resistance of the chord's side walls:
 // EN 1993-1-8 Table 7.11 takes it for every X joint with θ < 90°, the
@@ -157,9 +161,8 @@ double Tx_Wall(const RhsCheck* c, const RhsBrace* b, TxModes* m, double kn, unsi
   const double fb = strength.fb;
   const double s = b->s, t = c->t0w;
   const double bw = 2.0 * b->h / s + 10.0 * t;
-  const char* label = m->beta == 1.0 ? "N╬\\%d,Rd╬r"_cp : "N╬\\%d,Rd,100╬r"_cp;
   char symbol[32];
-  Name_RHS_Resistance(c, symbol, sizeof symbol, label, b->n);
+  Name_RHS_Resistance(c, symbol, sizeof symbol, Get_Tx_Wall_Label(m), b->n);
   double N;
   if (!c->cidect) {
     N = kn * fb * t / s * bw / c->gM5;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "joint_lines.h"
+#include "proof_fixture.h"
 
 // Everything of this file in a namespace of its own: the test programs
 // compile their files together, in batches.
@@ -506,14 +507,16 @@ TEST_F(OpenBraces, ISectionAndRhsBraces) {
 
   // RHS 120 × 84.15 × 5, T joint: β 0.5, η = 120/168.3 = 0.71301 (EN gives
   // the RHS brace the factor 1 + 0.25 η as well): N1,Rd = 319500·1.17825 =
-  // 376451.87 N; Mip,Rd = h1·N1,Rd (no division), Mop,Rd = 0.5·84.15·N1,Rd;
-  // punching of an RHS with 2 t0: 2·3550/√3 = 4099.19.
+  // 376451.87 N; Mip,Rd = h1·N1,Rd/(1 + 0.25 η) = 120·319500 = 38.34 kNm
+  // (each transverse wall alone, as the I-section's flanges),
+  // Mop,Rd = 0.5·84.15·N1,Rd; punching of an RHS with 2 t0: 2·3550/√3 =
+  // 4099.19.
   j = Open_Joint(JOINT_TY, MEMBER_RHS, Box(120, 84.15, 5, GRADE_S355));
   Set_Forces(j, -100e3, 1e6, 1e6);
   EXPECT_EQ(Check(j), 1);
   const double NR = 9 * kQ * (1 + 0.25 * 120 / 168.3);
   EXPECT_NEAR(Value(j, RESULT_RD_CHORD_FACE), NR, 1e-6);
-  EXPECT_NEAR(Value(j, RESULT_MIP_RD_CHORD_FACE), 120 * NR, 1e-3);
+  EXPECT_NEAR(Value(j, RESULT_MIP_RD_CHORD_FACE), 120 * 9 * kQ, 1e-3);
   EXPECT_NEAR(Value(j, RESULT_MOP_RD_CHORD_FACE), 0.5 * 84.15 * NR, 1e-3);
   EXPECT_NEAR(Value(j, RESULT_RD_PUNCHING), 2 * 3550 / kSqrt3, 1e-9);
 
@@ -522,6 +525,58 @@ TEST_F(OpenBraces, ISectionAndRhsBraces) {
   EXPECT_EQ(Check_I_RHS_Braces_on_CHS_Chord(&j, 0, nullptr), 0);
   j.geometry.braceKind = MEMBER_PLATE;
   EXPECT_EQ(Check_I_RHS_Braces_on_CHS_Chord(&j, 0, nullptr), 0);
+}
+
+// N1,Rd of an RHS brace is two transverse plates, its walls across the
+// chord, raised by (1 + 0.25 η) for their acting together; under an
+// in-plane moment one wall pulls and the other pushes, each alone, and the
+// moment resistance is without that factor, as an I-section's.  X joint of
+// RHS 120 (in the plane) × 84.15 × 5, β = 0.5, η = 120/168.3 = 0.713012,
+// 1 + 0.25 η = 1.178253:
+//   N1,Rd = 5·35500/(1 - 0.81·0.5)·1.178253 = 298319.33·1.178253
+//         = 351495.7 N
+//   M_ip,1,Rd = 120·351495.7/1.178253 = 120·298319.33 = 35798319 Nmm
+//     (h1·N1,Rd alone would be 42179481 Nmm)
+//   N1 = -250 kN, M_ip,1 = 20 kNm: U = 250/351.4957 + (20/35.798319)²
+//     = 0.711246 + 0.312130 = 1.023376, not ok (with 42.18 kNm 0.711246 +
+//     0.224832 = 0.936078, ok); printed 250.00/351.50 + (20.00/35.80)² =
+//     0.711238 + 0.312100 = 1.023338, 1.023.
+TEST_F(OpenBraces, AnRhsBracesInPlaneMomentTakesEachTransverseWallAlone) {
+  JointRecord j = Open_Joint(JOINT_X, MEMBER_RHS, Box(120, 84.15, 5, GRADE_S355));
+  Set_Forces(j, -250e3, 20e6);
+  std::string printed;
+  EXPECT_EQ(Check(j, &printed), 1);
+  EXPECT_NEAR(Value(j, RESULT_RD_CHORD_FACE), 351495.68, 0.01);
+  EXPECT_NEAR(Value(j, RESULT_MIP_RD_CHORD_FACE), 35798319.3, 0.1);
+  EXPECT_NEAR(Value(j, RESULT_U_CHORD_FACE), 1.023376, 1e-6);
+  EXPECT_TRUE(Has_Lines(printed, kN1Rd + "(5" + kDot + kKpFyT0 + ")/(1-0.81" + kDot + "\xBB)" + kDot +
+                                     "(1+0.25" + kDot + "\xC1)" + kGammaM5 + "351.50 kN\n" +
+                                     "Biegetragf\x84higkeit: M" + Sub("ip,1,Rd") + " = h" + Sub("1") + kDot + "N" +
+                                     Sub("1,Rd") + " / (1+0.25" + kDot + "\xC1) = 35.80 kNm\n" +
+                                     U_Face("+(M" + Sub("ip,1,Ed") + "/M" + Sub("ip,1,Rd") + ")\xFD",
+                                            "250.00/351.50+(20.00/35.80)\xFD", " = 1.023  >  1  " + kNotOk + "\n")))
+      << printed;
+}
+
+// The whole proof of that joint ends in its verdict: the chord face's
+// utilisation is brace 1's and the joint's largest (punching: σ_max·t1
+// stays below 2·t0·f_y0/√3), 1.023 > 1, and the proof is not provided.
+class OpenBraceProof : public ProofTest {};
+
+TEST_F(OpenBraceProof, AnRhsBraceOverloadedByItsInPlaneMomentFailsTheProof) {
+  Start(JOINT_X, MEMBER_RHS, 1, MEMBER_CHS, Computed(Tube(168.3, 10, GRADE_S355)), 1);
+  Brace(0, Computed(Box(120, 84.15, 5, GRADE_S355)), 90);
+  Loads(0, 0, -250e3);
+  joint_.loads[0].Mip1 = 20e6;
+  const std::string printed = Proof();
+  EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_FACE], 1.023376, 1e-6);
+  EXPECT_NEAR(joint_.results[0].value[RESULT_U_BRACE_TOTAL], 1.023376, 1e-6);
+  EXPECT_NEAR(joint_.results[0].value[RESULT_U_TOTAL], 1.023376, 1e-6);
+  EXPECT_TRUE(Has_Lines(printed, "\xCEHMaximale Ausnutzung:\xCEr \xCEtTragf\x84higkeit  \xCEtmax U = 1.023 " +
+                                     kRedGreater + " 1  " + kNotOk + "\n"))
+      << printed;
+  EXPECT_TRUE(Has_Lines(printed, "\xCE" "B" + kCapacityFailed + "\n")) << printed;
+  EXPECT_EQ(printed.find("Nachweis erbracht"), std::string::npos) << printed;
 }
 
 TEST_F(OpenBraces, ISectionBracesTakeTheBetaLimitOnlyWithEnFormulas) {

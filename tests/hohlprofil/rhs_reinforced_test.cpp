@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "joint_lines.h"
+#include "stahl_ec3/hohlprofil/joint_check.h"
 #include "stahl_ec3/hohlprofil/joint_dispatch.h"
 
 // Everything of this file in a namespace of its own: the test programs
@@ -187,6 +188,42 @@ TEST_F(Reinforced, SidePlatesOfAWeakerSteelGiveTheSideWallsTheSmallerStrength) {
     EXPECT_TRUE(Has_Lines(printed, "Seitenlamellen  " + kArrow + "  Tabelle 7.11 mit t" + Sub("0") + " = t" +
                                        Sub("0") + "+t" + Sub("p") + " = 16.3 mm, f" + Sub("y0") + " = min(f" +
                                        Sub("y0") + ", f" + Sub("yp") + ") = 235.0 N/mm\xFD\n"))
+        << printed;
+  }
+}
+
+// Each part takes the yield strength of its own grade at its own
+// thickness, the side plates too: plates 50 × 400 of S235 (40 < t <= 80:
+// 215 N/mm²) on the chord 200 × 200 × 6.3, brace 180 × 180 × 5 (β = η =
+// 0.9), N1 = +300 kN; t0 = 6.3 + 50 = 56.3 mm, f_b = min(f_y0, 215) = 215:
+//   N_100 = 215·56.3·(360 + 563) = 11172453.5 N
+//   own grades, chord and brace S355: N_85 = 355·6.3²/0.15·(1.8 + 4·√0.15)
+//     = 314599.8 N, N1,Rd = 314599.8 + (11172453.5 - 314599.8)/3
+//     = 3933884.4 N, U = 300/3933.8844 = 0.076261 (at 235: 4280317.0 N)
+//   one grade S235 for all (chord 235 at 6.3 mm): N_85 = 235·6.3²/0.15·
+//     3.349193 = 208256.2 N, N1,Rd = 208256.2 + (11172453.5 - 208256.2)/3
+//     = 3862988.6 N, U = 300/3862.9886 = 0.077660 (at 235: 4209421.3 N)
+TEST_F(Reinforced, ThickSidePlatesTakeTheYieldStrengthOfTheirOwnThickness) {
+  const struct {
+    bool uniform;
+    int chord_grade;
+    double NRd;
+  } cases[] = {{false, GRADE_S355, 3933884.4}, {true, GRADE_S235, 3862988.6}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.uniform);
+    JointRecord j = T_Joint(180, 0, 400, 50);
+    j.geometry.chord = Computed(Box(200, 200, 6.3, c.chord_grade));
+    j.geometry.sidePlateData.material = Steel(GRADE_S235);
+    j.uniformGrade = c.uniform;
+    j.commonMaterial = Steel(GRADE_S235);
+    Complete_Joint_Materials(&j);
+    j.print.resultMode = 2;
+    std::string printed;
+    EXPECT_EQ(Check(j, 300e3, &printed), 1);
+    EXPECT_NEAR(V(j, RESULT_U_SIDE_WALL), 300e3 / c.NRd, 1e-6);
+    EXPECT_TRUE(Has_Lines(printed, "Seitenlamellen  " + kArrow + "  Tabelle 7.11 mit t" + Sub("0") + " = t" +
+                                       Sub("0") + "+t" + Sub("p") + " = 56.3 mm, f" + Sub("y0") + " = min(f" +
+                                       Sub("y0") + ", f" + Sub("yp") + ") = 215.0 N/mm\xFD\n"))
         << printed;
   }
 }
