@@ -116,7 +116,6 @@ static void Set_Choice_Colours(const JointGeometryRecord* g) {
       rhs = plate = ih = ty_x;
       break;
     case MEMBER_RHS:
-      chs = !kt_dy_dk;
       plate = ih = type == JOINT_TY;
       break;
     case MEMBER_PLATE:

@@ -305,7 +305,8 @@ TEST_F(JointInputPage, ChoiceEntriesTurnRedWhereTheJointDoesNotAdmitThem) {
       {JOINT_TY, MEMBER_CHS, {B, B, R, B, R}, {B, B, B, B, R}},
       {JOINT_KN, MEMBER_CHS, {B, B, R, B, B}, {B, R, R, R, R}},
       {JOINT_X, MEMBER_RHS, {B, B, R, B, R}, {B, B, R, R, R}},
-      {JOINT_DK, MEMBER_RHS, {B, B, R, R, R}, {R, B, R, R, R}},
+      // CHS braces stay CHS braces on an RHS chord, as on an I-section one.
+      {JOINT_DK, MEMBER_RHS, {B, B, R, R, R}, {B, B, R, R, R}},
       {JOINT_KT, MEMBER_PLATE, {B, B, R, R, R}, {B, B, R, R, R}},
       {JOINT_TY, MEMBER_IH, {B, B, R, B, R}, {B, B, R, R, R}},
   };
