@@ -216,6 +216,7 @@ int Normalize_Joint_Record(JointRecord* joint, JointMemberErrors* errors) {
 void Normalize_Joint_Input(JointRecord* joint) {
   if (!joint) return;
   JointInputState& s = Joint_Input_State;
+  const JointKeptFields kept = Get_Joint_Kept_Fields(joint);
   JointMemberErrors errors;
   s.inputError = Normalize_Joint_Record(joint, &errors);
   s.chordError = errors.chord;
@@ -228,5 +229,6 @@ void Normalize_Joint_Input(JointRecord* joint) {
   else if (Uncheckable_Test && Uncheckable_Test(joint))
     s.inputError = 1;
   Put_Joint_Brace_Angles(&joint->geometry, &given);
+  Put_Joint_Kept_Fields(joint, &kept);
   Get_Overlap_Choice(joint);
 }
