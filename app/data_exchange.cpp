@@ -15,6 +15,7 @@
 #include "host/hostread.h"
 #include "nad/nad_active.h"
 #include "stahl_ec3/hohlprofil/joint_file.h"
+#include "stahl_ec3/profil_input.h"
 
 static const char Exchange_File_Name[] = "9V-VO3RI#export.dat";
 
@@ -89,6 +90,7 @@ void Import_Joint_Data(void) {
       Draw_Message();
     } else {
       Copy_Joint_Record(&Imported_Joint, &Joint_Data);
+      Forget_Profile_Input_Blocks();  // the page shows the joint imported as it is
       Activate_File_Annex(file);
       Load_Page_State(&Joint_Data);
       Normalize_Page_Input(&Joint_Data);

@@ -29,6 +29,7 @@
 #include "stahl_ec3/hohlprofil/joint_file.h"
 #include "stahl_ec3/hohlprofil/joint_input.h"
 #include "stahl_ec3/hohlprofil/joint_proof.h"
+#include "stahl_ec3/profil_input.h"
 #include "zarnextr/qimport.h"
 
 static int Refused_As_Newer = 0;  // the data file read at start is newer than the program
@@ -401,7 +402,10 @@ int Load_Input(void) {
   }
   std::fclose(file);
   Reload_Joint_Factors(&Joint_Data);  // as read they are those of the annex of the last save
-  if (!Batch_Mode_Flag) Load_Page_State(&Joint_Data);
+  if (!Batch_Mode_Flag) {
+    Load_Page_State(&Joint_Data);
+    Forget_Profile_Input_Blocks();  // the page shows the joint read as it is
+  }
   return result;
 }
 

@@ -13,6 +13,7 @@
 #include "app/shell_files.h"
 #include "app/shell_pages.h"
 #include "host/cp850.h"
+#include "host/hostevent.h"
 #include "host/hostfileerror.h"
 #include "host/hostoli.h"
 #include "host/hostwin.h"
@@ -21,6 +22,7 @@
 #include "jovlib/hosttools.h"
 #include "jovlib/modctx.h"
 #include "nad/nad_active.h"
+#include "nad/nad_sheets.h"
 #include "stahl_ec3/ec3param_gradeedit.h"
 #include "stahl_ec3/hohlprofil/edit_hohllasten.h"
 #include "stahl_ec3/hohlprofil/joint_file.h"
@@ -169,6 +171,11 @@ static int Start_Shell(void) {
   Set_Prop_Sheet_Screen_Base(2, 2, W - 10, H - 10);
   NAD_Startup_Hook();
   Set_NAD_Fault_Consequence(Window_Annex_Consequence);
+  // Without a window no box waits for an answer (its lines go to standard
+  // error): neither does the warning about an annex that is not installed,
+  // whose sheet would take the clicks of an event script meant for the
+  // window, so that the run could only be ended by closing it.
+  if (!Host_Window_Open()) Set_NAD_Selection_Sheets(nullptr, Edit_NAD_Selection_Sheet);
   JOVSetCloseFct(Close_Window_Query);
   Init_Helpview(CurOb_Privat_Datapath(), "DUVE_170.HLP");
   Set_Joint_Data_Exchange(Import_Joint_Data, Export_Joint_Data);

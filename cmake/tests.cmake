@@ -72,6 +72,15 @@ foreach(dir ${HP_TEST_DIRS})
     add_test(NAME ${folder}_window COMMAND ${command} WORKING_DIRECTORY ${base}/work)
     set_tests_properties(${folder}_window PROPERTIES FIXTURES_REQUIRED tmp_${folder} ENVIRONMENT
       "${env};ASAN_OPTIONS=detect_leaks=0:abort_on_error=0;GTEST_FILTER=Window.*")
+  elseif(folder STREQUAL "app")
+    # The window's save of every data file of the tests, each opened and
+    # saved as a user does it, takes minutes: it runs as a program of its
+    # own beside the other tests of the folder.
+    set_tests_properties(${folder} PROPERTIES FIXTURES_REQUIRED tmp_${folder} ENVIRONMENT
+      "${env};ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;GTEST_FILTER=-WindowSave.*")
+    add_test(NAME ${folder}_window_save COMMAND ${command} WORKING_DIRECTORY ${base}/work)
+    set_tests_properties(${folder}_window_save PROPERTIES FIXTURES_REQUIRED tmp_${folder} ENVIRONMENT
+      "${env};ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;GTEST_FILTER=WindowSave.*")
   else()
     set_tests_properties(${folder} PROPERTIES FIXTURES_REQUIRED tmp_${folder} ENVIRONMENT
       "${env};ASAN_OPTIONS=detect_leaks=1:abort_on_error=0")

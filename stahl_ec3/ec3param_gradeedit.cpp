@@ -47,6 +47,15 @@ struct GradeSlot {
 static GradeSlot Slots[GRADE_EDITOR_SLOTS];
 static int Editor_Counter = 0;
 
+// The one pair of strengths an editor showed at its last build for every
+// thickness (null record: none), as shown, so that a strength the user
+// changes is carried to the other thickness ranges.
+struct ShownPair {
+  MaterialRecord* m;
+  double fy40, fu40;
+};
+static ShownPair Pairs[GRADE_EDITOR_SLOTS];
+
 static char Grade_Texts[MATERIAL_GRADE_COUNT][LIST_TEXT_SIZE];
 static char Alloy_Texts[ALLOY_COUNT][LIST_TEXT_SIZE];
 static int List_Texts_Filled = 0;
@@ -57,6 +66,7 @@ void Set_Grade_Editor_Counter(int value) { Editor_Counter = value; }
 
 void Restart_Grade_Editors(void) {
   for (GradeSlot& s : Slots) s = GradeSlot{};
+  for (ShownPair& p : Pairs) p = ShownPair{};
   Editor_Counter = 0;
 }
 
@@ -169,20 +179,36 @@ static int Value_Row(const GradeEditor& e, int y, const char* label, const char*
 }
 
 static int Strength_Row(const GradeEditor& e, int y, const char* label, const char* subscript, double* value,
-                        int red) {
+                        int red, double* (*callback)(double*) = Clamp_Strength) {
   return Value_Row(e, y, label, "f", 145, subscript, 151, value, "%6.1f", 180,
-                   red ? Sketch_Palette.red : e.label_colour, Clamp_Strength, "N/mm²"_cp);
+                   red ? Sketch_Palette.red : e.label_colour, callback, "N/mm²"_cp);
 }
 
 static int Exceeds(double fy, double fu) { return fy > fu + Strength_Tolerance; }
 
+// Value callback of the one pair: kept within its bounds; a strength the
+// user changed holds for every thickness range.  The ranges keep their own
+// values until then, as the record holds them.
+static double* Pair_Strength_Edited(double* value) {
+  Clamp_Strength(value);
+  for (int i = 0; i < Editor_Counter && i < GRADE_EDITOR_SLOTS; ++i) {
+    const ShownPair& shown = Pairs[i];
+    MaterialRecord* m = shown.m;
+    if (!m) continue;
+    if (value == &m->fy40 && *value != shown.fy40) m->fy80 = m->fyOver80 = *value;
+    if (value == &m->fu40 && *value != shown.fu40) m->fu80 = m->fuOver80 = *value;
+  }
+  return value;
+}
+
 // One pair of strengths that holds for every thickness.
 static int Single_Pair(const GradeEditor& e, MaterialRecord* m, int y) {
-  m->fy80 = m->fyOver80 = m->fy = m->fy40;
-  m->fu80 = m->fuOver80 = m->fu = m->fu40;
+  m->fy = m->fy40;
+  m->fu = m->fu40;
+  if (Editor_Counter >= 0 && Editor_Counter < GRADE_EDITOR_SLOTS) Pairs[Editor_Counter] = {m, m->fy40, m->fu40};
   const char* yield = m->kind == MATERIAL_KIND_ALUMINIUM ? "0,2%-Dehngrenze" : "char. Streckgrenze";
-  y = Strength_Row(e, y, yield, m->kind == MATERIAL_KIND_ALUMINIUM ? "o" : "y", &m->fy40, 0);
-  return Strength_Row(e, y, "char. Zugfestigkeit", "u", &m->fu40, Exceeds(m->fy, m->fu));
+  y = Strength_Row(e, y, yield, m->kind == MATERIAL_KIND_ALUMINIUM ? "o" : "y", &m->fy40, 0, Pair_Strength_Edited);
+  return Strength_Row(e, y, "char. Zugfestigkeit", "u", &m->fu40, Exceeds(m->fy, m->fu), Pair_Strength_Edited);
 }
 
 // Three pairs by thickness range, each with its remark 12 pixels below it
@@ -217,6 +243,7 @@ static void Add_Grade_Fields(MaterialRecord* m, int slot, int x, int* y, int h, 
   const SketchPalette& p = Sketch_Palette;
   const int label_colour = editable ? colour : p.light_grey192;
   int line = *y;
+  if (Editor_Counter >= 0 && Editor_Counter < GRADE_EDITOR_SLOTS) Pairs[Editor_Counter] = ShownPair{};
   // The list.
   GradeSlot* s = m->kind == MATERIAL_KIND_GRADE_TABLE ? Editor_Slot(m) : nullptr;
   int count = 0;

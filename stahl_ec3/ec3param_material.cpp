@@ -365,12 +365,13 @@ int Write_Material_Record(FILE* file, const MaterialRecord* m) {
   return failed ? 1 : 0;
 }
 
-// A label token cut to the field, in the encoding of the file; the rest of
-// an over-long token is skipped.
+// A label token in the encoding of the file.  One of more letters than the
+// designation's 25 (blanks after it aside) is refused: cut to them, the
+// file saved of it would hold another designation than the one read.
 static int Read_Label(FILE* file, char* label) {
   if (Read_Text_Word(file, label, MATERIAL_LABEL_SIZE) != TEXT_READ) return 0;
   Tilde_To_Blank(label);
-  return 1;
+  return Trimmed_Length(label) <= MATERIAL_LABEL_LENGTH;
 }
 
 // Whether grade names a row of the table that the record's kind takes its

@@ -4,6 +4,16 @@
 //
 // A click on the manager button only sets the instance's flag: the section
 // manager runs during the next rebuild, when the block is built again.
+//
+// A block shows its record as it is and changes nothing in it that the
+// user did not change: each instance remembers what it showed at its last
+// build (the record, the member's allowed types, the source, the type, the
+// name and the values of the fields that stand for two), so that a later
+// build can tell what the user changed since.  Only a change of the
+// member's kind or of the source, or a member that appears on a page built
+// before, brings the profile into line with the member; a field that
+// stands for two values carries the value typed into it to the other one
+// only when it is edited.
 #include "stahl_ec3/profil_input.h"
 
 #include <cstring>
@@ -40,6 +50,13 @@ struct InputInstance {
   int manager_clicked;
   ViewAreaChoiceEntry types[PROFILE_TYPE_COUNT];
   char type_names[PROFILE_TYPE_COUNT][PROFILE_TYPE_NAME_SIZE];
+  // What the last build showed: the record (null before the first one),
+  // the allowed types as given, the unequal-flanges switch and the record
+  // as it stood then, a copy only compared with (it owns nothing).
+  ProfileRecord* shown;
+  int shown_allowed[PROFILE_INPUT_ALLOWED_MAX + 1];
+  int shown_unequal;
+  ProfileRecord was;
 };
 
 static InputInstance Instances[PROFILE_INPUT_INSTANCES];
@@ -47,13 +64,30 @@ static int Instance_Counter = 0;
 static int Instances_Started = 0;
 int Profile_Type_Message_Shown = 0;
 
-void Reset_Profile_Input_Counter(int value) { Instance_Counter = value; }
+// Builds since the start or the last Forget_Profile_Input_Blocks (a page
+// build begins with the counter reset to 0), and the build that showed the
+// first block since: a block first shown in a later build is a member
+// that appears.
+static int Pass = 1;
+static int First_Pass = 0;
+
+void Reset_Profile_Input_Counter(int value) {
+  Instance_Counter = value;
+  if (value == 0) ++Pass;
+}
 void Profile_Input_Noop(void) {}
+
+void Forget_Profile_Input_Blocks(void) {
+  for (InputInstance& in : Instances) in.shown = nullptr;
+  First_Pass = 0;
+}
 
 void Restart_Profile_Input_Items(void) {
   Instances_Started = 0;
   Instance_Counter = 0;
   Profile_Type_Message_Shown = 0;
+  Pass = 1;
+  Forget_Profile_Input_Blocks();
 }
 
 /* ---- allowed types ---- */
@@ -77,6 +111,113 @@ static bool Allows(const AllowedTypes& a, int type) {
 }
 
 static bool Single_Type(const AllowedTypes& a) { return a.count == 1 && a.list[0] != 0; }
+
+static bool Same_Allowed(const int* kept, const AllowedTypes& a) {
+  for (int i = 0; i < a.count; ++i)
+    if (kept[i] != a.list[i]) return false;
+  return kept[a.count] < 0;
+}
+
+static void Keep_Allowed(int* kept, const AllowedTypes& a) {
+  for (int i = 0; i < a.count; ++i) kept[i] = a.list[i];
+  kept[a.count] = -1;
+}
+
+/* ---- what changed since the last build ---- */
+
+// Whether the block of the instance brings its profile into line with its
+// member: the block showed this record before with other allowed types or
+// another source, or shows it first on a page built before.
+static bool Adapts(const InputInstance* in, const ProfileRecord* p, const AllowedTypes& a) {
+  if (in->shown == p) return !Same_Allowed(in->shown_allowed, a) || in->was.source != p->source;
+  return First_Pass != 0 && Pass > First_Pass;
+}
+
+int Profile_Input_Adapts(const ProfileRecord* profile, const int* allowed_types) {
+  if (!profile || Instance_Counter < 0 || Instance_Counter >= PROFILE_INPUT_INSTANCES) return 0;
+  return Adapts(&Instances[Instance_Counter], profile, Allowed_Of(allowed_types)) ? 1 : 0;
+}
+
+// A field the page shows for two values (its rows show them as one): a
+// value typed into the first is carried to the second.
+struct FellowFields {
+  double ProfileRecord::*shown;
+  double ProfileRecord::*hidden;
+};
+
+// The pairs of the type's rows; their count.
+static int Fellows_of_Type(int type, int unequal, FellowFields out[2]) {
+  switch (type) {
+    case PROFILE_L:
+      if (unequal) return 0;
+      out[0] = {&ProfileRecord::t_w, &ProfileRecord::t_fo};
+      return 1;
+    case PROFILE_C:
+    case PROFILE_U:
+    case PROFILE_RHS:
+    case PROFILE_TRAPEZ:
+      if (unequal) return 0;
+      out[0] = {&ProfileRecord::t_fo, &ProfileRecord::t_w};
+      return 1;
+    case PROFILE_BOX:
+      out[0] = {&ProfileRecord::overhang_o, &ProfileRecord::overhang_u};
+      out[1] = {&ProfileRecord::t_fo, &ProfileRecord::t_fu};
+      return 2;
+    default:
+      if (unequal || !Is_Profile_Type_of_Family(PROFILE_FAMILY_I, type)) return 0;
+      out[0] = {&ProfileRecord::b_fo, &ProfileRecord::b_fu};
+      out[1] = {&ProfileRecord::t_fo, &ProfileRecord::t_fu};
+      return 2;
+  }
+}
+
+// The fields the rows leave out follow those they show: for a profile
+// whose type the user or the page has just changed.
+static void Copy_Hidden_Dimensions(ProfileRecord* p, int unequal) {
+  FellowFields pairs[2];
+  const int n = Fellows_of_Type(p->type, unequal, pairs);
+  for (int i = 0; i < n; ++i) p->*pairs[i].hidden = p->*pairs[i].shown;
+}
+
+// The instance of this build whose record holds the field at the
+// address; null for none.
+template <class T>
+static InputInstance* Instance_Showing(const T* field) {
+  for (int i = 0; i < Instance_Counter && i < PROFILE_INPUT_INSTANCES; ++i) {
+    InputInstance* in = &Instances[i];
+    const char* begin = reinterpret_cast<const char*>(in->shown);
+    const char* at = reinterpret_cast<const char*>(field);
+    if (in->shown && at >= begin && at < begin + sizeof(ProfileRecord)) return in;
+  }
+  return nullptr;
+}
+
+// Value callback of a dimension: kept within the size bound; a value that
+// the user changed in a field standing for two is carried to the other.
+static double* Dimension_Edited(double* value) {
+  Clamp_Size(value);
+  InputInstance* in = Instance_Showing(value);
+  if (!in) return value;
+  ProfileRecord* p = in->shown;
+  FellowFields pairs[2];
+  const int n = Fellows_of_Type(p->type, in->shown_unequal, pairs);
+  for (int i = 0; i < n; ++i)
+    if (value == &(p->*pairs[i].shown) && *value != in->was.*pairs[i].shown) p->*pairs[i].hidden = *value;
+  const bool one_weld = !in->shown_unequal && Is_Profile_Type_of_Family(PROFILE_FAMILY_I, p->type);
+  if (one_weld && value == &p->a_o && *value != in->was.a_o) p->a_u = *value;
+  return value;
+}
+
+// Value callback of the weld options of an I-like profile shown with one
+// weld: the bottom weld follows the top one the user changed.
+static void Weld_Kind_Edited(int* value) {
+  InputInstance* in = Instance_Showing(value);
+  if (!in) return;
+  ProfileRecord* p = in->shown;
+  const bool one_weld = !in->shown_unequal && Is_Profile_Type_of_Family(PROFILE_FAMILY_I, p->type);
+  if (one_weld && value == &p->through_welded_o && *value != in->was.through_welded_o)
+    p->through_welded_u = *value;
+}
 
 /* ---- the message ---- */
 
@@ -138,7 +279,7 @@ static int Value_Row(const Block& b, int y, const char* label, const char* symbo
   Text(b, 165, y, symbol);
   if (index) Text(b, symbol[0] == 't' || symbol[0] == 'r' ? 171 : 173, y + 2, index, 1);
   Add_Float_Field_to_Area(b.area, b.x + 200, y, value, "%6.1f", s.normal_font, b.text_colour, cell);
-  Set_Value_Callback_to_Last_Item(b.area, Clamp_Size);
+  Set_Value_Callback_to_Last_Item(b.area, Dimension_Edited);
   Add_Text_Item_to_Area(b.area, b.x + 265, y, "mm", s.normal_font, b.unit_colour, 0);
   return y + b.line_step;
 }
@@ -237,31 +378,6 @@ static bool Row_Shown(const DimensionRow& row, int unequal) {
   return row.variant == ROW_ALWAYS || (row.variant == ROW_SPLIT) == (unequal != 0);
 }
 
-// The fields that the rows of the type leave out follow those they show.
-static void Copy_Hidden_Dimensions(ProfileRecord* p, int unequal) {
-  switch (p->type) {
-    case PROFILE_L:
-      if (!unequal) p->t_fo = p->t_w;
-      break;
-    case PROFILE_C:
-    case PROFILE_U:
-    case PROFILE_RHS:
-    case PROFILE_TRAPEZ:
-      if (!unequal) p->t_w = p->t_fo;
-      break;
-    case PROFILE_BOX:
-      p->overhang_u = p->overhang_o;
-      p->t_fu = p->t_fo;
-      break;
-    default:
-      if (Is_Profile_Type_of_Family(PROFILE_FAMILY_I, p->type) && !unequal) {
-        p->b_fu = p->b_fo;
-        p->t_fu = p->t_fo;
-      }
-      break;
-  }
-}
-
 static int Dimension_Rows(const Block& b, ProfileRecord* p, int y, int unequal) {
   const TypeRows& rows = *Rows_of_Type[p->type];
   for (const DimensionRow& row : rows.rows) {
@@ -277,7 +393,6 @@ static int Dimension_Rows(const Block& b, ProfileRecord* p, int y, int unequal) 
     Option(b, 40, y, "kaltgefertigt", 0, &p->hot_finished, b.cell);
     y = Option(b, 160, y, "warmgefertigt", 1, &p->hot_finished, b.cell);
   }
-  Copy_Hidden_Dimensions(p, unequal);
   return y;
 }
 
@@ -298,9 +413,11 @@ static bool Has_Weld_Rows(int type) {
 }
 
 // Fillet weld with its throat, or butt weld, of one side ("o" top, "u"
-// bottom, null for the one weld).
+// bottom, null for the one weld, which the bottom weld of an I-like profile
+// follows when it is changed).
 static int Weld_Rows(const Block& b, int y, int* through_welded, double* a, const char* side) {
   Option(b, 60, y, "Kehlnaht", 0, through_welded, b.cell);
+  Set_Value_Callback_to_Last_Item(b.area, Weld_Kind_Edited);
   if (!*through_welded) {
     Text(b, 111, y, ": Dicke");
     y = Value_Row(b, y, nullptr, "a", side, a, b.cell);
@@ -308,6 +425,7 @@ static int Weld_Rows(const Block& b, int y, int* through_welded, double* a, cons
     y += b.small_step;
   }
   Option(b, 60, y, "Stumpfnaht", 2, through_welded, b.cell);
+  Set_Value_Callback_to_Last_Item(b.area, Weld_Kind_Edited);
   if (*through_welded) {
     const char* text = !side ? " (durchgeschweißt)"_cp
                        : side[0] == 'o' ? " (oben durchgeschweißt)"_cp
@@ -323,23 +441,14 @@ static int Fabrication_Rows(const Block& b, ProfileRecord* p, int y, int unequal
   y = Option(b, 40, y, "gewalztes Profil", 1, &p->rolled, cell);
   if (parametric && p->rolled) {
     y = Value_Row(b, y, "Ausrundungsradius", "r", nullptr, &p->r, cell);
-    if (Has_Second_Radius(p->type)) {
-      y = Value_Row(b, y, nullptr, "r", "2", &p->r2, cell);
-    } else {
-      p->r2 = 0;
-    }
+    if (Has_Second_Radius(p->type)) y = Value_Row(b, y, nullptr, "r", "2", &p->r2, cell);
   }
   y = Option(b, 40, y, "geschweißtes Profil"_cp, 0, &p->rolled, cell);
   if (!parametric || p->rolled) return y;
   const bool i_like = Is_Profile_Type_of_Family(PROFILE_FAMILY_I, p->type);
   if (Has_Weld_Rows(p->type)) {
     y = Weld_Rows(b, y, &p->through_welded_o, &p->a_o, i_like && unequal ? "o" : nullptr);
-    if (i_like && unequal) {
-      y = Weld_Rows(b, y, &p->through_welded_u, &p->a_u, "u");
-    } else if (i_like) {
-      p->a_u = p->a_o;
-      p->through_welded_u = p->through_welded_o;
-    }
+    if (i_like && unequal) y = Weld_Rows(b, y, &p->through_welded_u, &p->a_u, "u");
   } else if (p->type == PROFILE_DEFAULT) {
     y = Value_Row(b, y, "Schweißnahtdicke"_cp, "a", nullptr, &p->a_o, cell);
   }
@@ -425,9 +534,12 @@ static const char* Family_Title(int type) {
 }
 
 // The manager block and the name row; y is below the options, top the
-// baseline of the first option.
+// baseline of the first option.  A profile shown as it is keeps its
+// dimensions, also where the catalogue knows other ones or does not know
+// its name; the catalogue's are taken for a name chosen in the manager or
+// typed, and for a profile that adapts to its member.
 static int Library_Items(const Block& b, InputInstance* in, ProfileRecord* p, const AllowedTypes& a, int top,
-                         int y, int name_limit, int layout_mode, const char* message, int enabled) {
+                         int y, int name_limit, int layout_mode, const char* message, int enabled, bool adapt) {
   const int base = layout_mode == 1 ? (name_limit == 26 ? 165 : 200) : 20;
   int block_y = (layout_mode == 1 ? top : y) - TEXT_ASCENT;
   const char* title = Single_Type(a) ? Family_Title(a.list[0]) : nullptr;
@@ -441,11 +553,12 @@ static int Library_Items(const Block& b, InputInstance* in, ProfileRecord* p, co
   Add_Bitmap_Button_to_Area(b.area, b.x + base + 80, block_y + 12, BUTTON_WIDTH, BUTTON_HEIGHT, Manager_Button, 0,
                             background, HAND_CURSOR, "Vevevodaduzav aufrufen", MANAGER_BUTTON_ID,
                             &in->manager_clicked, b.cell);
+  const bool renamed = in->shown == p && std::strncmp(in->was.name, p->name, PROFILE_NAME_SIZE) != 0;
   if (!in->manager_clicked) {
     if (!Is_Blank(p->name)) {
       Init_Profile_Library(&in->reference);  // a name no catalogue knows leaves it blank
       Set_Profile_Library_Reference(&in->reference, p->name);
-      Match_and_Fill(in, p, a, message);
+      if (adapt || renamed) Match_and_Fill(in, p, a, message);
     }
   } else {
     Run_Manager(in, p, a, message);
@@ -464,11 +577,17 @@ static int Library_Items(const Block& b, InputInstance* in, ProfileRecord* p, co
 
 /* ---- the parametric profile ---- */
 
+// A profile shown as it is keeps its type, its name and every dimension,
+// also where the member does not allow the type (the data check then says
+// so); one that adapts to its member takes an allowed type.
 static int Parametric_Items(const Block& b, InputInstance* in, ProfileRecord* p, const AllowedTypes& a, int y,
-                            int unequal, const char* message) {
+                            int unequal, const char* message, bool adapt) {
   const SketchPalette& s = Sketch_Palette;
   const bool choice = a.count > 1 || (a.count == 1 && a.list[0] == 0);
-  if ((choice || Single_Type(a)) && !Allows(a, p->type)) {
+  // The name of a library profile does not go over to its dimensions.
+  bool unnamed = in->shown == p && in->was.source != p->source;
+  bool retyped = in->shown == p && in->was.type != p->type;  // by the user, in the list
+  if (adapt && (choice || Single_Type(a)) && !Allows(a, p->type)) {
     // A profile of another type is told why it changes; one without a type
     // (a new member) just takes the first allowed type.
     if (p->type != PROFILE_DEFAULT) {
@@ -476,6 +595,7 @@ static int Parametric_Items(const Block& b, InputInstance* in, ProfileRecord* p,
       Show_Profile_Type_Not_Available(a.count, a.list, 0, message);
     }
     p->type = a.list[0];
+    unnamed = retyped = true;
   }
   if (choice) {
     Text(b, 20, y, "Profilklasse");
@@ -484,8 +604,12 @@ static int Parametric_Items(const Block& b, InputInstance* in, ProfileRecord* p,
     y += b.line_step;
   }
   if (p->type < 0 || p->type >= PROFILE_TYPE_COUNT) p->type = PROFILE_DEFAULT;  // nothing to show for it
-  p->name[0] = '\0';
-  Pad_String(p->name, PROFILE_NAME_SIZE);
+  if (unnamed) {
+    p->name[0] = '\0';
+    Pad_String(p->name, PROFILE_NAME_SIZE);
+  }
+  // A type changed: the fields its rows leave out follow those they show.
+  if (retyped) Copy_Hidden_Dimensions(p, unequal);
   if (Single_Type(a)) {
     Add_Rectangle_Item_to_Area(b.area, b.x + 20, y - TEXT_ASCENT - 2, b.x + 175, y + 3, s.light_grey_green);
     const char* title = Rows_of_Type[p->type]->title;
@@ -541,13 +665,14 @@ void Add_Profile_Input_Items(ProfileRecord* p, int area, int x, int* y, int line
              enabled ? s.grey160 : s.light_grey192, Take_PS_Field_Id(enabled ? s.on_value : s.off_value)};
   Fill_Type_List(in, a, enabled);
 
+  const bool adapt = Adapts(in, p, a);
   const int top = *y;
   int row = Option(b, 20, top, "Profil aus Vevevodaduzav", PROFILE_SOURCE_LIBRARY, &p->source, b.cell);
   row = Option(b, 20, row, "parametrisiertes Stahlprofil", PROFILE_SOURCE_PARAMETRIC, &p->source, b.cell);
   if (p->source == PROFILE_SOURCE_LIBRARY) {
-    row = Library_Items(b, in, p, a, top, row, name_limit, layout_mode, message, enabled);
+    row = Library_Items(b, in, p, a, top, row, name_limit, layout_mode, message, enabled, adapt);
   } else if (p->source == PROFILE_SOURCE_PARAMETRIC) {
-    row = Parametric_Items(b, in, p, a, row, unequal, message);
+    row = Parametric_Items(b, in, p, a, row, unequal, message, adapt);
   }
   if (p->source != PROFILE_SOURCE_IMPORTED && p->type >= 0 && p->type < PROFILE_TYPE_COUNT &&
       Has_Fabrication_Rows(p->type))
@@ -558,7 +683,16 @@ void Add_Profile_Input_Items(ProfileRecord* p, int area, int x, int* y, int line
                                  b.text_colour, MATERIAL_GRADE_FLAGS | (material_flags & 6));
   }
   Take_PS_Field_Id(enabled ? s.on_value : s.off_value);
+  // The switch stays as the record holds it: the section values take a
+  // flat or a tube as rolled whatever it says (Normalise_Profile_Making).
+  const int rolled = p->rolled;
   Calc_Profile_Section_Values(p, nullptr, 0, "");
+  p->rolled = rolled;
+  in->shown = p;
+  Keep_Allowed(in->shown_allowed, a);
+  in->shown_unequal = unequal;
+  in->was = *p;
+  if (!First_Pass) First_Pass = Pass;
   ++Instance_Counter;
   *y = row;
 }

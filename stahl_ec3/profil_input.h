@@ -34,8 +34,25 @@ void Add_Profile_Input_Items(ProfileRecord* profile, int area, int x, int* y, in
                              const int* allowed_types, int material_flags, int member_index,
                              int unequal_flanges, int name_length_limit, int layout_mode,
                              const char* message);
-// The page sets 0 before it builds its blocks.
+// The page sets 0 before it builds its blocks (a new build).
 void Reset_Profile_Input_Counter(int value);
+// A block shows its profile as the record holds it and changes only what
+// the user changes: its type, name and dimensions stay, also where the
+// member does not allow the type or the catalogue knows the name with
+// other dimensions (the data check then says so).  The profile adapts to
+// its member (a type the member allows, with a message for another one;
+// the catalogue's dimensions of a library name; no library name for its
+// dimensions) when the block showed the record at an earlier build with
+// other allowed types or another source, or shows it for the first time
+// on a page built before (a member that appears).  A field that shows one
+// value for two (the plate thickness of a channel or an RHS, the flange of
+// an I-like profile) carries a value typed into it to the other one.
+// Profile_Input_Adapts answers for the block the counter stands at, so
+// that its page can bring the member's last library profile first.
+int Profile_Input_Adapts(const ProfileRecord* profile, const int* allowed_types);
+// Forgets what the blocks showed: the next build shows every profile as
+// its record holds it (after a joint was read or imported).
+void Forget_Profile_Input_Blocks(void);
 // Stands beside the profile items of the joint form; does nothing.
 void Profile_Input_Noop(void);
 // The message box about a profile type that the member does not allow:

@@ -90,10 +90,10 @@ static void Widen_Trapezoid_Top(ProfileRecord* p) {
 
 // Normalises the dimensions of the type; 0 when they describe no section.
 static int Check_Dimensions(ProfileRecord* p) {
+  Normalise_Profile_Making(p);
   switch (p->type) {
     case PROFILE_FLAT:
     case PROFILE_ROUND_BAR: {
-      p->rolled = 1;
       const int valid = p->type == PROFILE_FLAT ? p->t_w >= Least && p->h >= Least : p->h >= Least;
       Clear_Welds_and_Radii(p);
       p->b_fo = p->t_fo = 0.0;
@@ -133,7 +133,6 @@ static int Check_Dimensions(ProfileRecord* p) {
       return valid;
     }
     case PROFILE_CHS: {
-      p->rolled = 1;
       const int valid = p->t_w >= Least && p->h >= 2 * p->t_w;
       p->r2 = p->a_o = p->a_u = 0.0;
       p->b_fo = p->t_fo = 0.0;
@@ -157,7 +156,6 @@ static int Check_Dimensions(ProfileRecord* p) {
                         p->h >= 3 * std::fabs(p->b_fo - p->b_fu) && p->t_fo >= Least &&
                         p->b_fo >= Least && p->t_fu >= Least && p->b_fu >= Least &&
                         p->t_w >= Least && p->h >= p->t_fo + p->t_fu;
-      p->rolled = 0;
       Clear_Welds_and_Radii(p);
       Clear_Flags(p);
       return valid;
@@ -166,7 +164,6 @@ static int Check_Dimensions(ProfileRecord* p) {
       if (p->h < p->b_fu - p->b_fo) p->b_fu = p->h + p->b_fo;
       Widen_Trapezoid_Top(p);
       const int valid = p->t_fo >= Least && p->b_fu >= Least && p->t_w >= Least && p->h >= p->t_fo;
-      p->rolled = 0;
       Clear_Welds_and_Radii(p);
       Clear_Flags(p);
       return valid;
@@ -219,11 +216,20 @@ static size_t Blank_Free_Name(const ProfileRecord* p, char name[PROFILE_NAME_SIZ
   return std::strlen(name);
 }
 
-// Library hollow sections are hot-finished unless their name ends in "(k)".
-static void Set_Hot_Finished(ProfileRecord* p) {
-  if (p->type != PROFILE_RHS && p->type != PROFILE_CHS) {
-    p->hot_finished = 0;
-  } else if (p->source == PROFILE_SOURCE_LIBRARY) {
+void Normalise_Profile_Making(ProfileRecord* p) {
+  if (!p || p->source == PROFILE_SOURCE_IMPORTED) return;
+  switch (p->type) {
+    case PROFILE_FLAT:
+    case PROFILE_ROUND_BAR:
+    case PROFILE_CHS: p->rolled = 1; break;
+    case PROFILE_BOX:
+    case PROFILE_TRAPEZ: p->rolled = 0; break;
+    default: break;
+  }
+  // Library hollow sections are hot-finished unless their name ends in
+  // "(k)".  Other profiles keep the switch as given: only a hollow section
+  // is read for it, and one that becomes a hollow section again finds it.
+  if ((p->type == PROFILE_RHS || p->type == PROFILE_CHS) && p->source == PROFILE_SOURCE_LIBRARY) {
     char name[PROFILE_NAME_SIZE];
     const size_t n = Blank_Free_Name(p, name);
     p->hot_finished = !(n >= 2 && name[n - 2] == 'k');
@@ -273,7 +279,6 @@ int Calc_Profile_Section_Values_Moduli(ProfileRecord* p, OLIFile* oli, int show_
       return 1;
     }
     Normalise_Welds(p, oli, prefix);
-    Set_Hot_Finished(p);
     Derive_Values(p, plastic);
   }
   if (Update_Material_Record(&p->material, Get_Max_Element_Thickness(p), oli, show_message, prefix))

@@ -26,6 +26,15 @@ int Calc_Profile_Section_Values(ProfileRecord* profile, OLIFile* oli, int show_m
 int Calc_Profile_Section_Values_Moduli(ProfileRecord* profile, OLIFile* oli, int show_message,
                                        const char* prefix, int plastic);
 
+// How the profile is made, as its type and name decide it, which the
+// section values take: a flat, a round bar and a tube are rolled, a box
+// girder and a trapezoid welded; a library tube is hot-finished unless its
+// name ends in "(k)".  Calc_Profile_Section_Values does it first; a
+// record that keeps its own switches (a joint as its data file holds it)
+// has it done to a copy before the copy is printed or checked.  Nothing
+// for null or an imported profile.
+void Normalise_Profile_Making(ProfileRecord* profile);
+
 // The closed forms; each reads the fillet sizes of the profile, the
 // second moment also its z_s.
 double Calc_Clear_Web_Depth(const ProfileRecord* profile);

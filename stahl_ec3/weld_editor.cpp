@@ -86,20 +86,13 @@ static int Kind_Rows(const WeldEditorLayout* l, WeldRecord* weld, int y, int opt
   return below;
 }
 
-// The length row and the full-length switch of fillet and butt welds;
-// the modes without a length row weld over the whole length.
+// The length row and the full-length switch of fillet and butt welds; the
+// modes without them leave length and switch as the record holds them.
 static int Length_Rows(const WeldEditorLayout* l, WeldRecord* weld, int y, int rowStep, int optionStep, int mode) {
-  if (mode != WELD_EDITOR_ALL && mode != WELD_EDITOR_LENGTH) {
-    weld->length = 0.0;
-    weld->fullLength = 1;
-    return y;
-  }
+  if (mode != WELD_EDITOR_ALL && mode != WELD_EDITOR_LENGTH) return y;
   Field_Row(l, y, "Schweißnahtlänge"_cp, "l", "w", &weld->length, "%6.1f", Clamp_Size, "mm");
   y += rowStep;
-  if (mode != WELD_EDITOR_ALL || weld->kind != WELD_FILLET) {
-    weld->fullLength = 1;
-    return y;
-  }
+  if (mode != WELD_EDITOR_ALL || weld->kind != WELD_FILLET) return y;
   Add_Check_Item_to_Area(l->area, l->option, y, "Schweißnaht voll ausgeführt"_cp, Sketch_Palette.normal_font,
                          l->text, &weld->fullLength, Item_Switch(l));
   Text(l, l->x + 190, y, "(l     = l  )", l->text);
@@ -159,7 +152,6 @@ void Add_Weld_Editor_to_PS(WeldRecord* weld, int area, int x, int* y, int rowSte
 
   const bool throughButt = kind == WELD_BUTT && weld->throughWelded;
   if (throughButt && mode == WELD_EDITOR_MEMBER) {
-    weld->openingAngle = 90.0;
     *y = row;
     return;
   }
@@ -184,8 +176,6 @@ void Add_Weld_Editor_to_PS(WeldRecord* weld, int area, int x, int* y, int rowSte
               "°"_cp);
     if (kind == WELD_BUTT) Text(&l, l.unit + 30, row, WELD_ANGLE_SIGN " = 0°: geschweißter Stoß"_cp, l.remark);
     row += rowStep;
-  } else if (mode != WELD_EDITOR_ALL) {
-    weld->openingAngle = 90.0;
   }
   *y = row;
 }

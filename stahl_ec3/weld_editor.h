@@ -20,9 +20,11 @@ enum {
 // *y below the last row; field rows advance by rowStep, option rows by
 // optionStep.  Without editable every item is light grey and cannot be
 // changed.  A negative mode is the compact form of mode 1: no throat
-// label, symbol left of x, value at x.  The editor writes the values it
-// forces (kind, switches, length, angle) into the record while it builds,
-// so that the record matches the page.  The seventh argument is not read.
+// label, symbol left of x, value at x.  The editor writes into the record
+// what its mode stands for (a fillet weld in the throat-only forms, no
+// full penetration in the partial form) while it builds; what it does not
+// show (length, full-length switch, opening angle) stays as the record
+// holds it.  The seventh argument is not read.
 void Add_Weld_Editor_to_PS(WeldRecord* weld, int area, int x, int* y, int rowStep, int optionStep, int ignored,
                            int editable, int mode);
 // Value callback of the opening angle: below 0° or above 179° (or not a

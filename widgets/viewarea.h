@@ -57,9 +57,11 @@ struct MultiLineEditor;
 // Owner-drawn items get their screen rectangle and their user pointer.
 typedef void (*ViewAreaDrawFct)(int x0, int y0, int x1, int y1, void* user);
 // Value callbacks, called after the user changed an item's value: check,
-// option, choice and drop-down items pass the new int, numeric fields the
+// option, choice and drop-down items pass the new int (or, to a callback
+// that takes an address, the address of the bound int), numeric fields the
 // address of the bound double.
 typedef void (*ViewAreaIntFct)(int value);
+typedef void (*ViewAreaIntPtrFct)(int* value);
 typedef void (*ViewAreaRealFct)(double* value);
 typedef double* (*ViewAreaRealPtrFct)(double* value);
 
@@ -103,7 +105,7 @@ struct ViewAreaItem {
                        // bitmap button: tool tip
   ViewAreaDrawFct draw_callback;
   void (*value_callback)(void);  // one of the Value*Fct types, by its kind
-  int value_callback_kind;       // 0 none, 1 int, 2 double*, 3 double* returning
+  int value_callback_kind;       // 0 none, 1 int, 2 double*, 3 double* returning, 4 int*
   void* user;            // owner-drawn: user pointer; mask: its record
   int image_on, image_off;  // check, option: host tree-view images
   int has_images;
@@ -249,6 +251,7 @@ int Add_Choice_List_to_Area(int slot, int x, int y, const ViewAreaChoiceEntry* e
 void Add_List_Box_to_Area(int slot, int x, int y, const char* strip, int width, int row_height,
                           int count, int caller_value, int* index, int* enabled);
 void Set_Value_Callback_to_Last_Item(int slot, ViewAreaIntFct callback);
+void Set_Value_Callback_to_Last_Item(int slot, ViewAreaIntPtrFct callback);
 void Set_Value_Callback_to_Last_Item(int slot, ViewAreaRealFct callback);
 void Set_Value_Callback_to_Last_Item(int slot, ViewAreaRealPtrFct callback);
 void Add_Rectangle_Item_to_Area(int slot, int x0, int y0, int x1, int y1, int colour);

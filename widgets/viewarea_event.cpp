@@ -157,8 +157,10 @@ static bool Hit(const ViewAreaItem& it, const ViewAreaScreen& s, int x, int y) {
   }
 }
 
-static void Call_Int_Callback(const ViewAreaItem& it, int value) {
-  if (it.value_callback_kind == 1) reinterpret_cast<ViewAreaIntFct>(it.value_callback)(value);
+// The item's bound int is set.
+static void Call_Int_Callback(const ViewAreaItem& it) {
+  if (it.value_callback_kind == 1) reinterpret_cast<ViewAreaIntFct>(it.value_callback)(*it.int_value);
+  else if (it.value_callback_kind == 4) reinterpret_cast<ViewAreaIntPtrFct>(it.value_callback)(it.int_value);
 }
 
 static void Call_Real_Callback(const ViewAreaItem& it) {
@@ -315,11 +317,11 @@ static int Edit_Field(ScrollableViewArea* a, ViewAreaItem& it) {
     }
     case VA_CHOICE_LIST:
       r = Run_Choice_List_Popup(sx0, sy0, &it);
-      if (it.int_value) Call_Int_Callback(it, *it.int_value);
+      if (it.int_value) Call_Int_Callback(it);
       break;
     default:
       r = Run_List_Box_Popup(s.y0, s.y1, sx0, sy0, &it);
-      if (it.int_value) Call_Int_Callback(it, *it.int_value);
+      if (it.int_value) Call_Int_Callback(it);
       break;
   }
   // A press that ended a short editor is meant for what it hit (another
@@ -391,13 +393,13 @@ static int Click(ScrollableViewArea* a, ViewAreaItem& it) {
     case VA_CHECK:
       if (it.int_value) {
         *it.int_value = *it.int_value == 0 ? 1 : 0;
-        Call_Int_Callback(it, *it.int_value);
+        Call_Int_Callback(it);
       }
       break;
     case VA_OPTION:
       if (it.int_value) {
         *it.int_value = it.aux;
-        Call_Int_Callback(it, *it.int_value);
+        Call_Int_Callback(it);
       }
       break;
     case VA_SELECTABLE_TEXT:

@@ -321,6 +321,10 @@ void Set_Value_Callback_to_Last_Item(int slot, ViewAreaIntFct callback) {
   Set_Callback(slot, reinterpret_cast<void (*)(void)>(callback), 1, false);
 }
 
+void Set_Value_Callback_to_Last_Item(int slot, ViewAreaIntPtrFct callback) {
+  Set_Callback(slot, reinterpret_cast<void (*)(void)>(callback), 4, false);
+}
+
 void Set_Value_Callback_to_Last_Item(int slot, ViewAreaRealFct callback) {
   Set_Callback(slot, reinterpret_cast<void (*)(void)>(callback), 2, true);
 }

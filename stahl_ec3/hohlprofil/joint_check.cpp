@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "host/cp850.h"
 #include "host/hostmsg.h"
@@ -16,6 +17,7 @@
 #include "jovlib/olitext.h"
 #include "nad/nad_active.h"
 #include "stahl_ec3/hohlprofil/member_welds.h"
+#include "stahl_ec3/profil_values.h"
 #include "stahl_ec3/weld_limits.h"
 #include "stahl_ec3/weld_resistance.h"
 
@@ -97,6 +99,56 @@ JointBraceAngles Get_Joint_Brace_Angles(const JointGeometryRecord* g) {
 void Put_Joint_Brace_Angles(JointGeometryRecord* g, const JointBraceAngles* a) {
   if (!g || !a) return;
   for (int k = 0; k < JOINT_BRACES; ++k) g->braces[k].angle = a->angle[k];
+}
+
+JointKeptFields Get_Joint_Kept_Fields(const JointRecord* r) {
+  JointKeptFields k{};
+  if (!r) return k;
+  const JointGeometryRecord* g = &r->geometry;
+  for (int i = 0; i < JOINT_BRACES; ++i) {
+    const MemberRecord& b = g->braces[i];
+    k.weldAngle[i] = b.weld.openingAngle;
+    k.stiffenerWeld[i] = b.stiffenerWeld;
+    k.braceRolled[i] = b.profile.rolled;
+    std::memcpy(k.braceLabel[i], b.profile.material.label, MATERIAL_LABEL_SIZE);
+  }
+  k.chordRolled = g->chord.rolled;
+  std::memcpy(k.chordLabel, g->chord.material.label, MATERIAL_LABEL_SIZE);
+  std::memcpy(k.plateLabel[0], g->chordPlateData.material.label, MATERIAL_LABEL_SIZE);
+  std::memcpy(k.plateLabel[1], g->sidePlateData.material.label, MATERIAL_LABEL_SIZE);
+  k.avoidEccentricity = g->avoidEccentricity;
+  return k;
+}
+
+void Put_Joint_Kept_Fields(JointRecord* r, const JointKeptFields* k) {
+  if (!r || !k) return;
+  JointGeometryRecord* g = &r->geometry;
+  // Braces beyond the count are no check's business: they hold what they
+  // hold (the reader's initial ones for those it dropped).
+  for (int i = 0; i < Get_Braces_In_Use(g); ++i) {
+    MemberRecord& b = g->braces[i];
+    b.weld.openingAngle = k->weldAngle[i];
+    b.stiffenerWeld = k->stiffenerWeld[i];
+    b.profile.rolled = k->braceRolled[i];
+    std::memcpy(b.profile.material.label, k->braceLabel[i], MATERIAL_LABEL_SIZE);
+  }
+  g->chord.rolled = k->chordRolled;
+  std::memcpy(g->chord.material.label, k->chordLabel, MATERIAL_LABEL_SIZE);
+  std::memcpy(g->chordPlateData.material.label, k->plateLabel[0], MATERIAL_LABEL_SIZE);
+  std::memcpy(g->sidePlateData.material.label, k->plateLabel[1], MATERIAL_LABEL_SIZE);
+  g->avoidEccentricity = k->avoidEccentricity;
+}
+
+void Derive_Joint_Kept_Fields(JointRecord* r) {
+  if (!r) return;
+  JointGeometryRecord* g = &r->geometry;
+  Normalise_Profile_Making(&g->chord);
+  for (int i = 0; i < Get_Braces_In_Use(g); ++i) {
+    MemberRecord& b = g->braces[i];
+    Normalise_Profile_Making(&b.profile);
+    b.weld.openingAngle = Get_Checked_Brace_Angle(g, i);
+    if (r->uniformWelds) b.stiffenerWeld = r->weld.throat;
+  }
 }
 
 int Is_Spatial_Right_Angle_Brace(const JointGeometryRecord* g, int k) {

@@ -76,6 +76,35 @@ struct JointBraceAngles {
 JointBraceAngles Get_Joint_Brace_Angles(const JointGeometryRecord* geometry);
 void Put_Joint_Brace_Angles(JointGeometryRecord* geometry, const JointBraceAngles* angles);
 
+// The values the data check (and the section values before it) derive for
+// the proof but a joint record being edited or just read keeps as its
+// data file holds them, so that a save writes back what was read: each
+// brace's weld opening angle (the check takes θ), its stiffener welds (the
+// check takes the common throat with uniform welds), each member's rolled
+// switch (a flat, a round bar and a tube count as rolled, a box girder and
+// a trapezoid as welded), the designation of each part's grade (the check
+// copies the common grade whole with a uniform grade) and avoidEccentricity
+// (the check sets it for a DK joint, whose gap it derives).  A dry run of
+// the check takes them before and puts them back afterwards (those of the
+// braces in use then).
+struct JointKeptFields {
+  double weldAngle[JOINT_BRACES];
+  double stiffenerWeld[JOINT_BRACES];
+  int braceRolled[JOINT_BRACES];
+  int chordRolled;
+  char braceLabel[JOINT_BRACES][MATERIAL_LABEL_SIZE];
+  char chordLabel[MATERIAL_LABEL_SIZE];
+  char plateLabel[2][MATERIAL_LABEL_SIZE];  // chord plate, side plates
+  int avoidEccentricity;
+};
+JointKeptFields Get_Joint_Kept_Fields(const JointRecord* joint);
+void Put_Joint_Kept_Fields(JointRecord* joint, const JointKeptFields* kept);
+// The proof's own copy of a record that keeps them: each derived as the
+// check derives it, before anything of the copy is echoed or drawn, so
+// that the echo shows what the checks take (the grades' designations come
+// with Complete_Joint_Materials, avoidEccentricity with the check).
+void Derive_Joint_Kept_Fields(JointRecord* joint);
+
 // 1 when brace k (0-based) of the geometry stands at 90° because the joint
 // is spatial: every brace of a T, Y or X joint, brace 3 of a KT joint.
 int Is_Spatial_Right_Angle_Brace(const JointGeometryRecord* geometry, int k);

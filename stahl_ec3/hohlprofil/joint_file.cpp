@@ -269,6 +269,8 @@ static int Read_Block(FILE* f, JointRecord* r) {
   if (Read_Print_Control(f, &r->print)) return 1;
   if (!Read_Late_Options(f, r, version)) return 1;
   r->checkWeldThickness = 1;
+  // What the data check derives for the proof the record keeps as read.
+  const JointKeptFields kept = Get_Joint_Kept_Fields(r);
   // Nothing is derived before the record is normalised: section values,
   // gap, eccentricity and weld angles worked out for member kinds or a
   // brace count that the normalisation then replaces would stay in the
@@ -290,6 +292,7 @@ static int Read_Block(FILE* f, JointRecord* r) {
   Check_Joint_Input_Data(r, nullptr, 0, 0);
   r->factors = factors;
   Put_Joint_Brace_Angles(&r->geometry, &given);
+  Put_Joint_Kept_Fields(r, &kept);
   return 0;
 }
 

@@ -22,7 +22,7 @@ int Write_Joint_Data(FILE* file, const JointRecord* joint);
 // Resets the record, then reads the block: 0 read (normalised as the
 // window normalises a joint, Normalize_Joint_Record, and the geometry pass
 // and the data check have run on it, without print list or boxes, the brace
-// angles left as stored); 1 for a read
+// angles and the fields of JointKeptFields left as stored); 1 for a read
 // error or a refused version (the record holds what was read so far on top
 // of the reset); a version that is negative or beyond the integers is
 // damage.  checkWeldThickness is 1 after every read.  Counts, kinds, types and names outside their ranges,

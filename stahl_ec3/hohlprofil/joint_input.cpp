@@ -43,7 +43,11 @@ enum { CH = MEMBER_CHS, RH = MEMBER_RHS, PL = MEMBER_PLATE, IH = MEMBER_IH, UC =
 
 // By group of joint types (T/Y; X; K/N; KT, DY and DK), one row per chord
 // kind found (circular, rectangular, plate, I-section, channel): a plate
-// chord is taken as a rectangular one.
+// chord is taken as a rectangular one.  The row of the chord kind a row
+// gives keeps the kinds it gives, so that a second pass changes nothing:
+// a KT, DY or DK joint whose I-section or channel chord is taken as
+// rectangular keeps its circular braces, and so does one on a rectangular
+// chord, else its data file, saved and read again, would be another joint.
 static const KindRow Kind_Table[4][MEMBER_KIND_COUNT] = {
     {// T/Y
      {CH, {CH, RH, PL, IH, IH}},
@@ -65,8 +69,8 @@ static const KindRow Kind_Table[4][MEMBER_KIND_COUNT] = {
      {UC, {CH, RH, RH, RH, RH}}},
     {// KT, DY, DK
      {CH, {CH, CH, CH, CH, CH}},
-     {RH, {RH, RH, RH, RH, RH}},
-     {RH, {RH, RH, RH, RH, RH}},
+     {RH, {CH, RH, RH, RH, RH}},
+     {RH, {CH, RH, RH, RH, RH}},
      {RH, {CH, RH, RH, RH, RH}},
      {RH, {CH, RH, RH, RH, RH}}},
 };
@@ -212,6 +216,7 @@ int Normalize_Joint_Record(JointRecord* joint, JointMemberErrors* errors) {
 void Normalize_Joint_Input(JointRecord* joint) {
   if (!joint) return;
   JointInputState& s = Joint_Input_State;
+  const JointKeptFields kept = Get_Joint_Kept_Fields(joint);
   JointMemberErrors errors;
   s.inputError = Normalize_Joint_Record(joint, &errors);
   s.chordError = errors.chord;
@@ -224,5 +229,6 @@ void Normalize_Joint_Input(JointRecord* joint) {
   else if (Uncheckable_Test && Uncheckable_Test(joint))
     s.inputError = 1;
   Put_Joint_Brace_Angles(&joint->geometry, &given);
+  Put_Joint_Kept_Fields(joint, &kept);
   Get_Overlap_Choice(joint);
 }

@@ -70,8 +70,9 @@ int Normalize_Joint_Record(JointRecord* joint, JointMemberErrors* errors);
 // The window's pass after every page build: Normalize_Joint_Record, the
 // overlap choice into the joint, the data check and the applicability test
 // as a dry run (the brace angles keep the values given, so that the proof
-// shows how the check raises or lowers them), the overlap choice back, and
-// the outcome in Joint_Input_State.
+// shows how the check raises or lowers them, and so do the fields the
+// check derives for the proof, JointKeptFields), the overlap choice back,
+// and the outcome in Joint_Input_State.
 void Normalize_Joint_Input(JointRecord* joint);
 
 // The data check of the joint input (non-zero: the data hold an error) and

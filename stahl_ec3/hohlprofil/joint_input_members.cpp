@@ -46,18 +46,24 @@ static bool Row_Accepts(int rowType, int type) {
 
 // A library profile that fits its kind becomes the kind's last one; one that
 // does not (or is unnamed, or flagged by the normalisation) is replaced by
-// it and the block is marked with "*" on its first line.
+// it and the block is marked with "*" on its first line -- when the member
+// adapts (its kind or the profile's source changed since the last build, or
+// it appears): a profile read as the data file holds it stays as it is.
+// The normalisation's flag is of the last pass, of the kind before when the
+// kind changed: an adapting member is judged by its type and name alone.
 static void Carry_Over_Library_Profile(const JointPageForm* f, ProfileRecord* p, int kind, int error, int y) {
   if (p->source != PROFILE_SOURCE_LIBRARY || kind < 0 || kind >= PAGE_MEMBER_KINDS) return;
   LibraryProfileRow* row = &Last_Library_Profile[kind];
   char copy[PROFILE_NAME_SIZE];
   Copy_String_Bounded(copy, p->name, PROFILE_NAME_SIZE);
   Remove_Blanks(copy);
-  if (error == 0 && copy[0] && Row_Accepts(row->type, p->type)) {
+  const bool adapts = Profile_Input_Adapts(p, Allowed_Types(kind)) != 0;
+  if ((error == 0 || adapts) && copy[0] && Row_Accepts(row->type, p->type)) {
     Copy_String_Bounded(row->name, p->name, PROFILE_NAME_SIZE);
     row->type = p->type;
     return;
   }
+  if (!adapts) return;
   Page_Text(f, f->half - 30 + f->x, y, "*", Sketch_Palette.normal_font_bold, Sketch_Palette.brown, 1);
   Copy_String_Bounded(p->name, row->name, PROFILE_NAME_SIZE);
   p->type = row->type;

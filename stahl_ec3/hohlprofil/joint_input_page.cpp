@@ -116,7 +116,6 @@ static void Set_Choice_Colours(const JointGeometryRecord* g) {
       rhs = plate = ih = ty_x;
       break;
     case MEMBER_RHS:
-      chs = !kt_dy_dk;
       plate = ih = type == JOINT_TY;
       break;
     case MEMBER_PLATE:
@@ -285,7 +284,7 @@ static int Joint_Options(JointPageForm* f, int y) {
     y += f->step;
   }
   if (Is_Type(type, JOINT_KN, JOINT_KT, JOINT_DK)) {
-    Next_Page_Slot(f, !g->avoidEccentricity);
+    Next_Page_Slot(f, !g->avoidEccentricity && type != JOINT_DK);  // a DK joint's gap is always derived
     Page_Field_Line(f, x, y, Page_Gap_Columns, "Spalt Strebe-Strebe", "g", nullptr, &g->gap, "%7.2f", "mm", Clamp_Gap);
     Next_Page_Slot(f, 1);
     if (Is_Overlap_Gap(g->gap))
@@ -318,7 +317,6 @@ static int Check_Options(JointPageForm* f, int top) {
   int y = top + sy;
   Add_Picture_Item_to_Area(f->area, "ok_but.bmp", h + 10, y - 10, h + 23, y + 3, s.white);
   Page_Text(f, h + 30, y, "Knotennachweis", s.normal_font_bold, Page_Label_Colour(f), 0);
-  j->checkJoint = 1;
   Page_Check(f, h + 160, y, "NUR Gültigkeitsbereich der Tabellen überprüfen"_cp, &j->validityOnly, 0);
   if (!j->validityOnly) {
     y += f->shortStep;
@@ -326,7 +324,6 @@ static int Check_Options(JointPageForm* f, int top) {
     y += f->shortStep;
     Page_Check(f, h + 160, y, "Gültigkeitsbereich der Tabellen zwingend einhalten"_cp, &j->validityEnforced, 0);
   }
-  j->noEccentricityMoment = 0;
   if (g->jointType != JOINT_RE && (g->chordKind == MEMBER_CHS || g->chordKind == MEMBER_RHS)) {
     y += f->shortStep;
     static const char kCidect[] = "CIDECT-Handbuch";

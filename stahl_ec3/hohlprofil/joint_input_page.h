@@ -28,9 +28,10 @@
 // leaves *y below it.  step and shortStep are the two line heights (22
 // and 18 on the module's page), width the usable width; the column split
 // lies at width / 2.  Without editable every item is grey and cannot be
-// changed.  The build writes checkJoint := 1, noEccentricityMoment := 0,
-// chordTurned := 0 unless the chord is a library RHS, the profiles the
-// library carry-over puts back, and parametric plate profiles.
+// changed.  The build writes chordTurned := 0 unless the chord is a library
+// RHS, the profiles the library carry-over puts back when a member's kind
+// changes, and parametric plate profiles; the switches the page does not
+// show (checkJoint, noEccentricityMoment) stay as the record holds them.
 void Build_Joint_Input_Form(JointRecord* joint, int area, int x, int* y, int step, int shortStep, int width,
                             int editable);
 

@@ -530,6 +530,9 @@ static int Prove_Joint(JointRecord* r, OLIFile* file, bool plot_file) {
   Reload_Joint_Factors(w);
   // So are the grades: β_w above all, which the annex decides.
   Complete_Joint_Materials(w);
+  // And what the record keeps as its data file holds it (a weld's opening
+  // angle, how a flat is made): as the checks take it.
+  Derive_Joint_Kept_Fields(w);
   w->advicePending = &run.advicePending;  // the run starts with no advice pending
   Lend_Proof_Rows(&run);
   // The members' profiles stay as they are over the combinations: their

@@ -12,6 +12,7 @@
 #include <string>
 #include <utility>
 
+#include "garbled_copies.h"
 #include "host/cp850.h"
 #include "joint_file_fixture.h"
 
@@ -347,6 +348,7 @@ TEST_F(JointFile, TheDamageIsPlacedAtTheLineAndFieldWhereReadingFailed) {
   const std::string options_shifted = "Zeile 2, Block 1 (Knotenoptionen), Feld checkSections";
   const std::string print_end = " 1 0 1 1 3 0.000000 0 1 1 1 1 1 0 1 0.000000\n 0\n";
   const std::string block_end = khpt.substr(0, khpt.find(print_end) + print_end.size());
+  const std::string label = "\n " + std::string(25, '~') + "\n", long_label = "\n Stahl~S355~nach~EN~10025-2\n";
   const struct {
     const char* what;
     std::string text, place;
@@ -370,6 +372,12 @@ TEST_F(JointFile, TheDamageIsPlacedAtTheLineAndFieldWhereReadingFailed) {
        "Zeile 60, Block 11 (Lastkombinationen), Feld N0,l"},
       {"late options missing, empty lines at the end", block_end + "\n\n\n",
        "Zeile 65, Block 13 (letzte Optionen), Feld view3D"},
+      // A designation of 26 letters was cut to 25, and the file saved of
+      // it held another one.
+      {"common grade's designation of 26 letters", Replaced_Nth(khpt, label, long_label, 1),
+       "Zeile 8, Block 3 (Material), Feld label"},
+      {"brace 1's designation of 26 letters", Replaced_Nth(khpt, label, long_label, 2),
+       "Zeile 19, Block 6 (Strebe 1, Profil), Feld label"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Read(c.text, &b), 1) << c.what;
@@ -390,8 +398,7 @@ TEST_F(JointFile, ATableOfMoreThanTenThousandCombinationsIsToldApartFromDamage) 
 }
 
 TEST_F(JointFile, EveryTruncationAndGarbledCopyIsReadOrRefused) {
-  std::mt19937 random(20240611);
-  const char garble[] = "0123456789-+.eE~x \n";
+  std::mt19937 random(kGarbledCopiesSeed);
   for (const char* name : {"KHPT_01.INP", "RHSK_01.INP"}) {
     const std::string text = Example(name);
     ASSERT_FALSE(text.empty()) << name;
@@ -402,11 +409,8 @@ TEST_F(JointFile, EveryTruncationAndGarbledCopyIsReadOrRefused) {
       const int result = Read(text.substr(0, n), &b);
       EXPECT_EQ(result, n >= whole ? 0 : 1) << name << " cut at " << n;
     }
-    for (int copy = 0; copy < 1000; ++copy) {
-      std::string bad = text;
-      const int changes = 1 + static_cast<int>(random() % 3);
-      for (int i = 0; i < changes; ++i)
-        bad[4 + random() % (bad.size() - 4)] = garble[random() % (sizeof garble - 1)];
+    for (int copy = 0; copy < kGarbledCopiesPerFile; ++copy) {
+      const std::string bad = Garbled_Copy(text, random);
       const int result = Read(bad, &b);
       EXPECT_TRUE(result == 0 || result == 1) << name << " copy " << copy;
     }

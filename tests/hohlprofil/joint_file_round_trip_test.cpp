@@ -56,6 +56,26 @@ TEST_F(JointFile, TheDefaultJointWritesTheNewestBlock) {
   EXPECT_EQ(Write_Joint_Data(out.get(), nullptr), 1);
 }
 
+// What the data check derives for the proof, the reader keeps as the file
+// holds it, so that a file saved of the joint read holds what was read: a
+// brace weld's opening angle of 80° (the check takes θ = 45°), a plate
+// brace not rolled (a flat counts as rolled), an I-section chord marked
+// hot-finished (read for hollow sections only), stiffener welds of 7 mm
+// beside uniform welds of 8 mm, the designations of the parts beside a
+// uniform grade, and a DK joint's avoidEccentricity 0 (its gap is always
+// derived, for e = 0: 86.862915 mm as the K example's).
+TEST_F(JointFile, WhatTheCheckDerivesForTheProofIsWrittenBackAsRead) {
+  for (const char* name : {"k-joint-brace-welds-of-their-own", "t-joint-plate-brace-not-rolled",
+                           "t-joint-i-chord-hot-finished", "t-joint-i-chord-stiffeners-uniform-welds",
+                           "k-joint-uniform-grade-parts-labelled", "dk-joint-rhs"}) {
+    SCOPED_TRACE(name);
+    const std::string text = Read_File_Bytes(std::string(HP_FIXTURES_DIR "/data-files/") + name + ".INP");
+    const std::string block = text.substr(0, text.find("\n\n\nACTIV_NADNAME") + 1);
+    ASSERT_EQ(Read(text, &a), 0);
+    EXPECT_EQ(Written(&a), block);
+  }
+}
+
 TEST_F(JointFile, AWrittenJointReadsBackEqual) {
   Set_Default_Joint_Data(&a);
   a.useCidect = 1, a.validityOnly = 1, a.validityEnforced = 1, a.view3D = 1;

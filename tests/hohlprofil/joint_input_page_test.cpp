@@ -80,12 +80,18 @@ class JointInputPage : public EditorPage {
     joint.uniformGrade = joint.uniformWelds = 1;
   }
 
+  // A library profile with the catalogue's dimensions, as a data file
+  // holds it.
   static void Library(ProfileRecord* p, const char* name, int type) {
     Init_Profile(p);
     p->source = PROFILE_SOURCE_LIBRARY;
     p->type = type;
     std::strcpy(p->name, name);
     Pad_String(p->name, PROFILE_NAME_SIZE);
+    ProfileLibraryReference reference;
+    Init_Profile_Library(&reference);
+    Set_Profile_Library_Reference(&reference, p->name);
+    Fill_Profile_from_Library(&reference, p);
   }
   static std::string Padded(const char* name) {
     char n[PROFILE_NAME_SIZE];
@@ -252,6 +258,36 @@ TEST_F(JointInputPage, TheGapRemarkAndTheOverlapLinesFollowTheOneGapBoundary) {
   Pass();
   EXPECT_FALSE(Enabled(Field(slot, &g->gap)));
   EXPECT_EQ(Text(slot, "e = 12.35 mm"), nullptr);
+  // A DK joint's gap is always derived: greyed, whatever its switch says
+  // (kept as read, the data check sets it for the proof alone).
+  g->jointType = JOINT_DK;
+  g->avoidEccentricity = 0;
+  Pass();
+  EXPECT_FALSE(Enabled(Field(slot, &g->gap)));
+  EXPECT_EQ(g->avoidEccentricity, 0);
+}
+
+// A library profile that does not fit its member, as a data file may hold
+// it, stays as it is (the data check says why) until the member's kind
+// changes; the page had replaced it by the kind's last library profile at
+// its first build, and the data file saved proved another joint.
+TEST_F(JointInputPage, ALibraryProfileReadAsItIsStaysUntilItsMembersKindChanges) {
+  Tube_Joint();
+  Library(&joint.geometry.chord, "RR 140 x 80 x 8.0(w)", PROFILE_RHS);
+  Pass();
+  Pass();
+  EXPECT_EQ(Stars(), 0);
+  EXPECT_EQ(std::string(joint.geometry.chord.name), Padded("RR 140 x 80 x 8.0(w)"));
+  EXPECT_EQ(joint.geometry.chord.type, PROFILE_RHS);
+  EXPECT_EQ(Joint_Input_State.chordError, 1);  // an RHS for a tube chord
+  joint.geometry.chordKind = MEMBER_RHS;  // the user picks "Rechteckrohr": it fits
+  Pass();
+  EXPECT_EQ(Stars(), 0);
+  EXPECT_EQ(Joint_Input_State.chordError, 0);
+  joint.geometry.chordKind = MEMBER_CHS;  // and "Kreisrohr" again: the brace's tube
+  Pass();
+  EXPECT_EQ(Stars(), 1);
+  EXPECT_EQ(std::string(joint.geometry.chord.name), Padded("R 88.9 x 5.0(w)"));
 }
 
 TEST_F(JointInputPage, SpatialJointsGreyTheAnglesThatFollowFromTheirGeometry) {
@@ -305,7 +341,8 @@ TEST_F(JointInputPage, ChoiceEntriesTurnRedWhereTheJointDoesNotAdmitThem) {
       {JOINT_TY, MEMBER_CHS, {B, B, R, B, R}, {B, B, B, B, R}},
       {JOINT_KN, MEMBER_CHS, {B, B, R, B, B}, {B, R, R, R, R}},
       {JOINT_X, MEMBER_RHS, {B, B, R, B, R}, {B, B, R, R, R}},
-      {JOINT_DK, MEMBER_RHS, {B, B, R, R, R}, {R, B, R, R, R}},
+      // CHS braces stay CHS braces on an RHS chord, as on an I-section one.
+      {JOINT_DK, MEMBER_RHS, {B, B, R, R, R}, {B, B, R, R, R}},
       {JOINT_KT, MEMBER_PLATE, {B, B, R, R, R}, {B, B, R, R, R}},
       {JOINT_TY, MEMBER_IH, {B, B, R, B, R}, {B, B, R, R, R}},
   };
@@ -441,7 +478,7 @@ TEST_F(JointInputPage, AFieldLineHasItsSymbolIndexFieldAndUnitInTheirColumns) {
     if (std::string(it->text) == "ok_but.bmp") ok = it;
   ASSERT_NE(ok, nullptr);
   EXPECT_EQ(ok->x0, kHalf + 10);
-  EXPECT_EQ(joint.checkJoint, 1);
+  EXPECT_EQ(joint.checkJoint, 0);  // not on the page: kept as the record holds it
   const std::vector<const ViewAreaItem*> sketch = Items(slot, VA_DRAW_CALLBACK);
   ASSERT_EQ(sketch.size(), 1u);
   EXPECT_EQ(sketch[0]->x0, kHalf + 15);

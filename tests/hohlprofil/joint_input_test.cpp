@@ -74,7 +74,11 @@ TEST_F(JointInput, JointTypeSetsBraceCountMemberKindsAndSpreadsCloseKAngles) {
   } cases[] = {
       {"K of RHS braces on a CHS chord switched to KT", JOINT_KT, 0, CH, RH, 60, 60, 1, 3, CH, CH, 60, 60},
       {"KT on an I chord: RHS chord, CHS braces", JOINT_KT, 0, IH, CH, 60, 60, 1, 3, RH, CH, 60, 60},
-      {"KT on an I chord, next pass: RHS braces", JOINT_KT, 0, IH, CH, 60, 60, 2, 3, RH, RH, 60, 60},
+      // A second pass keeps what the first gave: the braces changed to RHS
+      // braces there, so that the data file saved of the joint read as
+      // another one.
+      {"KT on an I chord, next pass: still CHS braces", JOINT_KT, 0, IH, CH, 60, 60, 2, 3, RH, CH, 60, 60},
+      {"DK on a channel chord, next pass: still CHS braces", JOINT_DK, 0, UC, CH, 60, 60, 2, 2, RH, CH, 60, 60},
       {"K keeps a channel chord", JOINT_KN, 0, UC, RH, 60, 60, 1, 2, UC, RH, 60, 60},
       {"T turns a channel chord into RHS", JOINT_TY, 0, UC, RH, 60, 60, 1, 1, RH, RH, 60, 60},
       {"T on a plate chord keeps plate braces", JOINT_TY, 0, PL, PL, 60, 60, 1, 1, RH, PL, 60, 60},
@@ -82,7 +86,8 @@ TEST_F(JointInput, JointTypeSetsBraceCountMemberKindsAndSpreadsCloseKAngles) {
       {"X on an RHS chord: plate braces become RHS", JOINT_X, 0, RH, PL, 60, 60, 1, 1, RH, RH, 60, 60},
       {"X on an I chord: I braces become RHS", JOINT_X, 0, IH, IH, 60, 60, 1, 1, IH, RH, 60, 60},
       {"spatial X has two braces", JOINT_X, 1, CH, CH, 90, 90, 1, 2, CH, CH, 90, 90},
-      {"DY has one brace", JOINT_DY, 0, RH, CH, 60, 60, 1, 1, RH, RH, 60, 60},
+      {"DY has one brace", JOINT_DY, 0, RH, CH, 60, 60, 1, 1, RH, CH, 60, 60},
+      {"DY on an RHS chord: plate braces become RHS", JOINT_DY, 0, RH, PL, 60, 60, 1, 1, RH, RH, 60, 60},
       {"spatial DK: two braces, kinds as plane", JOINT_DK, 1, CH, RH, 60, 60, 1, 2, CH, CH, 60, 60},
       {"K 90/85: brace 2 gives way", JOINT_KN, 0, CH, CH, 90, 85, 1, 2, CH, CH, 90, 45},
       {"K 90/79: 10 degrees or more apart", JOINT_KN, 0, CH, CH, 90, 79, 1, 2, CH, CH, 90, 79},

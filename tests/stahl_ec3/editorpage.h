@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "host/hostevent.h"
 #include "nad/nad_active.h"
 #include "nad/nad_appreg.h"
 #include "stahl_ec3/ec3param_gradeedit.h"
@@ -52,6 +53,16 @@ class EditorPage : public ViewAreaTest {
     return nullptr;
   }
   static bool Enabled(const ViewAreaItem* it) { return it && Is_View_Area_Item_Enabled(it); }
+  // Clicks into the field of an unscrolled area, types the text and ends
+  // with Enter, as the user edits it.
+  static void Type_Into(int slot, const ViewAreaItem* field, const char* text) {
+    ASSERT_NE(field, nullptr);
+    Host_Push_Click(SX(field->x0) + 4, SY(field->y0) - 4);
+    Host_Push_Keys(text);
+    Host_Push_Key(13);
+    Handle_View_Area_Event(slot);
+    EXPECT_EQ(Host_Events_Pending(), 0);
+  }
 
   // Whether a pixel near the colour lies in the screen box: the strokes of
   // a text drawn in that colour.

@@ -109,6 +109,38 @@ TEST_F(GradeEditor, AStoredGradeBeyondTheOfferedRowsIsKeptAndShown) {
   EXPECT_STREQ(List()->entries[26].text, "1.4301");
 }
 
+// User values of their own for each thickness range (a data file may hold
+// them) are shown as the one pair of the first range and kept until that
+// pair is changed: then the value typed holds for every range.  The pair
+// had been copied into the other ranges at every build, so that a file
+// only opened and saved lost its fy,80 = 280 N/mm², with which a part
+// thicker than 40 mm is proved.
+TEST_F(GradeEditor, OnePairOfUserValuesKeepsTheOtherRangesUntilItIsChanged) {
+  m.userDefined = 1;
+  m.fy40 = 300, m.fu40 = 400, m.fy80 = 280, m.fu80 = 390, m.fyOver80 = 260, m.fuOver80 = 380;
+  EXPECT_EQ(Build(), kY + 4 * kH);
+  EXPECT_EQ(Build(), kY + 4 * kH);
+  EXPECT_EQ(Field(slot, &m.fy80), nullptr);
+  EXPECT_EQ(m.fy80, 280.0);
+  EXPECT_EQ(m.fu80, 390.0);
+  EXPECT_EQ(m.fyOver80, 260.0);
+  EXPECT_EQ(m.fuOver80, 380.0);
+  // Entered again unchanged: still kept.
+  Type_Into(slot, Field(slot, &m.fy40), "300");
+  EXPECT_EQ(m.fy80, 280.0);
+  // The tensile strength changed: it holds for every range, the yield
+  // strength still keeps its own.
+  Build();
+  Type_Into(slot, Field(slot, &m.fu40), "410");
+  EXPECT_EQ(m.fu80, 410.0);
+  EXPECT_EQ(m.fuOver80, 410.0);
+  EXPECT_EQ(m.fy80, 280.0);
+  Build();
+  Type_Into(slot, Field(slot, &m.fy40), "310");
+  EXPECT_EQ(m.fy80, 310.0);
+  EXPECT_EQ(m.fyOver80, 310.0);
+}
+
 TEST_F(GradeEditor, UserValuesDisableTheListAndShowTheStrengths) {
   m.grade = 2;
   Update_Material_Record(&m, 10.0, nullptr, 0, "");
@@ -118,8 +150,9 @@ TEST_F(GradeEditor, UserValuesDisableTheListAndShowTheStrengths) {
   Host_Push_Click(SX(kX + 242 - 15), SY(kY) - 3);
   EXPECT_EQ(Handle_View_Area_Event(slot), 1);
   EXPECT_EQ(m.userDefined, 1);
-  m.fy40 = 300.0;
-  m.fu40 = 290.0;
+  EXPECT_EQ(Build(), kY + 4 * kH);
+  Type_Into(slot, Field(slot, &m.fy40), "300");
+  Type_Into(slot, Field(slot, &m.fu40), "290");
   EXPECT_EQ(Build(), kY + 4 * kH);
   EXPECT_FALSE(Enabled(List()));
   const ViewAreaItem* fy = Field(slot, &m.fy40);
@@ -136,7 +169,7 @@ TEST_F(GradeEditor, UserValuesDisableTheListAndShowTheStrengths) {
   EXPECT_EQ(Text(slot, "char. Zugfestigkeit")->y0, kY + 3 * kH);
   EXPECT_EQ(Text(slot, "N/mm²"_cp)->x0, kX + 245);
   EXPECT_EQ(Text(slot, "N/mm²"_cp)->colour, Sketch_Palette.grey160);
-  // The pair holds for every thickness until the update reports it.
+  // The pair typed holds for every thickness until the update reports it.
   EXPECT_EQ(m.fy80, 300.0);
   EXPECT_EQ(m.fyOver80, 300.0);
   EXPECT_EQ(m.fu80, 290.0);

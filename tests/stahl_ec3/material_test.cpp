@@ -9,6 +9,7 @@
 
 #include "annexenv.h"
 #include "host/cp850.h"
+#include "itools/textfile.h"
 #include "stahl_ec3/ec3param_material.h"
 
 // Everything of this file in a namespace of its own: the test programs
@@ -284,11 +285,19 @@ TEST_F(Material, OlderAndDamagedBlocks) {
   FileWith grade(" 1\n 2 0 0 0 0.8 210000 0.3 80769 1.2 1 2 3 4 5 6\n");
   EXPECT_EQ(Read_Material_Record(grade.get(), &back), 0);
   EXPECT_EQ(back.fy40, 355);
-  // An over-long label is cut to the field; the next number still reads.
-  FileWith longLabel(" 3\n 0 0 0 0 0.8 210000 0.3 80769 1.2 1 2 3 4 5 6\n " + std::string(40, 'x') + "\n 1\n");
-  EXPECT_EQ(Read_Material_Record(longLabel.get(), &back), 0);
+  // A label of 25 letters reads, blanks after it aside; one of more is
+  // refused (it was cut to 25 letters without a word, so that a file saved
+  // of it held another designation).
+  const std::string head = " 3\n 0 0 0 0 0.8 210000 0.3 80769 1.2 1 2 3 4 5 6\n ";
+  FileWith full(head + std::string(25, 'x') + "~~\n 1\n");
+  EXPECT_EQ(Read_Material_Record(full.get(), &back), 0);
   EXPECT_EQ(std::string(back.label), std::string(25, 'x'));
   EXPECT_EQ(back.bucklingClass, 1);
+  for (const int n : {26, 40}) {
+    FileWith longLabel(head + std::string(n, 'x') + "\n 1\n");
+    EXPECT_EQ(Read_Material_Record(longLabel.get(), &back), 1) << n;
+    EXPECT_STREQ(Get_Read_Field(), "label") << n;
+  }
 
   for (const char* bad : {"", " 3\n 0 0 0 0\n", " 3\n 0 0 0 0 0.8 210000 0.3 80769 1.2 1 2 3\n",
                           " 3\n 0 0 0 0 0.8 210000 0.3 80769 1.2 1 2 3 4 5 6\n label\n"}) {

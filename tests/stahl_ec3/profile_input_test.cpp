@@ -121,6 +121,9 @@ const std::string kChooseType = "Bitte wählen Sie ein Profil des Typs"_cp;
 TEST_F(ProfileInput, ATubeOnARectangularTubeMemberBecomesARectangularTubeWithAMessage) {
   ProfileRecord p = Parametric(PROFILE_CHS);
   p.h = 100, p.t_w = 5;
+  Build(&p, kChs);
+  EXPECT_TRUE(Message_Lines.empty());
+  // The member's kind changes to a rectangular tube's.
   Build(&p, kRhs, 0, "Strebe 1:");
   EXPECT_EQ(p.type, PROFILE_RHS);
   EXPECT_EQ(Message_Lines, (std::vector<std::string>{"Strebe 1:", kCannotCompute, kChooseType, " 'Rechteckrohr' "}));
@@ -131,14 +134,88 @@ TEST_F(ProfileInput, ATubeOnARectangularTubeMemberBecomesARectangularTubeWithAMe
   EXPECT_NE(Field(slot, &p.t_fo), nullptr);
   EXPECT_EQ(Field(slot, &p.t_w), nullptr);
   EXPECT_NE(Option(slot, "warmgefertigt"), nullptr);
-  // Rebuilt: no message any more; a member without a type takes the
-  // allowed one silently.
+  EXPECT_EQ(p.t_w, p.t_fo);
+  // Rebuilt: no message any more; a member that appears without a type
+  // takes the allowed one silently.
   Build(&p, kRhs);
   EXPECT_EQ(Message_Lines.size(), 4u);
   ProfileRecord fresh = Parametric(PROFILE_DEFAULT);
   Build(&fresh, kRhs);
   EXPECT_EQ(fresh.type, PROFILE_RHS);
   EXPECT_EQ(Message_Lines.size(), 4u);
+}
+
+// A profile shown for the first time is shown as its record holds it, even
+// where its member does not allow its type: a joint read from its data
+// file keeps its tube under a member of rectangular tubes (its data check
+// says so) and its name, and is written back as it was read.  The page
+// had made it a rectangular tube of no width, and dropped the name given
+// to a profile by its dimensions.
+TEST_F(ProfileInput, AProfileShownFirstKeepsItsTypeItsNameAndItsDimensions) {
+  ProfileRecord p = Parametric(PROFILE_CHS);
+  p.h = 100, p.t_w = 5;
+  std::snprintf(p.name, sizeof p.name, "%-39s", "Rohr 100x5");
+  const ProfileRecord before = p;
+  Build(&p, kRhs, 0, "Strebe 1:");
+  Build(&p, kRhs, 0, "Strebe 1:");
+  EXPECT_TRUE(Message_Lines.empty());
+  EXPECT_EQ(p.type, PROFILE_CHS);
+  EXPECT_EQ(p.h, 100.0);
+  EXPECT_EQ(p.t_w, 5.0);
+  EXPECT_EQ(p.b_fo, 0.0);
+  EXPECT_EQ(std::string(p.name), std::string(before.name));
+  EXPECT_NE(Field(slot, &p.t_w), nullptr);  // the rows of its own type
+  EXPECT_NE(Text(slot, "Rohrprofil"), nullptr);
+  // A library profile keeps the dimensions the record holds, also where
+  // the catalogue knows the name with others.
+  ProfileRecord tube = Library("R 88.9 x 5.0(w)");
+  tube.type = PROFILE_CHS, tube.h = 88.8, tube.t_w = 5.1;
+  Restart_Profile_Input_Items();
+  Build(&tube, kChs);
+  Build(&tube, kChs);
+  EXPECT_EQ(tube.h, 88.8);
+  EXPECT_EQ(tube.t_w, 5.1);
+  EXPECT_TRUE(Message_Lines.empty());
+}
+
+// A channel or an RHS shows one plate thickness for its web and its
+// flanges, an I-like profile one flange for both: the field carries a
+// value typed into it to the one it stands for, and only then.  A channel
+// with a web of 10 mm and flanges of 20 mm had been given a web of 20 mm
+// by the first build of its page, an I-section with unequal flanges the
+// top flange as its bottom one.
+TEST_F(ProfileInput, AFieldThatStandsForTwoValuesCarriesOnlyAValueTypedIntoIt) {
+  const int channels[] = {PROFILE_U, PROFILE_C, -1};
+  ProfileRecord u = Parametric(PROFILE_U);
+  u.h = 300, u.t_w = 10, u.b_fo = 160, u.t_fo = 20;
+  ProfileRecord i = Parametric(PROFILE_I);
+  i.h = 400, i.t_w = 8, i.b_fo = 200, i.t_fo = 12, i.b_fu = 300, i.t_fu = 20;
+  const auto both = [&] { Build({{&u, channels}, {&i, kIFamily}}); };
+  both();
+  both();
+  EXPECT_EQ(Field(slot, &u.t_w), nullptr);  // one field, "Blechdicke t"
+  EXPECT_EQ(u.t_w, 10.0);
+  EXPECT_EQ(u.t_fo, 20.0);
+  EXPECT_EQ(Field(slot, &i.b_fu), nullptr);
+  EXPECT_EQ(i.b_fu, 300.0);
+  EXPECT_EQ(i.t_fu, 20.0);
+  // Entered again as it stands: nothing changes.
+  Type_Into(slot, Field(slot, &u.t_fo), "20");
+  Type_Into(slot, Field(slot, &i.t_fo), "12");
+  EXPECT_EQ(u.t_w, 10.0);
+  EXPECT_EQ(i.t_fu, 20.0);
+  // Changed: web and flanges take it, the bottom flange takes the top's.
+  both();
+  Type_Into(slot, Field(slot, &u.t_fo), "15");
+  EXPECT_EQ(u.t_w, 15.0);
+  EXPECT_EQ(u.t_fo, 15.0);
+  both();
+  Type_Into(slot, Field(slot, &i.b_fo), "250");
+  EXPECT_EQ(i.b_fu, 250.0);
+  EXPECT_EQ(i.t_fu, 20.0);  // its thickness is still its own
+  both();
+  Type_Into(slot, Field(slot, &i.t_fo), "14");
+  EXPECT_EQ(i.t_fu, 14.0);
 }
 
 TEST_F(ProfileInput, MessageListsTheAllowedTypes) {
@@ -155,6 +232,8 @@ TEST_F(ProfileInput, AnIProfileForATubeMemberIsRefusedOnceAndItsNameCleared) {
   Install_Manager();
   ProfileRecord p;
   Set_Default_Brace_Profile(&p);
+  Build(&p, kChs);
+  EXPECT_TRUE(Message_Lines.empty());
   std::strcpy(p.name, "HEA200");  // typed over the tube's name
   Build(&p, kChs);
   EXPECT_EQ(Message_Lines, (std::vector<std::string>{kNotInLibrary, kChooseType, " 'Kreisrohr' "}));
@@ -194,16 +273,24 @@ TEST_F(ProfileInput, RolledTHasTwoRadiusRowsAndRolledIOne) {
   EXPECT_EQ(Field(slot, &i.r2), nullptr);
   EXPECT_EQ(i.r2, 0.0);
   EXPECT_NE(Text(slot, "Profilklasse"), nullptr);  // several types: the choice
-  // Welded: the throat field only for a fillet weld; the bottom follows.
+  // Welded: the throat field only for a fillet weld; the bottom weld keeps
+  // its own until the one weld shown is changed, then follows it.
   i.rolled = 0, i.a_o = 5, i.a_u = 7;
   Build(&i, kIFamily);
   EXPECT_NE(Field(slot, &i.a_o), nullptr);
-  EXPECT_EQ(i.a_u, 5.0);
-  i.through_welded_o = 2;
+  EXPECT_EQ(i.a_u, 7.0);
+  Type_Into(slot, Field(slot, &i.a_o), "6");
+  EXPECT_EQ(i.a_u, 6.0);
+  Build(&i, kIFamily);
+  const ViewAreaItem* butt = Option(slot, "Stumpfnaht");
+  ASSERT_NE(butt, nullptr);
+  Host_Push_Click(SX(butt->x0 - 15), SY(butt->y0) - 3);  // its glyph, 20 px left of it
+  EXPECT_EQ(Handle_View_Area_Event(slot), 1);
+  EXPECT_EQ(i.through_welded_o, 2);
+  EXPECT_EQ(i.through_welded_u, 2);
   Build(&i, kIFamily);
   EXPECT_EQ(Field(slot, &i.a_o), nullptr);
   EXPECT_NE(Text(slot, " (durchgeschweißt)"_cp), nullptr);
-  EXPECT_EQ(i.through_welded_u, 2);
 }
 
 TEST_F(ProfileInput, ClickedManagerRunsOnTheNextRebuildWithTheMembersFilter) {
@@ -300,10 +387,9 @@ TEST_F(ProfileInput, APageHoldsTenBlocksBetweenTwoResets) {
 TEST_F(ProfileInput, ScreenshotShowsTheParametricAndTheLibraryBlock) {
   Install_Manager();
   ProfileRecord rhs = Parametric(PROFILE_RHS);
-  rhs.h = 140, rhs.b_fo = 80, rhs.t_fo = 8, rhs.rolled = 1, rhs.r = 12, rhs.r2 = 8, rhs.hot_finished = 1;
+  rhs.h = 140, rhs.b_fo = 80, rhs.t_w = rhs.t_fo = 8, rhs.rolled = 1, rhs.r = 12, rhs.r2 = 8, rhs.hot_finished = 1;
   ProfileRecord tube = Library("R 88.9 x 5.0(w)");
   Build({{&rhs, kRhs}, {&tube, kChs}}, 1);
-  EXPECT_EQ(rhs.t_w, 8.0);
   const std::string png = temp.File("profile_input.png");
   ASSERT_EQ(Host_Save_Screen_PNG(png.c_str()), 1);
   if (const char* keep = std::getenv("HP_PROFILE_INPUT_PNG")) std::filesystem::copy_file(png, keep,

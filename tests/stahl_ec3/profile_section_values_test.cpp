@@ -497,7 +497,9 @@ TEST_F(SectionValues, LibraryHollowSectionsAreColdFormedOnlyWhenTheirNameSaysSo)
       {PROFILE_SOURCE_LIBRARY, PROFILE_RHS, "RHS 140x80x8 (w)", 0, 1},
       {PROFILE_SOURCE_PARAMETRIC, PROFILE_RHS, "", 0, 0},
       {PROFILE_SOURCE_PARAMETRIC, PROFILE_RHS, "", 1, 1},
-      {PROFILE_SOURCE_PARAMETRIC, PROFILE_I, "", 1, 0},
+      // Other profiles keep the switch: only a hollow section is read for
+      // it (it was cleared, so that a data file saved lost it).
+      {PROFILE_SOURCE_PARAMETRIC, PROFILE_I, "", 1, 1},
   };
   for (const Case& c : cases) {
     ProfileRecord p = Rhs_140_80();

@@ -41,15 +41,7 @@ class WeldEditor : public EditorPage {
       if (text == it->text) return it;
     return nullptr;
   }
-  // Clicks into the field, types the text and ends with Enter.
-  void Type(const ViewAreaItem* field, const char* text) {
-    ASSERT_NE(field, nullptr);
-    Host_Push_Click(SX(field->x0) + 4, SY(field->y0) - 4);
-    Host_Push_Keys(text);
-    Host_Push_Key(13);
-    Handle_View_Area_Event(slot);
-    EXPECT_EQ(Host_Events_Pending(), 0);
-  }
+  void Type(const ViewAreaItem* field, const char* text) { Type_Into(slot, field, text); }
 
   WeldRecord w;
   int slot = -1;
@@ -57,7 +49,7 @@ class WeldEditor : public EditorPage {
 
 }  // namespace
 
-TEST_F(WeldEditor, AMemberFilletWeldShowsTheKindsAndTheThroatAndWeldsOverTheWholeLength) {
+TEST_F(WeldEditor, AMemberFilletWeldShowsTheKindsAndTheThroatAndKeepsWhatItDoesNotShow) {
   w.fullLength = 0;
   EXPECT_EQ(Build(WELD_EDITOR_MEMBER), kY + 2 * kOption + kRow);
   const ViewAreaItem* fillet = Option("Kehlnaht");
@@ -87,10 +79,12 @@ TEST_F(WeldEditor, AMemberFilletWeldShowsTheKindsAndTheThroatAndWeldsOverTheWhol
   EXPECT_EQ(Text(slot, "mm")->colour, Sketch_Palette.grey160);
   EXPECT_EQ(Items(slot, VA_FLOAT_FIELD).size(), 1u);
   EXPECT_EQ(Text(slot, "Schweißnahtlänge"_cp), nullptr);
-  // What the page does not show is forced into the record.
-  EXPECT_EQ(w.length, 0.0);
-  EXPECT_EQ(w.fullLength, 1);
-  EXPECT_EQ(w.openingAngle, 90.0);
+  // What the page does not show stays as the record holds it: it was set
+  // to a weld of 90° over the whole length, so that the common weld of a
+  // data file with an opening angle of 60° was saved with 90°.
+  EXPECT_EQ(w.length, 120.0);
+  EXPECT_EQ(w.fullLength, 0);
+  EXPECT_EQ(w.openingAngle, 60.0);
 }
 
 TEST_F(WeldEditor, AThroughWeldedButtWeldOfAMemberShowsItsOptionsOnly) {
@@ -109,7 +103,7 @@ TEST_F(WeldEditor, AThroughWeldedButtWeldOfAMemberShowsItsOptionsOnly) {
   EXPECT_EQ(partial->aux, 0);
   EXPECT_TRUE(Items(slot, VA_FLOAT_FIELD).empty());
   EXPECT_EQ(Text(slot, "wirksame Nahtdicke"), nullptr);
-  EXPECT_EQ(w.openingAngle, 90.0);
+  EXPECT_EQ(w.openingAngle, 60.0);  // not shown: kept (it was set to 90°)
   // Partially penetrated, the throat comes back.
   w.throughWelded = 0;
   Build(WELD_EDITOR_MEMBER);
@@ -193,7 +187,7 @@ TEST_F(WeldEditor, AButtWeldWithLengthShowsTheWeldedJointRemarkInBrown) {
   w.openingAngle = 0.0;
   Build(WELD_EDITOR_LENGTH);
   EXPECT_EQ(Items(slot, VA_OPTION).size(), 4u);  // two kinds, two penetrations
-  EXPECT_EQ(w.fullLength, 1);
+  EXPECT_EQ(w.fullLength, 0);  // no switch for a butt weld: kept (it was set to 1)
   // The throat of a through-welded butt weld is shown, not edited.
   EXPECT_EQ(Field(slot, &w.throat), nullptr);
   EXPECT_NE(Text(slot, "wirksame Nahtdicke"), nullptr);
@@ -222,7 +216,7 @@ TEST_F(WeldEditor, APartialButtWeldModeSaysSoAndSwitchesThroughWeldingOff) {
   EXPECT_EQ(note->y0, kY + kOption);
   EXPECT_EQ(Option("durchgeschweißt"_cp), nullptr);
   EXPECT_NE(Field(slot, &w.throat), nullptr);
-  EXPECT_EQ(w.openingAngle, 90.0);
+  EXPECT_EQ(w.openingAngle, 60.0);  // not shown: kept (it was set to 90°)
 }
 
 TEST_F(WeldEditor, TheThroatOnlyFormsMakeAFilletWeld) {
@@ -239,7 +233,7 @@ TEST_F(WeldEditor, TheThroatOnlyFormsMakeAFilletWeld) {
   EXPECT_EQ(Text(slot, "a")->x0, kX - 25);
   EXPECT_EQ(Field(slot, &w.throat)->x0, kX);
   EXPECT_EQ(Text(slot, "mm")->x0, kX + 65);
-  EXPECT_EQ(w.openingAngle, 90.0);
+  EXPECT_EQ(w.openingAngle, 60.0);  // not shown: kept (it was set to 90°)
 }
 
 TEST_F(WeldEditor, TypedValuesArePutBackIntoTheirRange) {

@@ -16,6 +16,8 @@ std::vector<int> int_calls;
 void Record_Int(int v) { int_calls.push_back(v); }
 std::vector<double> real_calls;
 void Record_Real(double* v) { real_calls.push_back(*v); }
+std::vector<int*> address_calls;
+void Record_Address(int* v) { address_calls.push_back(v); }
 
 }  // namespace
 
@@ -39,6 +41,26 @@ TEST_F(ViewAreaEvents, ClickTogglesAnEnabledCheckItemOnly) {
   EXPECT_EQ(Handle_View_Area_Event(slot), 0);
   EXPECT_EQ(locked, 0);
   EXPECT_EQ(M_LEFT, 0);  // the release was waited for
+}
+
+// A callback that takes an address learns which int the user set, so that
+// one callback can serve the items of several records.
+TEST_F(ViewAreaEvents, AnAddressCallbackIsGivenTheIntTheUserSet) {
+  const int slot = Open_Area();
+  int on = 1, first = 0, second = 0;
+  Add_Option_Item_to_Area(slot, 40, 30, "eins", 0x1003, BLACK_CI, 2, &first, &on);
+  Set_Value_Callback_to_Last_Item(slot, Record_Address);
+  Add_Check_Item_to_Area(slot, 40, 60, "zwei", 0x1003, BLACK_CI, &second, &on);
+  Set_Value_Callback_to_Last_Item(slot, Record_Address);
+  Show_View_Area(slot);
+  address_calls.clear();
+  Host_Push_Click(SX(25), SY(28));
+  EXPECT_EQ(Handle_View_Area_Event(slot), 1);
+  EXPECT_EQ(first, 2);
+  Host_Push_Click(SX(25), SY(58));
+  EXPECT_EQ(Handle_View_Area_Event(slot), 1);
+  EXPECT_EQ(second, 1);
+  EXPECT_EQ(address_calls, (std::vector<int*>{&first, &second}));
 }
 
 TEST_F(ViewAreaEvents, HitBoxesOfClickableItems) {
