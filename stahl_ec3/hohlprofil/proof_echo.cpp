@@ -54,7 +54,6 @@ static void Print_Brace_Weld_Angle_Note(OLIFile* file, const WeldRecord* weld) {
 static void Print_Weld_Line(OLIFile* file, const WeldRecord* weld, int detail) {
   Write_OLI_Text(file, "%sSchweißnaht:  "_cp, OLI_Indent_Prefix);
   Print_Weld_Description_Filtered(weld, 0, 0, 0, file, detail, WELD_PRINT_NO_SIDES);
-  Print_Brace_Weld_Angle_Note(file, weld);
 }
 
 void Print_Brace_Description(JointGeometryRecord* g, int i, OLIFile* file, int result_mode,
@@ -74,7 +73,9 @@ void Print_Brace_Description(JointGeometryRecord* g, int i, OLIFile* file, int r
                    OLI_Indent_Prefix, m.stiffenerThickness, m.stiffenerWeld);
     Indent(-Indent_Step);
   }
-  if (!no_weld) Print_Weld_Line(file, &m.weld, detail);
+  if (no_weld) return;
+  Print_Weld_Line(file, &m.weld, detail);
+  Print_Brace_Weld_Angle_Note(file, &m.weld);
 }
 
 int Get_Echo_Material_Bits(const JointRecord* r) { return r->uniformGrade ? 0 : 7; }

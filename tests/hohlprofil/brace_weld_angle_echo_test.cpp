@@ -6,6 +6,7 @@
 #include <string>
 
 #include "joint_proof_fixture.h"
+#include "stahl_ec3/hohlprofil/proof_echo.h"
 
 // Everything of this file in a namespace of its own: the test programs
 // compile their files together, in batches.
@@ -72,6 +73,26 @@ TEST_F(BraceWeldAngleEcho, ABracesOwnWeldsAngleIsSaidNotToHold) {
   EXPECT_TRUE(Has_Lines(p, "Schwei\xE1naht:  Kehlnaht, Nahtdicke a = 4.0 mm, \x99" "ffnungswinkel \xDA = 45\xF8\n" +
                                kNote))
       << p;
+}
+
+// The frame corner's weld is checked at the angle its block gives: its
+// line names it and says nothing more, its own weld or the common one.
+TEST_F(BraceWeldAngleEcho, AFrameCornersWeldKeepsItsAngle) {
+  joint_.geometry.jointType = JOINT_RE;
+  joint_.geometry.braceCount = 0;
+  joint_.geometry.chordKind = MEMBER_RHS;
+  joint_.geometry.chord = Computed(Box(200, 100, 8));
+  joint_.print.designValues = 1;
+  joint_.weld.openingAngle = 60;
+  Init_Weld_Record(&joint_.geometry.chordWeld);
+  joint_.geometry.chordWeld.throat = 5;
+  joint_.geometry.chordWeld.openingAngle = 60;
+  for (const int uniform : {1, 0}) {
+    joint_.uniformWelds = uniform;
+    const std::string echo = Printed([&](OLIFile* f) { Print_Joint_Input_Echo(&joint_, f, nullptr, nullptr); });
+    EXPECT_NE(echo.find("Nahtdicke a = 5.0 mm, \x99" "ffnungswinkel \xDA = 60\xF8\n"), std::string::npos) << echo;
+    EXPECT_EQ(echo.find("gilt \xDA nicht"), std::string::npos) << echo;
+  }
 }
 
 }  // namespace brace_weld_angle_echo_test
