@@ -16,10 +16,12 @@
 #include "jovlib/olifont.h"
 #include "jovlib/olitext.h"
 #include "nad/nad_active.h"
+#include "stahl_ec3/hohlprofil/brace_weld_faces.h"
 #include "stahl_ec3/hohlprofil/member_welds.h"
 #include "stahl_ec3/profil_values.h"
 #include "stahl_ec3/weld_limits.h"
 #include "stahl_ec3/weld_resistance.h"
+#include "stahl_ec3/weld_symbols.h"
 
 static bool Is_Full_Penetration(const WeldRecord* w) { return w->kind == WELD_BUTT && w->throughWelded; }
 
@@ -191,8 +193,21 @@ static int Check_Zero_Throats(const JointRecord* r, OLIFile* f, int boxes) {
   return result;
 }
 
-double Calc_Rotation_Weld_Throat(double t, double betaW, double fy, double fu, double gM2, double gM0) {
-  return t * betaW * std::sqrt(2.0) * fy / fu * gM2 / gM0;
+// erf a/t of one condition of EN 1993-1-8 4.5.3.2(6), 1 or 2, at the
+// faces' angle (Check_Rotation_Welds below).
+static double Rotation_Throat_per_t(int condition, double betaW, double fy, double fu, double gM2, double gM0,
+                                    double angle) {
+  const double per_t = fy / fu * gM2 / gM0;
+  if (condition == 2) return Sin_Degrees(angle / 2.0) / 0.9 * per_t;
+  return betaW * std::sqrt(2.0 + Cos_Degrees(angle)) * per_t;
+}
+
+double Calc_Rotation_Weld_Throat(double t, double betaW, double fy, double fu, double gM2, double gM0, double angle,
+                                 int* condition) {
+  const double combined = Rotation_Throat_per_t(1, betaW, fy, fu, gM2, gM0, angle);
+  const double normal = Rotation_Throat_per_t(2, betaW, fy, fu, gM2, gM0, angle);
+  if (condition) *condition = normal > combined ? 2 : 1;
+  return t * std::fmax(combined, normal);
 }
 
 // f_u and β_w of brace k's weld as its check takes them: those of the
@@ -213,10 +228,11 @@ static void Get_Brace_Weld_Material(const JointRecord* r, int k, const MaterialR
     std::snprintf(part, 16, "%s", on == WELDED_TO_PLATE ? "p" : "0");
 }
 
-// erf a/t = β_w·√2·f_y/f_u·γM2/γM0 of {β_w, f_y, f_u, γM2, γM0}: the one
-// formula of the factor and of its line.
-static double Rotation_Throat_Factor(const double* x, const void*) {
-  return Calc_Rotation_Weld_Throat(1.0, x[0], x[1], x[2], x[3], x[4]);
+// erf a/t of the numbers as printed, the one formula of the factor and of
+// its line: condition 1 of {β_w, f_y, f_u, γM2, γM0, φ}, condition 2 of
+// the same numbers without β_w.
+static double Rotation_Throat_Factor(const double* x, const void* condition) {
+  return Rotation_Throat_per_t(*static_cast<const int*>(condition), x[0], x[1], x[2], x[3], x[4], x[5]);
 }
 
 // erf a = factor·t of {t}, the factor as printed.
@@ -224,38 +240,89 @@ static double Rotation_Throat(const double* x, const void* factor) {
   return *static_cast<const double*>(factor) * x[0];
 }
 
+// The face whose weld needs the thickest throat, and its angle.
+struct RotationFace {
+  const char* place;  // null: every face at the right angle, as a box on a flat face
+  double angle;
+  int condition;      // 1 or 2 of EN 1993-1-8 4.5.3.2(6)
+};
+
 // The end of brace i's line from "erf a": the factor of t_i with the digits
 // that make erf a recompute from it, and at mode 2 and more before it the
 // formula, in which f_u and β_w carry the index of the part they are taken
 // of (0 the chord wall, p a plate, i the brace wall), and its numbers, t_i's
-// with them.
-static void Print_Rotation_Throat(OLIFile* f, int mode, int i, const char* part, const double x[5], double t,
-                                  double need) {
+// with them; the formula of the condition that governs at the face's angle
+// φ, (2 + cos φ)^½ of condition 1 written √2 at the right angle.
+static void Print_Rotation_Throat(OLIFile* f, int mode, int i, const char* part, const double x[6], double t,
+                                  double need, const RotationFace* face) {
   const char* dot = OLI_Mult_Dot;
-  FormulaNumber factor = {Rotation_Throat_Factor(x, nullptr), 3, {}};
+  const bool normal = face->condition == 2, square = std::fabs(x[5] - 90.0) < 1e-9;
+  FormulaNumber factor = {Rotation_Throat_Factor(x, &face->condition), 3, {}};
   const LinearFormula per_t = {0.0, t};
   const FormulaUse use = {Linear_Formula_Value, &per_t, 2};
   Format_Used_Number(&factor, &use, 1);
   if (mode >= 2) {
-    FormulaNumber n[5] = {{x[0], 2, {}}, {x[1], 1, {}}, {x[2], 1, {}}, {x[3], 2, {}}, {x[4], 2, {}}};
-    Format_Formula_Numbers(n, 5, &factor, Rotation_Throat_Factor, nullptr);
+    FormulaNumber n[6] = {{x[0], 2, {}}, {x[1], 1, {}}, {x[2], 1, {}}, {x[3], 2, {}}, {x[4], 2, {}}, {x[5], 1, {}}};
+    Format_Formula_Numbers(n, 6, &factor, Rotation_Throat_Factor, &face->condition);
     const double shown = std::strtod(factor.text, nullptr);
     FormulaNumber thick = {t, 1, {}}, result = {need, 2, {}};
     Format_Formula_Numbers(&thick, 1, &result, Rotation_Throat, &shown);
-    Write_OLI_Text(f,
-                   " = " OLI_BETA "╬\\w,%s╬r%s2╬/1/2╬r%sf╬\\y%d╬r/f╬\\u%s╬r%s" OLI_GAMMA "╬\\M2╬r/" OLI_GAMMA
-                   "╬\\M0╬r%st╬\\%d╬r = %s%s2╬/1/2╬r%s%s/%s%s%s/%s%s%s"_cp,
-                   part, dot, dot, i, part, dot, dot, i, n[0].text, dot, dot, n[1].text, n[2].text, dot, n[3].text,
-                   n[4].text, dot, thick.text);
+    if (normal)
+      Write_OLI_Text(f, " = sin(" WELD_ANGLE_SIGN "/2)/0.9%sf╬\\y%d╬r/f╬\\u%s╬r%s" OLI_GAMMA "╬\\M2╬r/" OLI_GAMMA
+                        "╬\\M0╬r%st╬\\%d╬r = sin(%s°/2)/0.9%s%s/%s%s%s/%s%s%s"_cp,
+                     dot, i, part, dot, dot, i, n[5].text, dot, n[1].text, n[2].text, dot, n[3].text, n[4].text, dot,
+                     thick.text);
+    else if (square)
+      Write_OLI_Text(f,
+                     " = " OLI_BETA "╬\\w,%s╬r%s2╬/1/2╬r%sf╬\\y%d╬r/f╬\\u%s╬r%s" OLI_GAMMA "╬\\M2╬r/" OLI_GAMMA
+                     "╬\\M0╬r%st╬\\%d╬r = %s%s2╬/1/2╬r%s%s/%s%s%s/%s%s%s"_cp,
+                     part, dot, dot, i, part, dot, dot, i, n[0].text, dot, dot, n[1].text, n[2].text, dot, n[3].text,
+                     n[4].text, dot, thick.text);
+    else
+      Write_OLI_Text(f,
+                     " = " OLI_BETA "╬\\w,%s╬r%s(2 + cos " WELD_ANGLE_SIGN ")╬/1/2╬r%sf╬\\y%d╬r/f╬\\u%s╬r%s" OLI_GAMMA
+                     "╬\\M2╬r/" OLI_GAMMA "╬\\M0╬r%st╬\\%d╬r = %s%s(2 + cos %s°)╬/1/2╬r%s%s/%s%s%s/%s%s%s"_cp,
+                     part, dot, dot, i, part, dot, dot, i, n[0].text, dot, n[5].text, dot, n[1].text, n[2].text, dot,
+                     n[3].text, n[4].text, dot, thick.text);
   }
   Write_OLI_Text(f, " = %s%st╬\\%d╬r"_cp, factor.text, dot, i);
 }
 
+// The face of brace k's weld that needs the thickest throat: of every
+// welded face at its own angle the condition that asks most.  A profile
+// without weld lines takes the right angle.
+static RotationFace Rotation_Face(const JointGeometryRecord* g, int k, double betaW, double fy, double fu) {
+  BraceWeldFace faces[BRACE_WELD_FACES];
+  const int count = Get_Brace_Weld_Faces(g, k, faces);
+  RotationFace best = {nullptr, 90.0, 1};
+  double most = -1.0;
+  for (int m = 0; m < count; ++m) {
+    if (!faces[m].welded) continue;
+    int condition = 1;
+    const double need = Calc_Rotation_Weld_Throat(1.0, betaW, fy, fu, 1.0, 1.0, faces[m].angle, &condition);
+    if (need > most + 1e-12) {
+      most = need;
+      best = {Get_Brace_Weld_Place_Text(faces[m].place), faces[m].angle, condition};
+    }
+  }
+  if (best.condition == 1 && std::fabs(best.angle - 90.0) < 1e-9) best.place = nullptr;
+  return best;
+}
+
 // The throat each brace weld needs for the joint's rotation capacity
-// (EN 1993-1-8 7.3.1(6), developed for a one-sided fillet weld by 4.5.3.2):
-// the brace wall's t·f_y/γM0 against the weld's a·f_u/(√2·β_w·γM2), f_u and
-// β_w of the weaker part as in the weld's own check.  Advice only; true
-// when a line with the ok marker was printed.
+// (EN 1993-1-8 7.3.1(6)): the weld develops the brace wall's yield force
+// per length F = t·f_y/γM0 across its throat, σ_w = F/a, split at the
+// angle φ at which the wall meets the chord into σ⊥ = σ_w·sin(φ/2) and
+// τ⊥ = σ_w·cos(φ/2) (4.5.3.2):
+//   condition 1: σ_w·(2 + cos φ)^½ ≤ f_u/(β_w·γM2)
+//       → erf a = β_w·(2 + cos φ)^½·f_y/f_u·γM2/γM0·t
+//   condition 2: σ_w·sin(φ/2) ≤ 0.9·f_u/γM2
+//       → erf a = sin(φ/2)/0.9·f_y/f_u·γM2/γM0·t
+// at every welded face of the brace (brace_weld_faces.h), the one that needs
+// most deciding: at 90° condition 1, β_w·√2·f_y/f_u·γM2/γM0·t; at the acute
+// heel of an inclined brace more, at 30° (2 + cos 30°)^½/√2 = 1.1971 times
+// as much.  f_u and β_w of the weaker part as in the weld's own check.
+// Advice only; true when a line with the ok marker was printed.
 static bool Check_Rotation_Welds(const JointRecord* r, OLIFile* f, int mode, int* advice) {
   const JointGeometryRecord* g = &r->geometry;
   if (g->braceKind == MEMBER_PLATE || g->braceKind == MEMBER_IH) return false;
@@ -272,19 +339,22 @@ static bool Check_Rotation_Welds(const JointRecord* r, OLIFile* f, int mode, int
     char part[16];
     Get_Brace_Weld_Material(r, k, m, t, &fu, &betaW, part);
     if (!(fu > 0.001)) continue;
-    const double need = Calc_Rotation_Weld_Throat(t, betaW, m->fy, fu, gM2, gM0);
+    const RotationFace face = Rotation_Face(g, k, betaW, m->fy, fu);
+    const double x[6] = {betaW, m->fy, fu, gM2, gM0, face.angle};
+    const double need = t * Rotation_Throat_Factor(x, &face.condition);
     if (!f || mode < 1 || !std::isfinite(need)) continue;
     const int i = k + 1;
     Write_OLI_Text(f, "%sStrebe %d: a = %.1lf mm %s erf a", OLI_Indent_Prefix, i, a, Get_Greater_Sign_GE(a, need));
-    const double x[5] = {betaW, m->fy, fu, gM2, gM0};
-    Print_Rotation_Throat(f, mode, i, part, x, t, need);
+    Print_Rotation_Throat(f, mode, i, part, x, t, need, &face);
     const bool kept = !(a < need - 0.01);
     if (kept) {
       printed_ok = true;
     } else {
       Request_EC3_1_8_Advice(advice);
     }
-    Write_OLI_Text(f, " = %.2lf mm  %s╬r"_cp, need, kept ? Get_OK_Marker() : Get_EC3_Condition_Marker());
+    Write_OLI_Text(f, " = %.2lf mm", need);
+    if (face.place) Write_OLI_Text(f, " %s, " WELD_ANGLE_SIGN " = %.1lf°"_cp, face.place, face.angle);
+    Write_OLI_Text(f, "  %s╬r"_cp, kept ? Get_OK_Marker() : Get_EC3_Condition_Marker());
     if (mode >= 2) Write_OLI_Text(f, "  (s. EC 3-1-8, 4.9(6))");
     Write_OLI_Text(f, "\n");
   }

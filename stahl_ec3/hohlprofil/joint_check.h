@@ -115,7 +115,12 @@ int Is_Spatial_Right_Angle_Brace(const JointGeometryRecord* geometry, int k);
 // number) comes back as it is: the check refuses it.
 double Get_Checked_Brace_Angle(const JointGeometryRecord* geometry, int k);
 
-// The throat of a one-sided fillet weld around a brace wall of thickness t
+// The throat of a one-sided fillet weld along a brace wall of thickness t
 // that develops the wall's resistance before the weld fails, so that the
-// joint can rotate: t·β_w·√2·f_y/f_u·γ_M2/γ_M0 (mm).
-double Calc_Rotation_Weld_Throat(double t, double betaW, double fy, double fu, double gM2, double gM0);
+// joint can rotate, where the wall meets the chord at angle (degrees): the
+// larger of the two conditions of EN 1993-1-8 4.5.3.2(6) under σ_w = f_y·t/a,
+//   1: t·β_w·(2 + cos φ)^½·f_y/f_u·γ_M2/γ_M0  (at 90°: t·β_w·√2·...)
+//   2: t·sin(φ/2)/0.9·f_y/f_u·γ_M2/γ_M0
+// (mm); into condition, where given, the one that governs, 1 or 2.
+double Calc_Rotation_Weld_Throat(double t, double betaW, double fy, double fu, double gM2, double gM0, double angle,
+                                 int* condition);

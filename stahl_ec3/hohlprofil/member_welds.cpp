@@ -4,9 +4,11 @@
 // level, with its head lines and notes, and folded into the result row.
 #include "stahl_ec3/hohlprofil/member_welds.h"
 
+#include <bit>
 #include <cassert>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "host/cp850.h"
 #include "host/hostoli.h"
@@ -14,6 +16,7 @@
 #include "jovlib/oliheading.h"
 #include "jovlib/olitext.h"
 #include "jovlib/utilisation.h"
+#include "stahl_ec3/hohlprofil/brace_weld_faces.h"
 #include "stahl_ec3/hohlprofil/design_forces.h"
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
 #include "stahl_ec3/hohlprofil/joint_load_values.h"
@@ -220,69 +223,73 @@ static void Print_No_Weld(const MemberWeldProof* pr) {
   if (pr->level >= 1) Add_OLI_Space_Before(Block_Space);
 }
 
-/* ---- the angles of an inclined brace's footprint ---- */
+/* ---- the faces of a brace's weld ---- */
 
-// The angle at which a face of the brace end meets the chord: the toe's
-// acute θ, the heel's 180° − θ, or the right angle of the sides, whose walls
-// stand square to the chord face.
-enum FootprintSide { FOOTPRINT_SIDE, FOOTPRINT_TOE, FOOTPRINT_HEEL };
-
-// By the line code of the face.  The brace's depth in the joint's plane
-// runs along z (a transverse plate's along y'), the toe's side at z = 0 as
-// the overlapped brace's hidden toe is its line 1.  An I section's flanges
-// are welded on both faces: the inner face of the toe's flange opens at the
-// heel's angle, that of the heel's flange at the toe's.  Along a tube's
-// footprint the angle runs from θ at the toe to 180° − θ at the heel and
-// more at the saddles; the tube's one line takes the toe's, the smallest,
-// which gives condition 1 its largest factor (2 + cos φ)^½.
-static int Footprint_Side(int type, bool transversePlate, int code) {
-  if (type == PROFILE_CHS) return FOOTPRINT_TOE;
-  if (type == PROFILE_FLAT && transversePlate)
-    return code == 2 ? FOOTPRINT_TOE : code == 3 ? FOOTPRINT_HEEL : FOOTPRINT_SIDE;
-  if (type == PROFILE_FLAT || type == PROFILE_RHS)
-    return code == 1 ? FOOTPRINT_TOE : code == 4 ? FOOTPRINT_HEEL : FOOTPRINT_SIDE;
-  if (!Is_Profile_Type_of_Family(PROFILE_FAMILY_I, type)) return FOOTPRINT_SIDE;
-  switch (code) {
-    case 1: case 6: case 7: return FOOTPRINT_TOE;
-    case 2: case 3: case 8: return FOOTPRINT_HEEL;
-    default: return FOOTPRINT_SIDE;
-  }
-}
-
-struct Footprint {
-  double toe, heel;  // degrees
-  bool toeUnknown;   // both ends of the depth take the toe's angle
+// The faces of the brace's weld (brace_weld_faces.h) and the angles the
+// check takes of them.
+struct BraceFaces {
+  BraceWeldFace face[BRACE_WELD_FACES];
+  int count;
+  double heel;      // θ, the acute angle
+  bool toeUnknown;  // both ends of the depth are checked at the heel's angle
+  bool tubeChord;   // the sides meet a round wall
 };
 
 // An in-plane moment does not say on which side of the brace its tension
-// lies, so neither end of the depth is known to be the heel: both take the
-// toe's angle.  That is safe: at the same stresses θ gives the larger
-// condition 1, and condition 1 at θ stays above condition 2 at 180° − θ,
-// σ_w·cos(θ/2)/(0.9·f_u/γM2), for every β_w from 0.65 on (Table 4.1: 0.8
-// and more).
-static Footprint Footprint_of_Brace(const MemberWeldProof* pr, int i) {
-  const double theta = pr->joint->geometry.braces[i].angle;
-  Footprint fp;
-  fp.toe = std::fmin(theta, 180.0 - theta);
-  fp.heel = 180.0 - fp.toe;
-  fp.toeUnknown = i == 0 && Takes_Brace_Bending(&pr->joint->geometry) && std::fabs(pr->load->Mip1) > Tiny;
-  return fp;
+// lies, so neither end of the depth is known to be the toe: both take the
+// heel's acute angle.  That is safe: at the same stresses θ gives the
+// larger condition 1, and condition 1 at θ stays above condition 2 at
+// 180° − θ, σ_w·cos(θ/2)/(0.9·f_u/γM2), for every β_w from 0.65 on (Table
+// 4.1: 0.8 and more).
+static BraceFaces Faces_of_Brace(const MemberWeldProof* pr, int i) {
+  const JointGeometryRecord* geo = &pr->joint->geometry;
+  BraceFaces bf;
+  bf.count = Get_Brace_Weld_Faces(geo, i, bf.face);
+  const double theta = geo->braces[i].angle;
+  bf.heel = std::fmin(theta, 180.0 - theta);
+  bf.toeUnknown = i == 0 && Takes_Brace_Bending(geo) && std::fabs(pr->load->Mip1) > Tiny;
+  bf.tubeChord = geo->chordKind == MEMBER_CHS;
+  return bf;
 }
 
-static double Footprint_Angle(const Footprint& fp, int side) {
-  if (side == FOOTPRINT_TOE || (side == FOOTPRINT_HEEL && fp.toeUnknown)) return fp.toe;
-  return side == FOOTPRINT_HEEL ? fp.heel : 90.0;
+static bool Is_End_of_Depth(int place) {
+  return place == WELD_PLACE_HEEL || place == WELD_PLACE_TOE || place == WELD_PLACE_TOE_INNER ||
+         place == WELD_PLACE_HEEL_INNER;
 }
 
-static bool Transverse_Plate(const JointGeometryRecord* g) {
-  return g->braceKind == MEMBER_PLATE && g->plateOrientation;
+// The angle line code is checked at: the smallest of the faces it lies on,
+// which gives condition 1 its largest factor (2 + cos φ)^½ (a tube's one
+// line at its heel's θ all round), both ends of the depth at θ where the
+// toe is not known.  Condition 2 at the widest angle of a tube's
+// footprint, σ_w·sin(ψ/2)/(0.9·f_u/γM2) ≤ σ_w/(0.9·f_u/γM2), stays below
+// condition 1 at θ ≤ 90°, σ_w·√2·β_w/(f_u/γM2), for every β_w from 0.79 on.
+static double Checked_Angle(const BraceFaces& bf, int code) {
+  BraceWeldFace faces[BRACE_WELD_FACES];
+  for (int k = 0; k < bf.count; ++k) {
+    faces[k] = bf.face[k];
+    if (bf.toeUnknown && Is_End_of_Depth(faces[k].place)) faces[k].angle = bf.heel;
+  }
+  return Get_Brace_Weld_Line_Angle(faces, bf.count, code);
 }
 
-// Each line of the group at the angle of its side of the footprint.
-static void Set_Footprint_Angles(const Footprint& fp, bool transverse, WeldGroupRecord* g) {
+static void Set_Face_Angles(const BraceFaces& bf, WeldGroupRecord* g) {
   for (int slot = 0; slot < WELD_GROUP_SLOTS; ++slot) {
     const int code = g->positionCodes[slot];
-    g->lineAngles[slot] = code > 0 ? Footprint_Angle(fp, Footprint_Side(g->profile.type, transverse, code)) : 0.0;
+    g->lineAngles[slot] = code > 0 ? Checked_Angle(bf, code) : 0.0;
+  }
+}
+
+// The lines of a face left unwelded (the overlapped brace's hidden toe)
+// carry nothing; a tube's one line is checked all round, as it says.
+static void Leave_Unwelded_Faces(const BraceFaces& bf, WeldGroupRecord* g) {
+  if (g->profile.type == PROFILE_CHS) return;
+  for (int k = 0; k < bf.count; ++k) {
+    if (bf.face[k].welded) continue;
+    for (int slot = 0; slot < WELD_GROUP_SLOTS; ++slot) {
+      const int code = g->positionCodes[slot];
+      if (code > 0 && (bf.face[k].lines & (1u << (code - 1)))) g->throats[slot] = 0.0;
+    }
+    g->allRound = 0;
   }
 }
 
@@ -304,74 +311,109 @@ static void Print_Lines_at_Angle(OLIFile* f, const WeldGroupRecord* g, double an
   Write_OLI_Text(f, "\n");
 }
 
-// What the check takes of the inclination: the directional method the
-// angle of each side, the simplified one (which has no direction) and a
+static bool Has_Oblique_Line(const WeldGroupRecord* g) {
+  for (int slot = 0; slot < WELD_GROUP_SLOTS; ++slot)
+    if (g->positionCodes[slot] > 0 && g->lineAngles[slot] > Tiny && std::fabs(g->lineAngles[slot] - 90.0) > Tiny)
+      return true;
+  return false;
+}
+
+// What the check takes of the faces' angles: the directional method the
+// angle of each face, the simplified one (which has no direction) and a
 // full-penetration butt weld (as strong as its walls) the brace as if it
 // stood upright.
-static void Print_Inclination(const MemberWeldProof* pr, int i, const WeldGroupRecord* g, const Footprint& fp) {
+static void Print_Face_Angles(const MemberWeldProof* pr, int i, const WeldGroupRecord* g, const BraceFaces& bf) {
   OLIFile* f = pr->file;
   const double theta = pr->joint->geometry.braces[i].angle;
+  const bool inclined = std::fabs(theta - 90.0) > 0.1;
   if (!g->directionalMethod || (g->weldKind == WELD_BUTT && g->throughWelded)) {
-    Write_OLI_Text(f,
-                   "%sStrebenneigung " OLI_THETA
-                   " = %.1lf°: Vereinfachend wird die Schweißnaht einer nicht geneigten Strebe nachgewiesen.\n"_cp,
-                   OLI_Indent_Prefix, theta);
+    if (inclined)
+      Write_OLI_Text(f,
+                     "%sStrebenneigung " OLI_THETA
+                     " = %.1lf°: Vereinfachend wird die Schweißnaht einer nicht geneigten Strebe nachgewiesen.\n"_cp,
+                     OLI_Indent_Prefix, theta);
     return;
   }
   if (g->profile.type == PROFILE_CHS) {
-    Write_OLI_Text(f,
-                   "%sStrebenneigung " OLI_THETA " = %.1lf°: Die Naht wird auf dem ganzen Umfang mit dem "
-                   "Öffnungswinkel an der Zehe nachgewiesen, " WELD_ANGLE_SIGN " = %.1lf°.\n"_cp,
-                   OLI_Indent_Prefix, theta, fp.toe);
+    if (inclined)
+      Write_OLI_Text(f,
+                     "%sStrebenneigung " OLI_THETA " = %.1lf°: Die Naht wird auf dem ganzen Umfang mit dem "
+                     "Öffnungswinkel an der Ferse nachgewiesen, " WELD_ANGLE_SIGN " = %.1lf°.\n"_cp,
+                     OLI_Indent_Prefix, theta, bf.heel);
     return;
   }
-  Write_OLI_Text(f, "%sStrebenneigung " OLI_THETA " = %.1lf°: Öffnungswinkel der Nähte %s, an den Flanken 90°:\n"_cp,
-                 OLI_Indent_Prefix, theta,
-                 fp.toeUnknown ? "an Zehe und Ferse " OLI_THETA
-                                 " (Biegung in der Betrachtungsebene: die Zehe kann auf beiden Seiten liegen)"_cp
-                               : "an der Zehe " OLI_THETA ", an der Ferse 180° - " OLI_THETA ""_cp);
+  if (!inclined && !Has_Oblique_Line(g)) return;
+  const char* sides = bf.tubeChord ? "an den Flanken 90° + arcsin(b/d╬\\0╬r), b ihr Abstand"_cp : "an den Flanken 90°"_cp;
+  if (!inclined)
+    Write_OLI_Text(f, "%sÖffnungswinkel der Nähte an Ferse und Zehe 90°, %s:\n"_cp, OLI_Indent_Prefix, sides);
+  else
+    Write_OLI_Text(f, "%sStrebenneigung " OLI_THETA " = %.1lf°: Öffnungswinkel der Nähte %s, %s:\n"_cp,
+                   OLI_Indent_Prefix, theta,
+                   bf.toeUnknown ? "an Ferse und Zehe " OLI_THETA
+                                   " (Biegung in der Betrachtungsebene: die Zehe kann auf beiden Seiten liegen)"_cp
+                                 : "an der Ferse " OLI_THETA ", an der Zehe 180° - " OLI_THETA ""_cp,
+                   sides);
   Set_OLI_Para_Indent(Get_OLI_Para_Indent() + Block_Space);
-  for (const double angle : {fp.toe, fp.heel, 90.0})
-    if (!(fp.toeUnknown && angle == fp.heel)) Print_Lines_at_Angle(f, g, angle);
+  double printed[BRACE_WELD_FACES];
+  int n = 0;
+  for (int k = 0; k < bf.count; ++k) {
+    const double angle = Checked_Angle(bf, std::countr_zero(bf.face[k].lines) + 1);
+    bool seen = false;
+    for (int m = 0; m < n; ++m) seen |= std::fabs(printed[m] - angle) < Tiny;
+    if (seen) continue;
+    printed[n++] = angle;
+    Print_Lines_at_Angle(f, g, angle);
+  }
   Set_OLI_Para_Indent(Get_OLI_Para_Indent() - Block_Space);
 }
 
 // EN 1993-1-8 4.3.2.1 takes a fillet weld whose faces meet below 60° for
 // a partial-penetration butt weld.  Its resistance is found as that of a
 // fillet weld on its throat (4.7.2(1)), so the check stands; the throat,
-// taken at the toe's own angle, gives the largest condition 1 any position
+// taken at the heel's own angle, gives the largest condition 1 any position
 // of it could.  The weld there must reach a as a butt weld's throat.
 // Above 120° the standard gives no resistance of a fillet weld: it is to be
 // found by tests (4.3.2.1(3), design assisted by testing of EN 1990 Annex
-// D).  The heel is still checked at its own angle, as the directional
+// D).  Such a face is still checked at its own angle, as the directional
 // method forms it, and its verdict stands; the line says that the standard
-// asks for tests there, which no computation can replace.
-static void Print_Opening_Angle_Limits(const MemberWeldProof* pr, const WeldGroupRecord* g, const Footprint& fp) {
+// asks for tests there, which no computation can replace.  Each welded face
+// outside 60° to 120° is said, faces of one angle in one line: the toe, the
+// saddles of a tube on a tube (90° + arcsin(d1/d0)) and the sides of a box
+// on a tube alike; a face left unwelded is not.
+static void Print_Opening_Angle_Limits(const MemberWeldProof* pr, const WeldGroupRecord* g, const BraceFaces& bf) {
   if (!pr->file || g->weldKind != WELD_FILLET) return;
-  char text[200];
-  if (fp.toe < 60.0 - Tiny) {
-    std::snprintf(text, sizeof text,
-                  WELD_ANGLE_SIGN " = %.1lf° < 60° an der Zehe: Die Kehlnaht gilt dort als nicht durchgeschweißte "
-                  "Stumpfnaht der Nahtdicke a (EC 3-1-8, 4.3.2.1)"_cp,
-                  fp.toe);
-    Print_Advice_Line(pr->file, text);
-  }
-  if (fp.heel > 120.0 + Tiny) {
-    std::snprintf(text, sizeof text,
-                  WELD_ANGLE_SIGN " = %.1lf° > 120° an der Ferse: Die Tragfähigkeit der Kehlnaht ist dort durch "
-                  "Versuche zu bestimmen (EC 3-1-8, 4.3.2.1(3); EC 0, Anhang D)"_cp,
-                  fp.heel);
-    Print_Advice_Line(pr->file, text);
+  for (const bool acute : {true, false}) {
+    bool said[BRACE_WELD_FACES] = {};
+    for (int k = 0; k < bf.count; ++k) {
+      const BraceWeldFace& face = bf.face[k];
+      if (said[k] || !face.welded || !(acute ? face.angle < 60.0 - Tiny : face.angle > 120.0 + Tiny)) continue;
+      char places[160] = "";
+      for (int m = k; m < bf.count; ++m) {
+        const BraceWeldFace& other = bf.face[m];
+        if (said[m] || !other.welded || std::fabs(other.angle - face.angle) > Tiny) continue;
+        said[m] = true;
+        const char* place = Get_Brace_Weld_Place_Text(other.place);
+        if (std::strstr(places, place)) continue;  // the sides of an I section, for one
+        const size_t used = std::strlen(places);
+        std::snprintf(places + used, sizeof places - used, "%s%s", used ? " und " : "", place);
+      }
+      char text[320];
+      if (acute)
+        std::snprintf(text, sizeof text,
+                      WELD_ANGLE_SIGN " = %.1lf° < 60° %s: Die Kehlnaht gilt dort als nicht durchgeschweißte "
+                      "Stumpfnaht der Nahtdicke a (EC 3-1-8, 4.3.2.1)"_cp,
+                      face.angle, places);
+      else
+        std::snprintf(text, sizeof text,
+                      WELD_ANGLE_SIGN " = %.1lf° > 120° %s: Die Tragfähigkeit der Kehlnaht ist dort durch "
+                      "Versuche zu bestimmen (EC 3-1-8, 4.3.2.1(3); EC 0, Anhang D)"_cp,
+                      face.angle, places);
+      Print_Advice_Line(pr->file, text);
+    }
   }
 }
 
 /* ---- braces ---- */
-
-static bool Is_Overlapped_Hidden_Toe(const JointRecord* j, int i) {
-  const JointGeometryRecord& geo = j->geometry;
-  const int overlapped = geo.overlappedBrace == 0 ? 0 : 1;
-  return geo.jointType == JOINT_KN && geo.gap < -Tiny && overlapped == i && !geo.hiddenToeWelded;
-}
 
 static bool Has_Brace_Forces(const MemberWeldProof* pr, int i) {
   if (std::fabs(pr->row->value[RESULT_N_ED + i]) > Tiny) return true;
@@ -403,28 +445,25 @@ static int Check_Brace(MemberWeldProof* pr, int i) {
   const int level = pr->level;
   if (!Has_Brace_Forces(pr, i)) return 0;
   if (f) Write_OLI_Text(f, "%s%s╬_Strebe %d:\n"_cp, OLI_Indent_Prefix, level >= 2 ? "╬H"_cp : "", i + 1);
-  const bool hiddenToe = Is_Overlapped_Hidden_Toe(j, i);
-  const bool inclined = std::fabs(brace.angle - 90.0) > 0.1;
   WeldGroupRecord g;
   Build_Group(j, i, &brace.profile, &brace.weld, &g);
   // The data check gave the brace weld the brace angle for its
   // constructive limits, which stay those of a right angle; the stresses
   // take each face's own angle.
   g.openingAngle = 90.0;
-  const Footprint fp = Footprint_of_Brace(pr, i);
-  if (g.directionalMethod) Set_Footprint_Angles(fp, Transverse_Plate(&geo), &g);
-  if (hiddenToe && geo.braceKind == MEMBER_RHS) {  // the hidden face of the overlapped brace stays unwelded
-    g.throats[0] = 0.0;
-    g.allRound = 0;
-  }
+  const BraceFaces bf = Faces_of_Brace(pr, i);
+  if (g.directionalMethod) Set_Face_Angles(bf, &g);
+  Leave_Unwelded_Faces(bf, &g);
+  bool hiddenToe = false;
+  for (int k = 0; k < bf.count; ++k) hiddenToe |= !bf.face[k].welded;
   const bool welded = !Has_No_Weld(&brace.weld);
   if (f && level >= 1) {
-    if (inclined && welded) Print_Inclination(pr, i, &g, fp);
-    if (hiddenToe && geo.braceKind == MEMBER_CHS)
+    if (welded) Print_Face_Angles(pr, i, &g, bf);
+    if (hiddenToe && g.profile.type == PROFILE_CHS)
       Write_OLI_Text(f, "%sverborgener Rand nicht verschweißt: Vereinfachend wird eine umlaufende Schweißnaht nachgewiesen.\n"_cp,
                      OLI_Indent_Prefix);
   }
-  if (welded && inclined) Print_Opening_Angle_Limits(pr, &g, fp);
+  if (welded) Print_Opening_Angle_Limits(pr, &g, bf);
   if (f && level >= 2) Add_OLI_Space_Before(Block_Space);
   if (!welded) {
     Release_Group(&g);

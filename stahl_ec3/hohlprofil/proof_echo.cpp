@@ -18,6 +18,7 @@
 #include "stahl_ec3/hohlprofil/last_hohlprofil.h"
 #include "stahl_ec3/profil_print.h"
 #include "stahl_ec3/weld.h"
+#include "stahl_ec3/weld_symbols.h"
 
 static const double Indent_Step = 0.3;  // cm
 
@@ -36,6 +37,19 @@ int Print_Proof_Heading(OLIFile* file, int reserve, int kind, const char* title)
 
 // What follows is written one paragraph indent deeper.
 static void Indent(double step) { Set_OLI_Para_Indent(Get_OLI_Para_Indent() + step); }
+
+// A brace's weld lies at the angles at which its walls meet the chord
+// (toe, heel, sides: brace_weld_faces.h), whatever angle its block gives;
+// where the weld's line names one (or "Stoß"), the next says so.  The frame
+// corner's weld is checked at the angle given.
+static void Print_Brace_Weld_Angle_Note(OLIFile* file, const WeldRecord* weld) {
+  if (weld->kind != WELD_FILLET && weld->kind != WELD_BUTT) return;
+  if (!(weld->openingAngle < 0.1) && !(std::fabs(weld->openingAngle - 90.0) > 0.1)) return;
+  Write_OLI_Text(file,
+                 "%sFür die Strebennähte gilt " WELD_ANGLE_SIGN " nicht: Ihre Öffnungswinkel sind die Winkel, "
+                 "unter denen die Strebenwände auf den Gurt treffen.\n"_cp,
+                 OLI_Indent_Prefix);
+}
 
 static void Print_Weld_Line(OLIFile* file, const WeldRecord* weld, int detail) {
   Write_OLI_Text(file, "%sSchweißnaht:  "_cp, OLI_Indent_Prefix);
@@ -59,7 +73,9 @@ void Print_Brace_Description(JointGeometryRecord* g, int i, OLIFile* file, int r
                    OLI_Indent_Prefix, m.stiffenerThickness, m.stiffenerWeld);
     Indent(-Indent_Step);
   }
-  if (!no_weld) Print_Weld_Line(file, &m.weld, detail);
+  if (no_weld) return;
+  Print_Weld_Line(file, &m.weld, detail);
+  Print_Brace_Weld_Angle_Note(file, &m.weld);
 }
 
 int Get_Echo_Material_Bits(const JointRecord* r) { return r->uniformGrade ? 0 : 7; }
@@ -173,6 +189,7 @@ static void Print_Echo_Body(JointRecord* r, OLIFile* file) {
   if (r->uniformWelds) {
     Write_OLI_Text(file, "%s╬HSchweißnähte\n"_cp, OLI_Indent_Prefix);
     Print_Weld_Description_Filtered(&r->weld, 0, 0, 0, file, detail, WELD_PRINT_NO_SIDES);
+    if (g.jointType != JOINT_RE && g.braceCount > 0) Print_Brace_Weld_Angle_Note(file, &r->weld);
     Print_Frame_Corner_Weld_Reason(r, file);
   }
   if (r->checkJoint || r->checkWelds || r->checkSections) {

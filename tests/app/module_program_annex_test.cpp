@@ -63,8 +63,11 @@ void Use_User_Annex(const TempDir& dram, const TempDir& folder, const char* cut_
 //   A0 = 2·200·8 + 2·(150 − 16)·8 = 5344 mm², N0,pl,Rd = 5344·355/1.10 = 1724.65 kN
 //   A1 = 2·80·5 + 2·(80 − 10)·5 = 1500 mm², N1,pl,Rd = 1500·355/1.10 = 484.09 kN
 // (1897.12 and 532.50 kN with 1.00).  The throat the rotation capacity
-// asks for divides γM2 by γM0, βw = 0.9, fu = 490 N/mm²:
-//   0.9·√2·355/490·1.30/1.10 = 1.272792·0.724490·1.181818 = 1.090, 1.090·5 = 5.45 mm.
+// asks for divides γM2 by γM0, βw = 0.9, fu = 490 N/mm², at the face that
+// needs most, the heel of the braces at 45° (condition 1, (2 + cos 45°)^½):
+//   0.9·1.645329·355/490·1.30/1.10 = 1.480796·0.724490·1.181818 = 1.267880,
+//   1.268·5 = 6.34 mm > a = 6.0 mm (the right angle's 1.090·5 = 5.45 mm
+//   passed it).
 TEST_F(ModuleProgram, AUserAnnexGivesTheEchoAndTheChecksItsFactors) {
   Use_User_Annex(dram, folder);
   Prove_With_User_Annex("Meine", "1.10");
@@ -75,8 +78,8 @@ TEST_F(ModuleProgram, AUserAnnexGivesTheEchoAndTheChecksItsFactors) {
   const std::string npl = " plastische Kenngrößen: N╬\\pl,Rd╬r = A╬/.╬rf╬\\y╬r/"_cp + std::string("\xC0\xCE\\M0\xCEr = ");
   EXPECT_TRUE(Has_Line(list, npl + "1724.65 kN"));
   EXPECT_TRUE(Has_Line(list, npl + "484.09 kN"));
-  EXPECT_TRUE(Has_Line(list, " Strebe 1: a = 6.0 mm > erf a = 1.090╬/.╬rt╬\\1╬r = 5.45 mm  "_cp +
-                                 std::string("╬{C 1 40 140 255}╬Hok╬{C 768}╬r"_cp)));
+  EXPECT_TRUE(Has_Line(list, " Strebe 1: a = 6.0 mm < erf a = 1.268╬/.╬rt╬\\1╬r = 6.34 mm an der Ferse, ┌ = 45.0°  "_cp +
+                                 std::string("╬{C 1 165 75 165}EC 3-Bedingung !!╬{C 768}╬r"_cp)));
   EXPECT_TRUE(Has_Line(list, " ╬B╬{C 1 40 140 255}Nachweis erbracht╬{C 768}"_cp));
 }
 

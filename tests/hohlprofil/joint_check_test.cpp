@@ -567,7 +567,7 @@ TEST_F(DataCheck, TheWeldThroatIsComparedWithWhatTheRotationAsks) {
   // γM2 = 1.25, γM0 = 1.0:
   //   erf a = 5·0.8·√2·235/360·1.25/1.0 = 5·0.923167 = 4.616 mm = 0.9232·t
   // (0.923·5 = 4.615 lies on the tie of 4.61 and 4.62; 0.9232·5 = 4.616).
-  EXPECT_NEAR(Calc_Rotation_Weld_Throat(5, 0.8, 235, 360, 1.25, 1.0), 4.616, 0.0005);
+  EXPECT_NEAR(Calc_Rotation_Weld_Throat(5, 0.8, 235, 360, 1.25, 1.0, 90.0, nullptr), 4.616, 0.0005);
   const std::string need = " = 0.9232" + kDot + "t\xCE\\1\xCEr = 4.62 mm  ";
   j.weld.throat = 5.0;
   int result = -1;
@@ -643,6 +643,114 @@ TEST_F(DataCheck, TheRotationThroatTakesTheWeakerPartsStrengthAsTheWeldCheckDoes
     EXPECT_TRUE(Has(text, head + formula(c.part) + numbers(c.betaW, c.fy, c.fu) + " = " + tail +
                               "\xCEr  (s. EC 3-1-8, 4.9(6))\n"))
         << text;
+  }
+}
+
+// The full-strength throat at the angle φ at which a brace wall meets the
+// chord: the weld carries the wall's yield force per length F = f_y·t/γM0
+// across its throat, which bisects the faces, σ_w = F/a, σ⊥ = σ_w·sin(φ/2),
+// τ⊥ = σ_w·cos(φ/2) (EN 1993-1-8 4.5.3.2):
+//   condition 1: σ_w·(sin²(φ/2) + 3·cos²(φ/2))^½ = σ_w·(2 + cos φ)^½ ≤ f_u/(β_w·γM2)
+//       → a ≥ β_w·(2 + cos φ)^½·f_y/f_u·γM2/γM0·t
+//   condition 2: σ_w·sin(φ/2) ≤ 0.9·f_u/γM2 → a ≥ sin(φ/2)/0.9·f_y/f_u·γM2/γM0·t
+// S355 (f_y 355, f_u 490), γM2 1.25, γM0 1.0: f_y/f_u·γM2/γM0 = 0.905612; per t
+//   β_w 0.9,  90°: 1: 0.9·1.414214·0.905612 = 1.152656   2: 0.707107/0.9·0.905612 = 0.711516
+//   β_w 0.9,  30°: 1: 0.9·1.692934·0.905612 = 1.379828   2: 0.258819/0.9·0.905612 = 0.260433
+//   β_w 0.9, 150°: 1: 0.9·1.064882·0.905612 = 0.867934   2: 0.965926/0.9·0.905612 = 0.971949
+//   β_w 0.5,  30°: 1: 0.5·1.692934·0.905612 = 0.766571
+// With the right angle's throat, 1.152656·t, the weld at 30° stands at
+// 1.379828/1.152656 = (2 + cos 30°)^½/2^½ = 1.692934/1.414214 = 1.1971 under
+// the wall's yield force.
+TEST_F(DataCheck, TheRotationThroatIsFormedAtTheAngleOfEachFace) {
+  const struct {
+    double betaW, angle, t_factor;
+    int condition;
+  } cases[] = {{0.9, 90, 1.152656, 1}, {0.9, 30, 1.379828, 1}, {0.9, 150, 0.971949, 2}, {0.5, 30, 0.766571, 1}};
+  for (const auto& c : cases) {
+    int condition = 0;
+    EXPECT_NEAR(Calc_Rotation_Weld_Throat(5, c.betaW, 355, 490, 1.25, 1.0, c.angle, &condition), 5 * c.t_factor,
+                0.000005)
+        << c.angle;
+    EXPECT_EQ(condition, c.condition) << c.angle;
+  }
+  EXPECT_NEAR(1.379828 / 1.152656, 1.1971, 0.00005);
+}
+
+// The face that needs most decides, and the line names it with its angle.
+// RHS 100 × 100 × 5 of S355 at 30° on a box 200 × 200 × 8 of S355, a = 6 mm:
+// the heel (30°) needs 1.379828·5 = 6.899 mm > 6.0 (the right angle's
+// 1.1527·5 = 5.76 mm passed it), printed 1.380·t1 = 6.900 → 6.90 mm.
+// Upright, every face at 90°, the line stays as it was.  With a steel of
+// β_w = 0.5 (user values) the toe's condition 2 at 150° decides: 0.971949·5
+// = 4.860 mm, printed 0.972·t1 = 4.86 mm; and where the toe is the
+// overlapped brace's hidden toe, left unwelded, the heel's 0.766571·5 =
+// 3.833 mm (0.767·5 = 3.835 lies on a tie: 0.7666·5 = 3.833 → 3.83 mm).
+TEST_F(DataCheck, TheRotationThroatIsTheOneOfTheFaceThatNeedsMost) {
+  auto steel = [](double betaW) {
+    MaterialRecord m = Steel(GRADE_S355);
+    if (betaW < 0.9) {
+      m.userDefined = 1;
+      m.fy40 = m.fy80 = 355, m.fu40 = m.fu80 = 490;
+      m.betaW = betaW;
+    }
+    return m;
+  };
+  const std::string factors = "355.0/490.0" + kDot + "1.25/1.00" + kDot + "5.0 = ";
+  const std::string advice = std::string("  ") + Get_EC3_Condition_Marker() + "\xCEr";
+  const std::string ok = "  " + kOk + "\xCEr";
+  const struct {
+    const char* what;
+    double theta, betaW;
+    int hiddenToe;  // -1: a T joint; 0/1: the overlapped brace of a K joint, its hidden toe welded
+    std::string line1, line2;
+  } cases[] = {
+      {"box at 30 degrees", 30, 0.9, -1,
+       "a = 6.0 mm < erf a = 1.380" + kDot + "t" + Sub("1") + " = 6.90 mm an der Ferse, \xDA = 30.0\xF8" + advice,
+       "a = 6.0 mm < erf a = \xBB" + Sub("w,0") + kDot + "(2 + cos \xDA)\xCE/1/2\xCEr" + kDot + "f" + Sub("y1") + "/f" +
+           Sub("u0") + kDot + "\xC0" + Sub("M2") + "/\xC0" + Sub("M0") + kDot + "t" + Sub("1") + " = 0.90" + kDot +
+           "(2 + cos 30.0\xF8)\xCE/1/2\xCEr" + kDot + factors + "1.380" + kDot + "t" + Sub("1") +
+           " = 6.90 mm an der Ferse, \xDA = 30.0\xF8" + advice},
+      {"box upright", 90, 0.9, -1, "a = 6.0 mm > erf a = 1.1527" + kDot + "t" + Sub("1") + " = 5.76 mm" + ok,
+       "a = 6.0 mm > erf a = \xBB" + Sub("w,0") + kDot + "2\xCE/1/2\xCEr" + kDot + "f" + Sub("y1") + "/f" + Sub("u0") +
+           kDot + "\xC0" + Sub("M2") + "/\xC0" + Sub("M0") + kDot + "t" + Sub("1") + " = 0.90" + kDot +
+           "2\xCE/1/2\xCEr" + kDot + factors + "1.1527" + kDot + "t" + Sub("1") + " = 5.76 mm" + ok},
+      {"beta_w 0.5", 30, 0.5, -1,
+       "a = 6.0 mm > erf a = 0.972" + kDot + "t" + Sub("1") + " = 4.86 mm an der Zehe, \xDA = 150.0\xF8" + ok,
+       "a = 6.0 mm > erf a = sin(\xDA/2)/0.9" + kDot + "f" + Sub("y1") + "/f" + Sub("u0") + kDot + "\xC0" + Sub("M2") +
+           "/\xC0" + Sub("M0") + kDot + "t" + Sub("1") + " = sin(150.0\xF8/2)/0.9" + kDot + factors + "0.972" + kDot +
+           "t" + Sub("1") + " = 4.86 mm an der Zehe, \xDA = 150.0\xF8" + ok},
+      {"beta_w 0.5, hidden toe welded", 30, 0.5, 1,
+       "a = 6.0 mm > erf a = 0.972" + kDot + "t" + Sub("1") + " = 4.86 mm an der Zehe, \xDA = 150.0\xF8" + ok, ""},
+      {"beta_w 0.5, hidden toe not welded", 30, 0.5, 0,
+       "a = 6.0 mm > erf a = 0.7666" + kDot + "t" + Sub("1") + " = 3.83 mm an der Ferse, \xDA = 30.0\xF8" + ok, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp_Joint();
+    j.uniformGrade = 0;
+    j.weld.throat = 6.0;
+    JointGeometryRecord* g = &j.geometry;
+    g->chordKind = g->braceKind = MEMBER_RHS;
+    g->chord = Box(200, 200, 8);
+    g->chord.material = steel(c.betaW);
+    for (MemberRecord& b : g->braces) {
+      b.profile = Box(100, 100, 5);
+      b.profile.material = steel(c.betaW);
+      b.angle = c.theta;
+    }
+    if (c.hiddenToe >= 0) {
+      g->jointType = JOINT_KN;
+      g->braceCount = 2;
+      g->gap = -20;
+      g->overlappedBrace = 0;
+      g->hiddenToeWelded = c.hiddenToe;
+    }
+    int result = -1;
+    std::string text = Check(1, &result);
+    EXPECT_TRUE(Has(text, " Strebe 1: " + c.line1 + "\n")) << text;
+    if (c.line2.empty()) continue;
+    text = Check(2, &result);
+    EXPECT_TRUE(Has(text, " Strebe 1: " + c.line2 + "  (s. EC 3-1-8, 4.9(6))\n")) << text;
   }
 }
 

@@ -72,7 +72,10 @@ const std::string kUw = "U\xCE\\w\xCEr = ";
 
 }  // namespace
 
-TEST_F(MemberWelds, AtResultModeZeroABracePrintsItsHeadAndUtilisationOnly) {
+// At mode 0 the brace prints its head, the notes on EN 1993-1-8 4.3.2.1
+// and its utilisation: the tube 88.9 on the tube 168.3 meets the chord at
+// its saddles at 90° + arcsin(88.9/168.3) = 90° + 31.885° = 121.9° > 120°.
+TEST_F(MemberWelds, AtResultModeZeroABracePrintsItsHeadNotesAndUtilisationOnly) {
   JointRecord j = Tubes(JOINT_TY, 1);
   j.print.resultMode = 0;
   j.results[0].value[RESULT_N_ED] = 100e3;
@@ -83,7 +86,11 @@ TEST_F(MemberWelds, AtResultModeZeroABracePrintsItsHeadAndUtilisationOnly) {
   EXPECT_NEAR(Stored(RESULT_U_TOTAL), kTubeU, 1e-9);
   const size_t head = out.find("\xCE_Strebe 1:");
   ASSERT_NE(head, std::string::npos);
-  EXPECT_EQ(out.substr(head), "\xCE_Strebe 1:\n " + kUw + "0.352  <  1  " + kOk + "\n#END_OF_TEXT\n0x0\n-1\n");
+  EXPECT_EQ(out.substr(head), "\xCE_Strebe 1:\n " +
+                                  Advice_Line("\xDA = 121.9\xF8 > 120\xF8 an den S\x84tteln: Die Tragf\x84higkeit der "
+                                              "Kehlnaht ist dort durch Versuche zu bestimmen (EC 3-1-8, 4.3.2.1(3); "
+                                              "EC 0, Anhang D)") +
+                                  " " + kUw + "0.352  <  1  " + kOk + "\n#END_OF_TEXT\n0x0\n-1\n");
   EXPECT_TRUE(Has(out, "Schwei\xE1nahtnachweis"));
 }
 
@@ -103,20 +110,20 @@ TEST_F(MemberWelds, AThroatBelow3mmLeavesItsAdviceWithTheProofRun) {
   }
 }
 
-// An inclined tube meets the chord at θ at its toe, 180° − θ at its heel
+// An inclined tube meets the chord at θ at its heel, 180° − θ at its toe
 // and more at the saddles; its one weld line takes the smallest angle, the
-// toe's, all round.  The throat bisects the faces' angle φ: σ⊥ = σ_w·sin(φ/2),
+// heel's, all round.  The throat bisects the faces' angle φ: σ⊥ = σ_w·sin(φ/2),
 // τ⊥ = σ_w·cos(φ/2), σ_1,w,Ed = σ_w·(sin²(φ/2) + 3·cos²(φ/2))^½ = σ_w·(2 + cos φ)^½.
 // At 45°: σ_1,w,Ed = 89.51·(2 + 0.70711)^½ = 89.51·1.64533 = 147.28 against
 // f_1w,d = 360/(0.8·1.25) = 360: U_w = 0.4091 (at 90° 0.352).  The angle the
 // data check leaves in the brace weld (the brace's, for its constructive
 // limits) changes nothing.  Below 60° EN 1993-1-8 4.3.2.1 takes the weld at
-// the toe for a partial-penetration butt weld: said at every level.
-TEST_F(MemberWelds, AnInclinedTubesWeldIsCheckedAllRoundAtItsToesAngle) {
+// the heel for a partial-penetration butt weld: said at every level.
+TEST_F(MemberWelds, AnInclinedTubesWeldIsCheckedAllRoundAtItsHeelsAngle) {
   const std::string note =
       " Strebenneigung \xB0 = 45.0\xF8: Die Naht wird auf dem ganzen Umfang mit dem \x99" "ffnungswinkel an der "
-      "Zehe nachgewiesen, \xDA = 45.0\xF8.\n";
-  const std::string acute = Advice_Line("\xDA = 45.0\xF8 < 60\xF8 an der Zehe: Die Kehlnaht gilt dort als nicht "
+      "Ferse nachgewiesen, \xDA = 45.0\xF8.\n";
+  const std::string acute = Advice_Line("\xDA = 45.0\xF8 < 60\xF8 an der Ferse: Die Kehlnaht gilt dort als nicht "
                                         "durchgeschwei\xE1te Stumpfnaht der Nahtdicke a (EC 3-1-8, 4.3.2.1)");
   for (const double weldAngle : {90.0, 45.0}) {
     for (const int mode : {0, 1}) {
@@ -138,23 +145,26 @@ TEST_F(MemberWelds, AnInclinedTubesWeldIsCheckedAllRoundAtItsToesAngle) {
 // chord 200 × 200 × 7.3 of S355, a = 3 all round, N = 350 kN:
 //   ΣA_w = 4·100·3 = 1200 mm², σ_w = 350 000/1200 = 291.67 N/mm² everywhere
 //   f_1w,d = 490/(0.9·1.25) = 435.56, f_2w,d = 0.9·490/1.25 = 352.80
-// Line 1 meets the chord at the toe's θ, line 4 at the heel's 180° − θ,
-// lines 2 and 3 (the side walls) at 90°; with (2 + cos φ)^½:
+// Line 1 lies at the toe, where the brace wall meets the chord at
+// 180° − θ (the side of the other brace of a K joint, the overlapped
+// brace's hidden toe), line 4 at the heel's acute θ, lines 2 and 3 (the
+// side walls) at 90°; with (2 + cos φ)^½:
 //   θ = 90°: 1.41421·291.667/435.556 = 0.94702 on every line
-//   θ = 60°: toe 1.58114 → 1.05880; heel 120°: 1.22474 → 0.82014
-//   θ = 45°: toe 1.64533 → 1.10178; heel 135°: condition 2 governs,
+//   θ = 60°: heel 1.58114 → 1.05880; toe 120°: 1.22474 → 0.82014
+//   θ = 45°: heel 1.64533 → 1.10178; toe 135°: condition 2 governs,
 //            sin 67.5°·291.667/352.80 = 0.92388·0.82672 = 0.76379
-//   θ = 30°: toe 1.69293 → 1.13366; heel 150°: sin 75°·291.667/352.80 = 0.79855
-// (the sides 0.94702 throughout).
+//   θ = 30°: heel 1.69293 → 1.13366; toe 150°: sin 75°·291.667/352.80 = 0.79855
+// (the sides 0.94702 throughout).  Line 1 took the heel's angle before, and
+// line 4 the toe's.
 TEST_F(MemberWelds, EachFaceOfAnInclinedBracesWeldIsCheckedAtTheAngleItMeetsTheChordAt) {
   const struct {
-    double theta, toe, heel;
+    double theta, heel, toe;
   } cases[] = {{90, 0.94702, 0.94702}, {60, 1.05880, 0.82014}, {45, 1.10178, 0.76379}, {30, 1.13366, 0.79855}};
   for (const auto& c : cases) {
     JointRecord j = Box_Brace(c.theta);
     std::string out;
     EXPECT_EQ(Run(j, &out), 0);
-    EXPECT_NEAR(Stored(RESULT_U_WELD), c.toe, 0.00005) << c.theta;
+    EXPECT_NEAR(Stored(RESULT_U_WELD), c.heel, 0.00005) << c.theta;
     const std::string point = "\xCEtPkt. 0: \xCEt\xCC\xCE\\w,x\xCEr = 291.67 N/mm\xFD \xCEt\x88  " + kUw;
     auto verdict = [](double U) {
       char text[64];
@@ -168,37 +178,39 @@ TEST_F(MemberWelds, EachFaceOfAnInclinedBracesWeldIsCheckedAtTheAngleItMeetsTheC
 }
 
 // Above 120° EN 1993-1-8 4.3.2.1(3) gives a fillet weld no resistance: it is
-// to be determined by tests (EN 1990 Annex D).  The heel of a brace below
-// 60° opens wider; its line says so after the toe's, and the heel is still
+// to be determined by tests (EN 1990 Annex D).  The toe of a brace below
+// 60° opens wider; its line says so after the heel's, and the toe is still
 // checked at its angle with its verdict as computed.  The box above, N =
-// 350 kN: at 45° the heel (135°) keeps sin 67.5°·291.667/352.80 = 0.76379,
-// at 30° (150°) sin 75°·291.667/352.80 = 0.79855; at 60° the heel opens at
+// 350 kN: at 45° the toe (135°) keeps sin 67.5°·291.667/352.80 = 0.76379,
+// at 30° (150°) sin 75°·291.667/352.80 = 0.79855; at 60° the toe opens at
 // 120° exactly (1.22474·291.667/435.556 = 0.82014) and at 90° the brace
-// stands upright (0.94702): no line.  A tube's heel opens at 180° − θ as
-// well, though its one line is checked at the toe's angle.
-TEST_F(MemberWelds, AHeelOpeningAbove120DegreesSaysThatTheStandardAsksForTests) {
-  auto acute = [](const std::string& toe) {
-    return Advice_Line("\xDA = " + toe + "\xF8 < 60\xF8 an der Zehe: Die Kehlnaht gilt dort als nicht "
+// stands upright (0.94702): no line.  A tube's toe opens at 180° − θ as
+// well, though its one line is checked at the heel's angle.  The acute
+// face was named the toe and the obtuse one the heel before.
+TEST_F(MemberWelds, AToeOpeningAbove120DegreesSaysThatTheStandardAsksForTests) {
+  auto acute = [](const std::string& heel) {
+    return Advice_Line("\xDA = " + heel + "\xF8 < 60\xF8 an der Ferse: Die Kehlnaht gilt dort als nicht "
                        "durchgeschwei\xE1te Stumpfnaht der Nahtdicke a (EC 3-1-8, 4.3.2.1)");
   };
-  auto obtuse = [](const std::string& heel) {
-    return Advice_Line("\xDA = " + heel + "\xF8 > 120\xF8 an der Ferse: Die Tragf\x84higkeit der Kehlnaht ist dort "
+  auto obtuse = [](const std::string& toe) {
+    return Advice_Line("\xDA = " + toe + "\xF8 > 120\xF8 an der Zehe: Die Tragf\x84higkeit der Kehlnaht ist dort "
                        "durch Versuche zu bestimmen (EC 3-1-8, 4.3.2.1(3); EC 0, Anhang D)");
   };
   const std::string point = "\xCEtPkt. 0: \xCEt\xCC\xCE\\w,x\xCEr = 291.67 N/mm\xFD \xCEt\x88  " + kUw;
   const struct {
     double theta;
-    std::string toe, heel, heel_verdict;
+    std::string heel, toe, toe_verdict;
   } cases[] = {{90, "", "", "0.947"}, {60, "", "", "0.820"}, {45, "45.0", "135.0", "0.764"}, {30, "30.0", "150.0", "0.799"}};
   for (const auto& c : cases) {
     JointRecord j = Box_Brace(c.theta);
     std::string out;
     EXPECT_EQ(Run(j, &out), 0) << c.theta;
-    EXPECT_EQ(Has(out, "\xF8 > 120\xF8 an der Ferse"), !c.heel.empty()) << out;
-    if (!c.heel.empty()) {
-      EXPECT_TRUE(Has_Lines(out, acute(c.toe) + obtuse(c.heel))) << out;
+    EXPECT_EQ(Has(out, "\xF8 > 120\xF8 an der Zehe"), !c.toe.empty()) << out;
+    EXPECT_FALSE(Has(out, "an der Ferse: Die Tragf")) << out;
+    if (!c.toe.empty()) {
+      EXPECT_TRUE(Has_Lines(out, acute(c.heel) + obtuse(c.toe))) << out;
     }
-    EXPECT_TRUE(Has(out, " Naht 4, " + point + c.heel_verdict + "  <  1  " + kOk + "\n")) << out;
+    EXPECT_TRUE(Has(out, " Naht 1, " + point + c.toe_verdict + "  <  1  " + kOk + "\n")) << out;
   }
 
   JointRecord tube = Tubes(JOINT_TY, 1);
@@ -211,13 +223,14 @@ TEST_F(MemberWelds, AHeelOpeningAbove120DegreesSaysThatTheStandardAsksForTests) 
 }
 
 // The note of the inclined brace names the angle of every line, so that a
-// reader recomputes each point: for the box above at 30°, and for an I
-// section, whose flanges are welded on both faces (the toe flange's inner
-// faces 2 and 3 open at the heel's angle, the heel flange's 6 and 7 at the
-// toe's; the web's 4 and 5 and the flange tips 9 to 12 at 90°).
+// reader recomputes each point: for the box above at 30° (line 4 at the
+// heel, line 1 at the toe), and for an I section, whose flanges are welded
+// on both faces (the heel's flange 8 outside at θ, inside 6 and 7 at
+// 180° − θ; the toe's flange 1 outside at 180° − θ, inside 2 and 3 at θ;
+// the web's 4 and 5 and the flange tips 9 to 12 at 90°).
 TEST_F(MemberWelds, TheNoteOfAnInclinedBraceNamesTheAngleOfEveryLine) {
-  const std::string head = " Strebenneigung \xB0 = 30.0\xF8: \x99" "ffnungswinkel der N\x84hte an der Zehe \xB0, an "
-                           "der Ferse 180\xF8 - \xB0, an den Flanken 90\xF8:\n";
+  const std::string head = " Strebenneigung \xB0 = 30.0\xF8: \x99" "ffnungswinkel der N\x84hte an der Ferse \xB0, an "
+                           "der Zehe 180\xF8 - \xB0, an den Flanken 90\xF8:\n";
   JointRecord box = Joint(JOINT_TY, MEMBER_RHS, 1, MEMBER_RHS);
   box.geometry.chord = Computed(Box(200, 200, 7.3));
   box.geometry.braces[0].profile = Computed(Box(100, 100, 5));
@@ -230,8 +243,8 @@ TEST_F(MemberWelds, TheNoteOfAnInclinedBraceNamesTheAngleOfEveryLine) {
     JointRecord* j;
     std::string lines;
   } cases[] = {
-      {&box, " \xDA = 30.0\xF8:  Naht 1\n \xDA = 150.0\xF8:  Naht 4\n \xDA = 90.0\xF8:  N\x84hte 2, 3\n"},
-      {&i, " \xDA = 30.0\xF8:  N\x84hte 1, 6, 7\n \xDA = 150.0\xF8:  N\x84hte 2, 3, 8\n"
+      {&box, " \xDA = 30.0\xF8:  Naht 4\n \xDA = 150.0\xF8:  Naht 1\n \xDA = 90.0\xF8:  N\x84hte 2, 3\n"},
+      {&i, " \xDA = 30.0\xF8:  N\x84hte 2, 3, 8\n \xDA = 150.0\xF8:  N\x84hte 1, 6, 7\n"
            " \xDA = 90.0\xF8:  N\x84hte 4, 5, 9, 10, 11, 12\n"},
   };
   for (const auto& c : cases) {
@@ -250,12 +263,12 @@ TEST_F(MemberWelds, TheNoteOfAnInclinedBraceNamesTheAngleOfEveryLine) {
 }
 
 // An in-plane moment does not say which end of the brace's depth its
-// tension reaches, nor so which is the toe: both ends take the toe's angle.
+// tension reaches, nor so which is the toe: both ends take the heel's angle.
 // The box above at 30° with N = 100 kN and M_ip = 5 kNm:
 //   I_w,y = 2·3·100³/12 + 2·300·50² = 2 000 000 mm⁴
 //   σ_w = 100 000/1200 ± 5·10⁶·50/2 000 000 = 83.33 ± 125 = -41.67 / 208.33
-// At line 4's 208.33 the toe's angle gives 1.69293·208.33/435.56 = 0.8098;
-// as the heel's (150°) it would give sin 75°·208.33/352.80 = 0.5704, the
+// At line 4's 208.33 the heel's angle gives 1.69293·208.33/435.56 = 0.8098;
+// as the toe's (150°) it would give sin 75°·208.33/352.80 = 0.5704, the
 // sides' 90° 1.41421·208.33/435.56 = 0.6764.
 TEST_F(MemberWelds, AnInPlaneMomentLeavesTheToeUnknownAndBothEndsTakeItsAngle) {
   JointRecord j = Joint(JOINT_TY, MEMBER_RHS, 1, MEMBER_RHS);
@@ -271,7 +284,7 @@ TEST_F(MemberWelds, AnInPlaneMomentLeavesTheToeUnknownAndBothEndsTakeItsAngle) {
   std::string out;
   EXPECT_EQ(Run(j, &out), 0);
   EXPECT_NEAR(Stored(RESULT_U_WELD), 0.8098, 0.00005);
-  EXPECT_TRUE(Has(out, " Strebenneigung \xB0 = 30.0\xF8: \x99" "ffnungswinkel der N\x84hte an Zehe und Ferse \xB0 "
+  EXPECT_TRUE(Has(out, " Strebenneigung \xB0 = 30.0\xF8: \x99" "ffnungswinkel der N\x84hte an Ferse und Zehe \xB0 "
                        "(Biegung in der Betrachtungsebene: die Zehe kann auf beiden Seiten liegen), an den Flanken "
                        "90\xF8:\n"))
       << out;
@@ -304,9 +317,11 @@ TEST_F(MemberWelds, TheSimplifiedMethodTakesAnInclinedBraceAsAnUprightOne) {
 //   I_w,y = 2·(8·100³/12 + 800·16.67²) + 800·33.33² = 2 666 667 mm⁴
 //   sides at the toe's end: σ = −83.33 − 3.333·10⁶·66.67/2 666 667 = −166.67
 //   U_w = 2^½·166.67/(490/(0.9·1.25)) = 235.70/435.56 = 0.5412
-// (the heel, line 4 at 135°: σ = −41.67, U_w = 0.1091); shared evenly the
-// force would give 0.2706.  Brace 2, all round: 150 000/3200 = 46.88,
-// at its toe's 45° 1.64533·46.88/435.56 = 0.1771.
+// (the heel, line 4, at θ = 45°: σ = −41.67 = −83.33 + 3.333·10⁶·33.33/2 666 667,
+// U_w = 1.64533·41.67/435.56 = 0.1574; it was taken at 135°, 0.1091, as
+// though the heel, away from the overlapping brace, were the obtuse face);
+// shared evenly the force would give 0.2706.  Brace 2, all round:
+// 150 000/3200 = 46.88, at its heel's 45° 1.64533·46.88/435.56 = 0.1771.
 TEST_F(MemberWelds, TheOverlappedBracesWeldWithoutItsHiddenToeTakesTheForceOnTheBracesAxis) {
   JointRecord j = Joint(JOINT_KN, MEMBER_RHS, 2, MEMBER_RHS);
   j.factors.gM2 = 1.25;
@@ -329,6 +344,130 @@ TEST_F(MemberWelds, TheOverlappedBracesWeldWithoutItsHiddenToeTakesTheForceOnThe
   EXPECT_NEAR(Stored(RESULT_U_WELD + 1), 0.1771, 0.00005);
   EXPECT_TRUE(Has(out, "\xA3y\xCE\\w\xCEr = 0.0 mm,  \xA3z\xCE\\w\xCEr = 16.67 mm\n M\xCE\\y,w\xCEr = M\xCE\\y,Ed\xCEr - "
                        "N\xCE\\Ed\xCEr\xCE/.\xCEr\xA3z\xCE\\w\xCEr = 3.33 kNm\n"))
+      << out;
+  EXPECT_TRUE(Has(out, " Naht 4, \xCEtPkt. 0: \xCEt\xCC\xCE\\w,x\xCEr = -41.67 N/mm\xFD \xCEt\x88  " + kUw + "0.157  <  1  " +
+                       kOk + "\n"))
+      << out;
+}
+
+// The overlapped brace of a K joint has its toe, line 1, under the
+// overlapping brace, on the side of the other brace, where its wall meets
+// the chord at 180° − θ.  Left unwelded, the toe says nothing: braces at
+// 30° (toe 150°, heel 30°), N1 = −200 kN, brace 2 unloaded.  With the hidden
+// toe welded the toe's "φ = 150.0° > 120° an der Zehe" stands after the
+// heel's "φ = 30.0° < 60° an der Ferse"; without it the heel's alone.  Box
+// braces 100 × 100 × 5 on the box chord above, and tubes 88.9 × 5 on a tube
+// 168.3 × 8 (their saddles at 90° + arcsin(88.9/168.3) = 121.9° are welded
+// either way).  The acute face was said as the toe's, welded or not.
+TEST_F(MemberWelds, AnOverlappedBraceWithoutItsHiddenToeSaysNothingOfTheToe) {
+  const std::string heel = Advice_Line("\xDA = 30.0\xF8 < 60\xF8 an der Ferse: Die Kehlnaht gilt dort als nicht "
+                                       "durchgeschwei\xE1te Stumpfnaht der Nahtdicke a (EC 3-1-8, 4.3.2.1)");
+  const std::string toe = Advice_Line("\xDA = 150.0\xF8 > 120\xF8 an der Zehe: Die Tragf\x84higkeit der Kehlnaht ist "
+                                      "dort durch Versuche zu bestimmen (EC 3-1-8, 4.3.2.1(3); EC 0, Anhang D)");
+  const std::string saddle = Advice_Line("\xDA = 121.9\xF8 > 120\xF8 an den S\x84tteln: Die Tragf\x84higkeit der Kehlnaht "
+                                         "ist dort durch Versuche zu bestimmen (EC 3-1-8, 4.3.2.1(3); EC 0, Anhang D)");
+  for (const int kind : {MEMBER_RHS, MEMBER_CHS}) {
+    for (const int welded : {1, 0}) {
+      SCOPED_TRACE(std::to_string(kind) + (welded ? " welded" : " not welded"));
+      JointRecord j = kind == MEMBER_RHS ? Joint(JOINT_KN, MEMBER_RHS, 2, MEMBER_RHS) : Tubes(JOINT_KN, 2);
+      j.factors.gM2 = 1.25;
+      j.print.resultMode = 1;
+      if (kind == MEMBER_RHS) j.geometry.chord = Computed(Box(200, 200, 7.3, GRADE_S355));
+      j.geometry.gap = -20;
+      j.geometry.overlappedBrace = 0;
+      j.geometry.hiddenToeWelded = welded;
+      for (MemberRecord& b : j.geometry.braces) {
+        if (kind == MEMBER_RHS) b.profile = Computed(Box(100, 100, 5, GRADE_S355));
+        b.angle = 30;
+        Init_Weld_Record(&b.weld);
+        b.weld.throat = 8;
+      }
+      results_[0] = JointResultRecord{};
+      j.results[0].value[RESULT_N_ED] = -200e3;
+      std::string out;
+      EXPECT_EQ(Run(j, &out), 0);
+      EXPECT_FALSE(Has(out, "Strebe 2")) << out;
+      EXPECT_TRUE(Has_Lines(out, heel + (welded ? toe : std::string()) + (kind == MEMBER_CHS ? saddle : ""))) << out;
+      EXPECT_EQ(Has(out, "> 120\xF8 an der Zehe"), welded == 1) << out;
+      EXPECT_EQ(Has(out, "verborgener Rand nicht verschwei\xE1t"), kind == MEMBER_CHS && !welded) << out;
+    }
+  }
+}
+
+// On a round chord a brace's wall meets the chord at its saddles, the points
+// across the chord's axis, at 90° + arcsin(d1/d0), whatever θ: there the
+// brace wall stands square to the chord's axis and the chord wall falls
+// away under its radius's angle (outward normals (0, 1, 0) and
+// (0, d1/2, z)/(d0/2): cos ψ = −d1/d0).  CHS 80 × 5 on CHS 125 × 8 (d1/d0 =
+// 0.64, arcsin 0.64 = 39.79°): the saddles at 129.8° > 120°, said as the
+// toe above 120° is.  Upright that is the only line (toe and heel at 90°).
+// At θ = 60° the toe opens at 120° exactly (no line), the saddles at
+// 129.8°, and wider still between them: along the footprint, at φ round
+// the brace's axis from the heel,
+//   cos ψ = cos θ·cos φ·(1 − β²·sin²φ)^½ − β·sin²φ,
+// widest at φ = 109.5°: 0.5·(−0.33397)·(1 − 0.4096·0.88846)^½ − 0.64·0.88846
+//   = −0.16699·0.79755 − 0.56862 = −0.70180, ψ = 134.6°.
+// The weld is checked at its heel's angle all round, 90° and 60°.
+TEST_F(MemberWelds, TheSaddlesOfATubeOnATubeAreSaidAbove120Degrees) {
+  auto obtuse = [](const std::string& angle, const std::string& place) {
+    return Advice_Line("\xDA = " + angle + "\xF8 > 120\xF8 " + place + ": Die Tragf\x84higkeit der Kehlnaht ist dort "
+                       "durch Versuche zu bestimmen (EC 3-1-8, 4.3.2.1(3); EC 0, Anhang D)");
+  };
+  // σ_w = 100 000/(2π·40·4) = 99.472 N/mm², S235: f_1w,d = 360
+  //   θ = 90°: 2^½·99.472/360 = 0.39077;  θ = 60°: 2.5^½·99.472/360 = 0.43689
+  const struct {
+    double theta, U;
+    std::string lines;
+  } cases[] = {
+      {90, 0.39077, obtuse("129.8", "an den S\x84tteln")},
+      {60, 0.43689, obtuse("129.8", "an den S\x84tteln") + obtuse("134.6", "zwischen Zehe und S\x84tteln")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.theta);
+    JointRecord j = Tubes(JOINT_TY, 1);
+    j.geometry.chord = Tube(125, 8);
+    j.geometry.braces[0].profile = Tube(80, 5);
+    j.geometry.braces[0].angle = c.theta;
+    j.results[0].value[RESULT_N_ED] = 100e3;
+    std::string out;
+    EXPECT_EQ(Run(j, &out), 0);
+    EXPECT_NEAR(Stored(RESULT_U_WELD), c.U, 0.00005);
+    EXPECT_TRUE(Has_Lines(out, c.lines)) << out;
+    EXPECT_FALSE(Has(out, "> 120\xF8 an der Zehe")) << out;
+  }
+}
+
+// The side walls of a box on a round chord meet it where a tube's saddles
+// do, at 90° + arcsin(b1/d0), and are checked at that angle.  RHS 80 × 80 ×
+// 5 upright on CHS 125 × 8, both S235 (f_u = 360, β_w = 0.8), a = 4 all
+// round, N = 100 kN, γM2 = 1.25: σ_w = 100 000/(4·80·4) = 78.125 N/mm² (78.12 as
+// printed).
+//   sides at 129.8° (cos ψ = −0.64, sin²(ψ/2) = (1 + 0.64)/2 = 0.82):
+//     condition 1: (2 − 0.64)^½·78.125/360 = 1.16619·78.125/360 = 0.25308
+//     condition 2: 0.82^½·78.125/(0.9·360/1.25) = 0.90554·78.125/259.2 = 0.27294
+//   toe and heel at 90°: 2^½·78.125/360 = 0.30690 (the sides took it too)
+TEST_F(MemberWelds, TheSidesOfABoxOnARoundChordMeetItAtItsSaddleAngle) {
+  JointRecord j = Joint(JOINT_TY, MEMBER_RHS, 1, MEMBER_CHS);
+  j.factors.gM2 = 1.25;
+  j.print.resultMode = 2;
+  j.geometry.chord = Tube(125, 8);
+  MemberRecord& b = j.geometry.braces[0];
+  b.profile = Computed(Box(80, 80, 5));
+  Init_Weld_Record(&b.weld);
+  b.weld.throat = 4;
+  j.results[0].value[RESULT_N_ED] = 100e3;
+  std::string out;
+  EXPECT_EQ(Run(j, &out), 0);
+  EXPECT_NEAR(Stored(RESULT_U_WELD), 0.30690, 0.00005);
+  const std::string point = "\xCEtPkt. 0: \xCEt\xCC\xCE\\w,x\xCEr = 78.12 N/mm\xFD \xCEt\x88  " + kUw;
+  EXPECT_TRUE(Has(out, " Naht 2, " + point + "0.273  <  1  " + kOk + "\n")) << out;
+  EXPECT_TRUE(Has(out, " Naht 1, " + point + "0.307  <  1  " + kOk + "\n")) << out;
+  EXPECT_TRUE(Has(out, " \x99" "ffnungswinkel der N\x84hte an Ferse und Zehe 90\xF8, an den Flanken 90\xF8 + "
+                       "arcsin(b/d\xCE\\0\xCEr), b ihr Abstand:\n"))
+      << out;
+  EXPECT_TRUE(Has(out, " \xDA = 90.0\xF8:  N\x84hte 1, 4\n \xDA = 129.8\xF8:  N\x84hte 2, 3\n")) << out;
+  EXPECT_TRUE(Has_Lines(out, Advice_Line("\xDA = 129.8\xF8 > 120\xF8 an den Flanken: Die Tragf\x84higkeit der Kehlnaht "
+                                         "ist dort durch Versuche zu bestimmen (EC 3-1-8, 4.3.2.1(3); EC 0, Anhang D)")))
       << out;
 }
 
