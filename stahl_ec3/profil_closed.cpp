@@ -530,9 +530,18 @@ void Set_Profile_Closed_Forms(ProfileRecord* p) {
   p->I_yz = Calc_Profile_I_yz(p);
 }
 
+// A parametric profile rolled with roundings, which its plates leave out.
+static bool Has_Roundings(const ProfileRecord* p) {
+  return p->source == PROFILE_SOURCE_PARAMETRIC && p->rolled && (p->r > 0 || p->r2 > 0);
+}
+
+int Is_Profile_Model_Section_Whole(const ProfileRecord* p) {
+  return p && Has_Roundings(p) && Is_Profile_Type_of_Family(PROFILE_FAMILY_CHANNEL, p->type);
+}
+
 const ProfileRecord* Get_Profile_Plates_Section(const ProfileRecord* p, ProfileRecord* work) {
   assert(p && work);
-  if (p->source != PROFILE_SOURCE_PARAMETRIC || !p->rolled || !(p->r > 0 || p->r2 > 0)) return p;
+  if (!Has_Roundings(p) || Is_Profile_Model_Section_Whole(p)) return p;
   ProfileLineModel faceted;
   if (Describe_Faceted_Tube_Model(p, &faceted)) return p;  // its corners as lines of their values
   ProfileRecord plates = *p;

@@ -8,9 +8,12 @@
 // that the library's stress model of a profile and the thin-walled section
 // values of the same profile round the same corners; a rectangular tube's
 // rounded corners, whose radii the import does not take, go as straight
-// lines of the same area and stiffness (profil_facets.cpp).
+// lines of the same area and stiffness (profil_facets.cpp), and a rolled
+// channel, whose lines are its plates without its root fillets, goes with
+// the section values of the whole section, which its stresses take.
 #include "stahl_ec3/profil_export.h"
 
+#include <cassert>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -21,6 +24,7 @@
 #include "itools/textfile.h"
 #include "jovlib/basepath.h"
 #include "stahl_ec3/profil_model.h"
+#include "stahl_ec3/profil_values.h"
 #include "zarnextr/dwqb_stress_table.h"
 #include "zarnextr/qimport_files.h"
 #include "zarnextr/secstress.h"
@@ -283,6 +287,34 @@ static void Keep_Transfer_File(const char* keep, const ProfileRecord* p) {
   std::remove(transfer);
 }
 
+// The section values the library's model of a section that leaves part
+// of the profile out takes in place of its lines' (Is_Profile_Model_Section_
+// Whole): those of the closed forms, which its echo prints, in the frame of
+// the export (y to the left from the middle of the width, so that a
+// channel's web's back lies at b/2 and its flange tips at -b/2; z down from
+// the top edge).  A channel is symmetric about its axis y, which is
+// therefore a principal axis.
+static void Give_Whole_Section_Values(ImportedSection* section, const ProfileRecord* p) {
+  if (!Is_Profile_Model_Section_Whole(p)) return;
+  ProfileRecord c = *p;
+  Set_Profile_Closed_Forms(&c);
+  assert(std::fabs(c.I_yz) <= 1e-9 * (c.I_y + c.I_z));
+  const double k = Record_Scale, half = p->b_fo / 2;
+  const double y_s = half + c.y_s, z_s = c.z_s;  // the record's y_s is minus the distance from the back
+  ImportedSectionValues* v = &section->values;
+  v->given = 1;
+  v->A = c.A * k * k;
+  v->y_s = y_s * k;
+  v->z_s = z_s * k;
+  v->alpha = 0.0;
+  v->I_1 = c.I_y * k * k * k * k;
+  v->I_2 = c.I_z * k * k * k * k;
+  v->W1_max = v->I_1 / ((p->h - z_s) * k);
+  v->W1_min = -v->I_1 / (z_s * k);
+  v->W2_max = v->I_2 / ((half - y_s) * k);
+  v->W2_min = -v->I_2 / ((half + y_s) * k);
+}
+
 int Export_Profile_as_DWQB_QImport(SectionDescriptor* descriptor, int grade_code, int code2,
                                    const ProfileRecord* p) {
   if (!p || p->source != PROFILE_SOURCE_PARAMETRIC) return 1;
@@ -296,6 +328,7 @@ int Export_Profile_as_DWQB_QImport(SectionDescriptor* descriptor, int grade_code
                                    Get_Export_Node,    Get_Export_Line,      nullptr, nullptr};
   ImportedSection* section = Write_XPRT_Object(&source);
   if (!section) return 1;
+  Give_Whole_Section_Values(section, p);
   if (descriptor) {
     if (!Set_Descriptor_Imported_Section(descriptor, grade_code, code2, section)) return 1;
     Update_Imported_Section_Files();

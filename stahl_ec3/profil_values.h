@@ -54,12 +54,20 @@ double Calc_Profile_I_y(const ProfileRecord* profile);
 void Set_Profile_Closed_Forms(ProfileRecord* profile);
 // The profile as the thin-walled model of the library's checks sees a
 // parametric one: its plates without the root fillets and toe roundings of
-// a rolled profile.  The profile itself where it has none, and a
-// rectangular tube with rounded corners, whose corners the model takes as
-// lines of their area and second moments (Describe_Faceted_Tube_Model);
-// else work, a copy whose area, centroid and second moments are those of
-// its plates.
+// a rolled profile.  The profile itself where it has none, a rectangular
+// tube with rounded corners, whose corners the model takes as lines of
+// their area and second moments (Describe_Faceted_Tube_Model), and a
+// section whose model takes the profile's own values (below); else work, a
+// copy whose area, centroid and second moments are those of its plates.
 const ProfileRecord* Get_Profile_Plates_Section(const ProfileRecord* profile, ProfileRecord* work);
+// Whether the library's model of the parametric profile, whose lines are
+// its plates, takes the area, centroid and second moments of the closed
+// forms (those its echo prints) in place of its plates': a rolled channel
+// with root fillets or toe roundings, whose stresses at the flange tips
+// and the web's back are those of the whole section.  An I section, whose
+// fillets add to its area and stiffness only near its neutral axis, keeps
+// its plates.
+int Is_Profile_Model_Section_Whole(const ProfileRecord* profile);
 // The plastic moduli W_pl,y and W_pl,z (mm³) of an I-like profile entered
 // by its dimensions whose plates meet without roundings (welded, its welds
 // left out as in its area): exact, as the partial internal forces of the

@@ -87,10 +87,20 @@ ImportedSection* Add_Imported_Section_Reference(ImportedSection* section, int de
   return section;
 }
 
+static bool Same_Values(const ImportedSectionValues* a, const ImportedSectionValues* b) {
+  if (a->given != b->given) return false;
+  if (!a->given) return true;
+  const double x[] = {a->A, a->y_s, a->z_s, a->alpha, a->I_1, a->I_2, a->W1_max, a->W1_min, a->W2_max, a->W2_min};
+  const double y[] = {b->A, b->y_s, b->z_s, b->alpha, b->I_1, b->I_2, b->W1_max, b->W1_min, b->W2_max, b->W2_min};
+  for (size_t k = 0; k < sizeof x / sizeof x[0]; ++k)
+    if (x[k] != y[k]) return false;
+  return true;
+}
+
 int Compare_Imported_Sections(const ImportedSection* a, const ImportedSection* b) {
   if (!a || !b) return a == b ? 0 : 1;
   if (a->type != b->type || a->length != b->length ||
-      std::strncmp(a->name, b->name, sizeof a->name) != 0)
+      std::strncmp(a->name, b->name, sizeof a->name) != 0 || !Same_Values(&a->values, &b->values))
     return 1;
   if (a->length <= 0) return 0;
   if (!a->content || !b->content) return a->content == b->content ? 0 : 1;

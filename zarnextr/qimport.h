@@ -41,6 +41,21 @@ enum {
 // Section types; Run_TAVO_Program takes them as a bit mask.
 enum { IMPORTED_EMPTY = 0, IMPORTED_THIN_WALLED = 1, IMPORTED_THICK_WALLED = 2 };
 
+// Section values a section's maker gives in place of those its lines
+// integrate to, in the frame of its nodes (cm, cm², cm³, cm⁴, radians): the
+// area, the centroid, the principal angle and second moments (the first
+// axis within 45° of y) and the moduli of the extreme fibres, each I over
+// the fibre's signed distance from the centroid (W1 across the first axis,
+// along z when alpha is 0; W2 across the second).  The module's export
+// gives them to a section whose lines leave part of it out, so that its
+// stresses are those of the whole section: the plates of a rolled channel
+// without the root fillets.  given 0: none, as for every section read from
+// a file or edited.
+struct ImportedSectionValues {
+  int given;
+  double A, y_s, z_s, alpha, I_1, I_2, W1_max, W1_min, W2_max, W2_min;
+};
+
 struct ImportedSection {
   int type;
   int length;  // bytes of the content with its terminating zero; 0 without content
@@ -48,6 +63,7 @@ struct ImportedSection {
   int mark;    // selected for printing
   char name[IMPORTED_NAME_SIZE];  // always the 24 characters read from the file
   char* content;                  // the whole transfer text, zero-terminated
+  ImportedSectionValues values;   // its maker's, or none
   ImportedSection* prev;
   ImportedSection* next;
 };
@@ -171,11 +187,13 @@ void Reset_TAVO_Import_State(void);
 
 ImportedSection* New_Imported_Section(void);  // empty, at the tail; null without memory
 void Delete_Imported_Section(ImportedSection* section);
-// A copy of type, length, name and content at the tail, reference count 0.
+// A copy of type, length, name and content at the tail, reference count 0:
+// an edited section, which keeps no values of its maker.
 ImportedSection* Copy_Imported_Section(const ImportedSection* section);
 void Free_Unused_Imported_Sections(void);  // deletes every section nobody holds
 ImportedSection* Add_Imported_Section_Reference(ImportedSection* section, int delta);
-// 0 when type, length, name and content are equal, else 1.
+// 0 when type, length, name, content and the maker's values are equal,
+// else 1.
 int Compare_Imported_Sections(const ImportedSection* a, const ImportedSection* b);
 // The first other section equal to it takes its references and it is
 // deleted; the section itself when it has no twin.

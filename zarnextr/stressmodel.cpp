@@ -11,6 +11,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
 #include <utility>
 
@@ -22,6 +23,7 @@
 #include "zarnextr/profil.h"
 #include "zarnextr/profildb.h"
 #include "zarnextr/profoutline.h"
+#include "zarnextr/qimport.h"
 #include "zarnextr/stdshape.h"
 #include "zarnextr/stressmodel_shapes.h"
 #include "zarnextr/tavoblock.h"
@@ -431,6 +433,18 @@ static void Preset_Table_Values(const float* v, bool turned, const double* place
   }
 }
 
+// The values the maker of an imported section gave it ("#Q" and its list
+// number), in place of those of its lines; in its own frame, so none for a
+// placed section.
+static void Preset_Imported_Values(const char* name) {
+  int number = 0;
+  if (std::sscanf(name, "#Q%d", &number) != 1) return;
+  const ImportedSection* s = Get_Imported_Section_by_Index(number);
+  if (!s || !s->values.given) return;
+  const ImportedSectionValues& v = s->values;
+  Preset_Section_Values({v.A, v.y_s, v.z_s, v.alpha, v.I_1, v.I_2, v.W1_max, v.W1_min, v.W2_max, v.W2_min});
+}
+
 // Builds, places and calculates the model of the cached key and stores its
 // stress points; the status of the step that failed, else 0.
 static int Prepare_Thin_Walled(int kind, const KeyDescription* d, FILE* block, FILE* messages) {
@@ -450,6 +464,8 @@ static int Prepare_Thin_Walled(int kind, const KeyDescription* d, FILE* block, F
     Preset_Table_Values(d->values, d->turned == '-', placement, cy, cz);
   else if (!imported)
     Preset_Shape_Values(kind, d->values, placement != nullptr);
+  else if (!placement)
+    Preset_Imported_Values(d->name);
   Fill_DWQB_Flat_Tables();
   int status = Calc_DWQB_Model();
   if (status > 0) return status;

@@ -64,16 +64,26 @@ class ChannelChordSections : public JointTest {
   }
 
   // The channel of the data file UE_01: U 200 × 75, web 8.5, flanges 11.5
-  // (parallel), rolled with r = 11.5, S355.  By hand, with the fillets'
-  // spandrels a = (1 − π/4)·11.5² = 28.3811 mm² at 2.5687 mm from the
-  // corner, I = (1 − 5π/16)·11.5⁴ = 319.23 mm⁴ about the web's inner face:
-  //   A = 1725 + 1504.5 + 2·28.3811 = 3286.262 mm² (its echo: 32.86 cm²),
-  //   e = (1725·37.5 + 1504.5·4.25 + 2·28.3811·11.0687)/3286.262 = 21.8211 mm
-  //   (its echo: y_s = −21.8 mm), the tips 53.1789 mm from the centroid;
-  //   I_z = 808 593.8 + 1725·15.6789² + 9 058.4 + 1504.5·17.5711² +
-  //   2·(319.23 − 28.3811·2.5687² + 28.3811·10.7524²) = 1 713 036 mm⁴
-  //   (its echo: 171.28 cm⁴; the published UPN 200 with its flanges
-  //   tapered by 8 % has 32.2 cm², 148 cm⁴ and 20.1 mm).
+  // (parallel), rolled with r = 11.5, S355.  Its section as its echo
+  // prints it (the closed forms): each root fillet a spandrel of area
+  // a = (1 − π/4)·11.5² = 28.381093 mm² whose centroid lies 0.22337·11.5 =
+  // 2.568755 mm from both faces, 11.068755 mm from the web's back, its own
+  // moment left out:
+  //   A = 2·75·11.5 + 177·8.5 + 2a = 1725 + 1504.5 + 56.762186
+  //     = 3286.262186 mm² (echo: 32.86 cm²),
+  //   e = (1725·37.5 + 1504.5·4.25 + 56.762186·11.068755)/3286.262186
+  //     = 71 709.9117/3286.262186 = 21.821117 mm from the web's back (echo:
+  //     y_s = −21.8 mm), the tips 75 − e = 53.178883 mm from the centroid;
+  //   I_z = 2·11.5·75³/12 + 1725·15.678883² + 177·8.5³/12 +
+  //     1504.5·17.571117² + 56.762186·10.752362²
+  //     = 808 593.75 + 424 052.22 + 9 058.34 + 464 505.58 + 6 562.46
+  //     = 1 712 772.35 mm⁴ (echo: 171.28 cm⁴; with the spandrels' own
+  //     moments about their centroids, 2·131.96 mm⁴, 1 713 036.3; the
+  //     published UPN 200 with its flanges tapered by 8 % has 32.2 cm²,
+  //     148 cm⁴ and 20.1 mm).
+  // Its plates alone, as the library's lines are: A = 3229.5 mm², e =
+  // (1725·37.5 + 1504.5·4.25)/3229.5 = 22.010102 mm, I_z = 808 593.75 +
+  // 1725·15.489898² + 9 058.34 + 1504.5·17.760102² = 1 706 094.55 mm⁴.
   static ProfileRecord Rolled_Upn_200() {
     ProfileRecord c = Parametric(PROFILE_U, GRADE_S355);
     c.rolled = 1;
@@ -112,10 +122,15 @@ class ChannelChordSections : public JointTest {
 // Bent about the strong axis instead, the back of the tips at z = ±100 held
 // 52.63 + 10⁷·100/22 926 666.7 = 96.25 N/mm², U = 0.41.
 // UE_01's channel, N0 = −270.71 kN, M0 = ±20 kNm (the right end of its
-// combination 3): σ_N = 270 710.68/3286.262 = 82.3765, M0/I_z·53.1789 =
-// 620.8728, M0/I_z·21.8211 = 254.7654: the tips compressed 703.2493, U =
-// 703.2493/355 = 1.980984; the web compressed, the tips 538.4963, U =
-// 1.516891.  The library's plates leave out the fillets: within 0.5 %.
+// combination 3), with the section its echo prints (the fixture's values):
+// σ_N = −270 710.68/3286.262186 = −82.376470, M0/I_z·53.178883 =
+// 20·10⁶·53.178883/1 712 772.35 = 620.968489, M0/I_z·21.821117 = 254.804639:
+// the tips compressed −82.376470 − 620.968489 = −703.344959, U =
+// 703.344959/355 = 1.981253; the web compressed (its back −337.181109),
+// the tips −82.376470 + 620.968489 = 538.592019, U = 1.517161.  These
+// expectations were 1.980984 and 1.516891 within 0.5 %: the library's
+// plates without the fillets gave 1.986 and 1.514; the check now takes the
+// echo's section and meets them to the digit.
 TEST_F(ChannelChordSections, AChannelChordBendsAboutTheAxisParallelToItsWeb) {
   const struct Case {
     const char* what;
@@ -132,9 +147,9 @@ TEST_F(ChannelChordSections, AChannelChordBendsAboutTheAxisParallelToItsWeb) {
        "N = -200.00 kN, M\xCE\\z\xCEr = 10.00 kNm, V\xCE\\y\xCEr = 100.00 kN\n"},
       {"tips compressed, shear", false, -200e3, -10e6, 100e3, 1.066920, 1e-5,
        "N = -200.00 kN, M\xCE\\z\xCEr = -10.00 kNm, V\xCE\\y\xCEr = 100.00 kN\n"},
-      {"UE_01, tips compressed", true, -270710.678119, -20e6, 0, 1.980984, 0.005,
+      {"UE_01, tips compressed", true, -270710.678119, -20e6, 0, 1.981253, 1e-5,
        "N = -270.71 kN, M\xCE\\z\xCEr = -20.00 kNm\n"},
-      {"UE_01, web compressed", true, -270710.678119, 20e6, 0, 1.516891, 0.005,
+      {"UE_01, web compressed", true, -270710.678119, 20e6, 0, 1.517161, 1e-5,
        "N = -270.71 kN, M\xCE\\z\xCEr = 20.00 kNm\n"},
   };
   for (const Case& c : cases) {
@@ -149,6 +164,41 @@ TEST_F(ChannelChordSections, AChannelChordBendsAboutTheAxisParallelToItsWeb) {
       EXPECT_NEAR(Number_After(out, "max Í = "_cp), 70.6364, 0.005 * 70.6364) << out;
     }
   }
+}
+
+// A rolled channel chord is stressed with the section its echo prints, its
+// root fillets with its plates, and its class takes the same section (the
+// fixture's UE_01 channel, S355, γM0 = 1): N0 = −470 kN, M0 = +16.06 kNm,
+// which compresses the web's back and pulls the flange tips:
+//   σ_N = −470 000/3286.262186 = −143.019629 N/mm²,
+//   M0/I_z = 16.06·10⁶/1 712 772.35 = 9.376611 N/mm³,
+//   the tips −143.019629 + 9.376611·53.178883 = −143.019629 + 498.637697
+//     = 355.618068 N/mm²: U = 355.618068/355 = 1.001741 > 1, "nicht ok";
+//   the web's back −143.019629 − 9.376611·21.821117 = −347.627754 N/mm².
+// Its plates alone gave the tips −470 000/3229.5 + 16.06·10⁶·52.989898/
+// 1 706 094.55 = −145.533364 + 498.810433 = 353.277069 N/mm², U = 0.995
+// "ok", and the web's back −352.721320.
+// The web's class: F = 355.0/(1.00·347.63) = 1.0212, max c/t = F^0.5·42·ε
+// = 1.010548·42·0.813616 = 34.53 (ε = (235/355)^0.5), c/t = (200 − 2·11.5
+// − 2·11.5)/8.5 = 18.12, U_c/t = 18.12/34.53 = 0.525 (from the plates' back:
+// F = 1.0065, max c/t = 34.28, 0.528).
+TEST_F(ChannelChordSections, ARolledChannelChordIsStressedWithTheSectionItsEchoPrints) {
+  JointRecord j = Channel_Joint(Rolled_Upn_200(), 0);
+  ASSERT_NEAR(j.geometry.chord.A, 3286.262186, 1e-6);
+  ASSERT_NEAR(j.geometry.chord.y_s, -21.821117, 1e-6);
+  ASSERT_NEAR(j.geometry.chord.I_z, 1712772.35, 0.01);
+  loads_[0].N0l = -470e3, loads_[0].M0l = 16.06e6;
+  std::string out;
+  EXPECT_EQ(Run(j, &out), SECTIONS_CHECKED);
+  EXPECT_NEAR(Stored(RESULT_U_CHORD_SECTION), 1.001741, 1e-6);
+  EXPECT_TRUE(Has(out, " elastischer Spannungsnachweis f\x81r  N = -470.00 kN, M" + Sub("z") + " = 16.06 kNm\n")) << out;
+  EXPECT_TRUE(Has(out, " Nachweis: \xCEt\xCC" + Sub("v") + " = 355.62 N/mm\xFD  >  \xCC" + Sub("v,Rd") +
+                           " = 355.00 N/mm\xFD  \x88  U" + Sub("\xCC") + " = 1.002  >  1  " + kNotOk + "\n"))
+      << out;
+  const std::string F = "   F = f" + Sub("y") + "/(\xC0" + Sub("M0") + kDot + "\xCC" + Sub("com,Ed") + ") = 355.0/(1.00" +
+                        kDot;
+  EXPECT_TRUE(Has(out, F + "347.63) = 1.0212\n")) << out;
+  EXPECT_TRUE(Has(out, "   Ausnutzung U" + Sub("c/t") + " = (c/t)/(max c/t) = 18.12/34.53 = 0.525\n")) << out;
 }
 
 // Under the plastic method the channel chord is checked elastically with a

@@ -500,4 +500,58 @@ TEST_F(ElasticMemberCheck, ATubeWithRoundedCornersIsCheckedWithTheSectionItsEcho
   }
 }
 
+// The shear flow of a cold-formed tube runs through its rounded corners at
+// their wall thickness, the corners' own (r_i = t, r_o = 2t: the rounding
+// is a ring of thickness t).  RHS 120 × 80 × 4, r_o 8, r_i 4, S355, γM0 = 1,
+// by the thin-walled model of its centre line: the walls' centre lines
+// a = (120 − 4)/2 = 58 and c = (80 − 4)/2 = 38 from the axes, the corners
+// arcs of radius r_m = (8 + 4)/2 = 6 about (±32, ±52), the flat lengths
+// 2·(58 − 6) = 104 (webs) and 2·(38 − 6) = 64 (flanges):
+//   I_y = 2·64·4·58² + 2·4·104³/12 + 4·4·6·(52²·π/2 + 2·52·6 + 6²·π/4)
+//       = 1 722 368 + 749 909.33 + 470 371.93 = 2 942 649.26 mm⁴,
+//   I_z = 2·104·4·38² + 2·4·64³/12 + 4·4·6·(32²·π/2 + 2·32·6 + 6²·π/4)
+//       = 1 201 408 + 174 762.67 + 193 993.90 = 1 570 164.56 mm⁴;
+//   V_y = 120 kN, zero flow at the webs' middles, largest at the flanges'
+//   middles: S = 4·52·38 + 4·6·(32·π/2 + 6) + 4·32²/2 = 7904 + 1350.37 +
+//   2048 = 11 302.37 mm³, τ = 120 000·11 302.37/(1 570 164.56·4) =
+//   215.946 N/mm², σ_v = √3·215.946 = 374.030, U = 374.030/355 = 1.053605;
+//   V_z = 120 kN, largest at the webs' middles: S = 4·32·58 + 4·6·(52·π/2 +
+//   6) + 4·52²/2 = 7424 + 2104.35 + 5408 = 14 936.35 mm³, τ = 120 000·
+//   14 936.35/(2 942 649.26·4) = 152.275 N/mm², σ_v = 263.747, U = 0.742950;
+//   in the corners (|y| ≥ 32, |z| ≥ 52 from the centroid) the flow grows
+//   from the flange's end, S = 7424, to the web's, S = 7424 + 2104.35 =
+//   9528.35 mm³: at most τ = 120 000·9528.35/(2 942 649.26·4) = 97.141
+//   N/mm², which the model's points, the corners' straight facets and the
+//   webs' ends, meet within 1 % (a corner of a thinner wall would raise it
+//   by as much as it is thinner).
+TEST_F(ElasticMemberCheck, AColdFormedTubesShearFlowPassesItsCornersAtTheirWallThickness) {
+  ProfileRecord p = Parametric(PROFILE_RHS, GRADE_S355);
+  p.rolled = 1, p.hot_finished = 0;
+  p.h = 120, p.b_fo = p.b_fu = 80, p.t_w = p.t_fo = p.t_fu = 4, p.r = 8, p.r2 = 4;
+  p = Computed(p);
+  const struct Case {
+    const char* what;
+    double Vy, Vz, tau, U;
+    const char* stresses;
+  } cases[] = {
+      {"V_y", 120, 0, 215.946, 1.053605, "max \xD6 = 215.95 N/mm\xFD,  max \xCC" "\xCE\\v\xCEr = 374.03 N/mm\xFD\n"},
+      {"V_z", 0, 120, 152.275, 0.742950, "max \xD6 = 152.27 N/mm\xFD,  max \xCC" "\xCE\\v\xCEr = 263.75 N/mm\xFD\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Results o = Check(p, 0, 0, 0, 0, c.Vy, c.Vz);
+    EXPECT_NEAR(o.r[5], c.tau, 1e-5 * c.tau);
+    EXPECT_NEAR(o.r[0], c.U, 1e-5 * c.U);
+    EXPECT_TRUE(Has(o.text, c.stresses)) << o.text;
+  }
+  Check(p, 0, 0, 0, 0, 0, 120);
+  const SectionStressPoints* t = &Section_Stress_Points;
+  double corner = 0.0;
+  for (int i = 0; i < t->point_count; ++i) {
+    const double y = 10 * (t->y[i] - t->reference[1]), z = 10 * (t->z[i] - t->reference[2]);
+    if (std::fabs(y) >= 32 - 1e-9 && std::fabs(z) >= 52 - 1e-9) corner = std::fmax(corner, 10 * std::fabs(t->tau[i]));
+  }
+  EXPECT_NEAR(corner, 97.141, 0.01 * 97.141);
+}
+
 }  // namespace member_elastic_check_test

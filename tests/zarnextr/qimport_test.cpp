@@ -266,6 +266,24 @@ TEST_F(ImportedSections, ReferencesDecideWhichSectionsStayAndTwinsMergeIntoOne) 
   EXPECT_EQ(Get_Imported_Section_Name(nullptr), nullptr);
   EXPECT_EQ(Get_Imported_Section_Type(first), IMPORTED_THIN_WALLED);
   EXPECT_EQ(Copy_Imported_Section(nullptr), nullptr);
+
+  // The same text with its maker's section values (the module's export of
+  // a rolled channel) is no twin of the text without them, nor of one with
+  // other values; an edited copy keeps none.
+  ImportedSection* made = Add_Imported_Section_Reference(Write_Test_Section(), 1);
+  ASSERT_NE(made, nullptr);
+  made->values = ImportedSectionValues{1, 32.86, 1.57, 10.0, 0.0, 1968.9, 171.28, 196.9, -196.9, 78.5, -32.2};
+  EXPECT_EQ(Compare_Imported_Sections(made, first), 1);
+  ASSERT_EQ(Merge_Imported_Section(made), made);  // else it was deleted
+  ImportedSection* other = Add_Imported_Section_Reference(Write_Test_Section(), 1);
+  ASSERT_NE(other, nullptr);
+  other->values = made->values;
+  EXPECT_EQ(Compare_Imported_Sections(other, made), 0);
+  other->values.I_2 = 171.3;
+  EXPECT_EQ(Compare_Imported_Sections(other, made), 1);
+  ImportedSection* edited = Copy_Imported_Section(made);
+  ASSERT_NE(edited, nullptr);
+  EXPECT_EQ(edited->values.given, 0);
 }
 
 TEST_F(ImportedSections, TheModelToolCountsOnlyWithTheProgramAndOnlyOnceImportIsEnabled) {
