@@ -137,6 +137,13 @@ TEST_F(CtClass, PartAccountInTheLongAndTheShortForm) {
        "Steg (ungeschwei\xE1t)\n  Q-Klasse 3 f\x81r 0.60" + kDot +
            "c/t = 18.00 (beidseitig gest\x81tzt, Druck+Biegung (" + kPsi +
            " = -0.33, \xC1 = 0.60)) < 22.00" + kDot + kEps + " = 22.00"},
+      // Aluminium below ψ −3 takes η of ψ = −3: 0.80/(1 + 3) = 0.20 (not
+      // 0.80/(1 + 7) = 0.10 of ψ = −7), 0.20·50 = 10.00 ≤ 11 (class A,
+      // not welded): class 1.
+      {"aluminium internal below ψ −3", Alu(0), 0, 1, 50, 0.125, 0, 1.0, 0, 2, "Steg",
+       "Steg (ungeschwei\xE1t)\n  Q-Klasse 1 f\x81r 0.20" + kDot +
+           "c/t = 10.00 (beidseitig gest\x81tzt, Druck+Biegung (" + kPsi + " = -7.00, \xC1(" + kPsi +
+           " = -3) = 0.20)) < 11.00" + kDot + kEps + " = 11.00"},
       // u = 60/70 = 0.857
       {"tube", Steel(GRADE_S235), 2, 0, 60, 1000, 0, 0, 2, 2, nullptr,
        "Q-Klasse 2 f\x81r d/t = 60.00 (runder Hohlquerschnitt) < 70.00" + kDot + kEps + kSquare +
