@@ -69,6 +69,9 @@ static double Brace_Width(const JointGeometryRecord* g, int k) {
 static double Brace_Thickness(const JointGeometryRecord* g, int k) {
   return Get_Member_Thickness(&g->braces[k].profile, g->plateOrientation);
 }
+// The wall of a brace, or a plate brace's own thickness whichever way it
+// stands: Brace_Thickness gives a plate across the chord its width.
+static double Brace_Wall(const JointGeometryRecord* g, int k) { return Get_Member_Thickness(&g->braces[k].profile, 0); }
 static double Chord_Height(const JointGeometryRecord* g) { return Get_Member_Height(&g->chord, 0, g->chordTurned); }
 static double Chord_Width(const JointGeometryRecord* g) { return Get_Member_Width(&g->chord, 0, g->chordTurned); }
 
@@ -431,7 +434,7 @@ static void Derive_Transverse_Gaps(Pass* s) {
     }
     if (gap < 0.0) gap = g->braces[k].transverseDistance = 0.0;
     if (!s->print) continue;
-    const double t2 = 2.0 * Brace_Thickness(g, k);
+    const double t2 = 2.0 * Brace_Wall(g, k);
     Write_OLI_Text(s->file, "%sräumlicher Anschluss: Abstand der Streben %d "_cp, OLI_Indent_Prefix, i);
     Write_OLI_Text(s->file, "g╬\\%d╬r' = %.2lf mm %s 2%st╬\\%d╬r = %.1lf mm  %s\n"_cp, i, gap,
                    Get_Greater_Sign_GE(gap, t2), OLI_Mult_Dot, i, t2, Condition_Marker(s, gap >= t2 - 0.001));

@@ -431,6 +431,44 @@ TEST_F(DataCheck, TheOverlappedBraceIsAsStrongAndAsWideAsTheNumbersAre) {
   }
 }
 
+// The clear distance across a circular chord between the plates of a
+// spatial X joint is held to twice the plate's thickness, also where the
+// plates stand across the chord and their width lies across the plane.
+// Chord 219.1 × 10, plates 110 wide at 90°, φ = 90°: g' = 219.1·sin(45° −
+// arcsin(110/219.1)) = 219.1·sin(45° − 30.1359°) = 219.1·0.256527 =
+// 56.205 mm; plates 15 thick keep 2·15 = 30 mm, plates 30 thick break
+// 2·30 = 60 mm (the plates' width, 2·110 = 220 mm, is no thickness).
+TEST_F(DataCheck, TheTransverseGapOfPlatesAcrossTheChordIsHeldToTwiceTheirThickness) {
+  JointGeometryRecord* g = &j.geometry;
+  g->jointType = JOINT_X;
+  g->braceCount = 2;
+  g->spatial = 1;
+  g->spatialAngle = 90;
+  g->braceKind = MEMBER_PLATE;
+  g->plateOrientation = 1;
+  g->chord = Tube(219.1, 10);
+  const std::string head = "r\x84umlicher Anschluss: Abstand der Streben 1 g" + Sub("1") + "' = 56.20 mm ";
+  const struct {
+    double t;
+    std::string line;
+    int advice;
+  } cases[] = {{15, head + "> 2" + kDot + "t" + Sub("1") + " = 30.0 mm  " + kOk + "\n", 0},
+               {30, head + "< 2" + kDot + "t" + Sub("1") + " = 60.0 mm  " + Get_EC3_Condition_Marker() + "\n", 1}};
+  for (const auto& c : cases) {
+    for (int k = 0; k < 2; ++k) {
+      ProfileRecord p = Parametric(PROFILE_FLAT);
+      p.h = 110, p.t_w = c.t;
+      g->braces[k].profile = p;
+    }
+    advice = 0;
+    int result = -1;
+    const std::string text = Printed([&](OLIFile* f) { result = Check_Joint_Plausibility(g, f, 1, 0, &advice); });
+    EXPECT_EQ(result, 0) << c.t << text;
+    EXPECT_TRUE(Has_Lines(text, c.line)) << text;
+    EXPECT_EQ(advice, c.advice) << c.t;
+  }
+}
+
 TEST_F(DataCheck, GapAndOverlapLimitsAreLeftToTheRangeOfValidity) {
   // A gap of 5 mm below t1 + t2 = 10 mm, and an overlap of 20 % (q = 0.2·p
   // with p = 88.9/sin 45° = 125.7236 mm) below 25 %: the data check names
