@@ -51,7 +51,7 @@ void Complete_Joint_Materials(JointRecord* r) {
   for (PlateRecord* plate : {&g->chordPlateData, &g->sidePlateData}) complete(&plate->material, plate->t);
 }
 
-static void Spread_Common_Weld(JointRecord* r, int* advice) {
+static void Spread_Common_Weld(JointRecord* r, EC3AdviceRecord* advice) {
   Check_Weld_Constructive_Limits(&r->weld, 0.0, 0.0, WELD_BOTH_SIDES, 0, nullptr, 0, "", 0, advice);
   if (!r->uniformWelds) return;
   JointGeometryRecord* g = &r->geometry;
@@ -204,7 +204,7 @@ static void Print_Rotation_Throat(OLIFile* f, int mode, int i, const char* part,
 // the brace wall's t·f_y/γM0 against the weld's a·f_u/(√2·β_w·γM2), f_u and
 // β_w of the weaker part as in the weld's own check.  Advice only; true
 // when a line with the ok marker was printed.
-static bool Check_Rotation_Welds(const JointRecord* r, OLIFile* f, int mode, int* advice) {
+static bool Check_Rotation_Welds(const JointRecord* r, OLIFile* f, int mode, EC3AdviceRecord* advice) {
   const JointGeometryRecord* g = &r->geometry;
   if (g->braceKind == MEMBER_PLATE || g->braceKind == MEMBER_IH) return false;
   const double gM0 = r->factors.gM0, gM2 = r->factors.gM2;
@@ -230,7 +230,8 @@ static bool Check_Rotation_Welds(const JointRecord* r, OLIFile* f, int mode, int
     if (kept) {
       printed_ok = true;
     } else {
-      Request_EC3_1_8_Advice(advice);
+      Request_EC3_1_8_Advice(advice, "Strebe %d: a = %.1lf mm < erf a = %.2lf mm für die Strebenwand t╬\\%d╬r = %.1lf mm"_cp,
+                             i, a, need, i, t);
     }
     Write_OLI_Text(f, " = %.2lf mm  %s╬r"_cp, need, kept ? Get_OK_Marker() : Get_EC3_Condition_Marker());
     if (mode >= 2) Write_OLI_Text(f, "  (s. EC 3-1-8, 4.9(6))");
@@ -241,8 +242,8 @@ static bool Check_Rotation_Welds(const JointRecord* r, OLIFile* f, int mode, int
 
 int Check_Joint_Input_Data(JointRecord* r, OLIFile* f, int mode, int boxes) {
   if (!r) return 1;
-  int own_advice = 0;  // outside a proof the check still needs to know whether it gave advice
-  int* advice = r->advicePending ? r->advicePending : &own_advice;
+  EC3AdviceRecord own_advice{};  // outside a proof the check still needs to know whether it gave advice
+  EC3AdviceRecord* advice = r->advicePending ? r->advicePending : &own_advice;
   Complete_Joint_Materials(r);
   Reload_Joint_Factors(r);
   Spread_Common_Weld(r, advice);
@@ -258,7 +259,7 @@ int Check_Joint_Input_Data(JointRecord* r, OLIFile* f, int mode, int boxes) {
   int printed_ok = 0;
   if (Check_Joint_Plausibility_With_Ok(&r->geometry, f, mode, boxes, advice, &printed_ok)) return 1;
   if (!f || result) return result;
-  if (!printed_ok && !*advice && !rotation_ok)
+  if (!printed_ok && !advice->pending && !rotation_ok)
     Write_OLI_Text(f, "%s%s\n", OLI_Indent_Prefix, Get_OK_Marker());
   return result;
 }

@@ -25,7 +25,7 @@ class DataCheck : public JointTest {
   void SetUp_Joint() {
     Free_Joint_Data(&j);
     j = JointRecord{};
-    advice = 0;
+    advice = EC3AdviceRecord{};
     Reset_Joint_Data(&j);
     j.advicePending = &advice;  // as a proof's working copy
     j.factors.fromCode = 1;
@@ -47,7 +47,7 @@ class DataCheck : public JointTest {
   }
   void TearDown() override {
     Free_Joint_Data(&j);
-    advice = 0;
+    advice = EC3AdviceRecord{};
     JointTest::TearDown();
   }
   // A K joint of two braces 88.9 × 5 at 45° on a tube of diameter d0.
@@ -69,7 +69,7 @@ class DataCheck : public JointTest {
   }
   static bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
   JointRecord j{};
-  int advice = 0;  // where the checks make the EC 3-1-8 advice pending
+  EC3AdviceRecord advice{};  // where the checks make the EC 3-1-8 advice pending
 };
 
 }  // namespace
@@ -419,7 +419,7 @@ TEST_F(DataCheck, TheOverlappedBraceIsAsStrongAndAsWideAsTheNumbersAre) {
   };
   for (const Case& c : cases) {
     g->braces[0].profile = Tube(c.d1, 5);
-    advice = 0;
+    advice = EC3AdviceRecord{};
     int result = -1;
     const std::string text = Printed([&](OLIFile* f) { result = Check_Joint_Plausibility(g, f, 1, 0, &advice); });
     EXPECT_EQ(result, 0) << c.d1;
@@ -427,7 +427,7 @@ TEST_F(DataCheck, TheOverlappedBraceIsAsStrongAndAsWideAsTheNumbersAre) {
                                     kDot + "f\xCE\\y,2\xCEr = 1175.0 N/mm  " + kOk + "\n" + head + c.width_line +
                                     (c.advice ? condition : kOk + "\n")))
         << text;
-    EXPECT_EQ(advice, c.advice) << c.d1;
+    EXPECT_EQ(advice.pending, c.advice) << c.d1;
   }
 }
 
@@ -460,13 +460,16 @@ TEST_F(DataCheck, TheTransverseGapOfPlatesAcrossTheChordIsHeldToTwiceTheirThickn
       p.h = 110, p.t_w = c.t;
       g->braces[k].profile = p;
     }
-    advice = 0;
+    advice = EC3AdviceRecord{};
     int result = -1;
     const std::string text = Printed([&](OLIFile* f) { result = Check_Joint_Plausibility(g, f, 1, 0, &advice); });
     EXPECT_EQ(result, 0) << c.t << text;
     EXPECT_TRUE(Has_Lines(text, c.line)) << text;
-    EXPECT_EQ(advice, c.advice) << c.t;
+    EXPECT_EQ(advice.pending, c.advice) << c.t;
   }
+  // The advice names the condition as its line does.
+  EXPECT_STREQ(advice.conditions, ("r\x84umlicher Anschluss: Abstand der Streben 1 g" + Sub("1") + "' = 56.20 mm < 2" +
+                                   kDot + "t" + Sub("1") + " = 60.0 mm\n").c_str());
 }
 
 TEST_F(DataCheck, GapAndOverlapLimitsAreLeftToTheRangeOfValidity) {
@@ -484,7 +487,7 @@ TEST_F(DataCheck, GapAndOverlapLimitsAreLeftToTheRangeOfValidity) {
   text = Printed([&](OLIFile* f) { result = Check_Joint_Plausibility(g, f, 1, 1, &advice); });
   EXPECT_EQ(result, 0);
   EXPECT_FALSE(Has(text, "25%")) << text;
-  EXPECT_EQ(advice, 0);
+  EXPECT_EQ(advice.pending, 0);
 }
 
 TEST_F(DataCheck, TheEccentricityLimitIsKeptOrBrokenAsTheNumbersAre) {
@@ -500,7 +503,7 @@ TEST_F(DataCheck, TheEccentricityLimitIsKeptOrBrokenAsTheNumbersAre) {
   EXPECT_TRUE(Has(text, "K-/N-Knoten: e/h" + Sub("0") + " = 42.14/168.3 = 0.2504 > 0.25  " +
                             std::string(Get_EC3_Condition_Marker()) + "\n"))
       << text;
-  EXPECT_EQ(advice, 1);
+  EXPECT_EQ(advice.pending, 1);
 }
 
 // The eccentricity of a K joint is the distance of the braces' meeting
@@ -558,14 +561,14 @@ TEST_F(DataCheck, AnIChordsEccentricityIsMeasuredFromItsCentroidalAxis) {
     }
     g->gap = c.gap;
     g->avoidEccentricity = c.avoid;
-    advice = 0;
+    advice = EC3AdviceRecord{};
     int result = -1;
     const std::string text = Printed([&](OLIFile* f) { result = Check_Joint_Plausibility(g, f, 1, 1, &advice); });
     EXPECT_EQ(result, 0) << text;
     EXPECT_TRUE(Has_Lines(text, c.lines)) << text;
     EXPECT_NEAR(g->eccentricity, c.e, 1e-6);
     EXPECT_NEAR(g->gap, c.g, 1e-6);
-    EXPECT_EQ(advice, c.advice);
+    EXPECT_EQ(advice.pending, c.advice);
     SetUp_Joint();
   }
 }
@@ -573,7 +576,7 @@ TEST_F(DataCheck, AnIChordsEccentricityIsMeasuredFromItsCentroidalAxis) {
 TEST_F(DataCheck, AYieldStrengthAbove460IsAdviceOnly) {
   j.uniformGrade = 0;
   for (const double fy : {460.0, 460.5}) {
-    advice = 0;
+    advice = EC3AdviceRecord{};
     MaterialRecord* m = &j.geometry.chord.material;  // a grade of the user's
     m->userDefined = 1;
     m->fy40 = m->fy80 = fy;
@@ -586,7 +589,7 @@ TEST_F(DataCheck, AYieldStrengthAbove460IsAdviceOnly) {
                             std::string(Get_EC3_Condition_Marker())),
               fy > 460.0)
         << text;
-    EXPECT_EQ(advice, fy > 460.0 ? 1 : 0);
+    EXPECT_EQ(advice.pending, fy > 460.0 ? 1 : 0);
   }
 }
 
@@ -614,14 +617,14 @@ TEST_F(DataCheck, TheWeldThroatIsComparedWithWhatTheRotationAsks) {
   EXPECT_EQ(j.factors.gM2, 1.25);
   EXPECT_TRUE(Has(text, "\xCE_Datencheck")) << text;
   EXPECT_TRUE(Has(text, "Strebe 1: a = 5.0 mm > erf a" + need + kOk)) << text;
-  EXPECT_EQ(advice, 0);
+  EXPECT_EQ(advice.pending, 0);
 
   j.weld.throat = 4.5;
   text = Check(1, &result);
   EXPECT_EQ(result, 0);  // advice only
   EXPECT_TRUE(Has(text, "Strebe 1: a = 4.5 mm ")) << text;
   EXPECT_TRUE(Has(text, need + Get_EC3_Condition_Marker())) << text;
-  EXPECT_EQ(advice, 1);
+  EXPECT_EQ(advice.pending, 1);
   // The formula, its numbers and its reference in detailed output: f_u
   // and β_w of the chord wall (of equal strength, the chord's are taken).
   text = Check(2, &result);
