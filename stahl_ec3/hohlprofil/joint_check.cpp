@@ -51,8 +51,14 @@ void Complete_Joint_Materials(JointRecord* r) {
   for (PlateRecord* plate : {&g->chordPlateData, &g->sidePlateData}) complete(&plate->material, plate->t);
 }
 
+// The common weld is every member's weld where the welds are uniform, and
+// no weld otherwise: its rules name themselves in the advice only where no
+// member's own check names them, the legs of a frame corner, which have no
+// braces.
 static void Spread_Common_Weld(JointRecord* r, EC3AdviceRecord* advice) {
-  Check_Weld_Constructive_Limits(&r->weld, 0.0, 0.0, WELD_BOTH_SIDES, 0, nullptr, 0, "", 0, advice);
+  const bool unnamed = r->uniformWelds && Get_Braces_In_Use(&r->geometry) == 0;
+  Check_Weld_Constructive_Limits(&r->weld, 0.0, 0.0, WELD_BOTH_SIDES, 0, nullptr, 0, "Schweißnähte: "_cp, 0,
+                                 unnamed ? advice : nullptr);
   if (!r->uniformWelds) return;
   JointGeometryRecord* g = &r->geometry;
   for (int k = 0; k < Get_Braces_In_Use(g); ++k) {

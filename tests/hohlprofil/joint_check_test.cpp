@@ -603,6 +603,34 @@ TEST_F(DataCheck, TheHeadingStaysWithItsFirstLine) {
   EXPECT_EQ(text.substr(0, head.size()), head) << text;
 }
 
+// The common weld is every member's weld where the welds are uniform, and
+// no weld otherwise: its throat below a_min = 3 mm is named in the advice
+// by the brace whose weld it is, by itself only at a frame corner (no
+// braces), and not at all where each member has its own weld.
+TEST_F(DataCheck, TheCommonWeldsThroatIsNamedOnlyWhereNoMembersOwnCheckNamesIt) {
+  const std::string rule = "Nahtdicke a = 2.0 mm < a" + Sub("min") + " = 3 mm\n";
+  int result = -1;
+  j.weld.throat = 2;
+  Check(0, &result);
+  EXPECT_NE(std::string(advice.conditions).find("Strebe 1: " + rule), std::string::npos) << advice.conditions;
+  EXPECT_EQ(std::string(advice.conditions).find("Schwei\xE1n\x84hte"), std::string::npos) << advice.conditions;
+  // Welds of their own: the brace's 5 mm keeps every rule.
+  SetUp_Joint();
+  j.uniformWelds = 0;
+  j.weld.throat = 2;
+  j.geometry.braces[0].weld.throat = 5;
+  Check(0, &result);
+  EXPECT_EQ(std::string(advice.conditions).find("Nahtdicke"), std::string::npos) << advice.conditions;
+  // A frame corner's legs take the common weld.
+  SetUp_Joint();
+  j.geometry.jointType = JOINT_RE;
+  j.geometry.braceCount = 0;
+  j.weld.throat = 2;
+  Check(0, &result);
+  EXPECT_NE(std::string(advice.conditions).find("Schwei\xE1n\x84hte: " + rule), std::string::npos)
+      << advice.conditions;
+}
+
 TEST_F(DataCheck, TheWeldThroatIsComparedWithWhatTheRotationAsks) {
   // Brace t = 5 mm of S235: β_w = 0.8, f_y = 235, f_u = 360; German annex
   // γM2 = 1.25, γM0 = 1.0:
