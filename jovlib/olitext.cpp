@@ -3,6 +3,7 @@
 #include "jovlib/olitext.h"
 
 #include <cctype>
+#include <cstdarg>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -253,11 +254,60 @@ int Print_Advice_Line(OLIFile* file, const char* message) {
                         Get_OLI_Colour_Off());
 }
 
-int Print_EC3_1_8_Advice(OLIFile* file, int* pending) {
-  if (!file || !pending || !*pending) return 0;
-  const int result = Write_OLI_Text(file, "%s%sBedingung nach EC 3-1-8 sollte eingehalten werden%s",
-                                    OLI_Indent_Prefix, Get_OLI_Purple_On(), Get_OLI_Colour_Off());
-  *pending = 0;
+// Whether the conditions hold this one already, as a line of their own.
+static bool Has_Condition(const char* conditions, const char* condition, size_t length) {
+  for (const char* at = conditions; *at;) {
+    const char* end = std::strchr(at, '\n');
+    if (!end) break;
+    if (size_t(end - at) == length && std::memcmp(at, condition, length) == 0) return true;
+    at = end + 1;
+  }
+  return false;
+}
+
+void Request_EC3_1_8_Advice(EC3AdviceRecord* advice, const char* format, ...) {
+  if (!advice) return;
+  advice->pending = 1;
+  char condition[EC3_ADVICE_TEXT_SIZE];
+  va_list ap;
+  va_start(ap, format);
+  const int n = Format_OLI_Va(condition, sizeof condition, format, ap);
+  va_end(ap);
+  if (n <= 0) return;
+  // A line break would split the condition: it is one line.
+  for (char* p = condition; *p; ++p)
+    if (*p == '\n' || *p == '\r') *p = ' ';
+  const size_t length = std::strlen(condition);
+  if (Has_Condition(advice->conditions, condition, length)) return;
+  const size_t used = strnlen(advice->conditions, sizeof advice->conditions);
+  if (used + length + 2 > sizeof advice->conditions) {
+    ++advice->omitted;
+    return;
+  }
+  std::memcpy(advice->conditions + used, condition, length);
+  advice->conditions[used + length] = '\n';
+  advice->conditions[used + length + 1] = '\0';
+}
+
+int Print_EC3_1_8_Advice(OLIFile* file, EC3AdviceRecord* advice) {
+  if (!file || !advice || !advice->pending) return 0;
+  const char* purple = Get_OLI_Purple_On();
+  const char* off = Get_OLI_Colour_Off();
+  const bool named = advice->conditions[0] != '\0';
+  int result = Write_OLI_Text(file, "%s%sBedingung nach EC 3-1-8 sollte eingehalten werden%s%s\n", OLI_Indent_Prefix,
+                              purple, named ? ":" : "", off);
+  for (const char* at = advice->conditions; *at;) {
+    const char* end = std::strchr(at, '\n');
+    if (!end) break;
+    char condition[EC3_ADVICE_TEXT_SIZE];
+    std::memcpy(condition, at, size_t(end - at));
+    condition[end - at] = '\0';
+    result = Write_OLI_Text(file, "%s%s  %s%s\n", OLI_Indent_Prefix, purple, condition, off);
+    at = end + 1;
+  }
+  if (advice->omitted > 0)
+    result = Write_OLI_Text(file, "%s%s  und %d weitere (s. oben)%s\n", OLI_Indent_Prefix, purple, advice->omitted, off);
+  *advice = EC3AdviceRecord{};
   return result;
 }
 

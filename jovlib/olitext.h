@@ -83,14 +83,21 @@ int Print_Data_Check_Error_Line(OLIFile* file, const char* text);
 int Print_Proof_Not_Done_Line(OLIFile* file, const char* reference);
 int Print_Not_Calculated_Line(OLIFile* file, const char* text);
 int Print_Advice_Line(OLIFile* file, const char* message);
-// The EC 3-1-8 advice travels in a flag its caller owns: a check whose
-// recommendation is not met makes it pending (a null flag: nobody collects
-// the advice), and Print_EC3_1_8_Advice writes its purple line once when
-// it is pending and clears it (nothing without a print list).
-inline void Request_EC3_1_8_Advice(int* pending) {
-  if (pending) *pending = 1;
-}
-int Print_EC3_1_8_Advice(OLIFile* file, int* pending);
+// The EC 3-1-8 advice travels in a record its caller owns: a check whose
+// recommendation is not met makes it pending and names the condition with
+// its numbers, as its own line shows it (a null record: nobody collects
+// the advice).  Print_EC3_1_8_Advice writes the purple advice once when it
+// is pending, each condition named on a line of its own, and clears it
+// (nothing without a print list).  A condition named twice, by several
+// combinations or passes, stands once; one that finds no room is counted.
+enum { EC3_ADVICE_TEXT_SIZE = 1024 };
+struct EC3AdviceRecord {
+  int pending;
+  int omitted;                            // conditions the text had no room for
+  char conditions[EC3_ADVICE_TEXT_SIZE];  // each ended by a line feed
+};
+void Request_EC3_1_8_Advice(EC3AdviceRecord* advice, const char* format, ...) __attribute__((format(printf, 2, 3)));
+int Print_EC3_1_8_Advice(OLIFile* file, EC3AdviceRecord* advice);
 
 // Removes escapes and/or converts code page 850 to code page 1252, in place.
 void Strip_OLI_Escapes(char* text, int strip, int convert);

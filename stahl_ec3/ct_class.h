@@ -23,6 +23,7 @@ enum CtPartKind {
   CT_PART_TUBE = 2,      // circular hollow section
   CT_PART_ANGLE_1 = 3,   // angle in compression: h/t
   CT_PART_ANGLE_2 = 4,   // angle in compression: (b + h)/2t
+  CT_PART_FLAT = 5,      // solid flat bar: no supported edge, the limits of an internal part
 };
 
 // ε = (235/fy · E/210000)^0.5 (E below 0.001 counts as 210000); 0 for fy

@@ -54,6 +54,7 @@ struct CtPart {
   const MaterialRecord* m;
   bool alu;
   int kind, not_welded;
+  bool flat;         // a solid flat bar, classified by the limits of an internal part
   double eps;        // ε of the limits
   double eps_power;  // their unit: ε, or ε² for a tube
   double ratio;      // c/t (d/t) of the part
@@ -96,8 +97,15 @@ static double Ct_Internal_Limit_12(const double* x, const void* cls) {
   return a > 0.5 ? (two ? 456.0 : 396.0) / (13 * a - 1) : (two ? 41.5 : 36.0) / a;
 }
 
+// EN 1993-1-5 Tables 4.1 and 4.2 give kσ, from which the class-3 limits
+// of Table 5.2 come, for ψ down to -3: a part beyond it takes the limit
+// of ψ = -3 (its root's kσ of an outstand stops at -1 already).  The
+// account prints the ψ computed and says where a cap took its place.
+static const double Ct_Lowest_Table_Psi = -3.0;
+static double Table_Psi(double psi) { return psi < Ct_Lowest_Table_Psi ? Ct_Lowest_Table_Psi : psi; }
+
 static double Ct_Internal_Limit_3(const double* x, const void*) {
-  const double psi = x[0];
+  const double psi = Table_Psi(x[0]);
   return psi > -1 ? 42 / (0.67 + 0.33 * psi) : 62 * (1 - psi) * std::sqrt(-psi);
 }
 
@@ -111,8 +119,9 @@ static double Ct_Outstand_Limit_12(const double* x, const void* limit) {
 // root (tip_tension), for ψ from 1 to 0 and below 0.  The table gives the
 // root's formula down to ψ = -1 only; below it the parabola would grow fast
 // (170.6 at ψ = -3), so such a part takes no more than its value at -1.
+// The tip's formula holds down to ψ = -3.
 static double Ct_Outstand_K_Sigma(const double* x, const void* tip_tension) {
-  const double psi = x[0];
+  const double psi = Table_Psi(x[0]);
   if (!*static_cast<const int*>(tip_tension)) return 0.57 - 0.21 * psi + 0.07 * psi * psi;
   if (psi >= 0) return 0.578 / (psi + 0.34);
   const double table_psi = psi < -1 ? -1.0 : psi;
@@ -199,8 +208,8 @@ static int Alu_Limits(CtPart* p) {
     p->eta = 0.4;
     return 1;
   }
-  if (p->kind == CT_PART_INTERNAL || p->tip_tension)
-    p->eta = p->psi > -1.001 ? 0.70 + 0.30 * p->psi : 0.80 / (1 - p->psi);
+  const double psi = Table_Psi(p->psi);
+  if (p->kind == CT_PART_INTERNAL || p->tip_tension) p->eta = psi > -1.001 ? 0.70 + 0.30 * psi : 0.80 / (1 - psi);
   return 1;
 }
 
@@ -333,24 +342,51 @@ static UtilisationLine Utilisation_Line(const CtPart* p, double limit) {
   return l;
 }
 
-static const char* Support_Words(int kind) {
-  return kind == CT_PART_INTERNAL ? "beidseitig" : "einseitig";
+// How the part is supported, as its limits take it: a flat bar has no
+// supported edge and says which part's limits it takes.
+static const char* Support_Words(const CtPart* p) {
+  if (p->flat) return "Flachstahl: Grenzen des beidseitig gestützten Teils"_cp;
+  return p->kind == CT_PART_INTERNAL ? "beidseitig gestützt"_cp : "einseitig gestützt"_cp;
 }
 
-// The load words of an aluminium part, as its limits take it.
+// Whether the part's ψ lies below the lowest its table gives kσ for, so
+// that its limit is that of ψ = -3.
+static bool Psi_Capped(const CtPart* p) { return p->psi < Ct_Lowest_Table_Psi; }
+
+// The load words of an aluminium part, as its limits take it; an η formed
+// at the cap of ψ says so.
 static void Alu_Load_Words(OLIFile* oli, const CtPart* p) {
   if (p->alpha > 0.99 || p->kind == CT_PART_TUBE) return;
-  if (p->kind == CT_PART_INTERNAL && std::fabs(p->alpha - 0.5) < 0.01)
+  if (p->kind == CT_PART_INTERNAL && std::fabs(p->alpha - 0.5) < 0.01) {
     Write_OLI_Text(oli, ", Biegung");
-  else
-    Write_OLI_Text(oli, ", Druck+Biegung (" CT_PSI " = %.2lf, " OLI_ETA " = %.2lf)"_cp, p->psi, p->eta);
+    return;
+  }
+  const bool capped = Psi_Capped(p) && (p->kind == CT_PART_INTERNAL || p->tip_tension);
+  Write_OLI_Text(oli, ", Druck+Biegung (" CT_PSI " = %.2lf, " OLI_ETA "%s = %.2lf)"_cp, p->psi,
+                 capped ? "(" CT_PSI " = -3)"_cp : "", p->eta);
 }
 
-// kσ by name; one taken at ψ = -1 (a root compressed beyond the table's
-// range) says so, since its ψ alone would not give it.
+// kσ by name; one taken at a cap of ψ (a root compressed beyond ψ = -1, a
+// tip beyond -3, where the table's formulas end) says at which, since its
+// ψ alone would not give it.
 static const char* K_Sigma_Name(const CtPart* p) {
-  return p->tip_tension && p->psi < -1 ? "k╬\\" CT_SIGMA "╬r(" CT_PSI " = -1)"_cp : "k╬\\" CT_SIGMA "╬r"_cp;
+  if (p->tip_tension && p->psi < -1) return "k╬\\" CT_SIGMA "╬r(" CT_PSI " = -1)"_cp;
+  if (!p->tip_tension && Psi_Capped(p)) return "k╬\\" CT_SIGMA "╬r(" CT_PSI " = -3)"_cp;
+  return "k╬\\" CT_SIGMA "╬r"_cp;
 }
+
+// An internal part's ψ and, where the cap took its place, the ψ its limit
+// was formed with.
+static void Write_Internal_Psi(OLIFile* oli, const FormulaNumber* psi, const CtPart* p) {
+  Write_OLI_Text(oli, CT_PSI " = %s"_cp, psi->text);
+  if (Psi_Capped(p)) Write_OLI_Text(oli, ", Grenze mit " CT_PSI " = -3"_cp);
+}
+
+// Why a part compressed in the elastic distribution (the one its class-3
+// limit and σ_com come from) has no class 1 or 2 limit: the plastic one,
+// which those limits take, puts it in tension.  Named so, since the part
+// is not in tension in the stresses its check prints.
+static const char* const Plastic_Tension_Words = "in der plastischen Spannungsverteilung auf Zug";
 
 // The load words of a steel plate: the stress ratio of the elastic
 // distribution and what its class-3 limit is formed from (ψ alone, so that
@@ -361,12 +397,14 @@ static void Steel_Load_Words(OLIFile* oli, const CtPart* p, const FormulaNumber*
   if (!p->uniform) {
     if (p->kind == CT_PART_INTERNAL && p->psi == -1)
       Write_OLI_Text(oli, ", Biegung");
-    else if (p->kind == CT_PART_INTERNAL)
-      Write_OLI_Text(oli, ", " CT_PSI " = %s"_cp, psi->text);
-    else
+    else if (p->kind == CT_PART_INTERNAL) {
+      Write_OLI_Text(oli, ", ");
+      Write_Internal_Psi(oli, psi, p);
+    } else {
       Write_OLI_Text(oli, ", " CT_PSI " = %s, %s = %s"_cp, psi->text, K_Sigma_Name(p), k->text);
+    }
   }
-  if (p->limits_12 == CT_TENSION_12) Write_OLI_Text(oli, ", plastisch auf Zug");
+  if (p->limits_12 == CT_TENSION_12) Write_OLI_Text(oli, ", %s", Plastic_Tension_Words);
 }
 
 // The class-3 limit of the table is formed from ψ (and kσ) under a gradient.
@@ -383,10 +421,13 @@ static void Print_Limit_Terms(OLIFile* oli, const CtPart* p, int cls, int decima
   } else if (cls == 3 && Psi_Formed(p)) {
     FormulaNumber psi, k_sigma;
     Psi_Texts(p, &decimals, 1, &psi, &k_sigma);
-    if (p->kind == CT_PART_INTERNAL)
-      Write_OLI_Text(oli, " (" CT_PSI " = %s)"_cp, psi.text);
-    else
+    if (p->kind == CT_PART_INTERNAL) {
+      Write_OLI_Text(oli, " (");
+      Write_Internal_Psi(oli, &psi, p);
+      Write_OLI_Text(oli, ")");
+    } else {
       Write_OLI_Text(oli, " (" CT_PSI " = %s, %s = %s)"_cp, psi.text, K_Sigma_Name(p), k_sigma.text);
+    }
   }
 }
 
@@ -475,7 +516,7 @@ static void Print_Short(OLIFile* oli, const CtPart* p) {
   const int k = p->requested < 3 ? p->requested : 3;
   Write_OLI_Text(oli, "Q-Klasse %d", p->cls);
   if (taken_as_3) Write_OLI_Text(oli, " (Q-Klasse 4 nach Tab. 5.2, EC 3-1-1, 5.5.2(9))");
-  if (p->cls == 1 && p->limits_12 == CT_TENSION_12) Write_OLI_Text(oli, " (plastisch auf Zug)");
+  if (p->cls == 1 && p->limits_12 == CT_TENSION_12) Write_OLI_Text(oli, " (%s)", Plastic_Tension_Words);
   if (!(p->u > 0.001)) return;
   Print_Short_Utilisation(oli, p, k);
   // With the utilisation against another class the class needs its own
@@ -552,7 +593,7 @@ static void Print_Long(OLIFile* oli, const CtPart* p, unsigned* eps_decimals) {
     if (std::fabs(p->eta - 1) > 0.01) Write_OLI_Text(oli, "%.2lf%s", p->eta, dot);
     Write_OLI_Text(oli, "c/t = %.2lf", p->ratio * p->eta);
     if (p->kind == CT_PART_INTERNAL || p->kind == CT_PART_OUTSTAND) {
-      Write_OLI_Text(oli, " (%s gestützt"_cp, Support_Words(p->kind));
+      Write_OLI_Text(oli, " (%s", Support_Words(p));
       if (p->alu)
         Alu_Load_Words(oli, p);
       else
@@ -659,6 +700,8 @@ int Classify_Part_ct_Account(const MaterialRecord* m, double eps, unsigned* eps_
   CtPart p;
   p.m = m;
   p.alu = alu;
+  p.flat = kind == CT_PART_FLAT;
+  if (p.flat) kind = CT_PART_INTERNAL;
   p.kind = kind;
   p.not_welded = not_welded;
   p.eps = eps;
@@ -685,7 +728,6 @@ int Classify_Part_ct_Account(const MaterialRecord* m, double eps, unsigned* eps_
   p.psi = 1.0;
   if (!p.uniform) {
     p.psi = 1 - 1 / alpha;
-    if (p.psi < -3) p.psi = -3;
     if (std::fabs(p.psi + 1) < 1e-9) p.psi = -1;  // pure bending, whatever the rounding
   }
   // α of the class 1 and 2 limits: a part compressed over its width is at

@@ -193,7 +193,7 @@ static void Classify_Parts(SectionRun* run, const ProfileRecord* p, double N, do
     for (int s = 0; s < SLOTS; ++s) run->alpha_12[s] = alpha[s];
   switch (p->type) {
     case PROFILE_FLAT:
-      Classify_Slot(run, SLOT_WEB, nullptr, CT_PART_INTERNAL, Ratio(p->h, p->t_w), alpha[SLOT_WEB],
+      Classify_Slot(run, SLOT_WEB, nullptr, CT_PART_FLAT, Ratio(p->h, p->t_w), alpha[SLOT_WEB],
                     sigma[SLOT_WEB]);
       break;
     case PROFILE_ROUND_BAR:

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 
 #include "host/cp850.h"
 #include "host/hostmsg.h"
+#include "jovlib/olifmt.h"
 #include "jovlib/olifont.h"
 #include "jovlib/olitext.h"
 #include "stahl_ec3/ct_class.h"
@@ -205,14 +207,26 @@ double Calc_Reinforced_Shear_Area(double Avc, int plates, double bs, double ts, 
 struct PlateRuleState {
   OLIFile* file;
   int markers, allLines;
-  int* advice;  // the caller's EC 3 advice flag, null: not collected
+  EC3AdviceRecord* advice;  // the caller's EC 3 advice, null: not collected
 };
 
 static bool Rule_Shown(const PlateRuleState* r, bool ok) { return r->file && (!ok || r->allLines); }
 
-static void End_Rule(const PlateRuleState* r, bool ok, bool forbidding) {
-  if (!ok && !forbidding) Request_EC3_1_8_Advice(r->advice);
-  if (!r->file || (ok && !r->allLines)) return;
+enum { RULE_LINE_SIZE = 240 };
+
+// One rule's line, its text formatted once: a failed rule that does not
+// forbid the plate names itself in the EC 3 advice.
+static void Rule_Line(const PlateRuleState* r, bool ok, bool forbidding, const char* format, ...)
+    __attribute__((format(printf, 4, 5)));
+static void Rule_Line(const PlateRuleState* r, bool ok, bool forbidding, const char* format, ...) {
+  char line[RULE_LINE_SIZE];
+  va_list ap;
+  va_start(ap, format);
+  Format_OLI_Va(line, sizeof line, format, ap);
+  va_end(ap);
+  if (!ok && !forbidding) Request_EC3_1_8_Advice(r->advice, "%s", line);
+  if (!Rule_Shown(r, ok)) return;
+  Write_OLI_Text(r->file, "%s%s", OLI_Indent_Prefix, line);
   if (!ok && forbidding)
     Write_OLI_Text(r->file, "  %s\n", Get_Not_OK_Marker());
   else if (!r->markers)
@@ -223,10 +237,11 @@ static void End_Rule(const PlateRuleState* r, bool ok, bool forbidding) {
 
 int Check_Web_Plate_Dimensions(const PlateRecord* plate, double as, double twc, double dc, double hwc,
                                const MaterialRecord* column, double beffc, double befft, double lsmin, int markers,
-                               OLIFile* file, int, int allLines, int* advice_pending) {
+                               OLIFile* file, int, int allLines, EC3AdviceRecord* advice_pending) {
   assert(plate);
   const char* s = OLI_Indent_Prefix;
   const char* dot = OLI_Mult_Dot;
+  const char* E = OLI_EPSILON ""_cp;
   const PlateRuleState r{file, markers, allLines, advice_pending};
   const double ts = plate->t, bs = plate->b, ls = plate->l;
   const MaterialRecord* m = column ? column : &plate->material;
@@ -234,10 +249,8 @@ int Check_Web_Plate_Dimensions(const PlateRecord* plate, double as, double twc, 
   // Thickness: at least the web's.
   if (ts > 0.1) {
     const bool ok = ts >= twc - Dimension_Tolerance;
-    if (Rule_Shown(&r, ok))
-      Write_OLI_Text(file, "%sStegblechdicke t╬\\s╬r = %.1lf mm %s Stegdicke t╬\\wc╬r = %.1lf mm"_cp, s, ts,
-                     Get_Greater_Sign_GE(ts, twc), twc);
-    End_Rule(&r, ok, false);
+    Rule_Line(&r, ok, false, "Stegblechdicke t╬\\s╬r = %.1lf mm %s Stegdicke t╬\\wc╬r = %.1lf mm"_cp, ts,
+              Get_Greater_Sign_GE(ts, twc), twc);
   } else if (file && allLines) {
     Write_OLI_Text(file, "%sStegblechdicke t╬\\s╬r = Stegdicke t╬\\wc╬r = %.1lf mm\n"_cp, s, twc);
   }
@@ -246,55 +259,40 @@ int Check_Web_Plate_Dimensions(const PlateRecord* plate, double as, double twc, 
   if (bs > 0.1) {
     const double slender = 40.0 * eps * t;
     bool ok = bs <= slender + 0.001;
-    if (Rule_Shown(&r, ok)) {
-      Write_OLI_Text(file, "%sStegblechbreite b╬\\s╬r = %.1lf mm %s 40%s" OLI_EPSILON "%st╬\\s╬r = %.2lf mm"_cp, s, bs,
-                     Get_Less_Sign_LE(bs, slender), dot, dot, slender);
-      Write_OLI_Text(file, ",  " OLI_EPSILON " = %.2lf"_cp, eps);
-    }
-    End_Rule(&r, ok, false);
+    Rule_Line(&r, ok, false, "Stegblechbreite b╬\\s╬r = %.1lf mm %s 40%s%s%st╬\\s╬r = %.2lf mm,  %s = %.2lf"_cp, bs,
+              Get_Less_Sign_LE(bs, slender), dot, E, dot, slender, E, eps);
     tooWide = bs > hwc + Dimension_Tolerance;
-    if (Rule_Shown(&r, !tooWide))
-      Write_OLI_Text(file, "%sStegblechbreite b╬\\s╬r = %.1lf mm  %s  h╬\\wc╬r = %.1lf mm"_cp, s, bs,
-                     Get_Less_Sign_LE(bs, hwc), hwc);
-    End_Rule(&r, !tooWide, true);
+    Rule_Line(&r, !tooWide, true, "Stegblechbreite b╬\\s╬r = %.1lf mm  %s  h╬\\wc╬r = %.1lf mm"_cp, bs,
+              Get_Less_Sign_LE(bs, hwc), hwc);
     if (as > 0.001) {
       const double least = dc - 2.0 * M_SQRT2 * as;
       ok = bs >= least - Dimension_Tolerance;
-      if (Rule_Shown(&r, ok))
-        Write_OLI_Text(file, "%sStegblechbreite b╬\\s╬r = %.1lf mm %s d╬\\c╬r-2%sa╬\\s╬r%s2╬/1/2╬r = %.1lf mm"_cp, s, bs,
-                       Get_Greater_Sign_GE(bs, least), dot, dot, least);
+      Rule_Line(&r, ok, false, "Stegblechbreite b╬\\s╬r = %.1lf mm %s d╬\\c╬r-2%sa╬\\s╬r%s2╬/1/2╬r = %.1lf mm"_cp, bs,
+                Get_Greater_Sign_GE(bs, least), dot, dot, least);
     } else {
       ok = bs >= dc - Dimension_Tolerance;
-      if (Rule_Shown(&r, ok))
-        Write_OLI_Text(file, "%sStegblechbreite b╬\\s╬r = %.1lf mm %s Stützensteghöhe zwischen den Ausrundungen "
-                             "d╬\\c╬r = %.1lf mm"_cp,
-                       s, bs, Get_Greater_Sign_GE(bs, dc), dc);
+      Rule_Line(&r, ok, false,
+                "Stegblechbreite b╬\\s╬r = %.1lf mm %s Stützensteghöhe zwischen den Ausrundungen d╬\\c╬r = %.1lf mm"_cp,
+                bs, Get_Greater_Sign_GE(bs, dc), dc);
     }
-    End_Rule(&r, ok, false);
   }
   if (ls > Dimension_Tolerance) {
     if (beffc > Dimension_Tolerance && befft > Dimension_Tolerance) {
       const bool ok = ls >= beffc + befft - Dimension_Tolerance;
-      if (Rule_Shown(&r, ok))
-        Write_OLI_Text(file, "%sStegblechlänge l╬\\s╬r = %.1lf mm %s b╬\\eff,c╬r+b╬\\eff,t╬r = %.2lf mm"_cp, s, ls,
-                       Get_Greater_Sign_GE(ls, beffc + befft), beffc + befft);
-      End_Rule(&r, ok, false);
+      Rule_Line(&r, ok, false, "Stegblechlänge l╬\\s╬r = %.1lf mm %s b╬\\eff,c╬r+b╬\\eff,t╬r = %.2lf mm"_cp, ls,
+                Get_Greater_Sign_GE(ls, beffc + befft), beffc + befft);
     }
     if (lsmin > Dimension_Tolerance) {
       const bool ok = ls >= lsmin - Dimension_Tolerance;
-      if (Rule_Shown(&r, ok))
-        Write_OLI_Text(file, "%sStegblechlänge l╬\\s╬r = %.1lf mm %s min l╬\\s╬r = %.2lf mm"_cp, s, ls,
-                       Get_Greater_Sign_GE(ls, lsmin), lsmin);
-      End_Rule(&r, ok, false);
+      Rule_Line(&r, ok, false, "Stegblechlänge l╬\\s╬r = %.1lf mm %s min l╬\\s╬r = %.2lf mm"_cp, ls,
+                Get_Greater_Sign_GE(ls, lsmin), lsmin);
     }
   }
   if (column) {
     const MaterialRecord* p = &plate->material;
     const bool weaker = p->fy < column->fy - 0.1 || p->fu < column->fu - 0.1;
-    if (Rule_Shown(&r, !weaker))
-      Write_OLI_Text(file, "%sStahlfestigkeit Stegblech %s Stahlfestigkeit Stützenprofil"_cp, s,
-                     weaker ? "<" : OLI_GREATER_EQUAL ""_cp);
-    End_Rule(&r, !weaker, false);
+    Rule_Line(&r, !weaker, false, "Stahlfestigkeit Stegblech %s Stahlfestigkeit Stützenprofil"_cp,
+              weaker ? "<" : OLI_GREATER_EQUAL ""_cp);
   }
   if (tooWide && !markers) Print_Advice_Line(file, "Abmessungen des Stegblechs überprüfen"_cp);
   return tooWide ? 1 : 0;

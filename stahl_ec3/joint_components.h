@@ -10,6 +10,7 @@
 #pragma once
 
 #include "jovlib/olipara.h"
+#include "jovlib/olitext.h"
 #include "stahl_ec3/ec3param_plate.h"
 
 enum {
@@ -53,7 +54,7 @@ double Calc_Reinforced_Shear_Area(double Avc, int plates, double bs, double ts, 
 // than h_wc; without markers that also prints the advice line.
 int Check_Web_Plate_Dimensions(const PlateRecord* plate, double as, double twc, double dc, double hwc,
                                const MaterialRecord* column, double beffc, double befft, double lsmin,
-                               int markers, OLIFile* file, int unused, int allLines, int* advice_pending);
+                               int markers, OLIFile* file, int unused, int allLines, EC3AdviceRecord* advice_pending);
 
 // Bolt rows along a column beside stiffeners.  Row 1 lies at max(first,
 // 0), stiffener 1 at offset + max(first, 0), each further one at the

@@ -66,7 +66,7 @@ void Copy_Plate_Weld_Record(const PlateWeldRecord* s, PlateWeldRecord* t) {
   t->totalResistance = t->totalF1wd = t->totalF2wd = 0.0;
 }
 
-int Check_Plate_Weld_Record(PlateWeldRecord* r, OLIFile* f, int verbose, int messageBoxes, int* advice) {
+int Check_Plate_Weld_Record(PlateWeldRecord* r, OLIFile* f, int verbose, int messageBoxes, EC3AdviceRecord* advice) {
   if (!r) return 1;
   int refused = Check_Weld_Constructive_Limits(&r->weld, r->plate1.t, r->plate2.t, r->side, 0, f, messageBoxes, "",
                                                verbose, advice);
@@ -144,7 +144,7 @@ static int Directional_Totals(PlateWeldRecord* r, const WeldConnectionRecord* c,
   return 0;
 }
 
-int Calc_Plate_Weld_Resistance(PlateWeldRecord* r, OLIFile* f, int detail, int* advice) {
+int Calc_Plate_Weld_Resistance(PlateWeldRecord* r, OLIFile* f, int detail, EC3AdviceRecord* advice) {
   if (!r) return 1;
   r->totalResistance = 0.0;
   WeldConnectionRecord c;

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "jovlib/olipara.h"
+#include "jovlib/olitext.h"
 #include "stahl_ec3/ec3param_plate.h"
 #include "stahl_ec3/weld.h"
 
@@ -38,11 +39,11 @@ void Copy_Plate_Weld_Record(const PlateWeldRecord* source, PlateWeldRecord* targ
 // 1 when the input is not admissible: the constructive limits (verbose
 // prints the rules that are met too) and both plates.  The EC 3 advice goes
 // into advice_pending (null: not collected).
-int Check_Plate_Weld_Record(PlateWeldRecord* r, OLIFile* file, int verbose, int messageBoxes, int* advice_pending);
+int Check_Plate_Weld_Record(PlateWeldRecord* r, OLIFile* file, int verbose, int messageBoxes, EC3AdviceRecord* advice_pending);
 // Fills the totals: 0 on success, 1 when the resistance is not positive,
 // or the weld connection's non-zero status; with inputOnly the status.  The
 // EC 3 advice as in Check_Weld_Connection.
-int Calc_Plate_Weld_Resistance(PlateWeldRecord* r, OLIFile* file, int detail, int* advice_pending);
+int Calc_Plate_Weld_Resistance(PlateWeldRecord* r, OLIFile* file, int detail, EC3AdviceRecord* advice_pending);
 // File block: 0 success, 1 error.
 int Write_Plate_Weld_Record(FILE* file, const PlateWeldRecord* r);
 int Read_Plate_Weld_Record(FILE* file, PlateWeldRecord* r);

@@ -184,8 +184,8 @@ struct RibProof {
   double weldShare;  // factor on the weld forces for a share carried by contact
   OLIFile* file;
   int detail;
-  int* advicePending;  // where the weld checks put the EC 3 advice, never null
-  int ownAdvice;       // the flag when the caller collects none
+  EC3AdviceRecord* advicePending;  // where the weld checks put the EC 3 advice, never null
+  EC3AdviceRecord ownAdvice;        // the advice when the caller collects none
   double U;          // running maximum
   int result;
   // A single plate across the flange instead of the rib pair.
@@ -491,7 +491,7 @@ static void Check_Welds(RibProof* p, WeldGroupMaker make) {
 /* ---- the proof ---- */
 
 static void Start_Proof(RibProof* p, const ProfileRecord* chord, const PlateRecord* plate, int loadKind, double gM0,
-                        double gM2, double aF, double aW, OLIFile* f, int detail, int* advice) {
+                        double gM2, double aF, double aW, OLIFile* f, int detail, EC3AdviceRecord* advice) {
   *p = RibProof{};
   p->advicePending = advice ? advice : &p->ownAdvice;
   p->chord = chord;
@@ -514,7 +514,7 @@ static void Print_Method_Line(const RibProof* p) {
 int Check_Stiffener_Welds(const ProfileRecord* chord, int loadKind, int sectionCheck, int weldMethod, double FEd,
                           int ribs, const PlateRecord* rib, double snip, double aF, double aW, double contact,
                           double gM0, double gM2, double* utilisation, double* webShare, OLIFile* f, int detail,
-                          int* advice_pending) {
+                          EC3AdviceRecord* advice_pending) {
   assert(chord && rib && utilisation);
   *utilisation = 0.0;
   if (weldMethod < 0) weldMethod = 0;
@@ -664,7 +664,7 @@ static WeldGroup Plate_Weld_Group(const RibProof* p, bool flange, double opening
 
 int Check_Stiffener_Plate_Welds(const ProfileRecord* chord, int loadKind, int weldMethod, double F,
                                 const PlateRecord* plate, int buttWeld, double aF, double aW, double gM0, double gM2,
-                                double* utilisation, OLIFile* f, int detail, int* advice_pending) {
+                                double* utilisation, OLIFile* f, int detail, EC3AdviceRecord* advice_pending) {
   assert(chord && plate && utilisation);
   *utilisation = 0.0;
   const bool full = f && detail >= 2;

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "jovlib/olipara.h"
+#include "jovlib/olitext.h"
 #include "stahl_ec3/ec3param_plate.h"
 #include "stahl_ec3/profil.h"
 
@@ -52,7 +53,7 @@ enum {
 int Check_Stiffener_Welds(const ProfileRecord* chord, int loadKind, int sectionCheck, int weldMethod, double FEd,
                           int ribs, const PlateRecord* rib, double snip, double aF, double aW, double contact,
                           double gM0, double gM2, double* utilisation, double* webShare, OLIFile* file, int detail,
-                          int* advice_pending);
+                          EC3AdviceRecord* advice_pending);
 
 // Load kinds of the single stiffener plate.
 enum { STIFFENER_PLATE_TENSION = 0, STIFFENER_PLATE_COMPRESSION = 1 };
@@ -83,4 +84,4 @@ enum { STIFFENER_PLATE_TENSION = 0, STIFFENER_PLATE_COMPRESSION = 1 };
 // throat.  Results, failures and the EC 3 advice as Check_Stiffener_Welds.
 int Check_Stiffener_Plate_Welds(const ProfileRecord* chord, int loadKind, int weldMethod, double F,
                                 const PlateRecord* plate, int buttWeld, double aF, double aW, double gM0, double gM2,
-                                double* utilisation, OLIFile* file, int detail, int* advice_pending);
+                                double* utilisation, OLIFile* file, int detail, EC3AdviceRecord* advice_pending);

@@ -129,7 +129,7 @@ static int Check_Plug_Hole(WeldConnectionRecord* r, OLIFile* f, int messageBoxes
   return result;
 }
 
-int Check_Weld_Connection_Input(WeldConnectionRecord* r, OLIFile* f, int messageBoxes, int verbose, int* advice) {
+int Check_Weld_Connection_Input(WeldConnectionRecord* r, OLIFile* f, int messageBoxes, int verbose, EC3AdviceRecord* advice) {
   assert(r);
   WeldRecord& w = r->weld;
   const double throat = w.throat;
@@ -396,7 +396,7 @@ void Init_Weld_Connection_with_gM2(WeldConnectionRecord* r, SafetyFactorRecord* 
   r->factors = factors;
 }
 
-static void Print_Closing(const WeldConnectionRecord* r, OLIFile* f, int level, int* advice) {
+static void Print_Closing(const WeldConnectionRecord* r, OLIFile* f, int level, EC3AdviceRecord* advice) {
   if (!r->checkForces || !r->printVerdict || !f) return;
   const double U = r->maxUtilisation;
   const UtilisationVerdict v = Judge_Utilisation(U);
@@ -416,17 +416,14 @@ static void Print_Closing(const WeldConnectionRecord* r, OLIFile* f, int level, 
     Add_OLI_Space_Before(Indent_Step);
     Write_OLI_Text(f, "%s╬B%s\n"_cp, OLI_Indent_Prefix, Get_Proof_Passed_Text());
   }
-  if (*advice) {
-    Print_EC3_1_8_Advice(f, advice);
-    Write_OLI_Text(f, "\n");
-  }
+  Print_EC3_1_8_Advice(f, advice);
 }
 
 int Check_Weld_Connection(WeldConnectionRecord* r, OLIFile* f, int level, int messageBoxes, const char* uSub,
-                          int* advice) {
+                          EC3AdviceRecord* advice) {
   assert(r);
   if (!uSub) uSub = "";
-  int own_advice = 0;  // with nobody else collecting, the advice this check sets is its own to print
+  EC3AdviceRecord own_advice{};  // with nobody else collecting, the advice this check sets is its own to print
   if (!advice) advice = &own_advice;
   Clear_Weld_Connection_Results(r);
   if (!r->inputValidated && Check_Weld_Connection_Input(r, f, messageBoxes, level >= 2, advice)) {

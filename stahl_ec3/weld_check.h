@@ -12,6 +12,7 @@
 #pragma once
 
 #include "jovlib/olipara.h"
+#include "jovlib/olitext.h"
 #include "stahl_ec3/weld_connection.h"
 
 // The driver.  1 when the resistance cannot be determined (maxUtilisation
@@ -21,14 +22,14 @@
 // advice_pending, and a pending one is printed (and cleared) after the
 // verdict; with a null flag the driver collects and prints its own advice.
 int Check_Weld_Connection(WeldConnectionRecord* r, OLIFile* file, int level, int messageBoxes, const char* uSub,
-                          int* advice_pending);
+                          EC3AdviceRecord* advice_pending);
 // The input check the driver runs first (unless inputValidated is set): 1
 // when the connection may not go on to the resistance checks.  Sets
 // effectiveLength and may correct the penetration depth and a plug weld's
 // hole length for good.  Makes the EC 3 advice pending in advice_pending
 // (null: not collected).
 int Check_Weld_Connection_Input(WeldConnectionRecord* r, OLIFile* file, int messageBoxes, int verbose,
-                                int* advice_pending);
+                                EC3AdviceRecord* advice_pending);
 // A fresh weld connection (Init_Weld_Connection_Record) whose factors are
 // the fresh record factors with only γM2 set.
 void Init_Weld_Connection_with_gM2(WeldConnectionRecord* r, SafetyFactorRecord* factors, double gM2);

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "host/hostmsg.h"
+#include "jovlib/olifmt.h"
 #include "jovlib/olitext.h"
 #include "nad/nad_active.h"
 #include "stahl_ec3/weld_symbols.h"
@@ -142,7 +143,7 @@ static int Check_Plate_Thicknesses(double t1, double t2, bool hollow, OLIFile* f
 // The throat rules of fillet welds: conditions, printed and collected,
 // never a reason to refuse the weld.
 static void Check_Fillet_Throat(const WeldRecord* w, double t1, double t2, bool hollow, double limit, OLIFile* f,
-                                int messageBoxes, const char* prefix, int verbose, int* advice) {
+                                int messageBoxes, const char* prefix, int verbose, EC3AdviceRecord* advice) {
   const double a = w->throat;
   bool thickFailed = false;
   if (Get_NAD_EC3_Block()->naVariant) {
@@ -164,15 +165,15 @@ static void Check_Fillet_Throat(const WeldRecord* w, double t1, double t2, bool 
     } else if (tmax > 3.0 - Tolerance) {
       const double amin = std::sqrt(tmax) - 0.5;
       const bool low = a < amin - Tolerance;
-      if (f && (low || verbose)) {
-        Write_OLI_Text(f,
-                       "%s%sNA-DE: Blechdicke t╬\\max╬r " OLI_GREATER_EQUAL
-                       " 3 mm: Nahtdicke a = %.1lf mm %s a╬\\min╬r = t╬\\max╬r╬/1/2╬r - 0.5 = %.2lf mm"_cp,
-                       OLI_Indent_Prefix, prefix, a, Get_Less_Sign_LE(a, amin), amin);
-        Write_OLI_Text(f, "  %s\n", low ? Get_EC3_Condition_Marker() : Get_OK_Marker());
-      }
+      char line[MESSAGE_SIZE];
+      Format_OLI_Text(line, sizeof line,
+                      "%sNA-DE: Blechdicke t╬\\max╬r " OLI_GREATER_EQUAL
+                      " 3 mm: Nahtdicke a = %.1lf mm %s a╬\\min╬r = t╬\\max╬r╬/1/2╬r - 0.5 = %.2lf mm"_cp,
+                      prefix, a, Get_Less_Sign_LE(a, amin), amin);
+      if (f && (low || verbose))
+        Write_OLI_Text(f, "%s%s  %s\n", OLI_Indent_Prefix, line, low ? Get_EC3_Condition_Marker() : Get_OK_Marker());
       if (low) {
-        Request_EC3_1_8_Advice(advice);
+        Request_EC3_1_8_Advice(advice, "%s", line);
         Show_Box(messageBoxes, prefix, "NA-DE: Blechdicke tmax " OLI_GREATER_EQUAL " 3 mm: Nahtdicke a = %.1lf mm %s amin = %.2lf mm"_cp,
                  a, Get_Less_Sign_LE(a, amin), amin);
       }
@@ -189,13 +190,13 @@ static void Check_Fillet_Throat(const WeldRecord* w, double t1, double t2, bool 
   }
   if (thickFailed) return;
   const bool low = a < 3.0 - Tolerance;
-  if (f && (low || verbose)) {
-    Write_OLI_Text(f, "%s%sNahtdicke a = %.1lf mm %s a╬\\min╬r = %.0lf mm"_cp, OLI_Indent_Prefix, prefix, a,
-                   Get_Greater_Sign_GE(a, 3.0), 3.0);
-    Write_OLI_Text(f, "  %s\n", low ? Get_EC3_Condition_Marker() : Get_OK_Marker());
-  }
+  char line[MESSAGE_SIZE];
+  Format_OLI_Text(line, sizeof line, "%sNahtdicke a = %.1lf mm %s a╬\\min╬r = %.0lf mm"_cp, prefix, a,
+                  Get_Greater_Sign_GE(a, 3.0), 3.0);
+  if (f && (low || verbose))
+    Write_OLI_Text(f, "%s%s  %s\n", OLI_Indent_Prefix, line, low ? Get_EC3_Condition_Marker() : Get_OK_Marker());
   if (low) {
-    Request_EC3_1_8_Advice(advice);
+    Request_EC3_1_8_Advice(advice, "%s", line);
     Show_Box(messageBoxes, prefix, "Nahtdicke a = %.1lf mm %s amin = %.0lf mm", a, Get_Greater_Sign_GE(a, 3.0), 3.0);
   }
 }
@@ -249,7 +250,7 @@ static int Check_Partial_Butt(const WeldRecord* w, double t1, double t2, int sid
 }
 
 int Check_Weld_Constructive_Limits(WeldRecord* w, double t1, double t2, int side, int hollow, OLIFile* f,
-                                   int messageBoxes, const char* prefix, int verbose, int* advice) {
+                                   int messageBoxes, const char* prefix, int verbose, EC3AdviceRecord* advice) {
   if (!w) return 0;
   if (!prefix) prefix = "";
   const double limit = hollow ? 2.5 : 4.0;

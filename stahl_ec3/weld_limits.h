@@ -10,6 +10,7 @@
 #pragma once
 
 #include "jovlib/olipara.h"
+#include "jovlib/olitext.h"
 #include "stahl_ec3/weld.h"
 
 // l_eff: slot 2(l − d), plug l, fillet l_w − 2a (l_w over the full length),
@@ -31,4 +32,4 @@ int Check_Weld_Effective_Length(int kind, int throughWelded, double throat, doub
 // weld's openingAngle (slot, plug, or a fillet weld below 0.1°) to 90 and
 // raise a plug weld's holeLength to its diameter.
 int Check_Weld_Constructive_Limits(WeldRecord* weld, double t1, double t2, int side, int hollow, OLIFile* file,
-                                   int messageBoxes, const char* prefix, int verbose, int* advice_pending);
+                                   int messageBoxes, const char* prefix, int verbose, EC3AdviceRecord* advice_pending);

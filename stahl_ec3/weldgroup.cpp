@@ -137,7 +137,7 @@ void Clamp_Weld_Group_Line_Lengths(const ProfileRecord* p, double lengths[WELD_G
 /* ---- one weld as a weld connection ---- */
 
 int Check_Weld_Group_Weld_Connection(WeldGroupRecord* g, double throat, double t1, double lengthOrStress,
-                                     const MaterialRecord* material1, OLIFile* f, int level, int* advice) {
+                                     const MaterialRecord* material1, OLIFile* f, int level, EC3AdviceRecord* advice) {
   if (!g) return 0;
   WeldConnectionRecord c;
   SafetyFactorRecord factors;

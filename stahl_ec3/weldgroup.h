@@ -22,6 +22,7 @@
 #pragma once
 
 #include "jovlib/olipara.h"
+#include "jovlib/olitext.h"
 #include "stahl_ec3/ec3param_material.h"
 #include "stahl_ec3/ec3param_plate.h"
 #include "stahl_ec3/profil.h"
@@ -96,7 +97,7 @@ void Clamp_Weld_Group_Line_Lengths(const ProfileRecord* profile, double lengths[
 // Raises maxUtilisation; 1 when the weld check reported an error.  The EC 3
 // advice as in Check_Weld_Connection.
 int Check_Weld_Group_Weld_Connection(WeldGroupRecord* group, double throat, double t1, double lengthOrStress,
-                                     const MaterialRecord* material1, OLIFile* file, int level, int* advice_pending);
+                                     const MaterialRecord* material1, OLIFile* file, int level, EC3AdviceRecord* advice_pending);
 
 // An example group: an HE 400 A of S235 welded all round to a plate of 24 mm
 // (throats 10, 10, 5, 10, 10 in slots 0 to 4), directional method, γM2 of
@@ -115,4 +116,4 @@ int Set_Default_Weld_Group(WeldGroupRecord* group);
 // pending in advice_pending, and the point checks print a pending one; with
 // a null flag the group collects and prints its own advice.
 int Check_Weld_Group(WeldGroupRecord* group, OLIFile* file, int level, int limits, int graphic,
-                     int intermediate, int* advice_pending);
+                     int intermediate, EC3AdviceRecord* advice_pending);

@@ -412,9 +412,9 @@ static void Prepare(GroupWork* w) {
 }
 
 int Check_Weld_Group(WeldGroupRecord* g, OLIFile* f, int level, int limits, int graphic, int intermediate,
-                     int* advice_pending) {
+                     EC3AdviceRecord* advice_pending) {
   if (!g) return 0;
-  int own_advice = 0;  // with nobody else collecting, the group prints what its limits set
+  EC3AdviceRecord own_advice{};  // with nobody else collecting, the group prints what its limits set
   GroupWork w{};
   w.advicePending = advice_pending ? advice_pending : &own_advice;
   w.g = g;

@@ -56,7 +56,7 @@ struct GroupWork {
   WeldGroupRecord* g;
   const ProfileRecord* p;
   OLIFile* f;            // null: nothing is printed
-  int* advicePending;    // where the EC 3 advice goes, never null
+  EC3AdviceRecord* advicePending;  // where the EC 3 advice goes, never null
   int level, limits, graphic, intermediate;
   const char* word;      // "Naht" or "Linie"
   const char* words;     // "Nähte" or "Linien"

@@ -96,7 +96,7 @@ void Check_Punching(OpenBraceCheck* c, double factor, const PunchingSection* s) 
                    OLI_Indent_Prefix, n, dot, n, line.text, n, n, n, n);
     if (c->with_Mop) Write_OLI_Text(c->file, "+|M╬\\op,%d╬r|/W╬\\el,op,%d╬r"_cp, n, n);
     Write_OLI_Text(c->file, " = %s N/mm²"_cp, x[0].text);
-    if (s->print_t) Write_OLI_Text(c->file, ",  t╬\\1╬r = %s mm"_cp, x[1].text);
+    if (s->print_t) Write_OLI_Text(c->file, ",  t╬\\%d╬r = %s mm"_cp, n, x[1].text);
     Write_OLI_Text(c->file, "\n");
   }
   if (!c->file) return;

@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "jovlib/olipara.h"
+#include "jovlib/olitext.h"
 #include "stahl_ec3/ec3param_factors.h"
 #include "stahl_ec3/ec3param_material.h"
 #include "stahl_ec3/ec3param_plate.h"
@@ -146,10 +147,10 @@ struct JointRecord {
   // Working field, not stored: the values of the RHS family that the
   // proof run keeps for its combinations; null outside a proof.
   struct RhsValuesMemo* rhsValuesMemo;
-  // Working field, not stored: the flag in which the checks run on the
+  // Working field, not stored: the record in which the checks run on the
   // record make the EC 3-1-8 advice pending, the proof run's during a proof
   // (which prints it once); null outside a proof: nobody collects it.
-  int* advicePending;
+  EC3AdviceRecord* advicePending;
   // Working field, not stored: the section values and the section
   // descriptor that the proof run keeps for its members; null outside a
   // proof: every check computes them afresh.

@@ -55,8 +55,14 @@ void Complete_Joint_Materials(JointRecord* r) {
   for (PlateRecord* plate : {&g->chordPlateData, &g->sidePlateData}) complete(&plate->material, plate->t);
 }
 
-static void Spread_Common_Weld(JointRecord* r, int* advice) {
-  Check_Weld_Constructive_Limits(&r->weld, 0.0, 0.0, WELD_BOTH_SIDES, 0, nullptr, 0, "", 0, advice);
+// The common weld is every member's weld where the welds are uniform, and
+// no weld otherwise: its rules name themselves in the advice only where no
+// member's own check names them, the legs of a frame corner, which have no
+// braces.
+static void Spread_Common_Weld(JointRecord* r, EC3AdviceRecord* advice) {
+  const bool unnamed = r->uniformWelds && Get_Braces_In_Use(&r->geometry) == 0;
+  Check_Weld_Constructive_Limits(&r->weld, 0.0, 0.0, WELD_BOTH_SIDES, 0, nullptr, 0, "Schweißnähte: "_cp, 0,
+                                 unnamed ? advice : nullptr);
   if (!r->uniformWelds) return;
   JointGeometryRecord* g = &r->geometry;
   for (int k = 0; k < Get_Braces_In_Use(g); ++k) {
@@ -323,7 +329,7 @@ static RotationFace Rotation_Face(const JointGeometryRecord* g, int k, double be
 // heel of an inclined brace more, at 30° (2 + cos 30°)^½/√2 = 1.1971 times
 // as much.  f_u and β_w of the weaker part as in the weld's own check.
 // Advice only; true when a line with the ok marker was printed.
-static bool Check_Rotation_Welds(const JointRecord* r, OLIFile* f, int mode, int* advice) {
+static bool Check_Rotation_Welds(const JointRecord* r, OLIFile* f, int mode, EC3AdviceRecord* advice) {
   const JointGeometryRecord* g = &r->geometry;
   if (g->braceKind == MEMBER_PLATE || g->braceKind == MEMBER_IH) return false;
   const double gM0 = r->factors.gM0, gM2 = r->factors.gM2;
@@ -349,8 +355,14 @@ static bool Check_Rotation_Welds(const JointRecord* r, OLIFile* f, int mode, int
     const bool kept = !(a < need - 0.01);
     if (kept) {
       printed_ok = true;
+    } else if (face.place) {
+      Request_EC3_1_8_Advice(advice,
+                             "Strebe %d: a = %.1lf mm < erf a = %.2lf mm %s, " WELD_ANGLE_SIGN
+                             " = %.1lf°, für die Strebenwand t╬\\%d╬r = %.1lf mm"_cp,
+                             i, a, need, face.place, face.angle, i, t);
     } else {
-      Request_EC3_1_8_Advice(advice);
+      Request_EC3_1_8_Advice(advice, "Strebe %d: a = %.1lf mm < erf a = %.2lf mm für die Strebenwand t╬\\%d╬r = %.1lf mm"_cp,
+                             i, a, need, i, t);
     }
     Write_OLI_Text(f, " = %.2lf mm", need);
     if (face.place) Write_OLI_Text(f, " %s, " WELD_ANGLE_SIGN " = %.1lf°"_cp, face.place, face.angle);
@@ -363,8 +375,8 @@ static bool Check_Rotation_Welds(const JointRecord* r, OLIFile* f, int mode, int
 
 int Check_Joint_Input_Data(JointRecord* r, OLIFile* f, int mode, int boxes) {
   if (!r) return 1;
-  int own_advice = 0;  // outside a proof the check still needs to know whether it gave advice
-  int* advice = r->advicePending ? r->advicePending : &own_advice;
+  EC3AdviceRecord own_advice{};  // outside a proof the check still needs to know whether it gave advice
+  EC3AdviceRecord* advice = r->advicePending ? r->advicePending : &own_advice;
   Complete_Joint_Materials(r);
   Reload_Joint_Factors(r);
   Spread_Common_Weld(r, advice);
@@ -380,7 +392,7 @@ int Check_Joint_Input_Data(JointRecord* r, OLIFile* f, int mode, int boxes) {
   int printed_ok = 0;
   if (Check_Joint_Plausibility_With_Ok(&r->geometry, f, mode, boxes, advice, &printed_ok)) return 1;
   if (!f || result) return result;
-  if (!printed_ok && !*advice && !rotation_ok)
+  if (!printed_ok && !advice->pending && !rotation_ok)
     Write_OLI_Text(f, "%s%s\n", OLI_Indent_Prefix, Get_OK_Marker());
   return result;
 }

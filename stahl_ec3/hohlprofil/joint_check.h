@@ -60,11 +60,11 @@ int Check_Joint_Input_Data(JointRecord* joint, OLIFile* file, int mode, int boxe
 // print list), else 0.
 int Check_Active_Annex(OLIFile* file);
 // The geometry pass: 1 on an error, else 0 (1 for a null geometry).
-int Check_Joint_Plausibility(JointGeometryRecord* geometry, OLIFile* file, int mode, int boxes, int* advice_pending);
+int Check_Joint_Plausibility(JointGeometryRecord* geometry, OLIFile* file, int mode, int boxes, EC3AdviceRecord* advice_pending);
 // The same; printed_ok (may be null) gets 1 when the pass found no error
 // and printed a line with the blue "ok" marker, else 0.
 int Check_Joint_Plausibility_With_Ok(JointGeometryRecord* geometry, OLIFile* file, int mode, int boxes,
-                                     int* advice_pending, int* printed_ok);
+                                     EC3AdviceRecord* advice_pending, int* printed_ok);
 
 // The brace angles of a geometry.  The data check writes the angles it
 // raises or lowers into the record it checks; a dry run of the check on a

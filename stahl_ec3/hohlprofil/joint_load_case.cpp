@@ -313,8 +313,9 @@ static int Check_Second_Plane(JointProofRun* run, int i, OLIFile* file) {
   v[RESULT_N_ED + 1] = v[RESULT_N_ED + 2] = 0.0;  // the moments of brace 1 stay
   Take_Case_Brace(run, 1);
   Set_Single_Brace_Beta(P);
-  if (file && W->print.resultMode >= 2) Print_Design_Forces(&P->results[0], W->loadUnit, file);
   P->geometry.substituteBrace = 2;
+  // Brace 2 in position 1: its force is named by its own number.
+  if (file && W->print.resultMode >= 2) Print_Brace_Design_Forces(&P->geometry, &P->results[0], W->loadUnit, file);
   return Run_Case_Copy(run, i, file, 1);
 }
 

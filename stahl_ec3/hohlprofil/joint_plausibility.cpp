@@ -11,6 +11,7 @@
 #include "host/cp850.h"
 #include "host/hostmsg.h"
 #include "jovlib/formula_numbers.h"
+#include "jovlib/olifmt.h"
 #include "jovlib/olitext.h"
 #include "stahl_ec3/hohlprofil/chord_factors.h"
 #include "stahl_ec3/hohlprofil/joint_check.h"
@@ -20,7 +21,7 @@
 #include "stahl_ec3/profil_values.h"
 #include "stahl_ec3/weld_limits.h"
 
-enum { BOX_TEXT_SIZE = 160 };
+enum { BOX_TEXT_SIZE = 160, LINE_SIZE = 240 };
 
 // The state of one pass.
 struct Pass {
@@ -28,7 +29,7 @@ struct Pass {
   OLIFile* file;
   int mode;
   int boxes;
-  int* advice;    // the caller's EC 3 advice flag, null: not collected
+  EC3AdviceRecord* advice;  // the caller's EC 3 advice, null: not collected
   bool print;     // check lines: a print list and mode 1 or more
   bool printedOk;
   int result;
@@ -47,15 +48,24 @@ static void Show_Box(const Pass* s, const char* format, ...) {
   PrintMessage(text);
 }
 
-// The marker of a condition that should hold: ok, or the advice that makes
-// the EC 3-1-8 note pending.
-static const char* Condition_Marker(Pass* s, bool kept) {
-  if (kept) {
-    s->printedOk = true;
-    return Get_OK_Marker();
-  }
-  Request_EC3_1_8_Advice(s->advice);
-  return Get_EC3_Condition_Marker();
+// The marker of a condition that holds.
+static const char* Kept_Marker(Pass* s) {
+  s->printedOk = true;
+  return Get_OK_Marker();
+}
+
+// A condition that should hold, on a line of its own: its text formatted
+// once, ending in ok or, where it is not kept, in the advice marker, the
+// EC 3-1-8 advice made pending with the text.
+static void Print_Condition(Pass* s, bool kept, const char* format, ...) __attribute__((format(printf, 3, 4)));
+static void Print_Condition(Pass* s, bool kept, const char* format, ...) {
+  char line[LINE_SIZE];
+  va_list args;
+  va_start(args, format);
+  Format_OLI_Va(line, sizeof line, format, args);
+  va_end(args);
+  if (!kept) Request_EC3_1_8_Advice(s->advice, "%s", line);
+  Write_OLI_Text(s->file, "%s%s  %s\n", OLI_Indent_Prefix, line, kept ? Kept_Marker(s) : Get_EC3_Condition_Marker());
 }
 
 static const char* Type_Name(const JointGeometryRecord* g) { return Get_Joint_Type_Print_Name(g->jointType); }
@@ -69,6 +79,9 @@ static double Brace_Width(const JointGeometryRecord* g, int k) {
 static double Brace_Thickness(const JointGeometryRecord* g, int k) {
   return Get_Member_Thickness(&g->braces[k].profile, g->plateOrientation);
 }
+// The wall of a brace, or a plate brace's own thickness whichever way it
+// stands: Brace_Thickness gives a plate across the chord its width.
+static double Brace_Wall(const JointGeometryRecord* g, int k) { return Get_Member_Thickness(&g->braces[k].profile, 0); }
 static double Chord_Height(const JointGeometryRecord* g) { return Get_Member_Height(&g->chord, 0, g->chordTurned); }
 static double Chord_Width(const JointGeometryRecord* g) { return Get_Member_Width(&g->chord, 0, g->chordTurned); }
 
@@ -215,7 +228,7 @@ static void Derive_DK_Gap(Pass* s) {
     if (overlap)
       Write_OLI_Text(s->file, " < 0  %s\n", Get_Failed_Marker());
     else
-      Write_OLI_Text(s->file, " " OLI_GREATER_EQUAL " 0  %s\n"_cp, Condition_Marker(s, true));
+      Write_OLI_Text(s->file, " " OLI_GREATER_EQUAL " 0  %s\n"_cp, Kept_Marker(s));
   }
   if (overlap) {
     if (s->file && s->mode == 0)
@@ -254,16 +267,14 @@ static void Print_Eccentricity_Limits(Pass* s, double e) {
   FormulaNumber x[2] = {{e, 2, {}}, {h0, 1, {}}}, shown = {ratio.value, Count_Printed_Decimals(ratio.text), {}};
   Format_Formula_Numbers(x, 2, &shown, Quotient, nullptr);
   if (Compare_To_Limit(ratio.value, 0.25) == LIMIT_ABOVE)
-    Write_OLI_Text(s->file, "%s%s-Knoten: e/h╬\\0╬r = %s/%s = %s > 0.25  %s\n"_cp, OLI_Indent_Prefix,
-                   Type_Name(g), x[0].text, x[1].text, ratio.text, Condition_Marker(s, false));
+    Print_Condition(s, false, "%s-Knoten: e/h╬\\0╬r = %s/%s = %s > 0.25"_cp, Type_Name(g), x[0].text, x[1].text,
+                    ratio.text);
   else if (Compare_To_Limit(ratio.value, -0.55) == LIMIT_BELOW)
-    Write_OLI_Text(s->file, "%s%s-Knoten: e/h╬\\0╬r = %s/%s = %s < -0.55  %s\n"_cp, OLI_Indent_Prefix,
-                   Type_Name(g), x[0].text, x[1].text, ratio.text, Condition_Marker(s, false));
+    Print_Condition(s, false, "%s-Knoten: e/h╬\\0╬r = %s/%s = %s < -0.55"_cp, Type_Name(g), x[0].text, x[1].text,
+                    ratio.text);
   else
-    Write_OLI_Text(s->file,
-                   "%s%s-Knoten: -0.55 " OLI_LESS_EQUAL " e/h╬\\0╬r = %s/%s = %s " OLI_LESS_EQUAL
-                   " 0.25  %s\n"_cp,
-                   OLI_Indent_Prefix, Type_Name(g), x[0].text, x[1].text, ratio.text, Condition_Marker(s, true));
+    Print_Condition(s, true, "%s-Knoten: -0.55 " OLI_LESS_EQUAL " e/h╬\\0╬r = %s/%s = %s " OLI_LESS_EQUAL " 0.25"_cp,
+                    Type_Name(g), x[0].text, x[1].text, ratio.text);
 }
 
 // K, N and KT joints: the eccentricity from the gap, or with the
@@ -334,9 +345,9 @@ static void Print_Overlapped_At_Least(Pass* s, int j, const char* left, double a
   LimitNumber value{a, 1, ""}, bound{b, 1, ""};
   Format_Limit_Numbers(&value, &bound, 1);
   const LimitSide side = Compare_To_Limit(a, b);
-  Write_OLI_Text(s->file, "%sK-Knoten mit Überlappung: überlappte Strebe %d: %s = %s%s %s %s = %s%s  %s\n"_cp,
-                 OLI_Indent_Prefix, j + 1, left, value.text, unit, Get_Relation_Sign(side, false), right, bound.text,
-                 unit, Condition_Marker(s, side == LIMIT_ABOVE || side == LIMIT_ON));
+  Print_Condition(s, side == LIMIT_ABOVE || side == LIMIT_ON,
+                  "K-Knoten mit Überlappung: überlappte Strebe %d: %s = %s%s %s %s = %s%s"_cp, j + 1, left, value.text,
+                  unit, Get_Relation_Sign(side, false), right, bound.text, unit);
 }
 
 // An overlapping K or N joint: the overlap ratio within its limit (80 %
@@ -431,10 +442,10 @@ static void Derive_Transverse_Gaps(Pass* s) {
     }
     if (gap < 0.0) gap = g->braces[k].transverseDistance = 0.0;
     if (!s->print) continue;
-    const double t2 = 2.0 * Brace_Thickness(g, k);
-    Write_OLI_Text(s->file, "%sräumlicher Anschluss: Abstand der Streben %d "_cp, OLI_Indent_Prefix, i);
-    Write_OLI_Text(s->file, "g╬\\%d╬r' = %.2lf mm %s 2%st╬\\%d╬r = %.1lf mm  %s\n"_cp, i, gap,
-                   Get_Greater_Sign_GE(gap, t2), OLI_Mult_Dot, i, t2, Condition_Marker(s, gap >= t2 - 0.001));
+    const double t2 = 2.0 * Brace_Wall(g, k);
+    Print_Condition(s, gap >= t2 - 0.001,
+                    "räumlicher Anschluss: Abstand der Streben %d g╬\\%d╬r' = %.2lf mm %s 2%st╬\\%d╬r = %.1lf mm"_cp, i,
+                    i, gap, Get_Greater_Sign_GE(gap, t2), OLI_Mult_Dot, i, t2);
   }
 }
 
@@ -442,12 +453,11 @@ static void Print_Strength_Advice(Pass* s) {
   if (!s->print) return;
   const JointGeometryRecord* g = s->g;
   if (g->chord.material.fy > 460.0 + 0.001)
-    Write_OLI_Text(s->file, "%sGurt: f╬\\y0╬r = %.1lf N/mm² > 460 N/mm²  %s\n"_cp, OLI_Indent_Prefix,
-                   g->chord.material.fy, Condition_Marker(s, false));
+    Print_Condition(s, false, "Gurt: f╬\\y0╬r = %.1lf N/mm² > 460 N/mm²"_cp, g->chord.material.fy);
   for (int k = 0; k < Get_Braces_In_Use(g); ++k)
     if (g->braces[k].profile.material.fy > 460.0 + 0.001)
-      Write_OLI_Text(s->file, "%sStrebe %d: f╬\\y%d╬r = %.1lf N/mm² > 460 N/mm²  %s\n"_cp, OLI_Indent_Prefix, k + 1,
-                     k + 1, g->braces[k].profile.material.fy, Condition_Marker(s, false));
+      Print_Condition(s, false, "Strebe %d: f╬\\y%d╬r = %.1lf N/mm² > 460 N/mm²"_cp, k + 1, k + 1,
+                      g->braces[k].profile.material.fy);
 }
 
 static bool Is_Hollow_Kind(int kind) { return kind == MEMBER_CHS || kind == MEMBER_RHS; }
@@ -469,9 +479,9 @@ static void Check_Brace_Welds(Pass* s) {
       if (g->spatial) {
         b->stiffeners = 0;
       } else if (s->print && b->stiffeners && b->stiffenerThickness < g->chord.t_w - 0.001) {
-        Write_OLI_Text(s->file,
-                       "%sStrebe %d: Dicke der Stegsteifen t╬\\s╬r = %.1lf mm < Stegdicke des Gurts t╬\\w╬r = %.1lf mm  %s\n"_cp,
-                       OLI_Indent_Prefix, i, b->stiffenerThickness, g->chord.t_w, Condition_Marker(s, false));
+        Print_Condition(s, false,
+                        "Strebe %d: Dicke der Stegsteifen t╬\\s╬r = %.1lf mm < Stegdicke des Gurts t╬\\w╬r = %.1lf mm"_cp,
+                        i, b->stiffenerThickness, g->chord.t_w);
       }
     }
     // Across a circular chord the welds of neighbouring braces need room.
@@ -488,12 +498,12 @@ static void Check_Brace_Welds(Pass* s) {
   }
 }
 
-int Check_Joint_Plausibility(JointGeometryRecord* g, OLIFile* file, int mode, int boxes, int* advice_pending) {
+int Check_Joint_Plausibility(JointGeometryRecord* g, OLIFile* file, int mode, int boxes, EC3AdviceRecord* advice_pending) {
   return Check_Joint_Plausibility_With_Ok(g, file, mode, boxes, advice_pending, nullptr);
 }
 
 int Check_Joint_Plausibility_With_Ok(JointGeometryRecord* g, OLIFile* file, int mode, int boxes,
-                                     int* advice_pending, int* printed_ok) {
+                                     EC3AdviceRecord* advice_pending, int* printed_ok) {
   if (printed_ok) *printed_ok = 0;
   if (!g) return 1;
   Pass s{g, file, mode, boxes, advice_pending, file && mode >= 1, false, 0, false};

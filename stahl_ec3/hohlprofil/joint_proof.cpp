@@ -23,6 +23,7 @@
 #include "itools/toolsfile.h"
 #include "jovlib/basepath.h"
 #include "jovlib/modctx.h"
+#include "jovlib/olifmt.h"
 #include "jovlib/olitext.h"
 #include "nad/nad_active.h"
 #include "nad/nad_ec3_print.h"
@@ -114,19 +115,19 @@ static void Print_CIDECT_Advice(const JointRecord* w, OLIFile* target) {
   const ProfileRecord& chord = g.chord;
   for (int i = 0; i < Braces_In_Use(w); ++i) {
     const ProfileRecord& p = g.braces[i].profile;
+    char line[160];
     if (g.braceKind == MEMBER_CHS && p.t_w > chord.t_w + 0.001) {
-      Write_OLI_Text(target,
-                     "%sStrebe %d: Wanddicke t╬\\%d╬r = %.1lf mm > Gurtwanddicke t╬\\0╬r = %.1lf mm  %s\n"_cp,
-                     OLI_Indent_Prefix, i + 1, i + 1, p.t_w, chord.t_w, Get_EC3_Condition_Marker());
-      Request_EC3_1_8_Advice(w->advicePending);
+      Format_OLI_Text(line, sizeof line, "Strebe %d: Wanddicke t╬\\%d╬r = %.1lf mm > Gurtwanddicke t╬\\0╬r = %.1lf mm"_cp,
+                      i + 1, i + 1, p.t_w, chord.t_w);
+      Write_OLI_Text(target, "%s%s  %s\n", OLI_Indent_Prefix, line, Get_EC3_Condition_Marker());
+      Request_EC3_1_8_Advice(w->advicePending, "%s", line);
     }
     if (p.material.fy > chord.material.fy + 0.001) {
-      Write_OLI_Text(target,
-                     "%sStrebe %d: Streckgrenze f╬\\y%d╬r = %.1lf N/mm² > Gurtstreckgrenze "
-                     "f╬\\y0╬r = %.1lf  N/mm²  %s\n"_cp,
-                     OLI_Indent_Prefix, i + 1, i + 1, p.material.fy, chord.material.fy,
-                     Get_EC3_Condition_Marker());
-      Request_EC3_1_8_Advice(w->advicePending);
+      Format_OLI_Text(line, sizeof line,
+                      "Strebe %d: Streckgrenze f╬\\y%d╬r = %.1lf N/mm² > Gurtstreckgrenze f╬\\y0╬r = %.1lf  N/mm²"_cp,
+                      i + 1, i + 1, p.material.fy, chord.material.fy);
+      Write_OLI_Text(target, "%s%s  %s\n", OLI_Indent_Prefix, line, Get_EC3_Condition_Marker());
+      Request_EC3_1_8_Advice(w->advicePending, "%s", line);
     }
   }
 }
@@ -136,7 +137,8 @@ static void Print_CIDECT_Advice(const JointRecord* w, OLIFile* target) {
 // β: the rows, the advice and the case copy end as they were.
 static void Collect_Beta_Uses(JointProofRun* run, int first, bool alone) {
   JointRecord* w = &run->work;
-  const int type = w->geometry.jointType, advice = run->advicePending;
+  const int type = w->geometry.jointType;
+  const EC3AdviceRecord advice = run->advicePending;
   const bool fixed = run->fixedGeometry;
   Start_Beta_Uses(&run->betaUses, w->geometry.beta, w->geometry.eta);
   run->collectBetaUses = true;
@@ -332,7 +334,7 @@ static void Assert_Same_Passes(const JointResultRecord* silent, const JointResul
 static void Run_Silent_Pass(JointProofRun* run, int i, JointResultRecord* silent) {
   JointResultRecord* row = &run->work.results[i];
   const JointResultRecord start = *row;
-  const int advice = run->advicePending;
+  const EC3AdviceRecord advice = run->advicePending;
   Check_Load_Case(run, i, nullptr, false);
   *silent = *row;
   *row = start;

@@ -36,7 +36,7 @@ struct JointProofRun {
   bool jointDivided;          // is the joint's (jointDivided: µ is not 1)
   double jointMu;             // the µ it is divided by
   int headingLevel;           // the level of the proof's next numbered heading in the print list
-  int advicePending;          // a check asked for the EC 3-1-8 advice, which the final result prints once
+  EC3AdviceRecord advicePending;  // the EC 3-1-8 advice the checks asked for, which the final result prints once
   bool collectBetaUses;       // the checks note their lines that take β or η in betaUses
   BetaUses betaUses;          // the lines the β and η lines are printed for
   bool ratiosShown;           // β and η are printed, as shownRatios holds them

@@ -17,6 +17,7 @@
 #include <cstring>
 
 #include "itools/trackmem.h"
+#include "jovlib/olifmt.h"
 #include "jovlib/olitext.h"
 #include "stahl_ec3/hohlprofil/design_forces.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
@@ -68,16 +69,24 @@ static void Start_Copy(ReinforcedCopy* copy, const JointRecord* joint, int brace
 
 // A dimension against its minimum: less than 0.01 mm short still meets it,
 // and the minimum shown is then the dimension itself.  A line that meets
-// it stands without a marker; one that falls short ends in the advice.
-static bool Meets_Minimum(OLIFile* file, const char* symbol, double value, double minimum, int* advice) {
+// it stands without a marker; one that falls short ends in the advice,
+// which names it after the plate (the heading its line stands under).
+static bool Meets_Minimum(OLIFile* file, const char* plate, const char* symbol, double value, double minimum,
+                          EC3AdviceRecord* advice) {
   const bool ok = value > minimum - 0.01;
   const double shown = ok && value < minimum ? value : minimum;
+  char line[96];
+  Format_OLI_Text(line, sizeof line, "%s = %.1lf mm %s %.1lf mm", symbol, value,
+                  Get_Greater_Sign_GE(float(value), float(shown)), shown);
   if (file)
-    Write_OLI_Text(file, "%s%s = %.1lf mm %s %.1lf mm%s%s\n", OLI_Indent_Prefix, symbol, value,
-                   Get_Greater_Sign_GE(float(value), float(shown)), shown, ok ? "" : "  ",
-                   ok ? "" : Get_Advice_Marker());
-  if (!ok) Request_EC3_1_8_Advice(advice);
+    Write_OLI_Text(file, "%s%s%s%s\n", OLI_Indent_Prefix, line, ok ? "" : "  ", ok ? "" : Get_Advice_Marker());
+  if (!ok) Request_EC3_1_8_Advice(advice, "%s: %s", plate, line);
   return ok;
+}
+
+// The plate's name in the advice: "Gurtlamelle (Strebe 1)".
+static void Name_Plate(char* name, size_t size, const char* plate, const JointGeometryRecord* g, int i) {
+  Format_OLI_Text(name, size, "%s (Strebe %d)", plate, Get_Printed_Brace_Number(g, i));
 }
 
 struct BraceDims {
@@ -120,23 +129,26 @@ static bool Flange_Plate_Suffices(const JointRecord* joint, int i, OLIFile* deta
                              "t╬\\p,min╬r = %.1lf mm\n"_cp,
                      OLI_Indent_Prefix, lp, bp, tp);
   }
-  bool ok = Meets_Minimum(detail, "l╬\\p╬r"_cp, p->l, lp, joint->advicePending);
-  ok = Meets_Minimum(detail, "b╬\\p╬r"_cp, p->b, bp, joint->advicePending) && ok;
-  ok = Meets_Minimum(detail, "t╬\\p╬r"_cp, p->t, tp, joint->advicePending) && ok;
+  char plate[48];
+  Name_Plate(plate, sizeof plate, "Gurtlamelle", g, i);
+  bool ok = Meets_Minimum(detail, plate, "l╬\\p╬r"_cp, p->l, lp, joint->advicePending);
+  ok = Meets_Minimum(detail, plate, "b╬\\p╬r"_cp, p->b, bp, joint->advicePending) && ok;
+  ok = Meets_Minimum(detail, plate, "t╬\\p╬r"_cp, p->t, tp, joint->advicePending) && ok;
   if (!k_joint) {
     // β_p <= 0.85 judged as the numbers are, printed with the digits
     // that show its side (0.8504 > 0.85, not 0.850 > 0.85).
     const double beta_p = p->b > 0.0 ? d.b / p->b : INFINITY;
     const LimitSide side = Compare_To_Limit(beta_p, 0.85);
     const bool beta_ok = side == LIMIT_BELOW || side == LIMIT_ON;
-    if (detail) {
-      LimitNumber value = {beta_p, 3, ""}, limit = {0.85, -1, ""};
-      Format_Limit_Numbers(&value, &limit, 1);
-      Write_OLI_Text(detail, "%sBeiwert " OLI_BETA "╬\\p╬r = b╬\\%d╬r/b╬\\p╬r = %s %s 0.85%s%s\n"_cp,
-                     OLI_Indent_Prefix, Get_Printed_Brace_Number(g, i), value.text, Get_Relation_Sign(side, true),
-                     beta_ok ? "" : "  ", beta_ok ? "" : Get_Advice_Marker());
-    }
-    if (!beta_ok) Request_EC3_1_8_Advice(joint->advicePending);
+    LimitNumber value = {beta_p, 3, ""}, limit = {0.85, -1, ""};
+    Format_Limit_Numbers(&value, &limit, 1);
+    char line[96];
+    Format_OLI_Text(line, sizeof line, "Beiwert " OLI_BETA "╬\\p╬r = b╬\\%d╬r/b╬\\p╬r = %s %s 0.85"_cp,
+                    Get_Printed_Brace_Number(g, i), value.text, Get_Relation_Sign(side, true));
+    if (detail)
+      Write_OLI_Text(detail, "%s%s%s%s\n", OLI_Indent_Prefix, line, beta_ok ? "" : "  ",
+                     beta_ok ? "" : Get_Advice_Marker());
+    if (!beta_ok) Request_EC3_1_8_Advice(joint->advicePending, "%s: %s", plate, line);
     ok = ok && beta_ok;
   }
   return ok;
@@ -147,10 +159,12 @@ static bool Side_Plates_Suffice(const JointRecord* joint, int i, OLIFile* detail
   const PlateRecord* p = &g->sidePlateData;
   const BraceDims d = Dims(g, i);
   if (detail) Write_OLI_Text(detail, "%sSeitenlamellen:\n"_cp, OLI_Indent_Prefix);
-  int* advice = joint->advicePending;
-  if (g->jointType == JOINT_KN) return Meets_Minimum(detail, "l╬\\p╬r"_cp, p->l, K_Plate_Length(g), advice);
-  bool ok = Meets_Minimum(detail, "l╬\\p╬r"_cp, p->l, 1.5 * d.h / d.s, advice);
-  ok = Meets_Minimum(detail, "t╬\\p╬r"_cp, p->t, 2.0 * d.t, advice) && ok;
+  EC3AdviceRecord* advice = joint->advicePending;
+  char plate[48];
+  Name_Plate(plate, sizeof plate, "Seitenlamellen", g, i);
+  if (g->jointType == JOINT_KN) return Meets_Minimum(detail, plate, "l╬\\p╬r"_cp, p->l, K_Plate_Length(g), advice);
+  bool ok = Meets_Minimum(detail, plate, "l╬\\p╬r"_cp, p->l, 1.5 * d.h / d.s, advice);
+  ok = Meets_Minimum(detail, plate, "t╬\\p╬r"_cp, p->t, 2.0 * d.t, advice) && ok;
   return ok;
 }
 
@@ -254,6 +268,9 @@ static int Check_Brace(ReinforcedCopy* copy, JointRecord* joint, int load_case, 
     const PlateRecord* p = &g->sidePlateData;
     RhsChordReinforcement r{};
     const bool ok = Side_Plates_Suffice(joint, i, detail);
+    if (!ok && file && joint->print.resultMode >= 1)
+      Print_Advice_Line(file, "Die Seitenlamellen erfüllen die Mindestmaße nicht: sie werden nicht angesetzt, "
+                              "nachgewiesen wird der Gurt ohne sie"_cp);
     if (ok) {
       r.wallThickness = t0 + p->t;
       r.wallPlate = p->t;

@@ -184,6 +184,15 @@ class HandChecked : public HandJointTest {
     Forces(j, 0, 0, -150e3);
     return j;
   }
+  // The same X joint with its chord cold-formed (curve c, as the T joint
+  // above): χ = 0.516242, f_b = 0.8·0.516242·355 = 146.613, side wall
+  // 146.613·6·260 = 228715.9 N, 19 % below the hot-finished chord's;
+  // U = 150/228.7159 = 0.655834.
+  JointRecord Rhs_X_Side_Wall_Cold_Formed() {
+    JointRecord j = Rhs_X_Side_Wall();
+    j.geometry.chord.hot_finished = 0;
+    return j;
+  }
   // RHS X joint, β = 1, braces at 60° leaning so far that cos θ = 0.5
   // exceeds h1/h0 = 0.4 (Table 7.11 with the chord shear of Table 7.12):
   // cold-formed chord 250 (in the plane) × 150 × 8 S355, brace 100 × 150 × 6
@@ -518,6 +527,10 @@ const HandJoint kJoints[] = {
      Check_RHS_Chord_Joint,
      {{RESULT_RD_SIDE_WALL, 282021.2}, {RESULT_RD_BRACE, 630480},
       {RESULT_U_SIDE_WALL, 0.531875}, {RESULT_U_BRACE, 0.237914}}},
+    {"RHS X, beta 1, side wall buckling of a cold-formed chord on curve c", &HandChecked::Rhs_X_Side_Wall_Cold_Formed,
+     Check_RHS_Chord_Joint,
+     {{RESULT_RD_SIDE_WALL, 228715.9}, {RESULT_RD_BRACE, 630480},
+      {RESULT_U_SIDE_WALL, 0.655834}, {RESULT_U_BRACE, 0.237914}}},
     {"RHS X, beta 1, chord shear of a leaning brace", &HandChecked::Rhs_X_Chord_Shear,
      Check_RHS_Chord_Joint,
      {{RESULT_RD_SIDE_WALL, 946666.7}, {RESULT_RD_BRACE, 829280},

@@ -25,7 +25,7 @@ class DataCheck : public JointTest {
   void SetUp_Joint() {
     Free_Joint_Data(&j);
     j = JointRecord{};
-    advice = 0;
+    advice = EC3AdviceRecord{};
     Reset_Joint_Data(&j);
     j.advicePending = &advice;  // as a proof's working copy
     j.factors.fromCode = 1;
@@ -47,7 +47,7 @@ class DataCheck : public JointTest {
   }
   void TearDown() override {
     Free_Joint_Data(&j);
-    advice = 0;
+    advice = EC3AdviceRecord{};
     JointTest::TearDown();
   }
   // A K joint of two braces 88.9 × 5 at 45° on a tube of diameter d0.
@@ -69,7 +69,7 @@ class DataCheck : public JointTest {
   }
   static bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
   JointRecord j{};
-  int advice = 0;  // where the checks make the EC 3-1-8 advice pending
+  EC3AdviceRecord advice{};  // where the checks make the EC 3-1-8 advice pending
 };
 
 }  // namespace
@@ -419,7 +419,7 @@ TEST_F(DataCheck, TheOverlappedBraceIsAsStrongAndAsWideAsTheNumbersAre) {
   };
   for (const Case& c : cases) {
     g->braces[0].profile = Tube(c.d1, 5);
-    advice = 0;
+    advice = EC3AdviceRecord{};
     int result = -1;
     const std::string text = Printed([&](OLIFile* f) { result = Check_Joint_Plausibility(g, f, 1, 0, &advice); });
     EXPECT_EQ(result, 0) << c.d1;
@@ -427,8 +427,49 @@ TEST_F(DataCheck, TheOverlappedBraceIsAsStrongAndAsWideAsTheNumbersAre) {
                                     kDot + "f\xCE\\y,2\xCEr = 1175.0 N/mm  " + kOk + "\n" + head + c.width_line +
                                     (c.advice ? condition : kOk + "\n")))
         << text;
-    EXPECT_EQ(advice, c.advice) << c.d1;
+    EXPECT_EQ(advice.pending, c.advice) << c.d1;
   }
+}
+
+// The clear distance across a circular chord between the plates of a
+// spatial X joint is held to twice the plate's thickness, also where the
+// plates stand across the chord and their width lies across the plane.
+// Chord 219.1 × 10, plates 110 wide at 90°, φ = 90°: g' = 219.1·sin(45° −
+// arcsin(110/219.1)) = 219.1·sin(45° − 30.1359°) = 219.1·0.256527 =
+// 56.205 mm; plates 15 thick keep 2·15 = 30 mm, plates 30 thick break
+// 2·30 = 60 mm (the plates' width, 2·110 = 220 mm, is no thickness).
+TEST_F(DataCheck, TheTransverseGapOfPlatesAcrossTheChordIsHeldToTwiceTheirThickness) {
+  JointGeometryRecord* g = &j.geometry;
+  g->jointType = JOINT_X;
+  g->braceCount = 2;
+  g->spatial = 1;
+  g->spatialAngle = 90;
+  g->braceKind = MEMBER_PLATE;
+  g->plateOrientation = 1;
+  g->chord = Tube(219.1, 10);
+  const std::string head = "r\x84umlicher Anschluss: Abstand der Streben 1 g" + Sub("1") + "' = 56.20 mm ";
+  const struct {
+    double t;
+    std::string line;
+    int advice;
+  } cases[] = {{15, head + "> 2" + kDot + "t" + Sub("1") + " = 30.0 mm  " + kOk + "\n", 0},
+               {30, head + "< 2" + kDot + "t" + Sub("1") + " = 60.0 mm  " + Get_EC3_Condition_Marker() + "\n", 1}};
+  for (const auto& c : cases) {
+    for (int k = 0; k < 2; ++k) {
+      ProfileRecord p = Parametric(PROFILE_FLAT);
+      p.h = 110, p.t_w = c.t;
+      g->braces[k].profile = p;
+    }
+    advice = EC3AdviceRecord{};
+    int result = -1;
+    const std::string text = Printed([&](OLIFile* f) { result = Check_Joint_Plausibility(g, f, 1, 0, &advice); });
+    EXPECT_EQ(result, 0) << c.t << text;
+    EXPECT_TRUE(Has_Lines(text, c.line)) << text;
+    EXPECT_EQ(advice.pending, c.advice) << c.t;
+  }
+  // The advice names the condition as its line does.
+  EXPECT_STREQ(advice.conditions, ("r\x84umlicher Anschluss: Abstand der Streben 1 g" + Sub("1") + "' = 56.20 mm < 2" +
+                                   kDot + "t" + Sub("1") + " = 60.0 mm\n").c_str());
 }
 
 TEST_F(DataCheck, GapAndOverlapLimitsAreLeftToTheRangeOfValidity) {
@@ -446,7 +487,7 @@ TEST_F(DataCheck, GapAndOverlapLimitsAreLeftToTheRangeOfValidity) {
   text = Printed([&](OLIFile* f) { result = Check_Joint_Plausibility(g, f, 1, 1, &advice); });
   EXPECT_EQ(result, 0);
   EXPECT_FALSE(Has(text, "25%")) << text;
-  EXPECT_EQ(advice, 0);
+  EXPECT_EQ(advice.pending, 0);
 }
 
 TEST_F(DataCheck, TheEccentricityLimitIsKeptOrBrokenAsTheNumbersAre) {
@@ -462,7 +503,7 @@ TEST_F(DataCheck, TheEccentricityLimitIsKeptOrBrokenAsTheNumbersAre) {
   EXPECT_TRUE(Has(text, "K-/N-Knoten: e/h" + Sub("0") + " = 42.14/168.3 = 0.2504 > 0.25  " +
                             std::string(Get_EC3_Condition_Marker()) + "\n"))
       << text;
-  EXPECT_EQ(advice, 1);
+  EXPECT_EQ(advice.pending, 1);
 }
 
 // The eccentricity of a K joint is the distance of the braces' meeting
@@ -520,14 +561,14 @@ TEST_F(DataCheck, AnIChordsEccentricityIsMeasuredFromItsCentroidalAxis) {
     }
     g->gap = c.gap;
     g->avoidEccentricity = c.avoid;
-    advice = 0;
+    advice = EC3AdviceRecord{};
     int result = -1;
     const std::string text = Printed([&](OLIFile* f) { result = Check_Joint_Plausibility(g, f, 1, 1, &advice); });
     EXPECT_EQ(result, 0) << text;
     EXPECT_TRUE(Has_Lines(text, c.lines)) << text;
     EXPECT_NEAR(g->eccentricity, c.e, 1e-6);
     EXPECT_NEAR(g->gap, c.g, 1e-6);
-    EXPECT_EQ(advice, c.advice);
+    EXPECT_EQ(advice.pending, c.advice);
     SetUp_Joint();
   }
 }
@@ -535,7 +576,7 @@ TEST_F(DataCheck, AnIChordsEccentricityIsMeasuredFromItsCentroidalAxis) {
 TEST_F(DataCheck, AYieldStrengthAbove460IsAdviceOnly) {
   j.uniformGrade = 0;
   for (const double fy : {460.0, 460.5}) {
-    advice = 0;
+    advice = EC3AdviceRecord{};
     MaterialRecord* m = &j.geometry.chord.material;  // a grade of the user's
     m->userDefined = 1;
     m->fy40 = m->fy80 = fy;
@@ -548,7 +589,7 @@ TEST_F(DataCheck, AYieldStrengthAbove460IsAdviceOnly) {
                             std::string(Get_EC3_Condition_Marker())),
               fy > 460.0)
         << text;
-    EXPECT_EQ(advice, fy > 460.0 ? 1 : 0);
+    EXPECT_EQ(advice.pending, fy > 460.0 ? 1 : 0);
   }
 }
 
@@ -560,6 +601,34 @@ TEST_F(DataCheck, TheHeadingStaysWithItsFirstLine) {
   const std::string text = Check(1, &result);
   const std::string head = "#OLI_reserveSpaceCM 1.140000\n\n#SHOWPARA\n0x10\n4\n2 0.3\n-1\n \xCE_Datencheck\n";
   EXPECT_EQ(text.substr(0, head.size()), head) << text;
+}
+
+// The common weld is every member's weld where the welds are uniform, and
+// no weld otherwise: its throat below a_min = 3 mm is named in the advice
+// by the brace whose weld it is, by itself only at a frame corner (no
+// braces), and not at all where each member has its own weld.
+TEST_F(DataCheck, TheCommonWeldsThroatIsNamedOnlyWhereNoMembersOwnCheckNamesIt) {
+  const std::string rule = "Nahtdicke a = 2.0 mm < a" + Sub("min") + " = 3 mm\n";
+  int result = -1;
+  j.weld.throat = 2;
+  Check(0, &result);
+  EXPECT_NE(std::string(advice.conditions).find("Strebe 1: " + rule), std::string::npos) << advice.conditions;
+  EXPECT_EQ(std::string(advice.conditions).find("Schwei\xE1n\x84hte"), std::string::npos) << advice.conditions;
+  // Welds of their own: the brace's 5 mm keeps every rule.
+  SetUp_Joint();
+  j.uniformWelds = 0;
+  j.weld.throat = 2;
+  j.geometry.braces[0].weld.throat = 5;
+  Check(0, &result);
+  EXPECT_EQ(std::string(advice.conditions).find("Nahtdicke"), std::string::npos) << advice.conditions;
+  // A frame corner's legs take the common weld.
+  SetUp_Joint();
+  j.geometry.jointType = JOINT_RE;
+  j.geometry.braceCount = 0;
+  j.weld.throat = 2;
+  Check(0, &result);
+  EXPECT_NE(std::string(advice.conditions).find("Schwei\xE1n\x84hte: " + rule), std::string::npos)
+      << advice.conditions;
 }
 
 TEST_F(DataCheck, TheWeldThroatIsComparedWithWhatTheRotationAsks) {
@@ -576,14 +645,14 @@ TEST_F(DataCheck, TheWeldThroatIsComparedWithWhatTheRotationAsks) {
   EXPECT_EQ(j.factors.gM2, 1.25);
   EXPECT_TRUE(Has(text, "\xCE_Datencheck")) << text;
   EXPECT_TRUE(Has(text, "Strebe 1: a = 5.0 mm > erf a" + need + kOk)) << text;
-  EXPECT_EQ(advice, 0);
+  EXPECT_EQ(advice.pending, 0);
 
   j.weld.throat = 4.5;
   text = Check(1, &result);
   EXPECT_EQ(result, 0);  // advice only
   EXPECT_TRUE(Has(text, "Strebe 1: a = 4.5 mm ")) << text;
   EXPECT_TRUE(Has(text, need + Get_EC3_Condition_Marker())) << text;
-  EXPECT_EQ(advice, 1);
+  EXPECT_EQ(advice.pending, 1);
   // The formula, its numbers and its reference in detailed output: f_u
   // and β_w of the chord wall (of equal strength, the chord's are taken).
   text = Check(2, &result);

@@ -126,6 +126,36 @@ TEST_F(TubeLoadCase, SecondPlaneOfACrossJointWithItsOwnBrace) {
   EXPECT_NEAR(Value(RESULT_U_PUNCHING + 1), 50e3 / Punching_Rd(60.3) / 1.165, 1e-9);
 }
 
+// The second plane of a spatial X joint is brace 2's, computed in brace
+// position 1: its lines name brace 2's force and wall, not brace 1's.  XX
+// with RHS braces 100 × 100 × 6 and 80 × 80 × 5 (sharp corners) at 90° on
+// the chord 168.3 × 10, N1 = -100 kN, N2 = -80 kN.  Punching of brace 2:
+// A2 = 4·80·5 − 4·5² = 1500 mm², σ_max = 80 000/1500 = 53.3333 N/mm²,
+// n2,Ed = σ_max·t2 = 53.3333·5 = 266.67 kN/m.
+TEST_F(TubeLoadCase, TheSecondPlaneOfACrossJointNamesBrace2sForceAndWall) {
+  Tube_Joint(JOINT_X, 2, {{88.9, 5}, {88.9, 5}});
+  JointGeometryRecord* g = &Test_Proof_Run.work.geometry;
+  g->spatial = 1;
+  g->braceKind = MEMBER_RHS;
+  g->braces[0].profile = Computed(Box(100, 100, 6));
+  g->braces[1].profile = Computed(Box(80, 80, 5));
+  g->beta = 90.0 / 168.3;
+  Test_Proof_Run.work.print.resultMode = 2;
+  loads_[0].N1 = -100e3;
+  loads_[0].N2 = -80e3;
+  std::string printed;
+  Run(&printed);
+  const std::string forces = "Bemessungsgr\x94\xE1" "en: N";
+  EXPECT_TRUE(Has_Lines(printed, forces + Sub("1,Ed") + " = -100.00 kN\n")) << printed;
+  EXPECT_TRUE(Has_Lines(printed, forces + Sub("2,Ed") + " = -80.00 kN\n")) << printed;
+  EXPECT_EQ(printed.find(forces + Sub("1,Ed") + " = -80.00 kN"), std::string::npos) << printed;
+  EXPECT_TRUE(Has_Lines(printed, "n" + Sub("2,Ed") + " = \xCC" + Sub("max") + kDot + "t" + Sub("2") +
+                                     " = 266.67 kN/m  mit  \xCC" + Sub("max") + " = |N" + Sub("2") + "|/A" + Sub("2") +
+                                     "+|M" + Sub("2") + "|/W" + Sub("el,2") + " = 53.3333 N/mm\xFD,  t" + Sub("2") +
+                                     " = 5.0 mm\n"))
+      << printed;
+}
+
 /* ---- sign rules of K joints ---- */
 
 namespace {

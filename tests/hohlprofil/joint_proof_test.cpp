@@ -514,12 +514,17 @@ TEST_F(JointProof, TheCorrelationFactorEchoedIsTheOneTheWeldCheckTakes) {
 
 // A check whose EN 1993-1-8 recommendation is not met leaves its advice
 // with the proof run, and the final result prints it once, after the
-// verdict.  The brace weld of 4 mm is thinner than the rotation capacity
-// asks for the brace's wall of 5 mm (erf a = 5·0.8·√2·235/360·1.25/1.0 =
-// 4.62 mm).  The advice is the run's own: the caller's record collects
-// none, and the next proof, of a 5 mm weld that meets it, prints none.
-TEST_F(JointProof, TheAdviceOfTheDataCheckIsPrintedOnceAfterTheVerdict) {
-  const std::string advice = kPurpleOn + "Bedingung nach EC 3-1-8 sollte eingehalten werden" + kColourOff;
+// verdict, naming the condition with its numbers.  With the weld check off
+// (as the fixture has it) the brace weld of 4 mm is thinner than the
+// rotation capacity asks for the brace's wall of 5 mm (erf a =
+// 5·0.8·√2·235/360·1.25/1.0 = 4.62 mm).  The advice is the run's own: the
+// caller's record collects none, and the next proof, of a 5 mm weld that
+// meets it, prints none.
+TEST_F(JointProof, TheAdviceOfTheDataCheckIsPrintedOnceAfterTheVerdictNamingItsCondition) {
+  ASSERT_EQ(joint_.checkWelds, 0);
+  const std::string advice = kPurpleOn + "Bedingung nach EC 3-1-8 sollte eingehalten werden:" + kColourOff + "\n " +
+                             kPurpleOn + "  Strebe 1: a = 4.0 mm < erf a = 4.62 mm f\x81r die Strebenwand t" + Sub("1") +
+                             " = 5.0 mm" + kColourOff + "\n";
   joint_.weld.throat = 4;
   const std::string p = Proof();
   const size_t check = p.find("Strebe 1: a = 4.0 mm < erf a");
@@ -543,7 +548,8 @@ TEST_F(JointProof, TheAdviceOfTheDataCheckIsPrintedOnceAfterTheVerdict) {
 // a flange plate t × 190 × 400: the plate asks for t_p ≥ max(6.3, 2·6) =
 // 12 mm (l_p = 400 ≥ 100 + √(190·90) = 230.8 mm and b_p = 190 ≥ 200 − 2·6.3
 // = 187.4 mm are met).  A weld of 6 mm keeps what the rotation capacity
-// asks (0.923·6 = 5.54 mm), so the data check gives no advice of its own.
+// asks (0.923·6 = 5.54 mm), so the data check gives no advice of its own:
+// the advice names the plate's thickness.
 TEST_F(JointProof, TheAdviceOfAJointFamilyIsPrintedInTheFinalResult) {
   JointGeometryRecord& g = joint_.geometry;
   g.braceKind = g.chordKind = MEMBER_RHS;
@@ -561,6 +567,11 @@ TEST_F(JointProof, TheAdviceOfAJointFamilyIsPrintedInTheFinalResult) {
     ASSERT_NE(final, std::string::npos) << p;
     EXPECT_EQ(p.find("Bedingung nach EC 3-1-8") != std::string::npos, t < 12.0) << t << "\n" << p;
     EXPECT_GT(p.find("Bedingung nach EC 3-1-8"), final) << t;
+    if (t < 12.0) {
+      EXPECT_NE(p.find(kPurpleOn + "  Gurtlamelle (Strebe 1): t" + Sub("p") + " = 10.0 mm < 12.0 mm" + kColourOff + "\n", final),
+                std::string::npos)
+          << p;
+    }
   }
 }
 

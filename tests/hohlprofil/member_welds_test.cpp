@@ -103,10 +103,10 @@ TEST_F(MemberWelds, AThroatBelow3mmLeavesItsAdviceWithTheProofRun) {
     JointRecord j = Tubes(JOINT_TY, 1);
     j.geometry.braces[0].weld.throat = a;
     j.results[0].value[RESULT_N_ED] = 100e3;
-    int advice = 0;
+    EC3AdviceRecord advice{};
     j.advicePending = &advice;
     Run(j);
-    EXPECT_EQ(advice, a < 3.0 ? 1 : 0) << a;
+    EXPECT_EQ(advice.pending, a < 3.0 ? 1 : 0) << a;
   }
 }
 

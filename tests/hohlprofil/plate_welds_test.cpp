@@ -81,7 +81,7 @@ class PlateWelds : public JointProof {
   std::string Data_Check(int chord_grade, Plates plates, double b, double a, int mode) {
     Shape(joint_, chord_grade, plates, b);
     joint_.weld.throat = a;
-    int advice = 0;
+    EC3AdviceRecord advice{};
     joint_.advicePending = &advice;
     int result = -1;
     const std::string text = Printed([&](OLIFile* f) { result = Check_Joint_Input_Data(&joint_, f, mode, 0); });
@@ -160,11 +160,11 @@ TEST_F(PlateWelds, TheGermanThroatRuleTakesTheThicknessOfThePlateTheWeldJoins) {
     Shape(j, GRADE_S355, {plate ? GRADE_S355 : kNone, kNone}, 100);
     j.geometry.chordPlateData.t = 20;
     j.results[0].value[RESULT_N_ED] = 100e3;
-    int advice = 0;
+    EC3AdviceRecord advice{};
     j.advicePending = &advice;
     const std::string out = Printed([&](OLIFile* f) { Check_Joint_Member_Welds(&j, 0, f, 0); });
     EXPECT_EQ(Has(out, line), plate) << out;
-    EXPECT_EQ(advice, plate ? 1 : 0);
+    EXPECT_EQ(advice.pending, plate ? 1 : 0);
   }
   annex->naVariant = german;
 }

@@ -73,7 +73,18 @@ size_t Count_Of(const std::string& text, const std::string& part) {
 }
 
 const std::string kRedGreaterSign = kRedOn + "\xCEH>\xCEr" + kColourOff;
-const std::string kAdvice = kPurpleOn + "Bedingung nach EC 3-1-8 sollte eingehalten werden" + kColourOff;
+// The EC 3-1-8 advice of the final result: its head, then each condition
+// not met on a line of its own, here the throat the rotation capacity asks
+// of brace n's weld a (erf a = β_w·√2·f_y/f_u·γM2/γM0·t_n with t_n its wall).
+const std::string kAdviceHead = kPurpleOn + "Bedingung nach EC 3-1-8 sollte eingehalten werden:" + kColourOff;
+// The advice line of brace n's weld a against its wall t; place the face
+// that decides, with its angle (", an der Ferse, φ = 45.0°"), where it is
+// not at 90°.
+std::string Rotation_Advice(const std::string& n, const std::string& a, const std::string& need, const std::string& t,
+                            const std::string& place = "") {
+  return kPurpleOn + "  Strebe " + n + ": a = " + a + " mm < erf a = " + need + " mm" + place +
+         " f\x81r die Strebenwand t" + Sub(n) + " = " + t + " mm" + kColourOff;
+}
 
 std::string Maximum(const std::string& lk, const std::string& verdict) {
   return "\xCEHMaximale Ausnutzung" + lk + ":\xCEr \xCEtTragf\x84higkeit  \xCEtmax U" + verdict;
@@ -100,6 +111,11 @@ std::string Maximum(const std::string& lk, const std::string& verdict) {
 //   U1 = 1100.00/592.72 = 1.856.
 //   Lk 1 (N1 = -100, N2 = +100 kN, N0,r = -241.42 kN): V_Ed = 70.7 kN, its
 //   largest U is the chord face's 100/700.47 = 0.143 (k_n = 1).
+//   The welds of 5 mm are thinner than the rotation capacity asks of the
+//   walls of 8 mm (β_w 0.9, f_u 490), most at each brace's heel, where the
+//   wall meets the chord at 45°: erf a = 0.9·(2 + cos 45°)^½·355/490·
+//   1.25/1.0·8 = 0.9·1.645329·0.724490·1.25·8 = 1.341033·8 = 10.73 mm,
+//   which the advice names for both braces.
 // The final result names Lk 2's 1.856 (not Lk 1's 0.143), says that Lk 2
 // could not be verified, and the combination in detail is Lk 2, whose total
 // says why; nowhere "Fehler bei der Berechnung".
@@ -126,7 +142,9 @@ TEST_F(ProofVerdict, TheLargestUtilisationOfACombinationNotDeterminableIsNamedAn
       Maximum(" [Lk 2]", " = 1.856  " + kRedGreaterSign + "  1  " + kNotOk),
       "\xCE" "B" + Incomplete("Lk 2"),
       "\xCE" "B" + kCapacityFailed,
-      kAdvice,
+      kAdviceHead,
+      Rotation_Advice("1", "5.0", "10.73", "8.0", " an der Ferse, \xDA = 45.0\xF8,"),
+      Rotation_Advice("2", "5.0", "10.73", "8.0", " an der Ferse, \xDA = 45.0\xF8,"),
   };
   EXPECT_EQ(Final_Result_Lines(p), final) << p;
   const size_t detail = p.find("Lk 2 (ma\xE1gebend)");
@@ -159,6 +177,9 @@ TEST_F(ProofVerdict, TheLargestUtilisationOfACombinationNotDeterminableIsNamedAn
 //   (σ0 = 200 000/4656 = 42.96 N/mm², n = 0.1210, k_n = 1.235 > 1 → 1).
 // Ranges not enforced: the numbers are computed, the final result gives the
 // largest (without "ok") and the range that was broken as its verdict.
+// The advice names the brace's weld of 5 mm, thinner than the rotation
+// capacity asks of its wall of 6 mm: 1.152657·6 = 6.92 mm (β_w 0.9, f_u
+// 490, as worked at the K joint above).
 // Sections checked plastically, as the examples have it: the chord's walls
 // of class 3 have no plastic resistance (class 1 or 2), which is no
 // failure: the class line says so and the chord is checked elastically,
@@ -195,7 +216,8 @@ TEST_F(ProofVerdict, AReinforcedChordOfClass3SaysWhyEachCheckStopsAndIsNeverProv
       << p;
   EXPECT_TRUE(Has_Lines(p, "\xCE_Gesamt:\xCEr U" + Sub("Lk1") + " = 0.587  <  1  " + kOk + "\n")) << p;
   EXPECT_EQ(Final_Result_Lines(p), (std::vector<std::string>{Maximum("", " = 0.587  <  1"), "\xCE" "B" + kOutside,
-                                                             kAdvice}))
+                                                             kAdviceHead,
+                                                             Rotation_Advice("1", "5.0", "6.92", "6.0")}))
       << p;
 
   // Checked plastically the class-3 chord is checked elastically: the
@@ -214,7 +236,8 @@ TEST_F(ProofVerdict, AReinforcedChordOfClass3SaysWhyEachCheckStopsAndIsNeverProv
       << p;
   EXPECT_EQ(p.find("Gurt: Querschnittsnachweis"), std::string::npos) << p;
   EXPECT_EQ(Final_Result_Lines(p), (std::vector<std::string>{Maximum("", " = 0.744  <  1"), "\xCE" "B" + kOutside,
-                                                             kAdvice}))
+                                                             kAdviceHead,
+                                                             Rotation_Advice("1", "5.0", "6.92", "6.0")}))
       << p;
   EXPECT_EQ(p.find("Fehler bei der Berechnung"), std::string::npos) << p;
   j.checkSections = 0;
@@ -227,7 +250,8 @@ TEST_F(ProofVerdict, AReinforcedChordOfClass3SaysWhyEachCheckStopsAndIsNeverProv
       << p;
   EXPECT_EQ(Final_Result_Lines(p),
             (std::vector<std::string>{Maximum("", " nicht ermittelbar  " + kNotOk), "\xCE" "B" + Incomplete("Lk 1"),
-                                      "\xCE" "B" + kOutside, "\xCE" "B" + kCapacityFailed, kAdvice}))
+                                      "\xCE" "B" + kOutside, "\xCE" "B" + kCapacityFailed, kAdviceHead,
+                                      Rotation_Advice("1", "5.0", "6.92", "6.0")}))
       << p;
   EXPECT_EQ(p.find("Fehler bei der Berechnung"), std::string::npos) << p;
   EXPECT_EQ(p.find("Nachweis erbracht"), std::string::npos) << p;
@@ -259,7 +283,8 @@ TEST_F(ProofVerdict, AFailedJointRotationIsTheVerdictAndItsCombinationIsPrintedI
       Maximum(" [Lk 1]", " = 0.804  <  1"),
       "\xCE" "B" + kCapacityFailed,
       kRedOn + "Kontrolle der Gelenkrotation in Lk 2" + kColourOff,
-      kAdvice,
+      kAdviceHead,
+      Rotation_Advice("1", "3.0", "4.62", "5.0"),  // 0.8·√2·235/360·1.25·5 = 0.923168·5
   };
   EXPECT_EQ(Final_Result_Lines(p), final) << p;
   EXPECT_EQ(joint_.results[0].rotationOk, 1);

@@ -93,7 +93,7 @@ class Reinforced : public JointTest {
     return "t" + Sub("0") + " = t" + Sub("p") + " = 12.0 mm, b" + Sub("0") + " = b" + Sub("p") + " = 190.0 mm, f" +
            Sub("y0") + " = f" + Sub("yp") + " = " + fy + " N/mm\xFD, k" + Sub("n") + " = 1";
   }
-  int advice = 0;  // where the checks make the EC 3-1-8 advice pending
+  EC3AdviceRecord advice{};  // where the checks make the EC 3-1-8 advice pending
   static double V(const JointRecord& j, int field) { return Value(j, field); }
 };
 
@@ -244,8 +244,8 @@ TEST_F(Reinforced, APlateJustShortOfItsMinimumWidthCountsAndFurtherShortIsLeftOu
   EXPECT_EQ(Check(short_plate, -100e3, &printed), 1);
   EXPECT_NE(printed.find("ohne Gurtlamelle"), std::string::npos);
   EXPECT_NEAR(V(short_plate, RESULT_U_CHORD_FACE), 100e3 / 107884.7, 1e-6);
-  EXPECT_EQ(advice, 1);
-  advice = 0;
+  EXPECT_EQ(advice.pending, 1);
+  advice = EC3AdviceRecord{};
 }
 
 TEST_F(Reinforced, APlateTooWideForTheBraceRatioIsRejected) {
@@ -259,7 +259,7 @@ TEST_F(Reinforced, APlateTooWideForTheBraceRatioIsRejected) {
                                      " = 0.900 > 0.85  " + kAdvice + "\n"))
       << printed;
   EXPECT_NE(printed.find("ohne Gurtlamelle"), std::string::npos);
-  advice = 0;
+  advice = EC3AdviceRecord{};
 }
 
 TEST_F(Reinforced, TheBraceRatioOfAFlangePlateIsJudgedAndPrintedOnItsSideOf085) {
@@ -280,14 +280,14 @@ TEST_F(Reinforced, TheBraceRatioOfAFlangePlateIsJudgedAndPrintedOnItsSideOf085) 
     JointRecord j = T_Joint(c.b, 200);
     j.print.resultMode = 2;
     std::string printed;
-    advice = 0;
+    advice = EC3AdviceRecord{};
     EXPECT_EQ(Check(j, -100e3, &printed), 1);
     EXPECT_TRUE(Has_Lines(printed, "Beiwert \xBB" + Sub("p") + " = b" + Sub("1") + "/b" + Sub("p") + " = " +
                                        c.line + (c.advice ? "  " + kAdvice : "") + "\n"))
         << c.b << printed;
-    EXPECT_EQ(advice, c.advice) << c.b;
+    EXPECT_EQ(advice.pending, c.advice) << c.b;
   }
-  advice = 0;
+  advice = EC3AdviceRecord{};
 }
 
 TEST_F(Reinforced, AFlangePlateTooThinEndsItsLineInTheAdviceAndTheDimensionsThatSufficeInNoMarker) {
@@ -305,8 +305,8 @@ TEST_F(Reinforced, AFlangePlateTooThinEndsItsLineInTheAdviceAndTheDimensionsThat
                                      "t" + Sub("p") + " = 10.0 mm < 12.0 mm  " + kAdvice + "\n"))
       << printed;
   EXPECT_NE(printed.find("ohne Gurtlamelle"), std::string::npos);
-  EXPECT_EQ(advice, 1);
-  advice = 0;
+  EXPECT_EQ(advice.pending, 1);
+  advice = EC3AdviceRecord{};
 }
 
 TEST_F(Reinforced, SidePlatesThickenTheSideWallsOnly) {
@@ -323,6 +323,33 @@ TEST_F(Reinforced, SidePlatesThickenTheSideWallsOnly) {
   EXPECT_NEAR(V(j, RESULT_U_SIDE_WALL), 300e3 / 1218513.0, 1e-6);
   EXPECT_NEAR(V(j, RESULT_U_BRACE), 300e3 / 857119.1, 1e-6);
   EXPECT_NEAR(V(j, RESULT_U_PUNCHING), 300e3 / 611274.9, 1e-6);
+}
+
+// Side plates thinner than twice the brace's wall are left out, and the
+// bare chord is proved: the list says so in one sentence, also where it
+// prints no detail, and the advice names the thickness.  Brace 180 × 180
+// × 5 (β = 0.9) under 300 kN tension, side plates 8 × 400: t_p,min = 2·5
+// = 10 mm > 8 (l_p,min = 1.5·180 = 270 ≤ 400).  The side walls of the bare
+// chord (t0 = 6.3): N_85 = 314599.8 (as above), N_100 = 355·6.3·(360 +
+// 63) = 946039.5, N1,Rd = 314599.8 + (946039.5 − 314599.8)/3 = 525079.7,
+// U = 300/525.0797 = 0.571342 (the plates would have given 300/1218.513).
+TEST_F(Reinforced, SidePlatesThinnerThanTwiceTheBraceWallAreLeftOutAndTheListSaysSo) {
+  JointRecord j = T_Joint(180, 0, 400, 8);
+  j.print.resultMode = 1;
+  std::string printed;
+  EXPECT_EQ(Check(j, 300e3, &printed), 1);
+  EXPECT_NEAR(V(j, RESULT_U_SIDE_WALL), 300e3 / 525079.7, 1e-6);
+  EXPECT_TRUE(Has_Lines(printed, Advice_Line("Die Seitenlamellen erf\x81llen die Mindestma\xE1" "e nicht: sie werden "
+                                             "nicht angesetzt, nachgewiesen wird der Gurt ohne sie")))
+      << printed;
+  EXPECT_STREQ(advice.conditions, ("Seitenlamellen (Strebe 1): t" + Sub("p") + " = 8.0 mm < 10.0 mm\n").c_str());
+  advice = EC3AdviceRecord{};
+  // Plates of 10 mm suffice: no sentence.
+  j = T_Joint(180, 0, 400, 10);
+  j.print.resultMode = 1;
+  EXPECT_EQ(Check(j, 300e3, &printed), 1);
+  EXPECT_EQ(printed.find("Seitenlamellen erf"), std::string::npos) << printed;
+  EXPECT_EQ(advice.pending, 0);
 }
 
 TEST_F(Reinforced, BothReinforcementsGiveEachBraceOneRunOfEach) {
@@ -356,7 +383,7 @@ TEST_F(Reinforced, AKJointWithSidePlatesTooShortIsCheckedOnItsBareWalls) {
     EXPECT_NEAR(V(j, RESULT_U_CHORD_FACE), 300e3 / 466977, 2e-5);
     // The chord in the gap is checked on the walls of the run.
     EXPECT_GT(V(j, RESULT_RD_CHORD_GAP), 0.0);
-    advice = 0;
+    advice = EC3AdviceRecord{};
   }
 }
 
@@ -555,7 +582,7 @@ TEST_F(Reinforced, ABraceStandsAsAHeadingOnlyInTheRunsThatVerifyIt) {
            at = printed.find(" \xCE_Strebe 1:\n", at + 1))
         ++headings;
       EXPECT_EQ(headings, c.headings) << printed;
-      advice = 0;
+      advice = EC3AdviceRecord{};
     }
   JointRecord j = T_Joint(100, 190);
   j.print.resultMode = 0;

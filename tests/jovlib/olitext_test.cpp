@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "host/cp850.h"
@@ -170,29 +171,58 @@ TEST_F(VerdictMarkers, ResultLinesWithMarkersOff) {
   EXPECT_EQ(failed.Text(), kBlockStart + kRed + "Text" + kOff + " \n");
 }
 
-TEST_F(VerdictMarkers, AdviceIsPrintedOnceWhenPending) {
+// The advice names each condition not met as its check gave it, once,
+// each on a line of its own under the advice, and is cleared once printed.
+TEST_F(VerdictMarkers, AdviceIsPrintedOnceWhenPendingWithTheConditionsItNames) {
   MemFile f;
-  int pending = 0;
+  EC3AdviceRecord pending{};
   EXPECT_EQ(Print_EC3_1_8_Advice(f.get(), &pending), 0);
   EXPECT_EQ(f.Text(), "");
-  Request_EC3_1_8_Advice(&pending);
-  EXPECT_EQ(pending, 1);
+  Request_EC3_1_8_Advice(&pending, "Strebe %d: a = %.1lf mm < erf a = %.2lf mm", 1, 4.0, 4.62);
+  Request_EC3_1_8_Advice(&pending, "Gurtlamelle (Strebe 1): t = 10.0 mm < 12.0 mm");
+  Request_EC3_1_8_Advice(&pending, "Strebe %d: a = %.1lf mm < erf a = %.2lf mm", 1, 4.0, 4.62);  // again: once
+  EXPECT_EQ(pending.pending, 1);
+  EXPECT_STREQ(pending.conditions, "Strebe 1: a = 4.0 mm < erf a = 4.62 mm\nGurtlamelle (Strebe 1): t = 10.0 mm < 12.0 mm\n");
   EXPECT_EQ(Print_EC3_1_8_Advice(f.get(), &pending), 0);
-  EXPECT_EQ(pending, 0);
-  const std::string once = kBlockStart + kPurple + "Bedingung nach EC 3-1-8 sollte eingehalten werden" + kOff;
+  EXPECT_EQ(pending.pending, 0);
+  EXPECT_STREQ(pending.conditions, "");
+  const std::string once = kBlockStart + kPurple + "Bedingung nach EC 3-1-8 sollte eingehalten werden:" + kOff + "\n " +
+                           kPurple + "  Strebe 1: a = 4.0 mm < erf a = 4.62 mm" + kOff + "\n " + kPurple +
+                           "  Gurtlamelle (Strebe 1): t = 10.0 mm < 12.0 mm" + kOff + "\n";
   EXPECT_EQ(f.Text(), once);
   EXPECT_EQ(Print_EC3_1_8_Advice(f.get(), &pending), 0);  // cleared: not again
   EXPECT_EQ(f.Text(), once);
 }
 
-TEST_F(VerdictMarkers, AdviceWithoutFlagOrPrintListIsNeitherPrintedNorLost) {
+// A condition is one line: a line feed in it becomes a blank.  Conditions
+// the record has no room for are counted and said: ten of 99 characters
+// take 10·100 = 1000 of the 1024 bytes, the eleventh and twelfth do not fit.
+TEST_F(VerdictMarkers, AdviceKeepsEachConditionOnOneLineAndCountsThoseItHasNoRoomFor) {
+  EC3AdviceRecord advice{};
+  Request_EC3_1_8_Advice(&advice, "%s", "erste Zeile\nzweite Zeile");
+  EXPECT_STREQ(advice.conditions, "erste Zeile zweite Zeile\n");
+  advice = EC3AdviceRecord{};
+  for (int i = 0; i < 12; ++i) Request_EC3_1_8_Advice(&advice, "%02d%s", i, std::string(97, 'x').c_str());
+  EXPECT_EQ(std::strlen(advice.conditions), 1000u);
+  EXPECT_EQ(advice.omitted, 2);
   MemFile f;
-  Request_EC3_1_8_Advice(nullptr);  // nobody collects: harmless
+  Print_EC3_1_8_Advice(f.get(), &advice);
+  const std::string text = f.Text();
+  EXPECT_NE(text.find(kPurple + "  09" + std::string(97, 'x') + kOff + "\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("  10x"), std::string::npos) << text;
+  EXPECT_NE(text.find(kPurple + "  und 2 weitere (s. oben)" + kOff + "\n"), std::string::npos) << text;
+}
+
+TEST_F(VerdictMarkers, AdviceWithoutRecordOrPrintListIsNeitherPrintedNorLost) {
+  MemFile f;
+  Request_EC3_1_8_Advice(nullptr, "a = 2.0 mm < 3 mm");  // nobody collects: harmless
   EXPECT_EQ(Print_EC3_1_8_Advice(f.get(), nullptr), 0);
   EXPECT_EQ(f.Text(), "");
-  int pending = 1;
+  EC3AdviceRecord pending{};
+  Request_EC3_1_8_Advice(&pending, "a = 2.0 mm < 3 mm");
   EXPECT_EQ(Print_EC3_1_8_Advice(nullptr, &pending), 0);
-  EXPECT_EQ(pending, 1);  // still pending for a print list that comes
+  EXPECT_EQ(pending.pending, 1);  // still pending for a print list that comes
+  EXPECT_STREQ(pending.conditions, "a = 2.0 mm < 3 mm\n");
 }
 
 TEST_F(VerdictMarkers, NullFilePrintsNothing) {

@@ -97,6 +97,34 @@ TEST_F(CtClass, PartAccountInTheLongAndTheShortForm) {
        "Q-Klasse 4,  Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = 103.00/102.45 = 1.005\n  mit  max c/t = 102.45" +
            kDot + kEps + " = 102.45" + kDot + "1.00000 = 102.45 (" + kPsi + " = -3.00, k\xCE\\\xCC\xCEr(" + kPsi +
            " = -1) = 23.80)"},
+      // ψ below -3, where EN 1993-1-5 Tables 4.1 and 4.2 end: the ψ
+      // computed prints, and the cap the limit is formed at is named.
+      // α = 0.125: ψ = 1 − 1/0.125 = −7.  S235, c/t = 50, against class 3.
+      // Internal: class 1 by 36/α = 288 (class 2 41.5/α = 332), the
+      // class-3 limit of ψ = −3: 62·(1 + 3)·3^0.5 = 429.549, U = 50/429.549
+      // = 0.116 (ψ = −7 itself would give 62·8·7^0.5 = 1312.3).
+      {"internal part below ψ −3", Steel(GRADE_S235), 0, 0, 50, 0.125, 0, 0, 3, 2, nullptr,
+       "Q-Klasse 1 f\x81r \xBA = 0.125,  c/t = 50.00 (beidseitig gest\x81tzt, " + kPsi + " = -7.00, Grenze mit " +
+           kPsi + " = -3) < 288.00" + kDot + kEps + " = 288.00\n  Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = "
+           "50.00/429.55 = 0.116,  max c/t = 429.55" + kDot + kEps + " = 429.55"},
+      {"internal part below ψ −3, short", Steel(GRADE_S235), 0, 0, 50, 0.125, 0, 0, 3, 1, nullptr,
+       "Q-Klasse 1,  Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = 50.00/429.55 = 0.116\n  mit  max c/t = 429.55" +
+           kDot + kEps + " = 429.55" + kDot + "1.00000 = 429.55 (" + kPsi + " = -7.00, Grenze mit " + kPsi +
+           " = -3)\n  Q-Klasse 1: c/t < 288.00" + kDot + kEps + " = 288.00 (\xBA = 0.125)"},
+      // An outstand whose tip is the more compressed end takes kσ of
+      // ψ = −3: 0.57 + 0.21·3 + 0.07·9 = 1.83, 21·1.83^0.5 = 28.408,
+      // U = 50/28.408 = 1.760, class 4.
+      {"outstand, tip compressed, below ψ −3", Steel(GRADE_S235), 1, 0, 50, 0.125, 0, 0, 3, 2, nullptr,
+       "Q-Klasse 4 f\x81r c/t = 50.00 (einseitig gest\x81tzt, " + kPsi + " = -7.00, k\xCE\\\xCC\xCEr(" + kPsi +
+           " = -3) = 1.83) > 28.41" + kDot + kEps + " = 28.41\n  Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = "
+           "50.00/28.41 = 1.760,  max c/t = 28.41" + kDot + kEps + " = 28.41"},
+      // Its root the more compressed end: kσ of ψ = −1, 23.8, 21·23.8^0.5
+      // = 102.449, U = 50/102.449 = 0.488; class 1 by 9/(α·α^0.5) =
+      // 9/0.0441942 = 203.65.
+      {"outstand, root compressed, below ψ −3, short", Steel(GRADE_S235), 1, 0, 50, -0.125, 0, 0, 3, 1, nullptr,
+       "Q-Klasse 1,  Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = 50.00/102.45 = 0.488\n  mit  max c/t = 102.45" +
+           kDot + kEps + " = 102.45" + kDot + "1.00000 = 102.45 (" + kPsi + " = -7.00, k\xCE\\\xCC\xCEr(" + kPsi +
+           " = -1) = 23.80)\n  Q-Klasse 1: c/t < 203.65" + kDot + kEps + " = 203.65 (\xBA = 0.125)"},
       // The short form against class 3 names the limit of its class 2
       // with the α it is formed from: 10/0.6 = 16.667 ≥ 16 > 9/0.6 = 15;
       // against class 3, kσ = 0.57 + 0.21·2/3 + 0.07·4/9 = 0.741111, 21·
@@ -109,6 +137,13 @@ TEST_F(CtClass, PartAccountInTheLongAndTheShortForm) {
        "Steg (ungeschwei\xE1t)\n  Q-Klasse 3 f\x81r 0.60" + kDot +
            "c/t = 18.00 (beidseitig gest\x81tzt, Druck+Biegung (" + kPsi +
            " = -0.33, \xC1 = 0.60)) < 22.00" + kDot + kEps + " = 22.00"},
+      // Aluminium below ψ −3 takes η of ψ = −3: 0.80/(1 + 3) = 0.20 (not
+      // 0.80/(1 + 7) = 0.10 of ψ = −7), 0.20·50 = 10.00 ≤ 11 (class A,
+      // not welded): class 1.
+      {"aluminium internal below ψ −3", Alu(0), 0, 1, 50, 0.125, 0, 1.0, 0, 2, "Steg",
+       "Steg (ungeschwei\xE1t)\n  Q-Klasse 1 f\x81r 0.20" + kDot +
+           "c/t = 10.00 (beidseitig gest\x81tzt, Druck+Biegung (" + kPsi + " = -7.00, \xC1(" + kPsi +
+           " = -3) = 0.20)) < 11.00" + kDot + kEps + " = 11.00"},
       // u = 60/70 = 0.857
       {"tube", Steel(GRADE_S235), 2, 0, 60, 1000, 0, 0, 2, 2, nullptr,
        "Q-Klasse 2 f\x81r d/t = 60.00 (runder Hohlquerschnitt) < 70.00" + kDot + kEps + kSquare +
@@ -169,7 +204,7 @@ TEST_F(CtClass, AWebUnderCompressionAndBendingTakesTheLimitsOfItsPsiAndPlasticAl
   EXPECT_EQ(printed,
             Lines_Of("Querschnittsklasse (" + kEps + " = 0.81362),  c/t-Ausnutzung bzgl. Q-Klasse 3\n"
                      "Flansch oben\n"
-                     "  Q-Klasse 1 f\x81r c/t = 16.75 (beidseitig gest\x81tzt, plastisch auf Zug)\n"
+                     "  Q-Klasse 1 f\x81r c/t = 16.75 (beidseitig gest\x81tzt, in der plastischen Spannungsverteilung auf Zug)\n"
                      "  " + F + "104.3614) = 3.40164\n"
                      "  max c/t = F\xCE/0.5\xCEr" + kDot + "42.00" + kDot + kEps + " = 1.84435" + kDot + "42.00" + kDot + kEps +
                      " = 77.463" + kDot + kEps + " = 63.03\n"
@@ -188,6 +223,38 @@ TEST_F(CtClass, AWebUnderCompressionAndBendingTakesTheLimitsOfItsPsiAndPlasticAl
                      " = 66.93" + kDot + kEps + " = 54.46\n"
                      "  Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = 23.00/54.46 = 0.422\n"
                      "Gesamt: Q-Klasse 1,  c/t-Ausnutzung U\xCE\\c/t\xCEr = 0.422  <  1  " + kOk + "\xCEr\n"));
+}
+
+// A part compressed in the elastic distribution, which its class-3 limit
+// and σ_com come from, but in tension in the plastic one, which the limits
+// of classes 1 and 2 take, names the distribution that puts it in tension:
+// outstand c/t = 12, S235, uniform elastic compression σ_com = 22.96
+// N/mm², γM0 = 1.0: class 1 (no class 1 or 2 limit); against class 3 14
+// raised by F = 235/22.96 = 10.2352, F^0.5 = 3.1992: 14·3.1992 = 44.79, U
+// = 12/44.79 = 0.268.
+TEST_F(CtClass, APartInTensionOnlyInThePlasticDistributionNamesThatDistribution) {
+  const MaterialRecord m = Steel(GRADE_S235);
+  const std::string F = "F = f\xCE\\y\xCEr/(\xC0\xCE\\M0\xCEr" + kDot + "\xCC\xCE\\com,Ed\xCEr) = 235.0/(1.00" +
+                        kDot + "22.96) = 10.2352";
+  const struct {
+    int mode;
+    std::string printed;
+  } cases[] = {
+      {2, "Q-Klasse 1 f\x81r c/t = 12.00 (einseitig gest\x81tzt, in der plastischen Spannungsverteilung auf Zug)\n"
+          "  " + F + "\n  max c/t = F\xCE/0.5\xCEr" + kDot + "14.00" + kDot + kEps + " = 3.1992" + kDot + "14.00" + kDot +
+          kEps + " = 44.79" + kDot + kEps + " = 44.79\n  Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = 12.00/44.79 = 0.268"},
+      {1, "Q-Klasse 1 (in der plastischen Spannungsverteilung auf Zug),  Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = "
+          "12.00/44.79 = 0.268\n  mit  max c/t = 14.00" + kDot + kEps + kDot + "F\xCE/0.5\xCEr = 14.00" + kDot + "1.00000" +
+          kDot + "3.1992 = 44.79\n  " + F},
+  };
+  for (const auto& c : cases) {
+    const std::string printed = Printed([&](OLIFile* f) {
+      Classify_Part_ct_Plastic(&m, CT_PART_OUTSTAND, 0, 12, CT_ALPHA_UNIFORM, 0, 22.96, 1.0, 3, nullptr, f, c.mode,
+                               nullptr);
+      Write_OLI_Text(f, "\n");
+    });
+    EXPECT_EQ(printed, Lines_Of(c.printed + "\n")) << c.mode;
+  }
 }
 
 // A section of class 4 by Table 5.2 that the stress level raises to class

@@ -388,4 +388,31 @@ TEST_F(CtClass, SectionClassesEqualThoseOfItsPartsClassifiedOneByOne) {
   }
 }
 
+
+// A solid flat bar has no supported edge: it is classified with the limits
+// of an internal part (c = h), and its line says so instead of calling it
+// supported on both edges.  Flat 100 × 10, S235, N = 40 kN, My = 1 kNm,
+// no raise of the class-3 limit: σ_N = 40 000/1000 = 40, σ_M = 10⁶/(10·100²/6)
+// = 60 N/mm²: ψ = (40 − 60)/(40 + 60) = −0.2; plastic α = (1 + 40 000/
+// (1000·235))/2 = 0.585106, class 1 up to 396/(13α − 1) = 396/6.606383 =
+// 59.942 (α prints 0.5851: 396/(13·0.585 − 1) = 59.955 would not give
+// 59.94); against class 3 42/(0.67 + 0.33ψ) = 42/0.604 = 69.536, U =
+// 10/69.536 = 0.144.
+TEST_F(CtClass, AFlatBarHasNoSupportedEdgeAndSaysWhichLimitsItTakes) {
+  ProfileRecord p = Parametric(PROFILE_FLAT);
+  p.h = 100, p.t_w = 10;
+  p = Computed(p);
+  double u = 0;
+  const std::string printed = Printed([&](OLIFile* f) {
+    EXPECT_EQ(Classify_Section_ct(&p, 40e3, 1e6, 0, 1.0, 1, 0, nullptr, nullptr, nullptr, 3, &u, f, 2, ""), 1);
+  });
+  EXPECT_NEAR(u, 10 / (42 / 0.604), 1e-6);
+  EXPECT_EQ(printed, Lines_Of("Querschnittsklasse (" + kEps + " = 1.00),  c/t-Ausnutzung bzgl. Q-Klasse 3\n"
+                              "Q-Klasse 1 f\x81r \xBA = 0.5851,  c/t = 10.00 (Flachstahl: Grenzen des beidseitig "
+                              "gest\x81tzten Teils, " + kPsi + " = -0.20) < 59.94" + kDot + kEps + " = 59.94\n"
+                              "  Ausnutzung U\xCE\\c/t\xCEr = (c/t)/(max c/t) = 10.00/69.54 = 0.144,  max c/t = 69.54" +
+                              kDot + kEps + " = 69.54\n"))
+      << printed;
+}
+
 }  // namespace ct_class

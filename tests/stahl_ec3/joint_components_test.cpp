@@ -151,7 +151,7 @@ TEST_F(JointComponents, AWebPlateWithinTheRulesPrintsNothingUnlessAskedFor) {
             }),
             "");
   EXPECT_EQ(result, 0);
-  EXPECT_EQ(advice, 0);
+  EXPECT_EQ(advice.pending, 0);
   const std::string all =
       Printed([&](OLIFile* f) {
         Check_Web_Plate_Dimensions(&plate, 0, 10, 200, 260, &column, 150, 200, 0, 1, f, 0, 1, &advice);
@@ -175,7 +175,15 @@ TEST_F(JointComponents, AWebPlateThatBreaksARuleIsMarkedAndATooWideOneRefused) {
         result = Check_Web_Plate_Dimensions(&plate, 0, 10, 200, 260, &column, 0, 0, 0, 1, f, 0, 0, &advice);
       });
   EXPECT_EQ(result, 1);
-  EXPECT_EQ(advice, 1);
+  EXPECT_EQ(advice.pending, 1);
+  // The advice names the rules of advice, not the one that refuses: the
+  // thickness, the width against 40·ε·t_s = 40·(235/355)^0.5·8 = 260.36 mm
+  // (ε of the column's S355, 0.8136) and the weaker steel.
+  EXPECT_STREQ(advice.conditions,
+               ("Stegblechdicke t" + Sub("s") + " = 8.0 mm < Stegdicke t" + Sub("wc") + " = 10.0 mm\nStegblechbreite b" +
+                Sub("s") + " = 300.0 mm > 40" + kDot + "\xBE" + kDot + "t" + Sub("s") + " = 260.36 mm,  \xBE = 0.81\n" +
+                "Stahlfestigkeit Stegblech < Stahlfestigkeit Stützenprofil\n"_cp)
+                   .c_str());
   EXPECT_NE(printed.find("Stegblechdicke t" + Sub("s") + " = 8.0 mm"), std::string::npos);
   EXPECT_NE(printed.find(" Stegdicke t" + Sub("wc") + " = 10.0 mm  " + kEc3 + "\n"), std::string::npos);
   EXPECT_NE(printed.find("h" + Sub("wc") + " = 260.0 mm  " + kNotOk + "\n"), std::string::npos);

@@ -225,11 +225,11 @@ TEST_F(WeldCheck, ClosingVerdictAndValidatedInput) {
   EXPECT_EQ(c.effectiveLength, 55.0);
 }
 
-// The EC 3-1-8 advice travels in the caller's flag.  A fillet weld of 2 mm
-// between plates of 10 mm (rules without the German annex) breaks
-// a ≥ 3 mm: the check makes the advice pending and, after its verdict,
-// prints the advice once and clears the flag; without a flag of the
-// caller it prints its own.  Loaded with F = 0.5·a·f_vw,d per length:
+// The EC 3-1-8 advice travels in the caller's record.  A fillet weld of 2
+// mm between plates of 10 mm (rules without the German annex) breaks
+// a ≥ 3 mm: the check makes the advice pending with that condition and,
+// after its verdict, prints the advice naming it once and clears the
+// record; without a record of the caller it prints its own.  Loaded with F = 0.5·a·f_vw,d per length:
 // F_w,Rd = 2·207.846 = 415.69 kN/m, F_w,Ed = 207.85 kN/m, U = 0.500 (a of
 // 4 mm: 831.38 and 415.69 kN/m).
 TEST_F(WeldCheck, TheAdviceOfTheThroatRuleIsPrintedOnceAfterTheVerdict) {
@@ -239,19 +239,20 @@ TEST_F(WeldCheck, TheAdviceOfTheThroatRuleIsPrintedOnceAfterTheVerdict) {
     return "F" + Sub("w,Ed") + " = " + E + " kN/m  <  F" + Sub("w,Rd") + " = " + R + " kN/m" +
            U_Tail("0.500", "<", kOk);
   };
-  const std::string advised = kPurple + "Bedingung nach EC 3-1-8 sollte eingehalten werden" + kColourOff + "\n";
-  for (int* flag : {&advice, static_cast<int*>(nullptr)}) {
+  const std::string advised = kPurple + "Bedingung nach EC 3-1-8 sollte eingehalten werden:" + kColourOff + "\n" +
+                              kPurple + "  Nahtdicke a = 2.0 mm < a" + Sub("min") + " = 3 mm" + kColourOff + "\n";
+  for (EC3AdviceRecord* flag : {&advice, static_cast<EC3AdviceRecord*>(nullptr)}) {
     WeldConnectionRecord c = Connection(2, 100);
     c.forceMode = WELD_FORCES_PER_LENGTH;
     c.resultantForce = 0.5 * 2 * fvwd * 1000;
     c.checkForces = c.printVerdict = 1;
-    advice = 0;
+    advice = EC3AdviceRecord{};
     const std::string printed =
         Printed([&](OLIFile* f) { EXPECT_EQ(Check_Weld_Connection(&c, f, 0, 0, "", flag), 0); });
     EXPECT_EQ(printed, Lines_Of(rule + force_line("207.85", "415.69") + advised))
         << (flag ? "caller's flag" : "own flag");
     EXPECT_NEAR(c.maxUtilisation, 0.5, 1e-9);
-    EXPECT_EQ(advice, 0);
+    EXPECT_EQ(advice.pending, 0);
   }
   // Advice an earlier check left pending in the caller's flag is printed
   // after the verdict of a weld of 4 mm that keeps every rule; without a
@@ -260,15 +261,15 @@ TEST_F(WeldCheck, TheAdviceOfTheThroatRuleIsPrintedOnceAfterTheVerdict) {
   c.forceMode = WELD_FORCES_PER_LENGTH;
   c.resultantForce = 0.5 * 4 * fvwd * 1000;
   c.checkForces = 1;
-  advice = 1;
+  Request_EC3_1_8_Advice(&advice, "Nahtdicke a = 2.0 mm < a\xCE\\min\xCEr = 3 mm");
   const std::string verdict = force_line("415.69", "831.38");
   std::string printed = Printed([&](OLIFile* f) { Check_Weld_Connection(&c, f, 0, 0, "", &advice); });
   EXPECT_EQ(printed, Lines_Of(verdict));
-  EXPECT_EQ(advice, 1);
+  EXPECT_EQ(advice.pending, 1);
   c.printVerdict = 1;
   printed = Printed([&](OLIFile* f) { Check_Weld_Connection(&c, f, 0, 0, "", &advice); });
   EXPECT_EQ(printed, Lines_Of(verdict + advised));
-  EXPECT_EQ(advice, 0);
+  EXPECT_EQ(advice.pending, 0);
 }
 
 // The penetration of a 5 mm fillet weld at 90° reaches at most

@@ -24,7 +24,7 @@ class WeldEnvironment : public ProfileEnvironment {
     ProfileEnvironment::SetUp();
     Init_Safety_Factor_Record(&factors);
     factors.gM2 = 1.25;
-    advice = 0;
+    advice = EC3AdviceRecord{};
   }
 
   // A plate of the grade whose strengths are those of its thickness.
@@ -57,7 +57,7 @@ class WeldEnvironment : public ProfileEnvironment {
   static void Set_German_Rules(int on) { Get_NAD_EC3_Block()->naVariant = on; }
 
   SafetyFactorRecord factors;
-  int advice = 0;  // where the checks make the EC 3-1-8 advice pending
+  EC3AdviceRecord advice{};  // where the checks make the EC 3-1-8 advice pending
 };
 
 // Building blocks of the print-list lines.

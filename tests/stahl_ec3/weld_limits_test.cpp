@@ -154,7 +154,7 @@ TEST_F(WeldLimits, ConstructiveLimitsRefuseOnlyWhatTheyForbid) {
   };
   for (Case& c : cases) {
     Set_German_Rules(c.german);
-    advice = 0;
+    advice = EC3AdviceRecord{};
     Message_Lines.clear();
     const std::string printed = Printed([&](OLIFile* f) {
       EXPECT_EQ(
@@ -163,7 +163,7 @@ TEST_F(WeldLimits, ConstructiveLimitsRefuseOnlyWhatTheyForbid) {
           << c.what;
     });
     EXPECT_EQ(printed, c.printed.empty() ? "" : Lines_Of(c.printed)) << c.what;
-    EXPECT_EQ(advice, c.pending) << c.what;
+    EXPECT_EQ(advice.pending, c.pending) << c.what;
     if (c.box.empty())
       EXPECT_TRUE(Message_Lines.empty()) << c.what;
     else
@@ -190,9 +190,33 @@ TEST_F(WeldLimits, PrefixLeadsLinesAndBoxes) {
                               "Strebe 1: Nahtdicke a = 2.0 mm < a" + Sub("min") + " = 3 mm  " + kEc3 + "\n"));
   EXPECT_EQ(Message_Lines, (std::vector<std::string>{"Strebe 1: Blechdicke t1 = 3.0 mm < 4 mm",
                                                       "Strebe 1: Nahtdicke a = 2.0 mm < amin = 3 mm"}));
-  advice = 0;
+  EXPECT_STREQ(advice.conditions, ("Strebe 1: Nahtdicke a = 2.0 mm < a" + Sub("min") + " = 3 mm\n").c_str());
+  advice = EC3AdviceRecord{};
   EXPECT_EQ(Check_Weld_Constructive_Limits(&w, 0, 0, 0, 0, nullptr, 0, "", 0, &advice), 0);
-  EXPECT_EQ(advice, 1);
+  EXPECT_EQ(advice.pending, 1);
+}
+
+// A throat rule not met names itself in the advice as its line shows it,
+// also where nothing is printed: a_min = √16 − 0.5 = 3.50 mm of the German
+// annex for a = 3 mm, a_min = 3 mm for a = 2.5 mm.
+TEST_F(WeldLimits, AThroatRuleNotMetNamesItselfInTheAdvice) {
+  const struct {
+    int german;
+    double a;
+    std::string condition;
+  } cases[] = {
+      {1, 3, "Strebe 2: NA-DE: Blechdicke t" + Sub("max") + " " + kGE + " 3 mm: Nahtdicke a = 3.0 mm < a" + Sub("min") +
+                 " = t" + Sub("max") + kRoot + " - 0.5 = 3.50 mm\n"},
+      {0, 2.5, "Strebe 2: Nahtdicke a = 2.5 mm < a" + Sub("min") + " = 3 mm\n"},
+  };
+  for (const auto& c : cases) {
+    Set_German_Rules(c.german);
+    WeldRecord w = Weld(WELD_FILLET, c.a);
+    advice = EC3AdviceRecord{};
+    EXPECT_EQ(Check_Weld_Constructive_Limits(&w, 16, 10, 1, 0, nullptr, 0, "Strebe 2: ", 0, &advice), 0);
+    EXPECT_EQ(advice.pending, 1) << c.a;
+    EXPECT_STREQ(advice.conditions, c.condition.c_str()) << c.a;
+  }
 }
 
 }  // namespace weld_limits_test
