@@ -1,7 +1,9 @@
 // oliview: renders a print list into a PDF, into PNG pages or into its
-// readable text, and prints the viewer's rendering table.
+// readable text, prints the viewer's rendering table, and turns text of the
+// print list's bytes into UTF-8 for a terminal.
 //   oliview FILE.OLI [-o FILE.pdf | --png DIR [--dpi N] | --text]
 //   oliview --rules
+//   oliview --terminal < TEXT
 // Without an option the PDF is written beside the print list.  Warnings
 // about the print list go to standard error.  Exit status 0 when the output
 // was written, 1 when not, 2 for a wrong command line.
@@ -17,7 +19,8 @@
 static int Usage(void) {
   std::fprintf(stderr,
                "usage: oliview FILE.OLI [-o FILE.pdf | --png DIR [--dpi N] | --text]\n"
-               "       oliview --rules\n");
+               "       oliview --rules\n"
+               "       oliview --terminal < TEXT\n");
   return 2;
 }
 
@@ -25,6 +28,17 @@ int main(int argc, char** argv) {
   if (argc == 2 && std::strcmp(argv[1], "--rules") == 0) {
     OLIV_Print_Table(stdout);
     return 0;
+  }
+  if (argc == 2 && std::strcmp(argv[1], "--terminal") == 0) {
+    // Text taken from a print list (code page 850 and the print font's
+    // symbol bytes, its layout escapes taken out) as a terminal shows it.
+    std::string text;
+    char buf[4096];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, stdin)) > 0;) text.append(buf, n);
+    if (std::ferror(stdin)) return 1;
+    const std::string out = OLIV_Terminal_Utf8(text.c_str());
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
   }
   if (argc < 2 || argv[1][0] == '-') return Usage();
   const char* input = argv[1];

@@ -65,6 +65,15 @@ TEST_F(FinalResult, ThePrintListsFinalResultComesOutAsItSaysItInUtf8) {
        "Maximale Ausnutzung: Tragfähigkeit  max U nicht ermittelbar  nicht ok !!\n"
        "Nachweis unvollständig: Lk 1 nicht ermittelbar !!\n"
        "Tragfähigkeit nicht gewährleistet !!\n"},
+      // The EC 3-1-8 advice names its conditions in the print font's
+      // symbols: φ (0xDA of the font) as the print list shows it, ° of
+      // code page 850.
+      {"/scripts/final_result_advice.OLI",
+       "Maximale Ausnutzung: Tragfähigkeit  max U = 0.642  <  1  ok\n"
+       "Nachweis erbracht\n"
+       "Bedingung nach EC 3-1-8 sollte eingehalten werden:\n"
+       "  Strebe 1: a = 6.0 mm < erf a = 6.71 mm an der Ferse, φ = 45.0°, für die Strebenwand t1 = 5.0 mm\n"
+       "  Strebe 2: a = 6.0 mm < erf a = 6.71 mm an der Ferse, φ = 45.0°, für die Strebenwand t2 = 5.0 mm\n"},
       // A print list of an earlier version with no utilisation computed:
       // its error line stood in the place of the largest, under a heading
       // without number.
