@@ -508,30 +508,36 @@ static const int CHORD_CHECKS[] = {RESULT_U_JOINT, RESULT_U_CHORD_SHEAR, RESULT_
 
 static int Clamp_Brace_Count(int n) { return n < 0 ? 0 : n > JOINT_BRACES ? JOINT_BRACES : n; }
 
+// The folds keep what they raise in locals: a pointer into the row would
+// make the compiler load and store it again for every value.
 void Fold_Joint_Utilisations(int brace_count, JointResultRecord* row) {
   if (!row) return;
   const int n = Clamp_Brace_Count(brace_count);
-  double* total = &row->value[RESULT_U_TOTAL];
+  double* v = row->value;
+  double total = v[RESULT_U_TOTAL];
   for (int k = 0; k < n; ++k) {
-    double* U = &row->value[RESULT_U_BRACE_TOTAL + k];
     // A mode not determinable marks U_i, which then takes no later mode.
-    for (int mode : BRACE_MODES) Raise_Joint_Utilisation(U, row->value[mode + k]);
-    Raise_Joint_Utilisation(total, *U);
+    double U = v[RESULT_U_BRACE_TOTAL + k];
+    for (int mode : BRACE_MODES) U = Raised_Joint_Utilisation(U, v[mode + k]);
+    v[RESULT_U_BRACE_TOTAL + k] = U;
+    total = Raised_Joint_Utilisation(total, U);
   }
-  for (int field : CHORD_CHECKS) Raise_Joint_Utilisation(total, row->value[field]);
+  for (int field : CHORD_CHECKS) total = Raised_Joint_Utilisation(total, v[field]);
+  v[RESULT_U_TOTAL] = total;
 }
 
 void Merge_Joint_Results_Max(int brace_count, const JointResultRecord* from,
                              JointResultRecord* into) {
   if (!from || !into) return;
   const int n = Clamp_Brace_Count(brace_count);
+  const double* a = from->value;
+  double* b = into->value;
   for (int k = 0; k < n; ++k) {
-    for (int mode : BRACE_MODES) Raise_Joint_Utilisation(&into->value[mode + k], from->value[mode + k]);
-    Raise_Joint_Utilisation(&into->value[RESULT_U_BRACE_TOTAL + k],
-                            from->value[RESULT_U_BRACE_TOTAL + k]);
+    for (int mode : BRACE_MODES) b[mode + k] = Raised_Joint_Utilisation(b[mode + k], a[mode + k]);
+    b[RESULT_U_BRACE_TOTAL + k] = Raised_Joint_Utilisation(b[RESULT_U_BRACE_TOTAL + k], a[RESULT_U_BRACE_TOTAL + k]);
   }
-  for (int field : CHORD_CHECKS) Raise_Joint_Utilisation(&into->value[field], from->value[field]);
-  Raise_Joint_Utilisation(&into->value[RESULT_U_TOTAL], from->value[RESULT_U_TOTAL]);
+  for (int field : CHORD_CHECKS) b[field] = Raised_Joint_Utilisation(b[field], a[field]);
+  b[RESULT_U_TOTAL] = Raised_Joint_Utilisation(b[RESULT_U_TOTAL], a[RESULT_U_TOTAL]);
 }
 
 void Merge_Brace_Results_Max(const JointResultRecord* from, int k, JointResultRecord* into) {

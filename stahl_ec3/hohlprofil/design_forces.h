@@ -184,13 +184,16 @@ void Merge_Brace_Results_Max(const JointResultRecord* from, int k, JointResultRe
 // value when that is larger, and the mark -1 when the new value is not
 // determinable (below -0.1, not a number or infinite: a comparison alone
 // would pass a NaN over as smaller than anything); a stored mark stays.
-// Inline: every check of a combination folds its values with it.
+// Raised_Joint_Utilisation answers the stored value after the merge,
+// Raise_Joint_Utilisation stores it.  Inline: every check of a combination
+// folds its values with it.
+inline double Raised_Joint_Utilisation(double stored, double value) {
+  if (Is_Result_Not_Determinable(stored)) return stored;
+  if (Is_Result_Not_Determinable(value)) return std::isfinite(value) ? value : RESULT_NOT_DETERMINABLE;
+  return value > stored ? value : stored;
+}
 inline void Raise_Joint_Utilisation(double* stored, double value) {
-  if (Is_Result_Not_Determinable(*stored)) return;
-  if (Is_Result_Not_Determinable(value))
-    *stored = std::isfinite(value) ? value : RESULT_NOT_DETERMINABLE;
-  else if (value > *stored)
-    *stored = value;
+  *stored = Raised_Joint_Utilisation(*stored, value);
 }
 
 // The factors from N and Nmm to the load table's display unit.
