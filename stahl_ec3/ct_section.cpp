@@ -273,14 +273,10 @@ static bool Has_One_Part(int type) {
 
 /* ---- sections in axial compression ---- */
 
-// A section under an axial compression alone has every plate in uniform
-// compression, whatever the force: the force enters its classification
-// only through the stress σ_com, and that extends only the class-3 limit
-// (EN 1993-1-1 5.5.2(9)) and the utilisation against class 3.  A section
-// whose parts are all of class 1 or 2 so keeps its classes and its
-// utilisations against class 1 or 2 under every compression that the
-// stress ratios count.  A proof classifies its compressed members in every
-// combination: the last few such sections are kept with every input of
+// A proof classifies its compressed members in every combination, most of
+// them under an axial compression alone, whose size cannot change a class
+// of 1 or 2 (Is_Class_Of_Any_Compression) nor the utilisation against
+// class 1 or 2.  The last few such sections are kept with every input of
 // their classification but the force, the profile byte for byte.
 enum { COMPRESSION_MEMOS = 4 };
 
@@ -297,11 +293,9 @@ static CompressionMemo Compression_Memos[COMPRESSION_MEMOS];
 static int Compression_Memo_Next = 0;
 
 // Whether a classification may be kept or taken: an axial compression
-// alone that the stress ratios count, no account, a utilisation against
-// class 1 or 2 at most.
+// alone, no account, a utilisation against class 1 or 2 at most.
 static bool Is_Compression_Memo_Case(double N, double My, double Mz, int requested_class, const OLIFile* oli) {
-  return !oli && My == 0.0 && Mz == 0.0 && N >= PART_STRESS_LEAST_FORCE && std::isfinite(N) &&
-         requested_class <= 2;
+  return !oli && My == 0.0 && Mz == 0.0 && requested_class <= 2 && Is_Counted_Compression(N);
 }
 
 static bool Is_Memo_Of(const CompressionMemo* m, const ProfileRecord* p, double gamma_M0, int no_reduction,
@@ -318,11 +312,12 @@ static const CompressionMemo* Find_Compression_Memo(const ProfileRecord* p, doub
   return nullptr;
 }
 
-// Keeps the run's classes when every part is of class 1 or 2.
-static void Keep_Compression_Memo(const ProfileRecord* p, double gamma_M0, int no_reduction, int eps_without_E,
-                                  int requested_class, const SectionRun* run) {
+// Keeps the run's classes under the compression N when every part's holds
+// for any compression.
+static void Keep_Compression_Memo(const ProfileRecord* p, double N, double gamma_M0, int no_reduction,
+                                  int eps_without_E, int requested_class, const SectionRun* run) {
   for (int s = 0; s < SLOTS; ++s)
-    if (run->cls[s] > 2) return;
+    if (!Is_Class_Of_Any_Compression(run->cls[s], N)) return;
   CompressionMemo* m = &Compression_Memos[Compression_Memo_Next];
   Compression_Memo_Next = (Compression_Memo_Next + 1) % COMPRESSION_MEMOS;
   m->kept = true;
@@ -400,7 +395,7 @@ int Classify_Section_ct(const ProfileRecord* p, double N, double My, double Mz, 
   if (memo)
     for (int s = 0; s < SLOTS; ++s) assert(run.cls[s] == memo->cls[s] && Same_Bits(run.u[s], memo->u[s]));
 #endif
-  if (memo_case) Keep_Compression_Memo(p, gamma_M0, no_reduction, eps_without_E, requested_class, &run);
+  if (memo_case) Keep_Compression_Memo(p, N, gamma_M0, no_reduction, eps_without_E, requested_class, &run);
   // A section whose plates all stay in tension has nothing to classify:
   // like one in tension alone it prints nothing, not even its head.  Else
   // the parts are classified again, now with their accounts, after a pass

@@ -310,6 +310,14 @@ static bool Reads_Force_Size(const ValidityRow* row) {
   return row->measure == Measure_Chord_Class || row->measure == Measure_Brace_Class;
 }
 
+// The compression under which a row of Reads_Force_Size classifies its
+// member.
+static double Chord_Compression(const ValidityCase* c) { return -c->N0; }
+static double Brace_Compression(const ValidityCase* c) { return -c->N[c->k]; }
+static double Classified_Compression(const ValidityRow* row, const ValidityCase* c) {
+  return row->measure == Measure_Chord_Class ? Chord_Compression(c) : Brace_Compression(c);
+}
+
 // The forces as the rows read them besides the classes: by sign, with
 // ±0.001 N as none (as Case_Conditions takes them).
 static unsigned Force_Signs(const ValidityCase* c) {
@@ -327,13 +335,19 @@ static bool Is_Kept_Run(const ValidityKeptRun* k, const ValidityCase* c, const V
 }
 
 // The rows under a kept run: its verdict and the rows that read a force's
-// size tested anew.
+// size, each with its kept verdict where the class it found holds for the
+// compression now, else tested anew.
 static void Replay_Kept_Run(ValidityRun* run, const ValidityKeptRun* k, const ValidityCase* base) {
   if (k->failed) run->failed = true;
   for (int i = 0; i < k->loadedCount; ++i) {
     ValidityCase c = *base;
     c.k = k->loadedBrace[i];
-    Test_Row(run, &c, &k->rows[k->loadedRow[i]]);
+    const ValidityRow* row = &k->rows[k->loadedRow[i]];
+    if (k->loadedVerdict[i] >= 0 && Is_Counted_Compression(Classified_Compression(row, &c))) {
+      if (k->loadedVerdict[i]) run->failed = true;
+      continue;
+    }
+    Test_Row(run, &c, row);
   }
 }
 
@@ -343,11 +357,14 @@ static bool Test_Noted_Row(ValidityRun* run, const ValidityCase* c, const Validi
                            ValidityKeptRun* kept, bool* keepable) {
   if (!kept) return Test_Row(run, c, &rows[i]);
   const bool loaded = Reads_Force_Size(&rows[i]);
+  int slot = -1;
   if (loaded) {
     if (kept->loadedCount == VALIDITY_KEPT_ROWS) *keepable = false;
     if (*keepable) {
-      kept->loadedRow[kept->loadedCount] = static_cast<short>(i);
-      kept->loadedBrace[kept->loadedCount++] = static_cast<signed char>(c->k);
+      slot = kept->loadedCount++;
+      kept->loadedRow[slot] = static_cast<short>(i);
+      kept->loadedBrace[slot] = static_cast<signed char>(c->k);
+      kept->loadedVerdict[slot] = -1;
     }
   }
   const bool failed_before = run->failed;
@@ -355,6 +372,12 @@ static bool Test_Noted_Row(ValidityRun* run, const ValidityCase* c, const Validi
   const bool go_on = Test_Row(run, c, &rows[i]);
   if (!loaded && run->failed) kept->failed = true;
   if (loaded && !go_on) *keepable = false;  // a verdict of the forces would end the rows
+  if (slot >= 0) {
+    // The class measured once more, only as the run is kept.
+    const double cls = rows[i].measure(c);
+    if (std::isfinite(cls) && Is_Class_Of_Any_Compression(static_cast<int>(cls), Classified_Compression(&rows[i], c)))
+      kept->loadedVerdict[slot] = run->failed ? 1 : 0;
+  }
   run->failed = run->failed || failed_before;
   return go_on;
 }
@@ -445,10 +468,10 @@ static double Class_Of(const JointRecord* joint, const ProfileRecord* profile, d
   return cls >= 0 ? cls : NAN;
 }
 double Measure_Chord_Class(const ValidityCase* c) {
-  return Class_Of(c->joint, &c->g->chord, -c->N0);
+  return Class_Of(c->joint, &c->g->chord, Chord_Compression(c));
 }
 double Measure_Brace_Class(const ValidityCase* c) {
-  return Class_Of(c->joint, &c->g->braces[c->k].profile, -c->N[c->k]);
+  return Class_Of(c->joint, &c->g->braces[c->k].profile, Brace_Compression(c));
 }
 
 double Measure_Brace_Height_To_Width(const ValidityCase* c) {
