@@ -50,8 +50,10 @@ static double Chord_End_Modulus(const ProfileRecord* chord, double M) {
 // A term whose section value is missing does not count; the data check
 // refuses such a chord before any load combination.
 static double Chord_End_Stress(const ProfileRecord* chord, double N, double M) {
-  const double A = chord->A, W = Chord_End_Modulus(chord, M);
-  return (A > 0.0 ? N / A : 0.0) - (W > 0.0 ? std::fabs(M) / W : 0.0);
+  const double A = chord->A, sigma_N = A > 0.0 ? N / A : 0.0;
+  if (M == 0.0) return sigma_N;  // no moment: no modulus to form
+  const double W = Chord_End_Modulus(chord, M);
+  return sigma_N - (W > 0.0 ? std::fabs(M) / W : 0.0);
 }
 
 // 1 when the right chord end governs, -1 when the left one does, 0 on a
@@ -262,7 +264,12 @@ bool Is_Right_Chord_End_Governing(const ProfileRecord* chord, const LoadCaseRow*
 EccentricityMoment Calc_Eccentricity_Moment(const JointRecord* joint, const JointGeometryRecord* whole,
                                             const LoadCaseRow* load) {
   assert(joint && whole && load);
-  EccentricityMoment m{};
+  // Field by field: the terms are set only as far as count goes, and most
+  // joints have no moment to form at all.
+  EccentricityMoment m;
+  m.present = false;
+  m.count = 0;
+  m.H = m.e = m.phi = m.in_plane = m.across = 0.0;
   if (whole->jointType != JOINT_KN && whole->jointType != JOINT_KT) return m;
   if (joint->noEccentricityMoment || std::fabs(whole->eccentricity) <= 0.001) return m;
   const double N[JOINT_BRACES] = {load->N1, load->N2, load->N3};

@@ -49,7 +49,7 @@ void Set_Part_Design_Forces(JointRecord* part, const JointGeometryRecord* whole,
 struct EccentricityMoment {
   bool present;
   int count;  // the terms of D
-  PrestressTerm terms[JOINT_CHORD_BRACE_TERMS];
+  PrestressTerm terms[JOINT_CHORD_BRACE_TERMS];  // those up to count set
   double H, e;  // N, mm
   double phi;   // φ of a spatial joint, degrees; 0 for a plane one
   double in_plane, across;  // the jump H·e·cos(φ/2) in the joint's plane and H·e·sin(φ/2) across it, Nmm
