@@ -65,6 +65,10 @@ double Calc_I_Biaxial_Beta(double n) { return 5 * n < 1 ? 1.0 : 5 * n; }
 // Sets a force below its tolerance (compared in single precision) to 0;
 // true when a force that is a number is left.
 static bool Keep_Force(double* value, float tolerance) {
+  if (*value == 0.0) {  // most forces of a section are none: no conversion
+    *value = 0.0;
+    return false;
+  }
   const float magnitude = float(std::fabs(*value));
   if (magnitude < tolerance) {
     *value = 0.0;

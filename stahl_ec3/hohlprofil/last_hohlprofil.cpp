@@ -190,10 +190,10 @@ void Zero_Small_Loads(JointRecord* r) {
 
 // Whether value shows below 0.01 at the unit's factor and is not +0,
 // which zeroing leaves as it is (a negative zero shows as "-0.00").  The
-// proof asks this of every value of its table: most show, and are passed
-// by the first test.
+// proof asks this of every value of its table: most are +0 or show, and
+// are passed by the first test or the second.
 static bool Zeroing_Changes(double value, double factor) {
-  return std::fabs(value * factor) < 0.01 && std::bit_cast<std::uint64_t>(value) != 0;
+  return std::bit_cast<std::uint64_t>(value) != 0 && std::fabs(value * factor) < 0.01;
 }
 
 int Has_Small_Loads(const JointRecord* r) {
