@@ -509,6 +509,13 @@ void Copy_Result_Design_Forces(const JointRecord* from, JointRecord* to) {
   }
 }
 
+// The five failure modes of a brace lie three fields apart, a group of
+// one field per brace position each: the folds step through them.
+static constexpr int BRACE_MODE_COUNT = 5, BRACE_MODE_STEP = int(RESULT_BRACE_POSITIONS);
+static_assert(int(RESULT_U_PUNCHING) == RESULT_U_CHORD_FACE + BRACE_MODE_STEP &&
+              int(RESULT_U_BRACE) == RESULT_U_PUNCHING + BRACE_MODE_STEP &&
+              int(RESULT_U_SIDE_WALL) == RESULT_U_BRACE + BRACE_MODE_STEP &&
+              int(RESULT_U_STIFFENERS) == RESULT_U_SIDE_WALL + BRACE_MODE_STEP);
 static const int BRACE_MODES[] = {RESULT_U_CHORD_FACE, RESULT_U_PUNCHING, RESULT_U_BRACE,
                                   RESULT_U_SIDE_WALL, RESULT_U_STIFFENERS};
 static const int CHORD_CHECKS[] = {RESULT_U_JOINT, RESULT_U_CHORD_SHEAR, RESULT_U_CHORD};
@@ -525,11 +532,14 @@ void Fold_Joint_Utilisations(int brace_count, JointResultRecord* row) {
   for (int k = 0; k < n; ++k) {
     // A mode not determinable marks U_i, which then takes no later mode.
     double U = v[RESULT_U_BRACE_TOTAL + k];
-    for (int mode : BRACE_MODES) U = Raised_Joint_Utilisation(U, v[mode + k]);
+    for (int m = 0; m < BRACE_MODE_COUNT; ++m)
+      U = Raised_Joint_Utilisation(U, v[RESULT_U_CHORD_FACE + BRACE_MODE_STEP * m + k]);
     v[RESULT_U_BRACE_TOTAL + k] = U;
     total = Raised_Joint_Utilisation(total, U);
   }
-  for (int field : CHORD_CHECKS) total = Raised_Joint_Utilisation(total, v[field]);
+  total = Raised_Joint_Utilisation(total, v[RESULT_U_JOINT]);
+  total = Raised_Joint_Utilisation(total, v[RESULT_U_CHORD_SHEAR]);
+  total = Raised_Joint_Utilisation(total, v[RESULT_U_CHORD]);
   v[RESULT_U_TOTAL] = total;
 }
 
@@ -540,7 +550,10 @@ void Merge_Joint_Results_Max(int brace_count, const JointResultRecord* from,
   const double* a = from->value;
   double* b = into->value;
   for (int k = 0; k < n; ++k) {
-    for (int mode : BRACE_MODES) b[mode + k] = Raised_Joint_Utilisation(b[mode + k], a[mode + k]);
+    for (int m = 0; m < BRACE_MODE_COUNT; ++m) {
+      const int field = RESULT_U_CHORD_FACE + BRACE_MODE_STEP * m + k;
+      b[field] = Raised_Joint_Utilisation(b[field], a[field]);
+    }
     b[RESULT_U_BRACE_TOTAL + k] = Raised_Joint_Utilisation(b[RESULT_U_BRACE_TOTAL + k], a[RESULT_U_BRACE_TOTAL + k]);
   }
   for (int field : CHORD_CHECKS) b[field] = Raised_Joint_Utilisation(b[field], a[field]);

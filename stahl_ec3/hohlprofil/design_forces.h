@@ -188,6 +188,9 @@ void Merge_Brace_Results_Max(const JointResultRecord* from, int k, JointResultRe
 // Raise_Joint_Utilisation stores it.  Inline: every check of a combination
 // folds its values with it.
 inline double Raised_Joint_Utilisation(double stored, double value) {
+  // Most values merged are numbers no larger than the stored one, which
+  // then stays whatever it is (two comparisons that a NaN fails).
+  if (value >= -0.1 && value <= stored) return stored;
   if (Is_Result_Not_Determinable(stored)) return stored;
   if (Is_Result_Not_Determinable(value)) return std::isfinite(value) ? value : RESULT_NOT_DETERMINABLE;
   return value > stored ? value : stored;
