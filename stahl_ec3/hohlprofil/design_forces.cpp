@@ -6,6 +6,7 @@
 #include <cassert>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "jovlib/formula_numbers.h"
 #include "jovlib/olitext.h"
@@ -417,6 +418,37 @@ void Set_Part_Design_Forces(JointRecord* part, const JointGeometryRecord* whole,
   if (!part || !whole) return;
   const int taken = Get_Joint_Load_Values(&part->geometry) & Get_Joint_Load_Values(whole);
   Set_Taken_Design_Forces(part, whole, load_case, taken, false, file, level);
+}
+
+bool Take_Part_Design_Forces(JointRecord* part, const JointGeometryRecord* whole, const JointResultRecord* formed,
+                             int load_case) {
+  if (!part || !whole || !formed || !formed->chordEndFormed) return false;
+  if (part->geometry.jointType == JOINT_RE || whole->jointType == JOINT_RE) return false;
+  if (!part->loads || !part->results || load_case < 0 || load_case >= part->loadCount ||
+      load_case >= part->resultCount)
+    return false;
+  JointResultRecord* row = &part->results[load_case];
+#ifdef HP_DEBUG_CHECKS
+  // The debug builds form the part's forces as well and hold the two to
+  // each other, bit for bit.
+  Set_Part_Design_Forces(part, whole, load_case, nullptr, 0);
+  const JointResultRecord formed_here = *row;
+#endif
+  // The whole joint's governing end and its moment with its share of the
+  // eccentricity moment, formed of the same load row, chord and switch;
+  // no gap section; the brace forces the part takes of them.
+  row->chordEnd = formed->chordEnd, row->chordEndFormed = 1;
+  row->value[RESULT_N0_ED] = formed->value[RESULT_N0_ED];
+  row->value[RESULT_M0_ED] = formed->value[RESULT_M0_ED];
+  row->value[RESULT_V0_ED] = 0.0;
+  row->value[RESULT_GAP_N0_ED] = row->value[RESULT_GAP_M0_ED] = row->value[RESULT_GAP_V0_ED] = 0.0;
+  row->gapVz = row->gapVy = row->gapMz = 0.0;
+  Set_Brace_Forces(&part->loads[load_case], row,
+                   Get_Joint_Load_Values(&part->geometry) & Get_Joint_Load_Values(whole));
+#ifdef HP_DEBUG_CHECKS
+  assert(std::memcmp(&formed_here, row, sizeof *row) == 0);
+#endif
+  return true;
 }
 
 /* ---- print line ---- */

@@ -30,6 +30,15 @@ void Set_Load_Case_Design_Forces(JointRecord* joint, int load_case, OLIFile* fil
 // section: the whole joint's row has it, where its checks read it.
 void Set_Part_Design_Forces(JointRecord* part, const JointGeometryRecord* whole, int load_case, OLIFile* file,
                             int level);
+// The same, silently, taken from the row `formed` of the whole joint that
+// Set_Load_Case_Design_Forces formed from the same load row with the same
+// chord and the same switch of the eccentricity moment (a proof's case copy
+// of a fixed geometry and its working joint): its governing end, N0,Ed and
+// M0,Ed are the part's, and the part takes its brace forces of its own load
+// row.  false, with nothing set, where `formed` was not formed from a load
+// row or the part has no such row: the caller forms them.
+bool Take_Part_Design_Forces(JointRecord* part, const JointGeometryRecord* whole, const JointResultRecord* formed,
+                             int load_case);
 
 // The eccentricity moment of a K or KT joint, from the statics of the
 // node: the braces' forces meet in one point e off the chord's axis (e > 0
