@@ -198,8 +198,10 @@ void Merge_Brace_Results_Max(const JointResultRecord* from, int k, JointResultRe
 // folds its values with it.
 inline double Raised_Joint_Utilisation(double stored, double value) {
   // Most values merged are numbers no larger than the stored one, which
-  // then stays whatever it is (two comparisons that a NaN fails).
+  // then stays whatever it is, or numbers larger than a stored number,
+  // which they replace (comparisons that a NaN fails).
   if (value >= -0.1 && value <= stored) return stored;
+  if (stored >= -0.1 && value > stored && value <= DBL_MAX) return value;
   if (Is_Result_Not_Determinable(stored)) return stored;
   if (Is_Result_Not_Determinable(value)) return std::isfinite(value) ? value : RESULT_NOT_DETERMINABLE;
   return value > stored ? value : stored;

@@ -350,11 +350,9 @@ static double Classified_Compression(const ValidityRow* row, const ValidityCase*
 
 // The forces as the rows read them besides the classes: by sign, with
 // ±0.001 N as none (as Case_Conditions takes them).
+static unsigned Force_Sign(double N) { return (N > 0.001 ? 1u : 0u) | (N < -0.001 ? 2u : 0u); }
 static unsigned Force_Signs(const ValidityCase* c) {
-  unsigned signs = 0;
-  const double forces[1 + JOINT_BRACES] = {c->N0, c->N[0], c->N[1], c->N[2]};
-  for (double N : forces) signs = signs << 2 | (N > 0.001 ? 1u : N < -0.001 ? 2u : 0u);
-  return signs;
+  return Force_Sign(c->N0) << 6 | Force_Sign(c->N[0]) << 4 | Force_Sign(c->N[1]) << 2 | Force_Sign(c->N[2]);
 }
 
 static bool Is_Kept_Run(const ValidityKeptRun* k, const ValidityCase* c, const ValidityRow* rows,
