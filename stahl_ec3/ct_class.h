@@ -15,6 +15,7 @@
 #include "jovlib/olipara.h"
 #include "stahl_ec3/ec3param_material.h"
 #include "stahl_ec3/profil.h"
+#include "stahl_ec3/profil_stress.h"
 
 // How a plane part is supported.
 enum CtPartKind {
@@ -69,6 +70,15 @@ int Classify_Part_ct_Eps(const MaterialRecord* material, double eps, int kind, i
 inline bool Is_Section_Unloaded_ct(double N, double My, double Mz) {
   return std::isfinite(N) && N <= 0.01 && std::fabs(My) <= 0.0001 && std::fabs(Mz) <= 0.0001;
 }
+
+// Whether a section's class cls (or a part's), found under the axial
+// compression N alone, is its class under every axial compression alone
+// that the stress ratios count: the stress σ_com = N/A enters only the
+// class-3 limit (EN 1993-1-1 5.5.2(9)) and the utilisation against class
+// 3, so a class of 1 or 2 (or 0, a part without a ratio) found under such
+// a compression holds for all of them; 3 and 4 change with the stress.
+inline bool Is_Counted_Compression(double N) { return N >= PART_STRESS_LEAST_FORCE && std::isfinite(N); }
+inline bool Is_Class_Of_Any_Compression(int cls, double N) { return cls >= 0 && cls <= 2 && Is_Counted_Compression(N); }
 
 // The class of a profile under N, My and Mz: the largest class of its parts,
 // the class 1 and 2 limits of steel with α of the plastic distribution

@@ -3,8 +3,10 @@
 // angles in compression by their two extra conditions, and the account of
 // the section's class and c/t utilisation.
 #include <bit>
+#include <cassert>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "jovlib/formula_numbers.h"
 #include "jovlib/olitext.h"
@@ -269,6 +271,82 @@ static bool Has_One_Part(int type) {
   return type == PROFILE_FLAT || type == PROFILE_ROUND_BAR || type == PROFILE_CHS;
 }
 
+/* ---- sections in axial compression ---- */
+
+// A proof classifies its compressed members in every combination, most of
+// them under an axial compression alone, whose size cannot change a class
+// of 1 or 2 (Is_Class_Of_Any_Compression) nor the utilisation against
+// class 1 or 2.  The last few such sections are kept with every input of
+// their classification but the force, the profile byte for byte.
+enum { COMPRESSION_MEMOS = 4 };
+
+struct CompressionMemo {
+  bool kept;
+  ProfileRecord profile;
+  double gamma_M0;
+  int no_reduction, eps_without_E, requested_class;
+  int cls[SLOTS];
+  double u[SLOTS];
+};
+
+static CompressionMemo Compression_Memos[COMPRESSION_MEMOS];
+static int Compression_Memo_Next = 0;
+
+// Whether a classification may be kept or taken: an axial compression
+// alone, no account, a utilisation against class 1 or 2 at most.
+static bool Is_Compression_Memo_Case(double N, double My, double Mz, int requested_class, const OLIFile* oli) {
+  return !oli && My == 0.0 && Mz == 0.0 && requested_class <= 2 && Is_Counted_Compression(N);
+}
+
+static bool Is_Memo_Of(const CompressionMemo* m, const ProfileRecord* p, double gamma_M0, int no_reduction,
+                       int eps_without_E, int requested_class) {
+  return m->kept && m->requested_class == requested_class && m->no_reduction == no_reduction &&
+         m->eps_without_E == eps_without_E && Same_Bits(m->gamma_M0, gamma_M0) &&
+         std::memcmp(&m->profile, p, sizeof *p) == 0;
+}
+
+static const CompressionMemo* Find_Compression_Memo(const ProfileRecord* p, double gamma_M0, int no_reduction,
+                                                    int eps_without_E, int requested_class) {
+  for (const CompressionMemo& m : Compression_Memos)
+    if (Is_Memo_Of(&m, p, gamma_M0, no_reduction, eps_without_E, requested_class)) return &m;
+  return nullptr;
+}
+
+// Keeps the run's classes under the compression N when every part's holds
+// for any compression.
+static void Keep_Compression_Memo(const ProfileRecord* p, double N, double gamma_M0, int no_reduction,
+                                  int eps_without_E, int requested_class, const SectionRun* run) {
+  for (int s = 0; s < SLOTS; ++s)
+    if (!Is_Class_Of_Any_Compression(run->cls[s], N)) return;
+  CompressionMemo* m = &Compression_Memos[Compression_Memo_Next];
+  Compression_Memo_Next = (Compression_Memo_Next + 1) % COMPRESSION_MEMOS;
+  m->kept = true;
+  std::memcpy(&m->profile, p, sizeof *p);
+  m->gamma_M0 = gamma_M0;
+  m->no_reduction = no_reduction;
+  m->eps_without_E = eps_without_E;
+  m->requested_class = requested_class;
+  for (int s = 0; s < SLOTS; ++s) m->cls[s] = run->cls[s], m->u[s] = run->u[s];
+}
+
+/* ---- the section ---- */
+
+// The section's class and c/t utilisation from its parts' (slots), each
+// part's class into the caller's slot pointers (each may be null).
+static int Answer_Classes(const int cls_of[SLOTS], const double u_of[SLOTS], int* class_top, int* class_bottom,
+                          int* class_web, double* u) {
+  int cls = 0;
+  *u = 0.0;
+  for (int s = 0; s < SLOTS; ++s) {
+    if (cls_of[s] > cls) cls = cls_of[s];
+    if (u_of[s] > *u) *u = u_of[s];  // negative values count as 0
+  }
+  if (class_top) *class_top = cls_of[SLOT_TOP];
+  if (class_bottom) *class_bottom = cls_of[SLOT_BOTTOM];
+  if (class_web) *class_web = cls_of[SLOT_WEB];
+  return cls;
+}
+
 int Classify_Section_ct(const ProfileRecord* p, double N, double My, double Mz, double gamma_M0,
                         int no_reduction, int eps_without_E, int* class_top, int* class_bottom,
                         int* class_web, int requested_class, double* utilisation_out, OLIFile* oli,
@@ -286,6 +364,17 @@ int Classify_Section_ct(const ProfileRecord* p, double N, double My, double Mz, 
     return 0;
   }
   if (!Has_Classification(p->type)) return -1;
+  const bool memo_case = Is_Compression_Memo_Case(N, My, Mz, requested_class, oli);
+  const CompressionMemo* memo =
+      memo_case ? Find_Compression_Memo(p, gamma_M0, no_reduction, eps_without_E, requested_class) : nullptr;
+  double u = 0.0;
+#ifndef HP_DEBUG_CHECKS
+  if (memo) {
+    const int cls = Answer_Classes(memo->cls, memo->u, class_top, class_bottom, class_web, &u);
+    if (utilisation_out) *utilisation_out = u;
+    return cls;
+  }
+#endif
 
   // The profile stays untouched: ε without its modulus is computed from a
   // copy of its material (copied only then: most sections keep it).
@@ -300,6 +389,13 @@ int Classify_Section_ct(const ProfileRecord* p, double N, double My, double Mz, 
   SectionRun run =
       Start_Run(&material, eps, p->rolled, gamma_reduction, requested_class, nullptr, print_mode);
   Classify_Parts(&run, p, N, My, Mz, gamma_M0);
+#ifdef HP_DEBUG_CHECKS
+  // The debug builds classify a kept section anew and hold the two to
+  // each other, bit for bit.
+  if (memo)
+    for (int s = 0; s < SLOTS; ++s) assert(run.cls[s] == memo->cls[s] && Same_Bits(run.u[s], memo->u[s]));
+#endif
+  if (memo_case) Keep_Compression_Memo(p, N, gamma_M0, no_reduction, eps_without_E, requested_class, &run);
   // A section whose plates all stay in tension has nothing to classify:
   // like one in tension alone it prints nothing, not even its head.  Else
   // the parts are classified again, now with their accounts, after a pass
@@ -318,18 +414,10 @@ int Classify_Section_ct(const ProfileRecord* p, double N, double My, double Mz, 
     Classify_Parts(&run, p, N, My, Mz, gamma_M0);
   }
 
-  int cls = 0;
-  double u = 0.0;
-  for (int s = 0; s < SLOTS; ++s) {
-    if (run.cls[s] > cls) cls = run.cls[s];
-    if (run.u[s] > u) u = run.u[s];  // negative values count as 0
-  }
+  const int cls = Answer_Classes(run.cls, run.u, class_top, class_bottom, class_web, &u);
   // Every section of several parts ends its account with the total, also
   // one whose flanges are in tension.
   if (oli && cls > 0 && !Has_One_Part(p->type)) Print_Total(&run, cls, u);
-  if (class_top) *class_top = run.cls[SLOT_TOP];
-  if (class_bottom) *class_bottom = run.cls[SLOT_BOTTOM];
-  if (class_web) *class_web = run.cls[SLOT_WEB];
   if (utilisation_out) *utilisation_out = u;
   return cls;
 }

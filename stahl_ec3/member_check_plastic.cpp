@@ -62,15 +62,15 @@ double Calc_RHS_Biaxial_Exponent(double n) {
 
 double Calc_I_Biaxial_Beta(double n) { return 5 * n < 1 ? 1.0 : 5 * n; }
 
-// Sets a force below its tolerance (compared in single precision) to 0;
-// true when a force that is a number is left.
-static bool Keep_Force(double* value, float tolerance) {
-  const float magnitude = float(std::fabs(*value));
-  if (magnitude < tolerance) {
-    *value = 0.0;
-    return false;
-  }
-  return magnitude >= tolerance;  // false for a force that is no number
+// A force below its tolerance (compared in single precision) as 0, any
+// other as it is; *counts becomes true when the force is a number at its
+// tolerance or above.
+static double Kept_Force(double value, float tolerance, bool* counts) {
+  if (value == 0.0) return 0.0;  // most forces of a section are none: no conversion
+  const float magnitude = float(std::fabs(value));
+  if (magnitude < tolerance) return 0.0;
+  if (magnitude >= tolerance) *counts = true;  // false for a force that is no number
+  return value;
 }
 
 static void Print_Failed(const PlasticCheck* c, const char* format) {
@@ -571,9 +571,10 @@ static int Run_Plastic_Check(const ProfileRecord* p, ProfileRecord* values, doub
   c.class_N = c.class_My = c.class_Mz = 0.0;
   // Each force is cut to 0 below its tolerance; a force left over means
   // there is something to prove.
-  const bool loaded = Keep_Force(&N, 10) | Keep_Force(&Vy, 10) | Keep_Force(&Vz, 10) |
-                      Keep_Force(&My, 100) | Keep_Force(&Mz, 100) | Keep_Force(&Tt, 100) |
-                      Keep_Force(&Tw, 100) | Keep_Force(&B, 1000);
+  bool loaded = false;
+  N = Kept_Force(N, 10, &loaded), Vy = Kept_Force(Vy, 10, &loaded), Vz = Kept_Force(Vz, 10, &loaded);
+  My = Kept_Force(My, 100, &loaded), Mz = Kept_Force(Mz, 100, &loaded), Tt = Kept_Force(Tt, 100, &loaded);
+  Tw = Kept_Force(Tw, 100, &loaded), B = Kept_Force(B, 1000, &loaded);
   c.N = N, c.My = My, c.Mz = Mz, c.Vy = Vy, c.Vz = Vz, c.Tt = Tt, c.Tw = Tw, c.B = B;
   if (proof && !loaded) {
     if (c.printing)

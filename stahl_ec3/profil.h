@@ -174,7 +174,29 @@ double Get_Min_Element_Thickness(const ProfileRecord* profile);
 int Get_Profile_Fillets(const ProfileRecord* profile, double* top, double* bottom, double* second);
 // Inclination of the webs of a box girder or trapezoid, radians.
 double Get_Web_Inclination(const ProfileRecord* profile);
-int Is_Profile_Type_of_Family(int family, int type);
+// 1 when the type belongs to the family (PROFILE_FAMILY_*; any other type
+// is a family of its own), else 0.  Inline: the checks ask it of every
+// section in every combination.
+inline int Is_Profile_Type_of_Family(int family, int type) {
+  int representative = type;
+  switch (type) {
+    case PROFILE_I: case PROFILE_H: case PROFILE_DIL: case PROFILE_S: case PROFILE_W:
+      representative = PROFILE_FAMILY_I;
+      break;
+    case PROFILE_C: case PROFILE_U:
+      representative = PROFILE_FAMILY_CHANNEL;
+      break;
+    case PROFILE_RHS: case PROFILE_CHS:
+      representative = PROFILE_FAMILY_HOLLOW;
+      break;
+    case PROFILE_T: case PROFILE_HALF_I:
+      representative = PROFILE_FAMILY_T;
+      break;
+    default:
+      break;
+  }
+  return representative == family ? 1 : 0;
+}
 // HEA200 -> HE200A, in place.
 void Normalize_HE_Profile_Name(char* name);
 // The material's code in the cross-section library's grade numbering, -1

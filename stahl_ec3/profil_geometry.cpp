@@ -1,5 +1,5 @@
 // Profile geometry queries: plate thicknesses, fillet sizes, web
-// inclination, type families, wide-flange names, flange equalising and the
+// inclination, wide-flange names, flange equalising and the
 // St Venant torsion of a solid rectangle.
 #include "stahl_ec3/profil.h"
 
@@ -117,26 +117,7 @@ double Get_Web_Inclination(const ProfileRecord* p) {
   return std::atan2(d / 2, height);
 }
 
-/* ---- families and names ---- */
-
-static int Family_Representative(int type) {
-  switch (type) {
-    case PROFILE_I: case PROFILE_H: case PROFILE_DIL: case PROFILE_S: case PROFILE_W:
-      return PROFILE_FAMILY_I;
-    case PROFILE_C: case PROFILE_U:
-      return PROFILE_FAMILY_CHANNEL;
-    case PROFILE_RHS: case PROFILE_CHS:
-      return PROFILE_FAMILY_HOLLOW;
-    case PROFILE_T: case PROFILE_HALF_I:
-      return PROFILE_FAMILY_T;
-    default:
-      return type;
-  }
-}
-
-int Is_Profile_Type_of_Family(int family, int type) {
-  return Family_Representative(type) == family ? 1 : 0;
-}
+/* ---- names ---- */
 
 // Digits, blanks and points sort below the series letters.
 static int Below_A(char c) { return static_cast<unsigned char>(c) < 'A'; }

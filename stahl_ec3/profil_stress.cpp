@@ -18,7 +18,7 @@
 #include "zarnextr/plastic_axis.h"
 
 static const double Uniform = 1000.0;
-static const double Least_Force = 0.1;  // N and Nmm
+static const double Least_Force = PART_STRESS_LEAST_FORCE;
 
 // The linear stress field σ = σ_N + k_y·y + k_z·z and its neutral axis.
 struct StressField {

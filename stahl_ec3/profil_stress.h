@@ -8,6 +8,10 @@
 #include "jovlib/olipara.h"
 #include "stahl_ec3/profil.h"
 
+// The least force (N) and moment (Nmm) the stress ratios count: below it a
+// force leaves every plate uncompressed, a moment counts as none.
+inline constexpr double PART_STRESS_LEAST_FORCE = 0.1;
+
 // α: 0 no compression, 0.01 < α <= 1 partly compressed, above 1 fully
 // compressed with a gradient, 1000 uniformly compressed; negative for an
 // angle leg, a T stem or a channel's flange whose compression is largest

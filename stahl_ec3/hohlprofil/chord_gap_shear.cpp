@@ -4,6 +4,7 @@
 
 #include <cassert>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <cstdio>
 #include <cstdlib>
@@ -109,6 +110,13 @@ static double Gap_Section_Force(const double* x, const void* data) {
   return N;
 }
 
+// The last gap force formed: the whole joint's row and the check of its
+// K joint form the same one in every combination.  Its numbers up to
+// section are all it depends on (GapForce).
+static GapForce Last_Gap_Force;
+static bool Last_Gap_Force_Kept = false;
+static const size_t GAP_FORCE_INPUTS = offsetof(GapForce, section);
+
 GapForce Calc_Gap_Force(const JointRecord* joint, const JointResultRecord* row) {
   assert(joint && row);
   const JointGeometryRecord* g = &joint->geometry;
@@ -123,6 +131,7 @@ GapForce Calc_Gap_Force(const JointRecord* joint, const JointResultRecord* row) 
     f.angle[k] = g->braces[position[k]].angle;
   }
   f.count = kt ? 4 : 2;
+  if (Last_Gap_Force_Kept && std::memcmp(&f, &Last_Gap_Force, GAP_FORCE_INPUTS) == 0) return Last_Gap_Force;
   for (int m = 0; m < f.count; ++m) {
     double x[5];
     const GapSectionLine line = Gap_Section_Numbers(&f, m, 1.0, x);
@@ -134,6 +143,8 @@ GapForce Calc_Gap_Force(const JointRecord* joint, const JointResultRecord* row) 
   bool finite = true;
   for (int k = 0; k < f.count; ++k) finite = finite && std::isfinite(f.section[k]);
   if (!finite) f.N = NAN;
+  Last_Gap_Force = f;
+  Last_Gap_Force_Kept = true;
   return f;
 }
 

@@ -39,8 +39,9 @@ struct GapForce {
   int count;           // sections: 2, or 4 with a brace 3 between
   int planes;          // m
   double end[2];       // N0l,Ed and N0r,Ed
-  double brace[3];     // N1,Ed, N2,Ed, N3,Ed by the numbers entered
+  double brace[3];     // N1,Ed, N2,Ed, N3,Ed by the numbers entered (0 beyond count)
   double angle[3];     // θ1, θ2, θ3 in degrees, likewise
+  // What the numbers above give; nothing else goes into it.
   double section[4];   // from the left (and beside brace 3), from the right
   double N;
 };

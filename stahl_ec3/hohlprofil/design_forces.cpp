@@ -6,6 +6,7 @@
 #include <cassert>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "jovlib/formula_numbers.h"
 #include "jovlib/olitext.h"
@@ -50,8 +51,10 @@ static double Chord_End_Modulus(const ProfileRecord* chord, double M) {
 // A term whose section value is missing does not count; the data check
 // refuses such a chord before any load combination.
 static double Chord_End_Stress(const ProfileRecord* chord, double N, double M) {
-  const double A = chord->A, W = Chord_End_Modulus(chord, M);
-  return (A > 0.0 ? N / A : 0.0) - (W > 0.0 ? std::fabs(M) / W : 0.0);
+  const double A = chord->A, sigma_N = A > 0.0 ? N / A : 0.0;
+  if (M == 0.0) return sigma_N;  // no moment: no modulus to form
+  const double W = Chord_End_Modulus(chord, M);
+  return sigma_N - (W > 0.0 ? std::fabs(M) / W : 0.0);
 }
 
 // 1 when the right chord end governs, -1 when the left one does, 0 on a
@@ -259,7 +262,12 @@ static void Set_Brace_Forces(const LoadCaseRow* load, JointResultRecord* row, in
 EccentricityMoment Calc_Eccentricity_Moment(const JointRecord* joint, const JointGeometryRecord* whole,
                                             const LoadCaseRow* load) {
   assert(joint && whole && load);
-  EccentricityMoment m{};
+  // Field by field: the terms are set only as far as count goes, and most
+  // joints have no moment to form at all.
+  EccentricityMoment m;
+  m.present = false;
+  m.count = 0;
+  m.H = m.e = m.phi = m.in_plane = m.across = 0.0;
   if (whole->jointType != JOINT_KN && whole->jointType != JOINT_KT) return m;
   if (joint->noEccentricityMoment || std::fabs(whole->eccentricity) <= 0.001) return m;
   const double N[JOINT_BRACES] = {load->N1, load->N2, load->N3};
@@ -409,6 +417,37 @@ void Set_Part_Design_Forces(JointRecord* part, const JointGeometryRecord* whole,
   Set_Taken_Design_Forces(part, whole, load_case, taken, false, file, level);
 }
 
+bool Take_Part_Design_Forces(JointRecord* part, const JointGeometryRecord* whole, const JointResultRecord* formed,
+                             int load_case) {
+  if (!part || !whole || !formed || !formed->chordEndFormed) return false;
+  if (part->geometry.jointType == JOINT_RE || whole->jointType == JOINT_RE) return false;
+  if (!part->loads || !part->results || load_case < 0 || load_case >= part->loadCount ||
+      load_case >= part->resultCount)
+    return false;
+  JointResultRecord* row = &part->results[load_case];
+#ifdef HP_DEBUG_CHECKS
+  // The debug builds form the part's forces as well and hold the two to
+  // each other, bit for bit.
+  Set_Part_Design_Forces(part, whole, load_case, nullptr, 0);
+  const JointResultRecord formed_here = *row;
+#endif
+  // The whole joint's governing end and its moment with its share of the
+  // eccentricity moment, formed of the same load row, chord and switch;
+  // no gap section; the brace forces the part takes of them.
+  row->chordEnd = formed->chordEnd, row->chordEndFormed = 1;
+  row->value[RESULT_N0_ED] = formed->value[RESULT_N0_ED];
+  row->value[RESULT_M0_ED] = formed->value[RESULT_M0_ED];
+  row->value[RESULT_V0_ED] = 0.0;
+  row->value[RESULT_GAP_N0_ED] = row->value[RESULT_GAP_M0_ED] = row->value[RESULT_GAP_V0_ED] = 0.0;
+  row->gapVz = row->gapVy = row->gapMz = 0.0;
+  Set_Brace_Forces(&part->loads[load_case], row,
+                   Get_Joint_Load_Values(&part->geometry) & Get_Joint_Load_Values(whole));
+#ifdef HP_DEBUG_CHECKS
+  assert(std::memcmp(&formed_here, row, sizeof *row) == 0);
+#endif
+  return true;
+}
+
 /* ---- print line ---- */
 
 // The symbol of value `format` of brace position k, by the number it prints.
@@ -499,36 +538,55 @@ void Copy_Result_Design_Forces(const JointRecord* from, JointRecord* to) {
   }
 }
 
+// The five failure modes of a brace lie three fields apart, a group of
+// one field per brace position each: the folds step through them.
+static constexpr int BRACE_MODE_COUNT = 5, BRACE_MODE_STEP = int(RESULT_BRACE_POSITIONS);
+static_assert(int(RESULT_U_PUNCHING) == RESULT_U_CHORD_FACE + BRACE_MODE_STEP &&
+              int(RESULT_U_BRACE) == RESULT_U_PUNCHING + BRACE_MODE_STEP &&
+              int(RESULT_U_SIDE_WALL) == RESULT_U_BRACE + BRACE_MODE_STEP &&
+              int(RESULT_U_STIFFENERS) == RESULT_U_SIDE_WALL + BRACE_MODE_STEP);
 static const int BRACE_MODES[] = {RESULT_U_CHORD_FACE, RESULT_U_PUNCHING, RESULT_U_BRACE,
                                   RESULT_U_SIDE_WALL, RESULT_U_STIFFENERS};
 static const int CHORD_CHECKS[] = {RESULT_U_JOINT, RESULT_U_CHORD_SHEAR, RESULT_U_CHORD};
 
 static int Clamp_Brace_Count(int n) { return n < 0 ? 0 : n > JOINT_BRACES ? JOINT_BRACES : n; }
 
+// The folds keep what they raise in locals: a pointer into the row would
+// make the compiler load and store it again for every value.
 void Fold_Joint_Utilisations(int brace_count, JointResultRecord* row) {
   if (!row) return;
   const int n = Clamp_Brace_Count(brace_count);
-  double* total = &row->value[RESULT_U_TOTAL];
+  double* v = row->value;
+  double total = v[RESULT_U_TOTAL];
   for (int k = 0; k < n; ++k) {
-    double* U = &row->value[RESULT_U_BRACE_TOTAL + k];
     // A mode not determinable marks U_i, which then takes no later mode.
-    for (int mode : BRACE_MODES) Raise_Joint_Utilisation(U, row->value[mode + k]);
-    Raise_Joint_Utilisation(total, *U);
+    double U = v[RESULT_U_BRACE_TOTAL + k];
+    for (int m = 0; m < BRACE_MODE_COUNT; ++m)
+      U = Raised_Joint_Utilisation(U, v[RESULT_U_CHORD_FACE + BRACE_MODE_STEP * m + k]);
+    v[RESULT_U_BRACE_TOTAL + k] = U;
+    total = Raised_Joint_Utilisation(total, U);
   }
-  for (int field : CHORD_CHECKS) Raise_Joint_Utilisation(total, row->value[field]);
+  total = Raised_Joint_Utilisation(total, v[RESULT_U_JOINT]);
+  total = Raised_Joint_Utilisation(total, v[RESULT_U_CHORD_SHEAR]);
+  total = Raised_Joint_Utilisation(total, v[RESULT_U_CHORD]);
+  v[RESULT_U_TOTAL] = total;
 }
 
 void Merge_Joint_Results_Max(int brace_count, const JointResultRecord* from,
                              JointResultRecord* into) {
   if (!from || !into) return;
   const int n = Clamp_Brace_Count(brace_count);
+  const double* a = from->value;
+  double* b = into->value;
   for (int k = 0; k < n; ++k) {
-    for (int mode : BRACE_MODES) Raise_Joint_Utilisation(&into->value[mode + k], from->value[mode + k]);
-    Raise_Joint_Utilisation(&into->value[RESULT_U_BRACE_TOTAL + k],
-                            from->value[RESULT_U_BRACE_TOTAL + k]);
+    for (int m = 0; m < BRACE_MODE_COUNT; ++m) {
+      const int field = RESULT_U_CHORD_FACE + BRACE_MODE_STEP * m + k;
+      b[field] = Raised_Joint_Utilisation(b[field], a[field]);
+    }
+    b[RESULT_U_BRACE_TOTAL + k] = Raised_Joint_Utilisation(b[RESULT_U_BRACE_TOTAL + k], a[RESULT_U_BRACE_TOTAL + k]);
   }
-  for (int field : CHORD_CHECKS) Raise_Joint_Utilisation(&into->value[field], from->value[field]);
-  Raise_Joint_Utilisation(&into->value[RESULT_U_TOTAL], from->value[RESULT_U_TOTAL]);
+  for (int field : CHORD_CHECKS) b[field] = Raised_Joint_Utilisation(b[field], a[field]);
+  b[RESULT_U_TOTAL] = Raised_Joint_Utilisation(b[RESULT_U_TOTAL], a[RESULT_U_TOTAL]);
 }
 
 void Merge_Brace_Results_Max(const JointResultRecord* from, int k, JointResultRecord* into) {

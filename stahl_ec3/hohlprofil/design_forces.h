@@ -30,6 +30,15 @@ void Set_Load_Case_Design_Forces(JointRecord* joint, int load_case, OLIFile* fil
 // section: the whole joint's row has it, where its checks read it.
 void Set_Part_Design_Forces(JointRecord* part, const JointGeometryRecord* whole, int load_case, OLIFile* file,
                             int level);
+// The same, silently, taken from the row `formed` of the whole joint that
+// Set_Load_Case_Design_Forces formed from the same load row with the same
+// chord and the same switch of the eccentricity moment (a proof's case copy
+// of a fixed geometry and its working joint): its governing end, N0,Ed and
+// M0,Ed are the part's, and the part takes its brace forces of its own load
+// row.  false, with nothing set, where `formed` was not formed from a load
+// row or the part has no such row: the caller forms them.
+bool Take_Part_Design_Forces(JointRecord* part, const JointGeometryRecord* whole, const JointResultRecord* formed,
+                             int load_case);
 
 // The eccentricity moment of a K or KT joint, from the statics of the
 // node: the braces' forces meet in one point e off the chord's axis (e > 0
@@ -49,7 +58,7 @@ void Set_Part_Design_Forces(JointRecord* part, const JointGeometryRecord* whole,
 struct EccentricityMoment {
   bool present;
   int count;  // the terms of D
-  PrestressTerm terms[JOINT_CHORD_BRACE_TERMS];
+  PrestressTerm terms[JOINT_CHORD_BRACE_TERMS];  // those up to count set
   double H, e;  // N, mm
   double phi;   // φ of a spatial joint, degrees; 0 for a plane one
   double in_plane, across;  // the jump H·e·cos(φ/2) in the joint's plane and H·e·sin(φ/2) across it, Nmm
@@ -177,13 +186,21 @@ void Merge_Brace_Results_Max(const JointResultRecord* from, int k, JointResultRe
 // value when that is larger, and the mark -1 when the new value is not
 // determinable (below -0.1, not a number or infinite: a comparison alone
 // would pass a NaN over as smaller than anything); a stored mark stays.
-// Inline: every check of a combination folds its values with it.
+// Raised_Joint_Utilisation answers the stored value after the merge,
+// Raise_Joint_Utilisation stores it.  Inline: every check of a combination
+// folds its values with it.
+inline double Raised_Joint_Utilisation(double stored, double value) {
+  // Most values merged are numbers no larger than the stored one, which
+  // then stays whatever it is, or numbers larger than a stored number,
+  // which they replace (comparisons that a NaN fails).
+  if (value >= -0.1 && value <= stored) return stored;
+  if (stored >= -0.1 && value > stored && value <= DBL_MAX) return value;
+  if (Is_Result_Not_Determinable(stored)) return stored;
+  if (Is_Result_Not_Determinable(value)) return std::isfinite(value) ? value : RESULT_NOT_DETERMINABLE;
+  return value > stored ? value : stored;
+}
 inline void Raise_Joint_Utilisation(double* stored, double value) {
-  if (Is_Result_Not_Determinable(*stored)) return;
-  if (Is_Result_Not_Determinable(value))
-    *stored = std::isfinite(value) ? value : RESULT_NOT_DETERMINABLE;
-  else if (value > *stored)
-    *stored = value;
+  *stored = Raised_Joint_Utilisation(*stored, value);
 }
 
 // The factors from N and Nmm to the load table's display unit.

@@ -286,6 +286,8 @@ void Init_Member_Record(MemberRecord* brace, int k);
 // One zero-filled result row per load row (resultCount = loadCount), in
 // place of the old rows.  Running out of memory ends the process.
 void Renew_Joint_Results(JointRecord* joint);
+// Every byte of the row zero, with the C library's wide stores.
+void Clear_Joint_Result_Row(JointResultRecord* row);
 // Copy_Joint_Record unless a pointer is null.
 void Copy_Joint_Data(const JointRecord* from, JointRecord* to);
 // Resets the target, then copies every field of the source into it, the

@@ -201,7 +201,7 @@ void Fill_Joint_Case_Copy(JointProofRun* run, int i) {
     run->caseLoad = W->loads[i];
   else
     std::memset(&run->caseLoad, 0, sizeof run->caseLoad);
-  std::memset(&run->caseResult, 0, sizeof run->caseResult);
+  Clear_Joint_Result_Row(&run->caseResult);
 }
 
 // The geometry's plain values stay: the next fill overwrites all of them,

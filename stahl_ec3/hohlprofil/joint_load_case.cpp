@@ -108,11 +108,16 @@ static void Print_Reduction_Factor(const JointRecord* W, double mu, OLIFile* fil
 // joint, brace 3 of a KT joint): the chord's prestress leaves out all of
 // them, as the working joint has them.  One face of a DK joint, like one
 // plane of a spatial K joint, has the same braces again on the other: the
-// chord between the braces carries both.
-static void Set_Case_Design_Forces(JointProofRun* run, OLIFile* file) {
+// chord between the braces carries both.  Without a print list, over a
+// fixed geometry, the case copy takes the forces the working joint's row i
+// holds of the same load row and chord.
+static void Set_Case_Design_Forces(JointProofRun* run, int i, OLIFile* file) {
   JointRecord* P = &run->caseCopy;
-  const JointGeometryRecord* w = &run->work.geometry;
-  Set_Part_Design_Forces(P, w, 0, file, file ? P->print.resultMode : 0);
+  const JointRecord* W = &run->work;
+  const JointGeometryRecord* w = &W->geometry;
+  const bool taken = !file && run->fixedGeometry && W->results && i >= 0 && i < W->resultCount &&
+                     Take_Part_Design_Forces(P, w, &W->results[i], 0);
+  if (!taken) Set_Part_Design_Forces(P, w, 0, file, file ? P->print.resultMode : 0);
   Set_Chord_Brace_Terms(w, &P->loads[0], &P->results[0]);
   if (w->jointType == JOINT_DK || (w->spatial && w->jointType == JOINT_KN)) P->results[0].bracePlanes = 2;
 }
@@ -243,7 +248,7 @@ static int Check_K_Joint(JointProofRun* run, int i, OLIFile* file) {
   const bool told = file && mode >= 1;
   char reason[TEXT_SIZE];
   if (!Is_Split_K_Joint(run, told ? reason : nullptr)) {
-    Set_Case_Design_Forces(run, file);
+    Set_Case_Design_Forces(run, i, file);
     Make_K_Joint(P);
     return Run_Case_Copy(run, i, file, -1);
   }
@@ -256,7 +261,7 @@ static int Check_K_Joint(JointProofRun* run, int i, OLIFile* file) {
   // end carries the eccentricity moment here too, printed as the K joint
   // prints it, so that M0,Ed follows from the lines above it.
   Start_Case_Copy(run, i);
-  Set_Case_Design_Forces(run, file && mode >= 2 ? file : nullptr);
+  Set_Case_Design_Forces(run, i, file && mode >= 2 ? file : nullptr);
   P->geometry.jointType = JOINT_TY;  // both braces, each in its own position
   P->geometry.braceCount = 2;
   Run_Case_Copy(run, i, file, -1);
@@ -267,7 +272,7 @@ static int Check_K_Joint(JointProofRun* run, int i, OLIFile* file) {
   }
   Start_Case_Copy(run, i);
   int result = Failed(&W->results[i]) ? 1 : 0;
-  Set_Case_Design_Forces(run, file);
+  Set_Case_Design_Forces(run, i, file);
   Make_K_Joint(P);
   result |= Run_Case_Copy(run, i, file, -1);
   return result;
@@ -284,7 +289,7 @@ static int Check_KT_Brace_3(JointProofRun* run, int i, OLIFile* file) {
     Print_Purple_Line(file, line);
   }
   Fill_Joint_Case_Copy(run, i);
-  Set_Case_Design_Forces(run, nullptr);
+  Set_Case_Design_Forces(run, i, nullptr);
   double* v = P->results[0].value;
   v[RESULT_N_ED] = v[RESULT_N_ED + 2];
   v[RESULT_N_ED + 1] = v[RESULT_N_ED + 2] = 0.0;
@@ -304,7 +309,7 @@ static int Check_Second_Plane(JointProofRun* run, int i, OLIFile* file) {
   JointRecord* P = &run->caseCopy;
   if (Is_Detail_Printing(W, file)) Add_OLI_Space_Before(0.3);
   Fill_Joint_Case_Copy(run, i);
-  Set_Case_Design_Forces(run, nullptr);
+  Set_Case_Design_Forces(run, i, nullptr);
   Make_Plane_Joint(P);
   P->geometry.jointType = JOINT_X;
   P->geometry.braceCount = 1;
@@ -355,7 +360,7 @@ static int Check_First_Computation(JointProofRun* run, int i, OLIFile* file) {
         break;
     }
   }
-  Set_Case_Design_Forces(run, file);
+  Set_Case_Design_Forces(run, i, file);
   return Run_Case_Copy(run, i, file, -1);
 }
 
@@ -371,7 +376,7 @@ static int Check_DK_Braces_As_X(JointProofRun* run, int i, OLIFile* file, DkBrac
   P->geometry.jointType = JOINT_X;
   P->geometry.braceCount = 1;
   Set_Single_Brace_Beta(P);
-  Set_Case_Design_Forces(run, file);
+  Set_Case_Design_Forces(run, i, file);
   int result = Run_Case_Copy(run, i, file, -1);
   if (Rd) Rd[0] = Get_DK_Brace_Resistance(&P->results[0], 0);
   result |= Check_Second_Plane(run, i, file);
@@ -413,7 +418,7 @@ static int Check_DK_Opposite_Signs(JointProofRun* run, int i, OLIFile* file) {
     Start_Case_Copy(run, i);
     Make_DK_K_Joint(P);
   }
-  Set_Case_Design_Forces(run, file);
+  Set_Case_Design_Forces(run, i, file);
   result |= Run_Case_Copy(run, i, file, -1);
   if (!result && !W->validityOnly) Check_DK_Gap_Section(W, i, &P->geometry, file);
   return result;

@@ -22,8 +22,18 @@ enum JointLoadValue {
 // frame corner; N2 K, N and DK joints and spatial X and K joints; N2 and
 // N3 KT joints; the moments and shears of brace 1 only plane T, Y and X
 // joints.  A DY or DK joint, verified through X joints, takes no brace
-// moments; nor does a K joint, a spatial joint or a frame corner.
-int Get_Joint_Load_Values(const JointGeometryRecord* g);
+// moments; nor does a K joint, a spatial joint or a frame corner.  Inline:
+// the design forces of every computation of a combination ask it.
+inline int Get_Joint_Load_Values(const JointGeometryRecord* g) {
+  switch (g->jointType) {
+    case JOINT_TY: return JOINT_LOAD_N1 | (g->spatial ? 0 : JOINT_LOAD_BRACE1_BENDING);
+    case JOINT_X: return JOINT_LOAD_N1 | (g->spatial ? JOINT_LOAD_N2 : JOINT_LOAD_BRACE1_BENDING);
+    case JOINT_KN: case JOINT_DK: return JOINT_LOAD_N1 | JOINT_LOAD_N2;
+    case JOINT_KT: return JOINT_LOAD_N1 | JOINT_LOAD_N2 | JOINT_LOAD_N3;
+    case JOINT_DY: return JOINT_LOAD_N1;
+    default: return 0;  // the frame corner takes its chord ends alone
+  }
+}
 
 // Whether the joint of g takes the moments and shears of brace 1.
 inline bool Takes_Brace_Bending(const JointGeometryRecord* g) {

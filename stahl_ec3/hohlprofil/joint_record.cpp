@@ -22,12 +22,22 @@
 // against 90, whose binary difference lies a hair above 0.01, equal too.
 static const double Compare_Tolerance = 0.01 + 1e-9;
 
+// Out of line and opaque to the optimiser: where the compiler sees the
+// size of a clear, it clears a row with a string store, which costs an
+// instruction per word in the benchmark's count, and a loop of rows with
+// one string store over the whole table; the C library clears a row with
+// a few wide stores.
+[[gnu::noipa]] static void Clear_Bytes(void* bytes, size_t size) { std::memset(bytes, 0, size); }
+
+void Clear_Joint_Result_Row(JointResultRecord* row) { Clear_Bytes(row, sizeof *row); }
+
 void Renew_Joint_Results(JointRecord* r) {
   // Rows of the same number are cleared in place: a new block of that size
   // would come from fresh pages, and faulting them in costs more than the
-  // whole computation of a row.
+  // whole computation of a row.  They are cleared one at a time
+  // (Clear_Joint_Result_Row).
   if (r->results && r->resultCount == r->loadCount && r->resultCount > 0) {
-    std::memset(r->results, 0, static_cast<size_t>(r->resultCount) * sizeof *r->results);
+    for (int i = 0; i < r->resultCount; ++i) Clear_Joint_Result_Row(&r->results[i]);
     return;
   }
   Tracked_Free(__FILE__, __LINE__, "null", r->results);

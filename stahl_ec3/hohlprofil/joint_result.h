@@ -11,6 +11,7 @@
 // determined, and every value below -0.1 is read as that mark.
 #pragma once
 
+#include <cfloat>
 #include <cmath>
 
 enum { JOINT_RESULT_FIELDS = 65 };
@@ -128,4 +129,6 @@ struct JointResultRecord {
 // negative number): it reads as the mark, as the verdict on a utilisation
 // reads it.
 inline constexpr double RESULT_NOT_DETERMINABLE = -1.0;
-inline bool Is_Result_Not_Determinable(double value) { return !(std::isfinite(value) && value >= -0.1); }
+// A value is determinable from -0.1 up to the largest finite number: two
+// comparisons, which a NaN fails both.
+inline bool Is_Result_Not_Determinable(double value) { return !(value >= -0.1 && value <= DBL_MAX); }

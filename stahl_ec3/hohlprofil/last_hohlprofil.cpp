@@ -190,20 +190,35 @@ void Zero_Small_Loads(JointRecord* r) {
 
 // Whether value shows below 0.01 at the unit's factor and is not +0,
 // which zeroing leaves as it is (a negative zero shows as "-0.00").  The
-// proof asks this of every value of its table: most show, and are passed
-// by the first test.
+// proof asks this of every value of its table: most are +0 or show, and
+// are passed by the first test or the second.
 static bool Zeroing_Changes(double value, double factor) {
-  return std::fabs(value * factor) < 0.01 && std::bit_cast<std::uint64_t>(value) != 0;
+  return std::bit_cast<std::uint64_t>(value) != 0 && std::fabs(value * factor) < 0.01;
+}
+
+// Whether zeroing changes a value of the row, each at its unit's factor:
+// the values of File_Order written out, for the proof asks it of every row
+// of its table (the debug builds hold it to the values of File_Order).
+static bool Zeroing_Changes_Row(const LoadCaseRow& l, double force, double moment) {
+  static_assert(ROW_VALUES == 13, "every value of the row below");
+  return Zeroing_Changes(l.N0l, force) || Zeroing_Changes(l.M0l, moment) || Zeroing_Changes(l.V0l, force) ||
+         Zeroing_Changes(l.N0r, force) || Zeroing_Changes(l.M0r, moment) || Zeroing_Changes(l.V0r, force) ||
+         Zeroing_Changes(l.N1, force) || Zeroing_Changes(l.N2, force) || Zeroing_Changes(l.N3, force) ||
+         Zeroing_Changes(l.Mip1, moment) || Zeroing_Changes(l.Vip1, force) || Zeroing_Changes(l.Mop1, moment) ||
+         Zeroing_Changes(l.Vop1, force);
 }
 
 int Has_Small_Loads(const JointRecord* r) {
   if (!r || !r->loads) return 0;
   double force, moment;
   Get_Display_Unit_Factors(r->loadUnit, &force, &moment);
-  double factor[ROW_VALUES];
-  for (int k = 0; k < ROW_VALUES; ++k) factor[k] = Is_Moment(File_Order[k]) ? moment : force;
-  for (int i = 0; i < r->loadCount; ++i)
-    for (int k = 0; k < ROW_VALUES; ++k)
-      if (Zeroing_Changes(r->loads[i].*File_Order[k], factor[k])) return 1;
+  for (int i = 0; i < r->loadCount; ++i) {
+#ifdef HP_DEBUG_CHECKS
+    bool any = false;
+    for (double LoadCaseRow::*v : File_Order) any = any || Zeroing_Changes(r->loads[i].*v, Is_Moment(v) ? moment : force);
+    assert(any == Zeroing_Changes_Row(r->loads[i], force, moment));
+#endif
+    if (Zeroing_Changes_Row(r->loads[i], force, moment)) return 1;
+  }
   return 0;
 }

@@ -325,7 +325,8 @@ static void Check_Chord_In_Gap(RhsCheck* c) {
   N = Or_NaN(N);
   if (!std::isnan(N)) N = Apply_RHS_Chord_Reduction(c, "N╬\\0,Rd╬r"_cp, N);
   Store(c, RESULT_RD_CHORD_GAP, N);
-  char formula[128] = "";  // formed only for a print list: nothing is formatted otherwise
+  char formula[128];  // formed only for a print list: nothing is formatted otherwise
+  formula[0] = '\0';
   if (c->file)
     Format_Ratio_Utilisation(formula, sizeof formula, GAP_UTILISATION, force.N, N, 0.001);
   Finish_RHS_Check(c, RESULT_U_CHORD_SHEAR, name, formula, Is_RHS_Resistance(N), std::fabs(force.N) / N);

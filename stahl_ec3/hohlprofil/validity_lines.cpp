@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <charconv>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -35,18 +36,27 @@ void Print_Validity_Heading(const ValidityRun* run, const JointRecord* joint, co
                  Get_Joint_Type_Print_Name(joint->geometry.jointType));
 }
 
-void Report_Validity(ValidityRun* run, bool passed, const char* format, ...) {
+// A test's line as it stands.
+static void Report_Validity_Line(ValidityRun* run, bool passed, const char* line) {
   if (!passed) run->failed = true;
   if (!run->file || (passed && !run->detail)) return;
+  if (passed)
+    Print_OK_Line(run->file, line);
+  else
+    Print_Failed_Line(run->file, line);
+}
+
+void Report_Validity(ValidityRun* run, bool passed, const char* format, ...) {
+  if (!run->file || (passed && !run->detail)) {
+    if (!passed) run->failed = true;
+    return;
+  }
   char line[LINE_SIZE];
   va_list ap;
   va_start(ap, format);
   if (Format_OLI_Simple(line, sizeof line, format, ap) < 0) std::vsnprintf(line, sizeof line, format, ap);
   va_end(ap);
-  if (passed)
-    Print_OK_Line(run->file, line);
-  else
-    Print_Failed_Line(run->file, line);
+  Report_Validity_Line(run, passed, line);
 }
 
 int Finish_Validity_Run(ValidityRun* run, JointRecord* joint) {
@@ -111,39 +121,47 @@ static bool Applies(const ValidityRow* row, const ValidityCase* c, unsigned bits
 
 // text with "#" as the brace's printed number, "@" as the other brace's
 // and "$" as number, into out.  The numbers are written only where a mark
-// asks for them: most texts have none.
+// asks for them: most texts have none, and are copied in one piece.
 static void Expand(const char* text, const ValidityCase* c, const char* number, char* out,
                    size_t size) {
   assert(size > 0);
   const int k = c->k < 0 ? 0 : c->k;
   size_t o = 0;
-  auto put = [&](const char* s) {
-    while (*s && o + 1 < size) out[o++] = *s++;
+  auto put = [&](const char* s, size_t n) {
+    if (n > size - 1 - o) n = size - 1 - o;
+    std::memcpy(out + o, s, n);
+    o += n;
   };
-  for (const char* p = text; *p && o + 1 < size; ++p) {
-    if (*p != '#' && *p != '@' && *p != '$') {
-      out[o++] = *p;
-      continue;
-    }
+  for (const char* p = text; *p && o + 1 < size;) {
+    const size_t plain = std::strcspn(p, "#@$");
+    put(p, plain);
+    p += plain;
+    if (!*p) break;
     if (*p == '$') {
-      put(number);
-      continue;
+      put(number, std::strlen(number));
+    } else {
+      char brace[16];
+      const auto r = std::to_chars(brace, brace + sizeof brace,
+                                   Get_Printed_Brace_Number(c->g, *p == '#' ? k : 1 - k));
+      put(brace, static_cast<size_t>(r.ptr - brace));
     }
-    char brace[16];
-    Format_OLI_Text(brace, sizeof brace, "%d", Get_Printed_Brace_Number(c->g, *p == '#' ? k : 1 - k));
-    put(brace);
+    ++p;
   }
   out[o] = '\0';
 }
 
 // Appends the texts to out (size bytes), cut where it is full.
 static void Append_To(char* out, size_t size, std::initializer_list<const char*> texts) {
-  for (const char* s : texts) std::strncat(out, s, size - std::strlen(out) - 1);
+  size_t length = std::strlen(out);
+  for (const char* s : texts) {
+    size_t n = std::strlen(s);
+    if (n > size - 1 - length) n = size - 1 - length;
+    std::memcpy(out + length, s, n);
+    length += n;
+  }
+  out[length] = '\0';
 }
-static void Append(char* line, const char* a, const char* b = "", const char* c = "",
-                   const char* d = "") {
-  Append_To(line, LINE_SIZE, {a, b, c, d});
-}
+static void Append(char* line, std::initializer_list<const char*> texts) { Append_To(line, LINE_SIZE, texts); }
 
 static LimitSide Reversed(LimitSide side) {
   return side == LIMIT_BELOW ? LIMIT_ABOVE : side == LIMIT_ABOVE ? LIMIT_BELOW : side;
@@ -160,22 +178,22 @@ struct RowLine {
 
 static void Report_Line(const RowLine* l, bool passed, const char* line) {
   if (passed && (l->row->style & ROW_QUIET)) return;
-  Report_Validity(l->run, passed, "%s", line);
+  Report_Validity_Line(l->run, passed, line);
 }
 
 // "<head><body> <sign> <bound>"
 static void Report_Bound(const RowLine* l, LimitSide side, bool le, const char* bound) {
-  char line[LINE_SIZE] = "";
-  Append(line, l->head, l->body, l->blank, Get_Relation_Sign(side, le));
-  Append(line, l->blank, bound);
+  char line[LINE_SIZE];
+  line[0] = '\0';
+  Append(line, {l->head, l->body, l->blank, Get_Relation_Sign(side, le), l->blank, bound});
   Report_Line(l, le ? side != LIMIT_ABOVE : side != LIMIT_BELOW, line);
 }
 
 // "<head><low> <sign> <body>"
 static void Report_Low_Half(const RowLine* l, LimitSide side, const char* low) {
-  char line[LINE_SIZE] = "";
-  Append(line, l->head, low, l->blank, Get_Relation_Sign(Reversed(side), true));
-  Append(line, l->blank, l->body);
+  char line[LINE_SIZE];
+  line[0] = '\0';
+  Append(line, {l->head, low, l->blank, Get_Relation_Sign(Reversed(side), true), l->blank, l->body});
   Report_Line(l, side != LIMIT_BELOW, line);
 }
 
@@ -184,10 +202,10 @@ static void Report_Range(const RowLine* l, LimitSide low_side, LimitSide high_si
                          const char* high_alone) {
   const bool low_kept = low_side != LIMIT_BELOW, high_kept = high_side != LIMIT_ABOVE;
   if (low_kept && high_kept) {
-    char line[LINE_SIZE] = "";
-    Append(line, l->head, low, l->blank, Get_Relation_Sign(Reversed(low_side), true));
-    Append(line, l->blank, l->body, l->blank, Get_Relation_Sign(high_side, true));
-    Append(line, l->blank, high);
+    char line[LINE_SIZE];
+    line[0] = '\0';
+    Append(line, {l->head, low, l->blank, Get_Relation_Sign(Reversed(low_side), true), l->blank, l->body,
+                  l->blank, Get_Relation_Sign(high_side, true), l->blank, high});
     Report_Line(l, true, line);
     return;
   }
@@ -263,31 +281,43 @@ static bool Test_Row(ValidityRun* run, const ValidityCase* c, const ValidityRow*
   }
   for (int i = 0; i < count; ++i)
     if (given[i]->of && given[i]->decimals < 0)
-      std::snprintf(bounds[i].text, sizeof bounds[i].text, "%g", bounds[i].value);
+      Format_OLI_Text(bounds[i].text, sizeof bounds[i].text, "%g", bounds[i].value);
 
   if (row->note && run->detail) row->note(run, c);
-  RowLine l{run, row, "", "", row->style & ROW_WIDE ? "  " : " "};
+  RowLine l;  // its texts start empty, their buffers are not cleared
+  l.run = run;
+  l.row = row;
+  l.head[0] = l.body[0] = '\0';
+  l.blank = row->style & ROW_WIDE ? "  " : " ";
   char subject[PART_SIZE], symbol[PART_SIZE];
   Expand(row->subject, c, "", subject, sizeof subject);
   Expand(row->symbol, c, "", symbol, sizeof symbol);
   if (*subject) Append_To(l.head, sizeof l.head, {subject, ": "});
   if (!known) {
-    char line[LINE_SIZE] = "";
+    char line[LINE_SIZE];
+    line[0] = '\0';
     if (row->missing)
       Expand(row->missing, c, "", line, sizeof line);
     else
-      Append(line, l.head, symbol, " nicht ermittelbar");
-    Report_Validity(run, false, "%s", line);
+      Append(line, {l.head, symbol, " nicht ermittelbar"});
+    Report_Validity_Line(run, false, line);
     return true;
   }
   Format_Limit_Numbers(&value, bounds, count);
   Append_To(l.body, sizeof l.body,
             {symbol, row->style & ROW_NO_EQUALS ? " " : " = ", value.text, row->unit});
 
+  // A bound's text on a line of its own differs only for a constant with
+  // an own text for it.
   char text[2][PART_SIZE], alone[2][PART_SIZE];
+  const char* alone_text[2] = {};
   for (int i = 0; i < count; ++i) {
     Bound_Text(given[i], &bounds[i], c, false, text[i]);
-    Bound_Text(given[i], &bounds[i], c, true, alone[i]);
+    alone_text[i] = text[i];
+    if (!given[i]->of && given[i]->alone) {
+      Bound_Text(given[i], &bounds[i], c, true, alone[i]);
+      alone_text[i] = alone[i];
+    }
   }
   switch (row->form) {
     case FORM_AT_MOST:
@@ -298,7 +328,7 @@ static bool Test_Row(ValidityRun* run, const ValidityCase* c, const ValidityRow*
       break;
     default:
       Report_Range(&l, Compare_To_Limit(v, bounds[0].value), Compare_To_Limit(v, bounds[1].value),
-                   text[0], text[1], alone[0], alone[1]);
+                   text[0], text[1], alone_text[0], alone_text[1]);
       break;
   }
   return true;
@@ -310,13 +340,19 @@ static bool Reads_Force_Size(const ValidityRow* row) {
   return row->measure == Measure_Chord_Class || row->measure == Measure_Brace_Class;
 }
 
+// The compression under which a row of Reads_Force_Size classifies its
+// member.
+static double Chord_Compression(const ValidityCase* c) { return -c->N0; }
+static double Brace_Compression(const ValidityCase* c) { return -c->N[c->k]; }
+static double Classified_Compression(const ValidityRow* row, const ValidityCase* c) {
+  return row->measure == Measure_Chord_Class ? Chord_Compression(c) : Brace_Compression(c);
+}
+
 // The forces as the rows read them besides the classes: by sign, with
 // ±0.001 N as none (as Case_Conditions takes them).
+static unsigned Force_Sign(double N) { return (N > 0.001 ? 1u : 0u) | (N < -0.001 ? 2u : 0u); }
 static unsigned Force_Signs(const ValidityCase* c) {
-  unsigned signs = 0;
-  const double forces[1 + JOINT_BRACES] = {c->N0, c->N[0], c->N[1], c->N[2]};
-  for (double N : forces) signs = signs << 2 | (N > 0.001 ? 1u : N < -0.001 ? 2u : 0u);
-  return signs;
+  return Force_Sign(c->N0) << 6 | Force_Sign(c->N[0]) << 4 | Force_Sign(c->N[1]) << 2 | Force_Sign(c->N[2]);
 }
 
 static bool Is_Kept_Run(const ValidityKeptRun* k, const ValidityCase* c, const ValidityRow* rows,
@@ -327,13 +363,19 @@ static bool Is_Kept_Run(const ValidityKeptRun* k, const ValidityCase* c, const V
 }
 
 // The rows under a kept run: its verdict and the rows that read a force's
-// size tested anew.
+// size, each with its kept verdict where the class it found holds for the
+// compression now, else tested anew.
 static void Replay_Kept_Run(ValidityRun* run, const ValidityKeptRun* k, const ValidityCase* base) {
   if (k->failed) run->failed = true;
   for (int i = 0; i < k->loadedCount; ++i) {
     ValidityCase c = *base;
     c.k = k->loadedBrace[i];
-    Test_Row(run, &c, &k->rows[k->loadedRow[i]]);
+    const ValidityRow* row = &k->rows[k->loadedRow[i]];
+    if (k->loadedVerdict[i] >= 0 && Is_Counted_Compression(Classified_Compression(row, &c))) {
+      if (k->loadedVerdict[i]) run->failed = true;
+      continue;
+    }
+    Test_Row(run, &c, row);
   }
 }
 
@@ -343,11 +385,14 @@ static bool Test_Noted_Row(ValidityRun* run, const ValidityCase* c, const Validi
                            ValidityKeptRun* kept, bool* keepable) {
   if (!kept) return Test_Row(run, c, &rows[i]);
   const bool loaded = Reads_Force_Size(&rows[i]);
+  int slot = -1;
   if (loaded) {
     if (kept->loadedCount == VALIDITY_KEPT_ROWS) *keepable = false;
     if (*keepable) {
-      kept->loadedRow[kept->loadedCount] = static_cast<short>(i);
-      kept->loadedBrace[kept->loadedCount++] = static_cast<signed char>(c->k);
+      slot = kept->loadedCount++;
+      kept->loadedRow[slot] = static_cast<short>(i);
+      kept->loadedBrace[slot] = static_cast<signed char>(c->k);
+      kept->loadedVerdict[slot] = -1;
     }
   }
   const bool failed_before = run->failed;
@@ -355,6 +400,12 @@ static bool Test_Noted_Row(ValidityRun* run, const ValidityCase* c, const Validi
   const bool go_on = Test_Row(run, c, &rows[i]);
   if (!loaded && run->failed) kept->failed = true;
   if (loaded && !go_on) *keepable = false;  // a verdict of the forces would end the rows
+  if (slot >= 0) {
+    // The class measured once more, only as the run is kept.
+    const double cls = rows[i].measure(c);
+    if (std::isfinite(cls) && Is_Class_Of_Any_Compression(static_cast<int>(cls), Classified_Compression(&rows[i], c)))
+      kept->loadedVerdict[slot] = run->failed ? 1 : 0;
+  }
   run->failed = run->failed || failed_before;
   return go_on;
 }
@@ -445,10 +496,10 @@ static double Class_Of(const JointRecord* joint, const ProfileRecord* profile, d
   return cls >= 0 ? cls : NAN;
 }
 double Measure_Chord_Class(const ValidityCase* c) {
-  return Class_Of(c->joint, &c->g->chord, -c->N0);
+  return Class_Of(c->joint, &c->g->chord, Chord_Compression(c));
 }
 double Measure_Brace_Class(const ValidityCase* c) {
-  return Class_Of(c->joint, &c->g->braces[c->k].profile, -c->N[c->k]);
+  return Class_Of(c->joint, &c->g->braces[c->k].profile, Brace_Compression(c));
 }
 
 double Measure_Brace_Height_To_Width(const ValidityCase* c) {

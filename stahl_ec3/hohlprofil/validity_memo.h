@@ -3,8 +3,10 @@
 // all a test gives is its verdict.  Most rows measure the geometry alone
 // and read the forces only by their signs (tension, compression, none);
 // their verdict is kept per table, geometry and signs.  The rows that read
-// a force's size (the classes of compressed members) are kept only as the
-// list of rows to test again in each combination.
+// a force's size (the classes of compressed members) are kept as the list
+// of rows to test again in each combination, with their verdict where the
+// class they found holds for every compression (Is_Class_Of_Any_Compression):
+// under such a compression the row is not tested again.
 #pragma once
 
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
@@ -25,6 +27,7 @@ struct ValidityKeptRun {
   int loadedCount;              // the rows to test again: row index and brace
   short loadedRow[VALIDITY_KEPT_ROWS];
   signed char loadedBrace[VALIDITY_KEPT_ROWS];
+  signed char loadedVerdict[VALIDITY_KEPT_ROWS];  // 0 kept, 1 broken under every compression; -1 none
 };
 
 struct ValidityMemo {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "joint_fixture.h"
+#include "stahl_ec3/hohlprofil/chord_gap_shear.h"
 #include "stahl_ec3/hohlprofil/design_forces.h"
 
 namespace {
@@ -514,6 +515,49 @@ TEST_F(DesignForces, OfTwoEqualSharesTheGapTakesTheOneItsAxialForceMakesWorse) {
     l.N0l = l.N0r = c.N0l;
     Set_Load_Case_Design_Forces(&j, 0, nullptr, 0);
     EXPECT_NEAR(j.results[0].value[RESULT_GAP_M0_ED], c.M, 1e-3) << c.N0l;
+  }
+}
+
+// The chord's axial force in the gap of a K joint, formed for each row
+// from that row's own numbers, each call below changing one of them:
+// from the left N0l + m·N1·cos θ1, from the right N0r + m·N2·cos θ2, the
+// one larger in magnitude (kN; cos 45° = 0.7071068, cos 60° = 0.5):
+//   N0l -500, N0r -1000, N1 -300, N2 +300, θ 45°/45°, m 1:
+//     -500 - 212.1320 = -712.1320, -1000 + 212.1320 = -787.8680: -787.8680
+//   θ2 60°: -712.1320, -1000 + 150 = -850: -850
+//   m 2 (braces in two planes): -500 - 424.2641 = -924.2641, -700: -924.2641
+//   N0l -200: -624.2641, -700: -700
+//   N1 -100: -200 - 141.4214 = -341.4214, -700: -700
+//   the first numbers again: -787.8680
+TEST_F(DesignForces, TheGapForceOfARowIsFormedFromItsOwnNumbers) {
+  JointRecord j = Chord_Joint(JOINT_KN, 2);
+  j.geometry.gap = 40;
+  LoadCaseRow& l = j.loads[0];
+  JointResultRecord& r = j.results[0];
+  const struct Step {
+    double N0l, N1, theta2;
+    int planes;
+    double left, right, N;
+  } steps[] = {
+      {-500e3, -300e3, 45, 1, -712.1320344, -787.8679656, -787.8679656},
+      {-500e3, -300e3, 60, 1, -712.1320344, -850.0, -850.0},
+      {-500e3, -300e3, 60, 2, -924.2640687, -700.0, -924.2640687},
+      {-200e3, -300e3, 60, 2, -624.2640687, -700.0, -700.0},
+      {-200e3, -100e3, 60, 2, -341.4213562, -700.0, -700.0},
+      {-500e3, -300e3, 45, 1, -712.1320344, -787.8679656, -787.8679656},
+  };
+  int step = 0;
+  for (const Step& s : steps) {
+    ++step;
+    l.N0l = s.N0l, l.N0r = -1000e3;
+    r.value[RESULT_N_ED] = s.N1, r.value[RESULT_N_ED + 1] = 300e3;
+    r.bracePlanes = s.planes;
+    j.geometry.braces[0].angle = 45, j.geometry.braces[1].angle = s.theta2;
+    const GapForce f = Calc_Gap_Force(&j, &r);
+    ASSERT_EQ(f.count, 2) << "step " << step;
+    EXPECT_NEAR(f.section[0] * 0.001, s.left, 1e-6) << "step " << step;
+    EXPECT_NEAR(f.section[1] * 0.001, s.right, 1e-6) << "step " << step;
+    EXPECT_NEAR(f.N * 0.001, s.N, 1e-6) << "step " << step;
   }
 }
 

@@ -177,6 +177,22 @@ TEST_F(LoadTable, SmallLoadsAreFoundWhereZeroingWouldChangeThem) {
     j.loads[0].*field = 9.0;
     EXPECT_EQ(Has_Small_Loads(&j), 1);
   }
+  // Each value at its own factor: a force of 20 N shows as 0.02 kN, a
+  // moment of 9000 Nmm as 0.009 kNm does not (the other factor would
+  // find 20e-6 kNm small and 9 kN shown).
+  const struct {
+    double LoadCaseRow::*field;
+    bool moment;
+  } fields[] = {{&LoadCaseRow::N1, false},   {&LoadCaseRow::N2, false},  {&LoadCaseRow::N3, false},
+                {&LoadCaseRow::Mip1, true},  {&LoadCaseRow::Vip1, false}, {&LoadCaseRow::Mop1, true},
+                {&LoadCaseRow::Vop1, false}, {&LoadCaseRow::N0l, false},  {&LoadCaseRow::M0l, true},
+                {&LoadCaseRow::V0l, false},  {&LoadCaseRow::N0r, false},  {&LoadCaseRow::M0r, true},
+                {&LoadCaseRow::V0r, false}};
+  for (const auto& f : fields) {
+    Resize_Load_Table(&j, 1);
+    j.loads[0].*f.field = f.moment ? 9000.0 : 20.0;
+    EXPECT_EQ(Has_Small_Loads(&j), f.moment ? 1 : 0) << f.moment;
+  }
   // In N and Nm (unit 2) 9 N and 9000 Nmm = 9 Nm show.
   Resize_Load_Table(&j, 1);
   j.loadUnit = 2;

@@ -323,7 +323,8 @@ TEST_F(RhsValidity, BraceSlendernessAndClassByForce) {
 
 TEST_F(RhsValidity, KeptVerdictsFollowTheGeometryTheSignsAndTheClass) {
   // Without a print list a proof keeps the verdicts per geometry and force
-  // signs; a compressed member's class is tested again every time.  Tube
+  // signs; a compressed member's class is tested again every time its
+  // verdict does not hold for every compression (at the end).  Tube
   // 120 × 2 on a 200 × 200 × 8 chord: d/b0 = 0.6 and h/b = 1 keep their
   // ranges; d/t = 60 is class 2 (50 < 60 <= 70, S235), too much for a
   // compressed tube, and above the 50 of a tension brace.
@@ -366,6 +367,27 @@ TEST_F(RhsValidity, KeptVerdictsFollowTheGeometryTheSignsAndTheClass) {
   EXPECT_EQ(Check(j, &result),
             Lines_Of(Failed_Line("Strebe 1: Querschnittsklasse 2 > 1") + kRangeViolated));
   EXPECT_EQ(memo.count, 5);
+
+  // A class row keeps its verdict where the class it found holds for
+  // every compression the stress ratios count (0.1 N or more): a class of
+  // 1 or 2, which the stress level cannot change.  The tube's class 2 > 1
+  // holds so under 10 kN and 20 kN; under 0.05 N no plate counts as
+  // compressed: class 0, within 1, though the force's sign is the same.
+  memo = ValidityMemo{};
+  EXPECT_EQ(violated(-10e3), 1);
+  ASSERT_EQ(memo.count, 1);
+  ASSERT_EQ(memo.kept[0].loadedCount, 1);
+  EXPECT_EQ(memo.kept[0].loadedVerdict[0], 1);
+  EXPECT_EQ(violated(-0.05), 0);
+  EXPECT_EQ(violated(-20e3), 1);
+  EXPECT_EQ(memo.count, 1);
+  // A kept run whose first compression was not counted keeps no verdict.
+  memo = ValidityMemo{};
+  EXPECT_EQ(violated(-0.05), 0);
+  ASSERT_EQ(memo.count, 1);
+  EXPECT_EQ(memo.kept[0].loadedVerdict[0], -1);
+  EXPECT_EQ(violated(-10e3), 1);
+  EXPECT_EQ(memo.count, 1);
 }
 
 TEST_F(RhsValidity, RangesNotTestedPrintNothing) {

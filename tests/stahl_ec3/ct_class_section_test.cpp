@@ -415,4 +415,66 @@ TEST_F(CtClass, AFlatBarHasNoSupportedEdgeAndSaysWhichLimitsItTakes) {
       << printed;
 }
 
+// A section in axial compression alone is classified once for every such
+// compression where no force can change its class: the stress σ_com enters
+// only the class-3 limit and the utilisation against class 3 (EN 1993-1-1
+// 5.5.2(9)).  Each classification below takes the class its own inputs
+// give, in an order that would show a class carried over from the one
+// before: one record, changed in place between the steps; γ_M0 = 1.0,
+// utilisation against class 2.  S355: ε = (235/355)^0.5 = 0.813617,
+// 33ε = 26.8493, 38ε = 30.9174, 42ε = 34.1719.
+//   SHS 150 × 150 × 6, c = 132 (A 3456): c/t = 22 ≤ 33ε: class 1 under any
+//     compression it is classified by, U = 22/30.9174 = 0.711573; under
+//     0.05 N no plate counts as compressed: class 0, U 0.
+//   the same record made 150 × 150 × 4, c = 138 (A = 150² − 142² = 2336):
+//     c/t = 34.5 > 42ε; under 900 kN σ = 385.27 > f_y: no extension, class
+//     4; under 300 kN σ = 128.425, F = 355/128.425 = 2.76427, the limit
+//     34.1719·2.76427^0.5 = 56.814: class 3.  U = 34.5/30.9174 = 1.115876.
+//   the record made t = 6, c = 159 (c/t 26.5) of E = 200 000: ε =
+//     (235/355·200000/210000)^0.5 = 0.794008, 33ε = 26.2023 < 26.5 ≤ 38ε =
+//     30.1723: class 2, U = 26.5/30.1723 = 0.878288; with ε without its
+//     modulus (E 210 000) 26.5 ≤ 26.8493: class 1, U = 26.5/30.9174 =
+//     0.857122.
+TEST_F(CtClass, ASectionInAxialCompressionTakesTheClassOfItsOwnInputsWhateverWasClassifiedBefore) {
+  ProfileRecord p = Parametric(PROFILE_RHS, GRADE_S355);
+  p.h = p.b_fo = p.b_fu = 150, p.z_s = 75;
+  auto walls = [&p](double t, double c, double A, double E) {
+    p.t_w = p.t_fo = p.t_fu = t;
+    p.c_f = p.c_fu = p.d_w = c;
+    p.A = A;
+    p.material.E = E;
+  };
+  const struct Step {
+    double t, c, A, E, N;
+    int eps_without_E, cls;
+    double u;
+  } steps[] = {
+      {6, 132, 3456, 210000, 300e3, 0, 1, 0.711573},
+      {6, 132, 3456, 210000, 1e3, 0, 1, 0.711573},
+      {6, 132, 3456, 210000, 0.05, 0, 0, 0.0},
+      {6, 132, 3456, 210000, 300e3, 0, 1, 0.711573},
+      {4, 138, 2336, 210000, 900e3, 0, 4, 1.115876},
+      {4, 138, 2336, 210000, 300e3, 0, 3, 1.115876},
+      {4, 138, 2336, 210000, 900e3, 0, 4, 1.115876},
+      {6, 159, 3456, 200000, 300e3, 0, 2, 0.878288},
+      {6, 159, 3456, 200000, 300e3, 1, 1, 0.857122},
+      {6, 159, 3456, 200000, 300e3, 0, 2, 0.878288},
+  };
+  int step = 0;
+  for (const Step& s : steps) {
+    ++step;
+    walls(s.t, s.c, s.A, s.E);
+    int top = -1, bottom = -1, web = -1;
+    double u = -1;
+    EXPECT_EQ(Classify_Section_ct(&p, s.N, 0, 0, 1.0, 0, s.eps_without_E, &top, &bottom, &web, 2, &u, nullptr, 0,
+                                  nullptr),
+              s.cls)
+        << "step " << step;
+    EXPECT_EQ(top, s.cls) << "step " << step;
+    EXPECT_EQ(bottom, s.cls) << "step " << step;
+    EXPECT_EQ(web, s.cls) << "step " << step;
+    EXPECT_NEAR(u, s.u, 1e-6) << "step " << step;
+  }
+}
+
 }  // namespace ct_class
