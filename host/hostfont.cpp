@@ -231,8 +231,8 @@ static std::string Screen_Utf8(const char* text, int chars) {
     const char* utf8;
   } kSymbols[] = {{0x8C, "\u2300"}, {0xA3, "\u0394"}, {0xB0, "\u03B8"}, {0xBA, "\u03B1"}, {0xBB, "\u03B2"},
                   {0xBC, "\u03C7"}, {0xC0, "\u03B3"}, {0xC1, "\u03B7"}, {0xC5, "\u03BB"}, {0xC6, "\u03BC"},
-                  {0xC7, "\u03BD"}, {0xCB, "\u03C1"}, {0xE0, "\u03B1"}, {0xEC, "\u221E"}, {0xF3, "\u2264"},
-                  {0xBE, "\u03B5"}, {0x89, "\u2030"}, {0xB2, "\u03A3"}, {0xFA, "\u00B3"}};
+                  {0xC7, "\u03BD"}, {0xCB, "\u03C1"}, {0xE0, "\u03B1"}, {0xEC, "\u221E"}, {0xF2, "\u2265"},
+                  {0xF3, "\u2264"}, {0xBE, "\u03B5"}, {0x89, "\u2030"}, {0xB2, "\u03A3"}, {0xFA, "\u00B3"}};
   std::string out;
   for (int i = 0; i < chars; ++i) {
     const char* symbol = nullptr;

@@ -156,6 +156,21 @@ TEST_F(Screen, TextExtentMatchesWhatTheTextCovers) {
   }
 }
 
+// The module's messages write "≥" and "≤" as the print-list font's bytes
+// 0xF2 and 0xF3 ("a = 5.0 mm \xF2 t"); a message box shows both as the
+// symbols, mirror images of one width, not 0xF2 as the code page's narrow
+// double low line "‗".
+TEST_F(Screen, AMessageShowsThePrintListSymbolsGreaterAndLessOrEqual) {
+  Pop_RFont(0x1000);
+  int ge1 = 0, ge2 = 0, le1 = 0, le2 = 0, low1 = 0, low2 = 0;
+  pxQTxX("\xF2", -1, &ge1, &ge2);
+  pxQTxX("\xF3", -1, &le1, &le2);
+  pxQTxX("_", -1, &low1, &low2);
+  Push_RFont();
+  EXPECT_EQ(ge2 - ge1, le2 - le1);
+  EXPECT_GT(ge2 - ge1, low2 - low1);
+}
+
 TEST_F(Screen, FixedFontTakesEightPixelsPerCharacter) {
   Set_RFont(0);
   for (const char* text : {"", "a", "12345", "Länge"}) {
