@@ -61,6 +61,20 @@ class MemberWelds : public JointTest {
     j.print.resultMode = 2;
     return j;
   }
+
+  // Frame corner of RHS 200 × 100 × 8 of the grade (welded, no corner
+  // radius), a = 5 all round, N0,l = 200 kN and N0,r = 300 kN, γM2 = 1.25.
+  JointRecord Frame_Corner(int grade) {
+    JointRecord j = Joint(JOINT_RE, MEMBER_RHS, 0, MEMBER_RHS);
+    j.factors.gM2 = 1.25;
+    j.geometry.chord = Box(200, 100, 8, grade);
+    j.geometry.chord.A = 5900, j.geometry.chord.z_s = 100, j.geometry.chord.y_s = -50;
+    Init_Weld_Record(&j.geometry.chordWeld);
+    j.geometry.chordWeld.throat = 5;
+    loads_[0].N0l = 200e3;
+    loads_[0].N0r = 300e3;
+    return j;
+  }
 };
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
@@ -528,14 +542,7 @@ TEST_F(MemberWelds, AFailedFirstBraceIsReportedThoughTheSecondIsSound) {
 //   left N 200 kN: σ = 66.67, σ_1 = 2·66.67·cos 45° = 94.28: U = 0.262
 //   right N 300 kN: σ = 100.00, σ_1 = 141.42: U = 0.393
 TEST_F(MemberWelds, AFrameCornerVerifiesItsMitreAtBothSections) {
-  JointRecord j = Joint(JOINT_RE, MEMBER_RHS, 0, MEMBER_RHS);
-  j.factors.gM2 = 1.25;
-  j.geometry.chord = Box(200, 100, 8);
-  j.geometry.chord.A = 5900, j.geometry.chord.z_s = 100, j.geometry.chord.y_s = -50;
-  Init_Weld_Record(&j.geometry.chordWeld);
-  j.geometry.chordWeld.throat = 5;
-  loads_[0].N0l = 200e3;
-  loads_[0].N0r = 300e3;
+  JointRecord j = Frame_Corner(GRADE_S235);
   std::string out;
   EXPECT_EQ(Run(j, &out), 0);
   EXPECT_TRUE(Has(out, "\xCE_Schnitt links:\n"));
@@ -562,18 +569,11 @@ TEST_F(MemberWelds, AFrameCornersMitreOnItsStiffeningPlateTakesTheWeakerSteel) {
     double limit;
   } cases[] = {{GRADE_S235, 360.0}, {GRADE_S355, 490.0 / (0.9 * 1.25)}};
   for (const auto& c : cases) {
-    JointRecord j = Joint(JOINT_RE, MEMBER_RHS, 0, MEMBER_RHS);
-    j.factors.gM2 = 1.25;
-    j.geometry.chord = Box(200, 100, 8, GRADE_S355);
-    j.geometry.chord.A = 5900, j.geometry.chord.z_s = 100, j.geometry.chord.y_s = -50;
+    JointRecord j = Frame_Corner(GRADE_S355);
     j.geometry.chordPlate = 1;
     Init_Plate_Record(&j.geometry.chordPlateData);
     j.geometry.chordPlateData.material = Steel(c.plate);
     j.geometry.chordPlateData.t = 10;
-    Init_Weld_Record(&j.geometry.chordWeld);
-    j.geometry.chordWeld.throat = 5;
-    loads_[0].N0l = 200e3;
-    loads_[0].N0r = 300e3;
     results_[0] = JointResultRecord{};
     EXPECT_EQ(Run(j), 0);
     EXPECT_NEAR(Stored(RESULT_U_CHORD_WELD), 2 * 100 * std::sqrt(0.5) / c.limit, 1e-9) << c.plate;
