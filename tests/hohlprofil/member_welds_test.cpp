@@ -580,6 +580,37 @@ TEST_F(MemberWelds, AFrameCornersMitreOnItsStiffeningPlateTakesTheWeakerSteel) {
   }
 }
 
+// The verdict the weaker plate's steel ends in, in the row's total and
+// on the line of the right section (mode 0, no section heads), N0,r = 800 kN:
+//   σ = 800 000/3000 = 266.667, σ_1 = 2·266.667·cos 45° = 377.124 N/mm²
+//   plate of S235: U = 377.124/360 = 1.04757 > 1, not ok;
+//   plate of S355: U = 377.124/435.556 = 0.86585 < 1, ok
+// (the left section, 200 kN: 94.281/360 = 0.26189, 94.281/435.556 = 0.21646).
+TEST_F(MemberWelds, AFrameCornersMitreOnAWeakerStiffeningPlateFailsItsVerdict) {
+  const struct {
+    int plate;
+    double U;
+    std::string line;
+  } cases[] = {{GRADE_S235, 1.04757, kUw + "1.048  >  1  " + kNotOk + "\n"},
+               {GRADE_S355, 0.86585, kUw + "0.866  <  1  " + kOk + "\n"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.plate);
+    JointRecord j = Frame_Corner(GRADE_S355);
+    j.print.resultMode = 0;
+    j.geometry.chordPlate = 1;
+    Init_Plate_Record(&j.geometry.chordPlateData);
+    j.geometry.chordPlateData.material = Steel(c.plate);
+    j.geometry.chordPlateData.t = 10;
+    loads_[0].N0r = 800e3;
+    results_[0] = JointResultRecord{};
+    std::string out;
+    EXPECT_EQ(Run(j, &out), 0);
+    EXPECT_NEAR(Stored(RESULT_U_CHORD_WELD), c.U, 0.00001);
+    EXPECT_NEAR(Stored(RESULT_U_TOTAL), c.U, 0.00001);
+    EXPECT_TRUE(Has(out, " " + c.line)) << out;
+  }
+}
+
 TEST_F(MemberWelds, ACombinationOutsideTheResultsDoesNothing) {
   JointRecord j = Tubes(JOINT_TY, 1);
   Test_Proof_Run.work = j;
