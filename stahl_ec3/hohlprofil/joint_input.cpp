@@ -140,13 +140,17 @@ static void Apply_Joint_Type(JointRecord* joint) {
   g->braceCount = Brace_Count_of_Type(g);
 }
 
+int Offers_Reinforcing_Plates(const JointGeometryRecord* g) {
+  const int type = g->jointType;
+  return g->chordKind == MEMBER_RHS && !g->spatial && (type == JOINT_TY || type == JOINT_X || type == JOINT_KN);
+}
+
 // What the type does not use: a gap between braces that it does not have,
 // reinforcing plates that the input page does not offer for it.
 static void Clear_Unused_Fields(JointGeometryRecord* g) {
   const int type = g->jointType;
   if (type == JOINT_TY || type == JOINT_X || type == JOINT_DY || type == JOINT_RE) g->gap = 0.0;
-  const bool plates = g->chordKind == MEMBER_RHS && !g->spatial &&
-                      (type == JOINT_TY || type == JOINT_X || type == JOINT_KN);
+  const bool plates = Offers_Reinforcing_Plates(g);
   if (!plates) g->sidePlates = 0;
   if (!plates && type != JOINT_RE) g->chordPlate = 0;
 }

@@ -34,6 +34,11 @@ void Set_Overlap_Choice(JointRecord* joint);
 // a tube, an RHS, a flat bar, the I family, the channel family.
 int Profile_Fits_Member_Kind(int type, int kind);
 
+// 1 when the input page offers the reinforcing plates of a box chord, the
+// flange plate ("Gurtlamelle") and the side plates ("Seitenlamellen"), for
+// the geometry: plane T, Y, X, K and N joints on a rectangular chord.
+int Offers_Reinforcing_Plates(const JointGeometryRecord* geometry);
+
 // What the normalisation found in the members' profiles, each as a flag of
 // Joint_Input_State: 0 passed, 1 the profile does not fit the member's kind,
 // else the code of its section-value computation; 0 beyond the brace count.

@@ -19,6 +19,7 @@
 #include "stahl_ec3/hohlprofil/brace_weld_faces.h"
 #include "stahl_ec3/hohlprofil/design_forces.h"
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
+#include "stahl_ec3/hohlprofil/joint_input.h"
 #include "stahl_ec3/hohlprofil/joint_load_values.h"
 #include "stahl_ec3/weld_resistance.h"
 #include "stahl_ec3/weld_symbols.h"
@@ -78,17 +79,11 @@ static void Set_Welded_Part(const MaterialRecord* m, double t, PlateRecord* plat
   Check_Plate_Record(plate, nullptr, 0, Plate_Checks, "");
 }
 
-// The reinforcing plates of a box chord, where the joint offers them.
-static bool Has_Reinforcing_Plates(const JointGeometryRecord* g) {
-  const int type = g->jointType;
-  return g->chordKind == MEMBER_RHS && !g->spatial && (type == JOINT_TY || type == JOINT_X || type == JOINT_KN);
-}
-
 // Every brace of a joint with a flange plate stands on it, as the
 // eccentricity and the drawings place it (its face t_p above the chord's):
 // its weld joins the brace to the plate alone.
 static bool Stands_On_Flange_Plate(const JointGeometryRecord* g) {
-  return Has_Reinforcing_Plates(g) && g->chordPlate;
+  return Offers_Reinforcing_Plates(g) && g->chordPlate;
 }
 
 // Side plates cover the side walls over the chord's whole height (their
@@ -97,7 +92,7 @@ static bool Stands_On_Flange_Plate(const JointGeometryRecord* g) {
 // the walls: their welds lie on the plates' edges as well as on the chord.
 // A narrower brace, and every brace on a flange plate, stays clear of them.
 static bool Meets_Side_Plates(const JointGeometryRecord* g, int k) {
-  if (!Has_Reinforcing_Plates(g) || !g->sidePlates || g->chordPlate) return false;
+  if (!Offers_Reinforcing_Plates(g) || !g->sidePlates || g->chordPlate) return false;
   const MemberRecord* m = &g->braces[k];
   const double b0 = Get_Member_Width(&g->chord, 0, g->chordTurned);
   return !(Get_Member_Width(&m->profile, g->plateOrientation, m->turned) < b0 - Tiny);
