@@ -224,10 +224,7 @@ static void Get_Brace_Weld_Material(const JointRecord* r, int k, const MaterialR
                                     double* betaW, char part[16]) {
   PlateRecord welded, braceWall;
   const int on = Set_Joint_Weld_Part(r, k, &welded);
-  Init_Plate_Record(&braceWall);
-  Copy_Material_Record(brace, &braceWall.material);
-  braceWall.t = t;
-  Update_Material_Record(&braceWall.material, t, nullptr, 0, nullptr);
+  Set_Welded_Part(brace, t, &braceWall);
   if (Get_Weld_Plate_Material(&welded, &braceWall, fu, betaW) != &welded)
     std::snprintf(part, 16, "%d", k + 1);
   else

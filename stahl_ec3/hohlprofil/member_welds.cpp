@@ -71,8 +71,7 @@ static void Set_Through_Welded_Throats(const ProfileRecord* p, double throats[WE
 
 /* ---- the part a member end is welded to ---- */
 
-// A part of the steel and thickness given, its strengths for that thickness.
-static void Set_Welded_Part(const MaterialRecord* m, double t, PlateRecord* plate) {
+void Set_Welded_Part(const MaterialRecord* m, double t, PlateRecord* plate) {
   Init_Plate_Record(plate);
   Copy_Material_Record(m, &plate->material);
   plate->t = t;

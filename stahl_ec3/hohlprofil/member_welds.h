@@ -29,3 +29,7 @@ int Check_Joint_Member_Welds(const JointRecord* work, int loadCase, OLIFile* fil
 // it is.
 enum JointWeldPart { WELDED_TO_CHORD_WALL, WELDED_TO_PLATE };
 int Set_Joint_Weld_Part(const JointRecord* joint, int k, PlateRecord* plate);
+
+// A part of a weld of the steel m and thickness t, as a plate with the
+// strengths of m for that thickness.
+void Set_Welded_Part(const MaterialRecord* m, double t, PlateRecord* plate);
