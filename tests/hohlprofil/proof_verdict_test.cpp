@@ -114,7 +114,7 @@ std::string Maximum(const std::string& lk, const std::string& verdict) {
 //   The welds of 5 mm are thinner than the rotation capacity asks of the
 //   walls of 8 mm (β_w 0.9, f_u 490), most at each brace's heel, where the
 //   wall meets the chord at 45°: erf a = 0.9·(2 + cos 45°)^½·355/490·
-//   1.25/1.0·8 = 0.9·1.645329·0.724490·1.25·8 = 1.341033·8 = 10.73 mm,
+//   1.25/1.0·8 = 0.9·1.645329·0.724490·1.25·8 = 1.341027·8 = 10.728 → 10.73 mm,
 //   which the advice names for both braces.
 // The final result names Lk 2's 1.856 (not Lk 1's 0.143), says that Lk 2
 // could not be verified, and the combination in detail is Lk 2, whose total
@@ -178,8 +178,8 @@ TEST_F(ProofVerdict, TheLargestUtilisationOfACombinationNotDeterminableIsNamedAn
 // Ranges not enforced: the numbers are computed, the final result gives the
 // largest (without "ok") and the range that was broken as its verdict.
 // The advice names the brace's weld of 5 mm, thinner than the rotation
-// capacity asks of its wall of 6 mm: 1.152657·6 = 6.92 mm (β_w 0.9, f_u
-// 490, as worked at the K joint above).
+// capacity asks of its wall of 6 mm, upright at 90°: 0.9·√2·355/490·1.25/1.0·6
+// = 1.152656·6 = 6.916 → 6.92 mm (β_w 0.9, f_u 490).
 // Sections checked plastically, as the examples have it: the chord's walls
 // of class 3 have no plastic resistance (class 1 or 2), which is no
 // failure: the class line says so and the chord is checked elastically,
