@@ -10,7 +10,12 @@
 static const double Tiny = 0.001;
 static const double Degree = M_PI / 180.0;
 
-double Tube_Footprint_Angle(double theta, double beta, double phi) {
+// The angle between brace wall and chord wall along the footprint of a
+// tube of diameter d1 at θ (degrees) on a tube of diameter d0, at the angle
+// phi (degrees) round the brace's axis from the heel (0) over the saddle
+// (90) to the toe (180):
+//   cos ψ = cos θ·cos φ·(1 − β²·sin²φ)^½ − β·sin²φ,  β = d1/d0.
+static double Tube_Footprint_Angle(double theta, double beta, double phi) {
   const double s = std::sin(phi * Degree), c = std::cos(phi * Degree);
   const double root = std::sqrt(std::fmax(0.0, 1.0 - beta * beta * s * s));
   const double cosine = Cos_Degrees(theta) * c * root - beta * s * s;

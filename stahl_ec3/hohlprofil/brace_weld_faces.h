@@ -47,10 +47,3 @@ double Get_Brace_Weld_Line_Angle(const BraceWeldFace* faces, int count, int code
 
 // Where a face lies, as the notes and lines say it: "an der Ferse", ...
 const char* Get_Brace_Weld_Place_Text(int place);
-
-// The angle between brace wall and chord wall along the footprint of a
-// tube of diameter d1 at θ (degrees) on a tube of diameter d0, at the angle
-// phi (degrees) round the brace's axis from the heel (0) over the saddle
-// (90) to the toe (180):
-//   cos ψ = cos θ·cos φ·(1 − β²·sin²φ)^½ − β·sin²φ,  β = d1/d0.
-double Tube_Footprint_Angle(double theta, double beta, double phi);
