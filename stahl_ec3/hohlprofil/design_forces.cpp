@@ -242,9 +242,8 @@ static void Set_Gap_Section_Forces(const JointRecord* joint, const JointGeometry
   row->gapMz = Larger_In_Magnitude(ends->Mz[0], ends->Mz[1]);
 }
 
-// Whether the joint of geometry g has a gap section I-I: a K or KT joint
-// whose braces do not overlap.
-static bool Has_Gap_Section(const JointGeometryRecord* g) {
+bool Has_Gap_Section(const JointGeometryRecord* g) {
+  assert(g);
   return (g->jointType == JOINT_KN || g->jointType == JOINT_KT) && !Is_Overlap_Gap(g->gap);
 }
 
