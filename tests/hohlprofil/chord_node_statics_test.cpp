@@ -223,3 +223,45 @@ TEST_F(ChordNodeStatics, TheGapSectionOfASpatialKTJointTakesTheChordsMoment) {
 }
 
 }  // namespace chord_node_statics_test
+
+namespace chord_node_statics_test {
+
+// The RHS K joint's chord face takes k_n of the stress at the end that
+// governs with its share of the eccentricity moment.  Chord RHS 200 × 200
+// × 8, braces RHS 150 × 150 × 8 at 45°, S355, gap 40 mm:
+//   e = (2·150/(2·0.707107) + 40)·0.5 - 100 = (212.1320 + 40)·0.5 - 100
+//     = 26.0660 mm;
+// N1 = -300, N2 = +300 kN, N0,l = -600 kN and, in equilibrium, N0,r =
+// -600 - 600·0.707107 = -1024.264 kN, M0 = 40 kNm at both ends:
+//   H = 600·0.707107 = 424.264 kN, H·e/2 = 424.264·0.0260660/2 = 5.529437
+//   kNm: the left end 45.529437, the right end 34.470563 kNm;
+//   A0 = 200² - 184² = 6144 mm², W_el,0 = (200⁴ - 184⁴)/(12·100) =
+//   378 142.72 mm³: left σ = 600 000/6144 + 45.529437·10⁶/378 142.72 =
+//   97.656 + 120.403 = 218.059, right 1 024 264/6144 + 34.470563·10⁶/
+//   378 142.72 = 166.710 + 91.158 = 257.867 N/mm²: the right end governs,
+//   n = 257.867/355 = 0.726386, k_n = 1.3 - 0.4·0.726386/0.75 = 0.912594
+//   (β = (4·150)/(4·200) = 0.75);
+//   N1,Rd = 8.9·k_n·f_y0·t0²·γ^½/sin θ1·β = 8.9·0.912594·355·64·12.5^½/
+//   0.707107·0.75 = 692.00 kN, U = 300/692.00 = 0.43352.
+// The end's own moment (40 kNm) had given σ = 272.49, the share of brace 2
+// alone (+5.53 kNm on the right end) 287.11.
+TEST_F(ChordNodeStatics, AnRhsKJointsChordFaceTakesKnOfTheGoverningEndWithItsShare) {
+  Start(JOINT_KN, MEMBER_RHS, 2, MEMBER_RHS, Computed(Box(200, 200, 8, GRADE_S355)), 1);
+  Two_Braces(Computed(Box(150, 150, 8, GRADE_S355)), 45, 40);
+  joint_.geometry.avoidEccentricity = 0;
+  joint_.noEccentricityMoment = 0;
+  Chord_Ends(0, -600e3, -600e3 - 600e3 * std::sqrt(0.5));
+  joint_.loads[0].M0l = joint_.loads[0].M0r = 40e6;
+  joint_.loads[0].N1 = -300e3, joint_.loads[0].N2 = 300e3;
+  const std::string p = Detailed_Proof();
+  EXPECT_TRUE(Has(p, "K-/N-Knoten: Knotenexzentrizit\x84t e = 26.07 mm\n")) << p;
+  EXPECT_EQ(joint_.results[0].chordEnd, 1);
+  EXPECT_NEAR(joint_.results[0].value[RESULT_M0_ED], 34.470563e6, 1.0);
+  EXPECT_TRUE(Has(p, "M" + Sub("0,Ed") + " = M" + Sub("0r,Ed") + "+\xA3M = 40.00-5.53 = 34.47 kNm\n")) << p;
+  EXPECT_TRUE(Has(p, "Beiwert k" + Sub("n") + " = 1.3 - 0.4" + kDot + "n/\xBB = 1.3 - 0.4" + kDot + "0.7264/0.750 = 0.91259  mit  n = \xCC" + Sub("0,Ed") + "/(f" + Sub("y0") + "/\xC0" +
+                         Sub("M5") + ") = 257.87/(355.0/1.00) = 0.7264"))
+      << p;
+  EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_FACE], 300.0 / 692.00, 0.00001);
+}
+
+}  // namespace chord_node_statics_test
