@@ -337,4 +337,25 @@ TEST_F(ChsKJointWithEccentricity, TheChordFactorKpTakesTheGoverningEndsStressWit
   EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_FACE + 1], 0.438964, 0.000005);
 }
 
+// CIDECT: n of the right end's force and moment with its share,
+//   n = N0,Ed/N_pl,0 - |M0,Ed|/M_pl,0 = -600/(4973.141·0.355 = 1765.465)
+//     - 17.35375/(250 922.23·355·10⁻⁶ = 89.0774) = -0.339854 - 0.194817
+//     = -0.534670,
+//   Q_f = (1 - |n|)^0.25 = 0.465330^0.25 = 0.825924;
+//   Q_u = 1.65·(1 + 8·β^1.6)·γ^0.3·(1 + 1/(1.2 + (g/t0)^0.8)) = 1.65·
+//   3.881365·1.894594·1.154368 = 14.006475;
+//   N1,Rd = Q_u·Q_f·f_y0·t0²/sin θ1 = 14.006475·0.825924·35 500/0.707107
+//   = 580 781.0 N, U = 200/580.781 = 0.344364.
+// The end's own moment had given n = -0.564378, U = 0.350090; the left
+// end's U = 0.356327.
+TEST_F(ChsKJointWithEccentricity, TheCidectChordFactorQfTakesTheGoverningEndsMomentWithItsShare) {
+  Start_Joint();
+  joint_.useCidect = 1;
+  const std::string p = Detailed_Proof();
+  Expect_Governing_Right_End(p);
+  EXPECT_TRUE(Has(p, "= -600.00/1765.47 - 17.35/89.08 = -0.535")) << p;
+  EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_FACE], 0.344364, 0.000005);
+  EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_FACE + 1], 0.344364, 0.000005);
+}
+
 }  // namespace chord_node_statics_test
