@@ -242,9 +242,8 @@ static void Set_Gap_Section_Forces(const JointRecord* joint, const JointGeometry
   row->gapMz = Larger_In_Magnitude(ends->Mz[0], ends->Mz[1]);
 }
 
-// Whether the joint of geometry g has a gap section I-I: a K or KT joint
-// whose braces do not overlap.
-static bool Has_Gap_Section(const JointGeometryRecord* g) {
+bool Has_Gap_Section(const JointGeometryRecord* g) {
+  assert(g);
   return (g->jointType == JOINT_KN || g->jointType == JOINT_KT) && !Is_Overlap_Gap(g->gap);
 }
 
@@ -368,16 +367,37 @@ static void Print_Eccentricity_Moment(OLIFile* file, int level, const Eccentrici
   Write_OLI_Text(file, " = %s kNm\n", z.text);
 }
 
+// Whether the joint has load row and result row load_case.
+static bool Has_Load_Case(const JointRecord* joint, int load_case) {
+  return joint->loads && joint->results && load_case >= 0 && load_case < joint->loadCount &&
+         load_case < joint->resultCount;
+}
+
+// The chord's forces of the row at its governing end (1 right, -1 left, 0
+// a tie: JointResultRecord chordEnd), with no shear and no gap section:
+// the whole joint's row forms that after them.
+static void Set_Chord_End_Forces(JointResultRecord* row, int end, double N0, double M0) {
+  row->chordEnd = end, row->chordEndFormed = 1;
+  row->value[RESULT_N0_ED] = N0;
+  row->value[RESULT_M0_ED] = M0;
+  row->value[RESULT_V0_ED] = 0.0;
+  row->value[RESULT_GAP_N0_ED] = row->value[RESULT_GAP_M0_ED] = row->value[RESULT_GAP_V0_ED] = 0.0;
+  row->gapVz = row->gapVy = row->gapMz = 0.0;
+}
+
+// The values of a load row that a partial computation takes: those both
+// its own type and the whole joint's take.
+static int Part_Load_Values(const JointRecord* part, const JointGeometryRecord* whole) {
+  return Get_Joint_Load_Values(&part->geometry) & Get_Joint_Load_Values(whole);
+}
+
 // The design forces of the joint's row with the values `taken` of its load
 // row (JointLoadValue bits), its chord as the joint of geometry `whole`
 // loads it; the gap section where gap is set (the whole joint's row: no
 // partial computation checks it).
 static void Set_Taken_Design_Forces(JointRecord* joint, const JointGeometryRecord* whole, int load_case, int taken,
                                     bool gap, OLIFile* file, int level) {
-  if (!joint || joint->geometry.jointType == JOINT_RE) return;
-  if (!joint->loads || !joint->results || load_case < 0 || load_case >= joint->loadCount ||
-      load_case >= joint->resultCount)
-    return;
+  if (!joint || joint->geometry.jointType == JOINT_RE || !Has_Load_Case(joint, load_case)) return;
   const LoadCaseRow* load = &joint->loads[load_case];
   JointResultRecord* row = &joint->results[load_case];
   const ProfileRecord* chord = &joint->geometry.chord;
@@ -388,13 +408,7 @@ static void Set_Taken_Design_Forces(JointRecord* joint, const JointGeometryRecor
   const ChordEndMoments ends = Get_Chord_End_Moments(load, &m);
   const int end = Compare_Chord_Ends(chord, load, ends.M);
   const bool right_governs = end == 1;
-  row->chordEnd = end, row->chordEndFormed = 1;
-  row->value[RESULT_N0_ED] = right_governs ? load->N0r : load->N0l;
-  row->value[RESULT_M0_ED] = right_governs ? load->M0r : load->M0l;
-  row->value[RESULT_V0_ED] = 0.0;
-  row->value[RESULT_GAP_N0_ED] = row->value[RESULT_GAP_M0_ED] = row->value[RESULT_GAP_V0_ED] = 0.0;
-  row->gapVz = row->gapVy = row->gapMz = 0.0;
-
+  Set_Chord_End_Forces(row, end, right_governs ? load->N0r : load->N0l, right_governs ? load->M0r : load->M0l);
   Set_Brace_Forces(load, row, taken);
   if (gap && Has_Gap_Section(whole)) Set_Gap_Section_Forces(joint, whole, load, &ends, row);
   const bool printed = file && level >= 1;
@@ -413,17 +427,14 @@ void Set_Load_Case_Design_Forces(JointRecord* joint, int load_case, OLIFile* fil
 void Set_Part_Design_Forces(JointRecord* part, const JointGeometryRecord* whole, int load_case, OLIFile* file,
                             int level) {
   if (!part || !whole) return;
-  const int taken = Get_Joint_Load_Values(&part->geometry) & Get_Joint_Load_Values(whole);
-  Set_Taken_Design_Forces(part, whole, load_case, taken, false, file, level);
+  Set_Taken_Design_Forces(part, whole, load_case, Part_Load_Values(part, whole), false, file, level);
 }
 
 bool Take_Part_Design_Forces(JointRecord* part, const JointGeometryRecord* whole, const JointResultRecord* formed,
                              int load_case) {
   if (!part || !whole || !formed || !formed->chordEndFormed) return false;
   if (part->geometry.jointType == JOINT_RE || whole->jointType == JOINT_RE) return false;
-  if (!part->loads || !part->results || load_case < 0 || load_case >= part->loadCount ||
-      load_case >= part->resultCount)
-    return false;
+  if (!Has_Load_Case(part, load_case)) return false;
   JointResultRecord* row = &part->results[load_case];
 #ifdef HP_DEBUG_CHECKS
   // The debug builds form the part's forces as well and hold the two to
@@ -434,14 +445,8 @@ bool Take_Part_Design_Forces(JointRecord* part, const JointGeometryRecord* whole
   // The whole joint's governing end and its moment with its share of the
   // eccentricity moment, formed of the same load row, chord and switch;
   // no gap section; the brace forces the part takes of them.
-  row->chordEnd = formed->chordEnd, row->chordEndFormed = 1;
-  row->value[RESULT_N0_ED] = formed->value[RESULT_N0_ED];
-  row->value[RESULT_M0_ED] = formed->value[RESULT_M0_ED];
-  row->value[RESULT_V0_ED] = 0.0;
-  row->value[RESULT_GAP_N0_ED] = row->value[RESULT_GAP_M0_ED] = row->value[RESULT_GAP_V0_ED] = 0.0;
-  row->gapVz = row->gapVy = row->gapMz = 0.0;
-  Set_Brace_Forces(&part->loads[load_case], row,
-                   Get_Joint_Load_Values(&part->geometry) & Get_Joint_Load_Values(whole));
+  Set_Chord_End_Forces(row, formed->chordEnd, formed->value[RESULT_N0_ED], formed->value[RESULT_M0_ED]);
+  Set_Brace_Forces(&part->loads[load_case], row, Part_Load_Values(part, whole));
 #ifdef HP_DEBUG_CHECKS
   assert(std::memcmp(&formed_here, row, sizeof *row) == 0);
 #endif

@@ -75,6 +75,11 @@ struct ChordEndMoments {
 };
 ChordEndMoments Get_Chord_End_Moments(const LoadCaseRow* load, const EccentricityMoment* m);
 
+// Whether the joint of geometry g has a gap section I-I between braces 1
+// and 2: a K or KT joint whose braces do not overlap.  Its design forces
+// form the section's forces, and the chord's cross-section checks it.
+bool Has_Gap_Section(const JointGeometryRecord* g);
+
 // The chord in the gap of a spatial K or KT joint, the chord's shear V0 in
 // the bisector of the two planes, each plane at φ/2 to it.  A spatial KT
 // joint has braces 1 and 2 in one plane and brace 3 at 90° in the other,

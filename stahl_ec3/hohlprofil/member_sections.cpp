@@ -294,7 +294,7 @@ static void Check_Chord(SectionProof* pr) {
   const ChordEndMoments ends = Get_Chord_End_Moments(l, &m);
   // The gap section of a K or KT joint, with a shear across the joint's
   // plane as well (y) in a spatial KT joint, beside the one in it (z).
-  const bool gapSection = (geo.jointType == JOINT_KN || geo.jointType == JOINT_KT) && !Is_Overlap_Gap(geo.gap);
+  const bool gapSection = Has_Gap_Section(&geo);
   double gapVz, gapVy;
   Get_Gap_Shear_Parts(pr->row, &gapVz, &gapVy);
   const struct {

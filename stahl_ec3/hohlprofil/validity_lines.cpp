@@ -36,10 +36,14 @@ void Print_Validity_Heading(const ValidityRun* run, const JointRecord* joint, co
                  Get_Joint_Type_Print_Name(joint->geometry.jointType));
 }
 
+// Whether a test's line is printed: a broken limit's always, a kept one's
+// in detail.
+static bool Prints_Validity_Line(const ValidityRun* run, bool passed) { return run->file && (!passed || run->detail); }
+
 // A test's line as it stands.
 static void Report_Validity_Line(ValidityRun* run, bool passed, const char* line) {
   if (!passed) run->failed = true;
-  if (!run->file || (passed && !run->detail)) return;
+  if (!Prints_Validity_Line(run, passed)) return;
   if (passed)
     Print_OK_Line(run->file, line);
   else
@@ -47,8 +51,8 @@ static void Report_Validity_Line(ValidityRun* run, bool passed, const char* line
 }
 
 void Report_Validity(ValidityRun* run, bool passed, const char* format, ...) {
-  if (!run->file || (passed && !run->detail)) {
-    if (!passed) run->failed = true;
+  if (!Prints_Validity_Line(run, passed)) {  // the verdict alone: no line to format
+    Report_Validity_Line(run, passed, "");
     return;
   }
   char line[LINE_SIZE];

@@ -223,3 +223,139 @@ TEST_F(ChordNodeStatics, TheGapSectionOfASpatialKTJointTakesTheChordsMoment) {
 }
 
 }  // namespace chord_node_statics_test
+
+namespace chord_node_statics_test {
+
+// The RHS K joint's chord face takes k_n of the stress at the end that
+// governs with its share of the eccentricity moment.  Chord RHS 200 × 200
+// × 8, braces RHS 150 × 150 × 8 at 45°, S355, gap 40 mm:
+//   e = (2·150/(2·0.707107) + 40)·0.5 - 100 = (212.1320 + 40)·0.5 - 100
+//     = 26.0660 mm;
+// N1 = -300, N2 = +300 kN, N0,l = -600 kN and, in equilibrium, N0,r =
+// -600 - 600·0.707107 = -1024.264 kN, M0 = 40 kNm at both ends:
+//   H = 600·0.707107 = 424.264 kN, H·e/2 = 424.264·0.0260660/2 = 5.529437
+//   kNm: the left end 45.529437, the right end 34.470563 kNm;
+//   A0 = 200² - 184² = 6144 mm², W_el,0 = (200⁴ - 184⁴)/(12·100) =
+//   378 142.72 mm³: left σ = 600 000/6144 + 45.529437·10⁶/378 142.72 =
+//   97.656 + 120.403 = 218.059, right 1 024 264/6144 + 34.470563·10⁶/
+//   378 142.72 = 166.710 + 91.158 = 257.867 N/mm²: the right end governs,
+//   n = 257.867/355 = 0.726386, k_n = 1.3 - 0.4·0.726386/0.75 = 0.912594
+//   (β = (4·150)/(4·200) = 0.75);
+//   N1,Rd = 8.9·k_n·f_y0·t0²·γ^½/sin θ1·β = 8.9·0.912594·355·64·12.5^½/
+//   0.707107·0.75 = 692.00 kN, U = 300/692.00 = 0.43352.
+// The end's own moment (40 kNm) had given σ = 272.49, the share of brace 2
+// alone (+5.53 kNm on the right end) 287.11.
+TEST_F(ChordNodeStatics, AnRhsKJointsChordFaceTakesKnOfTheGoverningEndWithItsShare) {
+  Start(JOINT_KN, MEMBER_RHS, 2, MEMBER_RHS, Computed(Box(200, 200, 8, GRADE_S355)), 1);
+  Two_Braces(Computed(Box(150, 150, 8, GRADE_S355)), 45, 40);
+  joint_.geometry.avoidEccentricity = 0;
+  joint_.noEccentricityMoment = 0;
+  Chord_Ends(0, -600e3, -600e3 - 600e3 * std::sqrt(0.5));
+  joint_.loads[0].M0l = joint_.loads[0].M0r = 40e6;
+  joint_.loads[0].N1 = -300e3, joint_.loads[0].N2 = 300e3;
+  const std::string p = Detailed_Proof();
+  EXPECT_TRUE(Has(p, "K-/N-Knoten: Knotenexzentrizit\x84t e = 26.07 mm\n")) << p;
+  EXPECT_EQ(joint_.results[0].chordEnd, 1);
+  EXPECT_NEAR(joint_.results[0].value[RESULT_M0_ED], 34.470563e6, 1.0);
+  EXPECT_TRUE(Has(p, "M" + Sub("0,Ed") + " = M" + Sub("0r,Ed") + "+\xA3M = 40.00-5.53 = 34.47 kNm\n")) << p;
+  EXPECT_TRUE(Has(p, "Beiwert k" + Sub("n") + " = 1.3 - 0.4" + kDot + "n/\xBB = 1.3 - 0.4" + kDot + "0.7264/0.750 = 0.91259  mit  n = \xCC" + Sub("0,Ed") + "/(f" + Sub("y0") + "/\xC0" +
+                         Sub("M5") + ") = 257.87/(355.0/1.00) = 0.7264"))
+      << p;
+  EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_FACE], 300.0 / 692.00, 0.00001);
+}
+
+}  // namespace chord_node_statics_test
+
+namespace chord_node_statics_test {
+
+namespace {
+
+// A CHS K joint with a gap whose braces meet beyond the chord's axis:
+// chord 168.3 × 10, braces 88.9 × 5 at 45°, S355, gap 80 mm:
+//   e = (2·88.9/(2·0.707107) + 80)·0.5 - 84.15 = (125.7236 + 80)·0.5
+//     - 84.15 = 18.7118 mm (e/d0 = 0.111);
+//   A0 = π/4·(168.3² - 148.3²) = 4973.141 mm², W_el,0 = π/64·(168.3⁴ -
+//   148.3⁴)/84.15 = 185 856.67 mm³, W_pl,0 = (168.3³ - 148.3³)/6 =
+//   250 922.23 mm³; γ = 168.3/20 = 8.415, g/t0 = 8, β = 88.9/168.3 =
+//   0.528223.
+// N1 = -200 kN, N2 = +200 kN, N0,r = -600 kN and, in equilibrium, N0,l =
+// -600 + 400·0.707107 = -317.157 kN, M0 = 20 kNm at both ends:
+//   H = -(N1·cos θ1 - N2·cos θ2) = 400·0.707107 = 282.843 kN, H·e =
+//   282.843·0.0187118 = 5.29249 kNm, the share 2.64625 kNm: the left end
+//   20 + 2.64625 = 22.64625, the right end 20 - 2.64625 = 17.35375 kNm;
+//   the most compressed fibre, tension positive, left -317 157/4973.141 -
+//   22.64625·10⁶/185 856.67 = -63.774 - 121.848 = -185.622, right
+//   -600 000/4973.141 - 17.35375·10⁶/185 856.67 = -120.648 - 93.372 =
+//   -214.020 N/mm²: the right end governs (it does without the share too,
+//   -120.648 - 107.610 = -228.26 against -63.774 - 107.610 = -171.38),
+//   N0,Ed = -600 kN, M0,Ed = 17.35375 kNm.
+class ChsKJointWithEccentricity : public ProofTest {
+ protected:
+  void Start_Joint() {
+    Start(JOINT_KN, MEMBER_CHS, 2, MEMBER_CHS, Computed(Tube(168.3, 10, GRADE_S355)), 1);
+    Two_Braces(Computed(Tube(88.9, 5, GRADE_S355)), 45, 80);
+    joint_.geometry.avoidEccentricity = 0;
+    joint_.noEccentricityMoment = 0;
+    Chord_Ends(0, -600e3 + 400e3 * std::sqrt(0.5), -600e3);
+    joint_.loads[0].M0l = joint_.loads[0].M0r = 20e6;
+    joint_.loads[0].N1 = -200e3, joint_.loads[0].N2 = 200e3;
+  }
+  // What the proof says of the chord's governing end: e, the end and its
+  // moment with the share.
+  void Expect_Governing_Right_End(const std::string& p) {
+    EXPECT_TRUE(Has(p, "K-/N-Knoten: Knotenexzentrizit\x84t e = 18.71 mm\n")) << p;
+    EXPECT_EQ(joint_.results[0].chordEnd, 1);
+    EXPECT_NEAR(joint_.results[0].value[RESULT_M0_ED], 17.35375e6, 10.0);
+    EXPECT_TRUE(Has(p, "M" + Sub("0,Ed") + " = M" + Sub("0r,Ed") + "+\xA3M = 20.00-2.65 = 17.35 kNm\n")) << p;
+  }
+};
+
+}  // namespace
+
+// EN 1993-1-8 Table 7.2: k_p of the right end's stress with its share.
+// N_p is the chord force beside the braces, N0,Ed - (N1·cos θ1 - N2·cos
+// θ2) = -600 + 282.843 = -317.157 kN (the left end's), and
+//   σ_p,Ed = -N_p/A0 + |M0,Ed|/W_el,0 = 63.774 + 93.372 = 157.146 N/mm²,
+//   n_p = 157.146/355 = 0.442664, k_p = 1 - 0.3·0.442664·1.442664 =
+//   0.808415;
+//   k_g = γ^0.2·(1 + 0.024·γ^1.2/(1 + exp(0.5·g/t0 - 1.33))) = 1.531126·
+//   (1 + 0.024·12.88442/(1 + exp(2.67) = 15.43997)) = 1.561790;
+//   N1,Rd = k_g·k_p·f_y0·t0²/sin θ1·(1.8 + 10.2·d1/d0) = 1.561790·
+//   0.808415·35 500/0.707107·(1.8 + 5.387875) = 455 618.6 N, U = 200/
+//   455.6186 = 0.438964 (brace 2 alike, θ2 = θ1).
+// The end's own moment (20 kNm) had given σ_p = 171.38, k_p = 0.785248,
+// U = 0.451914; the left end's (22.65 kNm) U = 0.466243.
+TEST_F(ChsKJointWithEccentricity, TheChordFactorKpTakesTheGoverningEndsStressWithItsShare) {
+  Start_Joint();
+  const std::string p = Detailed_Proof();
+  Expect_Governing_Right_End(p);
+  EXPECT_TRUE(Has(p, "Beiwert k" + Sub("p") + " = 1-0.3" + kDot + "n" + Sub("p") + kDot + "(1+n" + Sub("p") +
+                         ") = 1-0.3" + kDot + "0.44266" + kDot + "(1+0.44266) = 0.80842  mit  n" + Sub("p") + " = \xCC" +
+                         Sub("p,Ed") + "/(f" + Sub("y0") + "/\xC0" + Sub("M5") + ") = 157.146/(355.0/1.00) = 0.44266"))
+      << p;
+  EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_FACE], 0.438964, 0.000005);
+  EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_FACE + 1], 0.438964, 0.000005);
+}
+
+// CIDECT: n of the right end's force and moment with its share,
+//   n = N0,Ed/N_pl,0 - |M0,Ed|/M_pl,0 = -600/(4973.141·0.355 = 1765.465)
+//     - 17.35375/(250 922.23·355·10⁻⁶ = 89.0774) = -0.339854 - 0.194817
+//     = -0.534670,
+//   Q_f = (1 - |n|)^0.25 = 0.465330^0.25 = 0.825924;
+//   Q_u = 1.65·(1 + 8·β^1.6)·γ^0.3·(1 + 1/(1.2 + (g/t0)^0.8)) = 1.65·
+//   3.881365·1.894594·1.154368 = 14.006475;
+//   N1,Rd = Q_u·Q_f·f_y0·t0²/sin θ1 = 14.006475·0.825924·35 500/0.707107
+//   = 580 781.0 N, U = 200/580.781 = 0.344364.
+// The end's own moment had given n = -0.564378, U = 0.350090; the left
+// end's U = 0.356327.
+TEST_F(ChsKJointWithEccentricity, TheCidectChordFactorQfTakesTheGoverningEndsMomentWithItsShare) {
+  Start_Joint();
+  joint_.useCidect = 1;
+  const std::string p = Detailed_Proof();
+  Expect_Governing_Right_End(p);
+  EXPECT_TRUE(Has(p, "= -600.00/1765.47 - 17.35/89.08 = -0.535")) << p;
+  EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_FACE], 0.344364, 0.000005);
+  EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_FACE + 1], 0.344364, 0.000005);
+}
+
+}  // namespace chord_node_statics_test

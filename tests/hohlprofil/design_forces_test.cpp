@@ -471,20 +471,30 @@ TEST_F(DesignForces, EachChordEndTakesHalfTheEccentricityMomentOfTheBracesResult
 // M0,Ed = 2.12 kNm.  With a negative eccentricity (the braces meet on the
 // braces' side of the axis), e = -30 mm, the shares turn: left -2.12132,
 // right 1.5 + 2.12132 = 3.62132 kNm, which governs.
+// The chord's prestress N_p takes the force of the other end, as the
+// shares chose them: D = N1·cos θ1 - N2·cos θ2 = (-100 - 100)·0.707107 =
+// -141.421 kN (the right end's force less the left one's); e = 30 mm, the
+// left end governs: N_p = N0,l + D = -400 - 141.421 = -541.421 kN; e = -30
+// mm, the right one: N_p = N0,r - D = -400 + 141.421 = -258.579 kN.  By
+// the ends' own moments (0 and 1.5 kNm) the right end would govern in both.
 TEST_F(DesignForces, TheGoverningEndIsChosenWithTheSharesOfTheEccentricityMoment) {
   JointRecord j = Chord_Joint(JOINT_KN, 2);
   j.geometry.braces[0].angle = j.geometry.braces[1].angle = 45;
   LoadCaseRow& l = j.loads[0];
   l.N0l = l.N0r = -400e3, l.M0r = 1.5e6, l.N1 = -100e3, l.N2 = 100e3;
   const struct {
-    double e, M0, N0;
+    double e, M0;
     int end;
-  } cases[] = {{30, 2121320.344, -400e3, -1}, {-30, 3621320.344, -400e3, 1}};
+    double Np;
+  } cases[] = {{30, 2121320.344, -1, -541421.356}, {-30, 3621320.344, 1, -258578.644}};
   for (const auto& c : cases) {
     j.geometry.eccentricity = c.e;
     Set_Load_Case_Design_Forces(&j, 0, nullptr, 0);
     EXPECT_NEAR(j.results[0].value[RESULT_M0_ED], c.M0, 1e-3) << c.e;
     EXPECT_EQ(j.results[0].chordEnd, c.end) << c.e;
+    PrestressTerm terms[JOINT_CHORD_BRACE_TERMS];
+    int count = 0;
+    EXPECT_NEAR(Calc_Check_Chord_Prestress(&j, &j.results[0], terms, &count), c.Np, 1e-3) << c.e;
   }
 }
 
