@@ -192,6 +192,11 @@ static InputInstance* Instance_Showing(const T* field) {
   return nullptr;
 }
 
+// Whether the block shows one weld for both flanges of its I-like profile.
+static bool Shows_One_Weld(const InputInstance* in) {
+  return !in->shown_unequal && Is_Profile_Type_of_Family(PROFILE_FAMILY_I, in->shown->type);
+}
+
 // Value callback of a dimension: kept within the size bound; a value that
 // the user changed in a field standing for two is carried to the other.
 static double* Dimension_Edited(double* value) {
@@ -203,8 +208,7 @@ static double* Dimension_Edited(double* value) {
   const int n = Fellows_of_Type(p->type, in->shown_unequal, pairs);
   for (int i = 0; i < n; ++i)
     if (value == &(p->*pairs[i].shown) && *value != in->was.*pairs[i].shown) p->*pairs[i].hidden = *value;
-  const bool one_weld = !in->shown_unequal && Is_Profile_Type_of_Family(PROFILE_FAMILY_I, p->type);
-  if (one_weld && value == &p->a_o && *value != in->was.a_o) p->a_u = *value;
+  if (Shows_One_Weld(in) && value == &p->a_o && *value != in->was.a_o) p->a_u = *value;
   return value;
 }
 
@@ -214,8 +218,7 @@ static void Weld_Kind_Edited(int* value) {
   InputInstance* in = Instance_Showing(value);
   if (!in) return;
   ProfileRecord* p = in->shown;
-  const bool one_weld = !in->shown_unequal && Is_Profile_Type_of_Family(PROFILE_FAMILY_I, p->type);
-  if (one_weld && value == &p->through_welded_o && *value != in->was.through_welded_o)
+  if (Shows_One_Weld(in) && value == &p->through_welded_o && *value != in->was.through_welded_o)
     p->through_welded_u = *value;
 }
 
