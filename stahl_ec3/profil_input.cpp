@@ -686,11 +686,26 @@ void Add_Profile_Input_Items(ProfileRecord* p, int area, int x, int* y, int line
                                  b.text_colour, MATERIAL_GRADE_FLAGS | (material_flags & 6));
   }
   Take_PS_Field_Id(enabled ? s.on_value : s.off_value);
-  // The switch stays as the record holds it: the section values take a
-  // flat or a tube as rolled whatever it says (Normalise_Profile_Making).
-  const int rolled = p->rolled;
-  Calc_Profile_Section_Values(p, nullptr, 0, "");
-  p->rolled = rolled;
+  // A profile of a type the member takes gets its section values, and the
+  // dimensions of a library name, in the record, normalised as the reader
+  // normalises it; the switch stays as the record holds it (the section
+  // values take a flat or a tube as rolled whatever it says).  One of a type
+  // the member does not take is kept as the data file gave it, the
+  // dimensions its type does not use included (an RHS's bottom flange, an
+  // I's toe radius, a round bar's wall), so that a save without edits
+  // writes them back: its values are formed on a copy.
+  if (Allows(a, p->type)) {
+    const int rolled = p->rolled;
+    Calc_Profile_Section_Values(p, nullptr, 0, "");
+    p->rolled = rolled;
+  } else {
+    ProfileRecord derived;
+    Copy_Profile(p, &derived);
+    Calc_Profile_Section_Values(&derived, nullptr, 0, "");
+    Copy_Profile_Section_Values(&derived, p);
+    Copy_Material_Record(&derived.material, &p->material);
+    Release_Profile(&derived);
+  }
   in->shown = p;
   Keep_Allowed(in->shown_allowed, a);
   in->shown_unequal = unequal;
