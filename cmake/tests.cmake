@@ -62,25 +62,32 @@ foreach(dir ${HP_TEST_DIRS})
           "UBSAN_OPTIONS=print_stacktrace=1")
   set(command ${exe} --gtest_shuffle --gtest_random_seed=${HP_TEST_SEED})
   add_test(NAME ${folder} COMMAND ${command} WORKING_DIRECTORY ${base}/work)
+  # A suite that cannot run with the others of its folder runs as a program
+  # of its own beside them: the suite, the name it runs under and whether
+  # the leak check runs at its end.
+  set(own_suite "")
   if(folder STREQUAL "host")
     # The real window loads the display's libraries at run time; the leak
     # check at the end of such a process can trip over their thread-local
     # blocks and crash, depending only on where things happen to lie.  The
     # window's tests run as a program of their own without the leak check.
-    set_tests_properties(${folder} PROPERTIES FIXTURES_REQUIRED tmp_${folder} ENVIRONMENT
-      "${env};ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;GTEST_FILTER=-Window.*")
-    add_test(NAME ${folder}_window COMMAND ${command} WORKING_DIRECTORY ${base}/work)
-    set_tests_properties(${folder}_window PROPERTIES FIXTURES_REQUIRED tmp_${folder} ENVIRONMENT
-      "${env};ASAN_OPTIONS=detect_leaks=0:abort_on_error=0;GTEST_FILTER=Window.*")
+    set(own_suite Window)
+    set(own_name window)
+    set(own_leaks 0)
   elseif(folder STREQUAL "app")
     # The window's save of every data file of the tests, each opened and
     # saved as a user does it, takes minutes: it runs as a program of its
     # own beside the other tests of the folder.
+    set(own_suite WindowSave)
+    set(own_name window_save)
+    set(own_leaks 1)
+  endif()
+  if(own_suite)
     set_tests_properties(${folder} PROPERTIES FIXTURES_REQUIRED tmp_${folder} ENVIRONMENT
-      "${env};ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;GTEST_FILTER=-WindowSave.*")
-    add_test(NAME ${folder}_window_save COMMAND ${command} WORKING_DIRECTORY ${base}/work)
-    set_tests_properties(${folder}_window_save PROPERTIES FIXTURES_REQUIRED tmp_${folder} ENVIRONMENT
-      "${env};ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;GTEST_FILTER=WindowSave.*")
+      "${env};ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;GTEST_FILTER=-${own_suite}.*")
+    add_test(NAME ${folder}_${own_name} COMMAND ${command} WORKING_DIRECTORY ${base}/work)
+    set_tests_properties(${folder}_${own_name} PROPERTIES FIXTURES_REQUIRED tmp_${folder} ENVIRONMENT
+      "${env};ASAN_OPTIONS=detect_leaks=${own_leaks}:abort_on_error=0;GTEST_FILTER=${own_suite}.*")
   else()
     set_tests_properties(${folder} PROPERTIES FIXTURES_REQUIRED tmp_${folder} ENVIRONMENT
       "${env};ASAN_OPTIONS=detect_leaks=1:abort_on_error=0")

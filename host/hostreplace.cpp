@@ -493,14 +493,16 @@ static bool Is_Temporary_Name(const char* name) {
   return *p == '\0';
 }
 
+static bool Same_File(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 // A temporary this process writes: its lock would not keep it from this
 // process where the file system's locks belong to processes (NFS).
 static bool Is_Open_Here(const struct stat& status) {
   for (const ReplacingSlot& s : Slots) {
     struct stat held;
-    if (s.file && fstat(s.lock_fd >= 0 ? s.lock_fd : s.fd, &held) == 0 && held.st_dev == status.st_dev &&
-        held.st_ino == status.st_ino)
-      return true;
+    if (s.file && fstat(s.lock_fd >= 0 ? s.lock_fd : s.fd, &held) == 0 && Same_File(held, status)) return true;
   }
   return false;
 }
@@ -514,10 +516,6 @@ static int Mark_Of(int fd, const char* name) {
   const ssize_t n = fgetxattr(fd, Temporary_Mark, value, sizeof value);
   if (n < 0) return errno == ENODATA || errno == ENOTSUP ? MARK_NONE : MARK_OTHER;
   return size_t(n) == std::strlen(name) && std::memcmp(value, name, size_t(n)) == 0 ? MARK_OWN : MARK_OTHER;
-}
-
-static bool Same_File(const struct stat& a, const struct stat& b) {
-  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 // Whether a file without the mark looks as a temporary made by name looks

@@ -316,7 +316,9 @@ static const std::string* Byte_Utf8_Table(void) {
   return table;
 }
 
-std::string OLIV_Text_Utf8(const char* text, std::size_t length) {
+// The bytes as UTF-8 through the table; control bytes left out, or kept
+// as they are.
+static std::string Bytes_Utf8(const char* text, std::size_t length, bool keep_controls) {
   const std::string* table = Byte_Utf8_Table();
   std::string out;
   out.reserve(length + length / 4);
@@ -326,25 +328,22 @@ std::string OLIV_Text_Utf8(const char* text, std::size_t length) {
     std::size_t plain = i;
     while (plain < length && text[plain] >= 0x20 && text[plain] < 0x7F) ++plain;
     out.append(text + i, plain - i);
-    if (plain < length) out += table[static_cast<unsigned char>(text[plain++])];
+    if (plain < length) {
+      const unsigned char byte = static_cast<unsigned char>(text[plain++]);
+      if (keep_controls && (byte < 0x20 || byte == 0x7F))
+        out += static_cast<char>(byte);
+      else
+        out += table[byte];
+    }
     i = plain;
   }
   return out;
 }
 
-std::string OLIV_Terminal_Utf8(const char* text) {
-  if (!text) return std::string();
-  const std::string* table = Byte_Utf8_Table();
-  std::string out;
-  for (const char* p = text; *p; ++p) {
-    const unsigned char byte = static_cast<unsigned char>(*p);
-    if (byte < 0x20 || byte == 0x7F)
-      out += *p;  // line breaks and tabs of a message stay
-    else
-      out += table[byte];
-  }
-  return out;
-}
+std::string OLIV_Text_Utf8(const char* text, std::size_t length) { return Bytes_Utf8(text, length, false); }
+
+// Line breaks and tabs of a message stay.
+std::string OLIV_Terminal_Utf8(const char* text) { return text ? Bytes_Utf8(text, std::strlen(text), true) : std::string(); }
 
 const char* OLIV_Page_Number_Format(void) { return "Seite %d von %d"; }
 

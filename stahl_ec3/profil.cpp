@@ -75,6 +75,15 @@ void Clear_Profile_Section_Values(ProfileRecord* p) {
   p->symmetric = 0;
 }
 
+void Copy_Profile_Section_Values(const ProfileRecord* s, ProfileRecord* d) {
+  if (!s || !d || s == d) return;
+  d->d_w = s->d_w, d->c_f = s->c_f, d->c_fu = s->c_fu, d->A_vy = s->A_vy, d->A_vz = s->A_vz;
+  d->A = s->A, d->U = s->U, d->y_s = s->y_s, d->z_s = s->z_s, d->y_M = s->y_M, d->z_M = s->z_M;
+  d->I_y = s->I_y, d->I_z = s->I_z, d->I_yz = s->I_yz, d->I_T = s->I_T, d->I_w = s->I_w, d->alpha = s->alpha;
+  d->W_pl_y = s->W_pl_y, d->W_pl_z = s->W_pl_z;
+  d->symmetric = s->symmetric;
+}
+
 // A new array of count elements of size bytes copied from source; none for
 // an empty or missing source.
 static void* Copy_Array(const void* source, int count, size_t size) {

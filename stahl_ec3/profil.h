@@ -155,6 +155,9 @@ void Init_Profile(ProfileRecord* profile);
 // back to those of a new record, as before any Calc_Profile_Section_Values;
 // the input and the material stay.
 void Clear_Profile_Section_Values(ProfileRecord* profile);
+// The derived values of source (clear widths to plastic moduli, the
+// symmetry flag) into destination; its input and its material stay.
+void Copy_Profile_Section_Values(const ProfileRecord* source, ProfileRecord* destination);
 // Initialises the destination, then copies everything but
 // library_available; the copy owns new imported arrays and holds its own
 // reference on the imported section.

@@ -192,6 +192,11 @@ static InputInstance* Instance_Showing(const T* field) {
   return nullptr;
 }
 
+// Whether the block shows one weld for both flanges of its I-like profile.
+static bool Shows_One_Weld(const InputInstance* in) {
+  return !in->shown_unequal && Is_Profile_Type_of_Family(PROFILE_FAMILY_I, in->shown->type);
+}
+
 // Value callback of a dimension: kept within the size bound; a value that
 // the user changed in a field standing for two is carried to the other.
 static double* Dimension_Edited(double* value) {
@@ -203,8 +208,7 @@ static double* Dimension_Edited(double* value) {
   const int n = Fellows_of_Type(p->type, in->shown_unequal, pairs);
   for (int i = 0; i < n; ++i)
     if (value == &(p->*pairs[i].shown) && *value != in->was.*pairs[i].shown) p->*pairs[i].hidden = *value;
-  const bool one_weld = !in->shown_unequal && Is_Profile_Type_of_Family(PROFILE_FAMILY_I, p->type);
-  if (one_weld && value == &p->a_o && *value != in->was.a_o) p->a_u = *value;
+  if (Shows_One_Weld(in) && value == &p->a_o && *value != in->was.a_o) p->a_u = *value;
   return value;
 }
 
@@ -214,8 +218,7 @@ static void Weld_Kind_Edited(int* value) {
   InputInstance* in = Instance_Showing(value);
   if (!in) return;
   ProfileRecord* p = in->shown;
-  const bool one_weld = !in->shown_unequal && Is_Profile_Type_of_Family(PROFILE_FAMILY_I, p->type);
-  if (one_weld && value == &p->through_welded_o && *value != in->was.through_welded_o)
+  if (Shows_One_Weld(in) && value == &p->through_welded_o && *value != in->was.through_welded_o)
     p->through_welded_u = *value;
 }
 
@@ -683,11 +686,26 @@ void Add_Profile_Input_Items(ProfileRecord* p, int area, int x, int* y, int line
                                  b.text_colour, MATERIAL_GRADE_FLAGS | (material_flags & 6));
   }
   Take_PS_Field_Id(enabled ? s.on_value : s.off_value);
-  // The switch stays as the record holds it: the section values take a
-  // flat or a tube as rolled whatever it says (Normalise_Profile_Making).
-  const int rolled = p->rolled;
-  Calc_Profile_Section_Values(p, nullptr, 0, "");
-  p->rolled = rolled;
+  // A profile of a type the member takes gets its section values, and the
+  // dimensions of a library name, in the record, normalised as the reader
+  // normalises it; the switch stays as the record holds it (the section
+  // values take a flat or a tube as rolled whatever it says).  One of a type
+  // the member does not take is kept as the data file gave it, the
+  // dimensions its type does not use included (an RHS's bottom flange, an
+  // I's toe radius, a round bar's wall), so that a save without edits
+  // writes them back: its values are formed on a copy.
+  if (Allows(a, p->type)) {
+    const int rolled = p->rolled;
+    Calc_Profile_Section_Values(p, nullptr, 0, "");
+    p->rolled = rolled;
+  } else {
+    ProfileRecord derived;
+    Copy_Profile(p, &derived);
+    Calc_Profile_Section_Values(&derived, nullptr, 0, "");
+    Copy_Profile_Section_Values(&derived, p);
+    Copy_Material_Record(&derived.material, &p->material);
+    Release_Profile(&derived);
+  }
   in->shown = p;
   Keep_Allowed(in->shown_allowed, a);
   in->shown_unequal = unequal;

@@ -268,6 +268,39 @@ TEST_F(WindowSave, MembersKeepTheirKindsAndProfilesAsRead) {
             std::string::npos);
 }
 
+// A profile under a member that does not take its type keeps the
+// dimensions its type does not use, as the reader keeps them: an H chord's
+// toe radius, which the print list's drawing shows, an RHS tube brace's
+// bottom flange and weld, a round bar's wall and weld.  The page had put
+// them to those of the type, and the print list of the file it saved drew
+// the H chord without its toe radii.
+TEST_F(WindowSave, AProfileUnderAMemberOfAnotherTypeKeepsTheDimensionsItsTypeDoesNotUse) {
+  const struct Case {
+    const char* fixture;
+    void (*set)(ProfileRecord*);
+  } cases[] = {
+      {"kt-joint-h-section-chord", [](ProfileRecord* p) { p->r2 = 7; }},
+      {"k-joint-tube-braces-of-a-rectangular-tube-joint",
+       [](ProfileRecord* p) { p->b_fu = p->b_fo + 10, p->t_fu = p->t_fo + 1, p->a_u = 1.5; }},
+      {"t-joint-round-bar-as-plate-brace", [](ProfileRecord* p) { p->t_w = 1, p->r2 = 7, p->a_u = 1.5; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fixture);
+    JointRecord j{};
+    FileWith file(Fixture(c.fixture));
+    ASSERT_EQ(Read_Joint_Data(file.get(), &j), 0);
+    c.set(&j.geometry.chord);
+    for (MemberRecord& brace : j.geometry.braces) c.set(&brace.profile);
+    MemFile out, annex;
+    EXPECT_EQ(Write_Joint_Data(out.get(), &j), 0);
+    Free_Joint_Data(&j);
+    EXPECT_EQ(Write_Active_NAD_Name(annex.get()), 0);
+    const std::string bytes = out.Text() + annex.Text();
+    EXPECT_NE(Values(bytes, false), Values(Fixture(c.fixture), false));  // the reader keeps them
+    Expect_Kept(bytes);
+  }
+}
+
 // A brace weld of its own keeps its opening angle of 80° in the file; the
 // proof takes θ = 45°, and its input echo says so.
 TEST_F(WindowSave, AValueTheCheckDerivesIsKeptInTheFileAndEchoedAsTheCheckTakesIt) {

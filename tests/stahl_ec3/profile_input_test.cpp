@@ -178,6 +178,47 @@ TEST_F(ProfileInput, AProfileShownFirstKeepsItsTypeItsNameAndItsDimensions) {
   EXPECT_TRUE(Message_Lines.empty());
 }
 
+// Under a member that does not take its type, a profile keeps every
+// dimension the data file gave it, also those its type does not use, so
+// that a save without edits writes them back; its section values are those
+// of its type all the same.  The page had normalised the record itself:
+// an H chord's toe radius 7 was saved as 0, an RHS brace's bottom flange
+// 90 × 6 as the top one, a round bar's wall and flanges as 0.
+//   H 200 × 200 × 9 × 15, r = 18: A = 2·200·15 + (200 − 30)·9 + (4 − π)·18²
+//     = 6000 + 1530 + 278.124 = 7808.124 mm² (no toe radius in an H).
+//   round bar d = 30: A = π·30²/4 = 706.858 mm².
+TEST_F(ProfileInput, AProfileUnderAMemberOfAnotherTypeKeepsTheDimensionsItsTypeDoesNotUse) {
+  const int plates[] = {PROFILE_FLAT, -1};
+  ProfileRecord h = Parametric(PROFILE_H);
+  h.h = 200, h.t_w = 9, h.b_fo = h.b_fu = 200, h.t_fo = h.t_fu = 15, h.rolled = 1, h.r = 18, h.r2 = 7;
+  ProfileRecord rhs = Parametric(PROFILE_RHS);
+  rhs.h = 100, rhs.t_w = 5, rhs.b_fo = 80, rhs.t_fo = 5, rhs.b_fu = 90, rhs.t_fu = 6, rhs.a_u = 1.5;
+  ProfileRecord bar = Parametric(PROFILE_ROUND_BAR);
+  bar.h = 30, bar.t_w = 1, bar.r2 = 7, bar.a_u = 1.5, bar.b_fu = 20, bar.t_fu = 4;
+  const struct Case {
+    ProfileRecord* p;
+    const int* allowed;
+    double A;  // 0: not worked out here
+  } cases[] = {{&h, kRhs, 7808.124}, {&rhs, kChs, 0}, {&bar, plates, 706.858}};
+  for (const Case& c : cases) {
+    const ProfileRecord before = *c.p;
+    Restart_Profile_Input_Items();
+    Build(c.p, c.allowed, 0, "Gurt:");
+    Build(c.p, c.allowed, 0, "Gurt:");
+    SCOPED_TRACE(c.p->type);
+    EXPECT_EQ(c.p->type, before.type);
+    for (double ProfileRecord::*field : {&ProfileRecord::h, &ProfileRecord::t_w, &ProfileRecord::b_fo,
+                                         &ProfileRecord::t_fo, &ProfileRecord::b_fu, &ProfileRecord::t_fu,
+                                         &ProfileRecord::r, &ProfileRecord::r2, &ProfileRecord::a_o,
+                                         &ProfileRecord::a_u})
+      EXPECT_EQ(c.p->*field, before.*field);
+    EXPECT_EQ(c.p->rolled, before.rolled);
+    if (c.A > 0) {
+      EXPECT_NEAR(c.p->A, c.A, 0.001);
+    }
+  }
+}
+
 // A channel or an RHS shows one plate thickness for its web and its
 // flanges, an I-like profile one flange for both: the field carries a
 // value typed into it to the one it stands for, and only then.  A channel
