@@ -186,6 +186,10 @@ static const double Alu_Internal[2][2][3] = {{{9, 13, 18}, {11, 16, 22}},
 static const double Alu_Outstand[2][2][3] = {{{2.5, 4, 5}, {3, 4.5, 6}},
                                              {{3, 3.5, 4}, {3.5, 4.5, 5}}};
 
+// Whether an aluminium plate's η follows its ψ: an internal part, and an
+// outstand whose root is the more compressed end; η of any other is 1.
+static bool Alu_Eta_Of_Psi(const CtPart* p) { return p->kind == CT_PART_INTERNAL || p->tip_tension; }
+
 static int Alu_Limits(CtPart* p) {
   const int bc = p->m->bucklingClass ? 1 : 0, nw = p->not_welded ? 1 : 0;
   if (p->kind == CT_PART_TUBE) {
@@ -209,7 +213,7 @@ static int Alu_Limits(CtPart* p) {
     return 1;
   }
   const double psi = Table_Psi(p->psi);
-  if (p->kind == CT_PART_INTERNAL || p->tip_tension) p->eta = psi > -1.001 ? 0.70 + 0.30 * psi : 0.80 / (1 - psi);
+  if (Alu_Eta_Of_Psi(p)) p->eta = psi > -1.001 ? 0.70 + 0.30 * psi : 0.80 / (1 - psi);
   return 1;
 }
 
@@ -361,7 +365,7 @@ static void Alu_Load_Words(OLIFile* oli, const CtPart* p) {
     Write_OLI_Text(oli, ", Biegung");
     return;
   }
-  const bool capped = Psi_Capped(p) && (p->kind == CT_PART_INTERNAL || p->tip_tension);
+  const bool capped = Psi_Capped(p) && Alu_Eta_Of_Psi(p);
   Write_OLI_Text(oli, ", Druck+Biegung (" CT_PSI " = %.2lf, " OLI_ETA "%s = %.2lf)"_cp, p->psi,
                  capped ? "(" CT_PSI " = -3)"_cp : "", p->eta);
 }

@@ -144,6 +144,18 @@ TEST_F(CtClass, PartAccountInTheLongAndTheShortForm) {
        "Steg (ungeschwei\xE1t)\n  Q-Klasse 1 f\x81r 0.20" + kDot +
            "c/t = 10.00 (beidseitig gest\x81tzt, Druck+Biegung (" + kPsi + " = -7.00, \xC1(" + kPsi +
            " = -3) = 0.20)) < 11.00" + kDot + kEps + " = 11.00"},
+      // An aluminium outstand below ψ −3 (α = 0.125, ψ = 1 − 1/0.125 =
+      // −7) takes η of ψ = −3 only where its root is the more compressed
+      // end (class A, not welded: 3, 4.5 and 6 times ε = 1):
+      //   tip compressed: η = 1, c/t = 5, 4.5 < 5 ≤ 6: class 3;
+      //   root compressed: η = 0.80/(1 + 3) = 0.20, 0.20·20 = 4.00,
+      //   3 < 4 ≤ 4.5: class 2.
+      {"aluminium outstand, tip compressed, below ψ −3", Alu(0), 1, 1, 5, 0.125, 0, 1.0, 0, 2, "Flansch",
+       "Flansch (ungeschwei\xE1t)\n  Q-Klasse 3 f\x81r c/t = 5.00 (einseitig gest\x81tzt, Druck+Biegung (" + kPsi +
+           " = -7.00, \xC1 = 1.00)) < 6.00" + kDot + kEps + " = 6.00"},
+      {"aluminium outstand, root compressed, below ψ −3", Alu(0), 1, 1, 20, -0.125, 0, 1.0, 0, 2, "Flansch",
+       "Flansch (ungeschwei\xE1t)\n  Q-Klasse 2 f\x81r 0.20" + kDot + "c/t = 4.00 (einseitig gest\x81tzt, Druck+Biegung (" +
+           kPsi + " = -7.00, \xC1(" + kPsi + " = -3) = 0.20)) < 4.50" + kDot + kEps + " = 4.50"},
       // u = 60/70 = 0.857
       {"tube", Steel(GRADE_S235), 2, 0, 60, 1000, 0, 0, 2, 2, nullptr,
        "Q-Klasse 2 f\x81r d/t = 60.00 (runder Hohlquerschnitt) < 70.00" + kDot + kEps + kSquare +

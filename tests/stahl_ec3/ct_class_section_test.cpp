@@ -477,4 +477,43 @@ TEST_F(CtClass, ASectionInAxialCompressionTakesTheClassOfItsOwnInputsWhateverWas
   }
 }
 
+// The utilisation a classification in axial compression answers is the one
+// against the class it is asked for, and against class 3 it changes with
+// the stress: each step below takes its own, whatever was classified before
+// (the same record, γ_M0 = 1.0).  SHS 150 × 150 × 6 of S355, c = 132 (A =
+// 3456), c/t = 22: class 1 under any compression; ε = (235/355)^0.5 =
+// 0.813617, 33ε = 26.849345, 38ε = 30.917428, 42ε = 34.171894:
+//   against class 2: U = 22/30.917428 = 0.711573,
+//   against class 1: U = 22/26.849345 = 0.819387,
+//   against none: U = 0,
+//   against class 3 under 300 kN: σ = 300 000/3456 = 86.805556, F =
+//     355/86.805556 = 4.0896, F^0.5 = 2.022276, max c/t = 34.171894·
+//     2.022276 = 69.104998, U = 22/69.104998 = 0.318356;
+//   under 1 kN: σ = 0.289352, F = 1226.88, F^0.5 = 35.026847, max c/t =
+//     1196.933682, U = 22/1196.933682 = 0.018380.
+TEST_F(CtClass, ASectionInAxialCompressionTakesTheUtilisationAgainstTheClassAskedForUnderItsOwnStress) {
+  ProfileRecord p = Parametric(PROFILE_RHS, GRADE_S355);
+  p.h = p.b_fo = p.b_fu = 150, p.z_s = 75;
+  p.t_w = p.t_fo = p.t_fu = 6;
+  p.c_f = p.c_fu = p.d_w = 132;
+  p.A = 3456;
+  const struct Step {
+    int requested;
+    double N, u;
+  } steps[] = {
+      {2, 300e3, 0.711573}, {1, 300e3, 0.819387}, {0, 300e3, 0.0},      {3, 300e3, 0.318356},
+      {3, 1e3, 0.018380},   {2, 1e3, 0.711573},   {1, 1e3, 0.819387},
+  };
+  int step = 0;
+  for (const Step& s : steps) {
+    ++step;
+    double u = -1;
+    EXPECT_EQ(Classify_Section_ct(&p, s.N, 0, 0, 1.0, 0, 0, nullptr, nullptr, nullptr, s.requested, &u, nullptr, 0,
+                                  nullptr),
+              1)
+        << "step " << step;
+    EXPECT_NEAR(u, s.u, 1e-6) << "step " << step;
+  }
+}
+
 }  // namespace ct_class
