@@ -10,6 +10,7 @@
 #include "jovlib/formula_numbers.h"
 #include "jovlib/olitext.h"
 #include "jovlib/utilisation.h"
+#include "stahl_ec3/hohlprofil/chord_node.h"
 #include "stahl_ec3/hohlprofil/joint_beta.h"
 #include "stahl_ec3/hohlprofil/joint_reduction.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
@@ -27,64 +28,162 @@ static double Not_Determinable(OLIFile* file, const char* what) {
   return NOT_DETERMINABLE;
 }
 
-// The plastic resistances of the chord for n and U_0.  A term whose force
-// is 0 needs no section value; yield strength and partial factor are
-// always needed.
-static bool Chord_Resistances(double N0, double M0, double A0, double W0, double fy0, double gM5,
-                              double* Npl, double* Mpl) {
-  if (!std::isfinite(N0) || !std::isfinite(M0) || !std::isfinite(A0) || !std::isfinite(W0) ||
-      !Is_Positive(fy0) || !Is_Positive(gM5))
-    return false;
-  *Npl = A0 * fy0 / gM5;
-  *Mpl = W0 * fy0 / gM5;
-  return (N0 == 0.0 || Is_Positive(*Npl)) && (M0 == 0.0 || Is_Positive(*Mpl));
+// The forces f of section s of the row as a chord factor takes them,
+// named where they are not the design forces'.
+static ChordStress Row_Chord_Section(const JointResultRecord* row, const ChordSectionForces& f, int s, double A,
+                                     double W, double Wz, bool round) {
+  const bool named = !Is_Design_Forces_Section(row, s);
+  return {f.N, f.M, f.Mz, A, W, Wz, round, named ? Get_Chord_Node_Section_Name(&row->node, s) : nullptr};
 }
 
-// a·N/N_Rd + b·M/M_Rd of {N, N_Rd, M, M_Rd}; a term whose factor is 0 is
-// left out (its numbers may be missing): the one formula of n and of its
-// line.
+ChordStress Get_Row_Chord_Stress(const JointResultRecord* row, double A, double W, double Wz, bool round) {
+  assert(row);
+  int section = -1;
+  const ChordSectionForces f = Get_Chord_Stress_Section(row, &section);
+  return Row_Chord_Section(row, f, section, A, W, Wz, round);
+}
+
+bool Get_Row_Chord_Tension(const JointResultRecord* row, double A, double W, double Wz, bool round,
+                           ChordStress* tension) {
+  assert(row && tension);
+  ChordSectionForces f;
+  int section = -1;
+  if (!Get_Chord_Tension_Section(row, &f, &section)) return false;
+  *tension = Row_Chord_Section(row, f, section, A, W, Wz, round);
+  return true;
+}
+
+// |M|/W of a section's moments: with a moment across |M|/W + |Mz|/Wz, of a
+// tube (M² + Mz²)^½/W; the one formula of the moment's part of σ, n and
+// U_0 and of their lines.
+static double Moment_Term(double M, double Mz, double W, double Wz, bool round) {
+  if (Mz == 0.0) return M == 0.0 ? 0.0 : std::fabs(M) / W;
+  if (round) return std::hypot(M, Mz) / W;
+  return (M == 0.0 ? 0.0 : std::fabs(M) / W) + std::fabs(Mz) / Wz;
+}
+
+// Whether the moduli a section's moments need are there: a term whose
+// moment is 0 needs none.
+static bool Has_Moduli(const ChordStress* s, double W, double Wz) {
+  if (!std::isfinite(s->M) || !std::isfinite(s->Mz)) return false;
+  const bool on_W = s->M != 0.0 || (s->round && s->Mz != 0.0), on_Wz = !s->round && s->Mz != 0.0;
+  return (!on_W || Is_Positive(W)) && (!on_Wz || Is_Positive(Wz));
+}
+
+// The plastic resistances of the chord for n and U_0 (N_pl, M_pl,y and
+// M_pl,z).  A term whose force is 0 needs no section value; yield strength
+// and partial factor are always needed.
+static bool Chord_Resistances(const ChordStress* s, double fy0, double gM5, double R[3]) {
+  if (!std::isfinite(s->N) || !std::isfinite(s->A) || !std::isfinite(s->W) || !Is_Positive(fy0) ||
+      !Is_Positive(gM5))
+    return false;
+  R[0] = s->A * fy0 / gM5;
+  R[1] = s->W * fy0 / gM5;
+  R[2] = s->Wz * fy0 / gM5;
+  return (s->N == 0.0 || Is_Positive(R[0])) && Has_Moduli(s, R[1], R[2]);
+}
+
+// a·N/N_Rd + b·(moment term) of {N, N_Rd, M, M_Rd, Mz, M_z,Rd} (M and Mz
+// printed as magnitudes; Mz read only where the sum has it); a term whose
+// factor is 0 is left out (its numbers may be missing): the one formula
+// of n and of its line.
 struct RatioSum {
   double a, b;
+  bool across, round;
 };
 
 static double Axial_And_Bending_Ratio(const double* x, const void* data) {
   const RatioSum* r = static_cast<const RatioSum*>(data);
-  return (r->a != 0.0 ? r->a * x[0] / x[1] : 0.0) + (r->b != 0.0 ? r->b * x[2] / x[3] : 0.0);
+  const double moment = r->across ? Moment_Term(x[2], x[4], x[3], r->round ? x[3] : x[5], r->round)
+                                  : Moment_Term(x[2], 0.0, x[3], 0.0, false);
+  return (r->a != 0.0 ? r->a * x[0] / x[1] : 0.0) + (r->b != 0.0 ? r->b * moment : 0.0);
 }
 
 /* ---- n ---- */
 
+// "  (Spalt neben Strebe 1)" after a line whose forces are those of a
+// section other than the governing end.
+static void Print_Section_Name(OLIFile* file, const ChordStress* s) {
+  if (s->section) Write_OLI_Text(file, "  (%s)", s->section);
+}
+
 // The line "Beiwert n = ... = n" of the ratio a·N0/N_pl + b·|M0|/M_pl (a,
-// b: 1, -1 or 0 for a term that is not printed), the terms, then the same
-// in numbers (kN, kNm); a face of its own ends in its name.
-static void Print_Chord_Factor_n(OLIFile* file, const RatioSum* sum, double n, double N0, double M0, double Npl,
-                                 double Mpl, const char* face) {
+// b: 1, -1 or 0 for a term that is not printed; the moment across as the
+// moment term takes it), the terms, then the same in numbers (kN, kNm); a
+// face of its own ends in its name.
+static void Print_Chord_Factor_n(OLIFile* file, const RatioSum* sum, double n, const ChordStress* s,
+                                 const double R[3], const char* face) {
   const char* N_term = "N╬\\0,Ed╬r/N╬\\pl,0,Rd╬r"_cp;
-  const char* M_term = "|M╬\\0,Ed╬r|/M╬\\pl,0,Rd╬r"_cp;
   Write_OLI_Text(file, "%sBeiwert n", OLI_Indent_Prefix);
   if (sum->a == 0.0 && sum->b == 0.0) {
     Write_OLI_Text(file, " = 0\n");
     return;
   }
-  FormulaNumber x[4] = {{N0 * 0.001, 2, {}}, {Npl * 0.001, 2, {}}, {std::fabs(M0) * 1e-6, 2, {}},
-                        {Mpl * 1e-6, 2, {}}};
+  const int count = sum->across ? (sum->round ? 5 : 6) : 4;
+  FormulaNumber x[6] = {{s->N * 0.001, 2, {}}, {R[0] * 0.001, 2, {}}, {std::fabs(s->M) * 1e-6, 2, {}},
+                        {R[1] * 1e-6, 2, {}}, {std::fabs(s->Mz) * 1e-6, 2, {}}, {R[2] * 1e-6, 2, {}}};
   FormulaNumber result = {n, 3, {}};
-  Format_Formula_Numbers(x, 4, &result, Axial_And_Bending_Ratio, sum);
+  Format_Formula_Numbers(x, count, &result, Axial_And_Bending_Ratio, sum);
   const char sense = sum->b > 0.0 ? '+' : '-';
-  if (sum->a != 0.0 && sum->b != 0.0)
-    Write_OLI_Text(file, " = %s %c %s = %s/%s %c %s/%s", N_term, sense, M_term, x[0].text, x[1].text, sense,
-                   x[2].text, x[3].text);
-  else if (sum->a != 0.0)
-    Write_OLI_Text(file, " = %s = %s/%s", N_term, x[0].text, x[1].text);
-  else
-    Write_OLI_Text(file, " = -%s = -%s/%s", M_term, x[2].text, x[3].text);
-  Write_OLI_Text(file, " = %s%s\n", result.text, face);
+  Write_OLI_Text(file, " = ");
+  if (sum->a != 0.0) Write_OLI_Text(file, "%s", N_term);
+  if (sum->b != 0.0) {
+    if (sum->a != 0.0) Write_OLI_Text(file, " %c ", sense);
+    else Write_OLI_Text(file, "-");
+    if (!sum->across)
+      Write_OLI_Text(file, "|M╬\\0,Ed╬r|/M╬\\pl,0,Rd╬r"_cp);
+    else if (sum->round)
+      Write_OLI_Text(file, "(M╬\\0,Ed╬r²+M╬\\0,z,Ed╬r²)╬/1/2╬r/M╬\\pl,0,Rd╬r"_cp);
+    else
+      Write_OLI_Text(file, "(|M╬\\0,Ed╬r|/M╬\\pl,0,Rd╬r+|M╬\\0,z,Ed╬r|/M╬\\pl,z,0,Rd╬r)"_cp);
+  }
+  Write_OLI_Text(file, " = ");
+  if (sum->a != 0.0) Write_OLI_Text(file, "%s/%s", x[0].text, x[1].text);
+  if (sum->b != 0.0) {
+    if (sum->a != 0.0) Write_OLI_Text(file, " %c ", sense);
+    else Write_OLI_Text(file, "-");
+    if (!sum->across)
+      Write_OLI_Text(file, "%s/%s", x[2].text, x[3].text);
+    else if (sum->round)
+      Write_OLI_Text(file, "(%s²+%s²)╬/1/2╬r/%s"_cp, x[2].text, x[4].text, x[3].text);
+    else
+      Write_OLI_Text(file, "(%s/%s+%s/%s)", x[2].text, x[3].text, x[4].text, x[5].text);
+  }
+  Write_OLI_Text(file, " = %s%s", result.text, face);
+  Print_Section_Name(file, s);
+  Write_OLI_Text(file, "\n");
 }
 
-double Calc_Chord_Factor_n(OLIFile* file, int level, double N0, double M0, double A0, double W0,
-                           double fy0, double gM5, double* pressed) {
-  double Npl, Mpl;
-  if (!Chord_Resistances(N0, M0, A0, W0, fy0, gM5, &Npl, &Mpl)) {
+// The ratio n of the face that a section's axial force and moments load
+// (Calc_Chord_Factor_n without a section in tension besides), and of the
+// face its moment compresses into *pressed; with its lines.
+static double Section_Chord_Factor_n(OLIFile* file, int level, const ChordStress* s, double fy0, double gM5,
+                                     double* pressed);
+
+double Calc_Chord_Factor_n(OLIFile* file, int level, const ChordStress* s, double fy0, double gM5,
+                           double* pressed, const ChordStress* tension) {
+  assert(s);
+  double n_pressed;
+  const double n = Section_Chord_Factor_n(file, level, s, fy0, gM5, &n_pressed);
+  if (pressed) *pressed = n_pressed;
+  double R[3], unused;
+  if (!tension || !Chord_Resistances(s, fy0, gM5, R)) return n;  // a section not determinable has said so
+  if (!Chord_Resistances(tension, fy0, gM5, R)) {
+    if (pressed) *pressed = NOT_DETERMINABLE;
+    return Section_Chord_Factor_n(file, level, tension, fy0, gM5, &unused);
+  }
+  const double n_t = Section_Chord_Factor_n(file, level, tension, fy0, gM5, &unused);
+  // Of two ratios of tension the larger weakens more (the same exponent);
+  // a compressed section's ratio stands beside the ratio of tension.
+  if (n > 0.0) return n_t > n ? n_t : n;
+  if (pressed) *pressed = n_t;
+  return n;
+}
+
+static double Section_Chord_Factor_n(OLIFile* file, int level, const ChordStress* s, double fy0, double gM5,
+                                     double* pressed) {
+  double R[3];
+  if (!Chord_Resistances(s, fy0, gM5, R)) {
     if (pressed) *pressed = NOT_DETERMINABLE;
     return Not_Determinable(file, "Beiwert n");
   }
@@ -97,23 +196,25 @@ double Calc_Chord_Factor_n(OLIFile* file, int level, double N0, double M0, doubl
   // smaller Q_f, and is formed too.  A compressed chord's other face has
   // the smaller |n| and the smaller C1 (C1 of compression is at least that
   // of tension for β <= 1): it never governs.
+  const double N0 = s->N;
+  const bool moment = s->M != 0.0 || s->Mz != 0.0, across = s->Mz != 0.0;
   const double sign = N0 > 0.0 ? 1.0 : -1.0;
-  const RatioSum loaded = {N0 != 0.0 ? 1.0 : 0.0, M0 != 0.0 ? sign : 0.0};
-  const RatioSum other = {loaded.a, -1.0};
-  const double exact[4] = {N0, Npl, std::fabs(M0), Mpl};
+  const RatioSum loaded = {N0 != 0.0 ? 1.0 : 0.0, moment ? sign : 0.0, across, s->round};
+  const RatioSum other = {loaded.a, -1.0, across, s->round};
+  const double exact[6] = {N0, R[0], std::fabs(s->M), R[1], std::fabs(s->Mz), R[2]};
   const double n = Axial_And_Bending_Ratio(exact, &loaded);
-  const bool two_faces = N0 > 0.0 && M0 != 0.0;
+  const bool two_faces = N0 > 0.0 && moment;
   const double n_pressed = two_faces ? Axial_And_Bending_Ratio(exact, &other) : n;
   if (pressed) *pressed = n_pressed;
   if (!file || level < 1) return n;
   // The terms the line prints: a force or moment below 0.1 N or Nmm is
   // none.
-  const bool with_N = std::fabs(N0) > 0.1, with_M = std::fabs(M0) > 0.1;
-  const RatioSum sum = {with_N ? 1.0 : 0.0, with_M ? sign : 0.0};
-  Print_Chord_Factor_n(file, &sum, n, N0, M0, Npl, Mpl, "");
+  const bool with_N = std::fabs(N0) > 0.1, with_M = std::fabs(s->M) > 0.1 || std::fabs(s->Mz) > 0.1;
+  const RatioSum sum = {with_N ? 1.0 : 0.0, with_M ? sign : 0.0, across, s->round};
+  Print_Chord_Factor_n(file, &sum, n, s, R, "");
   if (two_faces && with_N && with_M) {
-    const RatioSum face = {1.0, -1.0};
-    Print_Chord_Factor_n(file, &face, n_pressed, N0, M0, Npl, Mpl, "  (vom Moment gedrückte Gurtseite)"_cp);
+    const RatioSum face = {1.0, -1.0, across, s->round};
+    Print_Chord_Factor_n(file, &face, n_pressed, s, R, "  (vom Moment gedrückte Gurtseite)"_cp);
   }
   return n;
 }
@@ -325,14 +426,13 @@ static void Print_Factor_Capping(OLIFile* file, const char* index, bool above_on
                    index, Get_OLI_Colour_Off());
 }
 
-// The largest compressive stress of the chord, compression positive:
-// -N/A + |M|/W_el.  The moment's stress is added by its magnitude: the
-// chord's most compressed fibre governs, whichever face the moment
-// compresses.
-static bool Chord_Compression(double N, double M, double A0, double Wel0, double* sigma) {
-  if (!std::isfinite(N) || !std::isfinite(M)) return false;
-  if ((N != 0.0 && !Is_Positive(A0)) || (M != 0.0 && !Is_Positive(Wel0))) return false;
-  *sigma = (N == 0.0 ? 0.0 : -N / A0) + (M == 0.0 ? 0.0 : std::fabs(M) / Wel0);
+// The largest compressive stress of a chord section, compression
+// positive: -N/A + |M|/W_el (+ |Mz|/W_el,z, of a tube (M² + Mz²)^½/W_el).
+// The moment's stress is added by its magnitude: the chord's most
+// compressed fibre governs, whichever face the moment compresses.
+static bool Chord_Compression(const ChordStress* s, double* sigma) {
+  if (!std::isfinite(s->N) || (s->N != 0.0 && !Is_Positive(s->A)) || !Has_Moduli(s, s->W, s->Wz)) return false;
+  *sigma = (s->N == 0.0 ? 0.0 : -s->N / s->A) + Moment_Term(s->M, s->Mz, s->W, s->Wz, s->round);
   return std::isfinite(*sigma);
 }
 
@@ -340,20 +440,66 @@ static bool Chord_Compression(double N, double M, double A0, double Wel0, double
 // of its line, which reads σ/(f_y0/γM5).
 static double Chord_Stress_Ratio(const double* x, const void*) { return x[2] * x[0] / x[1]; }
 
+// The sum of the printed stress terms: the one formula of a named
+// section's stress line.
+static double Sum_Of_Terms(const double* x, const void* data) {
+  const int count = *static_cast<const int*>(data);
+  double sum = 0.0;
+  for (int k = 0; k < count; ++k) sum += x[k];
+  return sum;
+}
+
+// The stress of a named section or one with a moment across, term by
+// term, then its forces: "σ0,Ed = -N/A0+|M|/W_el,0+|Mz|/W_el,z,0 =
+// 129.33+81.46+19.29 = 230.08 N/mm²  (Gurtende rechts: N = -724.26 kN, M =
+// 14.64 kNm, Mz = 5.36 kNm)", the terms with the digits that bring the
+// stress back as printed.
+static void Print_Section_Stress(OLIFile* file, const char* index, const ChordStress* s, const FormulaNumber* sigma) {
+  const bool across = s->Mz != 0.0, split = across && !s->round;
+  int count = 0;
+  FormulaNumber x[3];
+  if (s->N != 0.0) x[count++] = {-s->N / s->A, 2, {}};
+  if (s->M != 0.0 || (across && s->round)) x[count++] = {Moment_Term(s->M, s->round ? s->Mz : 0.0, s->W, s->W, s->round), 2, {}};
+  if (split) x[count++] = {std::fabs(s->Mz) / s->Wz, 2, {}};
+  FormulaNumber result = *sigma;
+  Format_Formula_Numbers(x, count, &result, Sum_Of_Terms, &count);
+  Write_OLI_Text(file, CT_SIGMA "╬\\%s,Ed╬r = -N/A╬\\0╬r"_cp, index);
+  if (across && s->round)
+    Write_OLI_Text(file, "+(M²+M╬\\z╬r²)╬/1/2╬r/W╬\\el,0╬r"_cp);
+  else
+    Write_OLI_Text(file, "+|M|/W╬\\el,0╬r"_cp);
+  if (split) Write_OLI_Text(file, "+|M╬\\z╬r|/W╬\\el,z,0╬r"_cp);
+  Write_OLI_Text(file, " = ");
+  for (int k = 0; k < count; ++k) Write_OLI_Text(file, "%s%s", k ? "+" : "", x[k].text);
+  if (count > 1) Write_OLI_Text(file, " = %s", result.text);
+  Write_OLI_Text(file, " N/mm²  (%s: N = %.2lf kN, M = %.2lf kNm"_cp,
+                 s->section ? s->section : "Gurtende", s->N * 0.001, s->M * 1e-6);
+  if (across) Write_OLI_Text(file, ", M╬\\z╬r = %.2lf kNm"_cp, s->Mz * 1e-6);
+  Write_OLI_Text(file, ")");
+}
+
 // The end of a k_p or k_n line: the stress ratio n the factor took, as the
 // factor's line printed it, and the stress it comes from, "  mit  n_p =
 // σ_p,Ed/(f_y0/γM5) = 94.04/(235.0/1.00) = 0.4002,  σ_p,Ed =
 // -N_p,Ed/A_0+|M_0,Ed|/W_el,0 = 94.04 N/mm²" (index "p", or "0" with the
-// ratio n of k_n), the stress with the decimals that make the ratio
-// recompute.
+// ratio n of k_n; the moment M0l,Ed or M0r,Ed of end 'l' or 'r'), the
+// stress with the decimals that make the ratio recompute; of a named
+// section or one with a moment across its terms and forces.
 static void Print_Stress_Ratio(OLIFile* file, const char* ratio, const char* index, const FormulaNumber* n,
-                               double sigma, double fy0, double gM5) {
+                               double sigma, double fy0, double gM5, const ChordStress* s, char end) {
   FormulaNumber x[3] = {{sigma, 2, {}}, {fy0, 1, {}}, {gM5, 2, {}}}, result = *n;
   Format_Formula_Numbers(x, 3, &result, Chord_Stress_Ratio, nullptr);
   Write_OLI_Text(file,
-                 "  mit  %s = " CT_SIGMA "╬\\%s,Ed╬r/(f╬\\y0╬r/" OLI_GAMMA "╬\\M5╬r) = %s/(%s/%s)"
-                 " = %s,  " CT_SIGMA "╬\\%s,Ed╬r = -N╬\\%s,Ed╬r/A╬\\0╬r+|M╬\\0,Ed╬r|/W╬\\el,0╬r = %s N/mm²"_cp,
-                 ratio, index, x[0].text, x[1].text, x[2].text, result.text, index, index, x[0].text);
+                 "  mit  %s = " CT_SIGMA "╬\\%s,Ed╬r/(f╬\\y0╬r/" OLI_GAMMA "╬\\M5╬r) = %s/(%s/%s) = %s,  "_cp,
+                 ratio, index, x[0].text, x[1].text, x[2].text, result.text);
+  if (s->section || s->Mz != 0.0) {
+    Print_Section_Stress(file, index, s, &x[0]);
+    return;
+  }
+  char moment[4] = "0";
+  if (end) moment[1] = end;
+  Write_OLI_Text(file, CT_SIGMA "╬\\%s,Ed╬r = -N╬\\%s,Ed╬r/A╬\\0╬r+|M╬\\%s,Ed╬r|/W╬\\el,0╬r = %s N/mm²"_cp, index,
+                 index, moment, x[0].text);
 }
 
 double Sum_Prestress_Terms(const PrestressTerm* terms, int count) {
@@ -500,10 +646,12 @@ double Get_Printed_Chord_Factor(double factor, unsigned recomputing) {
   return Get_Printed_Value(&number);
 }
 
-double Calc_Chord_Factor_kp(OLIFile* file, int level, double Np, double M0, double A0,
+double Calc_Chord_Factor_kp(OLIFile* file, int level, double Np, double M0, char end, double A0,
                             double Wel0, double fy0, double gM5, unsigned recomputing) {
+  assert(end == 0 || end == 'l' || end == 'r');
+  const ChordStress stress_section = {Np, M0, 0.0, A0, Wel0, 0.0, false, nullptr};
   double sigma;
-  if (!Chord_Compression(Np, M0, A0, Wel0, &sigma))
+  if (!Chord_Compression(&stress_section, &sigma))
     return Not_Determinable(file, "Beiwert k╬\\p╬r"_cp);
   if (sigma <= 0.001) {
     if (file && level >= 1) Write_OLI_Text(file, "Beiwert k╬\\p╬r = 1\n"_cp);
@@ -521,7 +669,7 @@ double Calc_Chord_Factor_kp(OLIFile* file, int level, double Np, double M0, doub
     Write_OLI_Text(file, "Beiwert k╬\\p╬r = 1-0.3%sn╬\\p╬r%s(1+n╬\\p╬r) = 1-0.3%s%s%s(1+%s) = %s"_cp,
                    dot, dot, dot, ratio.text, dot, ratio.text, factor.text);
     Print_Factor_Capping(file, "p", kp > 1.0, kp < 0.001);
-    Print_Stress_Ratio(file, "n╬\\p╬r"_cp, "p", &ratio, sigma, fy0, gM5);
+    Print_Stress_Ratio(file, "n╬\\p╬r"_cp, "p", &ratio, sigma, fy0, gM5, &stress_section, end);
     Write_OLI_Text(file, "\n");
   }
   if (kp > 1.0) return 1.0;
@@ -533,10 +681,11 @@ double Calc_Chord_Factor_kp(OLIFile* file, int level, double Np, double M0, doub
 // one formula of the factor and of its line.
 static double Chord_Stress_Factor_kn(const double* x, const void*) { return 1.3 - 0.4 * x[0] / x[1]; }
 
-double Calc_Chord_Factor_kn(OLIFile* file, int level, double N0, double M0, double A0,
-                            double Wel0, double fy0, double gM5, double beta, unsigned recomputing) {
+double Calc_Chord_Factor_kn(OLIFile* file, int level, const ChordStress* s, double fy0, double gM5, double beta,
+                            unsigned recomputing) {
+  assert(s);
   double sigma;
-  if (!Chord_Compression(N0, M0, A0, Wel0, &sigma))
+  if (!Chord_Compression(s, &sigma))
     return Not_Determinable(file, "Beiwert k╬\\n╬r"_cp);
   if (sigma <= 0.001) {
     if (file && level >= 1) Write_OLI_Text(file, "%sBeiwert k╬\\n╬r = 1\n"_cp, OLI_Indent_Prefix);
@@ -559,7 +708,7 @@ double Calc_Chord_Factor_kn(OLIFile* file, int level, double N0, double M0, doub
     Write_OLI_Text(file, "%sBeiwert k╬\\n╬r = 1.3 - 0.4%sn/" OLI_BETA " = 1.3 - 0.4%s%s/%s = %s"_cp,
                    OLI_Indent_Prefix, dot, dot, x[0].text, x[1].text, factor.text);
     Print_Factor_Capping(file, "n", kn > 1.0, kn < 0.001);
-    Print_Stress_Ratio(file, "n", "0", &x[0], sigma, fy0, gM5);
+    Print_Stress_Ratio(file, "n", "0", &x[0], sigma, fy0, gM5, s, 0);
     Write_OLI_Text(file, "\n");
   }
   if (kn > 1.0) return 1.0;
@@ -571,10 +720,11 @@ double Calc_Chord_Factor_kn(OLIFile* file, int level, double N0, double M0, doub
 // formula of the factor and of its line.
 static double Plate_Chord_Factor_km(const double* x, const void*) { return 1.3 * (1.0 - x[0]); }
 
-double Calc_Plate_Factor_km(OLIFile* file, int level, double N0, double M0, double A0, double Wel0,
-                            double fy0, double gM5, unsigned recomputing) {
+double Calc_Plate_Factor_km(OLIFile* file, int level, const ChordStress* s, double fy0, double gM5,
+                            unsigned recomputing) {
+  assert(s);
   double sigma;
-  if (!Chord_Compression(N0, M0, A0, Wel0, &sigma))
+  if (!Chord_Compression(s, &sigma))
     return Not_Determinable(file, "Beiwert k╬\\m╬r"_cp);
   if (!(sigma > 0.001)) {
     if (file && level >= 1) Write_OLI_Text(file, "%sBeiwert k╬\\m╬r = 1\n"_cp, OLI_Indent_Prefix);
@@ -595,7 +745,11 @@ double Calc_Plate_Factor_km(OLIFile* file, int level, double N0, double M0, doub
     if (level != 1) {
       FormulaNumber x[3] = {{sigma, 1, {}}, {fy0, 1, {}}, {gM5, 2, {}}}, shown = ratio;
       Format_Formula_Numbers(x, 3, &shown, Chord_Stress_Ratio, nullptr);
-      Write_OLI_Text(file, "  mit  n = %s,  " CT_SIGMA "╬\\0╬r = %s N/mm²"_cp, shown.text, x[0].text);
+      Write_OLI_Text(file, "  mit  n = %s,  "_cp, shown.text);
+      if (s->section || s->Mz != 0.0)
+        Print_Section_Stress(file, "0", s, &x[0]);
+      else
+        Write_OLI_Text(file, CT_SIGMA "╬\\0╬r = %s N/mm²"_cp, x[0].text);
     }
     Write_OLI_Text(file, "\n");
   }
@@ -606,54 +760,92 @@ double Calc_Plate_Factor_km(OLIFile* file, int level, double N0, double M0, doub
 
 /* ---- U_0 ---- */
 
-// (|N|/N_pl)^exponent + |M|/M_pl of {|N|, N_pl, |M|, M_pl}, each term only
-// where its force is: the one formula of U_0 and of its line.
+// (|N|/N_pl)^exponent + (moment term) of {|N|, N_pl, |M|, M_pl, |Mz|,
+// M_z,pl} (Mz read only with a moment across), each term only where its
+// force is: the one formula of U_0 and of its line.
 struct ChordUtilisation {
-  bool with_N, with_M;
+  bool with_N, with_M, across, round;
   double exponent;
 };
 
 static double Chord_Utilisation_U0(const double* x, const void* data) {
   const ChordUtilisation* u = static_cast<const ChordUtilisation*>(data);
-  return (u->with_N ? std::pow(x[0] / x[1], u->exponent) : 0.0) + (u->with_M ? x[2] / x[3] : 0.0);
+  const double moment = u->across ? Moment_Term(x[2], x[4], x[3], u->round ? x[3] : x[5], u->round)
+                                  : Moment_Term(x[2], 0.0, x[3], 0.0, false);
+  return (u->with_N ? std::pow(x[0] / x[1], u->exponent) : 0.0) + (u->with_M ? moment : 0.0);
 }
 
-double Calc_Chord_Utilisation_U0(OLIFile* file, int level, double N0, double M0, double A0,
-                                 double W0, double fy0, double gM5, double exponent) {
-  double Npl, Mpl;
-  if (!std::isfinite(exponent) || !Chord_Resistances(N0, M0, A0, W0, fy0, gM5, &Npl, &Mpl))
+double Calc_Chord_Utilisation_U0(OLIFile* file, int level, const ChordStress* s, double fy0, double gM5,
+                                 double exponent) {
+  assert(s);
+  double R[3];
+  if (!std::isfinite(exponent) || !Chord_Resistances(s, fy0, gM5, R))
     return Not_Determinable(file, "Gurtausnutzung U╬\\0╬r"_cp);
-  const bool with_exponent = exponent > 0.001;
+  const bool with_exponent = exponent > 0.001, across = s->Mz != 0.0;
   // A term without its force needs no resistance, which may be absent.
-  const ChordUtilisation terms = {N0 != 0.0, M0 != 0.0, with_exponent ? exponent : 1.0};
-  const double exact[4] = {std::fabs(N0), Npl, std::fabs(M0), Mpl};
+  const ChordUtilisation terms = {s->N != 0.0, s->M != 0.0 || across, across, s->round,
+                                  with_exponent ? exponent : 1.0};
+  const double exact[6] = {std::fabs(s->N), R[0], std::fabs(s->M), R[1], std::fabs(s->Mz), R[2]};
   const double U0 = Chord_Utilisation_U0(exact, &terms);
   if (file && level >= 1) {
     Write_OLI_Text(file, "%s%s ", OLI_Indent_Prefix, "Gurtausnutzung U╬\\0╬r ="_cp);
     // The terms, then the same in numbers (kN, kNm).
-    const double N = std::fabs(N0) * 0.001, NRd = Npl * 0.001;
-    const double M = std::fabs(M0) * 1e-6, MRd = Mpl * 1e-6;
     if (with_exponent)
       Write_OLI_Text(file, "(|N╬\\0,Ed╬r|/N╬\\pl,0,Rd╬r)╬/%.1lf╬r"_cp, exponent);
     else
       Write_OLI_Text(file, "|N╬\\0,Ed╬r|/N╬\\pl,0,Rd╬r"_cp);
-    Write_OLI_Text(file, " + |M╬\\0,Ed╬r|/M╬\\pl,0,Rd╬r = "_cp);
-    FormulaNumber x[4] = {{N, 2, {}}, {NRd, 2, {}}, {M, 2, {}}, {MRd, 2, {}}};
+    if (!across)
+      Write_OLI_Text(file, " + |M╬\\0,Ed╬r|/M╬\\pl,0,Rd╬r = "_cp);
+    else if (s->round)
+      Write_OLI_Text(file, " + (M╬\\0,Ed╬r²+M╬\\0,z,Ed╬r²)╬/1/2╬r/M╬\\pl,0,Rd╬r = "_cp);
+    else
+      Write_OLI_Text(file, " + |M╬\\0,Ed╬r|/M╬\\pl,0,Rd╬r+|M╬\\0,z,Ed╬r|/M╬\\pl,z,0,Rd╬r = "_cp);
+    FormulaNumber x[6];
+    for (int k = 0; k < 6; ++k) x[k] = {exact[k] * (k < 2 ? 0.001 : 1e-6), 2, {}};
     FormulaNumber result = {Get_Shown_Utilisation(U0), 3, {}};
-    Format_Formula_Numbers(x, 4, &result, Chord_Utilisation_U0, &terms);
-    if (N0 == 0.0)
+    Format_Formula_Numbers(x, across ? (s->round ? 5 : 6) : 4, &result, Chord_Utilisation_U0, &terms);
+    if (s->N == 0.0)
       Write_OLI_Text(file, "0");
     else if (with_exponent)
       Write_OLI_Text(file, "(%s/%s)╬/%.1lf╬r"_cp, x[0].text, x[1].text, exponent);
     else
       Write_OLI_Text(file, "%s/%s", x[0].text, x[1].text);
-    if (M0 == 0.0)
+    if (!terms.with_M)
       Write_OLI_Text(file, " + 0");
-    else
+    else if (!across)
       Write_OLI_Text(file, " + %s/%s", x[2].text, x[3].text);
-    Write_OLI_Text(file, " = %s\n", result.text);
+    else if (s->round)
+      Write_OLI_Text(file, " + (%s²+%s²)╬/1/2╬r/%s"_cp, x[2].text, x[4].text, x[3].text);
+    else
+      Write_OLI_Text(file, " + %s/%s+%s/%s", x[2].text, x[3].text, x[4].text, x[5].text);
+    Write_OLI_Text(file, " = %s", result.text);
+    Print_Section_Name(file, s);
+    Write_OLI_Text(file, "\n");
   }
   return U0;
+}
+
+double Calc_Chord_Ends_Utilisation_U0(OLIFile* file, int level, const JointResultRecord* row, double A, double W,
+                                      double Wz, bool round, double fy0, double gM5, double exponent) {
+  assert(row);
+  const ChordNodeRecord* node = &row->node;
+  if (node->count < 2) {
+    const ChordStress s = {row->value[RESULT_N0_ED], row->value[RESULT_M0_ED], 0.0, A, W, Wz, round, nullptr};
+    return Calc_Chord_Utilisation_U0(file, level, &s, fy0, gM5, exponent);
+  }
+  // The governing end first: it keeps a tie.
+  const int first = row->chordEnd == 1 ? CHORD_RIGHT_END : CHORD_LEFT_END;
+  const int ends[2] = {first, CHORD_RIGHT_END + CHORD_LEFT_END - first};
+  ChordStress s[2];
+  double U[2];
+  for (int k = 0; k < 2; ++k) {
+    const ChordSectionForces& f = node->section[ends[k]];
+    s[k] = {f.N, f.M, f.Mz, A, W, Wz, round, k ? Get_Chord_Node_Section_Name(node, ends[k]) : nullptr};
+    U[k] = Calc_Chord_Utilisation_U0(nullptr, 0, &s[k], fy0, gM5, exponent);
+  }
+  const int k = Is_Result_Not_Determinable(U[0]) ? 0 : Is_Result_Not_Determinable(U[1]) || U[1] > U[0] ? 1 : 0;
+  if (file && level >= 1) Calc_Chord_Utilisation_U0(file, level, &s[k], fy0, gM5, exponent);
+  return U[k];
 }
 
 void Print_Reduced_Chord_Utilisation(OLIFile* file, const JointGeometryRecord* g, double fy0, double U) {

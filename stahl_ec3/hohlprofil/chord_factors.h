@@ -23,6 +23,29 @@
 #include "jovlib/olipara.h"
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
 
+// The forces of the chord section a chord factor takes, with the section
+// values its stress or resistance needs.  M is the moment in the joint's
+// plane, Mz the one across it (only a spatial KT joint's plane of braces 1
+// and 2 puts one on its chord); a tube's two moments act as one, (M² +
+// Mz²)^½ on W.  The moduli are the elastic ones for a stress, the plastic
+// ones for n and U_0.  A section that is not the governing end (whose
+// forces the design forces print as N0,Ed and M0,Ed) or that carries a
+// moment across is named: its line then prints its forces as well.
+struct ChordStress {
+  double N, M, Mz;      // N, Nmm, tension positive
+  double A, W, Wz;      // mm², mm³; Wz read only with Mz
+  bool round;           // a tube
+  const char* section;  // the section's name, null for the governing end
+};
+// The chord's stress section of the row (Get_Chord_Stress_Section) with the
+// check's section values.
+ChordStress Get_Row_Chord_Stress(const JointResultRecord* row, double A, double W, double Wz, bool round);
+// The row's section in tension that the chord's tension stretches most
+// where it is another (Get_Chord_Tension_Section), with the check's
+// section values, into *tension; false where there is none.
+bool Get_Row_Chord_Tension(const JointResultRecord* row, double A, double W, double Wz, bool round,
+                           ChordStress* tension);
+
 // n = N0/(A0 fy0/γM5) ± |M0|/(W0 fy0/γM5), N0 signed (tension positive);
 // the moment adds its magnitude in the sense of N0 (compression when N0 is
 // not a tension), since the face it compresses is not known.  A chord in
@@ -30,8 +53,16 @@
 // (one face of an X joint always is): its ratio N0/N_pl - |M0|/M_pl goes
 // into *pressed, with a line of its own after n's, and the Q_f of both
 // faces is formed (Governing_Chord_Face).  Otherwise *pressed is n.
-double Calc_Chord_Factor_n(OLIFile* file, int level, double N0, double M0, double A0, double W0,
-                           double fy0, double gM5, double* pressed = nullptr);
+// The moment term is |M0|/M_pl,0 of a plane joint, with a moment across
+// |M0|/M_pl,y,0 + |M0,z|/M_pl,z,0 of a box and (M0² + M0,z²)^½/M_pl,0 of a
+// tube (s: plastic moduli).
+// A section in tension besides (tension, not null) weakens the chord's
+// stress function too: its ratio, with a line of its own after those of
+// s, takes the place of the other face's where s is compressed, and of s's
+// own where it is larger, so that the two values returned are those the
+// faces and sections of the chord come down to (Governing_Chord_Face).
+double Calc_Chord_Factor_n(OLIFile* file, int level, const ChordStress* s, double fy0, double gM5,
+                           double* pressed = nullptr, const ChordStress* tension = nullptr);
 // The chord face whose stress function governs a brace: of the ratios
 // n[0] and n[1] (n and the pressed face's, the same where only one face
 // is formed) the one with the smaller Q_f, each with the C1 of its sign
@@ -101,33 +132,45 @@ void Print_Chord_Prestress(OLIFile* file, double N0, const PrestressTerm* terms,
 // the first), the numbers with the decimals that make the line recompute.
 // Returns H in kN as the line prints it; prints nothing without a file.
 FormulaNumber Print_Brace_Resultant(OLIFile* file, const PrestressTerm* terms, int count, double H);
-// k_p of Table 7.2 from the chord force N_p the caller chose, between 0
-// and 1.  The line continues the caller's.  A factor between 0 and 1 prints
+// k_p of Table 7.2 from the chord force N_p the caller chose and the
+// moment M0 of its end, between 0 and 1: σ_p,Ed = -N_p/A0 + |M0|/W_el,0
+// (EN 1993-1-8 1.5 leaves the braces' components out of it, and the
+// eccentricity moment is their moment: M0 is the end's own, end 'l' or 'r'
+// where that differs from M0,Ed, which the line then names M0l,Ed or
+// M0r,Ed).  The line continues the caller's.  A factor between 0 and 1 prints
 // with three decimals or the fewest more of the decimal counts in
 // recomputing, those with which the resistance lines that take it
 // recompute (Use_Recomputing_Decimals, Product_Recomputing_Decimals).
-double Calc_Chord_Factor_kp(OLIFile* file, int level, double Np, double M0, double A0,
+double Calc_Chord_Factor_kp(OLIFile* file, int level, double Np, double M0, char end, double A0,
                             double Wel0, double fy0, double gM5,
                             unsigned recomputing = FORMULA_ANY_DECIMALS);
-// k_n of Table 7.10, between 0 and 1, printed as k_p is.
-double Calc_Chord_Factor_kn(OLIFile* file, int level, double N0, double M0, double A0,
-                            double Wel0, double fy0, double gM5, double beta,
+// k_n of Table 7.10, between 0 and 1, printed as k_p is, of the chord's
+// largest compressive stress σ0,Ed = -N/A0 + |M|/W_el,0 (+ |Mz|/W_el,z,0,
+// of a tube (M² + Mz²)^½/W_el,0) at the section s (elastic moduli).
+double Calc_Chord_Factor_kn(OLIFile* file, int level, const ChordStress* s, double fy0, double gM5, double beta,
                             unsigned recomputing = FORMULA_ANY_DECIMALS);
 // k_m = 1.3·(1 - n) of Table 7.13 (a plate along a rectangular chord, the
 // side walls under a plate across it), n = γM5·σ0/f_y0 of the chord's
 // largest compressive stress, between 0 and 1, printed as k_p is; from
 // result mode 2 on with n and σ0 ("mit n = 0.36425,  σ0 = 129.31 N/mm²"),
 // each with the digits that bring the number after it back.
-double Calc_Plate_Factor_km(OLIFile* file, int level, double N0, double M0, double A0, double Wel0,
-                            double fy0, double gM5, unsigned recomputing = FORMULA_ANY_DECIMALS);
+double Calc_Plate_Factor_km(OLIFile* file, int level, const ChordStress* s, double fy0, double gM5,
+                            unsigned recomputing = FORMULA_ANY_DECIMALS);
 // A chord factor k_p, k_n or k_m as its line prints it with the decimal
 // counts in recomputing: a factor between 0 and 1 as its line reads, one
 // held to 1 and any other (one not determinable) as it is.
 double Get_Printed_Chord_Factor(double factor, unsigned recomputing);
 // U_0 = (|N0|/N_pl,0,Rd)^exponent + |M0|/M_pl,0,Rd; the plain sum for an
-// exponent of 0.001 or less.
-double Calc_Chord_Utilisation_U0(OLIFile* file, int level, double N0, double M0, double A0,
-                                 double W0, double fy0, double gM5, double exponent);
+// exponent of 0.001 or less; the moment term as n takes it (s: plastic
+// moduli).
+double Calc_Chord_Utilisation_U0(OLIFile* file, int level, const ChordStress* s, double fy0, double gM5,
+                                 double exponent);
+// U_0 of the chord end of the row's node for which it is largest (the
+// governing end on a tie, and an end not determinable before any number),
+// named where it is not the governing end; a row without a node takes its
+// design forces.  A, W, Wz: plastic section values.
+double Calc_Chord_Ends_Utilisation_U0(OLIFile* file, int level, const JointResultRecord* row, double A, double W,
+                                      double Wz, bool round, double fy0, double gM5, double exponent);
 // The line "f_y0 > 355 N/mm²: U_0/0.9 = U" of a chord whose resistances
 // are 0.9 of their value (EN 1993-1-8 7.1.1(4)): U is the utilisation
 // after the division, and the line names the yield strength of geometry g

@@ -4,7 +4,6 @@
 
 #include <cassert>
 #include <cmath>
-#include <cstddef>
 #include <cstring>
 #include <cstdio>
 #include <cstdlib>
@@ -26,9 +25,7 @@ static double Brace_Shear(const JointRecord* joint, const JointResultRecord* row
   return V;
 }
 
-// A K joint with brace 3 between braces 1 and 2: a KT joint, or one made
-// the K joint of its three braces.
-static bool Has_Middle_Brace(const JointGeometryRecord* g) {
+bool Has_Gap_Middle_Brace(const JointGeometryRecord* g) {
   return Is_KT_Joint_As_K(g) || (g->jointType == JOINT_KT && g->braceCount == 3);
 }
 
@@ -63,23 +60,28 @@ static int Set_Gap_Sections(double section[4], bool kt, double left, double midd
 // negated, in reverse order.
 static int Entered_First(const JointGeometryRecord* g) { return g->bracesExchanged ? 1 : 0; }
 
+GapShear Form_Gap_Shear(double V0l, double V0r, const double N[3], const double sine[3], bool kt) {
+  GapShear s{};
+  const double middle = kt ? N[2] * sine[2] : 0.0;
+  s.count = Set_Gap_Sections(s.section, kt, V0l + N[0] * sine[0], middle, V0r - N[1] * sine[1]);
+  for (int k = 0; k < s.count; ++k) s.V = std::fmax(s.V, std::fabs(s.section[k]));
+  if (!std::isfinite(s.V)) s.V = NAN;
+  return s;
+}
+
 GapShear Calc_Gap_Shear(const JointRecord* joint, const JointResultRecord* row, const double* sines) {
   assert(joint && row);
   const JointGeometryRecord* g = &joint->geometry;
-  const bool kt = Has_Middle_Brace(g);
-  double sine[3];
+  const bool kt = Has_Gap_Middle_Brace(g);
+  double sine[3] = {0.0, 0.0, 0.0};
   for (int k = 0; k < (kt ? 3 : 2); ++k) sine[k] = sines ? sines[k] : Sin_Degrees(g->braces[k].angle);
-  GapShear s{};
   const LoadCaseRow* load = Load_Row(joint, row);
   const double V0l = load ? load->V0l : 0.0, V0r = load ? load->V0r : 0.0;
   const int first = Entered_First(g), second = 1 - first;
   const double* N = &row->value[RESULT_N_ED];
-  const double middle = kt ? N[2] * sine[2] : 0.0;
-  s.count = Set_Gap_Sections(s.section, kt, V0l + N[first] * sine[first], middle,
-                             V0r - N[second] * sine[second]);
-  for (int k = 0; k < s.count; ++k) s.V = std::fmax(s.V, std::fabs(s.section[k]));
-  if (!std::isfinite(s.V)) s.V = NAN;
-  return s;
+  const double entered_N[3] = {N[first], N[second], kt ? N[2] : 0.0};
+  const double entered_sine[3] = {sine[first], sine[second], sine[2]};
+  return Form_Gap_Shear(V0l, V0r, entered_N, entered_sine, kt);
 }
 
 // The numbers of section m of the gap force: the end force, then brace
@@ -110,17 +112,25 @@ static double Gap_Section_Force(const double* x, const void* data) {
   return N;
 }
 
-// The last gap force formed: the whole joint's row and the check of its
-// K joint form the same one in every combination.  Its numbers up to
-// section are all it depends on (GapForce).
-static GapForce Last_Gap_Force;
-static bool Last_Gap_Force_Kept = false;
-static const size_t GAP_FORCE_INPUTS = offsetof(GapForce, section);
+void Form_Gap_Force_Sections(GapForce* f) {
+  assert(f && (f->count == 2 || f->count == 4));
+  for (int m = 0; m < f->count; ++m) {
+    double x[5];
+    const GapSectionLine line = Gap_Section_Numbers(f, m, 1.0, x);
+    f->section[m] = Gap_Section_Force(x, &line);
+  }
+  f->N = f->section[0];
+  for (int k = 1; k < f->count; ++k)
+    if (std::fabs(f->section[k]) > std::fabs(f->N)) f->N = f->section[k];
+  bool finite = true;
+  for (int k = 0; k < f->count; ++k) finite = finite && std::isfinite(f->section[k]);
+  if (!finite) f->N = NAN;
+}
 
 GapForce Calc_Gap_Force(const JointRecord* joint, const JointResultRecord* row) {
   assert(joint && row);
   const JointGeometryRecord* g = &joint->geometry;
-  const bool kt = Has_Middle_Brace(g);
+  const bool kt = Has_Gap_Middle_Brace(g);
   GapForce f{};
   f.planes = row->bracePlanes == 2 ? 2 : 1;
   const LoadCaseRow* load = Load_Row(joint, row);
@@ -131,20 +141,7 @@ GapForce Calc_Gap_Force(const JointRecord* joint, const JointResultRecord* row) 
     f.angle[k] = g->braces[position[k]].angle;
   }
   f.count = kt ? 4 : 2;
-  if (Last_Gap_Force_Kept && std::memcmp(&f, &Last_Gap_Force, GAP_FORCE_INPUTS) == 0) return Last_Gap_Force;
-  for (int m = 0; m < f.count; ++m) {
-    double x[5];
-    const GapSectionLine line = Gap_Section_Numbers(&f, m, 1.0, x);
-    f.section[m] = Gap_Section_Force(x, &line);
-  }
-  f.N = f.section[0];
-  for (int k = 1; k < f.count; ++k)
-    if (std::fabs(f.section[k]) > std::fabs(f.N)) f.N = f.section[k];
-  bool finite = true;
-  for (int k = 0; k < f.count; ++k) finite = finite && std::isfinite(f.section[k]);
-  if (!finite) f.N = NAN;
-  Last_Gap_Force = f;
-  Last_Gap_Force_Kept = true;
+  Form_Gap_Force_Sections(&f);
   return f;
 }
 

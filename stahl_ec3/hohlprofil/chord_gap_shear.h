@@ -22,6 +22,13 @@ struct GapShear {
 };
 GapShear Calc_Gap_Shear(const JointRecord* joint, const JointResultRecord* row,
                         const double* sines = nullptr);
+// The same of the chord ends' shears and the brace forces N and sines of
+// their angles in the braces' entered numbering (brace 3's read only with
+// kt).
+GapShear Form_Gap_Shear(double V0l, double V0r, const double N[3], const double sine[3], bool kt);
+// A K joint with brace 3 between braces 1 and 2, whose sections in the gap
+// pass it: a KT joint, or one made the K joint of its three braces.
+bool Has_Gap_Middle_Brace(const JointGeometryRecord* g);
 // "Schubkraft V_Ed = max(|...|, |...|) = max(|a|, |b|) = V kN" as a line.
 void Print_Gap_Shear(OLIFile* file, const GapShear* shear);
 
@@ -46,6 +53,8 @@ struct GapForce {
   double N;
 };
 GapForce Calc_Gap_Force(const JointRecord* joint, const JointResultRecord* row);
+// The sections and N of a force whose numbers up to them are set.
+void Form_Gap_Force_Sections(GapForce* force);
 // "Normalkraft N0,gap,Ed = max(|N0l,Ed+N1,Ed·cos(θ1)|, ...) =
 // max(|804.26-600.00·cos(45.00°)|, ...) = max(|380.00|, ...) = 380.00 kN"
 // as a line: the formula, its terms in numbers (kN) and each section, so

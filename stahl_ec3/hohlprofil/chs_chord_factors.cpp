@@ -263,8 +263,11 @@ static void Set_EN_Factors(ChsCheck* c, bool gamma_line) {
   const double Np = Calc_Check_Chord_Prestress(c->joint, c->row, terms, &count);
   const ProfileRecord* chord = &g->chord;
   const double Wel0 = chord->z_s > 0.0 ? chord->I_y / chord->z_s : 0.0;
-  const double M0 = c->row->value[RESULT_M0_ED];
-  c->kp = Calc_Chord_Factor_kp(nullptr, 0, Np, M0, c->A0, Wel0, c->fy0, c->gM5);
+  // N_p's end's own moment: the eccentricity moment is the braces' moment,
+  // which σ_p,Ed leaves out with their forces.
+  char end = 0;
+  const double M0 = Get_Chord_Own_Moment(c->row, &end);
+  c->kp = Calc_Chord_Factor_kp(nullptr, 0, Np, M0, end, c->A0, Wel0, c->fy0, c->gM5);
   if (c->type == JOINT_KN) c->kg = K_Gap_Factor(c);
   if (!p->detailed) return;
   // γ's line first: a K joint's k_p does not take γ, and its k_g takes k_p
@@ -280,7 +283,7 @@ static void Set_EN_Factors(ChsCheck* c, bool gamma_line) {
   Print_Gamma(c, gamma_line, Gamma_Recomputing(c, kg.decimals));
   Print_Chord_Prestress(p->file, c->row->value[RESULT_N0_ED], terms, count, Np);
   if (c->type != JOINT_KN) kp_recomputing = Kp_Recomputing(c);
-  Calc_Chord_Factor_kp(p->file, p->mode, Np, M0, c->A0, Wel0, c->fy0, c->gM5, kp_recomputing);
+  Calc_Chord_Factor_kp(p->file, p->mode, Np, M0, end, c->A0, Wel0, c->fy0, c->gM5, kp_recomputing);
   c->kp_shown = Get_Printed_Chord_Factor(c->kp, kp_recomputing);
   if (c->type != JOINT_KN) return;
   Format_Recomputing_Number(&kg, kg_recomputing);
@@ -304,12 +307,10 @@ static void Set_EN_Factors(ChsCheck* c, bool gamma_line) {
 static void Check_Local_Chord_Yielding(ChsCheck* c) {
   const JointPrint* p = &c->p;
   const ProfileRecord* chord = &c->joint->geometry.chord;
-  const double* v = c->row->value;
   if (p->file) Write_OLI_Text(p->file, "%s╬_Gurt:\n"_cp, OLI_Indent_Prefix);
   Print_Joint_Check_Heading(p, "Lokales Gurtstabfließen"_cp);
-  double U0 = Calc_Chord_Utilisation_U0(p->normal ? p->file : nullptr, p->mode, v[RESULT_N0_ED],
-                                        v[RESULT_M0_ED], c->A0, chord->W_pl_y, c->fy0, c->gM5,
-                                        1.7);
+  double U0 = Calc_Chord_Ends_Utilisation_U0(p->normal ? p->file : nullptr, p->mode, c->row, c->A0, chord->W_pl_y,
+                                             chord->W_pl_y, true, c->fy0, c->gM5, 1.7);
   const char* label = Get_Utilisation_Label(p, "Lokales Gurtstabfließen"_cp);
   if (U0 < 0.0 || !std::isfinite(U0)) {
     c->row->value[RESULT_U_CHORD] = RESULT_NOT_DETERMINABLE;
@@ -364,13 +365,15 @@ void Set_Chord_Factors(ChsCheck* c) {
     Set_EN_Factors(c, gamma_line);
     return;
   }
-  // n first, for γ's line the Q_u lines that take γ.
-  const double* v = c->row->value;
-  c->n = Calc_Chord_Factor_n(nullptr, 0, v[RESULT_N0_ED], v[RESULT_M0_ED], c->A0, chord->W_pl_y, c->fy0, c->gM5,
-                             &c->n_pressed);
+  // n first, for γ's line the Q_u lines that take γ; of the section of the
+  // chord's largest compressive stress.
+  const ChordStress stress = Get_Row_Chord_Stress(c->row, c->A0, chord->W_pl_y, chord->W_pl_y, true);
+  ChordStress other;
+  const ChordStress* tension =
+      Get_Row_Chord_Tension(c->row, c->A0, chord->W_pl_y, chord->W_pl_y, true, &other) ? &other : nullptr;
+  c->n = Calc_Chord_Factor_n(nullptr, 0, &stress, c->fy0, c->gM5, &c->n_pressed, tension);
   if (gamma_line) Print_Gamma(c, true, Gamma_Recomputing(c, 0));
-  if (p->normal)
-    Calc_Chord_Factor_n(p->file, p->mode, v[RESULT_N0_ED], v[RESULT_M0_ED], c->A0, chord->W_pl_y, c->fy0, c->gM5);
+  if (p->normal) Calc_Chord_Factor_n(p->file, p->mode, &stress, c->fy0, c->gM5, nullptr, tension);
   if (c->type == JOINT_X) Check_X_Joint_Chord_Shear(c);
 }
 

@@ -79,7 +79,6 @@ static int Start_Check(OpenBraceCheck* c, JointRecord* joint, int load_case, OLI
 
   const double* v = c->row->value;
   c->N0 = v[RESULT_N0_ED];
-  c->M0 = v[RESULT_M0_ED];
   c->N1 = v[RESULT_N_ED];
   c->Mip = v[RESULT_MIP1_ED];
   c->Mop = v[RESULT_MOP1_ED];
@@ -326,7 +325,10 @@ static void Set_Chord_Factor(OpenBraceCheck* c) {
     int count = 0;
     const double Np = Calc_Check_Chord_Prestress(c->joint, c->row, terms, &count);
     const double Wel0 = chord->z_s > 0.0 ? chord->I_y / chord->z_s : 0.0;
-    c->kp = Calc_Chord_Factor_kp(nullptr, 0, Np, c->M0, A0, Wel0, c->fy0, c->gM5);
+    // N_p's end's own moment, as σ_p,Ed takes it.
+    char end = 0;
+    const double M0 = Get_Chord_Own_Moment(c->row, &end);
+    c->kp = Calc_Chord_Factor_kp(nullptr, 0, Np, M0, end, A0, Wel0, c->fy0, c->gM5);
     const OpenBraceShape s = Shape_Of(c);
     const double Q = c->fy0 * c->t0 * c->t0;
     // β and η with k_p as it comes, k_p with β and η as printed.
@@ -338,21 +340,25 @@ static void Set_Chord_Factor(OpenBraceCheck* c) {
       Print_Chord_Prestress(c->file, c->N0, terms, count, Np);
       const double unit = EN_Resistance(&s, 1.0, Q, c->gM5, Get_Shown_Beta(c->joint, c->beta),
                                         Get_Shown_Eta(c->joint, c->eta)) * 0.001;  // kN of k_p
-      Calc_Chord_Factor_kp(c->file, c->level, Np, c->M0, A0, Wel0, c->fy0, c->gM5,
+      Calc_Chord_Factor_kp(c->file, c->level, Np, M0, end, A0, Wel0, c->fy0, c->gM5,
                            Product_Recomputing_Decimals(c->kp, unit, 2, FORMULA_ANY_DECIMALS));
     }
     return;
   }
   c->gamma = c->t0 > 0.0 ? c->d0 / (2.0 * c->t0) : 0.0;
   double n[2];
-  n[0] = Calc_Chord_Factor_n(nullptr, 0, c->N0, c->M0, A0, chord->W_pl_y, c->fy0, c->gM5, &n[1]);
+  const ChordStress stress = Get_Row_Chord_Stress(c->row, A0, chord->W_pl_y, chord->W_pl_y, true);
+  ChordStress other;
+  const ChordStress* tension =
+      Get_Row_Chord_Tension(c->row, A0, chord->W_pl_y, chord->W_pl_y, true, &other) ? &other : nullptr;
+  n[0] = Calc_Chord_Factor_n(nullptr, 0, &stress, c->fy0, c->gM5, &n[1], tension);
   const ChordStressFace face = Governing_Chord_Face(n, 0.20, 0.25);
   c->n_chord = face.n, c->C1 = face.C1, c->Qf = face.Qf;
   const CidectTerms t = Form_CIDECT_Terms(c);
   if (c->detailed || c->joint->betaUses) Collect_Qf_Uses(c, &t);
   Note_CIDECT_Ratio_Uses(c, &t);
   if (c->detailed && (!c->x_joint || c->with_Mip || c->with_Mop)) Print_Gamma(c, &t);
-  if (c->file) Calc_Chord_Factor_n(c->file, c->level, c->N0, c->M0, A0, chord->W_pl_y, c->fy0, c->gM5);
+  if (c->file) Calc_Chord_Factor_n(c->file, c->level, &stress, c->fy0, c->gM5, nullptr, tension);
 }
 
 // The brace heading, the moments of a spatial joint and the heading of

@@ -11,6 +11,7 @@
 #include "jovlib/formula_numbers.h"
 #include "jovlib/olitext.h"
 #include "stahl_ec3/hohlprofil/chord_gap_shear.h"
+#include "stahl_ec3/hohlprofil/chord_node.h"
 #include "stahl_ec3/hohlprofil/joint_load_values.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
 #include "stahl_ec3/profil.h"
@@ -22,87 +23,6 @@ void Get_Display_Unit_Factors(int unit, double* force, double* moment) {
     case 2: *force = 1.0, *moment = 0.001; break;
     default: *force = 1.0, *moment = 1.0; break;
   }
-}
-
-// The elastic modulus of the chord's fibre that the moment M compresses,
-// about the axis the joint bends the chord about.  A hollow or I-section
-// chord bends about its strong axis: a positive moment compresses its top,
-// the face under the braces, z_s from the centroid, a negative one its
-// bottom, h - z_s from it, W = I_y/z_s or I_y/(h - z_s); the two differ
-// where the flanges do (a welded I with a narrow top flange).  A channel
-// chord carries its braces on its web and bends about the axis parallel to
-// it: a positive moment compresses the web's back, e = -y_s from the
-// centroid, a negative one the flange tips, b - e from it, W = I_z/e or
-// I_z/(b - e).  0 when a section value is missing.
-static double Chord_End_Modulus(const ProfileRecord* chord, double M) {
-  if (Is_Profile_Type_of_Family(PROFILE_FAMILY_CHANNEL, chord->type)) {
-    const double e = -chord->y_s, fibre = M >= 0.0 ? e : chord->b_fo - e;
-    return fibre > 0.0 ? chord->I_z / fibre : 0.0;
-  }
-  if (!(chord->z_s > 0.0)) return 0.0;
-  const double fibre = M >= 0.0 ? chord->z_s : chord->h - chord->z_s;
-  return fibre > 0.0 ? chord->I_y / fibre : 0.0;
-}
-
-// The stress of a chord end's most compressed fibre, tension positive:
-// N/A - |M|/W.  The moment counts by its magnitude: the chord factors take
-// the largest compressive stress of the chord, whichever face the moment
-// compresses, so the end that governs must be chosen by the same fibre.
-// A term whose section value is missing does not count; the data check
-// refuses such a chord before any load combination.
-static double Chord_End_Stress(const ProfileRecord* chord, double N, double M) {
-  const double A = chord->A, sigma_N = A > 0.0 ? N / A : 0.0;
-  if (M == 0.0) return sigma_N;  // no moment: no modulus to form
-  const double W = Chord_End_Modulus(chord, M);
-  return sigma_N - (W > 0.0 ? std::fabs(M) / W : 0.0);
-}
-
-// 1 when the right chord end governs, -1 when the left one does, 0 on a
-// tie (which takes the left end's forces), with the moments M[0] left and
-// M[1] right: the more compressed end, or of two ends in tension the one
-// with more tension, by the stress of the fibre each end's moment
-// compresses about the axis the joint bends the chord about.
-static inline int Compare_Chord_Ends(const ProfileRecord* chord, const LoadCaseRow* load, const double M[2]) {
-  const double left = Chord_End_Stress(chord, load->N0l, M[0]);
-  const double right = Chord_End_Stress(chord, load->N0r, M[1]);
-  if (left > -0.001 && right > -0.001) return right > left ? 1 : right < left ? -1 : 0;
-  return right < left ? 1 : right > left ? -1 : 0;
-}
-
-int Get_Chord_Brace_Terms(const JointGeometryRecord* g, const double N[JOINT_BRACES],
-                          PrestressTerm terms[JOINT_CHORD_BRACE_TERMS]) {
-  assert(g && N && terms);
-  int n = 0;
-  // Entered brace e stands in position p: braces exchanged for the check
-  // are given back as entered.
-  auto add = [&](int e, double sign) {
-    assert(n < JOINT_CHORD_BRACE_TERMS);
-    const int p = g->bracesExchanged && e < 2 ? 1 - e : e;
-    terms[n++] = {Get_Printed_Brace_Number(g, p), sign, N[p], Cos_Degrees(g->braces[p].angle)};
-  };
-  const int count = Get_Braces_In_Use(g);
-  switch (g->jointType) {
-    case JOINT_RE:
-      break;
-    case JOINT_X:  // the brace on the opposite face leans the other way
-      for (int k = 0; k < (g->spatial ? std::min(count, 2) : std::min(count, 1)); ++k) add(k, 1.0), add(k, -1.0);
-      break;
-    case JOINT_DY:  // the mirrored brace leans the same way
-      if (count > 0) add(0, 1.0), add(0, 1.0);
-      break;
-    default: {
-      // A T or Y joint verified brace by brace for a K joint holds more
-      // than one brace, with the K joint's leans; a KT joint made a K
-      // joint (three braces) keeps the spatial flag of its brace 3.
-      static const double sign[JOINT_BRACES] = {1.0, -1.0, 1.0};
-      const bool twice = count <= 2 && (g->jointType == JOINT_DK ||
-                                        (g->spatial && (g->jointType == JOINT_TY || g->jointType == JOINT_KN)));
-      for (int pass = 0; pass < (twice ? 2 : 1); ++pass)
-        for (int k = 0; k < count; ++k) add(k, sign[k]);
-      break;
-    }
-  }
-  return n;
 }
 
 void Set_Chord_Brace_Terms(const JointGeometryRecord* whole, const LoadCaseRow* load, JointResultRecord* row) {
@@ -117,14 +37,12 @@ double Calc_Chord_Prestress(const JointRecord* joint, const JointResultRecord* r
   // A computation that holds part of a joint's braces takes the whole
   // joint's D, turned like the braces' own when they are exchanged.
   if (row->chordBraceCount > 0) D = row->kTransformed ? -row->chordBraceForce : row->chordBraceForce;
-  // The end the design forces took, with the moments they took; a row
-  // filled otherwise by the moments of its load row alone.
+  // The end the node's statics chose; a row filled otherwise has none.
   int end = 0;
   const long i = joint->results ? long(row - joint->results) : -1;
-  if (joint->loads && i >= 0 && i < joint->loadCount && i < joint->resultCount) {
+  if (row->chordEndFormed && joint->loads && i >= 0 && i < joint->loadCount && i < joint->resultCount) {
     const LoadCaseRow* load = &joint->loads[i];
-    const double M[2] = {load->M0l, load->M0r};
-    end = row->chordEndFormed ? row->chordEnd : Compare_Chord_Ends(&joint->geometry.chord, load, M);
+    end = row->chordEnd;
     if (N0 != (end == 1 ? load->N0r : load->N0l)) end = 0;  // a row not filled from its loads
   }
   if (end == 0) return N0 - D;
@@ -150,101 +68,10 @@ double Calc_Check_Chord_Prestress(const JointRecord* joint, const JointResultRec
   return std::fabs(Np) < 10.0 ? 0.0 : Np;  // a chord force below 10 N counts as none
 }
 
-double Larger_In_Magnitude(double a, double b) { return std::fabs(b) > std::fabs(a) ? b : a; }
-
-// The section [0] or [1] whose shear uses more of the chord: by the
-// larger (Vz/A_z)² + (Vy/A_y)², the first on a tie; by the larger
-// resultant where an area is missing (the check then says V_pl is not
-// determinable).
-static int Governing_Gap_Shear_Side(const double Vz[2], const double Vy[2], GapShearAreas A) {
-  double use[2];
-  for (int k = 0; k < 2; ++k)
-    use[k] = A.z > 0.0 && A.y > 0.0 ? std::pow(Vz[k] / A.z, 2) + std::pow(Vy[k] / A.y, 2)
-                                    : Vz[k] * Vz[k] + Vy[k] * Vy[k];
-  return use[1] > use[0] ? 1 : 0;
-}
-
-SpatialGapSection Calc_Spatial_Gap_Section(const JointGeometryRecord* g, const LoadCaseRow* load) {
-  assert(g && load);
-  assert(g->jointType == JOINT_KN || g->jointType == JOINT_KT);
-  SpatialGapSection s{};
-  s.planes = g->jointType == JOINT_KT ? 1 : 2;
-  const double m = s.planes;
-  const double c = Cos_Degrees(g->spatialAngle / 2.0), sn = Sin_Degrees(g->spatialAngle / 2.0);
-  const double t1 = g->braces[0].angle, t2 = g->braces[1].angle;
-  s.N[0] = load->N0l + m * load->N1 * Cos_Degrees(t1);
-  s.N[1] = load->N0r + m * load->N2 * Cos_Degrees(t2);
-  s.Vz[0] = load->V0l + m * load->N1 * Sin_Degrees(t1) * c;
-  s.Vz[1] = load->V0r - m * load->N2 * Sin_Degrees(t2) * c;
-  if (s.planes == 1) {
-    s.Vy[0] = load->N1 * Sin_Degrees(t1) * sn;
-    s.Vy[1] = load->N2 * Sin_Degrees(t2) * sn;
-  }
-  for (int k = 0; k < 2; ++k) s.V[k] = std::hypot(s.Vz[k], s.Vy[k]);
-  s.N_gap = Larger_In_Magnitude(s.N[0], s.N[1]);
-  // A K joint's shear lies in the bisector alone and keeps its sign.
-  if (s.planes == 2) {
-    s.V_gap = s.Vz_gap = Larger_In_Magnitude(s.Vz[0], s.Vz[1]);
-    s.Vy_gap = 0.0;
-    return s;
-  }
-  const int k = Governing_Gap_Shear_Side(s.Vz, s.Vy, Get_Gap_Shear_Areas(g));
-  s.Vz_gap = s.Vz[k], s.Vy_gap = s.Vy[k];
-  s.V_gap = s.V[k];
-  return s;
-}
-
-GapShearAreas Get_Gap_Shear_Areas(const JointGeometryRecord* g) {
-  assert(g);
-  const ProfileRecord* chord = &g->chord;
-  if (Is_Turned_Library_RHS(chord, g->chordTurned)) return {chord->A_vy, chord->A_vz};
-  return {chord->A_vz, chord->A_vy};
-}
-
 void Get_Gap_Shear_Parts(const JointResultRecord* row, double* Vz, double* Vy) {
   assert(row && Vz && Vy);
   *Vz = row->gapVz, *Vy = row->gapVy;
   if (*Vz == 0.0 && *Vy == 0.0) *Vz = row->value[RESULT_GAP_V0_ED];
-}
-
-// The gap's moment of the two sides' moments M: the one larger in
-// magnitude; of two equal in magnitude and opposite in sign (a jump at the
-// node between ends without moments of their own) the one that stresses
-// the fibre the axial force N stresses too, where it has the smaller
-// modulus: a section with unequal flanges feels which.
-static double Gap_Moment(const ProfileRecord* chord, double N, const double M[2]) {
-  if (std::fabs(M[0]) != std::fabs(M[1]) || M[0] == M[1]) return Larger_In_Magnitude(M[0], M[1]);
-  const double W0 = Chord_End_Modulus(chord, N < 0.0 ? M[0] : -M[0]);
-  const double W1 = Chord_End_Modulus(chord, N < 0.0 ? M[1] : -M[1]);
-  return W1 > 0.0 && (!(W0 > 0.0) || W1 < W0) ? M[1] : M[0];
-}
-
-// The chord forces of the gap section I-I of a K or KT joint with a gap:
-// of a spatial joint those of Calc_Spatial_Gap_Section, of a plane one
-// the axial force and shear of the chord between the braces as its shear
-// check takes them; the moment the larger of the two sides' chord moments
-// with their shares of the eccentricity moment (those of the section's
-// two ends when the loads are in equilibrium and the gap is short).
-static void Set_Gap_Section_Forces(const JointRecord* joint, const JointGeometryRecord* whole,
-                                   const LoadCaseRow* load, const ChordEndMoments* ends, JointResultRecord* row) {
-  if (whole->spatial) {
-    const SpatialGapSection s = Calc_Spatial_Gap_Section(whole, load);
-    row->value[RESULT_GAP_N0_ED] = s.N_gap;
-    row->value[RESULT_GAP_V0_ED] = s.V_gap;
-    row->gapVz = s.Vz_gap, row->gapVy = s.Vy_gap;
-  } else {
-    const double N = Calc_Gap_Force(joint, row).N, V = Calc_Gap_Shear(joint, row).V;
-    row->value[RESULT_GAP_N0_ED] = N;
-    row->value[RESULT_GAP_V0_ED] = V;
-    row->gapVz = V, row->gapVy = 0.0;
-  }
-  row->value[RESULT_GAP_M0_ED] = Gap_Moment(&joint->geometry.chord, row->value[RESULT_GAP_N0_ED], ends->M);
-  row->gapMz = Larger_In_Magnitude(ends->Mz[0], ends->Mz[1]);
-}
-
-bool Has_Gap_Section(const JointGeometryRecord* g) {
-  assert(g);
-  return (g->jointType == JOINT_KN || g->jointType == JOINT_KT) && !Is_Overlap_Gap(g->gap);
 }
 
 // The brace forces of the row that the joint takes of its load row (taken:
@@ -256,44 +83,6 @@ static void Set_Brace_Forces(const LoadCaseRow* load, JointResultRecord* row, in
   row->value[RESULT_N_ED + 2] = taken & JOINT_LOAD_N3 ? load->N3 : 0.0;
   row->value[RESULT_MIP1_ED] = bending ? load->Mip1 : 0.0;
   row->value[RESULT_MOP1_ED] = bending ? load->Mop1 : 0.0;
-}
-
-EccentricityMoment Calc_Eccentricity_Moment(const JointRecord* joint, const JointGeometryRecord* whole,
-                                            const LoadCaseRow* load) {
-  assert(joint && whole && load);
-  // Field by field: the terms are set only as far as count goes, and most
-  // joints have no moment to form at all.
-  EccentricityMoment m;
-  m.present = false;
-  m.count = 0;
-  m.H = m.e = m.phi = m.in_plane = m.across = 0.0;
-  if (whole->jointType != JOINT_KN && whole->jointType != JOINT_KT) return m;
-  if (joint->noEccentricityMoment || std::fabs(whole->eccentricity) <= 0.001) return m;
-  const double N[JOINT_BRACES] = {load->N1, load->N2, load->N3};
-  m.count = Get_Chord_Brace_Terms(whole, N, m.terms);
-  m.H = -Sum_Prestress_Terms(m.terms, m.count);
-  if (!(std::fabs(m.H) > 0.001)) return m;  // the braces' components cancel
-  m.e = whole->eccentricity;
-  const double He = m.H * m.e;
-  if (whole->spatial) {
-    m.phi = whole->spatialAngle;
-    m.in_plane = He * Cos_Degrees(m.phi / 2.0);
-    // A K joint's second plane mirrors the first: their parts across cancel.
-    m.across = whole->jointType == JOINT_KT ? He * Sin_Degrees(m.phi / 2.0) : 0.0;
-  } else {
-    m.in_plane = He;
-  }
-  m.present = true;
-  return m;
-}
-
-ChordEndMoments Get_Chord_End_Moments(const LoadCaseRow* load, const EccentricityMoment* m) {
-  assert(load && m);
-  ChordEndMoments ends = {{load->M0l, load->M0r}, {0.0, 0.0}};
-  if (!m->present) return ends;
-  ends.M[0] += 0.5 * m->in_plane, ends.M[1] -= 0.5 * m->in_plane;
-  ends.Mz[0] = 0.5 * m->across, ends.Mz[1] = -0.5 * m->across;
-  return ends;
 }
 
 // ΔM of the printed numbers {H kN, e m[, φ degrees]}: -H·e·[cos(φ/2)]/2 of
@@ -373,16 +162,30 @@ static bool Has_Load_Case(const JointRecord* joint, int load_case) {
          load_case < joint->resultCount;
 }
 
-// The chord's forces of the row at its governing end (1 right, -1 left, 0
-// a tie: JointResultRecord chordEnd), with no shear and no gap section:
-// the whole joint's row forms that after them.
-static void Set_Chord_End_Forces(JointResultRecord* row, int end, double N0, double M0) {
+// The chord's forces of the row: the node's statics, its governing end's
+// axial force and moment with its share of the eccentricity moment (1
+// right, -1 left, 0 a tie: JointResultRecord chordEnd); no shear and no gap
+// section, which the whole joint's row takes after them.
+static void Set_Chord_End_Forces(JointResultRecord* row, int end, const ChordNodeRecord* node) {
   row->chordEnd = end, row->chordEndFormed = 1;
-  row->value[RESULT_N0_ED] = N0;
-  row->value[RESULT_M0_ED] = M0;
+  row->node = *node;
+  const ChordSectionForces& governing = node->section[end == 1 ? CHORD_RIGHT_END : CHORD_LEFT_END];
+  row->value[RESULT_N0_ED] = governing.N;
+  row->value[RESULT_M0_ED] = governing.M;
   row->value[RESULT_V0_ED] = 0.0;
   row->value[RESULT_GAP_N0_ED] = row->value[RESULT_GAP_M0_ED] = row->value[RESULT_GAP_V0_ED] = 0.0;
   row->gapVz = row->gapVy = row->gapMz = 0.0;
+}
+
+// The gap section I-I of the whole joint's row, as its node has it.
+static void Set_Gap_Section_Forces(JointResultRecord* row) {
+  const ChordNodeRecord* node = &row->node;
+  if (node->gap < 0) return;
+  row->value[RESULT_GAP_N0_ED] = node->gapSection.N;
+  row->value[RESULT_GAP_M0_ED] = node->gapSection.M;
+  row->value[RESULT_GAP_V0_ED] = node->gapV;
+  row->gapVz = node->gapSection.Vz, row->gapVy = node->gapSection.Vy;
+  row->gapMz = node->gapSection.Mz;
 }
 
 // The values of a load row that a partial computation takes: those both
@@ -400,22 +203,25 @@ static void Set_Taken_Design_Forces(JointRecord* joint, const JointGeometryRecor
   if (!joint || joint->geometry.jointType == JOINT_RE || !Has_Load_Case(joint, load_case)) return;
   const LoadCaseRow* load = &joint->loads[load_case];
   JointResultRecord* row = &joint->results[load_case];
-  const ProfileRecord* chord = &joint->geometry.chord;
 
-  // Each chord end carries its own moment and its share of the
-  // eccentricity moment: the end that governs is chosen with them.
-  const EccentricityMoment m = Calc_Eccentricity_Moment(joint, whole, load);
-  const ChordEndMoments ends = Get_Chord_End_Moments(load, &m);
-  const int end = Compare_Chord_Ends(chord, load, ends.M);
-  const bool right_governs = end == 1;
-  Set_Chord_End_Forces(row, end, right_governs ? load->N0r : load->N0l, right_governs ? load->M0r : load->M0l);
+  // The node's statics: each chord end carries its own moment and its
+  // share of the eccentricity moment, and the end that governs is chosen
+  // with them.
+  ChordNodeRecord node;
+  EccentricityMoment m;
+  const int end = Form_Chord_Node(joint, whole, load, &node, &m);
+  Set_Chord_End_Forces(row, end, &node);
   Set_Brace_Forces(load, row, taken);
-  if (gap && Has_Gap_Section(whole)) Set_Gap_Section_Forces(joint, whole, load, &ends, row);
-  const bool printed = file && level >= 1;
-  if (printed) Print_Design_Forces(row, joint->loadUnit, file);
-  if (!m.present) return;
-  if (printed) Print_Eccentricity_Moment(file, level, &m, right_governs, row->value[RESULT_M0_ED]);
-  row->value[RESULT_M0_ED] = ends.M[right_governs ? 1 : 0];
+  if (gap) Set_Gap_Section_Forces(row);
+  if (!(file && level >= 1)) return;
+  // The design forces print the end's own moment, the eccentricity moment's
+  // line the share it adds.
+  const bool right_governs = end == 1;
+  const double M0 = row->value[RESULT_M0_ED];
+  row->value[RESULT_M0_ED] = node.ownM[right_governs ? 1 : 0];
+  Print_Design_Forces(row, joint->loadUnit, file);
+  row->value[RESULT_M0_ED] = M0;
+  if (m.present) Print_Eccentricity_Moment(file, level, &m, right_governs, node.ownM[right_governs ? 1 : 0]);
 }
 
 void Set_Load_Case_Design_Forces(JointRecord* joint, int load_case, OLIFile* file, int level) {
@@ -445,7 +251,7 @@ bool Take_Part_Design_Forces(JointRecord* part, const JointGeometryRecord* whole
   // The whole joint's governing end and its moment with its share of the
   // eccentricity moment, formed of the same load row, chord and switch;
   // no gap section; the brace forces the part takes of them.
-  Set_Chord_End_Forces(row, formed->chordEnd, formed->value[RESULT_N0_ED], formed->value[RESULT_M0_ED]);
+  Set_Chord_End_Forces(row, formed->chordEnd, &formed->node);
   Set_Brace_Forces(&part->loads[load_case], row, Part_Load_Values(part, whole));
 #ifdef HP_DEBUG_CHECKS
   assert(std::memcmp(&formed_here, row, sizeof *row) == 0);

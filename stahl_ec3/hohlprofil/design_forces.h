@@ -1,9 +1,10 @@
 // Design forces of one load combination and the folding of its results:
-// the governing chord end, the brace forces the joint type uses, their
-// components along the chord by the joint type, the gap section of K and
-// KT joints and the eccentricity moment, their print line; the copy of design forces into a second joint record; the folding
-// of failure modes into brace and total utilisations and the merging of
-// partial computations into the reported row.
+// the row's chord forces from the node's statics (chord_node.h: the
+// governing end, the gap section of K and KT joints, the eccentricity
+// moment), the brace forces the joint type uses, the chord's prestress,
+// their print lines; the copy of design forces into a second joint record;
+// the folding of failure modes into brace and total utilisations and the
+// merging of partial computations into the reported row.
 //
 // Forces in N, moments in Nmm.  A utilisation below -0.1 marks a check
 // that could not be determined; it wins over every number.
@@ -13,6 +14,7 @@
 
 #include "jovlib/olipara.h"
 #include "stahl_ec3/hohlprofil/chord_factors.h"
+#include "stahl_ec3/hohlprofil/chord_node.h"
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
 
 // Fills result row load_case of the joint with the design forces of its
@@ -40,105 +42,10 @@ void Set_Part_Design_Forces(JointRecord* part, const JointGeometryRecord* whole,
 bool Take_Part_Design_Forces(JointRecord* part, const JointGeometryRecord* whole, const JointResultRecord* formed,
                              int load_case);
 
-// The eccentricity moment of a K or KT joint, from the statics of the
-// node: the braces' forces meet in one point e off the chord's axis (e > 0
-// beyond the centroid, away from the braces), where their resultant along
-// the chord, H = -D (D of Get_Chord_Brace_Terms, the right end's force
-// less the left end's; H > 0 points to the right end), acts.  Its moment
-// H·e about the axis is a jump of the chord moment at the node; with equal
-// stiffness on both sides (the joint knows no lengths) each side takes
-// half, the left end +H·e/2 and the right end -H·e/2 (a positive moment
-// compresses the face under the braces).  A spatial joint's planes stand
-// at φ/2 to the joint's plane, in which the chord's moments act: of a K
-// joint's two planes the parts in it add up to H·e·cos(φ/2) and those
-// across cancel; the plane of braces 1 and 2 of a spatial KT joint leaves
-// H·e·sin(φ/2) across it.  None (present false) for another joint type,
-// no eccentricity, the moment switched off or braces without a resultant.
-// The one formula of every check that takes the moment and of its line.
-struct EccentricityMoment {
-  bool present;
-  int count;  // the terms of D
-  PrestressTerm terms[JOINT_CHORD_BRACE_TERMS];  // those up to count set
-  double H, e;  // N, mm
-  double phi;   // φ of a spatial joint, degrees; 0 for a plane one
-  double in_plane, across;  // the jump H·e·cos(φ/2) in the joint's plane and H·e·sin(φ/2) across it, Nmm
-};
-// The moment of the joint's braces as the joint of geometry `whole` puts
-// them on its chord (a partial computation's record takes the switch).
-EccentricityMoment Calc_Eccentricity_Moment(const JointRecord* joint, const JointGeometryRecord* whole,
-                                            const LoadCaseRow* load);
-// The moments of the chord ends [0] left and [1] right with their shares
-// of the eccentricity moment: in the joint's plane M0,l + H·e/2 and
-// M0,r - H·e/2 (the jump in the plane), across it +/- its part there.
-struct ChordEndMoments {
-  double M[2], Mz[2];
-};
-ChordEndMoments Get_Chord_End_Moments(const LoadCaseRow* load, const EccentricityMoment* m);
-
-// Whether the joint of geometry g has a gap section I-I between braces 1
-// and 2: a K or KT joint whose braces do not overlap.  Its design forces
-// form the section's forces, and the chord's cross-section checks it.
-bool Has_Gap_Section(const JointGeometryRecord* g);
-
-// The chord in the gap of a spatial K or KT joint, the chord's shear V0 in
-// the bisector of the two planes, each plane at φ/2 to it.  A spatial KT
-// joint has braces 1 and 2 in one plane and brace 3 at 90° in the other,
-// between them; a spatial K joint has braces 1 and 2 in both planes.  The
-// section beside brace 1 [0] is taken from the left chord end, the one
-// beside brace 2 [1] from the right end, each passing its brace, m times
-// (m = 1 for KT, 2 for K).  Tension positive; the shear of a brace in
-// tension acts towards it, its components in the bisector (z) and across
-// it (y):
-//   [0]: N = N0l + m·N1·cos θ1, Vz = V0l + m·N1·sin θ1·cos(φ/2), Vy = N1·sin θ1·sin(φ/2)
-//   [1]: N = N0r + m·N2·cos θ2, Vz = V0r - m·N2·sin θ2·cos(φ/2), Vy = N2·sin θ2·sin(φ/2)
-// (Vy of [1] by magnitude; 0 for K, whose two planes cancel it),
-// V = (Vz² + Vy²)^1/2.  Brace 3 at 90° adds nothing along the chord.  The
-// gap takes the N larger in magnitude and the shear of the section that
-// uses more of the chord's shear resistance, which hold together in each
-// section when the loads are in equilibrium and lie on the safe side when
-// they are not.  The walls in the plane carry Vz, those across it Vy (the
-// shear areas of Get_Gap_Shear_Areas): the section with the larger
-// (Vz/A_v,z)² + (Vy/A_v,y)² governs, of a chord whose two areas are equal
-// (a tube, a square box) the one with the larger V.
-struct SpatialGapSection {
-  int planes;  // m
-  double N[2], Vz[2], Vy[2], V[2];
-  double N_gap, V_gap;
-  double Vz_gap, Vy_gap;  // the parts of V_gap; of a K joint V_gap and 0
-};
-SpatialGapSection Calc_Spatial_Gap_Section(const JointGeometryRecord* g, const LoadCaseRow* load);
-// The chord's shear areas (mm²) for a shear in the joint's plane (z: the
-// walls of the depth h0, A·h0/(b0+h0) of a box) and across it (y, A·b0/
-// (b0+h0)), the section values A_vz and A_vy of the chord's profile, of a
-// library RHS turned by 90° the other way round.
-struct GapShearAreas {
-  double z, y;
-};
-GapShearAreas Get_Gap_Shear_Areas(const JointGeometryRecord* g);
 // The parts of the gap section's shear of a row, in the plane (z) and
 // across it (y): those its design forces set, or of a row that holds the
 // shear alone (field RESULT_GAP_V0_ED) that shear in the plane.
 void Get_Gap_Shear_Parts(const JointResultRecord* row, double* Vz, double* Vy);
-// The section's forces as the gap takes them, the one formula of the
-// values and of their printed lines: of two values the one larger in
-// magnitude (the first on a tie).
-double Larger_In_Magnitude(double a, double b);
-
-// The terms of D, the components along the chord of the forces N[0..2]
-// of every brace the joint of g puts on its chord, each with the number
-// its brace was entered with, its force as entered and the sign of the
-// joint's drawing, by which the right chord end carries more than the
-// left (N0,right = N0,left + D): braces 1 and 3 lean towards the left end, brace 2 towards the right one (T, Y, K, N, KT); an X joint
-// stands its brace on both faces point-symmetric about the joint's centre,
-// so that the two components cancel; a DY joint mirrors its brace about
-// the chord axis, a DK joint its two braces, and a spatial T, Y or K joint
-// repeats its braces in the second plane, each copy with the force and the
-// lean of its brace; a spatial X joint is two X joints, a spatial KT joint
-// a K joint with brace 3 in the other plane.  A frame corner has none.
-// Braces exchanged for the check (N in their positions) come back as
-// entered.  Returns the count, at most JOINT_CHORD_BRACE_TERMS.
-int Get_Chord_Brace_Terms(const JointGeometryRecord* g, const double N[JOINT_BRACES],
-                          PrestressTerm terms[JOINT_CHORD_BRACE_TERMS]);
 // The terms of the whole joint of geometry `whole` with the brace forces
 // of the load row into the row of a computation (chordBraceCount,
 // chordBraceForce, chordBraceTerms), so that a computation that holds
@@ -147,13 +54,14 @@ int Get_Chord_Brace_Terms(const JointGeometryRecord* g, const double N[JOINT_BRA
 // of the joint from the chord's prestress.
 void Set_Chord_Brace_Terms(const JointGeometryRecord* whole, const LoadCaseRow* load, JointResultRecord* row);
 // N_p,Ed of EN 1993-1-8 1.5: the row's N0,Ed without the components of
-// the brace forces along the chord, D.  N0,Ed is the more compressed
-// end's, so N_p,Ed is the force of the other end: N0,Ed - D when the right
-// end governs, N0,Ed + D when the left one does (K-joint braces exchanged
-// for the check mirror the joint).  A row not filled from its load row, or
-// two ends equally stressed, takes N0,Ed - D as the joint's braces have it
-// (the compression brace of a K joint as brace 1).  A row whose terms are
-// set (chordBraceCount above 0) takes their D in place of the argument.
+// the brace forces along the chord, D.  N0,Ed is the governing end's, so
+// N_p,Ed is the force of the other end: N0,Ed - D when the right end
+// governs, N0,Ed + D when the left one does (K-joint braces exchanged for
+// the check mirror the joint).  A row whose design forces were not formed
+// from its load row, or two ends equally stressed, takes N0,Ed - D as the
+// joint's braces have it (the compression brace of a K joint as brace 1).
+// A row whose terms are set (chordBraceCount above 0) takes their D in
+// place of the argument.
 double Calc_Chord_Prestress(const JointRecord* joint, const JointResultRecord* row, double D);
 // N_p,Ed of a family's check of the row, with the terms of D it left out
 // for the prestress line (their count into *count), the braces as

@@ -156,8 +156,8 @@ static double Side_Utilisation(const JointRecord* joint, const CornerSide* side,
                    OLI_Indent_Prefix, Vpl / 2.0 * 0.001);
   }
   if (!values_ok) return Not_Determinable(file, "Querschnittswerte des Gurtes");
-  return Calc_Chord_Utilisation_U0(file, mode, side->N, side->M, chord->A, chord->W_pl_y, fy,
-                                   joint->factors.gM5, 0.0);
+  const ChordStress leg = {side->N, side->M, 0.0, chord->A, chord->W_pl_y, 0.0, chord->type == PROFILE_CHS, nullptr};
+  return Calc_Chord_Utilisation_U0(file, mode, &leg, fy, joint->factors.gM5, 0.0);
 }
 
 // κ of an unstiffened corner (κ90 up to 90°, reduced towards 1 above);

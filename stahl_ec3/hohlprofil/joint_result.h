@@ -79,6 +79,43 @@ struct PrestressTerm {
   double cosine;
 };
 
+// The forces of one section of the chord at the joint, tension positive:
+// the axial force, the moment in the joint's plane (positive where it
+// compresses the face under the braces) and the one across it, the shear
+// in the joint's plane (z) and across it (y).  N and Nmm.
+struct ChordSectionForces {
+  double N, M, Mz, Vz, Vy;
+};
+
+// The sections of the chord at a joint: its two ends, then, where its
+// braces stand apart on one face (a K or KT joint with a gap), the sections
+// between them: beside brace 1 and beside brace 2, of a KT joint whose
+// brace 3 adds a component along the chord four: between braces 1 and 3
+// and between braces 3 and 2, each taken from the left end and from the
+// right one (the two agree when the loads are in equilibrium).
+enum { CHORD_LEFT_END = 0, CHORD_RIGHT_END = 1, CHORD_INNER = 2, CHORD_NODE_SECTIONS = 6 };
+
+// The statics of the node for one load combination: every section's
+// forces, formed once from the load row and the joint's geometry, which
+// every check of the combination reads.
+struct ChordNodeRecord {
+  int count;       // sections formed; 0: none (a row not filled from a load row)
+  int fourInner;   // the inner sections are a KT joint's four
+  int stress;      // the section of the chord's largest compressive stress (of the most
+                   // tension where every section is in tension), which the chord factors take
+  int tension;     // the section in tension whose fibres the chord's tension stretches most, where
+                   // it is not the stress section (CIDECT's n takes both); -1 none
+  int gap;         // the inner section whose moments the gap section takes; -1 none
+  double ownM[2];  // the ends' own moments M0,l and M0,r, without the eccentricity moment
+  ChordSectionForces section[CHORD_NODE_SECTIONS];
+  // The gap section I-I: the inner sections' axial force larger in
+  // magnitude and the shear of the one that uses more of the chord's shear
+  // resistance, with its parts in the plane and across it (V0,gap the
+  // resultant); the moments of section `gap`.
+  ChordSectionForces gapSection;
+  double gapV;
+};
+
 struct JointResultRecord {
   int kTransformed;                    // field 0
   double value[JOINT_RESULT_FIELDS];   // fields 1 to 63
@@ -117,6 +154,9 @@ struct JointResultRecord {
   // chord's prestress takes the other end's force.
   int chordEnd;
   int chordEndFormed;
+  // Not numbered: the chord's sections at the joint as the node's statics
+  // gives them (chordEnd is its governing end).
+  ChordNodeRecord node;
   // Not numbered: each brace's cross-section utilisation under its loads
   // (stress or resistance), without the c/t ratio of its class that field
   // RESULT_U_SECTION carries as well: what a weld is held to.

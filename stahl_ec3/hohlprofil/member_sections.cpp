@@ -289,9 +289,17 @@ static void Check_Chord(SectionProof* pr) {
   OLIFile* file = pr->file;
   // Each end takes its own moment with its share of the eccentricity
   // moment of the braces, whether the joint is checked or not: the chord
-  // carries it either way.
-  const EccentricityMoment m = Calc_Eccentricity_Moment(j, &geo, l);
-  const ChordEndMoments ends = Get_Chord_End_Moments(l, &m);
+  // carries it either way.  The node's statics has them; of a row filled
+  // otherwise they are formed here.
+  ChordNodeRecord formed;
+  const ChordNodeRecord* node = &pr->row->node;
+  if (node->count < 2) {
+    EccentricityMoment m;
+    Form_Chord_Node(j, &geo, l, &formed, &m);
+    node = &formed;
+  }
+  const ChordSectionForces& left = node->section[CHORD_LEFT_END];
+  const ChordSectionForces& right = node->section[CHORD_RIGHT_END];
   // The gap section of a K or KT joint, with a shear across the joint's
   // plane as well (y) in a spatial KT joint, beside the one in it (z).
   const bool gapSection = Has_Gap_Section(&geo);
@@ -300,8 +308,8 @@ static void Check_Chord(SectionProof* pr) {
   const struct {
     const char* head;
     double N, M, Mz, Vz, Vy;
-  } sections[3] = {{"%s╬_Schnitt links:\n"_cp, l->N0l, ends.M[0], ends.Mz[0], l->V0l, 0},
-                   {"%s╬_Schnitt rechts:\n"_cp, l->N0r, ends.M[1], ends.Mz[1], l->V0r, 0},
+  } sections[3] = {{"%s╬_Schnitt links:\n"_cp, left.N, left.M, left.Mz, left.Vz, 0},
+                   {"%s╬_Schnitt rechts:\n"_cp, right.N, right.M, right.Mz, right.Vz, 0},
                    {"%s╬_Schnitt I-I im Spalt:\n"_cp, v[RESULT_GAP_N0_ED], v[RESULT_GAP_M0_ED], pr->row->gapMz, gapVz,
                     gapVy}};
   double* chord = &pr->row->value[RESULT_U_CHORD_SECTION];

@@ -340,8 +340,8 @@ static void Check_Chord_Yielding(RhsCheck* c) {
   const char* name = "Lokales Gurtstabfließen"_cp;
   if (c->file) Write_OLI_Text(c->file, "%s╬_Gurt:\n"_cp, OLI_Indent_Prefix);
   Print_RHS_Check_Heading(c, name);
-  double U = Calc_Chord_Utilisation_U0(Normal(c), c->level, c->N0, c->M0, c->A0, c->Wpl0, c->fy0,
-                                       c->gM5, 0.0);
+  double U = Calc_Chord_Ends_Utilisation_U0(Normal(c), c->level, c->row, c->A0, c->Wpl0, c->Wpl0z, false, c->fy0,
+                                            c->gM5, 0.0);
   const double factor = Get_Chord_Reduction(c->geometry, c->fy0);
   if (U >= 0.0 && factor < 1.0) {
     U /= factor;
@@ -623,11 +623,12 @@ int Run_RHS_Chord_Joint_Check(JointRecord* joint, int load_case, OLIFile* file,
   if (!c.cidect)
     c.kn = g->knOverride != 0.0 ? g->knOverride
            : own_kn             ? NAN
-                                : Calc_Chord_Factor_kn(nullptr, 0, c.N0, c.M0, c.A0, c.Wel0, c.fy0, c.gM5, beta);
+                                : Calc_Chord_Factor_kn(nullptr, 0, &c.stress, c.fy0, c.gM5, beta);
   c.kn_shown = c.kn;
   // γ first, with k_n (or n) as it comes; k_n then with γ as printed.
   if (c.cidect && !c.overlap)
-    c.n = Calc_Chord_Factor_n(nullptr, 0, c.N0, c.M0, c.A0, c.Wpl0, c.fy0, c.gM5, &c.n_pressed);
+    c.n = Calc_Chord_Factor_n(nullptr, 0, &c.stress_pl, c.fy0, c.gM5, &c.n_pressed,
+                                 c.with_tension ? &c.tension_pl : nullptr);
   // A K run whose β is not the proof's prints its own, and the lines after
   // it (γ, k_n, the chord faces) take it as printed.
   ShownRatios own_shown;
@@ -636,7 +637,7 @@ int Run_RHS_Chord_Joint_Check(JointRecord* joint, int load_case, OLIFile* file,
   if (kn_line) {
     if (OLIFile* f = Normal(&c)) {
       const unsigned recomputing = c.kn >= 0.0 ? Joint_kn_Recomputing(&c, beta) : FORMULA_ANY_DECIMALS;
-      Calc_Chord_Factor_kn(f, c.level, c.N0, c.M0, c.A0, c.Wel0, c.fy0, c.gM5, beta, recomputing);
+      Calc_Chord_Factor_kn(f, c.level, &c.stress, c.fy0, c.gM5, beta, recomputing);
       c.kn_shown = Get_Printed_Chord_Factor(c.kn, recomputing);
     }
     if (c.kn < 0.0) c.kn = c.kn_shown = NAN;
@@ -647,7 +648,8 @@ int Run_RHS_Chord_Joint_Check(JointRecord* joint, int load_case, OLIFile* file,
     if (c.overlap)
       Check_Chord_Yielding(&c);
     else
-      c.n = Calc_Chord_Factor_n(Normal(&c), c.level, c.N0, c.M0, c.A0, c.Wpl0, c.fy0, c.gM5, &c.n_pressed);
+      c.n = Calc_Chord_Factor_n(Normal(&c), c.level, &c.stress_pl, c.fy0, c.gM5, &c.n_pressed,
+                                 c.with_tension ? &c.tension_pl : nullptr);
   }
 
   if (c.overlap) {

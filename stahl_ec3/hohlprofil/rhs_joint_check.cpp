@@ -48,10 +48,14 @@ bool Start_RHS_Check(RhsCheck* c, JointRecord* joint, int load_case, OLIFile* fi
   if (turned) {
     c->Wel0 = c->h0 > 0.0 ? chord->I_z / (0.5 * c->h0) : 0.0;
     c->Wpl0 = chord->W_pl_z;
+    c->Wel0z = c->b0 > 0.0 ? chord->I_y / (0.5 * c->b0) : 0.0;
+    c->Wpl0z = chord->W_pl_y;
   } else {
     const double z = chord->z_s > 0.0 ? chord->z_s : 0.5 * c->h0;
     c->Wel0 = z > 0.0 ? chord->I_y / z : 0.0;
     c->Wpl0 = chord->W_pl_y;
+    c->Wel0z = c->b0 > 0.0 ? chord->I_z / (0.5 * c->b0) : 0.0;
+    c->Wpl0z = chord->W_pl_z;
   }
 
   c->b0f = c->b0, c->t0f = c->t0, c->fy0f = c->fy0, c->t0w = c->t0, c->fy0w = c->fy0, c->tpw = 0.0;
@@ -67,8 +71,9 @@ bool Start_RHS_Check(RhsCheck* c, JointRecord* joint, int load_case, OLIFile* fi
   c->gamma = c->gamma_shown = c->t0f > 0.0 ? c->b0f / (2.0 * c->t0f) : 0.0;
 
   const double* v = c->row->value;
-  c->N0 = v[RESULT_N0_ED];
-  c->M0 = v[RESULT_M0_ED];
+  c->stress = Get_Row_Chord_Stress(c->row, c->A0, c->Wel0, c->Wel0z, false);
+  c->stress_pl = Get_Row_Chord_Stress(c->row, c->A0, c->Wpl0, c->Wpl0z, false);
+  c->with_tension = Get_Row_Chord_Tension(c->row, c->A0, c->Wpl0, c->Wpl0z, false, &c->tension_pl);
   for (int k = 0; k < JOINT_BRACES; ++k) c->N[k] = v[RESULT_N_ED + k];
   c->Mip = v[RESULT_MIP1_ED];
   c->Mop = v[RESULT_MOP1_ED];

@@ -51,8 +51,9 @@ struct RhsCheck {
   bool overlap{};       // K or N joint whose braces overlap
   double gM5{};
   // The chord: depth in the plane, width across it, wall, strength,
-  // modulus, area, elastic and plastic moduli of the in-plane axis.
-  double h0{}, b0{}, t0{}, fy0{}, E0{}, A0{}, Wel0{}, Wpl0{};
+  // modulus, area, elastic and plastic moduli of the in-plane axis and of
+  // the one across.
+  double h0{}, b0{}, t0{}, fy0{}, E0{}, A0{}, Wel0{}, Wpl0{}, Wel0z{}, Wpl0z{};
   // The face and the side walls the formulas take (the chord's own
   // without reinforcement).
   double b0f{}, t0f{}, fy0f{}, t0w{}, fy0w{};
@@ -62,7 +63,14 @@ struct RhsCheck {
   bool reinforced_face{}, reinforced_walls{};
   double gamma{};       // b0f/(2 t0f)
   double gamma_shown{}; // and as its line prints it, in detailed output
-  double N0{}, M0{}, N[JOINT_BRACES]{}, Mip{}, Mop{};
+  // The chord section of the largest compressive stress at the joint,
+  // with the elastic moduli (k_n, k_m) and with the plastic ones (n).
+  ChordStress stress{}, stress_pl{};
+  // The section in tension besides it that CIDECT's n takes (plastic
+  // moduli), where there is one (with_tension).
+  ChordStress tension_pl{};
+  bool with_tension{};
+  double N[JOINT_BRACES]{}, Mip{}, Mop{};
   // Brace 1's moments: present at all (T, Y and X joints), and the
   // in-plane and out-of-plane checks wanted (RHS braces of a plane joint).
   bool with_moments{}, want_ip{}, want_op{};

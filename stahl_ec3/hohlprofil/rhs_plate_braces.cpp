@@ -42,11 +42,11 @@ static double Or_NaN(double x) { return std::isfinite(x) && x >= 0.0 ? x : NAN; 
 // k_m·rest[i] printed in kN or kNm with two decimals; NaN when it cannot
 // be formed.
 static double Plate_Factor_km(const RhsCheck* c, const double* rest, int count) {
-  double km = Calc_Plate_Factor_km(nullptr, 0, c->N0, c->M0, c->A0, c->Wel0, c->fy0, c->gM5);
+  double km = Calc_Plate_Factor_km(nullptr, 0, &c->stress, c->fy0, c->gM5);
   if (OLIFile* f = Detail(c)) {
     unsigned recomputing = FORMULA_ANY_DECIMALS;
     for (int i = 0; km >= 0.0 && i < count; ++i) recomputing = Product_Recomputing_Decimals(km, rest[i], 2, recomputing);
-    Calc_Plate_Factor_km(f, c->level, c->N0, c->M0, c->A0, c->Wel0, c->fy0, c->gM5, recomputing);
+    Calc_Plate_Factor_km(f, c->level, &c->stress, c->fy0, c->gM5, recomputing);
   }
   return km < 0.0 ? NAN : km;
 }
@@ -219,9 +219,9 @@ static void Transverse_Resistances(RhsCheck* c, const RhsBrace* b, double beta, 
     // β as printed, β with those it needs, k_n as it comes.
     const double rest = Across_N(beta, q * t0);
     if (i == 0) {
-      kn = Calc_Chord_Factor_kn(nullptr, 0, c->N0, c->M0, c->A0, c->Wel0, c->fy0, c->gM5, beta);
+      kn = Calc_Chord_Factor_kn(nullptr, 0, &c->stress, c->fy0, c->gM5, beta);
       if (OLIFile* f = Detail(c))
-        Calc_Chord_Factor_kn(f, c->level, c->N0, c->M0, c->A0, c->Wel0, c->fy0, c->gM5, beta,
+        Calc_Chord_Factor_kn(f, c->level, &c->stress, c->fy0, c->gM5, beta,
                              Product_Recomputing_Decimals(kn, Across_N(Get_Shown_Beta(c->joint, beta), q * t0) * 0.001, 2,
                                                           FORMULA_ANY_DECIMALS));
       if (BetaUses* uses = Ratio_Uses(c, beta, eta); uses && kn >= 0.0) {

@@ -144,7 +144,7 @@ static void Check_Chord_Face(RhsCheck* c, const RhsBrace* b, double beta, double
 // resistances that take it, of the braces at the count sines, β (shown:
 // as printed) and γ as printed; k_n as printed into kn_shown.
 static double Brace_Chord_Factor(RhsCheck* c, double beta, double shown, const double* sines, int count) {
-  const double kn = Calc_Chord_Factor_kn(nullptr, 0, c->N0, c->M0, c->A0, c->Wel0, c->fy0, c->gM5, beta);
+  const double kn = Calc_Chord_Factor_kn(nullptr, 0, &c->stress, c->fy0, c->gM5, beta);
   c->kn_shown = kn;
   if (c->detailed) {
     const double q = c->fy0 * c->t0 * c->t0 / c->gM5;
@@ -153,7 +153,7 @@ static double Brace_Chord_Factor(RhsCheck* c, double beta, double shown, const d
       const double face = Square_Face_At(c->type == JOINT_KN, 1.0, q, sines[i], shown, c->gamma_shown) * 0.001;
       recomputing = Product_Recomputing_Decimals(kn, face, 2, recomputing);
     }
-    Calc_Chord_Factor_kn(c->file, c->level, c->N0, c->M0, c->A0, c->Wel0, c->fy0, c->gM5, beta, recomputing);
+    Calc_Chord_Factor_kn(c->file, c->level, &c->stress, c->fy0, c->gM5, beta, recomputing);
     c->kn_shown = Get_Printed_Chord_Factor(kn, recomputing);
   }
   return kn < 0.0 ? NAN : kn;
@@ -163,7 +163,7 @@ static double Brace_Chord_Factor(RhsCheck* c, double beta, double shown, const d
 // faces at the count sines: of γ (what 0) or of a brace's own β (what 1),
 // k_n as it comes, the other of them as printed (β shown).
 static unsigned Face_Recomputing(const RhsCheck* c, int what, double beta, double shown, const double* sines, int count) {
-  const double kn = Calc_Chord_Factor_kn(nullptr, 0, c->N0, c->M0, c->A0, c->Wel0, c->fy0, c->gM5, beta);
+  const double kn = Calc_Chord_Factor_kn(nullptr, 0, &c->stress, c->fy0, c->gM5, beta);
   const double q = c->fy0 * c->t0 * c->t0 / c->gM5;
   const bool k_joint = c->type == JOINT_KN;
   unsigned recomputing = FORMULA_ANY_DECIMALS;
@@ -266,7 +266,8 @@ int Check_Square_Chord_Joint_Table_7_10(JointRecord* joint, int load_case, OLIFi
     // By CIDECT the brace's C1 line takes its β where the chord face is
     // compressed: n first, quietly (its line prints after the ratios).
     if (own_ratios && c.cidect)
-      c.n = Calc_Chord_Factor_n(nullptr, 0, c.N0, c.M0, c.A0, c.Wpl0, c.fy0, c.gM5, &c.n_pressed);
+      c.n = Calc_Chord_Factor_n(nullptr, 0, &c.stress_pl, c.fy0, c.gM5, &c.n_pressed,
+                                 c.with_tension ? &c.tension_pl : nullptr);
     if (own_ratios) shown_beta = Print_Own_Ratios(&c, &b, beta, eta);
   }
   if (c.detailed && k_joint) {
@@ -283,7 +284,8 @@ int Check_Square_Chord_Joint_Table_7_10(JointRecord* joint, int load_case, OLIFi
   if (!c.cidect) {
     if (!own) c.kn = Brace_Chord_Factor(&c, beta, shown_beta, sines, faces);
   } else {
-    c.n = Calc_Chord_Factor_n(file, c.level, c.N0, c.M0, c.A0, c.Wpl0, c.fy0, c.gM5, &c.n_pressed);
+    c.n = Calc_Chord_Factor_n(file, c.level, &c.stress_pl, c.fy0, c.gM5, &c.n_pressed,
+                                 c.with_tension ? &c.tension_pl : nullptr);
   }
 
   if (overlap) {

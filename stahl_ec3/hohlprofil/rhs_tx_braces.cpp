@@ -254,7 +254,7 @@ static int Tx_Run(RhsCheck* c, const RhsBrace* b, TxModes* m, bool judge) {
       // wall failure at β = 1, k_n included.
       double kn100 = m->kn;
       if (m->interpolated && !c->cidect && c->geometry->knOverride == 0.0) {
-        kn100 = Calc_Chord_Factor_kn(Detail(c), c->level, c->N0, c->M0, c->A0, c->Wel0, c->fy0,
+        kn100 = Calc_Chord_Factor_kn(Detail(c), c->level, &c->stress, c->fy0,
                                      c->gM5, 1.0, m->kn100_recomputing);
         if (kn100 < 0.0) kn100 = NAN;
       }
@@ -269,7 +269,7 @@ static int Tx_Run(RhsCheck* c, const RhsBrace* b, TxModes* m, bool judge) {
         // β = 0.85 in every term, k_n included.
         double kn85 = m->kn;
         if (!c->cidect && c->geometry->knOverride == 0.0)
-          kn85 = Calc_Chord_Factor_kn(Detail(c), c->level, c->N0, c->M0, c->A0, c->Wel0, c->fy0,
+          kn85 = Calc_Chord_Factor_kn(Detail(c), c->level, &c->stress, c->fy0,
                                       c->gM5, 0.85, m->kn85_recomputing);
         double N85 = kn85 < 0.0 ? NAN
                                 : Tx_Face(c, b, m, 0.85, kn85, OLI_BETA " = 0.85"_cp,
@@ -367,7 +367,7 @@ static double Tx_Beta(const RhsCheck* c, const RhsBrace* b) {
 // (Print_Tx_Chord_Factor).
 static double Tx_Chord_Factor(const RhsCheck* c, double beta) {
   if (!std::isnan(c->kn_beta) || c->cidect || c->geometry->knOverride != 0.0) return c->kn;
-  const double kn = Calc_Chord_Factor_kn(nullptr, 0, c->N0, c->M0, c->A0, c->Wel0, c->fy0, c->gM5, beta);
+  const double kn = Calc_Chord_Factor_kn(nullptr, 0, &c->stress, c->fy0, c->gM5, beta);
   return kn < 0.0 ? NAN : kn;
 }
 
@@ -433,7 +433,7 @@ static void Print_Tx_Ratios(const RhsCheck* c, const RhsBrace* b, const TxModes*
 // The brace's own k_n, with the decimal counts of the lines that take it.
 static void Print_Tx_Chord_Factor(const RhsCheck* c, double beta, unsigned recomputing) {
   if (!c->cidect && c->geometry->knOverride == 0.0)
-    Calc_Chord_Factor_kn(c->file, c->level, c->N0, c->M0, c->A0, c->Wel0, c->fy0, c->gM5, beta, recomputing);
+    Calc_Chord_Factor_kn(c->file, c->level, &c->stress, c->fy0, c->gM5, beta, recomputing);
 }
 
 bool Has_RHS_TX_Brace_Check(const RhsCheck* c, const RhsBrace* b) {

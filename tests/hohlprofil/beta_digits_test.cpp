@@ -136,7 +136,7 @@ TEST_F(BetaDigits, BetaPrintsWithTheDigitsOfEveryChordFaceLineHoweverManyCombina
   for (int k = 1; k <= COMBINATIONS; ++k) {
     const double T = k < COMBINATIONS ? 300.0 + k : 400.0051;
     const double n = (1.3 - T / (per_kn * beta)) * beta / 0.4;
-    Loads(k - 1, -n * 355.0 * A0, -100e3, 100e3);
+    Balanced_Loads(k - 1, -n * 355.0 * A0, -100e3, 100e3);
   }
   const std::string printed = Detailed_Proof();
   const std::string formula =

@@ -161,9 +161,11 @@ TEST_F(ChecksWithoutJoint, ATJointsBraceSectionTakesItsForceWithItsMoment) {
 //   the gap section between the braces, N = N0l + N1·cos θ1 = -100 -
 //     106.066 = -206.066 kN (the same from the right, -418.198 + 212.132),
 //     V the larger of V0l + N1·sin θ1 = -106.066 and V0r - N2·sin θ2 =
-//     -212.132 kN (the chord ends carry no shear), M the larger of the
-//     sides' ±3.18198 kNm, the left one's on the tie: the library's
-//     thin-walled box (walls on their centre lines, 190 × 190) has I =
+//     -212.132 kN (the chord ends carry no shear), M the left end's with
+//     brace 1's moment about the axis, 3.18198 + 0.020·(-106.066) =
+//     1.06066 kNm (from the right -3.18198 + 0.020·212.132, the same; at
+//     the axis, where τ peaks, it adds nothing): the library's thin-walled
+//     box (walls on their centre lines, 190 × 190) has I =
 //     45 726 667 mm⁴ and at its axis S = 190·10·95 + 2·10·95·47.5 =
 //     270 750 mm³, so τ = 212 132·270 750/(45 726 667·20) = 62.802 N/mm²
 //     and there σ_v = (27.114² + 3·62.802²)^½ = 112.105 N/mm², U = 0.47704,
@@ -202,7 +204,7 @@ TEST_F(ChecksWithoutJoint, AKJointsSectionsAndWeldsTakeTheirBracesForces) {
       << p;
   Expect_Elastic_Check(p, "N = -100.00 kN, M" + Sub("y") + " = 3.18 kNm", "20.10", "0.086", true);
   Expect_Elastic_Check(p, "N = -418.20 kN, M" + Sub("y") + " = -3.18 kNm", "61.97", "0.264", true);
-  Expect_Elastic_Check(p, "N = -206.07 kN, M" + Sub("y") + " = 3.18 kNm, V" + Sub("z") + " = 212.13 kN", "112.11",
+  Expect_Elastic_Check(p, "N = -206.07 kN, M" + Sub("y") + " = 1.06 kNm, V" + Sub("z") + " = 212.13 kN", "112.11",
                        "0.477", true);
   Expect_Elastic_Check(p, "N = -150.00 kN", "78.95", "0.336", true);
   Expect_Elastic_Check(p, "N = 300.00 kN", "246.71", "1.050", false);

@@ -23,6 +23,14 @@ std::string Not_Determinable(const std::string& what) {
 //   N_pl,0,Rd = 5000·355 = 1775 kN, M_pl,0,Rd = 200000·355 = 71 kNm.
 const double kA = 5000, kW = 200000, kFy = 355;
 
+// The forces N and M of a section in the joint's plane, with its area and
+// modulus, as a chord factor takes them; alive for the call it is made in.
+struct Stress {
+  ChordStress s;
+  Stress(double N, double M, double A, double W) : s{N, M, 0.0, A, W, 0.0, false, nullptr} {}
+  operator const ChordStress*() const { return &s; }
+};
+
 }  // namespace
 
 TEST_F(ChordFactors, StressRatioAddsTheMomentsMagnitudeInTheSenseOfTheForce) {
@@ -61,17 +69,17 @@ TEST_F(ChordFactors, StressRatioAddsTheMomentsMagnitudeInTheSenseOfTheForce) {
   for (const Case& c : cases) {
     double n = 0;
     const std::string printed =
-        Printed([&](OLIFile* f) { n = Calc_Chord_Factor_n(f, c.level, c.N0, c.M0, kA, kW, kFy, 1.0); });
+        Printed([&](OLIFile* f) { n = Calc_Chord_Factor_n(f, c.level, Stress(c.N0, c.M0, kA, kW), kFy, 1.0); });
     EXPECT_NEAR(n, c.n, 1e-12) << c.what;
     EXPECT_EQ(printed, c.printed.empty() ? "" : Lines_Of(c.printed)) << c.what;
   }
   // A moment on a chord without modulus, or no yield strength: not determinable.
   std::string printed =
-      Printed([&](OLIFile* f) { EXPECT_EQ(Calc_Chord_Factor_n(f, 1, 0, 10e6, kA, 0, kFy, 1.0), -1); });
+      Printed([&](OLIFile* f) { EXPECT_EQ(Calc_Chord_Factor_n(f, 1, Stress(0, 10e6, kA, 0), kFy, 1.0), -1); });
   EXPECT_EQ(printed, Lines_Of(Not_Determinable("Beiwert n")));
-  EXPECT_EQ(Calc_Chord_Factor_n(nullptr, 0, -710e3, 0, kA, kW, 0, 1.0), -1);
+  EXPECT_EQ(Calc_Chord_Factor_n(nullptr, 0, Stress(-710e3, 0, kA, kW), 0, 1.0), -1);
   // Without a moment the modulus is not needed.
-  EXPECT_NEAR(Calc_Chord_Factor_n(nullptr, 0, -710e3, 0, kA, 0, kFy, 1.0), -0.4, 1e-12);
+  EXPECT_NEAR(Calc_Chord_Factor_n(nullptr, 0, Stress(-710e3, 0, kA, 0), kFy, 1.0), -0.4, 1e-12);
 }
 
 TEST_F(ChordFactors, TheFaceWithTheSmallerStressFunctionGovernsEachWithTheExponentOfItsSign) {
@@ -132,12 +140,12 @@ TEST_F(ChordFactors, AChordInTensionUnderAMomentGivesTheRatioOfTheFaceTheMomentC
   };
   for (const auto& c : cases) {
     double pressed = 99;
-    EXPECT_NEAR(Calc_Chord_Factor_n(nullptr, 0, c.N0, c.M0, kA, kW, kFy, 1.0, &pressed), c.n, 1e-12)
+    EXPECT_NEAR(Calc_Chord_Factor_n(nullptr, 0, Stress(c.N0, c.M0, kA, kW), kFy, 1.0, &pressed), c.n, 1e-12)
         << c.N0 << " " << c.M0;
     EXPECT_NEAR(pressed, c.pressed, 1e-12) << c.N0 << " " << c.M0;
   }
   double pressed = 99;
-  EXPECT_EQ(Calc_Chord_Factor_n(nullptr, 0, 710e3, 10e6, kA, 0, kFy, 1.0, &pressed), -1);
+  EXPECT_EQ(Calc_Chord_Factor_n(nullptr, 0, Stress(710e3, 10e6, kA, 0), kFy, 1.0, &pressed), -1);
   EXPECT_EQ(pressed, -1);
 }
 
@@ -181,14 +189,14 @@ TEST_F(ChordFactors, ChordFactorKpOfCircularChords) {
   for (const Case& c : cases) {
     double kp = 0;
     const std::string printed = Printed([&](OLIFile* f) {
-      kp = Calc_Chord_Factor_kp(f, c.level, c.Np, c.M0, kA, kW, kFy, c.gM5);
+      kp = Calc_Chord_Factor_kp(f, c.level, c.Np, c.M0, 0, kA, kW, kFy, c.gM5);
     });
     EXPECT_NEAR(kp, c.kp, 5e-7) << c.what;
     EXPECT_EQ(printed, c.printed.empty() ? "" : Lines_Of(c.printed)) << c.what;
   }
   // No partial factor under compression: not determinable.
   const std::string printed =
-      Printed([&](OLIFile* f) { EXPECT_EQ(Calc_Chord_Factor_kp(f, 0, -710e3, 0, kA, kW, kFy, 0), -1); });
+      Printed([&](OLIFile* f) { EXPECT_EQ(Calc_Chord_Factor_kp(f, 0, -710e3, 0, 0, kA, kW, kFy, 0), -1); });
   EXPECT_EQ(printed, Lines_Of(Not_Determinable("Beiwert k\xCE\\p\xCEr")));
 }
 
@@ -235,14 +243,14 @@ TEST_F(ChordFactors, ChordFactorKnOfRectangularChords) {
   for (const Case& c : cases) {
     double kn = 0;
     const std::string printed = Printed([&](OLIFile* f) {
-      kn = Calc_Chord_Factor_kn(f, c.level, c.N0, 0, kA, kW, kFy, c.gM5, c.beta);
+      kn = Calc_Chord_Factor_kn(f, c.level, Stress(c.N0, 0, kA, kW), kFy, c.gM5, c.beta);
     });
     EXPECT_NEAR(kn, c.kn, 1e-12) << c.what;
     EXPECT_EQ(printed, c.printed.empty() ? "" : Lines_Of(c.printed)) << c.what;
   }
   // β 0 under compression would divide by zero.
   const std::string printed =
-      Printed([&](OLIFile* f) { EXPECT_EQ(Calc_Chord_Factor_kn(f, 2, -710e3, 0, kA, kW, kFy, 1.0, 0), -1); });
+      Printed([&](OLIFile* f) { EXPECT_EQ(Calc_Chord_Factor_kn(f, 2, Stress(-710e3, 0, kA, kW), kFy, 1.0, 0), -1); });
   EXPECT_EQ(printed, Lines_Of(Not_Determinable("Beiwert k\xCE\\n\xCEr")));
 }
 
@@ -252,7 +260,7 @@ TEST_F(ChordFactors, ChordUtilisationWithAndWithoutExponent) {
   const double W = 250000;
   double U = 0;
   std::string printed = Printed([&](OLIFile* f) {
-    U = Calc_Chord_Utilisation_U0(f, 2, -300e3, 20e6, kA, W, kFy, 1.0, 1.7);
+    U = Calc_Chord_Utilisation_U0(f, 2, Stress(-300e3, 20e6, kA, W), kFy, 1.0, 1.7);
   });
   EXPECT_NEAR(U, 0.274045, 1e-6);
   EXPECT_EQ(printed,
@@ -260,13 +268,13 @@ TEST_F(ChordFactors, ChordUtilisationWithAndWithoutExponent) {
                      "|M\xCE\\0,Ed\xCEr|/M\xCE\\pl,0,Rd\xCEr = (300.00/1775.00)\xCE/1.7\xCEr + 20.00/88.75 = 0.274\n"));
   // 0.169014 + 0.225352; a tension force counts by its magnitude.
   printed = Printed([&](OLIFile* f) {
-    U = Calc_Chord_Utilisation_U0(f, 1, 300e3, -20e6, kA, W, kFy, 1.0, 0.0);
+    U = Calc_Chord_Utilisation_U0(f, 1, Stress(300e3, -20e6, kA, W), kFy, 1.0, 0.0);
   });
   EXPECT_NEAR(U, 0.394366, 1e-6);
   EXPECT_EQ(printed, Lines_Of("Gurtausnutzung U\xCE\\0\xCEr = |N\xCE\\0,Ed\xCEr|/N\xCE\\pl,0,Rd\xCEr + "
                               "|M\xCE\\0,Ed\xCEr|/M\xCE\\pl,0,Rd\xCEr = 300.00/1775.00 + 20.00/88.75 = 0.394\n"));
   printed = Printed([&](OLIFile* f) {
-    U = Calc_Chord_Utilisation_U0(f, 0, -300e3, 20e6, kA, 0, kFy, 1.0, 1.7);
+    U = Calc_Chord_Utilisation_U0(f, 0, Stress(-300e3, 20e6, kA, 0), kFy, 1.0, 1.7);
   });
   EXPECT_EQ(U, -1);
   EXPECT_EQ(printed, Lines_Of(Not_Determinable("Gurtausnutzung U\xCE\\0\xCEr")));
@@ -279,7 +287,7 @@ TEST_F(ChordFactors, ChordUtilisationWithAndWithoutExponent) {
 TEST_F(ChordFactors, AChordUtilisationPrintsTheValueItsVerdictShows) {
   double U = 0;
   std::string printed = Printed([&](OLIFile* f) {
-    U = Calc_Chord_Utilisation_U0(f, 1, -1000.5e3, 0, 4000, 0, 250, 1.0, 0.0);
+    U = Calc_Chord_Utilisation_U0(f, 1, Stress(-1000.5e3, 0, 4000, 0), 250, 1.0, 0.0);
   });
   EXPECT_NEAR(U, 1.0005, 1e-12);
   EXPECT_EQ(printed, Lines_Of("Gurtausnutzung U\xCE\\0\xCEr = |N\xCE\\0,Ed\xCEr|/N\xCE\\pl,0,Rd\xCEr + "

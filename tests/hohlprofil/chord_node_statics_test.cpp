@@ -61,9 +61,12 @@ class ChordNodeStatics : public ProofTest {
 //   0.5·a_w) = 100.06·0.8453/0.6818 > M_pl, so M_pl: U = 101.99997/
 //   100.058594 = 1.01940.
 // The gap, N = -50 - 100 = -150 kN, V = 100 kN (0.161 of V_pl,z,Rd =
-// 4583.33·235/√3 = 621.85 kN: no reduction), M the larger side's -102
-// kNm: the same 1.01940.  The joint fails; the share of brace 2 alone
-// (N2·cos θ2·e = 4 kNm) had given the right end -94 kNm and U = 0.939.
+// 4583.33·235/√3 = 621.85 kN: no reduction): beside brace 1 the left end's
+// -94 kNm and brace 1's moment about the axis e·N1·cos θ1 = 0.040·(-100) =
+// -4 kNm, -98 kNm (from the right -102 + 0.040·100, the same): the
+// balanced braces put no moment into the gap, U = 98/100.058594 = 0.97942.
+// The joint fails; the share of brace 2 alone (N2·cos θ2·e = 4 kNm) had
+// given the right end -94 kNm and U = 0.939.
 TEST_F(ChordNodeStatics, TheRightEndTakesMinusHalfTheMomentOfTheBracesResultant) {
   Wide_K_Joint();
   joint_.loads[0].N0l = -50e3, joint_.loads[0].N0r = -250e3;
@@ -76,7 +79,7 @@ TEST_F(ChordNodeStatics, TheRightEndTakesMinusHalfTheMomentOfTheBracesResultant)
       << p;
   EXPECT_TRUE(Has(Section(p, "Schnitt links:"), "M\xCE\\y,Ed\xCEr = -94.00 kNm")) << p;
   EXPECT_TRUE(Has(Section(p, "Schnitt rechts:"), "M\xCE\\y,Ed\xCEr = -102.00 kNm")) << p;
-  EXPECT_TRUE(Has(Section(p, "Schnitt I-I im Spalt:"), "M\xCE\\y,Ed\xCEr = -102.00 kNm")) << p;
+  EXPECT_TRUE(Has(Section(p, "Schnitt I-I im Spalt:"), "M\xCE\\y,Ed\xCEr = -98.00 kNm")) << p;
   EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_SECTION], 1.01940, 0.0005);
   EXPECT_GE(joint_.maxUtilisation, 1.0194);
   EXPECT_FALSE(Has(p, "Nachweis erbracht")) << p;
@@ -102,15 +105,17 @@ TEST_F(ChordNodeStatics, TheShareIsHalfTheMomentOfAllTheBracesComponents) {
 
 // Both braces compressed, N1 = N2 = -300 kN at 45°, braces RHS 150 × 150
 // × 8 on the chord RHS 200 × 200 × 8 of S355 with a gap of 20 mm (e =
-// (2·106.066 + 20)·0.5 - 100 = 16.07 mm), N0 = -600 kN and M0 = +40 kNm at
-// both ends: the braces' components cancel, H = 0, and the chord carries
-// no eccentricity moment.  The chord stress of the chord face (Table
-// 7.12), A0 = 200² - 184² = 6144 mm², W_el,0 = (200⁴ - 184⁴)/(12·100) =
-// 378 142.7 mm³:
-//   n = (600 000/6144 + 40·10⁶/378 142.7)/355 = (97.656 + 105.780)/355
-//     = 0.57306, k_n = 1.3 - 0.4·n/β = 1.3 - 0.4·0.57306/0.75 = 0.99437,
-// where the share of brace 2 (N2·cos θ2·e = -3.41 kNm) had lowered M0,Ed
-// to 36.59 kNm and the chord face's N1,Rd to 529.69 kN.
+// (2·106.066 + 20)·0.5 - 100 = 16.066 mm), N0 = -600 kN and M0 = +40 kNm at
+// both ends: the braces' components along the chord cancel, H = 0, and the
+// chord ends carry no eccentricity moment.  Between the braces the chord
+// carries N = -600 - 300·0.707107 = -812.132 kN and, past brace 1, its
+// moment about the axis e·N1·cos θ1 = 0.016066·(-212.132) = -3.408 kNm:
+// M = 36.592 kNm (from the right likewise).  The chord's largest
+// compressive stress is there, A0 = 200² - 184² = 6144 mm², W_el,0 =
+// (200⁴ - 184⁴)/(12·100) = 378 142.72 mm³:
+//   σ0 = 812 132/6144 + 36.592·10⁶/378 142.72 = 132.183 + 96.767 =
+//   228.950 N/mm² (at the ends 97.656 + 105.780 = 203.436),
+//   n = 228.950/355 = 0.644931, k_n = 1.3 - 0.4·0.644931/0.75 = 0.956037.
 TEST_F(ChordNodeStatics, BracesWhoseComponentsCancelPutNoMomentOnTheChord) {
   Start(JOINT_KN, MEMBER_RHS, 2, MEMBER_RHS, Computed(Box(200, 200, 8, GRADE_S355)), 1);
   Two_Braces(Computed(Box(150, 150, 8, GRADE_S355)), 45, 20);
@@ -123,23 +128,33 @@ TEST_F(ChordNodeStatics, BracesWhoseComponentsCancelPutNoMomentOnTheChord) {
   EXPECT_FALSE(Has(p, "Exzentrizit\x84tsmoment")) << p;
   EXPECT_EQ(joint_.results[0].value[RESULT_M0_ED], 40e6);
   EXPECT_TRUE(Has(p, "Beiwert k" + Sub("n") + " = 1.3 - 0.4" + kDot + "n/\xBB = 1.3 - 0.4" + kDot +
-                         "0.57306/0.750 = 0.994368  mit  n = \xCC" + Sub("0,Ed") + "/(f" + Sub("y0") + "/\xC0" +
-                         Sub("M5") + ") = 203.436/(355.0/1.00) = 0.57306"))
+                         "0.64493/0.750 = 0.95604  mit  n = \xCC" + Sub("0,Ed") + "/(f" + Sub("y0") + "/\xC0" +
+                         Sub("M5") + ") = 228.95/(355.0/1.00) = 0.64493,  \xCC" + Sub("0,Ed") + " = -N/A" + Sub("0") +
+                         "+|M|/W" + Sub("el,0") + " = 132.18+96.77 = 228.95 N/mm\xFD  (Spalt neben Strebe 1: N = "
+                         "-812.13 kN, M = 36.59 kNm)\n"))
       << p;
   // Both braces verified as T joints (β = 0.75, Table 7.10): N_i,Rd =
   // k_n·f_y0·t0²/((1 - β)·sin θ)·(2·β/sin θ + 4·(1 - β)^½) =
-  // 0.994368·355·64/(0.25·0.70711)·(2.12132 + 2) = 526.70 kN, U = 0.570.
-  EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_FACE], 300.0 / 526.70, 0.00001);
+  // 0.956037·355·64/(0.25·0.707107)·(2.121320 + 2) = 506.40 kN, U =
+  // 300/506.40 = 0.59242 (0.570 with the ends' stress).
+  EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_FACE], 0.592416, 0.000005);
   // By CIDECT the chord face of a T joint, Q_u·Q_f·f_y0·t0²/sin θ1 with
-  //   Q_u = 2·η/((1 - β)·sin θ1) + 4/(1 - β)^½ = 2·0.75/(0.25·0.70711) + 8
-  //       = 16.4853,
-  //   n = N0/N_pl,0 + M0/M_pl,0 = 600/(6144·355) + 40/(442 624·355·10⁻⁶)
-  //     = 0.27509 + 0.25457 = 0.52966 (W_pl,0 = (200³ - 184³)/4),
-  //   Q_f = (1 - n)^C1, C1 = 0.6 - 0.5·β = 0.225: 0.47034^0.225 = 0.84390,
-  //   N1,Rd = 16.4853·0.84390·355·64/0.70711 = 447.00 kN, U = 0.67114.
+  //   Q_u = 2·η/((1 - β)·sin θ1) + 4/(1 - β)^½ = 2·0.75/(0.25·0.707107) + 8
+  //       = 16.48528,
+  //   n of the same section, N/N_pl,0 + M/M_pl,0 = -(812.132/(6144·0.355)
+  //     + 36.592/(442 624·355·10⁻⁶)) = -(0.372346 + 0.232875) = -0.605221
+  //     (W_pl,0 = (200³ - 184³)/4),
+  //   Q_f = (1 - |n|)^C1, C1 = 0.6 - 0.5·β = 0.225: 0.394779^0.225 =
+  //   0.811297, N1,Rd = 16.48528·0.811297·355·64/0.707107 = 429.73 kN, U =
+  //   300/429.73 = 0.69811 (0.67114 with the ends'); the section's own
+  //   plastic modulus (M_pl,0 = 157.11 kNm as its line prints it) gives
+  //   the fifth digit.
   joint_.useCidect = 1;
-  Detailed_Proof();
-  EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_FACE], 300.0 / 447.00, 0.0005);
+  const std::string cidect = Detailed_Proof();
+  EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_FACE], 0.698107, 0.00005) << cidect;
+  EXPECT_TRUE(Has(cidect, "Beiwert n = N" + Sub("0,Ed") + "/N" + Sub("pl,0,Rd") + " - |M" + Sub("0,Ed") + "|/M" +
+                              Sub("pl,0,Rd") + " = -812.13/2181.12 - 36.59/157.11 = -0.605  (Spalt neben Strebe 1)\n"))
+      << cidect;
 }
 
 }  // namespace chord_node_statics_test
@@ -191,18 +206,28 @@ TEST_F(ChordNodeStatics, AnUnequalIChordsEndTakesItsShareWhereTheBracesMeetAbove
 namespace chord_node_statics_test {
 
 // A spatial KT joint, φ = 90°, its braces RHS 200 × 200 × 10 at 45°, 45°
-// and 90° on the chord RHS 200 × 200 × 12.5 of S355 with a gap of 20 mm,
-// N0 = -1500 kN and M0 = 150 kNm at both ends, N1 = N2 = -500 kN: the
-// braces' components along the chord cancel (no eccentricity moment), and
-// the gap section carries N = -1500 - 500·0.707107 = -1853.553 kN with the
-// chord's moment of 150 kNm.  Plastically, A = 200² - 175² = 9375 mm²,
-// N_pl = 3328.125 kN, n = 0.556930, a_w = (9375 - 2·200·12.5)/9375 =
-// 0.466667, W_pl = (200³ - 175³)/4 = 660 156.25 mm³, M_pl = 234.355 kNm,
-// M_N,y,Rd = 234.355·(1 - 0.556930)/(1 - 0.5·0.466667) = 135.437 kNm (the
-// shears, 250 kN in and across the plane on V_pl = 4687.5·355/√3 = 960.75
-// kN each, stay below half): U = 150/135.437 = 1.10753.  Taken with the
-// eccentricity moment of brace 1 alone in place of the chord's moment, the
-// gap section had passed at 0.147.
+// and 90° on the chord RHS 200 × 200 × 12.5 of S355 with a gap of 20 mm
+// (e = (2·141.421 + 20)·0.5 - 100 = 51.421 mm), N0 = -1500 kN and M0 =
+// 150 kNm at both ends, N1 = N2 = -500 kN: the braces' components along
+// the chord cancel (no eccentricity moment at the ends), and the gap
+// section carries N = -1500 - 500·0.707107 = -1853.553 kN with the chord's
+// moment and the moment of brace 1 about the axis, e·N1·cos θ1 = 0.051421·
+// (-353.553) = -18.180 kNm, in the joint's plane by cos 45° and across it
+// by sin 45°: M_y = 150 - 12.855 = 137.145 kNm, M_z = -12.855 kNm (from
+// the right likewise).  Plastically, A = 200² - 175² = 9375 mm², N_pl =
+// 3328.125 kN, n = 0.556936, a_w = (9375 - 2·200·12.5)/9375 = 0.466667,
+// W_pl = (200³ - 175³)/4 = 660 156.25 mm³, M_pl = 234.355 kNm, M_N,y,Rd =
+// M_N,z,Rd = 234.355·(1 - 0.556936)/(1 - 0.5·0.466667) = 135.436 kNm
+// (the shears, 250 kN in and across the plane on V_pl = 4687.5·355/√3 =
+// 960.75 kN each, stay below half), α = β = 1.66/(1 - 1.13·n²) = 2.55582
+// (EN 1993-1-1 6.2.9.1(6)):
+//   U = (137.145/135.436)^2.55582 + (12.855/135.436)^2.55582 = 1.032558 +
+//   0.002434 = 1.03499
+// (the section's own plastic modulus, M_pl = 234.32 kNm as its line
+// prints it, gives 1.0354).  Taken with the chord's moment alone, 150
+// kNm, it had been U = 1.10753; with the eccentricity moment of brace 1
+// alone in place of the chord's moment, the gap section had passed at
+// 0.147.
 TEST_F(ChordNodeStatics, TheGapSectionOfASpatialKTJointTakesTheChordsMoment) {
   Start(JOINT_KT, MEMBER_RHS, 3, MEMBER_RHS, Computed(Box(200, 200, 12.5, GRADE_S355)), 1);
   Two_Braces(Computed(Box(200, 200, 10, GRADE_S355)), 45, 20);
@@ -217,8 +242,9 @@ TEST_F(ChordNodeStatics, TheGapSectionOfASpatialKTJointTakesTheChordsMoment) {
   joint_.loads[0].M0l = joint_.loads[0].M0r = 150e6;
   const std::string p = Detailed_Proof();
   const std::string gap = Section(p, "Schnitt I-I im Spalt:");
-  EXPECT_TRUE(Has(gap, "N\xCE\\Ed\xCEr = -1853.55 kN, M\xCE\\y,Ed\xCEr = 150.00 kNm")) << p;
-  EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_SECTION], 1.10753, 0.005);
+  EXPECT_TRUE(Has(gap, "N\xCE\\Ed\xCEr = -1853.55 kN, M\xCE\\y,Ed\xCEr = 137.14 kNm, V\xCE\\z,Ed\xCEr = -250.00 kN, "
+                       "M\xCE\\z,Ed\xCEr = -12.86 kNm\n")) << p;
+  EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_SECTION], 1.03499, 0.001);
   EXPECT_FALSE(Has(p, "Nachweis erbracht")) << p;
 }
 
@@ -312,29 +338,34 @@ class ChsKJointWithEccentricity : public ProofTest {
 
 }  // namespace
 
-// EN 1993-1-8 Table 7.2: k_p of the right end's stress with its share.
+// EN 1993-1-8 Table 7.2: k_p of N_p and the governing end's own moment.
 // N_p is the chord force beside the braces, N0,Ed - (N1·cos θ1 - N2·cos
-// θ2) = -600 + 282.843 = -317.157 kN (the left end's), and
-//   σ_p,Ed = -N_p/A0 + |M0,Ed|/W_el,0 = 63.774 + 93.372 = 157.146 N/mm²,
-//   n_p = 157.146/355 = 0.442664, k_p = 1 - 0.3·0.442664·1.442664 =
-//   0.808415;
+// θ2) = -600 + 282.843 = -317.157 kN (the left end's), and σ_p,Ed (EN
+// 1993-1-8 1.5) leaves out the stresses of the braces' components along
+// the chord, whose moment the eccentricity moment is: the right end's own
+// M0r,Ed = 20 kNm, without its share,
+//   σ_p,Ed = -N_p/A0 + |M0r,Ed|/W_el,0 = 63.774 + 107.610 = 171.384 N/mm²,
+//   n_p = 171.384/355 = 0.482771, k_p = 1 - 0.3·0.482771·1.482771 =
+//   0.785248;
 //   k_g = γ^0.2·(1 + 0.024·γ^1.2/(1 + exp(0.5·g/t0 - 1.33))) = 1.531126·
 //   (1 + 0.024·12.88442/(1 + exp(2.67) = 15.43997)) = 1.561790;
 //   N1,Rd = k_g·k_p·f_y0·t0²/sin θ1·(1.8 + 10.2·d1/d0) = 1.561790·
-//   0.808415·35 500/0.707107·(1.8 + 5.387875) = 455 618.6 N, U = 200/
-//   455.6186 = 0.438964 (brace 2 alike, θ2 = θ1).
-// The end's own moment (20 kNm) had given σ_p = 171.38, k_p = 0.785248,
-// U = 0.451914; the left end's (22.65 kNm) U = 0.466243.
-TEST_F(ChsKJointWithEccentricity, TheChordFactorKpTakesTheGoverningEndsStressWithItsShare) {
+//   0.785248·35 500/0.707107·(1.8 + 5.387875) = 442 561.6 N, U = 200/
+//   442.5616 = 0.451914 (brace 2 alike, θ2 = θ1).
+// With the share (17.35 kNm) it had been σ_p = 157.146, k_p = 0.808415, U
+// = 0.438964: 3 % short of the standard's.
+TEST_F(ChsKJointWithEccentricity, TheChordFactorKpTakesTheGoverningEndsOwnMomentWithoutItsShare) {
   Start_Joint();
   const std::string p = Detailed_Proof();
   Expect_Governing_Right_End(p);
   EXPECT_TRUE(Has(p, "Beiwert k" + Sub("p") + " = 1-0.3" + kDot + "n" + Sub("p") + kDot + "(1+n" + Sub("p") +
-                         ") = 1-0.3" + kDot + "0.44266" + kDot + "(1+0.44266) = 0.80842  mit  n" + Sub("p") + " = \xCC" +
-                         Sub("p,Ed") + "/(f" + Sub("y0") + "/\xC0" + Sub("M5") + ") = 157.146/(355.0/1.00) = 0.44266"))
+                         ") = 1-0.3" + kDot + "0.48277" + kDot + "(1+0.48277) = 0.78525  mit  n" + Sub("p") + " = \xCC" +
+                         Sub("p,Ed") + "/(f" + Sub("y0") + "/\xC0" + Sub("M5") + ") = 171.384/(355.0/1.00) = 0.48277,  \xCC" +
+                         Sub("p,Ed") + " = -N" + Sub("p,Ed") + "/A" + Sub("0") + "+|M" + Sub("0r,Ed") + "|/W" +
+                         Sub("el,0") + " = 171.384 N/mm\xFD\n"))
       << p;
-  EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_FACE], 0.438964, 0.000005);
-  EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_FACE + 1], 0.438964, 0.000005);
+  EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_FACE], 0.451914, 0.000005);
+  EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_FACE + 1], 0.451914, 0.000005);
 }
 
 // CIDECT: n of the right end's force and moment with its share,

@@ -267,9 +267,11 @@ TEST_F(DesignForces, SpatialKJointWithAGapTakesTheLargerOfItsTwoGapSections) {
   // kN, its moment in the joint's plane H·e·cos(φ/2) = 282.843·20·0.70711
   // = 4 kNm, +2 kNm to the left end and -2 kNm to the right one (the
   // parts across the joint's plane cancel): the left end, σ = -80 - 10
-  // N/mm² against -60 - 10, governs with M0,Ed = 2 kNm, and the gap takes
-  // the larger of the two sides' moments, of equal magnitude on this tube
-  // the left one's, M^I = 2 kNm.
+  // N/mm² against -60 - 10, governs with M0,Ed = 2 kNm.  The section
+  // beside brace 1 adds the moment of brace 1 in both planes about the
+  // axis, 2·e·N1·cos 45°·cos(φ/2) = 2·0.020·(-70.711)·0.70711 = -2 kNm:
+  // M^I = 2 - 2 = 0 (from the right -2 + 2, the same): a balanced K joint
+  // puts no moment of its own into its gap.
   JointRecord j = Chord_Joint(JOINT_KN, 2);
   JointGeometryRecord& g = j.geometry;
   g.spatial = 1, g.gap = 10, g.eccentricity = 20;
@@ -280,7 +282,7 @@ TEST_F(DesignForces, SpatialKJointWithAGapTakesTheLargerOfItsTwoGapSections) {
   const JointResultRecord& r = j.results[0];
   EXPECT_NEAR(r.value[RESULT_GAP_N0_ED], -541421.356, 1e-3);
   EXPECT_NEAR(r.value[RESULT_GAP_V0_ED], -100000.0, 1e-6);
-  EXPECT_NEAR(r.value[RESULT_GAP_M0_ED], 2e6, 1e-3);
+  EXPECT_NEAR(r.value[RESULT_GAP_M0_ED], 0.0, 1e-3);
   EXPECT_NEAR(r.value[RESULT_M0_ED], 2e6, 1e-3);
   EXPECT_EQ(r.gapMz, 0.0);
   EXPECT_EQ(r.value[RESULT_N_ED + 1], 100e3);
@@ -296,18 +298,28 @@ TEST_F(DesignForces, SpatialKJointWithAGapTakesTheLargerOfItsTwoGapSections) {
   // the chord, with the chord's moment:
   //   N: -258.579, -300 + 2·50·cos 45° = -229.289;  V: 110, -50;
   //   H = -2·(100 - 50)·0.70711 = -70.711 kN, H·e·cos 45°/2 = -0.5 kNm:
-  //   left -0.5, right +0.5 kNm, the left one's on the tie.
+  //   left -0.5, right +0.5 kNm; beside brace 1 -0.5 + 2·0.020·70.711·
+  //   0.70711 = -0.5 + 2 = 1.5 kNm, beside brace 2 0.5 + 2·0.020·35.355·
+  //   0.70711 = 0.5 + 1 = 1.5 kNm: M^I = M0 + e·(N1 + N2)·cos 45°·cos(φ/2)
+  //   = 1.5 kNm.
   l.N2 = 50e3;
   Set_Load_Case_Design_Forces(&j, 0, nullptr, 0);
   EXPECT_NEAR(r.value[RESULT_GAP_N0_ED], -258578.644, 1e-3);
   EXPECT_NEAR(r.value[RESULT_GAP_V0_ED], 110000.0, 1e-6);
-  EXPECT_NEAR(r.value[RESULT_GAP_M0_ED], -0.5e6, 1e-3);
-  // The moments switched off, the gap takes the chord's own: of M0l = 3
-  // and M0r = -4 kNm the right one's.
+  EXPECT_NEAR(r.value[RESULT_GAP_M0_ED], 1.5e6, 1e-3);
+  // The moments switched off, the gap takes the chord's own of the section
+  // that uses the chord more: beside brace 1 M0l = 3 kNm with N = -258.579
+  // kN, |-51.716 - 15| = 66.716 N/mm² at its most stressed fibre, beside
+  // brace 2 M0r = -4 kNm with N = -229.289 kN, |-45.858 - 20| = 65.858:
+  // beside brace 1, 3 kNm.
   j.noEccentricityMoment = 1;
   l.M0l = 3e6, l.M0r = -4e6;
   Set_Load_Case_Design_Forces(&j, 0, nullptr, 0);
-  EXPECT_EQ(r.value[RESULT_GAP_M0_ED], -4e6);
+  EXPECT_EQ(r.value[RESULT_GAP_M0_ED], 3e6);
+  // Beside brace 2 with M0r = -5 kNm: |-45.858 - 25| = 70.858 governs.
+  l.M0r = -5e6;
+  Set_Load_Case_Design_Forces(&j, 0, nullptr, 0);
+  EXPECT_EQ(r.value[RESULT_GAP_M0_ED], -5e6);
   // An overlap has no gap section.
   l.N1 = -100e3, g.gap = -10;
   Set_Load_Case_Design_Forces(&j, 0, nullptr, 0);
@@ -334,25 +346,31 @@ TEST_F(DesignForces, SpatialKJointWithAGapTakesTheLargerOfItsTwoGapSections) {
 //   plane (brace 3 at 90° adds nothing), H = -(N1·cos 45° - N2·cos 60°)
 //   = 70.711 + 40 = 110.711 kN, acts e = 20 mm beyond the chord's axis
 //   in that plane, at φ/2 to the joint's: H·e = 2.214214 kNm, in the
-//   joint's plane H·e·cos(φ/2), across it H·e·sin(φ/2); each side takes
+//   joint's plane H·e·cos(φ/2), across it H·e·sin(φ/2); each end takes
 //   half, the left end +, the right end - (the chord ends carry no
-//   moment), and the gap the larger, on the tie the left one's:
-//     φ 90°: M^I = 2.214214·0.70711/2 = 0.782843 kNm, across the same;
-//     φ 60°: M^I = 2.214214·0.86603/2 = 0.958783 kNm, across
-//       2.214214·0.5/2 = 0.553553 kNm;
+//   moment).  The section beside brace 1 adds brace 1's moment about the
+//   axis, e·N1·cos 45° = 0.020·(-70.711) = -1.414214 kNm, in the joint's
+//   plane by cos(φ/2) and across it by sin(φ/2); beside brace 2 brace 2's,
+//   e·N2·cos 60° = 0.8 kNm, likewise:
+//     φ 90°: beside 1 0.782843 - 1.414214·0.70711 = -0.217157 kNm, across
+//       the same; beside 2 -0.782843 + 0.8·0.70711 = -0.217157, the same;
+//     φ 60°: beside 1 2.214214·0.86603/2 - 1.414214·0.86603 = 0.958783 -
+//       1.224745 = -0.265962 kNm, across 0.553553 - 1.414214·0.5 =
+//       -0.153553 kNm; beside 2 -0.958783 + 0.692820 = -0.265962 and
+//       -0.553553 + 0.4 = -0.153553;
 //     N1 +100: H = -70.711 + 40 = -30.711 kN, H·e = -0.614214 kNm, φ 90°:
-//       M^I = -0.217157 kNm, across the same.
+//       beside 1 -0.217157 + 1.0 = 0.782843 kNm, across the same.
 TEST_F(DesignForces, SpatialKTJointWithAGapFormsTheGapSectionBesideBothBraces) {
   const struct {
     double phi, N1, N2, V, M, Mz;
   } cases[] = {
-      {90, -100e3, 80e3, 84614.371, 782842.712, 782842.712},
-      {60, -100e3, 80e3, 87177.979, 958782.597, 553553.391},
+      {90, -100e3, 80e3, 84614.371, -217157.288, -217157.288},
+      {60, -100e3, 80e3, 87177.979, -265962.274, -153553.391},
       // Neither brace compressed: the section carries its forces all the
       // same.  N1 +100: N beside 1 -329.289, beside 2 -260; φ 90°: beside
       // 1 Vz = 10 + 50 = 60, Vy = 50, V = √6100 = 78.102; beside 2 as
       // above, 84.614.
-      {90, 100e3, 80e3, 84614.371, -217157.288, -217157.288},
+      {90, 100e3, 80e3, 84614.371, 782842.712, 782842.712},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.phi);
@@ -498,18 +516,27 @@ TEST_F(DesignForces, TheGoverningEndIsChosenWithTheSharesOfTheEccentricityMoment
   }
 }
 
-// Between chord ends without moments of their own the gap takes one of
-// the two shares ±H·e/2, equal in magnitude: the one that stresses the
-// fibre the gap's axial force stresses too, where the section has the
-// smaller modulus.  A welded I with unequal flanges (top 150 × 10, web 400
-// × 12, bottom 300 × 20: W_top = 1 106 632 mm³ < W_bottom = 2 231 251 mm³),
-// K joint, N1 = +300 kN, N2 = -300 kN at 45°, e = 20 mm: H = -424.264 kN,
-// the left end +H·e/2 = -4.242641 kNm, the right end -H·e/2 = +4.242641
-// kNm.
-// The gap's force N0l + N1·cos θ1 = N0l + 212.132 kN: in compression the
-// moment that compresses the top, +4.24 kNm (the right one's); in tension
-// the one that stretches it, -4.24 kNm (the left one's).
-TEST_F(DesignForces, OfTwoEqualSharesTheGapTakesTheOneItsAxialForceMakesWorse) {
+// The two sections beside the braces of a K joint carry moments of equal
+// magnitude and opposite sign where the chord ends' own moments are so: the
+// gap takes the one that stresses the chord's most stressed fibre more,
+// which a section with unequal flanges feels.  A welded I (top 150 × 10,
+// web 400 × 12, bottom 300 × 20: A = 12 300 mm², W_top = 1 106 632 mm³ <
+// W_bottom = 2 231 251 mm³), braces at 45°, e = 20 mm, M0l = +5 kNm, M0r =
+// -5 kNm, the chord in equilibrium with the braces (N0r = N0l + D, D =
+// N1·cos 45° - N2·cos 45°).
+//   N1 = +300, N2 = -300 kN, N0l = -1000 kN: D = 424.264 kN, N0r = -575.736
+//   kN; H = -424.264 kN, H·e/2 = -4.242641 kNm: the left end 5 - 4.242641
+//   = 0.757359 kNm, the right end -0.757359 kNm; beside brace 1 0.757359 +
+//   0.020·212.132 = 5 kNm with N = -1000 + 212.132 = -787.868 kN, beside
+//   brace 2 -0.757359 - 4.242641 = -5 kNm with N = -575.736 - 212.132 =
+//   -787.868 kN.  σ_N = -64.054 N/mm²: beside 1 its top -64.054 - 4.518 =
+//   -68.572 (the bottom -61.813), beside 2 its bottom -64.054 - 2.241 =
+//   -66.295 (the top -59.536): beside brace 1, +5 kNm.
+//   N1 = -300, N2 = +300 kN, N0l = +1000 kN: N0r = 575.736 kN, the ends
+//   9.242641 and -9.242641 kNm, beside the braces 5 and -5 kNm with N =
+//   787.868 kN, σ_N = 64.054: beside 1 its bottom 66.295, beside 2 its top
+//   68.572 N/mm²: beside brace 2, -5 kNm.
+TEST_F(DesignForces, OfTwoSectionsBesideTheBracesTheGapTakesTheOneThatStressesTheChordMore) {
   JointRecord j = Chord_Joint(JOINT_KN, 2);
   ProfileRecord chord = Parametric(PROFILE_I);
   chord.h = 430, chord.t_w = 12, chord.b_fo = 150, chord.t_fo = 10, chord.b_fu = 300, chord.t_fu = 20;
@@ -517,14 +544,17 @@ TEST_F(DesignForces, OfTwoEqualSharesTheGapTakesTheOneItsAxialForceMakesWorse) {
   j.geometry.gap = 60, j.geometry.eccentricity = 20;
   j.geometry.braces[0].angle = j.geometry.braces[1].angle = 45;
   LoadCaseRow& l = j.loads[0];
-  l.N1 = 300e3, l.N2 = -300e3;
+  l.M0l = 5e6, l.M0r = -5e6;
+  const double D = 600e3 * std::sqrt(0.5);
   const struct {
-    double N0l, M;
-  } cases[] = {{-1000e3, 4242640.687}, {1000e3, -4242640.687}};
+    double N0l, N1, M;
+  } cases[] = {{-1000e3, 300e3, 5e6}, {1000e3, -300e3, -5e6}};
   for (const auto& c : cases) {
-    l.N0l = l.N0r = c.N0l;
+    l.N0l = c.N0l, l.N1 = c.N1, l.N2 = -c.N1;
+    l.N0r = c.N0l + (c.N1 > 0 ? D : -D);
     Set_Load_Case_Design_Forces(&j, 0, nullptr, 0);
     EXPECT_NEAR(j.results[0].value[RESULT_GAP_M0_ED], c.M, 1e-3) << c.N0l;
+    EXPECT_NEAR(j.results[0].value[RESULT_GAP_N0_ED], c.N0l > 0 ? 787867.966 : -787867.966, 1e-3) << c.N0l;
   }
 }
 

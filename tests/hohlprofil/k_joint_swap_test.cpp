@@ -257,7 +257,9 @@ class ExchangedKJointProof : public JointTest {
     Restart_OLI_Graphic();
     JointTest::TearDown();
   }
-  void Read_Example(bool swapped, int cidect = 0, const char* theta1 = "45.000000") {
+  // With mirror_ends the swapped joint's chord ends change places too, so
+  // that its chord is the entered joint's mirrored, section by section.
+  void Read_Example(bool swapped, int cidect = 0, const char* theta1 = "45.000000", bool mirror_ends = false) {
     std::string text = Read_File_Bytes(HP_SOURCE_DIR "/examples/RHSK_01.INP");
     const std::string box = " 0 8 80.000000 5.000000 80.000000 5.000000 80.000000 5.000000 0 ";
     text = Replaced_Nth(text, box, " 0 8 100.000000 4.000000 60.000000 4.000000 60.000000 4.000000 0 ", 2);
@@ -265,6 +267,9 @@ class ExchangedKJointProof : public JointTest {
     text = Replaced_Nth(text, angle, " 0 60.000000 0 0.000000 6.000000\n", 2);
     text = Replaced_Nth(text, angle, std::string(" 0 ") + theta1 + " 0 0.000000 6.000000\n", 1);
     if (swapped) text = Replaced_Nth(text, " -300000.000000 300000.000000 ", " 300000.000000 -300000.000000 ", 1);
+    if (swapped && mirror_ends)
+      text = Replaced_Nth(text, " 524264.069000 0.000000 0.000000 100000.000000 ",
+                          " 100000.000000 0.000000 0.000000 524264.069000 ", 1);
     FileWith in(text);
     ASSERT_NE(in.get(), nullptr);
     Free_Joint_Data(&joint_);
@@ -409,13 +414,17 @@ TEST_F(ExchangedKJointProof, TheJointAsEnteredPrintsAsBefore) {
 // joint's as entered: Q_u and Q_f, every mode of both braces with its
 // verdict, punching, and the total.  Each brace prints the same block
 // under its own number whichever way its force points (the chord in
-// tension takes C1 = 0.1 either way).
+// tension takes C1 = 0.1 either way), where the chord ends change places
+// with the forces: as entered the chord between the braces carries 524.26
+// - 212.13 = 312.13 kN from the left and 100 + 150 = 250 kN from the right,
+// swapped 100 + 212.13 = 312.13 and 524.26 - 150 = 374.26 kN, and the
+// chord end of 524.26 kN stretches the chord most in both.
 TEST_F(ExchangedKJointProof, TheCidectDetailIsCompleteForTheExchangedBraces) {
   for (int mode : {2, int(PRINT_RESULTS_TABULAR)}) {
     SCOPED_TRACE(mode);
     Read_Example(false, 1);
     const std::string entered = Proof(mode);
-    Read_Example(true, 1);
+    Read_Example(true, 1, "45.000000", true);
     const std::string swapped = Proof(mode);
     for (const std::string* printed : {&entered, &swapped}) {
       EXPECT_TRUE(Has_Lines(*printed, Heading(2) + Cidect_Face_Lines(2, "371.15", "0.808"))) << *printed;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include <string>
@@ -54,6 +55,25 @@ class ProofTest : public JointProofTest {
   // Combination i: the chord force at both ends and the brace forces (N).
   void Loads(int i, double N0, double N1, double N2 = 0, double N3 = 0) {
     Chord_Ends(i, N0, N0);
+    LoadCaseRow& l = joint_.loads[i];
+    l.N1 = N1, l.N2 = N2, l.N3 = N3;
+  }
+  // Combination i of a plane joint with its chord in equilibrium with the
+  // braces: the end that governs (the more compressed one, of a chord in
+  // tension the one with more tension) carries N0, the other N0 less the
+  // magnitude of D = N1·cos θ1 - N2·cos θ2 + N3·cos θ3 (brace 3 where the
+  // joint has three braces), the right end's force less the left one's.
+  // The chord between the braces then carries no more than its ends.
+  void Balanced_Loads(int i, double N0, double N1, double N2 = 0, double N3 = 0) {
+    const JointGeometryRecord& g = joint_.geometry;
+    auto component = [&](int k, double N) { return N * std::cos(g.braces[k].angle * M_PI / 180.0); };
+    const double D = component(0, N1) - component(1, N2) + (g.braceCount > 2 ? component(2, N3) : 0.0);
+    const double other = N0 < 0.0 ? N0 + std::fabs(D) : N0 - std::fabs(D);
+    // The right end carries D more than the left.
+    if ((D < 0.0) == (N0 < 0.0))
+      Chord_Ends(i, other, N0);
+    else
+      Chord_Ends(i, N0, other);
     LoadCaseRow& l = joint_.loads[i];
     l.N1 = N1, l.N2 = N2, l.N3 = N3;
   }

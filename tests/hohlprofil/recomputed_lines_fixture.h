@@ -47,7 +47,7 @@ class RecomputedLines : public ProofTest {
     Restart_Box_Joint(JOINT_KT, 3, chord, cidect);
     Two_Braces(braces, 45, 120);
     Brace(2, brace_3, 90);
-    Loads(0, -400e3, -150e3, 150e3, -50e3);
+    Balanced_Loads(0, -400e3, -150e3, 150e3, -50e3);
     return Detailed_Proof();
   }
   // A spatial X joint of S355 box sections proved in detail, by the CIDECT

@@ -286,7 +286,7 @@ TEST_F(RecomputedLines, GammaAndTheKtBetaOfABoxChordPrintTheDigitsTheirLinesNeed
     joint_.useCidect = c.cidect;
     Two_Braces(Computed(Box(90, 80, 5, GRADE_S355)), 45, braces == 3 ? 120 : 40);
     if (braces == 3) Brace(2, Computed(Box(70, 70, 4, GRADE_S355)), 90);
-    Loads(0, -400e3, -150e3, 150e3, -50e3);
+    Balanced_Loads(0, -400e3, -150e3, 150e3, -50e3);
     const std::string printed = Detailed_Proof();
     EXPECT_TRUE(Has_Lines(printed, c.line)) << printed;
     EXPECT_NE(printed.find(c.next), std::string::npos) << printed;
@@ -321,7 +321,7 @@ TEST_F(RecomputedLines, BetaAndGammaOfASquareChordPrintTheDigitsItsFaceLinesNeed
   Reset_Joint_Data(&joint_);
   Start(JOINT_KN, MEMBER_RHS, 2, MEMBER_RHS, Computed(Box(200, 200, 8.8, GRADE_S355)), 1);
   Two_Braces(Computed(Box(100, 100, 5, GRADE_S355)), 45, 40);
-  Loads(0, -800e3, -150e3, 150e3);
+  Balanced_Loads(0, -800e3, -150e3, 150e3);
   printed = Detailed_Proof();
   EXPECT_TRUE(Has_Lines(printed, "Beiwert \xC0 = b" + Sub("0") + "/(2" + kDot + "t" + Sub("0") + ") = 11.3636\n")) << printed;
   EXPECT_TRUE(Has_Lines(printed, kBrace1Resistance + "8.9" + kDot + "\xC0\xCE/1/2\xCEr" + kDot + kn + "/sin\xB0" +
@@ -393,7 +393,7 @@ TEST_F(RecomputedLines, TheCidectQuOfASquareChordPrintsItsFormulaAndRecomputesFr
     if (c.type == JOINT_KN) {
       Start(JOINT_KN, MEMBER_RHS, 2, MEMBER_RHS, Computed(Box(150, 150, c.t0, GRADE_S355)), 1);
       Two_Braces(Computed(Box(80, 80, 5, GRADE_S355)), 45, c.gap);
-      Loads(0, c.N0, -150e3, 150e3);
+      Balanced_Loads(0, c.N0, -150e3, 150e3);
     } else {
       Start(JOINT_X, MEMBER_RHS, 1, MEMBER_RHS, Computed(Box(150, 150, c.t0, GRADE_S355)), 1);
       Brace(0, Computed(Box(100, 100, 5, GRADE_S355)), 60);
@@ -474,7 +474,7 @@ TEST_F(RecomputedLines, EachBraceOfABoxKJointCheckedAsTJointsPrintsItsOwnBetaAnd
   Start(JOINT_KN, MEMBER_RHS, 2, MEMBER_RHS, Computed(Box(150, 150, 6.3, GRADE_S355)), 1);
   joint_.useCidect = 1;
   Two_Braces(Computed(Box(90, 80, 5, GRADE_S355)), 45, 120);
-  Loads(0, -400e3, -150e3, 150e3);
+  Balanced_Loads(0, -400e3, -150e3, 150e3);
   const std::string printed = Detailed_Proof();
   for (const std::string n : {"1", "2"}) {
     EXPECT_TRUE(Has_Lines(printed, "Beiwert \xBB = b" + Sub(n) + "/b" + Sub("0") + " = 0.533333\nBeiwert \xC1 = h" + Sub(n) +

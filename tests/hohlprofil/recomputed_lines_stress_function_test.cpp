@@ -57,7 +57,7 @@ TEST_F(RecomputedLines, TheChordStressFunctionOfABoxPrintsTheDigitsOfC1ItsLineNe
   joint_.geometry.gap = 50;
   Brace(0, Computed(Box(80, 80, 5, GRADE_S355)), 45);
   Brace(1, Computed(Box(85, 85, 4, GRADE_S355)), 60);
-  Loads(0, -700e3, -300e3, 200e3);
+  Balanced_Loads(0, -700e3, -300e3, 200e3);
   const std::string printed = Detailed_Proof();
   EXPECT_TRUE(Has_Lines(printed, "Beiwert n = N" + Sub("0,Ed") + "/N" + Sub("pl,0,Rd") +
                                      " = -700.00/1897.12 = -0.369\n"))

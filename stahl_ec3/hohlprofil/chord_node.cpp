@@ -1,0 +1,377 @@
+// The statics of the node: the chord's forces at its ends and between the
+// braces, the eccentricity moment, and the sections the checks take.
+#include "stahl_ec3/hohlprofil/chord_node.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+#include "host/cp850.h"
+#include "stahl_ec3/hohlprofil/chord_factors.h"
+#include "stahl_ec3/hohlprofil/chord_gap_shear.h"
+#include "stahl_ec3/profil.h"
+
+int Get_Chord_Brace_Terms(const JointGeometryRecord* g, const double N[JOINT_BRACES],
+                          PrestressTerm terms[JOINT_CHORD_BRACE_TERMS]) {
+  assert(g && N && terms);
+  int n = 0;
+  // Entered brace e stands in position p: braces exchanged for the check
+  // are given back as entered.
+  auto add = [&](int e, double sign) {
+    assert(n < JOINT_CHORD_BRACE_TERMS);
+    const int p = g->bracesExchanged && e < 2 ? 1 - e : e;
+    terms[n++] = {Get_Printed_Brace_Number(g, p), sign, N[p], Cos_Degrees(g->braces[p].angle)};
+  };
+  const int count = Get_Braces_In_Use(g);
+  switch (g->jointType) {
+    case JOINT_RE:
+      break;
+    case JOINT_X:  // the brace on the opposite face leans the other way
+      for (int k = 0; k < (g->spatial ? std::min(count, 2) : std::min(count, 1)); ++k) add(k, 1.0), add(k, -1.0);
+      break;
+    case JOINT_DY:  // the mirrored brace leans the same way
+      if (count > 0) add(0, 1.0), add(0, 1.0);
+      break;
+    default: {
+      // A T or Y joint verified brace by brace for a K joint holds more
+      // than one brace, with the K joint's leans; a KT joint made a K
+      // joint (three braces) keeps the spatial flag of its brace 3.
+      static const double sign[JOINT_BRACES] = {1.0, -1.0, 1.0};
+      const bool twice = count <= 2 && (g->jointType == JOINT_DK ||
+                                        (g->spatial && (g->jointType == JOINT_TY || g->jointType == JOINT_KN)));
+      for (int pass = 0; pass < (twice ? 2 : 1); ++pass)
+        for (int k = 0; k < count; ++k) add(k, sign[k]);
+      break;
+    }
+  }
+  return n;
+}
+
+double Larger_In_Magnitude(double a, double b) { return std::fabs(b) > std::fabs(a) ? b : a; }
+
+bool Has_Gap_Section(const JointGeometryRecord* g) {
+  assert(g);
+  return (g->jointType == JOINT_KN || g->jointType == JOINT_KT) && !Is_Overlap_Gap(g->gap);
+}
+
+// The lever e of the braces' forces about the chord's axis where the
+// joint puts a moment on its chord: a K or KT joint with an eccentricity,
+// the moment not switched off; else 0.
+static double Eccentricity_Lever(const JointRecord* joint, const JointGeometryRecord* whole) {
+  if (whole->jointType != JOINT_KN && whole->jointType != JOINT_KT) return 0.0;
+  if (joint->noEccentricityMoment || std::fabs(whole->eccentricity) <= 0.001) return 0.0;
+  return whole->eccentricity;
+}
+
+EccentricityMoment Calc_Eccentricity_Moment(const JointRecord* joint, const JointGeometryRecord* whole,
+                                            const LoadCaseRow* load) {
+  assert(joint && whole && load);
+  // Field by field: the terms are set only as far as count goes, and most
+  // joints have no moment to form at all.
+  EccentricityMoment m;
+  m.present = false;
+  m.count = 0;
+  m.H = m.phi = m.in_plane = m.across = 0.0;
+  m.e = Eccentricity_Lever(joint, whole);
+  if (m.e == 0.0) return m;
+  const double N[JOINT_BRACES] = {load->N1, load->N2, load->N3};
+  m.count = Get_Chord_Brace_Terms(whole, N, m.terms);
+  m.H = -Sum_Prestress_Terms(m.terms, m.count);
+  if (!(std::fabs(m.H) > 0.001)) return m;  // the braces' components cancel
+  const double He = m.H * m.e;
+  if (whole->spatial) {
+    m.phi = whole->spatialAngle;
+    m.in_plane = He * Cos_Degrees(m.phi / 2.0);
+    // A K joint's second plane mirrors the first: their parts across cancel.
+    m.across = whole->jointType == JOINT_KT ? He * Sin_Degrees(m.phi / 2.0) : 0.0;
+  } else {
+    m.in_plane = He;
+  }
+  m.present = true;
+  return m;
+}
+
+// Which shear section [0] or [1] uses more of the chord: by the larger
+// (Vz/A_z)² + (Vy/A_y)², the first on a tie; by the larger resultant where
+// an area is missing (the check then says V_pl is not determinable).
+static int Governing_Gap_Shear_Side(const double Vz[2], const double Vy[2], GapShearAreas A) {
+  double use[2];
+  for (int k = 0; k < 2; ++k)
+    use[k] = A.z > 0.0 && A.y > 0.0 ? std::pow(Vz[k] / A.z, 2) + std::pow(Vy[k] / A.y, 2)
+                                    : Vz[k] * Vz[k] + Vy[k] * Vy[k];
+  return use[1] > use[0] ? 1 : 0;
+}
+
+SpatialGapSection Calc_Spatial_Gap_Section(const JointGeometryRecord* g, const LoadCaseRow* load) {
+  assert(g && load);
+  assert(g->jointType == JOINT_KN || g->jointType == JOINT_KT);
+  SpatialGapSection s{};
+  s.planes = g->jointType == JOINT_KT ? 1 : 2;
+  const double m = s.planes;
+  const double c = Cos_Degrees(g->spatialAngle / 2.0), sn = Sin_Degrees(g->spatialAngle / 2.0);
+  const double t1 = g->braces[0].angle, t2 = g->braces[1].angle;
+  s.N[0] = load->N0l + m * load->N1 * Cos_Degrees(t1);
+  s.N[1] = load->N0r + m * load->N2 * Cos_Degrees(t2);
+  s.Vz[0] = load->V0l + m * load->N1 * Sin_Degrees(t1) * c;
+  s.Vz[1] = load->V0r - m * load->N2 * Sin_Degrees(t2) * c;
+  if (s.planes == 1) {
+    s.Vy[0] = load->N1 * Sin_Degrees(t1) * sn;
+    s.Vy[1] = load->N2 * Sin_Degrees(t2) * sn;
+  }
+  for (int k = 0; k < 2; ++k) s.V[k] = std::hypot(s.Vz[k], s.Vy[k]);
+  s.N_gap = Larger_In_Magnitude(s.N[0], s.N[1]);
+  // A K joint's shear lies in the bisector alone and keeps its sign.
+  if (s.planes == 2) {
+    s.V_gap = s.Vz_gap = Larger_In_Magnitude(s.Vz[0], s.Vz[1]);
+    s.Vy_gap = 0.0;
+    return s;
+  }
+  const int k = Governing_Gap_Shear_Side(s.Vz, s.Vy, Get_Gap_Shear_Areas(g));
+  s.Vz_gap = s.Vz[k], s.Vy_gap = s.Vy[k];
+  s.V_gap = s.V[k];
+  return s;
+}
+
+GapShearAreas Get_Gap_Shear_Areas(const JointGeometryRecord* g) {
+  assert(g);
+  const ProfileRecord* chord = &g->chord;
+  if (Is_Turned_Library_RHS(chord, g->chordTurned)) return {chord->A_vy, chord->A_vz};
+  return {chord->A_vz, chord->A_vy};
+}
+
+/* ---- stresses ---- */
+
+// The elastic modulus of the chord's fibre that the moment M compresses,
+// about the axis the joint bends the chord about.  A hollow or I-section
+// chord bends about its strong axis: a positive moment compresses its top,
+// the face under the braces, z_s from the centroid, a negative one its
+// bottom, h - z_s from it, W = I_y/z_s or I_y/(h - z_s); the two differ
+// where the flanges do (a welded I with a narrow top flange).  A channel
+// chord carries its braces on its web and bends about the axis parallel to
+// it: a positive moment compresses the web's back, e = -y_s from the
+// centroid, a negative one the flange tips, b - e from it, W = I_z/e or
+// I_z/(b - e).  0 when a section value is missing.
+static double Chord_Fibre_Modulus(const ProfileRecord* chord, double M) {
+  if (Is_Profile_Type_of_Family(PROFILE_FAMILY_CHANNEL, chord->type)) {
+    const double e = -chord->y_s, fibre = M >= 0.0 ? e : chord->b_fo - e;
+    return fibre > 0.0 ? chord->I_z / fibre : 0.0;
+  }
+  if (!(chord->z_s > 0.0)) return 0.0;
+  const double fibre = M >= 0.0 ? chord->z_s : chord->h - chord->z_s;
+  return fibre > 0.0 ? chord->I_y / fibre : 0.0;
+}
+
+// The elastic modulus of the walls across the joint's plane, I_z over
+// the distance -y_s of the centroid from the side; 0 when missing.
+static double Chord_Across_Modulus(const ProfileRecord* chord) {
+  return chord->y_s < 0.0 ? chord->I_z / -chord->y_s : 0.0;
+}
+
+static bool Is_Round(const ProfileRecord* chord) { return chord->type == PROFILE_CHS; }
+
+// |M|/W of the section's moments at the fibre they compress; a term whose
+// modulus is missing does not count.
+static double Moment_Stress(const ProfileRecord* chord, const ChordSectionForces* s) {
+  assert(s->Mz == 0.0 || !Is_Profile_Type_of_Family(PROFILE_FAMILY_CHANNEL, chord->type));
+  if (s->M == 0.0 && s->Mz == 0.0) return 0.0;  // no moment: no modulus to form
+  const double W = Chord_Fibre_Modulus(chord, s->M);
+  if (Is_Round(chord)) return W > 0.0 ? std::hypot(s->M, s->Mz) / W : 0.0;
+  const double Wz = s->Mz != 0.0 ? Chord_Across_Modulus(chord) : 0.0;
+  return (W > 0.0 ? std::fabs(s->M) / W : 0.0) + (Wz > 0.0 ? std::fabs(s->Mz) / Wz : 0.0);
+}
+
+double Calc_Chord_Section_Stress(const ProfileRecord* chord, const ChordSectionForces* s) {
+  assert(chord && s);
+  const double A = chord->A, sigma_N = A > 0.0 ? s->N / A : 0.0;
+  return sigma_N - Moment_Stress(chord, s);
+}
+
+// The larger magnitude of the stresses of a section's two extreme fibres
+// in the joint's plane (the moment across adds at both): how much of the
+// chord a section of the gap uses, which the gap section takes.
+static double Extreme_Fibre_Stress(const ProfileRecord* chord, const ChordSectionForces* s) {
+  const double A = chord->A, sigma_N = A > 0.0 ? s->N / A : 0.0;
+  const ChordSectionForces pressed = *s, pulled = {s->N, -s->M, s->Mz, 0.0, 0.0};
+  const double compressed = sigma_N - Moment_Stress(chord, &pressed);
+  const double tensioned = sigma_N + Moment_Stress(chord, &pulled);
+  return std::fmax(std::fabs(compressed), std::fabs(tensioned));
+}
+
+// The stress of the fibre a section's moments stretch, where its axial
+// force is a tension: N/A + |M|/W + |Mz|/W_z; none (a huge negative) for a
+// section without tension.
+static double Stretched_Fibre_Stress(const ProfileRecord* chord, const ChordSectionForces* s) {
+  if (!(s->N > 0.0)) return -HUGE_VAL;
+  const ChordSectionForces stretched = {s->N, -s->M, s->Mz, 0.0, 0.0};
+  const double A = chord->A;
+  return (A > 0.0 ? s->N / A : 0.0) + Moment_Stress(chord, &stretched);
+}
+
+// Of the sections from..to-1 the one whose stress (Calc_Chord_Section_Stress)
+// is the smallest, the most compressed, or where every one is in tension
+// the largest; the first on a tie.
+static int Most_Stressed_Section(const ProfileRecord* chord, const ChordSectionForces* sections, int from, int to) {
+  double stress[CHORD_NODE_SECTIONS];
+  bool tension = true;
+  for (int k = from; k < to; ++k) {
+    stress[k] = Calc_Chord_Section_Stress(chord, &sections[k]);
+    tension = tension && stress[k] > -0.001;
+  }
+  int best = from;
+  for (int k = from + 1; k < to; ++k)
+    if (tension ? stress[k] > stress[best] : stress[k] < stress[best]) best = k;
+  return best;
+}
+
+/* ---- the node ---- */
+
+// The sections between the braces of a K or KT joint with a gap: their
+// axial forces and shears as the gap's checks form them, their moments
+// from the end each is taken from.  t[k] is e·N_k·cos θ_k of entered brace
+// k.
+static void Form_Inner_Sections(const JointGeometryRecord* whole, const LoadCaseRow* load, double e,
+                                ChordNodeRecord* node) {
+  const ChordSectionForces& left = node->section[CHORD_LEFT_END];
+  const ChordSectionForces& right = node->section[CHORD_RIGHT_END];
+  ChordSectionForces* inner = &node->section[CHORD_INNER];
+  const double N[JOINT_BRACES] = {load->N1, load->N2, load->N3};
+  // Entered brace k stands in position p of the geometry.
+  auto angle = [&](int k) { return whole->braces[whole->bracesExchanged && k < 2 ? 1 - k : k].angle; };
+  double t[JOINT_BRACES];
+  for (int k = 0; k < JOINT_BRACES; ++k) t[k] = e != 0.0 ? e * N[k] * Cos_Degrees(angle(k)) : 0.0;
+  if (whole->spatial) {
+    const SpatialGapSection s = Calc_Spatial_Gap_Section(whole, load);
+    // A K joint's two planes put their braces' moments into the joint's
+    // plane by cos(φ/2) each; the one plane of braces 1 and 2 of a KT joint
+    // puts them there by cos(φ/2) and across it by sin(φ/2).
+    const double c = Cos_Degrees(whole->spatialAngle / 2.0), sn = Sin_Degrees(whole->spatialAngle / 2.0);
+    const double in = s.planes * c, across = s.planes == 1 ? sn : 0.0;
+    inner[0] = {s.N[0], left.M + in * t[0], left.Mz + across * t[0], s.Vz[0], s.Vy[0]};
+    inner[1] = {s.N[1], right.M + in * t[1], right.Mz + across * t[1], s.Vz[1], s.Vy[1]};
+    node->count = CHORD_INNER + 2;
+    node->gapSection = {s.N_gap, 0.0, 0.0, s.Vz_gap, s.Vy_gap};
+    node->gapV = s.V_gap;
+    return;
+  }
+  const bool kt = Has_Gap_Middle_Brace(whole);
+  GapForce f{};
+  f.count = kt ? 4 : 2;
+  f.planes = 1;
+  f.end[0] = load->N0l, f.end[1] = load->N0r;
+  double sine[JOINT_BRACES] = {0.0, 0.0, 0.0};
+  for (int k = 0; k < (kt ? 3 : 2); ++k) {
+    f.brace[k] = N[k], f.angle[k] = angle(k);
+    sine[k] = Sin_Degrees(f.angle[k]);
+  }
+  Form_Gap_Force_Sections(&f);
+  const GapShear v = Form_Gap_Shear(load->V0l, load->V0r, f.brace, sine, kt);
+  assert(v.count == f.count);
+  // From the left past brace 1 (and brace 3), from the right past brace 2
+  // (and back past brace 3, which leans like brace 1).
+  const double M[4] = {left.M + t[0], left.M + t[0] + t[2], right.M + t[1] - t[2], right.M + t[1]};
+  const int index[4] = {0, 1, 2, 3}, two[2] = {0, 3};
+  const int* from = kt ? index : two;
+  for (int k = 0; k < f.count; ++k) inner[k] = {f.section[k], M[from[k]], 0.0, v.section[k], 0.0};
+  node->count = CHORD_INNER + f.count;
+  node->fourInner = kt;
+  node->gapSection = {f.N, 0.0, 0.0, v.V, 0.0};
+  node->gapV = v.V;
+}
+
+int Form_Chord_Node(const JointRecord* joint, const JointGeometryRecord* whole, const LoadCaseRow* load,
+                    ChordNodeRecord* node, EccentricityMoment* m) {
+  assert(joint && whole && load && node && m);
+  *m = Calc_Eccentricity_Moment(joint, whole, load);
+  *node = ChordNodeRecord{};
+  node->ownM[0] = load->M0l, node->ownM[1] = load->M0r;
+  // Each end takes its own moment and its share of the eccentricity
+  // moment: half the jump each, the parts across the plane likewise.
+  const double in = m->present ? 0.5 * m->in_plane : 0.0, across = m->present ? 0.5 * m->across : 0.0;
+  node->section[CHORD_LEFT_END] = {load->N0l, load->M0l + in, across, load->V0l, 0.0};
+  node->section[CHORD_RIGHT_END] = {load->N0r, load->M0r - in, -across, load->V0r, 0.0};
+  node->count = 2;
+  node->gap = -1;
+  if (Has_Gap_Section(whole)) Form_Inner_Sections(whole, load, m->e, node);
+  const ProfileRecord* chord = &joint->geometry.chord;
+  const int end = Most_Stressed_Section(chord, node->section, CHORD_LEFT_END, CHORD_INNER);
+  const bool tie = Calc_Chord_Section_Stress(chord, &node->section[CHORD_LEFT_END]) ==
+                   Calc_Chord_Section_Stress(chord, &node->section[CHORD_RIGHT_END]);
+  node->stress = Most_Stressed_Section(chord, node->section, CHORD_LEFT_END, node->count);
+  // The section in tension that the chord's tension stretches most: a
+  // chord's stress function weakens under tension as well.
+  node->tension = -1;
+  double most_stretched = -HUGE_VAL;
+  for (int k = 0; k < node->count; ++k) {
+    const double stretched = Stretched_Fibre_Stress(chord, &node->section[k]);
+    if (stretched > most_stretched) node->tension = k, most_stretched = stretched;
+  }
+  if (node->tension == node->stress) node->tension = -1;
+  if (node->count > CHORD_INNER) {
+    double most = -1.0;
+    for (int k = CHORD_INNER; k < node->count; ++k) {
+      const double u = Extreme_Fibre_Stress(chord, &node->section[k]);
+      if (node->gap < 0 || u > most) node->gap = k, most = u;
+    }
+    node->gapSection.M = node->section[node->gap].M;
+    node->gapSection.Mz = node->section[node->gap].Mz;
+  }
+  return tie ? 0 : end == CHORD_RIGHT_END ? 1 : -1;
+}
+
+/* ---- the readers ---- */
+
+ChordSectionForces Get_Chord_Stress_Section(const JointResultRecord* row, int* section) {
+  assert(row);
+  const ChordNodeRecord* node = &row->node;
+  if (node->count > 0) {
+    assert(node->stress >= 0 && node->stress < node->count);
+    if (section) *section = node->stress;
+    return node->section[node->stress];
+  }
+  if (section) *section = -1;
+  return {row->value[RESULT_N0_ED], row->value[RESULT_M0_ED], 0.0, row->value[RESULT_V0_ED], 0.0};
+}
+
+// The node's index of the governing end.
+static int Governing_End_Section(const JointResultRecord* row) {
+  return row->chordEnd == 1 ? CHORD_RIGHT_END : CHORD_LEFT_END;
+}
+
+double Get_Chord_Own_Moment(const JointResultRecord* row, char* end) {
+  assert(row);
+  if (end) *end = 0;
+  if (row->node.count <= 0) return row->value[RESULT_M0_ED];
+  const int s = Governing_End_Section(row);
+  const double M = row->node.ownM[s];
+  if (end && M != row->node.section[s].M) *end = s == CHORD_RIGHT_END ? 'r' : 'l';
+  return M;
+}
+
+bool Get_Chord_Tension_Section(const JointResultRecord* row, ChordSectionForces* forces, int* section) {
+  assert(row && forces && section);
+  const ChordNodeRecord* node = &row->node;
+  if (node->count <= 0 || node->tension < 0) return false;
+  assert(node->tension < node->count);
+  *section = node->tension;
+  *forces = node->section[node->tension];
+  return true;
+}
+
+bool Is_Design_Forces_Section(const JointResultRecord* row, int s) {
+  assert(row);
+  return s < 0 || (row->node.count > 0 && s == Governing_End_Section(row));
+}
+
+const char* Get_Chord_Node_Section_Name(const ChordNodeRecord* node, int s) {
+  assert(node);
+  static const char* const ends[2] = {"Gurtende links", "Gurtende rechts"};
+  static const char* const two[2] = {"Spalt neben Strebe 1", "Spalt neben Strebe 2"};
+  static const char* const four[4] = {"Spalt zwischen Strebe 1 und 3 (von links)",
+                                      "Spalt zwischen Strebe 3 und 2 (von links)",
+                                      "Spalt zwischen Strebe 1 und 3 (von rechts)",
+                                      "Spalt zwischen Strebe 3 und 2 (von rechts)"};
+  if (s < CHORD_INNER) return ends[s == CHORD_RIGHT_END ? 1 : 0];
+  const int k = s - CHORD_INNER;
+  assert(k >= 0 && k < (node->fourInner ? 4 : 2));
+  return node->fourInner ? four[k] : two[k];
+}
