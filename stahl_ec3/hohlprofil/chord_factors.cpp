@@ -32,8 +32,8 @@ static double Not_Determinable(OLIFile* file, const char* what) {
 // named where they are not the design forces'.
 static ChordStress Row_Chord_Section(const JointResultRecord* row, const ChordSectionForces& f, int s, double A,
                                      double W, double Wz, bool round) {
-  const bool named = !Is_Design_Forces_Section(row, s);
-  return {f.N, f.M, f.Mz, A, W, Wz, round, named ? Get_Chord_Node_Section_Name(&row->node, s) : nullptr};
+  const char* name = s >= 0 ? Get_Chord_Node_Section_Name(&row->node, s) : nullptr;
+  return {f.N, f.M, f.Mz, A, W, Wz, round, name, Is_Design_Forces_Section(row, s)};
 }
 
 ChordStress Get_Row_Chord_Stress(const JointResultRecord* row, double A, double W, double Wz, bool round) {
@@ -104,7 +104,7 @@ static double Axial_And_Bending_Ratio(const double* x, const void* data) {
 // "  (Spalt neben Strebe 1)" after a line whose forces are those of a
 // section other than the governing end.
 static void Print_Section_Name(OLIFile* file, const ChordStress* s) {
-  if (s->section) Write_OLI_Text(file, "  (%s)", s->section);
+  if (!s->design && s->section) Write_OLI_Text(file, "  (%s)", s->section);
 }
 
 // The line "Beiwert n = ... = n" of the ratio a·N0/N_pl + b·|M0|/M_pl (a,
@@ -492,7 +492,7 @@ static void Print_Stress_Ratio(OLIFile* file, const char* ratio, const char* ind
   Write_OLI_Text(file,
                  "  mit  %s = " CT_SIGMA "╬\\%s,Ed╬r/(f╬\\y0╬r/" OLI_GAMMA "╬\\M5╬r) = %s/(%s/%s) = %s,  "_cp,
                  ratio, index, x[0].text, x[1].text, x[2].text, result.text);
-  if (s->section || s->Mz != 0.0) {
+  if (!s->design || s->Mz != 0.0) {
     Print_Section_Stress(file, index, s, &x[0]);
     return;
   }
@@ -649,7 +649,7 @@ double Get_Printed_Chord_Factor(double factor, unsigned recomputing) {
 double Calc_Chord_Factor_kp(OLIFile* file, int level, double Np, double M0, char end, double A0,
                             double Wel0, double fy0, double gM5, unsigned recomputing) {
   assert(end == 0 || end == 'l' || end == 'r');
-  const ChordStress stress_section = {Np, M0, 0.0, A0, Wel0, 0.0, false, nullptr};
+  const ChordStress stress_section = {Np, M0, 0.0, A0, Wel0, 0.0, false, nullptr, true};
   double sigma;
   if (!Chord_Compression(&stress_section, &sigma))
     return Not_Determinable(file, "Beiwert k╬\\p╬r"_cp);
@@ -746,7 +746,7 @@ double Calc_Plate_Factor_km(OLIFile* file, int level, const ChordStress* s, doub
       FormulaNumber x[3] = {{sigma, 1, {}}, {fy0, 1, {}}, {gM5, 2, {}}}, shown = ratio;
       Format_Formula_Numbers(x, 3, &shown, Chord_Stress_Ratio, nullptr);
       Write_OLI_Text(file, "  mit  n = %s,  "_cp, shown.text);
-      if (s->section || s->Mz != 0.0)
+      if (!s->design || s->Mz != 0.0)
         Print_Section_Stress(file, "0", s, &x[0]);
       else
         Write_OLI_Text(file, CT_SIGMA "╬\\0╬r = %s N/mm²"_cp, x[0].text);
@@ -830,7 +830,7 @@ double Calc_Chord_Ends_Utilisation_U0(OLIFile* file, int level, const JointResul
   assert(row);
   const ChordNodeRecord* node = &row->node;
   if (node->count < 2) {
-    const ChordStress s = {row->value[RESULT_N0_ED], row->value[RESULT_M0_ED], 0.0, A, W, Wz, round, nullptr};
+    const ChordStress s = {row->value[RESULT_N0_ED], row->value[RESULT_M0_ED], 0.0, A, W, Wz, round, nullptr, true};
     return Calc_Chord_Utilisation_U0(file, level, &s, fy0, gM5, exponent);
   }
   // The governing end first: it keeps a tie.
@@ -840,7 +840,7 @@ double Calc_Chord_Ends_Utilisation_U0(OLIFile* file, int level, const JointResul
   double U[2];
   for (int k = 0; k < 2; ++k) {
     const ChordSectionForces& f = node->section[ends[k]];
-    s[k] = {f.N, f.M, f.Mz, A, W, Wz, round, k ? Get_Chord_Node_Section_Name(node, ends[k]) : nullptr};
+    s[k] = {f.N, f.M, f.Mz, A, W, Wz, round, Get_Chord_Node_Section_Name(node, ends[k]), k == 0};
     U[k] = Calc_Chord_Utilisation_U0(nullptr, 0, &s[k], fy0, gM5, exponent);
   }
   const int k = Is_Result_Not_Determinable(U[0]) ? 0 : Is_Result_Not_Determinable(U[1]) || U[1] > U[0] ? 1 : 0;

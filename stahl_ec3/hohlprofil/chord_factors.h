@@ -29,13 +29,15 @@
 // and 2 puts one on its chord); a tube's two moments act as one, (M² +
 // Mz²)^½ on W.  The moduli are the elastic ones for a stress, the plastic
 // ones for n and U_0.  A section that is not the governing end (whose
-// forces the design forces print as N0,Ed and M0,Ed) or that carries a
-// moment across is named: its line then prints its forces as well.
+// forces the design forces print as N0,Ed and M0,Ed) is named after its
+// line; one that is not, or carries a moment across, prints its stress
+// term by term with its forces.
 struct ChordStress {
   double N, M, Mz;      // N, Nmm, tension positive
   double A, W, Wz;      // mm², mm³; Wz read only with Mz
   bool round;           // a tube
-  const char* section;  // the section's name, null for the governing end
+  const char* section;  // the section's name (null where the row has no node)
+  bool design;          // the section is the governing end, of the design forces' N0,Ed and M0,Ed
 };
 // The chord's stress section of the row (Get_Chord_Stress_Section) with the
 // check's section values.

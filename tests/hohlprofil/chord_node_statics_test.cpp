@@ -390,3 +390,111 @@ TEST_F(ChsKJointWithEccentricity, TheCidectChordFactorQfTakesTheGoverningEndsMom
 }
 
 }  // namespace chord_node_statics_test
+
+namespace chord_node_statics_test {
+
+// The sections beside the braces of a K joint whose braces both push: the
+// braces' components cancel at the ends (H = 0), but between the braces
+// each brace's force, acting through the point e beyond the axis, adds its
+// moment e·N_i·cos θ_i.  Chord RHS 200 × 200 × 8, braces RHS 150 × 150 × 8
+// at 45°, S355, gap 20 mm (e = 16.066 mm), N1 = N2 = -300 kN, N0 = -600 kN
+// and M0 = -127 kNm at both ends, its sections checked plastically:
+//   the gap, N = -600 - 212.132 = -812.132 kN, M = -127 + 0.016066·
+//   (-212.132) = -130.408 kNm (from the right likewise; M0 + e·(N1·cos θ1
+//   + N2·cos θ2)/2);
+//   A = 6144 mm², N_pl = 2181.12 kN, n = 0.372346, a_w = (6144 - 3200)/
+//   6144 = 0.479167, W_pl = (200³ - 184³)/4 = 442 624 mm³, M_pl = 157.132
+//   kNm, M_N,y,Rd = 157.132·0.627654/0.760417 = 129.698 kNm (V = 212.13 kN
+//   below half of V_pl,z = 3072·355/√3 = 629.6 kN): U = 130.408/129.698 =
+//   1.00548.
+// Taken with the ends' -127 kNm the gap had passed at 0.979.
+TEST_F(ChordNodeStatics, TheGapBetweenTwoPushingBracesTakesTheirMomentsAboutTheAxis) {
+  Start(JOINT_KN, MEMBER_RHS, 2, MEMBER_RHS, Computed(Box(200, 200, 8, GRADE_S355)), 1);
+  Two_Braces(Computed(Box(150, 150, 8, GRADE_S355)), 45, 20);
+  joint_.geometry.avoidEccentricity = 0;
+  joint_.noEccentricityMoment = 0;
+  joint_.checkSections = 1;
+  joint_.sectionMethod = 2;
+  Loads(0, -600e3, -300e3, -300e3);
+  joint_.loads[0].M0l = joint_.loads[0].M0r = -127e6;
+  const std::string p = Detailed_Proof();
+  const std::string gap = Section(p, "Schnitt I-I im Spalt:");
+  EXPECT_TRUE(Has(gap, "N\xCE\\Ed\xCEr = -812.13 kN, M\xCE\\y,Ed\xCEr = -130.41 kNm")) << gap;
+  EXPECT_NEAR(joint_.results[0].value[RESULT_GAP_M0_ED], -130.408117e6, 1.0);
+  EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_SECTION], 1.00548, 0.0005);
+  EXPECT_FALSE(Has(p, "Nachweis erbracht")) << p;
+}
+
+// A welded I chord whose centroid lies deep below the face the braces
+// stand on: top flange 150 × 10, web 400 × 12, bottom flange 300 × 20
+// (z_s = 287.439 mm), braces RHS 120 × 120 × 6 at 45°, gap 150 mm:
+//   e = (2·120/(2·0.707107) + 150)·0.5 - 287.439 = -127.586 mm;
+// N1 = N2 = -150 kN, N0 = -500 kN and M0 = 20 kNm at both ends: the gap
+// carries M = 20 + (-0.127586)·(-106.066) = 33.533 kNm (the braces push
+// above the centroid), not the ends' 20 kNm.
+TEST_F(ChordNodeStatics, AnIChordsGapTakesThePushingBracesMomentsAboveItsCentroid) {
+  ProfileRecord chord = Parametric(PROFILE_I, GRADE_S355);
+  chord.h = 430, chord.t_w = 12;
+  chord.b_fo = 150, chord.t_fo = 10;
+  chord.b_fu = 300, chord.t_fu = 20;
+  Start(JOINT_KN, MEMBER_RHS, 2, MEMBER_IH, Computed(chord), 1);
+  Two_Braces(Computed(Box(120, 120, 6, GRADE_S355)), 45, 150);
+  joint_.geometry.avoidEccentricity = 0;
+  joint_.noEccentricityMoment = 0;
+  joint_.checkSections = 1;
+  joint_.sectionMethod = 0;
+  Loads(0, -500e3, -150e3, -150e3);
+  joint_.loads[0].M0l = joint_.loads[0].M0r = 20e6;
+  const std::string p = Detailed_Proof();
+  EXPECT_TRUE(Has(p, "Knotenexzentrizit\x84t e = -127.59 mm")) << p;
+  EXPECT_TRUE(Has(Section(p, "Schnitt I-I im Spalt:"), "M\xCE\\y\xCEr = 33.53 kNm")) << p;
+  EXPECT_NEAR(joint_.results[0].value[RESULT_GAP_M0_ED], 33.533e6, 2e3);
+}
+
+// The chord factor k_n of a spatial KT joint takes the chord's largest
+// compressive stress with the moment the plane of braces 1 and 2 leaves
+// across the joint's plane.  Chord RHS 100 (in the plane) × 200 × 10,
+// braces RHS 100 × 100 × 8 at 45°, 45° and 90°, S355, φ = 90°, gap 30 mm:
+//   e = (2·100/(2·0.707107) + 30)·0.5 - 50 = 35.711 mm;
+// N1 = -300, N2 = +300, N3 = -150 kN, N0,l = -300 kN and, in equilibrium,
+// N0,r = -300 - 424.264 = -724.264 kN, M0 = 20 kNm at both ends:
+//   H = 424.264 kN, H·e = 15.15076 kNm, in the joint's plane and across it
+//   ·cos 45° = ·sin 45° = 10.71320 kNm, half to each end;
+//   the right end: N = -724.264 kN, M_y = 20 - 5.35660 = 14.64340 kNm, M_z
+//   = -5.35660 kNm; A0 = 2·10·280 = 5600 mm², W_el,y = (200·100³ - 180·
+//   80³)/(12·50) = 179 733.3 mm³, W_el,z = (100·200³ - 80·180³)/(12·100) =
+//   277 866.7 mm³:
+//   σ0 = 724 264/5600 + 14.64340·10⁶/179 733.3 + 5.35660·10⁶/277 866.7
+//      = 129.333 + 81.473 + 19.278 = 230.083 N/mm² (the left end 213.93,
+//      the gap 202.73);
+//   n = 230.083/355 = 0.648122, k_n = 1.3 - 0.4·0.648122/0.5 = 0.781502
+//   (β = 600/(6·200) = 0.5), γ = 10;
+//   N1,Rd = 8.9·k_n·f_y0·t0²·γ^½/sin θ1·β = 8.9·0.781502·35 500·3.162278/
+//   0.707107·0.5 = 552.120 kN, brace 1 with brace 3 (EN 1993-1-8 Table
+//   7.12, KT): (N1·sin θ1 + N3·sin θ3)/(N1,Rd·sin θ1) = (212.132 + 150)/
+//   (552.120·0.707107) = 0.92757, divided by µ = 0.9: 1.03064.
+// Without the moment across, σ0 = 210.81, k_n = 0.82494 and U = 0.976.
+TEST_F(ChordNodeStatics, TheChordFactorKnOfASpatialKtJointTakesTheMomentAcrossItsPlane) {
+  Start(JOINT_KT, MEMBER_RHS, 3, MEMBER_RHS, Computed(Box(100, 200, 10, GRADE_S355)), 1);
+  Two_Braces(Computed(Box(100, 100, 8, GRADE_S355)), 45, 30);
+  Brace(2, Computed(Box(100, 100, 8, GRADE_S355)), 90);
+  joint_.geometry.spatial = 1;
+  joint_.geometry.spatialAngle = 90;
+  joint_.geometry.avoidEccentricity = 0;
+  joint_.noEccentricityMoment = 0;
+  Chord_Ends(0, -300e3, -300e3 - 600e3 * std::sqrt(0.5));
+  joint_.loads[0].M0l = joint_.loads[0].M0r = 20e6;
+  joint_.loads[0].N1 = -300e3, joint_.loads[0].N2 = 300e3, joint_.loads[0].N3 = -150e3;
+  const std::string p = Detailed_Proof();
+  EXPECT_TRUE(Has(p, "Knotenexzentrizit\x84t e = 35.71 mm")) << p;
+  EXPECT_TRUE(Has(p, "mit  n = \xCC" + Sub("0,Ed") + "/(f" + Sub("y0") + "/\xC0" + Sub("M5") +
+                         ") = 230.08/(355.0/1.00) = 0.6481,  \xCC" + Sub("0,Ed") + " = -N/A" + Sub("0") + "+|M|/W" +
+                         Sub("el,0") + "+|M" + Sub("z") + "|/W" + Sub("el,z,0") + " = 129.33+81.47+19.28 = "
+                         "230.08 N/mm\xFD  (Gurtende rechts: N = -724.26 kN, M = 14.64 kNm, M" + Sub("z") +
+                         " = -5.36 kNm)\n"))
+      << p;
+  EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_FACE], 1.03064, 0.0001);
+  EXPECT_FALSE(Has(p, "Nachweis erbracht")) << p;
+}
+
+}  // namespace chord_node_statics_test
