@@ -498,3 +498,107 @@ TEST_F(ChordNodeStatics, TheChordFactorKnOfASpatialKtJointTakesTheMomentAcrossIt
 }
 
 }  // namespace chord_node_statics_test
+
+namespace chord_node_statics_test {
+
+// EN 1993-1-8 1.5: σ_p,Ed leaves out the stresses of the braces'
+// components along the chord, whose moment the eccentricity moment is.
+// CHS K overlap joint, chord 219.1 × 8, braces 88.9 × 5 at 45°, S355,
+// overlap g = -30 mm:
+//   e = (2·88.9/(2·0.707107) - 30)·0.5 - 109.55 = -61.688 mm;
+//   A0 = π/4·(219.1² - 203.1²) = 5305.522 mm², W_el,0 = π/64·(219.1⁴ -
+//   203.1⁴)/109.55 = 270 162.7 mm³;
+// N1 = +80, N2 = -200 kN, N0,l = +50 kN and, in equilibrium, N0,r = 50 +
+// 280·0.707107 = 247.990 kN, M0,l = -25 kNm, M0,r = 0:
+//   H = -197.990 kN, H·e/2 = 6.10682 kNm: the left end -25 + 6.10682 =
+//   -18.89318 kNm, σ = 50 000/5305.522 - 18.89318·10⁶/270 162.7 = 9.424 -
+//   69.932 = -60.508 N/mm², governs (the right end -6.10682 kNm, +24.14);
+//   N_p = N0,l + D = 247.990 kN, the right end's;
+//   σ_p,Ed = -N_p/A0 + |M0l,Ed|/W_el,0 = -46.742 + 92.537 = 45.795 N/mm²,
+//   n_p = 0.129000, k_p = 1 - 0.3·0.129000·1.129000 = 0.956308;
+// with the share (M0,Ed = -18.89 kNm) σ_p had been 23.191 and k_p = 0.979122,
+// each brace's resistance 2.4 % high.
+TEST_F(ChordNodeStatics, TheChordFactorKpLeavesOutTheShareOfTheEccentricityMoment) {
+  Start(JOINT_KN, MEMBER_CHS, 2, MEMBER_CHS, Computed(Tube(219.1, 8, GRADE_S355)), 1);
+  Two_Braces(Computed(Tube(88.9, 5, GRADE_S355)), 45, -30);
+  joint_.geometry.avoidEccentricity = 0;
+  joint_.noEccentricityMoment = 0;
+  Chord_Ends(0, 50e3, 50e3 + 280e3 * std::sqrt(0.5));
+  joint_.loads[0].M0l = -25e6;
+  joint_.loads[0].N1 = 80e3, joint_.loads[0].N2 = -200e3;
+  const std::string p = Detailed_Proof();
+  EXPECT_TRUE(Has(p, "Knotenexzentrizit\x84t e = -61.69 mm")) << p;
+  EXPECT_EQ(joint_.results[0].chordEnd, -1);
+  EXPECT_TRUE(Has(p, "Beiwert k" + Sub("p") + " = 1-0.3" + kDot + "n" + Sub("p") + kDot + "(1+n" + Sub("p") +
+                         ") = 1-0.3" + kDot + "0.1290" + kDot + "(1+0.1290) = 0.9563  mit  n" + Sub("p") + " = \xCC" +
+                         Sub("p,Ed") + "/(f" + Sub("y0") + "/\xC0" + Sub("M5") + ") = 45.79/(355.0/1.00) = 0.1290,  \xCC" +
+                         Sub("p,Ed") + " = -N" + Sub("p,Ed") + "/A" + Sub("0") + "+|M" + Sub("0l,Ed") + "|/W" +
+                         Sub("el,0") + " = 45.79 N/mm\xFD\n"))
+      << p;
+}
+
+// CIDECT's local chord yielding of an overlap joint, (|N0|/N_pl,0)^1.7 +
+// |M0|/M_pl,0, takes the chord end for which it is largest.  Chord 219.1 ×
+// 8 of S355, N_pl,0 = 5305.522·0.355 = 1883.460 kN, W_pl,0 = (219.1³ -
+// 203.1³)/6 = 356 676.4 mm³, M_pl,0 = 126.620 kNm; braces 88.9 × 5 at 45°
+// with an overlap of 30 mm, N1 = +200, N2 = -200 kN, the eccentricity
+// moment left out; N0,l = +1500 kN, N0,r = 1500 + 400·0.707107 = 1782.843
+// kN, M0,l = 0.67, M0,r = 20.67 kNm:
+//   left (1500/1883.460)^1.7 + 0.67/126.620 = 0.679093 + 0.005291 = 0.684384,
+//   right (1782.843/1883.460)^1.7 + 20.67/126.620 = 0.910889 + 0.163245 =
+//   1.074134;
+// the left end, with more tension at its fibre the moment compresses
+// (282.72 - 2.48 against 336.03 - 76.51 N/mm²), governs the design forces,
+// and its row, 0.684, had been taken.
+TEST_F(ChordNodeStatics, TheChordYieldingOfACidectOverlapTakesTheEndWhoseRowIsLargest) {
+  Start(JOINT_KN, MEMBER_CHS, 2, MEMBER_CHS, Computed(Tube(219.1, 8, GRADE_S355)), 1);
+  Two_Braces(Computed(Tube(88.9, 5, GRADE_S355)), 45, -30);
+  joint_.useCidect = 1;
+  Chord_Ends(0, 1500e3, 1500e3 + 400e3 * std::sqrt(0.5));
+  joint_.loads[0].M0l = 0.67e6, joint_.loads[0].M0r = 20.67e6;
+  joint_.loads[0].N1 = 200e3, joint_.loads[0].N2 = -200e3;
+  const std::string p = Detailed_Proof();
+  EXPECT_EQ(joint_.results[0].chordEnd, -1);
+  EXPECT_TRUE(Has(p, "Gurtausnutzung U" + Sub("0") + " = (|N" + Sub("0,Ed") + "|/N" + Sub("pl,0,Rd") + ")\xCE/1.7\xCEr + |M" +
+                         Sub("0,Ed") + "|/M" + Sub("pl,0,Rd") + " = (1782.84/1883.46)\xCE/1.7\xCEr + 20.67/126.62 = 1.074"
+                         "  (Gurtende rechts)\n"))
+      << p;
+  EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD], 1.074134, 0.00001);
+  EXPECT_FALSE(Has(p, "Nachweis erbracht")) << p;
+}
+
+}  // namespace chord_node_statics_test
+
+namespace chord_node_statics_test {
+
+// CIDECT's chord stress function weakens under tension as well: where the
+// chord is compressed at one section and in tension at another, the one
+// with the smaller Q_f governs, not the compressed one alone.  RHS K joint
+// 200 (in the plane) × 150 × 8, braces RHS 80 × 80 × 5 at 45°, S355, gap
+// 50 mm; N1 = +300, N2 = -300 kN, N0,l = -20 kN and, in equilibrium, N0,r
+// = -20 + 424.264 = 404.264 kN:
+//   N_pl,0 = 5344·0.355 = 1897.12 kN, β = 320/600 = 0.533333, γ = 9.375,
+//   Q_u = 14·β·γ^0.3 = 14.61229;
+//   the left end n = -20/1897.12 = -0.010542, C1 = 0.5 - 0.5·β = 0.233333,
+//   Q_f = 0.989458^0.233333 = 0.997530;
+//   the right end n = 404.264/1897.12 = 0.213094, C1 = 0.1, Q_f =
+//   0.786906^0.1 = 0.976320, which governs:
+//   N_i,Rd = 14.61229·0.976320·355·64/0.707107 = 458.389 kN, U = 300/
+//   458.389 = 0.654467.
+// The compressed end alone gave 468.347 kN and U = 0.640551.
+TEST_F(ChordNodeStatics, CidectsChordStressFunctionTakesTheChordsTensionWhereItWeakensMore) {
+  Start(JOINT_KN, MEMBER_RHS, 2, MEMBER_RHS, Computed(Box(200, 150, 8, GRADE_S355)), 1);
+  Two_Braces(Computed(Box(80, 80, 5, GRADE_S355)), 45, 50);
+  joint_.useCidect = 1;
+  Chord_Ends(0, -20e3, -20e3 + 600e3 * std::sqrt(0.5));
+  joint_.loads[0].N1 = 300e3, joint_.loads[0].N2 = -300e3;
+  const std::string p = Detailed_Proof();
+  EXPECT_TRUE(Has(p, "Beiwert n = N" + Sub("0,Ed") + "/N" + Sub("pl,0,Rd") + " = -20.00/1897.12 = -0.011\n")) << p;
+  EXPECT_TRUE(Has(p, "Beiwert n = N" + Sub("0,Ed") + "/N" + Sub("pl,0,Rd") +
+                         " = 404.26/1897.12 = 0.213  (Gurtende rechts)\n"))
+      << p;
+  EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_FACE], 0.654467, 0.000005);
+  EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_FACE + 1], 0.654467, 0.000005);
+}
+
+}  // namespace chord_node_statics_test
