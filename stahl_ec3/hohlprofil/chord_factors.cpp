@@ -356,6 +356,47 @@ void Write_Channel_Inner_Width(OLIFile* file, double b0s) {
   Write_OLI_Text(file, "  mit b╬\\0╬r* = b╬\\0╬r-2%s(t╬\\f╬r+r) = %.1lf mm"_cp, OLI_Mult_Dot, b0s);
 }
 
+// A_v of an I-section chord as rest + α·flange.  EN 1993-1-8 Table 7.21
+// writes A0 - (2 - α)·b0·t_f + (t_w + 2r)·t_f for equal flanges: both
+// flanges leave the area, α of the flange the braces stand on (the top
+// one, b_fo × t_fo) comes back, and the web goes on through half of each
+// flange's thickness with its root radii.  With unequal flanges each
+// counts as it is: A0 - (1 - α)·b_fo·t_fo - b_fu·t_fu + (t_w + 2r)·(t_fo +
+// t_fu)/2, which is the table's form again when they are equal.  A bottom
+// flange without width or thickness takes the top one's, as the section's
+// dimensions are completed.
+struct IShearArea {
+  double rest, flange;
+  bool equal;  // flanges alike: the table's own formula prints
+};
+
+static IShearArea Get_I_Shear_Area(const ProfileRecord* c) {
+  const double r = c->rolled ? c->r : 0.0;
+  const double b_fu = c->b_fu > 0.0 ? c->b_fu : c->b_fo, t_fu = c->t_fu > 0.0 ? c->t_fu : c->t_fo;
+  IShearArea s;
+  s.flange = c->b_fo * c->t_fo;
+  s.equal = b_fu == c->b_fo && t_fu == c->t_fo;
+  s.rest = s.equal ? c->A - 2.0 * s.flange + (c->t_w + 2.0 * r) * c->t_fo
+                   : c->A - s.flange - b_fu * t_fu + (c->t_w + 2.0 * r) * (c->t_fo + t_fu) / 2.0;
+  return s;
+}
+
+// The line of A_v of an I-section chord: the table's formula, or with
+// unequal flanges each flange with its own width and thickness.
+static void Print_I_Shear_Area(OLIFile* file, const IShearArea* s, bool rhs_braces, double Av) {
+  if (!file) return;  // every combination of a proof computes A_v, most without a print list
+  const char* dot = OLI_Mult_Dot;
+  Write_OLI_Text(file, "%sSchubfläche A╬\\v╬r = A╬\\0╬r-"_cp, OLI_Indent_Prefix);
+  if (s->equal)
+    Write_OLI_Text(file, "%s%sb╬\\0╬r%st╬\\f╬r+(t╬\\w╬r+2%sr)%st╬\\f╬r"_cp,
+                   rhs_braces ? "(2-" OLI_ALPHA ")"_cp : "2", dot, dot, dot, dot);
+  else
+    Write_OLI_Text(file,
+                   "%s%sb╬\\fo╬r%st╬\\fo╬r-b╬\\fu╬r%st╬\\fu╬r+(t╬\\w╬r+2%sr)%s(t╬\\fo╬r+t╬\\fu╬r)/2"_cp,
+                   rhs_braces ? "(1-" OLI_ALPHA ")"_cp : "", rhs_braces ? dot : "", dot, dot, dot, dot);
+  Write_OLI_Text(file, " = %.1lf mm²"_cp, Av);
+}
+
 double Calc_Chord_Shear_Area(const JointGeometryRecord* g, OLIFile* file) {
   if (!g || (g->braceKind != MEMBER_CHS && g->braceKind != MEMBER_RHS)) return 0.0;
   const ProfileRecord* c = &g->chord;
@@ -365,17 +406,11 @@ double Calc_Chord_Shear_Area(const JointGeometryRecord* g, OLIFile* file) {
   double alpha = 0.0, Av;
   if (Is_Profile_Type_of_Family(PROFILE_FAMILY_I, c->type)) {
     if (rhs_braces) alpha = Shear_Area_Alpha(g, c->t_fo, &determinable);
-    const double r = c->rolled ? c->r : 0.0;
-    Av = c->A - (2.0 - alpha) * c->b_fo * c->t_fo + (c->t_w + 2.0 * r) * c->t_fo;
+    const IShearArea s = Get_I_Shear_Area(c);
+    Av = s.rest + alpha * s.flange;
     if (!determinable || !std::isfinite(Av)) return Not_Determinable(file, "Schubfläche A╬\\v╬r"_cp);
-    Write_OLI_Text(file,
-                   "%sSchubfläche A╬\\v╬r = A╬\\0╬r-%s%sb╬\\0╬r%st╬\\f╬r+(t╬\\w╬r+2%sr)%st╬\\f╬r"
-                   " = %.1lf mm²"_cp,
-                   OLI_Indent_Prefix, rhs_braces ? "(2-" OLI_ALPHA ")"_cp : "2", dot, dot, dot, dot,
-                   Av);
-    if (rhs_braces)
-      Print_Shear_Area_Alpha(file, "f", Shear_Area_Gap(g), c->t_fo, alpha,
-                             c->A - 2.0 * c->b_fo * c->t_fo + (c->t_w + 2.0 * r) * c->t_fo, c->b_fo * c->t_fo);
+    Print_I_Shear_Area(file, &s, rhs_braces, Av);
+    if (rhs_braces) Print_Shear_Area_Alpha(file, "f", Shear_Area_Gap(g), c->t_fo, alpha, s.rest, s.flange);
   } else if (c->type == PROFILE_RHS) {
     if (rhs_braces) alpha = Shear_Area_Alpha(g, c->t_w, &determinable);
     Av = (2.0 * c->h + alpha * c->b_fo) * c->t_w;

@@ -98,24 +98,73 @@ static double Flange_Share(const OpenChordCheck* c, const IChord* ch, const Open
   return 7.0 * ch->tf * Ratio(c->fy0, b->fy);
 }
 
-// p_eff = t_w + 2 r + 7 t_f f_y0/f_yi <= b_i + h_i - 2 t_i.
+// What p_eff stands for, and so its bound: the walls of the brace across
+// the chord's web in N_i,Rd = 2 f_yi t_i p_eff (Table 7.21), at most
+// b_i + h_i - 2 t_i, half the brace's perimeter; or one wall, at most b_i,
+// in the overlapping brace's N_i,Rd, where p_eff takes the place of b_eff
+// of Table 7.12 beside the overlapped brace's b_e,ov and the side walls'
+// 2 h_i, and in M_ip,1,Rd = f_y1 t_1 p_eff h_z (Table 7.22), where the
+// wall acts at the lever h_z between the brace's flanges.  A wider width
+// would give the brace more than its own walls carry: beyond the squash
+// load A_i f_yi in an overlap, beyond its flanges' moment in bending.
+enum BraceWidthSpan { BRACE_WALLS, BRACE_ONE_WALL };
+
+static double Brace_Width_Cap(const OpenBrace* b, BraceWidthSpan span) {
+  return span == BRACE_ONE_WALL ? b->b : b->b + b->h - 2.0 * b->t;
+}
+
+// p_eff = t_w + 2 r + 7 t_f f_y0/f_yi before its bound.
+static double Brace_Width_Formula(const OpenChordCheck* c, const IChord* ch, const OpenBrace* b) {
+  return ch->tw + 2.0 * ch->r + Flange_Share(c, ch, b);
+}
+
+// The line of p_eff against its bound, its title after "Strebe" and the
+// text after the cap (h_z of the moment's width) as given.
+static void Print_Brace_Width(const JointPrint* p, const OpenBrace* b, BraceWidthSpan span, const CappedWidth* c,
+                              const char* title, const char* tail) {
+  const char* dot = OLI_Mult_Dot;
+  Write_OLI_Text(p->file,
+                 "%swirksame Breite der Strebe%s p╬\\eff╬r = t╬\\w╬r+2%sr+7%st╬\\f╬r%sf╬\\y0╬r/f╬\\y%d╬r"
+                 " = %s mm"_cp,
+                 OLI_Indent_Prefix, title, dot, dot, dot, b->n, c->width.text);
+  Write_OLI_Text(p->file, "  %s  max p╬\\eff╬r = b╬\\%d╬r"_cp, Get_Relation_Sign(c->side, true), b->n);
+  if (span == BRACE_WALLS) Write_OLI_Text(p->file, "+h╬\\%d╬r-2%st╬\\%d╬r"_cp, b->n, dot, b->n);
+  Write_OLI_Text(p->file, " = %s mm"_cp, c->cap.text);
+  if (c->side == LIMIT_ABOVE)
+    Write_OLI_Text(p->file, "  " CT_ARROW "  p╬\\eff╬r = max p╬\\eff╬r = %s mm"_cp, c->cap.text);
+  Write_OLI_Text(p->file, "%s\n", tail);
+}
+
+// p_eff of brace b against its bound by span, with its line.
 static double Brace_Width(const OpenChordCheck* c, const IChord* ch, const OpenBrace* b,
-                          WidthTakers* takers) {
-  const JointPrint* p = &c->p;
-  const double w = ch->tw + 2.0 * ch->r + Flange_Share(c, ch, b);
-  const double most = b->b + b->h - 2.0 * b->t;
-  if (p->detailed) {
-    const char* dot = OLI_Mult_Dot;
-    const CappedWidth c = Compare_Capped_Width(w, most, 2, takers);
-    Write_OLI_Text(p->file,
-                   "%swirksame Breite der Strebe p╬\\eff╬r = t╬\\w╬r+2%sr+7%st╬\\f╬r%sf╬\\y0╬r/f╬\\y%d╬r"
-                   " = %s mm"_cp,
-                   OLI_Indent_Prefix, dot, dot, dot, b->n, c.width.text);
-    Write_OLI_Text(p->file, "  %s  max p╬\\eff╬r = b╬\\%d╬r+h╬\\%d╬r-2%st╬\\%d╬r = %s mm"_cp,
-                   Get_Relation_Sign(c.side, true), b->n, b->n, dot, b->n, c.cap.text);
-    if (c.side == LIMIT_ABOVE)
-      Write_OLI_Text(p->file, "  " CT_ARROW "  p╬\\eff╬r = max p╬\\eff╬r = %s mm"_cp, c.cap.text);
-    Write_OLI_Text(p->file, "\n");
+                          WidthTakers* takers, BraceWidthSpan span) {
+  const double w = Brace_Width_Formula(c, ch, b), most = Brace_Width_Cap(b, span);
+  if (c->p.detailed) {
+    const CappedWidth capped = Compare_Capped_Width(w, most, 2, takers);
+    Print_Brace_Width(&c->p, b, span, &capped, "", "");
+  }
+  return Positive_Or_Zero(std::fmin(w, most));
+}
+
+// p_eff of brace 1's moment, M_ip,1,Rd = f_y1 t_1 p_eff h_z/γM5 with
+// h_z = h_1 - t_1 (Table 7.22), one wall, on a line of its own that ends
+// with h_z: p_eff with the digits M_ip,1,Rd (kNm, two decimals) needs of
+// it, h_z with those it needs beside p_eff as printed.
+static double Moment_Brace_Width(const OpenChordCheck* c, const IChord* ch, const OpenBrace* b) {
+  const double w = Brace_Width_Formula(c, ch, b), most = Brace_Width_Cap(b, BRACE_ONE_WALL);
+  if (c->p.detailed) {
+    const double unit = b->fy * b->t / c->gM5 * 1e-6, hz = b->h - b->t;
+    const LinearFormula of_width = {0.0, unit * hz};
+    WidthTakers takers{};
+    Take_Width(&takers, &of_width, 2);
+    const CappedWidth capped = Compare_Capped_Width(w, most, 2, &takers);
+    const LinearFormula of_lever = {0.0, unit * takers.printed};
+    const FormulaUse use = {Linear_Formula_Value, &of_lever, 2};
+    FormulaNumber lever = {hz, 2, {}};
+    Format_Used_Number(&lever, &use, 1);
+    char tail[96];
+    std::snprintf(tail, sizeof tail, ",  h╬\\z╬r = h╬\\%d╬r-t╬\\%d╬r = %s mm"_cp, b->n, b->n, lever.text);
+    Print_Brace_Width(&c->p, b, BRACE_ONE_WALL, &capped, " für das Moment"_cp, tail);
   }
   return Positive_Or_Zero(std::fmin(w, most));
 }
@@ -210,11 +259,17 @@ static double Brace_Plastic_Modulus(const JointRecord* joint, int k) {
   return Positive_Or_Zero(across ? p.W_pl_z : p.W_pl_y);
 }
 
+// p_eff of a brace's walls (N_i,Rd) and of one wall (M_ip,1,Rd).
+struct BraceWidths {
+  double walls, wall;
+};
+
 // Brace failure: N_i,Rd = 2 f_yi t_i p_eff/γM5, or 2 f_yi t_i (b_eff +
 // b_eff,s)/γM5 over web stiffeners; for brace 1 M_ip,1,Rd = f_y1 t_1 p_eff
-// h_z/γM5 with h_z = h_1 - t_1, never above the brace's plastic moment.
+// h_z/γM5 with h_z = h_1 - t_1 and p_eff of one wall, never above the
+// brace's plastic moment.
 static ModeRd Brace_Failure(const OpenChordCheck* c, const JointPrint* p, const IChord* ch,
-                            const OpenBrace* b, double peff) {
+                            const OpenBrace* b, const BraceWidths* peff) {
   const MemberRecord* m = &c->joint->geometry.braces[b->k];
   const char* dot = OLI_Mult_Dot;
   ModeRd r = {0.0, 0.0};
@@ -227,7 +282,7 @@ static ModeRd Brace_Failure(const OpenChordCheck* c, const JointPrint* p, const 
                      " / " OLI_GAMMA "╬\\M5╬r = %.2lf kN\n"_cp,
                      OLI_Indent_Prefix, b->n, dot, b->n, dot, b->n, dot, r.N * 0.001);
   } else {
-    r.N = Positive_Or_Zero(2.0 * b->fy * b->t * peff / c->gM5);
+    r.N = Positive_Or_Zero(2.0 * b->fy * b->t * peff->walls / c->gM5);
     if (p->normal)
       Write_OLI_Text(p->file,
                      "%sTragfähigkeit: N╬\\%d,Rd╬r = 2%sf╬\\y%d╬r%st╬\\%d╬r%sp╬\\eff╬r / " OLI_GAMMA
@@ -236,14 +291,14 @@ static ModeRd Brace_Failure(const OpenChordCheck* c, const JointPrint* p, const 
   }
   r.N = Finish_Brace_Resistance(p, b, r.N, 'N');
   if (b->k != 0 || !c->with_Mip) return r;
-  r.Mip = Positive_Or_Zero(b->fy * b->t * peff * (b->h - b->t) / c->gM5);
+  r.Mip = Positive_Or_Zero(b->fy * b->t * peff->wall * (b->h - b->t) / c->gM5);
   if (p->normal)
     Write_OLI_Text(p->file,
                    "%sBiegetragfähigkeit: M╬\\ip,%d,Rd╬r = f╬\\y%d╬r%st╬\\%d╬r%sp╬\\eff╬r%sh╬\\z╬r / " OLI_GAMMA
                    "╬\\M5╬r = %.2lf kNm\n"_cp,
                    OLI_Indent_Prefix, b->n, b->n, dot, b->n, dot, dot, r.Mip * 1e-6);
-  // An effective width beyond the brace's flange would credit the brace
-  // with more than its own plastic moment.
+  // The flange's share f_y1 t_1 b_1 h_z stays below the plastic moment
+  // of a sharp-cornered box; section values of rounded corners may not.
   const double Mpl = Positive_Or_Zero(b->fy * Brace_Plastic_Modulus(c->joint, b->k) / c->gM5);
   if (Mpl < r.Mip) {
     r.Mip = Mpl;
@@ -262,7 +317,7 @@ static ModeRd Brace_Failure(const OpenChordCheck* c, const JointPrint* p, const 
 // utilisation, in which the moment of brace 1 meets the smallest moment
 // resistance of both modes, into 34 + k or 40 + k.
 static void Check_Mode(OpenChordCheck* c, const IChord* ch, const OpenBrace* b, double bw,
-                       double peff, bool web) {
+                       const BraceWidths* peff, bool web) {
   const JointPrint silent = Silent_Joint_Print();
   const JointPrint* p = &c->p;
   Print_Joint_Check_Heading(p, web ? WEB_CHECK : BRACE_CHECK);
@@ -438,13 +493,13 @@ static double Check_I_Brace(OpenChordCheck* c, const OpenBrace* b, void* user) {
   OpenChordCheck quiet = *c;  // the same check without a print
   quiet.p = Silent_Joint_Print();
   if (c->overlap) {
-    const OverlapTerms terms = Get_Open_Overlap_Terms(c, b, Brace_Width(&quiet, ch, b, nullptr));
+    const OverlapTerms terms = Get_Open_Overlap_Terms(c, b, Brace_Width(&quiet, ch, b, nullptr, BRACE_ONE_WALL));
     OverlapUse u;
     WidthTakers takers{};
     takers.count = Form_Overlap_Use(&u, &terms, OVERLAP_BEFF);
     takers.use[0] = u.use;
     takers.printed = terms.beff;
-    Brace_Width(c, ch, b, &takers);
+    Brace_Width(c, ch, b, &takers, BRACE_ONE_WALL);
     return Check_Overlapping_Brace(c, b, &terms, takers.printed, "p╬\\eff╬r"_cp);
   }
   // The resistances that take b_w and p_eff as printed, in kN and kNm.
@@ -454,17 +509,18 @@ static double Check_I_Brace(OpenChordCheck* c, const OpenBrace* b, void* user) {
   const bool stiffened = m->stiffeners && m->stiffenerThickness > 0.1;
   const double web = c->fy0 * ch->tw / c->gM5, brace = b->fy * b->t / c->gM5;
   const LinearFormula web_N = {0.0, web / b->sin_theta * 0.001}, web_M = {0.0, 0.5 * web * (b->h - b->t) * 1e-6};
-  const LinearFormula brace_N = {0.0, 2.0 * brace * 0.001}, brace_M = {0.0, brace * (b->h - b->t) * 1e-6};
+  const LinearFormula brace_N = {0.0, 2.0 * brace * 0.001};
   WidthTakers bw_takers{}, peff_takers{};
   Take_Width(&bw_takers, &web_N, 2);
   if (moment) Take_Width(&bw_takers, &web_M, 2);
   if (!waived && !stiffened) Take_Width(&peff_takers, &brace_N, 2);
-  if (!waived && moment) Take_Width(&peff_takers, &brace_M, 2);
   const double bw = Web_Width(&c->p, ch, b, &bw_takers);
-  const double peff = Brace_Width(c, ch, b, &peff_takers);
+  BraceWidths peff;
+  peff.walls = Brace_Width(c, ch, b, &peff_takers, BRACE_WALLS);
+  peff.wall = moment ? Moment_Brace_Width(c, ch, b) : 0.0;  // only brace 1's moment takes it
   if (c->gap) Brace_Failure_Waived(c, ch, b, &w->waiver);  // its lines
-  Check_Mode(c, ch, b, bw, peff, true);
-  if (!waived) Check_Mode(c, ch, b, bw, peff, false);
+  Check_Mode(c, ch, b, bw, &peff, true);
+  if (!waived) Check_Mode(c, ch, b, bw, &peff, false);
   if (c->gap) Check_Brace_Chord_Shear(c, b);
   return 0.0;
 }

@@ -338,6 +338,11 @@ TEST_F(ChordFactors, ChordShearAreaByChordAndBraces) {
   ProfileRecord channel = Parametric(PROFILE_U);
   channel.rolled = 1, channel.A = 4230, channel.h = 200, channel.t_w = 8.5;
   channel.t_fo = 11.5, channel.r = 11.5, channel.b_fo = 75;
+  // Welded I with unequal flanges: top (under the braces) 200 × 15, bottom
+  // 150 × 10, web 275 × 8: A = 3000 + 1500 + 2200 = 6700.
+  ProfileRecord unequal_i = Parametric(PROFILE_I);
+  unequal_i.A = 6700, unequal_i.h = 300, unequal_i.t_w = 8;
+  unequal_i.b_fo = 200, unequal_i.t_fo = 15, unequal_i.b_fu = 150, unequal_i.t_fu = 10;
   ProfileRecord tube = Tube(168.3, 10);
   tube.A = 5000;
   const std::string Av = "Schubfl\x84" "che A\xCE\\v\xCEr = ";
@@ -381,6 +386,19 @@ TEST_F(ChordFactors, ChordShearAreaByChordAndBraces) {
       {"rolled I chord, CHS braces", rolled_i, MEMBER_CHS, JOINT_KN, 20, 3725.0,
        Av + "A\xCE\\0\xCEr-2" + kDot + "b\xCE\\0\xCEr" + kDot + "t\xCE\\f\xCEr+(t\xCE\\w\xCEr+2" + kDot + "r)" + kDot +
            "t\xCE\\f\xCEr = 3725.0 mm\xFD\n"},
+      // Each flange as it is: A0 - (1 - α)·b_fo·t_fo - b_fu·t_fu + t_w·(t_fo +
+      // t_fu)/2; α = (1 + 4·30²/(3·15²))^-½ = (1 + 5.333333)^-½ = 0.397360:
+      // 6700 - 0.602640·3000 - 1500 + 8·25/2 = 2300 + 0.397360·3000 =
+      // 3492.08 (the top flange taken for both gave 6700 - 1.602640·3000 +
+      // 8·15 = 2012.08).  α prints 0.39736: 2300 + 0.3974·3000 = 3492.2.
+      {"welded I chord, unequal flanges", unequal_i, MEMBER_RHS, JOINT_KN, 30, 3492.0791,
+       Av + "A\xCE\\0\xCEr-(1-\xBA)" + kDot + "b\xCE\\fo\xCEr" + kDot + "t\xCE\\fo\xCEr-b\xCE\\fu\xCEr" + kDot +
+           "t\xCE\\fu\xCEr+(t\xCE\\w\xCEr+2" + kDot + "r)" + kDot + "(t\xCE\\fo\xCEr+t\xCE\\fu\xCEr)/2 = 3492.1 mm\xFD" +
+           alpha("f", "30.00", "15.00") + "0.39736\n"},
+      // α = 0: 6700 - 3000 - 1500 + 100
+      {"welded I chord, unequal flanges, CHS braces", unequal_i, MEMBER_CHS, JOINT_KN, 30, 2300.0,
+       Av + "A\xCE\\0\xCEr-b\xCE\\fo\xCEr" + kDot + "t\xCE\\fo\xCEr-b\xCE\\fu\xCEr" + kDot + "t\xCE\\fu\xCEr+(t\xCE\\w\xCEr+2" +
+           kDot + "r)" + kDot + "(t\xCE\\fo\xCEr+t\xCE\\fu\xCEr)/2 = 2300.0 mm\xFD\n"},
       // b0* = 200 - 2·(11.5 + 11.5) = 154; α = (1 + 1600/216.75)^-½ = 0.345408;
       // 4230 - 0.654592·154·8.5; α prints 0.3454 (with 0.345: 3372.6)
       {"channel chord", channel, MEMBER_RHS, JOINT_KN, 20, 3373.1386,

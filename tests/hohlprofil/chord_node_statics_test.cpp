@@ -181,11 +181,7 @@ namespace chord_node_statics_test {
 // The share of brace 1 alone had been added to the left end: 63.39 kNm,
 // U = 0.373.
 TEST_F(ChordNodeStatics, AnUnequalIChordsEndTakesItsShareWhereTheBracesMeetAboveItsCentroid) {
-  ProfileRecord chord = Parametric(PROFILE_I, GRADE_S355);
-  chord.h = 430, chord.t_w = 12;
-  chord.b_fo = 150, chord.t_fo = 10;
-  chord.b_fu = 300, chord.t_fu = 20;
-  Start(JOINT_KN, MEMBER_RHS, 2, MEMBER_IH, Computed(chord), 1);
+  Start(JOINT_KN, MEMBER_RHS, 2, MEMBER_IH, Welded_Unequal_I(430, 12, 150, 10, 300, 20, GRADE_S355), 1);
   Two_Braces(Computed(Box(120, 120, 6, GRADE_S355)), 45, 60);
   joint_.geometry.avoidEccentricity = 0;
   joint_.noEccentricityMoment = 0;

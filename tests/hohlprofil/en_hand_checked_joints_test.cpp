@@ -404,13 +404,14 @@ class HandChecked : public HandJointTest {
   // (t_w 10, t_f 15, r 0) S355, RHS brace 150 (in the plane) × 100 × 6 S355
   // at 90°; N1 = -200 kN, M_ip = 15 kNm.
   //   b_w = 150 + 5·15 = 225 > 2·6 + 10·15 = 162: b_w = 162
-  //   p_eff = 10 + 7·15·355/355 = 115 <= 100 + 150 - 12
+  //   p_eff = 10 + 7·15·355/355 = 115 <= 100 + 150 - 12 of both walls
+  //   (N1,Rd); the moment's, one wall, 115 > b_1 = 100: p_eff = 100
   //   web yielding: 355·10·162 = 575100 N; M_ip = 0.5·355·10·162·144
   //     = 41407200 Nmm
-  //   brace failure: 2·355·6·115 = 489900 N; M_ip = 355·6·115·144
-  //     = 35272800 Nmm (smallest; W_pl,1 f_y1 = 50.95 kNm above it)
-  //   U_web = 200/575.1 + 15/35.2728 = 0.347766 + 0.425257 = 0.773022
-  //   U_brace = 200/489.9 + 0.425257 = 0.833503
+  //   brace failure: 2·355·6·115 = 489900 N; M_ip = 355·6·100·144
+  //     = 30672000 Nmm (smallest; W_pl,1 f_y1 = 50.95 kNm above it)
+  //   U_web = 200/575.1 + 15/30.672 = 0.347766 + 0.489045 = 0.836811
+  //   U_brace = 200/489.9 + 0.489045 = 0.408247 + 0.489045 = 0.897292
   JointRecord I_T() {
     JointRecord j = Joint(JOINT_TY, MEMBER_RHS, 1, MEMBER_IH);
     j.geometry.chord = Welded_I_300();
@@ -588,8 +589,8 @@ const HandJoint kJoints[] = {
     {"I chord T, web yielding and brace failure with M_ip", &HandChecked::I_T,
      Check_I_Chord_Joint,
      {{RESULT_RD_CHORD_FACE, 575100}, {RESULT_RD_BRACE, 489900},
-      {RESULT_MIP_RD_CHORD_FACE, 41407200}, {RESULT_MIP_RD_BRACE, 35272800},
-      {RESULT_U_CHORD_FACE, 0.773022}, {RESULT_U_BRACE, 0.833503}}},
+      {RESULT_MIP_RD_CHORD_FACE, 41407200}, {RESULT_MIP_RD_BRACE, 30672000},
+      {RESULT_U_CHORD_FACE, 0.836811}, {RESULT_U_BRACE, 0.897292}}},
     {"I chord K gap with tube braces, chord shear without pi/4", &HandChecked::I_K_Gap_Tubes,
      Check_I_Chord_Joint,
      {{RESULT_RD_CHORD_FACE, 638775.5}, {RESULT_RD_SIDE_WALL, 826090.4},

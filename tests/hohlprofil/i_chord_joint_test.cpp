@@ -24,6 +24,13 @@ class IChord : public JointTest {
     p.h = 200, p.t_w = 9, p.b_fo = p.b_fu = 200, p.t_fo = p.t_fu = 15, p.r = 18;
     return Computed(p);
   }
+  // A rolled I h × b, web t_w, flanges t_f, root radius r, S355.
+  static ProfileRecord Rolled_I_355(double h, double b, double tw, double tf, double r) {
+    ProfileRecord p = Parametric(PROFILE_I, GRADE_S355);
+    p.rolled = 1;
+    p.h = h, p.t_w = tw, p.b_fo = p.b_fu = b, p.t_fo = p.t_fu = tf, p.r = r;
+    return Computed(p);
+  }
   // Welded I 300 × 300, t_w 10, t_f 15: A0 = 2·300·15 + 270·10 = 11700 mm²;
   // S235 unless another grade is given.
   static ProfileRecord Welded_I_300(int grade = GRADE_S235) {
@@ -159,34 +166,40 @@ TEST_F(IChord, TJointOfAnRhsBraceInStandardOutput) {
   }
 }
 
-// p_eff prints with the digits brace failure needs of it, N1,Rd and the
-// moment M_ip,1,Rd taking it as printed.  RHS 150 × 150 × 6 S235 at 90° on
-// the HEB 200 (t_w 9, t_f 15, r 18) of S355, N1 = -100 kN, M_ip = 5 kNm:
+// p_eff prints with the digits brace failure needs of it, N1,Rd taking it
+// as printed; the moment's p_eff, one wall's, on a line of its own with
+// its bound b_1 and the lever h_z.  RHS 150 × 150 × 6 S235 at 90° on the
+// HEB 200 (t_w 9, t_f 15, r 18) of S355, N1 = -100 kN, M_ip = 5 kNm:
 //   p_eff = 9 + 2·18 + 7·15·355/235 = 45 + 158.617021 = 203.617021 mm
 //     <= 150 + 150 - 2·6 = 288;
 //   N1,Rd = 2·235·6·203.617021 = 2820·203.617021 = 574200.0 N = 574.20 kN;
 //     from 203.62: 2820·203.62 = 574208.4 → 574.21 kN, from 203.617:
 //     574199.9 → 574.20 kN;
-//   M_ip,1,Rd = 235·6·203.617021·(150 - 6) = 203040·203.617021 = 41342400
-//     Nmm = 41.34 kNm (from 203.617: 41342395.7, the same).
-TEST_F(IChord, PeffPrintsWithTheDigitsBraceFailureAndItsMomentNeed) {
+//   the moment's p_eff = 203.617021 > b_1 = 150: p_eff = 150, h_z = 150 - 6
+//     = 144: M_ip,1,Rd = 235·6·150·144 = 30456000 Nmm = 30.46 kNm (with
+//     the width of both walls 41342400 Nmm, more than the wall carries).
+TEST_F(IChord, PeffPrintsWithTheDigitsBraceFailureNeedsAndTheMomentsWithItsWall) {
   JointRecord j = T_Joint_On_S355(Box(150, 150, 6));
   j.print.resultMode = 2;
   Forces(j, -100e3, 0, 5e6);
   std::string printed;
   EXPECT_EQ(Check(j, &printed), 1);
   EXPECT_NEAR(Value(j, RESULT_RD_BRACE), 574200.0, 0.05);
-  EXPECT_NEAR(Value(j, RESULT_MIP_RD_BRACE), 41342400, 5);
+  EXPECT_NEAR(Value(j, RESULT_MIP_RD_BRACE), 30456000, 1e-6);
   const std::string peff = "p" + Sub("eff");
-  EXPECT_TRUE(Has_Lines(printed, "wirksame Breite der Strebe " + peff + " = t" + Sub("w") + "+2" + kDot + "r+7" + kDot +
-                                     "t" + Sub("f") + kDot + "f" + Sub("y0") + "/f" + Sub("y1") + " = 203.617 mm  <  max " +
-                                     peff + " = b" + Sub("1") + "+h" + Sub("1") + "-2" + kDot + "t" + Sub("1") +
-                                     " = 288.00 mm\n"))
+  const std::string formula = peff + " = t" + Sub("w") + "+2" + kDot + "r+7" + kDot + "t" + Sub("f") + kDot + "f" +
+                              Sub("y0") + "/f" + Sub("y1") + " = ";
+  EXPECT_TRUE(Has_Lines(printed, "wirksame Breite der Strebe " + formula + "203.617 mm  <  max " + peff + " = b" +
+                                     Sub("1") + "+h" + Sub("1") + "-2" + kDot + "t" + Sub("1") +
+                                     " = 288.00 mm\nwirksame Breite der Strebe f\x81r das Moment " + formula +
+                                     "203.62 mm  >  max " + peff + " = b" + Sub("1") + " = 150.00 mm  " + kArrow + "  " +
+                                     peff + " = max " + peff + " = 150.00 mm,  h" + Sub("z") + " = h" + Sub("1") + "-t" +
+                                     Sub("1") + " = 144.00 mm\n"))
       << printed;
   EXPECT_TRUE(Has_Lines(printed, kBrace1Resistance + "2" + kDot + "f" + Sub("y1") + kDot + "t" + Sub("1") + kDot + peff +
                                      kGammaM5 + "574.20 kN\nBiegetragf\x84higkeit: M" + Sub("ip,1,Rd") + " = f" +
                                      Sub("y1") + kDot + "t" + Sub("1") + kDot + peff + kDot + "h" + Sub("z") +
-                                     kGammaM5 + "41.34 kNm\n"));
+                                     kGammaM5 + "30.46 kNm\n"));
 }
 
 TEST_F(IChord, TubeBracesTakePiOverFourAndNoMoment) {
@@ -208,19 +221,19 @@ TEST_F(IChord, TubeBracesTakePiOverFourAndNoMoment) {
 
 TEST_F(IChord, MomentsOfAnRhsBrace) {
   // M_ip: web yielding 0.5·235·9·265·95 = 26622562.5 Nmm; brace failure
-  // 235·5·150·95 = 16743750 Nmm, but p_eff 150 > b1 100 would credit the
-  // brace with more than its plastic moment, at most
-  // 235·(100·100² − 90·90²)/4 = 15921250 Nmm of a sharp-cornered box.
+  // with p_eff of one wall, 150 > b1 = 100: 235·5·100·95 = 11162500 Nmm
+  // (below the plastic moment of the sharp-cornered box, 235·(100·100² −
+  // 90·90²)/4 = 15921250 Nmm).
   JointRecord j = T_Joint(MEMBER_RHS);
   Forces(j, -100e3, 0, 5e6);
   EXPECT_EQ(Check(j), 1);
   EXPECT_NEAR(Value(j, RESULT_MIP_RD_CHORD_FACE), 26622562.5, 1e-3);
-  const double brace = Value(j, RESULT_MIP_RD_BRACE);
-  EXPECT_LE(brace, 15921250);
-  EXPECT_GT(brace, 0.9 * 15921250);
-  // Both modes take the smaller moment resistance.
-  EXPECT_NEAR(Value(j, RESULT_U_CHORD_FACE), 100 / 560.475 + 5e6 / brace, 1e-9);
-  EXPECT_NEAR(Value(j, RESULT_U_BRACE), 100 / 352.5 + 5e6 / brace, 1e-9);
+  EXPECT_NEAR(Value(j, RESULT_MIP_RD_BRACE), 11162500, 1e-6);
+  // Both modes take the smaller moment resistance: 100/560.475 +
+  // 5/11.1625 = 0.178420 + 0.447928 = 0.626348, 100/352.5 + 0.447928 =
+  // 0.283688 + 0.447928 = 0.731616.
+  EXPECT_NEAR(Value(j, RESULT_U_CHORD_FACE), 0.626348, 1e-6);
+  EXPECT_NEAR(Value(j, RESULT_U_BRACE), 0.731616, 1e-6);
 
   // No out-of-plane resistance exists: -1 in both modes.
   JointRecord o = T_Joint(MEMBER_RHS);
@@ -460,53 +473,170 @@ TEST_F(IChord, OverlapFormulaFollowsTheOverlapRatio) {
 // The overlapping brace's resistance takes p_eff, λ_ov and b_e,ov each as
 // printed on its own line: each prints with the digits that make N2,Rd
 // recompute from the terms printed before it, those after it taken
-// exactly.  Welded I 300 of S355 (t_w 10, t_f 15, r 0); brace 1
-// (overlapped) 120 × 120 × 6 S355, brace 2 (overlapping) 100 × 100 × 5
-// S235, both at 60°, q = 30 mm:
-//   p_eff = 10 + 7·15·355/235 = 168.617021 mm <= 100 + 100 - 10 = 190
+// exactly.  Welded I 300 of S235 (t_w 10, t_f 15, r 0); brace 1
+// (overlapped) 120 × 120 × 6 S355, brace 2 (overlapping) 100 × 100 × 6
+// of f_y = 275 N/mm², both at 60°, q = 30 mm:
+//   p_eff = 10 + 7·15·235/275 = 99.727273 mm <= b_2 = 100 (one wall)
 //   p = 100/sin 60° = 115.470054 mm, λ_ov = 30/115.470054·100 = 25.980762 %
-//   b_e,ov = 10/(120/6)·(355·6)/(235·5)·100 = 0.5·1.812766·100 = 90.638298 mm
-//   N2,Rd = 235·5·(168.617021 + 90.638298 + 2·100·25.980762/50 - 4·5)
-//         = 1175·343.178368 = 403234.6 N = 403.23 kN
-//   p_eff 168.62: 1175·343.181346 = 403238.1 → 403.24; 168.617: 403234.6
-//   λ_ov (p_eff 168.617) 25.981: 1175·343.179298 = 403235.7 → 403.24;
-//     25.9808: 1175·343.178498 = 403234.7 → 403.23 (its line: 30/115.47·100
-//     = 25.980774 → 25.9808)
-//   b_e,ov (168.617, 25.9808) 90.64: 1175·343.1802 = 403236.7 → 403.24;
-//     90.638: 1175·343.1782 = 403234.4 → 403.23
-// Brace 1 takes the efficiency, A1 = 4·6·114 = 2736 mm², A2 = 4·5·95 =
-// 1900 mm²: N1,Rd = 403234.6·(2736·355)/(1900·235) = 877164.0 N; from
-// 403.23 as printed 877.1539 → 877.15, so the line shows its numbers:
-// 403.235·(27.36·355.0)/(19.00·235.0) = 877.1648 → 877.16.
+//   b_e,ov = 10/(120/6)·(355·6)/(275·6)·100 = 0.5·1.290909·100 = 64.545455 mm
+//   N2,Rd = 275·6·(99.727273 + 64.545455 + 2·100·25.980762/50 - 4·6)
+//         = 1650·244.195776 = 402923.0 N = 402.92 kN
+//   p_eff 99.73: 1650·244.198503 = 402927.5 → 402.93; 99.727: 402922.6
+//   λ_ov (p_eff 99.727) 25.981: 1650·244.196455 = 402924.2 → 402.92 (its
+//     line: 30/115.47·100 = 25.980774 → 25.981)
+//   b_e,ov (99.727, 25.981) 64.55: 1650·244.201 = 402931.7 → 402.93;
+//     64.545: 1650·244.196 = 402923.4 → 402.92
+// Brace 1 takes the efficiency, A1 = 120² − 108² = 2736 mm², A2 = 100² −
+// 88² = 2256 mm²: N1,Rd = 402923.0·(2736·355)/(2256·275) = 630804.4 N;
+// from 402.92 as printed 630.7997 → 630.80 as well, so its line needs no
+// numbers.
 TEST_F(IChord, TheTermsOfAnOverlappingBracePrintWithTheDigitsItsResistanceNeeds) {
   JointRecord j = K_Joint(120, 100, -30);
-  j.geometry.chord = Welded_I_300(GRADE_S355);
   j.geometry.braces[0].profile = Computed(Box(120, 120, 6, GRADE_S355));
-  j.geometry.braces[1].profile = Computed(Box(100, 100, 5));
+  j.geometry.braces[1].profile = Computed(Box(100, 100, 6));
+  j.geometry.braces[1].profile.material.fy = 275;
   j.geometry.braces[0].angle = j.geometry.braces[1].angle = 60;
   j.print.resultMode = 2;
   Forces(j, -100e3, 100e3);
   std::string printed;
   EXPECT_EQ(Check(j, &printed), 1);
-  EXPECT_NEAR(Value(j, RESULT_RD_BRACE + 1), 403234.6, 0.05);
+  EXPECT_NEAR(Value(j, RESULT_RD_BRACE + 1), 402923.0, 0.05);
+  EXPECT_NEAR(Value(j, RESULT_RD_BRACE), 630804.4, 0.05);
   const std::string peff = "p" + Sub("eff"), lambda = "\xC5" + Sub("ov");
   EXPECT_TRUE(Has_Lines(printed, "wirksame Breite der Strebe " + peff + " = t" + Sub("w") + "+2" + kDot + "r+7" + kDot +
-                                     "t" + Sub("f") + kDot + "f" + Sub("y0") + "/f" + Sub("y2") + " = 168.617 mm  <  max " +
-                                     peff + " = b" + Sub("2") + "+h" + Sub("2") + "-2" + kDot + "t" + Sub("2") +
-                                     " = 190.00 mm\n"))
+                                     "t" + Sub("f") + kDot + "f" + Sub("y0") + "/f" + Sub("y2") + " = 99.727 mm  <  max " +
+                                     peff + " = b" + Sub("2") + " = 100.00 mm\n"))
       << printed;
   EXPECT_TRUE(Has_Lines(printed, "\x9A" "berlappungsverh\x84ltnis " + lambda + " = q/p" + kDot +
-                                     "100 = 25.9808%  mit  q = -g = 30.00 mm, p = h" + Sub("2") + "/sin(\xB0" + Sub("2") +
+                                     "100 = 25.981%  mit  q = -g = 30.00 mm, p = h" + Sub("2") + "/sin(\xB0" + Sub("2") +
                                      ") = 115.47 mm\nParameter b" + Sub("e,ov") + " = 10/(b" + Sub("1") + "/t" +
                                      Sub("1") + ")" + kDot + "(f" + Sub("y1") + kDot + "t" + Sub("1") + ")/(f" +
                                      Sub("y2") + kDot + "t" + Sub("2") + ")" + kDot + "b" + Sub("2") +
-                                     " = 90.638 mm\nTragf\x84higkeit: N" + Sub("2,Rd") + " = f" + Sub("y2") + kDot + "t" +
+                                     " = 64.545 mm\nTragf\x84higkeit: N" + Sub("2,Rd") + " = f" + Sub("y2") + kDot + "t" +
                                      Sub("2") + " " + kDot + " (" + peff + " + b" + Sub("e,ov") + " + 2" + kDot + "h" +
                                      Sub("i") + kDot + lambda + "/50 - 4" + kDot + "t" + Sub("i") + ")" + kGammaM5 +
-                                     "403.23 kN\n"));
+                                     "402.92 kN\n"))
+      << printed;
   EXPECT_TRUE(Has_Lines(printed, "Tragf\x84higkeit: N" + Sub("1,Rd") + " = N" + Sub("2,Rd") + kDot + "(A" + Sub("1") +
-                                     kDot + "f" + Sub("y1") + ")/(A" + Sub("2") + kDot + "f" + Sub("y2") + ") = 403.235" +
-                                     kDot + "(27.36" + kDot + "355.0)/(19.00" + kDot + "235.0) = 877.16 kN\n"));
+                                     kDot + "f" + Sub("y1") + ")/(A" + Sub("2") + kDot + "f" + Sub("y2") + ") = 630.80 kN\n"))
+      << printed;
+}
+
+// In the overlapping brace's resistance p_eff stands where Table 7.12 has
+// b_eff, the wall across the chord beside b_e,ov and the side walls' 2 h_i:
+// it is one wall, at most b_i, as the b_i that replaces it from λov = 80 %
+// on.  HEB 240 (t_w 10, t_f 17, r 21) of S355; brace 1 (overlapped) RHS
+// 120 × 120 × 6, brace 2 (overlapping) RHS 100 × 100 × 5, both S355 at 45°;
+// N1 = +600 kN, N2 = -560 kN:
+//   p_eff = 10 + 2·21 + 7·17·355/355 = 171 mm > b_2 = 100: p_eff = 100
+//   b_e,ov = 10/(120/6)·(355·6)/(355·5)·100 = 0.5·1.2·100 = 60 mm
+//   λov 40 %: N2,Rd = 355·5·(100 + 60 + 2·100·40/50 - 20) = 1775·300 = 532500 N
+//   λov 50 % and 79 %: 1775·(100 + 60 + 200 - 20) = 1775·340 = 603500 N
+//   λov 80 %: 1775·(b_2 + 60 + 200 - 20) = 603500 N, the same as below it
+//   (with p_eff = 171: 658525 N at 40 %, 729525 N from 50 % to 79 %)
+//   A1 = 120² − 108² = 2736 mm², A2 = 100² − 90² = 1900 mm²:
+//   N1,Rd = N2,Rd·(2736·355)/(1900·355) = 1.44·N2,Rd: 766800 N, 869040 N
+//   U2 = 560/532.5 = 1.051643, 560/603.5 = 0.927920;
+//   U1 = 600/766.8 = 0.782473, 600/869.04 = 0.690417.
+// No resistance of brace 2 passes its squash load A2·f_y2 = 1900·355 =
+// 674500 N.
+TEST_F(IChord, AnOverlappingBraceTakesPeffOfOneWallAtMostItsWidth) {
+  struct Case {
+    double lambda, N2, N1, U2, U1;
+  } cases[] = {
+      {40, 532500, 766800, 1.051643, 0.782473},
+      {50, 603500, 869040, 0.927920, 0.690417},
+      {79, 603500, 869040, 0.927920, 0.690417},
+      {80, 603500, 869040, 0.927920, 0.690417},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lambda);
+    JointRecord j = Joint(JOINT_KN, MEMBER_RHS, 2, MEMBER_IH);
+    j.geometry.chord = Rolled_I_355(240, 240, 10, 17, 21);
+    j.geometry.braces[0].profile = Computed(Box(120, 120, 6, GRADE_S355));
+    j.geometry.braces[1].profile = Computed(Box(100, 100, 5, GRADE_S355));
+    j.geometry.braces[0].angle = j.geometry.braces[1].angle = 45;
+    j.geometry.gap = -c.lambda / 100 * 100 / std::sin(M_PI / 4);
+    j.geometry.beta = 220.0 / 480;
+    j.print.resultMode = 2;
+    Forces(j, 600e3, -560e3);
+    std::string printed;
+    EXPECT_EQ(Check(j, &printed), 1);
+    EXPECT_NEAR(Value(j, RESULT_RD_BRACE + 1), c.N2, 1e-3);
+    EXPECT_NEAR(Value(j, RESULT_RD_BRACE), c.N1, 1e-3);
+    EXPECT_NEAR(Value(j, RESULT_U_BRACE + 1), c.U2, 1e-6);
+    EXPECT_NEAR(Value(j, RESULT_U_BRACE), c.U1, 1e-6);
+    EXPECT_LE(Value(j, RESULT_RD_BRACE + 1), 1900 * 355.0);
+    const std::string peff = "p" + Sub("eff");
+    EXPECT_TRUE(Has_Lines(printed, "wirksame Breite der Strebe " + peff + " = t" + Sub("w") + "+2" + kDot + "r+7" +
+                                       kDot + "t" + Sub("f") + kDot + "f" + Sub("y0") + "/f" + Sub("y2") +
+                                       " = 171.00 mm  >  max " + peff + " = b" + Sub("2") + " = 100.00 mm  " + kArrow +
+                                       "  " + peff + " = max " + peff + " = 100.00 mm\n"))
+        << printed;
+  }
+}
+
+// M_ip,1,Rd = f_y1·t_1·p_eff·h_z of brace failure (EN 1993-1-8 Table
+// 7.22): p_eff is the brace's wall across the chord's web, at most b_1, at
+// the lever h_z = h_1 - t_1 between its walls; N1,Rd keeps p_eff <= b_1 +
+// h_1 - 2·t_1 of both walls (Table 7.21).  Both modes take the smaller
+// moment resistance, U = |N1|/N1,Rd + |M_ip|/M_ip,1,Rd.  S355 throughout.
+//   HEB 200 (t_w 9, t_f 15, r 18), RHS 150 × 100 × 6.3 at 45°, N1 = -20 kN,
+//   M_ip = 40 kNm: p_eff = 9 + 36 + 105 = 150 <= 100 + 150 - 12.6 = 237.4,
+//   N1,Rd = 2·355·6.3·150 = 670950 N; for the moment p_eff = b_1 = 100,
+//   M_ip,1,Rd = 355·6.3·100·143.7 = 32138505 Nmm (with 150: 48207757.5,
+//   U 0.860); web yielding b_w = min(150/sin 45° + 5·33, 12.6 + 330) =
+//   342.6, N1,Rd = 355·9·342.6/sin 45° = 1548008.1 N, M_ip,1,Rd =
+//   0.5·355·9·342.6·143.7 = 78647513.0 Nmm;
+//   U_brace = 20/670.95 + 40/32.138505 = 0.029808 + 1.244613 = 1.274421,
+//   U_web = 20/1548.0081 + 1.244613 = 1.257533.
+//   IPE 300 (t_w 7.1, t_f 10.7, r 15), RHS 100 × 100 × 5 at 90°, N1 = -50
+//   kN, M_ip = 15 kNm: p_eff = 7.1 + 30 + 74.9 = 112.0 <= 190, N1,Rd =
+//   2·355·5·112 = 397600 N; for the moment p_eff = 100, M_ip,1,Rd =
+//   355·5·100·95 = 16862500 Nmm (with 112: 18886000, U 0.920); b_w = 100 +
+//   5·25.7 = 228.5 <= 10 + 257, N1,Rd = 355·7.1·228.5 = 575934.25 N,
+//   M_ip,1,Rd = 0.5·575934.25·95 = 27356876.9 Nmm;
+//   U_brace = 50/397.6 + 15/16.8625 = 0.125755 + 0.889548 = 1.015302,
+//   U_web = 50/575.93425 + 0.889548 = 0.976364.
+//   HEB 200 and RHS 150 × 160 × 6.3 (160 across) at 45°: p_eff = 150 <=
+//   b_1 = 160 holds, M_ip,1,Rd = 355·6.3·150·143.7 = 48207757.5 Nmm,
+//   U_brace = 20/670.95 + 40/48.2077575 = 0.029808 + 0.829742 = 0.859550,
+//   U_web = 0.012920 + 0.829742 = 0.842662.
+TEST_F(IChord, TheMomentOfBrace1TakesPeffOfOneWallAtTheLeverHz) {
+  struct Case {
+    const char* what;
+    ProfileRecord chord, brace;
+    double angle, N1, Mip;
+    double NRd, MRd, web_MRd, U_brace, U_web;
+    std::string line;  // the utilisation line of brace failure from " = " on
+  } cases[] = {
+      {"HEB 200, 150 x 100", Rolled_I_355(200, 200, 9, 15, 18), Computed(Box(150, 100, 6.3, GRADE_S355)), 45, -20e3,
+       40e6, 670950, 32138505, 78647513.0, 1.274421, 1.257533, "20.00/670.95+40.00/32.14 = 1.274  >  1  " + kNotOk},
+      {"IPE 300, 100 x 100", Rolled_I_355(300, 150, 7.1, 10.7, 15), Computed(Box(100, 100, 5, GRADE_S355)), 90,
+       -50e3, 15e6, 397600, 16862500, 27356876.9, 1.015302, 0.976364,
+       "50.00/397.60+15.00/16.86 = 1.015  >  1  " + kNotOk},
+      {"HEB 200, 150 x 160", Rolled_I_355(200, 200, 9, 15, 18), Computed(Box(150, 160, 6.3, GRADE_S355)), 45, -20e3,
+       40e6, 670950, 48207757.5, 78647513.0, 0.859550, 0.842662, "20.00/670.95+40.00/48.21 = 0.860  <  1  " + kOk},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    JointRecord j = Joint(JOINT_TY, MEMBER_RHS, 1, MEMBER_IH);
+    j.geometry.chord = c.chord;
+    j.geometry.braces[0].profile = c.brace;
+    j.geometry.braces[0].angle = c.angle;
+    j.geometry.beta = c.brace.b_fo / c.chord.b_fo;
+    Forces(j, c.N1, 0, c.Mip);
+    std::string printed;
+    EXPECT_EQ(Check(j, &printed), 1);
+    EXPECT_NEAR(Value(j, RESULT_RD_BRACE), c.NRd, 1e-3);
+    EXPECT_NEAR(Value(j, RESULT_MIP_RD_BRACE), c.MRd, 1e-3);
+    EXPECT_NEAR(Value(j, RESULT_MIP_RD_CHORD_FACE), c.web_MRd, 0.1);
+    EXPECT_NEAR(Value(j, RESULT_U_BRACE), c.U_brace, 1e-6);
+    EXPECT_NEAR(Value(j, RESULT_U_CHORD_FACE), c.U_web, 1e-6);
+    EXPECT_TRUE(Has_Lines(printed, "Ausnutzung: U" + Sub("1") + " = |N" + Sub("1,Ed") + "|/N" + Sub("1,Rd") + "+|M" +
+                                       Sub("ip,1,Ed") + "|/M" + Sub("ip,1,Rd") + " = " + c.line + "\n"))
+        << printed;
+  }
 }
 
 // The overlapping brace's b_e,ov takes the overlapped brace's yield

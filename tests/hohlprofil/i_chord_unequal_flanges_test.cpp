@@ -24,11 +24,7 @@ class UnequalFlangesChordProof : public ProofTest {
   // 150 × 10, web 400 × 12, bottom flange 300 × 20, no welds counted;
   // braces RHS 120 × 120 × 6 at 45°.
   void Start_Unequal_I_K_Gap() {
-    ProfileRecord chord = Parametric(PROFILE_I);
-    chord.h = 430, chord.t_w = 12;
-    chord.b_fo = 150, chord.t_fo = 10;
-    chord.b_fu = 300, chord.t_fu = 20;
-    Start(JOINT_KN, MEMBER_RHS, 2, MEMBER_IH, Computed(chord), 1);
+    Start(JOINT_KN, MEMBER_RHS, 2, MEMBER_IH, Welded_Unequal_I(430, 12, 150, 10, 300, 20), 1);
     Two_Braces(Computed(Box(120, 120, 6)), 45, 60);
   }
 };
@@ -99,6 +95,57 @@ TEST_F(UnequalFlangesChordProof, TheGoverningEndIsTheOneMoreCompressedAtTheFibre
     Start_Unequal_I_K_Gap();
     Expect_Governing_End(c);
   }
+}
+
+// The chord's shear area in the gap of a K joint (EN 1993-1-8 Table 7.21)
+// takes each flange as it is: A_v = A0 - (1 - α)·b_fo·t_fo - b_fu·t_fu +
+// (t_w + 2r)·(t_fo + t_fu)/2, α of the flange the braces stand on, which
+// is A0 - (2 - α)·b0·t_f + (t_w + 2r)·t_f when the flanges are alike.
+// Welded I 160 deep of S355: top flange 150 × 20 (under the braces), web
+// 120 × 10, bottom flange 300 × 20 (r = 0): A0 = 3000 + 1200 + 6000 =
+// 10200 mm²; braces RHS 120 × 120 × 8 S355 (sharp corners) at 45°, gap 40
+// mm, N1 = -760 kN, N2 = +760 kN, the chord without force:
+//   α = [1/(1 + 4·40²/(3·20²))]^½ = (1 + 5.333333)^-½ = 0.397360
+//   A_v = 10200 - 0.602640·3000 - 6000 + 10·40/2 = 1400 + 0.397360·3000
+//       = 2592.08 mm²; α prints 0.39736 (1400 + 0.3974·3000 = 2592.2)
+//   chord shear: N_i,Rd = 355·2592.08/(√3·sin 45°) = 751330.4 N,
+//     U = 760/751.3304 = 1.011539; its line names A_v = 2592.08 (from
+//     2592.1: 751336.5 N, 751.34 kN)
+//   the chord in the gap: V_Ed = 760·sin 45° = 537.40 kN > V_pl,Rd =
+//     355·2592.08/√3 = 531.27 kN
+//   web yielding b_w = min(120/sin 45° + 5·20, 2·8 + 10·20) = 216, N_i,Rd =
+//     355·10·216/sin 45° = 1084419.0 N, U = 0.700836; brace failure (the gap
+//     does not waive it: g/t_f = 2 > 20 - 28·0.8 = -2.4) p_eff = 10 + 7·20 =
+//     150 <= 120 + 120 - 16, N_i,Rd = 2·355·8·150 = 852000 N, U = 0.892019.
+// The top flange taken for both, A0 - (2 - α)·3000 + 10·20 = 5592.08 mm²,
+// counted most of the bottom flange as shear area: N_i,Rd = 1620.90 kN,
+// V_pl,Rd = 1146.15 kN, U = 0.469, and the proof passed.
+TEST_F(UnequalFlangesChordProof, TheChordShearAreaTakesEachFlangeAsItIs) {
+  Start(JOINT_KN, MEMBER_RHS, 2, MEMBER_IH, Welded_Unequal_I(160, 10, 150, 20, 300, 20, GRADE_S355), 1);
+  Two_Braces(Computed(Box(120, 120, 8, GRADE_S355)), 45, 40);
+  Loads(0, 0, -760e3, 760e3);
+  const std::string p = Detailed_Proof();
+  const double* v = joint_.results[0].value;
+  EXPECT_NEAR(v[RESULT_U_SIDE_WALL], 1.011539, 1e-6);
+  EXPECT_NEAR(v[RESULT_U_SIDE_WALL + 1], 1.011539, 1e-6);
+  EXPECT_NEAR(v[RESULT_U_CHORD_FACE], 0.700836, 1e-6);
+  EXPECT_NEAR(v[RESULT_U_BRACE + 1], 0.892019, 1e-6);
+  const std::string Av = "A" + Sub("v");
+  EXPECT_TRUE(Has_Lines(p, "Schubfl\x84" "che " + Av + " = A" + Sub("0") + "-(1-\xBA)" + kDot + "b" + Sub("fo") + kDot + "t" +
+                               Sub("fo") + "-b" + Sub("fu") + kDot + "t" + Sub("fu") + "+(t" + Sub("w") + "+2" + kDot +
+                               "r)" + kDot + "(t" + Sub("fo") + "+t" + Sub("fu") + ")/2 = 2592.1 mm\xFD,  \xBA = [1/(1+4" +
+                               kDot + "g\xFD/(3" + kDot + "t" + Sub("f") + "\xFD))]\xCE/1/2\xCEr = [1/(1+4" + kDot +
+                               "40.00\xFD/(3" + kDot + "20.00\xFD))]\xCE/1/2\xCEr = 0.39736\n"))
+      << p;
+  EXPECT_TRUE(Has_Lines(p, "V" + Sub("Ed") + " = 537.4 kN  >  V" + Sub("pl,Rd") + " = 531.3 kN  " + kNotOk + "\n")) << p;
+  for (const std::string n : {"1", "2"})
+    EXPECT_TRUE(Has_Lines(p, "Tragf\x84higkeit: N" + Sub(n + ",Rd") + " = f" + Sub("y0") + kDot + Av + "/(3\xCE/1/2\xCEr" +
+                                 kDot + "sin(\xB0" + Sub(n) + ")) / \xC0" + Sub("M5") + " = 751.33 kN  mit  " + Av +
+                                 " = 2592.08 mm\xFD\nAusnutzung: U" + Sub(n) + " = |N" + Sub(n + ",Ed") + "|/N" +
+                                 Sub(n + ",Rd") + " = 760.00/751.33 = 1.012  >  1  " + kNotOk + "\n"))
+        << p;
+  EXPECT_TRUE(Has_Lines(p, "\xCE" "B" + kCapacityFailed + "\n")) << p;
+  EXPECT_EQ(p.find("Nachweis erbracht"), std::string::npos) << p;
 }
 
 }  // namespace i_chord_unequal_flanges_test

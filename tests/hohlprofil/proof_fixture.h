@@ -34,6 +34,17 @@ class ProofTest : public JointProofTest {
     Resize_Load_Table(&j, cases);
     j.print.graphic = 0;
   }
+  // A welded I h deep with web t_w and unequal flanges, the top one (under
+  // the braces) b_fo × t_fo, the bottom one b_fu × t_fu, its section
+  // values computed.
+  static ProfileRecord Welded_Unequal_I(double h, double tw, double b_fo, double t_fo, double b_fu, double t_fu,
+                                        int grade = GRADE_S235) {
+    ProfileRecord p = Parametric(PROFILE_I, grade);
+    p.h = h, p.t_w = tw;
+    p.b_fo = b_fo, p.t_fo = t_fo;
+    p.b_fu = b_fu, p.t_fu = t_fu;
+    return Computed(p);
+  }
   void Brace(int k, ProfileRecord p, double angle) {
     joint_.geometry.braces[k].profile = p;
     joint_.geometry.braces[k].angle = angle;
