@@ -14,6 +14,11 @@
 
 namespace {
 
+// The reference of the full-strength throat in detailed output: the rule
+// EN 1993-1-8 7.3.1(4) and its waiver for a justified smaller weld, 7.3.1(6).
+const std::string kFullStrengthReference =
+    "  (s. EC 3-1-8, 7.3.1(4); kleinere Naht nur mit Nachweis nach 7.3.1(6))";
+
 class DataCheck : public JointTest {
  protected:
   void SetUp() override {
@@ -685,7 +690,7 @@ TEST_F(DataCheck, TheWeldThroatIsComparedWithWhatTheRotationAsks) {
                             kDot + "\xC0\xCE\\M2\xCEr/\xC0\xCE\\M0\xCEr" + kDot + "t\xCE\\1\xCEr = 0.80" + kDot +
                             "2\xCE/1/2\xCEr" + kDot + "235.0/360.0" + kDot + "1.25/1.00" + kDot + "5.0" + need))
       << text;
-  EXPECT_TRUE(Has(text, "  (s. EC 3-1-8, 4.9(6))")) << text;
+  EXPECT_TRUE(Has(text, kFullStrengthReference)) << text;
 }
 
 // The weld's own check takes f_u and β_w of the weaker part, the chord
@@ -735,7 +740,7 @@ TEST_F(DataCheck, TheRotationThroatTakesTheWeakerPartsStrengthAsTheWeldCheckDoes
     EXPECT_TRUE(Has(text, head + " = " + tail + "\xCEr\n")) << text;
     text = Check(2, &result);
     EXPECT_TRUE(Has(text, head + formula(c.part) + numbers(c.betaW, c.fy, c.fu) + " = " + tail +
-                              "\xCEr  (s. EC 3-1-8, 4.9(6))\n"))
+                              "\xCEr" + kFullStrengthReference + "\n"))
         << text;
   }
 }
@@ -844,7 +849,7 @@ TEST_F(DataCheck, TheRotationThroatIsTheOneOfTheFaceThatNeedsMost) {
     EXPECT_TRUE(Has(text, " Strebe 1: " + c.line1 + "\n")) << text;
     if (c.line2.empty()) continue;
     text = Check(2, &result);
-    EXPECT_TRUE(Has(text, " Strebe 1: " + c.line2 + "  (s. EC 3-1-8, 4.9(6))\n")) << text;
+    EXPECT_TRUE(Has(text, " Strebe 1: " + c.line2 + kFullStrengthReference + "\n")) << text;
   }
 }
 
