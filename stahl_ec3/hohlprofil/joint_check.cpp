@@ -312,11 +312,12 @@ static RotationFace Rotation_Face(const JointGeometryRecord* g, int k, double be
   return best;
 }
 
-// The throat each brace weld needs for the joint's rotation capacity
-// (EN 1993-1-8 7.3.1(6)): the weld develops the brace wall's yield force
-// per length F = t·f_y/γM0 across its throat, σ_w = F/a, split at the
-// angle φ at which the wall meets the chord into σ⊥ = σ_w·sin(φ/2) and
-// τ⊥ = σ_w·cos(φ/2) (4.5.3.2):
+// The throat each brace weld needs to be as strong as its brace wall
+// (EN 1993-1-8 7.3.1(4), which 7.3.1(6) waives for a smaller weld
+// justified for resistance, deformation and rotation capacity): the weld
+// develops the brace wall's yield force per length F = t·f_y/γM0 across
+// its throat, σ_w = F/a, split at the angle φ at which the wall meets the
+// chord into σ⊥ = σ_w·sin(φ/2) and τ⊥ = σ_w·cos(φ/2) (4.5.3.2):
 //   condition 1: σ_w·(2 + cos φ)^½ ≤ f_u/(β_w·γM2)
 //       → erf a = β_w·(2 + cos φ)^½·f_y/f_u·γM2/γM0·t
 //   condition 2: σ_w·sin(φ/2) ≤ 0.9·f_u/γM2
@@ -364,7 +365,7 @@ static bool Check_Rotation_Welds(const JointRecord* r, OLIFile* f, int mode, EC3
     Write_OLI_Text(f, " = %.2lf mm", need);
     if (face.place) Write_OLI_Text(f, " %s, " WELD_ANGLE_SIGN " = %.1lf°"_cp, face.place, face.angle);
     Write_OLI_Text(f, "  %s╬r"_cp, kept ? Get_OK_Marker() : Get_EC3_Condition_Marker());
-    if (mode >= 2) Write_OLI_Text(f, "  (s. EC 3-1-8, 4.9(6))");
+    if (mode >= 2) Write_OLI_Text(f, "  (s. EC 3-1-8, 7.3.1(4); kleinere Naht nur mit Nachweis nach 7.3.1(6))");
     Write_OLI_Text(f, "\n");
   }
   return printed_ok;

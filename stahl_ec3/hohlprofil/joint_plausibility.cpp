@@ -350,9 +350,35 @@ static void Print_Overlapped_At_Least(Pass* s, int j, const char* left, double a
                   unit, Get_Relation_Sign(side, false), right, bound.text, unit);
 }
 
+// Rectangular braces of an overlap joint less high (in the joint's plane)
+// than wide: EN 1993-1-8 7.1.2(6) then asks for the shear of the braces'
+// connection to the chord face, which no check here makes, so the joint is
+// refused as an overlap beyond its limit is.  h < b as the numbers are.
+static void Refuse_Wide_Overlap_Braces(Pass* s) {
+  const JointGeometryRecord* g = s->g;
+  if (g->braceKind != MEMBER_RHS) return;
+  for (int k = 0; k < 2; ++k) {
+    const double h = Brace_Height(g, k), b = Brace_Width(g, k);
+    if (Compare_To_Limit(h, b) != LIMIT_BELOW) continue;
+    const int i = k + 1;
+    if (s->file) {
+      LimitNumber height{h, 1, ""}, width{b, 1, ""};
+      Format_Limit_Numbers(&height, &width, 1);
+      Write_OLI_Text(s->file,
+                     "%sK-Knoten mit Überlappung: Fehler: Strebe %d: h╬\\%d╬r = %s mm < b╬\\%d╬r = %s mm, "
+                     "Abscheren zwischen Streben und Gurtfläche nicht nachgewiesen (EC 3-1-8, 7.1.2(6)) %s\n"_cp,
+                     OLI_Indent_Prefix, i, i, height.text, i, width.text, Get_Failed_Marker());
+    }
+    Show_Box(s, "K-Knoten mit Überlappung: Fehler: Strebe %d: h < b, Abscheren zwischen Streben und Gurtfläche "
+                "nicht nachgewiesen"_cp, i);
+    s->result = 1;
+  }
+}
+
 // An overlapping K or N joint: the overlap ratio within its limit (80 %
-// with the hidden toe welded, else 60 %), and the overlapping brace the
-// weaker (t·f_y) and the narrower one.
+// with the hidden toe welded, else 60 %), rectangular braces at least as
+// high as wide, and the overlapping brace the weaker (t·f_y) and the
+// narrower one.
 static void Check_Overlap(Pass* s) {
   JointGeometryRecord* g = s->g;
   double lambda = Calc_Overlap_Ratio(g, nullptr);
@@ -376,6 +402,7 @@ static void Check_Overlap(Pass* s) {
     Show_Box(s, "K-Knoten mit Überlappung: Fehler: Überlappungsverhältnis > %.0lf%%"_cp, limit);
     s->result = 1;
   }
+  Refuse_Wide_Overlap_Braces(s);
   if (!s->print) return;
   const int j = g->overlappedBrace ? 1 : 0, i = 1 - j;  // overlapped, overlapping
   const double tfj = Brace_Thickness(g, j) * g->braces[j].profile.material.fy;

@@ -288,7 +288,9 @@ static bool Check_Load_Case(JointProofRun* run, int i, OLIFile* target, bool tel
   // The combination's total is final once the welds and cross sections
   // have raised it: the line the result table reads.
   if (joint == 0 && target) Print_Load_Case_Total(run, i, target);
-  if (Check_Joint_Rotation(w, i, target, run->headingLevel)) failed = true;
+  // A joint check that ran and could not form the joint's resistance
+  // leaves the welds nothing to be held to.
+  if (Check_Joint_Rotation(w, i, target, run->headingLevel, joint <= 0)) failed = true;
   return failed;
 }
 

@@ -69,11 +69,16 @@ void Note_Governing_Load_Case(JointRecord* work, int i);
 // The check that the weld of each brace is not weaker than the joint
 // (EN 1993-1-8, 4.9(6)) for combination i of the working copy: its
 // utilisation is held to the larger of the brace's joint and cross-section
-// utilisations, of those checked (none checked: no check).  Sets the
-// combination's rotation flag (1 passed, -1 failed, unchanged when a
-// utilisation is not determinable) and prints into target when given,
-// under a heading of level headingLevel.  Returns 1 when the check failed.
-int Check_Joint_Rotation(JointRecord* work, int i, OLIFile* target, int headingLevel);
+// utilisations, of those checked (none checked: no check).  jointKnown is
+// false when the combination's joint check could not form the joint's
+// resistance: then, as for a brace whose joint utilisation is not
+// determinable, the brace's line says so and blames no weld.  Sets the
+// combination's rotation flag (1 passed, -1 failed; unchanged when a weld
+// or cross-section utilisation is not determinable, which leaves the check
+// out, and 0 when a brace's joint resistance is not known) and prints into
+// target when given, under a heading of level headingLevel.  Returns 1
+// when the check failed.
+int Check_Joint_Rotation(JointRecord* work, int i, OLIFile* target, int headingLevel, bool jointKnown);
 
 // "Ergebnistabelle" in the tabular result mode, then "Endergebnis" with the
 // largest utilisation computed and its relation to 1, the combinations that

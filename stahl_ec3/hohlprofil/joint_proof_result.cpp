@@ -131,7 +131,15 @@ static void Show_Side_Of_One(LimitNumber* n, const UtilisationVerdict* v) {
     Format_OLI_Fixed(n->text, sizeof n->text, n->value, d);
 }
 
-int Check_Joint_Rotation(JointRecord* w, int i, OLIFile* target, int headingLevel) {
+// Where the joint's resistance that brace j's weld is held to is not known:
+// the combination's joint check could not form it (no family takes the
+// joint, a moment it cannot check), or the brace's own joint utilisation
+// could not be determined.
+static bool Is_Joint_Unknown(const JointRecord* w, const JointResultRecord& row, int j, bool jointKnown) {
+  return w->checkJoint && (!jointKnown || Is_Result_Not_Determinable(row.value[RESULT_U_BRACE_TOTAL + j]));
+}
+
+int Check_Joint_Rotation(JointRecord* w, int i, OLIFile* target, int headingLevel, bool jointKnown) {
   if (!w->checkWelds || w->geometry.jointType == JOINT_RE || i < 0 || i >= w->resultCount)
     return 0;
   // Neither the joint nor the cross sections checked: nothing the weld
@@ -140,10 +148,16 @@ int Check_Joint_Rotation(JointRecord* w, int i, OLIFile* target, int headingLeve
   JointResultRecord& row = w->results[i];
   const int braces = std::min(w->geometry.braceCount, int(JOINT_BRACES));
   double u[JOINT_BRACES];
+  bool unknown[JOINT_BRACES] = {};
+  bool any_unknown = false;
   for (int j = 0; j < braces; ++j) {
-    u[j] = Rotation_Reference(w, row, j);
     const double weld = row.value[RESULT_U_WELD + j];
-    if (u[j] < -0.001 || weld < -0.001 || !std::isfinite(u[j]) || !std::isfinite(weld)) return 0;
+    if (weld < -0.001 || !std::isfinite(weld)) return 0;
+    unknown[j] = Is_Joint_Unknown(w, row, j, jointKnown);
+    any_unknown |= unknown[j];
+    if (unknown[j]) continue;
+    u[j] = Rotation_Reference(w, row, j);
+    if (u[j] < -0.001 || !std::isfinite(u[j])) return 0;
   }
   const int mode = w->print.resultMode;
   if (target) {
@@ -155,8 +169,18 @@ int Check_Joint_Rotation(JointRecord* w, int i, OLIFile* target, int headingLeve
   }
   bool failed = false;
   for (int j = 0; j < braces; ++j) {
-    // The weld may not be used more than the joint, by no more than noise.
     const double weld = row.value[RESULT_U_WELD + j];
+    // Without the joint's resistance the weld is compared with nothing and
+    // blamed for nothing: the combination fails as not determinable.
+    if (unknown[j]) {
+      if (!target) continue;
+      Write_OLI_Text(target, "%sStrebe %d: U╬\\w,%d╬r = %.3lf,  "_cp, OLI_Indent_Prefix, j + 1, j + 1,
+                     Judge_Utilisation(weld).shown);
+      Print_Rotation_Reference(w, i, j, target);
+      Write_OLI_Text(target, " nicht ermittelbar (Anschlusstragfähigkeit unbekannt)\n"_cp);
+      continue;
+    }
+    // The weld may not be used more than the joint, by no more than noise.
     const LimitSide side = Compare_To_Limit(weld, u[j]);
     const bool ok = side != LIMIT_ABOVE;
     failed |= !ok;
@@ -175,7 +199,7 @@ int Check_Joint_Rotation(JointRecord* w, int i, OLIFile* target, int headingLeve
     Print_Rotation_Reference(w, i, j, target);
     Write_OLI_Text(target, " = %s  %s\n", u_text.text, ok ? Get_Verdict_Marker(&larger) : Get_Not_OK_Marker());
   }
-  row.rotationOk = failed ? -1 : 1;
+  row.rotationOk = failed ? -1 : any_unknown ? 0 : 1;
   if (failed && target && mode > 0)
     Print_Failed_Line(target,
                       "Die Tragfähigkeit der Schweißnaht darf die Anschlusstragfähigkeit nicht "

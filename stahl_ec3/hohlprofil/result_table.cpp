@@ -194,9 +194,12 @@ void Print_Joint_Result_Table(const JointRecord* joint, OLIFile* file) {
         OLI_Print(file, "     ---  ");
     }
     if (with_U) Write_Utilisation_Cell(file, &joint->results[i], maximum);
-    if (with_rotation)
-      OLI_Print(file, "    %s  ",
-                joint->results[i].rotationOk > 0 ? Get_OK_Marker() : Get_Failed_Marker());
+    if (with_rotation) {
+      // A combination without the check (no weld held to a joint whose
+      // resistance is known) shows a dash, neither passed nor failed.
+      const int rotation = joint->results[i].rotationOk;
+      OLI_Print(file, "    %s  ", rotation > 0 ? Get_OK_Marker() : rotation < 0 ? Get_Failed_Marker() : "- ");
+    }
     char name[LOAD_CASE_NAME_SIZE];
     if (*Name_In_Column(&joint->loads[i], with_rotation ? int(LOAD_CASE_NAME_SIZE) : int(NAME_ROOM), name))
       OLI_Print(file, "  %s", name);

@@ -9,7 +9,8 @@
 // Either way the plate's steel carries the load.  Side plates thicken the
 // side walls, which wall and plate carry together: they take the smaller
 // strength of the two.  The chord between the braces of a gap joint is
-// checked in the side-wall runs and comes back as well.
+// checked in the side-wall runs and comes back as well; an overlap joint
+// has no walls to verify and gets no such run.
 #include "stahl_ec3/hohlprofil/rhs_reinforced.h"
 
 #include <cassert>
@@ -189,6 +190,9 @@ static int Run(ReinforcedCopy* copy, const JointRecord* joint, int load_case, OL
     into[RESULT_U_CHORD_FACE + k] = from[RESULT_U_CHORD_FACE + k];
     into[RESULT_U_PUNCHING + k] = from[RESULT_U_PUNCHING + k];
     Raise_Joint_Utilisation(&into[RESULT_U_BRACE + k], from[RESULT_U_BRACE + k]);
+    // CIDECT verifies the chord of an overlap joint for yielding in the
+    // run of the face: it counts like every mode it prints.
+    Raise_Joint_Utilisation(&into[RESULT_U_CHORD], from[RESULT_U_CHORD]);
     // The overlapping brace's run verifies the overlapped brace as well,
     // with the overlapping one's efficiency: that check is the overlapped
     // brace's, whichever of the two runs first.
@@ -209,11 +213,22 @@ static void Print_Run(OLIFile* detail, const char* what, bool cidect, const char
   Write_OLI_Text(detail, "\n");
 }
 
+// In place of a run of the side walls where the braces overlap: an overlap
+// joint has no shear of the chord's walls to verify (EN 1993-1-8 Table
+// 7.12 gives it brace failure alone), and a run would print the overlap's
+// checks once more, counted nowhere.
+static void Print_No_Walls_Run(OLIFile* detail, const char* what) {
+  if (detail)
+    Write_OLI_Text(detail, "%s%s: Schubversagen des Gurtstabs bei Überlappung nicht nachzuweisen\n"_cp,
+                   OLI_Indent_Prefix, what);
+}
+
 // The runs of brace i; 0 when one of them returned 0.
 static int Check_Brace(ReinforcedCopy* copy, JointRecord* joint, int load_case, OLIFile* file, int i,
                        OLIFile* detail) {
   const JointGeometryRecord* g = &joint->geometry;
   const bool k_joint = g->jointType == JOINT_KN, cidect = joint->useCidect != 0;
+  const bool overlap = k_joint && Is_Overlap_Gap(g->gap);
   const char* table = k_joint ? "7.12" : "7.11";
   const double t0 = g->chord.t_w;
   int result = 1;
@@ -256,14 +271,23 @@ static int Check_Brace(ReinforcedCopy* copy, JointRecord* joint, int load_case, 
       Print_Run(detail, "ohne Gurtlamelle", cidect, table, nullptr);
     }
     if (!Run(copy, joint, load_case, file, i, false, ok ? &r : nullptr)) result = 0;
-    if (!g->sidePlates) {
+    if (!g->sidePlates && overlap) {
+      Print_No_Walls_Run(detail, "ohne Gurtlamelle");
+    } else if (!g->sidePlates) {
       copy->joint.geometry.knOverride = 0.0;
       std::snprintf(values, sizeof values, "t╬\\0╬r = %.1lf mm"_cp, t0);
       Print_Run(detail, "ohne Gurtlamelle", cidect, table, ok ? values : nullptr);
       if (!Run(copy, joint, load_case, file, i, true, nullptr)) result = 0;
     }
   }
-  if (g->sidePlates) {
+  if (g->sidePlates && overlap) {
+    Print_No_Walls_Run(detail, "Seitenlamellen nicht angesetzt");
+    if (!g->chordPlate) {
+      Start_Copy(copy, joint, i);
+      Print_Run(detail, "ohne Seitenlamellen", cidect, table, nullptr);
+      if (!Run(copy, joint, load_case, file, i, false, nullptr)) result = 0;
+    }
+  } else if (g->sidePlates) {
     Start_Copy(copy, joint, i);
     const PlateRecord* p = &g->sidePlateData;
     RhsChordReinforcement r{};

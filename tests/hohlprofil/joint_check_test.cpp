@@ -14,6 +14,11 @@
 
 namespace {
 
+// The reference of the full-strength throat in detailed output: the rule
+// EN 1993-1-8 7.3.1(4) and its waiver for a justified smaller weld, 7.3.1(6).
+const std::string kFullStrengthReference =
+    "  (s. EC 3-1-8, 7.3.1(4); kleinere Naht nur mit Nachweis nach 7.3.1(6))";
+
 class DataCheck : public JointTest {
  protected:
   void SetUp() override {
@@ -341,6 +346,31 @@ TEST_F(DataCheck, ABraceWiderThanTheChordIsAnInputError) {
   EXPECT_EQ(Message_Lines, std::vector<std::string>{"Gurtbreite < Breite der Strebe 1"});
 }
 
+TEST_F(DataCheck, AnEccentricityBelowOneMillimetreEitherWayIsTakenAsZero) {
+  // The gap given, 45°/45° on d0 = 168.3 (r = 84.15): e = (d + g)·sin² 45°
+  //   /sin 90° − r with d = 2·88.9/(2 sin 45°) = 125.7236, so g = 2(e + r) − d:
+  //   e = 0.5 → g = 43.5764, e = -0.5 → g = 41.5764, e = 1.2 → g = 44.9764.
+  const std::string head = "K-/N-Knoten: Knotenexzentrizit\x84t e = ";
+  const struct {
+    double gap, e;
+    std::string line;
+  } cases[] = {
+      {43.5764, 0.0, head + "0.50 mm < 1 mm  " + kArrow + "  e = 0\n"},
+      {41.5764, 0.0, head + "-0.50 mm < 1 mm  " + kArrow + "  e = 0\n"},
+      {44.9764, 1.2, head + "1.20 mm\n"},
+  };
+  for (const auto& c : cases) {
+    K_Joint(168.3);
+    j.geometry.gap = c.gap;
+    int result = -1;
+    const std::string text =
+        Printed([&](OLIFile* f) { result = Check_Joint_Plausibility(&j.geometry, f, 1, 0, &advice); });
+    EXPECT_EQ(result, 0);
+    EXPECT_NEAR(j.geometry.eccentricity, c.e, 1e-4) << c.gap;
+    EXPECT_TRUE(Has_Lines(text, c.line)) << text;
+  }
+}
+
 TEST_F(DataCheck, ADerivedGapBelowOneMillimetreIsStoredAsZero) {
   // e = 0 at 45°/45°: g = sin 90°·r/(sin² 45°) − 2·88.9/(2 sin 45°) = 2r − 125.7236
   //   d0 = 126.3236: r = 63.1618, g = 0.6 → 0;  d0 = 126.9236: g = 1.2 stays.
@@ -660,7 +690,7 @@ TEST_F(DataCheck, TheWeldThroatIsComparedWithWhatTheRotationAsks) {
                             kDot + "\xC0\xCE\\M2\xCEr/\xC0\xCE\\M0\xCEr" + kDot + "t\xCE\\1\xCEr = 0.80" + kDot +
                             "2\xCE/1/2\xCEr" + kDot + "235.0/360.0" + kDot + "1.25/1.00" + kDot + "5.0" + need))
       << text;
-  EXPECT_TRUE(Has(text, "  (s. EC 3-1-8, 4.9(6))")) << text;
+  EXPECT_TRUE(Has(text, kFullStrengthReference)) << text;
 }
 
 // The weld's own check takes f_u and β_w of the weaker part, the chord
@@ -710,7 +740,7 @@ TEST_F(DataCheck, TheRotationThroatTakesTheWeakerPartsStrengthAsTheWeldCheckDoes
     EXPECT_TRUE(Has(text, head + " = " + tail + "\xCEr\n")) << text;
     text = Check(2, &result);
     EXPECT_TRUE(Has(text, head + formula(c.part) + numbers(c.betaW, c.fy, c.fu) + " = " + tail +
-                              "\xCEr  (s. EC 3-1-8, 4.9(6))\n"))
+                              "\xCEr" + kFullStrengthReference + "\n"))
         << text;
   }
 }
@@ -819,7 +849,7 @@ TEST_F(DataCheck, TheRotationThroatIsTheOneOfTheFaceThatNeedsMost) {
     EXPECT_TRUE(Has(text, " Strebe 1: " + c.line1 + "\n")) << text;
     if (c.line2.empty()) continue;
     text = Check(2, &result);
-    EXPECT_TRUE(Has(text, " Strebe 1: " + c.line2 + "  (s. EC 3-1-8, 4.9(6))\n")) << text;
+    EXPECT_TRUE(Has(text, " Strebe 1: " + c.line2 + kFullStrengthReference + "\n")) << text;
   }
 }
 

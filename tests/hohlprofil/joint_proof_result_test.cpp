@@ -271,7 +271,7 @@ TEST_F(ProofResult, AWeldWeakerThanItsJointFailsTheRotationCheck) {
   row.value[RESULT_U_WELD] = 0.8;
   int failed = 0;
   const std::string printed =
-      Printed([&](OLIFile* f) { failed = Check_Joint_Rotation(&j, 0, f, 2); });
+      Printed([&](OLIFile* f) { failed = Check_Joint_Rotation(&j, 0, f, 2, true); });
   EXPECT_EQ(failed, 1);
   EXPECT_EQ(row.rotationOk, -1);
   EXPECT_NE(printed.find("Kontrolle der Gelenkrotation (EC 3-1-8, 4.9(6))"), std::string::npos);
@@ -292,14 +292,63 @@ TEST_F(ProofResult, AWeldWeakerThanItsJointFailsTheRotationCheck) {
 
   // A weld as strong as the joint passes, and the flag says so.
   row.value[RESULT_U_WELD] = 0.7;
-  EXPECT_EQ(Check_Joint_Rotation(&j, 0, nullptr, 2), 0);
+  EXPECT_EQ(Check_Joint_Rotation(&j, 0, nullptr, 2, true), 0);
   EXPECT_EQ(row.rotationOk, 1);
   // A utilisation that is not determinable skips the check.
   row.rotationOk = 0;
   row.value[RESULT_U_SECTION] = row.sectionLoad[0] = -1;
-  EXPECT_EQ(Printed([&](OLIFile* f) { Check_Joint_Rotation(&j, 0, f, 2); }).find("Gelenkrotation"),
+  EXPECT_EQ(Printed([&](OLIFile* f) { Check_Joint_Rotation(&j, 0, f, 2, true); }).find("Gelenkrotation"),
             std::string::npos);
   EXPECT_EQ(row.rotationOk, 0);
+}
+
+// Where the joint's resistance is not known, the weld is held to nothing
+// and blamed for nothing: the brace's line says that the joint's
+// utilisation could not be determined, no "nicht ok", no line that the weld
+// falls short of the joint, and the combination has no rotation verdict
+// (it fails as not determinable already).  Brace 1 of the K joint with its
+// weld at 0.549 (the values of the rows are the test's):
+//   - the joint check could not form the joint (jointKnown false): its
+//     brace total still reads 0, which the weld was once held to;
+//   - the joint check ran, brace 1's utilisation is not determinable (-1),
+//     brace 2's weld 0.800 against its joint 0.700 fails and is blamed.
+TEST_F(ProofResult, AJointResistanceNotKnownLeavesTheWeldUnblamed) {
+  const std::string unknown = "Strebe 1: U" + Sub("w,1") + " = 0.549,  U" + Sub("Lk1,1") +
+                              " nicht ermittelbar (Anschlusstragf\x84higkeit unbekannt)\n";
+  const std::string red_greater = kRedGreater.substr(1, kRedGreater.size() - 2);
+  struct Case {
+    const char* what;
+    bool jointKnown;
+    double brace1, brace2;  // the braces' joint utilisations
+    int failed, rotation;
+    std::string lines;
+  } cases[] = {
+      {"joint not formed", false, 0.0, 0.7, 0, 0,
+       unknown + "Strebe 2: U" + Sub("w,2") + " = 0.800,  U" + Sub("Lk1,2") +
+           " nicht ermittelbar (Anschlusstragf\x84higkeit unbekannt)\n"},
+      {"brace 1 not determinable", true, -1.0, 0.7, 1, -1,
+       unknown + "Strebe 2: U" + Sub("w,2") + " = 0.800  " + red_greater + "  U" + Sub("Lk1,2") + " = 0.700  " +
+           kNotOk + "\n" +
+           Failed_Line("Die Tragf\x84higkeit der Schwei\xE1naht darf die Anschlusstragf\x84higkeit nicht "
+                       "unterschreiten")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    JointRecord j = Joint(JOINT_KN, MEMBER_RHS, 2, MEMBER_RHS);
+    j.checkJoint = j.checkWelds = 1;
+    JointResultRecord& row = j.results[0];
+    row.value[RESULT_U_TOTAL] = -1;
+    row.value[RESULT_U_BRACE_TOTAL] = c.brace1, row.value[RESULT_U_BRACE_TOTAL + 1] = c.brace2;
+    row.value[RESULT_U_WELD] = 0.549, row.value[RESULT_U_WELD + 1] = 0.8;
+    int failed = -1;
+    const std::string printed =
+        Printed([&](OLIFile* f) { failed = Check_Joint_Rotation(&j, 0, f, 2, c.jointKnown); });
+    EXPECT_EQ(failed, c.failed);
+    EXPECT_EQ(row.rotationOk, c.rotation);
+    EXPECT_NE(printed.find("Kontrolle der Gelenkrotation (EC 3-1-8, 4.9(6))"), std::string::npos) << printed;
+    EXPECT_TRUE(Has_Lines(printed, c.lines)) << printed;
+    EXPECT_EQ(printed.find("unterschreiten") == std::string::npos, c.failed == 0) << printed;
+  }
 }
 
 // A weld is held to its brace's utilisations under load, never to the
@@ -328,7 +377,7 @@ TEST_F(ProofResult, TheRotationCheckHoldsAWeldToItsBracesLoadsNeverToAClassRatio
     row.sectionLoad[0] = c.load;
     row.value[RESULT_U_WELD] = c.weld;
     int failed = -1;
-    const std::string printed = Printed([&](OLIFile* f) { failed = Check_Joint_Rotation(&j, 0, f, 2); });
+    const std::string printed = Printed([&](OLIFile* f) { failed = Check_Joint_Rotation(&j, 0, f, 2, true); });
     EXPECT_EQ(failed, c.failed) << c.weld;
     EXPECT_NE(printed.find("max(U" + Sub("Lk1,1") + ",U" + Sub("\xCC,1") + ") = " + c.reference), std::string::npos)
         << printed;
@@ -379,7 +428,7 @@ TEST_F(ProofResult, TheRotationCheckComparesTheWeldWithItsJointExactly) {
     row.value[RESULT_U_WELD] = c.weld;
     int failed = -1;
     const std::string printed =
-        Printed([&](OLIFile* f) { failed = Check_Joint_Rotation(&j, 0, f, 2); });
+        Printed([&](OLIFile* f) { failed = Check_Joint_Rotation(&j, 0, f, 2, true); });
     EXPECT_EQ(failed, c.passes ? 0 : 1) << c.what;
     EXPECT_EQ(row.rotationOk, c.passes ? 1 : -1) << c.what;
     EXPECT_TRUE(Has_Lines(printed, "Strebe 1: U" + Sub("w,1") + " = " + c.weld_text + "  " + c.sign +

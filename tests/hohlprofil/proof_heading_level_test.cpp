@@ -69,7 +69,7 @@ TEST_F(HeadingLevel, TheChecksPrintTheirHeadingAtTheLevelTheyAreGiven) {
       {"Schwei\xE1nahtnachweis",
        [](JointRecord* w, OLIFile* f, int level) { return Check_Joint_Member_Welds(w, 0, f, level); }},
       {"Kontrolle der Gelenkrotation (EC 3-1-8, 4.9(6))",
-       [](JointRecord* w, OLIFile* f, int level) { return Check_Joint_Rotation(w, 0, f, level); }},
+       [](JointRecord* w, OLIFile* f, int level) { return Check_Joint_Rotation(w, 0, f, level, true); }},
   };
   for (const Case& c : cases) {
     for (const auto& [level, number] : {std::pair<int, std::string>{2, "0.1."}, {3, "0.0.1."}}) {

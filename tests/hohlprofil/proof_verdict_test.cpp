@@ -301,6 +301,50 @@ TEST_F(ProofVerdict, AFailedJointRotationIsTheVerdictAndItsCombinationIsPrintedI
   EXPECT_EQ(Final_Result_Lines(Proof()).at(0), Maximum(" [Lk 1]", " = 0.804  <  1  " + kOk));
 }
 
+// Where the joint's resistance cannot be formed, the rotation check holds
+// the weld to nothing: RHS brace 100 × 100 × 5 at 60° on the chord RHS
+// 200 × 200 × 8, S235, N1 = -100 kN and M_ip,1 = 5 kNm, whose moment
+// resistance EN 1993-1-8 gives at 90° only ("Biegetragfähigkeit kann nicht
+// ermittelt werden"): the combination is not determinable.  Its weld,
+// a = 5 mm on the brace's faces (sharp corners):
+//   A_w = 5·4·100 = 2000 mm², I_w = 2·5·100³/12 + 2·100·5·50² = 3 333 333
+//   mm⁴, W_w = I_w/50 = 66 667 mm³;
+//   σ_w = 100 000/2000 + 5 000 000/66 667 = 50 + 75 = 125 N/mm² on the face
+//   that meets the chord at 60°, f_u/(β_w·γM2) = 360/(0.8·1.25) = 360:
+//   U_w = 125·(2 + cos 60°)^½/360 = 125·1.581139/360 = 0.549.
+// The rotation line says that the joint's utilisation could not be
+// determined, blames no weld ("nicht ok", "unterschreiten"), and the final
+// result names no failed rotation: the proof fails as incomplete.
+TEST_F(ProofVerdict, ARotationCheckWithoutTheJointsResistanceBlamesNoWeld) {
+  JointRecord& j = joint_;
+  JointGeometryRecord& g = j.geometry;
+  g.braceKind = g.chordKind = MEMBER_RHS;
+  g.chord = Computed(Box(200, 200, 8));
+  g.braces[0].profile = Computed(Box(100, 100, 5));
+  g.braces[0].angle = 60;
+  j.checkWelds = 1;
+  j.loads[0].Mip1 = 5e6;
+  const std::string p = Proof();
+  EXPECT_TRUE(Has_Lines(p, "Strebe 1: U" + Sub("w,1") + " = 0.549,  U" + Sub("Lk1,1") +
+                               " nicht ermittelbar (Anschlusstragf\x84higkeit unbekannt)\n"))
+      << p;
+  EXPECT_EQ(p.find("unterschreiten"), std::string::npos) << p;
+  EXPECT_EQ(p.find("Kontrolle der Gelenkrotation in"), std::string::npos) << p;
+  EXPECT_EQ(joint_.results[0].rotationOk, 0);
+  // The weld's 0.549 is the largest utilisation computed; the advice names
+  // the weld thinner than the wall asks at the heel, 60°:
+  //   0.8·(2 + cos 60°)^½·235/360·1.25/1.0·5 = 1.032355·5 = 5.16 mm.
+  const std::vector<std::string> final = {
+      Maximum("", " = 0.549  <  1"),
+      "\xCE" "B" + Incomplete("Lk 1"),
+      "\xCE" "B" + kCapacityFailed,
+      kAdviceHead,
+      Rotation_Advice("1", "5.0", "5.16", "5.0", " an der Ferse, \xDA = 60.0\xF8,"),
+  };
+  EXPECT_EQ(Final_Result_Lines(p), final) << p;
+  EXPECT_EQ(joint_.failed, 1);
+}
+
 // The total of a combination is printed once, after the welds have raised
 // it: the line says what the result table says.  The tube T joint above
 // with a = 3 mm (hand values there): Lk 1 U = 150/186.597 = 0.80387,

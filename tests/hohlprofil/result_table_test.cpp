@@ -57,9 +57,11 @@ TEST_F(ResultTable, NewtonsShowSmallForcesAndExceededUtilisationsAreRed) {
   r[1].value[RESULT_M0_ED] = 2000, r[1].value[RESULT_GAP_N0_ED] = 1500;
   r[2].value[RESULT_N0_ED] = 0.8;
   // 1.2 governs (red, starred), 1.05 exceeds (red, "!"), -1 was not
-  // verifiable: red "n.e." with the failed marker.
+  // verifiable: red "n.e." with the failed marker.  The rotation check
+  // passed in combination 1 and failed in 2; combination 3, whose joint
+  // could not be verified, had none: a dash, not the failed marker.
   r[0].value[RESULT_U_TOTAL] = 1.2, r[1].value[RESULT_U_TOTAL] = 1.05, r[2].value[RESULT_U_TOTAL] = -1;
-  r[0].rotationOk = 1, r[2].rotationOk = 1;
+  r[0].rotationOk = 1, r[1].rotationOk = -1, r[2].rotationOk = 0;
   j.maxUtilisation = 1.2;
   Test_Proof_Run.work = j;
   // m1 = 3, m2 = 0, m3 = 1, e = 1: x1 = x2 = 34.5, x3 = 44.4, x4 = 44.6,
@@ -74,7 +76,7 @@ TEST_F(ResultTable, NewtonsShowSmallForcesAndExceededUtilisationsAreRed) {
                          " 2   " + dash + "     2.00 " + dash + "  1500.00 " + kRedOn + "  1.050\xCEH!\xCEr" + kColourOff +
                          "    " + kFailed + "  \n"
                          " 3   " + dash + dash + dash + dash + kRedOn + "  n.e.\xCEH!!\xCEr" + kColourOff +
-                         "    " + kOk + "    B\n"
+                         "    -     B\n"
                          "#END_OF_TEXT\n" +
                          Legend("N\xCE\\0,Ed\xCEr,M\xCE\\0,Ed\xCEr,V\xCE\\0,Ed\xCEr: Schnittgr\x94\xE1" "en im Gurt;  "
                                 "N\xCE/I\xCE\\0,Ed\xCEr: Schnittgr\x94\xE1" "en im Schnitt I-I im Spalt;  U: Gesamtausnutzung;  "

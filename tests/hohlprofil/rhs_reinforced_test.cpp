@@ -440,6 +440,73 @@ TEST_F(Reinforced, TheOverlappedBracesCheckOnAFlangePlateIsItsOwn) {
   EXPECT_NEAR(V(j, RESULT_U_BRACE), 300.0 / 396.069, 2e-6) << printed;
 }
 
+// An overlap joint has no shear of the chord's walls to verify (EN
+// 1993-1-8 Table 7.12 gives it brace failure alone): no run of the walls,
+// whose overlap checks no result would count, only the line that says so;
+// each brace's overlap check prints once, the one that counts.  The joint
+// above, q = 40 mm, on a flange plate 12 × 140 × 500, side plates 10 × 500
+// or both, S355:
+//   on the plate N2,Rd = N1,Rd = 396.069 kN as above;
+//   on the bare face (t0 = 8), b_eff = 10/(150/8)·(355·8)/(355·5)·80 =
+//   0.533333·1.6·80 = 68.267 mm, N2,Rd = 355·5·(68.267 + 50 + 113.137 −
+//   20) = 1775·211.404 = 375.242 kN = N1,Rd (the braces equal).
+TEST_F(Reinforced, AnOverlapJointGetsNoRunOfTheChordWalls) {
+  const std::string no_walls =
+      ": Schubversagen des Gurtstabs bei \x9A" "berlappung nicht nachzuweisen\n";
+  struct Case {
+    const char* what;
+    bool flange, side;
+    double NRd;
+    std::string lines;
+  } cases[] = {
+      {"flange plate", true, false, 396.069, "ohne Gurtlamelle" + no_walls},
+      {"side plates", false, true, 375.242,
+       "Seitenlamellen nicht angesetzt" + no_walls + "ohne Seitenlamellen  " + kArrow + "  Tabelle 7.12\n"},
+      {"both", true, true, 396.069, "Seitenlamellen nicht angesetzt" + no_walls},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    JointRecord j = K_Joint();
+    JointGeometryRecord* g = &j.geometry;
+    g->gap = -40;
+    g->overlappedBrace = 0;
+    g->chordPlate = c.flange;
+    g->sidePlates = c.side;
+    Set_Plate(g->chordPlateData, GRADE_S355, 12, 140, 500);
+    Set_Plate(g->sidePlateData, GRADE_S355, 10, 0, 500);
+    j.print.resultMode = 2;
+    std::string printed;
+    EXPECT_EQ(Check(j, -300e3, &printed, 100e3), 1);
+    EXPECT_NEAR(V(j, RESULT_U_BRACE + 1), 100.0 / c.NRd, 2e-6);
+    EXPECT_NEAR(V(j, RESULT_U_BRACE), 300.0 / c.NRd, 2e-6);
+    EXPECT_TRUE(Has_Lines(printed, c.lines)) << printed;
+    for (const char* n : {"1", "2"}) {
+      const std::string line = "Ausnutzung: U" + Sub(n) + " = ";
+      const size_t first = printed.find(line);
+      EXPECT_NE(first, std::string::npos) << printed;
+      EXPECT_EQ(printed.find(line, first + 1), std::string::npos) << printed;
+    }
+  }
+}
+
+// By CIDECT the chord of an overlap joint is verified for yielding, in the
+// run of the face: on a flange plate that utilisation counts as every
+// printed one.  The joint above on the plate 12 × 140 × 500, N0 = -800 kN:
+//   A0 = 200·150 − 184·134 = 5344 mm², N_pl,0,Rd = 5344·355 = 1897.12 kN,
+//   U0 = 800/1897.12 = 0.421692.
+TEST_F(Reinforced, TheChordYieldingOfACidectOverlapOnAFlangePlateCounts) {
+  JointRecord j = K_Joint();
+  JointGeometryRecord* g = &j.geometry;
+  g->gap = -40;
+  g->overlappedBrace = 0;
+  g->chordPlate = 1;
+  Set_Plate(g->chordPlateData, GRADE_S355, 12, 140, 500);
+  j.useCidect = 1;
+  j.results[0].value[RESULT_N0_ED] = -800e3;
+  EXPECT_EQ(Check(j, -300e3, nullptr, 100e3), 1);
+  EXPECT_NEAR(V(j, RESULT_U_CHORD), 800.0 / 1897.12, 1e-6);
+}
+
 TEST_F(Reinforced, AKJointsSidePlatesOfAWeakerSteelShearWithTheSmallerStrength) {
   // The K joint above with side plates 4 × 500 of S235 on the S355 chord:
   // t0 = 12, α = (1 + 4·86.86²/(3·144))^-1/2 = 0.118797, A_v = (400 +
