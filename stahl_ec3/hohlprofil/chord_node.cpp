@@ -207,6 +207,14 @@ static double Stretched_Fibre_Stress(const ProfileRecord* chord, const ChordSect
   return (A > 0.0 ? s->N / A : 0.0) + Moment_Stress(chord, &stretched);
 }
 
+// Whether stress a exceeds stress b by more than the rounding of the
+// section values (a symmetric section's centroid may lie 1e-14 mm off its
+// middle): two sections stressed alike are a tie, whichever moduli their
+// moments' signs take.
+static bool Exceeds(double a, double b) {
+  return a - b > 1e-9 * std::fmax(1.0, std::fmax(std::fabs(a), std::fabs(b)));
+}
+
 // Of the sections from..to-1 the one whose stress (Calc_Chord_Section_Stress)
 // is the smallest, the most compressed, or where every one is in tension
 // the largest; the first on a tie.
@@ -219,7 +227,7 @@ static int Most_Stressed_Section(const ProfileRecord* chord, const ChordSectionF
   }
   int best = from;
   for (int k = from + 1; k < to; ++k)
-    if (tension ? stress[k] > stress[best] : stress[k] < stress[best]) best = k;
+    if (tension ? Exceeds(stress[k], stress[best]) : Exceeds(stress[best], stress[k])) best = k;
   return best;
 }
 
@@ -294,8 +302,9 @@ int Form_Chord_Node(const JointRecord* joint, const JointGeometryRecord* whole, 
   if (Has_Gap_Section(whole)) Form_Inner_Sections(whole, load, m->e, node);
   const ProfileRecord* chord = &joint->geometry.chord;
   const int end = Most_Stressed_Section(chord, node->section, CHORD_LEFT_END, CHORD_INNER);
-  const bool tie = Calc_Chord_Section_Stress(chord, &node->section[CHORD_LEFT_END]) ==
-                   Calc_Chord_Section_Stress(chord, &node->section[CHORD_RIGHT_END]);
+  const double left = Calc_Chord_Section_Stress(chord, &node->section[CHORD_LEFT_END]);
+  const double right = Calc_Chord_Section_Stress(chord, &node->section[CHORD_RIGHT_END]);
+  const bool tie = !Exceeds(left, right) && !Exceeds(right, left);
   node->stress = Most_Stressed_Section(chord, node->section, CHORD_LEFT_END, node->count);
   // The section in tension that the chord's tension stretches most: a
   // chord's stress function weakens under tension as well.
@@ -303,14 +312,15 @@ int Form_Chord_Node(const JointRecord* joint, const JointGeometryRecord* whole, 
   double most_stretched = -HUGE_VAL;
   for (int k = 0; k < node->count; ++k) {
     const double stretched = Stretched_Fibre_Stress(chord, &node->section[k]);
-    if (stretched > most_stretched) node->tension = k, most_stretched = stretched;
+    if (stretched > -HUGE_VAL && (node->tension < 0 || Exceeds(stretched, most_stretched)))
+      node->tension = k, most_stretched = stretched;
   }
   if (node->tension == node->stress) node->tension = -1;
   if (node->count > CHORD_INNER) {
     double most = -1.0;
     for (int k = CHORD_INNER; k < node->count; ++k) {
       const double u = Extreme_Fibre_Stress(chord, &node->section[k]);
-      if (node->gap < 0 || u > most) node->gap = k, most = u;
+      if (node->gap < 0 || Exceeds(u, most)) node->gap = k, most = u;
     }
     node->gapSection.M = node->section[node->gap].M;
     node->gapSection.Mz = node->section[node->gap].Mz;

@@ -724,3 +724,25 @@ TEST_F(DesignForces, CopyTakesTheBraceForcesTheReceivingJointHas) {
   Copy_Result_Design_Forces(&from, &to);
   EXPECT_EQ(b.value[RESULT_N0_ED], 100 + RESULT_N0_ED);
 }
+
+// Two chord ends stressed alike are a tie, which takes the left end's
+// forces, whatever the rounding of a symmetric section's values: an RHS
+// 150 × 112.5 × 8.8 has its centroid 1.4e-14 mm above its middle, so that
+// I_y/z_s and I_y/(h - z_s) differ in their eleventh digit.  N0 = -300 kN
+// at both ends, M0,l = +20 kNm (compressing the top), M0,r = -20 kNm (the
+// bottom), braces N1 = N2 = -100 kN at 45° (D = 0, no eccentricity): σ =
+// N/A - |M|/W alike at both ends, and the left end governs with M0,Ed =
+// +20 kNm; so do a tube's.
+TEST_F(DesignForces, ChordEndsStressedAlikeTakeTheLeftEndsForces) {
+  for (bool box : {true, false}) {
+    JointRecord j = Chord_Joint(JOINT_KN, 2);
+    if (box) j.geometry.chord = Computed(Box(150, 112.5, 8.8, GRADE_S355));
+    ASSERT_TRUE(!box || j.geometry.chord.z_s != 75.0) << "a section whose centroid lies on its middle shows nothing";
+    j.geometry.braces[0].angle = j.geometry.braces[1].angle = 45;
+    LoadCaseRow& l = j.loads[0];
+    l.N0l = l.N0r = -300e3, l.M0l = 20e6, l.M0r = -20e6, l.N1 = l.N2 = -100e3;
+    Set_Load_Case_Design_Forces(&j, 0, nullptr, 0);
+    EXPECT_EQ(j.results[0].chordEnd, 0) << box;
+    EXPECT_EQ(j.results[0].value[RESULT_M0_ED], 20e6) << box;
+  }
+}
