@@ -22,6 +22,7 @@
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
 #include "stahl_ec3/hohlprofil/joint_check_lines.h"
 #include "stahl_ec3/hohlprofil/joint_load_values.h"
+#include "stahl_ec3/hohlprofil/plated_gap_section.h"
 #include "stahl_ec3/member_check.h"
 #include "stahl_ec3/member_section_store.h"
 
@@ -133,7 +134,9 @@ static void Print_Switch_to_Elastic(const SectionProof* pr) {
 static double Check_Plastic(SectionProof* pr, const ProfileRecord* p, int member, const SectionForces& f) {
   double U = 0, U_62 = 0, U_ct = 0;
   int answer;
-  const ProfileRecord* values = pr->kept ? Kept_Values(pr->kept, pr->joint->sectionStore, member, p) : nullptr;
+  // A section of the proof's own (member -1) has no kept values.
+  const ProfileRecord* values =
+      pr->kept && member >= 0 ? Kept_Values(pr->kept, pr->joint->sectionStore, member, p) : nullptr;
   if (values)
     answer = Check_Computed_Section_Plastic_EC3(values, pr->joint->factors.gM0, 0, 0, 1, f.N, f.My, f.Mz, f.Vy, f.Vz,
                                                 0, 0, 0, &U, &U_62, &U_ct, pr->file, pr->level);
@@ -217,6 +220,14 @@ static double Check_Section(SectionProof* pr, const ProfileRecord* p, int member
   if (method > 0 && !brace && Is_Channel(p)) {
     if (pr->file)
       Write_OLI_Text(pr->file, "%sU-Profil, Biegung um die z-Achse: plastischer Nachweis nicht vorgesehen  " OLI_ARROW
+                               "  Nachweis elastisch\n"_cp, OLI_Indent_Prefix);
+    return Check_Elastic_From(pr, p, f, 0);
+  }
+  // A chord with a plate on one face is no box of equal flanges, which the
+  // plastic interaction of N and M takes: the elastic check likewise.
+  if (method > 0 && !brace && type == PROFILE_BOX) {
+    if (pr->file)
+      Write_OLI_Text(pr->file, "%sKasten mit ungleichen Gurten: plastischer Nachweis nicht vorgesehen  " OLI_ARROW
                                "  Nachweis elastisch\n"_cp, OLI_Indent_Prefix);
     return Check_Elastic_From(pr, p, f, 0);
   }
@@ -325,9 +336,15 @@ static void Check_Chord(SectionProof* pr) {
     headed = true;
     if (file && pr->level >= 1) Write_OLI_Text(file, section.head, OLI_Indent_Prefix);
     const SectionForces f = Chord_Section_Forces(&geo.chord, section.N, section.M, section.Mz, section.Vz, section.Vy);
-    const double U = Check_Section(pr, &geo.chord, 0, f);
+    // The gap section with the plates the chord has there, as the joint's
+    // own check of the gap takes them; it says which section it is.
+    ProfileRecord plated;
+    const bool with_plates = s == 2 && Form_Plated_Gap_Section(&geo, &plated);
+    if (with_plates && file) Print_Plated_Gap_Section(file, &geo, &plated);
+    const ProfileRecord* checked = with_plates ? &plated : &geo.chord;
+    const double U = Check_Section(pr, checked, with_plates ? -1 : 0, f);
     Raise_Joint_Utilisation(chord, U);
-    if (!Is_Result_Not_Determinable(U)) Raise_Joint_Utilisation(chord, Check_Shear_In_Both_Directions(pr, &geo.chord, f));
+    if (!Is_Result_Not_Determinable(U)) Raise_Joint_Utilisation(chord, Check_Shear_In_Both_Directions(pr, checked, f));
     Raise_Joint_Utilisation(&pr->row->value[RESULT_U_TOTAL], *chord);
   }
 }
