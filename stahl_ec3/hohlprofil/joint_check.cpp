@@ -217,9 +217,10 @@ double Calc_Rotation_Weld_Throat(double t, double betaW, double fy, double fu, d
 }
 
 // f_u and β_w of brace k's weld as its check takes them: those of the
-// weaker of the part it is welded to (the chord wall or a plate) and the
-// brace wall of thickness t.  Into part the index their symbols carry: "0"
-// the chord wall, "p" a plate, the brace's number its wall.
+// weaker of the part it is welded to (the chord wall, a plate or the
+// overlapped brace's wall) and the brace wall of thickness t.  Into part
+// the index their symbols carry: "0" the chord wall, "p" a plate, a
+// brace's number its wall.
 static void Get_Brace_Weld_Material(const JointRecord* r, int k, const MaterialRecord* brace, double t, double* fu,
                                     double* betaW, char part[16]) {
   PlateRecord welded, braceWall;
@@ -227,6 +228,8 @@ static void Get_Brace_Weld_Material(const JointRecord* r, int k, const MaterialR
   Set_Welded_Part(brace, t, &braceWall);
   if (Get_Weld_Plate_Material(&welded, &braceWall, fu, betaW) != &welded)
     std::snprintf(part, 16, "%d", k + 1);
+  else if (on == WELDED_TO_OVERLAPPED_BRACE)
+    std::snprintf(part, 16, "%d", Get_Brace_Toe_Support(&r->geometry, k) + 1);
   else
     std::snprintf(part, 16, "%s", on == WELDED_TO_PLATE ? "p" : "0");
 }
@@ -296,7 +299,7 @@ static void Print_Rotation_Throat(OLIFile* f, int mode, int i, const char* part,
 // without weld lines takes the right angle.
 static RotationFace Rotation_Face(const JointGeometryRecord* g, int k, double betaW, double fy, double fu) {
   BraceWeldFace faces[BRACE_WELD_FACES];
-  const int count = Get_Brace_Weld_Faces(g, k, faces);
+  const int count = Get_Brace_Weld_Faces(g, k, faces, true);
   RotationFace best = {nullptr, 90.0, 1};
   double most = -1.0;
   for (int m = 0; m < count; ++m) {

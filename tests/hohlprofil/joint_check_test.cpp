@@ -823,6 +823,66 @@ TEST_F(DataCheck, TheRotationThroatIsTheOneOfTheFaceThatNeedsMost) {
   }
 }
 
+// The overlapping brace's toe stands on the overlapped brace, where the
+// walls meet at 180° − θi − θj: N joint of RHS 100 × 100 × 5 braces on a
+// box 200 × 200 × 10, the upright brace 1 overlapped (its hidden toe
+// welded), brace 2 at 60° overlapping, a = 6.5 mm.  All of S355: brace 2's
+// toe at 180° − 90° − 60° = 30° needs 0.9·(2 + cos 30°)^½·355/490·1.25/1.0·5
+// = 0.9·1.692934·0.724490·1.25·5 = 1.379828·5 = 6.899 mm, printed 1.380·t2
+// = 6.90 mm > 6.5 (the heel's 60° asked 1.288709·5 = 6.44 mm, which 6.5
+// kept); brace 1, upright, 1.152656·5 = 5.76 mm.  With brace 1 of S235
+// (f_u 360, β_w 0.8) brace 2's toe is welded to the weaker wall: 0.8·
+// 1.692934·355/360·1.25/1.0·5 = 1.669421·5 = 8.347 mm, printed 1.6694·t2
+// = 8.347 → 8.35 mm (1.669·5 = 8.345 would lie on a tie), its f_u and β_w
+// named for brace 1's wall.
+TEST_F(DataCheck, TheOverlappingBracesThroatIsFormedAtItsToeOnTheOverlappedBrace) {
+  const std::string toe = " an der Zehe auf der \x81" "berlappten Strebe, \xDA = 30.0\xF8";
+  const std::string advice = std::string("  ") + Get_EC3_Condition_Marker() + "\xCEr";
+  const struct {
+    const char* what;
+    int grade1;
+    std::string line2, formula2;
+  } cases[] = {
+      {"all of S355", GRADE_S355, "a = 6.5 mm < erf a = 1.380" + kDot + "t" + Sub("2") + " = 6.90 mm" + toe + advice,
+       "a = 6.5 mm < erf a = \xBB" + Sub("w,0") + kDot + "(2 + cos \xDA)\xCE/1/2\xCEr" + kDot + "f" + Sub("y2") + "/f" +
+           Sub("u0") + kDot + "\xC0" + Sub("M2") + "/\xC0" + Sub("M0") + kDot + "t" + Sub("2") + " = 0.90" + kDot +
+           "(2 + cos 30.0\xF8)\xCE/1/2\xCEr" + kDot + "355.0/490.0" + kDot + "1.25/1.00" + kDot + "5.0 = "},
+      {"overlapped brace of S235", GRADE_S235,
+       "a = 6.5 mm < erf a = 1.6694" + kDot + "t" + Sub("2") + " = 8.35 mm" + toe + advice,
+       "a = 6.5 mm < erf a = \xBB" + Sub("w,1") + kDot + "(2 + cos \xDA)\xCE/1/2\xCEr" + kDot + "f" + Sub("y2") + "/f" +
+           Sub("u1") + kDot + "\xC0" + Sub("M2") + "/\xC0" + Sub("M0") + kDot + "t" + Sub("2") + " = 0.80" + kDot +
+           "(2 + cos 30.0\xF8)\xCE/1/2\xCEr" + kDot + "355.0/360.0" + kDot + "1.25/1.00" + kDot + "5.0 = "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp_Joint();
+    j.uniformGrade = 0;
+    j.weld.throat = 6.5;
+    JointGeometryRecord* g = &j.geometry;
+    g->jointType = JOINT_KN;
+    g->braceCount = 2;
+    g->chordKind = g->braceKind = MEMBER_RHS;
+    g->chord = Box(200, 200, 10, GRADE_S355);
+    for (MemberRecord& b : g->braces) b.profile = Box(100, 100, 5, GRADE_S355);
+    g->braces[0].profile.material = Steel(c.grade1);
+    g->braces[0].angle = 90;
+    g->braces[1].angle = 60;
+    g->gap = -50;  // e = (50 + 57.735 − 50)·sin 90°·sin 60°/sin 150° − 100 = 0
+    g->overlappedBrace = 0;
+    g->hiddenToeWelded = 1;
+    int result = -1;
+    std::string text = Check(1, &result);
+    EXPECT_TRUE(Has(text, " Strebe 2: " + c.line2 + "\n")) << text;
+    if (c.grade1 == GRADE_S355) {
+      EXPECT_TRUE(Has(text, " Strebe 1: a = 6.5 mm > erf a = 1.1527" + kDot + "t" + Sub("1") + " = 5.76 mm  " + kOk +
+                                "\xCEr\n"))
+          << text;
+    }
+    text = Check(2, &result);
+    EXPECT_TRUE(Has(text, " Strebe 2: " + c.formula2)) << text;
+  }
+}
+
 TEST_F(DataCheck, AZeroThroatIsAnErrorUnlessTheWeldIsFullPenetration) {
   j.weld.throat = 0;
   int result = -1;
