@@ -883,6 +883,107 @@ TEST_F(DataCheck, TheOverlappingBracesThroatIsFormedAtItsToeOnTheOverlappedBrace
   }
 }
 
+// The full-strength throat of an I section's and a plate's weld: a flange,
+// a web or a plate is welded on both faces, each weld developing half of
+// its yield force per length, t·f_y/γM0/2, at its own face's angle.  All
+// of S355 (f_y 355, f_u 490, β_w 0.9), γM2 1.25, γM0 1.0, f_y/f_u·γM2/γM0 =
+// 0.905612; per t at φ (condition 1 β_w·(2 + cos φ)^½·0.905612, condition 2
+// sin(φ/2)/0.9·0.905612):
+//   60°:  1: 0.9·1.581139·0.905612 = 1.288709   2: 0.5/0.9·0.905612 = 0.503118
+//   120°: 1: 0.9·1.224745·0.905612 = 0.998230   2: 0.866025/0.9·0.905612 = 0.871426
+//   90°:  1: 0.9·1.414214·0.905612 = 1.152656
+// I section 300 × 150, web 10, upper flange (the toe's) 15, lower flange
+// (the heel's) 20, at θ = 60° on an I chord, a = 8 mm:
+//   heel flange outside (line 8) at 60°:     1.288709·20/2 = 12.887 mm
+//   heel flange inside (6, 7) at 120°:       0.998230·20/2 =  9.982 mm
+//   toe flange outside (1) at 120°:          0.998230·15/2 =  7.487 mm
+//   toe flange inside (2, 3) at 60°:         1.288709·15/2 =  9.665 mm
+//   web (4, 5) at 90°:                       1.152656·10/2 =  5.763 mm
+// so 1.289·t_f,1/2 = 1.289·10 = 12.89 mm at the heel, above a = 8.  Plate
+// 100 × 12 across the chord at 60° on a box, its faces at the heel (line
+// 3, 60°) and the toe (line 2, 120°), a = 8: 1.288709·12/2 = 7.732 mm,
+// 1.289·6 = 7.734 → 7.73 mm, kept.  The same plate along a tube 168.3 × 10,
+// upright: its faces (lines 2, 3), 12 mm apart, meet the tube where the
+// sides of a brace do, at 90° + arcsin(12/168.3) = 90° + 4.0886° = 94.0886°:
+// cos 94.0886° = −0.071301, 0.9·(2 − 0.071301)^½·0.905612 = 0.9·1.388776·
+// 0.905612 = 1.131923 (condition 2: sin 47.044°/0.9·0.905612 = 0.7364),
+// ·12/2 = 6.791 mm, 1.132·6 = 6.792 → 6.79 mm, a = 6 below it.  Their ends (lines 1 and 4) and the flange tips
+// develop no part's force per length.  Both had no line before.
+TEST_F(DataCheck, TheRotationThroatOfAnIBraceOrAPlateIsFormedForEachFaceOfItsParts) {
+  auto i_brace = [](JointRecord& r) {
+    JointGeometryRecord* g = &r.geometry;
+    g->braceKind = g->chordKind = MEMBER_IH;
+    g->chord = Rolled_I_300(GRADE_S355);
+    ProfileRecord& p = g->braces[0].profile;
+    p = Rolled_I_300(GRADE_S355);
+    p.t_fu = 20;
+    g->braces[0].angle = 60;
+    r.weld.throat = 8;
+  };
+  auto transverse_plate = [](JointRecord& r) {
+    JointGeometryRecord* g = &r.geometry;
+    g->braceKind = MEMBER_PLATE;
+    g->chordKind = MEMBER_RHS;
+    g->plateOrientation = 1;
+    g->chord = Box(200, 200, 10, GRADE_S355);
+    ProfileRecord& p = g->braces[0].profile;
+    p = Parametric(PROFILE_FLAT, GRADE_S355);
+    p.h = 100, p.t_w = 12;
+    g->braces[0].angle = 60;
+    r.weld.throat = 8;
+  };
+  auto longitudinal_plate = [](JointRecord& r) {
+    JointGeometryRecord* g = &r.geometry;
+    g->braceKind = MEMBER_PLATE;
+    g->chordKind = MEMBER_CHS;
+    g->plateOrientation = 0;
+    g->chord = Tube(168.3, 10, GRADE_S355);
+    ProfileRecord& p = g->braces[0].profile;
+    p = Parametric(PROFILE_FLAT, GRADE_S355);
+    p.h = 100, p.t_w = 12;
+    r.weld.throat = 6;
+  };
+  const std::string marker = std::string("  ") + Get_EC3_Condition_Marker() + "\xCEr";
+  const std::string ok = "  " + kOk + "\xCEr";
+  const struct {
+    const char* what;
+    void (*build)(JointRecord&);
+    std::string line1, line2, advice;
+  } cases[] = {
+      {"I section", i_brace,
+       "a = 8.0 mm < erf a = 1.289" + kDot + "t" + Sub("f,1") + "/2 = 12.89 mm an der Ferse, \xDA = 60.0\xF8" + marker,
+       "a = 8.0 mm < erf a = \xBB" + Sub("w,0") + kDot + "(2 + cos \xDA)\xCE/1/2\xCEr" + kDot + "f" + Sub("y1") + "/f" +
+           Sub("u0") + kDot + "\xC0" + Sub("M2") + "/\xC0" + Sub("M0") + kDot + "t" + Sub("f,1") + "/2 = 0.90" + kDot +
+           "(2 + cos 60.0\xF8)\xCE/1/2\xCEr" + kDot + "355.0/490.0" + kDot + "1.25/1.00" + kDot + "20.0/2 = 1.289" +
+           kDot + "t" + Sub("f,1") + "/2 = 12.89 mm an der Ferse, \xDA = 60.0\xF8" + marker,
+       "Strebe 1: a = 8.0 mm < erf a = 12.89 mm an der Ferse, \xDA = 60.0\xF8, f\x81r den Flansch t" + Sub("f,1") +
+           " = 20.0 mm"},
+      {"plate across", transverse_plate,
+       "a = 8.0 mm > erf a = 1.289" + kDot + "t" + Sub("1") + "/2 = 7.73 mm an der Ferse, \xDA = 60.0\xF8" + ok, "", ""},
+      {"plate along a tube", longitudinal_plate,
+       "a = 6.0 mm < erf a = 1.132" + kDot + "t" + Sub("1") + "/2 = 6.79 mm an den Flanken, \xDA = 94.1\xF8" + marker, "",
+       "Strebe 1: a = 6.0 mm < erf a = 6.79 mm an den Flanken, \xDA = 94.1\xF8, f\x81r das Blech t" + Sub("1") +
+           " = 12.0 mm"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp_Joint();
+    j.uniformGrade = 0;
+    c.build(j);
+    for (MemberRecord& b : j.geometry.braces) b.weld = j.weld;
+    int result = -1;
+    std::string text = Check(1, &result);
+    EXPECT_TRUE(Has(text, " Strebe 1: " + c.line1 + "\n")) << text;
+    if (!c.advice.empty()) {
+      EXPECT_TRUE(advice.pending);
+      EXPECT_TRUE(Has(std::string(advice.conditions), c.advice)) << advice.conditions;
+    }
+    if (c.line2.empty()) continue;
+    text = Check(2, &result);
+    EXPECT_TRUE(Has(text, " Strebe 1: " + c.line2 + "  (s. EC 3-1-8, 4.9(6))\n")) << text;
+  }
+}
+
 TEST_F(DataCheck, AZeroThroatIsAnErrorUnlessTheWeldIsFullPenetration) {
   j.weld.throat = 0;
   int result = -1;
