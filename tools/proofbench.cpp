@@ -21,7 +21,8 @@
 // inside Compute_Tube_K_Only alone.
 // Fails unless the governing combination is the last, N, with the
 // example's largest utilisation 0.6424 (chord face failure of both braces:
-// 300 kN against 466.98 kN), and the tube K joint's 0.4843 (below), that
+// 300 kN against 466.98 kN), and the tube K joint's 0.4909 (its welds,
+// below), that
 // is unless every row was computed from its own loads.  The folder is
 // removed at the end.
 #include <sys/resource.h>
@@ -62,11 +63,13 @@ static const double Expected_Utilisation = 0.6424;
 //     U = 150/400.86 = 0.3742
 //   punching shear: 235/√3·10·π·88.9·(1 + sin 45°)/(2·sin²45°) = 646.87 kN,
 //     U = 0.2319
-//   welds: σ_w = 150 000/(2π·44.45·5) = 107.42 N/mm² at the heel's 45°:
-//     U_w = (2 + cos 45°)^½·107.42/(360/(0.8·1.25)) = 0.4909
 //   sections: the compressed brace, N_pl,Rd = π/4·(88.9² − 78.9²)·235
-//     = 1317.90·235 = 309.71 kN, U = 150/309.71 = 0.4843, the largest.
-static const double Expected_Tube_K_Utilisation = 0.4843;
+//     = 1317.90·235 = 309.71 kN, U = 150/309.71 = 0.4843
+//   welds: σ_w = 150 000/(2π·44.45·5) = 107.42 N/mm² at the heel's 45°:
+//     U_w = (2 + cos 45°)^½·107.42/(360/(0.8·1.25)) = 1.645329·0.298378
+//     = 0.4909, the largest (above the joint's 0.3742: the rotation
+//     check fails, which the benchmark does not mind).
+static const double Expected_Tube_K_Utilisation = 0.4909;
 
 static double Seconds_Since(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -123,12 +126,13 @@ static bool Make_Tube_K_Joint(void) {
 }
 
 // The tube K joint computed without a print list.  Out of line under this
-// name: the instruction count of its computation collects inside it alone.
-__attribute__((noinline)) static void Compute_Tube_K_Only(void) { Print_Joint_Proof(&Joint_Data, nullptr); }
+// name, never folded into Compute_Only, whose body is the same: the
+// instruction count of its computation collects inside it alone.
+__attribute__((noipa)) static void Compute_Tube_K_Only(void) { Print_Joint_Proof(&Joint_Data, nullptr); }
 
 // The proof without a print list.  Kept out of line under this name: the
 // instruction count collects inside it alone.
-__attribute__((noinline)) static void Compute_Only(void) { Print_Joint_Proof(&Joint_Data, nullptr); }
+__attribute__((noipa)) static void Compute_Only(void) { Print_Joint_Proof(&Joint_Data, nullptr); }
 
 // The proof with every combination printed in detail.  Out of line under
 // this name for the same reason: the instruction count of the detailed
