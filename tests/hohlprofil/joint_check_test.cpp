@@ -64,6 +64,32 @@ class DataCheck : public JointTest {
     r->geometry.chord = Box(150, 150, 8);
     r->geometry.braces[0].profile = Box(80, 80, 5);
   }
+  // The joint set up anew with box braces on the box chord, each member
+  // of its own grade, fillet welds a.
+  JointGeometryRecord* Box_Joint_Of_Own_Grades(double a, const ProfileRecord& chord) {
+    SetUp_Joint();
+    j.uniformGrade = 0;
+    j.weld.throat = a;
+    JointGeometryRecord* g = &j.geometry;
+    g->chordKind = g->braceKind = MEMBER_RHS;
+    g->chord = chord;
+    return g;
+  }
+  // A plate brace 100 × 12 of S355, across a box 200 × 200 × 10 at 60° with
+  // a = 8 mm, or along a tube 168.3 × 10 upright with a = 6 mm.
+  static void Plate_Brace(JointRecord& r, bool across) {
+    JointGeometryRecord* g = &r.geometry;
+    g->braceKind = MEMBER_PLATE;
+    g->chordKind = across ? MEMBER_RHS : MEMBER_CHS;
+    g->plateOrientation = across ? 1 : 0;
+    g->chord = across ? Box(200, 200, 10, GRADE_S355) : Tube(168.3, 10, GRADE_S355);
+    ProfileRecord& p = g->braces[0].profile;
+    p = Parametric(PROFILE_FLAT, GRADE_S355);
+    p.h = 100, p.t_w = 12;
+    g->braces[0].angle = across ? 60 : 90;
+    r.weld.throat = across ? 8 : 6;
+  }
+
   std::string Check(int mode, int* result) {
     return Printed([&](OLIFile* f) { *result = Check_Joint_Input_Data(&j, f, mode, 0); });
   }
@@ -795,12 +821,7 @@ TEST_F(DataCheck, TheRotationThroatIsTheOneOfTheFaceThatNeedsMost) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    SetUp_Joint();
-    j.uniformGrade = 0;
-    j.weld.throat = 6.0;
-    JointGeometryRecord* g = &j.geometry;
-    g->chordKind = g->braceKind = MEMBER_RHS;
-    g->chord = Box(200, 200, 8);
+    JointGeometryRecord* g = Box_Joint_Of_Own_Grades(6.0, Box(200, 200, 8));
     g->chord.material = steel(c.betaW);
     for (MemberRecord& b : g->braces) {
       b.profile = Box(100, 100, 5);
@@ -855,14 +876,9 @@ TEST_F(DataCheck, TheOverlappingBracesThroatIsFormedAtItsToeOnTheOverlappedBrace
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    SetUp_Joint();
-    j.uniformGrade = 0;
-    j.weld.throat = 6.5;
-    JointGeometryRecord* g = &j.geometry;
+    JointGeometryRecord* g = Box_Joint_Of_Own_Grades(6.5, Box(200, 200, 10, GRADE_S355));
     g->jointType = JOINT_KN;
     g->braceCount = 2;
-    g->chordKind = g->braceKind = MEMBER_RHS;
-    g->chord = Box(200, 200, 10, GRADE_S355);
     for (MemberRecord& b : g->braces) b.profile = Box(100, 100, 5, GRADE_S355);
     g->braces[0].profile.material = Steel(c.grade1);
     g->braces[0].angle = 90;
@@ -920,29 +936,8 @@ TEST_F(DataCheck, TheRotationThroatOfAnIBraceOrAPlateIsFormedForEachFaceOfItsPar
     g->braces[0].angle = 60;
     r.weld.throat = 8;
   };
-  auto transverse_plate = [](JointRecord& r) {
-    JointGeometryRecord* g = &r.geometry;
-    g->braceKind = MEMBER_PLATE;
-    g->chordKind = MEMBER_RHS;
-    g->plateOrientation = 1;
-    g->chord = Box(200, 200, 10, GRADE_S355);
-    ProfileRecord& p = g->braces[0].profile;
-    p = Parametric(PROFILE_FLAT, GRADE_S355);
-    p.h = 100, p.t_w = 12;
-    g->braces[0].angle = 60;
-    r.weld.throat = 8;
-  };
-  auto longitudinal_plate = [](JointRecord& r) {
-    JointGeometryRecord* g = &r.geometry;
-    g->braceKind = MEMBER_PLATE;
-    g->chordKind = MEMBER_CHS;
-    g->plateOrientation = 0;
-    g->chord = Tube(168.3, 10, GRADE_S355);
-    ProfileRecord& p = g->braces[0].profile;
-    p = Parametric(PROFILE_FLAT, GRADE_S355);
-    p.h = 100, p.t_w = 12;
-    r.weld.throat = 6;
-  };
+  auto transverse_plate = [](JointRecord& r) { Plate_Brace(r, true); };
+  auto longitudinal_plate = [](JointRecord& r) { Plate_Brace(r, false); };
   const std::string marker = std::string("  ") + Get_EC3_Condition_Marker() + "\xCEr";
   const std::string ok = "  " + kOk + "\xCEr";
   const struct {

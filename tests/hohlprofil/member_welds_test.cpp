@@ -62,6 +62,24 @@ class MemberWelds : public JointTest {
     return j;
   }
 
+  // A K joint of RHS 100 × 100 × 5 braces of S355 (sharp corners) with
+  // an overlap, brace 1 overlapped, on a box chord h0 × h0 × t0 of S355,
+  // fillet welds a all round, γM2 = 1.25; the angles are the caller's.
+  JointRecord Box_Overlap(double h0, double t0, double gap, int hiddenToeWelded, double a) {
+    JointRecord j = Joint(JOINT_KN, MEMBER_RHS, 2, MEMBER_RHS);
+    j.factors.gM2 = 1.25;
+    j.geometry.chord = Computed(Box(h0, h0, t0, GRADE_S355));
+    j.geometry.gap = gap;
+    j.geometry.overlappedBrace = 0;
+    j.geometry.hiddenToeWelded = hiddenToeWelded;
+    for (MemberRecord& b : j.geometry.braces) {
+      b.profile = Computed(Box(100, 100, 5, GRADE_S355));
+      Init_Weld_Record(&b.weld);
+      b.weld.throat = a;
+    }
+    return j;
+  }
+
   // Frame corner of RHS 200 × 100 × 8 of the grade (welded, no corner
   // radius), a = 5 all round, N0,l = 200 kN and N0,r = 300 kN, γM2 = 1.25.
   JointRecord Frame_Corner(int grade) {
@@ -337,19 +355,9 @@ TEST_F(MemberWelds, TheSimplifiedMethodTakesAnInclinedBraceAsAnUprightOne) {
 // shared evenly the force would give 0.2706.  Brace 2, all round:
 // 150 000/3200 = 46.88, at its heel's 45° 1.64533·46.88/435.56 = 0.1771.
 TEST_F(MemberWelds, TheOverlappedBracesWeldWithoutItsHiddenToeTakesTheForceOnTheBracesAxis) {
-  JointRecord j = Joint(JOINT_KN, MEMBER_RHS, 2, MEMBER_RHS);
-  j.factors.gM2 = 1.25;
+  JointRecord j = Box_Overlap(200, 7.3, -20, 0, 8);
   j.print.resultMode = 2;
-  j.geometry.chord = Computed(Box(200, 200, 7.3, GRADE_S355));
-  j.geometry.gap = -20;
-  j.geometry.overlappedBrace = 0;
-  j.geometry.hiddenToeWelded = 0;
-  for (MemberRecord& b : j.geometry.braces) {
-    b.profile = Computed(Box(100, 100, 5, GRADE_S355));
-    b.angle = 45;
-    Init_Weld_Record(&b.weld);
-    b.weld.throat = 8;
-  }
+  for (MemberRecord& b : j.geometry.braces) b.angle = 45;
   j.results[0].value[RESULT_N_ED] = -200e3;
   j.results[0].value[RESULT_N_ED + 1] = 150e3;
   std::string out;
@@ -462,18 +470,9 @@ TEST_F(MemberWelds, TheOverlappingBracesToeStandsOnTheOverlappedBrace) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    JointRecord j = Joint(JOINT_KN, MEMBER_RHS, 2, MEMBER_RHS);
-    j.factors.gM2 = 1.25;
+    JointRecord j = Box_Overlap(200, 10, -50, 1, 3.8);
     j.print.resultMode = 2;
-    j.geometry.chord = Computed(Box(200, 200, 10, GRADE_S355));
-    j.geometry.gap = -50;
     j.geometry.overlappedBrace = c.overlapped;
-    j.geometry.hiddenToeWelded = 1;
-    for (MemberRecord& b : j.geometry.braces) {
-      b.profile = Computed(Box(100, 100, 5, GRADE_S355));
-      Init_Weld_Record(&b.weld);
-      b.weld.throat = 3.8;
-    }
     j.geometry.braces[0].angle = c.theta1;
     j.geometry.braces[1].angle = c.theta2;
     const int overlapping = 1 - c.overlapped;
@@ -492,17 +491,7 @@ TEST_F(MemberWelds, TheOverlappingBracesToeStandsOnTheOverlappedBrace) {
   // The toe is welded to the overlapped brace: of S235 (f_u 360, β_w 0.8)
   // its wall is the weaker part, f_1w,d = 360/(0.8·1.25) = 360, and the
   // toe at 30° gives 1.692934·266.447/360 = 1.25299.
-  JointRecord j = Joint(JOINT_KN, MEMBER_RHS, 2, MEMBER_RHS);
-  j.factors.gM2 = 1.25;
-  j.geometry.chord = Computed(Box(200, 200, 10, GRADE_S355));
-  j.geometry.gap = -50;
-  j.geometry.overlappedBrace = 0;
-  j.geometry.hiddenToeWelded = 1;
-  for (MemberRecord& b : j.geometry.braces) {
-    b.profile = Computed(Box(100, 100, 5, GRADE_S355));
-    Init_Weld_Record(&b.weld);
-    b.weld.throat = 3.8;
-  }
+  JointRecord j = Box_Overlap(200, 10, -50, 1, 3.8);
   j.geometry.braces[0].profile.material = Steel(GRADE_S235);
   j.geometry.braces[0].angle = 90;
   j.geometry.braces[1].angle = 60;
