@@ -218,7 +218,7 @@ double Calc_Rotation_Weld_Throat(double t, double betaW, double fy, double fu, d
 }
 
 // f_u and β_w of brace k's weld as its check takes them: those of the
-// weaker of the part it is welded to (the chord wall, a plate or the
+// weaker of what it is welded to (the chord wall, a plate or the
 // overlapped brace's wall) and the brace wall of thickness t.  Into part
 // the index their symbols carry: "0" the chord wall, "p" a plate, a
 // brace's number its wall.
@@ -242,10 +242,10 @@ static double Rotation_Throat_Factor(const double* x, const void* condition) {
   return Rotation_Throat_per_t(*static_cast<const int*>(condition), x[0], x[1], x[2], x[3], x[4], x[5]);
 }
 
-// The part of a brace whose yield force per length a face's weld develops:
-// a hollow section's wall, welded on its outer face alone, or a flange, a
-// web or a plate, welded on both faces, where each of the two welds takes
-// half of it.
+// The element of a brace whose yield force per length a face's weld
+// develops: a hollow section's wall, welded on its outer face alone, or a
+// flange, a web or a plate, welded on both faces, where each of the two
+// welds takes half of it.
 enum RotationWall { WALL_HOLLOW, WALL_FLANGE, WALL_WEB, WALL_PLATE };
 
 // erf a = factor·t/n of {t}, {factor as printed, n}.
@@ -259,23 +259,23 @@ static double Rotation_Throat(const double* x, const void* shown) {
 }
 
 // The face of a brace's weld whose throat the rotation capacity asks most
-// of, its angle, and the part its weld develops with the strengths the
+// of, its angle, and the element its weld develops with the strengths the
 // weld takes.
 struct RotationFace {
   const char* place;  // null: every face at the right angle, as a box on a flat face
   double angle;
   int condition;      // 1 or 2 of EN 1993-1-8 4.5.3.2(6)
   int wall;           // RotationWall
-  double t;           // the part's thickness
+  double t;           // the element's thickness
   int sides;          // the faces it is welded on: 1 or 2
-  double fu, betaW;   // of the weaker of the part welded to and the brace's part
-  char part[16];      // the index f_u and β_w carry
+  double fu, betaW;   // of the weaker of what it is welded to and the element
+  char index[16];     // the index f_u and β_w carry
   double need;        // erf a
 };
 
-// The brace's part whose force per length the weld on face develops; false
-// for a face on a part's edge (a plate's ends, an I section's flange tips),
-// whose weld develops no part's force per length.  An I section's toe lies
+// The brace's element whose force per length the weld on face develops;
+// false for a face on an element's edge (a plate's ends, an I section's
+// flange tips), whose weld develops no element's force per length.  An I section's toe lies
 // at its upper flange (line 1 outside, 2 and 3 inside), its heel at its
 // lower flange (8 outside, 6 and 7 inside), its web on lines 4 and 5; a
 // plate's faces are its lines 2 and 3.
@@ -303,7 +303,7 @@ static bool Face_Wall(const JointGeometryRecord* g, int k, const BraceWeldFace* 
   return r->t > 0.001;
 }
 
-// The symbol of the face's part for brace i: "t1" of a hollow section's
+// The symbol of the face's element for brace i: "t1" of a hollow section's
 // wall or a plate, "t_f,1" of a flange, "t_w,1" of a web.
 static void Wall_Symbol(const RotationFace* face, int i, char* out, size_t size) {
   const char* kind = face->wall == WALL_FLANGE ? "f," : face->wall == WALL_WEB ? "w," : "";
@@ -311,15 +311,15 @@ static void Wall_Symbol(const RotationFace* face, int i, char* out, size_t size)
 }
 
 // The end of brace i's line from "erf a": the factor of t_i (of t_i/2 for
-// a part welded on both faces) with the digits that make erf a recompute
+// an element welded on both faces) with the digits that make erf a recompute
 // from it, and at mode 2 and more before it the formula, in which f_u and
-// β_w carry the index of the part they are taken of (0 the chord wall, p a
+// β_w carry the index of what they are taken of (0 the chord wall, p a
 // plate, a brace's number its wall), and its numbers, t_i's with them; the
 // formula of the condition that governs at the face's angle φ,
 // (2 + cos φ)^½ of condition 1 written √2 at the right angle.
 static void Print_Rotation_Throat(OLIFile* f, int mode, int i, const double x[6], const RotationFace* face) {
   const char* dot = OLI_Mult_Dot;
-  const char* part = face->part;
+  const char* of = face->index;
   const bool normal = face->condition == 2, square = std::fabs(x[5] - 90.0) < 1e-9;
   char t[32];
   Wall_Symbol(face, i, t, sizeof t);
@@ -337,27 +337,27 @@ static void Print_Rotation_Throat(OLIFile* f, int mode, int i, const double x[6]
     if (normal)
       Write_OLI_Text(f, " = sin(" WELD_ANGLE_SIGN "/2)/0.9%sf╬\\y%d╬r/f╬\\u%s╬r%s" OLI_GAMMA "╬\\M2╬r/" OLI_GAMMA
                         "╬\\M0╬r%s%s%s = sin(%s°/2)/0.9%s%s/%s%s%s/%s%s%s%s"_cp,
-                     dot, i, part, dot, dot, t, half, n[5].text, dot, n[1].text, n[2].text, dot, n[3].text, n[4].text,
+                     dot, i, of, dot, dot, t, half, n[5].text, dot, n[1].text, n[2].text, dot, n[3].text, n[4].text,
                      dot, thick.text, half);
     else if (square)
       Write_OLI_Text(f,
                      " = " OLI_BETA "╬\\w,%s╬r%s2╬/1/2╬r%sf╬\\y%d╬r/f╬\\u%s╬r%s" OLI_GAMMA "╬\\M2╬r/" OLI_GAMMA
                      "╬\\M0╬r%s%s%s = %s%s2╬/1/2╬r%s%s/%s%s%s/%s%s%s%s"_cp,
-                     part, dot, dot, i, part, dot, dot, t, half, n[0].text, dot, dot, n[1].text, n[2].text, dot,
+                     of, dot, dot, i, of, dot, dot, t, half, n[0].text, dot, dot, n[1].text, n[2].text, dot,
                      n[3].text, n[4].text, dot, thick.text, half);
     else
       Write_OLI_Text(f,
                      " = " OLI_BETA "╬\\w,%s╬r%s(2 + cos " WELD_ANGLE_SIGN ")╬/1/2╬r%sf╬\\y%d╬r/f╬\\u%s╬r%s" OLI_GAMMA
                      "╬\\M2╬r/" OLI_GAMMA "╬\\M0╬r%s%s%s = %s%s(2 + cos %s°)╬/1/2╬r%s%s/%s%s%s/%s%s%s%s"_cp,
-                     part, dot, dot, i, part, dot, dot, t, half, n[0].text, dot, n[5].text, dot, n[1].text, n[2].text,
+                     of, dot, dot, i, of, dot, dot, t, half, n[0].text, dot, n[5].text, dot, n[1].text, n[2].text,
                      dot, n[3].text, n[4].text, dot, thick.text, half);
   }
   Write_OLI_Text(f, " = %s%s%s%s", factor.text, dot, t, half);
 }
 
 // The face of brace k's weld that needs the thickest throat: of every
-// welded face at its own angle, with the part its weld develops and the
-// strengths of the weaker of that part and the part it is welded to, the
+// welded face at its own angle, with the element its weld develops and the
+// strengths of the weaker of that element and what it is welded to, the
 // condition that asks most.  A face found first keeps a tie.  False when no
 // face asks for a throat (a profile without weld lines, a throat that
 // cannot be formed).
@@ -370,7 +370,7 @@ static bool Rotation_Face(const JointRecord* r, int k, RotationFace* best) {
   for (int n = 0; n < count; ++n) {
     RotationFace face{};
     if (!faces[n].welded || !Face_Wall(g, k, &faces[n], &face)) continue;
-    Get_Brace_Weld_Material(r, k, m, face.t, &face.fu, &face.betaW, face.part);
+    Get_Brace_Weld_Material(r, k, m, face.t, &face.fu, &face.betaW, face.index);
     if (!(face.fu > 0.001)) continue;
     face.angle = faces[n].angle;
     face.place = Get_Brace_Weld_Place_Text(faces[n].place);
@@ -387,7 +387,7 @@ static bool Rotation_Face(const JointRecord* r, int k, RotationFace* best) {
 }
 
 // The advice of a throat below the one the rotation capacity asks for,
-// naming the face and the brace's part.
+// naming the face and the brace's element.
 static void Request_Rotation_Advice(EC3AdviceRecord* advice, int i, double a, const RotationFace* face) {
   const char* whose = face->wall == WALL_FLANGE ? "den Flansch"
                       : face->wall == WALL_WEB  ? "den Steg"
@@ -402,10 +402,10 @@ static void Request_Rotation_Advice(EC3AdviceRecord* advice, int i, double a, co
 
 // The throat each brace weld needs for the joint's rotation capacity
 // (EN 1993-1-8 7.3.1(6)): the weld develops the yield force per length of
-// the brace's part F = t·f_y/γM0 across its throat, a hollow section's
+// the brace's element F = t·f_y/γM0 across its throat, a hollow section's
 // wall with one weld, a flange, web or plate with a weld on each face, each
 // taking F/2; σ_w = F/a (F/(2·a)), split at the angle φ at which the
-// part's face meets the face it stands on into σ⊥ = σ_w·sin(φ/2) and
+// element's face meets the face it stands on into σ⊥ = σ_w·sin(φ/2) and
 // τ⊥ = σ_w·cos(φ/2) (4.5.3.2):
 //   condition 1: σ_w·(2 + cos φ)^½ ≤ f_u/(β_w·γM2)
 //       → erf a = β_w·(2 + cos φ)^½·f_y/f_u·γM2/γM0·t (·t/2)
@@ -415,7 +415,7 @@ static void Request_Rotation_Advice(EC3AdviceRecord* advice, int i, double a, co
 // most deciding: at 90° condition 1, β_w·√2·f_y/f_u·γM2/γM0·t; at the acute
 // heel of an inclined brace more, at 30° (2 + cos 30°)^½/√2 = 1.1971 times
 // as much; an I section's flanges outside and inside at the angles of
-// their faces.  f_u and β_w of the weaker part as in the weld's own check.
+// their faces.  f_u and β_w of the weaker steel as in the weld's own check.
 // Advice only; true when a line with the ok marker was printed.
 static bool Check_Rotation_Welds(const JointRecord* r, OLIFile* f, int mode, EC3AdviceRecord* advice) {
   const JointGeometryRecord* g = &r->geometry;

@@ -97,7 +97,7 @@ static bool Meets_Side_Plates(const JointGeometryRecord* g, int k) {
   return !(Get_Member_Width(&m->profile, g->plateOrientation, m->turned) < b0 - Tiny);
 }
 
-// The part the member end's face stands on: the chord wall or a plate.
+// What the member end's face stands on: the chord wall or a plate.
 static int Set_Face_Part(const JointRecord* j, int brace, PlateRecord* plate) {
   const JointGeometryRecord* g = &j->geometry;
   const bool of_brace = brace >= 0 && brace < JOINT_BRACES;

@@ -924,7 +924,7 @@ TEST_F(DataCheck, TheOverlappingBracesThroatIsFormedAtItsToeOnTheOverlappedBrace
 // cos 94.0886° = −0.071301, 0.9·(2 − 0.071301)^½·0.905612 = 0.9·1.388776·
 // 0.905612 = 1.131923 (condition 2: sin 47.044°/0.9·0.905612 = 0.7364),
 // ·12/2 = 6.791 mm, 1.132·6 = 6.792 → 6.79 mm, a = 6 below it.  Their ends (lines 1 and 4) and the flange tips
-// develop no part's force per length.  Both had no line before.
+// develop no element's force per length.  Both had no line before.
 TEST_F(DataCheck, TheRotationThroatOfAnIBraceOrAPlateIsFormedForEachFaceOfItsParts) {
   auto i_brace = [](JointRecord& r) {
     JointGeometryRecord* g = &r.geometry;

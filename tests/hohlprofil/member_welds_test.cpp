@@ -489,7 +489,7 @@ TEST_F(MemberWelds, TheOverlappingBracesToeStandsOnTheOverlappedBrace) {
     EXPECT_TRUE(Has(out, c.angles)) << out;
   }
   // The toe is welded to the overlapped brace: of S235 (f_u 360, β_w 0.8)
-  // its wall is the weaker part, f_1w,d = 360/(0.8·1.25) = 360, and the
+  // its wall is the weaker steel, f_1w,d = 360/(0.8·1.25) = 360, and the
   // toe at 30° gives 1.692934·266.447/360 = 1.25299.
   JointRecord j = Box_Overlap(200, 10, -50, 1, 3.8);
   j.geometry.braces[0].profile.material = Steel(GRADE_S235);
