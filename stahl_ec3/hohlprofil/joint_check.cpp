@@ -219,20 +219,20 @@ double Calc_Rotation_Weld_Throat(double t, double betaW, double fy, double fu, d
 
 // f_u and β_w of brace k's weld as its check takes them: those of the
 // weaker of what it is welded to (the chord wall, a plate or the
-// overlapped brace's wall) and the brace wall of thickness t.  Into part
-// the index their symbols carry: "0" the chord wall, "p" a plate, a
+// overlapped brace's wall) and the brace wall of thickness t.  Into index
+// what their symbols carry: "0" the chord wall, "p" a plate, a
 // brace's number its wall.
 static void Get_Brace_Weld_Material(const JointRecord* r, int k, const MaterialRecord* brace, double t, double* fu,
-                                    double* betaW, char part[16]) {
+                                    double* betaW, char index[16]) {
   PlateRecord welded, braceWall;
   const int on = Set_Joint_Weld_Part(r, k, &welded);
   Set_Welded_Part(brace, t, &braceWall);
   if (Get_Weld_Plate_Material(&welded, &braceWall, fu, betaW) != &welded)
-    std::snprintf(part, 16, "%d", k + 1);
+    std::snprintf(index, 16, "%d", k + 1);
   else if (on == WELDED_TO_OVERLAPPED_BRACE)
-    std::snprintf(part, 16, "%d", Get_Brace_Toe_Support(&r->geometry, k) + 1);
+    std::snprintf(index, 16, "%d", Get_Brace_Toe_Support(&r->geometry, k) + 1);
   else
-    std::snprintf(part, 16, "%s", on == WELDED_TO_PLATE ? "p" : "0");
+    std::snprintf(index, 16, "%s", on == WELDED_TO_PLATE ? "p" : "0");
 }
 
 // erf a/t of the numbers as printed, the one formula of the factor and of
