@@ -10,39 +10,28 @@
 static const double Tiny = 0.001;
 static const double Degree = M_PI / 180.0;
 
-// The angle between brace wall and chord wall along the footprint of a
-// tube of diameter d1 at θ (degrees) on a tube of diameter d0, at the angle
-// phi (degrees) round the brace's axis from the heel (0) over the saddle
-// (90) to the toe (180):
-//   cos ψ = cos θ·cos φ·(1 − β²·sin²φ)^½ − β·sin²φ,  β = d1/d0.
-static double Tube_Footprint_Angle(double theta, double beta, double phi) {
-  const double s = std::sin(phi * Degree), c = std::cos(phi * Degree);
-  const double root = std::sqrt(std::fmax(0.0, 1.0 - beta * beta * s * s));
-  const double cosine = Cos_Degrees(theta) * c * root - beta * s * s;
-  return std::acos(std::fmax(-1.0, std::fmin(1.0, cosine))) / Degree;
-}
+// The acute angle between a brace's axis and the chord's.
+static double Heel_Angle(double theta) { return std::fmin(theta, 180.0 - theta); }
 
-// The widest angle of a tube's footprint on a tube between its saddle
-// (φ = 90°) and its toe (180°): an inclined brace opens wider between them
-// than at either where the brace is large against the chord (θ = 60°,
-// d1/d0 = 0.64: 134.6° at φ ≈ 109.5°, the toe 120°, the saddle 129.8°).
-// Searched in steps of 0.1° and closed in on by golden sections.
+// The widest angle between brace wall and chord wall along the footprint
+// of a tube of diameter d1 at θ (the acute angle, degrees) on a tube of
+// diameter d0, β = d1/d0, 0 where the footprint is widest at its toe or
+// its saddles.  At the angle φ round the brace's axis from the heel (0)
+// over the saddle (90) to the toe (180) the walls meet at
+//   cos ψ = cos θ·cos φ·(1 − β²·sin²φ)^½ − β·sin²φ.
+// Between saddle and toe, s = sin²φ, cos φ = −(1 − s)^½; d(cos ψ)/ds = 0 at
+//   s = ((1 + β²)·sin θ − (1 − β²))/(2·β²·sin θ),
+// which lies between toe (s = 0) and saddle (s = 1) where sin θ > (1 − β²)/(1 + β²)
+// and β < 1, and gives there the smallest cos ψ, the widest angle:
+//   cos ψ = −((1 + β²) − (1 − β²)·sin θ)/(2·β)
+// (θ = 60°, β = 0.64: −(1.4096 − 0.5904·0.86603)/1.28 = −0.70180, ψ = 134.6°
+// at φ = 109.5°, wider than the toe's 120° and the saddles' 129.8°).
 static double Widest_Tube_Footprint_Angle(double theta, double beta) {
-  double best = 90.0, widest = Tube_Footprint_Angle(theta, beta, 90.0);
-  for (int i = 901; i <= 1800; ++i) {
-    const double psi = Tube_Footprint_Angle(theta, beta, 0.1 * i);
-    if (psi > widest) widest = psi, best = 0.1 * i;
-  }
-  double lo = std::fmax(90.0, best - 0.1), hi = std::fmin(180.0, best + 0.1);
-  const double ratio = 0.5 * (std::sqrt(5.0) - 1.0);
-  for (int i = 0; i < 40; ++i) {
-    const double a = hi - ratio * (hi - lo), b = lo + ratio * (hi - lo);
-    if (Tube_Footprint_Angle(theta, beta, a) > Tube_Footprint_Angle(theta, beta, b))
-      hi = b;
-    else
-      lo = a;
-  }
-  return std::fmax(widest, Tube_Footprint_Angle(theta, beta, 0.5 * (lo + hi)));
+  if (!(beta > 0.0) || !(beta < 1.0)) return 0.0;
+  const double b2 = beta * beta, s = Sin_Degrees(theta);
+  if (!(s > (1.0 - b2) / (1.0 + b2))) return 0.0;
+  const double cosine = -((1.0 + b2) - (1.0 - b2) * s) / (2.0 * beta);
+  return std::acos(std::fmax(-1.0, std::fmin(1.0, cosine))) / Degree;
 }
 
 // A face along the brace's depth, its walls parallel to the chord's axis at
@@ -55,18 +44,40 @@ static double Side_Angle(const JointGeometryRecord* g, double b) {
   return 90.0 + std::asin(std::fmin(1.0, b / d0)) / Degree;
 }
 
+static int Overlapped_Brace(const JointGeometryRecord* g) { return g->overlappedBrace == 0 ? 0 : 1; }
+
+static bool Is_Overlap_Joint(const JointGeometryRecord* g) {
+  return g->jointType == JOINT_KN && Is_Overlap_Gap(g->gap) && Get_Braces_In_Use(g) >= 2;
+}
+
 static bool Hidden_Toe_Unwelded(const JointGeometryRecord* g, int k) {
-  const int overlapped = g->overlappedBrace == 0 ? 0 : 1;
-  return g->jointType == JOINT_KN && Is_Overlap_Gap(g->gap) && k == overlapped && !g->hiddenToeWelded;
+  return g->jointType == JOINT_KN && Is_Overlap_Gap(g->gap) && k == Overlapped_Brace(g) && !g->hiddenToeWelded;
+}
+
+int Get_Brace_Toe_Support(const JointGeometryRecord* g, int k) {
+  if (!g || k < 0 || k > 1 || !Is_Overlap_Joint(g)) return -1;
+  const int overlapped = Overlapped_Brace(g);
+  return k == overlapped ? -1 : overlapped;
+}
+
+double Get_Brace_Toe_Angle(const JointGeometryRecord* g, int k) {
+  assert(g && k >= 0 && k < JOINT_BRACES);
+  const double heel = Heel_Angle(g->braces[k].angle);
+  const int under = Get_Brace_Toe_Support(g, k);
+  if (under < 0) return 180.0 - heel;
+  // Braces standing parallel would leave no corner at all: the smallest
+  // angle the weld check tells from none stands for it.
+  return std::fmax(0.1, 180.0 - heel - Heel_Angle(g->braces[under].angle));
 }
 
 static unsigned Line(int code) { return 1u << (code - 1); }
 
-int Get_Brace_Weld_Faces(const JointGeometryRecord* g, int k, BraceWeldFace faces[BRACE_WELD_FACES]) {
+int Get_Brace_Weld_Faces(const JointGeometryRecord* g, int k, BraceWeldFace faces[BRACE_WELD_FACES], bool widest) {
   if (!g || !faces || k < 0 || k >= JOINT_BRACES) return 0;
   const MemberRecord* m = &g->braces[k];
   const ProfileRecord* p = &m->profile;
-  const double heel = std::fmin(m->angle, 180.0 - m->angle), toe = 180.0 - heel;
+  const double heel = Heel_Angle(m->angle), toe = Get_Brace_Toe_Angle(g, k);
+  const int toePlace = Get_Brace_Toe_Support(g, k) < 0 ? WELD_PLACE_TOE : WELD_PLACE_TOE_ON_BRACE;
   const bool toeWelded = !Hidden_Toe_Unwelded(g, k);
   int n = 0;
   auto put = [&](int place, double angle, unsigned lines) {
@@ -77,28 +88,29 @@ int Get_Brace_Weld_Faces(const JointGeometryRecord* g, int k, BraceWeldFace face
   if (type == PROFILE_CHS) {
     const double saddle = Side_Angle(g, p->h);
     put(WELD_PLACE_HEEL, heel, Line(1));
-    put(WELD_PLACE_TOE, toe, Line(1));
+    put(toePlace, toe, Line(1));
     put(WELD_PLACE_SADDLE, saddle, Line(1));
-    if (g->chordKind == MEMBER_CHS && g->chord.h > Tiny) {
-      const double widest = Widest_Tube_Footprint_Angle(heel, std::fmin(1.0, p->h / g->chord.h));
-      // Only where it prints wider than both.
-      if (widest > std::fmax(toe, saddle) + 0.05) put(WELD_PLACE_WIDEST, widest, Line(1));
+    if (widest && g->chordKind == MEMBER_CHS && g->chord.h > Tiny) {
+      // On the chord's footprint, whose toe opens at 180° − θ; only where
+      // it prints wider than that toe and the saddles.
+      const double angle = Widest_Tube_Footprint_Angle(heel, std::fmin(1.0, p->h / g->chord.h));
+      if (angle > std::fmax(180.0 - heel, saddle) + 0.05) put(WELD_PLACE_WIDEST, angle, Line(1));
     }
   } else if (type == PROFILE_FLAT && g->plateOrientation) {  // its thickness in the joint's plane
     put(WELD_PLACE_HEEL, heel, Line(3));
-    put(WELD_PLACE_TOE, toe, Line(2));
+    put(toePlace, toe, Line(2));
     put(WELD_PLACE_SIDE, Side_Angle(g, p->h), Line(1) | Line(4));
   } else if (type == PROFILE_FLAT || type == PROFILE_RHS) {
     put(WELD_PLACE_HEEL, heel, Line(4));
-    put(WELD_PLACE_TOE, toe, Line(1));
+    put(toePlace, toe, Line(1));
     put(WELD_PLACE_SIDE, Side_Angle(g, Get_Member_Width(p, g->plateOrientation, m->turned)), Line(2) | Line(3));
   } else if (Is_Profile_Type_of_Family(PROFILE_FAMILY_I, type)) {
-    // The flanges are welded on both faces: inside, the toe's flange opens
-    // at the heel's angle and the heel's at the toe's.
+    // The flanges are welded on both faces: inside, each flange's face
+    // opens at the supplement of its outer face's angle.
     put(WELD_PLACE_HEEL, heel, Line(8));
-    put(WELD_PLACE_TOE, toe, Line(1));
-    put(WELD_PLACE_TOE_INNER, heel, Line(2) | Line(3));
-    put(WELD_PLACE_HEEL_INNER, toe, Line(6) | Line(7));
+    put(toePlace, toe, Line(1));
+    put(WELD_PLACE_TOE_INNER, 180.0 - toe, Line(2) | Line(3));
+    put(WELD_PLACE_HEEL_INNER, 180.0 - heel, Line(6) | Line(7));
     put(WELD_PLACE_SIDE, Side_Angle(g, p->t_w), Line(4) | Line(5));
     put(WELD_PLACE_SIDE, Side_Angle(g, p->b_fo), Line(9) | Line(10));
     put(WELD_PLACE_SIDE, Side_Angle(g, p->b_fu), Line(11) | Line(12));
@@ -123,6 +135,7 @@ const char* Get_Brace_Weld_Place_Text(int place) {
     case WELD_PLACE_SIDE: return "an den Flanken";
     case WELD_PLACE_SADDLE: return "an den Sätteln"_cp;
     case WELD_PLACE_WIDEST: return "zwischen Zehe und Sätteln"_cp;
+    case WELD_PLACE_TOE_ON_BRACE: return "an der Zehe auf der überlappten Strebe"_cp;
     default: return "";
   }
 }

@@ -4,6 +4,7 @@
 // rotation capacity asks for, then the geometry pass.
 #include "stahl_ec3/hohlprofil/joint_check.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -217,18 +218,21 @@ double Calc_Rotation_Weld_Throat(double t, double betaW, double fy, double fu, d
 }
 
 // f_u and β_w of brace k's weld as its check takes them: those of the
-// weaker of the part it is welded to (the chord wall or a plate) and the
-// brace wall of thickness t.  Into part the index their symbols carry: "0"
-// the chord wall, "p" a plate, the brace's number its wall.
+// weaker of what it is welded to (the chord wall, a plate or the
+// overlapped brace's wall) and the brace wall of thickness t.  Into index
+// what their symbols carry: "0" the chord wall, "p" a plate, a
+// brace's number its wall.
 static void Get_Brace_Weld_Material(const JointRecord* r, int k, const MaterialRecord* brace, double t, double* fu,
-                                    double* betaW, char part[16]) {
+                                    double* betaW, char index[16]) {
   PlateRecord welded, braceWall;
   const int on = Set_Joint_Weld_Part(r, k, &welded);
   Set_Welded_Part(brace, t, &braceWall);
   if (Get_Weld_Plate_Material(&welded, &braceWall, fu, betaW) != &welded)
-    std::snprintf(part, 16, "%d", k + 1);
+    std::snprintf(index, 16, "%d", k + 1);
+  else if (on == WELDED_TO_OVERLAPPED_BRACE)
+    std::snprintf(index, 16, "%d", Get_Brace_Toe_Support(&r->geometry, k) + 1);
   else
-    std::snprintf(part, 16, "%s", on == WELDED_TO_PLATE ? "p" : "0");
+    std::snprintf(index, 16, "%s", on == WELDED_TO_PLATE ? "p" : "0");
 }
 
 // erf a/t of the numbers as printed, the one formula of the factor and of
@@ -238,131 +242,206 @@ static double Rotation_Throat_Factor(const double* x, const void* condition) {
   return Rotation_Throat_per_t(*static_cast<const int*>(condition), x[0], x[1], x[2], x[3], x[4], x[5]);
 }
 
-// erf a = factor·t of {t}, the factor as printed.
-static double Rotation_Throat(const double* x, const void* factor) {
-  return *static_cast<const double*>(factor) * x[0];
+// The element of a brace whose yield force per length a face's weld
+// develops: a hollow section's wall, welded on its outer face alone, or a
+// flange, a web or a plate, welded on both faces, where each of the two
+// welds takes half of it.
+enum RotationWall { WALL_HOLLOW, WALL_FLANGE, WALL_WEB, WALL_PLATE };
+
+// erf a = factor·t/n of {t}, {factor as printed, n}.
+struct ShownFactor {
+  double factor;
+  int sides;
+};
+static double Rotation_Throat(const double* x, const void* shown) {
+  const ShownFactor* s = static_cast<const ShownFactor*>(shown);
+  return s->factor * x[0] / s->sides;
 }
 
-// The face whose weld needs the thickest throat, and its angle.
+// The face of a brace's weld whose throat the rotation capacity asks most
+// of, its angle, and the element its weld develops with the strengths the
+// weld takes.
 struct RotationFace {
   const char* place;  // null: every face at the right angle, as a box on a flat face
   double angle;
   int condition;      // 1 or 2 of EN 1993-1-8 4.5.3.2(6)
+  int wall;           // RotationWall
+  double t;           // the element's thickness
+  int sides;          // the faces it is welded on: 1 or 2
+  double fu, betaW;   // of the weaker of what it is welded to and the element
+  char index[16];     // the index f_u and β_w carry
+  double need;        // erf a
 };
 
-// The end of brace i's line from "erf a": the factor of t_i with the digits
-// that make erf a recompute from it, and at mode 2 and more before it the
-// formula, in which f_u and β_w carry the index of the part they are taken
-// of (0 the chord wall, p a plate, i the brace wall), and its numbers, t_i's
-// with them; the formula of the condition that governs at the face's angle
-// φ, (2 + cos φ)^½ of condition 1 written √2 at the right angle.
-static void Print_Rotation_Throat(OLIFile* f, int mode, int i, const char* part, const double x[6], double t,
-                                  double need, const RotationFace* face) {
+// The brace's element whose force per length the weld on face develops;
+// false for a face on an element's edge (a plate's ends, an I section's
+// flange tips), whose weld develops no element's force per length.  An I section's toe lies
+// at its upper flange (line 1 outside, 2 and 3 inside), its heel at its
+// lower flange (8 outside, 6 and 7 inside), its web on lines 4 and 5; a
+// plate's faces are its lines 2 and 3.
+static bool Face_Wall(const JointGeometryRecord* g, int k, const BraceWeldFace* face, RotationFace* r) {
+  const ProfileRecord* p = &g->braces[k].profile;
+  const int code = std::countr_zero(face->lines) + 1;
+  r->sides = 2;
+  if (p->type == PROFILE_CHS || p->type == PROFILE_RHS) {
+    r->wall = WALL_HOLLOW, r->t = Get_Member_Thickness(p, g->plateOrientation), r->sides = 1;
+  } else if (p->type == PROFILE_FLAT) {
+    if (code != 2 && code != 3) return false;
+    r->wall = WALL_PLATE, r->t = p->t_w;
+  } else if (Is_Profile_Type_of_Family(PROFILE_FAMILY_I, p->type)) {
+    if (code >= 1 && code <= 3)
+      r->wall = WALL_FLANGE, r->t = p->t_fo;
+    else if (code >= 6 && code <= 8)
+      r->wall = WALL_FLANGE, r->t = p->t_fu > 0.001 ? p->t_fu : p->t_fo;
+    else if (code == 4 || code == 5)
+      r->wall = WALL_WEB, r->t = p->t_w;
+    else
+      return false;
+  } else {
+    return false;
+  }
+  return r->t > 0.001;
+}
+
+// The symbol of the face's element for brace i: "t1" of a hollow section's
+// wall or a plate, "t_f,1" of a flange, "t_w,1" of a web.
+static void Wall_Symbol(const RotationFace* face, int i, char* out, size_t size) {
+  const char* kind = face->wall == WALL_FLANGE ? "f," : face->wall == WALL_WEB ? "w," : "";
+  std::snprintf(out, size, "t╬\\%s%d╬r"_cp, kind, i);
+}
+
+// The end of brace i's line from "erf a": the factor of t_i (of t_i/2 for
+// an element welded on both faces) with the digits that make erf a recompute
+// from it, and at mode 2 and more before it the formula, in which f_u and
+// β_w carry the index of what they are taken of (0 the chord wall, p a
+// plate, a brace's number its wall), and its numbers, t_i's with them; the
+// formula of the condition that governs at the face's angle φ,
+// (2 + cos φ)^½ of condition 1 written √2 at the right angle.
+static void Print_Rotation_Throat(OLIFile* f, int mode, int i, const double x[6], const RotationFace* face) {
   const char* dot = OLI_Mult_Dot;
+  const char* of = face->index;
   const bool normal = face->condition == 2, square = std::fabs(x[5] - 90.0) < 1e-9;
+  char t[32];
+  Wall_Symbol(face, i, t, sizeof t);
+  const char* half = face->sides == 2 ? "/2" : "";
   FormulaNumber factor = {Rotation_Throat_Factor(x, &face->condition), 3, {}};
-  const LinearFormula per_t = {0.0, t};
+  const LinearFormula per_t = {0.0, face->t / face->sides};
   const FormulaUse use = {Linear_Formula_Value, &per_t, 2};
   Format_Used_Number(&factor, &use, 1);
   if (mode >= 2) {
     FormulaNumber n[6] = {{x[0], 2, {}}, {x[1], 1, {}}, {x[2], 1, {}}, {x[3], 2, {}}, {x[4], 2, {}}, {x[5], 1, {}}};
     Format_Formula_Numbers(n, 6, &factor, Rotation_Throat_Factor, &face->condition);
-    const double shown = std::strtod(factor.text, nullptr);
-    FormulaNumber thick = {t, 1, {}}, result = {need, 2, {}};
+    const ShownFactor shown = {std::strtod(factor.text, nullptr), face->sides};
+    FormulaNumber thick = {face->t, 1, {}}, result = {face->need, 2, {}};
     Format_Formula_Numbers(&thick, 1, &result, Rotation_Throat, &shown);
     if (normal)
       Write_OLI_Text(f, " = sin(" WELD_ANGLE_SIGN "/2)/0.9%sf╬\\y%d╬r/f╬\\u%s╬r%s" OLI_GAMMA "╬\\M2╬r/" OLI_GAMMA
-                        "╬\\M0╬r%st╬\\%d╬r = sin(%s°/2)/0.9%s%s/%s%s%s/%s%s%s"_cp,
-                     dot, i, part, dot, dot, i, n[5].text, dot, n[1].text, n[2].text, dot, n[3].text, n[4].text, dot,
-                     thick.text);
+                        "╬\\M0╬r%s%s%s = sin(%s°/2)/0.9%s%s/%s%s%s/%s%s%s%s"_cp,
+                     dot, i, of, dot, dot, t, half, n[5].text, dot, n[1].text, n[2].text, dot, n[3].text, n[4].text,
+                     dot, thick.text, half);
     else if (square)
       Write_OLI_Text(f,
                      " = " OLI_BETA "╬\\w,%s╬r%s2╬/1/2╬r%sf╬\\y%d╬r/f╬\\u%s╬r%s" OLI_GAMMA "╬\\M2╬r/" OLI_GAMMA
-                     "╬\\M0╬r%st╬\\%d╬r = %s%s2╬/1/2╬r%s%s/%s%s%s/%s%s%s"_cp,
-                     part, dot, dot, i, part, dot, dot, i, n[0].text, dot, dot, n[1].text, n[2].text, dot, n[3].text,
-                     n[4].text, dot, thick.text);
+                     "╬\\M0╬r%s%s%s = %s%s2╬/1/2╬r%s%s/%s%s%s/%s%s%s%s"_cp,
+                     of, dot, dot, i, of, dot, dot, t, half, n[0].text, dot, dot, n[1].text, n[2].text, dot,
+                     n[3].text, n[4].text, dot, thick.text, half);
     else
       Write_OLI_Text(f,
                      " = " OLI_BETA "╬\\w,%s╬r%s(2 + cos " WELD_ANGLE_SIGN ")╬/1/2╬r%sf╬\\y%d╬r/f╬\\u%s╬r%s" OLI_GAMMA
-                     "╬\\M2╬r/" OLI_GAMMA "╬\\M0╬r%st╬\\%d╬r = %s%s(2 + cos %s°)╬/1/2╬r%s%s/%s%s%s/%s%s%s"_cp,
-                     part, dot, dot, i, part, dot, dot, i, n[0].text, dot, n[5].text, dot, n[1].text, n[2].text, dot,
-                     n[3].text, n[4].text, dot, thick.text);
+                     "╬\\M2╬r/" OLI_GAMMA "╬\\M0╬r%s%s%s = %s%s(2 + cos %s°)╬/1/2╬r%s%s/%s%s%s/%s%s%s%s"_cp,
+                     of, dot, dot, i, of, dot, dot, t, half, n[0].text, dot, n[5].text, dot, n[1].text, n[2].text,
+                     dot, n[3].text, n[4].text, dot, thick.text, half);
   }
-  Write_OLI_Text(f, " = %s%st╬\\%d╬r"_cp, factor.text, dot, i);
+  Write_OLI_Text(f, " = %s%s%s%s", factor.text, dot, t, half);
 }
 
 // The face of brace k's weld that needs the thickest throat: of every
-// welded face at its own angle the condition that asks most.  A profile
-// without weld lines takes the right angle.
-static RotationFace Rotation_Face(const JointGeometryRecord* g, int k, double betaW, double fy, double fu) {
+// welded face at its own angle, with the element its weld develops and the
+// strengths of the weaker of that element and what it is welded to, the
+// condition that asks most.  A face found first keeps a tie.  False when no
+// face asks for a throat (a profile without weld lines, a throat that
+// cannot be formed).
+static bool Rotation_Face(const JointRecord* r, int k, RotationFace* best) {
+  const JointGeometryRecord* g = &r->geometry;
+  const MaterialRecord* m = &g->braces[k].profile.material;
   BraceWeldFace faces[BRACE_WELD_FACES];
-  const int count = Get_Brace_Weld_Faces(g, k, faces);
-  RotationFace best = {nullptr, 90.0, 1};
-  double most = -1.0;
-  for (int m = 0; m < count; ++m) {
-    if (!faces[m].welded) continue;
-    int condition = 1;
-    const double need = Calc_Rotation_Weld_Throat(1.0, betaW, fy, fu, 1.0, 1.0, faces[m].angle, &condition);
-    if (need > most + 1e-12) {
-      most = need;
-      best = {Get_Brace_Weld_Place_Text(faces[m].place), faces[m].angle, condition};
-    }
+  const int count = Get_Brace_Weld_Faces(g, k, faces, true);
+  bool found = false;
+  for (int n = 0; n < count; ++n) {
+    RotationFace face{};
+    if (!faces[n].welded || !Face_Wall(g, k, &faces[n], &face)) continue;
+    Get_Brace_Weld_Material(r, k, m, face.t, &face.fu, &face.betaW, face.index);
+    if (!(face.fu > 0.001)) continue;
+    face.angle = faces[n].angle;
+    face.place = Get_Brace_Weld_Place_Text(faces[n].place);
+    face.need = Calc_Rotation_Weld_Throat(face.t / face.sides, face.betaW, m->fy, face.fu, r->factors.gM2,
+                                          r->factors.gM0, face.angle, &face.condition);
+    if (!std::isfinite(face.need) || (found && !(face.need > best->need + 1e-9))) continue;
+    *best = face;
+    found = true;
   }
-  if (best.condition == 1 && std::fabs(best.angle - 90.0) < 1e-9) best.place = nullptr;
-  return best;
+  // The right angle's throat, as every face of a box on a flat face asks:
+  // no face to name.
+  if (found && best->condition == 1 && std::fabs(best->angle - 90.0) < 1e-9) best->place = nullptr;
+  return found;
 }
 
-// The throat each brace weld needs to be as strong as its brace wall
+// The advice of a throat below the one the rotation capacity asks for,
+// naming the face and the brace's element.
+static void Request_Rotation_Advice(EC3AdviceRecord* advice, int i, double a, const RotationFace* face) {
+  const char* whose = face->wall == WALL_FLANGE ? "den Flansch"
+                      : face->wall == WALL_WEB  ? "den Steg"
+                      : face->wall == WALL_PLATE ? "das Blech"
+                                                 : "die Strebenwand";
+  char t[32], where[96] = "";
+  Wall_Symbol(face, i, t, sizeof t);
+  if (face->place) std::snprintf(where, sizeof where, " %s, " WELD_ANGLE_SIGN " = %.1lf°,"_cp, face->place, face->angle);
+  Request_EC3_1_8_Advice(advice, "Strebe %d: a = %.1lf mm < erf a = %.2lf mm%s für %s %s = %.1lf mm"_cp, i, a,
+                         face->need, where, whose, t, face->t);
+}
+
+// The throat each brace weld needs to be as strong as the brace's element
 // (EN 1993-1-8 7.3.1(4), which 7.3.1(6) waives for a smaller weld
 // justified for resistance, deformation and rotation capacity): the weld
-// develops the brace wall's yield force per length F = t·f_y/γM0 across
-// its throat, σ_w = F/a, split at the angle φ at which the wall meets the
-// chord into σ⊥ = σ_w·sin(φ/2) and τ⊥ = σ_w·cos(φ/2) (4.5.3.2):
+// develops the yield force per length of the brace's element F =
+// t·f_y/γM0 across its throat, a hollow section's wall with one weld, a
+// flange, web or plate with a weld on each face, each taking F/2; σ_w =
+// F/a (F/(2·a)), split at the angle φ at which the element's face meets
+// the face it stands on into σ⊥ = σ_w·sin(φ/2) and τ⊥ = σ_w·cos(φ/2)
+// (4.5.3.2):
 //   condition 1: σ_w·(2 + cos φ)^½ ≤ f_u/(β_w·γM2)
-//       → erf a = β_w·(2 + cos φ)^½·f_y/f_u·γM2/γM0·t
+//       → erf a = β_w·(2 + cos φ)^½·f_y/f_u·γM2/γM0·t (·t/2)
 //   condition 2: σ_w·sin(φ/2) ≤ 0.9·f_u/γM2
-//       → erf a = sin(φ/2)/0.9·f_y/f_u·γM2/γM0·t
+//       → erf a = sin(φ/2)/0.9·f_y/f_u·γM2/γM0·t (·t/2)
 // at every welded face of the brace (brace_weld_faces.h), the one that needs
 // most deciding: at 90° condition 1, β_w·√2·f_y/f_u·γM2/γM0·t; at the acute
 // heel of an inclined brace more, at 30° (2 + cos 30°)^½/√2 = 1.1971 times
-// as much.  f_u and β_w of the weaker part as in the weld's own check.
+// as much; an I section's flanges outside and inside at the angles of
+// their faces.  f_u and β_w of the weaker steel as in the weld's own check.
 // Advice only; true when a line with the ok marker was printed.
 static bool Check_Rotation_Welds(const JointRecord* r, OLIFile* f, int mode, EC3AdviceRecord* advice) {
   const JointGeometryRecord* g = &r->geometry;
-  if (g->braceKind == MEMBER_PLATE || g->braceKind == MEMBER_IH) return false;
   const double gM0 = r->factors.gM0, gM2 = r->factors.gM2;
   bool printed_ok = false;
   for (int k = 0; k < Get_Braces_In_Use(g); ++k) {
     const WeldRecord* w = &g->braces[k].weld;
-    const ProfileRecord* p = &g->braces[k].profile;
-    const MaterialRecord* m = &p->material;
-    const double a = w->throat, t = Get_Member_Thickness(p, g->plateOrientation);
-    if (Is_Full_Penetration(w) || !(a > 0.1)) continue;
-    if (!(t > 0.001) || !(gM0 > 0.001)) continue;
-    double fu = 0.0, betaW = 0.0;
-    char part[16];
-    Get_Brace_Weld_Material(r, k, m, t, &fu, &betaW, part);
-    if (!(fu > 0.001)) continue;
-    const RotationFace face = Rotation_Face(g, k, betaW, m->fy, fu);
-    const double x[6] = {betaW, m->fy, fu, gM2, gM0, face.angle};
-    const double need = t * Rotation_Throat_Factor(x, &face.condition);
-    if (!f || mode < 1 || !std::isfinite(need)) continue;
+    const MaterialRecord* m = &g->braces[k].profile.material;
+    const double a = w->throat;
+    if (Is_Full_Penetration(w) || !(a > 0.1) || !(gM0 > 0.001)) continue;
+    RotationFace face;
+    if (!Rotation_Face(r, k, &face)) continue;
+    const double x[6] = {face.betaW, m->fy, face.fu, gM2, gM0, face.angle};
+    face.need = face.t / face.sides * Rotation_Throat_Factor(x, &face.condition);
+    if (!f || mode < 1 || !std::isfinite(face.need)) continue;
     const int i = k + 1;
-    Write_OLI_Text(f, "%sStrebe %d: a = %.1lf mm %s erf a", OLI_Indent_Prefix, i, a, Get_Greater_Sign_GE(a, need));
-    Print_Rotation_Throat(f, mode, i, part, x, t, need, &face);
-    const bool kept = !(a < need - 0.01);
-    if (kept) {
+    Write_OLI_Text(f, "%sStrebe %d: a = %.1lf mm %s erf a", OLI_Indent_Prefix, i, a, Get_Greater_Sign_GE(a, face.need));
+    Print_Rotation_Throat(f, mode, i, x, &face);
+    const bool kept = !(a < face.need - 0.01);
+    if (kept)
       printed_ok = true;
-    } else if (face.place) {
-      Request_EC3_1_8_Advice(advice,
-                             "Strebe %d: a = %.1lf mm < erf a = %.2lf mm %s, " WELD_ANGLE_SIGN
-                             " = %.1lf°, für die Strebenwand t╬\\%d╬r = %.1lf mm"_cp,
-                             i, a, need, face.place, face.angle, i, t);
-    } else {
-      Request_EC3_1_8_Advice(advice, "Strebe %d: a = %.1lf mm < erf a = %.2lf mm für die Strebenwand t╬\\%d╬r = %.1lf mm"_cp,
-                             i, a, need, i, t);
-    }
-    Write_OLI_Text(f, " = %.2lf mm", need);
+    else
+      Request_Rotation_Advice(advice, i, a, &face);
+    Write_OLI_Text(f, " = %.2lf mm", face.need);
     if (face.place) Write_OLI_Text(f, " %s, " WELD_ANGLE_SIGN " = %.1lf°"_cp, face.place, face.angle);
     Write_OLI_Text(f, "  %s╬r"_cp, kept ? Get_OK_Marker() : Get_EC3_Condition_Marker());
     if (mode >= 2) Write_OLI_Text(f, "  (s. EC 3-1-8, 7.3.1(4); kleinere Naht nur mit Nachweis nach 7.3.1(6))");

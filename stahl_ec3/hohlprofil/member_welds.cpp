@@ -97,7 +97,8 @@ static bool Meets_Side_Plates(const JointGeometryRecord* g, int k) {
   return !(Get_Member_Width(&m->profile, g->plateOrientation, m->turned) < b0 - Tiny);
 }
 
-int Set_Joint_Weld_Part(const JointRecord* j, int brace, PlateRecord* plate) {
+// What the member end's face stands on: the chord wall or a plate.
+static int Set_Face_Part(const JointRecord* j, int brace, PlateRecord* plate) {
   const JointGeometryRecord* g = &j->geometry;
   const bool of_brace = brace >= 0 && brace < JOINT_BRACES;
   if (of_brace && Stands_On_Flange_Plate(g)) {
@@ -121,6 +122,22 @@ int Set_Joint_Weld_Part(const JointRecord* j, int brace, PlateRecord* plate) {
   if (Get_Weld_Plate_Material(plate, &part, &fu, &betaW) == plate) return WELDED_TO_CHORD_WALL;
   Copy_Plate_Record(&part, plate);
   return WELDED_TO_PLATE;
+}
+
+int Set_Joint_Weld_Part(const JointRecord* j, int brace, PlateRecord* plate) {
+  const int on = Set_Face_Part(j, brace, plate);
+  const JointGeometryRecord* g = &j->geometry;
+  const int under = brace >= 0 && brace < JOINT_BRACES ? Get_Brace_Toe_Support(g, brace) : -1;
+  if (under < 0) return on;
+  // The overlapping brace's toe is welded to the overlapped brace's wall:
+  // of the two the group takes the weaker, as with side plates.
+  const ProfileRecord* p = &g->braces[under].profile;
+  PlateRecord wall;
+  Set_Welded_Part(&p->material, Get_Member_Thickness(p, g->plateOrientation), &wall);
+  double fu = 0.0, betaW = 0.0;
+  if (Get_Weld_Plate_Material(plate, &wall, &fu, &betaW) == plate) return on;
+  Copy_Plate_Record(&wall, plate);
+  return WELDED_TO_OVERLAPPED_BRACE;
 }
 
 // The group of a member end: brace k's (-1 the frame corner's chord).
@@ -225,6 +242,8 @@ struct BraceFaces {
   BraceWeldFace face[BRACE_WELD_FACES];
   int count;
   double heel;      // θ, the acute angle
+  double toe;       // where the toe wall meets the face it stands on
+  int toeOn;        // the overlapped brace the toe stands on (0 or 1), -1 the chord
   bool toeUnknown;  // both ends of the depth are checked at the heel's angle
   bool tubeChord;   // the sides meet a round wall
 };
@@ -238,17 +257,20 @@ struct BraceFaces {
 static BraceFaces Faces_of_Brace(const MemberWeldProof* pr, int i) {
   const JointGeometryRecord* geo = &pr->joint->geometry;
   BraceFaces bf;
-  bf.count = Get_Brace_Weld_Faces(geo, i, bf.face);
+  // The widest point of a tube's footprint is read by the notes alone.
+  bf.count = Get_Brace_Weld_Faces(geo, i, bf.face, pr->file != nullptr);
   const double theta = geo->braces[i].angle;
   bf.heel = std::fmin(theta, 180.0 - theta);
+  bf.toe = Get_Brace_Toe_Angle(geo, i);
+  bf.toeOn = Get_Brace_Toe_Support(geo, i);
   bf.toeUnknown = i == 0 && Takes_Brace_Bending(geo) && std::fabs(pr->load->Mip1) > Tiny;
   bf.tubeChord = geo->chordKind == MEMBER_CHS;
   return bf;
 }
 
 static bool Is_End_of_Depth(int place) {
-  return place == WELD_PLACE_HEEL || place == WELD_PLACE_TOE || place == WELD_PLACE_TOE_INNER ||
-         place == WELD_PLACE_HEEL_INNER;
+  return place == WELD_PLACE_HEEL || place == WELD_PLACE_TOE || place == WELD_PLACE_TOE_ON_BRACE ||
+         place == WELD_PLACE_TOE_INNER || place == WELD_PLACE_HEEL_INNER;
 }
 
 // The angle line code is checked at: the smallest of the faces it lies on,
@@ -328,25 +350,43 @@ static void Print_Face_Angles(const MemberWeldProof* pr, int i, const WeldGroupR
                      OLI_Indent_Prefix, theta);
     return;
   }
+  const bool onBrace = bf.toeOn >= 0;
+  const int under = bf.toeOn + 1;
+  const double underTheta = onBrace ? pr->joint->geometry.braces[bf.toeOn].angle : 0.0;
   if (g->profile.type == PROFILE_CHS) {
-    if (inclined)
+    if (onBrace && bf.toe < bf.heel)
+      Write_OLI_Text(f,
+                     "%sStrebenneigung " OLI_THETA " = %.1lf°: Die Naht wird auf dem ganzen Umfang mit dem "
+                     "Öffnungswinkel an der Zehe auf der überlappten Strebe nachgewiesen, " WELD_ANGLE_SIGN
+                     " = 180° - " OLI_THETA "╬\\%d╬r - " OLI_THETA " = 180° - %.1lf° - %.1lf° = %.1lf°.\n"_cp,
+                     OLI_Indent_Prefix, theta, under, underTheta, theta, bf.toe);
+    else if (inclined)
       Write_OLI_Text(f,
                      "%sStrebenneigung " OLI_THETA " = %.1lf°: Die Naht wird auf dem ganzen Umfang mit dem "
                      "Öffnungswinkel an der Ferse nachgewiesen, " WELD_ANGLE_SIGN " = %.1lf°.\n"_cp,
                      OLI_Indent_Prefix, theta, bf.heel);
     return;
   }
-  if (!inclined && !Has_Oblique_Line(g)) return;
+  if (!inclined && !onBrace && !Has_Oblique_Line(g)) return;
   const char* sides = bf.tubeChord ? "an den Flanken 90° + arcsin(b/d╬\\0╬r), b ihr Abstand"_cp : "an den Flanken 90°"_cp;
-  if (!inclined)
+  if (onBrace) {
+    char toe[160];
+    std::snprintf(toe, sizeof toe,
+                  "an der Ferse " OLI_THETA ", an der Zehe auf der überlappten Strebe 180° - " OLI_THETA
+                  "╬\\%d╬r - " OLI_THETA " (" OLI_THETA "╬\\%d╬r = %.1lf°)"_cp,
+                  under, under, underTheta);
+    Write_OLI_Text(f, "%sStrebenneigung " OLI_THETA " = %.1lf°: Öffnungswinkel der Nähte %s, %s:\n"_cp,
+                   OLI_Indent_Prefix, theta, toe, sides);
+  } else if (!inclined) {
     Write_OLI_Text(f, "%sÖffnungswinkel der Nähte an Ferse und Zehe 90°, %s:\n"_cp, OLI_Indent_Prefix, sides);
-  else
+  } else {
     Write_OLI_Text(f, "%sStrebenneigung " OLI_THETA " = %.1lf°: Öffnungswinkel der Nähte %s, %s:\n"_cp,
                    OLI_Indent_Prefix, theta,
                    bf.toeUnknown ? "an Ferse und Zehe " OLI_THETA
                                    " (Biegung in der Betrachtungsebene: die Zehe kann auf beiden Seiten liegen)"_cp
                                  : "an der Ferse " OLI_THETA ", an der Zehe 180° - " OLI_THETA ""_cp,
                    sides);
+  }
   Set_OLI_Para_Indent(Get_OLI_Para_Indent() + Block_Space);
   double printed[BRACE_WELD_FACES];
   int n = 0;

@@ -25,9 +25,11 @@ int Check_Joint_Member_Welds(const JointRecord* work, int loadCase, OLIFile* fil
 // chord wall and the side plates by f_u; for the frame corner's legs
 // (k = -1) with a stiffening plate ("Aussteifung") the weaker of the leg's
 // wall and the plate; else the chord wall, of the chord's steel and as
-// thick as its wall (the top flange of an I-section chord).  Returns which
-// it is.
-enum JointWeldPart { WELDED_TO_CHORD_WALL, WELDED_TO_PLATE };
+// thick as its wall (the top flange of an I-section chord); for the
+// overlapping brace of an overlap joint, whose toe is welded to the
+// overlapped brace, the weaker of that and the overlapped brace's wall.
+// Returns which it is.
+enum JointWeldPart { WELDED_TO_CHORD_WALL, WELDED_TO_PLATE, WELDED_TO_OVERLAPPED_BRACE };
 int Set_Joint_Weld_Part(const JointRecord* joint, int k, PlateRecord* plate);
 
 // A part of a weld of the steel m and thickness t, as a plate with the

@@ -12,6 +12,7 @@
 #include "stahl_ec3/ec3param_factors.h"
 #include "stahl_ec3/ec3param_plate.h"
 #include "stahl_ec3/ec3param_print.h"
+#include "stahl_ec3/hohlprofil/brace_weld_faces.h"
 #include "stahl_ec3/hohlprofil/joint_check.h"
 #include "stahl_ec3/hohlprofil/joint_drawing.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
@@ -39,16 +40,18 @@ int Print_Proof_Heading(OLIFile* file, int reserve, int kind, const char* title)
 static void Indent(double step) { Set_OLI_Para_Indent(Get_OLI_Para_Indent() + step); }
 
 // A brace's weld lies at the angles at which its walls meet the chord
-// (toe, heel, sides: brace_weld_faces.h), whatever angle its block gives;
-// where the weld's line names one (or "Stoß"), the next says so.  The frame
-// corner's weld is checked at the angle given.
-static void Print_Brace_Weld_Angle_Note(OLIFile* file, const WeldRecord* weld) {
+// (toe, heel, sides: brace_weld_faces.h), the overlapping brace's toe the
+// overlapped brace, whatever angle its block gives; where the weld's line
+// names one (or "Stoß"), the next says so.  The frame corner's weld is
+// checked at the angle given.
+static void Print_Brace_Weld_Angle_Note(OLIFile* file, const WeldRecord* weld, const JointGeometryRecord* g) {
   if (weld->kind != WELD_FILLET && weld->kind != WELD_BUTT) return;
   if (!(weld->openingAngle < 0.1) && !(std::fabs(weld->openingAngle - 90.0) > 0.1)) return;
+  const bool overlap = Get_Brace_Toe_Support(g, 0) >= 0 || Get_Brace_Toe_Support(g, 1) >= 0;
   Write_OLI_Text(file,
                  "%sFür die Strebennähte gilt " WELD_ANGLE_SIGN " nicht: Ihre Öffnungswinkel sind die Winkel, "
-                 "unter denen die Strebenwände auf den Gurt treffen.\n"_cp,
-                 OLI_Indent_Prefix);
+                 "unter denen die Strebenwände auf den Gurt treffen%s.\n"_cp,
+                 OLI_Indent_Prefix, overlap ? ", an der Zehe der überlappenden Strebe auf die überlappte Strebe"_cp : "");
 }
 
 static void Print_Weld_Line(OLIFile* file, const WeldRecord* weld, int detail) {
@@ -75,7 +78,7 @@ void Print_Brace_Description(JointGeometryRecord* g, int i, OLIFile* file, int r
   }
   if (no_weld) return;
   Print_Weld_Line(file, &m.weld, detail);
-  Print_Brace_Weld_Angle_Note(file, &m.weld);
+  Print_Brace_Weld_Angle_Note(file, &m.weld, g);
 }
 
 int Get_Echo_Material_Bits(const JointRecord* r) { return r->uniformGrade ? 0 : 7; }
@@ -189,7 +192,7 @@ static void Print_Echo_Body(JointRecord* r, OLIFile* file) {
   if (r->uniformWelds) {
     Write_OLI_Text(file, "%s╬HSchweißnähte\n"_cp, OLI_Indent_Prefix);
     Print_Weld_Description_Filtered(&r->weld, 0, 0, 0, file, detail, WELD_PRINT_NO_SIDES);
-    if (g.jointType != JOINT_RE && g.braceCount > 0) Print_Brace_Weld_Angle_Note(file, &r->weld);
+    if (g.jointType != JOINT_RE && g.braceCount > 0) Print_Brace_Weld_Angle_Note(file, &r->weld, &g);
     Print_Frame_Corner_Weld_Reason(r, file);
   }
   if (r->checkJoint || r->checkWelds || r->checkSections) {

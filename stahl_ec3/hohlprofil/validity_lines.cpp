@@ -359,10 +359,14 @@ static unsigned Force_Signs(const ValidityCase* c) {
   return Force_Sign(c->N0) << 6 | Force_Sign(c->N[0]) << 4 | Force_Sign(c->N[1]) << 2 | Force_Sign(c->N[2]);
 }
 
+// Whether two numbers are the same bit for bit (NaN included).
+static bool Same_Value(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
 static bool Is_Kept_Run(const ValidityKeptRun* k, const ValidityCase* c, const ValidityRow* rows,
                         int count, bool square_chord, unsigned signs) {
   return k->rows == rows && k->count == count && k->squareChord == square_chord &&
-         k->useCidect == c->joint->useCidect && k->forceSigns == signs &&
+         k->useCidect == c->joint->useCidect && Same_Value(k->gammaM5, c->joint->factors.gM5) &&
+         k->forceSigns == signs &&
          Same_Case_Geometry(c->joint, &k->geometry, k->proofGeometry, c->g);
 }
 
@@ -435,6 +439,7 @@ void Run_Validity_Rows(ValidityRun* run, const ValidityCase* base, const Validit
     kept->count = count;
     kept->squareChord = square_chord;
     kept->useCidect = base->joint->useCidect;
+    kept->gammaM5 = base->joint->factors.gM5;
     kept->forceSigns = signs;
     std::memcpy(&kept->geometry, base->g, sizeof kept->geometry);
     kept->proofGeometry = base->joint->proofGeometry != 0;

@@ -2,7 +2,9 @@
 // table on the same joint in every combination, and without a print list
 // all a test gives is its verdict.  Most rows measure the geometry alone
 // and read the forces only by their signs (tension, compression, none);
-// their verdict is kept per table, geometry and signs.  The rows that read
+// their verdict is kept per table, geometry and signs.  A kept verdict
+// also holds the joint's fields the rows read besides the geometry: the
+// CIDECT switch and γM5, with which the class rows classify.  The rows that read
 // a force's size (the classes of compressed members) are kept as the list
 // of rows to test again in each combination, with their verdict where the
 // class they found holds for every compression (Is_Class_Of_Any_Compression):
@@ -20,6 +22,7 @@ struct ValidityKeptRun {
   int count;
   bool squareChord;
   int useCidect;
+  double gammaM5;               // the joint's γM5, which the class rows read
   unsigned forceSigns;          // two bits for N0 and each brace's N
   JointGeometryRecord geometry;  // the geometry's bytes
   bool proofGeometry;           // the geometry was a fixed proof's case copy (JointRecord)

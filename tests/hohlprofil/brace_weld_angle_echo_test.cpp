@@ -75,6 +75,28 @@ TEST_F(BraceWeldAngleEcho, ABracesOwnWeldsAngleIsSaidNotToHold) {
       << p;
 }
 
+// In an overlap joint the overlapping brace's toe meets the overlapped
+// brace, not the chord: the line says so.  The tube joint made an N joint
+// of two braces with an overlap, the common weld given at 60°; with a gap
+// the line stays as it was.
+TEST_F(BraceWeldAngleEcho, TheNoteOfAnOverlapJointNamesTheToeOnTheOverlappedBrace) {
+  JointGeometryRecord& g = joint_.geometry;
+  g.jointType = JOINT_KN;
+  g.braceCount = 2;
+  g.braces[1] = g.braces[0];
+  g.braces[1].angle = 60;
+  g.overlappedBrace = 0;
+  joint_.weld.openingAngle = 60;
+  for (const double gap : {-20.0, 20.0}) {
+    g.gap = gap;
+    const std::string echo = Printed([&](OLIFile* f) { Print_Joint_Input_Echo(&joint_, f, nullptr, nullptr); });
+    const std::string note = gap < 0 ? Replaced(kNote, "Gurt treffen.", "Gurt treffen, an der Zehe der \x81"
+                                                                        "berlappenden Strebe auf die \x81" "berlappte Strebe.")
+                                     : kNote;
+    EXPECT_TRUE(Has_Lines(echo, "Kehlnaht, Nahtdicke a = 5.0 mm, \x99" "ffnungswinkel \xDA = 60\xF8\n" + note)) << echo;
+  }
+}
+
 // The frame corner's weld is checked at the angle its block gives: its
 // line names it and says nothing more, its own weld or the common one.
 TEST_F(BraceWeldAngleEcho, AFrameCornersWeldKeepsItsAngle) {

@@ -69,6 +69,32 @@ class DataCheck : public JointTest {
     r->geometry.chord = Box(150, 150, 8);
     r->geometry.braces[0].profile = Box(80, 80, 5);
   }
+  // The joint set up anew with box braces on the box chord, each member
+  // of its own grade, fillet welds a.
+  JointGeometryRecord* Box_Joint_Of_Own_Grades(double a, const ProfileRecord& chord) {
+    SetUp_Joint();
+    j.uniformGrade = 0;
+    j.weld.throat = a;
+    JointGeometryRecord* g = &j.geometry;
+    g->chordKind = g->braceKind = MEMBER_RHS;
+    g->chord = chord;
+    return g;
+  }
+  // A plate brace 100 × 12 of S355, across a box 200 × 200 × 10 at 60° with
+  // a = 8 mm, or along a tube 168.3 × 10 upright with a = 6 mm.
+  static void Plate_Brace(JointRecord& r, bool across) {
+    JointGeometryRecord* g = &r.geometry;
+    g->braceKind = MEMBER_PLATE;
+    g->chordKind = across ? MEMBER_RHS : MEMBER_CHS;
+    g->plateOrientation = across ? 1 : 0;
+    g->chord = across ? Box(200, 200, 10, GRADE_S355) : Tube(168.3, 10, GRADE_S355);
+    ProfileRecord& p = g->braces[0].profile;
+    p = Parametric(PROFILE_FLAT, GRADE_S355);
+    p.h = 100, p.t_w = 12;
+    g->braces[0].angle = across ? 60 : 90;
+    r.weld.throat = across ? 8 : 6;
+  }
+
   std::string Check(int mode, int* result) {
     return Printed([&](OLIFile* f) { *result = Check_Joint_Input_Data(&j, f, mode, 0); });
   }
@@ -825,12 +851,7 @@ TEST_F(DataCheck, TheRotationThroatIsTheOneOfTheFaceThatNeedsMost) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    SetUp_Joint();
-    j.uniformGrade = 0;
-    j.weld.throat = 6.0;
-    JointGeometryRecord* g = &j.geometry;
-    g->chordKind = g->braceKind = MEMBER_RHS;
-    g->chord = Box(200, 200, 8);
+    JointGeometryRecord* g = Box_Joint_Of_Own_Grades(6.0, Box(200, 200, 8));
     g->chord.material = steel(c.betaW);
     for (MemberRecord& b : g->braces) {
       b.profile = Box(100, 100, 5);
@@ -850,6 +871,141 @@ TEST_F(DataCheck, TheRotationThroatIsTheOneOfTheFaceThatNeedsMost) {
     if (c.line2.empty()) continue;
     text = Check(2, &result);
     EXPECT_TRUE(Has(text, " Strebe 1: " + c.line2 + kFullStrengthReference + "\n")) << text;
+  }
+}
+
+// The overlapping brace's toe stands on the overlapped brace, where the
+// walls meet at 180° − θi − θj: N joint of RHS 100 × 100 × 5 braces on a
+// box 200 × 200 × 10, the upright brace 1 overlapped (its hidden toe
+// welded), brace 2 at 60° overlapping, a = 6.5 mm.  All of S355: brace 2's
+// toe at 180° − 90° − 60° = 30° needs 0.9·(2 + cos 30°)^½·355/490·1.25/1.0·5
+// = 0.9·1.692934·0.724490·1.25·5 = 1.379828·5 = 6.899 mm, printed 1.380·t2
+// = 6.90 mm > 6.5 (the heel's 60° asked 1.288709·5 = 6.44 mm, which 6.5
+// kept); brace 1, upright, 1.152656·5 = 5.76 mm.  With brace 1 of S235
+// (f_u 360, β_w 0.8) brace 2's toe is welded to the weaker wall: 0.8·
+// 1.692934·355/360·1.25/1.0·5 = 1.669421·5 = 8.347 mm, printed 1.6694·t2
+// = 8.347 → 8.35 mm (1.669·5 = 8.345 would lie on a tie), its f_u and β_w
+// named for brace 1's wall.
+TEST_F(DataCheck, TheOverlappingBracesThroatIsFormedAtItsToeOnTheOverlappedBrace) {
+  const std::string toe = " an der Zehe auf der \x81" "berlappten Strebe, \xDA = 30.0\xF8";
+  const std::string advice = std::string("  ") + Get_EC3_Condition_Marker() + "\xCEr";
+  const struct {
+    const char* what;
+    int grade1;
+    std::string line2, formula2;
+  } cases[] = {
+      {"all of S355", GRADE_S355, "a = 6.5 mm < erf a = 1.380" + kDot + "t" + Sub("2") + " = 6.90 mm" + toe + advice,
+       "a = 6.5 mm < erf a = \xBB" + Sub("w,0") + kDot + "(2 + cos \xDA)\xCE/1/2\xCEr" + kDot + "f" + Sub("y2") + "/f" +
+           Sub("u0") + kDot + "\xC0" + Sub("M2") + "/\xC0" + Sub("M0") + kDot + "t" + Sub("2") + " = 0.90" + kDot +
+           "(2 + cos 30.0\xF8)\xCE/1/2\xCEr" + kDot + "355.0/490.0" + kDot + "1.25/1.00" + kDot + "5.0 = "},
+      {"overlapped brace of S235", GRADE_S235,
+       "a = 6.5 mm < erf a = 1.6694" + kDot + "t" + Sub("2") + " = 8.35 mm" + toe + advice,
+       "a = 6.5 mm < erf a = \xBB" + Sub("w,1") + kDot + "(2 + cos \xDA)\xCE/1/2\xCEr" + kDot + "f" + Sub("y2") + "/f" +
+           Sub("u1") + kDot + "\xC0" + Sub("M2") + "/\xC0" + Sub("M0") + kDot + "t" + Sub("2") + " = 0.80" + kDot +
+           "(2 + cos 30.0\xF8)\xCE/1/2\xCEr" + kDot + "355.0/360.0" + kDot + "1.25/1.00" + kDot + "5.0 = "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    JointGeometryRecord* g = Box_Joint_Of_Own_Grades(6.5, Box(200, 200, 10, GRADE_S355));
+    g->jointType = JOINT_KN;
+    g->braceCount = 2;
+    for (MemberRecord& b : g->braces) b.profile = Box(100, 100, 5, GRADE_S355);
+    g->braces[0].profile.material = Steel(c.grade1);
+    g->braces[0].angle = 90;
+    g->braces[1].angle = 60;
+    g->gap = -50;  // e = (50 + 57.735 − 50)·sin 90°·sin 60°/sin 150° − 100 = 0
+    g->overlappedBrace = 0;
+    g->hiddenToeWelded = 1;
+    int result = -1;
+    std::string text = Check(1, &result);
+    EXPECT_TRUE(Has(text, " Strebe 2: " + c.line2 + "\n")) << text;
+    if (c.grade1 == GRADE_S355) {
+      EXPECT_TRUE(Has(text, " Strebe 1: a = 6.5 mm > erf a = 1.1527" + kDot + "t" + Sub("1") + " = 5.76 mm  " + kOk +
+                                "\xCEr\n"))
+          << text;
+    }
+    text = Check(2, &result);
+    EXPECT_TRUE(Has(text, " Strebe 2: " + c.formula2)) << text;
+  }
+}
+
+// The full-strength throat of an I section's and a plate's weld: a flange,
+// a web or a plate is welded on both faces, each weld developing half of
+// its yield force per length, t·f_y/γM0/2, at its own face's angle.  All
+// of S355 (f_y 355, f_u 490, β_w 0.9), γM2 1.25, γM0 1.0, f_y/f_u·γM2/γM0 =
+// 0.905612; per t at φ (condition 1 β_w·(2 + cos φ)^½·0.905612, condition 2
+// sin(φ/2)/0.9·0.905612):
+//   60°:  1: 0.9·1.581139·0.905612 = 1.288709   2: 0.5/0.9·0.905612 = 0.503118
+//   120°: 1: 0.9·1.224745·0.905612 = 0.998230   2: 0.866025/0.9·0.905612 = 0.871426
+//   90°:  1: 0.9·1.414214·0.905612 = 1.152656
+// I section 300 × 150, web 10, upper flange (the toe's) 15, lower flange
+// (the heel's) 20, at θ = 60° on an I chord, a = 8 mm:
+//   heel flange outside (line 8) at 60°:     1.288709·20/2 = 12.887 mm
+//   heel flange inside (6, 7) at 120°:       0.998230·20/2 =  9.982 mm
+//   toe flange outside (1) at 120°:          0.998230·15/2 =  7.487 mm
+//   toe flange inside (2, 3) at 60°:         1.288709·15/2 =  9.665 mm
+//   web (4, 5) at 90°:                       1.152656·10/2 =  5.763 mm
+// so 1.289·t_f,1/2 = 1.289·10 = 12.89 mm at the heel, above a = 8.  Plate
+// 100 × 12 across the chord at 60° on a box, its faces at the heel (line
+// 3, 60°) and the toe (line 2, 120°), a = 8: 1.288709·12/2 = 7.732 mm,
+// 1.289·6 = 7.734 → 7.73 mm, kept.  The same plate along a tube 168.3 × 10,
+// upright: its faces (lines 2, 3), 12 mm apart, meet the tube where the
+// sides of a brace do, at 90° + arcsin(12/168.3) = 90° + 4.0886° = 94.0886°:
+// cos 94.0886° = −0.071301, 0.9·(2 − 0.071301)^½·0.905612 = 0.9·1.388776·
+// 0.905612 = 1.131923 (condition 2: sin 47.044°/0.9·0.905612 = 0.7364),
+// ·12/2 = 6.791 mm, 1.132·6 = 6.792 → 6.79 mm, a = 6 below it.  Their ends (lines 1 and 4) and the flange tips
+// develop no element's force per length.  Both had no line before.
+TEST_F(DataCheck, TheRotationThroatOfAnIBraceOrAPlateIsFormedForEachFaceOfItsParts) {
+  auto i_brace = [](JointRecord& r) {
+    JointGeometryRecord* g = &r.geometry;
+    g->braceKind = g->chordKind = MEMBER_IH;
+    g->chord = Rolled_I_300(GRADE_S355);
+    ProfileRecord& p = g->braces[0].profile;
+    p = Rolled_I_300(GRADE_S355);
+    p.t_fu = 20;
+    g->braces[0].angle = 60;
+    r.weld.throat = 8;
+  };
+  auto transverse_plate = [](JointRecord& r) { Plate_Brace(r, true); };
+  auto longitudinal_plate = [](JointRecord& r) { Plate_Brace(r, false); };
+  const std::string marker = std::string("  ") + Get_EC3_Condition_Marker() + "\xCEr";
+  const std::string ok = "  " + kOk + "\xCEr";
+  const struct {
+    const char* what;
+    void (*build)(JointRecord&);
+    std::string line1, line2, advice;
+  } cases[] = {
+      {"I section", i_brace,
+       "a = 8.0 mm < erf a = 1.289" + kDot + "t" + Sub("f,1") + "/2 = 12.89 mm an der Ferse, \xDA = 60.0\xF8" + marker,
+       "a = 8.0 mm < erf a = \xBB" + Sub("w,0") + kDot + "(2 + cos \xDA)\xCE/1/2\xCEr" + kDot + "f" + Sub("y1") + "/f" +
+           Sub("u0") + kDot + "\xC0" + Sub("M2") + "/\xC0" + Sub("M0") + kDot + "t" + Sub("f,1") + "/2 = 0.90" + kDot +
+           "(2 + cos 60.0\xF8)\xCE/1/2\xCEr" + kDot + "355.0/490.0" + kDot + "1.25/1.00" + kDot + "20.0/2 = 1.289" +
+           kDot + "t" + Sub("f,1") + "/2 = 12.89 mm an der Ferse, \xDA = 60.0\xF8" + marker,
+       "Strebe 1: a = 8.0 mm < erf a = 12.89 mm an der Ferse, \xDA = 60.0\xF8, f\x81r den Flansch t" + Sub("f,1") +
+           " = 20.0 mm"},
+      {"plate across", transverse_plate,
+       "a = 8.0 mm > erf a = 1.289" + kDot + "t" + Sub("1") + "/2 = 7.73 mm an der Ferse, \xDA = 60.0\xF8" + ok, "", ""},
+      {"plate along a tube", longitudinal_plate,
+       "a = 6.0 mm < erf a = 1.132" + kDot + "t" + Sub("1") + "/2 = 6.79 mm an den Flanken, \xDA = 94.1\xF8" + marker, "",
+       "Strebe 1: a = 6.0 mm < erf a = 6.79 mm an den Flanken, \xDA = 94.1\xF8, f\x81r das Blech t" + Sub("1") +
+           " = 12.0 mm"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp_Joint();
+    j.uniformGrade = 0;
+    c.build(j);
+    for (MemberRecord& b : j.geometry.braces) b.weld = j.weld;
+    int result = -1;
+    std::string text = Check(1, &result);
+    EXPECT_TRUE(Has(text, " Strebe 1: " + c.line1 + "\n")) << text;
+    if (!c.advice.empty()) {
+      EXPECT_TRUE(advice.pending);
+      EXPECT_TRUE(Has(std::string(advice.conditions), c.advice)) << advice.conditions;
+    }
+    if (c.line2.empty()) continue;
+    text = Check(2, &result);
+    EXPECT_TRUE(Has(text, " Strebe 1: " + c.line2 + "  (s. EC 3-1-8, 4.9(6))\n")) << text;
   }
 }
 

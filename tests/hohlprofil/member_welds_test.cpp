@@ -62,6 +62,24 @@ class MemberWelds : public JointTest {
     return j;
   }
 
+  // A K joint of RHS 100 × 100 × 5 braces of S355 (sharp corners) with
+  // an overlap, brace 1 overlapped, on a box chord h0 × h0 × t0 of S355,
+  // fillet welds a all round, γM2 = 1.25; the angles are the caller's.
+  JointRecord Box_Overlap(double h0, double t0, double gap, int hiddenToeWelded, double a) {
+    JointRecord j = Joint(JOINT_KN, MEMBER_RHS, 2, MEMBER_RHS);
+    j.factors.gM2 = 1.25;
+    j.geometry.chord = Computed(Box(h0, h0, t0, GRADE_S355));
+    j.geometry.gap = gap;
+    j.geometry.overlappedBrace = 0;
+    j.geometry.hiddenToeWelded = hiddenToeWelded;
+    for (MemberRecord& b : j.geometry.braces) {
+      b.profile = Computed(Box(100, 100, 5, GRADE_S355));
+      Init_Weld_Record(&b.weld);
+      b.weld.throat = a;
+    }
+    return j;
+  }
+
   // Frame corner of RHS 200 × 100 × 8 of the grade (welded, no corner
   // radius), a = 5 all round, N0,l = 200 kN and N0,r = 300 kN, γM2 = 1.25.
   JointRecord Frame_Corner(int grade) {
@@ -337,19 +355,9 @@ TEST_F(MemberWelds, TheSimplifiedMethodTakesAnInclinedBraceAsAnUprightOne) {
 // shared evenly the force would give 0.2706.  Brace 2, all round:
 // 150 000/3200 = 46.88, at its heel's 45° 1.64533·46.88/435.56 = 0.1771.
 TEST_F(MemberWelds, TheOverlappedBracesWeldWithoutItsHiddenToeTakesTheForceOnTheBracesAxis) {
-  JointRecord j = Joint(JOINT_KN, MEMBER_RHS, 2, MEMBER_RHS);
-  j.factors.gM2 = 1.25;
+  JointRecord j = Box_Overlap(200, 7.3, -20, 0, 8);
   j.print.resultMode = 2;
-  j.geometry.chord = Computed(Box(200, 200, 7.3, GRADE_S355));
-  j.geometry.gap = -20;
-  j.geometry.overlappedBrace = 0;
-  j.geometry.hiddenToeWelded = 0;
-  for (MemberRecord& b : j.geometry.braces) {
-    b.profile = Computed(Box(100, 100, 5, GRADE_S355));
-    b.angle = 45;
-    Init_Weld_Record(&b.weld);
-    b.weld.throat = 8;
-  }
+  for (MemberRecord& b : j.geometry.braces) b.angle = 45;
   j.results[0].value[RESULT_N_ED] = -200e3;
   j.results[0].value[RESULT_N_ED + 1] = 150e3;
   std::string out;
@@ -406,6 +414,135 @@ TEST_F(MemberWelds, AnOverlappedBraceWithoutItsHiddenToeSaysNothingOfTheToe) {
       EXPECT_EQ(Has(out, "verborgener Rand nicht verschwei\xE1t"), kind == MEMBER_CHS && !welded) << out;
     }
   }
+}
+
+// The overlapping brace of an overlap joint ends on the overlapped brace:
+// its toe wall stands on that brace's wall, and as the two braces lean
+// towards each other the walls meet at 180° − θi − θj, not at the chord's
+// 180° − θj.  N joint, the upright brace overlapped, the brace at 60°
+// overlapping: its toe opens at 180° − 90° − 60° = 30°.  RHS 100 × 100 × 5
+// of S355 (sharp corners, β_w = 0.9, f_u = 490), a = 3.8 all round, N = 405
+// kN on the overlapping brace, γM2 = 1.25:
+//   ΣA_w = 4·100·3.8 = 1520 mm², σ_w = 405 000/1520 = 266.447 N/mm²
+//   f_1w,d = 490/(0.9·1.25) = 435.556, f_2w,d = 0.9·490/1.25 = 352.80
+//   toe 30°:  (2 + cos 30°)^½ = 1.692934: 1.692934·266.447/435.556 = 1.03564
+//   heel 60°: (2 + cos 60°)^½ = 1.581139: 1.581139·266.447/435.556 = 0.96725
+//   sides 90°: 1.414214·266.447/435.556 = 0.86513
+// so the weld fails at its toe, where it took the chord's 120° before
+// (1.224745·266.447/435.556 = 0.74923) and passed at the heel's 0.967.  The
+// toe's "< 60°" note is the toe's, and its line of angles reads the
+// overlapped brace's angle.  With the braces' roles exchanged (brace 1 at
+// 60° overlapping the upright brace 2) brace 1's toe opens at 30°.
+// A K joint of two braces at 30°, brace 2 overlapping: its toe opens at
+// 180° − 30° − 30° = 120°, no note above 120° (the chord's toe would be
+// 150°); line 1 at 120°: condition 1 1.224745·266.447/435.556 = 0.74923,
+// condition 2 sin 60°·266.447/352.80 = 0.65405: 0.749 (it was
+// sin 75°·266.447/352.80 = 0.72950 at 150°); the heel 30° 1.03564.
+TEST_F(MemberWelds, TheOverlappingBracesToeStandsOnTheOverlappedBrace) {
+  const std::string point = "\xCEtPkt. 0: \xCEt\xCC\xCE\\w,x\xCEr = 266.45 N/mm\xFD \xCEt\x88  " + kUw;
+  auto verdict = [](const char* U, bool over) {
+    return std::string(U) + (over ? "  >  1  " + kNotOk : "  <  1  " + kOk) + "\n";
+  };
+  const std::string acute_toe = Advice_Line("\xDA = 30.0\xF8 < 60\xF8 an der Zehe auf der \x81" "berlappten Strebe: Die "
+                                            "Kehlnaht gilt dort als nicht durchgeschwei\xE1te Stumpfnaht der "
+                                            "Nahtdicke a (EC 3-1-8, 4.3.2.1)");
+  const std::string acute_heel = Advice_Line("\xDA = 30.0\xF8 < 60\xF8 an der Ferse: Die Kehlnaht gilt dort als nicht "
+                                             "durchgeschwei\xE1te Stumpfnaht der Nahtdicke a (EC 3-1-8, 4.3.2.1)");
+  const struct {
+    const char* what;
+    double theta1, theta2;
+    int overlapped;  // 0: brace 1, 1: brace 2
+    double U;
+    std::string toe, heel, notes, angles;
+  } cases[] = {
+      {"N joint, brace 2 overlapping", 90, 60, 0, 1.03564, verdict("1.036", true), verdict("0.967", false),
+       acute_toe,
+       " Strebenneigung \xB0 = 60.0\xF8: \x99" "ffnungswinkel der N\x84hte an der Ferse \xB0, an der Zehe auf der "
+       "\x81" "berlappten Strebe 180\xF8 - \xB0\xCE\\1\xCEr - \xB0 (\xB0\xCE\\1\xCEr = 90.0\xF8), an den Flanken 90\xF8:\n"
+       "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.3 2 0\n-1\n"
+       " \xDA = 60.0\xF8:  Naht 4\n \xDA = 30.0\xF8:  Naht 1\n \xDA = 90.0\xF8:  N\x84hte 2, 3\n"},
+      {"N joint, brace 1 overlapping", 60, 90, 1, 1.03564, verdict("1.036", true), verdict("0.967", false),
+       acute_toe,
+       " Strebenneigung \xB0 = 60.0\xF8: \x99" "ffnungswinkel der N\x84hte an der Ferse \xB0, an der Zehe auf der "
+       "\x81" "berlappten Strebe 180\xF8 - \xB0\xCE\\2\xCEr - \xB0 (\xB0\xCE\\2\xCEr = 90.0\xF8), an den Flanken 90\xF8:\n"},
+      {"K joint at 30 degrees", 30, 30, 0, 1.03564, verdict("0.749", false), verdict("1.036", true), acute_heel,
+       " \xDA = 30.0\xF8:  Naht 4\n \xDA = 120.0\xF8:  Naht 1\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    JointRecord j = Box_Overlap(200, 10, -50, 1, 3.8);
+    j.print.resultMode = 2;
+    j.geometry.overlappedBrace = c.overlapped;
+    j.geometry.braces[0].angle = c.theta1;
+    j.geometry.braces[1].angle = c.theta2;
+    const int overlapping = 1 - c.overlapped;
+    results_[0] = JointResultRecord{};
+    j.results[0].value[RESULT_N_ED + overlapping] = 405e3;
+    std::string out;
+    EXPECT_EQ(Run(j, &out), 0);
+    EXPECT_NEAR(Stored(RESULT_U_WELD + overlapping), c.U, 0.00005);
+    EXPECT_NEAR(Stored(RESULT_U_TOTAL), c.U, 0.00005);
+    EXPECT_TRUE(Has(out, " Naht 1, " + point + c.toe)) << out;
+    EXPECT_TRUE(Has(out, " Naht 4, " + point + c.heel)) << out;
+    EXPECT_TRUE(Has_Lines(out, c.notes)) << out;
+    EXPECT_FALSE(Has(out, "> 120\xF8")) << out;
+    EXPECT_TRUE(Has(out, c.angles)) << out;
+  }
+  // The toe is welded to the overlapped brace: of S235 (f_u 360, β_w 0.8)
+  // its wall is the weaker steel, f_1w,d = 360/(0.8·1.25) = 360, and the
+  // toe at 30° gives 1.692934·266.447/360 = 1.25299.
+  JointRecord j = Box_Overlap(200, 10, -50, 1, 3.8);
+  j.geometry.braces[0].profile.material = Steel(GRADE_S235);
+  j.geometry.braces[0].angle = 90;
+  j.geometry.braces[1].angle = 60;
+  results_[0] = JointResultRecord{};
+  j.results[0].value[RESULT_N_ED + 1] = 405e3;
+  EXPECT_EQ(Run(j), 0);
+  EXPECT_NEAR(Stored(RESULT_U_WELD + 1), 1.25299, 0.00005);
+}
+
+// A tube brace overlapping another is checked all round at the smallest
+// angle its wall meets a face at, which is now its toe's on the overlapped
+// brace.  CHS 88.9 × 5 of S355 on CHS 168.3 × 10 of S355, the upright brace
+// 1 overlapped, brace 2 at 60° overlapping, a = 3.8, N2 = 280 kN:
+//   ΣA_w = 2π·44.45·3.8 = 1061.29 mm², σ_w = 280 000/1061.29 = 263.829 N/mm²
+//   toe 180° − 90° − 60° = 30°: 1.692934·263.829/435.556 = 1.02546
+//   (the heel's 60° gave 1.581139·263.829/435.556 = 0.95774 before)
+// The saddles open at 90° + arcsin(88.9/168.3) = 90° + 31.885° = 121.9° and
+// the footprint on the chord wider between them and the chord's toe: β =
+// 0.528223, sin 60° = 0.866025 > (1 − β²)/(1 + β²) = 0.563697, cos ψ =
+// −((1 + 0.279020) − 0.720980·0.866025)/(2·0.528223) = −0.619655, ψ = 128.3°.
+TEST_F(MemberWelds, AnOverlappingTubeIsCheckedAllRoundAtItsToesAngleOnTheOverlappedBrace) {
+  JointRecord j = Tubes(JOINT_KN, 2);
+  j.factors.gM2 = 1.25;
+  j.print.resultMode = 1;
+  j.geometry.chord = Tube(168.3, 10, GRADE_S355);
+  j.geometry.gap = -50;
+  j.geometry.overlappedBrace = 0;
+  j.geometry.hiddenToeWelded = 1;
+  j.geometry.braces[0].angle = 90;
+  j.geometry.braces[1].angle = 60;
+  for (MemberRecord& b : j.geometry.braces) {
+    b.profile = Tube(88.9, 5, GRADE_S355);
+    b.weld.throat = 3.8;
+  }
+  j.results[0].value[RESULT_N_ED + 1] = 280e3;
+  std::string out;
+  EXPECT_EQ(Run(j, &out), 0);
+  EXPECT_NEAR(Stored(RESULT_U_WELD + 1), 1.02546, 0.00005);
+  EXPECT_TRUE(Has(out, " Strebenneigung \xB0 = 60.0\xF8: Die Naht wird auf dem ganzen Umfang mit dem \x99" "ffnungswinkel "
+                       "an der Zehe auf der \x81" "berlappten Strebe nachgewiesen, \xDA = 180\xF8 - \xB0\xCE\\1\xCEr - \xB0 = "
+                       "180\xF8 - 90.0\xF8 - 60.0\xF8 = 30.0\xF8.\n"))
+      << out;
+  auto note = [](const std::string& text) { return Advice_Line(text); };
+  EXPECT_TRUE(Has_Lines(out, note("\xDA = 30.0\xF8 < 60\xF8 an der Zehe auf der \x81" "berlappten Strebe: Die Kehlnaht "
+                                  "gilt dort als nicht durchgeschwei\xE1te Stumpfnaht der Nahtdicke a (EC 3-1-8, 4.3.2.1)") +
+                                 note("\xDA = 121.9\xF8 > 120\xF8 an den S\x84tteln: Die Tragf\x84higkeit der Kehlnaht ist "
+                                      "dort durch Versuche zu bestimmen (EC 3-1-8, 4.3.2.1(3); EC 0, Anhang D)") +
+                                 note("\xDA = 128.3\xF8 > 120\xF8 zwischen Zehe und S\x84tteln: Die Tragf\x84higkeit der "
+                                      "Kehlnaht ist dort durch Versuche zu bestimmen (EC 3-1-8, 4.3.2.1(3); EC 0, "
+                                      "Anhang D)")))
+      << out;
 }
 
 // On a round chord a brace's wall meets the chord at its saddles, the points

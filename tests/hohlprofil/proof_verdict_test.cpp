@@ -417,4 +417,58 @@ TEST_F(ProofVerdict, ACombinationsTotalIsPrintedOnceItsCrossSectionsHaveRaisedIt
   EXPECT_NEAR(joint_.results[0].value[RESULT_U_TOTAL], 1000e3 / (4973.19 * 235), 1e-5);
 }
 
+// N joint with an overlap of RHS, all of S355 (f_y 355, f_u 490, β_w 0.9),
+// γM5 = 1.0, γM2 = 1.25: chord 200 × 200 × 10, braces 100 × 100 × 5 (sharp
+// corners), brace 1 upright and overlapped (its hidden toe welded), brace 2
+// at 60° overlapping it, g = -50 mm, fillet welds a = 5 mm all round.
+//   e = (100/(2·sin 90°) + 100/(2·sin 60°) − 50)·sin 90°·sin 60°/sin 150°
+//     − 200/2 = 57.735·1.732051 − 100 = 0.
+//   λ_ov = 50/(100/sin 60°) = 50/115.47 = 43.30 %, between 25 and 50 %:
+//   b_eff = 10/(200/10)·(355·10)/(355·5)·100 = 100 mm, b_e,ov = 10/(100/5)·
+//   (355·5)/(355·5)·100 = 50 mm, N2,Rd = 355·5·(100 + 50 + 2·100·0.43301 −
+//   4·5)/1.0 = 1775·303.205 = 538.19 kN; the overlapped brace's
+//   N1,Rd = 538.19·(A1·f_y1)/(A2·f_y2) = 538.19 kN.
+//   N2 = +525 kN: U2 = 525/538.19 = 0.975; N1 = -450 kN: U1 = 0.836.
+//   Welds: ΣA_w = 4·100·5 = 2000 mm², f_1w,d = 490/(0.9·1.25) = 435.556:
+//   brace 2, σ_w = 262.5 N/mm², its toe on brace 1 at 180° − 90° − 60° =
+//   30°: U_w,2 = (2 + cos 30°)^½·262.5/435.556 = 1.692934·0.602679 = 1.020
+//   > 1 (at the heel's 60°, which it took before, 1.581139·0.602679 = 0.953
+//   below the joint's 0.975: "Nachweis erbracht"); brace 1 upright,
+//   σ_w = 225, U_w,1 = √2·225/435.556 = 0.731 < 0.836.
+//   erf a: brace 2 at its toe 0.9·1.692934·355/490·1.25/1.0·5 = 6.90 mm,
+//   brace 1 0.9·√2·355/490·1.25·5 = 5.76 mm.
+// The final result names 1.020 > 1, the failed rotation (1.020 above the
+// joint's 0.975) and the advice with the toe's throat.
+TEST_F(ProofVerdict, AnOverlappingBracesWeldFailsAtItsToeOnTheOverlappedBrace) {
+  JointRecord& j = joint_;
+  j.commonMaterial = Steel(GRADE_S355);
+  j.checkWelds = 1;
+  JointGeometryRecord& g = j.geometry;
+  g.jointType = JOINT_KN;
+  g.braceKind = g.chordKind = MEMBER_RHS;
+  g.braceCount = 2;
+  g.chord = Computed(Box(200, 200, 10, GRADE_S355));
+  for (int k = 0; k < 2; ++k) g.braces[k].profile = Computed(Box(100, 100, 5, GRADE_S355));
+  g.braces[0].angle = 90;
+  g.braces[1].angle = 60;
+  g.gap = -50;
+  g.overlappedBrace = 0;
+  g.hiddenToeWelded = 1;
+  j.loads[0].N0l = 100e3, j.loads[0].N0r = 362.5e3, j.loads[0].N1 = -450e3, j.loads[0].N2 = 525e3;
+  j.print.resultMode = 1;
+  const std::string p = Proof();
+  EXPECT_EQ(Final_Result_Lines(p),
+            (std::vector<std::string>{
+                Maximum("", " = 1.020  " + kRedGreaterSign + "  1  " + kNotOk), "\xCE" "B" + kCapacityFailed,
+                kRedOn + "Kontrolle der Gelenkrotation in Lk 1" + kColourOff, kAdviceHead,
+                Rotation_Advice("1", "5.0", "5.76", "5.0"),
+                Rotation_Advice("2", "5.0", "6.90", "5.0", " an der Zehe auf der \x81" "berlappten Strebe, \xDA = 30.0\xF8,")}))
+      << p;
+  EXPECT_TRUE(Has_Lines(p, "Strebe 2: U" + Sub("w,2") + " = 1.020  " + kRedGreaterSign + "  U" + Sub("Lk1,2") +
+                               " = 0.975  " + kNotOk + "\n"))
+      << p;
+  EXPECT_EQ(p.find("Nachweis erbracht"), std::string::npos) << p;
+  EXPECT_NEAR(joint_.maxUtilisation, 1.692934 * 262.5 / (490 / (0.9 * 1.25)), 0.0005);
+}
+
 }  // namespace proof_verdict_test

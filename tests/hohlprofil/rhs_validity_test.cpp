@@ -8,6 +8,7 @@
 #include "joint_lines.h"
 #include "stahl_ec3/hohlprofil/joint_beta.h"
 #include "stahl_ec3/hohlprofil/ih_chord_validity.h"
+#include "stahl_ec3/hohlprofil/validity_lines.h"
 #include "stahl_ec3/hohlprofil/validity_memo.h"
 #include "stahl_ec3/profil_print.h"
 
@@ -388,6 +389,36 @@ TEST_F(RhsValidity, KeptVerdictsFollowTheGeometryTheSignsAndTheClass) {
   EXPECT_EQ(memo.kept[0].loadedVerdict[0], -1);
   EXPECT_EQ(violated(-10e3), 1);
   EXPECT_EQ(memo.count, 1);
+}
+
+// A kept verdict holds only for the joint's fields the rows read besides
+// the geometry and the force signs: γM5, which the class rows hand to the
+// classification, is one.  A row of its own that reads γM5 (at most 1.1)
+// keeps its verdict for γM5 = 1.0 and is tested anew for 1.25, where it
+// fails, and again for 1.0; the same γM5 finds its kept run.
+namespace {
+double Kept_Test_Gamma(const ValidityCase* c) { return c->joint->factors.gM5; }
+const ValidityRow Gamma_Rows[] = {
+    {.form = FORM_AT_MOST, .subject = "Gelenk", .symbol = "g", .measure = Kept_Test_Gamma, .decimals = 2,
+     .high = {.text = "1.1", .value = 1.1}},
+};
+}  // namespace
+
+TEST_F(RhsValidity, AKeptVerdictIsKeptForTheGammaM5ItWasFoundWith) {
+  JointRecord j = Box_Joint(JOINT_TY, 200, 200, 8);
+  ValidityMemo memo{};
+  j.validityMemo = &memo;
+  auto failed = [&](double gM5) {
+    j.factors.gM5 = gM5;
+    ValidityRun run = Start_Validity_Run(&j, nullptr);
+    const ValidityCase c = Start_Validity_Case(&j, 0);
+    Run_Validity_Rows(&run, &c, Gamma_Rows, 1);
+    return run.failed;
+  };
+  EXPECT_FALSE(failed(1.0));
+  EXPECT_TRUE(failed(1.25));
+  EXPECT_FALSE(failed(1.0));
+  EXPECT_EQ(memo.count, 2);
 }
 
 TEST_F(RhsValidity, RangesNotTestedPrintNothing) {
