@@ -1005,7 +1005,7 @@ TEST_F(DataCheck, TheRotationThroatOfAnIBraceOrAPlateIsFormedForEachFaceOfItsPar
     }
     if (c.line2.empty()) continue;
     text = Check(2, &result);
-    EXPECT_TRUE(Has(text, " Strebe 1: " + c.line2 + "  (s. EC 3-1-8, 4.9(6))\n")) << text;
+    EXPECT_TRUE(Has(text, " Strebe 1: " + c.line2 + kFullStrengthReference + "\n")) << text;
   }
 }
 
