@@ -141,70 +141,65 @@ GapShearAreas Get_Gap_Shear_Areas(const JointGeometryRecord* g) {
 
 /* ---- stresses ---- */
 
-// The elastic modulus of the chord's fibre that the moment M compresses,
-// about the axis the joint bends the chord about.  A hollow or I-section
-// chord bends about its strong axis: a positive moment compresses its top,
-// the face under the braces, z_s from the centroid, a negative one its
-// bottom, h - z_s from it, W = I_y/z_s or I_y/(h - z_s); the two differ
-// where the flanges do (a welded I with a narrow top flange).  A channel
-// chord carries its braces on its web and bends about the axis parallel to
-// it: a positive moment compresses the web's back, e = -y_s from the
-// centroid, a negative one the flange tips, b - e from it, W = I_z/e or
-// I_z/(b - e).  0 when a section value is missing.
-static double Chord_Fibre_Modulus(const ProfileRecord* chord, double M) {
+// The section values of the chord that its sections' stresses take, formed
+// once for a node: the area, the elastic moduli of the fibre a positive
+// and a negative moment compresses about the axis the joint bends the
+// chord about, and the one across the joint's plane; 0 where a section
+// value is missing (its term then does not count; the data check refuses
+// such a chord before any load combination).
+//   A hollow or I-section chord bends about its strong axis: a positive
+// moment compresses its top, the face under the braces, z_s from the
+// centroid, a negative one its bottom, h - z_s from it, W = I_y/z_s or
+// I_y/(h - z_s); the two differ where the flanges do (a welded I with a
+// narrow top flange).  A channel chord carries its braces on its web and
+// bends about the axis parallel to it: a positive moment compresses the
+// web's back, e = -y_s from the centroid, a negative one the flange tips,
+// b - e from it, W = I_z/e or I_z/(b - e).  W_z = I_z/(-y_s) of the walls
+// across the joint's plane.
+struct ChordModuli {
+  double A, W_pos, W_neg, Wz;
+  bool round;  // a tube: its two moments act as one
+};
+
+static double Modulus(double I, double fibre) { return fibre > 0.0 ? I / fibre : 0.0; }
+
+static ChordModuli Chord_Moduli(const ProfileRecord* chord) {
+  ChordModuli m = {chord->A > 0.0 ? chord->A : 0.0, 0.0, 0.0, 0.0, chord->type == PROFILE_CHS};
   if (Is_Profile_Type_of_Family(PROFILE_FAMILY_CHANNEL, chord->type)) {
-    const double e = -chord->y_s, fibre = M >= 0.0 ? e : chord->b_fo - e;
-    return fibre > 0.0 ? chord->I_z / fibre : 0.0;
+    const double e = -chord->y_s;
+    m.W_pos = Modulus(chord->I_z, e), m.W_neg = Modulus(chord->I_z, chord->b_fo - e);
+    return m;  // a channel carries no moment across the plane
   }
-  if (!(chord->z_s > 0.0)) return 0.0;
-  const double fibre = M >= 0.0 ? chord->z_s : chord->h - chord->z_s;
-  return fibre > 0.0 ? chord->I_y / fibre : 0.0;
+  if (chord->z_s > 0.0) m.W_pos = Modulus(chord->I_y, chord->z_s), m.W_neg = Modulus(chord->I_y, chord->h - chord->z_s);
+  m.Wz = Modulus(chord->I_z, -chord->y_s);
+  return m;
 }
 
-// The elastic modulus of the walls across the joint's plane, I_z over
-// the distance -y_s of the centroid from the side; 0 when missing.
-static double Chord_Across_Modulus(const ProfileRecord* chord) {
-  return chord->y_s < 0.0 ? chord->I_z / -chord->y_s : 0.0;
+// |M|/W of a section's moments at the fibre that M compresses (of M's
+// sign); a term whose modulus is missing does not count.
+static double Moment_Stress(const ChordModuli* m, double M, double Mz) {
+  if (M == 0.0 && Mz == 0.0) return 0.0;  // no moment: no modulus to form
+  const double W = M >= 0.0 ? m->W_pos : m->W_neg;
+  if (m->round) return W > 0.0 ? std::hypot(M, Mz) / W : 0.0;
+  return (W > 0.0 ? std::fabs(M) / W : 0.0) + (Mz != 0.0 && m->Wz > 0.0 ? std::fabs(Mz) / m->Wz : 0.0);
 }
 
-static bool Is_Round(const ProfileRecord* chord) { return chord->type == PROFILE_CHS; }
+// The stresses of a section's extreme fibres in the joint's plane (the
+// moment across adds at both), tension positive: the one its moments
+// compress and the one they stretch.
+struct FibreStresses {
+  double pressed, stretched;
+};
 
-// |M|/W of the section's moments at the fibre they compress; a term whose
-// modulus is missing does not count.
-static double Moment_Stress(const ProfileRecord* chord, const ChordSectionForces* s) {
-  assert(s->Mz == 0.0 || !Is_Profile_Type_of_Family(PROFILE_FAMILY_CHANNEL, chord->type));
-  if (s->M == 0.0 && s->Mz == 0.0) return 0.0;  // no moment: no modulus to form
-  const double W = Chord_Fibre_Modulus(chord, s->M);
-  if (Is_Round(chord)) return W > 0.0 ? std::hypot(s->M, s->Mz) / W : 0.0;
-  const double Wz = s->Mz != 0.0 ? Chord_Across_Modulus(chord) : 0.0;
-  return (W > 0.0 ? std::fabs(s->M) / W : 0.0) + (Wz > 0.0 ? std::fabs(s->Mz) / Wz : 0.0);
+static FibreStresses Section_Fibres(const ChordModuli* m, const ChordSectionForces* s) {
+  const double sigma_N = m->A > 0.0 ? s->N / m->A : 0.0;
+  return {sigma_N - Moment_Stress(m, s->M, s->Mz), sigma_N + Moment_Stress(m, -s->M, s->Mz)};
 }
 
 double Calc_Chord_Section_Stress(const ProfileRecord* chord, const ChordSectionForces* s) {
   assert(chord && s);
-  const double A = chord->A, sigma_N = A > 0.0 ? s->N / A : 0.0;
-  return sigma_N - Moment_Stress(chord, s);
-}
-
-// The larger magnitude of the stresses of a section's two extreme fibres
-// in the joint's plane (the moment across adds at both): how much of the
-// chord a section of the gap uses, which the gap section takes.
-static double Extreme_Fibre_Stress(const ProfileRecord* chord, const ChordSectionForces* s) {
-  const double A = chord->A, sigma_N = A > 0.0 ? s->N / A : 0.0;
-  const ChordSectionForces pressed = *s, pulled = {s->N, -s->M, s->Mz, 0.0, 0.0};
-  const double compressed = sigma_N - Moment_Stress(chord, &pressed);
-  const double tensioned = sigma_N + Moment_Stress(chord, &pulled);
-  return std::fmax(std::fabs(compressed), std::fabs(tensioned));
-}
-
-// The stress of the fibre a section's moments stretch, where its axial
-// force is a tension: N/A + |M|/W + |Mz|/W_z; none (a huge negative) for a
-// section without tension.
-static double Stretched_Fibre_Stress(const ProfileRecord* chord, const ChordSectionForces* s) {
-  if (!(s->N > 0.0)) return -HUGE_VAL;
-  const ChordSectionForces stretched = {s->N, -s->M, s->Mz, 0.0, 0.0};
-  const double A = chord->A;
-  return (A > 0.0 ? s->N / A : 0.0) + Moment_Stress(chord, &stretched);
+  const ChordModuli m = Chord_Moduli(chord);
+  return Section_Fibres(&m, s).pressed;
 }
 
 // Whether stress a exceeds stress b by more than the rounding of the
@@ -212,22 +207,20 @@ static double Stretched_Fibre_Stress(const ProfileRecord* chord, const ChordSect
 // middle): two sections stressed alike are a tie, whichever moduli their
 // moments' signs take.
 static bool Exceeds(double a, double b) {
-  return a - b > 1e-9 * std::fmax(1.0, std::fmax(std::fabs(a), std::fabs(b)));
+  const double fa = std::fabs(a), fb = std::fabs(b);
+  const double size = fa > fb ? fa : fb;
+  return a - b > 1e-9 * (size > 1.0 ? size : 1.0);
 }
 
-// Of the sections from..to-1 the one whose stress (Calc_Chord_Section_Stress)
-// is the smallest, the most compressed, or where every one is in tension
-// the largest; the first on a tie.
-static int Most_Stressed_Section(const ProfileRecord* chord, const ChordSectionForces* sections, int from, int to) {
-  double stress[CHORD_NODE_SECTIONS];
+// Of the sections from..to-1 the one whose stress (the fibre its moments
+// compress) is the smallest, the most compressed, or where every one is in
+// tension the largest; the first on a tie.
+static int Most_Stressed_Section(const FibreStresses* f, int from, int to) {
   bool tension = true;
-  for (int k = from; k < to; ++k) {
-    stress[k] = Calc_Chord_Section_Stress(chord, &sections[k]);
-    tension = tension && stress[k] > -0.001;
-  }
+  for (int k = from; k < to; ++k) tension = tension && f[k].pressed > -0.001;
   int best = from;
   for (int k = from + 1; k < to; ++k)
-    if (tension ? Exceeds(stress[k], stress[best]) : Exceeds(stress[best], stress[k])) best = k;
+    if (tension ? Exceeds(f[k].pressed, f[best].pressed) : Exceeds(f[best].pressed, f[k].pressed)) best = k;
   return best;
 }
 
@@ -300,28 +293,31 @@ int Form_Chord_Node(const JointRecord* joint, const JointGeometryRecord* whole, 
   node->count = 2;
   node->gap = -1;
   if (Has_Gap_Section(whole)) Form_Inner_Sections(whole, load, m->e, node);
-  const ProfileRecord* chord = &joint->geometry.chord;
-  const int end = Most_Stressed_Section(chord, node->section, CHORD_LEFT_END, CHORD_INNER);
-  const double left = Calc_Chord_Section_Stress(chord, &node->section[CHORD_LEFT_END]);
-  const double right = Calc_Chord_Section_Stress(chord, &node->section[CHORD_RIGHT_END]);
-  const bool tie = !Exceeds(left, right) && !Exceeds(right, left);
-  node->stress = Most_Stressed_Section(chord, node->section, CHORD_LEFT_END, node->count);
+  // Each section's fibres, once: the end that governs, the section of the
+  // largest compressive stress, the one stretched most and the one the gap
+  // takes are chosen of them.
+  const ChordModuli moduli = Chord_Moduli(&joint->geometry.chord);
+  FibreStresses f[CHORD_NODE_SECTIONS];
+  for (int k = 0; k < node->count; ++k) f[k] = Section_Fibres(&moduli, &node->section[k]);
+  const int end = Most_Stressed_Section(f, CHORD_LEFT_END, CHORD_INNER);
+  const bool tie = !Exceeds(f[CHORD_LEFT_END].pressed, f[CHORD_RIGHT_END].pressed) &&
+                   !Exceeds(f[CHORD_RIGHT_END].pressed, f[CHORD_LEFT_END].pressed);
+  node->stress = Most_Stressed_Section(f, CHORD_LEFT_END, node->count);
   // The section in tension that the chord's tension stretches most: a
   // chord's stress function weakens under tension as well.
   node->tension = -1;
-  double most_stretched = -HUGE_VAL;
-  for (int k = 0; k < node->count; ++k) {
-    const double stretched = Stretched_Fibre_Stress(chord, &node->section[k]);
-    if (stretched > -HUGE_VAL && (node->tension < 0 || Exceeds(stretched, most_stretched)))
-      node->tension = k, most_stretched = stretched;
-  }
+  for (int k = 0; k < node->count; ++k)
+    if (node->section[k].N > 0.0 && (node->tension < 0 || Exceeds(f[k].stretched, f[node->tension].stretched)))
+      node->tension = k;
   if (node->tension == node->stress) node->tension = -1;
-  if (node->count > CHORD_INNER) {
-    double most = -1.0;
-    for (int k = CHORD_INNER; k < node->count; ++k) {
-      const double u = Extreme_Fibre_Stress(chord, &node->section[k]);
-      if (node->gap < 0 || Exceeds(u, most)) node->gap = k, most = u;
-    }
+  // The gap: the section between the braces whose most stressed fibre is
+  // stressed most.
+  double most = -1.0;
+  for (int k = CHORD_INNER; k < node->count; ++k) {
+    const double a = std::fabs(f[k].pressed), b = std::fabs(f[k].stretched), u = a > b ? a : b;
+    if (node->gap < 0 || Exceeds(u, most)) node->gap = k, most = u;
+  }
+  if (node->gap >= 0) {
     node->gapSection.M = node->section[node->gap].M;
     node->gapSection.Mz = node->section[node->gap].Mz;
   }

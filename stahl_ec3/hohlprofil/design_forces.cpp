@@ -168,7 +168,7 @@ static bool Has_Load_Case(const JointRecord* joint, int load_case) {
 // section, which the whole joint's row takes after them.
 static void Set_Chord_End_Forces(JointResultRecord* row, int end, const ChordNodeRecord* node) {
   row->chordEnd = end, row->chordEndFormed = 1;
-  row->node = *node;
+  if (node != &row->node) row->node = *node;
   const ChordSectionForces& governing = node->section[end == 1 ? CHORD_RIGHT_END : CHORD_LEFT_END];
   row->value[RESULT_N0_ED] = governing.N;
   row->value[RESULT_M0_ED] = governing.M;
@@ -207,9 +207,9 @@ static void Set_Taken_Design_Forces(JointRecord* joint, const JointGeometryRecor
   // The node's statics: each chord end carries its own moment and its
   // share of the eccentricity moment, and the end that governs is chosen
   // with them.
-  ChordNodeRecord node;
   EccentricityMoment m;
-  const int end = Form_Chord_Node(joint, whole, load, &node, &m);
+  const int end = Form_Chord_Node(joint, whole, load, &row->node, &m);
+  const ChordNodeRecord& node = row->node;
   Set_Chord_End_Forces(row, end, &node);
   Set_Brace_Forces(load, row, taken);
   if (gap) Set_Gap_Section_Forces(row);

@@ -71,9 +71,14 @@ bool Start_RHS_Check(RhsCheck* c, JointRecord* joint, int load_case, OLIFile* fi
   c->gamma = c->gamma_shown = c->t0f > 0.0 ? c->b0f / (2.0 * c->t0f) : 0.0;
 
   const double* v = c->row->value;
+  // The chord's stress (k_n, k_m); CIDECT's n takes the plastic moduli.
   c->stress = Get_Row_Chord_Stress(c->row, c->A0, c->Wel0, c->Wel0z, false);
-  c->stress_pl = Get_Row_Chord_Stress(c->row, c->A0, c->Wpl0, c->Wpl0z, false);
-  c->with_tension = Get_Row_Chord_Tension(c->row, c->A0, c->Wpl0, c->Wpl0z, false, &c->tension_pl);
+  c->with_tension = false;
+  if (c->cidect) {
+    c->stress_pl = c->stress;
+    c->stress_pl.W = c->Wpl0, c->stress_pl.Wz = c->Wpl0z;
+    c->with_tension = Get_Row_Chord_Tension(c->row, c->A0, c->Wpl0, c->Wpl0z, false, &c->tension_pl);
+  }
   for (int k = 0; k < JOINT_BRACES; ++k) c->N[k] = v[RESULT_N_ED + k];
   c->Mip = v[RESULT_MIP1_ED];
   c->Mop = v[RESULT_MOP1_ED];
