@@ -92,6 +92,13 @@ int Classify_Section_ct(const ProfileRecord* profile, double N, double My, doubl
                         int* class_bottom, int* class_web, int requested_class,
                         double* utilisation_out, OLIFile* oli, int print_mode, const char* label);
 
+// Classify_Section_ct keeps the last few sections it classified under an
+// axial compression alone, keyed on every input of their classification
+// (the profile byte for byte, γM0, the switches), and answers them from
+// there.  A run that owns its computations (a proof) forgets them when it
+// starts and when it ends, so that none outlives it.
+void Forget_Section_Class_Memos(void);
+
 // The class of one plate of width c and thickness t under the compressive
 // force N in uniform compression.
 int Classify_Plate_ct(int kind, double c, double t, const MaterialRecord* material, double N,

@@ -329,6 +329,11 @@ static void Keep_Compression_Memo(const ProfileRecord* p, double N, double gamma
   for (int s = 0; s < SLOTS; ++s) m->cls[s] = run->cls[s], m->u[s] = run->u[s];
 }
 
+void Forget_Section_Class_Memos(void) {
+  for (CompressionMemo& m : Compression_Memos) m.kept = false;
+  Compression_Memo_Next = 0;
+}
+
 /* ---- the section ---- */
 
 // The section's class and c/t utilisation from its parts' (slots), each

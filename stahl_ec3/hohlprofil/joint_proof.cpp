@@ -28,6 +28,7 @@
 #include "nad/nad_active.h"
 #include "nad/nad_ec3_print.h"
 #include "nad/nad_norms.h"
+#include "stahl_ec3/ct_class.h"
 #include "stahl_ec3/hohlprofil/design_forces.h"
 #include "stahl_ec3/hohlprofil/joint_beta.h"
 #include "stahl_ec3/hohlprofil/joint_check.h"
@@ -501,8 +502,10 @@ static void Lend_Proof_Rows(JointProofRun* run) {
   }
 }
 
-// The run's copies give back what they own.
+// The run's copies give back what they own, and the sections' classes it
+// kept are forgotten with it.
 static void Release_Proof_Run(JointProofRun* run) {
+  Forget_Section_Class_Memos();
   for (JointRecord* copy : {&run->work, &run->caseCopy}) {
     JointGeometryRecord& g = copy->geometry;
     for (MemberRecord& b : g.braces) Release_Profile(&b.profile);
@@ -527,6 +530,7 @@ static int Prove_Joint(JointRecord* r, OLIFile* file, bool plot_file) {
 
   JointProofRun run{};
   run.joint = r;
+  Forget_Section_Class_Memos();  // the memos of the compute pass are the run's
   JointRecord* w = &run.work;
   Copy_Joint_Settings(r, w);
   // The factors the echo prints are those the checks divide by: taken from
