@@ -32,8 +32,7 @@ static double Not_Determinable(OLIFile* file, const char* what) {
 // named where they are not the design forces'.
 static ChordStress Row_Chord_Section(const JointResultRecord* row, const ChordSectionForces& f, int s, double A,
                                      double W, double Wz, bool round) {
-  const char* name = s >= 0 ? Get_Chord_Node_Section_Name(&row->node, s) : nullptr;
-  return {f.N, f.M, f.Mz, A, W, Wz, round, name, Is_Design_Forces_Section(row, s)};
+  return {f.N, f.M, f.Mz, A, W, Wz, round, s >= 0 ? &row->node : nullptr, s, Is_Design_Forces_Section(row, s)};
 }
 
 ChordStress Get_Row_Chord_Stress(const JointResultRecord* row, double A, double W, double Wz, bool round) {
@@ -103,8 +102,13 @@ static double Axial_And_Bending_Ratio(const double* x, const void* data) {
 
 // "  (Spalt neben Strebe 1)" after a line whose forces are those of a
 // section other than the governing end.
+const char* Get_Chord_Stress_Name(const ChordStress* s) {
+  assert(s);
+  return s->node ? Get_Chord_Node_Section_Name(s->node, s->section) : nullptr;
+}
+
 static void Print_Section_Name(OLIFile* file, const ChordStress* s) {
-  if (!s->design && s->section) Write_OLI_Text(file, "  (%s)", s->section);
+  if (!s->design && s->node) Write_OLI_Text(file, "  (%s)", Get_Chord_Stress_Name(s));
 }
 
 // The line "Beiwert n = ... = n" of the ratio a·N0/N_pl + b·|M0|/M_pl (a,
@@ -508,7 +512,7 @@ static void Print_Section_Stress(OLIFile* file, const char* index, const ChordSt
   for (int k = 0; k < count; ++k) Write_OLI_Text(file, "%s%s", k ? "+" : "", x[k].text);
   if (count > 1) Write_OLI_Text(file, " = %s", result.text);
   Write_OLI_Text(file, " N/mm²  (%s: N = %.2lf kN, M = %.2lf kNm"_cp,
-                 s->section ? s->section : "Gurtende", s->N * 0.001, s->M * 1e-6);
+                 s->node ? Get_Chord_Stress_Name(s) : "Gurtende", s->N * 0.001, s->M * 1e-6);
   if (across) Write_OLI_Text(file, ", M╬\\z╬r = %.2lf kNm"_cp, s->Mz * 1e-6);
   Write_OLI_Text(file, ")");
 }
@@ -684,7 +688,7 @@ double Get_Printed_Chord_Factor(double factor, unsigned recomputing) {
 double Calc_Chord_Factor_kp(OLIFile* file, int level, double Np, double M0, char end, double A0,
                             double Wel0, double fy0, double gM5, unsigned recomputing) {
   assert(end == 0 || end == 'l' || end == 'r');
-  const ChordStress stress_section = {Np, M0, 0.0, A0, Wel0, 0.0, false, nullptr, true};
+  const ChordStress stress_section = {Np, M0, 0.0, A0, Wel0, 0.0, false, nullptr, -1, true};
   double sigma;
   if (!Chord_Compression(&stress_section, &sigma))
     return Not_Determinable(file, "Beiwert k╬\\p╬r"_cp);
@@ -865,7 +869,7 @@ double Calc_Chord_Ends_Utilisation_U0(OLIFile* file, int level, const JointResul
   assert(row);
   const ChordNodeRecord* node = &row->node;
   if (node->count < 2) {
-    const ChordStress s = {row->value[RESULT_N0_ED], row->value[RESULT_M0_ED], 0.0, A, W, Wz, round, nullptr, true};
+    const ChordStress s = {row->value[RESULT_N0_ED], row->value[RESULT_M0_ED], 0.0, A, W, Wz, round, nullptr, -1, true};
     return Calc_Chord_Utilisation_U0(file, level, &s, fy0, gM5, exponent);
   }
   // The governing end first: it keeps a tie.
@@ -875,7 +879,7 @@ double Calc_Chord_Ends_Utilisation_U0(OLIFile* file, int level, const JointResul
   double U[2];
   for (int k = 0; k < 2; ++k) {
     const ChordSectionForces& f = node->section[ends[k]];
-    s[k] = {f.N, f.M, f.Mz, A, W, Wz, round, Get_Chord_Node_Section_Name(node, ends[k]), k == 0};
+    s[k] = {f.N, f.M, f.Mz, A, W, Wz, round, node, ends[k], k == 0};
     U[k] = Calc_Chord_Utilisation_U0(nullptr, 0, &s[k], fy0, gM5, exponent);
   }
   const int k = Is_Result_Not_Determinable(U[0]) ? 0 : Is_Result_Not_Determinable(U[1]) || U[1] > U[0] ? 1 : 0;

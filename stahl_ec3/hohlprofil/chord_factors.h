@@ -36,9 +36,13 @@ struct ChordStress {
   double N, M, Mz;      // N, Nmm, tension positive
   double A, W, Wz;      // mm², mm³; Wz read only with Mz
   bool round;           // a tube
-  const char* section;  // the section's name (null where the row has no node)
+  const ChordNodeRecord* node;  // the node the section is one of (null where the row has none)
+  int section;          // its index there, which names it on a line
   bool design;          // the section is the governing end, of the design forces' N0,Ed and M0,Ed
 };
+// The name of the section s stands for ("Gurtende links", ...), null where
+// it has no node.
+const char* Get_Chord_Stress_Name(const ChordStress* s);
 // The chord's stress section of the row (Get_Chord_Stress_Section) with the
 // check's section values.
 ChordStress Get_Row_Chord_Stress(const JointResultRecord* row, double A, double W, double Wz, bool round);

@@ -156,7 +156,7 @@ static double Side_Utilisation(const JointRecord* joint, const CornerSide* side,
                    OLI_Indent_Prefix, Vpl / 2.0 * 0.001);
   }
   if (!values_ok) return Not_Determinable(file, "Querschnittswerte des Gurtes");
-  const ChordStress leg = {side->N, side->M, 0.0, chord->A, chord->W_pl_y, 0.0, chord->type == PROFILE_CHS, nullptr, true};
+  const ChordStress leg = {side->N, side->M, 0.0, chord->A, chord->W_pl_y, 0.0, chord->type == PROFILE_CHS, nullptr, -1, true};
   return Calc_Chord_Utilisation_U0(file, mode, &leg, fy, joint->factors.gM5, 0.0);
 }
 

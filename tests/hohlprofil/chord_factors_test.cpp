@@ -27,7 +27,7 @@ const double kA = 5000, kW = 200000, kFy = 355;
 // modulus, as a chord factor takes them; alive for the call it is made in.
 struct Stress {
   ChordStress s;
-  Stress(double N, double M, double A, double W) : s{N, M, 0.0, A, W, 0.0, false, nullptr, true} {}
+  Stress(double N, double M, double A, double W) : s{N, M, 0.0, A, W, 0.0, false, nullptr, -1, true} {}
   operator const ChordStress*() const { return &s; }
 };
 
