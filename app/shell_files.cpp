@@ -40,13 +40,19 @@ static int Protocol_Copy_Made = 0; // this run's copy of it is there, to put bac
 // The data file as it was when it was read at start, so that a save can
 // tell whether another program has saved, replaced, made or removed it
 // since.  Its change time is left out: making a write-protected file
-// writable again changes it, not its content.
+// writable again changes it, not its content.  A change made in place
+// that keeps the size within the same second of the modification time
+// (a file system with whole seconds, or a program that puts the time
+// back) shows only in its bytes: their digest is kept too, of the bytes
+// the reader took.
 struct InputFileMark {
   int present;
   dev_t device;
   ino_t inode;
   off_t size;
   struct timespec modified;
+  HostFileDigest digest;
+  int digest_error;  // the digest was not made: the error number of the read for it
 };
 static InputFileMark Input_Read = {};
 static InputFileStat Input_Stat_Call = stat;
@@ -203,14 +209,17 @@ static void Set_New_Component(void) {
   if (!Batch_Mode_Flag) Load_Page_State(&Joint_Data);
 }
 
+// The mark of the file st describes, its digest not yet made.
 static InputFileMark Mark_Of(const struct stat& st) {
-  return InputFileMark{1, st.st_dev, st.st_ino, st.st_size, st.st_mtim};
+  return InputFileMark{1, st.st_dev, st.st_ino, st.st_size, st.st_mtim, HostFileDigest{HOST_DIGEST_START, 0}, EINVAL};
 }
 
 static bool Same_Mark(const InputFileMark& a, const InputFileMark& b) {
   if (a.present != b.present) return false;
   return !a.present || (a.device == b.device && a.inode == b.inode && a.size == b.size &&
-                        a.modified.tv_sec == b.modified.tv_sec && a.modified.tv_nsec == b.modified.tv_nsec);
+                        a.modified.tv_sec == b.modified.tv_sec && a.modified.tv_nsec == b.modified.tv_nsec &&
+                        !a.digest_error && !b.digest_error && a.digest.length == b.digest.length &&
+                        a.digest.hash == b.digest.hash);
 }
 
 // The data file's path; null when it does not fit (then no file is opened
@@ -219,17 +228,28 @@ static const char* Input_Path(char* path) {
   return Compose_Base_Path(path, Module_File_Context.input_name, BASE_PATH_MAX + 1);
 }
 
-// The data file on disk now; *error the error number of a look that
-// failed (0 when there is none), and then the file counts as changed,
-// since it cannot be shown to be the one read.
+// The data file on disk now, its bytes read again for their digest (only
+// from a regular file, never waited for, as the data file is read);
+// *error the error number of a look or a read that failed (0 when there
+// is none), and then the file counts as changed, since it cannot be shown
+// to be the one read.  A file that is no longer a regular file, or was
+// removed between the look and the read, keeps no digest and so differs
+// from the one read.
 static InputFileMark Input_On_Disk(int* error) {
   char path[BASE_PATH_MAX + 1];
-  struct stat st;
+  struct stat st, opened;
   *error = 0;
   if (!Input_Path(path)) {
     *error = ENAMETOOLONG;
   } else if (Input_Stat_Call(path, &st) == 0) {
-    return Mark_Of(st);
+    InputFileMark mark = Mark_Of(st);
+    const int read = Host_Digest_Regular_File(path, &mark.digest, &opened);
+    if (read == 0 && (opened.st_dev != st.st_dev || opened.st_ino != st.st_ino))
+      mark.digest_error = ESTALE;  // replaced between the look and the read
+    else
+      mark.digest_error = read;
+    if (read > 0 && read != ENOENT && read != ENOTDIR) *error = read;
+    return mark;
   } else if (errno != ENOENT) {
     *error = errno ? errno : EIO;
   }
@@ -238,6 +258,8 @@ static InputFileMark Input_On_Disk(int* error) {
 
 int Input_File_Changed_Since_Read(int* look_error) {
   const InputFileMark now = Input_On_Disk(look_error);
+  // The file read whose digest could not be made cannot be shown unchanged.
+  if (!*look_error && Input_Read.present && Input_Read.digest_error) *look_error = Input_Read.digest_error;
   return *look_error || !Same_Mark(now, Input_Read);
 }
 
@@ -358,6 +380,7 @@ int Load_Input(void) {
   }
   struct stat st;
   if (fstat(Host_Read_File_Descriptor(file), &st) == 0) Input_Read = Mark_Of(st), size = st.st_size;
+  if (!Batch_Mode_Flag) Host_Keep_Read_Digest(file);  // a batch run never saves it
   const int read = Read_Joint_Data(file, &Joint_Data);
   if (const int read_error = Host_Read_File_Error(file)) return Refuse_Unread_Input(file, read_error);
   const int newer = read == 1 && Joint_Data_Refused_As_Newer();
@@ -400,6 +423,7 @@ int Load_Input(void) {
     Restore_Import_Protocol();  // taken aside above, and nothing changed it since
     return Refuse_Unread_Input(file, read_error);
   }
+  if (Input_Read.present) Input_Read.digest_error = Host_Read_File_Digest(file, &Input_Read.digest);
   std::fclose(file);
   Reload_Joint_Factors(&Joint_Data);  // as read they are those of the annex of the last save
   if (!Batch_Mode_Flag) {

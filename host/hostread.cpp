@@ -78,6 +78,11 @@ struct RegularStream {
   int fd;
   int error;
   RegularStream* next;
+  long long position;   // of fd, as the stream's reads and seeks moved it
+  bool digesting;       // Host_Keep_Read_Digest asked for the digest
+  int digest_error;     // the read for it that failed, 0 while none
+  long long digested;   // the bytes of the file's start in hash
+  unsigned long long hash;
 };
 
 static RegularStream* Open_Streams = nullptr;
@@ -86,6 +91,35 @@ static RegularFileSeek Seek_Call = lseek;
 
 void Set_Regular_File_Read_Call(RegularFileRead read_call) { Read_Call = read_call ? read_call : read; }
 void Set_Regular_File_Seek_Call(RegularFileSeek seek_call) { Seek_Call = seek_call ? seek_call : lseek; }
+
+static int Put_In_Digest(void* context, const char* bytes, size_t count) {
+  RegularStream* s = static_cast<RegularStream*>(context);
+  s->hash = Host_Digest_Bytes(s->hash, bytes, count);
+  s->digested += static_cast<long long>(count);
+  return 0;
+}
+
+static int Read_Bytes_At(int fd, long long from, long long size, HostBytesPut put, void* context);
+
+// The bytes of the file from the end of the digest up to until (or its
+// end) into it, read from the open file without moving its position.
+static void Digest_File_Up_To(RegularStream* s, long long until) {
+  if (!s->digest_error && until > s->digested)
+    s->digest_error = Read_Bytes_At(s->fd, s->digested, until - s->digested, Put_In_Digest, s);
+}
+
+// The count bytes the reader just took at the stream's position into the
+// digest, those not in it yet: bytes read again after a seek back are in
+// it once, bytes skipped by a seek forward are read for it first.
+static void Digest_Read(RegularStream* s, const char* bytes, size_t count) {
+  Digest_File_Up_To(s, s->position);
+  if (!s->digest_error && s->digested < s->position)
+    s->digest_error = ESTALE;  // the file ended before bytes its reader took: it changed under it
+  const long long end = s->position + static_cast<long long>(count);
+  if (s->digest_error || end <= s->digested) return;
+  const size_t known = size_t(s->digested - s->position);
+  Put_In_Digest(s, bytes + known, count - known);
+}
 
 // Once the end of the program is asked, every read fails as interrupted:
 // the reader stops at once, and what it stopped at is not taken for the
@@ -98,7 +132,11 @@ static ssize_t Stream_Read(void* cookie, char* bytes, size_t count) {
       return -1;
     }
     const ssize_t n = Read_Call(s->fd, bytes, count);
-    if (n >= 0) return n;
+    if (n >= 0) {
+      if (s->digesting) Digest_Read(s, bytes, size_t(n));
+      s->position += n;
+      return n;
+    }
     if (errno == EINTR) continue;
     if (!s->error) s->error = errno ? errno : EIO;
     return -1;
@@ -110,6 +148,7 @@ static int Stream_Seek(void* cookie, off64_t* position, int whence) {
   const off_t at = Seek_Call(s->fd, off_t(*position), whence);
   if (at < 0) return -1;
   *position = at;
+  s->position = at;
   return 0;
 }
 
@@ -137,7 +176,7 @@ FILE* Host_Open_Regular_File(const char* path, int* error, long long* size, int 
   if (fd < 0) return nullptr;
   RegularStream* s = static_cast<RegularStream*>(std::malloc(sizeof(RegularStream)));
   static const cookie_io_functions_t calls = {Stream_Read, nullptr, Stream_Seek, Stream_Close};
-  if (s) *s = RegularStream{nullptr, fd, 0, Open_Streams};
+  if (s) *s = RegularStream{nullptr, fd, 0, Open_Streams, 0, false, 0, 0, HOST_DIGEST_START};
   if (!s || !(s->file = fopencookie(s, "r", calls))) {
     if (error) *error = s ? errno : ENOMEM;
     close(fd);
@@ -158,6 +197,42 @@ int Host_Read_File_Descriptor(FILE* file) {
   return file ? fileno(file) : -1;
 }
 
+unsigned long long Host_Digest_Bytes(unsigned long long hash, const void* bytes, size_t count) {
+  const unsigned char* p = static_cast<const unsigned char*>(bytes);
+  for (size_t i = 0; i < count; ++i) hash = (hash ^ p[i]) * 0x100000001B3ULL;  // the FNV prime of 64 bits
+  return hash;
+}
+
+void Host_Keep_Read_Digest(FILE* file) {
+  RegularStream* s = Stream_Of(file);
+  assert(s && s->position == 0 && s->digested == 0);  // before the first read
+  if (s) s->digesting = true;
+}
+
+int Host_Read_File_Digest(FILE* file, HostFileDigest* digest) {
+  assert(digest);
+  RegularStream* s = Stream_Of(file);
+  if (!s || !s->digesting) return EINVAL;
+  Digest_File_Up_To(s, LLONG_MAX);
+  if (s->digest_error) return s->digest_error;
+  *digest = HostFileDigest{s->hash, s->digested};
+  return 0;
+}
+
+int Host_Digest_Regular_File(const char* path, HostFileDigest* digest, struct stat* status) {
+  assert(digest && status);
+  int error = 0;
+  const int fd = Host_Open_Regular(path, 0, &error);
+  if (fd < 0) return error;
+  RegularStream s = {nullptr, fd, 0, nullptr, 0, true, 0, 0, HOST_DIGEST_START};
+  if (fstat(fd, status) != 0) s.digest_error = errno ? errno : EIO;
+  Digest_File_Up_To(&s, LLONG_MAX);
+  close(fd);
+  if (s.digest_error) return s.digest_error;
+  *digest = HostFileDigest{s.hash, s.digested};
+  return 0;
+}
+
 int Host_Read_Refusal(const char* path, int error) {
   if (error != ENOENT && error != ENOTDIR) return error;
   struct stat status;
@@ -165,11 +240,13 @@ int Host_Read_Refusal(const char* path, int error) {
   return S_ISLNK(status.st_mode) ? HOST_READ_LINK_TO_NOTHING : error;
 }
 
-int Host_Read_Bytes(int fd, long long size, HostBytesPut put, void* context) {
+// The size bytes of fd from the offset from on to put, as Host_Read_Bytes
+// hands them.
+static int Read_Bytes_At(int fd, long long from, long long size, HostBytesPut put, void* context) {
   char buffer[65536];
-  for (long long at = 0; at < size;) {
+  for (long long at = from; at - from < size;) {
     if (Host_End_Requested()) return ECANCELED;
-    const long long left = size - at;
+    const long long left = size - (at - from);
     const size_t want = left < static_cast<long long>(sizeof buffer) ? size_t(left) : sizeof buffer;
     const ssize_t n = pread(fd, buffer, want, at);
     if (n == 0) break;  // the file became shorter: what there is
@@ -181,6 +258,10 @@ int Host_Read_Bytes(int fd, long long size, HostBytesPut put, void* context) {
     at += n;
   }
   return 0;
+}
+
+int Host_Read_Bytes(int fd, long long size, HostBytesPut put, void* context) {
+  return Read_Bytes_At(fd, 0, size, put, context);
 }
 
 static int Append_Bytes(void* context, const char* bytes, size_t count) {

@@ -3,9 +3,11 @@
 // regular files are read, and they are opened without waiting, so that a
 // named pipe, a device such as /dev/zero or a folder under such a name is
 // refused at once instead of blocking the program on the open or feeding
-// it bytes without end.
+// it bytes without end.  The digest of a file's bytes tells a file read
+// earlier from one changed since.
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstdio>
@@ -64,6 +66,35 @@ void Set_Regular_File_Seek_Call(RegularFileSeek seek_call);
 // ECANCELED for the end asked, or the error number of the read or of put.
 typedef int (*HostBytesPut)(void* context, const char* bytes, size_t count);
 int Host_Read_Bytes(int fd, long long size, HostBytesPut put, void* context);
+// The bytes of a file as one number, so that the file a program read can
+// be told from one changed since, also where its size, inode and times
+// stayed the same (a change made in place within the same second, or with
+// its times put back): FNV-1a of 64 bits over the bytes in order, and
+// their count.
+struct HostFileDigest {
+  unsigned long long hash;
+  long long length;
+};
+constexpr unsigned long long HOST_DIGEST_START = 0xCBF29CE484222325ULL;  // the FNV-1a offset basis
+// hash (HOST_DIGEST_START to begin) carried on over count bytes.
+unsigned long long Host_Digest_Bytes(unsigned long long hash, const void* bytes, size_t count);
+// From now on the stream of Host_Open_Regular_File (before its first read)
+// keeps the digest of the bytes its reader takes from the file: each byte
+// once, in the order of the file, also when the reader goes back; bytes
+// it skips (a seek forward) are read for it from the open file.
+void Host_Keep_Read_Digest(FILE* file);
+// The digest of the file of such a stream from its start to its end: the
+// bytes its reader took, and those after where it stopped, read from the
+// same open file.  0, or EINVAL for a stream that keeps none, the error
+// number of a read that failed, ECANCELED once the end of the program is
+// asked; *digest is set only with 0.
+int Host_Read_File_Digest(FILE* file, HostFileDigest* digest);
+// The digest of the regular file at path, opened as Host_Open_Regular
+// opens it (a link followed, nothing else than a regular file read, never
+// waited for), and *status that of the file opened.  0, or the error of
+// the refused open (errno value or HOST_READ_*), or the error number of
+// the look or the read that failed; ECANCELED as above.
+int Host_Digest_Regular_File(const char* path, HostFileDigest* digest, struct stat* status);
 // The bytes of the regular file at path (opened as Host_Open_Regular
 // opens it) into *bytes, when it holds min_size to max_size bytes: 0, or
 // the error of the refused open, EFBIG for a size outside the bounds, or

@@ -46,6 +46,7 @@ struct ReplacingSlot {
   int error;    // the first failure of a write or the close, 0 before
   bool closed;  // the stream has closed fd
   bool until_end;  // put in place only while the end of the program is not asked
+  mode_t mode;     // taken once its bytes are all written and synced, before the rename
   char path[PATH_MAX];
   char temporary[PATH_MAX];
 };
@@ -357,11 +358,14 @@ static FILE* Open_Temporary(const char* path) {
       return nullptr;
     }
   }
-  // Marked while it is 0600: the mode taken next may forbid writing.
   const int mark_error = unnamed ? 0 : Mark_Temporary(s);
   Release_Folder(folder);
   if (mark_error) return Drop_New_Temporary(s, mark_error);
-  fchmod(s->fd, Mode_For(path));  // made 0600
+  // It stays 0600, as it was made, until its bytes are written: where it
+  // could not be marked (no extended attributes), a writer killed before
+  // its first write leaves it empty and 0600, which a clean-up knows as a
+  // temporary, and the mode of the file it replaces would hide it.
+  s->mode = Mode_For(path);
   s->error = 0;
   s->closed = false;
   s->until_end = false;
@@ -411,6 +415,9 @@ static int Finish(ReplacingSlot* s, const char* new_path, bool replace) {
   int error = 0;
   if (std::fflush(s->file) != 0 || std::ferror(s->file)) error = s->error ? s->error : EIO;
   if (!error && Sync_Call(s->fd) != 0) error = errno ? errno : EIO;
+  // The mode of the file it replaces, now that its bytes are in it; one a
+  // file system keeps no modes for (a share) leaves it 0600.
+  if (!error) fchmod(s->fd, s->mode);
   if (std::fclose(s->file) != 0 && !error) error = s->error ? s->error : EIO;
   assert(s->closed);
   s->file = nullptr;
@@ -518,9 +525,11 @@ static int Mark_Of(int fd, const char* name) {
   return size_t(n) == std::strlen(name) && std::memcmp(value, name, size_t(n)) == 0 ? MARK_OWN : MARK_OTHER;
 }
 
-// Whether a file without the mark looks as a temporary made by name looks
-// from its making to its mark: empty, 0600 as mkstemp makes it, this
-// user's.  A writer killed in that moment left it so; it holds nothing.
+// Whether a file without the mark looks as a temporary looks from its
+// making to its first write: empty, 0600 as it is made, this user's.  A
+// writer killed in that time (before the mark of one made by name, or at
+// any moment before the first write where it could not be marked) left it
+// so; it holds nothing.
 static bool Looks_Unmarked_New(const struct stat& status) {
   return status.st_size == 0 && (status.st_mode & 07777) == 0600 && status.st_uid == geteuid();
 }

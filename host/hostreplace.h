@@ -33,9 +33,12 @@
 // folder locked shared (flock): killed before the mark, it leaves an
 // empty, unmarked temporary, which a clean-up takes only while it holds
 // the folder's lock alone, so that the next run removes it and never one
-// that a running writer is making.  On a file system without extended
-// attributes a temporary goes unmarked, and one a killed run left stays
-// unless it is empty; on one without locks it goes unlocked, and no
+// that a running writer is making.  A temporary keeps the mode 0600 of its
+// making until its bytes are written and synced, and takes the mode of
+// the file it replaces only then, just before the rename: until then an
+// empty one is known as a temporary by its mode.  On a file system without
+// extended attributes a temporary goes unmarked, and one a killed run left
+// stays unless it is empty; on one without locks it goes unlocked, and no
 // clean-up can take it.  A
 // lock refused or interrupted is tried again; one still refused, or a mark
 // that fails otherwise (an I/O error, a full disk), fails the temporary
@@ -51,8 +54,9 @@
 
 enum { REPLACING_FILES_MAX = 8 };  // open at the same time
 
-// A new temporary beside path, open for writing, with the mode of the file
-// it replaces (a new file's mode when there is none).  Null when it cannot
+// A new temporary beside path, open for writing, 0600 until it is finished
+// and then with the mode of the file it replaces (a new file's mode when
+// there is none, as it was at this open).  Null when it cannot
 // be made or the file must not be replaced, errno then telling why
 // (EMFILE when REPLACING_FILES_MAX are open, FILE_WRITE_PROTECTED or
 // FILE_IS_DEVICE and the others of host/hostfileerror.h, or what
@@ -114,8 +118,9 @@ int Close_Written_File(FILE* file);
 // that name) that no writer holds any more: regular files named exactly as
 // Open_Replacing_File names them, not locked by a running process and not
 // open in this one, carrying its mark for that name, or carrying no mark
-// and empty, 0600 and this user's, as a temporary made by name is before
-// its mark, while no writer makes one in the folder.  Anything else stays:
+// and empty, 0600 and this user's, as a temporary is before its first
+// write (one made by name before its mark, or one that could not be
+// marked), while no writer makes one in the folder.  Anything else stays:
 // a link, a folder or a device under such a name, a file with another
 // mark or with bytes and no mark (a name that only looks alike), a
 // temporary whose lock cannot be asked (a file system without locks).  A

@@ -4,6 +4,7 @@
 // file that cannot be written, is write-protected, was changed since it
 // was read or cannot be checked for a change, cannot be opened or read, or
 // whose component another run holds: each said, nothing of the user's lost.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -253,44 +254,79 @@ TEST_F(ShellRun, AWriteProtectedDataFileIsNotSavedOverAndTheRunGoesOn) {
 // Of two sessions, the later save silently dropped the earlier one's.
 // A data file changed on disk since it was read is not saved over unasked;
 // the default answer (a run without a user takes it) keeps the other save.
+// A change made in place that kept the size within the same second (a
+// file system with whole seconds, an editor that writes in place) was
+// saved over without a word, and so was one whose time was put back: the
+// bytes are compared too, and a file whose size, inode and times are as
+// they were is known as changed by them.  The file as it was read saves
+// without the question.
 TEST_F(ShellRun, ADataFileChangedSinceItWasReadIsOverwrittenOnlyWhenTheUserSaysSo) {
   const std::string other = Example_Bytes("KHPT_01.INP");  // another run's save
+  enum Change { NONE, REPLACED, REWRITTEN, IN_PLACE_TIMES_KEPT };
   const struct {
     const char* how;
-    bool replaced;  // saved through a new file, else written in place
-    int answer;     // -1: none, the default
+    Change change;
+    int answer;  // -1: none, the default
   } cases[] = {
-      {"replaced, no answer", true, -1},
-      {"written in place, no answer", false, -1},
-      {"replaced, yes", true, 1},
+      {"replaced, no answer", REPLACED, -1},
+      {"written in place, no answer", REWRITTEN, -1},
+      {"replaced, yes", REPLACED, 1},
+      {"one byte changed in place, size, inode and times kept, no answer", IN_PLACE_TIMES_KEPT, -1},
+      {"one byte changed in place, size, inode and times kept, yes", IN_PLACE_TIMES_KEPT, 1},
+      {"not changed", NONE, -1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.how);
     Start_Component_Afresh();
+    std::string on_disk = Read_File_Bytes(File("BAUT_03.INP"));
     At_Tick([&] {
-      if (c.replaced) {
+      if (c.change == REPLACED) {
         Write_File_Bytes(File("saved.tmp"), other);
         std::filesystem::rename(File("saved.tmp"), File("BAUT_03.INP"));
-      } else {
+        on_disk = other;
+      } else if (c.change == REWRITTEN) {
         Write_File_Bytes(File("BAUT_03.INP"), other);
+        on_disk = other;
+      } else if (c.change == IN_PLACE_TIMES_KEPT) {
+        // One digit of the file one higher, written over itself, and the
+        // times of access and modification put back as they were.
+        const size_t at = on_disk.find_first_of("12345678");
+        ASSERT_NE(at, std::string::npos);
+        on_disk[at] = char(on_disk[at] + 1);
+        struct stat before, after;
+        const int fd = open(File("BAUT_03.INP").c_str(), O_WRONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(fstat(fd, &before), 0);
+        EXPECT_EQ(pwrite(fd, &on_disk[at], 1, off_t(at)), 1);
+        const struct timespec times[2] = {before.st_atim, before.st_mtim};
+        EXPECT_EQ(futimens(fd, times), 0);
+        EXPECT_EQ(fstat(fd, &after), 0);
+        close(fd);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_size, before.st_size);
+        EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+        EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+        EXPECT_EQ(Read_File_Bytes(File("BAUT_03.INP")), on_disk);
       }
     });
     if (c.answer >= 0) Host_Push_Answer(c.answer);
     Leave(true);
-    if (c.answer < 0) Leave(false);  // still in the window: leave without saving
-    EXPECT_EQ(Run_Interactive_Shell(), c.answer == 1 ? 1 : 0);
+    const bool asked = c.change != NONE;
+    if (asked && c.answer < 0) Leave(false);  // still in the window: leave without saving
+    EXPECT_EQ(Run_Interactive_Shell(), !asked || c.answer == 1 ? 1 : 0);
     EXPECT_TRUE(tick_actions.empty());
     const std::vector<std::string> question = {
         "Die Eingabedatei", File("BAUT_03.INP"),
         "wurde seit dem Öffnen von einem anderen Programm geändert."_cp,
         "Soll sie mit den aktuellen Eingabedaten überschrieben werden?"_cp};
-    EXPECT_NE(std::search(Message_Lines.begin(), Message_Lines.end(), question.begin(), question.end()),
-              Message_Lines.end());
-    if (c.answer == 1) {
+    EXPECT_EQ(std::search(Message_Lines.begin(), Message_Lines.end(), question.begin(), question.end()) !=
+                  Message_Lines.end(),
+              asked);
+    if (!asked || c.answer == 1) {
       EXPECT_EQ(Read_File_Bytes(File("BAUT_03.INP")), Data_File_Text(&Joint_Data));
       EXPECT_TRUE(Exists("BAUT_03.OLI"));
     } else {
-      EXPECT_EQ(Read_File_Bytes(File("BAUT_03.INP")), other);
+      EXPECT_EQ(Read_File_Bytes(File("BAUT_03.INP")), on_disk);
       EXPECT_FALSE(Exists("BAUT_03.OLI"));
     }
   }

@@ -1,5 +1,5 @@
-// File copies and removals, outside files opened and read, folder scans
-// with DOS wildcards.
+// File copies and removals, outside files opened and read and the digest
+// of their bytes, folder scans with DOS wildcards.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -232,6 +233,86 @@ TEST(HostRegularFiles, AStreamKeepsTheReasonOfItsFirstFailedRead) {
   EXPECT_EQ(Host_Read_File_Error(other.get()), 0);
   EXPECT_EQ(Host_Read_File_Descriptor(other.get()), fileno(other.get()));
   EXPECT_EQ(Host_Read_File_Descriptor(nullptr), -1);
+}
+
+// A change made in place that keeps a file's size, inode and times shows
+// only in its bytes.  The stream of an outside file keeps the digest of
+// the bytes its reader took, FNV-1a of 64 bits (its published values:
+// "" cbf29ce484222325, "a" af63dc4c8601ec8c, "foobar" 85944171f73967e8),
+// each byte once and in the order of the file whether the reader reads it
+// all, goes back, skips bytes or stops before the end: completed from the
+// open file, it is the digest of the whole file, as the digest made anew
+// from the file by its name is, which tells the file changed in place.
+TEST(HostRegularFiles, AStreamKeepsTheDigestOfTheFileItsReaderTook) {
+  EXPECT_EQ(Host_Digest_Bytes(HOST_DIGEST_START, "", 0), 0xCBF29CE484222325ULL);
+  EXPECT_EQ(Host_Digest_Bytes(HOST_DIGEST_START, "a", 1), 0xAF63DC4C8601EC8CULL);
+  EXPECT_EQ(Host_Digest_Bytes(Host_Digest_Bytes(HOST_DIGEST_START, "foo", 3), "bar", 3), 0x85944171F73967E8ULL);
+  TempDir dir;
+  const std::string path = dir.File("Daten");
+  Write_File_Bytes(path, "foobar");
+  const struct {
+    const char* how;
+    std::function<void(FILE*)> read;
+  } readers[] = {
+      {"all of it", [](FILE* f) { while (std::fgetc(f) != EOF) {} }},
+      {"back to the start", [](FILE* f) {
+         for (int i = 0; i < 4; ++i) std::fgetc(f);
+         std::rewind(f);
+         for (int i = 0; i < 6; ++i) std::fgetc(f);
+       }},
+      {"bytes skipped", [](FILE* f) {
+         std::fgetc(f);
+         std::fseek(f, 4, SEEK_SET);
+         std::fgetc(f);
+         std::fseek(f, 2, SEEK_SET);
+         std::fgetc(f);
+       }},
+      {"back over bytes read, then on in one read", [&](FILE* f) {
+         {
+           ReadFault one_byte_each(path, [](int, off_t) { return false; }, 1);
+           std::fgetc(f);
+           std::fgetc(f);
+         }
+         std::rewind(f);
+         while (std::fgetc(f) != EOF) {}
+       }},
+      {"stopped early", [](FILE* f) { std::fgetc(f); }},
+      {"nothing read", [](FILE*) {}},
+  };
+  for (const size_t chunk : {size_t(1), size_t(512)}) {  // reads of one byte, or of the whole file
+    for (const auto& r : readers) {
+      SCOPED_TRACE(std::string(r.how) + ", reads of " + std::to_string(chunk));
+      ReadFault reads(path, [](int, off_t) { return false; }, chunk);
+      FILE* file = Host_Open_Regular_File(path.c_str(), nullptr);
+      ASSERT_NE(file, nullptr);
+      Host_Keep_Read_Digest(file);
+      r.read(file);
+      HostFileDigest digest = {0, -1};
+      EXPECT_EQ(Host_Read_File_Digest(file, &digest), 0);
+      EXPECT_EQ(digest.hash, 0x85944171F73967E8ULL);
+      EXPECT_EQ(digest.length, 6);
+      EXPECT_EQ(Host_Read_File_Error(file), 0);
+      std::fclose(file);
+    }
+  }
+  HostFileDigest digest = {0, -1};
+  struct stat st;
+  ASSERT_EQ(Host_Digest_Regular_File(path.c_str(), &digest, &st), 0);
+  EXPECT_EQ(digest.hash, 0x85944171F73967E8ULL);
+  EXPECT_EQ(digest.length, 6);
+  EXPECT_EQ(st.st_size, 6);
+  Write_File_Bytes(path, "foobaz");  // the same size
+  ASSERT_EQ(Host_Digest_Regular_File(path.c_str(), &digest, &st), 0);
+  EXPECT_NE(digest.hash, 0x85944171F73967E8ULL);
+  EXPECT_EQ(digest.length, 6);
+
+  FILE* file = Host_Open_Regular_File(path.c_str(), nullptr);
+  ASSERT_NE(file, nullptr);
+  EXPECT_EQ(Host_Read_File_Digest(file, &digest), EINVAL);  // none kept
+  std::fclose(file);
+  ASSERT_EQ(mkfifo(dir.File("pipe").c_str(), 0600), 0);
+  EXPECT_EQ(Host_Digest_Regular_File(dir.File("pipe").c_str(), &digest, &st), HOST_READ_PIPE);
+  EXPECT_EQ(Host_Digest_Regular_File(dir.File("fehlt").c_str(), &digest, &st), ENOENT);
 }
 
 TEST(HostFolderScan, DosWildcardsMatchWithoutRegardToCase) {

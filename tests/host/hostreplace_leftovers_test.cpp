@@ -3,7 +3,8 @@
 // everything that only looks like a temporary; only a temporary marked by
 // the program is taken, the clean-up never follows a link out of its
 // folder, and a writer killed at any system call that makes its temporary
-// leaves nothing that the next run does not remove.
+// leaves nothing that the next run does not remove; without extended
+// attributes, the empty temporary of a killed writer is removed too.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -272,6 +273,83 @@ TEST(ReplacingFile, AWriterKilledWhileMakingItsTemporaryLeavesNothingBehind) {
       }
       ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended by itself";
       EXPECT_EQ(dir.Names(), std::vector<std::string>{});
+    }
+  }
+}
+
+namespace {
+
+// A file system without extended attributes of users (some network
+// shares): the mark is refused.
+int Mark_Unsupported(int, const char*, const void*, size_t, int) {
+  errno = ENOTSUP;
+  return -1;
+}
+
+}  // namespace
+
+// On a file system without extended attributes, a writer killed before
+// its first write left an empty temporary without the mark that no later
+// run removed: it had taken the mode of the file it replaces (0644) at
+// once, and the clean-up takes only an empty one of mode 0600.  The
+// temporary keeps 0600 until its bytes are written and synced, and takes
+// the file's mode just before the rename: a writer ended at any moment
+// before its first write (made without a name or by name) leaves an empty
+// temporary of mode 0600, which the next run removes; one killed once its
+// bytes are written leaves one that stays, as a file with bytes and no
+// mark may be anyone's.  The file it replaces stays as it was.
+TEST(ReplacingFile, WithoutExtendedAttributesAnEmptyTemporaryOfAKilledWriterIsRemoved) {
+  const TemporaryMakingCalls ways[] = {{nullptr, nullptr, nullptr, Mark_Unsupported, nullptr, nullptr},
+                                       {Open_Refused, nullptr, nullptr, Mark_Unsupported, nullptr, nullptr}};
+  const struct {
+    const char* what;
+    int nr;              // the system call it is killed at, -1 ended right after the open
+    const char* mode;    // of the temporary it leaves
+    bool bytes_written;  // it leaves them, and the temporary stays
+  } ends[] = {
+      {"ended right after the open", -1, "0600", false},
+      {"killed at its first write", SYS_write, "0600", false},
+      {"killed at the sync", SYS_fsync, "0600", true},
+      {"killed at the rename", SYS_rename, "0644", true},
+  };
+  for (const TemporaryMakingCalls& way : ways) {
+    for (const auto& end : ends) {
+      SCOPED_TRACE(std::string(way.open_unnamed ? "by name, " : "without a name, ") + end.what);
+      TempDir dir;
+      const std::string path = dir.File("B_01.INP");
+      Write_File_Bytes(path, "gestern\n");
+      ASSERT_EQ(chmod(path.c_str(), 0644), 0);
+      const pid_t child = fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        Set_Temporary_Making_Calls(&way);
+        if (end.nr >= 0 && !Die_At_System_Call(end.nr)) _exit(2);
+        FILE* file = Open_Replacing_File(path.c_str());
+        if (!file) _exit(1);
+        if (end.nr < 0) _exit(0);  // ends here, as if killed: its temporary made, nothing written
+        std::fputs("heute\n", file);
+        _exit(Finish_Replacing_File(file) == 0 ? 0 : 1);
+      }
+      int status = 0;
+      ASSERT_EQ(waitpid(child, &status, 0), child);
+      if (WIFEXITED(status) && WEXITSTATUS(status) == 2) GTEST_SKIP() << "no system call filters here";
+      if (end.nr < 0)
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "no temporary made";
+      else
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended by itself";
+      ASSERT_EQ(dir.Names().size(), 2u);
+      const std::string left = dir.Names()[0];
+      ASSERT_EQ(left.rfind(".hohlprofil-tmp-", 0), 0u) << left;
+      char mark[64];
+      EXPECT_EQ(getxattr(dir.File(left).c_str(), "user.hohlprofil.temporary", mark, sizeof mark), -1);
+      EXPECT_EQ(Mode_Of(dir.File(left)), end.mode);
+      EXPECT_EQ(Read_File_Bytes(dir.File(left)), end.bytes_written ? "heute\n" : "");
+
+      EXPECT_EQ(Remove_Leftover_Temporaries(dir.path().c_str()), end.bytes_written ? 0 : 1);
+      EXPECT_EQ(dir.Names(), end.bytes_written ? (std::vector<std::string>{left, "B_01.INP"})
+                                               : std::vector<std::string>{"B_01.INP"});
+      EXPECT_EQ(Read_File_Bytes(path), "gestern\n");
+      EXPECT_EQ(Mode_Of(path), "0644");
     }
   }
 }

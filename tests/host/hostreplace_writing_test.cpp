@@ -1,4 +1,5 @@
-// Files replaced whole: the old file stays until the new one is complete, a
+// Files replaced whole: the old file stays until the new one is complete,
+// which is 0600 until it is finished and then takes the old one's mode, a
 // failure anywhere (a refused or short write, the sync, the rename) leaves
 // it and no temporary, a link or a folder at the name is never written
 // through, nor a pipe, a device or a socket, a write-protected file is
@@ -105,6 +106,56 @@ TEST(ReplacingFile, TheOldFileStaysUntilTheNewOneIsCompleteAndKeepsItsMode) {
   EXPECT_EQ(status.st_mode & 07777, 0640u);
   EXPECT_EQ(dir.Names(), std::vector<std::string>{"B_01.OLI"});
   EXPECT_EQ(Is_Replacing_File(file), 0);
+}
+
+// A temporary took the mode of the file it replaces as soon as it was
+// made, and an empty one that a killed writer left could not be told from
+// a user's file where it carried no mark.  It is 0600 while it is written
+// and takes the mode only when it is finished, in every way one is put in
+// place: the file replaced (0640 kept), a copy kept as new beside it and a
+// copy of the open file (the mode of the file beside, 0640), a file closed
+// as written, and a new file (0666 less the umask 022: 0644).
+TEST(ReplacingFile, ATemporaryIs0600UntilItIsFinishedAndThenTakesTheModeOfItsFile) {
+  TempDir dir;
+  const std::string path = dir.File("B_01.INP");
+  Write_File_Bytes(path, "gestern\n");
+  ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+  const mode_t mask = umask(022);
+  const struct {
+    const char* how;
+    std::string name;  // of the file put in place
+  } ways[] = {{"replaced", "B_01.INP"},
+              {"kept as new", "B_01.INP.~1~"},
+              {"closed as written", "B_01.INP"},
+              {"a new file", "B_02.INP"}};
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.how);
+    const bool new_file = way.name == "B_02.INP";
+    FILE* file = Open_Replacing_File(dir.File(new_file ? way.name : "B_01.INP").c_str());
+    ASSERT_NE(file, nullptr);
+    Write_Lines(file, 2000);
+    std::fflush(file);
+    std::string temporary;
+    for (const std::string& name : dir.Names())
+      if (name.rfind(".hohlprofil-tmp-", 0) == 0) temporary = name;
+    EXPECT_EQ(Mode_Of(dir.File(temporary)), "0600");
+    const std::string how = way.how;
+    const int finished = how == "kept as new"         ? Finish_Replacing_File_As_New(file, dir.File(way.name).c_str())
+                         : how == "closed as written" ? Close_Written_File(file)
+                                                      : Finish_Replacing_File(file);
+    EXPECT_EQ(finished, 0);
+    EXPECT_EQ(Read_File_Bytes(dir.File(way.name)), Lines_Text(2000));
+    EXPECT_EQ(Mode_Of(dir.File(way.name)), new_file ? "0644" : "0640");
+  }
+  Write_File_Bytes(path, "gestern\n");
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  EXPECT_EQ(Copy_Open_File_As_New(fd, 8, path.c_str(), dir.File("B_01.INP.~2~").c_str()), 0);
+  close(fd);
+  EXPECT_EQ(Read_File_Bytes(dir.File("B_01.INP.~2~")), "gestern\n");
+  EXPECT_EQ(Mode_Of(dir.File("B_01.INP.~2~")), "0640");
+  umask(mask);
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"B_01.INP", "B_01.INP.~1~", "B_01.INP.~2~", "B_02.INP"}));
 }
 
 // A write refused at once, one refused in the middle while the writes
