@@ -394,12 +394,14 @@ static void Add_Frame_Corner(JointSceneBuild* b, JOVDraw3dAssembly* chord_line) 
   }
   b->corner = corner;
 
-  const PlateRecord& p = g->chordPlateData;
-  if (g->chordPlate && p.t > 0.1 && p.b > 0.1 && p.l > 0.1) {
+  const double t = g->chordPlateData.t;
+  double width, length;
+  Get_Frame_Corner_Plate_Size(g, &width, &length);
+  if (g->chordPlate && t > 0.1 && width > 0.1 && length > 0.1) {
     JOVDraw3dAssembly* plate = New_Joint_Scene_Assembly(JOINT_SCENE_CHORD_PLATE, "Versteifung", b->plate_colour);
     JOVDraw3dAssembly* inner = New_Joint_Scene_Assembly(Next_Joint_Scene_Id(b), "", nullptr);
-    JOVDraw3dBox* box = New_Joint_Scene_Box(b, p.l * Scene_Scale, p.b * Scene_Scale, p.t * Scene_Scale);
-    box->addTranslation(-p.l / 2 * Scene_Scale, -p.b / 2 * Scene_Scale, -p.t / 2 * Scene_Scale);
+    JOVDraw3dBox* box = New_Joint_Scene_Box(b, length * Scene_Scale, width * Scene_Scale, t * Scene_Scale);
+    box->addTranslation(-length / 2 * Scene_Scale, -width / 2 * Scene_Scale, -t / 2 * Scene_Scale);
     inner->addObject(box);
     inner->addToScene(b->scene);
     JOVDraw3dObjectReference* placed = New_Joint_Scene_Reference(b, inner);

@@ -284,34 +284,63 @@ static bool Holds_Utf8_Sequence(const char* bytes, size_t length) {
   return false;
 }
 
-int Read_Text_Word(FILE* file, char* text, int size) {
-  assert(file && text && size > 0);
-  text[0] = '\0';
+// The next word as characters of code page 850 into chars, of which at
+// most bound bytes are read and the rest of the word skipped; *padding
+// (may be null) says whether every byte skipped was a '~'.  TEXT_NONE at
+// the end of the file, TEXT_NEITHER as Read_Text_Word says.
+static int Read_Word_Chars(FILE* file, size_t bound, std::string* chars, bool* padding) {
   int c;
   do c = Next_Char(file);
   while (c != EOF && std::isspace(c));
   if (c == EOF) return TEXT_NONE;
-  const size_t bound = UTF8_LONGEST * size_t(size - 1);
   std::string bytes;
-  bool cut = false, beyond_ascii = false;
+  bool cut = false, beyond_ascii = false, tildes = true;
   for (; c != EOF && !std::isspace(c); c = Next_Char(file)) {
     if (bytes.size() == bound) {
       cut = true;
+      tildes = tildes && c == '~';
       continue;
     }
     bytes += static_cast<char>(c);
     beyond_ascii = beyond_ascii || c >= 0x80;
   }
   if (c != EOF) std::ungetc(c, file);
-  std::string chars;
+  if (padding) *padding = tildes;
   if (!beyond_ascii || Text_Encoding != TEXT_UTF8) {
     if (beyond_ascii && Text_Encoding == TEXT_CP850 && Holds_Utf8_Sequence(bytes.data(), bytes.size()))
-      return Neither(text);
-    chars = bytes;
-  } else if (!cp850::Utf8_To_Cp850(bytes.data(), bytes.size(), &chars, cut)) {
-    return Neither(text);
+      return TEXT_NEITHER;
+    *chars = bytes;
+  } else if (!cp850::Utf8_To_Cp850(bytes.data(), bytes.size(), chars, cut)) {
+    return TEXT_NEITHER;
   }
+  return TEXT_READ;
+}
+
+int Read_Text_Word(FILE* file, char* text, int size) {
+  assert(file && text && size > 0);
+  text[0] = '\0';
+  std::string chars;
+  const int found = Read_Word_Chars(file, UTF8_LONGEST * size_t(size - 1), &chars, nullptr);
+  if (found == TEXT_NEITHER) return Neither(text);
+  if (found != TEXT_READ) return found;
   const size_t kept = std::min(chars.size(), size_t(size - 1));
+  std::memcpy(text, chars.data(), kept);
+  text[kept] = '\0';
+  return TEXT_READ;
+}
+
+int Read_Padded_Word(FILE* file, char* text, int letters) {
+  assert(file && text && letters >= 0);
+  text[0] = '\0';
+  std::string chars;
+  bool padding = true;
+  const int found = Read_Word_Chars(file, UTF8_LONGEST * size_t(letters), &chars, &padding);
+  if (found == TEXT_NEITHER) return Neither(text);
+  if (found != TEXT_READ) return found;
+  const size_t kept = std::min(chars.size(), size_t(letters));
+  // Cut to the field, the word would be another text.
+  if (!padding || chars.find_first_not_of('~', kept) != std::string::npos) return TEXT_NONE;
+  std::replace(chars.begin(), chars.begin() + static_cast<long>(kept), '~', ' ');
   std::memcpy(text, chars.data(), kept);
   text[kept] = '\0';
   return TEXT_READ;

@@ -115,6 +115,13 @@ int Text_Neither_Found(void);
 // page 850 takes more than three in UTF-8); the rest of a longer word is
 // skipped.
 int Read_Text_Word(FILE* file, char* text, int size);
+// The next word of a field of at most letters characters that its writer
+// pads with '~', read as Read_Text_Word reads it, into text (of letters +
+// 1 characters), every '~' of it a blank.  A word of more characters is
+// taken when those beyond letters are all '~', the padding, which is
+// dropped; any other is TEXT_NONE: cut to its field it would be another
+// text than the one the file holds.
+int Read_Padded_Word(FILE* file, char* text, int letters);
 // The next count characters as Read_Text_Word takes them, white space
 // included, as count bytes of code page 850 into text (no terminator).
 // TEXT_NONE when the file ends before.  In a file decided as code page

@@ -369,9 +369,7 @@ int Write_Material_Record(FILE* file, const MaterialRecord* m) {
 // designation's 25 (blanks after it aside) is refused: cut to them, the
 // file saved of it would hold another designation than the one read.
 static int Read_Label(FILE* file, char* label) {
-  if (Read_Text_Word(file, label, MATERIAL_LABEL_SIZE) != TEXT_READ) return 0;
-  Tilde_To_Blank(label);
-  return Trimmed_Length(label) <= MATERIAL_LABEL_LENGTH;
+  return Read_Padded_Word(file, label, MATERIAL_LABEL_LENGTH) == TEXT_READ;
 }
 
 // Whether grade names a row of the table that the record's kind takes its

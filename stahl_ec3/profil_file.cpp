@@ -127,9 +127,10 @@ int Read_Profile(FILE* file, ProfileRecord* p) {
       !Read_Size(file, "a_o", &p->a_o) || !Read_Size(file, "a_u", &p->a_u))
     return 1;
   if (version >= 1) {
+    // A name of more letters than its 39 (blanks after it aside) is
+    // refused: cut to them, the file saved of it would name another profile.
     Note_Read_Field("name");
-    if (Read_Text_Word(file, p->name, PROFILE_NAME_SIZE) != TEXT_READ) return 1;
-    Tilde_To_Blank(p->name);
+    if (Read_Padded_Word(file, p->name, PROFILE_NAME_SIZE - 1) != TEXT_READ) return 1;
     Pad_String(p->name, PROFILE_NAME_SIZE);
   }
   if (Read_Material_Record(file, &p->material)) return 1;

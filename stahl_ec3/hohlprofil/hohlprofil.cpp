@@ -1,6 +1,7 @@
 // The module's joint records, the shared working state of the joint checks,
-// the member dimensions in and across the joint plane and the turn of a
-// library RHS into its parametric twin.
+// the member dimensions in and across the joint plane, the size of a frame
+// corner's stiffening plate and the turn of a library RHS into its
+// parametric twin.
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
 
 #include <cassert>
@@ -70,6 +71,13 @@ double Get_Other_Member_Width(const ProfileRecord* p, int transversePlate) {
   if (p->type == PROFILE_FLAT) return transversePlate ? p->h : p->t_w;
   if (Is_Profile_Type_of_Family(PROFILE_FAMILY_CHANNEL, p->type)) return p->h;
   return p->b_fo;
+}
+
+void Get_Frame_Corner_Plate_Size(const JointGeometryRecord* g, double* b, double* l) {
+  assert(g && b && l);
+  const double t = g->chordPlateData.t, half = Sin_Degrees(g->chordAngle / 2.0);
+  *b = Get_Member_Width(&g->chord, 0, g->chordTurned) + t;
+  *l = half > 1e-9 ? t + Get_Member_Height(&g->chord, 0, g->chordTurned) / half : 0.0;
 }
 
 void Rotate_RHS_Member_Profile(ProfileRecord* p, int turned, int recompute) {

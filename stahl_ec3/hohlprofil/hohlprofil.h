@@ -242,6 +242,13 @@ inline double Get_Member_Thickness(const ProfileRecord* profile, int transverseP
   if (profile->type == PROFILE_FLAT && transversePlate) return profile->h;
   return profile->t_w;
 }
+
+// The stiffening plate of a frame corner covers the chord's width and the
+// mitre: b = b0 + t and l = t + h0 / sin(θ/2) for its thickness t and the
+// corner's angle θ, whatever its record holds for them (only t is input;
+// the data file keeps what it holds).  l is 0 for an angle of no mitre.
+void Get_Frame_Corner_Plate_Size(const JointGeometryRecord* geometry, double* b, double* l);
+
 // A library RHS (source 1, type 8) whose turned flag is set becomes a
 // parametric one with height and width, and the two wall thicknesses,
 // exchanged; its section values are computed again when recompute is set.

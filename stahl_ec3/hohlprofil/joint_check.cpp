@@ -56,6 +56,18 @@ void Complete_Joint_Materials(JointRecord* r) {
   for (PlateRecord* plate : {&g->chordPlateData, &g->sidePlateData}) complete(&plate->material, plate->t);
 }
 
+// Where the welds are uniform, the common weld is the weld of every brace
+// in use and of the frame corner, and its throat that of the stiffeners.
+static void Copy_Common_Weld(JointRecord* r) {
+  if (!r->uniformWelds) return;
+  JointGeometryRecord* g = &r->geometry;
+  for (int k = 0; k < Get_Braces_In_Use(g); ++k) {
+    Copy_Weld_Record(&r->weld, &g->braces[k].weld);
+    g->braces[k].stiffenerWeld = r->weld.throat;
+  }
+  Copy_Weld_Record(&r->weld, &g->chordWeld);
+}
+
 // The common weld is every member's weld where the welds are uniform, and
 // no weld otherwise: its rules name themselves in the advice only where no
 // member's own check names them, the legs of a frame corner, which have no
@@ -64,13 +76,7 @@ static void Spread_Common_Weld(JointRecord* r, EC3AdviceRecord* advice) {
   const bool unnamed = r->uniformWelds && Get_Braces_In_Use(&r->geometry) == 0;
   Check_Weld_Constructive_Limits(&r->weld, 0.0, 0.0, WELD_BOTH_SIDES, 0, nullptr, 0, "Schweißnähte: "_cp, 0,
                                  unnamed ? advice : nullptr);
-  if (!r->uniformWelds) return;
-  JointGeometryRecord* g = &r->geometry;
-  for (int k = 0; k < Get_Braces_In_Use(g); ++k) {
-    Copy_Weld_Record(&r->weld, &g->braces[k].weld);
-    g->braces[k].stiffenerWeld = r->weld.throat;
-  }
-  Copy_Weld_Record(&r->weld, &g->chordWeld);
+  Copy_Common_Weld(r);
 }
 
 // What the joint type and chord kind exclude: spatial joints of DY, DK,
@@ -116,11 +122,12 @@ JointKeptFields Get_Joint_Kept_Fields(const JointRecord* r) {
   const JointGeometryRecord* g = &r->geometry;
   for (int i = 0; i < JOINT_BRACES; ++i) {
     const MemberRecord& b = g->braces[i];
-    k.weldAngle[i] = b.weld.openingAngle;
+    k.braceWeld[i] = b.weld;
     k.stiffenerWeld[i] = b.stiffenerWeld;
     k.braceRolled[i] = b.profile.rolled;
     std::memcpy(k.braceLabel[i], b.profile.material.label, MATERIAL_LABEL_SIZE);
   }
+  k.chordWeld = g->chordWeld;
   k.chordRolled = g->chord.rolled;
   std::memcpy(k.chordLabel, g->chord.material.label, MATERIAL_LABEL_SIZE);
   std::memcpy(k.plateLabel[0], g->chordPlateData.material.label, MATERIAL_LABEL_SIZE);
@@ -136,11 +143,15 @@ void Put_Joint_Kept_Fields(JointRecord* r, const JointKeptFields* k) {
   // hold (the reader's initial ones for those it dropped).
   for (int i = 0; i < Get_Braces_In_Use(g); ++i) {
     MemberRecord& b = g->braces[i];
-    b.weld.openingAngle = k->weldAngle[i];
+    if (r->uniformWelds)
+      b.weld = k->braceWeld[i];
+    else
+      b.weld.openingAngle = k->braceWeld[i].openingAngle;
     b.stiffenerWeld = k->stiffenerWeld[i];
     b.profile.rolled = k->braceRolled[i];
     std::memcpy(b.profile.material.label, k->braceLabel[i], MATERIAL_LABEL_SIZE);
   }
+  if (r->uniformWelds) g->chordWeld = k->chordWeld;
   g->chord.rolled = k->chordRolled;
   std::memcpy(g->chord.material.label, k->chordLabel, MATERIAL_LABEL_SIZE);
   std::memcpy(g->chordPlateData.material.label, k->plateLabel[0], MATERIAL_LABEL_SIZE);
@@ -151,12 +162,12 @@ void Put_Joint_Kept_Fields(JointRecord* r, const JointKeptFields* k) {
 void Derive_Joint_Kept_Fields(JointRecord* r) {
   if (!r) return;
   JointGeometryRecord* g = &r->geometry;
+  Copy_Common_Weld(r);
   Normalise_Profile_Making(&g->chord);
   for (int i = 0; i < Get_Braces_In_Use(g); ++i) {
     MemberRecord& b = g->braces[i];
     Normalise_Profile_Making(&b.profile);
     b.weld.openingAngle = Get_Checked_Brace_Angle(g, i);
-    if (r->uniformWelds) b.stiffenerWeld = r->weld.throat;
   }
 }
 

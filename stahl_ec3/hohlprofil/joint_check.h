@@ -79,7 +79,10 @@ void Put_Joint_Brace_Angles(JointGeometryRecord* geometry, const JointBraceAngle
 // The values the data check (and the section values before it) derive for
 // the proof but a joint record being edited or just read keeps as its
 // data file holds them, so that a save writes back what was read: each
-// brace's weld opening angle (the check takes θ), its stiffener welds (the
+// brace's weld opening angle (the check takes θ), with uniform welds the
+// whole weld of each brace and of the frame corner (the check takes the
+// common weld for them; without uniform welds the frame corner's weld is
+// the one its normalisation leaves), each brace's stiffener welds (the
 // check takes the common throat with uniform welds), each member's rolled
 // switch (a flat, a round bar and a tube count as rolled, a box girder and
 // a trapezoid as welded), the designation of each part's grade (the check
@@ -88,7 +91,8 @@ void Put_Joint_Brace_Angles(JointGeometryRecord* geometry, const JointBraceAngle
 // the check takes them before and puts them back afterwards (those of the
 // braces in use then).
 struct JointKeptFields {
-  double weldAngle[JOINT_BRACES];
+  WeldRecord braceWeld[JOINT_BRACES];
+  WeldRecord chordWeld;
   double stiffenerWeld[JOINT_BRACES];
   int braceRolled[JOINT_BRACES];
   int chordRolled;

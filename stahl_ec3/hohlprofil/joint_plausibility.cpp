@@ -433,16 +433,6 @@ static void Check_K_Joint(Pass* s) {
 
 /* ---- plates, spatial joints, strengths, welds ---- */
 
-// The stiffening plate of a frame corner covers the chord's width and the
-// mitre.
-static void Size_Corner_Plate(JointGeometryRecord* g) {
-  PlateRecord* p = &g->chordPlateData;
-  if (g->jointType != JOINT_RE || !g->chordPlate || !(p->t > 0.1)) return;
-  const double half = Sin_Degrees(g->chordAngle / 2.0);
-  p->b = Chord_Width(g) + p->t;
-  if (half > 1e-9) p->l = p->t + Chord_Height(g) / half;
-}
-
 // The clear distances across a circular chord between the braces of the
 // planes of a spatial joint.
 static void Derive_Transverse_Gaps(Pass* s) {
@@ -545,7 +535,6 @@ int Check_Joint_Plausibility_With_Ok(JointGeometryRecord* g, OLIFile* file, int 
   if (s.impossible) return 1;  // what follows would derive from it
   if (g->jointType == JOINT_DK && Get_Braces_In_Use(g) >= 2) Derive_DK_Gap(&s);
   if ((g->jointType == JOINT_KN || g->jointType == JOINT_KT) && Get_Braces_In_Use(g) >= 2) Check_K_Joint(&s);
-  Size_Corner_Plate(g);
   Derive_Transverse_Gaps(&s);
   Print_Strength_Advice(&s);
   Check_Brace_Welds(&s);

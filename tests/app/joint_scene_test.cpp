@@ -32,6 +32,21 @@ class JointScene : public ProfileFiles {
     ProfileFiles::TearDown();
   }
   void Build() { Build_Joint_3D_Scene(&joint, &scene); }
+  // The joint made a frame corner of 90 degrees on an RHS 200 x 100 x 8;
+  // its geometry.
+  JointGeometryRecord* Frame_Corner_Of_90_Degrees() {
+    Reset_Joint_Data(&joint);
+    JointGeometryRecord* g = &joint.geometry;
+    g->jointType = JOINT_RE;
+    g->chordKind = MEMBER_RHS;
+    g->braceCount = 0;
+    g->chordAngle = 90.0;
+    ProfileRecord& chord = g->chord;
+    chord = Parametric(PROFILE_RHS);
+    chord.h = 200, chord.b_fo = chord.b_fu = 100, chord.t_w = chord.t_fo = chord.t_fu = 8;
+    EXPECT_EQ(Calc_Profile_Section_Values(&chord, nullptr, 0, nullptr), 0);
+    return g;
+  }
   JOVDraw3dAssembly* Root() {
     EXPECT_FALSE(scene.objects.empty());
     return scene.objects.empty() ? nullptr : dynamic_cast<JOVDraw3dAssembly*>(scene.objects.back());
@@ -374,16 +389,7 @@ TEST_F(JointScene, TheBracesOnTheOtherFaceStandAsTheJointTypeTakesThem) {
 // about Y); "Träger" is cut at m = 10 along (-0.707107, 0, 0.707107), moved
 // back by m, turned by 90 - 90 = 0 and lowered by L + m = 50.
 TEST_F(JointScene, AFrameCornerPlacesTheChordTwiceAsItsTwoLegs) {
-  Reset_Joint_Data(&joint);
-  JointGeometryRecord* g = &joint.geometry;
-  g->jointType = JOINT_RE;
-  g->chordKind = MEMBER_RHS;
-  g->braceCount = 0;
-  g->chordAngle = 90.0;
-  ProfileRecord& chord = g->chord;
-  chord = Parametric(PROFILE_RHS);
-  chord.h = 200, chord.b_fo = chord.b_fu = 100, chord.t_w = chord.t_fo = chord.t_fu = 8;
-  ASSERT_EQ(Calc_Profile_Section_Values(&chord, nullptr, 0, nullptr), 0);
+  Frame_Corner_Of_90_Degrees();
   Build();
   JOVDraw3dAssembly* root = Root();
   EXPECT_EQ(Ids(root), (std::vector<int32_t>{10011, 10012}));
@@ -512,6 +518,38 @@ TEST_F(JointScene, ASceneNotWrittenWholeLeavesTheOldOne) {
 // cuts both braces.  With braces at 45 degrees, h1 = h2 = 88.9, e = 0 and
 // H = 100 + 10 = 110 the plate's middle is -0.5 x ((110 - 62.862) + (62.862
 // - 110)) = 0, so it lies under the chord face: moved by (0, 0, -10).
+// The stiffening plate of a frame corner is given by its thickness: it
+// covers the chord's width and the mitre, whatever its record holds for
+// width and length (the data file keeps them as it holds them; they were
+// set by the data check, and a plate of width and length 0 read from a
+// file and not checked was not drawn).  RHS 200 x 100 x 8 at 90 degrees,
+// t = 12: b = b0 + t = 112 mm, l = t + h0/sin 45 = 12 + 282.842712 =
+// 294.842712 mm, in the scene's centimetres 29.4842712 x 11.2 x 1.2,
+// centred on its reference, turned by 90/2 + 90 = 135 about Y and lowered
+// by L + m = 50.
+TEST_F(JointScene, AFrameCornersStiffeningPlateCoversTheChordsWidthAndTheMitre) {
+  JointGeometryRecord* g = Frame_Corner_Of_90_Degrees();
+  g->chordPlate = 1;
+  g->chordPlateData.t = 12, g->chordPlateData.b = 0, g->chordPlateData.l = 0;
+  Build();
+  JOVDraw3dAssembly* root = Root();
+  EXPECT_EQ(Ids(root), (std::vector<int32_t>{10011, 10012, 10009}));
+  JOVDraw3dAssembly* plate = Part<JOVDraw3dAssembly>(root, 2);
+  ASSERT_NE(plate, nullptr);
+  EXPECT_EQ(plate->name, "Versteifung");
+  ASSERT_EQ(plate->parts.size(), 1u);
+  const JOVDraw3dObject* placed = As_JOVDraw3dObject(plate->parts[0]);
+  Expect_Step(placed, 0, JOVDRAW3D_STEP_ROTATION, 0, 1, 0, 135, "across the mitre");
+  Expect_Step(placed, 1, JOVDRAW3D_STEP_TRANSLATION, 0, 0, -50, 0, "at the corner");
+  auto* box = Part<JOVDraw3dBox>(Target<JOVDraw3dAssembly>(plate->parts[0]), 0);
+  ASSERT_NE(box, nullptr);
+  EXPECT_NEAR(box->geometry[0], 29.4842712, 1e-6);
+  EXPECT_NEAR(box->geometry[1], 11.2, 1e-9);
+  EXPECT_NEAR(box->geometry[2], 1.2, 1e-9);
+  const double l = (12 + 200 * std::sqrt(2.0)) / 10;  // 29.4842712 cm
+  Expect_Step(box, 0, JOVDRAW3D_STEP_TRANSLATION, -l / 2, -5.6, -0.6, 0, "centred");
+}
+
 TEST_F(JointScene, PlatesOfARectangularChordStandBeforeTheBracesAndTheChordPlateCutsThem) {
   Set_Default_Joint_Data(&joint);
   JointGeometryRecord* g = &joint.geometry;

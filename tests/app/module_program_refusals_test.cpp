@@ -88,6 +88,10 @@ TEST_F(ModuleProgram, ARefusedDataFileIsNamedOnStandardErrorAndEveryFileStaysAsI
       {changed(" 2 86.862915 0", " 9 86.862915 0"), damaged("Zeile 53, Block 8 (Knotentyp und Spalt), Feld jointType")},
       {changed(" 0 1 1 0 0 1 2", " 0 ja 1 0 0 1 2"), damaged("Zeile 2, Block 1 (Knotenoptionen), Feld uniformGrade")},
       {changed(" 0 8 80.000000", " 0 acht 80.000000"), damaged("Zeile 15, Block 6 (Strebe 1, Profil), Feld type")},
+      // A profile name of 42 letters, more than its 39, in line 16: it was
+      // proved and saved cut to 39 without a word.
+      {changed(" " + std::string(39, '~') + "\n", " RHS~80x5~Sonderprofil~mit~langem~Namen~XYZ\n"),
+       damaged("Zeile 16, Block 6 (Strebe 1, Profil), Feld name")},
       {changed(" 1\n 0\n 1\n Lk~1~", " 1\n 0\n 10001\n Lk~1~"), "enthält mehr als 10000 Lastkombinationen"},
       // In UTF-8, as an editor saves it, with an en dash in the name of the
       // first combination, which code page 850 lacks.

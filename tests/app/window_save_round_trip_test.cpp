@@ -162,10 +162,13 @@ std::string Fixture(const std::string& name) {
 }  // namespace
 
 // Each example and each data file of the fixtures: those written as the
-// program writes them come back byte for byte, all but two cases written
-// by hand, each with a value that a documented normalisation replaces when
-// it is read: UE_01 a channel's bottom flange, which its section does not
-// use, IP_01 a frame corner weld, which the common weld replaces.
+// program writes them come back byte for byte, all but one case written by
+// hand, with a value that a documented normalisation replaces when it is
+// read: UE_01 a channel's bottom flange, which its section does not use.
+// IP_01's frame corner weld, which the common weld had replaced, comes
+// back as it was read, and so do the welds of braces and of a frame
+// corner beside uniform welds and a stiffening plate of no width and
+// length.
 TEST_F(WindowSave, EachExampleAndDataFileOfTheTestsComesBackAsItWasRead) {
   int as_read = 0, files = 0;
   for (const std::filesystem::path& path : Data_Files_Of_The_Tests()) {
@@ -173,8 +176,8 @@ TEST_F(WindowSave, EachExampleAndDataFileOfTheTestsComesBackAsItWasRead) {
     Expect_Kept(Read_File_Bytes(path.string()), &as_read);
     ++files;
   }
-  EXPECT_EQ(files, 29);
-  EXPECT_EQ(as_read, 27);
+  EXPECT_EQ(files, 31);
+  EXPECT_EQ(as_read, 30);
 }
 
 // Every garbled copy of the examples that the reader's tests take
@@ -309,6 +312,21 @@ TEST_F(WindowSave, AValueTheCheckDerivesIsKeptInTheFileAndEchoedAsTheCheckTakesI
             std::string::npos);
   EXPECT_TRUE(Printed(" Schweißnaht:  Kehlnaht, Nahtdicke a = 6.0 mm, Nahtlänge l╬\\w╬r = 120.0 mm, "
                       "Öffnungswinkel ┌ = 45°"_cp));
+}
+
+// A frame corner whose stiffening plate of 12 mm has width and length 0,
+// beside uniform welds its own weld of 4 mm, a fillet weld marked
+// throughWelded 1: the plate was saved 112 × 294.842712 mm and the weld as
+// the common one.  Both come back byte for byte, and the proof takes the
+// common weld of 6 mm and the plate's thickness, which meets its minimum
+// for the leg RHS 200 × 100 × 8: max(1.5·t0, 10) = max(1.5·8, 10) = 12 mm.
+TEST_F(WindowSave, AFrameCornersPlateAndOwnWeldAreSavedAsRead) {
+  const std::string corner = Fixture("re-frame-corner-stiffening-plate-by-its-thickness");
+  Expect_Kept(corner);
+  EXPECT_EQ(First_Difference(Read_File_Bytes(File("BAUT_03.INP")), corner), "");
+  EXPECT_TRUE(Printed(" Aussteifung:  Dicke t╬\\p╬r = 12.0 mm"_cp));
+  EXPECT_TRUE(Printed(" Kehlnaht, Nahtdicke a = 6.0 mm"));
+  EXPECT_TRUE(Printed(" Verstärkung: t╬\\p╬r = 12.0 mm ‗ max(1.5╬/.╬rt╬\\0╬r,10) = 12.0 mm  ╬{C 1 40 140 255}╬Hok╬{C 768}"_cp));
 }
 
 // A data file that names an annex not installed: the window switches to

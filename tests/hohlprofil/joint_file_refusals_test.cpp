@@ -385,6 +385,42 @@ TEST_F(JointFile, TheDamageIsPlacedAtTheLineAndFieldWhereReadingFailed) {
   }
 }
 
+// A profile name takes 39 letters, as a designation takes 25: a name of
+// more (tildes after them aside) was read cut to 39 and saved so without a
+// word.  It is refused at its place, brace 1's in line 16, the chord's in
+// line 31 (lines of examples/KHPT_01.INP), however long the padding before
+// the letter beyond the field; a name of 39 letters, the last a blank,
+// and one padded beyond its field read and are written back as the
+// program writes them.
+TEST_F(JointFile, AProfileNameLongerThanItsFieldIsRefusedAtItsPlace) {
+  const std::string khpt = Example("KHPT_01.INP");
+  const std::string none = " " + std::string(39, '~') + "\n";
+  const std::string name_39 = "RHS~80x5~Sonderprofil~mit~langem~Namen~";
+  ASSERT_EQ(name_39.size(), 39u);
+  const std::string brace = "Datei besch\x84" "digt in Zeile 16, Block 6 (Strebe 1, Profil), Feld name";
+  const std::string chord = "Datei besch\x84" "digt in Zeile 31, Block 7 (Gurt, Profil), Feld name";
+  const struct {
+    const char* what;
+    std::string text, reason;
+  } cases[] = {
+      {"brace 1, 42 letters", Replaced_Nth(khpt, none, " " + name_39 + "XYZ\n", 1), brace},
+      {"brace 1, 40 letters", Replaced_Nth(khpt, none, " " + std::string(40, 'N') + "\n", 1), brace},
+      {"brace 1, a letter after the padding", Replaced_Nth(khpt, none, " " + name_39 + std::string(200, '~') + "X\n", 1),
+       brace},
+      {"the chord, 42 letters", Replaced_Nth(khpt, none, " " + name_39 + "XYZ\n", 2), chord},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(Refusal_Of(c.text, &b), c.reason);
+  }
+  const std::string kept = Replaced_Nth(khpt, none, " " + name_39 + "\n", 1);
+  ASSERT_EQ(Read(kept, &a), 0);
+  EXPECT_EQ(std::string(a.geometry.braces[0].profile.name), "RHS 80x5 Sonderprofil mit langem Namen ");
+  EXPECT_EQ(Written(&a), kept.substr(0, kept.find("\n\n\nACTIV_NADNAME") + 1));
+  ASSERT_EQ(Read(Replaced_Nth(khpt, none, " " + name_39 + std::string(200, '~') + "\n", 1), &b), 0);
+  EXPECT_EQ(Written(&b), Written(&a));
+}
+
 // More combinations than the module takes is a reason of its own.
 TEST_F(JointFile, ATableOfMoreThanTenThousandCombinationsIsToldApartFromDamage) {
   const std::string khpt = Example("KHPT_01.INP");

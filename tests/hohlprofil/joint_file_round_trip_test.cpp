@@ -62,17 +62,64 @@ TEST_F(JointFile, TheDefaultJointWritesTheNewestBlock) {
 // brace not rolled (a flat counts as rolled), an I-section chord marked
 // hot-finished (read for hollow sections only), stiffener welds of 7 mm
 // beside uniform welds of 8 mm, the designations of the parts beside a
-// uniform grade, and a DK joint's avoidEccentricity 0 (its gap is always
-// derived, for e = 0: 86.862915 mm as the K example's).
+// uniform grade, a DK joint's avoidEccentricity 0 (its gap is always
+// derived, for e = 0: 86.862915 mm as the K example's), the welds of the
+// braces and of a frame corner beside uniform welds (the check takes the
+// common weld for them; a fillet weld's throughWelded 1 was written as the
+// common weld's 0), and a frame corner's stiffening plate of width and
+// length 0 (only its thickness is input; they were written as 112 and
+// 294.842712, the sizes the plate covers, b0 + t = 100 + 12 and
+// t + h0/sin(θ/2) = 12 + 200/sin 45° = 12 + 282.842712).
 TEST_F(JointFile, WhatTheCheckDerivesForTheProofIsWrittenBackAsRead) {
   for (const char* name : {"k-joint-brace-welds-of-their-own", "t-joint-plate-brace-not-rolled",
                            "t-joint-i-chord-hot-finished", "t-joint-i-chord-stiffeners-uniform-welds",
-                           "k-joint-uniform-grade-parts-labelled", "dk-joint-rhs"}) {
+                           "k-joint-uniform-grade-parts-labelled", "dk-joint-rhs",
+                           "k-joint-uniform-welds-brace-welds-of-their-own",
+                           "re-frame-corner-stiffening-plate-by-its-thickness"}) {
     SCOPED_TRACE(name);
     const std::string text = Read_File_Bytes(std::string(HP_FIXTURES_DIR "/data-files/") + name + ".INP");
     const std::string block = text.substr(0, text.find("\n\n\nACTIV_NADNAME") + 1);
     ASSERT_EQ(Read(text, &a), 0);
     EXPECT_EQ(Written(&a), block);
+  }
+}
+
+// What the file keeps of its own the proof does not take: the proof of
+// each file is the proof of the same file holding what the check derives.
+// The K joint's brace welds of 4 mm (through-welded) and a 5 mm butt weld
+// are proved as the common fillet weld of 6 mm, whose rotation throat
+// says so for brace 1 of wall t1 = 5 mm at its heel, φ = θ = 45°, S355,
+// βw = 0.9, γM2 = 1.25, γM0 = 1.0:
+//   erf a = βw·(2 + cos φ)^½·fy/fu·γM2/γM0·t1
+//         = 0.9·(2 + 0.70711)^½·355/490·1.25·5 = 1.34103·5 = 6.71 mm.
+// The frame corner's weld of 4 mm is proved as the common one of 6 mm,
+// its plate of 12 mm with the sizes it covers.
+TEST_F(JointFile, TheProofTakesTheCommonWeldAndTheCornerPlateItCoversWhateverTheFileKeeps) {
+  const std::string common = " 0 6.000000 0.000000 0.000000 0 0 ";
+  const struct {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> derived;
+  } cases[] = {
+      {"k-joint-uniform-welds-brace-welds-of-their-own",
+       {{" 0 4.000000 0.000000 0.000000 1 0 ", common}, {" 2 5.000000 0.000000 0.000000 0 0 ", common}}},
+      {"re-frame-corner-stiffening-plate-by-its-thickness",
+       {{" 12.000000 0.000000 0.000000\n", " 12.000000 112.000000 294.842712\n"},
+        {" 0 4.000000 0.000000 0.000000 1 0 ", common}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string text = Read_File_Bytes(std::string(HP_FIXTURES_DIR "/data-files/") + c.name + ".INP");
+    std::string derived = text;
+    for (const auto& [own, as_checked] : c.derived) derived = Replaced(derived, own, as_checked);
+    ASSERT_EQ(Read(text, &a), 0);
+    ASSERT_EQ(Read(derived, &b), 0);
+    const std::string proof = Proved(&a);
+    EXPECT_EQ(proof, Proved(&b));
+    if (c.name[0] == 'k')
+      EXPECT_NE(proof.find("\n Strebe 1: a = 6.0 mm < erf a = 1.34103\xCE/.\xCErt\xCE\\1\xCEr = 6.71 mm an der Ferse"),
+                std::string::npos);
+    else
+      EXPECT_NE(proof.find("\n Kehlnaht, Nahtdicke a = 6.0 mm\n"), std::string::npos);
   }
 }
 

@@ -111,6 +111,10 @@ TEST_F(JointInput, JointTypeSetsBraceCountMemberKindsAndSpreadsCloseKAngles) {
   }
 }
 
+// Without the plate the corner is butt-welded: its own weld becomes a butt
+// weld, and so does the common weld while the welds are uniform, which the
+// corner then takes; its own weld stays as given beside uniform welds (it
+// became the common one, and a save wrote that).
 TEST_F(JointInput, FrameCornerKeepsItsAngleBetween15And165AndIsButtWeldedWithoutPlate) {
   const struct {
     double angle;
@@ -118,7 +122,7 @@ TEST_F(JointInput, FrameCornerKeepsItsAngleBetween15And165AndIsButtWeldedWithout
     double angle_kept;
     int chord_weld, common_weld;
   } cases[] = {
-      {170, 0, 1, 165, WELD_BUTT, WELD_BUTT},   // both welds butt welds
+      {170, 0, 1, 165, WELD_FILLET, WELD_BUTT}, // the common weld, which the corner takes
       {10, 0, 0, 15, WELD_BUTT, WELD_FILLET},   // the common weld only while uniform
       {90, 1, 1, 90, WELD_FILLET, WELD_FILLET}, // the stiffening plate keeps the fillets
       {165, 1, 0, 165, WELD_FILLET, WELD_FILLET},
@@ -358,7 +362,8 @@ TEST_F(JointInput, TheRecordsPassReportsEachMemberWhoseProfileFailed) {
 TEST_F(JointInput, TheWindowKeepsAnAngleTheDataCheckRaisesForTheProofToShow) {
   // The data check runs dry on the live joint: a brace at 10° stays at 10°
   // in the joint (the proof's copy is raised to 15° with both values
-  // printed), what it derives stays.
+  // printed), and so does the brace's own weld beside the uniform one of
+  // 5 mm, which the proof's copy takes.
   Set_Joint_Input_Checks(Check_Joint_Input_Data, Is_Joint_Uncheckable);
   JointRecord j = Fitting_Joint(JOINT_TY, CH, CH);
   j.geometry.chord = Tube(168.3, 10);
@@ -366,8 +371,12 @@ TEST_F(JointInput, TheWindowKeepsAnAngleTheDataCheckRaisesForTheProofToShow) {
   Init_Weld_Record_Default(&j.weld);
   j.weld.throat = 5;
   j.geometry.braces[0].angle = 10;
+  j.geometry.braces[0].weld.throat = 4;
   Normalize_Joint_Input(&j);
   EXPECT_EQ(j.geometry.braces[0].angle, 10.0);
   EXPECT_EQ(Joint_Input_State.inputError, 0);
-  EXPECT_EQ(j.geometry.braces[0].weld.throat, 5.0);  // the common weld spread
+  EXPECT_EQ(j.geometry.braces[0].weld.throat, 4.0);  // its own, not the common weld
+  JointRecord copy = j;
+  Derive_Joint_Kept_Fields(&copy);
+  EXPECT_EQ(copy.geometry.braces[0].weld.throat, 5.0);
 }

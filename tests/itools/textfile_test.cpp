@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "host/cp850.h"
 #include "testutil.h"
@@ -511,6 +512,35 @@ TEST(TextEncoding, TheWholeFileDecidesBetweenCodePage850AndUtf8) {
   EXPECT_EQ(Decide_Text_Encoding(nullptr), TEXT_CP850);
 }
 
+namespace {
+
+// One word read from bytes in an encoding: the reader's result, the text
+// it gave and the bytes left after it.
+struct TextWordCase {
+  const char* what;
+  int encoding;
+  std::string bytes;
+  int size;  // the reader's third argument
+  int result;
+  std::string text, rest;
+};
+
+void Expect_Text_Words(int (*read)(FILE*, char*, int), const std::vector<TextWordCase>& cases) {
+  for (const TextWordCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Set_Text_Encoding(c.encoding);
+    FileWith f(c.bytes);
+    char text[48] = "alt";
+    ASSERT_LT(c.size, int(sizeof text));
+    EXPECT_EQ(read(f.get(), text, c.size), c.result);
+    EXPECT_EQ(std::string(text), c.text);
+    EXPECT_EQ(f.Rest(), c.rest);
+    EXPECT_EQ(Text_Neither_Found(), c.result == TEXT_NEITHER);
+  }
+}
+
+}  // namespace
+
 // A word of a file decided as UTF-8 takes each sequence as its character
 // of code page 850; in a file of code page 850 every byte is a character,
 // and two of them are never merged.  A word is neither when the file is
@@ -519,14 +549,7 @@ TEST(TextEncoding, TheWholeFileDecidesBetweenCodePage850AndUtf8) {
 // more than one byte: "Lk Größe" in UTF-8 fits a name of 40 characters as
 // its ten bytes, and was taken as "Lk Gr├Â├ƒe".
 TEST(TextEncoding, AWordIsReadInTheEncodingOfItsFileOrIsNeither) {
-  const struct {
-    const char* what;
-    int encoding;
-    std::string bytes;
-    int size;
-    int result;
-    std::string text, rest;
-  } cases[] = {
+  Expect_Text_Words(Read_Text_Word, {
       {"UTF-8: u umlaut", TEXT_UTF8, " Lk~\xC3\xBC~~ 7", 9, TEXT_READ, "Lk~\x81~~", " 7"},
       {"UTF-8: a box drawing of three bytes", TEXT_UTF8, "\xE2\x94\x9C\n", 9, TEXT_READ, "\xC3", "\n"},
       {"UTF-8: guillemets", TEXT_UTF8, "\xC2\xAB" "a\xC2\xBB", 9, TEXT_READ, "\xAE" "a\xAF", ""},
@@ -551,18 +574,32 @@ TEST(TextEncoding, AWordIsReadInTheEncodingOfItsFileOrIsNeither) {
        3, TEXT_NEITHER, "", " 7"},
       {"undecided: as bytes, cut", TEXT_AS_BYTES, "Lk~\xC3\xBC~~ 7", 7, TEXT_READ, "Lk~\xC3\xBC~", " 7"},
       {"at the end of the file", TEXT_UTF8, " \n ", 9, TEXT_NONE, "", ""},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    Set_Text_Encoding(c.encoding);
-    FileWith f(c.bytes);
-    char text[48] = "alt";
-    ASSERT_LE(c.size, int(sizeof text));
-    EXPECT_EQ(Read_Text_Word(f.get(), text, c.size), c.result);
-    EXPECT_EQ(std::string(text), c.text);
-    EXPECT_EQ(f.Rest(), c.rest);
-    EXPECT_EQ(Text_Neither_Found(), c.result == TEXT_NEITHER);
-  }
+  });
+}
+
+// A word of a field its writer pads with tildes takes as many letters as
+// the field, tildes as blanks; tildes beyond them are padding, but any
+// other character beyond them refuses the word, also one after tildes and
+// one beyond the bytes read (four to a character of the field): cut to
+// the field, it would be another text.  Letters count as characters in
+// either encoding.
+TEST(TextEncoding, APaddedWordTakesItsFieldsLettersAndRefusesMore) {
+  // The size of each case is the field's letters.
+  Expect_Text_Words(Read_Padded_Word, {
+      {"shorter than the field", TEXT_CP850, " IPE~140 7", 9, TEXT_READ, "IPE 140", " 7"},
+      {"the field's letters", TEXT_CP850, " IPE~140~~ 7", 9, TEXT_READ, "IPE 140  ", " 7"},
+      {"padded beyond the field", TEXT_CP850, "IPE~140" + std::string(30, '~') + " 7", 9, TEXT_READ, "IPE 140  ",
+       " 7"},
+      {"one letter more", TEXT_CP850, "IPE~140~~x 7", 9, TEXT_NONE, "", " 7"},
+      {"a letter beyond the bytes read", TEXT_CP850, "IPE~140" + std::string(60, '~') + "x 7", 9, TEXT_NONE, "",
+       " 7"},
+      {"one letter more in code page 850", TEXT_CP850, "Gr\x94\xE1" "e~\x81\x81\x81\x81 7", 9, TEXT_NONE, "", " 7"},
+      {"UTF-8: letters counted as characters", TEXT_UTF8, "Gr\xC3\xB6\xC3\x9F" "e~~~~ 7", 9, TEXT_READ,
+       "Gr\x94\xE1" "e    ", " 7"},
+      {"UTF-8: one letter more", TEXT_UTF8, "\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC 7", 3, TEXT_NONE, "", " 7"},
+      {"UTF-8: a character code page 850 lacks", TEXT_UTF8, "Lk~\xE2\x80\x93 7", 9, TEXT_NEITHER, "", " 7"},
+      {"at the end of the file", TEXT_CP850, " \n ", 9, TEXT_NONE, "", ""},
+  });
 }
 
 // A text of a counted length counts characters: in UTF-8 "Prüfung" is

@@ -287,16 +287,18 @@ TEST_F(Material, OlderAndDamagedBlocks) {
   EXPECT_EQ(back.fy40, 355);
   // A label of 25 letters reads, blanks after it aside; one of more is
   // refused (it was cut to 25 letters without a word, so that a file saved
-  // of it held another designation).
+  // of it held another designation).  So is one whose letters beyond the
+  // 25 follow blanks: 25 letters, two tildes and a "y" read as the 25
+  // letters.
   const std::string head = " 3\n 0 0 0 0 0.8 210000 0.3 80769 1.2 1 2 3 4 5 6\n ";
   FileWith full(head + std::string(25, 'x') + "~~\n 1\n");
   EXPECT_EQ(Read_Material_Record(full.get(), &back), 0);
   EXPECT_EQ(std::string(back.label), std::string(25, 'x'));
   EXPECT_EQ(back.bucklingClass, 1);
-  for (const int n : {26, 40}) {
-    FileWith longLabel(head + std::string(n, 'x') + "\n 1\n");
-    EXPECT_EQ(Read_Material_Record(longLabel.get(), &back), 1) << n;
-    EXPECT_STREQ(Get_Read_Field(), "label") << n;
+  for (const std::string& word : {std::string(26, 'x'), std::string(40, 'x'), std::string(25, 'x') + "~~y"}) {
+    FileWith longLabel(head + word + "\n 1\n");
+    EXPECT_EQ(Read_Material_Record(longLabel.get(), &back), 1) << word;
+    EXPECT_STREQ(Get_Read_Field(), "label") << word;
   }
 
   for (const char* bad : {"", " 3\n 0 0 0 0\n", " 3\n 0 0 0 0 0.8 210000 0.3 80769 1.2 1 2 3\n",

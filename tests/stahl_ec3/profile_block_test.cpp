@@ -137,15 +137,48 @@ TEST_F(ProfileBlock, NamesAreOneWordOfTildes) {
   EXPECT_NE(Written(brace).find("\n R~88.9~x~5.0(w)\n"), std::string::npos);
 }
 
-TEST_F(ProfileBlock, AnOverLongNameIsCutTo39CharactersAndTheRestSkipped) {
+// A name takes 39 letters, padded with tildes, as the material's
+// designation takes 25.  One of more letters (tildes after them aside) was
+// cut to 39 and the rest skipped: the file saved of it named another
+// profile.  It is refused now, and the reader stops at the name; one of 39
+// letters comes back whole, also with more tildes after it.
+TEST_F(ProfileBlock, ANameLongerThanItsFieldIsRefusedAndOneOf39LettersComesBackWhole) {
   const MaterialRecord steel = Steel(GRADE_S355);
-  const std::string block = " 10\n 0 1 100 10 0 0 0 0 1 0 0 0\n " + std::string(60, 'N') + "X\n" +
-                            Material_Block(steel) + " 0 0\n 0 0 0 0\n 0\n";
-  ProfileRecord p;
-  ASSERT_EQ(Read(block, &p), 0);
-  EXPECT_EQ(std::string(p.name), std::string(39, 'N'));
-  EXPECT_EQ(p.material.grade, GRADE_S355);
-  EXPECT_EQ(p.h, 100.0);
+  const std::string head = " 10\n 0 1 100 10 0 0 0 0 1 0 0 0\n ";
+  const std::string tail = "\n" + Material_Block(steel) + " 0 0\n 0 0 0 0\n 0\n";
+  const std::string letters_39 = "RHS~80x5~Sonderprofil~mit~langem~Namen~";  // 38 and a blank
+  ASSERT_EQ(letters_39.size(), 39u);
+  const struct {
+    const char* what;
+    std::string word;
+    int result;
+  } cases[] = {
+      {"42 letters", "RHS~80x5~Sonderprofil~mit~langem~Namen~XYZ", 1},
+      {"40 letters", std::string(40, 'N'), 1},
+      {"61 letters", std::string(60, 'N') + "X", 1},
+      {"39 letters, two tildes and a letter", std::string(39, 'N') + "~~X", 1},
+      {"39 letters and 300 tildes, then a letter", std::string(39, 'N') + Tildes(300) + "X", 1},
+      {"39 letters", std::string(39, 'N'), 0},
+      {"39 letters and 300 tildes", std::string(39, 'N') + Tildes(300), 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProfileRecord p;
+    ASSERT_EQ(Read(head + c.word + tail, &p), c.result);
+    if (c.result == 0) {
+      EXPECT_EQ(std::string(p.name), std::string(39, 'N'));
+      EXPECT_EQ(p.material.grade, GRADE_S355);  // the material block follows the name
+    }
+  }
+  // 39 letters, the last a blank: read, written and read again unchanged.
+  ProfileRecord p, q;
+  ASSERT_EQ(Read(head + letters_39 + tail, &p), 0);
+  EXPECT_EQ(std::string(p.name), "RHS 80x5 Sonderprofil mit langem Namen ");
+  const std::string text = Written(p);
+  EXPECT_NE(text.find("\n " + letters_39 + "\n 3\n"), std::string::npos);
+  ASSERT_EQ(Read(text, &q), 0);
+  EXPECT_EQ(std::string(q.name), std::string(p.name));
+  EXPECT_EQ(Written(q), text);
 }
 
 TEST_F(ProfileBlock, OlderVersionsAreBroughtUpToDate) {
