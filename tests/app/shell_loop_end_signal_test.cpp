@@ -5,6 +5,7 @@
 // written, nothing is said to be read anew or proved later, and the run
 // ends as nothing done unless every file it had to write is in place.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,6 +48,41 @@ bool Starts_With(const std::vector<std::string>& lines, const std::string& first
   return !lines.empty() && lines[0] == first;
 }
 
+class EndSignalRun : public ShellRun {
+ protected:
+  // Runs the window once for each call of its reading and writing, with
+  // the signal at that call, until a run makes fewer calls; the runs that
+  // got it.  start starts the component of a run; the calls are counted
+  // from the run's start, or with events from a first tick, which those
+  // events (queued by events) follow.  check looks at a run's files: it
+  // gets the call, whether the signal came and the run's exit status.
+  std::vector<EndedRun> Signal_At_Each_Call(const std::function<void()>& start, const std::function<void()>& events,
+                                            const std::function<void(int, bool, int)>& check) {
+    std::vector<EndedRun> runs;
+    std::unique_ptr<EndSignalAtCall> signal;
+    for (int at = 1; at < 1000; ++at) {
+      start();
+      if (events) {
+        At_Tick([&] { signal = std::make_unique<EndSignalAtCall>(at); });
+        events();
+      } else {
+        signal = std::make_unique<EndSignalAtCall>(at);
+      }
+      testing::internal::CaptureStderr();
+      const int status = Run_Interactive_Shell();
+      const std::string err = testing::internal::GetCapturedStderr();
+      const bool sent = EndSignalAtCall::Sent();
+      signal.reset();
+      check(at, sent, status);
+      if (!sent) return runs;
+      EXPECT_TRUE(Host_End_Requested());
+      runs.push_back({at, status, Message_Lines, err});
+    }
+    ADD_FAILURE() << "the runs make ever more calls";
+    return runs;
+  }
+};
+
 }  // namespace
 
 // A SIGTERM while the window read at its start the annex the data file
@@ -59,12 +95,11 @@ bool Starts_With(const std::vector<std::string>& lines, const std::string& first
 // user's annex "Meine" it names, its header read for the registry) the
 // read cut short is said as that, the run ends as nothing done and no file
 // of the component changes.
-TEST_F(ShellRun, AnEndSignalAtAnyReadOfTheStartIsSaidAsTheEndOfTheProgram) {
+TEST_F(EndSignalRun, AnEndSignalAtAnyReadOfTheStartIsSaidAsTheEndOfTheProgram) {
   for (const char* annex : {"Deutschland", "Meine"}) {
     SCOPED_TRACE(annex);
-    std::vector<EndedRun> runs;
     std::string data;
-    for (int at = 1;; ++at) {
+    const auto begin = [&] {
       Start_Component_Afresh();
       if (std::string(annex) == "Meine") {
         Write_File_Bytes(dram.File("NADS/1.NAD"), Read_File_Bytes(HP_FIXTURES_DIR "/nad/Meine.NAD"));
@@ -74,20 +109,16 @@ TEST_F(ShellRun, AnEndSignalAtAnyReadOfTheStartIsSaidAsTheEndOfTheProgram) {
         Write_File_Bytes(File("BAUT_03.INP"), text.replace(text.find(german), german.size(), "ACTIV_NADNAME\n\xAEMeine\xAF"));
       }
       data = Read_File_Bytes(File("BAUT_03.INP"));
-      EndSignalAtCall signal(at);
-      const int status = Run_Interactive_Shell();
-      if (!EndSignalAtCall::Sent()) break;  // the start read everything before
-      ASSERT_TRUE(Host_End_Requested());
-      runs.push_back({at, status, Message_Lines, ""});
+    };
+    const auto check = [&](int at, bool, int) {
       EXPECT_EQ(Read_File_Bytes(File("BAUT_03.INP")), data) << at;
       EXPECT_EQ(folder.Names(), (std::vector<std::string>{"BAUT_03.INP", "BAUT_03.TXT"})) << at;
-      ASSERT_LT(at, 1000);
-    }
+    };
     const std::vector<std::string> input_not_read = {
         "Die Eingabedatei", File("BAUT_03.INP"), "wurde nicht zu Ende gelesen, da das Programm beendet wird",
         "Es wurde nichts berechnet und nichts geschrieben."};
     int annex_cut = 0, input_cut = 0;
-    for (const EndedRun& r : runs) {
+    for (const EndedRun& r : Signal_At_Each_Call(begin, nullptr, check)) {
       SCOPED_TRACE(r.at);
       EXPECT_EQ(r.status, 0);
       // The German annex is read before the data file names another.
@@ -111,39 +142,32 @@ TEST_F(ShellRun, AnEndSignalAtAnyReadOfTheStartIsSaidAsTheEndOfTheProgram) {
 // proof broken off, the print list and the plot file not written (both
 // kept as they were) and the run ended as nothing done; or, once both are
 // in place, nothing is said and the run ends as done.
-TEST_F(ShellRun, AnEndSignalAtAnyMomentOfTheSaveIsSaidAsTheEndOfTheProgram) {
-  std::vector<EndedRun> runs;
-  std::unique_ptr<EndSignalAtCall> signal;
-  for (int at = 1;; ++at) {
+TEST_F(EndSignalRun, AnEndSignalAtAnyMomentOfTheSaveIsSaidAsTheEndOfTheProgram) {
+  ino_t before = 0;
+  const auto begin = [&] {
     Start_Component_Afresh();
     Write_File_Bytes(File("BAUT_03.OLI"), "die Druckliste von gestern\n");
     Write_File_Bytes(File("BAUT0012.SPF"), "die Plotdatei von gestern\n");
-    const ino_t before = Inode(File("BAUT_03.INP"));
-    At_Tick([&] { signal = std::make_unique<EndSignalAtCall>(at); });
-    Leave(true);
-    const int status = Run_Interactive_Shell();
-    const bool sent = EndSignalAtCall::Sent();
-    signal.reset();
+    before = Inode(File("BAUT_03.INP"));
+  };
+  const auto check = [&](int at, bool, int status) {
     EXPECT_NE(Inode(File("BAUT_03.INP")), before) << at;  // saved whenever the end came
-    if (!sent) break;
-    ASSERT_TRUE(Host_End_Requested());
-    runs.push_back({at, status, Message_Lines, ""});
     const bool kept = Read_File_Bytes(File("BAUT_03.OLI")) == "die Druckliste von gestern\n";
     EXPECT_EQ(Read_File_Bytes(File("BAUT0012.SPF")) == "die Plotdatei von gestern\n", kept) << at;
-    EXPECT_EQ(status, kept ? 0 : 1) << at;
-    ASSERT_LT(at, 1000);
-  }
+    EXPECT_EQ(status, kept ? 0 : 1) << at;  // done only with both in place
+  };
   const std::vector<std::string> box = {"Die Eingabedaten wurden gespeichert.",
                                         "Der Nachweis wurde abgebrochen, da das Programm beendet wird.",
                                         "Druckliste und Plotdatei wurden nicht geschrieben."};
   int annex_cut = 0, broken_off = 0, done = 0;
-  for (const EndedRun& r : runs) {
+  for (const EndedRun& r : Signal_At_Each_Call(begin, [] { Leave(true); }, check)) {
     SCOPED_TRACE(r.at);
-    if (r.status == 1) {
+    if (r.status == 1) {  // both were in place
       EXPECT_EQ(r.lines, std::vector<std::string>{});
       ++done;
       continue;
     }
+    EXPECT_EQ(r.status, 0);
     annex_cut += Starts_With(r.lines, Annex_Not_Read("Deutschland"));
     broken_off += r.lines == box;
     EXPECT_EQ(Without_First(r.lines, {Annex_Not_Read("Deutschland")}), box);
@@ -159,31 +183,18 @@ TEST_F(ShellRun, AnEndSignalAtAnyMomentOfTheSaveIsSaidAsTheEndOfTheProgram) {
 // written, that it "kann nicht geschrieben werden (unterbrochen)".  At
 // every read and write of the preview either is said as cut short by the
 // end, and nothing is shown.
-TEST_F(ShellRun, AnEndSignalAtAnyMomentOfThePreviewIsSaidAsTheEndOfTheProgram) {
-  std::vector<EndedRun> runs;
-  std::unique_ptr<EndSignalAtCall> signal;
-  for (int at = 1;; ++at) {
-    Start_Component_Afresh();
-    At_Tick([&] { signal = std::make_unique<EndSignalAtCall>(at); });
-    Click_Bar(kPreview);
-    testing::internal::CaptureStderr();
-    const int status = Run_Interactive_Shell();
-    const std::string err = testing::internal::GetCapturedStderr();
-    const bool sent = EndSignalAtCall::Sent();
-    signal.reset();
-    if (!sent) break;
-    ASSERT_TRUE(Host_End_Requested());
-    runs.push_back({at, status, Message_Lines, err});
+TEST_F(EndSignalRun, AnEndSignalAtAnyMomentOfThePreviewIsSaidAsTheEndOfTheProgram) {
+  const auto begin = [&] { Start_Component_Afresh(); };
+  const auto check = [&](int at, bool, int) {
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"BAUT_03.INP", "BAUT_03.TXT"})) << at;
-    ASSERT_LT(at, 1000);
-  }
+  };
   const std::string path = File("BAUT_03_DV.OLI");
   const std::string not_written = "Die Druckliste " + path +
                                   " wurde nicht geschrieben, da das Programm beendet wird; "
                                   "sie wird weder angezeigt noch gedruckt.";
   const std::string not_read = "Die Druckliste " + path + " wurde nicht zu Ende gelesen, da das Programm beendet wird.";
   int written_cut = 0, read_cut = 0;
-  for (const EndedRun& r : runs) {
+  for (const EndedRun& r : Signal_At_Each_Call(begin, [] { Click_Bar(kPreview); }, check)) {
     SCOPED_TRACE(r.at);
     EXPECT_EQ(r.status, 0);
     written_cut += Starts_With(r.lines, not_written);

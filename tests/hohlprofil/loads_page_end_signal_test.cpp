@@ -32,6 +32,26 @@ std::vector<std::string> Notices_Without_Protocol(void) {
               not_written};
 }
 
+class LoadsPageEnd : public LoadsPage {
+ protected:
+  // The text import of kImportFile asked for and its file chosen, up to
+  // the page's event that reads it; the protocol holds one old line.
+  void Ask_Import(void) {
+    Restart_Loads_Page();
+    Restart_Edit_Tables();
+    Host_Reset_Events();
+    Joint_Type(JOINT_KN);
+    Build();
+    Write_File_Bytes(protocol, "alt\n");
+    Write_File_Bytes(file, kImportFile);
+    Loads_Page_Requests.textImport = 1;
+    Click_Query(410, 230, true);
+    Choose_File(file);
+    Tool_Messages.clear();
+  }
+  const std::string file = dir_.File("lasten.txt"), protocol = dir_.File("R01_03.EXP");
+};
+
 }  // namespace
 
 // A SIGTERM while the import file was read said "Die Datei: ... kann nicht
@@ -44,24 +64,13 @@ std::vector<std::string> Notices_Without_Protocol(void) {
 // line.  The signal before the read that finds the end of the file comes
 // once the file is read whole: its combination is taken, and the notices
 // say that the protocol was not written (its old line cannot be read).
-TEST_F(LoadsPage, AnEndSignalWhileTheImportFileIsReadTakesNothingAndSaysThatTheProgramEnds) {
-  const std::string file = dir_.File("lasten.txt"), protocol = dir_.File("R01_03.EXP");
+TEST_F(LoadsPageEnd, AnEndSignalWhileTheImportFileIsReadTakesNothingAndSaysThatTheProgramEnds) {
   const std::vector<std::string> said = {
       "Die Datei: " + file + " wurde nicht zu Ende gelesen, da das Programm beendet wird; es wird nichts übernommen."_cp};
   int cut = 0, whole = 0;
   for (int at = 1;; ++at) {
     SCOPED_TRACE(at);
-    Restart_Loads_Page();
-    Restart_Edit_Tables();
-    Host_Reset_Events();
-    Joint_Type(JOINT_KN);
-    Build();
-    Write_File_Bytes(protocol, "alt\n");
-    Write_File_Bytes(file, kImportFile);
-    Loads_Page_Requests.textImport = 1;
-    Click_Query(410, 230, true);
-    Choose_File(file);
-    Tool_Messages.clear();
+    Ask_Import();
     bool sent = false;
     {
       CaughtEndSignals caught;
@@ -93,16 +102,8 @@ TEST_F(LoadsPage, AnEndSignalWhileTheImportFileIsReadTakesNothingAndSaysThatTheP
 // combinations left out sent the user to it ("siehe Importprotokoll").
 // Each notice now says that the protocol was not written; the protocol
 // keeps its old line.  The combination of line 2 is taken.
-TEST_F(LoadsPage, AnEndSignalWhileTheProtocolIsReadIsSaidInTheNotices) {
-  const std::string file = dir_.File("lasten.txt"), protocol = dir_.File("R01_03.EXP");
-  Joint_Type(JOINT_KN);
-  Build();
-  Write_File_Bytes(protocol, "alt\n");
-  Write_File_Bytes(file, kImportFile);
-  Loads_Page_Requests.textImport = 1;
-  Click_Query(410, 230, true);
-  Choose_File(file);
-  Tool_Messages.clear();
+TEST_F(LoadsPageEnd, AnEndSignalWhileTheProtocolIsReadIsSaidInTheNotices) {
+  Ask_Import();
   {
     CaughtEndSignals caught;
     EndSignalAtCall signal(1, protocol);
