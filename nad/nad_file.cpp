@@ -283,7 +283,8 @@ void Describe_NAD_File_Fault(char* text, int size, int state, const char* name, 
                              const char* reason) {
   if (!text || size < 1) return;
   if (state == NAD_FILE_ENDED) {
-    std::snprintf(text, size_t(size), "Das Anwendungsdokument «%s» wurde nicht zu Ende gelesen, da das Programm beendet wird."_cp,
+    std::snprintf(text, size_t(size),
+                  "Das Anwendungsdokument «%s» wurde nicht zu Ende gelesen, da das Programm beendet wird."_cp,
                   name ? name : "");
     return;
   }
