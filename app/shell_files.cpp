@@ -361,7 +361,7 @@ static int Input_Name_Is_Free(void) {
 static int Refuse_Unread_Input(FILE* file, int error) {
   std::fclose(file);
   char why[200];
-  std::snprintf(why, sizeof why, "kann nicht gelesen werden (%s)", File_Error_Text(error));
+  std::snprintf(why, sizeof why, "%s", Host_Read_Failure_Text(error));  // a read the end cut short says so
   return Refuse_Input(why, 0);
 }
 
@@ -546,9 +546,15 @@ int Write_Preview_Print_List(char* path, int size) {
 
 void Report_Preview_Print_List_Failure(const char* path) {
   char line[BASE_PATH_MAX + 300];
-  std::snprintf(line, sizeof line,
-                "Die Druckliste %s kann nicht geschrieben werden (%s); sie wird weder angezeigt noch gedruckt.",
-                path ? path : "", File_Error_Text(Print_List_Error ? Print_List_Error : EIO));
+  if (Print_List_Error == EINTR)  // the end of the program broke it off: no fault of the file
+    std::snprintf(line, sizeof line,
+                  "Die Druckliste %s wurde nicht geschrieben, da das Programm beendet wird; "
+                  "sie wird weder angezeigt noch gedruckt.",
+                  path ? path : "");
+  else
+    std::snprintf(line, sizeof line,
+                  "Die Druckliste %s kann nicht geschrieben werden (%s); sie wird weder angezeigt noch gedruckt.",
+                  path ? path : "", File_Error_Text(Print_List_Error ? Print_List_Error : EIO));
   PrintMessage(line);
 }
 

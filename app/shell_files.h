@@ -135,7 +135,7 @@ int Write_Print_List(void);
 int Write_Preview_Print_List(char* path, int size);
 // Says that the print list of preview and print at path (as
 // Write_Preview_Print_List gave it) could not be written, with the reason
-// of the last failure.
+// of the last failure, or that the end of the program broke it off.
 void Report_Preview_Print_List_Failure(const char* path);
 // A line for each failure of the last Write_Print_List, whose result is
 // given, naming the file and the reason (an old file stays as it was),

@@ -316,15 +316,16 @@ static int Confirm_Overwriting_Changed_Input(const char* path, int look_error) {
   return Answer_is_Yes(0);
 }
 
-// The proof of the data file just saved: 1 when the print list and the
-// plot file were written; else said, each failure with its file and
-// reason, and 0, since the files of the component are not all up to date.
-// So is an annex that cannot be used: the print list then says why
-// nothing was proved, which the host must not take for a proof.  An end
-// of the program asked during the proof (an annex read cut short by it
-// included) writes neither, as at the read-back, and says so alone.
-static int Write_Proof_Of_Saved_Input(void) {
-  const int written = Write_Print_List();
+// The proof of the data file just saved (written the result of
+// Write_Print_List): 1 when the print list and the plot file were written;
+// else said, each failure with its file and reason, and 0, since the files
+// of the component are not all up to date.  So is an annex that cannot be
+// used: the print list then says why nothing was proved, which the host
+// must not take for a proof.  An end of the program asked during the
+// proof, or during the read-back before it, writes neither (PRINT_LIST_ENDED)
+// and says so alone: an annex or data file whose read it cut short is not
+// said to be unreadable.
+static int Say_Proof_Of_Saved_Input(int written) {
   const int annex_fault = written == PRINT_LIST_ENDED ? 0 : Get_Active_NAD_Fault();
   if (written == PRINT_LIST_WRITTEN && !annex_fault) return 1;
   Init_Message();
@@ -400,8 +401,9 @@ static int Save_Input(void) {
   Note_Input_File_Saved();
   char why[REASON_TEXT_SIZE];
   Set_NAD_Fault_Consequence(nullptr);  // read anew now: what cannot be read now proves nothing
-  if (!Reload_Saved_Input(why, sizeof why)) return Say_Saved_Input_Unread(path, why);  // the proof is the file's
-  return Write_Proof_Of_Saved_Input();
+  if (!Reload_Saved_Input(why, sizeof why))  // the proof is the file's
+    return Host_End_Requested() ? Say_Proof_Of_Saved_Input(PRINT_LIST_ENDED) : Say_Saved_Input_Unread(path, why);
+  return Say_Proof_Of_Saved_Input(Write_Print_List());
 }
 
 // The command of the bar's button id: STAY, or the exit status.

@@ -310,7 +310,8 @@ const char* Host_Read_Error_Text(int error) {
     case ENOTDIR: return "ist nicht vorhanden";
     case EACCES:
     case EPERM:
-    case EIO: return Host_Read_Failure_Text(error);
+    case EIO:
+    case EINTR: return Host_Read_Failure_Text(error);
     default:
       std::snprintf(text, sizeof text, "kann nicht geöffnet werden (%s)"_cp, File_Error_Text(error));
       return text;
@@ -329,6 +330,7 @@ const char* Host_Read_Refusal_Text(const char* path, int error) {
 }
 
 const char* Host_Read_Failure_Text(int error) {
+  if (error == EINTR) return "wurde nicht zu Ende gelesen, da das Programm beendet wird";  // only the end sets it
   static char text[120];
   std::snprintf(text, sizeof text, "kann nicht gelesen werden (%s)", File_Error_Text(error));
   return text;

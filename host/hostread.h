@@ -35,7 +35,7 @@ int Host_Open_Regular(const char* path, int extra_flags, int* error, long long* 
 // not the end of the file, and the bytes after it may be read again, so a
 // reader must ask Host_Read_File_Error whatever its own result was.  Once
 // the end of the program is asked (Host_End_Requested) every read fails
-// with EINTR: a read cut short by it is said as interrupted.
+// with EINTR: a read cut short by it is said as such (Host_Read_Failure_Text).
 FILE* Host_Open_Regular_File(const char* path, int* error, long long* size = nullptr, int extra_flags = 0);
 // What a refused open of path (error as the opens above gave it) means:
 // 0 when no file has the name, not even a symbolic link, which is the one
@@ -110,7 +110,9 @@ int Host_Write_All(int fd, const char* bytes, size_t count,
 // completes "Die Datei NAME ...": "ist ein Gerät und keine Datei", "ist
 // nicht vorhanden", "kann nicht gelesen werden (keine Berechtigung)", ...
 // (the reason of an errno value as File_Error_Text words it, hostfileerror.h).
-// In a static text that the next call may overwrite.
+// An open that an end signal interrupted (EINTR: the program catches no
+// other signal) is said as a read the end cut short.  In a static text
+// that the next call may overwrite.
 const char* Host_Read_Error_Text(int error);
 // The same for the refused open of path, but a symbolic link whose target
 // is not there (HOST_READ_LINK_TO_NOTHING) is named with its target: "ist
@@ -118,7 +120,10 @@ const char* Host_Read_Error_Text(int error);
 const char* Host_Read_Refusal_Text(const char* path, int error);
 // The words for a read of an open file that failed (error the errno value
 // of Host_Read_File_Error), completing "Die Datei NAME ...": "kann nicht
-// gelesen werden (Ein-/Ausgabefehler)".  Static text as above.
+// gelesen werden (Ein-/Ausgabefehler)".  A read that the end of the program
+// cut short (EINTR) is no fault of the file, and its words say what
+// happened: "wurde nicht zu Ende gelesen, da das Programm beendet wird".
+// Static text as above.
 const char* Host_Read_Failure_Text(int error);
 // Says in a notice (PrintMessage, host/hostmsg.h) that the file at path was
 // not read: "WHAT PATH REASON; TAIL".  error is that of a refused open as

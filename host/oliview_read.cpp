@@ -711,8 +711,11 @@ static bool Read_Whole_File(const char* path, std::string* out, OLIViewDoc* doc)
     out->resize(static_cast<std::size_t>(size));
     ok = std::fread(out->data(), 1, out->size(), f) == out->size();
     if (!ok) {
-      doc->read_error = std::ferror(f) && errno ? errno : EIO;
-      OLIView_Warn(doc, 0, "cannot read the file");
+      // The stream keeps the read's own error: errno may be any earlier
+      // call's ("ist nicht vorhanden" for a file being read).
+      const int error = Host_Read_File_Error(f);
+      doc->read_error = error ? error : EIO;
+      OLIView_Warn(doc, 0, error == EINTR ? "not read to the end: the program ends" : "cannot read the file");
     }
   }
   std::fclose(f);

@@ -9,6 +9,7 @@
 
 #include "host/cp850.h"
 #include "host/hostenv.h"
+#include "host/hostevent.h"
 #include "host/hostmsg.h"
 #include "itools/strops.h"
 #include "itools/textfile.h"
@@ -38,7 +39,7 @@ static char* ActiveNadName = nullptr;
 static int ActiveNadFlagPicture = -1;
 static int NadEC1TablesPending = 1;
 static int Active_File_Read = 0;
-static int Active_Fault = 0;  // NAD_FILE_UNREADABLE or NAD_FILE_DAMAGED: nothing may be proved
+static int Active_Fault = 0;  // a NAD_FILE_ state but NAD_FILE_WHOLE: nothing may be proved
 static char Active_Fault_Reason[NAD_FILE_REASON_SIZE];  // the file and why it is unreadable, or ""
 
 static char* Registry_Name[NAD_REGISTRY_MAX];
@@ -141,9 +142,12 @@ void Set_NAD_Fault_Consequence(const char* words) {
 // built-in defaults, which must not pass for the annex's values, and the
 // proofs refuse to run (Get_Active_NAD_Fault).  Said at every activation,
 // an unreadable file with the reason (Open_NAD_File), whose line breaks and
-// escape byte would break the print list's record.
+// escape byte would break the print list's record.  A read that the end of
+// the program cut short is said as that alone: the file may be whole, and
+// nothing is read anew or proved any more.
 static int Refuse_Active_Annex(int fault, const char* reason) {
-  assert(fault == NAD_FILE_MISSING || fault == NAD_FILE_UNREADABLE || fault == NAD_FILE_DAMAGED);
+  assert(fault == NAD_FILE_MISSING || fault == NAD_FILE_UNREADABLE || fault == NAD_FILE_DAMAGED ||
+         fault == NAD_FILE_ENDED);
   Reset_Active_NAD_Record();
   Active_File_Read = 0;
   Active_Fault = fault;
@@ -189,6 +193,9 @@ int Activate_NAD(void) {
     ActiveNadFlagPicture = Registry_Flag[unnamed];
     char reason[NAD_FILE_REASON_SIZE];
     Find_Unreadable_Reason(Registry_File[unnamed], reason);
+    // A file that opens now was not read for its name because the end of
+    // the program stopped every read: no fault of the file is known.
+    if (!reason[0] && Host_End_Requested()) return Refuse_Active_Annex(NAD_FILE_ENDED, reason);
     return Refuse_Active_Annex(NAD_FILE_UNREADABLE, reason);
   } else {
     if (NadTraceSwitch)
@@ -208,7 +215,7 @@ int Activate_NAD(void) {
   // cannot be read.  A built-in file that is missing leaves the defaults in
   // use, and the print-outs name them, unless a data file named the annex.
   if (state == NAD_FILE_MISSING && fileNumber > 0) state = NAD_FILE_UNREADABLE;
-  if (state == NAD_FILE_UNREADABLE || state == NAD_FILE_DAMAGED ||
+  if (state == NAD_FILE_UNREADABLE || state == NAD_FILE_DAMAGED || state == NAD_FILE_ENDED ||
       (state == NAD_FILE_MISSING && Named_By_Data_File))
     return Refuse_Active_Annex(state, reason);
   return Active_File_Read;

@@ -28,8 +28,10 @@ const char* Scan_NAD_Registry(void);
 // stays at the defaults.  An annex file that exists but cannot be read
 // whole leaves the defaults and makes the annex faulty (see
 // Get_Active_NAD_Fault), which is said in a message box (on standard error
-// in batch mode).  So does an unknown name while a user annex file could
-// not be read for its name: it may be that annex's.
+// in batch mode); so does a read that the end of the program cut short,
+// said as that alone (Describe_NAD_File_Fault).  So does an unknown name
+// while a user annex file could not be read for its name: it may be that
+// annex's.
 int Activate_NAD(void);
 // Activates the annex a data file names; an unknown name activates
 // "Deutschland" and shows the missing-annex warning (a line on standard
@@ -76,9 +78,9 @@ const char* Get_Active_NAD_Print_Name(void);
 const char* Get_NAD_File_Advice_Row(void);
 // 0 when the active annex may be computed with; NAD_FILE_UNREADABLE or
 // NAD_FILE_DAMAGED (nad_file.h) when its file exists but could not be read
-// whole, NAD_FILE_MISSING when a data file named a built-in annex whose
-// file is not there: then nothing may be proved until another annex is
-// activated.
+// whole, NAD_FILE_ENDED when the end of the program cut its read short,
+// NAD_FILE_MISSING when a data file named a built-in annex whose file is
+// not there: then nothing may be proved until another annex is activated.
 int Get_Active_NAD_Fault(void);
 // With a fault, the words that say so with the annex's name ("Das
 // Anwendungsdokument «NAME» ist beschädigt"; line breaks and the print-list
@@ -129,7 +131,9 @@ void Set_NAD_Selection_Sheets(NadMissingWarning warning, NadSelectionSheet sheet
 // nachgewiesen.", which holds where nothing reads the annex again (a batch
 // run, the read-back of a save); the window, which reads it anew at its
 // selection and at the save, says so (line breaks split the message into
-// lines).  Null puts back the default; the words are kept, not copied.
+// lines).  A read that the end of the program cut short takes no words:
+// nothing is read anew or proved after it.  Null puts back the default;
+// the words are kept, not copied.
 void Set_NAD_Fault_Consequence(const char* words);
 
 // Forgets the active annex and the registry: the state of a new run.

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "host/cp850.h"
+#include "host/hostevent.h"
 #include "host/hostwin.h"
 #include "itools/strops.h"
 #include "jovlib/modctx.h"
@@ -149,7 +150,8 @@ static int Load_Working_Annex(int index, const char* name) {
   int state = NAD_FILE_WHOLE;
   char text[MESSAGE_SIZE + NAD_FILE_REASON_SIZE], reason[NAD_FILE_REASON_SIZE];
   if (!Load_NAD_File(Working_File, builtin, &Working, &state, reason)) {
-    Describe_NAD_File_Fault(text, sizeof text, NAD_FILE_UNREADABLE, name, ".", reason);
+    Describe_NAD_File_Fault(text, sizeof text, state == NAD_FILE_ENDED ? state : NAD_FILE_UNREADABLE, name, ".",
+                            reason);
     PrintMessage(text);
     return 0;
   }
@@ -211,7 +213,9 @@ int Edit_NAD_File(const char* name) {
     // it would be wrong to call it missing.
     char text[MESSAGE_SIZE];
     if (Has_Unreadable_User_Annex()) {
-      Describe_NAD_File_Fault(text, sizeof text, NAD_FILE_UNREADABLE, name, ".");
+      // Unread for its name because the end of the program stopped every read?
+      Describe_NAD_File_Fault(text, sizeof text, Host_End_Requested() ? NAD_FILE_ENDED : NAD_FILE_UNREADABLE, name,
+                              ".");
       PrintMessage(text);
     } else {
       Say("Das Anwendungsdokument «%s» ist nicht vorhanden."_cp, name);

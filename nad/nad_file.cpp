@@ -210,8 +210,8 @@ int Load_NAD_File(int fileNumber, const char* builtinName, NadRecord* r, int* st
   // may even be read: the file is not damaged, it was not read.
   if (const int error = Host_Read_File_Error(file)) {
     std::fclose(file);
-    *state = NAD_FILE_UNREADABLE;
-    Note_Reason(reason, path.c_str(), Host_Read_Failure_Text(error));
+    *state = error == EINTR ? NAD_FILE_ENDED : NAD_FILE_UNREADABLE;  // only the end of the program sets EINTR
+    if (error != EINTR) Note_Reason(reason, path.c_str(), Host_Read_Failure_Text(error));
     return 0;
   }
   if (!read) {
@@ -282,6 +282,12 @@ int Save_User_NAD_File(int fileNumber, const NadRecord* r) {
 void Describe_NAD_File_Fault(char* text, int size, int state, const char* name, const char* tail,
                              const char* reason) {
   if (!text || size < 1) return;
+  if (state == NAD_FILE_ENDED) {
+    std::snprintf(text, size_t(size),
+                  "Das Anwendungsdokument «%s» wurde nicht zu Ende gelesen, da das Programm beendet wird."_cp,
+                  name ? name : "");
+    return;
+  }
   const bool why = reason && *reason;
   std::snprintf(text, size_t(size),
                 state == NAD_FILE_DAMAGED   ? "Das Anwendungsdokument «%s» ist beschädigt%s%s%s"_cp

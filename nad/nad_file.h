@@ -57,6 +57,7 @@ enum {
   NAD_FILE_MISSING = 1,     // no name at all, not even a link, or no folder value to look in
   NAD_FILE_UNREADABLE = 2,  // not a regular file, not opened, a read failed, or no annex file at all
   NAD_FILE_DAMAGED = 3,     // an annex file, but cut short: a section missing or not read whole
+  NAD_FILE_ENDED = 4,       // its read cut short by the end of the program: nothing known of the file
 };
 
 // Room for the reason of an unreadable annex file: its path and why.
@@ -89,17 +90,22 @@ FILE* Open_NAD_File(const char* path, int* state = nullptr, char* reason = nullp
 // Loads user annex n (n > 0) or the built-in annex of the given name (n = 0);
 // 1 when the file was opened and read (what could be read of a damaged one
 // over the values the record held).  *state (when given) says what was found:
-// one of NAD_FILE_WHOLE ... NAD_FILE_DAMAGED.  A read of the file that
-// failed is no damage: the file is unreadable (0), whatever was read.
-// reason as for Open_NAD_File, also for a read that failed ("die Datei PATH
-// kann nicht gelesen werden (Ein-/Ausgabefehler)").
+// one of NAD_FILE_WHOLE ... NAD_FILE_ENDED.  A read of the file that
+// failed is no damage: the file is unreadable (0), whatever was read; one
+// that the end of the program cut short (host/hostread.h) is NAD_FILE_ENDED
+// (0), with no reason.  reason as for Open_NAD_File, also for a read that
+// failed ("die Datei PATH kann nicht gelesen werden (Ein-/Ausgabefehler)").
 int Load_NAD_File(int fileNumber, const char* builtinName, NadRecord* record, int* state = nullptr,
                   char* reason = nullptr);
 // The words for an annex file that cannot be used, with the annex's name:
 // "Das Anwendungsdokument «NAME» ist beschädigt" (NAD_FILE_DAMAGED), "...
 // fehlt im Programmordner" (NAD_FILE_MISSING, a built-in annex) or "...
 // kann nicht gelesen werden" (any other state), followed by ": " and the
-// reason when one is given, then tail; cut to size.
+// reason when one is given, then tail; cut to size.  A read that the end of
+// the program cut short (NAD_FILE_ENDED) says only that: "Das
+// Anwendungsdokument «NAME» wurde nicht zu Ende gelesen, da das Programm
+// beendet wird." - no fault of the file, and nothing follows from it, so
+// that neither reason nor tail is added.
 void Describe_NAD_File_Fault(char* text, int size, int state, const char* name, const char* tail,
                              const char* reason = nullptr);
 // Writes the record to user annex n, or deletes that file for a null record;

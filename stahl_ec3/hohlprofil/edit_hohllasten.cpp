@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "host/cp850.h"
+#include "host/hostevent.h"
 #include "host/hostmsg.h"
 #include "itools/keyblock.h"
 #include "itools/strops.h"
@@ -289,18 +290,25 @@ int Append_Load_Table_Row(const LoadTableRow* row) {
   return 1;
 }
 
+// The protocol keeps the notice after the box is gone.  It is written
+// first: a protocol that the end of the program kept from being written
+// (its old lines not read to the end) is said in the notice, which would
+// otherwise send the user to lines that are not there.
 void Report_Load_Rows_Left_Out(int count, const char* reason, const std::vector<std::string>* lines) {
   if (count < 1) return;
   const char* what = count == 1 ? "Lastkombination wurde" : "Lastkombinationen wurden";
-  char text[300];
-  std::snprintf(text, sizeof text, "%d %s nicht übernommen:\n%s"_cp, count, what, reason);
-  PrintMessage(text);
-  if (FILE* protocol = Open_Import_Protocol(0, 0)) {  // the protocol keeps it after the box is gone
+  int written = 0;
+  if (FILE* protocol = Open_Import_Protocol(0, 0)) {
     std::fprintf(protocol, "%d %s nicht übernommen: %s\n"_cp, count, what, reason);
     if (lines)
       for (const std::string& line : *lines) std::fprintf(protocol, "  %s\n", line.c_str());
-    Close_Import_Protocol(protocol);
+    written = Close_Import_Protocol(protocol) == 0;
   }
+  const bool ended = !written && Host_End_Requested();
+  char text[400];
+  std::snprintf(text, sizeof text, "%d %s nicht übernommen:\n%s%s"_cp, count, what, reason,
+                ended ? "\nDas Importprotokoll wurde nicht geschrieben, da das Programm beendet wird." : "");
+  PrintMessage(text);
 }
 
 /* ---- the text-file import ---- */
@@ -370,6 +378,10 @@ static void Import_Text_File(void) {
     std::vector<std::string> refused;  // "Zeile N: TEXT" of each row refused
     const int block = Read_Prompted_Keyword_Block(values, &count, n, n, LOAD_CASE_MAX_ROWS, names, NAME_FIELD, 'S',
                                                   &beyond, Keep_Refused_Row, &refused, LOAD_TABLE_VALUE_MAX);
+    // Of a file that was not read whole nothing is taken: the rows refused
+    // before its read failed (or the end of the program cut it short) are
+    // neither said nor protocolled as refused for their values.
+    if (block == -1) refused.clear();
     // A file that could not be opened was said so; it has no format to blame.
     if (count < 1 && refused.empty() && block != -1)
       PrintMessage("Es wurden keine Schnittgrößenkombinationen eingelesen.\nBitte überprüfen Sie das Dateiformat."_cp);

@@ -45,4 +45,6 @@ int Append_Load_Table_Row(const LoadTableRow* row);
 // as one line of the import protocol, followed there by a line for each
 // combination not taken, when given, indented by two blanks ("Zeile N:
 // TEXT" of the text file, "Kombination N: NAME", "Import Lk N: values").
+// A protocol that the end of the program kept from being written is said
+// in the notice.
 void Report_Load_Rows_Left_Out(int count, const char* reason, const std::vector<std::string>* lines = nullptr);

@@ -1,7 +1,8 @@
 // The module program in its window on a display of its own (Xvfb): the
 // window manager's close request asks whether to leave and ends on the
 // answer, the end signals and an event script used up end it as leaving
-// without saving does, and in each case the data file keeps its bytes.
+// without saving does, and in each case the data file keeps its bytes; an
+// end signal while the annex is read is said as the end of the program.
 // The window is SDL's frame buffer, without OpenGL.  The window that shows stays
 // the program's window.  The screenshot of a run shows the last page, not
 // the empty screen.
@@ -20,6 +21,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -149,6 +152,23 @@ void Answer_Until_End(Display* x, Window w, pid_t pid) {
     XFlush(x);
     std::this_thread::sleep_for(std::chrono::milliseconds(250));
   }
+}
+
+// The position of the file descriptor of process pid open on path, once
+// one is; -1 while none is.
+long long Read_Position(pid_t pid, const std::string& path) {
+  const std::string fds = "/proc/" + std::to_string(pid) + "/fd";
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(fds, error)) {
+    std::error_code link_error;
+    if (std::filesystem::read_symlink(entry.path(), link_error) != path) continue;
+    std::ifstream info("/proc/" + std::to_string(pid) + "/fdinfo/" + entry.path().filename().string());
+    std::string key;
+    long long value = -1;
+    while (info >> key >> value)
+      if (key == "pos:") return value;
+  }
+  return -1;
 }
 
 }  // namespace
@@ -288,4 +308,50 @@ TEST_F(ModuleWindow, TheScreenshotShowsTheLastPage) {
     }
   EXPECT_EQ(colours.size(), 8u);
   cairo_surface_destroy(png);
+}
+
+// A SIGTERM while the window read at its start the annex the data file
+// names said on standard error "Das Anwendungsdokument «Meine» kann nicht
+// gelesen werden: die Datei ... kann nicht gelesen werden (unterbrochen);
+// bis es neu gelesen wird, wird mit ihm nichts nachgewiesen." and
+// "\"speichern und beenden\" liest es neu und weist mit ihm nach, wenn es
+// dann gelesen werden kann.", though nothing was to be read anew.  The
+// user's annex "Meine" carries 24 MB of lines without meaning before its
+// first section, so that its read lasts; the signal comes once the program
+// has read 1 MB of it (its header, read for the list of annexes, takes one
+// block).  Standard error holds the one line of the annex and the question
+// of the close, which the end takes with its default answer; the run ends
+// with 0 and the data file keeps its bytes.
+TEST_F(ModuleWindow, ASigtermDuringTheAnnexReadAtTheStartSaysThatTheProgramEnds) {
+  ScopedEnv headless("HOHLPROFIL_HEADLESS", "1");
+  ScopedEnv no_script("HOHLPROFIL_EVENTS", nullptr);
+  std::string annex = Read_File_Bytes(HP_FIXTURES_DIR "/nad/Meine.NAD");
+  const size_t first_section = annex.find("#EC0");
+  ASSERT_NE(first_section, std::string::npos);
+  std::string filler;
+  for (int i = 0; i < 1 << 20; ++i) filler += "ohne Bedeutung\n";  // 15 bytes a line
+  annex.insert(first_section, filler + filler.substr(0, filler.size() / 2));
+  std::filesystem::create_directories(dram.File("NADS"));
+  const std::string annex_path = std::filesystem::canonical(dram.path()).string() + "/NADS/1.NAD";
+  Write_File_Bytes(annex_path, annex);
+  const std::string german = "ACTIV_NADNAME\n\xAE" "Deutschland\xAF";
+  ASSERT_NE(data.find(german), std::string::npos);
+  data.replace(data.find(german), german.size(), "ACTIV_NADNAME\n\xAEMeine\xAF");
+  Start_On_Example();
+  ASSERT_GT(pid, 0);
+  const auto until = std::chrono::steady_clock::now() + kDeadline;
+  bool sent = false;
+  while (!sent && std::chrono::steady_clock::now() < until) {
+    siginfo_t ended = {};
+    if (waitid(P_PID, pid, &ended, WEXITED | WNOHANG | WNOWAIT) != 0 || ended.si_pid == pid) break;
+    if (Read_Position(pid, annex_path) > (1 << 20)) sent = kill(pid, SIGTERM) == 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_TRUE(sent) << "the annex was never seen being read";
+  EXPECT_EQ(Wait_For_End(), 0);
+  EXPECT_EQ(Read_File_Bytes(scratch.File("err")),
+            "Das Anwendungsdokument «Meine» wurde nicht zu Ende gelesen, da das Programm beendet wird.\n"
+            "Aktuelle Bearbeitung abbrechen?\n");
+  EXPECT_EQ(Read_File_Bytes(File("BAUT_03.INP")), data);
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"BAUT_03.INP", "BAUT_03.TXT"}));
 }

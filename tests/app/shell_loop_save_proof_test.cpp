@@ -92,16 +92,18 @@ ssize_t Read_Until_The_End_Is_Asked(int fd, void* bytes, size_t count) {
 // or every read of the file saved fails with an I/O error; or the end of
 // the program is asked (SIGTERM) while the file is read back, which was
 // said as damage of its first field ("beschädigt in Block 1
-// (Knotenoptionen), Feld Version") of a file that is whole.
+// (Knotenoptionen), Feld Version") of a file that is whole, and then as a
+// file that "kann nicht wieder gelesen werden (unterbrochen)": the file is
+// whole, and the box says that the proof was broken off by the end.
 TEST_F(ShellRun, ASavedDataFileThatDoesNotReadBackProvesNothingAndSaysWhy) {
   const struct {
     const char* what;
     bool damaged;
     RegularFileRead read_call;
-    const char* why;
+    const char* why;  // empty for the end of the program
   } cases[] = {{"damaged", true, nullptr, ""},
                {"an I/O error", false, Read_Unless_At_Unreadable_Path, "Ein-/Ausgabefehler"},
-               {"interrupted", false, Read_Until_The_End_Is_Asked, "unterbrochen"}};
+               {"interrupted", false, Read_Until_The_End_Is_Asked, nullptr}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const std::string base = Start_Component_Afresh();
@@ -119,7 +121,7 @@ TEST_F(ShellRun, ASavedDataFileThatDoesNotReadBackProvesNothingAndSaysWhy) {
     Set_Regular_File_Read_Call(nullptr);
     EXPECT_TRUE(tick_actions.empty());
     const std::string saved = Read_File_Bytes(File("BAUT_03.INP"));
-    std::string why = c.why;
+    std::string why = c.why ? c.why : "";
     if (c.damaged) {
       const size_t at = saved.find(" 400.000000 ");
       ASSERT_NE(at, std::string::npos);
@@ -130,9 +132,11 @@ TEST_F(ShellRun, ASavedDataFileThatDoesNotReadBackProvesNothingAndSaysWhy) {
     EXPECT_FALSE(Exists("BAUT0012.SPF"));
     const std::vector<std::string> box = {
         "Die Eingabedaten wurden gespeichert.",
-        "Die Eingabedatei " + base + "_03.INP kann nicht wieder gelesen werden (" + why + ").",
+        c.why ? "Die Eingabedatei " + base + "_03.INP kann nicht wieder gelesen werden (" + why + ")."
+              : "Der Nachweis wurde abgebrochen, da das Programm beendet wird.",
         "Druckliste und Plotdatei wurden nicht geschrieben."};
     EXPECT_NE(std::search(Message_Lines.begin(), Message_Lines.end(), box.begin(), box.end()), Message_Lines.end());
+    EXPECT_EQ(Said_Count("Die Eingabedatei " + base + "_03.INP kann nicht wieder gelesen werden (unterbrochen)"), 0);
   }
 }
 
@@ -233,7 +237,8 @@ ssize_t Write_Until_The_Print_List(int fd, const void* bytes, size_t count) {
 // (the annex read, the plot file written, the print list synced just
 // before its rename), the end keeps the old print list and plot file byte
 // for byte, as it does at the read-back of the data file; the data file
-// stays saved, and the run ends as nothing done.
+// stays saved, and the run ends as nothing done.  What is said is the end
+// alone: the annex read it cut short as that, and the proof broken off.
 TEST_F(ShellRun, AnEndAskedDuringTheProofOfASavedDataFileKeepsTheOldPrintListAndPlotFile) {
   const struct {
     const char* what;
@@ -269,15 +274,20 @@ TEST_F(ShellRun, AnEndAskedDuringTheProofOfASavedDataFileKeepsTheOldPrintListAnd
     EXPECT_EQ(Read_File_Bytes(File("BAUT_03.OLI")), "die Druckliste von gestern\n");
     EXPECT_EQ(Read_File_Bytes(File("BAUT0012.SPF")), "die Plotdatei von gestern\n");
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"BAUT0012.SPF", "BAUT_03.INP", "BAUT_03.OLI", "BAUT_03.TXT"}));
-    const std::vector<std::string> box = {"Die Eingabedaten wurden gespeichert.",
-                                          "Der Nachweis wurde abgebrochen, da das Programm beendet wird.",
-                                          "Druckliste und Plotdatei wurden nicht geschrieben."};
-    EXPECT_NE(std::search(Message_Lines.begin(), Message_Lines.end(), box.begin(), box.end()), Message_Lines.end());
+    std::vector<std::string> said = {"Die Eingabedaten wurden gespeichert.",
+                                     "Der Nachweis wurde abgebrochen, da das Programm beendet wird.",
+                                     "Druckliste und Plotdatei wurden nicht geschrieben."};
+    if (c.at == END_AT_ANNEX_READ)
+      said.insert(said.begin(), "Das Anwendungsdokument «Deutschland» wurde nicht zu Ende gelesen, da das Programm "
+                                "beendet wird."_cp);
+    EXPECT_EQ(Message_Lines, said);
   }
 }
 
 // The print list of the preview is not put in place either once the end is
-// asked while it is written, and what is not written is not shown.
+// asked while it is written, and what is not written is not shown; the
+// message says that the end broke it off (it said "kann nicht geschrieben
+// werden (unterbrochen)", as of a file that cannot be written).
 TEST_F(ShellRun, APreviewWhosePrintListAnEndBrokeOffIsNotShown) {
   Start_Component();
   At_Tick([] { Set_Replacing_File_Calls(Write_Until_The_Print_List, nullptr, nullptr); });
@@ -285,7 +295,7 @@ TEST_F(ShellRun, APreviewWhosePrintListAnEndBrokeOffIsNotShown) {
   EXPECT_EQ(Run_Interactive_Shell(), 0);
   Set_Replacing_File_Calls(nullptr, nullptr, nullptr);
   EXPECT_TRUE(Said("Die Druckliste " + File("BAUT_03_DV.OLI") +
-                   " kann nicht geschrieben werden (unterbrochen); sie wird weder angezeigt noch gedruckt."));
+                   " wurde nicht geschrieben, da das Programm beendet wird; sie wird weder angezeigt noch gedruckt."));
   EXPECT_EQ(Said_Count("Die Druckliste liegt als PDF vor"), 0);
   EXPECT_FALSE(Exists("BAUT_03_DV.OLI"));
   EXPECT_FALSE(Exists("BAUT_03_DV.pdf"));

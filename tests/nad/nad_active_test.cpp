@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "end_signal.h"
 #include "host/cp850.h"
 #include "host/hostmsg.h"
 #include "jovlib/modctx.h"
@@ -394,6 +395,41 @@ TEST_F(ActiveAnnex, AnAnnexWhoseReadFailsIsUnreadableNotDamaged) {
   EXPECT_EQ(Messages, (std::vector<std::string>{"Das Anwendungsdokument «Meine» kann nicht gelesen werden: die Datei "_cp +
                                                 path + " kann nicht gelesen werden (Ein-/Ausgabefehler); mit ihm wird "
                                                 "nichts nachgewiesen."}));
+}
+
+// An annex read that the end of the program (SIGTERM in the window) cut
+// short was said as an annex that cannot be read, with the window's words
+// that the save reads it anew ("Das Anwendungsdokument «Meine» kann nicht
+// gelesen werden: die Datei ... kann nicht gelesen werden (unterbrochen);
+// bis es neu gelesen wird, ..."), or, cut in the header read of the list
+// of annexes, without a reason.  It is said as cut short by the end alone,
+// with no words of what follows, and proves nothing (its values stay
+// out).  User annex 1 "Meine" (γM0 1.10), read 64 bytes at a time: the
+// signal before the first read (the header's), or before the sixth (the
+// header takes one read, the body's fifth begins at byte 256).
+TEST_F(ActiveAnnex, AnAnnexReadThatTheEndOfTheProgramCutShortIsSaidAsThat) {
+  const std::string path = dram.File("NADS/1.NAD");
+  Write_File(path, Read_File(HP_FIXTURES_DIR "/nad/Meine.NAD"));
+  Set_NAD_Fault_Consequence("; bis es neu gelesen wird, wird mit ihm nichts nachgewiesen.");
+  for (const int at : {1, 6}) {
+    SCOPED_TRACE(at);
+    Restart_Active_NAD();
+    Set_NAD_Fault_Consequence("; bis es neu gelesen wird, wird mit ihm nichts nachgewiesen.");
+    Messages.clear();
+    {
+      CaughtEndSignals caught;
+      EndSignalAtCall signal(at, path, 64);
+      EXPECT_EQ(Activate_NAD_by_Name("Meine"), 0);
+      EXPECT_TRUE(EndSignalAtCall::Sent());
+    }
+    Host_Reset_Events();
+    EXPECT_EQ(Get_Active_NAD_Fault(), NAD_FILE_ENDED);
+    EXPECT_EQ(Is_Active_NAD_File_Read(), 0);
+    EXPECT_EQ(Get_NAD_EC3_Block()->ec3_1.gM0, 1.0);
+    EXPECT_EQ(Messages, std::vector<std::string>{"Das Anwendungsdokument «Meine» wurde nicht zu Ende gelesen, da das "
+                                                 "Programm beendet wird."_cp});
+  }
+  Set_NAD_Fault_Consequence(nullptr);
 }
 
 TEST_F(ActiveAnnex, PrintAndDisplayNamesLoseLineBreaksAndTheEscapeByte) {

@@ -23,6 +23,7 @@
 #include "nad/nad_editor.h"
 #include "nad/nad_file.h"
 #include "widgets/formsheet.h"
+#include "end_signal.h"
 #include "nadpage.h"
 #include "testutil.h"
 
@@ -225,6 +226,29 @@ TEST_F(AnnexEditor, AnUnknownOrUnreadableAnnexIsNamedAndNothingOpens) {
   EXPECT_EQ(Messages[0], "Das Anwendungsdokument «meine» ist nicht vorhanden."_cp);
   EXPECT_EQ(Messages[1], "Das Anwendungsdokument «Meine» kann nicht gelesen werden."_cp);
   EXPECT_EQ(Host_Events_Pending(), 0);
+}
+
+// An end of the program (SIGTERM) while the editor read the annex to
+// open was said as an annex that cannot be read ("... kann nicht gelesen
+// werden: die Datei ... (unterbrochen)."; cut in the header read of the
+// list of annexes, "... kann nicht gelesen werden.").  It is said as cut
+// short by the end, and nothing opens.  The signal before the file's first
+// read (the header's) or its second (the body's first).
+TEST_F(AnnexEditor, AnAnnexReadThatTheEndOfTheProgramCutShortIsSaidAsThat) {
+  const std::string path = User_Annex(1, "Meine");
+  for (const int at : {1, 2}) {
+    SCOPED_TRACE(at);
+    Messages.clear();
+    {
+      CaughtEndSignals caught;
+      EndSignalAtCall signal(at, path);
+      EXPECT_EQ(Edit_NAD_File("Meine"), NAD_EDIT_NOT_OPENED);
+      EXPECT_TRUE(EndSignalAtCall::Sent());
+    }
+    Host_Reset_Events();
+    EXPECT_EQ(Messages, std::vector<std::string>{"Das Anwendungsdokument «Meine» wurde nicht zu Ende gelesen, da das "
+                                                 "Programm beendet wird."_cp});
+  }
 }
 
 TEST_F(AnnexEditor, ASaveThatFailsSaysSoAndKeepsTheSheetOpen) {

@@ -1,0 +1,93 @@
+// SIGTERM sent to the program at a chosen moment of its reading and
+// writing, as a user's kill or the desktop's logout may come at any of
+// them: the calls through which the program reads outside files and writes
+// the files it replaces are counted, and the one numbered at is preceded by
+// the signal.  Tests run it at every call in turn, so that no moment is
+// left out.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "host/hostevent.h"
+#include "host/hostintern.h"
+#include "host/hostread.h"
+#include "host/hostreplace.h"
+
+// For the lifetime of the object the reads of the streams of
+// Host_Open_Regular_File (at most chunk bytes each, when chunk is given)
+// and the writes, syncs and closes of the temporaries of
+// Open_Replacing_File are counted from 1; before call at the program gets
+// SIGTERM.  With only_path the reads of that file alone are counted (found
+// by its inode), nothing else.  The signal must find the program catching
+// it: one that would end the program unasked fails the test, and the end
+// is then asked as the handler would ask it.
+class EndSignalAtCall {
+ public:
+  explicit EndSignalAtCall(int at, const std::string& only_path = "", size_t chunk = 0) {
+    at_ = at;
+    calls_ = 0;
+    chunk_ = chunk;
+    inode_ = 0;
+    struct stat st;
+    if (!only_path.empty() && stat(only_path.c_str(), &st) == 0) inode_ = st.st_ino;
+    only_ = !only_path.empty();
+    Set_Regular_File_Read_Call(Read);
+    if (!only_) Set_Replacing_File_Calls(Write, Sync, Close);
+  }
+  ~EndSignalAtCall() {
+    Set_Regular_File_Read_Call(nullptr);
+    Set_Replacing_File_Calls(nullptr, nullptr, nullptr);
+  }
+  EndSignalAtCall(const EndSignalAtCall&) = delete;
+  EndSignalAtCall& operator=(const EndSignalAtCall&) = delete;
+  // Whether the signal was sent: a number beyond the calls made sends none.
+  static bool Sent() { return calls_ >= at_; }
+
+ private:
+  static void Count() {
+    if (++calls_ != at_) return;
+    struct sigaction now;
+    sigaction(SIGTERM, nullptr, &now);
+    if (now.sa_handler == SIG_DFL || now.sa_handler == SIG_IGN) {
+      ADD_FAILURE() << "SIGTERM at call " << at_ << " is not caught";
+      Host_Request_End();
+      return;
+    }
+    raise(SIGTERM);
+  }
+  static ssize_t Read(int fd, void* bytes, size_t count) {
+    struct stat st;
+    if (!only_ || (fstat(fd, &st) == 0 && st.st_ino == inode_)) Count();
+    return read(fd, bytes, chunk_ && count > chunk_ ? chunk_ : count);
+  }
+  static ssize_t Write(int fd, const void* bytes, size_t count) {
+    Count();
+    return write(fd, bytes, count);
+  }
+  static int Sync(int fd) {
+    Count();
+    return fsync(fd);
+  }
+  static int Close(int fd) {
+    Count();
+    return close(fd);
+  }
+  inline static int at_ = 0, calls_ = 0;
+  inline static size_t chunk_ = 0;
+  inline static ino_t inode_ = 0;
+  inline static bool only_ = false;
+};
+
+// While it lives the end signals are caught as while the window runs, for
+// tests of code that the window calls without the window.
+struct CaughtEndSignals {
+  CaughtEndSignals() { Host_Catch_End_Signals(true); }
+  ~CaughtEndSignals() { Host_Catch_End_Signals(false); }
+  CaughtEndSignals(const CaughtEndSignals&) = delete;
+  CaughtEndSignals& operator=(const CaughtEndSignals&) = delete;
+};
