@@ -2,10 +2,8 @@
 // plates under N, My and Mz, each plate classified by its support and c/t,
 // angles in compression by their two extra conditions, and the account of
 // the section's class and c/t utilisation.
-#include <bit>
 #include <cassert>
 #include <cmath>
-#include <cstdint>
 #include <cstring>
 
 #include "jovlib/formula_numbers.h"
@@ -14,8 +12,8 @@
 #include "stahl_ec3/ct_class.h"
 #include "stahl_ec3/ct_part.h"
 #include "stahl_ec3/ct_symbols.h"
+#include "stahl_ec3/kept_answers.h"
 #include "stahl_ec3/profil_stress.h"
-
 
 enum { SLOT_TOP, SLOT_BOTTOM, SLOT_WEB, SLOTS };
 
@@ -66,12 +64,23 @@ static SectionRun Start_Run(const MaterialRecord* material, double eps, int not_
   return run;
 }
 
-static bool Same_Bits(double a, double b) {
-  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
-}
-
 // c/t, or 0 (not classified) for a plate without thickness.
 static double Ratio(double c, double t) { return t >= 0.001 ? c / t : 0.0; }
+
+#ifdef HP_DEBUG_CHECKS
+// The debug builds classify a part that takes the last one's result anew
+// beside it and hold the two to each other, bit for bit.
+static void Assert_Kept_Part(const SectionRun* run, const PartMemo* last, const char* label) {
+  Start_Fresh_Computation();
+  double u = 0.0;
+  const int cls = Classify_Part_ct_Account(run->material, run->eps, nullptr, last->kind, run->not_welded,
+                                           last->c_t, last->alpha, last->alpha_12, last->sigma, run->gamma_M0,
+                                           run->requested_class, &u, nullptr, run->print_mode, label);
+  End_Fresh_Computation();
+  assert(cls == last->cls && Same_Bits(u, last->u) && "a part took a result that is not its class");
+  (void)cls;
+}
+#endif
 
 // Classifies one part (alpha elastic, alpha_12 of the plastic distribution
 // for the classes 1 and 2); in print mode every part ends its line, also
@@ -80,9 +89,13 @@ static double Ratio(double c, double t) { return t >= 0.001 ? c / t : 0.0; }
 static int Classify(SectionRun* run, const char* label, int kind, double c_t, double alpha,
                     double alpha_12, double sigma, double* u) {
   PartMemo* last = &run->last;
-  if (!run->oli && last->kept && last->kind == kind && Same_Bits(last->c_t, c_t) &&
+  const bool memo = !run->oli && Memos_Answer();
+  if (memo && last->kept && last->kind == kind && Same_Bits(last->c_t, c_t) &&
       Same_Bits(last->alpha, alpha) && Same_Bits(last->alpha_12, alpha_12) &&
       Same_Bits(last->sigma, sigma)) {
+#ifdef HP_DEBUG_CHECKS
+    Assert_Kept_Part(run, last, label);
+#endif
     *u = last->u;
     return last->cls;
   }
@@ -91,7 +104,7 @@ static int Classify(SectionRun* run, const char* label, int kind, double c_t, do
                                            run->gamma_M0, run->requested_class, u, run->oli,
                                            run->print_mode, label);
   if (run->oli && run->print_mode >= 1) Write_OLI_Text(run->oli, "\n");
-  if (!run->oli) *last = PartMemo{true, kind, c_t, alpha, alpha_12, sigma, cls, *u};
+  if (memo) *last = PartMemo{true, kind, c_t, alpha, alpha_12, sigma, cls, *u};
   return cls;
 }
 
@@ -352,6 +365,43 @@ static int Answer_Classes(const int cls_of[SLOTS], const double u_of[SLOTS], int
   return cls;
 }
 
+// The material whose ε classifies the profile: its own, or a copy without
+// its modulus in *without_E (copied only then: most sections keep it).
+static const MaterialRecord* Classified_Material(const ProfileRecord* p, int eps_without_E,
+                                                 MaterialRecord* without_E) {
+  if (!eps_without_E) return &p->material;
+  *without_E = p->material;
+  without_E->E = 0.0;
+  return without_E;
+}
+
+// The profile's parts classified without an account.
+static SectionRun Classify_Silently(const ProfileRecord* p, const MaterialRecord* material, double N, double My,
+                                    double Mz, double gamma_M0, int no_reduction, int requested_class,
+                                    int print_mode) {
+  const double gamma_reduction = no_reduction ? 0.0 : gamma_M0;
+  SectionRun run = Start_Run(material, Calc_Part_Epsilon(material), p->rolled, gamma_reduction, requested_class,
+                             nullptr, print_mode);
+  Classify_Parts(&run, p, N, My, Mz, gamma_M0);
+  return run;
+}
+
+#ifdef HP_DEBUG_CHECKS
+// The debug builds classify a kept section anew beside its kept classes
+// and hold the two to each other, bit for bit.
+static void Assert_Kept_Classes(const CompressionMemo* memo, const ProfileRecord* p, double N, double gamma_M0,
+                                int print_mode) {
+  Start_Fresh_Computation();
+  MaterialRecord without_E;
+  const MaterialRecord* material = Classified_Material(p, memo->eps_without_E, &without_E);
+  const SectionRun run =
+      Classify_Silently(p, material, N, 0.0, 0.0, gamma_M0, memo->no_reduction, memo->requested_class, print_mode);
+  End_Fresh_Computation();
+  for (int s = 0; s < SLOTS; ++s)
+    assert(run.cls[s] == memo->cls[s] && Same_Bits(run.u[s], memo->u[s]) && "kept classes are not the section's");
+}
+#endif
+
 int Classify_Section_ct(const ProfileRecord* p, double N, double My, double Mz, double gamma_M0,
                         int no_reduction, int eps_without_E, int* class_top, int* class_bottom,
                         int* class_web, int requested_class, double* utilisation_out, OLIFile* oli,
@@ -369,37 +419,25 @@ int Classify_Section_ct(const ProfileRecord* p, double N, double My, double Mz, 
     return 0;
   }
   if (!Has_Classification(p->type)) return -1;
-  const bool memo_case = Is_Compression_Memo_Case(N, My, Mz, requested_class, oli);
-  const CompressionMemo* memo =
-      memo_case ? Find_Compression_Memo(p, gamma_M0, no_reduction, eps_without_E, requested_class) : nullptr;
+  const bool memo_case = Is_Compression_Memo_Case(N, My, Mz, requested_class, oli) && Memos_Answer();
   double u = 0.0;
-#ifndef HP_DEBUG_CHECKS
-  if (memo) {
+  if (const CompressionMemo* memo =
+          memo_case ? Find_Compression_Memo(p, gamma_M0, no_reduction, eps_without_E, requested_class) : nullptr) {
+#ifdef HP_DEBUG_CHECKS
+    Assert_Kept_Classes(memo, p, N, gamma_M0, print_mode);
+#endif
     const int cls = Answer_Classes(memo->cls, memo->u, class_top, class_bottom, class_web, &u);
     if (utilisation_out) *utilisation_out = u;
     return cls;
   }
-#endif
 
   // The profile stays untouched: ε without its modulus is computed from a
-  // copy of its material (copied only then: most sections keep it).
+  // copy of its material.
   MaterialRecord without_E;
-  if (eps_without_E) {
-    without_E = p->material;
-    without_E.E = 0.0;
-  }
-  const MaterialRecord& material = eps_without_E ? without_E : p->material;
-  const double eps = Calc_Part_Epsilon(&material);
-  const double gamma_reduction = no_reduction ? 0.0 : gamma_M0;
+  const MaterialRecord* material = Classified_Material(p, eps_without_E, &without_E);
   SectionRun run =
-      Start_Run(&material, eps, p->rolled, gamma_reduction, requested_class, nullptr, print_mode);
-  Classify_Parts(&run, p, N, My, Mz, gamma_M0);
-#ifdef HP_DEBUG_CHECKS
-  // The debug builds classify a kept section anew and hold the two to
-  // each other, bit for bit.
-  if (memo)
-    for (int s = 0; s < SLOTS; ++s) assert(run.cls[s] == memo->cls[s] && Same_Bits(run.u[s], memo->u[s]));
-#endif
+      Classify_Silently(p, material, N, My, Mz, gamma_M0, no_reduction, requested_class, print_mode);
+  const double eps = run.eps, gamma_reduction = run.gamma_M0;
   if (memo_case) Keep_Compression_Memo(p, N, gamma_M0, no_reduction, eps_without_E, requested_class, &run);
   // A section whose plates all stay in tension has nothing to classify:
   // like one in tension alone it prints nothing, not even its head.  Else
@@ -408,13 +446,13 @@ int Classify_Section_ct(const ProfileRecord* p, double N, double My, double Mz, 
   if (oli && (run.cls[SLOT_TOP] > 0 || run.cls[SLOT_BOTTOM] > 0 || run.cls[SLOT_WEB] > 0)) {
     unsigned eps_decimals = FORMULA_ANY_DECIMALS;
     if (print_mode >= 2) {
-      run = Start_Run(&material, eps, p->rolled, gamma_reduction, requested_class, nullptr,
+      run = Start_Run(material, eps, p->rolled, gamma_reduction, requested_class, nullptr,
                       print_mode, &eps_decimals);
       Classify_Parts(&run, p, N, My, Mz, gamma_M0);
     }
     FormulaNumber eps_text = {eps, 2, {}};
     Format_Recomputing_Number(&eps_text, eps_decimals);
-    run = Start_Run(&material, eps, p->rolled, gamma_reduction, requested_class, oli, print_mode);
+    run = Start_Run(material, eps, p->rolled, gamma_reduction, requested_class, oli, print_mode);
     Print_Head(&run, p, label, &eps_text);
     Classify_Parts(&run, p, N, My, Mz, gamma_M0);
   }

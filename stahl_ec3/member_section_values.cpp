@@ -13,6 +13,7 @@
 #include <cassert>
 #include <cstring>
 
+#include "stahl_ec3/kept_answers.h"
 #include "stahl_ec3/member_check.h"
 #include "stahl_ec3/member_check_plastic.h"
 #include "stahl_ec3/member_section_store.h"
@@ -24,9 +25,23 @@ static bool Keepable(const ProfileRecord* p) {
   return p->source != PROFILE_SOURCE_IMPORTED && !p->imp_nodes && !p->imp_lines && !p->imported_section;
 }
 
+#ifdef HP_DEBUG_CHECKS
+// The debug builds compute kept section values anew beside them and hold
+// the two to each other, byte for byte.
+static void Assert_Kept_Values(const KeptSectionValues* kept) {
+  ProfileRecord fresh;
+  std::memcpy(&fresh, &kept->input, sizeof fresh);
+  Start_Fresh_Computation();
+  [[maybe_unused]] const int status = Calc_Profile_Section_Values_Moduli(&fresh, nullptr, 0, nullptr, 1);
+  End_Fresh_Computation();
+  assert(status == kept->status && std::memcmp(&fresh, &kept->output, sizeof fresh) == 0 &&
+         "kept section values are not the profile's");
+}
+#endif
+
 int Calc_Member_Plastic_Section_Values(ProfileRecord* p, MemberSectionStore* store) {
   assert(p);
-  const bool keep = store && Keepable(p);
+  const bool keep = store && Keepable(p) && Memos_Answer();
   if (keep) {
     assert(store->count >= 0 && store->count <= KEPT_SECTION_PROFILES);
     for (int k = 0; k < store->count; ++k) {
@@ -35,6 +50,9 @@ int Calc_Member_Plastic_Section_Values(ProfileRecord* p, MemberSectionStore* sto
       const ProfileRecord& in = kept.input;
       if (in.type != p->type || in.h != p->h || in.t_w != p->t_w || in.b_fo != p->b_fo) continue;
       if (std::memcmp(&in, p, sizeof *p) != 0) continue;
+#ifdef HP_DEBUG_CHECKS
+      Assert_Kept_Values(&kept);
+#endif
       std::memcpy(p, &kept.output, sizeof *p);
       return kept.status;
     }

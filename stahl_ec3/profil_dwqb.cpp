@@ -6,10 +6,12 @@
 // engine and are computed only when the caller asks for them (or, through
 // the older entry, while the switch is on).
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
 
+#include "stahl_ec3/kept_answers.h"
 #include "stahl_ec3/profil_export.h"
 #include "stahl_ec3/profil_stiffened.h"
 #include "stahl_ec3/profil_values.h"
@@ -146,24 +148,49 @@ static void Keep_Moduli(const KeptModuli& found) {
   if (Kept_Moduli_Count < KEPT_MODULI) ++Kept_Moduli_Count;
 }
 
+// The model's plastic moduli about y and z in mm³ into *W_pl_y and *W_pl_z,
+// which stay as they are when they cannot be found (0).
+static int Search_Plastic_Moduli(double* W_pl_y, double* W_pl_z) {
+  XMasqueLimitResult r[2];
+  const int found = Calc_DWQB_Main_Plastic_Moduli(r);
+  if (found) {
+    *W_pl_y = Clip(r[0].value[XMLR_MODULUS] * 1000);
+    *W_pl_z = Clip(r[1].value[XMLR_MODULUS] * 1000);
+  }
+  return found;
+}
+
+#ifdef HP_DEBUG_CHECKS
+// The debug builds search the model's moduli anew beside kept ones (the
+// record's are cleared, as they were when those were found) and hold the
+// two to each other, bit for bit.
+static void Assert_Kept_Moduli(const KeptModuli* k) {
+  double W_pl_y = 0.0, W_pl_z = 0.0;
+  Start_Fresh_Computation();
+  [[maybe_unused]] const int found = Search_Plastic_Moduli(&W_pl_y, &W_pl_z);
+  End_Fresh_Computation();
+  assert(found == k->found && Same_Bits(W_pl_y, k->W_pl_y) && Same_Bits(W_pl_z, k->W_pl_z) &&
+         "kept plastic moduli are not the section's");
+}
+#endif
+
 // The model's plastic moduli about y and z in mm³ into the record; 0 when
 // they cannot be found.  input (null: not kept) is the record they belong to.
 static int Find_Plastic_Moduli(ProfileRecord* p, const ProfileRecord* input, int mirror) {
   KeptModuli wanted;
+  if (!Memos_Answer()) input = nullptr;  // neither taken nor kept
   if (input) {
     Describe_Moduli(input, mirror, &wanted);
     if (const KeptModuli* k = Kept_Moduli_Of(wanted)) {
+#ifdef HP_DEBUG_CHECKS
+      Assert_Kept_Moduli(k);
+#endif
       p->W_pl_y = k->W_pl_y;
       p->W_pl_z = k->W_pl_z;
       return k->found;
     }
   }
-  XMasqueLimitResult r[2];
-  const int found = Calc_DWQB_Main_Plastic_Moduli(r);
-  if (found) {
-    p->W_pl_y = Clip(r[0].value[XMLR_MODULUS] * 1000);
-    p->W_pl_z = Clip(r[1].value[XMLR_MODULUS] * 1000);
-  }
+  const int found = Search_Plastic_Moduli(&p->W_pl_y, &p->W_pl_z);
   if (input) {
     wanted.found = found;
     wanted.W_pl_y = p->W_pl_y;

@@ -23,6 +23,7 @@
 #include "itools/strops.h"
 #include "itools/textfile.h"
 #include "jovlib/basepath.h"
+#include "stahl_ec3/kept_answers.h"
 #include "stahl_ec3/profil_model.h"
 #include "stahl_ec3/profil_values.h"
 #include "zarnextr/dwqb_stress_table.h"
@@ -142,6 +143,41 @@ SectionDescriptor* Build_DWQB_Section_of_Profile(const ProfileRecord* p, int for
   return Build_DWQB_Section_of_Profile_Kept(p, force_thin_walled, force_thin_walled_2, nullptr);
 }
 
+#ifdef HP_DEBUG_CHECKS
+// Whether two descriptors describe alike, field by field, bit for bit.
+static bool Same_Description(const SectionDescriptor* a, const SectionDescriptor* b) {
+  auto same = [](const double* x, const double* y, int n) {
+    for (int i = 0; i < n; ++i)
+      if (!Same_Bits(x[i], y[i])) return false;
+    return true;
+  };
+  return a->type == b->type && a->material == b->material && a->code2 == b->code2 &&
+         a->parametric == b->parametric && a->series == b->series && a->series_entry == b->series_entry &&
+         a->tapered == b->tapered && a->series_entry2 == b->series_entry2 && a->lookup_code == b->lookup_code &&
+         a->reserved1 == b->reserved1 && a->turned == b->turned && a->reserved2 == b->reserved2 &&
+         a->code3 == b->code3 && same(a->extra, b->extra, SECTION_EXTRA_SIZE) &&
+         same(a->start, b->start, SECTION_GROUP_SIZE) && same(a->end, b->end, SECTION_GROUP_SIZE) &&
+         std::strncmp(a->name, b->name, SECTION_NAME_SIZE) == 0 && a->imported == b->imported;
+}
+
+// The debug builds describe a profile whose description is kept anew, in
+// a descriptor of their own, and hold the module's to it.  A thin-walled
+// profile is described by an export, whose transfer file and imported
+// section are not made twice.
+static void Assert_Kept_Description(const ProfileRecord* p, int thin_walled) {
+  SectionDimensionSet set;
+  if (thin_walled || (p->source != PROFILE_SOURCE_LIBRARY && Standard_Shape(p, &set) < 0)) return;
+  SectionDescriptor fresh;
+  Init_Section_Descriptor(&fresh);
+  Start_Fresh_Computation();
+  [[maybe_unused]] const int described = Describe_Profile(&fresh, p, Get_Section_Grade_Code(&p->material), 0);
+  End_Fresh_Computation();
+  assert(described && Same_Description(&fresh, &Section_Descriptor_of_Module) &&
+         "the kept section descriptor does not describe the profile");
+  Release_Section_Descriptor(&fresh);
+}
+#endif
+
 SectionDescriptor* Build_DWQB_Section_of_Profile_Kept(const ProfileRecord* p, int force_thin_walled,
                                                       int force_thin_walled_2, SectionDescriptorMemo* memo) {
   if (!p || (p->source == PROFILE_SOURCE_IMPORTED && p->imp_polygons)) return nullptr;
@@ -149,9 +185,14 @@ SectionDescriptor* Build_DWQB_Section_of_Profile_Kept(const ProfileRecord* p, in
   Section_Value_Options = SECTION_VALUES_ALL;
   SectionDescriptor* d = &Section_Descriptor_of_Module;
   const int thin_walled = force_thin_walled || force_thin_walled_2;
+  if (!Memos_Answer()) memo = nullptr;  // neither taken nor kept
   if (memo && memo->build == Descriptor_Build && Descriptor_Initialised &&
-      memo->thinWalled == thin_walled && std::memcmp(&memo->profile, p, sizeof *p) == 0)
+      memo->thinWalled == thin_walled && std::memcmp(&memo->profile, p, sizeof *p) == 0) {
+#ifdef HP_DEBUG_CHECKS
+    Assert_Kept_Description(p, thin_walled);
+#endif
     return Calc_Descriptor_Section(d, 0.5, nullptr, 2) ? d : nullptr;
+  }
   Next_Descriptor_Build();
   if (Descriptor_Initialised) {
     Invalidate_Section_Model_Cache();

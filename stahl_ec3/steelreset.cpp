@@ -3,6 +3,7 @@
 // above all) cannot forget one.
 #include "stahl_ec3/steelreset.h"
 
+#include "stahl_ec3/ct_class.h"
 #include "stahl_ec3/oliprops.h"
 #include "stahl_ec3/profil.h"
 #include "stahl_ec3/profil_export.h"
@@ -16,5 +17,6 @@ void Reset_Steel_Layer(void) {
   Restart_Profile_Input_Items();
   Restart_Print_Control_Dialog();
   Forget_Plastic_Moduli();
+  Forget_Section_Class_Memos();
   Release_Profile_Section_Descriptor();  // before the sections it may hold go
 }

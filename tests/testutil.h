@@ -120,6 +120,19 @@ class TempDir {
   std::string path_;
 };
 
+// The count of a check that the debug builds make beside the path the
+// optimised program runs (printed combinations held to their silent pass,
+// kept answers computed anew): `debug` there, none in a build without the
+// debug checks, which makes no such check.
+constexpr int Count_In_Debug_Builds(int debug) {
+#ifdef HP_DEBUG_CHECKS
+  return debug;
+#else
+  (void)debug;
+  return 0;
+#endif
+}
+
 // Sets an environment variable for the lifetime of the object.
 class ScopedEnv {
  public:

@@ -36,6 +36,7 @@ static void Set_Curves(const DWQBLineGeometry* g1, double c1, const DWQBLineGeom
 static void Calc_DWQB_Intersection_Residual(int* n, double* x, double* fvec, double* fjac,
                                             int* ldfjac, int* iflag) {
   assert(*n == 2);
+  (void)n;
   if (*iflag == HYBRJ_EVALUATE) {
     double y1, z1, y2, z2;
     Get_DWQB_Line_Point(x[0], curve_offset[0], curve[0], &y1, &z1);

@@ -45,6 +45,7 @@ static const char* Sign_Name(double N) { return N < 0.0 ? "Druck" : "Zug"; }
 
 void Print_DK_Rule(const JointRecord* joint, const JointResultRecord* row, DkRule rule, OLIFile* file) {
   assert(joint && row);
+  (void)joint;
   if (!file) return;
   if (rule == DK_OUTSIDE_TABLES) {
     Print_Failed_Line(file,

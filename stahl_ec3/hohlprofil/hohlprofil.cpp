@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "stahl_ec3/kept_answers.h"
 #include "stahl_ec3/profil_values.h"
 
 JointRecord Joint_Data;
@@ -37,11 +38,20 @@ struct AngleMemo {
 };
 
 static double Memo_Value(AngleMemo* m, double angle, double (*f)(double)) {
+  if (!Memos_Answer()) return f(angle * M_PI / 180.0);
   uint64_t bits;
   std::memcpy(&bits, &angle, sizeof bits);
   if (angle == angle)
     for (int i = 0; i < 4; ++i)
-      if (m->angle[i] == bits) return m->value[i];
+      if (m->angle[i] == bits) {
+#ifdef HP_DEBUG_CHECKS
+        // The debug builds compute a kept value anew beside it.
+        Start_Fresh_Computation();
+        assert(Same_Bits(f(angle * M_PI / 180.0), m->value[i]) && "a kept sine or cosine is not the angle's");
+        End_Fresh_Computation();
+#endif
+        return m->value[i];
+      }
   const double value = f(angle * M_PI / 180.0);
   m->angle[m->next] = bits, m->value[m->next] = value;
   m->next = (m->next + 1) & 3;

@@ -24,6 +24,7 @@
 #include "stahl_ec3/hohlprofil/limit_compare.h"
 #include "stahl_ec3/hohlprofil/result_modes.h"
 #include "stahl_ec3/hohlprofil/validity_lines.h"
+#include "stahl_ec3/kept_answers.h"
 
 enum { TEXT_SIZE = 256 };
 
@@ -217,11 +218,18 @@ static bool Wide_K_Joint(const JointRecord* W, char text[TEXT_SIZE]) {
 // split.
 static bool Is_Split_K_Joint(JointProofRun* run, char* reason) {
   char text[TEXT_SIZE];
-  if (!run->fixedGeometry) return Wide_K_Joint(&run->work, reason ? reason : text);
+  if (!run->fixedGeometry || !Memos_Answer()) return Wide_K_Joint(&run->work, reason ? reason : text);
   if (run->wideKJoint == 0) {
     run->wideKJoint = Wide_K_Joint(&run->work, reason ? reason : text) ? 2 : 1;
     return run->wideKJoint == 2;
   }
+#ifdef HP_DEBUG_CHECKS
+  // The debug builds decide a kept verdict anew beside it.
+  Start_Fresh_Computation();
+  [[maybe_unused]] const bool split = Wide_K_Joint(&run->work, text);
+  End_Fresh_Computation();
+  assert(split == (run->wideKJoint == 2) && "a kept split of a K joint is not the joint's");
+#endif
   if (run->wideKJoint != 2) return false;
   if (reason) Wide_K_Joint(&run->work, reason);
   return true;

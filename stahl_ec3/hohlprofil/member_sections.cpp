@@ -23,6 +23,7 @@
 #include "stahl_ec3/hohlprofil/joint_check_lines.h"
 #include "stahl_ec3/hohlprofil/joint_load_values.h"
 #include "stahl_ec3/hohlprofil/plated_gap_section.h"
+#include "stahl_ec3/kept_answers.h"
 #include "stahl_ec3/member_check.h"
 #include "stahl_ec3/member_section_store.h"
 
@@ -89,6 +90,24 @@ static double Fail(SectionProof* pr, int code) {
   return RESULT_NOT_DETERMINABLE;
 }
 
+#ifdef HP_DEBUG_CHECKS
+// The members stay as they are over a proof: the debug builds check it at
+// every combination, and compute the member's values anew beside the kept
+// ones, byte for byte.
+static void Assert_Kept_Member_Values(const MemberSectionValues* kept, int member, const ProfileRecord* p) {
+  const ProfileRecord& in = kept->input[member];
+  assert(in.type == p->type && in.h == p->h && in.t_w == p->t_w && in.b_fo == p->b_fo && in.t_fo == p->t_fo);
+  assert(p->source != PROFILE_SOURCE_IMPORTED && !p->imp_nodes && !p->imp_lines && !p->imported_section);
+  ProfileRecord fresh;
+  std::memcpy(&fresh, p, sizeof fresh);
+  Start_Fresh_Computation();
+  Calc_Member_Plastic_Section_Values(&fresh, nullptr);
+  End_Fresh_Computation();
+  assert(std::memcmp(&fresh, &kept->values[member], sizeof fresh) == 0 && "a member's kept values are not its own");
+  (void)in;
+}
+#endif
+
 // The member's profile with its plastic section values, computed at its
 // first check of the proof (or taken from the run's store); null when its
 // values cannot be kept (a byte copy of an imported section would share
@@ -103,13 +122,10 @@ static const ProfileRecord* Kept_Values(MemberSectionValues* kept, MemberSection
     kept->values[member] = *p;
     Calc_Member_Plastic_Section_Values(&kept->values[member], store);
     kept->computed[member] = true;
+    return &kept->values[member];
   }
 #ifdef HP_DEBUG_CHECKS
-  // The members stay as they are over a proof: the debug builds check it
-  // at every combination.
-  const ProfileRecord& in = kept->input[member];
-  assert(in.type == p->type && in.h == p->h && in.t_w == p->t_w && in.b_fo == p->b_fo && in.t_fo == p->t_fo);
-  assert(p->source != PROFILE_SOURCE_IMPORTED && !p->imp_nodes && !p->imp_lines && !p->imported_section);
+  Assert_Kept_Member_Values(kept, member, p);
 #endif
   return &kept->values[member];
 }
@@ -136,7 +152,7 @@ static double Check_Plastic(SectionProof* pr, const ProfileRecord* p, int member
   int answer;
   // A section of the proof's own (member -1) has no kept values.
   const ProfileRecord* values =
-      pr->kept && member >= 0 ? Kept_Values(pr->kept, pr->joint->sectionStore, member, p) : nullptr;
+      pr->kept && member >= 0 && Memos_Answer() ? Kept_Values(pr->kept, pr->joint->sectionStore, member, p) : nullptr;
   if (values)
     answer = Check_Computed_Section_Plastic_EC3(values, pr->joint->factors.gM0, 0, 0, 1, f.N, f.My, f.Mz, f.Vy, f.Vz,
                                                 0, 0, 0, &U, &U_62, &U_ct, pr->file, pr->level);

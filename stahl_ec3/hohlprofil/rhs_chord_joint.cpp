@@ -280,7 +280,12 @@ static const double* Kept_Brace_Sines(const RhsCheck* c, double sines[3]) {
   const RhsKeptValues* kept = c->kept;
   const int count = Is_KT_Joint_As_K(c->geometry) ? 3 : 2;
   if (!kept || (kept->formedBraces & ((1u << count) - 1)) != (1u << count) - 1) return nullptr;
-  for (int k = 0; k < count; ++k) sines[k] = kept->brace[k].s;
+  for (int k = 0; k < count; ++k) {
+#ifdef HP_DEBUG_CHECKS
+    Assert_Kept_RHS_Brace(c, k);
+#endif
+    sines[k] = kept->brace[k].s;
+  }
   return sines;
 }
 

@@ -6,6 +6,7 @@
 #include <cassert>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "jovlib/olitext.h"
 #include "stahl_ec3/hohlprofil/chord_factors.h"
@@ -157,10 +158,29 @@ static RhsBrace Form_RHS_Brace(const RhsCheck* c, int k) {
   return b;
 }
 
+#ifdef HP_DEBUG_CHECKS
+void Assert_Kept_RHS_Brace(const RhsCheck* c, int k) {
+  Start_Fresh_Computation();
+  const RhsBrace b = Form_RHS_Brace(c, k);
+  End_Fresh_Computation();
+  const RhsBrace& kept = c->kept->brace[k];
+  assert(b.k == kept.k && b.n == kept.n && Same_Bits(b.h, kept.h) && Same_Bits(b.b, kept.b) &&
+         Same_Bits(b.t, kept.t) && Same_Bits(b.theta, kept.theta) && Same_Bits(b.s, kept.s) &&
+         Same_Bits(b.fy, kept.fy) && Same_Bits(b.A, kept.A) && b.chs == kept.chs &&
+         Same_Bits(b.reduction, kept.reduction) && std::strcmp(b.strength, kept.strength) == 0 &&
+         "a kept brace of the RHS checks is not the joint's");
+}
+#endif
+
 RhsBrace Get_RHS_Brace(const RhsCheck* c, int k) {
   assert(k >= 0 && k < JOINT_BRACES);
   const RhsKeptValues* kept = c->kept;
-  if (kept && (kept->formedBraces & 1u << k)) return kept->brace[k];
+  if (kept && (kept->formedBraces & 1u << k)) {
+#ifdef HP_DEBUG_CHECKS
+    Assert_Kept_RHS_Brace(c, k);
+#endif
+    return kept->brace[k];
+  }
   return Form_And_Keep_RHS_Brace(c, k);
 }
 

@@ -115,6 +115,11 @@ bool Start_RHS_Check(RhsCheck* c, JointRecord* joint, int load_case, OLIFile* fi
                      const RhsChordReinforcement* reinforcement);
 // Brace position k's values, read from the kept values when there are.
 RhsBrace Get_RHS_Brace(const RhsCheck* c, int k);
+#ifdef HP_DEBUG_CHECKS
+// The debug builds form kept brace position k anew and hold it to the kept
+// one, bit for bit.
+void Assert_Kept_RHS_Brace(const RhsCheck* c, int k);
+#endif
 // b_eff and b_e,p of brace position k on the face (Get_Face_Geometry), the
 // kept ones when there are; printed with the check's details, with the
 // decimals that the count lines after, which take the width as printed,

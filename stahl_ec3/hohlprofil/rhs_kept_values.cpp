@@ -10,7 +10,7 @@ static_assert(RHS_KEPT_VALUES <= 32, "one bit per kept value");
 
 RhsKeptValues* Find_RHS_Kept_Values(RhsValuesMemo* memo, const RhsCheck* c) {
   assert(c && c->joint && c->geometry);
-  if (!memo || c->file || !c->plain) return nullptr;
+  if (!memo || c->file || !c->plain || !Memos_Answer()) return nullptr;
   const JointRecord* joint = c->joint;
   for (int e = 0; e < memo->count; ++e) {
     RhsKeptValues* kept = &memo->kept[e];

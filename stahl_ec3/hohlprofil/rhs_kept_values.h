@@ -9,8 +9,11 @@
 // checks needed.
 #pragma once
 
+#include <cassert>
+
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
 #include "stahl_ec3/hohlprofil/rhs_joint_check.h"
+#include "stahl_ec3/kept_answers.h"
 
 enum {
   RHS_KEPT_ENTRIES = 4,
@@ -46,7 +49,8 @@ struct RhsValuesMemo {
 RhsKeptValues* Find_RHS_Kept_Values(RhsValuesMemo* memo, const RhsCheck* c);
 
 // Value i of the entry, formed by form() when the entry has not got it;
-// form() alone without an entry.
+// form() alone without an entry.  The debug builds form a kept value anew
+// beside it and hold the two to each other, bit for bit.
 template <class Form>
 double Keep_RHS_Value(RhsKeptValues* kept, int i, Form form) {
   if (!kept) return form();
@@ -54,6 +58,13 @@ double Keep_RHS_Value(RhsKeptValues* kept, int i, Form form) {
   if (!(kept->formedValues & bit)) {
     kept->value[i] = form();
     kept->formedValues |= bit;
+    return kept->value[i];
   }
+#ifdef HP_DEBUG_CHECKS
+  Start_Fresh_Computation();
+  [[maybe_unused]] const double fresh = form();
+  End_Fresh_Computation();
+  assert(Same_Bits(fresh, kept->value[i]) && "a kept value of the RHS checks is not the joint's");
+#endif
   return kept->value[i];
 }

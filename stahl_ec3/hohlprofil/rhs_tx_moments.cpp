@@ -16,6 +16,7 @@
 // moment about its own axis.
 static void Brace_Plastic_Moduli(const RhsCheck* c, const RhsBrace* b, double* Wpl, double* Wpl_op) {
   assert(b->k == 0 && c->with_moments);
+  (void)b;
   const JointGeometryRecord* g = c->geometry;
   const ProfileRecord* p = &g->braces[0].profile;
   const bool turned = Get_Member_Height(p, g->plateOrientation, g->braces[0].turned) != p->h;

@@ -16,6 +16,7 @@
 #include "stahl_ec3/ct_class.h"
 #include "stahl_ec3/hohlprofil/case_geometry.h"
 #include "stahl_ec3/hohlprofil/validity_memo.h"
+#include "stahl_ec3/kept_answers.h"
 
 enum { LINE_SIZE = 256, PART_SIZE = 128 };
 
@@ -242,6 +243,7 @@ static void Bound_Text(const ValidityBound* b, const LimitNumber* n, const Valid
 // Whether the known value v keeps the row's bounds.
 static bool Keeps_Bounds(const ValidityRow* row, double v, const LimitNumber* bounds, int count) {
   assert(count >= 1 && count <= 2);
+  (void)count;
   switch (row->form) {
     case FORM_AT_MOST: return Compare_To_Limit(v, bounds[0].value) != LIMIT_ABOVE;
     case FORM_AT_LEAST: return Compare_To_Limit(v, bounds[0].value) != LIMIT_BELOW;
@@ -359,13 +361,10 @@ static unsigned Force_Signs(const ValidityCase* c) {
   return Force_Sign(c->N0) << 6 | Force_Sign(c->N[0]) << 4 | Force_Sign(c->N[1]) << 2 | Force_Sign(c->N[2]);
 }
 
-// Whether two numbers are the same bit for bit (NaN included).
-static bool Same_Value(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-
 static bool Is_Kept_Run(const ValidityKeptRun* k, const ValidityCase* c, const ValidityRow* rows,
                         int count, bool square_chord, unsigned signs) {
   return k->rows == rows && k->count == count && k->squareChord == square_chord &&
-         k->useCidect == c->joint->useCidect && Same_Value(k->gammaM5, c->joint->factors.gM5) &&
+         k->useCidect == c->joint->useCidect && Same_Bits(k->gammaM5, c->joint->factors.gM5) &&
          k->forceSigns == signs &&
          Same_Case_Geometry(c->joint, &k->geometry, k->proofGeometry, c->g);
 }
@@ -418,15 +417,34 @@ static bool Test_Noted_Row(ValidityRun* run, const ValidityCase* c, const Validi
   return go_on;
 }
 
+#ifdef HP_DEBUG_CHECKS
+// The debug builds test the rows anew beside a kept run's verdict and hold
+// the two to each other.
+static void Assert_Kept_Verdict(bool failed, const ValidityCase* base, const ValidityRow* rows, int count,
+                                bool square_chord) {
+  Start_Fresh_Computation();
+  ValidityRun fresh = {nullptr, false, false};
+  Run_Validity_Rows(&fresh, base, rows, count, square_chord);
+  End_Fresh_Computation();
+  assert(fresh.failed == failed && "a kept range-of-validity verdict is not the joint's");
+}
+#endif
+
 void Run_Validity_Rows(ValidityRun* run, const ValidityCase* base, const ValidityRow* rows, int count,
                        bool square_chord) {
   // Kept only where no line is printed and the rows read nothing of the
   // family's own besides the joint.
-  ValidityMemo* memo = run->file || base->data ? nullptr : base->joint->validityMemo;
+  ValidityMemo* memo = run->file || base->data || !Memos_Answer() ? nullptr : base->joint->validityMemo;
   const unsigned signs = memo ? Force_Signs(base) : 0;
   for (int e = 0; memo && e < memo->count; ++e) {
     if (!Is_Kept_Run(&memo->kept[e], base, rows, count, square_chord, signs)) continue;
-    Replay_Kept_Run(run, &memo->kept[e], base);
+    // The kept run's verdict alone, which a run without lines is.
+    ValidityRun answer = {nullptr, false, false};
+    Replay_Kept_Run(&answer, &memo->kept[e], base);
+#ifdef HP_DEBUG_CHECKS
+    Assert_Kept_Verdict(answer.failed, base, rows, count, square_chord);
+#endif
+    if (answer.failed) run->failed = true;
     return;
   }
   ValidityKeptRun* kept = nullptr;

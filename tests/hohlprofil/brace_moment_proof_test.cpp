@@ -35,6 +35,7 @@
 
 #include "host/cp850.h"
 #include "proof_fixture.h"
+#include "testutil.h"
 
 // Everything of this file in a namespace of its own: the test programs
 // compile their files together, in batches.
@@ -149,7 +150,7 @@ TEST_F(BraceMomentProof, ARectangularTOrXJointWithABraceMomentIsProvedInEveryCom
     const std::string printed = Detailed_Proof();
     EXPECT_EQ(result_, JOINT_PROOF_DONE);
     // Each combination printed beside its silent pass (debug builds).
-    EXPECT_EQ(Count_Compared_Load_Case_Passes() - compared, 2);
+    EXPECT_EQ(Count_Compared_Load_Case_Passes() - compared, Count_In_Debug_Builds(2));
     ASSERT_EQ(joint_.resultCount, 2);
     for (int i = 0; i < 2; ++i)
       EXPECT_NEAR(joint_.results[i].value[RESULT_U_TOTAL], m.lk[i].U, 1e-5) << "Lk " << i + 1;

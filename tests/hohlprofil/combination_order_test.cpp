@@ -14,6 +14,8 @@
 
 #include "joint_fixture.h"
 #include "stahl_ec3/hohlprofil/joint_load_case.h"
+#include "stahl_ec3/kept_answers.h"
+#include "testutil.h"
 
 namespace {
 
@@ -123,7 +125,14 @@ TEST_F(CombinationOrder, EachCombinationGivesTheResultsItGivesAloneInEitherOrder
     // Each order twice over: the second time every geometry is one the
     // run has met before.
     for (const std::vector<int>& order : {std::vector<int>{0, 1, 0, 1}, std::vector<int>{1, 0, 1, 0}}) {
+      const int compared = Count_Compared_Kept_Answers();
       const std::vector<JointResultRecord> rows = Run_In_Order(joint, order, true);
+      // The kept answers are taken in every build; the debug builds compute
+      // each anew beside it.
+      if (Count_In_Debug_Builds(1))
+        EXPECT_GT(Count_Compared_Kept_Answers(), compared) << c.what;
+      else
+        EXPECT_EQ(Count_Compared_Kept_Answers(), compared) << c.what;
       for (int i = 0; i < 2; ++i)
         EXPECT_EQ(std::memcmp(&rows[i], &alone[i], sizeof alone[i]), 0)
             << c.what << ", combination " << i + 1 << ", the order starting with " << order[0] + 1;

@@ -12,6 +12,7 @@
 
 #include "host/hostmsg.h"
 #include "joint_proof_fixture.h"
+#include "testutil.h"
 
 // Everything of this file in a namespace of its own: the test programs
 // compile their files together, in batches.
@@ -389,7 +390,7 @@ TEST_F(ProofVerdict, ACombinationsTotalIsPrintedOnceTheWeldsHaveRaisedIt) {
       EXPECT_EQ(Find_Different_Result_Field(&silent[k], &joint_.results[k]), -1) << lk;
     }
     EXPECT_EQ(Count_Of(p, "Gesamt:"), 2u) << p;
-    EXPECT_EQ(Count_Compared_Load_Case_Passes() - compared, 2);
+    EXPECT_EQ(Count_Compared_Load_Case_Passes() - compared, Count_In_Debug_Builds(2));
   }
 }
 

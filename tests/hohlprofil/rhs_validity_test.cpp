@@ -10,7 +10,9 @@
 #include "stahl_ec3/hohlprofil/ih_chord_validity.h"
 #include "stahl_ec3/hohlprofil/validity_lines.h"
 #include "stahl_ec3/hohlprofil/validity_memo.h"
+#include "stahl_ec3/kept_answers.h"
 #include "stahl_ec3/profil_print.h"
+#include "testutil.h"
 
 // Everything of this file in a namespace of its own: the test programs
 // compile their files together, in batches.
@@ -419,6 +421,35 @@ TEST_F(RhsValidity, AKeptVerdictIsKeptForTheGammaM5ItWasFoundWith) {
   EXPECT_TRUE(failed(1.25));
   EXPECT_FALSE(failed(1.0));
   EXPECT_EQ(memo.count, 2);
+}
+
+// A kept verdict is the answer in every build, the path the optimised
+// program runs: a kept run marked as broken breaks the rows it stands for.
+// The debug builds test the rows anew beside a kept verdict, which they
+// count, and stop where the two differ.  The row of its own (γM5 = 1.0 ≤
+// 1.1) holds.
+TEST_F(RhsValidity, AKeptVerdictIsTheAnswerWhichTheDebugBuildsHoldToTheRows) {
+  JointRecord j = Box_Joint(JOINT_TY, 200, 200, 8);
+  ValidityMemo memo{};
+  j.validityMemo = &memo;
+  j.factors.gM5 = 1.0;
+  auto failed = [&] {
+    ValidityRun run = Start_Validity_Run(&j, nullptr);
+    const ValidityCase c = Start_Validity_Case(&j, 0);
+    Run_Validity_Rows(&run, &c, Gamma_Rows, 1);
+    return run.failed;
+  };
+  EXPECT_FALSE(failed());
+  ASSERT_EQ(memo.count, 1);
+  const int compared = Count_Compared_Kept_Answers();
+  EXPECT_FALSE(failed());
+  EXPECT_EQ(Count_Compared_Kept_Answers() - compared, Count_In_Debug_Builds(1));
+  memo.kept[0].failed = true;  // a verdict the rows do not give
+#ifdef HP_DEBUG_CHECKS
+  EXPECT_DEATH(failed(), "kept range-of-validity verdict is not the joint");
+#else
+  EXPECT_TRUE(failed());
+#endif
 }
 
 TEST_F(RhsValidity, RangesNotTestedPrintNothing) {

@@ -16,8 +16,10 @@ namespace {
 class FinalResult : public ::testing::Test {
  protected:
   // Runs the script on the arguments: its exit status, standard output and
-  // error together in *out.
+  // error together in *out.  It shows the print font's symbols through the
+  // viewer of this build's program folder, whichever other builds there are.
   int Run(std::vector<std::string> args, std::string* out) {
+    ScopedEnv exec("EXEC", HP_EXEC_DIR);
     std::string shell = "sh", script = HP_SOURCE_DIR "/scripts/final-result";
     std::vector<char*> argv = {shell.data(), script.data()};
     for (std::string& a : args) argv.push_back(a.data());

@@ -5,10 +5,13 @@
 // of its parts classified one by one.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "ct_class_fixture.h"
+#include "stahl_ec3/kept_answers.h"
 #include "stahl_ec3/profil_stress.h"
+#include "testutil.h"
 
 // The tests in the namespace of their fixture: the test programs compile
 // their files together, in batches.
@@ -474,6 +477,44 @@ TEST_F(CtClass, ASectionInAxialCompressionTakesTheClassOfItsOwnInputsWhateverWas
     EXPECT_EQ(bottom, s.cls) << "step " << step;
     EXPECT_EQ(web, s.cls) << "step " << step;
     EXPECT_NEAR(u, s.u, 1e-6) << "step " << step;
+  }
+}
+
+// A section classified again under an axial compression alone takes the
+// classes kept of it in every build, the path the optimised program runs;
+// the debug builds classify it anew beside the kept answer and hold the two
+// to each other (a difference stops them), which they count.  A tube of
+// one part takes no part's result of another.  S355, γ_M0 = 1.0,
+// utilisation against class 2: ε² = 235/355 = 0.661972, 50ε² = 33.0986,
+// 70ε² = 46.3380.
+//   CHS 168.3 × 5: d/t = 33.66, class 2 under any compression, U =
+//     33.66/46.3380 = 0.726401;
+//   CHS 168.3 × 6.3: d/t = 26.7143 ≤ 50ε², class 1, U = 26.7143/46.3380 =
+//     0.576509.
+TEST_F(CtClass, ASectionClassifiedAgainInCompressionTakesItsKeptClassesInEveryBuild) {
+  const struct Step {
+    double t, N;
+    bool kept;
+    int cls;
+    double u;
+  } steps[] = {
+      {5, 300e3, false, 2, 0.726401}, {5, 100e3, true, 2, 0.726401}, {6.3, 100e3, false, 1, 0.576509},
+      {5, 200e3, true, 2, 0.726401},  {6.3, 1e3, true, 1, 0.576509},
+  };
+  Forget_Section_Class_Memos();
+  int step = 0;
+  for (const Step& s : steps) {
+    ++step;
+    ProfileRecord p = Parametric(PROFILE_CHS, GRADE_S355);
+    p.h = p.b_fo = p.b_fu = 168.3, p.t_w = p.t_fo = p.t_fu = s.t;
+    p.A = M_PI / 4 * (168.3 * 168.3 - (168.3 - 2 * s.t) * (168.3 - 2 * s.t));
+    const int compared = Count_Compared_Kept_Answers();
+    double u = -1;
+    EXPECT_EQ(Classify_Section_ct(&p, s.N, 0, 0, 1.0, 0, 0, nullptr, nullptr, nullptr, 2, &u, nullptr, 0, nullptr),
+              s.cls)
+        << "step " << step;
+    EXPECT_NEAR(u, s.u, 1e-6) << "step " << step;
+    EXPECT_EQ(Count_Compared_Kept_Answers() - compared, Count_In_Debug_Builds(s.kept ? 1 : 0)) << "step " << step;
   }
 }
 

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "profile_files_fixture.h"
+#include "stahl_ec3/kept_answers.h"
 #include "stahl_ec3/member_check.h"
 #include "stahl_ec3/member_section_store.h"
 
@@ -35,8 +36,19 @@ TEST_F(SectionStore, AProfileOfTheSameBytesTakesTheKeptValues) {
   store_.kept[0].output.W_pl_y = kMark;
 
   ProfileRecord again = Tube_88_9();
+#ifdef HP_DEBUG_CHECKS
+  // The debug builds compute a kept entry anew beside it: a marked one
+  // stops them.  Unmarked, it is taken and held to the fresh values.
+  EXPECT_DEATH(Calc_Member_Plastic_Section_Values(&again, &store_), "kept section values are not the profile");
+  store_.kept[0].output.W_pl_y = tube.W_pl_y;
+  const int compared = Count_Compared_Kept_Answers();
+  EXPECT_EQ(Calc_Member_Plastic_Section_Values(&again, &store_), 0);
+  EXPECT_EQ(Count_Compared_Kept_Answers(), compared + 1);
+  EXPECT_EQ(again.W_pl_y, tube.W_pl_y);
+#else
   EXPECT_EQ(Calc_Member_Plastic_Section_Values(&again, &store_), 0);
   EXPECT_EQ(again.W_pl_y, kMark) << "taken from the store";
+#endif
   EXPECT_EQ(store_.count, 1);
 
   // A wall of 5.6 mm is another profile: computed, and kept beside it.
