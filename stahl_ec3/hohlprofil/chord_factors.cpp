@@ -100,15 +100,38 @@ static double Axial_And_Bending_Ratio(const double* x, const void* data) {
 
 /* ---- n ---- */
 
-// "  (Spalt neben Strebe 1)" after a line whose forces are those of a
-// section other than the governing end.
 const char* Get_Chord_Stress_Name(const ChordStress* s) {
   assert(s);
   return s->node ? Get_Chord_Node_Section_Name(s->node, s->section) : nullptr;
 }
 
+// "  (Spalt neben Strebe 1)" after a line whose forces are those of a
+// section other than the governing end.
 static void Print_Section_Name(OLIFile* file, const ChordStress* s) {
   if (!s->design && s->node) Write_OLI_Text(file, "  (%s)", Get_Chord_Stress_Name(s));
+}
+
+// The moment term of n and of U_0, its symbols (x null) or its numbers
+// {|M|, M_pl, |Mz|, M_z,pl} at x[2..5]: |M|/M_pl, with a moment across of
+// a round chord the resultant moment, of any other the sum of both ratios
+// (bracketed where a term of the force may stand before it with a minus).
+static void Print_Moment_Term(OLIFile* file, const FormulaNumber* x, bool across, bool round, bool bracketed) {
+  if (!x) {
+    if (!across)
+      Write_OLI_Text(file, "|M╬\\0,Ed╬r|/M╬\\pl,0,Rd╬r"_cp);
+    else if (round)
+      Write_OLI_Text(file, "(M╬\\0,Ed╬r²+M╬\\0,z,Ed╬r²)╬/1/2╬r/M╬\\pl,0,Rd╬r"_cp);
+    else
+      Write_OLI_Text(file, bracketed ? "(|M╬\\0,Ed╬r|/M╬\\pl,0,Rd╬r+|M╬\\0,z,Ed╬r|/M╬\\pl,z,0,Rd╬r)"_cp
+                                     : "|M╬\\0,Ed╬r|/M╬\\pl,0,Rd╬r+|M╬\\0,z,Ed╬r|/M╬\\pl,z,0,Rd╬r"_cp);
+  } else if (!across) {
+    Write_OLI_Text(file, "%s/%s", x[2].text, x[3].text);
+  } else if (round) {
+    Write_OLI_Text(file, "(%s²+%s²)╬/1/2╬r/%s"_cp, x[2].text, x[4].text, x[3].text);
+  } else {
+    Write_OLI_Text(file, bracketed ? "(%s/%s+%s/%s)" : "%s/%s+%s/%s", x[2].text, x[3].text, x[4].text,
+                   x[5].text);
+  }
 }
 
 // The line "Beiwert n = ... = n" of the ratio a·N0/N_pl + b·|M0|/M_pl (a,
@@ -134,24 +157,14 @@ static void Print_Chord_Factor_n(OLIFile* file, const RatioSum* sum, double n, c
   if (sum->b != 0.0) {
     if (sum->a != 0.0) Write_OLI_Text(file, " %c ", sense);
     else Write_OLI_Text(file, "-");
-    if (!sum->across)
-      Write_OLI_Text(file, "|M╬\\0,Ed╬r|/M╬\\pl,0,Rd╬r"_cp);
-    else if (sum->round)
-      Write_OLI_Text(file, "(M╬\\0,Ed╬r²+M╬\\0,z,Ed╬r²)╬/1/2╬r/M╬\\pl,0,Rd╬r"_cp);
-    else
-      Write_OLI_Text(file, "(|M╬\\0,Ed╬r|/M╬\\pl,0,Rd╬r+|M╬\\0,z,Ed╬r|/M╬\\pl,z,0,Rd╬r)"_cp);
+    Print_Moment_Term(file, nullptr, sum->across, sum->round, true);
   }
   Write_OLI_Text(file, " = ");
   if (sum->a != 0.0) Write_OLI_Text(file, "%s/%s", x[0].text, x[1].text);
   if (sum->b != 0.0) {
     if (sum->a != 0.0) Write_OLI_Text(file, " %c ", sense);
     else Write_OLI_Text(file, "-");
-    if (!sum->across)
-      Write_OLI_Text(file, "%s/%s", x[2].text, x[3].text);
-    else if (sum->round)
-      Write_OLI_Text(file, "(%s²+%s²)╬/1/2╬r/%s"_cp, x[2].text, x[4].text, x[3].text);
-    else
-      Write_OLI_Text(file, "(%s/%s+%s/%s)", x[2].text, x[3].text, x[4].text, x[5].text);
+    Print_Moment_Term(file, x, sum->across, sum->round, true);
   }
   Write_OLI_Text(file, " = %s%s", result.text, face);
   Print_Section_Name(file, s);
@@ -833,12 +846,9 @@ double Calc_Chord_Utilisation_U0(OLIFile* file, int level, const ChordStress* s,
       Write_OLI_Text(file, "(|N╬\\0,Ed╬r|/N╬\\pl,0,Rd╬r)╬/%.1lf╬r"_cp, exponent);
     else
       Write_OLI_Text(file, "|N╬\\0,Ed╬r|/N╬\\pl,0,Rd╬r"_cp);
-    if (!across)
-      Write_OLI_Text(file, " + |M╬\\0,Ed╬r|/M╬\\pl,0,Rd╬r = "_cp);
-    else if (s->round)
-      Write_OLI_Text(file, " + (M╬\\0,Ed╬r²+M╬\\0,z,Ed╬r²)╬/1/2╬r/M╬\\pl,0,Rd╬r = "_cp);
-    else
-      Write_OLI_Text(file, " + |M╬\\0,Ed╬r|/M╬\\pl,0,Rd╬r+|M╬\\0,z,Ed╬r|/M╬\\pl,z,0,Rd╬r = "_cp);
+    Write_OLI_Text(file, " + ");
+    Print_Moment_Term(file, nullptr, across, s->round, false);
+    Write_OLI_Text(file, " = ");
     FormulaNumber x[6];
     for (int k = 0; k < 6; ++k) x[k] = {exact[k] * (k < 2 ? 0.001 : 1e-6), 2, {}};
     FormulaNumber result = {Get_Shown_Utilisation(U0), 3, {}};
@@ -849,14 +859,9 @@ double Calc_Chord_Utilisation_U0(OLIFile* file, int level, const ChordStress* s,
       Write_OLI_Text(file, "(%s/%s)╬/%.1lf╬r"_cp, x[0].text, x[1].text, exponent);
     else
       Write_OLI_Text(file, "%s/%s", x[0].text, x[1].text);
-    if (!terms.with_M)
-      Write_OLI_Text(file, " + 0");
-    else if (!across)
-      Write_OLI_Text(file, " + %s/%s", x[2].text, x[3].text);
-    else if (s->round)
-      Write_OLI_Text(file, " + (%s²+%s²)╬/1/2╬r/%s"_cp, x[2].text, x[4].text, x[3].text);
-    else
-      Write_OLI_Text(file, " + %s/%s+%s/%s", x[2].text, x[3].text, x[4].text, x[5].text);
+    Write_OLI_Text(file, " + ");
+    if (terms.with_M) Print_Moment_Term(file, x, across, s->round, false);
+    else Write_OLI_Text(file, "0");
     Write_OLI_Text(file, " = %s", result.text);
     Print_Section_Name(file, s);
     Write_OLI_Text(file, "\n");

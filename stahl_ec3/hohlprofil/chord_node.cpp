@@ -196,12 +196,6 @@ static FibreStresses Section_Fibres(const ChordModuli* m, const ChordSectionForc
   return {sigma_N - Moment_Stress(m, s->M, s->Mz), sigma_N + Moment_Stress(m, -s->M, s->Mz)};
 }
 
-double Calc_Chord_Section_Stress(const ProfileRecord* chord, const ChordSectionForces* s) {
-  assert(chord && s);
-  const ChordModuli m = Chord_Moduli(chord);
-  return Section_Fibres(&m, s).pressed;
-}
-
 // Whether stress a exceeds stress b by more than the rounding of the
 // section values (a symmetric section's centroid may lie 1e-14 mm off its
 // middle): two sections stressed alike are a tie, whichever moduli their
@@ -269,10 +263,10 @@ static void Form_Inner_Sections(const JointGeometryRecord* whole, const LoadCase
   assert(v.count == f.count);
   // From the left past brace 1 (and brace 3), from the right past brace 2
   // (and back past brace 3, which leans like brace 1).
-  const double M[4] = {left.M + t[0], left.M + t[0] + t[2], right.M + t[1] - t[2], right.M + t[1]};
-  const int index[4] = {0, 1, 2, 3}, two[2] = {0, 3};
-  const int* from = kt ? index : two;
-  for (int k = 0; k < f.count; ++k) inner[k] = {f.section[k], M[from[k]], 0.0, v.section[k], 0.0};
+  const double M_kt[4] = {left.M + t[0], left.M + t[0] + t[2], right.M + t[1] - t[2], right.M + t[1]};
+  const double M_k[2] = {left.M + t[0], right.M + t[1]};
+  const double* M = kt ? M_kt : M_k;
+  for (int k = 0; k < f.count; ++k) inner[k] = {f.section[k], M[k], 0.0, v.section[k], 0.0};
   node->count = CHORD_INNER + f.count;
   node->fourInner = kt;
   node->gapSection = {f.N, 0.0, 0.0, v.V, 0.0};

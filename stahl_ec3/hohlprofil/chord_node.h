@@ -106,17 +106,6 @@ GapShearAreas Get_Gap_Shear_Areas(const JointGeometryRecord* g);
 // formula of the gap's axial force and shear and of their lines.
 double Larger_In_Magnitude(double a, double b);
 
-// The stress of the fibre of a chord section that its moments compress,
-// tension positive: N/A - |M|/W - |Mz|/W_z, of a tube N/A - (M² + Mz²)^½/W.
-// W is the elastic modulus about the axis the joint bends the chord about,
-// of the fibre M compresses: a hollow or I-section chord's top (I_y/z_s)
-// under a positive moment, its bottom (I_y/(h - z_s)) under a negative
-// one; a channel's web (I_z/e) under a positive one, its flange tips
-// under a negative one.  W_z = I_z/(b/2) of the walls across the plane.
-// A term whose section value is missing does not count; the data check
-// refuses such a chord before any load combination.
-double Calc_Chord_Section_Stress(const ProfileRecord* chord, const ChordSectionForces* s);
-
 // Forms the node's statics of the load row on the chord of `joint` as the
 // joint of geometry `whole` loads it (a partial computation's record
 // takes the switch of the eccentricity moment and the chord): the ends
@@ -129,7 +118,15 @@ double Calc_Chord_Section_Stress(const ProfileRecord* chord, const ChordSectionF
 // by sin(φ/2)).  The eccentricity moment goes into *m.  Returns the
 // governing end: 1 right, -1 left, 0 a tie (which takes the left end's
 // forces): the more compressed end, or of two ends in tension the one with
-// more tension, by Calc_Chord_Section_Stress.
+// more tension, by the stress of the fibre its moments compress (tension
+// positive): N/A - |M|/W - |Mz|/W_z, of a tube N/A - (M² + Mz²)^½/W.  W is
+// the elastic modulus about the axis the joint bends the chord about, of
+// the fibre M compresses: a hollow or I-section chord's top (I_y/z_s) under
+// a positive moment, its bottom (I_y/(h - z_s)) under a negative one; a
+// channel's web (I_z/e) under a positive one, its flange tips under a
+// negative one.  W_z = I_z/(b/2) of the walls across the plane.  A term
+// whose section value is missing does not count; the data check refuses
+// such a chord before any load combination.
 int Form_Chord_Node(const JointRecord* joint, const JointGeometryRecord* whole, const LoadCaseRow* load,
                     ChordNodeRecord* node, EccentricityMoment* m);
 

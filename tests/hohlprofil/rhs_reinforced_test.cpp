@@ -57,6 +57,17 @@ class Reinforced : public JointTest {
     g->beta = 320.0 / 600.0;
     return j;
   }
+  // The K joint with brace 2 overlapping brace 1 by 40 mm on a flange
+  // plate 12 × 140 × 500 of S355.
+  JointRecord Overlap_On_Flange_Plate() {
+    JointRecord j = K_Joint();
+    JointGeometryRecord* g = &j.geometry;
+    g->gap = -40;
+    g->overlappedBrace = 0;
+    g->chordPlate = 1;
+    Set_Plate(g->chordPlateData, GRADE_S355, 12, 140, 500);
+    return j;
+  }
   // A plate t × b × l of the grade.
   static void Set_Plate(PlateRecord& p, int grade, double t, double b, double l) {
     Init_Plate_Record(&p);
@@ -427,12 +438,7 @@ TEST_F(Reinforced, AKJointsFlangePlateOfAWeakerSteelTakesItsOwnStrength) {
 // 300/396.069 = 0.757445, which the overlapped brace had lost: its own run
 // holds no overlap check.
 TEST_F(Reinforced, TheOverlappedBracesCheckOnAFlangePlateIsItsOwn) {
-  JointRecord j = K_Joint();
-  JointGeometryRecord* g = &j.geometry;
-  g->gap = -40;
-  g->overlappedBrace = 0;
-  g->chordPlate = 1;
-  Set_Plate(g->chordPlateData, GRADE_S355, 12, 140, 500);
+  JointRecord j = Overlap_On_Flange_Plate();
   j.print.resultMode = 2;
   std::string printed;
   EXPECT_EQ(Check(j, -300e3, &printed, 100e3), 1);
@@ -466,13 +472,10 @@ TEST_F(Reinforced, AnOverlapJointGetsNoRunOfTheChordWalls) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    JointRecord j = K_Joint();
+    JointRecord j = Overlap_On_Flange_Plate();
     JointGeometryRecord* g = &j.geometry;
-    g->gap = -40;
-    g->overlappedBrace = 0;
     g->chordPlate = c.flange;
     g->sidePlates = c.side;
-    Set_Plate(g->chordPlateData, GRADE_S355, 12, 140, 500);
     Set_Plate(g->sidePlateData, GRADE_S355, 10, 0, 500);
     j.print.resultMode = 2;
     std::string printed;
@@ -495,12 +498,7 @@ TEST_F(Reinforced, AnOverlapJointGetsNoRunOfTheChordWalls) {
 //   A0 = 200·150 − 184·134 = 5344 mm², N_pl,0,Rd = 5344·355 = 1897.12 kN,
 //   U0 = 800/1897.12 = 0.421692.
 TEST_F(Reinforced, TheChordYieldingOfACidectOverlapOnAFlangePlateCounts) {
-  JointRecord j = K_Joint();
-  JointGeometryRecord* g = &j.geometry;
-  g->gap = -40;
-  g->overlappedBrace = 0;
-  g->chordPlate = 1;
-  Set_Plate(g->chordPlateData, GRADE_S355, 12, 140, 500);
+  JointRecord j = Overlap_On_Flange_Plate();
   j.useCidect = 1;
   j.results[0].value[RESULT_N0_ED] = -800e3;
   EXPECT_EQ(Check(j, -300e3, nullptr, 100e3), 1);
