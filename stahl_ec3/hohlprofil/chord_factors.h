@@ -21,6 +21,7 @@
 
 #include "jovlib/formula_numbers.h"
 #include "jovlib/olipara.h"
+#include "stahl_ec3/hohlprofil/chord_node.h"
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
 
 // The forces of the chord section a chord factor takes, with the section
@@ -120,18 +121,25 @@ double Calc_Channel_Inner_Width(const ProfileRecord* chord);
 // "  mit b0* = b0-2·(t_f+r) = 154.0 mm" after a line that takes b0*, in the
 // symbols of the channel's dimensions as its echo prints them.
 void Write_Channel_Inner_Width(OLIFile* file, double b0s);
-// D = Σ sign·N·cos θ of the terms.
-double Sum_Prestress_Terms(const PrestressTerm* terms, int count);
-// "Gurt-Vorspannkraft N_p = N_0,Ed-(N_1,Ed·cos(θ_1)-N_2,Ed·cos(θ_2)) =
-// 300.00-(-150.00·0.7071-(-80.00)·0.8660) = N_p kN  →  " of the count
-// terms D was formed of: the forces as the load table holds them, the
-// signs in the formula; terms whose second half repeats the first (the
-// mirrored braces of a DY or DK joint, the second plane of a spatial
-// joint) print once, "2·(...)".  N_p took D off N0, or added it (the
-// components of the other chord end: then "+"), as N_p shows; the numbers
+// N_p,Ed and the moment of σ_p,Ed of the row's node (Get_Chord_Prestress),
+// a force below 10 N taken as none; *end gets the moment's end, 'l' or
+// 'r', where it is not the design forces' M0,Ed, else 0.
+ChordPrestress Get_Row_Chord_Prestress(const JointResultRecord* row, char* end);
+// "Gurt-Vorspannkraft N_p = N_0,Ed+(N_1,Ed·cos(θ_1)-N_2,Ed·cos(θ_2)) =
+// -1600.00+(530.00·0.5000-(-530.00)·0.5000) = N_p kN  →  " of the node's
+// N_p as the check takes it (Np): an end's force, with the terms of D
+// added (the left end) or taken off (the right end) where they reach it,
+// the forces as the load table holds them, the signs in the formula;
+// terms whose second half repeats the first (the mirrored braces of a DY
+// or DK joint, the second plane of a spatial joint) print once,
+// "2·(...)".  The end is the one the components reach (where they cancel,
+// the governing one), named N0,Ed where it is the design forces' end,
+// else N0l,Ed or N0r,Ed; where loads out of equilibrium give the two ends
+// apart as printed, both print, "N_p = min(N0l,Ed+(...); N0r,Ed) =
+// min(...; ...)".  The numbers
 // print with the decimals that make the line recompute.  The caller's k_p
 // line follows on it.
-void Print_Chord_Prestress(OLIFile* file, double N0, const PrestressTerm* terms, int count, double Np);
+void Print_Chord_Prestress(OLIFile* file, const ChordNodeRecord* node, double Np);
 // "H = -(N_1,Ed·cos(θ_1)-N_2,Ed·cos(θ_2)) = -((-141.42)·0.7071-141.42·0.7071)
 // = 200.00 kN" of the braces' resultant along the chord, H = -D of the
 // count terms (printed once, "-2·(...)", where their second half repeats
@@ -173,8 +181,8 @@ double Calc_Chord_Utilisation_U0(OLIFile* file, int level, const ChordStress* s,
                                  double exponent);
 // U_0 of the chord end of the row's node for which it is largest (the
 // governing end on a tie, and an end not determinable before any number),
-// named where it is not the governing end; a row without a node takes its
-// design forces.  A, W, Wz: plastic section values.
+// named where it is not the governing end.  A, W, Wz: plastic section
+// values.
 double Calc_Chord_Ends_Utilisation_U0(OLIFile* file, int level, const JointResultRecord* row, double A, double W,
                                       double Wz, bool round, double fy0, double gM5, double exponent);
 // The line "f_y0 > 355 N/mm²: U_0/0.9 = U" of a chord whose resistances

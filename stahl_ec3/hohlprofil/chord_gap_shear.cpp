@@ -12,6 +12,7 @@
 #include "jovlib/olifmt.h"
 #include "jovlib/olitext.h"
 #include "stahl_ec3/hohlprofil/chord_factors.h"
+#include "stahl_ec3/hohlprofil/chord_node.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
 
 static const char* const SHEAR_CHECK = "Nachweis Schubversagen des Gurtstabs";
@@ -33,13 +34,6 @@ static bool Is_K_Gap_Joint(const JointGeometryRecord* g) {
   return g->jointType == JOINT_KN && !Is_Overlap_Gap(g->gap) && g->braceCount >= 2;
 }
 
-// The load row of the row's combination, or null.
-static const LoadCaseRow* Load_Row(const JointRecord* joint, const JointResultRecord* row) {
-  const long i = joint->results ? long(row - joint->results) : -1;
-  if (joint->loads && i >= 0 && i < joint->loadCount && i < joint->resultCount) return &joint->loads[i];
-  return nullptr;
-}
-
 // The sections of the gap from the left and from the right; with a brace 3
 // between (middle, its term on the side of brace 1) each side reaches past
 // it as well.  Returns their count.
@@ -53,13 +47,6 @@ static int Set_Gap_Sections(double section[4], bool kt, double left, double midd
   return 4;
 }
 
-// The position of brace 1 as entered.  Braces exchanged for reversed
-// forces stand in each other's positions; the sections are those of the
-// joint as entered, whose left end is brace 1's: so they print as the user
-// numbered them, and the mirrored joint's sections would only be these
-// negated, in reverse order.
-static int Entered_First(const JointGeometryRecord* g) { return g->bracesExchanged ? 1 : 0; }
-
 GapShear Form_Gap_Shear(double V0l, double V0r, const double N[3], const double sine[3], bool kt) {
   GapShear s{};
   const double middle = kt ? N[2] * sine[2] : 0.0;
@@ -67,21 +54,6 @@ GapShear Form_Gap_Shear(double V0l, double V0r, const double N[3], const double 
   for (int k = 0; k < s.count; ++k) s.V = std::fmax(s.V, std::fabs(s.section[k]));
   if (!std::isfinite(s.V)) s.V = NAN;
   return s;
-}
-
-GapShear Calc_Gap_Shear(const JointRecord* joint, const JointResultRecord* row, const double* sines) {
-  assert(joint && row);
-  const JointGeometryRecord* g = &joint->geometry;
-  const bool kt = Has_Gap_Middle_Brace(g);
-  double sine[3] = {0.0, 0.0, 0.0};
-  for (int k = 0; k < (kt ? 3 : 2); ++k) sine[k] = sines ? sines[k] : Sin_Degrees(g->braces[k].angle);
-  const LoadCaseRow* load = Load_Row(joint, row);
-  const double V0l = load ? load->V0l : 0.0, V0r = load ? load->V0r : 0.0;
-  const int first = Entered_First(g), second = 1 - first;
-  const double* N = &row->value[RESULT_N_ED];
-  const double entered_N[3] = {N[first], N[second], kt ? N[2] : 0.0};
-  const double entered_sine[3] = {sine[first], sine[second], sine[2]};
-  return Form_Gap_Shear(V0l, V0r, entered_N, entered_sine, kt);
 }
 
 // The numbers of section m of the gap force: the end force, then brace
@@ -125,24 +97,6 @@ void Form_Gap_Force_Sections(GapForce* f) {
   bool finite = true;
   for (int k = 0; k < f->count; ++k) finite = finite && std::isfinite(f->section[k]);
   if (!finite) f->N = NAN;
-}
-
-GapForce Calc_Gap_Force(const JointRecord* joint, const JointResultRecord* row) {
-  assert(joint && row);
-  const JointGeometryRecord* g = &joint->geometry;
-  const bool kt = Has_Gap_Middle_Brace(g);
-  GapForce f{};
-  f.planes = row->bracePlanes == 2 ? 2 : 1;
-  const LoadCaseRow* load = Load_Row(joint, row);
-  f.end[0] = load ? load->N0l : 0.0, f.end[1] = load ? load->N0r : 0.0;
-  const int position[3] = {Entered_First(g), 1 - Entered_First(g), 2};
-  for (int k = 0; k < (kt ? 3 : 2); ++k) {
-    f.brace[k] = row->value[RESULT_N_ED + position[k]];
-    f.angle[k] = g->braces[position[k]].angle;
-  }
-  f.count = kt ? 4 : 2;
-  Form_Gap_Force_Sections(&f);
-  return f;
 }
 
 void Print_Gap_Shear(OLIFile* file, const GapShear* s) {
@@ -305,11 +259,13 @@ double Check_Chord_Shear_Section(const JointRecord* joint, JointResultRecord* ro
     return Av < 0.0 ? RESULT_NOT_DETERMINABLE : Av;
   }
   const bool gap = Is_K_Gap_Joint(g);
-  const GapShear shear = gap ? Calc_Gap_Shear(joint, row) : GapShear{};
+  const ChordNodeRecord* node = Get_Row_Chord_Node(row);
+  assert(!gap || node->gapForce.count > 0);
+  const GapShear& shear = node->gapShear;
   const double VEd = gap ? shear.V : Brace_Shear(joint, row);
   // The chord in the gap is checked with the axial force in the gap; the
   // section beside an X joint's brace carries the chord's own.
-  const GapForce force = gap ? Calc_Gap_Force(joint, row) : GapForce{};
+  const GapForce& force = node->gapForce;
   // How V_Ed is formed stands wherever N0,Rd, which it reduces, does.
   if (p->normal) {
     if (gap) {
@@ -338,7 +294,7 @@ double Check_Chord_Shear_Section(const JointRecord* joint, JointResultRecord* ro
   if (p->normal) Print_Chord_Gap_Resistance(file, N0Rd, Av, VEd, Vpl, A0, fy0, gM5);
   N0Rd = Reduce_Joint_Resistance(p, N0Rd, Get_Chord_Reduction(g, fy0), 'N', 0);
   v[RESULT_RD_CHORD_GAP] = N0Rd;
-  const double N0 = gap ? force.N : v[RESULT_N0_ED];
+  const double N0 = gap ? force.N : Get_Chord_Design_Forces(node).N;
   if (!Is_Joint_Resistance(N0Rd) || !std::isfinite(N0)) {
     v[RESULT_U_CHORD_SHEAR] = RESULT_NOT_DETERMINABLE;
     Print_Resistance_Not_Determinable(file, label);

@@ -7,24 +7,9 @@
 
 #include "stahl_ec3/hohlprofil/joint_check_lines.h"
 
-// The shear of the chord in the gap of a K or N joint, in the joint as
-// entered (braces exchanged for reversed forces are taken from the
-// positions they stand in): from the left, V0l,Ed + N1,Ed·sin θ1, from the
-// right V0r,Ed - N2,Ed·sin θ2; a KT joint's brace 3 between them adds
-// N3,Ed·sin θ3 to the section on its other side.  The sections agree when
-// the forces are in equilibrium; V is the largest magnitude of them.
-// sines, when given, are sin θ of the brace positions 0, 1 (and 2 of a KT
-// joint) as the caller formed them.
-struct GapShear {
-  int count;           // sections: 2, or 4 with a brace 3 between
-  double section[4];   // from the left (and beside brace 3), from the right
-  double V;
-};
-GapShear Calc_Gap_Shear(const JointRecord* joint, const JointResultRecord* row,
-                        const double* sines = nullptr);
-// The same of the chord ends' shears and the brace forces N and sines of
-// their angles in the braces' entered numbering (brace 3's read only with
-// kt).
+// The shear of the chord in the gap of a K or N joint (GapShear) of the
+// chord ends' shears and the brace forces N and sines of their angles in
+// the braces' entered numbering (brace 3's read only with kt).
 GapShear Form_Gap_Shear(double V0l, double V0r, const double N[3], const double sine[3], bool kt);
 // A K joint with brace 3 between braces 1 and 2, whose sections in the gap
 // pass it: a KT joint, or one made the K joint of its three braces.
@@ -32,28 +17,8 @@ bool Has_Gap_Middle_Brace(const JointGeometryRecord* g);
 // "Schubkraft V_Ed = max(|...|, |...|) = max(|a|, |b|) = V kN" as a line.
 void Print_Gap_Shear(OLIFile* file, const GapShear* shear);
 
-// The chord's axial force in the gap of a K or N joint, in the joint as
-// entered like its shear: from the left N0l,Ed + m·N1,Ed·cos θ1, from the
-// right N0r,Ed + m·N2,Ed·cos θ2 (the chord ends of the row's load row, 0
-// without one, as the shear's; brace 1 leans towards the left end, so that
-// N0r - N0l = m·(N1 cos θ1 - N2 cos θ2));
-// a KT joint's brace 3 between them adds m·N3,Ed·cos θ3 to the section on
-// its other side.  m is 2 on a row whose bracePlanes is 2 (the braces stand
-// twice around the chord), else 1.  The sections agree when the forces are
-// in equilibrium; N is the one largest in magnitude, with its sign.  The
-// terms are kept for the line that prints them.
-struct GapForce {
-  int count;           // sections: 2, or 4 with a brace 3 between
-  int planes;          // m
-  double end[2];       // N0l,Ed and N0r,Ed
-  double brace[3];     // N1,Ed, N2,Ed, N3,Ed by the numbers entered (0 beyond count)
-  double angle[3];     // θ1, θ2, θ3 in degrees, likewise
-  // What the numbers above give; nothing else goes into it.
-  double section[4];   // from the left (and beside brace 3), from the right
-  double N;
-};
-GapForce Calc_Gap_Force(const JointRecord* joint, const JointResultRecord* row);
-// The sections and N of a force whose numbers up to them are set.
+// The chord's axial force in the gap of a K or N joint (GapForce): its
+// sections and N of a force whose numbers up to them are set.
 void Form_Gap_Force_Sections(GapForce* force);
 // "Normalkraft N0,gap,Ed = max(|N0l,Ed+N1,Ed·cos(θ1)|, ...) =
 // max(|804.26-600.00·cos(45.00°)|, ...) = max(|380.00|, ...) = 380.00 kN"
@@ -95,12 +60,12 @@ double Calc_Side_Plated_Chord_Area(const ChordSidePlates* plates);
 void Print_Chord_Gap_Resistance(OLIFile* file, double N0Rd, double Av, double VEd, double Vpl, double A0,
                                 double fy0, double gM5, const ChordSidePlates* plates = nullptr);
 
-// V_Ed, in the gap of a K or N joint by Calc_Gap_Shear, else (the chord
+// V_Ed, in the gap of a K or N joint the node's (GapShear), else (the chord
 // shear of an X joint) max |N_i·sin θ_i| of braces 1 and 2,
 // V_pl,Rd = f_y0·A_v/(√3·γM5)
 // and N0,Rd = [(A0 - A_v)·f_y0 + A_v·f_y0·√(1 - (V_Ed/V_pl,Rd)²)]/γM5,
 // times 0.9 when the chord or a brace is above 355 N/mm², into field 24 of
-// the row, and |N0,gap,Ed|/N0,Rd with the force of Calc_Gap_Force (of an
+// the row, and |N0,gap,Ed|/N0,Rd with the node's gap force (of an
 // X joint |N0,Ed|/N0,Rd) into field 50; -1 there when the shear exceeds
 // V_pl,Rd or a value cannot be determined.  Prints "Gurt:", the heading
 // and the lines by the print levels.  Returns A_v, or -1 when it cannot be

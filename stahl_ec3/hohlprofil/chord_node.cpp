@@ -5,9 +5,13 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 
 #include "host/cp850.h"
-#include "stahl_ec3/hohlprofil/chord_factors.h"
+#include "jovlib/formula_numbers.h"
+#include "jovlib/olifont.h"
+#include "jovlib/olitext.h"
 #include "stahl_ec3/hohlprofil/chord_gap_shear.h"
 #include "stahl_ec3/profil.h"
 
@@ -47,10 +51,19 @@ int Get_Chord_Brace_Terms(const JointGeometryRecord* g, const double N[JOINT_BRA
   return n;
 }
 
+double Sum_Prestress_Terms(const PrestressTerm* terms, int count) {
+  double D = 0.0;
+  for (int i = 0; i < count; ++i) D += terms[i].sign * terms[i].N * terms[i].cosine;
+  return D;
+}
+
 double Larger_In_Magnitude(double a, double b) { return std::fabs(b) > std::fabs(a) ? b : a; }
 
 bool Has_Gap_Section(const JointGeometryRecord* g) {
   assert(g);
+  // A DK joint's chord carries the braces of both faces between them,
+  // also where they overlap: its check of the chord there is the joint's.
+  if (g->jointType == JOINT_DK) return true;
   return (g->jointType == JOINT_KN || g->jointType == JOINT_KT) && !Is_Overlap_Gap(g->gap);
 }
 
@@ -220,65 +233,200 @@ static int Most_Stressed_Section(const FibreStresses* f, int from, int to) {
 
 /* ---- the node ---- */
 
-// The sections between the braces of a K or KT joint with a gap: their
-// axial forces and shears as the gap's checks form them, their moments
-// from the end each is taken from.  t[k] is e·N_k·cos θ_k of entered brace
-// k.
-static void Form_Inner_Sections(const JointGeometryRecord* whole, const LoadCaseRow* load, double e,
-                                ChordNodeRecord* node) {
-  const ChordSectionForces& left = node->section[CHORD_LEFT_END];
-  const ChordSectionForces& right = node->section[CHORD_RIGHT_END];
-  ChordSectionForces* inner = &node->section[CHORD_INNER];
+double Sum_Gap_Moment_Terms(const GapMomentTerms* t) {
+  double M = t->endM;
+  for (int k = 0; k < t->count; ++k) M += t->sign[k] * t->factor * (t->e * t->N[k] * Cos_Degrees(t->angle[k]));
+  return M;
+}
+
+GapMomentTerms Get_Gap_Moment_Terms(const ChordNodeRecord* node, int s, bool across) {
+  assert(node && s >= CHORD_INNER && s < node->count);
+  // From the left past brace 1 (and brace 3), from the right past brace 2
+  // (and back past brace 3, which leans like brace 1).
+  const int k = s - CHORD_INNER;
+  const bool from_left = node->fourInner ? k < 2 : k == 0;
+  GapMomentTerms t{};
+  t.end = from_left ? CHORD_LEFT_END : CHORD_RIGHT_END;
+  t.across = across;
+  const ChordSectionForces& end = node->section[t.end];
+  t.endM = across ? end.Mz : end.M;
+  t.own = across ? 0.0 : node->ownM[t.end];
+  t.H = node->H, t.e = node->e, t.phi = node->phi;
+  t.factor = across ? node->acrossFactor : node->inFactor;
+  t.twoPlanes = node->planes == 2 && node->phi > 0.0;
+  if (node->e == 0.0 || t.factor == 0.0) return t;  // no lever: the sections keep the ends' moments
+  const GapForce& f = node->gapForce;
+  auto pass = [&](int brace, double sign) {
+    t.brace[t.count] = brace + 1, t.sign[t.count] = sign;
+    t.N[t.count] = f.brace[brace], t.angle[t.count] = f.angle[brace];
+    ++t.count;
+  };
+  pass(from_left ? 0 : 1, 1.0);
+  if (node->fourInner && (k == 1 || k == 2)) pass(2, from_left ? 1.0 : -1.0);
+  return t;
+}
+
+// The moment of printed numbers {M_own, H, e, [φ,] N_i, θ_i, ...} (kNm,
+// kN, m, degrees) of the terms t: the one formula of the moment's line.
+static double Printed_Gap_Moment(const double* x, const void* data) {
+  const GapMomentTerms* t = static_cast<const GapMomentTerms*>(data);
+  const bool spatial = t->phi > 0.0;
+  const double phi = spatial ? x[3] : 0.0;
+  const double half = t->across ? Sin_Degrees(phi / 2.0) : spatial ? Cos_Degrees(phi / 2.0) : 1.0;
+  const double factor = !spatial ? 1.0 : t->twoPlanes ? 2.0 * half : half;
+  const double sign = t->end == CHORD_LEFT_END ? 1.0 : -1.0;
+  double M = x[0] + sign * x[1] * x[2] * half / 2.0;
+  const double* term = x + (spatial ? 4 : 3);
+  for (int k = 0; k < t->count; ++k) M += t->sign[k] * factor * x[2] * term[2 * k] * Cos_Degrees(term[2 * k + 1]);
+  return M;
+}
+
+void Print_Gap_Moment(OLIFile* file, const ChordNodeRecord* node, int s, bool across) {
+  if (!file) return;
+  const GapMomentTerms t = Get_Gap_Moment_Terms(node, s, across);
+  const char* dot = OLI_Mult_Dot;
+  const bool spatial = t.phi > 0.0, share = t.H != 0.0 && t.e != 0.0;
+  const char* trig = across ? "sin" : "cos";
+  // The factor of the braces' terms and of the share: "2·cos(φ/2)·",
+  // "cos(φ/2)·" or none; in numbers with φ as printed.
+  char factor[64] = "", half[32] = "";
+  if (spatial) {
+    std::snprintf(half, sizeof half, "%s(" OLI_PHI "/2)"_cp, trig);
+    std::snprintf(factor, sizeof factor, "%s%s%s", t.twoPlanes ? "2" : "", t.twoPlanes ? dot : "", half);
+  }
+  const char end = t.end == CHORD_LEFT_END ? 'l' : 'r';
+  Write_OLI_Text(file, "%sM%s = ", OLI_Indent_Prefix, across ? "╬\\z╬r"_cp : "");
+  if (!across) Write_OLI_Text(file, "M╬\\0%c,Ed╬r"_cp, end);
+  if (share)
+    Write_OLI_Text(file, "%sH%se%s%s/2", t.end == CHORD_LEFT_END ? (across ? "" : "+") : "-", dot, spatial ? dot : "",
+                   half);
+  for (int k = 0; k < t.count; ++k)
+    Write_OLI_Text(file, "%c%s%se%sN╬\\%d,Ed╬r%scos(" OLI_THETA "╬\\%d╬r)"_cp, t.sign[k] > 0.0 ? '+' : '-', factor,
+                   *factor ? dot : "", dot, t.brace[k], dot, t.brace[k]);
+  // The numbers: the end's own moment, H, e, φ, then each term's force and
+  // angle.
+  FormulaNumber x[4 + 2 * 2];
+  int n = 0;
+  x[n++] = {t.own * 1e-6, 2, {}};
+  x[n++] = {t.H * 0.001, 2, {}};
+  x[n++] = {t.e * 0.001, 4, {}};
+  if (spatial) x[n++] = {t.phi, 2, {}};
+  for (int k = 0; k < t.count; ++k) {
+    x[n++] = {t.N[k] * 0.001, 2, {}};
+    x[n++] = {t.angle[k], 2, {}};
+  }
+  const ChordSectionForces& f = node->section[s];
+  FormulaNumber result = {(across ? f.Mz : f.M) * 1e-6, 2, {}};
+  Format_Formula_Numbers(x, n, &result, Printed_Gap_Moment, &t);
+  Write_OLI_Text(file, " = ");
+  bool first = true;
+  if (!across) Write_OLI_Text(file, "%s", x[0].text), first = false;
+  const char* neg = "(%s)";  // a negative number after a sign or a dot stands in brackets
+  if (share) {
+    Write_OLI_Text(file, t.end == CHORD_LEFT_END ? (first ? "" : "+") : "-");
+    Write_OLI_Text(file, x[1].text[0] == '-' && !(first && t.end == CHORD_LEFT_END) ? neg : "%s", x[1].text);
+    Write_OLI_Text(file, x[2].text[0] == '-' ? "%s(%s)" : "%s%s", dot, x[2].text);
+    if (spatial) Write_OLI_Text(file, "%s%s(%s°/2)"_cp, dot, trig, x[3].text);
+    Write_OLI_Text(file, "/2");
+    first = false;
+  }
+  const FormulaNumber* term = x + (spatial ? 4 : 3);
+  for (int k = 0; k < t.count; ++k) {
+    Write_OLI_Text(file, "%c", t.sign[k] > 0.0 ? '+' : '-');
+    if (spatial) Write_OLI_Text(file, "%s%s%s(%s°/2)%s"_cp, t.twoPlanes ? "2" : "", t.twoPlanes ? dot : "", trig,
+                                x[3].text, dot);
+    Write_OLI_Text(file, x[2].text[0] == '-' ? neg : "%s", x[2].text);
+    Write_OLI_Text(file, term[2 * k].text[0] == '-' ? "%s(%s)" : "%s%s", dot, term[2 * k].text);
+    Write_OLI_Text(file, "%scos(%s°)"_cp, dot, term[2 * k + 1].text);
+  }
+  if (first) Write_OLI_Text(file, "0");
+  Write_OLI_Text(file, " = %s kNm  (%s)\n", result.text, Get_Chord_Node_Section_Name(node, s));
+}
+
+// The gap's axial force and shear as the K joint's checks of the gap take
+// them, from the load row and the entered braces of `whole`.
+static void Form_Gap_Statics(const JointGeometryRecord* whole, const LoadCaseRow* load, ChordNodeRecord* node) {
+  const bool kt = Has_Gap_Middle_Brace(whole);
+  GapForce* f = &node->gapForce;
+  f->count = kt ? 4 : 2;
+  f->planes = node->planes;
+  f->end[0] = load->N0l, f->end[1] = load->N0r;
   const double N[JOINT_BRACES] = {load->N1, load->N2, load->N3};
+  double sine[JOINT_BRACES] = {0.0, 0.0, 0.0};
   // Entered brace k stands in position p of the geometry.
-  auto angle = [&](int k) { return whole->braces[whole->bracesExchanged && k < 2 ? 1 - k : k].angle; };
-  double t[JOINT_BRACES];
-  for (int k = 0; k < JOINT_BRACES; ++k) t[k] = e != 0.0 ? e * N[k] * Cos_Degrees(angle(k)) : 0.0;
-  if (whole->spatial) {
+  for (int k = 0; k < (kt ? 3 : 2); ++k) {
+    f->brace[k] = N[k];
+    f->angle[k] = whole->braces[whole->bracesExchanged && k < 2 ? 1 - k : k].angle;
+    sine[k] = Sin_Degrees(f->angle[k]);
+  }
+  Form_Gap_Force_Sections(f);
+  node->gapShear = Form_Gap_Shear(load->V0l, load->V0r, f->brace, sine, kt);
+  assert(node->gapShear.count == f->count);
+}
+
+// The sections between the braces of a joint with a gap section: their
+// axial forces and shears as the gap's checks form them, their moments
+// from the end each is taken from.
+static void Form_Inner_Sections(const JointGeometryRecord* whole, const LoadCaseRow* load, ChordNodeRecord* node) {
+  Form_Gap_Statics(whole, load, node);
+  ChordSectionForces* inner = &node->section[CHORD_INNER];
+  const GapForce& f = node->gapForce;
+  const GapShear& v = node->gapShear;
+  if (whole->spatial && whole->jointType != JOINT_DK) {
+    // The chord carries the braces of both planes: its shear lies in the
+    // bisector, and across it where a KT joint's one plane leans out of it.
     const SpatialGapSection s = Calc_Spatial_Gap_Section(whole, load);
-    // A K joint's two planes put their braces' moments into the joint's
-    // plane by cos(φ/2) each; the one plane of braces 1 and 2 of a KT joint
-    // puts them there by cos(φ/2) and across it by sin(φ/2).
-    const double c = Cos_Degrees(whole->spatialAngle / 2.0), sn = Sin_Degrees(whole->spatialAngle / 2.0);
-    const double in = s.planes * c, across = s.planes == 1 ? sn : 0.0;
-    inner[0] = {s.N[0], left.M + in * t[0], left.Mz + across * t[0], s.Vz[0], s.Vy[0]};
-    inner[1] = {s.N[1], right.M + in * t[1], right.Mz + across * t[1], s.Vz[1], s.Vy[1]};
+    for (int k = 0; k < 2; ++k) inner[k] = {s.N[k], 0.0, 0.0, s.Vz[k], s.Vy[k]};
     node->count = CHORD_INNER + 2;
     node->gapSection = {s.N_gap, 0.0, 0.0, s.Vz_gap, s.Vy_gap};
     node->gapV = s.V_gap;
-    return;
+  } else if (whole->jointType == JOINT_DK) {
+    // The mirrored braces' shears across the chord cancel: the chord keeps
+    // its ends' shears between the faces' braces.
+    inner[0] = {f.section[0], 0.0, 0.0, load->V0l, 0.0};
+    inner[1] = {f.section[1], 0.0, 0.0, load->V0r, 0.0};
+    node->count = CHORD_INNER + 2;
+    const double V = Larger_In_Magnitude(load->V0l, load->V0r);
+    node->gapSection = {f.N, 0.0, 0.0, V, 0.0};
+    node->gapV = std::fabs(V);
+  } else {
+    for (int k = 0; k < f.count; ++k) inner[k] = {f.section[k], 0.0, 0.0, v.section[k], 0.0};
+    node->count = CHORD_INNER + f.count;
+    node->fourInner = f.count == 4;
+    node->gapSection = {f.N, 0.0, 0.0, v.V, 0.0};
+    node->gapV = v.V;
   }
-  const bool kt = Has_Gap_Middle_Brace(whole);
-  GapForce f{};
-  f.count = kt ? 4 : 2;
-  f.planes = 1;
-  f.end[0] = load->N0l, f.end[1] = load->N0r;
-  double sine[JOINT_BRACES] = {0.0, 0.0, 0.0};
-  for (int k = 0; k < (kt ? 3 : 2); ++k) {
-    f.brace[k] = N[k], f.angle[k] = angle(k);
-    sine[k] = Sin_Degrees(f.angle[k]);
+  for (int s = CHORD_INNER; s < node->count; ++s) {
+    GapMomentTerms t = Get_Gap_Moment_Terms(node, s, false);
+    node->section[s].M = Sum_Gap_Moment_Terms(&t);
+    if (node->acrossFactor == 0.0) continue;
+    t = Get_Gap_Moment_Terms(node, s, true);
+    node->section[s].Mz = Sum_Gap_Moment_Terms(&t);
   }
-  Form_Gap_Force_Sections(&f);
-  const GapShear v = Form_Gap_Shear(load->V0l, load->V0r, f.brace, sine, kt);
-  assert(v.count == f.count);
-  // From the left past brace 1 (and brace 3), from the right past brace 2
-  // (and back past brace 3, which leans like brace 1).
-  const double M_kt[4] = {left.M + t[0], left.M + t[0] + t[2], right.M + t[1] - t[2], right.M + t[1]};
-  const double M_k[2] = {left.M + t[0], right.M + t[1]};
-  const double* M = kt ? M_kt : M_k;
-  for (int k = 0; k < f.count; ++k) inner[k] = {f.section[k], M[k], 0.0, v.section[k], 0.0};
-  node->count = CHORD_INNER + f.count;
-  node->fourInner = kt;
-  node->gapSection = {f.N, 0.0, 0.0, v.V, 0.0};
-  node->gapV = v.V;
 }
 
-int Form_Chord_Node(const JointRecord* joint, const JointGeometryRecord* whole, const LoadCaseRow* load,
-                    ChordNodeRecord* node, EccentricityMoment* m) {
+void Form_Chord_Node(const JointRecord* joint, const JointGeometryRecord* whole, const LoadCaseRow* load,
+                     ChordNodeRecord* node, EccentricityMoment* m) {
   assert(joint && whole && load && node && m);
   *m = Calc_Eccentricity_Moment(joint, whole, load);
   *node = ChordNodeRecord{};
+  const double N[JOINT_BRACES] = {load->N1, load->N2, load->N3};
+  node->braceTerms = Get_Chord_Brace_Terms(whole, N, node->terms);
+  node->D = Sum_Prestress_Terms(node->terms, node->braceTerms);
+  node->planes = whole->jointType == JOINT_DK || (whole->spatial && whole->jointType == JOINT_KN) ? 2 : 1;
   node->ownM[0] = load->M0l, node->ownM[1] = load->M0r;
+  // The lever of the braces' moments about the chord's axis and how they
+  // reach the joint's plane: a spatial joint's planes stand at φ/2 to it.
+  node->e = m->e;
+  node->H = m->present ? m->H : 0.0;
+  node->inFactor = 1.0;
+  if (whole->spatial && whole->jointType != JOINT_DK) {
+    node->phi = whole->spatialAngle;
+    const double c = Cos_Degrees(whole->spatialAngle / 2.0), sn = Sin_Degrees(whole->spatialAngle / 2.0);
+    const bool kt = whole->jointType == JOINT_KT;
+    node->inFactor = kt ? c : 2.0 * c;
+    node->acrossFactor = kt ? sn : 0.0;
+  }
   // Each end takes its own moment and its share of the eccentricity
   // moment: half the jump each, the parts across the plane likewise.
   const double in = m->present ? 0.5 * m->in_plane : 0.0, across = m->present ? 0.5 * m->across : 0.0;
@@ -286,7 +434,7 @@ int Form_Chord_Node(const JointRecord* joint, const JointGeometryRecord* whole, 
   node->section[CHORD_RIGHT_END] = {load->N0r, load->M0r - in, -across, load->V0r, 0.0};
   node->count = 2;
   node->gap = -1;
-  if (Has_Gap_Section(whole)) Form_Inner_Sections(whole, load, m->e, node);
+  if (Has_Gap_Section(whole)) Form_Inner_Sections(whole, load, node);
   // Each section's fibres, once: the end that governs, the section of the
   // largest compressive stress, the one stretched most and the one the gap
   // takes are chosen of them.
@@ -296,6 +444,7 @@ int Form_Chord_Node(const JointRecord* joint, const JointGeometryRecord* whole, 
   const int end = Most_Stressed_Section(f, CHORD_LEFT_END, CHORD_INNER);
   const bool tie = !Exceeds(f[CHORD_LEFT_END].pressed, f[CHORD_RIGHT_END].pressed) &&
                    !Exceeds(f[CHORD_RIGHT_END].pressed, f[CHORD_LEFT_END].pressed);
+  node->end = tie ? 0 : end == CHORD_RIGHT_END ? 1 : -1;
   node->stress = Most_Stressed_Section(f, CHORD_LEFT_END, node->count);
   // The section in tension that the chord's tension stretches most: a
   // chord's stress function weakens under tension as well.
@@ -315,51 +464,99 @@ int Form_Chord_Node(const JointRecord* joint, const JointGeometryRecord* whole, 
     node->gapSection.M = node->section[node->gap].M;
     node->gapSection.Mz = node->section[node->gap].Mz;
   }
-  return tie ? 0 : end == CHORD_RIGHT_END ? 1 : -1;
 }
 
 /* ---- the readers ---- */
 
-ChordSectionForces Get_Chord_Stress_Section(const JointResultRecord* row, int* section) {
-  assert(row);
-  const ChordNodeRecord* node = &row->node;
-  if (node->count > 0) {
-    assert(node->stress >= 0 && node->stress < node->count);
-    if (section) *section = node->stress;
-    return node->section[node->stress];
+// Field by field: the record's padding holds nothing.
+static bool Same_Bits(const double* a, const double* b, size_t n) { return std::memcmp(a, b, n * sizeof *a) == 0; }
+
+static bool Same_Section(const ChordSectionForces& a, const ChordSectionForces& b) {
+  return Same_Bits(&a.N, &b.N, 5);
+}
+
+bool Same_Chord_Node(const ChordNodeRecord* a, const ChordNodeRecord* b) {
+  assert(a && b);
+  static_assert(sizeof(ChordSectionForces) == 5 * sizeof(double), "five forces a section");
+  if (a->count != b->count || a->end != b->end || a->fourInner != b->fourInner || a->planes != b->planes ||
+      a->stress != b->stress || a->tension != b->tension || a->gap != b->gap || a->braceTerms != b->braceTerms)
+    return false;
+  if (!Same_Bits(a->ownM, b->ownM, 2) || !Same_Bits(&a->e, &b->e, 1) || !Same_Bits(&a->inFactor, &b->inFactor, 1) ||
+      !Same_Bits(&a->acrossFactor, &b->acrossFactor, 1) || !Same_Bits(&a->H, &b->H, 1) ||
+      !Same_Bits(&a->phi, &b->phi, 1) || !Same_Bits(&a->D, &b->D, 1) ||
+      !Same_Bits(&a->gapV, &b->gapV, 1) || !Same_Section(a->gapSection, b->gapSection))
+    return false;
+  for (int k = 0; k < a->count; ++k)
+    if (!Same_Section(a->section[k], b->section[k])) return false;
+  for (int k = 0; k < a->braceTerms; ++k) {
+    const PrestressTerm &x = a->terms[k], &y = b->terms[k];
+    if (x.brace != y.brace || !Same_Bits(&x.sign, &y.sign, 1) || !Same_Bits(&x.N, &y.N, 1) ||
+        !Same_Bits(&x.cosine, &y.cosine, 1))
+      return false;
   }
-  if (section) *section = -1;
-  return {row->value[RESULT_N0_ED], row->value[RESULT_M0_ED], 0.0, row->value[RESULT_V0_ED], 0.0};
+  const GapForce &f = a->gapForce, &g = b->gapForce;
+  if (f.count != g.count || f.planes != g.planes || !Same_Bits(f.end, g.end, 2) || !Same_Bits(f.brace, g.brace, 3) ||
+      !Same_Bits(f.angle, g.angle, 3) || !Same_Bits(f.section, g.section, 4) || !Same_Bits(&f.N, &g.N, 1))
+    return false;
+  const GapShear &v = a->gapShear, &w = b->gapShear;
+  return v.count == w.count && Same_Bits(v.section, w.section, 4) && Same_Bits(&v.V, &w.V, 1);
 }
 
-// The node's index of the governing end.
-static int Governing_End_Section(const JointResultRecord* row) {
-  return row->chordEnd == 1 ? CHORD_RIGHT_END : CHORD_LEFT_END;
-}
-
-double Get_Chord_Own_Moment(const JointResultRecord* row, char* end) {
+const ChordNodeRecord* Get_Row_Chord_Node(const JointResultRecord* row) {
   assert(row);
-  if (end) *end = 0;
-  if (row->node.count <= 0) return row->value[RESULT_M0_ED];
-  const int s = Governing_End_Section(row);
-  const double M = row->node.ownM[s];
-  if (end && M != row->node.section[s].M) *end = s == CHORD_RIGHT_END ? 'r' : 'l';
-  return M;
+  assert(row->node.count >= 2 && "a row a check reads holds the node's statics");
+  return &row->node;
+}
+
+int Get_Governing_End_Section(const ChordNodeRecord* node) {
+  assert(node);
+  return node->end == 1 ? CHORD_RIGHT_END : CHORD_LEFT_END;
+}
+
+ChordSectionForces Get_Chord_Design_Forces(const ChordNodeRecord* node) {
+  assert(node && node->count >= 2);
+  return node->section[Get_Governing_End_Section(node)];
+}
+
+ChordSectionForces Get_Chord_Stress_Section(const JointResultRecord* row, int* section) {
+  const ChordNodeRecord* node = Get_Row_Chord_Node(row);
+  assert(node->stress >= 0 && node->stress < node->count);
+  if (section) *section = node->stress;
+  return node->section[node->stress];
 }
 
 bool Get_Chord_Tension_Section(const JointResultRecord* row, ChordSectionForces* forces, int* section) {
-  assert(row && forces && section);
-  const ChordNodeRecord* node = &row->node;
-  if (node->count <= 0 || node->tension < 0) return false;
+  assert(forces && section);
+  const ChordNodeRecord* node = Get_Row_Chord_Node(row);
+  if (node->tension < 0) return false;
   assert(node->tension < node->count);
   *section = node->tension;
   *forces = node->section[node->tension];
   return true;
 }
 
-bool Is_Design_Forces_Section(const JointResultRecord* row, int s) {
-  assert(row);
-  return s < 0 || (row->node.count > 0 && s == Governing_End_Section(row));
+bool Is_Design_Forces_Section(const ChordNodeRecord* node, int s) {
+  assert(node);
+  return s == Get_Governing_End_Section(node);
+}
+
+ChordPrestress Get_Chord_Prestress(const ChordNodeRecord* node) {
+  assert(node && node->count >= 2);
+  const double D = node->D;
+  const double left = node->section[CHORD_LEFT_END].N, right = node->section[CHORD_RIGHT_END].N;
+  // Each end's force without the components that reach it.
+  const double from_left = D > 0.0 ? left + D : left, from_right = D < 0.0 ? right - D : right;
+  ChordPrestress p{};
+  const bool right_holds = from_right < from_left;
+  p.from = right_holds ? CHORD_RIGHT_END : CHORD_LEFT_END;
+  p.Np = right_holds ? from_right : from_left;
+  p.N0 = right_holds ? right : left;
+  p.components = right_holds ? D < 0.0 : D > 0.0;
+  const double Ml = std::fabs(node->ownM[0]), Mr = std::fabs(node->ownM[1]);
+  const bool right_moment = Mr > Ml || (Mr == Ml && node->end == 1);
+  p.momentEnd = right_moment ? CHORD_RIGHT_END : CHORD_LEFT_END;
+  p.M = node->ownM[p.momentEnd];
+  return p;
 }
 
 const char* Get_Chord_Node_Section_Name(const ChordNodeRecord* node, int s) {

@@ -17,6 +17,7 @@
 // moments in Nmm.
 #pragma once
 
+#include "jovlib/olipara.h"
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
 
 // The terms of D, the components along the chord of the forces N[0..2]
@@ -35,6 +36,8 @@
 // entered.  Returns the count, at most JOINT_CHORD_BRACE_TERMS.
 int Get_Chord_Brace_Terms(const JointGeometryRecord* g, const double N[JOINT_BRACES],
                           PrestressTerm terms[JOINT_CHORD_BRACE_TERMS]);
+// D = Σ sign·N·cos θ of the terms.
+double Sum_Prestress_Terms(const PrestressTerm* terms, int count);
 
 // The eccentricity moment of a K or KT joint: the braces' forces meet in
 // one point e off the chord's axis, where their resultant along the chord,
@@ -63,8 +66,10 @@ struct EccentricityMoment {
 EccentricityMoment Calc_Eccentricity_Moment(const JointRecord* joint, const JointGeometryRecord* whole,
                                             const LoadCaseRow* load);
 
-// Whether the joint of geometry g has a gap section I-I between braces 1
-// and 2: a K or KT joint whose braces do not overlap.
+// Whether the joint of geometry g has sections between its braces (a gap
+// section I-I): a K or KT joint whose braces do not overlap, or a DK joint
+// (a K joint on each face, whose chord carries the braces of both faces
+// between them, also where they overlap).
 bool Has_Gap_Section(const JointGeometryRecord* g);
 
 // The chord in the gap of a spatial K or KT joint, the chord's shear V0 in
@@ -108,45 +113,103 @@ double Larger_In_Magnitude(double a, double b);
 
 // Forms the node's statics of the load row on the chord of `joint` as the
 // joint of geometry `whole` loads it (a partial computation's record
-// takes the switch of the eccentricity moment and the chord): the ends
-// with their shares, and of a K or KT joint with a gap the sections
+// takes the switch of the eccentricity moment and the chord): the terms of
+// D of every brace of the whole joint, the ends with their shares of the
+// eccentricity moment, and of a joint with a gap section the sections
 // between the braces, their axial forces and shears as the gap's checks
-// form them (Calc_Gap_Force, Calc_Gap_Shear, Calc_Spatial_Gap_Section)
-// and their moments from the end they are taken from, past each brace
-// e·N_i·cos θ_i more (a spatial joint's braces of both planes in its plane
-// by cos(φ/2), those of the plane of braces 1 and 2 of a KT joint across it
-// by sin(φ/2)).  The eccentricity moment goes into *m.  Returns the
-// governing end: 1 right, -1 left, 0 a tie (which takes the left end's
-// forces): the more compressed end, or of two ends in tension the one with
-// more tension, by the stress of the fibre its moments compress (tension
+// take them (Form_Gap_Force_Sections, Form_Gap_Shear; of a spatial joint
+// Calc_Spatial_Gap_Section, of a DK joint the braces of both faces with
+// their shears across the chord cancelling) and their moments from the
+// end they are taken from, past each brace e·N_i·cos θ_i more (a spatial
+// joint's braces of both planes in its plane by cos(φ/2), those of the
+// plane of braces 1 and 2 of a KT joint across it by sin(φ/2)).  The
+// eccentricity moment goes into *m.  The governing end (node->end): the
+// more compressed end, or of two ends in tension the one with more
+// tension, by the stress of the fibre its moments compress (tension
 // positive): N/A - |M|/W - |Mz|/W_z, of a tube N/A - (M² + Mz²)^½/W.  W is
 // the elastic modulus about the axis the joint bends the chord about, of
-// the fibre M compresses: a hollow or I-section chord's top (I_y/z_s) under
-// a positive moment, its bottom (I_y/(h - z_s)) under a negative one; a
-// channel's web (I_z/e) under a positive one, its flange tips under a
-// negative one.  W_z = I_z/(b/2) of the walls across the plane.  A term
+// the fibre M compresses: a hollow or I-section chord's top (I_y/z_s)
+// under a positive moment, its bottom (I_y/(h - z_s)) under a negative
+// one; a channel's web (I_z/e) under a positive one, its flange tips under
+// a negative one.  W_z = I_z/(b/2) of the walls across the plane.  A term
 // whose section value is missing does not count; the data check refuses
 // such a chord before any load combination.
-int Form_Chord_Node(const JointRecord* joint, const JointGeometryRecord* whole, const LoadCaseRow* load,
-                    ChordNodeRecord* node, EccentricityMoment* m);
+void Form_Chord_Node(const JointRecord* joint, const JointGeometryRecord* whole, const LoadCaseRow* load,
+                     ChordNodeRecord* node, EccentricityMoment* m);
 
-// The section of the node's stress or gap: a section s of a node the row
-// holds, else (a row filled otherwise) the forces of its design forces.
+// Whether two nodes hold the same statics, bit for bit (the debug builds
+// hold a kept node to one formed anew).
+bool Same_Chord_Node(const ChordNodeRecord* a, const ChordNodeRecord* b);
+// The node of a row that a check reads: every such row has one.
+const ChordNodeRecord* Get_Row_Chord_Node(const JointResultRecord* row);
+// The node's index of its governing end (CHORD_LEFT_END on a tie).
+int Get_Governing_End_Section(const ChordNodeRecord* node);
+// The design forces of the chord, its governing end's forces: N0,Ed and
+// M0,Ed with its share of the eccentricity moment.
+ChordSectionForces Get_Chord_Design_Forces(const ChordNodeRecord* node);
 // The chord's forces at the section of its largest compressive stress;
-// *section gets its index (CHORD_LEFT_END ...), -1 for a row without node.
+// *section gets its index (CHORD_LEFT_END ...).
 ChordSectionForces Get_Chord_Stress_Section(const JointResultRecord* row, int* section);
 // The section in tension whose fibres the chord's tension stretches most
 // (N/A + |M|/W + |Mz|/W_z), where it is another than the stress section:
 // into *forces and *section, true; false where there is none.
 bool Get_Chord_Tension_Section(const JointResultRecord* row, ChordSectionForces* forces, int* section);
-// The governing end's own moment, without its share of the eccentricity
-// moment (the row's M0,Ed where it has no node); *end gets 'l' or 'r' where
-// the share makes it differ from M0,Ed, else 0.
-double Get_Chord_Own_Moment(const JointResultRecord* row, char* end);
 // Whether section s of the node is the governing end whose forces the
 // design forces printed as N0,Ed and M0,Ed.
-bool Is_Design_Forces_Section(const JointResultRecord* row, int s);
+bool Is_Design_Forces_Section(const ChordNodeRecord* node, int s);
 // The name of section s of the node as the print list names it:
 // "Gurtende links", "Spalt neben Strebe 1", "Spalt zwischen Strebe 1 und 3
 // (von links)", ...
 const char* Get_Chord_Node_Section_Name(const ChordNodeRecord* node, int s);
+
+// N_p,Ed and σ_p,Ed of EN 1993-1-8 1.5: the chord's largest compressive
+// stress at the joint without the braces' components along it.  Without
+// them the chord carries at every section the force of the end the
+// components do not reach (N0l where D < 0 makes the right end the more
+// compressed, N0r where D > 0 makes it the left; in equilibrium the other
+// end comes to the same force by D) and the ends' own moments (the
+// eccentricity moment is the components' moment).  Each end gives N_p of
+// its own force: the left end N0l + max(D, 0), the right one
+// N0r - min(D, 0); loads out of equilibrium give two, and the larger
+// compression (the smaller force) holds, the left end's on a tie.  The
+// moment is the ends' own moment larger in magnitude, the governing end's
+// on a tie.
+struct ChordPrestress {
+  double Np;         // N
+  int from;          // the end N_p is formed of (CHORD_LEFT_END or CHORD_RIGHT_END)
+  double N0;         // that end's own force
+  bool components;   // N_p takes D off (right) or adds it (left) of N0
+  double M;          // Nmm, the ends' own moment larger in magnitude
+  int momentEnd;     // its end
+};
+ChordPrestress Get_Chord_Prestress(const ChordNodeRecord* node);
+
+// The moment of section s between the braces as the node forms it, for its
+// line: the end it is taken from, that end's own moment and its share of
+// the eccentricity moment (±H·e/2, of a spatial joint times cos(φ/2) in
+// the joint's plane and sin(φ/2) across it), and the terms e·N_i·cos θ_i of
+// the braces it passes (in the entered numbering), each times the node's
+// factor, in the joint's plane (across false) or across it (true).
+struct GapMomentTerms {
+  int end;                // CHORD_LEFT_END or CHORD_RIGHT_END
+  bool across;
+  double endM;            // the end's moment, own + share, as the node holds it (Nmm)
+  double own;             // Nmm
+  double H, e, phi;       // N, mm, degrees (0 of a plane joint)
+  int count;              // terms
+  int brace[2];           // the braces passed, 1 to 3
+  double sign[2];         // +1 added, -1 taken off
+  double N[2], angle[2];  // N, degrees
+  double factor;          // the node's inFactor or acrossFactor
+  bool twoPlanes;         // the factor is 2·cos(φ/2): a spatial K joint's
+};
+GapMomentTerms Get_Gap_Moment_Terms(const ChordNodeRecord* node, int s, bool across);
+// The moment the terms give: the end's moment + Σ sign·factor·e·N·cos θ
+// (Nmm); the one formula of the inner sections' moments.
+double Sum_Gap_Moment_Terms(const GapMomentTerms* t);
+// The line of the moment of section s between the braces in the joint's
+// plane ("M = M0l,Ed+H·e/2+e·N1,Ed·cos(θ1) = 20.00+200.00·0.0161/2+
+// 0.0161·(-600.00)·cos(45.00°) = 19.77 kNm  (Spalt neben Strebe 1)") or
+// across it (Mz), the numbers with the decimals that make the moment
+// recompute as printed (kN, m, kNm).
+void Print_Gap_Moment(OLIFile* file, const ChordNodeRecord* node, int s, bool across);

@@ -257,16 +257,13 @@ static void Set_EN_Factors(ChsCheck* c, bool gamma_line) {
   const JointGeometryRecord* g = &c->joint->geometry;
   const JointPrint* p = &c->p;
   // N_p leaves out the components of every brace of the joint, also of
-  // those this computation does not hold.
-  PrestressTerm terms[JOINT_CHORD_BRACE_TERMS];
-  int count = 0;
-  const double Np = Calc_Check_Chord_Prestress(c->joint, c->row, terms, &count);
+  // those this computation does not hold, and σ_p,Ed the eccentricity
+  // moment, the braces' moment: the node's ends' own moments.
+  char end = 0;
+  const ChordPrestress prestress = Get_Row_Chord_Prestress(c->row, &end);
+  const double Np = prestress.Np, M0 = prestress.M;
   const ProfileRecord* chord = &g->chord;
   const double Wel0 = chord->z_s > 0.0 ? chord->I_y / chord->z_s : 0.0;
-  // N_p's end's own moment: the eccentricity moment is the braces' moment,
-  // which σ_p,Ed leaves out with their forces.
-  char end = 0;
-  const double M0 = Get_Chord_Own_Moment(c->row, &end);
   c->kp = Calc_Chord_Factor_kp(nullptr, 0, Np, M0, end, c->A0, Wel0, c->fy0, c->gM5);
   if (c->type == JOINT_KN) c->kg = K_Gap_Factor(c);
   if (!p->detailed) return;
@@ -281,7 +278,7 @@ static void Set_EN_Factors(ChsCheck* c, bool gamma_line) {
     kg.decimals = Get_Recomputing_Decimals(&kg, kg_recomputing);
   }
   Print_Gamma(c, gamma_line, Gamma_Recomputing(c, kg.decimals));
-  Print_Chord_Prestress(p->file, c->row->value[RESULT_N0_ED], terms, count, Np);
+  Print_Chord_Prestress(p->file, Get_Row_Chord_Node(c->row), Np);
   if (c->type != JOINT_KN) kp_recomputing = Kp_Recomputing(c);
   Calc_Chord_Factor_kp(p->file, p->mode, Np, M0, end, c->A0, Wel0, c->fy0, c->gM5, kp_recomputing);
   c->kp_shown = Get_Printed_Chord_Factor(c->kp, kp_recomputing);

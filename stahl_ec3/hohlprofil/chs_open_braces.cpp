@@ -78,7 +78,6 @@ static int Start_Check(OpenBraceCheck* c, JointRecord* joint, int load_case, OLI
   c->reduction = Get_Joint_Reduction(c->fy0, c->fy1);
 
   const double* v = c->row->value;
-  c->N0 = v[RESULT_N0_ED];
   c->N1 = v[RESULT_N_ED];
   c->Mip = v[RESULT_MIP1_ED];
   c->Mop = v[RESULT_MOP1_ED];
@@ -321,13 +320,11 @@ static void Set_Chord_Factor(OpenBraceCheck* c) {
   const double A0 = chord->A;
   if (c->joint->useCidect != 0 && !c->cidect) return;  // no formulas chosen: no resistance
   if (!c->cidect) {
-    PrestressTerm terms[JOINT_CHORD_BRACE_TERMS];
-    int count = 0;
-    const double Np = Calc_Check_Chord_Prestress(c->joint, c->row, terms, &count);
-    const double Wel0 = chord->z_s > 0.0 ? chord->I_y / chord->z_s : 0.0;
-    // N_p's end's own moment, as σ_p,Ed takes it.
+    // N_p and the ends' own moments, as σ_p,Ed takes them.
     char end = 0;
-    const double M0 = Get_Chord_Own_Moment(c->row, &end);
+    const ChordPrestress prestress = Get_Row_Chord_Prestress(c->row, &end);
+    const double Np = prestress.Np, M0 = prestress.M;
+    const double Wel0 = chord->z_s > 0.0 ? chord->I_y / chord->z_s : 0.0;
     c->kp = Calc_Chord_Factor_kp(nullptr, 0, Np, M0, end, A0, Wel0, c->fy0, c->gM5);
     const OpenBraceShape s = Shape_Of(c);
     const double Q = c->fy0 * c->t0 * c->t0;
@@ -337,7 +334,7 @@ static void Set_Chord_Factor(OpenBraceCheck* c) {
       Note_Ratios_Use(uses, EN_Resistance_kN, line, 4, 2);
     }
     if (c->detailed) {
-      Print_Chord_Prestress(c->file, c->N0, terms, count, Np);
+      Print_Chord_Prestress(c->file, Get_Row_Chord_Node(c->row), Np);
       const double unit = EN_Resistance(&s, 1.0, Q, c->gM5, Get_Shown_Beta(c->joint, c->beta),
                                         Get_Shown_Eta(c->joint, c->eta)) * 0.001;  // kN of k_p
       Calc_Chord_Factor_kp(c->file, c->level, Np, M0, end, A0, Wel0, c->fy0, c->gM5,

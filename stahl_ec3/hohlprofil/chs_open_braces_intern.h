@@ -23,7 +23,7 @@ struct OpenBraceCheck {
   double h1, b1, fy1;  // in the joint plane and across it
   double beta, eta;
   double reduction;  // 0.9 when a yield strength exceeds 355 N/mm², else 1
-  double N0, N1, Mip, Mop;
+  double N1, Mip, Mop;
   bool with_Mip, with_Mop;        // the moment counts: not 0 and a plane joint
   bool moment_dropped;            // a spatial joint carried a brace moment
   double kp;                      // EN 1993-1-8

@@ -25,55 +25,6 @@ void Get_Display_Unit_Factors(int unit, double* force, double* moment) {
   }
 }
 
-void Set_Chord_Brace_Terms(const JointGeometryRecord* whole, const LoadCaseRow* load, JointResultRecord* row) {
-  assert(whole && load && row);
-  const double N[JOINT_BRACES] = {load->N1, load->N2, load->N3};
-  row->chordBraceCount = Get_Chord_Brace_Terms(whole, N, row->chordBraceTerms);
-  row->chordBraceForce = Sum_Prestress_Terms(row->chordBraceTerms, row->chordBraceCount);
-}
-
-double Calc_Chord_Prestress(const JointRecord* joint, const JointResultRecord* row, double D) {
-  const double N0 = row->value[RESULT_N0_ED];
-  // A computation that holds part of a joint's braces takes the whole
-  // joint's D, turned like the braces' own when they are exchanged.
-  if (row->chordBraceCount > 0) D = row->kTransformed ? -row->chordBraceForce : row->chordBraceForce;
-  // The end the node's statics chose; a row filled otherwise has none.
-  int end = 0;
-  const long i = joint->results ? long(row - joint->results) : -1;
-  if (row->chordEndFormed && joint->loads && i >= 0 && i < joint->loadCount && i < joint->resultCount) {
-    const LoadCaseRow* load = &joint->loads[i];
-    end = row->chordEnd;
-    if (N0 != (end == 1 ? load->N0r : load->N0l)) end = 0;  // a row not filled from its loads
-  }
-  if (end == 0) return N0 - D;
-  // Exchanged braces of a K joint mirror the joint: its right end is then
-  // the entered left one.
-  const bool right = end == 1, mirrored = row->kTransformed != 0;
-  return right != mirrored ? N0 - D : N0 + D;
-}
-
-double Calc_Check_Chord_Prestress(const JointRecord* joint, const JointResultRecord* row,
-                                  PrestressTerm terms[JOINT_CHORD_BRACE_TERMS], int* count) {
-  assert(joint && row && terms && count);
-  if (row->chordBraceCount > 0) {
-    *count = std::min(row->chordBraceCount, int(JOINT_CHORD_BRACE_TERMS));
-    for (int k = 0; k < *count; ++k) terms[k] = row->chordBraceTerms[k];
-  } else {
-    *count = Get_Chord_Brace_Terms(&joint->geometry, &row->value[RESULT_N_ED], terms);
-  }
-  // The terms are the braces as entered; exchanged for the check, the
-  // braces mirror the joint, brace 3 with them.
-  const double D = Sum_Prestress_Terms(terms, *count);
-  const double Np = Calc_Chord_Prestress(joint, row, row->kTransformed ? -D : D);
-  return std::fabs(Np) < 10.0 ? 0.0 : Np;  // a chord force below 10 N counts as none
-}
-
-void Get_Gap_Shear_Parts(const JointResultRecord* row, double* Vz, double* Vy) {
-  assert(row && Vz && Vy);
-  *Vz = row->gapVz, *Vy = row->gapVy;
-  if (*Vz == 0.0 && *Vy == 0.0) *Vz = row->value[RESULT_GAP_V0_ED];
-}
-
 // The brace forces of the row that the joint takes of its load row (taken:
 // JointLoadValue bits).
 static void Set_Brace_Forces(const LoadCaseRow* load, JointResultRecord* row, int taken) {
@@ -162,32 +113,6 @@ static bool Has_Load_Case(const JointRecord* joint, int load_case) {
          load_case < joint->resultCount;
 }
 
-// The chord's forces of the row: the node's statics, its governing end's
-// axial force and moment with its share of the eccentricity moment (1
-// right, -1 left, 0 a tie: JointResultRecord chordEnd); no shear and no gap
-// section, which the whole joint's row takes after them.
-static void Set_Chord_End_Forces(JointResultRecord* row, int end, const ChordNodeRecord* node) {
-  row->chordEnd = end, row->chordEndFormed = 1;
-  if (node != &row->node) row->node = *node;
-  const ChordSectionForces& governing = node->section[end == 1 ? CHORD_RIGHT_END : CHORD_LEFT_END];
-  row->value[RESULT_N0_ED] = governing.N;
-  row->value[RESULT_M0_ED] = governing.M;
-  row->value[RESULT_V0_ED] = 0.0;
-  row->value[RESULT_GAP_N0_ED] = row->value[RESULT_GAP_M0_ED] = row->value[RESULT_GAP_V0_ED] = 0.0;
-  row->gapVz = row->gapVy = row->gapMz = 0.0;
-}
-
-// The gap section I-I of the whole joint's row, as its node has it.
-static void Set_Gap_Section_Forces(JointResultRecord* row) {
-  const ChordNodeRecord* node = &row->node;
-  if (node->gap < 0) return;
-  row->value[RESULT_GAP_N0_ED] = node->gapSection.N;
-  row->value[RESULT_GAP_M0_ED] = node->gapSection.M;
-  row->value[RESULT_GAP_V0_ED] = node->gapV;
-  row->gapVz = node->gapSection.Vz, row->gapVy = node->gapSection.Vy;
-  row->gapMz = node->gapSection.Mz;
-}
-
 // The values of a load row that a partial computation takes: those both
 // its own type and the whole joint's take.
 static int Part_Load_Values(const JointRecord* part, const JointGeometryRecord* whole) {
@@ -196,49 +121,50 @@ static int Part_Load_Values(const JointRecord* part, const JointGeometryRecord* 
 
 // The design forces of the joint's row with the values `taken` of its load
 // row (JointLoadValue bits), its chord as the joint of geometry `whole`
-// loads it; the gap section where gap is set (the whole joint's row: no
-// partial computation checks it).
+// loads it.
 static void Set_Taken_Design_Forces(JointRecord* joint, const JointGeometryRecord* whole, int load_case, int taken,
-                                    bool gap, OLIFile* file, int level) {
-  if (!joint || joint->geometry.jointType == JOINT_RE || !Has_Load_Case(joint, load_case)) return;
+                                    OLIFile* file, int level) {
+  if (!joint || !Has_Load_Case(joint, load_case)) return;
   const LoadCaseRow* load = &joint->loads[load_case];
   JointResultRecord* row = &joint->results[load_case];
+  // A frame corner has no braces and its own design forces of its legs;
+  // its chord's cross sections read the node's ends.
+  if (joint->geometry.jointType == JOINT_RE || whole->jointType == JOINT_RE) {
+    EccentricityMoment m;
+    Form_Chord_Node(joint, whole, load, &row->node, &m);
+    return;
+  }
 
   // The node's statics: each chord end carries its own moment and its
   // share of the eccentricity moment, and the end that governs is chosen
   // with them.
   EccentricityMoment m;
-  const int end = Form_Chord_Node(joint, whole, load, &row->node, &m);
+  Form_Chord_Node(joint, whole, load, &row->node, &m);
   const ChordNodeRecord& node = row->node;
-  Set_Chord_End_Forces(row, end, &node);
   Set_Brace_Forces(load, row, taken);
-  if (gap) Set_Gap_Section_Forces(row);
   if (!(file && level >= 1)) return;
   // The design forces print the end's own moment, the eccentricity moment's
   // line the share it adds.
-  const bool right_governs = end == 1;
-  const double M0 = row->value[RESULT_M0_ED];
-  row->value[RESULT_M0_ED] = node.ownM[right_governs ? 1 : 0];
-  Print_Design_Forces(row, joint->loadUnit, file);
-  row->value[RESULT_M0_ED] = M0;
-  if (m.present) Print_Eccentricity_Moment(file, level, &m, right_governs, node.ownM[right_governs ? 1 : 0]);
+  const int end = Get_Governing_End_Section(&node);
+  const ChordDesignForces chord = {node.section[end].N, node.ownM[end], 0.0};
+  Print_Design_Forces(row, &chord, joint->loadUnit, file);
+  if (m.present) Print_Eccentricity_Moment(file, level, &m, end == CHORD_RIGHT_END, node.ownM[end]);
 }
 
 void Set_Load_Case_Design_Forces(JointRecord* joint, int load_case, OLIFile* file, int level) {
   if (!joint) return;
-  Set_Taken_Design_Forces(joint, &joint->geometry, load_case, Get_Joint_Load_Values(&joint->geometry), true, file,
-                          level);
+  Set_Taken_Design_Forces(joint, &joint->geometry, load_case, Get_Joint_Load_Values(&joint->geometry), file, level);
 }
 
 void Set_Part_Design_Forces(JointRecord* part, const JointGeometryRecord* whole, int load_case, OLIFile* file,
                             int level) {
   if (!part || !whole) return;
-  Set_Taken_Design_Forces(part, whole, load_case, Part_Load_Values(part, whole), false, file, level);
+  Set_Taken_Design_Forces(part, whole, load_case, Part_Load_Values(part, whole), file, level);
 }
 
 bool Take_Part_Design_Forces(JointRecord* part, const JointGeometryRecord* whole, const JointResultRecord* formed,
                              int load_case) {
-  if (!part || !whole || !formed || !formed->chordEndFormed) return false;
+  if (!part || !whole || !formed || formed->node.count <= 0) return false;
   if (part->geometry.jointType == JOINT_RE || whole->jointType == JOINT_RE) return false;
   if (!Has_Load_Case(part, load_case)) return false;
   JointResultRecord* row = &part->results[load_case];
@@ -248,13 +174,13 @@ bool Take_Part_Design_Forces(JointRecord* part, const JointGeometryRecord* whole
   Set_Part_Design_Forces(part, whole, load_case, nullptr, 0);
   const JointResultRecord formed_here = *row;
 #endif
-  // The whole joint's governing end and its moment with its share of the
-  // eccentricity moment, formed of the same load row, chord and switch;
-  // no gap section; the brace forces the part takes of them.
-  Set_Chord_End_Forces(row, formed->chordEnd, &formed->node);
+  // The whole joint's node, formed of the same load row, chord and switch;
+  // the brace forces the part takes of them.
+  row->node = formed->node;
   Set_Brace_Forces(&part->loads[load_case], row, Part_Load_Values(part, whole));
 #ifdef HP_DEBUG_CHECKS
-  assert(std::memcmp(&formed_here, row, sizeof *row) == 0);
+  assert(std::memcmp(formed_here.value, row->value, sizeof row->value) == 0);
+  assert(Same_Chord_Node(&formed_here.node, &row->node));
 #endif
   return true;
 }
@@ -267,28 +193,35 @@ static const char* Brace_Symbol(char* symbol, size_t size, const char* format, c
   return symbol;
 }
 
-// The paragraph with the brace forces and moments named by numbers[k] of
-// brace position k.
-static void Print_Numbered_Design_Forces(const JointResultRecord* row, const int* numbers, int unit,
-                                         OLIFile* file) {
+ChordDesignForces Get_Row_Design_Forces(const JointResultRecord* row) {
+  const ChordSectionForces f = Get_Chord_Design_Forces(Get_Row_Chord_Node(row));
+  return {f.N, f.M, 0.0};
+}
+
+// The paragraph with the chord's forces and the brace forces and moments
+// named by numbers[k] of brace position k.
+static void Print_Numbered_Design_Forces(const JointResultRecord* row, const ChordDesignForces* chord,
+                                         const int* numbers, int unit, OLIFile* file) {
   double force, moment;
   Get_Display_Unit_Factors(unit, &force, &moment);
   const char* force_unit = unit == 0 || unit == 1 ? " kN" : unit == 2 ? " N" : "";
   const char* moment_unit = unit == 0 ? " kNm" : unit == 1 ? " kNcm" : unit == 2 ? " Nm" : "";
   char brace[5][32];
+  const double* v = row->value;
   const struct {
-    int field;
+    double value;
     const char* symbol;
     bool is_moment;
+    bool last;  // the last value: no line break after it
   } values[] = {
-      {RESULT_N0_ED, "N╬\\0,Ed╬r"_cp, false},
-      {RESULT_M0_ED, "M╬\\0,Ed╬r"_cp, true},
-      {RESULT_V0_ED, "V╬\\0,Ed╬r"_cp, false},
-      {RESULT_N_ED, Brace_Symbol(brace[0], sizeof brace[0], "N╬\\%d,Ed╬r"_cp, numbers, 0), false},
-      {RESULT_MIP1_ED, Brace_Symbol(brace[1], sizeof brace[1], "M╬\\ip,%d,Ed╬r"_cp, numbers, 0), true},
-      {RESULT_MOP1_ED, Brace_Symbol(brace[2], sizeof brace[2], "M╬\\op,%d,Ed╬r"_cp, numbers, 0), true},
-      {RESULT_N_ED + 1, Brace_Symbol(brace[3], sizeof brace[3], "N╬\\%d,Ed╬r"_cp, numbers, 1), false},
-      {RESULT_N_ED + 2, Brace_Symbol(brace[4], sizeof brace[4], "N╬\\%d,Ed╬r"_cp, numbers, 2), false},
+      {chord->N, "N╬\\0,Ed╬r"_cp, false, false},
+      {chord->M, "M╬\\0,Ed╬r"_cp, true, false},
+      {chord->V, "V╬\\0,Ed╬r"_cp, false, false},
+      {v[RESULT_N_ED], Brace_Symbol(brace[0], sizeof brace[0], "N╬\\%d,Ed╬r"_cp, numbers, 0), false, false},
+      {v[RESULT_MIP1_ED], Brace_Symbol(brace[1], sizeof brace[1], "M╬\\ip,%d,Ed╬r"_cp, numbers, 0), true, false},
+      {v[RESULT_MOP1_ED], Brace_Symbol(brace[2], sizeof brace[2], "M╬\\op,%d,Ed╬r"_cp, numbers, 0), true, false},
+      {v[RESULT_N_ED + 1], Brace_Symbol(brace[3], sizeof brace[3], "N╬\\%d,Ed╬r"_cp, numbers, 1), false, false},
+      {v[RESULT_N_ED + 2], Brace_Symbol(brace[4], sizeof brace[4], "N╬\\%d,Ed╬r"_cp, numbers, 2), false, true},
   };
   const double tab = 1.5;
   Set_OLI_Tabs(2, nullptr, &tab, 1);
@@ -296,14 +229,13 @@ static void Print_Numbered_Design_Forces(const JointResultRecord* row, const int
   int printed = 0;
   bool line_broken = false;
   const char* separator = "";
-  for (const auto& v : values) {
-    const double value = row->value[v.field];
-    if (std::fabs(value) <= 10.0) continue;
-    Write_OLI_Text(file, "%s%s = %.2lf%s", separator, v.symbol,
-                   value * (v.is_moment ? moment : force), v.is_moment ? moment_unit : force_unit);
+  for (const auto& x : values) {
+    if (std::fabs(x.value) <= 10.0) continue;
+    Write_OLI_Text(file, "%s%s = %.2lf%s", separator, x.symbol, x.value * (x.is_moment ? moment : force),
+                   x.is_moment ? moment_unit : force_unit);
     separator = ",  ";
     line_broken = false;
-    if (++printed == 4 && v.field != RESULT_N_ED + 2) {  // at most four values on the first line
+    if (++printed == 4 && !x.last) {  // at most four values on the first line
       Write_OLI_Text(file, "\n");
       separator = "╬t"_cp;
       line_broken = true;
@@ -316,10 +248,11 @@ static void Print_Numbered_Design_Forces(const JointResultRecord* row, const int
   Clear_OLI_Tabs();
 }
 
-void Print_Design_Forces(const JointResultRecord* row, int unit, OLIFile* file) {
+void Print_Design_Forces(const JointResultRecord* row, const ChordDesignForces* chord, int unit, OLIFile* file) {
   if (!file || !row) return;
+  assert(chord);
   static const int own[JOINT_BRACES] = {1, 2, 3};
-  Print_Numbered_Design_Forces(row, own, unit, file);
+  Print_Numbered_Design_Forces(row, chord, own, unit, file);
 }
 
 void Print_Brace_Design_Forces(const JointGeometryRecord* g, const JointResultRecord* row, int unit,
@@ -327,7 +260,8 @@ void Print_Brace_Design_Forces(const JointGeometryRecord* g, const JointResultRe
   if (!file || !row || !g) return;
   int numbers[JOINT_BRACES];
   for (int k = 0; k < JOINT_BRACES; ++k) numbers[k] = Get_Printed_Brace_Number(g, k);
-  Print_Numbered_Design_Forces(row, numbers, unit, file);
+  const ChordDesignForces chord = Get_Row_Design_Forces(row);
+  Print_Numbered_Design_Forces(row, &chord, numbers, unit, file);
 }
 
 /* ---- copies, folding and merging ---- */
@@ -335,16 +269,14 @@ void Print_Brace_Design_Forces(const JointGeometryRecord* g, const JointResultRe
 void Copy_Result_Design_Forces(const JointRecord* from, JointRecord* to) {
   if (!from || !to || !from->results || !to->results) return;
   if (from->resultCount <= 0 || from->resultCount != to->resultCount) return;
-  static const int chord_fields[] = {RESULT_N0_ED,     RESULT_M0_ED,     RESULT_V0_ED,
-                                     RESULT_MIP1_ED,   RESULT_MOP1_ED,   RESULT_GAP_N0_ED,
-                                     RESULT_GAP_M0_ED, RESULT_GAP_V0_ED};
   int braces = to->geometry.braceCount;
   if (braces > JOINT_BRACES) braces = JOINT_BRACES;
   for (int i = 0; i < from->resultCount; ++i) {
     const JointResultRecord* a = &from->results[i];
     JointResultRecord* b = &to->results[i];
-    for (int field : chord_fields) b->value[field] = a->value[field];
-    b->gapVz = a->gapVz, b->gapVy = a->gapVy;
+    b->node = a->node;
+    b->value[RESULT_MIP1_ED] = a->value[RESULT_MIP1_ED];
+    b->value[RESULT_MOP1_ED] = a->value[RESULT_MOP1_ED];
     for (int k = 0; k < braces; ++k) b->value[RESULT_N_ED + k] = a->value[RESULT_N_ED + k];
   }
 }

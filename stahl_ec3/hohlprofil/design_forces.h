@@ -1,10 +1,10 @@
 // Design forces of one load combination and the folding of its results:
-// the row's chord forces from the node's statics (chord_node.h: the
-// governing end, the gap section of K and KT joints, the eccentricity
-// moment), the brace forces the joint type uses, the chord's prestress,
-// their print lines; the copy of design forces into a second joint record;
-// the folding of failure modes into brace and total utilisations and the
-// merging of partial computations into the reported row.
+// the row's node of the chord's statics (chord_node.h: the governing end,
+// the sections between the braces, the eccentricity moment), the brace
+// forces the joint type uses, their print lines; the copy of design
+// forces into a second joint record; the folding of failure modes into
+// brace and total utilisations and the merging of partial computations
+// into the reported row.
 //
 // Forces in N, moments in Nmm.  A utilisation below -0.1 marks a check
 // that could not be determined; it wins over every number.
@@ -19,8 +19,8 @@
 
 // Fills result row load_case of the joint with the design forces of its
 // load row and, with a print list at level 1 or more, prints them and the
-// eccentricity moment.  Nothing for a frame corner or a row the joint
-// does not have.
+// eccentricity moment.  A frame corner's row gets the node of its chord's
+// ends alone; nothing for a row the joint does not have.
 // The brace forces and moments are those the joint type takes
 // (Get_Joint_Load_Values).
 void Set_Load_Case_Design_Forces(JointRecord* joint, int load_case, OLIFile* file, int level);
@@ -28,60 +28,39 @@ void Set_Load_Case_Design_Forces(JointRecord* joint, int load_case, OLIFile* fil
 // (one brace of a DY or DK joint as an X joint, one plane of a spatial
 // joint, ...): it takes only the values that both its own type and the
 // whole joint's take, so that a DY joint verified as an X joint takes no
-// brace moments, which a DY joint does not take.  Its row holds no gap
-// section: the whole joint's row has it, where its checks read it.
+// brace moments, which a DY joint does not take.  Its node is the whole
+// joint's.
 void Set_Part_Design_Forces(JointRecord* part, const JointGeometryRecord* whole, int load_case, OLIFile* file,
                             int level);
 // The same, silently, taken from the row `formed` of the whole joint that
 // Set_Load_Case_Design_Forces formed from the same load row with the same
 // chord and the same switch of the eccentricity moment (a proof's case copy
-// of a fixed geometry and its working joint): its governing end, N0,Ed and
-// M0,Ed are the part's, and the part takes its brace forces of its own load
-// row.  false, with nothing set, where `formed` was not formed from a load
+// of a fixed geometry and its working joint): its node is the part's, and
+// the part takes its brace forces of its own load row.  false, with nothing set, where `formed` was not formed from a load
 // row or the part has no such row: the caller forms them.
 bool Take_Part_Design_Forces(JointRecord* part, const JointGeometryRecord* whole, const JointResultRecord* formed,
                              int load_case);
 
-// The parts of the gap section's shear of a row, in the plane (z) and
-// across it (y): those its design forces set, or of a row that holds the
-// shear alone (field RESULT_GAP_V0_ED) that shear in the plane.
-void Get_Gap_Shear_Parts(const JointResultRecord* row, double* Vz, double* Vy);
-// The terms of the whole joint of geometry `whole` with the brace forces
-// of the load row into the row of a computation (chordBraceCount,
-// chordBraceForce, chordBraceTerms), so that a computation that holds
-// part of the joint's braces (a brace of an X, DY or DK joint, one
-// plane of a spatial joint, brace 3 of a KT joint) leaves out every brace
-// of the joint from the chord's prestress.
-void Set_Chord_Brace_Terms(const JointGeometryRecord* whole, const LoadCaseRow* load, JointResultRecord* row);
-// N_p,Ed of EN 1993-1-8 1.5: the row's N0,Ed without the components of
-// the brace forces along the chord, D.  N0,Ed is the governing end's, so
-// N_p,Ed is the force of the other end: N0,Ed - D when the right end
-// governs, N0,Ed + D when the left one does (K-joint braces exchanged for
-// the check mirror the joint).  A row whose design forces were not formed
-// from its load row, or two ends equally stressed, takes N0,Ed - D as the
-// joint's braces have it (the compression brace of a K joint as brace 1).
-// A row whose terms are set (chordBraceCount above 0) takes their D in
-// place of the argument.
-double Calc_Chord_Prestress(const JointRecord* joint, const JointResultRecord* row, double D);
-// N_p,Ed of a family's check of the row, with the terms of D it left out
-// for the prestress line (their count into *count), the braces as
-// entered: the whole joint's terms when the row holds them, else those
-// the joint's own braces and the row's brace forces give
-// (Get_Chord_Brace_Terms).  Braces exchanged for the check turn D: the
-// mirror's brace 3 leans the other way too.  A force below 10 N is
-// returned as 0.
-double Calc_Check_Chord_Prestress(const JointRecord* joint, const JointResultRecord* row,
-                                  PrestressTerm terms[JOINT_CHORD_BRACE_TERMS], int* count);
-// The "Bemessungsgrößen" paragraph of the row in the display unit (0 kN
-// and kNm, 1 kN and kNcm, 2 N and Nm).
-void Print_Design_Forces(const JointResultRecord* row, int unit, OLIFile* file);
-// The same with the forces of the brace positions named by the numbers the
-// geometry prints them with (exchanged braces keep their own).
+// The chord's forces that the "Bemessungsgrößen" paragraph prints:
+// N0,Ed, M0,Ed and V0,Ed (N, Nmm).
+struct ChordDesignForces {
+  double N, M, V;
+};
+// Those of a row: its node's governing end, with its share of the
+// eccentricity moment; no shear.
+ChordDesignForces Get_Row_Design_Forces(const JointResultRecord* row);
+// The "Bemessungsgrößen" paragraph of the chord's forces and the row's
+// brace forces in the display unit (0 kN and kNm, 1 kN and kNcm, 2 N and
+// Nm).
+void Print_Design_Forces(const JointResultRecord* row, const ChordDesignForces* chord, int unit, OLIFile* file);
+// The same of the row's own design forces, with the forces of the brace
+// positions named by the numbers the geometry prints them with (exchanged
+// braces keep their own).
 void Print_Brace_Design_Forces(const JointGeometryRecord* geometry, const JointResultRecord* row,
                                int unit, OLIFile* file);
-// Every row's design forces from one record into the other, the brace
-// forces as far as the receiving joint has braces; nothing unless both
-// hold the same positive number of result rows.
+// Every row's design forces from one record into the other, the node
+// with them, the brace forces as far as the receiving joint has braces;
+// nothing unless both hold the same positive number of result rows.
 void Copy_Result_Design_Forces(const JointRecord* from, JointRecord* to);
 
 // The five failure modes of braces 1 to brace_count into their U_i, and

@@ -204,21 +204,18 @@ double Check_DK_Gap_Section(JointRecord* joint, int i, const JointGeometryRecord
   assert(joint && joint->results && i >= 0 && i < joint->resultCount && k_joint);
   if (!joint->loads || i >= joint->loadCount) return 0.0;
   const JointGeometryRecord* g = &joint->geometry;
-  const LoadCaseRow* load = &joint->loads[i];
   JointResultRecord* row = &joint->results[i];
   const JointPrint p = Start_Joint_Print(joint, file);
   const char* dot = OLI_Mult_Dot;
 
   // From the left the chord passes braces 1 and their mirror, from the
   // right braces 2 and theirs; the two sections agree when the forces are
-  // in equilibrium, else the larger holds.
-  const double N1 = row->value[RESULT_N_ED], N2 = row->value[RESULT_N_ED + 1];
-  const double left = load->N0l + 2.0 * N1 * Cos_Degrees(g->braces[0].angle);
-  const double right = load->N0r + 2.0 * N2 * Cos_Degrees(g->braces[1].angle);
-  const double N = Larger_In_Magnitude(left, right), V = Larger_In_Magnitude(load->V0l, load->V0r);
-  row->value[RESULT_GAP_N0_ED] = N;
-  row->value[RESULT_GAP_V0_ED] = V;
-  row->gapVz = V, row->gapVy = 0.0;  // the chord's shear, in the joint's plane
+  // in equilibrium, else the larger holds.  The node has them.
+  const ChordNodeRecord* node = Get_Row_Chord_Node(row);
+  assert(node->gap >= 0 && node->planes == 2);
+  const double left = node->section[CHORD_INNER].N, right = node->section[CHORD_INNER + 1].N;
+  const double Vl = node->section[CHORD_INNER].Vz, Vr = node->section[CHORD_INNER + 1].Vz;
+  const double N = node->gapSection.N, V = node->gapSection.Vz;
 
   if (file) {
     if (Is_Detail_Printing(joint, file)) Add_OLI_Space_Before(0.3);
@@ -233,7 +230,7 @@ double Check_DK_Gap_Section(JointRecord* joint, int i, const JointGeometryRecord
                    OLI_Indent_Prefix, dot, dot, dot, dot, left * 0.001, right * 0.001, std::fabs(N) * 0.001);
     Write_OLI_Text(file,
                    "%sV╬/I╬r╬\\0,Ed╬r = max(|V╬\\0l,Ed╬r|, |V╬\\0r,Ed╬r|) = max(|%.2lf|, |%.2lf|) = %.2lf kN\n"_cp,
-                   OLI_Indent_Prefix, load->V0l * 0.001, load->V0r * 0.001, std::fabs(V) * 0.001);
+                   OLI_Indent_Prefix, Vl * 0.001, Vr * 0.001, std::fabs(V) * 0.001);
   }
   const ProfileRecord* chord = &g->chord;
   const double A0 = chord->A, fy0 = chord->material.fy, gM5 = joint->factors.gM5;

@@ -246,14 +246,11 @@ int Check_Frame_Corner(JointRecord* joint, int load_case, OLIFile* file) {
                      Mark_Text_Purple(side.name[0] == 'l' ? "Lokales Gurtstabfließen links"_cp
                                                           : "Lokales Gurtstabfließen rechts"_cp));
     if (file && mode >= 2) {
-      row->value[RESULT_N0_ED] = side.N;
-      row->value[RESULT_M0_ED] = side.M;
-      row->value[RESULT_V0_ED] = side.V;
-      Print_Design_Forces(row, joint->loadUnit, file);
+      const ChordDesignForces forces = {side.N, side.M, side.V};
+      Print_Design_Forces(row, &forces, joint->loadUnit, file);
     }
     Raise_Joint_Utilisation(U0, Side_Utilisation(joint, &side, Vpl, values_ok, file));
   }
-  row->value[RESULT_N0_ED] = row->value[RESULT_M0_ED] = row->value[RESULT_V0_ED] = 0.0;
 
   // EN 1993-1-8 7.1.1(4): above 355 N/mm² the resistance is 0.9 of its
   // value, so the utilisation grows by 1/0.9.

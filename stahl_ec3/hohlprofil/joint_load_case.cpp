@@ -104,14 +104,12 @@ static void Print_Reduction_Factor(const JointRecord* W, double mu, OLIFile* fil
 
 // The design forces of the case copy's one row, of the values that the
 // working joint's type takes: a DY or DK joint verified through X joints
-// takes no brace moments.  A partial computation may hold only part of
-// the joint's braces (one of an X, DY or DK joint, one plane of a spatial
-// joint, brace 3 of a KT joint): the chord's prestress leaves out all of
-// them, as the working joint has them.  One face of a DK joint, like one
-// plane of a spatial K joint, has the same braces again on the other: the
-// chord between the braces carries both.  Without a print list, over a
-// fixed geometry, the case copy takes the forces the working joint's row i
-// holds of the same load row and chord.
+// takes no brace moments.  Its node is the working joint's: a partial
+// computation may hold only part of the joint's braces (one of an X, DY or
+// DK joint, one plane of a spatial joint, brace 3 of a KT joint), and the
+// chord carries all of them.  Without a print list, over a fixed
+// geometry, the case copy takes the forces the working joint's row i holds
+// of the same load row and chord.
 static void Set_Case_Design_Forces(JointProofRun* run, int i, OLIFile* file) {
   JointRecord* P = &run->caseCopy;
   const JointRecord* W = &run->work;
@@ -119,8 +117,6 @@ static void Set_Case_Design_Forces(JointProofRun* run, int i, OLIFile* file) {
   const bool taken = !file && run->fixedGeometry && W->results && i >= 0 && i < W->resultCount &&
                      Take_Part_Design_Forces(P, w, &W->results[i], 0);
   if (!taken) Set_Part_Design_Forces(P, w, 0, file, file ? P->print.resultMode : 0);
-  Set_Chord_Brace_Terms(w, &P->loads[0], &P->results[0]);
-  if (w->jointType == JOINT_DK || (w->spatial && w->jointType == JOINT_KN)) P->results[0].bracePlanes = 2;
 }
 
 // Runs the case copy through the dispatcher and folds its results into
@@ -461,25 +457,26 @@ static double Larger_Magnitude(const double* x, const void*) {
 }
 
 // How the section I-I of a spatial K or KT joint is formed, in numbers
-// (kN): N the larger in magnitude, V the larger of the sections beside
-// braces 1 and 2 (Calc_Spatial_Gap_Section); "2·" where a K joint passes
-// its brace in both planes.  A KT joint's shear has a part in the plane
-// and one across it: both sections print them, the gap takes those of the
-// section that uses more of the chord.
-static void Print_Spatial_Gap_Forces(OLIFile* file, const SpatialGapSection* s) {
+// (kN), of the node's sections beside braces 1 and 2: N the larger in
+// magnitude, V the larger; "2·" where a K joint passes its brace in both
+// planes.  A KT joint's shear has a part in the plane and one across it:
+// both sections print them, the gap takes those of the section that uses
+// more of the chord.
+static void Print_Spatial_Gap_Forces(OLIFile* file, const ChordNodeRecord* node) {
+  const ChordSectionForces* s = &node->section[CHORD_INNER];
   const char* dot = OLI_Mult_Dot;
   char m[8] = "";
-  if (s->planes == 2) std::snprintf(m, sizeof m, "2%s", dot);
-  FormulaNumber n[2] = {{s->N[0] * 0.001, 2, {}}, {s->N[1] * 0.001, 2, {}}};
-  FormulaNumber N = {std::fabs(s->N_gap) * 0.001, 2, {}};
+  if (node->planes == 2) std::snprintf(m, sizeof m, "2%s", dot);
+  FormulaNumber n[2] = {{s[0].N * 0.001, 2, {}}, {s[1].N * 0.001, 2, {}}};
+  FormulaNumber N = {std::fabs(node->gapSection.N) * 0.001, 2, {}};
   Format_Formula_Numbers(n, 2, &N, Larger_Magnitude, nullptr);
   Write_OLI_Text(file,
                  "%sN╬/I╬r╬\\0,Ed╬r = max(|N╬\\0l,Ed╬r+%sN╬\\1,Ed╬r%scos(" OLI_THETA "╬\\1╬r)|, |N╬\\0r,Ed╬r+%sN╬\\2,Ed╬r%scos("
                  OLI_THETA "╬\\2╬r)|) = max(|%s|, |%s|) = %s kN\n"_cp,
                  OLI_Indent_Prefix, m, dot, m, dot, n[0].text, n[1].text, N.text);
-  if (s->planes == 2) {
-    FormulaNumber v[2] = {{s->Vz[0] * 0.001, 2, {}}, {s->Vz[1] * 0.001, 2, {}}};
-    FormulaNumber V = {std::fabs(s->V_gap) * 0.001, 2, {}};
+  if (node->planes == 2) {
+    FormulaNumber v[2] = {{s[0].Vz * 0.001, 2, {}}, {s[1].Vz * 0.001, 2, {}}};
+    FormulaNumber V = {std::fabs(node->gapV) * 0.001, 2, {}};
     Format_Formula_Numbers(v, 2, &V, Larger_Magnitude, nullptr);
     Write_OLI_Text(file,
                    "%sV╬/I╬r╬\\0,Ed╬r = max(|V╬\\0l,Ed╬r+2%sN╬\\1,Ed╬r%ssin(" OLI_THETA "╬\\1╬r)%scos(" OLI_PHI
@@ -493,8 +490,8 @@ static void Print_Spatial_Gap_Forces(OLIFile* file, const SpatialGapSection* s) 
                    "%sneben Strebe %d:  V╬/I╬r╬\\0,z,Ed╬r = V╬\\0%c,Ed╬r%cN╬\\%d,Ed╬r%ssin(" OLI_THETA "╬\\%d╬r)%scos("
                    OLI_PHI "/2) = %.2lf kN,  V╬/I╬r╬\\0,y,Ed╬r = N╬\\%d,Ed╬r%ssin(" OLI_THETA "╬\\%d╬r)%ssin(" OLI_PHI
                    "/2) = %.2lf kN\n"_cp,
-                   OLI_Indent_Prefix, k + 1, k ? 'r' : 'l', k ? '-' : '+', k + 1, dot, k + 1, dot, s->Vz[k] * 0.001,
-                   k + 1, dot, k + 1, dot, s->Vy[k] * 0.001);
+                   OLI_Indent_Prefix, k + 1, k ? 'r' : 'l', k ? '-' : '+', k + 1, dot, k + 1, dot, s[k].Vz * 0.001,
+                   k + 1, dot, k + 1, dot, s[k].Vy * 0.001);
 }
 
 double Check_Spatial_K_Gap_Section(JointRecord* joint, int i, OLIFile* file) {
@@ -504,7 +501,9 @@ double Check_Spatial_K_Gap_Section(JointRecord* joint, int i, OLIFile* file) {
   if (!g->spatial || (g->jointType != JOINT_KN && g->jointType != JOINT_KT) || Is_Overlap_Gap(g->gap))
     return 0.0;
   JointResultRecord* row = &joint->results[i];
-  const double N = row->value[RESULT_GAP_N0_ED], V = row->value[RESULT_GAP_V0_ED];
+  const ChordNodeRecord* node = Get_Row_Chord_Node(row);
+  assert(node->gap >= 0);
+  const double N = node->gapSection.N, V = node->gapV;
   if (!(std::fabs(N) > 0.001 || std::fabs(V) > 0.001)) return 0.0;
 
   // A KT joint's braces 1 and 2 lean out of the bisector: its shear has a
@@ -512,7 +511,7 @@ double Check_Spatial_K_Gap_Section(JointRecord* joint, int i, OLIFile* file) {
   // carry.  Each part is checked on the shear area of its direction.
   const bool across = g->jointType == JOINT_KT;
   GapShearParts v{};
-  Get_Gap_Shear_Parts(row, &v.Vz, &v.Vy);
+  v.Vz = node->gapSection.Vz, v.Vy = node->gapSection.Vy;
   const ProfileRecord* chord = &g->chord;
   const GapShearAreas Av = Get_Gap_Shear_Areas(g);
   const double fy0 = chord->material.fy, gM5 = joint->factors.gM5;
@@ -523,10 +522,7 @@ double Check_Spatial_K_Gap_Section(JointRecord* joint, int i, OLIFile* file) {
   if (file) {
     if (Is_Detail_Printing(joint, file)) Add_OLI_Space_Before(0.3);
     Write_OLI_Text(file, "%s╬_räumlicher %s-Knoten mit Spalt:\n"_cp, OLI_Indent_Prefix, across ? "KT" : "K");
-    if (normal && joint->loads && i < joint->loadCount) {
-      const SpatialGapSection s = Calc_Spatial_Gap_Section(g, &joint->loads[i]);
-      Print_Spatial_Gap_Forces(file, &s);
-    }
+    if (normal) Print_Spatial_Gap_Forces(file, node);
     if (normal && across)
       Write_OLI_Text(file,
                      "%sBemessungsgrößen im Schnitt I-I im Spalt:  N╬/I╬r╬\\0,Ed╬r = %.2lf kN,  "

@@ -309,10 +309,11 @@ static int Compared_Passes = 0;  // debug statistics: rows compared since the pr
 
 int Find_Different_Result_Field(const JointResultRecord* a, const JointResultRecord* b) {
   if (a->kTransformed != b->kTransformed) return RESULT_K_TRANSFORMED;
-  for (int field = RESULT_N0_ED; field < RESULT_ROTATION; ++field)
+  for (int field = RESULT_FIRST_VALUE; field < RESULT_ROTATION; ++field)
     if (std::memcmp(&a->value[field], &b->value[field], sizeof a->value[field]) != 0) return field;
   if (a->rotationOk != b->rotationOk) return RESULT_ROTATION;
   if (a->validityViolated != b->validityViolated) return RESULT_ROTATION + 1;
+  if (!Same_Chord_Node(&a->node, &b->node)) return RESULT_ROTATION + 2;
   return -1;
 }
 

@@ -95,8 +95,8 @@ int Print_Joint_Final_Result(JointRecord* work, OLIFile* file, int headingLevel)
 bool Is_Any_Range_Violated(const JointRecord* work);
 
 // The first field in which two result rows differ bit for bit (0 to 64 by
-// their numbers, 65 the mark of a broken range of validity); -1 when they
-// are the same.  The printed pass of a combination and its silent pass
+// their numbers, 65 the mark of a broken range of validity, 66 the node's
+// statics); -1 when they are the same.  The printed pass of a combination and its silent pass
 // must leave the same row.
 int Find_Different_Result_Field(const JointResultRecord* a, const JointResultRecord* b);
 // How many printed combinations the debug builds have held to their silent

@@ -381,7 +381,7 @@ void Copy_Joint_Results_Back(const JointRecord* w, JointRecord* r) {
   const int braces = r->geometry.braceCount;
   int fields[JOINT_RESULT_FIELDS];
   int count = 0;
-  for (int field = RESULT_N0_ED; field < RESULT_ROTATION; ++field) {
+  for (int field = RESULT_FIRST_VALUE; field < RESULT_ROTATION; ++field) {
     if (Brace_Of_Field(field) >= braces) continue;
     assert(count < JOINT_RESULT_FIELDS);
     fields[count++] = field;
@@ -390,6 +390,7 @@ void Copy_Joint_Results_Back(const JointRecord* w, JointRecord* r) {
     const JointResultRecord& from = w->results[i];
     JointResultRecord& to = r->results[i];
     for (int k = 0; k < count; ++k) to.value[fields[k]] = from.value[fields[k]];
+    to.node = from.node;  // the result table prints the chord's forces of it
     to.validityViolated = from.validityViolated;
   }
   r->maxUtilisation = w->maxUtilisation;

@@ -23,16 +23,13 @@ enum { RESULT_BRACE_POSITIONS = 3 };
 
 enum JointResultField {
   RESULT_K_TRANSFORMED = 0,     // int: braces 1 and 2 exchanged by the K-joint transformation
-  // Design forces.
-  RESULT_N0_ED = 1,
-  RESULT_M0_ED = 2,
-  RESULT_V0_ED = 3,
+  // Fields 1 to 3 and 9 to 11 are written by no check: the chord's forces
+  // live in the row's node record (ChordNodeRecord), which the statics of
+  // the node forms once for the combination.
+  // Design forces of the braces.
   RESULT_N_ED = 4,              // + k: N1,Ed, N2,Ed, N3,Ed (tension positive)
   RESULT_MIP1_ED = 7,
   RESULT_MOP1_ED = 8,
-  RESULT_GAP_N0_ED = 9,         // chord in section I-I of the gap of a K or KT joint
-  RESULT_GAP_M0_ED = 10,
-  RESULT_GAP_V0_ED = 11,
   // Resistances, + k.
   RESULT_RD_CHORD_FACE = 12,    // chord face failure (web yielding of I/H chords)
   RESULT_RD_PUNCHING = 15,
@@ -66,6 +63,8 @@ enum JointResultField {
   RESULT_U_TOTAL = 63,
   RESULT_ROTATION = 64,         // int: joint-rotation control, above 0 passed
 };
+// The first numbered value field that a check writes.
+enum { RESULT_FIRST_VALUE = RESULT_N_ED };
 
 // One brace's term N_i,Ed·cos θ_i of the brace components D along the
 // chord: the number the brace was entered with, the sign the joint's
@@ -88,25 +87,74 @@ struct ChordSectionForces {
 };
 
 // The sections of the chord at a joint: its two ends, then, where its
-// braces stand apart on one face (a K or KT joint with a gap), the sections
-// between them: beside brace 1 and beside brace 2, of a KT joint whose
-// brace 3 adds a component along the chord four: between braces 1 and 3
-// and between braces 3 and 2, each taken from the left end and from the
-// right one (the two agree when the loads are in equilibrium).
+// braces stand apart (a K or KT joint with a gap, the K joint of each face
+// of a DK joint), the sections between them: beside brace 1 and beside
+// brace 2, of a KT joint whose brace 3 adds a component along the chord
+// four: between braces 1 and 3 and between braces 3 and 2, each taken from
+// the left end and from the right one (the two agree when the loads are in
+// equilibrium).
 enum { CHORD_LEFT_END = 0, CHORD_RIGHT_END = 1, CHORD_INNER = 2, CHORD_NODE_SECTIONS = 6 };
+
+// The chord's axial force in the gap of a K or N joint as its checks take
+// it, in the joint as entered: from the left N0l,Ed + m·N1,Ed·cos θ1, from
+// the right N0r,Ed + m·N2,Ed·cos θ2 (brace 1 leans towards the left end, so
+// that N0r - N0l = m·(N1 cos θ1 - N2 cos θ2)); a KT joint's brace 3 between
+// them adds m·N3,Ed·cos θ3 to the section on its other side.  m is 2 where
+// the braces stand twice around the chord (the two faces of a DK joint, the
+// two planes of a spatial K joint), else 1.  The sections agree when the
+// forces are in equilibrium; N is the one largest in magnitude, with its
+// sign.  The terms are kept for the line that prints them.
+struct GapForce {
+  int count;           // sections: 2, or 4 with a brace 3 between
+  int planes;          // m
+  double end[2];       // N0l,Ed and N0r,Ed
+  double brace[3];     // N1,Ed, N2,Ed, N3,Ed by the numbers entered (0 beyond count)
+  double angle[3];     // θ1, θ2, θ3 in degrees, likewise
+  // What the numbers above give; nothing else goes into it.
+  double section[4];   // from the left (and beside brace 3), from the right
+  double N;
+};
+
+// The shear of the chord in the gap of a K or N joint as its checks take
+// it, in the joint as entered, of one face or plane: from the left
+// V0l,Ed + N1,Ed·sin θ1, from the right V0r,Ed - N2,Ed·sin θ2; a KT joint's
+// brace 3 between them adds N3,Ed·sin θ3 to the section on its other side.
+// The sections agree when the forces are in equilibrium; V is the largest
+// magnitude of them.
+struct GapShear {
+  int count;           // sections: 2, or 4 with a brace 3 between
+  double section[4];   // from the left (and beside brace 3), from the right
+  double V;
+};
 
 // The statics of the node for one load combination: every section's
 // forces, formed once from the load row and the joint's geometry, which
-// every check of the combination reads.
+// every check of the combination reads.  Every row that a check reads
+// holds one (count above 0).
 struct ChordNodeRecord {
-  int count;       // sections formed; 0: none (a row not filled from a load row)
+  int count;       // sections formed; 0: none (a row whose design forces are not set)
+  int end;         // the governing end, whose forces are the design forces N0,Ed and M0,Ed:
+                   // 1 right, -1 left, 0 a tie (which takes the left end's)
   int fourInner;   // the inner sections are a KT joint's four
+  int planes;      // 2 where the braces stand twice around the chord (a DK joint's two faces, a
+                   // spatial K joint's two planes), else 1
   int stress;      // the section of the chord's largest compressive stress (of the most
                    // tension where every section is in tension), which the chord factors take
   int tension;     // the section in tension whose fibres the chord's tension stretches most, where
                    // it is not the stress section (CIDECT's n takes both); -1 none
   int gap;         // the inner section whose moments the gap section takes; -1 none
   double ownM[2];  // the ends' own moments M0,l and M0,r, without the eccentricity moment
+  // The lever e of the braces' forces about the chord's axis (0 where the
+  // joint puts no eccentricity moment on its chord) and the factors by
+  // which a brace's moment e·N_i·cos θ_i enters the sections between the
+  // braces in the joint's plane and across it: 1 and 0 of a plane joint,
+  // 2·cos(φ/2) and 0 of a spatial K joint's two planes, cos(φ/2) and
+  // sin(φ/2) of a spatial KT joint's plane of braces 1 and 2.
+  double e, inFactor, acrossFactor;
+  // The eccentricity moment's force H = -D where the joint puts the moment
+  // on its chord (0 where it does not: the ends then take no share of it),
+  // and the angle φ between a spatial joint's planes (0 of a plane joint).
+  double H, phi;
   ChordSectionForces section[CHORD_NODE_SECTIONS];
   // The gap section I-I: the inner sections' axial force larger in
   // magnitude and the shear of the one that uses more of the chord's shear
@@ -114,6 +162,24 @@ struct ChordNodeRecord {
   // resultant); the moments of section `gap`.
   ChordSectionForces gapSection;
   double gapV;
+  // The terms N_i,Ed·cos θ_i of D, the components along the chord of the
+  // forces of every brace the joint puts on its chord (braces drawn on two
+  // faces or in two planes count once for each), in the braces' entered
+  // numbering, by which the right chord end carries D = Σ ±N_i,Ed cos θ_i
+  // more than the left: a computation that holds only part of the joint's
+  // braces leaves out all of them from the chord's prestress.
+  int braceTerms;
+  double D;
+  PrestressTerm terms[JOINT_CHORD_BRACE_TERMS];
+  // The gap's axial force and shear as the K joint's checks of the gap
+  // take them (of a K or KT joint with a gap and of the K joint of each
+  // face of a DK joint; count 0 otherwise).  Of a plane joint their
+  // sections are the inner sections'; a spatial joint's inner sections
+  // carry the shear of both planes in the bisector, a DK joint's the shear
+  // its two faces leave, while the K joint of one plane or face takes the
+  // shear of its own braces.
+  GapForce gapForce;
+  GapShear gapShear;
 };
 
 struct JointResultRecord {
@@ -121,41 +187,8 @@ struct JointResultRecord {
   double value[JOINT_RESULT_FIELDS];   // fields 1 to 63
   int rotationOk;                      // field 64
   int validityViolated;                // a range of validity was broken (not a numbered field)
-  // Not numbered fields: the terms N_i,Ed·cos θ_i of D, the components
-  // along the chord of the forces of every brace the joint puts on its
-  // chord (braces drawn on two faces or in two planes count once for
-  // each), in the braces' entered numbering, by which the right chord end
-  // carries D = Σ ±N_i,Ed cos θ_i more than the left.  The load-case
-  // driver sets them (chordBraceCount above 0) on the row of every
-  // computation, which may hold only part of the joint's braces; they then
-  // take the place of what the braces in the record give for the chord's
-  // prestress.
-  int chordBraceCount;
-  double chordBraceForce;  // D
-  PrestressTerm chordBraceTerms[JOINT_CHORD_BRACE_TERMS];
-  // Not numbered: 2 on the row of a computation that holds one plane of a
-  // spatial K joint or one face of a DK joint, whose other plane or face
-  // carries braces of the same forces; else 0.  The chord's axial force
-  // between the braces takes the braces of both.
-  int bracePlanes;
-  // Not numbered: the parts of the shear of the gap section I-I (field
-  // RESULT_GAP_V0_ED) in the joint's plane (z) and across it (y), which
-  // the chord's walls in the plane and across it carry; set with that
-  // field by the design forces of a spatial K or KT joint.
-  double gapVz, gapVy;
-  // Not numbered: the gap section's moment across the joint's plane, the
-  // part of the eccentricity moment of a spatial KT joint's plane of
-  // braces 1 and 2 that lies across it (field RESULT_GAP_M0_ED holds the
-  // part in the plane).
-  double gapMz;
-  // Not numbered: the chord end whose forces the design forces took into
-  // N0,Ed and M0,Ed (1 right, -1 left, 0 a tie, which takes the left
-  // end's), and whether they were formed from the load row at all: the
-  // chord's prestress takes the other end's force.
-  int chordEnd;
-  int chordEndFormed;
   // Not numbered: the chord's sections at the joint as the node's statics
-  // gives them (chordEnd is its governing end).
+  // gives them, the chord's only forces.
   ChordNodeRecord node;
   // Not numbered: each brace's cross-section utilisation under its loads
   // (stress or resistance), without the c/t ratio of its class that field

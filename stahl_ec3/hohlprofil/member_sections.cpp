@@ -311,34 +311,24 @@ static double Check_Shear_In_Both_Directions(SectionProof* pr, const ProfileReco
 static void Check_Chord(SectionProof* pr) {
   const JointRecord* j = pr->joint;
   const JointGeometryRecord& geo = j->geometry;
-  const LoadCaseRow* l = pr->load;
-  const double* v = pr->row->value;
   OLIFile* file = pr->file;
   // Each end takes its own moment with its share of the eccentricity
   // moment of the braces, whether the joint is checked or not: the chord
-  // carries it either way.  The node's statics has them; of a row filled
-  // otherwise they are formed here.
-  ChordNodeRecord formed;
-  const ChordNodeRecord* node = &pr->row->node;
-  if (node->count < 2) {
-    EccentricityMoment m;
-    Form_Chord_Node(j, &geo, l, &formed, &m);
-    node = &formed;
-  }
+  // carries it either way.  The node's statics has them.
+  const ChordNodeRecord* node = Get_Row_Chord_Node(pr->row);
   const ChordSectionForces& left = node->section[CHORD_LEFT_END];
   const ChordSectionForces& right = node->section[CHORD_RIGHT_END];
-  // The gap section of a K or KT joint, with a shear across the joint's
-  // plane as well (y) in a spatial KT joint, beside the one in it (z).
-  const bool gapSection = Has_Gap_Section(&geo);
-  double gapVz, gapVy;
-  Get_Gap_Shear_Parts(pr->row, &gapVz, &gapVy);
+  const ChordSectionForces& gap = node->gapSection;
+  // The gap section of a joint with sections between its braces, with a
+  // shear across the joint's plane as well (y) in a spatial KT joint,
+  // beside the one in it (z).
+  const bool gapSection = node->gap >= 0;
   const struct {
     const char* head;
     double N, M, Mz, Vz, Vy;
   } sections[3] = {{"%s╬_Schnitt links:\n"_cp, left.N, left.M, left.Mz, left.Vz, 0},
                    {"%s╬_Schnitt rechts:\n"_cp, right.N, right.M, right.Mz, right.Vz, 0},
-                   {"%s╬_Schnitt I-I im Spalt:\n"_cp, v[RESULT_GAP_N0_ED], v[RESULT_GAP_M0_ED], pr->row->gapMz, gapVz,
-                    gapVy}};
+                   {"%s╬_Schnitt I-I im Spalt:\n"_cp, gap.N, gap.M, gap.Mz, gap.Vz, gap.Vy}};
   double* chord = &pr->row->value[RESULT_U_CHORD_SECTION];
   // Each section that carries a force is checked, whichever others carry
   // none: the gap section of a spatial joint takes the braces' forces also
@@ -351,6 +341,12 @@ static void Check_Chord(SectionProof* pr) {
       Write_OLI_Text(file, "%s%s╬_Gurt:\n"_cp, OLI_Indent_Prefix, pr->level >= 2 ? "╬H"_cp : "");
     headed = true;
     if (file && pr->level >= 1) Write_OLI_Text(file, section.head, OLI_Indent_Prefix);
+    // How the gap section's moments are formed, from the end they are
+    // taken from past the braces.
+    if (file && pr->level >= 1 && s == 2) {
+      if (gap.M != 0.0) Print_Gap_Moment(file, node, node->gap, false);
+      if (gap.Mz != 0.0) Print_Gap_Moment(file, node, node->gap, true);
+    }
     const SectionForces f = Chord_Section_Forces(&geo.chord, section.N, section.M, section.Mz, section.Vz, section.Vy);
     // The gap section with the plates the chord has there, as the joint's
     // own check of the gap takes them; it says which section it is.

@@ -20,8 +20,18 @@ enum ColumnUnit { FORCE, MOMENT };
 enum ColumnGroup { CHORD, BRACE_FORCES, IN_PLANE, OUT_OF_PLANE, GAP_SECTION };
 
 // The force and moment columns, in the order of the table.  A field below
-// 0 takes its value from the load row (the shears of brace 1).
-enum { FROM_LOAD_VIP1 = -1, FROM_LOAD_VOP1 = -2 };
+// 0 takes its value from the load row (the shears of brace 1) or from the
+// row's node of the chord's statics: its governing end, the design forces
+// N0,Ed and M0,Ed, and its gap section I-I.
+enum {
+  FROM_LOAD_VIP1 = -1,
+  FROM_LOAD_VOP1 = -2,
+  FROM_NODE_N0 = -3,
+  FROM_NODE_M0 = -4,
+  FROM_NODE_GAP_N0 = -5,
+  FROM_NODE_GAP_M0 = -6,
+  FROM_NODE_GAP_V0 = -7,
+};
 static const struct {
   int field;
   const char* header;
@@ -29,9 +39,8 @@ static const struct {
   ColumnUnit unit;
   ColumnGroup group;
 } COLUMNS[] = {
-    {RESULT_N0_ED, "     N╬\\0,Ed╬r"_cp, "N╬\\0,Ed╬r"_cp, FORCE, CHORD},
-    {RESULT_M0_ED, "     M╬\\0,Ed╬r"_cp, "M╬\\0,Ed╬r"_cp, MOMENT, CHORD},
-    {RESULT_V0_ED, "     V╬\\0,Ed╬r"_cp, "V╬\\0,Ed╬r"_cp, FORCE, CHORD},
+    {FROM_NODE_N0, "     N╬\\0,Ed╬r"_cp, "N╬\\0,Ed╬r"_cp, FORCE, CHORD},
+    {FROM_NODE_M0, "     M╬\\0,Ed╬r"_cp, "M╬\\0,Ed╬r"_cp, MOMENT, CHORD},
     {RESULT_N_ED, "     N╬\\1,Ed╬r"_cp, "N╬\\1,Ed╬r"_cp, FORCE, BRACE_FORCES},
     {RESULT_MIP1_ED, "  M╬\\ip,1,Ed╬r"_cp, "M╬\\ip,1,Ed╬r"_cp, MOMENT, IN_PLANE},
     {FROM_LOAD_VIP1, "  V╬\\ip,1,Ed╬r"_cp, "V╬\\ip,1,Ed╬r"_cp, FORCE, IN_PLANE},
@@ -39,9 +48,9 @@ static const struct {
     {FROM_LOAD_VOP1, "  V╬\\op,1,Ed╬r"_cp, "V╬\\op,1,Ed╬r"_cp, FORCE, OUT_OF_PLANE},
     {RESULT_N_ED + 1, "     N╬\\2,Ed╬r"_cp, "N╬\\2,Ed╬r"_cp, FORCE, BRACE_FORCES},
     {RESULT_N_ED + 2, "     N╬\\3,Ed╬r"_cp, "N╬\\3,Ed╬r"_cp, FORCE, BRACE_FORCES},
-    {RESULT_GAP_N0_ED, "    N╬/I╬\\0,Ed╬r"_cp, "N╬/I╬\\0,Ed╬r"_cp, FORCE, GAP_SECTION},
-    {RESULT_GAP_M0_ED, "    M╬/I╬\\0,Ed╬r"_cp, "M╬/I╬\\0,Ed╬r"_cp, MOMENT, GAP_SECTION},
-    {RESULT_GAP_V0_ED, "    V╬/I╬\\0,Ed╬r"_cp, "V╬/I╬\\0,Ed╬r"_cp, FORCE, GAP_SECTION},
+    {FROM_NODE_GAP_N0, "    N╬/I╬\\0,Ed╬r"_cp, "N╬/I╬\\0,Ed╬r"_cp, FORCE, GAP_SECTION},
+    {FROM_NODE_GAP_M0, "    M╬/I╬\\0,Ed╬r"_cp, "M╬/I╬\\0,Ed╬r"_cp, MOMENT, GAP_SECTION},
+    {FROM_NODE_GAP_V0, "    V╬/I╬\\0,Ed╬r"_cp, "V╬/I╬\\0,Ed╬r"_cp, FORCE, GAP_SECTION},
 };
 enum { COLUMN_COUNT = sizeof COLUMNS / sizeof COLUMNS[0] };
 
@@ -58,13 +67,22 @@ static const struct {
 };
 
 // The shears of brace 1 only where the joint type takes them, as their
-// moments are in the result rows.
+// moments are in the result rows; the chord's forces of a row with a node
+// (a frame corner's rows have none), the gap section's where it has one.
 static double Column_Value(int column, const JointRecord* joint, int i) {
   const int field = COLUMNS[column].field;
+  if (field >= 0) return joint->results[i].value[field];
   const bool bending = Takes_Brace_Bending(&joint->geometry);
   if (field == FROM_LOAD_VIP1) return bending ? joint->loads[i].Vip1 : 0.0;
   if (field == FROM_LOAD_VOP1) return bending ? joint->loads[i].Vop1 : 0.0;
-  return joint->results[i].value[field];
+  const ChordNodeRecord* node = &joint->results[i].node;
+  if (node->count <= 0) return 0.0;
+  if (field == FROM_NODE_N0) return Get_Chord_Design_Forces(node).N;
+  if (field == FROM_NODE_M0) return Get_Chord_Design_Forces(node).M;
+  if (node->gap < 0) return 0.0;
+  if (field == FROM_NODE_GAP_N0) return node->gapSection.N;
+  if (field == FROM_NODE_GAP_M0) return node->gapSection.M;
+  return node->gapV;
 }
 
 // A total utilisation that could not be determined: the combination is

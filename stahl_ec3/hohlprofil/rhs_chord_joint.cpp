@@ -273,22 +273,6 @@ void Print_RHS_K_Face_Resistance(const RhsCheck* c, int n, double s, double N, d
 
 /* ---- the chord ---- */
 
-// The sines of the braces that the gap's shear takes (positions 0, 1 and,
-// of a KT joint, 2) when the kept values hold them all: into sines, which
-// is returned; else null.
-static const double* Kept_Brace_Sines(const RhsCheck* c, double sines[3]) {
-  const RhsKeptValues* kept = c->kept;
-  const int count = Is_KT_Joint_As_K(c->geometry) ? 3 : 2;
-  if (!kept || (kept->formedBraces & ((1u << count) - 1)) != (1u << count) - 1) return nullptr;
-  for (int k = 0; k < count; ++k) {
-#ifdef HP_DEBUG_CHECKS
-    Assert_Kept_RHS_Brace(c, k);
-#endif
-    sines[k] = kept->brace[k].s;
-  }
-  return sines;
-}
-
 // EN 1993-1-8 Table 7.12: the chord between the braces of a gap joint
 // under its axial force and the shear the braces put through it.
 static void Check_Chord_In_Gap(RhsCheck* c) {
@@ -296,15 +280,16 @@ static void Check_Chord_In_Gap(RhsCheck* c) {
   if (c->file) Write_OLI_Text(c->file, "%s╬_Gurt:\n"_cp, OLI_Indent_Prefix);
   Print_RHS_Check_Heading(c, name);
   if (OLIFile* f = Detail(c)) Calc_Chord_Shear_Area(Get_Wall_Geometry(c), f);
-  double sines[3];
-  const GapShear shear = Calc_Gap_Shear(c->joint, c->row, Kept_Brace_Sines(c, sines));
+  const ChordNodeRecord* node = Get_Row_Chord_Node(c->row);
+  assert(node->gapForce.count > 0);
+  const GapShear& shear = node->gapShear;
   const double V = shear.V;
   const double fy0 = c->fy0w, Av = c->Av;
   const double Vpl = Av * fy0 / (std::sqrt(3.0) * c->gM5);
   // How V_Ed is formed stands wherever N0,Rd, which it reduces, does; the
   // section is checked with the axial force it carries.
   Print_Gap_Shear(Normal(c), &shear);
-  const GapForce force = Calc_Gap_Force(c->joint, c->row);
+  const GapForce& force = node->gapForce;
   Print_Gap_Force(Normal(c), &force);
   if (OLIFile* f = Extended(c)) {
     Write_OLI_Text(f,

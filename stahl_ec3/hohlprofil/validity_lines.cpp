@@ -15,6 +15,7 @@
 #include "jovlib/olitext.h"
 #include "stahl_ec3/ct_class.h"
 #include "stahl_ec3/hohlprofil/case_geometry.h"
+#include "stahl_ec3/hohlprofil/chord_node.h"
 #include "stahl_ec3/hohlprofil/validity_memo.h"
 #include "stahl_ec3/kept_answers.h"
 
@@ -77,7 +78,7 @@ void Get_Validity_Forces(const JointRecord* joint, int load_case, double* N0,
   for (int k = 0; k < JOINT_BRACES; ++k) N[k] = 0.0;
   if (!joint->results || load_case < 0 || load_case >= joint->resultCount) return;
   const JointResultRecord* row = &joint->results[load_case];
-  *N0 = row->value[RESULT_N0_ED];
+  *N0 = Get_Chord_Design_Forces(Get_Row_Chord_Node(row)).N;
   for (int k = 0; k < JOINT_BRACES; ++k) N[k] = row->value[RESULT_N_ED + k];
 }
 

@@ -149,10 +149,11 @@ TEST_F(BatchProof, TheRectangularKJointIsProvedAsWorkedByHand) {
 // 88.9 × 5 at 45°, the rest as shipped.  Both chord ends are in tension,
 // the left one with more (524.26 kN against 100 kN), so it governs with
 // N0 = 524.26 kN.  The braces give D = N1·cos θ1 − N2·cos θ2
-// = (−300 − 300)·0.70711 = −424.26 kN, the chord force beside the braces
-// is N_p = N0,l + D = 524.26 − 424.26 = 100.0 kN, the force of the other
-// end, and in tension k_p = 1.
-TEST_F(BatchProof, TheKExampleOnRoundTubesTakesTheOtherChordEndsForceBesideTheBraces) {
+// = (−300 − 300)·0.70711 = −424.26 kN, which reaches the right end: the
+// chord force beside the braces is the left end's, the line takes the
+// right end's with the components off, N_p = N0,r − D = 100 + 424.26 =
+// 524.3 kN, and in tension k_p = 1.
+TEST_F(BatchProof, TheKExampleOnRoundTubesTakesTheChordForceTheBracesDoNotReach) {
   Copy_Example("RHSK", "RHSK", true);
   std::string text = Example_Bytes("RHSK_01.INP");
   text = Replaced_Nth(text, "\n 1 0 2\n", "\n 0 0 2\n", 1);  // tube braces
@@ -165,9 +166,9 @@ TEST_F(BatchProof, TheKExampleOnRoundTubesTakesTheOtherChordEndsForceBesideTheBr
   ASSERT_EQ(Run_Batch_Proof(), MODULE_STATUS_DONE);
   ASSERT_EQ(Joint_Data.geometry.chordKind, MEMBER_CHS);
   EXPECT_TRUE(Has_Line("RHSK_01.OLI",
-                       " Gurt-Vorspannkraft N\xCE\\p\xCEr = N\xCE\\0,Ed\xCEr+(N\xCE\\1,Ed\xCEr\xCE/.\xCErcos(\xB0\xCE\\1\xCEr)"
+                       " Gurt-Vorspannkraft N\xCE\\p\xCEr = N\xCE\\0r,Ed\xCEr-(N\xCE\\1,Ed\xCEr\xCE/.\xCErcos(\xB0\xCE\\1\xCEr)"
                        "-N\xCE\\2,Ed\xCEr\xCE/.\xCErcos(\xB0\xCE\\2\xCEr)) = "
-                       "524.26+(-300.00\xCE/.\xCEr0.7071-300.00\xCE/.\xCEr0.7071) = 100.0 kN  \x88  Beiwert k\xCE\\p\xCEr = 1"));
+                       "100.00-(-300.00\xCE/.\xCEr0.7071-300.00\xCE/.\xCEr0.7071) = 524.3 kN  \x88  Beiwert k\xCE\\p\xCEr = 1"));
 }
 
 // The K example with its joint check switched off in the data file (the

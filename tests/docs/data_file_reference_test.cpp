@@ -257,8 +257,8 @@ TEST(DataFileReference, EveryJointTypesExampleKeepsTheChordInEquilibriumAsThePro
     if (g->jointType == JOINT_RE) {
       EXPECT_EQ(Get_Chord_Brace_Terms(g, N, terms), 0);
       Set_Load_Case_Design_Forces(&j, 0, nullptr, 0);
-      EXPECT_EQ(row.value[RESULT_N0_ED], 0.0);
-      EXPECT_EQ(row.value[RESULT_M0_ED], 0.0);
+      EXPECT_EQ(row.node.braceTerms, 0);
+      EXPECT_EQ(row.value[RESULT_N_ED], 0.0);  // a frame corner's legs carry no braces
       continue;
     }
     // The page's own arithmetic, in the two decimals it shows.
@@ -271,14 +271,11 @@ TEST(DataFileReference, EveryJointTypesExampleKeepsTheChordInEquilibriumAsThePro
     }
 
     Set_Load_Case_Design_Forces(&j, 0, nullptr, 0);
-    EXPECT_EQ(row.value[RESULT_N0_ED], (governs == "right" ? N0r : N0l) * kN);
-    Set_Chord_Brace_Terms(g, &load, &row);
-    EXPECT_NEAR(row.chordBraceForce / kN, D, 0.005);
-    int count = 0;
-    const double program_Np = Calc_Check_Chord_Prestress(&j, &row, terms, &count) / kN;
+    const ChordNodeRecord* node = &row.node;
+    EXPECT_EQ(Get_Chord_Design_Forces(node).N, (governs == "right" ? N0r : N0l) * kN);
+    EXPECT_NEAR(node->D / kN, D, 0.005);
+    const double program_Np = Get_Chord_Prestress(node).Np / kN;
     EXPECT_NEAR(program_Np, Np, 0.01);
     EXPECT_NEAR(program_Np, governs == "left" ? N0r : N0l, 0.01);  // the end that does not govern
-    row.chordBraceCount = 0;  // the joint's own braces
-    EXPECT_NEAR(Calc_Check_Chord_Prestress(&j, &row, terms, &count) / kN, program_Np, 1e-9);
   }
 }

@@ -99,7 +99,7 @@ TEST_F(GapForceProof, TheChordThatChangesSignIsCheckedWithTheForceInTheGap) {
     const std::string printed = Proof();
     EXPECT_EQ(result_, JOINT_PROOF_DONE);
     ASSERT_EQ(joint_.resultCount, 1);
-    EXPECT_NEAR(joint_.results[0].value[RESULT_N0_ED], -44.26e3, 1e-6);
+    EXPECT_NEAR(Get_Chord_Design_Forces(&joint_.results[0].node).N, -44.26e3, 1e-6);
     EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_SHEAR], 0.230573, 2e-6);
     EXPECT_TRUE(Has_Lines(printed, K_Formula() + c.numbers + " = max(|380.00|, |380.00|) = 380.00 kN\n"))
         << printed;
@@ -128,8 +128,8 @@ class GapForce : public HandJointTest {};
 //   U0 = 193.934/2727.659 = 0.071099 (the end force would give 0.110).
 TEST_F(GapForce, AnISectionChordWithUnequalBracesTakesTheForceBetweenThem) {
   JointRecord j = I_Gap_Joint(45, 60);
-  Chord_Ends(j, 300e3, 133.93e3);
   Forces(j, 300e3, 0, -150e3, 120e3);
+  Chord_Ends(j, 300e3, 133.93e3);
   std::string printed;
   EXPECT_EQ(Run_Family(Check_I_Chord_Joint, j, &printed), 1);
   Expect_Fields(j.results[0], {{RESULT_RD_CHORD_GAP, 2727659.4, 1e-6}, {RESULT_U_CHORD_SHEAR, 0.071099, 1e-5}});

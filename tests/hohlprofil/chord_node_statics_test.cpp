@@ -126,7 +126,7 @@ TEST_F(ChordNodeStatics, BracesWhoseComponentsCancelPutNoMomentOnTheChord) {
   const std::string p = Detailed_Proof();
   EXPECT_TRUE(Has(p, "K-/N-Knoten: Knotenexzentrizit\x84t e = 16.07 mm\n")) << p;
   EXPECT_FALSE(Has(p, "Exzentrizit\x84tsmoment")) << p;
-  EXPECT_EQ(joint_.results[0].value[RESULT_M0_ED], 40e6);
+  EXPECT_EQ(Get_Chord_Design_Forces(&joint_.results[0].node).M, 40e6);
   EXPECT_TRUE(Has(p, "Beiwert k" + Sub("n") + " = 1.3 - 0.4" + kDot + "n/\xBB = 1.3 - 0.4" + kDot +
                          "0.64493/0.750 = 0.95604  mit  n = \xCC" + Sub("0,Ed") + "/(f" + Sub("y0") + "/\xC0" +
                          Sub("M5") + ") = 228.95/(355.0/1.00) = 0.64493,  \xCC" + Sub("0,Ed") + " = -N/A" + Sub("0") +
@@ -277,8 +277,8 @@ TEST_F(ChordNodeStatics, AnRhsKJointsChordFaceTakesKnOfTheGoverningEndWithItsSha
   joint_.loads[0].N1 = -300e3, joint_.loads[0].N2 = 300e3;
   const std::string p = Detailed_Proof();
   EXPECT_TRUE(Has(p, "K-/N-Knoten: Knotenexzentrizit\x84t e = 26.07 mm\n")) << p;
-  EXPECT_EQ(joint_.results[0].chordEnd, 1);
-  EXPECT_NEAR(joint_.results[0].value[RESULT_M0_ED], 34.470563e6, 1.0);
+  EXPECT_EQ(joint_.results[0].node.end, 1);
+  EXPECT_NEAR(Get_Chord_Design_Forces(&joint_.results[0].node).M, 34.470563e6, 1.0);
   EXPECT_TRUE(Has(p, "M" + Sub("0,Ed") + " = M" + Sub("0r,Ed") + "+\xA3M = 40.00-5.53 = 34.47 kNm\n")) << p;
   EXPECT_TRUE(Has(p, "Beiwert k" + Sub("n") + " = 1.3 - 0.4" + kDot + "n/\xBB = 1.3 - 0.4" + kDot + "0.7264/0.750 = 0.91259  mit  n = \xCC" + Sub("0,Ed") + "/(f" + Sub("y0") + "/\xC0" +
                          Sub("M5") + ") = 257.87/(355.0/1.00) = 0.7264"))
@@ -326,8 +326,8 @@ class ChsKJointWithEccentricity : public ProofTest {
   // moment with the share.
   void Expect_Governing_Right_End(const std::string& p) {
     EXPECT_TRUE(Has(p, "K-/N-Knoten: Knotenexzentrizit\x84t e = 18.71 mm\n")) << p;
-    EXPECT_EQ(joint_.results[0].chordEnd, 1);
-    EXPECT_NEAR(joint_.results[0].value[RESULT_M0_ED], 17.35375e6, 10.0);
+    EXPECT_EQ(joint_.results[0].node.end, 1);
+    EXPECT_NEAR(Get_Chord_Design_Forces(&joint_.results[0].node).M, 17.35375e6, 10.0);
     EXPECT_TRUE(Has(p, "M" + Sub("0,Ed") + " = M" + Sub("0r,Ed") + "+\xA3M = 20.00-2.65 = 17.35 kNm\n")) << p;
   }
 };
@@ -416,7 +416,7 @@ TEST_F(ChordNodeStatics, TheGapBetweenTwoPushingBracesTakesTheirMomentsAboutTheA
   const std::string p = Detailed_Proof();
   const std::string gap = Section(p, "Schnitt I-I im Spalt:");
   EXPECT_TRUE(Has(gap, "N\xCE\\Ed\xCEr = -812.13 kN, M\xCE\\y,Ed\xCEr = -130.41 kNm")) << gap;
-  EXPECT_NEAR(joint_.results[0].value[RESULT_GAP_M0_ED], -130.408117e6, 1.0);
+  EXPECT_NEAR(joint_.results[0].node.gapSection.M, -130.408117e6, 1.0);
   EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_SECTION], 1.00548, 0.0005);
   EXPECT_FALSE(Has(p, "Nachweis erbracht")) << p;
 }
@@ -444,7 +444,7 @@ TEST_F(ChordNodeStatics, AnIChordsGapTakesThePushingBracesMomentsAboveItsCentroi
   const std::string p = Detailed_Proof();
   EXPECT_TRUE(Has(p, "Knotenexzentrizit\x84t e = -127.59 mm")) << p;
   EXPECT_TRUE(Has(Section(p, "Schnitt I-I im Spalt:"), "M\xCE\\y\xCEr = 33.53 kNm")) << p;
-  EXPECT_NEAR(joint_.results[0].value[RESULT_GAP_M0_ED], 33.533e6, 2e3);
+  EXPECT_NEAR(joint_.results[0].node.gapSection.M, 33.533e6, 2e3);
 }
 
 // The chord factor k_n of a spatial KT joint takes the chord's largest
@@ -524,7 +524,7 @@ TEST_F(ChordNodeStatics, TheChordFactorKpLeavesOutTheShareOfTheEccentricityMomen
   joint_.loads[0].N1 = 80e3, joint_.loads[0].N2 = -200e3;
   const std::string p = Detailed_Proof();
   EXPECT_TRUE(Has(p, "Knotenexzentrizit\x84t e = -61.69 mm")) << p;
-  EXPECT_EQ(joint_.results[0].chordEnd, -1);
+  EXPECT_EQ(joint_.results[0].node.end, -1);
   EXPECT_TRUE(Has(p, "Beiwert k" + Sub("p") + " = 1-0.3" + kDot + "n" + Sub("p") + kDot + "(1+n" + Sub("p") +
                          ") = 1-0.3" + kDot + "0.1290" + kDot + "(1+0.1290) = 0.9563  mit  n" + Sub("p") + " = \xCC" +
                          Sub("p,Ed") + "/(f" + Sub("y0") + "/\xC0" + Sub("M5") + ") = 45.79/(355.0/1.00) = 0.1290,  \xCC" +
@@ -554,7 +554,7 @@ TEST_F(ChordNodeStatics, TheChordYieldingOfACidectOverlapTakesTheEndWhoseRowIsLa
   joint_.loads[0].M0l = 0.67e6, joint_.loads[0].M0r = 20.67e6;
   joint_.loads[0].N1 = 200e3, joint_.loads[0].N2 = -200e3;
   const std::string p = Detailed_Proof();
-  EXPECT_EQ(joint_.results[0].chordEnd, -1);
+  EXPECT_EQ(joint_.results[0].node.end, -1);
   EXPECT_TRUE(Has(p, "Gurtausnutzung U" + Sub("0") + " = (|N" + Sub("0,Ed") + "|/N" + Sub("pl,0,Rd") + ")\xCE/1.7\xCEr + |M" +
                          Sub("0,Ed") + "|/M" + Sub("pl,0,Rd") + " = (1782.84/1883.46)\xCE/1.7\xCEr + 20.67/126.62 = 1.074"
                          "  (Gurtende rechts)\n"))

@@ -32,8 +32,9 @@ class ChsChord : public JointTest {
   void Forces(JointRecord& j, double N1, double N2 = 0, double N0 = 0, double Mip = 0,
               double Mop = 0) {
     double* v = j.results[0].value;
-    v[RESULT_N_ED] = N1, v[RESULT_N_ED + 1] = N2, v[RESULT_N0_ED] = N0;
+    v[RESULT_N_ED] = N1, v[RESULT_N_ED + 1] = N2;
     v[RESULT_MIP1_ED] = Mip, v[RESULT_MOP1_ED] = Mop;
+    Chord_Forces(j, N0, 0);
   }
   int Check(JointRecord& j, std::string* printed = nullptr) {
     return Run_Family(Check_CHS_Chord_Joint, j, printed);
@@ -347,7 +348,7 @@ TEST_F(ChsChord, WithoutAPrintListTheModesTakeTheResistancesFormedOnce) {
     Forces(silent, c.N1, c.N2, c.N0, c.Mip, c.Mop);
     EXPECT_EQ(Check(printed), 1);
     EXPECT_EQ(Check_CHS_Chord_Joint(&silent, 0, nullptr), 1);
-    for (int field = RESULT_N0_ED; field < RESULT_ROTATION; ++field)
+    for (int field = RESULT_FIRST_VALUE; field < RESULT_ROTATION; ++field)
       EXPECT_EQ(Value(silent, field), Value(printed, field)) << c.type << " field " << field;
   }
   JointRecord j = Tube_Joint(JOINT_TY);

@@ -53,7 +53,8 @@ class OpenBraces : public JointTest {
   }
   void Set_Forces(JointRecord& j, double N1, double Mip = 0, double Mop = 0, double N0 = 0) {
     double* v = j.results[0].value;
-    v[RESULT_N_ED] = N1, v[RESULT_MIP1_ED] = Mip, v[RESULT_MOP1_ED] = Mop, v[RESULT_N0_ED] = N0;
+    v[RESULT_N_ED] = N1, v[RESULT_MIP1_ED] = Mip, v[RESULT_MOP1_ED] = Mop;
+    Chord_Forces(j, N0, 0);
   }
   int Check(JointRecord& j, std::string* printed = nullptr) {
     return Run_Family(j.geometry.braceKind == MEMBER_PLATE ? Check_Plate_Braces_on_CHS_Chord

@@ -95,8 +95,8 @@ TEST_F(ChsValidity, CompressedMembersMustBeClass1Or2) {
   // S235, ε = 1: d/t = 16.83 ≤ 50ε² class 1; 160/2.5 = 64: 50 < 64 ≤ 70
   // class 2; 160/2 = 80: 70 < 80 ≤ 90 class 3.
   JointRecord j = Tube_Joint(JOINT_TY, 168.3, 10);
-  j.results[0].value[RESULT_N0_ED] = -200e3;
   j.results[0].value[RESULT_N_ED] = -50e3;
+  Chord_Forces(j, -200e3, 0);
   int result = -1;
   EXPECT_EQ(Check(j, &result),
             Lines_Of(Head("Tabelle 7.1, ", "T-/Y") + Ok("Gurt: 10 < " + kRatio0 + " = 16.830 < 50") +
@@ -116,7 +116,7 @@ TEST_F(ChsValidity, CompressedMembersMustBeClass1Or2) {
   j.geometry.chord = Tube(160, 2);
   EXPECT_EQ(Check(j, &result), Lines_Of(Failed("Gurt: " + kRatio0 + " = 80.000 > 50") +
                                         Failed("Gurt: Querschnittsklasse 3 > 2") + kViolated));
-  j.results[0].value[RESULT_N0_ED] = 200e3;
+  Chord_Forces(j, 200e3, 0);
   EXPECT_EQ(Check(j, &result), Lines_Of(Failed("Gurt: " + kRatio0 + " = 80.000 > 50") + kViolated));
 }
 

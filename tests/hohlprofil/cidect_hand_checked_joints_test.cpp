@@ -114,7 +114,11 @@ class CidectHandChecked : public HandJointTest {
   //   overlapped brace: N_j = N_i·(A_j f_yj)/(A_i f_yi) = 427564.9 N
   //   U = 200/427.5649 = 0.467765 for both
   //   local chord yielding: W_pl,0 = (168.3³ - 148.3³)/6 = 250922.2 mm³,
-  //     M_pl,0 = 89.077 kNm, U0 = 20/89.0774 = 0.224524
+  //     M_pl,0 = 89.077 kNm; the chord's left end without force,
+  //     U0 = 20/89.0774 = 0.224524, its right end in equilibrium with the
+  //     braces, N0r = (200 + 200)·0.707107 = 282.843 kN, N_pl,0 =
+  //     4973.141·355 = 1765.465 kN: (282.843/1765.465)^1.7 + 0.224524 =
+  //     0.044460 + 0.224524 = 0.268983, the larger row
   JointRecord Chs_K_Overlap() {
     JointRecord j = Tube_Joint(JOINT_KN, 2, Tube(168.3, 10, GRADE_S355),
                                Tube(88.9, 5, GRADE_S355), 45);
@@ -321,8 +325,8 @@ class CidectHandChecked : public HandJointTest {
     JointRecord j = Box_Joint(JOINT_KN, 2, Box(200, 200, 8, GRADE_S355),
                               Box(120, 120, 6, GRADE_S355), 45);
     j.geometry.gap = 60;
-    Chord_Ends(j, -975.74e3, -1400e3);
     Forces(j, -1400e3, 0, -300e3, 300e3);
+    Chord_Ends(j, -975.74e3, -1400e3);
     return j;
   }
   // RHS K joint with overlap: chord 160 × 160 × 8 S355, overlapped brace 1
@@ -335,14 +339,18 @@ class CidectHandChecked : public HandJointTest {
   //   overlapped brace: N_j = 526820·(2256·355)/(1700·355) = 699121.1 N
   //   U = 250/526.82 = 0.474545 and 250/699.1211 = 0.357592
   //   local chord yielding: W_pl,0 = (160·160² - 144·144²)/4 = 277504 mm³,
-  //     M_pl,0 = 98.5139 kNm, U0 = 20/98.5139 = 0.203017
-  // The same joint with the chord also compressed, N0 = -800 kN: A0 = 160² -
-  // 144² = 4864 mm², N_pl,0 = 1726.72 kN; a box chord takes the linear sum,
+  //     M_pl,0 = 98.5139 kNm; the left end without force, U0 = 20/98.5139
+  //     = 0.203017; a box chord takes the linear sum, A0 = 160² - 144² =
+  //     4864 mm², N_pl,0 = 1726.72 kN, and the right end in equilibrium
+  //     with the braces, N0r = 500·0.707107 = 353.553 kN, gives
+  //     353.553/1726.72 + 0.203017 = 0.204754 + 0.203017 = 0.407771
+  // The same joint with the chord also compressed, N0 = -800 kN at the
+  // left end (the right one -446.447 kN):
   //   U0 = 800/1726.72 + 20/98.5139 = 0.463306 + 0.203017 = 0.666323
   //   (the tube's (N/N_pl)^1.7 would give 0.270372 + 0.203017 = 0.473389).
   JointRecord Rhs_K_Overlap_Compressed() {
     JointRecord j = Rhs_K_Overlap();
-    j.results[0].value[RESULT_N0_ED] = -800e3;
+    Chord_Forces(j, -800e3, 20e6);
     return j;
   }
   JointRecord Rhs_K_Overlap() {
@@ -389,7 +397,7 @@ const HandJoint kJoints[] = {
      &CidectHandChecked::Chs_K_Overlap, Check_CHS_Chord_Joint,
      {{RESULT_RD_CHORD_FACE, 427564.9}, {RESULT_RD_CHORD_FACE + 1, 427564.9},
       {RESULT_U_CHORD_FACE, 0.467765}, {RESULT_U_CHORD_FACE + 1, 0.467765},
-      {RESULT_U_CHORD, 0.224524}}},
+      {RESULT_U_CHORD, 0.268983}}},
     {"CHS T, in-plane and out-of-plane moments", &CidectHandChecked::Chs_T_Moments,
      Check_CHS_Chord_Joint,
      {{RESULT_RD_CHORD_FACE, 377342.4}, {RESULT_RD_PUNCHING, 572426.0},
@@ -438,7 +446,7 @@ const HandJoint kJoints[] = {
     {"RHS K overlap 59 %, local chord yielding", &CidectHandChecked::Rhs_K_Overlap,
      Check_RHS_Chord_Joint,
      {{RESULT_RD_BRACE + 1, 526820}, {RESULT_RD_BRACE, 699121.1},
-      {RESULT_U_BRACE + 1, 0.474545}, {RESULT_U_BRACE, 0.357592}, {RESULT_U_CHORD, 0.203017}}},
+      {RESULT_U_BRACE + 1, 0.474545}, {RESULT_U_BRACE, 0.357592}, {RESULT_U_CHORD, 0.407771}}},
     {"RHS K overlap, a compressed box chord yields by the linear sum",
      &CidectHandChecked::Rhs_K_Overlap_Compressed, Check_RHS_Chord_Joint,
      {{RESULT_U_CHORD, 0.666323}}},
@@ -451,6 +459,7 @@ TEST_F(CidectHandChecked, EveryJointMeetsItsHandWorkedResistancesAndUtilisations
     SCOPED_TRACE(h.what);
     Reset_Joint_State();
     JointRecord j = (this->*h.build)();
+    Form_Node(j);  // of the joint's load row as built
     std::string printed;
     int taken = -1;
     printed = Printed([&](OLIFile* f) { taken = h.family(&j, 0, f); });

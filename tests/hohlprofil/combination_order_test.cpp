@@ -133,9 +133,13 @@ TEST_F(CombinationOrder, EachCombinationGivesTheResultsItGivesAloneInEitherOrder
         EXPECT_GT(Count_Compared_Kept_Answers(), compared) << c.what;
       else
         EXPECT_EQ(Count_Compared_Kept_Answers(), compared) << c.what;
-      for (int i = 0; i < 2; ++i)
-        EXPECT_EQ(std::memcmp(&rows[i], &alone[i], sizeof alone[i]), 0)
+      // Field by field, bit for bit: the rows' records have padding.
+      for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(Find_Different_Result_Field(&rows[i], &alone[i]), -1)
             << c.what << ", combination " << i + 1 << ", the order starting with " << order[0] + 1;
+        EXPECT_EQ(std::memcmp(rows[i].sectionLoad, alone[i].sectionLoad, sizeof alone[i].sectionLoad), 0)
+            << c.what << ", combination " << i + 1 << ", the order starting with " << order[0] + 1;
+      }
     }
   }
 }

@@ -24,6 +24,10 @@ class DesignForces : public JointTest {
     for (MemberRecord& b : j.geometry.braces) b.profile = Tube(88.9, 5);
     return j;
   }
+  // The design forces of row i: its node's governing end.
+  static ChordSectionForces Design(const JointRecord& j, int i = 0) {
+    return Get_Chord_Design_Forces(&j.results[i].node);
+  }
   // A print list whose writer has been at work: tab stops set before its
   // first text would be dropped.
   template <class F>
@@ -71,11 +75,13 @@ TEST_F(DesignForces, TheMoreCompressedChordEndGoverns) {
     JointRecord j = Chord_Joint(JOINT_TY, 1);
     j.loads[0].N0l = c.N0l, j.loads[0].M0l = c.M0l, j.loads[0].V0l = 7e3;
     j.loads[0].N0r = c.N0r, j.loads[0].M0r = c.M0r;
-    j.results[0].value[RESULT_V0_ED] = 99;  // stale values are cleared
+    j.results[0].node.section[CHORD_INNER].N = 99;  // a stale node is formed anew
+    j.results[0].node.count = 3;
     Set_Load_Case_Design_Forces(&j, 0, nullptr, 0);
-    EXPECT_EQ(j.results[0].value[RESULT_N0_ED], c.N0) << c.what;
-    EXPECT_EQ(j.results[0].value[RESULT_M0_ED], c.M0) << c.what;
-    EXPECT_EQ(j.results[0].value[RESULT_V0_ED], 0) << c.what;
+    EXPECT_EQ(Design(j).N, c.N0) << c.what;
+    EXPECT_EQ(Design(j).M, c.M0) << c.what;
+    EXPECT_EQ(j.results[0].node.count, 2) << c.what;
+    EXPECT_EQ(Get_Row_Design_Forces(&j.results[0]).V, 0) << c.what;
   }
 }
 
@@ -108,15 +114,20 @@ TEST_F(DesignForces, BraceForcesFollowTheJointType) {
     EXPECT_EQ(r.value[RESULT_MIP1_ED], c.Mip) << c.what;
     EXPECT_EQ(r.value[RESULT_MOP1_ED], c.Mop) << c.what;
   }
-  // A frame corner and a row the joint does not have stay untouched.
+  // A frame corner's row gets the node of its legs' ends and no brace
+  // forces; a row the joint does not have stays untouched.
   JointRecord j = Chord_Joint(JOINT_RE, 0);
-  j.loads[0].N0l = -400e3;
+  j.loads[0].N0l = -400e3, j.loads[0].N1 = 10e3;
   Set_Load_Case_Design_Forces(&j, 0, nullptr, 0);
-  EXPECT_EQ(j.results[0].value[RESULT_N0_ED], 0);
+  EXPECT_EQ(j.results[0].node.count, 2);
+  EXPECT_EQ(j.results[0].node.braceTerms, 0);
+  EXPECT_EQ(j.results[0].node.section[CHORD_LEFT_END].N, -400e3);
+  EXPECT_EQ(j.results[0].value[RESULT_N_ED], 0);
   j.geometry.jointType = JOINT_TY;
+  j.loads[0].N0l = -300e3;
   Set_Load_Case_Design_Forces(&j, 1, nullptr, 0);
   Set_Load_Case_Design_Forces(&j, -1, nullptr, 0);
-  EXPECT_EQ(j.results[0].value[RESULT_N0_ED], 0);
+  EXPECT_EQ(j.results[0].node.section[CHORD_LEFT_END].N, -400e3);
 }
 
 // The components along the chord of every brace the joint puts on it,
@@ -176,59 +187,50 @@ TEST_F(DesignForces, TheBracesAlongTheChordFollowTheJointsDrawing) {
   }
 }
 
-// The whole joint's terms set on a row take the place of the record's
-// braces, turned when the braces are exchanged for the check: a DY joint
-// computed as the X joint of its brace, N1 -100 kN at 45°, the chord at
-// -300 kN at the left end and -300 + 2·(-70.711) = -441.421 kN at the
-// right one, which governs: N_p = -441.421 + 141.421 = -300 kN (the X
-// joint's own braces would give N_p = -441.421 kN, D = 0).
-TEST_F(DesignForces, TheWholeJointsTermsStandForTheBracesOfAComputation) {
+// A computation that holds part of a joint's braces takes the whole
+// joint's node, its terms of D with it: a DY joint computed as the X joint
+// of its brace, N1 -100 kN at 45°, the chord at -300 kN at the left end
+// and -300 + 2·(-70.711) = -441.421 kN at the right one, which governs:
+// D = 2·(-70.711) = -141.421 kN, N_p = -441.421 + 141.421 = -300 kN, the
+// left end's (the X joint's own braces would give D = 0 and N_p = -441.421
+// kN).  The terms stay the braces as entered, for the line that prints
+// them.
+TEST_F(DesignForces, APartialComputationTakesTheWholeJointsNode) {
   JointRecord j = Chord_Joint(JOINT_DY, 1);
   j.geometry.braces[0].angle = 45;
   LoadCaseRow& l = j.loads[0];
   l.N1 = -100e3, l.N0l = -300e3, l.N0r = -300e3 - 200e3 * std::cos(M_PI / 4);
-  JointGeometryRecord whole = j.geometry;
+  const JointGeometryRecord whole = j.geometry;
   j.geometry.jointType = JOINT_X;  // the computation's record
-  Set_Load_Case_Design_Forces(&j, 0, nullptr, 0);
+  Set_Part_Design_Forces(&j, &whole, 0, nullptr, 0);
   JointResultRecord* row = &j.results[0];
-  PrestressTerm terms[JOINT_CHORD_BRACE_TERMS];
-  int n = -1;
-  EXPECT_NEAR(Calc_Check_Chord_Prestress(&j, row, terms, &n), l.N0r, 1e-6);
-  EXPECT_EQ(n, 2);
-  Set_Chord_Brace_Terms(&whole, &l, row);
-  EXPECT_EQ(row->chordBraceCount, 2);
-  EXPECT_NEAR(row->chordBraceForce, l.N0r - l.N0l, 1e-6);
-  EXPECT_NEAR(Calc_Check_Chord_Prestress(&j, row, terms, &n), -300e3, 1e-6);
-  ASSERT_EQ(n, 2);
+  EXPECT_EQ(Design(j).N, l.N0r);
+  ASSERT_EQ(row->node.braceTerms, 2);
+  EXPECT_NEAR(row->node.D, l.N0r - l.N0l, 1e-6);
   for (int k = 0; k < 2; ++k) {
-    EXPECT_EQ(terms[k].brace, 1);
-    EXPECT_EQ(terms[k].sign, 1.0);
-    EXPECT_EQ(terms[k].N, -100e3);
+    EXPECT_EQ(row->node.terms[k].brace, 1);
+    EXPECT_EQ(row->node.terms[k].sign, 1.0);
+    EXPECT_EQ(row->node.terms[k].N, -100e3);
   }
-  // Exchanged braces mirror the joint: D turns, and its governing right
-  // end is the mirror's left one, N_p = -441.421 + (-141.421)·(-1).  The
-  // terms stay the braces as entered, for the line that prints them.
-  row->kTransformed = 1;
-  EXPECT_NEAR(Calc_Check_Chord_Prestress(&j, row, terms, &n), -300e3, 1e-6);
-  EXPECT_EQ(terms[0].N, -100e3);
-  EXPECT_EQ(terms[1].N, -100e3);
+  char end = 'x';
+  EXPECT_NEAR(Get_Row_Chord_Prestress(row, &end).Np, -300e3, 1e-6);
+  EXPECT_EQ(end, 0);  // no moments: M0,Ed's
   // A chord force below 10 N counts as none.
-  row->kTransformed = 0;
-  row->value[RESULT_N0_ED] = row->chordBraceForce + 9.0;
-  EXPECT_EQ(Calc_Check_Chord_Prestress(&j, row, terms, &n), 0.0);
+  l.N0l = 9.0, l.N0r = 9.0 - 200e3 * std::cos(M_PI / 4);
+  Set_Part_Design_Forces(&j, &whole, 0, nullptr, 0);
+  EXPECT_EQ(Get_Row_Chord_Prestress(row, &end).Np, 0.0);
 }
 
 // A check handed a K joint whose braces the sign rules exchanged (brace 2,
-// compressed, in position 1) mirrors the joint, brace 3 with braces 1 and
-// 2: its chord force beside the braces is the joint's as entered.  KT
-// joint, braces 1 and 2 at 45°, brace 3 at 80° leaning as brace 1; N1 =
-// +100, N2 = -100, N3 = -80 kN: D = 100·0.707107 + 100·0.707107 -
-// 80·0.173648 = 127.530 kN; N0,l = -600 kN governs (σ -120 against
-// -94.5 N/mm²), N0,r = -600 + 127.530 = -472.470 kN, and N_p is the
-// right end's, -472.470 kN.  With brace 3 keeping its lean in the mirror
+// compressed, in position 1) reads the node formed of the joint as
+// entered.  KT joint, braces 1 and 2 at 45°, brace 3 at 80° leaning as
+// brace 1; N1 = +100, N2 = -100, N3 = -80 kN: D = 100·0.707107 +
+// 100·0.707107 - 80·0.173648 = 127.530 kN; N0,l = -600 kN governs (σ -120
+// against -94.5 N/mm²), N0,r = -600 + 127.530 = -472.470 kN, and N_p is
+// the right end's, -472.470 kN.  With brace 3 keeping its lean in a mirror
 // it was -600 + 141.421 + 13.892 = -444.687 kN.  The terms stay the
 // braces as entered.
-TEST_F(DesignForces, ExchangedBracesMirrorTheJointWithBrace3) {
+TEST_F(DesignForces, ExchangedBracesReadTheNodeOfTheJointAsEntered) {
   JointRecord j = Chord_Joint(JOINT_KT, 3);
   JointGeometryRecord& g = j.geometry;
   g.braces[0].angle = g.braces[1].angle = 45, g.braces[2].angle = 80;
@@ -237,20 +239,19 @@ TEST_F(DesignForces, ExchangedBracesMirrorTheJointWithBrace3) {
   l.N1 = 100e3, l.N2 = -100e3, l.N3 = -80e3, l.N0l = -600e3, l.N0r = -600e3 + D;
   Set_Load_Case_Design_Forces(&j, 0, nullptr, 0);
   JointResultRecord* row = &j.results[0];
-  ASSERT_EQ(row->value[RESULT_N0_ED], -600e3);
+  ASSERT_EQ(Design(j).N, -600e3);
   // As the K-joint exchange hands the joint to the check.
   std::swap(g.braces[0], g.braces[1]);
   std::swap(row->value[RESULT_N_ED], row->value[RESULT_N_ED + 1]);
   g.bracesExchanged = 1, row->kTransformed = 1;
-  PrestressTerm terms[JOINT_CHORD_BRACE_TERMS];
-  int n = 0;
-  EXPECT_NEAR(Calc_Check_Chord_Prestress(&j, row, terms, &n), -472470.0, 1.0);
-  ASSERT_EQ(n, 3);
+  char end = 0;
+  EXPECT_NEAR(Get_Row_Chord_Prestress(row, &end).Np, -472470.0, 1.0);
+  ASSERT_EQ(row->node.braceTerms, 3);
   const double N[3] = {100e3, -100e3, -80e3}, sign[3] = {1.0, -1.0, 1.0};
   for (int k = 0; k < 3; ++k) {
-    EXPECT_EQ(terms[k].brace, k + 1);
-    EXPECT_EQ(terms[k].sign, sign[k]);
-    EXPECT_EQ(terms[k].N, N[k]);
+    EXPECT_EQ(row->node.terms[k].brace, k + 1);
+    EXPECT_EQ(row->node.terms[k].sign, sign[k]);
+    EXPECT_EQ(row->node.terms[k].N, N[k]);
   }
 }
 
@@ -280,11 +281,11 @@ TEST_F(DesignForces, SpatialKJointWithAGapTakesTheLargerOfItsTwoGapSections) {
   l.N0l = -400e3, l.V0l = 10e3, l.N0r = -300e3, l.N1 = -100e3, l.N2 = 100e3, l.Mip1 = 5e6;
   Set_Load_Case_Design_Forces(&j, 0, nullptr, 0);
   const JointResultRecord& r = j.results[0];
-  EXPECT_NEAR(r.value[RESULT_GAP_N0_ED], -541421.356, 1e-3);
-  EXPECT_NEAR(r.value[RESULT_GAP_V0_ED], -100000.0, 1e-6);
-  EXPECT_NEAR(r.value[RESULT_GAP_M0_ED], 0.0, 1e-3);
-  EXPECT_NEAR(r.value[RESULT_M0_ED], 2e6, 1e-3);
-  EXPECT_EQ(r.gapMz, 0.0);
+  EXPECT_NEAR(r.node.gapSection.N, -541421.356, 1e-3);
+  EXPECT_NEAR(r.node.gapV, -100000.0, 1e-6);
+  EXPECT_NEAR(r.node.gapSection.M, 0.0, 1e-3);
+  EXPECT_NEAR(Get_Chord_Design_Forces(&r.node).M, 2e6, 1e-3);
+  EXPECT_EQ(r.node.gapSection.Mz, 0.0);
   EXPECT_EQ(r.value[RESULT_N_ED + 1], 100e3);
   EXPECT_EQ(r.value[RESULT_MIP1_ED], 0);
   // N1 = +100, N2 = -100 kN:
@@ -292,8 +293,8 @@ TEST_F(DesignForces, SpatialKJointWithAGapTakesTheLargerOfItsTwoGapSections) {
   //   V: 10 + 100 = 110, 0 + 100 = 100
   l.N1 = 100e3, l.N2 = -100e3;
   Set_Load_Case_Design_Forces(&j, 0, nullptr, 0);
-  EXPECT_NEAR(r.value[RESULT_GAP_N0_ED], -441421.356, 1e-3);
-  EXPECT_NEAR(r.value[RESULT_GAP_V0_ED], 110000.0, 1e-6);
+  EXPECT_NEAR(r.node.gapSection.N, -441421.356, 1e-3);
+  EXPECT_NEAR(r.node.gapV, 110000.0, 1e-6);
   // Both braces in tension, N2 = +50 kN: the gap is still a section of
   // the chord, with the chord's moment:
   //   N: -258.579, -300 + 2·50·cos 45° = -229.289;  V: 110, -50;
@@ -304,9 +305,9 @@ TEST_F(DesignForces, SpatialKJointWithAGapTakesTheLargerOfItsTwoGapSections) {
   //   = 1.5 kNm.
   l.N2 = 50e3;
   Set_Load_Case_Design_Forces(&j, 0, nullptr, 0);
-  EXPECT_NEAR(r.value[RESULT_GAP_N0_ED], -258578.644, 1e-3);
-  EXPECT_NEAR(r.value[RESULT_GAP_V0_ED], 110000.0, 1e-6);
-  EXPECT_NEAR(r.value[RESULT_GAP_M0_ED], 1.5e6, 1e-3);
+  EXPECT_NEAR(r.node.gapSection.N, -258578.644, 1e-3);
+  EXPECT_NEAR(r.node.gapV, 110000.0, 1e-6);
+  EXPECT_NEAR(r.node.gapSection.M, 1.5e6, 1e-3);
   // The moments switched off, the gap takes the chord's own of the section
   // that uses the chord more: beside brace 1 M0l = 3 kNm with N = -258.579
   // kN, |-51.716 - 15| = 66.716 N/mm² at its most stressed fibre, beside
@@ -315,15 +316,15 @@ TEST_F(DesignForces, SpatialKJointWithAGapTakesTheLargerOfItsTwoGapSections) {
   j.noEccentricityMoment = 1;
   l.M0l = 3e6, l.M0r = -4e6;
   Set_Load_Case_Design_Forces(&j, 0, nullptr, 0);
-  EXPECT_EQ(r.value[RESULT_GAP_M0_ED], 3e6);
+  EXPECT_EQ(r.node.gapSection.M, 3e6);
   // Beside brace 2 with M0r = -5 kNm: |-45.858 - 25| = 70.858 governs.
   l.M0r = -5e6;
   Set_Load_Case_Design_Forces(&j, 0, nullptr, 0);
-  EXPECT_EQ(r.value[RESULT_GAP_M0_ED], -5e6);
+  EXPECT_EQ(r.node.gapSection.M, -5e6);
   // An overlap has no gap section.
   l.N1 = -100e3, g.gap = -10;
   Set_Load_Case_Design_Forces(&j, 0, nullptr, 0);
-  EXPECT_EQ(r.value[RESULT_GAP_N0_ED], 0);
+  EXPECT_EQ(r.node.gapSection.N, 0);
 }
 
 // A spatial KT joint: braces 1 and 2 in one plane, brace 3 at 90° in the
@@ -383,16 +384,16 @@ TEST_F(DesignForces, SpatialKTJointWithAGapFormsTheGapSectionBesideBothBraces) {
     l.N1 = c.N1, l.N2 = c.N2, l.N3 = -50e3;
     Set_Load_Case_Design_Forces(&j, 0, nullptr, 0);
     const JointResultRecord& r = j.results[0];
-    EXPECT_NEAR(r.value[RESULT_GAP_N0_ED], c.N1 < 0 ? -470710.678 : -329289.322, 1e-3);
-    EXPECT_NEAR(r.value[RESULT_GAP_V0_ED], c.V, 1e-3);
-    EXPECT_NEAR(r.value[RESULT_GAP_M0_ED], c.M, 1e-3);
-    EXPECT_NEAR(r.gapMz, c.Mz, 1e-3);
+    EXPECT_NEAR(r.node.gapSection.N, c.N1 < 0 ? -470710.678 : -329289.322, 1e-3);
+    EXPECT_NEAR(r.node.gapV, c.V, 1e-3);
+    EXPECT_NEAR(r.node.gapSection.M, c.M, 1e-3);
+    EXPECT_NEAR(r.node.gapSection.Mz, c.Mz, 1e-3);
     EXPECT_EQ(r.value[RESULT_N_ED + 2], -50e3);
     // An overlap has no gap section.
     g.gap = -10;
     Set_Load_Case_Design_Forces(&j, 0, nullptr, 0);
-    EXPECT_EQ(r.value[RESULT_GAP_N0_ED], 0);
-    EXPECT_EQ(r.value[RESULT_GAP_V0_ED], 0);
+    EXPECT_EQ(r.node.gapSection.N, 0);
+    EXPECT_EQ(r.node.gapV, 0);
   }
 }
 
@@ -437,8 +438,8 @@ TEST_F(DesignForces, EachChordEndTakesHalfTheEccentricityMomentOfTheBracesResult
   LoadCaseRow& l = j.loads[0];
   l.N0l = -400e3, l.M0l = 1e6, l.N0r = -300e3, l.N1 = -100e3, l.N3 = 50e3;
   std::string printed = Printed_Later([&](OLIFile* f) { Set_Load_Case_Design_Forces(&j, 0, f, 2); });
-  EXPECT_NEAR(j.results[0].value[RESULT_M0_ED], 1e6 + 1060660.172, 1e-2);
-  EXPECT_EQ(j.results[0].chordEnd, -1);
+  EXPECT_NEAR(Design(j).M, 1e6 + 1060660.172, 1e-2);
+  EXPECT_EQ(j.results[0].node.end, -1);
   const std::string cosine = kDot + "cos(\xB0\xCE\\";
   EXPECT_EQ(printed,
             Forces_Paragraph(kForces + "N\xCE\\0,Ed\xCEr = -400.00 kN,  M\xCE\\0,Ed\xCEr = 1.00 kNm,  "
@@ -458,7 +459,7 @@ TEST_F(DesignForces, EachChordEndTakesHalfTheEccentricityMomentOfTheBracesResult
   // Left out by the joint's switch: the end's own moment and no line.
   j.noEccentricityMoment = 1;
   printed = Printed([&](OLIFile* f) { Set_Load_Case_Design_Forces(&j, 0, f, 2); });
-  EXPECT_EQ(j.results[0].value[RESULT_M0_ED], 1e6);
+  EXPECT_EQ(Design(j).M, 1e6);
   EXPECT_EQ(printed.find("Exzentrizit\x84tsmoment"), std::string::npos) << printed;
   // A K joint: N2 = +80 kN at 60° joins in, brace 3 stays out of it.
   //   H = 100·0.70711 + 80·0.5 = 110.711 kN, H·e/2 = 1.660660 kNm; the
@@ -472,8 +473,8 @@ TEST_F(DesignForces, EachChordEndTakesHalfTheEccentricityMomentOfTheBracesResult
   j.geometry.braces[1].angle = 60;
   l.N0r = -500e3, l.M0r = 0, l.N2 = 80e3;
   printed = Printed([&](OLIFile* f) { Set_Load_Case_Design_Forces(&j, 0, f, 1); });
-  EXPECT_NEAR(j.results[0].value[RESULT_M0_ED], -1660660.172, 1e-3);
-  EXPECT_EQ(j.results[0].chordEnd, 1);
+  EXPECT_NEAR(Design(j).M, -1660660.172, 1e-3);
+  EXPECT_EQ(j.results[0].node.end, 1);
   EXPECT_NE(printed.find(" Exzentrizit\x84tsmoment, Anteil Gurtende rechts: \xA3M = -H" + kDot + "e/2 = -110.71" + kDot +
                          "0.0300/2 = -1.66 kNm  " + kArrow + "  M\xCE\\0,Ed\xCEr = M\xCE\\0r,Ed\xCEr+\xA3M = 0.00-1.66 = "
                          "-1.66 kNm\n"),
@@ -489,12 +490,14 @@ TEST_F(DesignForces, EachChordEndTakesHalfTheEccentricityMomentOfTheBracesResult
 // M0,Ed = 2.12 kNm.  With a negative eccentricity (the braces meet on the
 // braces' side of the axis), e = -30 mm, the shares turn: left -2.12132,
 // right 1.5 + 2.12132 = 3.62132 kNm, which governs.
-// The chord's prestress N_p takes the force of the other end, as the
-// shares chose them: D = N1·cos θ1 - N2·cos θ2 = (-100 - 100)·0.707107 =
-// -141.421 kN (the right end's force less the left one's); e = 30 mm, the
-// left end governs: N_p = N0,l + D = -400 - 141.421 = -541.421 kN; e = -30
-// mm, the right one: N_p = N0,r - D = -400 + 141.421 = -258.579 kN.  By
-// the ends' own moments (0 and 1.5 kNm) the right end would govern in both.
+// By the ends' own moments (0 and 1.5 kNm) the right end would govern in
+// both.  The chord's prestress N_p is neither end's choice: D = N1·cos θ1 -
+// N2·cos θ2 = (-100 - 100)·0.707107 = -141.421 kN (the right end's force
+// less the left one's) reaches the right end; the left end gives N_p =
+// N0,l = -400 kN, the right one N0,r - D = -400 + 141.421 = -258.579 kN,
+// and the loads out of equilibrium leave the larger compression, -400 kN,
+// whichever end governs (before it was -541.421 kN, the left end's force
+// with D, of e = 30 mm and -258.579 kN of e = -30 mm).
 TEST_F(DesignForces, TheGoverningEndIsChosenWithTheSharesOfTheEccentricityMoment) {
   JointRecord j = Chord_Joint(JOINT_KN, 2);
   j.geometry.braces[0].angle = j.geometry.braces[1].angle = 45;
@@ -504,15 +507,16 @@ TEST_F(DesignForces, TheGoverningEndIsChosenWithTheSharesOfTheEccentricityMoment
     double e, M0;
     int end;
     double Np;
-  } cases[] = {{30, 2121320.344, -1, -541421.356}, {-30, 3621320.344, 1, -258578.644}};
+  } cases[] = {{30, 2121320.344, -1, -400e3}, {-30, 3621320.344, 1, -400e3}};
   for (const auto& c : cases) {
     j.geometry.eccentricity = c.e;
     Set_Load_Case_Design_Forces(&j, 0, nullptr, 0);
-    EXPECT_NEAR(j.results[0].value[RESULT_M0_ED], c.M0, 1e-3) << c.e;
-    EXPECT_EQ(j.results[0].chordEnd, c.end) << c.e;
-    PrestressTerm terms[JOINT_CHORD_BRACE_TERMS];
-    int count = 0;
-    EXPECT_NEAR(Calc_Check_Chord_Prestress(&j, &j.results[0], terms, &count), c.Np, 1e-3) << c.e;
+    EXPECT_NEAR(Design(j).M, c.M0, 1e-3) << c.e;
+    EXPECT_EQ(j.results[0].node.end, c.end) << c.e;
+    const ChordPrestress p = Get_Chord_Prestress(&j.results[0].node);
+    EXPECT_NEAR(p.Np, c.Np, 1e-3) << c.e;
+    EXPECT_EQ(p.from, CHORD_LEFT_END) << c.e;
+    EXPECT_EQ(p.M, 1.5e6) << c.e;  // the ends' own moment larger in magnitude
   }
 }
 
@@ -553,8 +557,8 @@ TEST_F(DesignForces, OfTwoSectionsBesideTheBracesTheGapTakesTheOneThatStressesTh
     l.N0l = c.N0l, l.N1 = c.N1, l.N2 = -c.N1;
     l.N0r = c.N0l + (c.N1 > 0 ? D : -D);
     Set_Load_Case_Design_Forces(&j, 0, nullptr, 0);
-    EXPECT_NEAR(j.results[0].value[RESULT_GAP_M0_ED], c.M, 1e-3) << c.N0l;
-    EXPECT_NEAR(j.results[0].value[RESULT_GAP_N0_ED], c.N0l > 0 ? 787867.966 : -787867.966, 1e-3) << c.N0l;
+    EXPECT_NEAR(j.results[0].node.gapSection.M, c.M, 1e-3) << c.N0l;
+    EXPECT_NEAR(j.results[0].node.gapSection.N, c.N0l > 0 ? 787867.966 : -787867.966, 1e-3) << c.N0l;
   }
 }
 
@@ -590,10 +594,12 @@ TEST_F(DesignForces, TheGapForceOfARowIsFormedFromItsOwnNumbers) {
   for (const Step& s : steps) {
     ++step;
     l.N0l = s.N0l, l.N0r = -1000e3;
-    r.value[RESULT_N_ED] = s.N1, r.value[RESULT_N_ED + 1] = 300e3;
-    r.bracePlanes = s.planes;
+    l.N1 = s.N1, l.N2 = 300e3;
+    j.geometry.spatial = s.planes == 2;  // a spatial K joint's braces stand in two planes
     j.geometry.braces[0].angle = 45, j.geometry.braces[1].angle = s.theta2;
-    const GapForce f = Calc_Gap_Force(&j, &r);
+    Set_Load_Case_Design_Forces(&j, 0, nullptr, 0);
+    const GapForce& f = r.node.gapForce;
+    ASSERT_EQ(f.planes, s.planes) << "step " << step;
     ASSERT_EQ(f.count, 2) << "step " << step;
     EXPECT_NEAR(f.section[0] * 0.001, s.left, 1e-6) << "step " << step;
     EXPECT_NEAR(f.section[1] * 0.001, s.right, 1e-6) << "step " << step;
@@ -603,27 +609,29 @@ TEST_F(DesignForces, TheGapForceOfARowIsFormedFromItsOwnNumbers) {
 
 TEST_F(DesignForces, FourValuesStandOnTheFirstLineTheRestAfterTheTabStop) {
   JointResultRecord r{};
-  r.value[RESULT_N0_ED] = -500e3, r.value[RESULT_M0_ED] = 5e6, r.value[RESULT_N_ED] = -100e3;
+  r.value[RESULT_N_ED] = -100e3;
   r.value[RESULT_N_ED + 1] = 80e3, r.value[RESULT_N_ED + 2] = 20e3;
-  r.value[RESULT_V0_ED] = 10;  // exactly 10 N is not printed
-  EXPECT_EQ(Printed_Later([&](OLIFile* f) { Print_Design_Forces(&r, 0, f); }),
+  const ChordDesignForces chord_r = {-500e3, 5e6, 10};  // exactly 10 N is not printed
+  EXPECT_EQ(Printed_Later([&](OLIFile* f) { Print_Design_Forces(&r, &chord_r, 0, f); }),
             Forces_Paragraph(kForces + "N\xCE\\0,Ed\xCEr = -500.00 kN,  M\xCE\\0,Ed\xCEr = 5.00 kNm,  "
                                        "N\xCE\\1,Ed\xCEr = -100.00 kN,  N\xCE\\2,Ed\xCEr = 80.00 kN\n"
                                        "\xCEtN\xCE\\3,Ed\xCEr = 20.00 kN\n"));
   // kNcm and N: 5 kNm = 500 kNcm; 10.5 N exceeds 10 N; four values end
   // with the break.
   JointResultRecord s{};
-  s.value[RESULT_N0_ED] = 10.5, s.value[RESULT_M0_ED] = 5e6, s.value[RESULT_N_ED] = -100e3;
+  s.value[RESULT_N_ED] = -100e3;
   s.value[RESULT_MIP1_ED] = 2e6;
-  EXPECT_EQ(Printed_Later([&](OLIFile* f) { Print_Design_Forces(&s, 1, f); }),
+  const ChordDesignForces chord_s = {10.5, 5e6, 0};
+  EXPECT_EQ(Printed_Later([&](OLIFile* f) { Print_Design_Forces(&s, &chord_s, 1, f); }),
             Forces_Paragraph(kForces + "N\xCE\\0,Ed\xCEr = 0.01 kN,  M\xCE\\0,Ed\xCEr = 500.00 kNcm,  "
                                        "N\xCE\\1,Ed\xCEr = -100.00 kN,  M\xCE\\ip,1,Ed\xCEr = 200.00 kNcm\n"));
-  EXPECT_EQ(Printed_Later([&](OLIFile* f) { Print_Design_Forces(&s, 2, f); }),
+  EXPECT_EQ(Printed_Later([&](OLIFile* f) { Print_Design_Forces(&s, &chord_s, 2, f); }),
             Forces_Paragraph(kForces + "N\xCE\\0,Ed\xCEr = 10.50 N,  M\xCE\\0,Ed\xCEr = 5000.00 Nm,  "
                                        "N\xCE\\1,Ed\xCEr = -100000.00 N,  M\xCE\\ip,1,Ed\xCEr = 2000.00 Nm\n"));
-  EXPECT_EQ(Printed([&](OLIFile*) { Print_Design_Forces(&r, 0, nullptr); }), "");
+  EXPECT_EQ(Printed([&](OLIFile*) { Print_Design_Forces(&r, &chord_r, 0, nullptr); }), "");
   JointResultRecord none{};
-  EXPECT_EQ(Printed_Later([&](OLIFile* f) { Print_Design_Forces(&none, 0, f); }),
+  const ChordDesignForces nothing = {0, 0, 0};
+  EXPECT_EQ(Printed_Later([&](OLIFile* f) { Print_Design_Forces(&none, &nothing, 0, f); }),
             Forces_Paragraph(kForces + "nicht vorhanden\n"));
 }
 
@@ -701,28 +709,33 @@ TEST_F(DesignForces, MergingRaisesTheReportedRowAndKeepsItsMarks) {
   EXPECT_EQ(reported.value[RESULT_U_TOTAL], 0.9);
 }
 
-TEST_F(DesignForces, CopyTakesTheBraceForcesTheReceivingJointHas) {
+TEST_F(DesignForces, CopyTakesTheNodeAndTheBraceForcesTheReceivingJointHas) {
   JointRecord from = Chord_Joint(JOINT_KN, 2);
   std::vector<LoadCaseRow> from_loads = loads_;
   std::vector<JointResultRecord> from_results = results_;
   from.loads = from_loads.data(), from.results = from_results.data();
+  from.geometry.gap = 20;
+  from.geometry.braces[0].angle = from.geometry.braces[1].angle = 45;
+  LoadCaseRow& l = from.loads[0];
+  l.N0l = -400e3, l.N0r = -500e3, l.M0l = 3e6, l.N1 = -100e3, l.N2 = 40e3;
+  Set_Load_Case_Design_Forces(&from, 0, nullptr, 0);
   JointResultRecord& a = from.results[0];
-  const int fields[] = {RESULT_N0_ED,   RESULT_M0_ED,     RESULT_V0_ED,     RESULT_N_ED,
-                        RESULT_N_ED + 1, RESULT_MIP1_ED,  RESULT_MOP1_ED,   RESULT_GAP_N0_ED,
-                        RESULT_GAP_M0_ED, RESULT_GAP_V0_ED, RESULT_U_TOTAL};
+  ASSERT_EQ(a.node.count, 4);  // both ends and the sections beside the braces
+  const int fields[] = {RESULT_N_ED, RESULT_N_ED + 1, RESULT_MIP1_ED, RESULT_MOP1_ED, RESULT_U_TOTAL};
   for (int f : fields) a.value[f] = 100 + f;
   JointRecord to = Chord_Joint(JOINT_TY, 1);
   Copy_Result_Design_Forces(&from, &to);
   const JointResultRecord& b = to.results[0];
+  EXPECT_TRUE(Same_Chord_Node(&a.node, &b.node));
   for (int f : fields) {
     const bool copied = f != RESULT_N_ED + 1 && f != RESULT_U_TOTAL;
     EXPECT_EQ(b.value[f], copied ? 100 + f : 0) << f;
   }
   // Different numbers of rows: nothing is copied.
-  a.value[RESULT_N0_ED] = 1;
+  a.node.section[CHORD_LEFT_END].N = 1;
   to.resultCount = 0;
   Copy_Result_Design_Forces(&from, &to);
-  EXPECT_EQ(b.value[RESULT_N0_ED], 100 + RESULT_N0_ED);
+  EXPECT_EQ(b.node.section[CHORD_LEFT_END].N, -400e3);
 }
 
 // Two chord ends stressed alike are a tie, which takes the left end's
@@ -742,7 +755,7 @@ TEST_F(DesignForces, ChordEndsStressedAlikeTakeTheLeftEndsForces) {
     LoadCaseRow& l = j.loads[0];
     l.N0l = l.N0r = -300e3, l.M0l = 20e6, l.M0r = -20e6, l.N1 = l.N2 = -100e3;
     Set_Load_Case_Design_Forces(&j, 0, nullptr, 0);
-    EXPECT_EQ(j.results[0].chordEnd, 0) << box;
-    EXPECT_EQ(j.results[0].value[RESULT_M0_ED], 20e6) << box;
+    EXPECT_EQ(j.results[0].node.end, 0) << box;
+    EXPECT_EQ(Design(j).M, 20e6) << box;
   }
 }

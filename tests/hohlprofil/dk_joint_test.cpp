@@ -309,10 +309,10 @@ TEST_F(DkJoint, TubesOfOppositeSignsAsKJointWithTheChordInTheGap) {
                        {RESULT_U_CHORD_FACE + 1, 100.0 / 478.5175, 1e-5},
                        {RESULT_U_PUNCHING, 150.0 / 977.1923, 1e-5},
                        {RESULT_U_PUNCHING + 1, 100.0 / 609.5770, 1e-5},
-                       {RESULT_GAP_N0_ED, -612132.0, 1e-5},
-                       {RESULT_GAP_V0_ED, 30e3, 1e-5},
                        {RESULT_U_JOINT, 0.122356, 1e-5},
                        {RESULT_U_TOTAL, 150.0 / 586.0619, 1e-5}});
+  EXPECT_NEAR(Row().node.gapSection.N, -612132.0, 1e-5 * 612132.0);
+  EXPECT_NEAR(Row().node.gapSection.Vz, 30e3, 1e-5 * 30e3);
   EXPECT_TRUE(Has_Lines(printed, Rule("Strebe 1 auf Druck, Strebe 2 auf Zug  \x88  Nachweis mit "
                                       "K-Knoten-Tragf\x84higkeit und Gurtstab im Spalt")))
       << printed;
@@ -359,9 +359,9 @@ TEST_F(DkJoint, BoxesOfOppositeSignsWhoseChordInTheGapGoverns) {
       << printed;
   Expect_Fields(Row(), {{RESULT_U_CHORD_FACE, 150.0 / 614.1469, 1e-5},
                        {RESULT_U_CHORD_FACE + 1, 130.0 / 558.2834, 1e-5},
-                       {RESULT_GAP_N0_ED, -1270187.0, 1e-5},
                        {RESULT_U_JOINT, 0.251698, 1e-5},
                        {RESULT_U_TOTAL, 0.251698, 1e-5}});
+  EXPECT_NEAR(Row().node.gapSection.N, -1270187.0, 1e-5 * 1270187.0);
   EXPECT_TRUE(Has_Lines(printed, "Ausnutzung: U\xCE/I\xCEr" + Sub("0") + " = (N\xCE/I\xCEr" + Sub("0,Ed") + "/N" +
                                      Sub("pl,0,Rd") + ")\xFD+(V\xCE/I\xCEr" + Sub("0,Ed") + "/V" + Sub("pl,0,Rd") +
                                      ")\xFD = (1270.19/2698.00)\xFD+(150.00/865.22)\xFD = 0.252  <  1  " + kOk +
@@ -392,9 +392,9 @@ TEST_F(DkJoint, WideGapAlsoVerifiesEachBraceAsTheXJointItFormsWithItsMirror) {
   EXPECT_TRUE(Has_Lines(printed, Purple_Line("  \x88  Berechnung als K-Knoten"))) << printed;
   Expect_Fields(Row(), {{RESULT_U_CHORD_FACE, 100.0 / 481.0172, 1e-5},
                        {RESULT_U_CHORD_FACE + 1, 80.0 / 481.0172, 1e-5},
-                       {RESULT_GAP_N0_ED, -173205.08, 1e-5},
                        {RESULT_U_JOINT, 0.009625, 1e-5},
                        {RESULT_U_TOTAL, 100.0 / 481.0172, 1e-5}});
+  EXPECT_NEAR(Row().node.gapSection.N, -173205.08, 1e-5 * 173205.08);
 }
 
 TEST_F(DkJoint, AMemberAbove355TakesNinetyPercentOfTheChordsResistancesInTheGap) {
@@ -434,6 +434,7 @@ TEST_F(DkJoint, AMemberAbove355TakesNinetyPercentOfTheChordsResistancesInTheGap)
     loads_[0].V0l = loads_[0].V0r = 20e3;
     j.results[0] = JointResultRecord{};
     j.results[0].value[RESULT_N_ED] = -150e3, j.results[0].value[RESULT_N_ED + 1] = 150e3;
+    Form_Node(j);
     return j;
   };
   for (const Case& c : cases) {
@@ -496,10 +497,13 @@ TEST_F(DkJoint, TheChordInTheGapTakesTheLargerOfItsTwoSections) {
     loads_[0].N0l = c.N0l, loads_[0].N0r = c.N0r, loads_[0].V0l = c.V0l, loads_[0].V0r = c.V0r;
     JointResultRecord* row = &j.results[0];
     row->value[RESULT_N_ED] = -150e3, row->value[RESULT_N_ED + 1] = 100e3;
+    Form_Node(j);
     double U = -2;
     const std::string printed = Printed([&](OLIFile* f) { U = Check_DK_Gap_Section(&j, 0, &j.geometry, f); });
     EXPECT_NEAR(U, c.U, 1e-6);
-    Expect_Fields(*row, {{RESULT_GAP_N0_ED, c.N, 1e-6}, {RESULT_GAP_V0_ED, c.V, 1e-12}, {RESULT_U_JOINT, c.U, 1e-5}});
+    EXPECT_NEAR(row->node.gapSection.N, c.N, 1e-6 * std::fabs(c.N));
+    EXPECT_NEAR(row->node.gapSection.Vz, c.V, 1e-12);
+    Expect_Fields(*row, {{RESULT_U_JOINT, c.U, 1e-5}});
     EXPECT_TRUE(Has_Lines(printed, c.lines)) << printed;
     EXPECT_NE(printed.find(c.verdict + "  <  1  " + kOk + "\n"), std::string::npos) << printed;
   }
@@ -510,22 +514,20 @@ TEST_F(DkJoint, TheChordInTheGapTakesTheLargerOfItsTwoSections) {
 TEST_F(DkJoint, PrestressLeavesOutTheBracesOfBothFaces) {
   // The case of the tubes of opposite signs: the right end governs with
   // -712.13 kN; D = 2·(-150·cos 45° - 100·cos 60°) = -312.13 kN of the four
-  // braces gives the left end, -400 kN, whichever way the braces are
-  // numbered for the check (exchanged, the joint is mirrored and D turns).
+  // braces gives the left end, -400 kN (of the two braces of one face, D =
+  // -156.07 kN would give -556.07 kN), whichever part of the joint a check
+  // holds: its node is the joint's.
   Tube_DK(88.9, 5, 45, 76.1, 4, 60, 25.94);
   const double N0r = -400 + 2 * (-150 * kCos45 - 100 * 0.5);
   Loads(-150, 100, -400, N0r);
   JointRecord* w = &Test_Proof_Run.work;
-  JointResultRecord* row = &w->results[0];
+  const ChordNodeRecord* node = &w->results[0].node;
   Set_Load_Case_Design_Forces(w, 0, nullptr, 0);
-  ASSERT_NEAR(row->value[RESULT_N0_ED], N0r * 1e3, 1e-6);
-  const double D_face = -150e3 * kCos45 - 100e3 * 0.5;  // what the two braces in the record give
-  EXPECT_NEAR(Calc_Chord_Prestress(w, row, D_face), -556066.0, 1.0);
-  Set_Chord_Brace_Terms(&w->geometry, &w->loads[0], row);
-  EXPECT_NEAR(row->chordBraceForce, -312132.0, 1.0);
-  EXPECT_NEAR(Calc_Chord_Prestress(w, row, D_face), -400e3, 1e-6);
-  row->kTransformed = 1;
-  EXPECT_NEAR(Calc_Chord_Prestress(w, row, -D_face), -400e3, 1e-6);
+  ASSERT_NEAR(Get_Chord_Design_Forces(node).N, N0r * 1e3, 1e-6);
+  EXPECT_EQ(node->braceTerms, 4);
+  EXPECT_NEAR(node->D, -312132.0, 1.0);
+  EXPECT_NEAR(Get_Chord_Prestress(node).Np, -400e3, 1e-6);
+  EXPECT_EQ(Get_Chord_Prestress(node).from, CHORD_LEFT_END);
 }
 
 // Printed in detail, the prestress line of the computations that hold the

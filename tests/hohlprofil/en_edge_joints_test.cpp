@@ -147,8 +147,8 @@ TEST_F(EdgeJoints, AnAsymmetricKGapJointOnABoxChordTakesEachBracesOwnValues) {
   j.geometry.beta = Calc_Joint_Beta(&j.geometry, nullptr);
   EXPECT_DOUBLE_EQ(j.geometry.beta, 0.55);
   j.geometry.gap = 50;
-  Chord_Ends(j, -1103.33e3, -1500e3);
   Forces(j, -1500e3, 0, -200e3, 350e3);
+  Chord_Ends(j, -1103.33e3, -1500e3);
   j.print.resultMode = 2;
   std::string printed;
   EXPECT_EQ(Run_Family(Check_RHS_Chord_Joint, j, &printed), 1);
@@ -203,8 +203,8 @@ TEST_F(EdgeJoints, TheChordInTheGapCarriesTheChordsOwnShearWithTheBraces) {
     const double N1 = -200e3, N2 = 350e3, V0r = -50e3;
     loads_[0].V0r = V0r;
     loads_[0].V0l = V0r - (N1 * Sin(50) + N2 * Sin(40));
-    Chord_Ends(j, -1103.33e3, -1500e3);
     Forces(j, -1500e3, 0, N1, N2);
+    Chord_Ends(j, -1103.33e3, -1500e3);
     if (mirrored) {
       // The mirrored joint as the K-joint exchange hands it to the family:
       // brace positions swapped, the row and the geometry marked, the
@@ -261,8 +261,8 @@ TEST_F(EdgeJoints, TheMiddleBraceOfAKTJointLoadsTheChordInTheGapBesideIt) {
     j.geometry.braces[2].angle = c.theta3;
     j.geometry.beta = Calc_Joint_Beta(&j.geometry, nullptr);
     j.geometry.gap = 100;
-    Chord_Ends(j, c.N0l, -1000e3);
     Forces(j, -1000e3, 0, -200e3, 150e3);
+    Chord_Ends(j, c.N0l, -1000e3);
     j.results[0].value[RESULT_N_ED + 2] = -50e3;
     std::string printed;
     EXPECT_EQ(Run_Family(Check_RHS_Chord_Joint, j, &printed), 1);
@@ -299,8 +299,8 @@ TEST_F(EdgeJoints, TheChordInTheGapOfAnISectionCarriesItsOwnShearWithTheBraces) 
   JointRecord j = I_Gap_Joint(45, 45);
   loads_[0].V0r = -50e3;
   loads_[0].V0l = -50e3 - (-100e3 + 100e3) * Sin(45);
-  Chord_Ends(j, 200e3, 58.58e3);
   Forces(j, 200e3, 0, -100e3, 100e3);
+  Chord_Ends(j, 200e3, 58.58e3);
   j.print.resultMode = 2;
   std::string printed;
   EXPECT_EQ(Run_Family(Check_I_Chord_Joint, j, &printed), 1);

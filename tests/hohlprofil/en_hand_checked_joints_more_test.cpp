@@ -71,18 +71,22 @@ std::string Forces_Line(const std::string& N0, const std::string& M0, const std:
 
 }  // namespace
 
-TEST_F(DriverHandChecked, YJointTakesThePrestressOfTheOtherEndUnderTheGoverningMoment) {
+TEST_F(DriverHandChecked, YJointTakesThePrestressOfTheEndTheBraceDoesNotLoadWithTheLargerMoment) {
   // Y joint at 45°, N1 = -150 kN: D = -150·0.707107 = -106.066 kN.
   // N0l = -400 kN with M0l = ±30 kNm, N0r = -400 - 106.066 = -506.066 kN
   // with M0r = 0.  Most compressed fibres: left 400000/4973.141 +
   // 30e6/185856.7 = 80.432 + 161.415 = 241.847, right 101.760: the left
   // end governs whichever face its moment compresses, N0,Ed = -400 kN,
-  // M0,Ed = ±30 kNm.  N_p,Ed = N0,Ed + D = -506.066 kN:
-  //   σ_p = 506066/4973.141 + 161.415 = 263.175, n_p = 0.741337,
-  //   k_p = 1 - 0.3·0.741337·1.741337 = 0.612725
-  //   chord face: 8.415^0.2·0.612725·35500/0.707107·(2.8 + 14.2·0.279020)
-  //     = 1.531121·0.612725·50204.58·6.762090 = 318493.3 N, U = 0.470968
+  // M0,Ed = ±30 kNm.  The brace's component reaches the right end: N_p,Ed
+  // = N0r - D = -400 kN, the left end's force, with the ends' larger own
+  // moment, 30 kNm:
+  //   σ_p = 80.432 + 161.415 = 241.847, n_p = 0.681258,
+  //   k_p = 1 - 0.3·0.681258·1.681258 = 0.656389
+  //   chord face: 8.415^0.2·0.656389·35500/0.707107·(2.8 + 14.2·0.279020)
+  //     = 1.531121·0.656389·50204.58·6.762090 = 341189.0 N, U = 0.439639
   //   punching: 355/√3·10·π·88.9·1.707107/(2·0.5) = 977192.3 N, U = 0.153501
+  // (The right end's force with the left end's moment, 263.175 N/mm², had
+  // been taken, k_p 0.612725, U 0.470968.)
   for (double M0l : {30e6, -30e6}) {
     SCOPED_TRACE(M0l);
     Reset_Joint_State();
@@ -93,10 +97,10 @@ TEST_F(DriverHandChecked, YJointTakesThePrestressOfTheOtherEndUnderTheGoverningM
     EXPECT_TRUE(Has_Lines(printed, Forces_Line("-400.00", M0l > 0 ? "30.00" : "-30.00",
                                                "N" + Sub("1,Ed") + " = -150.00 kN")))
         << printed;
-    Expect_Fields(Row(), {{RESULT_N0_ED, -400e3},
-                          {RESULT_U_CHORD_FACE, 0.470968},
+    EXPECT_EQ(Get_Chord_Design_Forces(&Row().node).N, -400e3);
+    Expect_Fields(Row(), {{RESULT_U_CHORD_FACE, 0.439639},
                           {RESULT_U_PUNCHING, 0.153501},
-                          {RESULT_U_TOTAL, 0.470968}});
+                          {RESULT_U_TOTAL, 0.439639}});
   }
 }
 
@@ -114,9 +118,13 @@ TEST_F(DriverHandChecked, KGapJointTakesThePrestressOfTheEndTheBracesDoNotLoad) 
       //   σ_p = 60.324 + 53.805 = 114.129, n_p = 0.321490, k_p = 0.872546
       {"right end", -300e3, 10e6, -512132.03, 10e6, -512132.03, 10e6, 0.872546},
       // the same with 40 kNm at the left end only: left 60.3 + 215.2 =
-      // 275.5 > right 103.0; N_p = N0l + D = -512.132 kN, M0 = 40 kNm:
-      //   σ_p = 102.980 + 215.219 = 318.199, n_p = 0.896336, k_p = 0.490074
-      {"left end", -300e3, 40e6, -512132.03, 0, -300e3, 40e6, 0.490074},
+      // 275.5 > right 103.0, the left end governs; N_p is still the left
+      // end's, -300 kN (the braces load the right one), with M0 = 40 kNm:
+      //   σ_p = 60.324 + 215.219 = 275.544, n_p = 0.776179,
+      //   k_p = 1 - 0.3·0.776179·1.776179 = 0.586410
+      // (-512.132 kN, the right end's force, with the left end's moment
+      // had been taken: 318.199 N/mm², k_p 0.490074)
+      {"left end", -300e3, 40e6, -512132.03, 0, -300e3, 40e6, 0.586410},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -127,9 +135,9 @@ TEST_F(DriverHandChecked, KGapJointTakesThePrestressOfTheEndTheBracesDoNotLoad) 
     loads_[0].N1 = -150e3, loads_[0].N2 = 150e3;
     Run();
     const double NRd = 630713.0 * c.kp;
-    Expect_Fields(Row(), {{RESULT_N0_ED, c.N0},
-                          {RESULT_M0_ED, c.M0},
-                          {RESULT_U_CHORD_FACE, 150e3 / NRd},
+    EXPECT_NEAR(Get_Chord_Design_Forces(&Row().node).N, c.N0, 1e-6);
+    EXPECT_NEAR(Get_Chord_Design_Forces(&Row().node).M, c.M0, 1e-6);
+    Expect_Fields(Row(), {{RESULT_U_CHORD_FACE, 150e3 / NRd},
                           {RESULT_U_CHORD_FACE + 1, 150e3 / NRd},
                           {RESULT_U_PUNCHING + 1, 0.153501}});
   }
@@ -141,12 +149,13 @@ TEST_F(DriverHandChecked, KGapJointTakesThePrestressOfTheEndTheBracesDoNotLoad) 
 // mirrored brace of a DY joint (the same lean: twice brace 1's), the
 // second plane of a spatial K joint (twice the plane's) and braces 1 and 2
 // beside brace 3 of a KT joint verified as a T joint.  The chord ends are
-// in equilibrium with all of them, N0r = N0l + D, so that N_p,Ed is the
-// force of the end that does not govern.  Where a moment makes the left
-// end govern, leaving out a brace takes a chord force between the two
-// ends, less compressed than N_p,Ed.  Printed in detail, the prestress
-// line names every brace it leaves out with its force as entered and the
-// sign of the formula, each brace repeated on the other face or in the
+// in equilibrium with all of them, N0r = N0l + D: N_p,Ed is the force of
+// the end the components do not reach, here the left one, whose moment
+// makes it govern; a D of part of the braces would take the right end's
+// force less that part, a chord force more compressed than N_p,Ed.
+// Printed in detail, the prestress line takes the end the components
+// reach and names every brace it leaves out with its force as entered and
+// the sign of the formula, each brace repeated on the other face or in the
 // other plane once more (or the whole face "2·(...)"), and recomputes from
 // its printed numbers (cos 45° = 0.7071, cos 90° = 0.0000).
 //   X, θ 45°, N1 -300 kN, N0l = N0r = -600 kN (D = 0, the ends alike):
@@ -165,30 +174,27 @@ TEST_F(DriverHandChecked, KGapJointTakesThePrestressOfTheEndTheBracesDoNotLoad) 
 //   DY, θ 45°, N1 -150 kN: D = 2·(-150)·0.707107 = -212.132 kN;
 //     N0l = -300 kN with M0l = 30 kNm, N0r = -512.132 kN: left 60.324 +
 //     161.415 = 221.739 > right 102.980, the left end governs;
-//     N_p = N0l + D = -512.132 kN, σ_p = 102.980 + 161.415 = 264.394,
-//     n_p = 0.744773, k_p = 1 - 0.3·0.744773·1.744773 = 0.610162;
-//     N1,Rd = 0.610162·456294.4 = 278413.6 N, U = 150/278.4136 = 0.538767
-//     (brace 1 once: N_p = -406.066, k_p 0.653950, U = 0.502692); printed
-//     -300.00+2·(-150.00·0.7071) = -300 - 212.13 = -512.1 kN
+//     N_p = N0r - D = -300 kN, σ_p = 60.324 + 161.415 = 221.739,
+//     n_p = 0.624616, k_p = 1 - 0.3·0.624616·1.624616 = 0.695572;
+//     N1,Rd = 0.695572·456294.4 = 317385.4 N, U = 150/317.3854 = 0.472612;
+//     printed -512.13-2·(-150.00·0.7071) = -512.13 + 212.13 = -300.0 kN
 //   KK, φ 90°, gap 30, N1 -150, N2 +150 kN: D = 2·(-150 - 150)·0.707107
 //     = -424.264 kN; N0l = -300 kN with M0l = 20 kNm, N0r = -724.264 kN:
 //     left 60.324 + 107.610 = 167.934 > right 145.635, the left end
-//     governs; N_p = N0l + D = -724.264 kN, σ_p = 145.635 + 107.610 =
-//     253.245, n_p = 0.713366, k_p = 1 - 0.3·0.713366·1.713366 = 0.633323;
-//     N_i,Rd = k_p·630713.0 = 399445.0 N, U_i = 150/399.445/µ 0.9
-//     = 0.375521/0.9 = 0.417246 (one plane: N_p = -512.132, k_p 0.716468,
-//     U_i = 0.368825); printed -300.00+2·(-150.00·0.7071-150.00·0.7071)
-//     = -300 - 424.26 = -724.3 kN
+//     governs; N_p = N0r - D = -300 kN, σ_p = 60.324 + 107.610 = 167.934,
+//     n_p = 0.473053, k_p = 1 - 0.3·0.473053·1.473053 = 0.790950;
+//     N_i,Rd = k_p·630713.0 = 498862.7 N, U_i = 150/498.8627/µ 0.9
+//     = 0.300684/0.9 = 0.334093 (one plane's D, -212.132 kN, would give
+//     N_p = -512.132 kN); printed -724.26-2·(-150.00·0.7071-150.00·0.7071)
+//     = -724.26 + 424.26 = -300.0 kN
 //   KT, gap 30, brace 3 60.3 × 4 at 90°, N1 -100, N2 +100, N3 -80 kN:
 //     D = (-100 - 100)·0.707107 + (-80)·0 = -141.421 kN; N0l = -300 kN
 //     with M0l = 20 kNm, N0r = -441.421 kN: left 167.934 > right 88.761,
-//     the left end governs; N_p = N0l + D = -441.421 kN, σ_p = 88.761 +
-//     107.610 = 196.371, n_p = 0.553157, k_p = 1 - 0.3·0.553157·1.553157
-//     = 0.742258; brace 3 as a T joint, β = 60.3/168.3 = 0.358289:
-//     N3,Rd = 8.415^0.2·k_p·35500·(2.8 + 14.2·0.128371) = 0.742258·251275.7
-//     = 186511.4 N, U3 = 80/186.5114 = 0.428928 (brace 3 alone: N_p =
-//     -300 kN, k_p 0.790950, U3 = 0.402523); printed -300.00+(-100.00·
-//     0.7071-100.00·0.7071+(-80.00)·0.0000) = -300 - 141.42 = -441.4 kN
+//     the left end governs; N_p = N0r - D = -300 kN, k_p 0.790950 as
+//     above; brace 3 as a T joint, β = 60.3/168.3 = 0.358289:
+//     N3,Rd = 8.415^0.2·k_p·35500·(2.8 + 14.2·0.128371) = 0.790950·251275.7
+//     = 198746.6 N, U3 = 80/198.7466 = 0.402523; printed -441.42-(-100.00·
+//     0.7071-100.00·0.7071+(-80.00)·0.0000) = -441.42 + 141.42 = -300.0 kN
 TEST_F(DriverHandChecked, TheChordForceBesideTheBracesLeavesOutEveryBraceOfTheJoint) {
   const double D45 = 0.70710678118654752;
   // "N_i,Ed·cos(θ_i)" of brace i.
@@ -203,21 +209,22 @@ TEST_F(DriverHandChecked, TheChordForceBesideTheBracesLeavesOutEveryBraceOfTheJo
     std::string line;  // of the prestress, from its sign on
   } cases[] = {
       {"X", JOINT_X, 1, 0, 0, -600e3, 0, -300e3, 0, 0, RESULT_U_CHORD_FACE, 0.761495,
-       "-(" + term("1") + "-" + term("1") + ") = -600.00-(-300.00" + c45 + "-(-300.00)" + c45 + ") = -600.0"},
+       Sub("0,Ed") + "-(" + term("1") + "-" + term("1") + ") = -600.00-(-300.00" + c45 + "-(-300.00)" + c45 +
+           ") = -600.0"},
       {"XX", JOINT_X, 2, 1, 0, -600e3, 0, -300e3, 150e3, 0, RESULT_U_CHORD_FACE, 0.911970,
-       "-(" + term("1") + "-" + term("1") + "+" + term("2") + "-" + term("2") + ") = -600.00-(-300.00" + c45 +
-           "-(-300.00)" + c45 + "+150.00" + c45 + "-150.00" + c45 + ") = -600.0"},
-      {"DY", JOINT_DY, 1, 0, 0, -300e3, 30e6, -150e3, 0, 0, RESULT_U_CHORD_FACE, 0.538767,
-       "+2" + kDot + "(" + term("1") + ") = -300.00+2" + kDot + "(-150.00" + c45 + ") = -512.1"},
-      {"KK brace 1", JOINT_KN, 2, 1, 30, -300e3, 20e6, -150e3, 150e3, 0, RESULT_U_CHORD_FACE, 0.417246,
-       "+2" + kDot + "(" + term("1") + "-" + term("2") + ") = -300.00+2" + kDot + "(-150.00" + c45 + "-150.00" +
-           c45 + ") = -724.3"},
-      {"KK brace 2", JOINT_KN, 2, 1, 30, -300e3, 20e6, -150e3, 150e3, 0, RESULT_U_CHORD_FACE + 1, 0.417246,
-       "+2" + kDot + "(" + term("1") + "-" + term("2") + ") = -300.00+2" + kDot + "(-150.00" + c45 + "-150.00" +
-           c45 + ") = -724.3"},
-      {"KT brace 3", JOINT_KT, 3, 0, 30, -300e3, 20e6, -100e3, 100e3, -80e3, RESULT_U_CHORD_FACE + 2, 0.428928,
-       "+(" + term("1") + "-" + term("2") + "+" + term("3") + ") = -300.00+(-100.00" + c45 + "-100.00" + c45 +
-           "+(-80.00)" + kDot + "0.0000) = -441.4"},
+       Sub("0,Ed") + "-(" + term("1") + "-" + term("1") + "+" + term("2") + "-" + term("2") + ") = -600.00-(-300.00" +
+           c45 + "-(-300.00)" + c45 + "+150.00" + c45 + "-150.00" + c45 + ") = -600.0"},
+      {"DY", JOINT_DY, 1, 0, 0, -300e3, 30e6, -150e3, 0, 0, RESULT_U_CHORD_FACE, 0.472612,
+       Sub("0r,Ed") + "-2" + kDot + "(" + term("1") + ") = -512.13-2" + kDot + "(-150.00" + c45 + ") = -300.0"},
+      {"KK brace 1", JOINT_KN, 2, 1, 30, -300e3, 20e6, -150e3, 150e3, 0, RESULT_U_CHORD_FACE, 0.334093,
+       Sub("0r,Ed") + "-2" + kDot + "(" + term("1") + "-" + term("2") + ") = -724.26-2" + kDot + "(-150.00" + c45 +
+           "-150.00" + c45 + ") = -300.0"},
+      {"KK brace 2", JOINT_KN, 2, 1, 30, -300e3, 20e6, -150e3, 150e3, 0, RESULT_U_CHORD_FACE + 1, 0.334093,
+       Sub("0r,Ed") + "-2" + kDot + "(" + term("1") + "-" + term("2") + ") = -724.26-2" + kDot + "(-150.00" + c45 +
+           "-150.00" + c45 + ") = -300.0"},
+      {"KT brace 3", JOINT_KT, 3, 0, 30, -300e3, 20e6, -100e3, 100e3, -80e3, RESULT_U_CHORD_FACE + 2, 0.402523,
+       Sub("0r,Ed") + "-(" + term("1") + "-" + term("2") + "+" + term("3") + ") = -441.42-(-100.00" + c45 +
+           "-100.00" + c45 + "+(-80.00)" + kDot + "0.0000) = -300.0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -241,8 +248,7 @@ TEST_F(DriverHandChecked, TheChordForceBesideTheBracesLeavesOutEveryBraceOfTheJo
     loads_[0].N1 = c.N1, loads_[0].N2 = c.N2, loads_[0].N3 = c.N3;
     const std::string printed = Run();
     Expect_Fields(Row(), {{c.field, c.U, 1e-5}});
-    EXPECT_TRUE(Has_Lines(printed, "Gurt-Vorspannkraft N" + Sub("p") + " = N" + Sub("0,Ed") + c.line + " kN  \x88  \n"))
-        << printed;
+    EXPECT_TRUE(Has_Lines(printed, "Gurt-Vorspannkraft N" + Sub("p") + " = N" + c.line + " kN  \x88  \n")) << printed;
   }
 }
 
@@ -284,8 +290,8 @@ TEST_F(DriverHandChecked, RectangularChordTakesTheLargestCompressiveStressOfBoth
   const std::string printed = Run();
   EXPECT_TRUE(Has_Lines(printed, Forces_Line("-1000.00", "-40.00", "N" + Sub("1,Ed") + " = -150.00 kN")))
       << printed;
-  Expect_Fields(Row(), {{RESULT_M0_ED, -40e6},
-                        {RESULT_U_CHORD_FACE, 0.509674}});
+  EXPECT_EQ(Get_Chord_Design_Forces(&Row().node).M, -40e6);
+  Expect_Fields(Row(), {{RESULT_U_CHORD_FACE, 0.509674}});
 }
 
 /* ---- the families one by one ---- */
@@ -297,9 +303,9 @@ class FamilyHandChecked : public JointTest {
   static void Forces(JointRecord& j, double N0, double N1, double N2 = 0, double Mip = 0,
                      double Mop = 0) {
     double* v = j.results[0].value;
-    v[RESULT_N0_ED] = N0;
     v[RESULT_N_ED] = N1, v[RESULT_N_ED + 1] = N2;
     v[RESULT_MIP1_ED] = Mip, v[RESULT_MOP1_ED] = Mop;
+    Chord_Forces(j, N0, 0);
   }
   // Welded I h × b, web t_w, flanges t_f, S355.
   static ProfileRecord Welded_I(double h, double b, double tw, double tf) {
@@ -432,8 +438,8 @@ class FamilyHandChecked : public JointTest {
     }
     j.geometry.gap = 50;
     j.geometry.beta = 0.5;
-    Chord_Ends(j, -117.16e3, -400e3);
     Forces(j, -400e3, -200e3, 200e3);
+    Chord_Ends(j, -117.16e3, -400e3);
     return j;
   }
   // I-section chord, K joint with overlap (Table 7.21): welded I 250 × 250,

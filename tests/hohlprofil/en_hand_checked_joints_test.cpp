@@ -275,8 +275,8 @@ class HandChecked : public HandJointTest {
     JointRecord j = Box_Joint(JOINT_KN, 2, Box(200, 200, 8, GRADE_S355),
                               Box(200, 180, 10, GRADE_S355), 45);
     j.geometry.gap = 25;
-    Chord_Ends(j, -1034.31e3, -1600e3);
     Forces(j, -1600e3, 0, -400e3, 400e3);
+    Chord_Ends(j, -1034.31e3, -1600e3);
     return j;
   }
   // RHS K joint with gap 60 and tube braces (Table 7.12, π/4 on every
@@ -307,8 +307,8 @@ class HandChecked : public HandJointTest {
     }
     j.geometry.gap = 60;
     j.geometry.beta = 114.3 / 200;
-    Chord_Ends(j, -217.16e3, -500e3);
     Forces(j, -500e3, 0, -200e3, 200e3);
+    Chord_Ends(j, -217.16e3, -500e3);
     return j;
   }
   // RHS K joints with overlap (Table 7.10): chord 160 × 160 × 8 S355,
@@ -444,8 +444,8 @@ class HandChecked : public HandJointTest {
     }
     j.geometry.gap = 60;
     j.geometry.beta = 114.3 / 300;
-    Chord_Ends(j, -217.16e3, -500e3);
     Forces(j, -500e3, 0, -200e3, 200e3);
+    Chord_Ends(j, -217.16e3, -500e3);
     return j;
   }
   // I-section chord, K joint with gap 40 (Table 7.21): the welded I 300,
@@ -474,8 +474,8 @@ class HandChecked : public HandJointTest {
     }
     j.geometry.gap = 40;
     j.geometry.beta = 0.4;
-    Chord_Ends(j, -646.45e3, -1000e3);
     Forces(j, -1000e3, 0, -250e3, 250e3);
+    Chord_Ends(j, -646.45e3, -1000e3);
     return j;
   }
 };
@@ -610,6 +610,7 @@ TEST_F(HandChecked, EveryJointMeetsItsHandWorkedResistancesAndUtilisations) {
     SCOPED_TRACE(h.what);
     Reset_Joint_State();
     JointRecord j = (this->*h.build)();
+    Form_Node(j);  // of the joint's load row as built
     std::string printed;
     int taken = -1;
     printed = Printed([&](OLIFile* f) { taken = h.family(&j, 0, f); });

@@ -82,7 +82,6 @@ TEST_F(FrameCorner, UnstiffenedCornerDividesTheWorseSideByKappa) {
                      "nicht ausgesteifter Rahmeneckknoten:  Grenzwert \xD5 = 0.606\n" +
                      "Ausnutzung (gesamt): U" + Sub("0") + "/\xD5 = 0.698  <  1  " + kOk + "\n"));
   EXPECT_NEAR(U0(j), U_Side(300e3, 60e6, 355) / kKappa90, 2e-4);
-  for (int f = RESULT_N0_ED; f <= RESULT_V0_ED; ++f) EXPECT_EQ(j.results[0].value[f], 0.0);
   // The brace kind the record still holds does not change the shear area.
   for (int kind : {MEMBER_RHS, MEMBER_PLATE}) {
     JointRecord k = Corner();

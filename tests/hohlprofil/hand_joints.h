@@ -13,12 +13,14 @@
 
 class HandJointTest : public JointTest {
  protected:
+  // The design forces of the first combination: the braces' into the
+  // row, the chord's N0 and M0 at its governing end (Chord_Forces).
   static void Forces(JointRecord& j, double N0, double M0, double N1, double N2 = 0,
                      double Mip = 0, double Mop = 0) {
     double* v = j.results[0].value;
-    v[RESULT_N0_ED] = N0, v[RESULT_M0_ED] = M0;
     v[RESULT_N_ED] = N1, v[RESULT_N_ED + 1] = N2;
     v[RESULT_MIP1_ED] = Mip, v[RESULT_MOP1_ED] = Mop;
+    Chord_Forces(j, N0, M0);
   }
   JointRecord Tube_Joint(int type, int braces, ProfileRecord chord, ProfileRecord brace,
                          double angle) {

@@ -82,8 +82,9 @@ class IChord : public JointTest {
   void Forces(JointRecord& j, double N1, double N2 = 0, double Mip = 0, double Mop = 0,
               double N0 = 0) {
     double* v = j.results[0].value;
-    v[RESULT_N_ED] = N1, v[RESULT_N_ED + 1] = N2, v[RESULT_N0_ED] = N0;
+    v[RESULT_N_ED] = N1, v[RESULT_N_ED + 1] = N2;
     v[RESULT_MIP1_ED] = Mip, v[RESULT_MOP1_ED] = Mop;
+    Chord_Forces(j, N0, 0);
   }
   int Check(JointRecord& j, std::string* printed = nullptr) {
     return Run_Family(Check_I_Chord_Joint, j, printed);
@@ -322,8 +323,8 @@ TEST_F(IChord, ANarrowGapWaivesBraceFailureOnly) {
   // N0,r = 200 - 200·0.707107 = 58.58 kN: the gap carries
   // 200 - 70.711 = 129.289 kN, 58.58 + 70.711 = 129.291 kN: U = 0.047189.
   JointRecord j = K_Joint(120, 120, 120);
-  Chord_Ends(j, 200e3, 58.58e3);
   Forces(j, -100e3, 100e3, 0, 0, 200e3);
+  Chord_Ends(j, 200e3, 58.58e3);
   std::string printed;
   EXPECT_EQ(Check(j, &printed), 1);
   for (int k = 0; k < 2; ++k) {
@@ -437,8 +438,8 @@ TEST_F(IChord, TheChordInTheGapTakesTheHighStrengthOfABrace) {
   // the gap's 129.291 kN: U = 129.291/2465.8822 = 0.052432.
   JointRecord j = K_Joint(120, 120, 120);
   j.geometry.braces[1].profile = Computed(Box(120, 120, 6, GRADE_S420));
-  Chord_Ends(j, 200e3, 58.58e3);
   Forces(j, -100e3, 100e3, 0, 0, 200e3);
+  Chord_Ends(j, 200e3, 58.58e3);
   std::string printed;
   EXPECT_EQ(Check(j, &printed), 1);
   EXPECT_NEAR(Value(j, RESULT_RD_CHORD_GAP), 2465882.2, 0.5);

@@ -138,8 +138,8 @@ TEST_F(Dispatch, AnEnforcedRangeRefusesOnlyTheCombinationThatBreaksIt) {
   c = Computed(c);
   j.geometry.braces[0].profile = Computed(Box(100, 100, 5));
   for (int i = 0; i < 2; ++i) j.results[i].value[RESULT_N_ED] = -50e3;
-  j.results[0].value[RESULT_N0_ED] = -100e3;
-  j.results[1].value[RESULT_N0_ED] = 100e3;
+  Chord_Forces(j, -100e3, 0, 0);
+  Chord_Forces(j, 100e3, 0, 1);
   j.print.resultMode = 0;
   for (int enforced : {1, 0}) {
     j.validityEnforced = enforced;

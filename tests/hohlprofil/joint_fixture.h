@@ -52,7 +52,7 @@ class JointTest : public ProfileEnvironment {
 
   // A joint of the type with braces of one kind on a chord of another,
   // γM5 = 1.0, standard printing and cases zero-filled load and result
-  // rows (named " ").
+  // rows (named " "), each row with the node of its empty load row.
   JointRecord Joint(int type, int brace_kind, int brace_count, int chord_kind, int cases = 1) {
     JointRecord j{};
     Init_Safety_Factor_Record(&j.factors);
@@ -78,20 +78,56 @@ class JointTest : public ProfileEnvironment {
     j.loadCount = j.resultCount = cases;
     j.loads = loads_.data();
     j.results = results_.data();
+    // Every row a check reads holds the node's statics: that of its empty
+    // load row until a test gives it forces.
+    for (int i = 0; i < cases; ++i) Form_Node(j, i);
     return j;
   }
 
-  // A joint family run on the first load combination; its print-out goes
-  // to *printed when asked for.
+  // A joint family run on the first load combination, its node formed of
+  // the load row first; its print-out goes to *printed when asked for.
   static int Run_Family(JointFamilyCheck family, JointRecord& j, std::string* printed) {
+    Form_Node(j);  // as the proof forms it before every check of a combination
     int result = -1;
     const std::string text = Printed([&](OLIFile* f) { result = family(&j, 0, f); });
     if (printed) *printed = text;
     return result;
   }
   // The chord's end forces N0,l and N0,r in the first combination's loads,
-  // which the chord in the gap of a K joint takes its force from.
+  // which the node's statics takes (Form_Node).
   static void Chord_Ends(JointRecord& j, double N0l, double N0r) { j.loads[0].N0l = N0l, j.loads[0].N0r = N0r; }
+  // Result row i's node of the chord's statics, formed as the proof forms
+  // it of load row i, whose brace forces N1 to N3 are first made the row's
+  // N_i,Ed (the checks' input, braces 1 and 2 in each other's positions
+  // where the geometry has them exchanged) where the row holds any: every
+  // row a check reads has one.
+  static void Form_Node(JointRecord& j, int i = 0) {
+    LoadCaseRow& l = j.loads[i];
+    const double* v = j.results[i].value;
+    const int first = j.geometry.bracesExchanged ? 1 : 0;
+    if (v[RESULT_N_ED] != 0.0 || v[RESULT_N_ED + 1] != 0.0 || v[RESULT_N_ED + 2] != 0.0)
+      l.N1 = v[RESULT_N_ED + first], l.N2 = v[RESULT_N_ED + 1 - first], l.N3 = v[RESULT_N_ED + 2];
+    EccentricityMoment m;
+    Form_Chord_Node(&j, &j.geometry, &l, &j.results[i].node, &m);
+  }
+  // The chord's forces of combination i as a check takes them: the design
+  // forces N0 and M0 at the governing end, the other end in equilibrium
+  // with the braces' forces of result row i (N0,r = N0,l + D), both ends
+  // with the moment M0; then the node of them (Form_Node).  N0 stands at
+  // the end the braces' components D make the more compressed, or of a
+  // chord in tension the one with more tension.
+  static void Chord_Forces(JointRecord& j, double N0, double M0, int i = 0) {
+    const double* v = j.results[i].value;
+    const double N[JOINT_BRACES] = {v[RESULT_N_ED], v[RESULT_N_ED + 1], v[RESULT_N_ED + 2]};
+    PrestressTerm terms[JOINT_CHORD_BRACE_TERMS];
+    const double D = Sum_Prestress_Terms(terms, Get_Chord_Brace_Terms(&j.geometry, N, terms));
+    LoadCaseRow& l = j.loads[i];
+    const bool at_left = N0 > 0.0 ? D < 0.0 : D >= 0.0;
+    l.N0l = at_left ? N0 : N0 - D;
+    l.N0r = at_left ? N0 + D : N0;
+    l.M0l = l.M0r = M0;
+    Form_Node(j, i);
+  }
   // Field `field` of the first load combination's result row.
   static double Value(const JointRecord& j, int field) { return j.results[0].value[field]; }
 

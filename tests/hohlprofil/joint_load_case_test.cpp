@@ -347,8 +347,7 @@ TEST_F(LoadCase, ChordInTheGapOfASpatialKJoint) {
     // Chord ends of 600 kN and shear -200 kN, braces without force.
     j.loads[0].N0l = j.loads[0].N0r = 600e3;
     j.loads[0].V0l = j.loads[0].V0r = -200e3;
-    j.results[0].value[RESULT_GAP_N0_ED] = 600e3;
-    j.results[0].value[RESULT_GAP_V0_ED] = -200e3;
+    Form_Node(j);
     j.results[0].value[RESULT_U_TOTAL] = 0.3;
     std::string printed;
     double U = -2;
@@ -381,8 +380,7 @@ TEST_F(LoadCase, ChordInTheGapOfASpatialKJointTakesTheHighStrengthOfABrace) {
     // Chord ends of 600 kN and shear -200 kN, braces without force.
     j.loads[0].N0l = j.loads[0].N0r = 600e3;
     j.loads[0].V0l = j.loads[0].V0r = -200e3;
-    j.results[0].value[RESULT_GAP_N0_ED] = 600e3;
-    j.results[0].value[RESULT_GAP_V0_ED] = -200e3;
+    Form_Node(j);
     double U = -2;
     const std::string printed = Printed([&](OLIFile* f) { U = Check_Spatial_K_Gap_Section(&j, 0, f); });
     const double expected = n * n + (cidect ? 0.5 : 1.0) * v * v;
@@ -410,8 +408,10 @@ TEST_F(LoadCase, GapSectionOnlyForSpatialKGapJointsWithForces) {
     j.geometry.spatial = c.spatial;
     j.geometry.gap = c.gap;
     j.geometry.chord = Tube(168.3, 10);  // no shear area: V_pl not determinable
-    j.results[0].value[RESULT_GAP_N0_ED] = c.N;
-    j.results[0].value[RESULT_GAP_V0_ED] = c.V;
+    // Braces without force: the chord ends' forces pass the gap.
+    j.loads[0].N0l = j.loads[0].N0r = c.N;
+    j.loads[0].V0l = j.loads[0].V0r = c.V;
+    Form_Node(j);
     const double U = Check_Spatial_K_Gap_Section(&j, 0, nullptr);
     EXPECT_EQ(U, c.U) << c.type << " " << c.spatial << " " << c.gap;
     EXPECT_EQ(j.results[0].value[RESULT_U_TOTAL], c.U) << c.type << " " << c.spatial;

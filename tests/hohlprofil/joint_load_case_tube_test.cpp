@@ -237,7 +237,6 @@ TEST_F(KSigns, TheExchangedTubeBracesArePrintedUnderTheirOwnNumbers) {
   JointRecord j = K_Joint(20, 60, -100);
   j.geometry.braces[1].angle = 60;
   loads_[0].N0l = loads_[0].N0r = 200e3;
-  j.results[0].value[RESULT_N0_ED] = 200e3;
   std::string printed;
   EXPECT_EQ(Check(j, &printed), 1);
   const std::string kG = "\xC0" + Sub("M5");
@@ -262,12 +261,14 @@ TEST_F(KSigns, TheExchangedTubeBracesArePrintedUnderTheirOwnNumbers) {
 
 TEST_F(KSigns, ABraceWhoseForceNoOtherBalancesIsVerifiedAsAYJoint) {
   // N1 0, N2 -50 kN: brace 2's force goes through the chord as in a Y
-  // joint.  Its horizontal component leaves the chord beside it under
-  // N_p = -50·cos 45° = -35.355 kN: σ_p = 35355.3/4973.141 = 7.1093,
-  // n_p = 0.030252, k_p = 1 - 0.3·0.030252·1.030252 = 0.990650;
-  // N2,Rd = 0.990650·1.53106·23500/0.70711·(2.8 + 14.2·0.35829²)
-  //       = 0.990650·235.237 = 233.04 kN (the K joint's 326.27 kN would
-  // overrate it by 40 %).
+  // joint.  Its horizontal component, D = -(-50)·cos 45° = +35.355 kN,
+  // reaches the right end; the chord ends carry nothing, and the larger
+  // compression of the two ends' N_p, the right end's 0 and the left
+  // end's 0 + 35.355 kN, is none: k_p = 1 (the ends' force with the
+  // component taken off, -35.355 kN, had been taken, k_p 0.990650);
+  // N2,Rd = 1.53106·23500/0.70711·(2.8 + 14.2·0.35829²) = 235.237 kN,
+  // U = 50/235.237 = 0.212551 (the K joint's 326.27 kN would overrate it by
+  // 39 %).
   JointRecord j = K_Joint(20, 0, -50);
   std::string printed;
   EXPECT_EQ(Check(j, &printed), 1);
@@ -277,8 +278,8 @@ TEST_F(KSigns, ABraceWhoseForceNoOtherBalancesIsVerifiedAsAYJoint) {
   EXPECT_EQ(printed.find("transformiert"), std::string::npos) << printed;
   EXPECT_EQ(j.geometry.jointType, JOINT_TY);
   EXPECT_EQ(j.results[0].value[RESULT_U_CHORD_FACE], 0.0);
-  EXPECT_NEAR(j.results[0].value[RESULT_U_CHORD_FACE + 1], 50e3 / (0.990650 * Tee_Rd(60.3, 45)), 1e-6);
-  EXPECT_NEAR(j.results[0].value[RESULT_U_CHORD_FACE + 1], 50.0 / 233.04, 1e-4);
+  EXPECT_NEAR(j.results[0].value[RESULT_U_CHORD_FACE + 1], 50e3 / Tee_Rd(60.3, 45), 1e-6);
+  EXPECT_NEAR(j.results[0].value[RESULT_U_CHORD_FACE + 1], 50.0 / 235.237, 1e-4);
 }
 
 TEST_F(KSigns, OverlapOrNoForcesLeaveTheKJointAsItIs) {
@@ -412,23 +413,25 @@ TEST_F(TubeLoadCase, PlaneOfASpatialKJointKeepsTheChordForces) {
   // KK gap joint, braces 88.9 × 5 at 45°, gap 20, N1 -100, N2 +100 kN,
   // chord N0 -600 kN at both ends: the plane is the plane K joint under
   // the same chord forces, divided by µ 0.9.  Its chord force beside the
-  // braces leaves out the braces of both planes (the ends equally
-  // stressed, N_p = N0 - D):
-  //   plane K: D = (-100 - 100)·0.70711 = -141.421 kN, N_p = -458.579 kN,
-  //     σ_p = 458578.6/4973.141 = 92.2111, n_p = 0.392388,
-  //     k_p = 1 - 0.3·0.392388·1.392388 = 0.836093;
-  //   KK: D = 2·(-141.421) = -282.843 kN, N_p = -317.157 kN,
-  //     σ_p = 63.7740, n_p = 0.271379, k_p = 0.896492;
-  //   N1,Rd = k_p·431.557 kN: U1 = 100/(431.557·0.836093) = 0.277145
-  //   (plane), 100/(431.557·0.896492)/0.9 = 0.258473/0.9 (KK).
+  // braces leaves out the braces of both planes; the ends, equally
+  // stressed, break the equilibrium, and the larger compression of the two
+  // ends' N_p holds: the left end, which the components (D < 0) do not
+  // reach, -600 kN, against the right end's -600 - D:
+  //   plane K: D = (-100 - 100)·0.70711 = -141.421 kN, -458.579 kN;
+  //   KK: D = 2·(-141.421) = -282.843 kN, -317.157 kN;
+  //   N_p = -600 kN both: σ_p = 600000/4973.141 = 120.648, n_p =
+  //     120.648/235 = 0.513396, k_p = 1 - 0.3·0.513396·1.513396 = 0.766908;
+  //   N1,Rd = k_p·431.557 kN: U1 = 100/(431.557·0.766908) = 0.302147
+  //   (plane), the same divided by 0.9 (KK).  (N0 - D had been taken,
+  //   k_p 0.836093 and 0.896492.)
   JointGeometryRecord* g = K_Tube_Joint(20);
   loads_[0].N0l = loads_[0].N0r = -600e3;
   std::string printed;
   EXPECT_EQ(Run(&printed), 0);
   const double plane_punching = Value(RESULT_U_PUNCHING);
-  const double plane_kp = 0.836093, spatial_kp = 0.896492;
+  const double plane_kp = 0.766908, spatial_kp = 0.766908;
   EXPECT_NEAR(Value(RESULT_U_CHORD_FACE), 100e3 / (K_Gap_Rd(88.9, 45, 20) * plane_kp), 1e-6);
-  EXPECT_NEAR(Value(RESULT_U_CHORD_FACE), 0.277145, 1e-6);
+  EXPECT_NEAR(Value(RESULT_U_CHORD_FACE), 0.302147, 1e-6);
 
   Test_Proof_Run.work.results[0] = JointResultRecord{};
   g->spatial = 1;
@@ -437,7 +440,7 @@ TEST_F(TubeLoadCase, PlaneOfASpatialKJointKeepsTheChordForces) {
   EXPECT_TRUE(Has_Lines(printed, "r\x84umlicher K-/N-Knoten  \x88  nur eine Ebene wird berechnet\n"))
       << printed;
   const double spatial_face = 100e3 / (K_Gap_Rd(88.9, 45, 20) * spatial_kp);
-  EXPECT_NEAR(spatial_face, 0.258473, 1e-6);
+  EXPECT_NEAR(spatial_face, 0.302147, 1e-6);
   EXPECT_NEAR(Value(RESULT_U_CHORD_FACE), spatial_face / 0.9, 1e-6);
   EXPECT_NEAR(Value(RESULT_U_PUNCHING), plane_punching / 0.9, 1e-9);
   // Section I-I in the gap: N = 2·(-100)·cos 45° - 600 = -741.42 kN,
@@ -472,8 +475,9 @@ TEST_F(TubeLoadCase, SpatialKJointChecksTheLargerOfItsTwoGapSections) {
   loads_[0].N0r = -700e3;
   std::string printed;
   EXPECT_EQ(Run(&printed), 0);
-  EXPECT_NEAR(Value(RESULT_GAP_N0_ED), -700e3 + 200e3 * Sin(45), 1e-6);
-  EXPECT_NEAR(Value(RESULT_GAP_V0_ED), -100e3, 1e-6);
+  const ChordNodeRecord& node = Test_Proof_Run.work.results[0].node;
+  EXPECT_NEAR(node.gapSection.N, -700e3 + 200e3 * Sin(45), 1e-6);
+  EXPECT_NEAR(node.gapV, -100e3, 1e-6);
   EXPECT_NEAR(Value(RESULT_U_JOINT), 0.2826351 / 0.9, 1e-6);
   const std::string I = "\xCE/I\xCEr", cos_phi = kDot + "cos(\xDA/2)";
   EXPECT_TRUE(Has_Lines(printed, "N" + I + Sub("0,Ed") + " = max(|N" + Sub("0l,Ed") + "+2" + kDot + "N" + Sub("1,Ed") +

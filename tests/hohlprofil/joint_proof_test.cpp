@@ -52,7 +52,7 @@ TEST_F(JointProof, AProofLeavesTheCallersLoadTableAsItWas) {
   EXPECT_EQ(joint_.loads[0].N1, -100e3);
   ASSERT_EQ(joint_.resultCount, 1);
   EXPECT_NEAR(joint_.results[0].value[RESULT_U_TOTAL], 0.4110, 0.4110 * 0.005);
-  EXPECT_EQ(joint_.results[0].value[RESULT_M0_ED], 0.0);
+  EXPECT_EQ(Get_Chord_Design_Forces(&joint_.results[0].node).M, 0.0);
   EXPECT_EQ(joint_.governingCase, 1);
 }
 
@@ -277,7 +277,7 @@ TEST_F(JointProof, WithoutAPrintListTheRangeOfValidityFollowsEachCombination) {
   EXPECT_NE(p.find("Strebe 1: d" + Sub("1") + "/t" + Sub("1") + " = 55.880 > 50"), std::string::npos) << p;
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(joint_.results[i].validityViolated, outside[i]) << i;
-    for (int field = RESULT_N0_ED; field < RESULT_ROTATION; ++field)
+    for (int field = RESULT_FIRST_VALUE; field < RESULT_ROTATION; ++field)
       EXPECT_EQ(joint_.results[i].value[field], computed[i].value[field]) << i << " " << field;
   }
 }

@@ -190,8 +190,9 @@ TEST_F(KtJoint, ASpatialKTJointChecksItsChordInTheGap) {
     EXPECT_EQ(Run(0, &printed), 0);
     const double Npl = M_PI * 1583 * 355, Vpl = 3166 * 355 / std::sqrt(3.0);
     const double N = -900e3 - 150e3 * cos45, V = std::hypot(loads_[0].V0r - c.N2 * cos45 * cos45, c.N2 * cos45 * cos45);
-    EXPECT_NEAR(Value(0, RESULT_GAP_N0_ED), N, 1e-6);
-    EXPECT_NEAR(Value(0, RESULT_GAP_V0_ED), V, 1e-6);
+    const ChordNodeRecord& node = Test_Proof_Run.work.results[0].node;
+    EXPECT_NEAR(node.gapSection.N, N, 1e-6);
+    EXPECT_NEAR(node.gapV, V, 1e-6);
     EXPECT_NEAR(V, c.V, 0.1);
     const double U = (N / Npl) * (N / Npl) + (V / Vpl) * (V / Vpl);
     EXPECT_NEAR(U, c.U, 1e-5);

@@ -67,8 +67,13 @@ class MemberSections : public JointTest {
     return j;
   }
 
+  // The cross-section checks of the first combination, its node formed of
+  // the load row as the proof forms it, where the test has not given one
+  // (Gap_Section).
   int Run(const JointRecord& j, std::string* out = nullptr) {
     Test_Proof_Run.work = j;
+    if (!given_node_) Form_Node(Test_Proof_Run.work);
+    given_node_ = false;
     int result = -1;
     const std::string printed = Printed([&](OLIFile* f) { result = Check_Joint_Member_Sections(&Test_Proof_Run.work, 0, f, 0); });
     if (out) *out = printed;
@@ -76,6 +81,17 @@ class MemberSections : public JointTest {
   }
 
   void Clear_Results() { results_[0] = JointResultRecord{}; }
+  // The node of the load row with the gap section I-I given: N and the
+  // shears in the joint's plane (z) and across it (y).
+  void Gap_Section(JointRecord& j, double N, double Vz = 0, double Vy = 0) {
+    Form_Node(j);
+    ChordNodeRecord& node = j.results[0].node;
+    if (node.gap < 0) return;  // overlapping braces leave no gap section
+    node.gapSection.N = N, node.gapSection.Vz = Vz, node.gapSection.Vy = Vy;
+    node.gapV = std::hypot(Vz, Vy);
+    given_node_ = true;
+  }
+  bool given_node_ = false;
   double Stored(int field) const { return results_[0].value[field]; }
 };
 
@@ -115,6 +131,7 @@ TEST_F(MemberSections, KeptSectionValuesServeEveryLaterCombination) {
     Clear_Results();
     Test_Proof_Run.work = j;
     Test_Proof_Run.work.results[0].value[RESULT_N_ED] = forces[c];
+    Form_Node(Test_Proof_Run.work);
     int result = -1;
     const std::string printed = Printed(
         [&](OLIFile* f) { result = Check_Joint_Member_Sections_Kept(&Test_Proof_Run.work, 0, f, 0, &kept); });
@@ -413,7 +430,7 @@ TEST_F(MemberSections, TheChordIsVerifiedAtItsEndsAndInTheGapOfAKJoint) {
     j.geometry.gap = c.gap;
     loads_[0].N0l = -900e3;
     loads_[0].N0r = -1100e3;
-    j.results[0].value[RESULT_GAP_N0_ED] = -1300e3;
+    Gap_Section(j, -1300e3);
     std::string out;
     EXPECT_EQ(Run(j, &out), SECTIONS_CHECKED);
     EXPECT_EQ(Count(out, "\xCE_Schnitt "), c.sections) << c.type << " " << c.spatial << " " << c.gap;
@@ -429,19 +446,30 @@ TEST_F(MemberSections, TheChordIsVerifiedAtItsEndsAndInTheGapOfAKJoint) {
 // the eccentricity moment, whether the joint is checked or not: the
 // braces' resultant along the chord, H = -(N1·cos θ1 - N2·cos θ2 [+
 // N3·cos θ3]), acts e beyond the chord's axis, and the chord moment jumps
-// by H·e at the node, +H·e/2 to the left end and -H·e/2 to the right one.
-// The RHS 200 × 100 × 12.5 chord without corner radii, plastically:
-// W_pl,y = 100·200²/4 − 75·175²/4 = 425 781.25 mm³, M_pl,Rd = 425 781.25·
-// 235 = 100.058594 kNm.  e = 40 mm, braces at 60° (cos 0.5), N1 = −150 kN,
-// N2 = +200 kN, N3 = +100 kN, N0 = 0:
+// by H·e at the node, +H·e/2 to the left end and -H·e/2 to the right one;
+// the sections between the braces add e·N_i·cos θ_i of each brace they
+// pass.  The RHS 200 × 100 × 12.5 chord without corner radii,
+// plastically: A = 6875 mm², N_pl,Rd = 1615.625 kN, W_pl,y = 100·200²/4 −
+// 75·175²/4 = 425 781.25 mm³, M_pl,Rd = 425 781.25·235 = 100.058594 kNm,
+// A_v = 6875·200/300 = 4583.33 mm², V_pl,z,Rd = 621.854 kN.  e = 40 mm,
+// braces at 60° (cos 0.5, sin 0.866025), N1 = −150 kN, N2 = +200 kN, N3 =
+// +100 kN, N0 = 0:
 //   K: H = (150 + 200)·0.5 = 175 kN, H·e/2 = 175·0.04/2 = 3.5 kNm;
 //     M0l 40, M0r 60: left 43.5, right 56.5 kNm, 56.5/100.058594 = 0.564669;
-//     M0l 60, M0r 40: left 63.5, right 36.5 kNm, 63.5/100.058594 = 0.634628;
+//       beside brace 1 N = -75 kN, M = 43.5 + 0.04·(-75) = 40.5 kNm; beside
+//       brace 2 N = 200·0.5 = 100 kN, M = 56.5 + 0.04·100 = 60.5 kNm, which
+//       the gap takes with N = 100 kN and V = max(150, 200)·0.866025 =
+//       173.205 kN: V/V_pl = 0.279 < 0.5 and n = 100/1615.625 = 0.062
+//       leave M_pl whole, U = 60.5/100.058594 = 0.604646;
+//     M0l 60, M0r 40: left 63.5, right 36.5 kNm, 63.5/100.058594 = 0.634628
+//       (the gap 63.5 - 3 = 60.5 kNm beside brace 1: 0.604646);
 //   KT: H = 175 - 100·0.5 = 125 kN, H·e/2 = 2.5 kNm: left 42.5, right
-//     57.5 kNm, 57.5/100.058594 = 0.574663;
-//   the joint not checked: as checked, 0.564669;
+//     57.5 kNm, 57.5/100.058594 = 0.574663; the gap from the right past
+//     brace 2, 57.5 + 4 = 61.5 kNm with N = 100 kN: 61.5/100.058594 =
+//     0.614640;
+//   the joint not checked: as checked, 0.604646;
 //   its eccentricity moments left out: the larger end's 60/100.058594 =
-//     0.599649.
+//     0.599649, which the gap beside brace 2 carries too.
 // (The module's plastic modulus of the plates lies within 0.1 %.)
 TEST_F(MemberSections, EachChordEndTakesItsShareOfTheEccentricityMoment) {
   const struct {
@@ -452,10 +480,10 @@ TEST_F(MemberSections, EachChordEndTakesItsShareOfTheEccentricityMoment) {
     const char* left;
     const char* right;
   } cases[] = {
-      {"K, right end", JOINT_KN, 1, 0, 40e6, 60e6, 56.5 / 100.058594, "43.50", "56.50"},
+      {"K, right end", JOINT_KN, 1, 0, 40e6, 60e6, 60.5 / 100.058594, "43.50", "56.50"},
       {"K, left end", JOINT_KN, 1, 0, 60e6, 40e6, 63.5 / 100.058594, "63.50", "36.50"},
-      {"KT", JOINT_KT, 1, 0, 40e6, 60e6, 57.5 / 100.058594, "42.50", "57.50"},
-      {"joint not checked", JOINT_KN, 0, 0, 40e6, 60e6, 56.5 / 100.058594, "43.50", "56.50"},
+      {"KT", JOINT_KT, 1, 0, 40e6, 60e6, 61.5 / 100.058594, "42.50", "57.50"},
+      {"joint not checked", JOINT_KN, 0, 0, 40e6, 60e6, 60.5 / 100.058594, "43.50", "56.50"},
       {"moments left out", JOINT_KN, 1, 1, 40e6, 60e6, 60 / 100.058594, "40.00", "60.00"},
   };
   for (const auto& c : cases) {
@@ -508,9 +536,7 @@ TEST_F(MemberSections, TheGapSectionOfASpatialKTJointTakesItsShearAcrossTheJoint
     j.geometry.spatial = 1;
     j.geometry.gap = 20;
     loads_[0].N0l = -100e3;
-    JointResultRecord& row = j.results[0];
-    row.value[RESULT_GAP_V0_ED] = std::hypot(c.Vz, c.Vy);
-    row.gapVz = c.Vz, row.gapVy = c.Vy;
+    Gap_Section(j, 0, c.Vz, c.Vy);
     std::string out;
     EXPECT_EQ(Run(j, &out), SECTIONS_CHECKED);
     EXPECT_NEAR(Stored(RESULT_U_CHORD_SECTION), c.U, 1e-6);
@@ -596,10 +622,13 @@ TEST_F(MemberSections, AFrameCornerVerifiesBothEndsWithoutTheChordHead) {
   EXPECT_NEAR(Stored(RESULT_U_CHORD_SECTION), 1100e3 / kBoxNpl, 1e-5);
 }
 
-// A chord without end forces is not verified, a chord end without forces
-// neither; brace 2 without N is skipped, and so is brace 1 without N of a
-// K joint, which takes no brace moments, whatever moment its load row
-// holds; brace 1 of a T joint is verified with its moment alone.
+// A chord end without forces is not verified; the chord between the
+// braces carries their forces all the same: brace 1 at 90° with N1 =
+// -200 kN passes into the gap as shear, V = 200 kN (V_pl,z,Rd = 4583.33·
+// 235/√3 = 621.854 kN, U = 0.321619).  Brace 2 without N is skipped, and
+// so is brace 1 without N of a K joint, which takes no brace moments,
+// whatever moment its load row holds; brace 1 of a T joint is verified
+// with its moment alone.
 TEST_F(MemberSections, MembersAndSectionsWithoutForcesAreSkipped) {
   JointRecord j = Tubes(JOINT_KN, 2, 2);
   j.geometry.gap = 20;
@@ -608,8 +637,10 @@ TEST_F(MemberSections, MembersAndSectionsWithoutForcesAreSkipped) {
   j.results[0].value[RESULT_U_SECTION + 1] = 0.5;
   std::string out;
   EXPECT_EQ(Run(j, &out), SECTIONS_CHECKED);
-  EXPECT_FALSE(Has(out, "Gurt"));
-  EXPECT_EQ(Stored(RESULT_U_CHORD_SECTION), 0.0);
+  EXPECT_TRUE(Has(out, "\xCE_Gurt:\n \xCE_Schnitt I-I im Spalt:\n")) << out;
+  EXPECT_FALSE(Has(out, "Schnitt links")) << out;
+  EXPECT_FALSE(Has(out, "Schnitt rechts")) << out;
+  EXPECT_NEAR(Stored(RESULT_U_CHORD_SECTION), 200.0 / 621.854, 1e-5);
   EXPECT_NEAR(Stored(RESULT_U_SECTION), kTubeU, 1e-5);
   EXPECT_FALSE(Has(out, "Strebe 2"));
   EXPECT_EQ(Stored(RESULT_U_SECTION + 1), 0.5);

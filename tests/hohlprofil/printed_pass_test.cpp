@@ -58,21 +58,23 @@ class PrintedPass : public ProofTest {
   // an X joint of its own, and both together against the larger X-joint
   // resistance, (|N1|·sin θ1 + |N2|·sin θ2)/max(N1,Rd·sin θ1, N2,Rd·sin θ2).
   // β = 114.3/168.3 = 0.679144, 1 - 0.81·β = 0.449893, k_p from the chord
-  // beside the braces, N_p = N0 - D with D = 2·(N1 - N2)·cos 45° of all
-  // four braces:
+  // beside the braces, N_p of the end the components D = 2·(N1 - N2)·cos 45°
+  // of all four braces do not reach (the chord ends, both without force,
+  // break the equilibrium: the larger compression of N0,l + D where D is
+  // positive and N0,r - D where it is negative holds):
   //   N_i,Rd = k_p·235·64/sin 45°·5.2/0.449893 = k_p·245842.5 N,
   //     N_i,Rd·sin 45° = k_p·173836.9 N;
   //   punching 235/√3·8·π·114.3·(1 + sin 45°)/(2 sin² 45°) = 665356 N
   //   does not govern.
   // N1 -120, N2 -50 kN: D = 2·(-120 + 50)·0.707107 = -98.995 kN, N_p =
-  //   +98.995 kN (tension), k_p = 1: U1 = 120/245.8425 = 0.488117, U2 =
+  //   min(0, 0 + 98.995) = 0, k_p = 1: U1 = 120/245.8425 = 0.488117, U2 =
   //   0.203382; together (120 + 50)·0.707107 = 120.208 kN against
   //   max(173.837; 173.837) kN: U = 0.691500.
   // N1 -50, N2 -100 kN: D = 2·(-50 + 100)·0.707107 = +70.711 kN, N_p =
-  //   -70.711 kN: σ_p = 70711/4028.78 = 17.5514 N/mm², n_p = 0.074687,
-  //   k_p = 1 - 0.3·0.074687·1.074687 = 0.975921, N_i,Rd = 239922.7 N,
-  //   ·sin 45° = 169651.0 N: U1 = 0.208400, U2 = 0.416801; together
-  //   (50 + 100)·0.707107 = 106.066 kN: U = 106.066/169.651 = 0.625201.
+  //   min(0 + 70.711, 0) = 0, k_p = 1: U1 = 50/245.8425 = 0.203382, U2 =
+  //   0.406764; together (50 + 100)·0.707107 = 106.066 kN: U =
+  //   106.066/173.8369 = 0.610155 (N0 - D = -70.711 kN had been taken,
+  //   k_p 0.975921, U 0.625201).
   void Chs_DK() {
     Start(JOINT_DK, MEMBER_CHS, 2, MEMBER_CHS, Computed(Tube(168.3, 8)));
     Two_Braces(Computed(Tube(114.3, 5)), 45, 0);
@@ -312,7 +314,7 @@ const FamilyJoint kJoints[] = {
     {"plate brace on a CHS chord", &PrintedPass::Chs_Plate, {0.334732, 0.223155}},
     {"KT", &PrintedPass::Chs_KT, {0.621224, 0.721427}},
     {"DY", &PrintedPass::Chs_DY, {0.789082, 0.328784}},
-    {"DK", &PrintedPass::Chs_DK, {0.691500, 0.625201}},
+    {"DK", &PrintedPass::Chs_DK, {0.691500, 0.610155}},
     {"spatial X", &PrintedPass::Spatial_X, {0.560719, 0.211218}},
     {"spatial K", &PrintedPass::Spatial_K, {0.257470, 0.386206}},
     {"RHS T", &PrintedPass::Rhs_T, {0.718254, 0.359127}},

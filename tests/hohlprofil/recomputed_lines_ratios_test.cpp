@@ -20,9 +20,11 @@ namespace recomputed_lines {
 // prints it under the brace: the data check prints the joint's mean
 // (d1 + d2)/(2·d0) = (114.3 + 88.9)/336.6 = 0.604, which no formula takes.
 // Chord 168.3 × 8 S235 (A0 = π·8·160.3 = 4028.778 mm²), brace 1 114.3 × 5
-// at 45°, brace 2 88.9 × 5 at 60°, N1 = -120, N2 = -50, N0 = -200 kN:
+// at 45°, brace 2 88.9 × 5 at 60°, N1 = -120, N2 = -50 kN, the chord in
+// equilibrium with the four braces, D = 2·(-120·0.707107 + 50·0.5) =
+// -119.706 kN: N0,r = -200 kN, N0,l = -200 - D = -80.294 kN:
 //   β1 = 114.3/168.3 = 0.67914, β2 = 88.9/168.3 = 0.52822;
-//   N_p = -200 - 2·(-120·0.707107 + 50·0.5) = -80.294 kN,
+//   N_p = N0,r - D = -80.294 kN, the left end's,
 //   σ_p = 19.930 N/mm², n_p = 0.084809, k_p = 0.972399;
 //   N2,Rd = 0.972399·235·64/sin 60°·5.2/(1 - 0.81·0.52822) = 153484 N
 //   (with the mean it would be 171843 N).
@@ -35,6 +37,8 @@ TEST_F(RecomputedLines, EachBraceOfADkJointAgainstItsXJointResistancePrintsItsOw
   Brace(0, Computed(Tube(114.3, 5)), 45);
   Brace(1, Computed(Tube(88.9, 5)), 60);
   Loads(0, -200e3, -120e3, -50e3);
+  const double D = 2 * (-120e3 * std::cos(M_PI / 4) + 50e3 * 0.5);
+  Chord_Ends(0, -200e3 - D, -200e3);
   const std::string printed = Detailed_Proof();
   const std::string beta = "Beiwert \xBB = d";
   EXPECT_TRUE(Has_Lines(printed, "\xCE_Strebe 1:\n" + beta + Sub("1") + "/d" + Sub("0") + " = 0.67914\n")) << printed;
@@ -761,7 +765,11 @@ TEST_F(RecomputedLines, TheKJointOfADkJointWithBracesPullingAndPushingPrintsItsO
     Restart_Box_Joint(JOINT_DK, 2, Computed(Box(180, 140, 6.3, GRADE_S355)), c.cidect);
     Two_Braces(Computed(Box(80, 80, 5, GRADE_S355)), 45, 40);
     Brace(1, Computed(Box(80, 60, 4, GRADE_S355)), 45);
+    // The chord in equilibrium with the four braces, D = 2·(-150 - 100)·
+    // 0.707107 = -353.553 kN: N0,r = -400 kN governs, N0,l = -46.447 kN,
+    // and the sections between the braces carry -258.579 kN.
     Loads(0, -400e3, -150e3, 100e3);
+    Chord_Ends(0, -400e3 + 500e3 * std::cos(M_PI / 4), -400e3);
     const std::string printed = Detailed_Proof();
     EXPECT_TRUE(Has_Lines(printed, "Beiwert \xBB = (b" + Sub("1") + "+b" + Sub("2") + ")/(2" + kDot + "b" + Sub("0") +
                                        ") = 0.500\n"))

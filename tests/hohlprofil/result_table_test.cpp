@@ -10,6 +10,18 @@ namespace {
 class ResultTable : public JointTest {
  protected:
   std::string Table() { return Printed([](OLIFile* f) { Print_Joint_Result_Table(&Test_Proof_Run.work, f); }); }
+  // Row r's node: both chord ends with the design forces N0 and M0 (the
+  // left one governing) and, where N_gap is given, a gap section I-I that
+  // carries it with the moment M_gap.
+  static void Node(JointResultRecord& r, double N0, double M0, double N_gap = 0, double M_gap = 0) {
+    ChordNodeRecord& node = r.node;
+    node = ChordNodeRecord{};
+    node.count = 2, node.end = -1, node.gap = node.tension = -1;
+    node.section[CHORD_LEFT_END] = node.section[CHORD_RIGHT_END] = {N0, M0, 0, 0, 0};
+    if (N_gap == 0 && M_gap == 0) return;
+    node.count = 3, node.gap = CHORD_INNER;
+    node.section[CHORD_INNER] = node.gapSection = {N_gap, M_gap, 0, 0, 0};
+  }
 };
 
 const std::string kTitle = "#OLI_setFlags 640\n\n#SHOWPARA\n0x0\n4\n-1\n \xCEHSchnittgr\x94\xE1" "en und Ausnutzungen\n"
@@ -26,9 +38,9 @@ std::string Legend(const std::string& cells) {
 TEST_F(ResultTable, ChordAndBraceForceWithTheGoverningUtilisation) {
   JointRecord j = Joint(JOINT_TY, MEMBER_CHS, 1, MEMBER_CHS, 2);
   std::snprintf(j.loads[0].name, sizeof j.loads[0].name, "Lk A");
-  j.results[0].value[RESULT_N0_ED] = -500e3, j.results[0].value[RESULT_N_ED] = -100e3;
+  Node(j.results[0], -500e3, 0), j.results[0].value[RESULT_N_ED] = -100e3;
   j.results[0].value[RESULT_U_TOTAL] = 0.8;
-  j.results[1].value[RESULT_N0_ED] = -400e3, j.results[1].value[RESULT_N_ED] = 50e3;
+  Node(j.results[1], -400e3, 0), j.results[1].value[RESULT_N_ED] = 50e3;
   j.results[1].value[RESULT_U_TOTAL] = 0.5;
   j.maxUtilisation = 0.8;
   Test_Proof_Run.work = j;
@@ -52,10 +64,10 @@ TEST_F(ResultTable, NewtonsShowSmallForcesAndExceededUtilisationsAreRed) {
   std::snprintf(j.loads[2].name, sizeof j.loads[2].name, "  B  ");
   JointResultRecord* r = j.results;
   // N0: -500 N; M0: 0.5 Nm is a present column's "---" (|M|·1e-6 ≤ 0.001),
-  // 2 Nm prints; V0 of 9 N is present in N; 0.8 N prints "---".
-  r[0].value[RESULT_N0_ED] = -500, r[0].value[RESULT_M0_ED] = 500, r[0].value[RESULT_V0_ED] = 9;
-  r[1].value[RESULT_M0_ED] = 2000, r[1].value[RESULT_GAP_N0_ED] = 1500;
-  r[2].value[RESULT_N0_ED] = 0.8;
+  // 2 Nm prints; the gap's M of 9 Nm is present in Nm; 0.8 N prints "---".
+  Node(r[0], -500, 500, 0, 9000);
+  Node(r[1], 0, 2000, 1500);
+  Node(r[2], 0.8, 0);
   // 1.2 governs (red, starred), 1.05 exceeds (red, "!"), -1 was not
   // verifiable: red "n.e." with the failed marker.  The rotation check
   // passed in combination 1 and failed in 2; combination 3, whose joint
@@ -64,23 +76,23 @@ TEST_F(ResultTable, NewtonsShowSmallForcesAndExceededUtilisationsAreRed) {
   r[0].rotationOk = 1, r[1].rotationOk = -1, r[2].rotationOk = 0;
   j.maxUtilisation = 1.2;
   Test_Proof_Run.work = j;
-  // m1 = 3, m2 = 0, m3 = 1, e = 1: x1 = x2 = 34.5, x3 = 44.4, x4 = 44.6,
+  // m1 = 2, m2 = 0, m3 = 2, e = 1: x1 = x2 = 24.5, x3 = 44.4, x4 = 44.6,
   // x5 = 52.6, x6 = 60.6.
   const std::string dash = "     ---  ";
   EXPECT_EQ(Table(), kTitle +
-                         "#SHOWTABLE\n0 0 0\n1 1 -1 -1 8\n4.4 4.6 34.5 34.5 44.4 44.6 52.6 60.6\n"
-                         " Lk       N\xCE\\0,Ed\xCEr     M\xCE\\0,Ed\xCEr     V\xCE\\0,Ed\xCEr    N\xCE/I\xCE\\0,Ed\xCEr    U     GelRot\n"
-                         " --  " "     N    " "     Nm   " "     N    " "     N    " "        " "        " "\n"
-                         " 1     -500.00 " + dash + "     9.00 " + dash + kRedOn + "  1.200\xCEH*\xCEr" + kColourOff +
+                         "#SHOWTABLE\n0 0 0\n1 1 -1 -1 8\n4.4 4.6 24.5 24.5 44.4 44.6 52.6 60.6\n"
+                         " Lk       N\xCE\\0,Ed\xCEr     M\xCE\\0,Ed\xCEr    N\xCE/I\xCE\\0,Ed\xCEr    M\xCE/I\xCE\\0,Ed\xCEr    U     GelRot\n"
+                         " --  " "     N    " "     Nm   " "     N    " "     Nm   " "        " "        " "\n"
+                         " 1     -500.00 " + dash + dash + "     9.00 " + kRedOn + "  1.200\xCEH*\xCEr" + kColourOff +
                          "    " + kOk + "    A\n"
-                         " 2   " + dash + "     2.00 " + dash + "  1500.00 " + kRedOn + "  1.050\xCEH!\xCEr" + kColourOff +
+                         " 2   " + dash + "     2.00   1500.00 " + dash + kRedOn + "  1.050\xCEH!\xCEr" + kColourOff +
                          "    " + kFailed + "  \n"
                          " 3   " + dash + dash + dash + dash + kRedOn + "  n.e.\xCEH!!\xCEr" + kColourOff +
                          "    -     B\n"
                          "#END_OF_TEXT\n" +
-                         Legend("N\xCE\\0,Ed\xCEr,M\xCE\\0,Ed\xCEr,V\xCE\\0,Ed\xCEr: Schnittgr\x94\xE1" "en im Gurt;  "
-                                "N\xCE/I\xCE\\0,Ed\xCEr: Schnittgr\x94\xE1" "en im Schnitt I-I im Spalt;  U: Gesamtausnutzung;  "
-                                "GelRot: Kontrolle der Gelenkrotation"));
+                         Legend("N\xCE\\0,Ed\xCEr,M\xCE\\0,Ed\xCEr: Schnittgr\x94\xE1" "en im Gurt;  "
+                                "N\xCE/I\xCE\\0,Ed\xCEr,M\xCE/I\xCE\\0,Ed\xCEr: Schnittgr\x94\xE1" "en im Schnitt I-I im Spalt;  "
+                                "U: Gesamtausnutzung;  GelRot: Kontrolle der Gelenkrotation"));
 }
 
 // Mop,1 = 2 kNm and Vop,1 = 3 kN of brace 1 (the shear from the load row):
@@ -131,7 +143,7 @@ TEST_F(ResultTable, ACombinationNotVerifiedOrOutsideItsRangeIsMarkedRed) {
 TEST_F(ResultTable, WideOrLongTablesAskForTheSmallLayout) {
   // 21 combinations with only a chord force: 1 column and U.
   JointRecord j = Joint(JOINT_TY, MEMBER_CHS, 1, MEMBER_CHS, 21);
-  for (int i = 0; i < 21; ++i) j.results[i].value[RESULT_N0_ED] = -1e3 * (i + 1);
+  for (int i = 0; i < 21; ++i) Node(j.results[i], -1e3 * (i + 1), 0);
   Test_Proof_Run.work = j;
   std::string table = Table();
   EXPECT_NE(table.find("\n1 1 -1 -1 8 0 0 0 0 0 0 0 2\n4.4 4.6 14.5 14.5 14.4 14.6 14.6 22.6\n"), std::string::npos);
@@ -146,14 +158,14 @@ TEST_F(ResultTable, WideOrLongTablesAskForTheSmallLayout) {
   // One combination with nine force columns, U and the rotation control:
   // 11 columns after "Lk".
   j = Joint(JOINT_TY, MEMBER_CHS, 1, MEMBER_CHS, 1);
-  const int fields[] = {RESULT_N0_ED, RESULT_M0_ED, RESULT_V0_ED, RESULT_N_ED, RESULT_MIP1_ED,
-                        RESULT_MOP1_ED, RESULT_N_ED + 1, RESULT_N_ED + 2, RESULT_GAP_N0_ED};
+  const int fields[] = {RESULT_N_ED, RESULT_MIP1_ED, RESULT_MOP1_ED, RESULT_N_ED + 1, RESULT_N_ED + 2};
   for (int f : fields) j.results[0].value[f] = 1e6;
+  Node(j.results[0], 1e6, 1e6, 1e6, 1e6);
   j.results[0].value[RESULT_U_TOTAL] = 0.5, j.results[0].rotationOk = 1;
   Test_Proof_Run.work = j;
   table = Table();
-  // m1 = 3, m2 = 5, m3 = 1: 4.5 + 30, 4.5 + 80, 4.4 + 90, 4.6 + 90, 94.6 + 8, 12.6 + 98
-  EXPECT_NE(table.find("\n1 1 -1 -1 8 0 0 0 0 0 0 0 2\n4.4 4.6 34.5 84.5 94.4 94.6 102.6 110.6\n"),
+  // m1 = 2, m2 = 5, m3 = 2: 4.5 + 20, 4.5 + 70, 4.4 + 90, 4.6 + 90, 94.6 + 8, 12.6 + 98
+  EXPECT_NE(table.find("\n1 1 -1 -1 8 0 0 0 0 0 0 0 2\n4.4 4.6 24.5 74.5 94.4 94.6 102.6 110.6\n"),
             std::string::npos);
 }
 

@@ -52,7 +52,8 @@ class RhsChordJoint : public JointTest {
               double N2 = 0) {
     double* v = j.results[0].value;
     v[RESULT_N_ED] = N1, v[RESULT_N_ED + 1] = N2, v[RESULT_MIP1_ED] = Mip;
-    v[RESULT_MOP1_ED] = Mop, v[RESULT_N0_ED] = N0;
+    v[RESULT_MOP1_ED] = Mop;
+    Chord_Forces(j, N0, 0);
   }
   int Check(JointRecord& j, std::string* printed = nullptr) {
     return Run_Family(Check_RHS_Chord_Joint, j, printed);
@@ -451,7 +452,7 @@ TEST_F(RhsChordJoint, WithoutAPrintListEveryModeIsJudgedFromTheResistancesFormed
     Forces(silent, c.N1, c.Mip, c.Mop);
     EXPECT_EQ(Check(printed), 1);
     EXPECT_EQ(Check_RHS_Chord_Joint(&silent, 0, nullptr), 1);
-    for (int field = RESULT_N0_ED; field < RESULT_ROTATION; ++field)
+    for (int field = RESULT_FIRST_VALUE; field < RESULT_ROTATION; ++field)
       EXPECT_EQ(V(silent, field), V(printed, field)) << c.h << " " << c.N1 << " field " << field;
   }
   JointRecord j = T_Joint(150, 150, 8, 100, 100);
@@ -485,8 +486,8 @@ TEST_F(RhsChordJoint, KJointWithGapChecksEveryModeAndTheChordInTheGap) {
   //   and 675.43 it came out at 1837.926, 1837.93; from 3295.41, 212.132
   //   and 675.426 it is 1837.924.
   JointRecord j = K_Joint();
-  Chord_Ends(j, -75.74e3, -500e3);
   Forces(j, -300e3, 0, 0, -500e3, 300e3);
+  Chord_Ends(j, -75.74e3, -500e3);
   std::string printed;
   EXPECT_EQ(Check(j, &printed), 1);
   for (int k = 0; k < 2; ++k) {
@@ -530,8 +531,8 @@ TEST_F(RhsChordJoint, TheChordInTheGapTakesTheHighStrengthOfABrace) {
   //   as above: U = 287.872/1654.1313 = 0.174032.
   JointRecord j = K_Joint();
   j.geometry.braces[1].profile = Computed(Box(80, 80, 5, GRADE_S420));
-  Chord_Ends(j, -75.74e3, -500e3);
   Forces(j, -300e3, 0, 0, -500e3, 300e3);
+  Chord_Ends(j, -75.74e3, -500e3);
   std::string printed;
   EXPECT_EQ(Check(j, &printed), 1);
   EXPECT_NEAR(V(j, RESULT_RD_CHORD_GAP), 1654131.3, 0.5);

@@ -26,7 +26,8 @@ class RhsPlates : public JointTest {
   int Check(JointRecord& j, double N1, double Mip = 0, double N0 = 0,
             std::string* printed = nullptr) {
     double* v = j.results[0].value;
-    v[RESULT_N_ED] = N1, v[RESULT_MIP1_ED] = Mip, v[RESULT_N0_ED] = N0;
+    v[RESULT_N_ED] = N1, v[RESULT_MIP1_ED] = Mip;
+    Chord_Forces(j, N0, 0);
     return Run_Family(Check_RHS_Chord_Plate_Joint, j, printed);
   }
   static double V(const JointRecord& j, int field) { return Value(j, field); }

@@ -500,7 +500,7 @@ TEST_F(Reinforced, AnOverlapJointGetsNoRunOfTheChordWalls) {
 TEST_F(Reinforced, TheChordYieldingOfACidectOverlapOnAFlangePlateCounts) {
   JointRecord j = Overlap_On_Flange_Plate();
   j.useCidect = 1;
-  j.results[0].value[RESULT_N0_ED] = -800e3;
+  Chord_Ends(j, -800e3, -800e3);
   EXPECT_EQ(Check(j, -300e3, nullptr, 100e3), 1);
   EXPECT_NEAR(V(j, RESULT_U_CHORD), 800.0 / 1897.12, 1e-6);
 }
@@ -555,9 +555,9 @@ TEST_F(Reinforced, TheGapOfExchangedBracesCarriesTheChordsShearAsEntered) {
   loads_[0].V0r = -50e3;
   loads_[0].V0l = -50e3 - (300e3 * std::sin(M_PI / 4) - 300e3 * std::sin(M_PI / 3));
   Chord_Ends(j, 162.13e3, 524.26e3);
-  j.results[0].value[RESULT_N0_ED] = 524.26e3;
   j.results[0].value[RESULT_N_ED] = 300e3;
   j.results[0].value[RESULT_N_ED + 1] = -300e3;
+  Form_Node(j);
   j.advicePending = &advice;
   EXPECT_EQ(Dispatch_Joint_Check(&j, 0, nullptr), 1);
   EXPECT_EQ(j.results[0].kTransformed, 0);
@@ -596,7 +596,6 @@ TEST_F(Reinforced, TheGapOfAKJointWithSidePlatesTakesTheChordWithThePlatesInBoth
   Set_Plate(g->sidePlateData, GRADE_S355, 10, 200, 500);
   const double cos45 = std::cos(M_PI / 4);
   Chord_Ends(j, -600e3 + 2 * 230e3 * cos45, -600e3);
-  j.results[0].value[RESULT_N0_ED] = -600e3;
   std::string printed;
   EXPECT_EQ(Check(j, -230e3, &printed, 230e3), 1);
   EXPECT_NEAR(V(j, RESULT_RD_CHORD_GAP), 3120497.9, 0.1);

@@ -187,7 +187,7 @@ TEST_F(RhsValidity, ChordProportionsAndSlendernessByFormulaAndJoint) {
   j.geometry.chord = Computed(j.geometry.chord);
   j.useCidect = 1;
   j.geometry.braces[0].profile = Box(150, 150, 5);
-  j.results[0].value[RESULT_N0_ED] = -100e3;
+  Chord_Forces(j, -100e3, 0);
   int result = -1;
   EXPECT_EQ(Check(j, &result),
             Lines_Of(Failed_Line("Gurt: " + kB0T0 + " = 42.857 > 40") +
@@ -649,7 +649,7 @@ TEST_F(IChordValidity, ChordAndBraceLimits) {
     JointRecord j = I_Joint(c.type, 300, 10);
     j.geometry.braceKind = c.brace_kind;
     j.geometry.braces[0].profile = c.brace;
-    j.results[0].value[RESULT_N0_ED] = c.chord_N;
+    Chord_Forces(j, c.chord_N, 0);
     const bool violated = !c.printed.empty() || c.brace.t_w == 0;
     int result = -1;
     EXPECT_EQ(Check(j, &result), violated ? Lines_Of(c.printed + kRangeViolated) : "") << c.what;

@@ -84,6 +84,7 @@ class SectionCheckLayout : public JointTest {
     l.N0l = l.N0r = -1000e3;
     l.M0l = l.M0r = 150e6;
     l.V0l = l.V0r = 150e3;
+    Form_Node(j);
     return j;
   }
 };
