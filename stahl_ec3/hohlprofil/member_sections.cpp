@@ -315,7 +315,7 @@ static double Check_Shear_In_Both_Directions(SectionProof* pr, const ProfileReco
 // one before its check).
 static double Check_Chord_With_Plates(SectionProof* pr, const PlatedGapSection* plated, const SectionForces& f,
                                       double U, int code) {
-  if (pr->file && pr->level >= 1) Print_Plated_Gap_Section(pr->file, plated);
+  Print_Plated_Gap_Section(pr->file, plated);
   const double U_plated =
       Check_Plated_Gap_Section(plated, f.N, f.My, f.Vz, pr->joint->factors.gM0, pr->file, pr->level);
   const double U_gap = Judge_Plated_Gap_Section(U, U_plated, pr->file);
@@ -369,7 +369,7 @@ static void Check_Chord(SectionProof* pr) {
     const SectionForces f = Chord_Section_Forces(&geo.chord, section.N, section.M, section.Mz, section.Vz, section.Vy);
     PlatedGapSection plated;
     const bool with_plates = s == 2 && Form_Plated_Gap_Section(&geo, &plated) && f.Mz == 0.0 && f.Vy == 0.0;
-    if (with_plates && file && pr->level >= 1) Write_OLI_Text(file, "%sGurt ohne Lamellen:\n", OLI_Indent_Prefix);
+    if (with_plates && file) Write_OLI_Text(file, "%sGurt ohne Lamellen:\n", OLI_Indent_Prefix);
     const int code = pr->code;
     double U = Check_Section(pr, &geo.chord, 0, f);
     if (!Is_Result_Not_Determinable(U)) Raise_Joint_Utilisation(&U, Check_Shear_In_Both_Directions(pr, &geo.chord, f));

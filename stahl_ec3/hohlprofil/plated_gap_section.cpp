@@ -60,16 +60,15 @@ bool Form_Plated_Gap_Section(const JointGeometryRecord* g, PlatedGapSection* sec
   }
   const PlateRecord* pc = &g->chordPlateData;
   if (face && pc->t > 0.0 && pc->b > 0.0) {
-    // Beyond the chord's width a plate would stand out from its face:
-    // that part is left out, on the safe side.
     s.has[GAP_PART_CHORD_PLATE] = true;
-    s.tp = pc->t, s.bp = std::fmin(pc->b, s.b0);
+    s.tp = pc->t, s.bp = pc->b;
     s.A_part[GAP_PART_CHORD_PLATE] = s.tp * s.bp;
     s.I_own[GAP_PART_CHORD_PLATE] = s.bp * s.tp * s.tp * s.tp / 12.0;
     s.z_part[GAP_PART_CHORD_PLATE] = (s.h0 + s.tp) / 2.0;
     s.fy[GAP_PART_CHORD_PLATE] = pc->material.fy;
     s.material[GAP_PART_CHORD_PLATE] = &pc->material;
   }
+  if (!s.has[GAP_PART_SIDE_PLATES] && !s.has[GAP_PART_CHORD_PLATE]) return false;
   double first = 0.0;
   for (int k = 0; k < GAP_PARTS; ++k) s.A += s.A_part[k], first += s.A_part[k] * s.z_part[k];
   s.dz = first / s.A;
@@ -191,12 +190,20 @@ static double Classify_Parts(const PlatedGapSection* s, const GapStresses* x, do
     U = std::fmax(U, u);
   }
   if (s->has[GAP_PART_CHORD_PLATE]) {
-    // Across its width the plate is stressed alike.
-    const double c = std::fmax(-x->sigma[FIBRE_PLATE_TOP], top);
-    Classify_Part_ct(s->material[GAP_PART_CHORD_PLATE], CT_PART_INTERNAL, 0, s->bp / s->tp,
-                     c > 0.0 ? CT_ALPHA_UNIFORM : 0.0, c, gamma, 3, &u, file, level, "Gurtlamelle");
+    // Across its width the plate is stressed alike.  Wider than the chord
+    // it stands out beyond the chord's walls, where it is welded.
+    const double c = std::fmax(-x->sigma[FIBRE_PLATE_TOP], top), alpha = c > 0.0 ? CT_ALPHA_UNIFORM : 0.0;
+    const MaterialRecord* steel = s->material[GAP_PART_CHORD_PLATE];
+    Classify_Part_ct(steel, CT_PART_INTERNAL, 0, std::fmin(s->bp, s->b0) / s->tp, alpha, c, gamma, 3, &u, file, level,
+                     "Gurtlamelle");
     if (file && level >= 1) Write_OLI_Text(file, "\n");
     U = std::fmax(U, u);
+    if (s->bp > s->b0) {
+      Classify_Part_ct(steel, CT_PART_OUTSTAND, 0, (s->bp - s->b0) / 2.0 / s->tp, alpha, c, gamma, 3, &u, file,
+                       level, "Gurtlamelle, Überstand"_cp);
+      if (file && level >= 1) Write_OLI_Text(file, "\n");
+      U = std::fmax(U, u);
+    }
   }
   return U;
 }

@@ -16,14 +16,13 @@ enum { GAP_PART_CHORD, GAP_PART_SIDE_PLATES, GAP_PART_CHORD_PLATE, GAP_PARTS };
 // The section, z upwards from the bare chord's axis, the face under the
 // braces on top (where a positive chord moment compresses).  Side plates
 // stand on the side walls over the chord's depth h0 (the data check gives
-// them that depth), the chord plate on the top face with its own width,
-// counted up to the chord's width.
+// them that depth), the chord plate on the top face with its own width.
 struct PlatedGapSection {
   const ProfileRecord* chord;  // the joint's: its walls are classified as they are
   bool has[GAP_PARTS];  // the chord always; a plate where the joint counts it
   double h0, b0, t0, tf0;  // the chord's depth, width, webs and flanges (mm)
   double ts;               // side plates: thickness (mm), each h0 deep
-  double tp, bp;           // chord plate: thickness and width counted (mm)
+  double tp, bp;           // chord plate: thickness and width (mm)
   double A_part[GAP_PARTS];  // mm²: the chord's own (rounded corners and all), both side plates'
   double I_own[GAP_PARTS];   // mm⁴: each part's about its own centroid
   double z_part[GAP_PARTS];  // mm: each part's centroid
@@ -51,7 +50,7 @@ bool Form_Plated_Gap_Section(const JointGeometryRecord* g, PlatedGapSection* sec
 double Check_Plated_Gap_Section(const PlatedGapSection* s, double N, double M, double V, double gamma, OLIFile* file,
                                 int level);
 
-// The line that names the section, from print level 1: "Gurt mit
+// The line that names the section: "Gurt mit
 // Seitenlamellen 2 × 12.0 × 200.0 mm und Gurtlamelle 16.0 × 190.0 mm,
 // elastisch, jedes Teil mit seiner Streckgrenze:".
 void Print_Plated_Gap_Section(OLIFile* file, const PlatedGapSection* s);

@@ -239,7 +239,9 @@ TEST_F(PlatedGapSection, TheGapCountsOnlyThePlatesTheJointCounts) {
     ASSERT_NE(gap, "") << p;
     EXPECT_EQ(Has(gap, " Gurt mit "), c.counted) << gap;
     EXPECT_EQ(Has(gap, " Gurt ohne Lamellen:\n"), c.counted) << gap;
-    if (c.joint_line) EXPECT_TRUE(Has(p, c.joint_line)) << p;
+    if (c.joint_line) {
+      EXPECT_TRUE(Has(p, c.joint_line)) << p;
+    }
     if (c.t0 == 6.3 && !c.counted) {
       EXPECT_TRUE(Has(gap, "|M" + Sub("y,Ed") + "|/M" + Sub("pl,V,N,y,Rd") + " = 20.00/10.72 = 1.866  >  1")) << gap;
       EXPECT_FALSE(Has(p, "Nachweis erbracht")) << p;
@@ -378,6 +380,29 @@ TEST_F(PlatedGapSection, APlateShorterThanTheGapLeavesTheBareChord) {
   const std::string p = Detailed_Proof();
   EXPECT_NE(Gap_Section(p), "") << p;
   EXPECT_FALSE(Has(p, "Gurt mit Gurtlamelle")) << p;
+}
+
+// A chord plate wider than the chord counts with its whole width, its
+// overhangs beyond the chord's walls classified as outstands: 16 × 240 on
+// the chord RHS 200 × 200 × 6.3 of S355 under N = -1000 kN alone:
+//   A = 48.81 + 16·240/100 = 48.81 + 38.40 = 87.21 cm²,
+//   Δz = 38.40·(200 + 16)/(2·87.2124) = 47.55 mm;
+// the plate between the walls c/t = 200/16 = 12.50, its overhangs
+// (240 - 200)/2/16 = 1.25.
+TEST_F(PlatedGapSection, APlateWiderThanTheChordCountsWithItsOwnWidth) {
+  Chord_200_With_Gap_40(GRADE_S355);
+  JointGeometryRecord& g = joint_.geometry;
+  g.chordPlate = 1;
+  Plate(&g.chordPlateData, GRADE_S355, 16, 240, 800);
+  Loads(0, -1000e3, 0, 0);
+  const std::string gap = Gap_Section(Detailed_Proof());
+  EXPECT_TRUE(Has(gap, " Gurt mit Gurtlamelle 16.0 × 240.0 mm, elastisch, jedes Teil mit seiner Streckgrenze:\n"
+                       " A = A╬\\0╬r + t╬\\pg╬r╬/.╬rb╬\\pg╬r = 48.81 + 38.40 = 87.21 cm²,  úz = "_cp))
+      << gap;
+  EXPECT_TRUE(Has(gap, " = 47.55 mm\n")) << gap;
+  EXPECT_TRUE(Has(gap, " Gurtlamelle\n   Q-Klasse 1 für ║ = 1.000,  c/t = 12.50 (beidseitig gestützt)"_cp)) << gap;
+  EXPECT_TRUE(Has(gap, " Gurtlamelle, Überstand\n   Q-Klasse 1 für ║ = 1.000,  c/t = 1.25 (einseitig gestützt"_cp))
+      << gap;
 }
 
 }  // namespace plated_gap_section_test
