@@ -367,6 +367,8 @@ static void Check_Chord(SectionProof* pr) {
     headed = true;
     if (file && pr->level >= 1) Write_OLI_Text(file, section.head, OLI_Indent_Prefix);
     const SectionForces f = Chord_Section_Forces(&geo.chord, section.N, section.M, section.Mz, section.Vz, section.Vy);
+    // The plated gap section is one of a plane joint (no spatial joint
+    // has plates): forces across its plane leave the bare chord alone.
     PlatedGapSection plated;
     const bool with_plates = s == 2 && Form_Plated_Gap_Section(&geo, &plated) && f.Mz == 0.0 && f.Vy == 0.0;
     if (with_plates && file) Write_OLI_Text(file, "%sGurt ohne Lamellen:\n", OLI_Indent_Prefix);

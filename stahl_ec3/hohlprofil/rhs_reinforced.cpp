@@ -76,7 +76,6 @@ static bool Meets(double value, double minimum) { return value > minimum - 0.01;
 // that meets it stands without a marker; one that falls short ends in the
 // advice, which names it after the plate (the heading its line stands
 // under).
-
 static bool Meets_Minimum(OLIFile* file, const char* plate, const char* symbol, double value, double minimum,
                           EC3AdviceRecord* advice) {
   const bool ok = Meets(value, minimum);
@@ -140,8 +139,9 @@ static PlateMinima Side_Plate_Minima(const JointGeometryRecord* g, int i) {
   return {1.5 * d.h / d.s, 0.0, 2.0 * d.t};
 }
 
-// β_p = b_i/b_p of a flange plate under brace i of a T, Y or X joint, and
-// whether it keeps to 0.85, judged as the numbers are.
+// β_p = b_i/b_p of a flange plate under brace i of a T, Y or X joint; it
+// keeps to 0.85 on the side Compare_To_Limit finds, judged as the numbers
+// are.
 static double Beta_p(const JointGeometryRecord* g, int i) {
   const double bp = g->chordPlateData.b;
   return bp > 0.0 ? Dims(g, i).b / bp : INFINITY;
@@ -149,6 +149,8 @@ static double Beta_p(const JointGeometryRecord* g, int i) {
 
 static bool Is_Beta_p_Within(LimitSide side) { return side == LIMIT_BELOW || side == LIMIT_ON; }
 
+// The joints of this family: T, Y, X, K and N joints of tube braces on an
+// RHS chord.
 static bool Takes_Reinforcement(const JointGeometryRecord* g) {
   if (g->chordKind != MEMBER_RHS) return false;
   if (g->braceKind != MEMBER_CHS && g->braceKind != MEMBER_RHS) return false;
