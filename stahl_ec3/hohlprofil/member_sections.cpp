@@ -308,6 +308,21 @@ static double Check_Shear_In_Both_Directions(SectionProof* pr, const ProfileReco
   return U;
 }
 
+// The gap section with the plates the joint counts there, beside the bare
+// chord's utilisation U: a plate only adds strength, and the smaller of
+// the two utilisations is the section's.  Where that one is determinable,
+// a bare chord that could not be verified leaves no failure (code: the
+// one before its check).
+static double Check_Chord_With_Plates(SectionProof* pr, const PlatedGapSection* plated, const SectionForces& f,
+                                      double U, int code) {
+  Print_Plated_Gap_Section(pr->file, plated);
+  const double U_plated =
+      Check_Plated_Gap_Section(plated, f.N, f.My, f.Vz, pr->joint->factors.gM0, pr->file, pr->level);
+  const double U_gap = Judge_Plated_Gap_Section(U, U_plated, pr->file);
+  if (!Is_Result_Not_Determinable(U_gap)) pr->code = code;
+  return U_gap;
+}
+
 static void Check_Chord(SectionProof* pr) {
   const JointRecord* j = pr->joint;
   const JointGeometryRecord& geo = j->geometry;
@@ -348,15 +363,16 @@ static void Check_Chord(SectionProof* pr) {
       if (gap.Mz != 0.0) Print_Gap_Moment(file, node, node->gap, true);
     }
     const SectionForces f = Chord_Section_Forces(&geo.chord, section.N, section.M, section.Mz, section.Vz, section.Vy);
-    // The gap section with the plates the chord has there, as the joint's
-    // own check of the gap takes them; it says which section it is.
-    ProfileRecord plated;
-    const bool with_plates = s == 2 && Form_Plated_Gap_Section(&geo, &plated);
-    if (with_plates && file) Print_Plated_Gap_Section(file, &geo, &plated);
-    const ProfileRecord* checked = with_plates ? &plated : &geo.chord;
-    const double U = Check_Section(pr, checked, with_plates ? -1 : 0, f);
+    // The plated gap section is one of a plane joint (no spatial joint
+    // has plates): forces across its plane leave the bare chord alone.
+    PlatedGapSection plated;
+    const bool with_plates = s == 2 && Form_Plated_Gap_Section(&geo, &plated) && f.Mz == 0.0 && f.Vy == 0.0;
+    if (with_plates && file) Write_OLI_Text(file, "%sGurt ohne Lamellen:\n", OLI_Indent_Prefix);
+    const int code = pr->code;
+    double U = Check_Section(pr, &geo.chord, 0, f);
+    if (!Is_Result_Not_Determinable(U)) Raise_Joint_Utilisation(&U, Check_Shear_In_Both_Directions(pr, &geo.chord, f));
+    if (with_plates) U = Check_Chord_With_Plates(pr, &plated, f, U, code);
     Raise_Joint_Utilisation(chord, U);
-    if (!Is_Result_Not_Determinable(U)) Raise_Joint_Utilisation(chord, Check_Shear_In_Both_Directions(pr, checked, f));
     Raise_Joint_Utilisation(&pr->row->value[RESULT_U_TOTAL], *chord);
   }
 }

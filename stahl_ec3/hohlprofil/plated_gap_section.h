@@ -1,28 +1,60 @@
-// The cross section a rectangular chord has in the gap of a K or KT joint
-// where plates are welded on it there: the chord with its side plates and
-// its chord plate, as one section of plates, which the chord's
-// cross-section check takes for its gap section.
+// The cross section a rectangular chord has in the gap of a K or N joint
+// where the plates the joint counts are welded on it: the chord with its
+// side plates and its chord plate, checked elastically, each part against
+// the yield strength of its own steel.  The chord's cross-section check
+// takes the smaller utilisation of the bare chord and of this section: a
+// plate can only add strength.
 #pragma once
 
 #include "jovlib/olipara.h"
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
 
-// Forms the gap section of the joint of geometry g into *section: false,
-// with nothing formed, where the joint's chord has no plate that reaches
-// over its gap (a chord other than an RHS, no plates, a plate shorter than
-// the gap or without thickness).  Side plates (t_ps thick, b_ps deep)
-// thicken the chord's side walls over its depth h0: a box section
-// (PROFILE_RHS) of depth h0, width b0 + 2·t_ps', webs t0 + t_ps', flanges
-// t0, t_ps' = t_ps·min(b_ps, h0)/h0, their area over the chord's depth.  A
-// chord plate (t_pc thick, b_pc wide) on the face under the braces makes
-// the section a box girder (PROFILE_BOX) t_pc' higher with a top flange
-// t0 + t_pc', t_pc' = t_pc·min(b_pc, b)/b, its area over the box's width b:
-// its own lever is then taken a little short, on the safe side.  A chord
-// with rounded corners has less than its flat walls: the flanges give up
-// the difference.  The section takes the yield strength of the weakest of
-// chord and plates.
-bool Form_Plated_Gap_Section(const JointGeometryRecord* g, ProfileRecord* section);
-// The line that says which section the gap section is: "Gurt mit
-// Seitenlamellen 2 × 12.0 mm und Gurtlamelle 16.0 × 190.0 mm: h = ... mm,
-// b = ... mm, t_w = ... mm, t_o = ... mm, t_u = ... mm, f_y = ... N/mm²".
-void Print_Plated_Gap_Section(OLIFile* file, const JointGeometryRecord* g, const ProfileRecord* section);
+// The parts of the section: the chord's walls, the two side plates, the
+// chord plate.
+enum { GAP_PART_CHORD, GAP_PART_SIDE_PLATES, GAP_PART_CHORD_PLATE, GAP_PARTS };
+
+// The section, z upwards from the bare chord's axis, the face under the
+// braces on top (where a positive chord moment compresses).  Side plates
+// stand on the side walls over the chord's depth h0 (the data check gives
+// them that depth), the chord plate on the top face with its own width.
+struct PlatedGapSection {
+  const ProfileRecord* chord;  // the joint's: its walls are classified as they are
+  bool has[GAP_PARTS];  // the chord always; a plate where the joint counts it
+  double h0, b0, t0, tf0;  // the chord's depth, width, webs and flanges (mm)
+  double ts;               // side plates: thickness (mm), each h0 deep
+  double tp, bp;           // chord plate: thickness and width (mm)
+  double A_part[GAP_PARTS];  // mm²: the chord's own (rounded corners and all), both side plates'
+  double I_own[GAP_PARTS];   // mm⁴: each part's about its own centroid
+  double z_part[GAP_PARTS];  // mm: each part's centroid
+  double fy[GAP_PARTS];      // N/mm²
+  const MaterialRecord* material[GAP_PARTS];  // the joint's, for the parts' classes
+  double A, dz, I;  // the section's area, its centroid above the chord's axis, I_y about it
+};
+
+// Forms the gap section of the joint of geometry g: false, with nothing
+// formed, where no plate counts there.  A plate counts in the gap where
+// the joint counts it for both braces (Is_Chord_Plate_Counted,
+// Are_Side_Plates_Counted: its minima of EN 1993-1-8 Table 7.18 met),
+// whether or not the joint is checked; the joint must be a K or N joint
+// with a gap on an RHS chord.  The section's centroid must lie within
+// the chord's webs.
+bool Form_Plated_Gap_Section(const JointGeometryRecord* g, PlatedGapSection* section);
+
+// The elastic check of the section under the gap's axial force N (N,
+// tension positive), moment M (Nmm, positive compressing the top) and
+// shear V (N), both acting at the bare chord's axis, with γM0 = gamma:
+// the utilisation (the largest of every part's and of the classes'), -1
+// where it is not determinable.  The lines from print level 2 derive the
+// section's values, the fibres' stresses and the shear; the verdict lines
+// of each part and of the classes stand at every level.
+double Check_Plated_Gap_Section(const PlatedGapSection* s, double N, double M, double V, double gamma, OLIFile* file,
+                                int level);
+
+// The line that names the section: "Gurt mit
+// Seitenlamellen 2 × 12.0 × 200.0 mm und Gurtlamelle 16.0 × 190.0 mm,
+// elastisch, jedes Teil mit seiner Streckgrenze:".
+void Print_Plated_Gap_Section(OLIFile* file, const PlatedGapSection* s);
+
+// The gap section's utilisation, the smaller of the bare chord's and the
+// plated section's (one not determinable counts as none), and its line.
+double Judge_Plated_Gap_Section(double bare, double plated, OLIFile* file);

@@ -68,13 +68,17 @@ static void Start_Copy(ReinforcedCopy* copy, const JointRecord* joint, int brace
   g->knOverride = 0.0;
 }
 
-// A dimension against its minimum: less than 0.01 mm short still meets it,
-// and the minimum shown is then the dimension itself.  A line that meets
-// it stands without a marker; one that falls short ends in the advice,
-// which names it after the plate (the heading its line stands under).
+// A dimension against its minimum: less than 0.01 mm short still meets it.
+static bool Meets(double value, double minimum) { return value > minimum - 0.01; }
+
+// The line of a dimension against its minimum, which shows the dimension
+// itself as the minimum where it is short by less than 0.01 mm.  A line
+// that meets it stands without a marker; one that falls short ends in the
+// advice, which names it after the plate (the heading its line stands
+// under).
 static bool Meets_Minimum(OLIFile* file, const char* plate, const char* symbol, double value, double minimum,
                           EC3AdviceRecord* advice) {
-  const bool ok = value > minimum - 0.01;
+  const bool ok = Meets(value, minimum);
   const double shown = ok && value < minimum ? value : minimum;
   char line[96];
   Format_OLI_Text(line, sizeof line, "%s = %.1lf mm %s %.1lf mm", symbol, value,
@@ -108,39 +112,92 @@ static double K_Plate_Length(const JointGeometryRecord* g) {
   return 1.5 * (a.h / a.s + b.h / b.s + g->gap);
 }
 
-static bool Flange_Plate_Suffices(const JointRecord* joint, int i, OLIFile* detail, int level) {
-  const JointGeometryRecord* g = &joint->geometry;
+// The minima of EN 1993-1-8 Table 7.17 (T, Y, X) or 7.18 (K, N) of the
+// plates of brace i; b and t 0 where the table asks none.
+struct PlateMinima {
+  double l, b, t;
+};
+
+static PlateMinima Flange_Plate_Minima(const JointGeometryRecord* g, int i) {
   const PlateRecord* p = &g->chordPlateData;
   const BraceDims d = Dims(g, i);
   const double b0 = Get_Member_Width(&g->chord, 0, g->chordTurned), t0 = g->chord.t_w;
-  const bool k_joint = g->jointType == JOINT_KN;
-  double lp, tp = std::fmax(t0, 2.0 * d.t);
-  if (k_joint) {
-    lp = K_Plate_Length(g);
+  PlateMinima m = {0.0, b0 - 2.0 * t0, std::fmax(t0, 2.0 * d.t)};
+  if (g->jointType == JOINT_KN) {
+    m.l = K_Plate_Length(g);
     // EN 1993-1-8 Table 7.18 asks 2 t_i of both braces.
-    tp = std::fmax(tp, 2.0 * Dims(g, 1 - i).t);
+    m.t = std::fmax(m.t, 2.0 * Dims(g, 1 - i).t);
   } else {
-    lp = d.h / d.s + std::sqrt(std::fmax(0.0, p->b * (p->b - d.b)));
+    m.l = d.h / d.s + std::sqrt(std::fmax(0.0, p->b * (p->b - d.b)));
   }
-  const double bp = b0 - 2.0 * t0;
+  return m;
+}
+
+static PlateMinima Side_Plate_Minima(const JointGeometryRecord* g, int i) {
+  if (g->jointType == JOINT_KN) return {K_Plate_Length(g), 0.0, 0.0};
+  const BraceDims d = Dims(g, i);
+  return {1.5 * d.h / d.s, 0.0, 2.0 * d.t};
+}
+
+// β_p = b_i/b_p of a flange plate under brace i of a T, Y or X joint; it
+// keeps to 0.85 on the side Compare_To_Limit finds, judged as the numbers
+// are.
+static double Beta_p(const JointGeometryRecord* g, int i) {
+  const double bp = g->chordPlateData.b;
+  return bp > 0.0 ? Dims(g, i).b / bp : INFINITY;
+}
+
+static bool Is_Beta_p_Within(LimitSide side) { return side == LIMIT_BELOW || side == LIMIT_ON; }
+
+// The joints of this family: T, Y, X, K and N joints of tube braces on an
+// RHS chord.
+static bool Takes_Reinforcement(const JointGeometryRecord* g) {
+  if (g->chordKind != MEMBER_RHS) return false;
+  if (g->braceKind != MEMBER_CHS && g->braceKind != MEMBER_RHS) return false;
+  return g->jointType == JOINT_TY || g->jointType == JOINT_X || g->jointType == JOINT_KN;
+}
+
+bool Is_Chord_Plate_Counted(const JointGeometryRecord* g, int i) {
+  assert(g && i >= 0 && i < JOINT_BRACES);
+  if (!g->chordPlate || !Takes_Reinforcement(g)) return false;
+  const PlateRecord* p = &g->chordPlateData;
+  const PlateMinima m = Flange_Plate_Minima(g, i);
+  const bool ok = Meets(p->l, m.l) && Meets(p->b, m.b) && Meets(p->t, m.t);
+  return ok && (g->jointType == JOINT_KN || Is_Beta_p_Within(Compare_To_Limit(Beta_p(g, i), 0.85)));
+}
+
+bool Are_Side_Plates_Counted(const JointGeometryRecord* g, int i) {
+  assert(g && i >= 0 && i < JOINT_BRACES);
+  if (!g->sidePlates || !Takes_Reinforcement(g)) return false;
+  if (g->jointType == JOINT_KN && Is_Overlap_Gap(g->gap)) return false;
+  const PlateRecord* p = &g->sidePlateData;
+  const PlateMinima m = Side_Plate_Minima(g, i);
+  return Meets(p->l, m.l) && (g->jointType == JOINT_KN || Meets(p->t, m.t));
+}
+
+static bool Flange_Plate_Suffices(const JointRecord* joint, int i, OLIFile* detail, int level) {
+  const JointGeometryRecord* g = &joint->geometry;
+  const PlateRecord* p = &g->chordPlateData;
+  const bool k_joint = g->jointType == JOINT_KN;
+  const PlateMinima m = Flange_Plate_Minima(g, i);
   if (detail) {
     Write_OLI_Text(detail, "%sGurtlamelle:\n"_cp, OLI_Indent_Prefix);
     if (level >= 2)
       Write_OLI_Text(detail, "%sMindestmaße: l╬\\p,min╬r = %.1lf mm,  b╬\\p,min╬r = %.1lf mm,  "
                              "t╬\\p,min╬r = %.1lf mm\n"_cp,
-                     OLI_Indent_Prefix, lp, bp, tp);
+                     OLI_Indent_Prefix, m.l, m.b, m.t);
   }
   char plate[48];
   Name_Plate(plate, sizeof plate, "Gurtlamelle", g, i);
-  bool ok = Meets_Minimum(detail, plate, "l╬\\p╬r"_cp, p->l, lp, joint->advicePending);
-  ok = Meets_Minimum(detail, plate, "b╬\\p╬r"_cp, p->b, bp, joint->advicePending) && ok;
-  ok = Meets_Minimum(detail, plate, "t╬\\p╬r"_cp, p->t, tp, joint->advicePending) && ok;
+  bool ok = Meets_Minimum(detail, plate, "l╬\\p╬r"_cp, p->l, m.l, joint->advicePending);
+  ok = Meets_Minimum(detail, plate, "b╬\\p╬r"_cp, p->b, m.b, joint->advicePending) && ok;
+  ok = Meets_Minimum(detail, plate, "t╬\\p╬r"_cp, p->t, m.t, joint->advicePending) && ok;
   if (!k_joint) {
     // β_p <= 0.85 judged as the numbers are, printed with the digits
     // that show its side (0.8504 > 0.85, not 0.850 > 0.85).
-    const double beta_p = p->b > 0.0 ? d.b / p->b : INFINITY;
+    const double beta_p = Beta_p(g, i);
     const LimitSide side = Compare_To_Limit(beta_p, 0.85);
-    const bool beta_ok = side == LIMIT_BELOW || side == LIMIT_ON;
+    const bool beta_ok = Is_Beta_p_Within(side);
     LimitNumber value = {beta_p, 3, ""}, limit = {0.85, -1, ""};
     Format_Limit_Numbers(&value, &limit, 1);
     char line[96];
@@ -152,20 +209,21 @@ static bool Flange_Plate_Suffices(const JointRecord* joint, int i, OLIFile* deta
     if (!beta_ok) Request_EC3_1_8_Advice(joint->advicePending, "%s: %s", plate, line);
     ok = ok && beta_ok;
   }
+  assert(ok == Is_Chord_Plate_Counted(g, i) && "the lines judge the plate as the gap section does");
   return ok;
 }
 
 static bool Side_Plates_Suffice(const JointRecord* joint, int i, OLIFile* detail) {
   const JointGeometryRecord* g = &joint->geometry;
   const PlateRecord* p = &g->sidePlateData;
-  const BraceDims d = Dims(g, i);
+  const PlateMinima m = Side_Plate_Minima(g, i);
   if (detail) Write_OLI_Text(detail, "%sSeitenlamellen:\n"_cp, OLI_Indent_Prefix);
   EC3AdviceRecord* advice = joint->advicePending;
   char plate[48];
   Name_Plate(plate, sizeof plate, "Seitenlamellen", g, i);
-  if (g->jointType == JOINT_KN) return Meets_Minimum(detail, plate, "l╬\\p╬r"_cp, p->l, K_Plate_Length(g), advice);
-  bool ok = Meets_Minimum(detail, plate, "l╬\\p╬r"_cp, p->l, 1.5 * d.h / d.s, advice);
-  ok = Meets_Minimum(detail, plate, "t╬\\p╬r"_cp, p->t, 2.0 * d.t, advice) && ok;
+  bool ok = Meets_Minimum(detail, plate, "l╬\\p╬r"_cp, p->l, m.l, advice);
+  if (g->jointType != JOINT_KN) ok = Meets_Minimum(detail, plate, "t╬\\p╬r"_cp, p->t, m.t, advice) && ok;
+  assert(ok == Are_Side_Plates_Counted(g, i) && "the lines judge the plates as the gap section does");
   return ok;
 }
 
@@ -318,9 +376,7 @@ static int Check_Brace(ReinforcedCopy* copy, JointRecord* joint, int load_case, 
 
 int Check_Reinforced_RHS_Chord_Joint(JointRecord* joint, int load_case, OLIFile* file) {
   const JointGeometryRecord* g = &joint->geometry;
-  if (g->chordKind != MEMBER_RHS) return 0;
-  if (g->braceKind != MEMBER_CHS && g->braceKind != MEMBER_RHS) return 0;
-  if (g->jointType != JOINT_TY && g->jointType != JOINT_X && g->jointType != JOINT_KN) return 0;
+  if (!Takes_Reinforcement(g)) return 0;
   if (!g->chordPlate && !g->sidePlates) return 0;
   if (load_case == -1) return 1;
   Assert_Joint_Family_Entry(joint);

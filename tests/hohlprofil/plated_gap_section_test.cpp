@@ -1,12 +1,16 @@
 // The chord's cross section in the gap of a K joint where plates are
-// welded on it: the chord's section check takes the walls and the plates
-// the gap has and says which section that is.  Boxes without corner
-// radii, γM0 = 1.
+// welded on it: the gap section counts the plates the joint counts, and
+// only those, checks the chord with them elastically (the chord's force at
+// the bare chord's axis, each plate at its own width and each part against
+// its own steel, the chord's walls classified at their own thickness), and
+// takes the smaller utilisation of the bare chord and the plated section.
+// γM0 = 1; boxes without corner radii where not said.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
+#include "host/cp850.h"
 #include "proof_fixture.h"
 
 // Everything of this file in a namespace of its own: the test programs
@@ -24,14 +28,38 @@ std::string Gap_Section(const std::string& p) {
   return p.substr(at, p.find("\xCE_Strebe", at) - at);
 }
 
+const std::string kOkEnd = "  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"_cp;
+const std::string kNotOkEnd = "  >  1  ╬{C 1 230 0 0}╬Hnicht ok !!╬{C 768}\n"_cp;
+
+// The line of the gap section's verdict.
+std::string Gap_Verdict(const std::string& bare, const std::string& plated, const std::string& U, bool ok) {
+  return " Schnitt I-I: U = min(U╬\\ohne Lamellen╬r, U╬\\mit Lamellen╬r) = min("_cp + bare + ", " + plated + ") = " +
+         U + (ok ? kOkEnd : kNotOkEnd);
+}
+
+// A part's verdict: "Gurt:  σv = (σ²+3·τ²)^½ = (s²+3·t²)^½ = v N/mm²,
+// U = σv·γM0/fy0 = v·1.00/f = U".
+std::string Part_Verdict(const std::string& part, const std::string& fy_index, const std::string& sigma,
+                         const std::string& tau, const std::string& sigma_v, const std::string& fy,
+                         const std::string& U, bool ok) {
+  return " " + part + ":  ╠╬\\v╬r = (╠²+3╬/.╬rÍ²)╬/1/2╬r = ("_cp + sigma + "²+3╬/.╬r"_cp + tau +
+         "²)╬/1/2╬r = "_cp + sigma_v + " N/mm²,  U = ╠╬\\v╬r╬/.╬r└╬\\M0╬r/f╬\\"_cp + fy_index + "╬r = "_cp +
+         sigma_v + "╬/.╬r1.00/"_cp + fy + " = " + U + (ok ? kOkEnd : kNotOkEnd);
+}
+
 class PlatedGapSection : public ProofTest {
  protected:
   // A K joint of braces RHS 150 × 150 × 8 at 45° with a gap of 40 mm on
-  // the chord RHS 200 × 200 × 6.3 of the grade, its sections checked
+  // the chord RHS 200 × 200 × t0 of the grade, its sections checked
   // plastically, its joint not (the plates' own checks are the joint's).
-  void Chord_200_With_Gap_40(int grade) {
-    Start(JOINT_KN, MEMBER_RHS, 2, MEMBER_RHS, Computed(Box(200, 200, 6.3, grade)), 1);
-    Two_Braces(Computed(Box(150, 150, 8, grade)), 45, 40);
+  // Table 7.18 asks plates over the gap of 1.5·(2·150/sin 45° + 40) =
+  // 1.5·464.264 = 696.396 mm.
+  void Chord_200_With_Gap_40(int grade, double t0 = 6.3) {
+    Chord_With_Gap_40(Box(200, 200, t0, grade), Box(150, 150, 8, grade));
+  }
+  void Chord_With_Gap_40(ProfileRecord chord, ProfileRecord brace) {
+    Start(JOINT_KN, MEMBER_RHS, 2, MEMBER_RHS, Computed(chord), 1);
+    Two_Braces(Computed(brace), 45, 40);
     joint_.checkJoint = 0;
     joint_.checkSections = 1;
     joint_.sectionMethod = 2;
@@ -41,63 +69,97 @@ class PlatedGapSection : public ProofTest {
     p->material = Steel(grade);
     p->t = t, p->b = b, p->l = l;
   }
+  // Braces ∓F at 45° and N0,l at the left end, the right end in
+  // equilibrium (N0,l - 2·F·cos 45°): the gap carries N = N0,l - F·cos 45°
+  // and V_z = F·sin 45°.
+  void Braces_Against(double N0l, double F) {
+    Chord_Ends(0, N0l, N0l - 2 * F * std::sqrt(0.5));
+    joint_.loads[0].N1 = -F, joint_.loads[0].N2 = F;
+  }
+  double Chord_U() const { return joint_.results[0].value[RESULT_U_CHORD_SECTION]; }
+  // Each case of a table from the state a test starts with.
+  void Fresh_Start() {
+    TearDown();
+    SetUp();
+  }
 };
 
 }  // namespace
 
-// Side plates 12 × 200 × 800 of S355 on the side walls of the chord RHS
-// 200 × 200 × 6.3 of S355: N1 = -700, N2 = +700 kN, N0,l = -300 kN and, in
-// equilibrium, N0,r = -300 - 989.949 = -1289.949 kN, M0 = 10 kNm at both
-// ends (the balanced braces add no moment in the gap).  The gap carries N
-// = -300 - 494.975 = -794.975 kN, V_z = 494.975 kN, M_y = 10 kNm.
-// The section there, a box 200 × 224 with webs 6.3 + 12 = 18.3 mm and
-// flanges 6.3 mm:
-//   A = 2·224·6.3 + 2·18.3·187.4 = 2822.4 + 6858.84 = 9681.24 mm²
-//     (the chord's 4881.24 and the plates' 2·12·200 = 4800),
-//   N_pl = 9681.24·355 = 3436.84 kN, n = 794.975/3436.84 = 0.231308,
-//   A_v,z = A - 2·b·t_f = 6858.84 mm², V_pl,z = 6858.84·355/√3 = 1405.78
-//   kN: V/V_pl = 0.35210 < 0.5, no reduction;
-//   W_pl,y = 2·224·6.3·96.85 + 2·18.3·187.4²/4 = 273 349.4 + 321 336.6 =
-//   594 686.0 mm³, M_pl = 211.114 kNm, a_w = 0.5: M_N,y = M_pl·(1 -
-//   0.231308)/0.75 > M_pl: U_M = 10/211.114 = 0.047;
-// the gap's largest, the shear's 0.352.  On the bare
-// walls (A_v,z = 2440.62 mm², V_pl,z = 500.22 kN) the shear, 0.990 of V_pl,
-// had left the walls almost nothing for the axial force and the moment,
-// and the proof had failed.
+// Side plates 12 × 200 × 800 of S355 (Table 7.18 asks 696.4 mm) on the
+// side walls of the chord RHS 200 × 200 × 6.3 of S355: N1 = -700, N2 =
+// +700 kN, N0,l = -300 kN, M0 = 10 kNm at both ends.  The gap carries N =
+// -300 - 494.975 = -794.975 kN, V_z = 494.975 kN, M_y = 10 kNm.
+// The bare chord: A0 = 2·200·6.3 + 2·6.3·187.4 = 4881.24 mm², I0 =
+// (200⁴ - 187.4⁴)/12 = 30 556 058 mm⁴; V_pl,z = 2440.62·355/√3 = 500.228
+// kN, V/V_pl = 0.989, its utilisation (c/t 0.962, N 0.881, M 0.933).
+// The plated section, the side plates 2·12·200 = 4800 mm² and
+// 2·12·200³/12 = 16 000 000 mm⁴ beside the chord's own values:
+//   A = 48.81 + 48.00 = 96.81 cm², I_y = 3055.61 + 1600.00 = 4655.61 cm⁴,
+//   σ_N = -794 975/9681.24 = -82.115, W = I/100 = 465.56 cm³,
+//   top σ = -82.115 - 10e6/465 561 = -103.594, bottom -60.636 N/mm²;
+//   S across the webs at the centroid (flat walls): 200·6.3·96.85 +
+//   2·6.3·93.7²/2 + 2·12·100²/2 = 122 031 + 55 312 + 120 000 = 297 343
+//   mm³, τ = 494 975·297 343/(46 556 058·2·(6.3 + 12)) = 86.37 N/mm²;
+//   a flange at its corner: S = 122 031 mm³, τ = 494 975·122 031/
+//   (46 556 058·2·6.3) = 102.97 N/mm²;
+//   chord (103.594² + 3·102.97²)^½ = 206.25 N/mm², U = 206.25/355 = 0.581;
+//   side plates (103.594² + 3·86.374²)^½ = 181.97 N/mm², U = 0.513.
+// The gap section takes the smaller: min(0.989, 0.581) = 0.581.
 TEST_F(PlatedGapSection, SidePlatesThickenTheWallsOfTheGapSection) {
   Chord_200_With_Gap_40(GRADE_S355);
   JointGeometryRecord& g = joint_.geometry;
   g.sidePlates = 1;
   Plate(&g.sidePlateData, GRADE_S355, 12, 200, 800);
-  Chord_Ends(0, -300e3, -300e3 - 1400e3 * std::sqrt(0.5));
+  Braces_Against(-300e3, 700e3);
   joint_.loads[0].M0l = joint_.loads[0].M0r = 10e6;
-  joint_.loads[0].N1 = -700e3, joint_.loads[0].N2 = 700e3;
   const std::string p = Detailed_Proof();
   const std::string gap = Gap_Section(p);
-  EXPECT_TRUE(Has(gap, " Gurt mit Seitenlamellen 2 \x9E 12.0 \x9E 200.0 mm als Kasten: h = 200.00 mm, b = 224.00 mm, t" +
-                           Sub("w") + " = 18.30 mm, t" + Sub("o") + " = 6.30 mm, t" + Sub("u") + " = 6.30 mm, f" +
-                           Sub("y") + " = 355.0 N/mm\xFD\n"))
+  EXPECT_TRUE(Has(gap, " Gurt ohne Lamellen:\n")) << gap;
+  EXPECT_TRUE(Has(gap, "|V" + Sub("z,Ed") + "|/V" + Sub("pl,z,Rd") + " = 494.97/500.23 = 0.989  <  1")) << gap;
+  EXPECT_TRUE(Has(gap, " Gurt mit Seitenlamellen 2 × 12.0 × 200.0 mm, elastisch, jedes Teil mit seiner "
+                       "Streckgrenze:\n A = A╬\\0╬r + 2╬/.╬rt╬\\ps╬r╬/.╬rh╬\\0╬r = 48.81 + 48.00 = 96.81 cm²\n"
+                       " I╬\\y╬r = I╬\\0╬r + 2╬/.╬rt╬\\ps╬r╬/.╬rh╬\\0╬r╬/3╬r/12 = 3055.61 + 1600.00 = 4655.61 "
+                       "cm╬/4╬r\n"_cp))
       << gap;
-  EXPECT_TRUE(Has(gap, "N" + Sub("pl,Rd") + " = A" + kDot + "f" + Sub("y") + "/\xC0" + Sub("M0") + " = 3436.84 kN")) << gap;
-  EXPECT_TRUE(Has(gap, "|V" + Sub("z,Ed") + "|/V" + Sub("pl,z,Rd") + " = 494.97/1405.78 = 0.352  <  1")) << gap;
-  EXPECT_TRUE(Has(gap, "|N" + Sub("Ed") + "|/N" + Sub("pl,Rd") + " = 794.97/3436.84 = 0.231  <  1")) << gap;
+  EXPECT_TRUE(Has(gap, " Gurt oben:  z = 100.00 mm,  W = I╬\\y╬r/|z| = 465.56 cm·,  ╠ = ╠╬\\N╬r - M╬\\y╬r/W = "
+                       "-82.11 - 10.00/465.56 = -103.59 N/mm²\n"_cp))
+      << gap;
+  EXPECT_TRUE(Has(gap, " Stege mit Seitenlamellen in der Schwerachse:  Í = |V╬\\z,Ed╬r|╬/.╬rS/(I╬\\y╬r╬/.╬r2╬/.╬r"
+                       "(t╬\\0╬r+t╬\\ps╬r)) = 494.97╬/.╬r297.34/(4655.61╬/.╬r36.60) = 86.37 N/mm²\n"_cp))
+      << gap;
+  EXPECT_TRUE(Has(gap, " Gurtflansch an der Ecke:  Í = |V╬\\z,Ed╬r|╬/.╬rS/(I╬\\y╬r╬/.╬r2╬/.╬rt╬\\0╬r) = "
+                       "494.97╬/.╬r122.03/(4655.61╬/.╬r12.60) = 102.97 N/mm²\n"_cp))
+      << gap;
+  EXPECT_TRUE(Has(gap, Part_Verdict("Gurt", "y0", "103.59", "102.97", "206.25", "355.0", "0.581", true))) << gap;
+  EXPECT_TRUE(Has(gap, Part_Verdict("Seitenlamellen", "yps", "103.594", "86.374", "181.97", "355.0", "0.513", true)))
+      << gap;
+  EXPECT_TRUE(Has(gap, Gap_Verdict("0.989", "0.581", "0.581", true))) << gap;
   EXPECT_TRUE(Has(p, "Nachweis erbracht")) << p;
 }
 
 // A chord plate 16 × 190 × 800 of S235 on the face of the chord RHS 200 ×
 // 200 × 6.3 of S235 under the braces: N1 = N2 = -230 kN push together,
 // N0 = -1000 kN at both ends, chord end shears V0,l = 162.635 and V0,r =
-// -162.635 kN that the braces take out in the gap (V0,l + N1·sin θ1 = 0 =
-// V0,r - N2·sin θ2), no moments: the gap carries N = -1000 - 162.635 =
-// -1162.635 kN alone; the ends -1000 kN with a shear below half of V_pl,z
-// = 2440.62·235/√3 = 331.14 kN, U = 1000/(4881.24·0.235 = 1147.09) =
-// 0.87177.  The plate counts with its area over the chord's width,
-// 16·190/200 = 15.2 mm on the chord's 6.3 mm flange (top flange 21.5 mm,
-// the box 215.2 mm high), A = 4881.24 + 3040 = 7921.24 mm², and a box with
-// unequal flanges is checked elastically:
-//   σ = 1 162 635/7921.24 = 146.775 N/mm², U = 146.775/235 = 0.62457.
-// The bare walls, 1 162 635/4881.24 = 238.18 N/mm², U = 1.0135, had failed.
-TEST_F(PlatedGapSection, AChordPlateAddsItsAreaToTheGapSectionCheckedElastically) {
+// -162.635 kN that the braces take out in the gap, no moments: the gap
+// carries N = -1000 - 162.635 = -1162.635 kN alone, at the bare chord's
+// axis.  The ends: U = 1000/(4881.24·0.235 = 1147.09) = 0.87177.
+// The plate counts with its own width and thickness:
+//   A = 48.81 + 16·190 = 48.81 + 30.40 = 79.21 cm²,
+//   Δz = 3040·(200 + 16)/(2·7921.24) = 41.448 mm above the chord's axis,
+//   I_y = 3055.61 + 4881.24·41.448² + 190·16³/12 + 3040·(108 - 41.448)²
+//       = 3055.61 + 838.57 + 6.49 + 1346.47 = 5247.12 cm⁴,
+//   M_y = 0 + (-1162.635)·0.041448 = -48.19 kNm about the centroid,
+//   σ_N = -1 162 635/7921.24 = -146.774 N/mm²,
+//   the plate's top z = 100 + 16 - 41.448 = 74.552 mm: σ = -146.774 +
+//   48.189e6·74.552/52 471 246 = -78.31 N/mm²; the chord's top z = 58.552:
+//   -93.00; its bottom z = -141.448: σ = -146.774 - 48.189e6·141.448/
+//   52 471 246 = -276.68 N/mm².
+//   Chord U = 276.68/235 = 1.177, plate U = 93.00/235 = 0.396.
+// The force below the plated section's centroid bends it towards the
+// bottom: the plate makes that face worse, and the gap section is the
+// bare chord's, 1 162 635/1 147 091 = 1.01355.
+TEST_F(PlatedGapSection, TheChordPlateTakesTheChordsForceAtTheBareChordsAxis) {
   Chord_200_With_Gap_40(GRADE_S235);
   JointGeometryRecord& g = joint_.geometry;
   g.chordPlate = 1;
@@ -107,16 +169,204 @@ TEST_F(PlatedGapSection, AChordPlateAddsItsAreaToTheGapSectionCheckedElastically
   joint_.loads[0].V0l = s, joint_.loads[0].V0r = -s;
   const std::string p = Detailed_Proof();
   const std::string gap = Gap_Section(p);
-  EXPECT_TRUE(Has(gap, " Gurt mit Gurtlamelle 16.0 \x9E 190.0 mm als Kasten: h = 215.20 mm, b = 200.00 mm, t" + Sub("w") +
-                           " = 6.30 mm, t" + Sub("o") + " = 21.50 mm, t" + Sub("u") + " = 6.30 mm, f" + Sub("y") +
-                           " = 235.0 N/mm\xFD\n Kasten mit ungleichen Gurten: plastischer Nachweis nicht vorgesehen  " +
-                           kArrow + "  Nachweis elastisch\n"))
+  EXPECT_TRUE(Has(gap, " Gurt mit Gurtlamelle 16.0 × 190.0 mm, elastisch, jedes Teil mit seiner Streckgrenze:\n"
+                       " A = A╬\\0╬r + t╬\\pg╬r╬/.╬rb╬\\pg╬r = 48.81 + 30.40 = 79.21 cm²,  úz = t╬\\pg╬r╬/.╬rb╬\\pg╬r"
+                       "╬/.╬r(h╬\\0╬r+t╬\\pg╬r)/(2╬/.╬rA) = 30.40╬/.╬r(200.0+16.0)/(2╬/.╬r79.21) = 41.45 mm\n"
+                       " I╬\\y╬r = I╬\\0╬r + A╬\\0╬r╬/.╬rúz² + b╬\\pg╬r╬/.╬rt╬\\pg╬r╬/3╬r/12 + t╬\\pg╬r╬/.╬rb╬\\pg╬r"
+                       "╬/.╬r(h╬\\0╬r/2+t╬\\pg╬r/2-úz)² = 3055.606 + 838.568 + 6.485 + 1346.465 = 5247.12 cm╬/4╬r\n"
+                       " M╬\\y╬r = M╬\\y,Ed╬r + N╬\\Ed╬r╬/.╬rúz = 0.00 + (-1162.63)╬/.╬r0.04145 = -48.19 kNm\n"_cp))
       << gap;
-  EXPECT_TRUE(Has(gap, "Nachweis: \xCEt\xCC" + Sub("v") + " = 146.77 N/mm\xFD  <  \xCC" + Sub("v,Rd") +
-                           " = 235.00 N/mm\xFD  " + kArrow + "  U" + Sub("\xCC") + " = 0.625  <  1  " + kOk))
+  EXPECT_TRUE(Has(gap, " Gurtlamelle oben:  z = 74.55 mm,  W = I╬\\y╬r/|z| = 703.821 cm·,  ╠ = ╠╬\\N╬r - "
+                       "M╬\\y╬r/W = -146.774 - (-48.189)/703.821 = -78.31 N/mm²\n"_cp))
       << gap;
-  EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_SECTION], 0.87177, 0.00001) << p;
-  EXPECT_TRUE(Has(p, "Nachweis erbracht")) << p;
+  EXPECT_TRUE(Has(gap, " Gurt unten:  z = -141.45 mm,  W = I╬\\y╬r/|z| = 370.96 cm·,  ╠ = ╠╬\\N╬r + M╬\\y╬r/W = "
+                       "-146.77 + (-48.19)/370.96 = -276.68 N/mm²\n"_cp))
+      << gap;
+  EXPECT_TRUE(Has(gap, Part_Verdict("Gurt", "y0", "276.68", "0.00", "276.68", "235.0", "1.177", false))) << gap;
+  EXPECT_TRUE(Has(gap, Part_Verdict("Gurtlamelle", "ypg", "93.00", "0.00", "93.00", "235.0", "0.396", true))) << gap;
+  EXPECT_TRUE(Has(gap, Gap_Verdict("1.014", "1.177", "1.014", false))) << gap;
+  EXPECT_NEAR(Chord_U(), 1.01355, 0.00001) << p;
+  EXPECT_FALSE(Has(p, "Nachweis erbracht")) << p;
+}
+
+// A plate counts in the gap where the joint counts it, whether the joint
+// is checked or not: side plates of Table 7.18's length 696.396 mm (less
+// than 0.01 mm short still meets it), a chord plate of its width
+// b0 - 2·t0 as well.  The braces ∓700 kN, N0,l = -300 kN, M0 = 20 kNm:
+// the gap N = -794.975 kN, V_z = 494.975 kN, M_y = 20 kNm.  The bare
+// chord RHS 200 × 200 × 6.3 there (EN 1993-1-1 6.2.8, 6.2.9.1):
+//   ρ = (2·0.98950 - 1)² = 0.95844, A_red = 4881.24 - 0.95844·2440.62 =
+//   2542.06 mm², N_pl,V = 902.43 kN, n = 794.975/902.43 = 0.88092;
+//   W_pl = (200·200² - 187.4·187.4²)/4 = 354.69 cm³, its flanges'
+//   2·200·6.3·96.85 = 244.06 cm³, W_V = 354.69 - 0.95844·110.62 = 248.66
+//   cm³, M_pl,V = 88.27 kNm; a = (4881.24 - 2520)·(1 - ρ)/2542.06 =
+//   0.0386, f_N = (1 - 0.88092)/(1 - 0.0193) = 0.12142: M = 10.72 kNm,
+//   U = 20/10.72 = 1.866.
+TEST_F(PlatedGapSection, TheGapCountsOnlyThePlatesTheJointCounts) {
+  struct Case {
+    const char* what;
+    double t0;
+    bool side;  // else a chord plate
+    double t, b, l;
+    int checkJoint;
+    bool counted;
+    const char* joint_line;  // what the joint says of the plates, or null
+  };
+  const Case cases[] = {
+      {"side plates exactly as long as the gap, joint not checked", 6.3, true, 12, 200, 40, 0, false, nullptr},
+      {"side plates of 500 mm", 6.3, true, 12, 200, 500, 1, false,
+       "Die Seitenlamellen erfüllen die Mindestmaße nicht: sie werden nicht angesetzt"_cp},
+      {"side plates 0.016 mm short", 6.3, true, 12, 200, 696.38, 1, false, "sie werden nicht angesetzt"},
+      {"side plates 0.006 mm short", 6.3, true, 12, 200, 696.39, 1, true, "Seitenlamellen  ê  Tabelle 7.12 mit "_cp},
+      {"side plates of 800 mm, joint not checked", 6.3, true, 12, 200, 800, 0, true, nullptr},
+      // b_p,min = 200 - 2·8 = 184 mm.
+      {"a chord plate 30 × 100 on RHS 200 × 200 × 8", 8, false, 30, 100, 800, 1, false, "ohne Gurtlamelle"},
+      {"a chord plate 30 × 100 on RHS 200 × 200 × 8, joint not checked", 8, false, 30, 100, 800, 0, false,
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fresh_Start();
+    Chord_200_With_Gap_40(GRADE_S355, c.t0);
+    joint_.checkJoint = c.checkJoint;
+    JointGeometryRecord& g = joint_.geometry;
+    (c.side ? g.sidePlates : g.chordPlate) = 1;
+    Plate(c.side ? &g.sidePlateData : &g.chordPlateData, GRADE_S355, c.t, c.b, c.l);
+    Braces_Against(-300e3, 700e3);
+    joint_.loads[0].M0l = joint_.loads[0].M0r = 20e6;
+    const std::string p = Detailed_Proof();
+    const std::string gap = Gap_Section(p);
+    ASSERT_NE(gap, "") << p;
+    EXPECT_EQ(Has(gap, " Gurt mit "), c.counted) << gap;
+    EXPECT_EQ(Has(gap, " Gurt ohne Lamellen:\n"), c.counted) << gap;
+    if (c.joint_line) {
+      EXPECT_TRUE(Has(p, c.joint_line)) << p;
+    }
+    if (c.t0 == 6.3 && !c.counted) {
+      EXPECT_TRUE(Has(gap, "|M" + Sub("y,Ed") + "|/M" + Sub("pl,V,N,y,Rd") + " = 20.00/10.72 = 1.866  >  1")) << gap;
+      EXPECT_FALSE(Has(p, "Nachweis erbracht")) << p;
+    }
+  }
+}
+
+// A plate of weaker steel, or of the chord's own, on the chord RHS 200 ×
+// 200 × 6.3 of S355 where the bare chord passes: braces ∓600 kN, N0,l =
+// -300 kN; the gap N = -300 - 424.264 = -724.264 kN, V_z = 424.264 kN.
+// The bare chord: V/V_pl = 424.264/500.228 = 0.848, ρ = (2·0.84814 -
+// 1)² = 0.48485, N_pl,V = (4881.24 - 0.48485·2440.62)·355 = 1312.79 kN,
+// n = 0.552; its c/t against class 2, 29.746/(38·0.81362) = 0.962,
+// governs: U = 0.962.
+// The chord plate 16 × 190 (A, Δz, I_y as with S235 above):
+//   M_y = -724.264·0.041448 = -30.019 kNm, σ_N = -91.433 N/mm²;
+//   the chord's bottom σ = -91.433 - 30.019e6·141.448/52 471 246 =
+//   -172.357, its top -57.935 N/mm² (the plate's bottom);
+//   webs at the centroid: S = 200·6.3·(96.85 - 41.448) + 6.3·(93.7 -
+//   41.448)² + 3040·(108 - 41.448) = 69 807 + 17 201 + 202 318 = 289 325
+//   mm³, τ = 424 264·289 325/(52 471 246·12.6) = 185.665 N/mm²;
+//   the plate at its welds: S = 202 318 mm³, τ = 424 264·202 318/
+//   (52 471 246·32) = 51.12 N/mm²;
+//   chord (172.357² + 3·185.665²)^½ = 364.86 N/mm², U = 364.86/355 =
+//   1.028; plate (57.94² + 3·51.12²)^½ = 105.81 N/mm², U = 105.81/235 =
+//   0.450 of S235, 105.81/355 = 0.298 of S355.
+// The plated section does not pass, the bare chord does: the gap section
+// takes min(0.962, 1.028) = 0.962, and the proof holds.
+TEST_F(PlatedGapSection, EachPartIsHeldToItsOwnSteelAndNeverAboveTheBareChord) {
+  const struct {
+    int grade;
+    const char *fy, *U;
+  } cases[] = {{GRADE_S235, "235.0", "0.450"}, {GRADE_S355, "355.0", "0.298"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fy);
+    Fresh_Start();
+    Chord_200_With_Gap_40(GRADE_S355);
+    JointGeometryRecord& g = joint_.geometry;
+    g.chordPlate = 1;
+    Plate(&g.chordPlateData, c.grade, 16, 190, 800);
+    Braces_Against(-300e3, 600e3);
+    const std::string p = Detailed_Proof();
+    const std::string gap = Gap_Section(p);
+    EXPECT_TRUE(Has(gap, Part_Verdict("Gurt", "y0", "172.357", "185.665", "364.86", "355.0", "1.028", false)))
+        << gap;
+    EXPECT_TRUE(Has(gap, Part_Verdict("Gurtlamelle", "ypg", "57.94", "51.12", "105.81", c.fy, c.U, true))) << gap;
+    EXPECT_TRUE(Has(gap, Gap_Verdict("0.962", "1.028", "0.962", true))) << gap;
+    EXPECT_NEAR(Chord_U(), 29.746 / (38 * std::sqrt(235.0 / 355)), 0.00001) << p;
+    EXPECT_TRUE(Has(p, "Nachweis erbracht")) << p;
+  }
+}
+
+// A plate welded on a wall along its edges leaves the wall as thin as it
+// is: side plates 12 × 300 × 800 on the webs of the chord RHS 300 × 150 ×
+// 6.3 of S355 (300 deep in the joint's plane; braces RHS 120 × 120 × 6.3,
+// Table 7.18 asks 1.5·(2·120/sin 45° + 40) = 569.1 mm), the gap under N
+// alone.  The chord's webs keep c/t = 287.4/6.3 = 45.62 (as one wall of
+// 18.3 mm they would have 15.70), its flanges 137.4/6.3 = 21.81, the
+// plates 300/12 = 25.00, against class 3: 42·ε = 42·0.81362 = 34.172,
+// raised by (f_y/σ_com)^½ (EN 1993-1-1 5.5.2(9)).
+// A = 55.11 + 72.00 = 127.11 cm² (A0 = 2·150·6.3 + 2·6.3·287.4 = 5511.24).
+//   N = -1000 kN: σ = 78.671 N/mm², limit 34.172·(355/78.671)^½ = 72.59,
+//     webs 45.619/72.59 = 0.628 (flanges 0.300, plates 0.344, stresses
+//     78.67/355 = 0.222); the bare chord, class 3 for the plastic check,
+//     elastically: σ = 181.45, limit 34.172·(355/181.45)^½ = 47.80, c/t
+//     45.619/47.80 = 0.954.
+//   N = -1400 kN: σ = 110.139, limit 61.35, webs 0.744; the bare chord,
+//     σ = 254.03, limit 40.40 < 45.62, is of class 4 and cannot be
+//     verified: the plated section's 0.744 stands.
+TEST_F(PlatedGapSection, TheChordsWallsKeepTheirOwnClass) {
+  const struct {
+    double N;
+    const char *limit, *U_webs, *bare;
+  } cases[] = {{-1000e3, "72.59", "0.628", "0.954"}, {-1400e3, "61.35", "0.744", "nicht ermittelbar"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.U_webs);
+    Fresh_Start();
+    Chord_With_Gap_40(Box(300, 150, 6.3, GRADE_S355), Box(120, 120, 6.3, GRADE_S355));
+    JointGeometryRecord& g = joint_.geometry;
+    g.sidePlates = 1;
+    Plate(&g.sidePlateData, GRADE_S355, 12, 300, 800);
+    Loads(0, c.N, 0, 0);
+    const std::string p = Detailed_Proof();
+    const std::string gap = Gap_Section(p);
+    const size_t plated = gap.find(" Gurt mit Seitenlamellen 2 × 12.0 × 300.0 mm"_cp);
+    ASSERT_NE(plated, std::string::npos) << gap;
+    const std::string section = gap.substr(plated);
+    EXPECT_TRUE(Has(section, " A = A╬\\0╬r + 2╬/.╬rt╬\\ps╬r╬/.╬rh╬\\0╬r = 55.11 + 72.00 = 127.11 cm²\n"_cp)) << section;
+    EXPECT_TRUE(Has(section, " Stege\n   Q-Klasse 4 nach Tab. 5.2 für ║ = 1.000,  c/t = 45.62 (beidseitig gestützt) > "
+                             "42.00╬/.╬r¥ = 34.17\n"_cp))
+        << section;
+    EXPECT_TRUE(Has(section, "Ausnutzung U╬\\c/t╬r = (c/t)/(max c/t) = 45.62/"_cp + std::string(c.limit) + " = " +
+                                 c.U_webs + "\n"))
+        << section;
+    EXPECT_TRUE(Has(section, " Seitenlamellen\n   Q-Klasse 1 für ║ = 1.000,  c/t = 25.00 (beidseitig gestützt)"_cp))
+        << section;
+    EXPECT_TRUE(Has(section, " c/t-Verhältnisse bzgl. Q-Klasse 3: U╬\\c/t╬r = "_cp + std::string(c.U_webs) + kOkEnd))
+        << section;
+    EXPECT_TRUE(Has(gap, Gap_Verdict(c.bare, c.U_webs, c.U_webs, true))) << gap;
+  }
+}
+
+// The chord's own area and second moment, rounded corners and all: a
+// hot-rolled RHS 200 × 200 × 8 with an outer radius of 12 and an inner one
+// of 8 mm (each corner's spandrel k·r², k = 1 - π/4, at 0.22337·r from
+// both faces, its own moment left out):
+//   A0 = 6144 - 4·k·(12² - 8²) = 6144 - 68.673 = 6075.33 mm²,
+//   I0 = (200⁴ - 184⁴)/12 + 4·k·8²·(92 - 0.22337·8)² - 4·k·12²·(100 -
+//   0.22337·12)² = 37 814 272 + 447 152 - 1 170 773 = 37 090 651 mm⁴;
+// with side plates 12 × 200: A = 60.75 + 48.00 = 108.75 cm² (a box whose
+// flanges give up what the corners lack had 108.88, its webs grown by
+// it), I_y = 3709.07 + 1600.00 = 5309.07 cm⁴.
+TEST_F(PlatedGapSection, RoundedCornersCountTheChordsOwnArea) {
+  ProfileRecord chord = Box(200, 200, 8, GRADE_S355);
+  chord.rolled = 1, chord.r = 12, chord.r2 = 8;
+  Chord_With_Gap_40(chord, Box(150, 150, 8, GRADE_S355));
+  JointGeometryRecord& g = joint_.geometry;
+  g.sidePlates = 1;
+  Plate(&g.sidePlateData, GRADE_S355, 12, 200, 800);
+  Braces_Against(-300e3, 700e3);
+  const std::string gap = Gap_Section(Detailed_Proof());
+  EXPECT_TRUE(Has(gap, " A = A╬\\0╬r + 2╬/.╬rt╬\\ps╬r╬/.╬rh╬\\0╬r = 60.75 + 48.00 = 108.75 cm²\n"
+                       " I╬\\y╬r = I╬\\0╬r + 2╬/.╬rt╬\\ps╬r╬/.╬rh╬\\0╬r╬/3╬r/12 = 3709.07 + 1600.00 = 5309.07 "
+                       "cm╬/4╬r\n"_cp))
+      << gap;
 }
 
 // Without plates over the gap (shorter than the gap, or none) the gap
@@ -130,6 +380,29 @@ TEST_F(PlatedGapSection, APlateShorterThanTheGapLeavesTheBareChord) {
   const std::string p = Detailed_Proof();
   EXPECT_NE(Gap_Section(p), "") << p;
   EXPECT_FALSE(Has(p, "Gurt mit Gurtlamelle")) << p;
+}
+
+// A chord plate wider than the chord counts with its whole width, its
+// overhangs beyond the chord's walls classified as outstands: 16 × 240 on
+// the chord RHS 200 × 200 × 6.3 of S355 under N = -1000 kN alone:
+//   A = 48.81 + 16·240/100 = 48.81 + 38.40 = 87.21 cm²,
+//   Δz = 38.40·(200 + 16)/(2·87.2124) = 47.55 mm;
+// the plate between the walls c/t = 200/16 = 12.50, its overhangs
+// (240 - 200)/2/16 = 1.25.
+TEST_F(PlatedGapSection, APlateWiderThanTheChordCountsWithItsOwnWidth) {
+  Chord_200_With_Gap_40(GRADE_S355);
+  JointGeometryRecord& g = joint_.geometry;
+  g.chordPlate = 1;
+  Plate(&g.chordPlateData, GRADE_S355, 16, 240, 800);
+  Loads(0, -1000e3, 0, 0);
+  const std::string gap = Gap_Section(Detailed_Proof());
+  EXPECT_TRUE(Has(gap, " Gurt mit Gurtlamelle 16.0 × 240.0 mm, elastisch, jedes Teil mit seiner Streckgrenze:\n"
+                       " A = A╬\\0╬r + t╬\\pg╬r╬/.╬rb╬\\pg╬r = 48.81 + 38.40 = 87.21 cm²,  úz = "_cp))
+      << gap;
+  EXPECT_TRUE(Has(gap, " = 47.55 mm\n")) << gap;
+  EXPECT_TRUE(Has(gap, " Gurtlamelle\n   Q-Klasse 1 für ║ = 1.000,  c/t = 12.50 (beidseitig gestützt)"_cp)) << gap;
+  EXPECT_TRUE(Has(gap, " Gurtlamelle, Überstand\n   Q-Klasse 1 für ║ = 1.000,  c/t = 1.25 (einseitig gestützt"_cp))
+      << gap;
 }
 
 }  // namespace plated_gap_section_test
