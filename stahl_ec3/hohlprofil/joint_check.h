@@ -130,6 +130,13 @@ double Get_Checked_Brace_Angle(const JointGeometryRecord* geometry, int k);
 // never meet and they lie in each other, so that the data check refuses
 // them, and the input's normalisation leaves them for it to refuse.
 int Are_Braces_Parallel_Overlapping(const JointGeometryRecord* geometry);
+// How far below the face braces 1 and 2 of a K, N or KT joint stand on
+// their axes meet, for the joint's gap g (negative: the overlap):
+// (d + g)·sin θ1·sin θ2/sin(θ1 + θ2), d = h1/(2·sin θ1) + h2/(2·sin θ2)
+// (mm); NaN where they do not meet (parallel, or a brace on the chord).
+// The eccentricity is this depth less the face's distance from the
+// chord's axis.
+double Get_Brace_Axes_Depth(const JointGeometryRecord* geometry);
 
 // The throat of a one-sided fillet weld along a brace wall of thickness t
 // that develops the wall's resistance before the weld fails, so that the

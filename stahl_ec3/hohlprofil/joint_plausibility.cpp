@@ -306,14 +306,29 @@ static void Refuse_Parallel_Overlapping_Braces(Pass* s) {
 // K, N and KT joints: the eccentricity from the gap, or with the
 // eccentricity avoided the gap from e = 0.  Nothing when two braces stand
 // parallel (no intersection of their axes) or a brace lies on the chord.
+// d = h1/(2 sin θ1) + h2/(2 sin θ2): the distance along the face from the
+// point below which the axes meet to the gap's middle, less half the gap.
+static double Toes_Half_Distance(const JointGeometryRecord* g) {
+  return Brace_Height(g, 0) / (2.0 * Sin_Degrees(g->braces[0].angle)) +
+         Brace_Height(g, 1) / (2.0 * Sin_Degrees(g->braces[1].angle));
+}
+
+double Get_Brace_Axes_Depth(const JointGeometryRecord* g) {
+  assert(g);
+  if (!Brace_Axes_Meet(g->braces[0].angle, g->braces[1].angle)) return NAN;
+  const double s1 = Sin_Degrees(g->braces[0].angle), s2 = Sin_Degrees(g->braces[1].angle);
+  const double s12 = Sin_Degrees(g->braces[0].angle + g->braces[1].angle);
+  return (Toes_Half_Distance(g) + g->gap) * s1 * s2 / s12;
+}
+
 static void Derive_Gap_Or_Eccentricity(Pass* s, double r) {
   JointGeometryRecord* g = s->g;
   if (!Brace_Axes_Meet(g->braces[0].angle, g->braces[1].angle)) return;
   const double s1 = Sin_Degrees(g->braces[0].angle), s2 = Sin_Degrees(g->braces[1].angle);
   const double s12 = Sin_Degrees(g->braces[0].angle + g->braces[1].angle);
-  const double d = Brace_Height(g, 0) / (2.0 * s1) + Brace_Height(g, 1) / (2.0 * s2);
+  const double d = Toes_Half_Distance(g);
   if (!g->avoidEccentricity) {
-    double e = (d + g->gap) * s1 * s2 / s12 - r;
+    double e = Get_Brace_Axes_Depth(g) - r;
     const bool small = std::fabs(e) < 1.0;
     if (s->print) {
       Write_OLI_Text(s->file, "%s%s-Knoten: Knotenexzentrizität e = %.2lf mm"_cp, OLI_Indent_Prefix,
