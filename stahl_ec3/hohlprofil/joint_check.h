@@ -33,9 +33,10 @@
 // Each prints its line naming the member and the value, with the red
 // marker, and shows its box (in batch mode a line on standard error).
 //
-// The check takes its angles first (raised, lowered, refused), then the
-// rest of the geometry, and only then forms the throats the rotation
-// capacity asks for, at the angles and on the faces the proof takes.
+// The check takes the brace angles (raised, lowered or refused) and
+// derives the rest of the geometry before it forms the throats the
+// rotation capacity asks for, so that these are formed at the angles and
+// on the faces the proof takes; of a joint it refuses none is formed.
 //
 // What the joint families may rely on once Check_Joint_Input_Data passed
 // (result 0) on a joint that Normalize_Joint_Record has normalised:

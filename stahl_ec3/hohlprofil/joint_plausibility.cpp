@@ -303,9 +303,6 @@ static void Refuse_Parallel_Overlapping_Braces(Pass* s) {
   s->result = 1;
 }
 
-// K, N and KT joints: the eccentricity from the gap, or with the
-// eccentricity avoided the gap from e = 0.  Nothing when two braces stand
-// parallel (no intersection of their axes) or a brace lies on the chord.
 // d = h1/(2 sin θ1) + h2/(2 sin θ2): the distance along the face from the
 // point below which the axes meet to the gap's middle, less half the gap.
 static double Toes_Half_Distance(const JointGeometryRecord* g) {
@@ -321,6 +318,9 @@ double Get_Brace_Axes_Depth(const JointGeometryRecord* g) {
   return (Toes_Half_Distance(g) + g->gap) * s1 * s2 / s12;
 }
 
+// K, N and KT joints: the eccentricity from the gap, or with the
+// eccentricity avoided the gap from e = 0.  Nothing when two braces stand
+// parallel (no intersection of their axes) or a brace lies on the chord.
 static void Derive_Gap_Or_Eccentricity(Pass* s, double r) {
   JointGeometryRecord* g = s->g;
   if (!Brace_Axes_Meet(g->braces[0].angle, g->braces[1].angle)) return;
