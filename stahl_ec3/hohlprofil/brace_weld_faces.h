@@ -24,7 +24,7 @@ enum BraceWeldPlace {
   WELD_PLACE_HEEL_INNER,  // the flange at the heel, its inner faces: 180° − θ
   WELD_PLACE_SIDE,        // faces along the depth: 90°, on a tube chord 90° + arcsin(b/d0)
   WELD_PLACE_SADDLE,      // a tube's two points across the chord: the same
-  WELD_PLACE_WIDEST,      // a tube's widest point between toe and saddles, on a tube chord
+  WELD_PLACE_WIDEST,      // a tube's widest point between toe and saddles on a tube chord's face
   WELD_PLACE_TOE_ON_BRACE,  // the overlapping brace's toe on the overlapped brace: 180° − θi − θj
 };
 
@@ -40,11 +40,15 @@ enum { BRACE_WELD_FACES = 8 };
 // The faces of brace k's weld, heel first, then toe, the inner faces, the
 // sides or saddles: a tube's one line lies on its heel, toe and saddles
 // (and with widest, on a tube chord, on the widest point of its footprint
-// on the chord where that is wider than the chord's toe and the saddles:
-// only the notes and the throat line read it, never the smallest angle a
-// line is checked at); a box, a plate and an I section each line on one
-// face.  Returns the count; 0 for a profile without weld lines or a brace
-// out of range.
+// on the chord where that is wider than its toe on the chord and the
+// saddles: only the notes and the throat line read it, never the smallest
+// angle a line is checked at); a box, a plate and an I section each line
+// on one face.  Of an overlapping tube the widest point is that of the
+// part of its footprint on the chord: next to its toe the footprint
+// stands on the overlapped brace, whose face the toe's angle speaks for,
+// and where that covers the footprint's widest point, the widest on the
+// chord lies where the footprint leaves the overlapped brace.  Returns the
+// count; 0 for a profile without weld lines or a brace out of range.
 int Get_Brace_Weld_Faces(const JointGeometryRecord* g, int k, BraceWeldFace faces[BRACE_WELD_FACES], bool widest);
 
 // The brace whose wall brace k's toe stands on: the overlapped brace (0 or

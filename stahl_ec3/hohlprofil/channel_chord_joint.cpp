@@ -146,7 +146,9 @@ static double Check_Channel_Brace(OpenChordCheck* c, const OpenBrace* b, void*) 
     terms = Get_Open_Overlap_Terms(c, b, Calc_Effective_Width_beff(g, b->k, nullptr));
     uses = {&overlap.use, Form_Overlap_Use(&overlap, &terms, OVERLAP_BEFF), terms.beff};
   }
-  const double beff = Calc_Effective_Width_beff(g, b->k, p->detailed ? p->file : nullptr, &uses);
+  // From λ_ov = 80 % the overlapping brace takes b_i in b_eff's place: no line.
+  const bool shown = p->detailed && uses.count > 0;
+  const double beff = Calc_Effective_Width_beff(g, b->k, shown ? p->file : nullptr, &uses);
   if (c->overlap) return Check_Overlapping_Brace(c, b, &terms, uses.count ? uses.printed : beff, "b╬\\eff╬r"_cp);
   Check_Gap_Brace_Failure(c, b, beff);
   Check_Brace_Chord_Shear(c, b);

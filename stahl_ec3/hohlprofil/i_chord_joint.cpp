@@ -499,7 +499,8 @@ static double Check_I_Brace(OpenChordCheck* c, const OpenBrace* b, void* user) {
     takers.count = Form_Overlap_Use(&u, &terms, OVERLAP_BEFF);
     takers.use[0] = u.use;
     takers.printed = terms.beff;
-    Brace_Width(c, ch, b, &takers, BRACE_ONE_WALL);
+    // From λ_ov = 80 % the resistance takes b_i in p_eff's place: no line.
+    if (takers.count) Brace_Width(c, ch, b, &takers, BRACE_ONE_WALL);
     return Check_Overlapping_Brace(c, b, &terms, takers.printed, "p╬\\eff╬r"_cp);
   }
   // The resistances that take b_w and p_eff as printed, in kN and kNm.

@@ -1,7 +1,7 @@
 // The data check of a joint ("Datencheck"): the common grade and weld
 // spread to the members, the options normalised by joint type and chord
-// kind, zero throats refused and the throats compared with what the joint's
-// rotation capacity asks for, then the geometry pass.
+// kind, zero throats refused, the geometry pass, and then the throats
+// compared with what the joint's rotation capacity asks for.
 #include "stahl_ec3/hohlprofil/joint_check.h"
 
 #include <bit>
@@ -476,9 +476,13 @@ int Check_Joint_Input_Data(JointRecord* r, OLIFile* f, int mode, int boxes) {
   }
   const int annex = Check_Active_Annex(f);
   const int result = Check_Zero_Throats(r, f, boxes) | annex;
-  const bool rotation_ok = Check_Rotation_Welds(r, f, mode, advice);
+  // The geometry first: the throats are formed at the angles it leaves
+  // (a brace above 90° lowered to 90°) and on the faces of the gap or
+  // overlap it derives, as the proof takes them; of a joint it refuses
+  // none is formed.
   int printed_ok = 0;
   if (Check_Joint_Plausibility_With_Ok(&r->geometry, f, mode, boxes, advice, &printed_ok)) return 1;
+  const bool rotation_ok = Check_Rotation_Welds(r, f, mode, advice);
   if (!f || result) return result;
   if (!printed_ok && !advice->pending && !rotation_ok)
     Write_OLI_Text(f, "%s%s\n", OLI_Indent_Prefix, Get_OK_Marker());

@@ -1,11 +1,12 @@
 // The check of a joint's input before it is computed ("Datencheck"): the
 // common grade and weld spread to the members, options that the joint type
-// or chord kind excludes normalised, zero weld throats refused, the throats
-// compared with what the rotation capacity of the joint asks for, and the
+// or chord kind excludes normalised, zero weld throats refused, the
 // geometry pass over chord and braces (member kinds, section values, angles,
 // widths, gap, eccentricity and overlap, transverse gaps of spatial joints,
 // the 460 N/mm² limit, the constructive weld limits and web stiffeners),
-// which also derives the gap, the eccentricity and the transverse gaps.
+// which also derives the gap, the eccentricity and the transverse gaps, and
+// the throats compared with what the rotation capacity of the joint asks
+// for.
 //
 // Arguments of both: the print list or null (then nothing is printed); the
 // print detail mode, 0 no check lines (errors only), 1 short lines, 2 and
@@ -27,9 +28,15 @@
 // braces) or of a reinforcing plate in use that is not above 0, a member
 // whose profile does not fit its kind, and brace 3 of a plane KT joint that
 // does not fit between braces 1 and 2 (the gap g below its footprint
-// h3/sin θ3 plus two walls, 2·t3).  Each prints its line naming the member
-// and the value, with the red marker, and shows its box (in batch mode a
-// line on standard error).
+// h3/sin θ3 plus two walls, 2·t3), and braces 1 and 2 of a K, N or KT
+// joint that stand parallel at the angles the check takes and overlap.
+// Each prints its line naming the member and the value, with the red
+// marker, and shows its box (in batch mode a line on standard error).
+//
+// The check takes the brace angles (raised, lowered or refused) and
+// derives the rest of the geometry before it forms the throats the
+// rotation capacity asks for, so that these are formed at the angles and
+// on the faces the proof takes; of a joint it refuses none is formed.
 //
 // What the joint families may rely on once Check_Joint_Input_Data passed
 // (result 0) on a joint that Normalize_Joint_Record has normalised:
@@ -118,6 +125,19 @@ int Is_Spatial_Right_Angle_Brace(const JointGeometryRecord* geometry, int k);
 // angle that no joint can have (not strictly between 0° and 180°, or not a
 // number) comes back as it is: the check refuses it.
 double Get_Checked_Brace_Angle(const JointGeometryRecord* geometry, int k);
+// 1 when braces 1 and 2 of a K, N or KT joint stand parallel at the angles
+// the data check takes (Get_Checked_Brace_Angle: θ1 + θ2 = 180°, as two
+// braces lowered to 90° do) and overlap (the gap negative): their axes
+// never meet and they lie in each other, so that the data check refuses
+// them, and the input's normalisation leaves them for it to refuse.
+int Are_Braces_Parallel_Overlapping(const JointGeometryRecord* geometry);
+// How far below the face braces 1 and 2 of a K, N or KT joint stand on
+// their axes meet, for the joint's gap g (negative: the overlap):
+// (d + g)·sin θ1·sin θ2/sin(θ1 + θ2), d = h1/(2·sin θ1) + h2/(2·sin θ2)
+// (mm); NaN where they do not meet (parallel, or a brace on the chord).
+// The eccentricity is this depth less the face's distance from the
+// chord's axis.
+double Get_Brace_Axes_Depth(const JointGeometryRecord* geometry);
 
 // The throat of a one-sided fillet weld along a brace wall of thickness t
 // that develops the wall's resistance before the weld fails, so that the

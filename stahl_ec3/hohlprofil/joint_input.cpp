@@ -176,18 +176,20 @@ static int32_t Check_Member_Profile(ProfileRecord* profile, int kind) {
 
 // Two braces of a K joint at nearly the same angle would lie on each other:
 // of two angles less than 10° apart, the brace beside a perpendicular one
-// moves to 45° (both do when both stand perpendicular).
+// moves to 45° (both do when both stand perpendicular).  The angles are
+// those the data check takes (a brace above 90° stands at 90°), so that
+// the rule sees the joint the proof computes; two braces standing
+// parallel there that overlap are left for the data check to refuse.
 static void Spread_Close_Brace_Angles(JointGeometryRecord* g) {
-  double& a1 = g->braces[0].angle;
-  double& a2 = g->braces[1].angle;
-  if (!(std::fabs(a1 - a2) < 10.0)) return;
+  const double a1 = Get_Checked_Brace_Angle(g, 0), a2 = Get_Checked_Brace_Angle(g, 1);
+  if (!(std::fabs(a1 - a2) < 10.0) || Are_Braces_Parallel_Overlapping(g)) return;
   const bool right1 = a1 > 89.999, right2 = a2 > 89.999;
   if (right1 && right2)
-    a1 = a2 = 45.0;
+    g->braces[0].angle = g->braces[1].angle = 45.0;
   else if (right1)
-    a2 = 45.0;
+    g->braces[1].angle = 45.0;
   else if (right2)
-    a1 = 45.0;
+    g->braces[0].angle = 45.0;
 }
 
 static int Braces_In_Use(const JointGeometryRecord* g) {

@@ -277,17 +277,58 @@ static void Print_Eccentricity_Limits(Pass* s, double e) {
                     Type_Name(g), x[0].text, x[1].text, ratio.text);
 }
 
+// Braces at a1 and a2 (degrees) whose axes meet: neither lies on the
+// chord, and they do not stand parallel (a1 + a2 = 180°).
+static bool Brace_Axes_Meet(double a1, double a2) {
+  return Sin_Degrees(a1) > 1e-9 && Sin_Degrees(a2) > 1e-9 && std::fabs(Sin_Degrees(a1 + a2)) > 1e-9;
+}
+
+int Are_Braces_Parallel_Overlapping(const JointGeometryRecord* g) {
+  if (!g || (g->jointType != JOINT_KN && g->jointType != JOINT_KT) || Get_Braces_In_Use(g) < 2) return 0;
+  const double a1 = Get_Checked_Brace_Angle(g, 0), a2 = Get_Checked_Brace_Angle(g, 1);
+  if (!Is_Possible_Brace_Angle(a1) || !Is_Possible_Brace_Angle(a2) || Brace_Axes_Meet(a1, a2)) return 0;
+  return Is_Overlap_Gap(g->gap) ? 1 : 0;
+}
+
+// Two braces standing parallel whose footprints overlap lie in each
+// other over their whole length: no overlap ratio describes them.
+static void Refuse_Parallel_Overlapping_Braces(Pass* s) {
+  const JointGeometryRecord* g = s->g;
+  if (s->file)
+    Write_OLI_Text(s->file,
+                   "%s%s-Knoten: Fehler: Streben parallel (" OLI_THETA "╬\\1╬r = %.1lf°, " OLI_THETA
+                   "╬\\2╬r = %.1lf°) und überlappen sich %s\n"_cp,
+                   OLI_Indent_Prefix, Type_Name(g), g->braces[0].angle, g->braces[1].angle, Get_Failed_Marker());
+  Show_Box(s, "%s-Knoten: Fehler: Streben parallel und überlappen sich"_cp, Type_Name(g));
+  s->result = 1;
+}
+
+// d = h1/(2 sin θ1) + h2/(2 sin θ2): the distance along the face from the
+// point below which the axes meet to the gap's middle, less half the gap.
+static double Toes_Half_Distance(const JointGeometryRecord* g) {
+  return Brace_Height(g, 0) / (2.0 * Sin_Degrees(g->braces[0].angle)) +
+         Brace_Height(g, 1) / (2.0 * Sin_Degrees(g->braces[1].angle));
+}
+
+double Get_Brace_Axes_Depth(const JointGeometryRecord* g) {
+  assert(g);
+  if (!Brace_Axes_Meet(g->braces[0].angle, g->braces[1].angle)) return NAN;
+  const double s1 = Sin_Degrees(g->braces[0].angle), s2 = Sin_Degrees(g->braces[1].angle);
+  const double s12 = Sin_Degrees(g->braces[0].angle + g->braces[1].angle);
+  return (Toes_Half_Distance(g) + g->gap) * s1 * s2 / s12;
+}
+
 // K, N and KT joints: the eccentricity from the gap, or with the
 // eccentricity avoided the gap from e = 0.  Nothing when two braces stand
 // parallel (no intersection of their axes) or a brace lies on the chord.
 static void Derive_Gap_Or_Eccentricity(Pass* s, double r) {
   JointGeometryRecord* g = s->g;
+  if (!Brace_Axes_Meet(g->braces[0].angle, g->braces[1].angle)) return;
   const double s1 = Sin_Degrees(g->braces[0].angle), s2 = Sin_Degrees(g->braces[1].angle);
   const double s12 = Sin_Degrees(g->braces[0].angle + g->braces[1].angle);
-  if (!(s1 > 1e-9) || !(s2 > 1e-9) || !(std::fabs(s12) > 1e-9)) return;
-  const double d = Brace_Height(g, 0) / (2.0 * s1) + Brace_Height(g, 1) / (2.0 * s2);
+  const double d = Toes_Half_Distance(g);
   if (!g->avoidEccentricity) {
-    double e = (d + g->gap) * s1 * s2 / s12 - r;
+    double e = Get_Brace_Axes_Depth(g) - r;
     const bool small = std::fabs(e) < 1.0;
     if (s->print) {
       Write_OLI_Text(s->file, "%s%s-Knoten: Knotenexzentrizität e = %.2lf mm"_cp, OLI_Indent_Prefix,
@@ -420,6 +461,10 @@ static void Check_Overlap(Pass* s) {
 
 static void Check_K_Joint(Pass* s) {
   JointGeometryRecord* g = s->g;
+  if (Are_Braces_Parallel_Overlapping(g)) {
+    Refuse_Parallel_Overlapping_Braces(s);
+    return;
+  }
   const double r = Chord_Face_Distance(g);
   Derive_Gap_Or_Eccentricity(s, r);
   if (!Is_Overlap_Gap(g->gap)) {

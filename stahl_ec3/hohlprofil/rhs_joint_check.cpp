@@ -403,8 +403,10 @@ static double Overlap_Resistance(RhsCheck* c, const RhsBrace* b, int j) {
     Print_Overlap_Ratio(c->geometry, detail, &terms);
     OverlapUse u;
     WidthUses uses = {&u.use, Form_Overlap_Use(&u, &terms, OVERLAP_BEFF), 0.0};
-    Calc_Effective_Width_beff(face, b->k, detail, &uses);
-    if (uses.count) terms.beff = uses.printed;
+    if (uses.count) {  // from λ_ov = 80 % b_i takes b_eff's place: no line
+      Calc_Effective_Width_beff(face, b->k, detail, &uses);
+      terms.beff = uses.printed;
+    }
     Print_Overlap_Width_beov(c->geometry, b->k, j, detail, &terms);
   }
   if (lambda < 0.0) return NAN;

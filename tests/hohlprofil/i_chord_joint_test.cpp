@@ -569,10 +569,12 @@ TEST_F(IChord, AnOverlappingBraceTakesPeffOfOneWallAtMostItsWidth) {
     EXPECT_NEAR(Value(j, RESULT_U_BRACE), c.U1, 1e-6);
     EXPECT_LE(Value(j, RESULT_RD_BRACE + 1), 1900 * 355.0);
     const std::string peff = "p" + Sub("eff");
-    EXPECT_TRUE(Has_Lines(printed, "wirksame Breite der Strebe " + peff + " = t" + Sub("w") + "+2" + kDot + "r+7" +
-                                       kDot + "t" + Sub("f") + kDot + "f" + Sub("y0") + "/f" + Sub("y2") +
-                                       " = 171.00 mm  >  max " + peff + " = b" + Sub("2") + " = 100.00 mm  " + kArrow +
-                                       "  " + peff + " = max " + peff + " = 100.00 mm\n"))
+    // From 80 % on b_2 stands in its place: its line is not printed.
+    EXPECT_EQ(Has_Lines(printed, "wirksame Breite der Strebe " + peff + " = t" + Sub("w") + "+2" + kDot + "r+7" +
+                                     kDot + "t" + Sub("f") + kDot + "f" + Sub("y0") + "/f" + Sub("y2") +
+                                     " = 171.00 mm  >  max " + peff + " = b" + Sub("2") + " = 100.00 mm  " + kArrow +
+                                     "  " + peff + " = max " + peff + " = 100.00 mm\n"),
+              c.lambda < 80)
         << printed;
   }
 }

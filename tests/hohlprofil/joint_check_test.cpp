@@ -929,6 +929,108 @@ TEST_F(DataCheck, TheOverlappingBracesThroatIsFormedAtItsToeOnTheOverlappedBrace
   }
 }
 
+// The throat the rotation capacity asks for is formed at the angle the
+// check takes, after it has raised or lowered it: the angle line comes
+// first, and the throat's line names the face at that angle, one angle for
+// one toe.
+//   T joint, RHS 100 × 100 × 5 on a box 200 × 200 × 10, all of S355 (β_w
+//   0.9, f_y 355, f_u 490), γM2 1.25, γM0 1.0, a = 6 mm, θ1 = 120° given,
+//   taken at 90°: every face at 90°, 0.9·2^½·355/490·1.25/1.0·5 =
+//   1.152656·5 = 5.763 mm, printed 1.1527·t1 = 5.76 mm < 6.0: ok (formed
+//   at the 120° given, the heel's 60° asked 0.9·(2 + cos 60°)^½·0.905612·5
+//   = 1.288709·5 = 6.44 mm, the advice).
+//   KT joint of tubes 48.3 × 4 on a tube 400 × 16, all of S235 (β_w 0.8,
+//   f_y 235, f_u 360), a = 4 mm, θ1 = 80° given, taken at 75°: the heel at
+//   75° needs 0.8·(2 + cos 75°)^½·235/360·1.25/1.0·4 = 0.8·1.502937·
+//   0.815972·4 = 0.981085·4 = 3.924 mm, printed 0.981·t1 = 3.92 mm (at 80°
+//   it was 0.8·1.474330·0.815972·4 = 3.85 mm "an der Ferse, φ = 80.0°");
+//   the toe at 105° (condition 1 0.8·1.319538·0.815972 = 0.861359,
+//   condition 2 sin 52.5°/0.9·0.815972 = 0.719285) and the saddles at
+//   90° + arcsin(48.3/400) = 96.9° need less.
+TEST_F(DataCheck, TheRotationThroatIsFormedAtTheAngleTheCheckTakes) {
+  const std::string ok = "  " + kOk + "\xCEr\n";
+  const std::string purple = "  " + kPurpleOn + "\xCEH!!" + kColourOff + "\n";
+  const struct {
+    const char* what;
+    bool kt;
+    std::string angle, throat;
+  } cases[] = {
+      {"T joint lowered to 90 degrees", false, "Strebe 1: Winkel \xB0" + Sub("1") + " = 120.0\xF8  \x88  90.0\xF8" + purple,
+       "Strebe 1: a = 6.0 mm > erf a = 1.1527" + kDot + "t" + Sub("1") + " = 5.76 mm" + ok},
+      {"KT joint lowered to 75 degrees", true, "Strebe 1: Winkel \xB0" + Sub("1") + " = 80.0\xF8  \x88  75.0\xF8" + purple,
+       "Strebe 1: a = 4.0 mm > erf a = 0.981" + kDot + "t" + Sub("1") + " = 3.92 mm an der Ferse, \xDA = 75.0\xF8" + ok},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    JointGeometryRecord* g = &j.geometry;
+    if (c.kt) {
+      SetUp_Joint();
+      g->jointType = JOINT_KT;
+      g->braceCount = 3;
+      g->avoidEccentricity = 1;
+      g->chord = Tube(400, 16);
+      for (MemberRecord& b : g->braces) b.profile = Tube(48.3, 4);
+      g->braces[0].angle = 80, g->braces[1].angle = 45, g->braces[2].angle = 90;
+    } else {
+      g = Box_Joint_Of_Own_Grades(6.0, Box(200, 200, 10, GRADE_S355));
+      g->braces[0].profile = Box(100, 100, 5, GRADE_S355);
+      g->braces[0].angle = 120;
+    }
+    advice = EC3AdviceRecord{};
+    int result = -1;
+    const std::string text = Check(1, &result);
+    EXPECT_EQ(result, 0) << text;
+    EXPECT_TRUE(Has_Lines(text, c.angle)) << text;
+    EXPECT_TRUE(Has_Lines(text, c.throat)) << text;
+    EXPECT_LT(text.find(c.angle), text.find(c.throat)) << text;
+    EXPECT_EQ(std::string(advice.conditions).find("Strebe 1: a ="), std::string::npos) << advice.conditions;
+  }
+}
+
+// Braces 1 and 2 of a K joint standing parallel at the angles the check
+// takes (100° lowered to 90° beside 90°) whose footprints overlap (g < 0)
+// lie in each other over their whole length: no overlap ratio belongs to
+// them, and the check refuses them, naming the angles taken; nor is a
+// throat formed for their faces (the toe on the other brace would open at
+// 180° − 90° − 90° = 0°).  Standing parallel with a gap they are checked
+// as before.  Tubes 88.9 × 5 on a tube 168.3 × 10.
+TEST_F(DataCheck, ParallelBracesThatOverlapAreRefused) {
+  const std::string line = "K-/N-Knoten: Fehler: Streben parallel (\xB0" + Sub("1") + " = 90.0\xF8, \xB0" + Sub("2") +
+                           " = 90.0\xF8) und \x81" "berlappen sich " + kFailed + "\n";
+  const struct {
+    const char* what;
+    double theta1, theta2, gap;
+    int avoid;
+    bool refused;
+  } cases[] = {
+      {"100/90 overlapping", 100, 90, -50, 0, true},
+      {"90/100 overlapping, eccentricity avoided", 90, 100, -50, 1, true},
+      {"90/90 overlapping", 90, 90, -20, 0, true},
+      {"100/90 with a gap", 100, 90, 30, 0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp_Joint();
+    Message_Lines.clear();
+    K_Joint(168.3);
+    JointGeometryRecord* g = &j.geometry;
+    g->chord = Tube(168.3, 10);
+    g->braces[0].angle = c.theta1, g->braces[1].angle = c.theta2;
+    g->gap = c.gap;
+    g->avoidEccentricity = c.avoid;
+    g->hiddenToeWelded = 1;
+    EXPECT_EQ(Are_Braces_Parallel_Overlapping(g), c.refused ? 1 : 0);
+    int result = -1;
+    const std::string text = Printed([&](OLIFile* f) { result = Check_Joint_Input_Data(&j, f, 1, 1); });
+    EXPECT_EQ(result, c.refused ? 1 : 0) << text;
+    EXPECT_EQ(Has_Lines(text, line), c.refused) << text;
+    if (!c.refused) continue;
+    EXPECT_EQ(Message_Lines, std::vector<std::string>{"K-/N-Knoten: Fehler: Streben parallel und \x81" "berlappen sich"});
+    EXPECT_FALSE(Has(text, "erf a")) << text;
+    EXPECT_FALSE(Has(text, "berlappungsverh\x84ltnis")) << text;
+  }
+}
+
 // The full-strength throat of an I section's and a plate's weld: a flange,
 // a web or a plate is welded on both faces, each weld developing half of
 // its yield force per length, t·f_y/γM0/2, at its own face's angle.  All

@@ -93,7 +93,9 @@ TEST_F(JointInput, JointTypeSetsBraceCountMemberKindsAndSpreadsCloseKAngles) {
       {"K 90/79: 10 degrees or more apart", JOINT_KN, 0, CH, CH, 90, 79, 1, 2, CH, CH, 90, 79},
       {"K 85/90: brace 1 gives way", JOINT_KN, 0, CH, CH, 85, 90, 1, 2, CH, CH, 45, 90},
       {"K 90/90: both give way", JOINT_KN, 0, CH, CH, 90, 90, 1, 2, CH, CH, 45, 45},
-      {"KT 90/85 as K", JOINT_KT, 0, CH, CH, 90, 85, 1, 3, CH, CH, 90, 45},
+      // Braces 1 and 2 of a KT joint stand at 75° at most: 75/75 as the
+      // proof takes them, neither perpendicular, nothing to spread.
+      {"KT 90/85 is checked at 75/75", JOINT_KT, 0, CH, CH, 90, 85, 1, 3, CH, CH, 90, 85},
       {"X 90/85 is left alone", JOINT_X, 0, CH, CH, 90, 85, 1, 1, CH, CH, 90, 85},
       {"frame corner: no braces, RHS chord", JOINT_RE, 1, CH, PL, 60, 60, 1, 0, RH, PL, 60, 60},
   };
@@ -307,6 +309,37 @@ TEST_F(JointInput, TheRecordIsNormalisedByItsTypeInOnePass) {
     EXPECT_EQ(again.geometry.spatial, g.spatial) << c.what;
   }
   EXPECT_EQ(Joint_Input_State.inputError, 0);  // the record's pass leaves the page's state alone
+}
+
+// The rule of close K angles compares the angles the proof takes, a brace
+// above 90° at 90°: braces given at 100° and 90° stand parallel there and
+// both give way, as two at 90° do, and one at 120° beside one at 85° is
+// 5° from it, so the one at 85° gives way.  Two braces standing parallel
+// with an overlap (g < 0) stay: the data check refuses them.
+TEST_F(JointInput, CloseKAnglesAreComparedAsTheProofTakesThem) {
+  const struct {
+    const char* what;
+    int type;
+    double a1, a2, gap;
+    double a1_kept, a2_kept;
+  } cases[] = {
+      {"K 100/90: both give way", JOINT_KN, 100, 90, 30, 45, 45},
+      {"K 90/100: both give way", JOINT_KN, 90, 100, 0, 45, 45},
+      {"K 120/85: brace 2 gives way", JOINT_KN, 120, 85, 30, 120, 45},
+      {"K 100/90 overlapping: left for the data check", JOINT_KN, 100, 90, -50, 100, 90},
+      {"K 90/90 overlapping: left for the data check", JOINT_KN, 90, 90, -50, 90, 90},
+      {"K 90/85 overlapping: brace 2 gives way", JOINT_KN, 90, 85, -50, 90, 45},
+      {"K 100/79: 11 degrees apart as taken", JOINT_KN, 100, 79, 30, 100, 79},
+  };
+  for (const auto& c : cases) {
+    JointRecord j = Fitting_Joint(c.type, CH, CH);
+    JointGeometryRecord& g = j.geometry;
+    g.gap = c.gap;
+    g.braces[0].angle = c.a1, g.braces[1].angle = c.a2;
+    Normalize_Joint_Record(&j, nullptr);
+    EXPECT_EQ(g.braces[0].angle, c.a1_kept) << c.what;
+    EXPECT_EQ(g.braces[1].angle, c.a2_kept) << c.what;
+  }
 }
 
 TEST_F(JointInput, SpatialBracesStandAtRightAnglesAndCloseKAnglesSpread) {

@@ -509,9 +509,12 @@ TEST_F(MemberWelds, TheOverlappingBracesToeStandsOnTheOverlappedBrace) {
 //   toe 180° − 90° − 60° = 30°: 1.692934·263.829/435.556 = 1.02546
 //   (the heel's 60° gave 1.581139·263.829/435.556 = 0.95774 before)
 // The saddles open at 90° + arcsin(88.9/168.3) = 90° + 31.885° = 121.9° and
-// the footprint on the chord wider between them and the chord's toe: β =
+// the footprint on the chord wider between them and the toe: β =
 // 0.528223, sin 60° = 0.866025 > (1 − β²)/(1 + β²) = 0.563697, cos ψ =
-// −((1 + 0.279020) − 0.720980·0.866025)/(2·0.528223) = −0.619655, ψ = 128.3°.
+// −((1 + 0.279020) − 0.720980·0.866025)/(2·0.528223) = −0.619655, ψ = 128.3°
+// at φ = 116.6° round the brace from its heel, which stands on brace 1 (the
+// footprint leaves brace 1 for the chord at φ = 114.6°, where cos ψ =
+// −0.619232, ψ = 128.26°, printed 128.3° as well; see below).
 TEST_F(MemberWelds, AnOverlappingTubeIsCheckedAllRoundAtItsToesAngleOnTheOverlappedBrace) {
   JointRecord j = Tubes(JOINT_KN, 2);
   j.factors.gM2 = 1.25;
@@ -543,6 +546,72 @@ TEST_F(MemberWelds, AnOverlappingTubeIsCheckedAllRoundAtItsToesAngleOnTheOverlap
                                       "Kehlnaht ist dort durch Versuche zu bestimmen (EC 3-1-8, 4.3.2.1(3); EC 0, "
                                       "Anhang D)")))
       << out;
+}
+
+// The widest angle of a tube's footprint on a tube chord is said only of
+// a point on the chord: of an overlapping brace, the part of its footprint
+// next to its toe stands on the overlapped brace, whose face the toe's
+// angle 180° − θi − θj speaks for.  Where the overlapped brace covers the
+// widest point, the widest angle on the chord is the one where the
+// footprint leaves the overlapped brace (it narrows from the widest point
+// to the saddles).  K joint of CHS 88.9 × 5 at 60° on CHS 219.1 × 10, all
+// of S355, brace 2 overlapping brace 1 (its hidden toe welded), a = 4,
+// N2 = 100 kN:
+//   β = 88.9/219.1 = 0.405751, β² = 0.164634; sin 60° = 0.866025 >
+//   (1 − β²)/(1 + β²) = 0.717278: at sin²φ = (1.164634·0.866025 −
+//   0.835366)/(2·0.164634·0.866025) = 0.607518, φ = 180° − 51.21° =
+//   128.79°, cos ψ = −(1.164634 − 0.835366·0.866025)/(2·0.405751) =
+//   −0.543665, ψ = 122.93° (the saddles 90° + arcsin β = 113.9°, the toe on
+//   brace 1 180° − 60° − 60° = 60.0°, neither said).
+//   The braces' axes meet (d + g)·sin²60°/sin 120° below the crown, d =
+//   2·44.45/sin 60° = 102.653 mm.  The point at φ lies y = 44.45·sin φ
+//   across the plane, on the chord at z = (109.55² − y²)^½ over its axis,
+//   and within brace 1 where its distance from brace 1's axis is below
+//   44.45 mm.
+//   λov 25 %: g = −0.25·102.653 = −25.663 mm, the axes 66.675 mm below
+//     the crown; the widest point (y = 34.646, z = 103.927) stands 47.99 mm
+//     from brace 1's axis, on the chord: 122.9° is said.
+//   λov 60 %: g = −61.592 mm, the axes 35.560 mm below the crown; the
+//     widest point stands 34.71 mm from brace 1's axis, on brace 1 (122.9°
+//     was said of it); the footprint meets brace 1 at φ = 107.71°, sin φ =
+//     0.952599, cos φ = −0.304229: cos ψ = cos 60°·(−0.304229)·(1 −
+//     0.164634·0.907444)^½ − 0.405751·0.907444 = −0.140293 − 0.368196 =
+//     −0.508489, ψ = 120.56°: 120.6° is said.
+//   λov 70 %: g = −71.857 mm, the axes 26.670 mm below the crown; the
+//     footprint meets brace 1 at φ = 101.44°, ψ = 118.74° < 120°: nothing
+//     is said.
+TEST_F(MemberWelds, TheWidestAngleOfAnOverlappingTubesFootprintIsSaidOfTheChordAlone) {
+  const std::string wide = " > 120\xF8 zwischen Zehe und S\x84tteln: Die Tragf\x84higkeit der Kehlnaht ist dort "
+                           "durch Versuche zu bestimmen (EC 3-1-8, 4.3.2.1(3); EC 0, Anhang D)";
+  const struct {
+    double lambda;
+    const char* angle;  // said, or null
+  } cases[] = {{0.25, "122.9"}, {0.60, "120.6"}, {0.70, nullptr}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lambda);
+    JointRecord j = Tubes(JOINT_KN, 2);
+    j.factors.gM2 = 1.25;
+    j.print.resultMode = 1;
+    j.geometry.chord = Tube(219.1, 10, GRADE_S355);
+    j.geometry.gap = -c.lambda * 88.9 / std::sin(M_PI / 3);
+    j.geometry.overlappedBrace = 0;
+    j.geometry.hiddenToeWelded = 1;
+    for (MemberRecord& b : j.geometry.braces) {
+      b.profile = Tube(88.9, 5, GRADE_S355);
+      b.angle = 60;
+    }
+    j.results[0].value[RESULT_N_ED + 1] = 100e3;
+    std::string out;
+    EXPECT_EQ(Run(j, &out), 0);
+    if (c.angle) {
+      EXPECT_TRUE(Has_Lines(out, Advice_Line("\xDA = " + std::string(c.angle) + "\xF8" + wide))) << out;
+    } else {
+      EXPECT_EQ(out.find("> 120"), std::string::npos) << out;
+    }
+    if (c.lambda > 0.5) {
+      EXPECT_EQ(out.find("122.9"), std::string::npos) << out;
+    }
+  }
 }
 
 // On a round chord a brace's wall meets the chord at its saddles, the points
