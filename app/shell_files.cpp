@@ -214,18 +214,17 @@ static InputFileMark Mark_Of(const struct stat& st) {
   return InputFileMark{1, st.st_dev, st.st_ino, st.st_size, st.st_mtim, HostFileDigest{HOST_DIGEST_START, 0}, EINVAL};
 }
 
-static bool Same_Mark(const InputFileMark& a, const InputFileMark& b) {
-  if (a.present != b.present) return false;
-  return !a.present || (a.device == b.device && a.inode == b.inode && a.size == b.size &&
-                        a.modified.tv_sec == b.modified.tv_sec && a.modified.tv_nsec == b.modified.tv_nsec &&
-                        !a.digest_error && !b.digest_error && a.digest.length == b.digest.length &&
-                        a.digest.hash == b.digest.hash);
-}
-
 // The data file's path; null when it does not fit (then no file is opened
 // by that name either).
 static const char* Input_Path(char* path) {
   return Compose_Base_Path(path, Module_File_Context.input_name, BASE_PATH_MAX + 1);
+}
+
+// Whether two marks agree in what a look at the file shows: its place,
+// size and modification time.
+static bool Same_Look(const InputFileMark& a, const InputFileMark& b) {
+  return a.present == b.present && a.device == b.device && a.inode == b.inode && a.size == b.size &&
+         a.modified.tv_sec == b.modified.tv_sec && a.modified.tv_nsec == b.modified.tv_nsec;
 }
 
 // The data file on disk now, its bytes read again for their digest (only
@@ -234,16 +233,28 @@ static const char* Input_Path(char* path) {
 // is none), and then the file counts as changed, since it cannot be shown
 // to be the one read.  A file that is no longer a regular file, or was
 // removed between the look and the read, keeps no digest and so differs
-// from the one read.
-static InputFileMark Input_On_Disk(int* error) {
+// from the one read.  With read_mark, a file whose look differs from it
+// is changed whatever its bytes, which are then not read; else they are
+// read up to one byte beyond the size of the look, so that a file grown
+// meanwhile differs.  The look and the read are finished also where the
+// end of the program is asked meanwhile (its signal interrupts the look
+// at most): an end is no sign of a change, and the save goes on as
+// without it.
+static InputFileMark Input_On_Disk(int* error, const InputFileMark* read_mark) {
   char path[BASE_PATH_MAX + 1];
   struct stat st, opened;
   *error = 0;
+  int looked = -1;
   if (!Input_Path(path)) {
     *error = ENAMETOOLONG;
-  } else if (Input_Stat_Call(path, &st) == 0) {
+    return InputFileMark{};
+  }
+  while ((looked = Input_Stat_Call(path, &st)) != 0 && errno == EINTR) {
+  }
+  if (looked == 0) {
     InputFileMark mark = Mark_Of(st);
-    const int read = Host_Digest_Regular_File(path, &mark.digest, &opened);
+    if (read_mark && !Same_Look(mark, *read_mark)) return mark;  // no digest: it differs
+    const int read = Host_Digest_Regular_File(path, st.st_size + 1, &mark.digest, &opened);
     if (read == 0 && (opened.st_dev != st.st_dev || opened.st_ino != st.st_ino))
       mark.digest_error = ESTALE;  // replaced between the look and the read
     else
@@ -256,8 +267,14 @@ static InputFileMark Input_On_Disk(int* error) {
   return InputFileMark{};
 }
 
+static bool Same_Mark(const InputFileMark& a, const InputFileMark& b) {
+  if (!Same_Look(a, b)) return false;
+  return !a.present || (!a.digest_error && !b.digest_error && a.digest.length == b.digest.length &&
+                        a.digest.hash == b.digest.hash);
+}
+
 int Input_File_Changed_Since_Read(int* look_error) {
-  const InputFileMark now = Input_On_Disk(look_error);
+  const InputFileMark now = Input_On_Disk(look_error, &Input_Read);
   // The file read whose digest could not be made cannot be shown unchanged.
   if (!*look_error && Input_Read.present && Input_Read.digest_error) *look_error = Input_Read.digest_error;
   return *look_error || !Same_Mark(now, Input_Read);
@@ -267,7 +284,7 @@ void Set_Input_File_Stat_Call(InputFileStat stat_call) { Input_Stat_Call = stat_
 
 void Note_Input_File_Saved(void) {
   int error;
-  Input_Read = Input_On_Disk(&error);
+  Input_Read = Input_On_Disk(&error, nullptr);
 }
 
 int Input_File_Protection(void) {

@@ -88,6 +88,7 @@ struct RegularStream {
 static RegularStream* Open_Streams = nullptr;
 static RegularFileRead Read_Call = read;
 static RegularFileSeek Seek_Call = lseek;
+static RegularFileRead Digest_Read_Call = read;
 
 void Set_Regular_File_Read_Call(RegularFileRead read_call) { Read_Call = read_call ? read_call : read; }
 void Set_Regular_File_Seek_Call(RegularFileSeek seek_call) { Seek_Call = seek_call ? seek_call : lseek; }
@@ -219,14 +220,37 @@ int Host_Read_File_Digest(FILE* file, HostFileDigest* digest) {
   return 0;
 }
 
-int Host_Digest_Regular_File(const char* path, HostFileDigest* digest, struct stat* status) {
+void Set_File_Digest_Read_Call(RegularFileRead read_call) { Digest_Read_Call = read_call ? read_call : read; }
+
+// The first most bytes of fd, read from its position on, into the digest
+// of s: 0, or the error number of the read that failed.  The end of the
+// program is not asked: a file is short, and its check is finished.
+static int Digest_Descriptor(RegularStream* s, long long most) {
+  char buffer[65536];
+  while (s->digested < most) {
+    const long long left = most - s->digested;
+    const size_t want = left < static_cast<long long>(sizeof buffer) ? size_t(left) : sizeof buffer;
+    const ssize_t n = Digest_Read_Call(s->fd, buffer, want);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;  // the signal of an end: the read is done all the same
+      return errno ? errno : EIO;
+    }
+    Put_In_Digest(s, buffer, size_t(n));
+  }
+  return 0;
+}
+
+int Host_Digest_Regular_File(const char* path, long long most, HostFileDigest* digest, struct stat* status) {
   assert(digest && status);
   int error = 0;
-  const int fd = Host_Open_Regular(path, 0, &error);
+  int fd;
+  while ((fd = Host_Open_Regular(path, 0, &error)) < 0 && error == EINTR) {
+  }
   if (fd < 0) return error;
   RegularStream s = {nullptr, fd, 0, nullptr, 0, true, 0, 0, HOST_DIGEST_START};
   if (fstat(fd, status) != 0) s.digest_error = errno ? errno : EIO;
-  Digest_File_Up_To(&s, LLONG_MAX);
+  if (!s.digest_error) s.digest_error = Digest_Descriptor(&s, most);
   close(fd);
   if (s.digest_error) return s.digest_error;
   *digest = HostFileDigest{s.hash, s.digested};
