@@ -411,11 +411,7 @@ int Load_Input(void) {
     std::fclose(file);
     char path[BASE_PATH_MAX + 1], why[240];
     if (!Input_Path(path)) path[0] = '\0';
-    std::snprintf(why, sizeof why, "%s",
-                  newer      ? "ist aktueller als die Programmversion"
-                  : too_many ? "enthält mehr als 10000 Lastkombinationen"_cp
-                             : "kann nicht gelesen werden (Datei beschädigt)"_cp);
-    if (damage[0]) std::snprintf(why, sizeof why, "kann nicht gelesen werden (%s)", damage);
+    Describe_Refused_Joint_Data(why, sizeof why);
     Say_Nothing_Done(nullptr, "Die Eingabedatei", path, why);
     return LOAD_INPUT_REFUSED;
   }
@@ -448,6 +444,19 @@ int Load_Input(void) {
     Forget_Profile_Input_Blocks();  // the page shows the joint read as it is
   }
   return result;
+}
+
+void Describe_Refused_Joint_Data(char* why, int size) {
+  assert(why && size > 0);
+  char damage[200] = "";
+  if (Joint_Data_Refused_As_Newer()) {
+    std::snprintf(why, size, "ist aktueller als die Programmversion");
+  } else if (Joint_Data_Refused_For_Load_Count()) {
+    std::snprintf(why, size, "enthält mehr als 10000 Lastkombinationen"_cp);
+  } else {
+    Describe_Joint_Data_Refusal(damage, sizeof damage);
+    std::snprintf(why, size, "kann nicht gelesen werden (%s)", damage[0] ? damage : "Datei beschädigt"_cp);
+  }
 }
 
 int Lock_Component(void) {

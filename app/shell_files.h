@@ -28,6 +28,12 @@ void Normalize_Page_Input(JointRecord* joint);
 // The annex a data file names: the old embedded annex block when the file
 // has one, else its "ACTIV_NADNAME" section (or "Deutschland").
 void Activate_File_Annex(FILE* file);
+// Why the last Read_Joint_Data refused its file, completing "Die Datei
+// NAME ...": "ist aktueller als die Programmversion", "enthält mehr als
+// 10000 Lastkombinationen", or "kann nicht gelesen werden (Datei
+// beschädigt in Zeile 60, Block 11 (Lastkombinationen), Feld N0,l)" with
+// the place where it is known.
+void Describe_Refused_Joint_Data(char* why, int size);
 
 // Results of Load_Input.
 enum {

@@ -83,6 +83,7 @@ struct RegularStream {
   int digest_error;     // the read for it that failed, 0 while none
   long long digested;   // the bytes of the file's start in hash
   unsigned long long hash;
+  long long error_at;   // where the read that failed first began
 };
 
 static RegularStream* Open_Streams = nullptr;
@@ -129,7 +130,7 @@ static ssize_t Stream_Read(void* cookie, char* bytes, size_t count) {
   RegularStream* s = static_cast<RegularStream*>(cookie);
   for (;;) {
     if (Host_End_Requested()) {
-      if (!s->error) s->error = EINTR;
+      if (!s->error) s->error = EINTR, s->error_at = s->position;
       return -1;
     }
     const ssize_t n = Read_Call(s->fd, bytes, count);
@@ -139,7 +140,7 @@ static ssize_t Stream_Read(void* cookie, char* bytes, size_t count) {
       return n;
     }
     if (errno == EINTR) continue;
-    if (!s->error) s->error = errno ? errno : EIO;
+    if (!s->error) s->error = errno ? errno : EIO, s->error_at = s->position;
     return -1;
   }
 }
@@ -177,7 +178,7 @@ FILE* Host_Open_Regular_File(const char* path, int* error, long long* size, int 
   if (fd < 0) return nullptr;
   RegularStream* s = static_cast<RegularStream*>(std::malloc(sizeof(RegularStream)));
   static const cookie_io_functions_t calls = {Stream_Read, nullptr, Stream_Seek, Stream_Close};
-  if (s) *s = RegularStream{nullptr, fd, 0, Open_Streams, 0, false, 0, 0, HOST_DIGEST_START};
+  if (s) *s = RegularStream{nullptr, fd, 0, Open_Streams, 0, false, 0, 0, HOST_DIGEST_START, 0};
   if (!s || !(s->file = fopencookie(s, "r", calls))) {
     if (error) *error = s ? errno : ENOMEM;
     close(fd);
@@ -191,6 +192,19 @@ FILE* Host_Open_Regular_File(const char* path, int* error, long long* size, int 
 int Host_Read_File_Error(FILE* file) {
   if (const RegularStream* s = Stream_Of(file)) return s->error;
   return file && std::ferror(file) ? EIO : 0;
+}
+
+static int Count_Line_Ends(void* context, const char* bytes, size_t count) {
+  long* lines = static_cast<long*>(context);
+  for (size_t i = 0; i < count; ++i) *lines += bytes[i] == '\n';
+  return 0;
+}
+
+long Host_Read_File_Error_Line(FILE* file) {
+  const RegularStream* s = Stream_Of(file);
+  if (!s || !s->error) return 0;
+  long lines = 1;
+  return Read_Bytes_At(s->fd, 0, s->error_at, Count_Line_Ends, &lines) == 0 ? lines : 0;
 }
 
 int Host_Read_File_Descriptor(FILE* file) {
@@ -248,7 +262,7 @@ int Host_Digest_Regular_File(const char* path, long long most, HostFileDigest* d
   while ((fd = Host_Open_Regular(path, 0, &error)) < 0 && error == EINTR) {
   }
   if (fd < 0) return error;
-  RegularStream s = {nullptr, fd, 0, nullptr, 0, true, 0, 0, HOST_DIGEST_START};
+  RegularStream s = {nullptr, fd, 0, nullptr, 0, true, 0, 0, HOST_DIGEST_START, 0};
   if (fstat(fd, status) != 0) s.digest_error = errno ? errno : EIO;
   if (!s.digest_error) s.digest_error = Digest_Descriptor(&s, most);
   close(fd);

@@ -47,6 +47,11 @@ int Host_Read_Refusal(const char* path, int error);
 // read succeeded.  For a stream not opened by Host_Open_Regular_File, EIO
 // when its error flag is set (the reason is not known), else 0.
 int Host_Read_File_Error(FILE* file);
+// The line of the file (1 the first) in which the first read of the
+// stream of Host_Open_Regular_File that failed began, counted in the
+// bytes before it, which are read anew for it; 0 when every read
+// succeeded, for any other stream, or when those bytes cannot be read.
+long Host_Read_File_Error_Line(FILE* file);
 // The descriptor of a stream of Host_Open_Regular_File (fileno knows none),
 // or fileno of any other stream; -1 for null.
 int Host_Read_File_Descriptor(FILE* file);
