@@ -20,6 +20,7 @@
 #include "host/hostreplace.h"
 #include "JOVDraw3d/JOVDraw3dViewer.h"
 #include "itools/ioliplot.h"
+#include "itools/textfile.h"
 #include "jovlib/baselock.h"
 #include "jovlib/basepath.h"
 #include "jovlib/modctx.h"
@@ -55,6 +56,9 @@ struct InputFileMark {
   int digest_error;  // the digest was not made: the error number of the read for it
 };
 static InputFileMark Input_Read = {};
+// The text after the annex section of the data file read (Keep_Input_Tail).
+enum { INPUT_TAIL_MAX = 1 << 20 };
+static std::string Input_Tail;
 static InputFileStat Input_Stat_Call = stat;
 
 int Input_File_Refused_As_Newer(void) { return Refused_As_Newer; }
@@ -78,11 +82,33 @@ static const char* Work_Suffix(char* suffix, const char* tail) {
   return suffix;
 }
 
-void Activate_File_Annex(FILE* file) {
-  if (Read_ACTIV_NAD_EC2(file))
+int Activate_File_Annex(FILE* file) {
+  if (Read_ACTIV_NAD_EC2(file)) {
     Activate_NAD_by_Name(Get_Legacy_NAD_EC2_Name());
-  else
-    Read_ACTIV_NADNAME(file);
+    return 0;
+  }
+  char name[QUOTED_STRING_SIZE];
+  const int section = Read_NAD_Section(file, name, nullptr);
+  Activate_Data_File_NAD_Name(name);
+  return section == NAD_SECTION_NAMED;
+}
+
+const std::string* Input_File_Tail(void) { return &Input_Tail; }
+
+// The text after the annex section of the data file, from the file's
+// position to its end, kept for the save to write back; a text longer
+// than INPUT_TAIL_MAX bytes is not kept (data-file.md says so).  A read
+// that fails leaves it to the caller, who asks the file's read error.
+static void Keep_Input_Tail(FILE* file) {
+  Input_Tail.clear();
+  char buffer[4096];
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) {
+    if (Input_Tail.size() + n > INPUT_TAIL_MAX) {
+      Input_Tail.clear();
+      return;
+    }
+    Input_Tail.append(buffer, n);
+  }
 }
 
 // The data file that could not be read, copied beside itself as
@@ -386,6 +412,7 @@ int Load_Input(void) {
   const ModuleFileContext& c = Module_File_Context;
   Refused_As_Newer = Kept_In_Place = Protocol_Not_Kept = 0;
   Input_Read = InputFileMark{};
+  Input_Tail.clear();
   int error = 0;
   long long size = 0;  // at the open: a backup copies no more
   FILE* file = Open_Base_File_To_Read(c.input_name, &error);
@@ -431,7 +458,9 @@ int Load_Input(void) {
     Set_Default_Joint_Data(&Joint_Data);
     result = LOAD_INPUT_DEFAULTS;
   }
-  Activate_File_Annex(file);
+  // The text after the annex section, for a save; none once the program
+  // ends (its annex read may have been cut short), which saves nothing.
+  if (Activate_File_Annex(file) && read == 0 && !Batch_Mode_Flag && !Host_End_Requested()) Keep_Input_Tail(file);
   if (const int read_error = Host_Read_File_Error(file)) {
     Restore_Import_Protocol();  // taken aside above, and nothing changed it since
     return Refuse_Unread_Input(file, read_error);
@@ -695,6 +724,7 @@ void Remove_Work_Files(void) {
 void Restart_Shell_Files(void) {
   Refused_As_Newer = Kept_In_Place = Protocol_Not_Kept = Protocol_Copy_Made = 0;
   Input_Read = InputFileMark{};
+  Input_Tail.clear();
   Input_Stat_Call = stat;
   Print_List_Error = 0;
 }

@@ -384,6 +384,7 @@ int Read_NAD_Section(FILE* file, char* name, long* last_line) {
     int ended = QUOTED_NAME_NOT_OPENED;
     Read_Quoted_Name(file, name, &ended);
     if (ended == QUOTED_NAME_FILE_ENDED) found = NAD_SECTION_CUT;
+    if (ended != QUOTED_NAME_FILE_ENDED && ended != QUOTED_NAME_LINE_ENDED) Skip_Rest_Of_Line(file);
   }
   if (!last_line) return found;
   bool in_key = false;

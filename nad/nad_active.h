@@ -103,7 +103,8 @@ int Write_ACTIV_NADNAME(FILE* file);
 // Only with last_line is the file's end looked at: *last_line is then the
 // line in which the file ends (1 the first), and a file cut in the key
 // line is told from one without it (NONE without last_line).  The file's
-// position is after the name.
+// position is after the line that holds the name (or after what stands in
+// its place), where the text that follows the section begins.
 int Read_NAD_Section(FILE* file, char* name, long* last_line);
 enum { NAD_SECTION_NAMED, NAD_SECTION_NONE, NAD_SECTION_CUT };
 // Activates the annex of a name read from a data file as Read_ACTIV_NADNAME
