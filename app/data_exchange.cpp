@@ -6,14 +6,20 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "app/shell_files.h"
 #include "host/cp850.h"
 #include "host/hostenv.h"
+#include "host/hostfileerror.h"
 #include "host/hostmsg.h"
 #include "host/hostread.h"
+#include "itools/strops.h"
+#include "itools/textfile.h"
 #include "nad/nad_active.h"
+#include "nad/nad_legacy.h"
 #include "stahl_ec3/hohlprofil/joint_file.h"
 #include "stahl_ec3/profil_input.h"
 
@@ -64,6 +70,68 @@ void Export_Joint_Data(void) {
   Load_Page_State(&Joint_Data);
 }
 
+// Why the exchange file was not read whole, completing "Die Datei PATH
+// ...", into why: a read that failed (with the line it began in), the
+// joint block refused, or an annex section the file ends in or lacks (the
+// export writes one with every joint); empty when it was read whole.
+static void Describe_Import_Refusal(FILE* file, int joint_read, int section, long last_line, char* why, int size) {
+  why[0] = '\0';
+  if (const int error = Host_Read_File_Error(file)) {
+    const long line = error == EINTR ? 0 : Host_Read_File_Error_Line(file);
+    if (line > 0)
+      std::snprintf(why, size, "kann nicht gelesen werden (%s in Zeile %ld)", File_Error_Text(error), line);
+    else
+      std::snprintf(why, size, "%s", Host_Read_Failure_Text(error));  // the end cut it short: said so
+  } else if (joint_read != 0) {
+    Describe_Refused_Joint_Data(why, size);
+  } else if (section == NAD_SECTION_CUT) {
+    std::snprintf(why, size, "kann nicht gelesen werden (Datei endet in Zeile %ld im Abschnitt des "
+                             "Anwendungsdokuments ACTIV_NADNAME)", last_line);
+  } else if (section == NAD_SECTION_NONE) {
+    std::snprintf(why, size, "kann nicht gelesen werden (Datei endet in Zeile %ld vor dem Abschnitt des "
+                             "Anwendungsdokuments ACTIV_NADNAME)", last_line);
+  }
+}
+
+// Reads the exchange file whole, the joint and the name of its annex,
+// before anything changes: a failed read, a damaged or too new joint
+// block, or a file that ends in or before its annex section leaves the
+// engineer's joint and annex as they were, and the box says why.
+static void Import_From(FILE* file, const char* path) {
+  Import_File_Flag = 1;
+  const int joint_read = Read_Joint_Data(file, &Imported_Joint);
+  char annex[QUOTED_STRING_SIZE] = "";
+  int section = NAD_SECTION_NAMED;
+  long last_line = 0;
+  if (joint_read == 0 && !Host_Read_File_Error(file)) {
+    if (Read_ACTIV_NAD_EC2(file))  // the old embedded annex block
+      Copy_String_Bounded(annex, Get_Legacy_NAD_EC2_Name(), sizeof annex);
+    else
+      section = Read_NAD_Section(file, annex, &last_line);
+  }
+  char why[400];
+  Describe_Import_Refusal(file, joint_read, section, last_line, why, sizeof why);
+  if (why[0]) {
+    std::strncat(why, ".", sizeof why - std::strlen(why) - 1);
+    Init_Message();
+    Set_Message_Title("Lesefehler");
+    Fill_Message("Die Daten können nicht gelesen werden!"_cp);
+    Fill_Message("Die Datei");
+    Fill_Message(path);
+    Fill_Message(why);
+    Fill_Message("Die Eingabedaten bleiben unverändert."_cp);
+    Draw_Message();
+    return;
+  }
+  Copy_Joint_Record(&Imported_Joint, &Joint_Data);
+  Forget_Profile_Input_Blocks();  // the page shows the joint imported as it is
+  Activate_Data_File_NAD_Name(annex);
+  Load_Page_State(&Joint_Data);
+  Normalize_Page_Input(&Joint_Data);
+  Store_Page_State(&Joint_Data);
+  PrintMessage("Die Daten wurden erfolgreich importiert.");
+}
+
 void Import_Joint_Data(void) {
   Store_Page_State(&Joint_Data);
   char path[EXCHANGE_PATH_SIZE];
@@ -79,24 +147,7 @@ void Import_Joint_Data(void) {
   } else if (!file) {
     PrintMessage("Fehler bei der Dateiöffnung\nDie Daten können nicht importiert werden!"_cp);
   } else {
-    Import_File_Flag = 1;
-    if (Read_Joint_Data(file, &Imported_Joint) == 1) {
-      // The engineer's joint stays: a damaged or too new exchange file
-      // must not replace it with defaults.
-      Init_Message();
-      Set_Message_Title("Lesefehler");
-      Fill_Message("Die Daten können nicht gelesen werden!"_cp);
-      Fill_Message("Die Eingabedaten bleiben unverändert."_cp);
-      Draw_Message();
-    } else {
-      Copy_Joint_Record(&Imported_Joint, &Joint_Data);
-      Forget_Profile_Input_Blocks();  // the page shows the joint imported as it is
-      Activate_File_Annex(file);
-      Load_Page_State(&Joint_Data);
-      Normalize_Page_Input(&Joint_Data);
-      Store_Page_State(&Joint_Data);
-      PrintMessage("Die Daten wurden erfolgreich importiert.");
-    }
+    Import_From(file, path);
     Free_Joint_Data(&Imported_Joint);
     std::fclose(file);
   }

@@ -16,5 +16,8 @@ char* Make_Exchange_File_Path(char* path);
 // says that the data cannot be exported.
 void Export_Joint_Data(void);
 // Reads the export file into Joint_Data with its annex and says how it went.
-// A file that cannot be read leaves the joint and the annex as they were.
+// A file that cannot be read whole (a read that fails, a joint block
+// damaged or too new, a file that ends in or before its annex section)
+// leaves the joint and the annex as they were, and the box names the file
+// and says why, with the line where it is known.
 void Import_Joint_Data(void);

@@ -20,6 +20,7 @@
 #include "host/hostreplace.h"
 #include "JOVDraw3d/JOVDraw3dViewer.h"
 #include "itools/ioliplot.h"
+#include "itools/textfile.h"
 #include "jovlib/baselock.h"
 #include "jovlib/basepath.h"
 #include "jovlib/modctx.h"
@@ -55,6 +56,9 @@ struct InputFileMark {
   int digest_error;  // the digest was not made: the error number of the read for it
 };
 static InputFileMark Input_Read = {};
+// The text after the annex section of the data file read (Keep_Input_Tail).
+enum { INPUT_TAIL_MAX = 1 << 20 };
+static std::string Input_Tail;
 static InputFileStat Input_Stat_Call = stat;
 
 int Input_File_Refused_As_Newer(void) { return Refused_As_Newer; }
@@ -78,11 +82,33 @@ static const char* Work_Suffix(char* suffix, const char* tail) {
   return suffix;
 }
 
-void Activate_File_Annex(FILE* file) {
-  if (Read_ACTIV_NAD_EC2(file))
+int Activate_File_Annex(FILE* file) {
+  if (Read_ACTIV_NAD_EC2(file)) {
     Activate_NAD_by_Name(Get_Legacy_NAD_EC2_Name());
-  else
-    Read_ACTIV_NADNAME(file);
+    return 0;
+  }
+  char name[QUOTED_STRING_SIZE];
+  const int section = Read_NAD_Section(file, name, nullptr);
+  Activate_Data_File_NAD_Name(name);
+  return section == NAD_SECTION_NAMED;
+}
+
+const std::string* Input_File_Tail(void) { return &Input_Tail; }
+
+// The text after the annex section of the data file, from the file's
+// position to its end, kept for the save to write back; a text longer
+// than INPUT_TAIL_MAX bytes is not kept (data-file.md says so).  A read
+// that fails leaves it to the caller, who asks the file's read error.
+static void Keep_Input_Tail(FILE* file) {
+  Input_Tail.clear();
+  char buffer[4096];
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) {
+    if (Input_Tail.size() + n > INPUT_TAIL_MAX) {
+      Input_Tail.clear();
+      return;
+    }
+    Input_Tail.append(buffer, n);
+  }
 }
 
 // The data file that could not be read, copied beside itself as
@@ -214,18 +240,17 @@ static InputFileMark Mark_Of(const struct stat& st) {
   return InputFileMark{1, st.st_dev, st.st_ino, st.st_size, st.st_mtim, HostFileDigest{HOST_DIGEST_START, 0}, EINVAL};
 }
 
-static bool Same_Mark(const InputFileMark& a, const InputFileMark& b) {
-  if (a.present != b.present) return false;
-  return !a.present || (a.device == b.device && a.inode == b.inode && a.size == b.size &&
-                        a.modified.tv_sec == b.modified.tv_sec && a.modified.tv_nsec == b.modified.tv_nsec &&
-                        !a.digest_error && !b.digest_error && a.digest.length == b.digest.length &&
-                        a.digest.hash == b.digest.hash);
-}
-
 // The data file's path; null when it does not fit (then no file is opened
 // by that name either).
 static const char* Input_Path(char* path) {
   return Compose_Base_Path(path, Module_File_Context.input_name, BASE_PATH_MAX + 1);
+}
+
+// Whether two marks agree in what a look at the file shows: its place,
+// size and modification time.
+static bool Same_Look(const InputFileMark& a, const InputFileMark& b) {
+  return a.present == b.present && a.device == b.device && a.inode == b.inode && a.size == b.size &&
+         a.modified.tv_sec == b.modified.tv_sec && a.modified.tv_nsec == b.modified.tv_nsec;
 }
 
 // The data file on disk now, its bytes read again for their digest (only
@@ -234,16 +259,28 @@ static const char* Input_Path(char* path) {
 // is none), and then the file counts as changed, since it cannot be shown
 // to be the one read.  A file that is no longer a regular file, or was
 // removed between the look and the read, keeps no digest and so differs
-// from the one read.
-static InputFileMark Input_On_Disk(int* error) {
+// from the one read.  With read_mark, a file whose look differs from it
+// is changed whatever its bytes, which are then not read; else they are
+// read up to one byte beyond the size of the look, so that a file grown
+// meanwhile differs.  The look and the read are finished also where the
+// end of the program is asked meanwhile (its signal interrupts the look
+// at most): an end is no sign of a change, and the save goes on as
+// without it.
+static InputFileMark Input_On_Disk(int* error, const InputFileMark* read_mark) {
   char path[BASE_PATH_MAX + 1];
   struct stat st, opened;
   *error = 0;
+  int looked = -1;
   if (!Input_Path(path)) {
     *error = ENAMETOOLONG;
-  } else if (Input_Stat_Call(path, &st) == 0) {
+    return InputFileMark{};
+  }
+  while ((looked = Input_Stat_Call(path, &st)) != 0 && errno == EINTR) {
+  }
+  if (looked == 0) {
     InputFileMark mark = Mark_Of(st);
-    const int read = Host_Digest_Regular_File(path, &mark.digest, &opened);
+    if (read_mark && !Same_Look(mark, *read_mark)) return mark;  // no digest: it differs
+    const int read = Host_Digest_Regular_File(path, st.st_size + 1, &mark.digest, &opened);
     if (read == 0 && (opened.st_dev != st.st_dev || opened.st_ino != st.st_ino))
       mark.digest_error = ESTALE;  // replaced between the look and the read
     else
@@ -256,8 +293,14 @@ static InputFileMark Input_On_Disk(int* error) {
   return InputFileMark{};
 }
 
+static bool Same_Mark(const InputFileMark& a, const InputFileMark& b) {
+  if (!Same_Look(a, b)) return false;
+  return !a.present || (!a.digest_error && !b.digest_error && a.digest.length == b.digest.length &&
+                        a.digest.hash == b.digest.hash);
+}
+
 int Input_File_Changed_Since_Read(int* look_error) {
-  const InputFileMark now = Input_On_Disk(look_error);
+  const InputFileMark now = Input_On_Disk(look_error, &Input_Read);
   // The file read whose digest could not be made cannot be shown unchanged.
   if (!*look_error && Input_Read.present && Input_Read.digest_error) *look_error = Input_Read.digest_error;
   return *look_error || !Same_Mark(now, Input_Read);
@@ -267,7 +310,7 @@ void Set_Input_File_Stat_Call(InputFileStat stat_call) { Input_Stat_Call = stat_
 
 void Note_Input_File_Saved(void) {
   int error;
-  Input_Read = Input_On_Disk(&error);
+  Input_Read = Input_On_Disk(&error, nullptr);
 }
 
 int Input_File_Protection(void) {
@@ -369,6 +412,7 @@ int Load_Input(void) {
   const ModuleFileContext& c = Module_File_Context;
   Refused_As_Newer = Kept_In_Place = Protocol_Not_Kept = 0;
   Input_Read = InputFileMark{};
+  Input_Tail.clear();
   int error = 0;
   long long size = 0;  // at the open: a backup copies no more
   FILE* file = Open_Base_File_To_Read(c.input_name, &error);
@@ -394,11 +438,7 @@ int Load_Input(void) {
     std::fclose(file);
     char path[BASE_PATH_MAX + 1], why[240];
     if (!Input_Path(path)) path[0] = '\0';
-    std::snprintf(why, sizeof why, "%s",
-                  newer      ? "ist aktueller als die Programmversion"
-                  : too_many ? "enthält mehr als 10000 Lastkombinationen"_cp
-                             : "kann nicht gelesen werden (Datei beschädigt)"_cp);
-    if (damage[0]) std::snprintf(why, sizeof why, "kann nicht gelesen werden (%s)", damage);
+    Describe_Refused_Joint_Data(why, sizeof why);
     Say_Nothing_Done(nullptr, "Die Eingabedatei", path, why);
     return LOAD_INPUT_REFUSED;
   }
@@ -418,7 +458,9 @@ int Load_Input(void) {
     Set_Default_Joint_Data(&Joint_Data);
     result = LOAD_INPUT_DEFAULTS;
   }
-  Activate_File_Annex(file);
+  // The text after the annex section, for a save; none once the program
+  // ends (its annex read may have been cut short), which saves nothing.
+  if (Activate_File_Annex(file) && read == 0 && !Batch_Mode_Flag && !Host_End_Requested()) Keep_Input_Tail(file);
   if (const int read_error = Host_Read_File_Error(file)) {
     Restore_Import_Protocol();  // taken aside above, and nothing changed it since
     return Refuse_Unread_Input(file, read_error);
@@ -431,6 +473,19 @@ int Load_Input(void) {
     Forget_Profile_Input_Blocks();  // the page shows the joint read as it is
   }
   return result;
+}
+
+void Describe_Refused_Joint_Data(char* why, int size) {
+  assert(why && size > 0);
+  char damage[200] = "";
+  if (Joint_Data_Refused_As_Newer()) {
+    std::snprintf(why, size, "ist aktueller als die Programmversion");
+  } else if (Joint_Data_Refused_For_Load_Count()) {
+    std::snprintf(why, size, "enthält mehr als 10000 Lastkombinationen"_cp);
+  } else {
+    Describe_Joint_Data_Refusal(damage, sizeof damage);
+    std::snprintf(why, size, "kann nicht gelesen werden (%s)", damage[0] ? damage : "Datei beschädigt"_cp);
+  }
 }
 
 int Lock_Component(void) {
@@ -669,6 +724,7 @@ void Remove_Work_Files(void) {
 void Restart_Shell_Files(void) {
   Refused_As_Newer = Kept_In_Place = Protocol_Not_Kept = Protocol_Copy_Made = 0;
   Input_Read = InputFileMark{};
+  Input_Tail.clear();
   Input_Stat_Call = stat;
   Print_List_Error = 0;
 }

@@ -17,6 +17,7 @@
 
 #include <climits>
 #include <cstdio>
+#include <string>
 
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
 
@@ -26,8 +27,20 @@ void Store_Page_State(JointRecord* joint);
 void Normalize_Page_Input(JointRecord* joint);
 
 // The annex a data file names: the old embedded annex block when the file
-// has one, else its "ACTIV_NADNAME" section (or "Deutschland").
-void Activate_File_Annex(FILE* file);
+// has one, else its "ACTIV_NADNAME" section (or "Deutschland").  1 when the
+// file has that section: its position is then where the text after it
+// begins.
+int Activate_File_Annex(FILE* file);
+// The text that followed the annex section of the data file read at the
+// start (bytes as they were; empty for none), which a save writes back
+// after it.
+const std::string* Input_File_Tail(void);
+// Why the last Read_Joint_Data refused its file, completing "Die Datei
+// NAME ...": "ist aktueller als die Programmversion", "enthält mehr als
+// 10000 Lastkombinationen", or "kann nicht gelesen werden (Datei
+// beschädigt in Zeile 60, Block 11 (Lastkombinationen), Feld N0,l)" with
+// the place where it is known.
+void Describe_Refused_Joint_Data(char* why, int size);
 
 // Results of Load_Input.
 enum {

@@ -394,7 +394,7 @@ static int Save_Input(void) {
   if (Input_File_Changed_Since_Read(&look_error) && !Confirm_Overwriting_Changed_Input(path, look_error))
     return STAY;
   Store_Page_State(&Joint_Data);
-  const int failed = Save_Joint_Data_File(path, &Joint_Data);
+  const int failed = Save_Joint_Data_File(path, &Joint_Data, Input_File_Tail());
   const int error = errno;
   Load_Page_State(&Joint_Data);
   if (failed) return Say_Input_Not_Saved(path, error);

@@ -83,11 +83,13 @@ struct RegularStream {
   int digest_error;     // the read for it that failed, 0 while none
   long long digested;   // the bytes of the file's start in hash
   unsigned long long hash;
+  long long error_at;   // where the read that failed first began
 };
 
 static RegularStream* Open_Streams = nullptr;
 static RegularFileRead Read_Call = read;
 static RegularFileSeek Seek_Call = lseek;
+static RegularFileRead Digest_Read_Call = read;
 
 void Set_Regular_File_Read_Call(RegularFileRead read_call) { Read_Call = read_call ? read_call : read; }
 void Set_Regular_File_Seek_Call(RegularFileSeek seek_call) { Seek_Call = seek_call ? seek_call : lseek; }
@@ -128,7 +130,7 @@ static ssize_t Stream_Read(void* cookie, char* bytes, size_t count) {
   RegularStream* s = static_cast<RegularStream*>(cookie);
   for (;;) {
     if (Host_End_Requested()) {
-      if (!s->error) s->error = EINTR;
+      if (!s->error) s->error = EINTR, s->error_at = s->position;
       return -1;
     }
     const ssize_t n = Read_Call(s->fd, bytes, count);
@@ -138,7 +140,7 @@ static ssize_t Stream_Read(void* cookie, char* bytes, size_t count) {
       return n;
     }
     if (errno == EINTR) continue;
-    if (!s->error) s->error = errno ? errno : EIO;
+    if (!s->error) s->error = errno ? errno : EIO, s->error_at = s->position;
     return -1;
   }
 }
@@ -176,7 +178,7 @@ FILE* Host_Open_Regular_File(const char* path, int* error, long long* size, int 
   if (fd < 0) return nullptr;
   RegularStream* s = static_cast<RegularStream*>(std::malloc(sizeof(RegularStream)));
   static const cookie_io_functions_t calls = {Stream_Read, nullptr, Stream_Seek, Stream_Close};
-  if (s) *s = RegularStream{nullptr, fd, 0, Open_Streams, 0, false, 0, 0, HOST_DIGEST_START};
+  if (s) *s = RegularStream{nullptr, fd, 0, Open_Streams, 0, false, 0, 0, HOST_DIGEST_START, 0};
   if (!s || !(s->file = fopencookie(s, "r", calls))) {
     if (error) *error = s ? errno : ENOMEM;
     close(fd);
@@ -190,6 +192,19 @@ FILE* Host_Open_Regular_File(const char* path, int* error, long long* size, int 
 int Host_Read_File_Error(FILE* file) {
   if (const RegularStream* s = Stream_Of(file)) return s->error;
   return file && std::ferror(file) ? EIO : 0;
+}
+
+static int Count_Line_Ends(void* context, const char* bytes, size_t count) {
+  long* lines = static_cast<long*>(context);
+  for (size_t i = 0; i < count; ++i) *lines += bytes[i] == '\n';
+  return 0;
+}
+
+long Host_Read_File_Error_Line(FILE* file) {
+  const RegularStream* s = Stream_Of(file);
+  if (!s || !s->error) return 0;
+  long lines = 1;
+  return Read_Bytes_At(s->fd, 0, s->error_at, Count_Line_Ends, &lines) == 0 ? lines : 0;
 }
 
 int Host_Read_File_Descriptor(FILE* file) {
@@ -219,14 +234,37 @@ int Host_Read_File_Digest(FILE* file, HostFileDigest* digest) {
   return 0;
 }
 
-int Host_Digest_Regular_File(const char* path, HostFileDigest* digest, struct stat* status) {
+void Set_File_Digest_Read_Call(RegularFileRead read_call) { Digest_Read_Call = read_call ? read_call : read; }
+
+// The first most bytes of fd, read from its position on, into the digest
+// of s: 0, or the error number of the read that failed.  The end of the
+// program is not asked: a file is short, and its check is finished.
+static int Digest_Descriptor(RegularStream* s, long long most) {
+  char buffer[65536];
+  while (s->digested < most) {
+    const long long left = most - s->digested;
+    const size_t want = left < static_cast<long long>(sizeof buffer) ? size_t(left) : sizeof buffer;
+    const ssize_t n = Digest_Read_Call(s->fd, buffer, want);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;  // the signal of an end: the read is done all the same
+      return errno ? errno : EIO;
+    }
+    Put_In_Digest(s, buffer, size_t(n));
+  }
+  return 0;
+}
+
+int Host_Digest_Regular_File(const char* path, long long most, HostFileDigest* digest, struct stat* status) {
   assert(digest && status);
   int error = 0;
-  const int fd = Host_Open_Regular(path, 0, &error);
+  int fd;
+  while ((fd = Host_Open_Regular(path, 0, &error)) < 0 && error == EINTR) {
+  }
   if (fd < 0) return error;
-  RegularStream s = {nullptr, fd, 0, nullptr, 0, true, 0, 0, HOST_DIGEST_START};
+  RegularStream s = {nullptr, fd, 0, nullptr, 0, true, 0, 0, HOST_DIGEST_START, 0};
   if (fstat(fd, status) != 0) s.digest_error = errno ? errno : EIO;
-  Digest_File_Up_To(&s, LLONG_MAX);
+  if (!s.digest_error) s.digest_error = Digest_Descriptor(&s, most);
   close(fd);
   if (s.digest_error) return s.digest_error;
   *digest = HostFileDigest{s.hash, s.digested};

@@ -47,6 +47,11 @@ int Host_Read_Refusal(const char* path, int error);
 // read succeeded.  For a stream not opened by Host_Open_Regular_File, EIO
 // when its error flag is set (the reason is not known), else 0.
 int Host_Read_File_Error(FILE* file);
+// The line of the file (1 the first) in which the first read of the
+// stream of Host_Open_Regular_File that failed began, counted in the
+// bytes before it, which are read anew for it; 0 when every read
+// succeeded, for any other stream, or when those bytes cannot be read.
+long Host_Read_File_Error_Line(FILE* file);
 // The descriptor of a stream of Host_Open_Regular_File (fileno knows none),
 // or fileno of any other stream; -1 for null.
 int Host_Read_File_Descriptor(FILE* file);
@@ -89,12 +94,18 @@ void Host_Keep_Read_Digest(FILE* file);
 // number of a read that failed, ECANCELED once the end of the program is
 // asked; *digest is set only with 0.
 int Host_Read_File_Digest(FILE* file, HostFileDigest* digest);
-// The digest of the regular file at path, opened as Host_Open_Regular
-// opens it (a link followed, nothing else than a regular file read, never
-// waited for), and *status that of the file opened.  0, or the error of
-// the refused open (errno value or HOST_READ_*), or the error number of
-// the look or the read that failed; ECANCELED as above.
-int Host_Digest_Regular_File(const char* path, HostFileDigest* digest, struct stat* status);
+// The digest of the first most bytes (or fewer, to its end) of the regular
+// file at path, opened as Host_Open_Regular opens it (a link followed,
+// nothing else than a regular file read, never waited for), and *status
+// that of the file opened.  0, or the error of the refused open (errno
+// value or HOST_READ_*), or the error number of the look or the read that
+// failed.  It is read to the end of those bytes also once the end of the
+// program is asked: the check that waits for it is finished, so that an
+// end asked meanwhile is not taken for a file that cannot be read.
+int Host_Digest_Regular_File(const char* path, long long most, HostFileDigest* digest, struct stat* status);
+// The call through which Host_Digest_Regular_File reads, read(2) unless a
+// test replaces it to count or fail those reads; null puts read(2) back.
+void Set_File_Digest_Read_Call(RegularFileRead read_call);
 // The bytes of the regular file at path (opened as Host_Open_Regular
 // opens it) into *bytes, when it holds min_size to max_size bytes: 0, or
 // the error of the refused open, EFBIG for a size outside the bounds, or

@@ -13,5 +13,6 @@ void Reset_Host_Layer(void) {
   Init_Message();
   Restart_Replacing_Files();
   Set_Regular_File_Read_Call(nullptr);
+  Set_File_Digest_Read_Call(nullptr);
   Set_Regular_File_Seek_Call(nullptr);
 }

@@ -4,6 +4,7 @@
 // checked first: a cairo context in an error state would draw nothing
 // more, so a damaged record must never reach it.
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -230,8 +231,13 @@ static void Figure_Text(OVCanvas* c, const GState& s, double scale, double x, do
 
 /* ---- symbol drawings ---- */
 
-static std::shared_ptr<OLIViewGraphic> Symbol(const std::string& record_text) {
+// The symbol drawing of the program folder that a record names; null when
+// there is none, *read_error then why its file was not read (EINTR: the
+// end of the program cut the read short), else 0.  A drawing is read once;
+// a read the end cut short is no answer to keep.
+static std::shared_ptr<OLIViewGraphic> Symbol(const std::string& record_text, int* read_error) {
   static std::map<std::string, std::shared_ptr<OLIViewGraphic>> cache;
+  *read_error = 0;
   std::string name = record_text;
   const std::size_t cut = name.find_last_of("\\/");
   if (cut != std::string::npos) name = name.substr(cut + 1);
@@ -239,8 +245,8 @@ static std::shared_ptr<OLIViewGraphic> Symbol(const std::string& record_text) {
   const auto found = cache.find(name);
   if (found != cache.end()) return found->second;
   const std::string path = Host_Program_File(("FONT/" + name).c_str());
-  std::shared_ptr<OLIViewGraphic> g = OLIView_Read_Symbol(path.c_str());
-  cache[name] = g;
+  std::shared_ptr<OLIViewGraphic> g = OLIView_Read_Symbol(path.c_str(), read_error);
+  if (*read_error != EINTR) cache[name] = g;
   return g;
 }
 
@@ -417,16 +423,21 @@ static void Record(OVCanvas* c, const Frame& f, const OLIViewRecord& rec, GState
       return;
     case 27: {
       if (!Map(f, n[0], n[1], &x1, &y1)) return;
-      std::shared_ptr<OLIViewGraphic> symbol = Symbol(rec.text);
+      int read_error = 0;
+      std::shared_ptr<OLIViewGraphic> symbol = Symbol(rec.text, &read_error);
       if (symbol && depth < 2) {
         OV_Draw_Figure(c, *symbol, x1, y1, f.scale, depth + 1);
       } else {
         std::string name = rec.text;
         const std::size_t cut = name.find_last_of("\\/");
         if (cut != std::string::npos) name = name.substr(cut + 1);
-        if (!symbol)
-          OLIView_Warn(c->doc, rec.line, "symbol drawing %s not found in the program folder",
-                       name.c_str());
+        if (!symbol && read_error == EINTR) {  // said once: every drawing after it is cut short alike
+          if (!c->doc->end_said)
+            OLIView_Warn(c->doc, rec.line, "symbol drawing %s not read to the end: the program ends", name.c_str());
+          if (!c->doc->quiet) c->doc->end_said = true;  // a pass that says nothing has not said it
+        } else if (!symbol) {
+          OLIView_Warn(c->doc, rec.line, "symbol drawing %s not found in the program folder", name.c_str());
+        }
         Missing_Box(c, x1, y1, f.scale, f.scale, f.scale, name, false);
       }
       return;

@@ -733,12 +733,14 @@ int OLIView_Read_File(const char* path, OLIViewDoc* doc) {
   return OLIView_Read_Buffer(data.data(), data.size(), path, doc);
 }
 
-std::shared_ptr<OLIViewGraphic> OLIView_Read_Symbol(const char* path) {
+std::shared_ptr<OLIViewGraphic> OLIView_Read_Symbol(const char* path, int* read_error) {
   OLIViewDoc doc;
   doc.name = path ? path : "";
   std::string data;
   doc.quiet = true;  // a missing drawing is the caller's to say
-  if (!Read_Whole_File(path, &data, &doc)) return nullptr;
+  const bool read = Read_Whole_File(path, &data, &doc);
+  if (read_error) *read_error = doc.read_error;
+  if (!read) return nullptr;
   doc.quiet = false;
   Reader r = {&doc, &data, 0, 1};
   if (!Starts_With(Current_Line(r), "#OCM")) {

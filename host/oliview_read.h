@@ -97,6 +97,7 @@ struct OLIViewDoc {
   // (host/hostread.h); 0 when it was.
   int read_error = 0;
   bool quiet = false;  // warnings are neither counted nor shown (a measuring pass)
+  bool end_said = false;  // a symbol drawing's read cut short by the end of the program was said
   // Each distinct picture is decoded once however often it is referenced,
   // and only the copies it keeps (at most OLIV_MAX_KEPT_PICTURE_PIXELS each,
   // OLIV_MAX_KEPT_PICTURES_PIXELS together) stay until the document goes.
@@ -113,8 +114,10 @@ int OLIView_Read_File(const char* path, OLIViewDoc* doc);
 int OLIView_Read_Buffer(const char* data, std::size_t size, const char* name, OLIViewDoc* doc);
 // Reads a symbol drawing: "#OCM", the window line "x1 x2 y1 y2" (cm) and
 // drawing records as in a figure, up to "-1".  Null when unreadable (a
-// missing file without a warning, a damaged one with).
-std::shared_ptr<OLIViewGraphic> OLIView_Read_Symbol(const char* path);
+// missing file without a warning, a damaged one with); *read_error (when
+// given) then why the file was not read (as OLIViewDoc's read_error: EINTR
+// when the end of the program cut the read short), else 0.
+std::shared_ptr<OLIViewGraphic> OLIView_Read_Symbol(const char* path, int* read_error = nullptr);
 
 // Where warnings go: one UTF-8 line each; null restores standard error.
 typedef void (*OLIViewWarningSink)(const char* line);

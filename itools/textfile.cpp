@@ -529,13 +529,20 @@ static bool Closes_Name(FILE* file, int c, bool utf8) {
   return false;
 }
 
-int Read_Quoted_Name(FILE* file, char* buffer) {
+int Read_Quoted_Name(FILE* file, char* buffer, int* ended) {
+  int end = QUOTED_NAME_NOT_OPENED;
+  if (ended) *ended = end;
   if (!buffer) return 0;
   buffer[0] = '\0';
   if (!file) return 0;
   const int first = Skip_White_Space_Char(file);
-  const bool utf8 = first == Utf8_Left_Guillemet[0] && Next_Char(file) == Utf8_Left_Guillemet[1];
-  if (first != CP850_LEFT_GUILLEMET && !utf8) return 0;
+  int second = EOF;
+  const bool utf8 = first == Utf8_Left_Guillemet[0] && (second = Next_Char(file)) == Utf8_Left_Guillemet[1];
+  if (first != CP850_LEFT_GUILLEMET && !utf8) {
+    const bool cut = first == EOF || (first == Utf8_Left_Guillemet[0] && second == EOF);
+    if (ended && cut) *ended = QUOTED_NAME_FILE_ENDED;
+    return 0;
+  }
   // The name's bytes up to the closing guillemet, the end of its line or
   // of the file, but no more than the 100 characters of
   // Read_Quoted_String (the closing guillemet among them).  In UTF-8 a
@@ -543,7 +550,10 @@ int Read_Quoted_Name(FILE* file, char* buffer) {
   std::string bytes;
   for (int read = 0, open = 0;;) {
     const int c = Next_Line_Char(file);
-    if (c == EOF || c == '\n') break;
+    if (c == EOF || c == '\n') {
+      end = c == EOF ? QUOTED_NAME_FILE_ENDED : QUOTED_NAME_LINE_ENDED;
+      break;
+    }
     if (open > 0 && (c & 0xC0) == 0x80) {  // continues the character read last
       --open;
       bytes += static_cast<char>(c);
@@ -551,13 +561,18 @@ int Read_Quoted_Name(FILE* file, char* buffer) {
     }
     if (read == QUOTED_STRING_SIZE) {
       std::ungetc(c, file);
+      end = QUOTED_NAME_TOO_LONG;
       break;
     }
     ++read;
-    if (Closes_Name(file, c, utf8)) break;
+    if (Closes_Name(file, c, utf8)) {
+      end = QUOTED_NAME_CLOSED;
+      break;
+    }
     open = utf8 ? Continuations_Of(c) : 0;
     bytes += static_cast<char>(c);
   }
+  if (ended) *ended = end;
   if (!utf8) {  // as Read_Quoted_String keeps it
     const size_t n = std::min(bytes.size(), size_t(QUOTED_STRING_SIZE - 1));
     std::memcpy(buffer, bytes.data(), n);

@@ -145,8 +145,17 @@ int Write_Quoted_String(FILE* file, const char* text);
 // Read_Quoted_String, cut there).  Either name ends after 100 characters
 // at the most, as Read_Quoted_String's does; a character of a name in
 // UTF-8 is a byte with the continuation bytes it announces.  Its length,
-// or 0 when no guillemet of either kind opens it.
-int Read_Quoted_Name(FILE* file, char* buffer);
+// or 0 when no guillemet of either kind opens it; *ended (when given) says
+// what ended it (QUOTED_NAME_FILE_ENDED also where the file ends before
+// any guillemet opens it).
+int Read_Quoted_Name(FILE* file, char* buffer, int* ended = nullptr);
+enum {
+  QUOTED_NAME_NOT_OPENED,  // something else stands where it opens
+  QUOTED_NAME_FILE_ENDED,  // the file ends before its closing guillemet or its line's end
+  QUOTED_NAME_CLOSED,
+  QUOTED_NAME_LINE_ENDED,
+  QUOTED_NAME_TOO_LONG,    // cut after 100 characters
+};
 int Read_Delimited_String(FILE* file, char* buffer, int size, int opening, int closing);
 int Write_Delimited_String(FILE* file, const char* text, int opening, int closing);
 

@@ -350,13 +350,62 @@ int Get_NAD_Variant(void) { return Active_Record()->naVariant; }
 
 /* ---- the annex block of component data files ---- */
 
-int Read_ACTIV_NADNAME(FILE* file) {
-  char name[QUOTED_STRING_SIZE];
-  if (file && Find_Keyword_Line_Value("ACTIV_NADNAME", file, nullptr) && Read_Quoted_Name(file, name) >= 1)
-    return Activate_NAD_by_Name(name);
+static const char Section_Key[] = "ACTIV_NADNAME";
+
+// The line in which the file ends (1 the first; a line end ends the line
+// it stands in), and whether that line, ended by the file instead of a
+// line end, begins the section's key line: a file cut in it.
+static long Last_Line(FILE* file, bool* in_key) {
+  std::rewind(file);
+  const size_t key = sizeof Section_Key - 1;
+  long line = 1;
+  size_t at = 0;  // of the key's letters, those the last line begins with
+  bool key_so_far = true, ended_line = false, any = false;
+  for (int c; (c = std::getc(file)) != EOF;) {
+    if (ended_line) ++line, at = 0, key_so_far = true;
+    ended_line = c == '\n';
+    any = true;
+    if (ended_line) continue;
+    key_so_far = key_so_far && at < key && c == Section_Key[at];
+    ++at;
+  }
+  *in_key = any && !ended_line && key_so_far && at > 0;
+  return line;
+}
+
+int Read_NAD_Section(FILE* file, char* name, long* last_line) {
+  assert(name);
+  name[0] = '\0';
+  if (!file) return NAD_SECTION_NONE;
+  int found = NAD_SECTION_NAMED;
+  if (!Find_Keyword_Line_Value(Section_Key, file, nullptr)) {
+    found = NAD_SECTION_NONE;
+  } else {
+    int ended = QUOTED_NAME_NOT_OPENED;
+    Read_Quoted_Name(file, name, &ended);
+    if (ended == QUOTED_NAME_FILE_ENDED) found = NAD_SECTION_CUT;
+    if (ended != QUOTED_NAME_FILE_ENDED && ended != QUOTED_NAME_LINE_ENDED) Skip_Rest_Of_Line(file);
+  }
+  if (!last_line) return found;
+  bool in_key = false;
+  const long at = std::ftell(file);
+  const long line = Last_Line(file, &in_key);
+  std::fseek(file, at, SEEK_SET);
+  *last_line = line;
+  return found == NAD_SECTION_NONE && in_key ? NAD_SECTION_CUT : found;
+}
+
+int Activate_Data_File_NAD_Name(const char* name) {
+  if (name && name[0]) return Activate_NAD_by_Name(name);
   Scan_NAD_Registry();
   Replace_Active_Name(Germany_Name);
   return Activate_Data_File_NAD();
+}
+
+int Read_ACTIV_NADNAME(FILE* file) {
+  char name[QUOTED_STRING_SIZE];
+  Read_NAD_Section(file, name, nullptr);
+  return Activate_Data_File_NAD_Name(name);
 }
 
 int Write_ACTIV_NADNAME(FILE* file) {

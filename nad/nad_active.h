@@ -94,6 +94,22 @@ const char* Get_Active_NAD_Fault_Text(void);
 // Writing returns 0 when written, 1 on a write error.
 int Read_ACTIV_NADNAME(FILE* file);
 int Write_ACTIV_NADNAME(FILE* file);
+// The same section read, nothing activated: the name into name (100
+// bytes, QUOTED_STRING_SIZE; empty when none is read) and what was found:
+// NAD_SECTION_NAMED (also a name ended by its line, one cut after 100
+// letters, an empty one, or none where something else follows the key
+// line), NAD_SECTION_NONE (no key line), NAD_SECTION_CUT (the file ends in
+// the section: in its key line, before its name opens or inside it).
+// Only with last_line is the file's end looked at: *last_line is then the
+// line in which the file ends (1 the first), and a file cut in the key
+// line is told from one without it (NONE without last_line).  The file's
+// position is after the line that holds the name (or after what stands in
+// its place), where the text that follows the section begins.
+int Read_NAD_Section(FILE* file, char* name, long* last_line);
+enum { NAD_SECTION_NAMED, NAD_SECTION_NONE, NAD_SECTION_CUT };
+// Activates the annex of a name read from a data file as Read_ACTIV_NADNAME
+// does: an empty one (or null) is "Deutschland".
+int Activate_Data_File_NAD_Name(const char* name);
 int Write_Active_NAD_Name(FILE* file);
 
 // The selection sheet (button 8 of the button bar): the result of the

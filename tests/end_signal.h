@@ -19,11 +19,12 @@
 #include "host/hostreplace.h"
 
 // For the lifetime of the object the reads of the streams of
-// Host_Open_Regular_File (at most chunk bytes each, when chunk is given)
-// and the writes, syncs and closes of the temporaries of
-// Open_Replacing_File are counted from 1; before call at the program gets
-// SIGTERM.  With only_path the reads of that file alone are counted (found
-// by its inode), nothing else.  The signal must find the program catching
+// Host_Open_Regular_File and of Host_Digest_Regular_File (at most chunk
+// bytes each, when chunk is given) and the writes, syncs and closes of the
+// temporaries of Open_Replacing_File are counted from 1, and so are the
+// calls of a test's own stand-ins that call Count_Call; before call at the
+// program gets SIGTERM.  With only_path the reads of that file alone are
+// counted (found by its inode), and the stand-ins' calls, nothing else.  The signal must find the program catching
 // it: one that would end the program unasked fails the test, and the end
 // is then asked as the handler would ask it.
 class EndSignalAtCall {
@@ -37,16 +38,24 @@ class EndSignalAtCall {
     if (!only_path.empty() && stat(only_path.c_str(), &st) == 0) inode_ = st.st_ino;
     only_ = !only_path.empty();
     Set_Regular_File_Read_Call(Read);
+    Set_File_Digest_Read_Call(Read);
     if (!only_) Set_Replacing_File_Calls(Write, Sync, Close);
   }
   ~EndSignalAtCall() {
     Set_Regular_File_Read_Call(nullptr);
+    Set_File_Digest_Read_Call(nullptr);
     Set_Replacing_File_Calls(nullptr, nullptr, nullptr);
   }
   EndSignalAtCall(const EndSignalAtCall&) = delete;
   EndSignalAtCall& operator=(const EndSignalAtCall&) = delete;
   // Whether the signal was sent: a number beyond the calls made sends none.
   static bool Sent() { return calls_ >= at_; }
+  // A call of a test's own stand-in, counted as the calls above: whether
+  // the signal came right before it.
+  static bool Count_Call() {
+    Count();
+    return calls_ == at_;
+  }
 
  private:
   static void Count() {

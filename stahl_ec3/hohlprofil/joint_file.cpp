@@ -395,12 +395,22 @@ void Describe_Joint_Data_Refusal(char* text, int size) {
 
 /* ---- saving ---- */
 
+// What a save writes: the joint, then the active annex's name and the
+// text that followed the annex section of the file read.
+struct DataFileContents {
+  const JointRecord* joint;
+  const std::string* tail;
+};
+
 static int Write_Data_File(FILE* f, const void* data) {
-  const JointRecord* r = static_cast<const JointRecord*>(data);
-  return Write_Joint_Data(f, r) || Write_Active_NAD_Name(f) ? 1 : 0;
+  const DataFileContents* c = static_cast<const DataFileContents*>(data);
+  if (Write_Joint_Data(f, c->joint) || Write_Active_NAD_Name(f)) return 1;
+  const std::string* tail = c->tail;
+  return tail && !tail->empty() && std::fwrite(tail->data(), 1, tail->size(), f) != tail->size() ? 1 : 0;
 }
 
-int Save_Joint_Data_File(const char* path, const JointRecord* r) {
+int Save_Joint_Data_File(const char* path, const JointRecord* r, const std::string* tail) {
   if (!path || !r) return 1;
-  return Replace_File_Contents(path, Write_Data_File, r);
+  const DataFileContents contents = {r, tail};
+  return Replace_File_Contents(path, Write_Data_File, &contents);
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
 
@@ -64,6 +65,8 @@ void Describe_Joint_Data_Damage(char* text, int size);
 void Describe_Joint_Data_Refusal(char* text, int size);
 
 // Writes the joint block and the active annex name into a temporary file
-// in the folder of path and renames it over the old file.  0 saved; 1 when
-// anything failed, the old file then as it was.
-int Save_Joint_Data_File(const char* path, const JointRecord* joint);
+// in the folder of path, then the bytes of tail (when given: the text that
+// followed the annex section of the file read, kept as it was), and
+// renames it over the old file.  0 saved; 1 when anything failed, the old
+// file then as it was.
+int Save_Joint_Data_File(const char* path, const JointRecord* joint, const std::string* tail = nullptr);

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -115,7 +116,10 @@ TEST_F(DataExchange, AWriteThatFailsSaysTheDataCannotBeExportedAndLeavesNoFile) 
 }
 
 // The import of a damaged or too new file replaced the engineer's joint by
-// the default joint.
+// the default joint.  It is refused, and the box names the file and says
+// why, with the place where the file is damaged (the combinations' count
+// says 2, the second's name is missing: the last line holding anything,
+// line 60 of the example), as the data file's reader says it.
 TEST_F(DataExchange, AnExportFileThatCannotBeReadLeavesTheJointAndAnnexAsTheyWere) {
   Load_Rectangular_Example();
   const std::string before = Data_File_Text(&Joint_Data);
@@ -125,11 +129,15 @@ TEST_F(DataExchange, AnExportFileThatCannotBeReadLeavesTheJointAndAnnexAsTheyWer
     std::string text;
     std::vector<std::string> lines;
   } cases[] = {
-      {example.substr(0, example.find(" Zug~")), {box, "Die Eingabedaten bleiben unverändert."_cp}},
+      {example.substr(0, example.find(" Zug~")),
+       {box, "Die Datei", Export_File(),
+        "kann nicht gelesen werden (Datei beschädigt in Zeile 60, Block 11 (Lastkombinationen), Feld Name)."_cp,
+        "Die Eingabedaten bleiben unverändert."_cp}},
       {" 10" + example.substr(2),
        {"!! ACHTUNG !!\nDie Importdatei ist aktueller als die Programmversion\n"
         "Bitte fordern Sie eine neue Programmversion an.",
-        box, "Die Eingabedaten bleiben unverändert."_cp}},
+        box, "Die Datei", Export_File(), "ist aktueller als die Programmversion.",
+        "Die Eingabedaten bleiben unverändert."_cp}},
   };
   for (const auto& c : cases) {
     Message_Lines.clear();
@@ -137,5 +145,106 @@ TEST_F(DataExchange, AnExportFileThatCannotBeReadLeavesTheJointAndAnnexAsTheyWer
     Import_Joint_Data();
     EXPECT_EQ(Data_File_Text(&Joint_Data), before);
     EXPECT_EQ(Message_Lines, c.lines);
+  }
+}
+
+namespace {
+
+// The joint of the tube example with the German annex, into which the RHS
+// example exported with the standard's values is imported.
+class DataImport : public DataExchange {
+ protected:
+  void SetUp() override {
+    DataExchange::SetUp();
+    Load_Rectangular_Example();
+    Export_Joint_Data();
+    exported = Read_File_Bytes(Export_File());
+    ASSERT_NE(exported.find("\xAE" "EC-Standardparameter\xAF\n"), std::string::npos);
+    Empty_Joint_Data();
+    Copy_Example("KHPT", "KHPT");
+    ASSERT_EQ(Load_Input(), LOAD_INPUT_READ);
+    ASSERT_STREQ(Get_Active_NAD_Name(), "Deutschland");
+    before = Data_File_Text(&Joint_Data);
+  }
+  // The box of a refused import whose reason is why.
+  std::vector<std::string> Refused(const std::string& why) const {
+    return {"Die Daten können nicht gelesen werden!"_cp, "Die Datei", Export_File(), why,
+            "Die Eingabedaten bleiben unverändert."_cp};
+  }
+  // The line (1 the first) of the byte at offset at of text.
+  static long Line_Of(const std::string& text, size_t at) {
+    return 1 + long(std::count(text.begin(), text.begin() + long(at), '\n'));
+  }
+  void Expect_Unchanged() {
+    EXPECT_EQ(Data_File_Text(&Joint_Data), before);
+    EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");
+  }
+  std::string exported, before;
+};
+
+}  // namespace
+
+// An I/O error of a read from the fourth on (in the annex lines, or in the
+// joint block read again for them) took the joint with the current annex
+// "Deutschland" and said "Die Daten wurden erfolgreich importiert.".  At
+// every read, of 512 bytes each, the import is refused: the joint and the
+// annex stay, and the box says the I/O error and the line in which the
+// read that failed began (the line of its first byte).
+TEST_F(DataImport, AReadThatFailsAtAnyReadOfTheFileRefusesTheImportWithItsLine) {
+  int failing = 0;
+  for (int at = 1; at < 200; ++at) {
+    SCOPED_TRACE(at);
+    Message_Lines.clear();
+    off_t failed_at = -1;
+    {
+      ReadFault fault(Export_File(), [&](int call, off_t offset) {
+        if (call != at) return false;
+        failed_at = offset;
+        return true;
+      });
+      Import_Joint_Data();
+    }
+    if (failed_at < 0) {  // no read left to fail: imported
+      EXPECT_EQ(Message_Lines, std::vector<std::string>{"Die Daten wurden erfolgreich importiert."});
+      EXPECT_STREQ(Get_Active_NAD_Name(), "EC-Standardparameter");
+      break;
+    }
+    ++failing;
+    Expect_Unchanged();
+    EXPECT_EQ(Message_Lines, Refused("kann nicht gelesen werden (Ein-/Ausgabefehler in Zeile " +
+                                     std::to_string(Line_Of(exported, size_t(failed_at))) + ")."));
+  }
+  EXPECT_GT(failing, 4);
+}
+
+// An exchange file that ends in its annex lines (cut at any byte from the
+// end of its joint block to the closing guillemet of the annex's name)
+// took the joint with "Deutschland".  It is refused, the line in which the
+// file ends named (that of its last byte), and where: before the section
+// or in it.  Cut after the closing guillemet, the name is whole.
+TEST_F(DataImport, AFileThatEndsInItsAnnexLinesRefusesTheImport) {
+  const size_t key = exported.find("ACTIV_NADNAME");
+  ASSERT_NE(key, std::string::npos);
+  const size_t joint_end = key - 2;  // after the joint block's last line end
+  ASSERT_EQ(exported.substr(joint_end - 9, 11), " 0 0 0 0\n\n\n");
+  ASSERT_EQ(exported.back(), '\n');
+  for (size_t n = joint_end; n <= exported.size(); ++n) {
+    SCOPED_TRACE(n);
+    Message_Lines.clear();
+    Write_File_Bytes(Export_File(), exported.substr(0, n));
+    Import_Joint_Data();
+    if (n >= exported.size() - 1) {
+      EXPECT_EQ(Message_Lines, std::vector<std::string>{"Die Daten wurden erfolgreich importiert."});
+      EXPECT_STREQ(Get_Active_NAD_Name(), "EC-Standardparameter");
+      Empty_Joint_Data();
+      Copy_Example("KHPT", "KHPT");
+      ASSERT_EQ(Load_Input(), LOAD_INPUT_READ);
+      continue;
+    }
+    Expect_Unchanged();
+    const std::string where = n > key ? "im Abschnitt" : "vor dem Abschnitt";
+    EXPECT_EQ(Message_Lines, Refused("kann nicht gelesen werden (Datei endet in Zeile " +
+                                     std::to_string(Line_Of(exported, n - 1)) + " " + where +
+                                     " des Anwendungsdokuments ACTIV_NADNAME)."));
   }
 }

@@ -4,6 +4,9 @@
 // short by the end of the program, never as a file that cannot be read or
 // written, nothing is said to be read anew or proved later, and the run
 // ends as nothing done unless every file it had to write is in place.
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -56,17 +59,20 @@ class EndSignalRun : public ShellRun {
   // from the run's start, or with events from a first tick, which those
   // events (queued by events) follow.  check looks at a run's files: it
   // gets the call, whether the signal came and the run's exit status.
+  // With only_path the reads of that file alone are counted (as it is at
+  // the first tick), chunk bytes at most each (all that are asked: 0).
   std::vector<EndedRun> Signal_At_Each_Call(const std::function<void()>& start, const std::function<void()>& events,
-                                            const std::function<void(int, bool, int)>& check) {
+                                            const std::function<void(int, bool, int)>& check,
+                                            const std::string& only_path = "", size_t chunk = 0) {
     std::vector<EndedRun> runs;
     std::unique_ptr<EndSignalAtCall> signal;
     for (int at = 1; at < 1000; ++at) {
       start();
       if (events) {
-        At_Tick([&] { signal = std::make_unique<EndSignalAtCall>(at); });
+        At_Tick([&] { signal = std::make_unique<EndSignalAtCall>(at, only_path, chunk); });
         events();
       } else {
-        signal = std::make_unique<EndSignalAtCall>(at);
+        signal = std::make_unique<EndSignalAtCall>(at, only_path, chunk);
       }
       testing::internal::CaptureStderr();
       const int status = Run_Interactive_Shell();
@@ -175,6 +181,71 @@ TEST_F(EndSignalRun, AnEndSignalAtAnyMomentOfTheSaveIsSaidAsTheEndOfTheProgram) 
   EXPECT_GT(annex_cut, 0);  // every moment was met
   EXPECT_GT(broken_off, 0);
   EXPECT_GT(done, 0);
+}
+
+namespace {
+
+// The look at the data file before a save, counted with the reads of the
+// sweep; with Interrupted_Look the signal that comes right before it
+// interrupts it, as it may a look at a file on a network.
+bool Interrupted_Look = false;
+int Look_Counted(const char* path, struct stat* status) {
+  if (EndSignalAtCall::Count_Call() && Interrupted_Look) {
+    errno = EINTR;
+    return -1;
+  }
+  return stat(path, status);
+}
+
+}  // namespace
+
+// A SIGTERM while the save compared the data file with the one read at the
+// start (from the look at it to the end of its digest) made that read
+// fail: the save asked "Es kann nicht geprüft werden, ob die Eingabedatei
+// ... (Systemfehler 125). Soll sie ... überschrieben werden?", which no
+// one answers while the program ends, and its default no dropped the
+// edits typed in the window.  At every call of the check, with the look
+// interrupted by the signal or not, the check is finished and the data
+// file saved with the edit ("Lk 1" typed to "Lk 1x", written with '~' for
+// each blank up to 40 characters); the proof that follows is broken off
+// by the end and said so, and nothing is asked.
+TEST_F(EndSignalRun, AnEndSignalDuringTheSavesCheckForAChangeKeepsTheEditsTypedInTheWindow) {
+  const std::string example = Example_Bytes("RHSK_01.INP");
+  const std::string name = "\n Lk~1" + std::string(36, '~') + "\n";
+  ASSERT_NE(example.find(name), std::string::npos);
+  const std::string edited = Replaced(example, name, "\n Lk~1x" + std::string(35, '~') + "\n");
+  const std::vector<std::string> box = {"Die Eingabedaten wurden gespeichert.",
+                                        "Der Nachweis wurde abgebrochen, da das Programm beendet wird.",
+                                        "Druckliste und Plotdatei wurden nicht geschrieben."};
+  for (const bool interrupted : {false, true}) {
+    SCOPED_TRACE(interrupted ? "the look interrupted" : "the look done");
+    Interrupted_Look = interrupted;
+    const auto begin = [&] { Start_Component_Afresh(); };
+    const auto events = [] {
+      At_Tick([] { Set_Input_File_Stat_Call(Look_Counted); });
+      Click(kLoadsTab);
+      At_Tick([] {
+        Type_At_The_End_Of_The_First_Combination_Name();
+        Leave(true);
+      });
+    };
+    const auto check = [&](int at, bool sent, int status) {
+      Set_Input_File_Stat_Call(nullptr);
+      EXPECT_EQ(Read_File_Bytes(File("BAUT_03.INP")), edited) << at;
+      EXPECT_EQ(Exists("BAUT_03.OLI"), !sent) << at;  // proved only without the end
+      EXPECT_EQ(status, sent ? 0 : 1) << at;
+    };
+    const std::vector<EndedRun> runs = Signal_At_Each_Call(begin, events, check, File("BAUT_03.INP"), 256);
+    for (const EndedRun& r : runs) {
+      SCOPED_TRACE(r.at);
+      EXPECT_EQ(Without_First(r.lines, {Annex_Not_Read("Deutschland")}), box);
+    }
+    // Every call of the check was met: the look, a read for each 256
+    // bytes of the file and the one that finds its end (then the look at
+    // the file saved).
+    EXPECT_GE(runs.size(), 1 + (example.size() + 255) / 256 + 1);
+  }
+  Interrupted_Look = false;
 }
 
 // A SIGTERM while the preview's print list was read to be shown said "Die

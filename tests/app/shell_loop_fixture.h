@@ -172,6 +172,32 @@ class ShellRun : public ShellTest {
   ScopedEnv viewer_log_{"HOHLPROFIL_STAGELUX_LOG", folder.File("stagelux.log").c_str()};
 };
 
+// The screen point (dx, dy) from the corner of the first item of the type
+// that the pages show (with the int, when one is given); (-1, -1) for none.
+inline Point Item_Point(int type, const int* value, int dx, int dy) {
+  for (int slot = 0; slot < MAX_VIEW_AREAS; ++slot)
+    if (const ScrollableViewArea* a = View_Area_Record(slot))
+      for (const ViewAreaItem* it = a->first; it; it = it->next) {
+        if (it->type != type || (value && it->int_value != value)) continue;
+        int ox = 0, oy = 0, sx = 0, sy = 0;
+        Get_View_Area_Screen_Origin(slot, &ox, &oy);
+        Get_View_Area_Scroll_Position(slot, &sx, &sy);
+        return {ox - sx + it->x0 + dx, oy - sy + it->y0 + dy};
+      }
+  return {-1, -1};
+}
+
+// Types "x" at the end of the first combination's name on the loads page
+// and leaves it with Enter: the example's "Lk 1" becomes "Lk 1x".
+inline void Type_At_The_End_Of_The_First_Combination_Name() {
+  const Point name = Item_Point(VA_TEXT_FIELD, nullptr, 4, -4);
+  ASSERT_GE(name.x, 0);
+  Host_Push_Click(name.x, name.y);
+  Host_Push_Key(335);  // End
+  Host_Push_Keys("x");
+  Host_Push_Key(13);
+}
+
 // The identity of a file: a save through a temporary file gives it a new
 // one.
 inline ino_t Inode(const std::string& path) {

@@ -20,25 +20,6 @@ namespace shell_loop_pages_test {
 
 using namespace shell_loop;
 
-namespace {
-
-// The screen point (dx, dy) from the corner of the first item of the type
-// that the pages show (with the int, when one is given); (-1, -1) for none.
-Point Item_Point(int type, const int* value, int dx, int dy) {
-  for (int slot = 0; slot < MAX_VIEW_AREAS; ++slot)
-    if (const ScrollableViewArea* a = View_Area_Record(slot))
-      for (const ViewAreaItem* it = a->first; it; it = it->next) {
-        if (it->type != type || (value && it->int_value != value)) continue;
-        int ox = 0, oy = 0, sx = 0, sy = 0;
-        Get_View_Area_Screen_Origin(slot, &ox, &oy);
-        Get_View_Area_Scroll_Position(slot, &sx, &sy);
-        return {ox - sx + it->x0 + dx, oy - sy + it->y0 + dy};
-      }
-  return {-1, -1};
-}
-
-}  // namespace
-
 TEST_F(ShellRun, TheResultsAreComputedOnEntryToTheResultsPageOnly) {
   Start_Component();
   const double sentinel = 123.0;
@@ -119,12 +100,7 @@ TEST_F(ShellRun, TypingAtTheEndOfACombinationNameReadFromTheFileIsTaken) {
   Start_Component();
   Click(kLoadsTab);
   At_Tick([&] {
-    const Point name = Item_Point(VA_TEXT_FIELD, nullptr, 4, -4);
-    ASSERT_GE(name.x, 0);
-    Click(name);
-    Host_Push_Key(335);  // End
-    Host_Push_Keys("x");
-    Host_Push_Key(13);
+    Type_At_The_End_Of_The_First_Combination_Name();
     Leave(true);
   });
   EXPECT_EQ(Run_Interactive_Shell(), 1);

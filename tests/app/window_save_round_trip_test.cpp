@@ -345,6 +345,33 @@ TEST_F(WindowSave, AnAnnexThatIsNotInstalledIsSaidAndTheScriptSavesAllTheSame) {
   EXPECT_EQ(Read_File_Bytes(File("BAUT_03.INP")), example);
 }
 
+// The text after the annex section of a data file (a note of the user's,
+// a second annex section, which the reader passes over as it takes the
+// first) was dropped by a save without an edit.  It is written back as it
+// was, byte for byte, and the proof is the batch run's of the file; a text
+// of more than 1 MiB is not kept (the reference says so).
+TEST_F(WindowSave, TheTextAfterTheAnnexSectionIsWrittenBackAsItWas) {
+  const std::string example = Example_Bytes("RHSK_01.INP");
+  ASSERT_EQ(example.substr(example.size() - 14), "\xAE" "Deutschland\xAF\n");
+  const struct {
+    const char* what;
+    std::string tail;
+    bool kept;
+  } cases[] = {
+      {"a note", "Notiz: geprüft am 12.3.\n\n  eingerückt\r\nohne Zeilenende"_cp, true},
+      {"a second annex section", "\n\nACTIV_NADNAME\n\xAE" "EC-Standardparameter\xAF\n", true},
+      {"more than 1 MiB", std::string(1 << 20, 'x') + "\n", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const RoundTrip r = Open_And_Save(example + c.tail);
+    EXPECT_EQ(r.batch_status, 1);
+    EXPECT_EQ(r.window_status, 1);
+    EXPECT_EQ(r.saved, c.kept ? example + c.tail : example);
+    EXPECT_EQ(r.window_list, r.batch_list);
+  }
+}
+
 // A joint imported through the page's button ("Daten importieren") is
 // shown as it is imported, as one read from the data file: the page had
 // taken its members for members whose kind the user changed, and made

@@ -297,12 +297,12 @@ TEST(HostRegularFiles, AStreamKeepsTheDigestOfTheFileItsReaderTook) {
   }
   HostFileDigest digest = {0, -1};
   struct stat st;
-  ASSERT_EQ(Host_Digest_Regular_File(path.c_str(), &digest, &st), 0);
+  ASSERT_EQ(Host_Digest_Regular_File(path.c_str(), 7, &digest, &st), 0);
   EXPECT_EQ(digest.hash, 0x85944171F73967E8ULL);
   EXPECT_EQ(digest.length, 6);
   EXPECT_EQ(st.st_size, 6);
   Write_File_Bytes(path, "foobaz");  // the same size
-  ASSERT_EQ(Host_Digest_Regular_File(path.c_str(), &digest, &st), 0);
+  ASSERT_EQ(Host_Digest_Regular_File(path.c_str(), 7, &digest, &st), 0);
   EXPECT_NE(digest.hash, 0x85944171F73967E8ULL);
   EXPECT_EQ(digest.length, 6);
 
@@ -311,8 +311,55 @@ TEST(HostRegularFiles, AStreamKeepsTheDigestOfTheFileItsReaderTook) {
   EXPECT_EQ(Host_Read_File_Digest(file, &digest), EINVAL);  // none kept
   std::fclose(file);
   ASSERT_EQ(mkfifo(dir.File("pipe").c_str(), 0600), 0);
-  EXPECT_EQ(Host_Digest_Regular_File(dir.File("pipe").c_str(), &digest, &st), HOST_READ_PIPE);
-  EXPECT_EQ(Host_Digest_Regular_File(dir.File("fehlt").c_str(), &digest, &st), ENOENT);
+  EXPECT_EQ(Host_Digest_Regular_File(dir.File("pipe").c_str(), 7, &digest, &st), HOST_READ_PIPE);
+  EXPECT_EQ(Host_Digest_Regular_File(dir.File("fehlt").c_str(), 7, &digest, &st), ENOENT);
+}
+
+namespace {
+
+// Each read of a digest hands one byte, the first one after failing as
+// interrupted by a signal; the first read asks the end of the program.
+int Digest_Reads = 0;
+ssize_t Read_One_Byte_Interrupted_First(int fd, void* bytes, size_t) {
+  if (Digest_Reads++ == 0) {
+    Host_Request_End();
+    errno = EINTR;
+    return -1;
+  }
+  return read(fd, bytes, 1);
+}
+
+}  // namespace
+
+// The digest of a file by its name stopped at the end of the program
+// asked, as every long read does: the save's check that waited for it
+// then took the data file for one that cannot be checked.  It is read to
+// its end all the same, a read interrupted by the signal is read again,
+// and no more than the bytes asked are read (FNV-1a of "foo"
+// dcb27518fed9d577, of "foobar" 85944171f73967e8).
+TEST(HostRegularFiles, TheDigestOfAFileByItsNameIsFinishedWhenTheEndIsAsked) {
+  TempDir dir;
+  const std::string path = dir.File("Daten");
+  Write_File_Bytes(path, "foobar");
+  const struct {
+    long long most;
+    unsigned long long hash;
+    long long length;
+  } cases[] = {{7, 0x85944171F73967E8ULL, 6}, {6, 0x85944171F73967E8ULL, 6}, {3, 0xDCB27518FED9D577ULL, 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.most);
+    Digest_Reads = 0;
+    Set_File_Digest_Read_Call(Read_One_Byte_Interrupted_First);
+    HostFileDigest digest = {0, -1};
+    struct stat st;
+    EXPECT_EQ(Host_Digest_Regular_File(path.c_str(), c.most, &digest, &st), 0);
+    Set_File_Digest_Read_Call(nullptr);
+    EXPECT_TRUE(Host_End_Requested());
+    Host_Reset_Events();  // the end is no longer asked
+    EXPECT_EQ(digest.hash, c.hash);
+    EXPECT_EQ(digest.length, c.length);
+    EXPECT_EQ(st.st_size, 6);
+  }
 }
 
 TEST(HostFolderScan, DosWildcardsMatchWithoutRegardToCase) {

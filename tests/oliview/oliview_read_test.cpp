@@ -9,7 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "host/cp850.h"
+#include "host/hostevent.h"
 #include "host/hostolitable.h"
 #include "host/oliview_read.h"
 #include "oliview/oliview_testutil.h"
@@ -205,6 +208,39 @@ TEST(ViewerReader, SymbolDrawingsAndTheirWindow) {
   }
   OLIView_Set_Warning_Sink(nullptr);
   EXPECT_TRUE(Warnings().empty());
+}
+
+// The preview's PDF rendered while the program ends said of each of the
+// 7 points of its load convention "symbol drawing hohllasten_K.ocm not
+// found in the program folder", though the file is there: its read was
+// cut short by the end.  That is said once, as the end, and the drawing
+// is not taken for missing: rendered again it is drawn without a word.
+TEST(ViewerReader, ASymbolDrawingWhoseReadTheEndCutShortIsSaidAsTheEnd) {
+  TempDir dir;
+  mkdir(dir.File("FONT").c_str(), 0700);
+  Write_File_Bytes(dir.File("FONT/Endlich.ocm"), "#OCM\n0 1.2 1.2 0\n 1 0 0 1 1\n -1\n");
+  ScopedEnv exec("EXEC", dir.path().c_str());
+  const std::string list =
+      "#SHOWGRAFIC\n 0 1 0\n Ansicht\n 0 0 1\n Fuss\n-1\n0.000000 10.000000 0.000000 5.000000\n"
+      " 27 1.0 1.0 %FONT%\\Endlich.ocm\n 27 4.0 1.0 %FONT%\\Endlich.ocm\n 27 7.0 1.0 %FONT%\\Endlich.ocm\n -1\n";
+  for (const bool ending : {true, false}) {
+    SCOPED_TRACE(ending ? "the program ends" : "afterwards");
+    Warnings().clear();
+    OLIView_Set_Warning_Sink(Collect_Warning);
+    if (ending) Host_Request_End();
+    OLIViewDoc doc;
+    ASSERT_EQ(OLIView_Read_Buffer(list.data(), list.size(), "liste.OLI", &doc), 1);
+    OLIViewResult result;
+    EXPECT_EQ(OLIView_Write_PDF(&doc, dir.File("liste.pdf").c_str(), &result), 1);
+    Host_Reset_Events();  // the end is no longer asked
+    OLIView_Set_Warning_Sink(nullptr);
+    if (ending) {
+      EXPECT_EQ(Warnings(), std::vector<std::string>{
+                                "oliview: liste.OLI:8: symbol drawing Endlich.ocm not read to the end: the program ends"});
+    } else {
+      EXPECT_EQ(Warnings(), std::vector<std::string>{});
+    }
+  }
 }
 
 // The load convention of a KT joint names its braces as the joint drawing,
