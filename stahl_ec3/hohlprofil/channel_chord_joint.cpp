@@ -8,6 +8,7 @@
 
 #include "jovlib/olitext.h"
 #include "stahl_ec3/hohlprofil/chord_factors.h"
+#include "stahl_ec3/hohlprofil/chord_shear_area.h"
 #include "stahl_ec3/hohlprofil/effective_widths.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
 #include "stahl_ec3/hohlprofil/open_chord_frame.h"

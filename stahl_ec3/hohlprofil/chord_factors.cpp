@@ -1,6 +1,6 @@
-// Chord factors and formulas shared by the joint families: n, A_v, k_p,
-// k_n, k_m, U_0 (and its division by 0.9 above 355 N/mm²) and λ_ov with their
-// formula lines.
+// Chord factors and formulas shared by the joint families: n, Q_f, k_p,
+// k_n, k_m, U_0 (and its division by 0.9 above 355 N/mm²) and λ_ov with
+// their formula lines.
 #include "stahl_ec3/hohlprofil/chord_factors.h"
 
 #include <cassert>
@@ -22,8 +22,7 @@ static const double NOT_DETERMINABLE = RESULT_NOT_DETERMINABLE;
 
 static bool Is_Positive(double x) { return std::isfinite(x) && x > 0.0; }
 
-// The red line of a value that cannot be determined; returns the mark.
-static double Not_Determinable(OLIFile* file, const char* what) {
+double Chord_Value_Not_Determinable(OLIFile* file, const char* what) {
   if (file)
     Write_OLI_Text(file, "%s%s%s nicht ermittelbar%s  %s\n", OLI_Indent_Prefix, Get_OLI_Red_On(),
                    what, Get_OLI_Colour_Off(), Get_Failed_Marker());
@@ -205,7 +204,7 @@ static double Section_Chord_Factor_n(OLIFile* file, int level, const ChordStress
   double R[3];
   if (!Chord_Resistances(s, fy0, gM5, R)) {
     if (pressed) *pressed = NOT_DETERMINABLE;
-    return Not_Determinable(file, "Beiwert n");
+    return Chord_Value_Not_Determinable(file, "Beiwert n");
   }
   // Which chord face a moment compresses is not known, so the moment adds
   // its magnitude to the stress of the force: towards compression for a
@@ -313,163 +312,6 @@ FormulaNumber Format_Qu_Number(double Qu, const StressFunctionLine* line, double
   return number;
 }
 
-/* ---- A_v ---- */
-
-// The gap that reduces the shear area, 0 when none does.
-static double Shear_Area_Gap(const JointGeometryRecord* g) {
-  return g->jointType == JOINT_KN && !Is_Overlap_Gap(g->gap) ? g->gap : 0.0;
-}
-
-// α = [1/(1 + 4·g²/(3·t²))]^1/2 of {g, t}: the one formula of α and of its
-// line.
-static double Alpha_Of_Gap(const double* x, const void*) {
-  return std::sqrt(1.0 / (1.0 + 4.0 * x[0] * x[0] / (3.0 * x[1] * x[1])));
-}
-
-// α of the shear area for rectangular braces: the gap of a K or N joint
-// reduces the part of the chord face that carries shear.
-static double Shear_Area_Alpha(const JointGeometryRecord* g, double t, bool* determinable) {
-  const double gap = Shear_Area_Gap(g);
-  *determinable = true;
-  if (gap == 0.0) return 1.0;
-  if (!Is_Positive(t)) {
-    *determinable = false;
-    return 0.0;
-  }
-  const double x[2] = {gap, t};
-  return Alpha_Of_Gap(x, nullptr);
-}
-
-// ",  α = [1/(1+4·g²/(3·t²))]^1/2 = [1/(1+4·g²/(3·t²))]^1/2 = α" with the
-// numbers of g and the wall thickness t (symbol t_0 or t_f) in the second,
-// as many of their decimals as α needs to recompute, and α with as many
-// as the shear area A_v = c0 + c1·α before it needs.
-
-// The decimals α needs, three at least, for A_v = c0 + c1·α to come out
-// as printed with its one decimal: the shear area is linear in α with the
-// chord's dimensions (exact input) for c0 and c1.
-static int Shear_Area_Alpha_Decimals(double alpha, double c0, double c1) {
-  const LinearFormula line = {c0, c1};
-  const FormulaUse area = {Linear_Formula_Value, &line, 1};
-  FormulaNumber a = {alpha, 3, {}};
-  Format_Used_Number(&a, &area, 1);
-  return a.decimals;
-}
-
-static void Print_Shear_Area_Alpha(OLIFile* file, const char* t_index, double gap, double t,
-                                   double alpha, double c0, double c1) {
-  const char* dot = OLI_Mult_Dot;
-  FormulaNumber x[2] = {{gap, 2, {}}, {t, 2, {}}}, result = {alpha, Shear_Area_Alpha_Decimals(alpha, c0, c1), {}};
-  Format_Formula_Numbers(x, 2, &result, Alpha_Of_Gap, nullptr);
-  Write_OLI_Text(file,
-                 ",  " OLI_ALPHA " = [1/(1+4%sg²/(3%st╬\\%s╬r²))]╬/1/2╬r = [1/(1+4%s%s²/(3%s%s²))]╬/1/2╬r"
-                 " = %s"_cp,
-                 dot, dot, t_index, dot, x[0].text, dot, x[1].text, result.text);
-}
-
-double Calc_Channel_Inner_Width(const ProfileRecord* chord) {
-  assert(chord);
-  return Get_Member_Width(chord, 0, 0) - 2.0 * (chord->t_fo + (chord->rolled ? chord->r : 0.0));
-}
-
-void Write_Channel_Inner_Width(OLIFile* file, double b0s) {
-  Write_OLI_Text(file, "  mit b╬\\0╬r* = b╬\\0╬r-2%s(t╬\\f╬r+r) = %.1lf mm"_cp, OLI_Mult_Dot, b0s);
-}
-
-// A_v of an I-section chord as rest + α·flange.  EN 1993-1-8 Table 7.21
-// writes A0 - (2 - α)·b0·t_f + (t_w + 2r)·t_f for equal flanges: both
-// flanges leave the area, α of the flange the braces stand on (the top
-// one, b_fo × t_fo) comes back, and the web goes on through half of each
-// flange's thickness with its root radii.  With unequal flanges each
-// counts as it is: A0 - (1 - α)·b_fo·t_fo - b_fu·t_fu + (t_w + 2r)·(t_fo +
-// t_fu)/2, which is the table's form again when they are equal.  A bottom
-// flange without width or thickness takes the top one's, as the section's
-// dimensions are completed.
-struct IShearArea {
-  double rest, flange;
-  bool equal;  // flanges alike: the table's own formula prints
-};
-
-static IShearArea Get_I_Shear_Area(const ProfileRecord* c) {
-  const double r = c->rolled ? c->r : 0.0;
-  const double b_fu = c->b_fu > 0.0 ? c->b_fu : c->b_fo, t_fu = c->t_fu > 0.0 ? c->t_fu : c->t_fo;
-  IShearArea s;
-  s.flange = c->b_fo * c->t_fo;
-  s.equal = b_fu == c->b_fo && t_fu == c->t_fo;
-  s.rest = s.equal ? c->A - 2.0 * s.flange + (c->t_w + 2.0 * r) * c->t_fo
-                   : c->A - s.flange - b_fu * t_fu + (c->t_w + 2.0 * r) * (c->t_fo + t_fu) / 2.0;
-  return s;
-}
-
-// The line of A_v of an I-section chord: the table's formula, or with
-// unequal flanges each flange with its own width and thickness.
-static void Print_I_Shear_Area(OLIFile* file, const IShearArea* s, bool rhs_braces, double Av) {
-  if (!file) return;  // every combination of a proof computes A_v, most without a print list
-  const char* dot = OLI_Mult_Dot;
-  Write_OLI_Text(file, "%sSchubfläche A╬\\v╬r = A╬\\0╬r-"_cp, OLI_Indent_Prefix);
-  if (s->equal)
-    Write_OLI_Text(file, "%s%sb╬\\0╬r%st╬\\f╬r+(t╬\\w╬r+2%sr)%st╬\\f╬r"_cp,
-                   rhs_braces ? "(2-" OLI_ALPHA ")"_cp : "2", dot, dot, dot, dot);
-  else
-    Write_OLI_Text(file,
-                   "%s%sb╬\\fo╬r%st╬\\fo╬r-b╬\\fu╬r%st╬\\fu╬r+(t╬\\w╬r+2%sr)%s(t╬\\fo╬r+t╬\\fu╬r)/2"_cp,
-                   rhs_braces ? "(1-" OLI_ALPHA ")"_cp : "", rhs_braces ? dot : "", dot, dot, dot, dot);
-  Write_OLI_Text(file, " = %.1lf mm²"_cp, Av);
-}
-
-double Calc_Chord_Shear_Area(const JointGeometryRecord* g, OLIFile* file) {
-  if (!g || (g->braceKind != MEMBER_CHS && g->braceKind != MEMBER_RHS)) return 0.0;
-  const ProfileRecord* c = &g->chord;
-  const bool rhs_braces = g->braceKind == MEMBER_RHS;
-  const char* dot = OLI_Mult_Dot;
-  bool determinable = true;
-  double alpha = 0.0, Av;
-  if (Is_Profile_Type_of_Family(PROFILE_FAMILY_I, c->type)) {
-    if (rhs_braces) alpha = Shear_Area_Alpha(g, c->t_fo, &determinable);
-    const IShearArea s = Get_I_Shear_Area(c);
-    Av = s.rest + alpha * s.flange;
-    if (!determinable || !std::isfinite(Av)) return Not_Determinable(file, "Schubfläche A╬\\v╬r"_cp);
-    Print_I_Shear_Area(file, &s, rhs_braces, Av);
-    if (rhs_braces) Print_Shear_Area_Alpha(file, "f", Shear_Area_Gap(g), c->t_fo, alpha, s.rest, s.flange);
-  } else if (c->type == PROFILE_RHS) {
-    if (rhs_braces) alpha = Shear_Area_Alpha(g, c->t_w, &determinable);
-    Av = (2.0 * c->h + alpha * c->b_fo) * c->t_w;
-    if (!determinable || !std::isfinite(Av)) return Not_Determinable(file, "Schubfläche A╬\\v╬r"_cp);
-    if (file) {  // every combination of a proof computes this, most without a print list
-      Write_OLI_Text(file, "%sSchubfläche A╬\\v╬r = %s2%sh╬\\0╬r"_cp, OLI_Indent_Prefix,
-                     rhs_braces ? "(" : "", dot);
-      if (rhs_braces) Write_OLI_Text(file, "+" OLI_ALPHA "%sb╬\\0╬r)"_cp, dot);
-      Write_OLI_Text(file, "%st╬\\0╬r = %.1lf mm²"_cp, dot, Av);
-      if (rhs_braces)
-        Print_Shear_Area_Alpha(file, "0", Shear_Area_Gap(g), c->t_w, alpha, 2.0 * c->h * c->t_w, c->b_fo * c->t_w);
-    }
-  } else if (c->type == PROFILE_CHS) {
-    Av = 2.0 * c->A / M_PI;
-    if (!std::isfinite(Av)) return Not_Determinable(file, "Schubfläche A╬\\v╬r"_cp);
-    Write_OLI_Text(file, "%sSchubfläche A╬\\v╬r = 2%sA╬\\0╬r/" JOINT_PI " = %.1lf mm²"_cp,
-                   OLI_Indent_Prefix, dot, Av);
-  } else if (Is_Profile_Type_of_Family(PROFILE_FAMILY_CHANNEL, c->type)) {
-    if (rhs_braces) alpha = Shear_Area_Alpha(g, c->t_w, &determinable);
-    const double b0_star = Calc_Channel_Inner_Width(c);
-    Av = rhs_braces ? c->A - (1.0 - alpha) * b0_star * c->t_w : c->A - b0_star * c->t_w;
-    if (!determinable || !std::isfinite(Av)) return Not_Determinable(file, "Schubfläche A╬\\v╬r"_cp);
-    Write_OLI_Text(file, "%sSchubfläche A╬\\v╬r = A╬\\0╬r-"_cp, OLI_Indent_Prefix);
-    if (rhs_braces) Write_OLI_Text(file, "(1-" OLI_ALPHA ")%s"_cp, dot);
-    Write_OLI_Text(file, "b╬\\0╬r*%st╬\\0╬r = %.1lf mm²"_cp, dot, Av);
-    if (rhs_braces)
-      Print_Shear_Area_Alpha(file, "0", Shear_Area_Gap(g), c->t_w, alpha, c->A - b0_star * c->t_w, b0_star * c->t_w);
-  } else {
-    return 0.0;
-  }
-  Write_OLI_Text(file, "\n");
-  if (Av < 0.0) {
-    if (Av < -0.1)
-      Write_OLI_Text(file, "%sA╬\\v╬r < 0  " CT_ARROW "  A╬\\v╬r = 0\n"_cp, OLI_Indent_Prefix);
-    Av = 0.0;
-  }
-  return Av;
-}
-
 /* ---- k_p and k_n ---- */
 
 // The note that a chord factor k_p or k_n is held to 1, or to 0 in red.
@@ -557,202 +399,6 @@ static void Print_Stress_Ratio(OLIFile* file, const char* ratio, const char* ind
                  index, moment, x[0].text);
 }
 
-static bool Same_Prestress_Term(const PrestressTerm* a, const PrestressTerm* b) {
-  return a->brace == b->brace && a->sign == b->sign && a->N == b->N && a->cosine == b->cosine;
-}
-
-// 2 when the second half of the terms repeats the first (the mirrored
-// braces of a DY or DK joint, the second plane of a spatial joint), which
-// the line then prints once, times 2; else 1.
-static int Prestress_Repeats(const PrestressTerm* terms, int count) {
-  if (count < 2 || count % 2) return 1;
-  for (int i = 0; i < count / 2; ++i)
-    if (!Same_Prestress_Term(&terms[i], &terms[count / 2 + i])) return 1;
-  return 2;
-}
-
-// The terms of one end's part of a prestress line, kN: N0, then each
-// printed term's force and cosine; the sense (+1 where D adds to N0, -1
-// where it comes off, 0 where the end's force is N_p as it is).
-struct PrestressLine {
-  const PrestressTerm* terms;
-  int count;
-  double factor, sense;
-};
-
-// N_p of the printed numbers of one end: N0 and, where the end's force
-// takes the components, each printed term's force and cosine, D formed as
-// the check forms it of its terms.
-static double End_Prestress(const double* printed, const PrestressLine* line) {
-  if (line->sense == 0.0) return printed[0];
-  PrestressTerm shown[JOINT_CHORD_BRACE_TERMS];
-  for (int i = 0; i < line->count; ++i) {
-    shown[i] = line->terms[i];
-    shown[i].N = printed[1 + 2 * i];
-    shown[i].cosine = printed[2 + 2 * i];
-  }
-  return printed[0] + line->sense * line->factor * Sum_Prestress_Terms(shown, line->count);
-}
-
-// The numbers a line of N_p prints, the ends it takes one after the other.
-struct PrestressEnds {
-  int count;  // 1, or 2 where both ends print (the smaller holds)
-  PrestressLine end[2];
-};
-
-// How many numbers an end's part of the line prints.
-static int End_Numbers(const PrestressLine* line) { return line->sense == 0.0 ? 1 : 1 + 2 * line->count; }
-
-// N_p of the printed numbers of the ends (the smaller of two): the one
-// formula of the line's result.
-static double Chord_Prestress_Np(const double* printed, const void* data) {
-  const PrestressEnds* ends = static_cast<const PrestressEnds*>(data);
-  double Np = End_Prestress(printed, &ends->end[0]);
-  if (ends->count == 2) Np = std::fmin(Np, End_Prestress(printed + End_Numbers(&ends->end[0]), &ends->end[1]));
-  return Np;
-}
-
-// "N_1,Ed·cos(θ_1)-N_2,Ed·cos(θ_2)" of the shown terms.
-static void Print_Prestress_Symbols(OLIFile* file, const PrestressTerm* terms, int shown) {
-  for (int i = 0; i < shown; ++i) {
-    const char* op = terms[i].sign < 0.0 ? "-" : i ? "+" : "";
-    Write_OLI_Text(file, "%sN╬\\%d,Ed╬r%scos(" OLI_THETA "╬\\%d╬r)"_cp, op, terms[i].brace, OLI_Mult_Dot,
-                   terms[i].brace);
-  }
-}
-
-// The same in numbers, numbers[2i] the force and numbers[2i+1] the cosine
-// of term i: "-150.00·0.7071-(-80.00)·0.8660".
-static void Print_Prestress_Numbers(OLIFile* file, const PrestressTerm* terms, int shown,
-                                    const FormulaNumber* numbers) {
-  for (int i = 0; i < shown; ++i) {
-    const char* op = terms[i].sign < 0.0 ? "-" : i ? "+" : "";
-    // A negative force after a sign stands in brackets: -(-150.00).
-    const bool bracket = *op && numbers[2 * i].text[0] == '-';
-    Write_OLI_Text(file, bracket ? "%s(%s)%s%s" : "%s%s%s%s", op, numbers[2 * i].text, OLI_Mult_Dot,
-                   numbers[2 * i + 1].text);
-  }
-}
-
-// One end's part of the line in symbols, "N0l,Ed+(N1,Ed·cos(θ1)-...)",
-// its force named by index ("0", "0l" or "0r").
-static void Print_End_Prestress_Symbols(OLIFile* file, const PrestressLine* line, const char* index) {
-  Write_OLI_Text(file, "N╬\\%s,Ed╬r"_cp, index);
-  if (line->sense == 0.0) return;
-  const char* twice = line->factor == 2.0 ? "2" : "";
-  Write_OLI_Text(file, "%c%s%s(", line->sense > 0.0 ? '+' : '-', twice, *twice ? OLI_Mult_Dot : "");
-  Print_Prestress_Symbols(file, line->terms, line->count);
-  Write_OLI_Text(file, ")");
-}
-
-// The same in numbers, numbers[0] the end's force.
-static void Print_End_Prestress_Numbers(OLIFile* file, const PrestressLine* line, const FormulaNumber* numbers) {
-  Write_OLI_Text(file, "%s", numbers[0].text);
-  if (line->sense == 0.0) return;
-  const char* twice = line->factor == 2.0 ? "2" : "";
-  Write_OLI_Text(file, "%c%s%s(", line->sense > 0.0 ? '+' : '-', twice, *twice ? OLI_Mult_Dot : "");
-  Print_Prestress_Numbers(file, line->terms, line->count, &numbers[1]);
-  Write_OLI_Text(file, ")");
-}
-
-void Print_Chord_Prestress(OLIFile* file, const ChordNodeRecord* node, double Np) {
-  if (!file) return;
-  assert(node && node->braceTerms >= 1 && node->braceTerms <= JOINT_CHORD_BRACE_TERMS);
-  const int factor = Prestress_Repeats(node->terms, node->braceTerms);
-  const int shown = node->braceTerms / factor;
-  // Components below a thousandth of a newton (a brace at 90°) count as
-  // none: the line then takes the governing end, as where they cancel.
-  const double D = std::fabs(node->D) < 0.001 ? 0.0 : node->D;
-  // Each end's line: the left end adds the components where they make the
-  // right end the less compressed (D > 0), the right end takes them off
-  // where they make the left end so.
-  const PrestressLine left = {node->terms, shown, double(factor), D > 0.0 ? 1.0 : 0.0};
-  const PrestressLine right = {node->terms, shown, double(factor), D < 0.0 ? -1.0 : 0.0};
-  const double N0[2] = {node->section[CHORD_LEFT_END].N, node->section[CHORD_RIGHT_END].N};
-  const double Np_end[2] = {D > 0.0 ? N0[0] + D : N0[0], D < 0.0 ? N0[1] - D : N0[1]};
-  // Both ends print where loads out of equilibrium give them apart as the
-  // line prints them; else the end the components reach, with them, so
-  // that the line shows every brace it leaves out; where they cancel, the
-  // governing end with them.
-  char a[FORMULA_TEXT_SIZE], b[FORMULA_TEXT_SIZE];
-  std::snprintf(a, sizeof a, "%.2lf", Np_end[0] * 0.001);
-  std::snprintf(b, sizeof b, "%.2lf", Np_end[1] * 0.001);
-  const int governing = Get_Governing_End_Section(node);
-  PrestressEnds ends{};
-  int from[2];
-  if (std::strcmp(a, b) != 0) {
-    ends.count = 2, ends.end[0] = left, ends.end[1] = right;
-    from[0] = CHORD_LEFT_END, from[1] = CHORD_RIGHT_END;
-  } else {
-    ends.count = 1;
-    from[0] = D > 0.0 ? CHORD_LEFT_END : D < 0.0 ? CHORD_RIGHT_END : governing;
-    ends.end[0] = from[0] == CHORD_RIGHT_END ? right : left;
-    if (D == 0.0) ends.end[0].sense = -1.0;  // the terms that cancel
-  }
-  FormulaNumber numbers[2 * (1 + 2 * JOINT_CHORD_BRACE_TERMS)], result = {Np * 0.001, 1, {}};
-  int count = 0;
-  for (int k = 0; k < ends.count; ++k) {
-    numbers[count++] = {N0[from[k]] * 0.001, 2, {}};
-    if (ends.end[k].sense == 0.0) continue;
-    for (int i = 0; i < shown; ++i) {
-      numbers[count++] = {node->terms[i].N * 0.001, 2, {}};
-      numbers[count++] = {node->terms[i].cosine, 4, {}};
-    }
-  }
-  Format_Formula_Numbers(numbers, count, &result, Chord_Prestress_Np, &ends);
-  // An end alone that is the governing one is the design forces' N0,Ed.
-  const char* index[2];
-  for (int k = 0; k < ends.count; ++k)
-    index[k] = ends.count == 1 && from[k] == governing ? "0" : from[k] == CHORD_LEFT_END ? "0l" : "0r";
-  Write_OLI_Text(file, "%sGurt-Vorspannkraft N╬\\p╬r = %s"_cp, OLI_Indent_Prefix, ends.count == 2 ? "min(" : "");
-  for (int k = 0; k < ends.count; ++k) {
-    if (k) Write_OLI_Text(file, "; ");
-    Print_End_Prestress_Symbols(file, &ends.end[k], index[k]);
-  }
-  Write_OLI_Text(file, "%s = %s", ends.count == 2 ? ")" : "", ends.count == 2 ? "min(" : "");
-  const FormulaNumber* x = numbers;
-  for (int k = 0; k < ends.count; ++k) {
-    if (k) Write_OLI_Text(file, "; ");
-    Print_End_Prestress_Numbers(file, &ends.end[k], x);
-    x += End_Numbers(&ends.end[k]);
-  }
-  Write_OLI_Text(file, "%s = %s kN  " CT_ARROW "  "_cp, ends.count == 2 ? ")" : "", result.text);
-}
-
-// H = -D of the printed numbers, D formed as the check forms it.
-static double Brace_Resultant_H(const double* printed, const void* data) {
-  const PrestressLine* line = static_cast<const PrestressLine*>(data);
-  PrestressTerm shown[JOINT_CHORD_BRACE_TERMS];
-  for (int i = 0; i < line->count; ++i) {
-    shown[i] = line->terms[i];
-    shown[i].N = printed[2 * i];
-    shown[i].cosine = printed[2 * i + 1];
-  }
-  return -line->factor * Sum_Prestress_Terms(shown, line->count);
-}
-
-FormulaNumber Print_Brace_Resultant(OLIFile* file, const PrestressTerm* terms, int count, double H) {
-  assert(count >= 1 && count <= JOINT_CHORD_BRACE_TERMS);
-  const int factor = Prestress_Repeats(terms, count);
-  const int shown = count / factor;
-  const PrestressLine line = {terms, shown, double(factor), -1.0};
-  FormulaNumber numbers[2 * JOINT_CHORD_BRACE_TERMS], result = {H * 0.001, 2, {}};
-  for (int i = 0; i < shown; ++i) {
-    numbers[2 * i] = {terms[i].N * 0.001, 2, {}};
-    numbers[2 * i + 1] = {terms[i].cosine, 4, {}};
-  }
-  Format_Formula_Numbers(numbers, 2 * shown, &result, Brace_Resultant_H, &line);
-  if (!file) return result;
-  const char* twice = factor == 2 ? "2" : "";
-  const char* dot = factor == 2 ? OLI_Mult_Dot : "";
-  Write_OLI_Text(file, "H = -%s%s(", twice, dot);
-  Print_Prestress_Symbols(file, terms, shown);
-  Write_OLI_Text(file, ") = -%s%s(", twice, dot);
-  Print_Prestress_Numbers(file, terms, shown, numbers);
-  Write_OLI_Text(file, ") = %s kN", result.text);
-  return result;
-}
-
 // k_p = 1 - 0.3·n_p·(1 + n_p), before it is held between 0 and 1: the one
 // formula of the factor and of its line.
 static double Chord_Prestress_Factor_kp(const double* x, const void*) { return 1.0 - 0.3 * (x[0] * (1.0 + x[0])); }
@@ -771,28 +417,18 @@ double Get_Printed_Chord_Factor(double factor, unsigned recomputing) {
   return Get_Printed_Value(&number);
 }
 
-ChordPrestress Get_Row_Chord_Prestress(const JointResultRecord* row, char* end) {
-  assert(end);
-  const ChordNodeRecord* node = Get_Row_Chord_Node(row);
-  ChordPrestress p = Get_Chord_Prestress(node);
-  if (std::fabs(p.Np) < 10.0) p.Np = 0.0;  // a chord force below 10 N counts as none
-  // The moment is named by its end where it is not the design forces' M0,Ed.
-  *end = p.M == Get_Chord_Design_Forces(node).M ? 0 : p.momentEnd == CHORD_RIGHT_END ? 'r' : 'l';
-  return p;
-}
-
 double Calc_Chord_Factor_kp(OLIFile* file, int level, double Np, double M0, char end, double A0,
                             double Wel0, double fy0, double gM5, unsigned recomputing) {
   assert(end == 0 || end == 'l' || end == 'r');
   const ChordStress stress_section = {Np, M0, 0.0, A0, Wel0, 0.0, false, nullptr, -1, true};
   double sigma;
   if (!Chord_Compression(&stress_section, &sigma))
-    return Not_Determinable(file, "Beiwert k╬\\p╬r"_cp);
+    return Chord_Value_Not_Determinable(file, "Beiwert k╬\\p╬r"_cp);
   if (sigma <= 0.001) {
     if (file && level >= 1) Write_OLI_Text(file, "Beiwert k╬\\p╬r = 1\n"_cp);
     return 1.0;
   }
-  if (!Is_Positive(fy0) || !Is_Positive(gM5)) return Not_Determinable(file, "Beiwert k╬\\p╬r"_cp);
+  if (!Is_Positive(fy0) || !Is_Positive(gM5)) return Chord_Value_Not_Determinable(file, "Beiwert k╬\\p╬r"_cp);
   const double stress[3] = {sigma, fy0, gM5};
   const double np = Chord_Stress_Ratio(stress, nullptr);
   const double kp = Chord_Prestress_Factor_kp(&np, nullptr);
@@ -821,13 +457,13 @@ double Calc_Chord_Factor_kn(OLIFile* file, int level, const ChordStress* s, doub
   assert(s);
   double sigma;
   if (!Chord_Compression(s, &sigma))
-    return Not_Determinable(file, "Beiwert k╬\\n╬r"_cp);
+    return Chord_Value_Not_Determinable(file, "Beiwert k╬\\n╬r"_cp);
   if (sigma <= 0.001) {
     if (file && level >= 1) Write_OLI_Text(file, "%sBeiwert k╬\\n╬r = 1\n"_cp, OLI_Indent_Prefix);
     return 1.0;
   }
   if (!Is_Positive(fy0) || !Is_Positive(gM5) || !Is_Positive(beta))
-    return Not_Determinable(file, "Beiwert k╬\\n╬r"_cp);
+    return Chord_Value_Not_Determinable(file, "Beiwert k╬\\n╬r"_cp);
   const double stress[3] = {sigma, fy0, gM5};
   const double n = Chord_Stress_Ratio(stress, nullptr);
   const double factors[2] = {n, beta};
@@ -860,12 +496,12 @@ double Calc_Plate_Factor_km(OLIFile* file, int level, const ChordStress* s, doub
   assert(s);
   double sigma;
   if (!Chord_Compression(s, &sigma))
-    return Not_Determinable(file, "Beiwert k╬\\m╬r"_cp);
+    return Chord_Value_Not_Determinable(file, "Beiwert k╬\\m╬r"_cp);
   if (!(sigma > 0.001)) {
     if (file && level >= 1) Write_OLI_Text(file, "%sBeiwert k╬\\m╬r = 1\n"_cp, OLI_Indent_Prefix);
     return 1.0;
   }
-  if (!Is_Positive(fy0) || !Is_Positive(gM5)) return Not_Determinable(file, "Beiwert k╬\\m╬r"_cp);
+  if (!Is_Positive(fy0) || !Is_Positive(gM5)) return Chord_Value_Not_Determinable(file, "Beiwert k╬\\m╬r"_cp);
   const double stress[3] = {sigma, fy0, gM5};
   const double n = Chord_Stress_Ratio(stress, nullptr);
   const double km = Plate_Chord_Factor_km(&n, nullptr);
@@ -915,7 +551,7 @@ double Calc_Chord_Utilisation_U0(OLIFile* file, int level, const ChordStress* s,
   assert(s);
   double R[3];
   if (!std::isfinite(exponent) || !Chord_Resistances(s, fy0, gM5, R))
-    return Not_Determinable(file, "Gurtausnutzung U╬\\0╬r"_cp);
+    return Chord_Value_Not_Determinable(file, "Gurtausnutzung U╬\\0╬r"_cp);
   const bool with_exponent = exponent > 0.001, across = s->Mz != 0.0;
   // A term without its force needs no resistance, which may be absent.
   const ChordUtilisation terms = {s->N != 0.0, s->M != 0.0 || across, across, s->round,
@@ -993,7 +629,7 @@ double Calc_Overlap_Ratio(const JointGeometryRecord* g, OLIFile* file, const For
   const double q = -g->gap;
   const double h = Get_Member_Height(&brace->profile, g->plateOrientation, brace->turned);
   const double s = std::sin(brace->angle * M_PI / 180.0);
-  if (!Is_Positive(h) || !(s > 1e-6)) return Not_Determinable(file, "Überlappungsverhältnis " OLI_LAMBDA_BAR "╬\\ov╬r"_cp);
+  if (!Is_Positive(h) || !(s > 1e-6)) return Chord_Value_Not_Determinable(file, "Überlappungsverhältnis " OLI_LAMBDA_BAR "╬\\ov╬r"_cp);
   const double p = h / s;
   const double qp[2] = {q, p};
   const double lambda = Overlap_Ratio_Lambda(qp, nullptr);

@@ -1,7 +1,7 @@
 // Chord factors and formulas that every joint family shares (EN 1993-1-8
-// chapter 7): the chord stress ratio n, the chord shear area A_v, the chord
-// factors k_p (circular chords), k_n and k_m (rectangular chords), the chord
-// utilisation U_0 and the overlap ratio λ_ov.  Each returns its value and,
+// chapter 7): the chord stress ratio n and the stress function Q_f, the
+// chord factors k_p (circular chords), k_n and k_m (rectangular chords),
+// the chord utilisation U_0 and the overlap ratio λ_ov.  Each returns its value and,
 // given an open print list, writes its formula line with the numbers.
 //
 // Forces in N, moments in Nmm, lengths in mm, stresses in N/mm²; forces
@@ -23,6 +23,10 @@
 #include "jovlib/olipara.h"
 #include "stahl_ec3/hohlprofil/chord_node.h"
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
+
+// The red line "<what> nicht ermittelbar" with the failure marker of a
+// value that cannot be determined; returns the mark -1.
+double Chord_Value_Not_Determinable(OLIFile* file, const char* what);
 
 // The forces of the chord section a chord factor takes, with the section
 // values its stress or resistance needs.  M is the moment in the joint's
@@ -109,43 +113,6 @@ FormulaNumber Format_Qu_Number(double Qu, const StressFunctionLine* line, double
 // it beside Q_f as printed (rest: that Q_f times unit).
 double Get_Printed_Stress_Function(double n, double C1, unsigned recomputing);
 int Get_Qu_Decimals(double Qu, double rest, int decimals);
-// A_v of the chord (Tables 7.12 and 7.22), never negative; 0 for braces
-// that are no hollow sections and for chords without a shear area.  Prints
-// whenever a print list is given.
-double Calc_Chord_Shear_Area(const JointGeometryRecord* geometry, OLIFile* file);
-// b0* of a channel chord: its depth b0 less its flanges and their fillets,
-// b0 - 2(t_f + r) (r of a rolled section only), the web that carries the
-// braces.  One quantity for the range of validity, the shear area and
-// b_eff, printed by each in the one form Write_Channel_Inner_Width gives.
-double Calc_Channel_Inner_Width(const ProfileRecord* chord);
-// "  mit b0* = b0-2·(t_f+r) = 154.0 mm" after a line that takes b0*, in the
-// symbols of the channel's dimensions as its echo prints them.
-void Write_Channel_Inner_Width(OLIFile* file, double b0s);
-// N_p,Ed and the moment of σ_p,Ed of the row's node (Get_Chord_Prestress),
-// a force below 10 N taken as none; *end gets the moment's end, 'l' or
-// 'r', where it is not the design forces' M0,Ed, else 0.
-ChordPrestress Get_Row_Chord_Prestress(const JointResultRecord* row, char* end);
-// "Gurt-Vorspannkraft N_p = N_0,Ed+(N_1,Ed·cos(θ_1)-N_2,Ed·cos(θ_2)) =
-// -1600.00+(530.00·0.5000-(-530.00)·0.5000) = N_p kN  →  " of the node's
-// N_p as the check takes it (Np): an end's force, with the terms of D
-// added (the left end) or taken off (the right end) where they reach it,
-// the forces as the load table holds them, the signs in the formula;
-// terms whose second half repeats the first (the mirrored braces of a DY
-// or DK joint, the second plane of a spatial joint) print once,
-// "2·(...)".  The end is the one the components reach (where they cancel,
-// the governing one), named N0,Ed where it is the design forces' end,
-// else N0l,Ed or N0r,Ed; where loads out of equilibrium give the two ends
-// apart as printed, both print, "N_p = min(N0l,Ed+(...); N0r,Ed) =
-// min(...; ...)".  The numbers
-// print with the decimals that make the line recompute.  The caller's k_p
-// line follows on it.
-void Print_Chord_Prestress(OLIFile* file, const ChordNodeRecord* node, double Np);
-// "H = -(N_1,Ed·cos(θ_1)-N_2,Ed·cos(θ_2)) = -((-141.42)·0.7071-141.42·0.7071)
-// = 200.00 kN" of the braces' resultant along the chord, H = -D of the
-// count terms (printed once, "-2·(...)", where their second half repeats
-// the first), the numbers with the decimals that make the line recompute.
-// Returns H in kN as the line prints it; prints nothing without a file.
-FormulaNumber Print_Brace_Resultant(OLIFile* file, const PrestressTerm* terms, int count, double H);
 // k_p of Table 7.2 from the chord force N_p the caller chose and the
 // moment M0 of its end, between 0 and 1: σ_p,Ed = -N_p/A0 + |M0|/W_el,0
 // (EN 1993-1-8 1.5 leaves the braces' components out of it, and the

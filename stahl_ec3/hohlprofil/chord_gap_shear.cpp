@@ -13,6 +13,7 @@
 #include "jovlib/olitext.h"
 #include "stahl_ec3/hohlprofil/chord_factors.h"
 #include "stahl_ec3/hohlprofil/chord_node.h"
+#include "stahl_ec3/hohlprofil/chord_shear_area.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
 
 static const char* const SHEAR_CHECK = "Nachweis Schubversagen des Gurtstabs";

@@ -10,6 +10,7 @@
 #include "jovlib/formula_numbers.h"
 #include "jovlib/olitext.h"
 #include "stahl_ec3/hohlprofil/chord_factors.h"
+#include "stahl_ec3/hohlprofil/chord_prestress.h"
 #include "stahl_ec3/hohlprofil/chs_open_braces_intern.h"
 #include "stahl_ec3/hohlprofil/chs_validity.h"
 #include "stahl_ec3/hohlprofil/design_forces.h"

@@ -12,6 +12,7 @@
 #include "jovlib/olitext.h"
 #include "stahl_ec3/hohlprofil/chord_gap_shear.h"
 #include "stahl_ec3/hohlprofil/chord_node.h"
+#include "stahl_ec3/hohlprofil/chord_prestress.h"
 #include "stahl_ec3/hohlprofil/joint_load_values.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
 #include "stahl_ec3/profil.h"

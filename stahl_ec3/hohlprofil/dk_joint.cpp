@@ -10,6 +10,7 @@
 #include "jovlib/formula_numbers.h"
 #include "jovlib/olitext.h"
 #include "stahl_ec3/hohlprofil/chord_factors.h"
+#include "stahl_ec3/hohlprofil/chord_shear_area.h"
 #include "stahl_ec3/hohlprofil/design_forces.h"
 #include "stahl_ec3/hohlprofil/joint_check_lines.h"
 #include "stahl_ec3/hohlprofil/joint_reduction.h"

@@ -9,6 +9,7 @@
 #include "jovlib/olifmt.h"
 #include "jovlib/olitext.h"
 #include "stahl_ec3/hohlprofil/chord_factors.h"
+#include "stahl_ec3/hohlprofil/chord_shear_area.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
 
 // n/d of two widths, thicknesses or strengths; 0 when one of them is not

@@ -9,6 +9,7 @@
 #include "jovlib/utilisation.h"
 #include "stahl_ec3/ct_class.h"
 #include "stahl_ec3/hohlprofil/chord_factors.h"
+#include "stahl_ec3/hohlprofil/chord_shear_area.h"
 #include "stahl_ec3/hohlprofil/design_forces.h"
 #include "stahl_ec3/hohlprofil/joint_check_lines.h"
 #include "stahl_ec3/hohlprofil/joint_reduction.h"

@@ -13,6 +13,7 @@
 #include "stahl_ec3/ct_symbols.h"
 #include "stahl_ec3/hohlprofil/chord_factors.h"
 #include "stahl_ec3/hohlprofil/chord_gap_shear.h"
+#include "stahl_ec3/hohlprofil/chord_shear_area.h"
 #include "stahl_ec3/hohlprofil/design_forces.h"
 #include "stahl_ec3/hohlprofil/joint_beta.h"
 #include "stahl_ec3/hohlprofil/joint_check_lines.h"

@@ -9,6 +9,7 @@
 #include "joint_fixture.h"
 #include "joint_lines.h"
 #include "stahl_ec3/hohlprofil/chord_factors.h"
+#include "stahl_ec3/hohlprofil/chord_shear_area.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 
 #include "joint_fixture.h"
 #include "stahl_ec3/hohlprofil/chord_gap_shear.h"
+#include "stahl_ec3/hohlprofil/chord_prestress.h"
 #include "stahl_ec3/hohlprofil/design_forces.h"
 
 namespace {
