@@ -76,21 +76,30 @@ static GapSectionLine Gap_Section_Numbers(const GapForce* f, int m, double scale
   return {kt && (m == 1 || m == 2) ? 2 : 1, double(f->planes), {1.0, from_left ? 1.0 : -1.0}};
 }
 
-// The section's force of its numbers: the one formula of the section and
-// of its printed line.
-static double Gap_Section_Force(const double* x, const void* data) {
-  const GapSectionLine* line = static_cast<const GapSectionLine*>(data);
-  double N = x[0];
-  for (int t = 0; t < line->terms; ++t) N += line->sign[t] * line->planes * x[1 + 2 * t] * Cos_Degrees(x[2 + 2 * t]);
+// N = end + Σ sign_t·m·N_t·cos θ_t of a section's terms: the one formula
+// of the section and of its printed line.
+static double Gap_Section_Sum(double end, const GapSectionLine* line, const double* force, const double* cosine) {
+  double N = end;
+  for (int t = 0; t < line->terms; ++t) N += line->sign[t] * line->planes * force[t] * cosine[t];
   return N;
 }
 
-void Form_Gap_Force_Sections(GapForce* f) {
-  assert(f && (f->count == 2 || f->count == 4));
+// The same of a section's printed numbers.
+static double Gap_Section_Force(const double* x, const void* data) {
+  const GapSectionLine* line = static_cast<const GapSectionLine*>(data);
+  const double force[2] = {x[1], x[3]};
+  const double cosine[2] = {Cos_Degrees(x[2]), line->terms > 1 ? Cos_Degrees(x[4]) : 0.0};
+  return Gap_Section_Sum(x[0], line, force, cosine);
+}
+
+void Form_Gap_Force_Sections(GapForce* f, const double cosine[3]) {
+  assert(f && (f->count == 2 || f->count == 4) && cosine);
   for (int m = 0; m < f->count; ++m) {
     double x[5];
     const GapSectionLine line = Gap_Section_Numbers(f, m, 1.0, x);
-    f->section[m] = Gap_Section_Force(x, &line);
+    const int a = m < f->count / 2 ? 0 : 1;
+    const double force[2] = {f->brace[a], f->brace[2]}, c[2] = {cosine[a], cosine[2]};
+    f->section[m] = Gap_Section_Sum(f->end[a], &line, force, c);
   }
   f->N = f->section[0];
   for (int k = 1; k < f->count; ++k)

@@ -18,8 +18,10 @@ bool Has_Gap_Middle_Brace(const JointGeometryRecord* g);
 void Print_Gap_Shear(OLIFile* file, const GapShear* shear);
 
 // The chord's axial force in the gap of a K or N joint (GapForce): its
-// sections and N of a force whose numbers up to them are set.
-void Form_Gap_Force_Sections(GapForce* force);
+// sections and N of a force whose numbers up to them are set, with the
+// cosines of the braces' angles as Cos_Degrees gives them (brace 3's read
+// only with four sections).
+void Form_Gap_Force_Sections(GapForce* force, const double cosine[3]);
 // "Normalkraft N0,gap,Ed = max(|N0l,Ed+N1,Ed·cos(θ1)|, ...) =
 // max(|804.26-600.00·cos(45.00°)|, ...) = max(|380.00|, ...) = 380.00 kN"
 // as a line: the formula, its terms in numbers (kN) and each section, so

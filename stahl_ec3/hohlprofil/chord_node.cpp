@@ -15,18 +15,27 @@
 #include "stahl_ec3/hohlprofil/chord_gap_shear.h"
 #include "stahl_ec3/profil.h"
 
-int Get_Chord_Brace_Terms(const JointGeometryRecord* g, const double N[JOINT_BRACES],
-                          PrestressTerm terms[JOINT_CHORD_BRACE_TERMS]) {
-  assert(g && N && terms);
+// The position of entered brace e: braces exchanged for the check stand in
+// each other's positions and are given back as entered.
+static int Entered_Position(const JointGeometryRecord* g, int e) { return g->bracesExchanged && e < 2 ? 1 - e : e; }
+
+// The pattern of the terms of D of the joint of geometry g into the frame:
+// each term's brace number, sign and cosine, and which of the load row's
+// brace forces it takes.
+static void Form_Term_Pattern(const JointGeometryRecord* g, ChordNodeFrame* fr) {
   int n = 0;
-  // Entered brace e stands in position p: braces exchanged for the check
-  // are given back as entered.
-  auto add = [&](int e, double sign) {
-    assert(n < JOINT_CHORD_BRACE_TERMS);
-    const int p = g->bracesExchanged && e < 2 ? 1 - e : e;
-    terms[n++] = {Get_Printed_Brace_Number(g, p), sign, N[p], Cos_Degrees(g->braces[p].angle)};
-  };
   const int count = Get_Braces_In_Use(g);
+  // Each entered brace's number and cosine once.
+  PrestressTerm brace[JOINT_BRACES];
+  for (int e = 0; e < count; ++e)
+    brace[e] = {Get_Printed_Brace_Number(g, Entered_Position(g, e)), 0.0, 0.0,
+                Cos_Degrees(g->braces[Entered_Position(g, e)].angle)};
+  auto add = [&](int e, double sign) {
+    assert(n < JOINT_CHORD_BRACE_TERMS && e < count);
+    fr->term[n] = brace[e];
+    fr->term[n].sign = sign;
+    fr->termForce[n++] = Entered_Position(g, e);
+  };
   switch (g->jointType) {
     case JOINT_RE:
       break;
@@ -48,7 +57,24 @@ int Get_Chord_Brace_Terms(const JointGeometryRecord* g, const double N[JOINT_BRA
       break;
     }
   }
-  return n;
+  fr->termCount = n;
+}
+
+// The terms of D of the frame with the brace forces N.
+static int Frame_Terms(const ChordNodeFrame* fr, const double N[JOINT_BRACES], PrestressTerm terms[JOINT_CHORD_BRACE_TERMS]) {
+  for (int t = 0; t < fr->termCount; ++t) {
+    terms[t] = fr->term[t];
+    terms[t].N = N[fr->termForce[t]];
+  }
+  return fr->termCount;
+}
+
+int Get_Chord_Brace_Terms(const JointGeometryRecord* g, const double N[JOINT_BRACES],
+                          PrestressTerm terms[JOINT_CHORD_BRACE_TERMS]) {
+  assert(g && N && terms);
+  ChordNodeFrame fr;
+  Form_Term_Pattern(g, &fr);
+  return Frame_Terms(&fr, N, terms);
 }
 
 double Sum_Prestress_Terms(const PrestressTerm* terms, int count) {
@@ -76,31 +102,44 @@ static double Eccentricity_Lever(const JointRecord* joint, const JointGeometryRe
   return whole->eccentricity;
 }
 
+// The eccentricity moment of the frame whose terms of D sum to D, into *m;
+// the terms are copied into it only where it is present, which its line
+// prints.
+static void Frame_Eccentricity_Moment(const ChordNodeFrame* fr, const PrestressTerm* terms, double D,
+                                      EccentricityMoment* m) {
+  // Field by field: the terms are set only as far as count goes, and most
+  // joints have no moment to form at all.
+  m->present = false;
+  m->count = 0;
+  m->H = m->phi = m->in_plane = m->across = 0.0;
+  m->e = fr->e;
+  if (m->e == 0.0) return;
+  m->H = -D;
+  if (!(std::fabs(m->H) > 0.001)) return;  // the braces' components cancel
+  m->count = fr->termCount;
+  for (int k = 0; k < fr->termCount; ++k) m->terms[k] = terms[k];
+  const double He = m->H * m->e;
+  if (fr->spatial) {
+    m->phi = fr->phi;
+    m->in_plane = He * fr->halfCos;
+    // A K joint's second plane mirrors the first: their parts across cancel.
+    m->across = fr->momentAcross ? He * fr->halfSin : 0.0;
+  } else {
+    m->in_plane = He;
+  }
+  m->present = true;
+}
+
 EccentricityMoment Calc_Eccentricity_Moment(const JointRecord* joint, const JointGeometryRecord* whole,
                                             const LoadCaseRow* load) {
   assert(joint && whole && load);
-  // Field by field: the terms are set only as far as count goes, and most
-  // joints have no moment to form at all.
-  EccentricityMoment m;
-  m.present = false;
-  m.count = 0;
-  m.H = m.phi = m.in_plane = m.across = 0.0;
-  m.e = Eccentricity_Lever(joint, whole);
-  if (m.e == 0.0) return m;
+  ChordNodeFrame fr;
+  Form_Chord_Node_Frame(joint, whole, &fr);
   const double N[JOINT_BRACES] = {load->N1, load->N2, load->N3};
-  m.count = Get_Chord_Brace_Terms(whole, N, m.terms);
-  m.H = -Sum_Prestress_Terms(m.terms, m.count);
-  if (!(std::fabs(m.H) > 0.001)) return m;  // the braces' components cancel
-  const double He = m.H * m.e;
-  if (whole->spatial) {
-    m.phi = whole->spatialAngle;
-    m.in_plane = He * Cos_Degrees(m.phi / 2.0);
-    // A K joint's second plane mirrors the first: their parts across cancel.
-    m.across = whole->jointType == JOINT_KT ? He * Sin_Degrees(m.phi / 2.0) : 0.0;
-  } else {
-    m.in_plane = He;
-  }
-  m.present = true;
+  PrestressTerm terms[JOINT_CHORD_BRACE_TERMS];
+  const int count = Frame_Terms(&fr, N, terms);
+  EccentricityMoment m;
+  Frame_Eccentricity_Moment(&fr, terms, Sum_Prestress_Terms(terms, count), &m);
   return m;
 }
 
@@ -154,26 +193,7 @@ GapShearAreas Get_Gap_Shear_Areas(const JointGeometryRecord* g) {
 
 /* ---- stresses ---- */
 
-// The section values of the chord that its sections' stresses take, formed
-// once for a node: the area, the elastic moduli of the fibre a positive
-// and a negative moment compresses about the axis the joint bends the
-// chord about, and the one across the joint's plane; 0 where a section
-// value is missing (its term then does not count; the data check refuses
-// such a chord before any load combination).
-//   A hollow or I-section chord bends about its strong axis: a positive
-// moment compresses its top, the face under the braces, z_s from the
-// centroid, a negative one its bottom, h - z_s from it, W = I_y/z_s or
-// I_y/(h - z_s); the two differ where the flanges do (a welded I with a
-// narrow top flange).  A channel chord carries its braces on its web and
-// bends about the axis parallel to it: a positive moment compresses the
-// web's back, e = -y_s from the centroid, a negative one the flange tips,
-// b - e from it, W = I_z/e or I_z/(b - e).  W_z = I_z/(-y_s) of the walls
-// across the joint's plane.
-struct ChordModuli {
-  double A, W_pos, W_neg, Wz;
-  bool round;  // a tube: its two moments act as one
-};
-
+// The chord's moduli of the frame (ChordModuli).
 static double Modulus(double I, double fibre) { return fibre > 0.0 ? I / fibre : 0.0; }
 
 static ChordModuli Chord_Moduli(const ProfileRecord* chord) {
@@ -214,17 +234,17 @@ static FibreStresses Section_Fibres(const ChordModuli* m, const ChordSectionForc
 // middle): two sections stressed alike are a tie, whichever moduli their
 // moments' signs take.
 static bool Exceeds(double a, double b) {
+  const double d = a - b;
+  if (!(d > 0.0)) return false;  // most comparisons end here
   const double fa = std::fabs(a), fb = std::fabs(b);
   const double size = fa > fb ? fa : fb;
-  return a - b > 1e-9 * (size > 1.0 ? size : 1.0);
+  return d > 1e-9 * (size > 1.0 ? size : 1.0);
 }
 
 // Of the sections from..to-1 the one whose stress (the fibre its moments
 // compress) is the smallest, the most compressed, or where every one is in
-// tension the largest; the first on a tie.
-static int Most_Stressed_Section(const FibreStresses* f, int from, int to) {
-  bool tension = true;
-  for (int k = from; k < to; ++k) tension = tension && f[k].pressed > -0.001;
+// tension (tension set) the largest; the first on a tie.
+static int Most_Stressed_Section(const FibreStresses* f, int from, int to, bool tension) {
   int best = from;
   for (int k = from + 1; k < to; ++k)
     if (tension ? Exceeds(f[k].pressed, f[best].pressed) : Exceeds(f[best].pressed, f[k].pressed)) best = k;
@@ -239,14 +259,20 @@ double Sum_Gap_Moment_Terms(const GapMomentTerms* t) {
   return M;
 }
 
+// The end section s between the braces is taken from: from the left past
+// brace 1 (and brace 3), from the right past brace 2 (and back past brace
+// 3, which leans like brace 1).
+static int Get_Gap_Section_End(const ChordNodeRecord* node, int s) {
+  const int k = s - CHORD_INNER;
+  return (node->fourInner ? k < 2 : k == 0) ? CHORD_LEFT_END : CHORD_RIGHT_END;
+}
+
 GapMomentTerms Get_Gap_Moment_Terms(const ChordNodeRecord* node, int s, bool across) {
   assert(node && s >= CHORD_INNER && s < node->count);
-  // From the left past brace 1 (and brace 3), from the right past brace 2
-  // (and back past brace 3, which leans like brace 1).
   const int k = s - CHORD_INNER;
-  const bool from_left = node->fourInner ? k < 2 : k == 0;
   GapMomentTerms t{};
-  t.end = from_left ? CHORD_LEFT_END : CHORD_RIGHT_END;
+  t.end = Get_Gap_Section_End(node, s);
+  const bool from_left = t.end == CHORD_LEFT_END;
   t.across = across;
   const ChordSectionForces& end = node->section[t.end];
   t.endM = across ? end.Mz : end.M;
@@ -343,44 +369,82 @@ void Print_Gap_Moment(OLIFile* file, const ChordNodeRecord* node, int s, bool ac
   Write_OLI_Text(file, " = %s kNm  (%s)\n", result.text, Get_Chord_Node_Section_Name(node, s));
 }
 
+/* ---- the frame and the node of a combination ---- */
+
+void Form_Chord_Node_Frame(const JointRecord* joint, const JointGeometryRecord* whole, ChordNodeFrame* fr) {
+  assert(joint && whole && fr);
+  fr->whole = whole;
+  Form_Term_Pattern(whole, fr);
+  // The lever of the braces' moments about the chord's axis and how they
+  // reach the joint's plane: a spatial joint's planes stand at φ/2 to it.
+  fr->e = Eccentricity_Lever(joint, whole);
+  fr->spatial = whole->spatial != 0;
+  fr->phi = fr->halfCos = fr->halfSin = 0.0;
+  fr->momentAcross = fr->spatial && whole->jointType == JOINT_KT;
+  if (fr->spatial) {
+    fr->phi = whole->spatialAngle;
+    fr->halfCos = Cos_Degrees(fr->phi / 2.0);
+    if (fr->momentAcross) fr->halfSin = Sin_Degrees(fr->phi / 2.0);
+  }
+  fr->planes = whole->jointType == JOINT_DK || (whole->spatial && whole->jointType == JOINT_KN) ? 2 : 1;
+  fr->inFactor = 1.0;
+  fr->acrossFactor = fr->nodePhi = 0.0;
+  if (whole->spatial && whole->jointType != JOINT_DK) {
+    fr->nodePhi = whole->spatialAngle;
+    const double c = Cos_Degrees(whole->spatialAngle / 2.0), sn = Sin_Degrees(whole->spatialAngle / 2.0);
+    const bool kt = whole->jointType == JOINT_KT;
+    fr->inFactor = kt ? c : 2.0 * c;
+    fr->acrossFactor = kt ? sn : 0.0;
+  }
+  // The gap's sections and the angles of the braces they pass, entered
+  // brace k in position p of the geometry.
+  fr->gapKind = !Has_Gap_Section(whole)                          ? CHORD_GAP_NONE
+                : whole->jointType == JOINT_DK                   ? CHORD_GAP_DK
+                : whole->spatial                                 ? CHORD_GAP_SPATIAL
+                                                                 : CHORD_GAP_PLANE;
+  fr->kt = Has_Gap_Middle_Brace(whole);
+  for (int k = 0; k < JOINT_BRACES; ++k) fr->angle[k] = fr->sine[k] = fr->cosine[k] = 0.0;
+  if (fr->gapKind != CHORD_GAP_NONE)
+    for (int k = 0; k < (fr->kt ? 3 : 2); ++k) {
+      fr->angle[k] = whole->braces[Entered_Position(whole, k)].angle;
+      fr->sine[k] = Sin_Degrees(fr->angle[k]);
+      fr->cosine[k] = Cos_Degrees(fr->angle[k]);
+    }
+  fr->moduli = Chord_Moduli(&joint->geometry.chord);
+}
+
 // The gap's axial force and shear as the K joint's checks of the gap take
-// them, from the load row and the entered braces of `whole`.
-static void Form_Gap_Statics(const JointGeometryRecord* whole, const LoadCaseRow* load, ChordNodeRecord* node) {
-  const bool kt = Has_Gap_Middle_Brace(whole);
+// them, from the load row and the frame's entered braces.
+static void Form_Gap_Statics(const ChordNodeFrame* fr, const LoadCaseRow* load, ChordNodeRecord* node) {
   GapForce* f = &node->gapForce;
-  f->count = kt ? 4 : 2;
-  f->planes = node->planes;
+  *f = GapForce{};
+  f->count = fr->kt ? 4 : 2;
+  f->planes = fr->planes;
   f->end[0] = load->N0l, f->end[1] = load->N0r;
   const double N[JOINT_BRACES] = {load->N1, load->N2, load->N3};
-  double sine[JOINT_BRACES] = {0.0, 0.0, 0.0};
-  // Entered brace k stands in position p of the geometry.
-  for (int k = 0; k < (kt ? 3 : 2); ++k) {
-    f->brace[k] = N[k];
-    f->angle[k] = whole->braces[whole->bracesExchanged && k < 2 ? 1 - k : k].angle;
-    sine[k] = Sin_Degrees(f->angle[k]);
-  }
-  Form_Gap_Force_Sections(f);
-  node->gapShear = Form_Gap_Shear(load->V0l, load->V0r, f->brace, sine, kt);
+  for (int k = 0; k < (fr->kt ? 3 : 2); ++k) f->brace[k] = N[k], f->angle[k] = fr->angle[k];
+  Form_Gap_Force_Sections(f, fr->cosine);
+  node->gapShear = Form_Gap_Shear(load->V0l, load->V0r, f->brace, fr->sine, fr->kt);
   assert(node->gapShear.count == f->count);
 }
 
 // The sections between the braces of a joint with a gap section: their
 // axial forces and shears as the gap's checks form them, their moments
 // from the end each is taken from.
-static void Form_Inner_Sections(const JointGeometryRecord* whole, const LoadCaseRow* load, ChordNodeRecord* node) {
-  Form_Gap_Statics(whole, load, node);
+static void Form_Inner_Sections(const ChordNodeFrame* fr, const LoadCaseRow* load, ChordNodeRecord* node) {
+  Form_Gap_Statics(fr, load, node);
   ChordSectionForces* inner = &node->section[CHORD_INNER];
   const GapForce& f = node->gapForce;
   const GapShear& v = node->gapShear;
-  if (whole->spatial && whole->jointType != JOINT_DK) {
+  if (fr->gapKind == CHORD_GAP_SPATIAL) {
     // The chord carries the braces of both planes: its shear lies in the
     // bisector, and across it where a KT joint's one plane leans out of it.
-    const SpatialGapSection s = Calc_Spatial_Gap_Section(whole, load);
+    const SpatialGapSection s = Calc_Spatial_Gap_Section(fr->whole, load);
     for (int k = 0; k < 2; ++k) inner[k] = {s.N[k], 0.0, 0.0, s.Vz[k], s.Vy[k]};
     node->count = CHORD_INNER + 2;
     node->gapSection = {s.N_gap, 0.0, 0.0, s.Vz_gap, s.Vy_gap};
     node->gapV = s.V_gap;
-  } else if (whole->jointType == JOINT_DK) {
+  } else if (fr->gapKind == CHORD_GAP_DK) {
     // The mirrored braces' shears across the chord cancel: the chord keeps
     // its ends' shears between the faces' braces.
     inner[0] = {f.section[0], 0.0, 0.0, load->V0l, 0.0};
@@ -397,6 +461,11 @@ static void Form_Inner_Sections(const JointGeometryRecord* whole, const LoadCase
     node->gapV = v.V;
   }
   for (int s = CHORD_INNER; s < node->count; ++s) {
+    if (node->e == 0.0) {  // no lever: each section keeps the moments of the end it is taken from
+      const ChordSectionForces& end = node->section[Get_Gap_Section_End(node, s)];
+      node->section[s].M = end.M, node->section[s].Mz = end.Mz;
+      continue;
+    }
     GapMomentTerms t = Get_Gap_Moment_Terms(node, s, false);
     node->section[s].M = Sum_Gap_Moment_Terms(&t);
     if (node->acrossFactor == 0.0) continue;
@@ -405,28 +474,24 @@ static void Form_Inner_Sections(const JointGeometryRecord* whole, const LoadCase
   }
 }
 
-void Form_Chord_Node(const JointRecord* joint, const JointGeometryRecord* whole, const LoadCaseRow* load,
-                     ChordNodeRecord* node, EccentricityMoment* m) {
-  assert(joint && whole && load && node && m);
-  *m = Calc_Eccentricity_Moment(joint, whole, load);
-  *node = ChordNodeRecord{};
+void Form_Chord_Node_Of_Frame(const ChordNodeFrame* fr, const LoadCaseRow* load, ChordNodeRecord* node,
+                              EccentricityMoment* m) {
+  assert(fr && load && node && m);
+  // Field by field: the sections and terms beyond their counts are never
+  // read, and the record is formed for every combination.
+  node->fourInner = 0;
+  node->gapSection = ChordSectionForces{};
+  node->gapV = 0.0;
+  node->gapForce.count = node->gapShear.count = 0;
   const double N[JOINT_BRACES] = {load->N1, load->N2, load->N3};
-  node->braceTerms = Get_Chord_Brace_Terms(whole, N, node->terms);
+  node->braceTerms = Frame_Terms(fr, N, node->terms);
   node->D = Sum_Prestress_Terms(node->terms, node->braceTerms);
-  node->planes = whole->jointType == JOINT_DK || (whole->spatial && whole->jointType == JOINT_KN) ? 2 : 1;
+  Frame_Eccentricity_Moment(fr, node->terms, node->D, m);
+  node->planes = fr->planes;
   node->ownM[0] = load->M0l, node->ownM[1] = load->M0r;
-  // The lever of the braces' moments about the chord's axis and how they
-  // reach the joint's plane: a spatial joint's planes stand at φ/2 to it.
   node->e = m->e;
   node->H = m->present ? m->H : 0.0;
-  node->inFactor = 1.0;
-  if (whole->spatial && whole->jointType != JOINT_DK) {
-    node->phi = whole->spatialAngle;
-    const double c = Cos_Degrees(whole->spatialAngle / 2.0), sn = Sin_Degrees(whole->spatialAngle / 2.0);
-    const bool kt = whole->jointType == JOINT_KT;
-    node->inFactor = kt ? c : 2.0 * c;
-    node->acrossFactor = kt ? sn : 0.0;
-  }
+  node->inFactor = fr->inFactor, node->acrossFactor = fr->acrossFactor, node->phi = fr->nodePhi;
   // Each end takes its own moment and its share of the eccentricity
   // moment: half the jump each, the parts across the plane likewise.
   const double in = m->present ? 0.5 * m->in_plane : 0.0, across = m->present ? 0.5 * m->across : 0.0;
@@ -434,18 +499,21 @@ void Form_Chord_Node(const JointRecord* joint, const JointGeometryRecord* whole,
   node->section[CHORD_RIGHT_END] = {load->N0r, load->M0r - in, -across, load->V0r, 0.0};
   node->count = 2;
   node->gap = -1;
-  if (Has_Gap_Section(whole)) Form_Inner_Sections(whole, load, node);
+  if (fr->gapKind != CHORD_GAP_NONE) Form_Inner_Sections(fr, load, node);
   // Each section's fibres, once: the end that governs, the section of the
   // largest compressive stress, the one stretched most and the one the gap
   // takes are chosen of them.
-  const ChordModuli moduli = Chord_Moduli(&joint->geometry.chord);
   FibreStresses f[CHORD_NODE_SECTIONS];
-  for (int k = 0; k < node->count; ++k) f[k] = Section_Fibres(&moduli, &node->section[k]);
-  const int end = Most_Stressed_Section(f, CHORD_LEFT_END, CHORD_INNER);
-  const bool tie = !Exceeds(f[CHORD_LEFT_END].pressed, f[CHORD_RIGHT_END].pressed) &&
-                   !Exceeds(f[CHORD_RIGHT_END].pressed, f[CHORD_LEFT_END].pressed);
-  node->end = tie ? 0 : end == CHORD_RIGHT_END ? 1 : -1;
-  node->stress = Most_Stressed_Section(f, CHORD_LEFT_END, node->count);
+  bool tension = true;  // every section in tension
+  for (int k = 0; k < node->count; ++k) {
+    f[k] = Section_Fibres(&fr->moduli, &node->section[k]);
+    tension = tension && f[k].pressed > -0.001;
+    if (k == CHORD_RIGHT_END) {  // both ends: the one that governs
+      const double l = f[CHORD_LEFT_END].pressed, r = f[CHORD_RIGHT_END].pressed;
+      node->end = !Exceeds(l, r) && !Exceeds(r, l) ? 0 : (tension ? Exceeds(r, l) : Exceeds(l, r)) ? 1 : -1;
+    }
+  }
+  node->stress = Most_Stressed_Section(f, CHORD_LEFT_END, node->count, tension);
   // The section in tension that the chord's tension stretches most: a
   // chord's stress function weakens under tension as well.
   node->tension = -1;
@@ -464,6 +532,13 @@ void Form_Chord_Node(const JointRecord* joint, const JointGeometryRecord* whole,
     node->gapSection.M = node->section[node->gap].M;
     node->gapSection.Mz = node->section[node->gap].Mz;
   }
+}
+
+void Form_Chord_Node(const JointRecord* joint, const JointGeometryRecord* whole, const LoadCaseRow* load,
+                     ChordNodeRecord* node, EccentricityMoment* m) {
+  ChordNodeFrame fr;
+  Form_Chord_Node_Frame(joint, whole, &fr);
+  Form_Chord_Node_Of_Frame(&fr, load, node, m);
 }
 
 /* ---- the readers ---- */
@@ -494,12 +569,14 @@ bool Same_Chord_Node(const ChordNodeRecord* a, const ChordNodeRecord* b) {
         !Same_Bits(&x.cosine, &y.cosine, 1))
       return false;
   }
+  // The gap's records hold numbers only where they are formed.
   const GapForce &f = a->gapForce, &g = b->gapForce;
-  if (f.count != g.count || f.planes != g.planes || !Same_Bits(f.end, g.end, 2) || !Same_Bits(f.brace, g.brace, 3) ||
-      !Same_Bits(f.angle, g.angle, 3) || !Same_Bits(f.section, g.section, 4) || !Same_Bits(&f.N, &g.N, 1))
+  if (f.count != g.count) return false;
+  if (f.count > 0 && (f.planes != g.planes || !Same_Bits(f.end, g.end, 2) || !Same_Bits(f.brace, g.brace, 3) ||
+                      !Same_Bits(f.angle, g.angle, 3) || !Same_Bits(f.section, g.section, 4) || !Same_Bits(&f.N, &g.N, 1)))
     return false;
   const GapShear &v = a->gapShear, &w = b->gapShear;
-  return v.count == w.count && Same_Bits(v.section, w.section, 4) && Same_Bits(&v.V, &w.V, 1);
+  return v.count == w.count && (v.count == 0 || (Same_Bits(v.section, w.section, 4) && Same_Bits(&v.V, &w.V, 1)));
 }
 
 const ChordNodeRecord* Get_Row_Chord_Node(const JointResultRecord* row) {

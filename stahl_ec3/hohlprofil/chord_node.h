@@ -111,6 +111,57 @@ GapShearAreas Get_Gap_Shear_Areas(const JointGeometryRecord* g);
 // formula of the gap's axial force and shear and of their lines.
 double Larger_In_Magnitude(double a, double b);
 
+// The section values of the chord that its sections' stresses take, formed
+// once for a node: the area, the elastic moduli of the fibre a positive
+// and a negative moment compresses about the axis the joint bends the
+// chord about, and the one across the joint's plane; 0 where a section
+// value is missing (its term then does not count; the data check refuses
+// such a chord before any load combination).
+//   A hollow or I-section chord bends about its strong axis: a positive
+// moment compresses its top, the face under the braces, z_s from the
+// centroid, a negative one its bottom, h - z_s from it, W = I_y/z_s or
+// I_y/(h - z_s); the two differ where the flanges do (a welded I with a
+// narrow top flange).  A channel chord carries its braces on its web and
+// bends about the axis parallel to it: a positive moment compresses the
+// web's back, e = -y_s from the centroid, a negative one the flange tips,
+// b - e from it, W = I_z/e or I_z/(b - e).  W_z = I_z/(-y_s) of the walls
+// across the joint's plane.
+struct ChordModuli {
+  double A, W_pos, W_neg, Wz;
+  bool round;  // a tube: its two moments act as one
+};
+
+// The gap sections a joint's chord has: none, a plane K or KT joint's, a
+// spatial joint's (the bisector's shear) or a DK joint's (both faces).
+enum ChordGapKind { CHORD_GAP_NONE, CHORD_GAP_PLANE, CHORD_GAP_SPATIAL, CHORD_GAP_DK };
+
+// The part of the node's statics that the joint's geometry and its chord
+// alone decide: the braces' terms of D without their forces, the lever of
+// the eccentricity moment and how it reaches the joint's plane, the gap's
+// kind with the angles of its braces and their sines and cosines, the
+// chord's moduli.  A proof forms it once for its geometry, which stays as
+// it is over the combinations, and the node of every combination of it.
+struct ChordNodeFrame {
+  const JointGeometryRecord* whole;  // the joint's geometry, whose spatial gap section reads its shear areas
+  int termCount;
+  PrestressTerm term[JOINT_CHORD_BRACE_TERMS];  // each term's brace number, sign and cosine
+  int termForce[JOINT_CHORD_BRACE_TERMS];       // the load row's brace force (0 to 2) each term takes
+  double e;                  // the lever, 0 where the joint puts no eccentricity moment on its chord
+  bool spatial;              // the moment reaches the joint's plane by cos(φ/2)
+  bool momentAcross;         // and across it by sin(φ/2): a spatial KT joint's plane of braces 1 and 2
+  double phi, halfCos, halfSin;  // φ, cos(φ/2), sin(φ/2) of the moment
+  int planes;                // the node's planes, inFactor, acrossFactor and phi
+  double inFactor, acrossFactor, nodePhi;
+  int gapKind;               // ChordGapKind
+  bool kt;                   // the gap's sections pass a brace 3
+  double angle[JOINT_BRACES], sine[JOINT_BRACES], cosine[JOINT_BRACES];  // of the entered braces the gap passes
+  ChordModuli moduli;
+};
+void Form_Chord_Node_Frame(const JointRecord* joint, const JointGeometryRecord* whole, ChordNodeFrame* frame);
+// The node of the load row of a frame's joint, as Form_Chord_Node forms it.
+void Form_Chord_Node_Of_Frame(const ChordNodeFrame* frame, const LoadCaseRow* load, ChordNodeRecord* node,
+                              EccentricityMoment* m);
+
 // Forms the node's statics of the load row on the chord of `joint` as the
 // joint of geometry `whole` loads it (a partial computation's record
 // takes the switch of the eccentricity moment and the chord): the terms of

@@ -15,6 +15,7 @@
 #include "stahl_ec3/hohlprofil/chord_prestress.h"
 #include "stahl_ec3/hohlprofil/joint_load_values.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
+#include "stahl_ec3/kept_answers.h"
 #include "stahl_ec3/profil.h"
 
 void Get_Display_Unit_Factors(int unit, double* force, double* moment) {
@@ -120,11 +121,31 @@ static int Part_Load_Values(const JointRecord* part, const JointGeometryRecord* 
   return Get_Joint_Load_Values(&part->geometry) & Get_Joint_Load_Values(whole);
 }
 
+// The node of the load row into the row: of the frame where one is given
+// (the debug builds form it anew beside it and hold the two to each
+// other, bit for bit), else of the joint's chord and the geometry `whole`.
+static void Form_Row_Node(const JointRecord* joint, const JointGeometryRecord* whole, const ChordNodeFrame* frame,
+                          const LoadCaseRow* load, JointResultRecord* row, EccentricityMoment* m) {
+  if (!frame || !Memos_Answer()) {
+    Form_Chord_Node(joint, whole, load, &row->node, m);
+    return;
+  }
+  Form_Chord_Node_Of_Frame(frame, load, &row->node, m);
+#ifdef HP_DEBUG_CHECKS
+  Start_Fresh_Computation();
+  ChordNodeRecord fresh;
+  EccentricityMoment n;
+  Form_Chord_Node(joint, whole, load, &fresh, &n);
+  End_Fresh_Computation();
+  assert(Same_Chord_Node(&fresh, &row->node) && "a kept frame of the node is not the joint's");
+#endif
+}
+
 // The design forces of the joint's row with the values `taken` of its load
 // row (JointLoadValue bits), its chord as the joint of geometry `whole`
-// loads it.
-static void Set_Taken_Design_Forces(JointRecord* joint, const JointGeometryRecord* whole, int load_case, int taken,
-                                    OLIFile* file, int level) {
+// loads it (of the frame, where one is given).
+static void Set_Taken_Design_Forces(JointRecord* joint, const JointGeometryRecord* whole, const ChordNodeFrame* frame,
+                                    int load_case, int taken, OLIFile* file, int level) {
   if (!joint || !Has_Load_Case(joint, load_case)) return;
   const LoadCaseRow* load = &joint->loads[load_case];
   JointResultRecord* row = &joint->results[load_case];
@@ -132,7 +153,7 @@ static void Set_Taken_Design_Forces(JointRecord* joint, const JointGeometryRecor
   // its chord's cross sections read the node's ends.
   if (joint->geometry.jointType == JOINT_RE || whole->jointType == JOINT_RE) {
     EccentricityMoment m;
-    Form_Chord_Node(joint, whole, load, &row->node, &m);
+    Form_Row_Node(joint, whole, frame, load, row, &m);
     return;
   }
 
@@ -140,7 +161,7 @@ static void Set_Taken_Design_Forces(JointRecord* joint, const JointGeometryRecor
   // share of the eccentricity moment, and the end that governs is chosen
   // with them.
   EccentricityMoment m;
-  Form_Chord_Node(joint, whole, load, &row->node, &m);
+  Form_Row_Node(joint, whole, frame, load, row, &m);
   const ChordNodeRecord& node = row->node;
   Set_Brace_Forces(load, row, taken);
   if (!(file && level >= 1)) return;
@@ -153,14 +174,20 @@ static void Set_Taken_Design_Forces(JointRecord* joint, const JointGeometryRecor
 }
 
 void Set_Load_Case_Design_Forces(JointRecord* joint, int load_case, OLIFile* file, int level) {
+  Set_Load_Case_Design_Forces_Of_Frame(joint, nullptr, load_case, file, level);
+}
+
+void Set_Load_Case_Design_Forces_Of_Frame(JointRecord* joint, const ChordNodeFrame* frame, int load_case,
+                                          OLIFile* file, int level) {
   if (!joint) return;
-  Set_Taken_Design_Forces(joint, &joint->geometry, load_case, Get_Joint_Load_Values(&joint->geometry), file, level);
+  Set_Taken_Design_Forces(joint, &joint->geometry, frame, load_case, Get_Joint_Load_Values(&joint->geometry), file,
+                          level);
 }
 
 void Set_Part_Design_Forces(JointRecord* part, const JointGeometryRecord* whole, int load_case, OLIFile* file,
                             int level) {
   if (!part || !whole) return;
-  Set_Taken_Design_Forces(part, whole, load_case, Part_Load_Values(part, whole), file, level);
+  Set_Taken_Design_Forces(part, whole, nullptr, load_case, Part_Load_Values(part, whole), file, level);
 }
 
 bool Take_Part_Design_Forces(JointRecord* part, const JointGeometryRecord* whole, const JointResultRecord* formed,

@@ -24,6 +24,11 @@
 // The brace forces and moments are those the joint type takes
 // (Get_Joint_Load_Values).
 void Set_Load_Case_Design_Forces(JointRecord* joint, int load_case, OLIFile* file, int level);
+// The same with the frame of the joint's node (Form_Chord_Node_Frame of the
+// joint and its own geometry), formed once for the combinations of a
+// proof, whose geometry stays as it is over them; null forms its own.
+void Set_Load_Case_Design_Forces_Of_Frame(JointRecord* joint, const ChordNodeFrame* frame, int load_case,
+                                          OLIFile* file, int level);
 // The same for a partial computation of the joint of geometry `whole`
 // (one brace of a DY or DK joint as an X joint, one plane of a spatial
 // joint, ...): it takes only the values that both its own type and the

@@ -98,7 +98,8 @@ static void Form_Design_Forces(JointProofRun* run, int i, OLIFile* target) {
   JointRecord* w = &run->work;
   if (w->loadCount != w->resultCount) return;  // the joint check reports such rows
   OLIFile* shown = target && !w->checkJoint && w->checkSections ? target : nullptr;
-  Set_Load_Case_Design_Forces(w, i, shown, shown ? w->print.resultMode : 0);
+  Set_Load_Case_Design_Forces_Of_Frame(w, run->nodeFrameFormed ? &run->nodeFrame : nullptr, i, shown,
+                                       shown ? w->print.resultMode : 0);
 }
 
 // A library RHS turned by 90° becomes the parametric section it stands for,
@@ -605,6 +606,8 @@ static int Prove_Joint(JointRecord* r, OLIFile* file, bool plot_file) {
         if (file) capacity_failed();
       } else {
         run.fixedGeometry = true;  // from here on the checks change only the case copy's geometry
+        Form_Chord_Node_Frame(w, &w->geometry, &run.nodeFrame);
+        run.nodeFrameFormed = true;
         if (w->checkJoint)
           Assert_Joint_Member_Dimensions(&w->geometry, w->geometry.jointType == JOINT_RE ? 0 : Braces_In_Use(w));
         Run_Load_Cases(&run, target, 0, false);

@@ -6,6 +6,7 @@
 // lives in globals.
 #pragma once
 
+#include "stahl_ec3/hohlprofil/chord_node.h"
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
 #include "stahl_ec3/hohlprofil/joint_beta.h"
 #include "stahl_ec3/hohlprofil/member_sections.h"
@@ -23,6 +24,8 @@ struct JointProofRun {
                               // over the combinations, so the case copy takes it once
   bool caseGeometry;          // the case copy holds the working joint's geometry and settings
   bool caseBraceTaken;        // a partial computation put another brace into position 1
+  bool nodeFrameFormed;       // over a fixed geometry, the working joint's frame of its node's
+  ChordNodeFrame nodeFrame;   // statics, which every combination's design forces take
   signed char wideKJoint;     // over a fixed geometry, whether its K joint is also verified as
                               // T joints: 0 not known yet, 1 no, 2 yes
   LoadCaseRow caseLoad;       // the case copy's only load row

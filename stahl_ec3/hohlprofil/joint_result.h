@@ -130,7 +130,8 @@ struct GapShear {
 // The statics of the node for one load combination: every section's
 // forces, formed once from the load row and the joint's geometry, which
 // every check of the combination reads.  Every row that a check reads
-// holds one (count above 0).
+// holds one (count above 0).  Its sections, terms and gap records hold
+// numbers only up to their counts.
 struct ChordNodeRecord {
   int count;       // sections formed; 0: none (a row whose design forces are not set)
   int end;         // the governing end, whose forces are the design forces N0,Ed and M0,Ed:
