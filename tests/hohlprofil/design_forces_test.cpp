@@ -760,3 +760,62 @@ TEST_F(DesignForces, ChordEndsStressedAlikeTakeTheLeftEndsForces) {
     EXPECT_EQ(Design(j).M, 20e6) << box;
   }
 }
+
+// The moment of the gap section prints how the node formed it, from the end
+// it is taken from past the braces, in numbers a checker recomputes (kN, m,
+// kNm; cos 60° = 0.5, cos 45° = sin 45° = 0.707107).
+//   KT joint, braces at 60°, e = 25 mm, N1 = -150, N2 = +200, N3 = -100 kN,
+//   M0l = 60, M0r = 40 kNm, no chord forces: H = -(N1·cos θ1 - N2·cos θ2
+//   + N3·cos θ3) = -(-75 - 100 - 50) = 225 kN, H·e/2 = 2.8125 kNm.  The
+//   sections from the left: past brace 1, between braces 1 and 3, 60 +
+//   2.8125 + 0.025·(-75) = 60.9375 kNm (N = -75 kN), past brace 3 as well,
+//   between braces 3 and 2, 60.9375 + 0.025·(-50) = 59.6875 kNm (N = -125
+//   kN); from the right 40 - 2.8125 + 0.025·100 - 0.025·(-50) = 40.9375
+//   (N = 150 kN) and 40 - 2.8125 + 2.5 = 39.6875 kNm (N = 100 kN).  The
+//   most stressed fibre (A = 5000 mm², W = 200 000 mm³): between braces 3
+//   and 2 from the left, -25 - 298.44 = -323.44 N/mm² (between 1 and 3
+//   -15 - 304.69 = -319.69).
+//   Spatial KT joint, φ = 90°, N1 = -100 kN at 45°, N2 = +80 kN at 60°,
+//   N3 = -50 kN at 90°, e = 20 mm, the ends without moments: H = 70.711
+//   + 40 = 110.711 kN; beside brace 1, in the plane H·e·cos(φ/2)/2 +
+//   cos(φ/2)·e·N1·cos θ1 = 0.782843 - 1.0 = -0.217157 kNm, across it
+//   H·e·sin(φ/2)/2 + sin(φ/2)·e·N1·cos θ1 = -0.217157 kNm (N = -470.711 kN
+//   against -260 kN beside brace 2: the section beside brace 1).
+TEST_F(DesignForces, TheGapSectionsMomentPrintsHowItIsFormed) {
+  const std::string kParagraphStart = "\n#SHOWPARA\n0x0\n4\n-1\n", kParagraphEnd = "#END_OF_TEXT\n0x0\n-1\n";
+  JointRecord j = Chord_Joint(JOINT_KT, 3);
+  j.geometry.eccentricity = 25, j.geometry.gap = 20;
+  for (MemberRecord& b : j.geometry.braces) b.angle = 60;
+  LoadCaseRow& l = j.loads[0];
+  l.N1 = -150e3, l.N2 = 200e3, l.N3 = -100e3, l.M0l = 60e6, l.M0r = 40e6;
+  Set_Load_Case_Design_Forces(&j, 0, nullptr, 0);
+  const ChordNodeRecord* node = &j.results[0].node;
+  ASSERT_EQ(node->gap, CHORD_INNER + 1);
+  const std::string t = kDot + "N" + Sub("1,Ed") + kDot + "cos(\xB0" + Sub("1") + ")";
+  EXPECT_EQ(Printed([&](OLIFile* f) { Print_Gap_Moment(f, node, node->gap, false); }),
+            kParagraphStart + " M = M" + Sub("0l,Ed") + "+H" + kDot + "e/2+e" + t + "+e" + kDot + "N" + Sub("3,Ed") + kDot + "cos(\xB0" +
+                Sub("3") + ") = 60.00+225.00" + kDot + "0.0250/2+0.0250" + kDot + "(-150.00)" + kDot +
+                "cos(60.00\xF8)+0.0250" + kDot + "(-100.00)" + kDot +
+                "cos(60.00\xF8) = 59.69 kNm  (Spalt zwischen Strebe 3 und 2 (von links))\n" + kParagraphEnd);
+
+  JointRecord s = Chord_Joint(JOINT_KT, 3);
+  s.geometry.spatial = 1, s.geometry.spatialAngle = 90, s.geometry.gap = 10, s.geometry.eccentricity = 20;
+  s.geometry.braces[0].angle = 45, s.geometry.braces[1].angle = 60, s.geometry.braces[2].angle = 90;
+  LoadCaseRow& m = s.loads[0];
+  m = LoadCaseRow{};
+  m.N1 = -100e3, m.N2 = 80e3, m.N3 = -50e3;
+  Set_Load_Case_Design_Forces(&s, 0, nullptr, 0);
+  const ChordNodeRecord* spatial = &s.results[0].node;
+  ASSERT_EQ(spatial->gap, CHORD_INNER);
+  const std::string cos45 = "cos(90.00\xF8/2)", sin45 = "sin(90.00\xF8/2)";
+  EXPECT_EQ(Printed([&](OLIFile* f) {
+              Print_Gap_Moment(f, spatial, spatial->gap, false);
+              Print_Gap_Moment(f, spatial, spatial->gap, true);
+            }),
+            kParagraphStart + " M = M" + Sub("0l,Ed") + "+H" + kDot + "e" + kDot + "cos(\xDA/2)/2+cos(\xDA/2)" + kDot + "e" + t +
+                " = 0.00+110.71" + kDot + "0.0200" + kDot + cos45 + "/2+" + cos45 + kDot + "0.0200" + kDot +
+                "(-100.00)" + kDot + "cos(45.00\xF8) = -0.22 kNm  (Spalt neben Strebe 1)\n M" + Sub("z") + " = H" +
+                kDot + "e" + kDot + "sin(\xDA/2)/2+sin(\xDA/2)" + kDot + "e" + t + " = 110.71" + kDot + "0.0200" +
+                kDot + sin45 + "/2+" + sin45 + kDot + "0.0200" + kDot + "(-100.00)" + kDot +
+                "cos(45.00\xF8) = -0.22 kNm  (Spalt neben Strebe 1)\n" + kParagraphEnd);
+}
