@@ -639,3 +639,69 @@ TEST_F(DkJointProof, ADkJointsChordTakesNoEccentricityMomentForItsBracesMeetOnIt
   EXPECT_NE(p.substr(right).find(check + "N = -524.26 kN, M" + Sub("y") + " = -20.00 kNm\n"), std::string::npos);
   EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_SECTION], 0.317182, 1e-5);
 }
+
+// A DK joint whose braces all push is verified with the X-joint
+// resistances of its braces (EN 1993-1-8 Table 7.15), whose k_n takes the
+// chord's largest compressive stress, as a K joint's braces verified as T
+// joints do: between the braces, where the chord carries the force of its
+// end and the components of brace 1 and its mirror.  Chord RHS 200 × 200
+// × 8, braces RHS 100 × 100 × 6 at 45° on both faces (their gap derived
+// for e = 0, 58.58 mm), S355 without corner radii (A0 = 200² - 184² =
+// 6144 mm², W_el,0 = (200⁴ - 184⁴)/(12·100) = 378 142.72 mm³), γM5 = 1;
+// N1 = N2 = -130 kN, N0 = -500 kN and M0 = 20 kNm at both ends:
+//   the braces meet on the chord's axis and their components cancel: no
+//   moment of theirs anywhere, and the ends carry N0 and M0; between the
+//   braces N = -500 - 2·130·cos 45° = -683.848 kN, M = 20 kNm;
+//   σ0,Ed = 683 848/6144 + 20·10⁶/378 142.72 = 111.303 + 52.890 = 164.193
+//   N/mm², n = 164.193/355 = 0.462517, β = 100/200 = 0.5, k_n = 1.3 -
+//   0.4·0.462517/0.5 = 0.929987;
+//   N1,Rd = k_n·f_y0·t0²/((1 - β)·sin θ1)·(2·β/sin θ1 + 4·(1 - β)^½)
+//   (Table 7.10) = 0.929987·22 720/(0.5·0.707107)·(1.414214 + 2.828427) =
+//   0.929987·64 261.86·4.242641 = 253.55 kN (brace 2 alike), U1 = 130/
+//   253.55 = 0.512717;
+//   N_x,Rd·sin θx = 253.55·0.707107 = 179.29 kN against 2·130·0.707107 =
+//   183.85 kN: U_DK = 183.85/179.29 = 1.02543.
+// At the ends σ0,Ed = 81.380 + 52.890 = 134.270 N/mm², k_n = 0.997419,
+// N1,Rd = 271.94 kN: U_DK = 0.956, the joint had passed.  (A section with
+// rounded corners has less area and modulus: some 166.5 N/mm², U_DK =
+// 1.031.)
+TEST_F(DkJointProof, BracesThatAllPushTakeTheChordStressBetweenTheBraces) {
+  Start(JOINT_DK, MEMBER_RHS, 2, MEMBER_RHS, Computed(Box(200, 200, 8, GRADE_S355)), 1);
+  Two_Braces(Computed(Box(100, 100, 6, GRADE_S355)), 45, 58.58);
+  Loads(0, -500e3, -130e3, -130e3);
+  joint_.loads[0].M0l = joint_.loads[0].M0r = 20e6;
+  const std::string p = Detailed_Proof();
+  EXPECT_TRUE(Has_Lines(p, Rule("alle Streben auf Druck  \x88  Nachweis mit X-Knoten-Tragf\x84higkeit (" +
+                                kSameSignFormula + ")")))
+      << p;
+  const std::string kn = "Beiwert k" + Sub("n") + " = 1.3 - 0.4" + kDot + "n/\xBB = 1.3 - 0.4" + kDot +
+                         "0.462517/0.500 = 0.92999  mit  n = \xCC" + Sub("0,Ed") + "/(f" + Sub("y0") + "/\xC0" +
+                         Sub("M5") + ") = 164.1934/(355.0/1.00) = 0.462517,  \xCC" + Sub("0,Ed") + " = -N/A" +
+                         Sub("0") + "+|M|/W" + Sub("el,0") + " = 111.3033+52.8901 = 164.1934 N/mm\xFD  (Spalt neben "
+                         "Strebe 1: N = -683.85 kN, M = 20.00 kNm)\n";
+  for (const char* n : {"1", "2"}) {
+    SCOPED_TRACE(n);
+    EXPECT_TRUE(Has_Lines(p, kn + "\xCE_Strebe " + std::string(n) + ":\n")) << p;
+    EXPECT_NE(p.find(" / \xC0" + Sub("M5") + " = 253.55 kN\n Ausnutzung: U" + Sub(n) + " = |N" +
+                     Sub(std::string(n) + ",Ed") + "|/N" + Sub(std::string(n) + ",Rd") + " = 130.00/253.55 = 0.513  "
+                     "<  1  " + kOk + "\n"),
+              std::string::npos)
+        << p;
+  }
+  const std::string theta = "sin(" + kTheta;
+  EXPECT_TRUE(Has_Lines(p, "N" + Sub("1,Rd") + kDot + theta + Sub("1") + ") = 253.55" + kDot + "sin(45.00\xF8) = "
+                           "179.29 kN\nN" + Sub("2,Rd") + kDot + theta + Sub("2") + ") = 253.55" + kDot +
+                           "sin(45.00\xF8) = 179.29 kN\nN" + Sub("x,Rd") + kDot + theta + Sub("x") +
+                           ") = max(179.29; 179.29) = 179.29 kN\n|N" + Sub("1,Ed") + "|" + kDot + theta + Sub("1") +
+                           ")+|N" + Sub("2,Ed") + "|" + kDot + theta + Sub("2") + ") = 130.00" + kDot +
+                           "sin(45.00\xF8)+130.00" + kDot + "sin(45.00\xF8) = 183.85 kN\nAusnutzung: " +
+                           kSameSignRatio + " = 183.85/179.29 = 1.025  >  1  " + kNotOk + "\n"))
+      << p;
+  Expect_Fields(joint_.results[0], {{RESULT_U_CHORD_FACE, 130.0 / 253.5516, 1e-5},
+                                    {RESULT_U_CHORD_FACE + 1, 130.0 / 253.5516, 1e-5},
+                                    {RESULT_U_JOINT, 1.02543, 1e-5},
+                                    {RESULT_U_TOTAL, 1.02543, 1e-5}});
+  EXPECT_NEAR(joint_.maxUtilisation, 1.02543, 1e-5);
+  EXPECT_NE(p.find(kCapacityFailed), std::string::npos) << p;
+  EXPECT_EQ(p.find("Nachweis erbracht"), std::string::npos) << p;
+}

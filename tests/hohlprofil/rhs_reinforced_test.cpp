@@ -8,8 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "joint_lines.h"
+#include "proof_fixture.h"
 #include "stahl_ec3/hohlprofil/joint_check.h"
 #include "stahl_ec3/hohlprofil/joint_dispatch.h"
 
@@ -656,6 +659,186 @@ TEST_F(Reinforced, ABraceStandsAsAHeadingOnlyInTheRunsThatVerifyIt) {
                               "\xCE_Strebe 1:\n"
                               "Nachweis Flanschversagen des Gurtstabs: U" + Sub("1") + " = |N" + Sub("1,Ed") +
                               "|/N" + Sub("1,Rd") + " = 100.00/410.70 = 0.243  <  1  " + kOk + "\n"));
+}
+
+}  // namespace rhs_reinforced_test
+
+namespace rhs_reinforced_test {
+
+namespace {
+
+// Reinforced joints proved from end to end: a K joint whose braces both
+// push, verified brace by brace as T joints, on the chord RHS 200 × 200 ×
+// 8 of S355 (sharp corners: A0 = 200² - 184² = 6144 mm², W_el,0 = (200⁴ -
+// 184⁴)/(12·100) = 378 142.72 mm³, W_pl,0 = 442.56 cm³ as the echo prints
+// the section's own plastic modulus), γM5 = 1, the eccentricity moment on.
+class ReinforcedProof : public ProofTest {
+ protected:
+  // Braces b × b × 8 of S355 at 45° with a gap of 20 mm.
+  void Pushing_K_Joint(double b) {
+    Start(JOINT_KN, MEMBER_RHS, 2, MEMBER_RHS, Computed(Box(200, 200, 8, GRADE_S355)), 1);
+    Two_Braces(Computed(Box(b, b, 8, GRADE_S355)), 45, 20);
+    joint_.geometry.avoidEccentricity = 0;
+    joint_.noEccentricityMoment = 0;
+  }
+  // Side plates t × l, or a chord plate t × b × l, of S355.
+  void Side_Plates(double t, double l) {
+    joint_.geometry.sidePlates = 1;
+    Init_Plate_Record(&joint_.geometry.sidePlateData);
+    joint_.geometry.sidePlateData.material = Steel(GRADE_S355);
+    joint_.geometry.sidePlateData.t = t, joint_.geometry.sidePlateData.l = l;
+  }
+  void Chord_Plate(double t, double b, double l) {
+    joint_.geometry.chordPlate = 1;
+    Init_Plate_Record(&joint_.geometry.chordPlateData);
+    joint_.geometry.chordPlateData.material = Steel(GRADE_S355);
+    joint_.geometry.chordPlateData.t = t, joint_.geometry.chordPlateData.b = b;
+    joint_.geometry.chordPlateData.l = l;
+  }
+};
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// The line of k_n of the chord's stress at a section between the braces,
+// its numbers as printed: n, β and k_n, σ0,Ed with its two terms, and the
+// section's name and forces.
+std::string Section_Kn_Line(const std::string& n, const std::string& beta, const std::string& kn,
+                            const std::string& sigma, const std::string& N_A, const std::string& M_W,
+                            const std::string& section) {
+  return "Beiwert k" + Sub("n") + " = 1.3 - 0.4" + kDot + "n/\xBB = 1.3 - 0.4" + kDot + n + "/" + beta + " = " + kn +
+         "  mit  n = \xCC" + Sub("0,Ed") + "/(f" + Sub("y0") + "/\xC0" + Sub("M5") + ") = " + sigma +
+         "/(355.0/1.00) = " + n + ",  \xCC" + Sub("0,Ed") + " = -N/A" + Sub("0") + "+|M|/W" + Sub("el,0") + " = " +
+         N_A + "+" + M_W + " = " + sigma + " N/mm\xFD  (" + section + ")\n";
+}
+
+// The runs' heading of Table 7.11 or of CIDECT, and the line of γ.
+std::string Run_Heading(bool cidect) {
+  return std::string(cidect ? "\xCEHTragf\x84higkeit (T-/Y-Knoten)\n"
+                            : "\xCEHTragf\x84higkeit (Tabelle 7.11, T-/Y-Knoten)\n") +
+         "Beiwert \xC0 = b" + Sub("0") + "/(2" + kDot + "t" + Sub("0") + ") = 12.500\n";
+}
+
+}  // namespace
+
+// Every run of a reinforced chord takes the chord's forces at the section
+// of its largest compressive stress, as the bare chord's checks do: of a K
+// joint whose braces both push, between the braces.  Their components along
+// the chord cancel (H = 0, no eccentricity moment at the ends, which carry
+// N0 alone); beside brace 1 the chord carries N0 + N1·cos θ1 and the
+// moment of brace 1 about its axis, e·N1·cos θ1.
+//
+// Side plates 16 × 800 on the chord under braces 150 × 150 × 8 (β = η =
+// 0.75; l_p >= 1.5·150/sin 45° = 318.2, t_p >= 2·8 of a T joint: they
+// count, and at β < 0.85 leave the walls nothing to verify), e =
+// (2·150/(2·sin 45°) + 20)·sin² 45° - 100 = 16.066 mm, N0 = -1300 kN, N1 =
+// N2 = -480 kN; the run "Seitenlamellen" on the bare walls verifies the
+// face (Table 7.11):
+//   N = -1300 - 480·0.707107 = -1639.411 kN, M = 0.016066·(-339.411) =
+//   -5.453 kNm, σ0,Ed = 1 639 411/6144 + 5.453·10⁶/378 142.72 = 266.831 +
+//   14.420 = 281.252 N/mm², n = 281.252/355 = 0.792258, k_n = 1.3 - 0.4·
+//   0.792258/0.75 = 0.877462;
+//   N1,Rd = k_n·f_y0·t0²/((1 - β)·sin θ1)·(2·η/sin θ1 + 4·(1 - β)^½) =
+//   0.877462·22 720/(0.25·0.707107)·(2.121320 + 2) = 0.877462·128 523.73·
+//   4.121320 = 464.78 kN, U = 480/464.78 = 1.03275 (brace 2 alike).
+//   At the ends σ0,Ed = 1 300 000/6144 = 211.589 N/mm², k_n = 0.982121 and
+//   N1,Rd = 520.22 kN: U = 0.923, the joint had passed.  (A section with
+//   rounded corners has less area and modulus: some 284.6 N/mm², U =
+//   1.039.)
+// By CIDECT, N0 = -1100 kN, N1 = N2 = -420 kN:
+//   N = -1100 - 296.985 = -1396.985 kN, M = 0.016066·(-296.985) = -4.771
+//   kNm, n = N/N_pl,0 - |M|/M_pl,0 = -1396.985/2181.12 - 4.771/157.109 =
+//   -0.640490 - 0.030370 = -0.670860, C1 = 0.6 - 0.5·0.75 = 0.225, Q_f =
+//   (1 - |n|)^C1 = 0.329140^0.225 = 0.778773 (with the sharp corners'
+//   W_pl,0 = (200³ - 184³)/4 = 442 624 mm³ 0.778775);
+//   Q_u = 2·η/((1 - β)·sin θ1) + 4/(1 - β)^½ = 8.485281 + 8 = 16.485281,
+//   N1,Rd = Q_u·Q_f·f_y0·t0²/sin θ1 = 16.485281·0.778773·32 130.93 =
+//   412.51 kN, U = 420/412.51 = 1.01817.
+//   At the ends n = -1100/2181.12 = -0.504328, Q_f = 0.853923, N1,Rd =
+//   452.31 kN: U = 0.929.
+// A chord plate 16 × 184 × 850 under braces 180 × 180 × 8 (β = η = 0.9):
+// β_p = 180/184 = 0.978 > 0.85, so the joint does not count it, and the
+// runs "ohne Gurtlamelle" verify the bare chord; the braces stand on the
+// plate all the same, their meeting point e = (2·180/(2·sin 45°) + 20)·0.5
+// - (100 + 16) = 21.279 mm beyond the chord's axis (37.28 mm from the bare
+// face).  N0 = -1000 kN, N1 = N2 = -880 kN:
+//   N = -1000 - 622.254 = -1622.254 kN, M = 0.021279·(-622.254) = -13.241
+//   kNm, σ0,Ed = 264.039 + 35.016 = 299.055 N/mm², n = 0.842408 (the
+//   line of the face's run prints k_n of β = 0.9, 1.3 - 0.4·0.842408/0.9
+//   = 0.926, which none of its checks takes);
+//   0.85 < β < 1: the face at β = 0.85 and the side walls at β = 1.0, each
+//   with its k_n, interpolated (Table 7.11):
+//   side walls, λ = 3.46·(200/8 - 2)·(1/sin 45°)^½/(π·(210 000/355)^½) =
+//   1.238557, curve c: φ = 1.521459, χ = 0.415784, f_b = 147.603 N/mm²;
+//   k_n = 1.3 - 0.4·0.842408/1.0 = 0.963037, N_100 = k_n·f_b·t0/sin θ1·
+//   (2·h1/sin θ1 + 10·t0) = 0.963037·1669.941·589.117 = 947.43 kN;
+//   face, k_n = 1.3 - 0.4·0.842408/0.85 = 0.903573, N_85 = k_n·22 720/
+//   (0.15·0.707107)·(2·0.9/0.707107 + 4·0.15^½) = 0.903573·214 206.21·
+//   4.094778 = 792.55 kN;
+//   N1,Rd = 792.55 + (947.43 - 792.55)·(0.9 - 0.85)/0.15 = 844.17 kN, U =
+//   880/844.17 = 1.04244.
+//   At the ends σ0,Ed = 162.760 N/mm², k_n = 1 both: N1,Rd = 877.13 +
+//   (983.79 - 877.13)/3 = 912.68 kN, U = 0.964.
+TEST_F(ReinforcedProof, TheRunsOfAReinforcedChordTakeTheChordStressBetweenTheBraces) {
+  const struct Case {
+    const char* what;
+    double b;
+    bool side_plates, cidect;
+    double N0, N;
+    int field;
+    double U;
+    std::vector<std::string> lines;  // each a run of whole lines
+    std::vector<std::string> parts;  // each a part of the print list
+  } cases[] = {
+      {"side plates", 150, true, false, -1300e3, -480e3, RESULT_U_CHORD_FACE, 1.03275,
+       {"Seitenlamellen  " + kArrow + "  Tabelle 7.11 mit t" + Sub("0") + " = 8.0 mm\n" + Run_Heading(false) +
+        Section_Kn_Line("0.79226", "0.750", "0.87746", "281.252", "266.8313", "14.4204",
+                        "Spalt neben Strebe 1: N = -1639.41 kN, M = -5.45 kNm")},
+       {" / \xC0" + Sub("M5") + " = 464.78 kN\n " + Brace1_Utilisation("480.00", "464.78") + " = 1.033  >  1  " +
+        kNotOk + "\n"}},
+      {"side plates by CIDECT", 150, true, true, -1100e3, -420e3, RESULT_U_CHORD_FACE, 1.01817,
+       {"Seitenlamellen mit t" + Sub("0") + " = 8.0 mm\n" + Run_Heading(true) + "Beiwert n = N" + Sub("0,Ed") +
+        "/N" + Sub("pl,0,Rd") + " - |M" + Sub("0,Ed") + "|/M" + Sub("pl,0,Rd") +
+        " = -1396.98/2181.12 - 4.77/157.11 = -0.671  (Spalt neben Strebe 1)\n"},
+       {" / \xC0" + Sub("M5") + " = 412.51 kN\n mit Q" + Sub("u") + " = 2" + kDot + "\xC1/((1-\xBB)" + kDot +
+            "sin\xB0)+4/(1-\xBB)\xCE/1/2\xCEr = 16.4853,  Q" + Sub("f") + " = (1-|n|)\xCE/C1\xCEr = (1-0.67086)"
+            "\xCE/0.2250\xCEr = 0.778773,  C" + Sub("1") + " = 0.6-0.5" + kDot + "\xBB = 0.2250\n " +
+            Brace1_Utilisation("420.00", "412.51") + " = 1.018  >  1  " + kNotOk + "\n"}},
+      {"chord plate not counted", 180, false, false, -1000e3, -880e3, RESULT_U_SIDE_WALL, 1.04244,
+       {"Beiwert \xBB" + Sub("p") + " = b" + Sub("1") + "/b" + Sub("p") + " = 0.978 > 0.85  " + kPurpleOn +
+            "\xCEH!!" + kColourOff + "\nohne Gurtlamelle  " + kArrow + "  Tabelle 7.11\n" + Run_Heading(false) +
+            Section_Kn_Line("0.8424", "0.900", "0.926", "299.05", "264.0387", "35.0161",
+                            "Spalt neben Strebe 1: N = -1622.25 kN, M = -13.24 kNm"),
+        Purple_Line("Nachweis Seitenwandversagen des Gurtstabs") +
+            Section_Kn_Line("0.8424", "1.000", "0.96304", "299.05", "264.0387", "35.0161",
+                            "Spalt neben Strebe 1: N = -1622.25 kN, M = -13.24 kNm"),
+        "Druckfestigkeit f" + Sub("b") + " = \xBC" + kDot + "f" + Sub("y0") + " = 147.603 N/mm\xFD\n"},
+       {" / \xC0" + Sub("M5") + " = 947.43 kN\n " +
+            Section_Kn_Line("0.84241", "0.850", "0.90357", "299.055", "264.039", "35.016",
+                            "Spalt neben Strebe 1: N = -1622.25 kN, M = -13.24 kNm"),
+        " / \xC0" + Sub("M5") + " = 792.55 kN\n Interpolation f\x81r \xBB = 0.900  " + kArrow +
+            "  Tragf\x84higkeit: N" + Sub("1,Rd") + " = N" + Sub("1,Rd,85") + "...N" + Sub("1,Rd,100") +
+            " = 844.17 kN\n " + Brace1_Utilisation("880.00", "844.17") + " = 1.042  >  1  " + kNotOk + "\n"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Free_Joint_Data(&joint_);
+    Reset_Joint_Data(&joint_);
+    Pushing_K_Joint(c.b);
+    if (c.side_plates)
+      Side_Plates(16, 800);
+    else
+      Chord_Plate(16, 184, 850);
+    joint_.useCidect = c.cidect;
+    Loads(0, c.N0, c.N, c.N);
+    const std::string p = Detailed_Proof();
+    for (const std::string& lines : c.lines) EXPECT_TRUE(Has_Lines(p, lines)) << lines << p;
+    for (const std::string& part : c.parts) EXPECT_TRUE(Has(p, part)) << part << p;
+    for (int k = 0; k < 2; ++k) EXPECT_NEAR(joint_.results[0].value[c.field + k], c.U, 0.00001) << k;
+    EXPECT_NEAR(joint_.results[0].value[RESULT_U_TOTAL], c.U, 0.00001);
+    EXPECT_NEAR(joint_.maxUtilisation, c.U, 0.00001);
+    EXPECT_TRUE(Has(p, kCapacityFailed)) << p;
+    EXPECT_FALSE(Has(p, "Nachweis erbracht")) << p;
+  }
 }
 
 }  // namespace rhs_reinforced_test
