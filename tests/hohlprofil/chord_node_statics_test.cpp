@@ -48,6 +48,18 @@ class ChordNodeStatics : public ProofTest {
     joint_.checkSections = 1;
     joint_.sectionMethod = 2;
   }
+  // A spatial KT joint of members of one kind, φ = 90°: braces 1 and 2 at
+  // 45° with the gap between them, brace 3 of their profile at 90° in the
+  // other plane, the eccentricity moment on.
+  void Spatial_KT_Joint(int kind, const ProfileRecord& chord, const ProfileRecord& brace, double gap) {
+    Start(JOINT_KT, kind, 3, kind, Computed(chord), 1);
+    Two_Braces(Computed(brace), 45, gap);
+    Brace(2, Computed(brace), 90);
+    joint_.geometry.spatial = 1;
+    joint_.geometry.spatialAngle = 90;
+    joint_.geometry.avoidEccentricity = 0;
+    joint_.noEccentricityMoment = 0;
+  }
 };
 
 }  // namespace
@@ -225,13 +237,7 @@ namespace chord_node_statics_test {
 // alone in place of the chord's moment, the gap section had passed at
 // 0.147.
 TEST_F(ChordNodeStatics, TheGapSectionOfASpatialKTJointTakesTheChordsMoment) {
-  Start(JOINT_KT, MEMBER_RHS, 3, MEMBER_RHS, Computed(Box(200, 200, 12.5, GRADE_S355)), 1);
-  Two_Braces(Computed(Box(200, 200, 10, GRADE_S355)), 45, 20);
-  Brace(2, Computed(Box(200, 200, 10, GRADE_S355)), 90);
-  joint_.geometry.spatial = 1;
-  joint_.geometry.spatialAngle = 90;
-  joint_.geometry.avoidEccentricity = 0;
-  joint_.noEccentricityMoment = 0;
+  Spatial_KT_Joint(MEMBER_RHS, Box(200, 200, 12.5, GRADE_S355), Box(200, 200, 10, GRADE_S355), 20);
   joint_.checkSections = 1;
   joint_.sectionMethod = 2;
   Loads(0, -1500e3, -500e3, -500e3);
@@ -471,13 +477,7 @@ TEST_F(ChordNodeStatics, AnIChordsGapTakesThePushingBracesMomentsAboveItsCentroi
 //   (552.120·0.707107) = 0.92757, divided by µ = 0.9: 1.03064.
 // Without the moment across, σ0 = 210.81, k_n = 0.82494 and U = 0.976.
 TEST_F(ChordNodeStatics, TheChordFactorKnOfASpatialKtJointTakesTheMomentAcrossItsPlane) {
-  Start(JOINT_KT, MEMBER_RHS, 3, MEMBER_RHS, Computed(Box(100, 200, 10, GRADE_S355)), 1);
-  Two_Braces(Computed(Box(100, 100, 8, GRADE_S355)), 45, 30);
-  Brace(2, Computed(Box(100, 100, 8, GRADE_S355)), 90);
-  joint_.geometry.spatial = 1;
-  joint_.geometry.spatialAngle = 90;
-  joint_.geometry.avoidEccentricity = 0;
-  joint_.noEccentricityMoment = 0;
+  Spatial_KT_Joint(MEMBER_RHS, Box(100, 200, 10, GRADE_S355), Box(100, 100, 8, GRADE_S355), 30);
   Chord_Ends(0, -300e3, -300e3 - 600e3 * std::sqrt(0.5));
   joint_.loads[0].M0l = joint_.loads[0].M0r = 20e6;
   joint_.loads[0].N1 = -300e3, joint_.loads[0].N2 = 300e3, joint_.loads[0].N3 = -150e3;
@@ -595,6 +595,280 @@ TEST_F(ChordNodeStatics, CidectsChordStressFunctionTakesTheChordsTensionWhereItW
       << p;
   EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_FACE], 0.654467, 0.000005);
   EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_FACE + 1], 0.654467, 0.000005);
+}
+
+}  // namespace chord_node_statics_test
+
+namespace chord_node_statics_test {
+
+namespace {
+
+// The line of N_p and the line of k_p after it, as a detailed proof prints
+// them: N_p's formula (symbols and numbers after "N_p = ") and the numbers
+// of k_p, n_p and σ_p,Ed, σ_p,Ed with the moment of `moment` ("0", "0l",
+// "0r").
+std::string Prestress_Lines(const std::string& Np, const std::string& np, const std::string& kp,
+                            const std::string& sigma, const std::string& moment) {
+  return "\n Gurt-Vorspannkraft N" + Sub("p") + " = " + Np + " kN  " + kArrow + "  \n Beiwert k" + Sub("p") +
+         " = 1-0.3" + kDot + "n" + Sub("p") + kDot + "(1+n" + Sub("p") + ") = 1-0.3" + kDot + np + kDot + "(1+" + np +
+         ") = " + kp + "  mit  n" + Sub("p") + " = \xCC" + Sub("p,Ed") + "/(f" + Sub("y0") + "/\xC0" + Sub("M5") +
+         ") = " + sigma + "/(355.0/1.00) = " + np + ",  \xCC" + Sub("p,Ed") + " = -N" + Sub("p,Ed") + "/A" + Sub("0") +
+         "+|M" + Sub(moment + ",Ed") + "|/W" + Sub("el,0") + " = " + sigma + " N/mm\xFD\n";
+}
+// "N_1,Ed·cos(θ_1)-N_2,Ed·cos(θ_2)", the terms of D of a K joint.
+const std::string kKTerms = "N" + Sub("1,Ed") + kDot + "cos(\xB0" + Sub("1") + ")-N" + Sub("2,Ed") + kDot + "cos(\xB0" +
+                            Sub("2") + ")";
+
+}  // namespace
+
+// σ_p,Ed of k_p (EN 1993-1-8 1.5, Table 7.2) is the chord's largest
+// compressive stress at the joint without the braces' components along
+// it: N_p with the larger of the two ends' own moments, also where the
+// other end governs.  Two CHS K overlap joints of S355 whose left end
+// (M0,l = 0) governs and whose right end carries a moment of its own;
+// brace 1 in tension, brace 2 pushing, N2 = -N1, N0,r = N0,l + D in
+// equilibrium, the eccentricity moment on.  N_p = N0,l + D: D > 0 reaches
+// the left end, and N_p is the right end's own force.
+//   Chord 273 × 10, braces 114.3 × 6.3 at 60°, an overlap of 40 mm
+//   (λov = 40/(114.3/sin 60°) = 40/131.982 = 30.3 %); A0 = π/4·(273² -
+//   253²) = 8262.389 mm², W_el,0 = π/64·(273⁴ - 253⁴)/136.5 = 524 109.34
+//   mm³; e = (131.982 - 40)·sin² 60°/sin 120° - 136.5 = -56.841 mm;
+//   N0,l = -1600, N1 = +530, N2 = -530 kN, M0,r = 20 kNm:
+//     D = (530 + 530)·0.5 = 530 kN, N0,r = -1070 kN, H = -530 kN, H·e/2 =
+//     15.063 kNm: the left end -193.65 - 28.74 = -222.39 N/mm² governs
+//     (the right end, 20 - 15.063 = 4.937 kNm: -129.50 - 9.42 = -138.92);
+//     N_p = -1600 + 530 = -1070 kN;
+//     σ_p,Ed = 1 070 000/8262.389 + 20·10⁶/524 109.34 = 129.503 + 38.160 =
+//     167.662 N/mm², n_p = 0.472289, k_p = 1 - 0.3·0.472289·1.472289 =
+//     0.791396 (as printed 1 - 0.3·0.4723·1.4723 = 0.79139);
+//     γ = 13.65, k_g = γ^0.2·(1 + 0.024·γ^1.2/(1 + exp(0.5·g/t0 - 1.33)))
+//     = 1.686656·(1 + 0.024·23.022855/(1 + exp(-3.33))) = 2.586410;
+//     N1,Rd = k_g·k_p·f_y0·t0²/sin θ1·(1.8 + 10.2·d1/d0) = 2.586410·
+//     0.791396·35 500/0.866025·(1.8 + 10.2·0.418681 = 6.070549) =
+//     509.351 kN, U = 530/509.351 = 1.04054 (brace 2 alike).
+//   The left end's own moment, 0, had given σ_p = 129.50, k_p = 0.850638,
+//   N1,Rd = 547.48 kN and U = 0.968, "Nachweis erbracht".  (An overlap of
+//   40 % itself, q = 52.79 mm, gives k_g = 2.601346 and U = 1.0346.)
+//   Chord 219.1 × 8, braces 88.9 × 5 at 45°, an overlap of 30 mm (λov =
+//   30/125.724 = 23.9 %, below 25 %: the proof says the range of validity
+//   is broken); A0 = 5305.522 mm², W_el,0 = 270 162.75 mm³; e = (125.724 -
+//   30)·0.5 - 109.55 = -61.688 mm; N0,l = -1100, N1 = +330, N2 = -330 kN,
+//   M0,r = 40 kNm:
+//     D = 660·0.707107 = 466.690 kN, N0,r = -633.310 kN, H·e/2 =
+//     -466.690·(-0.061688)/2 = 14.395 kNm: the left end -207.33 - 53.28 =
+//     -260.61 N/mm² governs (the right end 25.605 kNm: -119.37 - 94.78 =
+//     -214.15); N_p = -1100 + 466.690 = -633.310 kN;
+//     σ_p,Ed = 119.368 + 40·10⁶/270 162.75 = 119.368 + 148.059 = 267.427
+//     N/mm², n_p = 0.753315, k_p = 1 - 0.3·0.753315·1.753315 = 0.603760;
+//     γ = 13.69375, k_g = 1.687736·(1 + 0.024·23.111433/(1 + exp(-3.205)
+//     = 1.040559)) = 2.587391; N1,Rd = 2.587391·0.603760·35 500/0.707107·
+//     (1.8 + 10.2·0.405751 = 5.938658) = 298.084 kN, U = 330/298.084 =
+//     1.10707.
+//   The left end's own moment had given σ_p = 119.37, k_p = 0.865207 and
+//   U = 0.773.
+TEST_F(ChordNodeStatics, KpTakesTheLargerOwnMomentOfTheTwoEndsAlsoWhereTheOtherEndGoverns) {
+  const struct {
+    const char* what;
+    double d0, t0, d1, t1, angle, gap;
+    double N0l, N1, M0r;
+    double U;
+    std::string Np, np, kp, sigma, N1_printed, NRd, U_printed;
+  } cases[] = {
+      {"273 x 10, 60 degrees", 273, 10, 114.3, 6.3, 60, -40, -1600e3, 530e3, 20e6, 1.040540,
+       "N" + Sub("0,Ed") + "+(" + kKTerms + ") = -1600.00+(530.00" + kDot + "0.5000-(-530.00)" + kDot +
+           "0.5000) = -1070.0",
+       "0.4723", "0.7914", "167.66", "530.00", "509.35", "1.041"},
+      {"219.1 x 8, 45 degrees", 219.1, 8, 88.9, 5, 45, -30, -1100e3, 330e3, 40e6, 1.107072,
+       "N" + Sub("0,Ed") + "+(" + kKTerms + ") = -1100.00+(330.00" + kDot + "0.7071-(-330.00)" + kDot +
+           "0.7071) = -633.3",
+       "0.75332", "0.60376", "267.43", "330.00", "298.08", "1.107"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Start(JOINT_KN, MEMBER_CHS, 2, MEMBER_CHS, Computed(Tube(c.d0, c.t0, GRADE_S355)), 1);
+    Two_Braces(Computed(Tube(c.d1, c.t1, GRADE_S355)), c.angle, c.gap);
+    joint_.geometry.avoidEccentricity = 0;
+    joint_.noEccentricityMoment = 0;
+    const double D = 2.0 * c.N1 * std::cos(c.angle * M_PI / 180.0);
+    Chord_Ends(0, c.N0l, c.N0l + D);
+    joint_.loads[0].M0r = c.M0r;
+    joint_.loads[0].N1 = c.N1, joint_.loads[0].N2 = -c.N1;
+    const std::string p = Detailed_Proof();
+    EXPECT_EQ(joint_.results[0].node.end, -1);
+    EXPECT_TRUE(Has(p, Prestress_Lines(c.Np, c.np, c.kp, c.sigma, "0r"))) << p;
+    EXPECT_TRUE(Has(p, Brace1_Utilisation(c.N1_printed, c.NRd) + " = " + c.U_printed + "  >  1  " + kNotOk + "\n"))
+        << p;
+    EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_FACE], c.U, 0.000005);
+    EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_FACE + 1], c.U, 0.000005);
+    EXPECT_GE(joint_.maxUtilisation, c.U - 0.000005);
+    EXPECT_FALSE(Has(p, "Nachweis erbracht")) << p;
+    EXPECT_TRUE(Has(p, kCapacityFailed)) << p;
+  }
+}
+
+}  // namespace chord_node_statics_test
+
+namespace chord_node_statics_test {
+
+// Chord forces out of equilibrium with the braces give each end its own
+// N_p, and the larger compression holds, whichever end governs.  CHS
+// 168.3 × 10, braces 88.9 × 5 at 45°, S355, gap 80 mm (A0 = 4973.141 mm²,
+// W_el,0 = 185 856.67 mm³, k_g = 1.561790, d1/d0 = 0.528223, as of the CHS
+// K joint with eccentricity above), the eccentricity moment left out;
+// N1 = -200, N2 = +200 kN,
+// N0,l = -500, N0,r = -700 kN (in equilibrium it were -782.843 kN), M0 =
+// 20 kNm at both ends:
+//   D = (-200 - 200)·0.707107 = -282.843 kN reaches the right end;
+//   the right end governs (-140.756 - 107.610 = -248.366 against -100.540
+//   - 107.610 = -208.150 N/mm²);
+//   the left end gives N_p = N0,l = -500 kN, the right end N0,r - D = -700
+//   + 282.843 = -417.157 kN: N_p = -500 kN, printed min(-500.00; -700.00 -
+//   (-141.42 - 141.42)) = min(-500.00; -417.16) = -500.0;
+//   σ_p,Ed = 500 000/4973.141 + 20·10⁶/185 856.67 = 100.540 + 107.610 =
+//   208.150 N/mm², n_p = 0.586338, k_p = 1 - 0.3·0.586338·1.586338 =
+//   0.720961 (as printed 1 - 0.3·0.58634·1.58634 = 0.720960);
+//   N1,Rd = k_g·k_p·f_y0·t0²/sin θ1·(1.8 + 10.2·d1/d0) = 1.561790·0.720961·
+//   35 500/0.707107·7.187879 = 406.330 kN, U = 200/406.330 = 0.492211.
+// The governing end alone (N_p = -417.157 kN) had given σ_p = 191.492,
+// k_p = 0.750886 and N1,Rd = 423.195 kN, 4.2 % high.
+TEST_F(ChordNodeStatics, LoadsOutOfEquilibriumTakeTheLargerCompressionOfTheTwoEndsNp) {
+  Start(JOINT_KN, MEMBER_CHS, 2, MEMBER_CHS, Computed(Tube(168.3, 10, GRADE_S355)), 1);
+  Two_Braces(Computed(Tube(88.9, 5, GRADE_S355)), 45, 80);
+  Chord_Ends(0, -500e3, -700e3);
+  joint_.loads[0].M0l = joint_.loads[0].M0r = 20e6;
+  joint_.loads[0].N1 = -200e3, joint_.loads[0].N2 = 200e3;
+  const std::string p = Detailed_Proof();
+  EXPECT_EQ(joint_.results[0].node.end, 1);
+  const ChordPrestress prestress = Get_Chord_Prestress(&joint_.results[0].node);
+  EXPECT_EQ(prestress.Np, -500e3);
+  EXPECT_EQ(prestress.from, CHORD_LEFT_END);
+  EXPECT_TRUE(Has(p, Prestress_Lines("min(N" + Sub("0l,Ed") + "; N" + Sub("0r,Ed") + "-(" + kKTerms +
+                                         ")) = min(-500.00; -700.00-(-200.00" + kDot + "0.7071-200.00" + kDot +
+                                         "0.7071)) = -500.0",
+                                     "0.58634", "0.72096", "208.15", "0")))
+      << p;
+  EXPECT_TRUE(Has(p, Brace1_Utilisation("200.00", "406.33") + " = 0.492  <  1  " + kOk + "\n")) << p;
+  EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_FACE], 0.492211, 0.000005);
+  EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_FACE + 1], 0.492211, 0.000005);
+}
+
+}  // namespace chord_node_statics_test
+
+namespace chord_node_statics_test {
+
+// The moment across a spatial KT joint's plane decides which section of
+// its box chord gives k_n.  The spatial KT joint of k_n above (chord RHS
+// 100 in the plane × 200 × 10, braces RHS 100 × 100 × 8 at 45°, 45° and
+// 90°, S355, φ = 90°, gap 30 mm: e = 35.711 mm, A0 = 5600 mm², W_el,y =
+// 179 733.3 mm³, W_el,z = 277 866.7 mm³, β = 0.5, γ = 10) with N1 = -300,
+// N2 = +300, N3 = -150 kN, N0,l = -300 kN, N0,r = -724.264 kN in
+// equilibrium, and ends whose own moments differ, M0,l = 30, M0,r = 10
+// kNm:
+//   H = 424.264 kN, H·e = 15.15076 kNm, by cos 45° in the joint's plane
+//   and by sin 45° across it, 5.35660 kNm of each to each end:
+//   the left end N = -300 kN, M = 35.35660 kNm, M_z = 5.35660 kNm;
+//   the right end N = -724.264 kN, M = 4.64340 kNm, M_z = -5.35660 kNm;
+//   beside brace 1 (e·N1·cos θ1 = 0.035711·(-212.132) = -7.57538 kNm,
+//   by cos 45° and sin 45° -5.35660 kNm): N = -512.132 kN, M = 30 kNm,
+//   M_z = 0; beside brace 2: N = -512.132 kN, M = 10 kNm, M_z = 0;
+//   σ0 = -N/A0 + |M|/W_el,y + |M_z|/W_el,z: the left end 53.571 + 196.717
+//   + 19.278 = 269.566, beside brace 1 91.452 + 166.914 = 258.366, the
+//   right end 174.45, beside brace 2 147.09 N/mm²: the left end, by its
+//   moment across (without it 250.289 N/mm², and the section beside
+//   brace 1 had been taken);
+//   n = 269.566/355 = 0.759341, k_n = 1.3 - 0.4·0.759341/0.5 = 0.692527
+//   (as printed 1.3 - 0.4·0.75934/0.500 = 0.692528);
+//   N1,Rd = 8.9·k_n·f_y0·t0²·γ^½/sin θ1·β = 8.9·0.692527·35 500·3.162278/
+//   0.707107·0.5 = 489.260 kN; brace 1 with brace 3 (Table 7.12, KT):
+//   (300·0.707107 + 150)/(489.260·0.707107) = 1.046747, divided by µ =
+//   0.9: 1.163052.  (As a T joint, e/h0 = 0.357 > 0.25: k_n·f_y0·t0²/((1 -
+//   β)·sin θ1)·(2·η/sin θ1 + 4·(1 - β)^½) = 295.017 kN, 300/295.017/0.9 =
+//   1.1299, less.)
+// The section beside brace 1 had given σ0 = 258.37, k_n = 0.717767 and
+// N1,Rd 3.6 % high.
+TEST_F(ChordNodeStatics, TheMomentAcrossDecidesWhichSectionGivesKnOfASpatialKtBoxJoint) {
+  Spatial_KT_Joint(MEMBER_RHS, Box(100, 200, 10, GRADE_S355), Box(100, 100, 8, GRADE_S355), 30);
+  Chord_Ends(0, -300e3, -300e3 - 600e3 * std::sqrt(0.5));
+  joint_.loads[0].M0l = 30e6, joint_.loads[0].M0r = 10e6;
+  joint_.loads[0].N1 = -300e3, joint_.loads[0].N2 = 300e3, joint_.loads[0].N3 = -150e3;
+  const std::string p = Detailed_Proof();
+  const ChordNodeRecord& node = joint_.results[0].node;
+  EXPECT_EQ(node.stress, CHORD_LEFT_END);
+  EXPECT_NEAR(node.section[CHORD_LEFT_END].Mz, 5.356602e6, 1.0);
+  EXPECT_NEAR(node.section[CHORD_INNER].M, 30e6, 1.0);
+  EXPECT_NEAR(node.section[CHORD_INNER].Mz, 0.0, 1.0);
+  EXPECT_TRUE(Has(p, "\n Beiwert k" + Sub("n") + " = 1.3 - 0.4" + kDot + "n/\xBB = 1.3 - 0.4" + kDot +
+                         "0.75934/0.500 = 0.69253  mit  n = \xCC" + Sub("0,Ed") + "/(f" + Sub("y0") + "/\xC0" +
+                         Sub("M5") + ") = 269.566/(355.0/1.00) = 0.75934,  \xCC" + Sub("0,Ed") + " = -N/A" + Sub("0") +
+                         "+|M|/W" + Sub("el,0") + "+|M" + Sub("z") + "|/W" + Sub("el,z,0") +
+                         " = 53.571+196.717+19.278 = 269.566 N/mm\xFD  (Gurtende links: N = -300.00 kN, M = 35.36 kNm, "
+                         "M" + Sub("z") + " = 5.36 kNm)\n"))
+      << p;
+  EXPECT_TRUE(Has(p, "\n " + kBrace1Resistance + "8.9" + kDot + "k" + Sub("n") + kDot + "f" + Sub("y0") + kDot + "t" +
+                         Sub("0") + "\xFD" + kDot + "\xC0\xCE/1/2\xCEr/sin\xB0" + Sub("1") + kDot + "\xBB / \xC0" +
+                         Sub("M5") + " = 489.26 kN\n"))
+      << p;
+  EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_FACE], 1.163052, 0.000005);
+  EXPECT_FALSE(Has(p, "Nachweis erbracht")) << p;
+}
+
+// CIDECT's n of a tube chord takes the section whose two moments, acting
+// as one, (M² + M_z²)^½, give the chord's largest compressive stress; the
+// sum of their magnitudes (a box's) or the moment in the joint's plane
+// alone pick other sections here.  A spatial KT joint, chord CHS 273 × 10,
+// braces 88.9 × 5 at 45°, 45° and 90°, S355, φ = 90°, gap 20 mm:
+//   e = (2·88.9/(2·0.707107) + 20)·0.5 - 136.5 = -63.638 mm;
+//   A0 = 8262.389 mm², W_el,0 = 524 109.34 mm³, W_pl,0 = (273³ - 253³)/6 =
+//   692 023.33 mm³: N_pl,0 = 2933.148 kN, M_pl,0 = 245.668 kNm;
+// N1 = -300, N2 = +300, N3 = -100 kN, N0,l = -400 kN, N0,r = -824.264 kN
+// in equilibrium, M0,l = -20, M0,r = -10 kNm:
+//   H = 424.264 kN, H·e = -26.99940 kNm, by cos 45° in the joint's plane
+//   and by sin 45° across it -9.54573 kNm, half of each to each end:
+//   the left end N = -400 kN, M = -20 - 9.54573 = -29.54573 kNm, M_z =
+//     -9.54573 kNm;
+//   the right end N = -824.264 kN, M = -10 + 9.54573 = -0.45427 kNm, M_z
+//     = 9.54573 kNm;
+//   beside brace 1: N = -612.132 kN, M = -29.54573 + 0.707107·(-0.063638)·
+//     (-212.132) = -20 kNm, M_z = 0; beside brace 2: N = -612.132 kN, M =
+//     -10 kNm, M_z = 0;
+//   the most compressed fibre, -N/A0 + (M² + M_z²)^½/W_el,0: the left end
+//   48.412 + 59.243 = 107.655, the right end 99.761 + 18.234 = 117.995,
+//   beside brace 1 74.087 + 38.160 = 112.247, beside brace 2 93.167
+//   N/mm²: the right end governs and carries the largest stress.  With
+//   |M| + |M_z| the left end had been taken (48.412 + 74.587 = 122.999
+//   against 99.761 + 19.080 = 118.841), with |M| alone the section beside
+//   brace 1 (112.247 against 104.786 and 100.628);
+//   n = N/N_pl,0 - (M² + M_z²)^½/M_pl,0 = -824.264/2933.148 - 9.556534/
+//   245.668 = -0.281017 - 0.038900 = -0.319917,
+//   Q_f = (1 - |n|)^0.25 = 0.680083^0.25 = 0.908114;
+//   β = 3·88.9/(3·273) = 0.325641, γ = 13.65, g/t0 = 2: Q_u = 1.65·(1 +
+//   8·β^1.6)·γ^0.3·(1 + 1/(1.2 + (g/t0)^0.8)) = 3.842585·2.190483·
+//   1.340009 = 11.279009;
+//   N1,Rd = Q_u·Q_f·f_y0·t0²/sin θ1 = 11.279009·0.908114·35 500/0.707107
+//   = 514.227 kN; brace 1 with brace 3, (300·0.707107 + 100)/(514.227·
+//   0.707107) = 0.858418.
+// The left end's n, -0.262760, had given 0.8413, the section beside
+// brace 1's, -0.290105, 0.8493.
+TEST_F(ChordNodeStatics, OnlyTheVectorSumOfATubesMomentsPicksTheSectionOfCidectsN) {
+  Spatial_KT_Joint(MEMBER_CHS, Tube(273, 10, GRADE_S355), Tube(88.9, 5, GRADE_S355), 20);
+  joint_.useCidect = 1;
+  Chord_Ends(0, -400e3, -400e3 - 600e3 * std::sqrt(0.5));
+  joint_.loads[0].M0l = -20e6, joint_.loads[0].M0r = -10e6;
+  joint_.loads[0].N1 = -300e3, joint_.loads[0].N2 = 300e3, joint_.loads[0].N3 = -100e3;
+  const std::string p = Detailed_Proof();
+  const ChordNodeRecord& node = joint_.results[0].node;
+  EXPECT_EQ(node.end, 1);
+  EXPECT_EQ(node.stress, CHORD_RIGHT_END);
+  EXPECT_NEAR(node.section[CHORD_RIGHT_END].M, -0.454269e6, 1.0);
+  EXPECT_NEAR(node.section[CHORD_RIGHT_END].Mz, 9.545731e6, 1.0);
+  EXPECT_TRUE(Has(p, "\n Beiwert n = N" + Sub("0,Ed") + "/N" + Sub("pl,0,Rd") + " - (M" + Sub("0,Ed") + "\xFD+M" +
+                         Sub("0,z,Ed") + "\xFD)\xCE/1/2\xCEr/M" + Sub("pl,0,Rd") +
+                         " = -824.26/2933.15 - (0.45\xFD+9.55\xFD)\xCE/1/2\xCEr/245.67 = -0.320\n"))
+      << p;
+  EXPECT_TRUE(Has(p, "Q" + Sub("f") + " = (1-|n|)\xCE/C\xCE\\1\xCEr = (1-0.319917)\xCE/0.25\xCEr = 0.908114,  C" +
+                         Sub("1") + " = 0.25\n"))
+      << p;
+  EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_FACE], 0.858418, 0.000005);
 }
 
 }  // namespace chord_node_statics_test

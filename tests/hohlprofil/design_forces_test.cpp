@@ -563,6 +563,85 @@ TEST_F(DesignForces, OfTwoSectionsBesideTheBracesTheGapTakesTheOneThatStressesTh
   }
 }
 
+// A plane KT joint whose brace 3 leans like brace 1 (θ3 = 60°) and whose
+// chord ends carry moments of their own that differ: the section between
+// braces 3 and 2 taken from the left passes braces 1 and 3, and brace 3's
+// term decides that this section governs.  The chord: A = 5000 mm², W =
+// 200 000 mm³ at both fibres; e = 30 mm, θ1 = θ2 = 45°; N1 = -200, N2 =
+// -100, N3 = -200 kN, N0l = -600 kN and, in equilibrium, N0r = N0l + D;
+// M0l = -20, M0r = -18 kNm:
+//   N_i·cos θ_i = -141.421, -70.711, -100 kN; D = -141.421 + 70.711 - 100
+//   = -170.711 kN, N0r = -770.711 kN; H = 170.711 kN, H·e/2 = 2.560660
+//   kNm: the left end -20 + 2.560660 = -17.439340, the right end -18 -
+//   2.560660 = -20.560660 kNm; e·N_i·cos θ_i = -4.242641, -2.121320, -3
+//   kNm;
+//   between 1 and 3 from the left: N = -600 - 141.421 = -741.421 kN, M =
+//     -17.439340 - 4.242641 = -21.681981 kNm;
+//   between 3 and 2 from the left: N = -741.421 - 100 = -841.421 kN, M =
+//     -21.681981 - 3 = -24.681981 kNm;
+//   between 1 and 3 from the right: N = -770.711 - 70.711 + 100 =
+//     -741.421 kN, M = -20.560660 - 2.121320 + 3 = -19.681981 kNm;
+//   between 3 and 2 from the right: N = -770.711 - 70.711 = -841.421 kN,
+//     M = -20.560660 - 2.121320 = -22.681981 kNm.
+// The most compressed fibres, N/A - |M|/W: the ends -120 - 87.197 =
+// -207.197 and -154.142 - 102.803 = -256.945, the four between the braces
+// -148.284 - 108.410 = -256.694, -168.284 - 123.410 = -291.694, -148.284 -
+// 98.410 = -246.694 and -168.284 - 113.410 = -281.694 N/mm²: the section
+// between 3 and 2 from the left carries the chord's largest compressive
+// stress and is the gap's.  Without brace 3's term its moment were -21.68
+// kNm (-276.694 N/mm²), and the one from the right (-22.68 kNm) had been
+// taken.  The right end is the more compressed end.
+TEST_F(DesignForces, BraceThreesTermMakesTheSectionBetweenBraces3And2Govern) {
+  JointRecord j = Chord_Joint(JOINT_KT, 3);
+  JointGeometryRecord& g = j.geometry;
+  g.gap = 40, g.eccentricity = 30;
+  g.braces[0].angle = g.braces[1].angle = 45, g.braces[2].angle = 60;
+  LoadCaseRow& l = j.loads[0];
+  l.N1 = -200e3, l.N2 = -100e3, l.N3 = -200e3;
+  l.N0l = -600e3, l.N0r = -600e3 - 100e3 * std::sqrt(0.5) - 100e3;
+  l.M0l = -20e6, l.M0r = -18e6;
+  Set_Load_Case_Design_Forces(&j, 0, nullptr, 0);
+  const ChordNodeRecord& node = j.results[0].node;
+  const struct {
+    int section;
+    double N, M;  // kN, kNm
+  } sections[] = {
+      {CHORD_LEFT_END, -600.0, -17.439340},
+      {CHORD_RIGHT_END, -770.710678, -20.560660},
+      {CHORD_INNER, -741.421356, -21.681981},
+      {CHORD_INNER + 1, -841.421356, -24.681981},
+      {CHORD_INNER + 2, -741.421356, -19.681981},
+      {CHORD_INNER + 3, -841.421356, -22.681981},
+  };
+  ASSERT_EQ(node.count, CHORD_INNER + 4);
+  for (const auto& s : sections) {
+    EXPECT_NEAR(node.section[s.section].N * 0.001, s.N, 1e-6) << Get_Chord_Node_Section_Name(&node, s.section);
+    EXPECT_NEAR(node.section[s.section].M * 1e-6, s.M, 1e-6) << Get_Chord_Node_Section_Name(&node, s.section);
+  }
+  EXPECT_EQ(node.end, 1);
+  EXPECT_EQ(node.stress, CHORD_INNER + 1);
+  EXPECT_EQ(node.gap, CHORD_INNER + 1);
+  EXPECT_STREQ(Get_Chord_Node_Section_Name(&node, node.stress), "Spalt zwischen Strebe 3 und 2 (von links)");
+  EXPECT_NEAR(node.gapSection.M * 1e-6, -24.681981, 1e-6);
+  // The moment's line names brace 3's term: -20.00 + 170.71·0.0300/2 +
+  // 0.0300·(-200.00)·cos 45° + 0.0300·(-200.00)·cos 60° = -20 + 2.56065 -
+  // 4.24264 - 3 = -24.68199; from the right between 1 and 3 it takes the
+  // term off: -18.00 - 2.56065 + 0.0300·(-100.00)·cos 45° - 0.0300·
+  // (-200.00)·cos 60° = -18 - 2.56065 - 2.12132 + 3 = -19.68197.
+  const auto term = [](const char* sign, int brace) {
+    const std::string k = std::to_string(brace);
+    return sign + ("e" + kDot + "N\xCE\\" + k + ",Ed\xCEr" + kDot + "cos(\xB0\xCE\\" + k + "\xCEr)");
+  };
+  EXPECT_EQ(Printed([&](OLIFile* f) { Print_Gap_Moment(f, &node, CHORD_INNER + 1, false); }),
+            Lines_Of("M = M\xCE\\0l,Ed\xCEr+H" + kDot + "e/2" + term("+", 1) + term("+", 3) + " = -20.00+170.71" +
+                     kDot + "0.0300/2+0.0300" + kDot + "(-200.00)" + kDot + "cos(45.00\xF8)+0.0300" + kDot +
+                     "(-200.00)" + kDot + "cos(60.00\xF8) = -24.68 kNm  (Spalt zwischen Strebe 3 und 2 (von links))\n"));
+  EXPECT_EQ(Printed([&](OLIFile* f) { Print_Gap_Moment(f, &node, CHORD_INNER + 2, false); }),
+            Lines_Of("M = M\xCE\\0r,Ed\xCEr-H" + kDot + "e/2" + term("+", 2) + term("-", 3) + " = -18.00-170.71" +
+                     kDot + "0.0300/2+0.0300" + kDot + "(-100.00)" + kDot + "cos(45.00\xF8)-0.0300" + kDot +
+                     "(-200.00)" + kDot + "cos(60.00\xF8) = -19.68 kNm  (Spalt zwischen Strebe 1 und 3 (von rechts))\n"));
+}
+
 // The chord's axial force in the gap of a K joint, formed for each row
 // from that row's own numbers, each call below changing one of them:
 // from the left N0l + m·N1·cos θ1, from the right N0r + m·N2·cos θ2, the
