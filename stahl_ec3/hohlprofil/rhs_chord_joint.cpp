@@ -101,6 +101,24 @@ static int K_Faces(const RhsCheck* c, double beta, KFace faces[3]) {
 // the run verifies), of a K or N joint each brace's chord face and a KT
 // joint's, γ and the joint's β as printed (a KT joint's own β prints after
 // k_n).
+// Whether a check of the run takes the joint's k_n: a face of a K or N
+// joint with a gap (none of an overlap's formulas takes k_n), or a mode
+// of a T, Y or X brace at its β.  Where none does, k_n has no line.
+static bool Run_Takes_kn(const RhsCheck* c, double beta) {
+  const JointGeometryRecord* g = c->geometry;
+  if (c->type == JOINT_KN) {
+    KFace faces[3];
+    return !c->overlap && K_Faces(c, beta, faces) > 0;
+  }
+  const int count = g->braceCount < 2 ? g->braceCount : 2;
+  for (int k = 0; k < count; ++k) {
+    if (g->braceOnly >= 0 && g->braceOnly != k) continue;
+    const RhsBrace b = Get_RHS_Brace(c, k);
+    if (Takes_RHS_TX_kn(c, &b)) return true;
+  }
+  return false;
+}
+
 static unsigned Joint_kn_Recomputing(RhsCheck* c, double beta) {
   const JointGeometryRecord* g = c->geometry;
   unsigned recomputing = FORMULA_ANY_DECIMALS;
@@ -610,7 +628,7 @@ int Run_RHS_Chord_Joint_Check(JointRecord* joint, int load_case, OLIFile* file,
   const bool own_kn = tx && g->braceCount >= 2 && g->braceOnly < 0;
   c.kn_beta = own_kn ? NAN : beta;
   c.kn = NAN;
-  const bool kn_line = !c.cidect && g->knOverride == 0.0 && !own_kn;
+  const bool kn_line = !c.cidect && g->knOverride == 0.0 && !own_kn && Run_Takes_kn(&c, beta);
   if (!c.cidect)
     c.kn = g->knOverride != 0.0 ? g->knOverride
            : own_kn             ? NAN

@@ -244,6 +244,10 @@ int Check_RHS_TX_Brace(RhsCheck* c, const RhsBrace* b);
 // that take the joint's k_n recompute, collected by a silent run of its
 // modes: for the line of a k_n printed before the braces.
 unsigned Get_RHS_TX_kn_Recomputing(const RhsCheck* c, const RhsBrace* b);
+// Whether a mode the run verifies of brace b takes k_n at the brace's own
+// β: the face up to β 0.85, the side walls from β 1 on (or at 0.85), not
+// the interpolation between, whose ends take k_n each at its own β.
+bool Takes_RHS_TX_kn(const RhsCheck* c, const RhsBrace* b);
 // Whether the run verifies any failure mode of that brace: a run of the
 // side walls alone verifies none of a brace narrower than 0.85 b0.
 bool Has_RHS_TX_Brace_Check(const RhsCheck* c, const RhsBrace* b);

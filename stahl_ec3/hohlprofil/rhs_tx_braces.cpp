@@ -476,6 +476,14 @@ static TxModes Start_Tx_Modes(const RhsCheck* c, const RhsBrace* b) {
   return m;
 }
 
+bool Takes_RHS_TX_kn(const RhsCheck* c, const RhsBrace* b) {
+  const TxModes m = Start_Tx_Modes(c, b);
+  const JointGeometryRecord* g = c->geometry;
+  // Between β 0.85 and 1 the interpolation takes k_n at its two ends, and
+  // the side walls' and the brace's moments take none.
+  return (m.face && !g->sideWallsOnly) || (m.wall && !g->withoutSideWalls && !m.interpolated);
+}
+
 // c without its print list, for a run that forms the resistances silently.
 static RhsCheck Quiet_Check(const RhsCheck* c) {
   RhsCheck quiet = *c;
@@ -526,7 +534,7 @@ int Check_RHS_TX_Brace(RhsCheck* c, const RhsBrace* b) {
   double shown_beta = Get_Shown_Beta(c->joint, m.beta), shown_eta = Get_Shown_Eta(c->joint, m.eta);
   if (Has_Own_Ratios(c, &m)) Print_Tx_Ratios(c, b, &m, &shown_beta, &shown_eta);
   if (!c->cidect && c->normal) Note_kn_Lines(&m, shown_beta, shown_eta);
-  if (Has_Own_Chord_Factor(c)) Print_Tx_Chord_Factor(c, m.beta, m.kn_recomputing);
+  if (Has_Own_Chord_Factor(c) && Takes_RHS_TX_kn(c, b)) Print_Tx_Chord_Factor(c, m.beta, m.kn_recomputing);
   const JointGeometryRecord* g = c->geometry;
   const bool others = !g->sideWallsOnly, walls = !g->withoutSideWalls;
   const bool face = m.face && others, wall = m.wall && walls, brace = m.brace && others;

@@ -10,6 +10,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "joint_lines.h"
@@ -46,6 +47,19 @@ class RhsChordJoint : public JointTest {
     }
     j.geometry.gap = 86.86;
     j.geometry.beta = 80.0 / 150.0;
+    return j;
+  }
+  // K joint: chord 150 × 150 × 8, brace 1 100 × 100 × 5 (overlapped) and
+  // brace 2 80 × 80 × 5 at 45°, all S355, overlapping by q = 56.5685 mm
+  // (λ_ov = 50 %).
+  JointRecord Overlap_Joint() {
+    JointRecord j = Joint(JOINT_KN, MEMBER_RHS, 2, MEMBER_RHS);
+    j.geometry.chord = Computed(Box(150, 150, 8, GRADE_S355));
+    j.geometry.braces[0].profile = Computed(Box(100, 100, 5, GRADE_S355));
+    j.geometry.braces[1].profile = Computed(Box(80, 80, 5, GRADE_S355));
+    j.geometry.braces[0].angle = j.geometry.braces[1].angle = 45;
+    j.geometry.gap = -56.5685;
+    j.geometry.overlappedBrace = 0;
     return j;
   }
   void Forces(JointRecord& j, double N1, double Mip = 0, double Mop = 0, double N0 = 0,
@@ -585,13 +599,7 @@ TEST_F(RhsChordJoint, OverlappingBracesCheckTheOverlappingBraceAndGiveItsEfficie
   // b_eff = 10/18.75·(355·8)/(355·5)·80 = 68.2667, b_e,ov = 10/20·80 = 40;
   // N2,Rd = 355·5·(68.2667 + 40 + 160 - 20) = 440673.3 N
   // A1 = 1900, A2 = 1500: N1,Rd = 440673.3·1900/1500 = 558186.2 N.
-  JointRecord j = Joint(JOINT_KN, MEMBER_RHS, 2, MEMBER_RHS);
-  j.geometry.chord = Computed(Box(150, 150, 8, GRADE_S355));
-  j.geometry.braces[0].profile = Computed(Box(100, 100, 5, GRADE_S355));
-  j.geometry.braces[1].profile = Computed(Box(80, 80, 5, GRADE_S355));
-  j.geometry.braces[0].angle = j.geometry.braces[1].angle = 45;
-  j.geometry.gap = -56.5685;
-  j.geometry.overlappedBrace = 0;
+  JointRecord j = Overlap_Joint();
   Forces(j, 300e3, 0, 0, 0, -300e3);
   EXPECT_EQ(Check(j), 1);
   EXPECT_NEAR(V(j, RESULT_RD_BRACE + 1), 440673.3, 1);
@@ -783,6 +791,80 @@ TEST_F(RhsChordJoint, TheLineThatSparesPunchingShearNamesTheConditionThatHolds) 
     EXPECT_TRUE(Has_Lines(printed, c.line)) << printed;
     EXPECT_EQ(printed.find("oder"), std::string::npos) << printed;
     EXPECT_EQ(V(j, RESULT_RD_PUNCHING), 0.0);
+  }
+}
+
+// k_n has a line only where a check takes it, at the β that check takes.
+// Chord 150 × 150 × 8 S355 (A0 = 150² − 134² = 4544 mm²) under N0 =
+// −1300 kN: σ0,Ed = 1 300 000/4544 = 286.092 N/mm², n = 0.805892.
+//   T joint, brace 135 × 135 (β = 0.9): the interpolation takes k_n at
+//   its two ends, β = 1 (1.3 − 0.4·0.805892 = 0.977643) and β = 0.85
+//   (1.3 − 0.4·0.805892/0.85 = 0.920757); k_n of β = 0.9 itself (0.941826)
+//   takes no check.
+//   Brace 100 × 100 (β = 0.667): the face takes k_n = 1.3 − 0.4·0.805892/
+//   0.666667 = 0.816465; brace 150 × 150 (β = 1): the side walls take
+//   0.977643.  A run of the side walls alone under the brace of β 0.667
+//   verifies nothing, and takes no k_n.
+//   Braces 135 and 100 verified as T joints: each its own, brace 1 the
+//   interpolation's two, brace 2 that of β 0.667.
+//   K joint, chord 200 × 150 × 8 (A0 = 30 000 − 184·134 = 5344 mm²),
+//   braces 80 × 80 at 45° with a gap: the faces take k_n at the joint's
+//   β = 80/150 = 0.533; overlapping braces
+//   (100 and 80, λ_ov = 50 %) take none.
+TEST_F(RhsChordJoint, KnHasALineOnlyWhereACheckTakesIt) {
+  const std::string kn = "Beiwert k" + Sub("n") + " = ";
+  // Each k_n line as β and k_n begin on it: β with the digits its line
+  // needs, k_n worked out above to four decimals.
+  using Kn = std::pair<std::string, std::string>;
+  const Kn at_1{"1.000", "0.9776"}, at_85{"0.850", "0.9207"}, at_667{"0.6666", "0.8164"};
+  const struct Case {
+    const char* what;
+    double b1, b2;  // brace widths of a T joint; 0: a K joint
+    bool walls_only, overlap;
+    std::vector<Kn> lines;  // the k_n lines in order
+  } cases[] = {
+      {"beta 0.9", 135, 0, false, false, {at_1, at_85}},
+      {"beta 0.667", 100, 0, false, false, {at_667}},
+      {"beta 1", 150, 0, false, false, {at_1}},
+      {"side walls alone", 100, 0, true, false, {}},
+      {"two braces as T joints", 135, 100, false, false, {at_1, at_85, at_667}},
+      // 5344 mm², σ0,Ed = 243.263 N/mm², n = 0.685249, k_n = 1.3 − 0.4·
+      // 0.685249/0.533333 = 0.786063.
+      {"K joint with a gap", 0, 0, false, false, {{"0.5333", "0.7860"}}},
+      {"K joint overlapping", 0, 0, false, true, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    JointRecord j;
+    if (c.overlap) {
+      j = Overlap_Joint();
+    } else if (c.b1 == 0) {
+      j = K_Joint();
+    } else if (c.b2 == 0) {
+      j = T_Joint(150, 150, 8, c.b1, c.b1);
+    } else {
+      j = Joint(JOINT_TY, MEMBER_RHS, 2, MEMBER_RHS);
+      j.geometry.chord = Computed(Box(150, 150, 8, GRADE_S355));
+      j.geometry.braces[0].profile = Computed(Box(c.b1, c.b1, 5, GRADE_S355));
+      j.geometry.braces[1].profile = Computed(Box(c.b2, c.b2, 5, GRADE_S355));
+      for (int k = 0; k < 2; ++k) j.geometry.braces[k].angle = 90;
+    }
+    j.geometry.sideWallsOnly = c.walls_only;
+    j.print.resultMode = 2;
+    const bool k_joint = c.b1 == 0;
+    Forces(j, k_joint ? 100e3 : -100e3, 0, 0, -1300e3, k_joint ? -100e3 : (c.b2 ? -50e3 : 0));
+    std::string printed;
+    Check(j, &printed);
+    std::vector<std::string> lines;
+    for (size_t at = printed.find(kn); at != std::string::npos; at = printed.find(kn, at + 1))
+      lines.push_back(printed.substr(at, printed.find('\n', at) - at));
+    EXPECT_EQ(lines.size(), c.lines.size()) << printed;
+    if (lines.size() != c.lines.size()) continue;
+    for (size_t i = 0; i < lines.size(); ++i) {
+      const size_t beta = lines[i].find("/" + c.lines[i].first);
+      EXPECT_NE(beta, std::string::npos) << lines[i];
+      EXPECT_EQ(lines[i].find(" = " + c.lines[i].second, beta), lines[i].find(" = ", beta)) << lines[i];
+    }
   }
 }
 

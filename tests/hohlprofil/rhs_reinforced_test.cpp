@@ -762,9 +762,8 @@ std::string Run_Heading(bool cidect) {
 // - (100 + 16) = 21.279 mm beyond the chord's axis (37.28 mm from the bare
 // face).  N0 = -1000 kN, N1 = N2 = -880 kN:
 //   N = -1000 - 622.254 = -1622.254 kN, M = 0.021279·(-622.254) = -13.241
-//   kNm, σ0,Ed = 264.039 + 35.016 = 299.055 N/mm², n = 0.842408 (the
-//   line of the face's run prints k_n of β = 0.9, 1.3 - 0.4·0.842408/0.9
-//   = 0.926, which none of its checks takes);
+//   kNm, σ0,Ed = 264.039 + 35.016 = 299.055 N/mm², n = 0.842408 (k_n
+//   of β = 0.9 itself, 0.926, has no line: none of the checks takes it);
 //   0.85 < β < 1: the face at β = 0.85 and the side walls at β = 1.0, each
 //   with its k_n, interpolated (Table 7.11):
 //   side walls, λ = 3.46·(200/8 - 2)·(1/sin 45°)^½/(π·(210 000/355)^½) =
@@ -806,8 +805,7 @@ TEST_F(ReinforcedProof, TheRunsOfAReinforcedChordTakeTheChordStressBetweenTheBra
       {"chord plate not counted", 180, false, false, -1000e3, -880e3, RESULT_U_SIDE_WALL, 1.04244,
        {"Beiwert \xBB" + Sub("p") + " = b" + Sub("1") + "/b" + Sub("p") + " = 0.978 > 0.85  " + kPurpleOn +
             "\xCEH!!" + kColourOff + "\nohne Gurtlamelle  " + kArrow + "  Tabelle 7.11\n" + Run_Heading(false) +
-            Section_Kn_Line("0.8424", "0.900", "0.926", "299.05", "264.0387", "35.0161",
-                            "Spalt neben Strebe 1: N = -1622.25 kN, M = -13.24 kNm"),
+            "\xCE_Strebe 1:\n",
         Purple_Line("Nachweis Seitenwandversagen des Gurtstabs") +
             Section_Kn_Line("0.8424", "1.000", "0.96304", "299.05", "264.0387", "35.0161",
                             "Spalt neben Strebe 1: N = -1622.25 kN, M = -13.24 kNm"),
@@ -838,6 +836,7 @@ TEST_F(ReinforcedProof, TheRunsOfAReinforcedChordTakeTheChordStressBetweenTheBra
     EXPECT_NEAR(joint_.maxUtilisation, c.U, 0.00001);
     EXPECT_TRUE(Has(p, kCapacityFailed)) << p;
     EXPECT_FALSE(Has(p, "Nachweis erbracht")) << p;
+    EXPECT_FALSE(Has(p, "/0.900 = ")) << p;
   }
 }
 
