@@ -628,7 +628,7 @@ int Run_RHS_Chord_Joint_Check(JointRecord* joint, int load_case, OLIFile* file,
   const bool own_kn = tx && g->braceCount >= 2 && g->braceOnly < 0;
   c.kn_beta = own_kn ? NAN : beta;
   c.kn = NAN;
-  const bool kn_line = !c.cidect && g->knOverride == 0.0 && !own_kn && Run_Takes_kn(&c, beta);
+  const bool kn_line = !c.cidect && g->knOverride == 0.0 && !own_kn;
   if (!c.cidect)
     c.kn = g->knOverride != 0.0 ? g->knOverride
            : own_kn             ? NAN
@@ -644,7 +644,8 @@ int Run_RHS_Chord_Joint_Check(JointRecord* joint, int load_case, OLIFile* file,
   const K_Own_Beta_Scope own_beta(&c, tx, beta, &own_shown);
   if (c.detailed) Print_RHS_Gamma(&c, Joint_Gamma_Recomputing(&c, beta));
   if (kn_line) {
-    if (OLIFile* f = Normal(&c)) {
+    OLIFile* f = Normal(&c);
+    if (f && Run_Takes_kn(&c, beta)) {
       const unsigned recomputing = c.kn >= 0.0 ? Joint_kn_Recomputing(&c, beta) : FORMULA_ANY_DECIMALS;
       Calc_Chord_Factor_kn(f, c.level, &c.stress, c.fy0, c.gM5, beta, recomputing);
       c.kn_shown = Get_Printed_Chord_Factor(c.kn, recomputing);
