@@ -67,8 +67,9 @@ static const struct {
 };
 
 // The shears of brace 1 only where the joint type takes them, as their
-// moments are in the result rows; the chord's forces of a row with a node
-// (a frame corner's rows have none), the gap section's where it has one.
+// moments are in the result rows; the chord's forces of a row with a node,
+// the gap section's where it has one.  A frame corner has none: its legs
+// are each checked with their own forces, and no end governs.
 static double Column_Value(int column, const JointRecord* joint, int i) {
   const int field = COLUMNS[column].field;
   if (field >= 0) return joint->results[i].value[field];
@@ -76,7 +77,7 @@ static double Column_Value(int column, const JointRecord* joint, int i) {
   if (field == FROM_LOAD_VIP1) return bending ? joint->loads[i].Vip1 : 0.0;
   if (field == FROM_LOAD_VOP1) return bending ? joint->loads[i].Vop1 : 0.0;
   const ChordNodeRecord* node = &joint->results[i].node;
-  if (node->count <= 0) return 0.0;
+  if (node->count <= 0 || joint->geometry.jointType == JOINT_RE) return 0.0;
   if (field == FROM_NODE_N0) return Get_Chord_Design_Forces(node).N;
   if (field == FROM_NODE_M0) return Get_Chord_Design_Forces(node).M;
   if (node->gap < 0) return 0.0;

@@ -57,6 +57,20 @@ TEST_F(ResultTable, ChordAndBraceForceWithTheGoverningUtilisation) {
                                 "Streben;  U: Gesamtausnutzung"));
 }
 
+// A frame corner's legs are each checked with their own forces: its table
+// names no chord force, though its rows hold the legs as the node's ends.
+TEST_F(ResultTable, AFrameCornerShowsNoChordForces) {
+  JointRecord j = Joint(JOINT_RE, MEMBER_CHS, 0, MEMBER_RHS, 1);
+  Node(j.results[0], -300e3, 60e6);
+  j.results[0].value[RESULT_U_TOTAL] = 0.7;
+  j.maxUtilisation = 0.7;
+  Test_Proof_Run.work = j;
+  const std::string table = Table();
+  EXPECT_EQ(table.find("N\xCE\\0,Ed"), std::string::npos) << table;
+  EXPECT_EQ(table.find("M\xCE\\0,Ed"), std::string::npos) << table;
+  EXPECT_NE(table.find("0.700"), std::string::npos) << table;
+}
+
 TEST_F(ResultTable, NewtonsShowSmallForcesAndExceededUtilisationsAreRed) {
   JointRecord j = Joint(JOINT_TY, MEMBER_CHS, 1, MEMBER_CHS, 3);
   j.loadUnit = 2;  // N and Nm
