@@ -617,12 +617,21 @@ bool Is_Design_Forces_Section(const ChordNodeRecord* node, int s) {
   return s == Get_Governing_End_Section(node);
 }
 
+void Get_Chord_Prestress_Ends(const ChordNodeRecord* node, double D, double Np[2]) {
+  assert(node && node->count >= 2 && Np);
+  const double left = node->section[CHORD_LEFT_END].N, right = node->section[CHORD_RIGHT_END].N;
+  Np[0] = D > 0.0 ? left + D : left;
+  Np[1] = D < 0.0 ? right - D : right;
+}
+
 ChordPrestress Get_Chord_Prestress(const ChordNodeRecord* node) {
   assert(node && node->count >= 2);
   const double D = node->D;
   const double left = node->section[CHORD_LEFT_END].N, right = node->section[CHORD_RIGHT_END].N;
   // Each end's force without the components that reach it.
-  const double from_left = D > 0.0 ? left + D : left, from_right = D < 0.0 ? right - D : right;
+  double ends[2];
+  Get_Chord_Prestress_Ends(node, D, ends);
+  const double from_left = ends[0], from_right = ends[1];
   ChordPrestress p{};
   const bool right_holds = from_right < from_left;
   p.from = right_holds ? CHORD_RIGHT_END : CHORD_LEFT_END;

@@ -234,6 +234,9 @@ struct ChordPrestress {
   int momentEnd;     // its end
 };
 ChordPrestress Get_Chord_Prestress(const ChordNodeRecord* node);
+// Each end's N_p of the node with the components D: the left end's N0l +
+// max(D, 0) into Np[0], the right end's N0r - min(D, 0) into Np[1].
+void Get_Chord_Prestress_Ends(const ChordNodeRecord* node, double D, double Np[2]);
 
 // The moment of section s between the braces as the node forms it, for its
 // line: the end it is taken from, that end's own moment and its share of

@@ -121,7 +121,8 @@ void Print_Chord_Prestress(OLIFile* file, const ChordNodeRecord* node, double Np
   const PrestressLine left = {node->terms, shown, double(factor), D > 0.0 ? 1.0 : 0.0};
   const PrestressLine right = {node->terms, shown, double(factor), D < 0.0 ? -1.0 : 0.0};
   const double N0[2] = {node->section[CHORD_LEFT_END].N, node->section[CHORD_RIGHT_END].N};
-  const double Np_end[2] = {D > 0.0 ? N0[0] + D : N0[0], D < 0.0 ? N0[1] - D : N0[1]};
+  double Np_end[2];
+  Get_Chord_Prestress_Ends(node, D, Np_end);
   // Both ends print where loads out of equilibrium give them apart as the
   // line prints them; else the end the components reach, with them, so
   // that the line shows every brace it leaves out; where they cancel, the

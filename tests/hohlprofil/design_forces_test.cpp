@@ -858,8 +858,10 @@ TEST_F(DesignForces, ChordEndsStressedAlikeTakeTheLeftEndsForces) {
 //   N3 = -50 kN at 90°, e = 20 mm, the ends without moments: H = 70.711
 //   + 40 = 110.711 kN; beside brace 1, in the plane H·e·cos(φ/2)/2 +
 //   cos(φ/2)·e·N1·cos θ1 = 0.782843 - 1.0 = -0.217157 kNm, across it
-//   H·e·sin(φ/2)/2 + sin(φ/2)·e·N1·cos θ1 = -0.217157 kNm (N = -470.711 kN
-//   against -260 kN beside brace 2: the section beside brace 1).
+//   H·e·sin(φ/2)/2 + sin(φ/2)·e·N1·cos θ1 = -0.217157 kNm, N = -70.711 kN;
+//   beside brace 2 from the right -0.782843 + cos(φ/2)·e·N2·cos θ2 =
+//   -0.782843 + 0.565685 = -0.217157 kNm (across it alike), N = +40 kN:
+//   the moments alike, the section beside brace 1 has the larger force.
 TEST_F(DesignForces, TheGapSectionsMomentPrintsHowItIsFormed) {
   const std::string kParagraphStart = "\n#SHOWPARA\n0x0\n4\n-1\n", kParagraphEnd = "#END_OF_TEXT\n0x0\n-1\n";
   JointRecord j = Chord_Joint(JOINT_KT, 3);
