@@ -640,7 +640,7 @@ const std::string kKTerms = "N" + Sub("1,Ed") + kDot + "cos(\xB0" + Sub("1") + "
 //     N_p = -1600 + 530 = -1070 kN;
 //     σ_p,Ed = 1 070 000/8262.389 + 20·10⁶/524 109.34 = 129.503 + 38.160 =
 //     167.662 N/mm², n_p = 0.472289, k_p = 1 - 0.3·0.472289·1.472289 =
-//     0.791396 (as printed 1 - 0.3·0.4723·1.4723 = 0.79139);
+//     0.791396 (as printed 1 - 0.3·0.4723·1.4723 = 0.791390, 0.7914);
 //     γ = 13.65, k_g = γ^0.2·(1 + 0.024·γ^1.2/(1 + exp(0.5·g/t0 - 1.33)))
 //     = 1.686656·(1 + 0.024·23.022855/(1 + exp(-3.33))) = 2.586410;
 //     N1,Rd = k_g·k_p·f_y0·t0²/sin θ1·(1.8 + 10.2·d1/d0) = 2.586410·
@@ -846,7 +846,8 @@ TEST_F(ChordNodeStatics, TheMomentAcrossDecidesWhichSectionGivesKnOfASpatialKtBo
 //   1.340009 = 11.279009;
 //   N1,Rd = Q_u·Q_f·f_y0·t0²/sin θ1 = 11.279009·0.908114·35 500/0.707107
 //   = 514.227 kN; brace 1 with brace 3, (300·0.707107 + 100)/(514.227·
-//   0.707107) = 0.858418.
+//   0.707107) = 0.858418, the total as it is (the CIDECT formulas take µ
+//   = 1 for a spatial K or KT joint).
 // The left end's n, -0.262760, had given 0.8413, the section beside
 // brace 1's, -0.290105, 0.8493.
 TEST_F(ChordNodeStatics, OnlyTheVectorSumOfATubesMomentsPicksTheSectionOfCidectsN) {

@@ -35,7 +35,9 @@ namespace {
 // Brace 1 leans to the left and brace 2 to the right (as drawn), so the
 // right chord end carries D = N1 cos θ1 - N2 cos θ2 more than the left:
 // N0r = N0l + D.  The chord's most compressed end gives N0,Ed and M0,Ed;
-// N_p,Ed leaves out the brace components, which is the other end's force.
+// N_p,Ed leaves out the brace components: the force of the end they do
+// not reach, N0l + max(D, 0) of the left end, N0r - min(D, 0) of the right
+// one; where the loads break the equilibrium the larger compression holds.
 // The driver brings back the utilisations (its rows keep no resistances).
 class DriverHandChecked : public JointTest {
  protected:

@@ -253,7 +253,7 @@ TEST_F(PlatedGapSection, TheGapCountsOnlyThePlatesTheJointCounts) {
 // 200 × 6.3 of S355 where the bare chord passes: braces ∓600 kN, N0,l =
 // -300 kN; the gap N = -300 - 424.264 = -724.264 kN, V_z = 424.264 kN.
 // The bare chord: V/V_pl = 424.264/500.228 = 0.848, ρ = (2·0.84814 -
-// 1)² = 0.48485, N_pl,V = (4881.24 - 0.48485·2440.62)·355 = 1312.79 kN,
+// 1)² = 0.48481, N_pl,V = (4881.24 - 0.48481·2440.62)·355 = 1312.79 kN,
 // n = 0.552; its c/t against class 2, 29.746/(38·0.81362) = 0.962,
 // governs: U = 0.962.
 // The chord plate 16 × 190 (A, Δz, I_y as with S235 above):
@@ -350,7 +350,7 @@ TEST_F(PlatedGapSection, TheChordsWallsKeepTheirOwnClass) {
 // both faces, its own moment left out):
 //   A0 = 6144 - 4·k·(12² - 8²) = 6144 - 68.673 = 6075.33 mm²,
 //   I0 = (200⁴ - 184⁴)/12 + 4·k·8²·(92 - 0.22337·8)² - 4·k·12²·(100 -
-//   0.22337·12)² = 37 814 272 + 447 152 - 1 170 773 = 37 090 651 mm⁴;
+//   0.22337·12)² = 37 814 272 + 447 108 - 1 170 729 = 37 090 651 mm⁴;
 // with side plates 12 × 200: A = 60.75 + 48.00 = 108.75 cm² (a box whose
 // flanges give up what the corners lack had 108.88, its webs grown by
 // it), I_y = 3709.07 + 1600.00 = 5309.07 cm⁴.

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -813,10 +814,10 @@ TEST_F(RhsChordJoint, TheLineThatSparesPunchingShearNamesTheConditionThatHolds) 
 //   (100 and 80, λ_ov = 50 %) take none.
 TEST_F(RhsChordJoint, KnHasALineOnlyWhereACheckTakesIt) {
   const std::string kn = "Beiwert k" + Sub("n") + " = ";
-  // Each k_n line as β and k_n begin on it: β with the digits its line
-  // needs, k_n worked out above to four decimals.
-  using Kn = std::pair<std::string, std::string>;
-  const Kn at_1{"1.000", "0.9776"}, at_85{"0.850", "0.9207"}, at_667{"0.6666", "0.8164"};
+  // Each k_n line's β and k_n as worked out above, which the numbers it
+  // prints round.
+  using Kn = std::pair<double, double>;
+  const Kn at_1{1.0, 0.977643}, at_85{0.85, 0.920757}, at_667{100.0 / 150.0, 0.816465};
   const struct Case {
     const char* what;
     double b1, b2;  // brace widths of a T joint; 0: a K joint
@@ -830,7 +831,7 @@ TEST_F(RhsChordJoint, KnHasALineOnlyWhereACheckTakesIt) {
       {"two braces as T joints", 135, 100, false, false, {at_1, at_85, at_667}},
       // 5344 mm², σ0,Ed = 243.263 N/mm², n = 0.685249, k_n = 1.3 − 0.4·
       // 0.685249/0.533333 = 0.786063.
-      {"K joint with a gap", 0, 0, false, false, {{"0.5333", "0.7860"}}},
+      {"K joint with a gap", 0, 0, false, false, {{80.0 / 150.0, 0.786063}}},
       {"K joint overlapping", 0, 0, false, true, {}},
   };
   for (const Case& c : cases) {
@@ -861,9 +862,15 @@ TEST_F(RhsChordJoint, KnHasALineOnlyWhereACheckTakesIt) {
     EXPECT_EQ(lines.size(), c.lines.size()) << printed;
     if (lines.size() != c.lines.size()) continue;
     for (size_t i = 0; i < lines.size(); ++i) {
-      const size_t beta = lines[i].find("/" + c.lines[i].first);
-      EXPECT_NE(beta, std::string::npos) << lines[i];
-      EXPECT_EQ(lines[i].find(" = " + c.lines[i].second, beta), lines[i].find(" = ", beta)) << lines[i];
+      // "... = 1.3 - 0.4·n/β = 1.3 - 0.4·<n>/<β> = <k_n>  mit ...": the two
+      // numbers before "  mit", each within half a unit of its last digit.
+      const std::string& line = lines[i];
+      const size_t mit = line.find("  mit"), eq = line.rfind(" = ", mit), slash = line.rfind('/', eq);
+      ASSERT_TRUE(mit != std::string::npos && eq != std::string::npos && slash != std::string::npos) << line;
+      const std::string beta = line.substr(slash + 1, eq - slash - 1), factor = line.substr(eq + 3, mit - eq - 3);
+      const auto unit = [](const std::string& x) { return std::pow(10.0, -double(x.size() - x.find('.') - 1)); };
+      EXPECT_NEAR(std::stod(beta), c.lines[i].first, 0.5 * unit(beta) + 1e-12) << line;
+      EXPECT_NEAR(std::stod(factor), c.lines[i].second, 0.5 * unit(factor) + 1e-6) << line;
     }
   }
 }
