@@ -263,21 +263,18 @@ static bool Same_Look(const InputFileMark& a, const InputFileMark& b) {
 // is changed whatever its bytes, which are then not read; else they are
 // read up to one byte beyond the size of the look, so that a file grown
 // meanwhile differs.  The look and the read are finished also where the
-// end of the program is asked meanwhile (its signal interrupts the look
-// at most): an end is no sign of a change, and the save goes on as
-// without it.
+// end of the program is asked meanwhile, every call of them that its
+// signal interrupts (on a network share, FUSE) made again: an end is no
+// sign of a change, and the save goes on as without it.
 static InputFileMark Input_On_Disk(int* error, const InputFileMark* read_mark) {
   char path[BASE_PATH_MAX + 1];
   struct stat st, opened;
   *error = 0;
-  int looked = -1;
   if (!Input_Path(path)) {
     *error = ENAMETOOLONG;
     return InputFileMark{};
   }
-  while ((looked = Input_Stat_Call(path, &st)) != 0 && errno == EINTR) {
-  }
-  if (looked == 0) {
+  if (Host_Retry_Interrupted([&] { return Input_Stat_Call(path, &st); }) == 0) {
     InputFileMark mark = Mark_Of(st);
     if (read_mark && !Same_Look(mark, *read_mark)) return mark;  // no digest: it differs
     const int read = Host_Digest_Regular_File(path, st.st_size + 1, &mark.digest, &opened);
@@ -423,7 +420,8 @@ int Load_Input(void) {
     return LOAD_INPUT_READ;
   }
   struct stat st;
-  if (fstat(Host_Read_File_Descriptor(file), &st) == 0) Input_Read = Mark_Of(st), size = st.st_size;
+  const int fd = Host_Read_File_Descriptor(file);
+  if (Host_Retry_Interrupted([&] { return fstat(fd, &st); }) == 0) Input_Read = Mark_Of(st), size = st.st_size;
   if (!Batch_Mode_Flag) Host_Keep_Read_Digest(file);  // a batch run never saves it
   const int read = Read_Joint_Data(file, &Joint_Data);
   if (const int read_error = Host_Read_File_Error(file)) return Refuse_Unread_Input(file, read_error);

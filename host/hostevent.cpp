@@ -46,7 +46,7 @@ static Clock::time_point last_window_event = Clock::now();  // for the wait limi
 // Set by the signal handler, so of the one type it may write.
 static volatile sig_atomic_t end_requested = 0;
 static bool catching_end_signals = false;
-static struct sigaction old_term_action, old_int_action;
+static struct sigaction old_term_action, old_int_action, old_hup_action;
 // A signal does not interrupt the window's wait for the display: the wait
 // is cut into pieces this long while the signals are caught.
 static const int kEndLookMs = 250;
@@ -371,9 +371,15 @@ void Host_Catch_End_Signals(bool on) {
     sigemptyset(&action.sa_mask);
     sigaction(SIGTERM, &action, &old_term_action);
     sigaction(SIGINT, &action, &old_int_action);
+    // A hang-up (the terminal the program was started from closed) ends
+    // it as they do, but for a program started to outlive its terminal
+    // (nohup): an ignored hang-up stays ignored.
+    sigaction(SIGHUP, nullptr, &old_hup_action);
+    if (old_hup_action.sa_handler != SIG_IGN) sigaction(SIGHUP, &action, nullptr);
   } else {
     sigaction(SIGTERM, &old_term_action, nullptr);
     sigaction(SIGINT, &old_int_action, nullptr);
+    sigaction(SIGHUP, &old_hup_action, nullptr);
   }
   catching_end_signals = on;
 }

@@ -129,8 +129,10 @@ int KillTimer(void* window, unsigned id);
 
 // --- End of the program asked from outside -----------------------------------
 
-// SIGTERM and SIGINT while the graphics mode runs (or Host_Request_End)
-// ask the end of the program: from then on the event source is exhausted,
+// SIGTERM, SIGINT and SIGHUP (a hang-up: the terminal the program was
+// started from closed; not where it was ignored at the start, as nohup
+// leaves it) while the graphics mode runs (or Host_Request_End) ask the
+// end of the program: from then on the event source is exhausted,
 // like a script used up, so that every loop that waits for events ends, the
 // close is taken and questions take their default answers.  Long loops of
 // reading, copying and importing poll Host_End_Requested and stop, so that

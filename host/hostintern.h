@@ -101,7 +101,8 @@ void Host_Window_Take_Focus(void);
 bool Host_Next_Event(HostEvent* event, int timeout_ms);
 // Calls the window timers that are due (every one on a scripted tick).
 void Host_Fire_Timers(bool all);
-// Catching SIGTERM and SIGINT, which ask the end of the program
+// Catching SIGTERM, SIGINT and SIGHUP (unless it is ignored, as nohup
+// leaves it), which ask the end of the program
 // (Host_End_Requested, hostevent.h), is switched on and off with the
 // graphics mode.
 void Host_Catch_End_Signals(bool on);

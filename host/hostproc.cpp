@@ -74,12 +74,12 @@ static pid_t Spawn(const std::string& program, char* const argv[], const char* o
 }
 
 // Waits for the child's end: its exit status, -1 when it did not end
-// normally.  An end of the program asked meanwhile (SIGTERM or SIGINT in
-// the window, which cut the pause short) ends the wait at once with -1:
-// the program ends without waiting for the opener or the print command,
-// which go on by themselves.  The child is asked in pauses that grow to a
-// twentieth of a second, so that a signal that comes just between the
-// question and the pause holds the end up no longer than that.
+// normally.  An end of the program asked meanwhile (SIGTERM, SIGINT or
+// SIGHUP in the window, which cut the pause short) ends the wait at once
+// with -1: the program ends without waiting for the opener or the print
+// command, which go on by themselves.  The child is asked in pauses that
+// grow to a twentieth of a second, so that a signal that comes just
+// between the question and the pause holds the end up no longer than that.
 static int Wait_For(pid_t pid) {
   int status = 0;
   for (long pause_us = 1000;; pause_us = std::min(2 * pause_us, 50000L)) {

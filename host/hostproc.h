@@ -17,10 +17,10 @@ std::string Host_Path_Argument(const char* path);
 // does not exist is taken without that ending.  Modes: 0 waits for the end
 // and returns the exit status (-1 when the program could not be started or
 // did not end normally), and the window, when one is open, then takes the
-// keyboard back; an end of this program asked meanwhile (SIGTERM, SIGINT in
-// the window) ends the wait at once with -1 and leaves the program running;
-// 1 and 2 return at once with the process id (above 0), or -1 when it could
-// not be started.
+// keyboard back; an end of this program asked meanwhile (SIGTERM, SIGINT,
+// SIGHUP in the window) ends the wait at once with -1 and leaves the
+// program running; 1 and 2 return at once with the process id (above 0),
+// or -1 when it could not be started.
 int JOVSpawnv(int mode, const char* path, char* const argv[]);
 // The same in mode 0 with the program's standard output and error written
 // to a file (created or emptied).
@@ -59,9 +59,9 @@ int FindJOVWindow(const char* title, int length);
 // The source must be a regular file (a pipe or a device is not copied), and
 // at most the size it had when it was opened is copied; so must a
 // destination that is there (a pipe there is neither written nor waited
-// for).  An end of the
-// program asked (SIGTERM, SIGINT in the window) stops the copy, which then
-// fails; a destination made new by a copy that failed is removed.
+// for).  An end of the program asked (SIGTERM, SIGINT, SIGHUP in the
+// window) stops the copy, which then fails; a destination made new by a
+// copy that failed is removed.
 int JOVCopyFile(const char* source, const char* destination, int fail_if_exists);
 int JOVRemoveFile(const char* path);  // 1 when removed
 

@@ -35,36 +35,50 @@ static int Open_Failure(const char* path, int extra_flags, int error) {
   return looked == 0 && !S_ISREG(st.st_mode) ? Not_Regular(st.st_mode) : error;
 }
 
-int Host_Open_Regular(const char* path, int extra_flags, int* error, long long* size) {
+static int Open_File(const char* path, int flags) { return open(path, flags); }
+static RegularFileOpen Open_Call = Open_File;
+static RegularFileLook Look_Call = fstat;
+
+void Set_Regular_File_Open_Calls(RegularFileOpen open_call, RegularFileLook look_call) {
+  Open_Call = open_call ? open_call : Open_File;
+  Look_Call = look_call ? look_call : fstat;
+}
+
+// Host_Open_Regular, the file's status at the open into *status.
+static int Open_Regular(const char* path, int extra_flags, int* error, struct stat* status) {
   int failure = ENOENT;
-  if (size) *size = 0;
   if (!path || !*path) {
     if (error) *error = failure;
     return -1;
   }
   // Without O_NONBLOCK the open of a pipe would wait for a writer; a
   // device would open, and a read on /dev/zero never ends.
-  const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | extra_flags);
+  const int fd = Open_Call(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | extra_flags);
   if (fd < 0) {
     if (error) *error = Open_Failure(path, extra_flags, errno);
     return -1;
   }
-  struct stat st;
   int flags = -1;
-  if (fstat(fd, &st) != 0) {
+  if (Look_Call(fd, status) != 0) {
     failure = errno;
-  } else if (!S_ISREG(st.st_mode)) {
-    failure = Not_Regular(st.st_mode);
+  } else if (!S_ISREG(status->st_mode)) {
+    failure = Not_Regular(status->st_mode);
   } else if ((flags = fcntl(fd, F_GETFL)) == -1 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
     failure = errno;
   } else {
-    if (size) *size = st.st_size;
     if (error) *error = 0;
     return fd;
   }
   close(fd);
   if (error) *error = failure;
   return -1;
+}
+
+int Host_Open_Regular(const char* path, int extra_flags, int* error, long long* size) {
+  struct stat st;
+  const int fd = Open_Regular(path, extra_flags, error, &st);
+  if (size) *size = fd >= 0 ? st.st_size : 0;
+  return fd;
 }
 
 /* ---- the streams of outside files ---- */
@@ -259,12 +273,13 @@ int Host_Digest_Regular_File(const char* path, long long most, HostFileDigest* d
   assert(digest && status);
   int error = 0;
   int fd;
-  while ((fd = Host_Open_Regular(path, 0, &error)) < 0 && error == EINTR) {
+  // An open or its look that a signal interrupted is made again; the
+  // status is that of the look of the open that took the file.
+  while ((fd = Open_Regular(path, 0, &error, status)) < 0 && error == EINTR) {
   }
   if (fd < 0) return error;
   RegularStream s = {nullptr, fd, 0, nullptr, 0, true, 0, 0, HOST_DIGEST_START, 0};
-  if (fstat(fd, status) != 0) s.digest_error = errno ? errno : EIO;
-  if (!s.digest_error) s.digest_error = Digest_Descriptor(&s, most);
+  s.digest_error = Digest_Descriptor(&s, most);
   close(fd);
   if (s.digest_error) return s.digest_error;
   *digest = HostFileDigest{s.hash, s.digested};

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <vector>
 
@@ -30,6 +31,13 @@ enum {
 // given) the file's size at the open.  Only ENOENT and ENOTDIR mean that
 // there is no such file.
 int Host_Open_Regular(const char* path, int extra_flags, int* error, long long* size = nullptr);
+// The calls through which Host_Open_Regular (and so every open of this
+// file) opens a file and looks at it opened, open(2) and fstat(2) unless a
+// test replaces them to count or fail them (an open or a look interrupted
+// by a signal, say); null puts back the system's own.
+typedef int (*RegularFileOpen)(const char* path, int flags);
+typedef int (*RegularFileLook)(int fd, struct stat* status);
+void Set_Regular_File_Open_Calls(RegularFileOpen open_call, RegularFileLook look_call);
 // The same as a stream opened with "r"; null with *error as above.  The
 // stream keeps the first failure of a read of its file: a read error is
 // not the end of the file, and the bytes after it may be read again, so a
@@ -97,11 +105,13 @@ int Host_Read_File_Digest(FILE* file, HostFileDigest* digest);
 // The digest of the first most bytes (or fewer, to its end) of the regular
 // file at path, opened as Host_Open_Regular opens it (a link followed,
 // nothing else than a regular file read, never waited for), and *status
-// that of the file opened.  0, or the error of the refused open (errno
-// value or HOST_READ_*), or the error number of the look or the read that
-// failed.  It is read to the end of those bytes also once the end of the
-// program is asked: the check that waits for it is finished, so that an
-// end asked meanwhile is not taken for a file that cannot be read.
+// that of the file opened (the look of that open).  0, or the error of the
+// refused open (errno value or HOST_READ_*), or the error number of the
+// look or the read that failed.  It is read to the end of those bytes also
+// once the end of the program is asked: the check that waits for it is
+// finished, so that an end asked meanwhile is not taken for a file that
+// cannot be read, and every call of it that a signal interrupts (EINTR:
+// the open, the look, a read) is made again.
 int Host_Digest_Regular_File(const char* path, long long most, HostFileDigest* digest, struct stat* status);
 // The call through which Host_Digest_Regular_File reads, read(2) unless a
 // test replaces it to count or fail those reads; null puts read(2) back.
@@ -112,6 +122,20 @@ void Set_File_Digest_Read_Call(RegularFileRead read_call);
 // the error number of a read that failed; EIO for a file that became
 // shorter meanwhile.  *bytes is empty unless 0.
 int Host_Read_Whole_File(const char* path, long long min_size, long long max_size, std::vector<unsigned char>* bytes);
+// call() made again for as long as it fails (-1) as interrupted by a
+// signal (EINTR): its result.  For the calls of a check that must be
+// finished whatever signal comes meanwhile (the save's check whether the
+// data file may be replaced and was changed since it was read): the
+// signal of an end of the program, or any other one caught, interrupts a
+// call on a file system that lets it (a network share, FUSE), and says
+// nothing of the file.
+template <typename Call>
+inline auto Host_Retry_Interrupted(Call call) -> decltype(call()) {
+  for (;;) {
+    const auto result = call();
+    if (result != -1 || errno != EINTR) return result;
+  }
+}
 // Writes all count bytes to fd with write_call (write, or a test's stand-in),
 // again after an interruption: 0, or the error number of the write that
 // failed (EIO for one that wrote nothing without saying why).

@@ -56,6 +56,8 @@ static ReplacingFileWrite Write_Call = write;
 static ReplacingFileSync Sync_Call = fsync;
 static ReplacingFileClose Close_Call = close;
 static ReplacingFileAccess Access_Call = access;
+static ReplacingFileLook Stat_Call = stat;
+static ReplacingFileLook Lstat_Call = lstat;
 
 static int Open_Unnamed(const char* folder, int flags, mode_t mode) { return open(folder, flags, mode); }
 static int Look_At_Open(int fd, struct stat* status) { return fstat(fd, status); }
@@ -74,6 +76,11 @@ void Set_Replacing_File_Access_Call(ReplacingFileAccess access_call) {
   Access_Call = access_call ? access_call : access;
 }
 
+void Set_Replacing_File_Look_Calls(ReplacingFileLook stat_call, ReplacingFileLook lstat_call) {
+  Stat_Call = stat_call ? stat_call : stat;
+  Lstat_Call = lstat_call ? lstat_call : lstat;
+}
+
 void Set_Temporary_Making_Calls(const TemporaryMakingCalls* calls) {
   const TemporaryMakingCalls& c = calls ? *calls : System_Making_Calls;
   const TemporaryMakingCalls& d = System_Making_Calls;
@@ -85,6 +92,7 @@ void Set_Temporary_Making_Calls(const TemporaryMakingCalls* calls) {
 void Restart_Replacing_Files(void) {
   Set_Replacing_File_Calls(nullptr, nullptr, nullptr);
   Set_Replacing_File_Access_Call(nullptr);
+  Set_Replacing_File_Look_Calls(nullptr, nullptr);
   Set_Temporary_Making_Calls(nullptr);
   for (ReplacingSlot& s : Slots)
     if (s.file) Abandon_Replacing_File(s.file);
@@ -101,10 +109,13 @@ static ssize_t Stream_Write(void* cookie, const char* bytes, size_t count) {
   return s->error ? 0 : ssize_t(count);  // fewer bytes than asked: the stream marks its error
 }
 
+// A close that a signal interrupted has let go of the descriptor all the
+// same (it must not be closed again: the number may be another file's by
+// now); its bytes were synced before it (Finish), so nothing is lost.
 static int Stream_Close(void* cookie) {
   ReplacingSlot* s = static_cast<ReplacingSlot*>(cookie);
   s->closed = true;
-  if (Close_Call(s->fd) == 0) return 0;
+  if (Close_Call(s->fd) == 0 || errno == EINTR) return 0;
   if (!s->error) s->error = errno ? errno : EIO;
   return -1;
 }
@@ -115,7 +126,8 @@ static int Stream_Close(void* cookie) {
 // symbolic link is replaced, not followed: its target's mode is not taken.
 static mode_t Mode_For(const char* path) {
   struct stat status;
-  if (lstat(path, &status) == 0 && S_ISREG(status.st_mode)) return status.st_mode & 07777;
+  if (Host_Retry_Interrupted([&] { return Lstat_Call(path, &status); }) == 0 && S_ISREG(status.st_mode))
+    return status.st_mode & 07777;
   const mode_t mask = umask(0);
   umask(mask);
   return 0666 & ~mask;
@@ -183,7 +195,8 @@ static const char* Name_Of(const char* path) {
 // the user to remove.
 static int Mark_Temporary(const ReplacingSlot* s) {
   const char* name = Name_Of(s->temporary);
-  if (Making.mark(s->fd, Temporary_Mark, name, std::strlen(name), 0) == 0) return 0;
+  if (Host_Retry_Interrupted([&] { return Making.mark(s->fd, Temporary_Mark, name, std::strlen(name), 0); }) == 0)
+    return 0;
   if (errno == ENOTSUP || errno == ENOSYS || errno == EPERM || errno == EACCES) return 0;
   return errno ? errno : EIO;
 }
@@ -225,7 +238,8 @@ enum { UNNAMED_MADE, UNNAMED_NOT_MADE, UNNAMED_FAILED };
 static int Make_Unnamed_Temporary(ReplacingSlot* s, const char* path) {
   const char* slash = std::strrchr(path, '/');
   std::string folder = slash ? std::string(path, size_t(slash - path) + 1) : std::string(".");
-  s->fd = Making.open_unnamed(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  const int flags = O_TMPFILE | O_WRONLY | O_CLOEXEC;
+  s->fd = Host_Retry_Interrupted([&] { return Making.open_unnamed(folder.c_str(), flags, 0600); });
   if (s->fd < 0) return UNNAMED_NOT_MADE;
   int error = Lock_New_Temporary(s);
   bool link_failed = false;
@@ -234,7 +248,8 @@ static int Make_Unnamed_Temporary(ReplacingSlot* s, const char* path) {
   for (int attempt = 0; !error && attempt < NAME_ATTEMPTS; ++attempt) {
     Choose_Random_Name(s);
     if ((error = Mark_Temporary(s)) != 0) break;
-    if (Making.link(AT_FDCWD, self, AT_FDCWD, s->temporary, AT_SYMLINK_FOLLOW) == 0) return UNNAMED_MADE;
+    const auto name_it = [&] { return Making.link(AT_FDCWD, self, AT_FDCWD, s->temporary, AT_SYMLINK_FOLLOW); };
+    if (Host_Retry_Interrupted(name_it) == 0) return UNNAMED_MADE;
     error = errno ? errno : EIO;
     link_failed = true;
     if (error == EEXIST) error = 0;  // taken: another name
@@ -252,7 +267,8 @@ static int Make_Unnamed_Temporary(ReplacingSlot* s, const char* path) {
 int Replacing_File_Protection(const char* path, int follow_links) {
   struct stat status;
   if (!path || !*path) return 0;
-  if ((follow_links ? stat(path, &status) : lstat(path, &status)) != 0)
+  const ReplacingFileLook look = follow_links ? Stat_Call : Lstat_Call;
+  if (Host_Retry_Interrupted([&] { return look(path, &status); }) != 0)
     return errno == ENOENT || errno == ENOTDIR ? 0 : errno;  // none there: nothing to protect
   // A link is replaced, a folder the rename cannot replace; a device, a
   // pipe or a socket is no file of the user's, and a file renamed over it
@@ -260,7 +276,7 @@ int Replacing_File_Protection(const char* path, int follow_links) {
   if (S_ISLNK(status.st_mode) || S_ISDIR(status.st_mode)) return 0;
   if (!S_ISREG(status.st_mode)) return Not_Regular_File_Error(status.st_mode);
   if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return FILE_WRITE_PROTECTED;
-  if (Access_Call(path, W_OK) == 0) return 0;
+  if (Host_Retry_Interrupted([&] { return Access_Call(path, W_OK); }) == 0) return 0;
   if (errno == EACCES || errno == EPERM) return FILE_WRITE_PROTECTED;
   return errno ? errno : EIO;
 }
@@ -277,7 +293,7 @@ int Replacing_File_Protection(const char* path, int follow_links) {
 static int Hold_Folder_For_Making(const char* path) {
   const char* slash = std::strrchr(path, '/');
   const std::string folder = slash ? std::string(path, size_t(slash - path) + 1) : std::string(".");
-  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int fd = Host_Retry_Interrupted([&] { return open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
   if (fd < 0) return -1;
   for (int attempt = 0; attempt < FOLDER_LOCK_ATTEMPTS; ++attempt) {
     if (flock(fd, LOCK_SH | LOCK_NB) == 0) return fd;
@@ -329,8 +345,10 @@ static FILE* Open_Temporary(const char* path) {
   const bool unnamed = made == UNNAMED_MADE;
   const int folder = unnamed ? -1 : Hold_Folder_For_Making(path);
   for (int attempt = 0; !unnamed; ++attempt) {
-    std::memset(s->temporary + name_length - RANDOM_CHARACTERS, 'X', RANDOM_CHARACTERS);
-    s->fd = mkostemp(s->temporary, O_CLOEXEC);
+    s->fd = Host_Retry_Interrupted([&] {
+      std::memset(s->temporary + name_length - RANDOM_CHARACTERS, 'X', RANDOM_CHARACTERS);
+      return mkostemp(s->temporary, O_CLOEXEC);
+    });
     if (s->fd < 0) {
       const int error = errno;
       Release_Folder(folder);
@@ -341,7 +359,8 @@ static FILE* Open_Temporary(const char* path) {
     // leave it.
     int error = Lock_New_Temporary(s);
     struct stat status;
-    if (!error && Making.look(s->lock_fd, &status) != 0) error = errno ? errno : EIO;
+    if (!error && Host_Retry_Interrupted([&] { return Making.look(s->lock_fd, &status); }) != 0)
+      error = errno ? errno : EIO;
     if (error) {
       Release_Folder(folder);
       return Drop_New_Temporary(s, error);
@@ -402,9 +421,10 @@ int Replacing_File_Error(FILE* file) {
 // The temporary onto new_path only while that name is free.  A file system
 // without that kind of rename takes a hard link, which fails the same way.
 static int Rename_As_New(const char* temporary, const char* new_path) {
-  if (renameat2(AT_FDCWD, temporary, AT_FDCWD, new_path, RENAME_NOREPLACE) == 0) return 0;
+  const auto rename_as_new = [&] { return renameat2(AT_FDCWD, temporary, AT_FDCWD, new_path, RENAME_NOREPLACE); };
+  if (Host_Retry_Interrupted(rename_as_new) == 0) return 0;
   if (errno != EINVAL && errno != ENOSYS) return -1;
-  if (link(temporary, new_path) != 0) return -1;
+  if (Host_Retry_Interrupted([&] { return link(temporary, new_path); }) != 0) return -1;
   unlink(temporary);
   return 0;
 }
@@ -414,19 +434,21 @@ static int Rename_As_New(const char* temporary, const char* new_path) {
 static int Finish(ReplacingSlot* s, const char* new_path, bool replace) {
   int error = 0;
   if (std::fflush(s->file) != 0 || std::ferror(s->file)) error = s->error ? s->error : EIO;
-  if (!error && Sync_Call(s->fd) != 0) error = errno ? errno : EIO;
+  if (!error && Host_Retry_Interrupted([&] { return Sync_Call(s->fd); }) != 0) error = errno ? errno : EIO;
   // The mode of the file it replaces, now that its bytes are in it; one a
   // file system keeps no modes for (a share) leaves it 0600.
-  if (!error) fchmod(s->fd, s->mode);
+  if (!error) Host_Retry_Interrupted([&] { return fchmod(s->fd, s->mode); });
   if (std::fclose(s->file) != 0 && !error) error = s->error ? s->error : EIO;
   assert(s->closed);
   s->file = nullptr;
   if (!error && s->until_end && Host_End_Requested()) error = ECANCELED;  // asked last, before the rename
   if (!error) {
-    const int renamed = replace ? rename(s->temporary, new_path) : Rename_As_New(s->temporary, new_path);
+    const int renamed = replace ? Host_Retry_Interrupted([&] { return rename(s->temporary, new_path); })
+                                : Rename_As_New(s->temporary, new_path);
     if (renamed != 0) error = errno ? errno : EIO;
   }
-  if (!error) fremovexattr(s->lock_fd, Temporary_Mark);  // the file in place is no temporary
+  if (!error)  // the file in place is no temporary
+    Host_Retry_Interrupted([&] { return fremovexattr(s->lock_fd, Temporary_Mark); });
   if (error) unlink(s->temporary);
   Release_Temporary(s);
   return error;

@@ -45,6 +45,14 @@
 // with its reason, and nothing of it stays in the folder.  A
 // random source that fails leaves the six characters to the clock, the
 // process id and a count.
+//
+// Every other call on the file, its temporary or its folder that a signal
+// interrupts (EINTR, where the file system lets a signal interrupt it: a
+// network share, FUSE) is made again, from the look whether the file may
+// be replaced to the rename: a signal says nothing of the file, and the
+// end of the program that one asks saves the data file first.  A close so
+// interrupted has let go of the descriptor all the same, after the sync
+// that put the bytes on the disk, and is no failure.
 #pragma once
 
 #include <sys/stat.h>
@@ -69,7 +77,8 @@ FILE* Open_Replacing_File(const char* path);
 // FILE_IS_DEVICE, FILE_IS_PIPE or FILE_IS_SOCKET (FILE_NOT_REGULAR for
 // anything else that is no file) when such has the name; else the
 // error number of the look that failed (an I/O error, say), which does not
-// show the file writable either.  With follow_links a symbolic link is
+// show the file writable either; a look that a signal interrupted is made
+// again.  With follow_links a symbolic link is
 // judged by what it leads to, else as the link, which a replacement
 // replaces and so may always be replaced.
 int Replacing_File_Protection(const char* path, int follow_links);
@@ -140,6 +149,12 @@ void Set_Replacing_File_Calls(ReplacingFileWrite write_call, ReplacingFileSync s
 // (Replacing_File_Protection); null puts back access(2).
 typedef int (*ReplacingFileAccess)(const char* path, int mode);
 void Set_Replacing_File_Access_Call(ReplacingFileAccess access_call);
+// The same for the looks at the file to be replaced
+// (Replacing_File_Protection, and the mode the new file takes from it):
+// stat(2) where a link is followed, lstat(2) where it is not; a null call
+// puts back the system's.
+typedef int (*ReplacingFileLook)(const char* path, struct stat* status);
+void Set_Replacing_File_Look_Calls(ReplacingFileLook stat_call, ReplacingFileLook lstat_call);
 // The system calls that make, lock, mark and name a temporary,
 // replaceable by tests to make a file system without unnamed files (the
 // open with O_TMPFILE refused), a system without /proc (the link of

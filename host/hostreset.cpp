@@ -15,4 +15,5 @@ void Reset_Host_Layer(void) {
   Set_Regular_File_Read_Call(nullptr);
   Set_File_Digest_Read_Call(nullptr);
   Set_Regular_File_Seek_Call(nullptr);
+  Set_Regular_File_Open_Calls(nullptr, nullptr);
 }

@@ -19,9 +19,9 @@
 enum { KEYWORD_COMPARED_MAX = 100, KEYWORD_LINE_SIZE = 511 };
 
 // One character of the file.  Once the end of the program was asked
-// (SIGTERM, SIGINT in the window) the file is taken as ended: its position
-// goes to its end, where the read finds the end of the file, so that every
-// reading loop stops at once however long the file.
+// (SIGTERM, SIGINT, SIGHUP in the window) the file is taken as ended: its
+// position goes to its end, where the read finds the end of the file, so
+// that every reading loop stops at once however long the file.
 static int Next_Char(FILE* file) {
   if (Host_End_Requested()) std::fseek(file, 0, SEEK_END);
   return std::getc(file);

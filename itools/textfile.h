@@ -6,9 +6,9 @@
 // Readers never overrun the caller's buffer: an over-long line or text is cut
 // as each operation says.  Files with CRLF line ends read like LF files: a
 // carriage return right before a line feed is taken as part of the line end.
-// Once the end of the program was asked (SIGTERM, SIGINT in the window;
-// host/hostevent.h), a file read here is taken as ended: its position goes
-// to its end, so that every reading loop stops at once.
+// Once the end of the program was asked (SIGTERM, SIGINT, SIGHUP in the
+// window; host/hostevent.h), a file read here is taken as ended: its
+// position goes to its end, so that every reading loop stops at once.
 #pragma once
 
 #include <cstdio>

@@ -25,7 +25,8 @@ void Set_Base_Lock_Pause(BaseLockPause pause) { Pause = pause; }
 void Set_Base_Lock_Opened(BaseLockOpened opened) { Opened = opened; }
 
 // A signal caught meanwhile cuts the sleep short: in a window run the end
-// of the program was asked (SIGTERM, SIGINT), which a wait must not hold up.
+// of the program was asked (SIGTERM, SIGINT, SIGHUP), which a wait must
+// not hold up.
 static int Sleep_Milliseconds(int ms) {
   struct timespec t = {ms / 1000, (ms % 1000) * 1000000L};
   return nanosleep(&t, nullptr) != 0 && errno == EINTR;

@@ -1,9 +1,10 @@
-// SIGTERM sent to the program at a chosen moment of its reading and
-// writing, as a user's kill or the desktop's logout may come at any of
-// them: the calls through which the program reads outside files and writes
-// the files it replaces are counted, and the one numbered at is preceded by
-// the signal.  Tests run it at every call in turn, so that no moment is
-// left out.
+// An end signal sent to the program at a chosen moment of its reading and
+// writing, as a user's kill (SIGTERM), Ctrl+C in its terminal (SIGINT),
+// the close of that terminal (SIGHUP) or the desktop's logout may come at
+// any of them: the calls through which the program reads outside files
+// and writes the files it replaces are counted, and the one numbered at is
+// preceded by the signal.  Tests run it at every call in turn, so that no
+// moment is left out, and with each of the signals (kEndSignals).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <string>
 
 #include "host/hostevent.h"
@@ -18,19 +20,61 @@
 #include "host/hostread.h"
 #include "host/hostreplace.h"
 
+// The signals that ask the end of the program while the window runs.
+inline constexpr int kEndSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+// The name of an end signal, for the names of the tests run with each.
+inline std::string End_Signal_Name(int signal) {
+  return signal == SIGTERM ? "SIGTERM" : signal == SIGINT ? "SIGINT" : signal == SIGHUP ? "SIGHUP" : "none";
+}
+
+// For the lifetime of the object SIGHUP has its default action, ending the
+// program, whatever the process that started the tests left it (nohup
+// ignores it, and an ignored hang-up stays ignored in the window).
+class DefaultHangUp {
+ public:
+  DefaultHangUp() {
+    struct sigaction action;
+    std::memset(&action, 0, sizeof action);
+    action.sa_handler = SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGHUP, &action, &old_);
+  }
+  ~DefaultHangUp() { sigaction(SIGHUP, &old_, nullptr); }
+  DefaultHangUp(const DefaultHangUp&) = delete;
+  DefaultHangUp& operator=(const DefaultHangUp&) = delete;
+
+ private:
+  struct sigaction old_;
+};
+
+// Sends signal to the program as it comes from outside, which must find
+// the program catching it: one that would end the program unasked fails
+// the test, and the end is then asked as the handler would ask it.
+inline void Send_End_Signal(int signal, const std::string& when) {
+  struct sigaction now;
+  sigaction(signal, nullptr, &now);
+  if (now.sa_handler == SIG_DFL || now.sa_handler == SIG_IGN) {
+    ADD_FAILURE() << End_Signal_Name(signal) << " " << when << " is not caught";
+    Host_Request_End();
+    return;
+  }
+  raise(signal);
+}
+
 // For the lifetime of the object the reads of the streams of
 // Host_Open_Regular_File and of Host_Digest_Regular_File (at most chunk
 // bytes each, when chunk is given) and the writes, syncs and closes of the
 // temporaries of Open_Replacing_File are counted from 1, and so are the
 // calls of a test's own stand-ins that call Count_Call; before call at the
-// program gets SIGTERM.  With only_path the reads of that file alone are
-// counted (found by its inode), and the stand-ins' calls, nothing else.  The signal must find the program catching
-// it: one that would end the program unasked fails the test, and the end
-// is then asked as the handler would ask it.
+// program gets signal (Send_End_Signal).  With only_path the reads of that
+// file alone are counted (found by its inode), and the stand-ins' calls,
+// nothing else.
 class EndSignalAtCall {
  public:
-  explicit EndSignalAtCall(int at, const std::string& only_path = "", size_t chunk = 0) {
+  explicit EndSignalAtCall(int at, const std::string& only_path = "", size_t chunk = 0, int signal = SIGTERM) {
     at_ = at;
+    signal_ = signal;
     calls_ = 0;
     chunk_ = chunk;
     inode_ = 0;
@@ -59,15 +103,7 @@ class EndSignalAtCall {
 
  private:
   static void Count() {
-    if (++calls_ != at_) return;
-    struct sigaction now;
-    sigaction(SIGTERM, nullptr, &now);
-    if (now.sa_handler == SIG_DFL || now.sa_handler == SIG_IGN) {
-      ADD_FAILURE() << "SIGTERM at call " << at_ << " is not caught";
-      Host_Request_End();
-      return;
-    }
-    raise(SIGTERM);
+    if (++calls_ == at_) Send_End_Signal(signal_, "at call " + std::to_string(at_));
   }
   static ssize_t Read(int fd, void* bytes, size_t count) {
     struct stat st;
@@ -86,7 +122,7 @@ class EndSignalAtCall {
     Count();
     return close(fd);
   }
-  inline static int at_ = 0, calls_ = 0;
+  inline static int at_ = 0, calls_ = 0, signal_ = SIGTERM;
   inline static size_t chunk_ = 0;
   inline static ino_t inode_ = 0;
   inline static bool only_ = false;

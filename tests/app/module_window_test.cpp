@@ -27,6 +27,7 @@
 #include <thread>
 #include <vector>
 
+#include "end_signal.h"
 #include "testutil.h"
 #include "virtual_display.h"
 
@@ -177,7 +178,9 @@ long long Read_Position(pid_t pid, const std::string& path) {
 // takes its default "Ja" and the program ends with nothing saved.  A
 // second close request during the question would answer "Nein" (the box's
 // own close), so one request must reach the program as one close.  The end
-// signals need no answer.
+// signals need no answer; a hang-up (SIGHUP: the terminal the window was
+// started from closed) killed the program with status 129, and ends it as
+// they do.
 TEST_F(ModuleWindow, TheCloseRequestAndTheEndSignalsEndTheProgramWithoutSaving) {
   if (access("/usr/bin/Xvfb", X_OK) != 0) GTEST_SKIP() << "Xvfb is not installed";
   ProgramDisplay screen;
@@ -189,9 +192,10 @@ TEST_F(ModuleWindow, TheCloseRequestAndTheEndSignalsEndTheProgramWithoutSaving) 
   ASSERT_NE(x, nullptr);
   // A window may go between listing and looking at it: no error ends the test.
   XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+  DefaultHangUp hang_up;  // the program's own start action, as a terminal leaves it
   const int kCloseRequest = 0;
-  for (const int how : {kCloseRequest, SIGTERM, SIGINT}) {
-    SCOPED_TRACE(how);
+  for (const int how : {kCloseRequest, SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(how == kCloseRequest ? "the close request" : End_Signal_Name(how));
     Start_On_Example();
     ASSERT_GT(pid, 0);
     const Window w = Shown_Window(x, pid);

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "end_signal.h"
 #include "host/hostwin.h"
 #include "testutil.h"
 
@@ -246,25 +248,83 @@ TEST_F(Events, AScreenSizeBeyondIntIsNoSize) {
   Host_Set_Screen_Size(width, height);
 }
 
+namespace {
+
+int Own_Signals = 0;  // the signals the test's own handler took
+void Own_Handler(int) { ++Own_Signals; }
+
+// The action of signal now.
+struct sigaction Action_Of(int signal) {
+  struct sigaction now;
+  sigaction(signal, nullptr, &now);
+  return now;
+}
+
+// For the lifetime of the object signal has the test's own handler or is
+// ignored (ignore), as the process that started the program may leave it.
+class OwnAction {
+ public:
+  OwnAction(int signal, bool ignore) : signal_(signal) {
+    struct sigaction action;
+    std::memset(&action, 0, sizeof action);
+    action.sa_handler = ignore ? SIG_IGN : Own_Handler;
+    sigemptyset(&action.sa_mask);
+    sigaction(signal, &action, &old_);
+  }
+  ~OwnAction() { sigaction(signal_, &old_, nullptr); }
+  OwnAction(const OwnAction&) = delete;
+  OwnAction& operator=(const OwnAction&) = delete;
+
+ private:
+  int signal_;
+  struct sigaction old_;
+};
+
+}  // namespace
+
 // SIGTERM and SIGINT while the graphics mode runs ask the end of the
 // program, which the long loops of reading, copying and importing poll; a
-// pending request is seen before any of them starts.  Outside the graphics
-// mode the signals keep their own action.
+// pending request is seen before any of them starts.  A hang-up (SIGHUP:
+// the terminal the window was started from closed) ended the program
+// with status 129, and a save under way lost the window's edit: it asks
+// the end as they do.  Outside the graphics mode the signals keep their
+// own action, which the graphics mode's end puts back.
 TEST_F(Events, EndSignalsInTheGraphicsModeAskTheEndOfTheProgram) {
   ScopedEnv headless("HOHLPROFIL_HEADLESS", "1");
   ScopedEnv script("HOHLPROFIL_EVENTS", nullptr);
   ScopedEnv shot("HOHLPROFIL_SCREENSHOT", nullptr);
-  for (const int signal : {SIGTERM, SIGINT}) {
+  for (const int signal : kEndSignals) {
+    SCOPED_TRACE(End_Signal_Name(signal));
+    OwnAction own(signal, false);
+    Own_Signals = 0;
     Host_Reset_Events();
     EXPECT_FALSE(Host_End_Requested());
     Init_Grafik_Mode();
     ASSERT_EQ(raise(signal), 0);
-    EXPECT_TRUE(Host_End_Requested()) << signal;
+    EXPECT_TRUE(Host_End_Requested());
+    EXPECT_EQ(Own_Signals, 0);
     Exit_Grafik_Mode();
-    EXPECT_TRUE(Host_End_Requested()) << signal;
+    EXPECT_TRUE(Host_End_Requested());
+    EXPECT_EQ(Action_Of(signal).sa_handler, Own_Handler);  // put back
     Host_Reset_Events();
-    EXPECT_FALSE(Host_End_Requested()) << signal;
+    EXPECT_FALSE(Host_End_Requested());
   }
+}
+
+// A program started to outlive the terminal it was started from (nohup,
+// which ignores SIGHUP) is not ended by the terminal's close: an ignored
+// hang-up stays ignored in the graphics mode, and after it.
+TEST_F(Events, AnIgnoredHangUpStaysIgnoredInTheGraphicsMode) {
+  ScopedEnv headless("HOHLPROFIL_HEADLESS", "1");
+  ScopedEnv script("HOHLPROFIL_EVENTS", nullptr);
+  ScopedEnv shot("HOHLPROFIL_SCREENSHOT", nullptr);
+  OwnAction nohup(SIGHUP, true);
+  Init_Grafik_Mode();
+  EXPECT_EQ(Action_Of(SIGHUP).sa_handler, SIG_IGN);
+  ASSERT_EQ(raise(SIGHUP), 0);
+  EXPECT_FALSE(Host_End_Requested());
+  Exit_Grafik_Mode();
+  EXPECT_EQ(Action_Of(SIGHUP).sa_handler, SIG_IGN);
 }
 
 }  // namespace hostevent_test

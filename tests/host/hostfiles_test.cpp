@@ -2,6 +2,7 @@
 // of their bytes, folder scans with DOS wildcards.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -360,6 +361,56 @@ TEST(HostRegularFiles, TheDigestOfAFileByItsNameIsFinishedWhenTheEndIsAsked) {
     EXPECT_EQ(digest.length, c.length);
     EXPECT_EQ(st.st_size, 6);
   }
+}
+
+namespace {
+
+// The open of a file and its look at it opened (Host_Open_Regular), and
+// the digest's reads, counted together: the one numbered Digest_Interrupt_At
+// fails as a call that a signal interrupted (EINTR), and is not made.
+int Digest_Calls = 0, Digest_Interrupt_At = 0;
+bool Digest_Call_Interrupted() {
+  if (++Digest_Calls != Digest_Interrupt_At) return false;
+  errno = EINTR;
+  return true;
+}
+int Open_Interrupted(const char* path, int flags) { return Digest_Call_Interrupted() ? -1 : open(path, flags); }
+int Look_Interrupted(int fd, struct stat* st) { return Digest_Call_Interrupted() ? -1 : fstat(fd, st); }
+ssize_t Read_Interrupted(int fd, void* bytes, size_t count) {
+  return Digest_Call_Interrupted() ? -1 : read(fd, bytes, count);
+}
+
+}  // namespace
+
+// On a file system whose calls a signal can interrupt (a network share,
+// FUSE), the digest's look at the file it opened that the signal of an
+// end interrupted failed the digest, and the save's check then took the
+// data file for one that cannot be checked.  Its open, that look and its
+// reads, each interrupted once, are made again: the digest and the
+// status are those of the file.
+TEST(HostRegularFiles, EveryCallOfTheDigestOfAFileByItsNameThatASignalInterruptedIsMadeAgain) {
+  TempDir dir;
+  const std::string path = dir.File("Daten");
+  Write_File_Bytes(path, "foobar");
+  Set_Regular_File_Open_Calls(Open_Interrupted, Look_Interrupted);
+  Set_File_Digest_Read_Call(Read_Interrupted);
+  const struct {
+    const char* what;
+    int calls;  // made in all
+  } cases[] = {{"the open", 5}, {"the look", 6} /* opened again */, {"the read", 5}, {"the read that finds the end", 5}};
+  for (Digest_Interrupt_At = 1; Digest_Interrupt_At <= 4; ++Digest_Interrupt_At) {
+    SCOPED_TRACE(cases[Digest_Interrupt_At - 1].what);
+    Digest_Calls = 0;
+    HostFileDigest digest = {0, -1};
+    struct stat st = {};
+    EXPECT_EQ(Host_Digest_Regular_File(path.c_str(), 7, &digest, &st), 0);
+    EXPECT_EQ(Digest_Calls, cases[Digest_Interrupt_At - 1].calls);
+    EXPECT_EQ(digest.hash, 0x85944171F73967E8ULL);
+    EXPECT_EQ(digest.length, 6);
+    EXPECT_EQ(st.st_size, 6);
+  }
+  Set_Regular_File_Open_Calls(nullptr, nullptr);
+  Set_File_Digest_Read_Call(nullptr);
 }
 
 TEST(HostFolderScan, DosWildcardsMatchWithoutRegardToCase) {

@@ -343,6 +343,60 @@ TEST(ReplacingFile, AWriteProtectedFileIsNeverReplaced) {
   EXPECT_EQ(Read_File_Bytes(dir.File("B_01.OLI.~1~")), "gestern\n");
 }
 
+namespace {
+
+// Each call that looks whether a file may be replaced fails once as a
+// call that a signal interrupted (EINTR), the one numbered Look_Interrupt_At
+// of them all (stat, lstat and access counted together), then is made.
+int Look_Calls = 0, Look_Interrupt_At = 0;
+bool Look_Call_Interrupted() {
+  if (++Look_Calls != Look_Interrupt_At) return false;
+  errno = EINTR;
+  return true;
+}
+int Stat_Interrupted(const char* path, struct stat* st) { return Look_Call_Interrupted() ? -1 : stat(path, st); }
+int Lstat_Interrupted(const char* path, struct stat* st) { return Look_Call_Interrupted() ? -1 : lstat(path, st); }
+int Access_Interrupted(const char* path, int mode) { return Look_Call_Interrupted() ? -1 : access(path, mode); }
+
+}  // namespace
+
+// On a file system whose calls a signal can interrupt (a network share,
+// FUSE), a look whether a file may be replaced that the signal of an end
+// of the program interrupted refused the file "(unterbrochen)", and the
+// save of the data file with it.  The look (stat of a link's target,
+// lstat of the name) and the access interrupted are made again, and say
+// what they say without the signal.
+TEST(ReplacingFile, ALookWhetherTheFileMayBeReplacedThatASignalInterruptedIsMadeAgain) {
+  TempDir dir;
+  const std::string path = dir.File("B_01.OLI"), link = dir.File("B0012.SPF");
+  Write_File_Bytes(path, "gestern\n");
+  ASSERT_EQ(symlink(path.c_str(), link.c_str()), 0);
+  Set_Replacing_File_Look_Calls(Stat_Interrupted, Lstat_Interrupted);
+  Set_Replacing_File_Access_Call(Access_Interrupted);
+  const struct {
+    const char* what;
+    mode_t mode;
+    int at;     // the call interrupted
+    int calls;  // made in all
+    int expected;
+  } cases[] = {
+      {"the look at a writable file", 0644, 1, 3, 0},
+      {"the access to it", 0644, 2, 3, 0},
+      {"the look at a file without a write bit", 0444, 1, 2, FILE_WRITE_PROTECTED},  // no access asked
+  };
+  for (const auto& c : cases)
+    for (const int follow : {0, 1}) {
+      SCOPED_TRACE(std::string(c.what) + (follow ? ", through the link" : ""));
+      ASSERT_EQ(chmod(path.c_str(), c.mode), 0);
+      Look_Calls = 0;
+      Look_Interrupt_At = c.at;
+      EXPECT_EQ(Replacing_File_Protection((follow ? link : path).c_str(), follow), c.expected);
+      EXPECT_EQ(Look_Calls, c.calls);
+    }
+  Set_Replacing_File_Look_Calls(nullptr, nullptr);
+  Set_Replacing_File_Access_Call(nullptr);
+}
+
 TEST(ReplacingFile, AtMostSoManyAreOpenAtOnce) {
   TempDir dir;
   std::vector<FILE*> open;
