@@ -26,32 +26,35 @@ struct CornerSide {
   double N, M, V;
 };
 
-// What the rows of the corner's range read: its two sides and N_pl,0,Rd.
+// What the rows of the corner's range read: its two sides, N_pl,0,Rd and
+// the class of the legs' section in pure bending.
 struct CornerLimits {
   const CornerSide* sides;
   double Npl;
+  double bending_class;  // NaN: the section cannot be classified
 };
 
-static const CornerSide* Side_Of(const ValidityCase* c, int s) {
-  return &static_cast<const CornerLimits*>(c->data)->sides[s];
+static const CornerLimits* Limits_Of(const ValidityCase* c) { return static_cast<const CornerLimits*>(c->data); }
+static const CornerSide* Side_Of(const ValidityCase* c, int s) { return &Limits_Of(c)->sides[s]; }
+
+// EN 1993-1-8 Table 7.16 asks an unstiffened corner's legs to be class 1
+// in pure bending, whatever axial force they carry: the force has its own
+// limit, 0.2 N_pl,0,Rd.  The legs are one section, so one class serves
+// both; the moment bends them in the plane of the corner (about y), its
+// size does not change a class.  With oli the account of every plate, c/t
+// against its limit in units of ε, goes before the rows that judge it.
+static const double LEG_BENDING_MOMENT = 1.0e6;  // Nmm
+
+static double Leg_Bending_Class(const JointRecord* joint, OLIFile* oli) {
+  const int cls = Classify_Section_ct(&joint->geometry.chord, 0.0, LEG_BENDING_MOMENT, 0.0, joint->factors.gM5, 0,
+                                      0, nullptr, nullptr, nullptr, 0, nullptr, oli, 2,
+                                      " der Schenkel in reiner Biegung");
+  return cls >= 1 ? cls : NAN;  // in bending a plate is compressed: 0 is no class
 }
-// The side's class under its compression, else in pure bending: EN
-// 1993-1-8 Table 7.16 asks class 1 for pure bending whatever the axial
-// force.
-static double Side_Class(const ValidityCase* c, int s) {
-  const double N = Side_Of(c, s)->N;
-  const double compression = N < -0.001 ? -N : 0.0, M = N < -0.001 ? 0.0 : 1.0e6;
-  const int cls = Classify_Section_ct(&c->g->chord, compression, M, 0.0, c->joint->factors.gM5, 0,
-                                      0, nullptr, nullptr, nullptr, 0, nullptr, nullptr, 0, nullptr);
-  return cls >= 0 ? cls : NAN;
-}
-static double Left_Class(const ValidityCase* c) { return Side_Class(c, 0); }
-static double Right_Class(const ValidityCase* c) { return Side_Class(c, 1); }
+static double Leg_Class(const ValidityCase* c) { return Limits_Of(c)->bending_class; }
 static double Left_Force(const ValidityCase* c) { return std::fabs(Side_Of(c, 0)->N) * 0.001; }
 static double Right_Force(const ValidityCase* c) { return std::fabs(Side_Of(c, 1)->N) * 0.001; }
-static double Force_Limit(const ValidityCase* c) {
-  return 0.2 * static_cast<const CornerLimits*>(c->data)->Npl * 0.001;
-}
+static double Force_Limit(const ValidityCase* c) { return 0.2 * Limits_Of(c)->Npl * 0.001; }
 static bool Unstiffened(const ValidityCase* c) { return !c->g->chordPlate; }
 static bool Left_Loaded(const ValidityCase* c) {
   return Unstiffened(c) && std::fabs(Side_Of(c, 0)->N) > 0.001;
@@ -65,17 +68,18 @@ static double Required_Plate_Thickness(const ValidityCase* c) {
   return std::fmax(1.5 * c->g->chord.t_w, 10.0);
 }
 
-// An unstiffened corner: class 1 and |N| <= 0.2 N_pl,0,Rd on either side
-// (in kN); a stiffened one: its plate at least max(1.5 t0, 10 mm).
+// An unstiffened corner: class 1 in pure bending and |N| <= 0.2 N_pl,0,Rd
+// on either side (in kN); a stiffened one: its plate at least max(1.5 t0,
+// 10 mm), and no class: the table asks none of it.
 static const ValidityRow Corner_Rows[] = {
     {.scope = ROW_JOINT, .also = Unstiffened, .form = FORM_AT_MOST, .style = ROW_NO_EQUALS,
-     .subject = "links", .symbol = "Querschnittsklasse", .measure = Left_Class,
+     .subject = "links", .symbol = "Querschnittsklasse in reiner Biegung", .measure = Leg_Class,
      .high = {.text = "1", .value = 1.0}},
     {.scope = ROW_JOINT, .also = Left_Loaded, .form = FORM_AT_MOST, .subject = "links",
      .symbol = "|N╬\\0,Ed╬r|"_cp, .measure = Left_Force, .decimals = 1, .unit = " kN",
      .high = {.text = "0.2╬/.╬rN╬\\pl,0,Rd╬r = $ kN"_cp, .of = Force_Limit, .decimals = 1}},
     {.scope = ROW_JOINT, .also = Unstiffened, .form = FORM_AT_MOST, .style = ROW_NO_EQUALS,
-     .subject = "rechts", .symbol = "Querschnittsklasse", .measure = Right_Class,
+     .subject = "rechts", .symbol = "Querschnittsklasse in reiner Biegung", .measure = Leg_Class,
      .high = {.text = "1", .value = 1.0}},
     {.scope = ROW_JOINT, .also = Right_Loaded, .form = FORM_AT_MOST, .subject = "rechts",
      .symbol = "|N╬\\0,Ed╬r|"_cp, .measure = Right_Force, .decimals = 1, .unit = " kN",
@@ -93,7 +97,12 @@ static int Check_Corner_Validity(JointRecord* joint, const CornerSide sides[2], 
   ValidityRun run = Start_Validity_Run(joint, file);
   if (run.detail)
     Write_OLI_Text(file, "%s╬HGültigkeitsbereich (Rahmeneckknoten)\n"_cp, OLI_Indent_Prefix);
-  const CornerLimits limits{sides, Npl};
+  // The class of an unstiffened corner, and its account wherever a line
+  // of it is printed: a kept one in detail, a broken one always.
+  const bool unstiffened = !joint->geometry.chordPlate;
+  const double cls = unstiffened ? Leg_Bending_Class(joint, nullptr) : NAN;
+  if (unstiffened && file && (run.detail || !(cls <= 1.0))) Leg_Bending_Class(joint, file);
+  const CornerLimits limits{sides, Npl, cls};
   ValidityCase c = Start_Validity_Case(joint, -1);
   c.data = &limits;
   Run_Validity_Rows(&run, &c, Corner_Rows, sizeof Corner_Rows / sizeof Corner_Rows[0]);

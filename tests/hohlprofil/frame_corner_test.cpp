@@ -37,6 +37,17 @@ class FrameCorner : public JointTest {
     l.N0l = l.N0r = -300e3, l.M0l = l.M0r = 60e6, l.V0l = l.V0r = 50e3;
     return j;
   }
+  // A hot-finished RHS h × b × t (EN 10210: r = 1.5·t, r2 = t) of S355 as
+  // the legs of the corner, h in its plane, each leg under N and M.
+  JointRecord Rounded_Corner(double h, double b, double t, double N, double M) {
+    JointRecord j = Corner();
+    ProfileRecord& p = j.geometry.chord;
+    p = Box(h, b, t, GRADE_S355);
+    p.rolled = 1, p.hot_finished = 1, p.r = 1.5 * t, p.r2 = t;
+    LoadCaseRow& l = j.loads[0];
+    l.N0l = l.N0r = N, l.M0l = l.M0r = M, l.V0l = l.V0r = 0;
+    return j;
+  }
   double U0(const JointRecord& j) { return j.results[0].value[RESULT_U_CHORD]; }
   int Check(JointRecord& j, std::string* printed = nullptr) {
     int result = -1;
@@ -49,6 +60,24 @@ class FrameCorner : public JointTest {
 const std::string kNeglected = "Querkraft |V" + Sub("0,Ed") + "| < V" + Sub("pl,0,Rd") +
                                "/2 = 409.92 kN  \x88  V" + Sub("0,Ed") +
                                " wird vernachl\x84ssigt\n";
+// The head of the legs' class in pure bending, ε = (235/355)^0.5 =
+// 0.813617 with the four decimals with which 33ε, 38ε, 72ε and 83ε
+// recompute (33·0.8136 = 26.85, 38·0.8136 = 30.92, 72·0.8136 = 58.58,
+// 83·0.8136 = 67.53; 0.814 would give 26.86, 30.93, 58.61, 67.56), the
+// flange in tension under the positive moment, and a compressed part's
+// line.
+const std::string kLegClassHead = "Querschnittsklasse der Schenkel in reiner Biegung (\xBE = 0.8136)\n";
+const std::string kTensionFlange = "Flansch oben\n  auf Zug beansprucht, keine c/t-Grenze\n";
+std::string Part_Line(const std::string& label, int cls, const std::string& alpha, const std::string& ratio,
+                      const std::string& load, const std::string& limit, const std::string& value) {
+  return label + "\n  Q-Klasse " + std::to_string(cls) + " f\x81r \xBA = " + alpha + ",  c/t = " + ratio +
+         " (beidseitig gest\x81tzt" + load + ") < " + limit + kDot + "\xBE = " + value + "\n";
+}
+std::string Leg_Class_Line(const char* side, int cls) {
+  return std::string(side) + ": Querschnittsklasse in reiner Biegung " + std::to_string(cls) +
+         (cls <= 1 ? " \xF3 1" : " > 1");
+}
+
 const std::string kU0Line = "Gurtausnutzung U" + Sub("0") + " = |N" + Sub("0,Ed") + "|/N" +
                             Sub("pl,0,Rd") + " + |M" + Sub("0,Ed") + "|/M" + Sub("pl,0,Rd") + " = ";
 
@@ -234,24 +263,28 @@ TEST_F(FrameCorner, RangeOfValidityOfStiffenedAndUnstiffenedCorners) {
     EXPECT_EQ(Check(j), 1);
     EXPECT_EQ(U0(j), 0.0) << enforced;
   }
-  // Detailed output of an unstiffened corner: class 1 under the side's
-  // compression (welded, sharp corners: c/t = (200 - 20)/10 = 18 <= 33ε =
-  // 33·0.814 = 26.9).
+  // Detailed output of an unstiffened corner: the legs' class in pure
+  // bending with its account, then each side's lines (welded, sharp
+  // corners: c/t = (200 - 20)/10 = 18 < 33ε = 26.85 in the compressed
+  // flange, 18 < 72ε = 58.58 in the webs).
   j = Corner();
   j.print.resultMode = 2;
   Check(j, &printed);
-  EXPECT_TRUE(Has_Lines(printed, "\xCEHG\x81ltigkeitsbereich (Rahmeneckknoten)\n" +
-                                     Ok_Line("links: Querschnittsklasse 1 \xF3 1") +
+  EXPECT_TRUE(Has_Lines(printed, "\xCEHG\x81ltigkeitsbereich (Rahmeneckknoten)\n" + kLegClassHead + kTensionFlange +
+                                     Part_Line("Flansch unten", 1, "1.000", "18.00", "", "33.00", "26.85") +
+                                     Part_Line("Stege", 1, "0.500", "18.00", ", Biegung", "72.00", "58.58") +
+                                     "Gesamt: Q-Klasse 1\n" + Ok_Line(Leg_Class_Line("links", 1)) +
                                      Ok_Line("links: |N" + Sub("0,Ed") + "| = 300.0 kN < 0.2" +
                                              kDot + "N" + Sub("pl,0,Rd") + " = 539.6 kN") +
-                                     Ok_Line("rechts: Querschnittsklasse 1 \xF3 1")));
+                                     Ok_Line(Leg_Class_Line("rechts", 1))))
+      << printed;
   // Class 1 in pure bending also without compression: 200 × 200 × 6 S355
   // has c/t = 188/6 = 31.3 > 38ε = 30.9 in its compressed flange: class 3.
   j = Corner(GRADE_S355, 6);
   j.loads[0].N0l = j.loads[0].N0r = 0;
   j.print.resultMode = 0;
   Check(j, &printed);
-  EXPECT_TRUE(Has_Lines(printed, Failed_Line("links: Querschnittsklasse 3 > 1")));
+  EXPECT_TRUE(Has_Lines(printed, Failed_Line(Leg_Class_Line("links", 3)))) << printed;
 
   // Stiffened, t0 6: t_p >= max(1.5·6, 10) = 10 mm; 10 keeps it, 9.99
   // breaks it (printed with the second decimal that shows it, 10.0 would
@@ -293,6 +326,118 @@ TEST_F(FrameCorner, RangeOfValidityOfStiffenedAndUnstiffenedCorners) {
   EXPECT_NEAR(U0(j), U_Side(300e3, 60e6, 355), 2e-4);
   EXPECT_TRUE(
       Has_Lines(printed, "Ausnutzung (gesamt): U" + Sub("0") + " = 0.423  <  1  " + kOk + "\n"));
+}
+
+// EN 1993-1-8 Table 7.16 asks the legs of an unstiffened corner to be
+// class 1 in pure bending; the axial force has its own limit.  A leg in
+// compression is class 1 in bending though its webs would be class 2
+// under the compression alone.
+// RHS 300 × 150 × 10 S355 hot-finished (r = 15, r2 = 10 mm: rounded
+// corners, as the program takes them), h = 300 in the plane, 90°, both
+// legs N = -200 kN, M = 100 kNm, V = 0.  The inner radius covers t/2, so
+// c = h - 3t (Table 5.2): webs c = 300 - 30 = 270, c/t = 27 < 72ε =
+// 58.58 in bending (α = 0.5), class 1 (in compression 27 > 33ε = 26.85:
+// class 2); compressed flange c = 150 - 30 = 120, c/t = 12 < 33ε = 26.85.
+// A = 2·10·(150 + 300 - 20) - (4 - π)·(15² - 10²) = 8600 - 107.30 =
+// 8492.70 mm², N_pl,0,Rd = 3014.91 kN, 0.2·N_pl,0,Rd = 602.98 kN.
+// W_pl,0 of the sharp box (150·300² - 130·280²)/4 = 827000 mm³, less the
+// four outer spandrels (1 - π/4)·15² = 48.285 mm² at 150 - 0.22337·15 =
+// 146.650 mm, plus the four inner ones (1 - π/4)·10² = 21.460 mm² at 140 -
+// 0.22337·10 = 137.766 mm (a spandrel's centroid lies r·(10 - 3π)/(12 -
+// 3π) = 0.22337·r from its corner): 827000 - 28324.1 + 11826.0 = 810501.9
+// mm³, M_pl,0,Rd = 287.73 kNm.  U = 200/3014.91 + 100/287.73 = 0.066337 +
+// 0.347551 = 0.413887.  κ90 = 3·0.5^0.5/15^0.8 + 1/(1 + 2·0.5) =
+// 2.121320/8.727161 + 0.5 = 0.743071; U/κ = 0.556996, printed 0.557.  The
+// section library's thin-walled W_pl,0 (810.33 cm³) differs by 0.02 %.
+TEST_F(FrameCorner, LegsAreClassedInPureBendingWhateverTheirAxialForce) {
+  JointRecord j = Rounded_Corner(300, 150, 10, -200e3, 100e6);
+  j.print.resultMode = 2;
+  std::string printed;
+  EXPECT_EQ(Check(j, &printed), 1);
+  EXPECT_EQ(j.validityViolated, 0);
+  const std::string N_line = "|N" + Sub("0,Ed") + "| = 200.0 kN < 0.2" + kDot + "N" + Sub("pl,0,Rd") + " = 603.0 kN";
+  EXPECT_TRUE(Has_Lines(printed, "\xCEHG\x81ltigkeitsbereich (Rahmeneckknoten)\n" + kLegClassHead + kTensionFlange +
+                                     Part_Line("Flansch unten", 1, "1.000", "12.00", "", "33.00", "26.85") +
+                                     Part_Line("Stege", 1, "0.500", "27.00", ", Biegung", "72.00", "58.58") +
+                                     "Gesamt: Q-Klasse 1\n" + Ok_Line(Leg_Class_Line("links", 1)) +
+                                     Ok_Line("links: " + N_line) + Ok_Line(Leg_Class_Line("rechts", 1)) +
+                                     Ok_Line("rechts: " + N_line) +
+                                     "\xCEHTragf\x84higkeit (Tabelle 7.16, Rahmeneckknoten)\n"))
+      << printed;
+  EXPECT_EQ(printed.find("nicht eingehalten"), std::string::npos) << printed;
+  EXPECT_TRUE(Has_Lines(printed, "Ausnutzung (gesamt): U" + Sub("0") + "/\xD5 = 0.557  <  1  " + kOk + "\n"))
+      << printed;
+  EXPECT_NEAR(U0(j), 0.556996, 3e-4);
+  // Without detail a kept class prints nothing.
+  j = Rounded_Corner(300, 150, 10, -200e3, 100e6);
+  j.print.resultMode = 0;
+  EXPECT_EQ(Check(j, &printed), 1);
+  EXPECT_EQ(printed.find("Querschnittsklasse"), std::string::npos) << printed;
+  EXPECT_EQ(j.validityViolated, 0);
+  // A section without a class (one of the cross-section import, which the
+  // data check refuses before a proof) keeps no class 1: it cannot be
+  // determined.
+  j = Rounded_Corner(300, 150, 10, -200e3, 100e6);
+  j.geometry.chord.source = PROFILE_SOURCE_IMPORTED;
+  j.print.resultMode = 0;
+  EXPECT_EQ(Check(j, &printed), 1);
+  EXPECT_EQ(j.validityViolated, 1);
+  EXPECT_TRUE(Has_Lines(printed, Failed_Line("links: Querschnittsklasse in reiner Biegung nicht ermittelbar")))
+      << printed;
+}
+
+// A leg of class 2 in pure bending breaks the range of an unstiffened
+// corner, with the account that shows why; a stiffened corner asks no
+// class of its legs (Table 7.16 asks only its plate, t_p >= max(1.5·t0,
+// 10 mm) = 10 mm here).  Hot-finished S355, c = h - 3t, ε as above; each
+// leg N = -100 kN, M = 50 kNm:
+//   400 × 100 × 6.3: webs c/t = (400 - 18.9)/6.3 = 60.49 > 72ε = 58.58, <
+//     83ε = 67.53: class 2; flange (100 - 18.9)/6.3 = 12.87 < 33ε, class 1;
+//   300 × 200 × 6.3: flange c/t = (200 - 18.9)/6.3 = 28.75 > 33ε = 26.85,
+//     < 38ε = 30.92: class 2; webs (300 - 18.9)/6.3 = 44.62 < 72ε, class 1.
+TEST_F(FrameCorner, ALegOfClass2InBendingBreaksTheRangeOfAnUnstiffenedCorner) {
+  const struct {
+    const char* what;
+    double h, b;
+    std::string parts;
+  } cases[] = {
+      {"webs", 400, 100,
+       Part_Line("Flansch unten", 1, "1.000", "12.87", "", "33.00", "26.85") +
+           Part_Line("Stege", 2, "0.500", "60.49", ", Biegung", "83.00", "67.53")},
+      {"flange", 300, 200,
+       Part_Line("Flansch unten", 2, "1.000", "28.75", "", "38.00", "30.92") +
+           Part_Line("Stege", 1, "0.500", "44.62", ", Biegung", "72.00", "58.58")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    JointRecord j = Rounded_Corner(c.h, c.b, 6.3, -100e3, 50e6);
+    j.print.resultMode = 0;
+    std::string printed;
+    EXPECT_EQ(Check(j, &printed), 1);
+    EXPECT_EQ(j.validityViolated, 1);
+    EXPECT_TRUE(Has_Lines(printed, kLegClassHead + kTensionFlange + c.parts + "Gesamt: Q-Klasse 2\n" +
+                                       Failed_Line(Leg_Class_Line("links", 2)) +
+                                       Failed_Line(Leg_Class_Line("rechts", 2)) + kRangeViolated))
+        << printed;
+    EXPECT_GT(U0(j), 0.0);
+    // Enforced, the range stops the check.
+    j = Rounded_Corner(c.h, c.b, 6.3, -100e3, 50e6);
+    j.validityEnforced = 1;
+    EXPECT_EQ(Check(j), 1);
+    EXPECT_EQ(j.validityViolated, 1);
+    EXPECT_EQ(U0(j), 0.0);
+    // Stiffened: no class, in detail neither its line nor its account.
+    j = Rounded_Corner(c.h, c.b, 6.3, -100e3, 50e6);
+    j.geometry.chordPlate = 1;
+    j.geometry.chordPlateData.t = 10;
+    j.print.resultMode = 2;
+    EXPECT_EQ(Check(j, &printed), 1);
+    EXPECT_EQ(j.validityViolated, 0);
+    EXPECT_EQ(printed.find("Querschnittsklasse"), std::string::npos) << printed;
+    EXPECT_TRUE(Has_Lines(printed, Ok_Line("Verst\x84rkung: t" + Sub("p") + " = 10.0 mm \xF2 max(1.5" + kDot + "t" +
+                                           Sub("0") + ",10) = 10.0 mm")))
+        << printed;
+  }
 }
 
 TEST_F(FrameCorner, OnlyFrameCornersOfRectangularChords) {
