@@ -18,6 +18,7 @@ struct ChsCheck {
   bool overlap;                 // a K or N joint whose braces overlap
   int overlapping, overlapped;  // their positions when they do
   int braces;                   // brace positions verified: 1 or 2
+  int compressed;               // K and N joints: the compression brace's position
   double d0, t0, fy0, gM5, A0;
   double gamma;                 // d0/(2 t0)
   double gamma_shown;           // and as its line prints it, in detailed output
@@ -43,12 +44,14 @@ inline double Sin_Theta(const ChsCheck* c, int k) {
 }
 
 // β of the formulas of brace k: d_k/d0 in a T, Y or X joint, whose brace
-// is verified on its own; d1/d0 for both braces of a K or N joint by EN
-// 1993-1-8, so that N2,Rd = N1,Rd·sin θ1/sin θ2; the joint's β of a
-// CIDECT K or N joint.
+// is verified on its own; for both braces of a K or N joint by EN
+// 1993-1-8 d1/d0 of Table 7.2, whose brace 1 is the compression brace
+// wherever it was entered (an overlap joint keeps its braces as entered),
+// so that N2,Rd = N1,Rd·sin θ1/sin θ2; the joint's β of a CIDECT K or N
+// joint.
 inline double Brace_Beta(const ChsCheck* c, int k) {
   if (c->type != JOINT_KN) return Ratio(Brace(c, k)->h, c->d0);
-  return c->cidect ? c->joint->geometry.beta : Ratio(Brace(c, 0)->h, c->d0);
+  return c->cidect ? c->joint->geometry.beta : Ratio(Brace(c, c->compressed)->h, c->d0);
 }
 
 // Q_f = (1 - |n|)^C1 of the chord (CIDECT) on the face that governs: C1
@@ -139,10 +142,6 @@ double EN_Face(const ChsCheck* c, int k, double beta, double kp);
 // Brace 1's face moment resistance in the plane (ip) or across it at β
 // with the chord factor kp (EN 1993-1-8 Table 7.5), linear in kp.
 double EN_Face_Moment(const ChsCheck* c, double beta, bool ip, double kp);
-
-// The brace of a KT joint's pair that presses with brace 3 on the chord
-// face: the compression brace.
-int KT_Pressing_Brace(const ChsCheck* c);
 
 // β of a KT joint's chord face: (d1 + d2 + d3)/(3 d0).
 double KT_Beta(const ChsCheck* c);

@@ -220,7 +220,7 @@ static unsigned Gamma_Recomputing(const ChsCheck* c, int kg_decimals) {
   unsigned recomputing = FORMULA_ANY_DECIMALS;
   if (c->cidect) {
     for (int k = 0; k < c->braces; ++k) recomputing = CIDECT_Gamma_Recomputing(c, k, Brace_Beta(c, k), recomputing);
-    if (Is_KT_Joint_As_K(&c->joint->geometry)) recomputing = CIDECT_Gamma_Recomputing(c, KT_Pressing_Brace(c), KT_Beta(c), recomputing);
+    if (Is_KT_Joint_As_K(&c->joint->geometry)) recomputing = CIDECT_Gamma_Recomputing(c, c->compressed, KT_Beta(c), recomputing);
     return recomputing;
   }
   if (c->type == JOINT_KN) {
@@ -290,12 +290,13 @@ static void Set_EN_Factors(ChsCheck* c, bool gamma_line) {
                  "%sBeiwert k╬\\g╬r = " OLI_GAMMA "╬/0.2╬r %s (1+(0.024%s" OLI_GAMMA
                  "╬/1.2╬r)/(1+exp(g/(2%st╬\\0╬r)-1.33))) = %s\n"_cp,
                  OLI_Indent_Prefix, Dot(), Dot(), Dot(), kg.text);
-  // Both braces take d1/d0 (EN 1993-1-8 Table 7.2).
-  FormulaNumber ratio = {Brace_Beta(c, 0), 3, {}};
+  // Both braces take d1/d0 of EN 1993-1-8 Table 7.2, d1 the compression
+  // brace's diameter: the line names that brace by its own number.
+  FormulaNumber ratio = {Brace_Beta(c, c->compressed), 3, {}};
   unsigned recomputing = FORMULA_ANY_DECIMALS;
   for (int k = 0; k < c->braces; ++k) recomputing = K_Beta_Recomputing(c, k, ratio.value, recomputing);
   Format_Recomputing_Number(&ratio, recomputing);
-  const int n = Get_Printed_Brace_Number(&c->joint->geometry, 0);
+  const int n = Get_Printed_Brace_Number(&c->joint->geometry, c->compressed);
   Write_OLI_Text(p->file, "%sBeiwert d╬\\%d╬r/d╬\\0╬r = %s\n"_cp, OLI_Indent_Prefix, n, ratio.text);
 }
 
@@ -442,10 +443,6 @@ double EN_Face_Moment(const ChsCheck* c, double beta, bool ip, double kp) {
             : Q * d1 / s * 2.7 / (1.0 - 0.81 * beta) * kp / c->gM5;
 }
 
-// The brace of a KT joint's pair that presses with brace 3 on the chord
-// face: the compression brace.
-int KT_Pressing_Brace(const ChsCheck* c) { return c->N[1] < c->N[0] ? 1 : 0; }
-
 // β of a KT joint's chord face: (d1 + d2 + d3)/(3 d0).
 double KT_Beta(const ChsCheck* c) {
   return Ratio(Brace(c, 0)->h + Brace(c, 1)->h + Brace(c, 2)->h, 3.0 * c->d0);
@@ -473,7 +470,7 @@ static unsigned Kp_Recomputing(const ChsCheck* shown) {
         recomputing = Product_Recomputing_Decimals(c->kp, EN_Face_Moment(c, beta, ip, 1.0) * 1e-6, 2, recomputing);
   }
   if (Has_KT_Chord_Face(c)) {
-    const double face = K_Face(c, Sin_Theta(c, KT_Pressing_Brace(c)), c->kg, 1.0, KT_Beta(c));
+    const double face = K_Face(c, Sin_Theta(c, c->compressed), c->kg, 1.0, KT_Beta(c));
     recomputing = Product_Recomputing_Decimals(c->kp, face * 0.001, 2, recomputing);
   }
   return recomputing;
@@ -488,7 +485,7 @@ static unsigned Kg_Recomputing(const ChsCheck* c) {
     recomputing = Product_Recomputing_Decimals(c->kg, face * 0.001, 2, recomputing);
   }
   if (Has_KT_Chord_Face(c)) {
-    const double face = K_Face(c, Sin_Theta(c, KT_Pressing_Brace(c)), 1.0, c->kp_shown, KT_Beta(c));
+    const double face = K_Face(c, Sin_Theta(c, c->compressed), 1.0, c->kp_shown, KT_Beta(c));
     recomputing = Product_Recomputing_Decimals(c->kg, face * 0.001, 2, recomputing);
   }
   return recomputing;

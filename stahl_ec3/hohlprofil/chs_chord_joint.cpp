@@ -55,8 +55,8 @@ static double EN_Axial(const ChsCheck* c, const JointPrint* p, int k, double bet
       Write_OLI_Text(p->file,
                      "%sTragfähigkeit: N╬\\%d,Rd╬r = (k╬\\g╬r%sk╬\\p╬r%sf╬\\y0╬r%st╬\\0╬r²)/sin(" OLI_THETA
                      "╬\\%d╬r)%s(1.8+10.2%sd╬\\%d╬r/d╬\\0╬r) / " OLI_GAMMA "╬\\M5╬r = %.2lf kN\n"_cp,
-                     OLI_Indent_Prefix, n, dot, dot, dot, n, dot, dot, Get_Printed_Brace_Number(&c->joint->geometry, 0),
-                     N * 0.001);
+                     OLI_Indent_Prefix, n, dot, dot, dot, n, dot, dot,
+                     Get_Printed_Brace_Number(&c->joint->geometry, c->compressed), N * 0.001);
   }
   return N;
 }
@@ -406,7 +406,7 @@ static void Finish_KT_Brace(ChsCheck* c, const char* label, int ka, const KTBrac
 static void Check_KT_Chord_Face(ChsCheck* c) {
   const JointPrint* p = &c->p;
   const char* dot = Dot();
-  const int kc = KT_Pressing_Brace(c), kt = 1 - kc;
+  const int kc = c->compressed, kt = 1 - kc;
   const int nc = Get_Printed_Brace_Number(&c->joint->geometry, kc), nt = Get_Printed_Brace_Number(&c->joint->geometry, kt);
   const int n3 = Get_Printed_Brace_Number(&c->joint->geometry, 2);
   const double beta = KT_Beta(c);
@@ -476,6 +476,12 @@ static void Start_Check(ChsCheck* c, JointRecord* joint, int load_case, OLIFile*
   c->A0 = chord->A;
   const double* v = c->row->value;
   for (int k = 0; k < JOINT_BRACES; ++k) c->N[k] = v[RESULT_N_ED + k];
+  // The braces of a K or N joint pull and push (the dispatcher verifies
+  // braces of one sign as T joints): the compression brace is the one
+  // that pushes, brace 1 of EN 1993-1-8 Table 7.2, also where an overlap
+  // joint stands as entered with its tension brace first.  Of a KT joint
+  // it is the brace of the pair that presses with brace 3.
+  c->compressed = c->N[1] < c->N[0] ? 1 : 0;
   c->Mip = v[RESULT_MIP1_ED];
   c->Mop = v[RESULT_MOP1_ED];
   const bool moments = c->type == JOINT_TY || c->type == JOINT_X;
