@@ -22,6 +22,7 @@
 #include "host/hostreplace.h"
 #include "jovlib/basepath.h"
 #include "jovlib/modctx.h"
+#include "stahl_ec3/hohlprofil/joint_check.h"
 #include "stahl_ec3/profil_export.h"
 
 // Names of the frame corner's legs in code page 1252, as the viewer reads them.
@@ -231,16 +232,26 @@ static JOVDraw3dAssembly* Add_Chord_Line(JointSceneBuild* b) {
 ** The braces
 */
 
-// Brace 2 turns by its angle, braces 1 and 3 by its supplement; an
-// eccentricity above 0.1 mm moves the brace off the chord axis, which a
-// K joint's braces meet below the middle of the chord's depth where the
-// axis runs there.
+// Brace 2 turns by its angle, braces 1 and 3 by its supplement, the angle
+// the data check takes, from which it derives the eccentricity (a brace
+// typed at 120° stands at 90°, as the proof computes it); an eccentricity
+// above 0.1 mm moves the brace off the chord axis, which a K joint's braces
+// meet below the middle of the chord's depth where the axis runs there.
+// Braces standing nearly parallel meet far beyond the chord: such a brace
+// starts where its axis leaves the chord's far face, so that its length
+// still reaches as far past the chord as any brace's.
 static void Place_Brace(const JointSceneBuild* b, JOVDraw3dObject* object, int i) {
-  const double angle = b->g->braces[i].angle;
-  object->addRotation(0.0, 1.0, 0.0, i == 1 ? angle : 180.0 - angle);
+  const double angle = Get_Checked_Brace_Angle(b->g, i), turn = i == 1 ? angle : 180.0 - angle;
+  object->addRotation(0.0, 1.0, 0.0, turn);
   const double e = b->g->eccentricity;
-  const double depth = (std::fabs(e) > 0.1 ? e : 0.0) + Chord_Axis_Depth(b);
-  if (depth != 0.0) object->addTranslation(0.0, 0.0, depth * Scene_Scale);
+  const double depth = (std::fabs(e) > 0.1 ? e : 0.0) + Chord_Axis_Depth(b), far = b->hc / 2;
+  const double sn = std::sin(turn * Deg);
+  if (depth > far && sn > 0.01) {  // along its axis (cos, -sin) from the meeting point up to the far face
+    const double along = (depth - far) / sn;
+    object->addTranslation(along * std::cos(turn * Deg) * Scene_Scale, 0.0, far * Scene_Scale);
+  } else if (depth != 0.0) {
+    object->addTranslation(0.0, 0.0, depth * Scene_Scale);
+  }
 }
 
 // The move of the braces out of the chord axis in spatial joints.

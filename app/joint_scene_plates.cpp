@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/joint_scene_intern.h"
+#include "stahl_ec3/hohlprofil/joint_check.h"
 
 static const double Scene_Scale = 0.1;  // mm -> cm
 static const double Deg = JOVDraw3d_Deg_To_Rad;
@@ -12,7 +13,8 @@ static const double Deg = JOVDraw3d_Deg_To_Rad;
 // "Schweißnähte" in code page 1252, as the viewer reads it.
 static const char Welds_Name[] = "Schwei\xDFn\xE4hte %d";
 
-static double Brace_Angle(const JointSceneBuild* b, int i) { return b->g->braces[i].angle * Deg; }
+// As the braces stand in the scene: at the angle the data check takes.
+static double Brace_Angle(const JointSceneBuild* b, int i) { return Get_Checked_Brace_Angle(b->g, i) * Deg; }
 
 // A box handed to the scene in an inner assembly of its own, moved first.
 static JOVDraw3dAssembly* Shared_Box(JointSceneBuild* b, const JOVDraw3dVector& size,

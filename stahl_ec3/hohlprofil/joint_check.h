@@ -129,7 +129,7 @@ double Get_Checked_Brace_Angle(const JointGeometryRecord* geometry, int k);
 // the data check takes (Get_Checked_Brace_Angle: θ1 + θ2 = 180°, as two
 // braces lowered to 90° do) and overlap (the gap negative): their axes
 // never meet and they lie in each other, so that the data check refuses
-// them, and the input's normalisation leaves them for it to refuse.
+// them (as it refuses overlapping braces less than 10° apart).
 int Are_Braces_Parallel_Overlapping(const JointGeometryRecord* geometry);
 // How far below the face braces 1 and 2 of a K, N or KT joint stand on
 // their axes meet, for the joint's gap g (negative: the overlap):

@@ -307,6 +307,9 @@ static void Plot_Out_Of_Plane_Brace(const JointGeometryRecord& g, OLIFile* file,
     const double z1 = Is_Channel_Type(g.chord.type) ? -Chord_Copy.y_s : D_c / 2;
     x_b = a.x_m + g.gap / 2 + w1 / (2 * std::sin(th1)) - (z1 + g.eccentricity) / std::tan(th1);
     y_c = a.H - D_c / 2;
+    // Where braces 1 and 2 meet, which braces standing nearly parallel do
+    // far off the chord: there it is not drawn.
+    if (!(x_b >= a.x_s && x_b <= a.x_e)) return;
   }
   SectionFigureOptions o;
   Init_Section_Figure_Options(&o);
@@ -502,9 +505,12 @@ static void Plot_Brace_Pass(const JointRecord* r, int i, const BracePass& s, con
   const double reach = length - w * cs / (2 * sn);
   const Point A1 = {A0.x + reach * dir.x, A0.y + reach * dir.y};
   const int type = g.jointType;
-  double d_n = b.z + g.eccentricity;
+  double d_n = b.z + g.eccentricity, far = b.D_c;
   if (Is_Chord_Plate_Drawn(&g) && (type == JOINT_TY || type == JOINT_X || type == JOINT_KN))
-    d_n += g.chordPlateData.t;
+    d_n += g.chordPlateData.t, far += g.chordPlateData.t;
+  // Down to where the axes meet, or, where that lies beyond the chord
+  // (braces standing nearly parallel meet far off it), to its far face.
+  d_n = std::fmin(d_n, far);
   const Point A2 = {A0.x + d_n * s.sigma * cs / sn, A0.y + d_n * s.tau};
   Set_Joint_Line_Style(JOINT_LINE_DASH_DOT);
   Line(A0, A1, C.axis, 2);
@@ -552,7 +558,8 @@ static void Plot_Dimensions(const JointGeometryRecord& g, const Layout& a, const
     Draw_OLI_Dimension(a.x_m + std::fabs(g.gap) / 2, y_d, a.x_m - std::fabs(g.gap) / 2, y_d, 0.1,
                        0);
   }
-  if (std::fabs(g.eccentricity) > 0.1)
+  // The eccentricity where the axes meet within the chord, as drawn.
+  if (std::fabs(g.eccentricity) > 0.1 && b.z + g.eccentricity <= b.D_c)
     Draw_OLI_Dimension(a.x_m - a.m, b.y_a + b.z, a.x_m - a.m, b.y_a + b.z + g.eccentricity, 0.1,
                        0);
 }

@@ -3,8 +3,6 @@
 // and the overlap choice).
 #include "stahl_ec3/hohlprofil/joint_input.h"
 
-#include <cmath>
-
 #include "stahl_ec3/hohlprofil/joint_applicability.h"
 #include "stahl_ec3/hohlprofil/joint_check.h"
 #include "stahl_ec3/profil_values.h"
@@ -174,24 +172,6 @@ static int32_t Check_Member_Profile(ProfileRecord* profile, int kind) {
   return Profile_Fits_Member_Kind(profile->type, kind) ? Calc_Profile_Section_Values(profile, nullptr, 0, "") : 1;
 }
 
-// Two braces of a K joint at nearly the same angle would lie on each other:
-// of two angles less than 10° apart, the brace beside a perpendicular one
-// moves to 45° (both do when both stand perpendicular).  The angles are
-// those the data check takes (a brace above 90° stands at 90°), so that
-// the rule sees the joint the proof computes; two braces standing
-// parallel there that overlap are left for the data check to refuse.
-static void Spread_Close_Brace_Angles(JointGeometryRecord* g) {
-  const double a1 = Get_Checked_Brace_Angle(g, 0), a2 = Get_Checked_Brace_Angle(g, 1);
-  if (!(std::fabs(a1 - a2) < 10.0) || Are_Braces_Parallel_Overlapping(g)) return;
-  const bool right1 = a1 > 89.999, right2 = a2 > 89.999;
-  if (right1 && right2)
-    g->braces[0].angle = g->braces[1].angle = 45.0;
-  else if (right1)
-    g->braces[1].angle = 45.0;
-  else if (right2)
-    g->braces[0].angle = 45.0;
-}
-
 static int Braces_In_Use(const JointGeometryRecord* g) {
   return g->braceCount < 0 ? 0 : g->braceCount < JOINT_BRACES ? g->braceCount : int(JOINT_BRACES);
 }
@@ -213,7 +193,6 @@ int Normalize_Joint_Record(JointRecord* joint, JointMemberErrors* errors) {
       found.brace[k] = Check_Member_Profile(p, g->braceKind);
       if (found.brace[k]) last = found.brace[k];
     }
-    if (g->jointType == JOINT_KN || g->jointType == JOINT_KT) Spread_Close_Brace_Angles(g);
   }
   if (errors) *errors = found;
   return last;

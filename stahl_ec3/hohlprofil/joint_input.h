@@ -63,12 +63,9 @@ struct JointMemberErrors {
 // - the braces of a spatial T, Y or X joint, and brace 3 of a spatial KT
 //   joint, at 90°;
 // - plate braces parametric, and each member's profile checked against its
-//   kind and its section values computed;
-// - of two K or KT brace angles less than 10° apart, as the data check
-//   takes them (Get_Checked_Brace_Angle: above 90° lowered to 90°), the
-//   perpendicular one moved to 45°, both when both are perpendicular,
-//   unless they overlap standing parallel (Are_Braces_Parallel_Overlapping),
-//   which the data check refuses.
+//   kind and its section values computed.
+// The other brace angles stay as given, however close two braces of a K
+// joint stand: the data check refuses them only where they overlap.
 // Braces beyond the brace count keep what they hold (the window gives them
 // back when the type asks for them again); no check reads them.  errors
 // (may be null) receives the members' flags; the result is the code of the

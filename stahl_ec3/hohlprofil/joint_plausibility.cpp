@@ -303,6 +303,46 @@ static void Refuse_Parallel_Overlapping_Braces(Pass* s) {
   s->result = 1;
 }
 
+// The angle between the axes of braces 1 and 2 of a K joint at a1 and a2
+// (degrees): 180° − θ1 − θ2, or θ1 + θ2 − 180° where they lean over each
+// other (a spatial joint keeps angles above 90°); 0 when parallel.
+static double Brace_Axes_Angle(const double* a, const void*) {
+  const double between = 180.0 - a[0] - a[1];
+  return between < 0.0 ? -between : between;
+}
+
+// Braces 1 and 2 less than 10° apart whose footprints overlap lie in each
+// other over a length that grows as they close to parallel; the overlap
+// joint's formulas assume braces that meet at the chord.  Refused with
+// the angle between them worked from the angles as printed.  True when
+// refused.
+static bool Refuse_Close_Overlapping_Braces(Pass* s) {
+  const JointGeometryRecord* g = s->g;
+  const double a[2] = {g->braces[0].angle, g->braces[1].angle};
+  const double between = Brace_Axes_Angle(a, nullptr);
+  if (!Is_Overlap_Gap(g->gap) || Compare_To_Limit(between, 10.0) != LIMIT_BELOW) return false;
+  LimitNumber apart{between, 1, ""}, ten{10.0, -1, ""};
+  Format_Limit_Numbers(&apart, &ten, 1);
+  FormulaNumber x[2] = {{a[0], 1, {}}, {a[1], 1, {}}}, shown = {between, Count_Printed_Decimals(apart.text), {}};
+  Format_Formula_Numbers(x, 2, &shown, Brace_Axes_Angle, nullptr);
+  const bool leaning = a[0] + a[1] > 180.0;
+  if (s->file) {
+    char formula[96];
+    if (leaning)
+      std::snprintf(formula, sizeof formula, OLI_THETA "╬\\1╬r + " OLI_THETA "╬\\2╬r - 180° = %s° + %s° - 180°"_cp,
+                    x[0].text, x[1].text);
+    else
+      std::snprintf(formula, sizeof formula, "180° - " OLI_THETA "╬\\1╬r - " OLI_THETA "╬\\2╬r = 180° - %s° - %s°"_cp,
+                    x[0].text, x[1].text);
+    Write_OLI_Text(s->file, "%s%s-Knoten: Fehler: Streben fast parallel (%s = %s° < 10°) und überlappen sich %s\n"_cp,
+                   OLI_Indent_Prefix, Type_Name(g), formula, shown.text, Get_Failed_Marker());
+  }
+  Show_Box(s, "%s-Knoten: Fehler: Streben fast parallel (Winkel %s° und %s°) und überlappen sich"_cp, Type_Name(g),
+           x[0].text, x[1].text);
+  s->result = 1;
+  return true;
+}
+
 // d = h1/(2 sin θ1) + h2/(2 sin θ2): the distance along the face from the
 // point below which the axes meet to the gap's middle, less half the gap.
 static double Toes_Half_Distance(const JointGeometryRecord* g) {
@@ -416,6 +456,33 @@ static void Refuse_Wide_Overlap_Braces(Pass* s) {
   }
 }
 
+// The overlap q = -g lies on the chord face below the overlapped brace j
+// (EN 1993-1-8 Figure 1.3): longer than that brace's footprint,
+// h_j/sin θ_j (d_j/sin θ_j of a tube), the overlapping brace would cover
+// the whole footprint and the overlapped brace stand nowhere on the
+// chord, whatever ratio λ_ov = q/p its own footprint p gives.  q > h_j/sin
+// θ_j as the numbers are; on it the toes meet and the joint stands.
+static void Refuse_Overlap_Beyond_Footprint(Pass* s) {
+  const JointGeometryRecord* g = s->g;
+  const int j = g->overlappedBrace ? 1 : 0;
+  const double sj = Sin_Degrees(g->braces[j].angle);
+  if (!(sj > 0.0)) return;  // refused with its angle
+  const double q = -g->gap, foot = Brace_Height(g, j) / sj;
+  if (Compare_To_Limit(q, foot) != LIMIT_ABOVE) return;
+  LimitNumber overlap{q, 2, ""}, length{foot, 2, ""};
+  Format_Limit_Numbers(&overlap, &length, 1);
+  const int n = j + 1;
+  const char* letter = g->braceKind == MEMBER_CHS ? "d" : "h";
+  if (s->file)
+    Write_OLI_Text(s->file,
+                   "%sK-Knoten mit Überlappung: Fehler: Überlappung q = -g = %s mm > Länge der überlappten Strebe %d "
+                   "auf dem Gurt %s╬\\%d╬r/sin(" OLI_THETA "╬\\%d╬r) = %s mm %s\n"_cp,
+                   OLI_Indent_Prefix, overlap.text, n, letter, n, n, length.text, Get_Failed_Marker());
+  Show_Box(s, "K-Knoten mit Überlappung: Fehler: Überlappung q = %s mm > Länge der überlappten Strebe %d auf dem "
+              "Gurt = %s mm"_cp, overlap.text, n, length.text);
+  s->result = 1;
+}
+
 // An overlapping K or N joint: the overlap ratio within its limit (80 %
 // with the hidden toe welded, else 60 %), rectangular braces at least as
 // high as wide, and the overlapping brace the weaker (t·f_y) and the
@@ -443,6 +510,7 @@ static void Check_Overlap(Pass* s) {
     Show_Box(s, "K-Knoten mit Überlappung: Fehler: Überlappungsverhältnis > %.0lf%%"_cp, limit);
     s->result = 1;
   }
+  Refuse_Overlap_Beyond_Footprint(s);
   Refuse_Wide_Overlap_Braces(s);
   if (!s->print) return;
   const int j = g->overlappedBrace ? 1 : 0, i = 1 - j;  // overlapped, overlapping
@@ -465,8 +533,13 @@ static void Check_K_Joint(Pass* s) {
     Refuse_Parallel_Overlapping_Braces(s);
     return;
   }
+  // An overlap entered is refused before its eccentricity is printed; one
+  // that the avoided eccentricity derives after the gap's line, which
+  // shows where it comes from.
+  if (!g->avoidEccentricity && Refuse_Close_Overlapping_Braces(s)) return;
   const double r = Chord_Face_Distance(g);
   Derive_Gap_Or_Eccentricity(s, r);
+  if (g->avoidEccentricity && Refuse_Close_Overlapping_Braces(s)) return;
   if (!Is_Overlap_Gap(g->gap)) {
     if (g->jointType == JOINT_KT && !g->spatial && Get_Braces_In_Use(g) == 3) Check_KT_Middle_Brace(s, r);
   } else if (g->jointType == JOINT_KT) {

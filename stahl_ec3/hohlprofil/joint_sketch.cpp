@@ -303,8 +303,13 @@ static void Draw_Out_Of_Plane_Brace(JointSketchWork* w) {
     const double h2 = Get_Member_Height(&w->brace[1], g->plateOrientation, 0);
     const double c = Is_Profile_Type_of_Family(PROFILE_FAMILY_CHANNEL, w->chord.type) ? -w->chord.y_s : w->d / 2;
     const double sin2 = std::sin(t2), tan2 = std::tan(t2);
-    if (std::fabs(sin2) > 1e-3 && std::fabs(tan2) > 1e-9)
-      cx = w->xm - Sketch_Px(w, (c + g->eccentricity) / tan2 - g->gap / 2 - h2 / (2 * sin2));
+    if (std::fabs(sin2) > 1e-3 && std::fabs(tan2) > 1e-9) {
+      // Where braces 1 and 2 meet, which braces standing nearly parallel
+      // do far off the chord: there it is not drawn.
+      const double off = (c + g->eccentricity) / tan2 - g->gap / 2 - h2 / (2 * sin2);
+      if (!(std::fabs(off * w->s) <= w->x1 - w->x0)) return;
+      cx = w->xm - Sketch_Px(w, off);
+    }
   }
   Draw_Member_Section_Symbol(cx, cx, cy, p, g->plateOrientation, 1, 0);
   double fw = 0.0, fh = 0.0;

@@ -299,6 +299,20 @@ static JOVDraw3dVector Placed(JOVDraw3dVector p, std::initializer_list<const JOV
   return p;
 }
 
+// Where the point `along` cm up brace i's axis from its start stands in the
+// scene, as the viewer places it; NaN, and a failure, where the brace is
+// missing.
+static JOVDraw3dVector Brace_Point(JOVDraw3dAssembly* root, int i, double along) {
+  JOVDraw3dAssembly* brace = Part<JOVDraw3dAssembly>(root, 1 + i);
+  auto* inner = brace && !brace->parts.empty() ? Target<JOVDraw3dAssembly>(brace->parts[0]) : nullptr;
+  auto* turned = Part<JOVDraw3dObjectReference>(inner, 0);
+  if (!turned) {
+    ADD_FAILURE() << "brace " << i + 1 << " missing";
+    return {NAN, NAN, NAN};
+  }
+  return Placed({along, 0, 0}, {turned, inner, As_JOVDraw3dObject(brace->parts[0]), brace, root});
+}
+
 // The default K joint seen in the viewer as in the sketch: the far ends of
 // both braces (84.15 cm along their turned axes, z = -84.15 sin 40 = -54.09
 // cm) stand above the chord's top face (z = -8.415 cm, the tube's radius),
@@ -316,19 +330,58 @@ TEST_F(JointScene, TheViewerShowsTheBracesAboveTheChordAsTheSketchDoes) {
   EXPECT_LT(v_top, v_bottom) << "the chord's top face is drawn above its bottom face";
   double u_end[2], v_end[2];
   for (int i = 0; i < 2; ++i) {
-    JOVDraw3dAssembly* brace = Part<JOVDraw3dAssembly>(root, 1 + i);
-    ASSERT_NE(brace, nullptr);
-    auto* inner = Target<JOVDraw3dAssembly>(brace->parts[0]);
-    ASSERT_NE(inner, nullptr);
-    auto* turned = Part<JOVDraw3dObjectReference>(inner, 0);
-    ASSERT_NE(turned, nullptr);
-    const JOVDraw3dVector end = Placed({84.15, 0, 0}, {turned, inner, As_JOVDraw3dObject(brace->parts[0]), brace, root});
+    const JOVDraw3dVector end = Brace_Point(root, i, 84.15);
     EXPECT_NEAR(end.x, 84.15 * std::cos((i == 0 ? 140 : 40) * JOVDraw3d_Deg_To_Rad), 1e-6) << "brace " << i + 1;
     EXPECT_NEAR(end.z, -84.15 * std::sin(40 * JOVDraw3d_Deg_To_Rad), 1e-6) << "brace " << i + 1 << " at negative Z";
     Project_Stagelux_Point(end, &u_end[i], &v_end[i]);
     EXPECT_LT(v_end[i], v_top) << "brace " << i + 1 << " ends above the chord";
   }
   EXPECT_LT(u_end[0], u_end[1]) << "brace 1 on the left, as in the sketch";
+}
+
+// Braces standing 5° apart meet far beyond the chord: the default joint's
+// tubes 88.9 × 5 on 168.3 × 10 at 85° and 90° with a gap of 40 mm meet
+// (44.61978 + 44.45 + 40)·sin 85°/sin 175° = 1475.27 mm below the face,
+// e = 1391.12 mm below the axis.  From there a brace of L/2 = 84.15 cm
+// ended 139.11 − 84.15·sin 95° = 55.28 cm below the axis, under the chord,
+// which cut it away.  Each brace now starts where its axis leaves the
+// chord's far face (z = 168.3/2 mm = 8.415 cm), (1391.12 − 84.15)/sin θ =
+// 1311.962 mm along it from the meeting point: brace 1 (turned by 95°) at
+// x = 1311.962·cos 95° = −114.345 mm, and ends at x = −11.4345 +
+// 84.15·cos 95° = −18.7687 cm, z = 8.415 − 84.15·sin 95° = −75.4148 cm,
+// above the chord's top face (z = −8.415); brace 2 (90°) straight above
+// the meeting point, ending at z = 8.415 − 84.15 = −75.735.  A brace typed
+// at 120° stands at 90°, the angle the data check takes and derives e of:
+// the same joint mirrored.
+TEST_F(JointScene, BracesMeetingFarBeyondTheChordStartAtItsFarFace) {
+  const struct {
+    double typed1, typed2;
+    double start_x[2], end_x[2], end_z[2];
+  } cases[] = {
+      {85, 90, {-11.4345, 0.0}, {-18.7687, 0.0}, {-75.4148, -75.735}},
+      {120, 85, {0.0, 11.4345}, {0.0, 18.7687}, {-75.735, -75.4148}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed1);
+    Set_Default_Joint_Data(&joint);
+    JointGeometryRecord* g = &joint.geometry;
+    g->braces[0].angle = c.typed1;
+    g->braces[1].angle = c.typed2;
+    g->gap = 40;
+    g->eccentricity = 1391.12;
+    Build();
+    JOVDraw3dAssembly* root = Root();
+    ASSERT_NE(root, nullptr);
+    for (int i = 0; i < 2; ++i) {
+      SCOPED_TRACE(i + 1);
+      const JOVDraw3dVector start = Brace_Point(root, i, 0), end = Brace_Point(root, i, 84.15);
+      EXPECT_NEAR(start.x, c.start_x[i], 1e-3);
+      EXPECT_NEAR(start.z, 8.415, 1e-5);
+      EXPECT_NEAR(end.x, c.end_x[i], 1e-3);
+      EXPECT_NEAR(end.z, c.end_z[i], 1e-3);
+    }
+    scene.clear();
+  }
 }
 
 // An X joint: brace 1 and its opposite, turned half about Y; its line too.
@@ -582,6 +635,40 @@ TEST_F(JointScene, PlatesOfARectangularChordStandBeforeTheBracesAndTheChordPlate
     JOVDraw3dAssembly* brace = Part<JOVDraw3dAssembly>(root, i);
     ASSERT_EQ(brace->cuts.size(), 1u);
     EXPECT_EQ(brace->cuts[0], plate);
+  }
+}
+
+// The chord plate of a T joint stands centred under its brace where the
+// brace's axis crosses the chord's axis: -(h0/2)/tan θ along the chord.  A
+// brace typed at 120° stands at 90°, as the data check takes it, and its
+// plate under it at x = 0, not at -(200/2)/tan 120° = 57.735 mm, where a
+// brace at 120° would stand; one at 60°: -100/tan 60° = -57.735 mm.
+TEST_F(JointScene, AChordPlateStandsUnderTheBraceAtTheAngleTheCheckTakes) {
+  const struct {
+    double typed, x;
+  } cases[] = {{120, 0.0}, {60, -10 / std::sqrt(3.0)}};  // -5.7735 cm
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Set_Default_Joint_Data(&joint);
+    JointGeometryRecord* g = &joint.geometry;
+    g->jointType = JOINT_TY;
+    g->braceCount = 1;
+    g->chordKind = MEMBER_RHS;
+    ProfileRecord& chord = g->chord;
+    chord = Parametric(PROFILE_RHS);
+    chord.h = 200, chord.b_fo = chord.b_fu = 100, chord.t_w = chord.t_fo = chord.t_fu = 8;
+    ASSERT_EQ(Calc_Profile_Section_Values(&chord, nullptr, 0, nullptr), 0);
+    g->braces[0].angle = c.typed;
+    g->chordPlate = 1;
+    g->chordPlateData.t = 10, g->chordPlateData.b = 150, g->chordPlateData.l = 400;
+    Build();
+    JOVDraw3dAssembly* plate = Part<JOVDraw3dAssembly>(Root(), 1);
+    ASSERT_NE(plate, nullptr);
+    ASSERT_EQ(plate->name, "Gurtlamelle");
+    Expect_Step(As_JOVDraw3dObject(plate->parts[0]), 0, JOVDRAW3D_STEP_TRANSLATION, c.x, 0, -10, 0, "under the brace");
+    scene.clear();
+    Free_Joint_Data(&joint);
+    joint = JointRecord{};
   }
 }
 

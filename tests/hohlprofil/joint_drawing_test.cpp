@@ -97,6 +97,22 @@ class JointDrawing : public JointTest {
     return found;
   }
 
+  // The lines of each dash-dotted stretch of the drawing, in order: the
+  // numbers of each line record (x1, y1, x2, y2 in cm).
+  static std::vector<std::vector<std::vector<double>>> Dash_Dot_Lines(const std::string& text) {
+    std::vector<std::vector<std::vector<double>>> blocks;
+    bool dash_dot = false;
+    for (const std::string& l : Record_Lines(text)) {
+      if (l.rfind(" 38 ", 0) == 0) {
+        dash_dot = l.rfind(" 38 4 ", 0) == 0;
+        if (dash_dot) blocks.emplace_back();
+      } else if (dash_dot && l.rfind(" 1  ", 0) == 0) {
+        blocks.back().push_back(Record_Numbers(l));
+      }
+    }
+    return blocks;
+  }
+
   // The aligned texts that end in a degree sign.
   static std::vector<std::string> Angle_Labels(const std::string& text) {
     std::vector<std::string> labels;
@@ -509,17 +525,7 @@ TEST_F(JointDrawing, TheBracesOfAnIChordsKJointMeetTheEccentricityBelowItsCentro
   EXPECT_NEAR(g.eccentricity, -172.586211, 1e-6);
   // The dash-dotted lines: the chord's axis, then each brace's system line
   // and its part from the foot down to where it meets the others.
-  const std::vector<std::string> lines = Record_Lines(Drawn(j, 10));
-  std::vector<std::vector<std::vector<double>>> blocks;
-  bool dash_dot = false;
-  for (const std::string& l : lines) {
-    if (l.rfind(" 38 ", 0) == 0) {
-      dash_dot = l.rfind(" 38 4 ", 0) == 0;
-      if (dash_dot) blocks.emplace_back();
-    } else if (dash_dot && l.rfind(" 1  ", 0) == 0) {
-      blocks.back().push_back(Record_Numbers(l));
-    }
-  }
+  const std::vector<std::vector<std::vector<double>>> blocks = Dash_Dot_Lines(Drawn(j, 10));
   ASSERT_EQ(blocks.size(), 3u);
   ASSERT_EQ(blocks[0].size(), 1u);
   const double axis = blocks[0][0][1];
@@ -531,6 +537,62 @@ TEST_F(JointDrawing, TheBracesOfAnIChordsKJointMeetTheEccentricityBelowItsCentro
     EXPECT_NEAR(blocks[k][1][2], 20.7, 2e-6);
     EXPECT_NEAR(axis - blocks[k][1][3], 1.7258621, 2e-6);
   }
+}
+
+// Braces 100 × 100 × 5 at 85° and 90° with a gap of 40 mm on an RHS 200 ×
+// 200 × 8 stand 5° apart: their axes meet 1602.39 mm below the face (d =
+// 100/(2·sin 85°) + 50 = 100.19099, (d + 40)·sin 85°/sin 175° =
+// 1602.39), e = 1502.39 mm, far below the chord's far face 100 mm under
+// its axis, which is the drawing's lower edge.  The system lines end on
+// that face, 1 cm below the axis at 1:10 (before, 15.02 cm, over the text
+// below the drawing), brace 2's straight down, brace 1's 200·cot 85° =
+// 17.4977 mm = 0.174977 cm aside; the eccentricity, which the drawing
+// cannot show, has no dimension.
+TEST_F(JointDrawing, BracesMeetingFarBelowTheChordDrawTheirAxesToItsFarFace) {
+  JointRecord j = Joint(JOINT_KN, MEMBER_RHS, 2, MEMBER_RHS);
+  JointGeometryRecord& g = j.geometry;
+  g.chord = Computed(Box(200, 200, 8));
+  g.braces[0].profile = g.braces[1].profile = Computed(Box(100, 100, 5));
+  g.braces[0].angle = 85;
+  g.braces[1].angle = 90;
+  g.gap = 40;
+  ASSERT_EQ(Check_Joint_Plausibility(&g, nullptr, 0, 0, nullptr), 0);
+  EXPECT_NEAR(g.eccentricity, 1502.39037, 1e-5);
+  const std::string d = Drawn(j, 10);
+  const std::vector<std::vector<std::vector<double>>> blocks = Dash_Dot_Lines(d);
+  ASSERT_EQ(blocks.size(), 3u);
+  ASSERT_EQ(blocks[0].size(), 1u);
+  const double axis = blocks[0][0][1];
+  const double aside[2] = {0.174977, 0.0};
+  for (size_t k = 1; k < 3; ++k) {
+    SCOPED_TRACE(k);
+    ASSERT_EQ(blocks[k].size(), 2u);
+    const std::vector<double>& down = blocks[k][1];
+    EXPECT_NEAR(down[3] - axis, 1.0, 2e-6);
+    EXPECT_NEAR(std::fabs(down[2] - down[0]), aside[k - 1], 2e-6);
+  }
+  EXPECT_EQ(d.find("\xAE" "1502"), std::string::npos) << d;
+}
+
+// Brace 3 of a spatial KT joint stands across the plane where braces 1 and
+// 2 meet.  At 95° and 85° (angles above 90° stay in space) they stand
+// nearly parallel; with e = 10⁷ mm they meet (50 + 10⁷)/tan 85° = 875 000
+// mm aside, far beyond the drawn chord (800 mm long): brace 3's section and
+// its number are left out there, and drawn where they meet on the chord
+// (e = 0: 50/tan 85° = 4.4 mm from brace 2's axis).  Tubes 50 × 4 on a
+// tube 100 × 5.
+TEST_F(JointDrawing, AnOutOfPlaneBraceWhoseNodeLiesOffTheChordIsLeftOut) {
+  JointRecord j = Joint(JOINT_KT, MEMBER_CHS, 3, MEMBER_CHS);
+  JointGeometryRecord& g = j.geometry;
+  g.spatial = 1;
+  g.chord = Computed(Tube(100, 5));
+  for (MemberRecord& b : g.braces) b.profile = Computed(Tube(50, 4));
+  g.braces[0].angle = 95, g.braces[1].angle = 85, g.braces[2].angle = 90;
+  g.gap = 20;
+  g.eccentricity = 0;
+  const int near = Count(Drawn(j, 10), "\xAE" "3\xAF");
+  g.eccentricity = 1e7;
+  EXPECT_EQ(Count(Drawn(j, 10), "\xAE" "3\xAF"), near - 1);
 }
 
 // The flanges of a welded I chord with unequal flanges are drawn as they

@@ -63,7 +63,7 @@ const int CH = MEMBER_CHS, RH = MEMBER_RHS, PL = MEMBER_PLATE, IH = MEMBER_IH, U
 
 }  // namespace
 
-TEST_F(JointInput, JointTypeSetsBraceCountMemberKindsAndSpreadsCloseKAngles) {
+TEST_F(JointInput, JointTypeSetsBraceCountAndMemberKindsAndKeepsTheAngles) {
   const struct {
     const char* what;
     int type, spatial, chord, brace;
@@ -89,13 +89,13 @@ TEST_F(JointInput, JointTypeSetsBraceCountMemberKindsAndSpreadsCloseKAngles) {
       {"DY has one brace", JOINT_DY, 0, RH, CH, 60, 60, 1, 1, RH, CH, 60, 60},
       {"DY on an RHS chord: plate braces become RHS", JOINT_DY, 0, RH, PL, 60, 60, 1, 1, RH, RH, 60, 60},
       {"spatial DK: two braces, kinds as plane", JOINT_DK, 1, CH, RH, 60, 60, 1, 2, CH, CH, 60, 60},
-      {"K 90/85: brace 2 gives way", JOINT_KN, 0, CH, CH, 90, 85, 1, 2, CH, CH, 90, 45},
-      {"K 90/79: 10 degrees or more apart", JOINT_KN, 0, CH, CH, 90, 79, 1, 2, CH, CH, 90, 79},
-      {"K 85/90: brace 1 gives way", JOINT_KN, 0, CH, CH, 85, 90, 1, 2, CH, CH, 45, 90},
-      {"K 90/90: both give way", JOINT_KN, 0, CH, CH, 90, 90, 1, 2, CH, CH, 45, 45},
-      // Braces 1 and 2 of a KT joint stand at 75° at most: 75/75 as the
-      // proof takes them, neither perpendicular, nothing to spread.
-      {"KT 90/85 is checked at 75/75", JOINT_KT, 0, CH, CH, 90, 85, 1, 3, CH, CH, 90, 85},
+      // Braces of a K joint less than 10° apart keep the angles typed:
+      // they stand side by side, and the data check takes them as they are.
+      {"K 90/85 as typed", JOINT_KN, 0, CH, CH, 90, 85, 1, 2, CH, CH, 90, 85},
+      {"K 90/79 as typed", JOINT_KN, 0, CH, CH, 90, 79, 1, 2, CH, CH, 90, 79},
+      {"K 85/90 as typed", JOINT_KN, 0, CH, CH, 85, 90, 1, 2, CH, CH, 85, 90},
+      {"K 90/90 as typed", JOINT_KN, 0, CH, CH, 90, 90, 1, 2, CH, CH, 90, 90},
+      {"KT 90/85 as typed", JOINT_KT, 0, CH, CH, 90, 85, 1, 3, CH, CH, 90, 85},
       {"X 90/85 is left alone", JOINT_X, 0, CH, CH, 90, 85, 1, 1, CH, CH, 90, 85},
       {"frame corner: no braces, RHS chord", JOINT_RE, 1, CH, PL, 60, 60, 1, 0, RH, PL, 60, 60},
   };
@@ -311,38 +311,34 @@ TEST_F(JointInput, TheRecordIsNormalisedByItsTypeInOnePass) {
   EXPECT_EQ(Joint_Input_State.inputError, 0);  // the record's pass leaves the page's state alone
 }
 
-// The rule of close K angles compares the angles the proof takes, a brace
-// above 90° at 90°: braces given at 100° and 90° stand parallel there and
-// both give way, as two at 90° do, and one at 120° beside one at 85° is
-// 5° from it, so the one at 85° gives way.  Two braces standing parallel
-// with an overlap (g < 0) stay: the data check refuses them.
-TEST_F(JointInput, CloseKAnglesAreComparedAsTheProofTakesThem) {
+// The record's pass keeps the angles of K braces however close they
+// stand, with a gap or an overlap, below or above 90°: of those less than
+// 10° apart the data check refuses the overlapping ones and proves the
+// others as typed (a brace above 90° at 90°, which it prints).  Each pair
+// here moved a brace to 45° before.
+TEST_F(JointInput, CloseKAnglesStayAsTyped) {
   const struct {
     const char* what;
-    int type;
     double a1, a2, gap;
-    double a1_kept, a2_kept;
   } cases[] = {
-      {"K 100/90: both give way", JOINT_KN, 100, 90, 30, 45, 45},
-      {"K 90/100: both give way", JOINT_KN, 90, 100, 0, 45, 45},
-      {"K 120/85: brace 2 gives way", JOINT_KN, 120, 85, 30, 120, 45},
-      {"K 100/90 overlapping: left for the data check", JOINT_KN, 100, 90, -50, 100, 90},
-      {"K 90/90 overlapping: left for the data check", JOINT_KN, 90, 90, -50, 90, 90},
-      {"K 90/85 overlapping: brace 2 gives way", JOINT_KN, 90, 85, -50, 90, 45},
-      {"K 100/79: 11 degrees apart as taken", JOINT_KN, 100, 79, 30, 100, 79},
+      {"K 100/90 with a gap", 100, 90, 30},
+      {"K 90/100 touching", 90, 100, 0},
+      {"K 120/85 with a gap", 120, 85, 30},
+      {"K 90/85 overlapping", 90, 85, -50},
+      {"K 85/90 with a gap", 85, 90, 40},
   };
   for (const auto& c : cases) {
-    JointRecord j = Fitting_Joint(c.type, CH, CH);
+    JointRecord j = Fitting_Joint(JOINT_KN, CH, CH);
     JointGeometryRecord& g = j.geometry;
     g.gap = c.gap;
     g.braces[0].angle = c.a1, g.braces[1].angle = c.a2;
     Normalize_Joint_Record(&j, nullptr);
-    EXPECT_EQ(g.braces[0].angle, c.a1_kept) << c.what;
-    EXPECT_EQ(g.braces[1].angle, c.a2_kept) << c.what;
+    EXPECT_EQ(g.braces[0].angle, c.a1) << c.what;
+    EXPECT_EQ(g.braces[1].angle, c.a2) << c.what;
   }
 }
 
-TEST_F(JointInput, SpatialBracesStandAtRightAnglesAndCloseKAnglesSpread) {
+TEST_F(JointInput, SpatialBracesStandAtRightAngles) {
   const struct {
     const char* what;
     int type, spatial;
@@ -354,7 +350,7 @@ TEST_F(JointInput, SpatialBracesStandAtRightAnglesAndCloseKAnglesSpread) {
       {"spatial KT: brace 3 only", JOINT_KT, 1, 45, 50, 60, 45, 50, 90},
       {"spatial K: as given", JOINT_KN, 1, 45, 60, 60, 45, 60, 60},
       {"plane T: as given", JOINT_TY, 0, 60, 60, 60, 60, 60, 60},
-      {"plane K 90/85: brace 2 to 45", JOINT_KN, 0, 90, 85, 60, 90, 45, 60},
+      {"plane K 90/85: as given", JOINT_KN, 0, 90, 85, 60, 90, 85, 60},
   };
   for (const auto& c : cases) {
     JointRecord j = Fitting_Joint(c.type, CH, CH);

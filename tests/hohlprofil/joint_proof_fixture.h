@@ -53,6 +53,25 @@ class JointProof : public JointTest {
     j.print.resultMode = 1;
   }
 
+  // The joint made a K joint of S355 (the T joint's settings kept): braces
+  // of one profile at θ1 and θ2 on the chord, both of the member kind, the
+  // gap g; its geometry.
+  JointGeometryRecord* K_Joint_Of(int kind, const ProfileRecord& chord, const ProfileRecord& brace, double theta1,
+                                  double theta2, double gap) {
+    JointRecord& j = joint_;
+    j.commonMaterial = Steel(GRADE_S355);
+    JointGeometryRecord& g = j.geometry;
+    g.jointType = JOINT_KN;
+    g.braceKind = g.chordKind = kind;
+    g.braceCount = 2;
+    g.chord = Computed(chord);
+    for (int k = 0; k < 2; ++k) g.braces[k].profile = Computed(brace);
+    g.braces[0].angle = theta1;
+    g.braces[1].angle = theta2;
+    g.gap = gap;
+    return &g;
+  }
+
   std::string Proof() {
     return Printed([&](OLIFile* f) { result_ = Print_Joint_Proof(&joint_, f); });
   }

@@ -180,3 +180,29 @@ TEST_F(SectionView, AStiffenedIChordShowsItsStiffenersInTheChordFigure) {
   j.geometry.braces[0].stiffeners = 0;
   EXPECT_TRUE(Polygons(View(j), " 18 12 ").empty());
 }
+
+// A spatial K joint of tubes 88.9 × 5 at 85° and 90° on a tube 168.3 × 10,
+// gap 40, φ = 90°: the braces stand 5° apart and meet (d + g)·sin 85°/
+// sin 175° = (44.61978 + 44.45 + 40)·11.430052 = 1475.27 mm below the
+// face, e = 1475.27 - 84.15 = 1391.12 mm, far beyond the chord's radius.
+// Turned about that point the stubs stood e·sin 45° = 984 mm aside, off
+// the view and across the drawing beside it; the planes turn about the
+// chord's axis instead: the stubs of e = 0.
+TEST_F(SectionView, SpatialBracesMeetingBeyondTheChordTurnAboutItsAxis) {
+  JointRecord j = T_Tubes();
+  JointGeometryRecord& g = j.geometry;
+  g.jointType = JOINT_KN;
+  g.braceCount = 2;
+  g.spatial = 1;
+  g.spatialAngle = 90;
+  g.braces[1].profile = g.braces[0].profile;
+  g.braces[0].angle = 85;
+  g.braces[1].angle = 90;
+  g.gap = 40;
+  g.eccentricity = 1391.12;
+  const std::vector<std::vector<double>> far = Polygons(View(j), " 18 17 ");
+  g.eccentricity = 0;
+  const std::vector<std::vector<double>> none = Polygons(View(j), " 18 17 ");
+  ASSERT_EQ(far.size(), 2u);
+  EXPECT_EQ(far, none);
+}

@@ -327,4 +327,31 @@ TEST_F(JointSketch, NothingOfTheSketchIsDrawnOutsideItsPanel) {
   }
 }
 
+// Braces 1 and 2 of a spatial KT joint at 95° and 85° (angles above 90°
+// stay in space) stand nearly parallel and meet far off the chord, where
+// brace 3 stands across the plane: here 10¹¹ mm below it, as far as the
+// data check derives e for braces whose sine sin(θ1 + θ2) it still takes
+// (10⁻⁹), (c + e)/tan 85° = 8.7·10⁹ mm from the joint's middle.  Its
+// section would stand far beyond the item, in pixels beyond any int: it
+// is left out, and nothing is drawn outside the panel.
+TEST_F(JointSketch, AnOutOfPlaneBraceWhoseNodeLiesFarOffIsLeftOut) {
+  g.jointType = JOINT_KT;
+  g.spatial = 1;
+  g.spatialAngle = 90;
+  g.chordKind = g.braceKind = MEMBER_CHS;
+  g.braceCount = 3;
+  g.chord = Tube(100, 5);
+  for (MemberRecord& b : g.braces) b.profile = Tube(50, 4);
+  g.braces[0].angle = 95, g.braces[1].angle = 85, g.braces[2].angle = 90;
+  g.gap = 20;
+  g.eccentricity = 1e11;
+  Draw();
+  const int cleared = Rgb(15);
+  int outside = 0;
+  for (int y = 0; y < 1024; ++y)
+    for (int x = 0; x < 1280; ++x)
+      if ((x < kX0 || x > kX1 || y < kY0 || y > kY1) && Pixel(x, y) != cleared) ++outside;
+  EXPECT_EQ(outside, 0);
+}
+
 }  // namespace joint_sketch_test
