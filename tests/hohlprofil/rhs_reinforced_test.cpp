@@ -98,10 +98,12 @@ class Reinforced : public JointTest {
     EXPECT_TRUE(Has_Lines(printed, "\xCE" "BGurtlamelle\xCEr  " + kArrow + "  Tabelle 7.11 mit " + values + "\n"))
         << printed;
   }
-  // The values of that line for a brace in compression and in tension.
+  // The values of that line for a brace in compression and in tension:
+  // the face keeps the chord's width in compression (β = b1/b0 = 0.5),
+  // the plate's in tension (β = b1/bp).
   static std::string Pressed_Plate(const std::string& fy) {
-    return "t" + Sub("0") + " = t" + Sub("p") + " = 12.0 mm, f" + Sub("y0") + " = min(f" + Sub("y0") + ", f" +
-           Sub("yp") + ") = " + fy + " N/mm\xFD, k" + Sub("n") + " = 1";
+    return "t" + Sub("0") + " = t" + Sub("p") + " = 12.0 mm, b" + Sub("0") + " = 200.0 mm, f" + Sub("y0") +
+           " = min(f" + Sub("y0") + ", f" + Sub("yp") + ") = " + fy + " N/mm\xFD, k" + Sub("n") + " = 1";
   }
   static std::string Stretched_Plate(const std::string& fy) {
     return "t" + Sub("0") + " = t" + Sub("p") + " = 12.0 mm, b" + Sub("0") + " = b" + Sub("p") + " = 190.0 mm, f" +
@@ -201,7 +203,7 @@ TEST_F(Reinforced, SidePlatesOfAWeakerSteelGiveTheSideWallsTheSmallerStrength) {
     EXPECT_NEAR(V(j, RESULT_U_SIDE_WALL), 300e3 / c.NRd, 2e-6);
     EXPECT_TRUE(Has_Lines(printed, "Seitenlamellen  " + kArrow + "  Tabelle 7.11 mit t" + Sub("0") + " = t" +
                                        Sub("0") + "+t" + Sub("p") + " = 16.3 mm, f" + Sub("y0") + " = min(f" +
-                                       Sub("y0") + ", f" + Sub("yp") + ") = 235.0 N/mm\xFD\n"))
+                                       Sub("y0") + ", f" + Sub("yp") + ") = 235.0 N/mm\xFD in den Seitenw\x84nden\n"))
         << printed;
   }
 }
@@ -237,7 +239,7 @@ TEST_F(Reinforced, ThickSidePlatesTakeTheYieldStrengthOfTheirOwnThickness) {
     EXPECT_NEAR(V(j, RESULT_U_SIDE_WALL), 300e3 / c.NRd, 1e-6);
     EXPECT_TRUE(Has_Lines(printed, "Seitenlamellen  " + kArrow + "  Tabelle 7.11 mit t" + Sub("0") + " = t" +
                                        Sub("0") + "+t" + Sub("p") + " = 56.3 mm, f" + Sub("y0") + " = min(f" +
-                                       Sub("y0") + ", f" + Sub("yp") + ") = 215.0 N/mm\xFD\n"))
+                                       Sub("y0") + ", f" + Sub("yp") + ") = 215.0 N/mm\xFD in den Seitenw\x84nden\n"))
         << printed;
   }
 }
