@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "joint_fixture.h"
+#include "joint_lines.h"
 #include "stahl_ec3/hohlprofil/chord_gap_shear.h"
 #include "stahl_ec3/hohlprofil/chord_prestress.h"
 #include "stahl_ec3/hohlprofil/design_forces.h"
