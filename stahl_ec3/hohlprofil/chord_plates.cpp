@@ -7,12 +7,10 @@
 #include <cassert>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 
 #include "host/cp850.h"
 #include "jovlib/formula_numbers.h"
 #include "jovlib/olifmt.h"
-#include "jovlib/olitext.h"
 #include "stahl_ec3/hohlprofil/joint_beta.h"
 #include "stahl_ec3/hohlprofil/joint_check.h"
 #include "stahl_ec3/hohlprofil/joint_dispatch.h"
@@ -57,8 +55,8 @@ static double Gap_On_Plate(const JointGeometryRecord* g) {
 }
 
 // What the chord plate must cover: the braces' footprint along the chord
-// (of two braces with their gap) and their width across it; the widest
-// brace's position into *widest.
+// (of two braces with their gap) and their width across it, the widest
+// brace's position (of two alike the one of the smaller number).
 struct Footprint {
   double length, width;
   double part[3];  // h1/sin θ1, g, h2/sin θ2 of two braces; h1/sin θ1 of one
@@ -75,7 +73,8 @@ static Footprint Brace_Footprint(const JointGeometryRecord* g) {
     return f;
   }
   const BraceDims b = Dims(g, 1);
-  if (b.b > a.b) f.width = b.b, f.widest = 1;
+  if (b.b > a.b || (b.b == a.b && Get_Printed_Brace_Number(g, 1) < Get_Printed_Brace_Number(g, 0)))
+    f.width = b.b, f.widest = 1;
   f.part[0] = a.h / a.s, f.part[1] = Gap_On_Plate(g), f.part[2] = b.h / b.s;
   f.length = f.part[0] + f.part[1] + f.part[2];
   f.parts = 3;
@@ -141,7 +140,7 @@ bool Format_Chord_Plate_Off_Braces(const JointGeometryRecord* g, char* text, siz
   const PlateRecord* p = &g->chordPlateData;
   const Footprint f = Brace_Footprint(g);
   if (!std::isfinite(f.length) || !std::isfinite(f.width)) return false;  // an angle the data check refuses
-  char length[160] = "", width[64] = "";
+  char length[200] = "", width[80] = "";
   if (!Meets_Plate_Minimum(p->l, f.length)) Format_Length_Shortfall(g, &f, length, sizeof length);
   if (!Meets_Plate_Minimum(p->b, f.width)) Format_Width_Shortfall(g, &f, width, sizeof width);
   std::snprintf(text, size, "liegt nicht unter %s: %s%s%s",

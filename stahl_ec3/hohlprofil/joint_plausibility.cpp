@@ -332,9 +332,8 @@ double Get_Centred_Brace_Gap(const JointGeometryRecord* g, double r, double* exa
   return std::fabs(gap) < 1.0 ? 0.0 : gap;
 }
 
-// The chord plate the braces would stand on where it lies under them,
-// and the line that says where it does not: they stand on the chord's
-// face (Braces_Stand_On_Chord_Plate).
+// The line of a chord plate that does not lie under the braces, which
+// then stand on the chord's face (Braces_Stand_On_Chord_Plate).
 static void Tell_Braces_Off_Chord_Plate(Pass* s) {
   char text[LINE_SIZE];
   if (!s->print || !Format_Chord_Plate_Off_Braces(s->g, text, sizeof text)) return;
