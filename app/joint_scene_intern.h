@@ -18,7 +18,7 @@ struct JointSceneBuild {
   JOVDraw3dAssembly* root;
   JOVDraw3dAssembly* lines;          // "Systemlinien"
   JOVDraw3dAssembly* chord;          // null when the chord cannot be described
-  JOVDraw3dAssembly* chord_plate;    // null without a chord plate
+  JOVDraw3dAssembly* chord_plate;    // the chord plate the braces stand on (it cuts them); null without one
   JOVDraw3dAssembly* corner;         // "Rahmenecke" and "Versteifung" of a frame corner
   JOVDraw3dAssembly* corner_plate;
   JOVDraw3dUnion* chord_solid_union; // cuts the braces of a hollow-section chord

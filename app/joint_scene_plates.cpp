@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/joint_scene_intern.h"
+#include "stahl_ec3/hohlprofil/chord_plates.h"
 #include "stahl_ec3/hohlprofil/joint_check.h"
 
 static const double Scene_Scale = 0.1;  // mm -> cm
@@ -64,7 +65,10 @@ void Add_Joint_Scene_Plates(JointSceneBuild* b) {
   if (!Braces_Stand_Off_Chord(b)) return;
   const double h = b->chord_profile.h, s = Scene_Scale;
   const bool chord_plate = g->chordPlate && Is_Plate_Given(g->chordPlateData);
-  const double t = chord_plate ? g->chordPlateData.t : 0.0;
+  // The braces stand on the chord plate where it lies under them, else on
+  // the chord's face, where the plate then lies too.
+  const bool on_plate = chord_plate && Braces_Stand_On_Chord_Plate(g);
+  const double t = on_plate ? g->chordPlateData.t : 0.0;
   const double x0 = Plate_Centre(b, t);
   if (chord_plate) {
     const PlateRecord& p = g->chordPlateData;
@@ -72,9 +76,9 @@ void Add_Joint_Scene_Plates(JointSceneBuild* b) {
     JOVDraw3dAssembly* inner = Shared_Box(b, {p.l * s, p.b * s, p.t * s}, {-p.l / 2 * s, -p.b / 2 * s, -p.t * s});
     Add_Placed(b, plate, inner, {x0 * s, 0.0, -h / 2 * s});
     if (g->jointType == JOINT_X)  // the opposite face
-      Add_Placed(b, plate, inner, {(b->hc / 2 + t) / std::tan(Brace_Angle(b, 0)) * s, 0.0, (h / 2 + t) * s});
+      Add_Placed(b, plate, inner, {(b->hc / 2 + t) / std::tan(Brace_Angle(b, 0)) * s, 0.0, (h / 2 + p.t) * s});
     b->root->addObject(plate);
-    b->chord_plate = plate;
+    if (on_plate) b->chord_plate = plate;
   }
   const PlateRecord& p = g->sidePlateData;
   if (g->sidePlates && p.t > 0.1 && p.l > 0.1) {

@@ -64,6 +64,16 @@ int Classify_Part_ct_Eps(const MaterialRecord* material, double eps, int kind, i
                          double gamma_M0, int requested_class, double* utilisation_out,
                          OLIFile* oli, int print_mode, const char* label);
 
+// Classify_Part_ct of a part standing in the account of a section of
+// another steel (a plate welded on a chord, section_material the
+// chord's): where its ε is not the section's, whose head prints that one,
+// its label names its own, "Seitenlamellen (ε = 1.00)", with the decimals
+// every line of its account recomputes with.
+int Classify_Part_ct_Own_Steel(const MaterialRecord* material, const MaterialRecord* section_material, int kind,
+                               int not_welded, double c_t, double alpha, double sigma_com, double gamma_M0,
+                               int requested_class, double* utilisation_out, OLIFile* oli, int print_mode,
+                               const char* label);
+
 // Forces, all numbers, under which no plate of a section is in compression:
 // N in tension or below 0.01 N and no moment.  Classify_Section_ct answers
 // class 0 (and no utilisation) for them without looking at the plates.

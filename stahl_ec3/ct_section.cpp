@@ -4,8 +4,10 @@
 // the section's class and c/t utilisation.
 #include <cassert>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
+#include "host/cp850.h"
 #include "jovlib/formula_numbers.h"
 #include "jovlib/olitext.h"
 #include "jovlib/utilisation.h"
@@ -463,4 +465,27 @@ int Classify_Section_ct(const ProfileRecord* p, double N, double My, double Mz, 
   if (oli && cls > 0 && !Has_One_Part(p->type)) Print_Total(&run, cls, u);
   if (utilisation_out) *utilisation_out = u;
   return cls;
+}
+
+int Classify_Part_ct_Own_Steel(const MaterialRecord* material, const MaterialRecord* section_material, int kind,
+                               int not_welded, double c_t, double alpha, double sigma_com, double gamma_M0,
+                               int requested_class, double* utilisation_out, OLIFile* oli, int print_mode,
+                               const char* label) {
+  assert(material && section_material);
+  const double eps = Calc_Part_Epsilon(material);
+  char named[96];
+  if (oli && label && print_mode >= 1 && !Same_Bits(eps, Calc_Part_Epsilon(section_material))) {
+    // The head above names the section's ε: the part's own stands in its
+    // label, with the decimals every line of its account recomputes with.
+    unsigned decimals = FORMULA_ANY_DECIMALS;
+    double ignored = 0.0;
+    Classify_Part_ct_Account(material, eps, &decimals, kind, not_welded, c_t, alpha, alpha, sigma_com, gamma_M0,
+                             requested_class, &ignored, nullptr, print_mode, label);
+    FormulaNumber shown = {eps, 2, {}};
+    Format_Recomputing_Number(&shown, decimals);
+    std::snprintf(named, sizeof named, "%s (" OLI_EPSILON " = %s)"_cp, label, shown.text);
+    label = named;
+  }
+  return Classify_Part_ct_Account(material, eps, nullptr, kind, not_welded, c_t, alpha, alpha, sigma_com, gamma_M0,
+                                  requested_class, utilisation_out, oli, print_mode, label);
 }

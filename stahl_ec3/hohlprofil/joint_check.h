@@ -138,6 +138,12 @@ int Are_Braces_Parallel_Overlapping(const JointGeometryRecord* geometry);
 // The eccentricity is this depth less the face's distance from the
 // chord's axis.
 double Get_Brace_Axes_Depth(const JointGeometryRecord* geometry);
+// The gap at which braces 1 and 2 of a K, N or KT joint standing on a face
+// r above the chord's axis meet on that axis (e = 0), as the data check
+// derives it where the eccentricity is avoided: r·sin(θ1 + θ2)/(sin θ1·
+// sin θ2) - d, 0 where it is less than 1 mm either way; its exact value
+// into *exact where given.  NaN where the axes do not meet.
+double Get_Centred_Brace_Gap(const JointGeometryRecord* geometry, double r, double* exact);
 
 // The throat of a one-sided fillet weld along a brace wall of thickness t
 // that develops the wall's resistance before the weld fails, so that the

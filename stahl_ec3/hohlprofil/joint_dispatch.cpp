@@ -62,13 +62,19 @@ static void Transform_K_Joint(JointRecord* joint, JointResultRecord* row, OLIFil
 // joints do: they are verified one by one as T joints.  A gap joint whose
 // forces are the wrong way round is exchanged.  Forces within ±0.001 N
 // count as none.
+bool Are_K_Braces_Verified_As_T_Joints(double N1, double N2) {
+  const bool with1 = std::fabs(N1) > 0.001, with2 = std::fabs(N2) > 0.001;
+  if (!with1 && !with2) return false;
+  return N1 * N2 >= 0.001 || !with1 || !with2;
+}
+
 static void Apply_K_Sign_Rules(JointRecord* joint, JointResultRecord* row, OLIFile* file) {
   JointGeometryRecord* g = &joint->geometry;
   if (g->jointType != JOINT_KN && g->jointType != JOINT_KT) return;
   const double N1 = row->value[RESULT_N_ED], N2 = row->value[RESULT_N_ED + 1];
   const bool with1 = std::fabs(N1) > 0.001, with2 = std::fabs(N2) > 0.001;
   if (!with1 && !with2) return;
-  if (N1 * N2 >= 0.001 || !with1 || !with2) {
+  if (Are_K_Braces_Verified_As_T_Joints(N1, N2)) {
     g->jointType = JOINT_TY;  // the brace count stays: every brace as a T joint
     if (!file || joint->print.resultMode < 1) return;
     char text[128];

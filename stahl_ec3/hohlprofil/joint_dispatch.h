@@ -10,6 +10,12 @@
 #include "jovlib/olipara.h"
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
 
+// Whether the forces N1 and N2 (N) of braces 1 and 2 of a K, N or KT
+// joint have its braces verified one by one as T joints: they pull or
+// push together, or only one of them carries a force (within ±0.001 N
+// none; with neither the joint stays a K joint).
+bool Are_K_Braces_Verified_As_T_Joints(double N1, double N2);
+
 // Verifies load combination load_case of the joint (the case copy of the
 // load-case driver) with the first family that takes it.  1: a family
 // verified it (its results are in the row, under the braces as entered);

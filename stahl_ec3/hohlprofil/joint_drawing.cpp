@@ -20,6 +20,7 @@
 #include "jovlib/modctx.h"
 #include "jovlib/olitext.h"
 #include "material/ctools.h"
+#include "stahl_ec3/hohlprofil/chord_plates.h"
 #include "stahl_ec3/plotshapes.h"
 #include "stahl_ec3/profil_values.h"
 #include "stahl_ec3/secfigure.h"
@@ -261,7 +262,7 @@ static void Plot_Chord(const JointGeometryRecord& g, const Layout& a, const Chor
     if (type == JOINT_X) {
       x1 = a.x_m - s.l / 2;
     } else if (type == JOINT_TY) {
-      const double t1 = Is_Chord_Plate_Drawn(&g) ? g.chordPlateData.t : 0.0;
+      const double t1 = Is_Chord_Plate_Drawn(&g) && Braces_Stand_On_Chord_Plate(&g) ? g.chordPlateData.t : 0.0;
       x1 = a.x_m + (b.D_c - b.z + t1) / std::tan(th0) - s.l / 2;
     } else {
       const double foot = g.gap + h0 / std::sin(th0) + h1 / std::sin(th1);
@@ -364,7 +365,8 @@ static Point Foot_Point(const JointGeometryRecord& g, int i, double w, double th
 }
 
 // The reinforcing plate under brace 0 and the web stiffener under the
-// brace; moves the foot onto the plate.
+// brace; moves the foot onto the plate where the braces stand on it (a
+// plate that does not lie under them is drawn on the face they stand on).
 static void Plot_Reinforcement(const JointGeometryRecord& g, int i, double w, double theta,
                                const BracePass& s, const Layout& a, Point* foot) {
   const int type = g.jointType;
@@ -372,7 +374,8 @@ static void Plot_Reinforcement(const JointGeometryRecord& g, int i, double w, do
   const double sn = std::sin(theta);
   if (Is_Chord_Plate_Drawn(&g)) {
     const PlateRecord& pl = g.chordPlateData;
-    if (type == JOINT_X) foot->x -= s.tau * std::cos(theta) * pl.t / sn;
+    const bool on_plate = Braces_Stand_On_Chord_Plate(&g);
+    if (type == JOINT_X && on_plate) foot->x -= s.tau * std::cos(theta) * pl.t / sn;
     if (i == 0) {
       double x_p;
       if (type == JOINT_KN) {
@@ -384,7 +387,7 @@ static void Plot_Reinforcement(const JointGeometryRecord& g, int i, double w, do
       Plot_Rect(x_p, foot->y - s.tau * pl.t, x_p + s.sigma * pl.l, foot->y, C.plate,
                 C.platePattern, 2, C.outline);
     }
-    foot->y -= s.tau * pl.t;
+    if (on_plate) foot->y -= s.tau * pl.t;
   }
   const MemberRecord& m = g.braces[i];
   const bool overlap = type == JOINT_KN && Is_Overlap_Gap(g.gap);
@@ -504,10 +507,8 @@ static void Plot_Brace_Pass(const JointRecord* r, int i, const BracePass& s, con
   const Point A0 = {foot.x - s.sigma * w / (2 * sn), foot.y};
   const double reach = length - w * cs / (2 * sn);
   const Point A1 = {A0.x + reach * dir.x, A0.y + reach * dir.y};
-  const int type = g.jointType;
   double d_n = b.z + g.eccentricity, far = b.D_c;
-  if (Is_Chord_Plate_Drawn(&g) && (type == JOINT_TY || type == JOINT_X || type == JOINT_KN))
-    d_n += g.chordPlateData.t, far += g.chordPlateData.t;
+  if (Is_Chord_Plate_Drawn(&g) && Braces_Stand_On_Chord_Plate(&g)) d_n += g.chordPlateData.t, far += g.chordPlateData.t;
   // Down to where the axes meet, or, where that lies beyond the chord
   // (braces standing nearly parallel meet far off it), to its far face.
   d_n = std::fmin(d_n, far);
@@ -554,7 +555,8 @@ static void Plot_Dimensions(const JointGeometryRecord& g, const Layout& a, const
   Set_Plot_Colour(C.outline);
   if (std::fabs(g.gap) > 0.1) {
     double y_d = a.H - b.D_c - a.m;
-    if (g.jointType == JOINT_KN && Is_Chord_Plate_Drawn(&g)) y_d -= g.chordPlateData.t;
+    if (g.jointType == JOINT_KN && Is_Chord_Plate_Drawn(&g) && Braces_Stand_On_Chord_Plate(&g))
+      y_d -= g.chordPlateData.t;
     Draw_OLI_Dimension(a.x_m + std::fabs(g.gap) / 2, y_d, a.x_m - std::fabs(g.gap) / 2, y_d, 0.1,
                        0);
   }

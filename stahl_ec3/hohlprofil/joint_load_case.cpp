@@ -175,10 +175,9 @@ static void Start_Case_Copy(JointProofRun* run, int i) {
 
 // A K joint whose gap is wide against the chord (g/b0 > 1.5·(1-β) and
 // g > t1+t2) or whose eccentricity is large (e/h0 > 0.25) is verified as
-// two T joints as well.  The reason goes into text; false when neither
-// holds or the braces overlap.
-static bool Wide_K_Joint(const JointRecord* W, char text[TEXT_SIZE]) {
-  const JointGeometryRecord* g = &W->geometry;
+// two T joints as well, β its width ratio.  The reason goes into text;
+// false when neither holds or the braces overlap.
+static bool Wide_K_Joint_Of(const JointGeometryRecord* g, double beta, char text[TEXT_SIZE]) {
   if (Is_Overlap_Gap(g->gap)) return false;
   // Braces on a channel chord are verified as K and N gap joints only: as
   // T joints no family could take them, and the split would leave the
@@ -190,7 +189,7 @@ static bool Wide_K_Joint(const JointRecord* W, char text[TEXT_SIZE]) {
   const double t2 = Get_Member_Thickness(&g->braces[1].profile, g->plateOrientation);
   // The limits hold as the numbers are; the printed ones show it.  The
   // printed numbers are made only for a joint that is split: most are not.
-  const double gap_ratio = b0 > 0.0 ? g->gap / b0 : NAN, gap_limit = 1.5 * (1.0 - g->beta);
+  const double gap_ratio = b0 > 0.0 ? g->gap / b0 : NAN, gap_limit = 1.5 * (1.0 - beta);
   if (Compare_To_Limit(gap_ratio, gap_limit) == LIMIT_ABOVE && Compare_To_Limit(g->gap, t1 + t2) == LIMIT_ABOVE) {
     LimitNumber ratio{gap_ratio, 3, ""}, limit{gap_limit, 3, ""};
     Format_Limit_Numbers(&ratio, &limit, 1);
@@ -206,6 +205,16 @@ static bool Wide_K_Joint(const JointRecord* W, char text[TEXT_SIZE]) {
     return true;
   }
   return false;
+}
+
+static bool Wide_K_Joint(const JointRecord* W, char text[TEXT_SIZE]) {
+  return Wide_K_Joint_Of(&W->geometry, W->geometry.beta, text);
+}
+
+bool Is_Wide_K_Joint(const JointGeometryRecord* g, double beta) {
+  assert(g);
+  char text[TEXT_SIZE];
+  return Wide_K_Joint_Of(g, beta, text);
 }
 
 // Wide_K_Joint of the working joint, whose verdict a fixed geometry keeps

@@ -46,6 +46,12 @@ int Check_Joint_Load_Case(JointProofRun* run, int load_case, OLIFile* file);
 // Check_Joint_Load_Case prints it; this prints nothing.
 void Print_Load_Case_Total(const JointProofRun* run, int load_case, OLIFile* file);
 
+// Whether the braces of a K or N joint of geometry g with a gap are
+// verified as two T joints as well as the K joint, beta its width ratio:
+// its gap wide against the chord (g/b0 > 1.5·(1 - β) and g > t1 + t2) or
+// its eccentricity large (e/h0 > 0.25); never on a channel chord.
+bool Is_Wide_K_Joint(const JointGeometryRecord* g, double beta);
+
 // µ for the design forces of the row: the user's factor when one above
 // 0.001 is given, 1 for a plane joint, else the factor of the spatial
 // joint by type and chord kind; 0 where none applies (spatial DY, DK and

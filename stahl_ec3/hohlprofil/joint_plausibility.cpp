@@ -14,6 +14,7 @@
 #include "jovlib/olifmt.h"
 #include "jovlib/olitext.h"
 #include "stahl_ec3/hohlprofil/chord_factors.h"
+#include "stahl_ec3/hohlprofil/chord_plates.h"
 #include "stahl_ec3/hohlprofil/joint_check.h"
 #include "stahl_ec3/hohlprofil/joint_check_members.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
@@ -241,7 +242,8 @@ static void Derive_DK_Gap(Pass* s) {
   g->gap = gap;
 }
 
-// The distance from the chord axis to the face the braces stand on.  The
+// The distance from the chord axis to the face the braces stand on: the
+// chord plate's where it lies under them, else the chord's.  The
 // eccentricity is measured from the chord's centroidal axis (EN 1993-1-8
 // Figure 5.3): an I-section chord whose flanges differ has it off
 // mid-depth, z_s below its top flange's face.
@@ -252,7 +254,7 @@ static double Chord_Face_Distance(const JointGeometryRecord* g) {
     assert(g->chord.z_s > 0.0 && g->chord.z_s < g->chord.h);  // its section values are computed
     r = g->chord.z_s;
   }
-  if (g->chordKind == MEMBER_RHS && g->chordPlate) r += g->chordPlateData.t;
+  if (Braces_Stand_On_Chord_Plate(g)) r += g->chordPlateData.t;
   return r;
 }
 
@@ -358,15 +360,34 @@ double Get_Brace_Axes_Depth(const JointGeometryRecord* g) {
   return (Toes_Half_Distance(g) + g->gap) * s1 * s2 / s12;
 }
 
+double Get_Centred_Brace_Gap(const JointGeometryRecord* g, double r, double* exact) {
+  assert(g);
+  double gap = NAN;
+  if (Brace_Axes_Meet(g->braces[0].angle, g->braces[1].angle)) {
+    const double s1 = Sin_Degrees(g->braces[0].angle), s2 = Sin_Degrees(g->braces[1].angle);
+    const double s12 = Sin_Degrees(g->braces[0].angle + g->braces[1].angle);
+    gap = s12 * r / (s1 * s2) - Toes_Half_Distance(g);
+  }
+  if (exact) *exact = gap;
+  return std::fabs(gap) < 1.0 ? 0.0 : gap;
+}
+
+// The line of a chord plate that does not lie under the braces, which
+// then stand on the chord's face (Braces_Stand_On_Chord_Plate).
+static void Tell_Braces_Off_Chord_Plate(Pass* s) {
+  char text[LINE_SIZE];
+  if (!s->print || !Format_Chord_Plate_Off_Braces(s->g, text, sizeof text)) return;
+  Write_OLI_Text(s->file, "%sGurtlamelle %s  " OLI_ARROW "  %s\n"_cp, OLI_Indent_Prefix, text,
+                 Get_Braces_In_Use(s->g) >= 2 ? "die Streben stehen auf der Gurtfläche"_cp
+                                              : "die Strebe steht auf der Gurtfläche"_cp);
+}
+
 // K, N and KT joints: the eccentricity from the gap, or with the
 // eccentricity avoided the gap from e = 0.  Nothing when two braces stand
 // parallel (no intersection of their axes) or a brace lies on the chord.
 static void Derive_Gap_Or_Eccentricity(Pass* s, double r) {
   JointGeometryRecord* g = s->g;
   if (!Brace_Axes_Meet(g->braces[0].angle, g->braces[1].angle)) return;
-  const double s1 = Sin_Degrees(g->braces[0].angle), s2 = Sin_Degrees(g->braces[1].angle);
-  const double s12 = Sin_Degrees(g->braces[0].angle + g->braces[1].angle);
-  const double d = Toes_Half_Distance(g);
   if (!g->avoidEccentricity) {
     double e = Get_Brace_Axes_Depth(g) - r;
     const bool small = std::fabs(e) < 1.0;
@@ -380,12 +401,11 @@ static void Derive_Gap_Or_Eccentricity(Pass* s, double r) {
     Print_Eccentricity_Limits(s, e);
     return;
   }
-  const double gap = s12 * r / (s1 * s2) - d;
-  const bool small = std::fabs(gap) < 1.0;
+  double gap = NAN;
+  g->gap = Get_Centred_Brace_Gap(g, r, &gap);
   if (s->print)
     Write_OLI_Text(s->file, "%s%s-Knoten: Knotenexzentrizität e = 0  " OLI_ARROW "  Abstand g = %.2lf mm%s\n"_cp,
-                   OLI_Indent_Prefix, Type_Name(g), gap, small ? " < 1 mm  " OLI_ARROW "  g = 0"_cp : "");
-  g->gap = small ? 0.0 : gap;
+                   OLI_Indent_Prefix, Type_Name(g), gap, g->gap == 0.0 ? " < 1 mm  " OLI_ARROW "  g = 0"_cp : "");
 }
 
 // Brace 3 of a plane KT joint must fit between braces 1 and 2 on the chord
@@ -651,6 +671,7 @@ int Check_Joint_Plausibility_With_Ok(JointGeometryRecord* g, OLIFile* file, int 
   }
   g->eccentricity = 0.0;
   if (s.impossible) return 1;  // what follows would derive from it
+  Tell_Braces_Off_Chord_Plate(&s);
   if (g->jointType == JOINT_DK && Get_Braces_In_Use(g) >= 2) Derive_DK_Gap(&s);
   if ((g->jointType == JOINT_KN || g->jointType == JOINT_KT) && Get_Braces_In_Use(g) >= 2) Check_K_Joint(&s);
   Derive_Transverse_Gaps(&s);

@@ -12,6 +12,7 @@
 #include "itools/oligfx_symbols.h"
 #include "itools/oligfx_text.h"
 #include "itools/oligraphic.h"
+#include "stahl_ec3/hohlprofil/chord_plates.h"
 #include "stahl_ec3/hohlprofil/joint_drawing.h"
 #include "stahl_ec3/plotshapes.h"
 #include "stahl_ec3/secfigure.h"
@@ -269,7 +270,7 @@ void Plot_Joint_Section_View(const JointGeometryRecord* geometry, int k, OLIFile
           const PlateRecord& pl = g.chordPlateData;
           Plot_Rect(f.x_c - pl.b / 2, f.y_c - tau * f.v, f.x_c + pl.b / 2,
                     f.y_c - tau * f.v - tau * pl.t, plate_fill, plate_pattern, 2, colours.outline);
-          p = pl.t;
+          if (Braces_Stand_On_Chord_Plate(&g)) p = pl.t;  // else the braces stand on the chord's face
         }
         if (sides) {
           const PlateRecord& sp = g.sidePlateData;

@@ -14,6 +14,7 @@
 #include "host/cp850.h"
 #include "host/hostdraw.h"
 #include "itools/feedback.h"
+#include "stahl_ec3/hohlprofil/chord_plates.h"
 #include "stahl_ec3/hohlprofil/joint_input.h"
 #include "stahl_ec3/hohlprofil/joint_sketch_intern.h"
 #include "stahl_ec3/profil_values.h"
@@ -545,8 +546,9 @@ void Draw_Joint_Sketch(int x0, int y0, int x1, int y1, void* geometry) {
     const bool channel = Is_Profile_Type_of_Family(PROFILE_FAMILY_CHANNEL, w.chord.type) != 0;
     w.axisY = w.face + Sketch_Px(&w, channel ? -w.chord.y_s : w.chord.z_s);
     if (Has_Chord_Plate(g) && g->chordPlateData.t > 0.1) {
-      w.tp = g->chordPlateData.t;
-      w.raise = Sketch_Px(&w, w.tp);
+      w.plate = Sketch_Px(&w, g->chordPlateData.t);
+      // A plate that does not lie under the braces leaves them on the face.
+      if (Braces_Stand_On_Chord_Plate(g)) w.tp = g->chordPlateData.t, w.raise = w.plate;
     }
     Figure.faceY = w.face - w.raise;
     Figure.chordBottom = w.bottom;

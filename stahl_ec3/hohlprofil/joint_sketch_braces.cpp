@@ -262,7 +262,7 @@ static void Draw_Axis_Only(const JointSketchWork* w, const BraceView& v) {
 
 static void Draw_Chord_Plate(const JointSketchWork* w, const BraceView* v, int count) {
   const JointGeometryRecord* g = w->g;
-  if (w->raise <= 0 || count < 1) return;
+  if (w->plate <= 0 || count < 1) return;
   const double s = w->s, l = g->chordPlateData.l * s;
   double a;
   if (g->jointType == JOINT_KN && count >= 2) {
@@ -273,10 +273,10 @@ static void Draw_Chord_Plate(const JointSketchWork* w, const BraceView* v, int c
   }
   const SketchPalette& pal = Sketch_Palette;
   const int x0 = Round_to_Pixel(a), x1 = Round_to_Pixel(a + l);
-  Draw_Framed_Rect(x0, w->face - w->raise, x1, w->face, pal.grey233, 1, pal.black);
+  Draw_Framed_Rect(x0, w->face - w->plate, x1, w->face, pal.grey233, 1, pal.black);
   if (v[0].mirror == 0 && g->jointType == JOINT_X) {  // the plate on the other face as well
     int mx0, my0, mx1, my1;
-    Map(w, 1, a, w->face - w->raise, &mx0, &my0);
+    Map(w, 1, a, w->face - w->plate, &mx0, &my0);
     Map(w, 1, a + l, w->face, &mx1, &my1);
     Draw_Framed_Rect(std::min(mx0, mx1), std::min(my0, my1), std::max(mx0, mx1), std::max(my0, my1), pal.grey233, 1,
                      pal.black);

@@ -16,8 +16,9 @@ struct JointSketchWork {
   int face;        // the chord's upper face
   int bottom;      // its lower face
   int axisY;       // its centroid axis
-  int raise;       // pixels by which a chord plate raises the face braces stand on
-  double tp;       // that plate's thickness, mm (0 without one)
+  int plate;       // pixels of the chord plate's thickness, drawn on the face (0 without one)
+  int raise;       // pixels by which the chord plate raises the face braces stand on (0 where they stand on the chord's)
+  double tp;       // that plate's thickness, mm (0 where the braces stand on the chord's face)
   JointSketchFigure* fig;
 };
 

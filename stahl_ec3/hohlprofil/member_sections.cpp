@@ -365,8 +365,15 @@ static void Check_Chord(SectionProof* pr) {
     const SectionForces f = Chord_Section_Forces(&geo.chord, section.N, section.M, section.Mz, section.Vz, section.Vy);
     // The plated gap section is one of a plane joint (no spatial joint
     // has plates): forces across its plane leave the bare chord alone.
+    // It counts the plates the joint's check counts for both braces in
+    // this combination, and says which it leaves out.
     PlatedGapSection plated;
-    const bool with_plates = s == 2 && Form_Plated_Gap_Section(&geo, &plated) && f.Mz == 0.0 && f.Vy == 0.0;
+    GapPlates plates = {false, false, 0};
+    if (s == 2) {
+      plates = Get_Gap_Section_Plates(j, pr->row);
+      Print_Gap_Plates_Left_Out(file, &geo, &plates);
+    }
+    const bool with_plates = s == 2 && Form_Plated_Gap_Section(&geo, &plates, &plated) && f.Mz == 0.0 && f.Vy == 0.0;
     if (with_plates && file) Write_OLI_Text(file, "%sGurt ohne Lamellen:\n", OLI_Indent_Prefix);
     const int code = pr->code;
     double U = Check_Section(pr, &geo.chord, 0, f);

@@ -17,6 +17,7 @@
 #include "jovlib/olitext.h"
 #include "jovlib/utilisation.h"
 #include "stahl_ec3/hohlprofil/brace_weld_faces.h"
+#include "stahl_ec3/hohlprofil/chord_plates.h"
 #include "stahl_ec3/hohlprofil/design_forces.h"
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
 #include "stahl_ec3/hohlprofil/joint_input.h"
@@ -78,12 +79,10 @@ void Set_Welded_Part(const MaterialRecord* m, double t, PlateRecord* plate) {
   Check_Plate_Record(plate, nullptr, 0, Plate_Checks, "");
 }
 
-// Every brace of a joint with a flange plate stands on it, as the
-// eccentricity and the drawings place it (its face t_p above the chord's):
-// its weld joins the brace to the plate alone.
-static bool Stands_On_Flange_Plate(const JointGeometryRecord* g) {
-  return Offers_Reinforcing_Plates(g) && g->chordPlate;
-}
+// Every brace of a joint whose flange plate lies under the braces stands
+// on it, as the eccentricity and the drawings place it (its face t_p above
+// the chord's): its weld joins the brace to the plate alone.
+static bool Stands_On_Flange_Plate(const JointGeometryRecord* g) { return Braces_Stand_On_Chord_Plate(g); }
 
 // Side plates cover the side walls over the chord's whole height (their
 // width is the chord's height), their edges flush with the face the braces
@@ -91,7 +90,7 @@ static bool Stands_On_Flange_Plate(const JointGeometryRecord* g) {
 // the walls: their welds lie on the plates' edges as well as on the chord.
 // A narrower brace, and every brace on a flange plate, stays clear of them.
 static bool Meets_Side_Plates(const JointGeometryRecord* g, int k) {
-  if (!Offers_Reinforcing_Plates(g) || !g->sidePlates || g->chordPlate) return false;
+  if (!Offers_Reinforcing_Plates(g) || !g->sidePlates || Stands_On_Flange_Plate(g)) return false;
   const MemberRecord* m = &g->braces[k];
   const double b0 = Get_Member_Width(&g->chord, 0, g->chordTurned);
   return !(Get_Member_Width(&m->profile, g->plateOrientation, m->turned) < b0 - Tiny);

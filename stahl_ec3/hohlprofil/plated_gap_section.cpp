@@ -23,20 +23,17 @@
 #include "stahl_ec3/ct_class.h"
 #include "stahl_ec3/hohlprofil/joint_check_lines.h"
 #include "stahl_ec3/hohlprofil/joint_result.h"
-#include "stahl_ec3/hohlprofil/rhs_reinforced.h"
 
 static const double kN = 0.001, kNm = 1e-6, cm2 = 0.01, cm3 = 0.001, cm4 = 1e-4;
 
 /* ---- the section ---- */
 
-bool Form_Plated_Gap_Section(const JointGeometryRecord* g, PlatedGapSection* section) {
-  assert(g && section);
+bool Form_Plated_Gap_Section(const JointGeometryRecord* g, const GapPlates* plates, PlatedGapSection* section) {
+  assert(g && plates && section);
   const ProfileRecord* chord = &g->chord;
   if (g->jointType != JOINT_KN || g->braceCount < 2 || Is_Overlap_Gap(g->gap)) return false;
   if (g->chordKind != MEMBER_RHS || chord->type != PROFILE_RHS) return false;
-  // The joint's minima are those of both braces: one plate over the gap.
-  const bool side = Are_Side_Plates_Counted(g, 0) && Are_Side_Plates_Counted(g, 1);
-  const bool face = Is_Chord_Plate_Counted(g, 0) && Is_Chord_Plate_Counted(g, 1);
+  const bool side = plates->sidePlates && g->sidePlates, face = plates->chordPlate && g->chordPlate;
   if (!side && !face) return false;
   PlatedGapSection s = {};
   s.chord = chord;
@@ -182,10 +179,11 @@ static double Classify_Parts(const PlatedGapSection* s, const GapStresses* x, do
                       " des Gurts");
   U = std::fmax(U, u);
   const double top = -x->sigma[FIBRE_CHORD_TOP], bottom = -x->sigma[FIBRE_CHORD_BOTTOM];
+  const MaterialRecord* chord_steel = &s->chord->material;
   if (s->has[GAP_PART_SIDE_PLATES]) {
-    Classify_Part_ct(s->material[GAP_PART_SIDE_PLATES], CT_PART_INTERNAL, 0, s->h0 / s->ts,
-                     Compressed_Fraction(top, bottom), std::fmax(top, bottom), gamma, 3, &u, file, level,
-                     "Seitenlamellen");
+    Classify_Part_ct_Own_Steel(s->material[GAP_PART_SIDE_PLATES], chord_steel, CT_PART_INTERNAL, 0, s->h0 / s->ts,
+                               Compressed_Fraction(top, bottom), std::fmax(top, bottom), gamma, 3, &u, file, level,
+                               "Seitenlamellen");
     if (file && level >= 1) Write_OLI_Text(file, "\n");
     U = std::fmax(U, u);
   }
@@ -194,13 +192,13 @@ static double Classify_Parts(const PlatedGapSection* s, const GapStresses* x, do
     // it stands out beyond the chord's walls, where it is welded.
     const double c = std::fmax(-x->sigma[FIBRE_PLATE_TOP], top), alpha = c > 0.0 ? CT_ALPHA_UNIFORM : 0.0;
     const MaterialRecord* steel = s->material[GAP_PART_CHORD_PLATE];
-    Classify_Part_ct(steel, CT_PART_INTERNAL, 0, std::fmin(s->bp, s->b0) / s->tp, alpha, c, gamma, 3, &u, file, level,
-                     "Gurtlamelle");
+    Classify_Part_ct_Own_Steel(steel, chord_steel, CT_PART_INTERNAL, 0, std::fmin(s->bp, s->b0) / s->tp, alpha, c,
+                               gamma, 3, &u, file, level, "Gurtlamelle");
     if (file && level >= 1) Write_OLI_Text(file, "\n");
     U = std::fmax(U, u);
     if (s->bp > s->b0) {
-      Classify_Part_ct(steel, CT_PART_OUTSTAND, 0, (s->bp - s->b0) / 2.0 / s->tp, alpha, c, gamma, 3, &u, file,
-                       level, "Gurtlamelle, Überstand"_cp);
+      Classify_Part_ct_Own_Steel(steel, chord_steel, CT_PART_OUTSTAND, 0, (s->bp - s->b0) / 2.0 / s->tp, alpha, c,
+                                 gamma, 3, &u, file, level, "Gurtlamelle, Überstand"_cp);
       if (file && level >= 1) Write_OLI_Text(file, "\n");
       U = std::fmax(U, u);
     }
@@ -397,6 +395,28 @@ double Check_Plated_Gap_Section(const PlatedGapSection* s, double N, double M, d
   }
   if (file && U_ct > 0.001) Print_Class_Verdict(file, U_ct);
   return U;
+}
+
+// "nach Tabelle 7.17", "nach den Tabellen 7.17 und 7.18" of the table bits.
+static const char* Tables_Text(int tables) {
+  if (tables == (PLATE_TABLE_717 | PLATE_TABLE_718)) return "nach den Tabellen 7.17 und 7.18";
+  return tables & PLATE_TABLE_718 ? "nach Tabelle 7.18" : "nach Tabelle 7.17";
+}
+
+void Print_Gap_Plates_Left_Out(OLIFile* file, const JointGeometryRecord* g, const GapPlates* plates) {
+  assert(g && plates);
+  if (!file || plates->tables == 0) return;
+  if (g->sidePlates && !plates->sidePlates)
+    Write_OLI_Text(file, "%sDie Seitenlamellen werden im Spalt nicht angesetzt: sie erfüllen die Mindestmaße %s "
+                         "nicht für beide Streben\n"_cp,
+                   OLI_Indent_Prefix, Tables_Text(plates->tables));
+  if (g->chordPlate && !plates->chordPlate) {
+    Write_OLI_Text(file, "%sDie Gurtlamelle wird im Spalt nicht angesetzt: "_cp, OLI_Indent_Prefix);
+    if (Braces_Stand_On_Chord_Plate(g))
+      Write_OLI_Text(file, "sie erfüllt die Mindestmaße %s nicht für beide Streben\n"_cp, Tables_Text(plates->tables));
+    else
+      Write_OLI_Text(file, "sie liegt nicht unter den Streben\n");
+  }
 }
 
 void Print_Plated_Gap_Section(OLIFile* file, const PlatedGapSection* s) {

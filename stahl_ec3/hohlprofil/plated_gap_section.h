@@ -7,6 +7,7 @@
 #pragma once
 
 #include "jovlib/olipara.h"
+#include "stahl_ec3/hohlprofil/chord_plates.h"
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
 
 // The parts of the section: the chord's walls, the two side plates, the
@@ -31,14 +32,23 @@ struct PlatedGapSection {
   double A, dz, I;  // the section's area, its centroid above the chord's axis, I_y about it
 };
 
-// Forms the gap section of the joint of geometry g: false, with nothing
-// formed, where no plate counts there.  A plate counts in the gap where
-// the joint counts it for both braces (Is_Chord_Plate_Counted,
-// Are_Side_Plates_Counted: its minima of EN 1993-1-8 Table 7.18 met),
-// whether or not the joint is checked; the joint must be a K or N joint
-// with a gap on an RHS chord.  The section's centroid must lie within
-// the chord's webs.
-bool Form_Plated_Gap_Section(const JointGeometryRecord* g, PlatedGapSection* section);
+// Forms the gap section of the joint of geometry g with the plates that
+// count there (Get_Gap_Section_Plates: those the joint's check counts for
+// both braces by the tables it verifies them with in the combination,
+// whether or not the joint is checked): false, with nothing formed, where
+// none does.  The joint must be a K or N joint with a gap on an RHS
+// chord.  The section's centroid must lie within the chord's webs.
+bool Form_Plated_Gap_Section(const JointGeometryRecord* g, const GapPlates* plates, PlatedGapSection* section);
+
+// The line of each plate of the joint that the gap section leaves out
+// (plates: as Get_Gap_Section_Plates gives them), saying why: "Die
+// Seitenlamellen werden im Spalt nicht angesetzt: sie erfüllen die
+// Mindestmaße nach Tabelle 7.17 nicht für beide Streben", or of a chord
+// plate that does not lie under the braces "Die Gurtlamelle wird im Spalt
+// nicht angesetzt: sie liegt nicht unter den Streben".  Nothing where the
+// gap counts every plate the joint has, or the joint is no K or N joint
+// of tube braces on an RHS chord with a gap.
+void Print_Gap_Plates_Left_Out(OLIFile* file, const JointGeometryRecord* g, const GapPlates* plates);
 
 // The elastic check of the section under the gap's axial force N (N,
 // tension positive), moment M (Nmm, positive compressing the top) and

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "jovlib/formula_numbers.h"
 #include "jovlib/olitext.h"
 #include "stahl_ec3/hohlprofil/chord_factors.h"
 #include "stahl_ec3/hohlprofil/effective_widths.h"
@@ -256,12 +257,22 @@ double Apply_RHS_Chord_Reduction(const RhsCheck* c, const char* symbol, double R
 
 /* ---- γ and k_n as printed ---- */
 
+// {b0, t0}: b0/(2·t0).
+static double Half_Width_Ratio(const double* x, const void*) { return x[0] / (2.0 * x[1]); }
+
 void Print_RHS_Gamma(RhsCheck* c, unsigned recomputing) {
   FormulaNumber gamma = {c->gamma, 3, {}};
   Format_Recomputing_Number(&gamma, recomputing);
   c->gamma_shown = Get_Printed_Value(&gamma);
-  Write_OLI_Text(c->file, "%sBeiwert " OLI_GAMMA " = b╬\\0╬r/(2" RHS_DOT "t╬\\0╬r) = %s\n"_cp, OLI_Indent_Prefix,
-                 gamma.text);
+  Write_OLI_Text(c->file, "%sBeiwert " OLI_GAMMA " = b╬\\0╬r/(2" RHS_DOT "t╬\\0╬r) = "_cp, OLI_Indent_Prefix);
+  // A reinforced chord's face is not the chord's, and its walls may be
+  // thicker than its face: the line shows the b0 and t0 it takes.
+  if (c->reinforced_face || c->reinforced_walls) {
+    FormulaNumber x[2] = {{c->b0f, 1, {}}, {c->t0f, 1, {}}}, shown = gamma;
+    Format_Formula_Numbers(x, 2, &shown, Half_Width_Ratio, nullptr);
+    Write_OLI_Text(c->file, "%s/(2" RHS_DOT "%s) = "_cp, x[0].text, x[1].text);
+  }
+  Write_OLI_Text(c->file, "%s\n", gamma.text);
 }
 
 // 1 - 1/γ of γ as printed (x[0]).

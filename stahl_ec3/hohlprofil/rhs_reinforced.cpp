@@ -20,6 +20,7 @@
 #include "itools/trackmem.h"
 #include "jovlib/olifmt.h"
 #include "jovlib/olitext.h"
+#include "stahl_ec3/hohlprofil/chord_plates.h"
 #include "stahl_ec3/hohlprofil/design_forces.h"
 #include "stahl_ec3/hohlprofil/joint_symbols.h"
 #include "stahl_ec3/hohlprofil/limit_compare.h"
@@ -68,21 +69,20 @@ static void Start_Copy(ReinforcedCopy* copy, const JointRecord* joint, int brace
   g->knOverride = 0.0;
 }
 
-// A dimension against its minimum: less than 0.01 mm short still meets it.
-static bool Meets(double value, double minimum) { return value > minimum - 0.01; }
-
 // The line of a dimension against its minimum, which shows the dimension
-// itself as the minimum where it is short by less than 0.01 mm.  A line
-// that meets it stands without a marker; one that falls short ends in the
-// advice, which names it after the plate (the heading its line stands
-// under).
+// itself as the minimum where it is short by less than 0.01 mm, and
+// otherwise as many digits as it takes to show its side (505.69 mm <
+// 505.71 mm, not 505.7 mm < 505.7 mm).  A line that meets it stands
+// without a marker; one that falls short ends in the advice, which names
+// it after the plate (the heading its line stands under).
 static bool Meets_Minimum(OLIFile* file, const char* plate, const char* symbol, double value, double minimum,
                           EC3AdviceRecord* advice) {
-  const bool ok = Meets(value, minimum);
-  const double shown = ok && value < minimum ? value : minimum;
+  const bool ok = Meets_Plate_Minimum(value, minimum);
+  LimitNumber shown = {value, 1, ""}, bound = {ok && value < minimum ? value : minimum, 1, ""};
+  Format_Limit_Numbers(&shown, &bound, 1);
   char line[96];
-  Format_OLI_Text(line, sizeof line, "%s = %.1lf mm %s %.1lf mm", symbol, value,
-                  Get_Greater_Sign_GE(float(value), float(shown)), shown);
+  Format_OLI_Text(line, sizeof line, "%s = %s mm %s %s mm", symbol, shown.text,
+                  Get_Relation_Sign(Compare_To_Limit(shown.value, bound.value), false), bound.text);
   if (file)
     Write_OLI_Text(file, "%s%s%s%s\n", OLI_Indent_Prefix, line, ok ? "" : "  ", ok ? "" : Get_Advice_Marker());
   if (!ok) Request_EC3_1_8_Advice(advice, "%s: %s", plate, line);
@@ -94,92 +94,14 @@ static void Name_Plate(char* name, size_t size, const char* plate, const JointGe
   Format_OLI_Text(name, size, "%s (Strebe %d)", plate, Get_Printed_Brace_Number(g, i));
 }
 
-struct BraceDims {
-  double h, b, t, s;
-};
-
-static BraceDims Dims(const JointGeometryRecord* g, int k) {
-  const MemberRecord* m = &g->braces[k];
-  return {Get_Member_Height(&m->profile, g->plateOrientation, m->turned),
-          Get_Member_Width(&m->profile, g->plateOrientation, m->turned),
-          Get_Member_Thickness(&m->profile, g->plateOrientation),
-          std::sin(m->angle * M_PI / 180.0)};
-}
-
-// The length both braces of a K or N joint and their gap ask of a plate.
-static double K_Plate_Length(const JointGeometryRecord* g) {
-  const BraceDims a = Dims(g, 0), b = Dims(g, 1);
-  return 1.5 * (a.h / a.s + b.h / b.s + g->gap);
-}
-
-// The minima of EN 1993-1-8 Table 7.17 (T, Y, X) or 7.18 (K, N) of the
-// plates of brace i; b and t 0 where the table asks none.
-struct PlateMinima {
-  double l, b, t;
-};
-
-static PlateMinima Flange_Plate_Minima(const JointGeometryRecord* g, int i) {
-  const PlateRecord* p = &g->chordPlateData;
-  const BraceDims d = Dims(g, i);
-  const double b0 = Get_Member_Width(&g->chord, 0, g->chordTurned), t0 = g->chord.t_w;
-  PlateMinima m = {0.0, b0 - 2.0 * t0, std::fmax(t0, 2.0 * d.t)};
-  if (g->jointType == JOINT_KN) {
-    m.l = K_Plate_Length(g);
-    // EN 1993-1-8 Table 7.18 asks 2 t_i of both braces.
-    m.t = std::fmax(m.t, 2.0 * Dims(g, 1 - i).t);
-  } else {
-    m.l = d.h / d.s + std::sqrt(std::fmax(0.0, p->b * (p->b - d.b)));
-  }
-  return m;
-}
-
-static PlateMinima Side_Plate_Minima(const JointGeometryRecord* g, int i) {
-  if (g->jointType == JOINT_KN) return {K_Plate_Length(g), 0.0, 0.0};
-  const BraceDims d = Dims(g, i);
-  return {1.5 * d.h / d.s, 0.0, 2.0 * d.t};
-}
-
-// β_p = b_i/b_p of a flange plate under brace i of a T, Y or X joint; it
-// keeps to 0.85 on the side Compare_To_Limit finds, judged as the numbers
-// are.
-static double Beta_p(const JointGeometryRecord* g, int i) {
-  const double bp = g->chordPlateData.b;
-  return bp > 0.0 ? Dims(g, i).b / bp : INFINITY;
-}
-
-static bool Is_Beta_p_Within(LimitSide side) { return side == LIMIT_BELOW || side == LIMIT_ON; }
-
-// The joints of this family: T, Y, X, K and N joints of tube braces on an
-// RHS chord.
-static bool Takes_Reinforcement(const JointGeometryRecord* g) {
-  if (g->chordKind != MEMBER_RHS) return false;
-  if (g->braceKind != MEMBER_CHS && g->braceKind != MEMBER_RHS) return false;
-  return g->jointType == JOINT_TY || g->jointType == JOINT_X || g->jointType == JOINT_KN;
-}
-
-bool Is_Chord_Plate_Counted(const JointGeometryRecord* g, int i) {
-  assert(g && i >= 0 && i < JOINT_BRACES);
-  if (!g->chordPlate || !Takes_Reinforcement(g)) return false;
-  const PlateRecord* p = &g->chordPlateData;
-  const PlateMinima m = Flange_Plate_Minima(g, i);
-  const bool ok = Meets(p->l, m.l) && Meets(p->b, m.b) && Meets(p->t, m.t);
-  return ok && (g->jointType == JOINT_KN || Is_Beta_p_Within(Compare_To_Limit(Beta_p(g, i), 0.85)));
-}
-
-bool Are_Side_Plates_Counted(const JointGeometryRecord* g, int i) {
-  assert(g && i >= 0 && i < JOINT_BRACES);
-  if (!g->sidePlates || !Takes_Reinforcement(g)) return false;
-  if (g->jointType == JOINT_KN && Is_Overlap_Gap(g->gap)) return false;
-  const PlateRecord* p = &g->sidePlateData;
-  const PlateMinima m = Side_Plate_Minima(g, i);
-  return Meets(p->l, m.l) && (g->jointType == JOINT_KN || Meets(p->t, m.t));
-}
-
+// The chord plate's lines under brace i, its verdict as
+// Is_Chord_Plate_Counted gives it: where the plate lies under the braces,
+// and its minima.
 static bool Flange_Plate_Suffices(const JointRecord* joint, int i, OLIFile* detail, int level) {
   const JointGeometryRecord* g = &joint->geometry;
   const PlateRecord* p = &g->chordPlateData;
-  const bool k_joint = g->jointType == JOINT_KN;
-  const PlateMinima m = Flange_Plate_Minima(g, i);
+  const int table = Get_Plate_Table(g);
+  const PlateMinima m = Get_Chord_Plate_Minima(g, i, table);
   if (detail) {
     Write_OLI_Text(detail, "%sGurtlamelle:\n"_cp, OLI_Indent_Prefix);
     if (level >= 2)
@@ -189,15 +111,21 @@ static bool Flange_Plate_Suffices(const JointRecord* joint, int i, OLIFile* deta
   }
   char plate[48];
   Name_Plate(plate, sizeof plate, "Gurtlamelle", g, i);
-  bool ok = Meets_Minimum(detail, plate, "l╬\\p╬r"_cp, p->l, m.l, joint->advicePending);
+  char off[256];
+  bool ok = !Format_Chord_Plate_Off_Braces(g, off, sizeof off);
+  if (!ok) {
+    if (detail) Write_OLI_Text(detail, "%sGurtlamelle %s  %s\n", OLI_Indent_Prefix, off, Get_Advice_Marker());
+    Request_EC3_1_8_Advice(joint->advicePending, "%s %s", plate, off);
+  }
+  ok = Meets_Minimum(detail, plate, "l╬\\p╬r"_cp, p->l, m.l, joint->advicePending) && ok;
   ok = Meets_Minimum(detail, plate, "b╬\\p╬r"_cp, p->b, m.b, joint->advicePending) && ok;
   ok = Meets_Minimum(detail, plate, "t╬\\p╬r"_cp, p->t, m.t, joint->advicePending) && ok;
-  if (!k_joint) {
+  if (table == PLATE_TABLE_717) {
     // β_p <= 0.85 judged as the numbers are, printed with the digits
     // that show its side (0.8504 > 0.85, not 0.850 > 0.85).
-    const double beta_p = Beta_p(g, i);
+    const double beta_p = Get_Chord_Plate_Beta(g, i);
     const LimitSide side = Compare_To_Limit(beta_p, 0.85);
-    const bool beta_ok = Is_Beta_p_Within(side);
+    const bool beta_ok = Is_Chord_Plate_Beta_Within(beta_p);
     LimitNumber value = {beta_p, 3, ""}, limit = {0.85, -1, ""};
     Format_Limit_Numbers(&value, &limit, 1);
     char line[96];
@@ -216,13 +144,14 @@ static bool Flange_Plate_Suffices(const JointRecord* joint, int i, OLIFile* deta
 static bool Side_Plates_Suffice(const JointRecord* joint, int i, OLIFile* detail) {
   const JointGeometryRecord* g = &joint->geometry;
   const PlateRecord* p = &g->sidePlateData;
-  const PlateMinima m = Side_Plate_Minima(g, i);
+  const int table = Get_Plate_Table(g);
+  const PlateMinima m = Get_Side_Plate_Minima(g, i, table);
   if (detail) Write_OLI_Text(detail, "%sSeitenlamellen:\n"_cp, OLI_Indent_Prefix);
   EC3AdviceRecord* advice = joint->advicePending;
   char plate[48];
   Name_Plate(plate, sizeof plate, "Seitenlamellen", g, i);
   bool ok = Meets_Minimum(detail, plate, "l╬\\p╬r"_cp, p->l, m.l, advice);
-  if (g->jointType != JOINT_KN) ok = Meets_Minimum(detail, plate, "t╬\\p╬r"_cp, p->t, m.t, advice) && ok;
+  if (table == PLATE_TABLE_717) ok = Meets_Minimum(detail, plate, "t╬\\p╬r"_cp, p->t, m.t, advice) && ok;
   assert(ok == Are_Side_Plates_Counted(g, i) && "the lines judge the plates as the gap section does");
   return ok;
 }
@@ -315,15 +244,23 @@ static int Check_Brace(ReinforcedCopy* copy, JointRecord* joint, int load_case, 
         // with its own width, in compression it takes the face's place.
         if (tension) r.faceWidth = p->b;
       }
+      // The face's width as the formulas take it: the plate's under a brace
+      // in tension, the chord's under one in compression, whose β is
+      // b_i/b0 whatever β_p the plate's minima ask.
       if (own)
         std::snprintf(values, sizeof values,
                       "t╬\\0╬r = t╬\\p╬r = %.1lf mm, b╬\\0╬r = b╬\\p╬r = %.1lf mm, f╬\\y0╬r = "
                       "f╬\\yp╬r = %.1lf N/mm², k╬\\n╬r = 1"_cp,
                       p->t, p->b, r.faceStrength);
+      else if (!k_joint)
+        std::snprintf(values, sizeof values,
+                      "t╬\\0╬r = t╬\\p╬r = %.1lf mm, b╬\\0╬r = %.1lf mm, f╬\\y0╬r = min(f╬\\y0╬r, "
+                      "f╬\\yp╬r) = %.1lf N/mm², k╬\\n╬r = 1"_cp,
+                      p->t, Get_Member_Width(&g->chord, 0, g->chordTurned), r.faceStrength);
       else
         std::snprintf(values, sizeof values,
-                      "t╬\\0╬r = t╬\\p╬r = %.1lf mm, f╬\\y0╬r = min(f╬\\y0╬r, f╬\\yp╬r) = %.1lf N/mm²%s"_cp,
-                      p->t, r.faceStrength, k_joint ? "" : ", k╬\\n╬r = 1"_cp);
+                      "t╬\\0╬r = t╬\\p╬r = %.1lf mm, f╬\\y0╬r = min(f╬\\y0╬r, f╬\\yp╬r) = %.1lf N/mm²"_cp,
+                      p->t, r.faceStrength);
       Print_Run(detail, "╬BGurtlamelle╬r"_cp, cidect, table, values);
     } else {
       Print_Run(detail, "ohne Gurtlamelle", cidect, table, nullptr);
@@ -357,8 +294,11 @@ static int Check_Brace(ReinforcedCopy* copy, JointRecord* joint, int load_case, 
       r.wallThickness = t0 + p->t;
       r.wallPlate = p->t;
       r.wallStrength = std::fmin(g->chord.material.fy, p->material.fy);
+      // The plates thicken the side walls alone: the face keeps the chord's
+      // t0 and f_y0 (γ = b0/(2·t0) and the face's formulas).
       std::snprintf(values, sizeof values,
-                    "t╬\\0╬r = t╬\\0╬r+t╬\\p╬r = %.1lf mm, f╬\\y0╬r = min(f╬\\y0╬r, f╬\\yp╬r) = %.1lf N/mm²"_cp,
+                    "t╬\\0╬r = t╬\\0╬r+t╬\\p╬r = %.1lf mm, f╬\\y0╬r = min(f╬\\y0╬r, f╬\\yp╬r) = %.1lf N/mm² "
+                    "in den Seitenwänden"_cp,
                     t0 + p->t, r.wallStrength);
       Print_Run(detail, "Seitenlamellen", cidect, table, values);
     } else {
@@ -367,7 +307,7 @@ static int Check_Brace(ReinforcedCopy* copy, JointRecord* joint, int load_case, 
     if (!Run(copy, joint, load_case, file, i, true, ok ? &r : nullptr)) result = 0;
     if (!g->chordPlate) {
       std::snprintf(values, sizeof values, "t╬\\0╬r = %.1lf mm"_cp, t0);
-      Print_Run(detail, "Seitenlamellen", cidect, table, ok ? values : nullptr);
+      Print_Run(detail, ok ? "Seitenlamellen" : "ohne Seitenlamellen", cidect, table, ok ? values : nullptr);
       if (!Run(copy, joint, load_case, file, i, false, nullptr)) result = 0;
     }
   }
@@ -376,7 +316,7 @@ static int Check_Brace(ReinforcedCopy* copy, JointRecord* joint, int load_case, 
 
 int Check_Reinforced_RHS_Chord_Joint(JointRecord* joint, int load_case, OLIFile* file) {
   const JointGeometryRecord* g = &joint->geometry;
-  if (!Takes_Reinforcement(g)) return 0;
+  if (!Is_Reinforced_Chord_Joint(g)) return 0;
   if (!g->chordPlate && !g->sidePlates) return 0;
   if (load_case == -1) return 1;
   Assert_Joint_Family_Entry(joint);

@@ -14,6 +14,7 @@
 #include "JOVDraw3d/jsonArchiver.h"
 #include "app/joint_scene.h"
 #include "host/tools/stagelux_camera.h"
+#include "stahl_ec3/hohlprofil/chord_plates.h"
 #include "stahl_ec3/profil_values.h"
 #include "stahl_ec3/profile_files_fixture.h"
 
@@ -45,6 +46,21 @@ class JointScene : public ProfileFiles {
     chord = Parametric(PROFILE_RHS);
     chord.h = 200, chord.b_fo = chord.b_fu = 100, chord.t_w = chord.t_fo = chord.t_fu = 8;
     EXPECT_EQ(Calc_Profile_Section_Values(&chord, nullptr, 0, nullptr), 0);
+    return g;
+  }
+  // The default K joint with its braces at 45° on an RHS 200 x 100 x 8,
+  // a chord plate t x b x l on it; its geometry.
+  JointGeometryRecord* K_Joint_With_Chord_Plate(double t, double b, double l) {
+    Set_Default_Joint_Data(&joint);
+    JointGeometryRecord* g = &joint.geometry;
+    g->chordKind = MEMBER_RHS;
+    ProfileRecord& chord = g->chord;
+    chord = Parametric(PROFILE_RHS);
+    chord.h = 200, chord.b_fo = chord.b_fu = 100, chord.t_w = chord.t_fo = chord.t_fu = 8;
+    EXPECT_EQ(Calc_Profile_Section_Values(&chord, nullptr, 0, nullptr), 0);
+    g->braces[0].angle = g->braces[1].angle = 45.0;
+    g->chordPlate = 1;
+    g->chordPlateData.t = t, g->chordPlateData.b = b, g->chordPlateData.l = l;
     return g;
   }
   JOVDraw3dAssembly* Root() {
@@ -604,16 +620,8 @@ TEST_F(JointScene, AFrameCornersStiffeningPlateCoversTheChordsWidthAndTheMitre) 
 }
 
 TEST_F(JointScene, PlatesOfARectangularChordStandBeforeTheBracesAndTheChordPlateCutsThem) {
-  Set_Default_Joint_Data(&joint);
-  JointGeometryRecord* g = &joint.geometry;
-  g->chordKind = MEMBER_RHS;
-  ProfileRecord& chord = g->chord;
-  chord = Parametric(PROFILE_RHS);
-  chord.h = 200, chord.b_fo = chord.b_fu = 100, chord.t_w = chord.t_fo = chord.t_fu = 8;
-  ASSERT_EQ(Calc_Profile_Section_Values(&chord, nullptr, 0, nullptr), 0);
-  g->braces[0].angle = g->braces[1].angle = 45.0;
-  g->chordPlate = g->sidePlates = 1;
-  g->chordPlateData.t = 10, g->chordPlateData.b = 150, g->chordPlateData.l = 400;
+  JointGeometryRecord* g = K_Joint_With_Chord_Plate(10, 150, 400);
+  g->sidePlates = 1;
   g->sidePlateData.t = 8, g->sidePlateData.b = 120, g->sidePlateData.l = 300;
   Build();
   JOVDraw3dAssembly* root = Root();
@@ -669,6 +677,22 @@ TEST_F(JointScene, AChordPlateStandsUnderTheBraceAtTheAngleTheCheckTakes) {
     scene.clear();
     Free_Joint_Data(&joint);
     joint = JointRecord{};
+  }
+}
+
+// A chord plate that does not lie under the braces (100 mm long, where
+// the two tubes of 88.9 mm at 45° take 2·125.7 mm and the gap) stands in
+// the scene, on the chord's face where the braces stand as well: it cuts
+// neither of them.
+TEST_F(JointScene, AChordPlateNotUnderTheBracesCutsNoBrace) {
+  const JointGeometryRecord* g = K_Joint_With_Chord_Plate(10, 150, 100);
+  ASSERT_FALSE(Braces_Stand_On_Chord_Plate(g));
+  Build();
+  JOVDraw3dAssembly* root = Root();
+  EXPECT_EQ(Part<JOVDraw3dAssembly>(root, 1)->name, "Gurtlamelle");
+  for (int i = 2; i <= 3; ++i) {
+    JOVDraw3dAssembly* brace = Part<JOVDraw3dAssembly>(root, i);
+    EXPECT_TRUE(brace->cuts.empty()) << i;
   }
 }
 

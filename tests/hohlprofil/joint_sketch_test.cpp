@@ -354,4 +354,35 @@ TEST_F(JointSketch, AnOutOfPlaneBraceWhoseNodeLiesFarOffIsLeftOut) {
   EXPECT_EQ(outside, 0);
 }
 
+// The braces stand on a chord plate that lies under them, else on the
+// chord's face, where the plate lies too: a K joint of RHS 50 × 50 × 4
+// braces at 40° with a gap of 20 mm on an RHS 100 × 100 × 5 chord, and a
+// plate 20 mm thick and 100 wide.  The footprints with the gap take
+// 2·50/sin 40° + 20 = 175.57 mm.  The drawing (X = 400, Y = 4·(100 + 20)
+// = 480, the legend of sections 100 mm high below it: s = min(275/400,
+// 370/480, (392 - 25 - 21)/(480 + 100)) = 346/580 = 0.596552) gives the
+// chord R(59.655) = trunc(60.21) = 60 px, the plate R(11.931) = 12 px: a
+// plate of 300 mm raises the face the braces stand on by 12 px above the
+// chord's, one of 100 mm does not.
+TEST_F(JointSketch, TheBracesStandOnAChordPlateOnlyWhereItLiesUnderThem) {
+  g.jointType = JOINT_KN;
+  g.chordKind = g.braceKind = MEMBER_RHS;
+  g.braceCount = 2;
+  g.chord = Box(100, 100, 5);
+  for (MemberRecord& b : g.braces) b.profile = Box(50, 50, 4), b.angle = 40;
+  g.gap = 20;
+  g.chordPlate = 1;
+  g.chordPlateData.t = 20, g.chordPlateData.b = 100;
+  const struct {
+    double l;
+    int raise;
+  } cases[] = {{300, 12}, {100, 0}};
+  for (const auto& c : cases) {
+    g.chordPlateData.l = c.l;
+    const JointSketchFigure& f = Draw();
+    EXPECT_NEAR(Joint_Sketch_Layout.scale, 346.0 / 580, 1e-12) << c.l;
+    EXPECT_EQ(f.faceY, f.chordBottom - 60 - c.raise) << c.l;
+  }
+}
+
 }  // namespace joint_sketch_test

@@ -1,14 +1,18 @@
 // The chord's cross section in the gap of a K joint where plates are
-// welded on it: the gap section counts the plates the joint counts, and
-// only those, checks the chord with them elastically (the chord's force at
-// the bare chord's axis, each plate at its own width and each part against
-// its own steel, the chord's walls classified at their own thickness), and
-// takes the smaller utilisation of the bare chord and the plated section.
+// welded on it: the gap section counts the plates the joint's check
+// counts for both braces by the table it verifies them with, whether the
+// joint is checked or not, and only those, saying which it leaves out;
+// it checks the chord with them elastically (the chord's force at the
+// bare chord's axis, each plate at its own width and each part against
+// its own steel at its own fibres, the chord's walls classified at their
+// own thickness, a plate of its own steel with its own ε), and takes the
+// smaller utilisation of the bare chord and the plated section.
 // γM0 = 1; boxes without corner radii where not said.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "host/cp850.h"
 #include "proof_fixture.h"
@@ -81,6 +85,31 @@ class PlatedGapSection : public ProofTest {
   void Fresh_Start() {
     TearDown();
     SetUp();
+  }
+};
+
+const std::string kLeftOut717 =
+    "Die Seitenlamellen werden im Spalt nicht angesetzt: sie erfüllen die Mindestmaße nach Tabelle 7.17 nicht "
+    "für beide Streben\n"_cp;
+
+class GapSectionPlates : public PlatedGapSection {
+ protected:
+  // The K joint of an RHS 200 × 150 × 8 of S355 (sharp corners) and
+  // braces RHS 100 × 100 × 6 of S355 at 45°, the eccentricity avoided:
+  // g = 100·sin 90°/sin² 45° - 2·100/(2·sin 45°) = 200 - 141.421 = 58.58
+  // mm.  Its sections checked plastically; the chord at -1760 kN on both
+  // ends, the braces N1 and N2.  Side plates t × l of S355 where l > 0.
+  void Start_Joint(double N1, double N2, double t, double l) {
+    Start(JOINT_KN, MEMBER_RHS, 2, MEMBER_RHS, Computed(Box(200, 150, 8, GRADE_S355)), 1);
+    Two_Braces(Computed(Box(100, 100, 6, GRADE_S355)), 45, 0);
+    joint_.geometry.avoidEccentricity = 1;
+    joint_.checkSections = 1;
+    joint_.sectionMethod = 2;
+    Loads(0, -1760e3, N1, N2);
+    if (l > 0) {
+      joint_.geometry.sidePlates = 1;
+      Plate(&joint_.geometry.sidePlateData, GRADE_S355, t, 0, l);
+    }
   }
 };
 
@@ -294,6 +323,89 @@ TEST_F(PlatedGapSection, EachPartIsHeldToItsOwnSteelAndNeverAboveTheBareChord) {
   }
 }
 
+// Each part of the plated section is held to its own steel at its own
+// fibres, and a plate of another steel than the chord's names its own ε
+// above its class lines, under the chord's head.  The chord RHS 200 ×
+// 200 × 16 of S355 (sharp corners: A0 = 2·16·368 = 11776 mm², I0 =
+// (200⁴ - 168⁴)/12 = 6695.05 cm⁴, W0 = 669.50 cm³), its sections checked
+// elastically; the plates of S235, ε = (235/235)^½ = 1.00.
+//   Side plates 12 × 200 × 800 under M0 = 60 kNm at both ends, no force
+//   else: the bare chord σ = 60/669.50 = 89.62 N/mm², U = 89.62/355 =
+//   0.252 (its flanges' c/t 168/16 = 10.5 against 42·0.81362·(355/
+//   89.62)^½ = 68.01: 0.154).  With the plates A = 117.76 + 48.00 = 165.76
+//   cm², I_y = 6695.05 + 1600.00 = 8295.05 cm⁴, W = 829.50 cm³, σ =
+//   ∓60/829.50 = ∓72.33 N/mm² at both faces: the chord 72.33/355 = 0.204,
+//   the side plates 72.33/235 = 0.308.  The gap section takes min(0.252,
+//   0.308) = 0.252; held to the chord's 355 the plates' 0.204 would have
+//   hidden the bare chord's 0.252.
+//   A chord plate 16 × 190 × 800, braces ∓200 kN (the gap: N = -300 -
+//   141.42 = -441.42 kN, V = 141.42 kN), M0 = +40 kNm at both ends:
+//     A = 117.76 + 30.40 = 148.16 cm², Δz = 30.40·(200 + 16)/(2·148.16) =
+//     22.160 mm, I_y = 6695.05 + 11776·22.160² + 190·16³/12 + 3040·(108 -
+//     22.160)² = 6695.05 + 578.27 + 6.49 + 2240.03 = 9519.84 cm⁴;
+//     M_y = 40 - 441.42·0.022160 = 30.218 kNm, σ_N = -441.42/148.16 =
+//     -29.794 N/mm²; the plate's top, z = 116 - 22.160 = 93.840 mm: σ =
+//     -29.794 - 30.218e6·93.840/95.1984e6 = -59.581; its bottom, the
+//     chord's top (z = 77.840): -54.502; the chord's bottom (z =
+//     -122.160): +8.98 N/mm²;
+//     the plate at its welds S = 3040·(108 - 22.160) = 260954 mm³, τ =
+//     141421·260954/(95.1984e6·2·16) = 12.114 N/mm²: its top fibre σv =
+//     (59.581² + 3·12.114²)^½ = 63.17 N/mm², U = 63.17/235 = 0.269 (0.178
+//     at 355);
+//     the chord's webs at the centroid S = 200·16·69.840 + 16·61.840² +
+//     260954 = 223489 + 61187 + 260954 = 545630 mm³, τ = 141421·545630/
+//     (95.1984e6·32) = 25.330: its top face σv = (54.502² + 3·25.330²)^½
+//     = 69.97 N/mm², U = 0.197;
+//     the bare chord's compressed face σ = -441.42/117.76 - 40/669.50 =
+//     -37.49 - 59.75 = -97.23 N/mm² (with its shear there the bare check
+//     prints 0.288, above 0.274 at any rate): the gap takes the plated
+//     section's 0.269, where the plate held to 355 would have left the
+//     chord's 0.197.
+TEST_F(PlatedGapSection, EachPartIsHeldToItsOwnSteelAtItsOwnFibresAndNamesItsOwnEpsilon) {
+  const struct {
+    const char* what;
+    bool side;  // else a chord plate
+    std::vector<std::string> parts;
+  } cases[] = {
+      {"side plates", true,
+       {"max |╠╬\\x╬r| = 89.62 N/mm²"_cp,
+        " Seitenlamellen (¥ = 1.00)\n   Q-Klasse 1 für ║ = 0.500,  c/t = 16.67 (beidseitig gestützt, Biegung) < "
+        "72.00╬/.╬r¥ = 72.00\n"_cp,
+        Part_Verdict("Gurt", "y0", "72.33", "0.00", "72.33", "355.0", "0.204", true),
+        Part_Verdict("Seitenlamellen", "yps", "72.33", "0.00", "72.33", "235.0", "0.308", true),
+        Gap_Verdict("0.252", "0.308", "0.252", true)}},
+      {"a chord plate", false,
+       {" Gurtlamelle oben:  z = 93.84 mm,  W = I╬\\y╬r/|z| = 1014.47 cm·,  ╠ = ╠╬\\N╬r - M╬\\y╬r/W = -29.79 - "
+        "30.22/1014.47 = -59.58 N/mm²\n"_cp,
+        " Gurtlamelle an den Nähten:  Í = |V╬\\z,Ed╬r|╬/.╬rS/(I╬\\y╬r╬/.╬r2╬/.╬rt╬\\pg╬r) = "
+        "141.42╬/.╬r260.95/(9519.84╬/.╬r32.00) = 12.11 N/mm²\n"_cp,
+        " Gurtlamelle (¥ = 1.00)\n   Q-Klasse 1 für ║ = 1.000,  c/t = 11.88 (beidseitig gestützt) < "
+        "33.00╬/.╬r¥ = 33.00\n"_cp,
+        Part_Verdict("Gurt", "y0", "54.502", "25.330", "69.97", "355.0", "0.197", true),
+        Part_Verdict("Gurtlamelle", "ypg", "59.581", "12.114", "63.17", "235.0", "0.269", true),
+        Gap_Verdict("0.288", "0.269", "0.269", true)}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fresh_Start();
+    Chord_200_With_Gap_40(GRADE_S355, 16);
+    joint_.sectionMethod = 0;
+    JointGeometryRecord& g = joint_.geometry;
+    if (c.side) {
+      g.sidePlates = 1;
+      Plate(&g.sidePlateData, GRADE_S235, 12, 200, 800);
+      joint_.loads[0].M0l = joint_.loads[0].M0r = 60e6;
+    } else {
+      g.chordPlate = 1;
+      Plate(&g.chordPlateData, GRADE_S235, 16, 190, 800);
+      Braces_Against(-300e3, 200e3);
+      joint_.loads[0].M0l = joint_.loads[0].M0r = 40e6;
+    }
+    const std::string gap = Gap_Section(Detailed_Proof());
+    for (const std::string& part : c.parts) EXPECT_TRUE(Has(gap, part)) << gap;
+  }
+}
+
 // A plate welded on a wall along its edges leaves the wall as thin as it
 // is: side plates 12 × 300 × 800 on the webs of the chord RHS 300 × 150 ×
 // 6.3 of S355 (300 deep in the joint's plane; braces RHS 120 × 120 × 6.3,
@@ -403,6 +515,113 @@ TEST_F(PlatedGapSection, APlateWiderThanTheChordCountsWithItsOwnWidth) {
   EXPECT_TRUE(Has(gap, " Gurtlamelle\n   Q-Klasse 1 für ║ = 1.000,  c/t = 12.50 (beidseitig gestützt)"_cp)) << gap;
   EXPECT_TRUE(Has(gap, " Gurtlamelle, Überstand\n   Q-Klasse 1 für ║ = 1.000,  c/t = 1.25 (einseitig gestützt"_cp))
       << gap;
+}
+
+// The braces push together with 200 kN each: the joint verifies them as
+// T joints, with the minima of Table 7.17, l ≥ 1.5·100/sin 45° = 212.13
+// mm and t ≥ 2·6 = 12 mm (Table 7.18 would ask l ≥ 1.5·(141.42 + 58.58 +
+// 141.42) = 512.13 mm alone).  The gap next to brace 1 carries N = -1760 -
+// 200·cos 45° = -1901.42 kN and V = 200·sin 45° = 141.42 kN.
+// The bare chord: A0 = 2·8·(200 + 150 - 16) = 5344 mm², N_pl = 5344·355
+// = 1897.12 kN, A_v = 5344·200/350 = 3053.71 mm², V_pl = 3053.71·355/√3
+// = 625.89 kN, V/V_pl = 0.226 < 0.5 leaves N_pl: U = 1901.42/1897.12 =
+// 1.002 > 1; its ends 1760/1897.12 = 0.928.
+// Side plates 10 × 520 meet Table 7.18, not Table 7.17 (10 < 12): the
+// joint leaves them out, the gap section too, whose bare chord fails:
+// the capacity is not ensured, the joint checked or not.
+// Side plates 12 × 500 meet Table 7.17, not Table 7.18: the joint counts
+// them, the gap section too.  With them, A = 5344 + 2·12·200 = 10144 mm²,
+// I_y = (150·200³ - 134·184³)/12 + 2·12·200³/12 = 3043.72 + 1600.00 =
+// 4643.72 cm⁴; σ = -1901.42/101.44 = -187.44 N/mm² throughout; across the
+// webs at the axis S = 150·8·96 + 2·8·92²/2 + 2·12·100²/2 = 115200 +
+// 67712 + 120000 = 302912 mm³, τ = 141421·302912/(46437205·2·(8 + 12)) =
+// 23.06 N/mm²; chord and plates (187.44² + 3·23.06²)^½ = 191.65 N/mm²,
+// U = 191.65/355 = 0.540: the gap section takes min(1.002, 0.540) =
+// 0.540, and the ends' 0.928 govern.
+TEST_F(GapSectionPlates, TheGapCountsThePlatesOfTheTableTheBracesAreVerifiedWith) {
+  const struct {
+    const char* what;
+    double t, l;
+    int checkJoint;
+    bool counted;
+  } cases[] = {
+      {"side plates 10 × 520, the joint checked", 10, 520, 1, false},
+      {"side plates 10 × 520, the joint not checked", 10, 520, 0, false},
+      {"side plates 12 × 500, the joint checked", 12, 500, 1, true},
+      {"side plates 12 × 500, the joint not checked", 12, 500, 0, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fresh_Start();
+    Start_Joint(-200e3, -200e3, c.t, c.l);
+    joint_.checkJoint = c.checkJoint;
+    const std::string p = Detailed_Proof();
+    const std::string gap = Gap_Section(p);
+    ASSERT_NE(gap, "") << p;
+    EXPECT_TRUE(Has(gap, "|N\xCE\\Ed\xCEr|/N\xCE\\pl,Rd\xCEr = 1901.42/1897.12 = 1.002  >  1")) << gap;
+    EXPECT_EQ(Has_Lines(gap, kLeftOut717), !c.counted) << gap;
+    if (c.checkJoint) {
+      EXPECT_EQ(Has(p, "Die Seitenlamellen erfüllen die Mindestmaße nicht: sie werden nicht angesetzt"_cp), !c.counted)
+          << p;
+    }
+    if (c.counted) {
+      EXPECT_TRUE(Has(gap, " Gurt mit Seitenlamellen 2 × 12.0 × 200.0 mm, elastisch"_cp)) << gap;
+      EXPECT_TRUE(Has(gap, " Stege mit Seitenlamellen in der Schwerachse:  Í = |V╬\\z,Ed╬r|╬/.╬rS/(I╬\\y╬r╬/.╬r2╬/.╬r"
+                           "(t╬\\0╬r+t╬\\ps╬r)) = 141.42╬/.╬r302.91/(4643.72╬/.╬r40.00) = 23.06 N/mm²\n"_cp))
+          << gap;
+      EXPECT_TRUE(Has(gap, "min(U╬\\ohne Lamellen╬r, U╬\\mit Lamellen╬r) = min(1.002, 0.540) = 0.540  <  1"_cp)) << gap;
+      EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_SECTION], 1760 / 1897.12, 1e-5) << p;
+      EXPECT_TRUE(Has(p, "Nachweis erbracht")) << p;
+    } else {
+      EXPECT_FALSE(Has(gap, " Gurt mit ")) << gap;
+      EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_SECTION], 1901.42 / 1897.12, 1e-5) << p;
+      EXPECT_TRUE(Has(p, kCapacityFailed)) << p;
+      EXPECT_FALSE(Has(p, "Nachweis erbracht")) << p;
+    }
+  }
+}
+
+// The gap section names the table a plate it leaves out falls short of:
+// side plates 12 × 500 (l < 512.13 mm of Table 7.18, t = 12 mm as Table
+// 7.17 asks)
+//   - under braces of opposite signs, a K joint by Table 7.18;
+//   - in a gap of 100 mm (the eccentricity not avoided), wide against the
+//     chord: β = 4·100/(4·150) = 0.667, g/b0 = 0.667 > 1.5·(1 - 0.667) =
+//     0.5 and g > 6 + 6, the K joint is verified as T joints as well, by
+//     both tables (Table 7.18: l ≥ 1.5·(282.84 + 100) = 574.26 mm);
+// and a chord plate 16 × 150 × 200 shorter than the footprints with their
+// gap, 141.42 + 58.58 + 141.42 = 341.42 mm, on which the braces do not
+// stand.
+TEST_F(GapSectionPlates, TheGapSaysWhichPlateItLeavesOutAndWhy) {
+  const struct {
+    const char* what;
+    double gap;  // 0: the one of centred axes
+    bool chord_plate;
+    std::string line;
+  } cases[] = {
+      {"braces of opposite signs", 0, false,
+       "Die Seitenlamellen werden im Spalt nicht angesetzt: sie erfüllen die Mindestmaße nach Tabelle 7.18 nicht "
+       "für beide Streben\n"_cp},
+      {"a wide gap", 100, false,
+       "Die Seitenlamellen werden im Spalt nicht angesetzt: sie erfüllen die Mindestmaße nach den Tabellen 7.17 und "
+       "7.18 nicht für beide Streben\n"_cp},
+      {"a chord plate not under the braces", 0, true,
+       "Die Gurtlamelle wird im Spalt nicht angesetzt: sie liegt nicht unter den Streben\n"_cp},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fresh_Start();
+    Start_Joint(-200e3, 200e3, 12, c.chord_plate ? 0 : 500);
+    if (c.gap > 0) joint_.geometry.avoidEccentricity = 0, joint_.geometry.gap = c.gap;
+    if (c.chord_plate) {
+      joint_.geometry.chordPlate = 1;
+      Plate(&joint_.geometry.chordPlateData, GRADE_S355, 16, 150, 200);
+    }
+    const std::string gap = Gap_Section(Detailed_Proof());
+    ASSERT_NE(gap, "");
+    EXPECT_TRUE(Has_Lines(gap, c.line)) << gap;
+    EXPECT_FALSE(Has(gap, " Gurt mit ")) << gap;
+  }
 }
 
 }  // namespace plated_gap_section_test

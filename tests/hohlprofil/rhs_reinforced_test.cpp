@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "host/cp850.h"
 #include "joint_lines.h"
 #include "proof_fixture.h"
 #include "stahl_ec3/hohlprofil/joint_check.h"
@@ -98,10 +99,12 @@ class Reinforced : public JointTest {
     EXPECT_TRUE(Has_Lines(printed, "\xCE" "BGurtlamelle\xCEr  " + kArrow + "  Tabelle 7.11 mit " + values + "\n"))
         << printed;
   }
-  // The values of that line for a brace in compression and in tension.
+  // The values of that line for a brace in compression and in tension:
+  // the face keeps the chord's width in compression (β = b1/b0 = 0.5),
+  // the plate's in tension (β = b1/bp).
   static std::string Pressed_Plate(const std::string& fy) {
-    return "t" + Sub("0") + " = t" + Sub("p") + " = 12.0 mm, f" + Sub("y0") + " = min(f" + Sub("y0") + ", f" +
-           Sub("yp") + ") = " + fy + " N/mm\xFD, k" + Sub("n") + " = 1";
+    return "t" + Sub("0") + " = t" + Sub("p") + " = 12.0 mm, b" + Sub("0") + " = 200.0 mm, f" + Sub("y0") +
+           " = min(f" + Sub("y0") + ", f" + Sub("yp") + ") = " + fy + " N/mm\xFD, k" + Sub("n") + " = 1";
   }
   static std::string Stretched_Plate(const std::string& fy) {
     return "t" + Sub("0") + " = t" + Sub("p") + " = 12.0 mm, b" + Sub("0") + " = b" + Sub("p") + " = 190.0 mm, f" +
@@ -110,6 +113,13 @@ class Reinforced : public JointTest {
   EC3AdviceRecord advice{};  // where the checks make the EC 3-1-8 advice pending
   static double V(const JointRecord& j, int field) { return Value(j, field); }
 };
+
+// How often part stands in text.
+int Count(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
 
 const std::string kGE = "\xF2";
 const std::string kAdvice = kPurpleOn + "\xCEH!!" + kColourOff;
@@ -201,7 +211,7 @@ TEST_F(Reinforced, SidePlatesOfAWeakerSteelGiveTheSideWallsTheSmallerStrength) {
     EXPECT_NEAR(V(j, RESULT_U_SIDE_WALL), 300e3 / c.NRd, 2e-6);
     EXPECT_TRUE(Has_Lines(printed, "Seitenlamellen  " + kArrow + "  Tabelle 7.11 mit t" + Sub("0") + " = t" +
                                        Sub("0") + "+t" + Sub("p") + " = 16.3 mm, f" + Sub("y0") + " = min(f" +
-                                       Sub("y0") + ", f" + Sub("yp") + ") = 235.0 N/mm\xFD\n"))
+                                       Sub("y0") + ", f" + Sub("yp") + ") = 235.0 N/mm\xFD in den Seitenw\x84nden\n"))
         << printed;
   }
 }
@@ -237,7 +247,7 @@ TEST_F(Reinforced, ThickSidePlatesTakeTheYieldStrengthOfTheirOwnThickness) {
     EXPECT_NEAR(V(j, RESULT_U_SIDE_WALL), 300e3 / c.NRd, 1e-6);
     EXPECT_TRUE(Has_Lines(printed, "Seitenlamellen  " + kArrow + "  Tabelle 7.11 mit t" + Sub("0") + " = t" +
                                        Sub("0") + "+t" + Sub("p") + " = 56.3 mm, f" + Sub("y0") + " = min(f" +
-                                       Sub("y0") + ", f" + Sub("yp") + ") = 215.0 N/mm\xFD\n"))
+                                       Sub("y0") + ", f" + Sub("yp") + ") = 215.0 N/mm\xFD in den Seitenw\x84nden\n"))
         << printed;
   }
 }
@@ -364,6 +374,84 @@ TEST_F(Reinforced, SidePlatesThinnerThanTwiceTheBraceWallAreLeftOutAndTheListSay
   EXPECT_EQ(Check(j, 300e3, &printed), 1);
   EXPECT_EQ(printed.find("Seitenlamellen erf"), std::string::npos) << printed;
   EXPECT_EQ(advice.pending, 0);
+}
+
+// Each run names the chord it verifies as its formulas take it.  Brace
+// 180 × 180 × 5 under 300 kN, side plates l = 400:
+//   8 mm thick (t_p,min 10 mm) are refused: both runs are of the chord
+//   without them, "ohne Seitenlamellen", none headed "Seitenlamellen";
+//   10 mm thick thicken the side walls alone, t0 + tp = 16.3 mm, while the
+//   face keeps t0 = 6.3 mm: γ = b0/(2·t0) = 200.0/(2·6.3) = 15.873, its
+//   line printing the numbers it takes.
+// A flange plate 12 × 190 × 400 is the face in its run: under a brace in
+// compression with the chord's width, γ = 200.0/(2·12.0) = 8.333, under
+// one in tension with its own, γ = 190.0/(2·12.0) = 7.917.
+TEST_F(Reinforced, EachRunPrintsTheChordItsFormulasTake) {
+  const std::string run = "  \x88  Tabelle 7.11";
+  const std::string heading = "\xCEHTragf\x84higkeit (Tabelle 7.11, T-/Y-Knoten)\n";
+  auto gamma = [](const std::string& values) { return "Beiwert └ = b╬\\0╬r/(2╬/.╬rt╬\\0╬r) = "_cp + values + "\n"; };
+  std::string printed;
+  JointRecord refused = T_Joint(180, 0, 400, 8);
+  refused.print.resultMode = 2;
+  EXPECT_EQ(Check(refused, 300e3, &printed), 1);
+  EXPECT_EQ(Count(printed, "\n ohne Seitenlamellen" + run + "\n " + heading), 2) << printed;
+  EXPECT_EQ(Count(printed, "\n Seitenlamellen" + run), 0) << printed;
+  advice = EC3AdviceRecord{};
+  JointRecord thick = T_Joint(180, 0, 400, 10);
+  thick.print.resultMode = 2;
+  EXPECT_EQ(Check(thick, 300e3, &printed), 1);
+  EXPECT_TRUE(Has_Lines(printed, "Seitenlamellen" + run + " mit t" + Sub("0") + " = t" + Sub("0") + "+t" + Sub("p") +
+                                     " = 16.3 mm, f" + Sub("y0") + " = min(f" + Sub("y0") + ", f" + Sub("yp") +
+                                     ") = 355.0 N/mm\xFD in den Seitenw\x84nden\n" + heading +
+                                     gamma("200.0/(2╬/.╬r6.3) = 15.873"_cp)))
+      << printed;
+  EXPECT_TRUE(Has_Lines(printed, "Seitenlamellen" + run + " mit t" + Sub("0") + " = 6.3 mm\n" + heading +
+                                     gamma("15.873")))
+      << printed;
+  const struct {
+    double N1;
+    std::string values;
+  } plates[] = {{-100e3, "200.0/(2╬/.╬r12.0) = 8.333"_cp}, {100e3, "190.0/(2╬/.╬r12.0) = 7.917"_cp}};
+  for (const auto& c : plates) {
+    JointRecord j = T_Joint(100, 190);
+    j.print.resultMode = 2;
+    EXPECT_EQ(Check(j, c.N1, &printed), 1);
+    EXPECT_TRUE(Has_Lines(printed, heading + gamma(c.values))) << c.N1 << printed;
+  }
+}
+
+// A plate short of its minimum by more than 0.01 mm prints the digits that
+// show it: the K joint's braces 80 × 80 × 5 at 45° with the gap of 110.86
+// mm the data check derives on a plate of 12 mm (e = 0), Table 7.18: l_p ≥
+// 1.5·(2·80/sin 45° + 110.862915) = 1.5·337.137085 = 505.706 mm.  505.69
+// mm is 0.016 mm short: "505.69 mm < 505.71 mm", not "505.7 mm < 505.7
+// mm"; 505.70 mm, 0.006 mm short, meets it and shows itself as the
+// minimum.
+TEST_F(Reinforced, APlateShortOfItsMinimumPrintsTheDigitsThatShowIt) {
+  const struct {
+    double l;
+    std::string line;
+    bool pending;
+  } cases[] = {{505.69, "l" + Sub("p") + " = 505.69 mm < 505.71 mm  " + kAdvice + "\n", true},
+               {505.70, "l" + Sub("p") + " = 505.7 mm " + kGE + " 505.7 mm\n", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.l);
+    JointRecord j = K_Joint();
+    j.geometry.gap = 110.862915;
+    j.geometry.chordPlate = 1;
+    Set_Plate(j.geometry.chordPlateData, GRADE_S355, 12, 150, c.l);
+    j.print.resultMode = 2;
+    std::string printed;
+    EXPECT_EQ(Check(j, -300e3, &printed, 300e3), 1);
+    EXPECT_TRUE(Has_Lines(printed, c.line)) << printed;
+    EXPECT_EQ(advice.pending, c.pending);
+    if (c.pending) {
+      EXPECT_NE(std::string(advice.conditions).find("Gurtlamelle (Strebe 1): l" + Sub("p") + " = 505.69 mm < 505.71 mm\n"),
+                std::string::npos)
+          << advice.conditions;
+    }
+    advice = EC3AdviceRecord{};
+  }
 }
 
 TEST_F(Reinforced, BothReinforcementsGiveEachBraceOneRunOfEach) {

@@ -1,0 +1,252 @@
+// Which reinforcing plates of a rectangular chord the joint counts: where
+// the braces stand, the minima of EN 1993-1-8 Tables 7.17 and 7.18, and
+// the plates of the gap section by the tables the joint's braces are
+// verified with.
+#include "stahl_ec3/hohlprofil/chord_plates.h"
+
+#include <cassert>
+#include <cmath>
+#include <cstdio>
+
+#include "host/cp850.h"
+#include "jovlib/formula_numbers.h"
+#include "jovlib/olifmt.h"
+#include "stahl_ec3/hohlprofil/joint_beta.h"
+#include "stahl_ec3/hohlprofil/joint_check.h"
+#include "stahl_ec3/hohlprofil/joint_dispatch.h"
+#include "stahl_ec3/hohlprofil/joint_input.h"
+#include "stahl_ec3/hohlprofil/joint_load_case.h"
+#include "stahl_ec3/hohlprofil/joint_symbols.h"
+#include "stahl_ec3/hohlprofil/limit_compare.h"
+
+int Get_Plate_Table(const JointGeometryRecord* g) {
+  assert(g);
+  return g->jointType == JOINT_KN ? PLATE_TABLE_718 : PLATE_TABLE_717;
+}
+
+bool Meets_Plate_Minimum(double value, double minimum) { return value > minimum - 0.01; }
+
+struct BraceDims {
+  double h, b, t, s;  // depth in the plane, width across it, wall, sin θ
+};
+
+static BraceDims Dims(const JointGeometryRecord* g, int k) {
+  const MemberRecord* m = &g->braces[k];
+  return {Get_Member_Height(&m->profile, g->plateOrientation, m->turned),
+          Get_Member_Width(&m->profile, g->plateOrientation, m->turned),
+          Get_Member_Thickness(&m->profile, g->plateOrientation), Sin_Degrees(m->angle)};
+}
+
+// Two braces side by side on the face, a K or N joint or its braces
+// verified one by one as T joints: the plates lie under both and the gap.
+static bool Has_Brace_Pair(const JointGeometryRecord* g) {
+  return Get_Braces_In_Use(g) >= 2 && (g->jointType == JOINT_KN || g->jointType == JOINT_TY);
+}
+
+/* ---- where the braces stand ---- */
+
+// The gap between the braces standing on the chord plate: the joint's, or
+// where the eccentricity is avoided the one the data check derives on the
+// plate's face.
+static double Gap_On_Plate(const JointGeometryRecord* g) {
+  if (!g->avoidEccentricity) return g->gap;
+  const double r = 0.5 * Get_Member_Height(&g->chord, 0, g->chordTurned) + g->chordPlateData.t;
+  return Get_Centred_Brace_Gap(g, r, nullptr);
+}
+
+// What the chord plate must cover: the braces' footprint along the chord
+// (of two braces with their gap) and their width across it, the widest
+// brace's position (of two alike the one of the smaller number).
+struct Footprint {
+  double length, width;
+  double part[3];  // h1/sin θ1, g, h2/sin θ2 of two braces; h1/sin θ1 of one
+  int parts, widest;
+};
+
+static Footprint Brace_Footprint(const JointGeometryRecord* g) {
+  Footprint f = {};
+  const BraceDims a = Dims(g, 0);
+  f.width = a.b;
+  if (!Has_Brace_Pair(g)) {
+    f.part[0] = f.length = a.h / a.s;
+    f.parts = 1;
+    return f;
+  }
+  const BraceDims b = Dims(g, 1);
+  if (b.b > a.b || (b.b == a.b && Get_Printed_Brace_Number(g, 1) < Get_Printed_Brace_Number(g, 0)))
+    f.width = b.b, f.widest = 1;
+  f.part[0] = a.h / a.s, f.part[1] = Gap_On_Plate(g), f.part[2] = b.h / b.s;
+  f.length = f.part[0] + f.part[1] + f.part[2];
+  f.parts = 3;
+  return f;
+}
+
+// A chord plate of a joint that offers one, switched on.
+static bool Has_Chord_Plate(const JointGeometryRecord* g) { return g->chordPlate && Offers_Reinforcing_Plates(g); }
+
+bool Braces_Stand_On_Chord_Plate(const JointGeometryRecord* g) {
+  assert(g);
+  if (!Has_Chord_Plate(g)) return false;
+  const PlateRecord* p = &g->chordPlateData;
+  const Footprint f = Brace_Footprint(g);
+  // A brace at an angle no joint can have has no footprint to cover: the
+  // data check refuses it, and nothing stands on the plate.
+  return Meets_Plate_Minimum(p->l, f.length) && Meets_Plate_Minimum(p->b, f.width);
+}
+
+// {h1/sin θ1, g, h2/sin θ2}: their sum, mm.
+static double Sum_Of_Three(const double* x, const void*) { return x[0] + x[1] + x[2]; }
+
+// "l_p = 100.0 mm < h1/sin θ1 + g + h2/sin θ2 = 254.56 + 20.00 + 254.56 =
+// 529.12 mm" of the plate's length against the footprint, the braces named
+// by their printed numbers in their order.
+static void Format_Length_Shortfall(const JointGeometryRecord* g, const Footprint* f, char* text, size_t size) {
+  const char* h = g->braceKind == MEMBER_CHS ? "d" : "h";
+  LimitNumber value = {g->chordPlateData.l, 1, ""}, bound = {f->length, 2, ""};
+  Format_Limit_Numbers(&value, &bound, 1);
+  const char* sign = Get_Relation_Sign(Compare_To_Limit(value.value, bound.value), false);
+  if (f->parts == 1) {
+    const int n = Get_Printed_Brace_Number(g, 0);
+    Format_OLI_Text(text, size, "l╬\\p╬r = %s mm %s %s╬\\%d╬r/sin " OLI_THETA "╬\\%d╬r = %s mm"_cp, value.text,
+                    sign, h, n, n, bound.text);
+    return;
+  }
+  // The brace of the smaller number first, whichever position it holds.
+  const int first = Get_Printed_Brace_Number(g, 0) <= Get_Printed_Brace_Number(g, 1) ? 0 : 1;
+  const int n1 = Get_Printed_Brace_Number(g, first), n2 = Get_Printed_Brace_Number(g, 1 - first);
+  FormulaNumber x[3] = {{f->part[first == 0 ? 0 : 2], 2, {}}, {f->part[1], 2, {}}, {f->part[first == 0 ? 2 : 0], 2, {}}};
+  FormulaNumber sum = {f->length, Count_Printed_Decimals(bound.text), {}};
+  Format_Formula_Numbers(x, 3, &sum, Sum_Of_Three, nullptr);
+  Format_OLI_Text(text, size,
+                  "l╬\\p╬r = %s mm %s %s╬\\%d╬r/sin " OLI_THETA "╬\\%d╬r + g + %s╬\\%d╬r/sin " OLI_THETA
+                  "╬\\%d╬r = %s + %s + %s = %s mm"_cp,
+                  value.text, sign, h, n1, n1, h, n2, n2, x[0].text, x[1].text, x[2].text, sum.text);
+}
+
+// "b_p = 100.0 mm < b1 = 180.0 mm" of the plate's width against the
+// widest brace's.
+static void Format_Width_Shortfall(const JointGeometryRecord* g, const Footprint* f, char* text, size_t size) {
+  LimitNumber value = {g->chordPlateData.b, 1, ""}, bound = {f->width, 1, ""};
+  Format_Limit_Numbers(&value, &bound, 1);
+  Format_OLI_Text(text, size, "b╬\\p╬r = %s mm %s %s╬\\%d╬r = %s mm"_cp, value.text,
+                  Get_Relation_Sign(Compare_To_Limit(value.value, bound.value), false),
+                  g->braceKind == MEMBER_CHS ? "d" : "b", Get_Printed_Brace_Number(g, f->widest), bound.text);
+}
+
+bool Format_Chord_Plate_Off_Braces(const JointGeometryRecord* g, char* text, size_t size) {
+  assert(g && text && size > 0);
+  text[0] = '\0';
+  if (!Has_Chord_Plate(g) || Braces_Stand_On_Chord_Plate(g)) return false;
+  const PlateRecord* p = &g->chordPlateData;
+  const Footprint f = Brace_Footprint(g);
+  if (!std::isfinite(f.length) || !std::isfinite(f.width)) return false;  // an angle the data check refuses
+  char length[200] = "", width[80] = "";
+  if (!Meets_Plate_Minimum(p->l, f.length)) Format_Length_Shortfall(g, &f, length, sizeof length);
+  if (!Meets_Plate_Minimum(p->b, f.width)) Format_Width_Shortfall(g, &f, width, sizeof width);
+  std::snprintf(text, size, "liegt nicht unter %s: %s%s%s",
+                Has_Brace_Pair(g) ? "den Streben" : "der Strebe", length, length[0] && width[0] ? ",  " : "",
+                width);
+  return true;
+}
+
+/* ---- the minima ---- */
+
+// The length both braces of a K or N joint and their gap ask of a plate.
+static double K_Plate_Length(const JointGeometryRecord* g) {
+  assert(Get_Braces_In_Use(g) >= 2);
+  const BraceDims a = Dims(g, 0), b = Dims(g, 1);
+  return 1.5 * (a.h / a.s + b.h / b.s + g->gap);
+}
+
+PlateMinima Get_Chord_Plate_Minima(const JointGeometryRecord* g, int i, int table) {
+  assert(g && i >= 0 && i < JOINT_BRACES);
+  const PlateRecord* p = &g->chordPlateData;
+  const BraceDims d = Dims(g, i);
+  const double b0 = Get_Member_Width(&g->chord, 0, g->chordTurned), t0 = g->chord.t_w;
+  PlateMinima m = {0.0, b0 - 2.0 * t0, std::fmax(t0, 2.0 * d.t)};
+  if (table == PLATE_TABLE_718) {
+    m.l = K_Plate_Length(g);
+    // EN 1993-1-8 Table 7.18 asks 2 t_i of both braces.
+    m.t = std::fmax(m.t, 2.0 * Dims(g, 1 - i).t);
+  } else {
+    m.l = d.h / d.s + std::sqrt(std::fmax(0.0, p->b * (p->b - d.b)));
+  }
+  return m;
+}
+
+PlateMinima Get_Side_Plate_Minima(const JointGeometryRecord* g, int i, int table) {
+  assert(g && i >= 0 && i < JOINT_BRACES);
+  if (table == PLATE_TABLE_718) return {K_Plate_Length(g), 0.0, 0.0};
+  const BraceDims d = Dims(g, i);
+  return {1.5 * d.h / d.s, 0.0, 2.0 * d.t};
+}
+
+double Get_Chord_Plate_Beta(const JointGeometryRecord* g, int i) {
+  const double bp = g->chordPlateData.b;
+  return bp > 0.0 ? Dims(g, i).b / bp : INFINITY;
+}
+
+bool Is_Chord_Plate_Beta_Within(double beta_p) {
+  const LimitSide side = Compare_To_Limit(beta_p, 0.85);
+  return side == LIMIT_BELOW || side == LIMIT_ON;
+}
+
+/* ---- what the joint counts ---- */
+
+bool Is_Reinforced_Chord_Joint(const JointGeometryRecord* g) {
+  if (g->chordKind != MEMBER_RHS) return false;
+  if (g->braceKind != MEMBER_CHS && g->braceKind != MEMBER_RHS) return false;
+  return g->jointType == JOINT_TY || g->jointType == JOINT_X || g->jointType == JOINT_KN;
+}
+
+bool Is_Chord_Plate_Counted_By(const JointGeometryRecord* g, int i, int table) {
+  assert(g && i >= 0 && i < JOINT_BRACES);
+  if (!g->chordPlate || !Is_Reinforced_Chord_Joint(g) || !Braces_Stand_On_Chord_Plate(g)) return false;
+  const PlateRecord* p = &g->chordPlateData;
+  const PlateMinima m = Get_Chord_Plate_Minima(g, i, table);
+  const bool ok = Meets_Plate_Minimum(p->l, m.l) && Meets_Plate_Minimum(p->b, m.b) && Meets_Plate_Minimum(p->t, m.t);
+  return ok && (table == PLATE_TABLE_718 || Is_Chord_Plate_Beta_Within(Get_Chord_Plate_Beta(g, i)));
+}
+
+bool Are_Side_Plates_Counted_By(const JointGeometryRecord* g, int i, int table) {
+  assert(g && i >= 0 && i < JOINT_BRACES);
+  if (!g->sidePlates || !Is_Reinforced_Chord_Joint(g)) return false;
+  if (table == PLATE_TABLE_718 && Is_Overlap_Gap(g->gap)) return false;
+  const PlateRecord* p = &g->sidePlateData;
+  const PlateMinima m = Get_Side_Plate_Minima(g, i, table);
+  return Meets_Plate_Minimum(p->l, m.l) && (table == PLATE_TABLE_718 || Meets_Plate_Minimum(p->t, m.t));
+}
+
+bool Is_Chord_Plate_Counted(const JointGeometryRecord* g, int i) {
+  return Is_Chord_Plate_Counted_By(g, i, Get_Plate_Table(g));
+}
+
+bool Are_Side_Plates_Counted(const JointGeometryRecord* g, int i) {
+  return Are_Side_Plates_Counted_By(g, i, Get_Plate_Table(g));
+}
+
+GapPlates Get_Gap_Section_Plates(const JointRecord* joint, const JointResultRecord* row) {
+  assert(joint && row);
+  GapPlates plates = {false, false, 0};
+  const JointGeometryRecord* g = &joint->geometry;
+  if (g->jointType != JOINT_KN || Get_Braces_In_Use(g) < 2 || Is_Overlap_Gap(g->gap) || !Is_Reinforced_Chord_Joint(g))
+    return plates;
+  // The load-case driver's rules, whether or not it runs: the sign rule
+  // of K joints first, then the split of a wide one.
+  if (Are_K_Braces_Verified_As_T_Joints(row->value[RESULT_N_ED], row->value[RESULT_N_ED + 1])) {
+    plates.tables = PLATE_TABLE_717;
+  } else {
+    plates.tables = PLATE_TABLE_718;
+    if (Is_Wide_K_Joint(g, Calc_Joint_Beta(g, nullptr))) plates.tables |= PLATE_TABLE_717;
+  }
+  plates.chordPlate = g->chordPlate != 0;
+  plates.sidePlates = g->sidePlates != 0;
+  for (const int table : {PLATE_TABLE_717, PLATE_TABLE_718}) {
+    if (!(plates.tables & table)) continue;
+    for (int i = 0; i < 2; ++i) {
+      plates.chordPlate = plates.chordPlate && Is_Chord_Plate_Counted_By(g, i, table);
+      plates.sidePlates = plates.sidePlates && Are_Side_Plates_Counted_By(g, i, table);
+    }
+  }
+  return plates;
+}
