@@ -389,10 +389,11 @@ static double Printed_Moment_Term(const double* x, const void* data) {
 
 // σ_p,Ed of a tube whose moment holds its end's share of the eccentricity
 // moment, term by term, then the end's moments as the node forms them:
-// "σ_p,Ed = -N_p,Ed/A_0+|M|/W_el,0 = 169.634+38.440 = 208.074 N/mm²
-// (Gurtende rechts: M = M0r,Ed-H·e/2 = 0.00-304.056·0.06831/2 = -10.385
-// kNm, e/h0 > 0.25)", each moment with the digits that bring its term
-// back, its numbers with those that bring it back.
+// "σ_p,Ed = -N_p,Ed/A_0+|M|/W_el,0 = 169.635+38.441 = 208.08 N/mm²
+// (Gurtende rechts: M = M0r,Ed-H·e/2 = 0.00-304.0559·0.068312/2 =
+// -10.3853 kNm, e/h0 > 0.25)": the terms with the digits that bring the
+// stress back as printed, each moment with those that bring its term
+// back, its numbers with those that bring the moment back.
 static void Print_Prestress_With_Share(OLIFile* file, const ChordStress* s, const FormulaNumber* sigma,
                                        const ChordNodeRecord* node, int end) {
   assert(node && (end == CHORD_LEFT_END || end == CHORD_RIGHT_END));

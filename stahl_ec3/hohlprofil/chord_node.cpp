@@ -654,7 +654,7 @@ ChordPrestress Get_Chord_Prestress(const ChordNodeRecord* node) {
   for (int k = 0; k < 2; ++k) {
     M[k] = p.share ? node->section[k].M : node->ownM[k];
     Mz[k] = p.share ? node->section[k].Mz : 0.0;
-    size[k] = std::hypot(M[k], Mz[k]);
+    size[k] = Mz[k] != 0.0 ? std::hypot(M[k], Mz[k]) : std::fabs(M[k]);  // a plane joint's at once
   }
   const bool right_moment = size[1] > size[0] || (size[1] == size[0] && node->end == 1);
   p.momentEnd = right_moment ? CHORD_RIGHT_END : CHORD_LEFT_END;
