@@ -152,6 +152,50 @@ TEST_F(EccentricityLimits, BeyondTheLimitsKpOfTheKAndTheTJointsTakesTheEndsShare
   }
 }
 
+// A K joint made T joints by its eccentricity alone: chord CHS 219.1 × 8,
+// braces 139.7 × 6.3 at 60°, S355, gap 50 mm (g/b0 = 0.228 against 1.5·
+// (1 - β) = 0.544, β = 139.7/219.1 = 0.637608):
+//   e = (139.7/0.866025 + 50)·sin² 60°/sin 120° - 109.55 = 211.3127·
+//   0.866025 - 109.55 = 73.4513 mm, e/d0 = 0.335 > 0.25;
+// N0,l = -600 kN, N1 = -310, N2 = +310 kN, N0,r = -600 - 310 = -910 kN in
+// equilibrium (D = -310 kN, N_p = -600 kN), no chord moments:
+//   H = 310 kN, the right end's share -H·e/2 = -310·0.0734513/2 =
+//   -11.38495 kNm;
+//   σ_p,Ed = 600 000/5305.522 + 11.38495·10⁶/270 162.75 = 113.0897 +
+//   42.1411 = 155.2308 N/mm², n_p = 0.437270, k_p = 1 - 0.3·0.437270·
+//   1.437270 = 0.811458;
+//   T joint: N1,Rd = 1.687736·0.811458·22 720/0.866025·(2.8 + 14.2·
+//   0.406544 = 8.572931) = 308.019 kN, U = 310/308.019 = 1.00643: not ok;
+//   K joint: k_g = γ^0.2·(1 + 0.024·γ^1.2/(1 + exp(0.5·50/8 - 1.33))) =
+//   1.687736·(1 + 0.024·23.111433/(1 + 6.019685)) = 1.821100, N1,Rd =
+//   1.821100·0.811458·22 720/0.866025·(1.8 + 10.2·0.637608 = 8.303606) =
+//   321.917 kN, U = 0.96298: ok.
+// Without the share (σ_p = 113.0897, k_p = 0.873987) the T joint had
+// passed at 0.934 and the joint with it.
+TEST_F(EccentricityLimits, AKJointMadeTJointsByItsEccentricityTakesTheShareInBoth) {
+  Start(JOINT_KN, MEMBER_CHS, 2, MEMBER_CHS, Computed(Tube(219.1, 8, GRADE_S355)), 1);
+  Two_Braces(Computed(Tube(139.7, 6.3, GRADE_S355)), 60, 50);
+  joint_.geometry.avoidEccentricity = 0;
+  joint_.noEccentricityMoment = 0;
+  Chord_Ends(0, -600e3, -910e3);
+  joint_.loads[0].N1 = -310e3, joint_.loads[0].N2 = 310e3;
+  const std::string p = Detailed_Proof();
+  const size_t T = p.find("e/h" + Sub("0") + " = 0.335 > 0.25  " + kArrow + "  Berechnung als T-Knoten");
+  const size_t K = p.find("Berechnung als K-Knoten");
+  ASSERT_NE(T, std::string::npos) << p;
+  ASSERT_NE(K, std::string::npos) << p;
+  const std::string as_T = p.substr(T, K - T), as_K = p.substr(K);
+  for (const std::string& part : {as_T, as_K}) {
+    EXPECT_TRUE(Has(part, "(Gurtende rechts: M = M" + Sub("0r,Ed") + "-H" + kDot + "e/2 = 0.00-")) << part;
+    EXPECT_TRUE(Has(part, " kNm, e/h" + Sub("0") + " > 0.25)\n")) << part;
+  }
+  EXPECT_TRUE(Has(as_T, Brace1_Utilisation("310.00", "308.02") + " = 1.006  >  1  " + kNotOk + "\n")) << as_T;
+  EXPECT_TRUE(Has(as_K, Brace1_Utilisation("310.00", "321.92") + " = 0.963  <  1  " + kOk + "\n")) << as_K;
+  EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_FACE], 1.006432, 0.000005);
+  EXPECT_TRUE(Has(p, kCapacityFailed)) << p;
+  EXPECT_FALSE(Has(p, "Nachweis erbracht")) << p;
+}
+
 // A spatial KT joint takes across the plane of braces 1 and 2 the share
 // H·e·sin(φ/2)/2 of each end as well, and σ_p,Ed of a tube takes the
 // end's two moments as one.  The joint above at a gap of 230 mm (e/d0 =
