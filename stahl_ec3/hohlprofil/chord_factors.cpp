@@ -375,20 +375,77 @@ static void Print_Section_Stress(OLIFile* file, const char* index, const ChordSt
   Write_OLI_Text(file, ")");
 }
 
+// The moment term of a stress of printed moments {M, Mz} (kNm; Mz read
+// only where the tube has one) on W (mm³), N/mm²: the one formula of the
+// term and of the moments' digits.
+struct MomentTermLine {
+  double W;
+  bool across;
+};
+static double Printed_Moment_Term(const double* x, const void* data) {
+  const MomentTermLine* line = static_cast<const MomentTermLine*>(data);
+  return Moment_Term(x[0] * 1e6, line->across ? x[1] * 1e6 : 0.0, line->W, line->W, true);
+}
+
+// σ_p,Ed of a tube whose moment holds its end's share of the eccentricity
+// moment, term by term, then the end's moments as the node forms them:
+// "σ_p,Ed = -N_p,Ed/A_0+|M|/W_el,0 = 169.635+38.441 = 208.08 N/mm²
+// (Gurtende rechts: M = M0r,Ed-H·e/2 = 0.00-304.0559·0.068312/2 =
+// -10.3853 kNm, e/h0 > 0.25)": the terms with the digits that bring the
+// stress back as printed, each moment with those that bring its term
+// back, its numbers with those that bring the moment back.
+static void Print_Prestress_With_Share(OLIFile* file, const ChordStress* s, const FormulaNumber* sigma,
+                                       const ChordNodeRecord* node, int end) {
+  assert(node && (end == CHORD_LEFT_END || end == CHORD_RIGHT_END));
+  const bool across = s->Mz != 0.0;
+  int count = 0;
+  FormulaNumber x[2];
+  if (s->N != 0.0) x[count++] = {-s->N / s->A, 2, {}};
+  const int term = count;
+  x[count++] = {Moment_Term(s->M, s->Mz, s->W, s->W, true), 2, {}};
+  FormulaNumber result = *sigma;
+  Format_Formula_Numbers(x, count, &result, Sum_Of_Terms, &count);
+  const MomentTermLine line = {s->W, across};
+  FormulaNumber m[2] = {{s->M * 1e-6, 2, {}}, {s->Mz * 1e-6, 2, {}}};
+  FormulaNumber shown = x[term];
+  Format_Formula_Numbers(m, across ? 2 : 1, &shown, Printed_Moment_Term, &line);
+  Write_OLI_Text(file, CT_SIGMA "╬\\p,Ed╬r = "_cp);
+  if (s->N != 0.0) Write_OLI_Text(file, "-N╬\\p,Ed╬r/A╬\\0╬r+"_cp);
+  Write_OLI_Text(file, across ? "(M²+M╬\\z╬r²)╬/1/2╬r/W╬\\el,0╬r = "_cp : "|M|/W╬\\el,0╬r = "_cp);
+  for (int k = 0; k < count; ++k) Write_OLI_Text(file, "%s%s", k ? "+" : "", x[k].text);
+  if (count > 1) Write_OLI_Text(file, " = %s", result.text);
+  Write_OLI_Text(file, " N/mm²  (%s: M = "_cp, Get_Chord_Node_Section_Name(node, end));
+  FormulaNumber M = {m[0].value, m[0].decimals, {}};
+  Write_Section_Moment(file, node, end, false, &M);
+  if (across) {
+    Write_OLI_Text(file, " kNm, M╬\\z╬r = "_cp);
+    FormulaNumber Mz = {m[1].value, m[1].decimals, {}};
+    Write_Section_Moment(file, node, end, true, &Mz);
+  }
+  Write_OLI_Text(file, " kNm, e/h╬\\0╬r %s)"_cp, node->eccentricityOutside > 0 ? "> 0.25" : "< -0.55");
+}
+
 // The end of a k_p or k_n line: the stress ratio n the factor took, as the
 // factor's line printed it, and the stress it comes from, "  mit  n_p =
 // σ_p,Ed/(f_y0/γM5) = 94.04/(235.0/1.00) = 0.4002,  σ_p,Ed =
 // -N_p,Ed/A_0+|M_0,Ed|/W_el,0 = 94.04 N/mm²" (index "p", or "0" with the
 // ratio n of k_n; the moment M0l,Ed or M0r,Ed of end 'l' or 'r'), the
 // stress with the decimals that make the ratio recompute; of a named
-// section or one with a moment across its terms and forces.
+// section or one with a moment across its terms and forces; of σ_p,Ed
+// whose moment holds its end's share (prestress not null) its terms and
+// that moment.
 static void Print_Stress_Ratio(OLIFile* file, const char* ratio, const char* index, const FormulaNumber* n,
-                               double sigma, double fy0, double gM5, const ChordStress* s, char end) {
+                               double sigma, double fy0, double gM5, const ChordStress* s, char end,
+                               const ChordPrestress* prestress = nullptr) {
   FormulaNumber x[3] = {{sigma, 2, {}}, {fy0, 1, {}}, {gM5, 2, {}}}, result = *n;
   Format_Formula_Numbers(x, 3, &result, Chord_Stress_Ratio, nullptr);
   Write_OLI_Text(file,
                  "  mit  %s = " CT_SIGMA "╬\\%s,Ed╬r/(f╬\\y0╬r/" OLI_GAMMA "╬\\M5╬r) = %s/(%s/%s) = %s,  "_cp,
                  ratio, index, x[0].text, x[1].text, x[2].text, result.text);
+  if (prestress) {
+    Print_Prestress_With_Share(file, s, &x[0], s->node, prestress->momentEnd);
+    return;
+  }
   if (!s->design || s->Mz != 0.0) {
     Print_Section_Stress(file, index, s, &x[0]);
     return;
@@ -417,10 +474,11 @@ double Get_Printed_Chord_Factor(double factor, unsigned recomputing) {
   return Get_Printed_Value(&number);
 }
 
-double Calc_Chord_Factor_kp(OLIFile* file, int level, double Np, double M0, char end, double A0,
-                            double Wel0, double fy0, double gM5, unsigned recomputing) {
-  assert(end == 0 || end == 'l' || end == 'r');
-  const ChordStress stress_section = {Np, M0, 0.0, A0, Wel0, 0.0, false, nullptr, -1, true};
+double Calc_Chord_Factor_kp(OLIFile* file, int level, const ChordPrestress* p, const ChordNodeRecord* node,
+                            double A0, double Wel0, double fy0, double gM5, unsigned recomputing) {
+  assert(p && (p->named == 0 || p->named == 'l' || p->named == 'r') && (!p->share || node));
+  // A tube's two moments act as one.
+  const ChordStress stress_section = {p->Np, p->M, p->Mz, A0, Wel0, Wel0, true, node, p->momentEnd, true};
   double sigma;
   if (!Chord_Compression(&stress_section, &sigma))
     return Chord_Value_Not_Determinable(file, "Beiwert k╬\\p╬r"_cp);
@@ -440,7 +498,8 @@ double Calc_Chord_Factor_kp(OLIFile* file, int level, double Np, double M0, char
     Write_OLI_Text(file, "Beiwert k╬\\p╬r = 1-0.3%sn╬\\p╬r%s(1+n╬\\p╬r) = 1-0.3%s%s%s(1+%s) = %s"_cp,
                    dot, dot, dot, ratio.text, dot, ratio.text, factor.text);
     Print_Factor_Capping(file, "p", kp > 1.0, kp < 0.001);
-    Print_Stress_Ratio(file, "n╬\\p╬r"_cp, "p", &ratio, sigma, fy0, gM5, &stress_section, end);
+    Print_Stress_Ratio(file, "n╬\\p╬r"_cp, "p", &ratio, sigma, fy0, gM5, &stress_section, p->named,
+                       p->share ? p : nullptr);
     Write_OLI_Text(file, "\n");
   }
   if (kp > 1.0) return 1.0;

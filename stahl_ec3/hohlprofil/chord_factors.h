@@ -113,17 +113,20 @@ FormulaNumber Format_Qu_Number(double Qu, const StressFunctionLine* line, double
 // it beside Q_f as printed (rest: that Q_f times unit).
 double Get_Printed_Stress_Function(double n, double C1, unsigned recomputing);
 int Get_Qu_Decimals(double Qu, double rest, int decimals);
-// k_p of Table 7.2 from the chord force N_p the caller chose and the
-// moment M0 of its end, between 0 and 1: σ_p,Ed = -N_p/A0 + |M0|/W_el,0
-// (EN 1993-1-8 1.5 leaves the braces' components out of it, and the
-// eccentricity moment is their moment: M0 is the end's own, end 'l' or 'r'
-// where that differs from M0,Ed, which the line then names M0l,Ed or
-// M0r,Ed).  The line continues the caller's.  A factor between 0 and 1 prints
-// with three decimals or the fewest more of the decimal counts in
-// recomputing, those with which the resistance lines that take it
-// recompute (Use_Recomputing_Decimals, Product_Recomputing_Decimals).
-double Calc_Chord_Factor_kp(OLIFile* file, int level, double Np, double M0, char end, double A0,
-                            double Wel0, double fy0, double gM5,
+// k_p of Table 7.2 of the chord's prestress p, between 0 and 1: σ_p,Ed =
+// -N_p/A0 + |M|/W_el,0 of a tube, (M² + Mz²)^½/W_el,0 with a moment
+// across (EN 1993-1-8 1.5 leaves the braces' components out of it; the
+// eccentricity moment, their moment, counts only outside the limits of
+// 5.1.5(5): ChordPrestress).  Without a share the line names the end's
+// own moment M0,Ed, or M0l,Ed or M0r,Ed (p->named); with one it prints
+// the stress term by term and the moment with its share as node forms
+// it, "(Gurtende rechts: M = M0r,Ed-H·e/2 = ... kNm, e/h0 > 0.25)" (node
+// not null then).  The line continues the caller's.  A factor between 0
+// and 1 prints with three decimals or the fewest more of the decimal
+// counts in recomputing, those with which the resistance lines that take
+// it recompute (Use_Recomputing_Decimals, Product_Recomputing_Decimals).
+double Calc_Chord_Factor_kp(OLIFile* file, int level, const ChordPrestress* p, const ChordNodeRecord* node,
+                            double A0, double Wel0, double fy0, double gM5,
                             unsigned recomputing = FORMULA_ANY_DECIMALS);
 // k_n of Table 7.10, between 0 and 1, printed as k_p is, of the chord's
 // largest compressive stress σ0,Ed = -N/A0 + |M|/W_el,0 (+ |Mz|/W_el,z,0,

@@ -13,6 +13,7 @@
 #include "jovlib/olifont.h"
 #include "jovlib/olitext.h"
 #include "stahl_ec3/hohlprofil/chord_gap_shear.h"
+#include "stahl_ec3/hohlprofil/limit_compare.h"
 #include "stahl_ec3/profil.h"
 
 // The position of entered brace e: braces exchanged for the check stand in
@@ -130,17 +131,14 @@ static void Frame_Eccentricity_Moment(const ChordNodeFrame* fr, const PrestressT
   m->present = true;
 }
 
-EccentricityMoment Calc_Eccentricity_Moment(const JointRecord* joint, const JointGeometryRecord* whole,
-                                            const LoadCaseRow* load) {
-  assert(joint && whole && load);
-  ChordNodeFrame fr;
-  Form_Chord_Node_Frame(joint, whole, &fr);
-  const double N[JOINT_BRACES] = {load->N1, load->N2, load->N3};
-  PrestressTerm terms[JOINT_CHORD_BRACE_TERMS];
-  const int count = Frame_Terms(&fr, N, terms);
-  EccentricityMoment m;
-  Frame_Eccentricity_Moment(&fr, terms, Sum_Prestress_Terms(terms, count), &m);
-  return m;
+int Get_Eccentricity_Limit_Side(const JointGeometryRecord* g) {
+  assert(g);
+  const double h0 = Get_Member_Height(&g->chord, 0, g->chordTurned);
+  const double ratio = h0 > 0.0 ? g->eccentricity / h0 : NAN;
+  // A ratio that is no number (a chord without depth, which the data
+  // check refuses) stands outside: the moment then counts.
+  if (Compare_To_Limit(ratio, 0.25) == LIMIT_ABOVE || !std::isfinite(ratio)) return 1;
+  return Compare_To_Limit(ratio, -0.55) == LIMIT_BELOW ? -1 : 0;
 }
 
 // Which shear section [0] or [1] uses more of the chord: by the larger
@@ -268,10 +266,10 @@ static int Get_Gap_Section_End(const ChordNodeRecord* node, int s) {
 }
 
 GapMomentTerms Get_Gap_Moment_Terms(const ChordNodeRecord* node, int s, bool across) {
-  assert(node && s >= CHORD_INNER && s < node->count);
+  assert(node && s >= 0 && s < node->count);
   const int k = s - CHORD_INNER;
   GapMomentTerms t{};
-  t.end = Get_Gap_Section_End(node, s);
+  t.end = s < CHORD_INNER ? s : Get_Gap_Section_End(node, s);
   const bool from_left = t.end == CHORD_LEFT_END;
   t.across = across;
   const ChordSectionForces& end = node->section[t.end];
@@ -280,7 +278,9 @@ GapMomentTerms Get_Gap_Moment_Terms(const ChordNodeRecord* node, int s, bool acr
   t.H = node->H, t.e = node->e, t.phi = node->phi;
   t.factor = across ? node->acrossFactor : node->inFactor;
   t.twoPlanes = node->planes == 2 && node->phi > 0.0;
-  if (node->e == 0.0 || t.factor == 0.0) return t;  // no lever: the sections keep the ends' moments
+  // An end passes no brace; without a lever the sections keep the ends'
+  // moments.
+  if (s < CHORD_INNER || node->e == 0.0 || t.factor == 0.0) return t;
   const GapForce& f = node->gapForce;
   auto pass = [&](int brace, double sign) {
     t.brace[t.count] = brace + 1, t.sign[t.count] = sign;
@@ -307,8 +307,8 @@ static double Printed_Gap_Moment(const double* x, const void* data) {
   return M;
 }
 
-void Print_Gap_Moment(OLIFile* file, const ChordNodeRecord* node, int s, bool across) {
-  if (!file) return;
+void Write_Section_Moment(OLIFile* file, const ChordNodeRecord* node, int s, bool across, FormulaNumber* result) {
+  assert(file && result);
   const GapMomentTerms t = Get_Gap_Moment_Terms(node, s, across);
   const char* dot = OLI_Mult_Dot;
   const bool spatial = t.phi > 0.0, share = t.H != 0.0 && t.e != 0.0;
@@ -321,7 +321,6 @@ void Print_Gap_Moment(OLIFile* file, const ChordNodeRecord* node, int s, bool ac
     std::snprintf(factor, sizeof factor, "%s%s%s", t.twoPlanes ? "2" : "", t.twoPlanes ? dot : "", half);
   }
   const char end = t.end == CHORD_LEFT_END ? 'l' : 'r';
-  Write_OLI_Text(file, "%sM%s = ", OLI_Indent_Prefix, across ? "╬\\z╬r"_cp : "");
   if (!across) Write_OLI_Text(file, "M╬\\0%c,Ed╬r"_cp, end);
   if (share)
     Write_OLI_Text(file, "%sH%se%s%s/2", t.end == CHORD_LEFT_END ? (across ? "" : "+") : "-", dot, spatial ? dot : "",
@@ -341,9 +340,7 @@ void Print_Gap_Moment(OLIFile* file, const ChordNodeRecord* node, int s, bool ac
     x[n++] = {t.N[k] * 0.001, 2, {}};
     x[n++] = {t.angle[k], 2, {}};
   }
-  const ChordSectionForces& f = node->section[s];
-  FormulaNumber result = {(across ? f.Mz : f.M) * 1e-6, 2, {}};
-  Format_Formula_Numbers(x, n, &result, Printed_Gap_Moment, &t);
+  Format_Formula_Numbers(x, n, result, Printed_Gap_Moment, &t);
   Write_OLI_Text(file, " = ");
   bool first = true;
   if (!across) Write_OLI_Text(file, "%s", x[0].text), first = false;
@@ -366,7 +363,16 @@ void Print_Gap_Moment(OLIFile* file, const ChordNodeRecord* node, int s, bool ac
     Write_OLI_Text(file, "%scos(%s°)"_cp, dot, term[2 * k + 1].text);
   }
   if (first) Write_OLI_Text(file, "0");
-  Write_OLI_Text(file, " = %s kNm  (%s)\n", result.text, Get_Chord_Node_Section_Name(node, s));
+  Write_OLI_Text(file, " = %s", result->text);
+}
+
+void Print_Gap_Moment(OLIFile* file, const ChordNodeRecord* node, int s, bool across) {
+  if (!file) return;
+  const ChordSectionForces& f = node->section[s];
+  FormulaNumber result = {(across ? f.Mz : f.M) * 1e-6, 2, {}};
+  Write_OLI_Text(file, "%sM%s = ", OLI_Indent_Prefix, across ? "╬\\z╬r"_cp : "");
+  Write_Section_Moment(file, node, s, across, &result);
+  Write_OLI_Text(file, " kNm  (%s)\n", Get_Chord_Node_Section_Name(node, s));
 }
 
 /* ---- the frame and the node of a combination ---- */
@@ -378,6 +384,7 @@ void Form_Chord_Node_Frame(const JointRecord* joint, const JointGeometryRecord* 
   // The lever of the braces' moments about the chord's axis and how they
   // reach the joint's plane: a spatial joint's planes stand at φ/2 to it.
   fr->e = Eccentricity_Lever(joint, whole);
+  fr->eccentricityOutside = fr->e != 0.0 ? Get_Eccentricity_Limit_Side(whole) : 0;
   fr->spatial = whole->spatial != 0;
   fr->phi = fr->halfCos = fr->halfSin = 0.0;
   fr->momentAcross = fr->spatial && whole->jointType == JOINT_KT;
@@ -491,6 +498,7 @@ void Form_Chord_Node_Of_Frame(const ChordNodeFrame* fr, const LoadCaseRow* load,
   node->ownM[0] = load->M0l, node->ownM[1] = load->M0r;
   node->e = m->e;
   node->H = m->present ? m->H : 0.0;
+  node->eccentricityOutside = fr->eccentricityOutside;
   node->inFactor = fr->inFactor, node->acrossFactor = fr->acrossFactor, node->phi = fr->nodePhi;
   // Each end takes its own moment and its share of the eccentricity
   // moment: half the jump each, the parts across the plane likewise.
@@ -554,7 +562,8 @@ bool Same_Chord_Node(const ChordNodeRecord* a, const ChordNodeRecord* b) {
   assert(a && b);
   static_assert(sizeof(ChordSectionForces) == 5 * sizeof(double), "five forces a section");
   if (a->count != b->count || a->end != b->end || a->fourInner != b->fourInner || a->planes != b->planes ||
-      a->stress != b->stress || a->tension != b->tension || a->gap != b->gap || a->braceTerms != b->braceTerms)
+      a->stress != b->stress || a->tension != b->tension || a->gap != b->gap || a->braceTerms != b->braceTerms ||
+      a->eccentricityOutside != b->eccentricityOutside)
     return false;
   if (!Same_Bits(a->ownM, b->ownM, 2) || !Same_Bits(&a->e, &b->e, 1) || !Same_Bits(&a->inFactor, &b->inFactor, 1) ||
       !Same_Bits(&a->acrossFactor, &b->acrossFactor, 1) || !Same_Bits(&a->H, &b->H, 1) ||
@@ -638,10 +647,18 @@ ChordPrestress Get_Chord_Prestress(const ChordNodeRecord* node) {
   p.Np = right_holds ? from_right : from_left;
   p.N0 = right_holds ? right : left;
   p.components = right_holds ? D < 0.0 : D > 0.0;
-  const double Ml = std::fabs(node->ownM[0]), Mr = std::fabs(node->ownM[1]);
-  const bool right_moment = Mr > Ml || (Mr == Ml && node->end == 1);
+  // The ends' moments as σ_p,Ed takes them: their own, with their shares
+  // of the eccentricity moment where it counts in the joint's design.
+  p.share = node->eccentricityOutside != 0 && node->H != 0.0;
+  double M[2], Mz[2], size[2];
+  for (int k = 0; k < 2; ++k) {
+    M[k] = p.share ? node->section[k].M : node->ownM[k];
+    Mz[k] = p.share ? node->section[k].Mz : 0.0;
+    size[k] = Mz[k] != 0.0 ? std::hypot(M[k], Mz[k]) : std::fabs(M[k]);  // a plane joint's at once
+  }
+  const bool right_moment = size[1] > size[0] || (size[1] == size[0] && node->end == 1);
   p.momentEnd = right_moment ? CHORD_RIGHT_END : CHORD_LEFT_END;
-  p.M = node->ownM[p.momentEnd];
+  p.M = M[p.momentEnd], p.Mz = Mz[p.momentEnd];
   return p;
 }
 

@@ -17,6 +17,7 @@
 // moments in Nmm.
 #pragma once
 
+#include "jovlib/formula_numbers.h"
 #include "jovlib/olipara.h"
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
 
@@ -51,8 +52,8 @@ double Sum_Prestress_Terms(const PrestressTerm* terms, int count);
 // H·e·sin(φ/2) across it.  None (present false) for another joint type,
 // no eccentricity, the moment switched off or braces without a resultant;
 // e is set wherever the moment is on, also where H is 0 (the sections
-// between the braces take it).  The one formula of every check that takes
-// the moment and of its line.
+// between the braces take it).  The node forms it (Form_Chord_Node), the
+// one formula of every check that takes the moment and of its line.
 struct EccentricityMoment {
   bool present;
   int count;  // the terms of D
@@ -61,10 +62,16 @@ struct EccentricityMoment {
   double phi;   // φ of a spatial joint, degrees; 0 for a plane one
   double in_plane, across;  // the jump H·e·cos(φ/2) in the joint's plane and H·e·sin(φ/2) across it, Nmm
 };
-// The moment of the joint's braces as the joint of geometry `whole` puts
-// them on its chord (a partial computation's record takes the switch).
-EccentricityMoment Calc_Eccentricity_Moment(const JointRecord* joint, const JointGeometryRecord* whole,
-                                            const LoadCaseRow* load);
+
+// Where the eccentricity e of the joint of geometry g lies against the
+// limits of EN 1993-1-8 5.1.5(5), -0.55 ≤ e/h0 ≤ 0.25 (h0 the chord's
+// depth in the joint's plane, d0 of a tube): 0 within them, 1 above, -1
+// below, as the numbers are (a ratio on a limit within the precision of
+// the data file is on it).  Within them the standard lets the moments of
+// the eccentricity be neglected in the design of the joint; outside them
+// they are to be taken into account there.  The one rule of the node's
+// record (eccentricityOutside) and of σ_p,Ed.
+int Get_Eccentricity_Limit_Side(const JointGeometryRecord* g);
 
 // Whether the joint of geometry g has sections between its braces (a gap
 // section I-I): a K or KT joint whose braces do not overlap, or a DK joint
@@ -150,6 +157,7 @@ struct ChordNodeFrame {
   bool spatial;              // the moment reaches the joint's plane by cos(φ/2)
   bool momentAcross;         // and across it by sin(φ/2): a spatial KT joint's plane of braces 1 and 2
   double phi, halfCos, halfSin;  // φ, cos(φ/2), sin(φ/2) of the moment
+  int eccentricityOutside;   // Get_Eccentricity_Limit_Side where the moment is on, else 0
   int planes;                // the node's planes, inFactor, acrossFactor and phi
   double inFactor, acrossFactor, nodePhi;
   int gapKind;               // ChordGapKind
@@ -218,32 +226,41 @@ const char* Get_Chord_Node_Section_Name(const ChordNodeRecord* node, int s);
 // them the chord carries at every section the force of the end the
 // components do not reach (N0l where D < 0 makes the right end the more
 // compressed, N0r where D > 0 makes it the left; in equilibrium the other
-// end comes to the same force by D) and the ends' own moments (the
-// eccentricity moment is the components' moment).  Each end gives N_p of
-// its own force: the left end N0l + max(D, 0), the right one
+// end comes to the same force by D) and the ends' moments.  Each end gives
+// N_p of its own force: the left end N0l + max(D, 0), the right one
 // N0r - min(D, 0); loads out of equilibrium give two, and the larger
-// compression (the smaller force) holds, the left end's on a tie.  The
-// moment is the ends' own moment larger in magnitude, the governing end's
-// on a tie.
+// compression (the smaller force) holds, the left end's on a tie.
+//   The eccentricity moment is the moment of the components: within the
+// limits of EN 1993-1-8 5.1.5(5) (node->eccentricityOutside 0) the design
+// of the joint may neglect it, and σ_p,Ed takes the ends' own moments;
+// outside them it counts in the design of the joint, and σ_p,Ed takes each
+// end's own moment with its share (share set where the end has one), the
+// share across the plane of a spatial KT joint's braces 1 and 2 as well.
+// The moment is the end's larger in magnitude ((M² + Mz²)^½ of the tube
+// k_p is formed for), the governing end's on a tie.
 struct ChordPrestress {
   double Np;         // N
   int from;          // the end N_p is formed of (CHORD_LEFT_END or CHORD_RIGHT_END)
   double N0;         // that end's own force
   bool components;   // N_p takes D off (right) or adds it (left) of N0
-  double M;          // Nmm, the ends' own moment larger in magnitude
+  double M, Mz;      // Nmm, the end's moment in the joint's plane and across it (0 without its share)
   int momentEnd;     // its end
+  bool share;        // M and Mz hold the end's share of the eccentricity moment
+  char named;        // the moment's name on σ_p,Ed's line without a share: 0 where it is the design
+                     // forces' M0,Ed, 'l' or 'r' where it is M0l,Ed or M0r,Ed (Get_Row_Chord_Prestress)
 };
 ChordPrestress Get_Chord_Prestress(const ChordNodeRecord* node);
 // Each end's N_p of the node with the components D: the left end's N0l +
 // max(D, 0) into Np[0], the right end's N0r - min(D, 0) into Np[1].
 void Get_Chord_Prestress_Ends(const ChordNodeRecord* node, double D, double Np[2]);
 
-// The moment of section s between the braces as the node forms it, for its
-// line: the end it is taken from, that end's own moment and its share of
-// the eccentricity moment (±H·e/2, of a spatial joint times cos(φ/2) in
-// the joint's plane and sin(φ/2) across it), and the terms e·N_i·cos θ_i of
-// the braces it passes (in the entered numbering), each times the node's
-// factor, in the joint's plane (across false) or across it (true).
+// The moment of section s as the node forms it, for its line: the end it
+// is taken from (an end section its own), that end's own moment and its
+// share of the eccentricity moment (±H·e/2, of a spatial joint times
+// cos(φ/2) in the joint's plane and sin(φ/2) across it), and the terms
+// e·N_i·cos θ_i of the braces a section between them passes (in the
+// entered numbering), each times the node's factor, in the joint's plane
+// (across false) or across it (true).
 struct GapMomentTerms {
   int end;                // CHORD_LEFT_END or CHORD_RIGHT_END
   bool across;
@@ -261,9 +278,15 @@ GapMomentTerms Get_Gap_Moment_Terms(const ChordNodeRecord* node, int s, bool acr
 // The moment the terms give: the end's moment + Σ sign·factor·e·N·cos θ
 // (Nmm); the one formula of the inner sections' moments.
 double Sum_Gap_Moment_Terms(const GapMomentTerms* t);
+// The formula of the moment of section s in the joint's plane or across
+// it, "M0l,Ed+H·e/2+e·N1,Ed·cos(θ1) = 20.00+200.00·0.0161/2+
+// 0.0161·(-600.00)·cos(45.00°) = 19.77" (of an end "M0r,Ed-H·e/2 = ..."),
+// its numbers with the decimals that make the moment recompute as printed
+// with the decimals of *result (kN, m, kNm), which it formats.  Nothing
+// before or after it.
+void Write_Section_Moment(OLIFile* file, const ChordNodeRecord* node, int s, bool across, FormulaNumber* result);
 // The line of the moment of section s between the braces in the joint's
 // plane ("M = M0l,Ed+H·e/2+e·N1,Ed·cos(θ1) = 20.00+200.00·0.0161/2+
 // 0.0161·(-600.00)·cos(45.00°) = 19.77 kNm  (Spalt neben Strebe 1)") or
-// across it (Mz), the numbers with the decimals that make the moment
-// recompute as printed (kN, m, kNm).
+// across it (Mz), the moment with two decimals.
 void Print_Gap_Moment(OLIFile* file, const ChordNodeRecord* node, int s, bool across);

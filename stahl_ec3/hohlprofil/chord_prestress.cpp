@@ -206,12 +206,12 @@ FormulaNumber Print_Brace_Resultant(OLIFile* file, const PrestressTerm* terms, i
   return result;
 }
 
-ChordPrestress Get_Row_Chord_Prestress(const JointResultRecord* row, char* end) {
-  assert(end);
+ChordPrestress Get_Row_Chord_Prestress(const JointResultRecord* row) {
   const ChordNodeRecord* node = Get_Row_Chord_Node(row);
   ChordPrestress p = Get_Chord_Prestress(node);
   if (std::fabs(p.Np) < 10.0) p.Np = 0.0;  // a chord force below 10 N counts as none
   // The moment is named by its end where it is not the design forces' M0,Ed.
-  *end = p.M == Get_Chord_Design_Forces(node).M ? 0 : p.momentEnd == CHORD_RIGHT_END ? 'r' : 'l';
+  const ChordSectionForces design = Get_Chord_Design_Forces(node);
+  p.named = p.M == design.M && p.Mz == design.Mz ? 0 : p.momentEnd == CHORD_RIGHT_END ? 'r' : 'l';
   return p;
 }

@@ -12,9 +12,9 @@
 #include "stahl_ec3/hohlprofil/hohlprofil.h"
 
 // N_p,Ed and the moment of σ_p,Ed of the row's node (Get_Chord_Prestress),
-// a force below 10 N taken as none; *end gets the moment's end, 'l' or
-// 'r', where it is not the design forces' M0,Ed, else 0.
-ChordPrestress Get_Row_Chord_Prestress(const JointResultRecord* row, char* end);
+// a force below 10 N taken as none; named the moment's end, 'l' or 'r',
+// where it is not the design forces' M0,Ed, else 0.
+ChordPrestress Get_Row_Chord_Prestress(const JointResultRecord* row);
 // "Gurt-Vorspannkraft N_p = N_0,Ed+(N_1,Ed·cos(θ_1)-N_2,Ed·cos(θ_2)) =
 // -1600.00+(530.00·0.5000-(-530.00)·0.5000) = N_p kN  →  " of the node's
 // N_p as the check takes it (Np): an end's force, with the terms of D

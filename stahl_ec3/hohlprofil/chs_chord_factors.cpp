@@ -259,13 +259,13 @@ static void Set_EN_Factors(ChsCheck* c, bool gamma_line) {
   const JointPrint* p = &c->p;
   // N_p leaves out the components of every brace of the joint, also of
   // those this computation does not hold, and σ_p,Ed the eccentricity
-  // moment, the braces' moment: the node's ends' own moments.
-  char end = 0;
-  const ChordPrestress prestress = Get_Row_Chord_Prestress(c->row, &end);
-  const double Np = prestress.Np, M0 = prestress.M;
+  // moment, the braces' moment, where the joint's design may neglect it.
+  const ChordPrestress prestress = Get_Row_Chord_Prestress(c->row);
+  const ChordNodeRecord* node = Get_Row_Chord_Node(c->row);
+  const double Np = prestress.Np;
   const ProfileRecord* chord = &g->chord;
   const double Wel0 = chord->z_s > 0.0 ? chord->I_y / chord->z_s : 0.0;
-  c->kp = Calc_Chord_Factor_kp(nullptr, 0, Np, M0, end, c->A0, Wel0, c->fy0, c->gM5);
+  c->kp = Calc_Chord_Factor_kp(nullptr, 0, &prestress, node, c->A0, Wel0, c->fy0, c->gM5);
   if (c->type == JOINT_KN) c->kg = K_Gap_Factor(c);
   if (!p->detailed) return;
   // γ's line first: a K joint's k_p does not take γ, and its k_g takes k_p
@@ -279,9 +279,9 @@ static void Set_EN_Factors(ChsCheck* c, bool gamma_line) {
     kg.decimals = Get_Recomputing_Decimals(&kg, kg_recomputing);
   }
   Print_Gamma(c, gamma_line, Gamma_Recomputing(c, kg.decimals));
-  Print_Chord_Prestress(p->file, Get_Row_Chord_Node(c->row), Np);
+  Print_Chord_Prestress(p->file, node, Np);
   if (c->type != JOINT_KN) kp_recomputing = Kp_Recomputing(c);
-  Calc_Chord_Factor_kp(p->file, p->mode, Np, M0, end, c->A0, Wel0, c->fy0, c->gM5, kp_recomputing);
+  Calc_Chord_Factor_kp(p->file, p->mode, &prestress, node, c->A0, Wel0, c->fy0, c->gM5, kp_recomputing);
   c->kp_shown = Get_Printed_Chord_Factor(c->kp, kp_recomputing);
   if (c->type != JOINT_KN) return;
   Format_Recomputing_Number(&kg, kg_recomputing);

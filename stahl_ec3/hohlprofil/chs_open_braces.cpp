@@ -321,12 +321,12 @@ static void Set_Chord_Factor(OpenBraceCheck* c) {
   const double A0 = chord->A;
   if (c->joint->useCidect != 0 && !c->cidect) return;  // no formulas chosen: no resistance
   if (!c->cidect) {
-    // N_p and the ends' own moments, as σ_p,Ed takes them.
-    char end = 0;
-    const ChordPrestress prestress = Get_Row_Chord_Prestress(c->row, &end);
-    const double Np = prestress.Np, M0 = prestress.M;
+    // N_p and the ends' moments, as σ_p,Ed takes them.
+    const ChordPrestress prestress = Get_Row_Chord_Prestress(c->row);
+    const ChordNodeRecord* node = Get_Row_Chord_Node(c->row);
+    const double Np = prestress.Np;
     const double Wel0 = chord->z_s > 0.0 ? chord->I_y / chord->z_s : 0.0;
-    c->kp = Calc_Chord_Factor_kp(nullptr, 0, Np, M0, end, A0, Wel0, c->fy0, c->gM5);
+    c->kp = Calc_Chord_Factor_kp(nullptr, 0, &prestress, node, A0, Wel0, c->fy0, c->gM5);
     const OpenBraceShape s = Shape_Of(c);
     const double Q = c->fy0 * c->t0 * c->t0;
     // β and η with k_p as it comes, k_p with β and η as printed.
@@ -335,10 +335,10 @@ static void Set_Chord_Factor(OpenBraceCheck* c) {
       Note_Ratios_Use(uses, EN_Resistance_kN, line, 4, 2);
     }
     if (c->detailed) {
-      Print_Chord_Prestress(c->file, Get_Row_Chord_Node(c->row), Np);
+      Print_Chord_Prestress(c->file, node, Np);
       const double unit = EN_Resistance(&s, 1.0, Q, c->gM5, Get_Shown_Beta(c->joint, c->beta),
                                         Get_Shown_Eta(c->joint, c->eta)) * 0.001;  // kN of k_p
-      Calc_Chord_Factor_kp(c->file, c->level, Np, M0, end, A0, Wel0, c->fy0, c->gM5,
+      Calc_Chord_Factor_kp(c->file, c->level, &prestress, node, A0, Wel0, c->fy0, c->gM5,
                            Product_Recomputing_Decimals(c->kp, unit, 2, FORMULA_ANY_DECIMALS));
     }
     return;

@@ -156,11 +156,20 @@ struct ChordNodeRecord {
   // on its chord (0 where it does not: the ends then take no share of it),
   // and the angle φ between a spatial joint's planes (0 of a plane joint).
   double H, phi;
+  // Where the braces' meeting point lies against the limits within which
+  // EN 1993-1-8 5.1.5(5) lets the joint's design neglect the eccentricity
+  // moment, -0.55 ≤ e/h0 ≤ 0.25: 0 inside them (or no moment), 1 above,
+  // -1 below; outside them the moment counts in the joint's design, in
+  // σ_p,Ed of k_p too (Get_Eccentricity_Limit_Side).
+  int eccentricityOutside;
   ChordSectionForces section[CHORD_NODE_SECTIONS];
-  // The gap section I-I: the inner sections' axial force larger in
-  // magnitude and the shear of the one that uses more of the chord's shear
-  // resistance, with its parts in the plane and across it (V0,gap the
-  // resultant); the moments of section `gap`.
+  // The gap section I-I as the checks of the gap's axial force and shear
+  // take it, which print how it is formed, and the result table shows:
+  // the inner sections' axial force larger in magnitude and the shear of
+  // the one that uses more of the chord's shear resistance, with its parts
+  // in the plane and across it (V0,gap the resultant); the moments of
+  // section `gap`.  The cross-section check takes each inner section with
+  // its own forces instead.
   ChordSectionForces gapSection;
   double gapV;
   // The terms N_i,Ed·cos θ_i of D, the components along the chord of the

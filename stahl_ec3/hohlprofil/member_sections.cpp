@@ -323,6 +323,9 @@ static double Check_Chord_With_Plates(SectionProof* pr, const PlatedGapSection* 
   return U_gap;
 }
 
+// The sections of the chord the cross-section check takes: its two ends,
+// then each section the node forms between the braces of a gap, with its
+// own forces.
 static void Check_Chord(SectionProof* pr) {
   const JointRecord* j = pr->joint;
   const JointGeometryRecord& geo = j->geometry;
@@ -331,49 +334,45 @@ static void Check_Chord(SectionProof* pr) {
   // moment of the braces, whether the joint is checked or not: the chord
   // carries it either way.  The node's statics has them.
   const ChordNodeRecord* node = Get_Row_Chord_Node(pr->row);
-  const ChordSectionForces& left = node->section[CHORD_LEFT_END];
-  const ChordSectionForces& right = node->section[CHORD_RIGHT_END];
-  const ChordSectionForces& gap = node->gapSection;
-  // The gap section of a joint with sections between its braces, with a
-  // shear across the joint's plane as well (y) in a spatial KT joint,
-  // beside the one in it (z).
-  const bool gapSection = node->gap >= 0;
-  const struct {
-    const char* head;
-    double N, M, Mz, Vz, Vy;
-  } sections[3] = {{"%s╬_Schnitt links:\n"_cp, left.N, left.M, left.Mz, left.Vz, 0},
-                   {"%s╬_Schnitt rechts:\n"_cp, right.N, right.M, right.Mz, right.Vz, 0},
-                   {"%s╬_Schnitt I-I im Spalt:\n"_cp, gap.N, gap.M, gap.Mz, gap.Vz, gap.Vy}};
   double* chord = &pr->row->value[RESULT_U_CHORD_SECTION];
   // Each section that carries a force is checked, whichever others carry
-  // none: the gap section of a spatial joint takes the braces' forces also
-  // where both chord ends are idle.  The chord's head comes with the first.
+  // none: the sections between the braces of a spatial joint take the
+  // braces' forces also where both chord ends are idle.  The chord's head
+  // comes with the first.  Each section between the braces is checked
+  // with its own axial force, moments and shears (a spatial KT joint's
+  // shear across the joint's plane as well), named as the node names it:
+  // the largest utilisation governs.
   bool headed = false;
-  for (int s = 0; s < (gapSection ? 3 : 2); ++s) {
-    const auto& section = sections[s];
+  for (int s = 0; s < node->count; ++s) {
+    const ChordSectionForces& section = node->section[s];
+    const bool inner = s >= CHORD_INNER;
     if (!Any_Above_Tiny({section.N, section.M, section.Mz, section.Vz, section.Vy})) continue;
     if (file && !headed && geo.jointType != JOINT_RE)
       Write_OLI_Text(file, "%s%s╬_Gurt:\n"_cp, OLI_Indent_Prefix, pr->level >= 2 ? "╬H"_cp : "");
     headed = true;
-    if (file && pr->level >= 1) Write_OLI_Text(file, section.head, OLI_Indent_Prefix);
-    // How the gap section's moments are formed, from the end they are
-    // taken from past the braces.
-    if (file && pr->level >= 1 && s == 2) {
-      if (gap.M != 0.0) Print_Gap_Moment(file, node, node->gap, false);
-      if (gap.Mz != 0.0) Print_Gap_Moment(file, node, node->gap, true);
+    if (file && pr->level >= 1) {
+      if (!inner)
+        Write_OLI_Text(file, "%s╬_Schnitt %s:\n"_cp, OLI_Indent_Prefix, s == CHORD_LEFT_END ? "links" : "rechts");
+      else
+        Write_OLI_Text(file, "%s╬_Schnitt I-I im %s:\n"_cp, OLI_Indent_Prefix, Get_Chord_Node_Section_Name(node, s));
+      // How the section's moments are formed, from the end it is taken
+      // from past the braces.
+      if (inner && section.M != 0.0) Print_Gap_Moment(file, node, s, false);
+      if (inner && section.Mz != 0.0) Print_Gap_Moment(file, node, s, true);
     }
-    const SectionForces f = Chord_Section_Forces(&geo.chord, section.N, section.M, section.Mz, section.Vz, section.Vy);
+    const SectionForces f = Chord_Section_Forces(&geo.chord, section.N, section.M, section.Mz, section.Vz,
+                                                 inner ? section.Vy : 0.0);
     // The plated gap section is one of a plane joint (no spatial joint
     // has plates): forces across its plane leave the bare chord alone.
     // It counts the plates the joint's check counts for both braces in
     // this combination, and says which it leaves out.
     PlatedGapSection plated;
     GapPlates plates = {false, false, 0};
-    if (s == 2) {
+    if (inner) {
       plates = Get_Gap_Section_Plates(j, pr->row);
       Print_Gap_Plates_Left_Out(file, &geo, &plates);
     }
-    const bool with_plates = s == 2 && Form_Plated_Gap_Section(&geo, &plates, &plated) && f.Mz == 0.0 && f.Vy == 0.0;
+    const bool with_plates = inner && Form_Plated_Gap_Section(&geo, &plates, &plated) && f.Mz == 0.0 && f.Vy == 0.0;
     if (with_plates && file) Write_OLI_Text(file, "%sGurt ohne Lamellen:\n", OLI_Indent_Prefix);
     const int code = pr->code;
     double U = Check_Section(pr, &geo.chord, 0, f);

@@ -158,18 +158,21 @@ TEST_F(ChecksWithoutJoint, ATJointsBraceSectionTakesItsForceWithItsMoment) {
 //   the right chord end is the more compressed and governs: σ = 418 198/
 //     7600 + 3.18198·10⁶/458 533.3 = 55.026 + 6.939 = 61.966 N/mm², U =
 //     0.26368; the left end σ = 13.158 + 6.939 = 20.097 N/mm², U = 0.08552;
-//   the gap section between the braces, N = N0l + N1·cos θ1 = -100 -
-//     106.066 = -206.066 kN (the same from the right, -418.198 + 212.132),
-//     V the larger of V0l + N1·sin θ1 = -106.066 and V0r - N2·sin θ2 =
-//     -212.132 kN (the chord ends carry no shear), M the left end's with
-//     brace 1's moment about the axis, 3.18198 + 0.020·(-106.066) =
-//     1.06066 kNm (from the right -3.18198 + 0.020·212.132, the same; at
-//     the axis, where τ peaks, it adds nothing): the library's thin-walled
-//     box (walls on their centre lines, 190 × 190) has I =
-//     45 726 667 mm⁴ and at its axis S = 190·10·95 + 2·10·95·47.5 =
-//     270 750 mm³, so τ = 212 132·270 750/(45 726 667·20) = 62.802 N/mm²
-//     and there σ_v = (27.114² + 3·62.802²)^½ = 112.105 N/mm², U = 0.47704,
-//     which governs the chord;
+//   the gap sections between the braces, each with its own forces: beside
+//     brace 1 from the left N = N0l + N1·cos θ1 = -100 - 106.066 =
+//     -206.066 kN, V = V0l + N1·sin θ1 = -106.066 kN (the chord ends carry
+//     no shear), M the left end's with brace 1's moment about the axis,
+//     3.18198 + 0.020·(-106.066) = 1.06066 kNm; beside brace 2 from the
+//     right N = -418.198 + 212.132 = -206.066 kN, V = V0r - N2·sin θ2 =
+//     -212.132 kN, M = -3.18198 + 0.020·212.132 = 1.06066 kNm (at the
+//     axis, where τ peaks, M adds nothing): the library's thin-walled box
+//     (walls on their centre lines, 190 × 190) has I = 45 726 667 mm⁴ and
+//     at its axis S = 190·10·95 + 2·10·95·47.5 = 270 750 mm³, σ = 206 066/
+//     7600 = 27.114 N/mm², so beside brace 1 τ = 106 066·270 750/
+//     (45 726 667·20) = 31.401 N/mm², σ_v = (27.114² + 3·31.401²)^½ =
+//     60.772 N/mm², U = 0.25861, and beside brace 2 τ = 62.802 N/mm²,
+//     σ_v = (27.114² + 3·62.802²)^½ = 112.105 N/mm², U = 0.47704, which
+//     governs the chord;
 //   brace 1: σ = 150 000/1900 = 78.947 N/mm², U = 0.33595;
 //   brace 2: σ = 300 000/1216 = 246.711 N/mm², U = 1.04983 > 1;
 //   welds, ΣA_w = 4·b·a: brace 1 4·100·6 = 2400 mm², σ_w = 62.5 N/mm²;
@@ -204,7 +207,9 @@ TEST_F(ChecksWithoutJoint, AKJointsSectionsAndWeldsTakeTheirBracesForces) {
       << p;
   Expect_Elastic_Check(p, "N = -100.00 kN, M" + Sub("y") + " = 3.18 kNm", "20.10", "0.086", true);
   Expect_Elastic_Check(p, "N = -418.20 kN, M" + Sub("y") + " = -3.18 kNm", "61.97", "0.264", true);
-  Expect_Elastic_Check(p, "N = -206.07 kN, M" + Sub("y") + " = 1.06 kNm, V" + Sub("z") + " = 212.13 kN", "112.11",
+  Expect_Elastic_Check(p, "N = -206.07 kN, M" + Sub("y") + " = 1.06 kNm, V" + Sub("z") + " = -106.07 kN", "60.77",
+                       "0.259", true);
+  Expect_Elastic_Check(p, "N = -206.07 kN, M" + Sub("y") + " = 1.06 kNm, V" + Sub("z") + " = -212.13 kN", "112.11",
                        "0.477", true);
   Expect_Elastic_Check(p, "N = -150.00 kN", "78.95", "0.336", true);
   Expect_Elastic_Check(p, "N = 300.00 kN", "246.71", "1.050", false);
@@ -251,11 +256,12 @@ TEST_F(ChecksWithoutJoint, WeldsAloneTakeTheirBracesForcesAndGovern) {
 //     250/309.706 = 0.807217 each;
 //   chord A0 = 2·12.5·300 − 4·12.5² = 6875 mm², N_pl,Rd = 1615.625 kN, the
 //     webs' A_v,z = 6875·200/300 = 4583.33 mm², V_pl,z,Rd = 4583.33·235/√3
-//     = 621.854 kN; the gap section I-I beside brace 1 N = 2·N1·cos 45° =
-//     −353.553 kN, V_z = 2·N1·sin 45°·cos 45° = −250 kN (beside brace 2
-//     +353.553 and −250): 353.553/1615.625 = 0.218834 and 250/621.854 =
-//     0.402023 (below 0.5: no reduction), which governs over the webs'
-//     c/t = 175/12.5 = 14 against the class-2 limit 38: 0.368421.
+//     = 621.854 kN; the gap sections, each checked: beside brace 1 N =
+//     2·N1·cos 45° = −353.553 kN, V_z = 2·N1·sin 45°·cos 45° = −250 kN,
+//     beside brace 2 +353.553 and −250: each 353.553/1615.625 = 0.218834
+//     and 250/621.854 = 0.402023 (below 0.5: no reduction), which governs
+//     over the webs' c/t = 175/12.5 = 14 against the class-2 limit 38:
+//     0.368421.
 // Without the braces' forces neither the braces nor the gap section were
 // checked, and the proof had no result.
 TEST_F(ChecksWithoutJoint, ASpatialKJointsGapSectionTakesItsBracesForces) {
@@ -280,10 +286,12 @@ TEST_F(ChecksWithoutJoint, ASpatialKJointsGapSectionTakesItsBracesForces) {
   EXPECT_NEAR(Value(0, RESULT_U_SECTION), 0.807217, 0.000001);
   EXPECT_NEAR(Value(0, RESULT_U_SECTION + 1), 0.807217, 0.000001);
   EXPECT_NEAR(Value(0, RESULT_U_CHORD_SECTION), 0.402023, 0.000001);
-  EXPECT_TRUE(Has_Lines(p, "\xCE_Schnitt I-I im Spalt:\n")) << p;
-  EXPECT_TRUE(Has_Lines(p, "plastischer Spannungsnachweis f\x81r  N" + Sub("Ed") + " = -353.55 kN, V" + Sub("z,Ed") +
-                               " = -250.00 kN\n"))
-      << p;
+  EXPECT_TRUE(Has_Lines(p, "\xCE_Schnitt I-I im Spalt neben Strebe 1:\n")) << p;
+  EXPECT_TRUE(Has_Lines(p, "\xCE_Schnitt I-I im Spalt neben Strebe 2:\n")) << p;
+  for (const char* N : {"-353.55", "353.55"})
+    EXPECT_TRUE(Has_Lines(p, "plastischer Spannungsnachweis f\x81r  N" + Sub("Ed") + " = " + N + " kN, V" +
+                                 Sub("z,Ed") + " = -250.00 kN\n"))
+        << N << p;
   EXPECT_FALSE(Has(p, "Schnitt links") || Has(p, "Schnitt rechts")) << p;
   EXPECT_TRUE(Has_Lines(p, "\xCEHMaximale Ausnutzung:\xCEr \xCEtTragf\x84higkeit  \xCEtmax U = 0.807  <  1  " + kOk +
                                "\n"))

@@ -189,15 +189,19 @@ TEST_F(ChordFactors, ChordFactorKpOfCircularChords) {
   };
   for (const Case& c : cases) {
     double kp = 0;
+    ChordPrestress p{};
+    p.Np = c.Np, p.M = c.M0;
     const std::string printed = Printed([&](OLIFile* f) {
-      kp = Calc_Chord_Factor_kp(f, c.level, c.Np, c.M0, 0, kA, kW, kFy, c.gM5);
+      kp = Calc_Chord_Factor_kp(f, c.level, &p, nullptr, kA, kW, kFy, c.gM5);
     });
     EXPECT_NEAR(kp, c.kp, 5e-7) << c.what;
     EXPECT_EQ(printed, c.printed.empty() ? "" : Lines_Of(c.printed)) << c.what;
   }
   // No partial factor under compression: not determinable.
+  ChordPrestress p{};
+  p.Np = -710e3;
   const std::string printed =
-      Printed([&](OLIFile* f) { EXPECT_EQ(Calc_Chord_Factor_kp(f, 0, -710e3, 0, 0, kA, kW, kFy, 0), -1); });
+      Printed([&](OLIFile* f) { EXPECT_EQ(Calc_Chord_Factor_kp(f, 0, &p, nullptr, kA, kW, kFy, 0), -1); });
   EXPECT_EQ(printed, Lines_Of(Not_Determinable("Beiwert k\xCE\\p\xCEr")));
 }
 

@@ -91,7 +91,8 @@ TEST_F(ChordNodeStatics, TheRightEndTakesMinusHalfTheMomentOfTheBracesResultant)
       << p;
   EXPECT_TRUE(Has(Section(p, "Schnitt links:"), "M\xCE\\y,Ed\xCEr = -94.00 kNm")) << p;
   EXPECT_TRUE(Has(Section(p, "Schnitt rechts:"), "M\xCE\\y,Ed\xCEr = -102.00 kNm")) << p;
-  EXPECT_TRUE(Has(Section(p, "Schnitt I-I im Spalt:"), "M\xCE\\y,Ed\xCEr = -98.00 kNm")) << p;
+  for (const char* gap : {"Schnitt I-I im Spalt neben Strebe 1:", "Schnitt I-I im Spalt neben Strebe 2:"})
+    EXPECT_TRUE(Has(Section(p, gap), "M\xCE\\y,Ed\xCEr = -98.00 kNm")) << gap << p;
   EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_SECTION], 1.01940, 0.0005);
   EXPECT_GE(joint_.maxUtilisation, 1.0194);
   EXPECT_FALSE(Has(p, "Nachweis erbracht")) << p;
@@ -243,7 +244,7 @@ TEST_F(ChordNodeStatics, TheGapSectionOfASpatialKTJointTakesTheChordsMoment) {
   Loads(0, -1500e3, -500e3, -500e3);
   joint_.loads[0].M0l = joint_.loads[0].M0r = 150e6;
   const std::string p = Detailed_Proof();
-  const std::string gap = Section(p, "Schnitt I-I im Spalt:");
+  const std::string gap = Section(p, "Schnitt I-I im Spalt neben Strebe 1:");
   EXPECT_TRUE(Has(gap, "N\xCE\\Ed\xCEr = -1853.55 kN, M\xCE\\y,Ed\xCEr = 137.14 kNm, V\xCE\\z,Ed\xCEr = -250.00 kN, "
                        "M\xCE\\z,Ed\xCEr = -12.86 kNm\n")) << p;
   EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_SECTION], 1.03499, 0.001);
@@ -420,8 +421,10 @@ TEST_F(ChordNodeStatics, TheGapBetweenTwoPushingBracesTakesTheirMomentsAboutTheA
   Loads(0, -600e3, -300e3, -300e3);
   joint_.loads[0].M0l = joint_.loads[0].M0r = -127e6;
   const std::string p = Detailed_Proof();
-  const std::string gap = Section(p, "Schnitt I-I im Spalt:");
-  EXPECT_TRUE(Has(gap, "N\xCE\\Ed\xCEr = -812.13 kN, M\xCE\\y,Ed\xCEr = -130.41 kNm")) << gap;
+  for (const char* head : {"Schnitt I-I im Spalt neben Strebe 1:", "Schnitt I-I im Spalt neben Strebe 2:"}) {
+    const std::string gap = Section(p, head);
+    EXPECT_TRUE(Has(gap, "N\xCE\\Ed\xCEr = -812.13 kN, M\xCE\\y,Ed\xCEr = -130.41 kNm")) << head << p;
+  }
   EXPECT_NEAR(joint_.results[0].node.gapSection.M, -130.408117e6, 1.0);
   EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_SECTION], 1.00548, 0.0005);
   EXPECT_FALSE(Has(p, "Nachweis erbracht")) << p;
@@ -449,7 +452,8 @@ TEST_F(ChordNodeStatics, AnIChordsGapTakesThePushingBracesMomentsAboveItsCentroi
   joint_.loads[0].M0l = joint_.loads[0].M0r = 20e6;
   const std::string p = Detailed_Proof();
   EXPECT_TRUE(Has(p, "Knotenexzentrizit\x84t e = -127.59 mm")) << p;
-  EXPECT_TRUE(Has(Section(p, "Schnitt I-I im Spalt:"), "M\xCE\\y\xCEr = 33.53 kNm")) << p;
+  for (const char* gap : {"Schnitt I-I im Spalt neben Strebe 1:", "Schnitt I-I im Spalt neben Strebe 2:"})
+    EXPECT_TRUE(Has(Section(p, gap), "M\xCE\\y\xCEr = 33.53 kNm")) << gap << p;
   EXPECT_NEAR(joint_.results[0].node.gapSection.M, 33.533e6, 2e3);
 }
 

@@ -214,13 +214,13 @@ TEST_F(DesignForces, APartialComputationTakesTheWholeJointsNode) {
     EXPECT_EQ(row->node.terms[k].sign, 1.0);
     EXPECT_EQ(row->node.terms[k].N, -100e3);
   }
-  char end = 'x';
-  EXPECT_NEAR(Get_Row_Chord_Prestress(row, &end).Np, -300e3, 1e-6);
-  EXPECT_EQ(end, 0);  // no moments: M0,Ed's
+  const ChordPrestress p = Get_Row_Chord_Prestress(row);
+  EXPECT_NEAR(p.Np, -300e3, 1e-6);
+  EXPECT_EQ(p.named, 0);  // no moments: M0,Ed's
   // A chord force below 10 N counts as none.
   l.N0l = 9.0, l.N0r = 9.0 - 200e3 * std::cos(M_PI / 4);
   Set_Part_Design_Forces(&j, &whole, 0, nullptr, 0);
-  EXPECT_EQ(Get_Row_Chord_Prestress(row, &end).Np, 0.0);
+  EXPECT_EQ(Get_Row_Chord_Prestress(row).Np, 0.0);
 }
 
 // A check handed a K joint whose braces the sign rules exchanged (brace 2,
@@ -246,8 +246,7 @@ TEST_F(DesignForces, ExchangedBracesReadTheNodeOfTheJointAsEntered) {
   std::swap(g.braces[0], g.braces[1]);
   std::swap(row->value[RESULT_N_ED], row->value[RESULT_N_ED + 1]);
   g.bracesExchanged = 1, row->kTransformed = 1;
-  char end = 0;
-  EXPECT_NEAR(Get_Row_Chord_Prestress(row, &end).Np, -472470.0, 1.0);
+  EXPECT_NEAR(Get_Row_Chord_Prestress(row).Np, -472470.0, 1.0);
   ASSERT_EQ(row->node.braceTerms, 3);
   const double N[3] = {100e3, -100e3, -80e3}, sign[3] = {1.0, -1.0, 1.0};
   for (int k = 0; k < 3; ++k) {

@@ -81,14 +81,14 @@ class MemberSections : public JointTest {
   }
 
   void Clear_Results() { results_[0] = JointResultRecord{}; }
-  // The node of the load row with the gap section I-I given: N and the
-  // shears in the joint's plane (z) and across it (y).
+  // The node of the load row with each section between the braces given:
+  // N and the shears in the joint's plane (z) and across it (y).
   void Gap_Section(JointRecord& j, double N, double Vz = 0, double Vy = 0) {
     Form_Node(j);
     ChordNodeRecord& node = j.results[0].node;
     if (node.gap < 0) return;  // overlapping braces leave no gap section
-    node.gapSection.N = N, node.gapSection.Vz = Vz, node.gapSection.Vy = Vy;
-    node.gapV = std::hypot(Vz, Vy);
+    for (int s = CHORD_INNER; s < node.count; ++s)
+      node.section[s].N = N, node.section[s].Vz = Vz, node.section[s].Vy = Vy;
     given_node_ = true;
   }
   bool given_node_ = false;
@@ -412,17 +412,18 @@ TEST_F(MemberSections, AUtilisationIsStoredAsComputed) {
 }
 
 // The chord under N at the left end −900 kN, the right end −1100 kN and,
-// in the gap section, −1300 kN: U = 0.55706, 0.68085 and 0.80464 of
-// N_pl,Rd = 1615.625 kN.  Every K or KT joint with a gap, plane or
-// spatial, has the gap section; braces that overlap leave none.
+// in the sections between the braces, −1300 kN: U = 0.55706, 0.68085 and
+// 0.80464 of N_pl,Rd = 1615.625 kN.  Every K or KT joint with a gap, plane
+// or spatial, has its gap sections, beside brace 1 and beside brace 2,
+// each checked; braces that overlap leave none.
 TEST_F(MemberSections, TheChordIsVerifiedAtItsEndsAndInTheGapOfAKJoint) {
   const struct {
     int type, spatial;
     double gap;
     int sections;
     double N;
-  } cases[] = {{JOINT_KN, 1, 20, 3, 1300e3}, {JOINT_KN, 1, -0.0005, 3, 1300e3}, {JOINT_KN, 1, -5, 2, 1100e3},
-               {JOINT_KN, 0, 20, 3, 1300e3}, {JOINT_KT, 1, 20, 3, 1300e3},      {JOINT_KT, 0, 20, 3, 1300e3},
+  } cases[] = {{JOINT_KN, 1, 20, 4, 1300e3}, {JOINT_KN, 1, -0.0005, 4, 1300e3}, {JOINT_KN, 1, -5, 2, 1100e3},
+               {JOINT_KN, 0, 20, 4, 1300e3}, {JOINT_KT, 1, 20, 4, 1300e3},      {JOINT_KT, 0, 20, 4, 1300e3},
                {JOINT_KT, 0, -5, 2, 1100e3}};
   for (const auto& c : cases) {
     JointRecord j = Tubes(c.type, 2, 2);
@@ -434,11 +435,12 @@ TEST_F(MemberSections, TheChordIsVerifiedAtItsEndsAndInTheGapOfAKJoint) {
     std::string out;
     EXPECT_EQ(Run(j, &out), SECTIONS_CHECKED);
     EXPECT_EQ(Count(out, "\xCE_Schnitt "), c.sections) << c.type << " " << c.spatial << " " << c.gap;
-    EXPECT_EQ(Has(out, "\xCE_Schnitt I-I im Spalt:\n"), c.sections == 3);
+    EXPECT_EQ(Has(out, "\xCE_Schnitt I-I im Spalt neben Strebe 1:\n"), c.sections == 4);
+    EXPECT_EQ(Has(out, "\xCE_Schnitt I-I im Spalt neben Strebe 2:\n"), c.sections == 4);
     EXPECT_NEAR(Stored(RESULT_U_CHORD_SECTION), c.N / kBoxNpl, 1e-5);
     EXPECT_NEAR(Stored(RESULT_U_TOTAL), c.N / kBoxNpl, 1e-5);
     EXPECT_TRUE(Has(out, "\xCE_Gurt:\n \xCE_Schnitt links:\n"));
-    EXPECT_FALSE(Has(out, "Strebe"));
+    EXPECT_FALSE(Has(out, "\xCE_Strebe"));
   }
 }
 
@@ -549,43 +551,51 @@ TEST_F(MemberSections, TheGapSectionOfASpatialKTJointTakesItsShearAcrossTheJoint
 }
 
 // A spatial joint whose chord ends carry nothing still loads its gap
-// section I-I through the braces: the section is checked, the idle ends
-// print nothing.  The chord RHS 200 × 100 × 12.5 S235 plastically
-// (N_pl,Rd = 1615.625 kN, V_pl,z,Rd = 4583.33·235/√3 = 621.854 kN on the
-// webs, V_pl,y,Rd = 2291.67·235/√3 = 310.927 kN on the flanges), φ = 90°
-// (cos(φ/2) = sin(φ/2) = 0.70711), no eccentricity, the gap's forces from
-// the design forces of the load row:
+// sections through the braces: each section between the braces is
+// checked with its own forces, the idle ends print nothing.  The chord RHS
+// 200 × 100 × 12.5 S235 plastically (N_pl,Rd = 1615.625 kN, V_pl,z,Rd =
+// 4583.33·235/√3 = 621.854 kN on the webs, V_pl,y,Rd = 2291.67·235/√3 =
+// 310.927 kN on the flanges), φ = 90° (cos(φ/2) = sin(φ/2) = 0.70711), no
+// eccentricity, the sections' forces from the design forces of the load
+// row:
 //   KT, N1 = −300 kN at 45°, N2 = +200 kN at 60°, N3 = +50 kN at 90°:
 //     beside brace 1: N = N1·cos 45° = −212.132 kN,
-//       Vz = N1·sin 45°·cos(φ/2) = −150 kN, Vy = N1·sin 45°·sin(φ/2) = −150 kN;
+//       Vz = N1·sin 45°·cos(φ/2) = −150 kN, Vy = N1·sin 45°·sin(φ/2) = −150 kN:
+//       212.132/1615.625 = 0.131300, 150/621.854 = 0.241214, 150/310.927 =
+//       0.482428 (below 0.5: no reduction), together ((0.241214)² +
+//       (0.482428)²)^1/2 = 0.539371, which governs;
 //     beside brace 2: N = N2·cos 60° = +100 kN,
-//       Vz = −N2·sin 60°·cos(φ/2) = −122.474 kN, Vy = +122.474 kN;
-//     N of the gap −212.132 (the larger), the shear beside brace 1, which
-//     uses more of the chord ((150/4583.33)² + (150/2291.67)² against
-//     (122.474/4583.33)² + (122.474/2291.67)²): 212.132/1615.625 =
-//     0.131300, 150/621.854 = 0.241214, 150/310.927 = 0.482428 (below 0.5:
-//     no reduction), together ((0.241214)² + (0.482428)²)^1/2 = 0.539371;
+//       Vz = −N2·sin 60°·cos(φ/2) = −122.474 kN, Vy = +122.474 kN:
+//       122.474/621.854 = 0.196950, 122.474/310.927 = 0.393900, together
+//       (0.038789 + 0.155157)^1/2 = 0.440393;
 //   K whose braces balance, N1 = −250 kN, N2 = +250 kN, both at 45°, in
-//     both planes (m = 2): N = 2·N1·cos 45° = −353.553 kN, Vz = 2·N1·sin 45°·
-//     cos(φ/2) = −250 kN (+353.553 and −250 beside brace 2), no Vy:
-//     353.553/1615.625 = 0.218834, 250/621.854 = 0.402023.
+//     both planes (m = 2): beside brace 1 N = 2·N1·cos 45° = −353.553 kN,
+//     Vz = 2·N1·sin 45°·cos(φ/2) = −250 kN, beside brace 2 N = +353.553 kN,
+//     Vz = −2·N2·sin 45°·cos(φ/2) = −250 kN, no Vy: each 353.553/1615.625
+//     = 0.218834, 250/621.854 = 0.402023.
 // Both above the c/t utilisation that the plastic resistance counts, that
 // of the wider walls against the class-2 limit (S235, ε = 1):
 // ((200 − 2·12.5)/12.5)/38 = 14/38 = 0.368421.
 TEST_F(MemberSections, AGapSectionLoadedByTheBracesAloneIsChecked) {
+  const std::string both =
+      "Nachweis: ((|V\xCE\\z,Ed\xCEr|/V\xCE\\pl,z,Rd\xCEr)\xFD+(|V\xCE\\y,Ed\xCEr|/V\xCE\\pl,y,Rd\xCEr)\xFD)"
+      "\xCE/1/2\xCEr = ";
   const struct {
     const char* what;
     int type, braces;
     double N1, theta1, N2, theta2, N3;
     double U;
-    std::string forces, both;  // the check's forces, the line of both shears if any
+    std::string forces[2], both[2];  // each section's forces, the line of both its shears if any
   } cases[] = {
       {"KT", JOINT_KT, 3, -300e3, 45, 200e3, 60, 50e3, 0.539371,
-       "N\xCE\\Ed\xCEr = -212.13 kN, V\xCE\\z,Ed\xCEr = -150.00 kN, V\xCE\\y,Ed\xCEr = -150.00 kN\n",
-       "Nachweis: ((|V\xCE\\z,Ed\xCEr|/V\xCE\\pl,z,Rd\xCEr)\xFD+(|V\xCE\\y,Ed\xCEr|/V\xCE\\pl,y,Rd\xCEr)\xFD)"
-       "\xCE/1/2\xCEr = ((150.00/621.85)\xFD+(150.00/310.93)\xFD)\xCE/1/2\xCEr = 0.539  <  1  " + kOk + "\n"},
+       {"N\xCE\\Ed\xCEr = -212.13 kN, V\xCE\\z,Ed\xCEr = -150.00 kN, V\xCE\\y,Ed\xCEr = -150.00 kN\n",
+        "N\xCE\\Ed\xCEr = 100.00 kN, V\xCE\\z,Ed\xCEr = -122.47 kN, V\xCE\\y,Ed\xCEr = 122.47 kN\n"},
+       {both + "((150.00/621.85)\xFD+(150.00/310.93)\xFD)\xCE/1/2\xCEr = 0.539  <  1  " + kOk + "\n",
+        both + "((122.47/621.85)\xFD+(122.47/310.93)\xFD)\xCE/1/2\xCEr = 0.440  <  1  " + kOk + "\n"}},
       {"K, braces balanced", JOINT_KN, 2, -250e3, 45, 250e3, 45, 0, 0.402023,
-       "N\xCE\\Ed\xCEr = -353.55 kN, V\xCE\\z,Ed\xCEr = -250.00 kN\n", ""},
+       {"N\xCE\\Ed\xCEr = -353.55 kN, V\xCE\\z,Ed\xCEr = -250.00 kN\n",
+        "N\xCE\\Ed\xCEr = 353.55 kN, V\xCE\\z,Ed\xCEr = -250.00 kN\n"},
+       {"", ""}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -599,12 +609,18 @@ TEST_F(MemberSections, AGapSectionLoadedByTheBracesAloneIsChecked) {
     std::string out;
     EXPECT_EQ(Run(j, &out), SECTIONS_CHECKED);
     EXPECT_NEAR(Stored(RESULT_U_CHORD_SECTION), c.U, 1e-5);
-    EXPECT_TRUE(Has(out, "\xCEH\xCE_Gurt:\n \xCE_Schnitt I-I im Spalt:\n")) << out;
+    EXPECT_TRUE(Has(out, "\xCEH\xCE_Gurt:\n \xCE_Schnitt I-I im Spalt neben Strebe 1:\n")) << out;
     EXPECT_FALSE(Has(out, "Schnitt links") || Has(out, "Schnitt rechts")) << out;
-    EXPECT_TRUE(Has(out, "plastischer Spannungsnachweis f\x81r  " + c.forces)) << out;
-    EXPECT_EQ(Has(out, "\xCE_Querkraft in beiden Richtungen\n"), !c.both.empty()) << out;
-    if (!c.both.empty()) {
-      EXPECT_TRUE(Has(out, "\xCE_Querkraft in beiden Richtungen\n " + c.both)) << out;
+    // Each section with its own forces, beside brace 1 first.
+    const size_t second = out.find("\xCE_Schnitt I-I im Spalt neben Strebe 2:\n");
+    ASSERT_NE(second, std::string::npos) << out;
+    const std::string at[2] = {out.substr(0, second), out.substr(second)};
+    for (int k = 0; k < 2; ++k) {
+      EXPECT_TRUE(Has(at[k], "plastischer Spannungsnachweis f\x81r  " + c.forces[k])) << at[k];
+      EXPECT_EQ(Has(at[k], "\xCE_Querkraft in beiden Richtungen\n"), !c.both[k].empty()) << at[k];
+      if (!c.both[k].empty()) {
+        EXPECT_TRUE(Has(at[k], "\xCE_Querkraft in beiden Richtungen\n " + c.both[k])) << at[k];
+      }
     }
   }
 }
@@ -637,7 +653,7 @@ TEST_F(MemberSections, MembersAndSectionsWithoutForcesAreSkipped) {
   j.results[0].value[RESULT_U_SECTION + 1] = 0.5;
   std::string out;
   EXPECT_EQ(Run(j, &out), SECTIONS_CHECKED);
-  EXPECT_TRUE(Has(out, "\xCE_Gurt:\n \xCE_Schnitt I-I im Spalt:\n")) << out;
+  EXPECT_TRUE(Has(out, "\xCE_Gurt:\n \xCE_Schnitt I-I im Spalt neben Strebe 1:\n")) << out;
   EXPECT_FALSE(Has(out, "Schnitt links")) << out;
   EXPECT_FALSE(Has(out, "Schnitt rechts")) << out;
   EXPECT_NEAR(Stored(RESULT_U_CHORD_SECTION), 200.0 / 621.854, 1e-5);
@@ -648,9 +664,9 @@ TEST_F(MemberSections, MembersAndSectionsWithoutForcesAreSkipped) {
   Clear_Results();
   j.results[0].value[RESULT_N_ED] = 0;
   loads_[0].Mop1 = 0.5e6;
-  loads_[0].V0r = 0.002;  // N: the chord is checked, only its right end has a force
+  loads_[0].V0r = 0.002;  // N: the chord is checked, of its ends only the right one has a force
   EXPECT_EQ(Run(j, &out), SECTIONS_CHECKED);
-  EXPECT_FALSE(Has(out, "Strebe"));
+  EXPECT_FALSE(Has(out, "\xCE_Strebe"));
   EXPECT_EQ(Stored(RESULT_U_SECTION), 0.0);
   EXPECT_TRUE(Has(out, "\xCE_Gurt:\n \xCE_Schnitt rechts:\n"));
   EXPECT_FALSE(Has(out, "Schnitt links"));

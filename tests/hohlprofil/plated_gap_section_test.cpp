@@ -25,11 +25,12 @@ namespace {
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-// The text of the gap section's check up to the next member's.
+// The text of the check of the gap section beside brace 1 up to the
+// next section's.
 std::string Gap_Section(const std::string& p) {
-  const size_t at = p.find("\xCE_Schnitt I-I im Spalt:\n");
+  const size_t at = p.find("\xCE_Schnitt I-I im Spalt neben Strebe 1:\n");
   if (at == std::string::npos) return "";
-  return p.substr(at, p.find("\xCE_Strebe", at) - at);
+  return p.substr(at, p.find("\xCE_Schnitt I-I im Spalt neben Strebe 2:\n", at) - at);
 }
 
 const std::string kOkEnd = "  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"_cp;
