@@ -244,7 +244,7 @@ TEST_F(KJointBraceOrder, EitherOrderOfTheBracesGivesTheSameUtilisationsAndVerdic
   }
 }
 
-// The tube overlap in detailed output, in both orders: d1/d0 of
+// The tube overlap of the table above in detailed output, in both orders: d1/d0 of
 // Table 7.2 is the compression brace's, named by the number it was
 // entered with, and both braces' resistances take it (k_g = 3.047 with
 // d/d0 = 0.40575 gives 3.047·19926.06·5.93865 = 360565.9 N, 360.57 kN).
