@@ -229,6 +229,7 @@ GapPlates Get_Gap_Section_Plates(const JointRecord* joint, const JointResultReco
   assert(joint && row);
   GapPlates plates = {false, false, 0};
   const JointGeometryRecord* g = &joint->geometry;
+  if (!g->chordPlate && !g->sidePlates) return plates;  // most chords: nothing to count, nothing to say
   if (g->jointType != JOINT_KN || Get_Braces_In_Use(g) < 2 || Is_Overlap_Gap(g->gap) || !Is_Reinforced_Chord_Joint(g))
     return plates;
   // The load-case driver's rules, whether or not it runs: the sign rule
