@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "joint_lines.h"
+#include "proof_fixture.h"
 #include "stahl_ec3/hohlprofil/design_forces.h"
 #include "stahl_ec3/hohlprofil/joint_load_case.h"
 
@@ -346,3 +347,55 @@ TEST_F(KtJoint, ARectangularChordTakesAllSixBraceDimensionsOnItsFace) {
                                      kDot + "0.7071) = 0.549  <  1  " + kOk + "\n"))
       << printed;
 }
+
+// Everything below in a namespace of its own: the test programs compile
+// their files together, in batches.
+namespace kt_joint_proofs {
+
+class KtJointProof : public ProofTest {};
+
+// Braces 1 and 2 of a KT joint are proved at the angles entered.  Chord
+// RHS 200 × 200 × 8, braces 1 and 2 RHS 100 × 100 × 6.3 at 80°, brace 3
+// RHS 80 × 80 × 5 at 90°, all S355, gap 100 mm, γM5 1.0; N1 = -180, N2 =
+// +180, N3 = -50 kN, the chord in tension (N0,l = +300 kN, N0,r in
+// equilibrium 300 - 2·180·cos 80° = 237.49 kN), so k_n = 1:
+//   e = (2·100/(2·sin 80°) + 100)·sin² 80°/sin 160° - 100
+//     = 201.5427·0.969846/0.342020 - 100 = 471.50 mm, e/h0 = 2.36 > 0.25:
+//     braces 1 and 2 first as T joints (Table 7.10, β = 100/200 = 0.5):
+//   N1,Rd = 355·8²/((1 - 0.5)·sin 80°)·(2·0.5/sin 80° + 4·0.5^½)
+//         = 46140.19·(1.015427 + 2.828427) = 177359.2 N,
+//   U1 = 180/177.3592 = 1.014890 > 1: the joint fails.  Taken at 75° it
+//   was 181760.0 N and U1 = 0.990 ("Nachweis erbracht").
+//   The K joint's face with brace 3 (β = (4·100 + 2·80)/(6·200) = 0.466667):
+//   N1,Rd = 8.9·12.5^½·355·64·0.466667/sin 80° = 338772.9 N,
+//   U = (180·0.984808 + 50·1)/(338.7729·0.984808) = 0.681198;
+//   brace 3 as a T joint (β 0.4): 22720/0.6·(0.8 + 4·0.6^½) = 147618.9 N,
+//   U3 = 50/147.6189 = 0.338710.
+TEST_F(KtJointProof, BracesOneAndTwoAreProvedAtTheAnglesEntered) {
+  Start(JOINT_KT, MEMBER_RHS, 3, MEMBER_RHS, Computed(Box(200, 200, 8, GRADE_S355)), 1);
+  Two_Braces(Computed(Box(100, 100, 6.3, GRADE_S355)), 80, 100);
+  Brace(2, Computed(Box(80, 80, 5, GRADE_S355)), 90);
+  joint_.geometry.avoidEccentricity = 0;
+  Balanced_Loads(0, 300e3, -180e3, 180e3, -50e3);
+  const std::string p = Detailed_Proof();
+  EXPECT_NE(p.find("KT-Knoten: Knotenexzentrizit\x84t e = 471.50 mm\n"), std::string::npos) << p;
+  EXPECT_EQ(p.find("Winkel \xB0"), std::string::npos) << p;  // no angle taken in place of one given
+  const std::string face = "Tragf\x84higkeit: N" + Sub("1,Rd") + " = k" + Sub("n") + kDot + "f" + Sub("y0") + kDot + "t" +
+                           Sub("0") + "\xFD/((1-\xBB)" + kDot + "sin\xB0" + Sub("1") + ")" + kDot + "(2" + kDot +
+                           "\xBB/sin\xB0" + Sub("1") + "+4" + kDot + "(1-\xBB)\xCE/1/2\xCEr) / \xC0" + Sub("M5") +
+                           " = 177.36 kN\n";
+  EXPECT_TRUE(Has_Lines(p, face + "Ausnutzung: U" + Sub("1") + " = |N" + Sub("1,Ed") + "|/N" + Sub("1,Rd") +
+                               " = 180.00/177.36 = 1.015  >  1  " + kNotOk + "\n"))
+      << p;
+  const double* v = joint_.results[0].value;
+  EXPECT_NE(p.find(" = 147.62 kN\n"), std::string::npos) << p;
+  EXPECT_NEAR(v[RESULT_U_CHORD_FACE + 2], 0.338710, 1e-6);
+  EXPECT_NEAR(v[RESULT_U_TOTAL], 1.014890, 1e-6);
+  EXPECT_NE(p.find("= (180.00" + kDot + "0.9848+50.00" + kDot + "1.0000)/(338.77" + kDot + "0.9848) = 0.681  <  1  "),
+            std::string::npos)
+      << p;
+  EXPECT_NE(p.find(kCapacityFailed), std::string::npos) << p;
+  EXPECT_EQ(p.find("Nachweis erbracht"), std::string::npos) << p;
+}
+
+}  // namespace kt_joint_proofs
