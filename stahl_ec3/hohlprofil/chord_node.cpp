@@ -165,7 +165,7 @@ SpatialGapSection Calc_Spatial_Gap_Section(const JointGeometryRecord* g, const L
   s.Vz[0] = load->V0l + m * load->N1 * Sin_Degrees(t1) * c;
   s.Vz[1] = load->V0r - m * load->N2 * Sin_Degrees(t2) * c;
   if (s.planes == 1) {
-    s.Vy[0] = load->N1 * Sin_Degrees(t1) * sn;
+    s.Vy[0] = -load->N1 * Sin_Degrees(t1) * sn;  // the face holds back what brace 1 pulls to +y
     s.Vy[1] = load->N2 * Sin_Degrees(t2) * sn;
   }
   for (int k = 0; k < 2; ++k) s.V[k] = std::hypot(s.Vz[k], s.Vy[k]);

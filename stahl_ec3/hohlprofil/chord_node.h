@@ -88,15 +88,27 @@ bool Has_Gap_Section(const JointGeometryRecord* g);
 // (m = 1 for KT, 2 for K).  Tension positive; the shear of a brace in
 // tension acts towards it, its components in the bisector (z) and across
 // it (y):
-//   [0]: N = N0l + m·N1·cos θ1, Vz = V0l + m·N1·sin θ1·cos(φ/2), Vy = N1·sin θ1·sin(φ/2)
+//   [0]: N = N0l + m·N1·cos θ1, Vz = V0l + m·N1·sin θ1·cos(φ/2), Vy = -N1·sin θ1·sin(φ/2)
 //   [1]: N = N0r + m·N2·cos θ2, Vz = V0r - m·N2·sin θ2·cos(φ/2), Vy = N2·sin θ2·sin(φ/2)
-// (Vy of [1] by magnitude; 0 for K, whose two planes cancel it),
-// V = (Vz² + Vy²)^1/2.  Brace 3 at 90° adds nothing along the chord.  The
-// gap takes the N larger in magnitude and the shear of the section that
-// uses more of the chord's shear resistance, which hold together in each
-// section when the loads are in equilibrium and lie on the safe side when
-// they are not.  The walls in the plane carry Vz, those across it Vy (the
-// shear areas of Get_Gap_Shear_Areas): the section with the larger
+// (Vy 0 for K, whose two planes cancel it), V = (Vz² + Vy²)^1/2.  Vy is
+// the force on the section's face in +y, the side of the chord to which
+// the moment across the plane (Get_Gap_Moment_Terms) takes the plane of
+// braces 1 and 2: their node lies e·sin(φ/2) on the other side, so that
+// e·N1·cos θ1·sin(φ/2) adds to M_z from the left.  A brace in tension
+// pulls the piece of chord it stands on to +y, and the section's face
+// holds it back: -N1·sin θ1·sin(φ/2) from the left, +N2·sin θ2·sin(φ/2)
+// from the right.  The chord's ends carry no shear across the plane: in
+// equilibrium (N1·sin θ1 + N2·sin θ2 = N3, brace 3 standing in the other
+// plane, on the other side) a section's Vy taken from the other end, past
+// brace 3 and the other brace, comes to the same; and the section's
+// elastic check, which adds its stresses to those of M_z and of the shear
+// in the plane, meets them at the corners where they meet in the chord.
+// Brace 3 at 90° adds nothing along the chord.  The gap takes the N larger
+// in magnitude and the shear of the section that uses more of the chord's
+// shear resistance, which hold together in each section when the loads
+// are in equilibrium and lie on the safe side when they are not.  The
+// walls in the plane carry Vz, those across it Vy (the shear areas of
+// Get_Gap_Shear_Areas): the section with the larger
 // (Vz/A_v,z)² + (Vy/A_v,y)² governs, of a chord whose two areas are equal
 // (a tube, a square box) the one with the larger V.
 struct SpatialGapSection {

@@ -17,8 +17,11 @@
 // geometry pass in advice_pending (either null: the data check keeps its
 // own to decide its ok line, the geometry pass collects none).  Derived
 // values are written back; a brace angle raised to 15° or lowered to 90°
-// (75° for braces 1 and 2 of a KT joint) is written back and printed with
-// the value given and the value used (purple marker).
+// is written back and printed with the value given and the value used
+// (purple marker).  Braces 1 and 2 of a KT joint keep their angles up to
+// 90° as the others do: no formula of the KT families bounds θ above, and
+// brace 3 is held to what it needs of them (it stands between them, θ1 <
+// θ3 < 180° − θ2, and fits into their gap), else the joint is refused.
 //
 // An active annex whose file could not be read whole is an error too: the
 // line that says so, and nothing is proved with the defaults in its place.
@@ -46,8 +49,8 @@
 // - every member in use has positive sizes and thicknesses and computed
 //   section values, and so has every reinforcing plate in use;
 // - every brace angle in use lies strictly between 0° and 180°; in a plane
-//   joint braces 1 and 2 lie between 15° and 90° (75° in a KT joint), and
-//   brace 3 of a KT joint at 15° or more, between θ1 and 180° − θ2.
+//   joint braces 1 and 2 lie between 15° and 90°, and brace 3 of a KT
+//   joint at 15° or more, between θ1 and 180° − θ2.
 #pragma once
 
 #include "jovlib/olipara.h"
@@ -121,7 +124,7 @@ void Derive_Joint_Kept_Fields(JointRecord* joint);
 int Is_Spatial_Right_Angle_Brace(const JointGeometryRecord* geometry, int k);
 // The angle of brace k (0-based) as the data check leaves it for the
 // proof: 90° where Is_Spatial_Right_Angle_Brace; else, in a plane joint,
-// at least 15°, and braces 1 and 2 at most 90° (75° in a KT joint).  An
+// at least 15°, and braces 1 and 2 (of any joint type) at most 90°.  An
 // angle that no joint can have (not strictly between 0° and 180°, or not a
 // number) comes back as it is: the check refuses it.
 double Get_Checked_Brace_Angle(const JointGeometryRecord* geometry, int k);

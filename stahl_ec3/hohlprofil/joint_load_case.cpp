@@ -470,7 +470,9 @@ static double Larger_Magnitude(const double* x, const void*) {
 // magnitude, V the larger; "2·" where a K joint passes its brace in both
 // planes.  A KT joint's shear has a part in the plane and one across it:
 // both sections print them, the gap takes those of the section that uses
-// more of the chord.
+// more of the chord.  The part across holds back what the brace it
+// passes pulls across: -N1·sin θ1·sin(φ/2) from the left, N2·sin θ2·
+// sin(φ/2) from the right (Calc_Spatial_Gap_Section).
 static void Print_Spatial_Gap_Forces(OLIFile* file, const ChordNodeRecord* node) {
   const ChordSectionForces* s = &node->section[CHORD_INNER];
   const char* dot = OLI_Mult_Dot;
@@ -497,10 +499,10 @@ static void Print_Spatial_Gap_Forces(OLIFile* file, const ChordNodeRecord* node)
   for (int k = 0; k < 2; ++k)
     Write_OLI_Text(file,
                    "%sneben Strebe %d:  V╬/I╬r╬\\0,z,Ed╬r = V╬\\0%c,Ed╬r%cN╬\\%d,Ed╬r%ssin(" OLI_THETA "╬\\%d╬r)%scos("
-                   OLI_PHI "/2) = %.2lf kN,  V╬/I╬r╬\\0,y,Ed╬r = N╬\\%d,Ed╬r%ssin(" OLI_THETA "╬\\%d╬r)%ssin(" OLI_PHI
+                   OLI_PHI "/2) = %.2lf kN,  V╬/I╬r╬\\0,y,Ed╬r = %sN╬\\%d,Ed╬r%ssin(" OLI_THETA "╬\\%d╬r)%ssin(" OLI_PHI
                    "/2) = %.2lf kN\n"_cp,
                    OLI_Indent_Prefix, k + 1, k ? 'r' : 'l', k ? '-' : '+', k + 1, dot, k + 1, dot, s[k].Vz * 0.001,
-                   k + 1, dot, k + 1, dot, s[k].Vy * 0.001);
+                   k ? "" : "-", k + 1, dot, k + 1, dot, s[k].Vy * 0.001);
 }
 
 double Check_Spatial_K_Gap_Section(JointRecord* joint, int i, OLIFile* file) {

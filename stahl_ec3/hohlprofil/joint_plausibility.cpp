@@ -160,7 +160,11 @@ double Get_Checked_Brace_Angle(const JointGeometryRecord* g, int k) {
   const double angle = g->braces[k].angle;
   if (Is_Spatial_Right_Angle_Brace(g, k)) return 90.0;
   if (!Is_Possible_Brace_Angle(angle) || g->spatial) return angle;
-  const double limit = k == 2 ? 180.0 : g->jointType == JOINT_KT ? 75.0 : 90.0;  // brace 3: its own check
+  // Braces 1 and 2 at most at 90°, those of a KT joint as well: no formula
+  // of the KT families bounds θ above (Table 7.8 asks θ ≥ 30° only), and
+  // brace 3, which must stand between them, is checked against the angles
+  // they keep (Check_Middle_Brace_Angle, Check_KT_Middle_Brace).
+  const double limit = k == 2 ? 180.0 : 90.0;  // brace 3: its own check
   return angle < 15.0 ? 15.0 : angle > limit ? limit : angle;
 }
 

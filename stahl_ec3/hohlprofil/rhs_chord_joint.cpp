@@ -642,7 +642,9 @@ int Run_RHS_Chord_Joint_Check(JointRecord* joint, int load_case, OLIFile* file,
   // it (γ, k_n, the chord faces) take it as printed.
   ShownRatios own_shown;
   const K_Own_Beta_Scope own_beta(&c, tx, beta, &own_shown);
-  if (c.detailed) Print_RHS_Gamma(&c, Joint_Gamma_Recomputing(&c, beta));
+  // Overlapping braces are verified by their own failure, which takes no γ
+  // (b_eff prints its own b0/t0): γ has no line there.
+  if (c.detailed && !c.overlap) Print_RHS_Gamma(&c, Joint_Gamma_Recomputing(&c, beta));
   if (kn_line) {
     OLIFile* f = Normal(&c);
     if (f && Run_Takes_kn(&c, beta)) {

@@ -248,6 +248,8 @@ int Check_Square_Chord_Joint_Table_7_10(JointRecord* joint, int load_case, OLIFi
   }
   // The joint's k_n: every brace's chord face takes it, and a KT joint's,
   // pressed by the pair's compression brace; and so γ's line before it.
+  // Overlapping braces are verified by their own failure alone, which
+  // takes neither: no line of either.
   double sines[3];
   int faces = 0;
   for (int k = 0; !own && k < count; ++k) sines[faces++] = Get_RHS_Brace(&c, k).s;
@@ -270,7 +272,7 @@ int Check_Square_Chord_Joint_Table_7_10(JointRecord* joint, int load_case, OLIFi
                                  c.with_tension ? &c.tension_pl : nullptr);
     if (own_ratios) shown_beta = Print_Own_Ratios(&c, &b, beta, eta);
   }
-  if (c.detailed && k_joint) {
+  if (c.detailed && k_joint && !overlap) {
     unsigned recomputing = FORMULA_ANY_DECIMALS;
     if (!Is_RHS_Gamma_Exact(&c)) {
       // The chord faces' lines: by EN 1993-1-8 their resistances with k_n
@@ -282,7 +284,7 @@ int Check_Square_Chord_Joint_Table_7_10(JointRecord* joint, int load_case, OLIFi
     Print_RHS_Gamma(&c, recomputing);
   }
   if (!c.cidect) {
-    if (!own) c.kn = Brace_Chord_Factor(&c, beta, shown_beta, sines, faces);
+    if (!own && !overlap) c.kn = Brace_Chord_Factor(&c, beta, shown_beta, sines, faces);
   } else {
     c.n = Calc_Chord_Factor_n(file, c.level, &c.stress_pl, c.fy0, c.gM5, &c.n_pressed,
                                  c.with_tension ? &c.tension_pl : nullptr);

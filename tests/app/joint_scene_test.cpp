@@ -400,6 +400,44 @@ TEST_F(JointScene, BracesMeetingFarBeyondTheChordStartAtItsFarFace) {
   }
 }
 
+// Braces 1 and 2 of a KT joint stand at the angles typed up to 90°, as
+// the data check takes them, above it at 90°: the default tubes at 80° and
+// 80° (brace 3 at 90° between them), their axes through the chord's (e =
+// 0), end 84.15 cm up their axes at x = 84.15·cos 100° = -14.6125 and
+// 84.15·cos 80° = 14.6125 cm, z = -84.15·sin 80° = -82.8716 cm, brace 3
+// at x = 0, z = -84.15; brace 1 typed at 95° stands at 90° (x = 0).
+TEST_F(JointScene, AKTJointsBracesStandAtTheAnglesTyped) {
+  const struct {
+    double typed1;
+    double end_x[3], end_z[3];
+  } cases[] = {
+      {80, {-14.6125, 14.6125, 0.0}, {-82.8716, -82.8716, -84.15}},
+      {95, {0.0, 14.6125, 0.0}, {-84.15, -82.8716, -84.15}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed1);
+    Set_Default_Joint_Data(&joint);
+    JointGeometryRecord* g = &joint.geometry;
+    g->jointType = JOINT_KT;
+    g->braceCount = 3;
+    g->braces[2].profile = g->braces[0].profile;
+    g->braces[0].angle = c.typed1;
+    g->braces[1].angle = 80;
+    g->braces[2].angle = 90;
+    g->eccentricity = 0;
+    Build();
+    JOVDraw3dAssembly* root = Root();
+    ASSERT_NE(root, nullptr);
+    for (int i = 0; i < 3; ++i) {
+      SCOPED_TRACE(i + 1);
+      const JOVDraw3dVector end = Brace_Point(root, i, 84.15);
+      EXPECT_NEAR(end.x, c.end_x[i], 1e-3);
+      EXPECT_NEAR(end.z, c.end_z[i], 1e-3);
+    }
+    scene.clear();
+  }
+}
+
 // An X joint: brace 1 and its opposite, turned half about Y; its line too.
 TEST_F(JointScene, AnXJointShowsTheOppositeBraceAndItsLine) {
   Set_Default_Joint_Data(&joint);

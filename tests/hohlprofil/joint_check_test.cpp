@@ -227,8 +227,9 @@ TEST_F(DataCheck, ABraceAngleNotBetween0And180DegreesIsAnInputError) {
   }
 }
 
-// The angles the check raises to 15° or lowers to 90° (75° for braces 1
-// and 2 of a KT joint) are taken as changed, and the print list says so.
+// The angles the check raises to 15° or lowers to 90° are taken as
+// changed, and the print list says so; brace 1 of a KT joint keeps its
+// 80° as any brace does.
 TEST_F(DataCheck, AnAngleTheCheckRaisesOrLowersIsPrintedWithTheValueGivenAndUsed) {
   const struct {
     int type, brace;
@@ -238,7 +239,7 @@ TEST_F(DataCheck, AnAngleTheCheckRaisesOrLowersIsPrintedWithTheValueGivenAndUsed
       {JOINT_TY, 1, 10.0, 15.0, "10.0\xF8  \x88  15.0\xF8  "},
       {JOINT_TY, 1, 14.96, 15.0, "14.96\xF8  \x88  15.00\xF8  "},  // told apart by a decimal more
       {JOINT_TY, 1, 120.0, 90.0, "120.0\xF8  \x88  90.0\xF8  "},
-      {JOINT_KT, 1, 80.0, 75.0, "80.0\xF8  \x88  75.0\xF8  "},
+      {JOINT_KT, 1, 80.0, 80.0, nullptr},
       {JOINT_TY, 1, 60.0, 60.0, nullptr},
       {JOINT_KT, 3, 100.0, 100.0, nullptr},  // the middle brace keeps an angle above 90°
   };
@@ -250,11 +251,11 @@ TEST_F(DataCheck, AnAngleTheCheckRaisesOrLowersIsPrintedWithTheValueGivenAndUsed
     g->braceCount = c.type == JOINT_KT ? 3 : 1;
     g->avoidEccentricity = 1;
     if (c.type == JOINT_KT) {
-      // Braces 48.3 × 4 at 75° (or 45°), 45° and 90° meeting on the axis of
-      // a chord 400 × 16 (r = 200): brace 3 clears brace 1 by
-      // (cos 75°·200 − 24.15)/sin 75° = 28.6 >= 24.15, and the gap
-      // sin 120°·200/(sin 75°·sin 45°) − 59.15 = 194.4 mm takes its 56.3 mm.
-      g->chord = Tube(400, 16);
+      // Braces 48.3 × 4 at 80° (or 45°), 45° and 90° meeting on the axis of
+      // a chord 610 × 16 (r = 305): brace 3 clears brace 1 by
+      // (cos 80°·305 − 24.15)/sin 80° = 29.26 >= 24.15, and the gap
+      // sin 125°·305/(sin 80°·sin 45°) − 58.67 = 300.1 mm takes its 56.3 mm.
+      g->chord = Tube(610, 16);
       for (int k = 0; k < 3; ++k) g->braces[k].profile = Tube(48.3, 4);
       g->braces[0].angle = g->braces[1].angle = 45, g->braces[2].angle = 90;
     }
@@ -270,6 +271,76 @@ TEST_F(DataCheck, AnAngleTheCheckRaisesOrLowersIsPrintedWithTheValueGivenAndUsed
           << text;
     } else {
       EXPECT_FALSE(Has(text, "\x88")) << text;
+    }
+  }
+}
+
+// Braces 1 and 2 of a KT joint are taken at the angles given up to 90°,
+// as those of any joint: no formula of the KT families bounds θ above.
+// What brace 3 needs of them is checked at those angles: it stands between
+// them (θ1 < θ3 < 180° − θ2) and beside their toes, else the joint is
+// refused.  Braces 48.3 × 4, the eccentricity avoided (their axes meet on
+// the chord's axis, r = d0/2 below the face), brace 3's half footprint
+// 24.15/sin θ3 from the point above it:
+//   d0 400, 80°/80°/90°: brace 1's toe (cos 80°·200 − 24.15)/sin 80° =
+//     10.74 mm from it < 24.15: brace 3 stands in brace 1 (at 75° it was
+//     (51.76 − 24.15)/0.96593 = 28.6 and the joint passed);
+//   d0 610, 80°/80°/90°: (52.963 − 24.15)/0.98481 = 29.26 >= 24.15, gap
+//     sin 160°·305/sin² 80° − 48.3/sin 80° = 107.56 − 49.05 = 58.51 mm
+//     >= 48.3 + 2·4 = 56.3: proved at 80°;
+//   d0 400, 95°/45°/120°: θ1 taken at 90° (the line says so); brace 1's
+//     toe −24.15 mm, brace 3's edge on its side (cos 120°·200 + 24.15)/
+//     sin 120° = −87.6 (clear); brace 2's toe (141.42 − 24.15)/0.70711 =
+//     165.8 >= (24.15 + 100)/0.86603 = 143.4; gap 200 − 58.30 = 141.7
+//     >= 48.3/0.86603 + 8 = 63.8: it stands;
+//   d0 400, 85°/45°/80°: θ3 = 80° < θ1 + 0.1°: brace 3 would not stand
+//     between them;
+//   d0 400, 95°/95°/90°: both taken at 90°, parallel: no room for brace 3.
+TEST_F(DataCheck, KTBracesKeepTheirAnglesAndTheJointIsRefusedWhereBrace3CannotStandBetweenThem) {
+  const std::string overlap = "KT-Knoten: Fehler: Streben \x81" "berlappen sich " + kFailed + "\n";
+  const std::string middle = "Fehler beim Winkel der Mittelstrebe";
+  const struct {
+    const char* what;
+    double d0, theta[3];
+    int result;
+    double used1, used2;
+    std::string line, message;  // a line of the print list, a box ("": none)
+  } cases[] = {
+      {"brace 3 in brace 1", 400, {80, 80, 90}, 1, 80, 80, overlap, "KT-Knoten: Fehler: Streben \x81" "berlappen sich"},
+      {"brace 3 between", 610, {80, 80, 90}, 0, 80, 80, "", ""},
+      {"above 90 degrees", 400, {95, 45, 120}, 0, 90, 45,
+       "Strebe 1: Winkel \xB0" + Sub("1") + " = 95.0\xF8  \x88  90.0\xF8  " + kPurpleOn + "\xCEH!!" + kColourOff + "\n",
+       ""},
+      {"brace 3 beside brace 1", 400, {85, 45, 80}, 1, 85, 45, middle, middle},
+      {"parallel braces", 400, {95, 95, 90}, 1, 90, 90, middle, middle},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp_Joint();
+    Message_Lines.clear();
+    JointGeometryRecord* g = &j.geometry;
+    g->jointType = JOINT_KT;
+    g->braceCount = 3;
+    g->avoidEccentricity = 1;
+    g->chord = Tube(c.d0, 16);
+    for (int k = 0; k < 3; ++k) g->braces[k].profile = Tube(48.3, 4), g->braces[k].angle = c.theta[k];
+    int result = -1;
+    const std::string text = Printed([&](OLIFile* f) { result = Check_Joint_Plausibility(g, f, 0, 1, &advice); });
+    EXPECT_EQ(result, c.result) << text;
+    EXPECT_EQ(g->braces[0].angle, c.used1);
+    EXPECT_EQ(g->braces[1].angle, c.used2);
+    EXPECT_FALSE(Has(text, "75.0\xF8")) << text;
+    if (!c.line.empty()) {
+      EXPECT_TRUE(Has(text, c.line)) << text;
+    }
+    if (c.result == 0) {
+      EXPECT_TRUE(Message_Lines.empty());
+      if (c.line.empty()) {
+        EXPECT_FALSE(Has(text, "\x88")) << text;
+      }
+    } else {
+      ASSERT_FALSE(Message_Lines.empty());
+      EXPECT_EQ(Message_Lines[0], c.message);
     }
   }
 }
@@ -940,13 +1011,13 @@ TEST_F(DataCheck, TheOverlappingBracesThroatIsFormedAtItsToeOnTheOverlappedBrace
 //   at the 120° given, the heel's 60° asked 0.9·(2 + cos 60°)^½·0.905612·5
 //   = 1.288709·5 = 6.44 mm, the advice).
 //   KT joint of tubes 48.3 × 4 on a tube 400 × 16, all of S235 (β_w 0.8,
-//   f_y 235, f_u 360), a = 4 mm, θ1 = 80° given, taken at 75°: the heel at
-//   75° needs 0.8·(2 + cos 75°)^½·235/360·1.25/1.0·4 = 0.8·1.502937·
-//   0.815972·4 = 0.981085·4 = 3.924 mm, printed 0.981·t1 = 3.92 mm (at 80°
-//   it was 0.8·1.474330·0.815972·4 = 3.85 mm "an der Ferse, φ = 80.0°");
-//   the toe at 105° (condition 1 0.8·1.319538·0.815972 = 0.861359,
-//   condition 2 sin 52.5°/0.9·0.815972 = 0.719285) and the saddles at
-//   90° + arcsin(48.3/400) = 96.9° need less.
+//   f_y 235, f_u 360), a = 4 mm, θ1 = 95° given (θ2 45°, θ3 120°), taken
+//   at 90°: heel and toe at 90° need 0.8·2^½·235/360·1.25/1.0·4 =
+//   0.8·1.414214·0.815972·4 = 0.923181·4 = 3.693 mm, printed 0.923·t1 =
+//   3.69 mm (at the 95° given the heel's 85° asked 0.8·(2 + cos 85°)^½·
+//   0.815972 = 0.943068, 3.77 mm, "an der Ferse"); the saddles at 90° +
+//   arcsin(48.3/400) = 96.94° need less (0.8·1.370857·0.815972 = 0.894865,
+//   condition 2 sin 48.47°/0.9·0.815972 = 0.678691).
 TEST_F(DataCheck, TheRotationThroatIsFormedAtTheAngleTheCheckTakes) {
   const std::string ok = "  " + kOk + "\xCEr\n";
   const std::string purple = "  " + kPurpleOn + "\xCEH!!" + kColourOff + "\n";
@@ -957,8 +1028,8 @@ TEST_F(DataCheck, TheRotationThroatIsFormedAtTheAngleTheCheckTakes) {
   } cases[] = {
       {"T joint lowered to 90 degrees", false, "Strebe 1: Winkel \xB0" + Sub("1") + " = 120.0\xF8  \x88  90.0\xF8" + purple,
        "Strebe 1: a = 6.0 mm > erf a = 1.1527" + kDot + "t" + Sub("1") + " = 5.76 mm" + ok},
-      {"KT joint lowered to 75 degrees", true, "Strebe 1: Winkel \xB0" + Sub("1") + " = 80.0\xF8  \x88  75.0\xF8" + purple,
-       "Strebe 1: a = 4.0 mm > erf a = 0.981" + kDot + "t" + Sub("1") + " = 3.92 mm an der Ferse, \xDA = 75.0\xF8" + ok},
+      {"KT joint lowered to 90 degrees", true, "Strebe 1: Winkel \xB0" + Sub("1") + " = 95.0\xF8  \x88  90.0\xF8" + purple,
+       "Strebe 1: a = 4.0 mm > erf a = 0.923" + kDot + "t" + Sub("1") + " = 3.69 mm" + ok},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -970,7 +1041,7 @@ TEST_F(DataCheck, TheRotationThroatIsFormedAtTheAngleTheCheckTakes) {
       g->avoidEccentricity = 1;
       g->chord = Tube(400, 16);
       for (MemberRecord& b : g->braces) b.profile = Tube(48.3, 4);
-      g->braces[0].angle = 80, g->braces[1].angle = 45, g->braces[2].angle = 90;
+      g->braces[0].angle = 95, g->braces[1].angle = 45, g->braces[2].angle = 120;
     } else {
       g = Box_Joint_Of_Own_Grades(6.0, Box(200, 200, 10, GRADE_S355));
       g->braces[0].profile = Box(100, 100, 5, GRADE_S355);

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "joint_lines.h"
+#include "proof_fixture.h"
 #include "stahl_ec3/hohlprofil/design_forces.h"
 #include "stahl_ec3/hohlprofil/joint_load_case.h"
 
@@ -55,13 +56,15 @@ const std::string kI = "\xCE/I\xCEr";
 
 // The parts of the shear in the section beside brace n (1 from the left
 // chord end, 2 from the right), as printed: "neben Strebe n:  V^I_0,z,Ed =
-// ... = Vz kN,  V^I_0,y,Ed = ... = Vy kN".
+// ... = Vz kN,  V^I_0,y,Ed = ... = Vy kN"; the part across holds back what
+// the brace passed pulls across, -N1·... from the left, N2·... from the
+// right.
 std::string Gap_Shear_Line(int n, const std::string& Vz, const std::string& Vy) {
   const std::string i = std::to_string(n), phi = "\xDA/2";
   const std::string brace = "N" + Sub(i + ",Ed") + kDot + "sin(\xB0" + Sub(i) + ")" + kDot;
   return "neben Strebe " + i + ":  V" + kI + Sub("0,z,Ed") + " = V" + Sub(n == 1 ? "0l,Ed" : "0r,Ed") +
-         (n == 1 ? "+" : "-") + brace + "cos(" + phi + ") = " + Vz + " kN,  V" + kI + Sub("0,y,Ed") + " = " + brace +
-         "sin(" + phi + ") = " + Vy + " kN\n";
+         (n == 1 ? "+" : "-") + brace + "cos(" + phi + ") = " + Vz + " kN,  V" + kI + Sub("0,y,Ed") + " = " +
+         (n == 1 ? "-" : "") + brace + "sin(" + phi + ") = " + Vy + " kN\n";
 }
 
 // The design forces of a KT joint's gap, the 0.9 line if any, and its
@@ -148,8 +151,9 @@ TEST_F(KtJoint, ATubeChordTakesBrace3OnItsFaceWithTheCompressionBrace) {
 // N_pl,0,Rd = π·1583·355 = 1765.47 kN, V_pl,0,Rd = 3166·355/√3 = 648.90 kN:
 //   N beside brace 1: -900 - 150·0.70711 = -1006.07; beside brace 2:
 //   N0r + N2·0.70711 = -1006.07 kN;
-//   V beside brace 1: Vz = 0 - 150·0.70711·0.70711 = -75, Vy = -75,
-//   √(75² + 75²) = 106.07 kN.
+//   V beside brace 1: Vz = 0 - 150·0.70711·0.70711 = -75, Vy =
+//   -(-150)·0.70711·0.70711 = 75 (the face holds back what brace 1 pushes
+//   across), √(75² + 75²) = 106.07 kN.
 // N2 = +200 kN: N0r = -1147.487, V0r = 25 - 42.426 = -17.426 kN;
 //   V beside brace 2: Vz = -17.426 - 200·0.5 = -117.43, Vy = 200·0.5 = 100,
 //   √(117.43² + 100²) = 154.24 kN, the larger: a tube's shear area is the
@@ -203,7 +207,7 @@ TEST_F(KtJoint, ASpatialKTJointChecksItsChordInTheGap) {
         "N" + kI + Sub("0,Ed") + " = max(|N" + Sub("0l,Ed") + "+N" + Sub("1,Ed") + kDot + "cos(\xB0" + Sub("1") +
             ")|, |N" + Sub("0r,Ed") + "+N" + Sub("2,Ed") + kDot + "cos(\xB0" + Sub("2") +
             ")|) = max(|-1006.07|, |-1006.07|) = 1006.07 kN\n" +
-            Gap_Shear_Line(1, "-75.00", "-75.00") + Gap_Shear_Line(2, c.Vz, c.Vy) +
+            Gap_Shear_Line(1, "-75.00", "75.00") + Gap_Shear_Line(2, c.Vz, c.Vy) +
             Gap_Parts_Lines("-1006.07", c.Vz, c.Vy,
                             "(-1006.07/1765.47)\xFD+(" + c.Vz + "/648.90)\xFD+(" + c.Vy + "/648.90)\xFD", c.U_text)))
         << printed;
@@ -224,7 +228,7 @@ TEST_F(KtJoint, ASpatialKTJointChecksItsChordInTheGap) {
 //   Sections apart: N1 = -400, N2 = +500 kN, N0l = -400, N0r = -1000 kN,
 //   V0l = -100, V0r = +350 kN:
 //     beside brace 1: N = -400 - 282.84 = -682.84, Vz = -100 - 200 = -300,
-//       Vy = -200 (V 360.56 kN);
+//       Vy = -(-400)·0.5 = 200 (V 360.56 kN);
 //     beside brace 2: N = -1000 + 353.55 = -646.45, Vz = 350 - 250 = 100,
 //       Vy = 250 (V 269.26 kN), yet it uses more of the chord:
 //       (300/3733.33)² + (200/1866.67)² = 0.006458 + 0.011480 = 0.017938
@@ -238,13 +242,13 @@ TEST_F(KtJoint, ASpatialKTJointChecksItsChordInTheGap) {
 //       (682.84/1789.20)² + (100/688.66)² + (250/344.33)²
 //       = 0.145654 + 0.021086 + 0.527146 = 0.693886 (exactly 0.693880)
 //   All the shear across: N1 = -800, N2 = +800 kN, V0l = V0r = 400 kN,
-//   N0l = N0r = 0: N = ∓565.69, Vz = 0, Vy = ∓400 kN on both sides;
+//   N0l = N0r = 0: N = ∓565.69, Vz = 0, Vy = 400 kN on both sides;
 //     U = (565.685/1988)² + (400/382.591)² = 0.2845500² + 1.0455035²
 //       = 0.0809687 + 1.0930776 = 1.1740463
 //     (on the webs: 0.0809687 + (400/765.182)² = 0.0809687 + 0.2732694
 //     = 0.354238)
 TEST_F(KtJoint, ARectangularChordCarriesTheGapsShearAcrossTheJointOnItsFlanges) {
-  const std::string sides = Gap_Shear_Line(1, "-300.00", "-200.00") + Gap_Shear_Line(2, "100.00", "250.00");
+  const std::string sides = Gap_Shear_Line(1, "-300.00", "200.00") + Gap_Shear_Line(2, "100.00", "250.00");
   const std::string reduced = "f" + Sub("y2") + " > 355 N/mm\xFD: N" + Sub("pl,0,Rd") + kDot + "0.9 = 1988.00" +
                               kDot + "0.9 = 1789.20 kN,  V" + Sub("pl,0,z,Rd") + kDot + "0.9 = 765.18" + kDot +
                               "0.9 = 688.66 kN,  V" + Sub("pl,0,y,Rd") + kDot + "0.9 = 382.59" + kDot +
@@ -346,3 +350,171 @@ TEST_F(KtJoint, ARectangularChordTakesAllSixBraceDimensionsOnItsFace) {
                                      kDot + "0.7071) = 0.549  <  1  " + kOk + "\n"))
       << printed;
 }
+
+// Everything below in a namespace of its own: the test programs compile
+// their files together, in batches.
+namespace kt_joint_proofs {
+
+// One brace as the user gives it: its angle and force.
+struct BraceInput {
+  double angle, N;
+};
+
+// A spatial KT joint, φ = 90°: chord RHS 200 (in the plane) × 100 × 12.5,
+// braces RHS 80 × 80 × 5 (brace 3 at 90° in the other plane), all S355,
+// gap 40 mm, its sections checked elastically.  Brace a is entered as
+// brace 1 and b as brace 2, or the other way round (mirrored): the chord's
+// ends change places and its shears their signs with them.  The chord is
+// in equilibrium: along it N0 beside b = N0 beside a + N_a·cos θa -
+// N_b·cos θb; across the plane brace 3 (in the other plane, on the other
+// side) holds the braces of the first, N3 = N_a·sin θa + N_b·sin θb, and
+// in the bisector V0 beside b = V0 beside a (0) + (N_a·sin θa + N_b·sin θb
+// + N3)·cos 45°, taken from the left to the right end.
+struct SpatialKt {
+  BraceInput a, b;
+  double N0_a, M0;
+  bool moment;  // the eccentricity moment on
+};
+
+class KtJointProof : public ProofTest {
+ protected:
+  void Enter(const SpatialKt& in, bool mirrored) {
+    Start(JOINT_KT, MEMBER_RHS, 3, MEMBER_RHS, Computed(Box(200, 100, 12.5, GRADE_S355)), 1);
+    const BraceInput& first = mirrored ? in.b : in.a;
+    const BraceInput& second = mirrored ? in.a : in.b;
+    const ProfileRecord brace = Computed(Box(80, 80, 5, GRADE_S355));
+    Brace(0, brace, first.angle);
+    Brace(1, brace, second.angle);
+    Brace(2, brace, 90);
+    JointGeometryRecord& g = joint_.geometry;
+    g.gap = 40;
+    g.spatial = 1;
+    g.spatialAngle = 90;
+    g.avoidEccentricity = 0;
+    joint_.noEccentricityMoment = in.moment ? 0 : 1;
+    joint_.checkSections = 1;
+    joint_.sectionMethod = 0;
+    auto deg = [](double a) { return a * M_PI / 180.0; };
+    const double across = in.a.N * std::sin(deg(in.a.angle)) + in.b.N * std::sin(deg(in.b.angle));
+    const double N0_b = in.N0_a + in.a.N * std::cos(deg(in.a.angle)) - in.b.N * std::cos(deg(in.b.angle));
+    const double V0_b = 2.0 * across * std::cos(M_PI / 4);
+    LoadCaseRow& l = joint_.loads[0];
+    l.N1 = first.N, l.N2 = second.N, l.N3 = across;
+    l.N0l = mirrored ? N0_b : in.N0_a, l.N0r = mirrored ? in.N0_a : N0_b;
+    l.V0l = mirrored ? -V0_b : 0.0, l.V0r = mirrored ? 0.0 : V0_b;
+    l.M0l = l.M0r = in.M0;
+  }
+};
+
+// The shear across the plane between the braces is the same whichever end
+// it is taken from.  Braces a -300 kN and b +300 kN at 45°: N3 = -212.13 +
+// 212.13 = 0, and with sin 45°·sin(φ/2) = sin 45°·cos(φ/2) = 0.5:
+//   beside brace 1 (a) from the left: Vz = 0 + (-300)·0.5 = -150,
+//     Vy = -(-300)·0.5 = 150 kN (the face holds back what a pushes across);
+//   beside brace 2 (b) from the right: Vz = 0 - 300·0.5 = -150,
+//     Vy = 300·0.5 = 150 kN: one shear, as in equilibrium it must be.
+// Mirrored, every shear changes its sign: b from the left Vz = 150, Vy =
+// -150; a from the right Vz = -(-300)·0.5 = 150, Vy = -300·0.5 = -150.
+TEST_F(KtJointProof, TheShearAcrossThePlaneIsTheSameFromEitherEnd) {
+  const SpatialKt joint = {{45, -300e3}, {45, 300e3}, -500e3, 0, false};
+  for (bool mirrored : {false, true}) {
+    SCOPED_TRACE(mirrored ? "b entered first" : "a entered first");
+    Enter(joint, mirrored);
+    const std::string p = Detailed_Proof();
+    const std::string z = mirrored ? "150.00" : "-150.00", y = mirrored ? "-150.00" : "150.00";
+    EXPECT_TRUE(Has_Lines(p, Gap_Shear_Line(1, z, y) + Gap_Shear_Line(2, z, y))) << p;
+    const ChordNodeRecord& node = joint_.results[0].node;
+    EXPECT_NEAR(node.section[CHORD_INNER].Vy, node.section[CHORD_INNER + 1].Vy, 1e-6);
+  }
+}
+
+// The section check of the box chord under N, M_y, M_z, V_z and V_y adds
+// the stresses of the shears where they meet in the chord, in either order
+// of the braces.  Braces a -300 kN at 45°, b +200 kN at 60°, M0 = -30 kNm
+// at both ends, N0 = 0 beside a, the eccentricity moment on:
+//   N3 = -212.132 + 173.205 = -38.927 kN, N0 beside b = -212.132 - 100 =
+//   -312.132 kN, V0 beside b = 2·(-38.927)·0.70711 = -55.051 kN;
+//   e = (80/(2·sin 45°) + 80/(2·sin 60°) + 40)·sin 45°·sin 60°/sin 105°
+//     - 100 = 142.7566·0.633975 - 100 = -9.49596 mm;
+//   H = 300·0.70711 + 200·0.5 = 312.132 kN, H·e/2·0.70711 = -1.04793 kNm
+//   to the left end in the plane and across it;
+//   beside a, from the left: N = -212.132 kN, M_y = -30 - 1.04793 +
+//   0.70711·(-0.0094960)·(-212.132) = -29.62354 kNm, M_z = -1.04793 +
+//   1.42440 = 0.37646 kNm, V_z = -150, V_y = 150 kN (from the right, past b
+//   and brace 3, the same); beside b: V_z = -177.525, V_y = 122.474 kN.
+// The elastic check: σ of the section (A = 6875 mm², I_y = 33 170 572.9,
+// I_z = 10 514 322.9 mm⁴, z away from the braces, σ = N/A + M_y·z/I_y -
+// M_z·y/I_z), τ of the closed centre line (I_y = 2·12.5·187.5³/12 +
+// 2·87.5·12.5·93.75² = 32 958 984.4, I_z = 10 367 838.5 mm⁴).  V_z < 0 and
+// V_y > 0 meet at the corners (+y, +z) and (-y, -z); M_y < 0 and M_z > 0
+// press the corner (+y, +z) most.  On the flange far from the braces at
+// y = 40 mm of its outer face (centre line 35 mm):
+//   σ = -30.856 - 29.62354·10⁶·100/33 170 572.9 - 0.37646·10⁶·40/
+//     10 514 322.9 = -30.856 - 89.307 - 1.432 = -121.594 N/mm²,
+//   τ = 150 000·93.75·35/32 958 984.4 + 150 000·(93.75·43.75 + (43.75² -
+//     35²)/2)/10 367 838.5 = 14.933 + 64.325 = 79.259 N/mm²,
+//   σ_v = (121.594² + 3·79.259²)^½ = 183.388 N/mm², U = 183.388/355 =
+//   0.516585 (at y = 50: 182.01, at y = 30: 183.34; beside b 172.63).
+// Mirrored, the section beside a is taken from the right (V_z = 150, V_y =
+// -150): the same stresses.  The shear across taken with the other sign
+// meets the shear in the plane at the corner M_z stretches: 0.512 as
+// entered, 0.517 mirrored.
+TEST_F(KtJointProof, TheSectionCheckMeetsTheShearsWhereTheyMeetInTheChord) {
+  const SpatialKt joint = {{45, -300e3}, {60, 200e3}, 0, -30e6, true};
+  for (bool mirrored : {false, true}) {
+    SCOPED_TRACE(mirrored ? "b entered first" : "a entered first");
+    Enter(joint, mirrored);
+    const std::string p = Detailed_Proof();
+    EXPECT_NEAR(joint_.results[0].value[RESULT_U_CHORD_SECTION], 0.516585, 2e-6) << p;
+    EXPECT_NE(p.find(Gap_Shear_Line(mirrored ? 2 : 1, mirrored ? "150.00" : "-150.00",
+                                    mirrored ? "-150.00" : "150.00")),
+              std::string::npos)
+        << p;
+  }
+}
+
+// Braces 1 and 2 of a KT joint are proved at the angles entered.  Chord
+// RHS 200 × 200 × 8, braces 1 and 2 RHS 100 × 100 × 6.3 at 80°, brace 3
+// RHS 80 × 80 × 5 at 90°, all S355, gap 100 mm, γM5 1.0; N1 = -180, N2 =
+// +180, N3 = -50 kN, the chord in tension (N0,l = +300 kN, N0,r in
+// equilibrium 300 - 2·180·cos 80° = 237.49 kN), so k_n = 1:
+//   e = (2·100/(2·sin 80°) + 100)·sin² 80°/sin 160° - 100
+//     = 201.5427·0.969846/0.342020 - 100 = 471.50 mm, e/h0 = 2.36 > 0.25:
+//     braces 1 and 2 first as T joints (Table 7.10, β = 100/200 = 0.5):
+//   N1,Rd = 355·8²/((1 - 0.5)·sin 80°)·(2·0.5/sin 80° + 4·0.5^½)
+//         = 46140.19·(1.015427 + 2.828427) = 177359.2 N,
+//   U1 = 180/177.3592 = 1.014890 > 1: the joint fails.  Taken at 75° it
+//   was 181760.0 N and U1 = 0.990 ("Nachweis erbracht").
+//   The K joint's face with brace 3 (β = (4·100 + 2·80)/(6·200) = 0.466667):
+//   N1,Rd = 8.9·12.5^½·355·64·0.466667/sin 80° = 338772.9 N,
+//   U = (180·0.984808 + 50·1)/(338.7729·0.984808) = 0.681198;
+//   brace 3 as a T joint (β 0.4): 22720/0.6·(0.8 + 4·0.6^½) = 147618.9 N,
+//   U3 = 50/147.6189 = 0.338710.
+TEST_F(KtJointProof, BracesOneAndTwoAreProvedAtTheAnglesEntered) {
+  Start(JOINT_KT, MEMBER_RHS, 3, MEMBER_RHS, Computed(Box(200, 200, 8, GRADE_S355)), 1);
+  Two_Braces(Computed(Box(100, 100, 6.3, GRADE_S355)), 80, 100);
+  Brace(2, Computed(Box(80, 80, 5, GRADE_S355)), 90);
+  joint_.geometry.avoidEccentricity = 0;
+  Balanced_Loads(0, 300e3, -180e3, 180e3, -50e3);
+  const std::string p = Detailed_Proof();
+  EXPECT_NE(p.find("KT-Knoten: Knotenexzentrizit\x84t e = 471.50 mm\n"), std::string::npos) << p;
+  EXPECT_EQ(p.find("Winkel \xB0"), std::string::npos) << p;  // no angle taken in place of one given
+  const std::string face = "Tragf\x84higkeit: N" + Sub("1,Rd") + " = k" + Sub("n") + kDot + "f" + Sub("y0") + kDot + "t" +
+                           Sub("0") + "\xFD/((1-\xBB)" + kDot + "sin\xB0" + Sub("1") + ")" + kDot + "(2" + kDot +
+                           "\xBB/sin\xB0" + Sub("1") + "+4" + kDot + "(1-\xBB)\xCE/1/2\xCEr) / \xC0" + Sub("M5") +
+                           " = 177.36 kN\n";
+  EXPECT_TRUE(Has_Lines(p, face + "Ausnutzung: U" + Sub("1") + " = |N" + Sub("1,Ed") + "|/N" + Sub("1,Rd") +
+                               " = 180.00/177.36 = 1.015  >  1  " + kNotOk + "\n"))
+      << p;
+  const double* v = joint_.results[0].value;
+  EXPECT_NE(p.find(" = 147.62 kN\n"), std::string::npos) << p;
+  EXPECT_NEAR(v[RESULT_U_CHORD_FACE + 2], 0.338710, 1e-6);
+  EXPECT_NEAR(v[RESULT_U_TOTAL], 1.014890, 1e-6);
+  EXPECT_NE(p.find("= (180.00" + kDot + "0.9848+50.00" + kDot + "1.0000)/(338.77" + kDot + "0.9848) = 0.681  <  1  "),
+            std::string::npos)
+      << p;
+  EXPECT_NE(p.find(kCapacityFailed), std::string::npos) << p;
+  EXPECT_EQ(p.find("Nachweis erbracht"), std::string::npos) << p;
+}
+
+}  // namespace kt_joint_proofs

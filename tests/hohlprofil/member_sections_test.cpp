@@ -560,7 +560,7 @@ TEST_F(MemberSections, TheGapSectionOfASpatialKTJointTakesItsShearAcrossTheJoint
 // row:
 //   KT, N1 = −300 kN at 45°, N2 = +200 kN at 60°, N3 = +50 kN at 90°:
 //     beside brace 1: N = N1·cos 45° = −212.132 kN,
-//       Vz = N1·sin 45°·cos(φ/2) = −150 kN, Vy = N1·sin 45°·sin(φ/2) = −150 kN:
+//       Vz = N1·sin 45°·cos(φ/2) = −150 kN, Vy = −N1·sin 45°·sin(φ/2) = 150 kN:
 //       212.132/1615.625 = 0.131300, 150/621.854 = 0.241214, 150/310.927 =
 //       0.482428 (below 0.5: no reduction), together ((0.241214)² +
 //       (0.482428)²)^1/2 = 0.539371, which governs;
@@ -588,7 +588,7 @@ TEST_F(MemberSections, AGapSectionLoadedByTheBracesAloneIsChecked) {
     std::string forces[2], both[2];  // each section's forces, the line of both its shears if any
   } cases[] = {
       {"KT", JOINT_KT, 3, -300e3, 45, 200e3, 60, 50e3, 0.539371,
-       {"N\xCE\\Ed\xCEr = -212.13 kN, V\xCE\\z,Ed\xCEr = -150.00 kN, V\xCE\\y,Ed\xCEr = -150.00 kN\n",
+       {"N\xCE\\Ed\xCEr = -212.13 kN, V\xCE\\z,Ed\xCEr = -150.00 kN, V\xCE\\y,Ed\xCEr = 150.00 kN\n",
         "N\xCE\\Ed\xCEr = 100.00 kN, V\xCE\\z,Ed\xCEr = -122.47 kN, V\xCE\\y,Ed\xCEr = 122.47 kN\n"},
        {both + "((150.00/621.85)\xFD+(150.00/310.93)\xFD)\xCE/1/2\xCEr = 0.539  <  1  " + kOk + "\n",
         both + "((122.47/621.85)\xFD+(122.47/310.93)\xFD)\xCE/1/2\xCEr = 0.440  <  1  " + kOk + "\n"}},

@@ -9,6 +9,7 @@
 #include "joint_lines.h"
 #include "proof_fixture.h"
 #include "stahl_ec3/hohlprofil/joint_dispatch.h"
+#include "stahl_ec3/hohlprofil/rhs_chord_joint.h"
 
 namespace {
 
@@ -105,6 +106,55 @@ TEST_F(SquareChord, KJointsWithGapAndOverlap) {
   EXPECT_EQ(V(over, RESULT_U_CHORD_FACE), 0.0);
   over.useCidect = 1;
   EXPECT_EQ(Check_Square_Chord_Joint_Table_7_10(&over, -1, nullptr), 0);
+}
+
+// A line prints a value that a formula of the run takes.  Overlapping
+// braces are verified by the failure of the overlapping brace (b_eff,
+// b_e,ov and λ_ov) and its efficiency for the overlapped one: no formula
+// takes γ or k_n, and neither has a line, whichever family verifies them
+// (Table 7.10's of a square chord hands them to the formulas of Table
+// 7.12, as the general family's run does).  The same braces with a gap
+// take both on their chord faces.  Chord 150 × 150 × 8, braces 80 × 80 × 5
+// at 45°, S355, the chord unloaded, detailed output:
+//   gap 30 mm: γ = 150/(2·8) = 9.375, k_n = 1 (n = 0);
+//   overlap q = 56.5685 mm: λ_ov = 56.5685/(80/sin 45°) = 50 %, the
+//   overlapping brace 2 N2,Rd = 355·5·(68.2667 + 50 + 160 - 20) = 458.42 kN
+//   (b_eff = 10/18.75·(355·8)/(355·5)·80 = 68.2667, b_e,ov = 10/16·80 = 50).
+TEST_F(SquareChord, OverlappingBracesPrintNeitherGammaNorKnWhichNoFormulaOfTheirsTakes) {
+  const std::string gamma = "Beiwert \xC0 = b" + Sub("0") + "/(2" + kDot + "t" + Sub("0") + ") = 9.375\n";
+  const std::string kn = "Beiwert k" + Sub("n") + " = ";
+  const struct {
+    const char* what;
+    JointFamilyCheck family;
+    double gap;
+    bool lines;  // γ and k_n printed
+  } cases[] = {
+      {"Table 7.10, gap", Check_Square_Chord_Joint_Table_7_10, 30, true},
+      {"Table 7.10, overlap", Check_Square_Chord_Joint_Table_7_10, -56.5685, false},
+      {"general family, overlap", Check_RHS_Chord_Joint, -56.5685, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    JointRecord j = Joint(JOINT_KN, MEMBER_RHS, 2, MEMBER_RHS);
+    j.print.resultMode = 2;
+    j.geometry.chord = Computed(Box(150, 150, 8, GRADE_S355));
+    for (int k = 0; k < 2; ++k) {
+      j.geometry.braces[k].profile = Computed(Box(80, 80, 5, GRADE_S355));
+      j.geometry.braces[k].angle = 45;
+    }
+    j.geometry.gap = c.gap;
+    j.geometry.beta = 80.0 / 150.0;
+    j.results[0].value[RESULT_N_ED] = -200e3;
+    j.results[0].value[RESULT_N_ED + 1] = 200e3;
+    std::string printed;
+    EXPECT_EQ(Run_Family(c.family, j, &printed), 1);
+    EXPECT_EQ(Has_Lines(printed, gamma), c.lines) << printed;
+    EXPECT_EQ(printed.find(kn) != std::string::npos, c.lines) << printed;
+    if (!c.lines) {
+      EXPECT_NEAR(V(j, RESULT_RD_BRACE + 1), 458423.3, 1);
+      EXPECT_NE(printed.find(" = 458.42 kN\n"), std::string::npos) << printed;
+    }
+  }
 }
 
 // Table 7.10's chord face of a T, Y or X joint holds for β <= 0.85, which
