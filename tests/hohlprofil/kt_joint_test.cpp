@@ -14,6 +14,7 @@
 #include "proof_fixture.h"
 #include "stahl_ec3/hohlprofil/design_forces.h"
 #include "stahl_ec3/hohlprofil/joint_load_case.h"
+#include "stahl_ec3/member_check.h"
 
 namespace {
 
@@ -426,6 +427,50 @@ TEST_F(KtJointProof, TheShearAcrossThePlaneIsTheSameFromEitherEnd) {
     const ChordNodeRecord& node = joint_.results[0].node;
     EXPECT_NEAR(node.section[CHORD_INNER].Vy, node.section[CHORD_INNER + 1].Vy, 1e-6);
   }
+}
+
+// A section whose chord end carries nothing takes one brace's force alone:
+// its shear and its moment lie in that brace's plane, leaning from the
+// joint's plane as the plane does (φ/2 = 45°).  Braces a -300 kN and b
+// +100 kN at 45°, M0 = 0, N0 = 0 beside a, the eccentricity moment on:
+//   e = (80/(2·sin 45°)·2 + 40)·sin² 45°/sin 90° - 100 = 153.137·0.5 - 100
+//     = -23.4315 mm;
+//   H = 300·0.70711 + 100·0.70711 = 282.843 kN;
+//   beside a, from its end: V_z = 0 + (-300)·0.5 = -150, V_y = -(-300)·0.5
+//   = 150 kN; M_y = cos 45°·e·(H/2 + N_a·cos θa) = 0.70711·(-0.0234315)·
+//   (141.421 - 212.132) = 1.17157 kNm, M_z the same with sin 45°.
+// M_y and M_z of one sign are bending in the diagonal plane of the box as
+// the elastic check reads them; the shear of that plane has V_z and V_y of
+// opposite signs there (a square box under the diagonal pair: with V_y of
+// the other sign the shears add where the bending stresses peak, U =
+// 1.066 against 0.770): V_z·M_z + V_y·M_y = 0.  Mirrored, b stands first
+// and a is passed from the right end: the shears change their signs, the
+// moments keep theirs (-H·e/2 + e·N_a·cos θa with H = -282.843 kN).
+TEST_F(KtJointProof, AShearAloneOfOneBraceLeansWithItsPlaneAsItsMomentDoes) {
+  const SpatialKt joint = {{45, -300e3}, {45, 100e3}, 0, 0, true};
+  for (bool mirrored : {false, true}) {
+    SCOPED_TRACE(mirrored ? "b entered first" : "a entered first");
+    Enter(joint, mirrored);
+    Detailed_Proof();
+    const ChordSectionForces& a = joint_.results[0].node.section[CHORD_INNER + (mirrored ? 1 : 0)];
+    const double sign = mirrored ? -1.0 : 1.0;
+    EXPECT_NEAR(a.Vz, sign * -150e3, 1e-3);
+    EXPECT_NEAR(a.Vy, sign * 150e3, 1e-3);
+    EXPECT_NEAR(a.M, 1.17157e6, 20.0);
+    EXPECT_NEAR(a.Mz, 1.17157e6, 20.0);
+    EXPECT_NEAR(a.Vz * a.Mz + a.Vy * a.M, 0.0, 1e-3 * 150e3 * 1.17157e6);
+  }
+  // The elastic check's reading: RHS 200 × 200 × 10 of S355, M_y = M_z =
+  // 60 kNm, V_z = 400 kN.
+  ProfileRecord box = Box(200, 200, 10, GRADE_S355);
+  ASSERT_EQ(Calc_Profile_Section_Values(&box, nullptr, 0, ""), 0);
+  double U[2];
+  for (int k = 0; k < 2; ++k) {
+    double Us = 0, Uc = 0, smax = 0, smin = 0, tau = 0, sv = 0, Mpl = 0;
+    Check_Section_Elastic(&box, 1.0, 0, 0, 1, 0, 0.0, 60.0, 60.0, k ? 400.0 : -400.0, 400.0, 0, 0, 0, &U[k], &Us, &Uc,
+                          &smax, &smin, &tau, &sv, &Mpl, nullptr, 0, nullptr);
+  }
+  EXPECT_LT(U[0], U[1] - 0.2);  // V_y against V_z: the diagonal plane's own shear
 }
 
 // The section check of the box chord under N, M_y, M_z, V_z and V_y adds
